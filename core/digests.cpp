@@ -48,7 +48,7 @@ struct Stored_Hash {
     std::string salt, hash;
 };
 
-// Reads "scheme$iterations$salt$hash"; false when any piece is not as written by this unit.
+// Reads "scheme$iterations$salt$hash"; false unless every field is as this unit writes it.
 bool parse_stored(std::string_view stored, Stored_Hash& out) {
     std::vector<std::string_view> parts;
     std::size_t start = 0;

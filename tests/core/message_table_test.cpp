@@ -51,10 +51,10 @@ TEST(MessageTable, LookupOfKnownAndUnknownNumbers) {
     EXPECT_EQ(l, "Are You Sure ?");
 
     for (int unknown : {0, -1, -1004, -9999}) {
-        a = "a", l = "l";
-        EXPECT_EQ(Get_Message_Texts(unknown, a, l), -1);
-        EXPECT_EQ(a, "a");
-        EXPECT_EQ(l, "l");
+        std::string old_a = "a", old_l = "l";
+        EXPECT_EQ(Get_Message_Texts(unknown, old_a, old_l), -1);
+        EXPECT_EQ(old_a, "a");
+        EXPECT_EQ(old_l, "l");
         EXPECT_EQ(Get_Message_AText(unknown), "");
         EXPECT_EQ(Get_Message_Lang_Text(1, unknown), "");
     }
