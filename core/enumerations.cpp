@@ -5,6 +5,8 @@
 #include <array>
 #include <utility>
 
+#include "core/numbers.h"
+
 namespace qzv {
 
 namespace {
@@ -179,9 +181,14 @@ T_DBE Text_To_DBE(std::string_view keyword) {
 
 int Language_Ordinal(T_Language language) { return language; }
 
+std::string Language_To_Text(T_Language language) { return Num_To_Text(language); }
+
+// A number outside the members gives LANG_NONE.
 T_Language Int_To_Language(int n) {
     return n >= ARABIC && n <= LANG_NONE ? static_cast<T_Language>(n) : LANG_NONE;
 }
+
+T_Language Text_To_Language(std::string_view text) { return Int_To_Language(Text_To_Int(text)); }
 
 T_Control_Mode Text_To_Control_Mode(std::string_view code) {
     for (const auto& row : control_modes)

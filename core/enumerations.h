@@ -254,7 +254,9 @@ T_DBE Text_To_DBE(std::string_view keyword);
 
 // Languages: stored as the member number.
 int Language_Ordinal(T_Language language);
+std::string Language_To_Text(T_Language language);
 T_Language Int_To_Language(int n);
+T_Language Text_To_Language(std::string_view text);
 
 // Control modes.
 T_Control_Mode Text_To_Control_Mode(std::string_view code);

@@ -49,6 +49,9 @@ TEST(Enumerations, LanguageNumbers) {
     EXPECT_EQ(Int_To_Language(0), ARABIC);
     EXPECT_EQ(Int_To_Language(4), LANG_04);
     EXPECT_EQ(Int_To_Language(9), LANG_NONE);
+    EXPECT_EQ(Language_To_Text(LATIN), "1");
+    EXPECT_EQ(Text_To_Language(" 1"), LATIN);
+    EXPECT_EQ(Text_To_Language("x"), ARABIC);
 }
 
 TEST(Enumerations, ControlModeExactCodesAndFlags) {
