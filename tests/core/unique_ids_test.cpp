@@ -92,7 +92,7 @@ TEST_F(UniqueIds, CounterComesRoundAfter999) {
 }
 
 TEST_F(UniqueIds, UniqueOverABurstWithAStoppedClock) {
-    Freeze(45658 + 86399990 * ms);  // 23:59:59.990: the burst runs over midnight
+    Freeze(45658 + 86399995 * ms);  // 23:59:59.995: the burst runs over midnight
     std::set<std::string> ids;
     std::vector<std::string> in_order;
     for (int i = 0; i < 10'000; ++i) {
