@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/object.h"
 #include "core/text_basics.h"
 
 namespace qzv {
@@ -227,12 +228,12 @@ struct T_DB_Data {
 };
 void Clear_DB_Data(T_DB_Data& data);
 
-// Event signatures. The object an event concerns is passed untyped: the handler knows its class.
+// Event signatures.
 using t_error_event = std::function<void(int& Result)>;
-using t_object_error_event = std::function<void(void* obj, int& result)>;
-using t_object_event = std::function<void(void* obj)>;
+using t_object_error_event = std::function<void(Object* obj, int& result)>;
+using t_object_event = std::function<void(Object* obj)>;
 using t_logic_event = std::function<void(T_Logic& Result)>;
-using t_object_mark_error_event = std::function<void(void* obj, const std::string& mark, int& Result)>;
+using t_object_mark_error_event = std::function<void(Object* obj, const std::string& mark, int& Result)>;
 using T_Text_Event = std::function<void(T_Ptr_Text Text)>;
 using T_Adjust_Text_Event = std::function<void(std::string& Text)>;
 using T_Text_value_Event = std::function<void(std::string& Text)>;

@@ -15,14 +15,14 @@ namespace qzv {
 namespace {
 
 struct Core_State {
-    Text_List messages_mode_stack;
+    Text_Lines messages_mode_stack;
     O_Main_Data main_data;
-    Text_List own_module_ids;
-    Text_List active_module_ids;
-    Text_List extra_module_ids;
-    Text_List configured_module_ids;
-    Text_List extra_dict_ids;
-    Text_List trace_list;
+    Text_Lines own_module_ids;
+    Text_Lines active_module_ids;
+    Text_Lines extra_module_ids;
+    Text_Lines configured_module_ids;
+    Text_Lines extra_dict_ids;
+    Text_Lines trace_list;
     std::vector<O_Fld*> fld_registry;
     std::function<void(O_Fld*)> fld_destroyer;
     std::string default_session_id;
@@ -32,7 +32,7 @@ struct Core_State {
     int design_ppi_x = 96, design_ppi_y = 96;
     int screen_ppi_x = 96, screen_ppi_y = 96;
     // Command line.
-    Text_List args;  // arguments 1..n as given, automation marker included
+    std::vector<std::string> args;  // arguments 1..n as given, automation marker included
     std::string program_file;
     std::optional<std::string> env_password;
     std::string command_line_path;  // remembered after the first call that finds it
@@ -44,20 +44,11 @@ Core_State& State() {
     return state;
 }
 
-bool Has_Line(const Text_List& list, std::string_view id) {
-    return std::any_of(list.begin(), list.end(),
-                       [&](const std::string& line) { return Same_Text(line, id); });
-}
-
-bool Add_Unique_Line(Text_List& list, std::string_view id) {
-    if (Has_Line(list, id)) return false;
-    list.emplace_back(id);
-    return true;
-}
+bool Has_Line(const Text_Lines& list, std::string_view id) { return list.index_of(id) >= 0; }
 
 T_Logic Top_Mode() {
     const auto& stack = State().messages_mode_stack;
-    return stack.empty() ? Logic_False : Text_To_Logic(stack.back());
+    return stack.empty() ? Logic_False : Text_To_Logic(stack[stack.count() - 1]);
 }
 
 // The argument after the automation marker shift, as given (1-based); null when absent.
@@ -94,7 +85,7 @@ T_Logic O_Main_Data::Do_Process_Key_Procedure(int Order) const {
 void Core_Start() {
     Core_State& s = State();
     std::function<void()> beep = std::move(s.beep);
-    Text_List args = std::move(s.args);
+    std::vector<std::string> args = std::move(s.args);
     std::string program_file = std::move(s.program_file);
     std::optional<std::string> env_password = std::move(s.env_password);
     s = Core_State{};
@@ -113,7 +104,7 @@ void Core_End() {
         for (O_Fld* fld : flds) s.fld_destroyer(fld);
     s.fld_registry.clear();
     s.main_data = O_Main_Data{};
-    for (Text_List* list : {&s.messages_mode_stack, &s.own_module_ids, &s.active_module_ids,
+    for (Text_Lines* list : {&s.messages_mode_stack, &s.own_module_ids, &s.active_module_ids,
                             &s.extra_module_ids, &s.configured_module_ids, &s.extra_dict_ids,
                             &s.trace_list})
         list->clear();
@@ -124,13 +115,13 @@ void Core_End() {
 }
 
 O_Main_Data& Main_Data() { return State().main_data; }
-Text_List& Messages_Mode_Stack() { return State().messages_mode_stack; }
-Text_List& Own_Module_Ids() { return State().own_module_ids; }
-Text_List& Active_Module_Ids() { return State().active_module_ids; }
-Text_List& Extra_Module_Ids() { return State().extra_module_ids; }
-Text_List& Configured_Module_Ids() { return State().configured_module_ids; }
-Text_List& Extra_Dict_Ids() { return State().extra_dict_ids; }
-Text_List& Trace_List() { return State().trace_list; }
+Text_Lines& Messages_Mode_Stack() { return State().messages_mode_stack; }
+Text_Lines& Own_Module_Ids() { return State().own_module_ids; }
+Text_Lines& Active_Module_Ids() { return State().active_module_ids; }
+Text_Lines& Extra_Module_Ids() { return State().extra_module_ids; }
+Text_Lines& Configured_Module_Ids() { return State().configured_module_ids; }
+Text_Lines& Extra_Dict_Ids() { return State().extra_dict_ids; }
+Text_Lines& Trace_List() { return State().trace_list; }
 std::string& Default_Session_Id() { return State().default_session_id; }
 std::string& Instance_Id() { return State().instance_id; }
 std::string& Login_Password() { return State().login_password; }
@@ -148,21 +139,21 @@ T_Logic Suppress_Messages() { return Push_Messages_Mode(Logic_True); }
 
 T_Logic Push_Messages_Mode(T_Logic mode) {
     T_Logic old = Top_Mode();
-    State().messages_mode_stack.emplace_back(1, mode);
+    State().messages_mode_stack.add(std::string(1, mode));
     return old;
 }
 
 T_Logic Restore_Messages() {
     T_Logic old = Top_Mode();
     auto& stack = State().messages_mode_stack;
-    if (!stack.empty()) stack.pop_back();
+    if (!stack.empty()) stack.delete_line(stack.count() - 1);
     return old;
 }
 
 T_Logic Pop_Messages_Mode() { return Restore_Messages(); }
 
 void Add_Trace(std::string_view text) {
-    State().trace_list.push_back(Now_Time_Text() + "  --  " + std::string(text));
+    State().trace_list.add(Now_Time_Text() + "  --  " + std::string(text));
 }
 
 void Start_Trace(std::string_view text) {
@@ -267,5 +258,10 @@ void Beep_Sound() {
 }
 
 void Set_Beep_Handler(std::function<void()> handler) { State().beep = std::move(handler); }
+
+std::string Printable_Text(std::string_view text) {
+    if (Main_Data().Use_Non_Printable_Char == Logic_True) return std::string(text);
+    return Remove_Control_Chars(text);
+}
 
 }  // namespace qzv

@@ -9,16 +9,16 @@
 #include <vector>
 
 #include "core/enumerations.h"
+#include "core/object.h"
 #include "core/text_basics.h"
+#include "core/text_search.h"
 
 namespace qzv {
 
 class O_Fld;
 
-using Text_List = std::vector<std::string>;
-
 // How the program runs. One object, Main_Data(), lives from Core_Start to Core_End.
-class O_Main_Data {
+class O_Main_Data : public Object {
 public:
     O_Main_Data();
 
@@ -54,9 +54,9 @@ public:
     std::string Curr_LName = "EP";
     T_Logic Code_Page_127 = Logic_False;
     T_Logic Use_Non_Printable_Char = Logic_False;
-    Text_List User_Dict_Security;
-    Text_List User_Site_Show;
-    Text_List User_Site_Hide;
+    Text_Lines User_Dict_Security;
+    Text_Lines User_Site_Show;
+    Text_Lines User_Site_Hide;
     std::string Main_Menu_Id = "1";
     std::string main_module_id;
     std::string sub_menu_id;
@@ -84,13 +84,13 @@ void Core_End();
 
 // The globals.
 O_Main_Data& Main_Data();
-Text_List& Messages_Mode_Stack();
-Text_List& Own_Module_Ids();
-Text_List& Active_Module_Ids();
-Text_List& Extra_Module_Ids();
-Text_List& Configured_Module_Ids();
-Text_List& Extra_Dict_Ids();
-Text_List& Trace_List();
+Text_Lines& Messages_Mode_Stack();
+Text_Lines& Own_Module_Ids();
+Text_Lines& Active_Module_Ids();
+Text_Lines& Extra_Module_Ids();
+Text_Lines& Configured_Module_Ids();
+Text_Lines& Extra_Dict_Ids();
+Text_Lines& Trace_List();
 std::string& Default_Session_Id();
 std::string& Instance_Id();
 std::string& Login_Password();
@@ -145,5 +145,7 @@ std::string Program_File_Name();
 void Debug_Message(std::string_view text);
 void Beep_Sound();
 void Set_Beep_Handler(std::function<void()> handler);
+// The text without control characters (codes 0 to 31) unless Use_Non_Printable_Char is '1'.
+std::string Printable_Text(std::string_view text);
 
 }  // namespace qzv

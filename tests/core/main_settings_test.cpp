@@ -56,6 +56,10 @@ TEST_F(MainSettings, StartValues) {
     EXPECT_EQ(m.Main_Menu_Id, "1");
     EXPECT_EQ(Currency_Decimals(), 6);
     EXPECT_EQ(Design_PPI_X(), 96);
+    Main_Data().Use_Non_Printable_Char = '0';
+    EXPECT_EQ(Printable_Text("a\tb\x01" "c"), "abc");
+    Main_Data().Use_Non_Printable_Char = '1';
+    EXPECT_EQ(Printable_Text("a\tb"), "a\tb");
     Main_Data().Set_DBE_ADO();
     EXPECT_EQ(Main_Data().DBE(), dbeADO);
 }
@@ -95,7 +99,8 @@ TEST_F(MainSettings, ModuleIdListsIgnoreCase) {
     EXPECT_TRUE(Active_Module_Ids().empty());
     Activate_Module_Id("Sa");
     Activate_Module_Id("SA");
-    EXPECT_EQ(Active_Module_Ids(), (Text_List{"Sa"}));
+    ASSERT_EQ(Active_Module_Ids().count(), 1);
+    EXPECT_EQ(Active_Module_Ids()[0], "Sa");
     EXPECT_TRUE(Add_Extra_Module_Id("EX"));
     EXPECT_FALSE(Add_Extra_Module_Id("ex"));
 }
@@ -105,7 +110,7 @@ TEST_F(MainSettings, TraceLinesCarryTheTime) {
     Add_Trace("old");
     Start_Trace("Customers");
     Add_Trace("Invoices");
-    EXPECT_EQ(Trace_List(), (Text_List{"12:00:01  --  Customers", "12:00:01  --  Invoices"}));
+    EXPECT_EQ(Trace_List().text(), "12:00:01  --  Customers\r\n12:00:01  --  Invoices\r\n");
 }
 
 TEST_F(MainSettings, CommandLineShiftsAfterAutomationMarker) {
