@@ -73,6 +73,39 @@ constexpr std::array<Color_Keyword, 18> color_keywords{{
     {"CREAM", 0xF0FBFF},   {"MEDGRAY", 0xA4A0A0},
 }};
 
+// Actions of a key with no shift key held, with Ctrl alone, Shift alone and Alt alone.
+struct Key_Actions {
+    int key;
+    T_Key_Action none, ctrl, shift, alt;
+};
+
+constexpr T_Key_Action other = kaOtherKey;
+
+constexpr std::array<Key_Actions, 22> key_actions{{
+    {VK_TAB, kaNEXT, other, other, other},
+    {VK_RETURN, kaNEXT, other, kaPREV, other},
+    {VK_SPACE, kaMarkRow, other, other, other},
+    {VK_PRIOR, kaPGUP, kaTOP, other, other},
+    {VK_NEXT, kaPGDN, kaBottom, other, other},
+    {VK_END, other, kaEND, other, other},
+    {VK_HOME, other, kaHOME, other, other},
+    {VK_UP, kaUP, other, other, other},
+    {VK_DOWN, kaDOWN, other, other, other},
+    {VK_INSERT, other, other, other, kaChangeCaption},
+    {VK_N, other, kaInsertRow, other, other},
+    {VK_Y, other, kaDeleteRow, other, other},
+    {VK_F1, kaHelp, other, other, other},
+    {VK_F2, kaSave, kaClear, other, other},
+    {VK_F3, kaDelete, other, other, other},
+    {VK_F4, kaPrint, kaPrint, other, other},
+    {VK_F5, kaFireSearch, other, other, other},
+    {VK_F6, kaNextRecord, kaFirstRecord, other, other},
+    {VK_F7, kaPrevRecord, kaLastRecord, other, other},
+    {VK_F8, kaFireForm, other, other, other},
+    {VK_F11, kaCalculator, other, other, other},
+    {VK_F12, kaCalendar, other, other, other},
+}};
+
 }  // namespace
 
 std::string Module_Arabic_Name(std::string_view id) {
@@ -121,6 +154,23 @@ TFontStyles Text_To_Font_Style(std::string_view text) {
         }
     }
     return styles;
+}
+
+T_Key_Action Key_To_Action(int& key, TShiftState shift) {
+    T_Key_Action action = kaOtherKey;
+    for (const Key_Actions& k : key_actions) {
+        if (k.key != key) continue;
+        switch (shift & (ssShift | ssAlt | ssCtrl)) {
+            case 0: action = k.none; break;
+            case ssCtrl: action = k.ctrl; break;
+            case ssShift: action = k.shift; break;
+            case ssAlt: action = k.alt; break;
+            default: break;
+        }
+        break;
+    }
+    if (key == VK_TAB) key = 0;
+    return action;
 }
 
 }  // namespace qzv

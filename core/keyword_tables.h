@@ -6,7 +6,9 @@
 #include <string_view>
 
 #include "core/colors_and_fonts.h"
+#include "core/enumerations.h"
 #include "core/text_basics.h"
+#include "core/virtual_keys.h"
 
 namespace qzv {
 
@@ -25,5 +27,9 @@ T_Logic Is_Special_Color(TColor color);
 
 // Font styles named by the letters B, I, U, S of the trimmed, upper-cased text.
 TFontStyles Text_To_Font_Style(std::string_view text);
+
+// The action of a key pressed on a form, from its virtual-key code and the shift keys held.
+// A Tab is consumed: the key is set to 0.
+T_Key_Action Key_To_Action(int& key, TShiftState shift);
 
 }  // namespace qzv
