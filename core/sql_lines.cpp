@@ -60,6 +60,54 @@ void add_part_conditions(Text_Lines& part, const Text_Lines& conditions) {
     insert_after(part, where_index, conditions);
 }
 
+// Hangs a link to a node of the pair's second table under the node, with one join field per
+// position of the two field lists; no link when the lists differ in count or are empty.
+void add_join_link(O_Join_table& node, const O_2Joined_Tables& pair) {
+    Text_Lines fields1 = Split_Semicolon_Text(pair.Flds1_Name);
+    Text_Lines fields2 = Split_Semicolon_Text(pair.Flds2_Name);
+    if (fields1.count() == 0 || fields1.count() != fields2.count()) return;
+    auto* link = new O_Table_Link(
+        std::make_unique<O_Join_table>(pair.Table2_Name, pair.Table2_Alias, &node));
+    node.Linked_Tables.add(link);
+    for (int i = 0; i < fields1.count(); ++i) {
+        auto* field = new O_Join_Field;
+        field->Table1_Alias = pair.Table1_Alias;
+        field->Fld1_Name = fields1[i];
+        field->Table2_Alias = pair.Table2_Alias;
+        field->Fld2_name = fields2[i];
+        link->Join_Fields().add(field);
+    }
+}
+
+// Depth-first search for the node whose alias is one of the pair's aliases.
+O_Join_table* find_join_node(O_Join_table& node, const O_2Joined_Tables& pair) {
+    if (node.Table_Alias == pair.Table2_Alias || node.Table_Alias == pair.Table1_Alias) return &node;
+    for (int i = 0; i < node.Linked_Tables.count(); ++i)
+        if (O_Join_table* found = find_join_node(node.Linked_Tables.get_item(i)->Linked_Table(), pair))
+            return found;
+    return nullptr;
+}
+
+void add_join_lines(const O_Join_table& node, Text_Lines& lines) {
+    for (int i = 0; i < node.Linked_Tables.count(); ++i) {
+        const O_Table_Link& link = *node.Linked_Tables.get_item(i);
+        const O_Join_table& linked = link.Linked_Table();
+        lines[0] = "(" + lines[0];
+        lines.add("Left Outer Join &" + linked.Table_Name + " As " + linked.Table_Alias + " ON (");
+        const O_Join_Field_List& fields = link.Join_Fields();
+        for (int k = 0; k < fields.count(); ++k) {
+            const O_Join_Field& f = *fields.get_item(k);
+            std::string line = "(" + f.Table1_Alias + "." + f.Fld1_Name + "=" + f.Table2_Alias + "." +
+                               f.Fld2_name + ")";
+            if (k > 0) line = "And " + line;
+            if (k == fields.count() - 1) line += " )";
+            lines.add(line);
+        }
+        lines[lines.count() - 1] += ")";
+        add_join_lines(linked, lines);
+    }
+}
+
 }  // namespace
 
 bool Get_Sql_Table_Alias(const Text_Lines& lines, std::string_view table_name, int& index,
@@ -155,6 +203,57 @@ void Add_Sql_Conditions(const Text_Lines* conditions, Text_Lines& lines) {
         joined.add((*conditions)[i]);
     }
     Add_Union_Where_Lines(lines, joined);
+}
+
+}  // namespace qzv
+
+namespace qzv {
+
+void O_2Joined_Tables::assign_To(O_2Joined_Tables& target) const {
+    target.Table1_Name = Table1_Name;
+    target.Table1_Alias = Table1_Alias;
+    target.Flds1_Name = Flds1_Name;
+    target.Table2_Name = Table2_Name;
+    target.Table2_Alias = Table2_Alias;
+    target.Flds2_Name = Flds2_Name;
+}
+
+O_2Joined_Tables* O_2Joined_Tables::Copy_Class() const {
+    auto* copy = new O_2Joined_Tables;
+    assign_To(*copy);
+    return copy;
+}
+
+void O_2Joined_Tables_List::Assign(const O_2Joined_Tables_List& other) {
+    if (&other == this) return;
+    clear_data();
+    for (int i = 0; i < other.count(); ++i) Add(other.get_item(i)->Copy_Class());
+}
+
+O_Table_Link::O_Table_Link(std::unique_ptr<O_Join_table> linked) : F_Linked_Table(std::move(linked)) {}
+O_Table_Link::~O_Table_Link() = default;
+
+Text_Lines Joined_Tables_To_Join_Text(const O_2Joined_Tables_List& pairs) {
+    Text_Lines lines;
+    if (pairs.count() == 0) return lines;
+    const O_2Joined_Tables& first = *pairs.get_item(0);
+    O_Join_table root(first.Table1_Name, first.Table1_Alias, nullptr);
+    add_join_link(root, first);
+    for (int i = 1; i < pairs.count(); ++i) {
+        O_2Joined_Tables pair = *pairs.get_item(i);
+        O_Join_table* node = find_join_node(root, pair);
+        if (node == nullptr) continue;
+        if (node->Table_Alias == pair.Table2_Alias) {
+            std::swap(pair.Table1_Name, pair.Table2_Name);
+            std::swap(pair.Table1_Alias, pair.Table2_Alias);
+            std::swap(pair.Flds1_Name, pair.Flds2_Name);
+        }
+        node->Table_Name = pair.Table1_Name;
+        add_join_link(*node, pair);
+    }
+    lines.add("&" + root.Table_Name + " As " + root.Table_Alias);
+    add_join_lines(root, lines);
+    return lines;
 }
 
 }  // namespace qzv

@@ -125,3 +125,62 @@ TEST(SqlLines, AddSqlConditions) {
     Add_Sql_Conditions(&empty, untouched);
     EXPECT_EQ(as_vector(untouched), (Lines{" SELECT A ", "UNION", "SELECT B"}));
 }
+
+namespace {
+
+O_2Joined_Tables* pair_of(const char* t1, const char* a1, const char* f1, const char* t2,
+                          const char* a2, const char* f2) {
+    auto* p = new O_2Joined_Tables;
+    p->Table1_Name = t1;
+    p->Table1_Alias = a1;
+    p->Flds1_Name = f1;
+    p->Table2_Name = t2;
+    p->Table2_Alias = a2;
+    p->Flds2_Name = f2;
+    return p;
+}
+
+}  // namespace
+
+TEST(SqlJoinText, NestedLeftOuterJoins) {
+    O_2Joined_Tables_List pairs;
+    EXPECT_EQ(Joined_Tables_To_Join_Text(pairs).count(), 0);
+
+    pairs.Add(pair_of("TA", "A", "X", "TB", "B", "Y"));
+    pairs.Add(pair_of("TB", "B", "P", "TC", "C", "Q"));
+    Lines chain{"((&TA As A", "Left Outer Join &TB As B ON (", "(A.X=B.Y) ))",
+                "Left Outer Join &TC As C ON (", "(B.P=C.Q) ))"};
+    EXPECT_EQ(as_vector(Joined_Tables_To_Join_Text(pairs)), chain);
+
+    // A pair touching no node of the tree is ignored.
+    pairs.Add(pair_of("TX", "X", "K", "TY", "Y", "K"));
+    EXPECT_EQ(as_vector(Joined_Tables_To_Join_Text(pairs)), chain);
+}
+
+TEST(SqlJoinText, SidesExchangedAndSeveralFields) {
+    O_2Joined_Tables_List pairs;
+    pairs.Add(pair_of("TA", "A", "K1;K2", "TB", "B", "J1;J2"));
+    // Written from the other side: the found node (A) becomes the first table.
+    pairs.Add(pair_of("TC", "C", "Z", "TA", "A", "W"));
+    // Field lists of different counts give no link.
+    pairs.Add(pair_of("TB", "B", "U;V", "TD", "D", "U"));
+    EXPECT_EQ(as_vector(Joined_Tables_To_Join_Text(pairs)),
+              (Lines{"((&TA As A", "Left Outer Join &TB As B ON (", "(A.K1=B.J1)",
+                     "And (A.K2=B.J2) ))", "Left Outer Join &TC As C ON (", "(A.W=C.Z) ))"}));
+    // The caller's pairs are left as they were.
+    EXPECT_EQ(pairs.get_item(1)->Table1_Alias, "C");
+}
+
+TEST(SqlJoinText, CopyAndAssign) {
+    O_2Joined_Tables_List a;
+    a.Add(pair_of("T1", "A", "X", "T2", "B", "Y"));
+    O_2Joined_Tables_List b;
+    b.Add(pair_of("OLD", "O", "X", "OLD2", "P", "Y"));
+    b.Assign(a);
+    ASSERT_EQ(b.count(), 1);
+    EXPECT_NE(b.get_item(0), a.get_item(0));
+    EXPECT_EQ(b.get_item(0)->Table2_Name, "T2");
+    EXPECT_EQ(b.get_item(0)->Flds2_Name, "Y");
+    b.Assign(b);
+    EXPECT_EQ(b.count(), 1);
+}
