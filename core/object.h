@@ -1,4 +1,4 @@
-// The root of the system's class families and the error raised for an index outside a list.
+// The root of the system's class families and the errors that lists raise.
 #pragma once
 
 #include <stdexcept>
@@ -14,6 +14,12 @@ public:
     Object(const Object&) = default;
     Object& operator=(const Object&) = default;
     virtual ~Object() = default;
+};
+
+// Raised when a list refuses an operation (a positional insert into a sorted list).
+class List_Error : public std::logic_error {
+public:
+    using std::logic_error::logic_error;
 };
 
 // Raised when a list is read or written at an index outside 0 to count - 1.
