@@ -19,7 +19,7 @@ bool decimal_digits(long double x, int sig, std::string& digits, int& exp) {
     digits.clear();
     exp = 0;
     if (x == 0) {
-        digits = "0";
+        digits.push_back('0');
         return true;
     }
     char buf[64];
@@ -195,6 +195,16 @@ bool Num_Differs(long double a, long double b) { return !Num_Equal_3(a, b); }
 
 namespace {
 
+// Wraps a text in parentheses (built by appending: GCC 12 warns falsely on "(" + s + ")").
+std::string in_parentheses(std::string_view s) {
+    std::string out;
+    out.reserve(s.size() + 2);
+    out.push_back('(');
+    out.append(s);
+    out.push_back(')');
+    return out;
+}
+
 // Cuts or right-pads the decimals of a number text to exactly d (d > 0).
 std::string set_decimals(std::string s, int d) {
     std::size_t p = s.find('.');
@@ -224,7 +234,7 @@ std::string Fix_Decimals_Text(std::string_view text, int d) {
 
 std::string Format_Num_Decimals(int d, bool paren, long double x) {
     std::string s = Fix_Decimals_Text(Num_To_Text(x), d);
-    if (paren && !s.empty() && s[0] == '-') return "(" + s.substr(1) + ")";
+    if (paren && !s.empty() && s[0] == '-') return in_parentheses(std::string_view(s).substr(1));
     return s;
 }
 
@@ -233,15 +243,15 @@ std::string Format_Num_With_Commas(int d, bool paren, long double x) {
     bool negative = !s.empty() && s[0] == '-';
     if (negative) s.erase(0, 1);
     std::size_t p = s.find('.');
-    std::string whole = s.substr(0, p);
-    std::string tail;
-    while (whole.size() >= 4) {
-        tail = "," + whole.substr(whole.size() - 3) + tail;
-        whole.resize(whole.size() - 3);
+    std::string_view whole = std::string_view(s).substr(0, p);
+    std::size_t head = whole.size() % 3 == 0 ? 3 : whole.size() % 3;  // digits before the first ","
+    std::string out = negative && !paren ? "-" : "";
+    for (std::size_t i = 0; i < whole.size(); ++i) {
+        if (i >= head && (i - head) % 3 == 0) out.push_back(',');
+        out.push_back(whole[i]);
     }
-    std::string out = whole + tail + (p == std::string::npos ? "" : s.substr(p));
-    if (!negative) return out;
-    return paren ? "(" + out + ")" : "-" + out;
+    if (p != std::string::npos) out.append(s, p);
+    return negative && paren ? in_parentheses(out) : out;
 }
 
 long double Frac_Num(long double x) { return std::isfinite(x) ? x - std::trunc(x) : 0; }
