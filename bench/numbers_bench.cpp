@@ -19,11 +19,21 @@ const std::vector<long double>& sample_numbers() {
         for (int i = 0; i < 4000; ++i) {
             long double u = unit(rng);
             switch (i % 5) {
-                case 0: v.push_back(static_cast<long double>(static_cast<long>(u * 1e6)) / 100); break;  // amounts
-                case 1: v.push_back(u * 1000 - 500); break;                                             // fractions
-                case 2: v.push_back(static_cast<long double>(static_cast<long>(u * 1e5))); break;       // integers
-                case 3: v.push_back(u * 1e-7L); break;                                                  // tiny
-                default: v.push_back(u * 1e18L); break;                                                 // huge
+                case 0:
+                    v.push_back(static_cast<long double>(static_cast<long>(u * 1e6)) / 100);
+                    break;  // amounts
+                case 1:
+                    v.push_back(u * 1000 - 500);
+                    break;  // fractions
+                case 2:
+                    v.push_back(static_cast<long double>(static_cast<long>(u * 1e5)));
+                    break;  // integers
+                case 3:
+                    v.push_back(u * 1e-7L);
+                    break;  // tiny
+                default:
+                    v.push_back(u * 1e18L);
+                    break;  // huge
             }
         }
         return v;

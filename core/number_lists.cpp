@@ -30,8 +30,10 @@ void Number_Text_List::sort() {
     auto& items = f_list.items();
     std::vector<std::pair<long double, Text_Line>> keyed;
     keyed.reserve(items.size());
-    for (int i = 0; i < count(); ++i) keyed.emplace_back(value_at(i), items[static_cast<std::size_t>(i)]);
-    std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (int i = 0; i < count(); ++i)
+        keyed.emplace_back(value_at(i), items[static_cast<std::size_t>(i)]);
+    std::stable_sort(keyed.begin(), keyed.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
     for (std::size_t i = 0; i < keyed.size(); ++i) items[i] = std::move(keyed[i].second);
 }
 

@@ -23,8 +23,8 @@ bool decimal_digits(long double x, int sig, std::string& digits, int& exp) {
         return true;
     }
     char buf[64];
-    auto r = std::to_chars(buf, buf + sizeof buf, std::fabs(x), std::chars_format::scientific,
-                           sig - 1);
+    auto r =
+        std::to_chars(buf, buf + sizeof buf, std::fabs(x), std::chars_format::scientific, sig - 1);
     if (r.ec != std::errc()) return false;
     const char* p = buf;
     for (; p < r.ptr && *p != 'e'; ++p)
@@ -120,7 +120,9 @@ std::string Num_To_Text(long double x) { return Num_To_Str(x); }
 std::string Small_Int_To_Text(std::int8_t c) { return Num_To_Text(c); }
 int Num_To_Int(long double x) { return Trunc_To_Int(Text_To_Num(Num_To_Str(x))); }
 
-std::string Num_To_Padded_Text(int width, long double x) { return Pad_Left(Num_To_Text(x), "0", width); }
+std::string Num_To_Padded_Text(int width, long double x) {
+    return Pad_Left(Num_To_Text(x), "0", width);
+}
 std::string Int_To_Padded_Text(int n, int width) { return Num_To_Padded_Text(width, n); }
 std::string Int_To_Text4(int n) { return Int_To_Padded_Text(n, 4); }
 std::string Num_To_Text3(long double x) { return Num_To_Padded_Text(3, x); }
@@ -183,13 +185,16 @@ long double Round_Num(int d, long double x) {
         }
         if (digits.empty()) return 0;
     }
-    std::string text = (x < 0 ? "-" : "") + digits + "e" + std::to_string(exp - (int(digits.size()) - 1));
+    std::string text =
+        (x < 0 ? "-" : "") + digits + "e" + std::to_string(exp - (int(digits.size()) - 1));
     long double r = Str_To_Num(text);
     return r == 0 ? 0 : r;
 }
 
 long double Round_Num_If_Set(int d, long double x) { return x == 0 ? 0 : Round_Num(d, x); }
-bool Num_Equal_Round(int d, long double a, long double b) { return Round_Num(d, a) == Round_Num(d, b); }
+bool Num_Equal_Round(int d, long double a, long double b) {
+    return Round_Num(d, a) == Round_Num(d, b);
+}
 bool Num_Equal_3(long double a, long double b) { return Num_Equal_Round(3, a, b); }
 bool Num_Differs(long double a, long double b) { return !Num_Equal_3(a, b); }
 
@@ -344,7 +349,9 @@ T_Logic Is_Zero_Text(std::string_view text) { return Bool_To_Logic(Has_No_Nonzer
 T_Logic Num_Between(long double x, long double low, long double high) {
     return Bool_To_Logic(low <= x && x <= high);
 }
-T_Logic Num_In_Range(long double x, long double low, long double high) { return Num_Between(x, low, high); }
+T_Logic Num_In_Range(long double x, long double low, long double high) {
+    return Num_Between(x, low, high);
+}
 T_Logic Text_Between(std::string_view text, std::string_view low, std::string_view high) {
     return Bool_To_Logic(low <= text && text <= high);
 }

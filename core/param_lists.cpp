@@ -41,7 +41,8 @@ int o_param_list::index_of_pair(std::string_view param_id, std::string_view para
 std::string o_param_list::line_starting_with(std::string_view param_id) const {
     std::string key = Upper_Text(param_id);
     for (const auto& l : *this)
-        if (l.text.size() >= key.size() && Upper_Text(std::string_view(l.text).substr(0, key.size())) == key)
+        if (l.text.size() >= key.size() &&
+            Upper_Text(std::string_view(l.text).substr(0, key.size())) == key)
             return l.text;
     return {};
 }
@@ -60,19 +61,31 @@ void o_param_list::remove(std::string_view param_id) {
     if (i >= 0) delete_line(i);
 }
 
-bool o_param_list::is_exist(std::string_view param_id) const { return index_of_name(param_id) >= 0; }
+bool o_param_list::is_exist(std::string_view param_id) const {
+    return index_of_name(param_id) >= 0;
+}
 bool o_param_list::is_all_exist(std::string_view param_id, std::string_view param_value) const {
     return index_of_pair(param_id, param_value) >= 0;
 }
 
-void o_param_list::add_param_text(std::string_view param_id, std::string_view value) { put(param_id, value); }
-void o_param_list::add_param_num(std::string_view param_id, long double value) { put(param_id, Num_To_Str(value)); }
-void o_param_list::add_param_int(std::string_view param_id, int value) { put(param_id, Num_To_Str(value)); }
-void o_param_list::add_param_date(std::string_view param_id, std::string_view date) { put(param_id, date); }
+void o_param_list::add_param_text(std::string_view param_id, std::string_view value) {
+    put(param_id, value);
+}
+void o_param_list::add_param_num(std::string_view param_id, long double value) {
+    put(param_id, Num_To_Str(value));
+}
+void o_param_list::add_param_int(std::string_view param_id, int value) {
+    put(param_id, Num_To_Str(value));
+}
+void o_param_list::add_param_date(std::string_view param_id, std::string_view date) {
+    put(param_id, date);
+}
 void o_param_list::add_param_logic(std::string_view param_id, T_Logic value) {
     put(param_id, std::string(1, value));
 }
-void o_param_list::add_param_boolean(std::string_view param_id, bool value) { put(param_id, value ? "1" : "0"); }
+void o_param_list::add_param_boolean(std::string_view param_id, bool value) {
+    put(param_id, value ? "1" : "0");
+}
 
 std::string o_param_list::get_param_exact_text(std::string_view param_id) const {
     std::string key = Upper_Text(param_id);
@@ -91,7 +104,9 @@ long double o_param_list::get_param_num(std::string_view param_id) const {
     return Is_Empty_Text(t) ? -1 : Text_To_Num(t);
 }
 
-int o_param_list::get_param_int(std::string_view param_id) const { return Trunc_To_Int(get_param_num(param_id)); }
+int o_param_list::get_param_int(std::string_view param_id) const {
+    return Trunc_To_Int(get_param_num(param_id));
+}
 
 int o_param_list::assign_asint(std::string_view param_id, int def_value) const {
     return is_exist(param_id) ? get_param_int(param_id) : def_value;
@@ -100,7 +115,9 @@ long double o_param_list::assign_asnum(std::string_view param_id, long double de
     return is_exist(param_id) ? get_param_num(param_id) : def_value;
 }
 
-std::string o_param_list::get_param_date(std::string_view param_id) const { return get_param_text(param_id); }
+std::string o_param_list::get_param_date(std::string_view param_id) const {
+    return get_param_text(param_id);
+}
 T_Logic o_param_list::get_param_logic(std::string_view param_id) const {
     return Text_To_Logic(get_param_text(param_id));
 }

@@ -71,14 +71,23 @@ TEST(ParamLists, ThreeMatchingRules) {
 
 TEST(ParamLists, TypedReaders) {
     o_param_list p = params({"N=", "L=LETTERS", "Z=00", "S= 1", "Y=Y", "F=1.25", "PLAIN"});
-    struct NumCase { const char* id; long double value; } nums[] = {
+    struct NumCase {
+        const char* id;
+        long double value;
+    } nums[] = {
         {"missing", -1}, {"N", -1}, {"L", 0}, {"F", 1.25L}, {"Z", 0},
     };
     for (const auto& c : nums) EXPECT_EQ(p.get_param_num(c.id), c.value) << c.id;
     EXPECT_EQ(p.get_param_int("missing"), -1);
     EXPECT_EQ(p.get_param_int("F"), 1);
-    struct LogicCase { const char* id; char logic; } logics[] = {
-        {"Z", '1'}, {"S", '0'}, {"Y", '1'}, {"missing", '0'},
+    struct LogicCase {
+        const char* id;
+        char logic;
+    } logics[] = {
+        {"Z", '1'},
+        {"S", '0'},
+        {"Y", '1'},
+        {"missing", '0'},
     };
     for (const auto& c : logics) EXPECT_EQ(p.get_param_logic(c.id), c.logic) << c.id;
     EXPECT_TRUE(p.get_param_boolean("Y"));
@@ -97,7 +106,7 @@ TEST(ParamLists, IsMatch) {
     EXPECT_FALSE(p.is_match("A;B", "1;X"));  // values compare exactly
     EXPECT_FALSE(p.is_match("A;B", "1"));
     EXPECT_TRUE(p.is_match("", ""));
-    EXPECT_FALSE(p.is_match("C", ""));  // one name, no value
+    EXPECT_FALSE(p.is_match("C", ""));     // one name, no value
     EXPECT_TRUE(p.is_match("C;A", ";1"));  // a missing name reads empty
 }
 
