@@ -36,7 +36,29 @@ std::string without_secret(std::string text, const std::string& secret)
     return text;
 }
 
+struct Text_Hash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+};
+
+// A prepared statement kept for its SQL text; busy while a run or a result uses it.
+struct Cache_Entry {
+    std::unique_ptr<Backend_Statement> statement;
+    bool busy = false;
+    bool stale = false;  // the schema changed while it was busy: dropped when given back
+};
+
 }  // namespace
+
+// A statement taken for one run: an entry of the cache, or a statement of its own when the
+// text's cached statement is busy.
+struct Statement_Lease {
+    Backend_Statement* statement = nullptr;
+    Cache_Entry* entry = nullptr;
+    const std::string* key = nullptr;
+    std::unique_ptr<Backend_Statement> owned;
+    bool changes_schema = false;
+};
 
 // ---- Connection_Core: one open backend with its statement cache and reading results ----
 
@@ -48,10 +70,12 @@ public:
     void close() noexcept;
     Backend_Connection& backend();
 
-    // Takes a prepared statement for the text from the cache, or prepares one.
-    std::unique_ptr<Backend_Statement> check_out(const std::string& sql);
-    // Gives a statement back to the cache, ready to run again.
-    void check_in(const std::string& sql, std::unique_ptr<Backend_Statement> statement) noexcept;
+    // Takes the prepared statement of the text from the cache, or prepares one.
+    Statement_Lease check_out(std::string_view sql);
+    // Gives a statement back, ready to run again.
+    void check_in(Statement_Lease& lease) noexcept;
+    // The values for the statement's parameters, in position order, found by name.
+    const std::vector<const Db_Value*>& values_for(const Backend_Statement& statement, const Db_Params& params);
     // Reads every reading result to its end, so that the backend is free for a new statement.
     void drain_results();
     void drain_if_needed()
@@ -61,10 +85,8 @@ public:
 
     void add_result(Result_Core* r) { results_.push_back(r); }
     void remove_result(Result_Core* r) { std::erase(results_, r); }
-    void after_statement(std::string_view sql)
-    {
-        if (changes_schema(sql)) cache_.clear();
-    }
+    // After a statement that changed tables, no prepared statement is reused.
+    void after_statement(const Statement_Lease& lease);
 
     Db_Connect_Data data;
     bool has_data = false;
@@ -72,19 +94,20 @@ public:
 
 private:
     std::unique_ptr<Backend_Connection> backend_;
-    std::unordered_map<std::string, std::unique_ptr<Backend_Statement>> cache_;
+    std::unordered_map<std::string, Cache_Entry, Text_Hash, std::equal_to<>> cache_;
     std::vector<Result_Core*> results_;
+    std::vector<const Db_Value*> values_;
 };
 
 // ---- Result_Core: the row buffer of one result ----
 
 class Result_Core {
 public:
-    Result_Core(Connection_Core* owner, std::string sql, std::unique_ptr<Backend_Statement> st)
-        : owner_(owner), sql_(std::move(sql)), statement_(std::move(st))
+    Result_Core(Connection_Core* owner, Statement_Lease lease) : owner_(owner), lease_(std::move(lease))
     {
-        columns = statement_->columns();
+        columns = lease_.statement->columns();
         width = columns.size();
+        rows_per_block = std::max<std::size_t>(16, 32768 / (sizeof(Db_Value) * std::max<std::size_t>(1, width)));
         if (width == 0)
             release();
         else
@@ -95,23 +118,30 @@ public:
     // Reads one more row from the backend; false at the end of the result.
     bool fetch_one()
     {
-        if (!statement_) return false;
+        if (!lease_.statement) return false;
+        if (rows % rows_per_block == 0) {
+            blocks.emplace_back();
+            blocks.back().reserve(rows_per_block * width);
+        }
         bool got = false;
         try {
-            got = statement_->fetch(cells);
+            got = lease_.statement->fetch(blocks.back());
         } catch (...) {
-            cells.resize(rows * width);
-            statement_.reset();
+            drop_partial_row();
             release();
             throw;
         }
         if (!got) {
-            cells.resize(rows * width);
+            drop_partial_row();
             release();
             return false;
         }
         ++rows;
         return true;
+    }
+    const Db_Value& cell(std::size_t row, std::size_t column) const
+    {
+        return blocks[row / rows_per_block][(row % rows_per_block) * width + column];
     }
     void fetch_rest()
     {
@@ -121,7 +151,7 @@ public:
     // Forgets the backend (its connection closes): the rows read so far stay.
     void detach() noexcept
     {
-        statement_.reset();
+        lease_ = Statement_Lease{};
         if (owner_) owner_->remove_result(this);
         owner_ = nullptr;
     }
@@ -135,27 +165,34 @@ public:
 
     std::vector<Column_Info> columns;
     std::size_t width = 0;
-    std::vector<Db_Value> cells;
+    // Rows are kept in blocks of about 32 KB, so that reading on never moves the rows read.
+    std::size_t rows_per_block = 1;
+    std::vector<std::vector<Db_Value>> blocks;
     std::size_t rows = 0;
     std::size_t pos = 0;
     bool eof = true;
     bool bof = true;
 
 private:
+    void drop_partial_row()
+    {
+        blocks.back().resize((rows % rows_per_block) * width);
+        if (blocks.back().empty()) blocks.pop_back();
+    }
+
     // Hands the statement back to the connection's cache and stops reading.
     void release() noexcept
     {
         if (owner_) {
             owner_->remove_result(this);
-            if (statement_) owner_->check_in(sql_, std::move(statement_));
+            if (lease_.statement) owner_->check_in(lease_);
         }
-        statement_.reset();
+        lease_ = Statement_Lease{};
         owner_ = nullptr;
     }
 
     Connection_Core* owner_;
-    std::string sql_;
-    std::unique_ptr<Backend_Statement> statement_;
+    Statement_Lease lease_;
 };
 
 void Connection_Core::open(const Db_Connect_Data& d)
@@ -192,28 +229,56 @@ Backend_Connection& Connection_Core::backend()
     return *backend_;
 }
 
-std::unique_ptr<Backend_Statement> Connection_Core::check_out(const std::string& sql)
+Statement_Lease Connection_Core::check_out(std::string_view sql)
 {
     Backend_Connection& b = backend();
     drain_if_needed();
+    Statement_Lease lease;
     if (auto it = cache_.find(sql); it != cache_.end()) {
-        auto statement = std::move(it->second);
-        cache_.erase(it);
-        return statement;
+        if (!it->second.busy && !it->second.stale) {
+            it->second.busy = true;
+            lease.entry = &it->second;
+            lease.key = &it->first;
+            lease.statement = it->second.statement.get();
+            return lease;
+        }
     }
-    return b.prepare(sql);
+    lease.owned = b.prepare(std::string(sql));
+    lease.statement = lease.owned.get();
+    lease.changes_schema = changes_schema(sql);
+    if (lease.changes_schema || cache_.contains(sql)) return lease;
+    // Keep the new statement; when the cache is full, an idle one makes room.
+    if (cache_.size() >= statement_cache_size) {
+        const auto idle = std::find_if(cache_.begin(), cache_.end(), [](const auto& e) { return !e.second.busy; });
+        if (idle == cache_.end()) return lease;
+        cache_.erase(idle);
+    }
+    auto [it, added] = cache_.emplace(std::string(sql), Cache_Entry{std::move(lease.owned), true, false});
+    lease.entry = &it->second;
+    lease.key = &it->first;
+    return lease;
 }
 
-void Connection_Core::check_in(const std::string& sql,
-                               std::unique_ptr<Backend_Statement> statement) noexcept
+void Connection_Core::check_in(Statement_Lease& lease) noexcept
 {
-    if (!backend_ || changes_schema(sql)) return;
-    statement->reset();
-    try {
-        if (cache_.size() >= statement_cache_size) cache_.erase(cache_.begin());
-        cache_.emplace(sql, std::move(statement));
-    } catch (...) {
-        // A statement that cannot be kept is simply dropped.
+    if (lease.statement) lease.statement->reset();
+    if (lease.entry) {
+        lease.entry->busy = false;
+        if (lease.entry->stale) cache_.erase(cache_.find(*lease.key));
+    }
+    lease = Statement_Lease{};
+}
+
+void Connection_Core::after_statement(const Statement_Lease& lease)
+{
+    if (!lease.changes_schema) return;
+    for (auto it = cache_.begin(); it != cache_.end();) {
+        if (it->second.busy) {
+            it->second.stale = true;
+            ++it;
+        } else {
+            it = cache_.erase(it);
+        }
     }
 }
 
@@ -222,14 +287,12 @@ void Connection_Core::drain_results()
     for (Result_Core* r : std::vector<Result_Core*>(results_)) r->fetch_rest();
 }
 
-namespace {
-
-// The values for a statement's parameters, in position order, found by name.
-std::vector<const Db_Value*> values_for(const Backend_Statement& statement, const Db_Params& params)
+const std::vector<const Db_Value*>& Connection_Core::values_for(const Backend_Statement& statement,
+                                                              const Db_Params& params)
 {
-    std::vector<const Db_Value*> values;
+    std::vector<const Db_Value*>& values = values_;
+    values.clear();
     const auto& names = statement.parameter_names();
-    values.reserve(names.size());
     for (const std::string& name : names) {
         const auto it = std::find_if(params.begin(), params.end(), [&](const Db_Param& p) {
             return db_text::equal_ignoring_case(p.name, name);
@@ -240,8 +303,6 @@ std::vector<const Db_Value*> values_for(const Backend_Statement& statement, cons
     }
     return values;
 }
-
-}  // namespace
 
 // ---- Db_Result ----
 
@@ -329,7 +390,7 @@ const Db_Value& Db_Result::value(std::size_t column) const
 {
     const Result_Core& c = *core_;
     if (c.rows == 0 || column >= c.width) return null_value();
-    return c.cells[c.pos * c.width + column];
+    return c.cell(c.pos, column);
 }
 
 const Db_Value& Db_Result::value(std::string_view column_name) const
@@ -370,11 +431,15 @@ const std::string& Db_Connection::driver() const { return core_->data.driver; }
 
 std::unique_ptr<Db_Result> Db_Connection::open_query(std::string_view sql, const Db_Params& params)
 {
-    std::string text(sql);
-    auto statement = core_->check_out(text);
-    statement->execute(values_for(*statement, params));
-    core_->after_statement(text);
-    auto result = std::make_unique<Result_Core>(core_.get(), std::move(text), std::move(statement));
+    Statement_Lease lease = core_->check_out(sql);
+    try {
+        lease.statement->execute(core_->values_for(*lease.statement, params));
+    } catch (...) {
+        core_->check_in(lease);
+        throw;
+    }
+    core_->after_statement(lease);
+    auto result = std::make_unique<Result_Core>(core_.get(), std::move(lease));
     auto out = std::make_unique<Db_Result>(std::move(result));
     out->first();
     return out;
@@ -382,12 +447,17 @@ std::unique_ptr<Db_Result> Db_Connection::open_query(std::string_view sql, const
 
 long long Db_Connection::execute(std::string_view sql, const Db_Params& params)
 {
-    std::string text(sql);
-    auto statement = core_->check_out(text);
-    statement->execute(values_for(*statement, params));
-    const long long affected = statement->affected_rows();
-    core_->after_statement(text);
-    core_->check_in(text, std::move(statement));
+    Statement_Lease lease = core_->check_out(sql);
+    long long affected = 0;
+    try {
+        lease.statement->execute(core_->values_for(*lease.statement, params));
+        affected = lease.statement->affected_rows();
+    } catch (...) {
+        core_->check_in(lease);
+        throw;
+    }
+    core_->after_statement(lease);
+    core_->check_in(lease);
     return affected;
 }
 

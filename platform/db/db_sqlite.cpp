@@ -25,6 +25,10 @@ public:
             SQLITE_OK)
             fail(db_, Db_Error_Kind::statement_failed, "SQLite refused the statement");
         if (!stmt_) throw Db_Error(Db_Error_Kind::statement_failed, "The statement is empty");
+        width_ = sqlite3_column_count(stmt_);
+        // A statement without rows is done when execute returns, so its values need no copy;
+        // a query reads on later and keeps copies.
+        copy_values_ = width_ > 0 ? SQLITE_TRANSIENT : SQLITE_STATIC;
         const int count = sqlite3_bind_parameter_count(stmt_);
         for (int i = 1; i <= count; ++i) {
             const char* name = sqlite3_bind_parameter_name(stmt_, i);
@@ -76,8 +80,7 @@ public:
     bool fetch(std::vector<Db_Value>& row) override
     {
         if (!has_row_) return false;
-        const int count = sqlite3_column_count(stmt_);
-        for (int i = 0; i < count; ++i) {
+        for (int i = 0; i < width_; ++i) {
             switch (sqlite3_column_type(stmt_, i)) {
             case SQLITE_INTEGER: row.emplace_back(static_cast<long long>(sqlite3_column_int64(stmt_, i))); break;
             case SQLITE_FLOAT: row.emplace_back(static_cast<long double>(sqlite3_column_double(stmt_, i))); break;
@@ -111,13 +114,13 @@ private:
         int rc = SQLITE_OK;
         const auto& d = value.data();
         if (const auto* s = std::get_if<std::string>(&d))
-            rc = sqlite3_bind_text64(stmt_, index, s->data(), s->size(), SQLITE_TRANSIENT, SQLITE_UTF8);
+            rc = sqlite3_bind_text64(stmt_, index, s->data(), s->size(), copy_values_, SQLITE_UTF8);
         else if (const auto* i = std::get_if<long long>(&d))
             rc = sqlite3_bind_int64(stmt_, index, *i);
         else if (const auto* v = std::get_if<long double>(&d))
             rc = sqlite3_bind_double(stmt_, index, static_cast<double>(*v));
         else if (const auto* b = std::get_if<Db_Blob>(&d))
-            rc = sqlite3_bind_blob64(stmt_, index, b->bytes.data(), b->bytes.size(), SQLITE_TRANSIENT);
+            rc = sqlite3_bind_blob64(stmt_, index, b->bytes.data(), b->bytes.size(), copy_values_);
         else
             rc = sqlite3_bind_null(stmt_, index);
         if (rc != SQLITE_OK) fail(db_, Db_Error_Kind::statement_failed, "SQLite refused a parameter");
@@ -153,6 +156,8 @@ private:
     sqlite3* db_;
     sqlite3_stmt* stmt_ = nullptr;
     std::vector<std::string> names_;
+    int width_ = 0;
+    sqlite3_destructor_type copy_values_ = SQLITE_TRANSIENT;
     bool has_row_ = false;
     long long changes_ = 0;
 };
@@ -164,7 +169,8 @@ public:
         if (data.database.empty())
             throw Db_Error(Db_Error_Kind::open_failed, "No SQLite database file is given");
         const int rc = sqlite3_open_v2(data.database.c_str(), &db_,
-                                       SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+                                       SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
+                                       nullptr);
         if (rc != SQLITE_OK) {
             const std::string message = db_ ? sqlite3_errmsg(db_) : "out of memory";
             sqlite3_close(db_);

@@ -283,6 +283,27 @@ TEST_P(Db_Engine_Test, StatementsRunWhileAResultIsHalfRead)
     EXPECT_GE(kept->record_count(), 1u);
 }
 
+TEST_P(Db_Engine_Test, SameTextReusedWhileOpenAndAfterTheTableChanges)
+{
+    db_.execute("CREATE TABLE T_COUNT (ID INTEGER NOT NULL)");
+    for (int i = 1; i <= 3; ++i) db_.execute("INSERT INTO T_COUNT (ID) VALUES (:I)", {{"I", i}});
+    const char* sql = "SELECT * FROM T_COUNT WHERE ID >= :FROM ORDER BY ID";
+    auto a = db_.open_query(sql, {{"FROM", 2}});
+    auto b = db_.open_query(sql, {{"FROM", 1}});
+    EXPECT_EQ(a->value(0).as_integer(), 2);
+    EXPECT_EQ(b->record_count(), 3u);
+    EXPECT_EQ(a->record_count(), 2u);
+    a.reset();
+    b.reset();
+    // A table made again with other columns gives the new columns to the same text.
+    db_.execute("DROP TABLE T_COUNT");
+    db_.execute("CREATE TABLE T_COUNT (ID INTEGER NOT NULL, K VARCHAR(5))");
+    db_.execute("INSERT INTO T_COUNT (ID, K) VALUES (5, 'k')");
+    auto c = db_.open_query(sql, {{"FROM", 1}});
+    ASSERT_EQ(c->columns().size(), 2u);
+    EXPECT_EQ(c->value("K").as_text(), "k");
+}
+
 TEST_P(Db_Engine_Test, ColumnKindsSizesAndValues)
 {
     db_.execute("CREATE TABLE T_KINDS (ID INTEGER NOT NULL, NAME VARCHAR(40), AMOUNT NUMERIC(15,3), "
