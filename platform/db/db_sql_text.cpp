@@ -80,6 +80,7 @@ Positional_Sql rewrite_named_parameters(std::string_view sql)
 bool equal_ignoring_case(std::string_view a, std::string_view b)
 {
     if (a.size() != b.size()) return false;
+    if (a == b) return true;
     for (std::size_t i = 0; i < a.size(); ++i)
         if (upper_char(a[i]) != upper_char(b[i])) return false;
     return true;
