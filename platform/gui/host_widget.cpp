@@ -358,11 +358,16 @@ bool Native_Filter::eventFilter(QObject* watched, QEvent* e) {
     bool consumed = false;
     switch (e->type()) {
     case QEvent::KeyPress:
-        Guarded([&] { consumed = Dispatch_Key_Press(owner, static_cast<QKeyEvent*>(e)); });
-        return consumed;
     case QEvent::KeyRelease:
-        Guarded([&] { consumed = Dispatch_Key_Release(owner, static_cast<QKeyEvent*>(e)); });
-        return consumed;
+        // The control (and the form's key preview) first; what is left goes to the native
+        // widget alone, so that the key does not travel on to the host a second time.
+        Guarded([&] {
+            auto* ke = static_cast<QKeyEvent*>(e);
+            consumed = e->type() == QEvent::KeyPress ? Dispatch_Key_Press(owner, ke) : Dispatch_Key_Release(owner, ke);
+        });
+        if (!consumed) static_cast<QObject*>(w)->event(e);
+        e->accept();
+        return true;
     case QEvent::FocusIn:
         Guarded([&] {
             if (Form* f = owner->Parent_Form(); f != nullptr && f != owner) f->Focus_Control(owner);
