@@ -54,7 +54,8 @@ QPen qt_pen(const Pen& p) {
     q.setWidth(std::max(1, p.Width));
     q.setStyle(qt_pen_style(p.Style));
     if (p.Style == Pen_Style::dot) q.setDashPattern({1.0, 1.0});
-    q.setCapStyle(Qt::FlatCap);
+    q.setCosmetic(p.Width <= 1);
+    q.setCapStyle(Qt::SquareCap);
     q.setJoinStyle(Qt::MiterJoin);
     return q;
 }
