@@ -38,7 +38,11 @@ Shortcut Make_Shortcut(Key_Code key, Shift_State s) {
 
 std::string Key_Name(Key_Code key) {
     if ((key >= '0' && key <= '9') || (key >= 'A' && key <= 'Z')) return std::string(1, static_cast<char>(key));
-    if (key >= vk::f1 && key < vk::f1 + 24) return "F" + std::to_string(key - vk::f1 + 1);
+    if (key >= vk::f1 && key < vk::f1 + 24) {
+        std::string name = std::to_string(key - vk::f1 + 1);
+        name.insert(name.begin(), 'F');
+        return name;
+    }
     for (auto& n : named_keys) {
         if (n.key == key) return n.name;
     }
