@@ -1,0 +1,35 @@
+// Private: what a canvas draws on (a painter borrowed from a paint event, or a bitmap's
+// image with a painter begun on demand).
+#pragma once
+#include "platform/gui/canvas.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QPointer>
+#include <QWidget>
+#include <memory>
+
+namespace qzv::plat {
+
+struct Canvas::Impl {
+    QPainter* borrowed = nullptr;          // the paint event's painter
+    QImage* image = nullptr;               // a bitmap's picture
+    QPointer<QWidget> widget;              // the widget a paint canvas draws on
+    std::unique_ptr<QPainter> own;         // begun on the image when needed
+    Point pen_pos;
+
+    QPainter* painter();
+    // Ends the painter of an image so that its pixels can be read or the image replaced.
+    void release() { own.reset(); }
+};
+
+struct Bitmap::Impl {
+    QImage image;
+    Canvas canvas;
+    Impl();
+};
+
+// A canvas over a painter that a paint event owns, for a widget.
+std::unique_ptr<Canvas> Make_Paint_Canvas(QPainter* painter, QWidget* widget);
+
+} // namespace qzv::plat

@@ -1,0 +1,45 @@
+// Classes registered by name (looked up ignoring case) with a factory, so that forms
+// ("T" + form id) and other classes can be created by name. Creating runs the two steps:
+// construct, then the class's Create routine. No Qt here.
+#pragma once
+#include "platform/gui/component.h"
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace qzv::plat {
+
+class Class_Registry {
+public:
+    // Constructs only; the registry runs Create afterwards.
+    using Factory = std::function<Component*(Component* owner)>;
+
+    // Registers (or replaces) a class under a name.
+    void Register(const std::string& name, Factory factory);
+    template <class T>
+    void Register(const std::string& name) {
+        Register(name, [](Component* owner) -> Component* { return new T(owner); });
+    }
+    void Unregister(const std::string& name);
+    bool Is_Registered(const std::string& name) const;
+    // The names as registered, in the order of their upper-cased keys.
+    std::vector<std::string> Names() const;
+
+    // A new component of the named class, owned by `owner`, created in both steps;
+    // nullptr when the name is not registered.
+    Component* Create(const std::string& name, Component* owner) const;
+
+    // The program's registry of classes.
+    static Class_Registry& Global();
+
+private:
+    struct Entry {
+        std::string name;
+        Factory factory;
+    };
+    std::map<std::string, Entry> entries_;   // key: upper-cased name
+};
+
+} // namespace qzv::plat

@@ -1,0 +1,123 @@
+// Component ownership, naming, lookup and free notification.
+#include "platform/gui/component.h"
+
+#include <algorithm>
+#include <strings.h>
+
+namespace qzv::plat {
+
+Component::Component(Component* owner) {
+    if (owner != nullptr) owner->insert_component(this);
+}
+
+Component::~Component() {
+    begin_destroy();
+    DestroyComponents();
+    if (owner_ != nullptr) owner_->remove_component(this);
+}
+
+void Component::begin_destroy() {
+    if (notices_sent_) return;
+    notices_sent_ = true;
+    alive_.reset();
+    state_ |= component_state::destroying;
+    // Everyone who asked hears of the end while the object is still whole.
+    auto listeners = std::move(free_notifies_);
+    free_notifies_.clear();
+    for (Component* l : listeners) {
+        auto& back = l->free_notifies_;
+        back.erase(std::remove(back.begin(), back.end(), this), back.end());
+        l->Notification(this, Operation::remove);
+    }
+}
+
+void Component::Free() {
+    begin_destroy();
+    DestroyComponents();
+    if (owner_ != nullptr) owner_->remove_component(this);
+    delete this;
+}
+
+void Component::DestroyComponents() {
+    while (!components_.empty()) {
+        components_.back()->Free();
+    }
+}
+
+void Component::Loaded() { state_ &= ~component_state::loading; }
+
+void Component::Notification(Component* c, Operation op) {
+    if (op == Operation::remove) {
+        auto& l = free_notifies_;
+        if (std::find(l.begin(), l.end(), c) != l.end()) {
+            l.erase(std::remove(l.begin(), l.end(), c), l.end());
+            auto& back = c->free_notifies_;
+            back.erase(std::remove(back.begin(), back.end(), this), back.end());
+        }
+    }
+    // Owned components hear of it too (a copy: a handler may free components).
+    auto owned = components_;
+    for (Component* o : owned) {
+        if (o != c && std::find(components_.begin(), components_.end(), o) != components_.end()) {
+            o->Notification(c, op);
+        }
+    }
+}
+
+void Component::insert_component(Component* c) {
+    components_.push_back(c);
+    c->owner_ = this;
+}
+
+void Component::remove_component(Component* c) {
+    auto it = std::find(components_.begin(), components_.end(), c);
+    if (it == components_.end()) return;
+    Notification(c, Operation::remove);
+    it = std::find(components_.begin(), components_.end(), c);
+    if (it != components_.end()) components_.erase(it);
+    c->owner_ = nullptr;
+}
+
+void Component::set_Owner(Component* owner) {
+    if (owner == owner_) return;
+    if (owner_ != nullptr) owner_->remove_component(this);
+    if (owner != nullptr) {
+        owner->insert_component(this);
+        owner->Notification(this, Operation::insert);
+    }
+}
+
+int Component::ComponentIndex() const {
+    if (owner_ == nullptr) return -1;
+    auto& l = owner_->components_;
+    auto it = std::find(l.begin(), l.end(), this);
+    return it == l.end() ? -1 : static_cast<int>(it - l.begin());
+}
+
+Component* Component::Find_Component(const std::string& name) const {
+    if (name.empty()) return nullptr;
+    for (Component* c : components_) {
+        if (strcasecmp(c->name_.c_str(), name.c_str()) == 0) return c;
+        if (Component* found = c->Find_Component(name)) return found;
+    }
+    return nullptr;
+}
+
+void Component::FreeNotification(Component* c) {
+    if (c == nullptr || c == this) return;
+    if (std::find(c->free_notifies_.begin(), c->free_notifies_.end(), this) == c->free_notifies_.end()) {
+        c->free_notifies_.push_back(this);
+    }
+    if (std::find(free_notifies_.begin(), free_notifies_.end(), c) == free_notifies_.end()) {
+        free_notifies_.push_back(c);
+    }
+}
+
+void Component::RemoveFreeNotification(Component* c) {
+    if (c == nullptr) return;
+    c->free_notifies_.erase(std::remove(c->free_notifies_.begin(), c->free_notifies_.end(), this),
+                            c->free_notifies_.end());
+    free_notifies_.erase(std::remove(free_notifies_.begin(), free_notifies_.end(), c), free_notifies_.end());
+}
+
+} // namespace qzv::plat

@@ -1,0 +1,74 @@
+// Private: the Qt widget behind every windowed control, and the hosting of a native Qt widget
+// (edit, list, button ...) inside a windowed control. The standard controls use Host_Native.
+#pragma once
+#include "platform/gui/control.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QWidget>
+
+class QKeyEvent;
+class QMouseEvent;
+
+namespace qzv::plat {
+
+class Host_Widget : public QWidget {
+public:
+    Host_Widget(WinControl* owner, bool top_level);
+    WinControl* owner;
+
+protected:
+    bool event(QEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void enterEvent(QEnterEvent* e) override;
+    void leaveEvent(QEvent* e) override;
+    void focusInEvent(QFocusEvent* e) override;
+    void contextMenuEvent(QContextMenuEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    void moveEvent(QMoveEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+    void changeEvent(QEvent* e) override;
+
+private:
+    Control* graphic_at(QPoint p) const;
+    Control* mouse_target(QPoint p) const;
+};
+
+// Sends key, focus and mouse events of a hosted native widget to its control first.
+class Native_Filter : public QObject {
+public:
+    explicit Native_Filter(WinControl* owner) : owner(owner) {}
+    WinControl* owner;
+    bool eventFilter(QObject* watched, QEvent* e) override;
+};
+
+struct WinControl::Win_Impl {
+    Host_Widget* widget = nullptr;
+    QPointer<QWidget> native;
+    Native_Filter* filter = nullptr;
+    Control* captured = nullptr;      // graphic child holding the mouse after a press
+    Control* hovered = nullptr;       // graphic child under the mouse
+    bool click_armed = false;         // a press happened, its release may click
+    bool syncing = false;             // bounds coming from the window system
+
+    // Makes `w` the native widget of the control: a child of the host filling the adjusted
+    // client area, taking the control's focus, writing direction and font.
+    void Host_Native(WinControl& control, QWidget* w);
+    void Layout_Native(WinControl& control);
+    // The widget that takes the keyboard focus.
+    QWidget* focus_widget() const { return native ? native.data() : widget; }
+};
+
+// The control of a widget: the host widget's owner, found through the parents.
+WinControl* Control_Of(QWidget* w);
+// Key events from Qt through the form's key preview to the control; true when consumed.
+bool Dispatch_Key_Press(WinControl* target, QKeyEvent* e);
+bool Dispatch_Key_Release(WinControl* target, QKeyEvent* e);
+// Mouse events of the hosted native widget to the control's mouse virtuals.
+void Dispatch_Native_Mouse(WinControl* target, QWidget* from, QMouseEvent* e);
+
+} // namespace qzv::plat

@@ -1,0 +1,118 @@
+// Forms: top-level windows with caption, border style and icons, position, stay on top, key
+// preview, the active control and the focus protocol, show / hide / close with close query and
+// close action, and modal showing with a modal result in a nested event loop.
+#pragma once
+#include "platform/gui/control.h"
+
+namespace qzv::plat {
+
+enum class Border_Style { none, single, sizeable, dialog, tool_window, size_tool_window };
+enum class Form_Position { designed, screen_center, default_position };
+enum class Close_Action { none, hide, free, minimize };
+enum class Window_State { normal, minimized, maximized };
+
+namespace border_icon {
+constexpr unsigned system_menu = 1;
+constexpr unsigned minimize = 2;
+constexpr unsigned maximize = 4;
+constexpr unsigned help = 8;
+} // namespace border_icon
+
+namespace modal {
+constexpr int none = 0, ok = 1, cancel = 2, abort = 3, retry = 4, ignore = 5, yes = 6, no = 7,
+              all = 8, no_to_all = 9, yes_to_all = 10, close = 11;
+} // namespace modal
+
+using Close_Query_Event = std::function<void(Component* sender, bool& can_close)>;
+using Close_Event = std::function<void(Component* sender, Close_Action& action)>;
+using Paint_Event = std::function<void(Component* sender, Canvas& canvas)>;
+
+class Form : public WinControl {
+public:
+    explicit Form(Component* owner);
+    ~Form() override;
+
+    Border_Style BorderStyle() const { return border_style_; }
+    void set_BorderStyle(Border_Style s);
+    unsigned BorderIcons() const { return border_icons_; }
+    void set_BorderIcons(unsigned icons);
+    Form_Position Position() const { return position_; }
+    void set_Position(Form_Position p) { position_ = p; }
+    bool StayOnTop() const { return stay_on_top_; }
+    void set_StayOnTop(bool v);
+    Window_State WindowState() const;
+    void set_WindowState(Window_State s);
+    // The form sees every key before its controls.
+    bool KeyPreview() const { return key_preview_; }
+    void set_KeyPreview(bool v) { key_preview_ = v; }
+
+    // The control that has (or gets, when the form shows) the focus.
+    WinControl* ActiveControl() const { return active_control_; }
+    void set_ActiveControl(WinControl* c);
+    // Moves the focus inside the form with the exit and enter calls of the focus protocol.
+    void Focus_Control(WinControl* c);
+    // Whether the form's window is the active window.
+    bool Active() const;
+    void SetFocus() override;
+
+    void set_Visible(bool v) override;
+    void Show();
+    void Hide() { set_Visible(false); }
+    // Closes as the close query and close action say; a modal form ends with cancel.
+    void Close();
+    // Shows the form modally and answers the modal result that ended it.
+    int ShowModal();
+    int ModalResult() const { return modal_result_; }
+    void set_ModalResult(int r);
+    bool In_Modal() const { return in_modal_; }
+    // Frees the form after the current event.
+    void Release();
+
+    virtual bool CloseQuery();
+    virtual void DoClose(Close_Action& action);
+    virtual void DoShow();
+    virtual void DoHide();
+    virtual void Activate();
+    virtual void Deactivate();
+    void Paint(Canvas& canvas) override;
+
+    Close_Query_Event OnCloseQuery;
+    Close_Event OnClose;
+    Notify_Event OnShow;
+    Notify_Event OnHide;
+    Notify_Event OnActivate;
+    Notify_Event OnDeactivate;
+    Paint_Event OnPaint;
+
+    // The layer's own notices (from the window system and from controls going away).
+    void Window_Activated(bool active);
+    void Window_Close_Requested();
+    void Control_Leaving(WinControl* c);
+
+protected:
+    void Caption_Changed() override;
+    void Apply_Bounds() override;
+
+private:
+    void apply_window_flags();
+    void close_modal();
+
+    Border_Style border_style_ = Border_Style::sizeable;
+    unsigned border_icons_ = border_icon::system_menu | border_icon::minimize | border_icon::maximize;
+    Form_Position position_ = Form_Position::designed;
+    bool stay_on_top_ = false;
+    bool key_preview_ = false;
+    WinControl* active_control_ = nullptr;
+    WinControl* pending_focus_ = nullptr;
+    bool in_focus_move_ = false;
+    int modal_result_ = modal::none;
+    bool in_modal_ = false;
+    bool positioned_ = false;
+    bool active_ = false;
+    bool release_after_modal_ = false;
+    Window_State window_state_ = Window_State::normal;
+    struct Modal_Loop;
+    Modal_Loop* modal_loop_ = nullptr;
+};
+
+} // namespace qzv::plat

@@ -1,0 +1,406 @@
+// The Qt side of windowed controls: painting (the control, then its graphic children), mouse
+// events (to the graphic child under the mouse, else the control), keys through the form's
+// key preview, focus into the form's focus protocol, and window events of forms.
+#include "platform/gui/application.h"
+#include "platform/gui/canvas_p.h"
+#include "platform/gui/control_p.h"
+#include "platform/gui/form.h"
+#include "platform/gui/keys_p.h"
+#include "platform/gui/qt_convert_p.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QContextMenuEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QToolTip>
+
+namespace qzv::plat {
+
+Qt::CursorShape To_Qt_Cursor(Cursor c);   // control.cpp
+
+Host_Widget::Host_Widget(WinControl* owner, bool top_level)
+    : QWidget(nullptr, top_level ? Qt::Window : Qt::Widget), owner(owner) {
+    setMouseTracking(true);
+    setFocusPolicy(Qt::NoFocus);   // the layer moves the focus itself (tab order, protocol)
+    setAttribute(Qt::WA_InputMethodEnabled, true);
+}
+
+WinControl* Control_Of(QWidget* w) {
+    for (; w != nullptr; w = w->parentWidget()) {
+        if (auto* h = dynamic_cast<Host_Widget*>(w)) return h->owner;
+    }
+    return nullptr;
+}
+
+void Host_Widget::paintEvent(QPaintEvent*) {
+    if (owner == nullptr) return;
+    Guarded([&] {
+        QPainter p(this);
+        {
+            auto canvas = Make_Paint_Canvas(&p, this);
+            canvas->font = owner->Font_();
+            canvas->brush.Color_ = owner->Color_();
+            owner->Paint(*canvas);
+        }
+        for (Control* c : owner->Controls()) {
+            if (c->Is_Windowed() || !c->Visible() || c->Width() <= 0 || c->Height() <= 0) continue;
+            p.save();
+            p.translate(c->Left(), c->Top());
+            p.setClipRect(0, 0, c->Width(), c->Height(), Qt::IntersectClip);
+            auto canvas = Make_Paint_Canvas(&p, nullptr);
+            canvas->font = c->Font_();
+            canvas->brush.Color_ = c->Color_();
+            c->Paint(*canvas);
+            p.restore();
+        }
+    });
+}
+
+Control* Host_Widget::graphic_at(QPoint pt) const {
+    auto& list = owner->Controls();
+    for (auto it = list.rbegin(); it != list.rend(); ++it) {
+        Control* c = *it;
+        if (!c->Is_Windowed() && c->Visible() && c->BoundsRect().Contains(Point{pt.x(), pt.y()})) return c;
+    }
+    return nullptr;
+}
+
+Control* Host_Widget::mouse_target(QPoint pt) const {
+    if (owner->win_impl().captured != nullptr) return owner->win_impl().captured;
+    Control* g = graphic_at(pt);
+    return (g != nullptr && g->Enabled()) ? g : owner;
+}
+
+namespace {
+Mouse_Button button_of(Qt::MouseButton b) {
+    if (b == Qt::RightButton) return Mouse_Button::right;
+    if (b == Qt::MiddleButton) return Mouse_Button::middle;
+    return Mouse_Button::left;
+}
+
+Point local_point(Control* target, Control* host, QPoint pt) {
+    if (target == host) return Point{pt.x(), pt.y()};
+    return Point{pt.x() - target->Left(), pt.y() - target->Top()};
+}
+} // namespace
+
+void Host_Widget::mousePressEvent(QMouseEvent* e) {
+    if (owner == nullptr) return;
+    Guarded([&] {
+        QPoint pt = e->position().toPoint();
+        Control* t = mouse_target(pt);
+        auto& wi = owner->win_impl();
+        if (t != owner) wi.captured = t;
+        wi.click_armed = e->button() == Qt::LeftButton;
+        Point lp = local_point(t, owner, pt);
+        t->MouseDown(button_of(e->button()), Shift_From_Qt(e->modifiers(), e->buttons()), lp.X, lp.Y);
+    });
+}
+
+void Host_Widget::mouseDoubleClickEvent(QMouseEvent* e) {
+    if (owner == nullptr) return;
+    Guarded([&] {
+        QPoint pt = e->position().toPoint();
+        Control* t = mouse_target(pt);
+        auto& wi = owner->win_impl();
+        if (t != owner) wi.captured = t;
+        wi.click_armed = false;
+        Point lp = local_point(t, owner, pt);
+        if (e->button() == Qt::LeftButton) t->DblClick();
+        t->MouseDown(button_of(e->button()), Shift_From_Qt(e->modifiers(), e->buttons()) | shift::dbl, lp.X, lp.Y);
+    });
+}
+
+void Host_Widget::mouseMoveEvent(QMouseEvent* e) {
+    if (owner == nullptr) return;
+    Guarded([&] {
+        QPoint pt = e->position().toPoint();
+        auto& wi = owner->win_impl();
+        if (wi.captured == nullptr) {
+            Control* g = graphic_at(pt);
+            if (g != wi.hovered) {
+                Control* old = wi.hovered;
+                wi.hovered = g;
+                if (old != nullptr) old->MouseLeave();
+                if (g != nullptr) {
+                    g->MouseEnter();
+                    if (g->Cursor_() != Cursor::default_cursor) setCursor(To_Qt_Cursor(g->Cursor_()));
+                } else if (owner->Cursor_() == Cursor::default_cursor) {
+                    unsetCursor();
+                } else {
+                    setCursor(To_Qt_Cursor(owner->Cursor_()));
+                }
+            }
+        }
+        Control* t = mouse_target(pt);
+        Point lp = local_point(t, owner, pt);
+        t->MouseMove(Shift_From_Qt(e->modifiers(), e->buttons()), lp.X, lp.Y);
+    });
+}
+
+void Host_Widget::mouseReleaseEvent(QMouseEvent* e) {
+    if (owner == nullptr) return;
+    Guarded([&] {
+        QPoint pt = e->position().toPoint();
+        auto& wi = owner->win_impl();
+        Control* t = mouse_target(pt);
+        wi.captured = nullptr;
+        const bool armed = wi.click_armed && e->button() == Qt::LeftButton;
+        wi.click_armed = false;
+        Point lp = local_point(t, owner, pt);
+        auto alive = t->Alive_Token();
+        t->MouseUp(button_of(e->button()), Shift_From_Qt(e->modifiers(), e->buttons()), lp.X, lp.Y);
+        if (armed && !alive.expired() && lp.X >= 0 && lp.Y >= 0 && lp.X < t->Width() && lp.Y < t->Height()) t->Click();
+    });
+}
+
+void Host_Widget::enterEvent(QEnterEvent*) {
+    if (owner == nullptr) return;
+    Guarded([&] { owner->MouseEnter(); });
+}
+
+void Host_Widget::leaveEvent(QEvent*) {
+    if (owner == nullptr) return;
+    Guarded([&] {
+        auto& wi = owner->win_impl();
+        if (wi.hovered != nullptr) {
+            Control* h = wi.hovered;
+            wi.hovered = nullptr;
+            h->MouseLeave();
+        }
+        owner->MouseLeave();
+    });
+}
+
+void Host_Widget::focusInEvent(QFocusEvent* e) {
+    QWidget::focusInEvent(e);
+    if (owner == nullptr) return;
+    Guarded([&] {
+        if (Form* f = owner->Parent_Form(); f != nullptr && f != owner) f->Focus_Control(owner);
+    });
+}
+
+void Host_Widget::contextMenuEvent(QContextMenuEvent* e) {
+    if (owner == nullptr) return;
+    Guarded([&] {
+        Control* c = graphic_at(e->pos());
+        if (c == nullptr) c = owner;
+        for (; c != nullptr; c = c->Parent()) {
+            if (Popup_Menu* m = c->PopupMenu()) {
+                m->Popup(e->globalPos().x(), e->globalPos().y());
+                return;
+            }
+        }
+    });
+}
+
+void Host_Widget::resizeEvent(QResizeEvent* e) {
+    QWidget::resizeEvent(e);
+    if (owner == nullptr || parentWidget() != nullptr) return;
+    // A form resized by the window system.
+    auto& wi = owner->win_impl();
+    if (wi.syncing) return;
+    Guarded([&] {
+        QRect g = geometry();
+        if (g.width() == owner->Width() && g.height() == owner->Height()) return;
+        wi.syncing = true;
+        owner->SetBounds(g.x(), g.y(), g.width(), g.height());
+        wi.syncing = false;
+    });
+}
+
+void Host_Widget::moveEvent(QMoveEvent* e) {
+    QWidget::moveEvent(e);
+    if (owner == nullptr || parentWidget() != nullptr) return;
+    auto& wi = owner->win_impl();
+    if (wi.syncing) return;
+    Guarded([&] {
+        QRect g = geometry();
+        if (g.x() == owner->Left() && g.y() == owner->Top()) return;
+        wi.syncing = true;
+        owner->SetBounds(g.x(), g.y(), owner->Width(), owner->Height());
+        wi.syncing = false;
+    });
+}
+
+void Host_Widget::closeEvent(QCloseEvent* e) {
+    e->ignore();
+    if (owner == nullptr) return;
+    if (auto* f = dynamic_cast<Form*>(owner)) {
+        Guarded([&] { f->Window_Close_Requested(); });
+    }
+}
+
+void Host_Widget::changeEvent(QEvent* e) {
+    QWidget::changeEvent(e);
+    if (owner == nullptr || e->type() != QEvent::ActivationChange) return;
+    if (auto* f = dynamic_cast<Form*>(owner)) {
+        Guarded([&] { f->Window_Activated(isActiveWindow()); });
+    }
+}
+
+bool Host_Widget::event(QEvent* e) {
+    if (owner != nullptr) {
+        switch (e->type()) {
+        case QEvent::KeyPress: {
+            bool done = false;
+            Guarded([&] { done = Dispatch_Key_Press(owner, static_cast<QKeyEvent*>(e)); });
+            (void)done;
+            e->accept();
+            return true;
+        }
+        case QEvent::KeyRelease:
+            Guarded([&] { Dispatch_Key_Release(owner, static_cast<QKeyEvent*>(e)); });
+            e->accept();
+            return true;
+        case QEvent::ToolTip: {
+            auto* he = static_cast<QHelpEvent*>(e);
+            Control* c = graphic_at(he->pos());
+            if (c != nullptr) {
+                if (c->ShowHint() && !c->Hint().empty()) QToolTip::showText(he->globalPos(), To_Q(c->Hint()), this);
+                else QToolTip::hideText();
+                return true;
+            }
+            break;
+        }
+        default: break;
+        }
+    }
+    return QWidget::event(e);
+}
+
+// ---------------------------------------------------------------- keys
+
+namespace {
+// Enter and Esc click the form's default and cancel buttons (a focused button clicks itself).
+bool dialog_key(WinControl* target, Key_Code key) {
+    Form* f = target->Parent_Form();
+    if (f == nullptr) return false;
+    std::vector<WinControl*> list;
+    f->Get_Tab_Order_List(list);
+    auto* self = dynamic_cast<Dialog_Key_Target*>(target);
+    if (key == vk::enter && self != nullptr && self->Takes_Dialog_Key(key, true)) {
+        return self->Dialog_Key(key);
+    }
+    for (WinControl* c : list) {
+        auto* d = dynamic_cast<Dialog_Key_Target*>(c);
+        if (d != nullptr && c->Showing() && c->Enabled() && d->Takes_Dialog_Key(key, false)) return d->Dialog_Key(key);
+    }
+    return false;
+}
+} // namespace
+
+bool Dispatch_Key_Press(WinControl* target, QKeyEvent* e) {
+    Key_Code key = Key_Code_From_Qt(e->key(), e->modifiers(), e->nativeScanCode());
+    Shift_State s = Shift_From_Qt(e->modifiers(), Qt::NoButton);
+    if (e->key() == Qt::Key_Backtab) s |= shift::shift;
+    Form* f = target->Parent_Form();
+    auto alive = target->Alive_Token();
+    if (key != 0) {
+        if (f != nullptr && f != target && f->KeyPreview()) f->KeyDown(key, s);
+        if (key != 0 && !alive.expired()) target->KeyDown(key, s);
+        if (key == 0) return true;
+    }
+    if (alive.expired()) return true;
+    QString text = e->text();
+    if (!text.isEmpty() && !(e->modifiers() & Qt::AltModifier)) {
+        char32_t ch = text.toUcs4().value(0);
+        if (e->key() == Qt::Key_Backtab) ch = U'\t';
+        if (ch != 0) {
+            if (f != nullptr && f != target && f->KeyPreview()) f->KeyPress(ch);
+            if (ch != 0 && !alive.expired()) target->KeyPress(ch);
+            if (ch == 0) return true;
+        }
+    }
+    if (alive.expired()) return true;
+    // What is left: Tab moves the focus, Enter and Esc go to the form's buttons.
+    if (key == vk::tab && !(s & (shift::ctrl | shift::alt)) && !target->Wants_Tab()) {
+        if (f != nullptr) f->SelectNext(target == f ? nullptr : target, !(s & shift::shift), true);
+        return true;
+    }
+    if ((key == vk::enter || key == vk::escape) && !(s & (shift::ctrl | shift::alt))) {
+        if (dialog_key(target, key)) return true;
+    }
+    return false;
+}
+
+bool Dispatch_Key_Release(WinControl* target, QKeyEvent* e) {
+    Key_Code key = Key_Code_From_Qt(e->key(), e->modifiers(), e->nativeScanCode());
+    if (key == 0) return false;
+    Shift_State s = Shift_From_Qt(e->modifiers(), Qt::NoButton);
+    Form* f = target->Parent_Form();
+    auto alive = target->Alive_Token();
+    if (f != nullptr && f != target && f->KeyPreview()) f->KeyUp(key, s);
+    if (key != 0 && !alive.expired()) target->KeyUp(key, s);
+    return key == 0;
+}
+
+void Dispatch_Native_Mouse(WinControl* target, QWidget* from, QMouseEvent* e) {
+    QPoint pt = from->mapTo(target->win_impl().widget, e->position().toPoint());
+    Shift_State s = Shift_From_Qt(e->modifiers(), e->buttons());
+    switch (e->type()) {
+    case QEvent::MouseButtonPress: target->MouseDown(button_of(e->button()), s, pt.x(), pt.y()); break;
+    case QEvent::MouseButtonDblClick:
+        if (e->button() == Qt::LeftButton) target->DblClick();
+        target->MouseDown(button_of(e->button()), s | shift::dbl, pt.x(), pt.y());
+        break;
+    case QEvent::MouseButtonRelease: target->MouseUp(button_of(e->button()), s, pt.x(), pt.y()); break;
+    case QEvent::MouseMove: target->MouseMove(s, pt.x(), pt.y()); break;
+    default: break;
+    }
+}
+
+bool Native_Filter::eventFilter(QObject* watched, QEvent* e) {
+    auto* w = qobject_cast<QWidget*>(watched);
+    if (owner == nullptr || w == nullptr) return false;
+    bool consumed = false;
+    switch (e->type()) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+        // The control (and the form's key preview) first; what is left goes to the native
+        // widget alone, so that the key does not travel on to the host a second time.
+        Guarded([&] {
+            auto* ke = static_cast<QKeyEvent*>(e);
+            consumed = e->type() == QEvent::KeyPress ? Dispatch_Key_Press(owner, ke) : Dispatch_Key_Release(owner, ke);
+        });
+        if (!consumed) static_cast<QObject*>(w)->event(e);
+        e->accept();
+        return true;
+    case QEvent::FocusIn:
+        Guarded([&] {
+            if (Form* f = owner->Parent_Form(); f != nullptr && f != owner) f->Focus_Control(owner);
+        });
+        return false;
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseMove:
+        Guarded([&] { Dispatch_Native_Mouse(owner, w, static_cast<QMouseEvent*>(e)); });
+        return false;
+    default: return false;
+    }
+}
+
+void WinControl::Win_Impl::Host_Native(WinControl& control, QWidget* w) {
+    native = w;
+    w->setParent(widget);
+    if (filter == nullptr) filter = new Native_Filter(&control);
+    w->installEventFilter(filter);
+    widget->setFocusProxy(w);
+    w->setFont(To_QFont(control.Font_()));
+    w->setLayoutDirection(control.Right_To_Left() ? Qt::RightToLeft : Qt::LeftToRight);
+    w->setEnabled(true);
+    Layout_Native(control);
+    w->show();
+}
+
+void WinControl::Win_Impl::Layout_Native(WinControl& control) {
+    if (!native) return;
+    Rect r = control.ClientRect();
+    control.AdjustClientRect(r);
+    native->setGeometry(To_QRect(r));
+}
+
+} // namespace qzv::plat

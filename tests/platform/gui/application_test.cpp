@@ -1,0 +1,68 @@
+// The application object made for all GUI tests, the screen's metrics and its list of forms,
+// and the exception boundary.
+#include "platform/gui/application.h"
+#include "platform/gui/form.h"
+#include "platform/gui/timer.h"
+#include "tests/platform/gui/gui_test_support.h"
+
+#include <gtest/gtest.h>
+#include <stdexcept>
+
+namespace qzv::plat {
+namespace {
+
+class Application_Environment : public ::testing::Environment {
+public:
+    void SetUp() override {
+        app_ = new Application(argc_, argv_);
+        // Errors reaching the event boundary are recorded, not shown in a box.
+        Set_Error_Display_Hook([](const std::string& m) { last_error() = m; });
+        Set_Error_Log_Hook([](const std::string&) {});
+    }
+    void TearDown() override { delete app_; }
+    static std::string& last_error() {
+        static std::string e;
+        return e;
+    }
+
+private:
+    int argc_ = 1;
+    char name_[10] = "qzv_tests";
+    char* argv_[2] = {name_, nullptr};
+    Application* app_ = nullptr;
+};
+
+const auto* const environment = ::testing::AddGlobalTestEnvironment(new Application_Environment);
+
+TEST(Screen, KeepsFormsAndMetrics) {
+    Screen& s = Screen::Instance();
+    const int before = s.FormCount();
+    {
+        Owned<Form> f(Make<Form>(nullptr));
+        EXPECT_EQ(s.FormCount(), before + 1);
+        EXPECT_EQ(s.Forms().back(), f.get());
+    }
+    EXPECT_EQ(s.FormCount(), before);
+    EXPECT_GT(s.PixelsPerInch(), 0);
+    EXPECT_GT(s.Width(), 0);
+    EXPECT_FALSE(s.WorkArea().Is_Empty());
+}
+
+TEST(Event_Boundary, ExceptionFromTimerIsCaughtLoggedAndShown) {
+    std::string logged;
+    Set_Error_Log_Hook([&](const std::string& m) { logged = m; });
+    Application_Environment::last_error().clear();
+    Owned<Timer> t(Make<Timer>(nullptr));
+    t->set_Interval(1);
+    t->OnTimer = [](Component* sender) {
+        static_cast<Timer*>(sender)->set_Enabled(false);
+        throw std::runtime_error("timer failed");
+    };
+    EXPECT_TRUE(test::Process_Until([&] { return !logged.empty(); }));
+    EXPECT_EQ(logged, "timer failed");
+    EXPECT_EQ(Application_Environment::last_error(), "timer failed");
+    Set_Error_Log_Hook([](const std::string&) {});
+}
+
+} // namespace
+} // namespace qzv::plat

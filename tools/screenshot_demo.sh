@@ -1,0 +1,41 @@
+#!/usr/bin/env bash
+# Runs the desktop layer's demo window under a virtual X display and saves a PNG screenshot of
+# each writing direction: build/screenshots/demo_ltr.png and demo_rtl.png.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root=$(pwd)
+build=${QZV_DEMO_BUILD_DIR:-$root/build/demo}
+out=$root/build/screenshots
+
+need=()
+command -v Xvfb >/dev/null || need+=(xvfb)
+command -v xwd >/dev/null || need+=(x11-apps)
+command -v convert >/dev/null && convert -version 2>/dev/null | grep -q ImageMagick || need+=(imagemagick)
+if [[ ${#need[@]} -gt 0 ]]; then
+  sudo_cmd=()
+  [[ $(id -u) -ne 0 ]] && sudo_cmd=(sudo)
+  export DEBIAN_FRONTEND=noninteractive
+  "${sudo_cmd[@]}" apt-get update -q
+  "${sudo_cmd[@]}" apt-get install -y -q --no-install-recommends "${need[@]}"
+fi
+
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DQZV_TESTS=OFF -DQZV_BENCH=OFF >/dev/null
+cmake --build "$build" --target qzv_gui_demo -j 4
+mkdir -p "$out"
+
+display=:${QZV_DEMO_DISPLAY:-97}
+Xvfb "$display" -screen 0 640x360x24 -nolisten tcp &
+xvfb_pid=$!
+trap 'kill $xvfb_pid 2>/dev/null || true' EXIT
+sleep 1
+
+for dir in ltr rtl; do
+  flag=()
+  [[ $dir == rtl ]] && flag=(--rtl)
+  DISPLAY=$display QT_QPA_PLATFORM=xcb "$build/qzv_gui_demo" "${flag[@]}" --quit-after 3000 &
+  demo_pid=$!
+  sleep 1.5
+  DISPLAY=$display xwd -root -silent | convert xwd:- -crop 500x280+0+0 "$out/demo_$dir.png"
+  wait $demo_pid || true
+  echo "saved $out/demo_$dir.png"
+done
