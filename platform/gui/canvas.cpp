@@ -75,6 +75,9 @@ int qt_text_flags(unsigned f) {
     if (f & text_flags::expand_tabs) q |= Qt::TextExpandTabs;
     if (!(f & text_flags::no_prefix)) q |= Qt::TextShowMnemonic;
     if (f & text_flags::no_clip) q |= Qt::TextDontClip;
+    // The paragraph direction must follow the flag, not the text's first strong letter, so that
+    // neutral characters such as a trailing colon land on the reading side.
+    q |= (f & text_flags::rtl_reading) ? Qt::TextForceRightToLeft : Qt::TextForceLeftToRight;
     return q;
 }
 
