@@ -1,0 +1,197 @@
+// Number texts, rounding, fixed and grouped forms, base codes and safe arithmetic.
+#include "core/numbers.h"
+
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <cmath>
+#include <limits>
+
+using namespace qzv;
+
+TEST(Numbers, TextToNum) {
+    struct Case { const char* text; long double value; } cases[] = {
+        {"007.50", 7.5L}, {"1,000", 0},    {"- 5", -5},     {"", 0},         {"   ", 0},
+        {"000", 0},       {"2.5", 2.5L},   {"-2.5", -2.5L}, {"+3", 3},       {"1E3", 1000},
+        {"1e-2", 0.01L},  {".5", 0.5L},    {"5.", 5},       {".", 0},        {"abc", 0},
+        {"1e", 0},        {"inf", 0},      {"nan", 0},      {"5-", 0},       {"+-5", 0},
+        {"1e99999", 0},   {"0x10", 0},     {" 1 2 ", 12},   {"-007", -7},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Text_To_Num(c.text), c.value) << '[' << c.text << ']';
+    EXPECT_EQ(Text_To_Int("-7.9"), -7);
+    EXPECT_EQ(Str_To_Int("7.9"), 7);
+    EXPECT_EQ(Text_To_Int("1e20"), std::numeric_limits<int>::max());
+}
+
+TEST(Numbers, NumToStr) {
+    struct Case { long double x; const char* text; } cases[] = {
+        {2.5L, "2.5"},
+        {-3, "-3"},
+        {0.1L, "0.1"},
+        {0.1, "0.1"},  // a double's 0.1 also reads as 0.1 at 15 digits
+        {0, "0"},
+        {-0.0L, "0"},
+        {1.0L / 3, "0.333333333333333"},
+        {-2.0L / 3, "-0.666666666666667"},
+        {0.000001L, "0.000001000000000"},
+        {0.0001L, "0.0001"},
+        {0.00001L, "0.000010000000000"},
+        {1200, "1200"},
+        {123456789012345.0L, "123456789012345"},
+        {1e15L, "1000000000000000.000000000000000"},
+        {-1e20L, "-100000000000000000000.000000000000000"},
+        {9.9999999999999999L, "10"},
+        {std::numeric_limits<long double>::infinity(), "0"},
+        {std::numeric_limits<long double>::quiet_NaN(), "0"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Num_To_Str(c.x), c.text);
+    EXPECT_EQ(Num_To_Int(2.9999999999999996L), 3);
+    EXPECT_EQ(Num_To_Int(-2.5L), -2);
+    EXPECT_EQ(Small_Int_To_Text(-128), "-128");
+}
+
+TEST(Numbers, NumToStrIgnoresTheProcessLocale) {
+    const char* old = std::setlocale(LC_ALL, nullptr);
+    std::string saved = old ? old : "C";
+    if (!std::setlocale(LC_ALL, "de_DE.UTF-8") && !std::setlocale(LC_ALL, "fr_FR.UTF-8"))
+        GTEST_SKIP() << "no locale with a decimal comma";
+    EXPECT_EQ(Num_To_Str(2.5L), "2.5");
+    EXPECT_EQ(Text_To_Num("2.5"), 2.5L);
+    EXPECT_EQ(Round_Num(1, 2.25L), 2.3L);
+    std::setlocale(LC_ALL, saved.c_str());
+}
+
+TEST(Numbers, PaddedAndSerialTexts) {
+    EXPECT_EQ(Num_To_Padded_Text(5, 42), "00042");
+    EXPECT_EQ(Int_To_Padded_Text(7, 3), "007");
+    EXPECT_EQ(Int_To_Text4(12345), "12345");
+    EXPECT_EQ(Num_To_Text3(5), "005");
+    EXPECT_EQ(Pad_Zero3("9"), "009");
+    EXPECT_EQ(Format_Num_Text("007.50", '1', 5), "007.5");
+    EXPECT_EQ(Format_Num_Text("007.50", '0', 5), "7.5");
+    EXPECT_EQ(Next_Num_Text("0099", '1', 0), "0100");
+    EXPECT_EQ(Next_Num_Text("0099", '1', 6), "000100");
+    EXPECT_EQ(Next_Num_Text("0099", '0', 6), "100");
+    struct Case { const char* text; int n; const char* result; } cases[] = {
+        {"INV009", 1, "INV010"}, {"INV999", 1, "INV1000"}, {"ABC", 1, "ABC1"},
+        {"099", 1, "100"},       {"A1B2", 5, "A1B7"},      {"", 3, "3"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Increment_Text_Number(c.text, c.n), c.result) << c.text;
+}
+
+TEST(Numbers, NextCharText) {
+    EXPECT_EQ(Next_Char_Text(""), "\x01");
+    EXPECT_EQ(Next_Char_Text("ABC"), "ABD");
+    EXPECT_EQ(Next_Char_Text("A\x7F"), "A\u0080");
+    EXPECT_EQ(Next_Char_Text("\u0628\u0628"), "\u0628\u0629");  // Arabic letters count as one
+    EXPECT_LT(std::string("A\x7F" "zz"), Next_Char_Text("A\x7F"));
+}
+
+TEST(Numbers, RoundNum) {
+    struct Case { int d; long double x; long double r; } cases[] = {
+        {2, 1.005L, 1.01L},    // 18 digits of the long double: 1.00500000000000000
+        {2, 1.005, 1.0L},      // a double's 1.005 is 1.00499999999999989...
+        {2, -1.005L, -1.01L},  // half away from zero
+        {0, 2.5L, 3},          {0, -2.5L, -3},        {1, 0.05L, 0.1L},
+        {2, 0.006L, 0.01L},    {2, 0.004L, 0},        {2, 0.0004L, 0},
+        {2, 9.999L, 10},       {3, 2.0004999L, 2.0L}, {-1, 1.23456L, 1.23456L},
+        {2, 0, 0},             {20, 1.25L, 1.25L},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Round_Num(c.d, c.x), c.r) << c.d << ' ' << (double)c.x;
+    EXPECT_EQ(Round_Num(2, std::numeric_limits<long double>::infinity()), 0);
+    EXPECT_FALSE(std::signbit(Round_Num(2, -0.001L)));
+    EXPECT_TRUE(Num_Equal_3(1.0004L, 1.0L));
+    EXPECT_TRUE(Num_Differs(1.0005L, 1.0L));
+    EXPECT_EQ(Round_Num_If_Set(2, 0), 0);
+}
+
+TEST(Numbers, FixedDecimalsAndGrouping) {
+    EXPECT_EQ(Num_To_Fixed_Text(2, 3), "3.00");
+    EXPECT_EQ(Num_To_Fixed_Text(0, 3.7L), "4");
+    EXPECT_EQ(Num_To_Fixed_Text(2, 1.005L), "1.01");
+    EXPECT_EQ(Num_To_Fixed_Text(3, -0.0001L), "0.000");
+    EXPECT_EQ(Fixed_Num(1, 2.25L), 2.3L);
+    struct Case { const char* text; int d; const char* result; } fix[] = {
+        {"3.999", 2, "3.99"}, {" 3 ", 2, "3.00"}, {"3.1", 0, "3"}, {"", 2, "0"}, {"1.5", 4, "1.5000"},
+    };
+    for (const auto& c : fix) EXPECT_EQ(Fix_Decimals_Text(c.text, c.d), c.result) << c.text;
+    EXPECT_EQ(Format_Num_Decimals(2, true, -3.456L), "(3.45)");
+    EXPECT_EQ(Format_Num_Decimals(2, false, -3.456L), "-3.45");
+    struct Commas { int d; bool paren; long double x; const char* result; } commas[] = {
+        {2, false, 1234567.5L, "1,234,567.50"}, {2, true, -1234567.5L, "(1,234,567.50)"},
+        {0, false, -1234, "-1,234"},            {0, false, 999, "999"},
+        {0, false, 1000, "1,000"},              {0, false, 100000, "100,000"},
+        {3, false, 0.5L, "0.500"},
+    };
+    for (const auto& c : commas)
+        EXPECT_EQ(Format_Num_With_Commas(c.d, c.paren, c.x), c.result) << (double)c.x;
+}
+
+TEST(Numbers, Fractions) {
+    EXPECT_EQ(Frac_Num(-2.5L), -0.5L);
+    EXPECT_EQ(Decimals_Count(12.05L), 2);
+    EXPECT_EQ(Decimals_Count(12), 0);
+    EXPECT_EQ(Decimals_Digits_Text(2, 12.05L), "05");
+    EXPECT_EQ(Decimals_Digits_Text(2, 12.5L), "50");
+    EXPECT_EQ(Decimals_Digits_Text(2, 12), "00");
+}
+
+TEST(Numbers, BaseCodes) {
+    EXPECT_EQ(Num_To_Base36(0), "0");
+    EXPECT_EQ(Num_To_Base36(35), "Z");
+    EXPECT_EQ(Num_To_Base36(36), "10");
+    EXPECT_EQ(Num_To_Base36(-71.9L), "1Z");
+    EXPECT_EQ(Num_To_Base36(std::numeric_limits<long double>::infinity()), "0");
+    EXPECT_EQ(Num_To_Base36(2176782335.0L), "ZZZZZZ");
+    EXPECT_EQ(Base36_To_Int(" 1z "), 71);
+    EXPECT_EQ(Base36_To_Int("ZZZZZZ"), 2147483647);  // clamped to the int range
+    EXPECT_EQ(Base36_To_Int("ZZZZZ"), 60466175);
+    EXPECT_EQ(Two_Char_Code("5"), "05");
+    EXPECT_EQ(Two_Char_Code("71"), "1Z");
+    EXPECT_EQ(Int_To_Base_Text(0, 140), "(");
+    EXPECT_EQ(Int_To_Base_Text(50, 140), "Z");
+    EXPECT_EQ(Int_To_Base_Text(51, 140), "{");
+    EXPECT_EQ(Int_To_Base_Text(140, 140), ")(");
+    EXPECT_EQ(Int_To_Base_Text(141, 140), "))");
+    EXPECT_EQ(Int_To_Base140_Text(139), "\u00D3");  // code 211, one character
+    EXPECT_EQ(Int_To_Base_Text(5, 1), "");
+}
+
+TEST(Numbers, NumberTextTests) {
+    struct Case { const char* text; char number; } cases[] = {
+        {"1E-5", '1'}, {"1-5", '0'}, {"+", '1'},   {".", '1'},    {" 12.5 ", '1'}, {"", '0'},
+        {"1.2.3", '0'}, {"1e5e", '0'}, {"-3", '1'}, {"1e+5", '0'}, {"12a", '0'},   {"--1", '0'},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Is_Number_Text(c.text), c.number) << c.text;
+    EXPECT_EQ(Is_Digits_Text("0123"), '1');
+    EXPECT_EQ(Is_Digits_Text(" 12"), '0');
+    EXPECT_EQ(Is_Digits_Text(""), '0');
+    EXPECT_EQ(Is_Zero_Text(" 0.00 "), '1');
+    EXPECT_EQ(Is_Zero_Text(""), '1');
+    EXPECT_EQ(Is_Zero_Text("0.01"), '0');
+    EXPECT_FALSE(Has_No_Nonzero_Digit("A9"));
+}
+
+TEST(Numbers, ComparisonAndArithmetic) {
+    EXPECT_EQ(Num_Between(2, 1, 3), '1');
+    EXPECT_EQ(Num_In_Range(3, 1, 3), '1');
+    EXPECT_EQ(Num_Between(2, 3, 1), '0');
+    EXPECT_EQ(Text_Between("B", "A", "C"), '1');
+    EXPECT_EQ(Text_In_Range("a", "A", "Z"), '0');
+    EXPECT_EQ(Max_Int(2.9999999999999996L, 1), 3);
+    EXPECT_EQ(Min_Int(-1.5L, 1), -1);
+    EXPECT_EQ(Div_Num(1, 0), 0);
+    EXPECT_EQ(Div_Int(7, 2), 3);
+    EXPECT_EQ(Div_Int(-7, 2), 0);
+    EXPECT_EQ(Mod_Int(7, 3), 1);
+    EXPECT_EQ(Mod_Int(-7, 3), 0);
+    EXPECT_EQ(Mod_Int(7.5L, 2), 1);
+    EXPECT_EQ(Mod_Int(7, 0), 0);
+    EXPECT_EQ(Power_Num(2, 10), 1024);
+    EXPECT_EQ(Power_Num(2, 0), 1);
+    EXPECT_EQ(Apply_Num_Op("*", 3, 4), 12);
+    EXPECT_EQ(Apply_Num_Op("/", 3, 0), 0);
+    EXPECT_EQ(Apply_Num_Op("%", 3, 4), 0);
+    EXPECT_EQ(Month_Of_Count(12), 12);
+    EXPECT_EQ(Month_Of_Count(13), 1);
+}
