@@ -1,0 +1,210 @@
+// Time texts, unique ids and GUIDs.
+#include "core/unique_ids.h"
+
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <ctime>
+#include <random>
+
+#include "core/main_settings.h"
+#include "core/numbers.h"
+#include "core/text_basics.h"
+#include "core/utf8.h"
+
+namespace qzv {
+
+namespace {
+
+constexpr long long ms_per_day = 86'400'000;
+constexpr long long serial_of_1970 = 25'569;  // 1970-01-01
+constexpr long long serial_of_2000 = 36'526;  // 2000-01-01
+
+std::function<T_Date_Time()>& Clock_Source() {
+    static std::function<T_Date_Time()> source;
+    return source;
+}
+
+T_Date_Time System_Now() {
+    using namespace std::chrono;
+    auto since_epoch = system_clock::now().time_since_epoch();
+    long long unix_ms = duration_cast<milliseconds>(since_epoch).count();
+    std::time_t seconds = static_cast<std::time_t>(unix_ms / 1000);
+    std::tm local{};
+    localtime_r(&seconds, &local);
+    long long local_ms = unix_ms + static_cast<long long>(local.tm_gmtoff) * 1000;
+    long long day = local_ms / ms_per_day - (local_ms % ms_per_day < 0 ? 1 : 0);
+    long long ms = local_ms - day * ms_per_day;
+    return static_cast<long double>(day + serial_of_1970) +
+           static_cast<long double>(ms) / ms_per_day;
+}
+
+// Whole day and millisecond of the day of a date-time value.
+struct Moment {
+    long long day = 0;
+    long long ms = 0;
+    auto operator<=>(const Moment&) const = default;
+};
+
+Moment Moment_Of(T_Date_Time t) {
+    long double day = std::floor(t);
+    long long ms = std::llround((t - day) * ms_per_day);
+    if (ms >= ms_per_day) ms = ms_per_day - 1;
+    return {static_cast<long long>(day), ms};
+}
+
+struct Unique_State {
+    int counter = 0;
+    bool issued = false;
+    Moment last;
+    int last_counter = 0;
+};
+
+Unique_State& Unique() {
+    static Unique_State state;
+    return state;
+}
+
+long long Time_Code_Number(long long ms_of_day) {
+    long long h = ms_of_day / 3'600'000, m = ms_of_day / 60'000 % 60;
+    long long s = ms_of_day / 1000 % 60, ms = ms_of_day % 1000;
+    return h * 10'000'000 + m * 100'000 + s * 1000 + ms;
+}
+
+std::string Upper_Hex(std::uint64_t bits, int digits) {
+    static constexpr char hex[] = "0123456789ABCDEF";
+    std::string text(static_cast<std::size_t>(digits), '0');
+    for (int i = digits - 1; i >= 0; --i, bits >>= 4) text[static_cast<std::size_t>(i)] = hex[bits & 15];
+    return text;
+}
+
+}  // namespace
+
+T_Date_Time Now_Date_Time() {
+    const auto& source = Clock_Source();
+    return source ? source() : System_Now();
+}
+
+void Set_Clock(std::function<T_Date_Time()> source) { Clock_Source() = std::move(source); }
+
+void Decode_Time(T_Date_Time t, T_Decoded_Time& decoded) {
+    long long ms = Moment_Of(t).ms;
+    decoded.hour = static_cast<int>(ms / 3'600'000);
+    decoded.minute = static_cast<int>(ms / 60'000 % 60);
+    decoded.second = static_cast<int>(ms / 1000 % 60);
+    decoded.millisecond = static_cast<int>(ms % 1000);
+}
+
+std::string Time_To_Text(T_Date_Time t) {
+    T_Decoded_Time d;
+    Decode_Time(t, d);
+    return Int_To_Padded_Text(d.hour, 2) + ":" + Int_To_Padded_Text(d.minute, 2) + ":" +
+           Int_To_Padded_Text(d.second, 2);
+}
+
+std::string Now_Time_Text() { return Time_To_Text(Now_Date_Time()); }
+
+void Parse_Time_Text(std::string_view text, std::string_view sep, T_Parsed_Time& parsed) {
+    parsed = T_Parsed_Time{};
+    std::string work = Trim_Upper(text);
+    struct Mark { std::string_view text; int am_pm; };
+    for (Mark mark : {Mark{"AM", 0}, Mark{"ص", 0}, Mark{"PM", 1}, Mark{"م", 1}}) {
+        std::size_t at = work.find(mark.text);
+        if (at == std::string::npos) continue;
+        parsed.am_pm = mark.am_pm;
+        work.resize(at);
+        break;
+    }
+    std::string separator = Upper_Text(sep);
+    // Splits off the part before the next separator; the whole rest when there is none.
+    auto next_part = [&](bool& found) {
+        std::size_t at = separator.empty() ? std::string::npos : work.find(separator);
+        found = at != std::string::npos;
+        std::string part = found ? work.substr(0, at) : work;
+        work = found ? work.substr(at + separator.size()) : std::string();
+        return Str_To_Int(part);
+    };
+    bool found = false;
+    parsed.hour = next_part(found);
+    if (!found) return;
+    parsed.minute = next_part(found);
+    if (!found) return;
+    parsed.second = next_part(found);
+}
+
+std::string Time_Text_24(std::string_view text, std::string_view sep) {
+    T_Parsed_Time p;
+    Parse_Time_Text(text, sep, p);
+    int hour = p.hour + (p.am_pm == 1 ? 12 : 0);
+    return Int_To_Padded_Text(hour, 2) + std::string(sep) + Int_To_Padded_Text(p.minute, 2) +
+           std::string(sep) + Num_To_Text(p.second);
+}
+
+long double Time_Text_To_Num(std::string_view text) {
+    T_Parsed_Time p;
+    Parse_Time_Text(text, ":", p);
+    return Str_To_Num(Num_To_Text(p.hour) + "." + Int_To_Padded_Text(p.minute, 2)) +
+           static_cast<long double>(p.second) / 6000;
+}
+
+std::string Time_Code_Text(T_Date_Time t) {
+    return Num_To_Base36(static_cast<long double>(Time_Code_Number(Moment_Of(t).ms)));
+}
+
+std::string New_Unique_Text() {
+    Unique_State& u = Unique();
+    Moment now = Moment_Of(Now_Date_Time());
+    int counter = u.counter;
+    u.counter = (u.counter + 1) % 1000;
+    if (u.issued && now <= u.last) {
+        now = u.last;
+        if (counter <= u.last_counter && ++now.ms == ms_per_day) now = {now.day + 1, 0};
+    }
+    u.issued = true;
+    u.last = now;
+    u.last_counter = counter;
+    return Num_To_Base36(static_cast<long double>(std::llabs(now.day - serial_of_2000))) +
+           Pad_Left(Num_To_Base36(static_cast<long double>(Time_Code_Number(now.ms))), "0", 6) +
+           Pad_Left(Num_To_Base36(counter), "0", 2);
+}
+
+void Reset_Unique_Counter() { Unique() = Unique_State{}; }
+
+std::string Unique_Prefix() {
+    const std::string& id = Instance_Id();
+    return id.size() > 2 ? id.substr(2) : std::string();
+}
+
+std::string New_Unique_Id() { return Unique_Prefix() + New_Unique_Text(); }
+
+std::string New_Unique_Id_With(std::string_view tag) {
+    std::string t(tag);
+    if (!Is_Empty_Text(t)) {
+        if (Is_Digits_Text(t) == Logic_True) t = Num_To_Base36(Str_To_Num(t));
+        std::size_t length = utf8_length(t);
+        if (length > 4) t = t.substr(utf8_offset(t, length - 4));
+    }
+    return Unique_Prefix() + t + New_Unique_Text();
+}
+
+std::string New_Session_Id() { return "S" + New_Unique_Id(); }
+
+std::string New_Guid_Text() {
+    static std::mt19937_64 engine{std::random_device{}()};
+    std::uint64_t high = engine(), low = engine();
+    high = (high & ~0xF000ULL) | 0x4000ULL;                         // version 4
+    low = (low & ~(0xC0ULL << 56)) | (0x80ULL << 56);               // variant 1
+    std::string hex = Upper_Hex(high, 16) + Upper_Hex(low, 16);
+    return hex.substr(0, 8) + "-" + hex.substr(8, 4) + "-" + hex.substr(12, 4) + "-" +
+           hex.substr(16, 4) + "-" + hex.substr(20, 12);
+}
+
+std::string New_Guid_Name() {
+    std::string name;
+    for (char c : New_Guid_Text())
+        if (c != '-') name += c;
+    if (!(name[0] >= 'A' && name[0] <= 'Z')) name.insert(0, "A");
+    return name;
+}
+
+}  // namespace qzv
