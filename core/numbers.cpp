@@ -19,12 +19,12 @@ bool decimal_digits(long double x, int sig, std::string& digits, int& exp) {
     digits.clear();
     exp = 0;
     if (x == 0) {
-        digits = "0";
+        digits.push_back('0');
         return true;
     }
     char buf[64];
-    auto r = std::to_chars(buf, buf + sizeof buf, std::fabs(x), std::chars_format::scientific,
-                           sig - 1);
+    auto r =
+        std::to_chars(buf, buf + sizeof buf, std::fabs(x), std::chars_format::scientific, sig - 1);
     if (r.ec != std::errc()) return false;
     const char* p = buf;
     for (; p < r.ptr && *p != 'e'; ++p)
@@ -120,7 +120,9 @@ std::string Num_To_Text(long double x) { return Num_To_Str(x); }
 std::string Small_Int_To_Text(std::int8_t c) { return Num_To_Text(c); }
 int Num_To_Int(long double x) { return Trunc_To_Int(Text_To_Num(Num_To_Str(x))); }
 
-std::string Num_To_Padded_Text(int width, long double x) { return Pad_Left(Num_To_Text(x), "0", width); }
+std::string Num_To_Padded_Text(int width, long double x) {
+    return Pad_Left(Num_To_Text(x), "0", width);
+}
 std::string Int_To_Padded_Text(int n, int width) { return Num_To_Padded_Text(width, n); }
 std::string Int_To_Text4(int n) { return Int_To_Padded_Text(n, 4); }
 std::string Num_To_Text3(long double x) { return Num_To_Padded_Text(3, x); }
@@ -183,17 +185,30 @@ long double Round_Num(int d, long double x) {
         }
         if (digits.empty()) return 0;
     }
-    std::string text = (x < 0 ? "-" : "") + digits + "e" + std::to_string(exp - (int(digits.size()) - 1));
+    std::string text =
+        (x < 0 ? "-" : "") + digits + "e" + std::to_string(exp - (int(digits.size()) - 1));
     long double r = Str_To_Num(text);
     return r == 0 ? 0 : r;
 }
 
 long double Round_Num_If_Set(int d, long double x) { return x == 0 ? 0 : Round_Num(d, x); }
-bool Num_Equal_Round(int d, long double a, long double b) { return Round_Num(d, a) == Round_Num(d, b); }
+bool Num_Equal_Round(int d, long double a, long double b) {
+    return Round_Num(d, a) == Round_Num(d, b);
+}
 bool Num_Equal_3(long double a, long double b) { return Num_Equal_Round(3, a, b); }
 bool Num_Differs(long double a, long double b) { return !Num_Equal_3(a, b); }
 
 namespace {
+
+// Wraps a text in parentheses (built by appending: GCC 12 warns falsely on "(" + s + ")").
+std::string in_parentheses(std::string_view s) {
+    std::string out;
+    out.reserve(s.size() + 2);
+    out.push_back('(');
+    out.append(s);
+    out.push_back(')');
+    return out;
+}
 
 // Cuts or right-pads the decimals of a number text to exactly d (d > 0).
 std::string set_decimals(std::string s, int d) {
@@ -224,7 +239,7 @@ std::string Fix_Decimals_Text(std::string_view text, int d) {
 
 std::string Format_Num_Decimals(int d, bool paren, long double x) {
     std::string s = Fix_Decimals_Text(Num_To_Text(x), d);
-    if (paren && !s.empty() && s[0] == '-') return "(" + s.substr(1) + ")";
+    if (paren && !s.empty() && s[0] == '-') return in_parentheses(std::string_view(s).substr(1));
     return s;
 }
 
@@ -233,15 +248,15 @@ std::string Format_Num_With_Commas(int d, bool paren, long double x) {
     bool negative = !s.empty() && s[0] == '-';
     if (negative) s.erase(0, 1);
     std::size_t p = s.find('.');
-    std::string whole = s.substr(0, p);
-    std::string tail;
-    while (whole.size() >= 4) {
-        tail = "," + whole.substr(whole.size() - 3) + tail;
-        whole.resize(whole.size() - 3);
+    std::string_view whole = std::string_view(s).substr(0, p);
+    std::size_t head = whole.size() % 3 == 0 ? 3 : whole.size() % 3;  // digits before the first ","
+    std::string out = negative && !paren ? "-" : "";
+    for (std::size_t i = 0; i < whole.size(); ++i) {
+        if (i >= head && (i - head) % 3 == 0) out.push_back(',');
+        out.push_back(whole[i]);
     }
-    std::string out = whole + tail + (p == std::string::npos ? "" : s.substr(p));
-    if (!negative) return out;
-    return paren ? "(" + out + ")" : "-" + out;
+    if (p != std::string::npos) out.append(s, p);
+    return negative && paren ? in_parentheses(out) : out;
 }
 
 long double Frac_Num(long double x) { return std::isfinite(x) ? x - std::trunc(x) : 0; }
@@ -334,7 +349,9 @@ T_Logic Is_Zero_Text(std::string_view text) { return Bool_To_Logic(Has_No_Nonzer
 T_Logic Num_Between(long double x, long double low, long double high) {
     return Bool_To_Logic(low <= x && x <= high);
 }
-T_Logic Num_In_Range(long double x, long double low, long double high) { return Num_Between(x, low, high); }
+T_Logic Num_In_Range(long double x, long double low, long double high) {
+    return Num_Between(x, low, high);
+}
 T_Logic Text_Between(std::string_view text, std::string_view low, std::string_view high) {
     return Bool_To_Logic(low <= text && text <= high);
 }

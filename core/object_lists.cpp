@@ -42,7 +42,8 @@ void o_obj_list::create() {}
 bool o_obj_list::holds(const Object* obj) const {
     if (!obj) return false;
     if (!f_counting) {
-        if (f_list.size() < scan_limit) return std::find(f_list.begin(), f_list.end(), obj) != f_list.end();
+        if (f_list.size() < scan_limit)
+            return std::find(f_list.begin(), f_list.end(), obj) != f_list.end();
         for (const Object* o : f_list)
             if (o) ++f_counts[o];
         f_counting = true;
@@ -91,7 +92,8 @@ void o_obj_list::clear() {
 }
 
 void o_obj_list::clear_data() {
-    for (std::size_t i : repeated_entries(f_list.size(), [&](std::size_t k) { return f_list[k]; })) {
+    for (std::size_t i :
+         repeated_entries(f_list.size(), [&](std::size_t k) { return f_list[k]; })) {
         counted(f_list[i], -1);
         f_list[i] = nullptr;
     }
@@ -125,7 +127,8 @@ void o_obj_list::delete_free(int index) {
 
 void o_obj_list::set_count(int n) {
     if (n < 0) throw List_Index_Error(n);
-    for (std::size_t i = static_cast<std::size_t>(n); i < f_list.size(); ++i) counted(f_list[i], -1);
+    for (std::size_t i = static_cast<std::size_t>(n); i < f_list.size(); ++i)
+        counted(f_list[i], -1);
     f_list.resize(static_cast<std::size_t>(n), nullptr);
 }
 
@@ -175,8 +178,9 @@ bool key_less(const std::string& a, const std::string& b) { return a < b; }
 int o_sort_list::get_index(std::string_view key) {
     set_sorted(true);
     std::string k = Upper_Text(key);
-    auto it = std::lower_bound(f_list.begin(), f_list.end(), k,
-                               [](const Entry& e, const std::string& s) { return key_less(e.key, s); });
+    auto it =
+        std::lower_bound(f_list.begin(), f_list.end(), k,
+                         [](const Entry& e, const std::string& s) { return key_less(e.key, s); });
     return (it != f_list.end() && it->key == k) ? static_cast<int>(it - f_list.begin()) : -1;
 }
 
@@ -188,8 +192,9 @@ Object* o_sort_list::get_by_key(std::string_view key) {
 bool o_sort_list::add_node(std::string_view key, Object* obj) {
     if (get_index(key) >= 0) return false;
     std::string k = Upper_Text(key);
-    auto it = std::upper_bound(f_list.begin(), f_list.end(), k,
-                               [](const std::string& s, const Entry& e) { return key_less(s, e.key); });
+    auto it =
+        std::upper_bound(f_list.begin(), f_list.end(), k,
+                         [](const std::string& s, const Entry& e) { return key_less(s, e.key); });
     f_list.insert(it, Entry{std::move(k), obj});
     return true;
 }
@@ -209,7 +214,8 @@ void o_sort_list::insert(int index, std::string_view key, Object* obj) {
 void o_sort_list::clear() { f_list.clear(); }
 
 void o_sort_list::clear_data() {
-    for (std::size_t i : repeated_entries(f_list.size(), [&](std::size_t k) { return f_list[k].object; }))
+    for (std::size_t i :
+         repeated_entries(f_list.size(), [&](std::size_t k) { return f_list[k].object; }))
         f_list[i].object = nullptr;
     for (int i = count() - 1; i >= 0; i = std::min(i - 1, count() - 1)) delete_free(i);
 }

@@ -209,10 +209,14 @@ bool Match_Text(std::string_view text, std::string_view pattern, int mode) {
     // An empty text or pattern is found nowhere, so empty values never match.
     std::string t = Upper_Value_Text(text);
     switch (mode) {
-        case 1: return Pos_Text(pattern, t) == 1;
-        case 2: return Pos_Text(pattern, t) > 0;
-        case 3: return Pos_Text(pattern, t) > 0 || Pos_Text(t, pattern) > 0;
-        default: return false;
+        case 1:
+            return Pos_Text(pattern, t) == 1;
+        case 2:
+            return Pos_Text(pattern, t) > 0;
+        case 3:
+            return Pos_Text(pattern, t) > 0 || Pos_Text(t, pattern) > 0;
+        default:
+            return false;
     }
 }
 
@@ -226,7 +230,8 @@ int Remove_First_Text(std::string& text, std::string_view sub) {
     return pos;
 }
 
-std::string Replace_Text(std::string_view text, std::string_view old_text, std::string_view new_text) {
+std::string Replace_Text(std::string_view text, std::string_view old_text,
+                         std::string_view new_text) {
     if (old_text.empty() || Same_Text(old_text, new_text)) return std::string(text);
     std::string t = Upper_Text(text), u = Upper_Text(old_text);
     std::size_t off = t.find(u);
@@ -244,7 +249,8 @@ std::string Replace_Text(std::string_view text, std::string_view old_text, std::
 
 std::string Replace_Char(std::string_view text, char32_t old_char, char32_t new_char) {
     if (Is_Empty_Text(text)) return {};
-    if (new_char == 0) return remove_chars_if(text, [&](char32_t c) { return c == old_char || c == 0; });
+    if (new_char == 0)
+        return remove_chars_if(text, [&](char32_t c) { return c == old_char || c == 0; });
     return Replace_Char_By_Text(text, old_char, utf8_encode(new_char));
 }
 
@@ -371,7 +377,9 @@ Text_Lines Split_Text(std::string_view text, std::string_view sep) {
     Split_Text_Into(text, sep, list);
     return list;
 }
-Text_Lines Split_Text_By(std::string_view text, std::string_view sep) { return Split_Text(text, sep); }
+Text_Lines Split_Text_By(std::string_view text, std::string_view sep) {
+    return Split_Text(text, sep);
+}
 
 int Add_Semicolon_Text(std::string_view text, Text_Lines& list) {
     if (Is_Empty_Text(text)) return -1;
@@ -415,7 +423,9 @@ std::string Join_Strings(const Text_Lines& lines, std::string_view sep) {
     }
     return out;
 }
-std::string Join_Strings_By(const Text_Lines& lines, std::string_view sep) { return Join_Strings(lines, sep); }
+std::string Join_Strings_By(const Text_Lines& lines, std::string_view sep) {
+    return Join_Strings(lines, sep);
+}
 std::string Strings_To_Semicolon_Text(const Text_Lines& lines) { return Join_Strings(lines, ";"); }
 std::string List_To_Semicolon_Text(const Text_Lines& lines) { return Join_Strings(lines, ";"); }
 
@@ -449,8 +459,12 @@ void trim_lines_with(Text_Lines* lines, Fn trim) {
 
 }  // namespace
 
-void Trim_Lines(Text_Lines* lines) { trim_lines_with(lines, [](std::string_view s) { return Trim_Text(s); }); }
-void Trim_Upper_Lines(Text_Lines* list) { trim_lines_with(list, [](std::string_view s) { return Trim_Upper(s); }); }
+void Trim_Lines(Text_Lines* lines) {
+    trim_lines_with(lines, [](std::string_view s) { return Trim_Text(s); });
+}
+void Trim_Upper_Lines(Text_Lines* list) {
+    trim_lines_with(list, [](std::string_view s) { return Trim_Upper(s); });
+}
 
 void Set_Strings_Count(Text_Lines& lines, int n) {
     if (n < 0) n = 0;

@@ -83,7 +83,8 @@ bool Match_Text(std::string_view text, std::string_view pattern, int mode);
 
 // Replacing and removing.
 int Remove_First_Text(std::string& text, std::string_view sub);
-std::string Replace_Text(std::string_view text, std::string_view old_text, std::string_view new_text);
+std::string Replace_Text(std::string_view text, std::string_view old_text,
+                         std::string_view new_text);
 std::string Replace_Char(std::string_view text, char32_t old_char, char32_t new_char);
 std::string Replace_Char_By_Text(std::string_view text, char32_t c, std::string_view sub);
 std::string Remove_Char(std::string_view text, char32_t c);

@@ -10,12 +10,15 @@
 using namespace qzv;
 
 TEST(Numbers, TextToNum) {
-    struct Case { const char* text; long double value; } cases[] = {
-        {"007.50", 7.5L}, {"1,000", 0},    {"- 5", -5},     {"", 0},         {"   ", 0},
-        {"000", 0},       {"2.5", 2.5L},   {"-2.5", -2.5L}, {"+3", 3},       {"1E3", 1000},
-        {"1e-2", 0.01L},  {".5", 0.5L},    {"5.", 5},       {".", 0},        {"abc", 0},
-        {"1e", 0},        {"inf", 0},      {"nan", 0},      {"5-", 0},       {"+-5", 0},
-        {"1e99999", 0},   {"0x10", 0},     {" 1 2 ", 12},   {"-007", -7},
+    struct Case {
+        const char* text;
+        long double value;
+    } cases[] = {
+        {"007.50", 7.5L}, {"1,000", 0},  {"- 5", -5},     {"", 0},      {"   ", 0},
+        {"000", 0},       {"2.5", 2.5L}, {"-2.5", -2.5L}, {"+3", 3},    {"1E3", 1000},
+        {"1e-2", 0.01L},  {".5", 0.5L},  {"5.", 5},       {".", 0},     {"abc", 0},
+        {"1e", 0},        {"inf", 0},    {"nan", 0},      {"5-", 0},    {"+-5", 0},
+        {"1e99999", 0},   {"0x10", 0},   {" 1 2 ", 12},   {"-007", -7},
     };
     for (const auto& c : cases) EXPECT_EQ(Text_To_Num(c.text), c.value) << '[' << c.text << ']';
     EXPECT_EQ(Text_To_Int("-7.9"), -7);
@@ -24,7 +27,10 @@ TEST(Numbers, TextToNum) {
 }
 
 TEST(Numbers, NumToStr) {
-    struct Case { long double x; const char* text; } cases[] = {
+    struct Case {
+        long double x;
+        const char* text;
+    } cases[] = {
         {2.5L, "2.5"},
         {-3, "-3"},
         {0.1L, "0.1"},
@@ -72,7 +78,11 @@ TEST(Numbers, PaddedAndSerialTexts) {
     EXPECT_EQ(Next_Num_Text("0099", '1', 0), "0100");
     EXPECT_EQ(Next_Num_Text("0099", '1', 6), "000100");
     EXPECT_EQ(Next_Num_Text("0099", '0', 6), "100");
-    struct Case { const char* text; int n; const char* result; } cases[] = {
+    struct Case {
+        const char* text;
+        int n;
+        const char* result;
+    } cases[] = {
         {"INV009", 1, "INV010"}, {"INV999", 1, "INV1000"}, {"ABC", 1, "ABC1"},
         {"099", 1, "100"},       {"A1B2", 5, "A1B7"},      {"", 3, "3"},
     };
@@ -84,18 +94,31 @@ TEST(Numbers, NextCharText) {
     EXPECT_EQ(Next_Char_Text("ABC"), "ABD");
     EXPECT_EQ(Next_Char_Text("A\x7F"), "A\u0080");
     EXPECT_EQ(Next_Char_Text("\u0628\u0628"), "\u0628\u0629");  // Arabic letters count as one
-    EXPECT_LT(std::string("A\x7F" "zz"), Next_Char_Text("A\x7F"));
+    EXPECT_LT(std::string("A\x7F"
+                          "zz"),
+              Next_Char_Text("A\x7F"));
 }
 
 TEST(Numbers, RoundNum) {
-    struct Case { int d; long double x; long double r; } cases[] = {
+    struct Case {
+        int d;
+        long double x;
+        long double r;
+    } cases[] = {
         {2, 1.005L, 1.01L},    // 18 digits of the long double: 1.00500000000000000
         {2, 1.005, 1.0L},      // a double's 1.005 is 1.00499999999999989...
         {2, -1.005L, -1.01L},  // half away from zero
-        {0, 2.5L, 3},          {0, -2.5L, -3},        {1, 0.05L, 0.1L},
-        {2, 0.006L, 0.01L},    {2, 0.004L, 0},        {2, 0.0004L, 0},
-        {2, 9.999L, 10},       {3, 2.0004999L, 2.0L}, {-1, 1.23456L, 1.23456L},
-        {2, 0, 0},             {20, 1.25L, 1.25L},
+        {0, 2.5L, 3},
+        {0, -2.5L, -3},
+        {1, 0.05L, 0.1L},
+        {2, 0.006L, 0.01L},
+        {2, 0.004L, 0},
+        {2, 0.0004L, 0},
+        {2, 9.999L, 10},
+        {3, 2.0004999L, 2.0L},
+        {-1, 1.23456L, 1.23456L},
+        {2, 0, 0},
+        {20, 1.25L, 1.25L},
     };
     for (const auto& c : cases) EXPECT_EQ(Round_Num(c.d, c.x), c.r) << c.d << ' ' << (double)c.x;
     EXPECT_EQ(Round_Num(2, std::numeric_limits<long double>::infinity()), 0);
@@ -111,16 +134,29 @@ TEST(Numbers, FixedDecimalsAndGrouping) {
     EXPECT_EQ(Num_To_Fixed_Text(2, 1.005L), "1.01");
     EXPECT_EQ(Num_To_Fixed_Text(3, -0.0001L), "0.000");
     EXPECT_EQ(Fixed_Num(1, 2.25L), 2.3L);
-    struct Case { const char* text; int d; const char* result; } fix[] = {
-        {"3.999", 2, "3.99"}, {" 3 ", 2, "3.00"}, {"3.1", 0, "3"}, {"", 2, "0"}, {"1.5", 4, "1.5000"},
+    struct Case {
+        const char* text;
+        int d;
+        const char* result;
+    } fix[] = {
+        {"3.999", 2, "3.99"}, {" 3 ", 2, "3.00"},   {"3.1", 0, "3"},
+        {"", 2, "0"},         {"1.5", 4, "1.5000"},
     };
     for (const auto& c : fix) EXPECT_EQ(Fix_Decimals_Text(c.text, c.d), c.result) << c.text;
     EXPECT_EQ(Format_Num_Decimals(2, true, -3.456L), "(3.45)");
     EXPECT_EQ(Format_Num_Decimals(2, false, -3.456L), "-3.45");
-    struct Commas { int d; bool paren; long double x; const char* result; } commas[] = {
-        {2, false, 1234567.5L, "1,234,567.50"}, {2, true, -1234567.5L, "(1,234,567.50)"},
-        {0, false, -1234, "-1,234"},            {0, false, 999, "999"},
-        {0, false, 1000, "1,000"},              {0, false, 100000, "100,000"},
+    struct Commas {
+        int d;
+        bool paren;
+        long double x;
+        const char* result;
+    } commas[] = {
+        {2, false, 1234567.5L, "1,234,567.50"},
+        {2, true, -1234567.5L, "(1,234,567.50)"},
+        {0, false, -1234, "-1,234"},
+        {0, false, 999, "999"},
+        {0, false, 1000, "1,000"},
+        {0, false, 100000, "100,000"},
         {3, false, 0.5L, "0.500"},
     };
     for (const auto& c : commas)
@@ -158,9 +194,12 @@ TEST(Numbers, BaseCodes) {
 }
 
 TEST(Numbers, NumberTextTests) {
-    struct Case { const char* text; char number; } cases[] = {
-        {"1E-5", '1'}, {"1-5", '0'}, {"+", '1'},   {".", '1'},    {" 12.5 ", '1'}, {"", '0'},
-        {"1.2.3", '0'}, {"1e5e", '0'}, {"-3", '1'}, {"1e+5", '0'}, {"12a", '0'},   {"--1", '0'},
+    struct Case {
+        const char* text;
+        char number;
+    } cases[] = {
+        {"1E-5", '1'},  {"1-5", '0'},  {"+", '1'},  {".", '1'},    {" 12.5 ", '1'}, {"", '0'},
+        {"1.2.3", '0'}, {"1e5e", '0'}, {"-3", '1'}, {"1e+5", '0'}, {"12a", '0'},    {"--1", '0'},
     };
     for (const auto& c : cases) EXPECT_EQ(Is_Number_Text(c.text), c.number) << c.text;
     EXPECT_EQ(Is_Digits_Text("0123"), '1');

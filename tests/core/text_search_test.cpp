@@ -75,11 +75,16 @@ TEST(TextSearch, Positions) {
 }
 
 TEST(TextSearch, MatchText) {
-    struct Case { const char* text; const char* pattern; int mode; bool match; } cases[] = {
-        {"abc", "ABC", 0, true},  {"0", "0000-00-00", 0, true}, {"abc", "AB", 1, true},
-        {"abc", "bc", 1, false},  {"abc", "BC", 2, true},       {"ab", "xaby", 3, true},
-        {"xaby", "AB", 3, true},  {"ab", "cd", 3, false},       {"0000-00-00", "0", 1, false},
-        {"0", "0", 2, false},     {"0", "", 3, false},          {"abc", "a", 7, false},
+    struct Case {
+        const char* text;
+        const char* pattern;
+        int mode;
+        bool match;
+    } cases[] = {
+        {"abc", "ABC", 0, true}, {"0", "0000-00-00", 0, true}, {"abc", "AB", 1, true},
+        {"abc", "bc", 1, false}, {"abc", "BC", 2, true},       {"ab", "xaby", 3, true},
+        {"xaby", "AB", 3, true}, {"ab", "cd", 3, false},       {"0000-00-00", "0", 1, false},
+        {"0", "0", 2, false},    {"0", "", 3, false},          {"abc", "a", 7, false},
     };
     for (const auto& c : cases)
         EXPECT_EQ(Match_Text(c.text, c.pattern, c.mode), c.match) << c.text << ' ' << c.pattern;
@@ -105,7 +110,9 @@ TEST(TextSearch, ReplaceAndRemove) {
     EXPECT_EQ(Remove_Commas("1,000"), "1000");
     EXPECT_EQ(Remove_Chars_In_Set("a-b_c", "-_"), "abc");
     EXPECT_EQ(Remove_Digits("a1b22"), "ab");
-    EXPECT_EQ(Remove_Control_Chars("a\tb\x01" "c"), "abc");
+    EXPECT_EQ(Remove_Control_Chars("a\tb\x01"
+                                   "c"),
+              "abc");
     EXPECT_EQ(CrLf_To_Space("a\r\nb\nc"), "a b\nc");
     Text_Lines q{"say \"hi\"", "  "};
     Double_To_Single_Quotes(q);
@@ -113,7 +120,10 @@ TEST(TextSearch, ReplaceAndRemove) {
 }
 
 TEST(TextSearch, DelimitedSplit) {
-    struct Case { const char* text; V parts; } cases[] = {
+    struct Case {
+        const char* text;
+        V parts;
+    } cases[] = {
         {"a;;b", {"a", "", "b"}},
         {"a;", {"a", ""}},
         {"", {}},
@@ -125,7 +135,8 @@ TEST(TextSearch, DelimitedSplit) {
         {"\"open;x", {"open;x"}},
         {";", {"", ""}},
     };
-    for (const auto& c : cases) EXPECT_EQ(lines_of(Split_Semicolon_Text(c.text)), c.parts) << c.text;
+    for (const auto& c : cases)
+        EXPECT_EQ(lines_of(Split_Semicolon_Text(c.text)), c.parts) << c.text;
     Text_Lines l{"old"};
     Split_Text_By_Char("1,2", U',', l);
     EXPECT_EQ(lines_of(l), (V{"1", "2"}));
