@@ -8,6 +8,7 @@
 #include <optional>
 #include <utility>
 
+#include "core/dates.h"
 #include "core/unique_ids.h"
 
 namespace qzv {
@@ -94,6 +95,7 @@ void Core_Start() {
     s.program_file = std::move(program_file);
     s.env_password = std::move(env_password);
     Reset_Unique_Counter();
+    Set_Today_Date();
 }
 
 void Core_End() {

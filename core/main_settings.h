@@ -76,8 +76,8 @@ public:
     std::string Today_Date = "0000-00-00";
 };
 
-// Start and end of the core: Core_Start sets every global below to its start value (and resets
-// the unique-id counter); Core_End destroys the field records still registered and empties the
+// Start and end of the core: Core_Start sets every global below to its start value, resets the
+// unique-id counter and stores today's date in Main_Data().Today_Date; Core_End destroys the field records still registered and empties the
 // lists and the instance, session, password and command-line texts.
 void Core_Start();
 void Core_End();

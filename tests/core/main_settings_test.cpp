@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/dates.h"
 #include "core/unique_ids.h"
 
 using namespace qzv;
@@ -52,7 +53,8 @@ TEST_F(MainSettings, StartValues) {
     EXPECT_EQ(m.Curr_AName, "جنية");
     EXPECT_EQ(m.Curr_LName, "EP");
     EXPECT_EQ(m.Version_No(), "20250109");
-    EXPECT_EQ(m.Today_Date, "0000-00-00");
+    EXPECT_EQ(O_Main_Data().Today_Date, "0000-00-00");
+    EXPECT_EQ(m.Today_Date, Today_Date_Text());
     EXPECT_EQ(m.Main_Menu_Id, "1");
     EXPECT_EQ(Currency_Decimals(), 6);
     EXPECT_EQ(Design_PPI_X(), 96);
