@@ -187,7 +187,11 @@ std::string New_Unique_Id_With(std::string_view tag) {
     return Unique_Prefix() + t + New_Unique_Text();
 }
 
-std::string New_Session_Id() { return "S" + New_Unique_Id(); }
+std::string New_Session_Id() {
+    std::string id = "S";
+    id += New_Unique_Id();
+    return id;
+}
 
 std::string New_Guid_Text() {
     static std::mt19937_64 engine{std::random_device{}()};
@@ -203,8 +207,8 @@ std::string New_Guid_Name() {
     std::string name;
     for (char c : New_Guid_Text())
         if (c != '-') name += c;
-    if (!(name[0] >= 'A' && name[0] <= 'Z')) name.insert(0, "A");
-    return name;
+    if (!name.empty() && name[0] >= 'A' && name[0] <= 'Z') return name;
+    return "A" + name;
 }
 
 }  // namespace qzv
