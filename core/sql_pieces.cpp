@@ -70,6 +70,11 @@ bool Is_Param_Fld_Name(std::string_view name) {
     return upper == "S_PARAM" || Copy_Text(upper, 3, -1) == "S_PARAM";
 }
 
+std::string Quote_Column_Name(std::string_view kind, std::string_view name) {
+    if (kind != "MYSQL" || Is_Empty_Text(name) || name.front() == '`') return std::string(name);
+    return "`" + std::string(name) + "`";
+}
+
 std::string Sql_Text_Literal(std::string_view text) {
     std::string out = "\"";
     for (char c : text) {

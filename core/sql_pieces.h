@@ -24,6 +24,9 @@ std::string Sql_From_Line(std::string_view session_id, std::string_view sql);
 std::string Table_Alias_Name(std::string_view table_id, std::string_view suffix);
 // True for "S_PARAM", or "S_PARAM" after a two-character prefix such as "A.", ignoring case.
 bool Is_Param_Fld_Name(std::string_view name);
+// The name unchanged; for the kind "MYSQL" (exactly) a non-blank name not already beginning
+// with a back quote goes in back quotes.
+std::string Quote_Column_Name(std::string_view kind, std::string_view name);
 // The one writer of a text as a literal of the system's SQL notation: the text in double quotes
 // with every '"' doubled. The query preparation reads it back exactly and binds or escapes it
 // for the database kind; nothing else may put a value into SQL text.

@@ -45,6 +45,14 @@ TEST(SqlPieces, ConcatAliasAndParamName) {
     EXPECT_FALSE(Is_Param_Fld_Name("AB.S_PARAM"));
 }
 
+TEST(SqlPieces, QuoteColumnName) {
+    EXPECT_EQ(Quote_Column_Name("MYSQL", "CODE"), "`CODE`");
+    EXPECT_EQ(Quote_Column_Name("MYSQL", "`CODE`"), "`CODE`");
+    EXPECT_EQ(Quote_Column_Name("MYSQL", " "), " ");
+    EXPECT_EQ(Quote_Column_Name("mysql", "CODE"), "CODE");
+    EXPECT_EQ(Quote_Column_Name("SQLITE", "CODE"), "CODE");
+}
+
 TEST(SqlPieces, TextLiteralDoublesQuotesOnly) {
     EXPECT_EQ(Sql_Text_Literal(""), "\"\"");
     EXPECT_EQ(Sql_Text_Literal("O'Neil \"x\""), "\"O'Neil \"\"x\"\"\"");
