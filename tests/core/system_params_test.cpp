@@ -104,7 +104,10 @@ TEST_F(SystemParams, LanguagesAndDirections) {
     EXPECT_EQ(Get_Lang_Direction(LANG_02), 1);
     EXPECT_EQ(Get_Lang_Direction(LANG_NONE), 1);
 
-    // The keyboard follows the directions of the system parameters.
+    // The keyboard follows the directions of the system parameters. Another test may have
+    // installed its own direction source since the first use of Main_Sys_Params.
+    Set_Lang_Direction_Source(
+        [](int language) { return Get_Lang_Direction(static_cast<T_Language>(language)); });
     Set_Lang_Keyboard(ARABIC);
     EXPECT_EQ(Get_Lang_Keyboard(), "00000401");
     Main_Sys_Params().set_Lang1(LANG_02);
