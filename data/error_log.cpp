@@ -57,12 +57,12 @@ std::function<Err_Log_Session(std::string_view)>& Session_Source()
     return source;
 }
 
-Err_Log_Session Session_Of(std::string_view session_id)
+}  // namespace
+
+Err_Log_Session Err_Log_Session_Of(std::string_view session_id)
 {
     return Session_Source() ? Session_Source()(session_id) : Err_Log_Session{};
 }
-
-}  // namespace
 
 void Set_Err_Log_Session_Source(std::function<Err_Log_Session(std::string_view)> source)
 {
@@ -71,7 +71,7 @@ void Set_Err_Log_Session_Source(std::function<Err_Log_Session(std::string_view)>
 
 std::string Err_Log_Path(std::string_view session_id)
 {
-    std::string folder = Slash_Path(Session_Of(session_id).folder);
+    std::string folder = Slash_Path(Err_Log_Session_Of(session_id).folder);
     if (!folder.empty() && folder.back() != '/') folder += '/';
     const std::string path = folder + std::string(Err_Log_File_Name);
     const std::string found = Find_File_Ignore_Case(path);
@@ -80,7 +80,7 @@ std::string Err_Log_Path(std::string_view session_id)
 
 std::string Err_Log_Header_Line(std::string_view session_id)
 {
-    const Err_Log_Session s = Session_Of(session_id);
+    const Err_Log_Session s = Err_Log_Session_Of(session_id);
     const T_Date_Time now = Now_Date_Time();
     return "  Comp Id : <" + s.comp_id + ">  User Id : <" + s.user_id + ">  Date :<" +
            DateTime_To_Greg_Text(now) + ">  Time :<" + Time_To_Text(now) + ">" + " - Version " +

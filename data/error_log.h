@@ -34,6 +34,7 @@ struct Err_Log_Session {
 };
 // Where the error log finds a session's company, user and folder.
 void Set_Err_Log_Session_Source(std::function<Err_Log_Session(std::string_view session_id)> source);
+Err_Log_Session Err_Log_Session_Of(std::string_view session_id);
 
 // The error log's file name in the session's folder.
 inline constexpr std::string_view Err_Log_File_Name = "ERRLog.Log";
