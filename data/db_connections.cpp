@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/basic_sessions.h"
 #include "core/db_kinds.h"
 #include "core/keyword_tables.h"
 #include "core/main_settings.h"
@@ -291,7 +292,7 @@ void O_DB_Info::Adjust_Db_Info()
 {
     const std::string name = f_db_data.Sql_DB_Name;
     if (name.size() < 2 || name[0] != '.' || (name[1] != '\\' && name[1] != '/')) return;
-    std::string folder = Slash_Path(Err_Log_Session_Of(session_id()).folder);
+    std::string folder = Slash_Path(Get_Session_Path(session_id()));
     if (!folder.empty() && folder.back() != '/') folder += '/';
     const std::string driver = Trim_Upper(Driver_Name());
     const std::string rest = Slash_Path(name.substr(2));

@@ -120,7 +120,7 @@ public:
     // ---- Transactions (data/transactions.cpp)
     void Start_Transaction();
     // Rolls back when the session's error number is not 0, else commits; 0 outside a transaction.
-    int end_Transaction(int session_error_no);
+    int end_Transaction();
     int Commit();
     int Rollback();
     bool In_Transaction() const;

@@ -1,6 +1,7 @@
 // The version text and the error log.
 #include "data/error_log.h"
 
+#include "core/basic_sessions.h"
 #include "core/dates.h"
 #include "core/main_settings.h"
 #include "core/unique_ids.h"
@@ -49,29 +50,9 @@ int Check_Valid_Version(std::string_view required_version)
 
 // ---- Error log
 
-namespace {
-
-std::function<Err_Log_Session(std::string_view)>& Session_Source()
-{
-    static std::function<Err_Log_Session(std::string_view)> source;
-    return source;
-}
-
-}  // namespace
-
-Err_Log_Session Err_Log_Session_Of(std::string_view session_id)
-{
-    return Session_Source() ? Session_Source()(session_id) : Err_Log_Session{};
-}
-
-void Set_Err_Log_Session_Source(std::function<Err_Log_Session(std::string_view)> source)
-{
-    Session_Source() = std::move(source);
-}
-
 std::string Err_Log_Path(std::string_view session_id)
 {
-    std::string folder = Slash_Path(Err_Log_Session_Of(session_id).folder);
+    std::string folder = Slash_Path(Get_Session_Path(session_id));
     if (!folder.empty() && folder.back() != '/') folder += '/';
     const std::string path = folder + std::string(Err_Log_File_Name);
     const std::string found = Find_File_Ignore_Case(path);
@@ -80,9 +61,9 @@ std::string Err_Log_Path(std::string_view session_id)
 
 std::string Err_Log_Header_Line(std::string_view session_id)
 {
-    const Err_Log_Session s = Err_Log_Session_Of(session_id);
     const T_Date_Time now = Now_Date_Time();
-    return "  Comp Id : <" + s.comp_id + ">  User Id : <" + s.user_id + ">  Date :<" +
+    return "  Comp Id : <" + Get_Session_Comp_Id(session_id) + ">  User Id : <" +
+           Get_Session_User_Id(session_id) + ">  Date :<" +
            DateTime_To_Greg_Text(now) + ">  Time :<" + Time_To_Text(now) + ">" + " - Version " +
            Get_Version_Text();
 }

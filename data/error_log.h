@@ -3,7 +3,6 @@
 // (data/text_files.h).
 #pragma once
 
-#include <functional>
 #include <string>
 #include <string_view>
 
@@ -24,17 +23,7 @@ std::string Get_Version_Text();
 // -1005 when the required version sorts after Version_No (byte order), else 0.
 int Check_Valid_Version(std::string_view required_version);
 
-// ---- Error log
-
-// What an entry names of its session: company, user and the session's folder.
-struct Err_Log_Session {
-    std::string comp_id;
-    std::string user_id;
-    std::string folder;
-};
-// Where the error log finds a session's company, user and folder.
-void Set_Err_Log_Session_Source(std::function<Err_Log_Session(std::string_view session_id)> source);
-Err_Log_Session Err_Log_Session_Of(std::string_view session_id);
+// ---- Error log (company, user and folder are the basic session's)
 
 // The error log's file name in the session's folder.
 inline constexpr std::string_view Err_Log_File_Name = "ERRLog.Log";

@@ -2,6 +2,7 @@
 // database errors written to the error log.
 #include "data/transactions.h"
 
+#include "core/basic_sessions.h"
 #include "core/db_kinds.h"
 #include "data/db_connections.h"
 #include "data/error_log.h"
@@ -68,10 +69,10 @@ void O_DB_Info::Start_Transaction()
     }
 }
 
-int O_DB_Info::end_Transaction(int session_error_no)
+int O_DB_Info::end_Transaction()
 {
     if (!In_Transaction()) return 0;
-    return session_error_no != 0 ? Rollback() : Commit();
+    return Get_Session_Error_No(session_id()) != 0 ? Rollback() : Commit();
 }
 
 int O_DB_Info::Commit()

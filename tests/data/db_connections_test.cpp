@@ -182,14 +182,12 @@ protected:
         folder_ = qzv::test::temp_folder() / ("db_info_plain_" + std::to_string(getpid()));
         std::filesystem::remove_all(folder_);
         std::filesystem::create_directories(folder_);
-        Set_Err_Log_Session_Source([this](std::string_view) {
-            return Err_Log_Session{"001", "U1", folder_.string() + "\\"};
-        });
+        session_ = std::make_unique<qzv::test::Test_Session>("001", "U1", folder_.string() + "\\");
     }
     void TearDown() override
     {
         Free_Engine_Connections();
-        Set_Err_Log_Session_Source({});
+        session_.reset();
         Core_End();
         std::filesystem::remove_all(folder_);
     }
@@ -199,6 +197,7 @@ protected:
         return std::string(std::istreambuf_iterator<char>(in), {});
     }
     std::filesystem::path folder_;
+    std::unique_ptr<qzv::test::Test_Session> session_;
 };
 
 // Reads the owner from a table list given by the test.

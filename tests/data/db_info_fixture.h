@@ -8,12 +8,14 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <string>
 
 #include "core/main_settings.h"
 #include "data/db_connections.h"
 #include "data/error_log.h"
 #include "platform/db/db_connection.h"
+#include "tests/data/test_session.h"
 #include "tests/db_test_backends.h"
 
 namespace qzv::test {
@@ -28,9 +30,7 @@ protected:
         folder_ = temp_folder() / ("db_info_" + std::to_string(getpid()));
         std::filesystem::remove_all(folder_);
         std::filesystem::create_directories(folder_);
-        Set_Err_Log_Session_Source([this](std::string_view) {
-            return Err_Log_Session{"001", "U1", folder_.string()};
-        });
+        session_ = std::make_unique<Test_Session>("001", "U1", folder_.string());
         if (GetParam() != "mariadb") file_ = new_db_file("db_info");
         try {
             connect_ = backend_connect_data(GetParam(), file_);
@@ -55,7 +55,7 @@ protected:
         outside_.close();
         Free_Engine_Connections();
         Set_DB_Open_Rule({});
-        Set_Err_Log_Session_Source({});
+        session_.reset();
         Core_End();
         remove_db_file(file_);
         std::filesystem::remove_all(folder_);
@@ -85,6 +85,7 @@ protected:
     plat::Db_Connect_Data connect_;
     T_DB_Data data_;
     plat::Db_Connection outside_;
+    std::unique_ptr<Test_Session> session_;
 };
 
 }  // namespace qzv::test

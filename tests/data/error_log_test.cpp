@@ -6,11 +6,13 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 
 #include "core/dates.h"
 #include "core/main_settings.h"
 #include "core/unique_ids.h"
 #include "data/text_files.h"
+#include "tests/data/test_session.h"
 
 using namespace qzv;
 namespace fs = std::filesystem;
@@ -30,15 +32,13 @@ protected:
         const char* base = std::getenv("QZV_TEST_TMP");
         root = fs::path(base ? base : "/tmp") / ("error_log_" + std::to_string(getpid()));
         fs::remove_all(root);
-        Set_Err_Log_Session_Source([this](std::string_view id) {
-            return id == "S1" ? Err_Log_Session{"001", "U1", root.string() + "/s1\\"} : Err_Log_Session{};
-        });
+        session = std::make_unique<qzv::test::Test_Session>("001", "U1", root.string() + "/s1\\");
         Set_Clock([] { return Date_Text_To_DateTime("2025-05-28") + (10 * 3600 + 15 * 60 + 2) / 86400.0L; });
     }
     void TearDown() override
     {
         Set_Clock({});
-        Set_Err_Log_Session_Source({});
+        session.reset();
         Core_End();
         fs::remove_all(root);
     }
@@ -49,6 +49,7 @@ protected:
     }
 
     fs::path root;
+    std::unique_ptr<qzv::test::Test_Session> session;
 };
 
 const std::string header =

@@ -35,16 +35,18 @@ TEST_P(Db_Info_Test, CommitAndRollbackSeenFromAnotherConnection)
     EXPECT_TRUE(b.In_Transaction());  // one server connection, one transaction
     a.connection()->execute("INSERT INTO T_SAVE (ID) VALUES (1)");
     b.Start_Transaction();  // already running: nothing
-    EXPECT_EQ(a.end_Transaction(0), 0);
+    EXPECT_EQ(a.end_Transaction(), 0);
     EXPECT_EQ(count("T_SAVE"), 1);
     EXPECT_TRUE(a.Connected());
     EXPECT_FALSE(a.In_Transaction());
     EXPECT_EQ(a.tag(), 2);
-    EXPECT_EQ(b.end_Transaction(0), 0);  // nothing left to end
+    EXPECT_EQ(b.end_Transaction(), 0);  // nothing left to end
 
     a.Start_Transaction();
     a.connection()->execute("INSERT INTO T_SAVE (ID) VALUES (2)");
-    EXPECT_EQ(a.end_Transaction(-1104), 0);  // the session holds an error: roll back
+    Set_Session_Error_No(a.session_id(), -1104);  // the session holds an error: roll back
+    EXPECT_EQ(a.end_Transaction(), 0);
+    Set_Session_Error_No(a.session_id(), 0);
     EXPECT_EQ(count("T_SAVE"), 1);
     EXPECT_TRUE(a.Connected());
     EXPECT_EQ(a.tag(), 2);
@@ -81,7 +83,7 @@ TEST_P(Db_Info_Test, ConnectionOpenedInsideASessionTransactionJoinsIt)
     ASSERT_EQ(info.Open_DB(), 0);
     EXPECT_TRUE(info.In_Transaction());
     info.connection()->execute("INSERT INTO T_SAVE (ID) VALUES (1)");
-    EXPECT_EQ(info.end_Transaction(0), 0);
+    EXPECT_EQ(info.end_Transaction(), 0);
     EXPECT_EQ(count("T_SAVE"), 1);
 }
 
@@ -92,7 +94,7 @@ TEST_P(Db_Info_Test, StepsOnMissingAndClosedConnections)
     EXPECT_EQ(info.Commit(), -1055);
     EXPECT_EQ(info.Rollback(), -1055);
     EXPECT_EQ(info.refresh_DB(), -1055);
-    EXPECT_EQ(info.end_Transaction(0), 0);
+    EXPECT_EQ(info.end_Transaction(), 0);
     std::string log = error_log();
     for (const char* detail : {"commit for non exist db ", "rollback for non exist db ", "start trans. for non exist db "})
         EXPECT_NE(log.find(std::string(">\n") + detail + "\n"), std::string::npos) << detail;
@@ -119,7 +121,7 @@ TEST(Transactions, FailingCommitStillReconnects)
     Set_Version_Date();
     const auto folder = qzv::test::temp_folder() / ("transactions_" + std::to_string(getpid()));
     std::filesystem::remove_all(folder);
-    Set_Err_Log_Session_Source([&](std::string_view) { return Err_Log_Session{"001", "U1", folder.string()}; });
+    auto session = std::make_unique<qzv::test::Test_Session>("001", "U1", folder.string());
     const auto file = qzv::test::new_db_file("failing_commit");
     {
         plat::Db_Connection setup;
@@ -152,7 +154,7 @@ TEST(Transactions, FailingCommitStillReconnects)
     r.reset();
 
     Free_Engine_Connections();
-    Set_Err_Log_Session_Source({});
+    session.reset();
     Core_End();
     qzv::test::remove_db_file(file);
     std::filesystem::remove_all(folder);
@@ -165,7 +167,7 @@ TEST(Transactions, ErrorWritersByteForByte)
     Main_Data().SetDBE(dbeSqlite);
     const auto folder = qzv::test::temp_folder() / ("db_errors_" + std::to_string(getpid()));
     std::filesystem::remove_all(folder);
-    Set_Err_Log_Session_Source([&](std::string_view) { return Err_Log_Session{"002", "ADM", folder.string()}; });
+    auto session = std::make_unique<qzv::test::Test_Session>("002", "ADM", folder.string());
     Set_Clock([] { return Date_Text_To_DateTime("2025-05-28") + (10 * 3600 + 15 * 60 + 2) / 86400.0L; });
 
     EXPECT_EQ(Log_DB_Error("S", "text", "detail"), -1057);
@@ -180,7 +182,7 @@ TEST(Transactions, ErrorWritersByteForByte)
                        "query\nSELECT *\nFROM T\n" + equals);
 
     Set_Clock({});
-    Set_Err_Log_Session_Source({});
+    session.reset();
     Core_End();
     std::filesystem::remove_all(folder);
 }
