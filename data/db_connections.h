@@ -58,7 +58,9 @@ public:
     void set_Driver_Name(std::string_view v) { f_db_data.Driver_Name = std::string(v); }
     // The native driver, else the driver name.
     std::string Native_Driver_Name() const;
-    void set_Native_Driver_Name(std::string_view v) { f_db_data.Native_Driver_Name = std::string(v); }
+    void set_Native_Driver_Name(std::string_view v) {
+        f_db_data.Native_Driver_Name = std::string(v);
+    }
     const std::string& User_Name() const { return f_db_data.User_Name; }
     void set_User_Name(std::string_view v) { f_db_data.User_Name = std::string(v); }
     const std::string& Password() const { return f_db_data.Password; }

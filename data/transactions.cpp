@@ -11,8 +11,7 @@
 
 namespace qzv {
 
-int Log_DB_Error(std::string_view session_id, std::string_view text, std::string_view detail)
-{
+int Log_DB_Error(std::string_view session_id, std::string_view text, std::string_view detail) {
     int r = Open_Err_Log(session_id);
     if (r == 0) r = Write_Log_Line(text);
     if (r == 0 && !detail.empty()) r = Write_Log_Line(detail);
@@ -23,8 +22,7 @@ int Log_DB_Error(std::string_view session_id, std::string_view text, std::string
     return -1057;
 }
 
-int Log_Query_Error(std::string_view session_id, std::string_view text, const Text_Lines& lines)
-{
+int Log_Query_Error(std::string_view session_id, std::string_view text, const Text_Lines& lines) {
     int r = Open_Err_Log(session_id);
     if (r == 0) r = Write_Log_Line(text);
     if (r == 0) r = Write_Log_Lines(lines);
@@ -37,28 +35,25 @@ int Log_Query_Error(std::string_view session_id, std::string_view text, const Te
 
 namespace {
 
-bool Is_File_Driver(const O_DB_Info& info)
-{
+bool Is_File_Driver(const O_DB_Info& info) {
     return Is_Sql_Driver(info.Driver_Name()) != Logic_True;
 }
 
 }  // namespace
 
-bool O_DB_Info::In_Transaction() const
-{
-    return f_connection && engine()->in_transaction();
-}
+bool O_DB_Info::In_Transaction() const { return f_connection && engine()->in_transaction(); }
 
-void O_DB_Info::Start_Transaction()
-{
+void O_DB_Info::Start_Transaction() {
     if (Is_File_Driver(*this)) return;
     if (!Connected()) Open_DB();
     if (!f_connection) {
-        Log_DB_Error(session_id(), Log_Text("start trans. Db : "), "start trans. for non exist db ");
+        Log_DB_Error(session_id(), Log_Text("start trans. Db : "),
+                     "start trans. for non exist db ");
         return;
     }
     if (!Connected()) {
-        Log_DB_Error(session_id(), Log_Text("start trans. error - Db  : "), "start trans. for closed db ");
+        Log_DB_Error(session_id(), Log_Text("start trans. error - Db  : "),
+                     "start trans. for closed db ");
         return;
     }
     if (In_Transaction()) return;  // nesting is counted by the session
@@ -69,14 +64,12 @@ void O_DB_Info::Start_Transaction()
     }
 }
 
-int O_DB_Info::end_Transaction()
-{
+int O_DB_Info::end_Transaction() {
     if (!In_Transaction()) return 0;
     return Get_Session_Error_No(session_id()) != 0 ? Rollback() : Commit();
 }
 
-int O_DB_Info::Commit()
-{
+int O_DB_Info::Commit() {
     // A file database never holds an engine connection here: it has nothing to commit.
     if (Is_File_Driver(*this)) return -1052;
     if (!f_connection) {
@@ -107,8 +100,7 @@ int O_DB_Info::Commit()
     return -1052;
 }
 
-int O_DB_Info::Rollback()
-{
+int O_DB_Info::Rollback() {
     if (Is_File_Driver(*this)) return -1054;
     if (!f_connection) {
         Log_DB_Error(session_id(), Log_Text("rollback Db : "), "rollback for non exist db ");
@@ -138,8 +130,7 @@ int O_DB_Info::Rollback()
     return -1054;
 }
 
-int O_DB_Info::refresh_DB()
-{
+int O_DB_Info::refresh_DB() {
     if (!f_connection) {
         Log_DB_Error(session_id(), Log_Text("refresh Db : "), "start trans. for non exist db ");
         return -1055;

@@ -22,8 +22,7 @@ const std::string equals = std::string(200, '=') + "\n";
 
 }  // namespace
 
-TEST_P(Db_Info_Test, SharedConnectionAndUseCount)
-{
+TEST_P(Db_Info_Test, SharedConnectionAndUseCount) {
     outside_.execute("CREATE TABLE A00003STB (ID INTEGER)");
     int opened = 0;
     Set_DB_Open_Rule([&opened](O_DB_Info&) { ++opened; });
@@ -75,8 +74,7 @@ TEST_P(Db_Info_Test, SharedConnectionAndUseCount)
     EXPECT_EQ(error_log().find("Can not read database tables"), std::string::npos) << error_log();
 }
 
-TEST_P(Db_Info_Test, FailedOpenIsLoggedWithoutPasswordAndRetried)
-{
+TEST_P(Db_Info_Test, FailedOpenIsLoggedWithoutPasswordAndRetried) {
     O_DB_Info info;
     fill(info);
     const std::string good_password = info.Password();
@@ -92,12 +90,13 @@ TEST_P(Db_Info_Test, FailedOpenIsLoggedWithoutPasswordAndRetried)
 
     const std::string log = error_log();
     const std::string head = "Can Not Open Db : Driver =<" + info.Driver_Name() + ">  Server =<" +
-                             info.Server_Name() + "> Db Name =<" + info.DB_Name() + "> User Name = <" +
-                             info.User_Name() + ">\n";
+                             info.Server_Name() + "> Db Name =<" + info.DB_Name() +
+                             "> User Name = <" + info.User_Name() + ">\n";
     ASSERT_EQ(log.rfind(stars, 0), 0u) << log;
     const std::size_t at = log.find(head);
     ASSERT_NE(at, std::string::npos) << log;
-    EXPECT_EQ(log.find("\n", at + head.size()) + 1, log.find(equals, at)) << "one message line: " << log;
+    EXPECT_EQ(log.find("\n", at + head.size()) + 1, log.find(equals, at))
+        << "one message line: " << log;
     EXPECT_EQ(log.find("secret"), std::string::npos) << log;
     if (!good_password.empty()) {
         EXPECT_EQ(log.find(good_password), std::string::npos) << log;
@@ -116,8 +115,7 @@ TEST_P(Db_Info_Test, FailedOpenIsLoggedWithoutPasswordAndRetried)
     }
 }
 
-TEST_P(Db_Info_Test, TableListAndTableExist)
-{
+TEST_P(Db_Info_Test, TableListAndTableExist) {
     outside_.execute("CREATE TABLE A00003STB (ID INTEGER)");
     O_DB_Info info;
     fill(info);
@@ -135,19 +133,17 @@ TEST_P(Db_Info_Test, TableListAndTableExist)
 // The database files start empty; the shared MariaDB test database never is.
 class Db_Info_File_Test : public Db_Info_Test {};
 
-TEST_P(Db_Info_File_Test, EmptyDatabaseLogsThatNoTablesWereRead)
-{
+TEST_P(Db_Info_File_Test, EmptyDatabaseLogsThatNoTablesWereRead) {
     O_DB_Info info;
     fill(info);
     ASSERT_EQ(info.Open_DB(), 0);
     EXPECT_EQ(info.Existing_Tables().count(), 0);
-    const std::string line = info.Server_Name() + " -- " + info.DB_Name() + " -- " + info.User_Name() +
-                             " -- Can not read database tables \n";
+    const std::string line = info.Server_Name() + " -- " + info.DB_Name() + " -- " +
+                             info.User_Name() + " -- Can not read database tables \n";
     EXPECT_NE(error_log().find(line + equals), std::string::npos) << error_log();
 }
 
-TEST_P(Db_Info_Test, EveryConnectingEngineSettingOpensThroughTheEngine)
-{
+TEST_P(Db_Info_Test, EveryConnectingEngineSettingOpensThroughTheEngine) {
     for (T_DBE dbe : {dbeFDAC, dbeBDE, dbeSqlite}) {
         Main_Data().SetDBE(dbe);
         O_DB_Info info;
@@ -175,8 +171,7 @@ namespace {
 
 class DbInfo : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         Core_Start();
         Main_Data().SetDBE(dbeFDAC);
         folder_ = qzv::test::temp_folder() / ("db_info_plain_" + std::to_string(getpid()));
@@ -184,15 +179,13 @@ protected:
         std::filesystem::create_directories(folder_);
         session_ = std::make_unique<qzv::test::Test_Session>("001", "U1", folder_.string() + "\\");
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         Free_Engine_Connections();
         session_.reset();
         Core_End();
         std::filesystem::remove_all(folder_);
     }
-    std::string error_log() const
-    {
+    std::string error_log() const {
         std::ifstream in(folder_ / "ERRLog.Log", std::ios::binary);
         return std::string(std::istreambuf_iterator<char>(in), {});
     }
@@ -203,8 +196,7 @@ protected:
 // Reads the owner from a table list given by the test.
 class Listed_DB_Info : public O_DB_Info {
 public:
-    void list(const std::vector<std::string>& tables)
-    {
+    void list(const std::vector<std::string>& tables) {
         F_Existing_Tables.clear();
         for (const auto& t : tables) F_Existing_Tables.add(t);
         f_tables_is_read = true;
@@ -214,8 +206,7 @@ public:
 
 }  // namespace
 
-TEST_F(DbInfo, FileFormatsAndAccessAreRefusedWithALogLine)
-{
+TEST_F(DbInfo, FileFormatsAndAccessAreRefusedWithALogLine) {
     for (const char* driver : {"DBASE", "PARADOX", "MSACCESS"}) {
         O_DB_Info info;
         info.set_Driver_Name(driver);
@@ -223,19 +214,22 @@ TEST_F(DbInfo, FileFormatsAndAccessAreRefusedWithALogLine)
         info.set_Password("Pw;X=1}secret");
         EXPECT_EQ(info.Open_DB(), -1055) << driver;
         EXPECT_EQ(info.Table_Exist("X"), -1055);
-        EXPECT_NE(error_log().find("Can Not Open Db : Driver =<" + std::string(driver) + ">"), std::string::npos);
+        EXPECT_NE(error_log().find("Can Not Open Db : Driver =<" + std::string(driver) + ">"),
+                  std::string::npos);
     }
     EXPECT_EQ(error_log().find("secret"), std::string::npos);
     O_DB_Info blank;
     EXPECT_EQ(blank.Open_DB(), -1055);
 }
 
-TEST_F(DbInfo, OwnerFromTheTableList)
-{
+TEST_F(DbInfo, OwnerFromTheTableList) {
     Listed_DB_Info info;
     info.set_Driver_Name("MSSQL");
     const std::pair<std::vector<std::string>, const char*> cases[] = {
-        {{"dbo.A00003STB"}, "dbo."}, {{"ERP.dbo.X", "dbo.Y"}, "dbo."}, {{"PLAIN"}, ""}, {{}, "dbo."}};
+        {{"dbo.A00003STB"}, "dbo."},
+        {{"ERP.dbo.X", "dbo.Y"}, "dbo."},
+        {{"PLAIN"}, ""},
+        {{}, "dbo."}};
     for (const auto& [tables, owner] : cases) {
         info.list(tables);
         info.Read_DB_Owner();
@@ -247,8 +241,7 @@ TEST_F(DbInfo, OwnerFromTheTableList)
     EXPECT_EQ(info.DB_Owner(), "dbo.");
 }
 
-TEST_F(DbInfo, ConnectionDataRules)
-{
+TEST_F(DbInfo, ConnectionDataRules) {
     O_DB_Info info;
     info.set_Driver_Name("SQLITE");
     info.set_SQL_DB_Name("  .\\DATA\\SYS.DB ");
@@ -309,8 +302,7 @@ TEST_F(DbInfo, ConnectionDataRules)
     EXPECT_EQ(info.session_id(), Default_Session_Id());
 }
 
-TEST_F(DbInfo, RegistryAndEngineSetting)
-{
+TEST_F(DbInfo, RegistryAndEngineSetting) {
     const int before = DB_Info_Registry().count();
     {
         O_DB_Info a;
@@ -320,7 +312,9 @@ TEST_F(DbInfo, RegistryAndEngineSetting)
         EXPECT_EQ(DB_Info_Registry().count(), before + 1);
         EXPECT_EQ(DB_Info_Registry().get_db_info_by_server("SRV", "erp", DATA_DB_TYPE), &a);
         EXPECT_EQ(DB_Info_Registry().get_db_info_by_server("SRV", "erp", SYS_DB_TYPE), nullptr);
-        EXPECT_EQ(DB_Info_Registry().get_db_info_by_session_server(Default_Session_Id(), "srv", DATA_DB_TYPE, "ERP"), &a);
+        EXPECT_EQ(DB_Info_Registry().get_db_info_by_session_server(Default_Session_Id(), "srv",
+                                                                   DATA_DB_TYPE, "ERP"),
+                  &a);
     }
     EXPECT_EQ(DB_Info_Registry().count(), before);
 

@@ -22,8 +22,7 @@ namespace qzv::test {
 
 class Db_Info_Test : public ::testing::TestWithParam<std::string> {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         Core_Start();
         Set_Version_Date();
         Main_Data().SetDBE(dbeFDAC);
@@ -38,7 +37,9 @@ protected:
             FAIL() << e.what();
         }
         data_.Driver_Name = connect_.driver;
-        data_.Server_Name = connect_.port > 0 ? connect_.server + ":" + std::to_string(connect_.port) : connect_.server;
+        data_.Server_Name = connect_.port > 0
+                                ? connect_.server + ":" + std::to_string(connect_.port)
+                                : connect_.server;
         data_.Sql_DB_Name = connect_.database;
         data_.User_Name = connect_.user;
         data_.Password = connect_.password;
@@ -50,8 +51,7 @@ protected:
             outside_.execute(std::string("DROP TABLE IF EXISTS ") + t);
     }
 
-    void TearDown() override
-    {
+    void TearDown() override {
         outside_.close();
         Free_Engine_Connections();
         Set_DB_Open_Rule({});
@@ -62,20 +62,17 @@ protected:
     }
 
     // Fills a connection with the backend's data.
-    void fill(O_DB_Info& info) const
-    {
+    void fill(O_DB_Info& info) const {
         info.set_comp_id("001");
         info.assign_from_db_data(data_);
     }
 
-    std::string error_log() const
-    {
+    std::string error_log() const {
         std::ifstream in(folder_ / "ERRLog.Log", std::ios::binary);
         return std::string(std::istreambuf_iterator<char>(in), {});
     }
 
-    long long count(const std::string& table)
-    {
+    long long count(const std::string& table) {
         auto r = outside_.open_query("SELECT COUNT(*) AS N FROM " + table);
         return r->value("N").as_integer();
     }

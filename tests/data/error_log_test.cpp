@@ -21,8 +21,7 @@ namespace {
 
 class ErrorLog : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         Core_Start();
         Set_Version_Date();
         Main_Data().Lib_No = "7";
@@ -33,17 +32,17 @@ protected:
         root = fs::path(base ? base : "/tmp") / ("error_log_" + std::to_string(getpid()));
         fs::remove_all(root);
         session = std::make_unique<qzv::test::Test_Session>("001", "U1", root.string() + "/s1\\");
-        Set_Clock([] { return Date_Text_To_DateTime("2025-05-28") + (10 * 3600 + 15 * 60 + 2) / 86400.0L; });
+        Set_Clock([] {
+            return Date_Text_To_DateTime("2025-05-28") + (10 * 3600 + 15 * 60 + 2) / 86400.0L;
+        });
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         Set_Clock({});
         session.reset();
         Core_End();
         fs::remove_all(root);
     }
-    std::string read(const fs::path& file)
-    {
+    std::string read(const fs::path& file) {
         std::ifstream in(file, std::ios::binary);
         return std::string(std::istreambuf_iterator<char>(in), {});
     }
@@ -52,20 +51,20 @@ protected:
     std::unique_ptr<qzv::test::Test_Session> session;
 };
 
-const std::string header =
-    std::string(200, '*') + "\n" +
-    "  Comp Id : <001>  User Id : <U1>  Date :<2025-05-28>  Time :<10:15:02> - Version V.[250527].1/7.3.0.F.32\n";
+const std::string header = std::string(200, '*') + "\n" +
+                           "  Comp Id : <001>  User Id : <U1>  Date :<2025-05-28>  Time "
+                           ":<10:15:02> - Version V.[250527].1/7.3.0.F.32\n";
 
 }  // namespace
 
-TEST_F(ErrorLog, VersionText)
-{
+TEST_F(ErrorLog, VersionText) {
     EXPECT_EQ(Version_Full_Text(), "[250527].1/7.3.0");
     EXPECT_EQ(Main_Data().FixBug_No, "0");
-    const std::pair<T_DBE, const char*> engines[] = {
-        {dbeADO, "V.[250527].1/7.3.0.A.32"}, {dbeBDE, "V.[250527].1/7.3.0.B.32"},
-        {dbeFDAC, "V.[250527].1/7.3.0.F.32"}, {dbeExpress, "V.[250527].1/7.3.0.X.32"},
-        {dbeSqlite, "V.[250527].1/7.3.0.32"}};
+    const std::pair<T_DBE, const char*> engines[] = {{dbeADO, "V.[250527].1/7.3.0.A.32"},
+                                                     {dbeBDE, "V.[250527].1/7.3.0.B.32"},
+                                                     {dbeFDAC, "V.[250527].1/7.3.0.F.32"},
+                                                     {dbeExpress, "V.[250527].1/7.3.0.X.32"},
+                                                     {dbeSqlite, "V.[250527].1/7.3.0.32"}};
     for (const auto& [dbe, text] : engines) {
         Main_Data().SetDBE(dbe);
         EXPECT_EQ(Get_Version_Text(), text);
@@ -78,8 +77,7 @@ TEST_F(ErrorLog, VersionText)
     EXPECT_EQ(Check_Valid_Version("240101"), 0);
 }
 
-TEST_F(ErrorLog, EntriesByteForByte)
-{
+TEST_F(ErrorLog, EntriesByteForByte) {
     const fs::path log = root / "s1" / "ERRLog.Log";
     EXPECT_EQ(Err_Log_Path("S1"), log.string());
     EXPECT_EQ(Write_Err_Log("S1", "first"), 0);
@@ -98,8 +96,7 @@ TEST_F(ErrorLog, EntriesByteForByte)
     EXPECT_EQ(read(log), header + "query failed\nSELECT 1\nFROM T\n" + eq + "alone\n");
 }
 
-TEST_F(ErrorLog, ExistingLogInAnotherCaseIsAppended)
-{
+TEST_F(ErrorLog, ExistingLogInAnotherCaseIsAppended) {
     fs::create_directories(root / "s1");
     std::ofstream(root / "s1" / "errlog.log") << "old\n";
     EXPECT_EQ(Append_Err_Log_Line("S1", "new"), 0);
@@ -107,8 +104,7 @@ TEST_F(ErrorLog, ExistingLogInAnotherCaseIsAppended)
     EXPECT_FALSE(fs::exists(root / "s1" / "ERRLog.Log"));
 }
 
-TEST_F(ErrorLog, UnwritableLogEndsTheEntryAndClosesTheFile)
-{
+TEST_F(ErrorLog, UnwritableLogEndsTheEntryAndClosesTheFile) {
     fs::create_directories(root / "s1" / "ERRLog.Log");  // a folder where the file should be
     EXPECT_NE(Write_Err_Log("S1", "lost"), 0);
     EXPECT_FALSE(Text_File_Is_Open());

@@ -11,16 +11,15 @@ namespace qzv::test {
 
 class Test_Session {
 public:
-    Test_Session(const std::string& comp_id, const std::string& user_id, const std::string& folder)
-    {
+    Test_Session(const std::string& comp_id, const std::string& user_id,
+                 const std::string& folder) {
         Default_Session_Id() = id;
         Open_Basic_Session(id);
         Set_Session_Comp_Id(id, comp_id);
         Set_Session_User_Id(id, user_id);
         Set_Session_Path(id, folder);
     }
-    ~Test_Session()
-    {
+    ~Test_Session() {
         while (Close_Basic_Session(id) == 0) {
         }
         Default_Session_Id().clear();

@@ -15,21 +15,18 @@ namespace {
 
 class TextFiles : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         const char* base = std::getenv("QZV_TEST_TMP");
         root = fs::path(base ? base : "/tmp") / ("text_files_" + std::to_string(getpid()));
         fs::remove_all(root);
         fs::create_directories(root);
         dir = root.string() + "/";
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         Close_Text_File();
         fs::remove_all(root);
     }
-    std::string read(const std::string& name)
-    {
+    std::string read(const std::string& name) {
         std::ifstream in(dir + name, std::ios::binary);
         return std::string(std::istreambuf_iterator<char>(in), {});
     }
@@ -40,8 +37,7 @@ protected:
 
 }  // namespace
 
-TEST_F(TextFiles, WriteOverwriteAndAppend)
-{
+TEST_F(TextFiles, WriteOverwriteAndAppend) {
     EXPECT_EQ(Write_Text_File(dir + "a.txt", Text_Lines{"one", "اثنان"}), 0);
     EXPECT_EQ(read("a.txt"), "one\nاثنان\n");
     EXPECT_EQ(Write_Text_File(dir + "a.txt", Text_Lines{"new"}), 0);
@@ -63,8 +59,7 @@ TEST_F(TextFiles, WriteOverwriteAndAppend)
     EXPECT_EQ(read("b.txt"), "l1\n" + std::string(200, '=') + "\n");
 }
 
-TEST_F(TextFiles, Failures)
-{
+TEST_F(TextFiles, Failures) {
     EXPECT_EQ(Assign_Text_File("  "), -1031);
     EXPECT_EQ(Write_Text_Line("nowhere"), EBADF);
     // A folder in place of the file: the system's error number, and the handle stays closed.
@@ -81,8 +76,7 @@ TEST_F(TextFiles, Failures)
     EXPECT_EQ(Close_Text_File(), 0);
 }
 
-TEST_F(TextFiles, ReadLines)
-{
+TEST_F(TextFiles, ReadLines) {
     EXPECT_TRUE(Read_Text_File_Lines(dir + "missing.txt").empty());
     EXPECT_EQ(Read_File_As_Text(dir + "missing.txt"), "");
 

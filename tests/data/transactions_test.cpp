@@ -21,8 +21,7 @@ const std::string equals = std::string(200, '=') + "\n";
 
 }  // namespace
 
-TEST_P(Db_Info_Test, CommitAndRollbackSeenFromAnotherConnection)
-{
+TEST_P(Db_Info_Test, CommitAndRollbackSeenFromAnotherConnection) {
     outside_.execute("CREATE TABLE T_SAVE (ID INTEGER)");
     O_DB_Info a, b;
     fill(a);
@@ -56,12 +55,15 @@ TEST_P(Db_Info_Test, CommitAndRollbackSeenFromAnotherConnection)
     EXPECT_EQ(a.Commit(), -1052);
     EXPECT_EQ(a.Rollback(), -1054);
     const std::string logged = error_log().substr(before.size());
-    EXPECT_NE(logged.find("commit Db : db_type =<" + DB_Type_Code(DATA_DB_TYPE) + "> Driver =<" + a.Driver_Name() + ">  Server =<" + a.Server_Name() +
-                          "> Db Name =<" + a.DB_Name() + "> User Name = <" + a.User_Name() +
+    EXPECT_NE(logged.find("commit Db : db_type =<" + DB_Type_Code(DATA_DB_TYPE) + "> Driver =<" +
+                          a.Driver_Name() + ">  Server =<" + a.Server_Name() + "> Db Name =<" +
+                          a.DB_Name() + "> User Name = <" + a.User_Name() +
                           ">\ncommit not in trans. db \n" + equals),
               std::string::npos)
         << logged;
-    EXPECT_NE(logged.find("rollback Db : db_type =<" + DB_Type_Code(DATA_DB_TYPE) + "> Driver =<"), std::string::npos) << logged;
+    EXPECT_NE(logged.find("rollback Db : db_type =<" + DB_Type_Code(DATA_DB_TYPE) + "> Driver =<"),
+              std::string::npos)
+        << logged;
     a.set_DB_Type(SYS_DB_TYPE);
     const std::size_t size = error_log().size();
     EXPECT_EQ(a.Commit(), -1052);
@@ -71,8 +73,7 @@ TEST_P(Db_Info_Test, CommitAndRollbackSeenFromAnotherConnection)
     }
 }
 
-TEST_P(Db_Info_Test, ConnectionOpenedInsideASessionTransactionJoinsIt)
-{
+TEST_P(Db_Info_Test, ConnectionOpenedInsideASessionTransactionJoinsIt) {
     outside_.execute("CREATE TABLE T_SAVE (ID INTEGER)");
     bool session_in_transaction = true;
     Set_DB_Open_Rule([&](O_DB_Info& info) {
@@ -87,8 +88,7 @@ TEST_P(Db_Info_Test, ConnectionOpenedInsideASessionTransactionJoinsIt)
     EXPECT_EQ(count("T_SAVE"), 1);
 }
 
-TEST_P(Db_Info_Test, StepsOnMissingAndClosedConnections)
-{
+TEST_P(Db_Info_Test, StepsOnMissingAndClosedConnections) {
     O_DB_Info info;
     fill(info);
     EXPECT_EQ(info.Commit(), -1055);
@@ -96,7 +96,8 @@ TEST_P(Db_Info_Test, StepsOnMissingAndClosedConnections)
     EXPECT_EQ(info.refresh_DB(), -1055);
     EXPECT_EQ(info.end_Transaction(), 0);
     std::string log = error_log();
-    for (const char* detail : {"commit for non exist db ", "rollback for non exist db ", "start trans. for non exist db "})
+    for (const char* detail : {"commit for non exist db ", "rollback for non exist db ",
+                               "start trans. for non exist db "})
         EXPECT_NE(log.find(std::string(">\n") + detail + "\n"), std::string::npos) << detail;
 
     ASSERT_EQ(info.Open_DB(), 0);
@@ -115,8 +116,7 @@ TEST_P(Db_Info_Test, StepsOnMissingAndClosedConnections)
 
 // A deferred foreign key fails at commit: the commit is logged, answers -1052, and the
 // connection is connected again afterwards.
-TEST(Transactions, FailingCommitStillReconnects)
-{
+TEST(Transactions, FailingCommitStillReconnects) {
     Core_Start();
     Set_Version_Date();
     const auto folder = qzv::test::temp_folder() / ("transactions_" + std::to_string(getpid()));
@@ -127,8 +127,9 @@ TEST(Transactions, FailingCommitStillReconnects)
         plat::Db_Connection setup;
         setup.open(qzv::test::backend_connect_data("sqlite", file));
         setup.execute("CREATE TABLE T_PARENT (ID INTEGER PRIMARY KEY)");
-        setup.execute("CREATE TABLE T_CHILD (ID INTEGER, PARENT_ID INTEGER REFERENCES T_PARENT (ID) "
-                      "DEFERRABLE INITIALLY DEFERRED)");
+        setup.execute(
+            "CREATE TABLE T_CHILD (ID INTEGER, PARENT_ID INTEGER REFERENCES T_PARENT (ID) "
+            "DEFERRABLE INITIALLY DEFERRED)");
     }
     O_DB_Info info;
     info.set_Driver_Name("SQLITE");
@@ -143,8 +144,8 @@ TEST(Transactions, FailingCommitStillReconnects)
     EXPECT_EQ(info.tag(), 1);
     std::ifstream in(folder / "ERRLog.Log", std::ios::binary);
     const std::string log(std::istreambuf_iterator<char>(in), {});
-    const std::string head = "commit Db error : Driver =<SQLITE>  Server =<> Db Name =<" + file.string() +
-                             "> User Name = <>\n";
+    const std::string head = "commit Db error : Driver =<SQLITE>  Server =<> Db Name =<" +
+                             file.string() + "> User Name = <>\n";
     const std::size_t at = log.find(head);
     ASSERT_NE(at, std::string::npos) << log;
     EXPECT_NE(log.find("FOREIGN KEY", at), std::string::npos) << log;
@@ -160,24 +161,26 @@ TEST(Transactions, FailingCommitStillReconnects)
     std::filesystem::remove_all(folder);
 }
 
-TEST(Transactions, ErrorWritersByteForByte)
-{
+TEST(Transactions, ErrorWritersByteForByte) {
     Core_Start();
     Set_Version_Date();
     Main_Data().SetDBE(dbeSqlite);
     const auto folder = qzv::test::temp_folder() / ("db_errors_" + std::to_string(getpid()));
     std::filesystem::remove_all(folder);
     auto session = std::make_unique<qzv::test::Test_Session>("002", "ADM", folder.string());
-    Set_Clock([] { return Date_Text_To_DateTime("2025-05-28") + (10 * 3600 + 15 * 60 + 2) / 86400.0L; });
+    Set_Clock(
+        [] { return Date_Text_To_DateTime("2025-05-28") + (10 * 3600 + 15 * 60 + 2) / 86400.0L; });
 
     EXPECT_EQ(Log_DB_Error("S", "text", "detail"), -1057);
     EXPECT_EQ(Log_DB_Error("S", "alone", ""), -1057);
     EXPECT_EQ(Log_Query_Error("S", "query", Text_Lines{"SELECT *", "FROM T"}), -1057);
     std::ifstream in(folder / "ERRLog.Log", std::ios::binary);
     const std::string log(std::istreambuf_iterator<char>(in), {});
-    const std::string header = std::string(200, '*') + "\n" +
-                               "  Comp Id : <002>  User Id : <ADM>  Date :<2025-05-28>  Time :<10:15:02> - "
-                               "Version V.[250527].1/" + Main_Data().Lib_No + ".1.0.32\n";
+    const std::string header =
+        std::string(200, '*') + "\n" +
+        "  Comp Id : <002>  User Id : <ADM>  Date :<2025-05-28>  Time :<10:15:02> - "
+        "Version V.[250527].1/" +
+        Main_Data().Lib_No + ".1.0.32\n";
     EXPECT_EQ(log, header + "text\ndetail\n" + equals + header + "alone\n" + equals + header +
                        "query\nSELECT *\nFROM T\n" + equals);
 
