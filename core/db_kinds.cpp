@@ -4,6 +4,7 @@
 #include <array>
 
 #include "core/basic_sessions.h"
+#include "core/password_texts.h"
 #include "core/sql_pieces.h"
 
 namespace qzv {
@@ -149,6 +150,55 @@ std::string Driver_Name_Part(std::string_view text) {
 std::string Native_Driver_Name_Part(std::string_view text) {
     std::size_t at = text.find("$$");
     return Trim_Text(at == std::string_view::npos ? text : text.substr(at + 2));
+}
+
+namespace {
+
+struct DB_Fld_Names {
+    const char* db;
+    const char* driver;
+    const char* server;
+    const char* user;
+    const char* password;
+};
+
+void Flds_To_DB_Data(const O_Flds& flds, const DB_Fld_Names& names, T_DB_Data& data) {
+    std::string db = flds.AsText(names.db);
+    if (!db.empty()) data.Sql_DB_Name = db;
+    std::string driver = flds.AsText(names.driver);
+    if (!driver.empty()) {
+        data.Driver_Name = Driver_Name_Part(driver);
+        data.Native_Driver_Name = Native_Driver_Name_Part(driver);
+    }
+    std::string server = Trim_Upper(flds.AsText(names.server));
+    if (!server.empty()) data.Server_Name = server;
+    std::string user = flds.AsText(names.user);
+    if (!user.empty()) {
+        data.User_Name = user;
+        data.Password = flds.AsText(names.password);
+    }
+}
+
+}  // namespace
+
+void Flds_To_Sys_DB_Data(const O_Flds& flds, T_DB_Data& data) {
+    Flds_To_DB_Data(flds, {"SYS_DB", "SYS_DRVR", "SYS_SRVR", "SYS_User", "SYS_PASS"}, data);
+}
+
+void Flds_To_Data_DB_Data(const O_Flds& flds, T_DB_Data& data) {
+    Flds_To_DB_Data(flds, {"DATA_DB", "DATA_DRVR", "DATA_SRVR", "DATA_User", "DATA_Pass"}, data);
+}
+
+std::unique_ptr<O_Flds> Sys_DB_Data_To_Flds(const T_DB_Data& data) {
+    auto flds = std::make_unique<O_Flds>();
+    flds->Add_Text_Fld("SYS_SRVR", data.Server_Name);
+    flds->Add_Text_Fld("SYS_DRVR", data.Driver_Name);
+    flds->Add_Text_Fld("SYS_DB", Is_Sql_Driver(data.Driver_Name) == Logic_True
+                                     ? data.Sql_DB_Name
+                                     : data.DB_Path);
+    flds->Add_Text_Fld("SYS_USER", data.User_Name);
+    flds->Add_Text_Fld("SYS_PASS", Code_Text(data.Password));
+    return flds;
 }
 
 }  // namespace qzv

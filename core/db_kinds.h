@@ -3,10 +3,12 @@
 // code of a database type, and the routines that fill, copy and merge connection data.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 
 #include "core/enumerations.h"
+#include "core/field_records.h"
 #include "core/text_search.h"
 
 namespace qzv {
@@ -36,5 +38,16 @@ void Merge_DB_Data(const T_DB_Data& source, T_DB_Data& target);
 // The trimmed text before, and after, the first "$$"; the whole trimmed text without one.
 std::string Driver_Name_Part(std::string_view text);
 std::string Native_Driver_Name_Part(std::string_view text);
+
+
+// Fill the record from the system-database fields (SYS_DB, SYS_DRVR, SYS_SRVR, SYS_User,
+// SYS_PASS) or the data-database fields (DATA_DB, DATA_DRVR, DATA_SRVR, DATA_User, DATA_Pass).
+// Only non-empty fields change the record; there are no built-in logins: without a user field
+// the user name and password stay as they were.
+void Flds_To_Sys_DB_Data(const O_Flds& flds, T_DB_Data& data);
+void Flds_To_Data_DB_Data(const O_Flds& flds, T_DB_Data& data);
+// SYS_SRVR, SYS_DRVR, SYS_DB (the database name of an SQL driver, else the path), SYS_USER and
+// SYS_PASS (the password in its coded form).
+std::unique_ptr<O_Flds> Sys_DB_Data_To_Flds(const T_DB_Data& data);
 
 }  // namespace qzv

@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/bilingual_texts.h"
 #include "core/enumerations.h"
 #include "core/object_lists.h"
 #include "core/text_search.h"
@@ -101,6 +102,22 @@ public:
 
 private:
     std::unique_ptr<O_Value> FBuffer;
+};
+
+// A field with its bilingual display name and its dictionary id.
+class O_Disp_Fld : public O_Fld {
+public:
+    O_Disp_Fld(std::string_view name, T_Data_Type data_type) : O_Fld(name, data_type) {}
+    static std::unique_ptr<O_Disp_Fld> Create(std::string_view name, T_Data_Type data_type) {
+        return std::make_unique<O_Disp_Fld>(name, data_type);
+    }
+
+    O_Text& Logical_Name() { return F_Logical_Name; }
+    const O_Text& Logical_Name() const { return F_Logical_Name; }
+    std::string F_Dict_Id;
+
+private:
+    O_Text F_Logical_Name;
 };
 
 // Readers of a field that may be absent: the neutral values IS_UNKNOWN, "", 0, 0, '0', false,

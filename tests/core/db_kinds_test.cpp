@@ -8,6 +8,7 @@
 
 #include "core/basic_sessions.h"
 #include "core/main_settings.h"
+#include "core/password_texts.h"
 
 using namespace qzv;
 
@@ -153,4 +154,50 @@ TEST(DbKinds, CreateTableColumnsOnSqliteAndMysql) {
         EXPECT_EQ(As_Vector(Get_Create_Table_Columns(two, "MYSQL")),
                   (std::vector<std::string>{"`CODE` VARCHAR(5) ", ",", "`QTY` FLOAT"}));
     }
+}
+
+TEST(DbKinds, FieldsToConnectionDataHaveNoBuiltInLogins) {
+    for (const char* driver : {"MSSQL", "INTRBASE"}) {
+        O_Flds flds;
+        flds.Add_Text_Fld("SYS_DB", "QZV");
+        flds.Add_Text_Fld("SYS_SRVR", " host1 ");
+        T_DB_Data data;
+        data.Driver_Name = driver;
+        Flds_To_Sys_DB_Data(flds, data);
+        EXPECT_EQ(data.Sql_DB_Name, "QZV");
+        EXPECT_EQ(data.Server_Name, "HOST1");
+        EXPECT_EQ(data.User_Name, "") << driver;
+        EXPECT_EQ(data.Password, "") << driver;
+    }
+    O_Flds flds;
+    flds.Add_Text_Fld("data_drvr", "MSSQL $$ FreeTDS");
+    flds.Add_Text_Fld("DATA_USER", "app");
+    flds.Add_Text_Fld("DATA_PASS", "p;w=1");
+    T_DB_Data data;
+    data.Sql_DB_Name = "keep";
+    Flds_To_Data_DB_Data(flds, data);
+    EXPECT_EQ(data.Driver_Name, "MSSQL");
+    EXPECT_EQ(data.Native_Driver_Name, "FreeTDS");
+    EXPECT_EQ(data.User_Name, "app");
+    EXPECT_EQ(data.Password, "p;w=1");
+    EXPECT_EQ(data.Sql_DB_Name, "keep");
+}
+
+TEST(DbKinds, ConnectionDataToFields) {
+    T_DB_Data data;
+    data.Server_Name = "SRV";
+    data.Driver_Name = "PARADOX";
+    data.Native_Driver_Name = "N";
+    data.Sql_DB_Name = "QZV";
+    data.DB_Path = "/db/";
+    data.User_Name = "u";
+    data.Password = "secret";
+    auto flds = Sys_DB_Data_To_Flds(data);
+    EXPECT_EQ(Flds_Names_Text(flds.get()), "SYS_SRVR,SYS_DRVR,SYS_DB,SYS_USER,SYS_PASS");
+    EXPECT_EQ(flds->AsText("SYS_DRVR"), "PARADOX");
+    EXPECT_EQ(flds->AsText("SYS_DB"), "/db/");
+    EXPECT_EQ(flds->AsText("SYS_PASS"), Code_Text("secret"));
+    EXPECT_NE(flds->AsText("SYS_PASS"), "secret");
+    data.Driver_Name = "MYSQL";
+    EXPECT_EQ(Sys_DB_Data_To_Flds(data)->AsText("SYS_DB"), "QZV");
 }

@@ -208,3 +208,15 @@ TEST(FieldRecords, RegistryDestroysLeftoverFieldsAtEnd) {
     EXPECT_TRUE(Fld_Registry().empty());
     Core_Start();
 }
+
+TEST(FieldRecords, DisplayFieldIsAFieldOfTheList) {
+    O_Flds flds;
+    std::unique_ptr<O_Fld> disp = O_Disp_Fld::Create("NAME", IS_UNKNOWN);
+    static_cast<O_Disp_Fld&>(*disp).Logical_Name().Assign("اسم", "Name");
+    O_Fld* added = flds.Add(disp);
+    EXPECT_EQ(added->Data_Type(), IS_TEXT);
+    auto* as_disp = dynamic_cast<O_Disp_Fld*>(added);
+    ASSERT_NE(as_disp, nullptr);
+    EXPECT_EQ(as_disp->Logical_Name().LText(), "Name");
+    EXPECT_EQ(as_disp->F_Dict_Id, "");
+}
