@@ -6,6 +6,7 @@
 
 #include "core/basic_sessions.h"
 #include "core/db_kinds.h"
+#include "core/field_records.h"
 #include "core/keyword_tables.h"
 #include "core/main_settings.h"
 #include "data/error_log.h"
@@ -154,6 +155,13 @@ int O_DB_Info::Close_DB() {
     f_connection = nullptr;
     return r;
 }
+
+void O_DB_Info::Load_from_Flds(const O_Flds& flds) {
+    Flds_To_Sys_DB_Data(flds, f_db_data);
+    Adjust_Db_Info();
+}
+
+std::unique_ptr<O_Flds> O_DB_Info::Convert2Flds() const { return Sys_DB_Data_To_Flds(f_db_data); }
 
 std::string O_DB_Info::Log_Tail() const {
     return ">  Server =<" + Server_Name() + "> Db Name =<" + DB_Name() + "> User Name = <" +

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -20,6 +21,7 @@ class Db_Connection;
 }
 
 class Db_Engine_Connection;
+class O_Flds;
 
 class O_DB_Info : public Object {
 public:
@@ -92,6 +94,11 @@ public:
     virtual void Assign(const O_DB_Info& other);
     // Lowers the use count; at 0 closes the engine connection and forgets it.
     virtual int Close_DB();
+    // Connection data from the system-database fields (password in its coded form), then
+    // Adjust_Db_Info.
+    virtual void Load_from_Flds(const O_Flds& flds);
+    // New fields SYS_SRVR, SYS_DRVR, SYS_DB, SYS_USER, SYS_PASS (coded).
+    virtual std::unique_ptr<O_Flds> Convert2Flds() const;
 
     // ---- Opening and closing
     // 0, -1055 (blank or unsupported driver, unsupported engine) or -1051 (refused; logged).

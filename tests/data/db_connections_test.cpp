@@ -7,6 +7,8 @@
 
 #include <cctype>
 
+#include "core/db_kinds.h"
+#include "core/field_records.h"
 #include "core/main_settings.h"
 #include "data/error_log.h"
 #include "platform/db/db_connection.h"
@@ -294,6 +296,21 @@ TEST_F(DbInfo, ConnectionDataRules) {
     EXPECT_EQ(to.Server_Name(), "");
     EXPECT_EQ(to.Password(), "");
     EXPECT_EQ(to.DB_Type(), DATA_DB_TYPE);
+
+    // Through the system-database fields and back. The password field holds the coded form,
+    // which the loading takes as it stands.
+    auto flds = from.Convert2Flds();
+    O_DB_Info loaded;
+    loaded.Load_from_Flds(*flds);
+    EXPECT_EQ(loaded.Driver_Name(), "MYSQL");
+    EXPECT_EQ(loaded.SQL_DB_Name(), "erp");
+    EXPECT_EQ(loaded.Password(), flds->get_text("SYS_PASS"));
+    EXPECT_NE(flds->get_text("SYS_PASS"), "p");
+    T_DB_Data relative;
+    relative.Driver_Name = "SQLITE";
+    relative.Sql_DB_Name = ".\\DATA\\SYS.DB";
+    loaded.Load_from_Flds(*Sys_DB_Data_To_Flds(relative));
+    EXPECT_EQ(loaded.SQL_DB_Name(), folder_.string() + "/DATA/SYS.DB");
 
     O_Sys_DB_Info sys;
     EXPECT_EQ(sys.module_id(), "00");
