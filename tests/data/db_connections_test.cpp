@@ -81,10 +81,9 @@ TEST_P(Db_Info_Test, FailedOpenIsLoggedWithoutPasswordAndRetried) {
     fill(info);
     const std::string good_password = info.Password();
     const std::string missing = (folder_ / "later" / "x.sqlite").string();
-    if (GetParam() == "mariadb")
-        info.set_Password("Pw;X=1}secret");
-    else
-        info.set_SQL_DB_Name(missing);
+    // MariaDB refuses the password; SQLite (which ignores passwords) the missing folder.
+    info.set_Password("Pw;X=1}secret");
+    if (GetParam() != "mariadb") info.set_SQL_DB_Name(missing);
     ASSERT_EQ(info.Open_DB(), -1051);
     EXPECT_FALSE(info.Connected());
     EXPECT_EQ(info.tag(), 1);  // the engine connection stays for the next try
