@@ -3,6 +3,8 @@
 // declared by name in one table below.
 #include "platform/db/db_connection.h"
 
+#include "tests/db_test_backends.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -37,19 +39,8 @@ const Backend_Quirks& quirks(const std::string& name)
     throw std::runtime_error("no quirks for " + name);
 }
 
-std::string env(const char* name)
-{
-    const char* v = std::getenv(name);
-    return v ? v : "";
-}
-
-std::filesystem::path temp_folder()
-{
-    std::filesystem::path dir = env("QZV_TEST_TMP").empty() ? std::filesystem::temp_directory_path()
-                                                            : std::filesystem::path(env("QZV_TEST_TMP"));
-    std::filesystem::create_directories(dir);
-    return dir;
-}
+using qzv::test::env;
+using qzv::test::temp_folder;
 
 const char* const password_in_error = "Pw;X=1}secret";
 
@@ -58,33 +49,11 @@ protected:
     void SetUp() override
     {
         const std::string backend = GetParam();
-        if (backend == "mariadb") {
-            for (const char* v : {"QZV_TEST_MYSQL_HOST", "QZV_TEST_MYSQL_PORT", "QZV_TEST_MYSQL_USER",
-                                  "QZV_TEST_MYSQL_PASSWORD", "QZV_TEST_MYSQL_DATABASE"})
-                ASSERT_FALSE(env(v).empty())
-                    << v << " is not set: the MariaDB tests need the private server that "
-                    << "./test.sh starts (tools/test_mariadb.sh)";
-            data_.driver = "MYSQL";
-            data_.server = env("QZV_TEST_MYSQL_HOST");
-            data_.port = std::stoi(env("QZV_TEST_MYSQL_PORT"));
-            data_.user = env("QZV_TEST_MYSQL_USER");
-            data_.password = env("QZV_TEST_MYSQL_PASSWORD");
-            data_.database = env("QZV_TEST_MYSQL_DATABASE");
-        } else {
-            static int counter = 0;
-            file_ = temp_folder() / ("db_engine_" + std::to_string(getpid()) + "_" +
-                                     std::to_string(++counter) + ".sqlite");
-            std::filesystem::remove(file_);
-            data_.database = file_.string();
-            if (backend == "sqlite") {
-                data_.driver = "SQLITE";
-            } else {
-                ASSERT_FALSE(env("ODBCSYSINI").empty())
-                    << "ODBCSYSINI is not set: the ODBC tests need the private odbcinst.ini that "
-                    << "./test.sh writes (tools/test_mariadb.sh) with the driver \"QZV SQLite3\"";
-                data_.driver = "ODBC";
-                data_.options = {{"DRIVER", "QZV SQLite3"}, {"Timeout", "5000"}};
-            }
+        if (backend != "mariadb") file_ = qzv::test::new_db_file("db_engine");
+        try {
+            data_ = qzv::test::backend_connect_data(backend, file_);
+        } catch (const std::runtime_error& e) {
+            FAIL() << e.what();
         }
         db_.open(data_);
         for (const char* t : {"V_LIST", "T_TEXT", "T_NAV", "T_KINDS", "T_TRANS", "T_LIST", "T_COUNT"})
@@ -94,10 +63,7 @@ protected:
     void TearDown() override
     {
         db_.close();
-        if (!file_.empty()) {
-            std::filesystem::remove(file_);
-            std::filesystem::remove(file_.string() + "-journal");
-        }
+        qzv::test::remove_db_file(file_);
     }
 
     const Backend_Quirks& q() const { return quirks(GetParam()); }

@@ -1,0 +1,191 @@
+// Transactions on every backend: commit and rollback seen from outside, the reconnect after
+// each, the step codes with their log texts, a connection joining its session's transaction;
+// a failing commit on SQLite; the error writers byte for byte.
+#include "data/transactions.h"
+
+#include <gtest/gtest.h>
+
+#include "core/dates.h"
+#include "core/db_kinds.h"
+#include "core/unique_ids.h"
+#include "data/db_connections.h"
+#include "platform/db/db_connection.h"
+#include "tests/data/db_info_fixture.h"
+
+using namespace qzv;
+using qzv::test::Db_Info_Test;
+
+namespace {
+
+const std::string equals = std::string(200, '=') + "\n";
+
+}  // namespace
+
+TEST_P(Db_Info_Test, CommitAndRollbackSeenFromAnotherConnection) {
+    outside_.execute("CREATE TABLE T_SAVE (ID INTEGER)");
+    O_DB_Info a, b;
+    fill(a);
+    fill(b);
+    ASSERT_EQ(a.Open_DB(), 0);
+    ASSERT_EQ(b.Open_DB(), 0);  // shares a's connection: use count 2
+
+    a.Start_Transaction();
+    EXPECT_TRUE(a.In_Transaction());
+    EXPECT_TRUE(b.In_Transaction());  // one server connection, one transaction
+    a.connection()->execute("INSERT INTO T_SAVE (ID) VALUES (1)");
+    b.Start_Transaction();  // already running: nothing
+    EXPECT_EQ(a.end_Transaction(), 0);
+    EXPECT_EQ(count("T_SAVE"), 1);
+    EXPECT_TRUE(a.Connected());
+    EXPECT_FALSE(a.In_Transaction());
+    EXPECT_EQ(a.tag(), 2);
+    EXPECT_EQ(b.end_Transaction(), 0);  // nothing left to end
+
+    a.Start_Transaction();
+    a.connection()->execute("INSERT INTO T_SAVE (ID) VALUES (2)");
+    Set_Session_Error_No(a.session_id(), -1104);  // the session holds an error: roll back
+    EXPECT_EQ(a.end_Transaction(), 0);
+    Set_Session_Error_No(a.session_id(), 0);
+    EXPECT_EQ(count("T_SAVE"), 1);
+    EXPECT_TRUE(a.Connected());
+    EXPECT_EQ(a.tag(), 2);
+
+    // Nothing to commit or roll back: codes, and log lines for a data database.
+    const std::string before = error_log();
+    EXPECT_EQ(a.Commit(), -1052);
+    EXPECT_EQ(a.Rollback(), -1054);
+    const std::string logged = error_log().substr(before.size());
+    EXPECT_NE(logged.find("commit Db : db_type =<" + DB_Type_Code(DATA_DB_TYPE) + "> Driver =<" +
+                          a.Driver_Name() + ">  Server =<" + a.Server_Name() + "> Db Name =<" +
+                          a.DB_Name() + "> User Name = <" + a.User_Name() +
+                          ">\ncommit not in trans. db \n" + equals),
+              std::string::npos)
+        << logged;
+    EXPECT_NE(logged.find("rollback Db : db_type =<" + DB_Type_Code(DATA_DB_TYPE) + "> Driver =<"),
+              std::string::npos)
+        << logged;
+    a.set_DB_Type(SYS_DB_TYPE);
+    const std::size_t size = error_log().size();
+    EXPECT_EQ(a.Commit(), -1052);
+    EXPECT_EQ(error_log().size(), size);
+    if (!a.Password().empty()) {
+        EXPECT_EQ(error_log().find(a.Password()), std::string::npos);
+    }
+}
+
+TEST_P(Db_Info_Test, ConnectionOpenedInsideASessionTransactionJoinsIt) {
+    outside_.execute("CREATE TABLE T_SAVE (ID INTEGER)");
+    bool session_in_transaction = true;
+    Set_DB_Open_Rule([&](O_DB_Info& info) {
+        if (session_in_transaction) info.Start_Transaction();
+    });
+    O_DB_Info info;
+    fill(info);
+    ASSERT_EQ(info.Open_DB(), 0);
+    EXPECT_TRUE(info.In_Transaction());
+    info.connection()->execute("INSERT INTO T_SAVE (ID) VALUES (1)");
+    EXPECT_EQ(info.end_Transaction(), 0);
+    EXPECT_EQ(count("T_SAVE"), 1);
+}
+
+TEST_P(Db_Info_Test, StepsOnMissingAndClosedConnections) {
+    O_DB_Info info;
+    fill(info);
+    EXPECT_EQ(info.Commit(), -1055);
+    EXPECT_EQ(info.Rollback(), -1055);
+    EXPECT_EQ(info.refresh_DB(), -1055);
+    EXPECT_EQ(info.end_Transaction(), 0);
+    std::string log = error_log();
+    for (const char* detail : {"commit for non exist db ", "rollback for non exist db ",
+                               "start trans. for non exist db "})
+        EXPECT_NE(log.find(std::string(">\n") + detail + "\n"), std::string::npos) << detail;
+
+    ASSERT_EQ(info.Open_DB(), 0);
+    info.Close_Connection();  // engine connection held but closed
+    EXPECT_EQ(info.Commit(), -1050);
+    EXPECT_EQ(info.Rollback(), -1050);
+    log = error_log();
+    EXPECT_NE(log.find("commit Db : Driver =<" + info.Driver_Name() + ">"), std::string::npos);
+    EXPECT_NE(log.find("\ncommit for closed db \n"), std::string::npos);
+    EXPECT_NE(log.find("\nrollback for closed db \n"), std::string::npos);
+    // The reconnect brings it back with the use count unchanged.
+    EXPECT_EQ(info.refresh_DB(), 0);
+    EXPECT_TRUE(info.Connected());
+    EXPECT_EQ(info.tag(), 1);
+}
+
+// A deferred foreign key fails at commit: the commit is logged, answers -1052, and the
+// connection is connected again afterwards.
+TEST(Transactions, FailingCommitStillReconnects) {
+    Core_Start();
+    Set_Version_Date();
+    const auto folder = qzv::test::temp_folder() / ("transactions_" + std::to_string(getpid()));
+    std::filesystem::remove_all(folder);
+    auto session = std::make_unique<qzv::test::Test_Session>("001", "U1", folder.string());
+    const auto file = qzv::test::new_db_file("failing_commit");
+    {
+        plat::Db_Connection setup;
+        setup.open(qzv::test::backend_connect_data("sqlite", file));
+        setup.execute("CREATE TABLE T_PARENT (ID INTEGER PRIMARY KEY)");
+        setup.execute(
+            "CREATE TABLE T_CHILD (ID INTEGER, PARENT_ID INTEGER REFERENCES T_PARENT (ID) "
+            "DEFERRABLE INITIALLY DEFERRED)");
+    }
+    O_DB_Info info;
+    info.set_Driver_Name("SQLITE");
+    info.set_SQL_DB_Name(file.string());
+    ASSERT_EQ(info.Open_DB(), 0);
+    info.connection()->execute("PRAGMA foreign_keys = ON");
+    info.Start_Transaction();
+    info.connection()->execute("INSERT INTO T_CHILD (ID, PARENT_ID) VALUES (1, 99)");
+    EXPECT_EQ(info.Commit(), -1052);
+    EXPECT_TRUE(info.Connected());
+    EXPECT_FALSE(info.In_Transaction());
+    EXPECT_EQ(info.tag(), 1);
+    std::ifstream in(folder / "ERRLog.Log", std::ios::binary);
+    const std::string log(std::istreambuf_iterator<char>(in), {});
+    const std::string head = "commit Db error : Driver =<SQLITE>  Server =<> Db Name =<" +
+                             file.string() + "> User Name = <>\n";
+    const std::size_t at = log.find(head);
+    ASSERT_NE(at, std::string::npos) << log;
+    EXPECT_NE(log.find("FOREIGN KEY", at), std::string::npos) << log;
+    // The failed transaction is gone.
+    auto r = info.connection()->open_query("SELECT COUNT(*) AS N FROM T_CHILD");
+    EXPECT_EQ(r->value("N").as_integer(), 0);
+    r.reset();
+
+    Free_Engine_Connections();
+    session.reset();
+    Core_End();
+    qzv::test::remove_db_file(file);
+    std::filesystem::remove_all(folder);
+}
+
+TEST(Transactions, ErrorWritersByteForByte) {
+    Core_Start();
+    Set_Version_Date();
+    Main_Data().SetDBE(dbeSqlite);
+    const auto folder = qzv::test::temp_folder() / ("db_errors_" + std::to_string(getpid()));
+    std::filesystem::remove_all(folder);
+    auto session = std::make_unique<qzv::test::Test_Session>("002", "ADM", folder.string());
+    Set_Clock(
+        [] { return Date_Text_To_DateTime("2025-05-28") + (10 * 3600 + 15 * 60 + 2) / 86400.0L; });
+
+    EXPECT_EQ(Log_DB_Error("S", "text", "detail"), -1057);
+    EXPECT_EQ(Log_DB_Error("S", "alone", ""), -1057);
+    EXPECT_EQ(Log_Query_Error("S", "query", Text_Lines{"SELECT *", "FROM T"}), -1057);
+    std::ifstream in(folder / "ERRLog.Log", std::ios::binary);
+    const std::string log(std::istreambuf_iterator<char>(in), {});
+    const std::string header =
+        std::string(200, '*') + "\n" +
+        "  Comp Id : <002>  User Id : <ADM>  Date :<2025-05-28>  Time :<10:15:02> - "
+        "Version V.[250527].1/" +
+        Main_Data().Lib_No + ".1.0.32\n";
+    EXPECT_EQ(log, header + "text\ndetail\n" + equals + header + "alone\n" + equals + header +
+                       "query\nSELECT *\nFROM T\n" + equals);
+
+    Set_Clock({});
+    session.reset();
+    Core_End();
+    std::filesystem::remove_all(folder);
+}

@@ -1,0 +1,85 @@
+// The three database backends the database suites run on: SQLite (a temporary file), MariaDB
+// (the private server of ./test.sh, tools/test_mariadb.sh) and ODBC (the "QZV SQLite3" driver of
+// the private ODBC setup on a temporary file).
+#pragma once
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+
+#include "platform/db/db_types.h"
+
+namespace qzv::test {
+
+inline const char* const db_backends[] = {"sqlite", "mariadb", "odbc"};
+
+inline std::string env(const char* name) {
+    const char* v = std::getenv(name);
+    return v ? v : "";
+}
+
+// The tests' temporary folder (QZV_TEST_TMP, else the system's), made when missing.
+inline std::filesystem::path temp_folder() {
+    std::filesystem::path dir = env("QZV_TEST_TMP").empty()
+                                    ? std::filesystem::temp_directory_path()
+                                    : std::filesystem::path(env("QZV_TEST_TMP"));
+    std::filesystem::create_directories(dir);
+    return dir;
+}
+
+// A new temporary database file name (removed if left over), unique in the process.
+inline std::filesystem::path new_db_file(const std::string& stem) {
+    static int counter = 0;
+    std::filesystem::path file = temp_folder() / (stem + "_" + std::to_string(getpid()) + "_" +
+                                                  std::to_string(++counter) + ".sqlite");
+    std::filesystem::remove(file);
+    return file;
+}
+
+// Removes a temporary SQLite file with its journal.
+inline void remove_db_file(const std::filesystem::path& file) {
+    if (file.empty()) return;
+    std::filesystem::remove(file);
+    std::filesystem::remove(file.string() + "-journal");
+}
+
+// Connection data of a backend; for "sqlite" and "odbc" the database is `file`. Throws
+// std::runtime_error naming what the environment lacks.
+inline plat::Db_Connect_Data backend_connect_data(const std::string& backend,
+                                                  const std::filesystem::path& file) {
+    plat::Db_Connect_Data data;
+    if (backend == "mariadb") {
+        for (const char* v : {"QZV_TEST_MYSQL_HOST", "QZV_TEST_MYSQL_PORT", "QZV_TEST_MYSQL_USER",
+                              "QZV_TEST_MYSQL_PASSWORD", "QZV_TEST_MYSQL_DATABASE"})
+            if (env(v).empty())
+                throw std::runtime_error(std::string(v) +
+                                         " is not set: the MariaDB tests need the private "
+                                         "server that ./test.sh starts (tools/test_mariadb.sh)");
+        data.driver = "MYSQL";
+        data.server = env("QZV_TEST_MYSQL_HOST");
+        data.port = std::stoi(env("QZV_TEST_MYSQL_PORT"));
+        data.user = env("QZV_TEST_MYSQL_USER");
+        data.password = env("QZV_TEST_MYSQL_PASSWORD");
+        data.database = env("QZV_TEST_MYSQL_DATABASE");
+    } else if (backend == "sqlite") {
+        data.driver = "SQLITE";
+        data.database = file.string();
+    } else if (backend == "odbc") {
+        if (env("ODBCSYSINI").empty())
+            throw std::runtime_error(
+                "ODBCSYSINI is not set: the ODBC tests need the private odbcinst.ini "
+                "that ./test.sh writes (tools/test_mariadb.sh) with the driver "
+                "\"QZV SQLite3\"");
+        data.driver = "ODBC";
+        data.database = file.string();
+        data.options = {{"DRIVER", "QZV SQLite3"}, {"Timeout", "5000"}};
+    } else {
+        throw std::runtime_error("no backend " + backend);
+    }
+    return data;
+}
+
+}  // namespace qzv::test
