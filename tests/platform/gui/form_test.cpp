@@ -108,9 +108,12 @@ TEST_F(Focus_Fixture, MessageBoxDuringExitDoesNotLoop) {
         ++boxes;
         Timer* t = Make<Timer>(form.get());
         t->set_Interval(20);
+        // Keeps trying until the box is up: on a loaded machine it may not be shown yet.
         t->OnTimer = [t](Component*) {
+            Form* box = Screen::Instance().ActiveForm();
+            if (box == nullptr || !box->In_Modal()) return;
             t->set_Enabled(false);
-            if (Form* box = Screen::Instance().ActiveForm()) box->set_ModalResult(modal::ok);
+            box->set_ModalResult(modal::ok);
         };
         Message_Box("Value required", "Check", Box_Kind::information, Box_Language::english);
     };
@@ -241,9 +244,9 @@ TEST(Message_Box, ArabicBoxIsLaidOutRightToLeft) {
     int left_of_text = -1, left_of_icon = -1;
     std::string yes_caption;
     probe->OnTimer = [&](Component*) {
-        probe->set_Enabled(false);
         box = Screen::Instance().ActiveForm();
-        if (box == nullptr) return;
+        if (box == nullptr || !box->In_Modal()) return;   // not shown yet: try again
+        probe->set_Enabled(false);
         for (Control* c : box->Controls()) {
             if (c->Name() == "Message") left_of_text = c->Left();
             else if (dynamic_cast<Image*>(c) != nullptr) left_of_icon = c->Left();
