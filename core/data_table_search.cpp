@@ -61,15 +61,18 @@ std::string_view text_reading(const O_Data_Value& v, T_Data_Type type) {
 // places until their key's turn, and are then taken left to right, so the sort is replayed in
 // O(n log n): group rows by key, and for each group in key order place its rows by their
 // current positions, swapping as the selection sort does. Returns old row numbers by new position.
-template <class Less>
-std::vector<int> selection_sort_order(int n, bool ascending, Less less) {
-    std::vector<int> by_key(n);
-    std::iota(by_key.begin(), by_key.end(), 0);
-    std::sort(by_key.begin(), by_key.end(), less);
+template <class Key>
+std::vector<int> selection_sort_order(const std::vector<Key>& keys, bool ascending) {
+    const int n = static_cast<int>(keys.size());
+    // Keys sorted beside their row numbers, so that comparisons read adjacent memory.
+    std::vector<std::pair<Key, int>> by_key(n);
+    for (int r = 0; r < n; ++r) by_key[r] = {keys[r], r};
+    std::sort(by_key.begin(), by_key.end(),
+              [](const auto& a, const auto& b) { return a.first < b.first; });
     std::vector<std::pair<int, int>> groups;  // [begin, end) in by_key
     for (int b = 0; b < n;) {
         int e = b + 1;
-        while (e < n && !less(by_key[b], by_key[e])) ++e;
+        while (e < n && !(by_key[b].first < by_key[e].first)) ++e;
         groups.emplace_back(b, e);
         b = e;
     }
@@ -82,7 +85,7 @@ std::vector<int> selection_sort_order(int n, bool ascending, Less less) {
     int i = 0;
     for (auto [b, e] : groups) {
         places.clear();
-        for (int k = b; k < e; ++k) places.push_back(pos[by_key[k]]);
+        for (int k = b; k < e; ++k) places.push_back(pos[by_key[k].second]);
         std::sort(places.begin(), places.end());
         for (int p : places) {
             if (p != i) {
@@ -102,6 +105,40 @@ void append_digits(std::string& out, unsigned long long n) {
     char buf[24];
     auto r = std::to_chars(buf, buf + sizeof buf, n);
     out.append(buf, r.ptr);
+}
+
+// The number text of a fraction 0 < f < 1 without its ".": Num_To_Str's 15 significant digits,
+// correctly rounded (ties to even) and without trailing zeros, computed exactly in integers
+// since the general text path is far too slow for a key per row. Fractions below 0.0001 (and
+// any that the integer path cannot hold) take Num_To_Str itself.
+std::string fraction_digits(long double f) {
+    int ex = 0;
+    long double m = std::frexp(f, &ex);  // f = m * 2^ex, 0.5 <= m < 1
+    int k = 64 - ex;                      // f = M / 2^k
+    if (k < 64 || k > 127) return Remove_Char(Num_To_Str(f), U'.');
+    using u128 = unsigned __int128;
+    const u128 M = static_cast<unsigned long long>(std::ldexp(m, 64));
+    const u128 one = u128(1) << k;
+    u128 pow10 = 10;
+    int lz = 0;  // zeros between the point and the first significant digit
+    while (M * pow10 < one) {
+        if (++lz > 3) return Remove_Char(Num_To_Str(f), U'.');
+        pow10 *= 10;
+    }
+    u128 scale = 1;
+    for (int i = 0; i < 15 + lz; ++i) scale *= 10;
+    u128 p = M * scale;
+    unsigned long long r = static_cast<unsigned long long>(p >> k);
+    u128 rest = p & (one - 1), half = one >> 1;
+    if (rest > half || (rest == half && (r & 1))) ++r;
+    if (r == 1'000'000'000'000'000ULL) {  // rounded up to the next power of ten
+        if (lz == 0) return "1";
+        return "0" + std::string(lz - 1, '0') + "1";
+    }
+    std::string digits;
+    append_digits(digits, r);
+    while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+    return "0" + std::string(lz, '0') + digits;
 }
 
 }  // namespace
@@ -134,16 +171,23 @@ Cell_Matcher::Cell_Matcher(std::string_view pattern, t_search_compare_type mode)
     : f_pattern(mode == sctExact ? Compare_Form(pattern) : Upper_Text(pattern)), f_mode(mode) {}
 
 bool Cell_Matcher::matches(std::string_view cell_text) const {
-    if (Is_Empty_Value(cell_text)) return f_mode == sctExact && f_pattern.empty();
+    // A cell that is an empty value has the empty compare form: it equals only an empty exact
+    // pattern and matches nothing in the searching modes. The text test runs first and the
+    // emptiness test only on a hit, since a hit against a non-empty pattern is rare.
+    if (f_pattern.empty()) return f_mode == sctExact && Is_Empty_Value(cell_text);
+    bool hit = false;
     switch (f_mode) {
-        case sctExact: return equal_upper(cell_text, f_pattern);
-        case sctMatchFirst: return !f_pattern.empty() && starts_upper(cell_text, f_pattern);
-        case sctMatchNear: return contains_ignoring_case(cell_text, f_pattern);
+        case sctExact:
+            // Equal to a non-empty compare form: the cell is not an empty value.
+            return equal_upper(cell_text, f_pattern);
+        case sctMatchFirst: hit = starts_upper(cell_text, f_pattern); break;
+        case sctMatchNear: hit = contains_ignoring_case(cell_text, f_pattern); break;
         case sctMatchAny:
-            return contains_ignoring_case(cell_text, f_pattern) ||
-                   contains_ignoring_case(f_pattern, cell_text);
+            hit = contains_ignoring_case(cell_text, f_pattern) ||
+                  contains_ignoring_case(f_pattern, cell_text);
+            break;
     }
-    return false;
+    return hit && !Is_Empty_Value(cell_text);
 }
 
 bool Cell_Matches(std::string_view cell_text, std::string_view pattern,
@@ -360,14 +404,12 @@ void O_Data_Table::Sort_By_Column(std::string_view Col_Id, bool Asc) {
     if (col.F_Data_Type == IS_NUMBER) {
         std::vector<long double> keys(f_rows_count);
         for (int r = 0; r < f_rows_count; ++r) keys[r] = col.f_cells[r].Get_AsNum(IS_NUMBER);
-        order = selection_sort_order(f_rows_count, Asc,
-                                     [&keys](int a, int b) { return keys[a] < keys[b]; });
+        order = selection_sort_order(keys, Asc);
     } else {
         std::vector<std::string_view> keys(f_rows_count);
         for (int r = 0; r < f_rows_count; ++r)
             keys[r] = text_reading(col.f_cells[r], col.F_Data_Type);
-        order = selection_sort_order(f_rows_count, Asc,
-                                     [&keys](int a, int b) { return keys[a] < keys[b]; });
+        order = selection_sort_order(keys, Asc);
     }
     apply_row_order(order);
 }
@@ -386,6 +428,7 @@ void O_Data_Table::Sort_By_Columns(std::string_view Columns_Id) {
     std::vector<std::size_t> offsets(1, 0);
     offsets.reserve(f_rows_count + 1);
     for (int r = 0; r < f_rows_count; ++r) {
+        if (r == 1) buffer.reserve((buffer.size() + 8) * static_cast<std::size_t>(f_rows_count));
         for (std::size_t k = 0; k < cols.size(); ++k) {
             if (k > 0) buffer.push_back(';');
             const O_Data_Column& col = *cols[k];
@@ -400,8 +443,7 @@ void O_Data_Table::Sort_By_Columns(std::string_view Columns_Id) {
     std::vector<std::string_view> keys(f_rows_count);
     for (int r = 0; r < f_rows_count; ++r)
         keys[r] = std::string_view(buffer).substr(offsets[r], offsets[r + 1] - offsets[r]);
-    apply_row_order(selection_sort_order(
-        f_rows_count, true, [&keys](int a, int b) { return keys[a] < keys[b]; }));
+    apply_row_order(selection_sort_order(keys, true));
 }
 
 void Append_Number_Sort_Key(std::string& out, long double x) {
@@ -415,7 +457,7 @@ void Append_Number_Sort_Key(std::string& out, long double x) {
     else
         digits = Num_To_Str(ip);
     if (digits.size() < 20) digits.insert(0, 20 - digits.size(), '0');
-    std::string frac_digits = frac == 0 ? std::string("0") : Remove_Char(Num_To_Str(frac), U'.');
+    std::string frac_digits = frac == 0 ? std::string("0") : fraction_digits(frac);
     if (!negative) {
         out.push_back('1');
         out.append(digits);

@@ -4,9 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <random>
 
 #include "core/numbers.h"
+#include "core/text_search.h"
 
 using namespace qzv;
 
@@ -248,6 +250,24 @@ TEST(DataTableSearch, SortByColumnsBuildsNumberKeys) {
     std::vector<long double> ordered = {-1e6L, -20, -5.3L, -5.25L, -5.05L, -5, -0.5L, 0, 0.5L, 5};
     for (std::size_t i = 0; i + 1 < ordered.size(); ++i)
         EXPECT_LT(Number_Sort_Key(ordered[i]), Number_Sort_Key(ordered[i + 1])) << i;
+
+    // The fraction digits are Num_To_Str's text of the fraction without its ".".
+    std::mt19937_64 rng(3);
+    std::vector<long double> samples = {0.5L, 0.1L, 1.0L / 3, 0.9999999999999999L, 99999.99L,
+                                        0.000123L, 0.00001L, 12345678.125L, 1e-9L};
+    for (int i = 0; i < 20000; ++i) {
+        samples.push_back(static_cast<long double>(rng() % 100000000) / 100);
+        samples.push_back(static_cast<long double>(rng() % 1000000000000) / (rng() % 997 + 1));
+        samples.push_back(static_cast<long double>(rng() % 1000) / 1024);  // exact binary ties
+    }
+    for (long double x : samples) {
+        long double ip = std::trunc(x);
+        std::string digits = std::to_string(static_cast<unsigned long long>(ip));
+        std::string expected = "1" + std::string(20 - digits.size(), '0') + digits +
+                               Remove_Char(Num_To_Str(x - ip), U'.');
+        if (x - ip == 0) expected = "1" + std::string(20 - digits.size(), '0') + digits + "0";
+        ASSERT_EQ(Number_Sort_Key(x), expected) << Num_To_Str(x);
+    }
 
     O_Data_Table t;
     t.Add_num_Column("N");
