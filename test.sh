@@ -15,4 +15,5 @@ export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0
 export LSAN_OPTIONS=suppressions=$root/tools/lsan.supp:print_suppressions=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-ctest --test-dir "$build" --output-on-failure -j "$(nproc)" "$@"
+# The MariaDB tests run against a private server; tools/test_mariadb.sh starts and stops it.
+bash tools/test_mariadb.sh "$build" ctest --test-dir "$build" --output-on-failure -j "$(nproc)" "$@"

@@ -1,0 +1,77 @@
+// SQL text from field records: the column and value lines of an INSERT, the SET lines of an
+// UPDATE, the condition lines of a WHERE, the column list of a SELECT, the audit fields an
+// insert adds, and the site filter lines.
+//
+// Values never enter the SQL text. Every value a field holds is bound: the builders write a
+// placeholder (":P1", ":P2" ... or, for memo fields and Oracle texts, ":" + the column name) and
+// append the value to the T_Sql_Params beside the lines, so a stored text comes back exactly as
+// it was typed, quotes and all. Numbers are written bare (their text is always a number text).
+// A field is a reference to a parameter that the caller binds only when it is marked so
+// (O_Fld::FParam_Ref); a text beginning with ":" is a plain value.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/field_records.h"
+#include "core/text_search.h"
+
+namespace qzv {
+
+// One bound value: the placeholder's name (without ":"), the field's data type and its text
+// (the raw text for memo fields).
+struct T_Sql_Param {
+    std::string name;
+    T_Data_Type data_type = IS_TEXT;
+    std::string text;
+};
+
+// The values bound to one statement. Share one list between the builders of a statement (SET
+// and WHERE lines of an UPDATE) so that placeholders never repeat.
+class T_Sql_Params {
+public:
+    // Binds under the next free name "P<n>" and answers ":P<n>".
+    std::string Add(T_Data_Type data_type, std::string_view text);
+    // Binds under the given name and answers ":" + name; a name already bound gets the next
+    // free "P<n>" instead.
+    std::string Add_Named(std::string_view name, T_Data_Type data_type, std::string_view text);
+    const T_Sql_Param* Find(std::string_view name) const;
+    const std::vector<T_Sql_Param>& items() const { return f_items; }
+    int count() const { return static_cast<int>(f_items.size()); }
+
+private:
+    std::vector<T_Sql_Param> f_items;
+    int f_next = 1;
+};
+
+// SQL lines with the values bound to them.
+struct T_Sql_Text {
+    Text_Lines sql;
+    T_Sql_Params params;
+};
+
+// INSERT: "( NAME", ",NAME" ..., ")", " Values ", "(", value, ",", value ..., ")". Names are
+// quoted for `kind`.
+Text_Lines Flds_To_Insert_Text(std::string_view kind, O_Flds& flds, T_Sql_Params& params);
+T_Sql_Text Flds_To_Insert_Text(std::string_view kind, O_Flds& flds);
+// UPDATE SET lines: "NAME = value", " , NAME = value" ...; number fields follow their update
+// operator (usAdd "NAME = NAME + 5"); a number field with another operator adds no line.
+Text_Lines Flds_To_Update_Set_Text(std::string_view kind, O_Flds& flds, T_Sql_Params& params);
+T_Sql_Text Flds_To_Update_Set_Text(std::string_view kind, O_Flds& flds);
+// WHERE lines: "A.NAME = value", " And A.NAME = value" ...; with `like` the last field is
+// compared with " Like " and its text followed by "%" (a number stays bare).
+Text_Lines Flds_To_Where_Text(std::string_view alias, const O_Flds* flds, bool like,
+                              T_Sql_Params& params);
+T_Sql_Text Flds_To_Where_Text(std::string_view alias, const O_Flds* flds, bool like);
+// "S_SERIAL", then ",NAME" per field with a non-blank name.
+Text_Lines Flds_To_Select_Columns(const O_Flds& flds);
+// Adds MODULE_ID, COMP_ID, LAST_DATE, USER_ID, LAST_USER, SENT, ADD_TIME, ADD_DATE, SITE_ID
+// (site parameter on) and S_ACC_ID (multi-account mode), each only when missing.
+void Add_Audit_Flds(std::string_view session_id, std::string_view module_id, O_Flds& flds);
+// " (", PREFIX + "SITE_ID=" + site literal + " OR" per visible site, PREFIX + "SITE_ID=""",
+// "OR", PREFIX + "SITE_ID IS NULL", ")"; nothing without visible sites or the site parameter.
+void Get_Site_Filter_Lines(std::string_view session_id, std::string_view alias_prefix,
+                           Text_Lines& lines);
+
+}  // namespace qzv

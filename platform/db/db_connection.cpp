@@ -1,0 +1,526 @@
+// The engine's shared logic over the backends: opening by driver, the prepared-statement cache,
+// parameter binding by name, and the row buffer behind result navigation and bookmarks.
+#include "platform/db/db_connection.h"
+
+#include "platform/db/db_backend_p.h"
+#include "platform/db/db_sql_text_p.h"
+
+#include <algorithm>
+#include <unordered_map>
+
+namespace qzv::plat {
+
+namespace {
+
+constexpr std::size_t statement_cache_size = 32;
+
+const Db_Value& null_value()
+{
+    static const Db_Value value;
+    return value;
+}
+
+// Texts that change tables invalidate prepared statements (and their column descriptions).
+bool changes_schema(std::string_view sql)
+{
+    const std::string word = db_text::first_word(sql);
+    return word == "CREATE" || word == "DROP" || word == "ALTER" || word == "RENAME" ||
+           word == "TRUNCATE";
+}
+
+std::string without_secret(std::string text, const std::string& secret)
+{
+    if (secret.empty()) return text;
+    for (std::size_t p = text.find(secret); p != std::string::npos; p = text.find(secret, p))
+        text.replace(p, secret.size(), "***");
+    return text;
+}
+
+struct Text_Hash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+};
+
+// A prepared statement kept for its SQL text; busy while a run or a result uses it.
+struct Cache_Entry {
+    std::unique_ptr<Backend_Statement> statement;
+    bool busy = false;
+    bool stale = false;  // the schema changed while it was busy: dropped when given back
+};
+
+}  // namespace
+
+// A statement taken for one run: an entry of the cache, or a statement of its own when the
+// text's cached statement is busy.
+struct Statement_Lease {
+    Backend_Statement* statement = nullptr;
+    Cache_Entry* entry = nullptr;
+    const std::string* key = nullptr;
+    std::unique_ptr<Backend_Statement> owned;
+    bool changes_schema = false;
+};
+
+// ---- Connection_Core: one open backend with its statement cache and reading results ----
+
+class Connection_Core {
+public:
+    ~Connection_Core() { close(); }
+
+    void open(const Db_Connect_Data& data);
+    void close() noexcept;
+    Backend_Connection& backend();
+
+    // Takes the prepared statement of the text from the cache, or prepares one.
+    Statement_Lease check_out(std::string_view sql);
+    // Gives a statement back, ready to run again.
+    void check_in(Statement_Lease& lease) noexcept;
+    // The values for the statement's parameters, in position order, found by name.
+    const std::vector<const Db_Value*>& values_for(const Backend_Statement& statement, const Db_Params& params);
+    // Reads every reading result to its end, so that the backend is free for a new statement.
+    void drain_results();
+    void drain_if_needed()
+    {
+        if (backend().one_result_at_a_time()) drain_results();
+    }
+
+    void add_result(Result_Core* r) { results_.push_back(r); }
+    void remove_result(Result_Core* r) { std::erase(results_, r); }
+    // After a statement that changed tables, no prepared statement is reused.
+    void after_statement(const Statement_Lease& lease);
+
+    Db_Connect_Data data;
+    bool has_data = false;
+    Db_Backend_Kind kind = Db_Backend_Kind::unsupported;
+
+private:
+    std::unique_ptr<Backend_Connection> backend_;
+    std::unordered_map<std::string, Cache_Entry, Text_Hash, std::equal_to<>> cache_;
+    std::vector<Result_Core*> results_;
+    std::vector<const Db_Value*> values_;
+};
+
+// ---- Result_Core: the row buffer of one result ----
+
+class Result_Core {
+public:
+    Result_Core(Connection_Core* owner, Statement_Lease lease) : owner_(owner), lease_(std::move(lease))
+    {
+        columns = lease_.statement->columns();
+        width = columns.size();
+        rows_per_block = std::max<std::size_t>(16, 32768 / (sizeof(Db_Value) * std::max<std::size_t>(1, width)));
+        if (width == 0)
+            release();
+        else
+            owner_->add_result(this);
+    }
+    ~Result_Core() { release(); }
+
+    // Reads one more row from the backend; false at the end of the result.
+    bool fetch_one()
+    {
+        if (!lease_.statement) return false;
+        if (rows % rows_per_block == 0) {
+            blocks.emplace_back();
+            blocks.back().reserve(rows_per_block * width);
+        }
+        bool got = false;
+        try {
+            got = lease_.statement->fetch(blocks.back());
+        } catch (...) {
+            drop_partial_row();
+            release();
+            throw;
+        }
+        if (!got) {
+            drop_partial_row();
+            release();
+            return false;
+        }
+        ++rows;
+        return true;
+    }
+    const Db_Value& cell(std::size_t row, std::size_t column) const
+    {
+        return blocks[row / rows_per_block][(row % rows_per_block) * width + column];
+    }
+    void fetch_rest()
+    {
+        while (fetch_one()) {
+        }
+    }
+    // Forgets the backend (its connection closes): the rows read so far stay.
+    void detach() noexcept
+    {
+        lease_ = Statement_Lease{};
+        if (owner_) owner_->remove_result(this);
+        owner_ = nullptr;
+    }
+    // Ensures that row `index` is read, when the result has it.
+    bool has_row(std::size_t index)
+    {
+        while (index >= rows && fetch_one()) {
+        }
+        return index < rows;
+    }
+
+    std::vector<Column_Info> columns;
+    std::size_t width = 0;
+    // Rows are kept in blocks of about 32 KB, so that reading on never moves the rows read.
+    std::size_t rows_per_block = 1;
+    std::vector<std::vector<Db_Value>> blocks;
+    std::size_t rows = 0;
+    std::size_t pos = 0;
+    bool eof = true;
+    bool bof = true;
+
+private:
+    void drop_partial_row()
+    {
+        blocks.back().resize((rows % rows_per_block) * width);
+        if (blocks.back().empty()) blocks.pop_back();
+    }
+
+    // Hands the statement back to the connection's cache and stops reading.
+    void release() noexcept
+    {
+        if (owner_) {
+            owner_->remove_result(this);
+            if (lease_.statement) owner_->check_in(lease_);
+        }
+        lease_ = Statement_Lease{};
+        owner_ = nullptr;
+    }
+
+    Connection_Core* owner_;
+    Statement_Lease lease_;
+};
+
+void Connection_Core::open(const Db_Connect_Data& d)
+{
+    close();
+    data = d;
+    has_data = true;
+    kind = backend_for_driver(d.driver);
+    try {
+        switch (kind) {
+        case Db_Backend_Kind::sqlite: backend_ = open_sqlite_backend(d); break;
+        case Db_Backend_Kind::mariadb: backend_ = open_mariadb_backend(d); break;
+        case Db_Backend_Kind::odbc: backend_ = open_odbc_backend(d); break;
+        case Db_Backend_Kind::unsupported:
+            throw Db_Error(Db_Error_Kind::unsupported_driver,
+                           "The driver \"" + d.driver + "\" is not supported by this program");
+        }
+    } catch (const Db_Error& e) {
+        throw Db_Error(e.kind(), without_secret(e.what(), d.password));
+    }
+}
+
+void Connection_Core::close() noexcept
+{
+    for (Result_Core* r : std::vector<Result_Core*>(results_)) r->detach();
+    results_.clear();
+    cache_.clear();
+    backend_.reset();
+}
+
+Backend_Connection& Connection_Core::backend()
+{
+    if (!backend_) throw Db_Error(Db_Error_Kind::not_open, "The database connection is not open");
+    return *backend_;
+}
+
+Statement_Lease Connection_Core::check_out(std::string_view sql)
+{
+    Backend_Connection& b = backend();
+    drain_if_needed();
+    Statement_Lease lease;
+    if (auto it = cache_.find(sql); it != cache_.end()) {
+        if (!it->second.busy && !it->second.stale) {
+            it->second.busy = true;
+            lease.entry = &it->second;
+            lease.key = &it->first;
+            lease.statement = it->second.statement.get();
+            return lease;
+        }
+    }
+    lease.owned = b.prepare(std::string(sql));
+    lease.statement = lease.owned.get();
+    lease.changes_schema = changes_schema(sql);
+    if (lease.changes_schema || cache_.contains(sql)) return lease;
+    // Keep the new statement; when the cache is full, an idle one makes room.
+    if (cache_.size() >= statement_cache_size) {
+        const auto idle = std::find_if(cache_.begin(), cache_.end(), [](const auto& e) { return !e.second.busy; });
+        if (idle == cache_.end()) return lease;
+        cache_.erase(idle);
+    }
+    auto [it, added] = cache_.emplace(std::string(sql), Cache_Entry{std::move(lease.owned), true, false});
+    lease.entry = &it->second;
+    lease.key = &it->first;
+    return lease;
+}
+
+void Connection_Core::check_in(Statement_Lease& lease) noexcept
+{
+    if (lease.statement) lease.statement->reset();
+    if (lease.entry) {
+        lease.entry->busy = false;
+        if (lease.entry->stale) cache_.erase(cache_.find(*lease.key));
+    }
+    lease = Statement_Lease{};
+}
+
+void Connection_Core::after_statement(const Statement_Lease& lease)
+{
+    if (!lease.changes_schema) return;
+    for (auto it = cache_.begin(); it != cache_.end();) {
+        if (it->second.busy) {
+            it->second.stale = true;
+            ++it;
+        } else {
+            it = cache_.erase(it);
+        }
+    }
+}
+
+void Connection_Core::drain_results()
+{
+    for (Result_Core* r : std::vector<Result_Core*>(results_)) r->fetch_rest();
+}
+
+const std::vector<const Db_Value*>& Connection_Core::values_for(const Backend_Statement& statement,
+                                                              const Db_Params& params)
+{
+    std::vector<const Db_Value*>& values = values_;
+    values.clear();
+    const auto& names = statement.parameter_names();
+    for (const std::string& name : names) {
+        const auto it = std::find_if(params.begin(), params.end(), [&](const Db_Param& p) {
+            return db_text::equal_ignoring_case(p.name, name);
+        });
+        if (it == params.end())
+            throw Db_Error(Db_Error_Kind::parameter_missing, "No value for the parameter :" + name);
+        values.push_back(&it->value);
+    }
+    return values;
+}
+
+// ---- Db_Result ----
+
+Db_Result::Db_Result(std::unique_ptr<Result_Core> core) : core_(std::move(core)) {}
+Db_Result::~Db_Result() = default;
+
+const std::vector<Column_Info>& Db_Result::columns() const { return core_->columns; }
+
+int Db_Result::column_index(std::string_view name) const
+{
+    for (std::size_t i = 0; i < core_->columns.size(); ++i)
+        if (db_text::equal_ignoring_case(core_->columns[i].name, name)) return static_cast<int>(i);
+    return -1;
+}
+
+void Db_Result::first()
+{
+    Result_Core& c = *core_;
+    c.pos = 0;
+    c.bof = true;
+    c.eof = !c.has_row(0);
+}
+
+void Db_Result::last()
+{
+    Result_Core& c = *core_;
+    c.fetch_rest();
+    c.pos = c.rows == 0 ? 0 : c.rows - 1;
+    c.eof = true;
+    c.bof = c.rows == 0;
+}
+
+void Db_Result::next()
+{
+    Result_Core& c = *core_;
+    if (c.has_row(c.pos + 1)) {
+        ++c.pos;
+        c.bof = false;
+        c.eof = false;
+    } else {
+        c.eof = true;
+        if (c.rows > 0) c.bof = false;
+    }
+}
+
+void Db_Result::prior()
+{
+    Result_Core& c = *core_;
+    if (c.pos > 0 && c.rows > 0) {
+        --c.pos;
+        c.bof = false;
+        c.eof = false;
+    } else {
+        c.bof = true;
+        c.eof = c.rows == 0;
+    }
+}
+
+bool Db_Result::eof() const { return core_->eof; }
+bool Db_Result::bof() const { return core_->bof; }
+bool Db_Result::is_empty() { return !core_->has_row(0); }
+
+std::size_t Db_Result::record_count()
+{
+    core_->fetch_rest();
+    return core_->rows;
+}
+
+void Db_Result::fetch_all() { core_->fetch_rest(); }
+std::size_t Db_Result::rows_fetched() const { return core_->rows; }
+std::size_t Db_Result::bookmark() const { return core_->pos; }
+bool Db_Result::bookmark_valid(std::size_t bookmark) { return core_->has_row(bookmark); }
+
+bool Db_Result::go_to_bookmark(std::size_t bookmark)
+{
+    Result_Core& c = *core_;
+    if (!c.has_row(bookmark)) return false;
+    c.pos = bookmark;
+    c.eof = false;
+    c.bof = false;
+    return true;
+}
+
+const Db_Value& Db_Result::value(std::size_t column) const
+{
+    const Result_Core& c = *core_;
+    if (c.rows == 0 || column >= c.width) return null_value();
+    return c.cell(c.pos, column);
+}
+
+const Db_Value& Db_Result::value(std::string_view column_name) const
+{
+    const int i = column_index(column_name);
+    return i < 0 ? null_value() : value(static_cast<std::size_t>(i));
+}
+
+// ---- Db_Connection ----
+
+Db_Connection::Db_Connection() : core_(std::make_unique<Connection_Core>()) {}
+Db_Connection::~Db_Connection() = default;
+
+void Db_Connection::open(const Db_Connect_Data& data) { core_->open(data); }
+
+void Db_Connection::reconnect()
+{
+    if (!core_->has_data)
+        throw Db_Error(Db_Error_Kind::not_open, "The connection was never opened");
+    const Db_Connect_Data data = core_->data;
+    core_->open(data);
+}
+
+void Db_Connection::close() { core_->close(); }
+
+bool Db_Connection::connected() const
+{
+    try {
+        core_->backend();
+        return true;
+    } catch (const Db_Error&) {
+        return false;
+    }
+}
+
+Db_Backend_Kind Db_Connection::backend_kind() const { return core_->kind; }
+const std::string& Db_Connection::driver() const { return core_->data.driver; }
+
+std::unique_ptr<Db_Result> Db_Connection::open_query(std::string_view sql, const Db_Params& params)
+{
+    Statement_Lease lease = core_->check_out(sql);
+    try {
+        lease.statement->execute(core_->values_for(*lease.statement, params));
+    } catch (...) {
+        core_->check_in(lease);
+        throw;
+    }
+    core_->after_statement(lease);
+    auto result = std::make_unique<Result_Core>(core_.get(), std::move(lease));
+    auto out = std::make_unique<Db_Result>(std::move(result));
+    out->first();
+    return out;
+}
+
+long long Db_Connection::execute(std::string_view sql, const Db_Params& params)
+{
+    Statement_Lease lease = core_->check_out(sql);
+    long long affected = 0;
+    try {
+        lease.statement->execute(core_->values_for(*lease.statement, params));
+        affected = lease.statement->affected_rows();
+    } catch (...) {
+        core_->check_in(lease);
+        throw;
+    }
+    core_->after_statement(lease);
+    core_->check_in(lease);
+    return affected;
+}
+
+void Db_Connection::begin()
+{
+    Backend_Connection& b = core_->backend();
+    if (b.in_transaction())
+        throw Db_Error(Db_Error_Kind::transaction_failed, "A transaction is already running");
+    core_->drain_if_needed();
+    b.begin();
+}
+
+void Db_Connection::commit()
+{
+    Backend_Connection& b = core_->backend();
+    core_->drain_results();
+    b.commit();
+}
+
+void Db_Connection::rollback()
+{
+    Backend_Connection& b = core_->backend();
+    core_->drain_results();
+    b.rollback();
+}
+
+bool Db_Connection::in_transaction() const
+{
+    try {
+        return core_->backend().in_transaction();
+    } catch (const Db_Error&) {
+        return false;
+    }
+}
+
+std::vector<std::string> Db_Connection::tables()
+{
+    Backend_Connection& b = core_->backend();
+    core_->drain_if_needed();
+    return b.tables();
+}
+
+std::vector<Table_Column> Db_Connection::table_columns(std::string_view table)
+{
+    Backend_Connection& b = core_->backend();
+    core_->drain_if_needed();
+    return b.table_columns(std::string(table));
+}
+
+// ---- shared helper of the backends ----
+
+std::vector<std::vector<Db_Value>> read_all_rows(Backend_Connection& connection,
+                                                 const std::string& sql,
+                                                 const std::vector<Db_Value>& values)
+{
+    auto statement = connection.prepare(sql);
+    std::vector<const Db_Value*> pointers;
+    for (const Db_Value& v : values) pointers.push_back(&v);
+    statement->execute(pointers);
+    std::vector<std::vector<Db_Value>> rows;
+    std::vector<Db_Value> row;
+    while (statement->fetch(row)) rows.push_back(std::exchange(row, {}));
+    return rows;
+}
+
+}  // namespace qzv::plat

@@ -1,0 +1,102 @@
+// The database connection engine: a connection to SQLite, MariaDB or an ODBC source, the
+// statements run on it and the results read from it row by row.
+#pragma once
+
+#include "platform/db/db_types.h"
+
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace qzv::plat {
+
+class Connection_Core;
+class Result_Core;
+
+// An open result. Rows are read from the backend only as far as navigation needs them and kept,
+// so that moving back, the record count and bookmarks work on every backend. Positions follow
+// the data-set rules: after opening, the first row is current; `last` leaves eof true; `first`
+// leaves bof true; `next` on the last row sets eof, `prior` on the first sets bof.
+// A result outlives its connection safely: closing the connection keeps the rows read so far.
+class Db_Result {
+public:
+    explicit Db_Result(std::unique_ptr<Result_Core> core);
+    ~Db_Result();
+    Db_Result(const Db_Result&) = delete;
+    Db_Result& operator=(const Db_Result&) = delete;
+
+    const std::vector<Column_Info>& columns() const;
+    // Index of the column with this name (ASCII case ignored), -1 when there is none.
+    int column_index(std::string_view name) const;
+
+    void first();
+    void last();
+    void next();
+    void prior();
+    bool eof() const;
+    bool bof() const;
+    bool is_empty();
+    // Number of rows; reads the rest of the result first.
+    std::size_t record_count();
+    // Reads every remaining row now.
+    void fetch_all();
+    // Number of rows read from the backend so far.
+    std::size_t rows_fetched() const;
+
+    // A bookmark is the index of the current row.
+    std::size_t bookmark() const;
+    bool bookmark_valid(std::size_t bookmark);
+    // Moves to a bookmarked row; false (and no move) when the result has no such row.
+    bool go_to_bookmark(std::size_t bookmark);
+
+    // Values of the current row; a null value on an empty result or an unknown column.
+    const Db_Value& value(std::size_t column) const;
+    const Db_Value& value(std::string_view column_name) const;
+
+private:
+    std::unique_ptr<Result_Core> core_;
+};
+
+// One connection to a database. Not shared between threads.
+class Db_Connection {
+public:
+    Db_Connection();
+    ~Db_Connection();
+    Db_Connection(const Db_Connection&) = delete;
+    Db_Connection& operator=(const Db_Connection&) = delete;
+
+    // Opens the connection (closing an open one first). Throws Db_Error: unsupported_driver
+    // for the file formats and MSACCESS, open_failed with the backend's message otherwise.
+    void open(const Db_Connect_Data& data);
+    // Closes and opens again with the same connection data.
+    void reconnect();
+    // Closes; open results keep the rows they read. Never throws.
+    void close();
+    bool connected() const;
+    Db_Backend_Kind backend_kind() const;
+    const std::string& driver() const;
+
+    // Runs a statement with ":NAME" parameters and returns its result positioned on the first
+    // row (a statement without rows gives a result without columns).
+    std::unique_ptr<Db_Result> open_query(std::string_view sql, const Db_Params& params = {});
+    // Runs a statement and answers the number of rows it changed.
+    long long execute(std::string_view sql, const Db_Params& params = {});
+
+    void begin();
+    void commit();
+    void rollback();
+    bool in_transaction() const;
+
+    // Tables and views of the database, with the schema prefix ("dbo.T") where the backend has
+    // schemas (ODBC); SQLite and MariaDB give plain names.
+    std::vector<std::string> tables();
+    // Column definitions of a table, in their order; empty when the table does not exist.
+    std::vector<Table_Column> table_columns(std::string_view table);
+
+private:
+    std::unique_ptr<Connection_Core> core_;
+};
+
+}  // namespace qzv::plat

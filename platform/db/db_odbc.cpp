@@ -1,0 +1,361 @@
+// The ODBC backend: unixODBC with a data source name or a driver connection string.
+#include "platform/db/db_backend_p.h"
+#include "platform/db/db_sql_text_p.h"
+
+#include <sql.h>
+#include <sqlext.h>
+
+namespace qzv::plat {
+
+namespace {
+
+constexpr SQLLEN read_chunk = 4096;
+
+// The driver's diagnostic messages of a handle, joined.
+std::string diagnostics(SQLSMALLINT type, SQLHANDLE handle)
+{
+    std::string out;
+    SQLCHAR state[8];
+    SQLCHAR text[1024];
+    SQLINTEGER native = 0;
+    SQLSMALLINT length = 0;
+    for (SQLSMALLINT i = 1; SQLGetDiagRec(type, handle, i, state, &native, text, sizeof text, &length) == SQL_SUCCESS; ++i) {
+        if (!out.empty()) out += "; ";
+        out += reinterpret_cast<const char*>(text);
+    }
+    return out.empty() ? "unknown error" : out;
+}
+
+bool ok(SQLRETURN rc) { return rc == SQL_SUCCESS || rc == SQL_SUCCESS_WITH_INFO; }
+
+Column_Kind kind_of(SQLSMALLINT type)
+{
+    switch (type) {
+    case SQL_CHAR:
+    case SQL_VARCHAR:
+    case SQL_WCHAR:
+    case SQL_WVARCHAR: return Column_Kind::text;
+    case SQL_LONGVARCHAR:
+    case SQL_WLONGVARCHAR: return Column_Kind::memo;
+    case SQL_TINYINT:
+    case SQL_SMALLINT:
+    case SQL_INTEGER:
+    case SQL_BIGINT: return Column_Kind::integer;
+    case SQL_DECIMAL:
+    case SQL_NUMERIC:
+    case SQL_REAL:
+    case SQL_FLOAT:
+    case SQL_DOUBLE: return Column_Kind::number;
+    case SQL_TYPE_DATE:
+    case SQL_DATE: return Column_Kind::date;
+    case SQL_TYPE_TIMESTAMP:
+    case SQL_TIMESTAMP: return Column_Kind::datetime;
+    case SQL_TYPE_TIME:
+    case SQL_TIME: return Column_Kind::time;
+    case SQL_BINARY:
+    case SQL_VARBINARY:
+    case SQL_LONGVARBINARY: return Column_Kind::blob;
+    case SQL_BIT: return Column_Kind::boolean;
+    default: return Column_Kind::unknown;
+    }
+}
+
+class Odbc_Statement final : public Backend_Statement {
+public:
+    // A statement for SQL text (prepared) or, with empty text, for a catalogue function.
+    Odbc_Statement(SQLHDBC dbc, const std::string& sql)
+    {
+        if (!ok(SQLAllocHandle(SQL_HANDLE_STMT, dbc, &stmt_)))
+            throw Db_Error(Db_Error_Kind::statement_failed, "ODBC: " + diagnostics(SQL_HANDLE_DBC, dbc));
+        if (sql.empty()) return;
+        auto positional = db_text::rewrite_named_parameters(sql);
+        names_ = std::move(positional.names);
+        if (!ok(SQLPrepare(stmt_, reinterpret_cast<SQLCHAR*>(positional.sql.data()),
+                           static_cast<SQLINTEGER>(positional.sql.size())))) {
+            const std::string message = diagnostics(SQL_HANDLE_STMT, stmt_);
+            SQLFreeHandle(SQL_HANDLE_STMT, stmt_);
+            throw Db_Error(Db_Error_Kind::statement_failed, "ODBC: " + message);
+        }
+    }
+    ~Odbc_Statement() override { SQLFreeHandle(SQL_HANDLE_STMT, stmt_); }
+
+    SQLHSTMT handle() { return stmt_; }
+    void check(SQLRETURN rc)
+    {
+        if (!ok(rc) && rc != SQL_NO_DATA)
+            throw Db_Error(Db_Error_Kind::statement_failed, "ODBC: " + diagnostics(SQL_HANDLE_STMT, stmt_));
+    }
+
+    const std::vector<std::string>& parameter_names() const override { return names_; }
+
+    void execute(const std::vector<const Db_Value*>& values) override
+    {
+        SQLFreeStmt(stmt_, SQL_CLOSE);
+        SQLFreeStmt(stmt_, SQL_RESET_PARAMS);
+        indicators_.assign(values.size(), 0);
+        reals_.assign(values.size(), 0);
+        for (std::size_t i = 0; i < values.size(); ++i) bind(static_cast<SQLUSMALLINT>(i + 1), *values[i]);
+        const SQLRETURN rc = SQLExecute(stmt_);
+        check(rc);
+        described();
+    }
+
+    // Reads the result description after the statement ran.
+    void described()
+    {
+        affected_ = 0;
+        SQLLEN count = 0;
+        if (ok(SQLRowCount(stmt_, &count))) affected_ = count;
+        columns_.clear();
+        SQLSMALLINT n = 0;
+        check(SQLNumResultCols(stmt_, &n));
+        for (SQLSMALLINT i = 1; i <= n; ++i) {
+            SQLCHAR name[256];
+            SQLSMALLINT name_length = 0, type = 0, digits = 0, nullable = 0;
+            SQLULEN size = 0;
+            check(SQLDescribeCol(stmt_, i, name, sizeof name, &name_length, &type, &size, &digits, &nullable));
+            Column_Info c;
+            c.name = reinterpret_cast<const char*>(name);
+            c.kind = kind_of(type);
+            c.size = size > 0x7fffffff ? 0 : static_cast<int>(size);
+            c.required = nullable == SQL_NO_NULLS;
+            columns_.push_back(std::move(c));
+        }
+    }
+
+    long long affected_rows() override { return affected_; }
+    std::vector<Column_Info> columns() override { return columns_; }
+
+    bool fetch(std::vector<Db_Value>& row) override
+    {
+        if (columns_.empty()) return false;
+        const SQLRETURN rc = SQLFetch(stmt_);
+        if (rc == SQL_NO_DATA) return false;
+        check(rc);
+        for (std::size_t i = 0; i < columns_.size(); ++i) {
+            const auto column = static_cast<SQLUSMALLINT>(i + 1);
+            const Column_Kind kind = columns_[i].kind;
+            if (kind == Column_Kind::integer || kind == Column_Kind::boolean) {
+                SQLBIGINT v = 0;
+                SQLLEN indicator = 0;
+                check(SQLGetData(stmt_, column, SQL_C_SBIGINT, &v, sizeof v, &indicator));
+                if (indicator == SQL_NULL_DATA) row.emplace_back();
+                else row.emplace_back(static_cast<long long>(v));
+                continue;
+            }
+            std::string bytes;
+            if (!read_bytes(column, kind == Column_Kind::blob ? SQL_C_BINARY : SQL_C_CHAR, bytes)) {
+                row.emplace_back();
+            } else if (kind == Column_Kind::blob) {
+                row.emplace_back(Db_Blob{std::move(bytes)});
+            } else if (long double v = 0; kind == Column_Kind::number && db_text::parse_number(bytes, v)) {
+                row.emplace_back(v);
+            } else {
+                row.emplace_back(std::move(bytes));
+            }
+        }
+        return true;
+    }
+
+    void reset() noexcept override { SQLFreeStmt(stmt_, SQL_CLOSE); }
+
+private:
+    void bind(SQLUSMALLINT index, const Db_Value& value)
+    {
+        SQLLEN& indicator = indicators_[index - 1];
+        const auto& d = value.data();
+        SQLRETURN rc;
+        if (const auto* s = std::get_if<std::string>(&d)) {
+            indicator = static_cast<SQLLEN>(s->size());
+            rc = SQLBindParameter(stmt_, index, SQL_PARAM_INPUT, SQL_C_CHAR, SQL_VARCHAR,
+                                  std::max<SQLULEN>(1, s->size()), 0, const_cast<char*>(s->data()),
+                                  indicator, &indicator);
+        } else if (const auto* n = std::get_if<long long>(&d)) {
+            rc = SQLBindParameter(stmt_, index, SQL_PARAM_INPUT, SQL_C_SBIGINT, SQL_BIGINT, 0, 0,
+                                  const_cast<long long*>(n), 0, nullptr);
+        } else if (const auto* v = std::get_if<long double>(&d)) {
+            reals_[index - 1] = static_cast<double>(*v);
+            rc = SQLBindParameter(stmt_, index, SQL_PARAM_INPUT, SQL_C_DOUBLE, SQL_DOUBLE, 0, 0,
+                                  &reals_[index - 1], 0, nullptr);
+        } else if (const auto* b = std::get_if<Db_Blob>(&d)) {
+            indicator = static_cast<SQLLEN>(b->bytes.size());
+            rc = SQLBindParameter(stmt_, index, SQL_PARAM_INPUT, SQL_C_BINARY, SQL_VARBINARY,
+                                  std::max<SQLULEN>(1, b->bytes.size()), 0,
+                                  const_cast<char*>(b->bytes.data()), indicator, &indicator);
+        } else {
+            indicator = SQL_NULL_DATA;
+            rc = SQLBindParameter(stmt_, index, SQL_PARAM_INPUT, SQL_C_CHAR, SQL_VARCHAR, 1, 0,
+                                  nullptr, 0, &indicator);
+        }
+        check(rc);
+    }
+
+    // Reads a column's value in parts; false for null.
+    bool read_bytes(SQLUSMALLINT column, SQLSMALLINT c_type, std::string& out)
+    {
+        const SQLLEN terminator = c_type == SQL_C_CHAR ? 1 : 0;
+        char chunk[read_chunk];
+        for (;;) {
+            SQLLEN indicator = 0;
+            const SQLRETURN rc = SQLGetData(stmt_, column, c_type, chunk, read_chunk, &indicator);
+            if (rc == SQL_NO_DATA) return true;
+            check(rc);
+            if (indicator == SQL_NULL_DATA) return false;
+            const bool more = rc == SQL_SUCCESS_WITH_INFO &&
+                              (indicator == SQL_NO_TOTAL || indicator > read_chunk - terminator);
+            const SQLLEN got = more ? read_chunk - terminator : indicator;
+            out.append(chunk, static_cast<std::size_t>(got));
+            if (!more) return true;
+        }
+    }
+
+    SQLHSTMT stmt_ = SQL_NULL_HSTMT;
+    std::vector<std::string> names_;
+    std::vector<SQLLEN> indicators_;
+    std::vector<double> reals_;
+    std::vector<Column_Info> columns_;
+    long long affected_ = 0;
+};
+
+class Odbc_Connection final : public Backend_Connection {
+public:
+    explicit Odbc_Connection(const Db_Connect_Data& data)
+    {
+        std::string text = db_text::odbc_connection_string(data);
+        SQLAllocHandle(SQL_HANDLE_ENV, SQL_NULL_HANDLE, &env_);
+        if (!env_) throw Db_Error(Db_Error_Kind::open_failed, "ODBC: out of memory");
+        SQLSetEnvAttr(env_, SQL_ATTR_ODBC_VERSION, reinterpret_cast<SQLPOINTER>(SQL_OV_ODBC3), 0);
+        SQLAllocHandle(SQL_HANDLE_DBC, env_, &dbc_);
+        SQLCHAR out[1024];
+        SQLSMALLINT out_length = 0;
+        const SQLRETURN rc = SQLDriverConnect(dbc_, nullptr, reinterpret_cast<SQLCHAR*>(text.data()),
+                                              static_cast<SQLSMALLINT>(text.size()), out, sizeof out,
+                                              &out_length, SQL_DRIVER_NOPROMPT);
+        std::fill(text.begin(), text.end(), '\0');
+        if (!ok(rc)) {
+            const std::string message = diagnostics(SQL_HANDLE_DBC, dbc_);
+            free_handles();
+            throw Db_Error(Db_Error_Kind::open_failed, "Can not connect to the ODBC data source " +
+                                                           data.driver + ": " + message);
+        }
+        connected_ = true;
+        // Read uncommitted where the driver has it; a driver without it keeps its default.
+        SQLSetConnectAttr(dbc_, SQL_ATTR_TXN_ISOLATION,
+                          reinterpret_cast<SQLPOINTER>(static_cast<SQLULEN>(SQL_TXN_READ_UNCOMMITTED)), 0);
+        SQLCHAR dbms[256] = {};
+        SQLSMALLINT dbms_length = 0;
+        SQLGetInfo(dbc_, SQL_DBMS_NAME, dbms, sizeof dbms, &dbms_length);
+        // SQL Server reads double-quoted texts as values, as the system's SQL writes them.
+        if (std::string(reinterpret_cast<const char*>(dbms)).find("SQL Server") != std::string::npos) {
+            try {
+                read_all_rows(*this, "SET QUOTED_IDENTIFIER OFF", {});
+            } catch (...) {
+                free_handles();
+                throw;
+            }
+        }
+    }
+    ~Odbc_Connection() override { free_handles(); }
+
+    std::unique_ptr<Backend_Statement> prepare(const std::string& sql) override
+    {
+        return std::make_unique<Odbc_Statement>(dbc_, sql);
+    }
+
+    void begin() override
+    {
+        set_autocommit(false);
+        in_transaction_ = true;
+    }
+    void commit() override { end(SQL_COMMIT, "commit"); }
+    void rollback() override { end(SQL_ROLLBACK, "rollback"); }
+    bool in_transaction() override { return in_transaction_; }
+    bool one_result_at_a_time() const override { return true; }
+
+    std::vector<std::string> tables() override
+    {
+        Odbc_Statement st(dbc_, "");
+        SQLCHAR types[] = "TABLE,VIEW";
+        st.check(SQLTables(st.handle(), nullptr, 0, nullptr, 0, nullptr, 0, types, SQL_NTS));
+        st.described();
+        std::vector<std::string> out;
+        std::vector<Db_Value> row;
+        while (st.fetch(row)) {
+            const std::string schema = row[1].as_text();
+            out.push_back(schema.empty() ? row[2].as_text() : schema + "." + row[2].as_text());
+            row.clear();
+        }
+        return out;
+    }
+
+    std::vector<Table_Column> table_columns(const std::string& table) override
+    {
+        std::string schema;
+        std::string name = table;
+        if (const auto dot = table.rfind('.'); dot != std::string::npos) {
+            schema = table.substr(0, dot);
+            name = table.substr(dot + 1);
+        }
+        Odbc_Statement st(dbc_, "");
+        st.check(SQLColumns(st.handle(), nullptr, 0,
+                            schema.empty() ? nullptr : reinterpret_cast<SQLCHAR*>(schema.data()),
+                            schema.empty() ? 0 : SQL_NTS, reinterpret_cast<SQLCHAR*>(name.data()), SQL_NTS,
+                            nullptr, 0));
+        st.described();
+        std::vector<Table_Column> out;
+        std::vector<Db_Value> row;
+        while (st.fetch(row)) {
+            const auto t = db_text::parse_declared_type(row[5].as_text());
+            out.push_back({row[3].as_text(), t.name, static_cast<int>(row[6].as_integer()),
+                           row[10].as_integer() != SQL_NO_NULLS});
+            row.clear();
+        }
+        return out;
+    }
+
+private:
+    void set_autocommit(bool on)
+    {
+        const SQLRETURN rc = SQLSetConnectAttr(
+            dbc_, SQL_ATTR_AUTOCOMMIT,
+            reinterpret_cast<SQLPOINTER>(static_cast<SQLULEN>(on ? SQL_AUTOCOMMIT_ON : SQL_AUTOCOMMIT_OFF)), 0);
+        if (!ok(rc))
+            throw Db_Error(Db_Error_Kind::transaction_failed, "ODBC: " + diagnostics(SQL_HANDLE_DBC, dbc_));
+    }
+
+    void end(SQLSMALLINT how, const std::string& what)
+    {
+        if (!in_transaction_)
+            throw Db_Error(Db_Error_Kind::transaction_failed, "ODBC: no transaction to " + what);
+        const SQLRETURN rc = SQLEndTran(SQL_HANDLE_DBC, dbc_, how);
+        const std::string message = ok(rc) ? std::string() : diagnostics(SQL_HANDLE_DBC, dbc_);
+        in_transaction_ = false;
+        set_autocommit(true);
+        if (!ok(rc)) throw Db_Error(Db_Error_Kind::transaction_failed, "ODBC: " + message);
+    }
+
+    void free_handles() noexcept
+    {
+        if (dbc_) {
+            if (connected_) SQLDisconnect(dbc_);
+            SQLFreeHandle(SQL_HANDLE_DBC, dbc_);
+        }
+        if (env_) SQLFreeHandle(SQL_HANDLE_ENV, env_);
+        dbc_ = SQL_NULL_HDBC;
+        env_ = SQL_NULL_HENV;
+    }
+
+    SQLHENV env_ = SQL_NULL_HENV;
+    SQLHDBC dbc_ = SQL_NULL_HDBC;
+    bool connected_ = false;
+    bool in_transaction_ = false;
+};
+
+}  // namespace
+
+std::unique_ptr<Backend_Connection> open_odbc_backend(const Db_Connect_Data& data)
+{
+    return std::make_unique<Odbc_Connection>(data);
+}
+
+}  // namespace qzv::plat

@@ -1,0 +1,245 @@
+// The SQLite backend: a database file opened through libsqlite3, with native ":NAME" binding.
+#include "platform/db/db_backend_p.h"
+#include "platform/db/db_sql_text_p.h"
+
+#include <sqlite3.h>
+
+#include <charconv>
+
+namespace qzv::plat {
+
+namespace {
+
+constexpr int default_busy_timeout_ms = 5000;
+
+[[noreturn]] void fail(sqlite3* db, Db_Error_Kind kind, const std::string& what)
+{
+    throw Db_Error(kind, what + ": " + (db ? sqlite3_errmsg(db) : "out of memory"));
+}
+
+class Sqlite_Statement final : public Backend_Statement {
+public:
+    Sqlite_Statement(sqlite3* db, const std::string& sql) : db_(db)
+    {
+        if (sqlite3_prepare_v2(db_, sql.c_str(), static_cast<int>(sql.size()), &stmt_, nullptr) !=
+            SQLITE_OK)
+            fail(db_, Db_Error_Kind::statement_failed, "SQLite refused the statement");
+        if (!stmt_) throw Db_Error(Db_Error_Kind::statement_failed, "The statement is empty");
+        width_ = sqlite3_column_count(stmt_);
+        // A statement without rows is done when execute returns, so its values need no copy;
+        // a query reads on later and keeps copies.
+        copy_values_ = width_ > 0 ? SQLITE_TRANSIENT : SQLITE_STATIC;
+        const int count = sqlite3_bind_parameter_count(stmt_);
+        for (int i = 1; i <= count; ++i) {
+            const char* name = sqlite3_bind_parameter_name(stmt_, i);
+            names_.push_back(name ? std::string(name + 1) : std::to_string(i));
+        }
+    }
+    ~Sqlite_Statement() override { sqlite3_finalize(stmt_); }
+
+    const std::vector<std::string>& parameter_names() const override { return names_; }
+
+    void execute(const std::vector<const Db_Value*>& values) override
+    {
+        sqlite3_reset(stmt_);
+        for (std::size_t i = 0; i < values.size(); ++i) bind(static_cast<int>(i) + 1, *values[i]);
+        step();
+        changes_ = sqlite3_changes(db_);
+    }
+
+    long long affected_rows() override { return changes_; }
+
+    std::vector<Column_Info> columns() override
+    {
+        std::vector<Column_Info> out;
+        const int count = sqlite3_column_count(stmt_);
+        for (int i = 0; i < count; ++i) {
+            Column_Info c;
+            c.name = sqlite3_column_name(stmt_, i);
+            const char* decl = sqlite3_column_decltype(stmt_, i);
+            if (decl) {
+                const auto t = db_text::parse_declared_type(decl);
+                c.declared_type = decl;
+                c.kind = t.kind;
+                c.size = t.size;
+            } else if (has_row_) {
+                // An expression has no declared type: its first value tells.
+                switch (sqlite3_column_type(stmt_, i)) {
+                case SQLITE_INTEGER: c.kind = Column_Kind::integer; break;
+                case SQLITE_FLOAT: c.kind = Column_Kind::number; break;
+                case SQLITE_BLOB: c.kind = Column_Kind::blob; break;
+                default: c.kind = Column_Kind::text; break;
+                }
+            }
+            c.required = not_null(i);
+            out.push_back(std::move(c));
+        }
+        return out;
+    }
+
+    bool fetch(std::vector<Db_Value>& row) override
+    {
+        if (!has_row_) return false;
+        for (int i = 0; i < width_; ++i) {
+            switch (sqlite3_column_type(stmt_, i)) {
+            case SQLITE_INTEGER: row.emplace_back(static_cast<long long>(sqlite3_column_int64(stmt_, i))); break;
+            case SQLITE_FLOAT: row.emplace_back(static_cast<long double>(sqlite3_column_double(stmt_, i))); break;
+            case SQLITE_TEXT: {
+                const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, i));
+                row.emplace_back(std::string(p, static_cast<std::size_t>(sqlite3_column_bytes(stmt_, i))));
+                break;
+            }
+            case SQLITE_BLOB: {
+                const auto* p = static_cast<const char*>(sqlite3_column_blob(stmt_, i));
+                const auto n = static_cast<std::size_t>(sqlite3_column_bytes(stmt_, i));
+                row.emplace_back(Db_Blob{p ? std::string(p, n) : std::string()});
+                break;
+            }
+            default: row.emplace_back(); break;
+            }
+        }
+        step();
+        return true;
+    }
+
+    void reset() noexcept override
+    {
+        sqlite3_reset(stmt_);
+        has_row_ = false;
+    }
+
+private:
+    void bind(int index, const Db_Value& value)
+    {
+        int rc = SQLITE_OK;
+        const auto& d = value.data();
+        if (const auto* s = std::get_if<std::string>(&d))
+            rc = sqlite3_bind_text64(stmt_, index, s->data(), s->size(), copy_values_, SQLITE_UTF8);
+        else if (const auto* i = std::get_if<long long>(&d))
+            rc = sqlite3_bind_int64(stmt_, index, *i);
+        else if (const auto* v = std::get_if<long double>(&d))
+            rc = sqlite3_bind_double(stmt_, index, static_cast<double>(*v));
+        else if (const auto* b = std::get_if<Db_Blob>(&d))
+            rc = sqlite3_bind_blob64(stmt_, index, b->bytes.data(), b->bytes.size(), copy_values_);
+        else
+            rc = sqlite3_bind_null(stmt_, index);
+        if (rc != SQLITE_OK) fail(db_, Db_Error_Kind::statement_failed, "SQLite refused a parameter");
+    }
+
+    void step()
+    {
+        const int rc = sqlite3_step(stmt_);
+        if (rc == SQLITE_ROW) {
+            has_row_ = true;
+        } else if (rc == SQLITE_DONE) {
+            has_row_ = false;
+        } else {
+            has_row_ = false;
+            const std::string message = sqlite3_errmsg(db_);
+            sqlite3_reset(stmt_);
+            throw Db_Error(Db_Error_Kind::statement_failed, "SQLite: " + message);
+        }
+    }
+
+    bool not_null(int i)
+    {
+        const char* table = sqlite3_column_table_name(stmt_, i);
+        const char* origin = sqlite3_column_origin_name(stmt_, i);
+        if (!table || !origin) return false;
+        int notnull = 0;
+        if (sqlite3_table_column_metadata(db_, sqlite3_column_database_name(stmt_, i), table, origin,
+                                          nullptr, nullptr, &notnull, nullptr, nullptr) != SQLITE_OK)
+            return false;
+        return notnull != 0;
+    }
+
+    sqlite3* db_;
+    sqlite3_stmt* stmt_ = nullptr;
+    std::vector<std::string> names_;
+    int width_ = 0;
+    sqlite3_destructor_type copy_values_ = SQLITE_TRANSIENT;
+    bool has_row_ = false;
+    long long changes_ = 0;
+};
+
+class Sqlite_Connection final : public Backend_Connection {
+public:
+    explicit Sqlite_Connection(const Db_Connect_Data& data)
+    {
+        if (data.database.empty())
+            throw Db_Error(Db_Error_Kind::open_failed, "No SQLite database file is given");
+        const int rc = sqlite3_open_v2(data.database.c_str(), &db_,
+                                       SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
+                                       nullptr);
+        if (rc != SQLITE_OK) {
+            const std::string message = db_ ? sqlite3_errmsg(db_) : "out of memory";
+            sqlite3_close(db_);
+            throw Db_Error(Db_Error_Kind::open_failed,
+                           "Can not open the SQLite database " + data.database + ": " + message);
+        }
+        int timeout = default_busy_timeout_ms;
+        for (const auto& [key, value] : data.options)
+            if (db_text::equal_ignoring_case(key, "busy_timeout"))
+                std::from_chars(value.data(), value.data() + value.size(), timeout);
+        sqlite3_busy_timeout(db_, timeout);
+        // Reading the schema proves that the file is a database.
+        if (sqlite3_exec(db_, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr) != SQLITE_OK) {
+            const std::string message = sqlite3_errmsg(db_);
+            sqlite3_close(db_);
+            throw Db_Error(Db_Error_Kind::open_failed,
+                           "Can not open the SQLite database " + data.database + ": " + message);
+        }
+    }
+    ~Sqlite_Connection() override { sqlite3_close_v2(db_); }
+
+    std::unique_ptr<Backend_Statement> prepare(const std::string& sql) override
+    {
+        return std::make_unique<Sqlite_Statement>(db_, sql);
+    }
+
+    void begin() override { run("BEGIN IMMEDIATE", "begin"); }
+    void commit() override { run("COMMIT", "commit"); }
+    void rollback() override { run("ROLLBACK", "rollback"); }
+    bool in_transaction() override { return sqlite3_get_autocommit(db_) == 0; }
+    bool one_result_at_a_time() const override { return false; }
+
+    std::vector<std::string> tables() override
+    {
+        std::vector<std::string> out;
+        for (const auto& row : read_all_rows(*this,
+                 "SELECT name FROM sqlite_master WHERE type IN ('table','view') "
+                 "AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\' ORDER BY name", {}))
+            out.push_back(row[0].as_text());
+        return out;
+    }
+
+    std::vector<Table_Column> table_columns(const std::string& table) override
+    {
+        std::vector<Table_Column> out;
+        for (const auto& row : read_all_rows(*this,
+                 "SELECT name, type, \"notnull\" FROM pragma_table_info(:T) ORDER BY cid",
+                 {Db_Value(table)})) {
+            const auto t = db_text::parse_declared_type(row[1].as_text());
+            out.push_back({row[0].as_text(), t.name, t.size, row[2].as_integer() == 0});
+        }
+        return out;
+    }
+
+private:
+    void run(const char* sql, const std::string& what)
+    {
+        if (sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) != SQLITE_OK)
+            fail(db_, Db_Error_Kind::transaction_failed, "SQLite could not " + what);
+    }
+
+    sqlite3* db_ = nullptr;
+};
+
+}  // namespace
+
+std::unique_ptr<Backend_Connection> open_sqlite_backend(const Db_Connect_Data& data)
+{
+    return std::make_unique<Sqlite_Connection>(data);
+}
+
+}  // namespace qzv::plat

@@ -1,0 +1,420 @@
+// One suite run against every backend of the connection engine: SQLite (a temp file), MariaDB
+// (the private test server) and ODBC (the SQLite ODBC driver on a temp file). Backend quirks are
+// declared by name in one table below.
+#include "platform/db/db_connection.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <unistd.h>
+
+using namespace qzv::plat;
+
+namespace {
+
+// What differs between the backends, declared once.
+struct Backend_Quirks {
+    const char* name;
+    bool sees_uncommitted;       // read uncommitted shows another connection's open transaction
+    bool keeps_declared_type;    // result columns carry the declared type text
+    Column_Kind date_kind;       // a DATE column's kind in a result
+    Column_Kind text_kind;       // a TEXT column's kind in a result
+    bool reports_required;       // result columns carry NOT NULL (the SQLite ODBC driver does not)
+};
+
+const Backend_Quirks quirks_table[] = {
+    {"sqlite", false, true, Column_Kind::date, Column_Kind::memo, true},
+    {"mariadb", true, false, Column_Kind::date, Column_Kind::memo, true},
+    {"odbc", false, false, Column_Kind::date, Column_Kind::memo, false},
+};
+
+const Backend_Quirks& quirks(const std::string& name)
+{
+    for (const auto& q : quirks_table)
+        if (name == q.name) return q;
+    throw std::runtime_error("no quirks for " + name);
+}
+
+std::string env(const char* name)
+{
+    const char* v = std::getenv(name);
+    return v ? v : "";
+}
+
+std::filesystem::path temp_folder()
+{
+    std::filesystem::path dir = env("QZV_TEST_TMP").empty() ? std::filesystem::temp_directory_path()
+                                                            : std::filesystem::path(env("QZV_TEST_TMP"));
+    std::filesystem::create_directories(dir);
+    return dir;
+}
+
+const char* const password_in_error = "Pw;X=1}secret";
+
+class Db_Engine_Test : public ::testing::TestWithParam<std::string> {
+protected:
+    void SetUp() override
+    {
+        const std::string backend = GetParam();
+        if (backend == "mariadb") {
+            for (const char* v : {"QZV_TEST_MYSQL_HOST", "QZV_TEST_MYSQL_PORT", "QZV_TEST_MYSQL_USER",
+                                  "QZV_TEST_MYSQL_PASSWORD", "QZV_TEST_MYSQL_DATABASE"})
+                ASSERT_FALSE(env(v).empty())
+                    << v << " is not set: the MariaDB tests need the private server that "
+                    << "./test.sh starts (tools/test_mariadb.sh)";
+            data_.driver = "MYSQL";
+            data_.server = env("QZV_TEST_MYSQL_HOST");
+            data_.port = std::stoi(env("QZV_TEST_MYSQL_PORT"));
+            data_.user = env("QZV_TEST_MYSQL_USER");
+            data_.password = env("QZV_TEST_MYSQL_PASSWORD");
+            data_.database = env("QZV_TEST_MYSQL_DATABASE");
+        } else {
+            static int counter = 0;
+            file_ = temp_folder() / ("db_engine_" + std::to_string(getpid()) + "_" +
+                                     std::to_string(++counter) + ".sqlite");
+            std::filesystem::remove(file_);
+            data_.database = file_.string();
+            if (backend == "sqlite") {
+                data_.driver = "SQLITE";
+            } else {
+                ASSERT_FALSE(env("ODBCSYSINI").empty())
+                    << "ODBCSYSINI is not set: the ODBC tests need the private odbcinst.ini that "
+                    << "./test.sh writes (tools/test_mariadb.sh) with the driver \"QZV SQLite3\"";
+                data_.driver = "ODBC";
+                data_.options = {{"DRIVER", "QZV SQLite3"}, {"Timeout", "5000"}};
+            }
+        }
+        db_.open(data_);
+        for (const char* t : {"V_LIST", "T_TEXT", "T_NAV", "T_KINDS", "T_TRANS", "T_LIST", "T_COUNT"})
+            db_.execute(std::string(t[0] == 'V' ? "DROP VIEW IF EXISTS " : "DROP TABLE IF EXISTS ") + t);
+    }
+
+    void TearDown() override
+    {
+        db_.close();
+        if (!file_.empty()) {
+            std::filesystem::remove(file_);
+            std::filesystem::remove(file_.string() + "-journal");
+        }
+    }
+
+    const Backend_Quirks& q() const { return quirks(GetParam()); }
+
+    long long count(Db_Connection& db, const std::string& table)
+    {
+        auto r = db.open_query("SELECT COUNT(*) AS N FROM " + table);
+        return r->value("N").as_integer();
+    }
+
+    Db_Connect_Data data_;
+    std::filesystem::path file_;
+    Db_Connection db_;
+};
+
+TEST_P(Db_Engine_Test, OpenCloseReconnect)
+{
+    EXPECT_TRUE(db_.connected());
+    db_.close();
+    EXPECT_FALSE(db_.connected());
+    try {
+        db_.execute("SELECT 1");
+        FAIL() << "a closed connection ran a statement";
+    } catch (const Db_Error& e) {
+        EXPECT_EQ(e.kind(), Db_Error_Kind::not_open);
+    }
+    db_.reconnect();
+    EXPECT_TRUE(db_.connected());
+    auto r = db_.open_query("SELECT 1 + 1 AS N");
+    EXPECT_EQ(r->value("N").as_integer(), 2);
+}
+
+TEST_P(Db_Engine_Test, FailedOpenGivesClearErrorWithoutPassword)
+{
+    Db_Connect_Data bad = data_;
+    bad.password = password_in_error;
+    if (GetParam() == "mariadb")
+        bad.user = "no_such_user";
+    else
+        bad.database = (temp_folder() / "missing_folder" / "x.sqlite").string();
+    if (GetParam() == "odbc") bad.options = {{"DRIVER", "QZV No Such Driver"}};
+    Db_Connection other;
+    try {
+        other.open(bad);
+        FAIL() << "opened with bad connection data";
+    } catch (const Db_Error& e) {
+        EXPECT_EQ(e.kind(), Db_Error_Kind::open_failed);
+        const std::string text = e.what();
+        EXPECT_GT(text.size(), 20u) << text;
+        EXPECT_EQ(text.find("secret"), std::string::npos) << text;
+    }
+    EXPECT_FALSE(other.connected());
+}
+
+TEST_P(Db_Engine_Test, TextsRoundTripThroughParameters)
+{
+    db_.execute("CREATE TABLE T_TEXT (ID INTEGER NOT NULL, NAME VARCHAR(60), NOTE VARCHAR(30))");
+    const std::vector<std::string> texts = {"O'Brien \"x\"", "a;b", "x}y{", "مرحبا", "", ":NOT_A_PARAM",
+                                            "back\\slash'"};
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        EXPECT_EQ(db_.execute("INSERT INTO T_TEXT (ID, NAME, NOTE) VALUES (:ID, :NAME, 'at 10:30:00')",
+                              {{"ID", static_cast<long long>(i)}, {"name", texts[i]}}),
+                  1);
+    db_.execute("INSERT INTO T_TEXT (ID, NAME, NOTE) VALUES (:ID, :NAME, :NOTE)",
+                {{"ID", 100}, {"NAME", nullptr}, {"NOTE", "n"}});
+    auto r = db_.open_query("SELECT ID, NAME, NOTE FROM T_TEXT WHERE ID < :MAX ORDER BY ID", {{"MAX", 1000}});
+    for (const std::string& t : texts) {
+        ASSERT_FALSE(r->eof());
+        EXPECT_EQ(r->value("NAME").as_text(), t);
+        EXPECT_EQ(r->value(2).as_text(), "at 10:30:00");
+        r->next();
+    }
+    ASSERT_FALSE(r->eof());
+    EXPECT_TRUE(r->value("NAME").is_null());
+    r->next();
+    EXPECT_TRUE(r->eof());
+
+    // Values compare as bound, including the Arabic text.
+    auto found = db_.open_query("SELECT ID FROM T_TEXT WHERE NAME = :N", {{"N", "مرحبا"}});
+    EXPECT_EQ(found->value("ID").as_integer(), 3);
+    // Texts join with "||" on every backend.
+    auto joined = db_.open_query("SELECT NOTE || '-' || NAME AS J FROM T_TEXT WHERE ID = 1");
+    EXPECT_EQ(joined->value("J").as_text(), "at 10:30:00-a;b");
+}
+
+TEST_P(Db_Engine_Test, ParameterAndStatementErrors)
+{
+    db_.execute("CREATE TABLE T_TEXT (ID INTEGER NOT NULL, NAME VARCHAR(60))");
+    try {
+        db_.execute("INSERT INTO T_TEXT (ID, NAME) VALUES (:ID, :NAME)", {{"ID", 1}});
+        FAIL() << "ran without a parameter value";
+    } catch (const Db_Error& e) {
+        EXPECT_EQ(e.kind(), Db_Error_Kind::parameter_missing);
+        EXPECT_NE(std::string(e.what()).find(":NAME"), std::string::npos) << e.what();
+    }
+    try {
+        db_.open_query("SELECT * FROM NO_SUCH_TABLE_X");
+        FAIL() << "opened a missing table";
+    } catch (const Db_Error& e) {
+        EXPECT_EQ(e.kind(), Db_Error_Kind::statement_failed);
+        EXPECT_NE(std::string(e.what()).find("NO_SUCH_TABLE_X"), std::string::npos) << e.what();
+    }
+    // The connection stays usable.
+    EXPECT_EQ(count(db_, "T_TEXT"), 0);
+}
+
+TEST_P(Db_Engine_Test, NavigationCountAndBookmarksOverManyRows)
+{
+    constexpr long long rows = 3000;
+    db_.execute("CREATE TABLE T_NAV (ID INTEGER NOT NULL, NAME VARCHAR(20))");
+    db_.begin();
+    for (long long i = 1; i <= rows; ++i)
+        db_.execute("INSERT INTO T_NAV (ID, NAME) VALUES (:ID, :NAME)", {{"ID", i}, {"NAME", "row " + std::to_string(i)}});
+    db_.commit();
+
+    auto r = db_.open_query("SELECT ID, NAME FROM T_NAV ORDER BY ID");
+    EXPECT_TRUE(r->bof());
+    EXPECT_FALSE(r->eof());
+    EXPECT_EQ(r->value("ID").as_integer(), 1);
+    EXPECT_LT(r->rows_fetched(), static_cast<std::size_t>(rows)) << "the first row read fetched everything";
+    r->next();
+    EXPECT_FALSE(r->bof());
+    EXPECT_EQ(r->value("NAME").as_text(), "row 2");
+    const std::size_t second = r->bookmark();
+
+    r->last();
+    EXPECT_TRUE(r->eof());
+    EXPECT_EQ(r->value("ID").as_integer(), rows);
+    EXPECT_EQ(r->record_count(), static_cast<std::size_t>(rows));
+    r->prior();
+    EXPECT_FALSE(r->eof());
+    EXPECT_EQ(r->value("ID").as_integer(), rows - 1);
+
+    EXPECT_TRUE(r->go_to_bookmark(second));
+    EXPECT_EQ(r->value("ID").as_integer(), 2);
+    EXPECT_FALSE(r->go_to_bookmark(rows + 5));
+    EXPECT_EQ(r->value("ID").as_integer(), 2);
+    EXPECT_TRUE(r->bookmark_valid(rows - 1));
+    EXPECT_FALSE(r->bookmark_valid(rows));
+
+    r->first();
+    EXPECT_TRUE(r->bof());
+    r->prior();
+    EXPECT_TRUE(r->bof());
+    EXPECT_EQ(r->value("ID").as_integer(), 1);
+    long long seen = 0;
+    long long sum = 0;
+    for (r->first(); !r->eof(); r->next()) {
+        ++seen;
+        sum += r->value(0).as_integer();
+    }
+    EXPECT_EQ(seen, rows);
+    EXPECT_EQ(sum, rows * (rows + 1) / 2);
+
+    auto empty = db_.open_query("SELECT ID FROM T_NAV WHERE ID < 0");
+    EXPECT_TRUE(empty->eof());
+    EXPECT_TRUE(empty->bof());
+    EXPECT_TRUE(empty->is_empty());
+    EXPECT_EQ(empty->record_count(), 0u);
+    EXPECT_TRUE(empty->value("ID").is_null());
+}
+
+TEST_P(Db_Engine_Test, StatementsRunWhileAResultIsHalfRead)
+{
+    db_.execute("CREATE TABLE T_NAV (ID INTEGER NOT NULL, NAME VARCHAR(20))");
+    db_.begin();
+    for (long long i = 1; i <= 500; ++i)
+        db_.execute("INSERT INTO T_NAV (ID, NAME) VALUES (:ID, 'n')", {{"ID", i}});
+    db_.commit();
+    auto r = db_.open_query("SELECT ID FROM T_NAV ORDER BY ID");
+    auto other = db_.open_query("SELECT ID FROM T_NAV WHERE ID > :X ORDER BY ID", {{"X", 250}});
+    EXPECT_EQ(db_.execute("UPDATE T_NAV SET NAME = 'm' WHERE ID <= 10"), 10);
+    long long seen = 0;
+    for (; !r->eof(); r->next()) ++seen;
+    EXPECT_EQ(seen, 500);
+    EXPECT_EQ(other->record_count(), 250u);
+    EXPECT_EQ(other->value(0).as_integer(), 251);
+    // A result keeps its rows after its connection closes.
+    auto kept = db_.open_query("SELECT ID FROM T_NAV ORDER BY ID");
+    db_.close();
+    EXPECT_EQ(kept->value(0).as_integer(), 1);
+    kept->last();
+    EXPECT_GE(kept->record_count(), 1u);
+}
+
+TEST_P(Db_Engine_Test, SameTextReusedWhileOpenAndAfterTheTableChanges)
+{
+    db_.execute("CREATE TABLE T_COUNT (ID INTEGER NOT NULL)");
+    for (int i = 1; i <= 3; ++i) db_.execute("INSERT INTO T_COUNT (ID) VALUES (:I)", {{"I", i}});
+    const char* sql = "SELECT * FROM T_COUNT WHERE ID >= :FROM ORDER BY ID";
+    auto a = db_.open_query(sql, {{"FROM", 2}});
+    auto b = db_.open_query(sql, {{"FROM", 1}});
+    EXPECT_EQ(a->value(0).as_integer(), 2);
+    EXPECT_EQ(b->record_count(), 3u);
+    EXPECT_EQ(a->record_count(), 2u);
+    a.reset();
+    b.reset();
+    // A table made again with other columns gives the new columns to the same text.
+    db_.execute("DROP TABLE T_COUNT");
+    db_.execute("CREATE TABLE T_COUNT (ID INTEGER NOT NULL, K VARCHAR(5))");
+    db_.execute("INSERT INTO T_COUNT (ID, K) VALUES (5, 'k')");
+    auto c = db_.open_query(sql, {{"FROM", 1}});
+    ASSERT_EQ(c->columns().size(), 2u);
+    EXPECT_EQ(c->value("K").as_text(), "k");
+}
+
+TEST_P(Db_Engine_Test, ColumnKindsSizesAndValues)
+{
+    db_.execute("CREATE TABLE T_KINDS (ID INTEGER NOT NULL, NAME VARCHAR(40), AMOUNT NUMERIC(15,3), "
+                "NOTE TEXT, D DATE, PIC BLOB)");
+    const std::string bytes("\x00\x01\xff" "a", 4);
+    db_.execute("INSERT INTO T_KINDS VALUES (:ID, :NAME, :AMOUNT, :NOTE, :D, :PIC)",
+                {{"ID", 7}, {"NAME", "n"}, {"AMOUNT", 12.5L}, {"NOTE", std::string(5000, 'x')},
+                 {"D", "2024-02-29"}, {"PIC", Db_Blob{bytes}}});
+    auto r = db_.open_query("SELECT ID, NAME, AMOUNT, NOTE, D, PIC FROM T_KINDS");
+    const auto& c = r->columns();
+    ASSERT_EQ(c.size(), 6u);
+    EXPECT_EQ(c[0].name, "ID");
+    EXPECT_EQ(c[0].kind, Column_Kind::integer);
+    EXPECT_EQ(c[0].required, q().reports_required);
+    EXPECT_EQ(c[1].kind, Column_Kind::text);
+    EXPECT_EQ(c[1].size, 40);
+    EXPECT_FALSE(c[1].required);
+    EXPECT_EQ(c[2].kind, Column_Kind::number);
+    EXPECT_EQ(c[3].kind, q().text_kind);
+    EXPECT_EQ(c[4].kind, q().date_kind);
+    EXPECT_EQ(c[5].kind, Column_Kind::blob);
+    if (q().keeps_declared_type) {
+        EXPECT_EQ(c[1].declared_type, "VARCHAR(40)");
+    }
+
+    EXPECT_EQ(r->value("ID").as_integer(), 7);
+    EXPECT_EQ(r->value("AMOUNT").as_number(), 12.5L);
+    EXPECT_EQ(r->value("NOTE").as_text(), std::string(5000, 'x'));
+    EXPECT_EQ(r->value("D").as_text(), "2024-02-29");
+    ASSERT_TRUE(r->value("PIC").is_blob());
+    EXPECT_EQ(std::get<Db_Blob>(r->value("PIC").data()).bytes, bytes);
+    EXPECT_EQ(r->column_index("amount"), 2);
+    EXPECT_EQ(r->column_index("NONE"), -1);
+}
+
+TEST_P(Db_Engine_Test, CommitAndRollbackSeenFromASecondConnection)
+{
+    db_.execute("CREATE TABLE T_TRANS (ID INTEGER NOT NULL)");
+    Db_Connection second;
+    second.open(data_);
+
+    EXPECT_FALSE(db_.in_transaction());
+    db_.begin();
+    EXPECT_TRUE(db_.in_transaction());
+    EXPECT_THROW(db_.begin(), Db_Error);
+    db_.execute("INSERT INTO T_TRANS (ID) VALUES (1)");
+    EXPECT_EQ(count(second, "T_TRANS"), q().sees_uncommitted ? 1 : 0);
+    db_.commit();
+    EXPECT_FALSE(db_.in_transaction());
+    EXPECT_EQ(count(second, "T_TRANS"), 1);
+
+    db_.begin();
+    db_.execute("INSERT INTO T_TRANS (ID) VALUES (2)");
+    EXPECT_EQ(count(db_, "T_TRANS"), 2);
+    db_.rollback();
+    EXPECT_FALSE(db_.in_transaction());
+    EXPECT_EQ(count(second, "T_TRANS"), 1);
+    EXPECT_EQ(count(db_, "T_TRANS"), 1);
+}
+
+TEST_P(Db_Engine_Test, TablesAndTableColumns)
+{
+    db_.execute("CREATE TABLE T_LIST (ID INTEGER NOT NULL, NAME VARCHAR(25))");
+    db_.execute("CREATE VIEW V_LIST AS SELECT ID FROM T_LIST");
+    std::vector<std::string> names;
+    for (const std::string& t : db_.tables()) names.push_back(t.substr(t.rfind('.') + 1));
+    EXPECT_NE(std::find(names.begin(), names.end(), "T_LIST"), names.end());
+    EXPECT_NE(std::find(names.begin(), names.end(), "V_LIST"), names.end());
+
+    const auto columns = db_.table_columns("T_LIST");
+    ASSERT_EQ(columns.size(), 2u);
+    EXPECT_EQ(columns[0].name, "ID");
+    EXPECT_EQ(columns[0].type.substr(0, 3), "INT");
+    EXPECT_FALSE(columns[0].nullable);
+    EXPECT_EQ(columns[1].name, "NAME");
+    EXPECT_EQ(columns[1].type, "VARCHAR");
+    EXPECT_EQ(columns[1].size, 25);
+    EXPECT_TRUE(columns[1].nullable);
+    EXPECT_TRUE(db_.table_columns("NO_SUCH_TABLE").empty());
+}
+
+TEST_P(Db_Engine_Test, AffectedRowCount)
+{
+    db_.execute("CREATE TABLE T_COUNT (ID INTEGER NOT NULL, K INTEGER)");
+    for (int i = 1; i <= 5; ++i) db_.execute("INSERT INTO T_COUNT (ID, K) VALUES (:I, 0)", {{"I", i}});
+    EXPECT_EQ(db_.execute("UPDATE T_COUNT SET K = 1 WHERE ID <= :N", {{"N", 3}}), 3);
+    // Rows matched count, also when the values are already the new ones.
+    EXPECT_EQ(db_.execute("UPDATE T_COUNT SET K = 1 WHERE ID <= :N", {{"N", 3}}), 3);
+    EXPECT_EQ(db_.execute("DELETE FROM T_COUNT WHERE K = 0"), 2);
+    EXPECT_EQ(db_.execute("DELETE FROM T_COUNT WHERE K = 9"), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, Db_Engine_Test, ::testing::Values("sqlite", "mariadb", "odbc"),
+                         [](const auto& info) { return info.param; });
+
+TEST(Db_Connection_Drivers, FileFormatsAndAccessAreRefused)
+{
+    for (const char* driver : {"DBASE", "PARADOX", "MSACCESS", ""}) {
+        Db_Connection db;
+        Db_Connect_Data d;
+        d.driver = driver;
+        d.database = "x";
+        try {
+            db.open(d);
+            FAIL() << driver << " opened";
+        } catch (const Db_Error& e) {
+            EXPECT_EQ(e.kind(), Db_Error_Kind::unsupported_driver) << driver;
+            EXPECT_NE(std::string(e.what()).find("not supported"), std::string::npos);
+        }
+        EXPECT_FALSE(db.connected());
+    }
+}
+
+}  // namespace
