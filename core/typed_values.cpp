@@ -190,7 +190,7 @@ std::unique_ptr<O_Value> O_Value::Create_stream(const T_Stream* stream) {
 void O_Value::set_Data_Type(T_Data_Type data_type) {
     if (data_type == F_Data_Type) return;
     if (data_type == IS_TEXT || data_type == IS_DATE) F_Text.clear();
-    if (data_type == IS_NUMBER || data_type == IS_LOGIC) F_Text = "0";
+    if (data_type == IS_NUMBER || data_type == IS_LOGIC) F_Text.assign(1, '0');
     F_Data_Type = data_type;
     f_object = nullptr;
     f_stream.reset();
@@ -389,7 +389,7 @@ void O_Value::Assign_Value(const O_Value* other) {
 
 void O_Value::Clear() {
     F_Text.clear();
-    if (F_Data_Type == IS_NUMBER || F_Data_Type == IS_LOGIC) F_Text = "0";
+    if (F_Data_Type == IS_NUMBER || F_Data_Type == IS_LOGIC) F_Text.assign(1, '0');
     if (F_Data_Type == IS_IMAGE)
         f_stream->Clear();
     else
