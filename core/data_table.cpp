@@ -6,6 +6,7 @@
 
 #include "core/data_table_search.h"
 #include "core/dates.h"
+#include "core/field_records.h"
 #include "core/main_settings.h"
 #include "core/numbers.h"
 #include "core/param_lists.h"
@@ -189,6 +190,14 @@ O_Data_Column* O_Data_Table::Add_Column(std::string_view Col_Id, T_Data_Type Col
     return F_Columns.back().get();
 }
 
+O_Data_Column* O_Data_Table::Add_Column(std::string_view Col_Id, std::string_view acaption,
+                                        std::string_view lcaption, T_Data_Type Col_Data_Type,
+                                        std::string_view Fld_Name) {
+    O_Data_Column* c = Add_Column(Col_Id, Col_Data_Type, Fld_Name);
+    c->F_Caption.Assign(acaption, lcaption);
+    return c;
+}
+
 O_Data_Column* O_Data_Table::Add_Column_not_saved(std::string_view Col_Id,
                                                   T_Data_Type Col_Data_Type,
                                                   std::string_view Fld_Name) {
@@ -199,6 +208,10 @@ O_Data_Column* O_Data_Table::Add_Column_not_saved(std::string_view Col_Id,
 
 O_Data_Column* O_Data_Table::Add_text_Column(std::string_view Col_Id) {
     return Add_Column(Col_Id, IS_TEXT, Col_Id);
+}
+O_Data_Column* O_Data_Table::Add_text_Column(std::string_view Col_Id, std::string_view acaption,
+                                             std::string_view lcaption) {
+    return Add_Column(Col_Id, acaption, lcaption, IS_TEXT, Col_Id);
 }
 O_Data_Column* O_Data_Table::Add_num_Column(std::string_view Col_Id) {
     return Add_Column(Col_Id, IS_NUMBER, Col_Id);
@@ -278,6 +291,17 @@ void O_Data_Table::update_structure_from_table(const O_Data_Table& from_Data_Tab
         const O_Data_Column& c = *from_Data_Table.F_Columns[i];
         if (Get_Col_Index(c.F_Id) < 0) Add_Column(c.F_Id, c.F_Data_Type, c.F_Fld_Name);
     }
+}
+
+void O_Data_Table::Create_Struct_From_Flds(const O_Flds& Flds) {
+    for (int i = 0; i < Flds.count(); ++i)
+        if (const O_Fld* f = Flds.Get(i)) Add_Column(f->Fld_Name(), f->Data_Type(), f->Fld_Name());
+}
+
+std::unique_ptr<O_Flds> O_Data_Table::columns_as_flds() const {
+    auto flds = std::make_unique<O_Flds>();
+    for (const auto& c : F_Columns) flds->Add_Force(O_Fld::Create(c->F_Id, c->F_Data_Type));
+    return flds;
 }
 
 T_Logic O_Data_Table::Empty_col(std::string_view col_name) const {
@@ -371,10 +395,12 @@ void O_Data_Table::apply_row_order(const std::vector<int>& order) {
     for (auto& c : F_Columns) {
         for (std::size_t p = 0; p < order.size(); ++p) moved[p] = std::move(c->f_cells[order[p]]);
         c->f_cells.swap(moved);
+        moved.resize(order.size());
     }
     std::vector<Object*> buffers(order.size());
     for (std::size_t p = 0; p < order.size(); ++p) buffers[p] = f_row_buffers[order[p]];
     f_row_buffers.swap(buffers);
+    f_rows_count = static_cast<int>(order.size());
 }
 
 // ---- Cells
@@ -608,6 +634,16 @@ void O_Data_Table::set_text_param(std::string_view Col_Id, std::string_view para
     params.set_text(Get_Text(Col_Id, Row_No));
     params.add_param_text(param_id, V);
     Set_Text(Col_Id, Row_No, params.text());
+}
+
+void O_Data_Table::Set_Current_value(std::string_view Col_Id, const O_Value& V) {
+    switch (V.Data_Type()) {
+        case IS_TEXT: Set_Cell_AsText(Col_Id, F_Current_Row, V.AsText()); break;
+        case IS_NUMBER: Set_Cell_AsNum(Col_Id, F_Current_Row, V.AsNum()); break;
+        case IS_DATE: Set_Cell_AsDate(Col_Id, F_Current_Row, V.AsDate()); break;
+        case IS_LOGIC: Set_Cell_AsLogic(Col_Id, F_Current_Row, V.AsLogic()); break;
+        default: break;
+    }
 }
 
 // ---- Cursor

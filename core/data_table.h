@@ -19,6 +19,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/bilingual_texts.h"
 #include "core/enumerations.h"
 #include "core/errors.h"
 #include "core/object.h"
@@ -30,6 +31,10 @@ class O_Data_Table;
 class o_data_index;
 class o_data_index_list;
 class Text_Lines;
+class O_Value;
+class O_Fld;
+class O_Flds;
+class O_Flds_list;
 
 // Raised where a row or column number is used without a check and lies outside the table.
 class Data_Table_Index_Error : public Error {
@@ -75,6 +80,7 @@ public:
     T_Data_Type F_Data_Type = IS_TEXT;
     std::string F_Id;
     std::string f_dict_id;  // kept for callers; the table never reads it
+    O_Text F_Caption;       // Arabic and Latin caption
     std::string F_Fld_Name;
     T_Logic f_saved = Logic_True;  // belongs to the saved image of a row
     std::string f_text_buffer;
@@ -135,9 +141,15 @@ public:
 
     O_Data_Column* Add_Column(std::string_view Col_Id, T_Data_Type Col_Data_Type,
                               std::string_view Fld_Name);
+    // The same, then sets the captions (also of an existing column).
+    O_Data_Column* Add_Column(std::string_view Col_Id, std::string_view acaption,
+                              std::string_view lcaption, T_Data_Type Col_Data_Type,
+                              std::string_view Fld_Name);
     O_Data_Column* Add_Column_not_saved(std::string_view Col_Id, T_Data_Type Col_Data_Type,
                                         std::string_view Fld_Name);
     O_Data_Column* Add_text_Column(std::string_view Col_Id);
+    O_Data_Column* Add_text_Column(std::string_view Col_Id, std::string_view acaption,
+                                   std::string_view lcaption);
     O_Data_Column* Add_num_Column(std::string_view Col_Id);
     O_Data_Column* Add_date_Column(std::string_view Col_Id);
     O_Data_Column* Add_logic_Column(std::string_view Col_Id);
@@ -152,6 +164,10 @@ public:
     void Create_Struct_From_Table(const O_Data_Table& Table);
     int create_structure_from_table(const O_Data_Table& data_table);
     void update_structure_from_table(const O_Data_Table& from_Data_Table);
+    // A column per field (name as id and field name, the field's type).
+    void Create_Struct_From_Flds(const O_Flds& Flds);
+    // A record with one empty field per column, named by the column id, typed like it.
+    std::unique_ptr<O_Flds> columns_as_flds() const;
     T_Logic Empty_col(std::string_view col_name) const;
     T_Logic Empty_col_value(int col_no) const;
     void Clear_column_data(std::string_view col_name);
@@ -239,6 +255,8 @@ public:
     std::string get_text_param(std::string_view Col_Id, std::string_view param_id, int Row_No);
     void set_text_param(std::string_view Col_Id, std::string_view param_id, std::string_view V,
                         int Row_No);
+    // Writes a typed value into the current row by the value's type (text, number, date, logic).
+    void Set_Current_value(std::string_view Col_Id, const O_Value& V);
 
     // ---- Cursor
     int Current_Row() const { return F_Current_Row; }
@@ -274,6 +292,24 @@ public:
     T_Logic Is_Row_Matched(int Row_No, std::string_view Fld_Names, std::string_view Fld_Values);
     void get_subset_data(std::string_view Col_Id, std::string_view Value, int intersection_type,
                          O_Data_Table& to_data_table);
+    // Rows passing every field of the filter record under the field's update operation.
+    void copy2table_by_flds_filter(const O_Flds& filter_flds, O_Data_Table& result_data_table);
+    bool Row_Matches_Flds(int Row_No, const O_Flds& filter_flds) const;
+    // Keeps the first row of each group of rows equal in the listed columns ("T.COL" is COL).
+    void Remove_Duplication(std::string_view Cols_Id);
+
+    // ---- Rows as field records (new records belong to the caller)
+    void copy_Row2Flds(int Row_No, O_Flds& flds) const;
+    std::unique_ptr<O_Flds> Row_As_Flds(int Row_No) const;
+    std::unique_ptr<O_Flds> Row_As_saved_Flds(int Row_No) const;
+    std::unique_ptr<O_Flds> Flds() const;  // the current row
+    std::unique_ptr<O_Fld> Get_Fld(std::string_view Fld_Name) const;
+    void Update_Row_With_Flds(int Row_No, const O_Flds& Rec_Flds);
+    int Add_Row_From_Flds(const O_Flds& Rec_Flds);
+    int fill_row_from_flds(const O_Flds& flds, int row_no);
+    std::unique_ptr<O_Flds_list> data_table2flds_list() const;
+    void fill_data_table2flds_list(std::string_view fld_id_prefix, O_Flds_list& list) const;
+    void flds_list2data_table(const O_Flds_list& flds_list);
 
     // ---- Copying and appending tables, column value lists
     void copy_structure_from_table(const O_Data_Table& data_table);
@@ -292,8 +328,10 @@ private:
     O_Data_Column* column_or_add(std::string_view Col_Id, T_Data_Type type);
     O_Data_Value* cell(std::string_view Col_Id, int Row_No, T_Data_Type* type) const;
     O_Data_Value& checked_cell(int Row_No, int Col_No) const;
-    // Reorders every column and the row buffers: new row p is old row order[p].
+    // Reorders every column and the row buffers: new row p is old row order[p]; rows that
+    // order leaves out are dropped.
     void apply_row_order(const std::vector<int>& order);
+    void fill_flds(int Row_No, O_Flds& flds, bool saved_only) const;
 
     std::vector<std::unique_ptr<O_Data_Column>> F_Columns;
     std::vector<Object*> f_row_buffers;  // one per row

@@ -6,8 +6,13 @@
 #include <cmath>
 #include <numeric>
 
+#include <limits>
+#include <unordered_set>
+
+#include "core/field_records.h"
 #include "core/numbers.h"
 #include "core/text_search.h"
+#include "core/typed_values.h"
 
 namespace qzv {
 
@@ -516,6 +521,114 @@ void O_Data_Table::get_subset_data(std::string_view Col_Id, std::string_view Val
     for (int r = 0; r < f_rows_count; ++r)
         if (m.matches(trim_view(text_reading(col.f_cells[r], col.F_Data_Type))))
             to_data_table.Append_row_from_Data_Table(*this, r);
+}
+
+// ---- Filters by field records
+
+namespace {
+
+// Whether a cell passes one field of a filter record under the field's update operation.
+bool cell_passes(const O_Data_Column& col, int row, const O_Fld& fld) {
+    T_Update_State op = fld.FUpdate_Op;
+    if (op == usLikeAll || op == usLike) {
+        std::string cell = col.Get_asText(row), pattern = Upper_Text(fld.AsText());
+        return op == usLikeAll ? contains_ignoring_case(cell, pattern)
+                               : !pattern.empty() && starts_upper(cell, pattern);
+    }
+    int cmp;  // cell against field: <0, 0, >0
+    if (fld.Data_Type() == IS_NUMBER) {
+        long double a = col.Get_asNum(row), b = fld.AsNum();
+        cmp = a < b ? -1 : (a > b ? 1 : 0);
+    } else {
+        int c = col.Get_asText(row).compare(fld.AsText());
+        cmp = c < 0 ? -1 : (c > 0 ? 1 : 0);
+    }
+    switch (op) {
+        case usNone: case usReplace: case usEqual: return cmp == 0;
+        case usEqualNot: return cmp != 0;
+        case usLess: return cmp < 0;
+        case usEqualLess: return cmp <= 0;
+        case usGreater: return cmp > 0;
+        case usEqualGreater: return cmp >= 0;
+        default: return false;
+    }
+}
+
+}  // namespace
+
+bool O_Data_Table::Row_Matches_Flds(int Row_No, const O_Flds& filter_flds) const {
+    const int n = filter_flds.count();
+    if (n == 0) return false;
+    for (int i = 0; i < n; ++i) {
+        const O_Fld* fld = filter_flds.Get(i);
+        const O_Data_Column* col = fld ? Column(fld->Fld_Name()) : nullptr;
+        // A field naming no column is passed over, unless it is the last one.
+        if (!col) {
+            if (i == n - 1) return false;
+            continue;
+        }
+        if (!cell_passes(*col, Row_No, *fld)) return false;
+    }
+    return true;
+}
+
+void O_Data_Table::copy2table_by_flds_filter(const O_Flds& filter_flds,
+                                             O_Data_Table& result_data_table) {
+    result_data_table.copy_structure_from_table(*this);
+    for (int r = 0; r < f_rows_count; ++r)
+        if (Row_Matches_Flds(r, filter_flds)) result_data_table.Append_row_from_Data_Table(*this, r);
+}
+
+// ---- Duplicates
+
+void O_Data_Table::Remove_Duplication(std::string_view Cols_Id) {
+    std::vector<const O_Data_Column*> cols;
+    for (const auto& entry : Split_Semicolon_Text(Cols_Id)) {
+        std::string_view id = entry.text;
+        if (std::size_t dot = id.find('.'); dot != std::string_view::npos) id.remove_prefix(dot + 1);
+        int c = Get_Col_Index(id);
+        if (c >= 0) cols.push_back(F_Columns[c].get());
+    }
+    if (cols.empty()) return;
+    // Rows are equal when the typed values of their listed cells are equal (O_Value::Is_Equal);
+    // a key per row that is equal exactly when the values are lets one pass keep the first row
+    // of each group, in place of comparing every pair of rows.
+    for (const O_Data_Column* c : cols) {
+        T_Data_Type t = c->F_Data_Type;
+        if (t != IS_TEXT && t != IS_NUMBER && t != IS_MEMO && t != IS_DATE && t != IS_LOGIC)
+            return;  // values of other types are never equal
+    }
+    std::unordered_set<std::string> seen;
+    std::vector<int> kept;
+    std::string key;
+    for (int r = 0; r < f_rows_count; ++r) {
+        key.clear();
+        for (const O_Data_Column* c : cols) {
+            O_Value v(c->F_Data_Type);
+            v.set_AsText(c->f_cells[r].Get_AsText(c->F_Data_Type));
+            std::string part;
+            switch (c->F_Data_Type) {
+                case IS_TEXT: part = Upper_Text(Trim_Right(v.AsText())); break;
+                case IS_NUMBER: {
+                    long double x = v.AsNum();
+                    if (x == 0) x = 0;  // -0 equals 0
+                    // The value bytes of the number (x86 extended floats pad 10 bytes to 16).
+                    constexpr std::size_t bytes =
+                        std::numeric_limits<long double>::digits == 64 ? 10 : sizeof(long double);
+                    part.assign(reinterpret_cast<const char*>(&x), bytes);
+                    break;
+                }
+                case IS_MEMO: part = v.AsText(); break;
+                case IS_DATE: part = v.AsDate(); break;
+                default: part.assign(1, v.AsLogic()); break;
+            }
+            key += std::to_string(part.size());
+            key += ':';
+            key += part;
+        }
+        if (seen.insert(key).second) kept.push_back(r);
+    }
+    if (static_cast<int>(kept.size()) != f_rows_count) apply_row_order(kept);
 }
 
 }  // namespace qzv
