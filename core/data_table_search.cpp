@@ -18,7 +18,11 @@ namespace qzv {
 
 namespace {
 
-char upper_ascii(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c; }
+// a-z upper-cased, without a branch (scans call this for every byte they compare).
+char upper_ascii(char c) {
+    auto u = static_cast<unsigned char>(c);
+    return static_cast<char>(u - (static_cast<unsigned char>(u - 'a') < 26 ? 32 : 0));
+}
 
 std::string_view trim_view(std::string_view t) {
     while (!t.empty() && Is_Trim_Char(t.front())) t.remove_prefix(1);
@@ -106,28 +110,32 @@ std::vector<int> selection_sort_order(const std::vector<Key>& keys, bool ascendi
     return arr;
 }
 
-void append_digits(std::string& out, unsigned long long n) {
-    char buf[24];
-    auto r = std::to_chars(buf, buf + sizeof buf, n);
-    out.append(buf, r.ptr);
+// Appends digits, each d as '9' - d when complement is set.
+void append_digit_text(std::string& out, std::string_view digits, bool complement) {
+    if (!complement) {
+        out.append(digits);
+        return;
+    }
+    for (char d : digits) out.push_back(static_cast<char>('9' - (d - '0')));
 }
 
-// The number text of a fraction 0 < f < 1 without its ".": Num_To_Str's 15 significant digits,
-// correctly rounded (ties to even) and without trailing zeros, computed exactly in integers
-// since the general text path is far too slow for a key per row. Fractions below 0.0001 (and
-// any that the integer path cannot hold) take Num_To_Str itself.
-std::string fraction_digits(long double f) {
+// Appends the number text of a fraction 0 < f < 1 without its ".": Num_To_Str's 15 significant
+// digits, correctly rounded (ties to even) and without trailing zeros, computed exactly in
+// integers since the general text path is far too slow for a key per row. Fractions below
+// 0.0001 (and any that the integer path cannot hold) take Num_To_Str itself.
+void append_fraction_digits(std::string& out, long double f, bool complement) {
     int ex = 0;
     long double m = std::frexp(f, &ex);  // f = m * 2^ex, 0.5 <= m < 1
     int k = 64 - ex;                      // f = M / 2^k
-    if (k < 64 || k > 127) return Remove_Char(Num_To_Str(f), U'.');
+    auto general = [&] { append_digit_text(out, Remove_Char(Num_To_Str(f), U'.'), complement); };
+    if (k < 64 || k > 127) return general();
     using u128 = unsigned __int128;
     const u128 M = static_cast<unsigned long long>(std::ldexp(m, 64));
     const u128 one = u128(1) << k;
     u128 pow10 = 10;
     int lz = 0;  // zeros between the point and the first significant digit
     while (M * pow10 < one) {
-        if (++lz > 3) return Remove_Char(Num_To_Str(f), U'.');
+        if (++lz > 3) return general();
         pow10 *= 10;
     }
     u128 scale = 1;
@@ -136,16 +144,22 @@ std::string fraction_digits(long double f) {
     unsigned long long r = static_cast<unsigned long long>(p >> k);
     u128 rest = p & (one - 1), half = one >> 1;
     if (rest > half || (rest == half && (r & 1))) ++r;
+    char buf[40];
+    char* end = buf;
     if (r == 1'000'000'000'000'000ULL) {  // rounded up to the next power of ten
-        if (lz == 0) return "1";
-        return "0" + std::string(lz - 1, '0') + "1";
+        if (lz == 0) {
+            *end++ = '1';
+        } else {
+            for (int i = 0; i < lz; ++i) *end++ = '0';
+            *end++ = '1';
+        }
+    } else {
+        for (int i = 0; i <= lz; ++i) *end++ = '0';
+        end = std::to_chars(end, buf + sizeof buf, r).ptr;
+        while (end[-1] == '0') --end;
     }
-    std::string digits;
-    append_digits(digits, r);
-    while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
-    return "0" + std::string(lz, '0') + digits;
+    append_digit_text(out, std::string_view(buf, end - buf), complement);
 }
-
 }  // namespace
 
 // ---- Compare forms and modes
@@ -193,6 +207,25 @@ bool Cell_Matcher::matches(std::string_view cell_text) const {
             break;
     }
     return hit && !Is_Empty_Value(cell_text);
+}
+
+int Cell_Matcher::first_match(const O_Data_Column& col, int from, int to) const {
+    const auto& cells = col.cells();
+    T_Data_Type type = col.F_Data_Type;
+    bool stored = type == IS_TEXT || type == IS_MEMO || type == IS_NUMBER || type == IS_DATE;
+    // The common scans, a prefix or an equal text read as stored, in tight loops.
+    if (stored && !f_pattern.empty() && (f_mode == sctMatchFirst || f_mode == sctExact)) {
+        const std::string_view p = f_pattern;
+        for (int r = from; r < to; ++r) {
+            std::string_view cell = cells[r].Value;
+            bool hit = f_mode == sctExact ? equal_upper(cell, p) : starts_upper(cell, p);
+            if (hit && (f_mode == sctExact || !Is_Empty_Value(cell))) return r;
+        }
+        return -1;
+    }
+    for (int r = from; r < to; ++r)
+        if (matches(text_reading(cells[r], type))) return r;
+    return -1;
 }
 
 bool Cell_Matches(std::string_view cell_text, std::string_view pattern,
@@ -340,13 +373,9 @@ int O_Data_Table::Search_Single(std::string_view Col_Id, std::string_view Value)
     if (c < 0) return -1;
     const O_Data_Column& col = *F_Columns[c];
     Cell_Matcher m(Value, mode);
-    for (int r = 0; r < f_rows_count; ++r) {
-        if (m.matches(text_reading(col.f_cells[r], col.F_Data_Type))) {
-            F_Current_Row = r;
-            return r;
-        }
-    }
-    return -1;
+    int r = m.first_match(col, 0, f_rows_count);
+    if (r >= 0) F_Current_Row = r;
+    return r;
 }
 
 int O_Data_Table::Search(std::string_view Columns_Id, std::string_view Values) {
@@ -452,30 +481,32 @@ void O_Data_Table::Sort_By_Columns(std::string_view Columns_Id) {
 }
 
 void Append_Number_Sort_Key(std::string& out, long double x) {
+    // Negative numbers: '0', then the digits complemented, so that a larger magnitude gives a
+    // smaller key, and the fraction closed by ':' (above every digit) so that a shorter fraction
+    // is not a prefix of a longer one.
     bool negative = x < 0;
     long double a = negative ? -x : x;
     long double ip = std::trunc(a);
     long double frac = a - ip;
-    std::string digits;
-    if (ip < 1e19L)
-        append_digits(digits, static_cast<unsigned long long>(ip));
-    else
-        digits = Num_To_Str(ip);
-    if (digits.size() < 20) digits.insert(0, 20 - digits.size(), '0');
-    std::string frac_digits = frac == 0 ? std::string("0") : fraction_digits(frac);
-    if (!negative) {
-        out.push_back('1');
-        out.append(digits);
-        out.append(frac_digits);
-        return;
+    char buf[24];
+    std::string big;
+    std::string_view digits;
+    if (ip < 1e19L) {
+        digits = std::string_view(
+            buf, std::to_chars(buf, buf + sizeof buf, static_cast<unsigned long long>(ip)).ptr - buf);
+    } else {
+        big = Num_To_Str(ip);
+        digits = big;
     }
-    // Negative: the digits complemented, so a larger magnitude gives a smaller key, and the
-    // fraction closed by ':' (above every digit) so that a shorter fraction is not a prefix.
-    if (digits.size() > 20) digits.assign(20, '9');
-    out.push_back('0');
-    for (char d : digits) out.push_back(static_cast<char>('9' - (d - '0')));
-    for (char d : frac_digits) out.push_back(static_cast<char>('9' - (d - '0')));
-    out.push_back(':');
+    if (negative && digits.size() > 20) digits = "99999999999999999999";
+    out.push_back(negative ? '0' : '1');
+    if (digits.size() < 20) out.append(20 - digits.size(), negative ? '9' : '0');
+    append_digit_text(out, digits, negative);
+    if (frac == 0)
+        out.push_back(negative ? '9' : '0');
+    else
+        append_fraction_digits(out, frac, negative);
+    if (negative) out.push_back(':');
 }
 
 std::string Number_Sort_Key(long double x) {

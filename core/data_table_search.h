@@ -42,6 +42,8 @@ class Cell_Matcher {
 public:
     Cell_Matcher(std::string_view pattern, t_search_compare_type mode);
     bool matches(std::string_view cell_text) const;
+    // The first row from `from` to `to` - 1 whose cell (the column's text reading) matches.
+    int first_match(const O_Data_Column& col, int from, int to) const;
 
 private:
     std::string f_pattern;  // upper-cased; the compare form for sctExact
