@@ -4,9 +4,8 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <numeric>
-
 #include <limits>
+#include <numeric>
 #include <unordered_set>
 
 #include "core/field_records.h"
@@ -243,7 +242,6 @@ o_data_table_search* o_data_table_search_list::Get_Item(int i) const {
 int o_data_table_search_list::fill_data(const O_Data_Table& data_table, std::string_view col_list,
                                         std::string_view values) {
     Clear();
-    f_matchers.clear();
     Text_Lines cols = Split_Semicolon_Text(col_list);
     Text_Lines vals = Split_Semicolon_Text(values);
     if (cols.count() != vals.count()) return -1;
@@ -254,7 +252,6 @@ int o_data_table_search_list::fill_data(const O_Data_Table& data_table, std::str
         int c = data_table.Get_Col_Index(s->actual_col_id);
         if (c < 0) {
             Clear();
-            f_matchers.clear();
             return -1;
         }
         s->search_col = data_table.Get_Column_Item(c);

@@ -69,7 +69,10 @@ public:
                   std::string_view values);
     int count() const { return static_cast<int>(f_items.size()); }
     o_data_table_search* Get_Item(int i) const;
-    void Clear() { f_items.clear(); }
+    void Clear() {
+        f_items.clear();
+        f_matchers.clear();
+    }
     // Every condition holds for the row.
     bool row_matches(int Row_No) const;
 
