@@ -50,7 +50,7 @@ std::string O_Data_Value::Get_AsText(T_Data_Type type) const {
 void O_Data_Value::Set_AsText(T_Data_Type type, std::string_view v) {
     switch (type) {
         case IS_TEXT: case IS_MEMO: case IS_NUMBER: case IS_DATE: Value.assign(v); break;
-        case IS_LOGIC: Value = Is_True_Text(v) ? "1" : "0"; break;
+        case IS_LOGIC: Value.assign(1, Is_True_Text(v) ? '1' : '0'); break;
         default: break;
     }
 }
@@ -83,7 +83,7 @@ std::string O_Data_Value::Get_AsDate(T_Data_Type type) const {
 void O_Data_Value::Set_AsDate(T_Data_Type type, std::string_view v) {
     switch (type) {
         case IS_TEXT: case IS_NUMBER: case IS_DATE: Value.assign(v); break;
-        case IS_LOGIC: Value = "0"; break;
+        case IS_LOGIC: Value.assign(1, '0'); break;
         default: break;
     }
 }
@@ -98,7 +98,7 @@ T_Logic O_Data_Value::Get_AsLogic(T_Data_Type type) const {
 void O_Data_Value::Set_AsLogic(T_Data_Type type, T_Logic v) {
     switch (type) {
         case IS_TEXT: case IS_LOGIC: Value.assign(1, v); break;
-        case IS_NUMBER: Value = Is_True_Text(std::string_view(&v, 1)) ? "1" : "0"; break;
+        case IS_NUMBER: Value.assign(1, Is_True_Text(std::string_view(&v, 1)) ? '1' : '0'); break;
         case IS_DATE: Value.clear(); break;
         default: break;
     }
