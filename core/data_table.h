@@ -138,6 +138,7 @@ public:
     O_Data_Column* Column(std::string_view Col_Id) const;
     O_Data_Column* Get_Column_Item(int Index) const;
     int Columns_Count() const { return static_cast<int>(F_Columns.size()); }
+    const std::vector<std::unique_ptr<O_Data_Column>>& Columns() const { return F_Columns; }
 
     O_Data_Column* Add_Column(std::string_view Col_Id, T_Data_Type Col_Data_Type,
                               std::string_view Fld_Name);
