@@ -363,44 +363,50 @@ void load_basic_messages(O_Message_Text_List& list) {
 
 }  // namespace
 
-void O_Message_Text_List::Add(O_Message_Text item) {
-    index_.emplace(item.id, items_.size());
-    items_.push_back(std::move(item));
+O_Message_Text_List::~O_Message_Text_List() { clear_data(); }
+
+void O_Message_Text_List::Add(std::unique_ptr<O_Message_Text> item) {
+    if (!item) return;
+    O_Message_Text* m = item.release();
+    add(m);
+    index_.emplace(m->Id(), m);
 }
 
-const O_Message_Text* O_Message_Text_List::Get_Message_text(int number) const {
+O_Message_Text* O_Message_Text_List::Get_Item(int index) const {
+    return static_cast<O_Message_Text*>(get_obj(index));
+}
+
+O_Message_Text* O_Message_Text_List::Get_Message_text(int number) const {
     auto it = index_.find(number);
-    return it == index_.end() ? nullptr : &items_[it->second];
+    return it == index_.end() ? nullptr : it->second;
 }
 
 void O_Message_Text_List::Add_Message(int number, std::string_view a_text,
                                       std::string_view l_text) {
-    auto it = index_.find(number);
-    if (it == index_.end()) {
-        Add(O_Message_Text{number, std::string(a_text), std::string(l_text)});
-        return;
+    O_Message_Text* m = Get_Message_text(number);
+    if (!m) {
+        auto item = std::make_unique<O_Message_Text>(number);
+        m = item.get();
+        Add(std::move(item));
     }
-    O_Message_Text& item = items_[it->second];
-    item.a_text = a_text;
-    item.l_text = l_text;
+    m->Text().set_AText(a_text);
+    m->Text().set_LText(l_text);
 }
 
 std::string O_Message_Text_List::Get_AMessage(int number) const {
     const O_Message_Text* m = Get_Message_text(number);
-    return m ? m->a_text : std::string();
+    return m ? m->Text().AText() : std::string();
 }
 
 std::string O_Message_Text_List::Get_LMessage(int number) const {
     const O_Message_Text* m = Get_Message_text(number);
-    return m ? m->l_text : std::string();
+    return m ? m->Text().LText() : std::string();
 }
 
 O_Message_Text_List& Message_Text_List() {
-    static O_Message_Text_List list = [] {
-        O_Message_Text_List l;
-        load_basic_messages(l);
-        return l;
-    }();
+    static O_Message_Text_List list;
+    static const bool loaded = (load_basic_messages(list), true);
+    (void)loaded;
     return list;
 }
 
@@ -411,8 +417,8 @@ void Add_Message_Text(int number, std::string_view a_text, std::string_view l_te
 int Get_Message_Texts(int number, std::string& a_text, std::string& l_text) {
     const O_Message_Text* m = Message_Text_List().Get_Message_text(number);
     if (!m) return -1;
-    a_text = m->a_text;
-    l_text = m->l_text;
+    a_text = m->Text().AText();
+    l_text = m->Text().LText();
     return 0;
 }
 
@@ -420,8 +426,8 @@ std::string Get_Message_AText(int number) { return Message_Text_List().Get_AMess
 
 std::string Get_Message_LText(int number) { return Message_Text_List().Get_LMessage(number); }
 
-std::string Get_Message_Lang_Text(int language, int number) {
-    return language == 0 ? Get_Message_AText(number) : Get_Message_LText(number);
+std::string Get_Message_Lang_Text(T_Language language, int number) {
+    return language == ARABIC ? Get_Message_AText(number) : Get_Message_LText(number);
 }
 
 void Load_Basic_Messages() { load_basic_messages(Message_Text_List()); }

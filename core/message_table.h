@@ -3,30 +3,37 @@
 // modules and by the messages kept in the database.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
-#include <vector>
+
+#include "core/bilingual_texts.h"
+#include "core/enumerations.h"
+#include "core/object_lists.h"
 
 namespace qzv {
 
-// One message: its number and its two texts.
-struct O_Message_Text {
-    int id = 0;
-    std::string a_text;  // Arabic
-    std::string l_text;  // Latin
+// One message: its number (Id) and its two texts (Text().AText(), Text().LText()).
+class O_Message_Text : public o_id_text {
+public:
+    using o_id_text::o_id_text;
 };
 
-// Messages in the order of registration; a number appears once.
-class O_Message_Text_List {
+// Messages in the order of registration, owned by the list; a number appears once.
+class O_Message_Text_List : public O_List {
 public:
-    // Appends the item (a number already present keeps answering its first entry).
-    void Add(O_Message_Text item);
-    int Count() const { return static_cast<int>(items_.size()); }
-    const O_Message_Text& Get_Item(int index) const { return items_.at(static_cast<std::size_t>(index)); }
+    O_Message_Text_List() = default;
+    ~O_Message_Text_List() override;
 
-    // The entry of the number, or nullptr; valid until the next registration.
-    const O_Message_Text* Get_Message_text(int number) const;
+    // Appends the item and takes it over (a number already present keeps answering its first
+    // entry).
+    void Add(std::unique_ptr<O_Message_Text> item);
+    int Count() const { return count(); }
+    O_Message_Text* Get_Item(int index) const;
+
+    // The entry of the number, or nullptr.
+    O_Message_Text* Get_Message_text(int number) const;
 
     // Registers the number, or replaces the texts of a known number.
     void Add_Message(int number, std::string_view a_text, std::string_view l_text);
@@ -36,8 +43,7 @@ public:
     std::string Get_LMessage(int number) const;
 
 private:
-    std::vector<O_Message_Text> items_;
-    std::unordered_map<int, std::size_t> index_;  // number -> position of its first entry
+    std::unordered_map<int, O_Message_Text*> index_;  // number -> its first entry
 };
 
 // The global table, created with the built-in messages on first use.
@@ -51,9 +57,8 @@ int Get_Message_Texts(int number, std::string& a_text, std::string& l_text);
 std::string Get_Message_AText(int number);
 std::string Get_Message_LText(int number);
 
-// The Arabic text for the language 0 (ARABIC), the Latin text for any other language.
-// The language is the ordinal of T_Language.
-std::string Get_Message_Lang_Text(int language, int number);
+// The Arabic text for ARABIC, the Latin text for any other language.
+std::string Get_Message_Lang_Text(T_Language language, int number);
 
 // Registers the built-in messages in the global table (their texts replace any registered).
 void Load_Basic_Messages();

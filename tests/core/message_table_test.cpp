@@ -27,14 +27,14 @@ TEST(MessageTable, BuiltInMessagesInBothLanguages) {
     std::set<int> numbers;
     int english_in_arabic_place = 0;
     for (int i = 0; i < list.Count(); ++i) {
-        const O_Message_Text& m = list.Get_Item(i);
-        if (m.id > -1003 || m.id < -2005) continue;  // registered by other tests
-        EXPECT_TRUE(numbers.insert(m.id).second) << m.id;
-        EXPECT_FALSE(m.a_text.empty()) << m.id;
-        if (m.id != -1046) {
-            EXPECT_FALSE(m.l_text.empty()) << m.id;
+        const O_Message_Text& m = *list.Get_Item(i);
+        if (m.Id() > -1003 || m.Id() < -2005) continue;  // registered by other tests
+        EXPECT_TRUE(numbers.insert(m.Id()).second) << m.Id();
+        EXPECT_FALSE(m.Text().AText().empty()) << m.Id();
+        if (m.Id() != -1046) {
+            EXPECT_FALSE(m.Text().LText().empty()) << m.Id();
         }
-        if (!has_arabic_letter(m.a_text)) ++english_in_arabic_place;
+        if (!has_arabic_letter(m.Text().AText())) ++english_in_arabic_place;
     }
     EXPECT_EQ(numbers.size(), 171u);
     EXPECT_EQ(*numbers.begin(), -2005);
@@ -56,11 +56,11 @@ TEST(MessageTable, LookupOfKnownAndUnknownNumbers) {
         EXPECT_EQ(old_a, "a");
         EXPECT_EQ(old_l, "l");
         EXPECT_EQ(Get_Message_AText(unknown), "");
-        EXPECT_EQ(Get_Message_Lang_Text(1, unknown), "");
+        EXPECT_EQ(Get_Message_Lang_Text(LATIN, unknown), "");
     }
 
-    EXPECT_EQ(Get_Message_Lang_Text(1, -2001), "Data is saved .");
-    EXPECT_EQ(Get_Message_Lang_Text(0, -2001), "تم حفظ البيان .");
+    EXPECT_EQ(Get_Message_Lang_Text(LATIN, -2001), "Data is saved .");
+    EXPECT_EQ(Get_Message_Lang_Text(ARABIC, -2001), "تم حفظ البيان .");
     EXPECT_EQ(Get_Message_LText(-1046), "");
     EXPECT_EQ(Get_Message_AText(-1046), "RELATION FIELDS ARE NOT EXIST");
     EXPECT_EQ(Get_Message_AText(-1011), Get_Message_LText(-1011));
@@ -78,8 +78,8 @@ TEST(MessageTable, ReRegistrationReplacesTexts) {
 
     Add_Message_Text(-7001, "رسالة نظام", "");
     EXPECT_EQ(Message_Text_List().Count(), before + 1);
-    EXPECT_EQ(Message_Text_List().Get_Item(before).id, -7001);
-    EXPECT_EQ(Get_Message_Lang_Text(1, -7001), "");
+    EXPECT_EQ(Message_Text_List().Get_Item(before)->Id(), -7001);
+    EXPECT_EQ(Get_Message_Lang_Text(LATIN, -7001), "");
 
     Load_Basic_Messages();
     EXPECT_EQ(Get_Message_LText(-1003), "Are You Sure ?");
