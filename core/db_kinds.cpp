@@ -1,0 +1,126 @@
+// Database kinds, column types and connection data.
+#include "core/db_kinds.h"
+
+#include <array>
+
+#include "core/sql_pieces.h"
+
+namespace qzv {
+
+namespace {
+
+bool Is_File_Format(std::string_view driver) {
+    return driver == "DBASE" || driver == "PARADOX" || driver == "CLIPPER" ||
+           driver == "FOXBASE" || driver == "BTRIEVE";
+}
+
+// Column types: one row per group of data types, one column per kind (the last: any other kind).
+constexpr std::array<std::string_view, 9> Kind_Columns = {
+    "MSACCESS", "MSSQL", "MYSQL", "ORACLE", "INTRBASE", "SQLITE", "DBASE", "PARADOX", ""};
+constexpr std::array<std::string_view, 9> Text_Types = {
+    "TEXT", "VARCHAR", "VARCHAR", "VARCHAR2", "CHAR", "TEXT", "C", "A", "NVARCHAR2"};
+constexpr std::array<std::string_view, 9> Number_Types = {
+    "NUMBER", "FLOAT", "FLOAT", "FLOAT(49)", "NUMBER", "REAL", "NUMBER", "NUMBER", "FLOAT"};
+constexpr std::array<std::string_view, 9> Memo_Types = {
+    "MEMO", "TEXT", "LONGTEXT", "CLOB", "BINARY", "TEXT", "MEMO", "MEMO", "BINARY"};
+constexpr std::array<std::string_view, 9> Image_Types = {
+    "OLE Object", "IMAGE", "BLOB", "LONG RAW", "BLOB", "BLOB", "BINARY", "BINARY", "BINARY"};
+
+std::size_t Kind_Column(std::string_view driver) {
+    std::string kind = Driver_Kind_Name(driver);
+    for (std::size_t i = 0; i + 1 < Kind_Columns.size(); ++i)
+        if (kind == Kind_Columns[i]) return i;
+    return Kind_Columns.size() - 1;
+}
+
+bool Takes_Size_Suffix(T_Data_Type type) {
+    return type == IS_TEXT || type == IS_UNKNOWN || type == IS_DATE || type == IS_LOGIC;
+}
+
+void Copy_If_Set(const std::string& source, std::string& target) {
+    if (!source.empty()) target = source;
+}
+
+}  // namespace
+
+std::string Driver_Kind_Name(std::string_view driver) {
+    std::string kind = Upper_Text(driver);
+    return kind == "ORA" ? "ORACLE" : kind;
+}
+
+T_Logic Is_Sql_Driver(std::string_view driver) { return Bool_To_Logic(!Is_File_Format(driver)); }
+
+T_Logic Is_Native_Alias_Driver(std::string_view driver) {
+    std::string kind = Driver_Kind_Name(driver);
+    return Bool_To_Logic(Is_File_Format(kind) || kind == "MSACCESS" || kind == "ORACLE" ||
+                         kind == "MSSQL" || kind == "INTRBASE");
+}
+
+std::string Column_Type_Name(T_Data_Type type, std::string_view driver) {
+    std::size_t column = Kind_Column(driver);
+    switch (type) {
+        case IS_TEXT:
+        case IS_DATE:
+        case IS_LOGIC:
+        case IS_UNKNOWN: return std::string(Text_Types[column]);
+        case IS_NUMBER: return std::string(Number_Types[column]);
+        case IS_MEMO: return std::string(Memo_Types[column]);
+        case IS_IMAGE: return std::string(Image_Types[column]);
+        case IS_TIME:
+        case IS_FLDS:
+        case IS_TABLE:
+        case IS_OBJECT: break;
+    }
+    return "NVARCHAR";
+}
+
+std::string Column_Definition(T_Data_Type type, std::string_view driver, std::string_view size) {
+    std::string out = Column_Type_Name(type, driver);
+    if (type == IS_TEXT || type == IS_UNKNOWN) out += "(" + std::string(size) + ") ";
+    if (type == IS_DATE) out += "(10)";
+    if (type == IS_LOGIC) out += "(1)";
+    if (Takes_Size_Suffix(type) && Driver_Kind_Name(driver) == "MSSQL") out += " NULL";
+    return out;
+}
+
+std::string DB_Type_Code(T_DB_TYPE type) {
+    return type == NO_DB_TYPE ? std::string() : DB_Type_To_Text(type);
+}
+
+T_Logic DB_Data_Is_Incomplete(const T_DB_Data& data) {
+    return Bool_To_Logic(Is_Empty_Text(data.Sql_DB_Name) || Is_Empty_Text(data.Server_Name) ||
+                         Is_Empty_Text(data.Driver_Name));
+}
+
+void Copy_DB_Data(const T_DB_Data& source, T_DB_Data& target) {
+    target.DB_Path = source.DB_Path;
+    target.DB_Type = source.DB_Type;
+    target.Sql_DB_Name = source.Sql_DB_Name;
+    target.Server_Name = source.Server_Name;
+    target.Driver_Name = source.Driver_Name;
+    target.Native_Driver_Name = source.Native_Driver_Name;
+    target.User_Name = source.User_Name;
+    target.Password = source.Password;
+}
+
+void Merge_DB_Data(const T_DB_Data& source, T_DB_Data& target) {
+    Copy_If_Set(source.DB_Path, target.DB_Path);
+    Copy_If_Set(source.Sql_DB_Name, target.Sql_DB_Name);
+    Copy_If_Set(source.Server_Name, target.Server_Name);
+    Copy_If_Set(source.Driver_Name, target.Driver_Name);
+    Copy_If_Set(source.Native_Driver_Name, target.Native_Driver_Name);
+    Copy_If_Set(source.User_Name, target.User_Name);
+    Copy_If_Set(source.Password, target.Password);
+}
+
+std::string Driver_Name_Part(std::string_view text) {
+    std::size_t at = text.find("$$");
+    return Trim_Text(at == std::string_view::npos ? text : text.substr(0, at));
+}
+
+std::string Native_Driver_Name_Part(std::string_view text) {
+    std::size_t at = text.find("$$");
+    return Trim_Text(at == std::string_view::npos ? text : text.substr(at + 2));
+}
+
+}  // namespace qzv

@@ -1,0 +1,37 @@
+// Database kinds: a driver name normalised to its kind, the file formats, the column type and
+// column definition of each data type per kind, the CREATE TABLE column lines, the one-digit
+// code of a database type, and the routines that fill, copy and merge connection data.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "core/enumerations.h"
+#include "core/text_search.h"
+
+namespace qzv {
+
+// The upper-cased driver name; "ORA" becomes "ORACLE".
+std::string Driver_Kind_Name(std::string_view driver);
+// '0' for exactly "DBASE", "PARADOX", "CLIPPER", "FOXBASE" or "BTRIEVE"; else '1'.
+T_Logic Is_Sql_Driver(std::string_view driver);
+// '1' for the file formats and "MSACCESS", "ORACLE"/"ORA", "MSSQL", "INTRBASE" (aliases built
+// from a server and a database name); '0' for other SQL drivers (ODBC data sources).
+T_Logic Is_Native_Alias_Driver(std::string_view driver);
+// The column type of a data type on a kind; an unknown kind takes the last column of the table.
+std::string Column_Type_Name(T_Data_Type type, std::string_view driver);
+// The type with its size for texts, "(10)" for dates, "(1)" for logic, and " NULL" after those
+// four on "MSSQL".
+std::string Column_Definition(T_Data_Type type, std::string_view driver, std::string_view size);
+// The digit of a database type in physical table names; empty for NO_DB_TYPE.
+std::string DB_Type_Code(T_DB_TYPE type);
+
+T_Logic DB_Data_Is_Incomplete(const T_DB_Data& data);
+void Copy_DB_Data(const T_DB_Data& source, T_DB_Data& target);
+// Copies every non-empty text of the source; the target's DB_Type stays.
+void Merge_DB_Data(const T_DB_Data& source, T_DB_Data& target);
+// The trimmed text before, and after, the first "$$"; the whole trimmed text without one.
+std::string Driver_Name_Part(std::string_view text);
+std::string Native_Driver_Name_Part(std::string_view text);
+
+}  // namespace qzv

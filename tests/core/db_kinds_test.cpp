@@ -1,0 +1,101 @@
+// Database kinds, column types and connection data.
+#include "core/db_kinds.h"
+
+#include <gtest/gtest.h>
+
+using namespace qzv;
+
+TEST(DbKinds, KindNames) {
+    EXPECT_EQ(Driver_Kind_Name("ora"), "ORACLE");
+    EXPECT_EQ(Driver_Kind_Name("Oracle"), "ORACLE");
+    EXPECT_EQ(Driver_Kind_Name("mssql"), "MSSQL");
+    EXPECT_EQ(Is_Sql_Driver("DBASE"), '0');
+    EXPECT_EQ(Is_Sql_Driver("BTRIEVE"), '0');
+    EXPECT_EQ(Is_Sql_Driver("dbase"), '1');
+    EXPECT_EQ(Is_Sql_Driver("SQLITE"), '1');
+    EXPECT_EQ(Is_Native_Alias_Driver("MYSQL"), '0');
+    EXPECT_EQ(Is_Native_Alias_Driver("SQLITE"), '0');
+    EXPECT_EQ(Is_Native_Alias_Driver("MY_DSN"), '0');
+    EXPECT_EQ(Is_Native_Alias_Driver("PARADOX"), '1');
+    EXPECT_EQ(Is_Native_Alias_Driver("ora"), '1');
+    EXPECT_EQ(Is_Native_Alias_Driver("INTRBASE"), '1');
+    EXPECT_EQ(Is_Native_Alias_Driver("MSACCESS"), '1');
+}
+
+TEST(DbKinds, ColumnTypesPerKind) {
+    // Rows: text, number, memo, image; columns as the kinds below.
+    const char* kinds[] = {"MSACCESS", "mssql", "MYSQL", "ora", "INTRBASE", "SQLITE", "DBASE",
+                           "PARADOX", "MY_DSN"};
+    const char* expected[4][9] = {
+        {"TEXT", "VARCHAR", "VARCHAR", "VARCHAR2", "CHAR", "TEXT", "C", "A", "NVARCHAR2"},
+        {"NUMBER", "FLOAT", "FLOAT", "FLOAT(49)", "NUMBER", "REAL", "NUMBER", "NUMBER", "FLOAT"},
+        {"MEMO", "TEXT", "LONGTEXT", "CLOB", "BINARY", "TEXT", "MEMO", "MEMO", "BINARY"},
+        {"OLE Object", "IMAGE", "BLOB", "LONG RAW", "BLOB", "BLOB", "BINARY", "BINARY",
+         "BINARY"}};
+    const T_Data_Type types[4] = {IS_TEXT, IS_NUMBER, IS_MEMO, IS_IMAGE};
+    for (int row = 0; row < 4; ++row)
+        for (int k = 0; k < 9; ++k)
+            EXPECT_EQ(Column_Type_Name(types[row], kinds[k]), expected[row][k])
+                << row << " " << kinds[k];
+    for (T_Data_Type t : {IS_DATE, IS_LOGIC, IS_UNKNOWN})
+        EXPECT_EQ(Column_Type_Name(t, "SQLITE"), "TEXT");
+    for (T_Data_Type t : {IS_TIME, IS_FLDS, IS_TABLE, IS_OBJECT})
+        for (const char* k : kinds) EXPECT_EQ(Column_Type_Name(t, k), "NVARCHAR");
+}
+
+TEST(DbKinds, ColumnDefinitions) {
+    EXPECT_EQ(Column_Definition(IS_TEXT, "MSSQL", "20"), "VARCHAR(20)  NULL");
+    EXPECT_EQ(Column_Definition(IS_TEXT, "ORACLE", "20"), "VARCHAR2(20) ");
+    EXPECT_EQ(Column_Definition(IS_DATE, "MSSQL", ""), "VARCHAR(10) NULL");
+    EXPECT_EQ(Column_Definition(IS_NUMBER, "MSSQL", "9"), "FLOAT");
+    EXPECT_EQ(Column_Definition(IS_TEXT, "SQLITE", "20"), "TEXT(20) ");
+    EXPECT_EQ(Column_Definition(IS_UNKNOWN, "SQLITE", "5"), "TEXT(5) ");
+    EXPECT_EQ(Column_Definition(IS_DATE, "SQLITE", ""), "TEXT(10)");
+    EXPECT_EQ(Column_Definition(IS_LOGIC, "SQLITE", ""), "TEXT(1)");
+    EXPECT_EQ(Column_Definition(IS_NUMBER, "SQLITE", ""), "REAL");
+    EXPECT_EQ(Column_Definition(IS_MEMO, "SQLITE", ""), "TEXT");
+    EXPECT_EQ(Column_Definition(IS_IMAGE, "SQLITE", ""), "BLOB");
+    EXPECT_EQ(Column_Definition(IS_TIME, "MSSQL", ""), "NVARCHAR");
+    EXPECT_EQ(Column_Definition(IS_LOGIC, "MYSQL", ""), "VARCHAR(1)");
+}
+
+TEST(DbKinds, TypeCodes) {
+    const std::pair<T_DB_TYPE, const char*> cases[] = {
+        {LOC_DB_TYPE, "0"},     {CONFIG_DB_TYPE, "0"},  {DATA_DB_TYPE, "1"},
+        {SDATA_DB_TYPE, "2"},   {SYS_DB_TYPE, "3"},     {HISTORY_DB_TYPE, "4"},
+        {SEND_DB_TYPE, "5"},    {RECEIVE_DB_TYPE, "6"}, {EXTRA1_DB_TYPE, "7"},
+        {EXTRA2_DB_TYPE, "8"},  {NO_DB_TYPE, ""}};
+    for (const auto& [type, code] : cases) EXPECT_EQ(DB_Type_Code(type), code) << type;
+}
+
+TEST(DbKinds, ConnectionDataCopyMergeAndDriverParts) {
+    T_DB_Data a;
+    a.DB_Path = "/db/";
+    a.Sql_DB_Name = "QZV";
+    a.Server_Name = "SRV";
+    a.Driver_Name = "MYSQL";
+    a.DB_Type = SYS_DB_TYPE;
+    EXPECT_EQ(DB_Data_Is_Incomplete(a), '0');
+    T_DB_Data b;
+    b.User_Name = "u";
+    b.db_id = "keep";
+    Copy_DB_Data(a, b);
+    EXPECT_EQ(b.DB_Type, SYS_DB_TYPE);
+    EXPECT_EQ(b.User_Name, "");
+    EXPECT_EQ(b.db_id, "keep");
+    T_DB_Data c;
+    c.User_Name = "u2";
+    c.Server_Name = " ";
+    c.DB_Type = DATA_DB_TYPE;
+    Merge_DB_Data(c, a);
+    EXPECT_EQ(a.User_Name, "u2");
+    EXPECT_EQ(a.Server_Name, " ");
+    EXPECT_EQ(a.Sql_DB_Name, "QZV");
+    EXPECT_EQ(a.DB_Type, SYS_DB_TYPE);
+    EXPECT_EQ(DB_Data_Is_Incomplete(a), '1');
+
+    EXPECT_EQ(Driver_Name_Part(" MSSQL $$ FreeTDS "), "MSSQL");
+    EXPECT_EQ(Native_Driver_Name_Part(" MSSQL $$ FreeTDS "), "FreeTDS");
+    EXPECT_EQ(Driver_Name_Part(" MSSQL "), "MSSQL");
+    EXPECT_EQ(Native_Driver_Name_Part(" MSSQL "), "MSSQL");
+}
