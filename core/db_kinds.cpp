@@ -3,6 +3,7 @@
 
 #include <array>
 
+#include "core/basic_sessions.h"
 #include "core/sql_pieces.h"
 
 namespace qzv {
@@ -81,6 +82,33 @@ std::string Column_Definition(T_Data_Type type, std::string_view driver, std::st
     if (type == IS_LOGIC) out += "(1)";
     if (Takes_Size_Suffix(type) && Driver_Kind_Name(driver) == "MSSQL") out += " NULL";
     return out;
+}
+
+Text_Lines Get_Create_Table_Columns(const Text_Lines& lines, std::string_view driver) {
+    Text_Lines result;
+    const std::string native = Get_Default_Native_Driver();
+    for (const Text_Line& line : lines) {
+        Text_Lines parts = Split_Semicolon_Text(line.text);
+        if (parts.count() < 2) continue;
+        T_Data_Type type = Char_To_Data_Type(parts[1]);
+        bool sized = type == IS_TEXT || type == IS_UNKNOWN;
+        if (sized && parts.count() < 3) continue;
+        std::string definition = Quote_Column_Name(native, parts[0]) + " " +
+                                 Column_Definition(type, driver, sized ? parts[2] : "");
+        if (native == "MSSQL" && type != IS_MEMO) {
+            // Without a default: 0 for numbers, the empty text for every other type.
+            bool has_default = parts.count() >= 4;
+            std::string def = has_default ? parts[3] : "";
+            if (type == IS_TEXT || type == IS_DATE || type == IS_TIME)
+                def = Sql_Text_Literal(def);
+            else if (!has_default)
+                def = type == IS_NUMBER ? "0" : Sql_Text_Literal("");
+            definition += " Default " + def;
+        }
+        if (!result.empty()) result.add(",");
+        result.add(definition);
+    }
+    return result;
 }
 
 std::string DB_Type_Code(T_DB_TYPE type) {

@@ -23,6 +23,9 @@ std::string Column_Type_Name(T_Data_Type type, std::string_view driver);
 // The type with its size for texts, "(10)" for dates, "(1)" for logic, and " NULL" after those
 // four on "MSSQL".
 std::string Column_Definition(T_Data_Type type, std::string_view driver, std::string_view size);
+// The column definitions of a CREATE TABLE from lines "NAME;TYPE;SIZE;DEFAULT;...", separated by
+// lines ","; names in back quotes and default clauses follow the current session's native driver.
+Text_Lines Get_Create_Table_Columns(const Text_Lines& lines, std::string_view driver);
 // The digit of a database type in physical table names; empty for NO_DB_TYPE.
 std::string DB_Type_Code(T_DB_TYPE type);
 

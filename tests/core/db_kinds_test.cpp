@@ -3,6 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
+#include "core/basic_sessions.h"
+#include "core/main_settings.h"
+
 using namespace qzv;
 
 TEST(DbKinds, KindNames) {
@@ -98,4 +104,53 @@ TEST(DbKinds, ConnectionDataCopyMergeAndDriverParts) {
     EXPECT_EQ(Native_Driver_Name_Part(" MSSQL $$ FreeTDS "), "FreeTDS");
     EXPECT_EQ(Driver_Name_Part(" MSSQL "), "MSSQL");
     EXPECT_EQ(Native_Driver_Name_Part(" MSSQL "), "MSSQL");
+}
+
+namespace {
+
+// The default session with a given native driver, closed at the end.
+struct Native_Session {
+    explicit Native_Session(const char* native) {
+        Default_Session_Id() = "KINDS";
+        Open_Basic_Session("KINDS")->session_native_driver = native;
+    }
+    ~Native_Session() {
+        Close_Basic_Session("KINDS");
+        Default_Session_Id().clear();
+    }
+};
+
+std::vector<std::string> As_Vector(const Text_Lines& lines) {
+    std::vector<std::string> v;
+    for (const Text_Line& l : lines) v.push_back(l.text);
+    return v;
+}
+
+}  // namespace
+
+TEST(DbKinds, CreateTableColumnsOnMssql) {
+    Native_Session session("MSSQL");
+    Text_Lines lines{"CODE;C;20", "QTY;N", "NOTES;M", "DAY;D", "ON;L;;1", "BAD;C", "", "X"};
+    EXPECT_EQ(As_Vector(Get_Create_Table_Columns(lines, "MSSQL")),
+              (std::vector<std::string>{"CODE VARCHAR(20)  NULL Default \"\"", ",",
+                                        "QTY FLOAT Default 0", ",", "NOTES TEXT", ",",
+                                        "DAY VARCHAR(10) NULL Default \"\"", ",",
+                                        "ON VARCHAR(1) NULL Default 1"}));
+}
+
+TEST(DbKinds, CreateTableColumnsOnSqliteAndMysql) {
+    Text_Lines lines{"CODE;C;20;x", "QTY;N", "NOTES;M", "PIC;I", "DAY;D", "ON;L", "AT;T"};
+    {
+        Native_Session session("SQLITE");
+        EXPECT_EQ(As_Vector(Get_Create_Table_Columns(lines, "SQLITE")),
+                  (std::vector<std::string>{"CODE TEXT(20) ", ",", "QTY REAL", ",", "NOTES TEXT",
+                                            ",", "PIC BLOB", ",", "DAY TEXT(10)", ",",
+                                            "ON TEXT(1)", ",", "AT NVARCHAR"}));
+    }
+    {
+        Native_Session session("MYSQL");
+        Text_Lines two{"CODE;C;5", "QTY;N"};
+        EXPECT_EQ(As_Vector(Get_Create_Table_Columns(two, "MYSQL")),
+                  (std::vector<std::string>{"`CODE` VARCHAR(5) ", ",", "`QTY` FLOAT"}));
+    }
 }

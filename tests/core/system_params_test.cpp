@@ -1,0 +1,147 @@
+// System parameters: defaults, the order of the lines, the language helpers and the keyboard
+// direction they feed, the mail switch and the year prefixes.
+#include "core/system_params.h"
+
+#include <gtest/gtest.h>
+
+#include "core/main_settings.h"
+#include "core/os_helpers.h"
+
+using namespace qzv;
+
+namespace {
+
+// Each test starts from the defaults of the global parameters.
+class SystemParams : public ::testing::Test {
+protected:
+    void SetUp() override { Main_Sys_Params().create(); }
+    void TearDown() override { Main_Sys_Params().create(); }
+};
+
+}  // namespace
+
+TEST_F(SystemParams, DefaultsOfANewObject) {
+    o_main_sys_params p;
+    EXPECT_EQ(p.Lang1(), ARABIC);
+    EXPECT_EQ(p.Lang2(), LATIN);
+    EXPECT_EQ(p.Lang1_Direction(), 0);
+    EXPECT_EQ(p.Lang2_Direction(), 1);
+    EXPECT_EQ(p.Use_Consolid_Comp(), '1');
+    EXPECT_EQ(p.Use_Caption_Text(), '1');
+    EXPECT_EQ(p.Use_Site_ID(), '1');
+    EXPECT_EQ(p.Check_outlook(), '1');
+    for (T_Logic off : {p.use_alarm(), p.old_Date_Prefix(), p.Coded_Data(), p.Replication(),
+                        p.Read_Only(), p.use_Bareed(), p.use_concurency(), p.Images_to_Files()})
+        EXPECT_EQ(off, '0');
+    EXPECT_FALSE(p.Show_Menu_area());
+    EXPECT_FALSE(p.ignore_table_exist());
+    EXPECT_EQ(p.Bareed_interval(), 3);
+    EXPECT_EQ(p.Bareed_load_days(), 10);
+    EXPECT_EQ(p.smtp_mail_port(), 0);
+    EXPECT_EQ(p.smtp_mode(), 0);
+    EXPECT_EQ(p.smtp_password(), "");
+    EXPECT_EQ(p.get_param_int("S_FOCUS_COLOR"), 16777215);
+    EXPECT_EQ(p.get_param_int("S_PASSWORD_LEN"), 0);
+    EXPECT_EQ(p.Images_Path(), Program_Path() + "IMAGES/");
+    EXPECT_EQ(p.background_Images_Path(), "");
+    EXPECT_EQ(p.Prefix_Length(), 4);
+}
+
+TEST_F(SystemParams, LinesInTheirFixedOrder) {
+    o_main_sys_params p;
+    const char* const names[] = {
+        "_USE_ALARM", "_OLD_DATE_PREFIX", "S_CODED_DATA", "_REPLICATION", "_FORM_TRANS_LOG",
+        "S_READ_ONLY", "_ADD_SITE_FLD", "S_USE_CONSOLID_COMP", "S_IGNORE_INCR_SEARCH",
+        "_USE_OUTLOOK_MAIL", "S_PASSWORD_COMPOUND", "S_PASSWORD_LEN", "S_PASSWORD_DAYS",
+        "S_OLD_PASSWORD_TIMES", "S_LANG1", "S_LANG2", "S_LANG1_DIRECTION", "S_LANG2_DIRECTION",
+        "S_CAPTION_TEXT_CATEGORY", "S_USE_CAPTION_TEXT", "S_USE_SITE", "S_SINGLE_SITE",
+        "S_USE_CTRL_SECURITY", "S_CLOSE_LEVEL", "S_OUTLOOK_INSTALLED", "S_USE_CONCURENCY",
+        "S_NOT_CLOSED_PROG", "S_COMP_LOGO_WIDTH", "S_COMP_LOGO_HEIGHT", "_SHOW_MENU_BUTTONS",
+        "S_FAST_FORM_START_PARAM", "S_USE_BAREED", "SYS_BAREED_INTERVAL", "SYS_BAREED_LOAD_DAYS",
+        "S_ORG_USE_BAREED", "S_CHECK_OUTLOOK", "_IMAGE2FILE", "_IMAGE_PATH", "_ASSIGN_FORM2TAB",
+        "S_IGNORE_TABLE_EXIST_", "S_FOCUS_COLOR", "S_SMTP_SERVER_NAME", "S_SMTP_PORT_NO",
+        "S_SMTP_USER_NAME", "S_SMTP_USER_PASSWORD", "S_SMTP_MAIL", "S_SMTP_MODE",
+        "S_WHATS_PROVIDER_URL", "S_WHATS_USER_ID", "S_WHATS_TOKEN"};
+    ASSERT_EQ(p.count(), static_cast<int>(std::size(names)));
+    for (int i = 0; i < p.count(); ++i) EXPECT_EQ(p.get_name(i), names[i]) << i;
+
+    // Readers match the first line beginning with a name: the language is found before its
+    // direction, whatever the direction holds.
+    p.set_Lang1_Direction(7);
+    p.set_Lang1(LANG_03);
+    EXPECT_EQ(p.Lang1(), LANG_03);
+    EXPECT_EQ(p.Lang1_Direction(), 7);
+
+    // create starts again from the defaults, without duplicates.
+    p.set_background_Images_Path("/pics/");
+    p.create();
+    EXPECT_EQ(p.count(), static_cast<int>(std::size(names)));
+    EXPECT_EQ(p.Lang1(), ARABIC);
+    EXPECT_EQ(p.background_Images_Path(), "");
+}
+
+TEST_F(SystemParams, MissingLinesReadAsEmptyValues) {
+    o_main_sys_params p;
+    p.clear();
+    EXPECT_EQ(p.Lang1(), ARABIC);
+    EXPECT_EQ(p.Lang2(), ARABIC);
+    EXPECT_EQ(p.Lang2_Direction(), 0);
+    EXPECT_EQ(p.Bareed_interval(), 0);
+    EXPECT_EQ(p.Use_Consolid_Comp(), '0');
+    EXPECT_EQ(p.smtp_mail_port(), -1);
+    EXPECT_EQ(p.smtp_mode(), -1);
+    EXPECT_EQ(p.Images_Path(), "");
+}
+
+TEST_F(SystemParams, LanguagesAndDirections) {
+    EXPECT_EQ(Get_Lang1(), ARABIC);
+    EXPECT_EQ(Get_Lang2(), LATIN);
+    EXPECT_EQ(Get_Other_Lang(ARABIC), LATIN);
+    EXPECT_EQ(Get_Other_Lang(LATIN), ARABIC);
+    EXPECT_EQ(Get_Other_Lang(LANG_02), ARABIC);
+    EXPECT_EQ(Get_Lang_Direction(ARABIC), 0);
+    EXPECT_EQ(Get_Lang_Direction(LATIN), 1);
+    EXPECT_EQ(Get_Lang_Direction(LANG_02), 1);
+    EXPECT_EQ(Get_Lang_Direction(LANG_NONE), 1);
+
+    // The keyboard follows the directions of the system parameters.
+    Set_Lang_Keyboard(ARABIC);
+    EXPECT_EQ(Get_Lang_Keyboard(), "00000401");
+    Main_Sys_Params().set_Lang1(LANG_02);
+    Main_Sys_Params().set_Lang2(ARABIC);
+    Main_Sys_Params().set_Lang2_Direction(0);
+    EXPECT_EQ(Get_Lang_Direction(LANG_02), 0);
+    EXPECT_EQ(Get_Lang_Direction(ARABIC), 0);
+    EXPECT_EQ(Get_Lang_Direction(LATIN), 1);
+    Set_Lang_Keyboard(LANG_02);
+    EXPECT_EQ(Get_Lang_Keyboard(), "00000401");
+    Set_Lang_Keyboard(LATIN);
+    EXPECT_EQ(Get_Lang_Keyboard(), "00000409");
+    EXPECT_EQ(Get_Other_Lang(LANG_02), ARABIC);
+}
+
+TEST_F(SystemParams, ConcurrencyAndMailSwitches) {
+    Use_Concurency_On();
+    EXPECT_EQ(Main_Sys_Params().use_concurency(), '1');
+    Use_Concurency_Off();
+    EXPECT_EQ(Main_Sys_Params().use_concurency(), '0');
+
+    Main_Sys_Params().set_use_Bareed('1');
+    EXPECT_EQ(Suspend_Use_Bareed(), '1');
+    EXPECT_EQ(Main_Sys_Params().use_Bareed(), '0');
+    EXPECT_EQ(Main_Sys_Params().org_use_Bareed(), '1');
+    Refresh_Use_Bareed();
+    EXPECT_EQ(Main_Sys_Params().use_Bareed(), '1');
+}
+
+TEST_F(SystemParams, YearPrefixes) {
+    EXPECT_EQ(Get_Date_Year_Prefix("2025-03-05"), "2025");
+    EXPECT_EQ(Get_Date_YYMM_Prefix("2025-03-05"), "2503");
+    EXPECT_EQ(Get_Date_Year_Prefix("0025-11-05"), "0025");
+    Main_Sys_Params().set_old_Date_Prefix('1');
+    EXPECT_EQ(Main_Sys_Params().Prefix_Length(), 3);
+    EXPECT_EQ(Get_Date_Year_Prefix("2025-03-05"), "2025");
+    EXPECT_EQ(Get_Date_YYMM_Prefix("2025-03-05"), "2503");
+    EXPECT_EQ(Get_Date_Year_Prefix("0025-11-05"), "025");
+    EXPECT_EQ(Get_Date_YYMM_Prefix("0025-11-05"), "511");
+}
