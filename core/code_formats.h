@@ -281,6 +281,10 @@ public:
     int text2stringlist(std::string_view code, Text_Lines& list) const;
     std::string set_separator_in_text(std::string_view code) const;
     void Data2Segments(std::string_view code);
+    // The characters of the code after the system prefix, as many as the prefix length of the
+    // system parameters (the session's for O_Format, the global ones for O_DLL_Dict_Format).
+    std::string Get_Text_Prefix(std::string_view session_id, std::string_view system_prefix,
+                                std::string_view code) const;
 
 protected:
     // The data type of the codes (IS_TEXT where the format has none).
@@ -295,6 +299,8 @@ protected:
     virtual O_Format_Base* Prefix_Format() const { return nullptr; }
     // On: Adjust_Format_Text leaves texts unchanged.
     virtual bool Leaves_Texts_Unchanged() const { return false; }
+    // Prefix length of the system parameters that apply to the session.
+    virtual int Prefix_Length_For(std::string_view session_id) const;
 
     // Shared forms of the operations whose module-side rules differ.
     std::string Adjust_Text(std::string_view text, bool dictionary_rules);
@@ -395,6 +401,7 @@ protected:
     int Plain_Length() const override { return FLength; }
     int Edit_Format_Limit() const override { return FLength; }
     void Take_Mask_Length(int n) override { FLength = n; }
+    int Prefix_Length_For(std::string_view session_id) const override;
 
 private:
     int FLength = 100;

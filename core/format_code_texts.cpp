@@ -4,8 +4,10 @@
 
 #include <algorithm>
 
+#include "core/basic_sessions.h"
 #include "core/code_text_chars_p.h"
 #include "core/numbers.h"
+#include "core/system_params.h"
 
 namespace qzv {
 
@@ -332,6 +334,31 @@ void O_Format_Base::Data2Segments(std::string_view code) {
         pos += size;
         if (!FSeparator.empty()) ++pos;
     }
+}
+
+std::string O_Format_Base::Get_Text_Prefix(std::string_view session_id,
+                                           std::string_view system_prefix,
+                                           std::string_view code) const {
+    const Chars chars = To_Chars(code);
+    const auto start = static_cast<std::size_t>(Char_Count(system_prefix));
+    const int length = Prefix_Length_For(session_id);
+    if (start >= chars.size() || length <= 0) return {};
+    return To_Text(chars.substr(start, static_cast<std::size_t>(length)));
+}
+
+int O_Format_Base::Prefix_Length_For(std::string_view session_id) const {
+    return Get_Session_Main_Params(session_id).Prefix_Length();
+}
+
+int O_DLL_Dict_Format::Prefix_Length_For(std::string_view) const {
+    return Main_Sys_Params().Prefix_Length();
+}
+
+std::string Get_Code_Children_Pattern(const O_Format_Base* format, std::string_view code) {
+    if (!format || format->Get_Level(code) == format->Max_levels()) return std::string(code);
+    std::string pattern = format->Get_Net_Text(code) + format->Separator();
+    pattern += Get_Default_Native_Driver() == "MSACCESS" ? "*" : "%";
+    return pattern;
 }
 
 // ---- O_Format ----
