@@ -145,23 +145,48 @@ O_Table_Info* O_Tables_Info::Get_By_Name_Or_Id(std::string_view text) const {
 
 // ---- O_Table_Module ----
 
-O_Table_Module::O_Table_Module(std::string_view module_id,
-                               const std::vector<T_Table_Declaration>& tables) {
+std::unique_ptr<O_Data_Table> New_Table_Declarations() {
+    auto table = std::make_unique<O_Data_Table>();
+    for (std::string_view col : {Decl_Name_Col, Decl_Module_Col, Decl_Dict_Col, Decl_DB_Type_Col,
+                                 Decl_Table_Id_Col, Decl_AName_Col, Decl_LName_Col})
+        table->Add_text_Column(col);
+    table->Add_logic_Column(Decl_Visible_Col);
+    table->Add_logic_Column(Decl_Separate_DB_Col);
+    return table;
+}
+
+void Add_Table_Declaration(O_Data_Table& declarations, const T_Table_Declaration& table) {
+    const int row = declarations.Add_Empty_Row() - 1;
+    declarations.Set_Cell_AsText(Decl_Name_Col, row, table.Name);
+    declarations.Set_Cell_AsText(Decl_Module_Col, row, table.Module_Id);
+    declarations.Set_Cell_AsText(Decl_Dict_Col, row, table.Dict_Id);
+    declarations.Set_Cell_AsText(Decl_DB_Type_Col, row, DB_Type_To_Text(table.DB_Type));
+    declarations.Set_Cell_AsText(Decl_Table_Id_Col, row, table.Table_Id);
+    declarations.Set_Cell_AsText(Decl_AName_Col, row, table.AText);
+    declarations.Set_Cell_AsText(Decl_LName_Col, row, table.LText);
+    declarations.Set_Cell_AsLogic(Decl_Visible_Col, row, table.Visible);
+    declarations.Set_Cell_AsLogic(Decl_Separate_DB_Col, row, table.Has_Separate_DB);
+}
+
+O_Table_Module::O_Table_Module(std::string_view module_id, const O_Data_Table& declarations) {
     f_comp_info.set_Module_Id(module_id);
-    f_entries.reserve(tables.size());
-    for (const T_Table_Declaration& d : tables) {
+    const int rows = declarations.Rows_Count();
+    f_entries.reserve(static_cast<std::size_t>(rows));
+    for (int row = 0; row < rows; ++row) {
         auto* entry = new O_Table_Info();
         entry->f_owner_module = this;
         f_entries.push_back(entry);
-        entry->set_Name(d.Name);
+        entry->set_Name(declarations.Get_Cell_AsText(Decl_Name_Col, row));
         entry->set_Comp_Info(&f_comp_info);
-        entry->SetDB_Type(d.DB_Type);
-        entry->set_Table_Id(d.Table_Id);
-        entry->Logical_Name().Assign(d.AText, d.LText);
-        entry->set_Dict_Id(d.Dict_Id);
-        entry->Has_Separate_DB = d.Has_Separate_DB;
-        entry->Visible = d.Visible;
-        entry->set_Module_Id(d.Module_Id);
+        entry->SetDB_Type(Text_To_DB_Type(Trim_Text(declarations.Get_Cell_AsText(Decl_DB_Type_Col, row))));
+        entry->set_Table_Id(declarations.Get_Cell_AsText(Decl_Table_Id_Col, row));
+        entry->Logical_Name().Assign(declarations.Get_Cell_AsText(Decl_AName_Col, row),
+                                     declarations.Get_Cell_AsText(Decl_LName_Col, row));
+        entry->set_Dict_Id(declarations.Get_Cell_AsText(Decl_Dict_Col, row));
+        entry->Has_Separate_DB = declarations.Get_Cell_AsLogic(Decl_Separate_DB_Col, row);
+        if (declarations.Get_Col_Index(Decl_Visible_Col) >= 0)
+            entry->Visible = declarations.Get_Cell_AsLogic(Decl_Visible_Col, row);
+        entry->set_Module_Id(declarations.Get_Cell_AsText(Decl_Module_Col, row));
         Table_Registry().Add(entry);
     }
     Register_Table_Info_Module(this, Logic_False);

@@ -2,7 +2,7 @@
 // DS_DISTR_TBL ...) as an O_Table_Info, which carries what finds the physical table (module,
 // database kind, table id, naming type, own connection data) and a few descriptive attributes.
 //
-// The modules declare their tables as lists of T_Table_Declaration; each list becomes one table
+// Each module declares its tables as rows of a data table; each such table becomes one table
 // module (O_Table_Module) whose entries enter the registry. A module that is detached hands its
 // entries over to the registry, which keeps them until Table_Registry_End. Names and table ids in
 // the registry are upper case; a logical name stands there at most once.
@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "core/bilingual_texts.h"
+#include "core/data_table.h"
 #include "core/descriptors.h"
 #include "core/enumerations.h"
 #include "core/field_records.h"
@@ -150,7 +151,23 @@ public:
     O_Table_Info* Get_By_Name_Or_Id(std::string_view text) const;
 };
 
-// How a module declares one table.
+// The columns of a module's table declarations: one row per table, named as the stored table
+// registry names them. DB_TYPE holds the kind's digit ("0" configuration, "1" data, "3" system
+// ...), IS_VISIBLE and HAS_SEPARATE_DB logic values; an empty MODULE_ID means the module's own.
+constexpr std::string_view Decl_Name_Col = "TABLE_INFO_NAME";
+constexpr std::string_view Decl_Module_Col = "MODULE_ID";
+constexpr std::string_view Decl_Dict_Col = "DICT_ID";
+constexpr std::string_view Decl_DB_Type_Col = "DB_TYPE";
+constexpr std::string_view Decl_Table_Id_Col = "TABLE_ID";
+constexpr std::string_view Decl_Visible_Col = "IS_VISIBLE";
+constexpr std::string_view Decl_AName_Col = "ANAME";
+constexpr std::string_view Decl_LName_Col = "LNAME";
+constexpr std::string_view Decl_Separate_DB_Col = "HAS_SEPARATE_DB";
+
+// An empty declarations table with the columns above.
+std::unique_ptr<O_Data_Table> New_Table_Declarations();
+
+// One declaration, as a row to add to a declarations table.
 struct T_Table_Declaration {
     std::string Name{};
     T_DB_TYPE DB_Type = DATA_DB_TYPE;
@@ -162,12 +179,14 @@ struct T_Table_Declaration {
     std::string Module_Id{};  // empty: the module's own id
     T_Logic Visible = Logic_True;
 };
+void Add_Table_Declaration(O_Data_Table& declarations, const T_Table_Declaration& table);
 
 // The table declarations of one module: its company info and the entries it owns until it is
-// detached. Creating it registers its entries and the module itself.
+// detached. Creating it makes one entry per row of the declarations table, registers the entries
+// and the module itself.
 class O_Table_Module : public Object {
 public:
-    O_Table_Module(std::string_view module_id, const std::vector<T_Table_Declaration>& tables);
+    O_Table_Module(std::string_view module_id, const O_Data_Table& declarations);
     ~O_Table_Module() override;
     O_Table_Module(const O_Table_Module&) = delete;
     O_Table_Module& operator=(const O_Table_Module&) = delete;
@@ -181,7 +200,6 @@ public:
     void Forget(O_Table_Info* entry);
 
 private:
-
     O_Comp_Info f_comp_info;
     std::vector<O_Table_Info*> f_entries;  // owned
 };

@@ -9,6 +9,14 @@
 namespace qzv {
 namespace {
 
+// A table module from declaration rows.
+std::unique_ptr<O_Table_Module> Module_Of(std::string_view module_id,
+                                          std::initializer_list<T_Table_Declaration> tables) {
+    auto declarations = New_Table_Declarations();
+    for (const T_Table_Declaration& table : tables) Add_Table_Declaration(*declarations, table);
+    return std::make_unique<O_Table_Module>(module_id, *declarations);
+}
+
 class Physical_Names : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -16,17 +24,16 @@ protected:
         Default_Session_Id() = "PHYS1";
         Open_Basic_Session("PHYS1");
         Set_Session_Comp_Id("PHYS1", "001");
-        module = std::make_unique<O_Table_Module>(
-            "DS", std::vector<T_Table_Declaration>{
-                      {.Name = "S_SYS_TABLE_TBL", .DB_Type = SYS_DB_TYPE, .Table_Id = "STB"},
-                      {.Name = "S_CONFIG_TBL", .DB_Type = CONFIG_DB_TYPE, .Table_Id = "00"},
-                      {.Name = "EMP_MASTER", .DB_Type = DATA_DB_TYPE, .Table_Id = "70",
-                       .Module_Id = "HR"},
-                      {.Name = "PA_TBL", .DB_Type = HISTORY_DB_TYPE, .Table_Id = "P1",
-                       .Module_Id = "PA"},
-                      {.Name = "DS_DISTR_TBL", .DB_Type = DATA_DB_TYPE, .Table_Id = "AZ1"},
-                      {.Name = "NO_ID_TBL", .DB_Type = DATA_DB_TYPE},
-                  });
+        module = Module_Of("DS", {
+            {.Name = "S_SYS_TABLE_TBL", .DB_Type = SYS_DB_TYPE, .Table_Id = "STB"},
+            {.Name = "S_CONFIG_TBL", .DB_Type = CONFIG_DB_TYPE, .Table_Id = "00"},
+            {.Name = "EMP_MASTER", .DB_Type = DATA_DB_TYPE, .Table_Id = "70",
+             .Module_Id = "HR"},
+            {.Name = "PA_TBL", .DB_Type = HISTORY_DB_TYPE, .Table_Id = "P1",
+             .Module_Id = "PA"},
+            {.Name = "DS_DISTR_TBL", .DB_Type = DATA_DB_TYPE, .Table_Id = "AZ1"},
+            {.Name = "NO_ID_TBL", .DB_Type = DATA_DB_TYPE},
+        });
     }
     void TearDown() override {
         module.reset();

@@ -11,20 +11,27 @@
 namespace qzv {
 namespace {
 
+// A table module from declaration rows.
+std::unique_ptr<O_Table_Module> Module_Of(std::string_view module_id,
+                                          std::initializer_list<T_Table_Declaration> tables) {
+    auto declarations = New_Table_Declarations();
+    for (const T_Table_Declaration& table : tables) Add_Table_Declaration(*declarations, table);
+    return std::make_unique<O_Table_Module>(module_id, *declarations);
+}
+
 class Table_Registry_Test : public ::testing::Test {
 protected:
     void SetUp() override { Table_Registry_Start(); }
     void TearDown() override { Table_Registry_End(); }
 
     std::unique_ptr<O_Table_Module> Make_Module() {
-        return std::make_unique<O_Table_Module>(
-            "DS", std::vector<T_Table_Declaration>{
-                      {.Name = "ds_distr_tbl", .DB_Type = DATA_DB_TYPE, .Table_Id = "az1",
-                       .AText = "موزعين", .LText = "Distributors", .Dict_Id = "ds_distr"},
-                      {.Name = "S_SYS_TABLE_TBL", .DB_Type = SYS_DB_TYPE, .Table_Id = "STB"},
-                      {.Name = "EMP_MASTER", .DB_Type = DATA_DB_TYPE, .Table_Id = "70",
-                       .Module_Id = "HR"},
-                  });
+        return Module_Of("DS", {
+            {.Name = "ds_distr_tbl", .DB_Type = DATA_DB_TYPE, .Table_Id = "az1",
+             .AText = "موزعين", .LText = "Distributors", .Dict_Id = "ds_distr"},
+            {.Name = "S_SYS_TABLE_TBL", .DB_Type = SYS_DB_TYPE, .Table_Id = "STB"},
+            {.Name = "EMP_MASTER", .DB_Type = DATA_DB_TYPE, .Table_Id = "70",
+             .Module_Id = "HR"},
+        });
     }
 };
 
@@ -135,11 +142,29 @@ TEST_F(Table_Registry_Test, DetachedEntriesSurviveTheModule) {
     EXPECT_EQ(distr->Module_Id(), "DS");  // kept, though the company info went with the module
     EXPECT_EQ(distr->Comp_Info(), nullptr);
 
-    auto owned = std::make_unique<O_Table_Module>(
-        "GL", std::vector<T_Table_Declaration>{{.Name = "GL_ACC_TBL", .Table_Id = "G1"}});
+    auto owned = Module_Of("GL", {{.Name = "GL_ACC_TBL", .Table_Id = "G1"}});
     EXPECT_NE(Table_Info_By_Name("GL_ACC_TBL"), nullptr);
     owned.reset();
     EXPECT_EQ(Table_Info_By_Name("GL_ACC_TBL"), nullptr);  // freed with its module
+}
+
+TEST_F(Table_Registry_Test, DeclarationsTableFilledByHand) {
+    O_Data_Table declarations;  // only the columns a module needs
+    declarations.Add_text_Column("TABLE_INFO_NAME");
+    declarations.Add_text_Column("DB_TYPE");
+    declarations.Add_text_Column("TABLE_ID");
+    declarations.Add_Empty_Row();
+    declarations.Set_Cell_AsText("TABLE_INFO_NAME", 0, "s_param_tbl");
+    declarations.Set_Cell_AsText("DB_TYPE", 0, "3");
+    declarations.Set_Cell_AsText("TABLE_ID", 0, "prm");
+    O_Table_Module module("SYS", declarations);
+    ASSERT_EQ(module.Count(), 1);
+    O_Table_Info* entry = Table_Info_By_Name("S_PARAM_TBL");
+    ASSERT_EQ(entry, module.Entry(0));
+    EXPECT_EQ(entry->DB_Type(), SYS_DB_TYPE);
+    EXPECT_EQ(entry->Table_Id(), "PRM");
+    EXPECT_EQ(entry->Visible, '1');
+    EXPECT_EQ(entry->Comp_Info(), &module.Comp_Info());
 }
 
 TEST_F(Table_Registry_Test, TableExistsIsCachedInSingleSessionMode) {

@@ -75,7 +75,9 @@ TEST(DictEntries, AssignCopiesAndMarksModuleAssigned) {
 
     Table_Registry_Start();
     EXPECT_EQ(to.Table_Info(), nullptr);
-    O_Table_Module module("GL", {{.Name = "GL_ACC_TBL", .Table_Id = "G1"}});
+    auto declarations = New_Table_Declarations();
+    Add_Table_Declaration(*declarations, {.Name = "GL_ACC_TBL", .Table_Id = "G1"});
+    O_Table_Module module("GL", *declarations);
     EXPECT_EQ(to.Table_Info(), Table_Info_By_Name("GL_ACC_TBL"));
     Table_Registry_End();
 }
