@@ -74,8 +74,8 @@ O_Cell_Data::O_Cell_Data(T_Data_Type data_type, T_Logic single_value)
 }
 
 void O_Cell_Data::clear() {
-    for (O_Value* value : {FBuffer_Latin.get(), FOld_value_Latin.get(), FBuffer_Arab.get(),
-                           FOld_Value_Arab.get()})
+    for (O_Value* value :
+         {FBuffer_Latin.get(), FOld_value_Latin.get(), FBuffer_Arab.get(), FOld_Value_Arab.get()})
         if (value) value->Clear();
 }
 
@@ -94,8 +94,8 @@ void O_Cell_Data::Assign(O_Cell_Data& other) {
 }
 
 void O_Cell_Data::Set_Data_Type(T_Data_Type data_type) {
-    for (O_Value* value : {FBuffer_Latin.get(), FOld_value_Latin.get(), FBuffer_Arab.get(),
-                           FOld_Value_Arab.get()})
+    for (O_Value* value :
+         {FBuffer_Latin.get(), FOld_value_Latin.get(), FBuffer_Arab.get(), FOld_Value_Arab.get()})
         if (value) value->set_Data_Type(data_type);
 }
 

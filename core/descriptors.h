@@ -43,7 +43,12 @@ private:
 
 // Kinds of business classes and of their structure.
 enum T_Class_Type : int {
-    OBJECT_CLASS, PROPERTY_CLASS, SLAVE_CLASS, CLASS_CLASS, BASIC_CLASS, MASTER_CLASS,
+    OBJECT_CLASS,
+    PROPERTY_CLASS,
+    SLAVE_CLASS,
+    CLASS_CLASS,
+    BASIC_CLASS,
+    MASTER_CLASS,
     MASTER_DETAIL_CLASS
 };
 enum T_Class_Struct : int { PROPERTY_STRUCT, COMPOUND_STRUCT };

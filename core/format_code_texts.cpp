@@ -25,14 +25,17 @@ std::string Head(const Chars& chars, int n) {
 }
 
 // The character after c in code order; with nine_to_a, '9' is followed by 'A'.
-char32_t Next_Code_Char(char32_t c, bool nine_to_a) { return nine_to_a && c == U'9' ? U'A' : c + 1; }
+char32_t Next_Code_Char(char32_t c, bool nine_to_a) {
+    return nine_to_a && c == U'9' ? U'A' : c + 1;
+}
 
 // Replaces the last character of the first n characters by its next code value.
 std::string Step_Head(std::string_view code, int n, bool nine_to_a) {
     Chars chars = To_Chars(code);
     n = std::min(n, static_cast<int>(chars.size()));
     if (n <= 0) return std::string(code);
-    chars[static_cast<std::size_t>(n - 1)] = Next_Code_Char(chars[static_cast<std::size_t>(n - 1)], nine_to_a);
+    chars[static_cast<std::size_t>(n - 1)] =
+        Next_Code_Char(chars[static_cast<std::size_t>(n - 1)], nine_to_a);
     return To_Text(chars);
 }
 
@@ -45,7 +48,9 @@ T_Logic Is_Numeric_Mask(std::string_view mask) {
 
 // ---- normalising ----
 
-std::string O_Format_Base::Adjust_Format_Text(std::string_view text) { return Adjust_Text(text, true); }
+std::string O_Format_Base::Adjust_Format_Text(std::string_view text) {
+    return Adjust_Text(text, true);
+}
 
 std::string O_Format_Base::Adjust_Text(std::string_view text, bool dictionary_rules) {
     const int segments = Segments().Count();
@@ -140,8 +145,8 @@ T_Logic O_Format_Base::Is_Father(std::string_view father, std::string_view son) 
 T_Logic O_Format_Base::Is_Ancestor(std::string_view father, std::string_view son) const {
     const int lf = Get_Level(father);
     const int ls = Get_Level(son);
-    return Bool_To_Logic(Get_Net_Text(Level_Text(father, lf)) == Get_Net_Text(Level_Text(son, lf)) &&
-                         ls >= lf);
+    return Bool_To_Logic(
+        Get_Net_Text(Level_Text(father, lf)) == Get_Net_Text(Level_Text(son, lf)) && ls >= lf);
 }
 
 std::string O_Format_Base::Next_ID_At_Same_Level(std::string_view code) const {
@@ -153,7 +158,9 @@ std::string O_Format_Base::Next_ID_Of(std::string_view code, bool check_blank) c
     return Step_Head(code, Level_Length(Get_Level(code)), true);
 }
 
-std::string O_Format_Base::First_Son(std::string_view code) const { return First_Son_Of(code, true); }
+std::string O_Format_Base::First_Son(std::string_view code) const {
+    return First_Son_Of(code, true);
+}
 
 std::string O_Format_Base::First_Son_Of(std::string_view code, bool check_blank) const {
     if (check_blank && Is_Empty_Text(code)) return std::string(code);
@@ -180,7 +187,8 @@ std::string O_Format_Base::Get_Format_Net_Text(std::string_view code) const {
     int i = std::min(Length(), static_cast<int>(chars.size()));
     for (; i >= 1; --i) {
         const char32_t c = chars[static_cast<std::size_t>(i - 1)];
-        char32_t m = i <= static_cast<int>(mask.size()) ? mask[static_cast<std::size_t>(i - 1)] : U'c';
+        char32_t m =
+            i <= static_cast<int>(mask.size()) ? mask[static_cast<std::size_t>(i - 1)] : U'c';
         if (pad && m == U'c') m = U'9';
         const bool filler = (m == U'9' && c == U'0') || (m == U'c' && c == U' ');
         if (!filler && c != m) break;
@@ -210,7 +218,9 @@ std::string O_Format_Base::Get_Search_Net_Text(std::string_view code) const {
 
 // ---- search patterns ----
 
-std::string O_Format_Base::Get_Search_Text(std::string_view code) { return Search_Text_Of(code, true); }
+std::string O_Format_Base::Get_Search_Text(std::string_view code) {
+    return Search_Text_Of(code, true);
+}
 
 std::string O_Format_Base::Search_Text_Of(std::string_view code, bool keep_typed) {
     const Chars mask = To_Chars(Get_Edit_Format());
@@ -285,7 +295,8 @@ void O_Format_Base::text_levels2stringlist(std::string_view code, Text_Lines& li
     std::size_t pos = 0;
     for (int level = 1; level <= Max_levels(); ++level) {
         const int width = Level_Width(level);
-        std::string part = pos < chars.size() ? To_Text(chars.substr(pos, static_cast<std::size_t>(width))) : "";
+        std::string part =
+            pos < chars.size() ? To_Text(chars.substr(pos, static_cast<std::size_t>(width))) : "";
         pos += static_cast<std::size_t>(width);
         list.add(pad ? Pad_Left(part, "0", width) : part);
     }
@@ -368,13 +379,17 @@ void O_Format::Assign_Level_Text(std::string_view code) {
     for (int level = 1; level <= std::min(Max_levels(), Max_Format_Level); ++level) {
         const auto start = static_cast<std::size_t>(Get_Level_Start_Pos(level) - 1);
         FLevels.Rec(level).Text =
-            start < chars.size() ? To_Text(chars.substr(start, static_cast<std::size_t>(Level_Width(level)))) : "";
+            start < chars.size()
+                ? To_Text(chars.substr(start, static_cast<std::size_t>(Level_Width(level))))
+                : "";
     }
 }
 
 // ---- O_DLL_Dict_Format: the module-side rules ----
 
-std::string O_DLL_Dict_Format::Adjust_Format_Text(std::string_view text) { return Adjust_Text(text, false); }
+std::string O_DLL_Dict_Format::Adjust_Format_Text(std::string_view text) {
+    return Adjust_Text(text, false);
+}
 
 std::string O_DLL_Dict_Format::Level_Text(std::string_view code, int level) const {
     return Level_Text_Of(code, level, false);
@@ -387,7 +402,9 @@ std::string O_DLL_Dict_Format::Get_Search_Net_Text(std::string_view code) const 
     return std::string(code);
 }
 
-std::string O_DLL_Dict_Format::Get_Search_Text(std::string_view code) { return Search_Text_Of(code, false); }
+std::string O_DLL_Dict_Format::Get_Search_Text(std::string_view code) {
+    return Search_Text_Of(code, false);
+}
 
 T_Logic O_DLL_Dict_Format::Is_Ancestor(std::string_view father, std::string_view son) const {
     const int lf = Get_Level(father);
@@ -398,6 +415,8 @@ std::string O_DLL_Dict_Format::Next_ID_At_Same_Level(std::string_view code) cons
     return Next_ID_Of(code, false);
 }
 
-std::string O_DLL_Dict_Format::First_Son(std::string_view code) const { return First_Son_Of(code, false); }
+std::string O_DLL_Dict_Format::First_Son(std::string_view code) const {
+    return First_Son_Of(code, false);
+}
 
 }  // namespace qzv

@@ -43,10 +43,17 @@ std::string Get_Table_Base_Name(std::string_view session_id, const O_Table_Info*
         return Compose_Table_Name("00", "000", entry->DB_Type(), entry->Table_Id());
     std::string module_part;
     switch (entry->Name_type) {
-        case ntnone: module_part = Module_Sig_Of(entry->Module_Id()); break;
-        case ntNoModule: break;
-        case ntDefault_module: module_part = "00"; break;
-        case ntGeneric_module: module_part = "XX"; break;
+        case ntnone:
+            module_part = Module_Sig_Of(entry->Module_Id());
+            break;
+        case ntNoModule:
+            break;
+        case ntDefault_module:
+            module_part = "00";
+            break;
+        case ntGeneric_module:
+            module_part = "XX";
+            break;
     }
     return Compose_Table_Name(module_part, Get_Table_Comp_Part(session_id, entry), entry->DB_Type(),
                               entry->Table_Id());

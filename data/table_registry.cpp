@@ -178,7 +178,8 @@ O_Table_Module::O_Table_Module(std::string_view module_id, const O_Data_Table& d
         f_entries.push_back(entry);
         entry->set_Name(declarations.Get_Cell_AsText(Decl_Name_Col, row));
         entry->set_Comp_Info(&f_comp_info);
-        entry->SetDB_Type(Text_To_DB_Type(Trim_Text(declarations.Get_Cell_AsText(Decl_DB_Type_Col, row))));
+        entry->SetDB_Type(
+            Text_To_DB_Type(Trim_Text(declarations.Get_Cell_AsText(Decl_DB_Type_Col, row))));
         entry->set_Table_Id(declarations.Get_Cell_AsText(Decl_Table_Id_Col, row));
         entry->Logical_Name().Assign(declarations.Get_Cell_AsText(Decl_AName_Col, row),
                                      declarations.Get_Cell_AsText(Decl_LName_Col, row));
@@ -275,7 +276,8 @@ O_Table_Info* Table_Info_By_Module_And_Id(std::string_view module_id, std::strin
 }
 
 O_Table_Info* Get_Table_Info(std::string_view, std::string_view name) {
-    if (Is_Empty_Text(name) || Missing_Table_Names().index_of(Upper_Text(name)) >= 0) return nullptr;
+    if (Is_Empty_Text(name) || Missing_Table_Names().index_of(Upper_Text(name)) >= 0)
+        return nullptr;
     return Table_Info_By_Name(name);
 }
 

@@ -57,7 +57,9 @@ public:
     O_Table_Info* Owner() const { return f_owner; }
     // A new item, its order the number of items held before it.
     O_Table_Field_Item* Add();
-    O_Table_Field_Item* Item(int index) const { return static_cast<O_Table_Field_Item*>(get_obj(index)); }
+    O_Table_Field_Item* Item(int index) const {
+        return static_cast<O_Table_Field_Item*>(get_obj(index));
+    }
     // Visits every item; there is nothing to load into them.
     void Load_from_Dict();
 

@@ -83,7 +83,8 @@ void O_Dict::Dict_Filter(std::string_view alias, T_Logic disable_prefix, std::st
         const O_Fld* key = keys->Get(i);
         const std::string value = key->AsText();
         if (value.empty()) continue;
-        text = Join_Condition(text, " AND ", prefix + key->Fld_Name() + " = " + Sql_Text_Literal(value));
+        text = Join_Condition(text, " AND ",
+                              prefix + key->Fld_Name() + " = " + Sql_Text_Literal(value));
     }
     if (disable_prefix != Logic_True && F_Prefix_Dict && F_Prefix_Dict != this) {
         std::string prefix_filter;

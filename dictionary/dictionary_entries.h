@@ -58,11 +58,11 @@ public:
     std::string F_Comp_Id;
     std::string f_session_id;
     std::string F_Master_Dict_Id;
-    std::string F_Table_Name;      // logical name of the master table
-    Text_Lines F_Fld_Names;        // the key columns, the code column last
-    Text_Lines F_Init_Value;       // parts of the initial value of the leading key fields
+    std::string F_Table_Name;  // logical name of the master table
+    Text_Lines F_Fld_Names;    // the key columns, the code column last
+    Text_Lines F_Init_Value;   // parts of the initial value of the leading key fields
     std::string F_Distr_Fld_Name;
-    std::string F_Extra_Filter;    // SQL condition added to every filter of the entry
+    std::string F_Extra_Filter;  // SQL condition added to every filter of the entry
     std::string F_Level_Fld_Name;
     std::string F_Date_Fld_Name;
     std::string F_Extra_Data;

@@ -95,8 +95,8 @@ O_Dict* Get_Dict_By_Id(std::string_view session_id, std::string_view dict_id) {
     return lists.add_comp_dict(comp_id, entry.release());
 }
 
-void Add_Dict_Filter(std::string_view session_id, std::string_view dict_id,
-                     std::string_view alias, Text_Lines& lines) {
+void Add_Dict_Filter(std::string_view session_id, std::string_view dict_id, std::string_view alias,
+                     Text_Lines& lines) {
     if (Is_Empty_Text(dict_id)) return;
     O_Dict* dict = Get_Dict_By_Id(session_id, dict_id);
     if (!dict) return;

@@ -42,7 +42,9 @@ public:
 
     // Empties every company list, freeing its entries, then frees the company lists.
     void clear_dict_lists();
-    O_comp_Dict_List* Get_Item(int index) const { return static_cast<O_comp_Dict_List*>(get_obj(index)); }
+    O_comp_Dict_List* Get_Item(int index) const {
+        return static_cast<O_comp_Dict_List*>(get_obj(index));
+    }
     // The company list of the id, created empty and appended when missing.
     O_comp_Dict_List* get_comp_list(std::string_view comp_id);
     // Adds the entry to the company list and gives it back.
@@ -67,7 +69,7 @@ O_Dict* Get_Dict_By_Id(std::string_view session_id, std::string_view dict_id);
 
 // Appends the dictionary's filter for the alias as one line ("And " in front when the list holds
 // lines already); nothing for a blank or unknown id or an empty filter.
-void Add_Dict_Filter(std::string_view session_id, std::string_view dict_id,
-                     std::string_view alias, Text_Lines& lines);
+void Add_Dict_Filter(std::string_view session_id, std::string_view dict_id, std::string_view alias,
+                     Text_Lines& lines);
 
 }  // namespace qzv

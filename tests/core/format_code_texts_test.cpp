@@ -27,8 +27,11 @@ TEST_F(Three_Levels, AdjustFormatText) {
         const char* in;
         const char* out;
     } cases[] = {
-        {"01", "01-000-0000"},        {"00", "00-000-0000"},       {"", "00-000-0000"},
-        {" 01-2", "01-200-0000"},     {"01-002-0003", "01-002-0003"},
+        {"01", "01-000-0000"},
+        {"00", "00-000-0000"},
+        {"", "00-000-0000"},
+        {" 01-2", "01-200-0000"},
+        {"01-002-0003", "01-002-0003"},
         {"01-002-0003-9", "01-002-0003-9"},  // longer than the mask: kept
     };
     for (const Case& c : cases) EXPECT_EQ(f.Adjust_Format_Text(c.in), c.out) << c.in;
@@ -150,7 +153,9 @@ TEST(FormatCodeTexts, FormatNetTextWithMaskIsTheHead) {
         const char* code;
         const char* net;
     } cases[] = {
-        {"AB-1200", "AB-12"}, {"AB-0000", "AB"}, {"AB-0001", "AB-0001"},
+        {"AB-1200", "AB-12"},
+        {"AB-0000", "AB"},
+        {"AB-0001", "AB-0001"},
         {"AB-12", "AB-12"},
     };
     O_Format f;
@@ -191,10 +196,10 @@ TEST(FormatCodeTexts, EmptinessByDataType) {
         const char* code;
         T_Logic empty;
     } cases[] = {
-        {IS_TEXT, "  ", '1'},     {IS_TEXT, "000", '1'},      {IS_TEXT, "0A0", '0'},
-        {IS_NUMBER, "0.00", '1'}, {IS_NUMBER, "2", '0'},      {IS_DATE, "0000-00-00", '1'},
+        {IS_TEXT, "  ", '1'},         {IS_TEXT, "000", '1'},      {IS_TEXT, "0A0", '0'},
+        {IS_NUMBER, "0.00", '1'},     {IS_NUMBER, "2", '0'},      {IS_DATE, "0000-00-00", '1'},
         {IS_DATE, "2024-01-01", '0'}, {IS_TIME, "00:00:00", '1'}, {IS_TIME, "00:00:01", '0'},
-        {IS_LOGIC, "0", '1'},     {IS_LOGIC, "1", '0'},       {IS_MEMO, "0", '0'},
+        {IS_LOGIC, "0", '1'},         {IS_LOGIC, "1", '0'},       {IS_MEMO, "0", '0'},
     };
     for (const Case& c : cases) {
         f.set_Data_Type(c.type);

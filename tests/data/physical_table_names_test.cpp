@@ -24,16 +24,19 @@ protected:
         Default_Session_Id() = "PHYS1";
         Open_Basic_Session("PHYS1");
         Set_Session_Comp_Id("PHYS1", "001");
-        module = Module_Of("DS", {
-            {.Name = "S_SYS_TABLE_TBL", .DB_Type = SYS_DB_TYPE, .Table_Id = "STB"},
-            {.Name = "S_CONFIG_TBL", .DB_Type = CONFIG_DB_TYPE, .Table_Id = "00"},
-            {.Name = "EMP_MASTER", .DB_Type = DATA_DB_TYPE, .Table_Id = "70",
-             .Module_Id = "HR"},
-            {.Name = "PA_TBL", .DB_Type = HISTORY_DB_TYPE, .Table_Id = "P1",
-             .Module_Id = "PA"},
-            {.Name = "DS_DISTR_TBL", .DB_Type = DATA_DB_TYPE, .Table_Id = "AZ1"},
-            {.Name = "NO_ID_TBL", .DB_Type = DATA_DB_TYPE},
-        });
+        module = Module_Of(
+            "DS",
+            {
+                {.Name = "S_SYS_TABLE_TBL", .DB_Type = SYS_DB_TYPE, .Table_Id = "STB"},
+                {.Name = "S_CONFIG_TBL", .DB_Type = CONFIG_DB_TYPE, .Table_Id = "00"},
+                {.Name = "EMP_MASTER",
+                 .DB_Type = DATA_DB_TYPE,
+                 .Table_Id = "70",
+                 .Module_Id = "HR"},
+                {.Name = "PA_TBL", .DB_Type = HISTORY_DB_TYPE, .Table_Id = "P1", .Module_Id = "PA"},
+                {.Name = "DS_DISTR_TBL", .DB_Type = DATA_DB_TYPE, .Table_Id = "AZ1"},
+                {.Name = "NO_ID_TBL", .DB_Type = DATA_DB_TYPE},
+            });
     }
     void TearDown() override {
         module.reset();
@@ -54,10 +57,14 @@ TEST_F(Physical_Names, Examples) {
         const char* comp;
         const char* name;
     } cases[] = {
-        {"S_SYS_TABLE_TBL", "001", "A00003STB"}, {"S_SYS_TABLE_TBL", "036", "A00003STB"},
-        {"S_CONFIG_TBL", "001", "A0000000"},     {"EMP_MASTER", "001", "AHR01170"},
-        {"EMP_MASTER", "010", "AHR0A170"},       {"EMP_MASTER", "036", "AHR10170"},
-        {"PA_TBL", "002", "AHR024P1"},           {"DS_DISTR_TBL", "000", "ADS001AZ1"},
+        {"S_SYS_TABLE_TBL", "001", "A00003STB"},
+        {"S_SYS_TABLE_TBL", "036", "A00003STB"},
+        {"S_CONFIG_TBL", "001", "A0000000"},
+        {"EMP_MASTER", "001", "AHR01170"},
+        {"EMP_MASTER", "010", "AHR0A170"},
+        {"EMP_MASTER", "036", "AHR10170"},
+        {"PA_TBL", "002", "AHR024P1"},
+        {"DS_DISTR_TBL", "000", "ADS001AZ1"},
         {"NO_ID_TBL", "001", ""},
     };
     for (const Case& c : cases) {

@@ -25,13 +25,20 @@ protected:
     void TearDown() override { Table_Registry_End(); }
 
     std::unique_ptr<O_Table_Module> Make_Module() {
-        return Module_Of("DS", {
-            {.Name = "ds_distr_tbl", .DB_Type = DATA_DB_TYPE, .Table_Id = "az1",
-             .AText = "موزعين", .LText = "Distributors", .Dict_Id = "ds_distr"},
-            {.Name = "S_SYS_TABLE_TBL", .DB_Type = SYS_DB_TYPE, .Table_Id = "STB"},
-            {.Name = "EMP_MASTER", .DB_Type = DATA_DB_TYPE, .Table_Id = "70",
-             .Module_Id = "HR"},
-        });
+        return Module_Of("DS",
+                         {
+                             {.Name = "ds_distr_tbl",
+                              .DB_Type = DATA_DB_TYPE,
+                              .Table_Id = "az1",
+                              .AText = "موزعين",
+                              .LText = "Distributors",
+                              .Dict_Id = "ds_distr"},
+                             {.Name = "S_SYS_TABLE_TBL", .DB_Type = SYS_DB_TYPE, .Table_Id = "STB"},
+                             {.Name = "EMP_MASTER",
+                              .DB_Type = DATA_DB_TYPE,
+                              .Table_Id = "70",
+                              .Module_Id = "HR"},
+                         });
     }
 };
 
