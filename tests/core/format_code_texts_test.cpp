@@ -253,6 +253,28 @@ TEST(FormatCodeTexts, TextPrefixTakesThePrefixLength) {
     EXPECT_EQ(f.Get_Text_Prefix("", "LONGPREFIX", "S20"), "");
 }
 
+TEST(FormatCodeTexts, SegmentsNetTexts) {
+    O_Format f;
+    f.set_Separator("-");
+    for (int size : {3, 4}) {
+        auto segment = std::make_unique<O_Segment>();
+        segment->Dict_Format().set_Length(size);
+        f.Segments().Add_Segment(std::move(segment));
+    }
+    EXPECT_EQ(f.Get_Net_Text("AB1-0000"), "AB1-0000");
+    EXPECT_EQ(f.Get_Search_Net_Text("AB1-0000"), "AB1");
+    EXPECT_EQ(f.Get_Search_Net_Text("000-0/00"), "000-0/00");  // nothing else left: whole code
+    O_Format one;
+    one.set_Length(4);
+    one.set_Pad_Zero('1');
+    Text_Lines parts;
+    one.text_levels2stringlist("12", parts);
+    one.text2stringlist("12", parts);
+    ASSERT_EQ(parts.count(), 2);
+    EXPECT_EQ(parts[0], "0012");
+    EXPECT_EQ(parts[1], "12");
+}
+
 TEST(FormatCodeTexts, NumericMask) {
     EXPECT_EQ(Is_Numeric_Mask("999"), '1');
     EXPECT_EQ(Is_Numeric_Mask("99-9"), '0');
