@@ -1,0 +1,204 @@
+// Small descriptive classes that the table registries, grids and forms build on: the company and
+// module of a table module (O_Comp_Info), the per-cell data of the data-entry grid, the stored
+// descriptions of the menu entry and dictionary entry a data-entry form adds, a base for business
+// classes, and two helpers (a folder's files, bilingual list-item lines).
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "core/code_formats.h"
+#include "core/colors_and_fonts.h"
+#include "core/enumerations.h"
+#include "core/object_lists.h"
+#include "core/text_search.h"
+#include "core/typed_values.h"
+
+namespace qzv {
+
+// The company and module of the table module that carries it. The company id is asked of the
+// event when one is set, else the stored id, else the current session's company.
+class O_Comp_Info : public Object {
+public:
+    O_Comp_Info() = default;
+
+    void Assign(const O_Comp_Info& other);
+    // Run-time reading: the event's answer for the stored id, else the stored id, else the
+    // company of the current basic session when the stored id is empty.
+    std::string Comp_Id() const;
+    void set_Comp_Id(std::string_view id) { F_Comp_Id = std::string(id); }
+    const std::string& Module_Id() const { return F_Module_Id; }
+    void set_Module_Id(std::string_view id) { F_Module_Id = std::string(id); }
+    const T_Text_Event& Get_Comp_Event() const { return F_Get_Comp_Event; }
+    void set_Get_Comp_Event(T_Text_Event event) { F_Get_Comp_Event = std::move(event); }
+    T_Logic Empty_Module_Id() const { return Bool_To_Logic(F_Module_Id.empty()); }
+    T_Logic Empty_Comp_Id() const { return Bool_To_Logic(F_Comp_Id.empty()); }
+
+private:
+    std::string F_Comp_Id;
+    std::string F_Module_Id;
+    T_Text_Event F_Get_Comp_Event;
+};
+
+// Kinds of business classes and of their structure.
+enum T_Class_Type : int {
+    OBJECT_CLASS,
+    PROPERTY_CLASS,
+    SLAVE_CLASS,
+    CLASS_CLASS,
+    BASIC_CLASS,
+    MASTER_CLASS,
+    MASTER_DETAIL_CLASS
+};
+enum T_Class_Struct : int { PROPERTY_STRUCT, COMPOUND_STRUCT };
+
+// Base for business classes.
+class O_Object : public Object {
+public:
+    O_Object() = default;
+
+    std::string Class_Id;
+    T_Class_Type Class_Type = OBJECT_CLASS;
+    T_Class_Struct Class_Struct = PROPERTY_STRUCT;
+    O_Object* OOwner = nullptr;
+    std::string Module_Id;
+    std::string Comp_Id;
+};
+
+// State of one grid cell: active, changed, colour, dictionary and its own code format.
+class O_Cell_Info : public Object {
+public:
+    O_Cell_Info() { init_data(); }
+    ~O_Cell_Info() override;
+    O_Cell_Info(const O_Cell_Info&) = delete;
+    O_Cell_Info& operator=(const O_Cell_Info&) = delete;
+
+    // The cell's format, created empty on first read.
+    O_Format& Cell_Format();
+    bool Has_Cell_Format() const { return FCell_Format != nullptr; }
+    // Copies the given format into the cell's format.
+    void set_Cell_Format(const O_Format& format);
+    long double buffer_asnum() const;
+    void set_buffer_asnum(long double number);
+    // Copies active, changed and colour, and the format (freed when the other has none).
+    void Assign(const O_Cell_Info& other);
+
+    T_Logic FActive = Logic_True;
+    T_Logic FChanged = Logic_False;
+    TColor FColor = clNone;
+    std::string FDict_Id;
+    T_Control_Mode FCell_Mode = CONTROL_IS_UNKNOWN;
+    Object* f_dict = nullptr;  // the cell's dictionary entry, not owned
+    std::string f_session_id;
+    std::string f_text_buffer;
+
+private:
+    void init_data();
+
+    std::unique_ptr<O_Format> FCell_Format;
+};
+
+// The values of one grid row's cell: current and pre-edit values, per language unless the cell
+// holds a single value for both.
+class O_Cell_Data : public Object {
+public:
+    O_Cell_Data(T_Data_Type data_type, T_Logic single_value);
+    O_Cell_Data(const O_Cell_Data&) = delete;
+    O_Cell_Data& operator=(const O_Cell_Data&) = delete;
+
+    T_Logic Single_Value() const { return F_Single_Value; }
+    O_Value& Buffer_Latin() { return *FBuffer_Latin; }
+    O_Value& Old_Value_Latin() { return *FOld_value_Latin; }
+    // The Arabic value, or the Latin one when the cell holds a single value.
+    O_Value& Buffer_Arab() { return FBuffer_Arab ? *FBuffer_Arab : *FBuffer_Latin; }
+    O_Value& Old_Value_Arab() { return FOld_Value_Arab ? *FOld_Value_Arab : *FOld_value_Latin; }
+    O_Cell_Info& Cell_Info() { return *FCell_Info; }
+
+    void clear();
+    void init_data() { clear(); }
+    void Assign(O_Cell_Data& other);
+    // Sets the data type of each present value.
+    void Set_Data_Type(T_Data_Type data_type);
+
+    std::string FHint_Arab;
+    std::string FHint_Latin;
+
+private:
+    T_Logic F_Single_Value;
+    std::unique_ptr<O_Value> FBuffer_Arab;
+    std::unique_ptr<O_Value> FBuffer_Latin;
+    std::unique_ptr<O_Value> FOld_Value_Arab;
+    std::unique_ptr<O_Value> FOld_value_Latin;
+    std::unique_ptr<O_Cell_Info> FCell_Info;
+};
+
+void Set_Cell_Data_Type(O_Cell_Data& cell, T_Data_Type data_type);
+
+// The cells of a grid column, one per row, all of one data type; owns them.
+class O_Cells_Data : public O_List {
+public:
+    O_Cells_Data() = default;
+    ~O_Cells_Data() override { clear_data(); }
+
+    T_Data_Type Data_Type() const { return f_data_type; }
+    virtual void SetData_Type(T_Data_Type data_type);
+    // The cell, or none when the index is not below the count.
+    O_Cell_Data* Get_Cell_Data(int index) const;
+    // The cell takes the list's data type, then it is appended (inserted); the list owns it.
+    void Add(std::unique_ptr<O_Cell_Data> cell);
+    void Insert(int index, std::unique_ptr<O_Cell_Data> cell);
+    // Removes the cell without freeing it and hands it to the caller.
+    std::unique_ptr<O_Cell_Data> Delete(int index);
+    void Assign(const O_Cells_Data& other);
+    // Frees and removes every cell.
+    void Clear() { clear_data(); }
+
+private:
+    T_Data_Type f_data_type = IS_TEXT;
+};
+
+// The menu entry that a data-entry form adds.
+class O_Added_Menu : public O_Persistent {
+public:
+    bool Add2Menu = false;
+    std::string Added_Menu_Id;
+    std::string Ctrl_Menu_Caption;
+    std::string Ctrl_Menu_Id;
+    std::string Father_Menu_Id;
+    bool Menu_Active = true;
+    std::string Menu_Form_ID;
+    std::string Menu_Form_Param;
+    std::string Menu_Exe_Name;
+    std::string Menu_Dict_Id;
+    std::string Menu_Access_Type;
+    bool Menu_Check = true;
+};
+
+// The dictionary entry that a data-entry form adds.
+class O_Add2Dict : public O_Persistent {
+public:
+    bool Add2Dict = false;
+    std::string Ctrl_Dict_Id;
+    std::string Ctrl_Dict_Name;
+    std::string Main_Dict_Id;
+    std::string Ctrl_Pad_Zero;
+    std::string Ctrl_Auto_Type;
+    std::string Ctrl_Auto_Num;
+    std::string Ctrl_Auto_Prefix;
+    std::string Ctrl_Auto_Postfix;
+    std::string Ctrl_Start_Num;
+    std::string Ctrl_Num_Width;
+};
+
+// The files (not folders) of a folder whose names match the mask ("*", "?"), each as the folder
+// joined with the name; empty when the folder does not exist.
+Text_Lines Get_Folder_Files(std::string_view folder, std::string_view mask);
+
+// Splits "language;caption;value" lines into the Arabic (language 0) and Latin (1) caption and
+// value lists; other languages and empty lines are skipped; the lists are not emptied first.
+void Split_Lang_List_Lines(const Text_Lines& lines, Text_Lines& arabic_captions,
+                           Text_Lines& latin_captions, Text_Lines& arabic_values,
+                           Text_Lines& latin_values);
+
+}  // namespace qzv
