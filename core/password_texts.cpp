@@ -181,6 +181,15 @@ std::string Decode_Number_List(std::string_view text) {
     return transform(bytes, Mode::Partner_B, Quote::Decode);
 }
 
+std::string Code_Number_List(std::string_view text) {
+    std::string numbers;
+    for (char byte : transform(text, Mode::Partner_B, Quote::Code)) {
+        if (!numbers.empty()) numbers += ';';
+        numbers += std::to_string(static_cast<unsigned char>(byte));
+    }
+    return numbers;
+}
+
 bool Md5_Match(std::string_view a, std::string_view b) {
     return Md5_Text(a) == b || Md5_Text(b) == a;
 }

@@ -47,6 +47,8 @@ int Read_Conn_Data_Text(std::string_view record, T_DB_Data& data);
 // The password form of the configuration files: numbers separated by ';', each the code of one
 // byte of the coded text (its low byte counts). Answers the plain text.
 std::string Decode_Number_List(std::string_view text);
+// The inverse of Decode_Number_List: the coded text's bytes as unsigned numbers joined by ';'.
+std::string Code_Number_List(std::string_view text);
 
 // True when one text is the Md5_Text of the other.
 bool Md5_Match(std::string_view a, std::string_view b);

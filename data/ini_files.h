@@ -148,10 +148,10 @@ public:
     // Writes the whole file anew (UTF-8): 0 on success, else the system's I/O error number.
     int write_Ini_File(std::string_view file_name) const;
 
-private:
     // The written form of all sections as lines.
     Text_Lines Ini_File_Lines() const;
 
+private:
     std::string F_File_Name;
     O_Ini_Section_List F_Sections;
     T_Ini_File_Type F_iniType = iftText;

@@ -103,6 +103,16 @@ TEST_F(PasswordTexts, DecodeNumberList) {
     // Decoding does not depend on the scrambler's variant setting.
     use_variant(Logic_True);
     EXPECT_EQ(Decode_Number_List(numbers), "DbPass كلمة");
+    // The writer's form reads back under either variant, a ';' and a '"' included.
+    for (std::string plain : {"DbPass كلمة", "a;b\"c", ""}) {
+        std::string list = Code_Number_List(plain);
+        EXPECT_EQ(list.find(plain.empty() ? "x" : plain), std::string::npos);
+        EXPECT_EQ(Decode_Number_List(list), plain);
+    }
+    // Nor does the coding.
+    std::string under_a = Code_Number_List("DbPass");
+    use_variant(Logic_False);
+    EXPECT_EQ(Code_Number_List("DbPass"), under_a);
 }
 
 TEST_F(PasswordTexts, ReadConnDataText) {
