@@ -1,6 +1,8 @@
 // Database connections over shared engine connections of platform/db.
 #include "data/db_connections.h"
 
+#include "data/config_files.h"
+
 #include <memory>
 #include <vector>
 
@@ -369,11 +371,7 @@ void Set_DB_Open_Rule(std::function<void(O_DB_Info&)> rule) { Open_Rule() = std:
 void Read_DBE_Cfg(std::string_view folder) {
     std::string dir = Slash_Path(Is_Empty_Text(folder) ? Program_Path() : std::string(folder));
     if (!dir.empty() && dir.back() != '/') dir += '/';
-    std::string file = Find_File_Ignore_Case(dir + "QZVDBE.Cfg");
-    if (file.empty()) return;
-    const Text_Lines lines = Read_Text_File_Lines(file);
-    if (lines.empty()) return;
-    Main_Data().SetDBE(Text_To_DBE(Trim_Upper(lines[0])));
+    Read_DBE_Cfg_File(Get_DBE_Cfg_Name(dir));
 }
 
 bool Is_Sqlite_Engine() { return Main_Data().DBE() == dbeSqlite; }
