@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
@@ -22,7 +23,10 @@ namespace {
 // The desktop application for the dialog tests, made once for the test program.
 class Desktop_Environment : public ::testing::Environment {
 public:
-    void SetUp() override { app_ = new plat::Application(argc_, argv_); }
+    void SetUp() override {
+        setenv("QT_QPA_PLATFORM", "offscreen", 0);
+        app_ = new plat::Application(argc_, argv_);
+    }
     void TearDown() override { delete app_; }
 
 private:
