@@ -5,6 +5,7 @@
 #include "core/message_table.h"
 #include "core/numbers.h"
 #include "core/system_params.h"
+#include "data/captions.h"
 #include "data/message_dialog.h"
 
 namespace qzv {
@@ -15,13 +16,11 @@ constexpr std::string_view title_caption_id = "S_MSG_FROM_SYS";
 constexpr std::string_view number_caption_id = "S_MSG_NO";
 
 std::string a_caption(std::string_view id, std::string_view default_text) {
-    (void)id;
-    return std::string(default_text);
+    return Get_ACaption_Text(id, default_text);
 }
 
 std::string l_caption(std::string_view id, std::string_view default_text) {
-    (void)id;
-    return std::string(default_text);
+    return Get_LCaption_Text(id, default_text);
 }
 
 bool is_first_language(T_Language language) { return language == Get_Lang1(); }

@@ -12,6 +12,7 @@
 
 #include "core/main_settings.h"
 #include "core/message_table.h"
+#include "data/captions.h"
 #include "data/message_dialog.h"
 #include "platform/gui/application.h"
 #include "platform/gui/basic_controls.h"
@@ -138,6 +139,11 @@ TEST_F(Message_Boxes, OffTheDesktopNothingIsShown) {
 
 TEST_F(Message_Boxes, ErrorLinesPerRoutineInBothLanguages) {
     const std::string a_text = Get_Message_AText(-1106), l_text = Get_Message_LText(-1106);
+    // The caption registry keeps the first default registered for "S_MSG_NO" in each language;
+    // the error routines of the test before registered those of Show_Error_Msg.
+    const std::string l_cap = Get_LCaption_Text("S_MSG_NO", "other"), a_cap = Get_ACaption_Text("S_MSG_NO", "other");
+    EXPECT_EQ(l_cap, "Message No");
+    EXPECT_EQ(a_cap, "رسالة رقم ");
     struct Case {
         const char* name;
         Call call;
@@ -146,24 +152,24 @@ TEST_F(Message_Boxes, ErrorLinesPerRoutineInBothLanguages) {
     };
     const std::vector<Case> cases = {
         {"error", [](T_Language l, int n) { return Show_Error_Msg(l, n); }, LATIN,
-         "Message No :-1106 " + l_text},
+         l_cap + " :-1106 " + l_text},
         {"error", [](T_Language l, int n) { return Show_Error_Msg(l, n); }, ARABIC,
-         "رسالة رقم  :-1106 " + a_text},
+         a_cap + " :-1106 " + a_text},
         {"text", [](T_Language l, int n) { return Show_Error_Msg_Text(l, n, "[ax]", "[lx]"); }, LATIN,
-         "Message No :-1106 " + l_text + "[lx]"},
+         l_cap + " :-1106 " + l_text + "[lx]"},
         {"text", [](T_Language l, int n) { return Show_Error_Msg_Text(l, n, "[ax]", "[lx]"); }, ARABIC,
-         "رسالة رقم :-1106 " + a_text + "[ax]"},
+         a_cap + ":-1106 " + a_text + "[ax]"},
         {"ext 0", [](T_Language l, int n) { return Show_Error_Msg_Ext(l, n, "[ax]", "[lx]", '0'); },
-         LATIN, "Message No :-1106 " + l_text + "  [lx]"},
+         LATIN, l_cap + ":-1106 " + l_text + "  [lx]"},
         {"ext 0", [](T_Language l, int n) { return Show_Error_Msg_Ext(l, n, "[ax]", "[lx]", '0'); },
-         ARABIC, "رسالة رقم :-1106 " + a_text + "  [ax]"},
+         ARABIC, a_cap + " :-1106 " + a_text + "  [ax]"},
         {"ext 1", [](T_Language l, int n) { return Show_Error_Msg_Ext(l, n, "[ax]", "[lx]", '1'); },
-         LATIN, "Message No :-1106  [lx] " + l_text},
+         LATIN, l_cap + " :-1106  [lx] " + l_text},
         {"ext 1", [](T_Language l, int n) { return Show_Error_Msg_Ext(l, n, "[ax]", "[lx]", '1'); },
-         ARABIC, "رسالة رقم :-1106 [ax] " + a_text},
+         ARABIC, a_cap + " :-1106 [ax] " + a_text},
         {"caption",
          [](T_Language l, int n) { return Show_Error_Msg_Caption(l, n, "NO_SUCH_CAPTION_Y", "[ac]", "[lc]"); },
-         LATIN, "Message No :-1106 " + l_text + "[lc]"},
+         LATIN, l_cap + " :-1106 " + l_text + "[lc]"},
     };
     for (const Case& c : cases) {
         beeps = 0;
@@ -177,7 +183,7 @@ TEST_F(Message_Boxes, ErrorLinesPerRoutineInBothLanguages) {
     // A number nobody knows: the label and number with an empty text.
     EXPECT_EQ(run_shown([] { return Show_Error_Msg(LATIN, -987654); }, plat::modal::ok), '0');
     ASSERT_EQ(shown.size(), 1u);
-    EXPECT_EQ(shown[0].text, "Message No :-987654 ");
+    EXPECT_EQ(shown[0].text, l_cap + " :-987654 ");
 }
 
 TEST_F(Message_Boxes, ConfirmationAnswersTheOperatorsChoice) {
