@@ -6,6 +6,8 @@
 #include "core/basic_sessions.h"
 #include "core/main_settings.h"
 #include "data/table_registry.h"
+#include "dictionary/dictionary_entries.h"
+#include "dictionary/dictionary_lists.h"
 
 namespace qzv {
 namespace {
@@ -223,6 +225,25 @@ TEST_F(Query_Preparation, ObjectWhereLinesWithoutDictionaryStayAsTheyAre) {
     Add_Dict_Filter_Macros("PREP1", {"A.Y=2", "##UNKNOWN_DICT%%$$Z=3"}, lines);
     EXPECT_NE(Pos_Text("A.Y=2", lines.text()), 0);
     EXPECT_EQ(Pos_Text("Z=3", lines.text()), 0);
+}
+
+TEST_F(Query_Preparation, ObjectWhereDictionaryAndExpressionParts) {
+    auto dict = std::make_unique<O_Dict>();
+    dict->SetId("DICT_U");
+    dict->F_Table_Name = "U";
+    dict->F_Fld_Names = Text_Lines{"CODE"};
+    Get_Module_Dict_List().Add(dict.release());
+    Text_Lines lines{"select * from &U B", "order by B.X"};
+    Add_Dict_Filter_Macros("PREP1", {"##DICT_U%%$$NAME = 1"}, lines);
+    EXPECT_EQ(lines.text(), "select * rom &U B\r\nWHERE \r\n(\r\n(B.NAME = 1)\r\n)\r\n"
+                            "order by B.X\r\n");
+    // A table not in the SQL joins the FROM list under "TBL_" + its table id.
+    Text_Lines other{"select * from &T A", "where A.X=1"};
+    Add_Dict_Filter_Macros("PREP1", {"##DICT_U%%$$NAME = 1"}, other);
+    EXPECT_NE(Pos_Text("&U TBL_U1", other.text()), 0);
+    EXPECT_NE(Pos_Text("(TBL_U1.NAME = 1)", other.text()), 0);
+    Free_Session_Dict_Lists("PREP1");
+    Get_Module_Dict_List().clear_data();
 }
 
 }  // namespace
