@@ -235,7 +235,7 @@ TEST_F(Query_Preparation, ObjectWhereDictionaryAndExpressionParts) {
     Get_Module_Dict_List().Add(dict.release());
     Text_Lines lines{"select * from &U B", "order by B.X"};
     Add_Dict_Filter_Macros("PREP1", {"##DICT_U%%$$NAME = 1"}, lines);
-    EXPECT_EQ(lines.text(), "select * rom &U B\r\nWHERE \r\n(\r\n(B.NAME = 1)\r\n)\r\n"
+    EXPECT_EQ(lines.text(), "select * from &U B\r\nWHERE \r\n(\r\n(B.NAME = 1)\r\n)\r\n"
                             "order by B.X\r\n");
     // A table not in the SQL joins the FROM list under "TBL_" + its table id.
     Text_Lines other{"select * from &T A", "where A.X=1"};
