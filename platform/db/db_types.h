@@ -111,8 +111,8 @@ struct Column_Info {
     Column_Kind kind = Column_Kind::unknown;
     int size = 0;               // declared size in characters (text) or bytes; 0 when none
     bool required = false;      // declared NOT NULL
-    bool auto_increment = false;  // numbered by the database (AUTOINCREMENT, IDENTITY)
     std::string declared_type;  // the declared type text where the backend keeps one (SQLite)
+    bool auto_increment = false;  // numbered by the database (AUTOINCREMENT, IDENTITY)
 };
 
 // A column of a table's definition.
