@@ -93,4 +93,11 @@ void Bind_Text_Literals(std::string_view driver, Text_Lines& processed, T_Sql_Pa
 // The text as a single-quoted literal for the driver: "'" doubled, and "\" doubled for MySQL.
 std::string Sql_Quoted_Literal(std::string_view driver, std::string_view text);
 
+// Installs the preparation above as the one every O_Query runs (Set_Query_Preparer): copy,
+// joined tables, field substitution, object-where macros, account and company conditions, table
+// names with their connection, dictionary filters, extra conditions, site and report filters,
+// dialect and bound literals. The runners call it before every run; the program's start should
+// call it once for the queries that callers run directly.
+void Install_Query_Preparation();
+
 }  // namespace qzv
