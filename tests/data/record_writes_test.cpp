@@ -62,6 +62,8 @@ protected:
         auto declarations = New_Table_Declarations();
         Add_Table_Declaration(*declarations,
                               {.Name = "T_SAVE", .DB_Type = DATA_DB_TYPE, .Table_Id = "SV1"});
+        Add_Table_Declaration(*declarations,
+                              {.Name = "T_NOT_MADE", .DB_Type = DATA_DB_TYPE, .Table_Id = "NM1"});
         module = std::make_unique<O_Table_Module>("DS", *declarations);
         info = Table_Info_By_Name("T_SAVE");
         phys = Get_Table_Phys_Name(sid, info);
@@ -264,6 +266,23 @@ TEST_P(Record_Db_Test, ReadsCountsAndDataTables) {
     O_Data_Table table;
     EXPECT_EQ(Select_All_To_Data_Table(sid, "T_SAVE", "CODE", table, ""), 0);
     EXPECT_EQ(table.Rows_Count(), 3);
+}
+
+TEST_P(Record_Db_Test, TableExistenceAndReadOnlySessions) {
+    EXPECT_EQ(Table_Exist(sid, "T_SAVE"), 0);
+    EXPECT_EQ(Table_Exist(sid, "NO_SUCH_NAME"), -1060);
+    EXPECT_EQ(Table_Exist(sid, "T_NOT_MADE"), -1173);
+    EXPECT_EQ(Get_Rec_Count(sid, Table_Info_By_Name("T_NOT_MADE"), ""), 0);
+    O_Flds rec;
+    rec.Add_Text_Fld("CODE", "A");
+    // A table that is registered but not in the database is refused before any SQL runs.
+    EXPECT_EQ(Insert_Rec(sid, "T_NOT_MADE", rec), -1173);
+    EXPECT_EQ(Insert_Rec(sid, "NO_SUCH_NAME", rec), -1173);
+
+    Get_Session_Main_Params(sid).set_Read_Only(Logic_True);
+    EXPECT_EQ(Insert_Rec(sid, "T_SAVE", rec), 0);
+    Get_Session_Main_Params(sid).set_Read_Only(Logic_False);
+    EXPECT_EQ(Count(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, Record_Db_Test, ::testing::Values("sqlite", "mariadb"),
