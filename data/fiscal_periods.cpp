@@ -5,7 +5,10 @@
 
 #include "core/basic_sessions.h"
 #include "core/numbers.h"
+#include "core/sql_pieces.h"
 #include "core/text_basics.h"
+#include "data/record_reads.h"
+#include "data/record_writes.h"
 
 namespace qzv {
 
@@ -236,13 +239,42 @@ o_periods_basic* Find_Periods(std::string_view session_id, std::string_view modu
 
 namespace qzv {
 
-// Until the record reads and writes are in place the tables count as missing.
-int Load_Master_Periods(o_periods_basic&) { return -1173; }
-int Load_Module_Periods(o_periods_basic&) { return -1173; }
-int Load_Periods(o_periods_basic& periods) {
-    Load_Master_Periods(periods);
-    return Load_Module_Periods(periods);
+namespace {
+constexpr std::string_view module_table = "S_Module_Comp_Tbl";
+constexpr std::string_view master_table = "S_Master_Comp_Tbl";
+}  // namespace
+
+int Load_Master_Periods(o_periods_basic& periods) {
+    O_Flds keys, row;
+    keys.Add_Text_Fld("COMP_ID", periods.Comp_Id());
+    int result = Get_Rec_Where(periods.session_id(), master_table, &keys, "", row);
+    if (result == 0) periods.Copy_Flds2Class(row);
+    return result;
 }
-int Save_Module_Periods(o_periods_basic&) { return 0; }
+
+int Load_Module_Periods(o_periods_basic& periods) {
+    if (Table_Exist(periods.session_id(), module_table) != 0) return -1173;
+    const std::string where = "MODULE_ID=" + Sql_Text_Literal(periods.Module_Id()) +
+                              " and COMP_ID=" + Sql_Text_Literal(periods.Comp_Id());
+    O_Flds row;
+    int result = Get_Last_Rec_Key_Values(periods.session_id(), module_table, "", where, "LAST_OPEN", row, "");
+    if (result == 0) periods.Copy_Flds2Class(row);
+    return result;
+}
+
+int Load_Periods(o_periods_basic& periods) {
+    int master = Load_Master_Periods(periods);
+    int module = Load_Module_Periods(periods);
+    return module == 0 ? 0 : master;
+}
+
+int Save_Module_Periods(o_periods_basic& periods) {
+    if (Table_Exist(periods.session_id(), module_table) != 0) return 0;
+    O_Flds set, keys;
+    periods.Copy_class2Flds(set);
+    keys.Add_Text_Fld("MODULE_ID", periods.Module_Id());
+    keys.Add_Text_Fld("COMP_ID", periods.Comp_Id());
+    return Save_Std_Rec(periods.session_id(), periods.Module_Id(), module_table, set, keys);
+}
 
 }  // namespace qzv

@@ -17,6 +17,7 @@
 #include "platform/gui/application.h"
 #include "platform/gui/basic_controls.h"
 #include "platform/gui/timer.h"
+#include "tests/data/sys_tables_fixture.h"
 
 namespace qzv {
 namespace {
@@ -55,7 +56,6 @@ protected:
     void TearDown() override {
         Set_Beep_Handler(nullptr);
         Main_Data().env_type = etdesktop;
-        Sys_Message_Reader() = {};
     }
 
     // Runs `call` while a timer waits for the box, records it and closes it with `result`.
@@ -288,33 +288,36 @@ TEST(Message_Dialog, MulDivRoundsToNearest) {
     EXPECT_EQ(Mul_Div(1, 1, 0), -1);
 }
 
-TEST_F(Message_Boxes, UnknownNumberIsLoadedOnceFromTheTable) {
-    int reads = 0;
-    Sys_Message_Reader().table_exists = [](std::string_view) { return true; };
-    Sys_Message_Reader().read = [&](std::string_view, int number) {
-        ++reads;
-        T_Sys_Message_Row row;
-        if (number == -77001) {
-            row.found = true;
-            row.offset = -77000;
-            row.module_message_id = -1;
-            row.a_text = "نص";
-            row.l_text = "Loaded text";
-        }
-        return row;
-    };
+using Sys_Message_Test = test::Sys_Tables_Test;
+
+TEST_F(Sys_Message_Test, UnknownNumberIsLoadedOnceFromTheTable) {
+    declare({{"S_SYS_MESSAGE_TBL", "SMT", {"MESSAGE_ID", "OFFSET", "MODULE_MESSAGE_ID", "ATEXT", "LTEXT"},
+              {"MESSAGE_ID", "OFFSET", "MODULE_MESSAGE_ID"}}});
+    const std::string table = phys("S_SYS_MESSAGE_TBL");
+    outside.execute("INSERT INTO " + table +
+                    " (MESSAGE_ID, OFFSET, MODULE_MESSAGE_ID, ATEXT, LTEXT) VALUES (-77001, -77000, -1, 'نص', 'Loaded text')");
+    outside.execute("INSERT INTO " + table +
+                    " (MESSAGE_ID, OFFSET, MODULE_MESSAGE_ID, ATEXT, LTEXT) VALUES (-77005, -77000, -5, 'ب', 'It''s \"fifth\"')");
     EXPECT_EQ(Get_LMessage_Text(-77001), "Loaded text");
-    EXPECT_EQ(reads, 1);
+    // Now in the message table: a changed row is not read again.
+    outside.execute("UPDATE " + table + " SET LTEXT = 'Changed' WHERE MESSAGE_ID = -77001");
+    EXPECT_EQ(Get_LMessage_Text(-77001), "Loaded text");
     EXPECT_EQ(Get_AMessage_Text(-77001), "نص");
-    EXPECT_EQ(reads, 1);
+    EXPECT_EQ(Get_Message_LText(-77005), "");
+    EXPECT_EQ(Load_Default_Session_Message(-77005), 0);
+    EXPECT_EQ(Get_Message_LText(-77005), "It's \"fifth\"");
     std::string a, l;
     EXPECT_EQ(Find_Sys_Message_Texts(-77002, a, l), '0');
-    EXPECT_EQ(reads, 2);
-    EXPECT_EQ(Load_Sys_Message("S", -77002), -1106);
+    EXPECT_EQ(Load_Sys_Message(sid, -77002), -1106);
+}
 
-    Sys_Message_Reader().table_exists = [](std::string_view) { return false; };
-    EXPECT_EQ(Load_Default_Session_Message(-77003), -1106);
-    EXPECT_EQ(reads, 3);
+TEST_F(Sys_Message_Test, MissingTableAnswers1106) {
+    declare({{"S_SYS_MESSAGE_TBL", "SMT", {"MESSAGE_ID"}, {}}}, {"S_SYS_MESSAGE_TBL"});
+    EXPECT_EQ(Load_Sys_Message(sid, -77003), -1106);
+    std::string a = "x", l = "y";
+    EXPECT_EQ(Get_Sys_Message_Texts(-77003, a, l), -1);
+    EXPECT_EQ(Find_Sys_Message_Texts(-77003, a, l), '0');
+    EXPECT_EQ(a + l, "");
 }
 
 }  // namespace
