@@ -105,7 +105,8 @@ T_Logic Show_Confirm_Box(T_Language language, std::string_view a_text, std::stri
 
 T_Logic Show_Info_Caption_Box(T_Language language, std::string_view caption_id,
                               std::string_view a_default, std::string_view l_default) {
-    return Show_Info_Box(language, a_caption(caption_id, a_default), l_caption(caption_id, l_default));
+    return Show_Info_Box(language, a_caption(caption_id, a_default),
+                         l_caption(caption_id, l_default));
 }
 
 T_Logic Show_Confirm_Caption_Box(T_Language language, std::string_view caption_id,
@@ -137,7 +138,9 @@ T_Logic Ask_Confirm_Caption_Msg(T_Language language, std::string_view caption_id
                                 std::string_view a_default, std::string_view l_default) {
     return Show_Confirm_Caption_Box(language, caption_id, a_default, l_default);
 }
-T_Logic Show_Msg_No(T_Language language, int number) { return Show_Message_No_Box(language, number); }
+T_Logic Show_Msg_No(T_Language language, int number) {
+    return Show_Message_No_Box(language, number);
+}
 
 // ---- Numbered messages ---------------------------------------------------------------------
 
@@ -147,8 +150,8 @@ int Load_Sys_Message(std::string_view session_id, int number) {
                            "Where MESSAGE_ID=" + std::to_string(number), "Order By MESSAGE_ID"};
     O_Query query;
     if (Open_Sql_Lines(session_id, lines, nullptr, query) != 0 || query.Eof()) return -1106;
-    Add_Message_Text(query.AsInt("OFFSET") + query.AsInt("MODULE_MESSAGE_ID"), query.AsText("ATEXT"),
-                     query.AsText("LTEXT"));
+    Add_Message_Text(query.AsInt("OFFSET") + query.AsInt("MODULE_MESSAGE_ID"),
+                     query.AsText("ATEXT"), query.AsText("LTEXT"));
     return 0;
 }
 

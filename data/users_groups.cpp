@@ -22,7 +22,8 @@ T_User_Type Max_User_Type(T_User_Type a, T_User_Type b) { return a >= b ? a : b;
 
 // ---- O_Module_Security_Class -------------------------------------------------------------
 
-O_Module_Security_Class::O_Module_Security_Class(O_Security_Class* owner, std::string_view module_id)
+O_Module_Security_Class::O_Module_Security_Class(O_Security_Class* owner,
+                                                 std::string_view module_id)
     : F_Module_Id(module_id), F_Owner(owner) {
     if (F_Owner != nullptr) F_Owner->F_Modules_Security.add(this);
 }
@@ -39,7 +40,9 @@ std::string O_Module_Security_Class::session_id() const {
     return F_Owner != nullptr ? F_Owner->f_session_id : Default_Session_Id();
 }
 
-T_Logic O_Module_Security_Class::Is_Super() const { return Bool_To_Logic(Is_Super_User(F_User_Type)); }
+T_Logic O_Module_Security_Class::Is_Super() const {
+    return Bool_To_Logic(Is_Super_User(F_User_Type));
+}
 
 int O_Module_Security_Class::load_from_flds(const O_Flds& flds) {
     if (F_User_Type != utADMIN_USER) F_User_Type = Text_To_User_Type(flds.Name_AsText("USER_TYPE"));
@@ -80,7 +83,8 @@ std::unique_ptr<O_Flds> O_Module_Security_Class::Module_Key_Flds() const {
 
 O_Module_Security_Class_list::~O_Module_Security_Class_list() { clear_data(); }
 
-O_Module_Security_Class* O_Module_Security_Class_list::get_by_module_id(std::string_view module_id) const {
+O_Module_Security_Class* O_Module_Security_Class_list::get_by_module_id(
+    std::string_view module_id) const {
     for (int i = 0; i < count(); ++i) {
         O_Module_Security_Class* m = get_item(i);
         if (m != nullptr && m->Module_Id() == module_id) return m;
@@ -149,7 +153,8 @@ void O_Security_Class::Fill_From_Flds(const O_Flds& flds) {
 }
 
 T_Logic O_Security_Class::Is_Admin() const {
-    return Bool_To_Logic(F_Local_User_Type == utCOMPANY_SUPER_USER || F_Local_User_Type == utADMIN_USER);
+    return Bool_To_Logic(F_Local_User_Type == utCOMPANY_SUPER_USER ||
+                         F_Local_User_Type == utADMIN_USER);
 }
 
 T_Logic O_Security_Class::Is_Super(std::string_view module_id) const {

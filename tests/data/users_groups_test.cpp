@@ -19,13 +19,14 @@ O_Group* new_group(std::string_view id, T_User_Type type) {
 }
 
 TEST(Users_Groups, TypeRankingAndAdminThroughGroups) {
-    const T_User_Type ranked[] = {utNORMAL_USER, utDATA_ENTRY_USER, utQUERY_REPORT_USER,
-                                  utMODULE_COMPANY_SUPER_USER, utMODULE_SUPER_USER,
-                                  utCOMPANY_SUPER_USER, utADMIN_USER};
+    const T_User_Type ranked[] = {
+        utNORMAL_USER,       utDATA_ENTRY_USER,    utQUERY_REPORT_USER, utMODULE_COMPANY_SUPER_USER,
+        utMODULE_SUPER_USER, utCOMPANY_SUPER_USER, utADMIN_USER};
     const char* letters = "NIOCMSA";
     for (int i = 0; i < 7; ++i) {
         EXPECT_EQ(User_Type_To_Text(ranked[i]), std::string(1, letters[i]));
-        for (int j = 0; j < 7; ++j) EXPECT_EQ(Max_User_Type(ranked[i], ranked[j]), ranked[std::max(i, j)]);
+        for (int j = 0; j < 7; ++j)
+            EXPECT_EQ(Max_User_Type(ranked[i], ranked[j]), ranked[std::max(i, j)]);
         O_User u;
         u.F_Local_User_Type = ranked[i];
         EXPECT_EQ(u.Is_Admin(), i >= 5 ? '1' : '0') << letters[i];
@@ -92,8 +93,9 @@ TEST(Users_Groups, ModuleRecordImagesAndLoading) {
         const char* module_id;
         const char* comp_id;
     };
-    for (const Case& c : {Case{utCOMPANY_SUPER_USER, "NO", "001"}, Case{utMODULE_SUPER_USER, "GL", "NO"},
-                          Case{utDATA_ENTRY_USER, "GL", "001"}}) {
+    for (const Case& c :
+         {Case{utCOMPANY_SUPER_USER, "NO", "001"}, Case{utMODULE_SUPER_USER, "GL", "NO"},
+          Case{utDATA_ENTRY_USER, "GL", "001"}}) {
         m.F_User_Type = c.type;
         auto flds = m.Obj2Module_Flds();
         EXPECT_EQ(flds->get_text("MODULE_ID"), c.module_id);
@@ -102,8 +104,8 @@ TEST(Users_Groups, ModuleRecordImagesAndLoading) {
     m.F_Lang = LATIN;
     m.F_Close_Date = "2024-06-30";
     auto flds = m.Obj2Module_Flds();
-    const char* order[] = {"MODULE_ID", "COMP_ID", "OBJ_TYPE", "USER_ID", "OWNER", "USER_TYPE",
-                           "CLOSE_DATE", "LANG", "OWNER_DEF", "CAP_ATTR"};
+    const char* order[] = {"MODULE_ID", "COMP_ID",    "OBJ_TYPE", "USER_ID",   "OWNER",
+                           "USER_TYPE", "CLOSE_DATE", "LANG",     "OWNER_DEF", "CAP_ATTR"};
     for (int i = 0; i < 10; ++i) EXPECT_EQ(flds->Get(i)->Fld_Name(), order[i]);
     EXPECT_EQ(flds->get_text("USER_ID"), "U1");
     EXPECT_EQ(flds->get_text("OWNER"), "ADMIN");
@@ -140,8 +142,9 @@ TEST(Users_Groups, UserAndGroupRecordsRoundTrip) {
     user.F_Password = "secret;pw";
     user.f_password_has_expire = '1';
     auto flds = user.Obj2Main_Flds();
-    const char* order[] = {"OBJ_TYPE", "USER_ID", "OWNER", "AName", "LName", "USER_TYPE", "LANG",
-                           "OWNER_DEF", "SITE_ID", "SITE_IS_PREFIX", "HELD", "CAP_ATTR"};
+    const char* order[] = {"OBJ_TYPE", "USER_ID",        "OWNER", "AName",
+                           "LName",    "USER_TYPE",      "LANG",  "OWNER_DEF",
+                           "SITE_ID",  "SITE_IS_PREFIX", "HELD",  "CAP_ATTR"};
     for (int i = 0; i < 12; ++i) EXPECT_EQ(flds->Get(i)->Fld_Name(), order[i]);
     EXPECT_EQ(flds->get_text("LANG"), "1");
     EXPECT_EQ(flds->get_text("USER_TYPE"), "A");
@@ -219,11 +222,11 @@ protected:
 
 TEST_F(Security_Db_Test, ModuleRecordLookupOrder) {
     module_row("U1", "GL", "NO", "M");
-    module_row("U1", "GL", "001", "I");    // passed over: the record for every company comes first
+    module_row("U1", "GL", "001", "I");  // passed over: the record for every company comes first
     module_row("U1", "AR", "001", "I");
-    module_row("U1", "NO", "001", "O");    // every module of the company, before (AR, 001)
-    module_row("U2", "ST", "001", "C");    // the last lookup
-    module_row("U2", "ST", "002", "A");    // another company
+    module_row("U1", "NO", "001", "O");  // every module of the company, before (AR, 001)
+    module_row("U2", "ST", "001", "C");  // the last lookup
+    module_row("U2", "ST", "002", "A");  // another company
 
     O_User u1;
     u1.SetId("U1");
@@ -236,7 +239,7 @@ TEST_F(Security_Db_Test, ModuleRecordLookupOrder) {
     EXPECT_EQ(gl->F_User_Type, utMODULE_SUPER_USER);
     EXPECT_EQ(Load_Module_Security_Record(*ar), 0);
     EXPECT_EQ(ar->F_User_Type, utQUERY_REPORT_USER);
-    EXPECT_EQ(Load_Module_Security_Record(*st), 0);   // ("NO", "001") serves every module
+    EXPECT_EQ(Load_Module_Security_Record(*st), 0);  // ("NO", "001") serves every module
     EXPECT_EQ(st->F_User_Type, utQUERY_REPORT_USER);
     EXPECT_EQ(u1.Is_Super("GL"), '1');
     EXPECT_EQ(u1.Is_Super("AR"), '0');
@@ -250,7 +253,7 @@ TEST_F(Security_Db_Test, ModuleRecordLookupOrder) {
     EXPECT_EQ(Load_Module_Security_Record(*st2), 0);
     EXPECT_EQ(st2->F_User_Type, utMODULE_COMPANY_SUPER_USER);
     EXPECT_EQ(Load_Module_Security_Record(*none), -1225);
-    EXPECT_EQ(none->F_User_Type, utDATA_ENTRY_USER);   // the owner's own type
+    EXPECT_EQ(none->F_User_Type, utDATA_ENTRY_USER);  // the owner's own type
     EXPECT_EQ(u2.Module_User_Type("ST"), utMODULE_COMPANY_SUPER_USER);
 }
 
@@ -271,8 +274,9 @@ TEST_F(Security_Db_Test, OnlyTheAdministratorTypeSurvivesTheUserRecord) {
         const char* id;
         T_User_Type stored, loaded;
     };
-    for (const Case& c : {Case{"UA", utADMIN_USER, utADMIN_USER}, Case{"US", utCOMPANY_SUPER_USER, utNORMAL_USER},
-                          Case{"UM", utMODULE_SUPER_USER, utNORMAL_USER}}) {
+    for (const Case& c :
+         {Case{"UA", utADMIN_USER, utADMIN_USER}, Case{"US", utCOMPANY_SUPER_USER, utNORMAL_USER},
+          Case{"UM", utMODULE_SUPER_USER, utNORMAL_USER}}) {
         O_User u;
         u.SetId(c.id);
         u.F_Local_User_Type = c.stored;
@@ -294,7 +298,7 @@ TEST_F(Security_Db_Test, OnlyTheAdministratorTypeSurvivesTheUserRecord) {
 }
 
 TEST_F(Security_Db_Test, MissingModuleTableChangesNothing) {
-    O_Group group;   // its module table S_Grp_Module_Tbl is not declared
+    O_Group group;  // its module table S_Grp_Module_Tbl is not declared
     group.SetId("G1");
     group.F_Local_User_Type = utQUERY_REPORT_USER;
     auto* m = new O_Module_Security_Class(&group, "GL");
