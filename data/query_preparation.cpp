@@ -64,14 +64,6 @@ bool Is_Alias_Char(unsigned char c) {
 
 }  // namespace
 
-void Copy_Sql_Lines(const Text_Lines& sql, Text_Lines& processed) {
-    if (!processed.empty()) return;
-    for (const Text_Line& line : sql) {
-        const bool upper = line.text.find(':') != std::string::npos && !Has_Quote(line.text);
-        processed.add(upper ? Upper_Text(line.text) : line.text, line.object);
-    }
-}
-
 void Expand_Join_Tables(Text_Lines& processed, const O_2Joined_Tables_List& joined) {
     for (int i = 0; i < processed.count(); ++i) {
         const int pos = Pos_Text("^JOIN_TABLES", processed[i]);
