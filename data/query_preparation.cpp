@@ -53,7 +53,9 @@ std::string Table_Alias_In_Sql(std::string_view session_id, Text_Lines& processe
     if (Get_Sql_Table_Alias(processed, table, index, alias)) return alias;
     const O_Table_Info* entry = Get_Table_Info(session_id, table);
     alias = Table_Alias_Name(entry != nullptr ? entry->Table_Id() : std::string(), "");
-    Add_From_Table(processed, "&" + std::string(table) + " " + alias);
+    std::string table_text(1, '&');
+    table_text.append(table).append(" ").append(alias);
+    Add_From_Table(processed, table_text);
     return alias;
 }
 
@@ -66,6 +68,7 @@ bool Is_Alias_Char(unsigned char c) {
 
 void Expand_Join_Tables(Text_Lines& processed, const O_2Joined_Tables_List& joined) {
     for (int i = 0; i < processed.count(); ++i) {
+        if (processed[i].find('^') == std::string::npos) continue;
         const int pos = Pos_Text("^JOIN_TABLES", processed[i]);
         if (pos == 0) continue;
         processed[i] = Copy_Text(processed[i], 1, pos - 1);
@@ -388,10 +391,12 @@ T_Table_Target Table_Target(O_Query& query, O_Table_Info& entry) {
         target.result = -1055;
         return target;
     }
-    target.sql_name = Get_Full_Table_Name(session_id, &entry);
-    const O_DB_Info* own = Get_Table_DB_Info(session_id, &entry);
+    O_DB_Info* own = Get_Table_DB_Info(session_id, &entry);
     if (own != nullptr && Is_Sql_Driver(own->Driver_Name()) == Logic_False)
-        target.sql_name = "\"" + Get_Table_Owner_Name(session_id, &entry) + "\"";
+        target.sql_name =
+            std::string(1, '"').append(Get_Owner_Table_Name(session_id, own, entry.Name())) + '"';
+    else
+        target.sql_name = Get_Full_Table_Name_On(session_id, &entry, own);
     target.driver = Driver_Kind_Name(db->Driver_Name());
     target.native_driver = Driver_Kind_Name(db->Native_Driver_Name());
     return target;
