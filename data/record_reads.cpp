@@ -4,6 +4,7 @@
 #include "core/basic_sessions.h"
 #include "core/main_settings.h"
 #include "data/query.h"
+#include "data/query_preparation.h"
 #include "data/sql_runners.h"
 #include "data/table_connections.h"
 #include "data/table_registry.h"
@@ -405,6 +406,7 @@ void Query_To_Data_Table(O_Query& query, O_Data_Table& table) {
 
 int Fast_Sql_To_Data_Table(std::string_view session_id, const Text_Lines& lines, O_DB_Info* db_info,
                            O_Data_Table& table, const O_Flds* value_flds) {
+    Install_Query_Preparation();
     O_Query query;
     query.set_SQL(lines);
     if (value_flds != nullptr) query.set_Query_Flds(value_flds);
