@@ -41,8 +41,9 @@ void Add_Value_Lines(std::string_view key_name, const Text_Lines& values, bool o
                      T_Sql_Text& sql) {
     bool first = true;
     for (const Text_Line& v : values) {
-        const std::string cond =
-            "(" + std::string(key_name) + "=" + sql.params.Add(IS_TEXT, v.text) + ")";
+        const std::string cond = std::string(1, '(').append(key_name).append("=").append(
+                                     sql.params.Add(IS_TEXT, v.text)) +
+                                 ")";
         if (first || or_own_line) {
             if (!first) sql.sql.add("OR");
             sql.sql.add(cond);
@@ -92,7 +93,7 @@ T_Sql_Text Update_Sql(std::string_view session_id, std::string_view table, const
     bool has_where = false;
     if (!Is_Empty_Text(where)) {
         sql.sql.add(" Where ");
-        sql.sql.add("(" + std::string(where) + ")");
+        sql.sql.add(std::string(1, '(').append(where) + ")");
         if (n > 0 && driver == "ORACLE") sql.sql.add(" and ROWNUM <= " + limit);
         has_where = true;
     } else if (n > 0 && driver == "ORACLE") {
