@@ -5,6 +5,7 @@
 #include "core/main_settings.h"
 #include "core/password_texts.h"
 #include "core/text_basics.h"
+#include "data/params_table.h"
 #include "data/record_reads.h"
 
 namespace qzv {
@@ -271,6 +272,14 @@ int Load_Security_Record(std::string_view session_id, O_Security_Class& object) 
         object.F_Local_User_Type = utNORMAL_USER;
     // Only the administrator type comes from the user or group record.
     if (object.F_Local_User_Type != utADMIN_USER) object.F_Local_User_Type = utNORMAL_USER;
+    if (object.F_Obj_Type == 'U') {
+        // The user's own window style, else the system's.
+        std::string style;
+        Get_Param_Val(session_id, object.Id(), "_USER_STYLE", style);
+        if (Is_Empty_Text(style))
+            Get_Param_Val(session_id, std::string(every), "_SYS_STYLE", style);
+        object.f_user_style = style;
+    }
     return result;
 }
 

@@ -170,6 +170,7 @@ O_User& Current_User();
 // ---- Loading from the tables
 // The object's record from its record table by OBJ_TYPE and USER_ID; the local type becomes N
 // when absent, and only A is kept from the record (the other types come from module records).
+// A user's style is the parameter "_USER_STYLE" of the user, else "_SYS_STYLE" of the user "NO".
 // 0 when found, else the read's code.
 int Load_Security_Record(std::string_view session_id, O_Security_Class& object);
 // The module record: (module, "NO"), then ("NO", company), then (module, company); a module

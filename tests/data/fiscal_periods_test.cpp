@@ -8,7 +8,7 @@
 #include <memory>
 #include <set>
 
-#include "tests/data/sys_tables_fixture.h"
+#include "tests/data/stored_tables_fixture.h"
 
 namespace qzv {
 namespace {
@@ -179,39 +179,39 @@ TEST(Fiscal_Periods, FindPrefersTheInitializedObject) {
 namespace qzv {
 namespace {
 
-class Periods_Db_Test : public test::Sys_Tables_Test {
+class Periods_Db_Test : public test::Stored_Tables_Test {
 protected:
-    void declare_tables(bool with_module_table) {
-        const std::vector<std::string> columns = {"COMP_ID",    "YEAR_START", "START_OPEN",
-                                                  "FIRST_OPEN", "LAST_OPEN",  "PER_LEN",
-                                                  "SHIFTS",     "DATE_TYPE"};
-        const std::set<std::string> numbers = {"START_OPEN", "FIRST_OPEN", "LAST_OPEN",
-                                               "PER_LEN",    "SHIFTS",     "DATE_TYPE"};
-        std::set<std::string> not_created;
-        if (!with_module_table) not_created.insert("S_Module_Comp_Tbl");
-        declare({{"S_Master_Comp_Tbl", "MCP", columns, numbers},
-                 {"S_Module_Comp_Tbl", "MDC", columns, numbers}},
-                not_created);
-        outside.execute(
-            "INSERT INTO " + phys("S_Master_Comp_Tbl") +
-            " (COMP_ID, YEAR_START, START_OPEN, FIRST_OPEN, LAST_OPEN, PER_LEN, SHIFTS, DATE_TYPE)"
-            " VALUES ('001', '2024-01-01', 1, 1, 2, 12, 0, 1)");
+    void make_tables(bool with_module_table) {
+        const std::string columns =
+            columns_of({"YEAR_START", "START_OPEN", "FIRST_OPEN", "LAST_OPEN", "PER_LEN", "SHIFTS",
+                        "DATE_TYPE"},
+                       {"START_OPEN", "FIRST_OPEN", "LAST_OPEN", "PER_LEN", "SHIFTS", "DATE_TYPE"});
+        create_table("S_Master_Comp_Tbl", columns);
+        if (with_module_table) create_table("S_Module_Comp_Tbl", columns);
+        insert("S_Master_Comp_Tbl", {{"COMP_ID", "001"},
+                                     {"YEAR_START", "2024-01-01"},
+                                     {"START_OPEN", "1"},
+                                     {"FIRST_OPEN", "1"},
+                                     {"LAST_OPEN", "2"},
+                                     {"PER_LEN", "12"},
+                                     {"SHIFTS", "0"},
+                                     {"DATE_TYPE", "1"}});
     }
     std::unique_ptr<TO_Periods> loaded() {
         auto p = std::make_unique<TO_Periods>("GL", GREGORIAN, "001");
-        p->set_session_id(sid);
+        p->set_session_id(sid());
         p->Load();
         return p;
     }
     long long module_rows() {
-        return outside.open_query("SELECT COUNT(*) AS N FROM " + phys("S_Module_Comp_Tbl"))
+        return outside_.open_query("SELECT COUNT(*) AS N FROM " + phys("S_Module_Comp_Tbl"))
             ->value("N")
             .as_integer();
     }
 };
 
-TEST_F(Periods_Db_Test, RangeChangesAreStoredAtOnceAndReadBack) {
-    declare_tables(true);
+TEST_P(Periods_Db_Test, RangeChangesAreStoredAtOnceAndReadBack) {
+    make_tables(true);
     auto p = loaded();
     EXPECT_EQ(p->Initialized(), '1');
     EXPECT_EQ(p->Last_Open(), 2);
@@ -236,15 +236,15 @@ TEST_F(Periods_Db_Test, RangeChangesAreStoredAtOnceAndReadBack) {
     auto again = loaded();
     EXPECT_EQ(again->First_Open(), 2);
     EXPECT_EQ(again->Last_Open(), 3);
-    auto r = outside.open_query("SELECT MODULE_ID, COMP_ID, LAST_USER FROM " +
-                                phys("S_Module_Comp_Tbl"));
+    auto r = outside_.open_query("SELECT MODULE_ID, COMP_ID, LAST_USER FROM " +
+                                 phys("S_Module_Comp_Tbl"));
     EXPECT_EQ(r->value("MODULE_ID").as_text(), "GL");
     EXPECT_EQ(r->value("COMP_ID").as_text(), "001");
     EXPECT_EQ(r->value("LAST_USER").as_text(), "U1");
 }
 
-TEST_F(Periods_Db_Test, WithoutTheModuleTableOnlyTheMasterRowCounts) {
-    declare_tables(false);
+TEST_P(Periods_Db_Test, WithoutTheModuleTableOnlyTheMasterRowCounts) {
+    make_tables(false);
     auto p = loaded();
     EXPECT_EQ(p->Last_Open(), 2);
     EXPECT_EQ(Save_Module_Periods(*p), 0);
@@ -252,6 +252,9 @@ TEST_F(Periods_Db_Test, WithoutTheModuleTableOnlyTheMasterRowCounts) {
     EXPECT_EQ(p->Last_Open(), 3);
     EXPECT_EQ(loaded()->Last_Open(), 2);
 }
+
+INSTANTIATE_TEST_SUITE_P(Backends, Periods_Db_Test, ::testing::Values("sqlite", "mariadb"),
+                         [](const auto& info) { return info.param; });
 
 }  // namespace
 }  // namespace qzv

@@ -17,7 +17,7 @@
 #include "platform/gui/application.h"
 #include "platform/gui/basic_controls.h"
 #include "platform/gui/timer.h"
-#include "tests/data/sys_tables_fixture.h"
+#include "tests/data/stored_tables_fixture.h"
 
 namespace qzv {
 namespace {
@@ -298,41 +298,52 @@ TEST(Message_Dialog, MulDivRoundsToNearest) {
     EXPECT_EQ(Mul_Div(1, 1, 0), -1);
 }
 
-using Sys_Message_Test = test::Sys_Tables_Test;
+using Sys_Message_Test = test::Stored_Tables_Test;
 
-TEST_F(Sys_Message_Test, UnknownNumberIsLoadedOnceFromTheTable) {
-    declare({{"S_SYS_MESSAGE_TBL",
-              "SMT",
-              {"MESSAGE_ID", "OFFSET", "MODULE_MESSAGE_ID", "ATEXT", "LTEXT"},
-              {"MESSAGE_ID", "OFFSET", "MODULE_MESSAGE_ID"}}});
-    const std::string table = phys("S_SYS_MESSAGE_TBL");
-    outside.execute("INSERT INTO " + table +
-                    " (MESSAGE_ID, OFFSET, MODULE_MESSAGE_ID, ATEXT, LTEXT) VALUES (-77001, "
-                    "-77000, -1, 'نص', 'Loaded text')");
-    outside.execute("INSERT INTO " + table +
-                    " (MESSAGE_ID, OFFSET, MODULE_MESSAGE_ID, ATEXT, LTEXT) VALUES (-77005, "
-                    "-77000, -5, 'ب', 'It''s \"fifth\"')");
-    EXPECT_EQ(Get_LMessage_Text(-77001), "Loaded text");
+TEST_P(Sys_Message_Test, UnknownNumberIsLoadedOnceFromTheTable) {
+    // The message table is process-wide: each backend uses numbers of its own.
+    const int base = GetParam() == "sqlite" ? -77000 : GetParam() == "mariadb" ? -77100 : -77200;
+    const std::string first = std::to_string(base - 1);
+    // OFFSET is a reserved word of MariaDB: the test names it in back quotes, which SQLite
+    // accepts too; the lookup itself reads "Select *".
+    create_table("S_SYS_MESSAGE_TBL",
+                 "MESSAGE_ID NUMERIC(15,3), `OFFSET` NUMERIC(15,3), "
+                 "MODULE_MESSAGE_ID NUMERIC(15,3), ATEXT VARCHAR(250), "
+                 "LTEXT VARCHAR(250)");
+    for (const auto& [id, text] : {std::pair{-1, "Loaded text"}, std::pair{-5, "It's \"fifth\""}}) {
+        plat::Db_Params params{{"A", plat::Db_Value(std::string(id == -1 ? "نص" : "ب"))},
+                               {"L", plat::Db_Value(std::string(text))}};
+        outside_.execute("INSERT INTO " + phys("S_SYS_MESSAGE_TBL") +
+                             " (MESSAGE_ID, `OFFSET`, MODULE_MESSAGE_ID, ATEXT, LTEXT) VALUES (" +
+                             std::to_string(base + id) + ", " + std::to_string(base) + ", " +
+                             std::to_string(id) + ", :A, :L)",
+                         params);
+    }
+    EXPECT_EQ(Get_Message_LText(base - 1), "");
+    EXPECT_EQ(Get_LMessage_Text(base - 1), "Loaded text");
     // Now in the message table: a changed row is not read again.
-    outside.execute("UPDATE " + table + " SET LTEXT = 'Changed' WHERE MESSAGE_ID = -77001");
-    EXPECT_EQ(Get_LMessage_Text(-77001), "Loaded text");
-    EXPECT_EQ(Get_AMessage_Text(-77001), "نص");
-    EXPECT_EQ(Get_Message_LText(-77005), "");
-    EXPECT_EQ(Load_Default_Session_Message(-77005), 0);
-    EXPECT_EQ(Get_Message_LText(-77005), "It's \"fifth\"");
+    outside_.execute("UPDATE " + phys("S_SYS_MESSAGE_TBL") +
+                     " SET LTEXT = 'Changed' WHERE MESSAGE_ID = " + first);
+    EXPECT_EQ(Get_LMessage_Text(base - 1), "Loaded text");
+    EXPECT_EQ(Get_AMessage_Text(base - 1), "نص");
+    EXPECT_EQ(Get_Message_LText(base - 5), "");
+    EXPECT_EQ(Load_Default_Session_Message(base - 5), 0);
+    EXPECT_EQ(Get_Message_LText(base - 5), "It's \"fifth\"");
     std::string a, l;
-    EXPECT_EQ(Find_Sys_Message_Texts(-77002, a, l), '0');
-    EXPECT_EQ(Load_Sys_Message(sid, -77002), -1106);
+    EXPECT_EQ(Find_Sys_Message_Texts(base - 2, a, l), '0');
+    EXPECT_EQ(Load_Sys_Message(sid(), base - 2), -1106);
 }
 
-TEST_F(Sys_Message_Test, MissingTableAnswers1106) {
-    declare({{"S_SYS_MESSAGE_TBL", "SMT", {"MESSAGE_ID"}, {}}}, {"S_SYS_MESSAGE_TBL"});
-    EXPECT_EQ(Load_Sys_Message(sid, -77003), -1106);
+TEST_P(Sys_Message_Test, MissingTableAnswers1106) {
+    EXPECT_EQ(Load_Sys_Message(sid(), -77003), -1106);
     std::string a = "x", l = "y";
     EXPECT_EQ(Get_Sys_Message_Texts(-77003, a, l), -1);
     EXPECT_EQ(Find_Sys_Message_Texts(-77003, a, l), '0');
     EXPECT_EQ(a + l, "");
 }
+
+INSTANTIATE_TEST_SUITE_P(Backends, Sys_Message_Test, ::testing::Values("sqlite", "mariadb"),
+                         [](const auto& info) { return info.param; });
 
 }  // namespace
 }  // namespace qzv

@@ -12,10 +12,13 @@
 #include <iostream>
 #include <iterator>
 #include <memory>
+#include <set>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "core/main_settings.h"
+#include "core/text_basics.h"
 #include "data/db_connections.h"
 #include "data/error_log.h"
 #include "data/physical_table_names.h"
@@ -34,7 +37,7 @@ protected:
         {"S_PARAM_TBL", "PRM"},       {"S_SYS_TABLE_TBL", "STB"},   {"S_USER_TBL", "USR"},
         {"S_USER_PERM_TBL", "UPR"},   {"S_MODULE_USER_TBL", "MUS"}, {"S_USER_GRP_TBL", "UGR"},
         {"S_MASTER_COMP_TBL", "MCO"}, {"S_MODULE_COMP_TBL", "MDC"}, {"S_SYS_DICT_TBL", "SDC"},
-        {"S_DICT_TBL", "DCT"},
+        {"S_DICT_TBL", "DCT"},        {"S_SYS_MESSAGE_TBL", "SMT"},
     };
 
     void SetUp() override {
@@ -110,6 +113,24 @@ protected:
         drop_table(name);
         outside_.execute("CREATE TABLE " + phys(name) + " (" + columns + ")");
         if (O_Table_Info* entry = Table_Info_By_Name(name)) entry->set_Table_Is_Exist(ltNon);
+    }
+
+    // Column definitions for the names (text, or numeric for those listed) with the audit
+    // columns after them; a name among the audit columns is left to those.
+    static std::string columns_of(const std::vector<std::string>& names,
+                                  const std::set<std::string>& numeric = {}) {
+        static const std::set<std::string> audit = {"S_SERIAL", "MODULE_ID", "COMP_ID",
+                                                    "LAST_DATE", "USER_ID", "LAST_USER",
+                                                    "SENT", "ADD_TIME", "ADD_DATE"};
+        std::set<std::string> seen;
+        std::string text;
+        for (const std::string& name : names) {
+            std::string upper = Upper_Text(name);
+            if (audit.count(upper) > 0 || !seen.insert(upper).second) continue;
+            text += (text.empty() ? "" : ", ") + upper +
+                    (numeric.count(upper) > 0 ? " NUMERIC(15,3)" : " VARCHAR(250)");
+        }
+        return text + audit_columns();
     }
 
     void drop_table(const std::string& name) {

@@ -6,7 +6,7 @@
 
 #include "core/digests.h"
 #include "data/record_writes.h"
-#include "tests/data/sys_tables_fixture.h"
+#include "tests/data/stored_tables_fixture.h"
 
 namespace qzv {
 namespace {
@@ -192,14 +192,15 @@ TEST(Users_Groups, UserAndGroupRecordsRoundTrip) {
 namespace qzv {
 namespace {
 
-class Security_Db_Test : public test::Sys_Tables_Test {
+class Security_Db_Test : public test::Stored_Tables_Test {
 protected:
     void SetUp() override {
-        test::Sys_Tables_Test::SetUp();
+        test::Stored_Tables_Test::SetUp();
+        if (HasFatalFailure()) return;
         O_User sample;
         O_Module_Security_Class module(&sample, "GL");
-        declare({{"S_User_Tbl", "USR", names(*sample.Obj2Main_Flds()), {}},
-                 {"S_Module_User_Tbl", "MUS", names(*module.Obj2Module_Flds()), {}}});
+        create_table("S_User_Tbl", columns_of(names(*sample.Obj2Main_Flds())));
+        create_table("S_Module_User_Tbl", columns_of(names(*module.Obj2Module_Flds())));
     }
     static std::vector<std::string> names(const O_Flds& flds) {
         std::vector<std::string> out;
@@ -216,11 +217,11 @@ protected:
         flds->put_text("MODULE_ID", module_id);
         flds->put_text("COMP_ID", comp_id);
         flds->put_text("USER_TYPE", type);
-        ASSERT_EQ(Insert_Rec(sid, "S_Module_User_Tbl", *flds), 0);
+        ASSERT_EQ(Insert_Rec(sid(), "S_Module_User_Tbl", *flds), 0);
     }
 };
 
-TEST_F(Security_Db_Test, ModuleRecordLookupOrder) {
+TEST_P(Security_Db_Test, ModuleRecordLookupOrder) {
     module_row("U1", "GL", "NO", "M");
     module_row("U1", "GL", "001", "I");  // passed over: the record for every company comes first
     module_row("U1", "AR", "001", "I");
@@ -257,7 +258,7 @@ TEST_F(Security_Db_Test, ModuleRecordLookupOrder) {
     EXPECT_EQ(u2.Module_User_Type("ST"), utMODULE_COMPANY_SUPER_USER);
 }
 
-TEST_F(Security_Db_Test, CompanySuperUserFromAModuleRecord) {
+TEST_P(Security_Db_Test, CompanySuperUserFromAModuleRecord) {
     module_row("U3", "NO", "001", "S");
     O_User u3;
     u3.SetId("U3");
@@ -269,7 +270,7 @@ TEST_F(Security_Db_Test, CompanySuperUserFromAModuleRecord) {
     EXPECT_EQ(u3.Module_User_Type("AR"), utCOMPANY_SUPER_USER);
 }
 
-TEST_F(Security_Db_Test, OnlyTheAdministratorTypeSurvivesTheUserRecord) {
+TEST_P(Security_Db_Test, OnlyTheAdministratorTypeSurvivesTheUserRecord) {
     struct Case {
         const char* id;
         T_User_Type stored, loaded;
@@ -282,22 +283,50 @@ TEST_F(Security_Db_Test, OnlyTheAdministratorTypeSurvivesTheUserRecord) {
         u.F_Local_User_Type = c.stored;
         u.F_Lang = LATIN;
         u.F_Name.Assign("أ", std::string("Name ") + c.id);
-        ASSERT_EQ(Insert_Rec(sid, "S_User_Tbl", *u.Obj2Main_Flds()), 0);
+        ASSERT_EQ(Insert_Rec(sid(), "S_User_Tbl", *u.Obj2Main_Flds()), 0);
         O_User back;
         back.SetId(c.id);
-        EXPECT_EQ(Load_Security_Record(sid, back), 0);
+        EXPECT_EQ(Load_Security_Record(sid(), back), 0);
         EXPECT_EQ(back.F_Local_User_Type, c.loaded) << c.id;
         EXPECT_EQ(back.F_Lang, LATIN);
         EXPECT_EQ(back.F_Name.LText(), std::string("Name ") + c.id);
     }
     O_User missing;
     missing.SetId("NOBODY");
+    missing.f_user_style = "old";
     missing.F_Local_User_Type = utADMIN_USER;
-    EXPECT_EQ(Load_Security_Record(sid, missing), -1225);
+    EXPECT_EQ(Load_Security_Record(sid(), missing), -1225);
     EXPECT_EQ(missing.F_Local_User_Type, utNORMAL_USER);
+    EXPECT_EQ(missing.f_user_style, "");  // no parameters table
 }
 
-TEST_F(Security_Db_Test, MissingModuleTableChangesNothing) {
+TEST_P(Security_Db_Test, UserStyleFromTheUsersParameterElseTheSystems) {
+    create_table("S_PARAM_TBL",
+                 "PARAM_ID VARCHAR(40), PARAM_VAL VARCHAR(200), S_PARAM TEXT, COMP_NO VARCHAR(20), "
+                 "USER_NO VARCHAR(40)" +
+                     audit_columns());
+    insert("S_PARAM_TBL", {{"PARAM_ID", "_SYS_STYLE"},
+                           {"PARAM_VAL", "Windows"},
+                           {"COMP_NO", "NO"},
+                           {"USER_NO", "NO"}});
+    insert("S_PARAM_TBL", {{"PARAM_ID", "_USER_STYLE"},
+                           {"PARAM_VAL", "Carbon"},
+                           {"COMP_NO", "NO"},
+                           {"USER_NO", "U5"}});
+    O_User u5, u6;
+    u5.SetId("U5");
+    u6.SetId("U6");
+    Load_Security_Record(sid(), u5);
+    Load_Security_Record(sid(), u6);
+    EXPECT_EQ(u5.f_user_style, "Carbon");
+    EXPECT_EQ(u6.f_user_style, "Windows");
+    O_Group g;
+    g.SetId("U5");
+    Load_Security_Record(sid(), g);
+    EXPECT_EQ(g.f_user_style, "");
+}
+
+TEST_P(Security_Db_Test, MissingModuleTableChangesNothing) {
     O_Group group;  // its module table S_Grp_Module_Tbl is not declared
     group.SetId("G1");
     group.F_Local_User_Type = utQUERY_REPORT_USER;
@@ -305,6 +334,9 @@ TEST_F(Security_Db_Test, MissingModuleTableChangesNothing) {
     EXPECT_EQ(Load_Module_Security_Record(*m), 0);
     EXPECT_EQ(m->F_User_Type, utNORMAL_USER);
 }
+
+INSTANTIATE_TEST_SUITE_P(Backends, Security_Db_Test, ::testing::Values("sqlite", "mariadb"),
+                         [](const auto& info) { return info.param; });
 
 }  // namespace
 }  // namespace qzv
