@@ -138,6 +138,21 @@ int Seed_Rows(std::string_view session_id, O_DB_Info& db, const T_New_Database& 
 
 }  // namespace
 
+bool Has_System_Table(std::string_view session_id, O_DB_Info& db, std::string_view name) {
+    plat::Db_Connection* connection = db.connection();
+    if (!connection) return false;
+    const std::string wanted = Upper_Text(System_Table_Phys_Name(session_id, name));
+    try {
+        for (const std::string& table : connection->tables()) {
+            const std::size_t dot = table.rfind('.');
+            if (Upper_Text(dot == std::string::npos ? table : table.substr(dot + 1)) == wanted)
+                return true;
+        }
+    } catch (const std::exception&) {
+    }
+    return false;
+}
+
 std::string System_Table_Phys_Name(std::string_view session_id, std::string_view name) {
     return Get_Table_Base_Name(session_id, Table_Info_By_Name(name));
 }
@@ -152,14 +167,13 @@ int Create_System_Table(std::string_view session_id, O_DB_Info& db, const T_Syst
     if (columns.empty()) return -1023;
     int result = Execute(session_id, db, "CREATE TABLE " + phys + " (\n" + Joined(columns) + ")",
                          {}, "Create Table " + phys);
-    db.force_Read_Db_Tables();
+    if (result == 0) db.force_Read_Db_Tables();
     return result;
 }
 
 int Create_System_Tables(std::string_view session_id, O_DB_Info& db) {
-    db.force_Read_Db_Tables();
     for (const T_System_Table& table : System_Table_Defs()) {
-        if (db.Table_Exist(System_Table_Phys_Name(session_id, table.Name)) == 0) continue;
+        if (Has_System_Table(session_id, db, table.Name)) continue;
         if (int result = Create_System_Table(session_id, db, table); result != 0) return result;
     }
     return 0;
@@ -183,8 +197,7 @@ int Insert_System_Row(std::string_view session_id, O_DB_Info& db, std::string_vi
 int Make_New_Database(std::string_view session_id, O_DB_Info& db, const T_New_Database& seed) {
     if (Is_Empty_Text(seed.Admin_Id) || seed.Admin_Password.empty()) return -1;
     if (!db.connection()) return -1051;
-    db.force_Read_Db_Tables();
-    if (db.Table_Exist(System_Table_Phys_Name(session_id, "S_CONFIG_TBL")) == 0) return -1056;
+    if (Has_System_Table(session_id, db, "S_CONFIG_TBL")) return -1056;
     if (int result = Create_System_Tables(session_id, db); result != 0) return result;
     return Seed_Rows(session_id, db, seed);
 }

@@ -34,6 +34,10 @@ struct T_New_Database {
 // The physical name of a system table for the session; empty when the name is not registered.
 std::string System_Table_Phys_Name(std::string_view session_id, std::string_view name);
 
+// Whether the connection's database holds the system table (asked of the database itself, so an
+// empty database is no error).
+bool Has_System_Table(std::string_view session_id, O_DB_Info& db, std::string_view name);
+
 // CREATE TABLE of the table from the given definition lines (its full lines when none) for the
 // connection's kind; 0, or -1057 (logged) when the database refuses it.
 int Create_System_Table(std::string_view session_id, O_DB_Info& db, const T_System_Table& table,
