@@ -1,0 +1,77 @@
+// Message boxes: information and confirmation boxes in the box's language, the error box that
+// shows "Message No", the number and the text of a numbered message (with a beep), and the
+// lookup of numbered messages that the message table lacks in S_SYS_MESSAGE_TBL.
+//
+// Boxes appear only in the desktop environment while messages are not suppressed; otherwise an
+// information box answers '0', a confirmation '1', and an error box '0' (number 0: '1').
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "core/enumerations.h"
+
+namespace qzv {
+
+// Boxes. The language chooses the text: the Arabic one for the first system language, the
+// Latin one otherwise.
+T_Logic Show_Message_Box(T_Language language, std::string_view a_text, std::string_view l_text,
+                         int kind);
+T_Logic Show_Info_Box(T_Language language, std::string_view a_text, std::string_view l_text);
+T_Logic Show_Confirm_Box(T_Language language, std::string_view a_text, std::string_view l_text);
+T_Logic Show_Info_Caption_Box(T_Language language, std::string_view caption_id,
+                              std::string_view a_default, std::string_view l_default);
+T_Logic Show_Confirm_Caption_Box(T_Language language, std::string_view caption_id,
+                                 std::string_view a_default, std::string_view l_default);
+// The number's text from the message table only.
+T_Logic Show_Message_No_Box(T_Language language, int number);
+
+// The same under the names business code calls.
+T_Logic Show_Info_Msg(T_Language language, std::string_view a_text, std::string_view l_text);
+T_Logic Ask_Confirm_Msg(T_Language language, std::string_view a_text, std::string_view l_text);
+T_Logic Show_Info_Caption_Msg(T_Language language, std::string_view caption_id,
+                              std::string_view a_default, std::string_view l_default);
+T_Logic Ask_Confirm_Caption_Msg(T_Language language, std::string_view caption_id,
+                                std::string_view a_default, std::string_view l_default);
+T_Logic Show_Msg_No(T_Language language, int number);
+
+// Numbered messages: the message table first, then S_SYS_MESSAGE_TBL.
+int Load_Sys_Message(std::string_view session_id, int number);
+int Load_Default_Session_Message(int number);
+int Get_Sys_Message_Texts(int number, std::string& a_text, std::string& l_text);
+T_Logic Find_Sys_Message_Texts(int number, std::string& a_text, std::string& l_text);
+std::string Get_AMessage_Text(int number);
+std::string Get_LMessage_Text(int number);
+
+// Error boxes. 0 answers '1' and -1 to -10 answer '0' without showing anything; any other
+// number beeps (also while boxes are suppressed) and shows its line; they answer '0'.
+T_Logic Show_Error_Msg(T_Language language, int number);
+T_Logic Show_Error_Msg_Text(T_Language language, int number, std::string_view a_extra,
+                            std::string_view l_extra);
+T_Logic Show_Error_Msg_Caption(T_Language language, int number, std::string_view caption_id,
+                               std::string_view a_default, std::string_view l_default);
+// The extra text after the message text (flag '0') or before it (any other flag).
+T_Logic Show_Error_Msg_Ext(T_Language language, int number, std::string_view a_extra,
+                           std::string_view l_extra, T_Logic position);
+// The error line as a confirmation: '1' at once (without a beep) while suppressed, else the
+// operator's choice.
+T_Logic Ask_Error_Msg(T_Language language, int number);
+
+// The row of S_SYS_MESSAGE_TBL under MESSAGE_ID; found is false without a row.
+struct T_Sys_Message_Row {
+    bool found = false;
+    int offset = 0;
+    int module_message_id = 0;
+    std::string a_text;
+    std::string l_text;
+};
+// How Load_Sys_Message reads the table (session id, number), and whether the table exists.
+// Empty readers: the table counts as missing.
+struct T_Sys_Message_Reader {
+    std::function<bool(std::string_view session_id)> table_exists;
+    std::function<T_Sys_Message_Row(std::string_view session_id, int number)> read;
+};
+T_Sys_Message_Reader& Sys_Message_Reader();
+
+}  // namespace qzv

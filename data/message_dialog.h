@@ -1,0 +1,46 @@
+// The system's own message dialog: a dialog form with the warning icon, the word-wrapped message
+// and OK (and Cancel) buttons, sized from the average character of its font in dialog units,
+// laid out right to left for a right-to-left language, shown on top and modally.
+#pragma once
+
+#include <string>
+
+#include "core/enumerations.h"
+#include "platform/gui/form.h"
+
+namespace qzv {
+
+// Average character width (the 52 letters A-Z, a-z measured together, div 52) and height in the
+// canvas font.
+plat::Point Get_Ave_Char_Size(plat::Canvas& canvas);
+
+// Windows' MulDiv: a * b / c rounded to the nearest (halves away from zero); -1 when c is 0.
+int Mul_Div(int a, int b, int c);
+
+class TMessageForm : public plat::Form {
+public:
+    // The form without a resource, in the message font, for the box language.
+    TMessageForm(plat::Component* owner, T_Language language);
+    void Create() override;
+    T_Language L() const { return L_; }
+
+private:
+    // The window's writing direction: right to left when the language's direction is 0.
+    void CreateParams();
+    T_Language L_;
+};
+
+// Box kinds: 1 confirmation (OK and Cancel), 2 information (OK); any other non-zero value OK
+// only, 0 no button.
+constexpr int mbConfirm = 1;
+constexpr int mbInfo = 2;
+
+// The form laid out for the text, title and kind; the caller frees it.
+plat::Owned<TMessageForm> Create_Message_Form(T_Language language, const std::string& text,
+                                              const std::string& title, int kind);
+// Shows the form on top and modally on the desktop while messages are not suppressed; '1' when
+// the operator closed it with OK, '0' otherwise (and when nothing was shown).
+T_Logic Show_Message_Form(T_Language language, const std::string& text, const std::string& title,
+                          int kind);
+
+}  // namespace qzv

@@ -1,0 +1,185 @@
+// Tests of users and groups: user type ranking through groups and module records, record
+// images of users, groups and module records, and the group list.
+#include "data/users_groups.h"
+
+#include <gtest/gtest.h>
+
+#include "core/digests.h"
+
+namespace qzv {
+namespace {
+
+O_Group* new_group(std::string_view id, T_User_Type type) {
+    auto* g = new O_Group;
+    g->SetId(id);
+    g->F_Local_User_Type = type;
+    return g;
+}
+
+TEST(Users_Groups, TypeRankingAndAdminThroughGroups) {
+    const T_User_Type ranked[] = {utNORMAL_USER, utDATA_ENTRY_USER, utQUERY_REPORT_USER,
+                                  utMODULE_COMPANY_SUPER_USER, utMODULE_SUPER_USER,
+                                  utCOMPANY_SUPER_USER, utADMIN_USER};
+    const char* letters = "NIOCMSA";
+    for (int i = 0; i < 7; ++i) {
+        EXPECT_EQ(User_Type_To_Text(ranked[i]), std::string(1, letters[i]));
+        for (int j = 0; j < 7; ++j) EXPECT_EQ(Max_User_Type(ranked[i], ranked[j]), ranked[std::max(i, j)]);
+        O_User u;
+        u.F_Local_User_Type = ranked[i];
+        EXPECT_EQ(u.Is_Admin(), i >= 5 ? '1' : '0') << letters[i];
+    }
+
+    O_User user;
+    user.SetId("U1");
+    EXPECT_TRUE(user.F_Security_Groups.Add(new_group("G1", utCOMPANY_SUPER_USER)));
+    EXPECT_EQ(user.Is_Admin(), '1');
+    EXPECT_EQ(user.Module_User_Type("GL"), utCOMPANY_SUPER_USER);
+    EXPECT_EQ(user.Module_User_Type("AR"), utCOMPANY_SUPER_USER);
+    EXPECT_EQ(user.Is_Super("AR"), '1');
+}
+
+TEST(Users_Groups, ModuleRecordsDecideSuperUsers) {
+    O_User user;
+    user.F_Comp_Id = "001";
+    auto* gl = new O_Module_Security_Class(&user, "GL");
+    gl->F_User_Type = utMODULE_SUPER_USER;
+    EXPECT_EQ(user.get_Module_Security("GL"), gl);
+    EXPECT_EQ(user.get_Module_Security("gl"), nullptr);
+    EXPECT_EQ(user.Is_Super("GL"), '1');
+    EXPECT_EQ(user.Is_Super("AR"), '0');
+    EXPECT_EQ(user.Is_Admin(), '0');
+    EXPECT_EQ(user.Module_User_Type("GL"), utMODULE_SUPER_USER);
+    EXPECT_EQ(user.Module_User_Type("AR"), utNORMAL_USER);
+
+    // A group's module record of a higher type wins; groups are asked in order.
+    O_Group* g = new_group("G1", utNORMAL_USER);
+    (new O_Module_Security_Class(g, "AR"))->F_User_Type = utQUERY_REPORT_USER;
+    ASSERT_TRUE(user.F_Security_Groups.Add(g));
+    O_Group* g2 = new_group("g2", utNORMAL_USER);
+    (new O_Module_Security_Class(g2, "AR"))->F_User_Type = utDATA_ENTRY_USER;
+    ASSERT_TRUE(user.F_Security_Groups.Add(g2));
+    EXPECT_EQ(user.Module_User_Type("AR"), utQUERY_REPORT_USER);
+    EXPECT_EQ(user.Is_Super("AR"), '0');
+
+    // A module record removes itself from its owner when freed.
+    delete gl;
+    EXPECT_EQ(user.get_Module_Security("GL"), nullptr);
+    EXPECT_EQ(user.F_Modules_Security.count(), 0);
+}
+
+TEST(Users_Groups, GroupListFindsTrimmedUpperIdsAndRefusesDuplicates) {
+    O_Groups groups;
+    O_Group* g1 = new_group("G1", utNORMAL_USER);
+    EXPECT_TRUE(groups.Add(g1));
+    O_Group* again = new_group("G1", utADMIN_USER);
+    EXPECT_FALSE(groups.Add(again));
+    delete again;
+    EXPECT_EQ(groups.count(), 1);
+    EXPECT_EQ(groups.Get(" g1 "), g1);
+    EXPECT_EQ(groups.Get("G2"), nullptr);
+}
+
+TEST(Users_Groups, ModuleRecordImagesAndLoading) {
+    O_User user;
+    user.SetId("U1");
+    user.F_Comp_Id = "001";
+    user.F_Owner = "ADMIN";
+    O_Module_Security_Class m(&user, "GL");
+    struct Case {
+        T_User_Type type;
+        const char* module_id;
+        const char* comp_id;
+    };
+    for (const Case& c : {Case{utCOMPANY_SUPER_USER, "NO", "001"}, Case{utMODULE_SUPER_USER, "GL", "NO"},
+                          Case{utDATA_ENTRY_USER, "GL", "001"}}) {
+        m.F_User_Type = c.type;
+        auto flds = m.Obj2Module_Flds();
+        EXPECT_EQ(flds->get_text("MODULE_ID"), c.module_id);
+        EXPECT_EQ(flds->get_text("COMP_ID"), c.comp_id);
+    }
+    m.F_Lang = LATIN;
+    m.F_Close_Date = "2024-06-30";
+    auto flds = m.Obj2Module_Flds();
+    const char* order[] = {"MODULE_ID", "COMP_ID", "OBJ_TYPE", "USER_ID", "OWNER", "USER_TYPE",
+                           "CLOSE_DATE", "LANG", "OWNER_DEF", "CAP_ATTR"};
+    for (int i = 0; i < 10; ++i) EXPECT_EQ(flds->Get(i)->Fld_Name(), order[i]);
+    EXPECT_EQ(flds->get_text("USER_ID"), "U1");
+    EXPECT_EQ(flds->get_text("OWNER"), "ADMIN");
+    EXPECT_EQ(flds->get_text("LANG"), "1");
+    auto key = m.Module_Key_Flds();
+    EXPECT_EQ(Flds_Names_Comma_Text(key.get()), "MODULE_ID,COMP_ID,OBJ_TYPE,USER_ID");
+    EXPECT_EQ(key->get_text("COMP_ID"), "NO");
+
+    // Loading: S makes the owner S; a module already A stays A.
+    O_Flds rec;
+    rec.Add_Text_Fld("USER_TYPE", "S");
+    rec.Add_Text_Fld("LANG", "1");
+    O_Module_Security_Class ar(&user, "AR");
+    EXPECT_EQ(ar.load_from_flds(rec), 0);
+    EXPECT_EQ(ar.F_User_Type, utCOMPANY_SUPER_USER);
+    EXPECT_EQ(ar.F_Lang, LATIN);
+    EXPECT_EQ(user.F_Local_User_Type, utCOMPANY_SUPER_USER);
+    O_Module_Security_Class admin(&user, "ST");
+    admin.F_User_Type = utADMIN_USER;
+    rec.put_text("USER_TYPE", "N");
+    admin.load_from_flds(rec);
+    EXPECT_EQ(admin.F_User_Type, utADMIN_USER);
+}
+
+TEST(Users_Groups, UserAndGroupRecordsRoundTrip) {
+    O_User user;
+    user.SetId("U7");
+    user.F_Name.Assign("مستخدم", "User Seven");
+    user.F_Local_User_Type = utADMIN_USER;
+    user.F_Lang = LATIN;
+    user.F_Site_Id = "S1";
+    user.F_Site_is_Prefix = '1';
+    user.F_Held = '1';
+    user.F_Password = "secret;pw";
+    user.f_password_has_expire = '1';
+    auto flds = user.Obj2Main_Flds();
+    const char* order[] = {"OBJ_TYPE", "USER_ID", "OWNER", "AName", "LName", "USER_TYPE", "LANG",
+                           "OWNER_DEF", "SITE_ID", "SITE_IS_PREFIX", "HELD", "CAP_ATTR"};
+    for (int i = 0; i < 12; ++i) EXPECT_EQ(flds->Get(i)->Fld_Name(), order[i]);
+    EXPECT_EQ(flds->get_text("LANG"), "1");
+    EXPECT_EQ(flds->get_text("USER_TYPE"), "A");
+    // The stored password is a hash that verifies, never the password or a decodable form.
+    const std::string stored = flds->get_text("USER_WORD");
+    EXPECT_TRUE(Is_Login_Password_Hash(stored));
+    EXPECT_TRUE(Verify_Login_Password("secret;pw", stored));
+    EXPECT_EQ(stored.find("secret"), std::string::npos);
+    EXPECT_EQ(flds->get_logic_param("S_PARAM", "PASSWORD_HAS_EXPAIRE"), '1');
+
+    O_User back;
+    back.Fill_From_Flds(*flds);
+    EXPECT_EQ(back.Id(), "U7");
+    EXPECT_EQ(back.F_Name.AText(), "مستخدم");
+    EXPECT_EQ(back.F_Name.LText(), "User Seven");
+    EXPECT_EQ(back.F_Local_User_Type, utADMIN_USER);
+    EXPECT_EQ(back.F_Lang, LATIN);
+    EXPECT_EQ(back.F_Site_Id, "S1");
+    EXPECT_EQ(back.F_Site_is_Prefix, '1');
+    EXPECT_EQ(back.F_Held, '1');
+    EXPECT_EQ(back.f_password_has_expire, '1');
+    EXPECT_EQ(back.F_Password, stored);
+    // Written again, the stored hash stays as it is.
+    EXPECT_EQ(back.Obj2Main_Flds()->get_text("USER_WORD"), stored);
+
+    O_Group group;
+    group.SetId("G1");
+    group.f_for_all_users = '1';
+    auto gflds = group.Obj2Main_Flds();
+    EXPECT_EQ(gflds->get_text("OBJ_TYPE"), "G");
+    EXPECT_EQ(gflds->Fld_Is_Exist("USER_WORD"), nullptr);
+    O_Group gback;
+    gback.Fill_From_Flds(*gflds);
+    EXPECT_EQ(gback.f_for_all_users, '1');
+    EXPECT_EQ(gback.F_Lang, ARABIC);
+    EXPECT_EQ(gback.F_Master_Table_Info_Name, "S_Grp_Tbl");
+    EXPECT_EQ(gback.F_Module_Table_Info_Name, "S_Grp_Module_Tbl");
+    EXPECT_EQ(back.F_Master_Table_Info_Name, "S_User_Tbl");
+    EXPECT_EQ(back.F_User_Grp_Table_Info_Name, "S_User_Grp_Tbl");
+}
+
+}  // namespace
+}  // namespace qzv
