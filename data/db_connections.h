@@ -104,6 +104,10 @@ public:
     // 0, -1055 (blank or unsupported driver, unsupported engine) or -1051 (refused; logged).
     int Open_DB();
     bool Connected() const;
+    // True when both hold the same engine connection (one database transaction for both).
+    bool Shares_Engine(const O_DB_Info& other) const {
+        return f_connection && f_connection == other.f_connection;
+    }
     // DB_Name() while an engine connection is held, else empty.
     std::string DataBaseName() const;
     void Force_Close_DB();

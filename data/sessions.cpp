@@ -1,0 +1,619 @@
+// Sessions, the session list with the main session, and the connections of a session.
+#include "data/sessions.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+
+#include "core/field_records.h"
+#include "core/main_settings.h"
+#include "data/config_files.h"
+#include "data/file_helpers.h"
+#include "data/sessions_p.h"
+#include "dictionary/dictionary_lists.h"
+
+namespace qzv {
+
+namespace {
+
+// Set while the program's static objects are destroyed: the dictionary lists may be gone then
+// and free themselves.
+bool Exiting = false;
+
+struct Session_List_Holder {
+    std::unique_ptr<o_session_list> list;
+    ~Session_List_Holder() {
+        Exiting = true;
+        list.reset();
+    }
+};
+
+std::unique_ptr<o_session_list>& List_Holder() {
+    // The registries the sessions leave at their end are made first, so they outlive the list.
+    static Session_List_Holder holder = [] {
+        DB_Info_Registry();
+        Basic_Session_List();
+        Security_Data_List();
+        return Session_List_Holder{};
+    }();
+    return holder.list;
+}
+
+// The folder that stands for a machine's root folder here: the user's home folder.
+std::string Home_Folder() {
+    const char* home = std::getenv("HOME");
+    return Normal_Folder(home && *home ? home : "/");
+}
+
+}  // namespace
+
+std::string Normal_Folder(std::string_view path) {
+    const std::string slashed = Slash_Path(Trim_Text(path));
+    if (slashed.empty()) return slashed;
+    std::string folder = std::filesystem::path(slashed).lexically_normal().string();
+    if (folder.empty() || folder.back() != '/') folder += '/';
+    return folder;
+}
+
+bool Lacks_Connection_Data(const T_DB_Data& data) {
+    if (Is_Empty_Text(data.Driver_Name)) return true;
+    return Is_Empty_Text(data.Server_Name) && Trim_Upper(data.Driver_Name) != "SQLITE";
+}
+
+void Read_Session_Connection(O_DB_Info& info, std::string_view folder) {
+    T_DB_Data fresh;
+    Read_Session_Ini_Cfg(Normal_Folder(folder), fresh);
+    fresh.DB_Type = info.DB_Type();
+    info.assign_from_db_data(fresh);
+}
+
+Session_Data_Loaders& Session_Loaders() {
+    static Session_Data_Loaders loaders;
+    return loaders;
+}
+
+// ---- o_session
+
+o_session::o_session(std::string_view id) : f_sys_db_info(std::make_unique<O_Sys_DB_Info>()) {
+    // The basic session of exactly this id: in single-session mode the lookup by id would
+    // answer the default session instead.
+    o_basic_session_list& basics = Basic_Session_List();
+    const int i = basics.Index_Of_Session(id);
+    if (i >= 0) {
+        f_basic_session = basics.get_item(i);
+        ++f_basic_session->create_count;
+    } else {
+        f_basic_session = new o_basic_session(id);
+    }
+    f_sys_db_info->set_session_id(id);
+    f_init_time = f_last_access_time = Now_Date_Time();
+}
+
+o_session::~o_session() {
+    f_transaction_members.clear();
+    f_sys_db_info.reset();
+    f_db_info_list.clear_data();
+    const std::string id = session_id();
+    if (!Exiting && (!O_Main_Data::single_session || id == Default_Session_Id()))
+        Free_Session_Dict_Lists(id);
+    if (Basic_Session_List().indexof(f_basic_session) >= 0 && --f_basic_session->create_count <= 0)
+        delete f_basic_session;
+}
+
+std::string o_session::session_id() const {
+    return f_basic_session ? f_basic_session->basic_session_id() : Default_Session_Id();
+}
+
+std::string o_session::site_id_prefix() const { return f_basic_session->site_id_prefix(); }
+void o_session::set_site_id_prefix(std::string_view prefix) {
+    f_basic_session->set_site_id_prefix(prefix);
+}
+std::string o_session::site_account_id() const { return f_basic_session->site_account_id; }
+void o_session::set_site_account_id(std::string_view id) {
+    f_basic_session->site_account_id = std::string(id);
+}
+std::string o_session::user_id() const { return f_basic_session->User_Id; }
+void o_session::set_user_id(std::string_view id) { f_basic_session->User_Id = std::string(id); }
+std::string o_session::user_type_text() const { return f_basic_session->user_type; }
+void o_session::set_user_type_text(std::string_view text) {
+    f_basic_session->user_type = std::string(text);
+}
+std::string o_session::path() const { return f_basic_session->Path; }
+
+void o_session::set_path(std::string_view path) {
+    if (path == f_basic_session->Path) return;
+    f_basic_session->Path = std::string(path);
+    reset_connections();
+}
+
+std::string o_session::comp_id() const { return Get_Session_Comp_Id(session_id()); }
+
+void o_session::set_comp_id(std::string_view comp_id) {
+    f_basic_session->Comp_Id = std::string(comp_id);
+    for (int i = 0; i < f_db_info_list.count(); ++i)
+        if (O_DB_Info* info = f_db_info_list.get_item(i)) info->set_comp_id(comp_id);
+}
+
+std::string o_session::server_id() const { return f_basic_session->server_id; }
+std::string o_session::consolid_comp_id() const { return f_basic_session->consolid_comp_id; }
+void o_session::set_consolid_comp_id(std::string_view id) {
+    f_basic_session->consolid_comp_id = std::string(id);
+}
+
+o_security& o_session::security() {
+    f_security.set_session_id(session_id());
+    f_security.set_user_id(user_id());
+    f_security.set_user_type(user_type());
+    return f_security;
+}
+
+o_comp_dict_lists& o_session::dict_list() const { return Session_Dict_Lists(session_id()); }
+
+T_Logic o_session::get_logic_param(std::string_view name) const {
+    return f_params_list.get_param_logic(name);
+}
+
+void o_session::put_logic_param(std::string_view name, T_Logic value) {
+    f_params_list.add_param_logic(name, value);
+}
+
+void o_session::get_session_data(O_Flds& flds) const {
+    flds.clear_data();
+    flds.Add_Text_Fld("PATH", path());
+    flds.Add_Text_Fld("ACCOUNT_ID", site_account_id());
+    flds.Add_Text_Fld("USER_ID", user_id());
+    flds.Add_Text_Fld("COMP_ID", comp_id());
+    flds.Add_Text_Fld("SITE_ID_PREFIX", site_id_prefix());
+    flds.Add_Text_Fld("CONSOLID_COMP_ID", consolid_comp_id());
+}
+
+void o_session::set_session_data(const O_Flds& flds) {
+    bool params_due = false;
+    const std::string new_path = flds.get_text("PATH");
+    if (!Is_Empty_Text(new_path)) {
+        set_path(new_path);
+        params_due = true;
+    }
+    set_site_account_id(Non_Empty_Text(site_account_id(), flds.get_text("ACCOUNT_ID")));
+    set_user_id(Non_Empty_Text(user_id(), flds.get_text("USER_ID")));
+    set_site_id_prefix(Non_Empty_Text(site_id_prefix(), flds.get_text("SITE_ID_PREFIX")));
+    set_consolid_comp_id(Non_Empty_Text(consolid_comp_id(), flds.get_text("CONSOLID_COMP_ID")));
+    const std::string new_comp = flds.get_text("COMP_ID");
+    if (!Is_Empty_Text(new_comp)) {
+        if (new_comp != f_basic_session->Comp_Id) params_due = true;
+        f_basic_session->Comp_Id = new_comp;
+    }
+    if (params_due) load_main_params();
+}
+
+void o_session::set_access_time() { f_last_access_time = Now_Date_Time(); }
+
+long long o_session::idle_seconds() const {
+    return static_cast<long long>(std::trunc((Now_Date_Time() - f_last_access_time) * 86400.0L));
+}
+
+bool o_session::is_expired() const {
+    return session_id() != Default_Session_Id() && idle_seconds() >= 1500;
+}
+
+int o_session::add_db_info(O_DB_Info* db_info) {
+    if (db_info && f_db_info_list.indexof(db_info) < 0) f_db_info_list.add(db_info);
+    return f_db_info_list.count();
+}
+
+O_DB_Info* o_session::find_db_info(std::string_view server_name, std::string_view db_name,
+                                   T_DB_TYPE) const {
+    if (f_force_db_info) return f_force_db_info;
+    const std::string database = Trim_Text(db_name);
+    for (int i = 0; i < f_db_info_list.count(); ++i) {
+        O_DB_Info* info = f_db_info_list.get_item(i);
+        if (info && info->Server_Name() == server_name && info->SQL_DB_Name() == database)
+            return info;
+    }
+    return nullptr;
+}
+
+int o_session::load_main_params() {
+    if (f_basic_session->main_params_loaded()) return 0;
+    if (O_Main_Data::single_session) return -1;
+    f_basic_session->set_main_params_loaded(true);  // a failed load is not repeated
+    const auto& loader = Session_Loaders().main_params;
+    return loader && loader(*this) == 0 ? 0 : -1;
+}
+
+int o_session::load_security() {
+    const auto& loader = Session_Loaders().security;
+    if (!loader) return -1;
+    const int r = loader(*this);
+    set_user_type(f_security.user_type());
+    return r;
+}
+
+void o_session::reset_connections() {
+    f_sys_db_info->Clear_DB_Data();
+    for (int i = 0; i < f_db_info_list.count(); ++i)
+        if (O_DB_Info* info = f_db_info_list.get_item(i)) info->Clear_DB_Data();
+}
+
+void o_session::copy_from_session(const o_session& other) {
+    if (&other == this) return;
+    f_basic_session->copy_from_session(*other.f_basic_session);
+    f_sys_db_info->Assign(*other.f_sys_db_info);
+    if (f_force_db_info && other.f_force_db_info && f_force_db_info != other.f_force_db_info)
+        f_force_db_info->Assign(*other.f_force_db_info);
+    f_transaction_members.clear();
+    f_db_info_list.clear_data();
+    for (int i = 0; i < other.f_db_info_list.count(); ++i)
+        if (const O_DB_Info* from = other.f_db_info_list.get_item(i)) {
+            auto info = std::make_unique<O_DB_Info>();
+            info->set_session_id(session_id());
+            info->Assign(*from);
+            f_db_info_list.add(info.release());
+        }
+    o_comp_dict_lists& mine = dict_list();
+    const o_comp_dict_lists& theirs = other.dict_list();
+    if (&mine != &theirs) {
+        mine.clear_dict_lists();
+        for (int i = 0; i < theirs.count(); ++i) {
+            const O_comp_Dict_List* company = theirs.Get_Item(i);
+            if (!company) continue;
+            mine.get_comp_list(company->F_Comp_Id);
+            for (int j = 0; j < company->count(); ++j)
+                if (const O_Dict* entry = company->Get_Item(j)) {
+                    auto copy = std::make_unique<O_Dict>();
+                    copy->Assign(*entry);
+                    copy->F_Comp_Id = company->F_Comp_Id;
+                    copy->f_session_id = mine.f_session_id;
+                    mine.add_comp_dict(company->F_Comp_Id, copy.release());
+                }
+        }
+    }
+    f_in_transaction = other.f_in_transaction;
+    f_languages.assign_from(other.f_languages);
+    f_params_list.assign_from(other.f_params_list);
+}
+
+// ---- o_session_list
+
+o_session_list::o_session_list() : f_loc_db_info(std::make_unique<O_loc_DB_Info>()) {
+    f_loc_db_info->set_module_id("00");
+    f_loc_db_info->set_DB_Type(LOC_DB_TYPE);
+}
+
+o_session_list::~o_session_list() {
+    f_loc_db_info.reset();
+    f_module_db_data_List.clear_data();
+    f_main_session = nullptr;
+    clear_data();
+}
+
+int o_session_list::index_of_session(std::string_view id) const {
+    for (int i = 0; i < count(); ++i)
+        if (const o_session* s = get_item(i); s && s->session_id() == id) return i;
+    return -1;
+}
+
+o_session* o_session_list::add_new_session(std::string_view id) {
+    const std::string session_id = Is_Empty_Text(id) ? New_Session_Id() : std::string(id);
+    std::lock_guard lock(Session_Lock());
+    auto* session = new o_session(session_id);
+    add_session(session);
+    return session;
+}
+
+o_session* o_session_list::add_session_with_data(std::string_view id,
+                                                  std::string_view site_account_id,
+                                                  std::string_view path,
+                                                  std::string_view comp_id) {
+    o_session* session = add_new_session(id);
+    o_basic_session* basic = session->basic_session();
+    basic->site_account_id = std::string(site_account_id);
+    basic->Path = std::string(path);
+    basic->Comp_Id = std::string(comp_id);
+    return session;
+}
+
+o_session* o_session_list::get_new_session_with_path(std::string_view path) {
+    return add_session_with_data(New_Session_Id(), "", path, "001");
+}
+
+o_session* o_session_list::get_new_session() {
+    if (O_Main_Data::single_session && f_main_session) return f_main_session;
+    return get_new_session_with_path(Program_Path());
+}
+
+std::string o_session_list::get_new_path_session_id(std::string_view path) {
+    return get_new_session_with_path(path)->session_id();
+}
+
+std::string o_session_list::get_new_session_id() { return get_new_session()->session_id(); }
+
+o_session* o_session_list::get_session(std::string_view id) {
+    if (Is_Empty_Text(id) || O_Main_Data::single_session) return f_main_session;
+    return get_listed_session(id);
+}
+
+o_session* o_session_list::get_listed_session(std::string_view id) {
+    remove_expired_sessions();
+    o_session* session = nullptr;
+    if (const int i = index_of_session(id); i >= 0) {
+        session = get_item(i);
+        if (!session->basic_session()->main_params_loaded()) session->load_main_params();
+    } else if (id == "XX") {
+        session = add_session_with_data("XX", "XX", Home_Folder(), "001");
+    } else {
+        session = add_session_with_data(id, "", Program_Path(), "001");
+    }
+    session->set_access_time();
+    return session;
+}
+
+o_session* o_session_list::find_session(std::string_view id) const {
+    if (Is_Empty_Text(id) || O_Main_Data::single_session) return f_main_session;
+    const int i = index_of_session(id);
+    return i < 0 ? nullptr : get_item(i);
+}
+
+o_session* o_session_list::get_session_by_comp(std::string_view comp_id) const {
+    for (int i = count() - 1; i >= 0; --i)
+        if (o_session* s = get_item(i); s && s->comp_id() == comp_id) return s;
+    return nullptr;
+}
+
+void o_session_list::remove_expired_sessions() {
+    if (O_Main_Data::single_session) return;
+    for (int i = count() - 1; i >= 0; --i)
+        if (o_session* s = get_item(i); s && s != f_main_session && s->is_expired())
+            remove_session(s->session_id());
+}
+
+int o_session_list::remove_session(std::string_view id) {
+    const int i = index_of_session(id);
+    // The main session answers every blank id for as long as the list lives.
+    if (i < 0 || get_item(i) == f_main_session) return -1;
+    o_session* session = get_item(i);
+    delete_item(i);
+    delete session;
+    return 0;
+}
+
+int o_session_list::get_session_error(std::string_view id) const {
+    const o_session* s = find_session(id);
+    return s ? Get_Session_Error_No(s->session_id()) : -1;
+}
+
+void o_session_list::set_session_error(std::string_view id, int error_no) {
+    if (const o_session* s = find_session(id)) Set_Session_Error_No(s->session_id(), error_no);
+}
+
+void o_session_list::set_force_db_info(std::string_view id, O_DB_Info* db_info) {
+    if (o_session* s = find_session(id)) s->set_force_db_info(db_info);
+}
+
+void o_session_list::clear_force_db_info(std::string_view id) {
+    if (o_session* s = find_session(id)) s->clear_force_db_info();
+}
+
+O_DB_Info* o_session_list::new_db_info(o_session& session, const T_DB_Data& data,
+                                       T_DB_TYPE db_type) {
+    auto info = std::make_unique<O_DB_Info>();
+    info->set_session_id(session.session_id());
+    info->set_comp_id(session.comp_id());
+    info->assign_from_db_data(data);
+    info->set_DB_Type(db_type);
+    O_DB_Info* result = info.release();
+    session.add_db_info(result);
+    return result;
+}
+
+O_DB_Info* o_session_list::get_db_info(std::string_view id, std::string_view module_id,
+                                       std::string_view comp_id, T_DB_TYPE db_type) {
+    o_session* session = get_session(id);
+    if (!session) return nullptr;
+    if (session->force_db_info()) return session->force_db_info();
+    switch (db_type) {
+        case LOC_DB_TYPE: return get_loc_db_info();
+        case CONFIG_DB_TYPE: return get_config_db_info(id);
+        case SYS_DB_TYPE: return get_sys_db_info(id);
+        default: break;
+    }
+    const o_module_db_data* data = get_module_db_data(id, module_id, comp_id);
+    if (!data) return nullptr;
+    if (O_DB_Info* found =
+            session->find_db_info(data->db_data.Server_Name, data->db_data.Sql_DB_Name, db_type))
+        return found;
+    return new_db_info(*session, data->db_data, db_type);
+}
+
+O_DB_Info* o_session_list::get_db_info_by_db_data(std::string_view id, const T_DB_Data& db_data) {
+    o_session* session = find_session(id);
+    if (!session) return nullptr;
+    if (O_DB_Info* found =
+            session->find_db_info(db_data.Server_Name, db_data.Sql_DB_Name, db_data.DB_Type))
+        return found;
+    return new_db_info(*session, db_data, db_data.DB_Type);
+}
+
+O_DB_Info* o_session_list::get_sys_db_info(std::string_view id) {
+    o_session* session = find_session(id);
+    if (!session) return nullptr;
+    O_Sys_DB_Info& sys = session->sys_db_info();
+    if (Lacks_Connection_Data(sys.db_data()) ||
+        Normal_Folder(sys.db_data().DB_Path) != Normal_Folder(session->path()))
+        Read_Session_Connection(sys, session->path());
+    session->basic_session()->session_native_driver = sys.Driver_Name();
+    return &sys;
+}
+
+O_DB_Info* o_session_list::get_config_db_info(std::string_view id) {
+    o_session* session = find_session(id);
+    if (!session) return nullptr;
+    O_Sys_DB_Info& sys = session->sys_db_info();
+    if (Lacks_Connection_Data(sys.db_data())) Read_Session_Connection(sys, session->path());
+    return &sys;
+}
+
+O_DB_Info* o_session_list::get_loc_db_info() {
+    if (Lacks_Connection_Data(f_loc_db_info->db_data())) {
+        T_DB_Data fresh;
+        Read_Loc_Cfg(fresh);
+        fresh.DB_Type = LOC_DB_TYPE;
+        f_loc_db_info->assign_from_db_data(fresh);
+    }
+    return f_loc_db_info.get();
+}
+
+o_module_db_data* o_session_list::get_module_db_data(std::string_view id,
+                                                     std::string_view module_id,
+                                                     std::string_view comp_id) {
+    const o_basic_session* basic = Get_Basic_Session(id);
+    if (!basic) return nullptr;
+    const std::string site = Is_Empty_Text(basic->site_account_id) ? Upper_Text(basic->Path)
+                                                                   : basic->site_account_id;
+    if (o_module_db_data* data = f_module_db_data_List.get_item_by_site(site, module_id, comp_id))
+        return data;
+    return create_module_db_data(id, module_id, comp_id);
+}
+
+o_module_db_data* o_session_list::create_module_db_data(std::string_view id,
+                                                        std::string_view module_id,
+                                                        std::string_view comp_id) {
+    const o_basic_session* basic = Get_Basic_Session(id);
+    if (!basic) return nullptr;
+    const O_DB_Info* sys = get_sys_db_info(id);
+    if (!sys) return nullptr;
+    auto data = std::make_unique<o_module_db_data>();
+    sys->assign_to_db_data(data->db_data);
+    data->site_account_id = Is_Empty_Text(basic->site_account_id) ? Upper_Text(basic->Path)
+                                                                  : basic->site_account_id;
+    data->set_module_id(module_id);
+    data->comp_id = std::string(comp_id);
+    if (const auto& loader = Session_Loaders().module_db_data)
+        if (o_session* session = find_session(id)) loader(*session, *data);
+    data->set_module_id(module_id);
+    data->comp_id = std::string(comp_id);
+    o_module_db_data* result = data.release();
+    f_module_db_data_List.add(result);
+    return result;
+}
+
+void o_session_list::start_session_transaction(std::string_view id) {
+    if (o_session* s = find_session(id)) s->start_transaction();
+}
+
+int o_session_list::end_session_transaction(std::string_view id, bool force) {
+    o_session* s = find_session(id);
+    return s ? s->end_transaction(force) : 0;
+}
+
+void o_session_list::create_main_session() {
+    f_main_session = get_new_session();
+    Default_Session_Id() = f_main_session->session_id();
+}
+
+// ---- Globals
+
+void Sessions_Start() {
+    std::lock_guard lock(Session_Lock());
+    if (List_Holder()) return;
+    List_Holder() = std::make_unique<o_session_list>();
+    Set_DB_Open_Rule([](O_DB_Info& info) {
+        std::lock_guard inner(Session_Lock());
+        if (!List_Holder()) return;
+        if (o_session* s = List_Holder()->find_session(info.session_id());
+            s && s->in_transaction() > 0)
+            s->join_transaction(info);
+    });
+    List_Holder()->create_main_session();
+}
+
+void Sessions_End() {
+    std::lock_guard lock(Session_Lock());
+    Set_DB_Open_Rule({});
+    List_Holder().reset();
+}
+
+o_session_list& Session_List() {
+    if (!List_Holder()) Sessions_Start();
+    return *List_Holder();
+}
+
+o_session* Main_Session() { return Session_List().main_session(); }
+
+std::recursive_mutex& Session_Lock() {
+    static std::recursive_mutex lock;
+    return lock;
+}
+
+// ---- Routines by session id
+
+o_session* Get_Session(std::string_view id) {
+    o_session* session = nullptr;
+    {
+        std::lock_guard lock(Session_Lock());
+        session = Session_List().get_session(id);
+    }
+    if (session && !session->basic_session()->main_params_loaded()) session->load_main_params();
+    return session;
+}
+
+int Get_Session_Transaction_Depth(std::string_view id) {
+    std::lock_guard lock(Session_Lock());
+    const o_session* s = Session_List().find_session(id);
+    return s ? s->in_transaction() : 0;
+}
+
+void Set_Session_Force_DB_Info(std::string_view id, O_DB_Info* db_info) {
+    Session_List().set_force_db_info(id, db_info);
+}
+
+void Clear_Session_Force_DB_Info(std::string_view id) { Session_List().clear_force_db_info(id); }
+
+O_DB_Info* Get_DB_Info_By_Data(std::string_view id, const T_DB_Data& db_data) {
+    std::lock_guard lock(Session_Lock());
+    return Session_List().get_db_info_by_db_data(id, db_data);
+}
+
+O_DB_Info* Get_Session_DB_Info(std::string_view id, std::string_view module_id,
+                               std::string_view comp_id, T_DB_TYPE db_type) {
+    std::lock_guard lock(Session_Lock());
+    return Session_List().get_db_info(id, module_id, comp_id, db_type);
+}
+
+O_DB_Info* Get_Module_DB_Info(std::string_view id, std::string_view module_id,
+                              std::string_view comp_id, T_DB_TYPE db_type) {
+    return Get_Session_DB_Info(id, module_id, comp_id, db_type);
+}
+
+O_DB_Info* Get_Loc_DB_Info() { return Get_Session_DB_Info("", "00", "000", LOC_DB_TYPE); }
+
+O_DB_Info* Get_Sys_DB_Info(std::string_view id) {
+    return Get_Session_DB_Info(id, "00", "000", SYS_DB_TYPE);
+}
+
+T_Logic Has_Loc_DB_Name() {
+    const O_DB_Info* info = Get_Loc_DB_Info();
+    return Bool_To_Logic(info && !Is_Empty_Text(info->SQL_DB_Name()));
+}
+
+void Start_Session_Transaction(std::string_view id) {
+    std::lock_guard lock(Session_Lock());
+    Session_List().start_session_transaction(id);
+}
+
+int End_Session_Transaction(std::string_view id) {
+    const int error_no = Get_Session_Error_No(id);
+    int ended = 0;
+    {
+        std::lock_guard lock(Session_Lock());
+        ended = Session_List().end_session_transaction(id, false);
+    }
+    return error_no != 0 ? error_no : ended;
+}
+
+int Force_End_Session_Transaction(std::string_view id) {
+    std::lock_guard lock(Session_Lock());
+    return Session_List().end_session_transaction(id, true);
+}
+
+}  // namespace qzv
