@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "core/field_sql.h"
 #include "core/main_settings.h"
 #include "core/numbers.h"
 #include "core/param_lists.h"
@@ -72,6 +73,12 @@ void O_Fld::Assign(const O_Fld* other) {
     FBuffer->Assign(other->FBuffer.get());
     FSize = other->FSize;
     FDec = other->FDec;
+}
+
+const T_Sql_Fragment* O_Fld::Sql_Fragment() const {
+    if (!f_sql_fragment || Data_Type() != IS_TEXT || Raw_Text() != f_sql_fragment->sql)
+        return nullptr;
+    return f_sql_fragment.get();
 }
 
 std::string O_Fld::AsText_trim() const { return Trim_Text(AsText()); }
@@ -409,6 +416,24 @@ O_Fld* O_Flds::Add_Param_Ref_Fld(std::string_view name, std::string_view param_n
         f.set_AsText(param_name);
         f.FParam_Ref = Logic_True;
     });
+}
+
+O_Fld* O_Flds::Put_Sql_Fragment_Fld(std::string_view name, const T_Sql_Fragment& fragment) {
+    if (const int i = Fld_index(name); i >= 0) delete_free(i);
+    return add_new(name, IS_TEXT, [&](O_Fld& f) {
+        f.set_AsText(fragment.sql);
+        f.f_sql_fragment = std::make_shared<const T_Sql_Fragment>(fragment);
+    });
+}
+
+O_Fld* O_Flds::Put_Sql_Fragment_Fld(std::string_view name, const T_Sql_Text& fragment) {
+    T_Sql_Fragment joined;
+    for (const Text_Line& line : fragment.sql) {
+        if (!joined.sql.empty()) joined.sql += ' ';
+        joined.sql += line.text;
+    }
+    joined.params = fragment.params;
+    return Put_Sql_Fragment_Fld(name, joined);
 }
 
 O_Fld* O_Flds::put_Text_Fld(std::string_view name, std::string_view text) {

@@ -20,6 +20,9 @@
 
 namespace qzv {
 
+struct T_Sql_Fragment;  // core/field_sql.h
+struct T_Sql_Text;      // core/field_sql.h
+
 class O_Fld : public Object {
 public:
     // A new empty field; IS_UNKNOWN becomes IS_TEXT. The field enters the registry of live
@@ -100,8 +103,15 @@ public:
     // a value that merely begins with ":" is a value like any other.
     T_Logic FParam_Ref = Logic_False;
 
+    // The SQL fragment the program marked this field as (O_Flds::Put_Sql_Fragment_Fld), as long
+    // as the field still holds that fragment's text; null for every other field. Only a marked
+    // field may be pasted into SQL text (the "~" of query field substitution).
+    const T_Sql_Fragment* Sql_Fragment() const;
+
 private:
+    friend class O_Flds;
     std::unique_ptr<O_Value> FBuffer;
+    std::shared_ptr<const T_Sql_Fragment> f_sql_fragment;
 };
 
 // A field with its bilingual display name and its dictionary id.
@@ -218,6 +228,11 @@ public:
     O_Fld* Add_Memo_text_Fld(std::string_view name, std::string_view text);
     // A text field marked as a reference to the bound parameter `param_name` (see FParam_Ref).
     O_Fld* Add_Param_Ref_Fld(std::string_view name, std::string_view param_name);
+    // A text field holding an SQL fragment that the program wrote (never typed text), marked so
+    // that "~" substitution may paste it; the values of its placeholders travel with it. A
+    // field of that name is replaced. The lines of a T_Sql_Text are joined with blanks.
+    O_Fld* Put_Sql_Fragment_Fld(std::string_view name, const T_Sql_Fragment& fragment);
+    O_Fld* Put_Sql_Fragment_Fld(std::string_view name, const T_Sql_Text& fragment);
     O_Fld* put_Text_Fld(std::string_view name, std::string_view text);
     O_Fld* put_Num_Fld(std::string_view name, long double number);
     O_Fld* put_Logic_Fld(std::string_view name, T_Logic logic);

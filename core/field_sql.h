@@ -51,6 +51,13 @@ struct T_Sql_Text {
     T_Sql_Params params;
 };
 
+// An SQL fragment the program wrote, for the "~" of query field substitution: its text with
+// ":NAME" placeholders and the values bound to them (see O_Flds::Put_Sql_Fragment_Fld).
+struct T_Sql_Fragment {
+    std::string sql;
+    T_Sql_Params params;
+};
+
 // INSERT: "( NAME", ",NAME" ..., ")", " Values ", "(", value, ",", value ..., ")". Names are
 // quoted for `kind`.
 Text_Lines Flds_To_Insert_Text(std::string_view kind, O_Flds& flds, T_Sql_Params& params);

@@ -163,6 +163,7 @@ private:
             MYSQL_BIND& r = results_[i];
             c.name = f.name;
             c.required = (f.flags & NOT_NULL_FLAG) != 0;
+            c.auto_increment = (f.flags & AUTO_INCREMENT_FLAG) != 0;
             c.size = static_cast<int>(f.length);
             const bool binary = f.charsetnr == binary_charset;
             switch (f.type) {

@@ -56,6 +56,7 @@ Column_Kind kind_of(SQLSMALLINT type)
     case SQL_VARBINARY:
     case SQL_LONGVARBINARY: return Column_Kind::blob;
     case SQL_BIT: return Column_Kind::boolean;
+    case SQL_GUID: return Column_Kind::guid;
     default: return Column_Kind::unknown;
     }
 }
@@ -119,6 +120,9 @@ public:
             c.kind = kind_of(type);
             c.size = size > 0x7fffffff ? 0 : static_cast<int>(size);
             c.required = nullable == SQL_NO_NULLS;
+            SQLLEN autoinc = SQL_FALSE;
+            if (ok(SQLColAttribute(stmt_, i, SQL_DESC_AUTO_UNIQUE_VALUE, nullptr, 0, nullptr, &autoinc)))
+                c.auto_increment = autoinc == SQL_TRUE;
             columns_.push_back(std::move(c));
         }
     }

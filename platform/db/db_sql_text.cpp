@@ -119,6 +119,8 @@ Declared_Type parse_declared_type(std::string_view declared)
         out.kind = Column_Kind::boolean;
     else if (contains(name, "INT"))
         out.kind = Column_Kind::integer;
+    else if (name == "TEXT" && out.size > 0)
+        out.kind = Column_Kind::text;  // a sized TEXT is a text of that length, not a memo
     else if (contains(name, "CLOB") || contains(name, "TEXT") || contains(name, "MEMO"))
         out.kind = Column_Kind::memo;
     else if (contains(name, "CHAR") || contains(name, "STRING"))

@@ -71,7 +71,7 @@ public:
                 default: c.kind = Column_Kind::text; break;
                 }
             }
-            c.required = not_null(i);
+            column_metadata(i, c);
             out.push_back(std::move(c));
         }
         return out;
@@ -141,16 +141,19 @@ private:
         }
     }
 
-    bool not_null(int i)
+    // NOT NULL and AUTOINCREMENT of a column read straight from a table.
+    void column_metadata(int i, Column_Info& c)
     {
         const char* table = sqlite3_column_table_name(stmt_, i);
         const char* origin = sqlite3_column_origin_name(stmt_, i);
-        if (!table || !origin) return false;
+        if (!table || !origin) return;
         int notnull = 0;
+        int autoinc = 0;
         if (sqlite3_table_column_metadata(db_, sqlite3_column_database_name(stmt_, i), table, origin,
-                                          nullptr, nullptr, &notnull, nullptr, nullptr) != SQLITE_OK)
-            return false;
-        return notnull != 0;
+                                          nullptr, nullptr, &notnull, nullptr, &autoinc) != SQLITE_OK)
+            return;
+        c.required = notnull != 0;
+        c.auto_increment = autoinc != 0;
     }
 
     sqlite3* db_;

@@ -103,7 +103,7 @@ struct Db_Param {
 };
 using Db_Params = std::vector<Db_Param>;
 
-enum class Column_Kind { unknown, text, memo, number, integer, date, datetime, time, blob, boolean };
+enum class Column_Kind { unknown, text, memo, number, integer, date, datetime, time, blob, boolean, guid };
 
 // A result column as the backend describes it.
 struct Column_Info {
@@ -112,6 +112,7 @@ struct Column_Info {
     int size = 0;               // declared size in characters (text) or bytes; 0 when none
     bool required = false;      // declared NOT NULL
     std::string declared_type;  // the declared type text where the backend keeps one (SQLite)
+    bool auto_increment = false;  // numbered by the database (AUTOINCREMENT, IDENTITY)
 };
 
 // A column of a table's definition.

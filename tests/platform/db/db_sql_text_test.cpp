@@ -43,6 +43,7 @@ TEST(Parse_Declared_Type, Cases)
         {"VARCHAR(40)", "VARCHAR", 40, Column_Kind::text},
         {"numeric(15,3)", "NUMERIC", 15, Column_Kind::number},
         {"TEXT", "TEXT", 0, Column_Kind::memo},
+        {"TEXT(40)", "TEXT", 40, Column_Kind::text},
         {"INTEGER", "INTEGER", 0, Column_Kind::integer},
         {"DATETIME", "DATETIME", 0, Column_Kind::datetime},
         {"DATE", "DATE", 0, Column_Kind::date},

@@ -1,0 +1,358 @@
+// The query object: running the processed SQL on the engine, navigation, field access and
+// record locations over the lazily read result.
+#include "data/query.h"
+
+#include <exception>
+
+#include "core/basic_sessions.h"
+#include "core/main_settings.h"
+#include "core/numbers.h"
+#include "core/system_params.h"
+#include "core/text_basics.h"
+#include "data/db_connections.h"
+#include "data/query_substitution.h"
+#include "data/transactions.h"
+#include "platform/db/db_connection.h"
+
+namespace qzv {
+
+namespace {
+
+constexpr int Err_Field_Refused = -1057;
+constexpr int Err_Can_Not_Open = -1031;
+constexpr int Err_Exec = -1059;
+
+Query_Preparer& Installed_Preparer() {
+    static Query_Preparer preparer;
+    return preparer;
+}
+
+const std::vector<plat::Column_Info>& No_Columns() {
+    static const std::vector<plat::Column_Info> none;
+    return none;
+}
+
+std::string Joined_Sql(const Text_Lines& lines) {
+    std::string sql;
+    for (const Text_Line& line : lines) {
+        sql += line.text;
+        sql += '\n';
+    }
+    return sql;
+}
+
+// A field value matches a Locate value: numbers by value, texts exactly (case-sensitive) or,
+// partially, by their beginning.
+bool Value_Matches(const O_Fld& fld, const std::string& value, bool partially) {
+    if (partially) return fld.AsText().starts_with(value);
+    if (fld.Data_Type() == IS_NUMBER) return fld.AsNum() == Text_To_Num(value);
+    return fld.AsText() == value;
+}
+
+}  // namespace
+
+void Set_Query_Preparer(Query_Preparer preparer) { Installed_Preparer() = std::move(preparer); }
+
+O_Query::O_Query() : f_session_id(Default_Session_Id()), F_Query_Flds(std::make_unique<O_Flds>()) {}
+
+O_Query::~O_Query() = default;
+
+// ---- SQL lines and values
+
+void O_Query::set_Sql_Text(const T_Sql_Text& text) {
+    f_sql = text.sql;
+    F_Params = text.params;
+}
+
+void O_Query::set_Query_Flds(const O_Flds* flds) {
+    F_Query_Flds->clear_data();
+    if (flds == nullptr) return;
+    F_Query_Flds->Assign(*flds);
+    for (int i = 0; i < flds->count(); ++i) {
+        const O_Fld* fld = flds->Get(i);
+        if (fld == nullptr) continue;
+        if (const T_Sql_Fragment* fragment = fld->Sql_Fragment())
+            F_Query_Flds->Put_Sql_Fragment_Fld(fld->Fld_Name(), *fragment);
+        else if (O_Fld* copy = F_Query_Flds->Fld_Is_Exist(fld->Fld_Name()))
+            copy->FParam_Ref = fld->FParam_Ref;
+    }
+}
+
+// ---- Preparing and running
+
+void O_Query::Copy_Sql_Lines() {
+    if (f_process_params.count() == 0) f_process_params = F_Params;
+    if (!F_process_sql.empty()) return;
+    F_process_sql = f_sql;
+    for (int i = 0; i < F_process_sql.count(); ++i) {
+        const std::string& line = F_process_sql[i];
+        if (line.find(':') != std::string::npos && line.find('"') == std::string::npos &&
+            line.find('\'') == std::string::npos)
+            F_process_sql.set_line(i, Upper_Text(line));
+    }
+}
+
+int O_Query::Substitute_Flds() {
+    const int r = Substitute_Query_Flds(F_process_sql, F_Query_Flds.get(), f_process_params);
+    if (r != 0) f_substitution_result = r;
+    return r;
+}
+
+int O_Query::Prepare_Query(bool extras) {
+    int r = 0;
+    if (Installed_Preparer()) {
+        r = Installed_Preparer()(*this, extras);
+    } else {
+        Copy_Sql_Lines();
+        Substitute_Flds();
+    }
+    // SQL with a refused field mark is never run: the mark may have stood for a condition.
+    if (r == 0 && f_substitution_result != 0) r = Err_Field_Refused;
+    return r;
+}
+
+void O_Query::Clear_Processed() {
+    F_process_sql.clear();
+    f_process_params = T_Sql_Params();
+    f_substitution_result = 0;
+}
+
+plat::Db_Params O_Query::Engine_Params() {
+    plat::Db_Params out;
+    for (const T_Sql_Param& p : f_process_params.items())
+        out.push_back({p.name, Sql_Param_To_Value(p)});
+    for (int i = 0; i < F_Query_Flds->count(); ++i) {
+        O_Fld* fld = F_Query_Flds->Get(i);
+        if (fld == nullptr || fld->FParam_Ref == Logic_True) continue;
+        const std::string name = Trim_Upper_Text(fld->Fld_Name());
+        if (Is_Name_Text(name)) out.push_back({name, Fld_To_Param(*fld)});
+    }
+    return out;
+}
+
+int O_Query::Open_Query(std::string_view session_id) {
+    f_session_id = std::string(session_id);
+    Close();
+    Copy_Sql_Lines();
+    int r = Prepare_Query(true);
+    if (r != 0) {
+        Log_Query_Error(f_session_id, "Error in prepare query", F_process_sql);
+    } else {
+        r = Run_Prepared(true);
+        if (r == 0) First();
+    }
+    Clear_Processed();
+    return r;
+}
+
+int O_Query::Exec_Query(std::string_view session_id) {
+    if (Get_Session_Main_Params(session_id).Read_Only() == Logic_True) return 0;
+    f_session_id = std::string(session_id);
+    Copy_Sql_Lines();
+    int r = Prepare_Query(false);
+    if (r == 0) r = Run_Prepared(false);
+    Clear_Processed();
+    return r;
+}
+
+// Hands the processed SQL with its values to the engine on the query's connection.
+int O_Query::Run_Prepared(bool open) {
+    const int failed = open ? Err_Can_Not_Open : Err_Exec;
+    plat::Db_Connection* connection = F_DB_Info != nullptr ? F_DB_Info->connection() : nullptr;
+    if (connection == nullptr) {
+        Log_Query_Error(f_session_id, "No database connection for the query", F_process_sql);
+        return failed;
+    }
+    try {
+        const std::string sql = Joined_Sql(F_process_sql);
+        if (open)
+            f_result = connection->open_query(sql, Engine_Params());
+        else
+            connection->execute(sql, Engine_Params());
+        return 0;
+    } catch (const plat::Db_Error& e) {
+        Log_Query_Error(f_session_id, e.what(), F_process_sql);
+        f_result.reset();
+        return open ? 0 : Err_Exec;
+    } catch (const std::exception& e) {
+        Log_Query_Error(f_session_id, e.what(), F_process_sql);
+        f_result.reset();
+        return failed;
+    }
+}
+
+int O_Query::Close() {
+    f_result.reset();
+    return 0;
+}
+
+// ---- Navigation
+
+void O_Query::First() {
+    if (f_result) f_result->first();
+}
+void O_Query::Last() {
+    if (f_result) f_result->last();
+}
+void O_Query::Next() {
+    if (f_result) f_result->next();
+}
+void O_Query::Prior() {
+    if (f_result && !f_result->bof()) f_result->prior();
+}
+bool O_Query::Eof() const { return !f_result || f_result->eof(); }
+bool O_Query::Bof() const { return !f_result || f_result->bof(); }
+std::size_t O_Query::RecordCount() { return f_result ? f_result->record_count() : 0; }
+bool O_Query::IsEmpty() { return !f_result || f_result->is_empty(); }
+
+bool O_Query::Locate(std::string_view field_names, const std::vector<std::string>& values,
+                     T_Logic partially) {
+    if (!f_result || f_result->is_empty()) return false;
+    std::vector<int> columns;
+    const Text_Lines names = Split_Text(field_names, ";");
+    for (const Text_Line& name : names) {
+        const int c = Column_Of(Trim_Text(name.text));
+        if (c < 0) return false;
+        columns.push_back(c);
+    }
+    if (columns.empty() || columns.size() != values.size()) return false;
+    const std::size_t back = f_result->bookmark();
+    const bool was_eof = f_result->eof();
+    const bool was_bof = f_result->bof();
+    const auto& defs = f_result->columns();
+    for (f_result->first(); !f_result->eof(); f_result->next()) {
+        bool all = true;
+        for (std::size_t k = 0; k < columns.size() && all; ++k) {
+            const auto c = static_cast<std::size_t>(columns[k]);
+            auto fld = Field_To_Fld(defs[c], f_result->value(c));
+            all = fld && Value_Matches(*fld, values[k], partially == Logic_True);
+        }
+        if (all) return true;
+    }
+    f_result->go_to_bookmark(back);
+    if (was_eof) f_result->next();
+    if (was_bof) f_result->prior();
+    return false;
+}
+
+bool O_Query::search_fld(std::string_view field_name, std::string_view value, T_Logic partially) {
+    return Locate(field_name, {std::string(value)}, partially);
+}
+
+// ---- Field access
+
+int O_Query::Column_Of(std::string_view name) const {
+    return f_result ? f_result->column_index(name) : -1;
+}
+
+std::unique_ptr<O_Fld> O_Query::Fld_is_Exist(std::string_view name) const {
+    const int c = Column_Of(name);
+    if (c < 0) return nullptr;
+    const auto i = static_cast<std::size_t>(c);
+    return Field_To_Fld(f_result->columns()[i], f_result->value(i));
+}
+
+std::string O_Query::AsText(std::string_view name) const { return Fld_Text(Fld_is_Exist(name).get()); }
+std::string O_Query::AsText_trim(std::string_view name) const { return Trim_Text(AsText(name)); }
+std::string O_Query::AbsText(std::string_view name) const {
+    std::string text = AsText(name);
+    return Is_Empty_Value_Logic(text) == Logic_True ? std::string() : text;
+}
+long double O_Query::AsNum(std::string_view name) const { return Fld_Num(Fld_is_Exist(name).get()); }
+int O_Query::AsInt(std::string_view name) const { return Trunc_To_Int(AsNum(name)); }
+std::string O_Query::AsDate(std::string_view name) const {
+    auto fld = Fld_is_Exist(name);
+    return fld ? fld->AsDate() : std::string();
+}
+T_Logic O_Query::AsLogic(std::string_view name) const { return Fld_Logic(Fld_is_Exist(name).get()); }
+
+const plat::Db_Value* O_Query::Field_Value(std::string_view name) const {
+    const int c = Column_Of(name);
+    return c < 0 ? nullptr : &f_result->value(static_cast<std::size_t>(c));
+}
+
+const plat::Column_Info* O_Query::Field_Column(std::string_view name) const {
+    const int c = Column_Of(name);
+    return c < 0 ? nullptr : &f_result->columns()[static_cast<std::size_t>(c)];
+}
+
+void O_Query::Fill_Row(O_Flds& flds) const {
+    if (!f_result) return;
+    const auto& defs = f_result->columns();
+    for (std::size_t i = 0; i < defs.size(); ++i) {
+        auto fld = Field_To_Fld(defs[i], f_result->value(i));
+        if (!fld) continue;
+        if (fld->Data_Type() == IS_TEXT) fld->set_AsText(Trim_Text(fld->AsText()));
+        flds.Add(fld);
+    }
+}
+
+std::unique_ptr<O_Flds> O_Query::Row_To_Flds() const {
+    auto flds = std::make_unique<O_Flds>();
+    Fill_Row(*flds);
+    return flds;
+}
+
+std::unique_ptr<O_Flds> O_Query::Flds() const {
+    auto flds = Row_To_Flds();
+    flds->F_Table_Name = f_name;
+    return flds;
+}
+
+void O_Query::fill_Flds(O_Flds& flds) const {
+    flds.clear_data();
+    Fill_Row(flds);
+    flds.F_Table_Name = f_name;
+}
+
+const std::vector<plat::Column_Info>& O_Query::FieldDefs() const {
+    return f_result ? f_result->columns() : No_Columns();
+}
+
+std::unique_ptr<O_Flds> O_Query::FieldDefs2flds() const {
+    auto flds = std::make_unique<O_Flds>();
+    for (const plat::Column_Info& column : FieldDefs())
+        flds->Add_empty_Fld(column.name, Field_Type_To_Data_Type(column));
+    return flds;
+}
+
+// ---- Record locations
+
+std::unique_ptr<O_Rec_Location> O_Query::GetBookmark() const {
+    auto location = std::make_unique<O_Rec_Location>();
+    if (f_result && f_result->rows_fetched() > 0) assign_Bookmark(*location, true);
+    return location;
+}
+
+void O_Query::assign_Bookmark(O_Rec_Location& location, bool with_fields) const {
+    if (!f_result || f_result->rows_fetched() == 0) return;
+    location.bookmark = static_cast<std::int64_t>(f_result->bookmark());
+    if (with_fields) fill_Flds(*location.f_flds);
+}
+
+int O_Query::GoToBookMark(const O_Rec_Location& location) {
+    if (f_result && location.placed())
+        f_result->go_to_bookmark(static_cast<std::size_t>(location.bookmark));
+    return 1;
+}
+
+void O_Query::freeBookmark(O_Rec_Location& location) const {
+    if (f_result) location.bookmark = -1;
+    location.f_flds->clear_data();
+}
+
+bool O_Query::Bookmarkvalid(const O_Rec_Location& location) {
+    return f_result && location.placed() &&
+           f_result->bookmark_valid(static_cast<std::size_t>(location.bookmark));
+}
+
+bool O_Query::compareBookmarks(const O_Rec_Location& a, const O_Rec_Location& b) const {
+    return a.placed() && a.bookmark == b.bookmark;
+}
+
+void O_Query::copy_Bookmark(const O_Rec_Location& from, O_Rec_Location& to) {
+    if (Bookmarkvalid(from)) to.bookmark = from.bookmark;
+    to.f_flds->Assign(*from.f_flds);
+}
+
+}  // namespace qzv

@@ -1,0 +1,225 @@
+// The query object O_Query: SQL lines in the system's notation with the values for their
+// parameters and field marks, the processed copy handed to the engine, the connection, and the
+// open result with navigation, field access, Locate and record locations.
+//
+// Running: Open_Query and Exec_Query copy the SQL lines into the processed SQL, let the
+// preparation rewrite it (Set_Query_Preparer; without one, the lines are only substituted from
+// Query_Flds), then hand the processed SQL with its bound values to the engine on the query's
+// connection. The bound values are, by name: the query's Params (the SQL builders' T_Sql_Params),
+// the values the substitution bound, then the Query_Flds fields for any other ":NAME".
+// Results are read lazily: reading the first row never reads the whole result.
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/enumerations.h"
+#include "core/field_records.h"
+#include "core/field_sql.h"
+#include "core/object_lists.h"
+#include "core/sql_lines.h"
+#include "core/text_search.h"
+#include "data/query_rows.h"
+#include "platform/db/db_types.h"
+
+namespace qzv {
+
+namespace plat {
+class Db_Result;
+}
+
+class O_DB_Info;
+class O_Query;
+
+// A logical table met while the query's table names were resolved.
+class O_Table_Alias : public Object {
+public:
+    std::string Alias;
+    std::string Dict_Id;
+    std::string Table_Info_Name;  // upper case
+    T_Logic is_left_join = Logic_False;
+};
+
+// The query's table aliases; the list owns them.
+class O_Table_Alias_List : public O_List {
+public:
+    ~O_Table_Alias_List() override { clear_data(); }
+    O_Table_Alias* get_item(int i) const { return static_cast<O_Table_Alias*>(get_obj(i)); }
+};
+
+// The preparation of a query's processed SQL for its database (table names, dictionary
+// filters, dialect): answers 0 or a negative message number. It starts with
+// O_Query::Copy_Sql_Lines and substitutes the fields with O_Query::Substitute_Flds; the query
+// hands the processed SQL to the engine afterwards. An empty preparer restores the plain one.
+using Query_Preparer = std::function<int(O_Query& query, bool extras)>;
+void Set_Query_Preparer(Query_Preparer preparer);
+
+class O_Query : public Object {
+public:
+    O_Query();
+    ~O_Query() override;
+    O_Query(const O_Query&) = delete;
+    O_Query& operator=(const O_Query&) = delete;
+
+    // ---- Identity
+    const std::string& Name() const { return f_name; }
+    void set_Name(std::string_view name) { f_name = std::string(name); }
+    const std::string& Id() const { return F_Id; }
+    void set_Id(std::string_view id) { F_Id = std::string(id); }
+    const std::string& session_id() const { return f_session_id; }
+    void set_session_id(std::string_view id) { f_session_id = std::string(id); }
+
+    // ---- SQL lines and values
+    Text_Lines& SQL() { return f_sql; }
+    const Text_Lines& SQL() const { return f_sql; }
+    void set_SQL(const Text_Lines& lines) { f_sql = lines; }
+    // The lines and bound values of the SQL builders: SQL and Params become copies of them.
+    void set_Sql_Text(const T_Sql_Text& text);
+    T_Sql_Params& Params() { return F_Params; }
+    O_Flds& Query_Flds() { return *F_Query_Flds; }
+    // Clears Query_Flds and copies the given fields (their SQL fragment marks included).
+    void set_Query_Flds(const O_Flds* flds);
+    void SetQuery_Flds(const O_Flds* flds) { set_Query_Flds(flds); }
+
+    // ---- What the preparation works on
+    Text_Lines& process_sql() { return F_process_sql; }
+    // The values bound to the processed SQL: a copy of Params, then what the substitution binds.
+    T_Sql_Params& process_params() { return f_process_params; }
+    Text_Lines* Extra_Where() const { return F_Extra_Where; }
+    void set_Extra_Where(Text_Lines* lines) { F_Extra_Where = lines; }
+    Text_Lines* Extra_Rep_Filter() const { return F_Extra_Rep_Filter; }
+    void set_Extra_Rep_Filter(Text_Lines* lines) { F_Extra_Rep_Filter = lines; }
+    Text_Lines& Obj_Where() { return F_Obj_Where; }
+    O_Table_Alias_List& Tables_Alias() { return F_Tables_Alias; }
+    const std::string& DB_Drv_Name() const { return F_DB_Drv_Name; }
+    void set_DB_Drv_Name(std::string_view name) { F_DB_Drv_Name = std::string(name); }
+    O_2Joined_Tables_List& Joined_Tables() { return F_Joined_Tables; }
+    void set_Joined_Tables(const O_2Joined_Tables_List& list) { F_Joined_Tables.Assign(list); }
+    const std::string& Site_Alias() const { return F_Site_Alias; }
+    void set_Site_Alias(std::string_view alias) { F_Site_Alias = std::string(alias); }
+    // Kept for form resources; the query does not use them.
+    std::function<void(O_Query&)> BeforeOpen;
+    bool Constrained = false;
+    // The one-directional request: accepted and without effect (results are read lazily).
+    void set_unidirection(T_Logic) {}
+    void Setunidirection(T_Logic on) { set_unidirection(on); }
+
+    // ---- Connection (not owned): fixed by set_db_info, else set by the first table resolved.
+    O_DB_Info* DB_Info() const { return F_DB_Info; }
+    void set_db_info(O_DB_Info* info) { F_DB_Info = info; }
+
+    // ---- Preparing and running
+    // When the processed SQL is empty: it becomes a copy of the SQL lines, each line with ":"
+    // and without quotes upper-cased, and the processed values a copy of Params.
+    void Copy_Sql_Lines();
+    // Substitutes "~" and "##" in the processed SQL from Query_Flds (query_substitution.h).
+    // A refusal (-1057) is kept, and the query then refuses to run the SQL.
+    int Substitute_Flds();
+    // Runs the installed preparation, else Copy_Sql_Lines and Substitute_Flds; -1057 when a
+    // field was refused.
+    int Prepare_Query(bool extras);
+    // 0, or the preparation's error (logged with the processed SQL). A database error while
+    // opening is logged and answers 0 with the query closed; no connection, or another
+    // failure, gives -1031.
+    int Open_Query(std::string_view session_id);
+    int Open_fast_query(std::string_view session_id) { return Open_Query(session_id); }
+    // 0 at once under the session parameter Read_Only; the preparation's error; -1059 when
+    // the statement fails (logged) or there is no connection.
+    int Exec_Query(std::string_view session_id);
+    int Close();
+    void Close_Query() { Close(); }
+    void Force_Close_Query() { Close(); }
+    void Copy_Sql() {}
+
+    // ---- Navigation (a closed query: nothing moves, Eof and Bof are true)
+    void First();
+    void Last();
+    void Next();
+    void Prior();
+    bool Eof() const;
+    bool Bof() const;
+    bool not_eof() const { return !Eof(); }
+    bool Active() const { return f_result != nullptr; }
+    std::size_t RecordCount();
+    bool IsEmpty();
+    T_Logic Empty_Query() const { return Bool_To_Logic(Eof() && Bof()); }
+    // Moves to the first row (from the start) whose fields match; stays put when none does.
+    // Names are separated by ";", one value per name; exact compares case-sensitively (numbers
+    // by value), partially ('1') takes a text that begins with the value.
+    bool Locate(std::string_view field_names, const std::vector<std::string>& values,
+                T_Logic partially);
+    bool search_fld(std::string_view field_name, std::string_view value, T_Logic partially);
+
+    // ---- Field access (a missing field reads as empty, 0, '0')
+    std::unique_ptr<O_Fld> Fld_is_Exist(std::string_view name) const;
+    std::unique_ptr<O_Fld> Fld_Get(std::string_view name) const { return Fld_is_Exist(name); }
+    std::unique_ptr<O_Fld> Get_Fld(std::string_view name) const { return Fld_is_Exist(name); }
+    std::string AsText(std::string_view name) const;
+    std::string Fld_Get_AsText(std::string_view name) const { return AsText(name); }
+    std::string AsText_trim(std::string_view name) const;
+    std::string AbsText(std::string_view name) const;
+    long double AsNum(std::string_view name) const;
+    long double Fld_Get_AsNum(std::string_view name) const { return AsNum(name); }
+    int AsInt(std::string_view name) const;
+    int Fld_Get_AsInt(std::string_view name) const { return AsInt(name); }
+    std::string AsDate(std::string_view name) const;
+    std::string Fld_Get_AsDate(std::string_view name) const { return AsDate(name); }
+    T_Logic AsLogic(std::string_view name) const;
+    T_Logic Fld_Get_AsLogic(std::string_view name) const { return AsLogic(name); }
+    bool AsBoolean(std::string_view name) const { return AsLogic(name) == Logic_True; }
+    // The engine's own value and description of a column (the printing subsystem); null when
+    // the query is closed or has no such column.
+    const plat::Db_Value* Field_Value(std::string_view name) const;
+    const plat::Column_Info* Field_Column(std::string_view name) const;
+    // Every field of the current row, converted, texts trimmed; the list's table name is Name().
+    std::unique_ptr<O_Flds> Flds() const;
+    std::unique_ptr<O_Flds> GetFlds() const { return Flds(); }
+    // The same without the table name.
+    std::unique_ptr<O_Flds> Row_To_Flds() const;
+    // Empties the list and fills it as Flds does.
+    void fill_Flds(O_Flds& flds) const;
+    // The result's column descriptions (empty when closed), and one empty field per column.
+    const std::vector<plat::Column_Info>& FieldDefs() const;
+    std::unique_ptr<O_Flds> FieldDefs2flds() const;
+
+    // ---- Record locations (bookmarks are row indexes of the result)
+    std::unique_ptr<O_Rec_Location> GetBookmark() const;
+    void assign_Bookmark(O_Rec_Location& location, bool with_fields) const;
+    int GoToBookMark(const O_Rec_Location& location);
+    void freeBookmark(O_Rec_Location& location) const;
+    bool Bookmarkvalid(const O_Rec_Location& location);
+    bool compareBookmarks(const O_Rec_Location& a, const O_Rec_Location& b) const;
+    void copy_Bookmark(const O_Rec_Location& from, O_Rec_Location& to);
+
+private:
+    void Clear_Processed();
+    plat::Db_Params Engine_Params();
+    int Run_Prepared(bool open);
+    int Column_Of(std::string_view name) const;
+    void Fill_Row(O_Flds& flds) const;
+
+    std::string f_name;
+    std::string f_session_id;
+    Text_Lines f_sql;
+    std::string F_Id;
+    std::unique_ptr<O_Flds> F_Query_Flds;
+    Text_Lines F_process_sql;
+    T_Sql_Params f_process_params;
+    Text_Lines* F_Extra_Where = nullptr;
+    Text_Lines* F_Extra_Rep_Filter = nullptr;
+    Text_Lines F_Obj_Where;
+    O_Table_Alias_List F_Tables_Alias;
+    std::string F_DB_Drv_Name;
+    O_2Joined_Tables_List F_Joined_Tables;
+    O_DB_Info* F_DB_Info = nullptr;
+    std::string F_Site_Alias;
+    T_Sql_Params F_Params;
+    int f_substitution_result = 0;
+    std::unique_ptr<plat::Db_Result> f_result;
+};
+
+}  // namespace qzv

@@ -1,0 +1,364 @@
+// The rewriting steps of a query's SQL lines.
+#include "data/query_preparation.h"
+
+#include <array>
+
+#include "core/basic_sessions.h"
+#include "core/main_settings.h"
+#include "core/sql_pieces.h"
+#include "core/system_params.h"
+#include "data/table_registry.h"
+#include "dictionary/dictionary_entries.h"
+#include "dictionary/dictionary_lists.h"
+
+namespace qzv {
+
+namespace {
+
+bool Has_Quote(std::string_view text) {
+    return text.find('"') != std::string_view::npos || text.find('\'') != std::string_view::npos;
+}
+
+// Text from `open` to `close` (or the end) found from `from` on (byte offsets, case-sensitive);
+// `from` moves past the closing mark. False when `open` is not there.
+bool Marked_Part(std::string_view line, std::string_view open, std::string_view close,
+                 std::size_t& from, std::string& part) {
+    const std::size_t start = line.find(open, from);
+    if (start == std::string_view::npos) return false;
+    const std::size_t body = start + open.size();
+    const std::size_t end = close.empty() ? std::string_view::npos : line.find(close, body);
+    if (end == std::string_view::npos) {
+        part = std::string(line.substr(body));
+        from = line.size();
+    } else {
+        part = std::string(line.substr(body, end - body));
+        from = end + close.size();
+    }
+    return true;
+}
+
+// The alias of the table in the processed lines; when the table is not there, "TBL_" + its table
+// id, and the table goes to the head of the FROM list.
+std::string Table_Alias_In_Sql(std::string_view session_id, Text_Lines& processed,
+                               std::string_view table) {
+    int index = -1;
+    std::string alias;
+    if (Get_Sql_Table_Alias(processed, table, index, alias)) return alias;
+    const O_Table_Info* entry = Get_Table_Info(session_id, table);
+    alias = Table_Alias_Name(entry != nullptr ? entry->Table_Id() : std::string(), "");
+    Add_From_Table(processed, "&" + std::string(table) + " " + alias);
+    return alias;
+}
+
+bool Is_Alias_Char(unsigned char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
+           c == '_' || c >= 128;
+}
+
+}  // namespace
+
+void Copy_Sql_Lines(const Text_Lines& sql, Text_Lines& processed) {
+    if (!processed.empty()) return;
+    for (const Text_Line& line : sql) {
+        const bool upper = line.text.find(':') != std::string::npos && !Has_Quote(line.text);
+        processed.add(upper ? Upper_Text(line.text) : line.text, line.object);
+    }
+}
+
+void Expand_Join_Tables(Text_Lines& processed, const O_2Joined_Tables_List& joined) {
+    for (int i = 0; i < processed.count(); ++i) {
+        const int pos = Pos_Text("^JOIN_TABLES", processed[i]);
+        if (pos == 0) continue;
+        processed[i] = Copy_Text(processed[i], 1, pos - 1);
+        Insert_Strings(processed, Joined_Tables_To_Join_Text(joined), i + 1);
+        return;
+    }
+}
+
+void Add_Dict_Filter_Macros(std::string_view session_id, const Text_Lines& obj_where,
+                            Text_Lines& processed) {
+    Text_Lines pieces;
+    for (const Text_Line& item : obj_where) {
+        const std::string& line = item.text;
+        std::size_t from = 0;
+        std::string dict_id, table2, expr;
+        if (!Marked_Part(line, "##", "%%", from, dict_id)) {
+            pieces.add(line);
+            continue;
+        }
+        const bool has_table2 = Marked_Part(line, "^^", "@@", from, table2);
+        const bool has_expr = Marked_Part(line, "$$", "", from, expr);
+        const O_Dict* dict = Get_Dict_By_Id(session_id, Trim_Text(dict_id));
+        if (dict == nullptr) continue;
+        const int first_piece = pieces.count();
+        const std::string a1 = Table_Alias_In_Sql(session_id, processed, dict->F_Table_Name);
+        std::string filter;
+        dict->Dict_Filter(a1, Logic_False, filter);
+        std::string condition = filter;
+        if (!filter.empty()) pieces.add(" (" + filter + ") And ");
+        if (has_table2) {
+            const std::string a2 = Table_Alias_In_Sql(session_id, processed, Trim_Text(table2));
+            // The field-mapping registry has no entries here: the key of the second table is
+            // the dictionary's own code column.
+            const std::string key2 = dict->AFld_Name();
+            condition = a1 + "." + dict->AFld_Name() + "=" + a2 + "." + key2;
+            pieces.add("(" + condition + ") ");
+        }
+        if (has_expr) condition = a1.empty() ? expr : a1 + "." + expr;
+        if (pieces.count() > first_piece) pieces.add("And");
+        pieces.add("(" + condition + ")");
+    }
+    if (pieces.empty()) return;
+    pieces.insert(0, "(");
+    pieces.add(")");
+    Add_Where_Lines(processed, pieces);
+}
+
+void Add_Account_Comp_Conditions(std::string_view session_id, Text_Lines& processed) {
+    const bool multi_account = Main_Data().is_multi_account;
+    const bool multi_comp = Main_Data().is_multi_comp;
+    if (!multi_account && !multi_comp) return;
+    static constexpr std::array<std::string_view, 7> not_aliases = {
+        "ORDER", "GROUP", "WHERE", "UNION", "SELECT", "DELETE", "UPDATE"};
+    std::vector<std::string> aliases;
+    bool pending = false;
+    auto condition_text = [&] {
+        std::string text;
+        for (const std::string& alias : aliases) {
+            const std::string prefix = alias.empty() ? std::string() : alias + ".";
+            if (multi_account)
+                text = And_Condition(text, prefix + "S_ACC_ID=" +
+                                               Sql_Text_Literal(Get_Session_Account_Id(session_id)));
+            if (multi_comp)
+                text = And_Condition(
+                    text, prefix + "COMP_ID=" + Sql_Text_Literal(Get_Session_Comp_Id(session_id)));
+        }
+        aliases.clear();
+        return text;
+    };
+    auto rebuild = [](const Text_Lines& pieces) {
+        std::string line;
+        for (const Text_Line& p : pieces) {
+            if (Is_Empty_Text(p.text)) continue;
+            if (!line.empty()) line += " ";
+            line += p.text;
+        }
+        return line;
+    };
+    for (int i = 0; i < processed.count(); ++i) {
+        Text_Lines pieces;
+        Split_At_Chars(processed[i], " #(),:", true, pieces);
+        if (i == 0)
+            for (const Text_Line& p : pieces)
+                if (Same_Text(p.text, "INSERT")) return;
+        for (int k = 0; k < pieces.count(); ++k) {
+            if (pieces[k].find('&') == std::string::npos) continue;
+            std::string alias;
+            if (k + 1 < pieces.count()) {
+                alias = Trim_Upper_Text(pieces[k + 1]);
+                if (alias.empty() && k + 2 < pieces.count()) alias = Trim_Upper_Text(pieces[k + 2]);
+            }
+            for (std::string_view word : not_aliases)
+                if (alias == word) alias.clear();
+            aliases.push_back(alias);
+            pending = true;
+            break;
+        }
+        int where = -1;
+        for (int k = 0; k < pieces.count() && where < 0; ++k)
+            if (Same_Text(pieces[k], "WHERE")) where = k;
+        if (where >= 0) {
+            if (!aliases.empty()) {
+                pieces.insert(where + 1, condition_text() + " and ");
+                processed[i] = rebuild(pieces);
+                pending = false;
+            }
+            continue;
+        }
+        if (!pending) continue;
+        int at = -1;
+        for (std::string_view word : {"ORDER", "GROUP"}) {
+            for (int k = 0; k < pieces.count() && at < 0; ++k)
+                if (Same_Text(pieces[k], word)) at = k;
+            if (at >= 0) break;
+        }
+        if (at >= 0 && !aliases.empty()) {
+            pieces.insert(at, "where " + condition_text());
+            processed[i] = rebuild(pieces);
+            pending = false;
+        }
+    }
+    if (pending && !aliases.empty()) processed.add("where " + condition_text());
+}
+
+void Add_Table_Alias(T_Tables_Met& tables, std::string_view after_name, std::string_view name,
+                     T_Logic left_join, std::string_view dict_id) {
+    const std::string text = Trim_Text(after_name);
+    std::size_t n = 0;
+    while (n < text.size() && Is_Alias_Char(static_cast<unsigned char>(text[n]))) ++n;
+    const std::string upper_name = Upper_Text(name);
+    for (const T_Table_Met& met : tables)
+        if (met.Table_Info_Name == upper_name) return;
+    tables.push_back({text.substr(0, n), std::string(dict_id), upper_name, left_join});
+}
+
+int Resolve_Table_Names(std::string_view session_id, Text_Lines& processed, bool extras,
+                        const Table_Target_Finder& finder, T_Tables_Met& tables,
+                        std::string& native_driver) {
+    for (int i = 0; i < processed.count(); ++i) {
+        std::string line = Trim_Right(processed[i]);
+        for (;;) {
+            const std::size_t amp = line.find('&');
+            if (amp == std::string::npos) break;
+            if (Has_Quote(std::string_view(line).substr(0, amp + 1))) break;
+            std::size_t end = line.find_first_of(" .", amp + 1);
+            if (end == std::string::npos) end = line.size();
+            const std::string name = line.substr(amp + 1, end - amp - 1);
+            line.erase(amp, end - amp);
+            O_Table_Info* entry = Get_Table_Info(session_id, name);
+            if (entry == nullptr) return -1173;
+            const T_Table_Target target = finder(*entry);
+            if (target.result != 0) return target.result;
+            const T_Logic left_join =
+                Pos_Text("left", line) > 0 && Pos_Text("outer", line) > 0 ? Logic_True
+                                                                           : Logic_False;
+            Add_Table_Alias(tables, std::string_view(line).substr(amp), name, left_join,
+                            entry->Dict_Id());
+            native_driver = target.native_driver;
+            line.insert(amp, " " + target.sql_name + " ");
+            if (extras && target.driver == "MSSQL")
+                line = Add_NoLock_Hint(line, target.sql_name,
+                                       Text_Length(std::string_view(line).substr(0, amp + 1)));
+        }
+        processed[i] = line;
+    }
+    return 0;
+}
+
+void Add_Tables_Dict_Filters(std::string_view session_id, const T_Tables_Met& tables,
+                             Text_Lines& processed) {
+    Text_Lines conditions;
+    for (const T_Table_Met& met : tables)
+        if (!Is_Empty_Text(met.Dict_Id) && met.is_left_join == Logic_False)
+            Add_Dict_Filter(session_id, met.Dict_Id, met.Alias, conditions);
+    if (!conditions.empty()) Add_Union_Where_Lines(processed, conditions);
+}
+
+void Add_Site_And_Report_Filters(std::string_view session_id, std::string_view site_alias,
+                                 const Text_Lines* report_filter, Text_Lines& processed) {
+    if (Get_Session_Main_Params(session_id).Add_Site_Field() != Logic_False &&
+        !Is_Empty_Text(site_alias)) {
+        Text_Lines site;
+        Get_Site_Filter_Lines(session_id, site_alias, site);
+        if (!site.empty()) Add_Union_Where_Lines(processed, site);
+    }
+    if (report_filter != nullptr && !report_filter->empty())
+        Add_Union_Where_Lines(processed, *report_filter);
+}
+
+std::string Sql_Line_For_DB(std::string_view driver, std::string_view line, bool is_bde) {
+    const bool like = Upper_Text(line).find(" LIKE ") != std::string::npos;
+    std::string out(line);
+    if (like) out = Replace_Text(out, "***", "%");
+    if (driver == "MSSQL") {
+        out = Sql_Concat_For_DB(driver, out);
+    } else if (driver == "ORACLE") {
+        static constexpr std::array<std::pair<std::string_view, std::string_view>, 6> renames = {{
+            {"VARCHAR2", "VAR_CHAR_ORA"},
+            {"SUBSTRING(", "SUBSTR("},
+            {"=*", "(+)="},
+            {"NUMERIC", "NUMBER"},
+            {"VARCHAR", "VARCHAR2"},
+            {"VAR_CHAR_ORA", "VARCHAR2"},
+        }};
+        for (const auto& [from, to] : renames) out = Replace_Text(out, from, to);
+    } else if (driver == "MSACCESS") {
+        out = Replace_Text(out, "SUBSTRING(", "SUBSTR(");
+        if (like && is_bde) out = Replace_Text(out, "%", "*");
+    }
+    return out;
+}
+
+void Rewrite_Lines_For_DB(std::string_view driver, Text_Lines& processed, bool is_bde) {
+    for (int i = 0; i < processed.count(); ++i)
+        processed[i] = Sql_Line_For_DB(driver, processed[i], is_bde);
+}
+
+std::string Sql_Quoted_Literal(std::string_view driver, std::string_view text) {
+    std::string out = "'";
+    for (char c : text) {
+        if (c == '\'') out += '\'';
+        if (c == '\\' && driver == "MYSQL") out += '\\';
+        out += c;
+    }
+    return out + "'";
+}
+
+void Bind_Text_Literals(std::string_view driver, Text_Lines& processed, T_Sql_Params& params) {
+    std::string first_word;
+    for (const Text_Line& line : processed) {
+        const std::string t = Trim_Text(line.text);
+        if (t.empty()) continue;
+        first_word = Upper_Text(t.substr(0, t.find_first_of(" \t\r\n(")));
+        break;
+    }
+    const bool definition =
+        first_word == "CREATE" || first_word == "ALTER" || first_word == "DROP";
+    // A literal may run over lines; it then ends up on the line where it began.
+    bool in_literal = false;
+    std::string value;
+    int literal_line = -1;
+    std::size_t literal_at = 0;
+    for (int i = 0; i < processed.count(); ++i) {
+        const std::string line = processed[i];
+        std::string out;
+        char skip_to = 0;  // inside a single-quoted or back-quoted text
+        if (in_literal) value += "\r\n";
+        for (std::size_t k = 0; k < line.size(); ++k) {
+            const char c = line[k];
+            if (in_literal) {
+                if (c != '"') {
+                    value += c;
+                } else if (k + 1 < line.size() && line[k + 1] == '"') {
+                    value += '"';
+                    ++k;
+                } else {
+                    in_literal = false;
+                    const std::string text = definition ? Sql_Quoted_Literal(driver, value)
+                                                        : params.Add(IS_TEXT, value);
+                    if (literal_line == i) {
+                        out.insert(literal_at, text);
+                    } else {
+                        processed[literal_line].insert(literal_at, text);
+                    }
+                }
+                continue;
+            }
+            if (skip_to != 0) {
+                if (c == skip_to) skip_to = 0;
+                out += c;
+                continue;
+            }
+            if (c == '\'' || c == '`') {
+                skip_to = c;
+                out += c;
+                continue;
+            }
+            if (c == '"') {
+                in_literal = true;
+                value.clear();
+                literal_line = i;
+                literal_at = out.size();
+                continue;
+            }
+            out += c;
+        }
+        processed[i] = out;
+    }
+    // An unclosed quote keeps its text as a value all the same.
+    if (in_literal)
+        processed[literal_line].insert(
+            literal_at, definition ? Sql_Quoted_Literal(driver, value) : params.Add(IS_TEXT, value));
+}
+
+}  // namespace qzv

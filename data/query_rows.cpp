@@ -1,0 +1,171 @@
+// Query rows: record locations, row states and the field conversions of query results.
+#include "data/query_rows.h"
+
+#include <cmath>
+#include <exception>
+
+#include "core/main_settings.h"
+#include "core/numbers.h"
+#include "core/password_texts.h"
+#include "core/system_params.h"
+#include "core/text_basics.h"
+
+namespace qzv {
+
+// ---- O_Rec_Location
+
+O_Rec_Location::O_Rec_Location() : f_flds(std::make_unique<O_Flds>()) {}
+O_Rec_Location::~O_Rec_Location() = default;
+
+void O_Rec_Location::init() {
+    f_row_no = -1;
+    bookmark = -1;
+}
+
+void o_rec_location_list::Delete_free(int i) {
+    if (i < 0 || i >= count()) return;
+    delete_free(i);
+}
+
+// ---- O_Row_Info
+
+O_Row_Info::O_Row_Info() : fLocation(std::make_unique<O_Rec_Location>()) {}
+O_Row_Info::~O_Row_Info() = default;
+
+void O_Row_Info::init() {
+    FActive = Logic_True;
+    FChanged = Logic_False;
+    FExist = Logic_False;
+    FDeleted = Logic_False;
+    fLocation->init();
+    FBuffer.reset();
+    FRow_Key.clear();
+}
+
+void O_Row_Info::set_Exist(T_Logic exist) {
+    if (exist == FExist) return;
+    FExist = exist;
+    if (exist == Logic_False) FRow_Key.clear();
+}
+
+void O_Row_Info::Assign(const O_Row_Info& other) {
+    FActive = other.FActive;
+    FChanged = other.FChanged;
+    set_Exist(other.FExist);
+    FDeleted = other.FDeleted;
+}
+
+O_Rows_Info::~O_Rows_Info() { clear_data(); }
+
+void O_Rows_Info::Assign(const O_Rows_Info& other) {
+    const int n = other.count();
+    for (int i = 0; i < n; ++i) {
+        auto info = std::make_unique<O_Row_Info>();
+        if (const O_Row_Info* from = other.Get_Row_Info(i)) info->Assign(*from);
+        add(info.release());
+    }
+}
+
+// ---- Field conversion
+
+namespace {
+
+using plat::Column_Kind;
+
+// The date part of a date or date-time text: up to the first blank or "T".
+std::string Date_Part(const std::string& text) {
+    const std::size_t end = text.find_first_of(" T");
+    return Trim_Text(std::string_view(text).substr(0, end));
+}
+
+std::string Column_Text(const plat::Db_Value& value) {
+    const std::string text = value.as_text();
+    if (Main_Sys_Params().Coded_Data() == Logic_True) return Code_Data_Text(text);
+    return Printable_Text(text);
+}
+
+plat::Db_Value Number_Value(long double number) {
+    long double whole = 0;
+    if (std::modf(number, &whole) == 0 && std::fabs(whole) < 9.0e18L)
+        return plat::Db_Value(static_cast<long long>(whole));
+    return plat::Db_Value(number);
+}
+
+}  // namespace
+
+T_Data_Type Field_Type_To_Data_Type(const plat::Column_Info& column) {
+    if (column.auto_increment) return IS_UNKNOWN;
+    switch (column.kind) {
+        case Column_Kind::unknown:
+        case Column_Kind::text: return IS_TEXT;
+        case Column_Kind::memo: return IS_MEMO;
+        case Column_Kind::number:
+        case Column_Kind::integer:
+        case Column_Kind::datetime: return IS_NUMBER;
+        case Column_Kind::date: return IS_DATE;
+        case Column_Kind::boolean: return IS_LOGIC;
+        case Column_Kind::time: return IS_TIME;
+        case Column_Kind::blob: return IS_IMAGE;
+        case Column_Kind::guid: return IS_UNKNOWN;
+    }
+    return IS_UNKNOWN;
+}
+
+std::unique_ptr<O_Fld> Field_To_Fld(const plat::Column_Info& column, const plat::Db_Value& value) {
+    try {
+        const T_Data_Type type = Field_Type_To_Data_Type(column);
+        auto fld = O_Fld::Create(column.name, type);
+        fld->FSize = column.size;
+        fld->FRequired = Bool_To_Logic(column.required);
+        if (type == IS_UNKNOWN || value.is_null()) return fld;
+        switch (column.kind) {
+            case Column_Kind::unknown:
+            case Column_Kind::text: fld->set_AsText(Column_Text(value)); break;
+            case Column_Kind::number:
+            case Column_Kind::integer: fld->set_AsNum(value.as_number()); break;
+            case Column_Kind::date:
+            case Column_Kind::datetime: fld->set_AsDate(Date_Part(value.as_text())); break;
+            case Column_Kind::boolean:
+                fld->set_AsLogic(Bool_To_Logic(value.as_number() != 0));
+                break;
+            case Column_Kind::memo: {
+                Text_Lines lines;
+                Field_Memo_Lines(value, lines);
+                fld->Buffer().set_Text(lines.text());
+                break;
+            }
+            case Column_Kind::time:
+            case Column_Kind::blob:
+            case Column_Kind::guid: break;
+        }
+        return fld;
+    } catch (const std::exception&) {
+        return nullptr;
+    }
+}
+
+void Field_Memo_Lines(const plat::Db_Value& value, Text_Lines& lines) {
+    lines.set_text(value.as_text());
+}
+
+plat::Db_Value Fld_To_Param(O_Fld& fld) {
+    switch (fld.Data_Type()) {
+        case IS_MEMO: return plat::Db_Value(fld.Raw_Text());
+        case IS_IMAGE: {
+            const T_Stream* stream = fld.Buffer().Asstream();
+            return plat::Db_Value(plat::Db_Blob{stream ? stream->Bytes() : std::string()});
+        }
+        case IS_NUMBER: return Number_Value(fld.AsNum());
+        default: return plat::Db_Value(fld.AsText());
+    }
+}
+
+plat::Db_Value Sql_Param_To_Value(const T_Sql_Param& param) {
+    switch (param.data_type) {
+        case IS_NUMBER: return Number_Value(Text_To_Num(param.text));
+        case IS_IMAGE: return plat::Db_Value(plat::Db_Blob{param.text});
+        default: return plat::Db_Value(param.text);
+    }
+}
+
+}  // namespace qzv

@@ -1,0 +1,116 @@
+// Query rows: where a row lies in a query result (O_Rec_Location), the state of a grid or detail
+// row (O_Row_Info) with their lists, and the conversions between result columns, field records
+// and the values bound to a statement.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "core/colors_and_fonts.h"
+#include "core/enumerations.h"
+#include "core/field_records.h"
+#include "core/field_sql.h"
+#include "core/object_lists.h"
+#include "core/text_search.h"
+#include "platform/db/db_types.h"
+
+namespace qzv {
+
+// A row of a query result: a copy of its fields, its row number and its bookmark (the row's
+// index in the query's buffered result).
+class O_Rec_Location : public Object {
+public:
+    O_Rec_Location();
+    ~O_Rec_Location() override;
+    O_Rec_Location(const O_Rec_Location&) = delete;
+    O_Rec_Location& operator=(const O_Rec_Location&) = delete;
+
+    // Not placed again; the fields stay.
+    void init();
+    bool placed() const { return bookmark >= 0; }
+
+    std::unique_ptr<O_Flds> f_flds;  // never null
+    int f_row_no = -1;
+    std::int64_t bookmark = -1;  // -1: not placed
+};
+
+// Locations by reference: the list never frees one except through Delete_free.
+class o_rec_location_list : public O_List {
+public:
+    O_Rec_Location* get_item(int i) const { return static_cast<O_Rec_Location*>(get_obj(i)); }
+    // Frees the location at a valid index and removes the entry; nothing otherwise.
+    void Delete_free(int i);
+};
+
+// The state of one row of a grid or of a form's detail part.
+class O_Row_Info : public Object {
+public:
+    O_Row_Info();
+    ~O_Row_Info() override;
+    O_Row_Info(const O_Row_Info&) = delete;
+    O_Row_Info& operator=(const O_Row_Info&) = delete;
+
+    // Active, not changed, not existing, not deleted, not placed, no buffer, no key; the other
+    // fields stay.
+    void init();
+    T_Logic Exist() const { return FExist; }
+    // Nothing when unchanged; a change to '0' empties the key.
+    void set_Exist(T_Logic exist);
+    // Copies FActive, FChanged, FExist (through set_Exist) and FDeleted.
+    void Assign(const O_Row_Info& other);
+    O_Rec_Location& Location() { return *fLocation; }
+
+    T_Logic FActive = Logic_True;
+    T_Logic FChanged = Logic_True;
+    T_Logic FDeleted = Logic_False;
+    std::unique_ptr<Object> FBuffer;
+    std::string FRow_Key;
+    unsigned FRow_No = 0;
+    T_Logic FPrinted = Logic_True;
+    T_Logic F_marked = 0;
+    TColor FColor = clNone;
+    T_Control_Mode FRow_Mode = CONTROL_IS_UNKNOWN;
+
+private:
+    T_Logic FExist = Logic_False;
+    std::unique_ptr<O_Rec_Location> fLocation;
+};
+
+// Row states by row number; the list owns its entries.
+class O_Rows_Info : public O_List {
+public:
+    ~O_Rows_Info() override;
+    O_Row_Info* Get_Row_Info(int i) const { return static_cast<O_Row_Info*>(get_obj(i)); }
+    // Replaces entry i; the replaced entry is not freed.
+    void Set_Row_Info(int i, O_Row_Info* info) { set_obj(i, info); }
+    // Removes entry i without freeing it.
+    void Delete(int i) { delete_item(i); }
+    // Appends a copy (O_Row_Info::Assign) of every entry of other; entries held stay.
+    void Assign(const O_Rows_Info& other);
+};
+
+// The field data type of a result column: texts IS_TEXT, memos IS_MEMO, numbers and date-times
+// IS_NUMBER, dates IS_DATE, booleans IS_LOGIC, times IS_TIME, blobs IS_IMAGE; numbered
+// (auto-increment) and GUID columns IS_UNKNOWN.
+T_Data_Type Field_Type_To_Data_Type(const plat::Column_Info& column);
+
+// A new field of the column's name, type, size and required flag holding the value: texts
+// without control characters (unless the settings allow them) or through Code_Data_Text when
+// the system parameter Coded_Data is on; a date-time's date as its serial number (the time is
+// lost); a date's "YYYY-MM-DD"; a boolean '1' or '0'; a memo with CR LF line ends. Times, blobs,
+// numbered and GUID columns give an empty field; NULL gives the type's neutral value. Null when
+// the value cannot be read.
+std::unique_ptr<O_Fld> Field_To_Fld(const plat::Column_Info& column, const plat::Db_Value& value);
+
+// The value's text set into the list as lines.
+void Field_Memo_Lines(const plat::Db_Value& value, Text_Lines& lines);
+
+// The value a field binds to a statement parameter: a memo's raw text, an image's bytes, a
+// number as a whole or floating-point number, every other field its text (an empty text binds
+// as the empty text).
+plat::Db_Value Fld_To_Param(O_Fld& fld);
+
+// The value of a bound parameter of the SQL builders (T_Sql_Params), by the same rules.
+plat::Db_Value Sql_Param_To_Value(const T_Sql_Param& param);
+
+}  // namespace qzv

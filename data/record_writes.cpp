@@ -1,0 +1,533 @@
+// Generic record writes.
+#include "data/record_writes.h"
+
+#include <memory>
+
+#include "core/basic_sessions.h"
+#include "core/dates.h"
+#include "core/numbers.h"
+#include "core/sql_pieces.h"
+#include "core/system_params.h"
+#include "core/unique_ids.h"
+#include "data/record_reads.h"
+#include "data/sql_runners.h"
+#include "data/table_registry.h"
+
+namespace qzv {
+
+namespace {
+
+// Runs the statement with the caller's query parameters bound beside the builder's values.
+int Run(std::string_view session_id, T_Sql_Text sql, const T_Sql_Params* extra = nullptr,
+        long long* changed = nullptr) {
+    if (extra != nullptr)
+        for (const T_Sql_Param& p : extra->items()) sql.params.Add_Named(p.name, p.data_type, p.text);
+    return Exec_Sql_Text(session_id, sql, changed);
+}
+
+// A statement by key that must find its row: -1176 when it ran and changed none.
+int Run_Expecting_Row(std::string_view session_id, T_Sql_Text sql,
+                      const T_Sql_Params* extra = nullptr) {
+    long long changed = -1;
+    const int result = Run(session_id, std::move(sql), extra, &changed);
+    if (result == 0 && changed == 0) return -1176;
+    return result;
+}
+
+// The lines "(" + key + "=" + value + ")" per value, joined by `or_line` ("OR" as its own line)
+// or with "OR" in front of every later value.
+void Add_Value_Lines(std::string_view key_name, const Text_Lines& values, bool or_own_line,
+                     T_Sql_Text& sql) {
+    bool first = true;
+    for (const Text_Line& v : values) {
+        const std::string cond =
+            "(" + std::string(key_name) + "=" + sql.params.Add(IS_TEXT, v.text) + ")";
+        if (first || or_own_line) {
+            if (!first) sql.sql.add("OR");
+            sql.sql.add(cond);
+        } else {
+            sql.sql.add("OR" + cond);
+        }
+        first = false;
+    }
+}
+
+void Add_Update_Audit_Flds(std::string_view session_id, O_Flds& set_flds) {
+    set_flds.Add_Text_Fld("LAST_DATE", DateTime_To_Greg_Text(Now_Date_Time()));
+    set_flds.Add_Text_Fld("LAST_USER", Get_Session_User_Id(session_id));
+    set_flds.Add_Logic_Fld("SENT", Logic_False);
+}
+
+std::unique_ptr<O_Flds> Serial_Keys(std::string_view serial) {
+    auto keys = std::make_unique<O_Flds>();
+    keys->Add_Text_Fld("S_SERIAL", serial);
+    return keys;
+}
+
+}  // namespace
+
+// ---- SQL text
+
+T_Sql_Text Insert_Sql(std::string_view session_id, std::string_view table, O_Flds& record) {
+    T_Sql_Text sql;
+    sql.sql.add("Insert into &" + std::string(table));
+    Insert_Strings(sql.sql,
+                   Flds_To_Insert_Text(Get_Session_Native_Driver(session_id), record, sql.params),
+                   sql.sql.count());
+    return sql;
+}
+
+T_Sql_Text Update_Sql(std::string_view session_id, std::string_view table, const O_Flds* keys,
+                      int n, O_Flds& set_flds, std::string_view where) {
+    const std::string driver = Get_Session_Native_Driver(session_id);
+    const std::string limit = std::to_string(n);
+    T_Sql_Text sql;
+    if (n > 0 && driver == "MSSQL")
+        sql.sql.add("Update top(" + limit + ") &" + std::string(table));
+    else
+        sql.sql.add("Update &" + std::string(table));
+    sql.sql.add("Set ");
+    Insert_Strings(sql.sql, Flds_To_Update_Set_Text(driver, set_flds, sql.params),
+                   sql.sql.count());
+    bool has_where = false;
+    if (!Is_Empty_Text(where)) {
+        sql.sql.add(" Where ");
+        sql.sql.add("(" + std::string(where) + ")");
+        if (n > 0 && driver == "ORACLE") sql.sql.add(" and ROWNUM <= " + limit);
+        has_where = true;
+    } else if (n > 0 && driver == "ORACLE") {
+        sql.sql.add(" where ROWNUM <= " + limit);
+        has_where = true;
+    }
+    const Text_Lines key_lines = Flds_To_Where_Text("", keys, false, sql.params);
+    if (!key_lines.empty()) {
+        sql.sql.add(has_where ? " And " : " Where ");
+        Insert_Strings(sql.sql, key_lines, sql.sql.count());
+    }
+    if (n > 0 && driver == "MYSQL") sql.sql.add(" LIMIT " + limit);
+    return sql;
+}
+
+T_Sql_Text Delete_Sql(std::string_view table, const O_Flds* keys, std::string_view where) {
+    T_Sql_Text sql;
+    sql.sql.add(" Delete From &" + std::string(table));
+    const Text_Lines key_lines = Flds_To_Where_Text("", keys, false, sql.params);
+    if (!key_lines.empty()) {
+        sql.sql.add(" Where");
+        Insert_Strings(sql.sql, key_lines, sql.sql.count());
+    }
+    if (!where.empty()) {
+        if (!key_lines.empty()) {
+            sql.sql.add(" And " + std::string(where));
+        } else {
+            sql.sql.add(" Where");
+            sql.sql.add(where);
+        }
+    }
+    return sql;
+}
+
+T_Sql_Text Update_Fld_Op_Sql(T_Update_State op, std::string_view table, const O_Fld& fld,
+                             std::string_view where, const O_Flds* keys) {
+    T_Sql_Text sql;
+    sql.sql.add("Update &" + std::string(table));
+    sql.sql.add("Set ");
+    const std::string name = Upper_Text(fld.Fld_Name());
+    // A number is written as its number text; any other value is bound.
+    const std::string value = fld.Data_Type() == IS_NUMBER
+                                  ? fld.AsText()
+                                  : sql.params.Add(fld.Data_Type(), fld.AsText());
+    std::string assignment;
+    const char* arithmetic = nullptr;
+    switch (op) {
+        case usAdd: arithmetic = " + "; break;
+        case usSubtract: arithmetic = " - "; break;
+        case usMultiply: arithmetic = " * "; break;
+        case usDivid: arithmetic = " / "; break;
+        case usReplace: assignment = name + " = " + value; break;
+        default: break;
+    }
+    if (arithmetic != nullptr)
+        assignment = name + " = " + Sql_Null_Default(name, "0") + arithmetic + value;
+    sql.sql.add(assignment);
+    const Text_Lines key_lines = Flds_To_Where_Text("", keys, false, sql.params);
+    if (!key_lines.empty()) {
+        sql.sql.add("Where ");
+        Insert_Strings(sql.sql, key_lines, sql.sql.count());
+        if (!Is_Empty_Text(where)) sql.sql.add("and " + std::string(where));
+    } else if (!Is_Empty_Text(where)) {
+        sql.sql.add("where " + std::string(where));
+    }
+    return sql;
+}
+
+// ---- Inserts
+
+int Insert_Flds(std::string_view session_id, std::string_view table, O_Flds& record) {
+    return Insert_Flds_With_Params(session_id, table, record, nullptr);
+}
+
+int Insert_Flds_With_Params(std::string_view session_id, std::string_view table, O_Flds& record,
+                            const T_Sql_Params* params) {
+    if (const int error = Get_Session_Error_No(session_id); error != 0) return error;
+    if (Is_Empty_Text(table)) return -1173;
+    return Run(session_id, Insert_Sql(session_id, table, record), params);
+}
+
+int Insert_Rec(std::string_view session_id, std::string_view table, O_Flds& record,
+               const T_Sql_Params* params) {
+    if (O_Fld* serial = record.Fld_Is_Exist("S_SERIAL")) {
+        if (serial->AsText().empty()) serial->set_AsText(New_Unique_Id());
+    } else {
+        record.Insert_text_Fld(0, "S_SERIAL", Get_User_Unique_Name(session_id));
+    }
+    return Insert_Flds_With_Params(session_id, table, record, params);
+}
+
+int Insert_Rec_By_Info(std::string_view session_id, const O_Table_Info* info, O_Flds& record) {
+    if (info == nullptr) return -1173;
+    return Insert_Rec(session_id, info->Name(), record);
+}
+
+int Insert_Registered_Rec(std::string_view session_id, std::string_view table, O_Flds& record) {
+    const O_Table_Info* info = Get_Table_Info(session_id, table);
+    if (info == nullptr) return -1173;
+    return Insert_Rec_By_Info(session_id, info, record);
+}
+
+int Insert_Std_Rec(std::string_view session_id, std::string_view module_id,
+                   std::string_view table, O_Flds& record) {
+    Add_Audit_Flds(session_id, module_id, record);
+    return Insert_Rec(session_id, table, record);
+}
+
+int Insert_Std_Rec_2(std::string_view session_id, std::string_view module_id,
+                     std::string_view table, O_Flds& record) {
+    return Insert_Std_Rec(session_id, module_id, table, record);
+}
+
+int Insert_Std_Rec_By_Info(std::string_view session_id, std::string_view module_id,
+                           const O_Table_Info* info, O_Flds& record) {
+    if (info == nullptr) return -1173;
+    return Insert_Std_Rec(session_id, module_id, info->Name(), record);
+}
+
+// ---- Updates
+
+int Update_Recs(std::string_view session_id, std::string_view table, const O_Flds* keys, int n,
+                const T_Sql_Params* params, O_Flds& set_flds, std::string_view where) {
+    if (const int error = Get_Session_Error_No(session_id); error != 0) return error;
+    if (Is_Empty_Text(table)) return -1173;
+    return Run(session_id, Update_Sql(session_id, table, keys, n, set_flds, where), params);
+}
+
+int Update_Recs_No_Params(std::string_view session_id, std::string_view table,
+                          const O_Flds* keys, int n, O_Flds& set_flds, std::string_view where) {
+    return Update_Recs(session_id, table, keys, n, nullptr, set_flds, where);
+}
+
+int Update_Recs_Audit(std::string_view session_id, std::string_view table, const O_Flds* keys,
+                      int n, const T_Sql_Params* params, O_Flds& set_flds,
+                      std::string_view where) {
+    Add_Update_Audit_Flds(session_id, set_flds);
+    return Update_Recs(session_id, table, keys, n, params, set_flds, where);
+}
+
+namespace {
+
+// An audited update by keys that must find its row.
+int Update_Existing(std::string_view session_id, std::string_view table, const O_Flds& keys,
+                    int n, O_Flds& set_flds, std::string_view where) {
+    Add_Update_Audit_Flds(session_id, set_flds);
+    if (const int error = Get_Session_Error_No(session_id); error != 0) return error;
+    if (Is_Empty_Text(table)) return -1173;
+    return Run_Expecting_Row(session_id, Update_Sql(session_id, table, &keys, n, set_flds, where));
+}
+
+}  // namespace
+
+int Update_Rec(std::string_view session_id, std::string_view table, const O_Flds& keys,
+               O_Flds& set_flds) {
+    return Update_Existing(session_id, table, keys, 0, set_flds, "");
+}
+
+int Update_Rec_By_Info(std::string_view session_id, const O_Table_Info* info,
+                       const O_Flds& keys, O_Flds& set_flds) {
+    if (info == nullptr) return -1173;
+    return Update_Rec(session_id, info->Name(), keys, set_flds);
+}
+
+int Update_Rec_Where(std::string_view session_id, std::string_view table, O_Flds& set_flds,
+                     std::string_view where) {
+    return Update_Recs_Audit(session_id, table, nullptr, 0, nullptr, set_flds, where);
+}
+
+int Update_Rec_Where_By_Info(std::string_view session_id, const O_Table_Info* info,
+                             O_Flds& set_flds, std::string_view where) {
+    if (info == nullptr) return -1173;
+    return Update_Rec_Where(session_id, info->Name(), set_flds, where);
+}
+
+int Update_Rec_Where_Limit(std::string_view session_id, std::string_view table,
+                           O_Flds& set_flds, int n, std::string_view where) {
+    return Update_Recs_Audit(session_id, table, nullptr, n, nullptr, set_flds, where);
+}
+
+int Update_Rec_Keys_Where(std::string_view session_id, std::string_view table,
+                          const O_Flds& keys, std::string_view where, O_Flds& set_flds) {
+    return Update_Recs_Audit(session_id, table, &keys, 0, nullptr, set_flds, where);
+}
+
+int Update_Rec_By_Serial(std::string_view session_id, std::string_view table, O_Flds& set_flds,
+                         std::string_view serial) {
+    return Update_Existing(session_id, table, *Serial_Keys(serial), 0, set_flds, "");
+}
+
+int Update_One_Rec_By_Serial(std::string_view session_id, std::string_view table,
+                             O_Flds& set_flds, std::string_view serial) {
+    return Update_Existing(session_id, table, *Serial_Keys(serial), 1, set_flds, "");
+}
+
+int Update_One_Rec_By_Serial_Info(std::string_view session_id, const O_Table_Info* info,
+                                  O_Flds& set_flds, std::string_view serial) {
+    if (info == nullptr) return -1173;
+    return Update_One_Rec_By_Serial(session_id, info->Name(), set_flds, serial);
+}
+
+// ---- Deletes
+
+int Delete_Recs(std::string_view session_id, std::string_view table, const O_Flds* keys,
+                std::string_view where, bool all_rows) {
+    if (table.empty()) return -1173;
+    if (const int error = Get_Session_Error_No(session_id); error != 0) return error;
+    T_Sql_Text sql = Delete_Sql(table, keys, where);
+    // A delete without any condition empties the table: only on explicit request.
+    if (sql.sql.count() == 1 && !all_rows) return -1225;
+    return Run(session_id, std::move(sql));
+}
+
+int Delete_Recs_By_Info(std::string_view session_id, const O_Table_Info* info,
+                        const O_Flds* keys, std::string_view where) {
+    if (info == nullptr) return -1173;
+    return Delete_Recs(session_id, info->Name(), keys, where);
+}
+
+int Delete_Rec(std::string_view session_id, std::string_view table, const O_Flds* keys,
+               std::string_view where) {
+    return Delete_Recs(session_id, table, keys, where);
+}
+
+int Delete_Rec_By_Info(std::string_view session_id, const O_Table_Info* info, const O_Flds* keys,
+                       std::string_view where) {
+    return Delete_Recs_By_Info(session_id, info, keys, where);
+}
+
+int Delete_Rec_Where(std::string_view session_id, std::string_view table,
+                     std::string_view where) {
+    return Delete_Recs(session_id, table, nullptr, where);
+}
+
+int Delete_Rec_Where_Info(std::string_view session_id, const O_Table_Info* info,
+                          std::string_view where) {
+    return Delete_Recs_By_Info(session_id, info, nullptr, where);
+}
+
+int Delete_All_Recs(std::string_view session_id, std::string_view table) {
+    return Delete_Recs(session_id, table, nullptr, "", true);
+}
+
+int Delete_Rec_By_Serial_Info(std::string_view session_id, const O_Table_Info* info,
+                              std::string_view serial) {
+    if (info == nullptr) return -1173;
+    if (serial.empty()) return 0;
+    if (const int error = Get_Session_Error_No(session_id); error != 0) return error;
+    return Run_Expecting_Row(session_id, Delete_Sql(info->Name(), Serial_Keys(serial).get(), ""));
+}
+
+int Delete_Rec_Keys_List(std::string_view session_id, std::string_view table,
+                         const Text_Lines* conditions) {
+    if (Is_Empty_Text(table)) return -1173;
+    if (const int error = Get_Session_Error_No(session_id); error != 0) return error;
+    if (conditions == nullptr || conditions->empty()) return 0;
+    T_Sql_Text sql;
+    sql.sql.add(" Delete From &" + std::string(table));
+    sql.sql.add(" Where");
+    Insert_Strings(sql.sql, *conditions, sql.sql.count());
+    return Run(session_id, std::move(sql));
+}
+
+int Delete_Rec_Keys_List_By_Info(std::string_view session_id, const O_Table_Info* info,
+                                 const Text_Lines* conditions) {
+    if (info == nullptr) return -1173;
+    return Delete_Rec_Keys_List(session_id, info->Name(), conditions);
+}
+
+int Delete_Recs_In_List(std::string_view session_id, std::string_view table,
+                        std::string_view key_name, std::string_view where, Text_Lines* values) {
+    if (Is_Empty_Text(table) || values == nullptr) return 0;
+    for (int i = values->count() - 1; i >= 0; --i) {
+        (*values)[i] = Trim_Text((*values)[i]);
+        if ((*values)[i].empty()) values->delete_line(i);
+    }
+    if (values->empty()) return 0;
+    T_Sql_Text sql;
+    sql.sql.add("Delete From &" + std::string(table));
+    sql.sql.add("Where (");
+    Add_Value_Lines(key_name, *values, false, sql);
+    sql.sql.add(")");
+    if (!Is_Empty_Text(where)) sql.sql.add("and " + std::string(where));
+    return Run(session_id, std::move(sql));
+}
+
+// ---- Saves
+
+namespace {
+
+int Save(std::string_view session_id, std::string_view module_id, std::string_view table,
+         std::string_view where, O_Flds& set_flds, const O_Flds& keys, bool standard) {
+    O_Flds found;
+    const int read = Get_Table_Rec(session_id, table, "", found, where, &keys, false, "");
+    if (read == -1225) {
+        O_Flds record;
+        record.Assign(keys);
+        record.Add_Flds(set_flds);
+        return standard ? Insert_Std_Rec_2(session_id, module_id, table, record)
+                        : Insert_Rec(session_id, table, record);
+    }
+    // A failed read says nothing about the row: inserting then could duplicate it.
+    if (read != 0) return read;
+    return Update_Existing(session_id, table, keys, 0, set_flds, where);
+}
+
+}  // namespace
+
+int Save_Rec(std::string_view session_id, std::string_view table, std::string_view where,
+             O_Flds& set_flds, const O_Flds& keys) {
+    return Save(session_id, "", table, where, set_flds, keys, false);
+}
+
+int Save_Std_Rec(std::string_view session_id, std::string_view module_id, std::string_view table,
+                 O_Flds& set_flds, const O_Flds& keys) {
+    return Save(session_id, module_id, table, "", set_flds, keys, true);
+}
+
+int Save_Std_Rec_By_Info(std::string_view session_id, std::string_view module_id,
+                         const O_Table_Info* info, O_Flds& set_flds, const O_Flds& keys) {
+    if (info == nullptr) return -1173;
+    return Save_Std_Rec(session_id, module_id, info->Name(), set_flds, keys);
+}
+
+int Save_Rec_By_Info(std::string_view session_id, std::string_view module_id,
+                     const O_Table_Info* info, O_Flds& set_flds, const O_Flds& keys) {
+    return Save_Std_Rec_By_Info(session_id, module_id, info, set_flds, keys);
+}
+
+// ---- One field by an operator
+
+int Update_Fld_Op(std::string_view session_id, T_Update_State op, std::string_view table,
+                  const O_Fld& fld, std::string_view where, const O_Flds* keys) {
+    if (Is_Empty_Text(table)) return -1173;
+    if (const int error = Get_Session_Error_No(session_id); error != 0) return error;
+    return Run(session_id, Update_Fld_Op_Sql(op, table, fld, where, keys));
+}
+
+int Update_Table_Fld_Op(std::string_view session_id, T_Update_State op, std::string_view table,
+                        const O_Fld& fld, const O_Flds* keys) {
+    if (Is_Empty_Text(table)) return -1173;
+    return Update_Fld_Op(session_id, op, table, fld, "", keys);
+}
+
+int Update_Table_Fld_Op_By_Info(std::string_view session_id, T_Update_State op,
+                                const O_Table_Info* info, const O_Fld& fld, const O_Flds* keys) {
+    if (info == nullptr) return -1173;
+    return Update_Table_Fld_Op(session_id, op, info->Name(), fld, keys);
+}
+
+int Update_Num_Fld_Op(std::string_view session_id, T_Update_State op, std::string_view table,
+                      long double number, std::string_view fld_name, std::string_view key_values,
+                      std::string_view key_names) {
+    const auto fld = O_Fld::Create_Num(fld_name, number);
+    const auto keys = Create_Flds_With_Values(key_names, key_values);
+    return Update_Table_Fld_Op(session_id, op, table, *fld, keys.get());
+}
+
+int Update_Num_Fld_Op_By_Info(std::string_view session_id, T_Update_State op,
+                              const O_Table_Info* info, long double number,
+                              std::string_view fld_name, std::string_view key_values,
+                              std::string_view key_names) {
+    if (info == nullptr) return -1173;
+    return Update_Num_Fld_Op(session_id, op, info->Name(), number, fld_name, key_values,
+                             key_names);
+}
+
+int Set_Fld_Text(std::string_view session_id, std::string_view table, std::string_view key_names,
+                 std::string_view text, std::string_view fld_name, std::string_view key_values) {
+    const auto fld = O_Fld::Create_Text(fld_name, text);
+    const auto keys = Create_Flds_With_Values(key_names, key_values);
+    return Update_Table_Fld_Op(session_id, usReplace, table, *fld, keys.get());
+}
+
+int Set_Fld_Text_By_Info(std::string_view session_id, const O_Table_Info* info,
+                         std::string_view key_names, std::string_view text,
+                         std::string_view fld_name, std::string_view key_values) {
+    if (info == nullptr) return -1173;
+    return Set_Fld_Text(session_id, info->Name(), key_names, text, fld_name, key_values);
+}
+
+// ---- Lists of key values
+
+int Update_Flds_Or_List(std::string_view session_id, std::string_view table,
+                        std::string_view key_name, std::string_view where, O_Flds& set_flds,
+                        const Text_Lines* values) {
+    if (values == nullptr || values->empty()) return 0;
+    T_Sql_Text sql;
+    sql.sql.add("update &" + std::string(table));
+    sql.sql.add("set");
+    Insert_Strings(sql.sql,
+                   Flds_To_Update_Set_Text(Get_Session_Native_Driver(session_id), set_flds,
+                                           sql.params),
+                   sql.sql.count());
+    sql.sql.add("where ");
+    sql.sql.add("(");
+    Add_Value_Lines(key_name, *values, true, sql);
+    sql.sql.add(")");
+    if (!Is_Empty_Text(where)) sql.sql.add(" and " + std::string(where));
+    return Run(session_id, std::move(sql));
+}
+
+int Set_Fld_Text_Or_List(std::string_view session_id, std::string_view table,
+                         std::string_view key_name, std::string_view where,
+                         std::string_view text, std::string_view fld_name,
+                         const Text_Lines* values) {
+    const bool has_values = values != nullptr && !values->empty();
+    if (!has_values && Is_Empty_Text(where)) return 0;
+    T_Sql_Text sql;
+    sql.sql.add("update &" + std::string(table));
+    sql.sql.add("set  " + std::string(fld_name) + "=" + sql.params.Add(IS_TEXT, text));
+    sql.sql.add("where ");
+    if (!Is_Empty_Text(where)) sql.sql.add(where);
+    if (has_values) {
+        if (!Is_Empty_Text(where)) sql.sql.add("and");
+        sql.sql.add("(");
+        Add_Value_Lines(key_name, *values, true, sql);
+        sql.sql.add(")");
+    }
+    return Run(session_id, std::move(sql));
+}
+
+int Get_Dict_Value_Posted(std::string_view session_id, std::string_view dict_id,
+                          std::string_view dict_value, T_Logic& posted) {
+    if (Get_Session_Main_Params(session_id).Replication() == Logic_False) return -1;
+    if (Table_Exist(session_id, "S_VALUES_TBL") != 0) return -1;
+    O_Flds keys;
+    keys.Add_Text_Fld("COMP_NO", Get_Session_Comp_Id(session_id));
+    keys.Add_Text_Fld("DICT_ID", dict_id);
+    keys.Add_Text_Fld("DICT_VAL", dict_value);
+    keys.Add_Text_Fld("FLD_NAME", "POSTED");
+    O_Flds row;
+    const int result = Get_Rec(session_id, "S_VALUES_TBL", &keys, "", "", row);
+    if (result == 0) posted = row.Name_AsLogic("FLD_VAL");
+    return result;
+}
+
+}  // namespace qzv

@@ -1,0 +1,95 @@
+// Table connections and qualified table names.
+#include "data/table_connections.h"
+
+#include "core/db_kinds.h"
+#include "data/db_connections.h"
+#include "data/physical_table_names.h"
+#include "data/sessions.h"
+#include "data/table_registry.h"
+#include "dictionary/dictionary_entries.h"
+#include "dictionary/dictionary_lists.h"
+
+namespace qzv {
+
+O_DB_Info* Get_Table_Session_DB_Info(std::string_view session_id, const O_Table_Info* entry) {
+    if (entry == nullptr) return nullptr;
+    O_DB_Info* info = nullptr;
+    if (entry->Has_Separate_DB == Logic_True &&
+        DB_Data_Is_Incomplete(entry->DB_Data()) == Logic_False)
+        info = Get_DB_Info_By_Data(session_id, entry->DB_Data());
+    if (info == nullptr)
+        info = Get_Session_DB_Info(session_id, entry->Module_Id(),
+                                   Get_Table_Comp_Part(session_id, entry), entry->DB_Type());
+    return info;
+}
+
+O_DB_Info* Get_Table_DB_Info(std::string_view session_id, const O_Table_Info* entry) {
+    if (entry == nullptr) return nullptr;
+    O_DB_Info* info = nullptr;
+    if (entry->Has_Separate_DB == Logic_True && !Is_Empty_Text(entry->DB_Data().Driver_Name))
+        info = Get_DB_Info_By_Data(session_id, entry->DB_Data());
+    if (info == nullptr) {
+        if (DB_Data_Is_Incomplete(entry->DB_Data()) == Logic_False)
+            info = Get_Table_Session_DB_Info(session_id, entry);
+        else
+            info = Get_Session_DB_Info(session_id, entry->Module_Id(),
+                                       Get_Table_Comp_Part(session_id, entry), entry->DB_Type());
+    }
+    if (info != nullptr && !info->Connected()) info->Open_DB();
+    return info;
+}
+
+std::string Get_Owner_Table_Name(std::string_view session_id, O_DB_Info* db_info,
+                                 std::string_view name) {
+    if (db_info == nullptr) return {};
+    if (!db_info->Connected() && db_info->Open_DB() != 0) return {};
+    const O_Table_Info* entry = Get_Table_Info(session_id, name);
+    if (entry == nullptr) return {};
+    const std::string base = Get_Table_Base_Name(session_id, entry);
+    if (Driver_Kind_Name(db_info->Driver_Name()) == "ORACLE")
+        return db_info->User_Name().empty() ? base : db_info->User_Name() + "." + base;
+    return db_info->DB_Owner() + base;
+}
+
+std::string Get_Table_Owner_Name(std::string_view session_id, const O_Table_Info* entry) {
+    if (entry == nullptr) return {};
+    return Get_Owner_Table_Name(session_id, Get_Table_DB_Info(session_id, entry), entry->Name());
+}
+
+std::string Get_Full_Table_Name(std::string_view session_id, const O_Table_Info* entry) {
+    std::string name = Get_Table_Owner_Name(session_id, entry);
+    const O_DB_Info* info = Get_Table_DB_Info(session_id, entry);
+    if (info != nullptr && Driver_Kind_Name(info->Driver_Name()) == "MSSQL" &&
+        !info->DB_Owner().empty())
+        name = info->DB_Name() + "." + name;
+    return name;
+}
+
+int Table_Exist_In_DB(std::string_view session_id, O_Table_Info* entry) {
+    if (entry == nullptr) return -1173;
+    if (entry->Table_Is_Exist() == ltOff) return -1173;
+    if (entry->Table_Is_Exist() == ltOn) return 0;
+    O_DB_Info* info = Get_Table_DB_Info(session_id, entry);
+    const int result =
+        info == nullptr ? -1173 : info->Table_Exist(Get_Table_Base_Name(session_id, entry));
+    entry->set_Table_Is_Exist(result == 0 ? ltOn : ltOff);
+    return result == 0 ? 0 : -1173;
+}
+
+int Table_Exist_By_Name(std::string_view session_id, std::string_view name) {
+    O_Table_Info* entry = Get_Table_Info(session_id, name);
+    if (entry == nullptr) return -1060;
+    return Table_Exist_In_DB(session_id, entry);
+}
+
+std::string Get_Table_Dict_Filter(std::string_view session_id, const O_Table_Info* entry,
+                                  std::string_view alias, T_Logic disable_prefix) {
+    if (entry == nullptr || Is_Empty_Text(entry->Dict_Id())) return {};
+    const O_Dict* dict = Get_Dict_By_Id(session_id, entry->Dict_Id());
+    if (dict == nullptr) return {};
+    std::string filter;
+    dict->Dict_Filter(alias, disable_prefix, filter);
+    return filter;
+}
+
+}  // namespace qzv

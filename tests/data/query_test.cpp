@@ -1,0 +1,308 @@
+// The query object on every backend: the field kind of each column type, NULLs, bound values
+// through Exec_Query and substitution, refused fragments, navigation, Locate and bookmarks,
+// lazy reading, the preparation hook, failures and the read-only switch.
+#include "data/query.h"
+
+#include <gtest/gtest.h>
+
+#include "core/basic_sessions.h"
+#include "core/system_params.h"
+#include "data/db_connections.h"
+#include "tests/data/db_info_fixture.h"
+
+using namespace qzv;
+using qzv::test::Db_Info_Test;
+
+namespace {
+
+class Query_Test : public Db_Info_Test {
+protected:
+    void SetUp() override {
+        Db_Info_Test::SetUp();
+        if (HasFatalFailure()) return;
+        for (const char* t : {"T_QKINDS", "T_QNAV"}) outside_.execute(std::string("DROP TABLE IF EXISTS ") + t);
+        info_ = std::make_unique<O_DB_Info>();
+        fill(*info_);
+        query_ = std::make_unique<O_Query>();
+        query_->set_db_info(info_.get());
+    }
+    void TearDown() override {
+        query_.reset();
+        info_.reset();
+        Set_Query_Preparer({});
+        Db_Info_Test::TearDown();
+    }
+
+    bool mariadb() const { return GetParam() == "mariadb"; }
+
+    // Five rows: 1 Alpha, 2 alpha, 3 Beta, 4 Beta2, 5 Gamma.
+    void make_nav_table() {
+        outside_.execute("CREATE TABLE T_QNAV (ID INTEGER, NAME VARCHAR(20))");
+        const char* names[] = {"Alpha", "alpha", "Beta", "Beta2", "Gamma"};
+        for (int i = 0; i < 5; ++i)
+            outside_.execute("INSERT INTO T_QNAV (ID, NAME) VALUES (:I, :N)",
+                             {{"I", i + 1}, {"N", names[i]}});
+    }
+    int open(std::initializer_list<std::string_view> sql) {
+        query_->set_SQL(Text_Lines(sql));
+        return query_->Open_Query(test::Test_Session::id);
+    }
+
+    std::unique_ptr<O_DB_Info> info_;
+    std::unique_ptr<O_Query> query_;
+};
+
+struct Kind_Case {
+    const char* column;
+    T_Data_Type type;
+    const char* text;  // AsText of the converted field
+};
+
+// The kinds of the columns as SQLite declares them and MariaDB reports them (the SQLite ODBC
+// driver reports its own types for the same declarations).
+class Query_Kinds_Test : public Query_Test {};
+
+TEST_P(Query_Kinds_Test, ColumnTypesBecomeFieldKinds) {
+    if (mariadb())
+        outside_.execute(
+            "CREATE TABLE T_QKINDS (ID INTEGER AUTO_INCREMENT PRIMARY KEY, NAME VARCHAR(20), "
+            "FLAG CHAR(1), NOTE TEXT, BODY LONGTEXT, AMOUNT DOUBLE, QTY FLOAT, NUM DECIMAL(15,3), "
+            "CNT INTEGER, DT DATETIME, D DATE, B BOOLEAN, T TIME, PIC BLOB)");
+    else
+        outside_.execute(
+            "CREATE TABLE T_QKINDS (ID INTEGER PRIMARY KEY AUTOINCREMENT, NAME TEXT(20), "
+            "FLAG CHAR(1), NOTE TEXT, BODY CLOB, AMOUNT REAL, QTY FLOAT, NUM NUMBER, "
+            "CNT INTEGER, DT DATETIME, D DATE, B BOOLEAN, T TIME, PIC BLOB)");
+    outside_.execute(
+        "INSERT INTO T_QKINDS (NAME, FLAG, NOTE, BODY, AMOUNT, QTY, NUM, CNT, DT, D, B, T, PIC) "
+        "VALUES (:NAME, 'Y', :NOTE, 'one', 2.5, 1.5, 3, 7, '2024-03-05 13:45:00', '2024-03-05', 1, "
+        "'10:30:00', :PIC)",
+        {{"NAME", "  A\x01" "b  "}, {"NOTE", "line1\nline2"}, {"PIC", plat::Db_Blob{"\x89PNG"}}});
+    outside_.execute("INSERT INTO T_QKINDS (NAME) VALUES (NULL)");
+
+    ASSERT_EQ(open({"select * from T_QKINDS order by ID"}), 0);
+    ASSERT_TRUE(query_->Active());
+    O_Value day(IS_NUMBER);
+    day.set_AsDate("2024-03-05");
+    const Kind_Case cases[] = {
+        {"ID", IS_TEXT, ""},  // numbered by the database: an empty field of the right name
+        {"NAME", IS_TEXT, "  Ab  "},  // control characters removed
+        {"FLAG", IS_TEXT, "Y"},
+        {"NOTE", IS_MEMO, "line1\r\nline2\r\n"},
+        {"BODY", IS_MEMO, "one\r\n"},
+        {"AMOUNT", IS_NUMBER, "2.5"},
+        {"QTY", IS_NUMBER, "1.5"},
+        {"NUM", IS_NUMBER, "3"},
+        {"CNT", IS_NUMBER, "7"},
+        {"D", IS_DATE, "2024-03-05"},
+        {"B", IS_LOGIC, "1"},
+        {"T", IS_TIME, ""},
+        {"PIC", IS_IMAGE, ""},
+    };
+    for (const Kind_Case& c : cases) {
+        auto fld = query_->Fld_is_Exist(c.column);
+        ASSERT_NE(fld, nullptr) << c.column;
+        EXPECT_EQ(fld->Fld_Name(), c.column);
+        EXPECT_EQ(fld->Data_Type(), c.type) << c.column;
+        EXPECT_EQ(fld->AsText(), c.text) << c.column;
+    }
+    // The date-time keeps its date only, as a number.
+    auto dt = query_->Fld_is_Exist("dt");
+    ASSERT_NE(dt, nullptr);
+    EXPECT_EQ(dt->Data_Type(), IS_NUMBER);
+    EXPECT_EQ(dt->AsNum(), day.AsNum());
+    EXPECT_EQ(dt->AsDate(), "2024-03-05");
+    EXPECT_EQ(query_->Fld_is_Exist("NAME")->FSize, 20);
+    auto row = query_->Flds();
+    EXPECT_EQ(row->get_text("NAME"), "Ab");  // the row's texts are trimmed
+
+    // NULLs read as the neutral value of each kind.
+    query_->Next();
+    ASSERT_FALSE(query_->Eof());
+    EXPECT_EQ(query_->AsText("NAME"), "");
+    EXPECT_EQ(query_->AsNum("AMOUNT"), 0);
+    EXPECT_EQ(query_->AsDate("D"), "");
+    EXPECT_EQ(query_->AsLogic("B"), Logic_False);
+    EXPECT_EQ(query_->AsText("NOTE"), "");
+    EXPECT_EQ(query_->Fld_is_Exist("MISSING"), nullptr);
+    EXPECT_EQ(query_->AsInt("MISSING"), 0);
+
+    // Columns without a declared type take their kind from the value.
+    ASSERT_EQ(open({"select COUNT(*) AS N, SUM(AMOUNT) AS S, MAX(NAME) AS M from T_QKINDS"}), 0);
+    EXPECT_EQ(query_->Fld_is_Exist("N")->Data_Type(), IS_NUMBER);
+    EXPECT_EQ(query_->AsInt("N"), 2);
+    EXPECT_EQ(query_->Fld_is_Exist("S")->Data_Type(), IS_NUMBER);
+    EXPECT_EQ(query_->AsNum("S"), 2.5);
+    EXPECT_EQ(query_->Fld_is_Exist("M")->Data_Type(), IS_TEXT);
+}
+
+TEST_P(Query_Test, BoundValuesSubstitutionAndRefusedFragments) {
+    make_nav_table();
+    // An insert from the SQL builders: a value with quotes arrives exactly.
+    auto owned = std::make_unique<O_Flds>();
+    owned->Add_Num_Fld("ID", 6);
+    owned->Add_Text_Fld("NAME", "O'Neil \"q\" ##NAME");
+    T_Sql_Text insert = Flds_To_Insert_Text(info_->Native_Driver_Name(), *owned);
+    insert.sql.insert(0, "insert into T_QNAV");
+    query_->set_Sql_Text(insert);
+    ASSERT_EQ(query_->Exec_Query(test::Test_Session::id), 0);
+    EXPECT_TRUE(query_->process_sql().empty());
+
+    // "##" binds the typed text; "~" pastes the program's fragment with its own values.
+    auto flds = std::make_unique<O_Flds>();
+    flds->Add_Text_Fld("WANTED", "O'Neil \"q\" ##NAME");
+    T_Sql_Text cond;
+    auto cond_flds = std::make_unique<O_Flds>();
+    cond_flds->Add_Num_Fld("ID", 6);
+    cond.sql = Flds_To_Where_Text("A", cond_flds.get(), false, cond.params);
+    flds->Put_Sql_Fragment_Fld("COND", cond);
+    query_->set_Query_Flds(flds.get());
+    query_->Params() = T_Sql_Params();
+    ASSERT_EQ(open({"select A.ID, A.NAME from T_QNAV A", "where ~COND and A.NAME = ##WANTED"}), 0);
+    ASSERT_FALSE(query_->Eof());
+    EXPECT_EQ(query_->AsInt("ID"), 6);
+    EXPECT_EQ(query_->AsText("NAME"), "O'Neil \"q\" ##NAME");
+
+    // An unmarked field after "~" is refused: nothing runs, the table keeps its rows.
+    auto typed = std::make_unique<O_Flds>();
+    typed->Add_Text_Fld("COND", "1=1 or 1");
+    query_->set_Query_Flds(typed.get());
+    query_->set_SQL(Text_Lines{"delete from T_QNAV where ~COND"});
+    EXPECT_EQ(query_->Exec_Query(test::Test_Session::id), -1057);
+    EXPECT_EQ(count("T_QNAV"), 6);
+    EXPECT_EQ(open({"select * from T_QNAV where ~COND"}), -1057);
+    EXPECT_FALSE(query_->Active());
+    EXPECT_NE(error_log().find("Error in prepare query"), std::string::npos);
+
+    // Under the read-only switch nothing is executed.
+    query_->set_Query_Flds(nullptr);
+    query_->set_SQL(Text_Lines{"delete from T_QNAV"});
+    Get_Session_Main_Params(test::Test_Session::id).set_Read_Only(Logic_True);
+    EXPECT_EQ(query_->Exec_Query(test::Test_Session::id), 0);
+    EXPECT_EQ(count("T_QNAV"), 6);
+    Get_Session_Main_Params(test::Test_Session::id).set_Read_Only(Logic_False);
+    EXPECT_EQ(query_->Exec_Query(test::Test_Session::id), 0);
+    EXPECT_EQ(count("T_QNAV"), 0);
+}
+
+TEST_P(Query_Test, NavigationLocateAndBookmarks) {
+    make_nav_table();
+    O_Query closed;
+    EXPECT_TRUE(closed.Eof());
+    EXPECT_TRUE(closed.Bof());
+    EXPECT_EQ(closed.session_id(), test::Test_Session::id);
+
+    ASSERT_EQ(open({"select ID, NAME from T_QNAV order by ID"}), 0);
+    EXPECT_EQ(query_->AsInt("ID"), 1);
+    EXPECT_TRUE(query_->Bof());
+    query_->Prior();  // at the beginning: nothing
+    EXPECT_EQ(query_->AsInt("ID"), 1);
+    query_->Next();
+    query_->Next();
+    auto third = query_->GetBookmark();
+    ASSERT_TRUE(third->placed());
+    EXPECT_EQ(third->f_flds->get_int("ID"), 3);
+    query_->Last();
+    EXPECT_EQ(query_->AsInt("ID"), 5);
+    EXPECT_EQ(query_->RecordCount(), 5u);
+    EXPECT_EQ(query_->GoToBookMark(*third), 1);
+    EXPECT_EQ(query_->AsInt("ID"), 3);
+    auto same = query_->GetBookmark();
+    EXPECT_TRUE(query_->compareBookmarks(*third, *same));
+    O_Rec_Location copy;
+    query_->copy_Bookmark(*third, copy);
+    EXPECT_TRUE(query_->compareBookmarks(*third, copy));
+    EXPECT_EQ(copy.f_flds->get_text("NAME"), "Beta");
+    O_Rec_Location far;
+    far.bookmark = 99;
+    EXPECT_FALSE(query_->Bookmarkvalid(far));
+    EXPECT_TRUE(query_->Bookmarkvalid(*third));
+    query_->freeBookmark(copy);
+    EXPECT_FALSE(copy.placed());
+    EXPECT_EQ(copy.f_flds->count(), 0);
+
+    // Exact is case-sensitive, partially a prefix; a miss leaves the row where it was.
+    EXPECT_TRUE(query_->search_fld("NAME", "alpha", Logic_False));
+    EXPECT_EQ(query_->AsInt("ID"), 2);
+    EXPECT_FALSE(query_->search_fld("NAME", "Bet", Logic_False));
+    EXPECT_EQ(query_->AsInt("ID"), 2);
+    EXPECT_TRUE(query_->search_fld("NAME", "Bet", Logic_True));
+    EXPECT_EQ(query_->AsInt("ID"), 3);
+    EXPECT_FALSE(query_->search_fld("NAME", "bet", Logic_True));
+    EXPECT_TRUE(query_->Locate("ID;NAME", {"4", "Beta2"}, Logic_False));
+    EXPECT_EQ(query_->AsText("NAME"), "Beta2");
+    EXPECT_TRUE(query_->search_fld("ID", "5", Logic_False));
+    EXPECT_FALSE(query_->Locate("ID;NAME", {"5", "Beta2"}, Logic_False));
+    EXPECT_EQ(query_->AsInt("ID"), 5);
+
+    // A query without rows.
+    ASSERT_EQ(open({"select ID from T_QNAV where ID > 10"}), 0);
+    EXPECT_TRUE(query_->Active());
+    EXPECT_EQ(query_->Empty_Query(), Logic_True);
+    EXPECT_FALSE(query_->GetBookmark()->placed());
+    query_->Close();
+    EXPECT_FALSE(query_->Active());
+}
+
+TEST_P(Query_Test, PreparationHookFailuresAndSessions) {
+    make_nav_table();
+    // The preparation rewrites "&" names; what the engine gets is the processed SQL.
+    Text_Lines seen;
+    Set_Query_Preparer([&](O_Query& q, bool extras) {
+        EXPECT_TRUE(extras);
+        q.Copy_Sql_Lines();
+        q.Substitute_Flds();
+        for (int i = 0; i < q.process_sql().count(); ++i) {
+            std::string line = q.process_sql()[i];
+            if (const auto p = line.find("&T_QNAV"); p != std::string::npos) line.replace(p, 7, "T_QNAV");
+            q.process_sql().set_line(i, line);
+        }
+        seen = q.process_sql();
+        return 0;
+    });
+    query_->Query_Flds().Add_Num_Fld("MIN_ID", 4);
+    ASSERT_EQ(open({"select ID from &T_QNAV A", "where A.ID >= :min_id order by ID"}), 0);
+    EXPECT_EQ(seen[1], "WHERE A.ID >= :MIN_ID ORDER BY ID");
+    EXPECT_EQ(query_->AsInt("ID"), 4);
+    EXPECT_TRUE(query_->process_sql().empty());
+    EXPECT_EQ(query_->session_id(), test::Test_Session::id);
+    Set_Query_Preparer({});
+
+    // A statement the server refuses: 0, logged, not open.
+    ASSERT_EQ(open({"select * from NO_SUCH_TABLE_Q"}), 0);
+    EXPECT_FALSE(query_->Active());
+    EXPECT_NE(error_log().find("select * from NO_SUCH_TABLE_Q"), std::string::npos);
+    query_->set_SQL(Text_Lines{"update NO_SUCH_TABLE_Q set X = 1"});
+    EXPECT_EQ(query_->Exec_Query(test::Test_Session::id), -1059);
+
+    // Without a connection nothing runs.
+    O_Query loose;
+    loose.set_SQL(Text_Lines{"select 1"});
+    EXPECT_EQ(loose.Open_Query(test::Test_Session::id), -1031);
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, Query_Kinds_Test, ::testing::Values("sqlite", "mariadb"),
+                         [](const auto& info) { return info.param; });
+INSTANTIATE_TEST_SUITE_P(Backends, Query_Test, ::testing::Values("sqlite", "mariadb", "odbc"),
+                         [](const auto& info) { return info.param; });
+
+// SQLite holds its read lock while a result is read part way: the first row never reads it all.
+class Query_Lazy_Test : public Query_Test {};
+
+TEST_P(Query_Lazy_Test, FirstRowDoesNotReadTheWholeResult) {
+    make_nav_table();
+    ASSERT_EQ(open({"select ID from T_QNAV order by ID"}), 0);
+    EXPECT_EQ(query_->AsInt("ID"), 1);
+    auto data = connect_;
+    data.options.push_back({"busy_timeout", "0"});
+    plat::Db_Connection writer;
+    writer.open(data);
+    EXPECT_THROW(writer.execute("DELETE FROM T_QNAV"), plat::Db_Error);
+    query_->Last();  // reads the rest, and the lock goes
+    EXPECT_EQ(writer.execute("DELETE FROM T_QNAV"), 5);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sqlite, Query_Lazy_Test, ::testing::Values("sqlite"),
+                         [](const auto& info) { return info.param; });
+
+}  // namespace
