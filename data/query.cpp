@@ -146,6 +146,7 @@ int O_Query::Open_Query(std::string_view session_id) {
 }
 
 int O_Query::Exec_Query(std::string_view session_id) {
+    f_rows_changed = -1;
     if (Get_Session_Main_Params(session_id).Read_Only() == Logic_True) return Err_Read_Only_Write;
     f_session_id = std::string(session_id);
     Copy_Sql_Lines();
@@ -168,13 +169,10 @@ int O_Query::Run_Prepared(bool open) {
         if (open)
             f_result = connection->open_query(sql, Engine_Params());
         else
-            connection->execute(sql, Engine_Params());
+            f_rows_changed = connection->execute(sql, Engine_Params());
         return 0;
-    } catch (const plat::Db_Error& e) {
-        Log_Query_Error(f_session_id, e.what(), F_process_sql);
-        f_result.reset();
-        return open ? 0 : Err_Exec;
     } catch (const std::exception& e) {
+        // A database error, or any other: logged, and never answered as success.
         Log_Query_Error(f_session_id, e.what(), F_process_sql);
         f_result.reset();
         return failed;

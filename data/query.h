@@ -127,7 +127,8 @@ public:
     // field was refused.
     int Prepare_Query(bool extras);
     // 0, or the preparation's error (logged with the processed SQL). A database error while
-    // opening is logged and answers 0 with the query closed; no connection, or another
+    // opening is logged and answers -1031 with the query closed (so that a failed read is never
+    // taken for "no row"); no connection, or another
     // failure, gives -1031.
     int Open_Query(std::string_view session_id);
     int Open_fast_query(std::string_view session_id) { return Open_Query(session_id); }
@@ -136,6 +137,8 @@ public:
     // statement fails (logged) or there is no connection.
     int Exec_Query(std::string_view session_id);
     int Close();
+    // The rows the last Exec_Query changed; -1 when it did not run a statement.
+    long long Rows_Changed() const { return f_rows_changed; }
     void Close_Query() { Close(); }
     void Force_Close_Query() { Close(); }
     void Copy_Sql() {}
@@ -225,6 +228,7 @@ private:
     T_Sql_Params F_Params;
     int f_substitution_result = 0;
     std::unique_ptr<plat::Db_Result> f_result;
+    long long f_rows_changed = -1;
 };
 
 }  // namespace qzv

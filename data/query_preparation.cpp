@@ -6,7 +6,14 @@
 #include "core/basic_sessions.h"
 #include "core/main_settings.h"
 #include "core/sql_pieces.h"
+#include "core/db_kinds.h"
 #include "core/system_params.h"
+#include "data/db_connections.h"
+#include "data/error_log.h"
+#include "data/physical_table_names.h"
+#include "data/query.h"
+#include "data/sessions.h"
+#include "data/table_connections.h"
 #include "data/table_registry.h"
 #include "dictionary/dictionary_entries.h"
 #include "dictionary/dictionary_lists.h"
@@ -56,14 +63,6 @@ bool Is_Alias_Char(unsigned char c) {
 }
 
 }  // namespace
-
-void Copy_Sql_Lines(const Text_Lines& sql, Text_Lines& processed) {
-    if (!processed.empty()) return;
-    for (const Text_Line& line : sql) {
-        const bool upper = line.text.find(':') != std::string::npos && !Has_Quote(line.text);
-        processed.add(upper ? Upper_Text(line.text) : line.text, line.object);
-    }
-}
 
 void Expand_Join_Tables(Text_Lines& processed, const O_2Joined_Tables_List& joined) {
     for (int i = 0; i < processed.count(); ++i) {
@@ -360,5 +359,85 @@ void Bind_Text_Literals(std::string_view driver, Text_Lines& processed, T_Sql_Pa
         processed[literal_line].insert(
             literal_at, definition ? Sql_Quoted_Literal(driver, value) : params.Add(IS_TEXT, value));
 }
+
+// ---- The preparation of a query, in its fixed order
+
+namespace {
+
+// Step 6's answer for one table: its existence, the query's connection (the session's for the
+// table when the query has none), opened, and the table's name on it.
+T_Table_Target Table_Target(O_Query& query, O_Table_Info& entry) {
+    const std::string session_id = query.session_id();
+    T_Table_Target target;
+    if (const int exist = Table_Exist_In_DB(session_id, &entry); exist != 0) {
+        target.result = exist;
+        return target;
+    }
+    O_DB_Info* db = query.DB_Info();
+    if (db == nullptr)
+        db = Get_Session_DB_Info(session_id, entry.Module_Id(),
+                                 Get_Table_Comp_Part(session_id, &entry), entry.DB_Type());
+    if (db == nullptr) {
+        target.result = -1055;
+        return target;
+    }
+    query.set_db_info(db);
+    if (!db->Connected()) db->Open_DB();
+    if (!db->Connected()) {
+        Write_Err_Log(session_id, "Can not open database " + db->DB_Name());
+        target.result = -1055;
+        return target;
+    }
+    target.sql_name = Get_Full_Table_Name(session_id, &entry);
+    const O_DB_Info* own = Get_Table_DB_Info(session_id, &entry);
+    if (own != nullptr && Is_Sql_Driver(own->Driver_Name()) == Logic_False)
+        target.sql_name = "\"" + Get_Table_Owner_Name(session_id, &entry) + "\"";
+    target.driver = Driver_Kind_Name(db->Driver_Name());
+    target.native_driver = Driver_Kind_Name(db->Native_Driver_Name());
+    return target;
+}
+
+int Prepare_Query_Steps(O_Query& query, bool extras) {
+    const std::string session_id = query.session_id();
+    Text_Lines& lines = query.process_sql();
+    query.Copy_Sql_Lines();
+    query.Close();
+    Expand_Join_Tables(lines, query.Joined_Tables());
+    const int substituted = query.Substitute_Flds();
+    Add_Dict_Filter_Macros(session_id, query.Obj_Where(), lines);
+    Add_Account_Comp_Conditions(session_id, lines);
+    T_Tables_Met tables;
+    for (int i = 0; i < query.Tables_Alias().count(); ++i) {
+        const O_Table_Alias* a = query.Tables_Alias().get_item(i);
+        tables.push_back({a->Alias, a->Dict_Id, a->Table_Info_Name, a->is_left_join});
+    }
+    const std::size_t known = tables.size();
+    std::string driver = query.DB_Drv_Name();
+    const int resolved = Resolve_Table_Names(
+        session_id, lines, extras, [&](O_Table_Info& entry) { return Table_Target(query, entry); },
+        tables, driver);
+    for (std::size_t i = known; i < tables.size(); ++i) {
+        auto* a = new O_Table_Alias;
+        a->Alias = tables[i].Alias;
+        a->Dict_Id = tables[i].Dict_Id;
+        a->Table_Info_Name = tables[i].Table_Info_Name;
+        a->is_left_join = tables[i].is_left_join;
+        query.Tables_Alias().add(a);
+    }
+    if (resolved != 0) return resolved;
+    query.set_DB_Drv_Name(driver);
+    if (extras) Add_Tables_Dict_Filters(session_id, tables, lines);
+    Add_Sql_Conditions(query.Extra_Where(), lines);
+    if (extras)
+        Add_Site_And_Report_Filters(session_id, query.Site_Alias(), query.Extra_Rep_Filter(),
+                                    lines);
+    Rewrite_Lines_For_DB(driver, lines, O_DB_Info::is_bde());
+    Bind_Text_Literals(driver, lines, query.process_params());
+    return substituted;
+}
+
+}  // namespace
+
+void Install_Query_Preparation() { Set_Query_Preparer(Prepare_Query_Steps); }
 
 }  // namespace qzv

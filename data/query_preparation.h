@@ -2,7 +2,9 @@
 // database kind runs: the copy of the lines, joined tables, dictionary macros of object-where
 // lines, account and company conditions, "&" table names, dictionary, site and report filters,
 // the dialect of the database kind, and the text literals of the notation turned into bound
-// values. Each step works on the processed lines alone; the query object runs them in order.
+// values. Each step works on the processed lines alone; Install_Query_Preparation makes every
+// O_Query run them in their order (the copy of the lines and the field substitution are the
+// query's own).
 #pragma once
 
 #include <functional>
@@ -27,10 +29,6 @@ struct T_Table_Met {
     T_Logic is_left_join = Logic_False;
 };
 using T_Tables_Met = std::vector<T_Table_Met>;
-
-// When `processed` is empty it becomes a copy of `sql`, every line holding ":" and no quote
-// upper-cased (so parameter names match the upper-cased field names); otherwise it stays.
-void Copy_Sql_Lines(const Text_Lines& sql, Text_Lines& processed);
 
 // The first line holding "^JOIN_TABLES" loses it and what follows; the join lines of the pairs
 // come right after it.
@@ -92,5 +90,12 @@ void Bind_Text_Literals(std::string_view driver, Text_Lines& processed, T_Sql_Pa
 
 // The text as a single-quoted literal for the driver: "'" doubled, and "\" doubled for MySQL.
 std::string Sql_Quoted_Literal(std::string_view driver, std::string_view text);
+
+// Installs the preparation above as the one every O_Query runs (Set_Query_Preparer): copy,
+// joined tables, field substitution, object-where macros, account and company conditions, table
+// names with their connection, dictionary filters, extra conditions, site and report filters,
+// dialect and bound literals. The runners call it before every run; the program's start should
+// call it once for the queries that callers run directly.
+void Install_Query_Preparation();
 
 }  // namespace qzv

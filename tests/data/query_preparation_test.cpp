@@ -59,17 +59,6 @@ protected:
     std::string native;
 };
 
-TEST_F(Query_Preparation, CopyUpperCasesParameterLinesWithoutQuotes) {
-    Text_Lines processed;
-    Copy_Sql_Lines({"select A.*", "where A.DOC_ID = :doc_id", "and A.NAME = 'x:y'"}, processed);
-    EXPECT_EQ(processed[0], "select A.*");
-    EXPECT_EQ(processed[1], "WHERE A.DOC_ID = :DOC_ID");
-    EXPECT_EQ(processed[2], "and A.NAME = 'x:y'");
-    // A processed text already there is left as it is.
-    Copy_Sql_Lines({"other"}, processed);
-    EXPECT_EQ(processed.count(), 3);
-}
-
 TEST_F(Query_Preparation, ResolvesNamesWithNoLockOnlyWithExtras) {
     Text_Lines open{"select A.* ", "from &S_SYS_TABLE_TBL A", "order by A.TABLE_INFO_NAME"};
     ASSERT_EQ(Resolve(open, true), 0);

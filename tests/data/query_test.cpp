@@ -268,8 +268,8 @@ TEST_P(Query_Test, PreparationHookFailuresAndSessions) {
     EXPECT_EQ(query_->session_id(), test::Test_Session::id);
     Set_Query_Preparer({});
 
-    // A statement the server refuses: 0, logged, not open.
-    ASSERT_EQ(open({"select * from NO_SUCH_TABLE_Q"}), 0);
+    // A statement the server refuses: -1031, logged, not open.
+    ASSERT_EQ(open({"select * from NO_SUCH_TABLE_Q"}), -1031);
     EXPECT_FALSE(query_->Active());
     EXPECT_NE(error_log().find("select * from NO_SUCH_TABLE_Q"), std::string::npos);
     query_->set_SQL(Text_Lines{"update NO_SUCH_TABLE_Q set X = 1"});

@@ -1,0 +1,139 @@
+// Generic saves beside raw prepared INSERTs: 100,000 Save_Std_Rec calls (a read by key, then an
+// insert with the audit columns) in one session transaction on SQLite, and 100,000 INSERTs of
+// the same columns through the connection engine in one transaction.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "core/basic_sessions.h"
+#include "core/main_settings.h"
+#include "data/db_connections.h"
+#include "data/physical_table_names.h"
+#include "data/record_writes.h"
+#include "data/sessions.h"
+#include "data/table_registry.h"
+#include "platform/db/db_connection.h"
+
+using namespace qzv;
+
+namespace {
+
+constexpr int row_count = 100000;
+
+const char* const columns =
+    " (S_SERIAL VARCHAR(60), CODE VARCHAR(40), NAME VARCHAR(80), QTY NUMERIC(15,3), "
+    "MODULE_ID VARCHAR(10), COMP_ID VARCHAR(10), LAST_DATE VARCHAR(10), USER_ID VARCHAR(20), "
+    "LAST_USER VARCHAR(20), SENT VARCHAR(1), ADD_TIME VARCHAR(20), ADD_DATE VARCHAR(10))";
+
+plat::Db_Connect_Data sqlite_data(const std::string& file) {
+    plat::Db_Connect_Data data;
+    data.driver = "SQLITE";
+    data.database = file;
+    return data;
+}
+
+std::string db_file() {
+    return (std::filesystem::temp_directory_path() /
+            ("qzv_records_bench_" + std::to_string(getpid()) + ".sqlite"))
+        .string();
+}
+
+void BM_Save_Std_Rec(benchmark::State& state) {
+    const std::string file = db_file();
+    Core_Start();
+    Main_Data().SetDBE(dbeFDAC);
+    Table_Registry_Start();
+    Sessions_Start();
+    const std::string sid = Default_Session_Id();
+    Set_Session_Comp_Id(sid, "001");
+    Set_Session_User_Id(sid, "U1");
+    Set_Session_Path(sid, std::filesystem::temp_directory_path().string() + "/");
+    Get_Basic_Session(sid)->session_native_driver = "SQLITE";
+    auto declarations = New_Table_Declarations();
+    Add_Table_Declaration(*declarations,
+                          {.Name = "B_SAVE", .DB_Type = DATA_DB_TYPE, .Table_Id = "BS1"});
+    auto module = std::make_unique<O_Table_Module>("DS", *declarations);
+    const std::string phys = Get_Table_Phys_Name(sid, Table_Info_By_Name("B_SAVE"));
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::filesystem::remove(file);
+        {
+            plat::Db_Connection setup;
+            setup.open(sqlite_data(file));
+            setup.execute("CREATE TABLE " + phys + columns);
+            setup.execute("CREATE INDEX " + phys + "_K ON " + phys + " (CODE)");
+        }
+        O_DB_Info db;
+        db.set_comp_id("001");
+        db.set_Driver_Name("SQLITE");
+        db.set_SQL_DB_Name(file);
+        db.set_DB_Type(DATA_DB_TYPE);
+        Set_Session_Force_DB_Info(sid, &db);
+        state.ResumeTiming();
+
+        Start_Session_Transaction(sid);
+        for (int i = 0; i < row_count; ++i) {
+            O_Flds keys;
+            keys.Add_Text_Fld("CODE", "C" + std::to_string(i));
+            O_Flds set;
+            set.Add_Text_Fld("NAME", "customer name " + std::to_string(i));
+            set.Add_Num_Fld("QTY", i % 1000);
+            if (Save_Std_Rec(sid, "DS", "B_SAVE", set, keys) != 0) state.SkipWithError("save");
+        }
+        if (End_Session_Transaction(sid) != 0) state.SkipWithError("commit");
+
+        state.PauseTiming();
+        Clear_Session_Force_DB_Info(sid);
+        db.Force_Close_DB();
+        Free_Engine_Connections();
+        state.ResumeTiming();
+    }
+    module.reset();
+    Sessions_End();
+    Table_Registry_End();
+    Core_End();
+    std::filesystem::remove(file);
+    state.SetItemsProcessed(state.iterations() * row_count);
+}
+BENCHMARK(BM_Save_Std_Rec)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_Raw_Prepared_Insert(benchmark::State& state) {
+    const std::string file = db_file();
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::filesystem::remove(file);
+        plat::Db_Connection db;
+        db.open(sqlite_data(file));
+        db.execute(std::string("CREATE TABLE B_RAW") + columns);
+        db.execute("CREATE INDEX B_RAW_K ON B_RAW (CODE)");
+        state.ResumeTiming();
+        db.begin();
+        const std::string sql =
+            "INSERT INTO B_RAW (S_SERIAL, CODE, NAME, QTY, MODULE_ID, COMP_ID, LAST_DATE, "
+            "USER_ID, LAST_USER, SENT, ADD_TIME, ADD_DATE) VALUES (:S, :C, :N, :Q, :M, :P, :D, "
+            ":U, :L, :X, :T, :A)";
+        for (int i = 0; i < row_count; ++i) {
+            db.execute(sql, {{"S", "S" + std::to_string(i)},
+                             {"C", "C" + std::to_string(i)},
+                             {"N", "customer name " + std::to_string(i)},
+                             {"Q", static_cast<long long>(i % 1000)},
+                             {"M", "DS"},
+                             {"P", "001"},
+                             {"D", "2026-12-13"},
+                             {"U", "U1"},
+                             {"L", "U1"},
+                             {"X", "0"},
+                             {"T", "12:00:00"},
+                             {"A", "2026-12-13"}});
+        }
+        db.commit();
+    }
+    std::filesystem::remove(file);
+    state.SetItemsProcessed(state.iterations() * row_count);
+}
+BENCHMARK(BM_Raw_Prepared_Insert)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+}  // namespace

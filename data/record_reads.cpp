@@ -1,0 +1,469 @@
+// Generic record reads and the select builder.
+#include "data/record_reads.h"
+
+#include "core/basic_sessions.h"
+#include "core/main_settings.h"
+#include "data/query.h"
+#include "data/sql_runners.h"
+#include "data/table_connections.h"
+#include "data/table_registry.h"
+
+namespace qzv {
+
+namespace {
+
+std::string Name_Of(const O_Table_Info* info) { return info ? info->Name() : std::string(); }
+
+// The descending order: every item without " DESC" gets " Desc"; empty items are dropped.
+std::string Descending_Order(std::string_view order) {
+    Text_Lines items = Split_By_Char(order, U',');
+    Text_Lines out;
+    for (const Text_Line& item : items) {
+        if (Is_Empty_Text(item.text)) continue;
+        out.add(Pos_Text(" DESC", item.text) > 0 ? item.text : item.text + " Desc");
+    }
+    return Join_Strings(out, ",");
+}
+
+// The key conditions, then the where text (after "and" when keys came first).
+Text_Lines Key_Where_Lines(const O_Flds* keys, std::string_view where, T_Sql_Params& params) {
+    Text_Lines lines = Flds_To_Where_Text("", keys, false, params);
+    if (!Is_Empty_Text(where)) {
+        if (!lines.empty()) lines.add("and");
+        lines.add(where);
+    }
+    return lines;
+}
+
+}  // namespace
+
+Text_Lines Select_Table_Lines(std::string_view session_id, std::string_view table,
+                              std::string_view where, bool top_one, bool descending,
+                              std::string_view order, std::string_view fields,
+                              const Text_Lines* conditions) {
+    const std::string filter =
+        Get_Table_Dict_Filter(session_id, Get_Table_Info(session_id, table), "", Logic_False);
+    const std::string field_text = Is_Empty_Text(fields) ? std::string("A.*") : std::string(fields);
+    Text_Lines lines;
+    if (Main_Data().query_select_top_one && top_one && Session_Is_MSSQL(session_id))
+        lines.add(" Select Top 1 " + field_text);
+    else
+        lines.add(" Select " + field_text);
+    lines.add(" From &" + std::string(table) + " A");
+    bool has_where = false;
+    if (conditions != nullptr && !conditions->empty()) {
+        lines.add("where");
+        Insert_Strings(lines, *conditions, lines.count());
+        if (!Is_Empty_Text(filter)) lines.add("and " + filter);
+        has_where = true;
+    } else if (!Is_Empty_Text(filter)) {
+        lines.add("where " + filter);
+        has_where = true;
+    }
+    if (!Is_Empty_Text(where)) lines.add((has_where ? "and " : "where ") + std::string(where));
+    if (!Is_Empty_Text(order))
+        lines.add("ORDER By " + (descending ? Descending_Order(order) : std::string(order)));
+    return lines;
+}
+
+int Select_Table_Sql(std::string_view session_id, std::string_view table, std::string_view where,
+                     O_Query& query, bool top_one, bool descending, std::string_view order,
+                     std::string_view fields, const Text_Lines* conditions,
+                     const T_Sql_Params* params) {
+    if (Is_Empty_Text(table)) return -1173;
+    const Text_Lines lines = Select_Table_Lines(session_id, table, where, top_one, descending,
+                                                order, fields, conditions);
+    const int result = Open_Sql_Lines(session_id, lines, nullptr, query, params);
+    if (result != 0) return result;
+    if (!query.Active() || (query.Bof() && query.Eof())) return -1225;
+    return 0;
+}
+
+// ---- Reads of one row
+
+int Get_Table_Rec(std::string_view session_id, std::string_view table, std::string_view fields,
+                  O_Flds& target, std::string_view where, const O_Flds* keys, bool descending,
+                  std::string_view order) {
+    if (Is_Empty_Text(table)) return -1173;
+    T_Sql_Params params;
+    const Text_Lines conditions = Key_Where_Lines(keys, where, params);
+    O_Query query;
+    const int result = Select_Table_Sql(session_id, table, "", query, true, descending, order,
+                                        fields, &conditions, &params);
+    if (result == 0) {
+        std::unique_ptr<O_Flds> row = query.Row_To_Flds();
+        if (row) target.Add_Flds(*row);
+    }
+    return result;
+}
+
+int Get_Rec(std::string_view session_id, std::string_view table, const O_Flds* keys,
+            std::string_view fields, std::string_view where, O_Flds& target) {
+    return Get_Table_Rec(session_id, table, fields, target, where, keys, false, "");
+}
+
+int Get_Rec_By_Info(std::string_view session_id, const O_Table_Info* info, const O_Flds* keys,
+                    std::string_view where, O_Flds& target) {
+    if (info == nullptr) return -1173;
+    return Get_Rec(session_id, info->Name(), keys, "", where, target);
+}
+
+int Get_Rec_Where(std::string_view session_id, std::string_view table, const O_Flds* keys,
+                  std::string_view where, O_Flds& target) {
+    return Get_Rec(session_id, table, keys, "", where, target);
+}
+
+int Get_Rec_Values(std::string_view session_id, std::string_view table,
+                   std::string_view key_names, std::string_view fields, std::string_view where,
+                   O_Flds& target, std::string_view key_values) {
+    const auto keys = Create_Flds_With_Values(key_names, key_values);
+    return Get_Rec(session_id, table, keys.get(), fields, where, target);
+}
+
+int Get_Rec_Values_Info(std::string_view session_id, const O_Table_Info* info,
+                        std::string_view key_names, std::string_view fields,
+                        std::string_view where, O_Flds& target, std::string_view key_values) {
+    if (info == nullptr) return -1173;
+    return Get_Rec_Values(session_id, info->Name(), key_names, fields, where, target, key_values);
+}
+
+int Get_Rec_Values_Info_Where(std::string_view session_id, const O_Table_Info* info,
+                              std::string_view key_names, std::string_view where,
+                              O_Flds& target, std::string_view key_values) {
+    return Get_Rec_Values_Info(session_id, info, key_names, "", where, target, key_values);
+}
+
+int Get_Rec_By_Key_Values(std::string_view session_id, std::string_view table,
+                          std::string_view key_names, std::string_view where, O_Flds& target,
+                          std::string_view key_values) {
+    return Get_Rec_Values(session_id, table, key_names, "", where, target, key_values);
+}
+
+int Get_Rec_By_Serial_Info(std::string_view session_id, const O_Table_Info* info,
+                           std::string_view serial, O_Flds& target) {
+    if (info == nullptr) return -1173;
+    O_Flds keys;
+    keys.Add_Text_Fld("S_SERIAL", serial);
+    return Get_Rec(session_id, info->Name(), &keys, "", "", target);
+}
+
+int Get_Last_Rec(std::string_view session_id, std::string_view table, std::string_view fields,
+                 std::string_view where, std::string_view order, O_Flds& target,
+                 const O_Flds* keys) {
+    return Get_Table_Rec(session_id, table, fields, target, where, keys, true, order);
+}
+
+int Get_Last_Rec_Values(std::string_view session_id, std::string_view table,
+                        std::string_view fields, std::string_view where, std::string_view order,
+                        O_Flds& target, std::string_view key_values,
+                        std::string_view key_names) {
+    const auto keys = Create_Flds_With_Values(key_names, key_values);
+    return Get_Last_Rec(session_id, table, fields, where, order, target, keys.get());
+}
+
+int Get_Last_Rec_Key_Values(std::string_view session_id, std::string_view table,
+                            std::string_view key_names, std::string_view where,
+                            std::string_view order, O_Flds& target,
+                            std::string_view key_values) {
+    return Get_Last_Rec_Values(session_id, table, "", where, order, target, key_values,
+                               key_names);
+}
+
+int Get_Last_Rec_Key_Values_Info(std::string_view session_id, const O_Table_Info* info,
+                                 std::string_view key_names, std::string_view where,
+                                 std::string_view order, O_Flds& target,
+                                 std::string_view key_values) {
+    if (info == nullptr) return -1173;
+    return Get_Last_Rec_Key_Values(session_id, info->Name(), key_names, where, order, target,
+                                   key_values);
+}
+
+int Get_First_Rec(std::string_view session_id, std::string_view table, std::string_view fields,
+                  std::string_view where, std::string_view order, O_Flds& target,
+                  const O_Flds* keys) {
+    return Get_Table_Rec(session_id, table, fields, target, where, keys, false, order);
+}
+
+int Get_First_Rec_Values(std::string_view session_id, std::string_view table,
+                         std::string_view fields, std::string_view where,
+                         std::string_view order, O_Flds& target, std::string_view key_values,
+                         std::string_view key_names) {
+    const auto keys = Create_Flds_With_Values(key_names, key_values);
+    return Get_First_Rec(session_id, table, fields, where, order, target, keys.get());
+}
+
+int Get_First_Rec_Key_Values(std::string_view session_id, std::string_view table,
+                             std::string_view key_names, std::string_view where,
+                             std::string_view order, O_Flds& target,
+                             std::string_view key_values) {
+    return Get_First_Rec_Values(session_id, table, "", where, order, target, key_values,
+                                key_names);
+}
+
+int Get_Rec_Key_Op_Info(std::string_view session_id, const O_Table_Info* info,
+                        const O_Flds* keys, std::string_view where, std::string_view op,
+                        O_Flds& target) {
+    O_Query query;
+    const int result = Open_Rec_Key_Op_Query_By_Info(session_id, info, keys, &query, where, op,
+                                                     Logic_False, keys);
+    if (result == 0) {
+        std::unique_ptr<O_Flds> row = query.Row_To_Flds();
+        if (row) target.Add_Flds(*row);
+    }
+    return result;
+}
+
+// ---- One field
+
+std::unique_ptr<O_Fld> Get_Table_Fld(std::string_view session_id, std::string_view table,
+                                     std::string_view key_names, std::string_view where,
+                                     std::string_view fld_name, std::string_view key_values) {
+    auto result = O_Fld::Create_Text("", "");
+    if (Is_Empty_Text(fld_name)) return result;
+    O_Flds row;
+    const auto keys = Create_Flds_With_Values(key_names, key_values);
+    if (Get_Rec(session_id, table, keys.get(), "", where, row) == 0)
+        if (const O_Fld* fld = row.Fld_Is_Exist(fld_name)) {
+            result->set_Fld_Name(fld->Fld_Name());
+            result->Assign(fld);
+        }
+    return result;
+}
+
+long double Get_Fld_Num(std::string_view session_id, const O_Table_Info* info,
+                        std::string_view key_names, std::string_view fld_name,
+                        std::string_view key_values) {
+    return Get_Table_Fld(session_id, Name_Of(info), key_names, "", fld_name, key_values)->AsNum();
+}
+
+void Get_Fld_Date_Info(std::string_view session_id, const O_Table_Info* info,
+                       std::string_view key_names, std::string& date, std::string_view fld_name,
+                       std::string_view key_values) {
+    date = Get_Table_Fld(session_id, Name_Of(info), key_names, "", fld_name, key_values)->AsText();
+}
+
+void Get_Fld_Text_Info(std::string_view session_id, const O_Table_Info* info,
+                       std::string_view key_names, std::string& text, std::string_view fld_name,
+                       std::string_view key_values) {
+    Get_Fld_Text(session_id, Name_Of(info), key_names, text, fld_name, key_values);
+}
+
+void Get_Fld_Text(std::string_view session_id, std::string_view table, std::string_view key_names,
+                  std::string& text, std::string_view fld_name, std::string_view key_values) {
+    text = Get_Table_Fld(session_id, table, key_names, "", fld_name, key_values)->AsText();
+}
+
+T_Logic Get_Fld_Logic(std::string_view session_id, std::string_view table,
+                      std::string_view key_names, std::string_view fld_name,
+                      std::string_view key_values) {
+    return Get_Table_Fld(session_id, table, key_names, "", fld_name, key_values)->AsLogic();
+}
+
+// ---- Counts, lists and existence
+
+int Get_Rec_Count(std::string_view session_id, const O_Table_Info* info, std::string_view where) {
+    if (info == nullptr || Table_Exist(session_id, info->Name()) != 0) return 0;
+    std::string condition;
+    Add_And_Condition(where, Get_Table_Dict_Filter(session_id, info, "", Logic_False), condition);
+    Text_Lines lines{" Select Count(*) as RECORDCOUNT From &" + info->Name() + " A"};
+    if (!condition.empty()) lines.add(" Where " + condition);
+    O_Flds row;
+    if (Get_Sql_Rec(session_id, lines, nullptr, row) != 0) return 0;
+    return row.Name_AsInt("RECORDCOUNT");
+}
+
+int Get_Fld_Values_List(std::string_view session_id, std::string_view table,
+                        std::string_view fld_name, Text_Lines& values, std::string_view where) {
+    Text_Lines order{fld_name};
+    O_Query query;
+    if (Open_Rec_Query_Lines(session_id, table, nullptr, &query, where, Logic_False, &order) != 0)
+        return -1;
+    bool read = false;
+    for (query.First(); !query.Eof(); query.Next()) {
+        values.add(query.AsText(fld_name));
+        read = true;
+    }
+    return read ? 0 : -1;
+}
+
+int Table_Exist(std::string_view session_id, std::string_view table) {
+    return Table_Exist_By_Name(session_id, table);
+}
+
+// ---- Queries opened for the caller
+
+int Select_Query_By_Info(std::string_view session_id, const O_Table_Info* info,
+                         std::string_view fields, O_Query& query, std::string_view order,
+                         std::string_view where) {
+    return Select_Table_Sql(session_id, Name_Of(info), where, query, false, false, order, fields,
+                            nullptr);
+}
+
+int Open_Table_Query(std::string_view session_id, std::string_view table, std::string_view fields,
+                     O_Query& query, std::string_view order, std::string_view where) {
+    if (Is_Empty_Text(table)) return -1173;
+    return Select_Table_Sql(session_id, table, where, query, false, false, order, fields,
+                            nullptr);
+}
+
+std::unique_ptr<O_Query> Open_New_Query(std::string_view session_id, std::string_view table,
+                                        std::string_view where, std::string_view order) {
+    auto query = std::make_unique<O_Query>();
+    Select_Table_Sql(session_id, table, where, *query, false, false, order, "*", nullptr);
+    return query;
+}
+
+std::unique_ptr<O_Query> Open_New_Query_By_Info(std::string_view session_id,
+                                                const O_Table_Info* info, std::string_view where,
+                                                std::string_view order) {
+    return Open_New_Query(session_id, Name_Of(info), where, order);
+}
+
+std::unique_ptr<O_Query> Open_Registered_Query(std::string_view session_id,
+                                               std::string_view table, std::string_view where,
+                                               std::string_view order) {
+    return Open_New_Query_By_Info(session_id, Get_Table_Info(session_id, table), where, order);
+}
+
+int Open_Rec_Query_Lines(std::string_view session_id, std::string_view table,
+                         const Text_Lines* conditions, O_Query* query, std::string_view where,
+                         T_Logic descending, const Text_Lines* order_names,
+                         const T_Sql_Params* params) {
+    if (Is_Empty_Text(table)) return -1173;
+    std::string order;
+    if (order_names != nullptr)
+        for (const Text_Line& name : *order_names)
+            order += (order.empty() ? "" : " ") + name.text;
+    std::unique_ptr<O_Query> own;
+    if (query == nullptr) {
+        own = std::make_unique<O_Query>();
+        query = own.get();
+    }
+    Text_Lines lines;
+    if (conditions != nullptr) lines = *conditions;
+    if (!where.empty()) {
+        if (!lines.empty()) lines.add(" And ");
+        lines.add(where);
+    }
+    return Select_Table_Sql(session_id, table, "", *query, false, descending == Logic_True, order,
+                            "", &lines, params);
+}
+
+int Open_Rec_Query_Lines_By_Info(std::string_view session_id, const O_Table_Info* info,
+                                 const Text_Lines* conditions, O_Query* query,
+                                 std::string_view where, T_Logic descending,
+                                 const Text_Lines* order_names) {
+    if (info == nullptr) return -1173;
+    return Open_Rec_Query_Lines(session_id, info->Name(), conditions, query, where, descending,
+                                order_names);
+}
+
+int Open_Rec_Query(std::string_view session_id, std::string_view table, const O_Flds* keys,
+                   O_Query* query, std::string_view where, T_Logic descending,
+                   const O_Flds* order_flds) {
+    T_Sql_Params params;
+    const Text_Lines conditions = Flds_To_Where_Text("", keys, false, params);
+    const Text_Lines order = order_flds ? Get_Fld_Names_Lines(*order_flds) : Text_Lines();
+    return Open_Rec_Query_Lines(session_id, table, &conditions, query, where, descending, &order,
+                                &params);
+}
+
+int Open_Rec_Query_By_Info(std::string_view session_id, const O_Table_Info* info,
+                           const O_Flds* keys, O_Query* query, std::string_view where,
+                           T_Logic descending, const O_Flds* order_flds) {
+    if (info == nullptr) return -1173;
+    return Open_Rec_Query(session_id, info->Name(), keys, query, where, descending, order_flds);
+}
+
+int Open_Rec_Key_Op_Query_By_Info(std::string_view session_id, const O_Table_Info* info,
+                                  const O_Flds* keys, O_Query* query, std::string_view where,
+                                  std::string_view op, T_Logic descending,
+                                  const O_Flds* order_flds) {
+    if (info == nullptr) return -1173;
+    T_Sql_Params params;
+    Text_Lines conditions = Flds_To_Where_Text("", keys, false, params);
+    if (!conditions.empty()) {
+        std::string& last = conditions[conditions.count() - 1];
+        const std::size_t eq = last.find('=');
+        if (eq != std::string::npos) last = last.substr(0, eq) + std::string(op) + last.substr(eq + 1);
+    }
+    const Text_Lines order = order_flds ? Get_Fld_Names_Lines(*order_flds) : Text_Lines();
+    return Open_Rec_Query_Lines(session_id, info->Name(), &conditions, query, where, descending,
+                                &order, &params);
+}
+
+// ---- Results into a data table
+
+void Query_To_Data_Table(O_Query& query, O_Data_Table& table) {
+    if (!query.Active()) return;
+    table.Clear();
+    query.First();
+    const std::unique_ptr<O_Flds> defs = query.FieldDefs2flds();
+    for (int i = 0; i < defs->count(); ++i) {
+        const O_Fld* fld = defs->Get(i);
+        table.Add_Column(fld->Fld_Name(), fld->Data_Type(), fld->Fld_Name());
+    }
+    for (; !query.Eof(); query.Next()) {
+        const int row = table.Add_Empty_Row() - 1;
+        for (int i = 0; i < defs->count(); ++i)
+            table.Set_Value_astext(row, i, query.AsText(defs->Get(i)->Fld_Name()));
+    }
+    query.First();
+    table.First();
+}
+
+int Fast_Sql_To_Data_Table(std::string_view session_id, const Text_Lines& lines,
+                           O_DB_Info* db_info, O_Data_Table& table, const O_Flds* value_flds) {
+    O_Query query;
+    query.set_SQL(lines);
+    if (value_flds != nullptr) query.set_Query_Flds(value_flds);
+    if (db_info != nullptr) query.set_db_info(db_info);
+    const int result = query.Open_fast_query(session_id);
+    if (result == 0) Query_To_Data_Table(query, table);
+    return result;
+}
+
+int Fast_Sql_To_Data_Table_Params(std::string_view session_id, const Text_Lines& lines,
+                                  const O_Flds* value_flds, O_Data_Table& table) {
+    return Fast_Sql_To_Data_Table(session_id, lines, nullptr, table, value_flds);
+}
+
+int Sql_Lines_To_Data_Table(std::string_view session_id, const Text_Lines& lines,
+                            O_Data_Table& table) {
+    return Fast_Sql_To_Data_Table(session_id, lines, nullptr, table, nullptr);
+}
+
+int Select_Alias_To_Data_Table(std::string_view session_id, std::string_view alias,
+                               std::string_view table, O_Data_Table& data,
+                               std::string_view where, std::string_view order,
+                               std::string_view fields) {
+    const std::string prefix = Is_Empty_Text(alias) ? std::string() : std::string(alias) + ".";
+    Text_Lines lines{"select " + prefix + (Is_Empty_Text(fields) ? "*" : std::string(fields)),
+                     "from &" + std::string(table) + " " + std::string(alias)};
+    if (!Is_Empty_Text(where)) lines.add("where " + std::string(where));
+    if (!Is_Empty_Text(order)) lines.add("order by " + std::string(order));
+    return Sql_Lines_To_Data_Table(session_id, lines, data);
+}
+
+int Select_To_Data_Table(std::string_view session_id, std::string_view table,
+                         std::string_view fields, O_Data_Table& data, std::string_view where,
+                         std::string_view order) {
+    return Select_Alias_To_Data_Table(session_id, "", table, data, where, order, fields);
+}
+
+int Select_All_To_Data_Table(std::string_view session_id, std::string_view table,
+                             std::string_view order, O_Data_Table& data, std::string_view where) {
+    return Select_To_Data_Table(session_id, table, "*", data, where, order);
+}
+
+Text_Lines Get_Fld_Names_Lines(const O_Flds& flds) {
+    Text_Lines lines;
+    for (int i = 0; i < flds.count(); ++i) {
+        const O_Fld* fld = flds.Get(i);
+        if (fld == nullptr) continue;
+        lines.add((lines.empty() ? "" : ",") + Upper_Text(fld->Fld_Name()));
+    }
+    return lines;
+}
+
+}  // namespace qzv

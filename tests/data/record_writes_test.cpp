@@ -1,0 +1,294 @@
+// Tests of the generic record writes and reads on every database backend: round trips with the
+// audit columns, the save that must not insert after a failed read, lost updates, the refused
+// delete of every row, values with quotes, ":" and ";" on every builder path, and the SQLite
+// trap of a double-quoted value equal to a column name.
+#include "data/query.h"
+#include "data/record_writes.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "core/main_settings.h"
+#include "core/sql_pieces.h"
+#include "data/db_connections.h"
+#include "data/error_log.h"
+#include "data/physical_table_names.h"
+#include "data/record_reads.h"
+#include "data/sessions.h"
+#include "data/sql_runners.h"
+#include "data/table_registry.h"
+#include "platform/db/db_connection.h"
+#include "tests/db_test_backends.h"
+
+namespace qzv {
+namespace {
+
+const char* const tricky = "it's \"quoted\": a;b";
+
+class Record_Db_Test : public ::testing::TestWithParam<std::string> {
+protected:
+    void SetUp() override {
+        Core_Start();
+        Set_Version_Date();
+        Main_Data().SetDBE(dbeFDAC);
+        folder = test::temp_folder() / ("records_" + std::to_string(getpid()));
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        Table_Registry_Start();
+        Sessions_Start();
+        sid = Default_Session_Id();
+        Set_Session_Comp_Id(sid, "001");
+        Set_Session_User_Id(sid, "U1");
+        Set_Session_Path(sid, folder.string() + "/");
+        if (GetParam() != "mariadb") file = test::new_db_file("records");
+        try {
+            connect = test::backend_connect_data(GetParam(), file);
+        } catch (const std::runtime_error& e) {
+            FAIL() << e.what();
+        }
+        Get_Basic_Session(sid)->session_native_driver = connect.driver;
+        db.set_comp_id("001");
+        db.set_Driver_Name(connect.driver);
+        db.set_Server_Name(connect.port > 0 ? connect.server + ":" + std::to_string(connect.port)
+                                            : connect.server);
+        db.set_SQL_DB_Name(connect.database);
+        db.set_User_Name(connect.user);
+        db.set_Password(connect.password);
+        db.set_DB_Type(DATA_DB_TYPE);
+        Set_Session_Force_DB_Info(sid, &db);
+
+        auto declarations = New_Table_Declarations();
+        Add_Table_Declaration(*declarations,
+                              {.Name = "T_SAVE", .DB_Type = DATA_DB_TYPE, .Table_Id = "SV1"});
+        Add_Table_Declaration(*declarations,
+                              {.Name = "T_NOT_MADE", .DB_Type = DATA_DB_TYPE, .Table_Id = "NM1"});
+        module = std::make_unique<O_Table_Module>("DS", *declarations);
+        info = Table_Info_By_Name("T_SAVE");
+        phys = Get_Table_Phys_Name(sid, info);
+        outside.open(connect);
+        outside.execute("DROP TABLE IF EXISTS " + phys);
+        outside.execute("CREATE TABLE " + phys +
+                        " (S_SERIAL VARCHAR(60), CODE VARCHAR(40), NAME VARCHAR(80), "
+                        "ANAME VARCHAR(80), QTY NUMERIC(15,3), MODULE_ID VARCHAR(10), "
+                        "COMP_ID VARCHAR(10), LAST_DATE VARCHAR(10), USER_ID VARCHAR(20), "
+                        "LAST_USER VARCHAR(20), SENT VARCHAR(1), ADD_TIME VARCHAR(20), "
+                        "ADD_DATE VARCHAR(10))");
+    }
+
+    void TearDown() override {
+        if (outside.connected()) outside.execute("DROP TABLE IF EXISTS " + phys);
+        outside.close();
+        Clear_Session_Force_DB_Info(sid);
+        db.Force_Close_DB();
+        Free_Engine_Connections();
+        module.reset();
+        Sessions_End();
+        Table_Registry_End();
+        Core_End();
+        test::remove_db_file(file);
+        std::filesystem::remove_all(folder);
+    }
+
+    long long Count(const std::string& where = "") {
+        auto r = outside.open_query("SELECT COUNT(*) AS N FROM " + phys +
+                                    (where.empty() ? "" : " WHERE " + where));
+        return r->value("N").as_integer();
+    }
+    std::string Column(const std::string& column, const std::string& code) {
+        auto r = outside.open_query("SELECT " + column + " AS V FROM " + phys +
+                                        " WHERE CODE = :C",
+                                    {{"C", code}});
+        return r->value("V").as_text();
+    }
+    std::string Error_Log() const {
+        std::ifstream in(folder / "ERRLog.Log", std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    static std::unique_ptr<O_Flds> Key_Flds(std::string_view code) {
+        auto keys = std::make_unique<O_Flds>();
+        keys->Add_Text_Fld("CODE", code);
+        return keys;
+    }
+
+    std::filesystem::path folder, file;
+    plat::Db_Connect_Data connect;
+    plat::Db_Connection outside;
+    O_DB_Info db;
+    std::string sid, phys;
+    std::unique_ptr<O_Table_Module> module;
+    O_Table_Info* info = nullptr;
+};
+
+TEST_P(Record_Db_Test, SaveInsertsThenUpdatesWithAuditColumns) {
+    O_Flds set;
+    set.Add_Text_Fld("NAME", tricky);
+    ASSERT_EQ(Save_Std_Rec(sid, "DS", "T_SAVE", set, *Key_Flds(tricky)), 0);
+    EXPECT_EQ(Count(), 1);
+    EXPECT_EQ(Column("NAME", tricky), tricky);
+    EXPECT_EQ(Column("MODULE_ID", tricky), "DS");
+    EXPECT_EQ(Column("COMP_ID", tricky), "001");
+    EXPECT_EQ(Column("USER_ID", tricky), "U1");
+    EXPECT_EQ(Column("SENT", tricky), "0");
+    EXPECT_FALSE(Column("S_SERIAL", tricky).empty());
+    EXPECT_EQ(Column("ADD_DATE", tricky).size(), 10u);
+
+    O_Flds again;
+    again.Add_Text_Fld("NAME", "second; \"value\"");
+    ASSERT_EQ(Save_Std_Rec(sid, "DS", "T_SAVE", again, *Key_Flds(tricky)), 0);
+    EXPECT_EQ(Count(), 1);
+    EXPECT_EQ(Column("NAME", tricky), "second; \"value\"");
+    EXPECT_EQ(Column("LAST_USER", tricky), "U1");
+
+    O_Flds row;
+    const auto keys = Key_Flds(tricky);
+    ASSERT_EQ(Get_Rec(sid, "T_SAVE", keys.get(), "", "", row), 0);
+    EXPECT_EQ(row.get_text("NAME"), "second; \"value\"");
+    O_Flds none;
+    const auto missing = Key_Flds("nope");
+    EXPECT_EQ(Get_Rec(sid, "T_SAVE", missing.get(), "", "", none), -1225);
+    EXPECT_EQ(none.count(), 0);
+}
+
+TEST_P(Record_Db_Test, SaveAfterFailedReadInsertsNothing) {
+    O_Flds set;
+    set.Add_Text_Fld("NAME", tricky);
+    O_Flds bad_keys;
+    bad_keys.Add_Text_Fld("NO_SUCH_COLUMN", tricky);
+    EXPECT_EQ(Save_Std_Rec(sid, "DS", "T_SAVE", set, bad_keys), -1031);
+    EXPECT_EQ(Count(), 0);
+    // The log shows the processed SQL with its placeholders, never the bound value.
+    const std::string log = Error_Log();
+    EXPECT_NE(log.find("NO_SUCH_COLUMN"), std::string::npos);
+    EXPECT_EQ(log.find("quoted"), std::string::npos);
+}
+
+TEST_P(Record_Db_Test, LostRowsAnswerModifiedByAnotherUser) {
+    O_Flds set;
+    set.Add_Text_Fld("NAME", "x");
+    EXPECT_EQ(Update_Rec(sid, "T_SAVE", *Key_Flds("gone"), set), -1176);
+    EXPECT_EQ(Update_Rec_By_Serial(sid, "T_SAVE", set, "no-serial"), -1176);
+    EXPECT_EQ(Delete_Rec_By_Serial_Info(sid, info, "no-serial"), -1176);
+    EXPECT_EQ(Delete_Rec_By_Serial_Info(sid, info, ""), 0);
+    // A set-based update that matches nothing is no error.
+    EXPECT_EQ(Update_Rec_Where(sid, "T_SAVE", set, "CODE = \"gone\""), 0);
+}
+
+TEST_P(Record_Db_Test, InsertsUpdatesAndDeletesWithTrickyValues) {
+    for (const char* code : {"A", "B", "C"}) {
+        O_Flds rec;
+        rec.Add_Text_Fld("CODE", code);
+        rec.Add_Text_Fld("NAME", tricky);
+        ASSERT_EQ(Insert_Rec(sid, "T_SAVE", rec), 0);
+        EXPECT_EQ(rec.Get(0)->Fld_Name(), "S_SERIAL");
+    }
+    EXPECT_EQ(Count("NAME = '" + std::string("it''s \"quoted\": a;b") + "'"), 3);
+
+    // A where text in the system's notation carries its value as a double-quoted literal.
+    O_Flds set;
+    set.Add_Text_Fld("ANAME", tricky);
+    EXPECT_EQ(Update_Rec_Where(sid, "T_SAVE", set, "CODE = " + Sql_Text_Literal("A")), 0);
+    EXPECT_EQ(Column("ANAME", "A"), tricky);
+
+    EXPECT_EQ(Set_Fld_Text(sid, "T_SAVE", "CODE", tricky, "ANAME", "B"), 0);
+    EXPECT_EQ(Column("ANAME", "B"), tricky);
+    const auto qty = O_Fld::Create_Num("QTY", 5);
+    const auto b = Key_Flds("B");
+    EXPECT_EQ(Update_Table_Fld_Op(sid, usAdd, "T_SAVE", *qty, b.get()), 0);
+    EXPECT_EQ(Update_Table_Fld_Op(sid, usAdd, "T_SAVE", *qty, b.get()), 0);
+    EXPECT_EQ(Column("QTY", "B"), "10");
+
+    Text_Lines list{"A", tricky};
+    EXPECT_EQ(Set_Fld_Text_Or_List(sid, "T_SAVE", "CODE", "", tricky, "NAME", &list), 0);
+    O_Flds set_qty;
+    set_qty.Add_Num_Fld("QTY", 7);
+    EXPECT_EQ(Update_Flds_Or_List(sid, "T_SAVE", "CODE", "", set_qty, &list), 0);
+    EXPECT_EQ(Column("QTY", "A"), "7");
+
+    // Deleting every row needs its own call.
+    EXPECT_EQ(Delete_Recs(sid, "T_SAVE", nullptr, ""), -1225);
+    EXPECT_EQ(Count(), 3);
+    Text_Lines values{" A ", "  ", tricky};
+    EXPECT_EQ(Delete_Recs_In_List(sid, "T_SAVE", "CODE", "", &values), 0);
+    EXPECT_EQ(values.count(), 2);
+    EXPECT_EQ(Count(), 2);
+    const auto c = Key_Flds("C");
+    EXPECT_EQ(Delete_Rec(sid, "T_SAVE", c.get(), "NAME = " + Sql_Text_Literal(tricky)), 0);
+    EXPECT_EQ(Count(), 1);
+    EXPECT_EQ(Delete_All_Recs(sid, "T_SAVE"), 0);
+    EXPECT_EQ(Count(), 0);
+}
+
+TEST_P(Record_Db_Test, SessionErrorStopsEveryWrite) {
+    Set_Session_Error_No(sid, -1152);
+    O_Flds rec;
+    rec.Add_Text_Fld("CODE", "A");
+    EXPECT_EQ(Insert_Rec(sid, "T_SAVE", rec), -1152);
+    EXPECT_EQ(Update_Rec_Where(sid, "T_SAVE", rec, "CODE = \"A\""), -1152);
+    EXPECT_EQ(Delete_All_Recs(sid, "T_SAVE"), -1152);
+    Set_Session_Error_No(sid, 0);
+    EXPECT_EQ(Count(), 0);
+}
+
+TEST_P(Record_Db_Test, DoubleQuotedValueEqualToAColumnNameIsAText) {
+    // Row 1 holds the text "ANAME"; row 2 has NAME equal to its own ANAME column.
+    for (auto [code, name, aname] : {std::tuple{"1", "ANAME", "zzz"}, std::tuple{"2", "q", "q"}}) {
+        O_Flds rec;
+        rec.Add_Text_Fld("CODE", code);
+        rec.Add_Text_Fld("NAME", name);
+        rec.Add_Text_Fld("ANAME", aname);
+        ASSERT_EQ(Insert_Rec(sid, "T_SAVE", rec), 0);
+    }
+    EXPECT_EQ(Get_Rec_Count(sid, info, "A.NAME = \"ANAME\""), 1);
+    O_Flds row;
+    ASSERT_EQ(Get_Rec_Where(sid, "T_SAVE", nullptr, "NAME = \"ANAME\"", row), 0);
+    EXPECT_EQ(row.get_text("CODE"), "1");
+}
+
+TEST_P(Record_Db_Test, ReadsCountsAndDataTables) {
+    for (const char* code : {"1", "2", "3"}) {
+        O_Flds rec;
+        rec.Add_Text_Fld("CODE", code);
+        rec.Add_Text_Fld("NAME", tricky);
+        ASSERT_EQ(Insert_Rec(sid, "T_SAVE", rec), 0);
+    }
+    EXPECT_EQ(Get_Rec_Count(sid, info, ""), 3);
+    O_Flds last;
+    ASSERT_EQ(Get_Last_Rec(sid, "T_SAVE", "", "", "CODE", last, nullptr), 0);
+    EXPECT_EQ(last.get_text("CODE"), "3");
+    Text_Lines codes;
+    EXPECT_EQ(Get_Fld_Values_List(sid, "T_SAVE", "CODE", codes, ""), 0);
+    EXPECT_EQ(codes.count(), 3);
+    std::string name;
+    Get_Fld_Text(sid, "T_SAVE", "CODE", name, "NAME", "2");
+    EXPECT_EQ(name, tricky);
+    O_Data_Table table;
+    EXPECT_EQ(Select_All_To_Data_Table(sid, "T_SAVE", "CODE", table, ""), 0);
+    EXPECT_EQ(table.Rows_Count(), 3);
+}
+
+TEST_P(Record_Db_Test, TableExistenceAndReadOnlySessions) {
+    EXPECT_EQ(Table_Exist(sid, "T_SAVE"), 0);
+    EXPECT_EQ(Table_Exist(sid, "NO_SUCH_NAME"), -1060);
+    EXPECT_EQ(Table_Exist(sid, "T_NOT_MADE"), -1173);
+    EXPECT_EQ(Get_Rec_Count(sid, Table_Info_By_Name("T_NOT_MADE"), ""), 0);
+    O_Flds rec;
+    rec.Add_Text_Fld("CODE", "A");
+    // A table that is registered but not in the database is refused before any SQL runs.
+    EXPECT_EQ(Insert_Rec(sid, "T_NOT_MADE", rec), -1173);
+    EXPECT_EQ(Insert_Rec(sid, "NO_SUCH_NAME", rec), -1173);
+
+    // A read-only session refuses the write visibly: the caller must not report it saved.
+    Get_Session_Main_Params(sid).set_Read_Only(Logic_True);
+    EXPECT_EQ(Insert_Rec(sid, "T_SAVE", rec), Err_Read_Only_Write);
+    Get_Session_Main_Params(sid).set_Read_Only(Logic_False);
+    EXPECT_EQ(Count(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, Record_Db_Test, ::testing::Values("sqlite", "mariadb"),
+                         [](const auto& info) { return info.param; });
+
+}  // namespace
+}  // namespace qzv
