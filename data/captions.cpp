@@ -7,7 +7,8 @@ namespace qzv {
 
 // ---- O_Language
 
-O_Language::O_Language(T_Language_Mode mode, T_Language language) : FMode(mode), FLang(Get_Lang1()) {
+O_Language::O_Language(T_Language_Mode mode, T_Language language)
+    : FMode(mode), FLang(Get_Lang1()) {
     set_Lang(language);
 }
 
@@ -18,9 +19,15 @@ void O_Language::set_Mode(T_Language_Mode mode) {
 
 void O_Language::set_Lang(T_Language language) {
     switch (FMode) {
-        case Arab: FLang = Get_Lang1(); break;
-        case English: FLang = Get_Lang2(); break;
-        case BILENGUAL: FLang = language; break;
+        case Arab:
+            FLang = Get_Lang1();
+            break;
+        case English:
+            FLang = Get_Lang2();
+            break;
+        case BILENGUAL:
+            FLang = language;
+            break;
     }
 }
 

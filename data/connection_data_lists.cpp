@@ -15,8 +15,7 @@ o_server_data* o_server_data_list::get_server(std::string_view id) const {
 }
 
 o_server_data* o_server_data_list::add_server(std::string_view id, std::string_view address,
-                                              std::string_view port,
-                                              std::string_view server_type) {
+                                              std::string_view port, std::string_view server_type) {
     o_server_data* server = get_server(id);
     if (!server) {
         server = new o_server_data;

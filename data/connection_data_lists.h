@@ -14,8 +14,8 @@ namespace qzv {
 class o_server_data : public Object {
 public:
     std::string f_server_id, f_path, f_port, f_address, f_server_type, f_request_type,
-        f_secret_token, f_default_port, f_default_address, f_server_session_id,
-        f_target_fld_name, f_server_descr, f_ui_style;
+        f_secret_token, f_default_port, f_default_address, f_server_session_id, f_target_fld_name,
+        f_server_descr, f_ui_style;
 };
 
 // Server entries; owned.

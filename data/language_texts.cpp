@@ -240,7 +240,7 @@ o_list_language_text* o_list_language_text_list::get_list_language(T_Language la
 }
 
 void o_list_language_text_list::fill_text_list_language(T_Language language,
-                                                         Text_Lines& list) const {
+                                                        Text_Lines& list) const {
     const o_list_language_text* item = get_list_language(language);
     if (!item) return;
     list.clear();

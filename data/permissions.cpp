@@ -17,11 +17,13 @@ std::vector<T_Perm_Type> Digit_Positions(T_Access_Type access) {
             return {ptADD_PERM, ptUPD_PERM, ptDEL_PERM, ptPRN_PERM, ptACCESS_PERM};
         case REPORT_ACCESS:
             return {ptDISP_PERM, ptPRN_PERM, ptCustomize_Report_Perm, ptACCESS_PERM};
-        case PROCESS_ACCESS: return {ptACCESS_PERM};
+        case PROCESS_ACCESS:
+            return {ptACCESS_PERM};
         case ALL_ACCESS:
-            return {ptADD_PERM, ptUPD_PERM,  ptDEL_PERM,
-                    ptPRN_PERM, ptCustomize_Report_Perm, ptACCESS_PERM};
-        case NO_ACCESS: break;
+            return {ptADD_PERM,   ptUPD_PERM, ptDEL_PERM, ptPRN_PERM, ptCustomize_Report_Perm,
+                    ptACCESS_PERM};
+        case NO_ACCESS:
+            break;
     }
     return {};
 }
@@ -170,7 +172,8 @@ void O_main_Menu_Perm::merge_perm_from(const O_main_Menu_Perm& perm) {
 }
 
 void O_main_Menu_Perm::Add_perm_from_flds(const O_Flds& flds) {
-    auto entry = std::make_unique<O_Menu_Item_Perm>(Text_To_Access_Type(flds.get_text("ACCESSTYPE")));
+    auto entry =
+        std::make_unique<O_Menu_Item_Perm>(Text_To_Access_Type(flds.get_text("ACCESSTYPE")));
     entry->Load_From_Flds(flds);
     Add(entry.release());
 }

@@ -250,19 +250,25 @@ std::unique_ptr<O_Fld> O_Query::Fld_is_Exist(std::string_view name) const {
     return Field_To_Fld(f_result->columns()[i], f_result->value(i));
 }
 
-std::string O_Query::AsText(std::string_view name) const { return Fld_Text(Fld_is_Exist(name).get()); }
+std::string O_Query::AsText(std::string_view name) const {
+    return Fld_Text(Fld_is_Exist(name).get());
+}
 std::string O_Query::AsText_trim(std::string_view name) const { return Trim_Text(AsText(name)); }
 std::string O_Query::AbsText(std::string_view name) const {
     std::string text = AsText(name);
     return Is_Empty_Value_Logic(text) == Logic_True ? std::string() : text;
 }
-long double O_Query::AsNum(std::string_view name) const { return Fld_Num(Fld_is_Exist(name).get()); }
+long double O_Query::AsNum(std::string_view name) const {
+    return Fld_Num(Fld_is_Exist(name).get());
+}
 int O_Query::AsInt(std::string_view name) const { return Trunc_To_Int(AsNum(name)); }
 std::string O_Query::AsDate(std::string_view name) const {
     auto fld = Fld_is_Exist(name);
     return fld ? fld->AsDate() : std::string();
 }
-T_Logic O_Query::AsLogic(std::string_view name) const { return Fld_Logic(Fld_is_Exist(name).get()); }
+T_Logic O_Query::AsLogic(std::string_view name) const {
+    return Fld_Logic(Fld_is_Exist(name).get());
+}
 
 const plat::Db_Value* O_Query::Field_Value(std::string_view name) const {
     const int c = Column_Of(name);

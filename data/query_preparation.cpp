@@ -4,9 +4,9 @@
 #include <array>
 
 #include "core/basic_sessions.h"
+#include "core/db_kinds.h"
 #include "core/main_settings.h"
 #include "core/sql_pieces.h"
-#include "core/db_kinds.h"
 #include "core/system_params.h"
 #include "data/db_connections.h"
 #include "data/error_log.h"
@@ -53,19 +53,22 @@ std::string Table_Alias_In_Sql(std::string_view session_id, Text_Lines& processe
     if (Get_Sql_Table_Alias(processed, table, index, alias)) return alias;
     const O_Table_Info* entry = Get_Table_Info(session_id, table);
     alias = Table_Alias_Name(entry != nullptr ? entry->Table_Id() : std::string(), "");
-    Add_From_Table(processed, "&" + std::string(table) + " " + alias);
+    std::string table_text(1, '&');
+    table_text.append(table).append(" ").append(alias);
+    Add_From_Table(processed, table_text);
     return alias;
 }
 
 bool Is_Alias_Char(unsigned char c) {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
-           c == '_' || c >= 128;
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' ||
+           c >= 128;
 }
 
 }  // namespace
 
 void Expand_Join_Tables(Text_Lines& processed, const O_2Joined_Tables_List& joined) {
     for (int i = 0; i < processed.count(); ++i) {
+        if (processed[i].find('^') == std::string::npos) continue;
         const int pos = Pos_Text("^JOIN_TABLES", processed[i]);
         if (pos == 0) continue;
         processed[i] = Copy_Text(processed[i], 1, pos - 1);
@@ -126,8 +129,9 @@ void Add_Account_Comp_Conditions(std::string_view session_id, Text_Lines& proces
         for (const std::string& alias : aliases) {
             const std::string prefix = alias.empty() ? std::string() : alias + ".";
             if (multi_account)
-                text = And_Condition(text, prefix + "S_ACC_ID=" +
-                                               Sql_Text_Literal(Get_Session_Account_Id(session_id)));
+                text = And_Condition(
+                    text,
+                    prefix + "S_ACC_ID=" + Sql_Text_Literal(Get_Session_Account_Id(session_id)));
             if (multi_comp)
                 text = And_Condition(
                     text, prefix + "COMP_ID=" + Sql_Text_Literal(Get_Session_Comp_Id(session_id)));
@@ -218,9 +222,9 @@ int Resolve_Table_Names(std::string_view session_id, Text_Lines& processed, bool
             if (entry == nullptr) return -1173;
             const T_Table_Target target = finder(*entry);
             if (target.result != 0) return target.result;
-            const T_Logic left_join =
-                Pos_Text("left", line) > 0 && Pos_Text("outer", line) > 0 ? Logic_True
-                                                                           : Logic_False;
+            const T_Logic left_join = Pos_Text("left", line) > 0 && Pos_Text("outer", line) > 0
+                                          ? Logic_True
+                                          : Logic_False;
             Add_Table_Alias(tables, std::string_view(line).substr(amp), name, left_join,
                             entry->Dict_Id());
             native_driver = target.native_driver;
@@ -255,13 +259,14 @@ void Add_Site_And_Report_Filters(std::string_view session_id, std::string_view s
         Add_Union_Where_Lines(processed, *report_filter);
 }
 
-std::string Sql_Line_For_DB(std::string_view driver, std::string_view line, bool is_bde) {
-    const bool like = Upper_Text(line).find(" LIKE ") != std::string::npos;
-    std::string out(line);
-    if (like) out = Replace_Text(out, "***", "%");
-    if (driver == "MSSQL") {
-        out = Sql_Concat_For_DB(driver, out);
-    } else if (driver == "ORACLE") {
+namespace {
+
+// The renames of the driver, applied to SQL text outside quoted literals only: a value such as
+// "a||b" or "NUMERIC" stays as it was typed.
+std::string Rename_For_DB(std::string_view driver, std::string_view sql) {
+    if (driver == "MSSQL") return Sql_Concat_For_DB(driver, sql);
+    std::string out(sql);
+    if (driver == "ORACLE") {
         static constexpr std::array<std::pair<std::string_view, std::string_view>, 6> renames = {{
             {"VARCHAR2", "VAR_CHAR_ORA"},
             {"SUBSTRING(", "SUBSTR("},
@@ -273,7 +278,32 @@ std::string Sql_Line_For_DB(std::string_view driver, std::string_view line, bool
         for (const auto& [from, to] : renames) out = Replace_Text(out, from, to);
     } else if (driver == "MSACCESS") {
         out = Replace_Text(out, "SUBSTRING(", "SUBSTR(");
-        if (like && is_bde) out = Replace_Text(out, "%", "*");
+    }
+    return out;
+}
+
+}  // namespace
+
+std::string Sql_Line_For_DB(std::string_view driver, std::string_view line, bool is_bde) {
+    const bool like = Upper_Text(line).find(" LIKE ") != std::string::npos;
+    std::string text(line);
+    if (like) text = Replace_Text(text, "***", "%");
+    if (driver == "MSACCESS" && like && is_bde) text = Replace_Text(text, "%", "*");
+    if (driver != "MSSQL" && driver != "ORACLE" && driver != "MSACCESS") return text;
+    // Pieces outside quotes are renamed; a quoted piece ('...' or "...") is copied as it is.
+    std::string out;
+    std::size_t from = 0;
+    while (from < text.size()) {
+        const std::size_t quote = text.find_first_of("\"'", from);
+        if (quote == std::string::npos) {
+            out += Rename_For_DB(driver, std::string_view(text).substr(from));
+            break;
+        }
+        out += Rename_For_DB(driver, std::string_view(text).substr(from, quote - from));
+        std::size_t end = text.find(text[quote], quote + 1);
+        end = end == std::string::npos ? text.size() : end + 1;
+        out.append(text, quote, end - quote);
+        from = end;
     }
     return out;
 }
@@ -301,8 +331,7 @@ void Bind_Text_Literals(std::string_view driver, Text_Lines& processed, T_Sql_Pa
         first_word = Upper_Text(t.substr(0, t.find_first_of(" \t\r\n(")));
         break;
     }
-    const bool definition =
-        first_word == "CREATE" || first_word == "ALTER" || first_word == "DROP";
+    const bool definition = first_word == "CREATE" || first_word == "ALTER" || first_word == "DROP";
     // A literal may run over lines; it then ends up on the line where it began.
     bool in_literal = false;
     std::string value;
@@ -323,8 +352,8 @@ void Bind_Text_Literals(std::string_view driver, Text_Lines& processed, T_Sql_Pa
                     ++k;
                 } else {
                     in_literal = false;
-                    const std::string text = definition ? Sql_Quoted_Literal(driver, value)
-                                                        : params.Add(IS_TEXT, value);
+                    const std::string text =
+                        definition ? Sql_Quoted_Literal(driver, value) : params.Add(IS_TEXT, value);
                     if (literal_line == i) {
                         out.insert(literal_at, text);
                     } else {
@@ -356,8 +385,8 @@ void Bind_Text_Literals(std::string_view driver, Text_Lines& processed, T_Sql_Pa
     }
     // An unclosed quote keeps its text as a value all the same.
     if (in_literal)
-        processed[literal_line].insert(
-            literal_at, definition ? Sql_Quoted_Literal(driver, value) : params.Add(IS_TEXT, value));
+        processed[literal_line].insert(literal_at, definition ? Sql_Quoted_Literal(driver, value)
+                                                              : params.Add(IS_TEXT, value));
 }
 
 // ---- The preparation of a query, in its fixed order
@@ -388,10 +417,12 @@ T_Table_Target Table_Target(O_Query& query, O_Table_Info& entry) {
         target.result = -1055;
         return target;
     }
-    target.sql_name = Get_Full_Table_Name(session_id, &entry);
-    const O_DB_Info* own = Get_Table_DB_Info(session_id, &entry);
+    O_DB_Info* own = Get_Table_DB_Info(session_id, &entry);
     if (own != nullptr && Is_Sql_Driver(own->Driver_Name()) == Logic_False)
-        target.sql_name = "\"" + Get_Table_Owner_Name(session_id, &entry) + "\"";
+        target.sql_name =
+            std::string(1, '"').append(Get_Owner_Table_Name(session_id, own, entry.Name())) + '"';
+    else
+        target.sql_name = Get_Full_Table_Name_On(session_id, &entry, own);
     target.driver = Driver_Kind_Name(db->Driver_Name());
     target.native_driver = Driver_Kind_Name(db->Native_Driver_Name());
     return target;

@@ -97,16 +97,24 @@ T_Data_Type Field_Type_To_Data_Type(const plat::Column_Info& column) {
     if (column.auto_increment) return IS_UNKNOWN;
     switch (column.kind) {
         case Column_Kind::unknown:
-        case Column_Kind::text: return IS_TEXT;
-        case Column_Kind::memo: return IS_MEMO;
+        case Column_Kind::text:
+            return IS_TEXT;
+        case Column_Kind::memo:
+            return IS_MEMO;
         case Column_Kind::number:
         case Column_Kind::integer:
-        case Column_Kind::datetime: return IS_NUMBER;
-        case Column_Kind::date: return IS_DATE;
-        case Column_Kind::boolean: return IS_LOGIC;
-        case Column_Kind::time: return IS_TIME;
-        case Column_Kind::blob: return IS_IMAGE;
-        case Column_Kind::guid: return IS_UNKNOWN;
+        case Column_Kind::datetime:
+            return IS_NUMBER;
+        case Column_Kind::date:
+            return IS_DATE;
+        case Column_Kind::boolean:
+            return IS_LOGIC;
+        case Column_Kind::time:
+            return IS_TIME;
+        case Column_Kind::blob:
+            return IS_IMAGE;
+        case Column_Kind::guid:
+            return IS_UNKNOWN;
     }
     return IS_UNKNOWN;
 }
@@ -120,11 +128,17 @@ std::unique_ptr<O_Fld> Field_To_Fld(const plat::Column_Info& column, const plat:
         if (type == IS_UNKNOWN || value.is_null()) return fld;
         switch (column.kind) {
             case Column_Kind::unknown:
-            case Column_Kind::text: fld->set_AsText(Column_Text(value)); break;
+            case Column_Kind::text:
+                fld->set_AsText(Column_Text(value));
+                break;
             case Column_Kind::number:
-            case Column_Kind::integer: fld->set_AsNum(value.as_number()); break;
+            case Column_Kind::integer:
+                fld->set_AsNum(value.as_number());
+                break;
             case Column_Kind::date:
-            case Column_Kind::datetime: fld->set_AsDate(Date_Part(value.as_text())); break;
+            case Column_Kind::datetime:
+                fld->set_AsDate(Date_Part(value.as_text()));
+                break;
             case Column_Kind::boolean:
                 fld->set_AsLogic(Bool_To_Logic(value.as_number() != 0));
                 break;
@@ -136,7 +150,8 @@ std::unique_ptr<O_Fld> Field_To_Fld(const plat::Column_Info& column, const plat:
             }
             case Column_Kind::time:
             case Column_Kind::blob:
-            case Column_Kind::guid: break;
+            case Column_Kind::guid:
+                break;
         }
         return fld;
     } catch (const std::exception&) {
@@ -150,21 +165,27 @@ void Field_Memo_Lines(const plat::Db_Value& value, Text_Lines& lines) {
 
 plat::Db_Value Fld_To_Param(O_Fld& fld) {
     switch (fld.Data_Type()) {
-        case IS_MEMO: return plat::Db_Value(fld.Raw_Text());
+        case IS_MEMO:
+            return plat::Db_Value(fld.Raw_Text());
         case IS_IMAGE: {
             const T_Stream* stream = fld.Buffer().Asstream();
             return plat::Db_Value(plat::Db_Blob{stream ? stream->Bytes() : std::string()});
         }
-        case IS_NUMBER: return Number_Value(fld.AsNum());
-        default: return plat::Db_Value(fld.AsText());
+        case IS_NUMBER:
+            return Number_Value(fld.AsNum());
+        default:
+            return plat::Db_Value(fld.AsText());
     }
 }
 
 plat::Db_Value Sql_Param_To_Value(const T_Sql_Param& param) {
     switch (param.data_type) {
-        case IS_NUMBER: return Number_Value(Text_To_Num(param.text));
-        case IS_IMAGE: return plat::Db_Value(plat::Db_Blob{param.text});
-        default: return plat::Db_Value(param.text);
+        case IS_NUMBER:
+            return Number_Value(Text_To_Num(param.text));
+        case IS_IMAGE:
+            return plat::Db_Value(plat::Db_Blob{param.text});
+        default:
+            return plat::Db_Value(param.text);
     }
 }
 

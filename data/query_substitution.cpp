@@ -20,8 +20,7 @@ struct Piece {
 };
 
 bool Is_Param_Name_Char(char c) {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
-           c == '_';
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
 }
 
 // A parameter name that neither the bound values nor the field list holds: `wanted` when free,
@@ -88,7 +87,8 @@ bool Marked_Value(bool paste, const O_Fld* fld, const O_Flds* flds, T_Sql_Params
         value = ":" + param_ref;
         return true;
     }
-    const std::string name = Free_Param_Name(params, flds, "SUB" + std::to_string(params.count() + 1));
+    const std::string name =
+        Free_Param_Name(params, flds, "SUB" + std::to_string(params.count() + 1));
     value = params.Add_Named(name, fld->Data_Type(), Trim_Text(fld->AsText()));
     return true;
 }
@@ -125,8 +125,7 @@ int Substitute_Query_Flds(Text_Lines& lines, const O_Flds* flds, T_Sql_Params& p
     int result = 0;
     for (int i = lines.count() - 1; i >= 0; --i) {
         const std::string& line = lines[i];
-        if (line.find('~') == std::string::npos && line.find("##") == std::string::npos)
-            continue;
+        if (line.find('~') == std::string::npos && line.find("##") == std::string::npos) continue;
         std::vector<Piece> pieces{Piece{line, true}};
         if (!Substitute_Mark(pieces, "~", flds, params)) result = Err_Field_Refused;
         if (!Substitute_Mark(pieces, "##", flds, params)) result = Err_Field_Refused;

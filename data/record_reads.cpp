@@ -4,6 +4,7 @@
 #include "core/basic_sessions.h"
 #include "core/main_settings.h"
 #include "data/query.h"
+#include "data/query_preparation.h"
 #include "data/sql_runners.h"
 #include "data/table_connections.h"
 #include "data/table_registry.h"
@@ -113,23 +114,23 @@ int Get_Rec_Where(std::string_view session_id, std::string_view table, const O_F
     return Get_Rec(session_id, table, keys, "", where, target);
 }
 
-int Get_Rec_Values(std::string_view session_id, std::string_view table,
-                   std::string_view key_names, std::string_view fields, std::string_view where,
-                   O_Flds& target, std::string_view key_values) {
+int Get_Rec_Values(std::string_view session_id, std::string_view table, std::string_view key_names,
+                   std::string_view fields, std::string_view where, O_Flds& target,
+                   std::string_view key_values) {
     const auto keys = Create_Flds_With_Values(key_names, key_values);
     return Get_Rec(session_id, table, keys.get(), fields, where, target);
 }
 
 int Get_Rec_Values_Info(std::string_view session_id, const O_Table_Info* info,
-                        std::string_view key_names, std::string_view fields,
-                        std::string_view where, O_Flds& target, std::string_view key_values) {
+                        std::string_view key_names, std::string_view fields, std::string_view where,
+                        O_Flds& target, std::string_view key_values) {
     if (info == nullptr) return -1173;
     return Get_Rec_Values(session_id, info->Name(), key_names, fields, where, target, key_values);
 }
 
 int Get_Rec_Values_Info_Where(std::string_view session_id, const O_Table_Info* info,
-                              std::string_view key_names, std::string_view where,
-                              O_Flds& target, std::string_view key_values) {
+                              std::string_view key_names, std::string_view where, O_Flds& target,
+                              std::string_view key_values) {
     return Get_Rec_Values_Info(session_id, info, key_names, "", where, target, key_values);
 }
 
@@ -155,18 +156,15 @@ int Get_Last_Rec(std::string_view session_id, std::string_view table, std::strin
 
 int Get_Last_Rec_Values(std::string_view session_id, std::string_view table,
                         std::string_view fields, std::string_view where, std::string_view order,
-                        O_Flds& target, std::string_view key_values,
-                        std::string_view key_names) {
+                        O_Flds& target, std::string_view key_values, std::string_view key_names) {
     const auto keys = Create_Flds_With_Values(key_names, key_values);
     return Get_Last_Rec(session_id, table, fields, where, order, target, keys.get());
 }
 
 int Get_Last_Rec_Key_Values(std::string_view session_id, std::string_view table,
                             std::string_view key_names, std::string_view where,
-                            std::string_view order, O_Flds& target,
-                            std::string_view key_values) {
-    return Get_Last_Rec_Values(session_id, table, "", where, order, target, key_values,
-                               key_names);
+                            std::string_view order, O_Flds& target, std::string_view key_values) {
+    return Get_Last_Rec_Values(session_id, table, "", where, order, target, key_values, key_names);
 }
 
 int Get_Last_Rec_Key_Values_Info(std::string_view session_id, const O_Table_Info* info,
@@ -185,27 +183,23 @@ int Get_First_Rec(std::string_view session_id, std::string_view table, std::stri
 }
 
 int Get_First_Rec_Values(std::string_view session_id, std::string_view table,
-                         std::string_view fields, std::string_view where,
-                         std::string_view order, O_Flds& target, std::string_view key_values,
-                         std::string_view key_names) {
+                         std::string_view fields, std::string_view where, std::string_view order,
+                         O_Flds& target, std::string_view key_values, std::string_view key_names) {
     const auto keys = Create_Flds_With_Values(key_names, key_values);
     return Get_First_Rec(session_id, table, fields, where, order, target, keys.get());
 }
 
 int Get_First_Rec_Key_Values(std::string_view session_id, std::string_view table,
                              std::string_view key_names, std::string_view where,
-                             std::string_view order, O_Flds& target,
-                             std::string_view key_values) {
-    return Get_First_Rec_Values(session_id, table, "", where, order, target, key_values,
-                                key_names);
+                             std::string_view order, O_Flds& target, std::string_view key_values) {
+    return Get_First_Rec_Values(session_id, table, "", where, order, target, key_values, key_names);
 }
 
-int Get_Rec_Key_Op_Info(std::string_view session_id, const O_Table_Info* info,
-                        const O_Flds* keys, std::string_view where, std::string_view op,
-                        O_Flds& target) {
+int Get_Rec_Key_Op_Info(std::string_view session_id, const O_Table_Info* info, const O_Flds* keys,
+                        std::string_view where, std::string_view op, O_Flds& target) {
     O_Query query;
-    const int result = Open_Rec_Key_Op_Query_By_Info(session_id, info, keys, &query, where, op,
-                                                     Logic_False, keys);
+    const int result =
+        Open_Rec_Key_Op_Query_By_Info(session_id, info, keys, &query, where, op, Logic_False, keys);
     if (result == 0) {
         std::unique_ptr<O_Flds> row = query.Row_To_Flds();
         if (row) target.Add_Flds(*row);
@@ -302,8 +296,7 @@ int Select_Query_By_Info(std::string_view session_id, const O_Table_Info* info,
 int Open_Table_Query(std::string_view session_id, std::string_view table, std::string_view fields,
                      O_Query& query, std::string_view order, std::string_view where) {
     if (Is_Empty_Text(table)) return -1173;
-    return Select_Table_Sql(session_id, table, where, query, false, false, order, fields,
-                            nullptr);
+    return Select_Table_Sql(session_id, table, where, query, false, false, order, fields, nullptr);
 }
 
 std::unique_ptr<O_Query> Open_New_Query(std::string_view session_id, std::string_view table,
@@ -319,9 +312,8 @@ std::unique_ptr<O_Query> Open_New_Query_By_Info(std::string_view session_id,
     return Open_New_Query(session_id, Name_Of(info), where, order);
 }
 
-std::unique_ptr<O_Query> Open_Registered_Query(std::string_view session_id,
-                                               std::string_view table, std::string_view where,
-                                               std::string_view order) {
+std::unique_ptr<O_Query> Open_Registered_Query(std::string_view session_id, std::string_view table,
+                                               std::string_view where, std::string_view order) {
     return Open_New_Query_By_Info(session_id, Get_Table_Info(session_id, table), where, order);
 }
 
@@ -332,8 +324,7 @@ int Open_Rec_Query_Lines(std::string_view session_id, std::string_view table,
     if (Is_Empty_Text(table)) return -1173;
     std::string order;
     if (order_names != nullptr)
-        for (const Text_Line& name : *order_names)
-            order += (order.empty() ? "" : " ") + name.text;
+        for (const Text_Line& name : *order_names) order += (order.empty() ? "" : " ") + name.text;
     std::unique_ptr<O_Query> own;
     if (query == nullptr) {
         own = std::make_unique<O_Query>();
@@ -385,7 +376,8 @@ int Open_Rec_Key_Op_Query_By_Info(std::string_view session_id, const O_Table_Inf
     if (!conditions.empty()) {
         std::string& last = conditions[conditions.count() - 1];
         const std::size_t eq = last.find('=');
-        if (eq != std::string::npos) last = last.substr(0, eq) + std::string(op) + last.substr(eq + 1);
+        if (eq != std::string::npos)
+            last = last.substr(0, eq) + std::string(op) + last.substr(eq + 1);
     }
     const Text_Lines order = order_flds ? Get_Fld_Names_Lines(*order_flds) : Text_Lines();
     return Open_Rec_Query_Lines(session_id, info->Name(), &conditions, query, where, descending,
@@ -412,8 +404,9 @@ void Query_To_Data_Table(O_Query& query, O_Data_Table& table) {
     table.First();
 }
 
-int Fast_Sql_To_Data_Table(std::string_view session_id, const Text_Lines& lines,
-                           O_DB_Info* db_info, O_Data_Table& table, const O_Flds* value_flds) {
+int Fast_Sql_To_Data_Table(std::string_view session_id, const Text_Lines& lines, O_DB_Info* db_info,
+                           O_Data_Table& table, const O_Flds* value_flds) {
+    Install_Query_Preparation();
     O_Query query;
     query.set_SQL(lines);
     if (value_flds != nullptr) query.set_Query_Flds(value_flds);
@@ -434,9 +427,8 @@ int Sql_Lines_To_Data_Table(std::string_view session_id, const Text_Lines& lines
 }
 
 int Select_Alias_To_Data_Table(std::string_view session_id, std::string_view alias,
-                               std::string_view table, O_Data_Table& data,
-                               std::string_view where, std::string_view order,
-                               std::string_view fields) {
+                               std::string_view table, O_Data_Table& data, std::string_view where,
+                               std::string_view order, std::string_view fields) {
     const std::string prefix = Is_Empty_Text(alias) ? std::string() : std::string(alias) + ".";
     Text_Lines lines{"select " + prefix + (Is_Empty_Text(fields) ? "*" : std::string(fields)),
                      "from &" + std::string(table) + " " + std::string(alias)};

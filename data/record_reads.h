@@ -45,15 +45,15 @@ int Get_Rec_By_Info(std::string_view session_id, const O_Table_Info* info, const
                     std::string_view where, O_Flds& target);
 int Get_Rec_Where(std::string_view session_id, std::string_view table, const O_Flds* keys,
                   std::string_view where, O_Flds& target);
-int Get_Rec_Values(std::string_view session_id, std::string_view table,
-                   std::string_view key_names, std::string_view fields, std::string_view where,
-                   O_Flds& target, std::string_view key_values);
+int Get_Rec_Values(std::string_view session_id, std::string_view table, std::string_view key_names,
+                   std::string_view fields, std::string_view where, O_Flds& target,
+                   std::string_view key_values);
 int Get_Rec_Values_Info(std::string_view session_id, const O_Table_Info* info,
-                        std::string_view key_names, std::string_view fields,
-                        std::string_view where, O_Flds& target, std::string_view key_values);
+                        std::string_view key_names, std::string_view fields, std::string_view where,
+                        O_Flds& target, std::string_view key_values);
 int Get_Rec_Values_Info_Where(std::string_view session_id, const O_Table_Info* info,
-                              std::string_view key_names, std::string_view where,
-                              O_Flds& target, std::string_view key_values);
+                              std::string_view key_names, std::string_view where, O_Flds& target,
+                              std::string_view key_values);
 int Get_Rec_By_Key_Values(std::string_view session_id, std::string_view table,
                           std::string_view key_names, std::string_view where, O_Flds& target,
                           std::string_view key_values);
@@ -76,17 +76,14 @@ int Get_First_Rec(std::string_view session_id, std::string_view table, std::stri
                   std::string_view where, std::string_view order, O_Flds& target,
                   const O_Flds* keys);
 int Get_First_Rec_Values(std::string_view session_id, std::string_view table,
-                         std::string_view fields, std::string_view where,
-                         std::string_view order, O_Flds& target, std::string_view key_values,
-                         std::string_view key_names);
+                         std::string_view fields, std::string_view where, std::string_view order,
+                         O_Flds& target, std::string_view key_values, std::string_view key_names);
 int Get_First_Rec_Key_Values(std::string_view session_id, std::string_view table,
                              std::string_view key_names, std::string_view where,
-                             std::string_view order, O_Flds& target,
-                             std::string_view key_values);
+                             std::string_view order, O_Flds& target, std::string_view key_values);
 // The first row whose last key compares by `op` ("&gt;" ...) with the other keys equal.
-int Get_Rec_Key_Op_Info(std::string_view session_id, const O_Table_Info* info,
-                        const O_Flds* keys, std::string_view where, std::string_view op,
-                        O_Flds& target);
+int Get_Rec_Key_Op_Info(std::string_view session_id, const O_Table_Info* info, const O_Flds* keys,
+                        std::string_view where, std::string_view op, O_Flds& target);
 
 // ---- One field
 // An unnamed empty text field, or the named field of the first matching row.
@@ -129,9 +126,8 @@ std::unique_ptr<O_Query> Open_New_Query(std::string_view session_id, std::string
 std::unique_ptr<O_Query> Open_New_Query_By_Info(std::string_view session_id,
                                                 const O_Table_Info* info, std::string_view where,
                                                 std::string_view order);
-std::unique_ptr<O_Query> Open_Registered_Query(std::string_view session_id,
-                                               std::string_view table, std::string_view where,
-                                               std::string_view order);
+std::unique_ptr<O_Query> Open_Registered_Query(std::string_view session_id, std::string_view table,
+                                               std::string_view where, std::string_view order);
 // Without a query a temporary one answers only whether rows exist.
 int Open_Rec_Query_Lines(std::string_view session_id, std::string_view table,
                          const Text_Lines* conditions, O_Query* query, std::string_view where,
@@ -154,16 +150,15 @@ int Open_Rec_Key_Op_Query_By_Info(std::string_view session_id, const O_Table_Inf
 
 // ---- Results into a data table
 void Query_To_Data_Table(O_Query& query, O_Data_Table& table);
-int Fast_Sql_To_Data_Table(std::string_view session_id, const Text_Lines& lines,
-                           O_DB_Info* db_info, O_Data_Table& table, const O_Flds* value_flds);
+int Fast_Sql_To_Data_Table(std::string_view session_id, const Text_Lines& lines, O_DB_Info* db_info,
+                           O_Data_Table& table, const O_Flds* value_flds);
 int Fast_Sql_To_Data_Table_Params(std::string_view session_id, const Text_Lines& lines,
                                   const O_Flds* value_flds, O_Data_Table& table);
 int Sql_Lines_To_Data_Table(std::string_view session_id, const Text_Lines& lines,
                             O_Data_Table& table);
 int Select_Alias_To_Data_Table(std::string_view session_id, std::string_view alias,
-                               std::string_view table, O_Data_Table& data,
-                               std::string_view where, std::string_view order,
-                               std::string_view fields);
+                               std::string_view table, O_Data_Table& data, std::string_view where,
+                               std::string_view order, std::string_view fields);
 int Select_To_Data_Table(std::string_view session_id, std::string_view table,
                          std::string_view fields, O_Data_Table& data, std::string_view where,
                          std::string_view order);

@@ -21,7 +21,8 @@ namespace {
 int Run(std::string_view session_id, T_Sql_Text sql, const T_Sql_Params* extra = nullptr,
         long long* changed = nullptr) {
     if (extra != nullptr)
-        for (const T_Sql_Param& p : extra->items()) sql.params.Add_Named(p.name, p.data_type, p.text);
+        for (const T_Sql_Param& p : extra->items())
+            sql.params.Add_Named(p.name, p.data_type, p.text);
     return Exec_Sql_Text(session_id, sql, changed);
 }
 
@@ -87,8 +88,7 @@ T_Sql_Text Update_Sql(std::string_view session_id, std::string_view table, const
     else
         sql.sql.add("Update &" + std::string(table));
     sql.sql.add("Set ");
-    Insert_Strings(sql.sql, Flds_To_Update_Set_Text(driver, set_flds, sql.params),
-                   sql.sql.count());
+    Insert_Strings(sql.sql, Flds_To_Update_Set_Text(driver, set_flds, sql.params), sql.sql.count());
     bool has_where = false;
     if (!Is_Empty_Text(where)) {
         sql.sql.add(" Where ");
@@ -134,18 +134,28 @@ T_Sql_Text Update_Fld_Op_Sql(T_Update_State op, std::string_view table, const O_
     sql.sql.add("Set ");
     const std::string name = Upper_Text(fld.Fld_Name());
     // A number is written as its number text; any other value is bound.
-    const std::string value = fld.Data_Type() == IS_NUMBER
-                                  ? fld.AsText()
-                                  : sql.params.Add(fld.Data_Type(), fld.AsText());
+    const std::string value =
+        fld.Data_Type() == IS_NUMBER ? fld.AsText() : sql.params.Add(fld.Data_Type(), fld.AsText());
     std::string assignment;
     const char* arithmetic = nullptr;
     switch (op) {
-        case usAdd: arithmetic = " + "; break;
-        case usSubtract: arithmetic = " - "; break;
-        case usMultiply: arithmetic = " * "; break;
-        case usDivid: arithmetic = " / "; break;
-        case usReplace: assignment = name + " = " + value; break;
-        default: break;
+        case usAdd:
+            arithmetic = " + ";
+            break;
+        case usSubtract:
+            arithmetic = " - ";
+            break;
+        case usMultiply:
+            arithmetic = " * ";
+            break;
+        case usDivid:
+            arithmetic = " / ";
+            break;
+        case usReplace:
+            assignment = name + " = " + value;
+            break;
+        default:
+            break;
     }
     if (arithmetic != nullptr)
         assignment = name + " = " + Sql_Null_Default(name, "0") + arithmetic + value;
@@ -195,8 +205,8 @@ int Insert_Registered_Rec(std::string_view session_id, std::string_view table, O
     return Insert_Rec_By_Info(session_id, info, record);
 }
 
-int Insert_Std_Rec(std::string_view session_id, std::string_view module_id,
-                   std::string_view table, O_Flds& record) {
+int Insert_Std_Rec(std::string_view session_id, std::string_view module_id, std::string_view table,
+                   O_Flds& record) {
     Add_Audit_Flds(session_id, module_id, record);
     return Insert_Rec(session_id, table, record);
 }
@@ -221,14 +231,13 @@ int Update_Recs(std::string_view session_id, std::string_view table, const O_Fld
     return Run(session_id, Update_Sql(session_id, table, keys, n, set_flds, where), params);
 }
 
-int Update_Recs_No_Params(std::string_view session_id, std::string_view table,
-                          const O_Flds* keys, int n, O_Flds& set_flds, std::string_view where) {
+int Update_Recs_No_Params(std::string_view session_id, std::string_view table, const O_Flds* keys,
+                          int n, O_Flds& set_flds, std::string_view where) {
     return Update_Recs(session_id, table, keys, n, nullptr, set_flds, where);
 }
 
 int Update_Recs_Audit(std::string_view session_id, std::string_view table, const O_Flds* keys,
-                      int n, const T_Sql_Params* params, O_Flds& set_flds,
-                      std::string_view where) {
+                      int n, const T_Sql_Params* params, O_Flds& set_flds, std::string_view where) {
     Add_Update_Audit_Flds(session_id, set_flds);
     return Update_Recs(session_id, table, keys, n, params, set_flds, where);
 }
@@ -236,8 +245,8 @@ int Update_Recs_Audit(std::string_view session_id, std::string_view table, const
 namespace {
 
 // An audited update by keys that must find its row.
-int Update_Existing(std::string_view session_id, std::string_view table, const O_Flds& keys,
-                    int n, O_Flds& set_flds, std::string_view where) {
+int Update_Existing(std::string_view session_id, std::string_view table, const O_Flds& keys, int n,
+                    O_Flds& set_flds, std::string_view where) {
     Add_Update_Audit_Flds(session_id, set_flds);
     if (const int error = Get_Session_Error_No(session_id); error != 0) return error;
     if (Is_Empty_Text(table)) return -1173;
@@ -251,8 +260,8 @@ int Update_Rec(std::string_view session_id, std::string_view table, const O_Flds
     return Update_Existing(session_id, table, keys, 0, set_flds, "");
 }
 
-int Update_Rec_By_Info(std::string_view session_id, const O_Table_Info* info,
-                       const O_Flds& keys, O_Flds& set_flds) {
+int Update_Rec_By_Info(std::string_view session_id, const O_Table_Info* info, const O_Flds& keys,
+                       O_Flds& set_flds) {
     if (info == nullptr) return -1173;
     return Update_Rec(session_id, info->Name(), keys, set_flds);
 }
@@ -268,13 +277,13 @@ int Update_Rec_Where_By_Info(std::string_view session_id, const O_Table_Info* in
     return Update_Rec_Where(session_id, info->Name(), set_flds, where);
 }
 
-int Update_Rec_Where_Limit(std::string_view session_id, std::string_view table,
-                           O_Flds& set_flds, int n, std::string_view where) {
+int Update_Rec_Where_Limit(std::string_view session_id, std::string_view table, O_Flds& set_flds,
+                           int n, std::string_view where) {
     return Update_Recs_Audit(session_id, table, nullptr, n, nullptr, set_flds, where);
 }
 
-int Update_Rec_Keys_Where(std::string_view session_id, std::string_view table,
-                          const O_Flds& keys, std::string_view where, O_Flds& set_flds) {
+int Update_Rec_Keys_Where(std::string_view session_id, std::string_view table, const O_Flds& keys,
+                          std::string_view where, O_Flds& set_flds) {
     return Update_Recs_Audit(session_id, table, &keys, 0, nullptr, set_flds, where);
 }
 
@@ -283,8 +292,8 @@ int Update_Rec_By_Serial(std::string_view session_id, std::string_view table, O_
     return Update_Existing(session_id, table, *Serial_Keys(serial), 0, set_flds, "");
 }
 
-int Update_One_Rec_By_Serial(std::string_view session_id, std::string_view table,
-                             O_Flds& set_flds, std::string_view serial) {
+int Update_One_Rec_By_Serial(std::string_view session_id, std::string_view table, O_Flds& set_flds,
+                             std::string_view serial) {
     return Update_Existing(session_id, table, *Serial_Keys(serial), 1, set_flds, "");
 }
 
@@ -306,8 +315,8 @@ int Delete_Recs(std::string_view session_id, std::string_view table, const O_Fld
     return Run(session_id, std::move(sql));
 }
 
-int Delete_Recs_By_Info(std::string_view session_id, const O_Table_Info* info,
-                        const O_Flds* keys, std::string_view where) {
+int Delete_Recs_By_Info(std::string_view session_id, const O_Table_Info* info, const O_Flds* keys,
+                        std::string_view where) {
     if (info == nullptr) return -1173;
     return Delete_Recs(session_id, info->Name(), keys, where);
 }
@@ -322,8 +331,7 @@ int Delete_Rec_By_Info(std::string_view session_id, const O_Table_Info* info, co
     return Delete_Recs_By_Info(session_id, info, keys, where);
 }
 
-int Delete_Rec_Where(std::string_view session_id, std::string_view table,
-                     std::string_view where) {
+int Delete_Rec_Where(std::string_view session_id, std::string_view table, std::string_view where) {
     return Delete_Recs(session_id, table, nullptr, where);
 }
 
@@ -456,8 +464,7 @@ int Update_Num_Fld_Op_By_Info(std::string_view session_id, T_Update_State op,
                               std::string_view fld_name, std::string_view key_values,
                               std::string_view key_names) {
     if (info == nullptr) return -1173;
-    return Update_Num_Fld_Op(session_id, op, info->Name(), number, fld_name, key_values,
-                             key_names);
+    return Update_Num_Fld_Op(session_id, op, info->Name(), number, fld_name, key_values, key_names);
 }
 
 int Set_Fld_Text(std::string_view session_id, std::string_view table, std::string_view key_names,
@@ -483,10 +490,10 @@ int Update_Flds_Or_List(std::string_view session_id, std::string_view table,
     T_Sql_Text sql;
     sql.sql.add("update &" + std::string(table));
     sql.sql.add("set");
-    Insert_Strings(sql.sql,
-                   Flds_To_Update_Set_Text(Get_Session_Native_Driver(session_id), set_flds,
-                                           sql.params),
-                   sql.sql.count());
+    Insert_Strings(
+        sql.sql,
+        Flds_To_Update_Set_Text(Get_Session_Native_Driver(session_id), set_flds, sql.params),
+        sql.sql.count());
     sql.sql.add("where ");
     sql.sql.add("(");
     Add_Value_Lines(key_name, *values, true, sql);
@@ -496,9 +503,8 @@ int Update_Flds_Or_List(std::string_view session_id, std::string_view table,
 }
 
 int Set_Fld_Text_Or_List(std::string_view session_id, std::string_view table,
-                         std::string_view key_name, std::string_view where,
-                         std::string_view text, std::string_view fld_name,
-                         const Text_Lines* values) {
+                         std::string_view key_name, std::string_view where, std::string_view text,
+                         std::string_view fld_name, const Text_Lines* values) {
     const bool has_values = values != nullptr && !values->empty();
     if (!has_values && Is_Empty_Text(where)) return 0;
     T_Sql_Text sql;

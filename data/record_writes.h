@@ -39,8 +39,8 @@ int Insert_Rec(std::string_view session_id, std::string_view table, O_Flds& reco
                const T_Sql_Params* params = nullptr);
 int Insert_Rec_By_Info(std::string_view session_id, const O_Table_Info* info, O_Flds& record);
 int Insert_Registered_Rec(std::string_view session_id, std::string_view table, O_Flds& record);
-int Insert_Std_Rec(std::string_view session_id, std::string_view module_id,
-                   std::string_view table, O_Flds& record);
+int Insert_Std_Rec(std::string_view session_id, std::string_view module_id, std::string_view table,
+                   O_Flds& record);
 int Insert_Std_Rec_2(std::string_view session_id, std::string_view module_id,
                      std::string_view table, O_Flds& record);
 int Insert_Std_Rec_By_Info(std::string_view session_id, std::string_view module_id,
@@ -49,29 +49,28 @@ int Insert_Std_Rec_By_Info(std::string_view session_id, std::string_view module_
 // ---- Updates
 int Update_Recs(std::string_view session_id, std::string_view table, const O_Flds* keys, int n,
                 const T_Sql_Params* params, O_Flds& set_flds, std::string_view where);
-int Update_Recs_No_Params(std::string_view session_id, std::string_view table,
-                          const O_Flds* keys, int n, O_Flds& set_flds, std::string_view where);
+int Update_Recs_No_Params(std::string_view session_id, std::string_view table, const O_Flds* keys,
+                          int n, O_Flds& set_flds, std::string_view where);
 int Update_Recs_Audit(std::string_view session_id, std::string_view table, const O_Flds* keys,
-                      int n, const T_Sql_Params* params, O_Flds& set_flds,
-                      std::string_view where);
+                      int n, const T_Sql_Params* params, O_Flds& set_flds, std::string_view where);
 // By key fields: -1176 when no row changed.
 int Update_Rec(std::string_view session_id, std::string_view table, const O_Flds& keys,
                O_Flds& set_flds);
-int Update_Rec_By_Info(std::string_view session_id, const O_Table_Info* info,
-                       const O_Flds& keys, O_Flds& set_flds);
+int Update_Rec_By_Info(std::string_view session_id, const O_Table_Info* info, const O_Flds& keys,
+                       O_Flds& set_flds);
 int Update_Rec_Where(std::string_view session_id, std::string_view table, O_Flds& set_flds,
                      std::string_view where);
 int Update_Rec_Where_By_Info(std::string_view session_id, const O_Table_Info* info,
                              O_Flds& set_flds, std::string_view where);
-int Update_Rec_Where_Limit(std::string_view session_id, std::string_view table,
-                           O_Flds& set_flds, int n, std::string_view where);
-int Update_Rec_Keys_Where(std::string_view session_id, std::string_view table,
-                          const O_Flds& keys, std::string_view where, O_Flds& set_flds);
+int Update_Rec_Where_Limit(std::string_view session_id, std::string_view table, O_Flds& set_flds,
+                           int n, std::string_view where);
+int Update_Rec_Keys_Where(std::string_view session_id, std::string_view table, const O_Flds& keys,
+                          std::string_view where, O_Flds& set_flds);
 // By serial: -1176 when no row changed.
 int Update_Rec_By_Serial(std::string_view session_id, std::string_view table, O_Flds& set_flds,
                          std::string_view serial);
-int Update_One_Rec_By_Serial(std::string_view session_id, std::string_view table,
-                             O_Flds& set_flds, std::string_view serial);
+int Update_One_Rec_By_Serial(std::string_view session_id, std::string_view table, O_Flds& set_flds,
+                             std::string_view serial);
 int Update_One_Rec_By_Serial_Info(std::string_view session_id, const O_Table_Info* info,
                                   O_Flds& set_flds, std::string_view serial);
 
@@ -80,14 +79,13 @@ int Update_One_Rec_By_Serial_Info(std::string_view session_id, const O_Table_Inf
 // call is refused with -1225.
 int Delete_Recs(std::string_view session_id, std::string_view table, const O_Flds* keys,
                 std::string_view where, bool all_rows = false);
-int Delete_Recs_By_Info(std::string_view session_id, const O_Table_Info* info,
-                        const O_Flds* keys, std::string_view where);
+int Delete_Recs_By_Info(std::string_view session_id, const O_Table_Info* info, const O_Flds* keys,
+                        std::string_view where);
 int Delete_Rec(std::string_view session_id, std::string_view table, const O_Flds* keys,
                std::string_view where);
 int Delete_Rec_By_Info(std::string_view session_id, const O_Table_Info* info, const O_Flds* keys,
                        std::string_view where);
-int Delete_Rec_Where(std::string_view session_id, std::string_view table,
-                     std::string_view where);
+int Delete_Rec_Where(std::string_view session_id, std::string_view table, std::string_view where);
 int Delete_Rec_Where_Info(std::string_view session_id, const O_Table_Info* info,
                           std::string_view where);
 int Delete_All_Recs(std::string_view session_id, std::string_view table);
@@ -138,9 +136,8 @@ int Update_Flds_Or_List(std::string_view session_id, std::string_view table,
                         std::string_view key_name, std::string_view where, O_Flds& set_flds,
                         const Text_Lines* values);
 int Set_Fld_Text_Or_List(std::string_view session_id, std::string_view table,
-                         std::string_view key_name, std::string_view where,
-                         std::string_view text, std::string_view fld_name,
-                         const Text_Lines* values);
+                         std::string_view key_name, std::string_view where, std::string_view text,
+                         std::string_view fld_name, const Text_Lines* values);
 
 // The posted flag of a dictionary value in S_VALUES_TBL (replication on and the table there):
 // 0 with `posted` set, the read's code when there is no row, -1 otherwise.

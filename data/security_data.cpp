@@ -16,7 +16,8 @@ T_User_Type o_security::get_module_user_type(std::string_view module_id) const {
     T_User_Type type = utNORMAL_USER;
     for (int row = 0; row < f_module_table.Rows_Count(); ++row)
         if (f_module_table.Get_Cell_AsText("MODULE_ID", row) == module_id) {
-            const T_User_Type t = Text_To_User_Type(f_module_table.Get_Cell_AsText("USER_TYPE", row));
+            const T_User_Type t =
+                Text_To_User_Type(f_module_table.Get_Cell_AsText("USER_TYPE", row));
             if (t > type) type = t;
         }
     return type;
@@ -72,8 +73,7 @@ void o_security::assign_from(const o_security& sec) {
     f_data_table.copy_from_table(sec.f_data_table);
 }
 
-o_security* O_security_list::get_user(std::string_view session_id,
-                                      std::string_view user_id) const {
+o_security* O_security_list::get_user(std::string_view session_id, std::string_view user_id) const {
     for (int i = 0; i < count(); ++i) {
         o_security* sec = get_item(i);
         if (sec && sec->session_id() == session_id && sec->user_id() == user_id) return sec;

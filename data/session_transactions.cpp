@@ -21,8 +21,7 @@ bool o_session::is_member(const O_DB_Info* db_info) const {
 
 void o_session::join_transaction(O_DB_Info& db_info) {
     if (!db_info.In_Transaction()) db_info.Start_Transaction();
-    if (db_info.In_Transaction() && !is_member(&db_info))
-        f_transaction_members.push_back(&db_info);
+    if (db_info.In_Transaction() && !is_member(&db_info)) f_transaction_members.push_back(&db_info);
 }
 
 void o_session::start_transaction() {

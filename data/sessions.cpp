@@ -305,9 +305,8 @@ o_session* o_session_list::add_new_session(std::string_view id) {
 }
 
 o_session* o_session_list::add_session_with_data(std::string_view id,
-                                                  std::string_view site_account_id,
-                                                  std::string_view path,
-                                                  std::string_view comp_id) {
+                                                 std::string_view site_account_id,
+                                                 std::string_view path, std::string_view comp_id) {
     o_session* session = add_new_session(id);
     o_basic_session* basic = session->basic_session();
     basic->site_account_id = std::string(site_account_id);
@@ -415,10 +414,14 @@ O_DB_Info* o_session_list::get_db_info(std::string_view id, std::string_view mod
     if (!session) return nullptr;
     if (session->force_db_info()) return session->force_db_info();
     switch (db_type) {
-        case LOC_DB_TYPE: return get_loc_db_info();
-        case CONFIG_DB_TYPE: return get_config_db_info(id);
-        case SYS_DB_TYPE: return get_sys_db_info(id);
-        default: break;
+        case LOC_DB_TYPE:
+            return get_loc_db_info();
+        case CONFIG_DB_TYPE:
+            return get_config_db_info(id);
+        case SYS_DB_TYPE:
+            return get_sys_db_info(id);
+        default:
+            break;
     }
     const o_module_db_data* data = get_module_db_data(id, module_id, comp_id);
     if (!data) return nullptr;
@@ -471,8 +474,8 @@ o_module_db_data* o_session_list::get_module_db_data(std::string_view id,
                                                      std::string_view comp_id) {
     const o_basic_session* basic = Get_Basic_Session(id);
     if (!basic) return nullptr;
-    const std::string site = Is_Empty_Text(basic->site_account_id) ? Upper_Text(basic->Path)
-                                                                   : basic->site_account_id;
+    const std::string site =
+        Is_Empty_Text(basic->site_account_id) ? Upper_Text(basic->Path) : basic->site_account_id;
     if (o_module_db_data* data = f_module_db_data_List.get_item_by_site(site, module_id, comp_id))
         return data;
     return create_module_db_data(id, module_id, comp_id);
@@ -487,8 +490,8 @@ o_module_db_data* o_session_list::create_module_db_data(std::string_view id,
     if (!sys) return nullptr;
     auto data = std::make_unique<o_module_db_data>();
     sys->assign_to_db_data(data->db_data);
-    data->site_account_id = Is_Empty_Text(basic->site_account_id) ? Upper_Text(basic->Path)
-                                                                  : basic->site_account_id;
+    data->site_account_id =
+        Is_Empty_Text(basic->site_account_id) ? Upper_Text(basic->Path) : basic->site_account_id;
     data->set_module_id(module_id);
     data->comp_id = std::string(comp_id);
     if (const auto& loader = Session_Loaders().module_db_data)

@@ -29,8 +29,7 @@ int Run_Sql_Lines(std::string_view session_id, const Text_Lines& lines, const O_
     return result;
 }
 
-int Exec_Sql_Lines(std::string_view session_id, const Text_Lines& lines,
-                   const O_Flds* value_flds) {
+int Exec_Sql_Lines(std::string_view session_id, const Text_Lines& lines, const O_Flds* value_flds) {
     return Run_Sql_Lines(session_id, lines, value_flds, nullptr, nullptr, true);
 }
 
@@ -69,8 +68,7 @@ int Get_Sql_Rec_On_DB(std::string_view session_id, const Text_Lines& lines,
                       const O_Flds* value_flds, O_DB_Info* db_info, O_Flds& target,
                       const T_Sql_Params* params) {
     O_Query query;
-    const int result =
-        Run_Sql_Lines(session_id, lines, value_flds, db_info, &query, false, params);
+    const int result = Run_Sql_Lines(session_id, lines, value_flds, db_info, &query, false, params);
     if (result != 0) return result;
     if (!query.Active() || (query.Bof() && query.Eof())) return -1225;
     if (std::unique_ptr<O_Flds> row = query.Row_To_Flds()) target.Add_Flds(*row);

@@ -25,15 +25,13 @@ int Run_Sql_Lines(std::string_view session_id, const Text_Lines& lines, const O_
                   O_DB_Info* db_info, O_Query* query, bool execute,
                   const T_Sql_Params* params = nullptr, long long* rows_changed = nullptr);
 
-int Exec_Sql_Lines(std::string_view session_id, const Text_Lines& lines,
-                   const O_Flds* value_flds);
+int Exec_Sql_Lines(std::string_view session_id, const Text_Lines& lines, const O_Flds* value_flds);
 int Exec_Sql_Lines_On_DB(std::string_view session_id, const Text_Lines& lines,
                          const O_Flds* value_flds, O_DB_Info* db_info);
 int Exec_Sql_Lines_With_Params(std::string_view session_id, const Text_Lines& lines,
                                const O_Flds* value_flds, const T_Sql_Params* params);
 int Exec_Sql_Lines_Params(std::string_view session_id, const Text_Lines& lines,
-                          const O_Flds* value_flds, O_DB_Info* db_info,
-                          const T_Sql_Params* params);
+                          const O_Flds* value_flds, O_DB_Info* db_info, const T_Sql_Params* params);
 // Executes SQL built with bound values; `rows_changed` as in Run_Sql_Lines.
 int Exec_Sql_Text(std::string_view session_id, const T_Sql_Text& sql,
                   long long* rows_changed = nullptr);

@@ -57,11 +57,16 @@ std::string Get_Table_Owner_Name(std::string_view session_id, const O_Table_Info
 }
 
 std::string Get_Full_Table_Name(std::string_view session_id, const O_Table_Info* entry) {
-    std::string name = Get_Table_Owner_Name(session_id, entry);
-    const O_DB_Info* info = Get_Table_DB_Info(session_id, entry);
-    if (info != nullptr && Driver_Kind_Name(info->Driver_Name()) == "MSSQL" &&
-        !info->DB_Owner().empty())
-        name = info->DB_Name() + "." + name;
+    return Get_Full_Table_Name_On(session_id, entry, Get_Table_DB_Info(session_id, entry));
+}
+
+std::string Get_Full_Table_Name_On(std::string_view session_id, const O_Table_Info* entry,
+                                   O_DB_Info* db_info) {
+    if (entry == nullptr) return {};
+    std::string name = Get_Owner_Table_Name(session_id, db_info, entry->Name());
+    if (db_info != nullptr && Driver_Kind_Name(db_info->Driver_Name()) == "MSSQL" &&
+        !db_info->DB_Owner().empty())
+        name = db_info->DB_Name() + "." + name;
     return name;
 }
 

@@ -26,6 +26,9 @@ std::string Get_Owner_Table_Name(std::string_view session_id, O_DB_Info* db_info
 std::string Get_Table_Owner_Name(std::string_view session_id, const O_Table_Info* entry);
 // The name used in SQL: the owner name, with the database name in front on MSSQL with an owner.
 std::string Get_Full_Table_Name(std::string_view session_id, const O_Table_Info* entry);
+// The same on the table's connection already found (Get_Table_DB_Info).
+std::string Get_Full_Table_Name_On(std::string_view session_id, const O_Table_Info* entry,
+                                   O_DB_Info* db_info);
 // 0 or -1173, cached in the entry's Table_Is_Exist.
 int Table_Exist_In_DB(std::string_view session_id, O_Table_Info* entry);
 // Table_Exist_In_DB of the registered table; -1060 when the name is not registered.

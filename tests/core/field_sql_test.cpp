@@ -125,6 +125,26 @@ TEST_F(FieldSql, ValuesAreBoundExactlyAndColonIsNoReference) {
     for (const Text_Line& line : sql.sql) EXPECT_EQ(line.text.find("DELETE"), std::string::npos);
 }
 
+TEST_F(FieldSql, SqlFragmentMarksOnlyWhatTheProgramWrote) {
+    O_Flds flds;
+    flds.Add_Text_Fld("COND", "typed text");
+    EXPECT_EQ(flds.Fld_Is_Exist("COND")->Sql_Fragment(), nullptr);
+    T_Sql_Text where;
+    where.sql = Text_Lines{"A.X = :P1", "And A.Y = 2"};
+    where.params.Add(IS_TEXT, "v");
+    O_Fld* cond = flds.Put_Sql_Fragment_Fld("COND", where);  // replaces the typed field
+    EXPECT_EQ(flds.count(), 1);
+    ASSERT_NE(cond->Sql_Fragment(), nullptr);
+    EXPECT_EQ(cond->AsText(), "A.X = :P1 And A.Y = 2");
+    EXPECT_EQ(cond->Sql_Fragment()->params.Find("P1")->text, "v");
+
+    O_Flds copy;
+    copy.Assign(flds);  // a plain copy carries the text, never the mark
+    EXPECT_EQ(copy.Fld_Is_Exist("COND")->Sql_Fragment(), nullptr);
+    cond->set_AsText("1=1");  // written over: no fragment any more
+    EXPECT_EQ(cond->Sql_Fragment(), nullptr);
+}
+
 TEST_F(FieldSql, UpdateSetWorkedExampleAndOperators) {
     O_Flds flds;
     flds.Add_Text_Fld_op("CODE", "A1", usLess);

@@ -20,14 +20,13 @@ protected:
         Open_Basic_Session("PREP1");
         Set_Session_Comp_Id("PREP1", "001");
         auto declarations = New_Table_Declarations();
-        Add_Table_Declaration(*declarations,
-                              {.Name = "S_SYS_TABLE_TBL", .DB_Type = SYS_DB_TYPE, .Table_Id = "STB"});
+        Add_Table_Declaration(
+            *declarations, {.Name = "S_SYS_TABLE_TBL", .DB_Type = SYS_DB_TYPE, .Table_Id = "STB"});
         Add_Table_Declaration(*declarations,
                               {.Name = "T", .DB_Type = DATA_DB_TYPE, .Table_Id = "T1"});
-        Add_Table_Declaration(*declarations, {.Name = "U",
-                                              .DB_Type = DATA_DB_TYPE,
-                                              .Table_Id = "U1",
-                                              .Dict_Id = "DICT_U"});
+        Add_Table_Declaration(
+            *declarations,
+            {.Name = "U", .DB_Type = DATA_DB_TYPE, .Table_Id = "U1", .Dict_Id = "DICT_U"});
         module = std::make_unique<O_Table_Module>("DS", *declarations);
     }
     void TearDown() override {
@@ -95,7 +94,10 @@ TEST_F(Query_Preparation, UnknownTableOrNoConnectionEndsThePreparation) {
     Text_Lines no_connection{"select * from &T A"};
     EXPECT_EQ(Resolve_Table_Names(
                   "PREP1", no_connection, true,
-                  [](O_Table_Info&) { return T_Table_Target{-1055, "", "", ""}; }, tables, native),
+                  [](O_Table_Info&) {
+                      return T_Table_Target{-1055, "", "", ""};
+                  },
+                  tables, native),
               -1055);
 }
 
@@ -128,6 +130,10 @@ TEST_F(Query_Preparation, DialectRewrites) {
         {"ORACLE", false, "A.X =* B.X and NUMERIC(5)", "A.X (+)= B.X and NUMBER(5)"},
         {"MSACCESS", false, "SUBSTRING(X,1,2) LIKE \"***AB***\"", "SUBSTR(X,1,2) LIKE \"%AB%\""},
         {"MSACCESS", true, "where N LIKE \"***AB***\"", "where N LIKE \"*AB*\""},
+        // Values in quotes keep their text.
+        {"MSSQL", false, "where A.CODE || B.CODE = \"a||b\"", "where A.CODE + B.CODE = \"a||b\""},
+        {"ORACLE", false, "CAST(X AS VARCHAR(5)) = 'VARCHAR(5)'",
+         "CAST(X AS VARCHAR2(5)) = 'VARCHAR(5)'"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(Sql_Line_For_DB(c.driver, c.line, c.bde), c.expected) << c.driver << c.line;
@@ -224,8 +230,9 @@ TEST_F(Query_Preparation, ObjectWhereDictionaryAndExpressionParts) {
     Get_Module_Dict_List().Add(dict.release());
     Text_Lines lines{"select * from &U B", "order by B.X"};
     Add_Dict_Filter_Macros("PREP1", {"##DICT_U%%$$NAME = 1"}, lines);
-    EXPECT_EQ(lines.text(), "select * from &U B\r\nWHERE \r\n(\r\n(B.NAME = 1)\r\n)\r\n"
-                            "order by B.X\r\n");
+    EXPECT_EQ(lines.text(),
+              "select * from &U B\r\nWHERE \r\n(\r\n(B.NAME = 1)\r\n)\r\n"
+              "order by B.X\r\n");
     // A table not in the SQL joins the FROM list under "TBL_" + its table id.
     Text_Lines other{"select * from &T A", "where A.X=1"};
     Add_Dict_Filter_Macros("PREP1", {"##DICT_U%%$$NAME = 1"}, other);

@@ -74,7 +74,8 @@ TEST_F(Query_Rows, CodedTextsAndBoundValues) {
     EXPECT_EQ(Fld_To_Param(*flds->Add_Num_Fld("N", 12)), plat::Db_Value(12LL));
     EXPECT_EQ(Fld_To_Param(*flds->Add_Num_Fld("F", 2.5)), plat::Db_Value(2.5L));
     EXPECT_EQ(Fld_To_Param(*flds->Add_Logic_Fld("L", Logic_True)), plat::Db_Value("1"));
-    EXPECT_EQ(Fld_To_Param(*flds->Add_Memo_text_Fld("M", "a\r\nb\r\n")), plat::Db_Value("a\r\nb\r\n"));
+    EXPECT_EQ(Fld_To_Param(*flds->Add_Memo_text_Fld("M", "a\r\nb\r\n")),
+              plat::Db_Value("a\r\nb\r\n"));
     O_Fld* pic = flds->Add_empty_Fld("P", IS_IMAGE);
     pic->Buffer().Asstream()->set_Bytes("\x89PNG");
     EXPECT_EQ(Fld_To_Param(*pic), plat::Db_Value(plat::Db_Blob{"\x89PNG"}));

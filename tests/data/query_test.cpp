@@ -20,7 +20,8 @@ protected:
     void SetUp() override {
         Db_Info_Test::SetUp();
         if (HasFatalFailure()) return;
-        for (const char* t : {"T_QKINDS", "T_QNAV"}) outside_.execute(std::string("DROP TABLE IF EXISTS ") + t);
+        for (const char* t : {"T_QKINDS", "T_QNAV"})
+            outside_.execute(std::string("DROP TABLE IF EXISTS ") + t);
         info_ = std::make_unique<O_DB_Info>();
         fill(*info_);
         query_ = std::make_unique<O_Query>();
@@ -58,26 +59,35 @@ struct Kind_Case {
     const char* text;  // AsText of the converted field
 };
 
-// The kinds of the columns as SQLite declares them and MariaDB reports them (the SQLite ODBC
-// driver reports its own types for the same declarations).
-class Query_Kinds_Test : public Query_Test {};
+// Columns whose declared type the SQLite ODBC driver reports as a type of its own.
+bool Odbc_Reports_Own_Type(std::string_view column) {
+    return column == "NAME" || column == "BODY" || column == "LNOTE" || column == "NUM";
+}
 
-TEST_P(Query_Kinds_Test, ColumnTypesBecomeFieldKinds) {
+TEST_P(Query_Test, ColumnTypesBecomeFieldKinds) {
     if (mariadb())
         outside_.execute(
             "CREATE TABLE T_QKINDS (ID INTEGER AUTO_INCREMENT PRIMARY KEY, NAME VARCHAR(20), "
-            "FLAG CHAR(1), NOTE TEXT, BODY LONGTEXT, AMOUNT DOUBLE, QTY FLOAT, NUM DECIMAL(15,3), "
+            "CODE VARCHAR(10), FLAG CHAR(1), NOTE TEXT, BODY MEDIUMTEXT, LNOTE LONGTEXT, AMOUNT "
+            "DOUBLE, QTY FLOAT, NUM DECIMAL(15,3), "
             "CNT INTEGER, DT DATETIME, D DATE, B BOOLEAN, T TIME, PIC BLOB)");
     else
         outside_.execute(
             "CREATE TABLE T_QKINDS (ID INTEGER PRIMARY KEY AUTOINCREMENT, NAME TEXT(20), "
-            "FLAG CHAR(1), NOTE TEXT, BODY CLOB, AMOUNT REAL, QTY FLOAT, NUM NUMBER, "
+            "CODE VARCHAR(10), FLAG CHAR(1), NOTE TEXT, BODY CLOB, LNOTE LONGTEXT, AMOUNT REAL, "
+            "QTY FLOAT, NUM NUMBER, "
             "CNT INTEGER, DT DATETIME, D DATE, B BOOLEAN, T TIME, PIC BLOB)");
     outside_.execute(
-        "INSERT INTO T_QKINDS (NAME, FLAG, NOTE, BODY, AMOUNT, QTY, NUM, CNT, DT, D, B, T, PIC) "
-        "VALUES (:NAME, 'Y', :NOTE, 'one', 2.5, 1.5, 3, 7, '2024-03-05 13:45:00', '2024-03-05', 1, "
+        "INSERT INTO T_QKINDS (NAME, CODE, FLAG, NOTE, BODY, LNOTE, AMOUNT, QTY, NUM, CNT, DT, D, "
+        "B, T, PIC) "
+        "VALUES (:NAME, 'X1', 'Y', :NOTE, 'one', 'two', 2.5, 1.5, 3, 7, '2024-03-05 13:45:00', "
+        "'2024-03-05', 1, "
         "'10:30:00', :PIC)",
-        {{"NAME", "  A\x01" "b  "}, {"NOTE", "line1\nline2"}, {"PIC", plat::Db_Blob{"\x89PNG"}}});
+        {{"NAME",
+          "  A\x01"
+          "b  "},
+         {"NOTE", "line1\nline2"},
+         {"PIC", plat::Db_Blob{"\x89PNG"}}});
     outside_.execute("INSERT INTO T_QKINDS (NAME) VALUES (NULL)");
 
     ASSERT_EQ(open({"select * from T_QKINDS order by ID"}), 0);
@@ -85,11 +95,13 @@ TEST_P(Query_Kinds_Test, ColumnTypesBecomeFieldKinds) {
     O_Value day(IS_NUMBER);
     day.set_AsDate("2024-03-05");
     const Kind_Case cases[] = {
-        {"ID", IS_TEXT, ""},  // numbered by the database: an empty field of the right name
+        {"ID", IS_TEXT, ""},          // numbered by the database: an empty field of the right name
         {"NAME", IS_TEXT, "  Ab  "},  // control characters removed
+        {"CODE", IS_TEXT, "X1"},
         {"FLAG", IS_TEXT, "Y"},
         {"NOTE", IS_MEMO, "line1\r\nline2\r\n"},
         {"BODY", IS_MEMO, "one\r\n"},
+        {"LNOTE", IS_MEMO, "two\r\n"},
         {"AMOUNT", IS_NUMBER, "2.5"},
         {"QTY", IS_NUMBER, "1.5"},
         {"NUM", IS_NUMBER, "3"},
@@ -100,6 +112,7 @@ TEST_P(Query_Kinds_Test, ColumnTypesBecomeFieldKinds) {
         {"PIC", IS_IMAGE, ""},
     };
     for (const Kind_Case& c : cases) {
+        if (GetParam() == "odbc" && Odbc_Reports_Own_Type(c.column)) continue;
         auto fld = query_->Fld_is_Exist(c.column);
         ASSERT_NE(fld, nullptr) << c.column;
         EXPECT_EQ(fld->Fld_Name(), c.column);
@@ -112,9 +125,12 @@ TEST_P(Query_Kinds_Test, ColumnTypesBecomeFieldKinds) {
     EXPECT_EQ(dt->Data_Type(), IS_NUMBER);
     EXPECT_EQ(dt->AsNum(), day.AsNum());
     EXPECT_EQ(dt->AsDate(), "2024-03-05");
-    EXPECT_EQ(query_->Fld_is_Exist("NAME")->FSize, 20);
+    EXPECT_EQ(query_->Fld_is_Exist("CODE")->FSize, 10);
     auto row = query_->Flds();
-    EXPECT_EQ(row->get_text("NAME"), "Ab");  // the row's texts are trimmed
+    EXPECT_EQ(row->get_text("CODE"), "X1");
+    if (GetParam() != "odbc") {
+        EXPECT_EQ(row->get_text("NAME"), "Ab");  // the row's texts are trimmed
+    }
 
     // NULLs read as the neutral value of each kind.
     query_->Next();
@@ -254,7 +270,8 @@ TEST_P(Query_Test, PreparationHookFailuresAndSessions) {
         q.Substitute_Flds();
         for (int i = 0; i < q.process_sql().count(); ++i) {
             std::string line = q.process_sql()[i];
-            if (const auto p = line.find("&T_QNAV"); p != std::string::npos) line.replace(p, 7, "T_QNAV");
+            if (const auto p = line.find("&T_QNAV"); p != std::string::npos)
+                line.replace(p, 7, "T_QNAV");
             q.process_sql().set_line(i, line);
         }
         seen = q.process_sql();
@@ -281,8 +298,6 @@ TEST_P(Query_Test, PreparationHookFailuresAndSessions) {
     EXPECT_EQ(loose.Open_Query(test::Test_Session::id), -1031);
 }
 
-INSTANTIATE_TEST_SUITE_P(Backends, Query_Kinds_Test, ::testing::Values("sqlite", "mariadb"),
-                         [](const auto& info) { return info.param; });
 INSTANTIATE_TEST_SUITE_P(Backends, Query_Test, ::testing::Values("sqlite", "mariadb", "odbc"),
                          [](const auto& info) { return info.param; });
 

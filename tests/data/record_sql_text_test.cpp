@@ -42,13 +42,17 @@ TEST_F(Record_Sql_Text, UpdateLimitsPerKind) {
         const char* text;
     } cases[] = {
         {"MSSQL", "", "Update top(1) &T\r\nSet \r\nNAME = :P1\r\n Where \r\nCODE = :P2\r\n"},
-        {"ORACLE", "", "Update &T\r\nSet \r\nNAME = :NAME\r\n where ROWNUM <= 1\r\n And \r\n"
-                       "CODE = :P1\r\n"},
-        {"ORACLE", "X>1", "Update &T\r\nSet \r\nNAME = :NAME\r\n Where \r\n(X>1)\r\n"
-                          " and ROWNUM <= 1\r\n And \r\nCODE = :P1\r\n"},
-        {"MYSQL", "", "Update &T\r\nSet \r\n`NAME` = :P1\r\n Where \r\n`CODE` = :P2\r\n LIMIT 1\r\n"},
-        {"SQLITE", "X>1", "Update &T\r\nSet \r\nNAME = :P1\r\n Where \r\n(X>1)\r\n And \r\n"
-                          "CODE = :P2\r\n"},
+        {"ORACLE", "",
+         "Update &T\r\nSet \r\nNAME = :NAME\r\n where ROWNUM <= 1\r\n And \r\n"
+         "CODE = :P1\r\n"},
+        {"ORACLE", "X>1",
+         "Update &T\r\nSet \r\nNAME = :NAME\r\n Where \r\n(X>1)\r\n"
+         " and ROWNUM <= 1\r\n And \r\nCODE = :P1\r\n"},
+        {"MYSQL", "",
+         "Update &T\r\nSet \r\n`NAME` = :P1\r\n Where \r\n`CODE` = :P2\r\n LIMIT 1\r\n"},
+        {"SQLITE", "X>1",
+         "Update &T\r\nSet \r\nNAME = :P1\r\n Where \r\n(X>1)\r\n And \r\n"
+         "CODE = :P2\r\n"},
     };
     for (const Case& c : cases) {
         Driver(c.driver);
@@ -65,8 +69,9 @@ TEST_F(Record_Sql_Text, InsertDeleteAndFieldOperator) {
     record.Add_Text_Fld("NAME", tricky);
     record.Add_Num_Fld("QTY", 2.5L);
     const T_Sql_Text insert = Insert_Sql("RST1", "T", record);
-    EXPECT_EQ(insert.sql.text(), "Insert into &T\r\n( NAME\r\n,QTY\r\n)\r\n Values \r\n(\r\n:P1\r\n"
-                                 ",\r\n2.5\r\n)\r\n");
+    EXPECT_EQ(insert.sql.text(),
+              "Insert into &T\r\n( NAME\r\n,QTY\r\n)\r\n Values \r\n(\r\n:P1\r\n"
+              ",\r\n2.5\r\n)\r\n");
     EXPECT_EQ(insert.params.items()[0].text, tricky);
 
     O_Flds keys;

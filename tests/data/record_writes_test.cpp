@@ -98,8 +98,7 @@ protected:
         return r->value("N").as_integer();
     }
     std::string Column(const std::string& column, const std::string& code) {
-        auto r = outside.open_query("SELECT " + column + " AS V FROM " + phys +
-                                        " WHERE CODE = :C",
+        auto r = outside.open_query("SELECT " + column + " AS V FROM " + phys + " WHERE CODE = :C",
                                     {{"C", code}});
         return r->value("V").as_text();
     }
