@@ -28,11 +28,44 @@ int last_line_beginning(const Text_Lines& lines, std::string_view keyword, int f
     return -1;
 }
 
-// Turns the WHERE line at index i into "Where " followed by " And " + its old condition, so that
-// conditions inserted right after "Where " come first. Returns the index of "Where ".
+// Puts the old condition, starting on line `first` as " And (" + text, in brackets: it ends before
+// the first GROUP BY, ORDER BY or HAVING line outside brackets, before a ")" that closes an
+// enclosing subquery, or at the end. Without them an OR in the old condition would let rows past
+// the conditions added in front of it.
+void bracket_old_condition(Text_Lines& lines, int first) {
+    int depth = 0;
+    char quote = 0;
+    for (int i = first; i < lines.count(); ++i) {
+        if (i > first && depth == 0 && quote == 0 &&
+            (line_begins_with(lines[i], "GROUP BY") || line_begins_with(lines[i], "ORDER BY") ||
+             line_begins_with(lines[i], "HAVING"))) {
+            lines.set_line(i - 1, lines[i - 1] + ")");
+            return;
+        }
+        const std::string line = lines[i];
+        for (std::size_t k = i == first ? 6 : 0; k < line.size(); ++k) {
+            char c = line[k];
+            if (quote != 0) {
+                if (c == quote) quote = 0;
+            } else if (c == '\'' || c == '"') {
+                quote = c;
+            } else if (c == '(') {
+                ++depth;
+            } else if (c == ')' && --depth < 0) {
+                lines.set_line(i, line.substr(0, k) + ")" + line.substr(k));
+                return;
+            }
+        }
+    }
+    lines.set_line(lines.count() - 1, lines[lines.count() - 1] + ")");
+}
+
+// Turns the WHERE line at index i into "Where " followed by " And (" + its old condition + ")",
+// so that conditions inserted right after "Where " come first. Returns the index of "Where ".
 int open_where_line(Text_Lines& lines, int i) {
     std::string old = Trim_Text(lines[i]).substr(5);
-    lines.set_line(i, " And " + old);
+    lines.set_line(i, " And (" + old);
+    bracket_old_condition(lines, i);
     lines.insert(i, "Where ");
     return i;
 }

@@ -52,7 +52,8 @@ std::string Font_Text(std::string_view name, TColor color, int size, TFontStyles
     if (color == clNone) color = 0;
     if (size == 0) size = 8;
     text += "," + color_text(color) + "," + Num_To_Text(size) + ",";
-    for (TFontStyles bit : {fsBold, fsItalic, fsUnderline, fsStrikeOut}) text += (styles & bit) ? '1' : '0';
+    for (TFontStyles bit : {fsBold, fsItalic, fsUnderline, fsStrikeOut})
+        text += (styles & bit) ? '1' : '0';
     return text;
 }
 

@@ -70,7 +70,9 @@ public:
     T_Logic Report_Fonts_User_Defined() const { return F_Report_Fonts_User_Defined; }
     void set_Report_Fonts_User_Defined(T_Logic value) { F_Report_Fonts_User_Defined = value; }
     std::string Caption_Font_astext() const { return F_Caption_Attributes.F_Font_astext; }
-    void set_Caption_Font_astext(std::string_view text) { F_Caption_Attributes.F_Font_astext = text; }
+    void set_Caption_Font_astext(std::string_view text) {
+        F_Caption_Attributes.F_Font_astext = text;
+    }
     std::string Title_Font_astext() const { return F_Title_Attributes.F_Font_astext; }
     void set_Title_Font_astext(std::string_view text) { F_Title_Attributes.F_Font_astext = text; }
     // The shadow depth while the edits are shaded, else 0.

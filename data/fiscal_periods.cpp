@@ -5,7 +5,10 @@
 
 #include "core/basic_sessions.h"
 #include "core/numbers.h"
+#include "core/sql_pieces.h"
 #include "core/text_basics.h"
+#include "data/record_reads.h"
+#include "data/record_writes.h"
 
 namespace qzv {
 
@@ -28,12 +31,15 @@ int o_periods_basic::Period_Num(std::string_view D) const {
     T_Date_Record diff = date_of(D).Subtract(date_of(f_YEAR_START));
     int n = Periods_per_Year() * diff.Year + Periods_per_Month() * diff.Month;
     if (diff.Day == 0) return n + 1;
-    long double x = Periods_per_Month() * (static_cast<long double>(std::min(diff.Day, 30)) / 30.0L);
+    long double x =
+        Periods_per_Month() * (static_cast<long double>(std::min(diff.Day, 30)) / 30.0L);
     return n + static_cast<int>(std::ceil(x));
 }
 
 namespace {
-int period_months(int P, int per_month) { return P > 0 && per_month > 0 ? Div_Int(P, per_month) : 0; }
+int period_months(int P, int per_month) {
+    return P > 0 && per_month > 0 ? Div_Int(P, per_month) : 0;
+}
 }  // namespace
 
 O_Date o_periods_basic::Period_Start_Date(int P) const {
@@ -48,9 +54,13 @@ O_Date o_periods_basic::Period_End_Date(int P) const {
     return end;
 }
 
-std::string o_periods_basic::Start_Date_Of_Period(int P) const { return Period_Start_Date(P).Date_Buffer(); }
+std::string o_periods_basic::Start_Date_Of_Period(int P) const {
+    return Period_Start_Date(P).Date_Buffer();
+}
 
-std::string o_periods_basic::End_Date_Of_Period(int P) const { return Period_End_Date(P).Date_Buffer(); }
+std::string o_periods_basic::End_Date_Of_Period(int P) const {
+    return Period_End_Date(P).Date_Buffer();
+}
 
 T_Logic o_periods_basic::Is_Period_Opened(std::string_view D) const {
     const std::string start = Start_Date_Of_Period(First_Open());
@@ -114,8 +124,8 @@ void o_periods_basic::assign_from(const o_periods_basic& other) {
 }
 
 T_Logic o_periods_basic::Initialized() const {
-    return Bool_To_Logic(f_YEAR_START != "0000-00-00" && !f_YEAR_START.empty() && f_START_OPEN != 0 &&
-                         First_Open() != 0 && Last_Open() != 0);
+    return Bool_To_Logic(f_YEAR_START != "0000-00-00" && !f_YEAR_START.empty() &&
+                         f_START_OPEN != 0 && First_Open() != 0 && Last_Open() != 0);
 }
 
 int o_periods_basic::Year_Order(std::string_view D) const {
@@ -148,7 +158,8 @@ int o_periods_basic::Year_Order_Quarter_End_Period(int Y, int Q) const {
 }
 
 T_Logic o_periods_basic::Periods_At_Same_Year(int P1, int P2) const {
-    return Bool_To_Logic(Year_Order(Start_Date_Of_Period(P1)) == Year_Order(Start_Date_Of_Period(P2)));
+    return Bool_To_Logic(Year_Order(Start_Date_Of_Period(P1)) ==
+                         Year_Order(Start_Date_Of_Period(P2)));
 }
 
 int o_periods_basic::First_Period_Of_The_Year(int P) const {
@@ -160,17 +171,27 @@ int o_periods_basic::Last_Period_Of_The_Year(int P) const {
     return Year_Order(Start_Date_Of_Period(P)) * Periods_per_Year();
 }
 
-int o_periods_basic::Period_Order_in_Year(int P) const { return P - First_Period_Of_The_Year(P) + 1; }
+int o_periods_basic::Period_Order_in_Year(int P) const {
+    return P - First_Period_Of_The_Year(P) + 1;
+}
 
 unsigned char o_periods_basic::Get_Quarter(int P) const {
     int rest = P % 12, years = P / 12;
-    int quarter = rest >= 1 && rest <= 3 ? 1 : rest >= 4 && rest <= 6 ? 2 : rest >= 7 && rest <= 9 ? 3 : rest >= 10 ? 4 : 0;
+    int quarter = rest >= 1 && rest <= 3   ? 1
+                  : rest >= 4 && rest <= 6 ? 2
+                  : rest >= 7 && rest <= 9 ? 3
+                  : rest >= 10             ? 4
+                                           : 0;
     return static_cast<unsigned char>(years > 0 ? quarter + 4 * years : quarter);
 }
 
-std::string o_periods_basic::Quarter_Start_Date(unsigned char Q) const { return Start_Date_Of_Period(3 * Q - 2); }
+std::string o_periods_basic::Quarter_Start_Date(unsigned char Q) const {
+    return Start_Date_Of_Period(3 * Q - 2);
+}
 
-std::string o_periods_basic::Quarter_End_Date(unsigned char Q) const { return End_Date_Of_Period(3 * Q); }
+std::string o_periods_basic::Quarter_End_Date(unsigned char Q) const {
+    return End_Date_Of_Period(3 * Q);
+}
 
 // ---- TO_Periods ----------------------------------------------------------------------------
 
@@ -221,11 +242,14 @@ O_List& Periods_List() {
 
 o_periods_basic* Find_Periods(std::string_view session_id, std::string_view module_id,
                               std::string_view comp_id) {
-    const std::string company = Is_Empty_Text(comp_id) ? Get_Session_Comp_Id(session_id) : std::string(comp_id);
+    const std::string company =
+        Is_Empty_Text(comp_id) ? Get_Session_Comp_Id(session_id) : std::string(comp_id);
     o_periods_basic* last_match = nullptr;
     for (int i = 0; i < Periods_List().count(); ++i) {
         auto* periods = static_cast<o_periods_basic*>(Periods_List().get_obj(i));
-        if (periods == nullptr || periods->Module_Id() != module_id || periods->Comp_Id() != company) continue;
+        if (periods == nullptr || periods->Module_Id() != module_id ||
+            periods->Comp_Id() != company)
+            continue;
         if (periods->Initialized() == Logic_True) return periods;
         last_match = periods;
     }
@@ -236,13 +260,43 @@ o_periods_basic* Find_Periods(std::string_view session_id, std::string_view modu
 
 namespace qzv {
 
-// Until the record reads and writes are in place the tables count as missing.
-int Load_Master_Periods(o_periods_basic&) { return -1173; }
-int Load_Module_Periods(o_periods_basic&) { return -1173; }
-int Load_Periods(o_periods_basic& periods) {
-    Load_Master_Periods(periods);
-    return Load_Module_Periods(periods);
+namespace {
+constexpr std::string_view module_table = "S_Module_Comp_Tbl";
+constexpr std::string_view master_table = "S_Master_Comp_Tbl";
+}  // namespace
+
+int Load_Master_Periods(o_periods_basic& periods) {
+    O_Flds keys, row;
+    keys.Add_Text_Fld("COMP_ID", periods.Comp_Id());
+    int result = Get_Rec_Where(periods.session_id(), master_table, &keys, "", row);
+    if (result == 0) periods.Copy_Flds2Class(row);
+    return result;
 }
-int Save_Module_Periods(o_periods_basic&) { return 0; }
+
+int Load_Module_Periods(o_periods_basic& periods) {
+    if (Table_Exist(periods.session_id(), module_table) != 0) return -1173;
+    const std::string where = "MODULE_ID=" + Sql_Text_Literal(periods.Module_Id()) +
+                              " and COMP_ID=" + Sql_Text_Literal(periods.Comp_Id());
+    O_Flds row;
+    int result = Get_Last_Rec_Key_Values(periods.session_id(), module_table, "", where, "LAST_OPEN",
+                                         row, "");
+    if (result == 0) periods.Copy_Flds2Class(row);
+    return result;
+}
+
+int Load_Periods(o_periods_basic& periods) {
+    int master = Load_Master_Periods(periods);
+    int module = Load_Module_Periods(periods);
+    return module == 0 ? 0 : master;
+}
+
+int Save_Module_Periods(o_periods_basic& periods) {
+    if (Table_Exist(periods.session_id(), module_table) != 0) return 0;
+    O_Flds set, keys;
+    periods.Copy_class2Flds(set);
+    keys.Add_Text_Fld("MODULE_ID", periods.Module_Id());
+    keys.Add_Text_Fld("COMP_ID", periods.Comp_Id());
+    return Save_Std_Rec(periods.session_id(), periods.Module_Id(), module_table, set, keys);
+}
 
 }  // namespace qzv

@@ -114,6 +114,7 @@ o_periods_basic* Find_Periods(std::string_view session_id, std::string_view modu
 // Storage. Loading finds nothing: the fields keep their values.
 int Load_Master_Periods(o_periods_basic& periods);
 int Load_Module_Periods(o_periods_basic& periods);
+// Master row, then module row (which wins); 0 when either was found.
 int Load_Periods(o_periods_basic& periods);
 // 0 without the table S_Module_Comp_Tbl, else the save's result.
 int Save_Module_Periods(o_periods_basic& periods);

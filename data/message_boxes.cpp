@@ -7,6 +7,9 @@
 #include "core/system_params.h"
 #include "data/captions.h"
 #include "data/message_dialog.h"
+#include "data/query.h"
+#include "data/sql_runners.h"
+#include "data/table_connections.h"
 
 namespace qzv {
 
@@ -74,11 +77,6 @@ constexpr std::string_view a_number_label_short = "رسالة رقم";
 
 }  // namespace
 
-T_Sys_Message_Reader& Sys_Message_Reader() {
-    static T_Sys_Message_Reader reader;
-    return reader;
-}
-
 // ---- Boxes ---------------------------------------------------------------------------------
 
 T_Logic Show_Message_Box(T_Language language, std::string_view a_text, std::string_view l_text,
@@ -107,7 +105,8 @@ T_Logic Show_Confirm_Box(T_Language language, std::string_view a_text, std::stri
 
 T_Logic Show_Info_Caption_Box(T_Language language, std::string_view caption_id,
                               std::string_view a_default, std::string_view l_default) {
-    return Show_Info_Box(language, a_caption(caption_id, a_default), l_caption(caption_id, l_default));
+    return Show_Info_Box(language, a_caption(caption_id, a_default),
+                         l_caption(caption_id, l_default));
 }
 
 T_Logic Show_Confirm_Caption_Box(T_Language language, std::string_view caption_id,
@@ -139,16 +138,20 @@ T_Logic Ask_Confirm_Caption_Msg(T_Language language, std::string_view caption_id
                                 std::string_view a_default, std::string_view l_default) {
     return Show_Confirm_Caption_Box(language, caption_id, a_default, l_default);
 }
-T_Logic Show_Msg_No(T_Language language, int number) { return Show_Message_No_Box(language, number); }
+T_Logic Show_Msg_No(T_Language language, int number) {
+    return Show_Message_No_Box(language, number);
+}
 
 // ---- Numbered messages ---------------------------------------------------------------------
 
 int Load_Sys_Message(std::string_view session_id, int number) {
-    const T_Sys_Message_Reader& reader = Sys_Message_Reader();
-    if (!reader.table_exists || !reader.read || !reader.table_exists(session_id)) return -1106;
-    T_Sys_Message_Row row = reader.read(session_id, number);
-    if (!row.found) return -1106;
-    Add_Message_Text(row.offset + row.module_message_id, row.a_text, row.l_text);
+    if (Table_Exist_By_Name(session_id, "S_SYS_MESSAGE_TBL") != 0) return -1106;
+    const Text_Lines lines{"Select * ", "From &S_SYS_MESSAGE_TBL A",
+                           "Where MESSAGE_ID=" + std::to_string(number), "Order By MESSAGE_ID"};
+    O_Query query;
+    if (Open_Sql_Lines(session_id, lines, nullptr, query) != 0 || query.Eof()) return -1106;
+    Add_Message_Text(query.AsInt("OFFSET") + query.AsInt("MODULE_MESSAGE_ID"),
+                     query.AsText("ATEXT"), query.AsText("LTEXT"));
     return 0;
 }
 

@@ -6,7 +6,6 @@
 // information box answers '0', a confirmation '1', and an error box '0' (number 0: '1').
 #pragma once
 
-#include <functional>
 #include <string>
 #include <string_view>
 
@@ -57,21 +56,5 @@ T_Logic Show_Error_Msg_Ext(T_Language language, int number, std::string_view a_e
 // The error line as a confirmation: '1' at once (without a beep) while suppressed, else the
 // operator's choice.
 T_Logic Ask_Error_Msg(T_Language language, int number);
-
-// The row of S_SYS_MESSAGE_TBL under MESSAGE_ID; found is false without a row.
-struct T_Sys_Message_Row {
-    bool found = false;
-    int offset = 0;
-    int module_message_id = 0;
-    std::string a_text;
-    std::string l_text;
-};
-// How Load_Sys_Message reads the table (session id, number), and whether the table exists.
-// Empty readers: the table counts as missing.
-struct T_Sys_Message_Reader {
-    std::function<bool(std::string_view session_id)> table_exists;
-    std::function<T_Sys_Message_Row(std::string_view session_id, int number)> read;
-};
-T_Sys_Message_Reader& Sys_Message_Reader();
 
 }  // namespace qzv

@@ -5,6 +5,7 @@
 #include "core/main_settings.h"
 #include "core/password_texts.h"
 #include "core/text_basics.h"
+#include "data/record_reads.h"
 
 namespace qzv {
 
@@ -21,7 +22,8 @@ T_User_Type Max_User_Type(T_User_Type a, T_User_Type b) { return a >= b ? a : b;
 
 // ---- O_Module_Security_Class -------------------------------------------------------------
 
-O_Module_Security_Class::O_Module_Security_Class(O_Security_Class* owner, std::string_view module_id)
+O_Module_Security_Class::O_Module_Security_Class(O_Security_Class* owner,
+                                                 std::string_view module_id)
     : F_Module_Id(module_id), F_Owner(owner) {
     if (F_Owner != nullptr) F_Owner->F_Modules_Security.add(this);
 }
@@ -38,7 +40,9 @@ std::string O_Module_Security_Class::session_id() const {
     return F_Owner != nullptr ? F_Owner->f_session_id : Default_Session_Id();
 }
 
-T_Logic O_Module_Security_Class::Is_Super() const { return Bool_To_Logic(Is_Super_User(F_User_Type)); }
+T_Logic O_Module_Security_Class::Is_Super() const {
+    return Bool_To_Logic(Is_Super_User(F_User_Type));
+}
 
 int O_Module_Security_Class::load_from_flds(const O_Flds& flds) {
     if (F_User_Type != utADMIN_USER) F_User_Type = Text_To_User_Type(flds.Name_AsText("USER_TYPE"));
@@ -79,7 +83,8 @@ std::unique_ptr<O_Flds> O_Module_Security_Class::Module_Key_Flds() const {
 
 O_Module_Security_Class_list::~O_Module_Security_Class_list() { clear_data(); }
 
-O_Module_Security_Class* O_Module_Security_Class_list::get_by_module_id(std::string_view module_id) const {
+O_Module_Security_Class* O_Module_Security_Class_list::get_by_module_id(
+    std::string_view module_id) const {
     for (int i = 0; i < count(); ++i) {
         O_Module_Security_Class* m = get_item(i);
         if (m != nullptr && m->Module_Id() == module_id) return m;
@@ -148,7 +153,8 @@ void O_Security_Class::Fill_From_Flds(const O_Flds& flds) {
 }
 
 T_Logic O_Security_Class::Is_Admin() const {
-    return Bool_To_Logic(F_Local_User_Type == utCOMPANY_SUPER_USER || F_Local_User_Type == utADMIN_USER);
+    return Bool_To_Logic(F_Local_User_Type == utCOMPANY_SUPER_USER ||
+                         F_Local_User_Type == utADMIN_USER);
 }
 
 T_Logic O_Security_Class::Is_Super(std::string_view module_id) const {
@@ -251,6 +257,45 @@ std::unique_ptr<O_Flds> O_Group::Obj2Main_Flds() const {
 void O_Group::Fill_From_Flds(const O_Flds& flds) {
     O_Security_Class::Fill_From_Flds(flds);
     f_for_all_users = flds.Name_AsLogic("GROUPS");
+}
+
+// ---- Loading -------------------------------------------------------------------------------
+
+int Load_Security_Record(std::string_view session_id, O_Security_Class& object) {
+    const auto keys = object.Main_Key_Flds();
+    O_Flds row;
+    int result = Get_Rec(session_id, object.F_Master_Table_Info_Name, keys.get(), "", "", row);
+    if (result == 0)
+        object.Fill_From_Flds(row);
+    else
+        object.F_Local_User_Type = utNORMAL_USER;
+    // Only the administrator type comes from the user or group record.
+    if (object.F_Local_User_Type != utADMIN_USER) object.F_Local_User_Type = utNORMAL_USER;
+    return result;
+}
+
+int Load_Module_Security_Record(O_Module_Security_Class& module) {
+    O_Security_Class* owner = module.Owner();
+    if (owner == nullptr) return -1173;
+    const std::string session_id = module.session_id();
+    const std::string& table = owner->F_Module_Table_Info_Name;
+    if (Table_Exist(session_id, table) != 0) return 0;
+    // Every company of the module, then every module of the company, then the module in the
+    // company.
+    const std::string lookups[3][2] = {{module.Module_Id(), std::string(every)},
+                                       {std::string(every), owner->F_Comp_Id},
+                                       {module.Module_Id(), owner->F_Comp_Id}};
+    int result = -1225;
+    for (const auto& [module_id, comp_id] : lookups) {
+        const auto keys = module.Module_Key_Flds();
+        keys->put_text("MODULE_ID", module_id);
+        keys->put_text("COMP_ID", comp_id);
+        O_Flds row;
+        result = Get_Rec(session_id, table, keys.get(), "", "", row);
+        if (result == 0) return module.load_from_flds(row);
+    }
+    module.F_User_Type = owner->F_Local_User_Type;
+    return result;
 }
 
 O_User& Current_User() {

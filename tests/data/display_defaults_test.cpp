@@ -55,9 +55,9 @@ TEST(Display_Defaults, LoadingRules) {
     O_Flds flds;
     flds.Add_Text_Fld("EDIT_3D", "1");
     flds.Add_Text_Fld("EDIT_SHADE", "1");
-    flds.Add_Num_Fld("EDIT_COLOR", 0);        // 0 or below is ignored
+    flds.Add_Num_Fld("EDIT_COLOR", 0);  // 0 or below is ignored
     flds.Add_Num_Fld("DS_COLOR", -2147483633);
-    flds.Add_Text_Fld("G_USER", "0");          // grid fields ignored
+    flds.Add_Text_Fld("G_USER", "0");  // grid fields ignored
     flds.Add_Text_Fld("G_HDRFNT", "Arial,0,9,0000");
     flds.Add_Num_Fld("G_CCLR", 255);
     flds.Add_Text_Fld("R_User", "1");
@@ -89,7 +89,7 @@ TEST(Display_Defaults, FieldsRoundTripAndAssign) {
     EXPECT_EQ(a.Shadow_Depth(), 3u);
 
     O_Flds out;
-    out.Add_Text_Fld("EDIT_FONT", "kept");   // the Add operations keep a present field
+    out.Add_Text_Fld("EDIT_FONT", "kept");  // the Add operations keep a present field
     a.Convert2Flds(out);
     EXPECT_EQ(out.get_text("EDIT_FONT"), "kept");
     EXPECT_EQ(out.Get(1)->Fld_Name(), "CAP_ATTR");

@@ -6,6 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
+
+#include "tests/data/sys_tables_fixture.h"
 
 namespace qzv {
 namespace {
@@ -33,7 +36,8 @@ TEST(Fiscal_Periods, PeriodNumbersOverAYear) {
     EXPECT_EQ(p->Year_Order("2023-12-31"), 0);
     // Every day of a year lies in the period of its month.
     for (int month = 1; month <= 12; ++month) {
-        const std::string start = p->Start_Date_Of_Period(month), end = p->End_Date_Of_Period(month);
+        const std::string start = p->Start_Date_Of_Period(month),
+                          end = p->End_Date_Of_Period(month);
         EXPECT_EQ(start, Make_Date_Text(2024, month, 1));
         EXPECT_EQ(end, Month_End_Date(start));
         EXPECT_EQ(p->Period_Num(start), month);
@@ -45,7 +49,7 @@ TEST(Fiscal_Periods, PeriodNumbersOverAYear) {
 
 TEST(Fiscal_Periods, PeriodEndsWhenTheMonthIsShort) {
     auto p = periods_2024("2024-01-31");
-    EXPECT_EQ(p->End_Date_Of_Period(1), "2024-02-29");   // 29 < 31: no day taken off
+    EXPECT_EQ(p->End_Date_Of_Period(1), "2024-02-29");  // 29 < 31: no day taken off
     EXPECT_EQ(p->Start_Date_Of_Period(1), "2024-01-31");
     auto q = periods_2024("2023-01-15");
     EXPECT_EQ(q->End_Date_Of_Period(1), "2023-02-14");
@@ -106,7 +110,7 @@ TEST(Fiscal_Periods, OpenRangeAndTheDayBefore) {
     EXPECT_EQ(p->Is_Period_Opened("2024-03-01"), '1');
     EXPECT_EQ(p->Is_Period_Opened("2024-05-31"), '1');
     EXPECT_EQ(p->Is_Period_Opened("2024-06-01"), '0');
-    EXPECT_EQ(p->Is_Period_Opened("2024-02-29"), '1');   // the day before the first period
+    EXPECT_EQ(p->Is_Period_Opened("2024-02-29"), '1');  // the day before the first period
     EXPECT_EQ(p->Is_Period_Opened("2024-02-28"), '0');
     EXPECT_EQ(p->Close_period(), 0);
     EXPECT_EQ(p->First_Open(), 4);
@@ -138,7 +142,8 @@ TEST(Fiscal_Periods, RecordImageAndCopies) {
     p->f_SHIFTS = 2;
     O_Flds rec;
     p->Copy_class2Flds(rec);
-    EXPECT_EQ(Flds_Names_Comma_Text(&rec), "YEAR_START,START_OPEN,FIRST_OPEN,LAST_OPEN,PER_LEN,SHIFTS");
+    EXPECT_EQ(Flds_Names_Comma_Text(&rec),
+              "YEAR_START,START_OPEN,FIRST_OPEN,LAST_OPEN,PER_LEN,SHIFTS");
     rec.Add_Num_Fld("DATE_TYPE", 0);
     o_periods_basic back("GL", GREGORIAN, "001");
     back.Copy_Flds2Class(rec);
@@ -166,6 +171,86 @@ TEST(Fiscal_Periods, FindPrefersTheInitializedObject) {
     ready.reset();
     EXPECT_EQ(Find_Periods("", "XX", "009"), &empty);
     EXPECT_EQ(Find_Periods("", "YY", "009"), nullptr);
+}
+
+}  // namespace
+}  // namespace qzv
+
+namespace qzv {
+namespace {
+
+class Periods_Db_Test : public test::Sys_Tables_Test {
+protected:
+    void declare_tables(bool with_module_table) {
+        const std::vector<std::string> columns = {"COMP_ID",    "YEAR_START", "START_OPEN",
+                                                  "FIRST_OPEN", "LAST_OPEN",  "PER_LEN",
+                                                  "SHIFTS",     "DATE_TYPE"};
+        const std::set<std::string> numbers = {"START_OPEN", "FIRST_OPEN", "LAST_OPEN",
+                                               "PER_LEN",    "SHIFTS",     "DATE_TYPE"};
+        std::set<std::string> not_created;
+        if (!with_module_table) not_created.insert("S_Module_Comp_Tbl");
+        declare({{"S_Master_Comp_Tbl", "MCP", columns, numbers},
+                 {"S_Module_Comp_Tbl", "MDC", columns, numbers}},
+                not_created);
+        outside.execute(
+            "INSERT INTO " + phys("S_Master_Comp_Tbl") +
+            " (COMP_ID, YEAR_START, START_OPEN, FIRST_OPEN, LAST_OPEN, PER_LEN, SHIFTS, DATE_TYPE)"
+            " VALUES ('001', '2024-01-01', 1, 1, 2, 12, 0, 1)");
+    }
+    std::unique_ptr<TO_Periods> loaded() {
+        auto p = std::make_unique<TO_Periods>("GL", GREGORIAN, "001");
+        p->set_session_id(sid);
+        p->Load();
+        return p;
+    }
+    long long module_rows() {
+        return outside.open_query("SELECT COUNT(*) AS N FROM " + phys("S_Module_Comp_Tbl"))
+            ->value("N")
+            .as_integer();
+    }
+};
+
+TEST_F(Periods_Db_Test, RangeChangesAreStoredAtOnceAndReadBack) {
+    declare_tables(true);
+    auto p = loaded();
+    EXPECT_EQ(p->Initialized(), '1');
+    EXPECT_EQ(p->Last_Open(), 2);
+    EXPECT_EQ(module_rows(), 0);
+
+    EXPECT_EQ(p->Open_period(), 0);
+    EXPECT_EQ(module_rows(), 1);
+    EXPECT_EQ(loaded()->Last_Open(), 3);  // the module row wins over the master row
+    EXPECT_EQ(p->Close_period(), 0);
+    EXPECT_EQ(p->Close_period(), 0);
+    EXPECT_EQ(module_rows(), 1);
+    auto back = loaded();
+    EXPECT_EQ(back->First_Open(), 3);
+    EXPECT_EQ(back->Last_Open(), 3);
+    EXPECT_EQ(back->Start_Open(), 1);
+    EXPECT_EQ(back->Periods_per_Year(), 12);
+    EXPECT_EQ(back->Is_Period_Opened("2024-03-15"), '1');
+    EXPECT_EQ(back->Is_Period_Opened("2024-02-29"), '0');
+
+    back->Cancel_Last_Open_Period();  // a range of one period: nothing to cancel
+    back->Open_Prev_period();
+    auto again = loaded();
+    EXPECT_EQ(again->First_Open(), 2);
+    EXPECT_EQ(again->Last_Open(), 3);
+    auto r = outside.open_query("SELECT MODULE_ID, COMP_ID, LAST_USER FROM " +
+                                phys("S_Module_Comp_Tbl"));
+    EXPECT_EQ(r->value("MODULE_ID").as_text(), "GL");
+    EXPECT_EQ(r->value("COMP_ID").as_text(), "001");
+    EXPECT_EQ(r->value("LAST_USER").as_text(), "U1");
+}
+
+TEST_F(Periods_Db_Test, WithoutTheModuleTableOnlyTheMasterRowCounts) {
+    declare_tables(false);
+    auto p = loaded();
+    EXPECT_EQ(p->Last_Open(), 2);
+    EXPECT_EQ(Save_Module_Periods(*p), 0);
+    EXPECT_EQ(p->Open_period(), 0);
+    EXPECT_EQ(p->Last_Open(), 3);
+    EXPECT_EQ(loaded()->Last_Open(), 2);
 }
 
 }  // namespace

@@ -15,9 +15,10 @@ TEST(Menu_Item_Records, Menu2FldsInOrderAndHiddenEntries) {
     item.Menu_Order = 7;
     O_Flds flds;
     EXPECT_EQ(item.Menu2Flds(flds), 0);
-    EXPECT_EQ(Flds_Names_Comma_Text(&flds),
-              "MENU_ID,FATHER_ID,ACAPTION,LCAPTION,FORM_ID,FORM_PARAM,DICT_ID,CAPTION_ID,ACCESSTYPE,"
-              "ACTIVATE,VISIBLE,MENU_ORDER");
+    EXPECT_EQ(
+        Flds_Names_Comma_Text(&flds),
+        "MENU_ID,FATHER_ID,ACAPTION,LCAPTION,FORM_ID,FORM_PARAM,DICT_ID,CAPTION_ID,ACCESSTYPE,"
+        "ACTIVATE,VISIBLE,MENU_ORDER");
     EXPECT_EQ(flds.get_text("ACAPTION"), "فواتير");
     EXPECT_EQ(flds.Fld_By_Name("VISIBLE")->Data_Type(), IS_LOGIC);
     EXPECT_EQ(flds.get_logic("ACTIVATE"), '1');

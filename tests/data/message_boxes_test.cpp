@@ -17,6 +17,7 @@
 #include "platform/gui/application.h"
 #include "platform/gui/basic_controls.h"
 #include "platform/gui/timer.h"
+#include "tests/data/sys_tables_fixture.h"
 
 namespace qzv {
 namespace {
@@ -55,7 +56,6 @@ protected:
     void TearDown() override {
         Set_Beep_Handler(nullptr);
         Main_Data().env_type = etdesktop;
-        Sys_Message_Reader() = {};
     }
 
     // Runs `call` while a timer waits for the box, records it and closes it with `result`.
@@ -91,13 +91,16 @@ struct Routine {
 const std::vector<Routine>& error_routines() {
     static const std::vector<Routine> routines = {
         {"Show_Error_Msg", [](T_Language l, int n) { return Show_Error_Msg(l, n); }},
-        {"Show_Error_Msg_Text", [](T_Language l, int n) { return Show_Error_Msg_Text(l, n, "x", "y"); }},
+        {"Show_Error_Msg_Text",
+         [](T_Language l, int n) { return Show_Error_Msg_Text(l, n, "x", "y"); }},
         {"Show_Error_Msg_Ext 0",
          [](T_Language l, int n) { return Show_Error_Msg_Ext(l, n, "x", "y", '0'); }},
         {"Show_Error_Msg_Ext 1",
          [](T_Language l, int n) { return Show_Error_Msg_Ext(l, n, "x", "y", '1'); }},
         {"Show_Error_Msg_Caption",
-         [](T_Language l, int n) { return Show_Error_Msg_Caption(l, n, "NO_SUCH_CAPTION_X", "x", "y"); }},
+         [](T_Language l, int n) {
+             return Show_Error_Msg_Caption(l, n, "NO_SUCH_CAPTION_X", "x", "y");
+         }},
     };
     return routines;
 }
@@ -114,7 +117,7 @@ TEST_F(Message_Boxes, SuppressedAnswersAndBeeps) {
             EXPECT_EQ(r.call(lang, -11), '0') << r.name;
             EXPECT_EQ(r.call(lang, -1106), '0') << r.name;
             EXPECT_EQ(r.call(lang, 5), '0') << r.name;
-            EXPECT_EQ(beeps, 3) << r.name;   // the beep sounds although the box is left out
+            EXPECT_EQ(beeps, 3) << r.name;  // the beep sounds although the box is left out
         }
     }
     beeps = 0;
@@ -130,7 +133,8 @@ TEST_F(Message_Boxes, SuppressedAnswersAndBeeps) {
 TEST_F(Message_Boxes, OffTheDesktopNothingIsShown) {
     Main_Data().env_type = etservice;
     EXPECT_EQ(run_shown([] { return Show_Info_Box(LATIN, "a", "l"); }, plat::modal::ok), '0');
-    EXPECT_EQ(run_shown([] { return Show_Confirm_Box(ARABIC, "a", "l"); }, plat::modal::cancel), '1');
+    EXPECT_EQ(run_shown([] { return Show_Confirm_Box(ARABIC, "a", "l"); }, plat::modal::cancel),
+              '1');
     EXPECT_EQ(run_shown([] { return Ask_Error_Msg(LATIN, -1106); }, plat::modal::cancel), '1');
     EXPECT_EQ(run_shown([] { return Show_Error_Msg(LATIN, -1106); }, plat::modal::ok), '0');
     EXPECT_EQ(beeps, 2);
@@ -141,7 +145,8 @@ TEST_F(Message_Boxes, ErrorLinesPerRoutineInBothLanguages) {
     const std::string a_text = Get_Message_AText(-1106), l_text = Get_Message_LText(-1106);
     // The caption registry keeps the first default registered for "S_MSG_NO" in each language;
     // the error routines of the test before registered those of Show_Error_Msg.
-    const std::string l_cap = Get_LCaption_Text("S_MSG_NO", "other"), a_cap = Get_ACaption_Text("S_MSG_NO", "other");
+    const std::string l_cap = Get_LCaption_Text("S_MSG_NO", "other"),
+                      a_cap = Get_ACaption_Text("S_MSG_NO", "other");
     EXPECT_EQ(l_cap, "Message No");
     EXPECT_EQ(a_cap, "رسالة رقم ");
     struct Case {
@@ -155,10 +160,10 @@ TEST_F(Message_Boxes, ErrorLinesPerRoutineInBothLanguages) {
          l_cap + " :-1106 " + l_text},
         {"error", [](T_Language l, int n) { return Show_Error_Msg(l, n); }, ARABIC,
          a_cap + " :-1106 " + a_text},
-        {"text", [](T_Language l, int n) { return Show_Error_Msg_Text(l, n, "[ax]", "[lx]"); }, LATIN,
-         l_cap + " :-1106 " + l_text + "[lx]"},
-        {"text", [](T_Language l, int n) { return Show_Error_Msg_Text(l, n, "[ax]", "[lx]"); }, ARABIC,
-         a_cap + ":-1106 " + a_text + "[ax]"},
+        {"text", [](T_Language l, int n) { return Show_Error_Msg_Text(l, n, "[ax]", "[lx]"); },
+         LATIN, l_cap + " :-1106 " + l_text + "[lx]"},
+        {"text", [](T_Language l, int n) { return Show_Error_Msg_Text(l, n, "[ax]", "[lx]"); },
+         ARABIC, a_cap + ":-1106 " + a_text + "[ax]"},
         {"ext 0", [](T_Language l, int n) { return Show_Error_Msg_Ext(l, n, "[ax]", "[lx]", '0'); },
          LATIN, l_cap + ":-1106 " + l_text + "  [lx]"},
         {"ext 0", [](T_Language l, int n) { return Show_Error_Msg_Ext(l, n, "[ax]", "[lx]", '0'); },
@@ -168,7 +173,9 @@ TEST_F(Message_Boxes, ErrorLinesPerRoutineInBothLanguages) {
         {"ext 1", [](T_Language l, int n) { return Show_Error_Msg_Ext(l, n, "[ax]", "[lx]", '1'); },
          ARABIC, a_cap + " :-1106 [ax] " + a_text},
         {"caption",
-         [](T_Language l, int n) { return Show_Error_Msg_Caption(l, n, "NO_SUCH_CAPTION_Y", "[ac]", "[lc]"); },
+         [](T_Language l, int n) {
+             return Show_Error_Msg_Caption(l, n, "NO_SUCH_CAPTION_Y", "[ac]", "[lc]");
+         },
          LATIN, l_cap + " :-1106 " + l_text + "[lc]"},
     };
     for (const Case& c : cases) {
@@ -187,12 +194,14 @@ TEST_F(Message_Boxes, ErrorLinesPerRoutineInBothLanguages) {
 }
 
 TEST_F(Message_Boxes, ConfirmationAnswersTheOperatorsChoice) {
-    EXPECT_EQ(run_shown([] { return Ask_Confirm_Msg(LATIN, "a?", "Sure?"); }, plat::modal::ok), '1');
+    EXPECT_EQ(run_shown([] { return Ask_Confirm_Msg(LATIN, "a?", "Sure?"); }, plat::modal::ok),
+              '1');
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0].text, "Sure?");
     EXPECT_EQ(shown[0].buttons, (std::vector<std::string>{"OK", "Cancel"}));
     EXPECT_EQ(shown[0].focused, "Cancel");
-    EXPECT_EQ(run_shown([] { return Ask_Confirm_Msg(ARABIC, "متأكد؟", "l"); }, plat::modal::cancel), '0');
+    EXPECT_EQ(run_shown([] { return Ask_Confirm_Msg(ARABIC, "متأكد؟", "l"); }, plat::modal::cancel),
+              '0');
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0].buttons, (std::vector<std::string>{"موافق", "إلغاءالأمر"}));
     EXPECT_EQ(shown[0].text, "متأكد؟");
@@ -249,7 +258,8 @@ TEST_F(Message_Boxes, DialogLayoutFromDialogUnits) {
     const int client_w = std::max(text_w + sx + 32, group_w) + 2 * mx;
     EXPECT_EQ(form->ClientWidth(), client_w);
     EXPECT_EQ(form->ClientHeight(), body_h + bh + sy + 2 * my);
-    EXPECT_EQ(buttons[0]->BoundsRect(), plat::Bounds_Rect((client_w - group_w) / 2, body_h + my + sy, bw, bh));
+    EXPECT_EQ(buttons[0]->BoundsRect(),
+              plat::Bounds_Rect((client_w - group_w) / 2, body_h + my + sy, bw, bh));
     EXPECT_EQ(buttons[1]->Left(), buttons[0]->Left() + bw + bg);
     EXPECT_EQ(buttons[0]->ModalResult(), plat::modal::ok);
     EXPECT_EQ(buttons[1]->ModalResult(), plat::modal::cancel);
@@ -281,40 +291,47 @@ TEST_F(Message_Boxes, DialogWrapsAtHalfTheScreenAndRightToLeft) {
 
 TEST(Message_Dialog, MulDivRoundsToNearest) {
     EXPECT_EQ(Mul_Div(8, 7, 4), 14);
-    EXPECT_EQ(Mul_Div(10, 7, 4), 18);    // 17.5
-    EXPECT_EQ(Mul_Div(14, 13, 8), 23);   // 22.75
+    EXPECT_EQ(Mul_Div(10, 7, 4), 18);   // 17.5
+    EXPECT_EQ(Mul_Div(14, 13, 8), 23);  // 22.75
     EXPECT_EQ(Mul_Div(8, 13, 8), 13);
     EXPECT_EQ(Mul_Div(-10, 7, 4), -18);
     EXPECT_EQ(Mul_Div(1, 1, 0), -1);
 }
 
-TEST_F(Message_Boxes, UnknownNumberIsLoadedOnceFromTheTable) {
-    int reads = 0;
-    Sys_Message_Reader().table_exists = [](std::string_view) { return true; };
-    Sys_Message_Reader().read = [&](std::string_view, int number) {
-        ++reads;
-        T_Sys_Message_Row row;
-        if (number == -77001) {
-            row.found = true;
-            row.offset = -77000;
-            row.module_message_id = -1;
-            row.a_text = "نص";
-            row.l_text = "Loaded text";
-        }
-        return row;
-    };
+using Sys_Message_Test = test::Sys_Tables_Test;
+
+TEST_F(Sys_Message_Test, UnknownNumberIsLoadedOnceFromTheTable) {
+    declare({{"S_SYS_MESSAGE_TBL",
+              "SMT",
+              {"MESSAGE_ID", "OFFSET", "MODULE_MESSAGE_ID", "ATEXT", "LTEXT"},
+              {"MESSAGE_ID", "OFFSET", "MODULE_MESSAGE_ID"}}});
+    const std::string table = phys("S_SYS_MESSAGE_TBL");
+    outside.execute("INSERT INTO " + table +
+                    " (MESSAGE_ID, OFFSET, MODULE_MESSAGE_ID, ATEXT, LTEXT) VALUES (-77001, "
+                    "-77000, -1, 'نص', 'Loaded text')");
+    outside.execute("INSERT INTO " + table +
+                    " (MESSAGE_ID, OFFSET, MODULE_MESSAGE_ID, ATEXT, LTEXT) VALUES (-77005, "
+                    "-77000, -5, 'ب', 'It''s \"fifth\"')");
     EXPECT_EQ(Get_LMessage_Text(-77001), "Loaded text");
-    EXPECT_EQ(reads, 1);
+    // Now in the message table: a changed row is not read again.
+    outside.execute("UPDATE " + table + " SET LTEXT = 'Changed' WHERE MESSAGE_ID = -77001");
+    EXPECT_EQ(Get_LMessage_Text(-77001), "Loaded text");
     EXPECT_EQ(Get_AMessage_Text(-77001), "نص");
-    EXPECT_EQ(reads, 1);
+    EXPECT_EQ(Get_Message_LText(-77005), "");
+    EXPECT_EQ(Load_Default_Session_Message(-77005), 0);
+    EXPECT_EQ(Get_Message_LText(-77005), "It's \"fifth\"");
     std::string a, l;
     EXPECT_EQ(Find_Sys_Message_Texts(-77002, a, l), '0');
-    EXPECT_EQ(reads, 2);
-    EXPECT_EQ(Load_Sys_Message("S", -77002), -1106);
+    EXPECT_EQ(Load_Sys_Message(sid, -77002), -1106);
+}
 
-    Sys_Message_Reader().table_exists = [](std::string_view) { return false; };
-    EXPECT_EQ(Load_Default_Session_Message(-77003), -1106);
-    EXPECT_EQ(reads, 3);
+TEST_F(Sys_Message_Test, MissingTableAnswers1106) {
+    declare({{"S_SYS_MESSAGE_TBL", "SMT", {"MESSAGE_ID"}, {}}}, {"S_SYS_MESSAGE_TBL"});
+    EXPECT_EQ(Load_Sys_Message(sid, -77003), -1106);
+    std::string a = "x", l = "y";
+    EXPECT_EQ(Get_Sys_Message_Texts(-77003, a, l), -1);
+    EXPECT_EQ(Find_Sys_Message_Texts(-77003, a, l), '0');
+    EXPECT_EQ(a + l, "");
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "core/digests.h"
+#include "data/record_writes.h"
+#include "tests/data/sys_tables_fixture.h"
 
 namespace qzv {
 namespace {
@@ -17,13 +19,14 @@ O_Group* new_group(std::string_view id, T_User_Type type) {
 }
 
 TEST(Users_Groups, TypeRankingAndAdminThroughGroups) {
-    const T_User_Type ranked[] = {utNORMAL_USER, utDATA_ENTRY_USER, utQUERY_REPORT_USER,
-                                  utMODULE_COMPANY_SUPER_USER, utMODULE_SUPER_USER,
-                                  utCOMPANY_SUPER_USER, utADMIN_USER};
+    const T_User_Type ranked[] = {
+        utNORMAL_USER,       utDATA_ENTRY_USER,    utQUERY_REPORT_USER, utMODULE_COMPANY_SUPER_USER,
+        utMODULE_SUPER_USER, utCOMPANY_SUPER_USER, utADMIN_USER};
     const char* letters = "NIOCMSA";
     for (int i = 0; i < 7; ++i) {
         EXPECT_EQ(User_Type_To_Text(ranked[i]), std::string(1, letters[i]));
-        for (int j = 0; j < 7; ++j) EXPECT_EQ(Max_User_Type(ranked[i], ranked[j]), ranked[std::max(i, j)]);
+        for (int j = 0; j < 7; ++j)
+            EXPECT_EQ(Max_User_Type(ranked[i], ranked[j]), ranked[std::max(i, j)]);
         O_User u;
         u.F_Local_User_Type = ranked[i];
         EXPECT_EQ(u.Is_Admin(), i >= 5 ? '1' : '0') << letters[i];
@@ -90,8 +93,9 @@ TEST(Users_Groups, ModuleRecordImagesAndLoading) {
         const char* module_id;
         const char* comp_id;
     };
-    for (const Case& c : {Case{utCOMPANY_SUPER_USER, "NO", "001"}, Case{utMODULE_SUPER_USER, "GL", "NO"},
-                          Case{utDATA_ENTRY_USER, "GL", "001"}}) {
+    for (const Case& c :
+         {Case{utCOMPANY_SUPER_USER, "NO", "001"}, Case{utMODULE_SUPER_USER, "GL", "NO"},
+          Case{utDATA_ENTRY_USER, "GL", "001"}}) {
         m.F_User_Type = c.type;
         auto flds = m.Obj2Module_Flds();
         EXPECT_EQ(flds->get_text("MODULE_ID"), c.module_id);
@@ -100,8 +104,8 @@ TEST(Users_Groups, ModuleRecordImagesAndLoading) {
     m.F_Lang = LATIN;
     m.F_Close_Date = "2024-06-30";
     auto flds = m.Obj2Module_Flds();
-    const char* order[] = {"MODULE_ID", "COMP_ID", "OBJ_TYPE", "USER_ID", "OWNER", "USER_TYPE",
-                           "CLOSE_DATE", "LANG", "OWNER_DEF", "CAP_ATTR"};
+    const char* order[] = {"MODULE_ID", "COMP_ID",    "OBJ_TYPE", "USER_ID",   "OWNER",
+                           "USER_TYPE", "CLOSE_DATE", "LANG",     "OWNER_DEF", "CAP_ATTR"};
     for (int i = 0; i < 10; ++i) EXPECT_EQ(flds->Get(i)->Fld_Name(), order[i]);
     EXPECT_EQ(flds->get_text("USER_ID"), "U1");
     EXPECT_EQ(flds->get_text("OWNER"), "ADMIN");
@@ -138,8 +142,9 @@ TEST(Users_Groups, UserAndGroupRecordsRoundTrip) {
     user.F_Password = "secret;pw";
     user.f_password_has_expire = '1';
     auto flds = user.Obj2Main_Flds();
-    const char* order[] = {"OBJ_TYPE", "USER_ID", "OWNER", "AName", "LName", "USER_TYPE", "LANG",
-                           "OWNER_DEF", "SITE_ID", "SITE_IS_PREFIX", "HELD", "CAP_ATTR"};
+    const char* order[] = {"OBJ_TYPE", "USER_ID",        "OWNER", "AName",
+                           "LName",    "USER_TYPE",      "LANG",  "OWNER_DEF",
+                           "SITE_ID",  "SITE_IS_PREFIX", "HELD",  "CAP_ATTR"};
     for (int i = 0; i < 12; ++i) EXPECT_EQ(flds->Get(i)->Fld_Name(), order[i]);
     EXPECT_EQ(flds->get_text("LANG"), "1");
     EXPECT_EQ(flds->get_text("USER_TYPE"), "A");
@@ -179,6 +184,126 @@ TEST(Users_Groups, UserAndGroupRecordsRoundTrip) {
     EXPECT_EQ(gback.F_Module_Table_Info_Name, "S_Grp_Module_Tbl");
     EXPECT_EQ(back.F_Master_Table_Info_Name, "S_User_Tbl");
     EXPECT_EQ(back.F_User_Grp_Table_Info_Name, "S_User_Grp_Tbl");
+}
+
+}  // namespace
+}  // namespace qzv
+
+namespace qzv {
+namespace {
+
+class Security_Db_Test : public test::Sys_Tables_Test {
+protected:
+    void SetUp() override {
+        test::Sys_Tables_Test::SetUp();
+        O_User sample;
+        O_Module_Security_Class module(&sample, "GL");
+        declare({{"S_User_Tbl", "USR", names(*sample.Obj2Main_Flds()), {}},
+                 {"S_Module_User_Tbl", "MUS", names(*module.Obj2Module_Flds()), {}}});
+    }
+    static std::vector<std::string> names(const O_Flds& flds) {
+        std::vector<std::string> out;
+        for (int i = 0; i < flds.count(); ++i) out.push_back(flds.Get(i)->Fld_Name());
+        return out;
+    }
+    // Stores a module record of the user in the company.
+    void module_row(std::string_view user_id, std::string_view module_id, std::string_view comp_id,
+                    std::string_view type) {
+        O_User owner;
+        owner.SetId(user_id);
+        O_Module_Security_Class m(&owner, module_id);
+        auto flds = m.Obj2Module_Flds();
+        flds->put_text("MODULE_ID", module_id);
+        flds->put_text("COMP_ID", comp_id);
+        flds->put_text("USER_TYPE", type);
+        ASSERT_EQ(Insert_Rec(sid, "S_Module_User_Tbl", *flds), 0);
+    }
+};
+
+TEST_F(Security_Db_Test, ModuleRecordLookupOrder) {
+    module_row("U1", "GL", "NO", "M");
+    module_row("U1", "GL", "001", "I");  // passed over: the record for every company comes first
+    module_row("U1", "AR", "001", "I");
+    module_row("U1", "NO", "001", "O");  // every module of the company, before (AR, 001)
+    module_row("U2", "ST", "001", "C");  // the last lookup
+    module_row("U2", "ST", "002", "A");  // another company
+
+    O_User u1;
+    u1.SetId("U1");
+    u1.F_Comp_Id = "001";
+    u1.F_Local_User_Type = utDATA_ENTRY_USER;
+    auto* gl = new O_Module_Security_Class(&u1, "GL");
+    auto* ar = new O_Module_Security_Class(&u1, "AR");
+    auto* st = new O_Module_Security_Class(&u1, "ST");
+    EXPECT_EQ(Load_Module_Security_Record(*gl), 0);
+    EXPECT_EQ(gl->F_User_Type, utMODULE_SUPER_USER);
+    EXPECT_EQ(Load_Module_Security_Record(*ar), 0);
+    EXPECT_EQ(ar->F_User_Type, utQUERY_REPORT_USER);
+    EXPECT_EQ(Load_Module_Security_Record(*st), 0);  // ("NO", "001") serves every module
+    EXPECT_EQ(st->F_User_Type, utQUERY_REPORT_USER);
+    EXPECT_EQ(u1.Is_Super("GL"), '1');
+    EXPECT_EQ(u1.Is_Super("AR"), '0');
+
+    O_User u2;
+    u2.SetId("U2");
+    u2.F_Comp_Id = "001";
+    u2.F_Local_User_Type = utDATA_ENTRY_USER;
+    auto* st2 = new O_Module_Security_Class(&u2, "ST");
+    auto* none = new O_Module_Security_Class(&u2, "GL");
+    EXPECT_EQ(Load_Module_Security_Record(*st2), 0);
+    EXPECT_EQ(st2->F_User_Type, utMODULE_COMPANY_SUPER_USER);
+    EXPECT_EQ(Load_Module_Security_Record(*none), -1225);
+    EXPECT_EQ(none->F_User_Type, utDATA_ENTRY_USER);  // the owner's own type
+    EXPECT_EQ(u2.Module_User_Type("ST"), utMODULE_COMPANY_SUPER_USER);
+}
+
+TEST_F(Security_Db_Test, CompanySuperUserFromAModuleRecord) {
+    module_row("U3", "NO", "001", "S");
+    O_User u3;
+    u3.SetId("U3");
+    u3.F_Comp_Id = "001";
+    auto* gl = new O_Module_Security_Class(&u3, "GL");
+    EXPECT_EQ(Load_Module_Security_Record(*gl), 0);
+    EXPECT_EQ(u3.F_Local_User_Type, utCOMPANY_SUPER_USER);
+    EXPECT_EQ(u3.Is_Admin(), '1');
+    EXPECT_EQ(u3.Module_User_Type("AR"), utCOMPANY_SUPER_USER);
+}
+
+TEST_F(Security_Db_Test, OnlyTheAdministratorTypeSurvivesTheUserRecord) {
+    struct Case {
+        const char* id;
+        T_User_Type stored, loaded;
+    };
+    for (const Case& c :
+         {Case{"UA", utADMIN_USER, utADMIN_USER}, Case{"US", utCOMPANY_SUPER_USER, utNORMAL_USER},
+          Case{"UM", utMODULE_SUPER_USER, utNORMAL_USER}}) {
+        O_User u;
+        u.SetId(c.id);
+        u.F_Local_User_Type = c.stored;
+        u.F_Lang = LATIN;
+        u.F_Name.Assign("أ", std::string("Name ") + c.id);
+        ASSERT_EQ(Insert_Rec(sid, "S_User_Tbl", *u.Obj2Main_Flds()), 0);
+        O_User back;
+        back.SetId(c.id);
+        EXPECT_EQ(Load_Security_Record(sid, back), 0);
+        EXPECT_EQ(back.F_Local_User_Type, c.loaded) << c.id;
+        EXPECT_EQ(back.F_Lang, LATIN);
+        EXPECT_EQ(back.F_Name.LText(), std::string("Name ") + c.id);
+    }
+    O_User missing;
+    missing.SetId("NOBODY");
+    missing.F_Local_User_Type = utADMIN_USER;
+    EXPECT_EQ(Load_Security_Record(sid, missing), -1225);
+    EXPECT_EQ(missing.F_Local_User_Type, utNORMAL_USER);
+}
+
+TEST_F(Security_Db_Test, MissingModuleTableChangesNothing) {
+    O_Group group;  // its module table S_Grp_Module_Tbl is not declared
+    group.SetId("G1");
+    group.F_Local_User_Type = utQUERY_REPORT_USER;
+    auto* m = new O_Module_Security_Class(&group, "GL");
+    EXPECT_EQ(Load_Module_Security_Record(*m), 0);
+    EXPECT_EQ(m->F_User_Type, utNORMAL_USER);
 }
 
 }  // namespace
