@@ -1,6 +1,7 @@
 // The qzv program. It reads its command line, starts the core, prepares the working folder (the
 // configuration file and, on first start, the database with its administrator) and opens a
-// session for company "001" as the administrator. The desktop shell comes later.
+// session for company "001" as the administrator (or the user of the command line), checking
+// the password when one is given (command line or QZV_PASSWORD). The desktop shell comes later.
 #include <termios.h>
 #include <unistd.h>
 
@@ -11,8 +12,10 @@
 
 #include "core/main_settings.h"
 #include "core/text_basics.h"
+#include "data/companies.h"
 #include "data/db_connections.h"
 #include "data/error_log.h"
+#include "data/sessions.h"
 #include "data/table_registry.h"
 #include "db/open_database.h"
 #include "db/system_tables.h"
@@ -78,6 +81,8 @@ int run(int argc, char** argv) {
     Main_Data().main_module_id = "SA";
     Table_Registry_Start();
     Register_System_Tables();
+    Sessions_Start();
+    Companies_Start();
 
     T_Open_Request request;
     request.Folder = Work_Folder_Path(Command_Line_Path());
@@ -86,6 +91,7 @@ int run(int argc, char** argv) {
     request.Seed.Admin_Id = Upper_Text(Trim_Text(env("QZV_ADMIN_USER")));
     if (request.Seed.Admin_Id.empty()) request.Seed.Admin_Id = Upper_Text(plat::login_user_name());
     if (request.User_Id.empty()) request.User_Id = request.Seed.Admin_Id;
+    request.Password = Command_Line_Password();
     request.Ask_Password = first_admin_password;
 
     T_Open_Result opened;
@@ -103,8 +109,10 @@ int run(int argc, char** argv) {
                   << result << ": " << opened.Message << ").\n";
     else
         std::cout << "The database is ready: company " << request.Comp_Id << ", user "
-                  << request.User_Id << ", folder " << request.Folder << "\n";
-    Close_Working_Database();
+                  << request.User_Id << (opened.Password_Checked ? " (password checked)" : "")
+                  << ", folder " << request.Folder << "\n";
+    Companies_End();
+    Sessions_End();
     Free_Engine_Connections();
     Table_Registry_End();
     Core_End();

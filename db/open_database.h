@@ -15,6 +15,9 @@ struct T_Open_Request {
     std::string Folder;           // the working folder, ending with "/"
     std::string Comp_Id = "001";
     std::string User_Id;          // the user the session opens for
+    // The user's password: checked against the stored hash when given (-1084 when it does not
+    // match). A database made now checks the first password it was given.
+    std::string Password;
     std::string Module_Id = "SA"; // the module whose periods and company row are loaded
     T_New_Database Seed;          // what a new database is seeded with
     std::function<std::string()> Ask_Password;  // asked only when the database is made
@@ -23,13 +26,15 @@ struct T_Open_Request {
 struct T_Open_Result {
     T_Work_Folder_State Folder_State;
     std::string Session_Id;
+    bool Password_Checked = false;
     std::string Message;  // the text of the message number answered, in English
 };
 
-// 0 when the session is open; else the message number (-1072 unknown company, -1051 the
-// database cannot be opened, -1 no first password for a new database ...). The session stays
-// the default session until Close_Working_Database.
+// Uses the main session (Sessions_Start and Companies_Start have run): its folder, company and
+// user are set, the folder is prepared, then the user must exist (-1079), the password match
+// when one is given (-1084) and the company have its row (-1072); the module's company and
+// periods are loaded. 0 when the session is open; else the message number (-1051 the database
+// cannot be opened, -1 no first password for a new database ...).
 int Open_Working_Database(const T_Open_Request& request, T_Open_Result& result);
-void Close_Working_Database();
 
 }  // namespace qzv

@@ -34,7 +34,8 @@ TEST(System_Tables, Registered_Under_Their_Physical_Names) {
 using New_Database = Db_Test;
 
 TEST_P(New_Database, Creates_Tables_And_Seeds_A_Working_Company) {
-    ASSERT_EQ(Make_New_Database(Test_Session::id, db_, seed()), 0);
+    O_DB_Info& db = *Get_Sys_DB_Info(sid_);
+    ASSERT_EQ(Make_New_Database(sid_, db, seed()), 0);
     for (const T_System_Table& table : System_Table_Defs())
         EXPECT_NO_THROW(count(table.Name)) << table.Name;
     EXPECT_EQ(count("S_MASTER_COMP_TBL", "COMP_ID='001' AND PER_LEN=12 AND START_OPEN=1 AND "
@@ -54,14 +55,14 @@ TEST_P(New_Database, Creates_Tables_And_Seeds_A_Working_Company) {
     EXPECT_FALSE(admin->value("S_SERIAL").as_text().empty());
 
     // A database that exists already is left as it is.
-    EXPECT_EQ(Make_New_Database(Test_Session::id, db_, seed()), -1056);
+    EXPECT_EQ(Make_New_Database(sid_, db, seed()), -1056);
     EXPECT_EQ(count("S_USER_TBL"), 1);
 }
 
 TEST_P(New_Database, Refuses_Without_Administrator_Password) {
     T_New_Database s = seed();
     s.Admin_Password.clear();
-    EXPECT_EQ(Make_New_Database(Test_Session::id, db_, s), -1);
+    EXPECT_EQ(Make_New_Database(sid_, *Get_Sys_DB_Info(sid_), s), -1);
     EXPECT_THROW(count("S_USER_TBL"), std::exception);
 }
 
