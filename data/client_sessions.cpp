@@ -5,6 +5,8 @@
 
 #include "core/main_settings.h"
 #include "core/unique_ids.h"
+#include "data/menu_item_records.h"
+#include "data/record_writes.h"
 #include "data/sessions_p.h"
 #include "dictionary/dictionary_entries.h"
 #include "dictionary/dictionary_lists.h"
@@ -207,6 +209,20 @@ int get_distr_dict_list(std::string_view session_id, std::string_view module_id,
         dict_list.add(entry);
     }
     return 0;
+}
+
+// ---- Menu entry rows
+
+int Save_Menu_Item_Row(std::string_view session_id, std::string_view module_id,
+                       const o_obj_Menu_Item& item) {
+    O_Flds keys;
+    keys.Add_Text_Fld("COMP_ID", Get_Session_Comp_Id(session_id));
+    keys.Add_Text_Fld("MENU_ID", item.menu_Id());
+    O_Flds row;
+    item.Menu2Flds(row);
+    row.Add_Text_Fld("MODULE_ID", module_id);
+    row.Add_Text_Fld("MAIN_MENU", module_id);
+    return Save_Std_Rec(session_id, module_id, "S_Menu_Tbl", row, keys);
 }
 
 // ---- Globals

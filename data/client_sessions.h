@@ -24,6 +24,7 @@ namespace qzv {
 
 class O_Dict;
 class O_Flds;
+class o_obj_Menu_Item;
 class o_comp_dict_lists;
 
 inline constexpr std::string_view Client_Cfg_File_Name = "QZVClient.CFG";
@@ -131,6 +132,12 @@ private:
 // The entries of the module's distributor dictionaries of the session's company: the list is
 // emptied (not freed) and filled; each entry is marked as a distributor dictionary. 0.
 int get_distr_dict_list(std::string_view session_id, std::string_view module_id, O_List& dict_list);
+
+// Saves the menu entry as the row of S_Menu_Tbl keyed by the session's company and the entry's
+// menu id (updated when it exists, else inserted), with MODULE_ID and MAIN_MENU the module id.
+// Answers the save's result (0 on success).
+int Save_Menu_Item_Row(std::string_view session_id, std::string_view module_id,
+                       const o_obj_Menu_Item& item);
 
 // Start (the list reading QZVClient.CFG) and end of the client sessions.
 void Client_Sessions_Start();

@@ -76,3 +76,31 @@ TEST_F(Client_Sessions, Dictionaries_Of_The_Company_And_Of_Distributors) {
 
 }  // namespace
 }  // namespace qzv
+
+#include "data/menu_item_records.h"
+#include "tests/db/db_fixture.h"
+
+namespace qzv::test {
+namespace {
+
+using Menu_Rows = Db_Test;
+
+TEST_P(Menu_Rows, Saving_An_Entry_Twice_Updates_The_One_Row) {
+    ASSERT_EQ(open(), 0) << opened_.Message;
+    o_obj_Menu_Item item;
+    item.set_menu_Id("M100");
+    item.LCaption = "Vouchers";
+    item.Menu_Order = 3;
+    EXPECT_EQ(Save_Menu_Item_Row(sid_, "GL", item), 0);
+    item.LCaption = "Voucher types";
+    EXPECT_EQ(Save_Menu_Item_Row(sid_, "GL", item), 0);
+    EXPECT_EQ(count("S_MENU_TBL"), 1);
+    EXPECT_EQ(count("S_MENU_TBL", "MENU_ID='M100' AND COMP_ID='001' AND MAIN_MENU='GL' AND "
+                                  "MODULE_ID='GL' AND LCAPTION='Voucher types'"),
+              1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, Menu_Rows, ::testing::Values("sqlite", "mariadb"));
+
+}  // namespace
+}  // namespace qzv::test
