@@ -173,10 +173,17 @@ O_Param_Data* O_Param_Data_List::Get_Param_by_user(std::string_view id) const {
         O_Param_Data* entry = Get_Item(i);
         if (!entry) continue;
         switch (Kind_Of(*entry, comp, user, key)) {
-            case Owner_Kind::user: own = entry; break;
-            case Owner_Kind::all_users: all = entry; break;
-            case Owner_Kind::machine: machine = entry; break;
-            case Owner_Kind::none: break;
+            case Owner_Kind::user:
+                own = entry;
+                break;
+            case Owner_Kind::all_users:
+                all = entry;
+                break;
+            case Owner_Kind::machine:
+                machine = entry;
+                break;
+            case Owner_Kind::none:
+                break;
         }
     }
     return machine ? machine : own ? own : all;
@@ -200,10 +207,17 @@ void O_Param_Data_List::remove_dupliaction() {
             const O_Param_Data* entry = Get_Item(i);
             if (!entry) continue;
             switch (Kind_Of(*entry, comp, user, line.text)) {
-                case Owner_Kind::user: own.push_back(i); break;
-                case Owner_Kind::all_users: all.push_back(i); break;
-                case Owner_Kind::machine: machine.push_back(i); break;
-                case Owner_Kind::none: break;
+                case Owner_Kind::user:
+                    own.push_back(i);
+                    break;
+                case Owner_Kind::all_users:
+                    all.push_back(i);
+                    break;
+                case Owner_Kind::machine:
+                    machine.push_back(i);
+                    break;
+                case Owner_Kind::none:
+                    break;
             }
         }
         const std::vector<int>& kind = !machine.empty() ? machine : !own.empty() ? own : all;

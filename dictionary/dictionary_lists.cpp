@@ -81,20 +81,6 @@ void Free_Session_Dict_Lists(std::string_view session_id) {
     Session_Lists().erase(Session_Key(session_id));
 }
 
-O_Dict* Get_Dict_By_Id(std::string_view session_id, std::string_view dict_id) {
-    if (Is_Empty_Text(dict_id)) return nullptr;
-    o_comp_dict_lists& lists = Session_Dict_Lists(session_id);
-    const std::string comp_id = Get_Session_Comp_Id(session_id);
-    if (O_Dict* entry = lists.get_comp_dict(comp_id, dict_id)) return entry;
-    O_Dict* module_entry = Get_Module_Dict_List().Get_By_Id(dict_id);
-    if (!module_entry) return nullptr;
-    auto entry = std::make_unique<O_Dict>();
-    entry->Assign(*module_entry);
-    entry->F_Comp_Id = comp_id;
-    entry->f_session_id = lists.f_session_id;
-    return lists.add_comp_dict(comp_id, entry.release());
-}
-
 void Add_Dict_Filter(std::string_view session_id, std::string_view dict_id, std::string_view alias,
                      Text_Lines& lines) {
     if (Is_Empty_Text(dict_id)) return;

@@ -63,8 +63,8 @@ O_module_Dict_List& Get_Module_Dict_List();
 o_comp_dict_lists& Session_Dict_Lists(std::string_view session_id);
 void Free_Session_Dict_Lists(std::string_view session_id);
 
-// The entry of the id for the session's company: looked up, else built from the module entry of
-// that id on first use; none for a blank or unknown id.
+// The entry of the id for the session's company, built on first use (session_dictionaries.cpp);
+// none for a blank or unknown id.
 O_Dict* Get_Dict_By_Id(std::string_view session_id, std::string_view dict_id);
 
 // Appends the dictionary's filter for the alias as one line ("And " in front when the list holds

@@ -3,9 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "core/basic_sessions.h"
 #include "core/main_settings.h"
+#include "data/sessions.h"
 #include "data/table_registry.h"
+#include "dictionary/session_dictionaries.h"
 
 namespace qzv {
 namespace {
@@ -102,32 +106,35 @@ TEST(DictLists, CompanyListsAreCreatedOnDemand) {
 }
 
 TEST(DictLists, SessionEntryIsBuiltFromTheModuleEntryOnce) {
-    Default_Session_Id() = "DICT1";
-    Open_Basic_Session("DICT1");
-    Set_Session_Comp_Id("DICT1", "002");
+    Sessions_Start();
+    const std::string sid = Default_Session_Id();
+    Set_Session_Comp_Id(sid, "002");
+    const auto folder = std::filesystem::temp_directory_path() / ("dict_lists_" + sid);
+    std::filesystem::create_directories(folder);
+    Set_Session_Path(sid, folder.string() + "/");  // the error log of the lookups in vain
     Get_Module_Dict_List().Add(Make_Dict("ACC").release());
 
-    EXPECT_EQ(Get_Dict_By_Id("DICT1", ""), nullptr);
-    EXPECT_EQ(Get_Dict_By_Id("DICT1", "NO_SUCH"), nullptr);
-    O_Dict* entry = Get_Dict_By_Id("DICT1", "acc");
+    EXPECT_EQ(Get_Dict_By_Id(sid, ""), nullptr);
+    EXPECT_EQ(Get_Dict_By_Id(sid, "NO_SUCH"), nullptr);
+    O_Dict* entry = Get_Dict_By_Id(sid, "acc");
     ASSERT_NE(entry, nullptr);
     EXPECT_NE(entry, Get_Module_Dict_List().Get_By_Id("ACC"));
     EXPECT_EQ(entry->F_Comp_Id, "002");
     EXPECT_EQ(entry->is_module_assigned(), '1');
-    EXPECT_EQ(Get_Dict_By_Id("DICT1", "ACC"), entry);
+    EXPECT_EQ(Get_Dict_By_Id(sid, "ACC"), entry);
 
     Text_Lines lines;
-    Add_Dict_Filter("DICT1", "ACC", "t", lines);
-    Add_Dict_Filter("DICT1", "ACC", "u", lines);
-    Add_Dict_Filter("DICT1", "NO_SUCH", "u", lines);
+    Add_Dict_Filter(sid, "ACC", "t", lines);
+    Add_Dict_Filter(sid, "ACC", "u", lines);
+    Add_Dict_Filter(sid, "NO_SUCH", "u", lines);
     ASSERT_EQ(lines.count(), 2);
     EXPECT_EQ(lines[0], "(t.COMP_NO = \"01\" AND t.BRANCH_NO = \"B\"\"2\")");
     EXPECT_EQ(lines[1].substr(0, 7), "And (u.");
 
-    Free_Session_Dict_Lists("DICT1");
     Get_Module_Dict_List().clear_data();
-    Close_Basic_Session("DICT1");
-    Default_Session_Id().clear();
+    Sessions_End();
+    Clear_Dict_On_Disk_Ids();
+    std::filesystem::remove_all(folder);
 }
 
 }  // namespace

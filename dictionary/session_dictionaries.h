@@ -1,0 +1,59 @@
+// Session dictionaries: the dictionary entries a session has used, per company, found by id and
+// built on first use from the entries the modules register, the system dictionary table
+// S_SYS_DICT_TBL and the company's dictionary table S_DICT_TBL. An id that no source knows leaves
+// no entry and is looked for again on every call.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string_view>
+
+#include "core/field_records.h"
+#include "dictionary/dictionary_lists.h"
+
+namespace qzv {
+
+// Every operation finds the session first and answers none (or does nothing) without one. The
+// company lists are the session's (o_session::dict_list).
+
+// A new list (the caller frees it; it frees no entry) of the entries the session holds for the
+// company.
+std::unique_ptr<O_comp_Dict_List> Get_Comp_Dict_List(std::string_view session_id,
+                                                     std::string_view comp_id);
+std::unique_ptr<O_comp_Dict_List> Get_Session_Comp_Dict_List(std::string_view session_id);
+O_Dict* Add_Comp_Dict(std::string_view session_id, std::string_view comp_id, O_Dict* dict);
+O_Dict* Add_Session_Dict(std::string_view session_id, O_Dict* dict);
+// The entry as it stands, without loading.
+O_Dict* Find_Comp_Dict(std::string_view session_id, std::string_view comp_id, std::string_view id);
+// The entry, built on first use; none when no source knows the id.
+O_Dict* Get_Comp_Dict(std::string_view session_id, std::string_view comp_id, std::string_view id);
+O_Dict* Get_Session_Dict(std::string_view session_id, std::string_view id);
+
+// 0 when the module entry of the id was copied into the entry now; -1 when the entry was
+// module-assigned already or no module registers the id.
+int Assign_Module_Dict(O_Dict& dict);
+// Reads the entry's S_SYS_DICT_TBL row (by its id, else its raw id); the read's result.
+int Load_Sys_Dict(O_Dict& dict);
+// Reads the entry's S_DICT_TBL row when the company stores the id; 0 when it does not.
+int Load_Dict_From_Disk(O_Dict& dict);
+// Load_Dict_From_Disk unless the entry was read from disk already.
+int Ensure_Dict_Loaded(O_Dict& dict);
+
+// ---- The dictionary rows
+
+// Whether the id has a row in S_DICT_TBL; the ids are read, for the company of the session that
+// needs them, while the list of ids read is empty.
+bool Is_Dict_On_Disk(std::string_view id);
+// Appends the DICT_ID of every S_DICT_TBL row of the session's company; the read's result.
+int Get_Comp_Dict_Ids(std::string_view session_id, Text_Lines& ids);
+// Forgets the ids read (a new run, or a test).
+void Clear_Dict_On_Disk_Ids();
+// Reads the entry's S_DICT_TBL row of the company (the session's for "NO" or blank) and applies
+// it; 0 when found, else the read's code.
+int Reload_Dict_From_Disk(std::string_view session_id, std::string_view comp_id, O_Dict& dict);
+// Applies a stored dictionary row to the entry and marks it read from disk. The copying of the
+// row's columns belongs to the dictionary's row format, which installs it in Dict_Row_Reader.
+void Dict_From_Disk_Flds(O_Dict& dict, const O_Flds& row);
+std::function<void(O_Dict& dict, const O_Flds& row)>& Dict_Row_Reader();
+
+}  // namespace qzv
