@@ -15,7 +15,9 @@
 #include "data/companies.h"
 #include "data/db_connections.h"
 #include "data/error_log.h"
+#include "data/session_loading.h"
 #include "data/sessions.h"
+#include "data/stored_table_registry.h"
 #include "data/table_registry.h"
 #include "db/open_database.h"
 #include "db/system_tables.h"
@@ -82,6 +84,8 @@ int run(int argc, char** argv) {
     Table_Registry_Start();
     Register_System_Tables();
     Sessions_Start();
+    Install_Session_Data_Loaders();
+    Install_Table_Registry_Loader();
     Companies_Start();
 
     T_Open_Request request;

@@ -7,6 +7,8 @@
 #include "data/companies.h"
 #include "data/record_reads.h"
 #include "data/sessions.h"
+#include "data/stored_table_registry.h"
+#include "data/table_upgrade.h"
 
 namespace qzv {
 
@@ -52,6 +54,9 @@ int Open_Working_Database(const T_Open_Request& request, T_Open_Result& result) 
     }
     session->set_user_type_text(user.get_text("USER_TYPE"));
     Set_Session_User_Names(id, user.get_text("ANAME"), user.get_text("LNAME"));
+    session->load_security();
+    Upgrade_System_Tables(id);
+    Load_Table_Registry(id);
 
     O_Company* company = Get_Company(id, request.Module_Id, request.Comp_Id);
     if (!company || Company_List().Get(id, request.Module_Id, request.Comp_Id) != company)

@@ -15,7 +15,9 @@
 #include "data/config_files.h"
 #include "data/db_connections.h"
 #include "data/error_log.h"
+#include "data/session_loading.h"
 #include "data/sessions.h"
+#include "data/stored_table_registry.h"
 #include "data/table_registry.h"
 #include "db/new_database.h"
 #include "db/open_database.h"
@@ -33,6 +35,8 @@ protected:
         Table_Registry_Start();
         Register_System_Tables();
         Sessions_Start();
+        Install_Session_Data_Loaders();
+        Install_Table_Registry_Loader();
         Companies_Start();
         sid_ = Default_Session_Id();
         folder_ = (temp_folder() / ("db_" + std::to_string(getpid()))).string() + "/";
