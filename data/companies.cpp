@@ -6,12 +6,15 @@
 #include "core/basic_sessions.h"
 #include "core/keyword_tables.h"
 #include "core/main_settings.h"
+#include "core/sql_pieces.h"
 #include "core/system_params.h"
 #include "core/text_basics.h"
 #include "data/fiscal_periods.h"
 #include "data/record_reads.h"
 #include "data/record_writes.h"
 #include "data/users_groups.h"
+#include "dictionary/dictionary_entries.h"
+#include "dictionary/session_dictionaries.h"
 
 namespace qzv {
 
@@ -44,6 +47,32 @@ Company_State& State() {
 }
 
 int Truncated(long double value) { return static_cast<int>(std::trunc(value)); }
+
+// The module's dictionaries stored for the company become (or refresh) the session's entries.
+void Load_Module_Dicts_From_Disk(std::string_view session_id, std::string_view module_id,
+                                 std::string_view comp_id) {
+    if (Table_Exist(session_id, "S_Dict_Tbl") != 0) return;
+    O_Data_Table rows;
+    Select_All_To_Data_Table(session_id, "S_Dict_Tbl", "", rows,
+                             "MODULE_ID=" + Sql_Text_Literal(module_id) +
+                                 " and COMP_ID=" + Sql_Text_Literal(comp_id));
+    for (int row = 0; row < rows.Rows_Count(); ++row) {
+        const std::string id = Trim_Text(rows.Get_Cell_AsText("DICT_ID", row));
+        if (id.empty()) continue;
+        O_Dict* dict = Find_Comp_Dict(session_id, comp_id, id);
+        if (!dict) {
+            auto made = std::make_unique<O_Dict>();
+            made->FId = id;
+            made->F_raw_Id = Upper_Text(id);
+            made->F_Comp_Id = std::string(comp_id);
+            made->f_session_id = std::string(session_id);
+            dict = Add_Comp_Dict(session_id, comp_id, made.get());
+            if (!dict) continue;
+            made.release();  // the session's company list holds it now
+        }
+        Dict_From_Disk_Flds(*dict, *rows.Row_As_Flds(row));
+    }
+}
 
 }  // namespace
 
@@ -275,6 +304,7 @@ int Register_Company(O_Company& company) {
     if (user.F_Site_is_Prefix == Logic_True) company.set_System_Prefix(user.F_Site_Id);
     if (!Company_List().Get(company.f_session_id, company.F_Module_Id, company.Comp_Id()))
         Company_List().Add(&company);
+    Load_Module_Dicts_From_Disk(company.f_session_id, company.F_Module_Id, company.Comp_Id());
     return 0;
 }
 

@@ -4,6 +4,8 @@
 
 #include "data/query.h"
 #include "data/record_writes.h"
+#include "dictionary/dictionary_entries.h"
+#include "dictionary/session_dictionaries.h"
 #include "tests/db/db_fixture.h"
 
 namespace qzv::test {
@@ -42,8 +44,15 @@ TEST_P(Companies, Session_Of_Company_001_Checks_Transaction_Dates) {
 
 TEST_P(Companies, Company_Rows_Missing_And_Read_Only) {
     ASSERT_EQ(open(), 0) << opened_.Message;
-    // A module without its row gets one with the defaults.
+    // A module without its row gets one with the defaults; its stored dictionaries are read.
+    O_Flds dict_row;
+    dict_row.Add_Text_Fld("MODULE_ID", "ST");
+    dict_row.Add_Text_Fld("DICT_ID", "ST_ITEM");
+    ASSERT_EQ(Insert_System_Row(sid_, *Get_Sys_DB_Info(sid_), "S_DICT_TBL", dict_row), 0);
     O_Company* st = Get_Company(sid_, "ST", "001");
+    O_Dict* item = Find_Comp_Dict(sid_, "001", "ST_ITEM");
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->is_load_from_disk(), Logic_True);
     EXPECT_EQ(Company_List().Get(sid_, "ST", "001"), st);
     EXPECT_EQ(count("S_MODULE_COMP_TBL", "MODULE_ID='ST' AND COMP_ID='001'"), 1);
     // Read once: the listed company answers.
