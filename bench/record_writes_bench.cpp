@@ -77,7 +77,7 @@ void BM_Save_Std_Rec(benchmark::State& state) {
         Start_Session_Transaction(sid);
         for (int i = 0; i < row_count; ++i) {
             O_Flds keys;
-            keys.Add_Text_Fld("CODE", "C" + std::to_string(i));
+            keys.Add_Text_Fld("CODE", std::string("C").append(std::to_string(i)));
             O_Flds set;
             set.Add_Text_Fld("NAME", "customer name " + std::to_string(i));
             set.Add_Num_Fld("QTY", i % 1000);
@@ -116,8 +116,8 @@ void BM_Raw_Prepared_Insert(benchmark::State& state) {
             "USER_ID, LAST_USER, SENT, ADD_TIME, ADD_DATE) VALUES (:S, :C, :N, :Q, :M, :P, :D, "
             ":U, :L, :X, :T, :A)";
         for (int i = 0; i < row_count; ++i) {
-            db.execute(sql, {{"S", "S" + std::to_string(i)},
-                             {"C", "C" + std::to_string(i)},
+            db.execute(sql, {{"S", std::string("S").append(std::to_string(i))},
+                             {"C", std::string("C").append(std::to_string(i))},
                              {"N", "customer name " + std::to_string(i)},
                              {"Q", static_cast<long long>(i % 1000)},
                              {"M", "DS"},

@@ -453,7 +453,7 @@ Text_Lines Get_Fld_Names_Lines(const O_Flds& flds) {
     for (int i = 0; i < flds.count(); ++i) {
         const O_Fld* fld = flds.Get(i);
         if (fld == nullptr) continue;
-        lines.add((lines.empty() ? "" : ",") + Upper_Text(fld->Fld_Name()));
+        lines.add(std::string(lines.empty() ? "" : ",").append(Upper_Text(fld->Fld_Name())));
     }
     return lines;
 }

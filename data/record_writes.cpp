@@ -41,8 +41,9 @@ void Add_Value_Lines(std::string_view key_name, const Text_Lines& values, bool o
                      T_Sql_Text& sql) {
     bool first = true;
     for (const Text_Line& v : values) {
-        const std::string cond =
-            "(" + std::string(key_name) + "=" + sql.params.Add(IS_TEXT, v.text) + ")";
+        const std::string cond = std::string(1, '(').append(key_name).append("=").append(
+                                     sql.params.Add(IS_TEXT, v.text)) +
+                                 ")";
         if (first || or_own_line) {
             if (!first) sql.sql.add("OR");
             sql.sql.add(cond);
@@ -59,6 +60,28 @@ void Add_Update_Audit_Flds(std::string_view session_id, O_Flds& set_flds) {
     set_flds.Add_Logic_Fld("SENT", Logic_False);
 }
 
+// A copy of the fields whose number values (those written as they stand) are bound instead, as
+// references to bound values: the statement's text is then the same for every value, so the
+// connection reuses its prepared form.
+std::unique_ptr<O_Flds> With_Bound_Numbers(const O_Flds& flds, T_Sql_Params& params) {
+    auto out = std::make_unique<O_Flds>();
+    for (int i = 0; i < flds.count(); ++i) {
+        const O_Fld* fld = flds.Get(i);
+        if (fld == nullptr) continue;
+        if (fld->Data_Type() == IS_NUMBER && fld->FParam_Ref != Logic_True &&
+            fld->FUpdate_Op == usReplace) {
+            out->Add_Param_Ref_Fld(fld->Fld_Name(), params.Add(IS_NUMBER, fld->AsText()).substr(1));
+            continue;
+        }
+        auto copy = O_Fld::Create(fld->Fld_Name(), fld->Data_Type());
+        copy->Assign(fld);
+        copy->FUpdate_Op = fld->FUpdate_Op;
+        copy->FParam_Ref = fld->FParam_Ref;
+        out->Add_Force(std::move(copy));
+    }
+    return out;
+}
+
 std::unique_ptr<O_Flds> Serial_Keys(std::string_view serial) {
     auto keys = std::make_unique<O_Flds>();
     keys->Add_Text_Fld("S_SERIAL", serial);
@@ -73,7 +96,8 @@ T_Sql_Text Insert_Sql(std::string_view session_id, std::string_view table, O_Fld
     T_Sql_Text sql;
     sql.sql.add("Insert into &" + std::string(table));
     Insert_Strings(sql.sql,
-                   Flds_To_Insert_Text(Get_Session_Native_Driver(session_id), record, sql.params),
+                   Flds_To_Insert_Text(Get_Session_Native_Driver(session_id),
+                                       *With_Bound_Numbers(record, sql.params), sql.params),
                    sql.sql.count());
     return sql;
 }
@@ -88,11 +112,14 @@ T_Sql_Text Update_Sql(std::string_view session_id, std::string_view table, const
     else
         sql.sql.add("Update &" + std::string(table));
     sql.sql.add("Set ");
-    Insert_Strings(sql.sql, Flds_To_Update_Set_Text(driver, set_flds, sql.params), sql.sql.count());
+    Insert_Strings(
+        sql.sql,
+        Flds_To_Update_Set_Text(driver, *With_Bound_Numbers(set_flds, sql.params), sql.params),
+        sql.sql.count());
     bool has_where = false;
     if (!Is_Empty_Text(where)) {
         sql.sql.add(" Where ");
-        sql.sql.add("(" + std::string(where) + ")");
+        sql.sql.add(std::string(1, '(').append(where) + ")");
         if (n > 0 && driver == "ORACLE") sql.sql.add(" and ROWNUM <= " + limit);
         has_where = true;
     } else if (n > 0 && driver == "ORACLE") {
@@ -490,10 +517,10 @@ int Update_Flds_Or_List(std::string_view session_id, std::string_view table,
     T_Sql_Text sql;
     sql.sql.add("update &" + std::string(table));
     sql.sql.add("set");
-    Insert_Strings(
-        sql.sql,
-        Flds_To_Update_Set_Text(Get_Session_Native_Driver(session_id), set_flds, sql.params),
-        sql.sql.count());
+    Insert_Strings(sql.sql,
+                   Flds_To_Update_Set_Text(Get_Session_Native_Driver(session_id),
+                                           *With_Bound_Numbers(set_flds, sql.params), sql.params),
+                   sql.sql.count());
     sql.sql.add("where ");
     sql.sql.add("(");
     Add_Value_Lines(key_name, *values, true, sql);

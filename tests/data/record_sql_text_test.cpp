@@ -69,10 +69,14 @@ TEST_F(Record_Sql_Text, InsertDeleteAndFieldOperator) {
     record.Add_Text_Fld("NAME", tricky);
     record.Add_Num_Fld("QTY", 2.5L);
     const T_Sql_Text insert = Insert_Sql("RST1", "T", record);
+    // Numbers are bound too, so the text is the same for every value.
     EXPECT_EQ(insert.sql.text(),
-              "Insert into &T\r\n( NAME\r\n,QTY\r\n)\r\n Values \r\n(\r\n:P1\r\n"
-              ",\r\n2.5\r\n)\r\n");
-    EXPECT_EQ(insert.params.items()[0].text, tricky);
+              "Insert into &T\r\n( NAME\r\n,QTY\r\n)\r\n Values \r\n(\r\n:P2\r\n"
+              ",\r\n:P1\r\n)\r\n");
+    ASSERT_EQ(insert.params.count(), 2);
+    EXPECT_EQ(insert.params.items()[0].text, "2.5");
+    EXPECT_EQ(insert.params.items()[0].data_type, IS_NUMBER);
+    EXPECT_EQ(insert.params.items()[1].text, tricky);
 
     O_Flds keys;
     keys.Add_Text_Fld("CODE", tricky);
