@@ -191,11 +191,16 @@ TEST_P(Params_Table_Db, SaveListByKeysAndLoadItBack) {
 }
 
 TEST_P(Params_Table_Db, SaveListAnswersTheFirstFailure) {
-    drop_table("S_PARAM_TBL");
+    // Without the memo column the first entry fails and the second is saved.
+    create_table("S_PARAM_TBL",
+                 "PARAM_ID VARCHAR(40), PARAM_VAL VARCHAR(200), COMP_NO "
+                 "VARCHAR(20), USER_NO VARCHAR(40)" +
+                     audit_columns());
     O_Param_Data_List list(sid());
-    list.Add_Param("001", "U1", "1", "A");
+    list.Add_Param_kind("001", "U1", dkparam, "long", "A");
     list.Add_Param("001", "U1", "2", "B");
     EXPECT_NE(Save_Param_Data_List("GL", list), 0);
+    EXPECT_EQ(read("U1", "B"), "2");
 }
 
 TEST_P(Params_Table_Db, PasswordHistoryKeepsHashesOfTheOwner) {

@@ -140,6 +140,33 @@ TEST_P(Session_Loading_Db, CompanyRowsDirectModuleConnections) {
     EXPECT_EQ(other.db_data.Server_Name, "SYS");
 }
 
+TEST_P(Session_Loading_Db, InstalledLoadersFillTheSession) {
+    create_table("S_PARAM_TBL",
+                 "PARAM_ID VARCHAR(40), PARAM_VAL VARCHAR(200), S_PARAM TEXT, "
+                 "COMP_NO VARCHAR(20), USER_NO VARCHAR(40)" +
+                     audit_columns());
+    insert("S_PARAM_TBL",
+           {{"COMP_NO", "NO"}, {"USER_NO", "NO"}, {"PARAM_ID", "_USE_ALARM"}, {"PARAM_VAL", "1"}});
+    create_table("S_MASTER_COMP_TBL",
+                 "COMP_ID VARCHAR(20), DATA_SRVR VARCHAR(40), DATA_DRVR "
+                 "VARCHAR(40), DATA_DB VARCHAR(40), DATA_USER VARCHAR(40), "
+                 "DATA_PASS VARCHAR(40)");
+    insert("S_MASTER_COMP_TBL", {{"COMP_ID", "007"}, {"DATA_DB", "DB7"}});
+    Install_Session_Data_Loaders();
+    o_session& session = *Main_Session();
+    ASSERT_EQ(Load_Session_Main_Params(session), 0);
+    EXPECT_EQ(session.basic_session()->main_params().get_param_text("_USE_ALARM"), "1");
+
+    session.set_user_id("BOSS");
+    session.load_security();
+    EXPECT_EQ(session.user_type(), utMODULE_SUPER_USER);
+
+    o_module_db_data* data = Session_List().create_module_db_data(sid(), "GL", "007");
+    ASSERT_NE(data, nullptr);
+    EXPECT_EQ(data->db_data.Sql_DB_Name, "DB7");
+    Session_Loaders() = {};
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, Session_Loading_Db, ::testing::Values("sqlite", "mariadb"));
 
 }  // namespace

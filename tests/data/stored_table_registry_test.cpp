@@ -48,7 +48,9 @@ TEST_P(Stored_Registry_Db, ReadOnceKeepingDeclaredValuesForBlanks) {
                                {"ANAME", ""},
                                {"LNAME", "Ledger"},
                                {"IS_VISIBLE", "0"},
-                               {"DATA_SRVR", "SRV9"}});
+                               {"DATA_SRVR", "SRV9"},
+                               {"DATA_User", "u9"},
+                               {"DATA_Pass", "s3cret-pass"}});
     insert("S_SYS_TABLE_TBL", {{"TABLE_INFO_NAME", "XX_NEW_TBL"},
                                {"MODULE_ID", "XX"},
                                {"DB_TYPE", "4"},
@@ -75,6 +77,12 @@ TEST_P(Stored_Registry_Db, ReadOnceKeepingDeclaredValuesForBlanks) {
     // A later row is not read: the registry was loaded once.
     insert("S_SYS_TABLE_TBL", {{"TABLE_INFO_NAME", "LATER_TBL"}, {"TABLE_ID", "LAT"}});
     EXPECT_EQ(Find_Table_Info(sid(), "", "LATER_TBL"), nullptr);
+
+    // A failing save of the entry leaves its stored password out of the error log.
+    create_table("S_SYS_TABLE_TBL", "TABLE_INFO_NAME VARCHAR(60)");
+    EXPECT_NE(Save_Table_Info_Row(sid(), declared), 0);
+    EXPECT_EQ(declared->DB_Data().Password, "s3cret-pass");
+    EXPECT_EQ(error_log().find("s3cret-pass"), std::string::npos);
 }
 
 TEST_P(Stored_Registry_Db, MissingTableIsNoError) {

@@ -79,10 +79,7 @@ protected:
     }
 
     void TearDown() override {
-        if (HasFailure()) {  // the error log tells why a statement failed
-            std::ifstream in(folder_ / "ERRLog.Log", std::ios::binary);
-            std::cerr << std::string(std::istreambuf_iterator<char>(in), {});
-        }
+        if (HasFailure()) std::cerr << error_log();  // why a statement failed
         Clear_Session_Force_DB_Info(sid());
         outside_.close();
         if (db_info_) db_info_->Force_Close_DB();
@@ -131,6 +128,11 @@ protected:
         }
         outside_.execute("INSERT INTO " + phys(name) + " (" + cols + ") VALUES (" + marks + ")",
                          params);
+    }
+
+    std::string error_log() const {
+        std::ifstream in(folder_ / "ERRLog.Log", std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
     }
 
     long long count(const std::string& name) {
