@@ -147,7 +147,7 @@ int O_Query::Open_Query(std::string_view session_id) {
 
 int O_Query::Exec_Query(std::string_view session_id) {
     f_rows_changed = -1;
-    if (Get_Session_Main_Params(session_id).Read_Only() == Logic_True) return 0;
+    if (Get_Session_Main_Params(session_id).Read_Only() == Logic_True) return Err_Read_Only_Write;
     f_session_id = std::string(session_id);
     Copy_Sql_Lines();
     int r = Prepare_Query(false);

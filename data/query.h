@@ -58,6 +58,10 @@ public:
 using Query_Preparer = std::function<int(O_Query& query, bool extras)>;
 void Set_Query_Preparer(Query_Preparer preparer);
 
+// The answer of a statement refused because the session is read-only (the company is marked
+// READ_ONLY): "Database Write Error".
+inline constexpr int Err_Read_Only_Write = -1058;
+
 class O_Query : public Object {
 public:
     O_Query();
@@ -128,8 +132,9 @@ public:
     // failure, gives -1031.
     int Open_Query(std::string_view session_id);
     int Open_fast_query(std::string_view session_id) { return Open_Query(session_id); }
-    // 0 at once under the session parameter Read_Only; the preparation's error; -1059 when
-    // the statement fails (logged) or there is no connection.
+    // Err_Read_Only_Write at once under the session parameter Read_Only (nothing runs, and the
+    // caller must not take the write for saved); the preparation's error; -1059 when the
+    // statement fails (logged) or there is no connection.
     int Exec_Query(std::string_view session_id);
     int Close();
     // The rows the last Exec_Query changed; -1 when it did not run a statement.

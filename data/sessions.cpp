@@ -65,6 +65,9 @@ void Read_Session_Connection(O_DB_Info& info, std::string_view folder) {
     Read_Session_Ini_Cfg(Normal_Folder(folder), fresh);
     fresh.DB_Type = info.DB_Type();
     info.assign_from_db_data(fresh);
+    // A database named relative to the folder (".\NAME", "./NAME") lies in the folder, not in
+    // the program's working directory.
+    info.Adjust_Db_Info();
 }
 
 Session_Data_Loaders& Session_Loaders() {

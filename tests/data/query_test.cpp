@@ -190,11 +190,11 @@ TEST_P(Query_Test, BoundValuesSubstitutionAndRefusedFragments) {
     EXPECT_FALSE(query_->Active());
     EXPECT_NE(error_log().find("Error in prepare query"), std::string::npos);
 
-    // Under the read-only switch nothing is executed.
+    // Under the read-only switch nothing is executed, and the refusal is not taken for success.
     query_->set_Query_Flds(nullptr);
     query_->set_SQL(Text_Lines{"delete from T_QNAV"});
     Get_Session_Main_Params(test::Test_Session::id).set_Read_Only(Logic_True);
-    EXPECT_EQ(query_->Exec_Query(test::Test_Session::id), 0);
+    EXPECT_EQ(query_->Exec_Query(test::Test_Session::id), Err_Read_Only_Write);
     EXPECT_EQ(count("T_QNAV"), 6);
     Get_Session_Main_Params(test::Test_Session::id).set_Read_Only(Logic_False);
     EXPECT_EQ(query_->Exec_Query(test::Test_Session::id), 0);

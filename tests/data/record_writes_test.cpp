@@ -2,6 +2,7 @@
 // audit columns, the save that must not insert after a failed read, lost updates, the refused
 // delete of every row, values with quotes, ":" and ";" on every builder path, and the SQLite
 // trap of a double-quoted value equal to a column name.
+#include "data/query.h"
 #include "data/record_writes.h"
 
 #include <gtest/gtest.h>
@@ -278,8 +279,9 @@ TEST_P(Record_Db_Test, TableExistenceAndReadOnlySessions) {
     EXPECT_EQ(Insert_Rec(sid, "T_NOT_MADE", rec), -1173);
     EXPECT_EQ(Insert_Rec(sid, "NO_SUCH_NAME", rec), -1173);
 
+    // A read-only session refuses the write visibly: the caller must not report it saved.
     Get_Session_Main_Params(sid).set_Read_Only(Logic_True);
-    EXPECT_EQ(Insert_Rec(sid, "T_SAVE", rec), 0);
+    EXPECT_EQ(Insert_Rec(sid, "T_SAVE", rec), Err_Read_Only_Write);
     Get_Session_Main_Params(sid).set_Read_Only(Logic_False);
     EXPECT_EQ(Count(), 0);
 }

@@ -304,6 +304,11 @@ TEST_F(Session_Lookup_Test, ConnectionsPerKind) {
     Write_Ini(second, "/tmp/sys_c.sqlite");
     Set_Session_Path("", second.string());
     EXPECT_EQ(Get_Sys_DB_Info("")->SQL_DB_Name(), "/tmp/sys_c.sqlite");
+    // A database named relative to the folder lies in the folder.
+    const fs::path third = folder_ / "third";
+    Write_Ini(third, "./sys_d.sqlite");
+    Set_Session_Path("", third.string());
+    EXPECT_EQ(Get_Sys_DB_Info("")->SQL_DB_Name(), Folder_Of(third) + "sys_d.sqlite");
     Main_Session()->set_path(Folder_Of(folder_));
 
     // Other kinds: per module and company, made with the session's company.

@@ -1,0 +1,205 @@
+// Creating the system tables for a database kind and seeding a new database.
+#include "db/new_database.h"
+
+#include "core/basic_sessions.h"
+#include "core/db_kinds.h"
+#include "core/field_records.h"
+#include "core/field_sql.h"
+#include "core/keyword_tables.h"
+#include "core/text_basics.h"
+#include "core/main_settings.h"
+#include "core/dates.h"
+#include "core/unique_ids.h"
+#include "data/db_connections.h"
+#include "data/physical_table_names.h"
+#include "data/table_registry.h"
+#include "data/transactions.h"
+#include "db/system_tables.h"
+#include "platform/db/db_connection.h"
+
+namespace qzv {
+
+namespace {
+
+std::string Kind_Of(const O_DB_Info& db) { return Driver_Kind_Name(db.Native_Driver_Name()); }
+
+std::string Joined(const Text_Lines& lines) {
+    std::string sql;
+    for (const Text_Line& line : lines) sql += line.text + "\n";
+    return sql;
+}
+
+// Runs one statement; a refusal is logged without its values and answers -1057.
+int Execute(std::string_view session_id, O_DB_Info& db, const std::string& sql,
+            const plat::Db_Params& params, std::string_view what) {
+    plat::Db_Connection* connection = db.connection();
+    if (!connection) return -1055;
+    try {
+        connection->execute(sql, params);
+        return 0;
+    } catch (const std::exception& e) {
+        return Log_DB_Error(session_id, what, e.what());
+    }
+}
+
+// The column names are quoted by the session's native driver: a session without one takes the
+// connection's kind for the time of the statement.
+class Native_Driver_Scope {
+public:
+    Native_Driver_Scope(std::string_view session_id, const O_DB_Info& db)
+        : f_session(Basic_Session_List().get_basic_session(session_id)) {
+        if (f_session && f_session->session_native_driver.empty()) {
+            f_session->session_native_driver = Kind_Of(db);
+            f_set = true;
+        }
+    }
+    ~Native_Driver_Scope() {
+        if (f_set) f_session->session_native_driver.clear();
+    }
+    Native_Driver_Scope(const Native_Driver_Scope&) = delete;
+    Native_Driver_Scope& operator=(const Native_Driver_Scope&) = delete;
+
+private:
+    o_basic_session* f_session;
+    bool f_set = false;
+};
+
+void Add_Period_Flds(O_Flds& flds, const std::string& year_start) {
+    flds.Add_Date_Fld("YEAR_START", year_start);
+    flds.Add_Num_Fld("START_OPEN", 1);
+    flds.Add_Num_Fld("FIRST_OPEN", 1);
+    flds.Add_Num_Fld("LAST_OPEN", 12);
+    flds.Add_Num_Fld("PER_LEN", 12);
+    flds.Add_Num_Fld("SHIFTS", 0);
+    flds.Add_Num_Fld("DATE_TYPE", GREGORIAN);
+}
+
+int Seed_Rows(std::string_view session_id, O_DB_Info& db, const T_New_Database& seed) {
+    const std::string year_start =
+        seed.Year_Start.empty() ? Today_Greg_Text().substr(0, 4) + "-01-01" : seed.Year_Start;
+    int result = 0;
+    auto insert = [&](std::string_view table, O_Flds& flds) {
+        if (result == 0) result = Insert_System_Row(session_id, db, table, flds);
+    };
+
+    O_Flds company;
+    company.Add_Text_Fld("COMP_ID", seed.Comp_Id);
+    company.Add_Text_Fld("ANAME", seed.Comp_AName);
+    company.Add_Text_Fld("LNAME", seed.Comp_LName);
+    company.Add_Num_Fld("LANG_MODE", BILENGUAL);
+    company.Add_Num_Fld("LANGUAGE", ARABIC);
+    company.Add_Logic_Fld("TON_SSAP", Logic_False);
+    company.Add_Logic_Fld("READ_ONLY", Logic_False);
+    company.Add_Text_Fld("MODULE_ID", "00");
+    Add_Period_Flds(company, year_start);
+    insert("S_MASTER_COMP_TBL", company);
+
+    for (const std::string& module_id : seed.Modules) {
+        O_Flds config;
+        config.Add_Text_Fld("MODULE_ID", module_id);
+        config.Add_Logic_Fld("INSTALLED", Logic_True);
+        config.Add_Text_Fld("MODU_ANAME", Module_Arabic_Name(module_id));
+        config.Add_Text_Fld("MODU_LNAME", Module_English_Name(module_id));
+        config.Add_Text_Fld("MODULE_SIG", Module_Sig_Of(module_id));
+        config.Add_Text_Fld("VALID_VERSION", Main_Data().Version_No());
+        insert("S_CONFIG_TBL", config);
+
+        O_Flds module_comp;
+        module_comp.Add_Text_Fld("MODULE_ID", module_id);
+        module_comp.Add_Text_Fld("COMP_ID", seed.Comp_Id);
+        module_comp.Add_Num_Fld("LANGUAGE", ARABIC);
+        module_comp.Add_Logic_Fld("TON_SSAP", Logic_False);
+        Add_Period_Flds(module_comp, year_start);
+        insert("S_MODULE_COMP_TBL", module_comp);
+    }
+
+    O_Flds admin;
+    admin.Add_Text_Fld("OBJ_TYPE", "U");
+    admin.Add_Text_Fld("USER_ID", seed.Admin_Id);
+    admin.Add_Text_Fld("ANAME", seed.Admin_Id);
+    admin.Add_Text_Fld("LNAME", seed.Admin_Id);
+    admin.Add_Text_Fld("USER_TYPE", User_Type_To_Text(utADMIN_USER));
+    admin.Add_Logic_Fld("HELD", Logic_False);
+    admin.Add_Text_Fld("USER_WORD",
+                       Hash_Login_Password(seed.Admin_Password, seed.Password_Iterations));
+    admin.Add_Text_Fld("MODULE_ID", "00");
+    admin.Add_Text_Fld("COMP_ID", seed.Comp_Id);
+    insert("S_USER_TBL", admin);
+
+    O_Flds admin_module;
+    admin_module.Add_Text_Fld("MODULE_ID", "NO");
+    admin_module.Add_Text_Fld("COMP_ID", seed.Comp_Id);
+    admin_module.Add_Text_Fld("OBJ_TYPE", "U");
+    admin_module.Add_Text_Fld("USER_ID", seed.Admin_Id);
+    admin_module.Add_Text_Fld("USER_TYPE", User_Type_To_Text(utADMIN_USER));
+    insert("S_MODULE_USER_TBL", admin_module);
+    return result;
+}
+
+}  // namespace
+
+bool Has_System_Table(std::string_view session_id, O_DB_Info& db, std::string_view name) {
+    plat::Db_Connection* connection = db.connection();
+    if (!connection) return false;
+    const std::string wanted = Upper_Text(System_Table_Phys_Name(session_id, name));
+    try {
+        for (const std::string& table : connection->tables()) {
+            const std::size_t dot = table.rfind('.');
+            if (Upper_Text(dot == std::string::npos ? table : table.substr(dot + 1)) == wanted)
+                return true;
+        }
+    } catch (const std::exception&) {
+    }
+    return false;
+}
+
+std::string System_Table_Phys_Name(std::string_view session_id, std::string_view name) {
+    return Get_Table_Base_Name(session_id, Table_Info_By_Name(name));
+}
+
+int Create_System_Table(std::string_view session_id, O_DB_Info& db, const T_System_Table& table,
+                        const Text_Lines* lines) {
+    const std::string phys = System_Table_Phys_Name(session_id, table.Name);
+    if (phys.empty()) return -1021;
+    Native_Driver_Scope scope(session_id, db);
+    const Text_Lines columns =
+        Get_Create_Table_Columns(lines ? *lines : Table_Column_Lines(table), Kind_Of(db));
+    if (columns.empty()) return -1023;
+    int result = Execute(session_id, db, "CREATE TABLE " + phys + " (\n" + Joined(columns) + ")",
+                         {}, "Create Table " + phys);
+    if (result == 0) db.force_Read_Db_Tables();
+    return result;
+}
+
+int Create_System_Tables(std::string_view session_id, O_DB_Info& db) {
+    for (const T_System_Table& table : System_Table_Defs()) {
+        if (Has_System_Table(session_id, db, table.Name)) continue;
+        if (int result = Create_System_Table(session_id, db, table); result != 0) return result;
+    }
+    return 0;
+}
+
+int Insert_System_Row(std::string_view session_id, O_DB_Info& db, std::string_view table,
+                      O_Flds& flds) {
+    const std::string phys = System_Table_Phys_Name(session_id, table);
+    if (phys.empty()) return -1021;
+    if (!flds.Fld_Is_Exist("S_SERIAL")) flds.Add_Text_Fld("S_SERIAL", New_Unique_Id());
+    Add_Audit_Flds(session_id, "00", flds);
+    Native_Driver_Scope scope(session_id, db);
+    T_Sql_Text insert = Flds_To_Insert_Text(Kind_Of(db), flds);
+    plat::Db_Params params;
+    for (const T_Sql_Param& param : insert.params.items())
+        params.push_back({param.name, plat::Db_Value(param.text)});
+    return Execute(session_id, db, "INSERT INTO " + phys + "\n" + Joined(insert.sql), params,
+                   "Insert Into " + phys);
+}
+
+int Make_New_Database(std::string_view session_id, O_DB_Info& db, const T_New_Database& seed) {
+    if (Is_Empty_Text(seed.Admin_Id) || seed.Admin_Password.empty()) return -1;
+    if (!db.connection()) return -1051;
+    if (Has_System_Table(session_id, db, "S_CONFIG_TBL")) return -1056;
+    if (int result = Create_System_Tables(session_id, db); result != 0) return result;
+    return Seed_Rows(session_id, db, seed);
+}
+
+}  // namespace qzv

@@ -1,0 +1,58 @@
+// Making a new database: the system tables created for the connection's kind from their
+// declarations, then the rows a first session needs (company "001" with open periods, the
+// modules, the required version and the administrator, whose first password is stored hashed).
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/digests.h"
+#include "core/text_search.h"
+
+namespace qzv {
+
+class O_DB_Info;
+class O_Flds;
+struct T_System_Table;
+
+// What a new database is seeded with. The administrator's id and first password come from the
+// caller; nothing here holds a built-in login.
+struct T_New_Database {
+    std::string Admin_Id;
+    std::string Admin_Password;
+    int Password_Iterations = Default_Password_Iterations;
+    std::string Comp_Id = "001";
+    std::string Comp_AName = "الشركة";
+    std::string Comp_LName = "Company";
+    // First day of the first fiscal year; blank: 1 January of this year. Its twelve periods are
+    // open.
+    std::string Year_Start;
+    std::vector<std::string> Modules = {"SA"};
+};
+
+// The physical name of a system table for the session; empty when the name is not registered.
+std::string System_Table_Phys_Name(std::string_view session_id, std::string_view name);
+
+// Whether the connection's database holds the system table (asked of the database itself, so an
+// empty database is no error).
+bool Has_System_Table(std::string_view session_id, O_DB_Info& db, std::string_view name);
+
+// CREATE TABLE of the table from the given definition lines (its full lines when none) for the
+// connection's kind; 0, or -1057 (logged) when the database refuses it.
+int Create_System_Table(std::string_view session_id, O_DB_Info& db, const T_System_Table& table,
+                        const Text_Lines* lines = nullptr);
+// Creates every system table that the database lacks; 0 or the first error.
+int Create_System_Tables(std::string_view session_id, O_DB_Info& db);
+
+// Inserts a record into a system table with a new serial and the standard columns (bound
+// values only); 0, or -1057 (logged).
+int Insert_System_Row(std::string_view session_id, O_DB_Info& db, std::string_view table,
+                      O_Flds& flds);
+
+// Creates the tables and seeds them. -1056 when the database holds S_CONFIG_TBL already (it is
+// left untouched), -1 when the administrator's id or password is blank, else 0 or the first
+// error.
+int Make_New_Database(std::string_view session_id, O_DB_Info& db, const T_New_Database& seed);
+
+}  // namespace qzv

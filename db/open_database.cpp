@@ -1,0 +1,69 @@
+// Opening the program's database for a company and a user.
+#include "db/open_database.h"
+
+#include "core/basic_sessions.h"
+#include "core/digests.h"
+#include "core/message_table.h"
+#include "data/companies.h"
+#include "data/record_reads.h"
+#include "data/sessions.h"
+#include "data/stored_table_registry.h"
+#include "data/table_upgrade.h"
+
+namespace qzv {
+
+namespace {
+
+int Answer(T_Open_Result& result, int number) {
+    result.Message = number == 0 ? std::string() : Get_Message_LText(number);
+    return number;
+}
+
+}  // namespace
+
+int Open_Working_Database(const T_Open_Request& request, T_Open_Result& result) {
+    result = {};
+    o_session* session = Main_Session();
+    if (!session) return Answer(result, -1051);
+    const std::string id = session->session_id();
+    result.Session_Id = id;
+    session->set_path(request.Folder);
+    session->set_comp_id(request.Comp_Id);
+    session->set_user_id(request.User_Id);
+
+    T_New_Database seed = request.Seed;
+    std::string first_password;
+    auto ask = [&] {
+        first_password = request.Ask_Password ? request.Ask_Password() : std::string();
+        return first_password;
+    };
+    T_DB_Data db_data;
+    if (int r = Prepare_Work_Folder(id, request.Folder, seed, ask, db_data, result.Folder_State);
+        r != 0)
+        return Answer(result, r);
+
+    O_Flds keys, user;
+    keys.Add_Text_Fld("OBJ_TYPE", "U");
+    keys.Add_Text_Fld("USER_ID", request.User_Id);
+    if (Get_Rec_Where(id, "S_USER_TBL", &keys, "", user) != 0) return Answer(result, -1079);
+    const std::string password = !request.Password.empty() ? request.Password : first_password;
+    if (!password.empty()) {
+        if (!Verify_Login_Password(password, user.get_text("USER_WORD")))
+            return Answer(result, -1084);
+        result.Password_Checked = true;
+    }
+    session->set_user_type_text(user.get_text("USER_TYPE"));
+    Set_Session_User_Names(id, user.get_text("ANAME"), user.get_text("LNAME"));
+    session->load_security();
+    Upgrade_System_Tables(id);
+    Load_Table_Registry(id);
+
+    O_Company* company = Get_Company(id, request.Module_Id, request.Comp_Id);
+    if (!company || Company_List().Get(id, request.Module_Id, request.Comp_Id) != company)
+        return Answer(result, -1072);
+    company->f_active_comp = Logic_True;
+    Get_Periods(id, request.Module_Id, request.Comp_Id);
+    return Answer(result, 0);
+}
+
+}  // namespace qzv

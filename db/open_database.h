@@ -1,0 +1,41 @@
+// Opening the program's database: the working folder is prepared (configuration file, and the
+// database on first start), a session is opened on it for a company and a user, and the
+// company and the user are checked against the database.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "db/new_database.h"
+#include "db/work_folder.h"
+
+namespace qzv {
+
+struct T_Open_Request {
+    std::string Folder;           // the working folder, ending with "/"
+    std::string Comp_Id = "001";
+    std::string User_Id;          // the user the session opens for
+    // The user's password: checked against the stored hash when given (-1084 when it does not
+    // match). A database made now checks the first password it was given.
+    std::string Password;
+    std::string Module_Id = "SA"; // the module whose periods and company row are loaded
+    T_New_Database Seed;          // what a new database is seeded with
+    std::function<std::string()> Ask_Password;  // asked only when the database is made
+};
+
+struct T_Open_Result {
+    T_Work_Folder_State Folder_State;
+    std::string Session_Id;
+    bool Password_Checked = false;
+    std::string Message;  // the text of the message number answered, in English
+};
+
+// Uses the main session (Sessions_Start and Companies_Start have run): its folder, company and
+// user are set, the folder is prepared, then the user must exist (-1079) and the password match
+// when one is given (-1084); the user's rights are loaded, the system tables upgraded and the
+// stored table registry read; the company must have its row (-1072); the module's company and
+// periods are loaded. 0 when the session is open; else the message number (-1051 the database
+// cannot be opened, -1 no first password for a new database ...).
+int Open_Working_Database(const T_Open_Request& request, T_Open_Result& result);
+
+}  // namespace qzv

@@ -1,0 +1,41 @@
+// The system tables that the data layer reads and writes, declared as data: logical name,
+// database kind, table id and columns in the system's column-definition lines ("NAME;TYPE;SIZE").
+// Every table also gets the standard columns (serial and audit columns). The declarations enter
+// the table registry so that "&S_USER_TBL" and the others resolve to their physical tables.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/enumerations.h"
+#include "core/text_search.h"
+
+namespace qzv {
+
+class O_Table_Info;
+
+struct T_System_Table {
+    std::string_view Name;
+    T_DB_TYPE DB_Type;
+    std::string_view Table_Id;
+    // Own columns; the standard columns are added after them unless a line names one already.
+    std::vector<std::string_view> Columns;
+    // Further logical names that share the physical table (groups share the users' tables).
+    std::vector<std::string_view> Aliases{};
+};
+
+// Every system table, in the order a new database creates them.
+const std::vector<T_System_Table>& System_Table_Defs();
+const T_System_Table* Find_System_Table(std::string_view name);
+
+// The serial and audit columns that the generic inserts and updates write.
+const std::vector<std::string_view>& Standard_Column_Lines();
+// A table's definition lines: its own columns, then the standard ones it does not name.
+Text_Lines Table_Column_Lines(const T_System_Table& table);
+
+// Enters every system table (and alias) into the table registry under module "00"; names the
+// registry holds already keep their entries. Run after Table_Registry_Start.
+void Register_System_Tables();
+
+}  // namespace qzv

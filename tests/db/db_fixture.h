@@ -1,0 +1,120 @@
+// Fixture of the database suites: one backend per parameter (SQLite file or the private MariaDB
+// server) named by the QZVINI.CFG of a private working folder, the system tables registered,
+// the sessions and companies started, and a plain engine connection that looks at the database
+// from outside.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "core/main_settings.h"
+#include "data/companies.h"
+#include "data/config_files.h"
+#include "data/db_connections.h"
+#include "data/error_log.h"
+#include "data/session_loading.h"
+#include "data/sessions.h"
+#include "data/stored_table_registry.h"
+#include "data/table_registry.h"
+#include "db/new_database.h"
+#include "db/open_database.h"
+#include "db/system_tables.h"
+#include "platform/db/db_connection.h"
+#include "tests/db_test_backends.h"
+
+namespace qzv::test {
+
+class Db_Test : public ::testing::TestWithParam<std::string> {
+protected:
+    void SetUp() override {
+        Core_Start();
+        Set_Version_Date();
+        Table_Registry_Start();
+        Register_System_Tables();
+        Sessions_Start();
+        Install_Session_Data_Loaders();
+        Install_Table_Registry_Loader();
+        Companies_Start();
+        sid_ = Default_Session_Id();
+        folder_ = (temp_folder() / ("db_" + std::to_string(getpid()))).string() + "/";
+        std::filesystem::remove_all(folder_);
+        std::filesystem::create_directories(folder_);
+        if (GetParam() != "mariadb") file_ = new_db_file("db");
+        try {
+            connect_ = backend_connect_data(GetParam(), file_);
+        } catch (const std::runtime_error& e) {
+            FAIL() << e.what();
+        }
+        T_DB_Data data;
+        data.Driver_Name = connect_.driver;
+        data.Server_Name = connect_.port > 0
+                               ? connect_.server + ":" + std::to_string(connect_.port)
+                               : "LOCAL";
+        data.Sql_DB_Name = connect_.database;
+        data.User_Name = connect_.user;
+        data.Password = connect_.password;
+        ASSERT_EQ(Write_DB_Cfg_Ini(Get_Ini_Cfg_Name(folder_), data), 0);
+        Main_Session()->set_path(folder_);
+        Set_Session_Comp_Id(sid_, "001");
+        Set_Session_User_Id(sid_, "ADMIN");
+        outside_.open(connect_);
+        drop_system_tables();
+    }
+
+    void TearDown() override {
+        if (outside_.connected()) drop_system_tables();
+        outside_.close();
+        Companies_End();
+        Sessions_End();
+        Free_Engine_Connections();
+        Table_Registry_End();
+        Core_End();
+        remove_db_file(file_);
+        std::filesystem::remove_all(folder_);
+    }
+
+    void drop_system_tables() {
+        for (const T_System_Table& table : System_Table_Defs())
+            outside_.execute("DROP TABLE IF EXISTS " + phys(table.Name));
+    }
+
+    std::string phys(std::string_view name) const { return System_Table_Phys_Name(sid_, name); }
+
+    long long count(std::string_view table, const std::string& where = "1=1") {
+        auto r = outside_.open_query("SELECT COUNT(*) AS N FROM " + phys(table) + " WHERE " + where);
+        return r->value("N").as_integer();
+    }
+
+    // A cheap hash for tests: the iteration count only changes the cost.
+    T_New_Database seed() const {
+        T_New_Database s;
+        s.Admin_Id = "ADMIN";
+        s.Admin_Password = "first;pass'word\"";
+        s.Password_Iterations = 1000;
+        s.Year_Start = "2026-01-01";
+        return s;
+    }
+
+    // Opens the working database as the administrator; makes it first when it is new.
+    int open(const std::string& password = {}) {
+        T_Open_Request request;
+        request.Folder = folder_;
+        request.User_Id = "ADMIN";
+        request.Password = password;
+        request.Seed = seed();
+        request.Ask_Password = [this] { return seed().Admin_Password; };
+        return Open_Working_Database(request, opened_);
+    }
+
+    std::string sid_;
+    std::string folder_;
+    std::filesystem::path file_;
+    plat::Db_Connect_Data connect_;
+    plat::Db_Connection outside_;
+    T_Open_Result opened_;
+};
+
+}  // namespace qzv::test

@@ -1,0 +1,72 @@
+// Tests of the system-table declarations and of making a new database on every backend.
+#include "db/new_database.h"
+
+#include "core/digests.h"
+#include "db/system_tables.h"
+#include "tests/db/db_fixture.h"
+
+namespace qzv::test {
+namespace {
+
+TEST(System_Tables, Declarations_Carry_Standard_Columns_Once) {
+    const T_System_Table* table = Find_System_Table("s_param_tbl");
+    ASSERT_NE(table, nullptr);
+    Text_Lines lines = Table_Column_Lines(*table);
+    int serials = 0;
+    for (const Text_Line& line : lines) serials += line.text.rfind("S_SERIAL;", 0) == 0;
+    EXPECT_EQ(serials, 1);
+    EXPECT_EQ(Find_System_Table("S_GRP_TBL"), Find_System_Table("S_USER_TBL"));
+    EXPECT_EQ(Find_System_Table("NO_SUCH_TBL"), nullptr);
+}
+
+TEST(System_Tables, Registered_Under_Their_Physical_Names) {
+    Core_Start();
+    Table_Registry_Start();
+    Register_System_Tables();
+    Register_System_Tables();  // a second run keeps the entries it finds
+    EXPECT_EQ(System_Table_Phys_Name("", "S_SYS_TABLE_TBL"), "A00003STB");
+    EXPECT_EQ(System_Table_Phys_Name("", "S_Config_Tbl"), "A0000000");
+    EXPECT_EQ(System_Table_Phys_Name("", "S_GRP_TBL"), System_Table_Phys_Name("", "S_USER_TBL"));
+    Table_Registry_End();
+    Core_End();
+}
+
+using New_Database = Db_Test;
+
+TEST_P(New_Database, Creates_Tables_And_Seeds_A_Working_Company) {
+    O_DB_Info& db = *Get_Sys_DB_Info(sid_);
+    ASSERT_EQ(Make_New_Database(sid_, db, seed()), 0);
+    for (const T_System_Table& table : System_Table_Defs())
+        EXPECT_NO_THROW(count(table.Name)) << table.Name;
+    EXPECT_EQ(count("S_MASTER_COMP_TBL", "COMP_ID='001' AND PER_LEN=12 AND START_OPEN=1 AND "
+                                         "FIRST_OPEN=1 AND LAST_OPEN=12 AND YEAR_START='2026-01-01'"),
+              1);
+    EXPECT_EQ(count("S_MODULE_COMP_TBL", "MODULE_ID='SA' AND COMP_ID='001'"), 1);
+    EXPECT_EQ(count("S_CONFIG_TBL", "MODULE_ID='SA' AND VALID_VERSION<>''"), 1);
+
+    auto admin = outside_.open_query("SELECT USER_WORD, USER_TYPE, S_SERIAL FROM " +
+                                     phys("S_USER_TBL") + " WHERE USER_ID='ADMIN'");
+    ASSERT_FALSE(admin->eof());
+    const std::string stored = admin->value("USER_WORD").as_text();
+    EXPECT_TRUE(Is_Login_Password_Hash(stored));
+    EXPECT_EQ(stored.find("first"), std::string::npos);
+    EXPECT_TRUE(Verify_Login_Password("first;pass'word\"", stored));
+    EXPECT_EQ(admin->value("USER_TYPE").as_text(), "A");
+    EXPECT_FALSE(admin->value("S_SERIAL").as_text().empty());
+
+    // A database that exists already is left as it is.
+    EXPECT_EQ(Make_New_Database(sid_, db, seed()), -1056);
+    EXPECT_EQ(count("S_USER_TBL"), 1);
+}
+
+TEST_P(New_Database, Refuses_Without_Administrator_Password) {
+    T_New_Database s = seed();
+    s.Admin_Password.clear();
+    EXPECT_EQ(Make_New_Database(sid_, *Get_Sys_DB_Info(sid_), s), -1);
+    EXPECT_THROW(count("S_USER_TBL"), std::exception);
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, New_Database, ::testing::Values("sqlite", "mariadb"));
+
+}  // namespace
+}  // namespace qzv::test
