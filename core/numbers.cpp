@@ -80,8 +80,17 @@ long double Text_To_Num(std::string_view text) {
         if (!v.empty() && v.front() == '-') return 0;
     }
     // Only sign, digits, point and exponent: from_chars would also read "inf" and "nan".
-    for (char c : v)
+    bool digits_only = true;
+    for (char c : v) {
         if (!is_digit(c) && c != '.' && c != 'e' && c != 'E' && c != '-' && c != '+') return 0;
+        digits_only = digits_only && is_digit(c);
+    }
+    // Up to 18 digits the whole number is exact either way; the integer read is the fast one.
+    if (digits_only && v.size() <= 18) {
+        long long n = 0;
+        std::from_chars(v.data(), v.data() + v.size(), n);
+        return static_cast<long double>(n);
+    }
     long double x = 0;
     auto r = std::from_chars(v.data(), v.data() + v.size(), x, std::chars_format::general);
     if (r.ec != std::errc() || r.ptr != v.data() + v.size()) return 0;

@@ -32,9 +32,13 @@ std::string Trim_Text(std::string_view text) { return std::string(Trim_View(text
 
 std::string Upper_Text(std::string_view text) {
     std::string s(text);
-    for (char& c : s)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    Upper_Text_In_Place(s);
     return s;
+}
+
+void Upper_Text_In_Place(std::string& text) {
+    for (char& c : text)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
 }
 
 std::string Trim_Upper(std::string_view text) { return Upper_Text(Trim_Text(text)); }
