@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -22,7 +23,11 @@ using namespace qzv;
 
 namespace {
 
-constexpr int row_count = 100000;
+// 100,000 rows; QZV_BENCH_ROWS sets fewer for a run under a profiler such as callgrind.
+const int row_count = [] {
+    const char* rows = std::getenv("QZV_BENCH_ROWS");
+    return rows != nullptr && std::atoi(rows) > 0 ? std::atoi(rows) : 100000;
+}();
 
 const char* const columns =
     " (S_SERIAL VARCHAR(60), CODE VARCHAR(40), NAME VARCHAR(80), QTY NUMERIC(15,3), "
