@@ -1,9 +1,11 @@
 // Generic saves beside raw prepared INSERTs: 100,000 Save_Std_Rec calls (a read by key, then an
 // insert with the audit columns) in one session transaction on SQLite, and 100,000 INSERTs of
-// the same columns through the connection engine in one transaction.
+// the same columns through the connection engine in one transaction; and, as the fair baseline
+// of a save, a raw read by key before each raw insert.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -21,7 +23,11 @@ using namespace qzv;
 
 namespace {
 
-constexpr int row_count = 100000;
+// 100,000 rows; QZV_BENCH_ROWS sets fewer for a run under a profiler such as callgrind.
+const int row_count = [] {
+    const char* rows = std::getenv("QZV_BENCH_ROWS");
+    return rows != nullptr && std::atoi(rows) > 0 ? std::atoi(rows) : 100000;
+}();
 
 const char* const columns =
     " (S_SERIAL VARCHAR(60), CODE VARCHAR(40), NAME VARCHAR(80), QTY NUMERIC(15,3), "
@@ -135,5 +141,46 @@ void BM_Raw_Prepared_Insert(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * row_count);
 }
 BENCHMARK(BM_Raw_Prepared_Insert)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The fair baseline of a save: the read by key of all columns (finding no row), then the
+// insert, both as raw prepared statements.
+void BM_Raw_Read_And_Insert(benchmark::State& state) {
+    const std::string file = db_file();
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::filesystem::remove(file);
+        plat::Db_Connection db;
+        db.open(sqlite_data(file));
+        db.execute(std::string("CREATE TABLE B_RAW") + columns);
+        db.execute("CREATE INDEX B_RAW_K ON B_RAW (CODE)");
+        state.ResumeTiming();
+        db.begin();
+        const std::string read = "SELECT A.* FROM B_RAW A WHERE CODE = :C";
+        const std::string sql =
+            "INSERT INTO B_RAW (S_SERIAL, CODE, NAME, QTY, MODULE_ID, COMP_ID, LAST_DATE, "
+            "USER_ID, LAST_USER, SENT, ADD_TIME, ADD_DATE) VALUES (:S, :C, :N, :Q, :M, :P, :D, "
+            ":U, :L, :X, :T, :A)";
+        for (int i = 0; i < row_count; ++i) {
+            const std::string code = std::string("C").append(std::to_string(i));
+            if (!db.open_query(read, {{"C", code}})->eof()) state.SkipWithError("found");
+            db.execute(sql, {{"S", std::string("S").append(std::to_string(i))},
+                             {"C", code},
+                             {"N", "customer name " + std::to_string(i)},
+                             {"Q", static_cast<long long>(i % 1000)},
+                             {"M", "DS"},
+                             {"P", "001"},
+                             {"D", "2026-12-13"},
+                             {"U", "U1"},
+                             {"L", "U1"},
+                             {"X", "0"},
+                             {"T", "12:00:00"},
+                             {"A", "2026-12-13"}});
+        }
+        db.commit();
+    }
+    std::filesystem::remove(file);
+    state.SetItemsProcessed(state.iterations() * row_count);
+}
+BENCHMARK(BM_Raw_Read_And_Insert)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace

@@ -85,7 +85,7 @@ std::string O_Fld::AsText_trim() const { return Trim_Text(AsText()); }
 void O_Fld::set_AsText_trim(std::string_view text) { set_AsText(Trim_Text(text)); }
 
 bool O_Fld::has_param(std::string_view id) const { return Pos_Text(id, AsText()) > 0; }
-bool O_Fld::is_s_param_fld() const { return Upper_Text(f_Fld_Name) == "S_PARAM"; }
+bool O_Fld::is_s_param_fld() const { return Same_Text(f_Fld_Name, "S_PARAM"); }
 
 std::string O_Fld::Get_AsText_from_param(std::string_view id) const {
     if (!has_param(id)) return {};
@@ -170,10 +170,11 @@ O_Flds::~O_Flds() { clear_data(); }
 void O_Flds::create() { O_List::create(); }
 
 int O_Flds::Fld_index(std::string_view name) const {
-    const std::string key = Trim_Upper(name);
+    // Names compared trimmed and upper-cased, without copies: this runs for every field added.
+    const std::string_view key = Trim_View(name);
     for (int i = 0; i < count(); ++i) {
         const O_Fld* fld = Get(i);
-        if (fld != nullptr && Trim_Upper(fld->Fld_Name()) == key) return i;
+        if (fld != nullptr && Same_Text(Trim_View(fld->Fld_Name()), key)) return i;
     }
     return -1;
 }
@@ -184,10 +185,9 @@ O_Fld* O_Flds::Fld_Is_Exist(std::string_view name) const {
 }
 
 O_Fld* O_Flds::Fld_By_Name(std::string_view name) const {
-    const std::string key = Upper_Text(name);
     for (int i = 0; i < count(); ++i) {
         O_Fld* fld = Get(i);
-        if (fld != nullptr && Upper_Text(fld->Fld_Name()) == key) return fld;
+        if (fld != nullptr && Same_Text(fld->Fld_Name(), name)) return fld;
     }
     return nullptr;
 }
@@ -542,10 +542,9 @@ void O_Flds::remove_empty_flds() {
 }
 
 int O_Flds::Delete_Fld_By_name(std::string_view name) {
-    const std::string key = Upper_Text(name);
     for (int i = count() - 1; i >= 0; --i) {
         const O_Fld* fld = Get(i);
-        if (fld != nullptr && Upper_Text(fld->Fld_Name()) == key) {
+        if (fld != nullptr && Same_Text(fld->Fld_Name(), name)) {
             delete_free(i);
             return 0;
         }
@@ -660,9 +659,8 @@ O_Flds* O_Flds_list::Add(std::unique_ptr<O_Flds> flds) {
 }
 
 O_Flds* O_Flds_list::Get_Flds_By_id(std::string_view id) const {
-    const std::string key = Upper_Text(id);
     for (int i = 0; i < count(); ++i)
-        if (O_Flds* row = Get(i); row && Upper_Text(row->f_id) == key) return row;
+        if (O_Flds* row = Get(i); row && Same_Text(row->f_id, id)) return row;
     return nullptr;
 }
 

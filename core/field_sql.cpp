@@ -1,6 +1,8 @@
 // SQL text from field records.
 #include "core/field_sql.h"
 
+#include <iterator>
+
 #include "core/basic_sessions.h"
 #include "core/dates.h"
 #include "core/main_settings.h"
@@ -92,9 +94,11 @@ Text_Lines Flds_To_Insert_Text(std::string_view kind, O_Flds& flds, T_Sql_Params
     }
     columns.add(")");
     values.add(")");
-    Text_Lines result = columns;
+    Text_Lines result = std::move(columns);
     result.add(" Values ");
-    for (const Text_Line& line : values) result.add(line.text);
+    auto& lines = result.items();
+    lines.insert(lines.end(), std::make_move_iterator(values.items().begin()),
+                 std::make_move_iterator(values.items().end()));
     return result;
 }
 

@@ -80,8 +80,17 @@ long double Text_To_Num(std::string_view text) {
         if (!v.empty() && v.front() == '-') return 0;
     }
     // Only sign, digits, point and exponent: from_chars would also read "inf" and "nan".
-    for (char c : v)
+    bool digits_only = true;
+    for (char c : v) {
         if (!is_digit(c) && c != '.' && c != 'e' && c != 'E' && c != '-' && c != '+') return 0;
+        digits_only = digits_only && is_digit(c);
+    }
+    // Up to 18 digits the whole number is exact either way; the integer read is the fast one.
+    if (digits_only && v.size() <= 18) {
+        long long n = 0;
+        std::from_chars(v.data(), v.data() + v.size(), n);
+        return static_cast<long double>(n);
+    }
     long double x = 0;
     auto r = std::from_chars(v.data(), v.data() + v.size(), x, std::chars_format::general);
     if (r.ec != std::errc() || r.ptr != v.data() + v.size()) return 0;
@@ -100,6 +109,9 @@ int Text_To_Int(std::string_view text) { return Trunc_To_Int(Text_To_Num(text));
 int Str_To_Int(std::string_view text) { return Text_To_Int(text); }
 
 std::string Num_To_Str(long double x) {
+    // A whole number below 10^15 is its integer text (what the digits below give), written
+    // without the slow long double formatting: dates, times and counters come this way.
+    if (x == std::trunc(x) && std::fabs(x) < 1e15L) return std::to_string(static_cast<long long>(x));
     std::string digits;
     int exp = 0;
     if (!decimal_digits(x, 15, digits, exp)) return "0";
@@ -278,6 +290,11 @@ std::string Num_To_Base36(long double x) {
     long double v = std::trunc(std::fabs(x));
     if (v < 1) return "0";
     std::string out;
+    // Below 2^53 every step below is exact, so integer steps give the same digits faster.
+    if (v < 9007199254740992.0L) {
+        for (auto n = static_cast<long long>(v); n > 0; n /= 36) out.push_back(base36_digits[n % 36]);
+        return {out.rbegin(), out.rend()};
+    }
     while (v >= 1) {
         long double q = std::floor(v / 36);
         int r = static_cast<int>(v - q * 36);

@@ -39,10 +39,9 @@ int o_param_list::index_of_pair(std::string_view param_id, std::string_view para
 }
 
 std::string o_param_list::line_starting_with(std::string_view param_id) const {
-    std::string key = Upper_Text(param_id);
     for (const auto& l : *this)
-        if (l.text.size() >= key.size() &&
-            Upper_Text(std::string_view(l.text).substr(0, key.size())) == key)
+        if (l.text.size() >= param_id.size() &&
+            Same_Text(std::string_view(l.text).substr(0, param_id.size()), param_id))
             return l.text;
     return {};
 }

@@ -21,18 +21,24 @@ std::string Trim_Right(std::string_view text) {
     return std::string(text.substr(0, n));
 }
 
-std::string Trim_Text(std::string_view text) {
+std::string_view Trim_View(std::string_view text) {
     std::size_t b = 0, e = text.size();
     while (e > 0 && Is_Trim_Char(text[e - 1])) --e;
     while (b < e && Is_Trim_Char(text[b])) ++b;
-    return std::string(text.substr(b, e - b));
+    return text.substr(b, e - b);
 }
+
+std::string Trim_Text(std::string_view text) { return std::string(Trim_View(text)); }
 
 std::string Upper_Text(std::string_view text) {
     std::string s(text);
-    for (char& c : s)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    Upper_Text_In_Place(s);
     return s;
+}
+
+void Upper_Text_In_Place(std::string& text) {
+    for (char& c : text)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
 }
 
 std::string Trim_Upper(std::string_view text) { return Upper_Text(Trim_Text(text)); }
@@ -85,7 +91,14 @@ std::string Upper_Value_Text(std::string_view text) {
     return Upper_Text(text);
 }
 
-bool Same_Text(std::string_view a, std::string_view b) { return Upper_Text(a) == Upper_Text(b); }
+// Equal after Upper_Text, compared in place: it runs for every name lookup.
+bool Same_Text(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    auto upper = [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; };
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (upper(a[i]) != upper(b[i])) return false;
+    return true;
+}
 
 bool Same_Value_Text(std::string_view a, std::string_view b) {
     return Upper_Value_Text(a) == Upper_Value_Text(b);

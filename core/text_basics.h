@@ -20,7 +20,10 @@ bool Is_Trim_Char(char c);
 std::string Trim_Left(std::string_view text);
 std::string Trim_Right(std::string_view text);
 std::string Trim_Text(std::string_view text);
+// The part of the text that Trim_Text keeps, without a copy.
+std::string_view Trim_View(std::string_view text);
 std::string Upper_Text(std::string_view text);
+void Upper_Text_In_Place(std::string& text);
 std::string Trim_Upper(std::string_view text);
 std::string Trim_Upper_Text(std::string_view text);
 std::string Trim_Left_Char(std::string_view text, std::string_view c);

@@ -1,6 +1,7 @@
 // Text search, replace, split and join; the list of text lines.
 #include "core/text_search.h"
 
+#include <iterator>
 #include <unordered_set>
 
 #include "core/utf8.h"
@@ -490,12 +491,29 @@ int Line_Containing(std::string_view sub, const Text_Lines& lines) {
     return Find_Line_Containing(sub, lines, 0, -1);
 }
 
-void Insert_Strings(Text_Lines& list, const Text_Lines& other, int index) {
+namespace {
+
+// Inserts the lines [first, last) before index (clamped to 0 .. count).
+template <typename It>
+void Insert_Lines(Text_Lines& list, It first, It last, int index) {
     auto& items = list.items();
-    std::vector<Text_Line> added = other.items();  // other may be the list itself
     std::size_t at = index < 0 ? 0 : static_cast<std::size_t>(index);
     if (at > items.size()) at = items.size();
-    items.insert(items.begin() + static_cast<long>(at), added.begin(), added.end());
+    items.insert(items.begin() + static_cast<long>(at), first, last);
+}
+
+}  // namespace
+
+void Insert_Strings(Text_Lines& list, const Text_Lines& other, int index) {
+    if (&other != &list) return Insert_Lines(list, other.begin(), other.end(), index);
+    const std::vector<Text_Line> added = other.items();  // the list itself: copied first
+    Insert_Lines(list, added.begin(), added.end(), index);
+}
+
+void Insert_Strings(Text_Lines& list, Text_Lines&& other, int index) {
+    if (&other == &list) return Insert_Strings(list, static_cast<const Text_Lines&>(other), index);
+    Insert_Lines(list, std::make_move_iterator(other.items().begin()),
+                 std::make_move_iterator(other.items().end()), index);
 }
 
 }  // namespace qzv

@@ -130,5 +130,7 @@ int Index_Of_Text(std::string_view text, const Text_Lines& list);
 int Find_Line_Containing(std::string_view sub, const Text_Lines& lines, int from, int to);
 int Line_Containing(std::string_view sub, const Text_Lines& lines);
 void Insert_Strings(Text_Lines& list, const Text_Lines& other, int index);
+// The same, moving the lines of a list that is not needed any more.
+void Insert_Strings(Text_Lines& list, Text_Lines&& other, int index);
 
 }  // namespace qzv

@@ -85,10 +85,10 @@ void O_Query::Copy_Sql_Lines() {
     if (!F_process_sql.empty()) return;
     F_process_sql = f_sql;
     for (int i = 0; i < F_process_sql.count(); ++i) {
-        const std::string& line = F_process_sql[i];
+        std::string& line = F_process_sql[i];
         if (line.find(':') != std::string::npos && line.find('"') == std::string::npos &&
             line.find('\'') == std::string::npos)
-            F_process_sql.set_line(i, Upper_Text(line));
+            Upper_Text_In_Place(line);
     }
 }
 

@@ -209,6 +209,14 @@ int Resolve_Table_Names(std::string_view session_id, Text_Lines& processed, bool
                         const Table_Target_Finder& finder, T_Tables_Met& tables,
                         std::string& native_driver) {
     for (int i = 0; i < processed.count(); ++i) {
+        if (processed[i].find('&') == std::string::npos) {
+            // Nothing to resolve: the line is only trimmed on the right, in place.
+            std::string& plain = processed[i];
+            std::size_t n = plain.size();
+            while (n > 0 && Is_Trim_Char(plain[n - 1])) --n;
+            plain.resize(n);
+            continue;
+        }
         std::string line = Trim_Right(processed[i]);
         for (;;) {
             const std::size_t amp = line.find('&');
@@ -309,8 +317,11 @@ std::string Sql_Line_For_DB(std::string_view driver, std::string_view line, bool
 }
 
 void Rewrite_Lines_For_DB(std::string_view driver, Text_Lines& processed, bool is_bde) {
+    // Other drivers change only the "***" of a LIKE line: a line without it stays as it is.
+    const bool renames = driver == "MSSQL" || driver == "ORACLE" || driver == "MSACCESS";
     for (int i = 0; i < processed.count(); ++i)
-        processed[i] = Sql_Line_For_DB(driver, processed[i], is_bde);
+        if (renames || processed[i].find("***") != std::string::npos)
+            processed[i] = Sql_Line_For_DB(driver, processed[i], is_bde);
 }
 
 std::string Sql_Quoted_Literal(std::string_view driver, std::string_view text) {
@@ -338,6 +349,8 @@ void Bind_Text_Literals(std::string_view driver, Text_Lines& processed, T_Sql_Pa
     int literal_line = -1;
     std::size_t literal_at = 0;
     for (int i = 0; i < processed.count(); ++i) {
+        // A line without a double quote, outside a literal, stays as it is.
+        if (!in_literal && processed[i].find('"') == std::string::npos) continue;
         const std::string line = processed[i];
         std::string out;
         char skip_to = 0;  // inside a single-quoted or back-quoted text

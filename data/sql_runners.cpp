@@ -20,9 +20,14 @@ int Run_Sql_Lines(std::string_view session_id, const Text_Lines& lines, const O_
     Insert_Strings(query->SQL(), lines, query->SQL().count());
     if (value_flds != nullptr) query->set_Query_Flds(value_flds);
     if (db_info != nullptr) query->set_db_info(db_info);
-    if (params != nullptr)
-        for (const T_Sql_Param& p : params->items())
-            query->Params().Add_Named(p.name, p.data_type, p.text);
+    if (params != nullptr) {
+        // The names of one list never clash, so into an empty list they go as they stand.
+        if (query->Params().count() == 0)
+            query->Params() = *params;
+        else
+            for (const T_Sql_Param& p : params->items())
+                query->Params().Add_Named(p.name, p.data_type, p.text);
+    }
 
     const int result = execute ? query->Exec_Query(session_id) : query->Open_Query(session_id);
     if (rows_changed != nullptr) *rows_changed = execute ? query->Rows_Changed() : -1;

@@ -119,9 +119,9 @@ public:
     bool fetch_one()
     {
         if (!lease_.statement) return false;
-        if (rows % rows_per_block == 0) {
+        if (offset_of(rows) == 0) {
             blocks.emplace_back();
-            blocks.back().reserve(rows_per_block * width);
+            blocks.back().reserve((rows == 0 ? 1 : rows_per_block) * width);
         }
         bool got = false;
         try {
@@ -141,7 +141,7 @@ public:
     }
     const Db_Value& cell(std::size_t row, std::size_t column) const
     {
-        return blocks[row / rows_per_block][(row % rows_per_block) * width + column];
+        return blocks[block_of(row)][offset_of(row) + column];
     }
     void fetch_rest()
     {
@@ -165,8 +165,14 @@ public:
 
     std::vector<Column_Info> columns;
     std::size_t width = 0;
-    // Rows are kept in blocks of about 32 KB, so that reading on never moves the rows read.
+    // Rows are kept in blocks of about 32 KB, so that reading on never moves the rows read. The
+    // first row has a block of its own: a read of one row (by key) buffers just that row.
     std::size_t rows_per_block = 1;
+    std::size_t block_of(std::size_t row) const { return row == 0 ? 0 : 1 + (row - 1) / rows_per_block; }
+    std::size_t offset_of(std::size_t row) const
+    {
+        return row == 0 ? 0 : (row - 1) % rows_per_block * width;
+    }
     std::vector<std::vector<Db_Value>> blocks;
     std::size_t rows = 0;
     std::size_t pos = 0;
@@ -176,7 +182,7 @@ public:
 private:
     void drop_partial_row()
     {
-        blocks.back().resize((rows % rows_per_block) * width);
+        blocks.back().resize(offset_of(rows));
         if (blocks.back().empty()) blocks.pop_back();
     }
 

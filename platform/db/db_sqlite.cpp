@@ -25,10 +25,9 @@ public:
             SQLITE_OK)
             fail(db_, Db_Error_Kind::statement_failed, "SQLite refused the statement");
         if (!stmt_) throw Db_Error(Db_Error_Kind::statement_failed, "The statement is empty");
-        width_ = sqlite3_column_count(stmt_);
         // A statement without rows is done when execute returns, so its values need no copy;
         // a query reads on later and keeps copies.
-        copy_values_ = width_ > 0 ? SQLITE_TRANSIENT : SQLITE_STATIC;
+        copy_values_ = sqlite3_column_count(stmt_) > 0 ? SQLITE_TRANSIENT : SQLITE_STATIC;
         const int count = sqlite3_bind_parameter_count(stmt_);
         for (int i = 1; i <= count; ++i) {
             const char* name = sqlite3_bind_parameter_name(stmt_, i);
@@ -51,28 +50,20 @@ public:
 
     std::vector<Column_Info> columns() override
     {
-        std::vector<Column_Info> out;
-        const int count = sqlite3_column_count(stmt_);
-        for (int i = 0; i < count; ++i) {
-            Column_Info c;
-            c.name = sqlite3_column_name(stmt_, i);
-            const char* decl = sqlite3_column_decltype(stmt_, i);
-            if (decl) {
-                const auto t = db_text::parse_declared_type(decl);
-                c.declared_type = decl;
-                c.kind = t.kind;
-                c.size = t.size;
-            } else if (has_row_) {
-                // An expression has no declared type: its first value tells.
-                switch (sqlite3_column_type(stmt_, i)) {
-                case SQLITE_INTEGER: c.kind = Column_Kind::integer; break;
-                case SQLITE_FLOAT: c.kind = Column_Kind::number; break;
-                case SQLITE_BLOB: c.kind = Column_Kind::blob; break;
-                default: c.kind = Column_Kind::text; break;
-                }
+        // The declared part of the description holds until SQLite prepares the statement again
+        // (after a schema change), so it is read once per preparation, not once per run.
+        const int prepared = sqlite3_stmt_status(stmt_, SQLITE_STMTSTATUS_REPREPARE, 0);
+        if (!described_ || prepared != described_at_) describe(prepared);
+        std::vector<Column_Info> out = declared_;
+        for (std::size_t i = 0; i < out.size(); ++i) {
+            if (!has_row_ || has_decltype_[i]) continue;
+            // An expression has no declared type: its first value tells.
+            switch (sqlite3_column_type(stmt_, static_cast<int>(i))) {
+            case SQLITE_INTEGER: out[i].kind = Column_Kind::integer; break;
+            case SQLITE_FLOAT: out[i].kind = Column_Kind::number; break;
+            case SQLITE_BLOB: out[i].kind = Column_Kind::blob; break;
+            default: out[i].kind = Column_Kind::text; break;
             }
-            column_metadata(i, c);
-            out.push_back(std::move(c));
         }
         return out;
     }
@@ -80,7 +71,10 @@ public:
     bool fetch(std::vector<Db_Value>& row) override
     {
         if (!has_row_) return false;
-        for (int i = 0; i < width_; ++i) {
+        // The width of now: another connection may have changed the table since the
+        // statement was prepared, and SQLite then prepares it again.
+        const int width = sqlite3_column_count(stmt_);
+        for (int i = 0; i < width; ++i) {
             switch (sqlite3_column_type(stmt_, i)) {
             case SQLITE_INTEGER: row.emplace_back(static_cast<long long>(sqlite3_column_int64(stmt_, i))); break;
             case SQLITE_FLOAT: row.emplace_back(static_cast<long double>(sqlite3_column_double(stmt_, i))); break;
@@ -141,6 +135,30 @@ private:
         }
     }
 
+    // Names, declared types and table metadata of the columns.
+    void describe(int prepared)
+    {
+        declared_.clear();
+        has_decltype_.clear();
+        const int count = sqlite3_column_count(stmt_);
+        for (int i = 0; i < count; ++i) {
+            Column_Info c;
+            c.name = sqlite3_column_name(stmt_, i);
+            const char* decl = sqlite3_column_decltype(stmt_, i);
+            if (decl) {
+                const auto t = db_text::parse_declared_type(decl);
+                c.declared_type = decl;
+                c.kind = t.kind;
+                c.size = t.size;
+            }
+            column_metadata(i, c);
+            declared_.push_back(std::move(c));
+            has_decltype_.push_back(decl != nullptr);
+        }
+        described_ = true;
+        described_at_ = prepared;
+    }
+
     // NOT NULL and AUTOINCREMENT of a column read straight from a table.
     void column_metadata(int i, Column_Info& c)
     {
@@ -159,10 +177,13 @@ private:
     sqlite3* db_;
     sqlite3_stmt* stmt_ = nullptr;
     std::vector<std::string> names_;
-    int width_ = 0;
     sqlite3_destructor_type copy_values_ = SQLITE_TRANSIENT;
     bool has_row_ = false;
     long long changes_ = 0;
+    std::vector<Column_Info> declared_;
+    std::vector<bool> has_decltype_;
+    bool described_ = false;
+    int described_at_ = 0;
 };
 
 class Sqlite_Connection final : public Backend_Connection {

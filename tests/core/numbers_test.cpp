@@ -44,6 +44,8 @@ TEST(Numbers, NumToStr) {
         {0.00001L, "0.000010000000000"},
         {1200, "1200"},
         {123456789012345.0L, "123456789012345"},
+        {-999999999999999.0L, "-999999999999999"},
+        {-0.0L, "0"},
         {1e15L, "1000000000000000.000000000000000"},
         {-1e20L, "-100000000000000000000.000000000000000"},
         {9.9999999999999999L, "10"},
@@ -179,6 +181,7 @@ TEST(Numbers, BaseCodes) {
     EXPECT_EQ(Num_To_Base36(-71.9L), "1Z");
     EXPECT_EQ(Num_To_Base36(std::numeric_limits<long double>::infinity()), "0");
     EXPECT_EQ(Num_To_Base36(2176782335.0L), "ZZZZZZ");
+    EXPECT_EQ(Num_To_Base36(9007199254740991.0L), "2GOSA7PA2GV");
     EXPECT_EQ(Base36_To_Int(" 1z "), 71);
     EXPECT_EQ(Base36_To_Int("ZZZZZZ"), 2147483647);  // clamped to the int range
     EXPECT_EQ(Base36_To_Int("ZZZZZ"), 60466175);

@@ -270,6 +270,26 @@ TEST_P(Db_Engine_Test, SameTextReusedWhileOpenAndAfterTheTableChanges)
     EXPECT_EQ(c->value("K").as_text(), "k");
 }
 
+TEST_P(Db_Engine_Test, KeptStatementFollowsATableChangedByAnotherConnection)
+{
+    if (GetParam() != "sqlite") GTEST_SKIP() << "SQLite prepares a kept statement again itself";
+    db_.execute("CREATE TABLE T_COUNT (ID INTEGER NOT NULL)");
+    db_.execute("INSERT INTO T_COUNT (ID) VALUES (1)");
+    const char* sql = "SELECT * FROM T_COUNT WHERE ID >= :FROM";
+    EXPECT_EQ(db_.open_query(sql, {{"FROM", 1}})->columns().size(), 1u);
+    {
+        Db_Connection other;
+        other.open(data_);
+        other.execute("ALTER TABLE T_COUNT ADD COLUMN K VARCHAR(5)");
+        other.execute("UPDATE T_COUNT SET K = 'k'");
+    }
+    auto r = db_.open_query(sql, {{"FROM", 1}});
+    ASSERT_EQ(r->columns().size(), 2u);
+    EXPECT_EQ(r->columns()[1].size, 5);
+    EXPECT_EQ(r->value("K").as_text(), "k");
+    EXPECT_EQ(r->value("ID").as_integer(), 1);
+}
+
 TEST_P(Db_Engine_Test, ColumnKindsSizesAndValues)
 {
     db_.execute("CREATE TABLE T_KINDS (ID INTEGER NOT NULL, NAME VARCHAR(40), AMOUNT NUMERIC(15,3), "
