@@ -1,8 +1,6 @@
 // Client sessions and their list.
 #include "data/client_sessions.h"
 
-#include <cstdlib>
-
 #include "core/main_settings.h"
 #include "core/unique_ids.h"
 #include "data/menu_item_records.h"
@@ -18,11 +16,6 @@ namespace {
 std::unique_ptr<o_client_session_list>& List_Ptr() {
     static std::unique_ptr<o_client_session_list> list;
     return list;
-}
-
-std::string Home_Folder() {
-    const char* home = std::getenv("HOME");
-    return Normal_Folder(home && *home ? home : "/");
 }
 
 }  // namespace

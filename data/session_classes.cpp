@@ -2,7 +2,6 @@
 #include "data/session_classes.h"
 
 #include <cmath>
-#include <cstdlib>
 
 #include "core/field_records.h"
 #include "core/main_settings.h"
@@ -26,11 +25,6 @@ std::unique_ptr<Class_State>& State_Ptr() {
 Class_State& State() {
     if (!State_Ptr()) State_Ptr() = std::make_unique<Class_State>();
     return *State_Ptr();
-}
-
-std::string Home_Folder() {
-    const char* home = std::getenv("HOME");
-    return Normal_Folder(home && *home ? home : "/");
 }
 
 }  // namespace
@@ -156,76 +150,7 @@ bool o_session_class::is_expired() const {
 
 o_session_class_list::~o_session_class_list() { clear_data(); }
 
-int o_session_class_list::index_of_session(std::string_view id) const {
-    for (int i = 0; i < count(); ++i)
-        if (const o_session_class* s = get_item(i); s && s->session_id() == id) return i;
-    return -1;
-}
-
-o_session_class* o_session_class_list::add_new_session(std::string_view id) {
-    const std::string session_id = Is_Empty_Text(id) ? New_Session_Id() : std::string(id);
-    std::lock_guard lock(Session_Class_Lock());
-    auto* session = new o_session_class(session_id);
-    add_session(session);
-    return session;
-}
-
-o_session_class* o_session_class_list::add_session_with_data(std::string_view id,
-                                                             std::string_view site_account_id,
-                                                             std::string_view path,
-                                                             std::string_view comp_id) {
-    o_session_class* session = add_new_session(id);
-    o_basic_session* basic = session->basic_session();
-    basic->site_account_id = std::string(site_account_id);
-    basic->Path = std::string(path);
-    basic->Comp_Id = std::string(comp_id);
-    return session;
-}
-
-o_session_class* o_session_class_list::get_new_session_with_path(std::string_view path) {
-    return add_session_with_data(New_Session_Id(), "", path, "001");
-}
-
-o_session_class* o_session_class_list::get_new_session() {
-    if (O_Main_Data::single_session && State_Ptr() && State_Ptr()->main) return State_Ptr()->main;
-    return get_new_session_with_path(Program_Path());
-}
-
-std::string o_session_class_list::get_new_path_session_id(std::string_view path) {
-    return get_new_session_with_path(path)->session_id();
-}
-
-std::string o_session_class_list::get_new_session_id() { return get_new_session()->session_id(); }
-
-void o_session_class_list::remove_expired_sessions() {
-    if (O_Main_Data::single_session) return;
-    for (int i = count() - 1; i >= 0; --i)
-        if (o_session_class* s = get_item(i); s && s != Main_Session_Class() && s->is_expired())
-            remove_session(s->session_id());
-}
-
-o_session_class* o_session_class_list::get_session(std::string_view id) {
-    if (Is_Empty_Text(id) || O_Main_Data::single_session) return Main_Session_Class();
-    remove_expired_sessions();
-    o_session_class* session = nullptr;
-    if (const int i = index_of_session(id); i >= 0) {
-        session = get_item(i);
-        if (!session->basic_session()->main_params_loaded()) session->load_main_params();
-    } else if (id == "XX") {
-        session = add_session_with_data("XX", "XX", Home_Folder(), "001");
-    } else {
-        session = add_session_with_data(id, "", Program_Path(), "001");
-    }
-    session->set_access_time();
-    return session;
-}
-
-int o_session_class_list::remove_session(std::string_view id) {
-    const int i = index_of_session(id);
-    if (i < 0 || get_item(i) == Main_Session_Class()) return -1;
-    delete_free(i);
-    return 0;
-}
+o_session_class* o_session_class_list::listed_main_session() const { return Main_Session_Class(); }
 
 int o_session_class_list::get_session_error(std::string_view id) {
     o_session_class* s = get_session(id);

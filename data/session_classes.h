@@ -15,12 +15,16 @@
 #include "data/captions.h"
 #include "data/connection_data_lists.h"
 #include "data/language_texts.h"
+#include "data/listed_sessions.h"
 #include "data/security_data.h"
 
 namespace qzv {
 
 class O_Flds;
 class o_comp_dict_lists;
+
+// Held while a session class is made (declared here for the session class list).
+std::mutex& Session_Class_Lock();
 
 class o_session_class : public Object {
 public:
@@ -97,34 +101,11 @@ private:
 };
 
 // Owns its sessions.
-class o_session_class_list : public O_List {
+class o_session_class_list : public Listed_Session_List<o_session_class, &Session_Class_Lock> {
 public:
     o_session_class_list() = default;
     ~o_session_class_list() override;
 
-    o_session_class* get_item(int index) const {
-        return static_cast<o_session_class*>(get_obj(index));
-    }
-    void set_item(int index, o_session_class* session) { set_obj(index, session); }
-    void add_session(o_session_class* session) { add(session); }
-    virtual int index_of_session(std::string_view id) const;
-
-    // A blank id becomes a new session id; made and appended under Session_Class_Lock.
-    o_session_class* add_new_session(std::string_view id);
-    o_session_class* add_session_with_data(std::string_view id, std::string_view site_account_id,
-                                           std::string_view path, std::string_view comp_id);
-    o_session_class* get_new_session_with_path(std::string_view path);
-    // Main_Session_Class in single-session mode when it exists; else a new session.
-    o_session_class* get_new_session();
-    std::string get_new_path_session_id(std::string_view path);
-    std::string get_new_session_id();
-    void remove_expired_sessions();
-    // Main_Session_Class for a blank id and in single-session mode; else the listed session
-    // (its parameters loaded when not yet), or a new one: "XX" (site account "XX", company
-    // "001", the home folder) or the id with company "001" and the program folder.
-    o_session_class* get_session(std::string_view id);
-    // 0, or -1 when the id is not listed (the main session is never removed).
-    int remove_session(std::string_view id);
     int get_session_error(std::string_view id);
     void set_session_error(std::string_view id, int error_no);
     // Main_Session_Class: a new session id, company "001", the program folder; its id becomes
@@ -135,6 +116,9 @@ public:
     o_module_db_data_list& module_db_data_list() { return f_module_db_data_List; }
 
 private:
+    // Main_Session_Class.
+    o_session_class* listed_main_session() const override;
+
     O_language_Captions f_Language_Captions;
     o_module_db_data_list f_module_db_data_List;
 };

@@ -39,13 +39,12 @@ std::unique_ptr<o_session_list>& List_Holder() {
     return holder.list;
 }
 
-// The folder that stands for a machine's root folder here: the user's home folder.
+}  // namespace
+
 std::string Home_Folder() {
     const char* home = std::getenv("HOME");
     return Normal_Folder(home && *home ? home : "/");
 }
-
-}  // namespace
 
 std::string Normal_Folder(std::string_view path) {
     const std::string slashed = Slash_Path(Trim_Text(path));
@@ -290,66 +289,6 @@ o_session_list::~o_session_list() {
     clear_data();
 }
 
-int o_session_list::index_of_session(std::string_view id) const {
-    for (int i = 0; i < count(); ++i)
-        if (const o_session* s = get_item(i); s && s->session_id() == id) return i;
-    return -1;
-}
-
-o_session* o_session_list::add_new_session(std::string_view id) {
-    const std::string session_id = Is_Empty_Text(id) ? New_Session_Id() : std::string(id);
-    std::lock_guard lock(Session_Lock());
-    auto* session = new o_session(session_id);
-    add_session(session);
-    return session;
-}
-
-o_session* o_session_list::add_session_with_data(std::string_view id,
-                                                 std::string_view site_account_id,
-                                                 std::string_view path, std::string_view comp_id) {
-    o_session* session = add_new_session(id);
-    o_basic_session* basic = session->basic_session();
-    basic->site_account_id = std::string(site_account_id);
-    basic->Path = std::string(path);
-    basic->Comp_Id = std::string(comp_id);
-    return session;
-}
-
-o_session* o_session_list::get_new_session_with_path(std::string_view path) {
-    return add_session_with_data(New_Session_Id(), "", path, "001");
-}
-
-o_session* o_session_list::get_new_session() {
-    if (O_Main_Data::single_session && f_main_session) return f_main_session;
-    return get_new_session_with_path(Program_Path());
-}
-
-std::string o_session_list::get_new_path_session_id(std::string_view path) {
-    return get_new_session_with_path(path)->session_id();
-}
-
-std::string o_session_list::get_new_session_id() { return get_new_session()->session_id(); }
-
-o_session* o_session_list::get_session(std::string_view id) {
-    if (Is_Empty_Text(id) || O_Main_Data::single_session) return f_main_session;
-    return get_listed_session(id);
-}
-
-o_session* o_session_list::get_listed_session(std::string_view id) {
-    remove_expired_sessions();
-    o_session* session = nullptr;
-    if (const int i = index_of_session(id); i >= 0) {
-        session = get_item(i);
-        if (!session->basic_session()->main_params_loaded()) session->load_main_params();
-    } else if (id == "XX") {
-        session = add_session_with_data("XX", "XX", Home_Folder(), "001");
-    } else {
-        session = add_session_with_data(id, "", Program_Path(), "001");
-    }
-    session->set_access_time();
-    return session;
-}
-
 o_session* o_session_list::find_session(std::string_view id) const {
     if (Is_Empty_Text(id) || O_Main_Data::single_session) return f_main_session;
     const int i = index_of_session(id);
@@ -360,23 +299,6 @@ o_session* o_session_list::get_session_by_comp(std::string_view comp_id) const {
     for (int i = count() - 1; i >= 0; --i)
         if (o_session* s = get_item(i); s && s->comp_id() == comp_id) return s;
     return nullptr;
-}
-
-void o_session_list::remove_expired_sessions() {
-    if (O_Main_Data::single_session) return;
-    for (int i = count() - 1; i >= 0; --i)
-        if (o_session* s = get_item(i); s && s != f_main_session && s->is_expired())
-            remove_session(s->session_id());
-}
-
-int o_session_list::remove_session(std::string_view id) {
-    const int i = index_of_session(id);
-    // The main session answers every blank id for as long as the list lives.
-    if (i < 0 || get_item(i) == f_main_session) return -1;
-    o_session* session = get_item(i);
-    delete_item(i);
-    delete session;
-    return 0;
 }
 
 int o_session_list::get_session_error(std::string_view id) const {

@@ -22,6 +22,7 @@
 #include "data/connection_data_lists.h"
 #include "data/db_connections.h"
 #include "data/language_texts.h"
+#include "data/listed_sessions.h"
 #include "data/security_data.h"
 
 namespace qzv {
@@ -29,6 +30,9 @@ namespace qzv {
 class O_Flds;
 class o_comp_dict_lists;
 class o_session;
+
+// Held while a session is made (declared here for the session list).
+std::recursive_mutex& Session_Lock();
 
 // The loading from the database that the session data loading installs: the session's
 // parameters (0 or -1), its security data (its result), and the company rows that override a
@@ -145,40 +149,17 @@ private:
     std::vector<O_DB_Info*> f_transaction_members;
 };
 
-class o_session_list : public O_List {
+class o_session_list : public Listed_Session_List<o_session, &Session_Lock> {
 public:
     o_session_list();
     ~o_session_list() override;
 
-    o_session* get_item(int index) const { return static_cast<o_session*>(get_obj(index)); }
-    void set_item(int index, o_session* session) { set_obj(index, session); }
-    void add_session(o_session* session) { add(session); }
-    int index_of_session(std::string_view id) const;
-
-    // A blank id is replaced by a new session id; creates and appends the session.
-    o_session* add_new_session(std::string_view id);
-    o_session* add_session_with_data(std::string_view id, std::string_view site_account_id,
-                                     std::string_view path, std::string_view comp_id);
-    o_session* get_new_session_with_path(std::string_view path);
-    // The main session in single-session mode; else a new session for the program folder.
-    o_session* get_new_session();
-    std::string get_new_path_session_id(std::string_view path);
-    std::string get_new_session_id();
-
-    // The main session for a blank id and in single-session mode; else get_listed_session.
-    o_session* get_session(std::string_view id);
-    // The listed session of the id (expired sessions removed first), created when missing:
-    // "XX" with site account "XX", company "001" and the home folder (the machine's root
-    // folder elsewhere); any other id with the program folder and company "001". Renews the
-    // access time.
-    o_session* get_listed_session(std::string_view id);
+    // The listed session of the id, made when missing (see Listed_Session_List).
+    using Listed_Session_List::get_listed_session;
     // The main session for a blank id and in single-session mode; else the listed session or
     // none. Creates nothing.
     o_session* find_session(std::string_view id) const;
     o_session* get_session_by_comp(std::string_view comp_id) const;
-    void remove_expired_sessions();
-    // 0, or -1 when the id is not listed.
-    int remove_session(std::string_view id);
     int get_session_error(std::string_view id) const;
     void set_session_error(std::string_view id, int error_no);
     void set_force_db_info(std::string_view id, O_DB_Info* db_info);
@@ -207,6 +188,7 @@ public:
     o_session* main_session() const { return f_main_session; }
 
 private:
+    o_session* listed_main_session() const override { return f_main_session; }
     O_DB_Info* new_db_info(o_session& session, const T_DB_Data& data, T_DB_TYPE db_type);
 
     o_module_db_data_list f_module_db_data_List;
