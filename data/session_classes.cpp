@@ -1,8 +1,6 @@
 // Session classes and their list.
 #include "data/session_classes.h"
 
-#include <cmath>
-
 #include "core/field_records.h"
 #include "core/main_settings.h"
 #include "data/sessions_p.h"
@@ -31,23 +29,12 @@ Class_State& State() {
 
 // ---- o_session_class
 
-o_session_class::o_session_class(std::string_view id) {
-    o_basic_session_list& basics = Basic_Session_List();
-    const int i = basics.Index_Of_Session(id);
-    if (i >= 0) {
-        f_basic_session = basics.get_item(i);
-        ++f_basic_session->create_count;
-    } else {
-        f_basic_session = new o_basic_session(id);
-    }
-    f_dict_list = std::make_unique<o_comp_dict_lists>(id);
-    f_init_time = f_last_access_time = Now_Date_Time();
-}
+o_session_class::o_session_class(std::string_view id)
+    : o_session_base(id), f_dict_list(std::make_unique<o_comp_dict_lists>(id)) {}
 
 o_session_class::~o_session_class() {
     f_params_list.clear();
-    if (Basic_Session_List().indexof(f_basic_session) >= 0 && --f_basic_session->create_count <= 0)
-        delete f_basic_session;
+    release_basic_session();
     f_dict_list.reset();
 }
 
@@ -61,51 +48,12 @@ int o_session_class::load_main_params() {
     return -1;
 }
 
-std::string o_session_class::session_id() const {
-    return f_basic_session ? f_basic_session->basic_session_id() : Default_Session_Id();
-}
-std::string o_session_class::site_id_prefix() const { return f_basic_session->site_id_prefix(); }
-void o_session_class::set_site_id_prefix(std::string_view prefix) {
-    f_basic_session->set_site_id_prefix(prefix);
-}
-std::string o_session_class::site_account_id() const { return f_basic_session->site_account_id; }
-void o_session_class::set_site_account_id(std::string_view id) {
-    f_basic_session->site_account_id = std::string(id);
-}
-std::string o_session_class::user_id() const { return f_basic_session->User_Id; }
-void o_session_class::set_user_id(std::string_view id) {
-    f_basic_session->User_Id = std::string(id);
-}
-std::string o_session_class::user_type_text() const { return f_basic_session->user_type; }
-void o_session_class::set_user_type_text(std::string_view text) {
-    f_basic_session->user_type = std::string(text);
-}
-std::string o_session_class::path() const { return f_basic_session->Path; }
 void o_session_class::set_path(std::string_view path) {
     if (path == f_basic_session->Path) return;
     f_basic_session->Path = std::string(path);
     reset_connections();
 }
 std::string o_session_class::comp_id() const { return f_basic_session->Comp_Id; }
-std::string o_session_class::server_id() const { return f_basic_session->server_id; }
-std::string o_session_class::consolid_comp_id() const { return f_basic_session->consolid_comp_id; }
-void o_session_class::set_consolid_comp_id(std::string_view id) {
-    f_basic_session->consolid_comp_id = std::string(id);
-}
-
-o_security& o_session_class::security() {
-    f_security.set_session_id(session_id());
-    f_security.set_user_id(user_id());
-    f_security.set_user_type(user_type());
-    return f_security;
-}
-
-T_Logic o_session_class::get_logic_param(std::string_view name) const {
-    return f_params_list.get_param_logic(name);
-}
-void o_session_class::put_logic_param(std::string_view name, T_Logic value) {
-    f_params_list.add_param_logic(name, value);
-}
 
 void o_session_class::get_session_data(O_Flds& flds) const {
     flds.clear_data();
@@ -134,16 +82,6 @@ void o_session_class::set_session_data(const O_Flds& flds) {
         set_comp_id(new_comp);
     }
     if (params_due) load_main_params();
-}
-
-void o_session_class::set_access_time() { f_last_access_time = Now_Date_Time(); }
-
-long long o_session_class::idle_seconds() const {
-    return static_cast<long long>(std::trunc((Now_Date_Time() - f_last_access_time) * 86400.0L));
-}
-
-bool o_session_class::is_expired() const {
-    return session_id() != Default_Session_Id() && idle_seconds() >= 1500;
 }
 
 // ---- o_session_class_list

@@ -1,7 +1,6 @@
 // Sessions, the session list with the main session, and the connections of a session.
 #include "data/sessions.h"
 
-#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 
@@ -76,19 +75,9 @@ Session_Data_Loaders& Session_Loaders() {
 
 // ---- o_session
 
-o_session::o_session(std::string_view id) : f_sys_db_info(std::make_unique<O_Sys_DB_Info>()) {
-    // The basic session of exactly this id: in single-session mode the lookup by id would
-    // answer the default session instead.
-    o_basic_session_list& basics = Basic_Session_List();
-    const int i = basics.Index_Of_Session(id);
-    if (i >= 0) {
-        f_basic_session = basics.get_item(i);
-        ++f_basic_session->create_count;
-    } else {
-        f_basic_session = new o_basic_session(id);
-    }
+o_session::o_session(std::string_view id)
+    : o_session_base(id), f_sys_db_info(std::make_unique<O_Sys_DB_Info>()) {
     f_sys_db_info->set_session_id(id);
-    f_init_time = f_last_access_time = Now_Date_Time();
 }
 
 o_session::~o_session() {
@@ -98,29 +87,8 @@ o_session::~o_session() {
     const std::string id = session_id();
     if (!Exiting && (!O_Main_Data::single_session || id == Default_Session_Id()))
         Free_Session_Dict_Lists(id);
-    if (Basic_Session_List().indexof(f_basic_session) >= 0 && --f_basic_session->create_count <= 0)
-        delete f_basic_session;
+    release_basic_session();
 }
-
-std::string o_session::session_id() const {
-    return f_basic_session ? f_basic_session->basic_session_id() : Default_Session_Id();
-}
-
-std::string o_session::site_id_prefix() const { return f_basic_session->site_id_prefix(); }
-void o_session::set_site_id_prefix(std::string_view prefix) {
-    f_basic_session->set_site_id_prefix(prefix);
-}
-std::string o_session::site_account_id() const { return f_basic_session->site_account_id; }
-void o_session::set_site_account_id(std::string_view id) {
-    f_basic_session->site_account_id = std::string(id);
-}
-std::string o_session::user_id() const { return f_basic_session->User_Id; }
-void o_session::set_user_id(std::string_view id) { f_basic_session->User_Id = std::string(id); }
-std::string o_session::user_type_text() const { return f_basic_session->user_type; }
-void o_session::set_user_type_text(std::string_view text) {
-    f_basic_session->user_type = std::string(text);
-}
-std::string o_session::path() const { return f_basic_session->Path; }
 
 void o_session::set_path(std::string_view path) {
     if (path == f_basic_session->Path) return;
@@ -136,28 +104,7 @@ void o_session::set_comp_id(std::string_view comp_id) {
         if (O_DB_Info* info = f_db_info_list.get_item(i)) info->set_comp_id(comp_id);
 }
 
-std::string o_session::server_id() const { return f_basic_session->server_id; }
-std::string o_session::consolid_comp_id() const { return f_basic_session->consolid_comp_id; }
-void o_session::set_consolid_comp_id(std::string_view id) {
-    f_basic_session->consolid_comp_id = std::string(id);
-}
-
-o_security& o_session::security() {
-    f_security.set_session_id(session_id());
-    f_security.set_user_id(user_id());
-    f_security.set_user_type(user_type());
-    return f_security;
-}
-
 o_comp_dict_lists& o_session::dict_list() const { return Session_Dict_Lists(session_id()); }
-
-T_Logic o_session::get_logic_param(std::string_view name) const {
-    return f_params_list.get_param_logic(name);
-}
-
-void o_session::put_logic_param(std::string_view name, T_Logic value) {
-    f_params_list.add_param_logic(name, value);
-}
 
 void o_session::get_session_data(O_Flds& flds) const {
     flds.clear_data();
@@ -186,16 +133,6 @@ void o_session::set_session_data(const O_Flds& flds) {
         f_basic_session->Comp_Id = new_comp;
     }
     if (params_due) load_main_params();
-}
-
-void o_session::set_access_time() { f_last_access_time = Now_Date_Time(); }
-
-long long o_session::idle_seconds() const {
-    return static_cast<long long>(std::trunc((Now_Date_Time() - f_last_access_time) * 86400.0L));
-}
-
-bool o_session::is_expired() const {
-    return session_id() != Default_Session_Id() && idle_seconds() >= 1500;
 }
 
 int o_session::add_db_info(O_DB_Info* db_info) {

@@ -23,6 +23,7 @@
 #include "data/db_connections.h"
 #include "data/language_texts.h"
 #include "data/listed_sessions.h"
+#include "data/session_base.h"
 #include "data/security_data.h"
 
 namespace qzv {
@@ -44,7 +45,7 @@ struct Session_Data_Loaders {
 };
 Session_Data_Loaders& Session_Loaders();
 
-class o_session : public Object {
+class o_session : public o_session_base {
 public:
     // Opens the basic session of exactly this id (raising its use count or creating it).
     explicit o_session(std::string_view id);
@@ -52,60 +53,28 @@ public:
     o_session(const o_session&) = delete;
     o_session& operator=(const o_session&) = delete;
 
-    // ---- Properties over the basic session
-    std::string session_id() const;
-    std::string site_id_prefix() const;
-    // Only a non-blank prefix is stored.
-    void set_site_id_prefix(std::string_view prefix);
-    std::string site_account_id() const;
-    void set_site_account_id(std::string_view id);
-    std::string user_id() const;
-    void set_user_id(std::string_view id);
-    T_User_Type user_type() const { return Text_To_User_Type(user_type_text()); }
-    void set_user_type(T_User_Type type) { set_user_type_text(User_Type_To_Text(type)); }
-    std::string user_type_text() const;
-    void set_user_type_text(std::string_view text);
-    std::string path() const;
+    // ---- Properties over the basic session (the rest in o_session_base)
     // A different path is stored, then every connection is reset.
     void set_path(std::string_view path);
     std::string comp_id() const;
     // Stored, and given to every listed connection (not the system connection).
     void set_comp_id(std::string_view comp_id);
-    std::string server_id() const;
-    std::string consolid_comp_id() const;
-    void set_consolid_comp_id(std::string_view id);
-    // The security data, after the session id, user id and user type are copied into it.
-    o_security& security();
 
-    o_basic_session* basic_session() const { return f_basic_session; }
     O_Sys_DB_Info& sys_db_info() { return *f_sys_db_info; }
     O_DB_Info* force_db_info() const { return f_force_db_info; }
     o_db_info_list& db_info_list() { return f_db_info_list; }
     // The dictionary entries loaded for this session, per company.
     o_comp_dict_lists& dict_list() const;
     int in_transaction() const { return f_in_transaction; }
-    O_language_Captions& captions_list() { return f_captions_list; }
-    T_Date_Time init_time() const { return f_init_time; }
-    T_Date_Time last_access_time() const { return f_last_access_time; }
     void set_last_access_time(T_Date_Time t) { f_last_access_time = t; }
-    o_language_text_list& languages() { return f_languages; }
-    o_server_data_list* server_list() const { return f_server_list; }
-    o_param_list& params_list() { return f_params_list; }
 
     // ---- Operations
-    T_Logic get_logic_param(std::string_view name) const;
-    void put_logic_param(std::string_view name, T_Logic value);
     // PATH, ACCOUNT_ID (the site account), USER_ID, COMP_ID, SITE_ID_PREFIX, CONSOLID_COMP_ID.
     void get_session_data(O_Flds& flds) const;
     void set_session_data(const O_Flds& flds);
     void set_force_db_info(O_DB_Info* db_info) { f_force_db_info = db_info; }
     void clear_force_db_info() { f_force_db_info = nullptr; }
     void shrink_connections() { f_db_info_list.shrink(); }
-    void set_access_time();
-    // Whole seconds since the last access.
-    long long idle_seconds() const;
-    // Not the default session and idle for 1500 seconds or more.
-    bool is_expired() const;
     // Appends the connection unless listed; answers the number of listed connections.
     int add_db_info(O_DB_Info* db_info);
     // The forced connection when set; else the first listed connection of the server and
@@ -133,18 +102,10 @@ private:
     int end_connections(const std::vector<O_DB_Info*>& order);
     bool is_member(const O_DB_Info* db_info) const;
 
-    o_basic_session* f_basic_session = nullptr;
     std::unique_ptr<O_Sys_DB_Info> f_sys_db_info;
     O_DB_Info* f_force_db_info = nullptr;
     o_db_info_list f_db_info_list;
     int f_in_transaction = 0;
-    O_language_Captions f_captions_list;
-    T_Date_Time f_init_time = 0;
-    T_Date_Time f_last_access_time = 0;
-    o_security f_security;
-    o_language_text_list f_languages;
-    o_server_data_list* f_server_list = nullptr;
-    o_param_list f_params_list;
     // The connections that hold a database transaction of the running session transaction.
     std::vector<O_DB_Info*> f_transaction_members;
 };
