@@ -16,6 +16,12 @@
 
 namespace qzv {
 
+// The basic session of exactly this id with its use count raised, or a new one (in
+// single-session mode Open_Basic_Session would answer the default session instead).
+o_basic_session* Open_Exact_Basic_Session(std::string_view id);
+// Lowers the use count of a listed basic session and frees it with its last user; nil after.
+void Release_Basic_Session(o_basic_session*& basic);
+
 class o_session_base : public Object {
 public:
     // Lets go of the basic session (it is freed with its last user).
@@ -61,8 +67,7 @@ public:
     bool is_expired() const;
 
 protected:
-    // Opens the basic session of exactly this id (raising its use count or creating it): in
-    // single-session mode the lookup by id would answer the default session instead.
+    // Opens the basic session of exactly this id (Open_Basic_Session).
     explicit o_session_base(std::string_view id);
     // Lets go of the basic session now (the destructor then does nothing more).
     void release_basic_session();
