@@ -1,12 +1,11 @@
 // Client sessions and their list.
 #include "data/client_sessions.h"
 
-#include <cstdlib>
-
 #include "core/main_settings.h"
 #include "core/unique_ids.h"
 #include "data/menu_item_records.h"
 #include "data/record_writes.h"
+#include "data/session_base.h"
 #include "data/sessions_p.h"
 #include "dictionary/dictionary_entries.h"
 #include "dictionary/dictionary_lists.h"
@@ -20,25 +19,13 @@ std::unique_ptr<o_client_session_list>& List_Ptr() {
     return list;
 }
 
-std::string Home_Folder() {
-    const char* home = std::getenv("HOME");
-    return Normal_Folder(home && *home ? home : "/");
-}
-
 }  // namespace
 
 // ---- o_client_session
 
-o_client_session::o_client_session(std::string_view id) {
-    const std::string session_id = Is_Empty_Text(id) ? New_Guid_Name() : std::string(id);
-    o_basic_session_list& basics = Basic_Session_List();
-    const int i = basics.Index_Of_Session(session_id);
-    if (i >= 0) {
-        f_basic_session = basics.get_item(i);
-        ++f_basic_session->create_count;
-    } else {
-        f_basic_session = new o_basic_session(session_id);
-    }
+o_client_session::o_client_session(std::string_view id)
+    : f_basic_session(
+          Open_Exact_Basic_Session(Is_Empty_Text(id) ? New_Guid_Name() : std::string(id))) {
     f_distr_dict_table.Add_Column("DICT_MODULE_ID", IS_TEXT, "DICT_MODULE_ID");
     f_distr_dict_table.Add_Column("DICT_ID", IS_TEXT, "DICT_ID");
 }
@@ -46,8 +33,7 @@ o_client_session::o_client_session(std::string_view id) {
 o_client_session::~o_client_session() {
     f_data_flds_list.clear_data();
     f_data_table_list.clear_data();
-    if (Basic_Session_List().indexof(f_basic_session) >= 0 && --f_basic_session->create_count <= 0)
-        delete f_basic_session;
+    Release_Basic_Session(f_basic_session);
 }
 
 o_security& o_client_session::security() {

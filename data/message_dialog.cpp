@@ -9,6 +9,7 @@
 #include "core/system_params.h"
 #include "platform/gui/application.h"
 #include "platform/gui/basic_controls.h"
+#include "platform/gui/message_box.h"
 
 namespace qzv {
 
@@ -101,17 +102,7 @@ plat::Owned<TMessageForm> Create_Message_Form(T_Language language, const std::st
     image->set_Picture(Standard_Icon_Bitmap(Standard_Icon::warning, icon_size));
     image->SetBounds(margin_x, margin_y, icon_size, icon_size);
 
-    Label* label = Make<Label>(form.get());
-    label->set_Name("Message");
-    label->set_AutoSize(false);
-    label->set_WordWrap(true);
-    label->set_ShowAccelChar(false);
-    label->set_Parent(form.get());
-    if (form->Right_To_Left()) {
-        label->set_BiDiMode(BiDi_Mode::right_to_left);
-        label->set_Alignment(Text_Align::right);
-    }
-    label->set_Caption(text);
+    Label* label = Make_Message_Label(form.get(), text, form->Right_To_Left());
     label->SetBounds(body_w - text_w + margin_x, margin_y, text_w, text_h);
 
     const bool first_language = language == Get_Lang1();

@@ -1,9 +1,6 @@
 // Session classes and their list.
 #include "data/session_classes.h"
 
-#include <cmath>
-#include <cstdlib>
-
 #include "core/field_records.h"
 #include "core/main_settings.h"
 #include "data/sessions_p.h"
@@ -28,32 +25,16 @@ Class_State& State() {
     return *State_Ptr();
 }
 
-std::string Home_Folder() {
-    const char* home = std::getenv("HOME");
-    return Normal_Folder(home && *home ? home : "/");
-}
-
 }  // namespace
 
 // ---- o_session_class
 
-o_session_class::o_session_class(std::string_view id) {
-    o_basic_session_list& basics = Basic_Session_List();
-    const int i = basics.Index_Of_Session(id);
-    if (i >= 0) {
-        f_basic_session = basics.get_item(i);
-        ++f_basic_session->create_count;
-    } else {
-        f_basic_session = new o_basic_session(id);
-    }
-    f_dict_list = std::make_unique<o_comp_dict_lists>(id);
-    f_init_time = f_last_access_time = Now_Date_Time();
-}
+o_session_class::o_session_class(std::string_view id)
+    : o_session_base(id), f_dict_list(std::make_unique<o_comp_dict_lists>(id)) {}
 
 o_session_class::~o_session_class() {
     f_params_list.clear();
-    if (Basic_Session_List().indexof(f_basic_session) >= 0 && --f_basic_session->create_count <= 0)
-        delete f_basic_session;
+    release_basic_session();
     f_dict_list.reset();
 }
 
@@ -67,51 +48,12 @@ int o_session_class::load_main_params() {
     return -1;
 }
 
-std::string o_session_class::session_id() const {
-    return f_basic_session ? f_basic_session->basic_session_id() : Default_Session_Id();
-}
-std::string o_session_class::site_id_prefix() const { return f_basic_session->site_id_prefix(); }
-void o_session_class::set_site_id_prefix(std::string_view prefix) {
-    f_basic_session->set_site_id_prefix(prefix);
-}
-std::string o_session_class::site_account_id() const { return f_basic_session->site_account_id; }
-void o_session_class::set_site_account_id(std::string_view id) {
-    f_basic_session->site_account_id = std::string(id);
-}
-std::string o_session_class::user_id() const { return f_basic_session->User_Id; }
-void o_session_class::set_user_id(std::string_view id) {
-    f_basic_session->User_Id = std::string(id);
-}
-std::string o_session_class::user_type_text() const { return f_basic_session->user_type; }
-void o_session_class::set_user_type_text(std::string_view text) {
-    f_basic_session->user_type = std::string(text);
-}
-std::string o_session_class::path() const { return f_basic_session->Path; }
 void o_session_class::set_path(std::string_view path) {
     if (path == f_basic_session->Path) return;
     f_basic_session->Path = std::string(path);
     reset_connections();
 }
 std::string o_session_class::comp_id() const { return f_basic_session->Comp_Id; }
-std::string o_session_class::server_id() const { return f_basic_session->server_id; }
-std::string o_session_class::consolid_comp_id() const { return f_basic_session->consolid_comp_id; }
-void o_session_class::set_consolid_comp_id(std::string_view id) {
-    f_basic_session->consolid_comp_id = std::string(id);
-}
-
-o_security& o_session_class::security() {
-    f_security.set_session_id(session_id());
-    f_security.set_user_id(user_id());
-    f_security.set_user_type(user_type());
-    return f_security;
-}
-
-T_Logic o_session_class::get_logic_param(std::string_view name) const {
-    return f_params_list.get_param_logic(name);
-}
-void o_session_class::put_logic_param(std::string_view name, T_Logic value) {
-    f_params_list.add_param_logic(name, value);
-}
 
 void o_session_class::get_session_data(O_Flds& flds) const {
     flds.clear_data();
@@ -142,90 +84,11 @@ void o_session_class::set_session_data(const O_Flds& flds) {
     if (params_due) load_main_params();
 }
 
-void o_session_class::set_access_time() { f_last_access_time = Now_Date_Time(); }
-
-long long o_session_class::idle_seconds() const {
-    return static_cast<long long>(std::trunc((Now_Date_Time() - f_last_access_time) * 86400.0L));
-}
-
-bool o_session_class::is_expired() const {
-    return session_id() != Default_Session_Id() && idle_seconds() >= 1500;
-}
-
 // ---- o_session_class_list
 
 o_session_class_list::~o_session_class_list() { clear_data(); }
 
-int o_session_class_list::index_of_session(std::string_view id) const {
-    for (int i = 0; i < count(); ++i)
-        if (const o_session_class* s = get_item(i); s && s->session_id() == id) return i;
-    return -1;
-}
-
-o_session_class* o_session_class_list::add_new_session(std::string_view id) {
-    const std::string session_id = Is_Empty_Text(id) ? New_Session_Id() : std::string(id);
-    std::lock_guard lock(Session_Class_Lock());
-    auto* session = new o_session_class(session_id);
-    add_session(session);
-    return session;
-}
-
-o_session_class* o_session_class_list::add_session_with_data(std::string_view id,
-                                                             std::string_view site_account_id,
-                                                             std::string_view path,
-                                                             std::string_view comp_id) {
-    o_session_class* session = add_new_session(id);
-    o_basic_session* basic = session->basic_session();
-    basic->site_account_id = std::string(site_account_id);
-    basic->Path = std::string(path);
-    basic->Comp_Id = std::string(comp_id);
-    return session;
-}
-
-o_session_class* o_session_class_list::get_new_session_with_path(std::string_view path) {
-    return add_session_with_data(New_Session_Id(), "", path, "001");
-}
-
-o_session_class* o_session_class_list::get_new_session() {
-    if (O_Main_Data::single_session && State_Ptr() && State_Ptr()->main) return State_Ptr()->main;
-    return get_new_session_with_path(Program_Path());
-}
-
-std::string o_session_class_list::get_new_path_session_id(std::string_view path) {
-    return get_new_session_with_path(path)->session_id();
-}
-
-std::string o_session_class_list::get_new_session_id() { return get_new_session()->session_id(); }
-
-void o_session_class_list::remove_expired_sessions() {
-    if (O_Main_Data::single_session) return;
-    for (int i = count() - 1; i >= 0; --i)
-        if (o_session_class* s = get_item(i); s && s != Main_Session_Class() && s->is_expired())
-            remove_session(s->session_id());
-}
-
-o_session_class* o_session_class_list::get_session(std::string_view id) {
-    if (Is_Empty_Text(id) || O_Main_Data::single_session) return Main_Session_Class();
-    remove_expired_sessions();
-    o_session_class* session = nullptr;
-    if (const int i = index_of_session(id); i >= 0) {
-        session = get_item(i);
-        if (!session->basic_session()->main_params_loaded()) session->load_main_params();
-    } else if (id == "XX") {
-        session = add_session_with_data("XX", "XX", Home_Folder(), "001");
-    } else {
-        session = add_session_with_data(id, "", Program_Path(), "001");
-    }
-    session->set_access_time();
-    return session;
-}
-
-int o_session_class_list::remove_session(std::string_view id) {
-    const int i = index_of_session(id);
-    if (i < 0 || get_item(i) == Main_Session_Class()) return -1;
-    delete_free(i);
-    return 0;
-}
+o_session_class* o_session_class_list::listed_main_session() const { return Main_Session_Class(); }
 
 int o_session_class_list::get_session_error(std::string_view id) {
     o_session_class* s = get_session(id);

@@ -15,6 +15,8 @@
 #include "data/captions.h"
 #include "data/connection_data_lists.h"
 #include "data/language_texts.h"
+#include "data/listed_sessions.h"
+#include "data/session_base.h"
 #include "data/security_data.h"
 
 namespace qzv {
@@ -22,7 +24,10 @@ namespace qzv {
 class O_Flds;
 class o_comp_dict_lists;
 
-class o_session_class : public Object {
+// Held while a session class is made (declared here for the session class list).
+std::mutex& Session_Class_Lock();
+
+class o_session_class : public o_session_base {
 public:
     // Opens the basic session of exactly this id (raising its use count or creating it).
     explicit o_session_class(std::string_view id);
@@ -40,91 +45,31 @@ public:
     virtual void reset_connections() {}
     virtual int load_security() { return 0; }
 
-    // ---- Properties over the basic session
-    std::string session_id() const;
-    std::string site_id_prefix() const;
-    void set_site_id_prefix(std::string_view prefix);
-    std::string site_account_id() const;
-    void set_site_account_id(std::string_view id);
-    std::string user_id() const;
-    void set_user_id(std::string_view id);
-    T_User_Type user_type() const { return Text_To_User_Type(user_type_text()); }
-    void set_user_type(T_User_Type type) { set_user_type_text(User_Type_To_Text(type)); }
-    std::string user_type_text() const;
-    void set_user_type_text(std::string_view text);
-    std::string path() const;
+    // ---- Properties over the basic session (the rest in o_session_base)
     // A different path is stored, then reset_connections runs.
     void set_path(std::string_view path);
     std::string comp_id() const;
-    std::string server_id() const;
-    std::string consolid_comp_id() const;
-    void set_consolid_comp_id(std::string_view id);
-    o_security& security();
 
-    o_basic_session* basic_session() const { return f_basic_session; }
     o_comp_dict_lists& dict_list() { return *f_dict_list; }
-    O_language_Captions& captions_list() { return f_captions_list; }
-    o_language_text_list& languages() { return f_languages; }
-    o_server_data_list* server_list() const { return f_server_list; }
-    o_param_list& params_list() { return f_params_list; }
     unsigned in_transaction() const { return f_in_transaction; }
-    T_Date_Time init_time() const { return f_init_time; }
-    T_Date_Time last_access_time() const { return f_last_access_time; }
 
     // ---- Operations
-    T_Logic get_logic_param(std::string_view name) const;
-    void put_logic_param(std::string_view name, T_Logic value);
     // PATH, ACCOUNT_ID, USER_ID, COMP_ID, SITE_ID_PREFIX, CONSOLID_COMP_ID.
     void get_session_data(O_Flds& flds) const;
     // Blank values keep the present ones; a new path or company runs load_main_params.
     void set_session_data(const O_Flds& flds);
-    void set_access_time();
-    long long idle_seconds() const;
-    // Not the default session and idle for 1500 seconds or more.
-    bool is_expired() const;
 
 private:
-    O_language_Captions f_captions_list;
-    T_Date_Time f_init_time = 0;
-    T_Date_Time f_last_access_time = 0;
-    o_security f_security;
     unsigned f_in_transaction = 0;
-    o_basic_session* f_basic_session = nullptr;
     std::unique_ptr<o_comp_dict_lists> f_dict_list;
-    o_language_text_list f_languages;
-    o_server_data_list* f_server_list = nullptr;
-    o_param_list f_params_list;
 };
 
 // Owns its sessions.
-class o_session_class_list : public O_List {
+class o_session_class_list : public Listed_Session_List<o_session_class, &Session_Class_Lock> {
 public:
     o_session_class_list() = default;
     ~o_session_class_list() override;
 
-    o_session_class* get_item(int index) const {
-        return static_cast<o_session_class*>(get_obj(index));
-    }
-    void set_item(int index, o_session_class* session) { set_obj(index, session); }
-    void add_session(o_session_class* session) { add(session); }
-    virtual int index_of_session(std::string_view id) const;
-
-    // A blank id becomes a new session id; made and appended under Session_Class_Lock.
-    o_session_class* add_new_session(std::string_view id);
-    o_session_class* add_session_with_data(std::string_view id, std::string_view site_account_id,
-                                           std::string_view path, std::string_view comp_id);
-    o_session_class* get_new_session_with_path(std::string_view path);
-    // Main_Session_Class in single-session mode when it exists; else a new session.
-    o_session_class* get_new_session();
-    std::string get_new_path_session_id(std::string_view path);
-    std::string get_new_session_id();
-    void remove_expired_sessions();
-    // Main_Session_Class for a blank id and in single-session mode; else the listed session
-    // (its parameters loaded when not yet), or a new one: "XX" (site account "XX", company
-    // "001", the home folder) or the id with company "001" and the program folder.
-    o_session_class* get_session(std::string_view id);
-    // 0, or -1 when the id is not listed (the main session is never removed).
-    int remove_session(std::string_view id);
     int get_session_error(std::string_view id);
     void set_session_error(std::string_view id, int error_no);
     // Main_Session_Class: a new session id, company "001", the program folder; its id becomes
@@ -135,6 +80,9 @@ public:
     o_module_db_data_list& module_db_data_list() { return f_module_db_data_List; }
 
 private:
+    // Main_Session_Class.
+    o_session_class* listed_main_session() const override;
+
     O_language_Captions f_Language_Captions;
     o_module_db_data_list f_module_db_data_List;
 };

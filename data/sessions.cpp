@@ -1,7 +1,6 @@
 // Sessions, the session list with the main session, and the connections of a session.
 #include "data/sessions.h"
 
-#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 
@@ -39,13 +38,12 @@ std::unique_ptr<o_session_list>& List_Holder() {
     return holder.list;
 }
 
-// The folder that stands for a machine's root folder here: the user's home folder.
+}  // namespace
+
 std::string Home_Folder() {
     const char* home = std::getenv("HOME");
     return Normal_Folder(home && *home ? home : "/");
 }
-
-}  // namespace
 
 std::string Normal_Folder(std::string_view path) {
     const std::string slashed = Slash_Path(Trim_Text(path));
@@ -77,19 +75,9 @@ Session_Data_Loaders& Session_Loaders() {
 
 // ---- o_session
 
-o_session::o_session(std::string_view id) : f_sys_db_info(std::make_unique<O_Sys_DB_Info>()) {
-    // The basic session of exactly this id: in single-session mode the lookup by id would
-    // answer the default session instead.
-    o_basic_session_list& basics = Basic_Session_List();
-    const int i = basics.Index_Of_Session(id);
-    if (i >= 0) {
-        f_basic_session = basics.get_item(i);
-        ++f_basic_session->create_count;
-    } else {
-        f_basic_session = new o_basic_session(id);
-    }
+o_session::o_session(std::string_view id)
+    : o_session_base(id), f_sys_db_info(std::make_unique<O_Sys_DB_Info>()) {
     f_sys_db_info->set_session_id(id);
-    f_init_time = f_last_access_time = Now_Date_Time();
 }
 
 o_session::~o_session() {
@@ -99,29 +87,8 @@ o_session::~o_session() {
     const std::string id = session_id();
     if (!Exiting && (!O_Main_Data::single_session || id == Default_Session_Id()))
         Free_Session_Dict_Lists(id);
-    if (Basic_Session_List().indexof(f_basic_session) >= 0 && --f_basic_session->create_count <= 0)
-        delete f_basic_session;
+    release_basic_session();
 }
-
-std::string o_session::session_id() const {
-    return f_basic_session ? f_basic_session->basic_session_id() : Default_Session_Id();
-}
-
-std::string o_session::site_id_prefix() const { return f_basic_session->site_id_prefix(); }
-void o_session::set_site_id_prefix(std::string_view prefix) {
-    f_basic_session->set_site_id_prefix(prefix);
-}
-std::string o_session::site_account_id() const { return f_basic_session->site_account_id; }
-void o_session::set_site_account_id(std::string_view id) {
-    f_basic_session->site_account_id = std::string(id);
-}
-std::string o_session::user_id() const { return f_basic_session->User_Id; }
-void o_session::set_user_id(std::string_view id) { f_basic_session->User_Id = std::string(id); }
-std::string o_session::user_type_text() const { return f_basic_session->user_type; }
-void o_session::set_user_type_text(std::string_view text) {
-    f_basic_session->user_type = std::string(text);
-}
-std::string o_session::path() const { return f_basic_session->Path; }
 
 void o_session::set_path(std::string_view path) {
     if (path == f_basic_session->Path) return;
@@ -137,28 +104,7 @@ void o_session::set_comp_id(std::string_view comp_id) {
         if (O_DB_Info* info = f_db_info_list.get_item(i)) info->set_comp_id(comp_id);
 }
 
-std::string o_session::server_id() const { return f_basic_session->server_id; }
-std::string o_session::consolid_comp_id() const { return f_basic_session->consolid_comp_id; }
-void o_session::set_consolid_comp_id(std::string_view id) {
-    f_basic_session->consolid_comp_id = std::string(id);
-}
-
-o_security& o_session::security() {
-    f_security.set_session_id(session_id());
-    f_security.set_user_id(user_id());
-    f_security.set_user_type(user_type());
-    return f_security;
-}
-
 o_comp_dict_lists& o_session::dict_list() const { return Session_Dict_Lists(session_id()); }
-
-T_Logic o_session::get_logic_param(std::string_view name) const {
-    return f_params_list.get_param_logic(name);
-}
-
-void o_session::put_logic_param(std::string_view name, T_Logic value) {
-    f_params_list.add_param_logic(name, value);
-}
 
 void o_session::get_session_data(O_Flds& flds) const {
     flds.clear_data();
@@ -187,16 +133,6 @@ void o_session::set_session_data(const O_Flds& flds) {
         f_basic_session->Comp_Id = new_comp;
     }
     if (params_due) load_main_params();
-}
-
-void o_session::set_access_time() { f_last_access_time = Now_Date_Time(); }
-
-long long o_session::idle_seconds() const {
-    return static_cast<long long>(std::trunc((Now_Date_Time() - f_last_access_time) * 86400.0L));
-}
-
-bool o_session::is_expired() const {
-    return session_id() != Default_Session_Id() && idle_seconds() >= 1500;
 }
 
 int o_session::add_db_info(O_DB_Info* db_info) {
@@ -290,66 +226,6 @@ o_session_list::~o_session_list() {
     clear_data();
 }
 
-int o_session_list::index_of_session(std::string_view id) const {
-    for (int i = 0; i < count(); ++i)
-        if (const o_session* s = get_item(i); s && s->session_id() == id) return i;
-    return -1;
-}
-
-o_session* o_session_list::add_new_session(std::string_view id) {
-    const std::string session_id = Is_Empty_Text(id) ? New_Session_Id() : std::string(id);
-    std::lock_guard lock(Session_Lock());
-    auto* session = new o_session(session_id);
-    add_session(session);
-    return session;
-}
-
-o_session* o_session_list::add_session_with_data(std::string_view id,
-                                                 std::string_view site_account_id,
-                                                 std::string_view path, std::string_view comp_id) {
-    o_session* session = add_new_session(id);
-    o_basic_session* basic = session->basic_session();
-    basic->site_account_id = std::string(site_account_id);
-    basic->Path = std::string(path);
-    basic->Comp_Id = std::string(comp_id);
-    return session;
-}
-
-o_session* o_session_list::get_new_session_with_path(std::string_view path) {
-    return add_session_with_data(New_Session_Id(), "", path, "001");
-}
-
-o_session* o_session_list::get_new_session() {
-    if (O_Main_Data::single_session && f_main_session) return f_main_session;
-    return get_new_session_with_path(Program_Path());
-}
-
-std::string o_session_list::get_new_path_session_id(std::string_view path) {
-    return get_new_session_with_path(path)->session_id();
-}
-
-std::string o_session_list::get_new_session_id() { return get_new_session()->session_id(); }
-
-o_session* o_session_list::get_session(std::string_view id) {
-    if (Is_Empty_Text(id) || O_Main_Data::single_session) return f_main_session;
-    return get_listed_session(id);
-}
-
-o_session* o_session_list::get_listed_session(std::string_view id) {
-    remove_expired_sessions();
-    o_session* session = nullptr;
-    if (const int i = index_of_session(id); i >= 0) {
-        session = get_item(i);
-        if (!session->basic_session()->main_params_loaded()) session->load_main_params();
-    } else if (id == "XX") {
-        session = add_session_with_data("XX", "XX", Home_Folder(), "001");
-    } else {
-        session = add_session_with_data(id, "", Program_Path(), "001");
-    }
-    session->set_access_time();
-    return session;
-}
-
 o_session* o_session_list::find_session(std::string_view id) const {
     if (Is_Empty_Text(id) || O_Main_Data::single_session) return f_main_session;
     const int i = index_of_session(id);
@@ -360,23 +236,6 @@ o_session* o_session_list::get_session_by_comp(std::string_view comp_id) const {
     for (int i = count() - 1; i >= 0; --i)
         if (o_session* s = get_item(i); s && s->comp_id() == comp_id) return s;
     return nullptr;
-}
-
-void o_session_list::remove_expired_sessions() {
-    if (O_Main_Data::single_session) return;
-    for (int i = count() - 1; i >= 0; --i)
-        if (o_session* s = get_item(i); s && s != f_main_session && s->is_expired())
-            remove_session(s->session_id());
-}
-
-int o_session_list::remove_session(std::string_view id) {
-    const int i = index_of_session(id);
-    // The main session answers every blank id for as long as the list lives.
-    if (i < 0 || get_item(i) == f_main_session) return -1;
-    o_session* session = get_item(i);
-    delete_item(i);
-    delete session;
-    return 0;
 }
 
 int o_session_list::get_session_error(std::string_view id) const {

@@ -22,6 +22,8 @@
 #include "data/connection_data_lists.h"
 #include "data/db_connections.h"
 #include "data/language_texts.h"
+#include "data/listed_sessions.h"
+#include "data/session_base.h"
 #include "data/security_data.h"
 
 namespace qzv {
@@ -29,6 +31,9 @@ namespace qzv {
 class O_Flds;
 class o_comp_dict_lists;
 class o_session;
+
+// Held while a session is made (declared here for the session list).
+std::recursive_mutex& Session_Lock();
 
 // The loading from the database that the session data loading installs: the session's
 // parameters (0 or -1), its security data (its result), and the company rows that override a
@@ -40,7 +45,7 @@ struct Session_Data_Loaders {
 };
 Session_Data_Loaders& Session_Loaders();
 
-class o_session : public Object {
+class o_session : public o_session_base {
 public:
     // Opens the basic session of exactly this id (raising its use count or creating it).
     explicit o_session(std::string_view id);
@@ -48,60 +53,28 @@ public:
     o_session(const o_session&) = delete;
     o_session& operator=(const o_session&) = delete;
 
-    // ---- Properties over the basic session
-    std::string session_id() const;
-    std::string site_id_prefix() const;
-    // Only a non-blank prefix is stored.
-    void set_site_id_prefix(std::string_view prefix);
-    std::string site_account_id() const;
-    void set_site_account_id(std::string_view id);
-    std::string user_id() const;
-    void set_user_id(std::string_view id);
-    T_User_Type user_type() const { return Text_To_User_Type(user_type_text()); }
-    void set_user_type(T_User_Type type) { set_user_type_text(User_Type_To_Text(type)); }
-    std::string user_type_text() const;
-    void set_user_type_text(std::string_view text);
-    std::string path() const;
+    // ---- Properties over the basic session (the rest in o_session_base)
     // A different path is stored, then every connection is reset.
     void set_path(std::string_view path);
     std::string comp_id() const;
     // Stored, and given to every listed connection (not the system connection).
     void set_comp_id(std::string_view comp_id);
-    std::string server_id() const;
-    std::string consolid_comp_id() const;
-    void set_consolid_comp_id(std::string_view id);
-    // The security data, after the session id, user id and user type are copied into it.
-    o_security& security();
 
-    o_basic_session* basic_session() const { return f_basic_session; }
     O_Sys_DB_Info& sys_db_info() { return *f_sys_db_info; }
     O_DB_Info* force_db_info() const { return f_force_db_info; }
     o_db_info_list& db_info_list() { return f_db_info_list; }
     // The dictionary entries loaded for this session, per company.
     o_comp_dict_lists& dict_list() const;
     int in_transaction() const { return f_in_transaction; }
-    O_language_Captions& captions_list() { return f_captions_list; }
-    T_Date_Time init_time() const { return f_init_time; }
-    T_Date_Time last_access_time() const { return f_last_access_time; }
     void set_last_access_time(T_Date_Time t) { f_last_access_time = t; }
-    o_language_text_list& languages() { return f_languages; }
-    o_server_data_list* server_list() const { return f_server_list; }
-    o_param_list& params_list() { return f_params_list; }
 
     // ---- Operations
-    T_Logic get_logic_param(std::string_view name) const;
-    void put_logic_param(std::string_view name, T_Logic value);
     // PATH, ACCOUNT_ID (the site account), USER_ID, COMP_ID, SITE_ID_PREFIX, CONSOLID_COMP_ID.
     void get_session_data(O_Flds& flds) const;
     void set_session_data(const O_Flds& flds);
     void set_force_db_info(O_DB_Info* db_info) { f_force_db_info = db_info; }
     void clear_force_db_info() { f_force_db_info = nullptr; }
     void shrink_connections() { f_db_info_list.shrink(); }
-    void set_access_time();
-    // Whole seconds since the last access.
-    long long idle_seconds() const;
-    // Not the default session and idle for 1500 seconds or more.
-    bool is_expired() const;
     // Appends the connection unless listed; answers the number of listed connections.
     int add_db_info(O_DB_Info* db_info);
     // The forced connection when set; else the first listed connection of the server and
@@ -129,56 +102,25 @@ private:
     int end_connections(const std::vector<O_DB_Info*>& order);
     bool is_member(const O_DB_Info* db_info) const;
 
-    o_basic_session* f_basic_session = nullptr;
     std::unique_ptr<O_Sys_DB_Info> f_sys_db_info;
     O_DB_Info* f_force_db_info = nullptr;
     o_db_info_list f_db_info_list;
     int f_in_transaction = 0;
-    O_language_Captions f_captions_list;
-    T_Date_Time f_init_time = 0;
-    T_Date_Time f_last_access_time = 0;
-    o_security f_security;
-    o_language_text_list f_languages;
-    o_server_data_list* f_server_list = nullptr;
-    o_param_list f_params_list;
     // The connections that hold a database transaction of the running session transaction.
     std::vector<O_DB_Info*> f_transaction_members;
 };
 
-class o_session_list : public O_List {
+class o_session_list : public Listed_Session_List<o_session, &Session_Lock> {
 public:
     o_session_list();
     ~o_session_list() override;
 
-    o_session* get_item(int index) const { return static_cast<o_session*>(get_obj(index)); }
-    void set_item(int index, o_session* session) { set_obj(index, session); }
-    void add_session(o_session* session) { add(session); }
-    int index_of_session(std::string_view id) const;
-
-    // A blank id is replaced by a new session id; creates and appends the session.
-    o_session* add_new_session(std::string_view id);
-    o_session* add_session_with_data(std::string_view id, std::string_view site_account_id,
-                                     std::string_view path, std::string_view comp_id);
-    o_session* get_new_session_with_path(std::string_view path);
-    // The main session in single-session mode; else a new session for the program folder.
-    o_session* get_new_session();
-    std::string get_new_path_session_id(std::string_view path);
-    std::string get_new_session_id();
-
-    // The main session for a blank id and in single-session mode; else get_listed_session.
-    o_session* get_session(std::string_view id);
-    // The listed session of the id (expired sessions removed first), created when missing:
-    // "XX" with site account "XX", company "001" and the home folder (the machine's root
-    // folder elsewhere); any other id with the program folder and company "001". Renews the
-    // access time.
-    o_session* get_listed_session(std::string_view id);
+    // The listed session of the id, made when missing (see Listed_Session_List).
+    using Listed_Session_List::get_listed_session;
     // The main session for a blank id and in single-session mode; else the listed session or
     // none. Creates nothing.
     o_session* find_session(std::string_view id) const;
     o_session* get_session_by_comp(std::string_view comp_id) const;
-    void remove_expired_sessions();
-    // 0, or -1 when the id is not listed.
-    int remove_session(std::string_view id);
     int get_session_error(std::string_view id) const;
     void set_session_error(std::string_view id, int error_no);
     void set_force_db_info(std::string_view id, O_DB_Info* db_info);
@@ -207,6 +149,7 @@ public:
     o_session* main_session() const { return f_main_session; }
 
 private:
+    o_session* listed_main_session() const override { return f_main_session; }
     O_DB_Info* new_db_info(o_session& session, const T_DB_Data& data, T_DB_TYPE db_type);
 
     o_module_db_data_list f_module_db_data_List;

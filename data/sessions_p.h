@@ -13,6 +13,8 @@ class O_DB_Info;
 
 // A folder as "/"-separated, lexically normal text ending with "/"; empty stays empty.
 std::string Normal_Folder(std::string_view path);
+// The folder that stands for a machine's root folder here: the user's home folder.
+std::string Home_Folder();
 // Connection data still to be read: no driver, or no server for a driver that needs one (an
 // SQLite database is a file and has no server).
 bool Lacks_Connection_Data(const T_DB_Data& data);

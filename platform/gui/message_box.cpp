@@ -18,6 +18,21 @@ struct Button_Spec {
 };
 } // namespace
 
+Label* Make_Message_Label(Form* form, const std::string& text, bool right_to_left) {
+    Label* label = Make<Label>(form);
+    label->set_Name("Message");
+    label->set_AutoSize(false);
+    label->set_WordWrap(true);
+    label->set_ShowAccelChar(false);
+    label->set_Parent(form);
+    if (right_to_left) {
+        label->set_BiDiMode(BiDi_Mode::right_to_left);
+        label->set_Alignment(Text_Align::right);
+    }
+    label->set_Caption(text);
+    return label;
+}
+
 int Message_Box(const std::string& text, const std::string& title, Box_Kind kind, Box_Language language) {
     const bool arabic = language == Box_Language::arabic;
     if (kind == Box_Kind::error) Application::Beep();
@@ -76,17 +91,7 @@ int Message_Box(const std::string& text, const std::string& title, Box_Kind kind
     image->set_Picture(Standard_Icon_Bitmap(which, icon));
     image->SetBounds(place(margin_x, icon), margin_y, icon, icon);
 
-    Label* label = Make<Label>(form.get());
-    label->set_Name("Message");
-    label->set_AutoSize(false);
-    label->set_WordWrap(true);
-    label->set_ShowAccelChar(false);
-    label->set_Parent(form.get());
-    if (arabic) {
-        label->set_BiDiMode(BiDi_Mode::right_to_left);
-        label->set_Alignment(Text_Align::right);
-    }
-    label->set_Caption(text);
+    Label* label = Make_Message_Label(form.get(), text, arabic);
     label->SetBounds(place(body_w - text_rect.Width() + margin_x, text_rect.Width()), margin_y, text_rect.Width(),
                      text_rect.Height());
 
