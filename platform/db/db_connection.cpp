@@ -176,6 +176,14 @@ public:
     std::vector<std::vector<Db_Value>> blocks;
     std::size_t rows = 0;
     std::size_t pos = 0;
+    // The cells of the current row. A block never grows past its reserved size, so reading on
+    // leaves this pointer valid.
+    const Db_Value* row = nullptr;
+    void move_to(std::size_t index)
+    {
+        pos = index;
+        row = index < rows ? &cell(index, 0) : nullptr;
+    }
     bool eof = true;
     bool bof = true;
 
@@ -327,16 +335,16 @@ int Db_Result::column_index(std::string_view name) const
 void Db_Result::first()
 {
     Result_Core& c = *core_;
-    c.pos = 0;
     c.bof = true;
     c.eof = !c.has_row(0);
+    c.move_to(0);
 }
 
 void Db_Result::last()
 {
     Result_Core& c = *core_;
     c.fetch_rest();
-    c.pos = c.rows == 0 ? 0 : c.rows - 1;
+    c.move_to(c.rows == 0 ? 0 : c.rows - 1);
     c.eof = true;
     c.bof = c.rows == 0;
 }
@@ -345,7 +353,7 @@ void Db_Result::next()
 {
     Result_Core& c = *core_;
     if (c.has_row(c.pos + 1)) {
-        ++c.pos;
+        c.move_to(c.pos + 1);
         c.bof = false;
         c.eof = false;
     } else {
@@ -358,7 +366,7 @@ void Db_Result::prior()
 {
     Result_Core& c = *core_;
     if (c.pos > 0 && c.rows > 0) {
-        --c.pos;
+        c.move_to(c.pos - 1);
         c.bof = false;
         c.eof = false;
     } else {
@@ -386,7 +394,7 @@ bool Db_Result::go_to_bookmark(std::size_t bookmark)
 {
     Result_Core& c = *core_;
     if (!c.has_row(bookmark)) return false;
-    c.pos = bookmark;
+    c.move_to(bookmark);
     c.eof = false;
     c.bof = false;
     return true;
@@ -395,8 +403,9 @@ bool Db_Result::go_to_bookmark(std::size_t bookmark)
 const Db_Value& Db_Result::value(std::size_t column) const
 {
     const Result_Core& c = *core_;
-    if (c.rows == 0 || column >= c.width) return null_value();
-    return c.cell(c.pos, column);
+    if (column >= c.width) return null_value();
+    if (c.row) return c.row[column];
+    return c.rows == 0 ? null_value() : c.cell(c.pos, column);
 }
 
 const Db_Value& Db_Result::value(std::string_view column_name) const

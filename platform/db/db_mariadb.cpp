@@ -90,16 +90,14 @@ public:
                 row.emplace_back();
             } else if (b.as_string) {
                 if (b.length > b.bytes.size()) read_long_column(i);
-                std::string bytes(b.bytes.data(), b.length);
-                if (b.kind == Column_Kind::blob) {
-                    row.emplace_back(Db_Blob{std::move(bytes)});
-                } else if (b.kind == Column_Kind::number) {
-                    long double v = 0;
-                    if (db_text::parse_number(bytes, v)) row.emplace_back(v);
-                    else row.emplace_back(std::move(bytes));
-                } else {
-                    row.emplace_back(std::move(bytes));
-                }
+                const std::string_view bytes(b.bytes.data(), b.length);
+                long double v = 0;
+                if (b.kind == Column_Kind::blob)
+                    row.emplace_back(Db_Blob{std::string(bytes)});
+                else if (b.kind == Column_Kind::number && db_text::parse_number(bytes, v))
+                    row.emplace_back(v);
+                else
+                    row.emplace_back(bytes);
             } else if (b.kind == Column_Kind::integer || b.kind == Column_Kind::boolean) {
                 row.emplace_back(b.integer);
             } else if (b.kind == Column_Kind::number) {

@@ -80,7 +80,7 @@ public:
             case SQLITE_FLOAT: row.emplace_back(static_cast<long double>(sqlite3_column_double(stmt_, i))); break;
             case SQLITE_TEXT: {
                 const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, i));
-                row.emplace_back(std::string(p, static_cast<std::size_t>(sqlite3_column_bytes(stmt_, i))));
+                row.emplace_back(std::string_view(p, static_cast<std::size_t>(sqlite3_column_bytes(stmt_, i))));
                 break;
             }
             case SQLITE_BLOB: {

@@ -40,6 +40,7 @@ std::string number_text(long double v)
 
 std::string Db_Value::as_text() const
 {
+    if (const auto* s = std::get_if<std::string>(&data_)) return *s;
     struct Visitor {
         std::string operator()(std::monostate) const { return {}; }
         std::string operator()(const std::string& s) const { return s; }
