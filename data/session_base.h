@@ -7,6 +7,8 @@
 #include <string_view>
 
 #include "core/basic_sessions.h"
+#include "core/field_records.h"
+#include "core/text_basics.h"
 #include "core/param_lists.h"
 #include "core/unique_ids.h"
 #include "data/captions.h"
@@ -81,5 +83,43 @@ protected:
     o_server_data_list* f_server_list = nullptr;
     o_param_list f_params_list;
 };
+
+// The session data record every kind of session reads and takes: PATH, ACCOUNT_ID, USER_ID,
+// COMP_ID, SITE_ID_PREFIX and CONSOLID_COMP_ID.
+template <typename Session>
+void Get_Session_Data(const Session& session, O_Flds& flds) {
+    flds.clear_data();
+    flds.Add_Text_Fld("PATH", session.path());
+    flds.Add_Text_Fld("ACCOUNT_ID", session.site_account_id());
+    flds.Add_Text_Fld("USER_ID", session.user_id());
+    flds.Add_Text_Fld("COMP_ID", session.comp_id());
+    flds.Add_Text_Fld("SITE_ID_PREFIX", session.site_id_prefix());
+    flds.Add_Text_Fld("CONSOLID_COMP_ID", session.consolid_comp_id());
+}
+
+// Blank values keep the present ones; the company goes through `take_comp` (each kind sets it its
+// own way). Answers true when a new path or another company asks for the main parameters again.
+template <typename Session, typename Take_Comp>
+bool Put_Session_Data(Session& session, const O_Flds& flds, Take_Comp take_comp) {
+    bool params_due = false;
+    const std::string new_path = flds.get_text("PATH");
+    if (!Is_Empty_Text(new_path)) {
+        session.set_path(new_path);
+        params_due = true;
+    }
+    session.set_site_account_id(
+        Non_Empty_Text(session.site_account_id(), flds.get_text("ACCOUNT_ID")));
+    session.set_user_id(Non_Empty_Text(session.user_id(), flds.get_text("USER_ID")));
+    session.set_site_id_prefix(
+        Non_Empty_Text(session.site_id_prefix(), flds.get_text("SITE_ID_PREFIX")));
+    session.set_consolid_comp_id(
+        Non_Empty_Text(session.consolid_comp_id(), flds.get_text("CONSOLID_COMP_ID")));
+    const std::string new_comp = flds.get_text("COMP_ID");
+    if (!Is_Empty_Text(new_comp)) {
+        if (new_comp != session.basic_session()->Comp_Id) params_due = true;
+        take_comp(new_comp);
+    }
+    return params_due;
+}
 
 }  // namespace qzv

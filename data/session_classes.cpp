@@ -55,33 +55,11 @@ void o_session_class::set_path(std::string_view path) {
 }
 std::string o_session_class::comp_id() const { return f_basic_session->Comp_Id; }
 
-void o_session_class::get_session_data(O_Flds& flds) const {
-    flds.clear_data();
-    flds.Add_Text_Fld("PATH", path());
-    flds.Add_Text_Fld("ACCOUNT_ID", site_account_id());
-    flds.Add_Text_Fld("USER_ID", user_id());
-    flds.Add_Text_Fld("COMP_ID", comp_id());
-    flds.Add_Text_Fld("SITE_ID_PREFIX", site_id_prefix());
-    flds.Add_Text_Fld("CONSOLID_COMP_ID", consolid_comp_id());
-}
+void o_session_class::get_session_data(O_Flds& flds) const { Get_Session_Data(*this, flds); }
 
 void o_session_class::set_session_data(const O_Flds& flds) {
-    bool params_due = false;
-    const std::string new_path = flds.get_text("PATH");
-    if (!Is_Empty_Text(new_path)) {
-        set_path(new_path);
-        params_due = true;
-    }
-    set_site_account_id(Non_Empty_Text(site_account_id(), flds.get_text("ACCOUNT_ID")));
-    set_user_id(Non_Empty_Text(user_id(), flds.get_text("USER_ID")));
-    set_site_id_prefix(Non_Empty_Text(site_id_prefix(), flds.get_text("SITE_ID_PREFIX")));
-    set_consolid_comp_id(Non_Empty_Text(consolid_comp_id(), flds.get_text("CONSOLID_COMP_ID")));
-    const std::string new_comp = flds.get_text("COMP_ID");
-    if (!Is_Empty_Text(new_comp)) {
-        if (new_comp != f_basic_session->Comp_Id) params_due = true;
-        set_comp_id(new_comp);
-    }
-    if (params_due) load_main_params();
+    auto take_comp = [this](const std::string& comp) { set_comp_id(comp); };
+    if (Put_Session_Data(*this, flds, take_comp)) load_main_params();
 }
 
 // ---- o_session_class_list
