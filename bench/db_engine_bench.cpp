@@ -70,10 +70,10 @@ void engine_insert(Db_Connection& db)
     db.commit();
 }
 
-long double engine_read(Db_Connection& db)
+long double engine_read(Db_Connection& db, Db_Read read)
 {
     long double total = 0;
-    auto r = db.open_query(select_sql);
+    auto r = db.open_query(select_sql, {}, read);
     for (; !r->eof(); r->next())
         total += static_cast<long double>(r->value(0).as_integer()) +
                  static_cast<long double>(r->value(1).as_text().size()) + r->value(2).as_number();
@@ -228,9 +228,14 @@ void BM_Raw_Insert(benchmark::State& state, const std::string& backend)
     if (backend == "sqlite") std::filesystem::remove(d.database);
 }
 
-// Both read benchmarks read the same table, filled once by the engine.
-void BM_Read(benchmark::State& state, const std::string& backend, bool raw)
+enum class Reader { engine, engine_forward, raw };
+
+// The read benchmarks read the same table, filled once by the engine: through the engine keeping
+// every row (navigable), through the engine reading forward only (the same work as the raw read),
+// and with the backend's own API.
+void BM_Read(benchmark::State& state, const std::string& backend, Reader reader)
 {
+    const bool raw = reader == Reader::raw;
     Db_Connect_Data d;
     if (!connect_data(backend, d)) {
         state.SkipWithError("QZV_TEST_MYSQL_* is not set");
@@ -245,7 +250,8 @@ void BM_Read(benchmark::State& state, const std::string& backend, bool raw)
     if (raw && backend == "sqlite") sqlite3_open(d.database.c_str(), &lite);
     if (raw && backend == "mysql") my = raw_mysql_connect(d);
     for (auto _ : state) {
-        long double total = raw ? (lite ? raw_sqlite_read(lite) : raw_mysql_read(my)) : engine_read(db);
+        long double total = raw ? (lite ? raw_sqlite_read(lite) : raw_mysql_read(my))
+                                : engine_read(db, reader == Reader::engine ? Db_Read::navigable : Db_Read::forward_only);
         benchmark::DoNotOptimize(total);
     }
     if (lite) sqlite3_close(lite);
@@ -256,11 +262,13 @@ void BM_Read(benchmark::State& state, const std::string& backend, bool raw)
 
 BENCHMARK_CAPTURE(BM_Engine_Insert, sqlite, std::string("sqlite"))->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK_CAPTURE(BM_Raw_Insert, sqlite, std::string("sqlite"))->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK_CAPTURE(BM_Read, sqlite_engine, std::string("sqlite"), false)->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK_CAPTURE(BM_Read, sqlite_raw, std::string("sqlite"), true)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK_CAPTURE(BM_Read, sqlite_engine, std::string("sqlite"), Reader::engine)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK_CAPTURE(BM_Read, sqlite_engine_forward, std::string("sqlite"), Reader::engine_forward)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK_CAPTURE(BM_Read, sqlite_raw, std::string("sqlite"), Reader::raw)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK_CAPTURE(BM_Engine_Insert, mysql, std::string("mysql"))->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK_CAPTURE(BM_Raw_Insert, mysql, std::string("mysql"))->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK_CAPTURE(BM_Read, mysql_engine, std::string("mysql"), false)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK_CAPTURE(BM_Read, mysql_raw, std::string("mysql"), true)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK_CAPTURE(BM_Read, mysql_engine, std::string("mysql"), Reader::engine)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK_CAPTURE(BM_Read, mysql_engine_forward, std::string("mysql"), Reader::engine_forward)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK_CAPTURE(BM_Read, mysql_raw, std::string("mysql"), Reader::raw)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace

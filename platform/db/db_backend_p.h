@@ -20,8 +20,10 @@ public:
     virtual long long affected_rows() = 0;
     // Columns of the result of the last execute; empty when it returns no rows.
     virtual std::vector<Column_Info> columns() = 0;
-    // Appends the next row's values to `row`; false after the last row.
-    virtual bool fetch(std::vector<Db_Value>& row) = 0;
+    // Writes the next row's values into `cells` (`width` of them: a column past the result's
+    // own width is left out, a cell past it set to null); false after the last row, and the
+    // cells are then left as they were.
+    virtual bool fetch(Db_Value* cells, std::size_t width) = 0;
     // Drops unread rows so that the statement can run again. Never throws.
     virtual void reset() noexcept = 0;
 };

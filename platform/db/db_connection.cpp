@@ -50,6 +50,69 @@ struct Cache_Entry {
 
 }  // namespace
 
+// ---- Row blocks ----
+
+// Blocks of row cells that a connection's finished results leave for its next results, so that
+// reading a result again writes into cells (and text buffers) that exist already instead of
+// allocating, filling and freeing fresh memory each time.
+class Block_Pool {
+public:
+    using Block = std::vector<Db_Value>;
+    // Cells of every pooled block (about 96 KB).
+    static constexpr std::size_t block_cells = 2048;
+    // What the pool keeps at most: cells and their text buffers, per connection.
+    static constexpr std::size_t max_kept_bytes = std::size_t{32} << 20;
+    // A text buffer larger than this is freed rather than kept in a pooled cell.
+    static constexpr std::size_t max_kept_text = 256;
+
+    Block take()
+    {
+        if (free_.empty()) return Block(block_cells);
+        Block block = std::move(free_.back());
+        free_.pop_back();
+        kept_bytes_ -= block_bytes(block);
+        return block;
+    }
+
+    void give_back(Block&& block) noexcept
+    {
+        if (closed_ || block.size() != block_cells) return;
+        for (Db_Value& cell : block) cell.release_large(max_kept_text);
+        const std::size_t bytes = block_bytes(block);
+        if (kept_bytes_ + bytes > max_kept_bytes) return;
+        try {
+            free_.push_back(std::move(block));
+            kept_bytes_ += bytes;
+        } catch (...) {
+        }
+    }
+
+    // The connection closed: nothing more is kept.
+    void close() noexcept
+    {
+        closed_ = true;
+        free_.clear();
+        kept_bytes_ = 0;
+    }
+
+private:
+    static std::size_t block_bytes(const Block& block)
+    {
+        std::size_t bytes = block.size() * sizeof(Db_Value);
+        for (const Db_Value& cell : block) {
+            if (const auto* s = std::get_if<std::string>(&cell.data()); s && s->capacity() > 15)
+                bytes += s->capacity();
+            else if (const auto* b = std::get_if<Db_Blob>(&cell.data()); b && b->bytes.capacity() > 15)
+                bytes += b->bytes.capacity();
+        }
+        return bytes;
+    }
+
+    std::vector<Block> free_;
+    std::size_t kept_bytes_ = 0;
+    bool closed_ = false;
+};
+
 // A statement taken for one run: an entry of the cache, or a statement of its own when the
 // text's cached statement is busy.
 struct Statement_Lease {
@@ -91,6 +154,8 @@ public:
     Db_Connect_Data data;
     bool has_data = false;
     Db_Backend_Kind kind = Db_Backend_Kind::unsupported;
+    // Shared with the results, which may outlive the connection.
+    std::shared_ptr<Block_Pool> pool = std::make_shared<Block_Pool>();
 
 private:
     std::unique_ptr<Backend_Connection> backend_;
@@ -103,41 +168,33 @@ private:
 
 class Result_Core {
 public:
-    Result_Core(Connection_Core* owner, Statement_Lease lease) : owner_(owner), lease_(std::move(lease))
+    Result_Core(Connection_Core* owner, Statement_Lease lease, std::shared_ptr<Block_Pool> pool, bool forward)
+        : forward_only(forward), owner_(owner), lease_(std::move(lease)), pool_(std::move(pool))
     {
         columns = lease_.statement->columns();
         width = columns.size();
-        rows_per_block = std::max<std::size_t>(16, 32768 / (sizeof(Db_Value) * std::max<std::size_t>(1, width)));
+        rows_per_block = width <= Block_Pool::block_cells ? Block_Pool::block_cells / std::max<std::size_t>(1, width) : 1;
         if (width == 0)
             release();
         else
             owner_->add_result(this);
     }
-    ~Result_Core() { release(); }
+    ~Result_Core()
+    {
+        release();
+        // The first block holds one row only and is not pooled.
+        for (std::size_t i = 1; i < blocks.size(); ++i) pool_->give_back(std::move(blocks[i]));
+    }
 
     // Reads one more row from the backend; false at the end of the result.
     bool fetch_one()
     {
         if (!lease_.statement) return false;
-        if (offset_of(rows) == 0) {
-            blocks.emplace_back();
-            blocks.back().reserve((rows == 0 ? 1 : rows_per_block) * width);
-        }
-        bool got = false;
-        try {
-            got = lease_.statement->fetch(blocks.back());
-        } catch (...) {
-            drop_partial_row();
-            release();
-            throw;
-        }
-        if (!got) {
-            drop_partial_row();
-            release();
-            return false;
-        }
-        ++rows;
-        return true;
+        // Forward only, the next row takes the place of the current one.
+        if (forward_only && !keep_rest && blocks.size() == 1) return fetch_into(blocks[0].data(), false);
+        const bool new_block = offset_of(rows) == 0;
+        if (new_block) blocks.push_back(rows == base ? Block_Pool::Block(width) : take_block());
+        return fetch_into(&blocks.back()[offset_of(rows)], new_block);
     }
     const Db_Value& cell(std::size_t row, std::size_t column) const
     {
@@ -147,6 +204,12 @@ public:
     {
         while (fetch_one()) {
         }
+    }
+    // Reads every remaining row and keeps it (a forward-only result keeps its current row too).
+    void keep_and_fetch_rest()
+    {
+        keep_rest = true;
+        fetch_rest();
     }
     // Forgets the backend (its connection closes): the rows read so far stay.
     void detach() noexcept
@@ -162,25 +225,38 @@ public:
         }
         return index < rows;
     }
+    // True when row `index` is read and kept.
+    bool keeps_row(std::size_t index) const { return index >= base && index < rows; }
 
     std::vector<Column_Info> columns;
     std::size_t width = 0;
-    // Rows are kept in blocks of about 32 KB, so that reading on never moves the rows read. The
-    // first row has a block of its own: a read of one row (by key) buffers just that row.
+    const bool forward_only;
+    // Rows from `base` on are kept (0 unless the result is read forward only), in blocks, so that
+    // reading on never moves the rows read. The first kept row has a block of its own: a read of
+    // one row (by key) buffers just that row.
+    std::size_t base = 0;
+    bool keep_rest = false;
     std::size_t rows_per_block = 1;
-    std::size_t block_of(std::size_t row) const { return row == 0 ? 0 : 1 + (row - 1) / rows_per_block; }
+    std::size_t block_of(std::size_t row) const
+    {
+        const std::size_t r = row - base;
+        return r == 0 ? 0 : 1 + (r - 1) / rows_per_block;
+    }
     std::size_t offset_of(std::size_t row) const
     {
-        return row == 0 ? 0 : (row - 1) % rows_per_block * width;
+        const std::size_t r = row - base;
+        return r == 0 ? 0 : (r - 1) % rows_per_block * width;
     }
-    std::vector<std::vector<Db_Value>> blocks;
+    std::vector<Block_Pool::Block> blocks;
     std::size_t rows = 0;
     std::size_t pos = 0;
-    // The cells of the current row. A block never grows past its reserved size, so reading on
-    // leaves this pointer valid.
+    // The cells of the current row. Blocks never change size, so reading on leaves this pointer
+    // valid.
     const Db_Value* row = nullptr;
     void move_to(std::size_t index)
     {
+        if (index < base)
+            throw Db_Error(Db_Error_Kind::forward_only, "The result is read forward only: an earlier row is gone");
         pos = index;
         row = index < rows ? &cell(index, 0) : nullptr;
     }
@@ -188,10 +264,36 @@ public:
     bool bof = true;
 
 private:
-    void drop_partial_row()
+    // Reads the next row into `cells`; the row replaces the current one when the cells are its.
+    bool fetch_into(Db_Value* cells, bool new_block)
     {
-        blocks.back().resize(offset_of(rows));
-        if (blocks.back().empty()) blocks.pop_back();
+        const bool replaces = rows > 0 && cells == blocks[0].data() && blocks.size() == 1 && base + 1 == rows;
+        bool got = false;
+        try {
+            got = lease_.statement->fetch(cells, width);
+        } catch (...) {
+            if (new_block) drop_last_block();
+            release();
+            throw;
+        }
+        if (!got) {
+            if (new_block) drop_last_block();
+            release();
+            return false;
+        }
+        if (replaces) base = rows;
+        ++rows;
+        return true;
+    }
+    Block_Pool::Block take_block()
+    {
+        if (width > Block_Pool::block_cells) return Block_Pool::Block(width);
+        return pool_->take();
+    }
+    void drop_last_block() noexcept
+    {
+        if (blocks.size() > 1) pool_->give_back(std::move(blocks.back()));
+        blocks.pop_back();
     }
 
     // Hands the statement back to the connection's cache and stops reading.
@@ -207,11 +309,13 @@ private:
 
     Connection_Core* owner_;
     Statement_Lease lease_;
+    std::shared_ptr<Block_Pool> pool_;
 };
 
 void Connection_Core::open(const Db_Connect_Data& d)
 {
     close();
+    pool = std::make_shared<Block_Pool>();
     data = d;
     has_data = true;
     kind = backend_for_driver(d.driver);
@@ -235,6 +339,7 @@ void Connection_Core::close() noexcept
     results_.clear();
     cache_.clear();
     backend_.reset();
+    pool->close();
 }
 
 Backend_Connection& Connection_Core::backend()
@@ -298,7 +403,7 @@ void Connection_Core::after_statement(const Statement_Lease& lease)
 
 void Connection_Core::drain_results()
 {
-    for (Result_Core* r : std::vector<Result_Core*>(results_)) r->fetch_rest();
+    for (Result_Core* r : std::vector<Result_Core*>(results_)) r->keep_and_fetch_rest();
 }
 
 const std::vector<const Db_Value*>& Connection_Core::values_for(const Backend_Statement& statement,
@@ -335,9 +440,10 @@ int Db_Result::column_index(std::string_view name) const
 void Db_Result::first()
 {
     Result_Core& c = *core_;
-    c.bof = true;
-    c.eof = !c.has_row(0);
+    const bool any = c.has_row(0);
     c.move_to(0);
+    c.bof = true;
+    c.eof = !any;
 }
 
 void Db_Result::last()
@@ -379,21 +485,28 @@ bool Db_Result::eof() const { return core_->eof; }
 bool Db_Result::bof() const { return core_->bof; }
 bool Db_Result::is_empty() { return !core_->has_row(0); }
 
+bool Db_Result::forward_only() const { return core_->forward_only; }
+
 std::size_t Db_Result::record_count()
 {
-    core_->fetch_rest();
+    core_->keep_and_fetch_rest();
     return core_->rows;
 }
 
-void Db_Result::fetch_all() { core_->fetch_rest(); }
+void Db_Result::fetch_all() { core_->keep_and_fetch_rest(); }
 std::size_t Db_Result::rows_fetched() const { return core_->rows; }
 std::size_t Db_Result::bookmark() const { return core_->pos; }
-bool Db_Result::bookmark_valid(std::size_t bookmark) { return core_->has_row(bookmark); }
+bool Db_Result::bookmark_valid(std::size_t bookmark)
+{
+    // Forward only, checking must not read on past the current row.
+    if (core_->forward_only) return core_->keeps_row(bookmark);
+    return core_->has_row(bookmark);
+}
 
 bool Db_Result::go_to_bookmark(std::size_t bookmark)
 {
     Result_Core& c = *core_;
-    if (!c.has_row(bookmark)) return false;
+    if (bookmark < c.base || !c.has_row(bookmark)) return false;
     c.move_to(bookmark);
     c.eof = false;
     c.bof = false;
@@ -403,9 +516,7 @@ bool Db_Result::go_to_bookmark(std::size_t bookmark)
 const Db_Value& Db_Result::value(std::size_t column) const
 {
     const Result_Core& c = *core_;
-    if (column >= c.width) return null_value();
-    if (c.row) return c.row[column];
-    return c.rows == 0 ? null_value() : c.cell(c.pos, column);
+    return column < c.width && c.row ? c.row[column] : null_value();
 }
 
 const Db_Value& Db_Result::value(std::string_view column_name) const
@@ -444,7 +555,8 @@ bool Db_Connection::connected() const
 Db_Backend_Kind Db_Connection::backend_kind() const { return core_->kind; }
 const std::string& Db_Connection::driver() const { return core_->data.driver; }
 
-std::unique_ptr<Db_Result> Db_Connection::open_query(std::string_view sql, const Db_Params& params)
+std::unique_ptr<Db_Result> Db_Connection::open_query(std::string_view sql, const Db_Params& params,
+                                                     Db_Read read)
 {
     Statement_Lease lease = core_->check_out(sql);
     try {
@@ -454,7 +566,8 @@ std::unique_ptr<Db_Result> Db_Connection::open_query(std::string_view sql, const
         throw;
     }
     core_->after_statement(lease);
-    auto result = std::make_unique<Result_Core>(core_.get(), std::move(lease));
+    auto result = std::make_unique<Result_Core>(core_.get(), std::move(lease), core_->pool,
+                                                read == Db_Read::forward_only);
     auto out = std::make_unique<Db_Result>(std::move(result));
     out->first();
     return out;
@@ -533,8 +646,8 @@ std::vector<std::vector<Db_Value>> read_all_rows(Backend_Connection& connection,
     for (const Db_Value& v : values) pointers.push_back(&v);
     statement->execute(pointers);
     std::vector<std::vector<Db_Value>> rows;
-    std::vector<Db_Value> row;
-    while (statement->fetch(row)) rows.push_back(std::exchange(row, {}));
+    std::vector<Db_Value> row(statement->columns().size());
+    while (statement->fetch(row.data(), row.size())) rows.push_back(row);
     return rows;
 }
 

@@ -15,11 +15,19 @@ namespace qzv::plat {
 class Connection_Core;
 class Result_Core;
 
+// How a result keeps its rows: all rows read so far (so that it can move back, count and go to
+// bookmarks), or only the current one (reading forward, as a report or an export does, costs no
+// memory per row). A forward-only result refuses to move back to a row it no longer keeps.
+enum class Db_Read { navigable, forward_only };
+
 // An open result. Rows are read from the backend only as far as navigation needs them and kept,
 // so that moving back, the record count and bookmarks work on every backend. Positions follow
 // the data-set rules: after opening, the first row is current; `last` leaves eof true; `first`
 // leaves bof true; `next` on the last row sets eof, `prior` on the first sets bof.
 // A result outlives its connection safely: closing the connection keeps the rows read so far.
+// A forward-only result keeps the current row only; when the connection must read it to its end
+// (before another statement on MariaDB or ODBC) or its rows are counted, it keeps the current
+// row and every row after it.
 class Db_Result {
 public:
     explicit Db_Result(std::unique_ptr<Result_Core> core);
@@ -31,6 +39,8 @@ public:
     // Index of the column with this name (ASCII case ignored), -1 when there is none.
     int column_index(std::string_view name) const;
 
+    // `first` and `prior` throw Db_Error(forward_only) when a forward-only result would have to
+    // move back to a row it no longer keeps.
     void first();
     void last();
     void next();
@@ -38,6 +48,7 @@ public:
     bool eof() const;
     bool bof() const;
     bool is_empty();
+    bool forward_only() const;
     // Number of rows; reads the rest of the result first.
     std::size_t record_count();
     // Reads every remaining row now.
@@ -48,7 +59,8 @@ public:
     // A bookmark is the index of the current row.
     std::size_t bookmark() const;
     bool bookmark_valid(std::size_t bookmark);
-    // Moves to a bookmarked row; false (and no move) when the result has no such row.
+    // Moves to a bookmarked row; false (and no move) when the result has no such row (or, read
+    // forward only, no longer keeps it).
     bool go_to_bookmark(std::size_t bookmark);
 
     // Values of the current row; a null value on an empty result or an unknown column.
@@ -80,7 +92,8 @@ public:
 
     // Runs a statement with ":NAME" parameters and returns its result positioned on the first
     // row (a statement without rows gives a result without columns).
-    std::unique_ptr<Db_Result> open_query(std::string_view sql, const Db_Params& params = {});
+    std::unique_ptr<Db_Result> open_query(std::string_view sql, const Db_Params& params = {},
+                                          Db_Read read = Db_Read::navigable);
     // Runs a statement and answers the number of rows it changed.
     long long execute(std::string_view sql, const Db_Params& params = {});
 

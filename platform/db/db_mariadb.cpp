@@ -4,6 +4,7 @@
 
 #include <mysql.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 
@@ -78,34 +79,37 @@ public:
     long long affected_rows() override { return affected_; }
     std::vector<Column_Info> columns() override { return columns_; }
 
-    bool fetch(std::vector<Db_Value>& row) override
+    bool fetch(Db_Value* cells, std::size_t width) override
     {
         if (!meta_) return false;
         const int rc = mysql_stmt_fetch(stmt_);
         if (rc == MYSQL_NO_DATA) return false;
         if (rc == 1) fail();
-        for (std::size_t i = 0; i < buffers_.size(); ++i) {
+        const std::size_t count = std::min(width, buffers_.size());
+        for (std::size_t i = 0; i < count; ++i) {
             Column_Buffer& b = buffers_[i];
+            Db_Value& cell = cells[i];
             if (b.is_null) {
-                row.emplace_back();
+                cell.set_null();
             } else if (b.as_string) {
                 if (b.length > b.bytes.size()) read_long_column(i);
                 const std::string_view bytes(b.bytes.data(), b.length);
                 long double v = 0;
                 if (b.kind == Column_Kind::blob)
-                    row.emplace_back(Db_Blob{std::string(bytes)});
+                    cell.set_blob(bytes);
                 else if (b.kind == Column_Kind::number && db_text::parse_number(bytes, v))
-                    row.emplace_back(v);
+                    cell.set_number(v);
                 else
-                    row.emplace_back(bytes);
+                    cell.set_text(bytes);
             } else if (b.kind == Column_Kind::integer || b.kind == Column_Kind::boolean) {
-                row.emplace_back(b.integer);
+                cell.set_integer(b.integer);
             } else if (b.kind == Column_Kind::number) {
-                row.emplace_back(static_cast<long double>(b.real));
+                cell.set_number(static_cast<long double>(b.real));
             } else {
-                row.emplace_back(time_text(b.time, b.kind));
+                cell.set_text(time_text(b.time, b.kind));
             }
         }
+        for (std::size_t i = count; i < width; ++i) cells[i].set_null();
         return true;
     }
 

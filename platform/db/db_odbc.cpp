@@ -2,6 +2,8 @@
 #include "platform/db/db_backend_p.h"
 #include "platform/db/db_sql_text_p.h"
 
+#include <algorithm>
+
 #include <sql.h>
 #include <sqlext.h>
 
@@ -130,35 +132,48 @@ public:
     long long affected_rows() override { return affected_; }
     std::vector<Column_Info> columns() override { return columns_; }
 
-    bool fetch(std::vector<Db_Value>& row) override
+    bool fetch(Db_Value* cells, std::size_t width) override
     {
         if (columns_.empty()) return false;
         const SQLRETURN rc = SQLFetch(stmt_);
         if (rc == SQL_NO_DATA) return false;
         check(rc);
-        for (std::size_t i = 0; i < columns_.size(); ++i) {
+        const std::size_t count = std::min(width, columns_.size());
+        for (std::size_t i = 0; i < count; ++i) {
             const auto column = static_cast<SQLUSMALLINT>(i + 1);
             const Column_Kind kind = columns_[i].kind;
+            Db_Value& cell = cells[i];
             if (kind == Column_Kind::integer || kind == Column_Kind::boolean) {
                 SQLBIGINT v = 0;
                 SQLLEN indicator = 0;
                 check(SQLGetData(stmt_, column, SQL_C_SBIGINT, &v, sizeof v, &indicator));
-                if (indicator == SQL_NULL_DATA) row.emplace_back();
-                else row.emplace_back(static_cast<long long>(v));
+                if (indicator == SQL_NULL_DATA) cell.set_null();
+                else cell.set_integer(static_cast<long long>(v));
                 continue;
             }
-            std::string bytes;
+            std::string& bytes = bytes_;
+            bytes.clear();
             if (!read_bytes(column, kind == Column_Kind::blob ? SQL_C_BINARY : SQL_C_CHAR, bytes)) {
-                row.emplace_back();
+                cell.set_null();
             } else if (kind == Column_Kind::blob) {
-                row.emplace_back(Db_Blob{std::move(bytes)});
+                cell.set_blob(bytes);
             } else if (long double v = 0; kind == Column_Kind::number && db_text::parse_number(bytes, v)) {
-                row.emplace_back(v);
+                cell.set_number(v);
             } else {
-                row.emplace_back(std::move(bytes));
+                cell.set_text(std::string_view(bytes));
             }
         }
+        for (std::size_t i = count; i < width; ++i) cells[i].set_null();
         return true;
+    }
+
+    // Every remaining row, each as a vector of its values (the catalogue listings).
+    std::vector<std::vector<Db_Value>> fetch_rows()
+    {
+        std::vector<std::vector<Db_Value>> rows;
+        std::vector<Db_Value> row(columns_.size());
+        while (fetch(row.data(), row.size())) rows.push_back(row);
+        return rows;
     }
 
     void reset() noexcept override { SQLFreeStmt(stmt_, SQL_CLOSE); }
@@ -218,6 +233,7 @@ private:
     std::vector<SQLLEN> indicators_;
     std::vector<double> reals_;
     std::vector<Column_Info> columns_;
+    std::string bytes_;  // the value being read, kept for its buffer
     long long affected_ = 0;
 };
 
@@ -283,11 +299,9 @@ public:
         st.check(SQLTables(st.handle(), nullptr, 0, nullptr, 0, nullptr, 0, types, SQL_NTS));
         st.described();
         std::vector<std::string> out;
-        std::vector<Db_Value> row;
-        while (st.fetch(row)) {
+        for (const auto& row : st.fetch_rows()) {
             const std::string schema = row[1].as_text();
             out.push_back(schema.empty() ? row[2].as_text() : schema + "." + row[2].as_text());
-            row.clear();
         }
         return out;
     }
@@ -307,12 +321,10 @@ public:
                             nullptr, 0));
         st.described();
         std::vector<Table_Column> out;
-        std::vector<Db_Value> row;
-        while (st.fetch(row)) {
+        for (const auto& row : st.fetch_rows()) {
             const auto t = db_text::parse_declared_type(row[5].as_text());
             out.push_back({row[3].as_text(), t.name, static_cast<int>(row[6].as_integer()),
                            row[10].as_integer() != SQL_NO_NULLS});
-            row.clear();
         }
         return out;
     }

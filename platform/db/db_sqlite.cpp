@@ -4,6 +4,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <charconv>
 
 namespace qzv::plat {
@@ -68,30 +69,33 @@ public:
         return out;
     }
 
-    bool fetch(std::vector<Db_Value>& row) override
+    bool fetch(Db_Value* cells, std::size_t width) override
     {
         if (!has_row_) return false;
         // The width of now: another connection may have changed the table since the
         // statement was prepared, and SQLite then prepares it again.
-        const int width = sqlite3_column_count(stmt_);
-        for (int i = 0; i < width; ++i) {
+        const auto count = std::min<std::size_t>(width, static_cast<std::size_t>(sqlite3_column_count(stmt_)));
+        for (std::size_t c = 0; c < count; ++c) {
+            const int i = static_cast<int>(c);
+            Db_Value& cell = cells[c];
             switch (sqlite3_column_type(stmt_, i)) {
-            case SQLITE_INTEGER: row.emplace_back(static_cast<long long>(sqlite3_column_int64(stmt_, i))); break;
-            case SQLITE_FLOAT: row.emplace_back(static_cast<long double>(sqlite3_column_double(stmt_, i))); break;
+            case SQLITE_INTEGER: cell.set_integer(static_cast<long long>(sqlite3_column_int64(stmt_, i))); break;
+            case SQLITE_FLOAT: cell.set_number(static_cast<long double>(sqlite3_column_double(stmt_, i))); break;
             case SQLITE_TEXT: {
                 const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, i));
-                row.emplace_back(std::string_view(p, static_cast<std::size_t>(sqlite3_column_bytes(stmt_, i))));
+                cell.set_text(std::string_view(p, static_cast<std::size_t>(sqlite3_column_bytes(stmt_, i))));
                 break;
             }
             case SQLITE_BLOB: {
                 const auto* p = static_cast<const char*>(sqlite3_column_blob(stmt_, i));
                 const auto n = static_cast<std::size_t>(sqlite3_column_bytes(stmt_, i));
-                row.emplace_back(Db_Blob{p ? std::string(p, n) : std::string()});
+                cell.set_blob(p ? std::string_view(p, n) : std::string_view());
                 break;
             }
-            default: row.emplace_back(); break;
+            default: cell.set_null(); break;
             }
         }
+        for (std::size_t c = count; c < width; ++c) cells[c].set_null();
         step();
         return true;
     }

@@ -39,6 +39,7 @@ enum class Db_Error_Kind {
     statement_failed,    // the backend refused a statement
     parameter_missing,   // a ":NAME" of the statement has no value
     transaction_failed,  // begin, commit or rollback refused
+    forward_only,        // a forward-only result was asked for a row it no longer keeps
 };
 
 // The engine's only exception; what() holds the backend's message, never a password.
@@ -76,6 +77,31 @@ public:
     Db_Value(Db_Blob blob) : data_(std::move(blob)) {}
 
     const Data& data() const { return data_; }
+
+    // Setters used when a row is read into cells that are used again: a text cell keeps its
+    // buffer, so reading the same column of the next row allocates nothing.
+    void set_null() { data_ = std::monostate{}; }
+    void set_integer(long long number) { data_ = number; }
+    void set_number(long double number) { data_ = number; }
+    void set_text(std::string_view text)
+    {
+        if (auto* s = std::get_if<std::string>(&data_)) s->assign(text.data(), text.size());
+        else data_.emplace<std::string>(text);
+    }
+    void set_text(std::string&& text) { data_ = std::move(text); }
+    void set_blob(std::string_view bytes)
+    {
+        if (auto* b = std::get_if<Db_Blob>(&data_)) b->bytes.assign(bytes.data(), bytes.size());
+        else data_.emplace<Db_Blob>(Db_Blob{std::string(bytes)});
+    }
+    // Drops a text or blob buffer larger than `limit` bytes (a kept cell must not hold on to a
+    // large value of an earlier row).
+    void release_large(std::size_t limit)
+    {
+        const auto* s = std::get_if<std::string>(&data_);
+        const auto* b = std::get_if<Db_Blob>(&data_);
+        if ((s && s->capacity() > limit) || (b && b->bytes.capacity() > limit)) data_ = std::monostate{};
+    }
     bool is_null() const { return std::holds_alternative<std::monostate>(data_); }
     bool is_text() const { return std::holds_alternative<std::string>(data_); }
     bool is_integer() const { return std::holds_alternative<long long>(data_); }

@@ -226,6 +226,99 @@ TEST_P(Db_Engine_Test, NavigationCountAndBookmarksOverManyRows)
     EXPECT_TRUE(empty->value("ID").is_null());
 }
 
+TEST_P(Db_Engine_Test, ForwardOnlyKeepsTheCurrentRowOnly)
+{
+    constexpr long long rows = 3000;
+    db_.execute("CREATE TABLE T_NAV (ID INTEGER NOT NULL, NAME VARCHAR(20))");
+    db_.begin();
+    for (long long i = 1; i <= rows; ++i)
+        db_.execute("INSERT INTO T_NAV (ID, NAME) VALUES (:ID, :NAME)", {{"ID", i}, {"NAME", "row " + std::to_string(i)}});
+    db_.commit();
+    const char* sql = "SELECT ID, NAME FROM T_NAV ORDER BY ID";
+
+    auto r = db_.open_query(sql, {}, Db_Read::forward_only);
+    EXPECT_TRUE(r->forward_only());
+    long long seen = 0;
+    for (; !r->eof(); r->next()) {
+        ++seen;
+        ASSERT_EQ(r->value(0).as_integer(), seen);
+        ASSERT_EQ(r->value("NAME").as_text(), "row " + std::to_string(seen));
+    }
+    EXPECT_EQ(seen, rows);
+    // At the end the last row stays current, as in a navigable result.
+    EXPECT_EQ(r->value(0).as_integer(), rows);
+    EXPECT_THROW(r->first(), Db_Error);
+    EXPECT_THROW(r->prior(), Db_Error);
+    EXPECT_EQ(r->value(0).as_integer(), rows);
+
+    // Earlier rows are gone: their bookmarks are refused, later ones are read on to.
+    auto s = db_.open_query(sql, {}, Db_Read::forward_only);
+    s->next();
+    const std::size_t second = s->bookmark();
+    s->next();
+    EXPECT_FALSE(s->bookmark_valid(second));
+    EXPECT_FALSE(s->go_to_bookmark(second));
+    EXPECT_EQ(s->value(0).as_integer(), 3);
+    EXPECT_TRUE(s->go_to_bookmark(9));
+    EXPECT_EQ(s->value(0).as_integer(), 10);
+    try {
+        s->prior();
+        ADD_FAILURE() << "moved back in a forward-only result";
+    } catch (const Db_Error& e) {
+        EXPECT_EQ(e.kind(), Db_Error_Kind::forward_only);
+    }
+
+    // Another statement in the middle of the read (MariaDB and ODBC must read the result to its
+    // end first), and the count: the current row and all later rows are kept, in order.
+    EXPECT_EQ(db_.execute("UPDATE T_NAV SET NAME = 'changed' WHERE ID = 1"), 1);
+    EXPECT_EQ(s->value(0).as_integer(), 10);
+    EXPECT_EQ(s->record_count(), static_cast<std::size_t>(rows));
+    EXPECT_EQ(s->value(1).as_text(), "row 10");
+    s->next();
+    s->prior();
+    EXPECT_EQ(s->value(0).as_integer(), 10);
+    EXPECT_THROW(s->prior(), Db_Error);
+    long long next_id = 10;
+    for (; !s->eof(); s->next()) ASSERT_EQ(s->value(0).as_integer(), next_id++);
+    EXPECT_EQ(next_id, rows + 1);
+    s->last();
+    EXPECT_EQ(s->value(0).as_integer(), rows);
+
+    auto empty = db_.open_query("SELECT ID FROM T_NAV WHERE ID < 0", {}, Db_Read::forward_only);
+    EXPECT_TRUE(empty->eof());
+    EXPECT_TRUE(empty->bof());
+    EXPECT_TRUE(empty->value(0).is_null());
+}
+
+TEST_P(Db_Engine_Test, ResultsReadAgainGiveTheirOwnValues)
+{
+    // Row cells are used again by later results of the connection: each result must still see
+    // exactly its own values, whatever an earlier result left in them.
+    db_.execute("CREATE TABLE T_NAV (ID INTEGER NOT NULL, NAME VARCHAR(20), MEMO TEXT)");
+    db_.begin();
+    const std::string long_text(5000, 'x');
+    for (long long i = 1; i <= 5000; ++i)
+        db_.execute("INSERT INTO T_NAV (ID, NAME, MEMO) VALUES (:ID, :NAME, :MEMO)",
+                    {{"ID", i}, {"NAME", i % 7 == 0 ? Db_Value() : Db_Value("n" + std::to_string(i))},
+                     {"MEMO", i % 2 == 0 ? long_text : std::string("short")}});
+    db_.commit();
+    for (int round = 0; round < 3; ++round) {
+        // The columns in another order each round, so that cells change kinds.
+        const std::string sql = round == 1 ? "SELECT NAME, MEMO, ID FROM T_NAV ORDER BY ID"
+                                           : "SELECT ID, NAME, MEMO FROM T_NAV ORDER BY ID";
+        auto r = db_.open_query(sql);
+        long long id = 0;
+        for (; !r->eof(); r->next()) {
+            ++id;
+            ASSERT_EQ(r->value("ID").as_integer(), id);
+            if (id % 7 == 0) ASSERT_TRUE(r->value("NAME").is_null()) << id;
+            else ASSERT_EQ(r->value("NAME").as_text(), "n" + std::to_string(id));
+            ASSERT_EQ(r->value("MEMO").as_text(), id % 2 == 0 ? long_text : std::string("short"));
+        }
+        EXPECT_EQ(id, 5000);
+    }
+}
+
 TEST_P(Db_Engine_Test, StatementsRunWhileAResultIsHalfRead)
 {
     db_.execute("CREATE TABLE T_NAV (ID INTEGER NOT NULL, NAME VARCHAR(20))");
