@@ -2,6 +2,8 @@
 // and read back, on SQLite (a temp file) and on MariaDB (the QZV_TEST_MYSQL_* server, when set).
 #include "platform/db/db_connection.h"
 
+#include "bench/ratio_report.h"
+
 #include <benchmark/benchmark.h>
 #include <mysql.h>
 #include <sqlite3.h>
@@ -272,3 +274,15 @@ BENCHMARK_CAPTURE(BM_Read, mysql_engine_forward, std::string("mysql"), Reader::e
 BENCHMARK_CAPTURE(BM_Read, mysql_raw, std::string("mysql"), Reader::raw)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
+
+int main(int argc, char** argv)
+{
+    return qzv::bench::Run_With_Ratios(
+        argc, argv,
+        {{"SQLite insert", "BM_Engine_Insert/sqlite", "BM_Raw_Insert/sqlite"},
+         {"SQLite read forward", "BM_Read/sqlite_engine_forward", "BM_Read/sqlite_raw"},
+         {"SQLite read navigable", "BM_Read/sqlite_engine", "BM_Read/sqlite_raw"},
+         {"MariaDB insert", "BM_Engine_Insert/mysql", "BM_Raw_Insert/mysql"},
+         {"MariaDB read forward", "BM_Read/mysql_engine_forward", "BM_Read/mysql_raw"},
+         {"MariaDB read navigable", "BM_Read/mysql_engine", "BM_Read/mysql_raw"}});
+}

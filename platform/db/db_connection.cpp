@@ -68,20 +68,27 @@ public:
     Block take()
     {
         if (free_.empty()) return Block(block_cells);
-        Block block = std::move(free_.back());
+        Kept kept = std::move(free_.back());
         free_.pop_back();
-        kept_bytes_ -= block_bytes(block);
-        return block;
+        kept_bytes_ -= kept.bytes;
+        return std::move(kept.block);
     }
 
     void give_back(Block&& block) noexcept
     {
         if (closed_ || block.size() != block_cells) return;
-        for (Db_Value& cell : block) cell.release_large(max_kept_text);
-        const std::size_t bytes = block_bytes(block);
+        // One pass: large buffers are freed, the rest is counted.
+        std::size_t bytes = block.size() * sizeof(Db_Value);
+        for (Db_Value& cell : block) {
+            cell.release_large(max_kept_text);
+            if (const auto* s = std::get_if<std::string>(&cell.data()); s && s->capacity() > 15)
+                bytes += s->capacity();
+            else if (const auto* b = std::get_if<Db_Blob>(&cell.data()); b && b->bytes.capacity() > 15)
+                bytes += b->bytes.capacity();
+        }
         if (kept_bytes_ + bytes > max_kept_bytes) return;
         try {
-            free_.push_back(std::move(block));
+            free_.push_back({std::move(block), bytes});
             kept_bytes_ += bytes;
         } catch (...) {
         }
@@ -96,19 +103,11 @@ public:
     }
 
 private:
-    static std::size_t block_bytes(const Block& block)
-    {
-        std::size_t bytes = block.size() * sizeof(Db_Value);
-        for (const Db_Value& cell : block) {
-            if (const auto* s = std::get_if<std::string>(&cell.data()); s && s->capacity() > 15)
-                bytes += s->capacity();
-            else if (const auto* b = std::get_if<Db_Blob>(&cell.data()); b && b->bytes.capacity() > 15)
-                bytes += b->bytes.capacity();
-        }
-        return bytes;
-    }
-
-    std::vector<Block> free_;
+    struct Kept {
+        Block block;
+        std::size_t bytes = 0;
+    };
+    std::vector<Kept> free_;
     std::size_t kept_bytes_ = 0;
     bool closed_ = false;
 };

@@ -197,12 +197,48 @@ std::string first_word(std::string_view sql)
     return upper(sql.substr(i, j - i));
 }
 
+namespace {
+
+// A plain decimal ("-1234.500") of at most 19 digits, read exactly: the digits as an integer
+// divided by a power of ten (both exact in long double), which rounds once, as from_chars does.
+// False for any other form, which from_chars then reads.
+bool parse_plain_decimal(std::string_view text, long double& out)
+{
+    static constexpr long double powers[] = {1e0L,  1e1L,  1e2L,  1e3L,  1e4L,  1e5L,  1e6L,
+                                             1e7L,  1e8L,  1e9L,  1e10L, 1e11L, 1e12L, 1e13L,
+                                             1e14L, 1e15L, 1e16L, 1e17L, 1e18L, 1e19L};
+    std::size_t i = 0;
+    const bool negative = !text.empty() && text[0] == '-';
+    if (negative) ++i;
+    unsigned long long digits = 0;
+    int count = 0;
+    int decimals = 0;
+    bool point = false;
+    for (; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '.' && !point) {
+            point = true;
+            continue;
+        }
+        if (c < '0' || c > '9' || ++count > 19) return false;
+        digits = digits * 10 + static_cast<unsigned long long>(c - '0');
+        if (point) ++decimals;
+    }
+    if (count == 0) return false;
+    const long double value = static_cast<long double>(digits) / powers[decimals];
+    out = negative ? -value : value;
+    return true;
+}
+
+}  // namespace
+
 bool parse_number(std::string_view text, long double& out)
 {
     while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
     while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
     if (!text.empty() && text.front() == '+') text.remove_prefix(1);
     if (text.empty()) return false;
+    if (parse_plain_decimal(text, out)) return true;
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
     return ec == std::errc() && end == text.data() + text.size();
 }

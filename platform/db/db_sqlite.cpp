@@ -75,20 +75,22 @@ public:
         // The width of now: another connection may have changed the table since the
         // statement was prepared, and SQLite then prepares it again.
         const auto count = std::min<std::size_t>(width, static_cast<std::size_t>(sqlite3_column_count(stmt_)));
+        // The column's value object is read directly: one call per column to find it, and no
+        // per-call locking (a connection is used by one thread only).
         for (std::size_t c = 0; c < count; ++c) {
-            const int i = static_cast<int>(c);
+            sqlite3_value* v = sqlite3_column_value(stmt_, static_cast<int>(c));
             Db_Value& cell = cells[c];
-            switch (sqlite3_column_type(stmt_, i)) {
-            case SQLITE_INTEGER: cell.set_integer(static_cast<long long>(sqlite3_column_int64(stmt_, i))); break;
-            case SQLITE_FLOAT: cell.set_number(static_cast<long double>(sqlite3_column_double(stmt_, i))); break;
+            switch (sqlite3_value_type(v)) {
+            case SQLITE_INTEGER: cell.set_integer(static_cast<long long>(sqlite3_value_int64(v))); break;
+            case SQLITE_FLOAT: cell.set_number(static_cast<long double>(sqlite3_value_double(v))); break;
             case SQLITE_TEXT: {
-                const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, i));
-                cell.set_text(std::string_view(p, static_cast<std::size_t>(sqlite3_column_bytes(stmt_, i))));
+                const auto* p = reinterpret_cast<const char*>(sqlite3_value_text(v));
+                cell.set_text(std::string_view(p, static_cast<std::size_t>(sqlite3_value_bytes(v))));
                 break;
             }
             case SQLITE_BLOB: {
-                const auto* p = static_cast<const char*>(sqlite3_column_blob(stmt_, i));
-                const auto n = static_cast<std::size_t>(sqlite3_column_bytes(stmt_, i));
+                const auto* p = static_cast<const char*>(sqlite3_value_blob(v));
+                const auto n = static_cast<std::size_t>(sqlite3_value_bytes(v));
                 cell.set_blob(p ? std::string_view(p, n) : std::string_view());
                 break;
             }

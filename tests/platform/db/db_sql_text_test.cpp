@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
+#include <cmath>
+
 using namespace qzv::plat;
 using namespace qzv::plat::db_text;
 
@@ -118,4 +121,26 @@ TEST(Db_Value, Conversions)
     EXPECT_EQ(Db_Value("abc").as_number(), 0);
     EXPECT_EQ(Db_Value(-7.9L).as_integer(), -7);
     EXPECT_TRUE(Db_Value(nullptr).is_null());
+}
+
+TEST(Parse_Number, DecimalsReadAsFromCharsReadsThem)
+{
+    // Texts the plain-decimal path reads, and texts it leaves to from_chars: the result must be
+    // the same long double either way.
+    for (const char* text : {"0", "-0", "12", "12.750", "-1234.5", "0.1", ".5", "5.", "999999999999999999",
+                             "1234567890123456789", "12345678901234567890", "0.0000000000000000001",
+                             "3.14159265358979323846", "1e5", "-2.5E-3", "123456.789012345678"}) {
+        long double expected = 0;
+        const std::string_view t(text);
+        const auto r = std::from_chars(t.data(), t.data() + t.size(), expected);
+        ASSERT_EQ(r.ptr, t.data() + t.size()) << text;
+        long double got = -1;
+        ASSERT_TRUE(parse_number(text, got)) << text;
+        EXPECT_EQ(got, expected) << text;
+        EXPECT_EQ(std::signbit(got), std::signbit(expected)) << text;
+    }
+    long double v = 0;
+    EXPECT_TRUE(parse_number(" +7.25 ", v));
+    EXPECT_EQ(v, 7.25L);
+    for (const char* bad : {"", " ", "-", ".", "1.2.3", "12a", "--1", "1-"}) EXPECT_FALSE(parse_number(bad, v)) << bad;
 }

@@ -1,0 +1,73 @@
+// A benchmark main that prints, after the usual table, the time ratio of named pairs of
+// benchmarks (the system's way over the raw way), taken from the median when repetitions ran.
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace qzv::bench {
+
+// "label": the benchmark `measured` beside the benchmark `baseline` (names without arguments
+// such as "/iterations:5").
+struct Ratio {
+    std::string label;
+    std::string measured;
+    std::string baseline;
+};
+
+class Ratio_Reporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs) {
+            if (run.error_occurred) continue;
+            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+            if (run.run_type == Run::RT_Aggregate && !median) continue;
+            Times& t = times_[run.run_name.function_name + "/" + run.run_name.args];
+            if (median || !t.median) t = {run.GetAdjustedRealTime(), run.GetAdjustedCPUTime(), median};
+        }
+    }
+
+    void Print(const std::vector<Ratio>& ratios) const
+    {
+        for (const Ratio& r : ratios) {
+            const Times* m = Find(r.measured);
+            const Times* b = Find(r.baseline);
+            if (m == nullptr || b == nullptr || b->real <= 0 || b->cpu <= 0) continue;
+            std::printf("Ratio %-28s %5.2fx (real)  %5.2fx (cpu)\n", r.label.c_str(), m->real / b->real,
+                        m->cpu / b->cpu);
+        }
+    }
+
+private:
+    struct Times {
+        double real = 0;
+        double cpu = 0;
+        bool median = false;
+    };
+    const Times* Find(const std::string& name) const
+    {
+        for (const auto& [key, times] : times_)
+            if (key == name || key == name + "/" || key.starts_with(name + "/")) return &times;
+        return nullptr;
+    }
+    std::map<std::string, Times> times_;
+};
+
+inline int Run_With_Ratios(int argc, char** argv, const std::vector<Ratio>& ratios)
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    Ratio_Reporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.Print(ratios);
+    benchmark::Shutdown();
+    return 0;
+}
+
+}  // namespace qzv::bench
