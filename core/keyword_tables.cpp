@@ -59,6 +59,8 @@ const Module_Name* find_module(std::string_view id) {
 constexpr std::array<std::string_view, 32> common_sig_modules{
     "GL", "AR", "AP", "CB", "PN", "FA", "ST", "SA", "PU", "LC", "TX", "LP", "EX", "MB", "MC", "MR",
     "MP", "MO", "MQ", "RF", "RB", "CN", "CS", "PM", "EQ", "WS", "CX", "SH", "CE", "IR", "TN", "ET"};
+static_assert(std::all_of(common_sig_modules.begin(), common_sig_modules.end(),
+                          [](std::string_view m) { return m.size() == 2; }));
 
 struct Color_Keyword {
     std::string_view keyword;
@@ -120,9 +122,9 @@ std::string Module_English_Name(std::string_view id) {
 
 std::string Module_Sig_Of(std::string_view id) {
     std::string upper = Upper_Text(id);
-    if (std::find(common_sig_modules.begin(), common_sig_modules.end(), upper) !=
-        common_sig_modules.end())
-        return "CC";
+    if (upper.size() == 2)  // every module id of the list has two characters
+        for (const std::string_view m : common_sig_modules)
+            if (m[0] == upper[0] && m[1] == upper[1]) return "CC";
     if (upper == "PA" || upper == "PY") return "HR";
     if (upper == "RM" || upper == "RT") return "RS";
     return upper;

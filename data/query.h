@@ -10,6 +10,7 @@
 // Results are read lazily: reading the first row never reads the whole result.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <functional>
 #include <memory>
@@ -58,6 +59,41 @@ public:
 using Query_Preparer = std::function<int(O_Query& query, bool extras)>;
 void Set_Query_Preparer(Query_Preparer preparer);
 
+// The marks of the system's notation that the preparation steps look for, as bits: a step
+// whose mark appears on no line has nothing to do.
+enum : unsigned {
+    Sql_Mark_Table = 1u << 0,      // '&'  table name
+    Sql_Mark_Paste = 1u << 1,      // '~'  pasted fragment
+    Sql_Mark_Hash = 1u << 2,       // '#'  ("##" field value)
+    Sql_Mark_Join = 1u << 3,       // '^'  ("^JOIN_TABLES")
+    Sql_Mark_Literal = 1u << 4,    // '"'  text literal
+    Sql_Mark_Star = 1u << 5,       // '*'  ("***" of LIKE)
+    Sql_Mark_Param = 1u << 6,      // ':'  bound value
+    Sql_Mark_Quote = 1u << 7,      // '\'' single quote
+};
+inline constexpr std::array<unsigned char, 256> Sql_Mark_Bits = [] {
+    std::array<unsigned char, 256> bits{};
+    bits['&'] = Sql_Mark_Table;
+    bits['~'] = Sql_Mark_Paste;
+    bits['#'] = Sql_Mark_Hash;
+    bits['^'] = Sql_Mark_Join;
+    bits['"'] = Sql_Mark_Literal;
+    bits['*'] = Sql_Mark_Star;
+    bits[':'] = Sql_Mark_Param;
+    bits['\''] = Sql_Mark_Quote;
+    return bits;
+}();
+inline unsigned Sql_Marks(std::string_view text) {
+    unsigned marks = 0;
+    for (const char c : text) marks |= Sql_Mark_Bits[static_cast<unsigned char>(c)];
+    return marks;
+}
+inline unsigned Sql_Marks(const Text_Lines& lines) {
+    unsigned marks = 0;
+    for (const Text_Line& line : lines) marks |= Sql_Marks(line.text);
+    return marks;
+}
+
 // The answer of a statement refused because the session is read-only (the company is marked
 // READ_ONLY): "Database Write Error".
 inline constexpr int Err_Read_Only_Write = -1058;
@@ -81,10 +117,15 @@ public:
     Text_Lines& SQL() { return f_sql; }
     const Text_Lines& SQL() const { return f_sql; }
     void set_SQL(const Text_Lines& lines) { f_sql = lines; }
+    void set_SQL(Text_Lines&& lines) { f_sql = std::move(lines); }
     // The lines and bound values of the SQL builders: SQL and Params become copies of them.
     void set_Sql_Text(const T_Sql_Text& text);
+    // A query made for one statement: the next run takes its SQL lines and Params over into the
+    // processed copy instead of copying them, and they are empty afterwards.
+    void set_single_run(bool on) { f_single_run = on; }
     T_Sql_Params& Params() { return F_Params; }
-    O_Flds& Query_Flds() { return *F_Query_Flds; }
+    // Made on first use: most queries have none.
+    O_Flds& Query_Flds();
     // Clears Query_Flds and copies the given fields (their SQL fragment marks included).
     void set_Query_Flds(const O_Flds* flds);
     void SetQuery_Flds(const O_Flds* flds) { set_Query_Flds(flds); }
@@ -227,6 +268,7 @@ private:
     std::string F_Site_Alias;
     T_Sql_Params F_Params;
     int f_substitution_result = 0;
+    bool f_single_run = false;
     std::unique_ptr<plat::Db_Result> f_result;
     long long f_rows_changed = -1;
 };

@@ -11,6 +11,15 @@
 
 namespace qzv {
 
+namespace {
+
+// Driver_Kind_Name(driver) == kind, without building the upper-cased name.
+bool Is_Driver_Kind(std::string_view driver, std::string_view kind) {
+    return Same_Text(driver, kind) || (kind == "ORACLE" && Same_Text(driver, "ORA"));
+}
+
+}  // namespace
+
 O_DB_Info* Get_Table_Session_DB_Info(std::string_view session_id, const O_Table_Info* entry) {
     if (entry == nullptr) return nullptr;
     O_DB_Info* info = nullptr;
@@ -46,8 +55,9 @@ std::string Get_Owner_Table_Name(std::string_view session_id, O_DB_Info* db_info
     const O_Table_Info* entry = Get_Table_Info(session_id, name);
     if (entry == nullptr) return {};
     const std::string base = Get_Table_Base_Name(session_id, entry);
-    if (Driver_Kind_Name(db_info->Driver_Name()) == "ORACLE")
+    if (Is_Driver_Kind(db_info->Driver_Name(), "ORACLE"))
         return db_info->User_Name().empty() ? base : db_info->User_Name() + "." + base;
+    if (db_info->DB_Owner().empty()) return base;
     return db_info->DB_Owner() + base;
 }
 
@@ -64,7 +74,7 @@ std::string Get_Full_Table_Name_On(std::string_view session_id, const O_Table_In
                                    O_DB_Info* db_info) {
     if (entry == nullptr) return {};
     std::string name = Get_Owner_Table_Name(session_id, db_info, entry->Name());
-    if (db_info != nullptr && Driver_Kind_Name(db_info->Driver_Name()) == "MSSQL" &&
+    if (db_info != nullptr && Is_Driver_Kind(db_info->Driver_Name(), "MSSQL") &&
         !db_info->DB_Owner().empty())
         name = db_info->DB_Name() + "." + name;
     return name;
