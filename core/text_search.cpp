@@ -77,7 +77,8 @@ void Text_Lines::delete_line(int i) {
 
 int Text_Lines::index_of(std::string_view text) const {
     for (std::size_t i = 0; i < lines_.size(); ++i)
-        if (Same_Text(lines_[i].text, text)) return static_cast<int>(i);
+        if (lines_[i].text.size() == text.size() && Same_Text(lines_[i].text, text))
+            return static_cast<int>(i);
     return -1;
 }
 

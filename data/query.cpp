@@ -102,13 +102,18 @@ void O_Query::Copy_Sql_Lines() {
         F_process_sql = std::move(f_sql);
     else
         F_process_sql = f_sql;
-    for (Text_Line& line : F_process_sql.items())
-        if ((Sql_Marks(line.text) & (Sql_Mark_Param | Sql_Mark_Literal | Sql_Mark_Quote)) ==
-            Sql_Mark_Param)
+    unsigned all = 0;
+    for (Text_Line& line : F_process_sql.items()) {
+        const unsigned marks = Sql_Marks(line.text);
+        all |= marks;
+        if ((marks & (Sql_Mark_Param | Sql_Mark_Literal | Sql_Mark_Quote)) == Sql_Mark_Param)
             Upper_Text_In_Place(line.text);
+    }
+    f_process_marks = all;
 }
 
 int O_Query::Substitute_Flds() {
+    f_process_marks = Sql_Marks_Unknown;
     const int r = Substitute_Query_Flds(F_process_sql, F_Query_Flds.get(), f_process_params);
     if (r != 0) f_substitution_result = r;
     return r;
@@ -129,6 +134,7 @@ int O_Query::Prepare_Query(bool extras) {
 
 void O_Query::Clear_Processed() {
     F_process_sql.clear();
+    f_process_marks = Sql_Marks_Unknown;
     f_process_params = T_Sql_Params();
     f_substitution_result = 0;
 }

@@ -71,6 +71,7 @@ enum : unsigned {
     Sql_Mark_Param = 1u << 6,      // ':'  bound value
     Sql_Mark_Quote = 1u << 7,      // '\'' single quote
 };
+inline constexpr unsigned Sql_Marks_Unknown = ~0u;
 inline constexpr std::array<unsigned char, 256> Sql_Mark_Bits = [] {
     std::array<unsigned char, 256> bits{};
     bits['&'] = Sql_Mark_Table;
@@ -131,7 +132,14 @@ public:
     void SetQuery_Flds(const O_Flds* flds) { set_Query_Flds(flds); }
 
     // ---- What the preparation works on
-    Text_Lines& process_sql() { return F_process_sql; }
+    // Whoever takes the lines this way may change them: the marks kept beside them are dropped.
+    Text_Lines& process_sql() {
+        f_process_marks = Sql_Marks_Unknown;
+        return F_process_sql;
+    }
+    // The marks (Sql_Marks) of the processed lines as Copy_Sql_Lines copied them, while nothing
+    // has changed the lines since; else Sql_Marks_Unknown.
+    unsigned process_marks() const { return f_process_marks; }
     // The values bound to the processed SQL: a copy of Params, then what the substitution binds.
     T_Sql_Params& process_params() { return f_process_params; }
     Text_Lines* Extra_Where() const { return F_Extra_Where; }
@@ -269,6 +277,7 @@ private:
     T_Sql_Params F_Params;
     int f_substitution_result = 0;
     bool f_single_run = false;
+    unsigned f_process_marks = Sql_Marks_Unknown;
     std::unique_ptr<plat::Db_Result> f_result;
     long long f_rows_changed = -1;
 };

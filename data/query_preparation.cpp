@@ -1,6 +1,7 @@
 // The rewriting steps of a query's SQL lines.
 #include "data/query_preparation.h"
 
+#include <algorithm>
 #include <array>
 
 #include "core/basic_sessions.h"
@@ -57,6 +58,21 @@ std::string Table_Alias_In_Sql(std::string_view session_id, Text_Lines& processe
     table_text.append(table).append(" ").append(alias);
     Add_From_Table(processed, table_text);
     return alias;
+}
+
+char Upper_Char(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+
+// Pos_Text(word, text) > 0 for an upper-case word, without upper-cased copies.
+bool Holds_Word(std::string_view text, std::string_view upper_word) {
+    return std::search(text.begin(), text.end(), upper_word.begin(), upper_word.end(),
+                       [](char a, char b) { return Upper_Char(a) == b; }) != text.end();
+}
+
+// upper == Upper_Text(text), without the copy.
+bool Is_Upper_Of(std::string_view upper, std::string_view text) {
+    return upper.size() == text.size() &&
+           std::equal(text.begin(), text.end(), upper.begin(),
+                      [](char a, char b) { return Upper_Char(a) == b; });
 }
 
 bool Is_Alias_Char(unsigned char c) {
@@ -196,13 +212,13 @@ void Add_Account_Comp_Conditions(std::string_view session_id, Text_Lines& proces
 
 void Add_Table_Alias(T_Tables_Met& tables, std::string_view after_name, std::string_view name,
                      T_Logic left_join, std::string_view dict_id) {
-    const std::string text = Trim_Text(after_name);
+    for (const T_Table_Met& met : tables)
+        if (Is_Upper_Of(met.Table_Info_Name, name)) return;
+    const std::string_view text = Trim_View(after_name);
     std::size_t n = 0;
     while (n < text.size() && Is_Alias_Char(static_cast<unsigned char>(text[n]))) ++n;
-    const std::string upper_name = Upper_Text(name);
-    for (const T_Table_Met& met : tables)
-        if (met.Table_Info_Name == upper_name) return;
-    tables.push_back({text.substr(0, n), std::string(dict_id), upper_name, left_join});
+    tables.push_back({std::string(text.substr(0, n)), std::string(dict_id), Upper_Text(name),
+                      left_join});
 }
 
 int Resolve_Table_Names(std::string_view session_id, Text_Lines& processed, bool extras,
@@ -212,7 +228,9 @@ int Resolve_Table_Names(std::string_view session_id, Text_Lines& processed, bool
         if (item.text.find('&') == std::string::npos) {
             // Nothing to resolve: the line is only trimmed on the right, in place.
             std::size_t n = item.text.size();
-            while (n > 0 && Is_Trim_Char(item.text[n - 1])) --n;
+            while (n > 0 && static_cast<unsigned char>(item.text[n - 1]) <= ' ' &&
+                   Is_Trim_Char(item.text[n - 1]))
+                --n;
             item.text.resize(n);
             continue;
         }
@@ -230,9 +248,8 @@ int Resolve_Table_Names(std::string_view session_id, Text_Lines& processed, bool
             if (entry == nullptr) return -1173;
             const T_Table_Target target = finder(*entry);
             if (target.result != 0) return target.result;
-            const T_Logic left_join = Pos_Text("left", line) > 0 && Pos_Text("outer", line) > 0
-                                          ? Logic_True
-                                          : Logic_False;
+            const T_Logic left_join =
+                Holds_Word(line, "LEFT") && Holds_Word(line, "OUTER") ? Logic_True : Logic_False;
             Add_Table_Alias(tables, std::string_view(line).substr(amp), name, left_join,
                             entry->Dict_Id());
             native_driver = target.native_driver;
@@ -446,12 +463,13 @@ T_Table_Target Table_Target(O_Query& query, O_Table_Info& entry) {
 
 int Prepare_Query_Steps(O_Query& query, bool extras) {
     const std::string& session_id = query.session_id();
-    Text_Lines& lines = query.process_sql();
     query.Copy_Sql_Lines();
     query.Close();
     // A step runs only when a line holds its mark; the marks are read again after a step that
     // may have changed the lines.
-    unsigned marks = Sql_Marks(lines);
+    unsigned marks = query.process_marks();
+    Text_Lines& lines = query.process_sql();
+    if (marks == Sql_Marks_Unknown) marks = Sql_Marks(lines);
     if (marks & Sql_Mark_Join) {
         Expand_Join_Tables(lines, query.Joined_Tables());
         marks = Sql_Marks(lines);

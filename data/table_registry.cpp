@@ -260,7 +260,8 @@ O_Table_Info* Table_Info_By_Name(std::string_view name) {
     const O_Tables_Info& registry = Table_Registry();
     for (int i = 0; i < registry.count(); ++i) {
         O_Table_Info* entry = registry.Get_table(i);
-        if (entry && Same_Text(entry->Name(), name)) return entry;
+        if (entry && entry->Name().size() == name.size() && Same_Text(entry->Name(), name))
+            return entry;
     }
     return nullptr;
 }

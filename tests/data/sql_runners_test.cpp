@@ -58,6 +58,25 @@ TEST_P(Sql_Runners_Test, SqlTextGivenUpOrKeptRunsAlike) {
     EXPECT_EQ(row.Fld_Is_Exist("PARAM_VALUE")->AsText(), "v");
 }
 
+TEST_P(Sql_Runners_Test, LinesChangedAfterTheCopyArePreparedAsTheyAreThen) {
+    create_table("S_PARAM_TBL", columns_of({"PARAM_NAME", "PARAM_VALUE"}));
+    insert("S_PARAM_TBL", {{"PARAM_NAME", "A"}, {"PARAM_VALUE", "PARAM_NAME"}});
+    O_Query query;
+    query.set_session_id(sid());
+    query.set_SQL(Text_Lines{"select 1"});
+    query.Copy_Sql_Lines();
+    EXPECT_EQ(query.process_marks(), 0u);
+    // A table name and a literal put in after the copy are still resolved and bound.
+    query.process_sql().set_line(
+        0, "select P.PARAM_NAME from &S_PARAM_TBL P where P.PARAM_VALUE = \"PARAM_NAME\"");
+    EXPECT_EQ(query.process_marks(), Sql_Marks_Unknown);
+    ASSERT_EQ(query.Prepare_Query(true), 0);
+    const std::string prepared = query.process_sql()[0];
+    EXPECT_EQ(prepared.find('&'), std::string::npos) << prepared;
+    EXPECT_EQ(prepared.find('"'), std::string::npos) << prepared;
+    EXPECT_EQ(query.process_params().count(), 1);
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, Sql_Runners_Test, ::testing::Values("sqlite", "mariadb"));
 
 }  // namespace
