@@ -144,13 +144,13 @@ plat::Db_Params O_Query::Engine_Params() {
     const int flds = F_Query_Flds ? F_Query_Flds->count() : 0;
     out.reserve(f_process_params.items().size() + static_cast<std::size_t>(flds));
     for (const T_Sql_Param& p : f_process_params.items())
-        out.push_back({p.name, Sql_Param_To_Value(p)});
+        out.emplace_back(p.name, Sql_Param_To_Value(p));
     for (int i = 0; i < flds; ++i) {
         O_Fld* fld = F_Query_Flds->Get(i);
         if (fld == nullptr || fld->FParam_Ref == Logic_True) continue;
         std::string name(Trim_View(fld->Fld_Name()));
         Upper_Text_In_Place(name);
-        if (Is_Name_Text(name)) out.push_back({std::move(name), Fld_To_Param(*fld)});
+        if (Is_Name_Text(name)) out.emplace_back(std::move(name), Fld_To_Param(*fld));
     }
     return out;
 }

@@ -124,6 +124,7 @@ public:
     // A query made for one statement: the next run takes its SQL lines and Params over into the
     // processed copy instead of copying them, and they are empty afterwards.
     void set_single_run(bool on) { f_single_run = on; }
+    bool single_run() const { return f_single_run; }
     T_Sql_Params& Params() { return F_Params; }
     // Made on first use: most queries have none.
     O_Flds& Query_Flds();

@@ -436,7 +436,8 @@ T_Table_Target Table_Target(O_Query& query, O_Table_Info& entry) {
         return target;
     }
     O_DB_Info* db = query.DB_Info();
-    if (db == nullptr)
+    const bool session_db = db == nullptr;
+    if (session_db)
         db = Get_Session_DB_Info(session_id, entry.Module_Id(),
                                  Get_Table_Comp_Part(session_id, &entry), entry.DB_Type());
     if (db == nullptr) {
@@ -450,7 +451,10 @@ T_Table_Target Table_Target(O_Query& query, O_Table_Info& entry) {
         target.result = -1055;
         return target;
     }
-    O_DB_Info* own = Get_Table_DB_Info(session_id, &entry);
+    // The session's connection just found is the table's own unless it has a database apart.
+    O_DB_Info* own = session_db && Table_Uses_Session_DB(&entry)
+                         ? db
+                         : Get_Table_DB_Info(session_id, &entry);
     if (own != nullptr && Is_Sql_Driver(own->Driver_Name()) == Logic_False)
         target.sql_name =
             std::string(1, '"').append(Get_Owner_Table_Name(session_id, own, entry.Name())) + '"';
@@ -508,7 +512,8 @@ int Prepare_Query_Steps(O_Query& query, bool extras) {
             return target;
         },
         tables, driver);
-    for (std::size_t i = known; i < tables.size(); ++i) {
+    // A query run once keeps no record of its tables: nobody reads it afterwards.
+    for (std::size_t i = known; i < tables.size() && !query.single_run(); ++i) {
         auto* a = new O_Table_Alias;
         a->Alias = tables[i].Alias;
         a->Dict_Id = tables[i].Dict_Id;

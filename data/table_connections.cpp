@@ -32,6 +32,10 @@ O_DB_Info* Get_Table_Session_DB_Info(std::string_view session_id, const O_Table_
     return info;
 }
 
+bool Table_Uses_Session_DB(const O_Table_Info* entry) {
+    return entry != nullptr && entry->Has_Separate_DB != Logic_True;
+}
+
 O_DB_Info* Get_Table_DB_Info(std::string_view session_id, const O_Table_Info* entry) {
     if (entry == nullptr) return nullptr;
     O_DB_Info* info = nullptr;
