@@ -231,7 +231,7 @@ int Resolve_Table_Names(std::string_view session_id, Text_Lines& processed, bool
             while (n > 0 && static_cast<unsigned char>(item.text[n - 1]) <= ' ' &&
                    Is_Trim_Char(item.text[n - 1]))
                 --n;
-            item.text.resize(n);
+            if (n != item.text.size()) item.text.resize(n);
             continue;
         }
         // Worked on a copy: a line whose table is refused stays as it was.
@@ -427,7 +427,8 @@ void Bind_Text_Literals(std::string_view driver, Text_Lines& processed, T_Sql_Pa
 namespace {
 
 // Step 6's answer for one table: its existence, the query's connection (the session's for the
-// table when the query has none), opened, and the table's name on it.
+// table when the query has none), opened, and the table's name on it. The entry is the one
+// Get_Table_Info answered for the name in the SQL.
 T_Table_Target Table_Target(O_Query& query, O_Table_Info& entry) {
     const std::string& session_id = query.session_id();
     T_Table_Target target;
@@ -455,13 +456,16 @@ T_Table_Target Table_Target(O_Query& query, O_Table_Info& entry) {
     O_DB_Info* own = session_db && Table_Uses_Session_DB(&entry)
                          ? db
                          : Get_Table_DB_Info(session_id, &entry);
+    // The entry is the one Get_Table_Info answered for its name.
     if (own != nullptr && Is_Sql_Driver(own->Driver_Name()) == Logic_False)
         target.sql_name =
-            std::string(1, '"').append(Get_Owner_Table_Name(session_id, own, entry.Name())) + '"';
+            std::string(1, '"').append(Get_Registered_Owner_Table_Name(session_id, own, &entry)) +
+            '"';
     else
-        target.sql_name = Get_Full_Table_Name_On(session_id, &entry, own);
+        target.sql_name = Get_Registered_Full_Table_Name_On(session_id, &entry, own);
     target.driver = Driver_Kind_Name(db->Driver_Name());
-    target.native_driver = Driver_Kind_Name(db->Native_Driver_Name());
+    const std::string native = db->Native_Driver_Name();
+    target.native_driver = native == db->Driver_Name() ? target.driver : Driver_Kind_Name(native);
     return target;
 }
 

@@ -32,6 +32,12 @@ std::string Get_Full_Table_Name(std::string_view session_id, const O_Table_Info*
 // The same on the table's connection already found (Get_Table_DB_Info).
 std::string Get_Full_Table_Name_On(std::string_view session_id, const O_Table_Info* entry,
                                    O_DB_Info* db_info);
+// Get_Owner_Table_Name and Get_Full_Table_Name_On for the registry's own entry of its name (as
+// Get_Table_Info answers it): the same names without looking the entry up again.
+std::string Get_Registered_Owner_Table_Name(std::string_view session_id, O_DB_Info* db_info,
+                                            const O_Table_Info* entry);
+std::string Get_Registered_Full_Table_Name_On(std::string_view session_id,
+                                              const O_Table_Info* entry, O_DB_Info* db_info);
 // 0 or -1173, cached in the entry's Table_Is_Exist.
 int Table_Exist_In_DB(std::string_view session_id, O_Table_Info* entry);
 // Table_Exist_In_DB of the registered table; -1060 when the name is not registered.

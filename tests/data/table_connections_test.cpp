@@ -20,6 +20,11 @@ TEST_P(Table_Connections_Test, TableWithoutDatabaseApartUsesTheSessionConnection
     EXPECT_EQ(Get_Table_DB_Info(sid(), entry), session_db);
     EXPECT_TRUE(session_db->Connected());
     EXPECT_EQ(Get_Full_Table_Name_On(sid(), entry, session_db), phys("S_PARAM_TBL"));
+    EXPECT_EQ(Get_Registered_Full_Table_Name_On(sid(), entry, session_db), phys("S_PARAM_TBL"));
+    EXPECT_EQ(Get_Registered_Owner_Table_Name(sid(), session_db, entry),
+              Get_Owner_Table_Name(sid(), session_db, "s_param_tbl"));
+    EXPECT_EQ(Get_Registered_Owner_Table_Name(sid(), nullptr, entry), "");
+    EXPECT_EQ(Get_Registered_Full_Table_Name_On(sid(), nullptr, session_db), "");
     entry->Has_Separate_DB = Logic_True;
     EXPECT_FALSE(Table_Uses_Session_DB(entry));
     EXPECT_FALSE(Table_Uses_Session_DB(nullptr));
