@@ -85,9 +85,17 @@ inline constexpr std::array<unsigned char, 256> Sql_Mark_Bits = [] {
     return bits;
 }();
 inline unsigned Sql_Marks(std::string_view text) {
-    unsigned marks = 0;
-    for (const char c : text) marks |= Sql_Mark_Bits[static_cast<unsigned char>(c)];
-    return marks;
+    const auto* p = reinterpret_cast<const unsigned char*>(text.data());
+    const std::size_t n = text.size();
+    // Two bytes a step (most lines are short): the two marks are gathered apart.
+    unsigned a = 0, b = 0;
+    std::size_t i = 0;
+    for (; i + 2 <= n; i += 2) {
+        a |= Sql_Mark_Bits[p[i]];
+        b |= Sql_Mark_Bits[p[i + 1]];
+    }
+    if (i < n) a |= Sql_Mark_Bits[p[i]];
+    return a | b;
 }
 inline unsigned Sql_Marks(const Text_Lines& lines) {
     unsigned marks = 0;
