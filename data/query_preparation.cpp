@@ -506,16 +506,23 @@ int Prepare_Query_Steps(O_Query& query, bool extras) {
     std::string driver = query.DB_Drv_Name();
     // Resolving only takes "&NAME" away and puts the SQL names in: their marks are added
     // (the MSSQL hint rewrites the line, which is then read again).
-    bool read_again = false;
+    // (The finder keeps one pointer, which the std::function holds without an allocation.)
+    struct Finding {
+        O_Query& query;
+        unsigned& marks;
+        bool extras;
+        bool read_again = false;
+    } finding{query, marks, extras};
     const int resolved = Resolve_Table_Names(
         session_id, lines, extras,
-        [&](O_Table_Info& entry) {
-            T_Table_Target target = Table_Target(query, entry);
-            marks |= Sql_Marks(target.sql_name);
-            read_again = read_again || (extras && target.driver == "MSSQL");
+        [f = &finding](O_Table_Info& entry) {
+            T_Table_Target target = Table_Target(f->query, entry);
+            f->marks |= Sql_Marks(target.sql_name);
+            f->read_again = f->read_again || (f->extras && target.driver == "MSSQL");
             return target;
         },
         tables, driver);
+    bool read_again = finding.read_again;
     // A query run once keeps no record of its tables: nobody reads it afterwards.
     for (std::size_t i = known; i < tables.size() && !query.single_run(); ++i) {
         auto* a = new O_Table_Alias;
