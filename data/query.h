@@ -71,7 +71,9 @@ enum : unsigned {
     Sql_Mark_Param = 1u << 6,      // ':'  bound value
     Sql_Mark_Quote = 1u << 7,      // '\'' single quote
 };
+// Marks not known (every step then runs).
 inline constexpr unsigned Sql_Marks_Unknown = ~0u;
+// The mark bit of every byte; zero for the bytes no step looks for.
 inline constexpr std::array<unsigned char, 256> Sql_Mark_Bits = [] {
     std::array<unsigned char, 256> bits{};
     bits['&'] = Sql_Mark_Table;
@@ -84,6 +86,7 @@ inline constexpr std::array<unsigned char, 256> Sql_Mark_Bits = [] {
     bits['\''] = Sql_Mark_Quote;
     return bits;
 }();
+// The marks found on a text, and on all the lines.
 inline unsigned Sql_Marks(std::string_view text) {
     const auto* p = reinterpret_cast<const unsigned char*>(text.data());
     const std::size_t n = text.size();
