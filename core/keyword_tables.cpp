@@ -59,6 +59,19 @@ const Module_Name* find_module(std::string_view id) {
 constexpr std::array<std::string_view, 32> common_sig_modules{
     "GL", "AR", "AP", "CB", "PN", "FA", "ST", "SA", "PU", "LC", "TX", "LP", "EX", "MB", "MC", "MR",
     "MP", "MO", "MQ", "RF", "RB", "CN", "CS", "PM", "EQ", "WS", "CX", "SH", "CE", "IR", "TN", "ET"};
+static_assert(std::all_of(common_sig_modules.begin(), common_sig_modules.end(),
+                          [](std::string_view m) { return m.size() == 2; }));
+
+// The two characters of an id as one number, for the list above.
+constexpr unsigned Pair_Code(char a, char b) {
+    return static_cast<unsigned char>(a) << 8 | static_cast<unsigned char>(b);
+}
+constexpr std::array<unsigned, common_sig_modules.size()> common_sig_codes = [] {
+    std::array<unsigned, common_sig_modules.size()> codes{};
+    for (std::size_t i = 0; i < codes.size(); ++i)
+        codes[i] = Pair_Code(common_sig_modules[i][0], common_sig_modules[i][1]);
+    return codes;
+}();
 
 struct Color_Keyword {
     std::string_view keyword;
@@ -120,11 +133,12 @@ std::string Module_English_Name(std::string_view id) {
 
 std::string Module_Sig_Of(std::string_view id) {
     std::string upper = Upper_Text(id);
-    if (std::find(common_sig_modules.begin(), common_sig_modules.end(), upper) !=
-        common_sig_modules.end())
+    if (upper.size() != 2) return upper;  // every id below has two characters
+    const unsigned code = Pair_Code(upper[0], upper[1]);
+    if (std::find(common_sig_codes.begin(), common_sig_codes.end(), code) != common_sig_codes.end())
         return "CC";
-    if (upper == "PA" || upper == "PY") return "HR";
-    if (upper == "RM" || upper == "RT") return "RS";
+    if (code == Pair_Code('P', 'A') || code == Pair_Code('P', 'Y')) return "HR";
+    if (code == Pair_Code('R', 'M') || code == Pair_Code('R', 'T')) return "RS";
     return upper;
 }
 

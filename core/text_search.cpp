@@ -76,9 +76,8 @@ void Text_Lines::delete_line(int i) {
 }
 
 int Text_Lines::index_of(std::string_view text) const {
-    std::string key = Upper_Text(text);
     for (std::size_t i = 0; i < lines_.size(); ++i)
-        if (lines_[i].text.size() == key.size() && Upper_Text(lines_[i].text) == key)
+        if (lines_[i].text.size() == text.size() && Same_Text(lines_[i].text, text))
             return static_cast<int>(i);
     return -1;
 }

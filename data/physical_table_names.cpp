@@ -15,14 +15,43 @@ bool Is_Local_Kind(T_DB_TYPE type) {
     return type == LOC_DB_TYPE || type == CONFIG_DB_TYPE || type == SYS_DB_TYPE;
 }
 
+// Two_Char_Code of the company, written at the end of `out`: a company of up to nine digits (the
+// usual form) is turned into base 36 here without the general number conversions.
+void Append_Two_Char_Code(std::string& out, std::string_view comp_id) {
+    bool digits = comp_id.size() <= 9;
+    for (const char c : comp_id) digits = digits && c >= '0' && c <= '9';
+    if (!digits) {
+        out += Two_Char_Code(comp_id);
+        return;
+    }
+    long value = 0;
+    for (const char c : comp_id) value = value * 10 + (c - '0');
+    char code[8];
+    std::size_t n = 0;
+    do {
+        code[n++] = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ"[value % 36];
+        value /= 36;
+    } while (value > 0);
+    if (n < 2) out += '0';
+    while (n > 0) out += code[--n];
+}
+
 }  // namespace
 
 std::string Compose_Table_Name(std::string_view module_part, std::string_view comp_id,
                                T_DB_TYPE type, std::string_view table_id) {
-    if (type == NO_DB_TYPE) return "A" + std::string(comp_id) + std::string(table_id);
+    std::string name;
+    if (type == NO_DB_TYPE) {
+        name.reserve(1 + comp_id.size() + table_id.size());
+        name.append(1, 'A').append(comp_id).append(table_id);
+        return name;
+    }
     if (module_part.empty() || comp_id.empty() || table_id.empty()) return {};
-    return "A" + std::string(module_part) + Two_Char_Code(comp_id) + DB_Type_Code(type) +
-           std::string(table_id);
+    name.reserve(module_part.size() + table_id.size() + 8);
+    name.append(1, 'A').append(module_part);
+    Append_Two_Char_Code(name, comp_id);
+    name.append(DB_Type_Code(type)).append(table_id);
+    return name;
 }
 
 std::string Get_Table_Comp_Id(std::string_view session_id, const O_Table_Info* entry) {

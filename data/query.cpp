@@ -2,6 +2,7 @@
 // record locations over the lazily read result.
 #include "data/query.h"
 
+#include <array>
 #include <exception>
 
 #include "core/basic_sessions.h"
@@ -33,7 +34,10 @@ const std::vector<plat::Column_Info>& No_Columns() {
 }
 
 std::string Joined_Sql(const Text_Lines& lines) {
+    std::size_t size = 0;
+    for (const Text_Line& line : lines) size += line.text.size() + 1;
     std::string sql;
+    sql.reserve(size);
     for (const Text_Line& line : lines) {
         sql += line.text;
         sql += '\n';
@@ -53,7 +57,7 @@ bool Value_Matches(const O_Fld& fld, const std::string& value, bool partially) {
 
 void Set_Query_Preparer(Query_Preparer preparer) { Installed_Preparer() = std::move(preparer); }
 
-O_Query::O_Query() : f_session_id(Default_Session_Id()), F_Query_Flds(std::make_unique<O_Flds>()) {}
+O_Query::O_Query() : f_session_id(Default_Session_Id()) {}
 
 O_Query::~O_Query() = default;
 
@@ -64,9 +68,15 @@ void O_Query::set_Sql_Text(const T_Sql_Text& text) {
     F_Params = text.params;
 }
 
+O_Flds& O_Query::Query_Flds() {
+    if (!F_Query_Flds) F_Query_Flds = std::make_unique<O_Flds>();
+    return *F_Query_Flds;
+}
+
 void O_Query::set_Query_Flds(const O_Flds* flds) {
-    F_Query_Flds->clear_data();
+    if (F_Query_Flds) F_Query_Flds->clear_data();
     if (flds == nullptr) return;
+    Query_Flds();
     F_Query_Flds->Assign(*flds);
     for (int i = 0; i < flds->count(); ++i) {
         const O_Fld* fld = flds->Get(i);
@@ -81,18 +91,29 @@ void O_Query::set_Query_Flds(const O_Flds* flds) {
 // ---- Preparing and running
 
 void O_Query::Copy_Sql_Lines() {
-    if (f_process_params.count() == 0) f_process_params = F_Params;
-    if (!F_process_sql.empty()) return;
-    F_process_sql = f_sql;
-    for (int i = 0; i < F_process_sql.count(); ++i) {
-        std::string& line = F_process_sql[i];
-        if (line.find(':') != std::string::npos && line.find('"') == std::string::npos &&
-            line.find('\'') == std::string::npos)
-            Upper_Text_In_Place(line);
+    if (f_process_params.count() == 0) {
+        if (f_single_run)
+            f_process_params = std::move(F_Params);
+        else
+            f_process_params = F_Params;
     }
+    if (!F_process_sql.empty()) return;
+    if (f_single_run)
+        F_process_sql = std::move(f_sql);
+    else
+        F_process_sql = f_sql;
+    unsigned all = 0;
+    for (Text_Line& line : F_process_sql.items()) {
+        const unsigned marks = Sql_Marks(line.text);
+        all |= marks;
+        if ((marks & (Sql_Mark_Param | Sql_Mark_Literal | Sql_Mark_Quote)) == Sql_Mark_Param)
+            Upper_Text_In_Place(line.text);
+    }
+    f_process_marks = all;
 }
 
 int O_Query::Substitute_Flds() {
+    f_process_marks = Sql_Marks_Unknown;
     const int r = Substitute_Query_Flds(F_process_sql, F_Query_Flds.get(), f_process_params);
     if (r != 0) f_substitution_result = r;
     return r;
@@ -113,19 +134,23 @@ int O_Query::Prepare_Query(bool extras) {
 
 void O_Query::Clear_Processed() {
     F_process_sql.clear();
+    f_process_marks = Sql_Marks_Unknown;
     f_process_params = T_Sql_Params();
     f_substitution_result = 0;
 }
 
 plat::Db_Params O_Query::Engine_Params() {
     plat::Db_Params out;
+    const int flds = F_Query_Flds ? F_Query_Flds->count() : 0;
+    out.reserve(f_process_params.items().size() + static_cast<std::size_t>(flds));
     for (const T_Sql_Param& p : f_process_params.items())
-        out.push_back({p.name, Sql_Param_To_Value(p)});
-    for (int i = 0; i < F_Query_Flds->count(); ++i) {
+        out.emplace_back(p.name, Sql_Param_To_Value(p));
+    for (int i = 0; i < flds; ++i) {
         O_Fld* fld = F_Query_Flds->Get(i);
         if (fld == nullptr || fld->FParam_Ref == Logic_True) continue;
-        const std::string name = Trim_Upper_Text(fld->Fld_Name());
-        if (Is_Name_Text(name)) out.push_back({name, Fld_To_Param(*fld)});
+        std::string name(Trim_View(fld->Fld_Name()));
+        Upper_Text_In_Place(name);
+        if (Is_Name_Text(name)) out.emplace_back(std::move(name), Fld_To_Param(*fld));
     }
     return out;
 }

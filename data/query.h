@@ -10,6 +10,7 @@
 // Results are read lazily: reading the first row never reads the whole result.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <functional>
 #include <memory>
@@ -58,6 +59,53 @@ public:
 using Query_Preparer = std::function<int(O_Query& query, bool extras)>;
 void Set_Query_Preparer(Query_Preparer preparer);
 
+// The marks of the system's notation that the preparation steps look for, as bits: a step
+// whose mark appears on no line has nothing to do.
+enum : unsigned {
+    Sql_Mark_Table = 1u << 0,      // '&'  table name
+    Sql_Mark_Paste = 1u << 1,      // '~'  pasted fragment
+    Sql_Mark_Hash = 1u << 2,       // '#'  ("##" field value)
+    Sql_Mark_Join = 1u << 3,       // '^'  ("^JOIN_TABLES")
+    Sql_Mark_Literal = 1u << 4,    // '"'  text literal
+    Sql_Mark_Star = 1u << 5,       // '*'  ("***" of LIKE)
+    Sql_Mark_Param = 1u << 6,      // ':'  bound value
+    Sql_Mark_Quote = 1u << 7,      // '\'' single quote
+};
+// Marks not known (every step then runs).
+inline constexpr unsigned Sql_Marks_Unknown = ~0u;
+// The mark bit of every byte; zero for the bytes no step looks for.
+inline constexpr std::array<unsigned char, 256> Sql_Mark_Bits = [] {
+    std::array<unsigned char, 256> bits{};
+    bits['&'] = Sql_Mark_Table;
+    bits['~'] = Sql_Mark_Paste;
+    bits['#'] = Sql_Mark_Hash;
+    bits['^'] = Sql_Mark_Join;
+    bits['"'] = Sql_Mark_Literal;
+    bits['*'] = Sql_Mark_Star;
+    bits[':'] = Sql_Mark_Param;
+    bits['\''] = Sql_Mark_Quote;
+    return bits;
+}();
+// The marks found on a text, and on all the lines.
+inline unsigned Sql_Marks(std::string_view text) {
+    const auto* p = reinterpret_cast<const unsigned char*>(text.data());
+    const std::size_t n = text.size();
+    // Two bytes a step (most lines are short): the two marks are gathered apart.
+    unsigned a = 0, b = 0;
+    std::size_t i = 0;
+    for (; i + 2 <= n; i += 2) {
+        a |= Sql_Mark_Bits[p[i]];
+        b |= Sql_Mark_Bits[p[i + 1]];
+    }
+    if (i < n) a |= Sql_Mark_Bits[p[i]];
+    return a | b;
+}
+inline unsigned Sql_Marks(const Text_Lines& lines) {
+    unsigned marks = 0;
+    for (const Text_Line& line : lines) marks |= Sql_Marks(line.text);
+    return marks;
+}
+
 // The answer of a statement refused because the session is read-only (the company is marked
 // READ_ONLY): "Database Write Error".
 inline constexpr int Err_Read_Only_Write = -1058;
@@ -81,16 +129,29 @@ public:
     Text_Lines& SQL() { return f_sql; }
     const Text_Lines& SQL() const { return f_sql; }
     void set_SQL(const Text_Lines& lines) { f_sql = lines; }
+    void set_SQL(Text_Lines&& lines) { f_sql = std::move(lines); }
     // The lines and bound values of the SQL builders: SQL and Params become copies of them.
     void set_Sql_Text(const T_Sql_Text& text);
+    // A query made for one statement: the next run takes its SQL lines and Params over into the
+    // processed copy instead of copying them, and they are empty afterwards.
+    void set_single_run(bool on) { f_single_run = on; }
+    bool single_run() const { return f_single_run; }
     T_Sql_Params& Params() { return F_Params; }
-    O_Flds& Query_Flds() { return *F_Query_Flds; }
+    // Made on first use: most queries have none.
+    O_Flds& Query_Flds();
     // Clears Query_Flds and copies the given fields (their SQL fragment marks included).
     void set_Query_Flds(const O_Flds* flds);
     void SetQuery_Flds(const O_Flds* flds) { set_Query_Flds(flds); }
 
     // ---- What the preparation works on
-    Text_Lines& process_sql() { return F_process_sql; }
+    // Whoever takes the lines this way may change them: the marks kept beside them are dropped.
+    Text_Lines& process_sql() {
+        f_process_marks = Sql_Marks_Unknown;
+        return F_process_sql;
+    }
+    // The marks (Sql_Marks) of the processed lines as Copy_Sql_Lines copied them, while nothing
+    // has changed the lines since; else Sql_Marks_Unknown.
+    unsigned process_marks() const { return f_process_marks; }
     // The values bound to the processed SQL: a copy of Params, then what the substitution binds.
     T_Sql_Params& process_params() { return f_process_params; }
     Text_Lines* Extra_Where() const { return F_Extra_Where; }
@@ -227,6 +288,8 @@ private:
     std::string F_Site_Alias;
     T_Sql_Params F_Params;
     int f_substitution_result = 0;
+    bool f_single_run = false;
+    unsigned f_process_marks = Sql_Marks_Unknown;
     std::unique_ptr<plat::Db_Result> f_result;
     long long f_rows_changed = -1;
 };

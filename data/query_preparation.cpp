@@ -1,6 +1,7 @@
 // The rewriting steps of a query's SQL lines.
 #include "data/query_preparation.h"
 
+#include <algorithm>
 #include <array>
 
 #include "core/basic_sessions.h"
@@ -57,6 +58,21 @@ std::string Table_Alias_In_Sql(std::string_view session_id, Text_Lines& processe
     table_text.append(table).append(" ").append(alias);
     Add_From_Table(processed, table_text);
     return alias;
+}
+
+char Upper_Char(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+
+// Pos_Text(word, text) > 0 for an upper-case word, without upper-cased copies.
+bool Holds_Word(std::string_view text, std::string_view upper_word) {
+    return std::search(text.begin(), text.end(), upper_word.begin(), upper_word.end(),
+                       [](char a, char b) { return Upper_Char(a) == b; }) != text.end();
+}
+
+// upper == Upper_Text(text), without the copy.
+bool Is_Upper_Of(std::string_view upper, std::string_view text) {
+    return upper.size() == text.size() &&
+           std::equal(text.begin(), text.end(), upper.begin(),
+                      [](char a, char b) { return Upper_Char(a) == b; });
 }
 
 bool Is_Alias_Char(unsigned char c) {
@@ -196,28 +212,30 @@ void Add_Account_Comp_Conditions(std::string_view session_id, Text_Lines& proces
 
 void Add_Table_Alias(T_Tables_Met& tables, std::string_view after_name, std::string_view name,
                      T_Logic left_join, std::string_view dict_id) {
-    const std::string text = Trim_Text(after_name);
+    for (const T_Table_Met& met : tables)
+        if (Is_Upper_Of(met.Table_Info_Name, name)) return;
+    const std::string_view text = Trim_View(after_name);
     std::size_t n = 0;
     while (n < text.size() && Is_Alias_Char(static_cast<unsigned char>(text[n]))) ++n;
-    const std::string upper_name = Upper_Text(name);
-    for (const T_Table_Met& met : tables)
-        if (met.Table_Info_Name == upper_name) return;
-    tables.push_back({text.substr(0, n), std::string(dict_id), upper_name, left_join});
+    tables.push_back({std::string(text.substr(0, n)), std::string(dict_id), Upper_Text(name),
+                      left_join});
 }
 
 int Resolve_Table_Names(std::string_view session_id, Text_Lines& processed, bool extras,
                         const Table_Target_Finder& finder, T_Tables_Met& tables,
                         std::string& native_driver) {
-    for (int i = 0; i < processed.count(); ++i) {
-        if (processed[i].find('&') == std::string::npos) {
+    for (Text_Line& item : processed.items()) {
+        if (item.text.find('&') == std::string::npos) {
             // Nothing to resolve: the line is only trimmed on the right, in place.
-            std::string& plain = processed[i];
-            std::size_t n = plain.size();
-            while (n > 0 && Is_Trim_Char(plain[n - 1])) --n;
-            plain.resize(n);
+            std::size_t n = item.text.size();
+            while (n > 0 && static_cast<unsigned char>(item.text[n - 1]) <= ' ' &&
+                   Is_Trim_Char(item.text[n - 1]))
+                --n;
+            if (n != item.text.size()) item.text.resize(n);
             continue;
         }
-        std::string line = Trim_Right(processed[i]);
+        // Worked on a copy: a line whose table is refused stays as it was.
+        std::string line = Trim_Right(item.text);
         for (;;) {
             const std::size_t amp = line.find('&');
             if (amp == std::string::npos) break;
@@ -230,18 +248,20 @@ int Resolve_Table_Names(std::string_view session_id, Text_Lines& processed, bool
             if (entry == nullptr) return -1173;
             const T_Table_Target target = finder(*entry);
             if (target.result != 0) return target.result;
-            const T_Logic left_join = Pos_Text("left", line) > 0 && Pos_Text("outer", line) > 0
-                                          ? Logic_True
-                                          : Logic_False;
+            const T_Logic left_join =
+                Holds_Word(line, "LEFT") && Holds_Word(line, "OUTER") ? Logic_True : Logic_False;
             Add_Table_Alias(tables, std::string_view(line).substr(amp), name, left_join,
                             entry->Dict_Id());
             native_driver = target.native_driver;
-            line.insert(amp, " " + target.sql_name + " ");
+            std::string spaced;
+            spaced.reserve(target.sql_name.size() + 2);
+            spaced.append(1, ' ').append(target.sql_name).append(1, ' ');
+            line.insert(amp, spaced);
             if (extras && target.driver == "MSSQL")
                 line = Add_NoLock_Hint(line, target.sql_name,
                                        Text_Length(std::string_view(line).substr(0, amp + 1)));
         }
-        processed[i] = line;
+        item.text = std::move(line);
     }
     return 0;
 }
@@ -257,8 +277,8 @@ void Add_Tables_Dict_Filters(std::string_view session_id, const T_Tables_Met& ta
 
 void Add_Site_And_Report_Filters(std::string_view session_id, std::string_view site_alias,
                                  const Text_Lines* report_filter, Text_Lines& processed) {
-    if (Get_Session_Main_Params(session_id).Add_Site_Field() != Logic_False &&
-        !Is_Empty_Text(site_alias)) {
+    if (!Is_Empty_Text(site_alias) &&
+        Get_Session_Main_Params(session_id).Add_Site_Field() != Logic_False) {
         Text_Lines site;
         Get_Site_Filter_Lines(session_id, site_alias, site);
         if (!site.empty()) Add_Union_Where_Lines(processed, site);
@@ -407,16 +427,18 @@ void Bind_Text_Literals(std::string_view driver, Text_Lines& processed, T_Sql_Pa
 namespace {
 
 // Step 6's answer for one table: its existence, the query's connection (the session's for the
-// table when the query has none), opened, and the table's name on it.
+// table when the query has none), opened, and the table's name on it. The entry is the one
+// Get_Table_Info answered for the name in the SQL.
 T_Table_Target Table_Target(O_Query& query, O_Table_Info& entry) {
-    const std::string session_id = query.session_id();
+    const std::string& session_id = query.session_id();
     T_Table_Target target;
     if (const int exist = Table_Exist_In_DB(session_id, &entry); exist != 0) {
         target.result = exist;
         return target;
     }
     O_DB_Info* db = query.DB_Info();
-    if (db == nullptr)
+    const bool session_db = db == nullptr;
+    if (session_db)
         db = Get_Session_DB_Info(session_id, entry.Module_Id(),
                                  Get_Table_Comp_Part(session_id, &entry), entry.DB_Type());
     if (db == nullptr) {
@@ -430,37 +452,79 @@ T_Table_Target Table_Target(O_Query& query, O_Table_Info& entry) {
         target.result = -1055;
         return target;
     }
-    O_DB_Info* own = Get_Table_DB_Info(session_id, &entry);
+    // The session's connection just found is the table's own unless it has a database apart.
+    O_DB_Info* own = session_db && Table_Uses_Session_DB(&entry)
+                         ? db
+                         : Get_Table_DB_Info(session_id, &entry);
+    // The entry is the one Get_Table_Info answered for its name.
     if (own != nullptr && Is_Sql_Driver(own->Driver_Name()) == Logic_False)
         target.sql_name =
-            std::string(1, '"').append(Get_Owner_Table_Name(session_id, own, entry.Name())) + '"';
+            std::string(1, '"').append(Get_Registered_Owner_Table_Name(session_id, own, &entry)) +
+            '"';
     else
-        target.sql_name = Get_Full_Table_Name_On(session_id, &entry, own);
+        target.sql_name = Get_Registered_Full_Table_Name_On(session_id, &entry, own);
     target.driver = Driver_Kind_Name(db->Driver_Name());
-    target.native_driver = Driver_Kind_Name(db->Native_Driver_Name());
+    const std::string native = db->Native_Driver_Name();
+    target.native_driver = native == db->Driver_Name() ? target.driver : Driver_Kind_Name(native);
     return target;
 }
 
 int Prepare_Query_Steps(O_Query& query, bool extras) {
-    const std::string session_id = query.session_id();
-    Text_Lines& lines = query.process_sql();
+    const std::string& session_id = query.session_id();
     query.Copy_Sql_Lines();
     query.Close();
-    Expand_Join_Tables(lines, query.Joined_Tables());
-    const int substituted = query.Substitute_Flds();
-    Add_Dict_Filter_Macros(session_id, query.Obj_Where(), lines);
-    Add_Account_Comp_Conditions(session_id, lines);
+    // A step runs only when a line holds its mark; the marks are read again after a step that
+    // may have changed the lines.
+    unsigned marks = query.process_marks();
+    Text_Lines& lines = query.process_sql();
+    if (marks == Sql_Marks_Unknown) marks = Sql_Marks(lines);
+    if (marks & Sql_Mark_Join) {
+        Expand_Join_Tables(lines, query.Joined_Tables());
+        marks = Sql_Marks(lines);
+    }
+    int substituted = 0;
+    if (marks & (Sql_Mark_Paste | Sql_Mark_Hash)) {
+        substituted = query.Substitute_Flds();
+        marks = Sql_Marks(lines);
+    }
+    if (!query.Obj_Where().empty()) {
+        Add_Dict_Filter_Macros(session_id, query.Obj_Where(), lines);
+        marks = Sql_Marks(lines);
+    }
+    if (Main_Data().is_multi_account || Main_Data().is_multi_comp) {
+        Add_Account_Comp_Conditions(session_id, lines);
+        marks = Sql_Marks(lines);
+    }
     T_Tables_Met tables;
-    for (int i = 0; i < query.Tables_Alias().count(); ++i) {
+    const int known_count = query.Tables_Alias().count();
+    tables.reserve(static_cast<std::size_t>(known_count) + 1);
+    for (int i = 0; i < known_count; ++i) {
         const O_Table_Alias* a = query.Tables_Alias().get_item(i);
         tables.push_back({a->Alias, a->Dict_Id, a->Table_Info_Name, a->is_left_join});
     }
     const std::size_t known = tables.size();
     std::string driver = query.DB_Drv_Name();
+    // Resolving only takes "&NAME" away and puts the SQL names in: their marks are added
+    // (the MSSQL hint rewrites the line, which is then read again).
+    // (The finder keeps one pointer, which the std::function holds without an allocation.)
+    struct Finding {
+        O_Query& query;
+        unsigned& marks;
+        bool extras;
+        bool read_again = false;
+    } finding{query, marks, extras};
     const int resolved = Resolve_Table_Names(
-        session_id, lines, extras, [&](O_Table_Info& entry) { return Table_Target(query, entry); },
+        session_id, lines, extras,
+        [f = &finding](O_Table_Info& entry) {
+            T_Table_Target target = Table_Target(f->query, entry);
+            f->marks |= Sql_Marks(target.sql_name);
+            f->read_again = f->read_again || (f->extras && target.driver == "MSSQL");
+            return target;
+        },
         tables, driver);
-    for (std::size_t i = known; i < tables.size(); ++i) {
+    bool read_again = finding.read_again;
+    // A query run once keeps no record of its tables: nobody reads it afterwards.
+    for (std::size_t i = known; i < tables.size() && !query.single_run(); ++i) {
         auto* a = new O_Table_Alias;
         a->Alias = tables[i].Alias;
         a->Dict_Id = tables[i].Dict_Id;
@@ -469,14 +533,25 @@ int Prepare_Query_Steps(O_Query& query, bool extras) {
         query.Tables_Alias().add(a);
     }
     if (resolved != 0) return resolved;
+    if (read_again) marks = Sql_Marks(lines);
     query.set_DB_Drv_Name(driver);
-    if (extras) Add_Tables_Dict_Filters(session_id, tables, lines);
+    // The lines are read again when a filter may have been added.
+    read_again = query.Extra_Where() != nullptr && !query.Extra_Where()->empty();
+    if (extras) {
+        for (const T_Table_Met& met : tables)
+            read_again = read_again || !met.Dict_Id.empty();
+        read_again = read_again || !query.Site_Alias().empty() ||
+                     (query.Extra_Rep_Filter() != nullptr && !query.Extra_Rep_Filter()->empty());
+        Add_Tables_Dict_Filters(session_id, tables, lines);
+    }
     Add_Sql_Conditions(query.Extra_Where(), lines);
     if (extras)
         Add_Site_And_Report_Filters(session_id, query.Site_Alias(), query.Extra_Rep_Filter(),
                                     lines);
-    Rewrite_Lines_For_DB(driver, lines, O_DB_Info::is_bde());
-    Bind_Text_Literals(driver, lines, query.process_params());
+    if (read_again) marks = Sql_Marks(lines);
+    if ((marks & Sql_Mark_Star) || driver == "MSSQL" || driver == "ORACLE" || driver == "MSACCESS")
+        Rewrite_Lines_For_DB(driver, lines, O_DB_Info::is_bde());
+    if (marks & Sql_Mark_Literal) Bind_Text_Literals(driver, lines, query.process_params());
     return substituted;
 }
 

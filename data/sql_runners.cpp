@@ -8,18 +8,40 @@
 
 namespace qzv {
 
+namespace {
+
+// Gives the query the value fields and connection, then opens or executes it.
+int Run_Query(std::string_view session_id, O_Query& query, const O_Flds* value_flds,
+              O_DB_Info* db_info, bool execute, long long* rows_changed) {
+    Install_Query_Preparation();
+    if (value_flds != nullptr) query.set_Query_Flds(value_flds);
+    if (db_info != nullptr) query.set_db_info(db_info);
+    const int result = execute ? query.Exec_Query(session_id) : query.Open_Query(session_id);
+    if (rows_changed != nullptr) *rows_changed = execute ? query.Rows_Changed() : -1;
+    return result;
+}
+
+// A query of the runner's own for one statement: it takes the lines and values over.
+int Run_Own_Query(std::string_view session_id, Text_Lines&& lines, T_Sql_Params&& params,
+                  const O_Flds* value_flds, O_DB_Info* db_info, bool execute,
+                  long long* rows_changed) {
+    O_Query query;
+    query.set_SQL(std::move(lines));
+    query.Params() = std::move(params);
+    query.set_single_run(true);
+    return Run_Query(session_id, query, value_flds, db_info, execute, rows_changed);
+}
+
+}  // namespace
+
 int Run_Sql_Lines(std::string_view session_id, const Text_Lines& lines, const O_Flds* value_flds,
                   O_DB_Info* db_info, O_Query* query, bool execute, const T_Sql_Params* params,
                   long long* rows_changed) {
-    Install_Query_Preparation();
-    std::unique_ptr<O_Query> own;
-    if (execute || query == nullptr) {
-        own = std::make_unique<O_Query>();
-        query = own.get();
-    }
+    if (execute || query == nullptr)
+        return Run_Own_Query(session_id, Text_Lines(lines),
+                             params != nullptr ? T_Sql_Params(*params) : T_Sql_Params(),
+                             value_flds, db_info, execute, rows_changed);
     Insert_Strings(query->SQL(), lines, query->SQL().count());
-    if (value_flds != nullptr) query->set_Query_Flds(value_flds);
-    if (db_info != nullptr) query->set_db_info(db_info);
     if (params != nullptr) {
         // The names of one list never clash, so into an empty list they go as they stand.
         if (query->Params().count() == 0)
@@ -28,10 +50,7 @@ int Run_Sql_Lines(std::string_view session_id, const Text_Lines& lines, const O_
             for (const T_Sql_Param& p : params->items())
                 query->Params().Add_Named(p.name, p.data_type, p.text);
     }
-
-    const int result = execute ? query->Exec_Query(session_id) : query->Open_Query(session_id);
-    if (rows_changed != nullptr) *rows_changed = execute ? query->Rows_Changed() : -1;
-    return result;
+    return Run_Query(session_id, *query, value_flds, db_info, execute, rows_changed);
 }
 
 int Exec_Sql_Lines(std::string_view session_id, const Text_Lines& lines, const O_Flds* value_flds) {
@@ -57,6 +76,11 @@ int Exec_Sql_Lines_Params(std::string_view session_id, const Text_Lines& lines,
 int Exec_Sql_Text(std::string_view session_id, const T_Sql_Text& sql, long long* rows_changed) {
     return Run_Sql_Lines(session_id, sql.sql, nullptr, nullptr, nullptr, true, &sql.params,
                          rows_changed);
+}
+
+int Exec_Sql_Text(std::string_view session_id, T_Sql_Text&& sql, long long* rows_changed) {
+    return Run_Own_Query(session_id, std::move(sql.sql), std::move(sql.params), nullptr, nullptr,
+                         true, rows_changed);
 }
 
 int Open_Sql_Lines(std::string_view session_id, const Text_Lines& lines, const O_Flds* value_flds,

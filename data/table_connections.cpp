@@ -11,6 +11,15 @@
 
 namespace qzv {
 
+namespace {
+
+// Driver_Kind_Name(driver) == kind, without building the upper-cased name.
+bool Is_Driver_Kind(std::string_view driver, std::string_view kind) {
+    return Same_Text(driver, kind) || (kind == "ORACLE" && Same_Text(driver, "ORA"));
+}
+
+}  // namespace
+
 O_DB_Info* Get_Table_Session_DB_Info(std::string_view session_id, const O_Table_Info* entry) {
     if (entry == nullptr) return nullptr;
     O_DB_Info* info = nullptr;
@@ -21,6 +30,10 @@ O_DB_Info* Get_Table_Session_DB_Info(std::string_view session_id, const O_Table_
         info = Get_Session_DB_Info(session_id, entry->Module_Id(),
                                    Get_Table_Comp_Part(session_id, entry), entry->DB_Type());
     return info;
+}
+
+bool Table_Uses_Session_DB(const O_Table_Info* entry) {
+    return entry != nullptr && entry->Has_Separate_DB != Logic_True;
 }
 
 O_DB_Info* Get_Table_DB_Info(std::string_view session_id, const O_Table_Info* entry) {
@@ -39,16 +52,44 @@ O_DB_Info* Get_Table_DB_Info(std::string_view session_id, const O_Table_Info* en
     return info;
 }
 
+namespace {
+
+// The connection is there and open (opened now when it was not).
+bool Opened(O_DB_Info* db_info) {
+    return db_info != nullptr && (db_info->Connected() || db_info->Open_DB() == 0);
+}
+
+// The owner name of the entry on its open connection.
+std::string Owner_Name_Of(std::string_view session_id, const O_DB_Info& db_info,
+                          const O_Table_Info* entry) {
+    if (entry == nullptr) return {};
+    std::string base = Get_Table_Base_Name(session_id, entry);
+    if (Is_Driver_Kind(db_info.Driver_Name(), "ORACLE"))
+        return db_info.User_Name().empty() ? base : db_info.User_Name() + "." + base;
+    if (db_info.DB_Owner().empty()) return base;
+    return db_info.DB_Owner() + base;
+}
+
+// The owner name with the database name in front on MSSQL with an owner.
+std::string With_Database_Name(std::string name, const O_DB_Info* db_info) {
+    if (db_info != nullptr && Is_Driver_Kind(db_info->Driver_Name(), "MSSQL") &&
+        !db_info->DB_Owner().empty())
+        name = db_info->DB_Name() + "." + name;
+    return name;
+}
+
+}  // namespace
+
 std::string Get_Owner_Table_Name(std::string_view session_id, O_DB_Info* db_info,
                                  std::string_view name) {
-    if (db_info == nullptr) return {};
-    if (!db_info->Connected() && db_info->Open_DB() != 0) return {};
-    const O_Table_Info* entry = Get_Table_Info(session_id, name);
-    if (entry == nullptr) return {};
-    const std::string base = Get_Table_Base_Name(session_id, entry);
-    if (Driver_Kind_Name(db_info->Driver_Name()) == "ORACLE")
-        return db_info->User_Name().empty() ? base : db_info->User_Name() + "." + base;
-    return db_info->DB_Owner() + base;
+    if (!Opened(db_info)) return {};
+    return Owner_Name_Of(session_id, *db_info, Get_Table_Info(session_id, name));
+}
+
+std::string Get_Registered_Owner_Table_Name(std::string_view session_id, O_DB_Info* db_info,
+                                            const O_Table_Info* entry) {
+    if (!Opened(db_info)) return {};
+    return Owner_Name_Of(session_id, *db_info, entry);
 }
 
 std::string Get_Table_Owner_Name(std::string_view session_id, const O_Table_Info* entry) {
@@ -63,11 +104,14 @@ std::string Get_Full_Table_Name(std::string_view session_id, const O_Table_Info*
 std::string Get_Full_Table_Name_On(std::string_view session_id, const O_Table_Info* entry,
                                    O_DB_Info* db_info) {
     if (entry == nullptr) return {};
-    std::string name = Get_Owner_Table_Name(session_id, db_info, entry->Name());
-    if (db_info != nullptr && Driver_Kind_Name(db_info->Driver_Name()) == "MSSQL" &&
-        !db_info->DB_Owner().empty())
-        name = db_info->DB_Name() + "." + name;
-    return name;
+    return With_Database_Name(Get_Owner_Table_Name(session_id, db_info, entry->Name()), db_info);
+}
+
+std::string Get_Registered_Full_Table_Name_On(std::string_view session_id,
+                                              const O_Table_Info* entry, O_DB_Info* db_info) {
+    if (entry == nullptr) return {};
+    return With_Database_Name(Get_Registered_Owner_Table_Name(session_id, db_info, entry),
+                              db_info);
 }
 
 int Table_Exist_In_DB(std::string_view session_id, O_Table_Info* entry) {

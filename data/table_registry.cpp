@@ -256,11 +256,12 @@ void Register_Table_Info_Module(O_Table_Module* module, T_Logic detach) {
 
 O_Table_Info* Table_Info_By_Name(std::string_view name) {
     if (name.empty()) return nullptr;
-    const std::string key = Upper_Text(name);
+    // Names are held upper-cased, so comparing without case matches the upper-cased name.
     const O_Tables_Info& registry = Table_Registry();
     for (int i = 0; i < registry.count(); ++i) {
         O_Table_Info* entry = registry.Get_table(i);
-        if (entry && entry->Name() == key) return entry;
+        if (entry && entry->Name().size() == name.size() && Same_Text(entry->Name(), name))
+            return entry;
     }
     return nullptr;
 }
@@ -276,8 +277,7 @@ O_Table_Info* Table_Info_By_Module_And_Id(std::string_view module_id, std::strin
 }
 
 O_Table_Info* Get_Table_Info(std::string_view, std::string_view name) {
-    if (Is_Empty_Text(name) || Missing_Table_Names().index_of(Upper_Text(name)) >= 0)
-        return nullptr;
+    if (Is_Empty_Text(name) || Missing_Table_Names().index_of(name) >= 0) return nullptr;
     return Table_Info_By_Name(name);
 }
 

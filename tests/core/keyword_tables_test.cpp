@@ -21,7 +21,7 @@ TEST(KeywordTables, ModuleNames) {
 TEST(KeywordTables, ModuleSignatures) {
     struct Case { const char* id; const char* sig; } cases[] = {
         {"GL", "CC"}, {"et", "CC"}, {"PM", "CC"}, {"pa", "HR"}, {"PY", "HR"}, {"HR", "HR"},
-        {"RM", "RS"}, {"rt", "RS"}, {"zz", "ZZ"}, {"BC", "BC"}, {"", ""},
+        {"RM", "RS"}, {"rt", "RS"}, {"zz", "ZZ"}, {"BC", "BC"}, {"", ""}, {"gla", "GLA"}, {"P", "P"},
     };
     for (const auto& c : cases) EXPECT_EQ(Module_Sig_Of(c.id), c.sig) << c.id;
 }

@@ -5,6 +5,7 @@
 
 #include "core/basic_sessions.h"
 #include "core/main_settings.h"
+#include "core/numbers.h"
 
 namespace qzv {
 namespace {
@@ -107,6 +108,15 @@ TEST_F(Physical_Names, NameTypes) {
     EXPECT_EQ(Name("EMP_MASTER"), "");
     EXPECT_EQ(Compose_Table_Name("", "001", NO_DB_TYPE, "T1"), "A001T1");
     EXPECT_EQ(Compose_Table_Name("GL", "001", DATA_DB_TYPE, ""), "");
+}
+
+TEST_F(Physical_Names, CompanyPartIsItsTwoCharCode) {
+    for (const char* comp : {"0", "001", "009", "010", "035", "036", "1295", "1296", "999999999",
+                             "1234567890", "A1", " 7", "-3"})
+        EXPECT_EQ(Compose_Table_Name("GL", comp, DATA_DB_TYPE, "T1"),
+                  "AGL" + Two_Char_Code(comp) + "1T1")
+            << comp;
+    EXPECT_EQ(Compose_Table_Name("GL", "036", DATA_DB_TYPE, "T1"), "AGL101T1");
 }
 
 }  // namespace

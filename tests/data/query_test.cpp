@@ -320,4 +320,27 @@ TEST_P(Query_Lazy_Test, FirstRowDoesNotReadTheWholeResult) {
 INSTANTIATE_TEST_SUITE_P(Sqlite, Query_Lazy_Test, ::testing::Values("sqlite"),
                          [](const auto& info) { return info.param; });
 
+TEST(Query_Sql_Marks, EveryMarkWhereverItStands) {
+    struct Case {
+        const char* text;
+        unsigned marks;
+    } cases[] = {
+        {"", 0},
+        {"select A.ID from T", 0},
+        {"&", Sql_Mark_Table},
+        {"x~", Sql_Mark_Paste},
+        {"ab##", Sql_Mark_Hash},
+        {"^JOIN_TABLES", Sql_Mark_Join},
+        {"a = \"b\"", Sql_Mark_Literal},
+        {"like ***", Sql_Mark_Star},
+        {"id = :P1", Sql_Mark_Param},
+        {"'x'", Sql_Mark_Quote},
+        {"&T A where ~C and \"v\" = :P", Sql_Mark_Table | Sql_Mark_Paste | Sql_Mark_Literal |
+                                             Sql_Mark_Param},
+    };
+    for (const Case& c : cases) EXPECT_EQ(Sql_Marks(c.text), c.marks) << c.text;
+    EXPECT_EQ(Sql_Marks(Text_Lines{"select *", "from &T", "where X = :P"}),
+              Sql_Mark_Star | Sql_Mark_Table | Sql_Mark_Param);
+}
+
 }  // namespace
