@@ -192,7 +192,9 @@ int O_Query::Run_Prepared(bool open) {
     try {
         const std::string sql = Joined_Sql(F_process_sql);
         if (open)
-            f_result = connection->open_query(sql, Engine_Params());
+            f_result = connection->open_query(
+                sql, Engine_Params(),
+                f_unidirection ? plat::Db_Read::forward_only : plat::Db_Read::navigable);
         else
             f_rows_changed = connection->execute(sql, Engine_Params());
         return 0;

@@ -169,9 +169,11 @@ public:
     // Kept for form resources; the query does not use them.
     std::function<void(O_Query&)> BeforeOpen;
     bool Constrained = false;
-    // The one-directional request: accepted and without effect (results are read lazily).
-    void set_unidirection(T_Logic) {}
+    // One-directional: the next opens keep only the current row (a report or an export reading
+    // forward once); moving back to an earlier row then fails.
+    void set_unidirection(T_Logic on) { f_unidirection = on == Logic_True; }
     void Setunidirection(T_Logic on) { set_unidirection(on); }
+    bool unidirection() const { return f_unidirection; }
 
     // ---- Connection (not owned): fixed by set_db_info, else set by the first table resolved.
     O_DB_Info* DB_Info() const { return F_DB_Info; }
@@ -292,6 +294,7 @@ private:
     unsigned f_process_marks = Sql_Marks_Unknown;
     std::unique_ptr<plat::Db_Result> f_result;
     long long f_rows_changed = -1;
+    bool f_unidirection = false;
 };
 
 }  // namespace qzv

@@ -298,6 +298,26 @@ TEST_P(Query_Test, PreparationHookFailuresAndSessions) {
     EXPECT_EQ(loose.Open_Query(test::Test_Session::id), -1031);
 }
 
+TEST_P(Query_Test, OneDirectionalQueryReadsForwardOnly) {
+    make_nav_table();
+    query_->set_unidirection(Logic_True);
+    ASSERT_EQ(open({"select ID, NAME from T_QNAV order by ID"}), 0);
+    int sum = 0;
+    for (; !query_->Eof(); query_->Next()) sum += query_->AsInt("ID");
+    EXPECT_EQ(sum, 15);
+    EXPECT_EQ(query_->AsText("NAME"), "Gamma");
+    EXPECT_THROW(query_->Prior(), plat::Db_Error);
+    // Opened again both ways: the setting holds until it is turned off.
+    ASSERT_EQ(open({"select ID from T_QNAV order by ID"}), 0);
+    query_->Next();
+    EXPECT_THROW(query_->First(), plat::Db_Error);
+    query_->set_unidirection(Logic_False);
+    ASSERT_EQ(open({"select ID from T_QNAV order by ID"}), 0);
+    query_->Next();
+    query_->First();
+    EXPECT_EQ(query_->AsInt("ID"), 1);
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, Query_Test, ::testing::Values("sqlite", "mariadb", "odbc"),
                          [](const auto& info) { return info.param; });
 
