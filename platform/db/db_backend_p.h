@@ -1,6 +1,7 @@
 // The interface every database backend implements (SQLite, MariaDB, ODBC), private to the engine.
 #pragma once
 
+#include "platform/db/db_sql_text_p.h"
 #include "platform/db/db_types.h"
 
 #include <memory>
@@ -15,6 +16,21 @@ public:
     virtual ~Backend_Statement() = default;
     // Parameter names in position order, without ':'.
     virtual const std::vector<std::string>& parameter_names() const = 0;
+    // True when no name stands twice (ASCII case ignored); worked out once.
+    bool parameter_names_distinct() const
+    {
+        if (distinct_ < 0) {
+            const auto& names = parameter_names();
+            distinct_ = 1;
+            for (std::size_t i = 0; i < names.size() && distinct_ == 1; ++i)
+                for (std::size_t j = 0; j < i; ++j)
+                    if (db_text::equal_ignoring_case(names[i], names[j])) {
+                        distinct_ = 0;
+                        break;
+                    }
+        }
+        return distinct_ == 1;
+    }
     // Binds one value per parameter (in order) and runs the statement.
     virtual void execute(const std::vector<const Db_Value*>& values) = 0;
     virtual long long affected_rows() = 0;
@@ -26,6 +42,9 @@ public:
     virtual bool fetch(Db_Value* cells, std::size_t width) = 0;
     // Drops unread rows so that the statement can run again. Never throws.
     virtual void reset() noexcept = 0;
+
+private:
+    mutable int distinct_ = -1;
 };
 
 // One open backend connection.

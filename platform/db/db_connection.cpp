@@ -411,7 +411,17 @@ const std::vector<const Db_Value*>& Connection_Core::values_for(const Backend_St
     std::vector<const Db_Value*>& values = values_;
     values.clear();
     const auto& names = statement.parameter_names();
-    for (const std::string& name : names) {
+    values.reserve(names.size());
+    // Values usually come in the order of the parameters. While they do, and the names are
+    // distinct, the value in the parameter's own place is the first one of its name.
+    bool in_order = statement.parameter_names_distinct();
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        const std::string& name = names[i];
+        if (in_order && i < params.size() && db_text::equal_ignoring_case(params[i].name, name)) {
+            values.push_back(&params[i].value);
+            continue;
+        }
+        in_order = false;
         const auto it = std::find_if(params.begin(), params.end(), [&](const Db_Param& p) {
             return db_text::equal_ignoring_case(p.name, name);
         });

@@ -168,6 +168,21 @@ TEST_P(Db_Engine_Test, ParameterAndStatementErrors)
     }
     // The connection stays usable.
     EXPECT_EQ(count(db_, "T_TEXT"), 0);
+
+    // Values are found by name: in any order, and the first value of a name given twice wins,
+    // also where a name stands twice in the statement.
+    db_.execute("INSERT INTO T_TEXT (ID, NAME) VALUES (:ID, :NAME)", {{"NAME", "b"}, {"ID", 2}});
+    db_.execute("INSERT INTO T_TEXT (ID, NAME) VALUES (:ID, :NAME)", {{"ID", 3}, {"NAME", "c"}, {"ID", 9}});
+    db_.execute("INSERT INTO T_TEXT (ID, NAME) VALUES (:ID, :ID || :NAME)",
+                {{"ID", 4}, {"ID", 8}, {"NAME", "d"}, {"NAME", "z"}});
+    auto r = db_.open_query("SELECT ID, NAME FROM T_TEXT ORDER BY ID");
+    for (const auto& [id, name] : std::vector<std::pair<long long, std::string>>{{2, "b"}, {3, "c"}, {4, "4d"}}) {
+        ASSERT_FALSE(r->eof());
+        EXPECT_EQ(r->value(0).as_integer(), id);
+        EXPECT_EQ(r->value(1).as_text(), name);
+        r->next();
+    }
+    EXPECT_TRUE(r->eof());
 }
 
 TEST_P(Db_Engine_Test, NavigationCountAndBookmarksOverManyRows)
