@@ -10,6 +10,8 @@
 
 namespace qzv::plat {
 
+using Column_List = std::shared_ptr<const std::vector<Column_Info>>;
+
 // One prepared statement of a backend. It can run many times: execute, read rows, reset.
 class Backend_Statement {
 public:
@@ -34,8 +36,9 @@ public:
     // Binds one value per parameter (in order) and runs the statement.
     virtual void execute(const std::vector<const Db_Value*>& values) = 0;
     virtual long long affected_rows() = 0;
-    // Columns of the result of the last execute; empty when it returns no rows.
-    virtual std::vector<Column_Info> columns() = 0;
+    // Columns of the result of the last execute; empty when it returns no rows. Shared: a result
+    // keeps the list it was given while the statement runs again.
+    virtual Column_List columns() = 0;
     // Writes the next row's values into `cells` (`width` of them: a column past the result's
     // own width is left out, a cell past it set to null); false after the last row, and the
     // cells are then left as they were.

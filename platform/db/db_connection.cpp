@@ -171,7 +171,7 @@ public:
         : forward_only(forward), owner_(owner), lease_(std::move(lease)), pool_(std::move(pool))
     {
         columns = lease_.statement->columns();
-        width = columns.size();
+        width = columns->size();
         rows_per_block = width <= Block_Pool::block_cells ? Block_Pool::block_cells / std::max<std::size_t>(1, width) : 1;
         if (width == 0)
             release();
@@ -227,7 +227,7 @@ public:
     // True when row `index` is read and kept.
     bool keeps_row(std::size_t index) const { return index >= base && index < rows; }
 
-    std::vector<Column_Info> columns;
+    Column_List columns;
     std::size_t width = 0;
     const bool forward_only;
     // Rows from `base` on are kept (0 unless the result is read forward only), in blocks, so that
@@ -437,12 +437,13 @@ const std::vector<const Db_Value*>& Connection_Core::values_for(const Backend_St
 Db_Result::Db_Result(std::unique_ptr<Result_Core> core) : core_(std::move(core)) {}
 Db_Result::~Db_Result() = default;
 
-const std::vector<Column_Info>& Db_Result::columns() const { return core_->columns; }
+const std::vector<Column_Info>& Db_Result::columns() const { return *core_->columns; }
 
 int Db_Result::column_index(std::string_view name) const
 {
-    for (std::size_t i = 0; i < core_->columns.size(); ++i)
-        if (db_text::equal_ignoring_case(core_->columns[i].name, name)) return static_cast<int>(i);
+    const std::vector<Column_Info>& columns = *core_->columns;
+    for (std::size_t i = 0; i < columns.size(); ++i)
+        if (db_text::equal_ignoring_case(columns[i].name, name)) return static_cast<int>(i);
     return -1;
 }
 
@@ -655,7 +656,7 @@ std::vector<std::vector<Db_Value>> read_all_rows(Backend_Connection& connection,
     for (const Db_Value& v : values) pointers.push_back(&v);
     statement->execute(pointers);
     std::vector<std::vector<Db_Value>> rows;
-    std::vector<Db_Value> row(statement->columns().size());
+    std::vector<Db_Value> row(statement->columns()->size());
     while (statement->fetch(row.data(), row.size())) rows.push_back(row);
     return rows;
 }

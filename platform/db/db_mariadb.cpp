@@ -74,10 +74,15 @@ public:
         meta_ = mysql_stmt_result_metadata(stmt_);
         if (meta_) bind_result();
         else columns_.clear();
+        shared_columns_.reset();
     }
 
     long long affected_rows() override { return affected_; }
-    std::vector<Column_Info> columns() override { return columns_; }
+    Column_List columns() override
+    {
+        if (!shared_columns_) shared_columns_ = std::make_shared<const std::vector<Column_Info>>(columns_);
+        return shared_columns_;
+    }
 
     bool fetch(Db_Value* cells, std::size_t width) override
     {
@@ -249,6 +254,7 @@ private:
     std::vector<unsigned long> lengths_;
     std::vector<double> reals_;
     std::vector<Column_Info> columns_;
+    Column_List shared_columns_;  // columns_ as handed to results; made again after a run
     std::vector<Column_Buffer> buffers_;
     std::vector<MYSQL_BIND> results_;
     long long affected_ = 0;

@@ -110,6 +110,7 @@ public:
         SQLLEN count = 0;
         if (ok(SQLRowCount(stmt_, &count))) affected_ = count;
         columns_.clear();
+        shared_columns_.reset();
         SQLSMALLINT n = 0;
         check(SQLNumResultCols(stmt_, &n));
         for (SQLSMALLINT i = 1; i <= n; ++i) {
@@ -130,7 +131,11 @@ public:
     }
 
     long long affected_rows() override { return affected_; }
-    std::vector<Column_Info> columns() override { return columns_; }
+    Column_List columns() override
+    {
+        if (!shared_columns_) shared_columns_ = std::make_shared<const std::vector<Column_Info>>(columns_);
+        return shared_columns_;
+    }
 
     bool fetch(Db_Value* cells, std::size_t width) override
     {
@@ -233,6 +238,7 @@ private:
     std::vector<SQLLEN> indicators_;
     std::vector<double> reals_;
     std::vector<Column_Info> columns_;
+    Column_List shared_columns_;  // columns_ as handed to results; made again after a run
     std::string bytes_;  // the value being read, kept for its buffer
     long long affected_ = 0;
 };

@@ -49,21 +49,23 @@ public:
 
     long long affected_rows() override { return changes_; }
 
-    std::vector<Column_Info> columns() override
+    Column_List columns() override
     {
         // The declared part of the description holds until SQLite prepares the statement again
         // (after a schema change), so it is read once per preparation, not once per run.
         const int prepared = sqlite3_stmt_status(stmt_, SQLITE_STMTSTATUS_REPREPARE, 0);
-        if (!described_ || prepared != described_at_) describe(prepared);
-        std::vector<Column_Info> out = declared_;
-        for (std::size_t i = 0; i < out.size(); ++i) {
-            if (!has_row_ || has_decltype_[i]) continue;
+        if (!declared_ || prepared != described_at_) describe(prepared);
+        if (!has_row_ || all_declared_) return declared_;
+        auto out = std::make_shared<std::vector<Column_Info>>(*declared_);
+        for (std::size_t i = 0; i < out->size(); ++i) {
+            if (has_decltype_[i]) continue;
             // An expression has no declared type: its first value tells.
+            Column_Info& c = (*out)[i];
             switch (sqlite3_column_type(stmt_, static_cast<int>(i))) {
-            case SQLITE_INTEGER: out[i].kind = Column_Kind::integer; break;
-            case SQLITE_FLOAT: out[i].kind = Column_Kind::number; break;
-            case SQLITE_BLOB: out[i].kind = Column_Kind::blob; break;
-            default: out[i].kind = Column_Kind::text; break;
+            case SQLITE_INTEGER: c.kind = Column_Kind::integer; break;
+            case SQLITE_FLOAT: c.kind = Column_Kind::number; break;
+            case SQLITE_BLOB: c.kind = Column_Kind::blob; break;
+            default: c.kind = Column_Kind::text; break;
             }
         }
         return out;
@@ -144,8 +146,9 @@ private:
     // Names, declared types and table metadata of the columns.
     void describe(int prepared)
     {
-        declared_.clear();
+        auto declared = std::make_shared<std::vector<Column_Info>>();
         has_decltype_.clear();
+        all_declared_ = true;
         const int count = sqlite3_column_count(stmt_);
         for (int i = 0; i < count; ++i) {
             Column_Info c;
@@ -158,10 +161,11 @@ private:
                 c.size = t.size;
             }
             column_metadata(i, c);
-            declared_.push_back(std::move(c));
+            declared->push_back(std::move(c));
             has_decltype_.push_back(decl != nullptr);
+            all_declared_ = all_declared_ && decl != nullptr;
         }
-        described_ = true;
+        declared_ = std::move(declared);
         described_at_ = prepared;
     }
 
@@ -186,9 +190,9 @@ private:
     sqlite3_destructor_type copy_values_ = SQLITE_TRANSIENT;
     bool has_row_ = false;
     long long changes_ = 0;
-    std::vector<Column_Info> declared_;
+    Column_List declared_;  // null until described
     std::vector<bool> has_decltype_;
-    bool described_ = false;
+    bool all_declared_ = true;
     int described_at_ = 0;
 };
 
