@@ -21,6 +21,8 @@ std::string Compared_Value(std::string_view text) {
     return Is_Empty_Value(text) ? std::string() : Upper_Text(text);
 }
 
+void Destroy_Fld(O_Fld* fld) { delete fld; }
+
 std::unique_ptr<O_Fld> Copy_Of(std::string_view name, const O_Value* value) {
     auto fld = O_Fld::Create(name, value != nullptr ? value->Data_Type() : IS_TEXT);
     if (value != nullptr) fld->Buffer().Assign(value);
@@ -33,9 +35,8 @@ std::unique_ptr<O_Fld> Copy_Of(std::string_view name, const O_Value* value) {
 
 O_Fld::O_Fld(std::string_view name, T_Data_Type data_type)
     : f_Fld_Name(name),
-      FBuffer(O_Value::Create(data_type == IS_UNKNOWN ? IS_TEXT : data_type)) {
-    Set_Fld_Destroyer([](O_Fld* fld) { delete fld; });
-    Register_Fld(this);
+      f_value(data_type == IS_UNKNOWN ? IS_TEXT : data_type) {
+    Register_New_Fld(this, &Destroy_Fld);
 }
 
 O_Fld::~O_Fld() { Unregister_Fld(this); }
@@ -70,7 +71,7 @@ std::unique_ptr<O_Fld> O_Fld::Create_Logic(std::string_view name, T_Logic logic)
 
 void O_Fld::Assign(const O_Fld* other) {
     if (other == nullptr || other == this) return;
-    FBuffer->Assign(other->FBuffer.get());
+    f_value.Assign(&other->f_value);
     FSize = other->FSize;
     FDec = other->FDec;
 }
@@ -98,7 +99,7 @@ void O_Fld::Put_AsText2param(std::string_view id, std::string_view text) {
     o_param_list params;
     params.set_text(Raw_Text());
     params.add_param_text(id, text);
-    FBuffer->set_Text(params.text());
+    f_value.set_Text(params.text());
 }
 
 long double O_Fld::Get_Asnum_from_param(std::string_view id) const {
@@ -133,13 +134,13 @@ void O_Fld::Put_Asdate2param(std::string_view id, std::string_view date) {
 }
 
 T_Logic O_Fld::Equal(const O_Fld* other) const {
-    return other == nullptr ? Logic_False : FBuffer->Is_Equal(other->FBuffer.get());
+    return other == nullptr ? Logic_False : f_value.Is_Equal(&other->f_value);
 }
 T_Logic O_Fld::Greater(const O_Fld* other) const {
-    return other == nullptr ? Logic_False : FBuffer->Is_Greater(other->FBuffer.get());
+    return other == nullptr ? Logic_False : f_value.Is_Greater(&other->f_value);
 }
 T_Logic O_Fld::Less(const O_Fld* other) const {
-    return other == nullptr ? Logic_False : FBuffer->Is_Less(other->FBuffer.get());
+    return other == nullptr ? Logic_False : f_value.Is_Less(&other->f_value);
 }
 T_Logic O_Fld::Equal_Greater(const O_Fld* other) const {
     return Logic_Or(Greater(other), Equal(other));
@@ -150,8 +151,8 @@ T_Logic O_Fld::Is_Between(const O_Fld* first, const O_Fld* last) const {
 }
 T_Logic O_Fld::Equal_Nearest(const O_Fld* other) const {
     if (other == nullptr) return Logic_False;
-    if (FBuffer->Is_Equal_Nearest(other->FBuffer.get()) == Logic_True) return Logic_True;
-    return other->FBuffer->Is_Equal_Nearest(FBuffer.get());
+    if (f_value.Is_Equal_Nearest(&other->f_value) == Logic_True) return Logic_True;
+    return other->f_value.Is_Equal_Nearest(&f_value);
 }
 
 T_Data_Type Fld_Type(const O_Fld* fld) { return fld ? fld->Data_Type() : IS_UNKNOWN; }
