@@ -41,8 +41,12 @@ public:
     int count() const { return static_cast<int>(f_items.size()); }
 
 private:
+    std::string Free_Name();
+    std::string Push(std::string name, T_Data_Type data_type, std::string_view text);
+
     std::vector<T_Sql_Param> f_items;
     int f_next = 1;
+    bool f_named = false;  // some name was given by the caller (Add_Named)
 };
 
 // SQL lines with the values bound to them.
@@ -60,11 +64,18 @@ struct T_Sql_Fragment {
 
 // INSERT: "( NAME", ",NAME" ..., ")", " Values ", "(", value, ",", value ..., ")". Names are
 // quoted for `kind`.
-Text_Lines Flds_To_Insert_Text(std::string_view kind, O_Flds& flds, T_Sql_Params& params);
+// With `bind_numbers` (here and for the SET lines) the numbers that would be written bare (no
+// parameter mark, the replace operator) are bound too, ahead of every other value and in field
+// order, so that the text is the same for every value; a number field whose name an earlier
+// field has is then left out. The fields are not changed then (a blank Oracle text stays blank
+// in its field and is bound as one blank).
+Text_Lines Flds_To_Insert_Text(std::string_view kind, O_Flds& flds, T_Sql_Params& params,
+                               bool bind_numbers = false);
 T_Sql_Text Flds_To_Insert_Text(std::string_view kind, O_Flds& flds);
 // UPDATE SET lines: "NAME = value", " , NAME = value" ...; number fields follow their update
 // operator (usAdd "NAME = NAME + 5"); a number field with another operator adds no line.
-Text_Lines Flds_To_Update_Set_Text(std::string_view kind, O_Flds& flds, T_Sql_Params& params);
+Text_Lines Flds_To_Update_Set_Text(std::string_view kind, O_Flds& flds, T_Sql_Params& params,
+                                   bool bind_numbers = false);
 T_Sql_Text Flds_To_Update_Set_Text(std::string_view kind, O_Flds& flds);
 // WHERE lines: "A.NAME = value", " And A.NAME = value" ...; with `like` the last field is
 // compared with " Like " and its text followed by "%" (a number stays bare).

@@ -60,28 +60,6 @@ void Add_Update_Audit_Flds(std::string_view session_id, O_Flds& set_flds) {
     set_flds.Add_Logic_Fld("SENT", Logic_False);
 }
 
-// A copy of the fields whose number values (those written as they stand) are bound instead, as
-// references to bound values: the statement's text is then the same for every value, so the
-// connection reuses its prepared form.
-std::unique_ptr<O_Flds> With_Bound_Numbers(const O_Flds& flds, T_Sql_Params& params) {
-    auto out = std::make_unique<O_Flds>();
-    for (int i = 0; i < flds.count(); ++i) {
-        const O_Fld* fld = flds.Get(i);
-        if (fld == nullptr) continue;
-        if (fld->Data_Type() == IS_NUMBER && fld->FParam_Ref != Logic_True &&
-            fld->FUpdate_Op == usReplace) {
-            out->Add_Param_Ref_Fld(fld->Fld_Name(), params.Add(IS_NUMBER, fld->AsText()).substr(1));
-            continue;
-        }
-        auto copy = O_Fld::Create(fld->Fld_Name(), fld->Data_Type());
-        copy->Assign(fld);
-        copy->FUpdate_Op = fld->FUpdate_Op;
-        copy->FParam_Ref = fld->FParam_Ref;
-        out->Add_Force(std::move(copy));
-    }
-    return out;
-}
-
 std::unique_ptr<O_Flds> Serial_Keys(std::string_view serial) {
     auto keys = std::make_unique<O_Flds>();
     keys->Add_Text_Fld("S_SERIAL", serial);
@@ -95,10 +73,12 @@ std::unique_ptr<O_Flds> Serial_Keys(std::string_view serial) {
 T_Sql_Text Insert_Sql(std::string_view session_id, std::string_view table, O_Flds& record) {
     T_Sql_Text sql;
     sql.sql.add("Insert into &" + std::string(table));
-    Insert_Strings(sql.sql,
-                   Flds_To_Insert_Text(Get_Session_Native_Driver(session_id),
-                                       *With_Bound_Numbers(record, sql.params), sql.params),
-                   sql.sql.count());
+    // Numbers bound too: the statement's text is then the same for every value, so the
+    // connection reuses its prepared form.
+    Insert_Strings(
+        sql.sql,
+        Flds_To_Insert_Text(Get_Session_Native_Driver(session_id), record, sql.params, true),
+        sql.sql.count());
     return sql;
 }
 
@@ -114,7 +94,7 @@ T_Sql_Text Update_Sql(std::string_view session_id, std::string_view table, const
     sql.sql.add("Set ");
     Insert_Strings(
         sql.sql,
-        Flds_To_Update_Set_Text(driver, *With_Bound_Numbers(set_flds, sql.params), sql.params),
+        Flds_To_Update_Set_Text(driver, set_flds, sql.params, true),
         sql.sql.count());
     bool has_where = false;
     if (!Is_Empty_Text(where)) {
@@ -518,8 +498,8 @@ int Update_Flds_Or_List(std::string_view session_id, std::string_view table,
     sql.sql.add("update &" + std::string(table));
     sql.sql.add("set");
     Insert_Strings(sql.sql,
-                   Flds_To_Update_Set_Text(Get_Session_Native_Driver(session_id),
-                                           *With_Bound_Numbers(set_flds, sql.params), sql.params),
+                   Flds_To_Update_Set_Text(Get_Session_Native_Driver(session_id), set_flds,
+                                           sql.params, true),
                    sql.sql.count());
     sql.sql.add("where ");
     sql.sql.add("(");

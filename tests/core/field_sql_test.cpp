@@ -169,6 +169,37 @@ TEST_F(FieldSql, UpdateSetWorkedExampleAndOperators) {
               (Lines{"`CA` = `CA` + 5", " , `X` = :P1"}));
 }
 
+TEST_F(FieldSql, BoundNumbersComeFirstAndLeaveTheFieldsAlone) {
+    O_Flds flds;
+    O_Fld* blank = flds.Add_Text_Fld("CODE", " ");
+    flds.Add_Num_Fld("QTY", 2.5L);
+    flds.Add_Num_Fld_Op("ADDED", usAdd, 3);
+    flds.Add_Param_Ref_Fld("IMG", "PIC");
+    flds.Add_Force(O_Fld::Create_Num("CODE", 7));  // the name is taken: left out, still bound
+    T_Sql_Params params;
+    const Text_Lines insert = Flds_To_Insert_Text("ORACLE", flds, params, true);
+    EXPECT_EQ(As_Vector(insert),
+              (Lines{"( CODE", ",QTY", ",ADDED", ",IMG", ")", " Values ", "(", ":CODE", ",",
+                     ":P1", ",", "3", ",", ":PIC", ")"}));
+    EXPECT_EQ(Bound_Values(params), (std::vector<Bound>{{"P1", IS_NUMBER, "2.5"},
+                                                        {"P2", IS_NUMBER, "7"},
+                                                        {"CODE", IS_TEXT, " "}}));
+    EXPECT_EQ(blank->Raw_Text(), " ");
+    blank->set_AsText("");
+    T_Sql_Params set_params;
+    EXPECT_EQ(As_Vector(Flds_To_Update_Set_Text("ORACLE", flds, set_params, true)),
+              (Lines{"CODE = :CODE", " , QTY = :P1", " , ADDED = ADDED + 3", " , IMG = :PIC"}));
+    EXPECT_EQ(blank->Raw_Text(), "");
+    EXPECT_EQ(set_params.Find("CODE")->text, " ");
+
+    // A name bound by the caller is never given again.
+    T_Sql_Params named;
+    named.Add_Named("P2", IS_TEXT, "mine");
+    EXPECT_EQ(named.Add(IS_TEXT, "a"), ":P1");
+    EXPECT_EQ(named.Add(IS_TEXT, "b"), ":P3");
+    EXPECT_EQ(named.Add_Named("p3", IS_TEXT, "c"), ":P4");
+}
+
 TEST_F(FieldSql, WhereWorkedExampleSharesParamsWithSet) {
     O_Flds key;
     key.Add_Text_Fld("CODE", "A1");
