@@ -316,19 +316,50 @@ Text_Lines Flds_To_Select_Columns(const O_Flds& flds) {
 void Add_Audit_Flds(std::string_view session_id, std::string_view module_id, O_Flds& flds) {
     const std::string today = Today_Text();
     const std::string user = Get_Session_User_Id(session_id);
-    flds.Add_Text_Fld("MODULE_ID",
-                      Is_Empty_Text(module_id) ? Main_Data().main_module_id : module_id);
-    flds.Add_Text_Fld("COMP_ID", Get_Session_Comp_Id(session_id));
-    flds.Add_Text_Fld("LAST_DATE", today);
-    flds.Add_Text_Fld("USER_ID", user);
-    flds.Add_Text_Fld("LAST_USER", user);
-    flds.Add_Logic_Fld("SENT", Logic_False);
-    flds.Add_Text_Fld("ADD_TIME", Now_Time_Text());
-    flds.Add_Text_Fld("ADD_DATE", today);
-    if (Get_Session_Main_Params(session_id).Add_Site_Field() == Logic_True)
-        flds.Add_Text_Fld("SITE_ID", Get_Session_Site_Id_Prefix(session_id));
-    if (Main_Data().is_multi_account)
-        flds.Add_Text_Fld("S_ACC_ID", Get_Session_Account_Id(session_id));
+    const std::string comp = Get_Session_Comp_Id(session_id);
+    const std::string time = Now_Time_Text();
+    const bool site = Get_Session_Main_Params(session_id).Add_Site_Field() == Logic_True;
+    const bool account = Main_Data().is_multi_account;
+    struct Audit {
+        std::string_view name;
+        std::string_view text;  // SENT is the logic '0'
+        bool wanted;
+        bool present = false;
+    };
+    std::string site_id;
+    std::string account_id;
+    if (site) site_id = Get_Session_Site_Id_Prefix(session_id);
+    if (account) account_id = Get_Session_Account_Id(session_id);
+    Audit audit[] = {
+        {"MODULE_ID", Is_Empty_Text(module_id) ? std::string_view(Main_Data().main_module_id)
+                                               : module_id,
+         true},
+        {"COMP_ID", comp, true},
+        {"LAST_DATE", today, true},
+        {"USER_ID", user, true},
+        {"LAST_USER", user, true},
+        {"SENT", {}, true},
+        {"ADD_TIME", time, true},
+        {"ADD_DATE", today, true},
+        {"SITE_ID", site_id, site},
+        {"S_ACC_ID", account_id, account},
+    };
+    // One pass finds the names the record has already (names compared as Fld_Is_Exist does);
+    // the audit names differ from each other, so the missing ones are then appended unchecked.
+    for (int i = 0; i < flds.count(); ++i) {
+        const O_Fld* fld = flds.Get(i);
+        if (fld == nullptr) continue;
+        const std::string_view name = Trim_View(fld->Fld_Name());
+        for (Audit& a : audit)
+            if (!a.present && Same_Text(name, a.name)) a.present = true;
+    }
+    for (const Audit& a : audit) {
+        if (!a.wanted || a.present) continue;
+        if (a.name == "SENT")
+            flds.Add_Force(O_Fld::Create_Logic(a.name, Logic_False));
+        else
+            flds.Add_Force(O_Fld::Create_Text(a.name, a.text));
+    }
 }
 
 void Get_Site_Filter_Lines(std::string_view session_id, std::string_view alias_prefix,
