@@ -172,10 +172,15 @@ void O_Flds::create() { O_List::create(); }
 
 int O_Flds::Fld_index(std::string_view name) const {
     // Names compared trimmed and upper-cased, without copies: this runs for every field added.
+    // A name shorter than the key cannot match; one of the key's length matches only as it
+    // stands (the key has no blanks at its ends); only a longer one needs trimming.
     const std::string_view key = Trim_View(name);
     for (int i = 0; i < count(); ++i) {
         const O_Fld* fld = Get(i);
-        if (fld != nullptr && Same_Text(Trim_View(fld->Fld_Name()), key)) return i;
+        if (fld == nullptr) continue;
+        const std::string_view own = fld->Fld_Name();
+        if (own.size() < key.size()) continue;
+        if (Same_Text(own.size() == key.size() ? own : Trim_View(own), key)) return i;
     }
     return -1;
 }
