@@ -499,7 +499,10 @@ T_Logic O_Flds::rename_fld(std::string_view old_name, std::string_view new_name)
 
 int O_Flds::Insert_Fld(int order, std::string_view name, const O_Value* value) {
     if (Fld_index(name) >= 0) return 0;
-    auto fld = Copy_Of(name, value);
+    return place(order, Copy_Of(name, value));
+}
+
+int O_Flds::place(int order, std::unique_ptr<O_Fld> fld) {
     if (order < 0) order = 0;
     if (order >= count()) {
         while (count() < order) add(nullptr);
@@ -511,8 +514,8 @@ int O_Flds::Insert_Fld(int order, std::string_view name, const O_Value* value) {
 }
 
 int O_Flds::Insert_text_Fld(int order, std::string_view name, std::string_view text) {
-    auto value = O_Value::Create_Text(text);
-    return Insert_Fld(order, name, value.get());
+    if (Fld_index(name) >= 0) return 0;
+    return place(order, O_Fld::Create_Text(name, text));
 }
 int O_Flds::Insert_num_Fld(int order, std::string_view name, long double number) {
     auto value = O_Value::Create_Text(Num_To_Str(number));

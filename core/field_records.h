@@ -275,6 +275,8 @@ public:
 private:
     std::string s_param_text(std::string_view name) const;
     O_Fld* append(std::unique_ptr<O_Fld> fld);
+    // Puts a new field at `order` (0 when negative; after empty entries up to it when past the end).
+    int place(int order, std::unique_ptr<O_Fld> fld);
     template <typename Init>
     O_Fld* add_new(std::string_view name, T_Data_Type type, Init init);
 };

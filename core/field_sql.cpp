@@ -78,7 +78,10 @@ bool Text_Is_Stored(T_Data_Type type) {
 
 // The field's name upper-cased (a to z), appended to `out`.
 void Append_Upper(std::string& out, std::string_view name) {
-    for (char c : name) out += c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+    const std::size_t at = out.size();
+    out.append(name);
+    for (std::size_t i = at; i < out.size(); ++i)
+        if (out[i] >= 'a' && out[i] <= 'z') out[i] = static_cast<char>(out[i] - 'a' + 'A');
 }
 
 // `lead`, then the upper-cased column, quoted for MySQL unless it is quoted already (the column
@@ -165,8 +168,6 @@ std::string Number_Set_Text(const O_Fld& fld, const std::string& name) {
         default: return {};
     }
 }
-
-std::string Today_Text() { return DateTime_To_Greg_Text(Now_Date_Time()); }
 
 }  // namespace
 
@@ -314,10 +315,12 @@ Text_Lines Flds_To_Select_Columns(const O_Flds& flds) {
 }
 
 void Add_Audit_Flds(std::string_view session_id, std::string_view module_id, O_Flds& flds) {
-    const std::string today = Today_Text();
+    // One reading of the clock gives both the day and the time of the insert.
+    const T_Date_Time now = Now_Date_Time();
+    const std::string today = DateTime_To_Greg_Text(now);
     const std::string user = Get_Session_User_Id(session_id);
     const std::string comp = Get_Session_Comp_Id(session_id);
-    const std::string time = Now_Time_Text();
+    const std::string time = Time_To_Text(now);
     const bool site = Get_Session_Main_Params(session_id).Add_Site_Field() == Logic_True;
     const bool account = Main_Data().is_multi_account;
     struct Audit {
