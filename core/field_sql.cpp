@@ -97,55 +97,57 @@ std::string Column_Line(std::string_view lead, std::string_view kind, std::strin
     return out;
 }
 
-// The number fields that the builders bind when asked to (bind_numbers): numbers written as
-// they stand otherwise (no parameter mark, the replace operator) are bound instead, ahead of every
-// other value and in field order, so that the statement's text is the same for every value and
-// the connection reuses its prepared form. A number field whose name an earlier field has is
-// left out of the statement (its value is bound all the same).
-struct Bound_Number {
-    int index;
-    bool left_out;
-    std::string placeholder;
+// One column of an INSERT: a field (its parameter mark and update operator counting only with
+// `marks`) or a value given by type and text.
+struct Insert_Col {
+    Insert_Col(std::string_view name_, const O_Fld* fld_, bool marks_, T_Data_Type type_,
+               std::string_view text_, O_Fld* own_ = nullptr)
+        : name(name_), fld(fld_), marks(marks_), type(type_), text(text_), own(own_) {}
+    std::string_view name;
+    const O_Fld* fld;
+    bool marks;
+    T_Data_Type type;
+    std::string_view text;
+    O_Fld* own = nullptr;  // the field when the caller lets the builder change it
+    bool left_out = false;
+    std::string bound;  // the placeholder of a bound number
 };
 
-std::vector<Bound_Number> Bind_Numbers(const O_Flds& flds, T_Sql_Params& params) {
-    std::vector<Bound_Number> out;
-    for (int i = 0; i < flds.count(); ++i) {
-        const O_Fld* fld = flds.Get(i);
-        if (fld == nullptr || fld->Data_Type() != IS_NUMBER || fld->FParam_Ref == Logic_True ||
-            fld->FUpdate_Op != usReplace)
+// The numbers that the builders bind when asked to (bind_numbers): numbers written as they
+// stand otherwise (no parameter mark, the replace operator) are bound instead, ahead of every
+// other value and in column order, so that the statement's text is the same for every value and
+// the connection reuses its prepared form. With `check_names`, a number column whose name an
+// earlier column has is left out of the statement (its value is bound all the same).
+void Bind_Numbers(std::vector<Insert_Col>& cols, T_Sql_Params& params, bool check_names) {
+    for (std::size_t i = 0; i < cols.size(); ++i) {
+        Insert_Col& c = cols[i];
+        if (c.type != IS_NUMBER) continue;
+        if (c.fld == nullptr) {
+            c.bound = params.Add(IS_NUMBER, c.text);
             continue;
-        const std::string_view name = Trim_View(fld->Fld_Name());
-        bool left_out = false;
-        for (int j = 0; j < i && !left_out; ++j) {
-            const O_Fld* earlier = flds.Get(j);
-            left_out = earlier != nullptr && Same_Text(Trim_View(earlier->Fld_Name()), name);
         }
-        out.push_back({i, left_out, params.Add(IS_NUMBER, fld->AsText())});
+        if (c.marks && (c.fld->FParam_Ref == Logic_True || c.fld->FUpdate_Op != usReplace))
+            continue;
+        if (check_names) {
+            const std::string_view name = Trim_View(c.name);
+            for (std::size_t j = 0; j < i && !c.left_out; ++j)
+                c.left_out = Same_Text(Trim_View(cols[j].name), name);
+        }
+        c.bound = params.Add(IS_NUMBER, c.fld->AsText());
     }
-    return out;
 }
 
-// The bound number of field i, if any (the list is in field order; `next` walks it).
-const Bound_Number* Bound_At(const std::vector<Bound_Number>& bound, std::size_t& next, int i) {
-    if (next < bound.size() && bound[next].index == i) return &bound[next++];
-    return nullptr;
-}
-
-// The value text of an INSERT or SET: a placeholder of the bound value, a number bare, or a
-// marked parameter reference. `column` is the upper-cased name, unquoted. A blank Oracle text
-// becomes one blank in the field itself unless `keep_field` is set.
-std::string Value_Text(std::string_view kind, O_Fld& fld, std::string_view column,
-                       T_Sql_Params& params, bool keep_field) {
-    if (Is_Param_Ref(fld)) return Param_Ref_Text(fld);
+// The value text of a field in an INSERT or SET: a placeholder of the bound value or a number
+// bare (a parameter reference is the caller's). `column` is the upper-cased name, unquoted.
+std::string Value_Text(std::string_view kind, const O_Fld& fld, std::string_view column,
+                       T_Sql_Params& params) {
     const T_Data_Type type = fld.Data_Type();
     if (type == IS_NUMBER) return fld.AsText();
     if (type == IS_MEMO) return params.Add_Named(column, IS_MEMO, fld.Raw_Text());
     if (type == IS_TEXT && kind == "ORACLE") {
         // The bound parameter is never empty on Oracle.
-        if (!Is_Empty_Text(fld.Raw_Text())) return params.Add_Named(column, IS_TEXT, fld.Raw_Text());
-        if (!keep_field) fld.set_AsText(" ");
-        return params.Add_Named(column, IS_TEXT, " ");
+        const std::string& text = fld.Raw_Text();
+        return params.Add_Named(column, IS_TEXT, Is_Empty_Text(text) ? " " : std::string_view(text));
     }
     // A blank text is stored as the empty text; any other text exactly as it stands.
     if (Text_Is_Stored(type)) {
@@ -154,6 +156,48 @@ std::string Value_Text(std::string_view kind, O_Fld& fld, std::string_view colum
     }
     const std::string text = fld.AsText();
     return params.Add(type, Is_Empty_Text(text) ? std::string_view() : std::string_view(text));
+}
+
+// The value text of a column: its bound number, a marked parameter reference, the field's
+// value, or a given value by the same rules as a field of its type and text.
+std::string Col_Value(std::string_view kind, const Insert_Col& c, std::string_view column,
+                      T_Sql_Params& params) {
+    if (!c.bound.empty()) return c.bound;
+    if (c.fld != nullptr) {
+        if (c.marks && Is_Param_Ref(*c.fld)) return Param_Ref_Text(*c.fld);
+        return Value_Text(kind, *c.fld, column, params);
+    }
+    if (c.type == IS_MEMO) return params.Add_Named(column, IS_MEMO, c.text);
+    if (c.type == IS_TEXT && kind == "ORACLE")
+        return params.Add_Named(column, IS_TEXT, Is_Empty_Text(c.text) ? " " : c.text);
+    return params.Add(c.type, Is_Empty_Text(c.text) ? std::string_view() : c.text);
+}
+
+// Appends "( NAME", ",NAME" ..., ")", " Values ", "(", value, ",", value ..., ")" for the
+// columns with a name (the left-out ones skipped).
+void Add_Col_Lines(std::string_view kind, const std::vector<Insert_Col>& cols,
+                   T_Sql_Params& params, std::vector<Text_Line>& lines) {
+    lines.reserve(lines.size() + cols.size() * 3 + 3);
+    auto written = [](const Insert_Col& c) { return !c.left_out && !Is_Empty_Text(c.name); };
+    bool first = true;
+    for (const Insert_Col& c : cols) {
+        if (!written(c)) continue;
+        lines.push_back({Column_Line(first ? "( " : ",", kind, c.name), nullptr});
+        first = false;
+    }
+    lines.push_back({")", nullptr});
+    lines.push_back({" Values ", nullptr});
+    first = true;
+    std::string column;
+    for (const Insert_Col& c : cols) {
+        if (!written(c)) continue;
+        lines.push_back({first ? "(" : ",", nullptr});
+        first = false;
+        column.clear();
+        Append_Upper(column, c.name);
+        lines.push_back({Col_Value(kind, c, column, params), nullptr});
+    }
+    lines.push_back({")", nullptr});
 }
 
 // The number text of a SET line by the update operator; empty for an operator that adds none.
@@ -173,40 +217,33 @@ std::string Number_Set_Text(const O_Fld& fld, const std::string& name) {
 
 Text_Lines Flds_To_Insert_Text(std::string_view kind, O_Flds& flds, T_Sql_Params& params,
                                bool bind_numbers) {
-    const std::vector<Bound_Number> bound =
-        bind_numbers ? Bind_Numbers(flds, params) : std::vector<Bound_Number>();
-    std::size_t next_bound = 0;
-    // The column lines go straight into the result; the value lines follow them at the end.
-    Text_Lines result;
-    std::vector<Text_Line> values;
-    auto& lines = result.items();
-    lines.reserve(static_cast<std::size_t>(flds.count()) * 3 + 3);
-    values.reserve(static_cast<std::size_t>(flds.count()) * 2 + 1);
+    std::vector<Insert_Col> cols;
+    cols.reserve(static_cast<std::size_t>(flds.count()));
     for (int i = 0; i < flds.count(); ++i) {
         O_Fld* fld = flds.Get(i);
         if (fld == nullptr) continue;
-        const Bound_Number* number = Bound_At(bound, next_bound, i);
-        if (number != nullptr && number->left_out) continue;
-        const std::string& name = fld->Fld_Name();
-        if (Is_Empty_Text(name)) continue;
-        const bool first = lines.empty();
-        lines.push_back({Column_Line(first ? "( " : ",", kind, name), nullptr});
-        values.push_back({first ? "(" : ",", nullptr});
-        if (number != nullptr) {
-            values.push_back({number->placeholder, nullptr});
-        } else {
-            std::string column;
-            column.reserve(name.size());
-            Append_Upper(column, name);
-            values.push_back({Value_Text(kind, *fld, column, params, bind_numbers), nullptr});
-        }
+        cols.emplace_back(fld->Fld_Name(), fld, true, fld->Data_Type(), std::string_view());
+        // Without bind_numbers a blank Oracle text becomes one blank in the field itself.
+        if (!bind_numbers && kind == "ORACLE" && fld->Data_Type() == IS_TEXT &&
+            !Is_Empty_Text(fld->Fld_Name()) && !Is_Param_Ref(*fld) &&
+            Is_Empty_Text(fld->Raw_Text()))
+            fld->set_AsText(" ");
     }
-    lines.push_back({")", nullptr});
-    lines.push_back({" Values ", nullptr});
-    lines.insert(lines.end(), std::make_move_iterator(values.begin()),
-                 std::make_move_iterator(values.end()));
-    lines.push_back({")", nullptr});
+    if (bind_numbers) Bind_Numbers(cols, params, true);
+    Text_Lines result;
+    Add_Col_Lines(kind, cols, params, result.items());
     return result;
+}
+
+void Add_Insert_Lines(std::string_view kind, const std::vector<T_Insert_Column>& columns,
+                      T_Sql_Params& params, Text_Lines& lines) {
+    std::vector<Insert_Col> cols;
+    cols.reserve(columns.size());
+    for (const T_Insert_Column& c : columns)
+        cols.emplace_back(c.name, c.fld, false,
+                          c.fld != nullptr ? c.fld->Data_Type() : c.data_type, c.text);
+    Bind_Numbers(cols, params, false);
+    Add_Col_Lines(kind, cols, params, lines.items());
 }
 
 T_Sql_Text Flds_To_Insert_Text(std::string_view kind, O_Flds& flds) {
@@ -217,27 +254,30 @@ T_Sql_Text Flds_To_Insert_Text(std::string_view kind, O_Flds& flds) {
 
 Text_Lines Flds_To_Update_Set_Text(std::string_view kind, O_Flds& flds, T_Sql_Params& params,
                                    bool bind_numbers) {
-    const std::vector<Bound_Number> bound =
-        bind_numbers ? Bind_Numbers(flds, params) : std::vector<Bound_Number>();
-    std::size_t next_bound = 0;
+    std::vector<Insert_Col> cols;
+    cols.reserve(static_cast<std::size_t>(flds.count()));
+    for (int i = 0; i < flds.count(); ++i)
+        if (O_Fld* fld = flds.Get(i))
+            cols.emplace_back(fld->Fld_Name(), fld, true, fld->Data_Type(), std::string_view(),
+                              fld);
+    if (bind_numbers) Bind_Numbers(cols, params, true);
     const std::string native = Get_Default_Native_Driver();
     Text_Lines result;
-    for (int i = 0; i < flds.count(); ++i) {
-        O_Fld* fld = flds.Get(i);
-        if (fld == nullptr) continue;
-        const Bound_Number* number = Bound_At(bound, next_bound, i);
-        if (number != nullptr && number->left_out) continue;
-        const std::string column = Upper_Text(fld->Fld_Name());
+    for (const Insert_Col& c : cols) {
+        if (c.left_out) continue;
+        const std::string column = Upper_Text(c.name);
         if (Is_Empty_Text(column)) continue;
         const std::string name = Quote_Column_Name(native, column);
         std::string value;
-        if (number != nullptr) {
-            value = number->placeholder;
-        } else if (fld->Data_Type() == IS_NUMBER && !Is_Param_Ref(*fld)) {
-            value = Number_Set_Text(*fld, name);
+        if (c.bound.empty() && c.type == IS_NUMBER && !Is_Param_Ref(*c.fld)) {
+            value = Number_Set_Text(*c.fld, name);
             if (value.empty()) continue;
         } else {
-            value = Value_Text(kind, *fld, column, params, bind_numbers);
+            // Without bind_numbers a blank Oracle text becomes one blank in the field itself.
+            if (!bind_numbers && kind == "ORACLE" && c.type == IS_TEXT && !Is_Param_Ref(*c.own) &&
+                Is_Empty_Text(c.own->Raw_Text()))
+                c.own->set_AsText(" ");
+            value = Col_Value(kind, c, column, params);
         }
         result.add((result.empty() ? "" : " , ") + name + " = " + value);
     }
@@ -314,54 +354,49 @@ Text_Lines Flds_To_Select_Columns(const O_Flds& flds) {
     return result;
 }
 
-void Add_Audit_Flds(std::string_view session_id, std::string_view module_id, O_Flds& flds) {
+T_Audit_Values::T_Audit_Values(std::string_view session_id, std::string_view module_id) {
     // One reading of the clock gives both the day and the time of the insert.
     const T_Date_Time now = Now_Date_Time();
-    const std::string today = DateTime_To_Greg_Text(now);
-    const std::string user = Get_Session_User_Id(session_id);
-    const std::string comp = Get_Session_Comp_Id(session_id);
-    const std::string time = Time_To_Text(now);
+    f_today = DateTime_To_Greg_Text(now);
+    f_user = Get_Session_User_Id(session_id);
+    f_module = Is_Empty_Text(module_id) ? std::string_view(Main_Data().main_module_id) : module_id;
+    f_comp = Get_Session_Comp_Id(session_id);
+    f_time = Time_To_Text(now);
     const bool site = Get_Session_Main_Params(session_id).Add_Site_Field() == Logic_True;
     const bool account = Main_Data().is_multi_account;
-    struct Audit {
-        std::string_view name;
-        std::string_view text;  // SENT is the logic '0'
-        bool wanted;
-        bool present = false;
-    };
-    std::string site_id;
-    std::string account_id;
-    if (site) site_id = Get_Session_Site_Id_Prefix(session_id);
-    if (account) account_id = Get_Session_Account_Id(session_id);
-    Audit audit[] = {
-        {"MODULE_ID", Is_Empty_Text(module_id) ? std::string_view(Main_Data().main_module_id)
-                                               : module_id,
-         true},
-        {"COMP_ID", comp, true},
-        {"LAST_DATE", today, true},
-        {"USER_ID", user, true},
-        {"LAST_USER", user, true},
-        {"SENT", {}, true},
-        {"ADD_TIME", time, true},
-        {"ADD_DATE", today, true},
-        {"SITE_ID", site_id, site},
-        {"S_ACC_ID", account_id, account},
-    };
+    if (site) f_site = Get_Session_Site_Id_Prefix(session_id);
+    if (account) f_account = Get_Session_Account_Id(session_id);
+    f_items[0] = {"MODULE_ID", IS_TEXT, f_module, true};
+    f_items[1] = {"COMP_ID", IS_TEXT, f_comp, true};
+    f_items[2] = {"LAST_DATE", IS_TEXT, f_today, true};
+    f_items[3] = {"USER_ID", IS_TEXT, f_user, true};
+    f_items[4] = {"LAST_USER", IS_TEXT, f_user, true};
+    f_items[5] = {"SENT", IS_LOGIC, "0", true};
+    f_items[6] = {"ADD_TIME", IS_TEXT, f_time, true};
+    f_items[7] = {"ADD_DATE", IS_TEXT, f_today, true};
+    f_items[8] = {"SITE_ID", IS_TEXT, f_site, site};
+    f_items[9] = {"S_ACC_ID", IS_TEXT, f_account, account};
+}
+
+void Add_Audit_Flds(std::string_view session_id, std::string_view module_id, O_Flds& flds) {
+    const T_Audit_Values audit(session_id, module_id);
     // One pass finds the names the record has already (names compared as Fld_Is_Exist does);
     // the audit names differ from each other, so the missing ones are then appended unchecked.
+    bool present[T_Audit_Values::count] = {};
     for (int i = 0; i < flds.count(); ++i) {
         const O_Fld* fld = flds.Get(i);
         if (fld == nullptr) continue;
         const std::string_view name = Trim_View(fld->Fld_Name());
-        for (Audit& a : audit)
-            if (!a.present && Same_Text(name, a.name)) a.present = true;
+        for (int a = 0; a < T_Audit_Values::count; ++a)
+            if (!present[a] && Same_Text(name, audit[a].name)) present[a] = true;
     }
-    for (const Audit& a : audit) {
-        if (!a.wanted || a.present) continue;
-        if (a.name == "SENT")
-            flds.Add_Force(O_Fld::Create_Logic(a.name, Logic_False));
+    for (int a = 0; a < T_Audit_Values::count; ++a) {
+        const T_Audit_Values::Item& item = audit[a];
+        if (!item.wanted || present[a]) continue;
+        if (item.data_type == IS_LOGIC)
+            flds.Add_Force(O_Fld::Create_Logic(item.name, Logic_False));
         else
-            flds.Add_Force(O_Fld::Create_Text(a.name, a.text));
+            flds.Add_Force(O_Fld::Create_Text(item.name, item.text));
     }
 }
 

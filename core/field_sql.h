@@ -72,6 +72,19 @@ struct T_Sql_Fragment {
 Text_Lines Flds_To_Insert_Text(std::string_view kind, O_Flds& flds, T_Sql_Params& params,
                                bool bind_numbers = false);
 T_Sql_Text Flds_To_Insert_Text(std::string_view kind, O_Flds& flds);
+// A column of an INSERT built without a field record (Add_Insert_Lines): a field, read as a copy
+// of its value would be (O_Flds::Add_Fld: no parameter mark, the replace operator), or, without
+// a field, a value of `data_type` whose AsText is `text`.
+struct T_Insert_Column {
+    std::string_view name;
+    const O_Fld* fld = nullptr;
+    T_Data_Type data_type = IS_TEXT;
+    std::string_view text;
+};
+// Appends to `lines` what Flds_To_Insert_Text(kind, record, params, true) answers for the record
+// made of these columns (whose names differ), without making that record.
+void Add_Insert_Lines(std::string_view kind, const std::vector<T_Insert_Column>& columns,
+                      T_Sql_Params& params, Text_Lines& lines);
 // UPDATE SET lines: "NAME = value", " , NAME = value" ...; number fields follow their update
 // operator (usAdd "NAME = NAME + 5"); a number field with another operator adds no line.
 Text_Lines Flds_To_Update_Set_Text(std::string_view kind, O_Flds& flds, T_Sql_Params& params,
@@ -87,6 +100,27 @@ Text_Lines Flds_To_Select_Columns(const O_Flds& flds);
 // Adds MODULE_ID, COMP_ID, LAST_DATE, USER_ID, LAST_USER, SENT, ADD_TIME, ADD_DATE, SITE_ID
 // (site parameter on) and S_ACC_ID (multi-account mode), each only when missing.
 void Add_Audit_Flds(std::string_view session_id, std::string_view module_id, O_Flds& flds);
+// The audit columns of Add_Audit_Flds with the values it would give them now, in its order;
+// SENT is the logic '0'; SITE_ID and S_ACC_ID are not wanted when their mode is off.
+class T_Audit_Values {
+public:
+    struct Item {
+        std::string_view name;
+        T_Data_Type data_type;
+        std::string_view text;
+        bool wanted;
+    };
+    static constexpr int count = 10;
+
+    T_Audit_Values(std::string_view session_id, std::string_view module_id);
+    T_Audit_Values(const T_Audit_Values&) = delete;
+    T_Audit_Values& operator=(const T_Audit_Values&) = delete;
+    const Item& operator[](int i) const { return f_items[i]; }
+
+private:
+    std::string f_module, f_comp, f_today, f_user, f_time, f_site, f_account;
+    Item f_items[count];
+};
 // " (", PREFIX + "SITE_ID=" + site literal + " OR" per visible site, PREFIX + "SITE_ID=""",
 // "OR", PREFIX + "SITE_ID IS NULL", ")"; nothing without visible sites or the site parameter.
 void Get_Site_Filter_Lines(std::string_view session_id, std::string_view alias_prefix,

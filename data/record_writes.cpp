@@ -2,6 +2,8 @@
 #include "data/record_writes.h"
 
 #include <memory>
+#include <optional>
+#include <vector>
 
 #include "core/basic_sessions.h"
 #include "core/dates.h"
@@ -398,17 +400,60 @@ int Delete_Recs_In_List(std::string_view session_id, std::string_view table,
 
 namespace {
 
-int Save(std::string_view session_id, std::string_view module_id, std::string_view table,
-         std::string_view where, O_Flds& set_flds, const O_Flds& keys, bool standard) {
-    O_Flds found;
-    const int read = Get_Table_Rec(session_id, table, "", found, where, &keys, false, "");
-    if (read == -1225) {
+// A field of that name among the chosen ones (names compared as O_Flds::Fld_Is_Exist does).
+bool Has_Name(const std::vector<const O_Fld*>& chosen, std::string_view name) {
+    const std::string_view key = Trim_View(name);
+    for (const O_Fld* fld : chosen)
+        if (Same_Text(Trim_View(fld->Fld_Name()), key)) return true;
+    return false;
+}
+
+// The insert of a save: what Insert_Std_Rec (or, not `standard`, Insert_Rec) does with the
+// record of the keys and then the set fields (each name once, as O_Flds::Add_Flds copies them),
+// built from the fields themselves without copying them into that record. A record with an
+// S_SERIAL of its own takes the copying way.
+int Insert_Saved(std::string_view session_id, std::string_view module_id, std::string_view table,
+                 const O_Flds& set_flds, const O_Flds& keys, bool standard) {
+    std::vector<const O_Fld*> chosen;
+    chosen.reserve(static_cast<std::size_t>(keys.count() + set_flds.count()));
+    for (const O_Flds* flds : {&keys, &set_flds})
+        for (int i = 0; i < flds->count(); ++i)
+            if (const O_Fld* fld = flds->Get(i); fld != nullptr && !Has_Name(chosen, fld->Fld_Name()))
+                chosen.push_back(fld);
+    if (Has_Name(chosen, "S_SERIAL")) {
         O_Flds record;
         record.Assign(keys);
         record.Add_Flds(set_flds);
         return standard ? Insert_Std_Rec_2(session_id, module_id, table, record)
                         : Insert_Rec(session_id, table, record);
     }
+    std::optional<T_Audit_Values> audit;
+    if (standard) audit.emplace(session_id, module_id);
+    const std::string serial = Get_User_Unique_Name(session_id);
+    if (const int error = Get_Session_Error_No(session_id); error != 0) return error;
+    if (Is_Empty_Text(table)) return -1173;
+    std::vector<T_Insert_Column> columns;
+    columns.reserve(chosen.size() + 1 + T_Audit_Values::count);
+    columns.push_back({"S_SERIAL", nullptr, IS_TEXT, serial});
+    for (const O_Fld* fld : chosen) columns.push_back({fld->Fld_Name(), fld, IS_TEXT, {}});
+    if (audit)
+        for (int a = 0; a < T_Audit_Values::count; ++a) {
+            const T_Audit_Values::Item& item = (*audit)[a];
+            if (item.wanted && !Has_Name(chosen, item.name))
+                columns.push_back({item.name, nullptr, item.data_type, item.text});
+        }
+    T_Sql_Text sql;
+    sql.sql.items().reserve(columns.size() * 3 + 4);
+    sql.sql.add("Insert into &" + std::string(table));
+    Add_Insert_Lines(Get_Session_Native_Driver(session_id), columns, sql.params, sql.sql);
+    return Run(session_id, std::move(sql));
+}
+
+int Save(std::string_view session_id, std::string_view module_id, std::string_view table,
+         std::string_view where, O_Flds& set_flds, const O_Flds& keys, bool standard) {
+    O_Flds found;
+    const int read = Get_Table_Rec(session_id, table, "", found, where, &keys, false, "");
+    if (read == -1225) return Insert_Saved(session_id, module_id, table, set_flds, keys, standard);
     // A failed read says nothing about the row: inserting then could duplicate it.
     if (read != 0) return read;
     return Update_Existing(session_id, table, keys, 0, set_flds, where);

@@ -200,6 +200,48 @@ TEST_F(FieldSql, BoundNumbersComeFirstAndLeaveTheFieldsAlone) {
     EXPECT_EQ(named.Add_Named("p3", IS_TEXT, "c"), ":P4");
 }
 
+TEST_F(FieldSql, InsertColumnsMatchTheRecordTheyStandFor) {
+    Set_Clock([] { return 45666.5L; });
+    O_Flds keys;
+    keys.Add_Text_Fld("CODE", "A1");
+    keys.Add_Num_Fld_Op("QTY", usAdd, 5);  // a copy keeps the value only
+    O_Flds set;
+    set.Add_Text_Fld("code", "ignored: the key comes first");
+    set.Add_Text_Fld("NAME", "  ");
+    set.Add_Memo_text_Fld("NOTES", "a\r\nb");
+    set.Add_Date_Fld("DOC_DATE", "2025-01-09");
+    set.Add_Param_Ref_Fld("REF", "PIC");  // a copy is a plain text
+    set.Add_Num_Fld("PRICE", 0);
+    set.Add_Text_Fld("USER_ID", "given");
+    for (const char* kind : {"SQLITE", "ORACLE", "MYSQL"}) {
+        O_Flds record;
+        record.Assign(keys);
+        record.Add_Flds(set);
+        Add_Audit_Flds("", "M1", record);
+        record.Insert_text_Fld(0, "S_SERIAL", "SER1");
+        T_Sql_Params record_params;
+        const Text_Lines expected = Flds_To_Insert_Text(kind, record, record_params, true);
+
+        const T_Audit_Values audit("", "M1");
+        std::vector<T_Insert_Column> columns{{"S_SERIAL", nullptr, IS_TEXT, "SER1"}};
+        for (const O_Flds* flds : {&keys, &set})
+            for (int i = 0; i < flds->count(); ++i)
+                if (flds != &set || i != 0)
+                    columns.push_back({flds->Get(i)->Fld_Name(), flds->Get(i), IS_TEXT, {}});
+        for (int a = 0; a < T_Audit_Values::count; ++a)
+            if (audit[a].wanted && audit[a].name != "USER_ID")
+                columns.push_back({audit[a].name, nullptr, audit[a].data_type, audit[a].text});
+        T_Sql_Params params;
+        Text_Lines lines{"Insert into &T"};
+        Add_Insert_Lines(kind, columns, params, lines);
+        EXPECT_EQ(lines[0], "Insert into &T");
+        lines.delete_line(0);
+        EXPECT_EQ(As_Vector(lines), As_Vector(expected)) << kind;
+        EXPECT_EQ(Bound_Values(params), Bound_Values(record_params)) << kind;
+    }
+    Set_Clock(nullptr);
+}
+
 TEST_F(FieldSql, WhereWorkedExampleSharesParamsWithSet) {
     O_Flds key;
     key.Add_Text_Fld("CODE", "A1");
