@@ -174,11 +174,44 @@ std::string Col_Value(std::string_view kind, const Insert_Col& c, std::string_vi
 }
 
 // Appends "( NAME", ",NAME" ..., ")", " Values ", "(", value, ",", value ..., ")" for the
-// columns with a name (the left-out ones skipped).
+// columns with a name (the left-out ones skipped); `compact` writes the same text as the four
+// lines "( NAME,NAME ...)", " Values ", "(value,value ...)".
 void Add_Col_Lines(std::string_view kind, const std::vector<Insert_Col>& cols,
-                   T_Sql_Params& params, std::vector<Text_Line>& lines) {
-    lines.reserve(lines.size() + cols.size() * 3 + 3);
+                   T_Sql_Params& params, std::vector<Text_Line>& lines, bool compact) {
     auto written = [](const Insert_Col& c) { return !c.left_out && !Is_Empty_Text(c.name); };
+    if (compact) {
+        const bool quote = kind == "MYSQL";
+        std::string names = "( ";
+        std::string values = "(";
+        std::size_t size = 4;
+        for (const Insert_Col& c : cols) size += c.name.size() + 3;
+        names.reserve(size);
+        values.reserve(cols.size() * 5 + 2);
+        std::string column;
+        bool first = true;
+        for (const Insert_Col& c : cols) {
+            if (!written(c)) continue;
+            if (!first) {
+                names += ',';
+                values += ',';
+            }
+            first = false;
+            column.clear();
+            Append_Upper(column, c.name);
+            const bool quoted = quote && column.front() != '`';
+            if (quoted) names += '`';
+            names += column;
+            if (quoted) names += '`';
+            values += Col_Value(kind, c, column, params);
+        }
+        names += ')';
+        values += ')';
+        lines.push_back({first ? std::string(")") : std::move(names), nullptr});
+        lines.push_back({" Values ", nullptr});
+        lines.push_back({first ? std::string(")") : std::move(values), nullptr});
+        return;
+    }
+    lines.reserve(lines.size() + cols.size() * 3 + 3);
     bool first = true;
     for (const Insert_Col& c : cols) {
         if (!written(c)) continue;
@@ -231,7 +264,7 @@ Text_Lines Flds_To_Insert_Text(std::string_view kind, O_Flds& flds, T_Sql_Params
     }
     if (bind_numbers) Bind_Numbers(cols, params, true);
     Text_Lines result;
-    Add_Col_Lines(kind, cols, params, result.items());
+    Add_Col_Lines(kind, cols, params, result.items(), false);
     return result;
 }
 
@@ -243,7 +276,7 @@ void Add_Insert_Lines(std::string_view kind, const std::vector<T_Insert_Column>&
         cols.emplace_back(c.name, c.fld, false,
                           c.fld != nullptr ? c.fld->Data_Type() : c.data_type, c.text);
     Bind_Numbers(cols, params, false);
-    Add_Col_Lines(kind, cols, params, lines.items());
+    Add_Col_Lines(kind, cols, params, lines.items(), true);
 }
 
 T_Sql_Text Flds_To_Insert_Text(std::string_view kind, O_Flds& flds) {

@@ -81,8 +81,9 @@ struct T_Insert_Column {
     T_Data_Type data_type = IS_TEXT;
     std::string_view text;
 };
-// Appends to `lines` what Flds_To_Insert_Text(kind, record, params, true) answers for the record
-// made of these columns (whose names differ), without making that record.
+// Appends to `lines` the text of Flds_To_Insert_Text(kind, record, params, true) for the record
+// made of these columns (whose names differ), without making that record, and in three lines:
+// "( NAME,NAME ...)", " Values ", "(value,value ...)" (")", " Values ", ")" for no column).
 void Add_Insert_Lines(std::string_view kind, const std::vector<T_Insert_Column>& columns,
                       T_Sql_Params& params, Text_Lines& lines);
 // UPDATE SET lines: "NAME = value", " , NAME = value" ...; number fields follow their update

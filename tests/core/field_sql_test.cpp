@@ -236,7 +236,12 @@ TEST_F(FieldSql, InsertColumnsMatchTheRecordTheyStandFor) {
         Add_Insert_Lines(kind, columns, params, lines);
         EXPECT_EQ(lines[0], "Insert into &T");
         lines.delete_line(0);
-        EXPECT_EQ(As_Vector(lines), As_Vector(expected)) << kind;
+        // The same text in three lines.
+        std::string joined;
+        for (const Text_Line& line : expected) joined += line.text;
+        ASSERT_EQ(lines.count(), 3);
+        EXPECT_EQ(lines[0] + lines[1] + lines[2], joined) << kind;
+        EXPECT_EQ(lines[1], " Values ");
         EXPECT_EQ(Bound_Values(params), Bound_Values(record_params)) << kind;
     }
     Set_Clock(nullptr);
