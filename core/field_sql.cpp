@@ -40,6 +40,17 @@ std::string T_Sql_Params::Add(T_Data_Type data_type, std::string_view text) {
     return Push(Free_Name(), data_type, text);
 }
 
+void T_Sql_Params::Add_To(std::string& sql, T_Data_Type data_type, std::string_view text) {
+    std::string name = Free_Name();
+    sql += ':';
+    sql += name;
+    if (f_items.empty()) f_items.reserve(16);
+    T_Sql_Param& p = f_items.emplace_back();
+    p.name = std::move(name);
+    p.data_type = data_type;
+    p.text.assign(text);
+}
+
 std::string T_Sql_Params::Add_Named(std::string_view name, T_Data_Type data_type,
                                     std::string_view text) {
     if (!Is_Name_Text(name) || Find(name) != nullptr) return Add(data_type, text);
@@ -137,40 +148,48 @@ void Bind_Numbers(std::vector<Insert_Col>& cols, T_Sql_Params& params, bool chec
     }
 }
 
-// The value text of a field in an INSERT or SET: a placeholder of the bound value or a number
-// bare (a parameter reference is the caller's). `column` is the upper-cased name, unquoted.
-std::string Value_Text(std::string_view kind, const O_Fld& fld, std::string_view column,
-                       T_Sql_Params& params) {
+// The value text of a field in an INSERT or SET, appended to `out`: a placeholder of the bound
+// value or a number bare (a parameter reference is the caller's). `column` is the upper-cased
+// name, unquoted.
+void Add_Value_Text(std::string& out, std::string_view kind, const O_Fld& fld,
+                    std::string_view column, T_Sql_Params& params) {
     const T_Data_Type type = fld.Data_Type();
-    if (type == IS_NUMBER) return fld.AsText();
-    if (type == IS_MEMO) return params.Add_Named(column, IS_MEMO, fld.Raw_Text());
-    if (type == IS_TEXT && kind == "ORACLE") {
+    if (type == IS_NUMBER) {
+        out += fld.AsText();
+    } else if (type == IS_MEMO) {
+        out += params.Add_Named(column, IS_MEMO, fld.Raw_Text());
+    } else if (type == IS_TEXT && kind == "ORACLE") {
         // The bound parameter is never empty on Oracle.
         const std::string& text = fld.Raw_Text();
-        return params.Add_Named(column, IS_TEXT, Is_Empty_Text(text) ? " " : std::string_view(text));
-    }
-    // A blank text is stored as the empty text; any other text exactly as it stands.
-    if (Text_Is_Stored(type)) {
+        out += params.Add_Named(column, IS_TEXT, Is_Empty_Text(text) ? " " : std::string_view(text));
+    } else if (Text_Is_Stored(type)) {
+        // A blank text is stored as the empty text; any other text exactly as it stands.
         const std::string& text = fld.Raw_Text();
-        return params.Add(type, Is_Empty_Text(text) ? std::string_view() : std::string_view(text));
+        params.Add_To(out, type, Is_Empty_Text(text) ? std::string_view() : std::string_view(text));
+    } else {
+        const std::string text = fld.AsText();
+        params.Add_To(out, type, Is_Empty_Text(text) ? std::string_view() : std::string_view(text));
     }
-    const std::string text = fld.AsText();
-    return params.Add(type, Is_Empty_Text(text) ? std::string_view() : std::string_view(text));
 }
 
 // The value text of a column: its bound number, a marked parameter reference, the field's
-// value, or a given value by the same rules as a field of its type and text.
-std::string Col_Value(std::string_view kind, const Insert_Col& c, std::string_view column,
-                      T_Sql_Params& params) {
-    if (!c.bound.empty()) return c.bound;
-    if (c.fld != nullptr) {
-        if (c.marks && Is_Param_Ref(*c.fld)) return Param_Ref_Text(*c.fld);
-        return Value_Text(kind, *c.fld, column, params);
+// value, or a given value by the same rules as a field of its type and text; appended to `out`.
+void Add_Col_Value(std::string& out, std::string_view kind, const Insert_Col& c,
+                   std::string_view column, T_Sql_Params& params) {
+    if (!c.bound.empty()) {
+        out += c.bound;
+    } else if (c.fld != nullptr) {
+        if (c.marks && Is_Param_Ref(*c.fld))
+            out += Param_Ref_Text(*c.fld);
+        else
+            Add_Value_Text(out, kind, *c.fld, column, params);
+    } else if (c.type == IS_MEMO) {
+        out += params.Add_Named(column, IS_MEMO, c.text);
+    } else if (c.type == IS_TEXT && kind == "ORACLE") {
+        out += params.Add_Named(column, IS_TEXT, Is_Empty_Text(c.text) ? " " : c.text);
+    } else {
+        params.Add_To(out, c.type, Is_Empty_Text(c.text) ? std::string_view() : c.text);
     }
-    if (c.type == IS_MEMO) return params.Add_Named(column, IS_MEMO, c.text);
-    if (c.type == IS_TEXT && kind == "ORACLE")
-        return params.Add_Named(column, IS_TEXT, Is_Empty_Text(c.text) ? " " : c.text);
-    return params.Add(c.type, Is_Empty_Text(c.text) ? std::string_view() : c.text);
 }
 
 // Appends "( NAME", ",NAME" ..., ")", " Values ", "(", value, ",", value ..., ")" for the
@@ -202,7 +221,7 @@ void Add_Col_Lines(std::string_view kind, const std::vector<Insert_Col>& cols,
             if (quoted) names += '`';
             names += column;
             if (quoted) names += '`';
-            values += Col_Value(kind, c, column, params);
+            Add_Col_Value(values, kind, c, column, params);
         }
         names += ')';
         values += ')';
@@ -228,7 +247,9 @@ void Add_Col_Lines(std::string_view kind, const std::vector<Insert_Col>& cols,
         first = false;
         column.clear();
         Append_Upper(column, c.name);
-        lines.push_back({Col_Value(kind, c, column, params), nullptr});
+        std::string value;
+        Add_Col_Value(value, kind, c, column, params);
+        lines.push_back({std::move(value), nullptr});
     }
     lines.push_back({")", nullptr});
 }
@@ -310,7 +331,7 @@ Text_Lines Flds_To_Update_Set_Text(std::string_view kind, O_Flds& flds, T_Sql_Pa
             if (!bind_numbers && kind == "ORACLE" && c.type == IS_TEXT && !Is_Param_Ref(*c.own) &&
                 Is_Empty_Text(c.own->Raw_Text()))
                 c.own->set_AsText(" ");
-            value = Col_Value(kind, c, column, params);
+            Add_Col_Value(value, kind, c, column, params);
         }
         result.add((result.empty() ? "" : " , ") + name + " = " + value);
     }

@@ -33,6 +33,8 @@ class T_Sql_Params {
 public:
     // Binds under the next free name "P<n>" and answers ":P<n>".
     std::string Add(T_Data_Type data_type, std::string_view text);
+    // As Add, appending the placeholder to `sql`.
+    void Add_To(std::string& sql, T_Data_Type data_type, std::string_view text);
     // Binds under the given name and answers ":" + name; a name already bound gets the next
     // free "P<n>" instead.
     std::string Add_Named(std::string_view name, T_Data_Type data_type, std::string_view text);

@@ -400,11 +400,17 @@ int Delete_Recs_In_List(std::string_view session_id, std::string_view table,
 
 namespace {
 
+// A field chosen for an insert with its name trimmed.
+struct Chosen_Fld {
+    const O_Fld* fld;
+    std::string_view name;
+};
+
 // A field of that name among the chosen ones (names compared as O_Flds::Fld_Is_Exist does).
-bool Has_Name(const std::vector<const O_Fld*>& chosen, std::string_view name) {
+bool Has_Name(const std::vector<Chosen_Fld>& chosen, std::string_view name) {
     const std::string_view key = Trim_View(name);
-    for (const O_Fld* fld : chosen)
-        if (Same_Text(Trim_View(fld->Fld_Name()), key)) return true;
+    for (const Chosen_Fld& c : chosen)
+        if (Same_Text(c.name, key)) return true;
     return false;
 }
 
@@ -414,12 +420,12 @@ bool Has_Name(const std::vector<const O_Fld*>& chosen, std::string_view name) {
 // S_SERIAL of its own takes the copying way.
 int Insert_Saved(std::string_view session_id, std::string_view module_id, std::string_view table,
                  const O_Flds& set_flds, const O_Flds& keys, bool standard) {
-    std::vector<const O_Fld*> chosen;
+    std::vector<Chosen_Fld> chosen;
     chosen.reserve(static_cast<std::size_t>(keys.count() + set_flds.count()));
     for (const O_Flds* flds : {&keys, &set_flds})
         for (int i = 0; i < flds->count(); ++i)
             if (const O_Fld* fld = flds->Get(i); fld != nullptr && !Has_Name(chosen, fld->Fld_Name()))
-                chosen.push_back(fld);
+                chosen.push_back({fld, Trim_View(fld->Fld_Name())});
     if (Has_Name(chosen, "S_SERIAL")) {
         O_Flds record;
         record.Assign(keys);
@@ -435,7 +441,7 @@ int Insert_Saved(std::string_view session_id, std::string_view module_id, std::s
     std::vector<T_Insert_Column> columns;
     columns.reserve(chosen.size() + 1 + T_Audit_Values::count);
     columns.push_back({"S_SERIAL", nullptr, IS_TEXT, serial});
-    for (const O_Fld* fld : chosen) columns.push_back({fld->Fld_Name(), fld, IS_TEXT, {}});
+    for (const Chosen_Fld& c : chosen) columns.push_back({c.fld->Fld_Name(), c.fld, IS_TEXT, {}});
     if (audit)
         for (int a = 0; a < T_Audit_Values::count; ++a) {
             const T_Audit_Values::Item& item = (*audit)[a];
