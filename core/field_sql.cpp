@@ -15,6 +15,14 @@ namespace qzv {
 
 // ---- T_Sql_Params
 
+namespace {
+
+// Room for the values of a common statement at the first one bound, kept within the size that
+// the allocator serves from its per-thread cache.
+constexpr std::size_t first_capacity = 14;
+
+}  // namespace
+
 std::string T_Sql_Params::Free_Name() {
     // Names of the form P<n> below f_next were all made here; only a name bound by the caller
     // can take one of the later ones.
@@ -27,7 +35,7 @@ std::string T_Sql_Params::Free_Name() {
 }
 
 std::string T_Sql_Params::Push(std::string name, T_Data_Type data_type, std::string_view text) {
-    if (f_items.empty()) f_items.reserve(16);
+    if (f_items.empty()) f_items.reserve(first_capacity);
     std::string placeholder;
     placeholder.reserve(name.size() + 1);
     placeholder += ':';
@@ -44,7 +52,7 @@ void T_Sql_Params::Add_To(std::string& sql, T_Data_Type data_type, std::string_v
     std::string name = Free_Name();
     sql += ':';
     sql += name;
-    if (f_items.empty()) f_items.reserve(16);
+    if (f_items.empty()) f_items.reserve(first_capacity);
     T_Sql_Param& p = f_items.emplace_back();
     p.name = std::move(name);
     p.data_type = data_type;
