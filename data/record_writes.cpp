@@ -449,7 +449,7 @@ int Insert_Saved(std::string_view session_id, std::string_view module_id, std::s
                 columns.push_back({item.name, nullptr, item.data_type, item.text});
         }
     T_Sql_Text sql;
-    sql.sql.items().reserve(columns.size() * 3 + 4);
+    sql.sql.items().reserve(4);
     sql.sql.add("Insert into &" + std::string(table));
     Add_Insert_Lines(Get_Session_Native_Driver(session_id), columns, sql.params, sql.sql);
     return Run(session_id, std::move(sql));
