@@ -357,7 +357,7 @@ Text_Lines Flds_To_Where_Text(std::string_view alias, const O_Flds* flds, bool l
     Text_Lines result;
     if (flds == nullptr) return result;
     const std::string native = Get_Default_Native_Driver();
-    const std::string prefix = Add_Dot(alias);
+    const std::string prefix = Is_Empty_Text(alias) ? std::string() : Add_Dot(alias);
     const std::string_view prefix_text = Is_Empty_Text(prefix) ? std::string_view() : prefix;
     auto& lines = result.items();
     lines.reserve(static_cast<std::size_t>(flds->count()));

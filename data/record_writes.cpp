@@ -450,7 +450,7 @@ int Insert_Saved(std::string_view session_id, std::string_view module_id, std::s
         }
     T_Sql_Text sql;
     sql.sql.items().reserve(4);
-    sql.sql.add("Insert into &" + std::string(table));
+    sql.sql.items().push_back({"Insert into &" + std::string(table), nullptr});
     Add_Insert_Lines(Get_Session_Native_Driver(session_id), columns, sql.params, sql.sql);
     return Run(session_id, std::move(sql));
 }
