@@ -23,14 +23,14 @@ constexpr std::size_t first_capacity = 14;
 
 }  // namespace
 
-std::string T_Sql_Params::Free_Name() {
+std::string_view T_Sql_Params::Free_Name(char (&buffer)[24]) {
     // Names of the form P<n> below f_next were all made here; only a name bound by the caller
     // can take one of the later ones.
-    char buffer[24] = {'P'};
+    buffer[0] = 'P';
     for (;;) {
         const auto end = std::to_chars(buffer + 1, buffer + sizeof buffer, f_next++).ptr;
         const std::string_view name(buffer, static_cast<std::size_t>(end - buffer));
-        if (!f_named || Find(name) == nullptr) return std::string(name);
+        if (!f_named || Find(name) == nullptr) return name;
     }
 }
 
@@ -45,16 +45,18 @@ std::string T_Sql_Params::Push(std::string name, T_Data_Type data_type, std::str
 }
 
 std::string T_Sql_Params::Add(T_Data_Type data_type, std::string_view text) {
-    return Push(Free_Name(), data_type, text);
+    char buffer[24];
+    return Push(std::string(Free_Name(buffer)), data_type, text);
 }
 
 void T_Sql_Params::Add_To(std::string& sql, T_Data_Type data_type, std::string_view text) {
-    std::string name = Free_Name();
+    char buffer[24];
+    const std::string_view name = Free_Name(buffer);
     sql += ':';
     sql += name;
     if (f_items.empty()) f_items.reserve(first_capacity);
     T_Sql_Param& p = f_items.emplace_back();
-    p.name = std::move(name);
+    p.name.assign(name);
     p.data_type = data_type;
     p.text.assign(text);
 }
@@ -214,7 +216,6 @@ void Add_Col_Lines(std::string_view kind, const std::vector<Insert_Col>& cols,
         for (const Insert_Col& c : cols) size += c.name.size() + 3;
         names.reserve(size);
         values.reserve(cols.size() * 5 + 2);
-        std::string column;
         bool first = true;
         for (const Insert_Col& c : cols) {
             if (!written(c)) continue;
@@ -223,13 +224,15 @@ void Add_Col_Lines(std::string_view kind, const std::vector<Insert_Col>& cols,
                 values += ',';
             }
             first = false;
-            column.clear();
-            Append_Upper(column, c.name);
-            const bool quoted = quote && column.front() != '`';
+            // The upper-cased column is written straight into the names line (reserved above,
+            // so the view of it stays valid).
+            const bool quoted = quote && c.name.front() != '`';
             if (quoted) names += '`';
-            names += column;
-            if (quoted) names += '`';
+            const std::size_t at = names.size();
+            Append_Upper(names, c.name);
+            const std::string_view column = std::string_view(names).substr(at);
             Add_Col_Value(values, kind, c, column, params);
+            if (quoted) names += '`';
         }
         names += ')';
         values += ')';

@@ -43,7 +43,7 @@ public:
     int count() const { return static_cast<int>(f_items.size()); }
 
 private:
-    std::string Free_Name();
+    std::string_view Free_Name(char (&buffer)[24]);
     std::string Push(std::string name, T_Data_Type data_type, std::string_view text);
 
     std::vector<T_Sql_Param> f_items;
