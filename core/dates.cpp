@@ -620,7 +620,20 @@ std::string DateTime_To_Date_Text(T_Date_Type calendar, T_Date_Time date_time) {
 }
 
 std::string DateTime_To_Greg_Text(T_Date_Time date_time) {
-    return DateTime_To_Date_Text(GREGORIAN, date_time);
+    // The Gregorian day of a serial is always a valid date, so its text is the record's text;
+    // years of four digits are written straight, any other the long way.
+    const T_Date_Record r = Serial_To_Greg(static_cast<long long>(std::floor(date_time)));
+    if (r.Year < 0 || r.Year > 9999) return Date_Of_Record(r);
+    char text[10];
+    int year = r.Year;
+    for (int i = 3; i >= 0; --i, year /= 10) text[i] = static_cast<char>('0' + year % 10);
+    text[4] = '-';
+    text[5] = static_cast<char>('0' + r.Month / 10);
+    text[6] = static_cast<char>('0' + r.Month % 10);
+    text[7] = '-';
+    text[8] = static_cast<char>('0' + r.Day / 10);
+    text[9] = static_cast<char>('0' + r.Day % 10);
+    return std::string(text, sizeof text);
 }
 
 std::string Today_Greg_Text() { return DateTime_To_Greg_Text(Now_Date_Time()); }

@@ -21,6 +21,8 @@ std::string Compared_Value(std::string_view text) {
     return Is_Empty_Value(text) ? std::string() : Upper_Text(text);
 }
 
+void Destroy_Fld(O_Fld* fld) { delete fld; }
+
 std::unique_ptr<O_Fld> Copy_Of(std::string_view name, const O_Value* value) {
     auto fld = O_Fld::Create(name, value != nullptr ? value->Data_Type() : IS_TEXT);
     if (value != nullptr) fld->Buffer().Assign(value);
@@ -33,9 +35,8 @@ std::unique_ptr<O_Fld> Copy_Of(std::string_view name, const O_Value* value) {
 
 O_Fld::O_Fld(std::string_view name, T_Data_Type data_type)
     : f_Fld_Name(name),
-      FBuffer(O_Value::Create(data_type == IS_UNKNOWN ? IS_TEXT : data_type)) {
-    Set_Fld_Destroyer([](O_Fld* fld) { delete fld; });
-    Register_Fld(this);
+      f_value(data_type == IS_UNKNOWN ? IS_TEXT : data_type) {
+    Register_New_Fld(this, &Destroy_Fld);
 }
 
 O_Fld::~O_Fld() { Unregister_Fld(this); }
@@ -70,7 +71,7 @@ std::unique_ptr<O_Fld> O_Fld::Create_Logic(std::string_view name, T_Logic logic)
 
 void O_Fld::Assign(const O_Fld* other) {
     if (other == nullptr || other == this) return;
-    FBuffer->Assign(other->FBuffer.get());
+    f_value.Assign(&other->f_value);
     FSize = other->FSize;
     FDec = other->FDec;
 }
@@ -98,7 +99,7 @@ void O_Fld::Put_AsText2param(std::string_view id, std::string_view text) {
     o_param_list params;
     params.set_text(Raw_Text());
     params.add_param_text(id, text);
-    FBuffer->set_Text(params.text());
+    f_value.set_Text(params.text());
 }
 
 long double O_Fld::Get_Asnum_from_param(std::string_view id) const {
@@ -133,13 +134,13 @@ void O_Fld::Put_Asdate2param(std::string_view id, std::string_view date) {
 }
 
 T_Logic O_Fld::Equal(const O_Fld* other) const {
-    return other == nullptr ? Logic_False : FBuffer->Is_Equal(other->FBuffer.get());
+    return other == nullptr ? Logic_False : f_value.Is_Equal(&other->f_value);
 }
 T_Logic O_Fld::Greater(const O_Fld* other) const {
-    return other == nullptr ? Logic_False : FBuffer->Is_Greater(other->FBuffer.get());
+    return other == nullptr ? Logic_False : f_value.Is_Greater(&other->f_value);
 }
 T_Logic O_Fld::Less(const O_Fld* other) const {
-    return other == nullptr ? Logic_False : FBuffer->Is_Less(other->FBuffer.get());
+    return other == nullptr ? Logic_False : f_value.Is_Less(&other->f_value);
 }
 T_Logic O_Fld::Equal_Greater(const O_Fld* other) const {
     return Logic_Or(Greater(other), Equal(other));
@@ -150,8 +151,8 @@ T_Logic O_Fld::Is_Between(const O_Fld* first, const O_Fld* last) const {
 }
 T_Logic O_Fld::Equal_Nearest(const O_Fld* other) const {
     if (other == nullptr) return Logic_False;
-    if (FBuffer->Is_Equal_Nearest(other->FBuffer.get()) == Logic_True) return Logic_True;
-    return other->FBuffer->Is_Equal_Nearest(FBuffer.get());
+    if (f_value.Is_Equal_Nearest(&other->f_value) == Logic_True) return Logic_True;
+    return other->f_value.Is_Equal_Nearest(&f_value);
 }
 
 T_Data_Type Fld_Type(const O_Fld* fld) { return fld ? fld->Data_Type() : IS_UNKNOWN; }
@@ -171,10 +172,15 @@ void O_Flds::create() { O_List::create(); }
 
 int O_Flds::Fld_index(std::string_view name) const {
     // Names compared trimmed and upper-cased, without copies: this runs for every field added.
+    // A name shorter than the key cannot match; one of the key's length matches only as it
+    // stands (the key has no blanks at its ends); only a longer one needs trimming.
     const std::string_view key = Trim_View(name);
     for (int i = 0; i < count(); ++i) {
         const O_Fld* fld = Get(i);
-        if (fld != nullptr && Same_Text(Trim_View(fld->Fld_Name()), key)) return i;
+        if (fld == nullptr) continue;
+        const std::string_view own = fld->Fld_Name();
+        if (own.size() < key.size()) continue;
+        if (Same_Text(own.size() == key.size() ? own : Trim_View(own), key)) return i;
     }
     return -1;
 }
@@ -493,7 +499,10 @@ T_Logic O_Flds::rename_fld(std::string_view old_name, std::string_view new_name)
 
 int O_Flds::Insert_Fld(int order, std::string_view name, const O_Value* value) {
     if (Fld_index(name) >= 0) return 0;
-    auto fld = Copy_Of(name, value);
+    return place(order, Copy_Of(name, value));
+}
+
+int O_Flds::place(int order, std::unique_ptr<O_Fld> fld) {
     if (order < 0) order = 0;
     if (order >= count()) {
         while (count() < order) add(nullptr);
@@ -505,8 +514,8 @@ int O_Flds::Insert_Fld(int order, std::string_view name, const O_Value* value) {
 }
 
 int O_Flds::Insert_text_Fld(int order, std::string_view name, std::string_view text) {
-    auto value = O_Value::Create_Text(text);
-    return Insert_Fld(order, name, value.get());
+    if (Fld_index(name) >= 0) return 0;
+    return place(order, O_Fld::Create_Text(name, text));
 }
 int O_Flds::Insert_num_Fld(int order, std::string_view name, long double number) {
     auto value = O_Value::Create_Text(Num_To_Str(number));

@@ -44,29 +44,29 @@ public:
 
     const std::string& Fld_Name() const { return f_Fld_Name; }
     void set_Fld_Name(std::string_view name) { f_Fld_Name = std::string(name); }
-    O_Value& Buffer() { return *FBuffer; }
-    const O_Value& Buffer() const { return *FBuffer; }
+    O_Value& Buffer() { return f_value; }
+    const O_Value& Buffer() const { return f_value; }
 
-    T_Data_Type Data_Type() const { return FBuffer->Data_Type(); }
-    void set_Data_Type(T_Data_Type type) { FBuffer->set_Data_Type(type); }
-    std::string AsText() const { return FBuffer->AsText(); }
-    void set_AsText(std::string_view text) { FBuffer->set_AsText(text); }
+    T_Data_Type Data_Type() const { return f_value.Data_Type(); }
+    void set_Data_Type(T_Data_Type type) { f_value.set_Data_Type(type); }
+    std::string AsText() const { return f_value.AsText(); }
+    void set_AsText(std::string_view text) { f_value.set_AsText(text); }
     std::string AsText_trim() const;
     void set_AsText_trim(std::string_view text);
-    long double AsNum() const { return FBuffer->AsNum(); }
-    void set_AsNum(long double number) { FBuffer->set_AsNum(number); }
-    int AsInt() const { return FBuffer->AsInt(); }
-    void set_AsInt(int number) { FBuffer->set_AsInt(number); }
-    T_Logic AsLogic() const { return FBuffer->AsLogic(); }
-    void set_AsLogic(T_Logic logic) { FBuffer->set_AsLogic(logic); }
-    bool Asboolean() const { return FBuffer->Asboolean(); }
-    void set_Asboolean(bool b) { FBuffer->set_Asboolean(b); }
-    std::string AsDate() const { return FBuffer->AsDate(); }
-    void set_AsDate(std::string_view date) { FBuffer->set_AsDate(date); }
-    Object* Asobject() const { return FBuffer->object(); }
-    void set_Asobject(Object* obj) { FBuffer->set_object(obj); }
+    long double AsNum() const { return f_value.AsNum(); }
+    void set_AsNum(long double number) { f_value.set_AsNum(number); }
+    int AsInt() const { return f_value.AsInt(); }
+    void set_AsInt(int number) { f_value.set_AsInt(number); }
+    T_Logic AsLogic() const { return f_value.AsLogic(); }
+    void set_AsLogic(T_Logic logic) { f_value.set_AsLogic(logic); }
+    bool Asboolean() const { return f_value.Asboolean(); }
+    void set_Asboolean(bool b) { f_value.set_Asboolean(b); }
+    std::string AsDate() const { return f_value.AsDate(); }
+    void set_AsDate(std::string_view date) { f_value.set_AsDate(date); }
+    Object* Asobject() const { return f_value.object(); }
+    void set_Asobject(Object* obj) { f_value.set_object(obj); }
     // The stored text without type conversion.
-    const std::string& Raw_Text() const { return FBuffer->Text(); }
+    const std::string& Raw_Text() const { return f_value.Text(); }
 
     // Parameters held as name=value lines in the field's text.
     bool has_param(std::string_view id) const;
@@ -110,7 +110,7 @@ public:
 
 private:
     friend class O_Flds;
-    std::unique_ptr<O_Value> FBuffer;
+    O_Value f_value;  // kept inside the field: one allocation per field
     std::shared_ptr<const T_Sql_Fragment> f_sql_fragment;
 };
 
@@ -275,6 +275,8 @@ public:
 private:
     std::string s_param_text(std::string_view name) const;
     O_Fld* append(std::unique_ptr<O_Fld> fld);
+    // Puts a new field at `order` (0 when negative; after empty entries up to it when past the end).
+    int place(int order, std::unique_ptr<O_Fld> fld);
     template <typename Init>
     O_Fld* add_new(std::string_view name, T_Data_Type type, Init init);
 };

@@ -1,6 +1,7 @@
 // SQL text from field records.
 #include "core/field_sql.h"
 
+#include <charconv>
 #include <iterator>
 
 #include "core/basic_sessions.h"
@@ -14,20 +15,57 @@ namespace qzv {
 
 // ---- T_Sql_Params
 
+namespace {
+
+// Room for the values of a common statement at the first one bound, kept within the size that
+// the allocator serves from its per-thread cache.
+constexpr std::size_t first_capacity = 14;
+
+}  // namespace
+
+std::string_view T_Sql_Params::Free_Name(char (&buffer)[24]) {
+    // Names of the form P<n> below f_next were all made here; only a name bound by the caller
+    // can take one of the later ones.
+    buffer[0] = 'P';
+    for (;;) {
+        const auto end = std::to_chars(buffer + 1, buffer + sizeof buffer, f_next++).ptr;
+        const std::string_view name(buffer, static_cast<std::size_t>(end - buffer));
+        if (!f_named || Find(name) == nullptr) return name;
+    }
+}
+
+std::string T_Sql_Params::Push(std::string name, T_Data_Type data_type, std::string_view text) {
+    if (f_items.empty()) f_items.reserve(first_capacity);
+    std::string placeholder;
+    placeholder.reserve(name.size() + 1);
+    placeholder += ':';
+    placeholder += name;
+    f_items.push_back({std::move(name), data_type, std::string(text)});
+    return placeholder;
+}
+
 std::string T_Sql_Params::Add(T_Data_Type data_type, std::string_view text) {
-    std::string name;
-    do {
-        name = "P" + std::to_string(f_next++);
-    } while (Find(name) != nullptr);
-    f_items.push_back({name, data_type, std::string(text)});
-    return ":" + name;
+    char buffer[24];
+    return Push(std::string(Free_Name(buffer)), data_type, text);
+}
+
+void T_Sql_Params::Add_To(std::string& sql, T_Data_Type data_type, std::string_view text) {
+    char buffer[24];
+    const std::string_view name = Free_Name(buffer);
+    sql += ':';
+    sql += name;
+    if (f_items.empty()) f_items.reserve(first_capacity);
+    T_Sql_Param& p = f_items.emplace_back();
+    p.name.assign(name);
+    p.data_type = data_type;
+    p.text.assign(text);
 }
 
 std::string T_Sql_Params::Add_Named(std::string_view name, T_Data_Type data_type,
                                     std::string_view text) {
     if (!Is_Name_Text(name) || Find(name) != nullptr) return Add(data_type, text);
-    f_items.push_back({std::string(name), data_type, std::string(text)});
-    return ":" + std::string(name);
+    f_named = true;
+    return Push(std::string(name), data_type, text);
 }
 
 const T_Sql_Param* T_Sql_Params::Find(std::string_view name) const {
@@ -40,26 +78,191 @@ namespace {
 
 // A field marked as a parameter reference with a usable parameter name.
 bool Is_Param_Ref(const O_Fld& fld) {
-    return fld.FParam_Ref == Logic_True && Is_Name_Text(Trim_Text(fld.AsText()));
+    return fld.FParam_Ref == Logic_True && Is_Name_Text(Trim_View(fld.Raw_Text()));
 }
 
-// The value text of an INSERT or SET: a placeholder of the bound value, a number bare, or a
-// marked parameter reference. `column` is the upper-cased name, unquoted.
-std::string Value_Text(std::string_view kind, O_Fld& fld, const std::string& column,
-                       T_Sql_Params& params) {
-    if (Is_Param_Ref(fld)) return ":" + Trim_Text(fld.AsText());
-    const T_Data_Type type = fld.Data_Type();
-    if (type == IS_NUMBER) return fld.AsText();
-    if (type == IS_MEMO) return params.Add_Named(column, IS_MEMO, fld.Raw_Text());
-    if (type == IS_TEXT && kind == "ORACLE") {
-        // The bound parameter is never empty on Oracle.
-        if (Is_Empty_Text(fld.AsText())) fld.set_AsText(" ");
-        return params.Add_Named(column, IS_TEXT, fld.AsText());
+// ":" + the trimmed text of a parameter reference.
+std::string Param_Ref_Text(const O_Fld& fld) {
+    const std::string_view name = Trim_View(fld.Raw_Text());
+    std::string out;
+    out.reserve(name.size() + 1);
+    out += ':';
+    out += name;
+    return out;
+}
+
+// The types whose AsText is the stored text as it stands.
+bool Text_Is_Stored(T_Data_Type type) {
+    return type == IS_TEXT || type == IS_TABLE || type == IS_MEMO || type == IS_UNKNOWN ||
+           type == IS_DATE;
+}
+
+// The field's name upper-cased (a to z), appended to `out`.
+void Append_Upper(std::string& out, std::string_view name) {
+    const std::size_t at = out.size();
+    out.append(name);
+    for (std::size_t i = at; i < out.size(); ++i)
+        if (out[i] >= 'a' && out[i] <= 'z') out[i] = static_cast<char>(out[i] - 'a' + 'A');
+}
+
+// `lead`, then the upper-cased column, quoted for MySQL unless it is quoted already (the column
+// is never blank here).
+std::string Column_Line(std::string_view lead, std::string_view kind, std::string_view name) {
+    const bool quote = kind == "MYSQL" && name.front() != '`';
+    std::string out;
+    out.reserve(lead.size() + name.size() + 2);
+    out += lead;
+    if (quote) out += '`';
+    Append_Upper(out, name);
+    if (quote) out += '`';
+    return out;
+}
+
+// One column of an INSERT: a field (its parameter mark and update operator counting only with
+// `marks`) or a value given by type and text.
+struct Insert_Col {
+    Insert_Col(std::string_view name_, const O_Fld* fld_, bool marks_, T_Data_Type type_,
+               std::string_view text_, O_Fld* own_ = nullptr)
+        : name(name_), fld(fld_), marks(marks_), type(type_), text(text_), own(own_) {}
+    std::string_view name;
+    const O_Fld* fld;
+    bool marks;
+    T_Data_Type type;
+    std::string_view text;
+    O_Fld* own = nullptr;  // the field when the caller lets the builder change it
+    bool left_out = false;
+    std::string bound;  // the placeholder of a bound number
+};
+
+// The numbers that the builders bind when asked to (bind_numbers): numbers written as they
+// stand otherwise (no parameter mark, the replace operator) are bound instead, ahead of every
+// other value and in column order, so that the statement's text is the same for every value and
+// the connection reuses its prepared form. With `check_names`, a number column whose name an
+// earlier column has is left out of the statement (its value is bound all the same).
+void Bind_Numbers(std::vector<Insert_Col>& cols, T_Sql_Params& params, bool check_names) {
+    for (std::size_t i = 0; i < cols.size(); ++i) {
+        Insert_Col& c = cols[i];
+        if (c.type != IS_NUMBER) continue;
+        if (c.fld == nullptr) {
+            c.bound = params.Add(IS_NUMBER, c.text);
+            continue;
+        }
+        if (c.marks && (c.fld->FParam_Ref == Logic_True || c.fld->FUpdate_Op != usReplace))
+            continue;
+        if (check_names) {
+            const std::string_view name = Trim_View(c.name);
+            for (std::size_t j = 0; j < i && !c.left_out; ++j)
+                c.left_out = Same_Text(Trim_View(cols[j].name), name);
+        }
+        c.bound = params.Add(IS_NUMBER, c.fld->AsText());
     }
-    // A blank text is stored as the empty text; any other text exactly as it stands.
-    std::string text = fld.AsText();
-    if (Is_Empty_Text(text)) text.clear();
-    return params.Add(type, text);
+}
+
+// The value text of a field in an INSERT or SET, appended to `out`: a placeholder of the bound
+// value or a number bare (a parameter reference is the caller's). `column` is the upper-cased
+// name, unquoted.
+void Add_Value_Text(std::string& out, std::string_view kind, const O_Fld& fld,
+                    std::string_view column, T_Sql_Params& params) {
+    const T_Data_Type type = fld.Data_Type();
+    if (type == IS_NUMBER) {
+        out += fld.AsText();
+    } else if (type == IS_MEMO) {
+        out += params.Add_Named(column, IS_MEMO, fld.Raw_Text());
+    } else if (type == IS_TEXT && kind == "ORACLE") {
+        // The bound parameter is never empty on Oracle.
+        const std::string& text = fld.Raw_Text();
+        out += params.Add_Named(column, IS_TEXT, Is_Empty_Text(text) ? " " : std::string_view(text));
+    } else if (Text_Is_Stored(type)) {
+        // A blank text is stored as the empty text; any other text exactly as it stands.
+        const std::string& text = fld.Raw_Text();
+        params.Add_To(out, type, Is_Empty_Text(text) ? std::string_view() : std::string_view(text));
+    } else {
+        const std::string text = fld.AsText();
+        params.Add_To(out, type, Is_Empty_Text(text) ? std::string_view() : std::string_view(text));
+    }
+}
+
+// The value text of a column: its bound number, a marked parameter reference, the field's
+// value, or a given value by the same rules as a field of its type and text; appended to `out`.
+void Add_Col_Value(std::string& out, std::string_view kind, const Insert_Col& c,
+                   std::string_view column, T_Sql_Params& params) {
+    if (!c.bound.empty()) {
+        out += c.bound;
+    } else if (c.fld != nullptr) {
+        if (c.marks && Is_Param_Ref(*c.fld))
+            out += Param_Ref_Text(*c.fld);
+        else
+            Add_Value_Text(out, kind, *c.fld, column, params);
+    } else if (c.type == IS_MEMO) {
+        out += params.Add_Named(column, IS_MEMO, c.text);
+    } else if (c.type == IS_TEXT && kind == "ORACLE") {
+        out += params.Add_Named(column, IS_TEXT, Is_Empty_Text(c.text) ? " " : c.text);
+    } else {
+        params.Add_To(out, c.type, Is_Empty_Text(c.text) ? std::string_view() : c.text);
+    }
+}
+
+// Appends "( NAME", ",NAME" ..., ")", " Values ", "(", value, ",", value ..., ")" for the
+// columns with a name (the left-out ones skipped); `compact` writes the same text as the four
+// lines "( NAME,NAME ...)", " Values ", "(value,value ...)".
+void Add_Col_Lines(std::string_view kind, const std::vector<Insert_Col>& cols,
+                   T_Sql_Params& params, std::vector<Text_Line>& lines, bool compact) {
+    auto written = [](const Insert_Col& c) { return !c.left_out && !Is_Empty_Text(c.name); };
+    if (compact) {
+        const bool quote = kind == "MYSQL";
+        std::string names = "( ";
+        std::string values = "(";
+        std::size_t size = 4;
+        for (const Insert_Col& c : cols) size += c.name.size() + 3;
+        names.reserve(size);
+        values.reserve(cols.size() * 5 + 2);
+        bool first = true;
+        for (const Insert_Col& c : cols) {
+            if (!written(c)) continue;
+            if (!first) {
+                names += ',';
+                values += ',';
+            }
+            first = false;
+            // The upper-cased column is written straight into the names line (reserved above,
+            // so the view of it stays valid).
+            const bool quoted = quote && c.name.front() != '`';
+            if (quoted) names += '`';
+            const std::size_t at = names.size();
+            Append_Upper(names, c.name);
+            const std::string_view column = std::string_view(names).substr(at);
+            Add_Col_Value(values, kind, c, column, params);
+            if (quoted) names += '`';
+        }
+        names += ')';
+        values += ')';
+        lines.push_back({first ? std::string(")") : std::move(names), nullptr});
+        lines.push_back({" Values ", nullptr});
+        lines.push_back({first ? std::string(")") : std::move(values), nullptr});
+        return;
+    }
+    lines.reserve(lines.size() + cols.size() * 3 + 3);
+    bool first = true;
+    for (const Insert_Col& c : cols) {
+        if (!written(c)) continue;
+        lines.push_back({Column_Line(first ? "( " : ",", kind, c.name), nullptr});
+        first = false;
+    }
+    lines.push_back({")", nullptr});
+    lines.push_back({" Values ", nullptr});
+    first = true;
+    std::string column;
+    for (const Insert_Col& c : cols) {
+        if (!written(c)) continue;
+        lines.push_back({first ? "(" : ",", nullptr});
+        first = false;
+        column.clear();
+        Append_Upper(column, c.name);
+        std::string value;
+        Add_Col_Value(value, kind, c, column, params);
+        lines.push_back({std::move(value), nullptr});
+    }
+    lines.push_back({")", nullptr});
 }
 
 // The number text of a SET line by the update operator; empty for an operator that adds none.
@@ -75,31 +278,37 @@ std::string Number_Set_Text(const O_Fld& fld, const std::string& name) {
     }
 }
 
-std::string Today_Text() { return DateTime_To_Greg_Text(Now_Date_Time()); }
-
 }  // namespace
 
-Text_Lines Flds_To_Insert_Text(std::string_view kind, O_Flds& flds, T_Sql_Params& params) {
-    Text_Lines columns;
-    Text_Lines values;
+Text_Lines Flds_To_Insert_Text(std::string_view kind, O_Flds& flds, T_Sql_Params& params,
+                               bool bind_numbers) {
+    std::vector<Insert_Col> cols;
+    cols.reserve(static_cast<std::size_t>(flds.count()));
     for (int i = 0; i < flds.count(); ++i) {
         O_Fld* fld = flds.Get(i);
         if (fld == nullptr) continue;
-        const std::string column = Upper_Text(fld->Fld_Name());
-        if (Is_Empty_Text(column)) continue;
-        const bool first = columns.empty();
-        columns.add((first ? "( " : ",") + Quote_Column_Name(kind, column));
-        values.add(first ? "(" : ",");
-        values.add(Value_Text(kind, *fld, column, params));
+        cols.emplace_back(fld->Fld_Name(), fld, true, fld->Data_Type(), std::string_view());
+        // Without bind_numbers a blank Oracle text becomes one blank in the field itself.
+        if (!bind_numbers && kind == "ORACLE" && fld->Data_Type() == IS_TEXT &&
+            !Is_Empty_Text(fld->Fld_Name()) && !Is_Param_Ref(*fld) &&
+            Is_Empty_Text(fld->Raw_Text()))
+            fld->set_AsText(" ");
     }
-    columns.add(")");
-    values.add(")");
-    Text_Lines result = std::move(columns);
-    result.add(" Values ");
-    auto& lines = result.items();
-    lines.insert(lines.end(), std::make_move_iterator(values.items().begin()),
-                 std::make_move_iterator(values.items().end()));
+    if (bind_numbers) Bind_Numbers(cols, params, true);
+    Text_Lines result;
+    Add_Col_Lines(kind, cols, params, result.items(), false);
     return result;
+}
+
+void Add_Insert_Lines(std::string_view kind, const std::vector<T_Insert_Column>& columns,
+                      T_Sql_Params& params, Text_Lines& lines) {
+    std::vector<Insert_Col> cols;
+    cols.reserve(columns.size());
+    for (const T_Insert_Column& c : columns)
+        cols.emplace_back(c.name, c.fld, false,
+                          c.fld != nullptr ? c.fld->Data_Type() : c.data_type, c.text);
+    Bind_Numbers(cols, params, false);
+    Add_Col_Lines(kind, cols, params, lines.items(), true);
 }
 
 T_Sql_Text Flds_To_Insert_Text(std::string_view kind, O_Flds& flds) {
@@ -108,21 +317,32 @@ T_Sql_Text Flds_To_Insert_Text(std::string_view kind, O_Flds& flds) {
     return out;
 }
 
-Text_Lines Flds_To_Update_Set_Text(std::string_view kind, O_Flds& flds, T_Sql_Params& params) {
+Text_Lines Flds_To_Update_Set_Text(std::string_view kind, O_Flds& flds, T_Sql_Params& params,
+                                   bool bind_numbers) {
+    std::vector<Insert_Col> cols;
+    cols.reserve(static_cast<std::size_t>(flds.count()));
+    for (int i = 0; i < flds.count(); ++i)
+        if (O_Fld* fld = flds.Get(i))
+            cols.emplace_back(fld->Fld_Name(), fld, true, fld->Data_Type(), std::string_view(),
+                              fld);
+    if (bind_numbers) Bind_Numbers(cols, params, true);
     const std::string native = Get_Default_Native_Driver();
     Text_Lines result;
-    for (int i = 0; i < flds.count(); ++i) {
-        O_Fld* fld = flds.Get(i);
-        if (fld == nullptr) continue;
-        const std::string column = Upper_Text(fld->Fld_Name());
+    for (const Insert_Col& c : cols) {
+        if (c.left_out) continue;
+        const std::string column = Upper_Text(c.name);
         if (Is_Empty_Text(column)) continue;
         const std::string name = Quote_Column_Name(native, column);
         std::string value;
-        if (fld->Data_Type() == IS_NUMBER && !Is_Param_Ref(*fld)) {
-            value = Number_Set_Text(*fld, name);
+        if (c.bound.empty() && c.type == IS_NUMBER && !Is_Param_Ref(*c.fld)) {
+            value = Number_Set_Text(*c.fld, name);
             if (value.empty()) continue;
         } else {
-            value = Value_Text(kind, *fld, column, params);
+            // Without bind_numbers a blank Oracle text becomes one blank in the field itself.
+            if (!bind_numbers && kind == "ORACLE" && c.type == IS_TEXT && !Is_Param_Ref(*c.own) &&
+                Is_Empty_Text(c.own->Raw_Text()))
+                c.own->set_AsText(" ");
+            Add_Col_Value(value, kind, c, column, params);
         }
         result.add((result.empty() ? "" : " , ") + name + " = " + value);
     }
@@ -140,24 +360,44 @@ Text_Lines Flds_To_Where_Text(std::string_view alias, const O_Flds* flds, bool l
     Text_Lines result;
     if (flds == nullptr) return result;
     const std::string native = Get_Default_Native_Driver();
-    const std::string prefix = Add_Dot(alias);
-    const std::string prefix_text = Is_Empty_Text(prefix) ? std::string() : prefix;
+    const std::string prefix = Is_Empty_Text(alias) ? std::string() : Add_Dot(alias);
+    const std::string_view prefix_text = Is_Empty_Text(prefix) ? std::string_view() : prefix;
+    auto& lines = result.items();
+    lines.reserve(static_cast<std::size_t>(flds->count()));
     for (int i = 0; i < flds->count(); ++i) {
         const O_Fld* fld = flds->Get(i);
         if (fld == nullptr) continue;
-        const std::string column = Upper_Text(fld->Fld_Name());
-        if (Is_Empty_Text(column)) continue;
+        const std::string& name = fld->Fld_Name();
+        if (Is_Empty_Text(name)) continue;
         const bool like_here = like && i == flds->count() - 1;
         std::string value;
-        if (Is_Param_Ref(*fld))
-            value = ":" + Trim_Text(fld->AsText());
-        else if (fld->Data_Type() == IS_NUMBER)
+        if (Is_Param_Ref(*fld)) {
+            value = Param_Ref_Text(*fld);
+        } else if (fld->Data_Type() == IS_NUMBER) {
             value = fld->AsText();
-        else
-            value = params.Add(fld->Data_Type(), fld->AsText() + (like_here ? "%" : ""));
-        result.add((result.empty() ? "" : " And ") +
-                   Quote_Column_Name(native, prefix_text + column) +
-                   (like_here ? " Like " : " = ") + value);
+        } else if (like_here) {
+            value = params.Add(fld->Data_Type(), fld->AsText() + "%");
+        } else if (Text_Is_Stored(fld->Data_Type())) {
+            value = params.Add(fld->Data_Type(), fld->Raw_Text());
+        } else {
+            value = params.Add(fld->Data_Type(), fld->AsText());
+        }
+        // The column with its alias, quoted as Quote_Column_Name does for the native driver.
+        const std::string_view lead = lines.empty() ? std::string_view() : " And ";
+        const std::string_view compare = like_here ? " Like " : " = ";
+        const bool quote =
+            native == "MYSQL" && (prefix_text.empty() ? name.front() : prefix_text.front()) != '`';
+        std::string line;
+        line.reserve(lead.size() + prefix_text.size() + name.size() + compare.size() +
+                     value.size() + 2);
+        line += lead;
+        if (quote) line += '`';
+        line += prefix_text;
+        Append_Upper(line, name);
+        if (quote) line += '`';
+        line += compare;
+        line += value;
+        lines.push_back({std::move(line), nullptr});
     }
     return result;
 }
@@ -179,22 +419,50 @@ Text_Lines Flds_To_Select_Columns(const O_Flds& flds) {
     return result;
 }
 
+T_Audit_Values::T_Audit_Values(std::string_view session_id, std::string_view module_id) {
+    // One reading of the clock gives both the day and the time of the insert.
+    const T_Date_Time now = Now_Date_Time();
+    f_today = DateTime_To_Greg_Text(now);
+    f_user = Get_Session_User_Id(session_id);
+    f_module = Is_Empty_Text(module_id) ? std::string_view(Main_Data().main_module_id) : module_id;
+    f_comp = Get_Session_Comp_Id(session_id);
+    f_time = Time_To_Text(now);
+    const bool site = Get_Session_Main_Params(session_id).Add_Site_Field() == Logic_True;
+    const bool account = Main_Data().is_multi_account;
+    if (site) f_site = Get_Session_Site_Id_Prefix(session_id);
+    if (account) f_account = Get_Session_Account_Id(session_id);
+    f_items[0] = {"MODULE_ID", IS_TEXT, f_module, true};
+    f_items[1] = {"COMP_ID", IS_TEXT, f_comp, true};
+    f_items[2] = {"LAST_DATE", IS_TEXT, f_today, true};
+    f_items[3] = {"USER_ID", IS_TEXT, f_user, true};
+    f_items[4] = {"LAST_USER", IS_TEXT, f_user, true};
+    f_items[5] = {"SENT", IS_LOGIC, "0", true};
+    f_items[6] = {"ADD_TIME", IS_TEXT, f_time, true};
+    f_items[7] = {"ADD_DATE", IS_TEXT, f_today, true};
+    f_items[8] = {"SITE_ID", IS_TEXT, f_site, site};
+    f_items[9] = {"S_ACC_ID", IS_TEXT, f_account, account};
+}
+
 void Add_Audit_Flds(std::string_view session_id, std::string_view module_id, O_Flds& flds) {
-    const std::string today = Today_Text();
-    const std::string user = Get_Session_User_Id(session_id);
-    flds.Add_Text_Fld("MODULE_ID",
-                      Is_Empty_Text(module_id) ? Main_Data().main_module_id : module_id);
-    flds.Add_Text_Fld("COMP_ID", Get_Session_Comp_Id(session_id));
-    flds.Add_Text_Fld("LAST_DATE", today);
-    flds.Add_Text_Fld("USER_ID", user);
-    flds.Add_Text_Fld("LAST_USER", user);
-    flds.Add_Logic_Fld("SENT", Logic_False);
-    flds.Add_Text_Fld("ADD_TIME", Now_Time_Text());
-    flds.Add_Text_Fld("ADD_DATE", today);
-    if (Get_Session_Main_Params(session_id).Add_Site_Field() == Logic_True)
-        flds.Add_Text_Fld("SITE_ID", Get_Session_Site_Id_Prefix(session_id));
-    if (Main_Data().is_multi_account)
-        flds.Add_Text_Fld("S_ACC_ID", Get_Session_Account_Id(session_id));
+    const T_Audit_Values audit(session_id, module_id);
+    // One pass finds the names the record has already (names compared as Fld_Is_Exist does);
+    // the audit names differ from each other, so the missing ones are then appended unchecked.
+    bool present[T_Audit_Values::count] = {};
+    for (int i = 0; i < flds.count(); ++i) {
+        const O_Fld* fld = flds.Get(i);
+        if (fld == nullptr) continue;
+        const std::string_view name = Trim_View(fld->Fld_Name());
+        for (int a = 0; a < T_Audit_Values::count; ++a)
+            if (!present[a] && Same_Text(name, audit[a].name)) present[a] = true;
+    }
+    for (int a = 0; a < T_Audit_Values::count; ++a) {
+        const T_Audit_Values::Item& item = audit[a];
+        if (!item.wanted || present[a]) continue;
+        if (item.data_type == IS_LOGIC)
+            flds.Add_Force(O_Fld::Create_Logic(item.name, Logic_False));
+        else
+            flds.Add_Force(O_Fld::Create_Text(item.name, item.text));
+    }
 }
 
 void Get_Site_Filter_Lines(std::string_view session_id, std::string_view alias_prefix,

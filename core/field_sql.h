@@ -33,6 +33,8 @@ class T_Sql_Params {
 public:
     // Binds under the next free name "P<n>" and answers ":P<n>".
     std::string Add(T_Data_Type data_type, std::string_view text);
+    // As Add, appending the placeholder to `sql`.
+    void Add_To(std::string& sql, T_Data_Type data_type, std::string_view text);
     // Binds under the given name and answers ":" + name; a name already bound gets the next
     // free "P<n>" instead.
     std::string Add_Named(std::string_view name, T_Data_Type data_type, std::string_view text);
@@ -41,8 +43,12 @@ public:
     int count() const { return static_cast<int>(f_items.size()); }
 
 private:
+    std::string_view Free_Name(char (&buffer)[24]);
+    std::string Push(std::string name, T_Data_Type data_type, std::string_view text);
+
     std::vector<T_Sql_Param> f_items;
     int f_next = 1;
+    bool f_named = false;  // some name was given by the caller (Add_Named)
 };
 
 // SQL lines with the values bound to them.
@@ -60,11 +66,32 @@ struct T_Sql_Fragment {
 
 // INSERT: "( NAME", ",NAME" ..., ")", " Values ", "(", value, ",", value ..., ")". Names are
 // quoted for `kind`.
-Text_Lines Flds_To_Insert_Text(std::string_view kind, O_Flds& flds, T_Sql_Params& params);
+// With `bind_numbers` (here and for the SET lines) the numbers that would be written bare (no
+// parameter mark, the replace operator) are bound too, ahead of every other value and in field
+// order, so that the text is the same for every value; a number field whose name an earlier
+// field has is then left out. The fields are not changed then (a blank Oracle text stays blank
+// in its field and is bound as one blank).
+Text_Lines Flds_To_Insert_Text(std::string_view kind, O_Flds& flds, T_Sql_Params& params,
+                               bool bind_numbers = false);
 T_Sql_Text Flds_To_Insert_Text(std::string_view kind, O_Flds& flds);
+// A column of an INSERT built without a field record (Add_Insert_Lines): a field, read as a copy
+// of its value would be (O_Flds::Add_Fld: no parameter mark, the replace operator), or, without
+// a field, a value of `data_type` whose AsText is `text`.
+struct T_Insert_Column {
+    std::string_view name;
+    const O_Fld* fld = nullptr;
+    T_Data_Type data_type = IS_TEXT;
+    std::string_view text;
+};
+// Appends to `lines` the text of Flds_To_Insert_Text(kind, record, params, true) for the record
+// made of these columns (whose names differ), without making that record, and in three lines:
+// "( NAME,NAME ...)", " Values ", "(value,value ...)" (")", " Values ", ")" for no column).
+void Add_Insert_Lines(std::string_view kind, const std::vector<T_Insert_Column>& columns,
+                      T_Sql_Params& params, Text_Lines& lines);
 // UPDATE SET lines: "NAME = value", " , NAME = value" ...; number fields follow their update
 // operator (usAdd "NAME = NAME + 5"); a number field with another operator adds no line.
-Text_Lines Flds_To_Update_Set_Text(std::string_view kind, O_Flds& flds, T_Sql_Params& params);
+Text_Lines Flds_To_Update_Set_Text(std::string_view kind, O_Flds& flds, T_Sql_Params& params,
+                                   bool bind_numbers = false);
 T_Sql_Text Flds_To_Update_Set_Text(std::string_view kind, O_Flds& flds);
 // WHERE lines: "A.NAME = value", " And A.NAME = value" ...; with `like` the last field is
 // compared with " Like " and its text followed by "%" (a number stays bare).
@@ -76,6 +103,27 @@ Text_Lines Flds_To_Select_Columns(const O_Flds& flds);
 // Adds MODULE_ID, COMP_ID, LAST_DATE, USER_ID, LAST_USER, SENT, ADD_TIME, ADD_DATE, SITE_ID
 // (site parameter on) and S_ACC_ID (multi-account mode), each only when missing.
 void Add_Audit_Flds(std::string_view session_id, std::string_view module_id, O_Flds& flds);
+// The audit columns of Add_Audit_Flds with the values it would give them now, in its order;
+// SENT is the logic '0'; SITE_ID and S_ACC_ID are not wanted when their mode is off.
+class T_Audit_Values {
+public:
+    struct Item {
+        std::string_view name;
+        T_Data_Type data_type;
+        std::string_view text;
+        bool wanted;
+    };
+    static constexpr int count = 10;
+
+    T_Audit_Values(std::string_view session_id, std::string_view module_id);
+    T_Audit_Values(const T_Audit_Values&) = delete;
+    T_Audit_Values& operator=(const T_Audit_Values&) = delete;
+    const Item& operator[](int i) const { return f_items[i]; }
+
+private:
+    std::string f_module, f_comp, f_today, f_user, f_time, f_site, f_account;
+    Item f_items[count];
+};
 // " (", PREFIX + "SITE_ID=" + site literal + " OR" per visible site, PREFIX + "SITE_ID=""",
 // "OR", PREFIX + "SITE_ID IS NULL", ")"; nothing without visible sites or the site parameter.
 void Get_Site_Filter_Lines(std::string_view session_id, std::string_view alias_prefix,

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <iterator>
 #include <optional>
 #include <utility>
 
@@ -169,9 +170,19 @@ void Register_Fld(O_Fld* fld) {
         registry.push_back(fld);
 }
 
+void Register_New_Fld(O_Fld* fld, void (*destroyer)(O_Fld*)) {
+    Core_State& s = State();
+    s.fld_registry.push_back(fld);
+    const auto* current = s.fld_destroyer.target<void (*)(O_Fld*)>();
+    if (current == nullptr || *current != destroyer) s.fld_destroyer = destroyer;
+}
+
 void Unregister_Fld(O_Fld* fld) {
+    // A field is registered once; fields mostly die in the reverse order of their making, so
+    // the search starts from the newest.
     auto& registry = State().fld_registry;
-    registry.erase(std::remove(registry.begin(), registry.end(), fld), registry.end());
+    const auto it = std::find(registry.rbegin(), registry.rend(), fld);
+    if (it != registry.rend()) registry.erase(std::next(it).base());
 }
 
 const std::vector<O_Fld*>& Fld_Registry() { return State().fld_registry; }

@@ -117,6 +117,9 @@ void Start_Trace(std::string_view text);
 // Registry of live field records. The field-record unit installs the routine that destroys a
 // record, which Core_End runs for every record still registered.
 void Register_Fld(O_Fld* fld);
+// Registers a field that was just made (so cannot be registered yet) and installs `destroyer`
+// as the routine, as Set_Fld_Destroyer would; cheaper than both calls.
+void Register_New_Fld(O_Fld* fld, void (*destroyer)(O_Fld*));
 void Unregister_Fld(O_Fld* fld);
 const std::vector<O_Fld*>& Fld_Registry();
 void Set_Fld_Destroyer(std::function<void(O_Fld*)> destroyer);

@@ -60,6 +60,7 @@ void o_obj_list::counted(const Object* obj, int delta) {
 
 void o_obj_list::add(Object* obj) {
     if (holds(obj)) return;
+    if (f_list.capacity() == 0) f_list.reserve(8);  // skips the first few regrowths
     f_list.push_back(obj);
     counted(obj, 1);
 }
@@ -92,10 +93,22 @@ void o_obj_list::clear() {
 }
 
 void o_obj_list::clear_data() {
-    for (std::size_t i :
-         repeated_entries(f_list.size(), [&](std::size_t k) { return f_list[k]; })) {
-        counted(f_list[i], -1);
-        f_list[i] = nullptr;
+    if (f_list.size() < scan_limit) {
+        // A short list: an entry whose object a later entry also holds is emptied by a scan,
+        // without building the sorted index.
+        for (std::size_t i = 0; i + 1 < f_list.size(); ++i)
+            if (f_list[i] != nullptr &&
+                std::find(f_list.begin() + static_cast<long>(i) + 1, f_list.end(), f_list[i]) !=
+                    f_list.end()) {
+                counted(f_list[i], -1);
+                f_list[i] = nullptr;
+            }
+    } else {
+        for (std::size_t i :
+             repeated_entries(f_list.size(), [&](std::size_t k) { return f_list[k]; })) {
+            counted(f_list[i], -1);
+            f_list[i] = nullptr;
+        }
     }
     for (int i = count() - 1; i >= 0; i = std::min(i - 1, count() - 1)) delete_free(i);
 }

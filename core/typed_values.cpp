@@ -372,7 +372,14 @@ void O_Value::Assign(const O_Value* other) {
 void O_Value::Assign_Value(const O_Value* other) {
     if (other == nullptr || other == this) return;
     switch (F_Data_Type) {
-        case IS_TEXT: case IS_UNKNOWN: case IS_TABLE: set_AsText(other->AsText()); break;
+        case IS_TEXT: case IS_UNKNOWN: case IS_TABLE:
+            // The other's text as it stands when its AsText is that text: no copy.
+            if (other->F_Data_Type == IS_TEXT || other->F_Data_Type == IS_TABLE ||
+                other->F_Data_Type == IS_MEMO || other->F_Data_Type == IS_UNKNOWN)
+                set_AsText(other->F_Text);
+            else
+                set_AsText(other->AsText());
+            break;
         case IS_NUMBER: set_AsNum(other->AsNum()); break;
         case IS_MEMO: store(other->F_Text); break;
         case IS_DATE: set_AsDate(other->AsDate()); break;

@@ -170,7 +170,7 @@ public:
     T_Logic Is_Equal_Nearest(const O_Value* other) const;
 
 private:
-    void store(std::string_view text) { F_Text = std::string(text); }
+    void store(std::string_view text) { F_Text.assign(text); }
     // Stores when different and signals then only (the rule of IS_UNKNOWN writes).
     void store_if_changed(std::string_view text);
     T_Stream* own_stream() const { return F_Data_Type == IS_IMAGE ? f_stream.get() : nullptr; }

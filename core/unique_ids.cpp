@@ -78,6 +78,20 @@ std::string Upper_Hex(std::uint64_t bits, int digits) {
     return text;
 }
 
+// The base-36 digits of n >= 0 (as Num_To_Base36 writes them), led by zeros up to `width`.
+void Append_Base36(std::string& out, long long n, int width) {
+    static constexpr char digits[] = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+    char buffer[16];
+    int at = sizeof buffer;
+    do {
+        buffer[--at] = digits[n % 36];
+        n /= 36;
+    } while (n > 0);
+    for (int length = static_cast<int>(sizeof buffer) - at; length < width; ++length)
+        out += '0';
+    out.append(buffer + at, sizeof buffer - static_cast<std::size_t>(at));
+}
+
 }  // namespace
 
 T_Date_Time Now_Date_Time() {
@@ -98,8 +112,13 @@ void Decode_Time(T_Date_Time t, T_Decoded_Time& decoded) {
 std::string Time_To_Text(T_Date_Time t) {
     T_Decoded_Time d;
     Decode_Time(t, d);
-    return Int_To_Padded_Text(d.hour, 2) + ":" + Int_To_Padded_Text(d.minute, 2) + ":" +
-           Int_To_Padded_Text(d.second, 2);
+    // Every part is below 100.
+    const char text[8] = {static_cast<char>('0' + d.hour / 10),   static_cast<char>('0' + d.hour % 10),
+                          ':',
+                          static_cast<char>('0' + d.minute / 10), static_cast<char>('0' + d.minute % 10),
+                          ':',
+                          static_cast<char>('0' + d.second / 10), static_cast<char>('0' + d.second % 10)};
+    return std::string(text, sizeof text);
 }
 
 std::string Now_Time_Text() { return Time_To_Text(Now_Date_Time()); }
@@ -163,9 +182,12 @@ std::string New_Unique_Text() {
     u.issued = true;
     u.last = now;
     u.last_counter = counter;
-    return Num_To_Base36(static_cast<long double>(std::llabs(now.day - serial_of_2000))) +
-           Pad_Left(Num_To_Base36(static_cast<long double>(Time_Code_Number(now.ms))), "0", 6) +
-           Pad_Left(Num_To_Base36(counter), "0", 2);
+    std::string out;
+    out.reserve(16);
+    Append_Base36(out, std::llabs(now.day - serial_of_2000), 1);
+    Append_Base36(out, Time_Code_Number(now.ms), 6);
+    Append_Base36(out, counter, 2);
+    return out;
 }
 
 void Reset_Unique_Counter() { Unique() = Unique_State{}; }
@@ -175,16 +197,27 @@ std::string Unique_Prefix() {
     return id.size() > 2 ? id.substr(2) : std::string();
 }
 
-std::string New_Unique_Id() { return Unique_Prefix() + New_Unique_Text(); }
+std::string New_Unique_Id() {
+    std::string id = Unique_Prefix();
+    id += New_Unique_Text();
+    return id;
+}
 
 std::string New_Unique_Id_With(std::string_view tag) {
-    std::string t(tag);
+    std::string converted;
+    std::string_view t = tag;
     if (!Is_Empty_Text(t)) {
-        if (Is_Digits_Text(t) == Logic_True) t = Num_To_Base36(Str_To_Num(t));
+        if (Is_Digits_Text(t) == Logic_True) {
+            converted = Num_To_Base36(Str_To_Num(t));
+            t = converted;
+        }
         std::size_t length = utf8_length(t);
         if (length > 4) t = t.substr(utf8_offset(t, length - 4));
     }
-    return Unique_Prefix() + t + New_Unique_Text();
+    std::string id = Unique_Prefix();
+    id += t;
+    id += New_Unique_Text();
+    return id;
 }
 
 std::string New_Session_Id() {

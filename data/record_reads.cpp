@@ -44,13 +44,22 @@ Text_Lines Select_Table_Lines(std::string_view session_id, std::string_view tabl
                               const Text_Lines* conditions) {
     const std::string filter =
         Get_Table_Dict_Filter(session_id, Get_Table_Info(session_id, table), "", Logic_False);
-    const std::string field_text = Is_Empty_Text(fields) ? std::string("A.*") : std::string(fields);
+    const std::string_view field_text = Is_Empty_Text(fields) ? std::string_view("A.*") : fields;
     Text_Lines lines;
-    if (Main_Data().query_select_top_one && top_one && Session_Is_MSSQL(session_id))
-        lines.add(" Select Top 1 " + field_text);
-    else
-        lines.add(" Select " + field_text);
-    lines.add(" From &" + std::string(table) + " A");
+    auto& items = lines.items();
+    items.reserve(6 + (conditions != nullptr ? static_cast<std::size_t>(conditions->count()) : 0));
+    const std::string_view select =
+        Main_Data().query_select_top_one && top_one && Session_Is_MSSQL(session_id)
+            ? " Select Top 1 "
+            : " Select ";
+    std::string line;
+    line.reserve(select.size() + field_text.size());
+    line.append(select).append(field_text);
+    items.push_back({std::move(line), nullptr});
+    line.clear();
+    line.reserve(table.size() + 9);
+    line.append(" From &").append(table).append(" A");
+    items.push_back({std::move(line), nullptr});
     bool has_where = false;
     if (conditions != nullptr && !conditions->empty()) {
         lines.add("where");

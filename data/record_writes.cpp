@@ -2,6 +2,8 @@
 #include "data/record_writes.h"
 
 #include <memory>
+#include <optional>
+#include <vector>
 
 #include "core/basic_sessions.h"
 #include "core/dates.h"
@@ -60,28 +62,6 @@ void Add_Update_Audit_Flds(std::string_view session_id, O_Flds& set_flds) {
     set_flds.Add_Logic_Fld("SENT", Logic_False);
 }
 
-// A copy of the fields whose number values (those written as they stand) are bound instead, as
-// references to bound values: the statement's text is then the same for every value, so the
-// connection reuses its prepared form.
-std::unique_ptr<O_Flds> With_Bound_Numbers(const O_Flds& flds, T_Sql_Params& params) {
-    auto out = std::make_unique<O_Flds>();
-    for (int i = 0; i < flds.count(); ++i) {
-        const O_Fld* fld = flds.Get(i);
-        if (fld == nullptr) continue;
-        if (fld->Data_Type() == IS_NUMBER && fld->FParam_Ref != Logic_True &&
-            fld->FUpdate_Op == usReplace) {
-            out->Add_Param_Ref_Fld(fld->Fld_Name(), params.Add(IS_NUMBER, fld->AsText()).substr(1));
-            continue;
-        }
-        auto copy = O_Fld::Create(fld->Fld_Name(), fld->Data_Type());
-        copy->Assign(fld);
-        copy->FUpdate_Op = fld->FUpdate_Op;
-        copy->FParam_Ref = fld->FParam_Ref;
-        out->Add_Force(std::move(copy));
-    }
-    return out;
-}
-
 std::unique_ptr<O_Flds> Serial_Keys(std::string_view serial) {
     auto keys = std::make_unique<O_Flds>();
     keys->Add_Text_Fld("S_SERIAL", serial);
@@ -95,10 +75,12 @@ std::unique_ptr<O_Flds> Serial_Keys(std::string_view serial) {
 T_Sql_Text Insert_Sql(std::string_view session_id, std::string_view table, O_Flds& record) {
     T_Sql_Text sql;
     sql.sql.add("Insert into &" + std::string(table));
-    Insert_Strings(sql.sql,
-                   Flds_To_Insert_Text(Get_Session_Native_Driver(session_id),
-                                       *With_Bound_Numbers(record, sql.params), sql.params),
-                   sql.sql.count());
+    // Numbers bound too: the statement's text is then the same for every value, so the
+    // connection reuses its prepared form.
+    Insert_Strings(
+        sql.sql,
+        Flds_To_Insert_Text(Get_Session_Native_Driver(session_id), record, sql.params, true),
+        sql.sql.count());
     return sql;
 }
 
@@ -114,7 +96,7 @@ T_Sql_Text Update_Sql(std::string_view session_id, std::string_view table, const
     sql.sql.add("Set ");
     Insert_Strings(
         sql.sql,
-        Flds_To_Update_Set_Text(driver, *With_Bound_Numbers(set_flds, sql.params), sql.params),
+        Flds_To_Update_Set_Text(driver, set_flds, sql.params, true),
         sql.sql.count());
     bool has_where = false;
     if (!Is_Empty_Text(where)) {
@@ -418,17 +400,66 @@ int Delete_Recs_In_List(std::string_view session_id, std::string_view table,
 
 namespace {
 
-int Save(std::string_view session_id, std::string_view module_id, std::string_view table,
-         std::string_view where, O_Flds& set_flds, const O_Flds& keys, bool standard) {
-    O_Flds found;
-    const int read = Get_Table_Rec(session_id, table, "", found, where, &keys, false, "");
-    if (read == -1225) {
+// A field chosen for an insert with its name trimmed.
+struct Chosen_Fld {
+    const O_Fld* fld;
+    std::string_view name;
+};
+
+// A field of that name among the chosen ones (names compared as O_Flds::Fld_Is_Exist does).
+bool Has_Name(const std::vector<Chosen_Fld>& chosen, std::string_view name) {
+    const std::string_view key = Trim_View(name);
+    for (const Chosen_Fld& c : chosen)
+        if (Same_Text(c.name, key)) return true;
+    return false;
+}
+
+// The insert of a save: what Insert_Std_Rec (or, not `standard`, Insert_Rec) does with the
+// record of the keys and then the set fields (each name once, as O_Flds::Add_Flds copies them),
+// built from the fields themselves without copying them into that record. A record with an
+// S_SERIAL of its own takes the copying way.
+int Insert_Saved(std::string_view session_id, std::string_view module_id, std::string_view table,
+                 const O_Flds& set_flds, const O_Flds& keys, bool standard) {
+    std::vector<Chosen_Fld> chosen;
+    chosen.reserve(static_cast<std::size_t>(keys.count() + set_flds.count()));
+    for (const O_Flds* flds : {&keys, &set_flds})
+        for (int i = 0; i < flds->count(); ++i)
+            if (const O_Fld* fld = flds->Get(i); fld != nullptr && !Has_Name(chosen, fld->Fld_Name()))
+                chosen.push_back({fld, Trim_View(fld->Fld_Name())});
+    if (Has_Name(chosen, "S_SERIAL")) {
         O_Flds record;
         record.Assign(keys);
         record.Add_Flds(set_flds);
         return standard ? Insert_Std_Rec_2(session_id, module_id, table, record)
                         : Insert_Rec(session_id, table, record);
     }
+    std::optional<T_Audit_Values> audit;
+    if (standard) audit.emplace(session_id, module_id);
+    const std::string serial = Get_User_Unique_Name(session_id);
+    if (const int error = Get_Session_Error_No(session_id); error != 0) return error;
+    if (Is_Empty_Text(table)) return -1173;
+    std::vector<T_Insert_Column> columns;
+    columns.reserve(chosen.size() + 1 + T_Audit_Values::count);
+    columns.push_back({"S_SERIAL", nullptr, IS_TEXT, serial});
+    for (const Chosen_Fld& c : chosen) columns.push_back({c.fld->Fld_Name(), c.fld, IS_TEXT, {}});
+    if (audit)
+        for (int a = 0; a < T_Audit_Values::count; ++a) {
+            const T_Audit_Values::Item& item = (*audit)[a];
+            if (item.wanted && !Has_Name(chosen, item.name))
+                columns.push_back({item.name, nullptr, item.data_type, item.text});
+        }
+    T_Sql_Text sql;
+    sql.sql.items().reserve(4);
+    sql.sql.items().push_back({"Insert into &" + std::string(table), nullptr});
+    Add_Insert_Lines(Get_Session_Native_Driver(session_id), columns, sql.params, sql.sql);
+    return Run(session_id, std::move(sql));
+}
+
+int Save(std::string_view session_id, std::string_view module_id, std::string_view table,
+         std::string_view where, O_Flds& set_flds, const O_Flds& keys, bool standard) {
+    O_Flds found;
+    const int read = Get_Table_Rec(session_id, table, "", found, where, &keys, false, "");
+    if (read == -1225) return Insert_Saved(session_id, module_id, table, set_flds, keys, standard);
     // A failed read says nothing about the row: inserting then could duplicate it.
     if (read != 0) return read;
     return Update_Existing(session_id, table, keys, 0, set_flds, where);
@@ -518,8 +549,8 @@ int Update_Flds_Or_List(std::string_view session_id, std::string_view table,
     sql.sql.add("update &" + std::string(table));
     sql.sql.add("set");
     Insert_Strings(sql.sql,
-                   Flds_To_Update_Set_Text(Get_Session_Native_Driver(session_id),
-                                           *With_Bound_Numbers(set_flds, sql.params), sql.params),
+                   Flds_To_Update_Set_Text(Get_Session_Native_Driver(session_id), set_flds,
+                                           sql.params, true),
                    sql.sql.count());
     sql.sql.add("where ");
     sql.sql.add("(");

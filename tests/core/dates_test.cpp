@@ -116,6 +116,9 @@ TEST_F(Dates, SerialsAndImpossibleDates) {
     EXPECT_EQ(Date_Text_To_DateTime("2025-00-01"), 0);
     EXPECT_EQ(DateTime_To_Greg_Text(45658.75L), "2025-01-01");
     EXPECT_EQ(DateTime_To_Greg_Text(-1), "1899-12-29");
+    EXPECT_EQ(DateTime_To_Greg_Text(-693593), "0001-01-01");
+    EXPECT_EQ(DateTime_To_Greg_Text(2958465), "9999-12-31");
+    EXPECT_EQ(DateTime_To_Greg_Text(2958466), DateTime_To_Date_Text(GREGORIAN, 2958466));
     EXPECT_EQ(Week_Day_Of_Serial(45658), 4);  // Wednesday
     EXPECT_EQ(Week_Day_Of_Serial(0), 7);      // Saturday
     for (long long s : {-693593LL, -1LL, 0LL, 59LL, 60LL, 45658LL, 73108LL, 2958465LL}) {

@@ -169,6 +169,84 @@ TEST_F(FieldSql, UpdateSetWorkedExampleAndOperators) {
               (Lines{"`CA` = `CA` + 5", " , `X` = :P1"}));
 }
 
+TEST_F(FieldSql, BoundNumbersComeFirstAndLeaveTheFieldsAlone) {
+    O_Flds flds;
+    O_Fld* blank = flds.Add_Text_Fld("CODE", " ");
+    flds.Add_Num_Fld("QTY", 2.5L);
+    flds.Add_Num_Fld_Op("ADDED", usAdd, 3);
+    flds.Add_Param_Ref_Fld("IMG", "PIC");
+    flds.Add_Force(O_Fld::Create_Num("CODE", 7));  // the name is taken: left out, still bound
+    T_Sql_Params params;
+    const Text_Lines insert = Flds_To_Insert_Text("ORACLE", flds, params, true);
+    EXPECT_EQ(As_Vector(insert),
+              (Lines{"( CODE", ",QTY", ",ADDED", ",IMG", ")", " Values ", "(", ":CODE", ",",
+                     ":P1", ",", "3", ",", ":PIC", ")"}));
+    EXPECT_EQ(Bound_Values(params), (std::vector<Bound>{{"P1", IS_NUMBER, "2.5"},
+                                                        {"P2", IS_NUMBER, "7"},
+                                                        {"CODE", IS_TEXT, " "}}));
+    EXPECT_EQ(blank->Raw_Text(), " ");
+    blank->set_AsText("");
+    T_Sql_Params set_params;
+    EXPECT_EQ(As_Vector(Flds_To_Update_Set_Text("ORACLE", flds, set_params, true)),
+              (Lines{"CODE = :CODE", " , QTY = :P1", " , ADDED = ADDED + 3", " , IMG = :PIC"}));
+    EXPECT_EQ(blank->Raw_Text(), "");
+    EXPECT_EQ(set_params.Find("CODE")->text, " ");
+
+    // A name bound by the caller is never given again.
+    T_Sql_Params named;
+    named.Add_Named("P2", IS_TEXT, "mine");
+    EXPECT_EQ(named.Add(IS_TEXT, "a"), ":P1");
+    EXPECT_EQ(named.Add(IS_TEXT, "b"), ":P3");
+    EXPECT_EQ(named.Add_Named("p3", IS_TEXT, "c"), ":P4");
+}
+
+TEST_F(FieldSql, InsertColumnsMatchTheRecordTheyStandFor) {
+    Set_Clock([] { return 45666.5L; });
+    O_Flds keys;
+    keys.Add_Text_Fld("CODE", "A1");
+    keys.Add_Num_Fld_Op("QTY", usAdd, 5);  // a copy keeps the value only
+    O_Flds set;
+    set.Add_Text_Fld("code", "ignored: the key comes first");
+    set.Add_Text_Fld("NAME", "  ");
+    set.Add_Memo_text_Fld("NOTES", "a\r\nb");
+    set.Add_Date_Fld("DOC_DATE", "2025-01-09");
+    set.Add_Param_Ref_Fld("REF", "PIC");  // a copy is a plain text
+    set.Add_Num_Fld("PRICE", 0);
+    set.Add_Text_Fld("USER_ID", "given");
+    for (const char* kind : {"SQLITE", "ORACLE", "MYSQL"}) {
+        O_Flds record;
+        record.Assign(keys);
+        record.Add_Flds(set);
+        Add_Audit_Flds("", "M1", record);
+        record.Insert_text_Fld(0, "S_SERIAL", "SER1");
+        T_Sql_Params record_params;
+        const Text_Lines expected = Flds_To_Insert_Text(kind, record, record_params, true);
+
+        const T_Audit_Values audit("", "M1");
+        std::vector<T_Insert_Column> columns{{"S_SERIAL", nullptr, IS_TEXT, "SER1"}};
+        for (const O_Flds* flds : {&keys, &set})
+            for (int i = 0; i < flds->count(); ++i)
+                if (flds != &set || i != 0)
+                    columns.push_back({flds->Get(i)->Fld_Name(), flds->Get(i), IS_TEXT, {}});
+        for (int a = 0; a < T_Audit_Values::count; ++a)
+            if (audit[a].wanted && audit[a].name != "USER_ID")
+                columns.push_back({audit[a].name, nullptr, audit[a].data_type, audit[a].text});
+        T_Sql_Params params;
+        Text_Lines lines{"Insert into &T"};
+        Add_Insert_Lines(kind, columns, params, lines);
+        EXPECT_EQ(lines[0], "Insert into &T");
+        lines.delete_line(0);
+        // The same text in three lines.
+        std::string joined;
+        for (const Text_Line& line : expected) joined += line.text;
+        ASSERT_EQ(lines.count(), 3);
+        EXPECT_EQ(lines[0] + lines[1] + lines[2], joined) << kind;
+        EXPECT_EQ(lines[1], " Values ");
+        EXPECT_EQ(Bound_Values(params), Bound_Values(record_params)) << kind;
+    }
+    Set_Clock(nullptr);
+}
+
 TEST_F(FieldSql, WhereWorkedExampleSharesParamsWithSet) {
     O_Flds key;
     key.Add_Text_Fld("CODE", "A1");

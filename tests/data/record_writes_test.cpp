@@ -151,6 +151,24 @@ TEST_P(Record_Db_Test, SaveInsertsThenUpdatesWithAuditColumns) {
     EXPECT_EQ(none.count(), 0);
 }
 
+TEST_P(Record_Db_Test, SaveWritesNumbersAndKeepsAGivenSerial) {
+    O_Flds set;
+    set.Add_Num_Fld("QTY", 2.5L);
+    set.Add_Text_Fld("USER_ID", "given");
+    ASSERT_EQ(Save_Std_Rec(sid, "DS", "T_SAVE", set, *Key_Flds("N1")), 0);
+    EXPECT_EQ(Column("QTY", "N1").substr(0, 3), "2.5");
+    EXPECT_EQ(Column("USER_ID", "N1"), "given");
+    EXPECT_EQ(Column("LAST_USER", "N1"), "U1");
+    EXPECT_EQ(set.count(), 2);  // the caller's fields gain nothing
+
+    auto keys = Key_Flds("N2");
+    keys->Add_Text_Fld("S_SERIAL", "MY-SERIAL");
+    ASSERT_EQ(Save_Std_Rec(sid, "DS", "T_SAVE", set, *keys), 0);
+    EXPECT_EQ(Column("S_SERIAL", "N2"), "MY-SERIAL");
+    EXPECT_EQ(Column("MODULE_ID", "N2"), "DS");
+    EXPECT_EQ(Count(), 2);
+}
+
 TEST_P(Record_Db_Test, SaveAfterFailedReadInsertsNothing) {
     O_Flds set;
     set.Add_Text_Fld("NAME", tricky);
