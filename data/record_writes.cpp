@@ -25,7 +25,7 @@ int Run(std::string_view session_id, T_Sql_Text sql, const T_Sql_Params* extra =
     if (extra != nullptr)
         for (const T_Sql_Param& p : extra->items())
             sql.params.Add_Named(p.name, p.data_type, p.text);
-    return Exec_Sql_Text(session_id, sql, changed);
+    return Exec_Sql_Text(session_id, std::move(sql), changed);
 }
 
 // A statement by key that must find its row: -1176 when it ran and changed none.

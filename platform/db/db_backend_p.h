@@ -46,8 +46,12 @@ public:
     // Drops unread rows so that the statement can run again. Never throws.
     virtual void reset() noexcept = 0;
 
+    // Where the values of the parameters stood in the last run's values (kept by the engine).
+    std::vector<std::size_t>& value_places() const { return value_places_; }
+
 private:
     mutable int distinct_ = -1;
+    mutable std::vector<std::size_t> value_places_;
 };
 
 // One open backend connection.

@@ -6,6 +6,7 @@
 #include "platform/db/db_sql_text_p.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <unordered_map>
 
 namespace qzv::plat {
@@ -405,6 +406,21 @@ void Connection_Core::drain_results()
     for (Result_Core* r : std::vector<Result_Core*>(results_)) r->keep_and_fetch_rest();
 }
 
+namespace {
+
+// The first value given for a parameter name; throws when there is none.
+const Db_Value& first_value_of(const Db_Params& params, const std::string& name, std::size_t& place)
+{
+    for (std::size_t k = 0; k < params.size(); ++k)
+        if (db_text::equal_ignoring_case(params[k].name, name)) {
+            place = k;
+            return params[k].value;
+        }
+    throw Db_Error(Db_Error_Kind::parameter_missing, "No value for the parameter :" + name);
+}
+
+}  // namespace
+
 const std::vector<const Db_Value*>& Connection_Core::values_for(const Backend_Statement& statement,
                                                               const Db_Params& params)
 {
@@ -412,23 +428,28 @@ const std::vector<const Db_Value*>& Connection_Core::values_for(const Backend_St
     values.clear();
     const auto& names = statement.parameter_names();
     values.reserve(names.size());
-    // Values usually come in the order of the parameters. While they do, and the names are
-    // distinct, the value in the parameter's own place is the first one of its name.
-    bool in_order = statement.parameter_names_distinct();
-    for (std::size_t i = 0; i < names.size(); ++i) {
-        const std::string& name = names[i];
-        if (in_order && i < params.size() && db_text::equal_ignoring_case(params[i].name, name)) {
-            values.push_back(&params[i].value);
-            continue;
+    std::size_t place = 0;
+    // A statement run again usually gets its values in the same places as before: each place is
+    // tried first. When every name (all distinct) takes a place of its own and no value is left
+    // over, no name has two values, so each value found is the first of its name.
+    const std::size_t n = names.size();
+    if (n == params.size() && n <= 64 && statement.parameter_names_distinct()) {
+        std::vector<std::size_t>& places = statement.value_places();
+        places.resize(n, 0);
+        std::uint64_t taken = 0;
+        bool single = true;
+        for (std::size_t i = 0; i < n && single; ++i) {
+            std::size_t& k = places[i];
+            if (k >= n || !db_text::equal_ignoring_case(params[k].name, names[i])) first_value_of(params, names[i], k);
+            const std::uint64_t bit = std::uint64_t{1} << k;
+            single = (taken & bit) == 0;
+            taken |= bit;
+            values.push_back(&params[k].value);
         }
-        in_order = false;
-        const auto it = std::find_if(params.begin(), params.end(), [&](const Db_Param& p) {
-            return db_text::equal_ignoring_case(p.name, name);
-        });
-        if (it == params.end())
-            throw Db_Error(Db_Error_Kind::parameter_missing, "No value for the parameter :" + name);
-        values.push_back(&it->value);
+        if (single) return values;
+        values.clear();
     }
+    for (const std::string& name : names) values.push_back(&first_value_of(params, name, place));
     return values;
 }
 

@@ -172,11 +172,13 @@ TEST_P(Db_Engine_Test, ParameterAndStatementErrors)
     // Values are found by name: in any order, and the first value of a name given twice wins,
     // also where a name stands twice in the statement.
     db_.execute("INSERT INTO T_TEXT (ID, NAME) VALUES (:ID, :NAME)", {{"NAME", "b"}, {"ID", 2}});
+    db_.execute("INSERT INTO T_TEXT (ID, NAME) VALUES (:ID, :NAME)", {{"ID", 5}, {"NAME", "e"}});
+    EXPECT_THROW(db_.execute("INSERT INTO T_TEXT (ID, NAME) VALUES (:ID, :NAME)", {{"id", 6}, {"id", 7}}), Db_Error);
     db_.execute("INSERT INTO T_TEXT (ID, NAME) VALUES (:ID, :NAME)", {{"ID", 3}, {"NAME", "c"}, {"ID", 9}});
     db_.execute("INSERT INTO T_TEXT (ID, NAME) VALUES (:ID, :ID || :NAME)",
                 {{"ID", 4}, {"ID", 8}, {"NAME", "d"}, {"NAME", "z"}});
     auto r = db_.open_query("SELECT ID, NAME FROM T_TEXT ORDER BY ID");
-    for (const auto& [id, name] : std::vector<std::pair<long long, std::string>>{{2, "b"}, {3, "c"}, {4, "4d"}}) {
+    for (const auto& [id, name] : std::vector<std::pair<long long, std::string>>{{2, "b"}, {3, "c"}, {4, "4d"}, {5, "e"}}) {
         ASSERT_FALSE(r->eof());
         EXPECT_EQ(r->value(0).as_integer(), id);
         EXPECT_EQ(r->value(1).as_text(), name);
