@@ -18,6 +18,7 @@
 #include "data/sessions.h"
 #include "data/table_registry.h"
 #include "platform/db/db_connection.h"
+#include "bench/ratio_report.h"
 
 using namespace qzv;
 
@@ -184,3 +185,10 @@ void BM_Raw_Read_And_Insert(benchmark::State& state) {
 BENCHMARK(BM_Raw_Read_And_Insert)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
+
+int main(int argc, char** argv) {
+    return qzv::bench::Run_With_Ratios(
+        argc, argv,
+        {{"Save beside raw insert", "BM_Save_Std_Rec", "BM_Raw_Prepared_Insert"},
+         {"Save beside raw read+insert", "BM_Save_Std_Rec", "BM_Raw_Read_And_Insert"}});
+}
