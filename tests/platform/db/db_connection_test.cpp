@@ -74,6 +74,17 @@ protected:
         return r->value("N").as_integer();
     }
 
+    // T_NAV with rows 1..rows named "row <id>".
+    void fill_nav(long long rows)
+    {
+        db_.execute("CREATE TABLE T_NAV (ID INTEGER NOT NULL, NAME VARCHAR(20))");
+        db_.begin();
+        for (long long i = 1; i <= rows; ++i)
+            db_.execute("INSERT INTO T_NAV (ID, NAME) VALUES (:ID, :NAME)",
+                        {{"ID", i}, {"NAME", "row " + std::to_string(i)}});
+        db_.commit();
+    }
+
     Db_Connect_Data data_;
     std::filesystem::path file_;
     Db_Connection db_;
@@ -190,11 +201,7 @@ TEST_P(Db_Engine_Test, ParameterAndStatementErrors)
 TEST_P(Db_Engine_Test, NavigationCountAndBookmarksOverManyRows)
 {
     constexpr long long rows = 3000;
-    db_.execute("CREATE TABLE T_NAV (ID INTEGER NOT NULL, NAME VARCHAR(20))");
-    db_.begin();
-    for (long long i = 1; i <= rows; ++i)
-        db_.execute("INSERT INTO T_NAV (ID, NAME) VALUES (:ID, :NAME)", {{"ID", i}, {"NAME", "row " + std::to_string(i)}});
-    db_.commit();
+    fill_nav(rows);
 
     auto r = db_.open_query("SELECT ID, NAME FROM T_NAV ORDER BY ID");
     EXPECT_TRUE(r->bof());
@@ -246,11 +253,7 @@ TEST_P(Db_Engine_Test, NavigationCountAndBookmarksOverManyRows)
 TEST_P(Db_Engine_Test, ForwardOnlyKeepsTheCurrentRowOnly)
 {
     constexpr long long rows = 3000;
-    db_.execute("CREATE TABLE T_NAV (ID INTEGER NOT NULL, NAME VARCHAR(20))");
-    db_.begin();
-    for (long long i = 1; i <= rows; ++i)
-        db_.execute("INSERT INTO T_NAV (ID, NAME) VALUES (:ID, :NAME)", {{"ID", i}, {"NAME", "row " + std::to_string(i)}});
-    db_.commit();
+    fill_nav(rows);
     const char* sql = "SELECT ID, NAME FROM T_NAV ORDER BY ID";
 
     auto r = db_.open_query(sql, {}, Db_Read::forward_only);
