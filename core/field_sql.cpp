@@ -1,8 +1,12 @@
 // SQL text from field records.
 #include "core/field_sql.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cstdint>
+#include <functional>
 #include <iterator>
+#include <unordered_map>
 
 #include "core/basic_sessions.h"
 #include "core/dates.h"
@@ -203,44 +207,10 @@ void Add_Col_Value(std::string& out, std::string_view kind, const Insert_Col& c,
 }
 
 // Appends "( NAME", ",NAME" ..., ")", " Values ", "(", value, ",", value ..., ")" for the
-// columns with a name (the left-out ones skipped); `compact` writes the same text as the four
-// lines "( NAME,NAME ...)", " Values ", "(value,value ...)".
+// columns with a name (the left-out ones skipped).
 void Add_Col_Lines(std::string_view kind, const std::vector<Insert_Col>& cols,
-                   T_Sql_Params& params, std::vector<Text_Line>& lines, bool compact) {
+                   T_Sql_Params& params, std::vector<Text_Line>& lines) {
     auto written = [](const Insert_Col& c) { return !c.left_out && !Is_Empty_Text(c.name); };
-    if (compact) {
-        const bool quote = kind == "MYSQL";
-        std::string names = "( ";
-        std::string values = "(";
-        std::size_t size = 4;
-        for (const Insert_Col& c : cols) size += c.name.size() + 3;
-        names.reserve(size);
-        values.reserve(cols.size() * 5 + 2);
-        bool first = true;
-        for (const Insert_Col& c : cols) {
-            if (!written(c)) continue;
-            if (!first) {
-                names += ',';
-                values += ',';
-            }
-            first = false;
-            // The upper-cased column is written straight into the names line (reserved above,
-            // so the view of it stays valid).
-            const bool quoted = quote && c.name.front() != '`';
-            if (quoted) names += '`';
-            const std::size_t at = names.size();
-            Append_Upper(names, c.name);
-            const std::string_view column = std::string_view(names).substr(at);
-            Add_Col_Value(values, kind, c, column, params);
-            if (quoted) names += '`';
-        }
-        names += ')';
-        values += ')';
-        lines.push_back({first ? std::string(")") : std::move(names), nullptr});
-        lines.push_back({" Values ", nullptr});
-        lines.push_back({first ? std::string(")") : std::move(values), nullptr});
-        return;
-    }
     lines.reserve(lines.size() + cols.size() * 3 + 3);
     bool first = true;
     for (const Insert_Col& c : cols) {
@@ -296,19 +266,176 @@ Text_Lines Flds_To_Insert_Text(std::string_view kind, O_Flds& flds, T_Sql_Params
     }
     if (bind_numbers) Bind_Numbers(cols, params, true);
     Text_Lines result;
-    Add_Col_Lines(kind, cols, params, result.items(), false);
+    Add_Col_Lines(kind, cols, params, result.items());
     return result;
 }
 
+namespace {
+
+// One value of an INSERT plan: its parameter name and type, the column it comes from and how
+// its text is read.
+struct Planned_Param {
+    std::string name;
+    T_Data_Type type;
+    std::size_t column;
+    bool raw;    // a field's stored text, not its AsText
+    char blank;  // a blank text bound as itself (0), as the empty text ('e'), as one blank ('s')
+};
+
+// The INSERT of a list of columns (Add_Insert_Lines) apart from the values: its names and values
+// lines, the parameters in the order they are bound, and the parameter list's naming state after
+// them. A pure function of the driver kind, the columns' names and types and the naming state of
+// the parameters before.
+struct Insert_Plan {
+    std::string names, values;
+    std::vector<Planned_Param> params;
+    int next = 1;
+    bool named = false;
+};
+
+// Works out the plan as Bind_Numbers and Add_Col_Lines build the text, naming the parameters on
+// `names` (a list in the naming state of the statement's own, texts aside), whose naming state
+// after them the caller keeps in the plan.
+Insert_Plan Make_Insert_Plan(std::string_view kind, const std::vector<T_Insert_Column>& columns,
+                             T_Sql_Params& names) {
+    Insert_Plan plan;
+    auto type_of = [](const T_Insert_Column& c) {
+        return c.fld != nullptr ? c.fld->Data_Type() : c.data_type;
+    };
+    // Numbers first, in column order (a number's text is its AsText or the given text).
+    std::vector<std::string> bound(columns.size());
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+        if (type_of(columns[i]) != IS_NUMBER) continue;
+        bound[i] = names.Add(IS_NUMBER, {});
+        plan.params.push_back({bound[i].substr(1), IS_NUMBER, i, false, 0});
+    }
+    const bool quote = kind == "MYSQL";
+    plan.names = "( ";
+    plan.values = "(";
+    bool first = true;
+    std::string column;
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+        const T_Insert_Column& c = columns[i];
+        if (Is_Empty_Text(c.name)) continue;
+        if (!first) {
+            plan.names += ',';
+            plan.values += ',';
+        }
+        first = false;
+        column.clear();
+        Append_Upper(column, c.name);
+        const bool quoted = quote && c.name.front() != '`';
+        if (quoted) plan.names += '`';
+        plan.names += column;
+        if (quoted) plan.names += '`';
+        if (!bound[i].empty()) {
+            plan.values += bound[i];
+            continue;
+        }
+        // A value by the rules of Add_Col_Value.
+        const T_Data_Type type = type_of(c);
+        std::string placeholder;
+        bool raw = true;
+        char blank = 0;
+        if (type == IS_MEMO) {
+            placeholder = names.Add_Named(column, IS_MEMO, {});
+        } else if (type == IS_TEXT && kind == "ORACLE") {
+            placeholder = names.Add_Named(column, IS_TEXT, {});
+            blank = 's';
+        } else {
+            placeholder = names.Add(type, {});
+            raw = Text_Is_Stored(type);
+            blank = 'e';
+        }
+        plan.values += placeholder;
+        plan.params.push_back({placeholder.substr(1), type, i, raw, blank});
+    }
+    plan.names += ')';
+    plan.values += ')';
+    if (first) plan.names = plan.values = ")";
+    return plan;
+}
+
+// The memo key of a plan for fresh parameters: the kind, then each column's type and name, every
+// text led by its length.
+void Insert_Plan_Key(std::string& key, std::string_view kind,
+                     const std::vector<T_Insert_Column>& columns) {
+    auto add_text = [&key](std::string_view text) {
+        const auto size = static_cast<std::uint32_t>(text.size());
+        key.append(reinterpret_cast<const char*>(&size), sizeof size);
+        key.append(text);
+    };
+    key.clear();
+    add_text(kind);
+    for (const T_Insert_Column& c : columns) {
+        key += static_cast<char>(c.fld != nullptr ? c.fld->Data_Type() : c.data_type);
+        add_text(c.name);
+    }
+}
+
+struct Key_Hash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view key) const {
+        return std::hash<std::string_view>{}(key);
+    }
+};
+
+// Plans of the INSERTs made so far, per thread, for parameter lists with nothing bound yet.
+using Insert_Plan_Memo = std::unordered_map<std::string, Insert_Plan, Key_Hash, std::equal_to<>>;
+constexpr std::size_t insert_plan_memo_limit = 512;
+
+}  // namespace
+
 void Add_Insert_Lines(std::string_view kind, const std::vector<T_Insert_Column>& columns,
                       T_Sql_Params& params, Text_Lines& lines) {
-    std::vector<Insert_Col> cols;
-    cols.reserve(columns.size());
-    for (const T_Insert_Column& c : columns)
-        cols.emplace_back(c.name, c.fld, false,
-                          c.fld != nullptr ? c.fld->Data_Type() : c.data_type, c.text);
-    Bind_Numbers(cols, params, false);
-    Add_Col_Lines(kind, cols, params, lines.items(), true);
+    Insert_Plan own;
+    const Insert_Plan* plan = &own;
+    const bool fresh = params.f_items.empty() && params.f_next == 1 && !params.f_named;
+    thread_local Insert_Plan_Memo memo;
+    thread_local std::string key;
+    Insert_Plan_Memo::iterator it;
+    if (fresh) {
+        Insert_Plan_Key(key, kind, columns);
+        it = memo.find(std::string_view(key));
+        if (it != memo.end()) plan = &it->second;
+    }
+    if (plan == &own) {
+        T_Sql_Params names = fresh ? T_Sql_Params() : params;
+        own = Make_Insert_Plan(kind, columns, names);
+        own.next = names.f_next;
+        own.named = names.f_named;
+        if (fresh) {
+            if (memo.size() >= insert_plan_memo_limit) memo.clear();
+            plan = &memo.emplace(key, std::move(own)).first->second;
+        }
+    }
+    auto& items = lines.items();
+    items.push_back({plan->names, nullptr});
+    items.push_back({" Values ", nullptr});
+    items.push_back({plan->values, nullptr});
+    auto& bound = params.f_items;
+    if (bound.empty()) bound.reserve(std::max(first_capacity, plan->params.size()));
+    std::string as_text;
+    for (const Planned_Param& p : plan->params) {
+        const T_Insert_Column& c = columns[p.column];
+        std::string_view text = c.text;
+        if (c.fld != nullptr) {
+            if (p.raw) {
+                text = c.fld->Raw_Text();
+            } else {
+                as_text = c.fld->AsText();
+                text = as_text;
+            }
+        }
+        if (p.blank != 0 && Is_Empty_Text(text))
+            text = p.blank == 's' ? std::string_view(" ") : std::string_view();
+        T_Sql_Param& param = bound.emplace_back();
+        param.name = p.name;
+        param.data_type = p.type;
+        param.text.assign(text);
+    }
+    params.f_next = plan->next;
+    params.f_named = plan->named;
 }
 
 T_Sql_Text Flds_To_Insert_Text(std::string_view kind, O_Flds& flds) {

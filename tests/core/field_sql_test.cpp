@@ -243,6 +243,35 @@ TEST_F(FieldSql, InsertColumnsMatchTheRecordTheyStandFor) {
         EXPECT_EQ(lines[0] + lines[1] + lines[2], joined) << kind;
         EXPECT_EQ(lines[1], " Values ");
         EXPECT_EQ(Bound_Values(params), Bound_Values(record_params)) << kind;
+
+        // The same columns again (the INSERT's plan is kept) with other values.
+        columns[0].text = "SER2";
+        T_Sql_Params again;
+        Text_Lines again_lines;
+        Add_Insert_Lines(kind, columns, again, again_lines);
+        EXPECT_EQ(As_Vector(again_lines), As_Vector(lines)) << kind;
+        std::vector<Bound> expected_again = Bound_Values(record_params);
+        for (Bound& b : expected_again)
+            if (b.text == "SER1") b.text = "SER2";
+        EXPECT_EQ(Bound_Values(again), expected_again) << kind;
+
+        // After values bound ahead (one under a caller's name), as the record's builder names.
+        record.Get(0)->set_AsText("SER2");
+        T_Sql_Params ahead_record, ahead;
+        for (T_Sql_Params* p : {&ahead_record, &ahead}) {
+            p->Add(IS_TEXT, "first");
+            p->Add_Named("P3", IS_TEXT, "mine");
+            p->Add_Named("NOTES", IS_TEXT, "taken");
+        }
+        const Text_Lines ahead_expected = Flds_To_Insert_Text(kind, record, ahead_record, true);
+        Text_Lines ahead_lines;
+        Add_Insert_Lines(kind, columns, ahead, ahead_lines);
+        joined.clear();
+        for (const Text_Line& line : ahead_expected) joined += line.text;
+        ASSERT_EQ(ahead_lines.count(), 3);
+        EXPECT_EQ(ahead_lines[0] + ahead_lines[1] + ahead_lines[2], joined) << kind;
+        EXPECT_EQ(Bound_Values(ahead), Bound_Values(ahead_record)) << kind;
+        EXPECT_EQ(ahead.Add(IS_TEXT, "next"), ahead_record.Add(IS_TEXT, "next")) << kind;
     }
     Set_Clock(nullptr);
 }
