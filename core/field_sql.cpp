@@ -550,13 +550,20 @@ T_Audit_Values::T_Audit_Values(std::string_view session_id, std::string_view mod
     // One reading of the clock gives both the day and the time of the insert.
     const T_Date_Time now = Now_Date_Time();
     f_today = DateTime_To_Greg_Text(now);
-    f_user = Get_Session_User_Id(session_id);
+    // The session looked up once for its user, company and parameters.
+    o_basic_session* session = Get_Basic_Session(session_id);
+    if (session != nullptr) {
+        f_user = session->User_Id;
+        f_comp = session->Comp_Id;
+    }
     f_module = Is_Empty_Text(module_id) ? std::string_view(Main_Data().main_module_id) : module_id;
-    f_comp = Get_Session_Comp_Id(session_id);
     f_time = Time_To_Text(now);
-    const bool site = Get_Session_Main_Params(session_id).Add_Site_Field() == Logic_True;
+    const o_main_sys_params& params = O_Main_Data::single_session || session == nullptr
+                                          ? Main_Sys_Params()
+                                          : session->main_params();
+    const bool site = params.Add_Site_Field() == Logic_True;
     const bool account = Main_Data().is_multi_account;
-    if (site) f_site = Get_Session_Site_Id_Prefix(session_id);
+    if (site && session != nullptr) f_site = session->site_id_prefix();
     if (account) f_account = Get_Session_Account_Id(session_id);
     f_items[0] = {"MODULE_ID", IS_TEXT, f_module, true};
     f_items[1] = {"COMP_ID", IS_TEXT, f_comp, true};
