@@ -373,6 +373,13 @@ void Insert_Plan_Key(std::string& key, std::string_view kind,
     }
 }
 
+// Is_Empty_Text, answered here for a text that begins with a character other than a blank.
+bool Blank(std::string_view text) {
+    if (text.empty()) return true;
+    const char c = text.front();
+    return (c == ' ' || c == '\t' || c == '\r' || c == '\n') && Is_Empty_Text(text);
+}
+
 struct Key_Hash {
     using is_transparent = void;
     std::size_t operator()(std::string_view key) const {
@@ -427,7 +434,7 @@ void Add_Insert_Lines(std::string_view kind, const std::vector<T_Insert_Column>&
                 text = as_text;
             }
         }
-        if (p.blank != 0 && Is_Empty_Text(text))
+        if (p.blank != 0 && Blank(text))
             text = p.blank == 's' ? std::string_view(" ") : std::string_view();
         T_Sql_Param& param = bound.emplace_back();
         param.name = p.name;
