@@ -7,6 +7,7 @@
 #include <functional>
 #include <iterator>
 #include <unordered_map>
+#include <utility>
 
 #include "core/basic_sessions.h"
 #include "core/dates.h"
@@ -291,7 +292,24 @@ struct Insert_Plan {
     std::vector<Planned_Param> params;
     int next = 1;
     bool named = false;
+    // What it was made for, when it is kept: the kind and each column's type and name.
+    std::string kind;
+    std::vector<std::pair<T_Data_Type, std::string>> shape;
 };
+
+T_Data_Type Type_Of(const T_Insert_Column& c) {
+    return c.fld != nullptr ? c.fld->Data_Type() : c.data_type;
+}
+
+// The plan was made for this kind and these column types and names.
+bool Made_For(const Insert_Plan& plan, std::string_view kind,
+              const std::vector<T_Insert_Column>& columns) {
+    if (plan.kind != kind || plan.shape.size() != columns.size()) return false;
+    for (std::size_t i = 0; i < columns.size(); ++i)
+        if (plan.shape[i].first != Type_Of(columns[i]) || plan.shape[i].second != columns[i].name)
+            return false;
+    return true;
+}
 
 // Works out the plan as Bind_Numbers and Add_Col_Lines build the text, naming the parameters on
 // `names` (a list in the naming state of the statement's own, texts aside), whose naming state
@@ -299,13 +317,10 @@ struct Insert_Plan {
 Insert_Plan Make_Insert_Plan(std::string_view kind, const std::vector<T_Insert_Column>& columns,
                              T_Sql_Params& names) {
     Insert_Plan plan;
-    auto type_of = [](const T_Insert_Column& c) {
-        return c.fld != nullptr ? c.fld->Data_Type() : c.data_type;
-    };
     // Numbers first, in column order (a number's text is its AsText or the given text).
     std::vector<std::string> bound(columns.size());
     for (std::size_t i = 0; i < columns.size(); ++i) {
-        if (type_of(columns[i]) != IS_NUMBER) continue;
+        if (Type_Of(columns[i]) != IS_NUMBER) continue;
         bound[i] = names.Add(IS_NUMBER, {});
         plan.params.push_back({bound[i].substr(1), IS_NUMBER, i, false, 0});
     }
@@ -333,7 +348,7 @@ Insert_Plan Make_Insert_Plan(std::string_view kind, const std::vector<T_Insert_C
             continue;
         }
         // A value by the rules of Add_Col_Value.
-        const T_Data_Type type = type_of(c);
+        const T_Data_Type type = Type_Of(c);
         std::string placeholder;
         bool raw = true;
         char blank = 0;
@@ -400,11 +415,16 @@ void Add_Insert_Lines(std::string_view kind, const std::vector<T_Insert_Column>&
     const bool fresh = params.f_items.empty() && params.f_next == 1 && !params.f_named;
     thread_local Insert_Plan_Memo memo;
     thread_local std::string key;
-    Insert_Plan_Memo::iterator it;
+    // The plan used last, looked at first: saves mostly repeat the INSERT before.
+    thread_local const Insert_Plan* last = nullptr;
     if (fresh) {
-        Insert_Plan_Key(key, kind, columns);
-        it = memo.find(std::string_view(key));
-        if (it != memo.end()) plan = &it->second;
+        if (last != nullptr && Made_For(*last, kind, columns)) {
+            plan = last;
+        } else {
+            Insert_Plan_Key(key, kind, columns);
+            const auto it = memo.find(std::string_view(key));
+            if (it != memo.end()) plan = last = &it->second;
+        }
     }
     if (plan == &own) {
         T_Sql_Params names = fresh ? T_Sql_Params() : params;
@@ -412,8 +432,11 @@ void Add_Insert_Lines(std::string_view kind, const std::vector<T_Insert_Column>&
         own.next = names.f_next;
         own.named = names.f_named;
         if (fresh) {
+            own.kind = kind;
+            own.shape.reserve(columns.size());
+            for (const T_Insert_Column& c : columns) own.shape.emplace_back(Type_Of(c), c.name);
             if (memo.size() >= insert_plan_memo_limit) memo.clear();
-            plan = &memo.emplace(key, std::move(own)).first->second;
+            plan = last = &memo.emplace(key, std::move(own)).first->second;
         }
     }
     auto& items = lines.items();
@@ -436,10 +459,7 @@ void Add_Insert_Lines(std::string_view kind, const std::vector<T_Insert_Column>&
         }
         if (p.blank != 0 && Blank(text))
             text = p.blank == 's' ? std::string_view(" ") : std::string_view();
-        T_Sql_Param& param = bound.emplace_back();
-        param.name = p.name;
-        param.data_type = p.type;
-        param.text.assign(text);
+        bound.emplace_back(p.name, p.type, std::string(text));
     }
     params.f_next = plan->next;
     params.f_named = plan->named;

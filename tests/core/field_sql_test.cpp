@@ -213,7 +213,8 @@ TEST_F(FieldSql, InsertColumnsMatchTheRecordTheyStandFor) {
     set.Add_Param_Ref_Fld("REF", "PIC");  // a copy is a plain text
     set.Add_Num_Fld("PRICE", 0);
     set.Add_Text_Fld("USER_ID", "given");
-    for (const char* kind : {"SQLITE", "ORACLE", "MYSQL"}) {
+    // Twice round, so that the kept plans are found again after others.
+    for (const char* kind : {"SQLITE", "ORACLE", "MYSQL", "SQLITE", "ORACLE", "MYSQL"}) {
         O_Flds record;
         record.Assign(keys);
         record.Add_Flds(set);
