@@ -509,50 +509,56 @@ T_Sql_Text Flds_To_Update_Set_Text(std::string_view kind, O_Flds& flds) {
     return out;
 }
 
-Text_Lines Flds_To_Where_Text(std::string_view alias, const O_Flds* flds, bool like,
-                              T_Sql_Params& params) {
-    Text_Lines result;
-    if (flds == nullptr) return result;
+void Flds_To_Where_Text(std::string_view alias, const O_Flds* flds, bool like,
+                        T_Sql_Params& params, Text_Lines& lines) {
+    if (flds == nullptr) return;
     const std::string native = Get_Default_Native_Driver();
     const std::string prefix = Is_Empty_Text(alias) ? std::string() : Add_Dot(alias);
     const std::string_view prefix_text = Is_Empty_Text(prefix) ? std::string_view() : prefix;
-    auto& lines = result.items();
-    lines.reserve(static_cast<std::size_t>(flds->count()));
+    auto& items = lines.items();
+    items.reserve(items.size() + static_cast<std::size_t>(flds->count()));
+    bool first = true;
     for (int i = 0; i < flds->count(); ++i) {
         const O_Fld* fld = flds->Get(i);
         if (fld == nullptr) continue;
         const std::string& name = fld->Fld_Name();
         if (Is_Empty_Text(name)) continue;
         const bool like_here = like && i == flds->count() - 1;
-        std::string value;
-        if (Is_Param_Ref(*fld)) {
-            value = Param_Ref_Text(*fld);
-        } else if (fld->Data_Type() == IS_NUMBER) {
-            value = fld->AsText();
-        } else if (like_here) {
-            value = params.Add(fld->Data_Type(), fld->AsText() + "%");
-        } else if (Text_Is_Stored(fld->Data_Type())) {
-            value = params.Add(fld->Data_Type(), fld->Raw_Text());
-        } else {
-            value = params.Add(fld->Data_Type(), fld->AsText());
-        }
-        // The column with its alias, quoted as Quote_Column_Name does for the native driver.
-        const std::string_view lead = lines.empty() ? std::string_view() : " And ";
+        // The column with its alias, quoted as Quote_Column_Name does for the native driver,
+        // then the comparison and the value, written straight into the line.
+        const std::string_view lead = first ? std::string_view() : " And ";
+        first = false;
         const std::string_view compare = like_here ? " Like " : " = ";
         const bool quote =
             native == "MYSQL" && (prefix_text.empty() ? name.front() : prefix_text.front()) != '`';
         std::string line;
-        line.reserve(lead.size() + prefix_text.size() + name.size() + compare.size() +
-                     value.size() + 2);
+        line.reserve(lead.size() + prefix_text.size() + name.size() + compare.size() + 18);
         line += lead;
         if (quote) line += '`';
         line += prefix_text;
         Append_Upper(line, name);
         if (quote) line += '`';
         line += compare;
-        line += value;
-        lines.push_back({std::move(line), nullptr});
+        if (Is_Param_Ref(*fld)) {
+            line += ':';
+            line += Trim_View(fld->Raw_Text());
+        } else if (fld->Data_Type() == IS_NUMBER) {
+            line += fld->AsText();
+        } else if (like_here) {
+            params.Add_To(line, fld->Data_Type(), fld->AsText() + "%");
+        } else if (Text_Is_Stored(fld->Data_Type())) {
+            params.Add_To(line, fld->Data_Type(), fld->Raw_Text());
+        } else {
+            params.Add_To(line, fld->Data_Type(), fld->AsText());
+        }
+        items.push_back({std::move(line), nullptr});
     }
+}
+
+Text_Lines Flds_To_Where_Text(std::string_view alias, const O_Flds* flds, bool like,
+                              T_Sql_Params& params) {
+    Text_Lines result;
+    Flds_To_Where_Text(alias, flds, like, params, result);
     return result;
 }
 
