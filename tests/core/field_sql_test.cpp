@@ -290,6 +290,13 @@ TEST_F(FieldSql, WhereWorkedExampleSharesParamsWithSet) {
     EXPECT_EQ(params.Find("P2")->text, "A1");
     EXPECT_EQ(params.Find("P3")->text, "ab\"%");
 
+    // Appended after lines of the caller: the first condition has no " And ".
+    Text_Lines appended{"where"};
+    Flds_To_Where_Text("", &key, false, params, appended);
+    EXPECT_EQ(As_Vector(appended),
+              (Lines{"where", "CODE = :P4", " And QTY = 5", " And NAME = :P5"}));
+    EXPECT_EQ(params.Find("P5")->text, "ab\"");
+
     O_Flds last_number;
     last_number.Add_Num_Fld("QTY", 5);
     EXPECT_EQ(As_Vector(Flds_To_Where_Text("", &last_number, true).sql),
