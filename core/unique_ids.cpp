@@ -96,10 +96,12 @@ void Append_Base36(std::string& out, long long n, int width) {
     static constexpr char digits[] = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ";
     char buffer[16];
     int at = sizeof buffer;
+    // Unsigned: the divisions by 36 are then plain multiplications.
+    auto u = static_cast<unsigned long long>(n);
     do {
-        buffer[--at] = digits[n % 36];
-        n /= 36;
-    } while (n > 0);
+        buffer[--at] = digits[u % 36];
+        u /= 36;
+    } while (u > 0);
     for (int length = static_cast<int>(sizeof buffer) - at; length < width; ++length)
         out += '0';
     out.append(buffer + at, sizeof buffer - static_cast<std::size_t>(at));
