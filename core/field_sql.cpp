@@ -60,10 +60,7 @@ void T_Sql_Params::Add_To(std::string& sql, T_Data_Type data_type, std::string_v
     sql += ':';
     sql += name;
     if (f_items.empty()) f_items.reserve(first_capacity);
-    T_Sql_Param& p = f_items.emplace_back();
-    p.name.assign(name);
-    p.data_type = data_type;
-    p.text.assign(text);
+    f_items.emplace_back(std::string(name), data_type, std::string(text));
 }
 
 std::string T_Sql_Params::Add_Named(std::string_view name, T_Data_Type data_type,
