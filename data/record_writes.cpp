@@ -419,7 +419,7 @@ int Insert_Saved(std::string_view session_id, std::string_view module_id, std::s
     std::size_t chosen = 0;
     auto has_name = [&](std::string_view trimmed) {
         for (std::size_t i = 0; i < chosen; ++i)
-            if (Same_Text(names[i], trimmed)) return true;
+            if (names[i].size() == trimmed.size() && Same_Text(names[i], trimmed)) return true;
         return false;
     };
     for (const O_Flds* flds : {&keys, &set_flds})
