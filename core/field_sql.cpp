@@ -432,7 +432,10 @@ void Add_Insert_Lines(std::string_view kind, const std::vector<T_Insert_Column>&
             own.kind = kind;
             own.shape.reserve(columns.size());
             for (const T_Insert_Column& c : columns) own.shape.emplace_back(Type_Of(c), c.name);
-            if (memo.size() >= insert_plan_memo_limit) memo.clear();
+            if (memo.size() >= insert_plan_memo_limit) {
+                last = nullptr;
+                memo.clear();
+            }
             plan = last = &memo.emplace(key, std::move(own)).first->second;
         }
     }
