@@ -329,7 +329,8 @@ std::string Get_Menu_Image_File_Name(std::string_view id, std::string_view name)
     return Get_Session_Menu_Images_Path(id) + "/" + std::string(name) + ".png";
 }
 std::string Get_User_Unique_Name(std::string_view id) {
-    return New_Unique_Id_With(Get_Session_User_Id(id));
+    const o_basic_session* s = Find(id);
+    return New_Unique_Id_With(s ? std::string_view(s->User_Id) : std::string_view());
 }
 
 T_Logic Get_Session_Param_Logic(std::string_view id, std::string_view name) {

@@ -620,9 +620,14 @@ std::string DateTime_To_Date_Text(T_Date_Type calendar, T_Date_Time date_time) {
 }
 
 std::string DateTime_To_Greg_Text(T_Date_Time date_time) {
+    // The text of the day asked last is kept (per thread): a run of saves asks for today's.
+    const auto serial = static_cast<long long>(std::floor(date_time));
+    thread_local long long last_serial = 0;
+    thread_local std::string last_text;
+    if (!last_text.empty() && serial == last_serial) return last_text;
     // The Gregorian day of a serial is always a valid date, so its text is the record's text;
     // years of four digits are written straight, any other the long way.
-    const T_Date_Record r = Serial_To_Greg(static_cast<long long>(std::floor(date_time)));
+    const T_Date_Record r = Serial_To_Greg(serial);
     if (r.Year < 0 || r.Year > 9999) return Date_Of_Record(r);
     char text[10];
     int year = r.Year;
@@ -633,7 +638,9 @@ std::string DateTime_To_Greg_Text(T_Date_Time date_time) {
     text[7] = '-';
     text[8] = static_cast<char>('0' + r.Day / 10);
     text[9] = static_cast<char>('0' + r.Day % 10);
-    return std::string(text, sizeof text);
+    last_serial = serial;
+    last_text.assign(text, sizeof text);
+    return last_text;
 }
 
 std::string Today_Greg_Text() { return DateTime_To_Greg_Text(Now_Date_Time()); }

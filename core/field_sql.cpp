@@ -1,8 +1,13 @@
 // SQL text from field records.
 #include "core/field_sql.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cstdint>
+#include <functional>
 #include <iterator>
+#include <unordered_map>
+#include <utility>
 
 #include "core/basic_sessions.h"
 #include "core/dates.h"
@@ -55,10 +60,7 @@ void T_Sql_Params::Add_To(std::string& sql, T_Data_Type data_type, std::string_v
     sql += ':';
     sql += name;
     if (f_items.empty()) f_items.reserve(first_capacity);
-    T_Sql_Param& p = f_items.emplace_back();
-    p.name.assign(name);
-    p.data_type = data_type;
-    p.text.assign(text);
+    f_items.emplace_back(std::string(name), data_type, std::string(text));
 }
 
 std::string T_Sql_Params::Add_Named(std::string_view name, T_Data_Type data_type,
@@ -203,44 +205,10 @@ void Add_Col_Value(std::string& out, std::string_view kind, const Insert_Col& c,
 }
 
 // Appends "( NAME", ",NAME" ..., ")", " Values ", "(", value, ",", value ..., ")" for the
-// columns with a name (the left-out ones skipped); `compact` writes the same text as the four
-// lines "( NAME,NAME ...)", " Values ", "(value,value ...)".
+// columns with a name (the left-out ones skipped).
 void Add_Col_Lines(std::string_view kind, const std::vector<Insert_Col>& cols,
-                   T_Sql_Params& params, std::vector<Text_Line>& lines, bool compact) {
+                   T_Sql_Params& params, std::vector<Text_Line>& lines) {
     auto written = [](const Insert_Col& c) { return !c.left_out && !Is_Empty_Text(c.name); };
-    if (compact) {
-        const bool quote = kind == "MYSQL";
-        std::string names = "( ";
-        std::string values = "(";
-        std::size_t size = 4;
-        for (const Insert_Col& c : cols) size += c.name.size() + 3;
-        names.reserve(size);
-        values.reserve(cols.size() * 5 + 2);
-        bool first = true;
-        for (const Insert_Col& c : cols) {
-            if (!written(c)) continue;
-            if (!first) {
-                names += ',';
-                values += ',';
-            }
-            first = false;
-            // The upper-cased column is written straight into the names line (reserved above,
-            // so the view of it stays valid).
-            const bool quoted = quote && c.name.front() != '`';
-            if (quoted) names += '`';
-            const std::size_t at = names.size();
-            Append_Upper(names, c.name);
-            const std::string_view column = std::string_view(names).substr(at);
-            Add_Col_Value(values, kind, c, column, params);
-            if (quoted) names += '`';
-        }
-        names += ')';
-        values += ')';
-        lines.push_back({first ? std::string(")") : std::move(names), nullptr});
-        lines.push_back({" Values ", nullptr});
-        lines.push_back({first ? std::string(")") : std::move(values), nullptr});
-        return;
-    }
     lines.reserve(lines.size() + cols.size() * 3 + 3);
     bool first = true;
     for (const Insert_Col& c : cols) {
@@ -296,19 +264,205 @@ Text_Lines Flds_To_Insert_Text(std::string_view kind, O_Flds& flds, T_Sql_Params
     }
     if (bind_numbers) Bind_Numbers(cols, params, true);
     Text_Lines result;
-    Add_Col_Lines(kind, cols, params, result.items(), false);
+    Add_Col_Lines(kind, cols, params, result.items());
     return result;
 }
 
+namespace {
+
+// One value of an INSERT plan: its parameter name and type, the column it comes from and how
+// its text is read.
+struct Planned_Param {
+    std::string name;
+    T_Data_Type type;
+    std::size_t column;
+    bool raw;    // a field's stored text, not its AsText
+    char blank;  // a blank text bound as itself (0), as the empty text ('e'), as one blank ('s')
+};
+
+// The INSERT of a list of columns (Add_Insert_Lines) apart from the values: its names and values
+// lines, the parameters in the order they are bound, and the parameter list's naming state after
+// them. A pure function of the driver kind, the columns' names and types and the naming state of
+// the parameters before.
+struct Insert_Plan {
+    std::string names, values;
+    std::vector<Planned_Param> params;
+    int next = 1;
+    bool named = false;
+    // What it was made for, when it is kept: the kind and each column's type and name.
+    std::string kind;
+    std::vector<std::pair<T_Data_Type, std::string>> shape;
+};
+
+T_Data_Type Type_Of(const T_Insert_Column& c) {
+    return c.fld != nullptr ? c.fld->Data_Type() : c.data_type;
+}
+
+// The plan was made for this kind and these column types and names.
+bool Made_For(const Insert_Plan& plan, std::string_view kind,
+              const std::vector<T_Insert_Column>& columns) {
+    if (plan.kind != kind || plan.shape.size() != columns.size()) return false;
+    for (std::size_t i = 0; i < columns.size(); ++i)
+        if (plan.shape[i].first != Type_Of(columns[i]) || plan.shape[i].second != columns[i].name)
+            return false;
+    return true;
+}
+
+// Works out the plan as Bind_Numbers and Add_Col_Lines build the text, naming the parameters on
+// `names` (a list in the naming state of the statement's own, texts aside), whose naming state
+// after them the caller keeps in the plan.
+Insert_Plan Make_Insert_Plan(std::string_view kind, const std::vector<T_Insert_Column>& columns,
+                             T_Sql_Params& names) {
+    Insert_Plan plan;
+    // Numbers first, in column order (a number's text is its AsText or the given text).
+    std::vector<std::string> bound(columns.size());
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+        if (Type_Of(columns[i]) != IS_NUMBER) continue;
+        bound[i] = names.Add(IS_NUMBER, {});
+        plan.params.push_back({bound[i].substr(1), IS_NUMBER, i, false, 0});
+    }
+    const bool quote = kind == "MYSQL";
+    plan.names = "( ";
+    plan.values = "(";
+    bool first = true;
+    std::string column;
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+        const T_Insert_Column& c = columns[i];
+        if (Is_Empty_Text(c.name)) continue;
+        if (!first) {
+            plan.names += ',';
+            plan.values += ',';
+        }
+        first = false;
+        column.clear();
+        Append_Upper(column, c.name);
+        const bool quoted = quote && c.name.front() != '`';
+        if (quoted) plan.names += '`';
+        plan.names += column;
+        if (quoted) plan.names += '`';
+        if (!bound[i].empty()) {
+            plan.values += bound[i];
+            continue;
+        }
+        // A value by the rules of Add_Col_Value.
+        const T_Data_Type type = Type_Of(c);
+        std::string placeholder;
+        bool raw = true;
+        char blank = 0;
+        if (type == IS_MEMO) {
+            placeholder = names.Add_Named(column, IS_MEMO, {});
+        } else if (type == IS_TEXT && kind == "ORACLE") {
+            placeholder = names.Add_Named(column, IS_TEXT, {});
+            blank = 's';
+        } else {
+            placeholder = names.Add(type, {});
+            raw = Text_Is_Stored(type);
+            blank = 'e';
+        }
+        plan.values += placeholder;
+        plan.params.push_back({placeholder.substr(1), type, i, raw, blank});
+    }
+    plan.names += ')';
+    plan.values += ')';
+    if (first) plan.names = plan.values = ")";
+    return plan;
+}
+
+// The memo key of a plan for fresh parameters: the kind, then each column's type and name, every
+// text led by its length.
+void Insert_Plan_Key(std::string& key, std::string_view kind,
+                     const std::vector<T_Insert_Column>& columns) {
+    auto add_text = [&key](std::string_view text) {
+        const auto size = static_cast<std::uint32_t>(text.size());
+        key.append(reinterpret_cast<const char*>(&size), sizeof size);
+        key.append(text);
+    };
+    key.clear();
+    add_text(kind);
+    for (const T_Insert_Column& c : columns) {
+        key += static_cast<char>(c.fld != nullptr ? c.fld->Data_Type() : c.data_type);
+        add_text(c.name);
+    }
+}
+
+// Is_Empty_Text, answered here for a text that begins with a character other than a blank.
+bool Blank(std::string_view text) {
+    if (text.empty()) return true;
+    const char c = text.front();
+    return (c == ' ' || c == '\t' || c == '\r' || c == '\n') && Is_Empty_Text(text);
+}
+
+struct Key_Hash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view key) const {
+        return std::hash<std::string_view>{}(key);
+    }
+};
+
+// Plans of the INSERTs made so far, per thread, for parameter lists with nothing bound yet.
+using Insert_Plan_Memo = std::unordered_map<std::string, Insert_Plan, Key_Hash, std::equal_to<>>;
+constexpr std::size_t insert_plan_memo_limit = 512;
+
+}  // namespace
+
 void Add_Insert_Lines(std::string_view kind, const std::vector<T_Insert_Column>& columns,
                       T_Sql_Params& params, Text_Lines& lines) {
-    std::vector<Insert_Col> cols;
-    cols.reserve(columns.size());
-    for (const T_Insert_Column& c : columns)
-        cols.emplace_back(c.name, c.fld, false,
-                          c.fld != nullptr ? c.fld->Data_Type() : c.data_type, c.text);
-    Bind_Numbers(cols, params, false);
-    Add_Col_Lines(kind, cols, params, lines.items(), true);
+    Insert_Plan own;
+    const Insert_Plan* plan = &own;
+    const bool fresh = params.f_items.empty() && params.f_next == 1 && !params.f_named;
+    thread_local Insert_Plan_Memo memo;
+    thread_local std::string key;
+    // The plan used last, looked at first: saves mostly repeat the INSERT before.
+    thread_local const Insert_Plan* last = nullptr;
+    if (fresh) {
+        if (last != nullptr && Made_For(*last, kind, columns)) {
+            plan = last;
+        } else {
+            Insert_Plan_Key(key, kind, columns);
+            const auto it = memo.find(std::string_view(key));
+            if (it != memo.end()) plan = last = &it->second;
+        }
+    }
+    if (plan == &own) {
+        T_Sql_Params names = fresh ? T_Sql_Params() : params;
+        own = Make_Insert_Plan(kind, columns, names);
+        own.next = names.f_next;
+        own.named = names.f_named;
+        if (fresh) {
+            own.kind = kind;
+            own.shape.reserve(columns.size());
+            for (const T_Insert_Column& c : columns) own.shape.emplace_back(Type_Of(c), c.name);
+            if (memo.size() >= insert_plan_memo_limit) {
+                last = nullptr;
+                memo.clear();
+            }
+            plan = last = &memo.emplace(key, std::move(own)).first->second;
+        }
+    }
+    auto& items = lines.items();
+    items.push_back({plan->names, nullptr});
+    items.push_back({" Values ", nullptr});
+    items.push_back({plan->values, nullptr});
+    auto& bound = params.f_items;
+    if (bound.empty()) bound.reserve(std::max(first_capacity, plan->params.size()));
+    std::string as_text;
+    for (const Planned_Param& p : plan->params) {
+        const T_Insert_Column& c = columns[p.column];
+        std::string_view text = c.text;
+        if (c.fld != nullptr) {
+            if (p.raw) {
+                text = c.fld->Raw_Text();
+            } else {
+                as_text = c.fld->AsText();
+                text = as_text;
+            }
+        }
+        if (p.blank != 0 && Blank(text))
+            text = p.blank == 's' ? std::string_view(" ") : std::string_view();
+        bound.emplace_back(p.name, p.type, std::string(text));
+    }
+    params.f_next = plan->next;
+    params.f_named = plan->named;
 }
 
 T_Sql_Text Flds_To_Insert_Text(std::string_view kind, O_Flds& flds) {
@@ -355,50 +509,56 @@ T_Sql_Text Flds_To_Update_Set_Text(std::string_view kind, O_Flds& flds) {
     return out;
 }
 
-Text_Lines Flds_To_Where_Text(std::string_view alias, const O_Flds* flds, bool like,
-                              T_Sql_Params& params) {
-    Text_Lines result;
-    if (flds == nullptr) return result;
+void Flds_To_Where_Text(std::string_view alias, const O_Flds* flds, bool like,
+                        T_Sql_Params& params, Text_Lines& lines) {
+    if (flds == nullptr) return;
     const std::string native = Get_Default_Native_Driver();
     const std::string prefix = Is_Empty_Text(alias) ? std::string() : Add_Dot(alias);
     const std::string_view prefix_text = Is_Empty_Text(prefix) ? std::string_view() : prefix;
-    auto& lines = result.items();
-    lines.reserve(static_cast<std::size_t>(flds->count()));
+    auto& items = lines.items();
+    items.reserve(items.size() + static_cast<std::size_t>(flds->count()));
+    bool first = true;
     for (int i = 0; i < flds->count(); ++i) {
         const O_Fld* fld = flds->Get(i);
         if (fld == nullptr) continue;
         const std::string& name = fld->Fld_Name();
         if (Is_Empty_Text(name)) continue;
         const bool like_here = like && i == flds->count() - 1;
-        std::string value;
-        if (Is_Param_Ref(*fld)) {
-            value = Param_Ref_Text(*fld);
-        } else if (fld->Data_Type() == IS_NUMBER) {
-            value = fld->AsText();
-        } else if (like_here) {
-            value = params.Add(fld->Data_Type(), fld->AsText() + "%");
-        } else if (Text_Is_Stored(fld->Data_Type())) {
-            value = params.Add(fld->Data_Type(), fld->Raw_Text());
-        } else {
-            value = params.Add(fld->Data_Type(), fld->AsText());
-        }
-        // The column with its alias, quoted as Quote_Column_Name does for the native driver.
-        const std::string_view lead = lines.empty() ? std::string_view() : " And ";
+        // The column with its alias, quoted as Quote_Column_Name does for the native driver,
+        // then the comparison and the value, written straight into the line.
+        const std::string_view lead = first ? std::string_view() : " And ";
+        first = false;
         const std::string_view compare = like_here ? " Like " : " = ";
         const bool quote =
             native == "MYSQL" && (prefix_text.empty() ? name.front() : prefix_text.front()) != '`';
         std::string line;
-        line.reserve(lead.size() + prefix_text.size() + name.size() + compare.size() +
-                     value.size() + 2);
+        line.reserve(lead.size() + prefix_text.size() + name.size() + compare.size() + 18);
         line += lead;
         if (quote) line += '`';
         line += prefix_text;
         Append_Upper(line, name);
         if (quote) line += '`';
         line += compare;
-        line += value;
-        lines.push_back({std::move(line), nullptr});
+        if (Is_Param_Ref(*fld)) {
+            line += ':';
+            line += Trim_View(fld->Raw_Text());
+        } else if (fld->Data_Type() == IS_NUMBER) {
+            line += fld->AsText();
+        } else if (like_here) {
+            params.Add_To(line, fld->Data_Type(), fld->AsText() + "%");
+        } else if (Text_Is_Stored(fld->Data_Type())) {
+            params.Add_To(line, fld->Data_Type(), fld->Raw_Text());
+        } else {
+            params.Add_To(line, fld->Data_Type(), fld->AsText());
+        }
+        items.push_back({std::move(line), nullptr});
     }
+}
+
+Text_Lines Flds_To_Where_Text(std::string_view alias, const O_Flds* flds, bool like,
+                              T_Sql_Params& params) {
+    Text_Lines result;
+    Flds_To_Where_Text(alias, flds, like, params, result);
     return result;
 }
 
@@ -423,13 +583,20 @@ T_Audit_Values::T_Audit_Values(std::string_view session_id, std::string_view mod
     // One reading of the clock gives both the day and the time of the insert.
     const T_Date_Time now = Now_Date_Time();
     f_today = DateTime_To_Greg_Text(now);
-    f_user = Get_Session_User_Id(session_id);
+    // The session looked up once for its user, company and parameters.
+    o_basic_session* session = Get_Basic_Session(session_id);
+    if (session != nullptr) {
+        f_user = session->User_Id;
+        f_comp = session->Comp_Id;
+    }
     f_module = Is_Empty_Text(module_id) ? std::string_view(Main_Data().main_module_id) : module_id;
-    f_comp = Get_Session_Comp_Id(session_id);
     f_time = Time_To_Text(now);
-    const bool site = Get_Session_Main_Params(session_id).Add_Site_Field() == Logic_True;
+    const o_main_sys_params& params = O_Main_Data::single_session || session == nullptr
+                                          ? Main_Sys_Params()
+                                          : session->main_params();
+    const bool site = params.Add_Site_Field() == Logic_True;
     const bool account = Main_Data().is_multi_account;
-    if (site) f_site = Get_Session_Site_Id_Prefix(session_id);
+    if (site && session != nullptr) f_site = session->site_id_prefix();
     if (account) f_account = Get_Session_Account_Id(session_id);
     f_items[0] = {"MODULE_ID", IS_TEXT, f_module, true};
     f_items[1] = {"COMP_ID", IS_TEXT, f_comp, true};

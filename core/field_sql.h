@@ -27,6 +27,8 @@ struct T_Sql_Param {
     std::string text;
 };
 
+struct T_Insert_Column;  // below
+
 // The values bound to one statement. Share one list between the builders of a statement (SET
 // and WHERE lines of an UPDATE) so that placeholders never repeat.
 class T_Sql_Params {
@@ -43,6 +45,10 @@ public:
     int count() const { return static_cast<int>(f_items.size()); }
 
 private:
+    // Binds the values of an INSERT under the names worked out for it beforehand.
+    friend void Add_Insert_Lines(std::string_view kind, const std::vector<T_Insert_Column>& columns,
+                                 T_Sql_Params& params, Text_Lines& lines);
+
     std::string_view Free_Name(char (&buffer)[24]);
     std::string Push(std::string name, T_Data_Type data_type, std::string_view text);
 
@@ -97,6 +103,9 @@ T_Sql_Text Flds_To_Update_Set_Text(std::string_view kind, O_Flds& flds);
 // compared with " Like " and its text followed by "%" (a number stays bare).
 Text_Lines Flds_To_Where_Text(std::string_view alias, const O_Flds* flds, bool like,
                               T_Sql_Params& params);
+// The same lines appended to `lines` (the first of them without " And ").
+void Flds_To_Where_Text(std::string_view alias, const O_Flds* flds, bool like,
+                        T_Sql_Params& params, Text_Lines& lines);
 T_Sql_Text Flds_To_Where_Text(std::string_view alias, const O_Flds* flds, bool like);
 // "S_SERIAL", then ",NAME" per field with a non-blank name.
 Text_Lines Flds_To_Select_Columns(const O_Flds& flds);

@@ -227,7 +227,12 @@ void O_Value::set_Value_Num(long double number) {
 std::string O_Value::AsText() const {
     switch (F_Data_Type) {
         case IS_TEXT: case IS_TABLE: case IS_MEMO: case IS_UNKNOWN: return F_Text;
-        case IS_NUMBER: return Num_To_Str(AsNum());
+        case IS_NUMBER:
+            // Whole digits without a leading zero (up to 15) are the number's text already.
+            if (!F_Text.empty() && F_Text.size() <= 15 && (F_Text.size() == 1 || F_Text[0] != '0') &&
+                std::all_of(F_Text.begin(), F_Text.end(), [](char c) { return c >= '0' && c <= '9'; }))
+                return F_Text;
+            return Num_To_Str(AsNum());
         case IS_DATE: return Date_Value_To_Text(AsDate());
         case IS_LOGIC: return std::string(1, AsLogic());
         default: return "";

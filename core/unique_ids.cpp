@@ -25,14 +25,27 @@ std::function<T_Date_Time()>& Clock_Source() {
     return source;
 }
 
+// The local time's offset from UTC in seconds at the given second; the last one read is kept
+// (per thread), since offsets change only from one whole second to the next.
+long long Local_Offset(std::time_t seconds) {
+    thread_local std::time_t last_second = 0;
+    thread_local long long last_offset = 0;
+    thread_local bool known = false;
+    if (!known || seconds != last_second) {
+        std::tm local{};
+        localtime_r(&seconds, &local);
+        last_second = seconds;
+        last_offset = static_cast<long long>(local.tm_gmtoff);
+        known = true;
+    }
+    return last_offset;
+}
+
 T_Date_Time System_Now() {
     using namespace std::chrono;
     auto since_epoch = system_clock::now().time_since_epoch();
     long long unix_ms = duration_cast<milliseconds>(since_epoch).count();
-    std::time_t seconds = static_cast<std::time_t>(unix_ms / 1000);
-    std::tm local{};
-    localtime_r(&seconds, &local);
-    long long local_ms = unix_ms + static_cast<long long>(local.tm_gmtoff) * 1000;
+    long long local_ms = unix_ms + Local_Offset(static_cast<std::time_t>(unix_ms / 1000)) * 1000;
     long long day = local_ms / ms_per_day - (local_ms % ms_per_day < 0 ? 1 : 0);
     long long ms = local_ms - day * ms_per_day;
     return static_cast<long double>(day + serial_of_1970) +
@@ -83,10 +96,12 @@ void Append_Base36(std::string& out, long long n, int width) {
     static constexpr char digits[] = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ";
     char buffer[16];
     int at = sizeof buffer;
+    // Unsigned: the divisions by 36 are then plain multiplications.
+    auto u = static_cast<unsigned long long>(n);
     do {
-        buffer[--at] = digits[n % 36];
-        n /= 36;
-    } while (n > 0);
+        buffer[--at] = digits[u % 36];
+        u /= 36;
+    } while (u > 0);
     for (int length = static_cast<int>(sizeof buffer) - at; length < width; ++length)
         out += '0';
     out.append(buffer + at, sizeof buffer - static_cast<std::size_t>(at));
@@ -170,7 +185,10 @@ std::string Time_Code_Text(T_Date_Time t) {
     return Num_To_Base36(static_cast<long double>(Time_Code_Number(Moment_Of(t).ms)));
 }
 
-std::string New_Unique_Text() {
+namespace {
+
+// The next unique text (see New_Unique_Text), appended to `out`.
+void Append_Unique_Text(std::string& out) {
     Unique_State& u = Unique();
     Moment now = Moment_Of(Now_Date_Time());
     int counter = u.counter;
@@ -182,24 +200,39 @@ std::string New_Unique_Text() {
     u.issued = true;
     u.last = now;
     u.last_counter = counter;
-    std::string out;
-    out.reserve(16);
     Append_Base36(out, std::llabs(now.day - serial_of_2000), 1);
     Append_Base36(out, Time_Code_Number(now.ms), 6);
     Append_Base36(out, counter, 2);
+}
+
+// Room for a unique text: days (at most 4 base-36 digits for centuries), 6 and 2 more digits.
+constexpr std::size_t unique_text_room = 12;
+
+// The part of the instance id that leads every unique id.
+std::string_view Prefix_View() {
+    const std::string& id = Instance_Id();
+    return id.size() > 2 ? std::string_view(id).substr(2) : std::string_view();
+}
+
+}  // namespace
+
+std::string New_Unique_Text() {
+    std::string out;
+    out.reserve(unique_text_room);
+    Append_Unique_Text(out);
     return out;
 }
 
 void Reset_Unique_Counter() { Unique() = Unique_State{}; }
 
-std::string Unique_Prefix() {
-    const std::string& id = Instance_Id();
-    return id.size() > 2 ? id.substr(2) : std::string();
-}
+std::string Unique_Prefix() { return std::string(Prefix_View()); }
 
 std::string New_Unique_Id() {
-    std::string id = Unique_Prefix();
-    id += New_Unique_Text();
+    const std::string_view prefix = Prefix_View();
+    std::string id;
+    id.reserve(prefix.size() + unique_text_room);
+    id += prefix;
+    Append_Unique_Text(id);
     return id;
 }
 
@@ -214,9 +247,12 @@ std::string New_Unique_Id_With(std::string_view tag) {
         std::size_t length = utf8_length(t);
         if (length > 4) t = t.substr(utf8_offset(t, length - 4));
     }
-    std::string id = Unique_Prefix();
+    const std::string_view prefix = Prefix_View();
+    std::string id;
+    id.reserve(prefix.size() + t.size() + unique_text_room);
+    id += prefix;
     id += t;
-    id += New_Unique_Text();
+    Append_Unique_Text(id);
     return id;
 }
 

@@ -26,28 +26,19 @@ std::string Descending_Order(std::string_view order) {
     return Join_Strings(out, ",");
 }
 
-// The key conditions, then the where text (after "and" when keys came first).
-Text_Lines Key_Where_Lines(const O_Flds* keys, std::string_view where, T_Sql_Params& params) {
-    Text_Lines lines = Flds_To_Where_Text("", keys, false, params);
-    if (!Is_Empty_Text(where)) {
-        if (!lines.empty()) lines.add("and");
-        lines.add(where);
-    }
-    return lines;
-}
-
-}  // namespace
-
-Text_Lines Select_Table_Lines(std::string_view session_id, std::string_view table,
-                              std::string_view where, bool top_one, bool descending,
-                              std::string_view order, std::string_view fields,
-                              const Text_Lines* conditions) {
+// The lines of Select_Table_Lines, the condition lines appended by `add_conditions` (which
+// answers whether it added any); `room` is the number of condition lines expected.
+template <typename Add_Conditions>
+Text_Lines Select_Lines(std::string_view session_id, std::string_view table,
+                        std::string_view where, bool top_one, bool descending,
+                        std::string_view order, std::string_view fields, std::size_t room,
+                        Add_Conditions add_conditions) {
     const std::string filter =
         Get_Table_Dict_Filter(session_id, Get_Table_Info(session_id, table), "", Logic_False);
     const std::string_view field_text = Is_Empty_Text(fields) ? std::string_view("A.*") : fields;
     Text_Lines lines;
     auto& items = lines.items();
-    items.reserve(6 + (conditions != nullptr ? static_cast<std::size_t>(conditions->count()) : 0));
+    items.reserve(6 + room);
     const std::string_view select =
         Main_Data().query_select_top_one && top_one && Session_Is_MSSQL(session_id)
             ? " Select Top 1 "
@@ -61,19 +52,46 @@ Text_Lines Select_Table_Lines(std::string_view session_id, std::string_view tabl
     line.append(" From &").append(table).append(" A");
     items.push_back({std::move(line), nullptr});
     bool has_where = false;
-    if (conditions != nullptr && !conditions->empty()) {
-        lines.add("where");
-        Insert_Strings(lines, *conditions, lines.count());
+    items.push_back({"where", nullptr});
+    if (add_conditions(lines)) {
         if (!Is_Empty_Text(filter)) lines.add("and " + filter);
         has_where = true;
-    } else if (!Is_Empty_Text(filter)) {
-        lines.add("where " + filter);
-        has_where = true;
+    } else {
+        items.pop_back();
+        if (!Is_Empty_Text(filter)) {
+            lines.add("where " + filter);
+            has_where = true;
+        }
     }
     if (!Is_Empty_Text(where)) lines.add((has_where ? "and " : "where ") + std::string(where));
     if (!Is_Empty_Text(order))
         lines.add("ORDER By " + (descending ? Descending_Order(order) : std::string(order)));
     return lines;
+}
+
+// Opens the select's lines: -1225 when it finds no row.
+int Open_Select(std::string_view session_id, const Text_Lines& lines, O_Query& query,
+                const T_Sql_Params* params) {
+    const int result = Open_Sql_Lines(session_id, lines, nullptr, query, params);
+    if (result != 0) return result;
+    if (!query.Active() || (query.Bof() && query.Eof())) return -1225;
+    return 0;
+}
+
+}  // namespace
+
+Text_Lines Select_Table_Lines(std::string_view session_id, std::string_view table,
+                              std::string_view where, bool top_one, bool descending,
+                              std::string_view order, std::string_view fields,
+                              const Text_Lines* conditions) {
+    const std::size_t room =
+        conditions != nullptr ? static_cast<std::size_t>(conditions->count()) : 0;
+    return Select_Lines(session_id, table, where, top_one, descending, order, fields, room,
+                        [conditions](Text_Lines& lines) {
+                            if (conditions == nullptr || conditions->empty()) return false;
+                            Insert_Strings(lines, *conditions, lines.count());
+                            return true;
+                        });
 }
 
 int Select_Table_Sql(std::string_view session_id, std::string_view table, std::string_view where,
@@ -83,10 +101,7 @@ int Select_Table_Sql(std::string_view session_id, std::string_view table, std::s
     if (Is_Empty_Text(table)) return -1173;
     const Text_Lines lines = Select_Table_Lines(session_id, table, where, top_one, descending,
                                                 order, fields, conditions);
-    const int result = Open_Sql_Lines(session_id, lines, nullptr, query, params);
-    if (result != 0) return result;
-    if (!query.Active() || (query.Bof() && query.Eof())) return -1225;
-    return 0;
+    return Open_Select(session_id, lines, query, params);
 }
 
 // ---- Reads of one row
@@ -95,11 +110,22 @@ int Get_Table_Rec(std::string_view session_id, std::string_view table, std::stri
                   O_Flds& target, std::string_view where, const O_Flds* keys, bool descending,
                   std::string_view order) {
     if (Is_Empty_Text(table)) return -1173;
+    // The select of Select_Table_Sql with the key conditions, then the where text (after "and"
+    // when keys came first), built straight into its lines.
     T_Sql_Params params;
-    const Text_Lines conditions = Key_Where_Lines(keys, where, params);
+    const std::size_t room = (keys != nullptr ? static_cast<std::size_t>(keys->count()) : 0) + 2;
+    const Text_Lines lines = Select_Lines(
+        session_id, table, "", true, descending, order, fields, room, [&](Text_Lines& out) {
+            const int before = out.count();
+            Flds_To_Where_Text("", keys, false, params, out);
+            if (!Is_Empty_Text(where)) {
+                if (out.count() > before) out.add("and");
+                out.add(where);
+            }
+            return out.count() > before;
+        });
     O_Query query;
-    const int result = Select_Table_Sql(session_id, table, "", query, true, descending, order,
-                                        fields, &conditions, &params);
+    const int result = Open_Select(session_id, lines, query, &params);
     if (result == 0) {
         std::unique_ptr<O_Flds> row = query.Row_To_Flds();
         if (row) target.Add_Flds(*row);

@@ -1,6 +1,7 @@
 // Generic record writes.
 #include "data/record_writes.h"
 
+#include <array>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -400,33 +401,37 @@ int Delete_Recs_In_List(std::string_view session_id, std::string_view table,
 
 namespace {
 
-// A field chosen for an insert with its name trimmed.
-struct Chosen_Fld {
-    const O_Fld* fld;
-    std::string_view name;
-};
-
-// A field of that name among the chosen ones (names compared as O_Flds::Fld_Is_Exist does).
-bool Has_Name(const std::vector<Chosen_Fld>& chosen, std::string_view name) {
-    const std::string_view key = Trim_View(name);
-    for (const Chosen_Fld& c : chosen)
-        if (Same_Text(c.name, key)) return true;
-    return false;
-}
-
 // The insert of a save: what Insert_Std_Rec (or, not `standard`, Insert_Rec) does with the
 // record of the keys and then the set fields (each name once, as O_Flds::Add_Flds copies them),
 // built from the fields themselves without copying them into that record. A record with an
 // S_SERIAL of its own takes the copying way.
 int Insert_Saved(std::string_view session_id, std::string_view module_id, std::string_view table,
                  const O_Flds& set_flds, const O_Flds& keys, bool standard) {
-    std::vector<Chosen_Fld> chosen;
-    chosen.reserve(static_cast<std::size_t>(keys.count() + set_flds.count()));
+    const auto given = static_cast<std::size_t>(keys.count() + set_flds.count());
+    std::vector<T_Insert_Column> columns;
+    columns.reserve(given + 1 + T_Audit_Values::count);
+    columns.push_back({"S_SERIAL", nullptr, IS_TEXT, {}});  // its value made below
+    // The trimmed names of the fields chosen (names compared as O_Flds::Fld_Is_Exist does).
+    std::array<std::string_view, 24> near_names;
+    std::vector<std::string_view> far_names;
+    if (given > near_names.size()) far_names.resize(given);
+    std::string_view* names = far_names.empty() ? near_names.data() : far_names.data();
+    std::size_t chosen = 0;
+    auto has_name = [&](std::string_view trimmed) {
+        for (std::size_t i = 0; i < chosen; ++i)
+            if (names[i].size() == trimmed.size() && Same_Text(names[i], trimmed)) return true;
+        return false;
+    };
     for (const O_Flds* flds : {&keys, &set_flds})
-        for (int i = 0; i < flds->count(); ++i)
-            if (const O_Fld* fld = flds->Get(i); fld != nullptr && !Has_Name(chosen, fld->Fld_Name()))
-                chosen.push_back({fld, Trim_View(fld->Fld_Name())});
-    if (Has_Name(chosen, "S_SERIAL")) {
+        for (int i = 0; i < flds->count(); ++i) {
+            const O_Fld* fld = flds->Get(i);
+            if (fld == nullptr) continue;
+            const std::string_view name = Trim_View(fld->Fld_Name());
+            if (has_name(name)) continue;
+            names[chosen++] = name;
+            columns.push_back({fld->Fld_Name(), fld, IS_TEXT, {}});
+        }
+    if (has_name("S_SERIAL")) {
         O_Flds record;
         record.Assign(keys);
         record.Add_Flds(set_flds);
@@ -438,19 +443,20 @@ int Insert_Saved(std::string_view session_id, std::string_view module_id, std::s
     const std::string serial = Get_User_Unique_Name(session_id);
     if (const int error = Get_Session_Error_No(session_id); error != 0) return error;
     if (Is_Empty_Text(table)) return -1173;
-    std::vector<T_Insert_Column> columns;
-    columns.reserve(chosen.size() + 1 + T_Audit_Values::count);
-    columns.push_back({"S_SERIAL", nullptr, IS_TEXT, serial});
-    for (const Chosen_Fld& c : chosen) columns.push_back({c.fld->Fld_Name(), c.fld, IS_TEXT, {}});
+    columns.front().text = serial;
     if (audit)
         for (int a = 0; a < T_Audit_Values::count; ++a) {
+            // The audit names are trimmed already.
             const T_Audit_Values::Item& item = (*audit)[a];
-            if (item.wanted && !Has_Name(chosen, item.name))
+            if (item.wanted && !has_name(item.name))
                 columns.push_back({item.name, nullptr, item.data_type, item.text});
         }
     T_Sql_Text sql;
     sql.sql.items().reserve(4);
-    sql.sql.items().push_back({"Insert into &" + std::string(table), nullptr});
+    std::string insert;
+    insert.reserve(13 + table.size());
+    insert.append("Insert into &").append(table);
+    sql.sql.items().push_back({std::move(insert), nullptr});
     Add_Insert_Lines(Get_Session_Native_Driver(session_id), columns, sql.params, sql.sql);
     return Run(session_id, std::move(sql));
 }

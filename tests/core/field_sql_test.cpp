@@ -213,7 +213,8 @@ TEST_F(FieldSql, InsertColumnsMatchTheRecordTheyStandFor) {
     set.Add_Param_Ref_Fld("REF", "PIC");  // a copy is a plain text
     set.Add_Num_Fld("PRICE", 0);
     set.Add_Text_Fld("USER_ID", "given");
-    for (const char* kind : {"SQLITE", "ORACLE", "MYSQL"}) {
+    // Twice round, so that the kept plans are found again after others.
+    for (const char* kind : {"SQLITE", "ORACLE", "MYSQL", "SQLITE", "ORACLE", "MYSQL"}) {
         O_Flds record;
         record.Assign(keys);
         record.Add_Flds(set);
@@ -243,6 +244,35 @@ TEST_F(FieldSql, InsertColumnsMatchTheRecordTheyStandFor) {
         EXPECT_EQ(lines[0] + lines[1] + lines[2], joined) << kind;
         EXPECT_EQ(lines[1], " Values ");
         EXPECT_EQ(Bound_Values(params), Bound_Values(record_params)) << kind;
+
+        // The same columns again (the INSERT's plan is kept) with other values.
+        columns[0].text = "SER2";
+        T_Sql_Params again;
+        Text_Lines again_lines;
+        Add_Insert_Lines(kind, columns, again, again_lines);
+        EXPECT_EQ(As_Vector(again_lines), As_Vector(lines)) << kind;
+        std::vector<Bound> expected_again = Bound_Values(record_params);
+        for (Bound& b : expected_again)
+            if (b.text == "SER1") b.text = "SER2";
+        EXPECT_EQ(Bound_Values(again), expected_again) << kind;
+
+        // After values bound ahead (one under a caller's name), as the record's builder names.
+        record.Get(0)->set_AsText("SER2");
+        T_Sql_Params ahead_record, ahead;
+        for (T_Sql_Params* p : {&ahead_record, &ahead}) {
+            p->Add(IS_TEXT, "first");
+            p->Add_Named("P3", IS_TEXT, "mine");
+            p->Add_Named("NOTES", IS_TEXT, "taken");
+        }
+        const Text_Lines ahead_expected = Flds_To_Insert_Text(kind, record, ahead_record, true);
+        Text_Lines ahead_lines;
+        Add_Insert_Lines(kind, columns, ahead, ahead_lines);
+        joined.clear();
+        for (const Text_Line& line : ahead_expected) joined += line.text;
+        ASSERT_EQ(ahead_lines.count(), 3);
+        EXPECT_EQ(ahead_lines[0] + ahead_lines[1] + ahead_lines[2], joined) << kind;
+        EXPECT_EQ(Bound_Values(ahead), Bound_Values(ahead_record)) << kind;
+        EXPECT_EQ(ahead.Add(IS_TEXT, "next"), ahead_record.Add(IS_TEXT, "next")) << kind;
     }
     Set_Clock(nullptr);
 }
@@ -259,6 +289,13 @@ TEST_F(FieldSql, WhereWorkedExampleSharesParamsWithSet) {
               (Lines{"A.CODE = :P2", " And A.QTY = 5", " And A.NAME Like :P3"}));
     EXPECT_EQ(params.Find("P2")->text, "A1");
     EXPECT_EQ(params.Find("P3")->text, "ab\"%");
+
+    // Appended after lines of the caller: the first condition has no " And ".
+    Text_Lines appended{"where"};
+    Flds_To_Where_Text("", &key, false, params, appended);
+    EXPECT_EQ(As_Vector(appended),
+              (Lines{"where", "CODE = :P4", " And QTY = 5", " And NAME = :P5"}));
+    EXPECT_EQ(params.Find("P5")->text, "ab\"");
 
     O_Flds last_number;
     last_number.Add_Num_Fld("QTY", 5);

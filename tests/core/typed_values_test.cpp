@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "core/numbers.h"
+
 using namespace qzv;
 
 namespace {
@@ -70,6 +72,16 @@ TEST(TypedValues, ReadConversionTable) {
         EXPECT_EQ(v.AsDate(), r.as_date);
         EXPECT_EQ(v.AsInt(), static_cast<int>(v.AsNum()));
         EXPECT_EQ(v.Asboolean(), v.AsLogic() == '1');
+    }
+}
+
+// A stored number text reads back as the number's own text, whatever its form.
+TEST(TypedValues, NumberTextIsTheNumbersText) {
+    for (const char* stored : {"0", "7", "007", "00", "12 5", "-5", "+5", "5.50", "1e3",
+                               "999999999999999", "1000000000000000", "12345678901234567", "x"}) {
+        O_Value v(IS_NUMBER);
+        v.set_Text(stored);
+        EXPECT_EQ(v.AsText(), Num_To_Str(Text_To_Num(stored))) << stored;
     }
 }
 
