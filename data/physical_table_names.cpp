@@ -38,19 +38,28 @@ void Append_Two_Char_Code(std::string& out, std::string_view comp_id) {
 
 }  // namespace
 
+namespace {
+
+// Compose_Table_Name written at the end of `out`; nothing when a part is missing.
+void Append_Composed_Name(std::string& out, std::string_view module_part,
+                          std::string_view comp_id, T_DB_TYPE type, std::string_view table_id) {
+    if (type == NO_DB_TYPE) {
+        out.append(1, 'A').append(comp_id).append(table_id);
+        return;
+    }
+    if (module_part.empty() || comp_id.empty() || table_id.empty()) return;
+    out.append(1, 'A').append(module_part);
+    Append_Two_Char_Code(out, comp_id);
+    out.append(DB_Type_Code(type)).append(table_id);
+}
+
+}  // namespace
+
 std::string Compose_Table_Name(std::string_view module_part, std::string_view comp_id,
                                T_DB_TYPE type, std::string_view table_id) {
     std::string name;
-    if (type == NO_DB_TYPE) {
-        name.reserve(1 + comp_id.size() + table_id.size());
-        name.append(1, 'A').append(comp_id).append(table_id);
-        return name;
-    }
-    if (module_part.empty() || comp_id.empty() || table_id.empty()) return {};
-    name.reserve(module_part.size() + table_id.size() + 8);
-    name.append(1, 'A').append(module_part);
-    Append_Two_Char_Code(name, comp_id);
-    name.append(DB_Type_Code(type)).append(table_id);
+    name.reserve(module_part.size() + comp_id.size() + table_id.size() + 8);
+    Append_Composed_Name(name, module_part, comp_id, type, table_id);
     return name;
 }
 
@@ -62,18 +71,32 @@ std::string Get_Table_Comp_Id(std::string_view session_id, const O_Table_Info* e
 }
 
 std::string Get_Table_Comp_Part(std::string_view session_id, const O_Table_Info* entry) {
-    if (Main_Data().is_multi_comp) return entry && Is_Local_Kind(entry->DB_Type()) ? "000" : "001";
-    return Get_Table_Comp_Id(session_id, entry);
+    if (!entry) return Main_Data().is_multi_comp ? "001" : Get_Session_Comp_Id(session_id);
+    return std::string(Table_Comp_Part_View(session_id, *entry));
 }
 
-std::string Get_Table_Base_Name(std::string_view session_id, const O_Table_Info* entry) {
-    if (!entry) return {};
-    if (Is_Local_Kind(entry->DB_Type()))
-        return Compose_Table_Name("00", "000", entry->DB_Type(), entry->Table_Id());
-    std::string module_part;
-    switch (entry->Name_type) {
+std::string_view Table_Comp_Part_View(std::string_view session_id, const O_Table_Info& entry) {
+    const bool local = Is_Local_Kind(entry.DB_Type());
+    if (Main_Data().is_multi_comp) return local ? "000" : "001";
+    if (local) return "000";
+    const o_basic_session* session = Get_Basic_Session(session_id);
+    if (session == nullptr) return {};
+    return entry.Is_Consolid == Logic_True ? session->consolid_comp_id : session->Comp_Id;
+}
+
+void Append_Table_Base_Name(std::string& out, std::string_view session_id,
+                            const O_Table_Info& entry) {
+    const T_DB_TYPE type = entry.DB_Type();
+    if (Is_Local_Kind(type)) {
+        Append_Composed_Name(out, "00", "000", type, entry.Table_Id_View());
+        return;
+    }
+    std::string module_sig;
+    std::string_view module_part;
+    switch (entry.Name_type) {
         case ntnone:
-            module_part = Module_Sig_Of(entry->Module_Id());
+            module_sig = Module_Sig_Of(entry.Module_Id_View());
+            module_part = module_sig;
             break;
         case ntNoModule:
             break;
@@ -84,8 +107,14 @@ std::string Get_Table_Base_Name(std::string_view session_id, const O_Table_Info*
             module_part = "XX";
             break;
     }
-    return Compose_Table_Name(module_part, Get_Table_Comp_Part(session_id, entry), entry->DB_Type(),
-                              entry->Table_Id());
+    Append_Composed_Name(out, module_part, Table_Comp_Part_View(session_id, entry), type,
+                         entry.Table_Id_View());
+}
+
+std::string Get_Table_Base_Name(std::string_view session_id, const O_Table_Info* entry) {
+    std::string name;
+    if (entry != nullptr) Append_Table_Base_Name(name, session_id, *entry);
+    return name;
 }
 
 std::string Get_Table_Phys_Name(std::string_view session_id, const O_Table_Info* entry) {

@@ -439,8 +439,8 @@ T_Table_Target Table_Target(O_Query& query, O_Table_Info& entry) {
     O_DB_Info* db = query.DB_Info();
     const bool session_db = db == nullptr;
     if (session_db)
-        db = Get_Session_DB_Info(session_id, entry.Module_Id(),
-                                 Get_Table_Comp_Part(session_id, &entry), entry.DB_Type());
+        db = Get_Session_DB_Info(session_id, entry.Module_Id_View(),
+                                 Table_Comp_Part_View(session_id, entry), entry.DB_Type());
     if (db == nullptr) {
         target.result = -1055;
         return target;
@@ -464,8 +464,11 @@ T_Table_Target Table_Target(O_Query& query, O_Table_Info& entry) {
     else
         target.sql_name = Get_Registered_Full_Table_Name_On(session_id, &entry, own);
     target.driver = Driver_Kind_Name(db->Driver_Name());
-    const std::string native = db->Native_Driver_Name();
-    target.native_driver = native == db->Driver_Name() ? target.driver : Driver_Kind_Name(native);
+    // The native driver is the driver unless one is set apart (O_DB_Info::Native_Driver_Name).
+    const std::string& native = db->db_data().Native_Driver_Name;
+    target.native_driver = native.empty() || native == db->Driver_Name()
+                               ? target.driver
+                               : Driver_Kind_Name(native);
     return target;
 }
 
