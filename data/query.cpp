@@ -2,7 +2,10 @@
 // record locations over the lazily read result.
 #include "data/query.h"
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
+#include <cstring>
 #include <exception>
 
 #include "core/basic_sessions.h"
@@ -54,6 +57,32 @@ bool Value_Matches(const O_Fld& fld, const std::string& value, bool partially) {
 }
 
 }  // namespace
+
+unsigned Sql_Marks_Of_Long_Text(std::string_view text) {
+    // Each mark's byte is compared with 16 bytes at once; the hits of each mark are gathered
+    // in a vector of their own, read once at the end.
+    using Bytes = unsigned char __attribute__((vector_size(16)));
+    static constexpr std::array<unsigned char, 8> mark_chars = {'&', '~', '#', '^',
+                                                                '"', '*', ':', '\''};
+    static_assert(Sql_Mark_Table == 1u && Sql_Mark_Quote == 1u << 7);
+    const char* p = text.data();
+    const std::size_t n = text.size();
+    Bytes hits[8] = {};
+    // The last step reads the last 16 bytes, some of them read before already.
+    for (std::size_t i = 0; i < n; i += 16) {
+        Bytes v;
+        std::memcpy(&v, p + std::min(i, n - 16), 16);
+        for (std::size_t k = 0; k < mark_chars.size(); ++k)
+            hits[k] |= reinterpret_cast<Bytes>(v == mark_chars[k]);
+    }
+    unsigned marks = 0;
+    for (std::size_t k = 0; k < mark_chars.size(); ++k) {
+        std::uint64_t halves[2];
+        std::memcpy(halves, &hits[k], 16);
+        if ((halves[0] | halves[1]) != 0) marks |= 1u << k;
+    }
+    return marks;
+}
 
 void Set_Query_Preparer(Query_Preparer preparer) { Installed_Preparer() = std::move(preparer); }
 
@@ -143,8 +172,12 @@ plat::Db_Params O_Query::Engine_Params() {
     plat::Db_Params out;
     const int flds = F_Query_Flds ? F_Query_Flds->count() : 0;
     out.reserve(f_process_params.items().size() + static_cast<std::size_t>(flds));
-    for (const T_Sql_Param& p : f_process_params.items())
-        out.emplace_back(p.name, Sql_Param_To_Value(p));
+    for (const T_Sql_Param& p : f_process_params.items()) {
+        if (p.data_type == IS_NUMBER || p.data_type == IS_IMAGE)
+            out.emplace_back(p.name, Sql_Param_To_Value(p));
+        else  // a text value (Sql_Param_To_Value), made in its place
+            out.emplace_back(p.name, std::string_view(p.text));
+    }
     for (int i = 0; i < flds; ++i) {
         O_Fld* fld = F_Query_Flds->Get(i);
         if (fld == nullptr || fld->FParam_Ref == Logic_True) continue;

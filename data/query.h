@@ -86,8 +86,11 @@ inline constexpr std::array<unsigned char, 256> Sql_Mark_Bits = [] {
     bits['\''] = Sql_Mark_Quote;
     return bits;
 }();
+// The marks of a text of 16 bytes or more, read 16 bytes a step.
+unsigned Sql_Marks_Of_Long_Text(std::string_view text);
 // The marks found on a text, and on all the lines.
 inline unsigned Sql_Marks(std::string_view text) {
+    if (text.size() >= 16) return Sql_Marks_Of_Long_Text(text);
     const auto* p = reinterpret_cast<const unsigned char*>(text.data());
     const std::size_t n = text.size();
     // Two bytes a step (most lines are short): the two marks are gathered apart.

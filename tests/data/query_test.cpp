@@ -363,4 +363,20 @@ TEST(Query_Sql_Marks, EveryMarkWhereverItStands) {
               Sql_Mark_Star | Sql_Mark_Table | Sql_Mark_Param);
 }
 
+TEST(Query_Sql_Marks, LongTextsFindEachMarkAtEveryPlace) {
+    // Long texts are read 16 bytes a step, the last step overlapping the one before it.
+    const std::string marks = "&~#^\"*:'";
+    for (std::size_t length : {16u, 17u, 31u, 32u, 33u, 47u, 100u}) {
+        const std::string plain(length, 'a');
+        EXPECT_EQ(Sql_Marks(plain), 0u) << length;
+        for (std::size_t at = 0; at < length; ++at)
+            for (std::size_t k = 0; k < marks.size(); ++k) {
+                std::string text = plain;
+                text[at] = marks[k];
+                EXPECT_EQ(Sql_Marks(text), 1u << k) << length << " " << at << " " << marks[k];
+            }
+    }
+    EXPECT_EQ(Sql_Marks(std::string(40, 'x') + marks), 0xFFu);
+}
+
 }  // namespace
