@@ -86,6 +86,8 @@ unsigned Sql_Marks_Of_Long_Text(std::string_view text) {
 
 void Set_Query_Preparer(Query_Preparer preparer) { Installed_Preparer() = std::move(preparer); }
 
+const Query_Preparer& Installed_Query_Preparer() { return Installed_Preparer(); }
+
 O_Query::O_Query() : f_session_id(Default_Session_Id()) {}
 
 O_Query::~O_Query() = default;

@@ -58,6 +58,8 @@ public:
 // hands the processed SQL to the engine afterwards. An empty preparer restores the plain one.
 using Query_Preparer = std::function<int(O_Query& query, bool extras)>;
 void Set_Query_Preparer(Query_Preparer preparer);
+// The preparation installed (empty for the plain one).
+const Query_Preparer& Installed_Query_Preparer();
 
 // The marks of the system's notation that the preparation steps look for, as bits: a step
 // whose mark appears on no line has nothing to do.

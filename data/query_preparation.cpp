@@ -560,6 +560,12 @@ int Prepare_Query_Steps(O_Query& query, bool extras) {
 
 }  // namespace
 
-void Install_Query_Preparation() { Set_Query_Preparer(Prepare_Query_Steps); }
+void Install_Query_Preparation() {
+    // The runners call this before every run: once installed, nothing is set again.
+    using Steps = int (*)(O_Query&, bool);
+    const Steps* installed = Installed_Query_Preparer().target<Steps>();
+    if (installed != nullptr && *installed == Prepare_Query_Steps) return;
+    Set_Query_Preparer(Prepare_Query_Steps);
+}
 
 }  // namespace qzv
