@@ -1,6 +1,8 @@
 // Physical table names from registry entries.
 #include "data/physical_table_names.h"
 
+#include <array>
+
 #include "core/basic_sessions.h"
 #include "core/db_kinds.h"
 #include "core/keyword_tables.h"
@@ -84,18 +86,21 @@ std::string_view Table_Comp_Part_View(std::string_view session_id, const O_Table
     return entry.Is_Consolid == Logic_True ? session->consolid_comp_id : session->Comp_Id;
 }
 
-void Append_Table_Base_Name(std::string& out, std::string_view session_id,
-                            const O_Table_Info& entry) {
-    const T_DB_TYPE type = entry.DB_Type();
+namespace {
+
+// The base name of an entry with these parts.
+void Compose_Base_Name(std::string& out, T_DB_TYPE type, t_name_type name_type,
+                       std::string_view module_id, std::string_view comp_part,
+                       std::string_view table_id) {
     if (Is_Local_Kind(type)) {
-        Append_Composed_Name(out, "00", "000", type, entry.Table_Id_View());
+        Append_Composed_Name(out, "00", "000", type, table_id);
         return;
     }
     std::string module_sig;
     std::string_view module_part;
-    switch (entry.Name_type) {
+    switch (name_type) {
         case ntnone:
-            module_sig = Module_Sig_Of(entry.Module_Id_View());
+            module_sig = Module_Sig_Of(module_id);
             module_part = module_sig;
             break;
         case ntNoModule:
@@ -107,8 +112,58 @@ void Append_Table_Base_Name(std::string& out, std::string_view session_id,
             module_part = "XX";
             break;
     }
-    Append_Composed_Name(out, module_part, Table_Comp_Part_View(session_id, entry), type,
-                         entry.Table_Id_View());
+    Append_Composed_Name(out, module_part, comp_part, type, table_id);
+}
+
+// A base name composed lately with every part it was composed from. The parts are read from
+// the entry and the session on each use and compared: a name whose parts all match is the
+// name those parts give.
+struct Composed_Base_Name {
+    bool used = false;
+    T_DB_TYPE type = NO_DB_TYPE;
+    t_name_type name_type = ntnone;
+    std::string module_id;
+    std::string comp_part;
+    std::string table_id;
+    std::string name;
+
+    bool Holds(T_DB_TYPE t, t_name_type n, std::string_view module, std::string_view comp,
+               std::string_view table) const {
+        return used && type == t && name_type == n && table_id == table && module_id == module &&
+               comp_part == comp;
+    }
+};
+
+// Each thread keeps a few, chosen by the table id.
+Composed_Base_Name& Composed_Slot(std::string_view table_id) {
+    thread_local std::array<Composed_Base_Name, 16> slots;
+    std::size_t h = table_id.size();
+    for (const char c : table_id) h = h * 31 + static_cast<unsigned char>(c);
+    return slots[h % slots.size()];
+}
+
+}  // namespace
+
+void Append_Table_Base_Name(std::string& out, std::string_view session_id,
+                            const O_Table_Info& entry) {
+    const T_DB_TYPE type = entry.DB_Type();
+    const t_name_type name_type = entry.Name_type;
+    const std::string_view module_id = entry.Module_Id_View();
+    const std::string_view comp_part = Table_Comp_Part_View(session_id, entry);
+    const std::string_view table_id = entry.Table_Id_View();
+    Composed_Base_Name& slot = Composed_Slot(table_id);
+    if (!slot.Holds(type, name_type, module_id, comp_part, table_id)) {
+        slot.used = false;
+        slot.name.clear();
+        Compose_Base_Name(slot.name, type, name_type, module_id, comp_part, table_id);
+        slot.type = type;
+        slot.name_type = name_type;
+        slot.module_id.assign(module_id);
+        slot.comp_part.assign(comp_part);
+        slot.table_id.assign(table_id);
+        slot.used = true;
+    }
+    out.append(slot.name);
 }
 
 std::string Get_Table_Base_Name(std::string_view session_id, const O_Table_Info* entry) {
