@@ -24,7 +24,9 @@ namespace qzv {
 namespace {
 
 bool Has_Quote(std::string_view text) {
-    return text.find('"') != std::string_view::npos || text.find('\'') != std::string_view::npos;
+    for (const char c : text)
+        if (c == '"' || c == '\'') return true;
+    return false;
 }
 
 // Text from `open` to `close` (or the end) found from `from` on (byte offsets, case-sensitive);
@@ -236,12 +238,16 @@ int Resolve_Table_Names(std::string_view session_id, Text_Lines& processed, bool
         }
         // Worked on a copy: a line whose table is refused stays as it was.
         std::string line = Trim_Right(item.text);
+        // Nothing before the first "&" holds one: each search goes on from the last "&" found
+        // (its table's SQL name stands there now).
+        std::size_t from = 0;
         for (;;) {
-            const std::size_t amp = line.find('&');
+            const std::size_t amp = line.find('&', from);
             if (amp == std::string::npos) break;
             if (Has_Quote(std::string_view(line).substr(0, amp + 1))) break;
-            std::size_t end = line.find_first_of(" .", amp + 1);
-            if (end == std::string::npos) end = line.size();
+            from = amp;
+            std::size_t end = amp + 1;
+            while (end < line.size() && line[end] != ' ' && line[end] != '.') ++end;
             const std::string name = line.substr(amp + 1, end - amp - 1);
             line.erase(amp, end - amp);
             O_Table_Info* entry = Get_Table_Info(session_id, name);
@@ -257,9 +263,11 @@ int Resolve_Table_Names(std::string_view session_id, Text_Lines& processed, bool
             spaced.reserve(target.sql_name.size() + 2);
             spaced.append(1, ' ').append(target.sql_name).append(1, ' ');
             line.insert(amp, spaced);
-            if (extras && target.driver == "MSSQL")
+            if (extras && target.driver == "MSSQL") {
                 line = Add_NoLock_Hint(line, target.sql_name,
                                        Text_Length(std::string_view(line).substr(0, amp + 1)));
+                from = 0;  // the hint rewrote the line
+            }
         }
         item.text = std::move(line);
     }
