@@ -224,7 +224,7 @@ void Add_Table_Alias(T_Tables_Met& tables, std::string_view after_name, std::str
 }
 
 int Resolve_Table_Names(std::string_view session_id, Text_Lines& processed, bool extras,
-                        const Table_Target_Finder& finder, T_Tables_Met& tables,
+                        const Table_Target_Finder& finder, T_Tables_Met* tables,
                         std::string& native_driver) {
     for (Text_Line& item : processed.items()) {
         if (item.text.find('&') == std::string::npos) {
@@ -254,10 +254,13 @@ int Resolve_Table_Names(std::string_view session_id, Text_Lines& processed, bool
             if (entry == nullptr) return -1173;
             const T_Table_Target target = finder(*entry);
             if (target.result != 0) return target.result;
-            const T_Logic left_join =
-                Holds_Word(line, "LEFT") && Holds_Word(line, "OUTER") ? Logic_True : Logic_False;
-            Add_Table_Alias(tables, std::string_view(line).substr(amp), name, left_join,
-                            entry->Dict_Id());
+            const T_Logic left_join = tables != nullptr && Holds_Word(line, "LEFT") &&
+                                              Holds_Word(line, "OUTER")
+                                          ? Logic_True
+                                          : Logic_False;
+            if (tables != nullptr)
+                Add_Table_Alias(*tables, std::string_view(line).substr(amp), name, left_join,
+                                entry->Dict_Id());
             native_driver = target.native_driver;
             std::string spaced;
             spaced.reserve(target.sql_name.size() + 2);
@@ -506,9 +509,12 @@ int Prepare_Query_Steps(O_Query& query, bool extras) {
         Add_Account_Comp_Conditions(session_id, lines);
         marks = Sql_Marks(lines);
     }
+    // The tables met serve the dictionary filters and the query's record of its tables: a query
+    // run once without them records none.
+    const bool record_tables = extras || !query.single_run();
     T_Tables_Met tables;
-    const int known_count = query.Tables_Alias().count();
-    tables.reserve(static_cast<std::size_t>(known_count) + 1);
+    const int known_count = record_tables ? query.Tables_Alias().count() : 0;
+    if (record_tables) tables.reserve(static_cast<std::size_t>(known_count) + 1);
     for (int i = 0; i < known_count; ++i) {
         const O_Table_Alias* a = query.Tables_Alias().get_item(i);
         tables.push_back({a->Alias, a->Dict_Id, a->Table_Info_Name, a->is_left_join});
@@ -532,7 +538,7 @@ int Prepare_Query_Steps(O_Query& query, bool extras) {
             f->read_again = f->read_again || (f->extras && target.driver == "MSSQL");
             return target;
         },
-        tables, driver);
+        record_tables ? &tables : nullptr, driver);
     bool read_again = finding.read_again;
     // A query run once keeps no record of its tables: nobody reads it afterwards.
     for (std::size_t i = known; i < tables.size() && !query.single_run(); ++i) {
