@@ -191,7 +191,7 @@ plat::Db_Params O_Query::Engine_Params() {
 }
 
 int O_Query::Open_Query(std::string_view session_id) {
-    f_session_id = std::string(session_id);
+    f_session_id.assign(session_id);
     Close();
     Copy_Sql_Lines();
     int r = Prepare_Query(true);
@@ -208,7 +208,7 @@ int O_Query::Open_Query(std::string_view session_id) {
 int O_Query::Exec_Query(std::string_view session_id) {
     f_rows_changed = -1;
     if (Get_Session_Main_Params(session_id).Read_Only() == Logic_True) return Err_Read_Only_Write;
-    f_session_id = std::string(session_id);
+    f_session_id.assign(session_id);
     Copy_Sql_Lines();
     int r = Prepare_Query(false);
     if (r == 0) r = Run_Prepared(false);
