@@ -36,17 +36,48 @@ const std::vector<plat::Column_Info>& No_Columns() {
     return none;
 }
 
-std::string Joined_Sql(const Text_Lines& lines) {
+// The lines joined into `sql`, each ended by a line feed.
+void Join_Sql(const Text_Lines& lines, std::string& sql) {
     std::size_t size = 0;
     for (const Text_Line& line : lines) size += line.text.size() + 1;
-    std::string sql;
+    sql.clear();
     sql.reserve(size);
     for (const Text_Line& line : lines) {
         sql += line.text;
         sql += '\n';
     }
-    return sql;
 }
+
+// The SQL text and the values handed to the engine for one statement. Each thread keeps one set
+// between statements so that its storage serves again; a statement run while that set is in use
+// gets a set of its own. The engine keeps neither after the call.
+struct Engine_Call {
+    std::string sql;
+    plat::Db_Params params;
+    bool busy = false;
+};
+
+class Engine_Call_Use {
+public:
+    Engine_Call_Use() : call_(Kept().busy ? own_ : Kept()) { call_.busy = true; }
+    ~Engine_Call_Use() {
+        call_.busy = false;
+        call_.params.clear();  // the values go at once: a large value is never kept
+        if (call_.sql.capacity() > max_kept_sql) std::string().swap(call_.sql);
+    }
+    Engine_Call_Use(const Engine_Call_Use&) = delete;
+    Engine_Call_Use& operator=(const Engine_Call_Use&) = delete;
+    Engine_Call& call() { return call_; }
+
+private:
+    static constexpr std::size_t max_kept_sql = 64 * 1024;
+    static Engine_Call& Kept() {
+        thread_local Engine_Call kept;
+        return kept;
+    }
+    Engine_Call own_;
+    Engine_Call& call_;
+};
 
 // A field value matches a Locate value: numbers by value, texts exactly (case-sensitive) or,
 // partially, by their beginning.
@@ -170,8 +201,8 @@ void O_Query::Clear_Processed() {
     f_substitution_result = 0;
 }
 
-plat::Db_Params O_Query::Engine_Params() {
-    plat::Db_Params out;
+void O_Query::Engine_Params(plat::Db_Params& out) {
+    out.clear();
     const int flds = F_Query_Flds ? F_Query_Flds->count() : 0;
     out.reserve(f_process_params.items().size() + static_cast<std::size_t>(flds));
     for (const T_Sql_Param& p : f_process_params.items()) {
@@ -187,7 +218,6 @@ plat::Db_Params O_Query::Engine_Params() {
         Upper_Text_In_Place(name);
         if (Is_Name_Text(name)) out.emplace_back(std::move(name), Fld_To_Param(*fld));
     }
-    return out;
 }
 
 int O_Query::Open_Query(std::string_view session_id) {
@@ -225,13 +255,16 @@ int O_Query::Run_Prepared(bool open) {
         return failed;
     }
     try {
-        const std::string sql = Joined_Sql(F_process_sql);
+        Engine_Call_Use use;
+        Engine_Call& call = use.call();
+        Join_Sql(F_process_sql, call.sql);
+        Engine_Params(call.params);
         if (open)
             f_result = connection->open_query(
-                sql, Engine_Params(),
+                call.sql, call.params,
                 f_unidirection ? plat::Db_Read::forward_only : plat::Db_Read::navigable);
         else
-            f_rows_changed = connection->execute(sql, Engine_Params());
+            f_rows_changed = connection->execute(call.sql, call.params);
         return 0;
     } catch (const std::exception& e) {
         // A database error, or any other: logged, and never answered as success.

@@ -273,7 +273,8 @@ public:
 
 private:
     void Clear_Processed();
-    plat::Db_Params Engine_Params();
+    // The bound values as the engine takes them, set into `out`.
+    void Engine_Params(plat::Db_Params& out);
     int Run_Prepared(bool open);
     int Column_Of(std::string_view name) const;
     void Fill_Row(O_Flds& flds) const;
