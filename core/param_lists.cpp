@@ -48,7 +48,9 @@ const std::string* Line_Starting_With(const Text_Lines& lines, std::string_view 
         const std::string& text = l.text;
         if (text.size() < param_id.size()) continue;
         std::size_t i = 0;
-        while (i < param_id.size() && Upper_Ascii(text[i]) == Upper_Ascii(param_id[i])) ++i;
+        while (i < param_id.size() &&
+               (text[i] == param_id[i] || Upper_Ascii(text[i]) == Upper_Ascii(param_id[i])))
+            ++i;
         if (i == param_id.size()) return &text;
     }
     return nullptr;
