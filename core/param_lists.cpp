@@ -38,12 +38,29 @@ int o_param_list::index_of_pair(std::string_view param_id, std::string_view para
     return -1;
 }
 
+namespace {
+
+char Upper_Ascii(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+
+// The first line that begins with the name, ignoring case; none when no line does.
+const std::string* Line_Starting_With(const Text_Lines& lines, std::string_view param_id) {
+    for (const auto& l : lines) {
+        const std::string& text = l.text;
+        if (text.size() < param_id.size()) continue;
+        std::size_t i = 0;
+        while (i < param_id.size() &&
+               (text[i] == param_id[i] || Upper_Ascii(text[i]) == Upper_Ascii(param_id[i])))
+            ++i;
+        if (i == param_id.size()) return &text;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
 std::string o_param_list::line_starting_with(std::string_view param_id) const {
-    for (const auto& l : *this)
-        if (l.text.size() >= param_id.size() &&
-            Same_Text(std::string_view(l.text).substr(0, param_id.size()), param_id))
-            return l.text;
-    return {};
+    const std::string* line = Line_Starting_With(*this, param_id);
+    return line != nullptr ? *line : std::string();
 }
 
 int o_param_list::add_param(std::string_view param_id, std::string_view def_value) {
@@ -94,8 +111,8 @@ std::string o_param_list::get_param_exact_text(std::string_view param_id) const 
 }
 
 std::string o_param_list::get_param_text(std::string_view param_id) const {
-    std::string l = line_starting_with(param_id);
-    return Is_Empty_Text(l) ? std::string() : Line_Value(l);
+    const std::string* line = Line_Starting_With(*this, param_id);
+    return line == nullptr || Is_Empty_Text(*line) ? std::string() : Line_Value(*line);
 }
 
 long double o_param_list::get_param_num(std::string_view param_id) const {

@@ -37,8 +37,9 @@ std::string Upper_Text(std::string_view text) {
 }
 
 void Upper_Text_In_Place(std::string& text) {
-    for (char& c : text)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    // Every byte is written (unchanged unless a to z), so that the compiler can work on many
+    // bytes at once.
+    for (char& c : text) c = static_cast<char>(c - (c >= 'a' && c <= 'z' ? 'a' - 'A' : 0));
 }
 
 std::string Trim_Upper(std::string_view text) { return Upper_Text(Trim_Text(text)); }

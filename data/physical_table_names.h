@@ -18,8 +18,14 @@ std::string Get_Table_Comp_Id(std::string_view session_id, const O_Table_Info* e
 // The company used in names and in the choice of connection: under the multi-company switch
 // "000" for the local kinds and "001" for every other; otherwise Get_Table_Comp_Id.
 std::string Get_Table_Comp_Part(std::string_view session_id, const O_Table_Info* entry);
+// Get_Table_Comp_Part of an entry without a copy: a fixed code or a view of the session's own
+// company (valid while the session's company does not change).
+std::string_view Table_Comp_Part_View(std::string_view session_id, const O_Table_Info& entry);
 // The physical name without prefixes; empty when a part is missing (the caller reports it).
 std::string Get_Table_Base_Name(std::string_view session_id, const O_Table_Info* entry);
+// The same name written at the end of `out` (nothing when a part is missing).
+void Append_Table_Base_Name(std::string& out, std::string_view session_id,
+                            const O_Table_Info& entry);
 std::string Get_Table_Phys_Name(std::string_view session_id, const O_Table_Info* entry);
 // "A" + module + Two_Char_Code(company) + kind digit + table id ("A" + company + table id for
 // NO_DB_TYPE); empty when module, company or table id is empty.

@@ -2,7 +2,10 @@
 // record locations over the lazily read result.
 #include "data/query.h"
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
+#include <cstring>
 #include <exception>
 
 #include "core/basic_sessions.h"
@@ -33,17 +36,48 @@ const std::vector<plat::Column_Info>& No_Columns() {
     return none;
 }
 
-std::string Joined_Sql(const Text_Lines& lines) {
+// The lines joined into `sql`, each ended by a line feed.
+void Join_Sql(const Text_Lines& lines, std::string& sql) {
     std::size_t size = 0;
     for (const Text_Line& line : lines) size += line.text.size() + 1;
-    std::string sql;
+    sql.clear();
     sql.reserve(size);
     for (const Text_Line& line : lines) {
         sql += line.text;
         sql += '\n';
     }
-    return sql;
 }
+
+// The SQL text and the values handed to the engine for one statement. Each thread keeps one set
+// between statements so that its storage serves again; a statement run while that set is in use
+// gets a set of its own. The engine keeps neither after the call.
+struct Engine_Call {
+    std::string sql;
+    plat::Db_Params params;
+    bool busy = false;
+};
+
+class Engine_Call_Use {
+public:
+    Engine_Call_Use() : call_(Kept().busy ? own_ : Kept()) { call_.busy = true; }
+    ~Engine_Call_Use() {
+        call_.busy = false;
+        call_.params.clear();  // the values go at once: a large value is never kept
+        if (call_.sql.capacity() > max_kept_sql) std::string().swap(call_.sql);
+    }
+    Engine_Call_Use(const Engine_Call_Use&) = delete;
+    Engine_Call_Use& operator=(const Engine_Call_Use&) = delete;
+    Engine_Call& call() { return call_; }
+
+private:
+    static constexpr std::size_t max_kept_sql = 64 * 1024;
+    static Engine_Call& Kept() {
+        thread_local Engine_Call kept;
+        return kept;
+    }
+    Engine_Call own_;
+    Engine_Call& call_;
+};
 
 // A field value matches a Locate value: numbers by value, texts exactly (case-sensitive) or,
 // partially, by their beginning.
@@ -55,7 +89,35 @@ bool Value_Matches(const O_Fld& fld, const std::string& value, bool partially) {
 
 }  // namespace
 
+unsigned Sql_Marks_Of_Long_Text(std::string_view text) {
+    // Each mark's byte is compared with 16 bytes at once; the hits of each mark are gathered
+    // in a vector of their own, read once at the end.
+    using Bytes = unsigned char __attribute__((vector_size(16)));
+    static constexpr std::array<unsigned char, 8> mark_chars = {'&', '~', '#', '^',
+                                                                '"', '*', ':', '\''};
+    static_assert(Sql_Mark_Table == 1u && Sql_Mark_Quote == 1u << 7);
+    const char* p = text.data();
+    const std::size_t n = text.size();
+    Bytes hits[8] = {};
+    // The last step reads the last 16 bytes, some of them read before already.
+    for (std::size_t i = 0; i < n; i += 16) {
+        Bytes v;
+        std::memcpy(&v, p + std::min(i, n - 16), 16);
+        for (std::size_t k = 0; k < mark_chars.size(); ++k)
+            hits[k] |= reinterpret_cast<Bytes>(v == mark_chars[k]);
+    }
+    unsigned marks = 0;
+    for (std::size_t k = 0; k < mark_chars.size(); ++k) {
+        std::uint64_t halves[2];
+        std::memcpy(halves, &hits[k], 16);
+        if ((halves[0] | halves[1]) != 0) marks |= 1u << k;
+    }
+    return marks;
+}
+
 void Set_Query_Preparer(Query_Preparer preparer) { Installed_Preparer() = std::move(preparer); }
+
+const Query_Preparer& Installed_Query_Preparer() { return Installed_Preparer(); }
 
 O_Query::O_Query() : f_session_id(Default_Session_Id()) {}
 
@@ -139,12 +201,16 @@ void O_Query::Clear_Processed() {
     f_substitution_result = 0;
 }
 
-plat::Db_Params O_Query::Engine_Params() {
-    plat::Db_Params out;
+void O_Query::Engine_Params(plat::Db_Params& out) {
+    out.clear();
     const int flds = F_Query_Flds ? F_Query_Flds->count() : 0;
     out.reserve(f_process_params.items().size() + static_cast<std::size_t>(flds));
-    for (const T_Sql_Param& p : f_process_params.items())
-        out.emplace_back(p.name, Sql_Param_To_Value(p));
+    for (const T_Sql_Param& p : f_process_params.items()) {
+        if (p.data_type == IS_NUMBER || p.data_type == IS_IMAGE)
+            out.emplace_back(p.name, Sql_Param_To_Value(p));
+        else  // a text value (Sql_Param_To_Value), made in its place
+            out.emplace_back(p.name, std::string_view(p.text));
+    }
     for (int i = 0; i < flds; ++i) {
         O_Fld* fld = F_Query_Flds->Get(i);
         if (fld == nullptr || fld->FParam_Ref == Logic_True) continue;
@@ -152,11 +218,10 @@ plat::Db_Params O_Query::Engine_Params() {
         Upper_Text_In_Place(name);
         if (Is_Name_Text(name)) out.emplace_back(std::move(name), Fld_To_Param(*fld));
     }
-    return out;
 }
 
 int O_Query::Open_Query(std::string_view session_id) {
-    f_session_id = std::string(session_id);
+    f_session_id.assign(session_id);
     Close();
     Copy_Sql_Lines();
     int r = Prepare_Query(true);
@@ -173,7 +238,7 @@ int O_Query::Open_Query(std::string_view session_id) {
 int O_Query::Exec_Query(std::string_view session_id) {
     f_rows_changed = -1;
     if (Get_Session_Main_Params(session_id).Read_Only() == Logic_True) return Err_Read_Only_Write;
-    f_session_id = std::string(session_id);
+    f_session_id.assign(session_id);
     Copy_Sql_Lines();
     int r = Prepare_Query(false);
     if (r == 0) r = Run_Prepared(false);
@@ -190,13 +255,16 @@ int O_Query::Run_Prepared(bool open) {
         return failed;
     }
     try {
-        const std::string sql = Joined_Sql(F_process_sql);
+        Engine_Call_Use use;
+        Engine_Call& call = use.call();
+        Join_Sql(F_process_sql, call.sql);
+        Engine_Params(call.params);
         if (open)
             f_result = connection->open_query(
-                sql, Engine_Params(),
+                call.sql, call.params,
                 f_unidirection ? plat::Db_Read::forward_only : plat::Db_Read::navigable);
         else
-            f_rows_changed = connection->execute(sql, Engine_Params());
+            f_rows_changed = connection->execute(call.sql, call.params);
         return 0;
     } catch (const std::exception& e) {
         // A database error, or any other: logged, and never answered as success.

@@ -58,6 +58,8 @@ public:
 // hands the processed SQL to the engine afterwards. An empty preparer restores the plain one.
 using Query_Preparer = std::function<int(O_Query& query, bool extras)>;
 void Set_Query_Preparer(Query_Preparer preparer);
+// The preparation installed (empty for the plain one).
+const Query_Preparer& Installed_Query_Preparer();
 
 // The marks of the system's notation that the preparation steps look for, as bits: a step
 // whose mark appears on no line has nothing to do.
@@ -86,8 +88,11 @@ inline constexpr std::array<unsigned char, 256> Sql_Mark_Bits = [] {
     bits['\''] = Sql_Mark_Quote;
     return bits;
 }();
+// The marks of a text of 16 bytes or more, read 16 bytes a step.
+unsigned Sql_Marks_Of_Long_Text(std::string_view text);
 // The marks found on a text, and on all the lines.
 inline unsigned Sql_Marks(std::string_view text) {
+    if (text.size() >= 16) return Sql_Marks_Of_Long_Text(text);
     const auto* p = reinterpret_cast<const unsigned char*>(text.data());
     const std::size_t n = text.size();
     // Two bytes a step (most lines are short): the two marks are gathered apart.
@@ -268,7 +273,8 @@ public:
 
 private:
     void Clear_Processed();
-    plat::Db_Params Engine_Params();
+    // The bound values as the engine takes them, set into `out`.
+    void Engine_Params(plat::Db_Params& out);
     int Run_Prepared(bool open);
     int Column_Of(std::string_view name) const;
     void Fill_Row(O_Flds& flds) const;

@@ -24,7 +24,9 @@ namespace qzv {
 namespace {
 
 bool Has_Quote(std::string_view text) {
-    return text.find('"') != std::string_view::npos || text.find('\'') != std::string_view::npos;
+    for (const char c : text)
+        if (c == '"' || c == '\'') return true;
+    return false;
 }
 
 // Text from `open` to `close` (or the end) found from `from` on (byte offsets, case-sensitive);
@@ -222,7 +224,7 @@ void Add_Table_Alias(T_Tables_Met& tables, std::string_view after_name, std::str
 }
 
 int Resolve_Table_Names(std::string_view session_id, Text_Lines& processed, bool extras,
-                        const Table_Target_Finder& finder, T_Tables_Met& tables,
+                        const Table_Target_Finder& finder, T_Tables_Met* tables,
                         std::string& native_driver) {
     for (Text_Line& item : processed.items()) {
         if (item.text.find('&') == std::string::npos) {
@@ -236,30 +238,39 @@ int Resolve_Table_Names(std::string_view session_id, Text_Lines& processed, bool
         }
         // Worked on a copy: a line whose table is refused stays as it was.
         std::string line = Trim_Right(item.text);
+        // Nothing before the first "&" holds one: each search goes on from the last "&" found
+        // (its table's SQL name stands there now).
+        std::size_t from = 0;
         for (;;) {
-            const std::size_t amp = line.find('&');
+            const std::size_t amp = line.find('&', from);
             if (amp == std::string::npos) break;
             if (Has_Quote(std::string_view(line).substr(0, amp + 1))) break;
-            std::size_t end = line.find_first_of(" .", amp + 1);
-            if (end == std::string::npos) end = line.size();
+            from = amp;
+            std::size_t end = amp + 1;
+            while (end < line.size() && line[end] != ' ' && line[end] != '.') ++end;
             const std::string name = line.substr(amp + 1, end - amp - 1);
             line.erase(amp, end - amp);
             O_Table_Info* entry = Get_Table_Info(session_id, name);
             if (entry == nullptr) return -1173;
             const T_Table_Target target = finder(*entry);
             if (target.result != 0) return target.result;
-            const T_Logic left_join =
-                Holds_Word(line, "LEFT") && Holds_Word(line, "OUTER") ? Logic_True : Logic_False;
-            Add_Table_Alias(tables, std::string_view(line).substr(amp), name, left_join,
-                            entry->Dict_Id());
+            const T_Logic left_join = tables != nullptr && Holds_Word(line, "LEFT") &&
+                                              Holds_Word(line, "OUTER")
+                                          ? Logic_True
+                                          : Logic_False;
+            if (tables != nullptr)
+                Add_Table_Alias(*tables, std::string_view(line).substr(amp), name, left_join,
+                                entry->Dict_Id());
             native_driver = target.native_driver;
             std::string spaced;
             spaced.reserve(target.sql_name.size() + 2);
             spaced.append(1, ' ').append(target.sql_name).append(1, ' ');
             line.insert(amp, spaced);
-            if (extras && target.driver == "MSSQL")
+            if (extras && target.driver == "MSSQL") {
                 line = Add_NoLock_Hint(line, target.sql_name,
                                        Text_Length(std::string_view(line).substr(0, amp + 1)));
+                from = 0;  // the hint rewrote the line
+            }
         }
         item.text = std::move(line);
     }
@@ -439,8 +450,8 @@ T_Table_Target Table_Target(O_Query& query, O_Table_Info& entry) {
     O_DB_Info* db = query.DB_Info();
     const bool session_db = db == nullptr;
     if (session_db)
-        db = Get_Session_DB_Info(session_id, entry.Module_Id(),
-                                 Get_Table_Comp_Part(session_id, &entry), entry.DB_Type());
+        db = Get_Session_DB_Info(session_id, entry.Module_Id_View(),
+                                 Table_Comp_Part_View(session_id, entry), entry.DB_Type());
     if (db == nullptr) {
         target.result = -1055;
         return target;
@@ -464,8 +475,11 @@ T_Table_Target Table_Target(O_Query& query, O_Table_Info& entry) {
     else
         target.sql_name = Get_Registered_Full_Table_Name_On(session_id, &entry, own);
     target.driver = Driver_Kind_Name(db->Driver_Name());
-    const std::string native = db->Native_Driver_Name();
-    target.native_driver = native == db->Driver_Name() ? target.driver : Driver_Kind_Name(native);
+    // The native driver is the driver unless one is set apart (O_DB_Info::Native_Driver_Name).
+    const std::string& native = db->db_data().Native_Driver_Name;
+    target.native_driver = native.empty() || native == db->Driver_Name()
+                               ? target.driver
+                               : Driver_Kind_Name(native);
     return target;
 }
 
@@ -495,9 +509,12 @@ int Prepare_Query_Steps(O_Query& query, bool extras) {
         Add_Account_Comp_Conditions(session_id, lines);
         marks = Sql_Marks(lines);
     }
+    // The tables met serve the dictionary filters and the query's record of its tables: a query
+    // run once without them records none.
+    const bool record_tables = extras || !query.single_run();
     T_Tables_Met tables;
-    const int known_count = query.Tables_Alias().count();
-    tables.reserve(static_cast<std::size_t>(known_count) + 1);
+    const int known_count = record_tables ? query.Tables_Alias().count() : 0;
+    if (record_tables) tables.reserve(static_cast<std::size_t>(known_count) + 1);
     for (int i = 0; i < known_count; ++i) {
         const O_Table_Alias* a = query.Tables_Alias().get_item(i);
         tables.push_back({a->Alias, a->Dict_Id, a->Table_Info_Name, a->is_left_join});
@@ -521,7 +538,7 @@ int Prepare_Query_Steps(O_Query& query, bool extras) {
             f->read_again = f->read_again || (f->extras && target.driver == "MSSQL");
             return target;
         },
-        tables, driver);
+        record_tables ? &tables : nullptr, driver);
     bool read_again = finding.read_again;
     // A query run once keeps no record of its tables: nobody reads it afterwards.
     for (std::size_t i = known; i < tables.size() && !query.single_run(); ++i) {
@@ -557,6 +574,12 @@ int Prepare_Query_Steps(O_Query& query, bool extras) {
 
 }  // namespace
 
-void Install_Query_Preparation() { Set_Query_Preparer(Prepare_Query_Steps); }
+void Install_Query_Preparation() {
+    // The runners call this before every run: once installed, nothing is set again.
+    using Steps = int (*)(O_Query&, bool);
+    const Steps* installed = Installed_Query_Preparer().target<Steps>();
+    if (installed != nullptr && *installed == Prepare_Query_Steps) return;
+    Set_Query_Preparer(Prepare_Query_Steps);
+}
 
 }  // namespace qzv

@@ -56,11 +56,11 @@ using Table_Target_Finder = std::function<T_Table_Target(O_Table_Info& entry)>;
 // Replaces every "&NAME" (the name ends at a blank or "." or the end of the line) by
 // " " + the table's SQL name + " "; a quote on the line before the "&" leaves the rest of that
 // line as it stands. With `extras` an MSSQL connection adds the "(NOLOCK)" hint. The tables met
-// enter `tables` (the first entry of a name wins) and `native_driver` takes the native driver of
-// the last connection. 0, -1173 (name not registered, or the finder's answer) or -1055. The
-// finder gets the entry Get_Table_Info answers for the name.
+// enter `tables` (the first entry of a name wins; none are recorded without the list) and
+// `native_driver` takes the native driver of the last connection. 0, -1173 (name not registered,
+// or the finder's answer) or -1055. The finder gets the entry Get_Table_Info answers for the name.
 int Resolve_Table_Names(std::string_view session_id, Text_Lines& processed, bool extras,
-                        const Table_Target_Finder& finder, T_Tables_Met& tables,
+                        const Table_Target_Finder& finder, T_Tables_Met* tables,
                         std::string& native_driver);
 
 // Records a table met: the alias is the leading run of name characters of the trimmed text.

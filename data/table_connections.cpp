@@ -54,27 +54,39 @@ O_DB_Info* Get_Table_DB_Info(std::string_view session_id, const O_Table_Info* en
 
 namespace {
 
+// The full name of a table on this connection starts with the database name.
+bool Has_Database_Prefix(const O_DB_Info* db_info) {
+    return db_info != nullptr && Is_Driver_Kind(db_info->Driver_Name(), "MSSQL") &&
+           !db_info->DB_Owner().empty();
+}
+
 // The connection is there and open (opened now when it was not).
 bool Opened(O_DB_Info* db_info) {
     return db_info != nullptr && (db_info->Connected() || db_info->Open_DB() == 0);
 }
 
-// The owner name of the entry on its open connection.
+// The owner name of the entry on its open connection, written at the end of `out`.
+void Append_Owner_Name(std::string& out, std::string_view session_id, const O_DB_Info& db_info,
+                       const O_Table_Info* entry) {
+    if (entry == nullptr) return;
+    if (Is_Driver_Kind(db_info.Driver_Name(), "ORACLE")) {
+        if (!db_info.User_Name().empty()) out.append(db_info.User_Name()).append(1, '.');
+    } else {
+        out.append(db_info.DB_Owner());
+    }
+    Append_Table_Base_Name(out, session_id, *entry);
+}
+
 std::string Owner_Name_Of(std::string_view session_id, const O_DB_Info& db_info,
                           const O_Table_Info* entry) {
-    if (entry == nullptr) return {};
-    std::string base = Get_Table_Base_Name(session_id, entry);
-    if (Is_Driver_Kind(db_info.Driver_Name(), "ORACLE"))
-        return db_info.User_Name().empty() ? base : db_info.User_Name() + "." + base;
-    if (db_info.DB_Owner().empty()) return base;
-    return db_info.DB_Owner() + base;
+    std::string name;
+    Append_Owner_Name(name, session_id, db_info, entry);
+    return name;
 }
 
 // The owner name with the database name in front on MSSQL with an owner.
 std::string With_Database_Name(std::string name, const O_DB_Info* db_info) {
-    if (db_info != nullptr && Is_Driver_Kind(db_info->Driver_Name(), "MSSQL") &&
-        !db_info->DB_Owner().empty())
-        name = db_info->DB_Name() + "." + name;
+    if (Has_Database_Prefix(db_info)) name = db_info->DB_Name() + "." + name;
     return name;
 }
 
@@ -110,8 +122,13 @@ std::string Get_Full_Table_Name_On(std::string_view session_id, const O_Table_In
 std::string Get_Registered_Full_Table_Name_On(std::string_view session_id,
                                               const O_Table_Info* entry, O_DB_Info* db_info) {
     if (entry == nullptr) return {};
-    return With_Database_Name(Get_Registered_Owner_Table_Name(session_id, db_info, entry),
-                              db_info);
+    // Built in one string: the database name, the owner part, the base name (the connection
+    // is opened first, as opening may read its owner).
+    const bool opened = Opened(db_info);
+    std::string name;
+    if (Has_Database_Prefix(db_info)) name.append(db_info->DB_Name()).append(1, '.');
+    if (opened) Append_Owner_Name(name, session_id, *db_info, entry);
+    return name;
 }
 
 int Table_Exist_In_DB(std::string_view session_id, O_Table_Info* entry) {

@@ -81,13 +81,17 @@ void O_Table_Info::SetDB_Type(T_DB_TYPE type) {
     F_DB_Data.DB_Type = type;
 }
 
-std::string O_Table_Info::Table_Id() const { return Trim_Upper_Text(F_Table_Id); }
+std::string O_Table_Info::Table_Id() const { return std::string(Table_Id_View()); }
+
+std::string_view O_Table_Info::Table_Id_View() const { return Trim_View(F_Table_Id); }
 
 void O_Table_Info::set_Table_Id(std::string_view id) { F_Table_Id = Upper_Text(id); }
 
 void O_Table_Info::set_Dict_Id(std::string_view id) { F_Dict_Id = Upper_Text(id); }
 
-std::string O_Table_Info::Module_Id() const {
+std::string O_Table_Info::Module_Id() const { return std::string(Module_Id_View()); }
+
+std::string_view O_Table_Info::Module_Id_View() const {
     if (!Is_Empty_Text(f_module_id)) return f_module_id;
     if (Is_Local_Kind(F_DB_Type)) return "00";
     if (F_Comp_Info) return F_Comp_Info->Module_Id();

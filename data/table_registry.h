@@ -87,6 +87,8 @@ public:
     virtual void SetDB_Type(T_DB_TYPE type);
     // The stored id upper-cased and trimmed.
     std::string Table_Id() const;
+    // The same text without a copy (the stored id is kept upper-cased).
+    std::string_view Table_Id_View() const;
     void set_Table_Id(std::string_view id);
     const t_Flds_Event& Master_Keys_Event() const { return F_Master_Keys_Event; }
     void set_Master_Keys_Event(t_Flds_Event event) { F_Master_Keys_Event = std::move(event); }
@@ -105,6 +107,8 @@ public:
     // The stored module id when not blank; else "00" for the local, configuration and system
     // kinds; else the module of Comp_Info; else empty.
     std::string Module_Id() const;
+    // The same text without a copy.
+    std::string_view Module_Id_View() const;
     const std::string& Stored_Module_Id() const { return f_module_id; }
     void set_Module_Id(std::string_view id) { f_module_id = std::string(id); }
     T_Logic_Type Table_Is_Exist() const { return F_Table_Is_Exist; }

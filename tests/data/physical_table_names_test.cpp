@@ -110,6 +110,32 @@ TEST_F(Physical_Names, NameTypes) {
     EXPECT_EQ(Compose_Table_Name("GL", "001", DATA_DB_TYPE, ""), "");
 }
 
+TEST_F(Physical_Names, NameFollowsEveryChangeOfItsParts) {
+    // The names composed lately are kept by their parts: a change of any part is seen at once.
+    O_Table_Info* data = Table_Info_By_Name("EMP_MASTER");
+    EXPECT_EQ(Name("EMP_MASTER"), "AHR01170");
+    data->set_Module_Id("RM");
+    EXPECT_EQ(Name("EMP_MASTER"), "ARS01170");
+    data->set_Table_Id("71");
+    EXPECT_EQ(Name("EMP_MASTER"), "ARS01171");
+    data->SetDB_Type(HISTORY_DB_TYPE);
+    EXPECT_EQ(Name("EMP_MASTER"), "ARS01471");
+    Set_Session_Comp_Id("PHYS1", "002");
+    EXPECT_EQ(Name("EMP_MASTER"), "ARS02471");
+    data->Name_type = ntGeneric_module;
+    EXPECT_EQ(Name("EMP_MASTER"), "AXX02471");
+    data->Name_type = ntnone;
+    data->SetDB_Type(SYS_DB_TYPE);
+    EXPECT_EQ(Name("EMP_MASTER"), "A00003" "71");
+    data->SetDB_Type(DATA_DB_TYPE);
+    EXPECT_EQ(Name("EMP_MASTER"), "ARS02171");
+    // Another table with the same id in another module, and back.
+    EXPECT_EQ(Name("DS_DISTR_TBL"), "ADS021AZ1");
+    data->set_Table_Id("AZ1");
+    EXPECT_EQ(Name("EMP_MASTER"), "ARS021AZ1");
+    EXPECT_EQ(Name("DS_DISTR_TBL"), "ADS021AZ1");
+}
+
 TEST_F(Physical_Names, CompanyPartIsItsTwoCharCode) {
     for (const char* comp : {"0", "001", "009", "010", "035", "036", "1295", "1296", "999999999",
                              "1234567890", "A1", " 7", "-3"})

@@ -50,7 +50,7 @@ protected:
                 t.native_driver = std::string(driver);
                 return t;
             },
-            tables, native);
+            &tables, native);
     }
 
     std::unique_ptr<O_Table_Module> module;
@@ -97,7 +97,7 @@ TEST_F(Query_Preparation, UnknownTableOrNoConnectionEndsThePreparation) {
                   [](O_Table_Info&) {
                       return T_Table_Target{-1055, "", "", ""};
                   },
-                  tables, native),
+                  &tables, native),
               -1055);
 }
 

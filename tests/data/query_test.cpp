@@ -201,6 +201,36 @@ TEST_P(Query_Test, BoundValuesSubstitutionAndRefusedFragments) {
     EXPECT_EQ(count("T_QNAV"), 0);
 }
 
+TEST_P(Query_Test, EachStatementBindsOnlyItsOwnValues) {
+    // The text and values handed to the engine use storage kept between statements: a failed
+    // statement with many values, then statements with fewer, see only their own.
+    make_nav_table();
+    const std::string long_name(200, 'L');
+    T_Sql_Text failing;
+    failing.sql = Text_Lines{"insert into T_QMISSING (ID, NAME, X) values (:P1, :P2, :P3)"};
+    failing.params.Add(IS_NUMBER, "7");
+    failing.params.Add(IS_TEXT, long_name);
+    failing.params.Add(IS_TEXT, "x");
+    query_->set_Sql_Text(failing);
+    EXPECT_EQ(query_->Exec_Query(test::Test_Session::id), -1059);
+    T_Sql_Text insert;
+    insert.sql = Text_Lines{"insert into T_QNAV (ID, NAME) values (:P1, :P2)"};
+    insert.params.Add(IS_NUMBER, "7");
+    insert.params.Add(IS_TEXT, "Seven");
+    query_->set_Sql_Text(insert);
+    ASSERT_EQ(query_->Exec_Query(test::Test_Session::id), 0);
+    T_Sql_Text read;
+    read.sql = Text_Lines{"select ID, NAME from T_QNAV where ID >= :P1 order by ID"};
+    read.params.Add(IS_NUMBER, "5");
+    query_->set_Sql_Text(read);
+    ASSERT_EQ(query_->Open_Query(test::Test_Session::id), 0);
+    EXPECT_EQ(query_->AsText("NAME"), "Gamma");
+    query_->Next();
+    EXPECT_EQ(query_->AsText("NAME"), "Seven");
+    query_->Next();
+    EXPECT_TRUE(query_->Eof());
+}
+
 TEST_P(Query_Test, NavigationLocateAndBookmarks) {
     make_nav_table();
     O_Query closed;
@@ -361,6 +391,22 @@ TEST(Query_Sql_Marks, EveryMarkWhereverItStands) {
     for (const Case& c : cases) EXPECT_EQ(Sql_Marks(c.text), c.marks) << c.text;
     EXPECT_EQ(Sql_Marks(Text_Lines{"select *", "from &T", "where X = :P"}),
               Sql_Mark_Star | Sql_Mark_Table | Sql_Mark_Param);
+}
+
+TEST(Query_Sql_Marks, LongTextsFindEachMarkAtEveryPlace) {
+    // Long texts are read 16 bytes a step, the last step overlapping the one before it.
+    const std::string marks = "&~#^\"*:'";
+    for (std::size_t length : {16u, 17u, 31u, 32u, 33u, 47u, 100u}) {
+        const std::string plain(length, 'a');
+        EXPECT_EQ(Sql_Marks(plain), 0u) << length;
+        for (std::size_t at = 0; at < length; ++at)
+            for (std::size_t k = 0; k < marks.size(); ++k) {
+                std::string text = plain;
+                text[at] = marks[k];
+                EXPECT_EQ(Sql_Marks(text), 1u << k) << length << " " << at << " " << marks[k];
+            }
+    }
+    EXPECT_EQ(Sql_Marks(std::string(40, 'x') + marks), 0xFFu);
 }
 
 }  // namespace
