@@ -95,11 +95,28 @@ public:
         }
     }
 
+    // The block of a result's first row (one row): the last one given back is used again, so
+    // that a read by key allocates nothing for its row.
+    Block take_first(std::size_t width)
+    {
+        Block block = std::move(first_);
+        first_ = Block();
+        block.resize(width);
+        return block;
+    }
+    void give_back_first(Block&& block) noexcept
+    {
+        if (closed_ || block.size() > max_first_cells) return;
+        for (Db_Value& cell : block) cell.release_large(max_kept_text);
+        first_ = std::move(block);
+    }
+
     // The connection closed: nothing more is kept.
     void close() noexcept
     {
         closed_ = true;
         free_.clear();
+        first_ = Block();
         kept_bytes_ = 0;
     }
 
@@ -108,7 +125,9 @@ private:
         Block block;
         std::size_t bytes = 0;
     };
+    static constexpr std::size_t max_first_cells = 256;
     std::vector<Kept> free_;
+    Block first_;
     std::size_t kept_bytes_ = 0;
     bool closed_ = false;
 };
@@ -182,7 +201,7 @@ public:
     ~Result_Core()
     {
         release();
-        // The first block holds one row only and is not pooled.
+        if (!blocks.empty()) pool_->give_back_first(std::move(blocks[0]));
         for (std::size_t i = 1; i < blocks.size(); ++i) pool_->give_back(std::move(blocks[i]));
     }
 
@@ -193,7 +212,7 @@ public:
         // Forward only, the next row takes the place of the current one.
         if (forward_only && !keep_rest && blocks.size() == 1) return fetch_into(blocks[0].data(), false);
         const bool new_block = offset_of(rows) == 0;
-        if (new_block) blocks.push_back(rows == base ? Block_Pool::Block(width) : take_block());
+        if (new_block) blocks.push_back(rows == base ? pool_->take_first(width) : take_block());
         return fetch_into(&blocks.back()[offset_of(rows)], new_block);
     }
     const Db_Value& cell(std::size_t row, std::size_t column) const
@@ -293,6 +312,7 @@ private:
     void drop_last_block() noexcept
     {
         if (blocks.size() > 1) pool_->give_back(std::move(blocks.back()));
+        else pool_->give_back_first(std::move(blocks.back()));
         blocks.pop_back();
     }
 
