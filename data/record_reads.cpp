@@ -78,6 +78,17 @@ int Open_Select(std::string_view session_id, const Text_Lines& lines, O_Query& q
     return 0;
 }
 
+// The same for a query of the caller's own, made for this one select: it takes the lines and
+// values over instead of copying them.
+int Open_Own_Select(std::string_view session_id, Text_Lines&& lines, T_Sql_Params&& params,
+                    O_Query& query) {
+    query.set_SQL(std::move(lines));
+    query.Params() = std::move(params);
+    query.set_single_run(true);
+    static const Text_Lines no_lines;
+    return Open_Select(session_id, no_lines, query, nullptr);
+}
+
 }  // namespace
 
 Text_Lines Select_Table_Lines(std::string_view session_id, std::string_view table,
@@ -114,7 +125,7 @@ int Get_Table_Rec(std::string_view session_id, std::string_view table, std::stri
     // when keys came first), built straight into its lines.
     T_Sql_Params params;
     const std::size_t room = (keys != nullptr ? static_cast<std::size_t>(keys->count()) : 0) + 2;
-    const Text_Lines lines = Select_Lines(
+    Text_Lines lines = Select_Lines(
         session_id, table, "", true, descending, order, fields, room, [&](Text_Lines& out) {
             const int before = out.count();
             Flds_To_Where_Text("", keys, false, params, out);
@@ -125,7 +136,7 @@ int Get_Table_Rec(std::string_view session_id, std::string_view table, std::stri
             return out.count() > before;
         });
     O_Query query;
-    const int result = Open_Select(session_id, lines, query, &params);
+    const int result = Open_Own_Select(session_id, std::move(lines), std::move(params), query);
     if (result == 0) {
         std::unique_ptr<O_Flds> row = query.Row_To_Flds();
         if (row) target.Add_Flds(*row);
