@@ -42,6 +42,8 @@ public:
     std::string Add_Named(std::string_view name, T_Data_Type data_type, std::string_view text);
     const T_Sql_Param* Find(std::string_view name) const;
     const std::vector<T_Sql_Param>& items() const { return f_items; }
+    // The bound values for a caller that is done with the list and takes their texts over.
+    std::vector<T_Sql_Param>& items_to_take() { return f_items; }
     int count() const { return static_cast<int>(f_items.size()); }
 
 private:
