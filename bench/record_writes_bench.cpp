@@ -107,35 +107,46 @@ void BM_Save_Std_Rec(benchmark::State& state) {
 }
 BENCHMARK(BM_Save_Std_Rec)->Unit(benchmark::kMillisecond)->Iterations(1);
 
+// The row a save writes, inserted with one prepared statement of all its columns.
+void Raw_Insert(plat::Db_Connection& db, int i, const std::string& code) {
+    static const std::string sql =
+        "INSERT INTO B_RAW (S_SERIAL, CODE, NAME, QTY, MODULE_ID, COMP_ID, LAST_DATE, "
+        "USER_ID, LAST_USER, SENT, ADD_TIME, ADD_DATE) VALUES (:S, :C, :N, :Q, :M, :P, :D, "
+        ":U, :L, :X, :T, :A)";
+    db.execute(sql, {{"S", std::string("S").append(std::to_string(i))},
+                     {"C", code},
+                     {"N", "customer name " + std::to_string(i)},
+                     {"Q", static_cast<long long>(i % 1000)},
+                     {"M", "DS"},
+                     {"P", "001"},
+                     {"D", "2026-12-13"},
+                     {"U", "U1"},
+                     {"L", "U1"},
+                     {"X", "0"},
+                     {"T", "12:00:00"},
+                     {"A", "2026-12-13"}});
+}
+
+// A new database file with the empty table B_RAW and its key index.
+std::unique_ptr<plat::Db_Connection> Fresh_Raw_Db(const std::string& file) {
+    std::filesystem::remove(file);
+    auto db = std::make_unique<plat::Db_Connection>();
+    db->open(sqlite_data(file));
+    db->execute(std::string("CREATE TABLE B_RAW") + columns);
+    db->execute("CREATE INDEX B_RAW_K ON B_RAW (CODE)");
+    return db;
+}
+
 void BM_Raw_Prepared_Insert(benchmark::State& state) {
     const std::string file = db_file();
     for (auto _ : state) {
         state.PauseTiming();
-        std::filesystem::remove(file);
-        plat::Db_Connection db;
-        db.open(sqlite_data(file));
-        db.execute(std::string("CREATE TABLE B_RAW") + columns);
-        db.execute("CREATE INDEX B_RAW_K ON B_RAW (CODE)");
+        const auto db_owner = Fresh_Raw_Db(file);
+        plat::Db_Connection& db = *db_owner;
         state.ResumeTiming();
         db.begin();
-        const std::string sql =
-            "INSERT INTO B_RAW (S_SERIAL, CODE, NAME, QTY, MODULE_ID, COMP_ID, LAST_DATE, "
-            "USER_ID, LAST_USER, SENT, ADD_TIME, ADD_DATE) VALUES (:S, :C, :N, :Q, :M, :P, :D, "
-            ":U, :L, :X, :T, :A)";
-        for (int i = 0; i < row_count; ++i) {
-            db.execute(sql, {{"S", std::string("S").append(std::to_string(i))},
-                             {"C", std::string("C").append(std::to_string(i))},
-                             {"N", "customer name " + std::to_string(i)},
-                             {"Q", static_cast<long long>(i % 1000)},
-                             {"M", "DS"},
-                             {"P", "001"},
-                             {"D", "2026-12-13"},
-                             {"U", "U1"},
-                             {"L", "U1"},
-                             {"X", "0"},
-                             {"T", "12:00:00"},
-                             {"A", "2026-12-13"}});
-        }
+        for (int i = 0; i < row_count; ++i)
+            Raw_Insert(db, i, std::string("C").append(std::to_string(i)));
         db.commit();
     }
     std::filesystem::remove(file);
@@ -149,33 +160,15 @@ void BM_Raw_Read_And_Insert(benchmark::State& state) {
     const std::string file = db_file();
     for (auto _ : state) {
         state.PauseTiming();
-        std::filesystem::remove(file);
-        plat::Db_Connection db;
-        db.open(sqlite_data(file));
-        db.execute(std::string("CREATE TABLE B_RAW") + columns);
-        db.execute("CREATE INDEX B_RAW_K ON B_RAW (CODE)");
+        const auto db_owner = Fresh_Raw_Db(file);
+        plat::Db_Connection& db = *db_owner;
         state.ResumeTiming();
         db.begin();
         const std::string read = "SELECT A.* FROM B_RAW A WHERE CODE = :C";
-        const std::string sql =
-            "INSERT INTO B_RAW (S_SERIAL, CODE, NAME, QTY, MODULE_ID, COMP_ID, LAST_DATE, "
-            "USER_ID, LAST_USER, SENT, ADD_TIME, ADD_DATE) VALUES (:S, :C, :N, :Q, :M, :P, :D, "
-            ":U, :L, :X, :T, :A)";
         for (int i = 0; i < row_count; ++i) {
             const std::string code = std::string("C").append(std::to_string(i));
             if (!db.open_query(read, {{"C", code}})->eof()) state.SkipWithError("found");
-            db.execute(sql, {{"S", std::string("S").append(std::to_string(i))},
-                             {"C", code},
-                             {"N", "customer name " + std::to_string(i)},
-                             {"Q", static_cast<long long>(i % 1000)},
-                             {"M", "DS"},
-                             {"P", "001"},
-                             {"D", "2026-12-13"},
-                             {"U", "U1"},
-                             {"L", "U1"},
-                             {"X", "0"},
-                             {"T", "12:00:00"},
-                             {"A", "2026-12-13"}});
+            Raw_Insert(db, i, code);
         }
         db.commit();
     }
