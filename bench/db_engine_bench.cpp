@@ -10,6 +10,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <unistd.h>
 
@@ -185,13 +186,34 @@ long double raw_mysql_read(MYSQL* db)
 
 // ---- benchmarks ----
 
+// The connection data of the backend; false (and the benchmark skipped) without a server.
+bool connect_or_skip(benchmark::State& state, const std::string& backend, Db_Connect_Data& d)
+{
+    if (connect_data(backend, d)) return true;
+    state.SkipWithError("QZV_TEST_MYSQL_* is not set");
+    return false;
+}
+
+// A connection through the backend's own C API, closed at the end of the benchmark.
+struct Raw_Connection {
+    Raw_Connection(const std::string& backend, const Db_Connect_Data& d)
+    {
+        if (backend == "sqlite") sqlite3_open(d.database.c_str(), &lite);
+        else my = raw_mysql_connect(d);
+    }
+    ~Raw_Connection()
+    {
+        if (lite) sqlite3_close(lite);
+        if (my) mysql_close(my);
+    }
+    sqlite3* lite = nullptr;
+    MYSQL* my = nullptr;
+};
+
 void BM_Engine_Insert(benchmark::State& state, const std::string& backend)
 {
     Db_Connect_Data d;
-    if (!connect_data(backend, d)) {
-        state.SkipWithError("QZV_TEST_MYSQL_* is not set");
-        return;
-    }
+    if (!connect_or_skip(state, backend, d)) return;
     Db_Connection db;
     db.open(d);
     for (auto _ : state) {
@@ -207,25 +229,19 @@ void BM_Engine_Insert(benchmark::State& state, const std::string& backend)
 void BM_Raw_Insert(benchmark::State& state, const std::string& backend)
 {
     Db_Connect_Data d;
-    if (!connect_data(backend, d)) {
-        state.SkipWithError("QZV_TEST_MYSQL_* is not set");
-        return;
-    }
+    if (!connect_or_skip(state, backend, d)) return;
     Db_Connection setup;
     setup.open(d);
-    sqlite3* lite = nullptr;
-    MYSQL* my = nullptr;
-    if (backend == "sqlite") sqlite3_open(d.database.c_str(), &lite);
-    else my = raw_mysql_connect(d);
-    for (auto _ : state) {
-        state.PauseTiming();
-        fresh_table(setup);
-        state.ResumeTiming();
-        if (lite) raw_sqlite_insert(lite);
-        else raw_mysql_insert(my);
+    {
+        const Raw_Connection raw(backend, d);
+        for (auto _ : state) {
+            state.PauseTiming();
+            fresh_table(setup);
+            state.ResumeTiming();
+            if (raw.lite) raw_sqlite_insert(raw.lite);
+            else raw_mysql_insert(raw.my);
+        }
     }
-    if (lite) sqlite3_close(lite);
-    if (my) mysql_close(my);
     setup.close();
     if (backend == "sqlite") std::filesystem::remove(d.database);
 }
@@ -237,27 +253,22 @@ enum class Reader { engine, engine_forward, raw };
 // and with the backend's own API.
 void BM_Read(benchmark::State& state, const std::string& backend, Reader reader)
 {
-    const bool raw = reader == Reader::raw;
     Db_Connect_Data d;
-    if (!connect_data(backend, d)) {
-        state.SkipWithError("QZV_TEST_MYSQL_* is not set");
-        return;
-    }
+    if (!connect_or_skip(state, backend, d)) return;
     Db_Connection db;
     db.open(d);
     fresh_table(db);
     engine_insert(db);
-    sqlite3* lite = nullptr;
-    MYSQL* my = nullptr;
-    if (raw && backend == "sqlite") sqlite3_open(d.database.c_str(), &lite);
-    if (raw && backend == "mysql") my = raw_mysql_connect(d);
-    for (auto _ : state) {
-        long double total = raw ? (lite ? raw_sqlite_read(lite) : raw_mysql_read(my))
-                                : engine_read(db, reader == Reader::engine ? Db_Read::navigable : Db_Read::forward_only);
-        benchmark::DoNotOptimize(total);
+    {
+        std::unique_ptr<Raw_Connection> raw;
+        if (reader == Reader::raw) raw = std::make_unique<Raw_Connection>(backend, d);
+        for (auto _ : state) {
+            long double total =
+                raw ? (raw->lite ? raw_sqlite_read(raw->lite) : raw_mysql_read(raw->my))
+                    : engine_read(db, reader == Reader::engine ? Db_Read::navigable : Db_Read::forward_only);
+            benchmark::DoNotOptimize(total);
+        }
     }
-    if (lite) sqlite3_close(lite);
-    if (my) mysql_close(my);
     db.close();
     if (backend == "sqlite") std::filesystem::remove(d.database);
 }

@@ -74,6 +74,8 @@ public:
 std::vector<std::vector<Db_Value>> read_all_rows(Backend_Connection& connection,
                                                  const std::string& sql,
                                                  const std::vector<Db_Value>& values);
+// Reads every remaining row of a statement that ran, each as a vector of its values.
+std::vector<std::vector<Db_Value>> fetch_all_rows(Backend_Statement& statement);
 
 // Backend factories; each throws Db_Error(open_failed) with the backend's message.
 std::unique_ptr<Backend_Connection> open_sqlite_backend(const Db_Connect_Data& data);

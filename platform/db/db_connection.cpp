@@ -696,9 +696,14 @@ std::vector<std::vector<Db_Value>> read_all_rows(Backend_Connection& connection,
     std::vector<const Db_Value*> pointers;
     for (const Db_Value& v : values) pointers.push_back(&v);
     statement->execute(pointers);
+    return fetch_all_rows(*statement);
+}
+
+std::vector<std::vector<Db_Value>> fetch_all_rows(Backend_Statement& statement)
+{
     std::vector<std::vector<Db_Value>> rows;
-    std::vector<Db_Value> row(statement->columns()->size());
-    while (statement->fetch(row.data(), row.size())) rows.push_back(row);
+    std::vector<Db_Value> row(statement.columns()->size());
+    while (statement.fetch(row.data(), row.size())) rows.push_back(row);
     return rows;
 }
 

@@ -172,15 +172,6 @@ public:
         return true;
     }
 
-    // Every remaining row, each as a vector of its values (the catalogue listings).
-    std::vector<std::vector<Db_Value>> fetch_rows()
-    {
-        std::vector<std::vector<Db_Value>> rows;
-        std::vector<Db_Value> row(columns_.size());
-        while (fetch(row.data(), row.size())) rows.push_back(row);
-        return rows;
-    }
-
     void reset() noexcept override { SQLFreeStmt(stmt_, SQL_CLOSE); }
 
 private:
@@ -305,7 +296,7 @@ public:
         st.check(SQLTables(st.handle(), nullptr, 0, nullptr, 0, nullptr, 0, types, SQL_NTS));
         st.described();
         std::vector<std::string> out;
-        for (const auto& row : st.fetch_rows()) {
+        for (const auto& row : fetch_all_rows(st)) {
             const std::string schema = row[1].as_text();
             out.push_back(schema.empty() ? row[2].as_text() : schema + "." + row[2].as_text());
         }
@@ -327,7 +318,7 @@ public:
                             nullptr, 0));
         st.described();
         std::vector<Table_Column> out;
-        for (const auto& row : st.fetch_rows()) {
+        for (const auto& row : fetch_all_rows(st)) {
             const auto t = db_text::parse_declared_type(row[5].as_text());
             out.push_back({row[3].as_text(), t.name, static_cast<int>(row[6].as_integer()),
                            row[10].as_integer() != SQL_NO_NULLS});
