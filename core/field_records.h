@@ -110,8 +110,14 @@ public:
 
 private:
     friend class O_Flds;
+    friend void Register_Fld(O_Fld* fld);
+    friend void Register_New_Fld(O_Fld* fld, void (*destroyer)(O_Fld*));
+    friend void Unregister_Fld(O_Fld* fld);
     O_Value f_value;  // kept inside the field: one allocation per field
     std::shared_ptr<const T_Sql_Fragment> f_sql_fragment;
+    // The field's place in Fld_Registry, kept by the registry so that entering and leaving it
+    // take constant time; meaningful only while the registry holds the field at that place.
+    std::size_t f_registry_index = 0;
 };
 
 // A field with its bilingual display name and its dictionary id.
