@@ -147,10 +147,9 @@ bool Fld_Boolean(const O_Fld* fld);
 std::string Fld_Date(const O_Fld* fld);
 Object* Fld_Object(const O_Fld* fld);
 
-class O_Flds : public O_List {
+class O_Flds : public O_Owning_List<O_Fld> {
 public:
     O_Flds() = default;
-    ~O_Flds() override;
     void create() override;
 
     std::string f_id;
@@ -296,10 +295,9 @@ int Check_Rec_Owner(const O_Flds& flds);
 int Check_Not_Posted(const O_Flds& flds);
 
 // A list of records that owns its rows.
-class O_Flds_list : public O_List {
+class O_Flds_list : public O_Owning_List<O_Flds> {
 public:
     O_Flds_list() = default;
-    ~O_Flds_list() override;
     void create() override;
 
     O_Flds* Get(int i) const { return static_cast<O_Flds*>(get_obj(i)); }
