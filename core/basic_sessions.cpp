@@ -107,17 +107,6 @@ void o_basic_session::copy_from_session(const o_basic_session& from) {
 
 o_basic_session_list::o_basic_session_list() : f_main_path(Program_Path()) {}
 
-o_basic_session_list::~o_basic_session_list() {
-    // Each session takes itself out of the list when it is freed.
-    while (count() > 0) {
-        Object* last_session = last();
-        if (last_session == nullptr)
-            delete_item(count() - 1);
-        else
-            delete last_session;
-    }
-}
-
 o_basic_session* o_basic_session_list::get_item(int Index) const {
     return static_cast<o_basic_session*>(get_obj(Index));
 }
@@ -166,21 +155,42 @@ std::string Text_Of(std::string_view id, Get get) {
     return s ? std::string(get(*s)) : std::string();
 }
 
+// The owner count of a session, kept here alone.
+o_basic_session* Add_Owner(o_basic_session* s) {
+    ++s->create_count;
+    return s;
+}
+
+void Drop_Owner(o_basic_session* s) {
+    if (--s->create_count <= 0) delete s;  // leaves Basic_Session_List as it goes
+}
+
+// A new session with one owner; it enters Basic_Session_List, which owns it.
+o_basic_session* New_Session(std::string_view id) { return new o_basic_session(id); }
+
 }  // namespace
 
 o_basic_session* Open_Basic_Session(std::string_view id) {
-    if (o_basic_session* s = Owned(id)) {
-        ++s->create_count;
-        return s;
-    }
-    return new o_basic_session(id);
+    if (o_basic_session* s = Owned(id)) return Add_Owner(s);
+    return New_Session(id);
 }
 
 int Close_Basic_Session(std::string_view id) {
     o_basic_session* s = Owned(id);
     if (s == nullptr) return -1;
-    if (--s->create_count <= 0) delete s;
+    Drop_Owner(s);
     return 0;
+}
+
+o_basic_session* Open_Exact_Basic_Session(std::string_view id) {
+    o_basic_session_list& basics = Basic_Session_List();
+    const int i = basics.Index_Of_Session(id);
+    return i < 0 ? New_Session(id) : Add_Owner(basics.get_item(i));
+}
+
+void Release_Basic_Session(o_basic_session*& basic) {
+    if (basic && Basic_Session_List().indexof(basic) >= 0) Drop_Owner(basic);
+    basic = nullptr;
 }
 
 o_basic_session* Get_Basic_Session(std::string_view id) { return Find(id); }

@@ -94,10 +94,9 @@ private:
 
 // The sessions by id. Sessions enter and leave the list themselves; the list frees those still
 // in it when it ends.
-class o_basic_session_list : public O_List {
+class o_basic_session_list : public O_Owning_List<o_basic_session> {
 public:
     o_basic_session_list();
-    ~o_basic_session_list() override;
 
     virtual o_basic_session* get_item(int Index) const;
     virtual void set_item(int Index, o_basic_session* V);
@@ -115,9 +114,36 @@ private:
 
 o_basic_session_list& Basic_Session_List();
 
-// Routines by session id.
+// Routines by session id. Only these and Basic_Session_Hold change a session's owner count
+// (create_count): an open raises it or makes the session, a close lowers it and frees the
+// session with its last owner.
 o_basic_session* Open_Basic_Session(std::string_view id);
 int Close_Basic_Session(std::string_view id);
+// The basic session of exactly this id with its owner count raised, or a new one (in
+// single-session mode Open_Basic_Session would answer the default session instead).
+o_basic_session* Open_Exact_Basic_Session(std::string_view id);
+// Lowers the owner count of a listed basic session and frees it with its last owner; nil after.
+void Release_Basic_Session(o_basic_session*& basic);
+
+// An owner's hold on the basic session of exactly an id (Open_Exact_Basic_Session); the hold
+// lets go (Release_Basic_Session) when it ends or is released.
+class Basic_Session_Hold {
+public:
+    explicit Basic_Session_Hold(std::string_view id) : f_session(Open_Exact_Basic_Session(id)) {}
+    ~Basic_Session_Hold() { release(); }
+    Basic_Session_Hold(const Basic_Session_Hold&) = delete;
+    Basic_Session_Hold& operator=(const Basic_Session_Hold&) = delete;
+
+    o_basic_session* get() const { return f_session; }
+    o_basic_session* operator->() const { return f_session; }
+    o_basic_session& operator*() const { return *f_session; }
+    explicit operator bool() const { return f_session != nullptr; }
+    void release() { Release_Basic_Session(f_session); }
+
+private:
+    o_basic_session* f_session;
+};
+
 o_basic_session* Get_Basic_Session(std::string_view id);
 o_main_sys_params& Get_Session_Main_Params(std::string_view id);
 std::string Get_Session_User_Id(std::string_view id);

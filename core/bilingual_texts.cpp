@@ -59,8 +59,6 @@ void o_code_text::set_text(int i, std::string_view text) {
 
 // ---- O_Code_text_List -------------------------------------------------------------------
 
-O_Code_text_List::~O_Code_text_List() { Clear(); }
-
 o_code_text* O_Code_text_List::Get_Item(int index) const {
     return static_cast<o_code_text*>(get_obj(index));
 }
@@ -88,9 +86,7 @@ o_code_text* O_Code_text_List::Get_Item_By_any_text(std::string_view text) const
 
 o_code_text& O_Code_text_List::entry_of(std::string_view code) {
     if (o_code_text* item = Get_Item_By_Code(code)) return *item;
-    auto item = std::make_unique<o_code_text>(Upper_Text(code));
-    add(item.get());
-    return *item.release();
+    return *Add_Owned(std::make_unique<o_code_text>(Upper_Text(code)));
 }
 
 std::string O_Code_text_List::Get_Text(std::string_view code, int i) {

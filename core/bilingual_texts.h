@@ -76,10 +76,9 @@ private:
 
 // Code texts under upper-cased codes, owned by the list. Codes (and texts, for
 // Get_Item_By_any_text) match with Values_Equal: a-z upper-cased, and two empty values alike.
-class O_Code_text_List : public O_List {
+class O_Code_text_List : public O_Owning_List<o_code_text> {
 public:
     O_Code_text_List() = default;
-    ~O_Code_text_List() override;
 
     o_code_text* Get_Item(int index) const;
     // Index of the first entry of the code; -1 when none.

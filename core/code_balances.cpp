@@ -16,8 +16,6 @@ long double Apply_Balance_Op(long double balance, T_Update_State op, long double
     }
 }
 
-O_Code_Balance_List::~O_Code_Balance_List() { Clear(); }
-
 O_Code_Balance* O_Code_Balance_List::Get_Item(int index) const {
     return static_cast<O_Code_Balance*>(get_obj(index));
 }
@@ -60,11 +58,10 @@ O_Code_Balance* O_Code_Balance_List::Add_New_Node(std::string_view code, long do
 
 O_Code_Balance* O_Code_Balance_List::Add_Full_Node(std::string_view code, std::string_view extra,
                                                    long double amount) {
-    auto* node = new O_Code_Balance;
+    O_Code_Balance* node = Add_Owned(std::make_unique<O_Code_Balance>());
     node->code = code;
     node->Extra_Data = extra;
     node->Balance = amount;
-    add(node);
     return node;
 }
 

@@ -20,10 +20,9 @@ public:
 };
 
 // Owns its nodes, kept in insertion order unless sorted.
-class O_Code_Balance_List : public O_List {
+class O_Code_Balance_List : public O_Owning_List<O_Code_Balance> {
 public:
     O_Code_Balance_List() = default;
-    ~O_Code_Balance_List() override;
 
     O_Code_Balance* Get_Item(int index) const;
     // First node whose code matches by Values_Equal; -1 when none.

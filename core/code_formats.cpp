@@ -143,13 +143,11 @@ O_Segment* O_Segments::Get_Segment(int index) const {
 }
 
 void O_Segments::Add_Segment(std::unique_ptr<O_Segment> segment) {
-    if (segment) F_List.add(segment.release());
+    if (segment) F_List.Add_Owned(std::move(segment));
 }
 
 std::unique_ptr<O_Segment> O_Segments::Delete_Segment(int index) {
-    O_Segment* segment = Get_Segment(index);
-    F_List.delete_item(index);
-    return std::unique_ptr<O_Segment>(segment);
+    return F_List.Take(index);
 }
 
 void O_Segments::Assign(const O_Segments& other) {

@@ -173,7 +173,6 @@ private:
 class O_Segments : public Object {
 public:
     O_Segments() = default;
-    ~O_Segments() override { Clear_data(); }
     O_Segments(const O_Segments&) = delete;
     O_Segments& operator=(const O_Segments&) = delete;
 
@@ -188,7 +187,7 @@ public:
     void Assign(const O_Segments& other);
 
 private:
-    O_List F_List;
+    O_Owning_List<O_Segment> F_List;
 };
 
 // What O_Format and O_DLL_Dict_Format have in common: the stored settings, lengths, masks and the

@@ -118,21 +118,16 @@ O_Cell_Data* O_Cells_Data::Get_Cell_Data(int index) const {
 void O_Cells_Data::Add(std::unique_ptr<O_Cell_Data> cell) {
     if (!cell) return;
     Set_Cell_Data_Type(*cell, f_data_type);
-    add(cell.release());
+    Add_Owned(std::move(cell));
 }
 
 void O_Cells_Data::Insert(int index, std::unique_ptr<O_Cell_Data> cell) {
     if (!cell) return;
     Set_Cell_Data_Type(*cell, f_data_type);
-    insert(index, cell.get());
-    (void)cell.release();
+    Insert_Owned(index, std::move(cell));
 }
 
-std::unique_ptr<O_Cell_Data> O_Cells_Data::Delete(int index) {
-    O_Cell_Data* cell = Get_Cell_Data(index);
-    delete_item(index);
-    return std::unique_ptr<O_Cell_Data>(cell);
-}
+std::unique_ptr<O_Cell_Data> O_Cells_Data::Delete(int index) { return Take(index); }
 
 void O_Cells_Data::Assign(const O_Cells_Data& other) {
     if (&other == this) return;

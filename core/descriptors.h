@@ -136,10 +136,9 @@ private:
 void Set_Cell_Data_Type(O_Cell_Data& cell, T_Data_Type data_type);
 
 // The cells of a grid column, one per row, all of one data type; owns them.
-class O_Cells_Data : public O_List {
+class O_Cells_Data : public O_Owning_List<O_Cell_Data> {
 public:
     O_Cells_Data() = default;
-    ~O_Cells_Data() override { clear_data(); }
 
     T_Data_Type Data_Type() const { return f_data_type; }
     virtual void SetData_Type(T_Data_Type data_type);

@@ -166,8 +166,6 @@ Object* Fld_Object(const O_Fld* fld) { return fld ? fld->Asobject() : nullptr; }
 
 // ---- O_Flds: lookup and access
 
-O_Flds::~O_Flds() { clear_data(); }
-
 void O_Flds::create() { O_List::create(); }
 
 int O_Flds::Fld_index(std::string_view name) const {
@@ -330,11 +328,7 @@ void O_Flds::put_boolean_param(std::string_view name, std::string_view id, bool 
 
 // ---- O_Flds: adding and changing
 
-O_Fld* O_Flds::append(std::unique_ptr<O_Fld> fld) {
-    O_Fld* raw = fld.release();
-    add(raw);
-    return raw;
-}
+O_Fld* O_Flds::append(std::unique_ptr<O_Fld> fld) { return Add_Owned(std::move(fld)); }
 
 template <typename Init>
 O_Fld* O_Flds::add_new(std::string_view name, T_Data_Type type, Init init) {
@@ -508,7 +502,7 @@ int O_Flds::place(int order, std::unique_ptr<O_Fld> fld) {
         while (count() < order) add(nullptr);
         append(std::move(fld));
     } else {
-        insert(order, fld.release());
+        Insert_Owned(order, std::move(fld));
     }
     return 1;
 }
@@ -533,7 +527,7 @@ int O_Flds::Insert_date_Fld(int order, std::string_view name, std::string_view d
 void O_Flds::Insert_Fld_in_Order(std::unique_ptr<O_Fld> fld, int order) {
     if (order < 0) order = 0;
     while (count() < order) add(nullptr);
-    insert(order, fld.release());
+    Insert_Owned(order, std::move(fld));
 }
 
 void O_Flds::Insert_Flds(int index, const O_Flds& flds) {
@@ -657,15 +651,9 @@ int Check_Not_Posted(const O_Flds& flds) {
 
 // ---- O_Flds_list
 
-O_Flds_list::~O_Flds_list() { clear_data(); }
-
 void O_Flds_list::create() { O_List::create(); }
 
-O_Flds* O_Flds_list::Add(std::unique_ptr<O_Flds> flds) {
-    O_Flds* raw = flds.release();
-    add(raw);
-    return raw;
-}
+O_Flds* O_Flds_list::Add(std::unique_ptr<O_Flds> flds) { return Add_Owned(std::move(flds)); }
 
 O_Flds* O_Flds_list::Get_Flds_By_id(std::string_view id) const {
     for (int i = 0; i < count(); ++i)

@@ -110,8 +110,14 @@ public:
 
 private:
     friend class O_Flds;
+    friend void Register_Fld(O_Fld* fld);
+    friend void Register_New_Fld(O_Fld* fld, void (*destroyer)(O_Fld*));
+    friend void Unregister_Fld(O_Fld* fld);
     O_Value f_value;  // kept inside the field: one allocation per field
     std::shared_ptr<const T_Sql_Fragment> f_sql_fragment;
+    // The field's place in Fld_Registry, kept by the registry so that entering and leaving it
+    // take constant time; meaningful only while the registry holds the field at that place.
+    std::size_t f_registry_index = 0;
 };
 
 // A field with its bilingual display name and its dictionary id.
@@ -141,10 +147,9 @@ bool Fld_Boolean(const O_Fld* fld);
 std::string Fld_Date(const O_Fld* fld);
 Object* Fld_Object(const O_Fld* fld);
 
-class O_Flds : public O_List {
+class O_Flds : public O_Owning_List<O_Fld> {
 public:
     O_Flds() = default;
-    ~O_Flds() override;
     void create() override;
 
     std::string f_id;
@@ -290,10 +295,9 @@ int Check_Rec_Owner(const O_Flds& flds);
 int Check_Not_Posted(const O_Flds& flds);
 
 // A list of records that owns its rows.
-class O_Flds_list : public O_List {
+class O_Flds_list : public O_Owning_List<O_Flds> {
 public:
     O_Flds_list() = default;
-    ~O_Flds_list() override;
     void create() override;
 
     O_Flds* Get(int i) const { return static_cast<O_Flds*>(get_obj(i)); }

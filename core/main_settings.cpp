@@ -1,15 +1,14 @@
 // Program-wide settings and global state of the core, kept in one registry object.
 #include "core/main_settings.h"
 
-#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <iterator>
 #include <optional>
 #include <utility>
 
 #include "core/dates.h"
+#include "core/field_records.h"
 #include "core/unique_ids.h"
 
 namespace qzv {
@@ -166,23 +165,29 @@ void Start_Trace(std::string_view text) {
 
 void Register_Fld(O_Fld* fld) {
     auto& registry = State().fld_registry;
-    if (std::find(registry.begin(), registry.end(), fld) == registry.end())
-        registry.push_back(fld);
+    const std::size_t i = fld->f_registry_index;
+    if (i < registry.size() && registry[i] == fld) return;
+    fld->f_registry_index = registry.size();
+    registry.push_back(fld);
 }
 
 void Register_New_Fld(O_Fld* fld, void (*destroyer)(O_Fld*)) {
     Core_State& s = State();
+    fld->f_registry_index = s.fld_registry.size();
     s.fld_registry.push_back(fld);
     const auto* current = s.fld_destroyer.target<void (*)(O_Fld*)>();
     if (current == nullptr || *current != destroyer) s.fld_destroyer = destroyer;
 }
 
 void Unregister_Fld(O_Fld* fld) {
-    // A field is registered once; fields mostly die in the reverse order of their making, so
-    // the search starts from the newest.
+    // The last entry takes the place of the one that leaves.
     auto& registry = State().fld_registry;
-    const auto it = std::find(registry.rbegin(), registry.rend(), fld);
-    if (it != registry.rend()) registry.erase(std::next(it).base());
+    const std::size_t i = fld->f_registry_index;
+    if (i >= registry.size() || registry[i] != fld) return;
+    O_Fld* moved = registry.back();
+    registry[i] = moved;
+    moved->f_registry_index = i;
+    registry.pop_back();
 }
 
 const std::vector<O_Fld*>& Fld_Registry() { return State().fld_registry; }

@@ -115,7 +115,8 @@ void Add_Trace(std::string_view text);
 void Start_Trace(std::string_view text);
 
 // Registry of live field records. The field-record unit installs the routine that destroys a
-// record, which Core_End runs for every record still registered.
+// record, which Core_End runs for every record still registered. Entering and leaving take
+// constant time (each field keeps its place); the order of the entries is not kept.
 void Register_Fld(O_Fld* fld);
 // Registers a field that was just made (so cannot be registered yet) and installs `destroyer`
 // as the routine, as Set_Fld_Destroyer would; cheaper than both calls.

@@ -363,12 +363,9 @@ void load_basic_messages(O_Message_Text_List& list) {
 
 }  // namespace
 
-O_Message_Text_List::~O_Message_Text_List() { clear_data(); }
-
 void O_Message_Text_List::Add(std::unique_ptr<O_Message_Text> item) {
     if (!item) return;
-    O_Message_Text* m = item.release();
-    add(m);
+    O_Message_Text* m = Add_Owned(std::move(item));
     index_.emplace(m->Id(), m);
 }
 

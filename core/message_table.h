@@ -21,10 +21,9 @@ public:
 };
 
 // Messages in the order of registration, owned by the list; a number appears once.
-class O_Message_Text_List : public O_List {
+class O_Message_Text_List : public O_Owning_List<O_Message_Text> {
 public:
     O_Message_Text_List() = default;
-    ~O_Message_Text_List() override;
 
     // Appends the item and takes it over (a number already present keeps answering its first
     // entry).

@@ -3,8 +3,10 @@
 //
 // Ownership: both lists hold raw, NON-OWNING pointers to Object. delete_item ("delete"), Remove,
 // clear, set_count and set_obj never destroy an object. Only delete_free and clear_data destroy
-// objects (through Object's virtual destructor); a collection that owns its items calls
-// clear_data itself, usually in its destructor. The list's own destructor frees only its storage.
+// objects (through Object's virtual destructor). A collection that owns its items says so in its
+// type: it derives from O_Owning_List, which takes items as std::unique_ptr, hands them back the
+// same way and frees those still in it when it ends. The plain lists' destructors free only
+// their storage.
 // An object that stands at several entries (put there with set_obj, or under two keys) is
 // destroyed once by clear_data; delete_free destroys the object of one entry and leaves any
 // other entry holding it to the caller.
@@ -12,6 +14,7 @@
 // Indexes are 0-based; an index outside the list raises List_Index_Error.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -128,6 +131,43 @@ private:
 
     std::vector<Entry> f_list;
     bool f_sorted = false;
+};
+
+// A list that owns its items (of class T): they enter as std::unique_ptr (Add_Owned,
+// Insert_Owned), leave as std::unique_ptr (Take) or are destroyed by delete_free, clear_data and
+// the list's end. The named lists of the system derive from it and keep their own operations as
+// the API over it. The removals that destroy nothing (delete_item, Remove, clear) remain for
+// entries whose object stands at another entry as well.
+template <class T, class Base = O_List>
+class O_Owning_List : public Base {
+public:
+    O_Owning_List() = default;
+    ~O_Owning_List() override { this->clear_data(); }
+
+    // Appends the item (nil for an empty pointer) and answers it.
+    T* Add_Owned(std::unique_ptr<T> item) {
+        T* p = item.get();
+        this->add(item.release());
+        return p;
+    }
+    T* Insert_Owned(int index, std::unique_ptr<T> item) {
+        T* p = item.get();
+        this->insert(index, item.release());
+        return p;
+    }
+    // Puts the item at the index; the object replaced is destroyed unless another entry holds it.
+    void Set_Owned(int index, std::unique_ptr<T> item) {
+        Object* old = this->get_obj(index);
+        this->set_obj(index, item.release());
+        if (this->indexof(old) < 0) delete old;
+    }
+    // Takes the entry out of the list; the caller owns its object from here on.
+    std::unique_ptr<T> Take(int index) {
+        auto* p = static_cast<T*>(this->get_obj(index));
+        this->delete_item(index);
+        return std::unique_ptr<T>(p);
+    }
+    T* Item(int index) const { return static_cast<T*>(this->get_obj(index)); }
 };
 
 void Set_List_Count(O_List& list, int n);

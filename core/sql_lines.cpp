@@ -99,16 +99,14 @@ void add_join_link(O_Join_table& node, const O_2Joined_Tables& pair) {
     Text_Lines fields1 = Split_Semicolon_Text(pair.Flds1_Name);
     Text_Lines fields2 = Split_Semicolon_Text(pair.Flds2_Name);
     if (fields1.count() == 0 || fields1.count() != fields2.count()) return;
-    auto* link = new O_Table_Link(
-        std::make_unique<O_Join_table>(pair.Table2_Name, pair.Table2_Alias, &node));
-    node.Linked_Tables.add(link);
+    O_Table_Link* link = node.Linked_Tables.Add_Owned(std::make_unique<O_Table_Link>(
+        std::make_unique<O_Join_table>(pair.Table2_Name, pair.Table2_Alias, &node)));
     for (int i = 0; i < fields1.count(); ++i) {
-        auto* field = new O_Join_Field;
+        O_Join_Field* field = link->Join_Fields().Add_Owned(std::make_unique<O_Join_Field>());
         field->Table1_Alias = pair.Table1_Alias;
         field->Fld1_Name = fields1[i];
         field->Table2_Alias = pair.Table2_Alias;
         field->Fld2_name = fields2[i];
-        link->Join_Fields().add(field);
     }
 }
 
@@ -251,8 +249,8 @@ void O_2Joined_Tables::assign_To(O_2Joined_Tables& target) const {
     target.Flds2_Name = Flds2_Name;
 }
 
-O_2Joined_Tables* O_2Joined_Tables::Copy_Class() const {
-    auto* copy = new O_2Joined_Tables;
+std::unique_ptr<O_2Joined_Tables> O_2Joined_Tables::Copy_Class() const {
+    auto copy = std::make_unique<O_2Joined_Tables>();
     assign_To(*copy);
     return copy;
 }

@@ -43,19 +43,16 @@ public:
     std::string Table2_Name, Table2_Alias, Flds2_Name;
 
     void assign_To(O_2Joined_Tables& target) const;
-    // A new copy; the caller owns it.
-    O_2Joined_Tables* Copy_Class() const;
+    std::unique_ptr<O_2Joined_Tables> Copy_Class() const;
 };
 
 // Owning list of joined table pairs.
-class O_2Joined_Tables_List : public O_List {
+class O_2Joined_Tables_List : public O_Owning_List<O_2Joined_Tables> {
 public:
-    ~O_2Joined_Tables_List() override { clear_data(); }
     O_2Joined_Tables* get_item(int index) const {
         return static_cast<O_2Joined_Tables*>(get_obj(index));
     }
-    // Takes ownership of the pair.
-    void Add(O_2Joined_Tables* pair) { add(pair); }
+    void Add(std::unique_ptr<O_2Joined_Tables> pair) { Add_Owned(std::move(pair)); }
     // Frees the present pairs and appends copies of the other list's pairs.
     void Assign(const O_2Joined_Tables_List& other);
 };
@@ -68,9 +65,8 @@ public:
 
 // Owning list of join fields; Link_Type is kept for callers (every join is written as a left
 // outer join).
-class O_Join_Field_List : public O_List {
+class O_Join_Field_List : public O_Owning_List<O_Join_Field> {
 public:
-    ~O_Join_Field_List() override { clear_data(); }
     O_Join_Field* get_item(int index) const { return static_cast<O_Join_Field*>(get_obj(index)); }
     std::string Link_Type;
 };
@@ -92,9 +88,8 @@ private:
 };
 
 // Owning list of table links.
-class O_Table_Links : public O_List {
+class O_Table_Links : public O_Owning_List<O_Table_Link> {
 public:
-    ~O_Table_Links() override { clear_data(); }
     O_Table_Link* get_item(int index) const { return static_cast<O_Table_Link*>(get_obj(index)); }
 };
 

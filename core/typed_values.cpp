@@ -471,15 +471,13 @@ T_Logic O_Value::Is_Equal_Nearest(const O_Value* other) const {
 
 // ---- O_Values ---------------------------------------------------------------------------
 
-O_Values::~O_Values() { Clear(); }
-
 O_Value* O_Values::Get_Item(int index) const { return static_cast<O_Value*>(get_obj(index)); }
 
-void O_Values::Add(std::unique_ptr<O_Value> value) { add(value.release()); }
+void O_Values::Add(std::unique_ptr<O_Value> value) { Add_Owned(std::move(value)); }
 
 void O_Values::Insert(int index, std::unique_ptr<O_Value> value) {
     if (index < 0 || index > count()) throw List_Index_Error(index);
-    insert(index, value.release());
+    Insert_Owned(index, std::move(value));
 }
 
 void O_Values::Set_Item(int index, std::unique_ptr<O_Value> value) {
@@ -492,11 +490,7 @@ void O_Values::Set_Item(int index, std::unique_ptr<O_Value> value) {
     delete old;
 }
 
-std::unique_ptr<O_Value> O_Values::Delete(int index) {
-    std::unique_ptr<O_Value> value(Get_Item(index));
-    delete_item(index);
-    return value;
-}
+std::unique_ptr<O_Value> O_Values::Delete(int index) { return Take(index); }
 
 void O_Values::Clear() { clear_data(); }
 

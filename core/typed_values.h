@@ -184,10 +184,9 @@ private:
 };
 
 // A list that owns its values.
-class O_Values : public O_List {
+class O_Values : public O_Owning_List<O_Value> {
 public:
     O_Values() = default;
-    ~O_Values() override;
 
     O_Value* Get_Item(int index) const;
     void Add(std::unique_ptr<O_Value> value);

@@ -33,13 +33,12 @@ o_data_flds* o_data_flds_list::add_data_flds(std::string_view table_name,
                                              std::string_view filter,
                                              std::string_view flds_values) {
     if (Find_Data_Flds(table_name, flds_names, filter, flds_values) >= 0) return nullptr;
-    auto* entry = new o_data_flds;
+    o_data_flds* entry = Add_Owned(std::make_unique<o_data_flds>());
     entry->f_table_name = Upper_Text(table_name);
     entry->f_flds_names = Upper_Text(flds_names);
     entry->f_flds_values = Upper_Text(flds_values);
     entry->f_filter = Upper_Text(filter);
     entry->set_flds(flds);
-    add(entry);
     return entry;
 }
 
@@ -74,9 +73,8 @@ int Read_Server_List(std::string_view file_name, o_server_data_list& list) {
     O_Ini_File ini(path);
     const O_Ini_Section_List& sections = ini.Sections();
     for (int i = 0; i < sections.count(); ++i) {
-        auto* server = new o_server_data;
-        Read_Server_Section(*sections.Get_Item(i), *server);
-        list.add(server);
+        Read_Server_Section(*sections.Get_Item(i),
+                            *list.Add_Owned(std::make_unique<o_server_data>()));
     }
     return 0;
 }

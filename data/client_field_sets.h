@@ -35,10 +35,8 @@ private:
 };
 
 // Owns its entries.
-class o_data_flds_list : public O_List {
+class o_data_flds_list : public O_Owning_List<o_data_flds> {
 public:
-    ~o_data_flds_list() override { clear_data(); }
-
     o_data_flds* get_item(int index) const { return static_cast<o_data_flds*>(get_obj(index)); }
     // The index of the entry of the key (the texts upper-cased, then compared exactly); -1.
     int Find_Data_Flds(std::string_view table_name, std::string_view flds_names,

@@ -23,15 +23,9 @@ namespace {
 constexpr std::string_view Master_Table = "S_Master_Comp_Tbl";
 constexpr std::string_view Module_Table = "S_Module_Comp_Tbl";
 
-// A list that frees what is left in it at its end.
-class Owning_List : public O_List {
-public:
-    ~Owning_List() override { clear_data(); }
-};
-
 struct Company_State {
-    Owning_List all_modules;
-    Owning_List all_companies;
+    O_Owning_List<O_Module> all_modules;
+    O_Owning_List<O_Company> all_companies;
     O_Modules_List modules;
     O_Company_List companies;
 };

@@ -18,9 +18,8 @@ o_server_data* o_server_data_list::add_server(std::string_view id, std::string_v
                                               std::string_view port, std::string_view server_type) {
     o_server_data* server = get_server(id);
     if (!server) {
-        server = new o_server_data;
+        server = Add_Owned(std::make_unique<o_server_data>());
         server->f_server_id = std::string(id);
-        add(server);
     }
     if (!Is_Empty_Text(address)) server->f_address = std::string(address);
     if (!Is_Empty_Text(port)) server->f_port = std::string(port);

@@ -19,10 +19,8 @@ public:
 };
 
 // Server entries; owned.
-class o_server_data_list : public O_List {
+class o_server_data_list : public O_Owning_List<o_server_data> {
 public:
-    ~o_server_data_list() override { clear_data(); }
-
     o_server_data* get_item(int index) const { return static_cast<o_server_data*>(get_obj(index)); }
     // The first entry whose id equals `id` exactly; -1 when none.
     int index_of_server(std::string_view id) const;
@@ -60,8 +58,8 @@ private:
     std::string f_module_id;
 };
 
-// Connection data entries; the holder frees them with clear_data.
-class o_module_db_data_list : public O_List {
+// Connection data entries; owned.
+class o_module_db_data_list : public O_Owning_List<o_module_db_data> {
 public:
     o_module_db_data* get_item(int index) const {
         return static_cast<o_module_db_data*>(get_obj(index));

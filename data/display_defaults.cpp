@@ -250,11 +250,6 @@ void O_Defaults::Convert2Flds(O_Flds& flds) const {
 
 // ---- The defaults list ---------------------------------------------------------------------
 
-O_Defaults_list::~O_Defaults_list() {
-    // Each object leaves the list itself when destroyed.
-    while (count() > 0) delete_free(count() - 1);
-}
-
 O_Defaults* O_Defaults_list::get_defaults_by_session(std::string_view session_id) {
     if (O_Main_Data::single_session) return &Get_Defaults();
     for (int i = 0; i < count(); ++i) {

@@ -116,10 +116,10 @@ private:
     T_Logic F_Report_Fonts_User_Defined = Logic_False;
 };
 
-// The defaults of the sessions (references; the list frees those still in it when it ends).
-class O_Defaults_list : public O_List {
+// The defaults of the sessions; each enters the list itself, which frees those still in it when
+// it ends.
+class O_Defaults_list : public O_Owning_List<O_Defaults> {
 public:
-    ~O_Defaults_list() override;
     O_Defaults* get_item(int i) const { return static_cast<O_Defaults*>(get_obj(i)); }
     // The process-wide default object in single-session mode; else the entry of exactly that
     // session id, made when missing.

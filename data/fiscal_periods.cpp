@@ -225,18 +225,9 @@ int TO_Periods::Save() { return Save_Module_Periods(*this); }
 
 // ---- The list of periods objects -----------------------------------------------------------
 
-namespace {
-class Periods_Registry : public O_List {
-public:
-    // Objects still registered at program end are destroyed with the list; each leaves it itself.
-    ~Periods_Registry() override {
-        while (count() > 0) delete_free(count() - 1);
-    }
-};
-}  // namespace
-
 O_List& Periods_List() {
-    static Periods_Registry list;
+    // Objects still registered at program end are destroyed with the list; each leaves it itself.
+    static O_Owning_List<o_periods_basic> list;
     return list;
 }
 

@@ -47,19 +47,21 @@ bool less_ignoring_case(const std::string& a, const std::string& b) {
 
 }  // namespace
 
-O_Ini_Line* Parse_Ini_Line(std::string_view text) {
+std::unique_ptr<O_Ini_Line> Parse_Ini_Line(std::string_view text) {
     std::size_t eq = text.find('=');
     if (eq == std::string_view::npos) return nullptr;
-    return new O_Ini_Line(Trim_Upper(Remove_Control_Chars(text.substr(0, eq))),
+    return std::make_unique<O_Ini_Line>(Trim_Upper(Remove_Control_Chars(text.substr(0, eq))),
                           Remove_Control_Chars(text.substr(eq + 1)));
 }
 
 // Sections.
 
-void O_Ini_Section::add_line(O_Ini_Line* line) { F_Section_Lines.add(line); }
+void O_Ini_Section::add_line(std::unique_ptr<O_Ini_Line> line) {
+    F_Section_Lines.Add_Owned(std::move(line));
+}
 
 void O_Ini_Section::add_line_from_text(std::string_view text) {
-    if (O_Ini_Line* line = Parse_Ini_Line(text)) add_line(line);
+    if (auto line = Parse_Ini_Line(text)) add_line(std::move(line));
 }
 
 int O_Ini_Section::line_index(std::string_view name) const {
@@ -76,9 +78,7 @@ O_Ini_Line* O_Ini_Section::Get_Line_By_Name(std::string_view name) const {
 
 O_Ini_Line* O_Ini_Section::get_or_add_line(std::string_view name) {
     if (O_Ini_Line* line = Get_Line_By_Name(name)) return line;
-    auto* line = new O_Ini_Line(Upper_Text(name), "");
-    add_line(line);
-    return line;
+    return F_Section_Lines.Add_Owned(std::make_unique<O_Ini_Line>(Upper_Text(name), ""));
 }
 
 T_Logic O_Ini_Section::is_line_exist(std::string_view name) const {
@@ -202,9 +202,7 @@ void O_Ini_File::fill_Ini_File_form_string_list(Text_Lines& lines) {
 }
 
 O_Ini_Section* O_Ini_File::add_section(std::string_view name) {
-    auto* section = new O_Ini_Section(name);
-    F_Sections.add(section);
-    return section;
+    return F_Sections.Add_Owned(std::make_unique<O_Ini_Section>(name));
 }
 
 O_Ini_Section* O_Ini_File::get_or_add_section(std::string_view name) {

@@ -4,6 +4,7 @@
 // kept (lookups find the first).
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -30,16 +31,15 @@ private:
     std::string F_Line_Value;
 };
 
-// A new line from a text (the caller owns it); nullptr when the text holds no "=". The name is
-// the text before the first "=" without control characters, trimmed and upper-cased; the value
-// is the rest without control characters.
-O_Ini_Line* Parse_Ini_Line(std::string_view text);
+// A new line from a text; nullptr when the text holds no "=". The name is the text before the
+// first "=" without control characters, trimmed and upper-cased; the value is the rest without
+// control characters.
+std::unique_ptr<O_Ini_Line> Parse_Ini_Line(std::string_view text);
 
 // The lines of a section in file order; owns them.
-class O_Ini_Line_List : public O_List {
+class O_Ini_Line_List : public O_Owning_List<O_Ini_Line> {
 public:
     O_Ini_Line_List() = default;
-    ~O_Ini_Line_List() override { clear_data(); }
     O_Ini_Line* Get_Item(int index) const { return static_cast<O_Ini_Line*>(get_obj(index)); }
 };
 
@@ -58,7 +58,7 @@ public:
     int count() const { return F_Section_Lines.count(); }
     O_Ini_Line* Get_Item(int index) const { return F_Section_Lines.Get_Item(index); }
     // Appends the line; the section owns it.
-    void add_line(O_Ini_Line* line);
+    void add_line(std::unique_ptr<O_Ini_Line> line);
     // Parses the text and appends the line; a text without "=" adds nothing.
     void add_line_from_text(std::string_view text);
     // Index of the first line named as the upper-cased name; -1 when none.
@@ -95,10 +95,9 @@ private:
 };
 
 // The sections of a file in file order; owns them.
-class O_Ini_Section_List : public O_List {
+class O_Ini_Section_List : public O_Owning_List<O_Ini_Section> {
 public:
     O_Ini_Section_List() = default;
-    ~O_Ini_Section_List() override { clear_data(); }
     O_Ini_Section* Get_Item(int index) const { return static_cast<O_Ini_Section*>(get_obj(index)); }
     // First section named as the upper-cased name; -1 / nullptr when none.
     int get_section_index(std::string_view name) const;

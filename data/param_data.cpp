@@ -39,20 +39,12 @@ std::unique_ptr<O_Param_Data> O_Param_Data::Copy_Obj() const {
 
 O_Param_Data_List::O_Param_Data_List(std::string_view session_id) : f_session_id(session_id) {}
 
-O_Param_Data_List::~O_Param_Data_List() { clear_data(); }
-
 void O_Param_Data_List::Clear() { clear_data(); }
 
 std::string O_Param_Data_List::comp_id() const { return Get_Session_Comp_Id(f_session_id); }
 
 std::string O_Param_Data_List::user_no() const {
     return Is_Empty_Text(f_user_no) ? Get_Session_User_Id(f_session_id) : f_user_no;
-}
-
-void O_Param_Data_List::Set_Item(int index, O_Param_Data* entry) {
-    O_Param_Data* old = Get_Item(index);
-    set_obj(index, entry);
-    if (old != entry && indexof(old) < 0) delete old;
 }
 
 bool O_Param_Data_List::Is_Machine(std::string_view owner) const {
@@ -69,9 +61,7 @@ int O_Param_Data_List::Add_Param_Id(std::string_view id) {
 int O_Param_Data_List::Add_Param_obj(std::string_view id) {
     const int index = Add_Param_Id(id);
     if (!Get_Param_by_id(id)) {
-        auto* entry = new O_Param_Data();
-        entry->set_Param_Id(id);
-        add(entry);
+        Add_Owned(std::make_unique<O_Param_Data>())->set_Param_Id(id);
     }
     return index;
 }
@@ -96,14 +86,13 @@ O_Param_Data* O_Param_Data_List::Set_Param(std::string_view comp, std::string_vi
                                            std::string_view value, std::string_view id) {
     O_Param_Data* entry = Find_Param(comp, owner, id);
     if (!entry) {
-        entry = new O_Param_Data();
+        entry = Add_Owned(std::make_unique<O_Param_Data>());
         entry->F_Comp_No = std::string(comp);
         entry->F_User_No = std::string(owner);
         entry->set_Param_Id(id);
         entry->f_param_type = owner == All_Owners ? ptno_user
                               : Is_Machine(owner) ? ptmachine
                                                   : ptuser;
-        add(entry);
     } else if (Is_Machine(entry->F_User_No)) {
         // A workstation's own value is changed only where the workstation keeps it.
         return entry;

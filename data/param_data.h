@@ -42,10 +42,9 @@ private:
 
 // The parameter values of a form or routine; owns its entries. The id index lists the ids the
 // list is about, upper-cased, each once.
-class O_Param_Data_List : public O_List {
+class O_Param_Data_List : public O_Owning_List<O_Param_Data> {
 public:
     explicit O_Param_Data_List(std::string_view session_id);
-    ~O_Param_Data_List() override;
 
     // Destroys every entry; the id index stays.
     void Clear();
@@ -63,7 +62,9 @@ public:
 
     O_Param_Data* Get_Item(int index) const { return static_cast<O_Param_Data*>(get_obj(index)); }
     // Replaces the entry at the index; the entry replaced is destroyed (the list owns it).
-    void Set_Item(int index, O_Param_Data* entry);
+    void Set_Item(int index, std::unique_ptr<O_Param_Data> entry) {
+        Set_Owned(index, std::move(entry));
+    }
 
     // Position of the upper-cased id in the index, appended when missing.
     int Add_Param_Id(std::string_view id);

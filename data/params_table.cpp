@@ -162,11 +162,10 @@ int Select_Param_Values(std::string_view session_id, std::string_view machine,
 void Fill_Param_Data_List(const O_Data_Table& table, O_Param_Data_List& list) {
     list.Clear();
     for (int row = 0; row < table.Rows_Count(); ++row) {
-        auto* entry = new O_Param_Data();
+        O_Param_Data* entry = list.Add_Owned(std::make_unique<O_Param_Data>());
         entry->set_Param_Id(table.Get_Cell_AsText("PARAM_ID", row));
         entry->F_Param_Val = table.Get_Cell_AsText("PARAM_VAL", row);
         entry->F_Param_Found = Logic_True;
-        list.add(entry);
         list.Add_Param_Id(entry->Param_Id());
     }
 }

@@ -149,11 +149,10 @@ O_Menu_Item_Perm* O_main_Menu_Perm::Get(std::string_view Menu_id) const {
     return nullptr;
 }
 
-void O_main_Menu_Perm::Add(O_Menu_Item_Perm* Menu_Perm) {
-    if (!Menu_Perm) return;
-    if (O_Menu_Item_Perm* old = Get(Menu_Perm->menu_Id); old && old != Menu_Perm)
-        delete_free(indexof(old));
-    add(Menu_Perm);
+O_Menu_Item_Perm* O_main_Menu_Perm::Add(std::unique_ptr<O_Menu_Item_Perm> Menu_Perm) {
+    if (!Menu_Perm) return nullptr;
+    if (O_Menu_Item_Perm* old = Get(Menu_Perm->menu_Id)) delete_free(indexof(old));
+    return Add_Owned(std::move(Menu_Perm));
 }
 
 void O_main_Menu_Perm::merge_perm_from(const O_main_Menu_Perm& perm) {
@@ -163,9 +162,9 @@ void O_main_Menu_Perm::merge_perm_from(const O_main_Menu_Perm& perm) {
         if (!other) continue;
         O_Menu_Item_Perm* mine = Get(other->menu_Id);
         if (!mine) {
-            mine = new O_Menu_Item_Perm(other->Perm->Access_Type());
-            mine->menu_Id = other->menu_Id;
-            Add(mine);
+            auto made = std::make_unique<O_Menu_Item_Perm>(other->Perm->Access_Type());
+            made->menu_Id = other->menu_Id;
+            mine = Add(std::move(made));
         }
         mine->Add_Or(*other);
     }
@@ -175,7 +174,7 @@ void O_main_Menu_Perm::Add_perm_from_flds(const O_Flds& flds) {
     auto entry =
         std::make_unique<O_Menu_Item_Perm>(Text_To_Access_Type(flds.get_text("ACCESSTYPE")));
     entry->Load_From_Flds(flds);
-    Add(entry.release());
+    Add(std::move(entry));
 }
 
 O_main_Menu_Perm* O_Main_Menu_Perm_list::Get_by_module_id(std::string_view module_Id) const {

@@ -84,17 +84,15 @@ public:
 };
 
 // The menu permissions of one module; owns its entries.
-class O_main_Menu_Perm : public O_List {
+class O_main_Menu_Perm : public O_Owning_List<O_Menu_Item_Perm> {
 public:
-    ~O_main_Menu_Perm() override { clear_data(); }
-
     O_Menu_Item_Perm* get_item(int index) const {
         return static_cast<O_Menu_Item_Perm*>(get_obj(index));
     }
     // The entry whose menu id, trimmed and upper-cased, equals Menu_id trimmed and upper-cased.
     O_Menu_Item_Perm* Get(std::string_view Menu_id) const;
-    // An entry of the same menu id is freed first; then Menu_Perm (taken over) is appended.
-    void Add(O_Menu_Item_Perm* Menu_Perm);
+    // An entry of the same menu id is freed first; then Menu_Perm is appended and answered.
+    O_Menu_Item_Perm* Add(std::unique_ptr<O_Menu_Item_Perm> Menu_Perm);
     // Every entry of the other list is OR-ed into the entry of its menu id here, made when
     // missing.
     void merge_perm_from(const O_main_Menu_Perm& perm);
@@ -104,10 +102,8 @@ public:
 };
 
 // The menu permissions of several modules; owns the module lists.
-class O_Main_Menu_Perm_list : public O_List {
+class O_Main_Menu_Perm_list : public O_Owning_List<O_main_Menu_Perm> {
 public:
-    ~O_Main_Menu_Perm_list() override { clear_data(); }
-
     O_main_Menu_Perm* Get_Item(int Index) const {
         return static_cast<O_main_Menu_Perm*>(get_obj(Index));
     }

@@ -7,29 +7,13 @@
 
 namespace qzv {
 
-o_basic_session* Open_Exact_Basic_Session(std::string_view id) {
-    o_basic_session_list& basics = Basic_Session_List();
-    const int i = basics.Index_Of_Session(id);
-    if (i < 0) return new o_basic_session(id);
-    o_basic_session* basic = basics.get_item(i);
-    ++basic->create_count;
-    return basic;
-}
-
-void Release_Basic_Session(o_basic_session*& basic) {
-    if (basic && Basic_Session_List().indexof(basic) >= 0 && --basic->create_count <= 0)
-        delete basic;
-    basic = nullptr;
-}
-
-o_session_base::o_session_base(std::string_view id)
-    : f_basic_session(Open_Exact_Basic_Session(id)) {
+o_session_base::o_session_base(std::string_view id) : f_basic_session(id) {
     f_init_time = f_last_access_time = Now_Date_Time();
 }
 
-o_session_base::~o_session_base() { release_basic_session(); }
+o_session_base::~o_session_base() = default;
 
-void o_session_base::release_basic_session() { Release_Basic_Session(f_basic_session); }
+void o_session_base::release_basic_session() { f_basic_session.release(); }
 
 std::string o_session_base::session_id() const {
     return f_basic_session ? f_basic_session->basic_session_id() : Default_Session_Id();

@@ -18,12 +18,6 @@
 
 namespace qzv {
 
-// The basic session of exactly this id with its use count raised, or a new one (in
-// single-session mode Open_Basic_Session would answer the default session instead).
-o_basic_session* Open_Exact_Basic_Session(std::string_view id);
-// Lowers the use count of a listed basic session and frees it with its last user; nil after.
-void Release_Basic_Session(o_basic_session*& basic);
-
 class o_session_base : public Object {
 public:
     // Lets go of the basic session (it is freed with its last user).
@@ -51,7 +45,7 @@ public:
     // The security data, after the session id, user id and user type are copied into it.
     o_security& security();
 
-    o_basic_session* basic_session() const { return f_basic_session; }
+    o_basic_session* basic_session() const { return f_basic_session.get(); }
     O_language_Captions& captions_list() { return f_captions_list; }
     o_language_text_list& languages() { return f_languages; }
     o_server_data_list* server_list() const { return f_server_list; }
@@ -74,7 +68,7 @@ protected:
     // Lets go of the basic session now (the destructor then does nothing more).
     void release_basic_session();
 
-    o_basic_session* f_basic_session = nullptr;
+    Basic_Session_Hold f_basic_session;
     O_language_Captions f_captions_list;
     T_Date_Time f_init_time = 0;
     T_Date_Time f_last_access_time = 0;

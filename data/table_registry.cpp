@@ -55,9 +55,9 @@ std::string O_Table_Field_Item::Display_Name() const {
 }
 
 O_Table_Field_Item* O_Table_Fields::Add() {
-    auto* item = new O_Table_Field_Item();
-    item->Order = count();
-    add(item);
+    const int order = count();
+    O_Table_Field_Item* item = Add_Owned(std::make_unique<O_Table_Field_Item>());
+    item->Order = order;
     return item;
 }
 

@@ -49,10 +49,9 @@ private:
 };
 
 // The descriptive fields of a table; owns them.
-class O_Table_Fields : public O_List {
+class O_Table_Fields : public O_Owning_List<O_Table_Field_Item> {
 public:
     explicit O_Table_Fields(O_Table_Info* owner) : f_owner(owner) {}
-    ~O_Table_Fields() override { clear_data(); }
 
     O_Table_Info* Owner() const { return f_owner; }
     // A new item, its order the number of items held before it.

@@ -125,10 +125,10 @@ T_Logic Read_Column_Defs(std::string_view phys_name, O_DB_Info& db, O_Flds* targ
     }
     if (!target) return Logic_True;
     for (const plat::Column_Info& column : result->columns()) {
-        auto* fld = new O_Disp_Fld(column.name, Field_Type_To_Data_Type(column));
+        O_Fld* fld = target->Add_Force(
+            std::make_unique<O_Disp_Fld>(column.name, Field_Type_To_Data_Type(column)));
         fld->FRequired = Bool_To_Logic(column.required);
         fld->FSize = column.size;
-        target->add(fld);
     }
     return Logic_True;
 }

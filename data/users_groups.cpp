@@ -82,8 +82,6 @@ std::unique_ptr<O_Flds> O_Module_Security_Class::Module_Key_Flds() const {
     return flds;
 }
 
-O_Module_Security_Class_list::~O_Module_Security_Class_list() { clear_data(); }
-
 O_Module_Security_Class* O_Module_Security_Class_list::get_by_module_id(
     std::string_view module_id) const {
     for (int i = 0; i < count(); ++i) {
@@ -94,8 +92,6 @@ O_Module_Security_Class* O_Module_Security_Class_list::get_by_module_id(
 }
 
 // ---- O_Groups ------------------------------------------------------------------------------
-
-O_Groups::~O_Groups() { clear_data(); }
 
 O_Group* O_Groups::Get_Item(int i) const { return static_cast<O_Group*>(get_obj(i)); }
 
@@ -108,9 +104,9 @@ O_Group* O_Groups::Get(std::string_view group_id) const {
     return nullptr;
 }
 
-bool O_Groups::Add(O_Group* group) {
+bool O_Groups::Add(std::unique_ptr<O_Group>& group) {
     if (group == nullptr || Get(group->Id()) != nullptr) return false;
-    add(group);
+    Add_Owned(std::move(group));
     return true;
 }
 

@@ -65,9 +65,8 @@ private:
 };
 
 // Module records, owned.
-class O_Module_Security_Class_list : public O_List {
+class O_Module_Security_Class_list : public O_Owning_List<O_Module_Security_Class> {
 public:
-    ~O_Module_Security_Class_list() override;
     O_Module_Security_Class* get_item(int index) const {
         return static_cast<O_Module_Security_Class*>(get_obj(index));
     }
@@ -79,14 +78,14 @@ public:
 };
 
 // Groups of a user, owned with their group objects.
-class O_Groups : public O_List {
+class O_Groups : public O_Owning_List<O_Group> {
 public:
-    ~O_Groups() override;
     O_Group* Get_Item(int i) const;
     // The first group whose id equals the trimmed, upper-cased id.
     O_Group* Get(std::string_view group_id) const;
-    // Appends (and takes over) the group unless one of its id is there; answers whether it did.
-    bool Add(O_Group* group);
+    // Takes the group over (leaving the pointer empty) unless one of its id is there; answers
+    // whether it did. A refused group stays with the caller.
+    bool Add(std::unique_ptr<O_Group>& group);
 };
 
 class O_Security_Class : public Object {

@@ -161,9 +161,8 @@ void Register_System_Tables() {
         }
     }
     // The entries move into the registry, which frees them at its end; the module goes at once.
-    auto* module = new O_Table_Module("00", *declarations);
-    Register_Table_Info_Module(module, Logic_True);
-    delete module;
+    auto module = std::make_unique<O_Table_Module>("00", *declarations);
+    Register_Table_Info_Module(module.get(), Logic_True);
 }
 
 }  // namespace qzv

@@ -45,10 +45,9 @@ O_comp_Dict_List* o_comp_dict_lists::get_comp_list(std::string_view comp_id) {
         O_comp_Dict_List* list = Get_Item(i);
         if (list && list->F_Comp_Id == comp_id) return list;
     }
-    auto* list = new O_comp_Dict_List();
+    O_comp_Dict_List* list = Add_Owned(std::make_unique<O_comp_Dict_List>());
     list->F_Comp_Id = std::string(comp_id);
     if (!Is_Empty_Text(f_session_id)) list->f_session_id = f_session_id;
-    add(list);
     return list;
 }
 

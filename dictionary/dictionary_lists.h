@@ -28,14 +28,11 @@ public:
 };
 
 // The entries the modules register at start; owns them.
-class O_module_Dict_List : public O_comp_Dict_List {
-public:
-    ~O_module_Dict_List() override { clear_data(); }
-};
+class O_module_Dict_List : public O_Owning_List<O_Dict, O_comp_Dict_List> {};
 
 // The company lists of one session; owns the company lists (not their entries, which
 // clear_dict_lists frees).
-class o_comp_dict_lists : public O_List {
+class o_comp_dict_lists : public O_Owning_List<O_comp_Dict_List> {
 public:
     explicit o_comp_dict_lists(std::string_view session_id) : f_session_id(session_id) {}
     ~o_comp_dict_lists() override { clear_dict_lists(); }

@@ -35,6 +35,25 @@ TEST_F(BasicSessions, OwnersShareAndFree) {
     EXPECT_EQ(Close_Basic_Session("D1"), -1);
 }
 
+TEST_F(BasicSessions, HoldsOwnTheSessionOfTheirExactId) {
+    {
+        Basic_Session_Hold other("H2");  // not the default: a session of its own
+        ASSERT_TRUE(other);
+        EXPECT_NE(other.get(), session);
+        EXPECT_GE(Basic_Session_List().Index_Of_Session("H2"), 0);
+        Basic_Session_Hold shared("D1");
+        EXPECT_EQ(shared.get(), session);
+        EXPECT_EQ(session->create_count, 2);
+        Basic_Session_Hold again("H2");
+        EXPECT_EQ(again.get(), other.get());
+        again.release();
+        EXPECT_FALSE(again);
+        EXPECT_EQ(other->create_count, 1);
+    }
+    EXPECT_EQ(Basic_Session_List().Index_Of_Session("H2"), -1) << "freed with its last hold";
+    EXPECT_EQ(session->create_count, 1);
+}
+
 TEST_F(BasicSessions, EveryIdAnswersTheDefaultSession) {
     Set_Session_User_Id("", "U7");
     EXPECT_EQ(Get_Session_User_Id("ANY"), "U7");

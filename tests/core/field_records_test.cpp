@@ -4,6 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "core/main_settings.h"
 
 using namespace qzv;
@@ -207,6 +212,22 @@ TEST(FieldRecords, RegistryDestroysLeftoverFieldsAtEnd) {
     Core_End();  // destroys the leftover field (ASan would report it otherwise)
     EXPECT_TRUE(Fld_Registry().empty());
     Core_Start();
+}
+
+TEST(FieldRecords, RegistryHoldsExactlyTheLiveFieldsWhateverTheOrderOfFreeing) {
+    const std::vector<O_Fld*> before(Fld_Registry().begin(), Fld_Registry().end());
+    std::vector<std::unique_ptr<O_Fld>> flds;
+    for (int i = 0; i < 8; ++i) flds.push_back(O_Fld::Create(std::to_string(i), IS_TEXT));
+    for (int i : {0, 7, 3, 4}) flds[static_cast<std::size_t>(i)].reset();  // oldest, newest, middle
+    std::vector<O_Fld*> expected = before;
+    for (const auto& fld : flds)
+        if (fld) expected.push_back(fld.get());
+    std::vector<O_Fld*> registered(Fld_Registry().begin(), Fld_Registry().end());
+    std::sort(expected.begin(), expected.end());
+    std::sort(registered.begin(), registered.end());
+    EXPECT_EQ(registered, expected);
+    flds.clear();
+    EXPECT_EQ(Fld_Registry().size(), before.size());
 }
 
 TEST(FieldRecords, DisplayFieldIsAFieldOfTheList) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/dates.h"
+#include "core/field_records.h"
 #include "core/unique_ids.h"
 
 using namespace qzv;
@@ -174,19 +175,22 @@ TEST_F(MainSettings, EndEmptiesIdsAndDestroysRegisteredFields) {
     Instance_Id() = "T$SA01";
     Default_Session_Id() = "S1";
     Login_Password() = "pw";
-    int a = 0, b = 0;
-    auto* fa = reinterpret_cast<O_Fld*>(&a);
-    auto* fb = reinterpret_cast<O_Fld*>(&b);
+    const auto before = Fld_Registry().size();
+    O_Fld* fa = O_Fld::Create("A", IS_TEXT).release();
+    auto fb = O_Fld::Create("B", IS_TEXT);
     Register_Fld(fa);
-    Register_Fld(fa);
-    Register_Fld(fb);
-    EXPECT_EQ(Fld_Registry().size(), 2u);
-    Unregister_Fld(fb);
+    EXPECT_EQ(Fld_Registry().size(), before + 2) << "a field is registered once";
+    Unregister_Fld(fb.get());
+    Unregister_Fld(fb.get());
     std::vector<O_Fld*> destroyed;
-    Set_Fld_Destroyer([&](O_Fld* f) { destroyed.push_back(f); });
+    Set_Fld_Destroyer([&](O_Fld* f) {
+        destroyed.push_back(f);
+        delete f;
+    });
     Core_End();
     Set_Fld_Destroyer({});
     EXPECT_EQ(destroyed, std::vector<O_Fld*>{fa});
     EXPECT_TRUE(Fld_Registry().empty());
+    fb.reset();  // an unregistered field leaves nothing behind
     EXPECT_TRUE(Instance_Id().empty() && Default_Session_Id().empty() && Login_Password().empty());
 }

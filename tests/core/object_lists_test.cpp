@@ -119,6 +119,26 @@ TEST_F(ObjectLists, ClearDataDestroysEachObjectOnceLastFirst) {
     Clear_List_Data(nullptr);
 }
 
+TEST_F(ObjectLists, OwningListTakesAndHandsBackUniquePointers) {
+    std::unique_ptr<Tracked> taken;
+    {
+        O_Owning_List<Tracked> l;
+        Tracked* one = l.Add_Owned(std::make_unique<Tracked>(destroyed, 1));
+        l.Add_Owned(std::make_unique<Tracked>(destroyed, 3));
+        l.Insert_Owned(1, std::make_unique<Tracked>(destroyed, 2));
+        EXPECT_EQ(l.Item(0), one);
+        EXPECT_EQ(l.Item(1)->id, 2);
+        l.Set_Owned(1, std::make_unique<Tracked>(destroyed, 4));  // 2 is replaced and freed
+        EXPECT_EQ(destroyed, std::vector<int>{2});
+        taken = l.Take(0);
+        EXPECT_EQ(taken.get(), one);
+        EXPECT_EQ(l.count(), 2);
+    }
+    EXPECT_EQ(destroyed, (std::vector<int>{2, 3, 4})) << "the list frees what it still holds";
+    taken.reset();
+    EXPECT_EQ(destroyed.back(), 1);
+}
+
 TEST_F(ObjectLists, MoveFromListAndMove) {
     Tracked a(destroyed, 1), b(destroyed, 2), c(destroyed, 3);
     O_List mine, other;

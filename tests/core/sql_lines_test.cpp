@@ -134,9 +134,9 @@ TEST(SqlLines, AddSqlConditions) {
 
 namespace {
 
-O_2Joined_Tables* pair_of(const char* t1, const char* a1, const char* f1, const char* t2,
-                          const char* a2, const char* f2) {
-    auto* p = new O_2Joined_Tables;
+std::unique_ptr<O_2Joined_Tables> pair_of(const char* t1, const char* a1, const char* f1,
+                                          const char* t2, const char* a2, const char* f2) {
+    auto p = std::make_unique<O_2Joined_Tables>();
     p->Table1_Name = t1;
     p->Table1_Alias = a1;
     p->Flds1_Name = f1;

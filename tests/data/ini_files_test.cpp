@@ -51,7 +51,7 @@ TEST(IniLines, Parse) {
         {"اسم=قيمة", "اسم", "قيمة"},
     };
     for (const auto& c : cases) {
-        std::unique_ptr<O_Ini_Line> line(Parse_Ini_Line(c.text));
+        std::unique_ptr<O_Ini_Line> line = Parse_Ini_Line(c.text);
         ASSERT_TRUE(line) << c.text;
         EXPECT_EQ(line->Line_name(), c.name) << c.text;
         EXPECT_EQ(line->Line_Value(), c.value) << c.text;

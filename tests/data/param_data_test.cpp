@@ -170,7 +170,7 @@ TEST_F(Param_Data_Test, IdListsCopiesAndDeletion) {
     EXPECT_EQ(list.delete_param("b"), 0);
     EXPECT_EQ(list.Get_Param_by_id("B"), nullptr);
     EXPECT_EQ(list.count(), 2);
-    list.Set_Item(0, copy.release());
+    list.Set_Item(0, std::move(copy));
     EXPECT_EQ(list.Get_Item(0)->Param_Id(), "MEMO");
     list.Clear();
     EXPECT_EQ(list.count(), 0);

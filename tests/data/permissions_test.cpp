@@ -77,15 +77,15 @@ TEST(Permissions, ChangesNotifyAndAssignCopies) {
 
 TEST(Permissions, MenuPermissionsOfModules) {
     O_main_Menu_Perm menus;
-    auto* first = new O_Menu_Item_Perm(READ_WRITE_ACCESS);
-    first->menu_Id = "M01";
-    first->Perm->set_astext("DV");
-    menus.Add(first);
+    auto made = std::make_unique<O_Menu_Item_Perm>(READ_WRITE_ACCESS);
+    made->menu_Id = "M01";
+    made->Perm->set_astext("DV");
+    O_Menu_Item_Perm* first = menus.Add(std::move(made));
     EXPECT_EQ(menus.Get(" m01 "), first);
-    auto* replacing = new O_Menu_Item_Perm(READ_WRITE_ACCESS);
-    replacing->menu_Id = "m01";
-    replacing->Perm->set_astext("DV");
-    menus.Add(replacing);
+    made = std::make_unique<O_Menu_Item_Perm>(READ_WRITE_ACCESS);
+    made->menu_Id = "m01";
+    made->Perm->set_astext("DV");
+    O_Menu_Item_Perm* replacing = menus.Add(std::move(made));
     EXPECT_EQ(menus.count(), 1);
     EXPECT_EQ(menus.Get("M01"), replacing);
 
@@ -111,9 +111,8 @@ TEST(Permissions, MenuPermissionsOfModules) {
     EXPECT_EQ(from_row.astext(), "VP");
 
     O_Main_Menu_Perm_list modules;
-    auto* ds = new O_main_Menu_Perm;
+    O_main_Menu_Perm* ds = modules.Add_Owned(std::make_unique<O_main_Menu_Perm>());
     ds->F_module_Id = "DS";
-    modules.add(ds);
     EXPECT_EQ(modules.Get_by_module_id(" ds "), ds);
     EXPECT_EQ(modules.Get_by_module_id("IV"), nullptr);
 }

@@ -199,14 +199,14 @@ TEST_F(Query_Preparation, CompanyConditionsInMultiCompanyMode) {
 
 TEST_F(Query_Preparation, JoinTablesExpandTheFirstMarkOnly) {
     O_2Joined_Tables_List joined;
-    auto* pair = new O_2Joined_Tables;
+    auto pair = std::make_unique<O_2Joined_Tables>();
     pair->Table1_Name = "T";
     pair->Table1_Alias = "A";
     pair->Flds1_Name = "X";
     pair->Table2_Name = "U";
     pair->Table2_Alias = "B";
     pair->Flds2_Name = "X";
-    joined.Add(pair);
+    joined.Add(std::move(pair));
     Text_Lines lines{"select *", "from ^JOIN_TABLES rest", "^JOIN_TABLES"};
     Expand_Join_Tables(lines, joined);
     EXPECT_EQ(lines[1], "from ");

@@ -11,8 +11,8 @@
 namespace qzv {
 namespace {
 
-O_Group* new_group(std::string_view id, T_User_Type type) {
-    auto* g = new O_Group;
+std::unique_ptr<O_Group> new_group(std::string_view id, T_User_Type type) {
+    auto g = std::make_unique<O_Group>();
     g->SetId(id);
     g->F_Local_User_Type = type;
     return g;
@@ -34,7 +34,8 @@ TEST(Users_Groups, TypeRankingAndAdminThroughGroups) {
 
     O_User user;
     user.SetId("U1");
-    EXPECT_TRUE(user.F_Security_Groups.Add(new_group("G1", utCOMPANY_SUPER_USER)));
+    auto g1 = new_group("G1", utCOMPANY_SUPER_USER);
+    EXPECT_TRUE(user.F_Security_Groups.Add(g1));
     EXPECT_EQ(user.Is_Admin(), '1');
     EXPECT_EQ(user.Module_User_Type("GL"), utCOMPANY_SUPER_USER);
     EXPECT_EQ(user.Module_User_Type("AR"), utCOMPANY_SUPER_USER);
@@ -55,11 +56,11 @@ TEST(Users_Groups, ModuleRecordsDecideSuperUsers) {
     EXPECT_EQ(user.Module_User_Type("AR"), utNORMAL_USER);
 
     // A group's module record of a higher type wins; groups are asked in order.
-    O_Group* g = new_group("G1", utNORMAL_USER);
-    (new O_Module_Security_Class(g, "AR"))->F_User_Type = utQUERY_REPORT_USER;
+    auto g = new_group("G1", utNORMAL_USER);
+    (new O_Module_Security_Class(g.get(), "AR"))->F_User_Type = utQUERY_REPORT_USER;
     ASSERT_TRUE(user.F_Security_Groups.Add(g));
-    O_Group* g2 = new_group("g2", utNORMAL_USER);
-    (new O_Module_Security_Class(g2, "AR"))->F_User_Type = utDATA_ENTRY_USER;
+    auto g2 = new_group("g2", utNORMAL_USER);
+    (new O_Module_Security_Class(g2.get(), "AR"))->F_User_Type = utDATA_ENTRY_USER;
     ASSERT_TRUE(user.F_Security_Groups.Add(g2));
     EXPECT_EQ(user.Module_User_Type("AR"), utQUERY_REPORT_USER);
     EXPECT_EQ(user.Is_Super("AR"), '0');
@@ -72,13 +73,15 @@ TEST(Users_Groups, ModuleRecordsDecideSuperUsers) {
 
 TEST(Users_Groups, GroupListFindsTrimmedUpperIdsAndRefusesDuplicates) {
     O_Groups groups;
-    O_Group* g1 = new_group("G1", utNORMAL_USER);
+    auto g1 = new_group("G1", utNORMAL_USER);
+    const O_Group* first = g1.get();
     EXPECT_TRUE(groups.Add(g1));
-    O_Group* again = new_group("G1", utADMIN_USER);
+    EXPECT_EQ(g1, nullptr);
+    auto again = new_group("G1", utADMIN_USER);
     EXPECT_FALSE(groups.Add(again));
-    delete again;
+    EXPECT_NE(again, nullptr) << "a refused group stays with the caller";
     EXPECT_EQ(groups.count(), 1);
-    EXPECT_EQ(groups.Get(" g1 "), g1);
+    EXPECT_EQ(groups.Get(" g1 "), first);
     EXPECT_EQ(groups.Get("G2"), nullptr);
 }
 
