@@ -117,15 +117,18 @@ std::string new_password(std::string given, const std::string& prompt) {
 enum class Command { open, help, version, write_mariadb_config, usage_error };
 
 // What the command line asks. Arguments the program does not know ("-x", "help" as the folder)
-// are refused rather than taken for a folder; the password's place is not looked at, since a
-// password may begin with "-".
+// are refused (with the reason in `refused`) rather than taken for a folder; the password's
+// place is not looked at, since a password may begin with "-".
 Command read_command(int argc, char** argv, std::string& refused) {
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--version") == 0) return Command::version;
         if (std::strcmp(argv[i], "--help") == 0) return Command::help;
     }
-    if (argc > 1 && std::strcmp(argv[1], "--write-mariadb-config") == 0)
-        return argc == 7 ? Command::write_mariadb_config : (refused = argv[1], Command::usage_error);
+    if (argc > 1 && std::strcmp(argv[1], "--write-mariadb-config") == 0) {
+        if (argc == 7) return Command::write_mariadb_config;
+        refused = "--write-mariadb-config takes FOLDER HOST PORT DATABASE USER";
+        return Command::usage_error;
+    }
     int first = 1;
     if (argc > 1) {
         const std::string marker = qzv::Upper_Text(argv[1]);
@@ -134,7 +137,7 @@ Command read_command(int argc, char** argv, std::string& refused) {
     for (int i = first; i < argc && i < first + 3; ++i) {
         const std::string arg = argv[i];
         if ((!arg.empty() && arg[0] == '-') || (i == first && qzv::Upper_Text(arg) == "HELP")) {
-            refused = arg;
+            refused = "unknown argument \"" + arg + "\"";
             return Command::usage_error;
         }
     }
@@ -281,8 +284,7 @@ int main(int argc, char** argv) {
                 print_help();
                 return 0;
             case Command::usage_error:
-                std::cerr << "qzv: unknown argument \"" << refused << "\"\n" << usage_text
-                          << "See qzv --help.\n";
+                std::cerr << "qzv: " << refused << "\n" << usage_text << "See qzv --help.\n";
                 return usage_exit;
             case Command::write_mariadb_config:
                 return write_mariadb_config(argv);

@@ -24,6 +24,11 @@
 #include <string>
 #include <vector>
 
+#include "core/main_settings.h"
+#include "data/table_registry.h"
+#include "db/new_database.h"
+#include "db/system_tables.h"
+#include "platform/db/db_connection.h"
 #include "tests/db_test_backends.h"
 
 extern char** environ;
@@ -143,6 +148,21 @@ std::optional<Mariadb_Server> mariadb_server() {
                      env("QZV_TEST_MYSQL_DATABASE")};
     if (s.host.empty() || s.port.empty()) return std::nullopt;
     return s;
+}
+
+// Drops the system tables from the MariaDB test database, so that a start makes them anew.
+void drop_mariadb_system_tables() {
+    Core_Start();
+    Table_Registry_Start();
+    Register_System_Tables();
+    std::vector<std::string> names;
+    for (const T_System_Table& table : System_Table_Defs())
+        names.push_back(System_Table_Phys_Name("", table.Name));
+    Table_Registry_End();
+    Core_End();
+    plat::Db_Connection connection;
+    connection.open(backend_connect_data("mariadb", {}));
+    for (const std::string& name : names) connection.execute("DROP TABLE IF EXISTS " + name);
 }
 
 // A port on 127.0.0.1 where nothing listens.
@@ -333,6 +353,18 @@ const std::vector<Program_Case>& program_cases() {
              write_mariadb_config(f, s.host, s.port, s.database, s.user, s.password + "-wrong");
          },
          nullptr, true},
+        {"mariadb_first_start", {"WORK"}, {{"QZV_ADMIN_PASSWORD", admin_password}}, 0,
+         "Made the database",
+         [](const Case_Folders& f) {
+             const Mariadb_Server s = *mariadb_server();
+             drop_mariadb_system_tables();
+             write_mariadb_config(f, s.host, s.port, s.database, s.user, s.password);
+         },
+         [](const Case_Folders&, const Run_Result& r) {
+             EXPECT_NE(r.output.find("The database is ready"), std::string::npos) << r.output;
+             drop_mariadb_system_tables();
+         },
+         true},
         {"mariadb_server_down", {"WORK"}, logged_in, 1, "cannot be reached",
          [](const Case_Folders& f) {
              write_mariadb_config(f, "127.0.0.1", closed_port(), "qzv", "qzv", "secret");
@@ -365,7 +397,8 @@ fs::path Qzv_Program::base_;
 TEST_P(Qzv_Program, ExitCodeMessageAndDatabase) {
     const Program_Case& c = GetParam();
     if (c.not_as_root && geteuid() == 0) GTEST_SKIP() << "permission bits do not stop root";
-    if (c.needs_mariadb && !mariadb_server()) GTEST_SKIP() << "no MariaDB server";
+    if (c.needs_mariadb && !mariadb_server())
+        FAIL() << "no MariaDB server: run the tests through tools/test_mariadb.sh";
     Case_Folders f;
     f.root = base_ / c.name;
     f.work = f.root / "work";
