@@ -283,7 +283,9 @@ const std::vector<Program_Case>& program_cases() {
              fs::create_directory(f.config());
          }},
         {"unknown_driver", {"WORK"}, logged_in, 1, "names the driver \"FOO\"",
-         [](const Case_Folders& f) { write_text(f.config(), sqlite_config("./qzv.sqlite", "FOO")); }},
+         [](const Case_Folders& f) {
+             write_text(f.config(), sqlite_config("./qzv.sqlite", "FOO"));
+         }},
         // A damaged database is said once, and nothing is created in it.
         {"damaged_database", {"WORK"}, logged_in, 1, "is not a database or is damaged",
          [](const Case_Folders& f) { write_text(f.db(), std::string(8192, 'x')); },
@@ -321,7 +323,9 @@ const std::vector<Program_Case>& program_cases() {
              EXPECT_FALSE(fs::exists(f.root / "-h"));
          }},
         {"help_word_refused", {"help"}, logged_in, 2, "Usage: qzv", nullptr,
-         [](const Case_Folders& f, const Run_Result&) { EXPECT_FALSE(fs::exists(f.root / "help")); }},
+         [](const Case_Folders& f, const Run_Result&) {
+             EXPECT_FALSE(fs::exists(f.root / "help"));
+         }},
         {"unknown_option_after_folder", {"WORK", "-x"}, logged_in, 2, "unknown argument \"-x\""},
         {"help_lists_arguments_and_environment", {"--help"}, {}, 0, "Usage: qzv", nullptr,
          [](const Case_Folders&, const Run_Result& r) {
