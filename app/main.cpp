@@ -88,7 +88,7 @@ std::string take_env(const char* name) {
 // One line from the terminal without echo; empty without a terminal.
 std::string ask_hidden(const std::string& prompt) {
     if (!isatty(STDIN_FILENO)) return {};
-    std::cerr << prompt << std::flush;
+    // Echo goes off before the prompt, so that nothing typed after the prompt is shown.
     termios old_mode{};
     const bool quiet = tcgetattr(STDIN_FILENO, &old_mode) == 0;
     if (quiet) {
@@ -96,6 +96,7 @@ std::string ask_hidden(const std::string& prompt) {
         mode.c_lflag &= ~static_cast<tcflag_t>(ECHO);
         tcsetattr(STDIN_FILENO, TCSANOW, &mode);
     }
+    std::cerr << prompt << std::flush;
     std::string line;
     std::getline(std::cin, line);
     if (quiet) tcsetattr(STDIN_FILENO, TCSANOW, &old_mode);

@@ -199,6 +199,7 @@ int O_DB_Info::Open_Engine() {
     if (!f_connection) f_connection = Find_Or_Add_Engine(key);
     if (f_connection->db.connected()) {
         ++f_connection->tag;
+        f_open_error.clear();
         Read_DB_Owner();
         return 0;
     }
