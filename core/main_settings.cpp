@@ -221,6 +221,8 @@ void Read_Command_Line(int argc, char** argv) {
         std::memset(argv[password_index], 0, std::strlen(argv[password_index]));
     const char* env = std::getenv("QZV_PASSWORD");
     s.env_password = env != nullptr ? std::optional<std::string>(env) : std::nullopt;
+    // Programs started later must not inherit the password.
+    if (env != nullptr) unsetenv("QZV_PASSWORD");
 }
 
 bool Is_Automation_Start() {

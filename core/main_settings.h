@@ -134,7 +134,8 @@ bool Add_Active_Module_Id(std::string_view id);
 // Command line: [REGSERVER | -EMBEDDING] folder company user password. An argument written as
 // two single quotes is empty. Read_Command_Line keeps a copy of the arguments and overwrites the
 // password argument in argv at once, so other users of the machine cannot read it from the
-// process list; the password may instead come from the environment variable QZV_PASSWORD.
+// process list; the password may instead come from the environment variable QZV_PASSWORD, which
+// is removed from the environment once read.
 void Read_Command_Line(int argc, char** argv);
 bool Is_Automation_Start();
 std::string Command_Line_Arg(int n);

@@ -1,11 +1,15 @@
 // Time texts, unique ids and GUIDs.
 #include "core/unique_ids.h"
 
+#include <sys/random.h>
+
+#include <cerrno>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
-#include <random>
+#include <stdexcept>
 
 #include "core/main_settings.h"
 #include "core/numbers.h"
@@ -263,8 +267,20 @@ std::string New_Session_Id() {
 }
 
 std::string New_Guid_Text() {
-    static std::mt19937_64 engine{std::random_device{}()};
-    std::uint64_t high = engine(), low = engine();
+    // The bits come from the operating system's random source: session ids are GUIDs, and a
+    // generator seeded from 32 bits would make them guessable.
+    std::uint64_t bits[2] = {0, 0};
+    auto* bytes = reinterpret_cast<unsigned char*>(bits);
+    std::size_t got = 0;
+    while (got < sizeof bits) {
+        const ssize_t n = getrandom(bytes + got, sizeof bits - got, 0);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            throw std::runtime_error(std::string("No random source: ") + std::strerror(errno));
+        }
+        got += static_cast<std::size_t>(n);
+    }
+    std::uint64_t high = bits[0], low = bits[1];
     high = (high & ~0xF000ULL) | 0x4000ULL;                         // version 4
     low = (low & ~(0xC0ULL << 56)) | (0x80ULL << 56);               // variant 1
     std::string hex = Upper_Hex(high, 16) + Upper_Hex(low, 16);

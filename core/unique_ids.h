@@ -49,7 +49,8 @@ std::string New_Unique_Id_With(std::string_view tag);
 std::string New_Session_Id();
 void Reset_Unique_Counter();
 
-// GUIDs: 8-4-4-4-12 upper-case hexadecimal digits; the name form without "-", led by a letter.
+// GUIDs: 8-4-4-4-12 upper-case hexadecimal digits (version 4, from the system's random source);
+// the name form without "-", led by a letter.
 std::string New_Guid_Text();
 std::string New_Guid_Name();
 

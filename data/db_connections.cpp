@@ -3,6 +3,7 @@
 
 #include "data/config_files.h"
 
+#include <filesystem>
 #include <memory>
 #include <vector>
 
@@ -186,9 +187,9 @@ int O_DB_Info::Open_Engine() {
     if (Is_Empty_Text(Driver_Name())) return -1055;
     const plat::Db_Connect_Data data = Connect_Data(*this);
     if (plat::backend_for_driver(data.driver) == plat::Db_Backend_Kind::unsupported) {
-        Log_DB_Error(session_id(), Log_Text("Can Not Open Db : "),
-                     "The driver " + Trim_Upper(Driver_Name()) +
-                         " has no connection here: file databases and MSACCESS cannot be opened");
+        f_open_error = "The driver " + Trim_Upper(Driver_Name()) +
+                       " has no connection here: file databases and MSACCESS cannot be opened";
+        Log_DB_Error(session_id(), Log_Text("Can Not Open Db : "), f_open_error);
         return -1055;
     }
     const std::string key = Engine_Key(data);
@@ -198,6 +199,7 @@ int O_DB_Info::Open_Engine() {
     if (!f_connection) f_connection = Find_Or_Add_Engine(key);
     if (f_connection->db.connected()) {
         ++f_connection->tag;
+        f_open_error.clear();
         Read_DB_Owner();
         return 0;
     }
@@ -205,9 +207,11 @@ int O_DB_Info::Open_Engine() {
     try {
         f_connection->db.open(data);
     } catch (const plat::Db_Error& e) {
+        f_open_error = e.what();
         Log_DB_Error(session_id(), Log_Text("Can Not Open Db : "), e.what());
         return -1051;
     }
+    f_open_error.clear();
     f_tables_is_read = false;
     Read_DB_Owner();
     return 0;
@@ -247,15 +251,31 @@ void O_DB_Info::init_db_data() {
 
 void O_DB_Info::Adjust_Db_Info() {
     const std::string name = f_db_data.Sql_DB_Name;
-    if (name.size() < 2 || name[0] != '.' || (name[1] != '\\' && name[1] != '/')) return;
-    std::string folder = Slash_Path(Get_Session_Path(session_id()));
-    if (!folder.empty() && folder.back() != '/') folder += '/';
     const std::string driver = Trim_Upper(Driver_Name());
-    const std::string rest = Slash_Path(name.substr(2));
-    if (driver == "SQLITE" || driver == "MSACCESS")
-        f_db_data.Sql_DB_Name = folder + rest;
+    const bool file_database = driver == "SQLITE" || driver == "MSACCESS";
+    const bool dot_led = name.size() >= 2 && name[0] == '.' && (name[1] == '\\' || name[1] == '/');
+    // A file database named by a bare relative name ("qzv.sqlite", "../x.sqlite") lies relative
+    // to the folder too, never to the program's working directory; SQLite's special names
+    // (":memory:", "file:" addresses) and absolute names are kept.
+    const bool bare = file_database && !dot_led && !name.empty() && name[0] != '/' &&
+                      name[0] != '\\' && name[0] != ':' && name.rfind("file:", 0) != 0 &&
+                      !(name.size() >= 2 && name[1] == ':');
+    if (!dot_led && !bare) return;
+    std::string folder = Slash_Path(Get_Session_Path(session_id()));
+    if (bare && folder.empty()) return;
+    if (!folder.empty() && folder.back() != '/') folder += '/';
+    std::string joined = folder + Slash_Path(dot_led ? name.substr(2) : name);
+    // Completed from a relative folder, the name is made absolute so that completing it again
+    // changes nothing.
+    if (!folder.empty() && folder[0] != '/') {
+        std::error_code error;
+        const std::filesystem::path full = std::filesystem::absolute(joined, error);
+        if (!error) joined = full.lexically_normal().string();
+    }
+    if (file_database)
+        f_db_data.Sql_DB_Name = joined;
     else if (driver != "INTRBASE" && Is_Sql() != Logic_True)
-        f_db_data.DB_Path = folder + rest;
+        f_db_data.DB_Path = joined;
 }
 
 void O_DB_Info::Read_Db_Tables() {
@@ -266,16 +286,15 @@ void O_DB_Info::Read_Db_Tables() {
 
 void O_DB_Info::force_Read_Db_Tables() {
     F_Existing_Tables.clear();
-    if (Connected()) {
-        try {
-            for (const std::string& t : f_connection->db.tables()) F_Existing_Tables.add(t);
-        } catch (const plat::Db_Error&) {
-            F_Existing_Tables.clear();
-        }
-    }
-    if (F_Existing_Tables.empty())
+    if (!Connected()) return;
+    try {
+        for (const std::string& t : f_connection->db.tables()) F_Existing_Tables.add(t);
+    } catch (const plat::Db_Error& e) {
+        F_Existing_Tables.clear();
+        f_open_error = e.what();
         Write_Err_Log(session_id(), Server_Name() + " -- " + DataBaseName() + " -- " + User_Name() +
-                                        " -- Can not read database tables ");
+                                        " -- Can not read database tables: " + e.what());
+    }
 }
 
 void O_DB_Info::Read_DB_Owner() {

@@ -104,6 +104,9 @@ public:
     // 0, -1055 (blank or unsupported driver, unsupported engine) or -1051 (refused; logged).
     int Open_DB();
     bool Connected() const;
+    // Why the last open or reading of the table list failed (the backend's text, no password);
+    // empty after a good one.
+    const std::string& Open_Error() const { return f_open_error; }
     // True when both hold the same engine connection (one database transaction for both).
     bool Shares_Engine(const O_DB_Info& other) const {
         return f_connection && f_connection == other.f_connection;
@@ -120,11 +123,14 @@ public:
     // Force-closes, clears owner, table list and flag, and empties the texts of the data.
     void Clear_DB_Data();
     void init_db_data();
-    // A location beginning ".\" (or "./") is completed with the session's folder.
+    // A location beginning ".\" (or "./"), and a file database's bare relative name, is
+    // completed with the session's folder (made absolute when that folder is relative).
     void Adjust_Db_Info();
 
     // ---- Tables
     void Read_Db_Tables();
+    // Reads the table list again; a list the database refuses is logged once with its reason
+    // (an empty database is no error).
     void force_Read_Db_Tables();
     void Read_DB_Owner();
     // 0 or -1173; -1055 when the connection cannot be opened.
@@ -161,6 +167,8 @@ protected:
 private:
     friend void Free_Engine_Connections();
     int Open_Engine();
+
+    std::string f_open_error;
 };
 
 // The connection to the local database.

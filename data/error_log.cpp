@@ -1,6 +1,9 @@
 // The version text and the error log.
 #include "data/error_log.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include "core/basic_sessions.h"
 #include "core/dates.h"
 #include "core/main_settings.h"
@@ -55,6 +58,17 @@ int Check_Valid_Version(std::string_view required_version) {
 
 // ---- Error log
 
+namespace {
+
+// The log keeps the texts of refused statements, so a new log is readable by its owner only,
+// whatever the folder and the umask allow.
+void Make_Owner_Only_Log(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd >= 0) ::close(fd);
+}
+
+}  // namespace
+
 std::string Err_Log_Path(std::string_view session_id) {
     std::string folder = Slash_Path(Get_Session_Path(session_id));
     if (!folder.empty() && folder.back() != '/') folder += '/';
@@ -77,7 +91,9 @@ int Write_Err_Log_Header(std::string_view session_id) {
 }
 
 int Open_Err_Log(std::string_view session_id) {
-    int r = Open_Text_File_Append(Err_Log_Path(session_id));
+    const std::string path = Err_Log_Path(session_id);
+    Make_Owner_Only_Log(path);
+    int r = Open_Text_File_Append(path);
     if (r == 0) r = Write_Err_Log_Header(session_id);
     return r;
 }
@@ -95,7 +111,9 @@ int Write_Err_Log(std::string_view session_id, std::string_view message) {
 }
 
 int Append_Err_Log_Line(std::string_view session_id, std::string_view line) {
-    return Append_Text_Line(Err_Log_Path(session_id), line);
+    const std::string path = Err_Log_Path(session_id);
+    Make_Owner_Only_Log(path);
+    return Append_Text_Line(path, line);
 }
 
 }  // namespace qzv

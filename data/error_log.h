@@ -36,8 +36,9 @@ std::string Err_Log_Path(std::string_view session_id);
 // Version " + Get_Version_Text().
 std::string Err_Log_Header_Line(std::string_view session_id);
 
-// Opens the session's error log for appending (folder and file made when missing) and writes
-// the header; the file stays open for Write_Log_Line(s) and Close_Log_With_Separator.
+// Opens the session's error log for appending (folder and file made when missing, a new file
+// with mode 0600) and writes the header; the file stays open for Write_Log_Line(s) and
+// Close_Log_With_Separator.
 int Open_Err_Log(std::string_view session_id);
 int Write_Log_Line(std::string_view line);
 int Write_Log_Lines(const Text_Lines& lines);

@@ -42,16 +42,20 @@ int Open_Working_Database(const T_Open_Request& request, T_Open_Result& result) 
         r != 0)
         return Answer(result, r);
 
+    // Every log-in checks a password; it is asked before the user is looked up, so that the
+    // answer does not tell whether the user exists.
+    std::string password = !request.Password.empty() ? request.Password : first_password;
+    if (password.empty() && request.Ask_Login_Password) password = request.Ask_Login_Password();
+    if (password.empty()) {
+        result.Login_Password_Missing = true;
+        return Answer(result, -1084);
+    }
     O_Flds keys, user;
     keys.Add_Text_Fld("OBJ_TYPE", "U");
     keys.Add_Text_Fld("USER_ID", request.User_Id);
     if (Get_Rec_Where(id, "S_USER_TBL", &keys, "", user) != 0) return Answer(result, -1079);
-    const std::string password = !request.Password.empty() ? request.Password : first_password;
-    if (!password.empty()) {
-        if (!Verify_Login_Password(password, user.get_text("USER_WORD")))
-            return Answer(result, -1084);
-        result.Password_Checked = true;
-    }
+    if (!Verify_Login_Password(password, user.get_text("USER_WORD"))) return Answer(result, -1084);
+    result.Password_Checked = true;
     session->set_user_type_text(user.get_text("USER_TYPE"));
     Set_Session_User_Names(id, user.get_text("ANAME"), user.get_text("LNAME"));
     session->load_security();

@@ -159,7 +159,7 @@ TEST_F(MainSettings, PasswordFromEnvironment) {
     Args a({"prog", "/data", "01", "ali"});
     Read_Command_Line(a.argc(), a.argv.data());
     EXPECT_EQ(Command_Line_Password(), "from-env");
-    unsetenv("QZV_PASSWORD");
+    EXPECT_EQ(std::getenv("QZV_PASSWORD"), nullptr) << "programs started later must not inherit it";
     Read_Command_Line(a.argc(), a.argv.data());
     EXPECT_EQ(Command_Line_Password(), "");
 }

@@ -134,14 +134,13 @@ TEST_P(Db_Info_Test, TableListAndTableExist) {
 // The database files start empty; the shared MariaDB test database never is.
 class Db_Info_File_Test : public Db_Info_Test {};
 
-TEST_P(Db_Info_File_Test, EmptyDatabaseLogsThatNoTablesWereRead) {
+TEST_P(Db_Info_File_Test, EmptyDatabaseIsNoError) {
     O_DB_Info info;
     fill(info);
     ASSERT_EQ(info.Open_DB(), 0);
     EXPECT_EQ(info.Existing_Tables().count(), 0);
-    const std::string line = info.Server_Name() + " -- " + info.DB_Name() + " -- " +
-                             info.User_Name() + " -- Can not read database tables \n";
-    EXPECT_NE(error_log().find(line + equals), std::string::npos) << error_log();
+    EXPECT_EQ(error_log().find("Can not read database tables"), std::string::npos) << error_log();
+    EXPECT_EQ(info.Open_Error(), "");
 }
 
 TEST_P(Db_Info_Test, EveryConnectingEngineSettingOpensThroughTheEngine) {
@@ -249,6 +248,16 @@ TEST_F(DbInfo, ConnectionDataRules) {
     EXPECT_EQ(info.SQL_DB_Name(), ".\\DATA\\SYS.DB");
     info.Adjust_Db_Info();
     EXPECT_EQ(info.SQL_DB_Name(), folder_.string() + "/DATA/SYS.DB");
+    // A bare name lies in the folder too, not in the working directory; done once.
+    for (const char* name : {"qzv.sqlite", "sub/qzv.sqlite"}) {
+        info.set_SQL_DB_Name(name);
+        info.Adjust_Db_Info();
+        info.Adjust_Db_Info();
+        EXPECT_EQ(info.SQL_DB_Name(), folder_.string() + "/" + name);
+    }
+    info.set_SQL_DB_Name(":memory:");
+    info.Adjust_Db_Info();
+    EXPECT_EQ(info.SQL_DB_Name(), ":memory:");
 
     O_DB_Info file;
     file.set_Driver_Name("DBASE");

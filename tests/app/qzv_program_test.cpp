@@ -1,0 +1,436 @@
+// Runs the qzv program itself in a temporary folder, as a user meets it: each case prepares a
+// copy of a working folder made by a first start, runs the program, and checks its exit code,
+// a phrase of its message and that the database file it found is unchanged.
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <pty.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/main_settings.h"
+#include "data/table_registry.h"
+#include "db/new_database.h"
+#include "db/system_tables.h"
+#include "platform/db/db_connection.h"
+#include "tests/db_test_backends.h"
+
+extern char** environ;
+
+namespace qzv::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+using Env = std::map<std::string, std::string>;
+
+constexpr const char* admin_password = "sesame-7";
+
+struct Run_Result {
+    int exit_code = -1;
+    std::string output;  // standard output and standard error together
+};
+
+std::string read_all(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void write_text(const fs::path& file, const std::string& text) {
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << text;
+}
+
+// The file's checksum; nullopt when it does not exist.
+std::optional<std::size_t> checksum(const fs::path& file) {
+    if (!fs::exists(file)) return std::nullopt;
+    return std::hash<std::string>{}(read_all(file));
+}
+
+unsigned mode_of(const fs::path& file) {
+    struct stat info {};
+    return stat(file.c_str(), &info) == 0 ? info.st_mode & 0777 : 0;
+}
+
+// This process's environment without the program's own variables, the administrator ADMIN,
+// then `extra`.
+std::vector<std::string> child_environment(const Env& extra) {
+    std::vector<std::string> entries;
+    for (char** e = environ; *e != nullptr; ++e)
+        if (std::strncmp(*e, "QZV_", 4) != 0) entries.emplace_back(*e);
+    entries.emplace_back("QZV_ADMIN_USER=ADMIN");
+    for (const auto& [name, value] : extra) entries.push_back(name + "=" + value);
+    return entries;
+}
+
+// Runs the program in `folder`, its standard input /dev/null, or a terminal that receives
+// `terminal_input` once the program asks for it.
+Run_Result run_qzv(const fs::path& folder, const std::vector<std::string>& args, const Env& env,
+                   const std::optional<std::string>& terminal_input = std::nullopt) {
+    std::vector<std::string> texts = {QZV_PROGRAM};
+    texts.insert(texts.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (std::string& t : texts) argv.push_back(t.data());
+    argv.push_back(nullptr);
+    std::vector<std::string> environment = child_environment(env);
+    std::vector<char*> envp;
+    for (std::string& e : environment) envp.push_back(e.data());
+    envp.push_back(nullptr);
+
+    int out = -1;
+    pid_t pid = -1;
+    if (terminal_input) {
+        pid = forkpty(&out, nullptr, nullptr, nullptr);
+    } else {
+        int pipe_fds[2];
+        if (pipe(pipe_fds) != 0) return {};
+        pid = fork();
+        if (pid == 0) {
+            const int null_fd = open("/dev/null", O_RDONLY);
+            dup2(null_fd, STDIN_FILENO);
+            dup2(pipe_fds[1], STDOUT_FILENO);
+            dup2(pipe_fds[1], STDERR_FILENO);
+        }
+        close(pipe_fds[1]);
+        out = pipe_fds[0];
+        if (pid == 0) close(out);
+    }
+    if (pid == 0) {
+        if (chdir(folder.c_str()) != 0) _exit(126);
+        execve(argv[0], argv.data(), envp.data());
+        _exit(127);
+    }
+    Run_Result result;
+    bool typed = false;
+    char buffer[4096];
+    for (;;) {
+        pollfd p{out, POLLIN, 0};
+        if (poll(&p, 1, 60'000) <= 0) break;
+        const ssize_t n = read(out, buffer, sizeof buffer);
+        if (n <= 0) break;  // end of the pipe; EIO once the terminal's other side is gone
+        result.output.append(buffer, static_cast<std::size_t>(n));
+        if (terminal_input && !typed && result.output.find("Password") != std::string::npos) {
+            // The prompt is written after echo is switched off.
+            (void)!write(out, terminal_input->data(), terminal_input->size());
+            typed = true;
+        }
+    }
+    close(out);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    result.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    return result;
+}
+
+// The MariaDB server of the test run, when there is one.
+struct Mariadb_Server {
+    std::string host, port, user, password, database;
+};
+
+std::optional<Mariadb_Server> mariadb_server() {
+    Mariadb_Server s{env("QZV_TEST_MYSQL_HOST"), env("QZV_TEST_MYSQL_PORT"),
+                     env("QZV_TEST_MYSQL_USER"), env("QZV_TEST_MYSQL_PASSWORD"),
+                     env("QZV_TEST_MYSQL_DATABASE")};
+    if (s.host.empty() || s.port.empty()) return std::nullopt;
+    return s;
+}
+
+// Drops the system tables from the MariaDB test database, so that a start makes them anew.
+void drop_mariadb_system_tables() {
+    Core_Start();
+    Table_Registry_Start();
+    Register_System_Tables();
+    std::vector<std::string> names;
+    for (const T_System_Table& table : System_Table_Defs())
+        names.push_back(System_Table_Phys_Name("", table.Name));
+    Table_Registry_End();
+    Core_End();
+    plat::Db_Connection connection;
+    connection.open(backend_connect_data("mariadb", {}));
+    for (const std::string& name : names) connection.execute("DROP TABLE IF EXISTS " + name);
+}
+
+// A port on 127.0.0.1 where nothing listens.
+std::string closed_port() {
+    const int fd = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t size = sizeof address;
+    bind(fd, reinterpret_cast<sockaddr*>(&address), size);
+    getsockname(fd, reinterpret_cast<sockaddr*>(&address), &size);
+    close(fd);
+    return std::to_string(ntohs(address.sin_port));
+}
+
+// The folders of one case: `root` is where the program runs, `work` a copy of a working folder
+// made by a first start (administrator ADMIN, password admin_password).
+struct Case_Folders {
+    fs::path root, work;
+    fs::path db() const { return work / "qzv.sqlite"; }
+    fs::path config() const { return work / "QZVINI.CFG"; }
+    fs::path log() const { return work / "ERRLog.Log"; }
+};
+
+std::string sqlite_config(const std::string& database, const std::string& driver = "SQLITE") {
+    return "[MAIN]\nSERVER=LOCAL\nDATABASE=" + database + "\nDRIVER=" + driver +
+           "\nUSER=\nPASSWORD=\n";
+}
+
+// Writes the working folder's QZVINI.CFG for a MariaDB server through the program.
+void write_mariadb_config(const Case_Folders& f, const std::string& host, const std::string& port,
+                          const std::string& database, const std::string& user,
+                          const std::string& password) {
+    const Run_Result written =
+        run_qzv(f.root, {"--write-mariadb-config", f.work.string(), host, port, database, user},
+                {{"QZV_DB_PASSWORD", password}});
+    ASSERT_EQ(written.exit_code, 0) << written.output;
+    const std::string text = read_all(f.config());
+    EXPECT_NE(text.find("SERVER=" + host + ":" + port), std::string::npos) << text;
+    EXPECT_EQ(text.find(password), std::string::npos) << "the password is stored coded";
+    EXPECT_EQ(mode_of(f.config()), 0600u);
+}
+
+size_t count_of(const std::string& text, const std::string& part) {
+    size_t n = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+    return n;
+}
+
+struct Program_Case {
+    const char* name;
+    std::vector<std::string> args;  // "WORK" stands for the working folder
+    Env env;
+    int exit_code;
+    const char* phrase;  // in the program's output
+    std::function<void(const Case_Folders&)> prepare = nullptr;
+    std::function<void(const Case_Folders&, const Run_Result&)> check = nullptr;
+    bool needs_mariadb = false;
+    bool not_as_root = false;  // permission bits do not stop root
+    std::optional<std::string> terminal_input = std::nullopt;
+};
+
+void PrintTo(const Program_Case& c, std::ostream* os) { *os << c.name; }
+
+const Env logged_in = {{"QZV_PASSWORD", admin_password}};
+
+void empty_folder(const Case_Folders& f) {
+    fs::remove_all(f.work);
+    fs::create_directories(f.work);
+    fs::permissions(f.work, fs::perms(0755));
+}
+
+const std::vector<Program_Case>& program_cases() {
+    static const std::vector<Program_Case> cases = {
+        // Log-in.
+        {"no_password_without_terminal", {"WORK"}, {}, 1, "no password given for user ADMIN"},
+        {"wrong_password", {"WORK"}, {{"QZV_PASSWORD", "guess"}}, 1, "does not match"},
+        {"password_from_environment", {"WORK"}, logged_in, 0, "The database is ready"},
+        {"password_asked_on_terminal", {"WORK"}, {}, 0, "The database is ready", nullptr,
+         [](const Case_Folders&, const Run_Result& r) {
+             EXPECT_EQ(r.output.find(admin_password), std::string::npos) << "echoed: " << r.output;
+         },
+         false, false, std::string(admin_password) + "\n"},
+        {"admin_password_on_a_later_start", {"WORK"},
+         {{"QZV_PASSWORD", admin_password}, {"QZV_ADMIN_PASSWORD", "other"}}, 0,
+         "QZV_ADMIN_PASSWORD only sets the first password"},
+        // Where the database is: a bare name lies beside the QZVINI.CFG, not in the caller's
+        // directory.
+        {"bare_database_name", {"WORK"}, logged_in, 0, "The database is ready",
+         [](const Case_Folders& f) { write_text(f.config(), sqlite_config("qzv.sqlite")); },
+         [](const Case_Folders& f, const Run_Result&) {
+             EXPECT_FALSE(fs::exists(f.root / "qzv.sqlite"));
+         }},
+        // A database an existing QZVINI.CFG names is never made anew.
+        {"missing_database", {"WORK"}, logged_in, 1, "qzv.sqlite named in",
+         [](const Case_Folders& f) { fs::remove(f.db()); },
+         [](const Case_Folders& f, const Run_Result& r) {
+             EXPECT_NE(r.output.find("does not exist"), std::string::npos);
+             EXPECT_FALSE(fs::exists(f.db()));
+         }},
+        {"missing_database_with_admin_password", {"WORK"},
+         {{"QZV_PASSWORD", admin_password}, {"QZV_ADMIN_PASSWORD", admin_password}}, 1,
+         "does not exist; nothing was made", [](const Case_Folders& f) { fs::remove(f.db()); },
+         [](const Case_Folders& f, const Run_Result&) { EXPECT_FALSE(fs::exists(f.db())); }},
+        {"missing_database_folder", {"WORK"}, logged_in, 1, "gone of the database",
+         [](const Case_Folders& f) { write_text(f.config(), sqlite_config("./gone/x.sqlite")); },
+         [](const Case_Folders& f, const Run_Result&) {
+             EXPECT_FALSE(fs::exists(f.work / "gone"));
+         }},
+        // Configuration files that cannot serve.
+        {"garbage_config", {"WORK"}, logged_in, 1, "QZVINI.CFG is not a connection file",
+         [](const Case_Folders& f) { write_text(f.config(), "no settings here\n\x01\x02\xff\n"); }},
+        {"empty_config", {"WORK"}, logged_in, 1, "QZVINI.CFG is empty",
+         [](const Case_Folders& f) { write_text(f.config(), ""); }},
+        {"config_is_a_folder", {"WORK"}, logged_in, 1, "QZVINI.CFG is not a file",
+         [](const Case_Folders& f) {
+             fs::remove(f.config());
+             fs::create_directory(f.config());
+         }},
+        {"unknown_driver", {"WORK"}, logged_in, 1, "names the driver \"FOO\"",
+         [](const Case_Folders& f) {
+             write_text(f.config(), sqlite_config("./qzv.sqlite", "FOO"));
+         }},
+        // A damaged database is said once, and nothing is created in it.
+        {"damaged_database", {"WORK"}, logged_in, 1, "is not a database or is damaged",
+         [](const Case_Folders& f) { write_text(f.db(), std::string(8192, 'x')); },
+         [](const Case_Folders& f, const Run_Result&) {
+             const std::string log = read_all(f.log());
+             EXPECT_EQ(count_of(log, "not a database"), 1u) << log;
+             EXPECT_EQ(log.find("Create Table"), std::string::npos) << log;
+             EXPECT_EQ(mode_of(f.log()), 0600u) << "a new log in a folder that existed";
+             // One version text: the log's header names the version the program reports.
+             const Run_Result version = run_qzv(f.root, {"--version"}, {});
+             const std::string text = version.output.substr(version.output.find(' ') + 1);
+             EXPECT_NE(log.find("Version V." + text.substr(0, text.find('\n'))),
+                       std::string::npos)
+                 << version.output << log;
+         }},
+        // Folders the program cannot use end with a message, not an abort.
+        {"working_folder_under_a_file", {"WORK/inner"}, logged_in, 1, "Not a directory",
+         [](const Case_Folders& f) {
+             fs::remove_all(f.work);
+             write_text(f.work, "a file");
+         }},
+        {"working_folder_not_enterable", {"WORK"}, logged_in, 1, "Cannot enter the working folder",
+         [](const Case_Folders& f) { fs::permissions(f.work, fs::perms::none); },
+         [](const Case_Folders& f, const Run_Result&) {
+             fs::permissions(f.work, fs::perms::owner_all);
+         },
+         false, true},
+        {"read_only_database", {"WORK"}, logged_in, 0, "is read-only here",
+         [](const Case_Folders& f) { fs::permissions(f.db(), fs::perms::owner_read); }, nullptr,
+         false, true},
+        // Command line.
+        {"dash_h_refused", {"-h"}, logged_in, 2, "unknown argument \"-h\"", nullptr,
+         [](const Case_Folders& f, const Run_Result& r) {
+             EXPECT_NE(r.output.find("Usage: qzv"), std::string::npos);
+             EXPECT_FALSE(fs::exists(f.root / "-h"));
+         }},
+        {"help_word_refused", {"help"}, logged_in, 2, "Usage: qzv", nullptr,
+         [](const Case_Folders& f, const Run_Result&) {
+             EXPECT_FALSE(fs::exists(f.root / "help"));
+         }},
+        {"unknown_option_after_folder", {"WORK", "-x"}, logged_in, 2, "unknown argument \"-x\""},
+        {"help_lists_arguments_and_environment", {"--help"}, {}, 0, "Usage: qzv", nullptr,
+         [](const Case_Folders&, const Run_Result& r) {
+             for (const char* word : {"FOLDER", "COMPANY", "USER", "PASSWORD", "QZV_HOME",
+                                      "QZV_PASSWORD", "QZV_ADMIN_USER", "QZV_ADMIN_PASSWORD",
+                                      "QZV_DB_PASSWORD", "--write-mariadb-config", "--version"})
+                 EXPECT_NE(r.output.find(word), std::string::npos) << word;
+         }},
+        // First starts.
+        {"first_start_in_an_existing_folder", {"WORK"},
+         {{"QZV_ADMIN_PASSWORD", admin_password}}, 0,
+         "Made the database", empty_folder,
+         [](const Case_Folders& f, const Run_Result&) {
+             EXPECT_EQ(mode_of(f.db()), 0600u);
+             EXPECT_EQ(mode_of(f.config()), 0600u);
+             EXPECT_FALSE(fs::exists(f.log())) << "a good first start logs no error: "
+                                               << read_all(f.log());
+         }},
+        {"first_start_without_password_leaves_nothing", {"WORK"}, {},
+         1, "needs the administrator's first password", empty_folder,
+         [](const Case_Folders& f, const Run_Result&) {
+             EXPECT_FALSE(fs::exists(f.config()));
+             EXPECT_FALSE(fs::exists(f.db()));
+         }},
+        // MariaDB.
+        {"mariadb_refused_log_in", {"WORK"}, logged_in, 1, "refused the log-in of user",
+         [](const Case_Folders& f) {
+             const Mariadb_Server s = *mariadb_server();
+             write_mariadb_config(f, s.host, s.port, s.database, s.user, s.password + "-wrong");
+         },
+         nullptr, true},
+        {"mariadb_first_start", {"WORK"}, {{"QZV_ADMIN_PASSWORD", admin_password}}, 0,
+         "Made the database",
+         [](const Case_Folders& f) {
+             const Mariadb_Server s = *mariadb_server();
+             drop_mariadb_system_tables();
+             write_mariadb_config(f, s.host, s.port, s.database, s.user, s.password);
+         },
+         [](const Case_Folders&, const Run_Result& r) {
+             EXPECT_NE(r.output.find("The database is ready"), std::string::npos) << r.output;
+             drop_mariadb_system_tables();
+         },
+         true},
+        {"mariadb_server_down", {"WORK"}, logged_in, 1, "cannot be reached",
+         [](const Case_Folders& f) {
+             write_mariadb_config(f, "127.0.0.1", closed_port(), "qzv", "qzv", "secret");
+         }},
+        {"mariadb_config_needs_every_part", {"--write-mariadb-config", "WORK", "h", "0", "d", "u"},
+         {{"QZV_DB_PASSWORD", "x"}}, 2, "needs a host, a port"},
+    };
+    return cases;
+}
+
+class Qzv_Program : public ::testing::TestWithParam<Program_Case> {
+protected:
+    // One first start, copied for every case.
+    static void SetUpTestSuite() {
+        base_ = temp_folder() / ("qzv_program_" + std::to_string(getpid()));
+        fs::remove_all(base_);
+        fs::create_directories(base_);
+        const Run_Result made =
+            run_qzv(base_, {"template"},
+                    {{"QZV_ADMIN_PASSWORD", admin_password}});
+        ASSERT_EQ(made.exit_code, 0) << made.output;
+    }
+    static void TearDownTestSuite() { fs::remove_all(base_); }
+
+    static fs::path base_;
+};
+
+fs::path Qzv_Program::base_;
+
+TEST_P(Qzv_Program, ExitCodeMessageAndDatabase) {
+    const Program_Case& c = GetParam();
+    if (c.not_as_root && geteuid() == 0) GTEST_SKIP() << "permission bits do not stop root";
+    if (c.needs_mariadb && !mariadb_server())
+        FAIL() << "no MariaDB server: run the tests through tools/test_mariadb.sh";
+    Case_Folders f;
+    f.root = base_ / c.name;
+    f.work = f.root / "work";
+    fs::remove_all(f.root);
+    fs::create_directories(f.root);
+    fs::copy(base_ / "template", f.work, fs::copy_options::recursive);
+    if (c.prepare) c.prepare(f);
+    if (::testing::Test::HasFatalFailure()) return;
+    const std::optional<std::size_t> before = checksum(f.db());
+
+    std::vector<std::string> args;
+    for (std::string arg : c.args) {
+        if (arg.rfind("WORK", 0) == 0) arg = f.work.string() + arg.substr(4);
+        args.push_back(arg);
+    }
+    const Run_Result r = run_qzv(f.root, args, c.env, c.terminal_input);
+    EXPECT_EQ(r.exit_code, c.exit_code) << r.output;
+    EXPECT_NE(r.output.find(c.phrase), std::string::npos) << r.output;
+    if (c.check) c.check(f, r);
+    // The cases without a database file check what they leave behind themselves.
+    if (before) {
+        EXPECT_EQ(checksum(f.db()), before) << "the database file changed";
+    }
+    fs::remove_all(f.root);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, Qzv_Program, ::testing::ValuesIn(program_cases()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace qzv::test
