@@ -17,6 +17,7 @@
 #include "data/error_log.h"
 #include "data/session_loading.h"
 #include "data/sessions.h"
+#include "data/startup.h"
 #include "data/stored_table_registry.h"
 #include "data/table_registry.h"
 #include "db/open_database.h"
@@ -78,15 +79,7 @@ std::string first_admin_password() {
 int run(int argc, char** argv) {
     using namespace qzv;
     Read_Command_Line(argc, argv);
-    Core_Start();
-    Set_Version_Date();
-    Main_Data().main_module_id = "SA";
-    Table_Registry_Start();
-    Register_System_Tables();
-    Sessions_Start();
-    Install_Session_Data_Loaders();
-    Install_Table_Registry_Loader();
-    Companies_Start();
+    const Startup startup("SA", Register_System_Tables);
 
     T_Open_Request request;
     request.Folder = Work_Folder_Path(Command_Line_Path());
@@ -115,11 +108,6 @@ int run(int argc, char** argv) {
         std::cout << "The database is ready: company " << request.Comp_Id << ", user "
                   << request.User_Id << (opened.Password_Checked ? " (password checked)" : "")
                   << ", folder " << request.Folder << "\n";
-    Companies_End();
-    Sessions_End();
-    Free_Engine_Connections();
-    Table_Registry_End();
-    Core_End();
     return result == 0 ? 0 : 1;
 }
 
