@@ -25,6 +25,7 @@ function(qzv_add_test_folder label)
     EXTRA_ARGS --gtest_brief=1
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 120
+    NO_PRETTY_VALUES
     # One variable per property: a list would lose its separators on the way to ctest.
     PROPERTIES LABELS "${label}"
       ENVIRONMENT "QZV_TEST_TMP=${CMAKE_BINARY_DIR}/test_tmp"

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -194,6 +195,10 @@ TEST_P(Session_Transaction_Test, ClosedConnectionIsAFailedCommitAndTheRestRollBa
     sys->Close_Connection();  // its uncommitted row is gone with it
     EXPECT_EQ(End_Session_Transaction(""), -1050);
     EXPECT_NE(error_log().find("commit for closed db"), std::string::npos);
+    // The server undoes a closed connection's work on its own time, and the outside connection
+    // reads uncommitted rows: wait until it has.
+    for (int i = 0; i < 100 && count_a("T_SYS_SAVE") != 0; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
     EXPECT_EQ(count_a("T_SYS_SAVE"), 0);
     EXPECT_EQ(count_b("T_DATA_SAVE"), 0);  // ended after the failure: rolled back
     EXPECT_EQ(Get_Session_Transaction_Depth(""), 0);
