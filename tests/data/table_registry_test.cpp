@@ -4,8 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "core/basic_sessions.h"
 #include "core/main_settings.h"
+#include "data/startup.h"
 #include "data/table_connections.h"
 #include "dictionary/dictionary_lists.h"
 
@@ -22,8 +25,10 @@ std::unique_ptr<O_Table_Module> Module_Of(std::string_view module_id,
 
 class Table_Registry_Test : public ::testing::Test {
 protected:
-    void SetUp() override { Table_Registry_Start(); }
-    void TearDown() override { Table_Registry_End(); }
+    void SetUp() override { startup_.emplace(); }
+    void TearDown() override { startup_.reset(); }
+
+    std::optional<Startup> startup_;
 
     std::unique_ptr<O_Table_Module> Make_Module() {
         return Module_Of("DS",

@@ -79,13 +79,12 @@ TEST(DictEntries, AssignCopiesAndMarksModuleAssigned) {
     EXPECT_EQ(to.Format().Length(), 7);
     EXPECT_EQ(to.is_module_assigned(), '1');
 
-    Table_Registry_Start();
+    std::optional<Startup> startup(std::in_place);
     EXPECT_EQ(to.Table_Info(), nullptr);
     auto declarations = New_Table_Declarations();
     Add_Table_Declaration(*declarations, {.Name = "GL_ACC_TBL", .Table_Id = "G1"});
     O_Table_Module module("GL", *declarations);
     EXPECT_EQ(to.Table_Info(), Table_Info_By_Name("GL_ACC_TBL"));
-    Table_Registry_End();
 }
 
 TEST(DictLists, CompanyListsAreCreatedOnDemand) {
