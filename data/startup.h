@@ -1,6 +1,7 @@
 // The start-up of the system: one object that starts the core, the table registry, the
 // sessions with their loaders and the companies in their order, and ends them in the reverse
-// order when it goes. The program and every test fixture start the system through it.
+// order when it goes. The program and the test fixtures start the system through it (the core's
+// own tests start only the core).
 #pragma once
 
 #include <string>
