@@ -22,6 +22,7 @@
 #include "data/error_log.h"
 #include "data/session_loading.h"
 #include "data/sessions.h"
+#include "data/startup.h"
 #include "data/stored_table_registry.h"
 #include "data/table_registry.h"
 #include "db/open_database.h"
@@ -237,15 +238,7 @@ int run(int argc, char** argv) {
     using namespace qzv;
     const std::string admin_password = take_env("QZV_ADMIN_PASSWORD");
     Read_Command_Line(argc, argv);
-    Core_Start();
-    Set_Version_Date();
-    Main_Data().main_module_id = "SA";
-    Table_Registry_Start();
-    Register_System_Tables();
-    Sessions_Start();
-    Install_Session_Data_Loaders();
-    Install_Table_Registry_Loader();
-    Companies_Start();
+    const Startup startup("SA", Register_System_Tables);
 
     T_Open_Request request;
     request.Folder = Work_Folder_Path(Command_Line_Path());
@@ -264,13 +257,7 @@ int run(int argc, char** argv) {
 
     T_Open_Result opened;
     const int result = Open_Working_Database(request, opened);
-    const int exit_code = report_open(request, opened, result, !admin_password.empty());
-    Companies_End();
-    Sessions_End();
-    Free_Engine_Connections();
-    Table_Registry_End();
-    Core_End();
-    return exit_code;
+    return report_open(request, opened, result, !admin_password.empty());
 }
 
 }  // namespace

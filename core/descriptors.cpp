@@ -3,9 +3,9 @@
 #include "core/descriptors.h"
 
 #include "core/basic_sessions.h"
+#include "core/dir_files.h"
 #include "core/main_settings.h"
 #include "core/numbers.h"
-#include "data/file_helpers.h"
 
 namespace qzv {
 

@@ -117,6 +117,17 @@ std::string Md5_Text(std::string_view text) {
     return out;
 }
 
+namespace {
+int& password_iterations() {
+    static int iterations = Default_Password_Iterations;
+    return iterations;
+}
+}  // namespace
+
+int Password_Iterations() { return password_iterations(); }
+
+void Set_Password_Iterations(int iterations) { password_iterations() = iterations; }
+
 std::string Hash_Login_Password(std::string_view password, int iterations) {
     if (iterations < 1 || iterations > max_iterations)
         throw Crypto_Error("password hash iteration count out of range");

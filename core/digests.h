@@ -28,10 +28,15 @@ std::string Md5_Text(std::string_view text);
 // Iterations of PBKDF2-HMAC-SHA256 for new password hashes.
 constexpr int Default_Password_Iterations = 600000;
 
+// The iterations of new hashes made without a count: Default_Password_Iterations unless set.
+// Only tests lower it, to hash quickly.
+int Password_Iterations();
+void Set_Password_Iterations(int iterations);
+
 // The stored form of a login password: "pbkdf2-sha256$ITERATIONS$SALT$HASH" with a random
 // 16-byte salt and a 32-byte hash, both in Base64.
 std::string Hash_Login_Password(std::string_view password,
-                                int iterations = Default_Password_Iterations);
+                                int iterations = Password_Iterations());
 
 // True when `password` hashes to the stored form (compared in constant time). A stored form
 // typed as the password, or a stored text that is not a valid hash, never verifies.

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/dir_files.h"
 #include "core/text_basics.h"
 
 namespace qzv {
@@ -18,9 +19,6 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// The path with every "\" turned into "/".
-std::string Slash_Path(std::string_view path);
-
 // The text after the last "." of the file name (not of its folders); empty without one.
 std::string Get_File_Ext(std::string_view file_name);
 
@@ -29,10 +27,6 @@ std::string Remove_File_Ext(std::string_view file_name);
 
 // Remove_File_Ext of the name + "." + the extension.
 std::string Change_File_Ext(std::string_view file_name, std::string_view ext);
-
-// The folder part of the path without its trailing "/" (the root keeps it); a path ending in
-// "/" names that folder itself.
-std::string Get_File_Dir(std::string_view path);
 
 // '1' when the folder part is blank or exists or was created with its parents, else '0'.
 T_Logic Force_File_Dir(std::string_view path);
@@ -56,17 +50,7 @@ T_Logic Copy_Disk_File(std::string_view source, std::string_view target);
 // the home folder are refused.
 void Delete_Dir_Files(std::string_view path);
 
-// Full names (folder + "/" + name) of the files, not folders, of the folder part of the path
-// whose names match the mask ("*" any run, "?" one character, letters in either case; "*.*"
-// every name), in the order the file system gives them. Empty when the folder is blank or
-// missing.
-std::vector<std::string> Get_Dir_Files(std::string_view path, std::string_view mask);
-
 // '1' when the print-layout file "PrePrn/<form name>.ini" exists in the session's folder.
 T_Logic Is_PrePrn_Ini_Exist(std::string_view session_path, std::string_view form_name);
-
-// The existing path whose names equal the given ones ignoring the case of the letters a-z
-// (the given spelling first); empty when there is none.
-std::string Find_File_Ignore_Case(std::string_view path);
 
 }  // namespace qzv

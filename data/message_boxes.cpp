@@ -1,12 +1,13 @@
 // Message boxes, the error box and the numbered messages kept in S_SYS_MESSAGE_TBL.
 #include "data/message_boxes.h"
 
+#include <utility>
+
 #include "core/main_settings.h"
 #include "core/message_table.h"
 #include "core/numbers.h"
 #include "core/system_params.h"
 #include "data/captions.h"
-#include "data/message_dialog.h"
 #include "data/query.h"
 #include "data/sql_runners.h"
 #include "data/table_connections.h"
@@ -72,12 +73,21 @@ Error_Lines error_lines(std::string_view a_default, std::string_view a_separator
     return lines;
 }
 
+Message_Presenter*& presenter() {
+    static Message_Presenter* installed = nullptr;
+    return installed;
+}
+
 constexpr std::string_view a_number_label = "رسالة رقم ";
 constexpr std::string_view a_number_label_short = "رسالة رقم";
 
 }  // namespace
 
 // ---- Boxes ---------------------------------------------------------------------------------
+
+Message_Presenter* Set_Message_Presenter(Message_Presenter* p) {
+    return std::exchange(presenter(), p);
+}
 
 T_Logic Show_Message_Box(T_Language language, std::string_view a_text, std::string_view l_text,
                          int kind) {
@@ -90,7 +100,8 @@ T_Logic Show_Message_Box(T_Language language, std::string_view a_text, std::stri
         text = l_text;
         title = l_caption(title_caption_id, "Module Message");
     }
-    return Show_Message_Form(language, text, title, kind);
+    Message_Presenter* shown_by = presenter();
+    return shown_by ? shown_by->Present(language, text, title, kind) : Logic_False;
 }
 
 T_Logic Show_Info_Box(T_Language language, std::string_view a_text, std::string_view l_text) {

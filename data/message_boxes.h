@@ -3,7 +3,9 @@
 // lookup of numbered messages that the message table lacks in S_SYS_MESSAGE_TBL.
 //
 // Boxes appear only in the desktop environment while messages are not suppressed; otherwise an
-// information box answers '0', a confirmation '1', and an error box '0' (number 0: '1').
+// information box answers '0', a confirmation '1', and an error box '0' (number 0: '1'). The
+// desktop layer shows them through the presenter it installs at start-up; without one nothing
+// is shown and a box answers '0'.
 #pragma once
 
 #include <string>
@@ -12,6 +14,25 @@
 #include "core/enumerations.h"
 
 namespace qzv {
+
+// Box kinds: 1 confirmation (OK and Cancel), 2 information (OK); any other non-zero value OK
+// only, 0 no button.
+constexpr int mbConfirm = 1;
+constexpr int mbInfo = 2;
+
+// What shows a box on the desktop.
+class Message_Presenter {
+public:
+    virtual ~Message_Presenter() = default;
+    // Shows the box modally: '1' when the operator closed it with OK, '0' otherwise (and when
+    // nothing was shown).
+    virtual T_Logic Present(T_Language language, const std::string& text,
+                            const std::string& title, int kind) = 0;
+};
+
+// Installs the presenter the boxes use (not owned; nullptr removes it) and answers the one
+// installed before.
+Message_Presenter* Set_Message_Presenter(Message_Presenter* presenter);
 
 // Boxes. The language chooses the text: the Arabic one for the first system language, the
 // Latin one otherwise.

@@ -1,6 +1,7 @@
 // The three database backends the database suites run on: SQLite (a temporary file), MariaDB
 // (the private server of ./test.sh, tools/test_mariadb.sh) and ODBC (the "QZV SQLite3" driver of
-// the private ODBC setup on a temporary file).
+// the private ODBC setup on a temporary file). ctest runs tests in parallel processes, so each
+// process works in a MariaDB database of its own, named after the server's one and its id.
 #pragma once
 
 #include <unistd.h>
@@ -10,6 +11,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/db/db_connection.h"
 #include "platform/db/db_types.h"
 
 namespace qzv::test {
@@ -46,6 +48,36 @@ inline void remove_db_file(const std::filesystem::path& file) {
     std::filesystem::remove(file.string() + "-journal");
 }
 
+// The process's own MariaDB database beside `base` (made on first use, dropped when the process
+// ends), so that tests running at the same time never share tables.
+class Process_Database {
+public:
+    static const std::string& name(const plat::Db_Connect_Data& base) {
+        static Process_Database database(base);
+        return database.name_;
+    }
+    ~Process_Database() {
+        try {
+            plat::Db_Connection server;
+            server.open(base_);
+            server.execute("DROP DATABASE IF EXISTS `" + name_ + "`");
+        } catch (const std::exception&) {
+            // the server is gone already: the private server's folder goes with the build
+        }
+    }
+
+private:
+    explicit Process_Database(const plat::Db_Connect_Data& base)
+        : base_(base), name_(base.database + "_" + std::to_string(getpid())) {
+        plat::Db_Connection server;
+        server.open(base_);
+        server.execute("CREATE DATABASE IF NOT EXISTS `" + name_ +
+                       "` CHARACTER SET utf8mb4 COLLATE utf8mb4_bin");
+    }
+    plat::Db_Connect_Data base_;
+    std::string name_;
+};
+
 // Connection data of a backend; for "sqlite" and "odbc" the database is `file`. Throws
 // std::runtime_error naming what the environment lacks.
 inline plat::Db_Connect_Data backend_connect_data(const std::string& backend,
@@ -64,6 +96,7 @@ inline plat::Db_Connect_Data backend_connect_data(const std::string& backend,
         data.user = env("QZV_TEST_MYSQL_USER");
         data.password = env("QZV_TEST_MYSQL_PASSWORD");
         data.database = env("QZV_TEST_MYSQL_DATABASE");
+        data.database = Process_Database::name(data);
     } else if (backend == "sqlite") {
         data.driver = "SQLITE";
         data.database = file.string();

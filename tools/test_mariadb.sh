@@ -3,7 +3,8 @@
 # Usage: tools/test_mariadb.sh BUILD_DIR COMMAND [ARGS...]
 # The server gets its own data folder under BUILD_DIR, listens on 127.0.0.1 at a free port and is
 # stopped when the command ends, also when it fails. QZV_TEST_MYSQL_HOST/PORT/USER/PASSWORD/DATABASE
-# describe it to the tests; ODBCSYSINI points unixODBC at BUILD_DIR/odbc/odbcinst.ini.
+# describe it to the tests; the test user may make databases named qzv_test... beside it (each
+# test process works in one of its own). ODBCSYSINI points unixODBC at BUILD_DIR/odbc/odbcinst.ini.
 set -euo pipefail
 
 build=$(realpath "$1")
@@ -72,7 +73,7 @@ root_sql <<SQL
 CREATE DATABASE IF NOT EXISTS qzv_test CHARACTER SET utf8mb4 COLLATE utf8mb4_bin;
 CREATE USER IF NOT EXISTS 'qzv_test'@'127.0.0.1';
 ALTER USER 'qzv_test'@'127.0.0.1' IDENTIFIED BY '$password';
-GRANT ALL PRIVILEGES ON qzv_test.* TO 'qzv_test'@'127.0.0.1';
+GRANT ALL PRIVILEGES ON \`qzv\\_test%\`.* TO 'qzv_test'@'127.0.0.1';
 SQL
 
 export QZV_TEST_MYSQL_HOST=127.0.0.1 QZV_TEST_MYSQL_PORT=$port QZV_TEST_MYSQL_USER=qzv_test

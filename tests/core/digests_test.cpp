@@ -77,6 +77,15 @@ TEST(Digests, LoginPasswordHashVerifies) {
     EXPECT_NE(Hash_Login_Password("s3cret كلمة", iterations), stored);
 }
 
+TEST(Digests, HashWithoutCountUsesTheSetCount) {
+    EXPECT_EQ(Password_Iterations(), 600000);  // what the program writes
+    Set_Password_Iterations(1000);
+    const std::string stored = Hash_Login_Password("pw");
+    Set_Password_Iterations(Default_Password_Iterations);
+    EXPECT_EQ(stored.rfind("pbkdf2-sha256$1000$", 0), 0u) << stored;
+    EXPECT_TRUE(Verify_Login_Password("pw", stored));
+}
+
 TEST(Digests, MalformedStoredHashNeverVerifies) {
     std::string stored = Hash_Login_Password("pw", 1000);
     std::string tampered = stored;

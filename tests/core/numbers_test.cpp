@@ -62,7 +62,8 @@ TEST(Numbers, NumToStrIgnoresTheProcessLocale) {
     const char* old = std::setlocale(LC_ALL, nullptr);
     std::string saved = old ? old : "C";
     if (!std::setlocale(LC_ALL, "de_DE.UTF-8") && !std::setlocale(LC_ALL, "fr_FR.UTF-8"))
-        GTEST_SKIP() << "no locale with a decimal comma";
+        FAIL() << "no locale with a decimal comma: tools/install_deps.sh generates de_DE.UTF-8";
+    ASSERT_STREQ(std::localeconv()->decimal_point, ",");
     EXPECT_EQ(Num_To_Str(2.5L), "2.5");
     EXPECT_EQ(Text_To_Num("2.5"), 2.5L);
     EXPECT_EQ(Round_Num(1, 2.25L), 2.3L);

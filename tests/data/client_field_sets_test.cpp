@@ -6,15 +6,17 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 
 #include "core/main_settings.h"
 #include "data/connection_data_lists.h"
+#include "data/startup.h"
 
 namespace qzv {
 namespace {
 
 TEST(Client_Field_Sets, Key_Ignores_Case_And_Entries_Copy_The_Record) {
-    Core_Start();
+    std::optional<Startup> startup(std::in_place);
     {
         o_data_flds_list cache;
         O_Flds record;
@@ -36,11 +38,11 @@ TEST(Client_Field_Sets, Key_Ignores_Case_And_Entries_Copy_The_Record) {
         ASSERT_EQ(cache.count(), 1);
         EXPECT_EQ(cache.get_item(0)->f_table_name, "T2");
     }
-    Core_End();
+    startup.reset();
 }
 
 TEST(Client_Field_Sets, Server_List_From_The_Program_Folder) {
-    Core_Start();
+    std::optional<Startup> startup(std::in_place);
     const std::string name = "qzvclient_test_" + std::to_string(getpid()) + ".cfg";
     {
         o_server_data_list list;
@@ -61,7 +63,7 @@ TEST(Client_Field_Sets, Server_List_From_The_Program_Folder) {
         EXPECT_EQ(list.get_item(1)->f_server_descr, "Two");
     }
     std::filesystem::remove(Program_Path() + name);
-    Core_End();
+    startup.reset();
 }
 
 }  // namespace

@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "core/main_settings.h"
+#include "data/startup.h"
 #include "dictionary/dictionary_entries.h"
 
 namespace qzv {
@@ -13,13 +16,15 @@ namespace {
 class Client_Sessions : public ::testing::Test {
 protected:
     void SetUp() override {
-        Core_Start();
+        startup_.emplace();
         Client_Sessions_Start();
     }
     void TearDown() override {
         Client_Sessions_End();
-        Core_End();
+        startup_.reset();
     }
+
+    std::optional<Startup> startup_;
 };
 
 O_Dict* New_Dict(std::string_view id) {

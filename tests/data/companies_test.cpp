@@ -84,8 +84,7 @@ TEST_P(Companies, Company_Rows_Missing_And_Read_Only) {
 }
 
 TEST(Modules, Lists_By_Session_And_Names) {
-    Core_Start();
-    Companies_Start();
+    std::optional<Startup> startup(std::in_place);
     auto* a = new O_Module("S1", "gl");
     auto* b = new O_Module("S2", "GL");
     Modules_List().Add(a);
@@ -108,8 +107,7 @@ TEST(Modules, Lists_By_Session_And_Names) {
     later->F_Use_Module_Seg_in_DB_Name = Logic_False;
     EXPECT_EQ(later->Module_Sig(), "");
     EXPECT_EQ(a->Module_Sig(), "CC");
-    Companies_End();  // frees the modules
-    Core_End();
+    startup.reset();  // frees the modules
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, Companies, ::testing::Values("sqlite", "mariadb"));

@@ -3,6 +3,7 @@
 #include "data/config_files.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 #include <sys/stat.h>
 
 #include <cstdlib>
@@ -23,7 +24,8 @@ class ConfigFiles : public ::testing::Test {
 protected:
     void SetUp() override {
         const char* tmp = std::getenv("QZV_TEST_TMP");
-        dir = fs::path(tmp ? tmp : fs::temp_directory_path().string()) / "config_files";
+        dir = fs::path(tmp ? tmp : fs::temp_directory_path().string()) /
+              ("config_files_" + std::to_string(getpid()));
         fs::remove_all(dir);
         fs::create_directories(dir);
         folder = dir.string() + "/";

@@ -6,11 +6,13 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <optional>
 
 #include "core/db_kinds.h"
 #include "core/field_records.h"
 #include "core/main_settings.h"
 #include "data/error_log.h"
+#include "data/startup.h"
 #include "platform/db/db_connection.h"
 #include "tests/data/db_info_fixture.h"
 
@@ -172,7 +174,7 @@ namespace {
 class DbInfo : public ::testing::Test {
 protected:
     void SetUp() override {
-        Core_Start();
+        startup_.emplace();
         Main_Data().SetDBE(dbeFDAC);
         folder_ = qzv::test::temp_folder() / ("db_info_plain_" + std::to_string(getpid()));
         std::filesystem::remove_all(folder_);
@@ -182,13 +184,14 @@ protected:
     void TearDown() override {
         Free_Engine_Connections();
         session_.reset();
-        Core_End();
+        startup_.reset();
         std::filesystem::remove_all(folder_);
     }
     std::string error_log() const {
         std::ifstream in(folder_ / "ERRLog.Log", std::ios::binary);
         return std::string(std::istreambuf_iterator<char>(in), {});
     }
+    std::optional<Startup> startup_;
     std::filesystem::path folder_;
     std::unique_ptr<qzv::test::Test_Session> session_;
 };

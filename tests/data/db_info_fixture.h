@@ -9,11 +9,13 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "core/main_settings.h"
 #include "data/db_connections.h"
 #include "data/error_log.h"
+#include "data/startup.h"
 #include "platform/db/db_connection.h"
 #include "tests/data/test_session.h"
 #include "tests/db_test_backends.h"
@@ -23,8 +25,7 @@ namespace qzv::test {
 class Db_Info_Test : public ::testing::TestWithParam<std::string> {
 protected:
     void SetUp() override {
-        Core_Start();
-        Set_Version_Date();
+        startup_.emplace();
         Main_Data().SetDBE(dbeFDAC);
         folder_ = temp_folder() / ("db_info_" + std::to_string(getpid()));
         std::filesystem::remove_all(folder_);
@@ -56,7 +57,7 @@ protected:
         Free_Engine_Connections();
         Set_DB_Open_Rule({});
         session_.reset();
-        Core_End();
+        startup_.reset();
         remove_db_file(file_);
         std::filesystem::remove_all(folder_);
     }
@@ -77,6 +78,7 @@ protected:
         return r->value("N").as_integer();
     }
 
+    std::optional<Startup> startup_;
     std::filesystem::path folder_;
     std::filesystem::path file_;
     plat::Db_Connect_Data connect_;

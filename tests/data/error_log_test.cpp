@@ -7,10 +7,12 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 
 #include "core/dates.h"
 #include "core/main_settings.h"
 #include "core/unique_ids.h"
+#include "data/startup.h"
 #include "data/text_files.h"
 #include "tests/data/test_session.h"
 
@@ -22,8 +24,7 @@ namespace {
 class ErrorLog : public ::testing::Test {
 protected:
     void SetUp() override {
-        Core_Start();
-        Set_Version_Date();
+        startup_.emplace();
         Main_Data().Lib_No = "7";
         Main_Data().Release_No = "3";
         Main_Data().FixBug_No = "";
@@ -39,7 +40,7 @@ protected:
     void TearDown() override {
         Set_Clock({});
         session.reset();
-        Core_End();
+        startup_.reset();
         fs::remove_all(root);
     }
     std::string read(const fs::path& file) {
@@ -47,6 +48,7 @@ protected:
         return std::string(std::istreambuf_iterator<char>(in), {});
     }
 
+    std::optional<Startup> startup_;
     fs::path root;
     std::unique_ptr<qzv::test::Test_Session> session;
 };

@@ -2,6 +2,7 @@
 #include "data/ini_files.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -18,7 +19,8 @@ class IniFiles : public ::testing::Test {
 protected:
     void SetUp() override {
         const char* tmp = std::getenv("QZV_TEST_TMP");
-        dir = fs::path(tmp ? tmp : fs::temp_directory_path().string()) / "ini_files";
+        dir = fs::path(tmp ? tmp : fs::temp_directory_path().string()) /
+              ("ini_files_" + std::to_string(getpid()));
         fs::remove_all(dir);
         fs::create_directories(dir);
     }

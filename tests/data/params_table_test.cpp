@@ -204,6 +204,11 @@ TEST_P(Params_Table_Db, SaveListAnswersTheFirstFailure) {
 }
 
 TEST_P(Params_Table_Db, PasswordHistoryKeepsHashesOfTheOwner) {
+    // Few iterations keep the test quick; the history keeps the count each hash was made with.
+    Set_Password_Iterations(1000);
+    struct Restore {
+        ~Restore() { Set_Password_Iterations(Default_Password_Iterations); }
+    } restore;
     // Another user wrote U2's history rows: USER_ID (the writer) is U1, USER_NO (owner) U2.
     ASSERT_EQ(Add_Old_Password(sid(), "U2", 2, "first"), 0);
     ASSERT_EQ(Add_Old_Password(sid(), "U2", 2, "second"), 0);
@@ -214,6 +219,7 @@ TEST_P(Params_Table_Db, PasswordHistoryKeepsHashesOfTheOwner) {
     ASSERT_EQ(hashes.count(), 2);
     for (const auto& line : hashes) {
         EXPECT_TRUE(Is_Login_Password_Hash(line.text));
+        EXPECT_EQ(line.text.rfind("pbkdf2-sha256$1000$", 0), 0u) << line.text;
         EXPECT_EQ(line.text.find("second"), std::string::npos);
     }
     EXPECT_TRUE(Verify_Login_Password("second", hashes[0]));

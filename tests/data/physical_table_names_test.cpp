@@ -3,9 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "core/basic_sessions.h"
 #include "core/main_settings.h"
 #include "core/numbers.h"
+#include "data/startup.h"
 
 namespace qzv {
 namespace {
@@ -21,7 +24,7 @@ std::unique_ptr<O_Table_Module> Module_Of(std::string_view module_id,
 class Physical_Names : public ::testing::Test {
 protected:
     void SetUp() override {
-        Table_Registry_Start();
+        startup_.emplace();
         Default_Session_Id() = "PHYS1";
         Open_Basic_Session("PHYS1");
         Set_Session_Comp_Id("PHYS1", "001");
@@ -44,8 +47,10 @@ protected:
         Main_Data().is_multi_comp = false;
         Close_Basic_Session("PHYS1");
         Default_Session_Id().clear();
-        Table_Registry_End();
+        startup_.reset();
     }
+
+    std::optional<Startup> startup_;
     std::string Name(std::string_view table) {
         return Get_Table_Phys_Name("PHYS1", Table_Info_By_Name(table));
     }

@@ -3,8 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "core/basic_sessions.h"
 #include "core/main_settings.h"
+#include "data/startup.h"
 #include "data/table_registry.h"
 #include "dictionary/dictionary_entries.h"
 #include "dictionary/dictionary_lists.h"
@@ -15,7 +18,7 @@ namespace {
 class Query_Preparation : public ::testing::Test {
 protected:
     void SetUp() override {
-        Table_Registry_Start();
+        startup_.emplace();
         Default_Session_Id() = "PREP1";
         Open_Basic_Session("PREP1");
         Set_Session_Comp_Id("PREP1", "001");
@@ -35,8 +38,10 @@ protected:
         Main_Data().is_multi_account = false;
         Close_Basic_Session("PREP1");
         Default_Session_Id().clear();
-        Table_Registry_End();
+        startup_.reset();
     }
+
+    std::optional<Startup> startup_;
 
     // Resolves with a finder that names every table "DB.dbo.X<name>" on a connection of `driver`.
     int Resolve(Text_Lines& lines, bool extras, std::string_view driver = "MSSQL") {

@@ -4,9 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "core/main_settings.h"
 #include "core/password_texts.h"
 #include "core/system_params.h"
+#include "data/startup.h"
 
 using namespace qzv;
 
@@ -14,8 +17,10 @@ namespace {
 
 class Query_Rows : public ::testing::Test {
 protected:
-    void SetUp() override { Core_Start(); }
-    void TearDown() override { Core_End(); }
+    void SetUp() override { startup_.emplace(); }
+    void TearDown() override { startup_.reset(); }
+
+    std::optional<Startup> startup_;
 };
 
 TEST_F(Query_Rows, RowStatesAndTheirLists) {

@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "core/main_settings.h"
+#include "data/startup.h"
 
 using namespace qzv;
 
@@ -12,10 +15,10 @@ namespace {
 
 class Substitution : public ::testing::Test {
 protected:
-    void SetUp() override { Core_Start(); }
+    void SetUp() override { startup_.emplace(); }
     void TearDown() override {
         owned_flds.reset();  // the fields leave before the core ends
-        Core_End();
+        startup_.reset();
     }
 
     int run(std::initializer_list<std::string_view> sql) {
@@ -27,6 +30,7 @@ protected:
         return p ? p->text : "<none>";
     }
 
+    std::optional<Startup> startup_;
     std::unique_ptr<O_Flds> owned_flds = std::make_unique<O_Flds>();
     O_Flds& flds = *owned_flds;
     T_Sql_Params params;

@@ -2,10 +2,13 @@
 // values checked apart as bound parameters.
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "core/basic_sessions.h"
 #include "core/main_settings.h"
 #include "data/record_reads.h"
 #include "data/record_writes.h"
+#include "data/startup.h"
 #include "data/table_registry.h"
 
 namespace qzv {
@@ -14,7 +17,7 @@ namespace {
 class Record_Sql_Text : public ::testing::Test {
 protected:
     void SetUp() override {
-        Table_Registry_Start();
+        startup_.emplace();
         Default_Session_Id() = "RST1";
         Open_Basic_Session("RST1");
         Set_Session_Comp_Id("RST1", "001");
@@ -24,8 +27,10 @@ protected:
         Main_Data().query_select_top_one = true;
         Close_Basic_Session("RST1");
         Default_Session_Id().clear();
-        Table_Registry_End();
+        startup_.reset();
     }
+
+    std::optional<Startup> startup_;
     void Driver(const char* driver) { Get_Basic_Session("RST1")->session_native_driver = driver; }
 };
 

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 
 #include "core/main_settings.h"
 #include "core/sql_pieces.h"
@@ -19,6 +20,7 @@
 #include "data/record_reads.h"
 #include "data/sessions.h"
 #include "data/sql_runners.h"
+#include "data/startup.h"
 #include "data/table_registry.h"
 #include "platform/db/db_connection.h"
 #include "tests/db_test_backends.h"
@@ -31,14 +33,11 @@ const char* const tricky = "it's \"quoted\": a;b";
 class Record_Db_Test : public ::testing::TestWithParam<std::string> {
 protected:
     void SetUp() override {
-        Core_Start();
-        Set_Version_Date();
+        startup_.emplace();
         Main_Data().SetDBE(dbeFDAC);
         folder = test::temp_folder() / ("records_" + std::to_string(getpid()));
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder);
-        Table_Registry_Start();
-        Sessions_Start();
         sid = Default_Session_Id();
         Set_Session_Comp_Id(sid, "001");
         Set_Session_User_Id(sid, "U1");
@@ -85,9 +84,7 @@ protected:
         db.Force_Close_DB();
         Free_Engine_Connections();
         module.reset();
-        Sessions_End();
-        Table_Registry_End();
-        Core_End();
+        startup_.reset();
         test::remove_db_file(file);
         std::filesystem::remove_all(folder);
     }
@@ -112,6 +109,7 @@ protected:
         return keys;
     }
 
+    std::optional<Startup> startup_;
     std::filesystem::path folder, file;
     plat::Db_Connect_Data connect;
     plat::Db_Connection outside;

@@ -4,9 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "core/field_records.h"
 #include "core/main_settings.h"
 #include "data/sessions.h"
+#include "data/startup.h"
 
 namespace qzv {
 namespace {
@@ -14,15 +17,15 @@ namespace {
 class Session_Classes : public ::testing::Test {
 protected:
     void SetUp() override {
-        Core_Start();
-        Sessions_Start();
+        startup_.emplace();
         Session_Classes_Start();
     }
     void TearDown() override {
         Session_Classes_End();
-        Sessions_End();
-        Core_End();
+        startup_.reset();
     }
+
+    std::optional<Startup> startup_;
 };
 
 TEST_F(Session_Classes, Start_Makes_The_Class_Main_Session_The_Default) {

@@ -6,16 +6,19 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <thread>
 
 #include "core/field_records.h"
 #include "core/main_settings.h"
 #include "data/config_files.h"
 #include "data/error_log.h"
+#include "data/startup.h"
 #include "platform/db/db_connection.h"
 #include "tests/db_test_backends.h"
 
@@ -40,26 +43,24 @@ std::string Folder_Of(const fs::path& p) { return p.string() + "/"; }
 class Sessions_Base {
 protected:
     void start(const std::string& stem) {
-        Core_Start();
-        Set_Version_Date();
+        startup_.emplace();
+        Session_Loaders() = {};  // the tests install the loaders they need
         Main_Data().SetDBE(dbeFDAC);
         folder_ = qzv::test::temp_folder() / (stem + "_" + std::to_string(getpid()));
         fs::remove_all(folder_);
         fs::create_directories(folder_);
-        Sessions_Start();
         Main_Session()->set_path(Folder_Of(folder_));
     }
     void stop() {
         Session_Loaders() = {};
-        Sessions_End();
-        Free_Engine_Connections();
-        Core_End();
+        startup_.reset();
         fs::remove_all(folder_);
     }
     std::string error_log() const {
         std::ifstream in(folder_ / "ERRLog.Log", std::ios::binary);
         return std::string(std::istreambuf_iterator<char>(in), {});
     }
+    std::optional<Startup> startup_;
     fs::path folder_;
 };
 
@@ -194,6 +195,10 @@ TEST_P(Session_Transaction_Test, ClosedConnectionIsAFailedCommitAndTheRestRollBa
     sys->Close_Connection();  // its uncommitted row is gone with it
     EXPECT_EQ(End_Session_Transaction(""), -1050);
     EXPECT_NE(error_log().find("commit for closed db"), std::string::npos);
+    // The server undoes a closed connection's work on its own time, and the outside connection
+    // reads uncommitted rows: wait until it has.
+    for (int i = 0; i < 100 && count_a("T_SYS_SAVE") != 0; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
     EXPECT_EQ(count_a("T_SYS_SAVE"), 0);
     EXPECT_EQ(count_b("T_DATA_SAVE"), 0);  // ended after the failure: rolled back
     EXPECT_EQ(Get_Session_Transaction_Depth(""), 0);

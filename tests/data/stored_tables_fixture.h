@@ -12,6 +12,7 @@
 #include <iostream>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <utility>
@@ -24,6 +25,7 @@
 #include "data/physical_table_names.h"
 #include "data/query_preparation.h"
 #include "data/sessions.h"
+#include "data/startup.h"
 #include "data/table_registry.h"
 #include "platform/db/db_connection.h"
 #include "tests/db_test_backends.h"
@@ -41,13 +43,11 @@ protected:
     };
 
     void SetUp() override {
-        Core_Start();
-        Set_Version_Date();
+        startup_.emplace();
         Main_Data().SetDBE(dbeFDAC);
         folder_ = temp_folder() / ("stored_tables_" + std::to_string(getpid()));
         std::filesystem::remove_all(folder_);
         std::filesystem::create_directories(folder_);
-        Table_Registry_Start();
         Install_Query_Preparation();
         auto declarations = New_Table_Declarations();
         for (const auto& [name, id] : tables)
@@ -55,7 +55,6 @@ protected:
                                   {.Name = name, .DB_Type = SYS_DB_TYPE, .Table_Id = id});
         module_ = std::make_unique<O_Table_Module>("00", *declarations);
         Register_Table_Info_Module(module_.get(), Logic_False);
-        Sessions_Start();
         Set_Session_Comp_Id(sid(), "001");
         Set_Session_User_Id(sid(), "U1");
         Set_Session_Path(sid(), folder_.string() + "/");
@@ -89,9 +88,7 @@ protected:
         Free_Engine_Connections();
         db_info_.reset();
         module_.reset();
-        Sessions_End();
-        Table_Registry_End();
-        Core_End();
+        startup_.reset();
         remove_db_file(file_);
         std::filesystem::remove_all(folder_);
     }
@@ -161,6 +158,7 @@ protected:
         return r->value("N").as_integer();
     }
 
+    std::optional<Startup> startup_;
     std::filesystem::path folder_;
     std::filesystem::path file_;
     plat::Db_Connect_Data connect_;

@@ -4,8 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "core/basic_sessions.h"
 #include "core/main_settings.h"
+#include "data/startup.h"
+#include "data/table_connections.h"
 #include "dictionary/dictionary_lists.h"
 
 namespace qzv {
@@ -21,8 +25,10 @@ std::unique_ptr<O_Table_Module> Module_Of(std::string_view module_id,
 
 class Table_Registry_Test : public ::testing::Test {
 protected:
-    void SetUp() override { Table_Registry_Start(); }
-    void TearDown() override { Table_Registry_End(); }
+    void SetUp() override { startup_.emplace(); }
+    void TearDown() override { startup_.reset(); }
+
+    std::optional<Startup> startup_;
 
     std::unique_ptr<O_Table_Module> Make_Module() {
         return Module_Of("DS",
@@ -174,10 +180,14 @@ TEST_F(Table_Registry_Test, DeclarationsTableFilledByHand) {
     EXPECT_EQ(entry->Comp_Info(), &module.Comp_Info());
 }
 
-TEST_F(Table_Registry_Test, TableExistsIsCachedInSingleSessionMode) {
+TEST_F(Table_Registry_Test, TableExistsIsAnsweredFromTheEntryOnceKnown) {
     O_Table_Info entry;
+    EXPECT_EQ(entry.Table_Is_Exist(), ltNon);
+    // Known states answer without a database (this entry has none to ask).
     entry.set_Table_Is_Exist(ltOn);
-    EXPECT_EQ(entry.Table_Is_Exist(), O_Main_Data::single_session ? ltOn : ltNon);
+    EXPECT_EQ(Table_Exist_In_DB("", &entry), 0);
+    entry.set_Table_Is_Exist(ltOff);
+    EXPECT_EQ(Table_Exist_In_DB("", &entry), -1173);
 }
 
 TEST_F(Table_Registry_Test, AssignCopiesTheConnectionPartsNotTheName) {

@@ -117,8 +117,7 @@ TEST_P(Db_Info_Test, StepsOnMissingAndClosedConnections) {
 // A deferred foreign key fails at commit: the commit is logged, answers -1052, and the
 // connection is connected again afterwards.
 TEST(Transactions, FailingCommitStillReconnects) {
-    Core_Start();
-    Set_Version_Date();
+    std::optional<Startup> startup(std::in_place);
     const auto folder = qzv::test::temp_folder() / ("transactions_" + std::to_string(getpid()));
     std::filesystem::remove_all(folder);
     auto session = std::make_unique<qzv::test::Test_Session>("001", "U1", folder.string());
@@ -156,14 +155,13 @@ TEST(Transactions, FailingCommitStillReconnects) {
 
     Free_Engine_Connections();
     session.reset();
-    Core_End();
+    startup.reset();
     qzv::test::remove_db_file(file);
     std::filesystem::remove_all(folder);
 }
 
 TEST(Transactions, ErrorWritersByteForByte) {
-    Core_Start();
-    Set_Version_Date();
+    std::optional<Startup> startup(std::in_place);
     Main_Data().SetDBE(dbeSqlite);
     const auto folder = qzv::test::temp_folder() / ("db_errors_" + std::to_string(getpid()));
     std::filesystem::remove_all(folder);
@@ -186,6 +184,6 @@ TEST(Transactions, ErrorWritersByteForByte) {
 
     Set_Clock({});
     session.reset();
-    Core_End();
+    startup.reset();
     std::filesystem::remove_all(folder);
 }

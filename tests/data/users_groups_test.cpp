@@ -134,6 +134,10 @@ TEST(Users_Groups, ModuleRecordImagesAndLoading) {
 }
 
 TEST(Users_Groups, UserAndGroupRecordsRoundTrip) {
+    Set_Password_Iterations(1000);  // keeps the hash quick
+    struct Restore {
+        ~Restore() { Set_Password_Iterations(Default_Password_Iterations); }
+    } restore;
     O_User user;
     user.SetId("U7");
     user.F_Name.Assign("مستخدم", "User Seven");

@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "core/main_settings.h"
@@ -17,6 +18,7 @@
 #include "data/error_log.h"
 #include "data/session_loading.h"
 #include "data/sessions.h"
+#include "data/startup.h"
 #include "data/stored_table_registry.h"
 #include "data/table_registry.h"
 #include "db/new_database.h"
@@ -30,14 +32,7 @@ namespace qzv::test {
 class Db_Test : public ::testing::TestWithParam<std::string> {
 protected:
     void SetUp() override {
-        Core_Start();
-        Set_Version_Date();
-        Table_Registry_Start();
-        Register_System_Tables();
-        Sessions_Start();
-        Install_Session_Data_Loaders();
-        Install_Table_Registry_Loader();
-        Companies_Start();
+        startup_.emplace(std::string(), Register_System_Tables);
         sid_ = Default_Session_Id();
         folder_ = (temp_folder() / ("db_" + std::to_string(getpid()))).string() + "/";
         std::filesystem::remove_all(folder_);
@@ -67,11 +62,7 @@ protected:
     void TearDown() override {
         if (outside_.connected()) drop_system_tables();
         outside_.close();
-        Companies_End();
-        Sessions_End();
-        Free_Engine_Connections();
-        Table_Registry_End();
-        Core_End();
+        startup_.reset();
         remove_db_file(file_);
         std::filesystem::remove_all(folder_);
     }
@@ -109,6 +100,7 @@ protected:
         return Open_Working_Database(request, opened_);
     }
 
+    std::optional<Startup> startup_;
     std::string sid_;
     std::string folder_;
     std::filesystem::path file_;

@@ -20,15 +20,11 @@ TEST(System_Tables, Declarations_Carry_Standard_Columns_Once) {
 }
 
 TEST(System_Tables, Registered_Under_Their_Physical_Names) {
-    Core_Start();
-    Table_Registry_Start();
-    Register_System_Tables();
+    const Startup startup(std::string(), Register_System_Tables);
     Register_System_Tables();  // a second run keeps the entries it finds
     EXPECT_EQ(System_Table_Phys_Name("", "S_SYS_TABLE_TBL"), "A00003STB");
     EXPECT_EQ(System_Table_Phys_Name("", "S_Config_Tbl"), "A0000000");
     EXPECT_EQ(System_Table_Phys_Name("", "S_GRP_TBL"), System_Table_Phys_Name("", "S_USER_TBL"));
-    Table_Registry_End();
-    Core_End();
 }
 
 using New_Database = Db_Test;

@@ -6,11 +6,13 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 
 #include "core/main_settings.h"
 #include "data/config_files.h"
 #include "data/db_connections.h"
 #include "data/error_log.h"
+#include "data/startup.h"
 #include "data/table_registry.h"
 #include "db/system_tables.h"
 #include "platform/db/db_connection.h"
@@ -23,9 +25,7 @@ namespace {
 class Work_Folder : public ::testing::Test {
 protected:
     void SetUp() override {
-        Core_Start();
-        Table_Registry_Start();
-        Register_System_Tables();
+        startup_.emplace(std::string(), Register_System_Tables);
         session_ = std::make_unique<Test_Session>("001", "ADMIN", "");
         folder_ = (temp_folder() / ("work_" + std::to_string(getpid()))).string() + "/";
         std::filesystem::remove_all(folder_);
@@ -35,8 +35,7 @@ protected:
     void TearDown() override {
         Free_Engine_Connections();
         session_.reset();
-        Table_Registry_End();
-        Core_End();
+        startup_.reset();
         std::filesystem::remove_all(folder_);
     }
 
@@ -48,6 +47,7 @@ protected:
         }, data, state);
     }
 
+    std::optional<Startup> startup_;
     std::unique_ptr<Test_Session> session_;
     std::string folder_;
     T_New_Database seed_;

@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 
 #include "core/basic_sessions.h"
 #include "core/main_settings.h"
 #include "data/sessions.h"
+#include "data/startup.h"
 #include "data/table_registry.h"
 #include "dictionary/session_dictionaries.h"
 
@@ -77,13 +79,12 @@ TEST(DictEntries, AssignCopiesAndMarksModuleAssigned) {
     EXPECT_EQ(to.Format().Length(), 7);
     EXPECT_EQ(to.is_module_assigned(), '1');
 
-    Table_Registry_Start();
+    std::optional<Startup> startup(std::in_place);
     EXPECT_EQ(to.Table_Info(), nullptr);
     auto declarations = New_Table_Declarations();
     Add_Table_Declaration(*declarations, {.Name = "GL_ACC_TBL", .Table_Id = "G1"});
     O_Table_Module module("GL", *declarations);
     EXPECT_EQ(to.Table_Info(), Table_Info_By_Name("GL_ACC_TBL"));
-    Table_Registry_End();
 }
 
 TEST(DictLists, CompanyListsAreCreatedOnDemand) {
@@ -106,7 +107,7 @@ TEST(DictLists, CompanyListsAreCreatedOnDemand) {
 }
 
 TEST(DictLists, SessionEntryIsBuiltFromTheModuleEntryOnce) {
-    Sessions_Start();
+    std::optional<Startup> startup(std::in_place);
     const std::string sid = Default_Session_Id();
     Set_Session_Comp_Id(sid, "002");
     const auto folder = std::filesystem::temp_directory_path() / ("dict_lists_" + sid);
@@ -132,7 +133,7 @@ TEST(DictLists, SessionEntryIsBuiltFromTheModuleEntryOnce) {
     EXPECT_EQ(lines[1].substr(0, 7), "And (u.");
 
     Get_Module_Dict_List().clear_data();
-    Sessions_End();
+    startup.reset();
     Clear_Dict_On_Disk_Ids();
     std::filesystem::remove_all(folder);
 }

@@ -1,5 +1,5 @@
 // The message dialog: building the form from dialog units and showing it modally.
-#include "data/message_dialog.h"
+#include "ui/message_dialog.h"
 
 #include <algorithm>
 #include <cstdlib>

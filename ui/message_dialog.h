@@ -1,11 +1,13 @@
 // The system's own message dialog: a dialog form with the warning icon, the word-wrapped message
 // and OK (and Cancel) buttons, sized from the average character of its font in dialog units,
-// laid out right to left for a right-to-left language, shown on top and modally.
+// laid out right to left for a right-to-left language, shown on top and modally. It is the
+// presenter of the message boxes on the desktop.
 #pragma once
 
 #include <string>
 
 #include "core/enumerations.h"
+#include "data/message_boxes.h"
 #include "platform/gui/form.h"
 
 namespace qzv {
@@ -30,11 +32,6 @@ private:
     T_Language L_;
 };
 
-// Box kinds: 1 confirmation (OK and Cancel), 2 information (OK); any other non-zero value OK
-// only, 0 no button.
-constexpr int mbConfirm = 1;
-constexpr int mbInfo = 2;
-
 // The form laid out for the text, title and kind; the caller frees it.
 plat::Owned<TMessageForm> Create_Message_Form(T_Language language, const std::string& text,
                                               const std::string& title, int kind);
@@ -42,5 +39,14 @@ plat::Owned<TMessageForm> Create_Message_Form(T_Language language, const std::st
 // the operator closed it with OK, '0' otherwise (and when nothing was shown).
 T_Logic Show_Message_Form(T_Language language, const std::string& text, const std::string& title,
                           int kind);
+
+// Shows the message boxes with Show_Message_Form; installed by the desktop at start-up.
+class Message_Dialog_Presenter : public Message_Presenter {
+public:
+    T_Logic Present(T_Language language, const std::string& text, const std::string& title,
+                    int kind) override {
+        return Show_Message_Form(language, text, title, kind);
+    }
+};
 
 }  // namespace qzv
