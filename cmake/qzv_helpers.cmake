@@ -9,8 +9,6 @@ endfunction()
 # One GoogleTest executable from every *_test.cpp of the calling folder, labelled with the folder
 # name. ctest sees each test on its own (listed when the tests run), so `ctest -j` spreads them
 # over the cores; every test runs in its own process. Extra arguments are libraries to link.
-# A folder whose tests share one outside resource sets QZV_TEST_RESOURCE_LOCK to its name first,
-# so that ctest runs them one at a time.
 include(GoogleTest)
 function(qzv_add_test_folder label)
   file(GLOB _srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_test.cpp)
@@ -22,10 +20,6 @@ function(qzv_add_test_folder label)
   add_executable(${_exe} ${_srcs})
   target_link_libraries(${_exe} PRIVATE qzv ${ARGN} GTest::gtest_main GTest::gmock)
   target_include_directories(${_exe} PRIVATE ${CMAKE_SOURCE_DIR})
-  set(_lock)
-  if(QZV_TEST_RESOURCE_LOCK)
-    set(_lock RESOURCE_LOCK ${QZV_TEST_RESOURCE_LOCK})
-  endif()
   gtest_discover_tests(${_exe}
     TEST_PREFIX "${_name}."
     EXTRA_ARGS --gtest_brief=1
@@ -35,6 +29,5 @@ function(qzv_add_test_folder label)
     # One variable per property: a list would lose its separators on the way to ctest.
     PROPERTIES LABELS "${label}"
       ENVIRONMENT "QZV_TEST_TMP=${CMAKE_BINARY_DIR}/test_tmp"
-      ENVIRONMENT_MODIFICATION "QT_QPA_PLATFORM=set:offscreen"
-      ${_lock})
+      ENVIRONMENT_MODIFICATION "QT_QPA_PLATFORM=set:offscreen")
 endfunction()

@@ -147,6 +147,8 @@ std::optional<Mariadb_Server> mariadb_server() {
                      env("QZV_TEST_MYSQL_USER"), env("QZV_TEST_MYSQL_PASSWORD"),
                      env("QZV_TEST_MYSQL_DATABASE")};
     if (s.host.empty() || s.port.empty()) return std::nullopt;
+    // The process's own database, so that cases running at the same time never share tables.
+    s.database = backend_connect_data("mariadb", {}).database;
     return s;
 }
 
