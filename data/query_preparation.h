@@ -3,8 +3,9 @@
 // lines, account and company conditions, "&" table names, dictionary, site and report filters,
 // the dialect of the database kind, and the text literals of the notation turned into bound
 // values. Each step works on the processed lines alone; Install_Query_Preparation makes every
-// O_Query run them in their order (the copy of the lines and the field substitution are the
-// query's own).
+// O_Query run them in their order (the copy of the lines, the field substitution and the bound
+// literals are the query's own). Every step looks for its marks outside quoted literals: a typed
+// value is never read as a mark.
 #pragma once
 
 #include <functional>
@@ -89,7 +90,8 @@ void Rewrite_Lines_For_DB(std::string_view driver, Text_Lines& processed, bool i
 // the error log shows, carry no value.
 void Bind_Text_Literals(std::string_view driver, Text_Lines& processed, T_Sql_Params& params);
 
-// The text as a single-quoted literal for the driver: "'" doubled, and "\" doubled for MySQL.
+// The text as a single-quoted literal for the driver: "'" doubled; every connection reads "\"
+// as itself.
 std::string Sql_Quoted_Literal(std::string_view driver, std::string_view text);
 
 // Installs the preparation above as the one every O_Query runs (Set_Query_Preparer): copy,

@@ -134,6 +134,15 @@ TEST_F(Query_Preparation, DialectRewrites) {
         {"MSSQL", false, "where A.CODE || B.CODE = \"a||b\"", "where A.CODE + B.CODE = \"a||b\""},
         {"ORACLE", false, "CAST(X AS VARCHAR(5)) = 'VARCHAR(5)'",
          "CAST(X AS VARCHAR2(5)) = 'VARCHAR(5)'"},
+        // The wildcards count in the pattern of a LIKE only: a typed "***", " like " or "%"
+        // in another value stays.
+        {"SQLITE", false, "where A.N = \"a***\" or A.M LIKE \"***B\" or A.K like ***",
+         "where A.N = \"a***\" or A.M LIKE \"%B\" or A.K like %"},
+        {"SQLITE", false, "where A.N = \"x like ***\"", "where A.N = \"x like ***\""},
+        {"SQLITE", false, "where A.N LIKE \"a\"\"***\" and B = \"***\"",
+         "where A.N LIKE \"a\"\"%\" and B = \"***\""},
+        {"MSACCESS", true, "where N LIKE \"***A%\" and M = \"5%***\"",
+         "where N LIKE \"*A*\" and M = \"5%***\""},
     };
     for (const Case& c : cases)
         EXPECT_EQ(Sql_Line_For_DB(c.driver, c.line, c.bde), c.expected) << c.driver << c.line;
@@ -157,7 +166,8 @@ TEST_F(Query_Preparation, DefinitionsGetEscapedSingleQuotedLiterals) {
     Text_Lines lines{"CREATE TABLE T (", "NAME VARCHAR(5) DEFAULT \"it's \\x\")"};
     T_Sql_Params params;
     Bind_Text_Literals("MYSQL", lines, params);
-    EXPECT_EQ(lines[1], "NAME VARCHAR(5) DEFAULT 'it''s \\\\x')");
+    // MariaDB runs with NO_BACKSLASH_ESCAPES: "\" is written as it stands.
+    EXPECT_EQ(lines[1], "NAME VARCHAR(5) DEFAULT 'it''s \\x')");
     EXPECT_EQ(params.count(), 0);
     EXPECT_EQ(Sql_Quoted_Literal("SQLITE", "a'\\b"), "'a''\\b'");
 }

@@ -1,7 +1,7 @@
 // Tests of the generic record writes and reads on every database backend: round trips with the
 // audit columns, the save that must not insert after a failed read, lost updates, the refused
-// delete of every row, values with quotes, ":" and ";" on every builder path, and the SQLite
-// trap of a double-quoted value equal to a column name.
+// delete of every row, a value holding quotes and every mark of the SQL notation on every builder
+// path, and the SQLite trap of a double-quoted value equal to a column name.
 #include "data/query.h"
 #include "data/record_writes.h"
 
@@ -26,7 +26,7 @@
 namespace qzv {
 namespace {
 
-const char* const tricky = "it's \"quoted\": a;b";
+const std::string& tricky = test::tricky_text;
 
 class Record_Db_Test : public ::testing::TestWithParam<std::string> {
 protected:
@@ -56,6 +56,8 @@ protected:
                                             : connect.server);
         db.set_SQL_DB_Name(connect.database);
         db.set_User_Name(connect.user);
+        for (const auto& [key, value] : connect.options)
+            if (key == "DRIVER") db.set_Native_Driver_Name(value);
         db.set_Password(connect.password);
         db.set_DB_Type(DATA_DB_TYPE);
         Set_Session_Force_DB_Info(sid, &db);
@@ -71,8 +73,8 @@ protected:
         outside.open(connect);
         outside.execute("DROP TABLE IF EXISTS " + phys);
         outside.execute("CREATE TABLE " + phys +
-                        " (S_SERIAL VARCHAR(60), CODE VARCHAR(40), NAME VARCHAR(80), "
-                        "ANAME VARCHAR(80), QTY NUMERIC(15,3), MODULE_ID VARCHAR(10), "
+                        " (S_SERIAL VARCHAR(60), CODE VARCHAR(200), NAME VARCHAR(200), "
+                        "ANAME VARCHAR(200), QTY NUMERIC(15,3), MODULE_ID VARCHAR(10), "
                         "COMP_ID VARCHAR(10), LAST_DATE VARCHAR(10), USER_ID VARCHAR(20), "
                         "LAST_USER VARCHAR(20), SENT VARCHAR(1), ADD_TIME VARCHAR(20), "
                         "ADD_DATE VARCHAR(10))");
@@ -201,7 +203,9 @@ TEST_P(Record_Db_Test, InsertsUpdatesAndDeletesWithTrickyValues) {
         ASSERT_EQ(Insert_Rec(sid, "T_SAVE", rec), 0);
         EXPECT_EQ(rec.Get(0)->Fld_Name(), "S_SERIAL");
     }
-    EXPECT_EQ(Count("NAME = '" + std::string("it''s \"quoted\": a;b") + "'"), 3);
+    auto same = outside.open_query("SELECT COUNT(*) AS N FROM " + phys + " WHERE NAME = :V",
+                                   {{"V", tricky}});
+    EXPECT_EQ(same->value("N").as_integer(), 3);
 
     // A where text in the system's notation carries its value as a double-quoted literal.
     O_Flds set;
@@ -236,6 +240,31 @@ TEST_P(Record_Db_Test, InsertsUpdatesAndDeletesWithTrickyValues) {
     EXPECT_EQ(Count(), 1);
     EXPECT_EQ(Delete_All_Recs(sid, "T_SAVE"), 0);
     EXPECT_EQ(Count(), 0);
+}
+
+TEST_P(Record_Db_Test, RunnersKeepEveryMarkInsideALiteral) {
+    // Value fields whose names follow the marks inside the literal: nothing is pasted or bound
+    // there, and nothing is refused.
+    O_Flds values;
+    values.Add_Text_Fld("NAME", "other");
+    values.Add_Text_Fld("T_SAVE", "other");
+    const std::string literal = Sql_Text_Literal(tricky);
+    EXPECT_EQ(Exec_Sql_Lines(sid,
+                             Text_Lines{"insert into &T_SAVE (CODE, NAME, ANAME)",
+                                        "values (\"R1\", " + literal + ", ##NAME )"},
+                             &values),
+              0);
+    EXPECT_EQ(Column("NAME", "R1"), tricky);
+    EXPECT_EQ(Column("ANAME", "R1"), "other");
+    O_Flds row;
+    ASSERT_EQ(Get_Sql_Rec(sid, Text_Lines{"select CODE, NAME from &T_SAVE A where A.NAME = " +
+                                          literal + " and A.ANAME = ##NAME "},
+                          &values, row),
+              0);
+    EXPECT_EQ(row.get_text("CODE"), "R1");
+    EXPECT_EQ(row.get_text("NAME"), tricky);
+    // "***" is a wildcard in the pattern of a LIKE only, not in a value on the same line.
+    EXPECT_EQ(Get_Rec_Count(sid, info, "A.NAME like \"it***\" and A.NAME = " + literal), 1);
 }
 
 TEST_P(Record_Db_Test, SessionErrorStopsEveryWrite) {
@@ -304,7 +333,7 @@ TEST_P(Record_Db_Test, TableExistenceAndReadOnlySessions) {
     EXPECT_EQ(Count(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Backends, Record_Db_Test, ::testing::Values("sqlite", "mariadb"),
+INSTANTIATE_TEST_SUITE_P(Backends, Record_Db_Test, ::testing::Values("sqlite", "mariadb", "odbc"),
                          [](const auto& info) { return info.param; });
 
 }  // namespace
