@@ -153,6 +153,29 @@ TEST_P(Record_Db_Test, SaveInsertsThenUpdatesWithAuditColumns) {
     EXPECT_EQ(none.count(), 0);
 }
 
+TEST_P(Record_Db_Test, SaveInsertsWhatTheStandardInsertWrites) {
+    // The save builds its INSERT from the fields as they stand (its plan kept between saves);
+    // the standard insert copies them into one record first. Same inputs, same row.
+    O_Flds set;
+    set.Add_Text_Fld("NAME", tricky);
+    set.Add_Num_Fld("QTY", 2.5L);
+    set.Add_Text_Fld("CODE", "ignored: the key's comes first");
+    set.Add_Text_Fld("USER_ID", "given");
+    for (int round = 0; round < 2; ++round) {
+        const std::string fast = "F" + std::to_string(round), plain = "P" + std::to_string(round);
+        ASSERT_EQ(Save_Std_Rec(sid, "DS", "T_SAVE", set, *Key_Flds(fast)), 0);
+        O_Flds record;
+        record.Assign(*Key_Flds(plain));
+        record.Add_Flds(set);
+        ASSERT_EQ(Insert_Std_Rec_2(sid, "DS", "T_SAVE", record), 0);
+        for (const char* column : {"NAME", "ANAME", "QTY", "MODULE_ID", "COMP_ID", "LAST_DATE",
+                                   "USER_ID", "LAST_USER", "SENT", "ADD_DATE"})
+            EXPECT_EQ(Column(column, fast), Column(column, plain)) << column;
+        EXPECT_EQ(Column("NAME", fast), tricky);
+        EXPECT_NE(Column("S_SERIAL", fast), Column("S_SERIAL", plain));
+    }
+}
+
 TEST_P(Record_Db_Test, SaveWritesNumbersAndKeepsAGivenSerial) {
     O_Flds set;
     set.Add_Num_Fld("QTY", 2.5L);
