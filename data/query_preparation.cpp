@@ -373,10 +373,6 @@ std::string Rename_For_DB(std::string_view driver, std::string_view sql) {
     return out;
 }
 
-}  // namespace
-
-namespace {
-
 // The places of a line where the wildcards of a LIKE count: outside quoted literals and inside
 // the literal that stands right after a LIKE (its pattern). A literal compared otherwise is a
 // value, and a "***" or "%" in it stays as it was typed. Empty when the line has no LIKE.
@@ -406,42 +402,23 @@ std::vector<bool> Like_Places(std::string_view line) {
     return places;
 }
 
-// Every `from` that begins at one of the places replaced by `to`.
-std::string Replace_At_Places(std::string_view text, const std::vector<bool>& places,
-                              std::string_view from, std::string_view to) {
-    std::string out;
-    std::size_t done = 0;
-    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at)) {
-        if (!places[at]) {
-            ++at;
-            continue;
-        }
-        out.append(text.substr(done, at - done)).append(to);
-        at = done = at + from.size();
-    }
-    out.append(text.substr(done));
-    return out;
-}
-
 }  // namespace
 
 std::string Sql_Line_For_DB(std::string_view driver, std::string_view line, bool is_bde) {
     std::string text(line);
     const std::vector<bool> places = Like_Places(line);
     if (!places.empty()) {
-        // "***" becomes the wildcard (under Access with BDE, "*"; every "%" then too).
+        // "***" becomes "%" (under Access with BDE "*", and every "%" then becomes "*" too).
         const bool access = driver == "MSACCESS" && is_bde;
-        text = Replace_At_Places(line, places, "***", "\x02");
-        if (access) {
-            std::vector<bool> kept;
-            for (std::size_t i = 0, k = 0; i < text.size(); ++i, ++k) {
-                kept.push_back(places[k]);
-                if (text[i] == '\x02' && line.substr(k, 3) == "***") k += 2;
+        text.clear();
+        for (std::size_t k = 0; k < line.size(); ++k) {
+            if (places[k] && line.substr(k, 3) == "***") {
+                text += access ? '*' : '%';
+                k += 2;
+            } else {
+                text += access && places[k] && line[k] == '%' ? '*' : line[k];
             }
-            text = Replace_At_Places(text, kept, "%", "*");
         }
-        for (char& c : text)
-            if (c == '\x02') c = access ? '*' : '%';
     }
     if (driver != "MSSQL" && driver != "ORACLE" && driver != "MSACCESS") return text;
     // Pieces outside quotes are renamed; a quoted piece ('...' or "...") is copied as it is.

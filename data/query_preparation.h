@@ -77,8 +77,10 @@ void Add_Tables_Dict_Filters(std::string_view session_id, const T_Tables_Met& ta
 void Add_Site_And_Report_Filters(std::string_view session_id, std::string_view site_alias,
                                  const Text_Lines* report_filter, Text_Lines& processed);
 
-// One line in the dialect of the native driver: "***" of a LIKE line becomes "%"; MSSQL "||"
-// becomes "+"; Oracle and Access renames; Access under BDE "%" of a LIKE line becomes "*".
+// One line in the dialect of the native driver: on a LIKE line, "***" outside quoted literals
+// and in the pattern literal right after LIKE becomes "%" (a literal compared otherwise is a
+// value and stays); MSSQL "||" becomes "+"; Oracle and Access renames; Access under BDE the same
+// places' "%" becomes "*".
 std::string Sql_Line_For_DB(std::string_view driver, std::string_view line, bool is_bde);
 void Rewrite_Lines_For_DB(std::string_view driver, Text_Lines& processed, bool is_bde);
 
