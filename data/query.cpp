@@ -201,7 +201,10 @@ int O_Query::Prepare_Query(bool extras) {
         Substitute_Flds();
     }
     // Whatever prepared the lines, a double-quoted value never reaches the database as SQL.
-    if (r == 0) {
+    const auto literal = [](const Text_Line& line) {
+        return line.text.find('"') != std::string::npos;
+    };
+    if (r == 0 && std::any_of(F_process_sql.begin(), F_process_sql.end(), literal)) {
         std::string driver = F_DB_Drv_Name;
         if (driver.empty() && F_DB_Info != nullptr) driver = F_DB_Info->Native_Driver_Name();
         Bind_Text_Literals(Driver_Kind_Name(driver), F_process_sql, f_process_params);
