@@ -367,11 +367,12 @@ TEST_P(Query_Test, LiteralsAreBoundAndKeepTheirMarksWithOrWithoutThePreparation)
 TEST_P(Query_Test, LocateComparesAmountsRounded) {
     outside_.execute("CREATE TABLE T_QMONEY (ID INTEGER, AMT DOUBLE PRECISION)");
     outside_.execute("INSERT INTO T_QMONEY (ID, AMT) VALUES (1, :A)", {{"A", 1.0}});
-    outside_.execute("INSERT INTO T_QMONEY (ID, AMT) VALUES (2, :A)", {{"A", 0.1 + 0.2}});
+    // An amount that a computation left a little off its decimals.
+    outside_.execute("INSERT INTO T_QMONEY (ID, AMT) VALUES (2, :A)", {{"A", 2.5000000001}});
     ASSERT_EQ(open({"select ID, AMT from T_QMONEY order by ID"}), 0);
-    EXPECT_TRUE(query_->Locate("AMT", {"0.3"}, Logic_False));
+    EXPECT_TRUE(query_->Locate("AMT", {"2.5"}, Logic_False));
     EXPECT_EQ(query_->AsInt("ID"), 2);
-    EXPECT_FALSE(query_->Locate("AMT", {"0.31"}, Logic_False));
+    EXPECT_FALSE(query_->Locate("AMT", {"2.501"}, Logic_False));
 }
 
 // The SQL of the builders run on the backend, every value read back as it was written: names
