@@ -4,9 +4,10 @@
 //
 // Running: Open_Query and Exec_Query copy the SQL lines into the processed SQL, let the
 // preparation rewrite it (Set_Query_Preparer; without one, the lines are only substituted from
-// Query_Flds), bind its double-quoted text literals, then hand the processed SQL with its bound values to the engine on the query's
-// connection. The bound values are, by name: the query's Params (the SQL builders' T_Sql_Params),
-// the values the substitution bound, then the Query_Flds fields for any other ":NAME".
+// Query_Flds), bind its double-quoted text literals, then hand the processed SQL with its bound
+// values to the engine on the query's connection. The bound values are, by name: the query's
+// Params (the SQL builders' T_Sql_Params), the values the substitution bound, then the
+// Query_Flds fields for any other ":NAME".
 // Results are read lazily: reading the first row never reads the whole result.
 #pragma once
 
