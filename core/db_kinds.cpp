@@ -87,7 +87,7 @@ std::string Column_Definition(T_Data_Type type, std::string_view driver, std::st
 
 Text_Lines Get_Create_Table_Columns(const Text_Lines& lines, std::string_view driver) {
     Text_Lines result;
-    const std::string native = Get_Default_Native_Driver();
+    const std::string native = Driver_Kind_Name(driver);
     for (const Text_Line& line : lines) {
         Text_Lines parts = Split_Semicolon_Text(line.text);
         if (parts.count() < 2) continue;

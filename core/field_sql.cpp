@@ -480,13 +480,12 @@ Text_Lines Flds_To_Update_Set_Text(std::string_view kind, O_Flds& flds, T_Sql_Pa
             cols.emplace_back(fld->Fld_Name(), fld, true, fld->Data_Type(), std::string_view(),
                               fld);
     if (bind_numbers) Bind_Numbers(cols, params, true);
-    const std::string native = Get_Default_Native_Driver();
     Text_Lines result;
     for (const Insert_Col& c : cols) {
         if (c.left_out) continue;
         const std::string column = Upper_Text(c.name);
         if (Is_Empty_Text(column)) continue;
-        const std::string name = Quote_Column_Name(native, column);
+        const std::string name = Quote_Column_Name(kind, column);
         std::string value;
         if (c.bound.empty() && c.type == IS_NUMBER && !Is_Param_Ref(*c.fld)) {
             value = Number_Set_Text(*c.fld, name);
@@ -524,20 +523,29 @@ void Flds_To_Where_Text(std::string_view alias, const O_Flds* flds, bool like,
         const std::string& name = fld->Fld_Name();
         if (Is_Empty_Text(name)) continue;
         const bool like_here = like && i == flds->count() - 1;
-        // The column with its alias, quoted as Quote_Column_Name does for the native driver,
-        // then the comparison and the value, written straight into the line.
+        // The alias and the column, each quoted apart as Quote_Column_Name does for the native
+        // driver, then the comparison and the value, written straight into the line.
         const std::string_view lead = first ? std::string_view() : " And ";
         first = false;
         const std::string_view compare = like_here ? " Like " : " = ";
-        const bool quote =
-            native == "MYSQL" && (prefix_text.empty() ? name.front() : prefix_text.front()) != '`';
+        const bool quote = native == "MYSQL";
         std::string line;
-        line.reserve(lead.size() + prefix_text.size() + name.size() + compare.size() + 18);
+        line.reserve(lead.size() + prefix_text.size() + name.size() + compare.size() + 22);
         line += lead;
-        if (quote) line += '`';
-        line += prefix_text;
+        if (prefix_text.size() > 1 && prefix_text.back() == '.') {
+            const std::string_view table = prefix_text.substr(0, prefix_text.size() - 1);
+            const bool quote_alias = quote && table.front() != '`';
+            if (quote_alias) line += '`';
+            line += table;
+            if (quote_alias) line += '`';
+            line += '.';
+        } else {
+            line += prefix_text;
+        }
+        const bool quote_name = quote && name.front() != '`';
+        if (quote_name) line += '`';
         Append_Upper(line, name);
-        if (quote) line += '`';
+        if (quote_name) line += '`';
         line += compare;
         if (Is_Param_Ref(*fld)) {
             line += ':';

@@ -85,6 +85,26 @@ std::string Sql_Text_Literal(std::string_view text) {
     return out;
 }
 
+std::string Sql_Without_Literals(std::string_view text) {
+    std::string out(text);
+    char quote = 0;
+    for (char& c : out) {
+        if (quote == 0) {
+            if (c == '"' || c == '\'') quote = c;
+        } else if (c == quote) {
+            quote = 0;  // a doubled quote closes and opens again
+        } else {
+            c = '\x01';
+        }
+    }
+    return out;
+}
+
+std::size_t Find_Sql_Mark(std::string_view text, std::string_view mark, std::size_t from) {
+    if (text.find_first_of("\"'") == std::string_view::npos) return text.find(mark, from);
+    return Sql_Without_Literals(text).find(mark, from);
+}
+
 std::string Sub_Id(std::string_view id, std::string_view sub, std::string_view flag) {
     if (sub.empty()) return std::string(id);
     std::string sep = flag == "1" ? "_" : "-";

@@ -31,6 +31,13 @@ std::string Quote_Column_Name(std::string_view kind, std::string_view name);
 // with every '"' doubled. The query preparation reads it back exactly and binds or escapes it
 // for the database kind; nothing else may put a value into SQL text.
 std::string Sql_Text_Literal(std::string_view text);
+// The text with every character inside a quoted literal ('...' or "...", a doubled quote inside
+// standing for one) replaced by '\x01', the quotes kept: the places stay, so a mark found in it
+// stands outside the literals. An unclosed literal runs to the end.
+std::string Sql_Without_Literals(std::string_view text);
+// The first place of `mark` at or after `from` outside quoted literals; npos when none. The
+// marks of the notation are the program's: a typed value never holds one.
+std::size_t Find_Sql_Mark(std::string_view text, std::string_view mark, std::size_t from = 0);
 
 // Composed ids.
 std::string Sub_Id(std::string_view id, std::string_view sub, std::string_view flag);

@@ -95,6 +95,8 @@ std::string Remove_Chars_In_Set(std::string_view text, std::string_view set);
 std::string Remove_Digits(std::string_view text);
 std::string Remove_Control_Chars(std::string_view text);
 std::string CrLf_To_Space(std::string_view text);
+// Never for SQL: a quote inside a value would end its literal. The query binds the notation's
+// double-quoted literals instead (Bind_Text_Literals).
 void Double_To_Single_Quotes(Text_Lines& lines);
 
 // Splitting. Delimited parts keep empty parts (a final delimiter gives an empty last part) and

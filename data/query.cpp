@@ -9,11 +9,13 @@
 #include <exception>
 
 #include "core/basic_sessions.h"
+#include "core/db_kinds.h"
 #include "core/main_settings.h"
 #include "core/numbers.h"
 #include "core/system_params.h"
 #include "core/text_basics.h"
 #include "data/db_connections.h"
+#include "data/query_preparation.h"
 #include "data/query_substitution.h"
 #include "data/transactions.h"
 #include "platform/db/db_connection.h"
@@ -57,9 +59,15 @@ struct Engine_Call {
     bool busy = false;
 };
 
+// The sanitizer build keeps nothing between statements (QZV_NO_POOLS): every statement has a
+// set of its own, so that a value used after its statement is reported.
 class Engine_Call_Use {
 public:
+#ifdef QZV_NO_POOLS
+    Engine_Call_Use() : call_(own_) {}
+#else
     Engine_Call_Use() : call_(Kept().busy ? own_ : Kept()) { call_.busy = true; }
+#endif
     ~Engine_Call_Use() {
         call_.busy = false;
         call_.params.clear();  // the values go at once: a large value is never kept
@@ -79,17 +87,20 @@ private:
     Engine_Call& call_;
 };
 
-// A field value matches a Locate value: numbers by value, texts exactly (case-sensitive) or,
-// partially, by their beginning.
+// A field value matches a Locate value: numbers by value rounded to the money decimals (an
+// amount read back from the database is never compared raw), texts exactly (case-sensitive)
+// or, partially, by their beginning.
 bool Value_Matches(const O_Fld& fld, const std::string& value, bool partially) {
     if (partially) return fld.AsText().starts_with(value);
-    if (fld.Data_Type() == IS_NUMBER) return fld.AsNum() == Text_To_Num(value);
+    if (fld.Data_Type() == IS_NUMBER)
+        return Num_Equal_Round(Currency_Decimals(), fld.AsNum(), Text_To_Num(value));
     return fld.AsText() == value;
 }
 
 }  // namespace
 
 unsigned Sql_Marks_Of_Long_Text(std::string_view text) {
+    if (text.size() < 16) return Sql_Marks_Of_Short_Text(text);
     // Each mark's byte is compared with 16 bytes at once; the hits of each mark are gathered
     // in a vector of their own, read once at the end.
     using Bytes = unsigned char __attribute__((vector_size(16)));
@@ -188,6 +199,15 @@ int O_Query::Prepare_Query(bool extras) {
     } else {
         Copy_Sql_Lines();
         Substitute_Flds();
+    }
+    // Whatever prepared the lines, a double-quoted value never reaches the database as SQL.
+    const auto literal = [](const Text_Line& line) {
+        return line.text.find('"') != std::string::npos;
+    };
+    if (r == 0 && std::any_of(F_process_sql.begin(), F_process_sql.end(), literal)) {
+        std::string driver = F_DB_Drv_Name;
+        if (driver.empty() && F_DB_Info != nullptr) driver = F_DB_Info->Native_Driver_Name();
+        Bind_Text_Literals(Driver_Kind_Name(driver), F_process_sql, f_process_params);
     }
     // SQL with a refused field mark is never run: the mark may have stood for a condition.
     if (r == 0 && f_substitution_result != 0) r = Err_Field_Refused;

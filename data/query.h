@@ -4,9 +4,10 @@
 //
 // Running: Open_Query and Exec_Query copy the SQL lines into the processed SQL, let the
 // preparation rewrite it (Set_Query_Preparer; without one, the lines are only substituted from
-// Query_Flds), then hand the processed SQL with its bound values to the engine on the query's
-// connection. The bound values are, by name: the query's Params (the SQL builders' T_Sql_Params),
-// the values the substitution bound, then the Query_Flds fields for any other ":NAME".
+// Query_Flds), bind its double-quoted text literals, then hand the processed SQL with its bound
+// values to the engine on the query's connection. The bound values are, by name: the query's
+// Params (the SQL builders' T_Sql_Params), the values the substitution bound, then the
+// Query_Flds fields for any other ":NAME".
 // Results are read lazily: reading the first row never reads the whole result.
 #pragma once
 
@@ -88,11 +89,8 @@ inline constexpr std::array<unsigned char, 256> Sql_Mark_Bits = [] {
     bits['\''] = Sql_Mark_Quote;
     return bits;
 }();
-// The marks of a text of 16 bytes or more, read 16 bytes a step.
-unsigned Sql_Marks_Of_Long_Text(std::string_view text);
-// The marks found on a text, and on all the lines.
-inline unsigned Sql_Marks(std::string_view text) {
-    if (text.size() >= 16) return Sql_Marks_Of_Long_Text(text);
+// The marks of a text read a byte at a time (two bytes a step).
+inline unsigned Sql_Marks_Of_Short_Text(std::string_view text) {
     const auto* p = reinterpret_cast<const unsigned char*>(text.data());
     const std::size_t n = text.size();
     // Two bytes a step (most lines are short): the two marks are gathered apart.
@@ -104,6 +102,12 @@ inline unsigned Sql_Marks(std::string_view text) {
     }
     if (i < n) a |= Sql_Mark_Bits[p[i]];
     return a | b;
+}
+// The same marks read 16 bytes a step; a text shorter than 16 bytes is read as a short one.
+unsigned Sql_Marks_Of_Long_Text(std::string_view text);
+// The marks found on a text, and on all the lines.
+inline unsigned Sql_Marks(std::string_view text) {
+    return text.size() >= 16 ? Sql_Marks_Of_Long_Text(text) : Sql_Marks_Of_Short_Text(text);
 }
 inline unsigned Sql_Marks(const Text_Lines& lines) {
     unsigned marks = 0;
@@ -191,8 +195,10 @@ public:
     // Substitutes "~" and "##" in the processed SQL from Query_Flds (query_substitution.h).
     // A refusal (-1057) is kept, and the query then refuses to run the SQL.
     int Substitute_Flds();
-    // Runs the installed preparation, else Copy_Sql_Lines and Substitute_Flds; -1057 when a
-    // field was refused.
+    // Runs the installed preparation, else Copy_Sql_Lines and Substitute_Flds; then the text
+    // literals of the notation left in the processed SQL become bound values (Bind_Text_Literals
+    // for the query's driver), so that no database reads a value as SQL. -1057 when a field was
+    // refused.
     int Prepare_Query(bool extras);
     // 0, or the preparation's error (logged with the processed SQL). A database error while
     // opening is logged and answers -1031 with the query closed (so that a failed read is never

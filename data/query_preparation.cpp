@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <vector>
 
 #include "core/basic_sessions.h"
 #include "core/db_kinds.h"
@@ -29,14 +30,16 @@ bool Has_Quote(std::string_view text) {
     return false;
 }
 
-// Text from `open` to `close` (or the end) found from `from` on (byte offsets, case-sensitive);
-// `from` moves past the closing mark. False when `open` is not there.
+// Text from `open` to `close` (or the end) found from `from` on (byte offsets, case-sensitive,
+// marks inside quoted literals not counting); `from` moves past the closing mark. False when
+// `open` is not there.
 bool Marked_Part(std::string_view line, std::string_view open, std::string_view close,
                  std::size_t& from, std::string& part) {
-    const std::size_t start = line.find(open, from);
+    const std::size_t start = Find_Sql_Mark(line, open, from);
     if (start == std::string_view::npos) return false;
     const std::size_t body = start + open.size();
-    const std::size_t end = close.empty() ? std::string_view::npos : line.find(close, body);
+    const std::size_t end =
+        close.empty() ? std::string_view::npos : Find_Sql_Mark(line, close, body);
     if (end == std::string_view::npos) {
         part = std::string(line.substr(body));
         from = line.size();
@@ -87,9 +90,9 @@ bool Is_Alias_Char(unsigned char c) {
 void Expand_Join_Tables(Text_Lines& processed, const O_2Joined_Tables_List& joined) {
     for (int i = 0; i < processed.count(); ++i) {
         if (processed[i].find('^') == std::string::npos) continue;
-        const int pos = Pos_Text("^JOIN_TABLES", processed[i]);
-        if (pos == 0) continue;
-        processed[i] = Copy_Text(processed[i], 1, pos - 1);
+        const std::size_t at = Upper_Text(Sql_Without_Literals(processed[i])).find("^JOIN_TABLES");
+        if (at == std::string::npos) continue;
+        processed[i] = processed[i].substr(0, at);
         Insert_Strings(processed, Joined_Tables_To_Join_Text(joined), i + 1);
         return;
     }
@@ -166,9 +169,58 @@ void Add_Account_Comp_Conditions(std::string_view session_id, Text_Lines& proces
         }
         return line;
     };
+    // The quoted literals of a line stand aside while it is cut into words and built again: a
+    // typed "&" or "where" is no table and no clause, and its blanks stay as they were typed.
+    std::vector<std::string> literals;
+    auto set_aside = [&literals](const std::string& line) {
+        literals.clear();
+        std::string out;
+        std::size_t from = 0;
+        while (from < line.size()) {
+            const std::size_t quote = line.find_first_of("\"'", from);
+            if (quote == std::string::npos) break;
+            std::size_t end = quote + 1;
+            while (end < line.size()) {
+                if (line[end] == line[quote]) {
+                    if (end + 1 < line.size() && line[end + 1] == line[quote]) {
+                        end += 2;
+                        continue;
+                    }
+                    ++end;
+                    break;
+                }
+                ++end;
+            }
+            out.append(line, from, quote - from);
+            out += '\x01';
+            out += std::to_string(literals.size());
+            out += '\x01';
+            literals.push_back(line.substr(quote, end - quote));
+            from = end;
+        }
+        if (from < line.size()) out.append(line, from, std::string::npos);
+        return out;
+    };
+    auto put_back = [&literals](const std::string& line) {
+        if (literals.empty()) return line;
+        std::string out;
+        std::size_t from = 0;
+        for (;;) {
+            const std::size_t open = line.find('\x01', from);
+            const std::size_t close =
+                open == std::string::npos ? open : line.find('\x01', open + 1);
+            if (close == std::string::npos) break;
+            out.append(line, from, open - from);
+            out += literals[std::stoul(line.substr(open + 1, close - open - 1))];
+            from = close + 1;
+        }
+        out.append(line, from, std::string::npos);
+        return out;
+    };
     for (int i = 0; i < processed.count(); ++i) {
         Text_Lines pieces;
-        Split_At_Chars(processed[i], " #(),:", true, pieces);
+        const bool quoted = processed[i].find_first_of("\"'") != std::string::npos;
+        Split_At_Chars(quoted ? set_aside(processed[i]) : processed[i], " #(),:", true, pieces);
         if (i == 0)
             for (const Text_Line& p : pieces)
                 if (Same_Text(p.text, "INSERT")) return;
@@ -191,7 +243,7 @@ void Add_Account_Comp_Conditions(std::string_view session_id, Text_Lines& proces
         if (where >= 0) {
             if (!aliases.empty()) {
                 pieces.insert(where + 1, condition_text() + " and ");
-                processed[i] = rebuild(pieces);
+                processed[i] = quoted ? put_back(rebuild(pieces)) : rebuild(pieces);
                 pending = false;
             }
             continue;
@@ -205,7 +257,7 @@ void Add_Account_Comp_Conditions(std::string_view session_id, Text_Lines& proces
         }
         if (at >= 0 && !aliases.empty()) {
             pieces.insert(at, "where " + condition_text());
-            processed[i] = rebuild(pieces);
+            processed[i] = quoted ? put_back(rebuild(pieces)) : rebuild(pieces);
             pending = false;
         }
     }
@@ -321,13 +373,53 @@ std::string Rename_For_DB(std::string_view driver, std::string_view sql) {
     return out;
 }
 
+// The places of a line where the wildcards of a LIKE count: outside quoted literals and inside
+// the literal that stands right after a LIKE (its pattern). A literal compared otherwise is a
+// value, and a "***" or "%" in it stays as it was typed. Empty when the line has no LIKE.
+std::vector<bool> Like_Places(std::string_view line) {
+    const std::string blank = Upper_Text(Sql_Without_Literals(line));
+    std::vector<bool> places;
+    for (std::size_t at = blank.find(" LIKE "); at != std::string::npos;
+         at = blank.find(" LIKE ", at + 1)) {
+        if (places.empty()) {
+            places.resize(line.size());
+            for (std::size_t i = 0; i < line.size(); ++i) places[i] = blank[i] != '\x01';
+        }
+        std::size_t q = at + 6;
+        while (q < line.size() && line[q] == ' ') ++q;
+        if (q >= line.size() || (line[q] != '"' && line[q] != '\'')) continue;
+        // The pattern runs to its closing quote (a doubled quote stands for one).
+        for (std::size_t i = q + 1; i < line.size(); ++i) {
+            places[i] = true;
+            if (line[i] != line[q]) continue;
+            if (i + 1 < line.size() && line[i + 1] == line[q]) {
+                places[++i] = true;
+                continue;
+            }
+            break;
+        }
+    }
+    return places;
+}
+
 }  // namespace
 
 std::string Sql_Line_For_DB(std::string_view driver, std::string_view line, bool is_bde) {
-    const bool like = Upper_Text(line).find(" LIKE ") != std::string::npos;
     std::string text(line);
-    if (like) text = Replace_Text(text, "***", "%");
-    if (driver == "MSACCESS" && like && is_bde) text = Replace_Text(text, "%", "*");
+    const std::vector<bool> places = Like_Places(line);
+    if (!places.empty()) {
+        // "***" becomes "%" (under Access with BDE "*", and every "%" then becomes "*" too).
+        const bool access = driver == "MSACCESS" && is_bde;
+        text.clear();
+        for (std::size_t k = 0; k < line.size(); ++k) {
+            if (places[k] && line.substr(k, 3) == "***") {
+                text += access ? '*' : '%';
+                k += 2;
+            } else {
+                text += access && places[k] && line[k] == '%' ? '*' : line[k];
+            }
+        }
+    }
     if (driver != "MSSQL" && driver != "ORACLE" && driver != "MSACCESS") return text;
     // Pieces outside quotes are renamed; a quoted piece ('...' or "...") is copied as it is.
     std::string out;
@@ -355,17 +447,22 @@ void Rewrite_Lines_For_DB(std::string_view driver, Text_Lines& processed, bool i
             processed[i] = Sql_Line_For_DB(driver, processed[i], is_bde);
 }
 
-std::string Sql_Quoted_Literal(std::string_view driver, std::string_view text) {
+std::string Sql_Quoted_Literal(std::string_view, std::string_view text) {
+    // Every connection reads "\" as itself (MariaDB runs with NO_BACKSLASH_ESCAPES): only the
+    // quote is doubled.
     std::string out = "'";
     for (char c : text) {
         if (c == '\'') out += '\'';
-        if (c == '\\' && driver == "MYSQL") out += '\\';
         out += c;
     }
     return out + "'";
 }
 
 void Bind_Text_Literals(std::string_view driver, Text_Lines& processed, T_Sql_Params& params) {
+    if (std::none_of(processed.begin(), processed.end(), [](const Text_Line& line) {
+            return line.text.find('"') != std::string::npos;
+        }))
+        return;
     std::string first_word;
     for (const Text_Line& line : processed) {
         const std::string t = Trim_Text(line.text);
@@ -568,7 +665,7 @@ int Prepare_Query_Steps(O_Query& query, bool extras) {
     if (read_again) marks = Sql_Marks(lines);
     if ((marks & Sql_Mark_Star) || driver == "MSSQL" || driver == "ORACLE" || driver == "MSACCESS")
         Rewrite_Lines_For_DB(driver, lines, O_DB_Info::is_bde());
-    if (marks & Sql_Mark_Literal) Bind_Text_Literals(driver, lines, query.process_params());
+    // The query binds the text literals itself once the preparation is done.
     return substituted;
 }
 

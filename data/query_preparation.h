@@ -3,8 +3,9 @@
 // lines, account and company conditions, "&" table names, dictionary, site and report filters,
 // the dialect of the database kind, and the text literals of the notation turned into bound
 // values. Each step works on the processed lines alone; Install_Query_Preparation makes every
-// O_Query run them in their order (the copy of the lines and the field substitution are the
-// query's own).
+// O_Query run them in their order (the copy of the lines, the field substitution and the bound
+// literals are the query's own). Every step looks for its marks outside quoted literals: a typed
+// value is never read as a mark.
 #pragma once
 
 #include <functional>
@@ -76,8 +77,10 @@ void Add_Tables_Dict_Filters(std::string_view session_id, const T_Tables_Met& ta
 void Add_Site_And_Report_Filters(std::string_view session_id, std::string_view site_alias,
                                  const Text_Lines* report_filter, Text_Lines& processed);
 
-// One line in the dialect of the native driver: "***" of a LIKE line becomes "%"; MSSQL "||"
-// becomes "+"; Oracle and Access renames; Access under BDE "%" of a LIKE line becomes "*".
+// One line in the dialect of the native driver: on a LIKE line, "***" outside quoted literals
+// and in the pattern literal right after LIKE becomes "%" (a literal compared otherwise is a
+// value and stays); MSSQL "||" becomes "+"; Oracle and Access renames; Access under BDE the same
+// places' "%" becomes "*".
 std::string Sql_Line_For_DB(std::string_view driver, std::string_view line, bool is_bde);
 void Rewrite_Lines_For_DB(std::string_view driver, Text_Lines& processed, bool is_bde);
 
@@ -89,7 +92,8 @@ void Rewrite_Lines_For_DB(std::string_view driver, Text_Lines& processed, bool i
 // the error log shows, carry no value.
 void Bind_Text_Literals(std::string_view driver, Text_Lines& processed, T_Sql_Params& params);
 
-// The text as a single-quoted literal for the driver: "'" doubled, and "\" doubled for MySQL.
+// The text as a single-quoted literal for the driver: "'" doubled; every connection reads "\"
+// as itself.
 std::string Sql_Quoted_Literal(std::string_view driver, std::string_view text);
 
 // Installs the preparation above as the one every O_Query runs (Set_Query_Preparer): copy,

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/sql_pieces.h"
 #include "core/text_basics.h"
 
 namespace qzv {
@@ -101,7 +102,8 @@ bool Substitute_Mark(std::vector<Piece>& pieces, std::string_view mark, const O_
     for (std::size_t k = 0; k < pieces.size(); ++k) {
         if (!pieces[k].searched) continue;
         const std::string text = pieces[k].text;
-        const std::size_t at = text.find(mark);
+        // A mark inside a quoted literal is part of a value.
+        const std::size_t at = Find_Sql_Mark(text, mark);
         if (at == std::string::npos) continue;
         const std::size_t name_start = at + mark.size();
         std::size_t name_end = text.find(' ', name_start);

@@ -19,7 +19,7 @@ namespace qzv {
 // the name give way to the value. Inserted text is never searched again. The values are added
 // to `params` under names that neither it nor `flds` holds yet. Answers 0, or -1057 when a name
 // was refused (its mark and name are removed and the rest of the lines still substituted).
-// A nil field list refuses every name.
+// A nil field list refuses every name. Marks inside quoted literals are part of the value.
 int Substitute_Query_Flds(Text_Lines& lines, const O_Flds* flds, T_Sql_Params& params);
 
 }  // namespace qzv

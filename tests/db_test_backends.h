@@ -18,6 +18,13 @@ namespace qzv::test {
 
 inline const char* const db_backends[] = {"sqlite", "mariadb", "odbc"};
 
+// A typed text that holds the quotes, "\" and every mark of the system's SQL notation and of
+// the dialects ("~" and "##" before a name, "&", "^^", "***", "||", ";", "--"), and Arabic: it
+// must come back from every builder and runner exactly as it was written.
+inline const std::string tricky_text =
+    "it's \"quoted\": a;b C:\\dir ~NAME ##NAME &T_SAVE ^^X *** a||b ; -- x "
+    "\xd8\xb9\xd8\xb1\xd8\xa8\xd9\x8a";
+
 inline std::string env(const char* name) {
     const char* v = std::getenv(name);
     return v ? v : "";

@@ -153,6 +153,14 @@ TEST(DbKinds, CreateTableColumnsOnSqliteAndMysql) {
         Text_Lines two{"CODE;C;5", "QTY;N"};
         EXPECT_EQ(As_Vector(Get_Create_Table_Columns(two, "MYSQL")),
                   (std::vector<std::string>{"`CODE` VARCHAR(5) ", ",", "`QTY` FLOAT"}));
+        // Quoted for the driver given, not the session's.
+        EXPECT_EQ(As_Vector(Get_Create_Table_Columns(two, "SQLITE")),
+                  (std::vector<std::string>{"CODE TEXT(5) ", ",", "QTY REAL"}));
+    }
+    {
+        Native_Session session("SQLITE");
+        EXPECT_EQ(As_Vector(Get_Create_Table_Columns(Text_Lines{"KEY;C;5"}, "MYSQL")),
+                  (std::vector<std::string>{"`KEY` VARCHAR(5) "}));
     }
 }
 

@@ -161,12 +161,15 @@ TEST_F(FieldSql, UpdateSetWorkedExampleAndOperators) {
                      " , M = M * 3", " , S = S - 4", " , PRICE = 9"}));
     EXPECT_EQ(sql.params.Find("P1")->text, "A1");
 
-    session->session_native_driver = "MYSQL";
+    // Names are quoted for the kind given, whatever the session's driver.
     O_Flds two;
     two.Add_Num_Fld_Op("CA", usAdd, 5);
     two.Add_Text_Fld("X", "y");
-    EXPECT_EQ(As_Vector(Flds_To_Update_Set_Text("MSSQL", two).sql),
+    EXPECT_EQ(As_Vector(Flds_To_Update_Set_Text("MYSQL", two).sql),
               (Lines{"`CA` = `CA` + 5", " , `X` = :P1"}));
+    session->session_native_driver = "MYSQL";
+    EXPECT_EQ(As_Vector(Flds_To_Update_Set_Text("MSSQL", two).sql),
+              (Lines{"CA = CA + 5", " , X = :P1"}));
 }
 
 TEST_F(FieldSql, BoundNumbersComeFirstAndLeaveTheFieldsAlone) {
@@ -304,8 +307,11 @@ TEST_F(FieldSql, WhereWorkedExampleSharesParamsWithSet) {
     EXPECT_TRUE(Flds_To_Where_Text("A", nullptr, false).sql.empty());
 
     session->session_native_driver = "MYSQL";
+    // The alias and the column are quoted apart.
     EXPECT_EQ(As_Vector(Flds_To_Where_Text("B.", &last_number, false).sql),
-              (Lines{"`B.QTY` = 5"}));
+              (Lines{"`B`.`QTY` = 5"}));
+    EXPECT_EQ(As_Vector(Flds_To_Where_Text("B", &last_number, true).sql),
+              (Lines{"`B`.`QTY` Like 5"}));
 }
 
 TEST_F(FieldSql, SelectColumns) {

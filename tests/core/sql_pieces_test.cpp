@@ -59,6 +59,24 @@ TEST(SqlPieces, TextLiteralDoublesQuotesOnly) {
     EXPECT_EQ(Sql_Text_Literal(": 1); DELETE"), "\": 1); DELETE\"");
 }
 
+TEST(SqlPieces, MarksAreFoundOutsideQuotedLiteralsOnly) {
+    struct Case {
+        const char* text;
+        std::size_t from;
+        std::size_t found;
+    } cases[] = {
+        {"A = ~X", 0, 4},
+        {"A = \"~\" and ~X", 0, 12},
+        {"A = \"say \"\"~\"\" ~\" and ~X", 0, 22},
+        {"A = 'it''s ~' or ~X", 0, 17},
+        {"A = ~X or ~Y", 5, 10},
+        {"A = \"~ unclosed", 0, std::string::npos},
+        {"", 0, std::string::npos},
+    };
+    for (const Case& c : cases) EXPECT_EQ(Find_Sql_Mark(c.text, "~", c.from), c.found) << c.text;
+    EXPECT_EQ(Sql_Without_Literals("x\"a'b\"'c\"'"), "x\"\x01\x01\x01\"'\x01\x01'");
+}
+
 TEST(SqlPieces, ComposedIds) {
     EXPECT_EQ(Sub_Id("ab", "c", "0"), "AB-C");
     EXPECT_EQ(Sub_Id("ab", "c", "1"), "AB_C");

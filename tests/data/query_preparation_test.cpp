@@ -7,6 +7,7 @@
 
 #include "core/basic_sessions.h"
 #include "core/main_settings.h"
+#include "data/query.h"
 #include "data/startup.h"
 #include "data/table_registry.h"
 #include "dictionary/dictionary_entries.h"
@@ -139,6 +140,15 @@ TEST_F(Query_Preparation, DialectRewrites) {
         {"MSSQL", false, "where A.CODE || B.CODE = \"a||b\"", "where A.CODE + B.CODE = \"a||b\""},
         {"ORACLE", false, "CAST(X AS VARCHAR(5)) = 'VARCHAR(5)'",
          "CAST(X AS VARCHAR2(5)) = 'VARCHAR(5)'"},
+        // The wildcards count in the pattern of a LIKE only: a typed "***", " like " or "%"
+        // in another value stays.
+        {"SQLITE", false, "where A.N = \"a***\" or A.M LIKE \"***B\" or A.K like ***",
+         "where A.N = \"a***\" or A.M LIKE \"%B\" or A.K like %"},
+        {"SQLITE", false, "where A.N = \"x like ***\"", "where A.N = \"x like ***\""},
+        {"SQLITE", false, "where A.N LIKE \"a\"\"***\" and B = \"***\"",
+         "where A.N LIKE \"a\"\"%\" and B = \"***\""},
+        {"MSACCESS", true, "where N LIKE \"***A%\" and M = \"5%***\"",
+         "where N LIKE \"*A*\" and M = \"5%***\""},
     };
     for (const Case& c : cases)
         EXPECT_EQ(Sql_Line_For_DB(c.driver, c.line, c.bde), c.expected) << c.driver << c.line;
@@ -162,7 +172,8 @@ TEST_F(Query_Preparation, DefinitionsGetEscapedSingleQuotedLiterals) {
     Text_Lines lines{"CREATE TABLE T (", "NAME VARCHAR(5) DEFAULT \"it's \\x\")"};
     T_Sql_Params params;
     Bind_Text_Literals("MYSQL", lines, params);
-    EXPECT_EQ(lines[1], "NAME VARCHAR(5) DEFAULT 'it''s \\\\x')");
+    // MariaDB runs with NO_BACKSLASH_ESCAPES: "\" is written as it stands.
+    EXPECT_EQ(lines[1], "NAME VARCHAR(5) DEFAULT 'it''s \\x')");
     EXPECT_EQ(params.count(), 0);
     EXPECT_EQ(Sql_Quoted_Literal("SQLITE", "a'\\b"), "'a''\\b'");
 }
@@ -196,10 +207,54 @@ TEST_F(Query_Preparation, CompanyConditionsInMultiCompanyMode) {
     EXPECT_EQ(insert.count(), 3);
     EXPECT_EQ(insert[0], "INSERT into &T");
 
+    // A literal's "&", "where" and blanks are the value's.
+    Text_Lines typed{"select * from &T A where A.N = \"x &T B  where  (y)\" and A.M = 'o''k #'",
+                     "order by A.X"};
+    Add_Account_Comp_Conditions("PREP1", typed);
+    ASSERT_EQ(typed.count(), 2);
+    EXPECT_EQ(typed[0],
+              "select * from &T A where A.COMP_ID=\"001\" and  A.N = \"x &T B  where  (y)\" and "
+              "A.M = 'o''k #'");
+    EXPECT_EQ(typed[1], "order by A.X");
+
     Main_Data().is_multi_comp = false;
     Text_Lines off{"select * from &T A"};
     Add_Account_Comp_Conditions("PREP1", off);
     EXPECT_EQ(off.count(), 1);
+}
+
+TEST_F(Query_Preparation, StepsSkippedByTheirMarksGiveWhatEveryStepGives) {
+    // The marks of the copied lines let steps with nothing to do be skipped; with the marks
+    // unknown every step runs. Both ways give the same SQL and values.
+    Install_Query_Preparation();
+    const Text_Lines cases[] = {
+        {"select A.ID from T A where A.ID > ##MIN and ~COND", "and A.N like \"***x\""},
+        {"select * from T where N = \"a ~COND ##MIN ***\" and M = :min"},
+        {"select 1"},
+        {"update T set N = 'x:y' where K = ##MIN", "and Z like \"a\" || ***"},
+    };
+    for (const Text_Lines& sql : cases) {
+        O_Query known, unknown;
+        for (O_Query* q : {&known, &unknown}) {
+            q->set_SQL(sql);
+            q->Query_Flds().Add_Num_Fld("MIN", 4);
+            q->Query_Flds().Put_Sql_Fragment_Fld("COND", T_Sql_Fragment{"A.K = \"~x\"", {}});
+        }
+        unknown.Copy_Sql_Lines();
+        unknown.process_sql();
+        ASSERT_EQ(unknown.process_marks(), Sql_Marks_Unknown);
+        EXPECT_EQ(known.Prepare_Query(false), 0);
+        EXPECT_EQ(unknown.Prepare_Query(false), 0);
+        EXPECT_EQ(known.process_sql().text(), unknown.process_sql().text()) << sql.text();
+        ASSERT_EQ(known.process_params().count(), unknown.process_params().count());
+        for (int i = 0; i < known.process_params().count(); ++i) {
+            EXPECT_EQ(known.process_params().items()[i].name,
+                      unknown.process_params().items()[i].name);
+            EXPECT_EQ(known.process_params().items()[i].text,
+                      unknown.process_params().items()[i].text);
+        }
+    }
+    Set_Query_Preparer({});
 }
 
 TEST_F(Query_Preparation, JoinTablesExpandTheFirstMarkOnly) {
@@ -212,9 +267,11 @@ TEST_F(Query_Preparation, JoinTablesExpandTheFirstMarkOnly) {
     pair->Table2_Alias = "B";
     pair->Flds2_Name = "X";
     joined.Add(std::move(pair));
-    Text_Lines lines{"select *", "from ^JOIN_TABLES rest", "^JOIN_TABLES"};
+    Text_Lines lines{"select *", "where A.N = \"^JOIN_TABLES\"", "from ^JOIN_TABLES rest",
+                     "^JOIN_TABLES"};
     Expand_Join_Tables(lines, joined);
-    EXPECT_EQ(lines[1], "from ");
+    EXPECT_EQ(lines[1], "where A.N = \"^JOIN_TABLES\"");
+    EXPECT_EQ(lines[2], "from ");
     EXPECT_EQ(lines[lines.count() - 1], "^JOIN_TABLES");
     EXPECT_GT(lines.count(), 3);
     EXPECT_NE(Pos_Text("Left Outer Join", lines.text()), 0);
@@ -238,6 +295,13 @@ TEST_F(Query_Preparation, ObjectWhereDictionaryAndExpressionParts) {
     EXPECT_EQ(lines.text(),
               "select * from &U B\r\nWHERE \r\n(\r\n(B.NAME = 1)\r\n)\r\n"
               "order by B.X\r\n");
+    // The marks of an expression's literal are its value's.
+    Text_Lines typed{"select * from &U B", "order by B.X"};
+    Add_Dict_Filter_Macros("PREP1", {"##DICT_U%%$$NAME = \"a %%b ^^c @@d $$e\""}, typed);
+    EXPECT_NE(Pos_Text("(B.NAME = \"a %%b ^^c @@d $$e\")", typed.text()), 0) << typed.text();
+    Text_Lines quoted{"select * from &U B", "order by B.X"};
+    Add_Dict_Filter_Macros("PREP1", {"A.N = \"##DICT_U%%$$X\""}, quoted);
+    EXPECT_NE(Pos_Text("A.N = \"##DICT_U%%$$X\"", quoted.text()), 0) << quoted.text();
     // A table not in the SQL joins the FROM list under "TBL_" + its table id.
     Text_Lines other{"select * from &T A", "where A.X=1"};
     Add_Dict_Filter_Macros("PREP1", {"##DICT_U%%$$NAME = 1"}, other);

@@ -64,6 +64,21 @@ TEST_F(Substitution, ValuesWithQuotesAndMarksStayOutOfTheSql) {
     EXPECT_EQ(params.count(), 1);
 }
 
+TEST_F(Substitution, MarksInsideQuotedLiteralsArePartOfTheValue) {
+    flds.Add_Text_Fld("A", "bound");
+    flds.Put_Sql_Fragment_Fld("2", T_Sql_Fragment{"pasted", {}});
+    // Typed values written with Sql_Text_Literal, and a single-quoted text: nothing is taken
+    // for a mark there, with or without a field of that name.
+    ASSERT_EQ(run({"where X = \"Item ~2\" and Y = \"50##A\" and Z = 'a ~2 b'",
+                   "and W = \"say \"\"~2 ##A\"\"\" and V = ##A ",
+                   "and U = \"~NOFIELD ##NOFIELD\""}),
+              0);
+    EXPECT_EQ(lines[0], "where X = \"Item ~2\" and Y = \"50##A\" and Z = 'a ~2 b'");
+    EXPECT_EQ(lines[1], "and W = \"say \"\"~2 ##A\"\"\" and V = :SUB1 ");
+    EXPECT_EQ(lines[2], "and U = \"~NOFIELD ##NOFIELD\"");
+    EXPECT_EQ(params.count(), 1);
+}
+
 TEST_F(Substitution, RefusedNamesGiveMinus1057AndTheRestGoesOn) {
     flds.Add_Text_Fld("TYPED", "1=1 or 1");  // typed text: never pasted
     flds.Add_Text_Fld("ITEM", "X1");

@@ -5,9 +5,15 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
+
 #include "core/basic_sessions.h"
+#include "core/db_kinds.h"
+#include "core/sql_pieces.h"
 #include "core/system_params.h"
 #include "data/db_connections.h"
+#include "data/query_preparation.h"
 #include "tests/data/db_info_fixture.h"
 
 using namespace qzv;
@@ -20,7 +26,7 @@ protected:
     void SetUp() override {
         Db_Info_Test::SetUp();
         if (HasFatalFailure()) return;
-        for (const char* t : {"T_QKINDS", "T_QNAV"})
+        for (const char* t : {"T_QKINDS", "T_QNAV", "T_QMONEY", "T_QB"})
             outside_.execute(std::string("DROP TABLE IF EXISTS ") + t);
         info_ = std::make_unique<O_DB_Info>();
         fill(*info_);
@@ -38,7 +44,7 @@ protected:
 
     // Five rows: 1 Alpha, 2 alpha, 3 Beta, 4 Beta2, 5 Gamma.
     void make_nav_table() {
-        outside_.execute("CREATE TABLE T_QNAV (ID INTEGER, NAME VARCHAR(20))");
+        outside_.execute("CREATE TABLE T_QNAV (ID INTEGER, NAME VARCHAR(200))");
         const char* names[] = {"Alpha", "alpha", "Beta", "Beta2", "Gamma"};
         for (int i = 0; i < 5; ++i)
             outside_.execute("INSERT INTO T_QNAV (ID, NAME) VALUES (:I, :N)",
@@ -328,6 +334,146 @@ TEST_P(Query_Test, PreparationHookFailuresAndSessions) {
     EXPECT_EQ(loose.Open_Query(test::Test_Session::id), -1031);
 }
 
+TEST_P(Query_Test, LiteralsAreBoundAndKeepTheirMarksWithOrWithoutThePreparation) {
+    make_nav_table();
+    const std::string& tricky = test::tricky_text;
+    outside_.execute("INSERT INTO T_QNAV (ID, NAME) VALUES (6, :N)", {{"N", "NAME"}});
+    outside_.execute("INSERT INTO T_QNAV (ID, NAME) VALUES (7, :N)", {{"N", tricky}});
+    for (const bool prepared : {false, true}) {
+        SCOPED_TRACE(prepared ? "prepared" : "bare");
+        if (prepared) Install_Query_Preparation();
+        query_->set_Query_Flds(nullptr);
+        // A value equal to a column name is a text, never the column (SQLite would read it so).
+        ASSERT_EQ(open({"select ID from T_QNAV where NAME = \"NAME\""}), 0);
+        EXPECT_EQ(query_->RecordCount(), 1u);
+        EXPECT_EQ(query_->AsInt("ID"), 6);
+        // The marks inside a literal are the value's, also when fields of their names exist.
+        const std::string literal = Sql_Text_Literal(tricky);
+        ASSERT_EQ(open({"select ID, NAME from T_QNAV where NAME = " + literal + " order by ID"}),
+                  0);
+        EXPECT_EQ(query_->AsText("NAME"), tricky);
+        query_->Query_Flds().Add_Text_Fld("NAME", "Alpha");
+        query_->Query_Flds().Add_Text_Fld("T_QNAV", "x");
+        ASSERT_EQ(open({"select ID from T_QNAV where NAME = " + literal,
+                        "or NAME = ##NAME order by ID"}),
+                  0);
+        EXPECT_EQ(query_->RecordCount(), 2u);
+        EXPECT_EQ(query_->AsInt("ID"), 1);
+        query_->Last();
+        EXPECT_EQ(query_->AsInt("ID"), 7);
+    }
+}
+
+TEST_P(Query_Test, LocateComparesAmountsRounded) {
+    outside_.execute("CREATE TABLE T_QMONEY (ID INTEGER, AMT DOUBLE PRECISION)");
+    outside_.execute("INSERT INTO T_QMONEY (ID, AMT) VALUES (1, :A)", {{"A", 1.0}});
+    // An amount that a computation left a little off its decimals.
+    outside_.execute("INSERT INTO T_QMONEY (ID, AMT) VALUES (2, :A)", {{"A", 2.5000000001}});
+    ASSERT_EQ(open({"select ID, AMT from T_QMONEY order by ID"}), 0);
+    EXPECT_TRUE(query_->Locate("AMT", {"2.5"}, Logic_False));
+    EXPECT_EQ(query_->AsInt("ID"), 2);
+    EXPECT_FALSE(query_->Locate("AMT", {"2.501"}, Logic_False));
+}
+
+// The SQL of the builders run on the backend, every value read back as it was written: names
+// quoted for the kind given (KEY is a reserved word of MariaDB), an alias apart from its column,
+// and a definition's default with "\".
+TEST_P(Query_Test, BuiltSqlRunsAndReadsBackOnEveryBackend) {
+    const std::string kind = connect_.driver;
+    const std::string& tricky = test::tricky_text;
+    // The session's driver differs from the kind given: the builders that take a kind use it.
+    Get_Basic_Session(test::Test_Session::id)->session_native_driver = "SQLITE";
+    query_->set_SQL(Text_Lines{"create table T_QB (ID INTEGER, " +
+                               Get_Create_Table_Columns(Text_Lines{"KEY;C;200", "NAME;C;200"},
+                                                        kind)
+                                   .text() +
+                               ", PATH VARCHAR(40) DEFAULT \"C:\\dir\")"});
+    for (Text_Line& line : query_->SQL().items())
+        for (char& c : line.text)
+            if (c == '\r' || c == '\n') c = ' ';
+    ASSERT_EQ(query_->Exec_Query(test::Test_Session::id), 0);
+    Get_Basic_Session(test::Test_Session::id)->session_native_driver = kind;
+
+    auto record = [](int id, std::string_view key, std::string_view name) {
+        auto flds = std::make_unique<O_Flds>();
+        flds->Add_Num_Fld("ID", id);
+        flds->Add_Text_Fld("KEY", key);
+        flds->Add_Text_Fld("NAME", name);
+        return flds;
+    };
+    auto key = [](std::string_view value) {
+        auto flds = std::make_unique<O_Flds>();
+        flds->Add_Text_Fld("KEY", value);
+        return flds;
+    };
+    struct Case {
+        const char* what;
+        std::function<T_Sql_Text()> sql;
+    };
+    const Case cases[] = {
+        {"insert", [&] {
+             T_Sql_Text t = Flds_To_Insert_Text(kind, *record(1, tricky, tricky));
+             t.sql.insert(0, "insert into T_QB");
+             return t;
+         }},
+        {"insert, numbers bound", [&] {
+             T_Sql_Text t;
+             t.sql = Flds_To_Insert_Text(kind, *record(2, "k2", "two"), t.params, true);
+             t.sql.insert(0, "insert into T_QB");
+             return t;
+         }},
+        {"insert from columns", [&] {
+             T_Sql_Text t{Text_Lines{"insert into T_QB"}, {}};
+             Add_Insert_Lines(kind,
+                              {{"ID", nullptr, IS_NUMBER, "3"},
+                               {"KEY", nullptr, IS_TEXT, "k3"},
+                               {"NAME", nullptr, IS_TEXT, tricky}},
+                              t.params, t.sql);
+             return t;
+         }},
+        {"update set and where", [&] {
+             T_Sql_Text t{Text_Lines{"update T_QB set"}, {}};
+             O_Flds set;
+             set.Add_Text_Fld("NAME", tricky + "!");
+             set.Add_Num_Fld_Op("ID", usAdd, 10);
+             for (const Text_Line& l : Flds_To_Update_Set_Text(kind, set, t.params))
+                 t.sql.add(l.text);
+             t.sql.add("where");
+             Flds_To_Where_Text("", key(tricky).get(), false, t.params, t.sql);
+             return t;
+         }},
+    };
+    for (const Case& c : cases) {
+        query_->set_Sql_Text(c.sql());
+        EXPECT_EQ(query_->Exec_Query(test::Test_Session::id), 0) << c.what;
+    }
+    auto rows = outside_.open_query("SELECT * FROM T_QB ORDER BY ID");
+    const std::vector<std::vector<std::string>> expected = {
+        {"2", "k2", "two"}, {"3", "k3", tricky}, {"11", tricky, tricky + "!"}};
+    for (const auto& row : expected) {
+        ASSERT_FALSE(rows->eof());
+        EXPECT_EQ(rows->value("ID").as_integer(), std::stoll(row[0]));
+        EXPECT_EQ(rows->value("KEY").as_text(), row[1]);
+        EXPECT_EQ(rows->value("NAME").as_text(), row[2]);
+        EXPECT_EQ(rows->value("PATH").as_text(), "C:\\dir");
+        rows->next();
+    }
+    EXPECT_TRUE(rows->eof());
+
+    // Conditions with an alias: equal, and the last field compared with Like.
+    T_Sql_Text select{Text_Lines{"select A.ID from T_QB A where"}, {}};
+    Flds_To_Where_Text("A", key(tricky).get(), false, select.params, select.sql);
+    query_->set_Sql_Text(select);
+    ASSERT_EQ(query_->Open_Query(test::Test_Session::id), 0);
+    EXPECT_EQ(query_->RecordCount(), 1u);
+    EXPECT_EQ(query_->AsInt("ID"), 11);
+    T_Sql_Text like{Text_Lines{"select A.ID from T_QB A where"}, {}};
+    Flds_To_Where_Text("A", key("k").get(), true, like.params, like.sql);
+    query_->set_Sql_Text(like);
+    ASSERT_EQ(query_->Open_Query(test::Test_Session::id), 0);
+    EXPECT_EQ(query_->RecordCount(), 2u);
+}
+
 TEST_P(Query_Test, OneDirectionalQueryReadsForwardOnly) {
     make_nav_table();
     query_->set_unidirection(Logic_True);
@@ -391,6 +537,21 @@ TEST(Query_Sql_Marks, EveryMarkWhereverItStands) {
     for (const Case& c : cases) EXPECT_EQ(Sql_Marks(c.text), c.marks) << c.text;
     EXPECT_EQ(Sql_Marks(Text_Lines{"select *", "from &T", "where X = :P"}),
               Sql_Mark_Star | Sql_Mark_Table | Sql_Mark_Param);
+}
+
+TEST(Query_Sql_Marks, WideScanAgreesWithTheByteScanAtEveryLength) {
+    // Each text in a block of exactly its size, so that a read past its end is reported.
+    const std::string marks = "&~#^\"*:'x";
+    for (std::size_t length = 0; length <= 48; ++length)
+        for (std::size_t at = 0; at < std::max<std::size_t>(length, 1); ++at)
+            for (const char mark : marks) {
+                auto block = std::make_unique<char[]>(length);
+                for (std::size_t i = 0; i < length; ++i) block[i] = i == at ? mark : 'a';
+                const std::string_view text(block.get(), length);
+                EXPECT_EQ(Sql_Marks_Of_Long_Text(text), Sql_Marks_Of_Short_Text(text))
+                    << length << " " << at << " " << mark;
+                EXPECT_EQ(Sql_Marks(text), Sql_Marks_Of_Short_Text(text));
+            }
 }
 
 TEST(Query_Sql_Marks, LongTextsFindEachMarkAtEveryPlace) {

@@ -1,7 +1,7 @@
 // Tests of the generic record writes and reads on every database backend: round trips with the
 // audit columns, the save that must not insert after a failed read, lost updates, the refused
-// delete of every row, values with quotes, ":" and ";" on every builder path, and the SQLite
-// trap of a double-quoted value equal to a column name.
+// delete of every row, a value holding quotes and every mark of the SQL notation on every builder
+// path, and the SQLite trap of a double-quoted value equal to a column name.
 #include "data/query.h"
 #include "data/record_writes.h"
 
@@ -28,7 +28,7 @@
 namespace qzv {
 namespace {
 
-const char* const tricky = "it's \"quoted\": a;b";
+const std::string& tricky = test::tricky_text;
 
 class Record_Db_Test : public ::testing::TestWithParam<std::string> {
 protected:
@@ -55,6 +55,8 @@ protected:
                                             : connect.server);
         db.set_SQL_DB_Name(connect.database);
         db.set_User_Name(connect.user);
+        for (const auto& [key, value] : connect.options)
+            if (key == "DRIVER") db.set_Native_Driver_Name(value);
         db.set_Password(connect.password);
         db.set_DB_Type(DATA_DB_TYPE);
         Set_Session_Force_DB_Info(sid, &db);
@@ -70,8 +72,8 @@ protected:
         outside.open(connect);
         outside.execute("DROP TABLE IF EXISTS " + phys);
         outside.execute("CREATE TABLE " + phys +
-                        " (S_SERIAL VARCHAR(60), CODE VARCHAR(40), NAME VARCHAR(80), "
-                        "ANAME VARCHAR(80), QTY NUMERIC(15,3), MODULE_ID VARCHAR(10), "
+                        " (S_SERIAL VARCHAR(60), CODE VARCHAR(200), NAME VARCHAR(200), "
+                        "ANAME VARCHAR(200), QTY NUMERIC(15,3), MODULE_ID VARCHAR(10), "
                         "COMP_ID VARCHAR(10), LAST_DATE VARCHAR(10), USER_ID VARCHAR(20), "
                         "LAST_USER VARCHAR(20), SENT VARCHAR(1), ADD_TIME VARCHAR(20), "
                         "ADD_DATE VARCHAR(10))");
@@ -149,6 +151,29 @@ TEST_P(Record_Db_Test, SaveInsertsThenUpdatesWithAuditColumns) {
     EXPECT_EQ(none.count(), 0);
 }
 
+TEST_P(Record_Db_Test, SaveInsertsWhatTheStandardInsertWrites) {
+    // The save builds its INSERT from the fields as they stand (its plan kept between saves);
+    // the standard insert copies them into one record first. Same inputs, same row.
+    O_Flds set;
+    set.Add_Text_Fld("NAME", tricky);
+    set.Add_Num_Fld("QTY", 2.5L);
+    set.Add_Text_Fld("CODE", "ignored: the key's comes first");
+    set.Add_Text_Fld("USER_ID", "given");
+    for (int round = 0; round < 2; ++round) {
+        const std::string fast = "F" + std::to_string(round), plain = "P" + std::to_string(round);
+        ASSERT_EQ(Save_Std_Rec(sid, "DS", "T_SAVE", set, *Key_Flds(fast)), 0);
+        O_Flds record;
+        record.Assign(*Key_Flds(plain));
+        record.Add_Flds(set);
+        ASSERT_EQ(Insert_Std_Rec_2(sid, "DS", "T_SAVE", record), 0);
+        for (const char* column : {"NAME", "ANAME", "QTY", "MODULE_ID", "COMP_ID", "LAST_DATE",
+                                   "USER_ID", "LAST_USER", "SENT", "ADD_DATE"})
+            EXPECT_EQ(Column(column, fast), Column(column, plain)) << column;
+        EXPECT_EQ(Column("NAME", fast), tricky);
+        EXPECT_NE(Column("S_SERIAL", fast), Column("S_SERIAL", plain));
+    }
+}
+
 TEST_P(Record_Db_Test, SaveWritesNumbersAndKeepsAGivenSerial) {
     O_Flds set;
     set.Add_Num_Fld("QTY", 2.5L);
@@ -199,7 +224,9 @@ TEST_P(Record_Db_Test, InsertsUpdatesAndDeletesWithTrickyValues) {
         ASSERT_EQ(Insert_Rec(sid, "T_SAVE", rec), 0);
         EXPECT_EQ(rec.Get(0)->Fld_Name(), "S_SERIAL");
     }
-    EXPECT_EQ(Count("NAME = '" + std::string("it''s \"quoted\": a;b") + "'"), 3);
+    auto same = outside.open_query("SELECT COUNT(*) AS N FROM " + phys + " WHERE NAME = :V",
+                                   {{"V", tricky}});
+    EXPECT_EQ(same->value("N").as_integer(), 3);
 
     // A where text in the system's notation carries its value as a double-quoted literal.
     O_Flds set;
@@ -234,6 +261,31 @@ TEST_P(Record_Db_Test, InsertsUpdatesAndDeletesWithTrickyValues) {
     EXPECT_EQ(Count(), 1);
     EXPECT_EQ(Delete_All_Recs(sid, "T_SAVE"), 0);
     EXPECT_EQ(Count(), 0);
+}
+
+TEST_P(Record_Db_Test, RunnersKeepEveryMarkInsideALiteral) {
+    // Value fields whose names follow the marks inside the literal: nothing is pasted or bound
+    // there, and nothing is refused.
+    O_Flds values;
+    values.Add_Text_Fld("NAME", "other");
+    values.Add_Text_Fld("T_SAVE", "other");
+    const std::string literal = Sql_Text_Literal(tricky);
+    EXPECT_EQ(Exec_Sql_Lines(sid,
+                             Text_Lines{"insert into &T_SAVE (CODE, NAME, ANAME)",
+                                        "values (\"R1\", " + literal + ", ##NAME )"},
+                             &values),
+              0);
+    EXPECT_EQ(Column("NAME", "R1"), tricky);
+    EXPECT_EQ(Column("ANAME", "R1"), "other");
+    O_Flds row;
+    ASSERT_EQ(Get_Sql_Rec(sid, Text_Lines{"select CODE, NAME from &T_SAVE A where A.NAME = " +
+                                          literal + " and A.ANAME = ##NAME "},
+                          &values, row),
+              0);
+    EXPECT_EQ(row.get_text("CODE"), "R1");
+    EXPECT_EQ(row.get_text("NAME"), tricky);
+    // "***" is a wildcard in the pattern of a LIKE only, not in a value on the same line.
+    EXPECT_EQ(Get_Rec_Count(sid, info, "A.NAME like \"it***\" and A.NAME = " + literal), 1);
 }
 
 TEST_P(Record_Db_Test, SessionErrorStopsEveryWrite) {
@@ -302,7 +354,7 @@ TEST_P(Record_Db_Test, TableExistenceAndReadOnlySessions) {
     EXPECT_EQ(Count(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Backends, Record_Db_Test, ::testing::Values("sqlite", "mariadb"),
+INSTANTIATE_TEST_SUITE_P(Backends, Record_Db_Test, ::testing::Values("sqlite", "mariadb", "odbc"),
                          [](const auto& info) { return info.param; });
 
 }  // namespace
