@@ -27,6 +27,7 @@ public:
     std::string key;
     plat::Db_Connection db;
     int tag = 0;
+    bool transaction_broken = false;
 };
 
 namespace {
@@ -97,6 +98,14 @@ std::string O_DB_Info::session_id() const {
 
 int O_DB_Info::tag() const { return f_connection ? f_connection->tag : 0; }
 
+bool O_DB_Info::transaction_broken() const {
+    return f_connection && f_connection->transaction_broken;
+}
+
+void O_DB_Info::set_transaction_broken(bool broken) {
+    if (f_connection) f_connection->transaction_broken = broken;
+}
+
 plat::Db_Connection* O_DB_Info::engine() const {
     return f_connection ? &f_connection->db : nullptr;
 }
@@ -153,6 +162,7 @@ int O_DB_Info::Close_DB() {
     if (--f_connection->tag > 0) return 0;
     const int r = Close_Connection();
     f_connection->tag = 0;
+    f_connection->transaction_broken = false;
     f_tables_is_read = false;
     f_connection = nullptr;
     return r;

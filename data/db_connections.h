@@ -161,6 +161,13 @@ protected:
 private:
     friend void Free_Engine_Connections();
     int Open_Engine();
+    // A start of a transaction failed on the engine connection (every connection over it shares
+    // the mark): the transaction counts as running, broken, until its end answers the failure.
+    bool transaction_broken() const;
+    void set_transaction_broken(bool broken);
+    // The end (commit or rollback, named by `step`) of a broken transaction: a fresh
+    // connection and -1050.
+    int end_Broken_Transaction(std::string_view step);
 };
 
 // The connection to the local database.
