@@ -3,11 +3,16 @@
 
 #include "data/config_files.h"
 
+#include <openssl/evp.h>
+#include <openssl/hmac.h>
+#include <openssl/rand.h>
+
 #include <memory>
 #include <vector>
 
 #include "core/basic_sessions.h"
 #include "core/db_kinds.h"
+#include "core/digests.h"
 #include "core/field_records.h"
 #include "core/keyword_tables.h"
 #include "core/main_settings.h"
@@ -58,14 +63,40 @@ plat::Db_Connect_Data Connect_Data(const O_DB_Info& info) {
     return data;
 }
 
+// The password's part of a key: its HMAC-SHA256 under a key drawn at random for the program's
+// run, in hexadecimal, so that the kept keys hold no password, nor a digest that could be
+// compared with one made elsewhere.
+std::string Password_Digest(const std::string& password) {
+    static const std::string secret = [] {
+        std::string bytes(32, '\0');
+        if (RAND_bytes(reinterpret_cast<unsigned char*>(bytes.data()),
+                       static_cast<int>(bytes.size())) != 1)
+            throw Crypto_Error("The system's random source gave no bytes");
+        return bytes;
+    }();
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned int length = 0;
+    if (!HMAC(EVP_sha256(), secret.data(), static_cast<int>(secret.size()),
+              reinterpret_cast<const unsigned char*>(password.data()), password.size(), digest,
+              &length))
+        throw Crypto_Error("HMAC-SHA256 is not available");
+    static const char hex[] = "0123456789abcdef";
+    std::string out;
+    for (unsigned int i = 0; i < length; ++i) {
+        out += hex[digest[i] >> 4];
+        out += hex[digest[i] & 15];
+    }
+    return out;
+}
+
 // Connections share an engine connection when driver, native driver, server, database and user
-// agree ignoring case and the password agrees exactly.
+// agree ignoring case and the password agrees exactly (compared by its digest).
 std::string Engine_Key(const plat::Db_Connect_Data& d) {
     std::string key = Upper_Text(d.driver);
     for (const auto& [name, value] : d.options) key += '\x1f' + Upper_Text(value);
     for (const std::string* part : {&d.server, &d.database, &d.user})
         key += '\x1f' + Upper_Text(*part);
-    return key + '\x1f' + d.password;
+    return key + '\x1f' + Password_Digest(d.password);
 }
 
 Db_Engine_Connection* Find_Or_Add_Engine(const std::string& key) {
@@ -375,6 +406,8 @@ void Free_Engine_Connections() {
         }
     Engine_List().clear();
 }
+
+std::string Engine_Connection_Key(const O_DB_Info& info) { return Engine_Key(Connect_Data(info)); }
 
 void Set_DB_Open_Rule(std::function<void(O_DB_Info&)> rule) { Open_Rule() = std::move(rule); }
 

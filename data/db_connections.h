@@ -200,6 +200,10 @@ void Free_Shared_DB_Infos();
 // registered forget theirs.
 void Free_Engine_Connections();
 
+// The key under which connections share one engine connection: driver, native driver, server,
+// database and user (ASCII case ignored) and a digest of the password, never the password.
+std::string Engine_Connection_Key(const O_DB_Info& info);
+
 // The rule a session installs: run after every successful Open_DB (a connection opened while
 // its session has a transaction running starts one at once). Empty: nothing.
 void Set_DB_Open_Rule(std::function<void(O_DB_Info&)> rule);
