@@ -388,6 +388,8 @@ void Connection_Core::open(const Db_Connect_Data& d)
     } catch (const Db_Error& e) {
         throw Db_Error(e.kind(), without_secret(e.what(), d.password));
     }
+    // A new connection reads the tables as they are now.
+    checked_generation_ = schema_generation.load(std::memory_order_acquire);
 }
 
 void Connection_Core::close() noexcept
