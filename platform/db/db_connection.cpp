@@ -247,7 +247,23 @@ public:
     {
         if (!lease_.statement) return false;
         // Forward only, the next row takes the place of the current one.
-        if (forward_only && !keep_rest && blocks.size() == 1) return fetch_into(blocks[0].data(), false);
+        if (forward_only && !keep_rest && blocks.size() == 1) {
+            if (keeps_row_blocks) return fetch_into(blocks[0].data(), false);
+            // The sanitizer build reads the row into new cells and frees the current row's, so
+            // that a value held past its row is reported; without a next row the current stays.
+            Block_Pool::Block current(width);
+            std::swap(current, blocks[0]);
+            bool got = false;
+            try {
+                got = fetch_into(blocks[0].data(), false);
+            } catch (...) {
+                std::swap(current, blocks[0]);
+                throw;
+            }
+            if (!got) std::swap(current, blocks[0]);
+            else if (row) row = blocks[0].data();  // as when the cells are written over
+            return got;
+        }
         const bool new_block = offset_of(rows) == 0;
         if (new_block) blocks.push_back(rows == base ? pool_->take_first(width) : take_block());
         return fetch_into(&blocks.back()[offset_of(rows)], new_block);

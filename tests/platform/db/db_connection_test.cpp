@@ -306,6 +306,10 @@ TEST_P(Db_Engine_Test, ForwardOnlyKeepsTheCurrentRowOnly)
     EXPECT_EQ(s->value(0).as_integer(), 3);
     EXPECT_TRUE(s->go_to_bookmark(9));
     EXPECT_EQ(s->value(0).as_integer(), 10);
+    // A bookmark past the end reads the rest; the last row is current.
+    auto t = db_.open_query(sql, {}, Db_Read::forward_only);
+    EXPECT_FALSE(t->go_to_bookmark(rows + 5));
+    EXPECT_EQ(t->value(0).as_integer(), rows);
     try {
         s->prior();
         ADD_FAILURE() << "moved back in a forward-only result";

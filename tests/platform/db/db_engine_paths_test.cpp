@@ -154,9 +154,9 @@ TEST_P(Db_Engine_Paths_Test, FastAndPlainPathsAgree)
 INSTANTIATE_TEST_SUITE_P(Backends, Db_Engine_Paths_Test, ::testing::Values("sqlite", "mariadb", "odbc"),
                          [](const auto& info) { return info.param; });
 
-// A value held past its result and read after the text is opened again: the sanitizer build
-// frees every row block, so AddressSanitizer reports the read instead of the next result's
-// value being read through it.
+// A value held past its result and read after the text is opened again, or held past its row of
+// a forward-only result: the sanitizer build frees every row block, so AddressSanitizer reports
+// the read instead of another row's value being read through it.
 TEST(Db_Engine_Paths, ValueHeldPastItsResultIsReported)
 {
 #ifndef QZV_NO_POOLS
@@ -176,6 +176,17 @@ TEST(Db_Engine_Paths, ValueHeldPastItsResultIsReported)
             }
             auto again = db.open_query("SELECT 'again' AS A");
             std::fprintf(stderr, "%s\n", held->as_text().c_str());
+        },
+        "heap-use-after-free");
+    // Read forward only, a value held past its row.
+    EXPECT_DEATH(
+        {
+            Db_Connection db;
+            db.open(data);
+            auto r = db.open_query("SELECT 'first' AS A UNION ALL SELECT 'second'", {}, Db_Read::forward_only);
+            const Db_Value& held = r->value(0);
+            r->next();
+            std::fprintf(stderr, "%s\n", held.as_text().c_str());
         },
         "heap-use-after-free");
     qzv::test::remove_db_file(file);
