@@ -3,12 +3,17 @@
 
 #include "data/config_files.h"
 
+#include <openssl/evp.h>
+#include <openssl/hmac.h>
+#include <openssl/rand.h>
+
 #include <filesystem>
 #include <memory>
 #include <vector>
 
 #include "core/basic_sessions.h"
 #include "core/db_kinds.h"
+#include "core/digests.h"
 #include "core/field_records.h"
 #include "core/keyword_tables.h"
 #include "core/main_settings.h"
@@ -28,6 +33,7 @@ public:
     std::string key;
     plat::Db_Connection db;
     int tag = 0;
+    bool transaction_broken = false;
 };
 
 namespace {
@@ -58,14 +64,40 @@ plat::Db_Connect_Data Connect_Data(const O_DB_Info& info) {
     return data;
 }
 
+// The password's part of a key: its HMAC-SHA256 under a key drawn at random for the program's
+// run, in hexadecimal, so that the kept keys hold no password, nor a digest that could be
+// compared with one made elsewhere.
+std::string Password_Digest(const std::string& password) {
+    static const std::string secret = [] {
+        std::string bytes(32, '\0');
+        if (RAND_bytes(reinterpret_cast<unsigned char*>(bytes.data()),
+                       static_cast<int>(bytes.size())) != 1)
+            throw Crypto_Error("The system's random source gave no bytes");
+        return bytes;
+    }();
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned int length = 0;
+    if (!HMAC(EVP_sha256(), secret.data(), static_cast<int>(secret.size()),
+              reinterpret_cast<const unsigned char*>(password.data()), password.size(), digest,
+              &length))
+        throw Crypto_Error("HMAC-SHA256 is not available");
+    static const char hex[] = "0123456789abcdef";
+    std::string out;
+    for (unsigned int i = 0; i < length; ++i) {
+        out += hex[digest[i] >> 4];
+        out += hex[digest[i] & 15];
+    }
+    return out;
+}
+
 // Connections share an engine connection when driver, native driver, server, database and user
-// agree ignoring case and the password agrees exactly.
+// agree ignoring case and the password agrees exactly (compared by its digest).
 std::string Engine_Key(const plat::Db_Connect_Data& d) {
     std::string key = Upper_Text(d.driver);
     for (const auto& [name, value] : d.options) key += '\x1f' + Upper_Text(value);
     for (const std::string* part : {&d.server, &d.database, &d.user})
         key += '\x1f' + Upper_Text(*part);
-    return key + '\x1f' + d.password;
+    return key + '\x1f' + Password_Digest(d.password);
 }
 
 Db_Engine_Connection* Find_Or_Add_Engine(const std::string& key) {
@@ -97,6 +129,14 @@ std::string O_DB_Info::session_id() const {
 }
 
 int O_DB_Info::tag() const { return f_connection ? f_connection->tag : 0; }
+
+bool O_DB_Info::transaction_broken() const {
+    return f_connection && f_connection->transaction_broken;
+}
+
+void O_DB_Info::set_transaction_broken(bool broken) {
+    if (f_connection) f_connection->transaction_broken = broken;
+}
 
 plat::Db_Connection* O_DB_Info::engine() const {
     return f_connection ? &f_connection->db : nullptr;
@@ -154,6 +194,7 @@ int O_DB_Info::Close_DB() {
     if (--f_connection->tag > 0) return 0;
     const int r = Close_Connection();
     f_connection->tag = 0;
+    f_connection->transaction_broken = false;
     f_tables_is_read = false;
     f_connection = nullptr;
     return r;
@@ -384,6 +425,8 @@ void Free_Engine_Connections() {
         }
     Engine_List().clear();
 }
+
+std::string Engine_Connection_Key(const O_DB_Info& info) { return Engine_Key(Connect_Data(info)); }
 
 void Set_DB_Open_Rule(std::function<void(O_DB_Info&)> rule) { Open_Rule() = std::move(rule); }
 

@@ -169,6 +169,13 @@ private:
     int Open_Engine();
 
     std::string f_open_error;
+    // A start of a transaction failed on the engine connection (every connection over it shares
+    // the mark): the transaction counts as running, broken, until its end answers the failure.
+    bool transaction_broken() const;
+    void set_transaction_broken(bool broken);
+    // The end (commit or rollback, named by `step`) of a broken transaction: a fresh
+    // connection and -1050.
+    int end_Broken_Transaction(std::string_view step);
 };
 
 // The connection to the local database.
@@ -200,6 +207,10 @@ void Free_Shared_DB_Infos();
 // Closes and frees every shared engine connection (the program's end); the connections still
 // registered forget theirs.
 void Free_Engine_Connections();
+
+// The key under which connections share one engine connection: driver, native driver, server,
+// database and user (ASCII case ignored) and a digest of the password, never the password.
+std::string Engine_Connection_Key(const O_DB_Info& info);
 
 // The rule a session installs: run after every successful Open_DB (a connection opened while
 // its session has a transaction running starts one at once). Empty: nothing.

@@ -41,7 +41,10 @@ bool Is_File_Driver(const O_DB_Info& info) {
 
 }  // namespace
 
-bool O_DB_Info::In_Transaction() const { return f_connection && engine()->in_transaction(); }
+// A transaction whose start failed runs on, broken, until its end answers the failure.
+bool O_DB_Info::In_Transaction() const {
+    return f_connection && (transaction_broken() || engine()->in_transaction());
+}
 
 void O_DB_Info::Start_Transaction() {
     if (Is_File_Driver(*this)) return;
@@ -54,13 +57,16 @@ void O_DB_Info::Start_Transaction() {
     if (!Connected()) {
         Log_DB_Error(session_id(), Log_Text("start trans. error - Db  : "),
                      "start trans. for closed db ");
+        set_transaction_broken(true);
         return;
     }
     if (In_Transaction()) return;  // nesting is counted by the session
     try {
         engine()->begin();
     } catch (const plat::Db_Error& e) {
+        // The writes that follow run without a transaction: the end must not report them saved.
         Log_DB_Error(session_id(), Log_Text("exception error in start trans. Db : "), e.what());
+        set_transaction_broken(true);
     }
 }
 
@@ -72,6 +78,7 @@ int O_DB_Info::end_Transaction() {
 int O_DB_Info::Commit() {
     // A file database never holds an engine connection here: it has nothing to commit.
     if (Is_File_Driver(*this)) return -1052;
+    if (transaction_broken()) return end_Broken_Transaction("commit");
     if (!f_connection) {
         Log_DB_Error(session_id(), Log_Text("commit Db : "), "commit for non exist db ");
         return -1055;
@@ -102,6 +109,7 @@ int O_DB_Info::Commit() {
 
 int O_DB_Info::Rollback() {
     if (Is_File_Driver(*this)) return -1054;
+    if (transaction_broken()) return end_Broken_Transaction("rollback");
     if (!f_connection) {
         Log_DB_Error(session_id(), Log_Text("rollback Db : "), "rollback for non exist db ");
         return -1055;
@@ -128,6 +136,18 @@ int O_DB_Info::Rollback() {
     if (failure.empty()) return r;
     Log_DB_Error(session_id(), Log_Text("rollback Db error : "), failure);
     return -1054;
+}
+
+int O_DB_Info::end_Broken_Transaction(std::string_view step) {
+    set_transaction_broken(false);
+    if (!Connected()) {
+        Log_DB_Error(session_id(), Log_Text(std::string(step) + " Db : "),
+                     std::string(step) + " for closed db ");
+        return -1050;
+    }
+    // Nothing of it can be committed or rolled back; the connection starts afresh.
+    refresh_DB();
+    return -1050;
 }
 
 int O_DB_Info::refresh_DB() {

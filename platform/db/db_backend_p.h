@@ -12,6 +12,37 @@ namespace qzv::plat {
 
 using Column_List = std::shared_ptr<const std::vector<Column_Info>>;
 
+// Raised by a backend when a kept statement no longer matches its tables (another connection
+// or workstation changed them since it was prepared). `ran` tells whether the statement ran
+// before the change was noticed. The engine prepares the text again and runs it once more.
+class Stale_Statement : public Db_Error {
+public:
+    Stale_Statement(const std::string& message, bool ran)
+        : Db_Error(Db_Error_Kind::statement_failed, message), ran_(ran) {}
+    bool ran() const { return ran_; }
+
+private:
+    bool ran_;
+};
+
+// The engine's fast paths kept beside plain ones: values looked for first where they stood in
+// the last run, a SQLite result described once per preparation, values of a statement without
+// rows bound without a copy. On unless a test turns them off to run the same work both ways.
+bool fast_paths_on();
+void set_fast_paths(bool on);
+
+// The values of a statement's parameters (`names`, in position order): for each name the first
+// value given for it, ASCII case ignored. Throws Db_Error(parameter_missing) for a name without
+// a value. The plain path.
+void values_by_name(const std::vector<std::string>& names, const Db_Params& params,
+                    std::vector<const Db_Value*>& out);
+// The fast path of the same: each name's value is looked for first at `places` (where it stood
+// in the last run, updated here). Only for names that are all distinct (`distinct`), as many
+// values as names, at most 64; false (and `out` unspecified) when the answer could differ from
+// the plain path's, which the caller then takes. Throws as values_by_name does.
+bool values_by_places(const std::vector<std::string>& names, bool distinct, const Db_Params& params,
+                      std::vector<std::size_t>& places, std::vector<const Db_Value*>& out);
+
 // One prepared statement of a backend. It can run many times: execute, read rows, reset.
 class Backend_Statement {
 public:
@@ -45,6 +76,9 @@ public:
     virtual bool fetch(Db_Value* cells, std::size_t width) = 0;
     // Drops unread rows so that the statement can run again. Never throws.
     virtual void reset() noexcept = 0;
+    // The result columns as described by the preparation, before any run; null where the
+    // backend describes a result only when it runs.
+    virtual Column_List columns_before_run() { return nullptr; }
 
     // Where the values of the parameters stood in the last run's values (kept by the engine).
     std::vector<std::size_t>& value_places() const { return value_places_; }
@@ -66,6 +100,10 @@ public:
     // True when the connection streams one result at a time, so that other results must be read
     // to their end before the next statement runs.
     virtual bool one_result_at_a_time() const = 0;
+    // True when a statement is described at its preparation from what the connection last read
+    // of the tables: prepared before the connection ran anything after another connection
+    // changed a table, it may describe the old columns (the SQLite ODBC driver does).
+    virtual bool describes_at_preparation() const { return false; }
     virtual std::vector<std::string> tables() = 0;
     virtual std::vector<Table_Column> table_columns(const std::string& table) = 0;
 };

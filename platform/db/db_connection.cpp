@@ -6,6 +6,7 @@
 #include "platform/db/db_sql_text_p.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdint>
 #include <unordered_map>
 
@@ -14,6 +15,21 @@ namespace qzv::plat {
 namespace {
 
 constexpr std::size_t statement_cache_size = 32;
+
+// Finished results leave their row blocks for the next results of their connection, except in
+// the sanitizer build: there every block is freed, so that a value read through a pointer kept
+// past its result is reported.
+#ifdef QZV_NO_POOLS
+constexpr bool keeps_row_blocks = false;
+#else
+constexpr bool keeps_row_blocks = true;
+#endif
+
+std::atomic<bool> fast_paths{true};
+
+// Counts the statements that changed tables, on every connection of the program: a statement
+// kept from before the last change is prepared again before it runs.
+std::atomic<std::uint64_t> schema_generation{0};
 
 const Db_Value& null_value()
 {
@@ -42,11 +58,18 @@ struct Text_Hash {
     std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
 };
 
+// Texts that only read, run once more without harm when their statement was found stale.
+bool only_reads(std::string_view sql)
+{
+    const std::string word = db_text::first_word(sql);
+    return word == "SELECT" || word == "WITH";
+}
+
 // A prepared statement kept for its SQL text; busy while a run or a result uses it.
 struct Cache_Entry {
     std::unique_ptr<Backend_Statement> statement;
     bool busy = false;
-    bool stale = false;  // the schema changed while it was busy: dropped when given back
+    std::uint64_t generation = 0;  // the schema generation it was prepared in
 };
 
 }  // namespace
@@ -68,7 +91,7 @@ public:
 
     Block take()
     {
-        if (free_.empty()) return Block(block_cells);
+        if (!keeps_row_blocks || free_.empty()) return Block(block_cells);
         Kept kept = std::move(free_.back());
         free_.pop_back();
         kept_bytes_ -= kept.bytes;
@@ -77,7 +100,7 @@ public:
 
     void give_back(Block&& block) noexcept
     {
-        if (closed_ || block.size() != block_cells) return;
+        if (!keeps_row_blocks || closed_ || block.size() != block_cells) return;
         // One pass: large buffers are freed, the rest is counted.
         std::size_t bytes = block.size() * sizeof(Db_Value);
         for (Db_Value& cell : block) {
@@ -106,7 +129,7 @@ public:
     }
     void give_back_first(Block&& block) noexcept
     {
-        if (closed_ || block.size() > max_first_cells) return;
+        if (!keeps_row_blocks || closed_ || block.size() > max_first_cells) return;
         for (Db_Value& cell : block) cell.release_large(max_kept_text);
         first_ = std::move(block);
     }
@@ -140,6 +163,10 @@ struct Statement_Lease {
     const std::string* key = nullptr;
     std::unique_ptr<Backend_Statement> owned;
     bool changes_schema = false;
+    bool reused = false;  // kept from an earlier run
+    // Prepared while the connection's view of the tables may be old: compared after its run with
+    // a preparation made then.
+    bool check_description = false;
 };
 
 // ---- Connection_Core: one open backend with its statement cache and reading results ----
@@ -156,6 +183,10 @@ public:
     Statement_Lease check_out(std::string_view sql);
     // Gives a statement back, ready to run again.
     void check_in(Statement_Lease& lease) noexcept;
+    // Runs the leased statement of `sql` with the values. A kept statement that the backend
+    // finds stale is dropped and the text prepared and run once more (a text that changes data
+    // only when it did not run yet).
+    void run(Statement_Lease& lease, std::string_view sql, const Db_Params& params);
     // The values for the statement's parameters, in position order, found by name.
     const std::vector<const Db_Value*>& values_for(const Backend_Statement& statement, const Db_Params& params);
     // Reads every reading result to its end, so that the backend is free for a new statement.
@@ -177,8 +208,14 @@ public:
     std::shared_ptr<Block_Pool> pool = std::make_shared<Block_Pool>();
 
 private:
+    // Drops the kept statements prepared before the schema generation `generation`.
+    void drop_stale(std::uint64_t generation);
+    // Runs the text once more on a new preparation when it describes other columns than the run.
+    void check_description(Statement_Lease& lease, std::string_view sql, const Db_Params& params);
+
     std::unique_ptr<Backend_Connection> backend_;
     std::unordered_map<std::string, Cache_Entry, Text_Hash, std::equal_to<>> cache_;
+    std::uint64_t checked_generation_ = 0;  // the generation the cache was last checked against
     std::vector<Result_Core*> results_;
     std::vector<const Db_Value*> values_;
 };
@@ -210,7 +247,23 @@ public:
     {
         if (!lease_.statement) return false;
         // Forward only, the next row takes the place of the current one.
-        if (forward_only && !keep_rest && blocks.size() == 1) return fetch_into(blocks[0].data(), false);
+        if (forward_only && !keep_rest && blocks.size() == 1) {
+            if (keeps_row_blocks) return fetch_into(blocks[0].data(), false);
+            // The sanitizer build reads the row into new cells and frees the current row's, so
+            // that a value held past its row is reported; without a next row the current stays.
+            Block_Pool::Block current(width);
+            std::swap(current, blocks[0]);
+            bool got = false;
+            try {
+                got = fetch_into(blocks[0].data(), false);
+            } catch (...) {
+                std::swap(current, blocks[0]);
+                throw;
+            }
+            if (!got) std::swap(current, blocks[0]);
+            else if (row) row = blocks[0].data();  // as when the cells are written over
+            return got;
+        }
         const bool new_block = offset_of(rows) == 0;
         if (new_block) blocks.push_back(rows == base ? pool_->take_first(width) : take_block());
         return fetch_into(&blocks.back()[offset_of(rows)], new_block);
@@ -351,6 +404,8 @@ void Connection_Core::open(const Db_Connect_Data& d)
     } catch (const Db_Error& e) {
         throw Db_Error(e.kind(), without_secret(e.what(), d.password));
     }
+    // A new connection reads the tables as they are now.
+    checked_generation_ = schema_generation.load(std::memory_order_acquire);
 }
 
 void Connection_Core::close() noexcept
@@ -372,19 +427,25 @@ Statement_Lease Connection_Core::check_out(std::string_view sql)
 {
     Backend_Connection& b = backend();
     drain_if_needed();
+    // Read before preparing: a change made while the text is prepared leaves it stale.
+    const std::uint64_t generation = schema_generation.load(std::memory_order_acquire);
+    const bool tables_changed = generation != checked_generation_;
+    if (tables_changed) drop_stale(generation);
     Statement_Lease lease;
     if (auto it = cache_.find(sql); it != cache_.end()) {
-        if (!it->second.busy && !it->second.stale) {
+        if (!it->second.busy && it->second.generation == generation) {
             it->second.busy = true;
             lease.entry = &it->second;
             lease.key = &it->first;
             lease.statement = it->second.statement.get();
+            lease.reused = true;
             return lease;
         }
     }
     lease.owned = b.prepare(std::string(sql));
     lease.statement = lease.owned.get();
     lease.changes_schema = changes_schema(sql);
+    lease.check_description = tables_changed && b.describes_at_preparation() && only_reads(sql);
     if (lease.changes_schema || cache_.contains(sql)) return lease;
     // Keep the new statement; when the cache is full, an idle one makes room.
     if (cache_.size() >= statement_cache_size) {
@@ -392,7 +453,7 @@ Statement_Lease Connection_Core::check_out(std::string_view sql)
         if (idle == cache_.end()) return lease;
         cache_.erase(idle);
     }
-    auto [it, added] = cache_.emplace(std::string(sql), Cache_Entry{std::move(lease.owned), true, false});
+    auto [it, added] = cache_.emplace(std::string(sql), Cache_Entry{std::move(lease.owned), true, generation});
     lease.entry = &it->second;
     lease.key = &it->first;
     return lease;
@@ -403,22 +464,75 @@ void Connection_Core::check_in(Statement_Lease& lease) noexcept
     if (lease.statement) lease.statement->reset();
     if (lease.entry) {
         lease.entry->busy = false;
-        if (lease.entry->stale) cache_.erase(cache_.find(*lease.key));
+        // The schema changed while it was busy: it is not kept.
+        if (lease.entry->generation != schema_generation.load(std::memory_order_acquire))
+            cache_.erase(cache_.find(*lease.key));
     }
     lease = Statement_Lease{};
 }
 
+void Connection_Core::drop_stale(std::uint64_t generation)
+{
+    for (auto it = cache_.begin(); it != cache_.end();) {
+        if (!it->second.busy && it->second.generation != generation) it = cache_.erase(it);
+        else ++it;
+    }
+    checked_generation_ = generation;
+}
+
+void Connection_Core::run(Statement_Lease& lease, std::string_view sql, const Db_Params& params)
+{
+    try {
+        lease.statement->execute(values_for(*lease.statement, params));
+        if (lease.check_description) check_description(lease, sql, params);
+        return;
+    } catch (const Stale_Statement& e) {
+        const bool again = lease.reused && (!e.ran() || only_reads(sql));
+        // The stale statement is never used again.
+        if (lease.entry) {
+            lease.statement->reset();
+            cache_.erase(cache_.find(*lease.key));
+        }
+        lease = Statement_Lease{};
+        if (!again) throw;
+    }
+    lease = check_out(sql);
+    lease.statement->execute(values_for(*lease.statement, params));
+}
+
+namespace {
+
+bool same_columns(const std::vector<Column_Info>& a, const std::vector<Column_Info>& b)
+{
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const Column_Info& x, const Column_Info& y) {
+        return x.name == y.name && x.kind == y.kind && x.size == y.size;
+    });
+}
+
+}  // namespace
+
+void Connection_Core::check_description(Statement_Lease& lease, std::string_view sql, const Db_Params& params)
+{
+    // The run has brought the connection's view of the tables up to date: a preparation now
+    // describes the result as it is.
+    std::unique_ptr<Backend_Statement> again = backend().prepare(std::string(sql));
+    const Column_List now = again->columns_before_run();
+    if (!now || same_columns(*now, *lease.statement->columns())) return;
+    lease.statement->reset();
+    again->execute(values_for(*again, params));
+    if (lease.entry) {
+        lease.entry->statement = std::move(again);
+        lease.statement = lease.entry->statement.get();
+    } else {
+        lease.owned = std::move(again);
+        lease.statement = lease.owned.get();
+    }
+}
+
 void Connection_Core::after_statement(const Statement_Lease& lease)
 {
-    if (!lease.changes_schema) return;
-    for (auto it = cache_.begin(); it != cache_.end();) {
-        if (it->second.busy) {
-            it->second.stale = true;
-            ++it;
-        } else {
-            it = cache_.erase(it);
-        }
-    }
+    // Every connection's kept statements (this one's too) are prepared again before they run.
+    if (lease.changes_schema) schema_generation.fetch_add(1, std::memory_order_acq_rel);
 }
 
 void Connection_Core::drain_results()
@@ -441,36 +555,50 @@ const Db_Value& first_value_of(const Db_Params& params, const std::string& name,
 
 }  // namespace
 
-const std::vector<const Db_Value*>& Connection_Core::values_for(const Backend_Statement& statement,
-                                                              const Db_Params& params)
+bool fast_paths_on() { return fast_paths.load(std::memory_order_relaxed); }
+void set_fast_paths(bool on) { fast_paths.store(on, std::memory_order_relaxed); }
+
+void values_by_name(const std::vector<std::string>& names, const Db_Params& params,
+                    std::vector<const Db_Value*>& out)
 {
-    std::vector<const Db_Value*>& values = values_;
-    values.clear();
-    const auto& names = statement.parameter_names();
-    values.reserve(names.size());
+    out.clear();
+    out.reserve(names.size());
     std::size_t place = 0;
+    for (const std::string& name : names) out.push_back(&first_value_of(params, name, place));
+}
+
+bool values_by_places(const std::vector<std::string>& names, bool distinct, const Db_Params& params,
+                      std::vector<std::size_t>& places, std::vector<const Db_Value*>& out)
+{
     // A statement run again usually gets its values in the same places as before: each place is
     // tried first. When every name (all distinct) takes a place of its own and no value is left
     // over, no name has two values, so each value found is the first of its name.
     const std::size_t n = names.size();
-    if (n == params.size() && n <= 64 && statement.parameter_names_distinct()) {
-        std::vector<std::size_t>& places = statement.value_places();
-        places.resize(n, 0);
-        std::uint64_t taken = 0;
-        bool single = true;
-        for (std::size_t i = 0; i < n && single; ++i) {
-            std::size_t& k = places[i];
-            if (k >= n || !db_text::equal_ignoring_case(params[k].name, names[i])) first_value_of(params, names[i], k);
-            const std::uint64_t bit = std::uint64_t{1} << k;
-            single = (taken & bit) == 0;
-            taken |= bit;
-            values.push_back(&params[k].value);
-        }
-        if (single) return values;
-        values.clear();
+    if (n != params.size() || n > 64 || !distinct) return false;
+    out.clear();
+    out.reserve(n);
+    places.resize(n, 0);
+    std::uint64_t taken = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        std::size_t& k = places[i];
+        if (k >= n || !db_text::equal_ignoring_case(params[k].name, names[i])) first_value_of(params, names[i], k);
+        const std::uint64_t bit = std::uint64_t{1} << k;
+        if ((taken & bit) != 0) return false;
+        taken |= bit;
+        out.push_back(&params[k].value);
     }
-    for (const std::string& name : names) values.push_back(&first_value_of(params, name, place));
-    return values;
+    return true;
+}
+
+const std::vector<const Db_Value*>& Connection_Core::values_for(const Backend_Statement& statement,
+                                                              const Db_Params& params)
+{
+    const auto& names = statement.parameter_names();
+    if (!fast_paths_on() ||
+        !values_by_places(names, names.size() <= 64 && statement.parameter_names_distinct(), params,
+                          statement.value_places(), values_))
+        values_by_name(names, params, values_);
+    return values_;
 }
 
 // ---- Db_Result ----
@@ -611,7 +739,7 @@ std::unique_ptr<Db_Result> Db_Connection::open_query(std::string_view sql, const
 {
     Statement_Lease lease = core_->check_out(sql);
     try {
-        lease.statement->execute(core_->values_for(*lease.statement, params));
+        core_->run(lease, sql, params);
     } catch (...) {
         core_->check_in(lease);
         throw;
@@ -629,7 +757,7 @@ long long Db_Connection::execute(std::string_view sql, const Db_Params& params)
     Statement_Lease lease = core_->check_out(sql);
     long long affected = 0;
     try {
-        lease.statement->execute(core_->values_for(*lease.statement, params));
+        core_->run(lease, sql, params);
         affected = lease.statement->affected_rows();
     } catch (...) {
         core_->check_in(lease);

@@ -2,7 +2,9 @@
 #include "platform/db/db_backend_p.h"
 #include "platform/db/db_sql_text_p.h"
 
+#include <errmsg.h>
 #include <mysql.h>
+#include <mysqld_error.h>
 
 #include <algorithm>
 #include <charconv>
@@ -68,10 +70,19 @@ public:
     void execute(const std::vector<const Db_Value*>& values) override
     {
         bind_parameters(values);
-        if (mysql_stmt_execute(stmt_) != 0) fail();
+        if (mysql_stmt_execute(stmt_) != 0) {
+            // The table changed since the statement was prepared: the server could not prepare
+            // it again, or it ran and gave other columns than the statement was bound to.
+            const unsigned code = mysql_stmt_errno(stmt_);
+            if (code == ER_NEED_REPREPARE || code == CR_NEW_STMT_METADATA)
+                throw Stale_Statement(std::string("MariaDB: ") + mysql_stmt_error(stmt_), code == CR_NEW_STMT_METADATA);
+            fail();
+        }
         affected_ = static_cast<long long>(mysql_stmt_affected_rows(stmt_));
         if (meta_) mysql_free_result(meta_);
         meta_ = mysql_stmt_result_metadata(stmt_);
+        if (meta_ && table_columns_changed())
+            throw Stale_Statement("MariaDB: the columns of the statement's tables changed", true);
         if (meta_) bind_result();
         else columns_.clear();
         shared_columns_.reset();
@@ -154,6 +165,23 @@ private:
             }
         }
         if (mysql_stmt_bind_param(stmt_, params_.data()) != 0) fail();
+    }
+
+    // True when a column read from a table has another type or size than at the last run:
+    // another connection changed the table while the count of columns stayed (the client keeps
+    // the names it was prepared with, so a renamed column would keep its old name).
+    bool table_columns_changed()
+    {
+        const unsigned count = mysql_num_fields(meta_);
+        const MYSQL_FIELD* fields = mysql_fetch_fields(meta_);
+        bool changed = false;
+        if (table_types_.size() == count)
+            for (unsigned i = 0; i < count && !changed; ++i)
+                changed = fields[i].org_table_length > 0 &&
+                          table_types_[i] != std::pair<int, unsigned long>(fields[i].type, fields[i].length);
+        table_types_.resize(count);
+        for (unsigned i = 0; i < count; ++i) table_types_[i] = {fields[i].type, fields[i].length};
+        return changed;
     }
 
     void bind_result()
@@ -257,6 +285,7 @@ private:
     Column_List shared_columns_;  // columns_ as handed to results; made again after a run
     std::vector<Column_Buffer> buffers_;
     std::vector<MYSQL_BIND> results_;
+    std::vector<std::pair<int, unsigned long>> table_types_;  // type and size of each column at the last run
     long long affected_ = 0;
 };
 

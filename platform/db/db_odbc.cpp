@@ -109,8 +109,21 @@ public:
         affected_ = 0;
         SQLLEN count = 0;
         if (ok(SQLRowCount(stmt_, &count))) affected_ = count;
-        columns_.clear();
         shared_columns_.reset();
+        describe(columns_);
+    }
+
+    Column_List columns_before_run() override
+    {
+        auto out = std::make_shared<std::vector<Column_Info>>();
+        describe(*out);
+        return out;
+    }
+
+    // The result columns as the driver describes them now.
+    void describe(std::vector<Column_Info>& out)
+    {
+        out.clear();
         SQLSMALLINT n = 0;
         check(SQLNumResultCols(stmt_, &n));
         for (SQLSMALLINT i = 1; i <= n; ++i) {
@@ -126,7 +139,7 @@ public:
             SQLLEN autoinc = SQL_FALSE;
             if (ok(SQLColAttribute(stmt_, i, SQL_DESC_AUTO_UNIQUE_VALUE, nullptr, 0, nullptr, &autoinc)))
                 c.auto_increment = autoinc == SQL_TRUE;
-            columns_.push_back(std::move(c));
+            out.push_back(std::move(c));
         }
     }
 
@@ -288,6 +301,7 @@ public:
     void rollback() override { end(SQL_ROLLBACK, "rollback"); }
     bool in_transaction() override { return in_transaction_; }
     bool one_result_at_a_time() const override { return true; }
+    bool describes_at_preparation() const override { return true; }
 
     std::vector<std::string> tables() override
     {

@@ -42,7 +42,8 @@ public:
     void execute(const std::vector<const Db_Value*>& values) override
     {
         sqlite3_reset(stmt_);
-        for (std::size_t i = 0; i < values.size(); ++i) bind(static_cast<int>(i) + 1, *values[i]);
+        const sqlite3_destructor_type copy = fast_paths_on() ? copy_values_ : SQLITE_TRANSIENT;
+        for (std::size_t i = 0; i < values.size(); ++i) bind(static_cast<int>(i) + 1, *values[i], copy);
         step();
         changes_ = sqlite3_changes(db_);
     }
@@ -54,7 +55,7 @@ public:
         // The declared part of the description holds until SQLite prepares the statement again
         // (after a schema change), so it is read once per preparation, not once per run.
         const int prepared = sqlite3_stmt_status(stmt_, SQLITE_STMTSTATUS_REPREPARE, 0);
-        if (!declared_ || prepared != described_at_) describe(prepared);
+        if (!declared_ || prepared != described_at_ || !fast_paths_on()) describe(prepared);
         if (!has_row_ || all_declared_) return declared_;
         auto out = std::make_shared<std::vector<Column_Info>>(*declared_);
         for (std::size_t i = 0; i < out->size(); ++i) {
@@ -111,18 +112,18 @@ public:
     }
 
 private:
-    void bind(int index, const Db_Value& value)
+    void bind(int index, const Db_Value& value, sqlite3_destructor_type copy)
     {
         int rc = SQLITE_OK;
         const auto& d = value.data();
         if (const auto* s = std::get_if<std::string>(&d))
-            rc = sqlite3_bind_text64(stmt_, index, s->data(), s->size(), copy_values_, SQLITE_UTF8);
+            rc = sqlite3_bind_text64(stmt_, index, s->data(), s->size(), copy, SQLITE_UTF8);
         else if (const auto* i = std::get_if<long long>(&d))
             rc = sqlite3_bind_int64(stmt_, index, *i);
         else if (const auto* v = std::get_if<long double>(&d))
             rc = sqlite3_bind_double(stmt_, index, static_cast<double>(*v));
         else if (const auto* b = std::get_if<Db_Blob>(&d))
-            rc = sqlite3_bind_blob64(stmt_, index, b->bytes.data(), b->bytes.size(), copy_values_);
+            rc = sqlite3_bind_blob64(stmt_, index, b->bytes.data(), b->bytes.size(), copy);
         else
             rc = sqlite3_bind_null(stmt_, index);
         if (rc != SQLITE_OK) fail(db_, Db_Error_Kind::statement_failed, "SQLite refused a parameter");

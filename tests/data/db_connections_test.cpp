@@ -225,6 +225,32 @@ TEST_F(DbInfo, FileFormatsAndAccessAreRefusedWithALogLine) {
     EXPECT_EQ(blank.Open_DB(), -1055);
 }
 
+// The key that shares engine connections tells passwords apart exactly but holds none of them.
+TEST_F(DbInfo, EngineKeyKeepsNoPassword) {
+    const std::string password = "Pw;X=1}secret";
+    O_DB_Info a, same, other_case, other_user;
+    for (O_DB_Info* info : {&a, &same, &other_case, &other_user}) {
+        info->set_Driver_Name("MYSQL");
+        info->set_Server_Name("db.example:3306");
+        info->set_SQL_DB_Name("qzv");
+        info->set_User_Name("clerk");
+        info->set_Password(password);
+    }
+    same.set_User_Name("CLERK");
+    other_case.set_Password("pw;X=1}secret");
+    other_user.set_User_Name("clerk2");
+    const std::string key = Engine_Connection_Key(a);
+    EXPECT_EQ(key.find("secret"), std::string::npos) << key;
+    EXPECT_EQ(key.find("Pw;X"), std::string::npos) << key;
+    EXPECT_EQ(Engine_Connection_Key(same), key);
+    EXPECT_NE(Engine_Connection_Key(other_case), key);
+    EXPECT_NE(Engine_Connection_Key(other_user), key);
+    O_DB_Info blank;
+    blank.assign_from_db_data(a.db_data());
+    blank.set_Password("");
+    EXPECT_NE(Engine_Connection_Key(blank), key);
+}
+
 TEST_F(DbInfo, OwnerFromTheTableList) {
     Listed_DB_Info info;
     info.set_Driver_Name("MSSQL");

@@ -212,6 +212,35 @@ TEST_P(Session_Transaction_Test, ClosedConnectionIsAFailedCommitAndTheRestRollBa
     EXPECT_EQ(count_b("T_DATA_SAVE"), 1);
 }
 
+// The system connection's start is refused for real (SQLite: another connection holds the write
+// lock; MariaDB: the server dropped the connection): the save answers -1050 and the data
+// connection after it rolls back.
+TEST_P(Session_Transaction_Test, FailedStartFailsTheSave) {
+    O_DB_Info* sys = Get_Sys_DB_Info("");
+    O_DB_Info* data = data_connection();
+    plat::Db_Connection& db = *sys->connection();
+    if (GetParam() == "sqlite") {
+        db.execute("PRAGMA busy_timeout = 0");
+        outside_a_.begin();
+    } else {
+        const auto id = db.open_query("SELECT CONNECTION_ID()")->value(0).as_integer();
+        outside_a_.execute("KILL " + std::to_string(id));
+    }
+    Start_Session_Transaction("");
+    if (outside_a_.in_transaction()) outside_a_.rollback();
+    data->connection()->execute("INSERT INTO T_DATA_SAVE (ID) VALUES (1)");
+    EXPECT_EQ(End_Session_Transaction(""), -1050);
+    EXPECT_NE(error_log().find("exception error in start trans. Db : "), std::string::npos);
+    EXPECT_EQ(count_b("T_DATA_SAVE"), 0);
+
+    Start_Session_Transaction("");
+    sys->connection()->execute("INSERT INTO T_SYS_SAVE (ID) VALUES (2)");
+    data->connection()->execute("INSERT INTO T_DATA_SAVE (ID) VALUES (2)");
+    EXPECT_EQ(End_Session_Transaction(""), 0);
+    EXPECT_EQ(count_a("T_SYS_SAVE"), 1);
+    EXPECT_EQ(count_b("T_DATA_SAVE"), 1);
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, Session_Transaction_Test,
                          ::testing::Values(std::string("sqlite"), std::string("mariadb")),
                          [](const auto& info) { return info.param; });

@@ -114,6 +114,56 @@ TEST_P(Db_Info_Test, StepsOnMissingAndClosedConnections) {
     EXPECT_EQ(info.tag(), 1);
 }
 
+// A start refused by the database for real (SQLite: another connection holds the write lock and
+// the connection waits for nothing; MariaDB: the server dropped the connection) is logged, and
+// the end, commit or rollback, answers -1050; the next transaction runs as usual.
+TEST_P(Db_Info_Test, FailedStartIsAnsweredByTheEnd) {
+    if (GetParam() == "odbc")
+        GTEST_SKIP() << "the ODBC driver begins at the first statement: its start cannot fail";
+    outside_.execute("CREATE TABLE T_SAVE (ID INTEGER)");
+    O_DB_Info info, joined;
+    fill(info);
+    fill(joined);
+    ASSERT_EQ(info.Open_DB(), 0);
+    ASSERT_EQ(joined.Open_DB(), 0);  // the same engine connection
+    for (const int session_error : {0, -1104}) {
+        plat::Db_Connection& db = *info.connection();
+        if (GetParam() == "sqlite") {
+            db.execute("PRAGMA busy_timeout = 0");
+            outside_.begin();
+        } else {
+            const auto id = db.open_query("SELECT CONNECTION_ID()")->value(0).as_integer();
+            outside_.execute("KILL " + std::to_string(id));
+        }
+        const std::size_t logged = error_log().size();
+        info.Start_Transaction();
+        EXPECT_NE(error_log().find("exception error in start trans. Db : Driver =<" +
+                                       info.Driver_Name() + ">",
+                                   logged),
+                  std::string::npos)
+            << error_log();
+        EXPECT_FALSE(db.in_transaction());
+        EXPECT_TRUE(info.In_Transaction());  // broken, until its end
+        EXPECT_TRUE(joined.In_Transaction());
+        joined.Start_Transaction();  // already running: nothing
+        if (outside_.in_transaction()) outside_.rollback();
+
+        Set_Session_Error_No(info.session_id(), session_error);
+        EXPECT_EQ(info.end_Transaction(), -1050) << session_error;
+        Set_Session_Error_No(info.session_id(), 0);
+        EXPECT_FALSE(info.In_Transaction());
+        EXPECT_EQ(joined.end_Transaction(), 0);
+        EXPECT_TRUE(info.Connected());
+        EXPECT_EQ(info.tag(), 2);
+
+        info.Start_Transaction();
+        EXPECT_TRUE(info.connection()->in_transaction());
+        info.connection()->execute("INSERT INTO T_SAVE (ID) VALUES (1)");
+        EXPECT_EQ(info.end_Transaction(), 0);
+    }
+    EXPECT_EQ(count("T_SAVE"), 2);
+}
+
 // A deferred foreign key fails at commit: the commit is logged, answers -1052, and the
 // connection is connected again afterwards.
 TEST(Transactions, FailingCommitStillReconnects) {

@@ -6,6 +6,8 @@
 #include "tests/db_test_backends.h"
 
 #include <gtest/gtest.h>
+#include <mysql.h>
+#include <sqlite3.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -24,12 +26,15 @@ struct Backend_Quirks {
     Column_Kind date_kind;       // a DATE column's kind in a result
     Column_Kind text_kind;       // a TEXT column's kind in a result
     bool reports_required;       // result columns carry NOT NULL (the SQLite ODBC driver does not)
+    // a kept statement follows a table changed by another program (the SQLite ODBC driver keeps
+    // the columns it described until the statement is prepared again)
+    bool follows_other_programs;
 };
 
 const Backend_Quirks quirks_table[] = {
-    {"sqlite", false, true, Column_Kind::date, Column_Kind::memo, true},
-    {"mariadb", true, false, Column_Kind::date, Column_Kind::memo, true},
-    {"odbc", false, false, Column_Kind::date, Column_Kind::memo, false},
+    {"sqlite", false, true, Column_Kind::date, Column_Kind::memo, true, true},
+    {"mariadb", true, false, Column_Kind::date, Column_Kind::memo, true, true},
+    {"odbc", false, false, Column_Kind::date, Column_Kind::memo, false, false},
 };
 
 const Backend_Quirks& quirks(const std::string& name)
@@ -83,6 +88,26 @@ protected:
             db_.execute("INSERT INTO T_NAV (ID, NAME) VALUES (:ID, :NAME)",
                         {{"ID", i}, {"NAME", "row " + std::to_string(i)}});
         db_.commit();
+    }
+
+    // Runs statements through the backend's own client, unseen by the engine (SQLite and
+    // MariaDB).
+    void change_outside(const std::vector<std::string>& statements)
+    {
+        if (GetParam() == "sqlite") {
+            sqlite3* lite = nullptr;
+            ASSERT_EQ(sqlite3_open(data_.database.c_str(), &lite), SQLITE_OK);
+            for (const std::string& s : statements)
+                EXPECT_EQ(sqlite3_exec(lite, s.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(lite);
+            sqlite3_close(lite);
+        } else {
+            MYSQL* my = mysql_init(nullptr);
+            ASSERT_TRUE(mysql_real_connect(my, data_.server.c_str(), data_.user.c_str(), data_.password.c_str(),
+                                           data_.database.c_str(), static_cast<unsigned>(data_.port), nullptr, 0))
+                << mysql_error(my);
+            for (const std::string& s : statements) EXPECT_EQ(mysql_query(my, s.c_str()), 0) << mysql_error(my);
+            mysql_close(my);
+        }
     }
 
     Db_Connect_Data data_;
@@ -281,6 +306,10 @@ TEST_P(Db_Engine_Test, ForwardOnlyKeepsTheCurrentRowOnly)
     EXPECT_EQ(s->value(0).as_integer(), 3);
     EXPECT_TRUE(s->go_to_bookmark(9));
     EXPECT_EQ(s->value(0).as_integer(), 10);
+    // A bookmark past the end reads the rest; the last row is current.
+    auto t = db_.open_query(sql, {}, Db_Read::forward_only);
+    EXPECT_FALSE(t->go_to_bookmark(rows + 5));
+    EXPECT_EQ(t->value(0).as_integer(), rows);
     try {
         s->prior();
         ADD_FAILURE() << "moved back in a forward-only result";
@@ -383,24 +412,56 @@ TEST_P(Db_Engine_Test, SameTextReusedWhileOpenAndAfterTheTableChanges)
     EXPECT_EQ(c->value("K").as_text(), "k");
 }
 
+// A kept statement follows its table when another connection of the program changes it, and
+// when another program does (through the backend's own client, as another workstation would).
 TEST_P(Db_Engine_Test, KeptStatementFollowsATableChangedByAnotherConnection)
 {
-    if (GetParam() != "sqlite") GTEST_SKIP() << "SQLite prepares a kept statement again itself";
     db_.execute("CREATE TABLE T_COUNT (ID INTEGER NOT NULL)");
     db_.execute("INSERT INTO T_COUNT (ID) VALUES (1)");
     const char* sql = "SELECT * FROM T_COUNT WHERE ID >= :FROM";
-    EXPECT_EQ(db_.open_query(sql, {{"FROM", 1}})->columns().size(), 1u);
+    // "NAME(size)=value" of every column of the text's result, run twice.
+    const auto read = [&] {
+        std::string out;
+        for (int run = 0; run < 2; ++run) {
+            auto r = db_.open_query(sql, {{"FROM", 1}});
+            out.clear();
+            for (std::size_t i = 0; i < r->columns().size(); ++i) {
+                const Column_Info& c = r->columns()[i];
+                out += c.name + (c.kind == Column_Kind::text ? "(" + std::to_string(c.size) + ")" : "") + "=" +
+                       r->value(i).as_text() + " ";
+            }
+        }
+        return out;
+    };
+    EXPECT_EQ(read(), "ID=1 ");
     {
         Db_Connection other;
         other.open(data_);
         other.execute("ALTER TABLE T_COUNT ADD COLUMN K VARCHAR(5)");
         other.execute("UPDATE T_COUNT SET K = 'k'");
+        EXPECT_EQ(read(), "ID=1 K(5)=k ");
+        other.execute("ALTER TABLE T_COUNT RENAME COLUMN K TO K2");
+        EXPECT_EQ(read(), "ID=1 K2(5)=k ");
     }
-    auto r = db_.open_query(sql, {{"FROM", 1}});
-    ASSERT_EQ(r->columns().size(), 2u);
-    EXPECT_EQ(r->columns()[1].size, 5);
-    EXPECT_EQ(r->value("K").as_text(), "k");
-    EXPECT_EQ(r->value("ID").as_integer(), 1);
+    if (!q().follows_other_programs) return;
+    change_outside({"ALTER TABLE T_COUNT ADD COLUMN L VARCHAR(7)", "UPDATE T_COUNT SET L = 'l'"});
+    EXPECT_EQ(read(), "ID=1 K2(5)=k L(7)=l ");
+    // A column renamed and resized (SQLite only renames): the same count, other description.
+    const bool sqlite = GetParam() == "sqlite";
+    change_outside({sqlite ? "ALTER TABLE T_COUNT RENAME COLUMN L TO L2" : "ALTER TABLE T_COUNT CHANGE L L2 VARCHAR(9)"});
+    EXPECT_EQ(read(), sqlite ? "ID=1 K2(5)=k L2(7)=l " : "ID=1 K2(5)=k L2(9)=l ");
+    // A text that changes data is not run twice: the run that finds its statement stale fails
+    // (the row is written once) and the next run is prepared anew.
+    if (GetParam() == "mariadb") {
+        const char* insert = "INSERT INTO T_COUNT (ID) VALUES (:ID) RETURNING *";
+        EXPECT_EQ(db_.open_query(insert, {{"ID", 2}})->columns().size(), 3u);
+        change_outside({"ALTER TABLE T_COUNT DROP COLUMN L2"});
+        EXPECT_THROW(db_.open_query(insert, {{"ID", 3}}), Db_Error);
+        EXPECT_EQ(count(db_, "T_COUNT WHERE ID = 3"), 1);
+        auto r = db_.open_query(insert, {{"ID", 4}});
+        EXPECT_EQ(r->columns().size(), 2u);
+        EXPECT_EQ(r->value("ID").as_integer(), 4);
+    }
 }
 
 TEST_P(Db_Engine_Test, ColumnKindsSizesAndValues)
