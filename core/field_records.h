@@ -8,6 +8,7 @@
 // Lists own their entries; an entry may be empty (null), and every lookup skips it.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -247,8 +248,8 @@ public:
     O_Fld* add_forced_date_Fld(std::string_view name, std::string_view date);
     O_Fld* add_forced_logic_Fld(std::string_view name, T_Logic logic);
     // A new empty field offered through Add; destroyed when the name exists.
-    O_Fld* Add_Fld_Struct(std::string_view name, T_Data_Type data_type, unsigned decimals,
-                          int size, T_Logic required);
+    O_Fld* Add_Fld_Struct(std::string_view name, T_Data_Type data_type, unsigned decimals, int size,
+                          T_Logic required);
     T_Logic rename_fld(std::string_view old_name, std::string_view new_name);
 
     // Inserting, removing, copying.
@@ -280,7 +281,8 @@ public:
 private:
     std::string s_param_text(std::string_view name) const;
     O_Fld* append(std::unique_ptr<O_Fld> fld);
-    // Puts a new field at `order` (0 when negative; after empty entries up to it when past the end).
+    // Puts a new field at `order` (0 when negative; after empty entries up to it when past the
+    // end).
     int place(int order, std::unique_ptr<O_Fld> fld);
     template <typename Init>
     O_Fld* add_new(std::string_view name, T_Data_Type type, Init init);
@@ -353,5 +355,8 @@ std::string Flds_Names_Text(const O_Flds* flds);
 std::string Flds_Names_Comma_Text(const O_Flds* flds);
 std::string Flds_Names_Joined_Text(const O_Flds* flds, char separator);
 Text_Lines Flds_Names_List(const O_Flds* flds);
+
+// An event method over a field list that answers a logic value.
+using T_Flds_Logic_Event = std::function<void(O_Flds& Flds, T_Logic& Result)>;
 
 }  // namespace qzv

@@ -2,13 +2,13 @@
 #include "db/new_database.h"
 
 #include "core/basic_sessions.h"
+#include "core/dates.h"
 #include "core/db_kinds.h"
 #include "core/field_records.h"
 #include "core/field_sql.h"
 #include "core/keyword_tables.h"
-#include "core/text_basics.h"
 #include "core/main_settings.h"
-#include "core/dates.h"
+#include "core/text_basics.h"
 #include "core/unique_ids.h"
 #include "data/db_connections.h"
 #include "data/physical_table_names.h"
@@ -173,7 +173,7 @@ int Create_System_Table(std::string_view session_id, O_DB_Info& db, const T_Syst
 
 int Create_System_Tables(std::string_view session_id, O_DB_Info& db) {
     for (const T_System_Table& table : System_Table_Defs()) {
-        if (Has_System_Table(session_id, db, table.Name)) continue;
+        if (table.Columns.empty() || Has_System_Table(session_id, db, table.Name)) continue;
         if (int result = Create_System_Table(session_id, db, table); result != 0) return result;
     }
     return 0;

@@ -209,8 +209,8 @@ TEST_F(Table_Registry_Test, KeyFieldsFromTheEventElseTheDictionary) {
     Open_Basic_Session("REG1");
     auto* dict = new O_Dict();
     dict->SetId("ds_distr");
-    dict->F_Fld_Names = Text_Lines{"COMP_NO", "DISTR_ID"};
-    dict->F_Init_Value = Text_Lines{"01"};
+    dict->set_Fld_Names_Arab("COMP_NO;DISTR_ID");
+    dict->Init_Value().set_Text("01");
     Get_Module_Dict_List().Add(dict);
 
     auto module = Make_Module();
