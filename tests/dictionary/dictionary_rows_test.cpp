@@ -3,6 +3,7 @@
 // S_DICT_TBL and S_SYS_DICT_TBL of a new database reading back equal on every backend.
 #include <gtest/gtest.h>
 
+#include "core/data_table.h"
 #include "data/record_reads.h"
 #include "db/new_database.h"
 #include "dictionary/dictionary_entries.h"
@@ -144,6 +145,34 @@ TEST(DictRows, WritingARow) {
     EXPECT_NE(dict.copy_dict2Flds()->Fld_Is_Exist("MASTER_TABLE_INFO_NAME"), nullptr);
 }
 
+TEST(DictRows, TheExchangeRowReadsBack) {
+    O_Dict from;
+    from.set_Id("st-item");
+    from.set_Fld_Names_Arab("ITEM_ID");
+    from.set_master_Table_Info_Name("ST_ITEM_TBL");
+    from.F_Level_FLD_NAME = "LVL";
+    from.F_Date_Fld_Name = "DT";
+    from.F_Use_For_Distribute = Logic_True;
+    from.FStatus = dtVoucher;
+    from.Caption().Assign("ع", "L");
+    std::unique_ptr<O_Flds> row = from.copy_dict2Flds();
+    O_Dict to;
+    to.copy_flds2client_dict(*row);
+    EXPECT_EQ(to.Id(), "ST_ITEM");
+    EXPECT_EQ(to.master_Table_Info_Name(), "ST_ITEM_TBL");
+    EXPECT_EQ(to.AFld_Name(), "ITEM_ID");
+    EXPECT_EQ(to.F_Level_FLD_NAME, "LVL");
+    EXPECT_EQ(to.F_Date_Fld_Name, "DT");
+    EXPECT_EQ(to.F_Use_For_Distribute, '1');
+    EXPECT_EQ(to.f_is_distr, '1');
+    EXPECT_EQ(to.FStatus, dtVoucher);
+    EXPECT_EQ(to.lang_captions().get_language_text(LATIN), "L");
+    EXPECT_TRUE(to.f_dict_assign_status.Is_Empty());
+    row->Delete_Fld_By_name("STATUS");
+    to.copy_flds2client_dict(*row);
+    EXPECT_EQ(to.FStatus, dtNoStatus);
+}
+
 TEST(DictRows, TakeOvers) {
     O_Dict from;
     from.set_Id("FROM");
@@ -283,6 +312,36 @@ TEST_P(Dict_Rows_Db, WrittenEntriesReadBackEqual) {
             sys ? read.copy_dict2sys_disk_Flds() : read.copy_dict2disk_Flds();
         EXPECT_EQ(texts(*again), expected) << table;
         EXPECT_EQ(read.Obj_Name().AText(), "صنف \"أ\"");
+    }
+}
+
+TEST_P(Dict_Rows_Db, TypedCodesInTheFilterMatchOnlyThemselves) {
+    O_DB_Info& db = *Get_Sys_DB_Info(sid_);
+    for (const char* id : {"A1", "A\"2", "B1"}) {
+        O_Flds row;
+        row.Add_Text_Fld("DICT_ID", id);
+        row.Add_Text_Fld("COMP_ID", "001");
+        ASSERT_EQ(Insert_System_Row(sid_, db, "S_DICT_TBL", row), 0);
+    }
+    // An entry whose table is S_DICT_TBL itself: company then code.
+    O_Dict dict;
+    dict.set_Id("CODES");
+    dict.set_Fld_Names_Arab("COMP_ID;DICT_ID");
+    dict.Init_Value().set_Text("001");
+    struct Case {
+        const char* code;
+        int rows;
+    } cases[] = {{"A1", 1},
+                 {"A\"2", 1},
+                 {"\" or \"1\"=\"1", 0},
+                 {"A1\" or \"1\"=\"1", 0},
+                 {"' or '1'='1", 0}};
+    for (const Case& c : cases) {
+        O_Data_Table rows;
+        const Text_Lines lines{"Select A.DICT_ID", "From &S_DICT_TBL A",
+                               "Where " + dict.Dict_Valid_Filter(c.code, "A", Logic_True)};
+        ASSERT_EQ(Sql_Lines_To_Data_Table(sid_, lines, rows), 0) << c.code;
+        EXPECT_EQ(rows.Rows_Count(), c.rows) << c.code;
     }
 }
 
