@@ -85,7 +85,8 @@ Point Control::ClientToScreen(Point p) const {
     while (c != nullptr) {
         if (c->Is_Windowed()) {
             auto* w = const_cast<WinControl*>(static_cast<const WinControl*>(c));
-            QPoint g = w->win_impl().widget->mapToGlobal(QPoint(p.X, p.Y));
+            const Point o = w->Client_Origin();
+            QPoint g = w->win_impl().widget->mapToGlobal(QPoint(p.X + o.X, p.Y + o.Y));
             return Point{g.x(), g.y()};
         }
         p.X += c->left_;
@@ -236,7 +237,10 @@ void Control::Invalidate() {
 
 void Control::Invalidate_Rect(const Rect& r) {
     if (Is_Windowed()) {
-        static_cast<WinControl*>(this)->win_impl().widget->update(To_QRect(r));
+        auto* w = static_cast<WinControl*>(this);
+        Rect moved = r;
+        moved.Offset(w->Client_Origin().X, w->Client_Origin().Y);
+        w->win_impl().widget->update(To_QRect(moved));
     } else if (parent_ != nullptr) {
         Rect moved = r;
         moved.Offset(left_, top_);
@@ -345,6 +349,7 @@ void WinControl::insert_control(Control* c) {
         w->Apply_Bounds();
         w->Apply_Visible();
         w->win_->widget->raise();
+        raise_scroll_bars();
     }
     Control_List_Change(c, true);
 }
@@ -380,7 +385,8 @@ void WinControl::SetBounds(int left, int top, int width, int height) {
 
 void WinControl::Apply_Bounds() {
     if (win_->syncing) return;
-    win_->widget->setGeometry(Left(), Top(), Width(), Height());
+    const Point o = Parent() != nullptr ? Parent()->Client_Origin() : Point{};
+    win_->widget->setGeometry(Left() + o.X, Top() + o.Y, Width(), Height());
 }
 
 void WinControl::Apply_Visible() {

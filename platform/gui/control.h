@@ -314,8 +314,11 @@ public:
     Win_Impl& win_impl() { return *win_; }
 
     // ---- borders, scroll bars, keys, alignment notices, painting to a bitmap
-    // The client rectangle in the control's own coordinates: inside the border and the scroll bars.
+    // The border and the scroll bars lie outside the client area: ClientRect starts at 0, 0,
+    // and children, painting and the mouse use client coordinates. Client_Origin is where the
+    // client area starts in the control's window.
     Rect ClientRect() const override;
+    Point Client_Origin() const;
     void ChangeScale(int m, int d) override;
     // A single border is a sunken 3-D edge of two pixels, or with Ctl3D off a flat line of one.
     Control_Border Border() const { return border_; }
@@ -380,6 +383,7 @@ private:
     bool align_pending_ = false;
     // Borders, scroll bars and keys.
     void layout_scroll_bars();
+    void raise_scroll_bars();
     Control_Border border_ = Control_Border::none;
     bool ctl3d_ = true;
     bool wants_all_keys_ = false;

@@ -53,7 +53,8 @@ public:
             QWidget* w = top->childAt(p);
             WinControl* wc = w != nullptr ? Control_Of(w) : f;
             if (wc == nullptr) wc = f;
-            QPoint in = wc->win_impl().widget->mapFromGlobal(global);
+            QPoint in = wc->win_impl().widget->mapFromGlobal(global) -
+                        QPoint(wc->Client_Origin().X, wc->Client_Origin().Y);
             const auto& list = wc->Controls();
             for (auto it = list.rbegin(); it != list.rend(); ++it) {
                 Control* c = *it;

@@ -98,22 +98,23 @@ int WinControl::Border_Width() const {
     return ctl3d_ ? 2 : 1;
 }
 
+Point WinControl::Client_Origin() const {
+    const int b = Border_Width();
+    const bool left_bar = vertical_bar_left_ && has_bar(scroll_bars_, Scroll_Kind::vertical);
+    return Point{b + (left_bar ? bar_extent() : 0), b};
+}
+
 Rect WinControl::ClientRect() const {
     const int b = Border_Width();
-    Rect r{b, b, std::max(b, Width() - b), std::max(b, Height() - b)};
-    if (has_bar(scroll_bars_, Scroll_Kind::vertical)) {
-        if (vertical_bar_left_)
-            r.Left = std::min(r.Right, r.Left + bar_extent());
-        else
-            r.Right = std::max(r.Left, r.Right - bar_extent());
-    }
-    if (has_bar(scroll_bars_, Scroll_Kind::horizontal))
-        r.Bottom = std::max(r.Top, r.Bottom - bar_extent());
-    return r;
+    int w = Width() - 2 * b, h = Height() - 2 * b;
+    if (has_bar(scroll_bars_, Scroll_Kind::vertical)) w -= bar_extent();
+    if (has_bar(scroll_bars_, Scroll_Kind::horizontal)) h -= bar_extent();
+    return Rect{0, 0, std::max(0, w), std::max(0, h)};
 }
 
 void WinControl::layout_scroll_bars() {
     const Rect c = ClientRect();
+    const Point o = Client_Origin();
     const int b = Border_Width();
     for (Scroll_Kind kind : {Scroll_Kind::horizontal, Scroll_Kind::vertical}) {
         auto& st = win_->scroll[index_of(kind)];
@@ -123,17 +124,27 @@ void WinControl::layout_scroll_bars() {
             continue;
         }
         QScrollBar* bar = st.bar != nullptr ? st.bar : make_bar(*this, kind);
+        const int ext = bar_extent();
         if (kind == Scroll_Kind::horizontal)
-            bar->setGeometry(c.Left, c.Bottom, c.Width(), Height() - b - c.Bottom);
+            bar->setGeometry(o.X, o.Y + c.Height(), c.Width(), ext);
         else
-            bar->setGeometry(vertical_bar_left_ ? b : c.Right, c.Top,
-                             vertical_bar_left_ ? c.Left - b : Width() - b - c.Right, c.Height());
+            bar->setGeometry(vertical_bar_left_ ? b : o.X + c.Width(), o.Y, ext, c.Height());
         bar->show();
-        bar->raise();
+    }
+    raise_scroll_bars();
+    // Children keep their client coordinates: their windows move with the client area.
+    for (Control* child : controls_) {
+        if (child->Is_Windowed()) static_cast<WinControl*>(child)->Apply_Bounds();
     }
     win_->Layout_Native(*this);
     Realign();
     Invalidate();
+}
+
+void WinControl::raise_scroll_bars() {
+    for (auto& st : win_->scroll) {
+        if (st.bar != nullptr && !st.bar->isHidden()) st.bar->raise();
+    }
 }
 
 void WinControl::set_Border(Control_Border b) {
@@ -206,12 +217,13 @@ void Paint_Border_And_Corner(WinControl& control, QImage& image) {
     const Rect all{0, 0, control.Width(), control.Height()};
     if (control.ScrollBars() == Scroll_Bars::both) {
         const Rect c = control.ClientRect();
+        const Point o = control.Client_Origin();
         const int b = control.Border_Width();
         canvas->brush.Color_ = color::btn_face;
-        Rect corner = control.Vertical_Bar_Left()
-                          ? Rect{b, c.Bottom, c.Left, all.Bottom - b}
-                          : Rect{c.Right, c.Bottom, all.Right - b, all.Bottom - b};
-        canvas->Fill_Rect(corner);
+        const int top = o.Y + c.Height();
+        canvas->Fill_Rect(control.Vertical_Bar_Left()
+                              ? Rect{b, top, o.X, all.Bottom - b}
+                              : Rect{o.X + c.Width(), top, all.Right - b, all.Bottom - b});
     }
     if (control.Border() == Control_Border::none) return;
     if (control.Ctl3D()) {

@@ -123,7 +123,7 @@ TEST_F(Base_Fixture, DraggingTheThumbTracksThenEndsOnce) {
     EXPECT_EQ(c->steps.back().code, Scroll_Code::end_scroll);
 }
 
-TEST_F(Base_Fixture, BordersAndBarsShrinkTheClientAreaTheVerticalBarLeftWhenAsked) {
+TEST_F(Base_Fixture, BordersAndBarsLieOutsideTheClientAreaTheVerticalBarLeftWhenAsked) {
     auto* c = add<Panel>(form.get(), 0, 0, 200, 100);
     c->set_BevelOuter(Bevel::none);
     const int ext = [&] {
@@ -138,7 +138,7 @@ TEST_F(Base_Fixture, BordersAndBarsShrinkTheClientAreaTheVerticalBarLeftWhenAske
         bool ctl3d;
         Scroll_Bars bars;
         bool left;
-        Rect client;
+        Rect area;  // where the client area lies in the control's window
     } cases[] = {
         {Control_Border::none, true, Scroll_Bars::none, false, Rect{0, 0, 200, 100}},
         {Control_Border::single, true, Scroll_Bars::none, false, Rect{2, 2, 198, 98}},
@@ -147,18 +147,23 @@ TEST_F(Base_Fixture, BordersAndBarsShrinkTheClientAreaTheVerticalBarLeftWhenAske
         {Control_Border::single, true, Scroll_Bars::vertical, true, Rect{2 + ext, 2, 198, 98}},
         {Control_Border::none, true, Scroll_Bars::both, true, Rect{ext, 0, 200, 100 - ext}},
     };
-    auto* child = add<Panel>(c, 0, 0, 10, 10);
-    child->set_Align(Align::client);
+    auto* docked = add<Panel>(c, 0, 0, 10, 10);
+    docked->set_Align(Align::client);
     for (const Case& k : cases) {
         c->set_Border(k.border);
         c->set_Ctl3D(k.ctl3d);
         c->set_ScrollBars(k.bars);
         c->set_Vertical_Bar_Left(k.left);
-        EXPECT_EQ(c->ClientRect(), k.client);
-        EXPECT_EQ(child->BoundsRect(), k.client);  // docked children stay inside
+        const Rect client{0, 0, k.area.Width(), k.area.Height()};
+        EXPECT_EQ(c->ClientRect(), client);
+        EXPECT_EQ(c->Client_Origin(), (Point{k.area.Left, k.area.Top}));
+        // Children keep client coordinates; their windows sit inside the border and bars.
+        EXPECT_EQ(docked->BoundsRect(), client);
+        EXPECT_EQ(docked->win_impl().widget->geometry(),
+                  QRect(k.area.Left, k.area.Top, k.area.Width(), k.area.Height()));
         if (k.bars != Scroll_Bars::none && k.bars != Scroll_Bars::horizontal) {
             QRect g = bar_of(c, Scroll_Kind::vertical)->geometry();
-            EXPECT_EQ(g.left(), k.left ? c->Border_Width() : k.client.Right);
+            EXPECT_EQ(g.left(), k.left ? c->Border_Width() : k.area.Right);
             EXPECT_EQ(g.width(), ext);
         }
     }

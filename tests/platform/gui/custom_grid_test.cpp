@@ -30,6 +30,10 @@ struct Grid_Fixture : ::testing::Test {
         grid->set_DefaultRowHeight(20);
         grid->set_ColWidths(0, 30);
     }
+    // A point of the grid's client area in its window.
+    QPoint at(int x, int y) const {
+        return QPoint(x + grid->Client_Origin().X, y + grid->Client_Origin().Y);
+    }
     void show() {
         form->Show();
         test::Process_Until([&] { return form->win_impl().widget->isVisible(); }, 500);
@@ -37,15 +41,15 @@ struct Grid_Fixture : ::testing::Test {
 };
 
 TEST_F(Grid_Fixture, CellRectanglesAndTheCellUnderTheMouse) {
-    // Border 2, lines of 1: column 0 is 30 wide, the others 50; rows 20 high.
+    // Lines of 1: column 0 is 30 wide, the others 50; rows 20 high; client coordinates.
     struct Case {
         int col, row;
         Rect rect;
     } cells[] = {
-        {0, 0, Rect{2, 2, 32, 22}},
-        {1, 0, Rect{33, 2, 83, 22}},
-        {2, 3, Rect{84, 65, 134, 85}},
-        {0, 5, Rect{2, 107, 32, 127}},
+        {0, 0, Rect{0, 0, 30, 20}},
+        {1, 0, Rect{31, 0, 81, 20}},
+        {2, 3, Rect{82, 63, 132, 83}},
+        {0, 5, Rect{0, 105, 30, 125}},
     };
     for (const Case& k : cells) {
         EXPECT_EQ(grid->CellRect(k.col, k.row), k.rect) << k.col << "," << k.row;
@@ -58,33 +62,29 @@ TEST_F(Grid_Fixture, CellRectanglesAndTheCellUnderTheMouse) {
     }
     // A line between cells, the border and a cell out of range hit nothing.
     int col = 0, row = 0;
-    EXPECT_FALSE(grid->MouseToCell(32, 10, col, row));
+    EXPECT_FALSE(grid->MouseToCell(30, 10, col, row));
     EXPECT_EQ(col, -1);
-    EXPECT_FALSE(grid->MouseToCell(0, 0, col, row));
+    EXPECT_FALSE(grid->MouseToCell(-1, 5, col, row));
     EXPECT_EQ(grid->CellRect(9, 0), Rect{});
 
     // Scrolled down by three rows: the fixed row stays, row 4 follows it, rows 1-3 are gone.
     grid->set_TopRow(4);
-    EXPECT_EQ(grid->CellRect(1, 0), (Rect{33, 2, 83, 22}));
-    EXPECT_EQ(grid->CellRect(1, 4), (Rect{33, 23, 83, 43}));
+    EXPECT_EQ(grid->CellRect(1, 0), (Rect{31, 0, 81, 20}));
+    EXPECT_EQ(grid->CellRect(1, 4), (Rect{31, 21, 81, 41}));
     EXPECT_EQ(grid->CellRect(1, 2), Rect{});
     EXPECT_TRUE(grid->MouseToCell(40, 30, col, row));
     EXPECT_EQ(row, 4);
 
-    // Right to left: the vertical bar goes left and the cells move over by its width only.
+    // Right to left: the vertical bar goes left; the cells stay where they were, column 0 on
+    // the left, and the client area starts right of the bar.
     grid->set_TopRow(1);
-    const Rect before = grid->CellRect(2, 3);
-    const int client_left = grid->ClientRect().Left;
+    const Point origin = grid->Client_Origin();
     grid->set_BiDiMode(BiDi_Mode::right_to_left);
     EXPECT_TRUE(grid->Vertical_Bar_Left());
-    const int shift = grid->ClientRect().Left - client_left;
-    EXPECT_GT(shift, 8);
-    Rect moved = before;
-    moved.Offset(shift, 0);
-    EXPECT_EQ(grid->CellRect(2, 3), moved);
-    EXPECT_LT(grid->CellRect(0, 0).Left, grid->CellRect(1, 0).Left);  // column 0 still on the left
-    const QRect bar = grid->win_impl().scroll[1].bar->geometry();
-    EXPECT_EQ(bar.left(), 2);
+    for (const Case& k : cells)
+        EXPECT_EQ(grid->CellRect(k.col, k.row), k.rect) << k.col << "," << k.row;
+    EXPECT_GT(grid->Client_Origin().X, origin.X + 8);
+    EXPECT_EQ(grid->win_impl().scroll[1].bar->geometry().left(), 2);
 }
 
 TEST_F(Grid_Fixture, ARefusedCellKeepsTheCurrentOne) {
@@ -103,22 +103,20 @@ TEST_F(Grid_Fixture, ARefusedCellKeepsTheCurrentOne) {
         {"code refused", [&] { grid->set_Col(3); }, 2, 1},
         {"click",
          [&] {
-             QTest::mouseClick(grid->win_impl().widget, Qt::LeftButton, Qt::NoModifier,
-                               QPoint(100, 70));
+             QTest::mouseClick(grid->win_impl().widget, Qt::LeftButton, Qt::NoModifier, at(98, 68));
          },
          2, 3},
         {"click refused",
          [&] {
              QTest::mouseClick(grid->win_impl().widget, Qt::LeftButton, Qt::NoModifier,
-                               QPoint(150, 30));
+                               at(148, 28));
          },
          2, 3},
         {"key refused", [&] { QTest::keyClick(grid->win_impl().widget, Qt::Key_Right); }, 2, 3},
         {"key", [&] { QTest::keyClick(grid->win_impl().widget, Qt::Key_Down); }, 2, 4},
         {"fixed cell click",
          [&] {
-             QTest::mouseClick(grid->win_impl().widget, Qt::LeftButton, Qt::NoModifier,
-                               QPoint(10, 10));
+             QTest::mouseClick(grid->win_impl().widget, Qt::LeftButton, Qt::NoModifier, at(8, 8));
          },
          2, 4},
     };
@@ -186,26 +184,28 @@ TEST_F(Grid_Fixture, CellsDrawnByTheOwnerWithOrWithoutDefaultDrawing) {
         }
     };
     Bitmap b;
+    // A pixel of the picture at a point of the client area.
+    auto pixel = [&](int x, int y) { return b.Canvas_().Pixel(at(x, y).x(), at(x, y).y()); };
     grid->Paint_To_Bitmap(b);
     EXPECT_EQ(states[0], cell_state::focused);
     EXPECT_EQ(states[1], cell_state::fixed);
     const Rect cell = grid->CellRect(1, 1);
-    EXPECT_EQ(b.Canvas_().Pixel(cell.Left + 1, cell.Top + 1), color::lime);
-    EXPECT_EQ(b.Canvas_().Pixel(cell.Right - 2, cell.Bottom - 2), Color_To_Rgb(color::window));
+    EXPECT_EQ(pixel(cell.Left + 1, cell.Top + 1), color::lime);
+    EXPECT_EQ(pixel(cell.Right - 2, cell.Bottom - 2), Color_To_Rgb(color::window));
     const Rect fixed = grid->CellRect(1, 0);
-    EXPECT_EQ(b.Canvas_().Pixel(fixed.Left + 5, fixed.Top + 5), Color_To_Rgb(color::btn_face));
+    EXPECT_EQ(pixel(fixed.Left + 5, fixed.Top + 5), Color_To_Rgb(color::btn_face));
     // The focused cell drawn selected.
     grid->set_Options(grid_option::defaults | grid_option::draw_focus_selected);
     grid->Paint_To_Bitmap(b);
     EXPECT_EQ(states[0], cell_state::focused | cell_state::selected);
     const Rect focused = grid->CellRect(2, 2);
-    EXPECT_EQ(b.Canvas_().Pixel(focused.Left + 5, focused.Top + 5), Color_To_Rgb(color::highlight));
+    EXPECT_EQ(pixel(focused.Left + 5, focused.Top + 5), Color_To_Rgb(color::highlight));
     // Default drawing off: the grid only fills its background; the owner draws the rest.
     grid->set_DefaultDrawing(false);
     grid->set_Color(color::yellow);
     grid->Paint_To_Bitmap(b);
-    EXPECT_EQ(b.Canvas_().Pixel(focused.Left + 5, focused.Top + 5), color::yellow);
-    EXPECT_EQ(b.Canvas_().Pixel(fixed.Left + 5, fixed.Top + 5), color::yellow);
+    EXPECT_EQ(pixel(focused.Left + 5, focused.Top + 5), color::yellow);
+    EXPECT_EQ(pixel(fixed.Left + 5, fixed.Top + 5), color::yellow);
 }
 
 TEST_F(Grid_Fixture, ColumnSizingByTheMouseInTheFixedRow) {
@@ -213,9 +213,9 @@ TEST_F(Grid_Fixture, ColumnSizingByTheMouseInTheFixedRow) {
     show();
     QWidget* w = grid->win_impl().widget;
     const int edge = grid->CellRect(1, 0).Right;
-    QTest::mousePress(w, Qt::LeftButton, Qt::NoModifier, QPoint(edge, 10));
-    QTest::mouseMove(w, QPoint(edge + 20, 10));
-    QTest::mouseRelease(w, Qt::LeftButton, Qt::NoModifier, QPoint(edge + 20, 10));
+    QTest::mousePress(w, Qt::LeftButton, Qt::NoModifier, at(edge, 10));
+    QTest::mouseMove(w, at(edge + 20, 10));
+    QTest::mouseRelease(w, Qt::LeftButton, Qt::NoModifier, at(edge + 20, 10));
     EXPECT_EQ(grid->ColWidths(1), 70);
     EXPECT_EQ(grid->Col(), 1);  // sizing is no cell click
 }
