@@ -631,7 +631,17 @@ void WinControl::ChangeScale(int m, int d) {
     if (m == d || d == 0) return;
     DisableAlign();
     for (Control* c : std::vector<Control*>(controls_)) c->ChangeScale(m, d);
-    Control::ChangeScale(m, d);
+    if (Parent() == nullptr && win_->widget->isWindow()) {
+        // A window keeps its place on the screen; its size and font scale.
+        if (!ParentFont()) {
+            Font f = Font_();
+            f.Size = std::max(1, mul_div(f.Size, m, d));
+            set_Font(f);
+        }
+        SetBounds(Left(), Top(), mul_div(Width(), m, d), mul_div(Height(), m, d));
+    } else {
+        Control::ChangeScale(m, d);
+    }
     EnableAlign();
 }
 

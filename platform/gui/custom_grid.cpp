@@ -24,35 +24,35 @@ void Custom_Grid::changed() {
     Invalidate();
 }
 
+// A count at or below the fixed count leaves one fixed fewer than the count; a grid without
+// fixed columns (rows) may have none at all.
 void Custom_Grid::set_ColCount(int n) {
-    n = std::max(1, n);
+    n = std::max(0, n);
     col_widths_.resize(n, default_col_width_);
-    fixed_cols_ = std::min(fixed_cols_, n - 1);
-    col_ = std::clamp(col_, fixed_cols_, n - 1);
-    anchor_col_ = col_;
+    if (fixed_cols_ >= n) fixed_cols_ = std::max(0, n - 1);
+    col_ = anchor_col_ = std::clamp(col_, fixed_cols_, std::max(fixed_cols_, n - 1));
     left_col_ = clamp_left(left_col_);
     changed();
 }
 
 void Custom_Grid::set_RowCount(int n) {
-    n = std::max(1, n);
+    n = std::max(0, n);
     row_heights_.resize(n, default_row_height_);
-    fixed_rows_ = std::min(fixed_rows_, n - 1);
-    row_ = std::clamp(row_, fixed_rows_, n - 1);
-    anchor_row_ = row_;
+    if (fixed_rows_ >= n) fixed_rows_ = std::max(0, n - 1);
+    row_ = anchor_row_ = std::clamp(row_, fixed_rows_, std::max(fixed_rows_, n - 1));
     top_row_ = clamp_top(top_row_);
     changed();
 }
 
 void Custom_Grid::set_FixedCols(int n) {
-    fixed_cols_ = std::clamp(n, 0, ColCount() - 1);
+    fixed_cols_ = std::clamp(n, 0, std::max(0, ColCount() - 1));
     col_ = anchor_col_ = std::max(col_, fixed_cols_);
     left_col_ = clamp_left(std::max(left_col_, fixed_cols_));
     changed();
 }
 
 void Custom_Grid::set_FixedRows(int n) {
-    fixed_rows_ = std::clamp(n, 0, RowCount() - 1);
+    fixed_rows_ = std::clamp(n, 0, std::max(0, RowCount() - 1));
     row_ = anchor_row_ = std::max(row_, fixed_rows_);
     top_row_ = clamp_top(std::max(top_row_, fixed_rows_));
     changed();
@@ -182,7 +182,7 @@ int Custom_Grid::VisibleRowCount() const {
 
 // The first scrolling row may go down until the last row shows at the bottom.
 int Custom_Grid::clamp_top(int r) const {
-    const int first = std::min(fixed_rows_, RowCount() - 1);
+    const int first = std::min(fixed_rows_, std::max(0, RowCount() - 1));
     int last = RowCount() - 1, room = ClientRect().Height();
     for (int i = 0; i < fixed_rows_; ++i) room -= row_heights_[i] + line_width_;
     for (int used = 0; last > first; --last) {
@@ -193,7 +193,7 @@ int Custom_Grid::clamp_top(int r) const {
 }
 
 int Custom_Grid::clamp_left(int c) const {
-    const int first = std::min(fixed_cols_, ColCount() - 1);
+    const int first = std::min(fixed_cols_, std::max(0, ColCount() - 1));
     int last = ColCount() - 1, room = ClientRect().Width();
     for (int i = 0; i < fixed_cols_; ++i) room -= col_widths_[i] + line_width_;
     for (int used = 0; last > first; --last) {
@@ -270,6 +270,7 @@ bool Custom_Grid::SelectCell(int col, int row) {
 }
 
 bool Custom_Grid::Focus_Cell(int col, int row, bool extend) {
+    if (ColCount() <= fixed_cols_ || RowCount() <= fixed_rows_) return false;
     col = std::clamp(col, fixed_cols_, ColCount() - 1);
     row = std::clamp(row, fixed_rows_, RowCount() - 1);
     if (col == col_ && row == row_ && (extend || (anchor_col_ == col && anchor_row_ == row)))

@@ -262,17 +262,28 @@ QImage Bitmap::Impl::drawn_image() {
     return out;
 }
 
+namespace {
+// The bitmap takes the picture's pixels and keeps its own transparency settings.
+void keep_picture(Bitmap& b, const Bitmap& picture) {
+    const bool transparent = b.Transparent();
+    const Color key = b.Transparent_Color();
+    b = picture;
+    b.set_Transparent(transparent);
+    b.set_Transparent_Color(key);
+}
+}  // namespace
+
 bool Bitmap::Load_From_Bytes(const std::string& bytes) {
     Picture p;
     const bool ok = p.Load_From_Bytes(bytes);
-    *this = p.To_Bitmap();
+    keep_picture(*this, p.To_Bitmap());
     return ok;
 }
 
 bool Bitmap::Load_From_File(const std::string& path) {
     Picture p;
     const bool ok = p.Load_From_File(path);
-    *this = p.To_Bitmap();
+    keep_picture(*this, p.To_Bitmap());
     return ok;
 }
 

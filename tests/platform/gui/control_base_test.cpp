@@ -291,6 +291,12 @@ TEST_F(Base_Fixture, ChangeScaleScalesEdgesFontsAndChildren) {
         EXPECT_EQ(first->Font_().Size, k.font_size);  // a parent font follows the parent
         panel->Free();
     }
+    // A form keeps its place and scales its size and its children.
+    form->SetBounds(50, 60, 200, 100);
+    auto* child = add<Panel>(form.get(), 10, 10, 40, 20);
+    form->ChangeScale(3, 2);
+    EXPECT_EQ(form->BoundsRect(), (Rect{50, 60, 350, 210}));
+    EXPECT_EQ(child->BoundsRect(), (Rect{15, 15, 75, 45}));
 }
 
 // A graphic control that draws, then reads back and copies what it drew, inside its paint.

@@ -208,6 +208,30 @@ TEST_F(Grid_Fixture, CellsDrawnByTheOwnerWithOrWithoutDefaultDrawing) {
     EXPECT_EQ(pixel(fixed.Left + 5, fixed.Top + 5), color::yellow);
 }
 
+TEST_F(Grid_Fixture, CountsDownToNoRowsAtAll) {
+    struct Case {
+        int fixed_asked, rows_asked;
+        int fixed, rows, row;
+    } cases[] = {
+        {1, 3, 1, 3, 1},
+        {5, 3, 2, 3, 2},  // fixed rows stay below the count
+        {2, 2, 1, 2, 1},  // a count at the fixed count leaves one fixed fewer
+        {0, 0, 0, 0, 0},  // a tree's grid starts with no rows
+    };
+    for (const Case& k : cases) {
+        grid->set_FixedRows(k.fixed_asked);
+        grid->set_RowCount(k.rows_asked);
+        EXPECT_EQ(grid->FixedRows(), k.fixed) << k.rows_asked;
+        EXPECT_EQ(grid->RowCount(), k.rows) << k.rows_asked;
+        EXPECT_EQ(grid->Row(), k.row) << k.rows_asked;
+    }
+    EXPECT_FALSE(grid->Focus_Cell(1, 0, false));
+    EXPECT_EQ(grid->CellRect(1, 0), Rect{});
+    Bitmap b;
+    grid->Paint_To_Bitmap(b);
+    EXPECT_EQ(b.Width(), grid->Width());
+}
+
 TEST_F(Grid_Fixture, ColumnSizingByTheMouseInTheFixedRow) {
     grid->set_Options(grid_option::defaults | grid_option::col_sizing);
     show();
