@@ -2,6 +2,7 @@
 #include "core/basic_sessions.h"
 
 #include "core/main_settings.h"
+#include "core/main_thread.h"
 #include "core/sql_pieces.h"
 #include "core/unique_ids.h"
 
@@ -143,6 +144,7 @@ void o_basic_session_list::delete_basic_session(std::string_view basic_session_i
 }
 
 o_basic_session_list& Basic_Session_List() {
+    Assert_Main_Thread();
     static o_basic_session_list list;
     return list;
 }

@@ -621,10 +621,10 @@ std::string DateTime_To_Date_Text(T_Date_Type calendar, T_Date_Time date_time) {
 }
 
 std::string DateTime_To_Greg_Text(T_Date_Time date_time) {
-    // The text of the day asked last is kept (per thread): a run of saves asks for today's.
+    // The text of the day asked last is kept: a run of saves asks for today's.
     const auto serial = static_cast<long long>(std::floor(date_time));
-    thread_local long long last_serial = 0;
-    thread_local std::string last_text;
+    static long long last_serial = 0;
+    static std::string last_text;
     if (!last_text.empty() && serial == last_serial) return last_text;
     // The Gregorian day of a serial is always a valid date, so its text is the record's text;
     // years of four digits are written straight, any other the long way.

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "core/dates.h"
+#include "core/main_thread.h"
 #include "core/unique_ids.h"
 
 namespace qzv {
@@ -42,6 +43,7 @@ struct Core_State {
 };
 
 Core_State& State() {
+    Assert_Main_Thread();
     static Core_State state;
     return state;
 }
