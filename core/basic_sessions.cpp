@@ -69,7 +69,7 @@ void o_basic_session::set_session_data(const o_param_list& data) {
 void o_basic_session::copy_from_session(const o_basic_session& from) {
     if (&from == this) return;
     f_session_data.assign_from(from.f_session_data);
-    f_main_params.assign_from(from.f_main_params);
+    f_main_params->assign_from(*from.f_main_params);
     f_session_errors.assign_from(from.f_session_errors);
     f_session_param.assign_from(from.f_session_param);
     f_site_id_prefix = from.f_site_id_prefix;
