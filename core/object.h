@@ -1,4 +1,4 @@
-// The root of the system's class families and the errors that lists raise.
+// The root of the system's class families, their creator Make, and the errors that lists raise.
 #pragma once
 
 #include <memory>
