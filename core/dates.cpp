@@ -10,6 +10,7 @@
 #include "core/main_settings.h"
 #include "core/numbers.h"
 #include "core/text_search.h"
+#include "core/utf8.h"
 
 namespace qzv {
 
@@ -620,10 +621,10 @@ std::string DateTime_To_Date_Text(T_Date_Type calendar, T_Date_Time date_time) {
 }
 
 std::string DateTime_To_Greg_Text(T_Date_Time date_time) {
-    // The text of the day asked last is kept (per thread): a run of saves asks for today's.
+    // The text of the day asked last is kept: a run of saves asks for today's.
     const auto serial = static_cast<long long>(std::floor(date_time));
-    thread_local long long last_serial = 0;
-    thread_local std::string last_text;
+    static long long last_serial = 0;
+    static std::string last_text;
     if (!last_text.empty() && serial == last_serial) return last_text;
     // The Gregorian day of a serial is always a valid date, so its text is the record's text;
     // years of four digits are written straight, any other the long way.
@@ -772,13 +773,15 @@ std::string Any_Date_To_Text(std::string_view text) {
         while (i < t.size() && is_digit(t[i])) ++i;
         return i;
     };
+    // A separator is one whole character: an Arabic comma takes two bytes.
     std::size_t at = first_non_digit(text);
     if (at == text.size()) return "";
-    std::string_view first = text.substr(0, at), rest = text.substr(at + 1);
+    std::string_view first = text.substr(0, at);
+    std::string_view rest = text.substr(at + utf8_char_size(text, at));
     at = first_non_digit(rest);
     if (at == rest.size()) return "";
     std::string_view second = rest.substr(0, at);
-    rest = rest.substr(at + 1);
+    rest = rest.substr(at + utf8_char_size(rest, at));
     if (rest.empty()) return "";
     std::string_view third = rest.substr(0, first_non_digit(rest));
     int a = Text_To_Int(first), b = Text_To_Int(second), c = Text_To_Int(third);

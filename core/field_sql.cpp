@@ -399,7 +399,7 @@ struct Key_Hash {
     }
 };
 
-// Plans of the INSERTs made so far, per thread, for parameter lists with nothing bound yet.
+// Plans of the INSERTs made so far, for parameter lists with nothing bound yet.
 using Insert_Plan_Memo = std::unordered_map<std::string, Insert_Plan, Key_Hash, std::equal_to<>>;
 constexpr std::size_t insert_plan_memo_limit = 512;
 
@@ -410,10 +410,10 @@ void Add_Insert_Lines(std::string_view kind, const std::vector<T_Insert_Column>&
     Insert_Plan own;
     const Insert_Plan* plan = &own;
     const bool fresh = params.f_items.empty() && params.f_next == 1 && !params.f_named;
-    thread_local Insert_Plan_Memo memo;
-    thread_local std::string key;
+    static Insert_Plan_Memo memo;
+    static std::string key;
     // The plan used last, looked at first: saves mostly repeat the INSERT before.
-    thread_local const Insert_Plan* last = nullptr;
+    static const Insert_Plan* last = nullptr;
     if (fresh) {
         if (last != nullptr && Made_For(*last, kind, columns)) {
             plan = last;

@@ -9,6 +9,7 @@
 
 #include "core/dates.h"
 #include "core/field_records.h"
+#include "core/main_thread.h"
 #include "core/unique_ids.h"
 
 namespace qzv {
@@ -41,6 +42,7 @@ struct Core_State {
 };
 
 Core_State& State() {
+    Assert_Main_Thread();
     static Core_State state;
     return state;
 }

@@ -8,6 +8,7 @@
 
 #include "core/main_settings.h"
 #include "core/numbers.h"
+#include "core/scoped_setting.h"
 #include "core/utf8.h"
 
 namespace qzv {
@@ -164,12 +165,10 @@ std::string Decode_Data_Text(std::string_view text) {
 int Read_Conn_Data_Text(std::string_view record, T_DB_Data& data) {
     int result = read_conn_data(record, data);
     if (result == 0) return 0;
+    // The record may have been written under the other code-page variant.
     T_Logic& code_page = Main_Data().Code_Page_127;
-    const T_Logic found = code_page;
-    code_page = found == Logic_True ? Logic_False : Logic_True;
-    result = read_conn_data(record, data);
-    code_page = found;
-    return result;
+    const Scoped_Setting other_variant(code_page, Not_Logic(code_page));
+    return read_conn_data(record, data);
 }
 
 std::string Decode_Number_List(std::string_view text) {

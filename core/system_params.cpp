@@ -3,6 +3,7 @@
 
 #include "core/dates.h"
 #include "core/main_settings.h"
+#include "core/main_thread.h"
 #include "core/numbers.h"
 #include "core/os_helpers.h"
 
@@ -77,8 +78,6 @@ int lang_direction_source(int language) {
 }
 
 }  // namespace
-
-o_main_sys_params::o_main_sys_params() { o_main_sys_params::create(); }
 
 void o_main_sys_params::create() {
     o_param_list::create();
@@ -213,10 +212,11 @@ int o_main_sys_params::smtp_mode() const { return get_param_int("S_SMTP_MODE"); 
 // ---- The global parameters and their helpers --------------------------------------------
 
 o_main_sys_params& Main_Sys_Params() {
-    static o_main_sys_params params;
+    Assert_Main_Thread();
+    static const std::unique_ptr<o_main_sys_params> params = Make<o_main_sys_params>();
     static const bool installed = (Set_Lang_Direction_Source(lang_direction_source), true);
     (void)installed;
-    return params;
+    return *params;
 }
 
 T_Language Get_Lang1() { return Main_Sys_Params().Lang1(); }

@@ -29,12 +29,12 @@ std::function<T_Date_Time()>& Clock_Source() {
     return source;
 }
 
-// The local time's offset from UTC in seconds at the given second; the last one read is kept
-// (per thread), since offsets change only from one whole second to the next.
+// The local time's offset from UTC in seconds at the given second; the last one read is kept,
+// since offsets change only from one whole second to the next.
 long long Local_Offset(std::time_t seconds) {
-    thread_local std::time_t last_second = 0;
-    thread_local long long last_offset = 0;
-    thread_local bool known = false;
+    static std::time_t last_second = 0;
+    static long long last_offset = 0;
+    static bool known = false;
     if (!known || seconds != last_second) {
         std::tm local{};
         localtime_r(&seconds, &local);

@@ -2,6 +2,7 @@
 #include "data/client_sessions.h"
 
 #include "core/main_settings.h"
+#include "core/main_thread.h"
 #include "core/unique_ids.h"
 #include "data/menu_item_records.h"
 #include "data/record_writes.h"
@@ -214,13 +215,17 @@ int Save_Menu_Item_Row(std::string_view session_id, std::string_view module_id,
 // ---- Globals
 
 void Client_Sessions_Start() {
-    Client_Session_Lock();
+    Assert_Main_Thread();
     if (!List_Ptr()) List_Ptr() = std::make_unique<o_client_session_list>();
 }
 
-void Client_Sessions_End() { List_Ptr().reset(); }
+void Client_Sessions_End() {
+    Assert_Main_Thread();
+    List_Ptr().reset();
+}
 
 o_client_session_list& Client_Session_List() {
+    Assert_Main_Thread();
     if (!List_Ptr()) List_Ptr() = std::make_unique<o_client_session_list>();
     return *List_Ptr();
 }

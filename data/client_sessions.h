@@ -143,6 +143,6 @@ int Save_Menu_Item_Row(std::string_view session_id, std::string_view module_id,
 void Client_Sessions_Start();
 void Client_Sessions_End();
 o_client_session_list& Client_Session_List();
-std::mutex& Client_Session_Lock();
+[[nodiscard]] std::mutex& Client_Session_Lock();
 
 }  // namespace qzv

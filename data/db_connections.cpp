@@ -17,6 +17,7 @@
 #include "core/field_records.h"
 #include "core/keyword_tables.h"
 #include "core/main_settings.h"
+#include "core/main_thread.h"
 #include "data/error_log.h"
 #include "data/file_helpers.h"
 #include "data/text_files.h"
@@ -39,6 +40,7 @@ public:
 namespace {
 
 std::vector<std::unique_ptr<Db_Engine_Connection>>& Engine_List() {
+    Assert_Main_Thread();
     static std::vector<std::unique_ptr<Db_Engine_Connection>> list;
     return list;
 }
@@ -407,6 +409,7 @@ O_DB_Info* o_db_info_list::get_db_info_by_session_server(std::string_view sessio
 }
 
 o_db_info_list& DB_Info_Registry() {
+    Assert_Main_Thread();
     static o_db_info_list registry;
     return registry;
 }

@@ -134,9 +134,9 @@ struct Composed_Base_Name {
     }
 };
 
-// Each thread keeps a few, chosen by the table id.
+// A few are kept, chosen by the table id.
 Composed_Base_Name& Composed_Slot(std::string_view table_id) {
-    thread_local std::array<Composed_Base_Name, 16> slots;
+    static std::array<Composed_Base_Name, 16> slots;
     std::size_t h = table_id.size();
     for (const char c : table_id) h = h * 31 + static_cast<unsigned char>(c);
     return slots[h % slots.size()];

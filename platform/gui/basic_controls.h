@@ -11,8 +11,10 @@ namespace qzv::plat {
 enum class Text_Layout { top, center, bottom };
 
 class Label : public GraphicControl {
-public:
+protected:
     explicit Label(Component* owner);
+
+public:
 
     Text_Align Alignment() const { return alignment_; }
     void set_Alignment(Text_Align a);
@@ -44,8 +46,10 @@ private:
 };
 
 class Image : public GraphicControl {
-public:
+protected:
     explicit Image(Component* owner);
+
+public:
     Bitmap& Picture() { return picture_; }
     void set_Picture(const Bitmap& b);
     bool Stretch() const { return stretch_; }
@@ -61,8 +65,10 @@ private:
 };
 
 class Button : public WinControl, public Dialog_Key_Target {
-public:
+protected:
     explicit Button(Component* owner);
+
+public:
     ~Button() override;
 
     // Clicking sets the form's modal result to this value (when not none).

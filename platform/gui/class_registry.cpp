@@ -31,16 +31,7 @@ std::vector<std::string> Class_Registry::Names() const {
 Component* Class_Registry::Create(const std::string& name, Component* owner) const {
     auto it = entries_.find(key_of(name));
     if (it == entries_.end() || !it->second.factory) return nullptr;
-    Component* c = it->second.factory(owner);
-    if (c == nullptr) return nullptr;
-    try {
-        if (owner != nullptr) owner->Notification(c, Operation::insert);
-        c->Create();
-    } catch (...) {
-        c->Free();
-        throw;
-    }
-    return c;
+    return it->second.factory(owner);
 }
 
 Class_Registry& Class_Registry::Global() {

@@ -8,8 +8,10 @@
 namespace qzv::plat {
 
 class Timer : public Component {
-public:
+protected:
     explicit Timer(Component* owner);
+
+public:
     ~Timer() override;
 
     int Interval() const { return interval_; }

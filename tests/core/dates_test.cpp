@@ -198,6 +198,9 @@ TEST_F(Dates, EnteredDates) {
         {"45658", "2025-01-01"},     {"15/3", ""},                {"", ""},
         {"2025", "1905-07-17"},      {"12/1/2025x", "2025-12-01"}, {"99999999", ""},
         {"15/3/", ""},
+        // Separators of several bytes are stepped over whole.
+        {"15،3،2025", "2025-03-15"}, {"2025–3–15", "2025-03-15"}, {"3،15،2025x", "2025-03-15"},
+        {"15/3،", ""},
     };
     for (const auto& c : cases) EXPECT_EQ(Any_Date_To_Text(c.text), c.date) << c.text;
     EXPECT_EQ(Date_From_Part_Texts("19", "3", "5"), "2019-03-05");

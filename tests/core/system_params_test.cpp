@@ -21,7 +21,8 @@ protected:
 }  // namespace
 
 TEST_F(SystemParams, DefaultsOfANewObject) {
-    o_main_sys_params p;
+    const auto made = Make<o_main_sys_params>();
+    o_main_sys_params& p = *made;
     EXPECT_EQ(p.Lang1(), ARABIC);
     EXPECT_EQ(p.Lang2(), LATIN);
     EXPECT_EQ(p.Lang1_Direction(), 0);
@@ -47,8 +48,29 @@ TEST_F(SystemParams, DefaultsOfANewObject) {
     EXPECT_EQ(p.Prefix_Length(), 4);
 }
 
+// Make runs create after construction, so the default lines go through a derived class's put.
+class Written_Names : public o_main_sys_params {
+public:
+    void put(std::string_view param_id, std::string_view value) override {
+        names.add(param_id);
+        o_main_sys_params::put(param_id, value);
+    }
+    Text_Lines names;
+
+protected:
+    Written_Names() = default;
+};
+
+TEST_F(SystemParams, MakeWritesTheDefaultsWithVirtualDispatch) {
+    const auto p = Make<Written_Names>();
+    ASSERT_EQ(p->names.count(), p->count());
+    EXPECT_EQ(p->names[0], "_USE_ALARM");
+    EXPECT_EQ(p->Lang1(), ARABIC);
+}
+
 TEST_F(SystemParams, LinesInTheirFixedOrder) {
-    o_main_sys_params p;
+    const auto made = Make<o_main_sys_params>();
+    o_main_sys_params& p = *made;
     const char* const names[] = {
         "_USE_ALARM", "_OLD_DATE_PREFIX", "S_CODED_DATA", "_REPLICATION", "_FORM_TRANS_LOG",
         "S_READ_ONLY", "_ADD_SITE_FLD", "S_USE_CONSOLID_COMP", "S_IGNORE_INCR_SEARCH",
@@ -81,7 +103,8 @@ TEST_F(SystemParams, LinesInTheirFixedOrder) {
 }
 
 TEST_F(SystemParams, MissingLinesReadAsEmptyValues) {
-    o_main_sys_params p;
+    const auto made = Make<o_main_sys_params>();
+    o_main_sys_params& p = *made;
     p.clear();
     EXPECT_EQ(p.Lang1(), ARABIC);
     EXPECT_EQ(p.Lang2(), ARABIC);

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace qzv::plat {
@@ -13,8 +14,10 @@ namespace {
 std::vector<std::string> journal;
 
 class Logged : public Component {
-public:
+protected:
     Logged(Component* owner, std::string tag) : Component(owner), tag_(std::move(tag)) {}
+
+public:
     ~Logged() override { journal.push_back("~" + tag_); }
     void Notification(Component* c, Operation op) override {
         if (c != this) journal.push_back(tag_ + (op == Operation::insert ? " +" : " -") + c->Name());
@@ -27,9 +30,9 @@ private:
 
 TEST(Component, OwnerFreesItsComponentsLastCreatedFirst) {
     journal.clear();
-    auto* owner = new Logged(nullptr, "owner");
+    auto* owner = Make<Logged>(nullptr, "owner");
     for (const char* n : {"a", "b", "c"}) {
-        auto* c = new Logged(owner, n);
+        auto* c = Make<Logged>(owner, n);
         c->set_Name(n);
     }
     ASSERT_EQ(owner->ComponentCount(), 3);
@@ -98,6 +101,10 @@ TEST(Component, LoadingStateEndsWithLoaded) {
     EXPECT_FALSE(c->Is_Loading());
     EXPECT_FALSE(c->Is_Destroying());
 }
+
+// Make is the only way to build a component: the constructors are protected.
+static_assert(!std::is_constructible_v<Component, Component*>);
+static_assert(!std::is_constructible_v<Logged, Component*, std::string>);
 
 // The creation routine runs after construction, so it reaches the derived overrides.
 class Base_Form : public Component {
