@@ -73,7 +73,7 @@ inline int Run_With_Ratios(int argc, char** argv, const std::vector<Ratio>& rati
                                          "--benchmark_display_aggregates_only=true"};
     std::vector<char*> args(argv, argv + argc);
     for (std::string& d : defaults) {
-        const std::string flag = d.substr(0, d.find('=') + 1);
+        const std::string flag = d.substr(0, d.find('='));
         bool given = false;
         for (int i = 1; i < argc; ++i) given = given || std::string_view(argv[i]).starts_with(flag);
         if (!given) args.insert(args.begin() + 1, d.data());
