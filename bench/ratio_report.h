@@ -1,6 +1,6 @@
 // A benchmark main that prints, after the usual table, the time ratio of named pairs of
 // benchmarks (the system's way over the raw way), taken from the median of the repetitions.
-// Unless the command line says otherwise, every benchmark runs 5 times, interleaved at random
+// Unless the command line says otherwise, every benchmark runs 9 times, interleaved at random
 // with the others so that a change in the machine's load falls on both sides of a ratio, and
 // only the aggregates (mean, median, deviation) are shown.
 #pragma once
@@ -69,7 +69,7 @@ private:
 
 inline int Run_With_Ratios(int argc, char** argv, const std::vector<Ratio>& ratios)
 {
-    std::vector<std::string> defaults = {"--benchmark_repetitions=5", "--benchmark_enable_random_interleaving=true",
+    std::vector<std::string> defaults = {"--benchmark_repetitions=9", "--benchmark_enable_random_interleaving=true",
                                          "--benchmark_display_aggregates_only=true"};
     std::vector<char*> args(argv, argv + argc);
     for (std::string& d : defaults) {
