@@ -4,7 +4,7 @@
 # database. The script stays in the caller's directory, so that a relative QZV_HOME or folder
 # argument means what it means there.
 set -euo pipefail
-root=$(cd "$(dirname "$0")" && pwd -P)
+root=$(cd "$(dirname "$0")" >/dev/null && pwd -P)
 
 bash "$root/tools/install_deps.sh"
 

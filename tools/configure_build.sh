@@ -5,7 +5,7 @@
 # Usage: tools/configure_build.sh BUILD_DIR -DNAME=VALUE...
 set -euo pipefail
 
-root=$(cd "$(dirname "$0")/.." && pwd -P)
+root=$(cd "$(dirname "$0")/.." >/dev/null && pwd -P)
 build=$1
 shift
 cache=$build/CMakeCache.txt
