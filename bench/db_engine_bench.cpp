@@ -119,13 +119,15 @@ long double raw_sqlite_read(sqlite3* db)
 
 // ---- raw MariaDB ----
 
+// Opened as the engine opens its connections: the same client flag and the same isolation level.
 MYSQL* raw_mysql_connect(const Db_Connect_Data& d)
 {
     MYSQL* db = mysql_init(nullptr);
     mysql_optionsv(db, MYSQL_SET_CHARSET_NAME, "utf8mb4");
     if (!mysql_real_connect(db, d.server.c_str(), d.user.c_str(), d.password.c_str(), d.database.c_str(),
-                            static_cast<unsigned>(d.port), nullptr, 0))
+                            static_cast<unsigned>(d.port), nullptr, CLIENT_FOUND_ROWS))
         std::abort();
+    if (mysql_query(db, "SET SESSION TRANSACTION ISOLATION LEVEL READ UNCOMMITTED") != 0) std::abort();
     return db;
 }
 
@@ -198,8 +200,15 @@ bool connect_or_skip(benchmark::State& state, const std::string& backend, Db_Con
 struct Raw_Connection {
     Raw_Connection(const std::string& backend, const Db_Connect_Data& d)
     {
-        if (backend == "sqlite") sqlite3_open(d.database.c_str(), &lite);
-        else my = raw_mysql_connect(d);
+        // The engine opens SQLite without the library's mutexes, so the raw side does too.
+        if (backend == "sqlite") {
+            if (sqlite3_open_v2(d.database.c_str(), &lite, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) !=
+                SQLITE_OK)
+                std::abort();
+            sqlite3_busy_timeout(lite, 5000);
+        } else {
+            my = raw_mysql_connect(d);
+        }
     }
     ~Raw_Connection()
     {
