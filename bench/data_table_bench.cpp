@@ -10,10 +10,10 @@
 #include <unordered_map>
 #include <vector>
 
+#include "bench/ratio_report.h"
 #include "core/data_table.h"
 #include "core/data_table_search.h"
 #include "core/numbers.h"
-#include "bench/ratio_report.h"
 
 using namespace qzv;
 
@@ -213,7 +213,8 @@ void BM_ExactScan_Baseline(benchmark::State& state) {
 void BM_PrefixScan_Table(benchmark::State& state) {
     O_Data_Table& t = const_cast<O_Data_Table&>(loaded_table());
     std::string prefix = texts()[Rows - 10].code;
-    if (t.Search_Single("CODE%", prefix) != Rows - 10) state.SkipWithError("the prefix matches an earlier row");
+    if (t.Search_Single("CODE%", prefix) != Rows - 10)
+        state.SkipWithError("the prefix matches an earlier row");
     for (auto _ : state) benchmark::DoNotOptimize(t.Search_Single("CODE%", prefix));
 }
 void BM_PrefixScan_Baseline(benchmark::State& state) {
@@ -242,11 +243,12 @@ BENCHMARK(BM_PrefixScan_Table)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PrefixScan_Baseline)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
-    return qzv::bench::Run_With_Ratios(argc, argv,
-                                       {{"Load", "BM_Load_Table", "BM_Load_Baseline"},
-                                        {"Sort on one column", "BM_Sort1_Table", "BM_Sort1_Baseline"},
-                                        {"Sort on three columns", "BM_Sort3_Table", "BM_Sort3_Baseline"},
-                                        {"Exact search, indexed", "BM_ExactIndexed_Table", "BM_ExactIndexed_Baseline"},
-                                        {"Exact search, scan", "BM_ExactScan_Table", "BM_ExactScan_Baseline"},
-                                        {"Prefix search, scan", "BM_PrefixScan_Table", "BM_PrefixScan_Baseline"}});
+    return qzv::bench::Run_With_Ratios(
+        argc, argv,
+        {{"Load", "BM_Load_Table", "BM_Load_Baseline"},
+         {"Sort on one column", "BM_Sort1_Table", "BM_Sort1_Baseline"},
+         {"Sort on three columns", "BM_Sort3_Table", "BM_Sort3_Baseline"},
+         {"Exact search, indexed", "BM_ExactIndexed_Table", "BM_ExactIndexed_Baseline"},
+         {"Exact search, scan", "BM_ExactScan_Table", "BM_ExactScan_Baseline"},
+         {"Prefix search, scan", "BM_PrefixScan_Table", "BM_PrefixScan_Baseline"}});
 }

@@ -25,8 +25,7 @@ struct Ratio {
 
 class Ratio_Reporter : public benchmark::ConsoleReporter {
 public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
+    void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
             if (run.error_occurred) continue;
@@ -38,16 +37,16 @@ public:
         }
     }
 
-    void Print(const std::vector<Ratio>& ratios) const
-    {
+    void Print(const std::vector<Ratio>& ratios) const {
         for (const Ratio& r : ratios) {
             const Times* m = Find(r.measured);
             const Times* b = Find(r.baseline);
             if (m == nullptr || b == nullptr || b->real <= 0 || b->cpu <= 0) continue;
-            std::printf("Ratio %-28s %5.2fx (real)  %5.2fx (cpu)  %s\n", r.label.c_str(), m->real / b->real,
-                        m->cpu / b->cpu,
-                        m->median && b->median ? ("median of " + std::to_string(m->repetitions)).c_str()
-                                               : "one run");
+            std::printf("Ratio %-28s %5.2fx (real)  %5.2fx (cpu)  %s\n", r.label.c_str(),
+                        m->real / b->real, m->cpu / b->cpu,
+                        m->median && b->median
+                            ? ("median of " + std::to_string(m->repetitions)).c_str()
+                            : "one run");
         }
     }
 
@@ -58,8 +57,7 @@ private:
         bool median = false;
         long long repetitions = 1;
     };
-    const Times* Find(const std::string& name) const
-    {
+    const Times* Find(const std::string& name) const {
         for (const auto& [key, times] : times_)
             if (key == name || key == name + "/" || key.starts_with(name + "/")) return &times;
         return nullptr;
@@ -67,9 +65,9 @@ private:
     std::map<std::string, Times> times_;
 };
 
-inline int Run_With_Ratios(int argc, char** argv, const std::vector<Ratio>& ratios)
-{
-    std::vector<std::string> defaults = {"--benchmark_repetitions=9", "--benchmark_enable_random_interleaving=true",
+inline int Run_With_Ratios(int argc, char** argv, const std::vector<Ratio>& ratios) {
+    std::vector<std::string> defaults = {"--benchmark_repetitions=9",
+                                         "--benchmark_enable_random_interleaving=true",
                                          "--benchmark_display_aggregates_only=true"};
     std::vector<char*> args(argv, argv + argc);
     for (std::string& d : defaults) {

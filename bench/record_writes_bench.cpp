@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 
+#include "bench/ratio_report.h"
 #include "core/basic_sessions.h"
 #include "core/main_settings.h"
 #include "data/db_connections.h"
@@ -20,7 +21,6 @@
 #include "data/sessions.h"
 #include "data/table_registry.h"
 #include "platform/db/db_connection.h"
-#include "bench/ratio_report.h"
 
 using namespace qzv;
 

@@ -128,7 +128,9 @@ long double Round_Half_Even(long double x) {
 
 bool Is_Hejri(T_Date_Type calendar) { return calendar == HEJRY; }
 
-std::string Date_Of_Record(const T_Date_Record& r) { return Make_Date_Text(r.Year, r.Month, r.Day); }
+std::string Date_Of_Record(const T_Date_Record& r) {
+    return Make_Date_Text(r.Year, r.Month, r.Day);
+}
 
 T_Date_Type Program_Calendar() { return Main_Data().Date_Type; }
 
@@ -298,14 +300,20 @@ std::string O_Date::Get_IStr(T_Input_Date_Format format) const {
 std::string O_Date::Get_OStr(T_Output_Date_Format format, T_Language language) const {
     std::string y = Get_Year_Char(), m = Get_Month_Char(), d = Get_Day_Char();
     switch (format) {
-        case DD_MONTH_YY: return d + " " + Get_Month_Name(language) + " " + y;
-        case MONTH_DD_YY: return Get_Month_Name(language) + " " + d + " " + y;
-        case MM_YY: return m + " " + y;
-        case MONTH_YY: return Get_Month_Name(language) + " " + y;
+        case DD_MONTH_YY:
+            return d + " " + Get_Month_Name(language) + " " + y;
+        case MONTH_DD_YY:
+            return Get_Month_Name(language) + " " + d + " " + y;
+        case MM_YY:
+            return m + " " + y;
+        case MONTH_YY:
+            return Get_Month_Name(language) + " " + y;
         case DAY_DD_MONTH_YY:
             return Get_Day_Name_Of_Week(language) + " " + Get_OStr(DD_MONTH_YY, language);
-        case DAY_DD_MM_YY: return Get_Day_Name_Of_Week(language) + " " + Get_IStr(DD_MM_YY);
-        default: return Get_IStr(format);
+        case DAY_DD_MM_YY:
+            return Get_Day_Name_Of_Week(language) + " " + Get_IStr(DD_MM_YY);
+        default:
+            return Get_IStr(format);
     }
 }
 
@@ -577,9 +585,21 @@ bool Year_Is_Leap(int year) { return year % 4 == 0 && (year % 100 != 0 || year %
 
 int Greg_Month_Days(int year, int month) {
     switch (month) {
-        case 1: case 3: case 5: case 7: case 8: case 10: case 12: return 31;
-        case 4: case 6: case 9: case 11: return 30;
-        default: return Year_Is_Leap(year) ? 29 : 28;
+        case 1:
+        case 3:
+        case 5:
+        case 7:
+        case 8:
+        case 10:
+        case 12:
+            return 31;
+        case 4:
+        case 6:
+        case 9:
+        case 11:
+            return 30;
+        default:
+            return Year_Is_Leap(year) ? 29 : 28;
     }
 }
 
@@ -686,10 +706,14 @@ struct Format_Keyword {
     bool has_day;
 };
 constexpr std::array<Format_Keyword, 8> format_keywords{{
-    {"DD_MM_YY", DD_MM_YY, true},       {"MM_DD_YY", MM_DD_YY, true},
-    {"MM_YY", MM_YY, false},            {"DD_MONTH_YY", DD_MONTH_YY, true},
-    {"MONTH_DD_YY", MONTH_DD_YY, true}, {"MONTH_YY", MONTH_YY, false},
-    {"DAY_DD_MONTH_YY", DAY_DD_MONTH_YY, true}, {"DAY_DD_MM_YY", DAY_DD_MM_YY, true},
+    {"DD_MM_YY", DD_MM_YY, true},
+    {"MM_DD_YY", MM_DD_YY, true},
+    {"MM_YY", MM_YY, false},
+    {"DD_MONTH_YY", DD_MONTH_YY, true},
+    {"MONTH_DD_YY", MONTH_DD_YY, true},
+    {"MONTH_YY", MONTH_YY, false},
+    {"DAY_DD_MONTH_YY", DAY_DD_MONTH_YY, true},
+    {"DAY_DD_MM_YY", DAY_DD_MM_YY, true},
 }};
 }  // namespace
 
@@ -708,7 +732,8 @@ T_Logic Date_Format_Has_Day(std::string_view keyword) {
 // ---- Calendar conversion -----------------------------------------------------------------
 
 T_Date_Record Greg_To_Hejri_Parts(int year, int month, int day) {
-    long double n = std::trunc(static_cast<long double>(Greg_Serial(year, month, day) - Hijri_Epoch()));
+    long double n =
+        std::trunc(static_cast<long double>(Greg_Serial(year, month, day) - Hijri_Epoch()));
     long double y = std::trunc(n / hijri_year);
     long double m = std::trunc((n - y * hijri_year) / hijri_month);
     long double d = Round_Half_Even(n - y * hijri_year - m * hijri_month);

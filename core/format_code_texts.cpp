@@ -196,8 +196,8 @@ std::string O_Format_Base::Masked_Net_Text(std::string_view text) const {
         const char32_t c = chars[static_cast<std::size_t>(i - 1)];
         const char32_t m =
             i <= static_cast<int>(mask.size()) ? mask[static_cast<std::size_t>(i - 1)] : U'c';
-        const bool open = m == U' ' || m == U'0' || m == U'9' || m == U'c' ||
-                          (pad && (m == U'-' || m == U'/'));
+        const bool open =
+            m == U' ' || m == U'0' || m == U'9' || m == U'c' || (pad && (m == U'-' || m == U'/'));
         if (!open && c != m) break;
     }
     return i == 0 ? std::string(text) : Head(chars, i);

@@ -36,8 +36,7 @@ public:
 // constructors are protected and only set the fields; Make constructs the object, then runs its
 // create with full virtual dispatch. (Components have their own Make, which takes the owner.)
 template <class T, class... Args>
-    requires std::is_base_of_v<Object, T>
-std::unique_ptr<T> Make(Args&&... args) {
+requires std::is_base_of_v<Object, T> std::unique_ptr<T> Make(Args&&... args) {
     std::unique_ptr<T> object =
         std::make_unique<object_detail::Made<T>>(std::forward<Args>(args)...);
     object->create();

@@ -1,8 +1,6 @@
 // Database connections over shared engine connections of platform/db.
 #include "data/db_connections.h"
 
-#include "data/config_files.h"
-
 #include <openssl/evp.h>
 #include <openssl/hmac.h>
 #include <openssl/rand.h>
@@ -18,6 +16,7 @@
 #include "core/keyword_tables.h"
 #include "core/main_settings.h"
 #include "core/main_thread.h"
+#include "data/config_files.h"
 #include "data/error_log.h"
 #include "data/file_helpers.h"
 #include "data/text_files.h"

@@ -16,8 +16,8 @@
 #include "data/connection_data_lists.h"
 #include "data/language_texts.h"
 #include "data/listed_sessions.h"
-#include "data/session_base.h"
 #include "data/security_data.h"
+#include "data/session_base.h"
 
 namespace qzv {
 

@@ -1,10 +1,10 @@
 // Small controls every form needs: a label and an image drawn on their parent, and a push
 // button (a native Qt button hosted in a windowed control) with a modal result.
 #pragma once
+#include <memory>
+
 #include "platform/gui/canvas.h"
 #include "platform/gui/control.h"
-
-#include <memory>
 
 namespace qzv::plat {
 
@@ -15,7 +15,6 @@ protected:
     explicit Label(Component* owner);
 
 public:
-
     Text_Align Alignment() const { return alignment_; }
     void set_Alignment(Text_Align a);
     Text_Layout Layout() const { return layout_; }
@@ -97,4 +96,4 @@ private:
     bool cancel_ = false;
 };
 
-} // namespace qzv::plat
+}  // namespace qzv::plat

@@ -2,12 +2,12 @@
 // ("T" + form id) and other classes can be created by name. Creating runs the two steps of
 // Make: construct, then the class's Create routine. No Qt here.
 #pragma once
-#include "platform/gui/component.h"
-
 #include <functional>
 #include <map>
 #include <string>
 #include <vector>
+
+#include "platform/gui/component.h"
 
 namespace qzv::plat {
 
@@ -39,7 +39,7 @@ private:
         std::string name;
         Factory factory;
     };
-    std::map<std::string, Entry> entries_;   // key: upper-cased name
+    std::map<std::string, Entry> entries_;  // key: upper-cased name
 };
 
-} // namespace qzv::plat
+}  // namespace qzv::plat

@@ -17,7 +17,7 @@ namespace component_state {
 constexpr unsigned loading = 1;
 constexpr unsigned reading = 2;
 constexpr unsigned destroying = 4;
-} // namespace component_state
+}  // namespace component_state
 
 class Component {
 protected:
@@ -100,13 +100,12 @@ public:
     explicit Made(Args&&... args) : T(std::forward<Args>(args)...) {}
 };
 
-} // namespace component_detail
+}  // namespace component_detail
 
 // Constructs a component and runs its creation routine. With an owner the owner destroys it;
 // without one the caller frees it (Free) or wraps it in an Owned handle.
 template <class T, class... Args>
-    requires std::is_base_of_v<Component, T>
-T* Make(Component* owner, Args&&... args) {
+requires std::is_base_of_v<Component, T> T* Make(Component* owner, Args&&... args) {
     T* c = new component_detail::Made<T>(owner, std::forward<Args>(args)...);
     try {
         if (owner != nullptr) owner->Notification(c, Operation::insert);
@@ -126,7 +125,10 @@ public:
     explicit Owned(T* p) : p_(p) {}
     Owned(Owned&& o) noexcept : p_(std::exchange(o.p_, nullptr)) {}
     Owned& operator=(Owned&& o) noexcept {
-        if (this != &o) { reset(); p_ = std::exchange(o.p_, nullptr); }
+        if (this != &o) {
+            reset();
+            p_ = std::exchange(o.p_, nullptr);
+        }
         return *this;
     }
     ~Owned() { reset(); }
@@ -144,4 +146,4 @@ private:
     T* p_ = nullptr;
 };
 
-} // namespace qzv::plat
+}  // namespace qzv::plat

@@ -13,7 +13,6 @@ protected:
     explicit Panel(Component* owner);
 
 public:
-
     Bevel BevelInner() const { return bevel_inner_; }
     void set_BevelInner(Bevel b);
     Bevel BevelOuter() const { return bevel_outer_; }
@@ -41,4 +40,4 @@ private:
     Text_Align alignment_ = Text_Align::center;
 };
 
-} // namespace qzv::plat
+}  // namespace qzv::plat

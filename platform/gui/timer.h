@@ -1,9 +1,9 @@
 // A timer on the GUI thread: fires OnTimer every Interval milliseconds while Enabled.
 #pragma once
-#include "platform/gui/component.h"
-
 #include <functional>
 #include <memory>
+
+#include "platform/gui/component.h"
 
 namespace qzv::plat {
 
@@ -31,4 +31,4 @@ private:
     bool enabled_ = true;
 };
 
-} // namespace qzv::plat
+}  // namespace qzv::plat

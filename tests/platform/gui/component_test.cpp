@@ -1,12 +1,14 @@
 // Components: destruction in reverse creation order, insertion and removal notices, free
 // notification, lookup by name, the two-step creation, and the class registry.
-#include "platform/gui/class_registry.h"
 #include "platform/gui/component.h"
 
 #include <gtest/gtest.h>
+
 #include <string>
 #include <type_traits>
 #include <vector>
+
+#include "platform/gui/class_registry.h"
 
 namespace qzv::plat {
 namespace {
@@ -20,7 +22,8 @@ protected:
 public:
     ~Logged() override { journal.push_back("~" + tag_); }
     void Notification(Component* c, Operation op) override {
-        if (c != this) journal.push_back(tag_ + (op == Operation::insert ? " +" : " -") + c->Name());
+        if (c != this)
+            journal.push_back(tag_ + (op == Operation::insert ? " +" : " -") + c->Name());
         Component::Notification(c, op);
     }
 
@@ -42,8 +45,8 @@ TEST(Component, OwnerFreesItsComponentsLastCreatedFirst) {
     owner->Free();
     // Each removal is told to the owner (and through it to the components still there)
     // before the component goes.
-    EXPECT_EQ(journal, (std::vector<std::string>{"owner -c", "a -c", "b -c", "~c", "owner -b", "a -b", "~b",
-                                                 "owner -a", "~a", "~owner"}));
+    EXPECT_EQ(journal, (std::vector<std::string>{"owner -c", "a -c", "b -c", "~c", "owner -b",
+                                                 "a -b", "~b", "owner -a", "~a", "~owner"}));
 }
 
 TEST(Component, InsertNoticeReachesOwnerAndOwnedComponents) {
@@ -147,5 +150,5 @@ TEST(Class_Registry, FailedCreationLeavesNothingBehind) {
     EXPECT_EQ(owner->ComponentCount(), 0);
 }
 
-} // namespace
-} // namespace qzv::plat
+}  // namespace
+}  // namespace qzv::plat
