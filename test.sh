@@ -7,6 +7,9 @@ root=$(pwd)
 
 bash tools/install_deps.sh
 
+# Every source must be as .clang-format makes it (tools/check_format.sh --fix rewrites them).
+bash tools/check_format.sh
+
 build=${QZV_TEST_BUILD_DIR:-$root/build/test}
 bash tools/configure_build.sh "$build" -DCMAKE_BUILD_TYPE=Debug -DQZV_SANITIZE=ON -DQZV_TESTS=ON -DQZV_BENCH=ON
 cmake --build "$build" -j "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"

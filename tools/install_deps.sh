@@ -11,6 +11,7 @@ packages=(
   zlib1g-dev libjpeg62-turbo-dev libqrencode-dev libcurl4-openssl-dev libssl-dev
   nlohmann-json3-dev libxlsxwriter-dev libminizip-dev libexpat1-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  clang-format clang-tidy
   fonts-dejavu-core locales
 )
 
