@@ -3,10 +3,12 @@
 // a phrase of its message and that the database file it found is unchanged.
 #include <arpa/inet.h>
 #include <fcntl.h>
+#include <grp.h>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <poll.h>
 #include <pty.h>
+#include <pwd.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -77,10 +79,42 @@ std::vector<std::string> child_environment(const Env& extra) {
     return entries;
 }
 
+// A user without rights of its own ("nobody"), for the cases that need permission bits to
+// count: they do not stop root.
+struct Plain_User {
+    uid_t uid;
+    gid_t gid;
+};
+
+std::optional<Plain_User> nobody() {
+    const passwd* entry = getpwnam("nobody");
+    if (entry == nullptr) return std::nullopt;
+    return Plain_User{entry->pw_uid, entry->pw_gid};
+}
+
+// Takes the plain user's identity in a child process about to run the program.
+void become(const Plain_User& user) {
+    if (setgroups(0, nullptr) != 0 || setgid(user.gid) != 0 || setuid(user.uid) != 0) _exit(125);
+}
+
+// Whether the plain user can run the program and reach `folder`: the checkout may lie in a
+// folder only root enters.
+bool can_run_program_as(const Plain_User& user, const fs::path& folder) {
+    const pid_t pid = fork();
+    if (pid == 0) {
+        become(user);
+        _exit(access(QZV_PROGRAM, X_OK) == 0 && access(folder.c_str(), X_OK) == 0 ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
 // Runs the program in `folder`, its standard input /dev/null, or a terminal that receives
-// `terminal_input` once the program asks for it.
+// `terminal_input` once the program asks for it; as `user` when one is given.
 Run_Result run_qzv(const fs::path& folder, const std::vector<std::string>& args, const Env& env,
-                   const std::optional<std::string>& terminal_input = std::nullopt) {
+                   const std::optional<std::string>& terminal_input = std::nullopt,
+                   const std::optional<Plain_User>& user = std::nullopt) {
     std::vector<std::string> texts = {QZV_PROGRAM};
     texts.insert(texts.end(), args.begin(), args.end());
     std::vector<char*> argv;
@@ -111,6 +145,7 @@ Run_Result run_qzv(const fs::path& folder, const std::vector<std::string>& args,
     }
     if (pid == 0) {
         if (chdir(folder.c_str()) != 0) _exit(126);
+        if (user) become(*user);
         execve(argv[0], argv.data(), envp.data());
         _exit(127);
     }
@@ -222,7 +257,7 @@ struct Program_Case {
     std::function<void(const Case_Folders&)> prepare = nullptr;
     std::function<void(const Case_Folders&, const Run_Result&)> check = nullptr;
     bool needs_mariadb = false;
-    bool not_as_root = false;  // permission bits do not stop root
+    bool as_plain_user = false;  // run by a user whom permission bits stop (not root)
     std::optional<std::string> terminal_input = std::nullopt;
 };
 
@@ -495,7 +530,13 @@ fs::path Qzv_Program::base_;
 
 TEST_P(Qzv_Program, ExitCodeMessageAndDatabase) {
     const Program_Case& c = GetParam();
-    if (c.not_as_root && geteuid() == 0) GTEST_SKIP() << "permission bits do not stop root";
+    // Run as root, the tests run these cases as "nobody", the owner of the case's folder.
+    std::optional<Plain_User> user;
+    if (c.as_plain_user && geteuid() == 0) {
+        user = nobody();
+        if (!user || !can_run_program_as(*user, base_))
+            GTEST_SKIP() << "no plain user can run the program from this checkout";
+    }
     if (c.needs_mariadb && !mariadb_server())
         FAIL() << "no MariaDB server: run the tests through tools/test_mariadb.sh";
     Case_Folders f;
@@ -504,6 +545,13 @@ TEST_P(Qzv_Program, ExitCodeMessageAndDatabase) {
     fs::remove_all(f.root);
     fs::create_directories(f.root);
     fs::copy(base_ / "template", f.work, fs::copy_options::recursive);
+    if (user)
+        for (const fs::path& p : {f.root, f.work})
+            if (chown(p.c_str(), user->uid, user->gid) != 0) FAIL() << "chown " << p;
+    if (user)
+        for (const auto& entry : fs::recursive_directory_iterator(f.work))
+            if (chown(entry.path().c_str(), user->uid, user->gid) != 0)
+                FAIL() << "chown " << entry.path();
     if (c.prepare) c.prepare(f);
     if (::testing::Test::HasFatalFailure()) return;
     const std::optional<std::size_t> before = checksum(f.db());
@@ -513,7 +561,7 @@ TEST_P(Qzv_Program, ExitCodeMessageAndDatabase) {
         if (arg.rfind("WORK", 0) == 0) arg = f.work.string() + arg.substr(4);
         args.push_back(arg);
     }
-    const Run_Result r = run_qzv(f.root, args, c.env, c.terminal_input);
+    const Run_Result r = run_qzv(f.root, args, c.env, c.terminal_input, user);
     EXPECT_EQ(r.exit_code, c.exit_code) << r.output;
     EXPECT_NE(r.output.find(c.phrase), std::string::npos) << r.output;
     if (c.check) c.check(f, r);
