@@ -89,8 +89,10 @@ public:
 };
 
 class Control : public Component {
-public:
+protected:
     explicit Control(Component* owner);
+
+public:
     ~Control() override;
 
     WinControl* Parent() const { return parent_; }
@@ -247,15 +249,19 @@ private:
 // A control without a window of its own, painted by its parent and always below its windowed
 // siblings; it receives the mouse where no windowed sibling lies.
 class GraphicControl : public Control {
-public:
+protected:
     explicit GraphicControl(Component* owner);
+
+public:
 };
 
 // A control with a window: children, tab order, focus and keys. A native Qt widget of the
 // standard controls lives inside it (see control_p.h).
 class WinControl : public Control {
-public:
+protected:
     explicit WinControl(Component* owner);
+
+public:
     ~WinControl() override;
     bool Is_Windowed() const override { return true; }
     void set_Parent(WinControl* parent) override;

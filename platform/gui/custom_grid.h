@@ -43,9 +43,10 @@ using Select_Cell_Event =
     std::function<void(Component* sender, int col, int row, bool& can_select)>;
 
 class Custom_Grid : public WinControl {
-public:
+protected:
     explicit Custom_Grid(Component* owner);
 
+public:
     int ColCount() const { return static_cast<int>(col_widths_.size()); }
     void set_ColCount(int n);
     int RowCount() const { return static_cast<int>(row_heights_.size()); }

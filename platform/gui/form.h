@@ -28,8 +28,10 @@ using Close_Event = std::function<void(Component* sender, Close_Action& action)>
 using Paint_Event = std::function<void(Component* sender, Canvas& canvas)>;
 
 class Form : public WinControl {
-public:
+protected:
     explicit Form(Component* owner);
+
+public:
     ~Form() override;
 
     Border_Style BorderStyle() const { return border_style_; }

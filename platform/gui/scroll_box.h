@@ -6,9 +6,10 @@
 namespace qzv::plat {
 
 class Scroll_Box : public WinControl {
-public:
+protected:
     explicit Scroll_Box(Component* owner);
 
+public:
     // The scrolled area's width and height; 0 shows no bar in that direction.
     int Range(Scroll_Kind bar) const { return range_[index(bar)]; }
     void set_Range(Scroll_Kind bar, int range);
