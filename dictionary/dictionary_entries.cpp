@@ -387,6 +387,12 @@ std::unique_ptr<O_Flds> O_Dict::Segment2Flds(int index) const {
     return flds;
 }
 
+std::unique_ptr<O_Dict> New_Dict(std::string_view id) {
+    std::unique_ptr<O_Dict> dict(plat::Make<O_Dict>(nullptr));
+    if (!id.empty()) dict->set_Id(id);
+    return dict;
+}
+
 std::string Dict_Type_Dict_Id(std::string_view type_id) { return "DICT_" + std::string(type_id); }
 
 T_Dict_Status Text2Dict_Status(std::string_view text) {

@@ -36,8 +36,11 @@ using T_Dict_Validate_Event = std::function<void(O_Dict& Dict, O_Value& Value, T
 using t_Flds_Event = std::function<void(O_Flds& Flds)>;
 
 class O_Dict : public Object, public plat::Component {
+protected:
+    // Built by plat::Make (or New_Dict).
+    explicit O_Dict(plat::Component* owner);
+
 public:
-    explicit O_Dict(plat::Component* owner = nullptr);
     ~O_Dict() override;
 
     // Naming sets the id from the upper-cased name first.
@@ -285,6 +288,9 @@ private:
         std::make_unique<o_list_language_text_list>();
     std::unique_ptr<O_Dict_Fields_List> F_Dict_Fields_List = std::make_unique<O_Dict_Fields_List>();
 };
+
+// A new entry without owner, with the id when one is given; lists that take it free it.
+std::unique_ptr<O_Dict> New_Dict(std::string_view id = {});
 
 // "DICT_" + the id of a user-defined dictionary type.
 std::string Dict_Type_Dict_Id(std::string_view type_id);

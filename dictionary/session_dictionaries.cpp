@@ -82,7 +82,7 @@ O_Dict* Get_Comp_Dict(std::string_view session_id, std::string_view comp_id, std
         return dict;
     }
 
-    auto* dict = new O_Dict();
+    auto* dict = New_Dict().release();
     dict->SetId(id);
     dict->F_Comp_Id = std::string(comp_id);
     dict->f_session_id = lists.f_session_id;

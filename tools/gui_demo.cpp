@@ -1,15 +1,20 @@
 // A small window built on the desktop layer, to look at: a panel, a drawn label, an edit-like
 // control and a button, laid out left to right or (with --rtl) right to left.
-// Usage: qzv_gui_demo [--rtl] [--quit-after MILLISECONDS]
+// With --grab FILE the form is drawn into a PNG file without any display, and the demo ends.
+// Usage: qzv_gui_demo [--rtl] [--quit-after MILLISECONDS] [--grab FILE]
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
 #include "platform/gui/application.h"
 #include "platform/gui/basic_controls.h"
+#include "platform/gui/custom_grid.h"
 #include "platform/gui/form.h"
 #include "platform/gui/message_box.h"
 #include "platform/gui/panel.h"
+#include "platform/gui/pictures.h"
+#include "platform/gui/scroll_box.h"
 #include "platform/gui/timer.h"
-
-#include <cstdlib>
-#include <string>
 
 using namespace qzv::plat;
 
@@ -39,7 +44,8 @@ public:
         WinControl::KeyPress(key);
         std::string t = Caption();
         if (key == U'\b') {
-            while (!t.empty() && (static_cast<unsigned char>(t.back()) & 0xC0) == 0x80) t.pop_back();
+            while (!t.empty() && (static_cast<unsigned char>(t.back()) & 0xC0) == 0x80)
+                t.pop_back();
             if (!t.empty()) t.pop_back();
         } else if (key >= 32) {
             append_utf8(t, key);
@@ -50,14 +56,23 @@ public:
         WinControl::MouseDown(b, s, x, y);
         SetFocus();
     }
-    void DoEnter() override { WinControl::DoEnter(); Invalidate(); }
-    bool DoExit() override { Invalidate(); return WinControl::DoExit(); }
+    void DoEnter() override {
+        WinControl::DoEnter();
+        Invalidate();
+    }
+    bool DoExit() override {
+        Invalidate();
+        return WinControl::DoExit();
+    }
 
 private:
     static void append_utf8(std::string& s, char32_t c) {
-        if (c < 0x80) s += static_cast<char>(c);
-        else if (c < 0x800) { s += static_cast<char>(0xC0 | (c >> 6)); s += static_cast<char>(0x80 | (c & 0x3F)); }
-        else if (c < 0x10000) {
+        if (c < 0x80)
+            s += static_cast<char>(c);
+        else if (c < 0x800) {
+            s += static_cast<char>(0xC0 | (c >> 6));
+            s += static_cast<char>(0x80 | (c & 0x3F));
+        } else if (c < 0x10000) {
             s += static_cast<char>(0xE0 | (c >> 12));
             s += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
             s += static_cast<char>(0x80 | (c & 0x3F));
@@ -70,16 +85,104 @@ private:
     }
 };
 
-} // namespace
+// A grid of cells drawn by their owner, a picture made in code and shown by an image, and a
+// scroll box of panels, in a band added below the form's other controls.
+void add_grid_and_pictures(Form* form, bool rtl) {
+    const int top = form->ClientHeight(), width = form->ClientWidth();
+    form->set_Height(form->Height() + 130);
+    auto place = [&](Control* c, int left, int t, int w, int h) {
+        c->set_Parent(form);
+        c->set_BiDiMode(form->BiDiMode());
+        c->SetBounds(rtl ? width - left - w : left, top + t, w, h);
+    };
+
+    auto* grid = Make<Custom_Grid>(form);
+    place(grid, 8, 4, 230, 118);
+    grid->set_ColCount(4);
+    grid->set_RowCount(8);
+    grid->set_DefaultRowHeight(20);
+    grid->set_DefaultColWidth(60);
+    grid->set_ColWidths(0, 28);
+    grid->set_ScrollBars(Scroll_Bars::vertical);
+    grid->OnDrawCell = [grid, rtl](Component*, int col, int row, const Rect& rect, unsigned state) {
+        static const char* const latin[] = {"#", "Code", "Name", "Sales"};
+        static const char* const arabic[] = {"#", "الرمز", "الاسم", "المبيعات"};
+        std::string text;
+        if (row == 0)
+            text = rtl ? arabic[col] : latin[col];
+        else if (col == 0)
+            text = std::to_string(row);
+        else if (col == 1)
+            text = "D" + std::to_string(1000 + row);
+        else if (col == 2)
+            text = (rtl ? "موزع " : "Member ") + std::to_string(row);
+        else
+            text = std::to_string(row * 125) + ".00";
+        Canvas* c = grid->Paint_Canvas();
+        Rect r = rect;
+        r.Inflate(-3, 0);
+        c->brush.Style = Brush_Style::clear;
+        if (state & cell_state::selected) c->font.Color_ = color::highlight_text;
+        unsigned flags = text_flags::vcenter | text_flags::single_line | text_flags::no_prefix;
+        if (rtl) flags |= text_flags::right | text_flags::rtl_reading;
+        c->Draw_Text(r, text, flags);
+    };
+
+    // A picture drawn here, kept as JPEG and shown stretched.
+    Bitmap drawing(64, 48);
+    Canvas& dc = drawing.Canvas_();
+    for (int y = 0; y < 48; ++y) {
+        dc.brush.Color_ = Rgb(40, 80 + y * 3, 200 - y * 2);
+        dc.Fill_Rect(Rect{0, y, 64, y + 1});
+    }
+    dc.brush.Color_ = color::yellow;
+    dc.pen.Color_ = color::olive;
+    dc.Ellipse(Rect{8, 6, 30, 28});
+    dc.brush.Color_ = color::green;
+    dc.Fill_Rect(Rect{0, 36, 64, 48});
+    Picture photo;
+    photo.Assign_Jpeg(drawing);
+    auto* image = Make<Image>(form);
+    place(image, 248, 4, 80, 60);
+    image->set_Stretch(true);
+    image->set_Picture(photo.To_Bitmap());
+    Bitmap glyph;
+    if (Load_Named_Bitmap("CALENDAR", glyph)) {
+        auto* icon = Make<Image>(form);
+        place(icon, 248, 72, 16, 16);
+        icon->set_Picture(glyph);
+    }
+
+    auto* box = Make<Scroll_Box>(form);
+    place(box, 338, 4, 74, 118);
+    box->set_Color(color::window);
+    box->set_Range(Scroll_Kind::vertical, 5 * 34);
+    for (int i = 0; i < 5; ++i) {
+        auto* p = Make<Panel>(form);
+        p->set_Parent(box);
+        p->SetBounds(4, 4 + i * 34, 40, 30);
+        p->set_Caption(std::to_string(i + 1));
+        p->set_Color(i % 2 == 0 ? color::sky_blue : color::money_green);
+    }
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     bool rtl = false;
     int quit_after = 0;
+    std::string grab;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
-        if (a == "--rtl") rtl = true;
-        else if (a == "--quit-after" && i + 1 < argc) quit_after = std::atoi(argv[++i]);
+        if (a == "--rtl")
+            rtl = true;
+        else if (a == "--quit-after" && i + 1 < argc)
+            quit_after = std::atoi(argv[++i]);
+        else if (a == "--grab" && i + 1 < argc)
+            grab = argv[++i];
     }
+    // A grab needs no display: the window system is the off-screen one.
+    if (!grab.empty()) setenv("QT_QPA_PLATFORM", "offscreen", 1);
     Application app(argc, argv);
     Form* form = Make<Form>(nullptr);
     app.set_MainForm(form);
@@ -139,6 +242,17 @@ int main(int argc, char** argv) {
     quit->set_Interval(quit_after);
     quit->OnTimer = [&](Component*) { app.Terminate(); };
 
+    add_grid_and_pictures(form, rtl);
+
+    if (!grab.empty()) {
+        Bitmap picture;
+        form->Paint_To_Bitmap(picture);
+        if (!picture.Save_To_PNG(grab)) {
+            std::fprintf(stderr, "cannot write %s\n", grab.c_str());
+            return 1;
+        }
+        return 0;
+    }
     form->Show();
     edit->SetFocus();
     app.Run();

@@ -1,21 +1,21 @@
 // Private: what a canvas draws on (a painter borrowed from a paint event, or a bitmap's
 // image with a painter begun on demand).
 #pragma once
-#include "platform/gui/canvas.h"
-
 #include <QImage>
 #include <QPainter>
 #include <QPointer>
 #include <QWidget>
 #include <memory>
 
+#include "platform/gui/canvas.h"
+
 namespace qzv::plat {
 
 struct Canvas::Impl {
-    QPainter* borrowed = nullptr;          // the paint event's painter
-    QImage* image = nullptr;               // a bitmap's picture
-    QPointer<QWidget> widget;              // the widget a paint canvas draws on
-    std::unique_ptr<QPainter> own;         // begun on the image when needed
+    QPainter* borrowed = nullptr;   // the paint event's painter
+    QImage* image = nullptr;        // a bitmap's picture
+    QPointer<QWidget> widget;       // the widget a paint canvas draws on
+    std::unique_ptr<QPainter> own;  // begun on the image when needed
     Point pen_pos;
 
     QPainter* painter();
@@ -26,10 +26,17 @@ struct Canvas::Impl {
 struct Bitmap::Impl {
     QImage image;
     Canvas canvas;
+    bool transparent = false;
+    Color transparent_color = color::default_color;
     Impl();
+    // The picture as drawn: with the transparent colour's pixels clear when transparent.
+    QImage drawn_image();
 };
 
 // A canvas over a painter that a paint event owns, for a widget.
 std::unique_ptr<Canvas> Make_Paint_Canvas(QPainter* painter, QWidget* widget);
+// A canvas drawing into an image it does not own (a paint's off-screen picture), so that its
+// pixels can be read back while painting.
+std::unique_ptr<Canvas> Make_Image_Canvas(QImage* image);
 
-} // namespace qzv::plat
+}  // namespace qzv::plat

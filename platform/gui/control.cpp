@@ -1,14 +1,18 @@
 // Controls: parent and children, bounds and alignment, state that children inherit, tab order
 // and focus. The Qt side of windowed controls is in host_widget.cpp.
 #include "platform/gui/control.h"
-#include "platform/gui/application.h"
-#include "platform/gui/control_p.h"
-#include "platform/gui/form.h"
-#include "platform/gui/qt_convert_p.h"
 
 #include <QApplication>
 #include <QCursor>
+#include <QPainter>
 #include <algorithm>
+#include <cmath>
+
+#include "platform/gui/application.h"
+#include "platform/gui/canvas_p.h"
+#include "platform/gui/control_p.h"
+#include "platform/gui/form.h"
+#include "platform/gui/qt_convert_p.h"
 
 namespace qzv::plat {
 
@@ -81,7 +85,8 @@ Point Control::ClientToScreen(Point p) const {
     while (c != nullptr) {
         if (c->Is_Windowed()) {
             auto* w = const_cast<WinControl*>(static_cast<const WinControl*>(c));
-            QPoint g = w->win_impl().widget->mapToGlobal(QPoint(p.X, p.Y));
+            const Point o = w->Client_Origin();
+            QPoint g = w->win_impl().widget->mapToGlobal(QPoint(p.X + o.X, p.Y + o.Y));
             return Point{g.x(), g.y()};
         }
         p.X += c->left_;
@@ -232,7 +237,10 @@ void Control::Invalidate() {
 
 void Control::Invalidate_Rect(const Rect& r) {
     if (Is_Windowed()) {
-        static_cast<WinControl*>(this)->win_impl().widget->update(To_QRect(r));
+        auto* w = static_cast<WinControl*>(this);
+        Rect moved = r;
+        moved.Offset(w->Client_Origin().X, w->Client_Origin().Y);
+        w->win_impl().widget->update(To_QRect(moved));
     } else if (parent_ != nullptr) {
         Rect moved = r;
         moved.Offset(left_, top_);
@@ -241,8 +249,10 @@ void Control::Invalidate_Rect(const Rect& r) {
 }
 
 void Control::Update() {
-    if (Is_Windowed()) static_cast<WinControl*>(this)->win_impl().widget->repaint();
-    else if (parent_ != nullptr) parent_->Update();
+    if (Is_Windowed())
+        static_cast<WinControl*>(this)->win_impl().widget->repaint();
+    else if (parent_ != nullptr)
+        parent_->Update();
 }
 
 void Control::BringToFront() {
@@ -294,15 +304,14 @@ void Control::MouseLeave() {
 
 // ---------------------------------------------------------------- GraphicControl
 
-GraphicControl::GraphicControl(Component* owner) : Control(owner) {
-    set_ParentColor(true);
-}
+GraphicControl::GraphicControl(Component* owner) : Control(owner) { set_ParentColor(true); }
 
 // ---------------------------------------------------------------- WinControl
 
 WinControl::WinControl(Component* owner) : WinControl(owner, false) {}
 
-WinControl::WinControl(Component* owner, bool top_level) : Control(owner), win_(std::make_unique<Win_Impl>()) {
+WinControl::WinControl(Component* owner, bool top_level)
+    : Control(owner), win_(std::make_unique<Win_Impl>()) {
     win_->widget = new Host_Widget(this, top_level);
     if (!top_level) win_->widget->hide();
 }
@@ -340,7 +349,9 @@ void WinControl::insert_control(Control* c) {
         w->Apply_Bounds();
         w->Apply_Visible();
         w->win_->widget->raise();
+        raise_scroll_bars();
     }
+    Control_List_Change(c, true);
 }
 
 void WinControl::remove_control(Control* c) {
@@ -353,6 +364,7 @@ void WinControl::remove_control(Control* c) {
     }
     if (win_->captured == c) win_->captured = nullptr;
     if (win_->hovered == c) win_->hovered = nullptr;
+    if (!Is_Destroying()) Control_List_Change(c, false);
 }
 
 void WinControl::set_Parent(WinControl* parent) {
@@ -365,6 +377,7 @@ void WinControl::SetBounds(int left, int top, int width, int height) {
     const bool resized = std::max(0, width) != Width() || std::max(0, height) != Height();
     Control::SetBounds(left, top, width, height);
     if (resized) {
+        if (scroll_bars_ != Scroll_Bars::none) layout_scroll_bars();
         win_->Layout_Native(*this);
         Realign();
     }
@@ -372,7 +385,8 @@ void WinControl::SetBounds(int left, int top, int width, int height) {
 
 void WinControl::Apply_Bounds() {
     if (win_->syncing) return;
-    win_->widget->setGeometry(Left(), Top(), Width(), Height());
+    const Point o = Parent() != nullptr ? Parent()->Client_Origin() : Point{};
+    win_->widget->setGeometry(Left() + o.X, Top() + o.Y, Width(), Height());
 }
 
 void WinControl::Apply_Visible() {
@@ -389,26 +403,39 @@ void WinControl::Hint_Changed() {
 namespace {
 Qt::CursorShape qt_cursor(Cursor c) {
     switch (c) {
-    case Cursor::ibeam: return Qt::IBeamCursor;
-    case Cursor::wait: return Qt::WaitCursor;
-    case Cursor::cross: return Qt::CrossCursor;
-    case Cursor::hand: return Qt::PointingHandCursor;
-    case Cursor::size_all: return Qt::SizeAllCursor;
-    case Cursor::size_ns: return Qt::SizeVerCursor;
-    case Cursor::size_we: return Qt::SizeHorCursor;
-    case Cursor::no: return Qt::ForbiddenCursor;
-    case Cursor::app_start: return Qt::BusyCursor;
-    case Cursor::help: return Qt::WhatsThisCursor;
-    default: return Qt::ArrowCursor;
+        case Cursor::ibeam:
+            return Qt::IBeamCursor;
+        case Cursor::wait:
+            return Qt::WaitCursor;
+        case Cursor::cross:
+            return Qt::CrossCursor;
+        case Cursor::hand:
+            return Qt::PointingHandCursor;
+        case Cursor::size_all:
+            return Qt::SizeAllCursor;
+        case Cursor::size_ns:
+            return Qt::SizeVerCursor;
+        case Cursor::size_we:
+            return Qt::SizeHorCursor;
+        case Cursor::no:
+            return Qt::ForbiddenCursor;
+        case Cursor::app_start:
+            return Qt::BusyCursor;
+        case Cursor::help:
+            return Qt::WhatsThisCursor;
+        default:
+            return Qt::ArrowCursor;
     }
 }
-} // namespace
+}  // namespace
 
 Qt::CursorShape To_Qt_Cursor(Cursor c) { return qt_cursor(c); }
 
 void WinControl::Cursor_Changed() {
-    if (Cursor_() == Cursor::default_cursor) win_->widget->unsetCursor();
-    else win_->widget->setCursor(qt_cursor(Cursor_()));
+    if (Cursor_() == Cursor::default_cursor)
+        win_->widget->unsetCursor();
+    else
+        win_->widget->setCursor(qt_cursor(Cursor_()));
 }
 
 void WinControl::BiDiMode_Changed() {
@@ -452,35 +479,41 @@ void WinControl::Realign() {
         }
         auto key = [kind](const Control* c) {
             switch (kind) {
-            case Align::top: return c->Top();
-            case Align::bottom: return -(c->Top() + c->Height());
-            case Align::left: return c->Left();
-            case Align::right: return -(c->Left() + c->Width());
-            default: return 0;
+                case Align::top:
+                    return c->Top();
+                case Align::bottom:
+                    return -(c->Top() + c->Height());
+                case Align::left:
+                    return c->Left();
+                case Align::right:
+                    return -(c->Left() + c->Width());
+                default:
+                    return 0;
             }
         };
-        std::stable_sort(list.begin(), list.end(), [&](const Control* a, const Control* b) { return key(a) < key(b); });
+        std::stable_sort(list.begin(), list.end(),
+                         [&](const Control* a, const Control* b) { return key(a) < key(b); });
         for (Control* c : list) {
             switch (kind) {
-            case Align::top:
-                c->SetBounds(r.Left, r.Top, r.Width(), c->Height());
-                r.Top += c->Height();
-                break;
-            case Align::bottom:
-                c->SetBounds(r.Left, r.Bottom - c->Height(), r.Width(), c->Height());
-                r.Bottom -= c->Height();
-                break;
-            case Align::left:
-                c->SetBounds(r.Left, r.Top, c->Width(), r.Height());
-                r.Left += c->Width();
-                break;
-            case Align::right:
-                c->SetBounds(r.Right - c->Width(), r.Top, c->Width(), r.Height());
-                r.Right -= c->Width();
-                break;
-            default:
-                c->SetBounds(r.Left, r.Top, r.Width(), r.Height());
-                break;
+                case Align::top:
+                    c->SetBounds(r.Left, r.Top, r.Width(), c->Height());
+                    r.Top += c->Height();
+                    break;
+                case Align::bottom:
+                    c->SetBounds(r.Left, r.Bottom - c->Height(), r.Width(), c->Height());
+                    r.Bottom -= c->Height();
+                    break;
+                case Align::left:
+                    c->SetBounds(r.Left, r.Top, c->Width(), r.Height());
+                    r.Left += c->Width();
+                    break;
+                case Align::right:
+                    c->SetBounds(r.Right - c->Width(), r.Top, c->Width(), r.Height());
+                    r.Right -= c->Width();
+                    break;
+                default:
+                    c->SetBounds(r.Left, r.Top, r.Width(), r.Height());
+                    break;
             }
         }
     }
@@ -498,8 +531,10 @@ void WinControl::set_TabOrder(std::int16_t order) {
     if (Parent() == nullptr) return;
     auto& l = Parent()->tab_list_;
     l.erase(std::remove(l.begin(), l.end(), this), l.end());
-    if (order < 0 || order >= static_cast<int>(l.size())) l.push_back(this);
-    else l.insert(l.begin() + order, this);
+    if (order < 0 || order >= static_cast<int>(l.size()))
+        l.push_back(this);
+    else
+        l.insert(l.begin() + order, this);
 }
 
 void WinControl::Get_Tab_Order_List(std::vector<WinControl*>& list) const {
@@ -509,7 +544,8 @@ void WinControl::Get_Tab_Order_List(std::vector<WinControl*>& list) const {
     }
 }
 
-WinControl* WinControl::FindNextControl(WinControl* current, bool forward, bool check_tab_stop, bool check_parent) const {
+WinControl* WinControl::FindNextControl(WinControl* current, bool forward, bool check_tab_stop,
+                                        bool check_parent) const {
     std::vector<WinControl*> list;
     Get_Tab_Order_List(list);
     if (list.empty()) return nullptr;
@@ -520,13 +556,16 @@ WinControl* WinControl::FindNextControl(WinControl* current, bool forward, bool 
     do {
         i = forward ? (i + 1) % n : (i + n - 1) % n;
         WinControl* c = list[i];
-        if (c->CanFocus() && (!check_tab_stop || c->TabStop()) && (!check_parent || c->Parent() == this)) return c;
+        if (c->CanFocus() && (!check_tab_stop || c->TabStop()) &&
+            (!check_parent || c->Parent() == this))
+            return c;
     } while (i != start);
     return nullptr;
 }
 
 void WinControl::SelectNext(WinControl* current, bool forward, bool check_tab_stop) {
-    if (WinControl* c = FindNextControl(current, forward, check_tab_stop, !check_tab_stop)) c->SetFocus();
+    if (WinControl* c = FindNextControl(current, forward, check_tab_stop, !check_tab_stop))
+        c->SetFocus();
 }
 
 bool WinControl::CanFocus() const {
@@ -568,4 +607,62 @@ bool WinControl::DoExit() {
     return true;
 }
 
-} // namespace qzv::plat
+// ---------------------------------------------------------------- scaling and painting to a bitmap
+
+namespace {
+int mul_div(int v, int m, int d) {
+    return static_cast<int>(std::lround(static_cast<double>(v) * m / d));
+}
+}  // namespace
+
+void Control::ChangeScale(int m, int d) {
+    if (m == d || d == 0) return;
+    if (!parent_font_) {
+        Font f = font_;
+        f.Size = std::max(1, mul_div(f.Size, m, d));
+        set_Font(f);
+    }
+    // Edges are scaled, not sizes, so that controls that touched still touch.
+    const int l = mul_div(left_, m, d), t = mul_div(top_, m, d);
+    SetBounds(l, t, mul_div(left_ + width_, m, d) - l, mul_div(top_ + height_, m, d) - t);
+}
+
+void WinControl::ChangeScale(int m, int d) {
+    if (m == d || d == 0) return;
+    DisableAlign();
+    for (Control* c : std::vector<Control*>(controls_)) c->ChangeScale(m, d);
+    if (Parent() == nullptr && win_->widget->isWindow()) {
+        // A window keeps its place on the screen; its size and font scale.
+        if (!ParentFont()) {
+            Font f = Font_();
+            f.Size = std::max(1, mul_div(f.Size, m, d));
+            set_Font(f);
+        }
+        SetBounds(Left(), Top(), mul_div(Width(), m, d), mul_div(Height(), m, d));
+    } else {
+        Control::ChangeScale(m, d);
+    }
+    EnableAlign();
+}
+
+void Control::Paint_To_Bitmap(Bitmap& bitmap) {
+    bitmap.set_Size(width_, height_);
+    if (bitmap.Empty()) return;
+    bitmap.Canvas_().impl().release();
+    QImage& image = bitmap.impl().image;
+    if (Is_Windowed()) {
+        // Qt draws the widget with its children, native ones included, as on screen.
+        QWidget* w = static_cast<WinControl*>(this)->win_impl().widget;
+        image.fill(To_QColor(Color_To_Rgb(color_)));
+        QPainter p(&image);
+        w->render(&p, QPoint(), QRegion(), QWidget::DrawChildren | QWidget::DrawWindowBackground);
+        return;
+    }
+    if (parent_ != nullptr) image.fill(To_QColor(Color_To_Rgb(parent_->color_)));
+    auto canvas = Make_Image_Canvas(&image);
+    canvas->font = font_;
+    canvas->brush.Color_ = color_;
+    Paint(*canvas);
+}
+
+}  // namespace qzv::plat

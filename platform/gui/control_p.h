@@ -1,14 +1,16 @@
 // Private: the Qt widget behind every windowed control, and the hosting of a native Qt widget
 // (edit, list, button ...) inside a windowed control. The standard controls use Host_Native.
 #pragma once
-#include "platform/gui/control.h"
-
 #include <QObject>
 #include <QPointer>
 #include <QWidget>
 
+#include "platform/gui/control.h"
+
 class QKeyEvent;
 class QMouseEvent;
+class QScrollBar;
+class QImage;
 
 namespace qzv::plat {
 
@@ -50,10 +52,10 @@ struct WinControl::Win_Impl {
     Host_Widget* widget = nullptr;
     QPointer<QWidget> native;
     Native_Filter* filter = nullptr;
-    Control* captured = nullptr;      // graphic child holding the mouse after a press
-    Control* hovered = nullptr;       // graphic child under the mouse
-    bool click_armed = false;         // a press happened, its release may click
-    bool syncing = false;             // bounds coming from the window system
+    Control* captured = nullptr;  // graphic child holding the mouse after a press
+    Control* hovered = nullptr;   // graphic child under the mouse
+    bool click_armed = false;     // a press happened, its release may click
+    bool syncing = false;         // bounds coming from the window system
 
     // Makes `w` the native widget of the control: a child of the host filling the adjusted
     // client area, taking the control's focus, writing direction and font.
@@ -61,7 +63,21 @@ struct WinControl::Win_Impl {
     void Layout_Native(WinControl& control);
     // The widget that takes the keyboard focus.
     QWidget* focus_widget() const { return native ? native.data() : widget; }
+
+    // A scroll bar the control owns: its values are kept while the bar is hidden.
+    struct Scroll_State {
+        int min = 0, max = 100, pos = 0, page = 0;
+        bool enabled = true;
+        QScrollBar* bar = nullptr;  // made when first shown
+        bool tracking = false;      // the thumb is being dragged
+    };
+    Scroll_State scroll[2];   // horizontal, vertical
+    int applying_scroll = 0;  // values pushed from code: the bar's signals are not steps
 };
+
+// Paints a windowed control as its host widget does: the control, its graphic children, then
+// its border, into an image of the control's size.
+void Paint_Control_Image(WinControl& control, QImage& image);
 
 // The control of a widget: the host widget's owner, found through the parents.
 WinControl* Control_Of(QWidget* w);
@@ -71,4 +87,4 @@ bool Dispatch_Key_Release(WinControl* target, QKeyEvent* e);
 // Mouse events of the hosted native widget to the control's mouse virtuals.
 void Dispatch_Native_Mouse(WinControl* target, QWidget* from, QMouseEvent* e);
 
-} // namespace qzv::plat
+}  // namespace qzv::plat

@@ -1,6 +1,16 @@
 // The Qt side of windowed controls: painting (the control, then its graphic children), mouse
 // events (to the graphic child under the mouse, else the control), keys through the form's
 // key preview, focus into the form's focus protocol, and window events of forms.
+#include <QApplication>
+#include <QCloseEvent>
+#include <QContextMenuEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QToolTip>
+#include <algorithm>
+
 #include "platform/gui/application.h"
 #include "platform/gui/canvas_p.h"
 #include "platform/gui/control_p.h"
@@ -8,22 +18,15 @@
 #include "platform/gui/keys_p.h"
 #include "platform/gui/qt_convert_p.h"
 
-#include <QApplication>
-#include <QCloseEvent>
-#include <QContextMenuEvent>
-#include <QKeyEvent>
-#include <QMouseEvent>
-#include <QPainter>
-#include <QToolTip>
-
 namespace qzv::plat {
 
-Qt::CursorShape To_Qt_Cursor(Cursor c);   // control.cpp
+Qt::CursorShape To_Qt_Cursor(Cursor c);                            // control.cpp
+void Paint_Border_And_Corner(WinControl& control, QImage& image);  // scroll_bars.cpp
 
 Host_Widget::Host_Widget(WinControl* owner, bool top_level)
     : QWidget(nullptr, top_level ? Qt::Window : Qt::Widget), owner(owner) {
     setMouseTracking(true);
-    setFocusPolicy(Qt::NoFocus);   // the layer moves the focus itself (tab order, protocol)
+    setFocusPolicy(Qt::NoFocus);  // the layer moves the focus itself (tab order, protocol)
     setAttribute(Qt::WA_InputMethodEnabled, true);
 }
 
@@ -34,35 +37,54 @@ WinControl* Control_Of(QWidget* w) {
     return nullptr;
 }
 
-void Host_Widget::paintEvent(QPaintEvent*) {
+void Paint_Control_Image(WinControl& owner, QImage& image) {
+    // Painted off screen so that a paint can read back what it drew (pixels, copies).
+    image = QImage(std::max(1, owner.Width()), std::max(1, owner.Height()),
+                   QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    const Point o = owner.Client_Origin();
+    const Rect client = owner.ClientRect();
+    // A part in client coordinates, painted on a copy of what lies beneath it.
+    auto paint_part = [&](Control& c, const Rect& r) {
+        if (r.Is_Empty()) return;
+        QImage part = image.copy(o.X + r.Left, o.Y + r.Top, r.Width(), r.Height());
+        {
+            auto canvas = Make_Image_Canvas(&part);
+            canvas->font = c.Font_();
+            canvas->brush.Color_ = c.Color_();
+            c.Paint(*canvas);
+        }
+        QPainter p(&image);
+        p.setCompositionMode(QPainter::CompositionMode_Source);
+        p.setClipRect(o.X, o.Y, client.Width(), client.Height());
+        p.drawImage(o.X + r.Left, o.Y + r.Top, part);
+    };
+    paint_part(owner, client);
+    for (Control* c : owner.Controls()) {
+        if (c->Is_Windowed() || !c->Visible() || c->Width() <= 0 || c->Height() <= 0) continue;
+        paint_part(*c, c->BoundsRect());
+    }
+    Paint_Border_And_Corner(owner, image);
+}
+
+void Host_Widget::paintEvent(QPaintEvent* e) {
     if (owner == nullptr) return;
     Guarded([&] {
+        QImage image;
+        Paint_Control_Image(*owner, image);
         QPainter p(this);
-        {
-            auto canvas = Make_Paint_Canvas(&p, this);
-            canvas->font = owner->Font_();
-            canvas->brush.Color_ = owner->Color_();
-            owner->Paint(*canvas);
-        }
-        for (Control* c : owner->Controls()) {
-            if (c->Is_Windowed() || !c->Visible() || c->Width() <= 0 || c->Height() <= 0) continue;
-            p.save();
-            p.translate(c->Left(), c->Top());
-            p.setClipRect(0, 0, c->Width(), c->Height(), Qt::IntersectClip);
-            auto canvas = Make_Paint_Canvas(&p, nullptr);
-            canvas->font = c->Font_();
-            canvas->brush.Color_ = c->Color_();
-            c->Paint(*canvas);
-            p.restore();
-        }
+        p.setClipRegion(e->region());
+        p.drawImage(0, 0, image);
     });
 }
 
 Control* Host_Widget::graphic_at(QPoint pt) const {
+    pt -= QPoint(owner->Client_Origin().X, owner->Client_Origin().Y);
     auto& list = owner->Controls();
     for (auto it = list.rbegin(); it != list.rend(); ++it) {
         Control* c = *it;
-        if (!c->Is_Windowed() && c->Visible() && c->BoundsRect().Contains(Point{pt.x(), pt.y()})) return c;
+        if (!c->Is_Windowed() && c->Visible() && c->BoundsRect().Contains(Point{pt.x(), pt.y()}))
+            return c;
     }
     return nullptr;
 }
@@ -80,11 +102,13 @@ Mouse_Button button_of(Qt::MouseButton b) {
     return Mouse_Button::left;
 }
 
-Point local_point(Control* target, Control* host, QPoint pt) {
-    if (target == host) return Point{pt.x(), pt.y()};
-    return Point{pt.x() - target->Left(), pt.y() - target->Top()};
+// A point of the host's window in the target's client coordinates.
+Point local_point(Control* target, WinControl* host, QPoint pt) {
+    const Point o = host->Client_Origin();
+    if (target == host) return Point{pt.x() - o.X, pt.y() - o.Y};
+    return Point{pt.x() - o.X - target->Left(), pt.y() - o.Y - target->Top()};
 }
-} // namespace
+}  // namespace
 
 void Host_Widget::mousePressEvent(QMouseEvent* e) {
     if (owner == nullptr) return;
@@ -95,7 +119,8 @@ void Host_Widget::mousePressEvent(QMouseEvent* e) {
         if (t != owner) wi.captured = t;
         wi.click_armed = e->button() == Qt::LeftButton;
         Point lp = local_point(t, owner, pt);
-        t->MouseDown(button_of(e->button()), Shift_From_Qt(e->modifiers(), e->buttons()), lp.X, lp.Y);
+        t->MouseDown(button_of(e->button()), Shift_From_Qt(e->modifiers(), e->buttons()), lp.X,
+                     lp.Y);
     });
 }
 
@@ -109,7 +134,8 @@ void Host_Widget::mouseDoubleClickEvent(QMouseEvent* e) {
         wi.click_armed = false;
         Point lp = local_point(t, owner, pt);
         if (e->button() == Qt::LeftButton) t->DblClick();
-        t->MouseDown(button_of(e->button()), Shift_From_Qt(e->modifiers(), e->buttons()) | shift::dbl, lp.X, lp.Y);
+        t->MouseDown(button_of(e->button()),
+                     Shift_From_Qt(e->modifiers(), e->buttons()) | shift::dbl, lp.X, lp.Y);
     });
 }
 
@@ -126,7 +152,8 @@ void Host_Widget::mouseMoveEvent(QMouseEvent* e) {
                 if (old != nullptr) old->MouseLeave();
                 if (g != nullptr) {
                     g->MouseEnter();
-                    if (g->Cursor_() != Cursor::default_cursor) setCursor(To_Qt_Cursor(g->Cursor_()));
+                    if (g->Cursor_() != Cursor::default_cursor)
+                        setCursor(To_Qt_Cursor(g->Cursor_()));
                 } else if (owner->Cursor_() == Cursor::default_cursor) {
                     unsetCursor();
                 } else {
@@ -152,7 +179,9 @@ void Host_Widget::mouseReleaseEvent(QMouseEvent* e) {
         Point lp = local_point(t, owner, pt);
         auto alive = t->Alive_Token();
         t->MouseUp(button_of(e->button()), Shift_From_Qt(e->modifiers(), e->buttons()), lp.X, lp.Y);
-        if (armed && !alive.expired() && lp.X >= 0 && lp.Y >= 0 && lp.X < t->Width() && lp.Y < t->Height()) t->Click();
+        if (armed && !alive.expired() && lp.X >= 0 && lp.Y >= 0 && lp.X < t->Width() &&
+            lp.Y < t->Height())
+            t->Click();
     });
 }
 
@@ -244,28 +273,31 @@ void Host_Widget::changeEvent(QEvent* e) {
 bool Host_Widget::event(QEvent* e) {
     if (owner != nullptr) {
         switch (e->type()) {
-        case QEvent::KeyPress: {
-            bool done = false;
-            Guarded([&] { done = Dispatch_Key_Press(owner, static_cast<QKeyEvent*>(e)); });
-            (void)done;
-            e->accept();
-            return true;
-        }
-        case QEvent::KeyRelease:
-            Guarded([&] { Dispatch_Key_Release(owner, static_cast<QKeyEvent*>(e)); });
-            e->accept();
-            return true;
-        case QEvent::ToolTip: {
-            auto* he = static_cast<QHelpEvent*>(e);
-            Control* c = graphic_at(he->pos());
-            if (c != nullptr) {
-                if (c->ShowHint() && !c->Hint().empty()) QToolTip::showText(he->globalPos(), To_Q(c->Hint()), this);
-                else QToolTip::hideText();
+            case QEvent::KeyPress: {
+                bool done = false;
+                Guarded([&] { done = Dispatch_Key_Press(owner, static_cast<QKeyEvent*>(e)); });
+                (void)done;
+                e->accept();
                 return true;
             }
-            break;
-        }
-        default: break;
+            case QEvent::KeyRelease:
+                Guarded([&] { Dispatch_Key_Release(owner, static_cast<QKeyEvent*>(e)); });
+                e->accept();
+                return true;
+            case QEvent::ToolTip: {
+                auto* he = static_cast<QHelpEvent*>(e);
+                Control* c = graphic_at(he->pos());
+                if (c != nullptr) {
+                    if (c->ShowHint() && !c->Hint().empty())
+                        QToolTip::showText(he->globalPos(), To_Q(c->Hint()), this);
+                    else
+                        QToolTip::hideText();
+                    return true;
+                }
+                break;
+            }
+            default:
+                break;
         }
     }
     return QWidget::event(e);
@@ -286,11 +318,12 @@ bool dialog_key(WinControl* target, Key_Code key) {
     }
     for (WinControl* c : list) {
         auto* d = dynamic_cast<Dialog_Key_Target*>(c);
-        if (d != nullptr && c->Showing() && c->Enabled() && d->Takes_Dialog_Key(key, false)) return d->Dialog_Key(key);
+        if (d != nullptr && c->Showing() && c->Enabled() && d->Takes_Dialog_Key(key, false))
+            return d->Dialog_Key(key);
     }
     return false;
 }
-} // namespace
+}  // namespace
 
 bool Dispatch_Key_Press(WinControl* target, QKeyEvent* e) {
     Key_Code key = Key_Code_From_Qt(e->key(), e->modifiers(), e->nativeScanCode());
@@ -316,6 +349,7 @@ bool Dispatch_Key_Press(WinControl* target, QKeyEvent* e) {
     }
     if (alive.expired()) return true;
     // What is left: Tab moves the focus, Enter and Esc go to the form's buttons.
+    if (target->Wants_All_Keys()) return false;
     if (key == vk::tab && !(s & (shift::ctrl | shift::alt)) && !target->Wants_Tab()) {
         if (f != nullptr) f->SelectNext(target == f ? nullptr : target, !(s & shift::shift), true);
         return true;
@@ -339,16 +373,24 @@ bool Dispatch_Key_Release(WinControl* target, QKeyEvent* e) {
 
 void Dispatch_Native_Mouse(WinControl* target, QWidget* from, QMouseEvent* e) {
     QPoint pt = from->mapTo(target->win_impl().widget, e->position().toPoint());
+    pt -= QPoint(target->Client_Origin().X, target->Client_Origin().Y);
     Shift_State s = Shift_From_Qt(e->modifiers(), e->buttons());
     switch (e->type()) {
-    case QEvent::MouseButtonPress: target->MouseDown(button_of(e->button()), s, pt.x(), pt.y()); break;
-    case QEvent::MouseButtonDblClick:
-        if (e->button() == Qt::LeftButton) target->DblClick();
-        target->MouseDown(button_of(e->button()), s | shift::dbl, pt.x(), pt.y());
-        break;
-    case QEvent::MouseButtonRelease: target->MouseUp(button_of(e->button()), s, pt.x(), pt.y()); break;
-    case QEvent::MouseMove: target->MouseMove(s, pt.x(), pt.y()); break;
-    default: break;
+        case QEvent::MouseButtonPress:
+            target->MouseDown(button_of(e->button()), s, pt.x(), pt.y());
+            break;
+        case QEvent::MouseButtonDblClick:
+            if (e->button() == Qt::LeftButton) target->DblClick();
+            target->MouseDown(button_of(e->button()), s | shift::dbl, pt.x(), pt.y());
+            break;
+        case QEvent::MouseButtonRelease:
+            target->MouseUp(button_of(e->button()), s, pt.x(), pt.y());
+            break;
+        case QEvent::MouseMove:
+            target->MouseMove(s, pt.x(), pt.y());
+            break;
+        default:
+            break;
     }
 }
 
@@ -357,29 +399,32 @@ bool Native_Filter::eventFilter(QObject* watched, QEvent* e) {
     if (owner == nullptr || w == nullptr) return false;
     bool consumed = false;
     switch (e->type()) {
-    case QEvent::KeyPress:
-    case QEvent::KeyRelease:
-        // The control (and the form's key preview) first; what is left goes to the native
-        // widget alone, so that the key does not travel on to the host a second time.
-        Guarded([&] {
-            auto* ke = static_cast<QKeyEvent*>(e);
-            consumed = e->type() == QEvent::KeyPress ? Dispatch_Key_Press(owner, ke) : Dispatch_Key_Release(owner, ke);
-        });
-        if (!consumed) static_cast<QObject*>(w)->event(e);
-        e->accept();
-        return true;
-    case QEvent::FocusIn:
-        Guarded([&] {
-            if (Form* f = owner->Parent_Form(); f != nullptr && f != owner) f->Focus_Control(owner);
-        });
-        return false;
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonDblClick:
-    case QEvent::MouseButtonRelease:
-    case QEvent::MouseMove:
-        Guarded([&] { Dispatch_Native_Mouse(owner, w, static_cast<QMouseEvent*>(e)); });
-        return false;
-    default: return false;
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+            // The control (and the form's key preview) first; what is left goes to the native
+            // widget alone, so that the key does not travel on to the host a second time.
+            Guarded([&] {
+                auto* ke = static_cast<QKeyEvent*>(e);
+                consumed = e->type() == QEvent::KeyPress ? Dispatch_Key_Press(owner, ke)
+                                                         : Dispatch_Key_Release(owner, ke);
+            });
+            if (!consumed) static_cast<QObject*>(w)->event(e);
+            e->accept();
+            return true;
+        case QEvent::FocusIn:
+            Guarded([&] {
+                if (Form* f = owner->Parent_Form(); f != nullptr && f != owner)
+                    f->Focus_Control(owner);
+            });
+            return false;
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseMove:
+            Guarded([&] { Dispatch_Native_Mouse(owner, w, static_cast<QMouseEvent*>(e)); });
+            return false;
+        default:
+            return false;
     }
 }
 
@@ -400,7 +445,8 @@ void WinControl::Win_Impl::Layout_Native(WinControl& control) {
     if (!native) return;
     Rect r = control.ClientRect();
     control.AdjustClientRect(r);
+    r.Offset(control.Client_Origin().X, control.Client_Origin().Y);
     native->setGeometry(To_QRect(r));
 }
 
-} // namespace qzv::plat
+}  // namespace qzv::plat

@@ -285,7 +285,7 @@ TEST_F(Query_Preparation, ObjectWhereLinesWithoutDictionaryStayAsTheyAre) {
 }
 
 TEST_F(Query_Preparation, ObjectWhereDictionaryAndExpressionParts) {
-    auto dict = std::make_unique<O_Dict>();
+    auto dict = New_Dict();
     dict->SetId("U_DICT");
     dict->set_master_Table_Info_Name("U");
     dict->set_Fld_Names_Arab("CODE");

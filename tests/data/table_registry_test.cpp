@@ -207,7 +207,7 @@ TEST_F(Table_Registry_Test, AssignCopiesTheConnectionPartsNotTheName) {
 TEST_F(Table_Registry_Test, KeyFieldsFromTheEventElseTheDictionary) {
     Default_Session_Id() = "REG1";
     Open_Basic_Session("REG1");
-    auto* dict = new O_Dict();
+    auto* dict = New_Dict().release();
     dict->SetId("ds_distr");
     dict->set_Fld_Names_Arab("COMP_NO;DISTR_ID");
     dict->Init_Value().set_Text("01");

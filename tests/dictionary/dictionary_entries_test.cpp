@@ -27,7 +27,8 @@ TEST(DictEntries, IdForms) {
         {"a1_b2", "A1_B2", "A1_B2"},
     };
     for (const Case& c : cases) {
-        O_Dict dict;
+        const auto dict_owned = New_Dict();
+        O_Dict& dict = *dict_owned;
         dict.set_Id(c.given);
         EXPECT_EQ(dict.F_raw_Id, c.raw) << c.given;
         EXPECT_EQ(dict.Id(), c.id) << c.given;
@@ -35,13 +36,13 @@ TEST(DictEntries, IdForms) {
 }
 
 TEST(DictEntries, NamingAComponentSetsItsId) {
-    plat::Component owner(nullptr);
-    auto* dict = plat::Make<O_Dict>(&owner);
+    const plat::Owned<plat::Component> owner(plat::Make<plat::Component>(nullptr));
+    auto* dict = plat::Make<O_Dict>(owner.get());
     dict->set_Name("ds_change_inv");
     EXPECT_EQ(dict->Id(), "DS_CHANGE_INV");
     EXPECT_EQ(dict->Name(), "ds_change_inv");
     EXPECT_EQ(dict->ADD_Fld_name(), "DA_DS_CHANGE_INV");
-    EXPECT_EQ(owner.Find_Component("DS_CHANGE_INV"), dict);
+    EXPECT_EQ(owner->Find_Component("DS_CHANGE_INV"), dict);
     EXPECT_EQ(dict->F_Comp_Id, "NO");
     EXPECT_EQ(dict->Is_Dict_User_Defined(), '0');
     dict->set_Id("dict_color");
@@ -75,7 +76,8 @@ TEST(DictEntries, PermissionLetters) {
 }
 
 TEST(DictEntries, ControlModeAndNumbering) {
-    O_Dict dict;
+    const auto dict_owned = New_Dict();
+    O_Dict& dict = *dict_owned;
     EXPECT_EQ(dict.Ctrl_Mode(), CONTROL_IS_UNKNOWN);
     dict.Perm().set_PermAsText("H");
     EXPECT_EQ(dict.Ctrl_Mode(), CONTROL_IS_HIDDEN);
@@ -109,7 +111,8 @@ TEST(DictEntries, KeyFields) {
         {"KIND;CODE", "A", "DICT_COLOR", "COMP_ID=001;KIND=A;CODE=7"},
     };
     for (const Case& c : cases) {
-        O_Dict dict;
+        const auto dict_owned = New_Dict();
+        O_Dict& dict = *dict_owned;
         dict.set_Id(c.dict_id);
         dict.F_Comp_Id = "001";
         dict.set_Fld_Names_Arab(c.columns);
@@ -135,7 +138,8 @@ protected:
     void TearDown() override { startup_.reset(); }
 
     std::optional<Startup> startup_;
-    O_Dict dict_;
+    const std::unique_ptr<O_Dict> owned_ = New_Dict();
+    O_Dict& dict_ = *owned_;
 };
 
 TEST_F(Dict_Filters, ExactTexts) {
@@ -225,7 +229,8 @@ TEST_F(Dict_Filters, ModuleForms) {
 }
 
 TEST(DictEntries, SecuredCodes) {
-    O_Dict dict;
+    const auto dict_owned = New_Dict();
+    O_Dict& dict = *dict_owned;
     dict.Format().Levels().Put(1, 2);
     dict.Format().Levels().Put(2, 2);
     dict.add_user_secured_code("0a");
@@ -244,7 +249,8 @@ TEST(DictEntries, SecuredCodes) {
         EXPECT_EQ(dict.Code_Is_Secured(c.code), c.secured) << c.type << " " << c.code;
     }
     // One level: only the listed codes themselves.
-    O_Dict flat;
+    const auto flat_owned = New_Dict();
+    O_Dict& flat = *flat_owned;
     flat.add_user_secured_code("01");
     EXPECT_EQ(flat.Code_Is_Secured("0102"), '0');
     flat.F_User_Secured_Access_Type = 1;
@@ -252,7 +258,8 @@ TEST(DictEntries, SecuredCodes) {
 }
 
 TEST(DictEntries, EventsAndTypedCodes) {
-    O_Dict dict;
+    const auto dict_owned = New_Dict();
+    O_Dict& dict = *dict_owned;
     O_Value value(IS_TEXT);
     EXPECT_EQ(dict.DoValidate(value), '1');
     dict.F_Validate = [](O_Dict&, O_Value&, T_Logic& ok) { ok = Logic_False; };

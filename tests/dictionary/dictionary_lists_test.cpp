@@ -17,7 +17,7 @@ namespace qzv {
 namespace {
 
 std::unique_ptr<O_Dict> Make_Dict(std::string_view id, std::string_view module = "") {
-    auto dict = std::make_unique<O_Dict>();
+    auto dict = New_Dict();
     dict->SetId(id);
     dict->F_Module_Id = std::string(module);
     dict->set_Fld_Names_Arab("COMP_NO;BRANCH_NO;ACC_ID");

@@ -19,7 +19,8 @@ std::unique_ptr<O_Flds> Row(std::initializer_list<std::pair<const char*, const c
 }
 
 TEST(DictRows, ReadingAStoredRow) {
-    O_Dict dict;
+    const auto dict_owned = New_Dict();
+    O_Dict& dict = *dict_owned;
     dict.Obj_Name().Assign("عنصر", "Item");
     dict.FSearch = "S_KEPT";
     dict.copy_disk_flds2dict(*Row({{"MODULE_ID", "ST"},
@@ -73,11 +74,13 @@ TEST(DictRows, ReadingAStoredRow) {
 }
 
 TEST(DictRows, ModuleAssignedEntriesKeepTheirColumns) {
-    O_Dict registered;
+    const auto registered_owned = New_Dict();
+    O_Dict& registered = *registered_owned;
     registered.set_Id("ITEM");
     registered.set_Fld_Names_Arab("ITEM_ID");
     registered.FForm_Id = "F_MODULE";
-    O_Dict dict;
+    const auto dict_owned = New_Dict();
+    O_Dict& dict = *dict_owned;
     dict.Assign_From_Module_Dict(registered);
     EXPECT_EQ(dict.is_module_assigned(), '1');
     dict.copy_disk_flds2dict(
@@ -103,7 +106,8 @@ TEST(DictRows, GeneralProperties) {
     };
     const char* names[] = {"PREFIX", "FORCE_TEXT", "DISTR", "COLUMN", "ALTER", "TRANS"};
     for (const Case& c : cases) {
-        O_Dict dict;
+        const auto dict_owned = New_Dict();
+        O_Dict& dict = *dict_owned;
         O_Flds row;
         std::string memo = c.s_param;
         for (char& ch : memo)
@@ -125,7 +129,8 @@ TEST(DictRows, GeneralProperties) {
 }
 
 TEST(DictRows, WritingARow) {
-    O_Dict dict;
+    const auto dict_owned = New_Dict();
+    O_Dict& dict = *dict_owned;
     dict.set_Id("DS_KIND");
     dict.set_Format_Type(ftDictionary);
     dict.F_Owner_Dict_Id = "DS_OWNER";
@@ -146,7 +151,8 @@ TEST(DictRows, WritingARow) {
 }
 
 TEST(DictRows, TheExchangeRowReadsBack) {
-    O_Dict from;
+    const auto from_owned = New_Dict();
+    O_Dict& from = *from_owned;
     from.set_Id("st-item");
     from.set_Fld_Names_Arab("ITEM_ID");
     from.set_master_Table_Info_Name("ST_ITEM_TBL");
@@ -156,7 +162,8 @@ TEST(DictRows, TheExchangeRowReadsBack) {
     from.FStatus = dtVoucher;
     from.Caption().Assign("ع", "L");
     std::unique_ptr<O_Flds> row = from.copy_dict2Flds();
-    O_Dict to;
+    const auto to_owned = New_Dict();
+    O_Dict& to = *to_owned;
     to.copy_flds2client_dict(*row);
     EXPECT_EQ(to.Id(), "ST_ITEM");
     EXPECT_EQ(to.master_Table_Info_Name(), "ST_ITEM_TBL");
@@ -174,7 +181,8 @@ TEST(DictRows, TheExchangeRowReadsBack) {
 }
 
 TEST(DictRows, TakeOvers) {
-    O_Dict from;
+    const auto from_owned = New_Dict();
+    O_Dict& from = *from_owned;
     from.set_Id("FROM");
     from.F_Comp_Id = "002";
     from.F_Date_Fld_Name = "DATE_F";
@@ -187,13 +195,17 @@ TEST(DictRows, TakeOvers) {
     from.FForm_Id = "F_FROM";
     from.F_Use_System_Prefix = Logic_True;
 
-    O_Dict extra;
+    const auto extra_owned = New_Dict();
+
+    O_Dict& extra = *extra_owned;
     extra.Assign_extra_data_from(from);
     EXPECT_EQ(extra.F_Level_FLD_NAME, "LEVEL_F");
     EXPECT_EQ(extra.AFld_Name(), "");
     EXPECT_TRUE(extra.f_dict_assign_status.Is_Empty());
 
-    O_Dict main_copy;
+    const auto main_copy_owned = New_Dict();
+
+    O_Dict& main_copy = *main_copy_owned;
     main_copy.Assign_From_main_Dict(from);
     EXPECT_EQ(main_copy.AFld_Name(), "CODE");
     EXPECT_EQ(main_copy.FForm_Id, "F_FROM");
@@ -201,7 +213,9 @@ TEST(DictRows, TakeOvers) {
     EXPECT_EQ(main_copy.Perm().PermAsText(), "");
     EXPECT_TRUE(main_copy.f_dict_assign_status.Is_Empty());
 
-    O_Dict comp;
+    const auto comp_owned = New_Dict();
+
+    O_Dict& comp = *comp_owned;
     comp.Assign_From_Comp_Dict(from);
     EXPECT_EQ(comp.Id(), "FROM");
     EXPECT_EQ(comp.F_Comp_Id, "002");
@@ -209,7 +223,9 @@ TEST(DictRows, TakeOvers) {
     EXPECT_EQ(comp.AFld_Name(), "");  // key columns are not a company's
     EXPECT_TRUE(comp.f_dict_assign_status.Is_Empty());
 
-    O_Dict module;
+    const auto module_owned = New_Dict();
+
+    O_Dict& module = *module_owned;
     module.Caption().set_AText("own");
     module.Assign_From_Module_Dict(from);
     EXPECT_EQ(module.Caption().AText(), "own");
@@ -219,7 +235,9 @@ TEST(DictRows, TakeOvers) {
     EXPECT_EQ(module.is_module_assigned(), '1');
     EXPECT_EQ(module.is_assigned(), '0');
 
-    O_Dict full;
+    const auto full_owned = New_Dict();
+
+    O_Dict& full = *full_owned;
     full.Assign(from);
     EXPECT_EQ(full.is_assigned(), '1');
     EXPECT_EQ(full.is_module_assigned(), '1');
@@ -290,7 +308,8 @@ protected:
 };
 
 TEST_P(Dict_Rows_Db, WrittenEntriesReadBackEqual) {
-    O_Dict written;
+    const auto written_owned = New_Dict();
+    O_Dict& written = *written_owned;
     fill(written);
     O_DB_Info& db = *Get_Sys_DB_Info(sid_);
     for (const char* table : {"S_SYS_DICT_TBL", "S_DICT_TBL"}) {
@@ -304,7 +323,8 @@ TEST_P(Dict_Rows_Db, WrittenEntriesReadBackEqual) {
         ASSERT_EQ(Get_Rec_By_Key_Values(sid_, table, "COMP_ID;DICT_ID", "", stored, "001;ST_ITEM"),
                   0)
             << table;
-        O_Dict read;
+        const auto read_owned = New_Dict();
+        O_Dict& read = *read_owned;
         read.set_Id("ST_ITEM");  // the row is found by its id
         read.copy_disk_flds2dict(stored);
         read.f_is_distr = written.f_is_distr;  // the system row's flag is written, not read
@@ -324,7 +344,8 @@ TEST_P(Dict_Rows_Db, TypedCodesInTheFilterMatchOnlyThemselves) {
         ASSERT_EQ(Insert_System_Row(sid_, db, "S_DICT_TBL", row), 0);
     }
     // An entry whose table is S_DICT_TBL itself: company then code.
-    O_Dict dict;
+    const auto dict_owned = New_Dict();
+    O_Dict& dict = *dict_owned;
     dict.set_Id("CODES");
     dict.set_Fld_Names_Arab("COMP_ID;DICT_ID");
     dict.Init_Value().set_Text("001");

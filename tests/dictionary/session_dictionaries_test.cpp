@@ -18,7 +18,7 @@ protected:
         if (HasFatalFailure()) return;
         ASSERT_EQ(Make_New_Database(sid_, *Get_Sys_DB_Info(sid_), seed()), 0);
         Clear_Dict_On_Disk_Ids();
-        auto acc = std::make_unique<O_Dict>();
+        auto acc = New_Dict();
         acc->SetId("ACC");
         acc->set_master_Table_Info_Name("GL_ACC_TBL");
         Get_Module_Dict_List().Add(acc.release());
@@ -118,7 +118,7 @@ TEST_P(Session_Dicts_Db, CompaniesKeepSeparateEntries) {
     EXPECT_EQ(Find_Comp_Dict(sid_, "001", "ACC"), acc1);
     EXPECT_EQ(acc1->FId, "ACC");
 
-    auto* extra = new O_Dict();
+    auto* extra = New_Dict().release();
     extra->SetId("HAND");
     EXPECT_EQ(Add_Session_Dict(sid_, extra), extra);
     EXPECT_EQ(Find_Comp_Dict(sid_, "001", "HAND"), extra);
