@@ -5,6 +5,7 @@
 
 #include "core/basic_sessions.h"
 #include "core/main_settings.h"
+#include "core/main_thread.h"
 
 namespace qzv {
 
@@ -95,6 +96,7 @@ void o_comp_dict_lists::remove_comp_dict(std::string_view comp_id, O_Dict* entry
 }
 
 O_module_Dict_List& Get_Module_Dict_List() {
+    Assert_Main_Thread();
     static O_Registered_Dict_List list;
     return list;
 }

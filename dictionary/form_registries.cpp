@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <string>
 
+#include "core/main_thread.h"
 #include "core/param_lists.h"
 #include "core/text_search.h"
 
@@ -19,6 +20,7 @@ struct T_Form_Registries {
 };
 
 T_Form_Registries& Registries() {
+    Assert_Main_Thread();
     static T_Form_Registries registries;
     return registries;
 }
