@@ -10,9 +10,11 @@
 namespace qzv {
 
 class O_QZVMenu_basic : public plat::Component {
-public:
-    explicit O_QZVMenu_basic(plat::Component* owner = nullptr) : plat::Component(owner) {}
+protected:
+    // Built by plat::Make.
+    explicit O_QZVMenu_basic(plat::Component* owner) : plat::Component(owner) {}
 
+public:
     // The module id, else the given id of the data module that holds the component.
     std::string Module_Id_Or(std::string_view data_module_id) const {
         return Module_Id.empty() ? std::string(data_module_id) : Module_Id;

@@ -228,6 +228,35 @@ TEST_F(Dict_Filters, ModuleForms) {
     EXPECT_EQ(dict_.Module_Search_Form_Id("GL"), "S_MAIN");
 }
 
+TEST_F(Dict_Filters, UserPrefixAndDefaults) {
+    struct Case {
+        T_dict_user_prefix_type type;
+        int width;
+        const char* user;
+        const char* prefix;
+    } cases[] = {
+        {dupNone, 4, "U7", ""},           {dupUser, 4, "7", "0007"}, {dupUser, 4, "ABCDEF", "CDEF"},
+        {dupUser, 0, "ABCDEF", "ABCDEF"}, {dupUser, 2, "AB", "AB"},
+    };
+    for (const Case& c : cases) {
+        Set_Session_User_Id(dict_.f_session_id, c.user);
+        dict_.f_user_prefix = c.type;
+        dict_.f_user_prefix_width = c.width;
+        EXPECT_EQ(dict_.get_dict_user_prefix(), c.prefix) << c.user << " " << c.width;
+    }
+
+    EXPECT_EQ(dict_.Has_Default_Value(), '0');
+    dict_.Dict_Default_Value().set_Text("-");  // no table: any text that is not blank
+    EXPECT_EQ(dict_.Has_Default_Value(), '1');
+    dict_.set_master_Table_Info_Name("GL_ACC_TBL");
+    auto declarations = New_Table_Declarations();
+    Add_Table_Declaration(*declarations, {.Name = "GL_ACC_TBL", .Table_Id = "G1"});
+    O_Table_Module module("GL", *declarations);
+    EXPECT_EQ(dict_.Has_Default_Value(), '0');  // with a table: a code character
+    dict_.Dict_Default_Value().set_Text("A1");
+    EXPECT_EQ(dict_.Has_Default_Value(), '1');
+}
+
 TEST(DictEntries, SecuredCodes) {
     const auto dict_owned = New_Dict();
     O_Dict& dict = *dict_owned;

@@ -107,6 +107,14 @@ TEST_P(System_Table_Utils, RequiredVersion) {
     EXPECT_EQ(Get_Valid_Version(sid_), 0);
 }
 
+TEST_P(System_Table_Utils, LocationTable) {
+    EXPECT_EQ(Loc_Tbl_Exists(), 0);
+    // This working folder names no local database: no path passwords, whatever the rows hold.
+    ASSERT_EQ(Get_Loc_DB_Info()->SQL_DB_Name(), "");
+    add("S_LOC_TBL", {{"PATH_CODE", "P2"}, {"PATH_PASS", "coded"}});
+    EXPECT_EQ(Has_Loc_Path_Passwords(sid_), -1);
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, System_Table_Utils, ::testing::Values("sqlite", "mariadb"));
 
 }  // namespace
