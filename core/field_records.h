@@ -8,6 +8,7 @@
 // Lists own their entries; an entry may be empty (null), and every lookup skips it.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -354,5 +355,8 @@ std::string Flds_Names_Text(const O_Flds* flds);
 std::string Flds_Names_Comma_Text(const O_Flds* flds);
 std::string Flds_Names_Joined_Text(const O_Flds* flds, char separator);
 Text_Lines Flds_Names_List(const O_Flds* flds);
+
+// An event method over a field list that answers a logic value.
+using T_Flds_Logic_Event = std::function<void(O_Flds& Flds, T_Logic& Result)>;
 
 }  // namespace qzv

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -201,5 +202,8 @@ public:
 
     T_Data_Type F_Data_Type = IS_TEXT;  // not used by the list's operations
 };
+
+// An event method taking a value.
+using T_Value_Event = std::function<void(O_Value& Value)>;
 
 }  // namespace qzv

@@ -55,7 +55,7 @@ void Load_Module_Dicts_From_Disk(std::string_view session_id, std::string_view m
         if (id.empty()) continue;
         O_Dict* dict = Find_Comp_Dict(session_id, comp_id, id);
         if (!dict) {
-            auto made = std::make_unique<O_Dict>();
+            auto made = New_Dict();
             made->FId = id;
             made->F_raw_Id = Upper_Text(id);
             made->F_Comp_Id = std::string(comp_id);

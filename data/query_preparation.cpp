@@ -114,7 +114,8 @@ void Add_Dict_Filter_Macros(std::string_view session_id, const Text_Lines& obj_w
         const O_Dict* dict = Get_Dict_By_Id(session_id, Trim_Text(dict_id));
         if (dict == nullptr) continue;
         const int first_piece = pieces.count();
-        const std::string a1 = Table_Alias_In_Sql(session_id, processed, dict->F_Table_Name);
+        const std::string a1 =
+            Table_Alias_In_Sql(session_id, processed, dict->master_Table_Info_Name());
         std::string filter;
         dict->Dict_Filter(a1, Logic_False, filter);
         std::string condition = filter;

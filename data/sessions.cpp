@@ -178,7 +178,7 @@ void o_session::copy_from_session(const o_session& other) {
             mine.get_comp_list(company->F_Comp_Id);
             for (int j = 0; j < company->count(); ++j)
                 if (const O_Dict* entry = company->Get_Item(j)) {
-                    auto copy = std::make_unique<O_Dict>();
+                    auto copy = New_Dict();
                     copy->Assign(*entry);
                     copy->F_Comp_Id = company->F_Comp_Id;
                     copy->f_session_id = mine.f_session_id;

@@ -173,7 +173,7 @@ int Create_System_Table(std::string_view session_id, O_DB_Info& db, const T_Syst
 
 int Create_System_Tables(std::string_view session_id, O_DB_Info& db) {
     for (const T_System_Table& table : System_Table_Defs()) {
-        if (Has_System_Table(session_id, db, table.Name)) continue;
+        if (table.Columns.empty() || Has_System_Table(session_id, db, table.Name)) continue;
         if (int result = Create_System_Table(session_id, db, table); result != 0) return result;
     }
     return 0;

@@ -44,7 +44,166 @@ Lines Join(std::initializer_list<const Lines*> parts) {
     return out;
 }
 
-std::vector<T_System_Table> Make_Defs() {
+// The columns of a stored dictionary row, shared by S_DICT_TBL and S_SYS_DICT_TBL.
+Lines Dict_Row_Columns() {
+    Lines lines = {"DICT_ID;C;100",
+                   "OBJ_ANAME;C;100",
+                   "OBJ_LNAME;C;100",
+                   "ACAPTION;C;100",
+                   "LCAPTION;C;100",
+                   "CTRL_TYPE;C;1",
+                   "CTRL_MODE;C;2",
+                   "DATA_TYPE;C;1",
+                   "MASTER_TBL;C;100",
+                   "MAIN_DICT;C;100",
+                   "AUTO_TYPE;C;1",
+                   "AUTO_NUM;L",
+                   "AUTO_PRE;C;20",
+                   "AUTO_POST;C;20",
+                   "START_NUM;C;30",
+                   "PAD_ZERO;L",
+                   "DB_TYPE;C;1",
+                   "HAS_FATHER;L",
+                   "SEPARATOR;C;5",
+                   "AFLD_NAME;C;250",
+                   "LFLD_NAME;C;250",
+                   "TRANS_TBLS;C;100",
+                   "INIT_VALID;C;250",
+                   "SEARCH_ID;C;100",
+                   "FORM_ID;C;100",
+                   "VISIBLE;L",
+                   "MAX_WIDTH;N",
+                   "WIDTH;N",
+                   "DECIMALS;N",
+                   "STATUS;C;1",
+                   "EDIT_MASK;C;100",
+                   "S_PARAM;M",
+                   "SHOW_MASK;C;100",
+                   "DICT_LEVEL1;C;100",
+                   "DICT_LEVEL2;C;100",
+                   "DICT_LEVEL3;C;100",
+                   "DICT_LEVEL4;C;100",
+                   "DICT_LEVEL5;C;100",
+                   "DICT_LEVEL6;C;100",
+                   "DICT_LEVEL7;C;100",
+                   "DICT_LEVEL8;C;100",
+                   "DICT_LEVEL9;C;100",
+                   "LEVEL1;N",
+                   "LEVEL2;N",
+                   "LEVEL3;N",
+                   "LEVEL4;N",
+                   "LEVEL5;N",
+                   "LEVEL6;N",
+                   "LEVEL7;N",
+                   "LEVEL8;N",
+                   "LEVEL9;N",
+                   "NAME_AFLD_NAME;C;100",
+                   "NAME_LFLD_NAME;C;100",
+                   "IS_DISTRIBUTE;L"};
+    return lines;
+}
+
+// One system table as declared: its logical name, table id and kind; names whose id an earlier
+// table has are aliases of that table.
+struct T_Declared_Table {
+    std::string_view Name;
+    std::string_view Table_Id;
+    T_DB_TYPE DB_Type = SYS_DB_TYPE;
+};
+
+// Every system table in declaration order.
+const std::vector<T_Declared_Table>& Declared_Tables() {
+    static const std::vector<T_Declared_Table> tables = {
+        {"S_USER_ACCESS_TBL", "5P"},
+        {"S_USER_TBL", "01"},
+        {"S_MENU_TBL", "2M"},
+        {"S_DICT_TBL", "2D"},
+        {"S_AUTO_NUM_TBL", "1A"},
+        {"S_MODULE_USER_TBL", "02"},
+        {"S_USER_PERM_TBL", "03"},
+        {"S_GRP_TBL", "01"},
+        {"S_USER_GRP_TBL", "05"},
+        {"S_GRP_PERM_TBL", "03"},
+        {"S_GRP_MODULE_TBL", "02"},
+        {"S_SECURITY_TBL", "01"},
+        {"S_SAVED_REPORTS", "1R"},
+        {"S_MASTER_COMP_TBL", "1C"},
+        {"S_MODULE_COMP_TBL", "2C"},
+        {"S_DICT_PERM_TBL", "0D"},
+        {"S_CONFIG_TBL", "00", CONFIG_DB_TYPE},
+        {"S_EXTRA_DATA_CONFIG_TBL", "50"},
+        {"S_CONCURENCY_TBL", "0C"},
+        {"S_EXTRA_DATA_TBL", "57"},
+        {"S_EXTRA_TRANS_DATA_TBL", "55"},
+        {"S_LOC_TBL", "0S", CONFIG_DB_TYPE},
+        {"S_REP_CONFIG_HEADER_TBL", "44"},
+        {"S_REP_CONFIG_DETAIL_TBL", "45"},
+        {"S_PARAM_TBL", "2P"},
+        {"S_MENU_GROUP_TBL", "2G"},
+        {"S_FORM_ATTR_TBL", "2F"},
+        {"S_CTRL_ATTR_TBL", "2FC"},
+        {"S_EXTRA_TRANS_DATA_CONFIG_TBL", "55"},
+        {"S_EXTRA_TRANS_DATA_DEFAULT_TBL", "552"},
+        {"S_TRANS_LOG_TBL", "2T"},
+        {"S_MODULE_COMP_USER_TBL", "2CU"},
+        {"S_DICT_MODULE_TBL", "2D1"},
+        {"S_DICT_TYPE_TBL", "2D2"},
+        {"S_DICT_VAL_TBL", "2D3"},
+        {"S_DICT_IMAGE_TBL", "2I"},
+        {"S_CLOSE_LEVEL_TBL", "31"},
+        {"S_CLOSE_USER_DICT_TBL", "311"},
+        {"S_CLOSE_TRANS_TBL", "312"},
+        {"S_CLOSE_TRANS_DETAIL_TBL", "3121"},
+        {"S_VALUES_TBL", "2V"},
+        {"S_FORM_VALUES_TBL", "2FV"},
+        {"S_GENERAL_TBL_NOT_USED", "3G"},
+        {"S_MODULE_VOUCHER_TBL", "MV"},
+        {"S_DICT_TABLE_FIELDS_TBL", "TF"},
+        {"S_SYS_DICT_TBL", "SDT"},
+        {"S_SYS_MESSAGE_TBL", "SMS"},
+        {"S_SYS_MENU_TBL", "SMN"},
+        {"S_SYS_TRANS_FLD_TBL", "STF"},
+        {"S_SYS_MAP_FLD_TBL", "SMF"},
+        {"S_SYS_TABLE_TBL", "STB"},
+        {"S_SYS_CONCURENCY_TBL", "SCN"},
+        {"S_BACKGROUND_PROCESS_TBL", "BGP"},
+        {"S_DIST_ACTION_TBL", "DA"},
+        {"S_DICT_LOCATION_TBL", "DL"},
+        {"S_FORM_CTRL_SECURITY_TBL", "0FCS"},
+        {"S_USER_SITE_TBL", "US"},
+        {"S_CAPTION_TEXT_TBL", "TXT"},
+        {"S_FORM_TRANS_LOG_TBL", "2TT"},
+        {"S_SYS_RELATED_MODULES_TBL", "SRM"},
+        {"S_REP_USER_COL_TBL", "RUC"},
+        {"S_DICT_TRANS_TBL", "2DT"},
+        {"S_FORM_ALARM_TBL", "ALM"},
+        {"S_SUITE_TBL", "2SU"},
+        {"S_DICT_SEND_LIST_TBL", "DSL"},
+        {"S_LOC_USER_TBL", "0SU", CONFIG_DB_TYPE},
+        {"S_NOTIFY_TBL", "NTF"},
+        {"S_BAREED_TBL", "BRD"},
+        {"S_DICT_VAL_DETAIL_TBL", "2D3D"},
+        {"S_GEN_DATA_TBL", "GD"},
+        {"S_AUTO_NUM_TBL_NOT_USED", "1A"},
+        {"S_EXTRA_TRANS_DATA_DEFAULT_TBL_NOT_USED", "552"},
+        {"S_CLOSE_TRANS_TBL_NOT_USED", "312"},
+        {"S_CLOSE_TRANS_DETAIL_TBL_NOT_USED", "3121"},
+        {"S_DATA_COLLECT_TBL", "00DC"},
+        {"S_OBJ_DEF_TBL", "2DO"},
+        {"S_OBJ_DEF_DETAIL_TBL", "2DO1"},
+        {"S_CLOSE_GRP_DICT_TBL", "312"},
+        {"S_SERVER_FUNC_LOG_TBL", "WSFL"},
+        {"S_SERVER_ADDRESS_PORT_TBL", "WSAP"},
+        {"S_SERVER_DEVICE_REG_TBL", "WSDR"},
+        {"S_SYNC_ITEM_TBL", "SYI"},
+        {"S_SYNC_OBJ_TBL", "SYO"},
+        {"S_SYNC_PROCESS_TBL", "SYP"},
+    };
+    return tables;
+}
+
+// The columns of the tables a new database creates, under any of their names.
+std::vector<std::pair<std::string_view, Lines>> Table_Columns() {
     const Lines master_comp = {"ANAME;C;100",      "LNAME;C;100",     "COMP_AADDR;C;250",
                                "COMP_LADDR;C;250", "COMP_PHONE;C;50", "CURR_ANAME;C;30",
                                "CURR_LNAME;C;30",  "LANG_MODE;N",     "LANGUAGE;N",
@@ -61,61 +220,98 @@ std::vector<T_System_Table> Make_Defs() {
                                "CLOSE_DATE;D", "LANG;L",     "OWNER_DEF;L"};
     return {
         {"S_CONFIG_TBL",
-         CONFIG_DB_TYPE,
-         "00",
          {"INSTALLED;L", "MODU_ANAME;C;100", "MODU_LNAME;C;100", "CUST_ANAME;C;100",
           "CUST_LNAME;C;100", "VALID_VERSION;C;30", "MODULE_SIG;C;10", "EXE_NAME;C;100"}},
-        {"S_SYS_TABLE_TBL", SYS_DB_TYPE, "STB", Join({&sys_table, &Data_DB_Columns()})},
+        {"S_SYS_TABLE_TBL", Join({&sys_table, &Data_DB_Columns()})},
         {"S_SYS_MESSAGE_TBL",
-         SYS_DB_TYPE,
-         "SMS",
          {"MESSAGE_ID;N", "OFFSET;N", "MODULE_MESSAGE_ID;N", "ATEXT;C;250", "LTEXT;C;250"}},
         {"S_PARAM_TBL",
-         SYS_DB_TYPE,
-         "2P",
          {"PARAM_ID;C;100", "PARAM_VAL;C;250", "S_PARAM;M", "COMP_NO;C;10", "USER_NO;C;50"}},
         {"S_CTRL_ATTR_TBL",
-         SYS_DB_TYPE,
-         "2FC",
          {"FORM_NAME;C;100", "CTRL_NAME;C;100", "CHANGED;C;1", "CTRL_PROP;M", "S_PARAM;M"}},
         {"S_VALUES_TBL",
-         SYS_DB_TYPE,
-         "2V",
          {"COMP_NO;C;10", "DICT_ID;C;100", "DICT_VAL;C;100", "FLD_NAME;C;100", "FLD_VAL;C;250"}},
-        {"S_USER_TBL", SYS_DB_TYPE, "01", Join({&user, &Display_Default_Columns()}), {"S_GRP_TBL"}},
-        {"S_MODULE_USER_TBL",
-         SYS_DB_TYPE,
-         "02",
-         Join({&module_user, &Display_Default_Columns()}),
-         {"S_GRP_MODULE_TBL"}},
-        {"S_USER_PERM_TBL",
-         SYS_DB_TYPE,
-         "03",
-         {"OBJ_TYPE;C;1", "MENU_ID;C;50", "ACCESSTYPE;C;10", "PERMISSION;C;20"},
-         {"S_GRP_PERM_TBL"}},
-        {"S_USER_GRP_TBL", SYS_DB_TYPE, "05", {"GROUP_ID;C;30"}},
-        {"S_MASTER_COMP_TBL", SYS_DB_TYPE, "1C",
+        {"S_USER_TBL", Join({&user, &Display_Default_Columns()})},
+        {"S_MODULE_USER_TBL", Join({&module_user, &Display_Default_Columns()})},
+        {"S_USER_PERM_TBL", {"OBJ_TYPE;C;1", "MENU_ID;C;50", "ACCESSTYPE;C;10", "PERMISSION;C;20"}},
+        {"S_USER_GRP_TBL", {"GROUP_ID;C;30"}},
+        {"S_MASTER_COMP_TBL",
          Join({&master_comp, &Display_Default_Columns(), &Period_Columns(), &Data_DB_Columns()})},
-        {"S_MODULE_COMP_TBL", SYS_DB_TYPE, "2C",
+        {"S_MODULE_COMP_TBL",
          Join({&module_comp, &Display_Default_Columns(), &Period_Columns(), &Data_DB_Columns()})},
         {"S_MENU_TBL",
-         SYS_DB_TYPE,
-         "2M",
          {"MENU_ID;C;50", "FATHER_ID;C;50", "ACAPTION;C;100", "LCAPTION;C;100", "FORM_ID;C;100",
           "FORM_PARAM;C;250", "DICT_ID;C;100", "CAPTION_ID;C;100", "ACCESSTYPE;C;10", "ACTIVATE;L",
           "VISIBLE;L", "MENU_ORDER;N", "MAIN_MENU;C;10"}},
-        {"S_DICT_TBL", SYS_DB_TYPE, "2D", {"DICT_ID;C;100", "S_PARAM;M"}},
-        {"S_SYS_DICT_TBL", SYS_DB_TYPE, "SDT", {"DICT_ID;C;100", "S_PARAM;M"}},
-        {"S_CLOSE_USER_DICT_TBL", SYS_DB_TYPE, "311", {"DICT_ID;C;100", "APPROVE_TYPE;C;20"}},
+        {"S_DICT_TBL", Dict_Row_Columns()},
+        {"S_SYS_DICT_TBL", Dict_Row_Columns()},
+        {"S_CLOSE_USER_DICT_TBL", {"DICT_ID;C;100", "APPROVE_TYPE;C;20", "CLOSE_LEVEL;N"}},
+        {"S_CLOSE_GRP_DICT_TBL",
+         {"DICT_ID;C;100", "GROUP_ID;C;30", "APPROVE_TYPE;C;20", "CLOSE_LEVEL;N"}},
         {"S_BAREED_TBL",
-         SYS_DB_TYPE,
-         "BRD",
          {"LAST_TIME;C;15", "LOAD_DATE;C;15", "LOAD_TIME;C;15", "SUBJECT_DICT_ID;C;100",
           "SUBJECT_DICT_VAL;C;100", "GRP_DICT_ID;C;100", "GRP_DICT_VAL;C;100"}},
-        {"S_LOC_TBL", LOC_DB_TYPE, "0S", {"PATH_CODE;C;50", "PATH_ORDER;N;50"}},
-        {"S_CAPTION_TEXT_TBL", SYS_DB_TYPE, "TXT", {"CAPTION_ID;C;100", "TEXTS;M"}},
-        {"S_FORM_ATTR_TBL", SYS_DB_TYPE, "2F", {"FORM_NAME;C;100", "S_PARAM;M"}},
+        {"S_LOC_TBL", {"PATH_CODE;C;50", "PATH_ORDER;N;50", "PATH_PASS;C;250"}},
+        {"S_CAPTION_TEXT_TBL", {"CAPTION_ID;C;100", "TEXTS;M"}},
+        {"S_FORM_ATTR_TBL", {"FORM_NAME;C;100", "S_PARAM;M"}},
+        {"S_FORM_CTRL_SECURITY_TBL",
+         {"COMP_NO;C;10", "USER_NO;C;30", "OBJ_TYPE;C;1", "FORM_NAME;C;100", "CTRL_NAME;C;100",
+          "ACTION_ID;C;50", "ACTION_CHOICE;C;20"}},
+        {"S_EXTRA_DATA_CONFIG_TBL",
+         {"DICT_ID;C;100", "RELATED_DICT;C;100", "SHOW_TYPE;C;10", "AUTO_SERIAL;L", "OBJ_ADD;L",
+          "OBJ_SEGMENT;L", "COUNTER;N"}},
+        {"S_FORM_VALUES_TBL",
+         {"COMP_NO;C;10", "FORM_NAME;C;100", "KEY_VAL;C;100", "GRID_NAME;C;100", "ROW_NO;C;4",
+          "CTRL_NAME;C;100", "CTRL_AVAL;C;250", "CTRL_LVAL;C;250"}},
+        {"S_DICT_TABLE_FIELDS_TBL",
+         {"DICT_ID;C;100", "FORM_NAME;C;100", "CTRL_NAME;C;100", "FLD_NAME;C;100", "ACAPTION;C;100",
+          "LCAPTION;C;100", "S_PARAM;M"}},
     };
+}
+
+// Logical names of the three tables that have them.
+struct T_Logical_Name {
+    std::string_view Name, AText, LText;
+};
+constexpr T_Logical_Name Logical_Names[] = {
+    {"S_DICT_TRANS_TBL", "حركة العناصر", "Dict Trans."},
+    {"S_BAREED_TBL", "بريد", "Bareed"},
+    {"S_DATA_COLLECT_TBL", "ملف تجميع البيانات", "Data Collect Table"},
+};
+
+std::vector<T_System_Table> Make_Defs() {
+    const auto columns = Table_Columns();
+    auto columns_of = [&](std::string_view name) -> const Lines* {
+        for (const auto& [table, lines] : columns)
+            if (table == name) return &lines;
+        return nullptr;
+    };
+    std::vector<T_System_Table> defs;
+    for (const T_Declared_Table& declared : Declared_Tables()) {
+        auto first = std::find_if(defs.begin(), defs.end(), [&](const T_System_Table& t) {
+            return t.Table_Id == declared.Table_Id;
+        });
+        T_System_Table* table = nullptr;
+        if (first != defs.end()) {
+            first->Aliases.push_back(declared.Name);
+            table = &*first;
+        } else {
+            T_System_Table made{declared.Name, declared.DB_Type, declared.Table_Id, {}};
+            made.Visible = Bool_To_Logic(declared.DB_Type == CONFIG_DB_TYPE);
+            if (declared.Name == "S_LOC_TBL") made.DB_Type = LOC_DB_TYPE;
+            made.Has_Separate_DB = Bool_To_Logic(declared.Name == "S_DICT_IMAGE_TBL");
+            for (const T_Logical_Name& logical : Logical_Names)
+                if (logical.Name == declared.Name) {
+                    made.AName = logical.AText;
+                    made.LName = logical.LText;
+                }
+            defs.push_back(std::move(made));
+            table = &defs.back();
+        }
+        if (const Lines* lines = columns_of(declared.Name); lines && table->Columns.empty())
+            table->Columns = *lines;
+    }
+    return defs;
 }
 
 std::string Column_Name(std::string_view line) {
@@ -172,7 +368,10 @@ void Register_System_Tables() {
             row.DB_Type = table.DB_Type;
             row.Table_Id = table.Table_Id;
             row.Module_Id = "00";
-            row.Visible = Bool_To_Logic(table.DB_Type == CONFIG_DB_TYPE);
+            row.Visible = table.Visible;
+            row.Has_Separate_DB = table.Has_Separate_DB;
+            row.AText = table.AName;
+            row.LText = table.LName;
             Add_Table_Declaration(*declarations, row);
         }
     }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/enumerations.h"
+#include "core/text_basics.h"
 #include "core/text_search.h"
 
 namespace qzv {
@@ -20,12 +21,17 @@ struct T_System_Table {
     T_DB_TYPE DB_Type;
     std::string_view Table_Id;
     // Own columns; the standard columns are added after them unless a line names one already.
+    // A table without columns is registered but not created: what reads it finds no table.
     std::vector<std::string_view> Columns;
-    // Further logical names that share the physical table (groups share the users' tables).
+    // Further logical names under the same table id: they name the same physical table (groups
+    // share the users' tables).
     std::vector<std::string_view> Aliases{};
+    T_Logic Visible = Logic_False;
+    T_Logic Has_Separate_DB = Logic_False;
+    std::string_view AName{}, LName{};  // logical name, when it has one
 };
 
-// Every system table, in the order a new database creates them.
+// Every system table (its first name), in declaration order; 84 names with the aliases.
 const std::vector<T_System_Table>& System_Table_Defs();
 const T_System_Table* Find_System_Table(std::string_view name);
 

@@ -5,6 +5,7 @@
 
 #include "core/basic_sessions.h"
 #include "core/main_settings.h"
+#include "core/main_thread.h"
 
 namespace qzv {
 
@@ -23,15 +24,45 @@ std::map<std::string, std::unique_ptr<o_comp_dict_lists>>& Session_Lists() {
     return lists;
 }
 
+// The registered list: the only list that frees its entries when it ends.
+class O_Registered_Dict_List : public O_module_Dict_List {
+public:
+    ~O_Registered_Dict_List() override { clear_data(); }
+};
+
 }  // namespace
 
-void O_comp_Dict_List::Add(O_Dict* entry) {
-    if (entry) add_node(entry->FId, entry);
+int O_module_Dict_List::Get_index(std::string_view id) {
+    if (Is_Empty_Text(id)) return -1;
+    return get_index(Dict_Key(id));
 }
 
-O_Dict* O_comp_Dict_List::Get_By_Id(std::string_view id) {
-    if (Is_Empty_Text(id)) return nullptr;
-    return static_cast<O_Dict*>(get_by_key(Dict_Key(id)));
+O_Dict* O_module_Dict_List::Get_By_Id(std::string_view id) {
+    const int index = Get_index(id);
+    return index < 0 ? nullptr : Get_Item(index);
+}
+
+void O_module_Dict_List::Add(O_Dict* entry) {
+    if (!entry) return;
+    if (Is_Empty_Text(entry->F_Module_Id)) entry->F_Module_Id = "00";
+    add_node(entry->FId, entry);
+}
+
+void O_module_Dict_List::Delete_Dict(O_Dict* entry) {
+    if (entry && indexof(entry) >= 0) Remove(entry);
+}
+
+void O_module_Dict_List::assign_from(const O_module_Dict_List& other) {
+    for (int i = 0; i < other.count(); ++i) Add(other.Get_Item(i));
+}
+
+O_Dict* O_module_Dict_List::Get_By_fld_name(std::string_view name) const {
+    const std::string wanted = Trim_Upper_Text(name);
+    for (int i = 0; i < count(); ++i)
+        if (O_Dict* entry = Get_Item(i);
+            entry && Trim_Upper_Text(entry->Fld_Names_Arab()) == wanted)
+            return entry;
+    return nullptr;
 }
 
 void o_comp_dict_lists::clear_dict_lists() {
@@ -65,8 +96,40 @@ void o_comp_dict_lists::remove_comp_dict(std::string_view comp_id, O_Dict* entry
 }
 
 O_module_Dict_List& Get_Module_Dict_List() {
-    static O_module_Dict_List list;
+    Assert_Main_Thread();
+    static O_Registered_Dict_List list;
     return list;
+}
+
+std::unique_ptr<O_module_Dict_List> Get_Module_Dicts(std::string_view module_id) {
+    auto result = std::make_unique<O_module_Dict_List>();
+    const O_module_Dict_List& all = Get_Module_Dict_List();
+    const std::string module = Trim_Upper_Text(module_id);
+    for (int i = 0; i < all.count(); ++i) {
+        O_Dict* entry = all.Get_Item(i);
+        const std::string own = Trim_Upper_Text(entry->F_Module_Id);
+        if (module.empty() || own == module || own == "00" || own.empty()) result->Add(entry);
+    }
+    return result;
+}
+
+O_comp_Dict_List& Add_Missing_Dicts(O_comp_Dict_List& comp_list, O_module_Dict_List& list) {
+    for (int i = 0; i < list.count(); ++i)
+        if (O_Dict* entry = list.Get_Item(i); entry && comp_list.Get_index(entry->FId) < 0)
+            comp_list.Add(entry);
+    return comp_list;
+}
+
+void Merge_Dict_List(O_module_Dict_List& target, O_module_Dict_List& source) {
+    for (int i = source.count() - 1; i >= 0; --i) {
+        O_Dict* entry = source.Get_Item(i);
+        if (!entry) continue;
+        const int at = target.Get_index(entry->FId);
+        if (at >= 0)
+            target.Set_Item(at, entry);
+        else
+            target.Add(entry);
+    }
 }
 
 o_comp_dict_lists& Session_Dict_Lists(std::string_view session_id) {

@@ -31,6 +31,14 @@ int Read_Dict_Row(std::string_view session_id, std::string_view table, std::stri
     return r;
 }
 
+// A session's copy stays in its company's list: the row's COMP_ID ("NO" in the system table)
+// does not move it.
+void Apply_Row_Keeping_Company(O_Dict& dict, const O_Flds& row) {
+    const std::string comp_id = dict.F_Comp_Id;
+    Dict_From_Disk_Flds(dict, row);
+    dict.F_Comp_Id = comp_id;
+}
+
 }  // namespace
 
 std::unique_ptr<O_comp_Dict_List> Get_Comp_Dict_List(std::string_view session_id,
@@ -74,7 +82,7 @@ O_Dict* Get_Comp_Dict(std::string_view session_id, std::string_view comp_id, std
         return dict;
     }
 
-    auto* dict = new O_Dict();
+    auto* dict = New_Dict().release();
     dict->SetId(id);
     dict->F_Comp_Id = std::string(comp_id);
     dict->f_session_id = lists.f_session_id;
@@ -111,7 +119,7 @@ int Assign_Module_Dict(O_Dict& dict) {
     if (!registered) return -1;
     // The entry stays the session's and the company's.
     const std::string comp_id = dict.F_Comp_Id, session_id = dict.f_session_id;
-    dict.Assign(*registered);
+    dict.Assign_From_Module_Dict(*registered);
     dict.F_Comp_Id = comp_id;
     dict.f_session_id = session_id;
     return 0;
@@ -120,7 +128,7 @@ int Assign_Module_Dict(O_Dict& dict) {
 int Load_Sys_Dict(O_Dict& dict) {
     O_Flds row;
     const int r = Read_Dict_Row(dict.f_session_id, "S_SYS_DICT_TBL", "DICT_ID", "", dict, row);
-    if (r == 0) Dict_From_Disk_Flds(dict, row);
+    if (r == 0) Apply_Row_Keeping_Company(dict, row);
     return r;
 }
 
@@ -152,18 +160,10 @@ int Reload_Dict_From_Disk(std::string_view session_id, std::string_view comp_id,
                                  : std::string(comp_id);
     O_Flds row;
     const int r = Read_Dict_Row(session_id, "S_DICT_TBL", "COMP_ID;DICT_ID", comp + ";", dict, row);
-    if (r == 0) Dict_From_Disk_Flds(dict, row);
+    if (r == 0) Apply_Row_Keeping_Company(dict, row);
     return r;
 }
 
-void Dict_From_Disk_Flds(O_Dict& dict, const O_Flds& row) {
-    if (const auto& reader = Dict_Row_Reader()) reader(dict, row);
-    dict.set_load_from_disk(true);
-}
-
-std::function<void(O_Dict&, const O_Flds&)>& Dict_Row_Reader() {
-    static std::function<void(O_Dict&, const O_Flds&)> reader;
-    return reader;
-}
+void Dict_From_Disk_Flds(O_Dict& dict, const O_Flds& row) { dict.copy_disk_flds2dict(row); }
 
 }  // namespace qzv

@@ -4,7 +4,6 @@
 // no entry and is looked for again on every call.
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <string_view>
 
@@ -51,9 +50,7 @@ void Clear_Dict_On_Disk_Ids();
 // Reads the entry's S_DICT_TBL row of the company (the session's for "NO" or blank) and applies
 // it; 0 when found, else the read's code.
 int Reload_Dict_From_Disk(std::string_view session_id, std::string_view comp_id, O_Dict& dict);
-// Applies a stored dictionary row to the entry and marks it read from disk. The copying of the
-// row's columns belongs to the dictionary's row format, which installs it in Dict_Row_Reader.
+// Applies a stored dictionary row to the entry (which marks it read from disk).
 void Dict_From_Disk_Flds(O_Dict& dict, const O_Flds& row);
-std::function<void(O_Dict& dict, const O_Flds& row)>& Dict_Row_Reader();
 
 }  // namespace qzv

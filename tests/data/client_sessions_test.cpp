@@ -27,8 +27,9 @@ protected:
     std::optional<Startup> startup_;
 };
 
-O_Dict* New_Dict(std::string_view id) {
-    auto* dict = new O_Dict;
+// An entry whose id is kept exactly as given (no name form), freed by the list that takes it.
+O_Dict* Held_Dict(std::string_view id) {
+    auto* dict = qzv::New_Dict().release();
     dict->FId = std::string(id);
     return dict;
 }
@@ -56,14 +57,14 @@ TEST_F(Client_Sessions, List_Starts_Without_Configuration_File_And_Finds_Session
 
 TEST_F(Client_Sessions, Dictionaries_Of_The_Company_And_Of_Distributors) {
     o_client_session* session = Client_Session_List().get_client_session("XX");
-    O_Dict* held = New_Dict("D1");
+    O_Dict* held = Held_Dict("D1");
     EXPECT_EQ(session->add_dict(held), Logic_True);
     EXPECT_EQ(held->F_Comp_Id, "001");
-    O_Dict* again = New_Dict("d1");
+    O_Dict* again = Held_Dict("d1");
     EXPECT_EQ(session->add_dict(again), Logic_False);
     delete again;
     EXPECT_EQ(session->get_dict("D1"), held);
-    session->add_dict(New_Dict("D2"));
+    session->add_dict(Held_Dict("D2"));
 
     O_Data_Table& distr = session->distr_dict_table();
     for (const char* row : {"SA;D1", "ST;D2", "SA;MISSING"}) {

@@ -285,26 +285,26 @@ TEST_F(Query_Preparation, ObjectWhereLinesWithoutDictionaryStayAsTheyAre) {
 }
 
 TEST_F(Query_Preparation, ObjectWhereDictionaryAndExpressionParts) {
-    auto dict = std::make_unique<O_Dict>();
-    dict->SetId("DICT_U");
-    dict->F_Table_Name = "U";
-    dict->F_Fld_Names = Text_Lines{"CODE"};
+    auto dict = New_Dict();
+    dict->SetId("U_DICT");
+    dict->set_master_Table_Info_Name("U");
+    dict->set_Fld_Names_Arab("CODE");
     Get_Module_Dict_List().Add(dict.release());
     Text_Lines lines{"select * from &U B", "order by B.X"};
-    Add_Dict_Filter_Macros("PREP1", {"##DICT_U%%$$NAME = 1"}, lines);
+    Add_Dict_Filter_Macros("PREP1", {"##U_DICT%%$$NAME = 1"}, lines);
     EXPECT_EQ(lines.text(),
               "select * from &U B\r\nWHERE \r\n(\r\n(B.NAME = 1)\r\n)\r\n"
               "order by B.X\r\n");
     // The marks of an expression's literal are its value's.
     Text_Lines typed{"select * from &U B", "order by B.X"};
-    Add_Dict_Filter_Macros("PREP1", {"##DICT_U%%$$NAME = \"a %%b ^^c @@d $$e\""}, typed);
+    Add_Dict_Filter_Macros("PREP1", {"##U_DICT%%$$NAME = \"a %%b ^^c @@d $$e\""}, typed);
     EXPECT_NE(Pos_Text("(B.NAME = \"a %%b ^^c @@d $$e\")", typed.text()), 0) << typed.text();
     Text_Lines quoted{"select * from &U B", "order by B.X"};
-    Add_Dict_Filter_Macros("PREP1", {"A.N = \"##DICT_U%%$$X\""}, quoted);
-    EXPECT_NE(Pos_Text("A.N = \"##DICT_U%%$$X\"", quoted.text()), 0) << quoted.text();
+    Add_Dict_Filter_Macros("PREP1", {"A.N = \"##U_DICT%%$$X\""}, quoted);
+    EXPECT_NE(Pos_Text("A.N = \"##U_DICT%%$$X\"", quoted.text()), 0) << quoted.text();
     // A table not in the SQL joins the FROM list under "TBL_" + its table id.
     Text_Lines other{"select * from &T A", "where A.X=1"};
-    Add_Dict_Filter_Macros("PREP1", {"##DICT_U%%$$NAME = 1"}, other);
+    Add_Dict_Filter_Macros("PREP1", {"##U_DICT%%$$NAME = 1"}, other);
     EXPECT_NE(Pos_Text("&U TBL_U1", other.text()), 0);
     EXPECT_NE(Pos_Text("(TBL_U1.NAME = 1)", other.text()), 0);
     Free_Session_Dict_Lists("PREP1");

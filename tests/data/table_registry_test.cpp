@@ -207,10 +207,10 @@ TEST_F(Table_Registry_Test, AssignCopiesTheConnectionPartsNotTheName) {
 TEST_F(Table_Registry_Test, KeyFieldsFromTheEventElseTheDictionary) {
     Default_Session_Id() = "REG1";
     Open_Basic_Session("REG1");
-    auto* dict = new O_Dict();
+    auto* dict = New_Dict().release();
     dict->SetId("ds_distr");
-    dict->F_Fld_Names = Text_Lines{"COMP_NO", "DISTR_ID"};
-    dict->F_Init_Value = Text_Lines{"01"};
+    dict->set_Fld_Names_Arab("COMP_NO;DISTR_ID");
+    dict->Init_Value().set_Text("01");
     Get_Module_Dict_List().Add(dict);
 
     auto module = Make_Module();

@@ -19,12 +19,54 @@ TEST(System_Tables, Declarations_Carry_Standard_Columns_Once) {
     EXPECT_EQ(Find_System_Table("NO_SUCH_TBL"), nullptr);
 }
 
+TEST(System_Tables, The_Declared_Names_Ids_And_Kinds) {
+    int names = 0;
+    for (const T_System_Table& table : System_Table_Defs())
+        names += 1 + static_cast<int>(table.Aliases.size());
+    EXPECT_EQ(names, 84);
+    EXPECT_EQ(System_Table_Defs().front().Name, "S_USER_ACCESS_TBL");
+    struct Case {
+        const char* name;
+        const char* first;  // the table whose physical table the name shares
+        const char* id;
+        T_DB_TYPE kind;
+        T_Logic visible;
+    } cases[] = {
+        {"S_GRP_TBL", "S_USER_TBL", "01", SYS_DB_TYPE, '0'},
+        {"S_SECURITY_TBL", "S_USER_TBL", "01", SYS_DB_TYPE, '0'},
+        {"S_CLOSE_GRP_DICT_TBL", "S_CLOSE_TRANS_TBL", "312", SYS_DB_TYPE, '0'},
+        {"S_AUTO_NUM_TBL_NOT_USED", "S_AUTO_NUM_TBL", "1A", SYS_DB_TYPE, '0'},
+        {"S_CONFIG_TBL", "S_CONFIG_TBL", "00", CONFIG_DB_TYPE, '1'},
+        {"S_LOC_USER_TBL", "S_LOC_USER_TBL", "0SU", CONFIG_DB_TYPE, '1'},
+        {"S_LOC_TBL", "S_LOC_TBL", "0S", LOC_DB_TYPE, '1'},
+        {"S_SYNC_PROCESS_TBL", "S_SYNC_PROCESS_TBL", "SYP", SYS_DB_TYPE, '0'},
+    };
+    for (const Case& c : cases) {
+        const T_System_Table* table = Find_System_Table(c.name);
+        ASSERT_NE(table, nullptr) << c.name;
+        EXPECT_EQ(table->Name, c.first) << c.name;
+        EXPECT_EQ(table->Table_Id, c.id) << c.name;
+        EXPECT_EQ(table->DB_Type, c.kind) << c.name;
+        EXPECT_EQ(table->Visible, c.visible) << c.name;
+    }
+    EXPECT_EQ(Find_System_Table("S_DICT_IMAGE_TBL")->Has_Separate_DB, '1');
+    EXPECT_EQ(Find_System_Table("S_BAREED_TBL")->LName, "Bareed");
+}
+
 TEST(System_Tables, Registered_Under_Their_Physical_Names) {
     const Startup startup(std::string(), Register_System_Tables);
     Register_System_Tables();  // a second run keeps the entries it finds
     EXPECT_EQ(System_Table_Phys_Name("", "S_SYS_TABLE_TBL"), "A00003STB");
     EXPECT_EQ(System_Table_Phys_Name("", "S_Config_Tbl"), "A0000000");
     EXPECT_EQ(System_Table_Phys_Name("", "S_GRP_TBL"), System_Table_Phys_Name("", "S_USER_TBL"));
+    EXPECT_EQ(System_Table_Phys_Name("", "S_CLOSE_GRP_DICT_TBL"),
+              System_Table_Phys_Name("", "S_CLOSE_TRANS_TBL"));
+    const O_Table_Info* trans = Table_Info_By_Name("S_DICT_TRANS_TBL");
+    ASSERT_NE(trans, nullptr);
+    EXPECT_EQ(trans->Logical_Name().LText(), "Dict Trans.");
+    EXPECT_EQ(Table_Info_By_Name("S_DICT_IMAGE_TBL")->Has_Separate_DB, '1');
+    EXPECT_EQ(Table_Info_By_Name("S_LOC_TBL")->Visible, '1');
+    EXPECT_EQ(Table_Info_By_Name("S_USER_TBL")->Visible, '0');
 }
 
 using New_Database = Db_Test;
@@ -32,8 +74,21 @@ using New_Database = Db_Test;
 TEST_P(New_Database, Creates_Tables_And_Seeds_A_Working_Company) {
     O_DB_Info& db = *Get_Sys_DB_Info(sid_);
     ASSERT_EQ(Make_New_Database(sid_, db, seed()), 0);
-    for (const T_System_Table& table : System_Table_Defs())
-        EXPECT_NO_THROW(count(table.Name)) << table.Name;
+    // The declared tables exist under their physical names; a name without columns has none.
+    for (const T_System_Table& table : System_Table_Defs()) {
+        if (table.Columns.empty())
+            EXPECT_FALSE(Has_System_Table(sid_, db, table.Name)) << table.Name;
+        else
+            EXPECT_NO_THROW(count(table.Name)) << table.Name;
+    }
+    for (const char* name :
+         {"S_DICT_TBL", "S_SYS_DICT_TBL", "S_FORM_CTRL_SECURITY_TBL", "S_EXTRA_DATA_CONFIG_TBL",
+          "S_FORM_VALUES_TBL", "S_CLOSE_USER_DICT_TBL", "S_CLOSE_GRP_DICT_TBL",
+          "S_DICT_TABLE_FIELDS_TBL", "S_LOC_TBL"})
+        EXPECT_TRUE(Has_System_Table(sid_, db, name)) << name;
+    EXPECT_FALSE(Has_System_Table(sid_, db, "S_SYNC_ITEM_TBL"));
+    EXPECT_EQ(count("S_CLOSE_USER_DICT_TBL", "CLOSE_LEVEL=0"), 0);
+    EXPECT_EQ(count("S_LOC_TBL", "PATH_PASS<>''"), 0);
     EXPECT_EQ(count("S_MASTER_COMP_TBL",
                     "COMP_ID='001' AND PER_LEN=12 AND START_OPEN=1 AND "
                     "FIRST_OPEN=1 AND LAST_OPEN=12 AND YEAR_START='2026-01-01'"),

@@ -16,75 +16,54 @@
 namespace qzv {
 namespace {
 
-std::unique_ptr<O_Dict> Make_Dict(std::string_view id) {
-    auto dict = std::make_unique<O_Dict>();
+std::unique_ptr<O_Dict> Make_Dict(std::string_view id, std::string_view module = "") {
+    auto dict = New_Dict();
     dict->SetId(id);
-    dict->F_Fld_Names = Text_Lines{"COMP_NO", "BRANCH_NO", "ACC_ID"};
-    dict->F_Init_Value = Text_Lines{"01", "B\"2"};
+    dict->F_Module_Id = std::string(module);
+    dict->set_Fld_Names_Arab("COMP_NO;BRANCH_NO;ACC_ID");
+    dict->Init_Value().set_Text("01;B\"2");
     return dict;
 }
 
-TEST(DictEntries, IdsAndFlags) {
-    O_Dict dict;
-    dict.SetId("dict-acc x");
-    EXPECT_EQ(dict.F_raw_Id, "DICT-ACC X");
-    EXPECT_EQ(dict.FId, "DICT_ACC_X");
-    EXPECT_EQ(dict.Is_Dict_User_Defined(), '1');
-    EXPECT_EQ(dict.is_module_assigned(), '0');
-    EXPECT_EQ(dict.AFld_Name(), "");
-    dict.SetId("acc");
-    EXPECT_EQ(dict.Is_Dict_User_Defined(), '0');
-}
+TEST(DictLists, RegisteredEntriesAndTheListsHandedOut) {
+    O_module_Dict_List& registered = Get_Module_Dict_List();
+    O_Dict* sa = Make_Dict("SA_ONE", "SA").release();
+    registered.Add(sa);
+    registered.Add(Make_Dict("GL_ONE", "GL").release());
+    O_Dict* shared = Make_Dict("SHARED").release();
+    registered.Add(shared);
+    EXPECT_EQ(shared->F_Module_Id, "00");
+    auto again = Make_Dict("sa_one");
+    registered.Add(again.get());  // never replaces
+    EXPECT_EQ(registered.Get_By_Id(" sa_one "), sa);
+    EXPECT_EQ(registered.Get_index("NONE"), -1);
+    EXPECT_EQ(registered.Get_By_fld_name(" comp_no;branch_no;acc_id"), registered.Get_Item(0));
 
-TEST(DictEntries, KeyFieldsAndFilter) {
-    auto dict = Make_Dict("ACC");
-    EXPECT_EQ(dict->AFld_Name(), "ACC_ID");
-    auto keys = dict->Key_Flds("1100");
-    ASSERT_EQ(keys->count(), 3);
-    EXPECT_EQ(keys->get_text("COMP_NO"), "01");
-    EXPECT_EQ(keys->get_text("ACC_ID"), "1100");
+    {
+        auto of_sa = Get_Module_Dicts("sa");
+        EXPECT_EQ(of_sa->count(), 2);
+        EXPECT_EQ(of_sa->Get_By_Id("GL_ONE"), nullptr);
+        EXPECT_EQ(Get_Module_Dicts("")->count(), 3);
 
-    std::string filter;
-    dict->Dict_Filter("a", Logic_False, filter);
-    EXPECT_EQ(filter, "(a.COMP_NO = \"01\" AND a.BRANCH_NO = \"B\"\"2\")");
+        // Merging walks the source last to first; a held id is replaced at its place.
+        O_module_Dict_List target;
+        auto other_sa = Make_Dict("SA_ONE", "XX");
+        target.Add(other_sa.get());
+        Merge_Dict_List(target, *of_sa);
+        EXPECT_EQ(target.count(), 2);
+        EXPECT_EQ(target.Get_By_Id("SA_ONE"), sa);
 
-    O_Dict prefix;
-    prefix.SetId("BRANCH");
-    prefix.F_Fld_Names = Text_Lines{"REGION", "BRANCH_NO"};
-    prefix.F_Init_Value = Text_Lines{"R1"};
-    dict->F_Prefix_Dict = &prefix;
-    dict->F_Extra_Filter = "a.ACTIVE = '1'";
-    dict->Dict_Filter("a.", Logic_False, filter);
-    EXPECT_EQ(filter,
-              "(a.COMP_NO = \"01\" AND a.BRANCH_NO = \"B\"\"2\" And (a.REGION = \"R1\") and "
-              "a.ACTIVE = '1')");
-    dict->Dict_Filter("a", Logic_True, filter);
-    EXPECT_EQ(filter, "(a.COMP_NO = \"01\" AND a.BRANCH_NO = \"B\"\"2\" and a.ACTIVE = '1')");
-
-    dict->F_Init_Value = Text_Lines{"only one part"};  // not one part fewer than the names
-    dict->Dict_Filter("a", Logic_True, filter);
-    EXPECT_EQ(filter, "");
-}
-
-TEST(DictEntries, AssignCopiesAndMarksModuleAssigned) {
-    auto from = Make_Dict("ACC");
-    from->F_Table_Name = "GL_ACC_TBL";
-    from->F_Level_Fld_Name = "LVL";
-    from->Format().set_Length(7);
-    O_Dict to;
-    to.Assign(*from);
-    EXPECT_EQ(to.FId, "ACC");
-    EXPECT_EQ(to.AFld_Name(), "ACC_ID");
-    EXPECT_EQ(to.F_Level_Fld_Name, "LVL");
-    EXPECT_EQ(to.Format().Length(), 7);
-    EXPECT_EQ(to.is_module_assigned(), '1');
-
-    std::optional<Startup> startup(std::in_place);
-    EXPECT_EQ(to.Table_Info(), nullptr);
-    auto declarations = New_Table_Declarations();
-    Add_Table_Declaration(*declarations, {.Name = "GL_ACC_TBL", .Table_Id = "G1"});
-    O_Table_Module module("GL", *declarations);
-    EXPECT_EQ(to.Table_Info(), Table_Info_By_Name("GL_ACC_TBL"));
+        O_comp_Dict_List company;
+        company.Add(other_sa.get());
+        Add_Missing_Dicts(company, *of_sa);
+        EXPECT_EQ(company.Get_By_Id("SA_ONE"), other_sa.get());
+        EXPECT_EQ(company.Get_By_Id("SHARED"), shared);
+        company.Delete_Dict(shared);
+        EXPECT_EQ(company.Get_By_Id("SHARED"), nullptr);
+    }  // the lists handed out free nothing: ASan sees the entries used below
+    EXPECT_EQ(sa->Id(), "SA_ONE");
+    EXPECT_EQ(shared->Id(), "SHARED");
+    registered.clear_data();
 }
 
 TEST(DictLists, CompanyListsAreCreatedOnDemand) {

@@ -1,0 +1,16 @@
+// The start-up filling of the form-attribute and extra-data registries for a session's company:
+// one grouped query per table that exists.
+#pragma once
+
+#include <string_view>
+
+namespace qzv {
+
+// Fills the five registries from the FORM_NAME values of S_CTRL_ATTR_TBL, S_FORM_ATTR_TBL (by
+// COMP_ID) and S_FORM_CTRL_SECURITY_TBL (by COMP_NO); the DICT_ID values of
+// S_Extra_Data_Config_Tbl with OBJ_ADD or OBJ_SEGMENT "1" and the FORM_NAME values of
+// S_FORM_VALUES_TBL (by COMP_NO); the highest CLOSE_LEVEL per DICT_ID of S_CLOSE_USER_DICT_TBL,
+// then of S_CLOSE_GRP_DICT_TBL. A missing table adds nothing.
+void Fill_Form_Registries(std::string_view session_id);
+
+}  // namespace qzv

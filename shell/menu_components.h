@@ -1,0 +1,28 @@
+// The designed menu component of a module data module: a menu item's id, its module (blank: the
+// data module's) and its sub-menu.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/gui/component.h"
+
+namespace qzv {
+
+class O_QZVMenu_basic : public plat::Component {
+protected:
+    // Built by plat::Make.
+    explicit O_QZVMenu_basic(plat::Component* owner) : plat::Component(owner) {}
+
+public:
+    // The module id, else the given id of the data module that holds the component.
+    std::string Module_Id_Or(std::string_view data_module_id) const {
+        return Module_Id.empty() ? std::string(data_module_id) : Module_Id;
+    }
+
+    std::string Id;
+    std::string Module_Id;
+    std::string Sub_Menu_Id;
+};
+
+}  // namespace qzv

@@ -1,0 +1,121 @@
+// Tests of the system-table utilities on a new database, on every backend.
+#include "dictionary/system_table_utils.h"
+
+#include <gtest/gtest.h>
+
+#include "core/data_table.h"
+#include "core/system_params.h"
+#include "db/new_database.h"
+#include "tests/db/db_fixture.h"
+
+namespace qzv {
+namespace {
+
+class System_Table_Utils : public test::Db_Test {
+protected:
+    void SetUp() override {
+        Db_Test::SetUp();
+        if (HasFatalFailure()) return;
+        ASSERT_EQ(Make_New_Database(sid_, *Get_Sys_DB_Info(sid_), seed()), 0);
+    }
+
+    void add(const char* table, std::initializer_list<std::pair<const char*, const char*>> cols) {
+        O_Flds flds;
+        for (const auto& [name, value] : cols) flds.Add_Text_Fld(name, value);
+        ASSERT_EQ(Insert_System_Row(sid_, *Get_Sys_DB_Info(sid_), table, flds), 0) << table;
+    }
+};
+
+TEST_P(System_Table_Utils, MailTableOnlyWithMailOn) {
+    Get_Session_Main_Params(sid_).set_use_Bareed(Logic_False);
+    EXPECT_EQ(Bareed_Table_Exists(sid_), -1);
+    Get_Session_Main_Params(sid_).set_use_Bareed(Logic_True);
+    EXPECT_EQ(Bareed_Table_Exists(sid_), 0);
+    Get_Session_Main_Params(sid_).set_use_Bareed(Logic_False);
+}
+
+TEST_P(System_Table_Utils, ValuesTableRows) {
+    std::string fld_name = "left over";
+    Get_Values_Tbl_Fld_Name(sid_, "DS_SHIPMENT_PRINT", "SH1", fld_name);
+    EXPECT_EQ(fld_name, "");
+    EXPECT_EQ(Save_Values_Tbl_Row(sid_, "DS_SHIPMENT_PRINT", "SH1", "SH1", "U1"), 0);
+    EXPECT_EQ(Save_Values_Tbl_Row(sid_, "DS_SHIPMENT_PRINT", "SH1", "SH1b", "U1"), 0);
+    EXPECT_EQ(count("S_VALUES_TBL", "FLD_VAL='SH1b' AND COMP_NO='001' AND MODULE_ID='00'"), 1);
+    EXPECT_EQ(count("S_VALUES_TBL"), 1);
+    Get_Values_Tbl_Fld_Name(sid_, "DS_SHIPMENT_PRINT", "SH1", fld_name);
+    EXPECT_EQ(fld_name, "U1");
+    Get_Values_Tbl_Fld_Name(sid_, "DS_SHIPMENT_PRINT", "\" or \"1\"=\"1", fld_name);
+    EXPECT_EQ(fld_name, "");
+}
+
+TEST_P(System_Table_Utils, DeletingAUsersPermissions) {
+    for (const char* user : {"U1", "U2"})
+        add("S_USER_PERM_TBL", {{"OBJ_TYPE", "U"},
+                                {"USER_ID", user},
+                                {"COMP_ID", "001"},
+                                {"MODULE_ID", "SA"},
+                                {"MENU_ID", "M1"}});
+    EXPECT_EQ(Delete_User_Perms(sid_, " ", "001", "U1", "U"), 0);
+    EXPECT_EQ(count("S_USER_PERM_TBL"), 2);
+    for (const char* user : {"\" or \"1\"=\"1", "U1\"", "U1' or '1'='1"}) {
+        EXPECT_EQ(Delete_User_Perms(sid_, "SA", "001", user, "U"), 0) << user;
+        EXPECT_EQ(count("S_USER_PERM_TBL"), 2) << user;
+    }
+    EXPECT_EQ(Delete_User_Perms(sid_, "SA", "001", "U1", "U"), 0);
+    EXPECT_EQ(count("S_USER_PERM_TBL", "USER_ID='U2'"), 1);
+    EXPECT_EQ(count("S_USER_PERM_TBL"), 1);
+}
+
+TEST_P(System_Table_Utils, DictionaryTableFieldsByFormElseById) {
+    add("S_DICT_TABLE_FIELDS_TBL",
+        {{"DICT_ID", "ST_ITEM"}, {"FORM_NAME", "F1"}, {"CTRL_NAME", "B"}});
+    add("S_DICT_TABLE_FIELDS_TBL",
+        {{"DICT_ID", "ST_ITEM"}, {"FORM_NAME", "F2"}, {"CTRL_NAME", "A"}});
+    add("S_DICT_TABLE_FIELDS_TBL", {{"DICT_ID", "DS_X"}, {"FORM_NAME", "F1"}, {"CTRL_NAME", "C"}});
+    struct Case {
+        const char* dict;
+        const char* form;
+        const char* ctrls;
+    } cases[] = {
+        {"ST_ITEM", "F1", "BC"},
+        {"ST_ITEM", "", "AB"},
+        {"\" or \"1\"=\"1", "", ""},
+        {"ST_ITEM", "F1\" or \"1\"=\"1", ""},
+    };
+    for (const Case& c : cases) {
+        O_Data_Table table;
+        EXPECT_EQ(Load_Dict_Table_Fields(sid_, c.dict, c.form, table, ""), 0) << c.dict;
+        std::string ctrls;
+        for (int row = 0; row < table.Rows_Count(); ++row)
+            ctrls += table.Get_Cell_AsText("CTRL_NAME", row);
+        EXPECT_EQ(ctrls, c.ctrls) << c.dict << " / " << c.form;
+    }
+    O_Data_Table table;
+    EXPECT_EQ(Load_Dict_Table_Fields(sid_, "ST_ITEM", "", table, "A.CTRL_NAME = \"B\""), 0);
+    EXPECT_EQ(table.Rows_Count(), 1);
+}
+
+TEST_P(System_Table_Utils, RequiredVersion) {
+    Main_Data().main_module_id = "SA";
+    EXPECT_EQ(Get_Valid_Version(sid_), 0);  // the new database asks for this version
+    outside_.execute("UPDATE " + phys("S_CONFIG_TBL") + " SET VALID_VERSION='99.9'");
+    EXPECT_EQ(Get_Valid_Version(sid_), -1005);
+    Main_Data().main_module_id = "NO_SUCH";
+    EXPECT_EQ(Get_Valid_Version(sid_), 0);
+    Main_Data().main_module_id = "SA";
+    outside_.execute("UPDATE " + phys("S_CONFIG_TBL") + " SET VALID_VERSION=' '");
+    EXPECT_EQ(Get_Valid_Version(sid_), 0);
+}
+
+TEST_P(System_Table_Utils, LocationTable) {
+    EXPECT_EQ(Loc_Tbl_Exists(), 0);
+    // This working folder names no local database: no path passwords, whatever the rows hold.
+    ASSERT_EQ(Get_Loc_DB_Info()->SQL_DB_Name(), "");
+    add("S_LOC_TBL", {{"PATH_CODE", "P2"}, {"PATH_PASS", "coded"}});
+    EXPECT_EQ(Has_Loc_Path_Passwords(sid_), -1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, System_Table_Utils, ::testing::Values("sqlite", "mariadb"));
+
+}  // namespace
+}  // namespace qzv

@@ -1,0 +1,90 @@
+// Tests of the start-up filling of the form registries from the rows of a new database, on every
+// backend: each registry from its table and company, missing tables adding nothing, and a company
+// id holding quotes matching no row.
+#include "shell/form_registry_filling.h"
+
+#include <gtest/gtest.h>
+
+#include "db/new_database.h"
+#include "dictionary/form_registries.h"
+#include "tests/db/db_fixture.h"
+
+namespace qzv {
+namespace {
+
+class Form_Registry_Filling : public test::Db_Test {
+protected:
+    void SetUp() override {
+        Db_Test::SetUp();
+        if (HasFatalFailure()) return;
+        ASSERT_EQ(Make_New_Database(sid_, *Get_Sys_DB_Info(sid_), seed()), 0);
+        Clear_Form_Registries();
+    }
+    void TearDown() override {
+        Clear_Form_Registries();
+        Db_Test::TearDown();
+    }
+
+    void add(const char* table, std::initializer_list<std::pair<const char*, const char*>> cols) {
+        O_Flds flds;
+        for (const auto& [name, value] : cols) flds.Add_Text_Fld(name, value);
+        ASSERT_EQ(Insert_System_Row(sid_, *Get_Sys_DB_Info(sid_), table, flds), 0) << table;
+    }
+};
+
+TEST_P(Form_Registry_Filling, EachRegistryFromItsTableAndCompany) {
+    add("S_CTRL_ATTR_TBL", {{"COMP_ID", "001"}, {"FORM_NAME", "frm_ctrl"}, {"CTRL_NAME", "A"}});
+    add("S_CTRL_ATTR_TBL", {{"COMP_ID", "001"}, {"FORM_NAME", "FRM_CTRL"}, {"CTRL_NAME", "B"}});
+    add("S_CTRL_ATTR_TBL", {{"COMP_ID", "002"}, {"FORM_NAME", "FRM_OTHER_COMP"}});
+    add("S_FORM_ATTR_TBL", {{"COMP_ID", "001"}, {"FORM_NAME", "FRM_ATTR"}});
+    add("S_FORM_CTRL_SECURITY_TBL", {{"COMP_NO", "001"}, {"FORM_NAME", "FRM_SEC"}});
+    add("S_FORM_CTRL_SECURITY_TBL", {{"COMP_NO", "002"}, {"FORM_NAME", "FRM_SEC2"}});
+    add("S_EXTRA_DATA_CONFIG_TBL", {{"COMP_ID", "001"}, {"DICT_ID", "ST_ADD"}, {"OBJ_ADD", "1"}});
+    add("S_EXTRA_DATA_CONFIG_TBL",
+        {{"COMP_ID", "001"}, {"DICT_ID", "ST_SEG"}, {"OBJ_ADD", "0"}, {"OBJ_SEGMENT", "1"}});
+    add("S_EXTRA_DATA_CONFIG_TBL",
+        {{"COMP_ID", "001"}, {"DICT_ID", "ST_NONE"}, {"OBJ_ADD", "0"}, {"OBJ_SEGMENT", "0"}});
+    add("S_FORM_VALUES_TBL", {{"COMP_NO", "001"}, {"FORM_NAME", "FRM_VALUES__ADD"}});
+    add("S_CLOSE_USER_DICT_TBL",
+        {{"COMP_ID", "001"}, {"DICT_ID", "ST_ITEM"}, {"CLOSE_LEVEL", "1"}});
+    add("S_CLOSE_USER_DICT_TBL",
+        {{"COMP_ID", "001"}, {"DICT_ID", "ST_ITEM"}, {"CLOSE_LEVEL", "3"}});
+    add("S_CLOSE_GRP_DICT_TBL", {{"COMP_ID", "001"}, {"DICT_ID", "ST_ITEM"}, {"CLOSE_LEVEL", "5"}});
+    add("S_CLOSE_GRP_DICT_TBL", {{"COMP_ID", "001"}, {"DICT_ID", "DS_GRP"}, {"CLOSE_LEVEL", "2"}});
+
+    Fill_Form_Registries(sid_);
+    EXPECT_EQ(Form_Has_Ctrl_Attr("Frm_Ctrl"), '1');
+    EXPECT_EQ(Form_Has_Ctrl_Attr("FRM_OTHER_COMP"), '0');
+    EXPECT_EQ(Form_Has_Form_Attr("FRM_ATTR"), '1');
+    EXPECT_EQ(Form_Has_Form_Attr("FRM_CTRL"), '0');
+    EXPECT_EQ(Form_Has_Ctrl_Security("FRM_SEC"), '1');
+    EXPECT_EQ(Form_Has_Ctrl_Security("FRM_SEC2"), '0');
+    EXPECT_EQ(Dict_Has_Extra_Data("ST_ADD"), '1');
+    EXPECT_EQ(Dict_Has_Extra_Data("ST_SEG"), '1');
+    EXPECT_EQ(Dict_Has_Extra_Data("ST_NONE"), '0');
+    EXPECT_EQ(Dict_Has_Extra_Data("FRM_VALUES__ADD"), '1');
+    EXPECT_EQ(Get_Dict_Max_Close_Level("ST_ITEM"), 3);  // the user table's maximum wins
+    EXPECT_EQ(Get_Dict_Max_Close_Level("DS_GRP"), 2);
+    EXPECT_EQ(Get_Dict_Max_Close_Level("UNKNOWN"), 0);
+}
+
+TEST_P(Form_Registry_Filling, QuotedCompanyIdsMatchNothingAndMissingTablesAddNothing) {
+    add("S_CTRL_ATTR_TBL", {{"COMP_ID", "001"}, {"FORM_NAME", "FRM_CTRL"}});
+    add("S_FORM_CTRL_SECURITY_TBL", {{"COMP_NO", "001"}, {"FORM_NAME", "FRM_SEC"}});
+    for (const char* comp : {"\" or \"1\"=\"1", "0\"01", "' or '1'='1"}) {
+        Set_Session_Comp_Id(sid_, comp);
+        Fill_Form_Registries(sid_);
+        EXPECT_EQ(Form_Has_Ctrl_Attr("FRM_CTRL"), '0') << comp;
+        EXPECT_EQ(Form_Has_Ctrl_Security("FRM_SEC"), '0') << comp;
+    }
+    Set_Session_Comp_Id(sid_, "001");
+    outside_.execute("DROP TABLE " + phys("S_FORM_CTRL_SECURITY_TBL"));
+    Fill_Form_Registries(sid_);
+    EXPECT_EQ(Form_Has_Ctrl_Attr("FRM_CTRL"), '1');
+    EXPECT_EQ(Form_Has_Ctrl_Security("FRM_SEC"), '0');
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, Form_Registry_Filling, ::testing::Values("sqlite", "mariadb"));
+
+}  // namespace
+}  // namespace qzv
