@@ -275,6 +275,15 @@ void Memo::Add_Line(const std::string& line) {
     set_Lines(lines);
 }
 
+void Memo::KeyDown(Key_Code& key, Shift_State shift) {
+    WinControl::KeyDown(key, shift);
+    if (key == vk::enter && want_returns_ && !ReadOnly() &&
+        (shift & (shift::ctrl | shift::alt)) == 0) {
+        impl_->text->insertPlainText(QStringLiteral("\n"));
+        key = 0;
+    }
+}
+
 void Memo::set_WantTabs(bool v) { set_Wants_Tab(v); }
 
 void Memo::set_Vertical_Scroll_Bar(bool v) {

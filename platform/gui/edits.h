@@ -105,6 +105,9 @@ public:
 
     Notify_Event OnChange;
 
+    // With want-returns Enter breaks the line here, before the form's buttons see it.
+    void KeyDown(Key_Code& key, Shift_State shift) override;
+
     struct Impl;
 
 protected:

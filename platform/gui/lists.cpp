@@ -177,6 +177,23 @@ public:
 
 constexpr int disabled_role = Qt::UserRole + 1;
 
+// A list that takes the focus without choosing an item of its own accord.
+class Item_List : public QListWidget {
+public:
+    explicit Item_List(bool& in_code) : in_code_(in_code) {}
+
+protected:
+    void focusInEvent(QFocusEvent* e) override {
+        Code_Change guard(in_code_);
+        const int row = currentRow();
+        QListWidget::focusInEvent(e);
+        if (row == -1 && currentRow() != -1) setCurrentRow(-1);
+    }
+
+private:
+    bool& in_code_;
+};
+
 }  // namespace
 
 struct List_Box::Impl {
@@ -204,7 +221,7 @@ List_Box::List_Box(Component* owner) : List_Box(owner, false) {}
 List_Box::List_Box(Component* owner, bool with_checks)
     : WinControl(owner), impl_(std::make_unique<Impl>()) {
     impl_->with_checks = with_checks;
-    auto* l = new QListWidget();
+    auto* l = new Item_List(impl_->in_code);
     impl_->list = l;
     l->setSelectionMode(QAbstractItemView::SingleSelection);
     l->setEditTriggers(QAbstractItemView::NoEditTriggers);
