@@ -1,15 +1,15 @@
 #!/usr/bin/env bash
 # Installs what is missing, makes a release build and starts the qzv program. Its working folder
 # is ./work beside the checkout (QZV_HOME overrides it); the first start makes it with its
-# database.
+# database. The script stays in the caller's directory, so that a relative QZV_HOME or folder
+# argument means what it means there.
 set -euo pipefail
-cd "$(dirname "$0")"
-root=$(pwd)
+root=$(cd "$(dirname "$0")" >/dev/null && pwd -P)
 
-bash tools/install_deps.sh
+bash "$root/tools/install_deps.sh"
 
 build=$root/build/release
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DQZV_TESTS=OFF -DQZV_BENCH=OFF >/dev/null
-cmake --build "$build" -j "$(nproc)" --target qzv_app
+bash "$root/tools/configure_build.sh" "$build" -DCMAKE_BUILD_TYPE=Release -DQZV_TESTS=OFF -DQZV_BENCH=OFF
+cmake --build "$build" -j "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}" --target qzv_app
 export QZV_HOME="${QZV_HOME:-$root/work}"
 exec "$build/app/qzv" "$@"

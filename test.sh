@@ -7,13 +7,16 @@ root=$(pwd)
 
 bash tools/install_deps.sh
 
+# Every source must be as .clang-format makes it (tools/check_format.sh --fix rewrites them).
+bash tools/check_format.sh
+
 build=${QZV_TEST_BUILD_DIR:-$root/build/test}
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQZV_SANITIZE=ON -DQZV_BENCH=ON >/dev/null
-cmake --build "$build" -j "$(nproc)"
+bash tools/configure_build.sh "$build" -DCMAKE_BUILD_TYPE=Debug -DQZV_SANITIZE=ON -DQZV_TESTS=ON -DQZV_BENCH=ON
+cmake --build "$build" -j "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"
 
 export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0
 export LSAN_OPTIONS=suppressions=$root/tools/lsan.supp:print_suppressions=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 # The MariaDB tests run against a private server; tools/test_mariadb.sh starts and stops it.
-bash tools/test_mariadb.sh "$build" ctest --test-dir "$build" --output-on-failure -j "$(nproc)" "$@"
+bash tools/test_mariadb.sh "$build" ctest --test-dir "$build" --output-on-failure -j "${CTEST_PARALLEL_LEVEL:-$(nproc)}" "$@"

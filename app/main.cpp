@@ -225,12 +225,11 @@ int report_open(const qzv::T_Open_Request& request, const qzv::T_Open_Result& op
     else if (result == -1079)
         std::cerr << "qzv: there is no user " << request.User_Id << " in the database.\n";
     else if (result != 0)
-        std::cerr << "qzv: the database in " << request.Folder << " could not be opened: "
-                  << opened.Message << " (message " << result << ").\n";
+        std::cerr << "qzv: the database in " << request.Folder
+                  << " could not be opened: " << opened.Message << " (message " << result << ").\n";
     else
         std::cout << "The database is ready: company " << request.Comp_Id << ", user "
-                  << request.User_Id << " (password checked), folder " << request.Folder
-                  << "\n";
+                  << request.User_Id << " (password checked), folder " << request.Folder << "\n";
     return result == 0 ? 0 : 1;
 }
 

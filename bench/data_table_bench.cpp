@@ -10,6 +10,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "bench/ratio_report.h"
 #include "core/data_table.h"
 #include "core/data_table_search.h"
 #include "core/numbers.h"
@@ -207,14 +208,18 @@ void BM_ExactScan_Baseline(benchmark::State& state) {
     }
 }
 
+// Every shorter prefix of a code is shared by ten codes spread over the table, so the first
+// match of one lies anywhere; the whole code is a prefix of only the row near the end.
 void BM_PrefixScan_Table(benchmark::State& state) {
     O_Data_Table& t = const_cast<O_Data_Table&>(loaded_table());
-    std::string prefix = texts()[Rows - 10].code.substr(0, 7);
+    std::string prefix = texts()[Rows - 10].code;
+    if (t.Search_Single("CODE%", prefix) != Rows - 10)
+        state.SkipWithError("the prefix matches an earlier row");
     for (auto _ : state) benchmark::DoNotOptimize(t.Search_Single("CODE%", prefix));
 }
 void BM_PrefixScan_Baseline(benchmark::State& state) {
     const auto& v = loaded_structs();
-    std::string prefix = texts()[Rows - 10].code.substr(0, 7);
+    std::string prefix = texts()[Rows - 10].code;
     for (auto _ : state) {
         auto it = std::find_if(v.begin(), v.end(),
                                [&](const Row& r) { return r.code.starts_with(prefix); });
@@ -236,3 +241,14 @@ BENCHMARK(BM_ExactScan_Table)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ExactScan_Baseline)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PrefixScan_Table)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PrefixScan_Baseline)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv) {
+    return qzv::bench::Run_With_Ratios(
+        argc, argv,
+        {{"Load", "BM_Load_Table", "BM_Load_Baseline"},
+         {"Sort on one column", "BM_Sort1_Table", "BM_Sort1_Baseline"},
+         {"Sort on three columns", "BM_Sort3_Table", "BM_Sort3_Baseline"},
+         {"Exact search, indexed", "BM_ExactIndexed_Table", "BM_ExactIndexed_Baseline"},
+         {"Exact search, scan", "BM_ExactScan_Table", "BM_ExactScan_Baseline"},
+         {"Prefix search, scan", "BM_PrefixScan_Table", "BM_PrefixScan_Baseline"}});
+}

@@ -34,12 +34,12 @@ BENCHMARK(BM_Fields_Freed_Oldest_First)
 
 int main(int argc, char** argv) {
     qzv::Core_Start();
-    const int rc = qzv::bench::Run_With_Ratios(
-        argc, argv,
-        {{"40k over 10k fields", "BM_Fields_Freed_Oldest_First/40000",
-          "BM_Fields_Freed_Oldest_First/10000"},
-         {"20k over 10k fields", "BM_Fields_Freed_Oldest_First/20000",
-          "BM_Fields_Freed_Oldest_First/10000"}});
+    const int rc =
+        qzv::bench::Run_With_Ratios(argc, argv,
+                                    {{"40k over 10k fields", "BM_Fields_Freed_Oldest_First/40000",
+                                      "BM_Fields_Freed_Oldest_First/10000"},
+                                     {"20k over 10k fields", "BM_Fields_Freed_Oldest_First/20000",
+                                      "BM_Fields_Freed_Oldest_First/10000"}});
     qzv::Core_End();
     return rc;
 }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/ratio_report.h"
 #include "core/numbers.h"
 
 namespace {
@@ -104,3 +105,11 @@ void BM_Round_Num(benchmark::State& state) {
 BENCHMARK(BM_Round_Num);
 
 }  // namespace
+
+int main(int argc, char** argv) {
+    return qzv::bench::Run_With_Ratios(
+        argc, argv,
+        {{"Num_To_Str, shortest", "BM_Num_To_Str", "BM_to_chars_shortest"},
+         {"Num_To_Str, 15 digits", "BM_Num_To_Str", "BM_to_chars_15_digits"},
+         {"Text_To_Num", "BM_Text_To_Num", "BM_from_chars"}});
+}

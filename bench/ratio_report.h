@@ -1,5 +1,8 @@
 // A benchmark main that prints, after the usual table, the time ratio of named pairs of
-// benchmarks (the system's way over the raw way), taken from the median when repetitions ran.
+// benchmarks (the system's way over the raw way), taken from the median of the repetitions.
+// Unless the command line says otherwise, every benchmark runs 9 times, interleaved at random
+// with the others so that a change in the machine's load falls on both sides of a ratio, and
+// only the aggregates (mean, median, deviation) are shown.
 #pragma once
 
 #include <benchmark/benchmark.h>
@@ -7,6 +10,7 @@
 #include <cstdio>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace qzv::bench {
@@ -21,26 +25,28 @@ struct Ratio {
 
 class Ratio_Reporter : public benchmark::ConsoleReporter {
 public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
+    void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
             if (run.error_occurred) continue;
             const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
             if (run.run_type == Run::RT_Aggregate && !median) continue;
             Times& t = times_[run.run_name.function_name + "/" + run.run_name.args];
-            if (median || !t.median) t = {run.GetAdjustedRealTime(), run.GetAdjustedCPUTime(), median};
+            if (median || !t.median)
+                t = {run.GetAdjustedRealTime(), run.GetAdjustedCPUTime(), median, run.repetitions};
         }
     }
 
-    void Print(const std::vector<Ratio>& ratios) const
-    {
+    void Print(const std::vector<Ratio>& ratios) const {
         for (const Ratio& r : ratios) {
             const Times* m = Find(r.measured);
             const Times* b = Find(r.baseline);
             if (m == nullptr || b == nullptr || b->real <= 0 || b->cpu <= 0) continue;
-            std::printf("Ratio %-28s %5.2fx (real)  %5.2fx (cpu)\n", r.label.c_str(), m->real / b->real,
-                        m->cpu / b->cpu);
+            std::printf("Ratio %-28s %5.2fx (real)  %5.2fx (cpu)  %s\n", r.label.c_str(),
+                        m->real / b->real, m->cpu / b->cpu,
+                        m->median && b->median
+                            ? ("median of " + std::to_string(m->repetitions)).c_str()
+                            : "one run");
         }
     }
 
@@ -49,9 +55,9 @@ private:
         double real = 0;
         double cpu = 0;
         bool median = false;
+        long long repetitions = 1;
     };
-    const Times* Find(const std::string& name) const
-    {
+    const Times* Find(const std::string& name) const {
         for (const auto& [key, times] : times_)
             if (key == name || key == name + "/" || key.starts_with(name + "/")) return &times;
         return nullptr;
@@ -59,10 +65,21 @@ private:
     std::map<std::string, Times> times_;
 };
 
-inline int Run_With_Ratios(int argc, char** argv, const std::vector<Ratio>& ratios)
-{
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+inline int Run_With_Ratios(int argc, char** argv, const std::vector<Ratio>& ratios) {
+    std::vector<std::string> defaults = {"--benchmark_repetitions=9",
+                                         "--benchmark_enable_random_interleaving=true",
+                                         "--benchmark_display_aggregates_only=true"};
+    std::vector<char*> args(argv, argv + argc);
+    for (std::string& d : defaults) {
+        const std::string flag = d.substr(0, d.find('='));
+        bool given = false;
+        for (int i = 1; i < argc; ++i) given = given || std::string_view(argv[i]).starts_with(flag);
+        if (!given) args.insert(args.begin() + 1, d.data());
+    }
+    int count = static_cast<int>(args.size());
+    args.push_back(nullptr);
+    benchmark::Initialize(&count, args.data());
+    if (benchmark::ReportUnrecognizedArguments(count, args.data())) return 1;
     Ratio_Reporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.Print(ratios);

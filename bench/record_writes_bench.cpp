@@ -1,15 +1,18 @@
 // Generic saves beside raw prepared INSERTs: 100,000 Save_Std_Rec calls (a read by key, then an
 // insert with the audit columns) in one session transaction on SQLite, and 100,000 INSERTs of
-// the same columns through the connection engine in one transaction; and, as the fair baseline
-// of a save, a raw read by key before each raw insert.
+// the same columns through the SQLite C API in one transaction; and, as the fair baseline of a
+// save, a raw read by key before each raw insert.
 #include <benchmark/benchmark.h>
+#include <sqlite3.h>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
 
+#include "bench/ratio_report.h"
 #include "core/basic_sessions.h"
 #include "core/main_settings.h"
 #include "data/db_connections.h"
@@ -18,7 +21,6 @@
 #include "data/sessions.h"
 #include "data/table_registry.h"
 #include "platform/db/db_connection.h"
-#include "bench/ratio_report.h"
 
 using namespace qzv;
 
@@ -107,47 +109,85 @@ void BM_Save_Std_Rec(benchmark::State& state) {
 }
 BENCHMARK(BM_Save_Std_Rec)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-// The row a save writes, inserted with one prepared statement of all its columns.
-void Raw_Insert(plat::Db_Connection& db, int i, const std::string& code) {
-    static const std::string sql =
-        "INSERT INTO B_RAW (S_SERIAL, CODE, NAME, QTY, MODULE_ID, COMP_ID, LAST_DATE, "
-        "USER_ID, LAST_USER, SENT, ADD_TIME, ADD_DATE) VALUES (:S, :C, :N, :Q, :M, :P, :D, "
-        ":U, :L, :X, :T, :A)";
-    db.execute(sql, {{"S", std::string("S").append(std::to_string(i))},
-                     {"C", code},
-                     {"N", "customer name " + std::to_string(i)},
-                     {"Q", static_cast<long long>(i % 1000)},
-                     {"M", "DS"},
-                     {"P", "001"},
-                     {"D", "2026-12-13"},
-                     {"U", "U1"},
-                     {"L", "U1"},
-                     {"X", "0"},
-                     {"T", "12:00:00"},
-                     {"A", "2026-12-13"}});
+// ---- The raw side: the SQLite C API, opened as the engine opens its connections
+
+struct Raw_Db {
+    sqlite3* db = nullptr;
+    sqlite3_stmt* insert = nullptr;
+    sqlite3_stmt* read = nullptr;
+    ~Raw_Db() {
+        sqlite3_finalize(insert);
+        sqlite3_finalize(read);
+        sqlite3_close(db);
+    }
+};
+
+void Raw_Exec(sqlite3* db, const std::string& sql) {
+    if (sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) std::abort();
 }
 
-// A new database file with the empty table B_RAW and its key index.
-std::unique_ptr<plat::Db_Connection> Fresh_Raw_Db(const std::string& file) {
+sqlite3_stmt* Raw_Prepare(sqlite3* db, const char* sql) {
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(db, sql, -1, &st, nullptr) != SQLITE_OK) std::abort();
+    return st;
+}
+
+// A new database file with the empty table B_RAW and its key index, the insert of all the
+// columns a save writes and the read by key of all columns, both prepared.
+std::unique_ptr<Raw_Db> Fresh_Raw_Db(const std::string& file) {
     std::filesystem::remove(file);
-    auto db = std::make_unique<plat::Db_Connection>();
-    db->open(sqlite_data(file));
-    db->execute(std::string("CREATE TABLE B_RAW") + columns);
-    db->execute("CREATE INDEX B_RAW_K ON B_RAW (CODE)");
-    return db;
+    auto raw = std::make_unique<Raw_Db>();
+    if (sqlite3_open_v2(file.c_str(), &raw->db,
+                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
+                        nullptr) != SQLITE_OK)
+        std::abort();
+    sqlite3_busy_timeout(raw->db, 5000);
+    Raw_Exec(raw->db, std::string("CREATE TABLE B_RAW") + columns);
+    Raw_Exec(raw->db, "CREATE INDEX B_RAW_K ON B_RAW (CODE)");
+    raw->insert = Raw_Prepare(raw->db,
+                              "INSERT INTO B_RAW (S_SERIAL, CODE, NAME, QTY, MODULE_ID, COMP_ID, "
+                              "LAST_DATE, USER_ID, LAST_USER, SENT, ADD_TIME, ADD_DATE) VALUES "
+                              "(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+    raw->read = Raw_Prepare(raw->db, "SELECT A.* FROM B_RAW A WHERE CODE = ?");
+    return raw;
+}
+
+// The text must outlive the statement's next step.
+void Bind_Text(sqlite3_stmt* st, int n, std::string_view text) {
+    sqlite3_bind_text(st, n, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
+}
+
+// The row a save writes.
+void Raw_Insert(const Raw_Db& raw, int i, const std::string& code) {
+    const std::string serial = std::string("S").append(std::to_string(i));
+    const std::string name = "customer name " + std::to_string(i);
+    sqlite3_stmt* st = raw.insert;
+    Bind_Text(st, 1, serial);
+    Bind_Text(st, 2, code);
+    Bind_Text(st, 3, name);
+    sqlite3_bind_int64(st, 4, i % 1000);
+    Bind_Text(st, 5, "DS");
+    Bind_Text(st, 6, "001");
+    Bind_Text(st, 7, "2026-12-13");
+    Bind_Text(st, 8, "U1");
+    Bind_Text(st, 9, "U1");
+    Bind_Text(st, 10, "0");
+    Bind_Text(st, 11, "12:00:00");
+    Bind_Text(st, 12, "2026-12-13");
+    if (sqlite3_step(st) != SQLITE_DONE) std::abort();
+    sqlite3_reset(st);
 }
 
 void BM_Raw_Prepared_Insert(benchmark::State& state) {
     const std::string file = db_file();
     for (auto _ : state) {
         state.PauseTiming();
-        const auto db_owner = Fresh_Raw_Db(file);
-        plat::Db_Connection& db = *db_owner;
+        const auto raw = Fresh_Raw_Db(file);
         state.ResumeTiming();
-        db.begin();
+        Raw_Exec(raw->db, "BEGIN IMMEDIATE");
         for (int i = 0; i < row_count; ++i)
-            Raw_Insert(db, i, std::string("C").append(std::to_string(i)));
-        db.commit();
+            Raw_Insert(*raw, i, std::string("C").append(std::to_string(i)));
+        Raw_Exec(raw->db, "COMMIT");
     }
     std::filesystem::remove(file);
     state.SetItemsProcessed(state.iterations() * row_count);
@@ -155,22 +195,22 @@ void BM_Raw_Prepared_Insert(benchmark::State& state) {
 BENCHMARK(BM_Raw_Prepared_Insert)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // The fair baseline of a save: the read by key of all columns (finding no row), then the
-// insert, both as raw prepared statements.
+// insert, both as prepared statements.
 void BM_Raw_Read_And_Insert(benchmark::State& state) {
     const std::string file = db_file();
     for (auto _ : state) {
         state.PauseTiming();
-        const auto db_owner = Fresh_Raw_Db(file);
-        plat::Db_Connection& db = *db_owner;
+        const auto raw = Fresh_Raw_Db(file);
         state.ResumeTiming();
-        db.begin();
-        const std::string read = "SELECT A.* FROM B_RAW A WHERE CODE = :C";
+        Raw_Exec(raw->db, "BEGIN IMMEDIATE");
         for (int i = 0; i < row_count; ++i) {
             const std::string code = std::string("C").append(std::to_string(i));
-            if (!db.open_query(read, {{"C", code}})->eof()) state.SkipWithError("found");
-            Raw_Insert(db, i, code);
+            Bind_Text(raw->read, 1, code);
+            if (sqlite3_step(raw->read) != SQLITE_DONE) state.SkipWithError("found");
+            sqlite3_reset(raw->read);
+            Raw_Insert(*raw, i, code);
         }
-        db.commit();
+        Raw_Exec(raw->db, "COMMIT");
     }
     std::filesystem::remove(file);
     state.SetItemsProcessed(state.iterations() * row_count);

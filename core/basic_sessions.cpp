@@ -2,6 +2,7 @@
 #include "core/basic_sessions.h"
 
 #include "core/main_settings.h"
+#include "core/main_thread.h"
 #include "core/sql_pieces.h"
 #include "core/unique_ids.h"
 
@@ -68,7 +69,7 @@ void o_basic_session::set_session_data(const o_param_list& data) {
 void o_basic_session::copy_from_session(const o_basic_session& from) {
     if (&from == this) return;
     f_session_data.assign_from(from.f_session_data);
-    f_main_params.assign_from(from.f_main_params);
+    f_main_params->assign_from(*from.f_main_params);
     f_session_errors.assign_from(from.f_session_errors);
     f_session_param.assign_from(from.f_session_param);
     f_site_id_prefix = from.f_site_id_prefix;
@@ -132,6 +133,7 @@ void o_basic_session_list::delete_basic_session(std::string_view basic_session_i
 }
 
 o_basic_session_list& Basic_Session_List() {
+    Assert_Main_Thread();
     static o_basic_session_list list;
     return list;
 }

@@ -31,7 +31,7 @@ public:
     // A non-blank prefix is stored and written as "SITE_ID_PREFIX"; a blank one changes nothing.
     void set_site_id_prefix(std::string_view prefix);
     void init_site_id_prefix();
-    o_main_sys_params& main_params() { return f_main_params; }
+    o_main_sys_params& main_params() { return *f_main_params; }
     bool main_params_loaded() const { return f_main_params_loaded; }
     void set_main_params_loaded(bool on) { f_main_params_loaded = on; }
     const std::string& module_id() const { return f_module_id; }
@@ -82,7 +82,7 @@ private:
     o_param_list f_session_data;
     std::string f_basic_session_id;
     std::string f_site_id_prefix;
-    o_main_sys_params f_main_params;
+    std::unique_ptr<o_main_sys_params> f_main_params = Make<o_main_sys_params>();
     bool f_main_params_loaded = false;
     std::string f_module_id;
     int f_screen_width = 0;

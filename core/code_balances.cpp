@@ -7,12 +7,18 @@ namespace qzv {
 
 long double Apply_Balance_Op(long double balance, T_Update_State op, long double x) {
     switch (op) {
-        case usAdd: return balance + x;
-        case usSubtract: return balance - x;
-        case usMultiply: return balance * x;
-        case usDivid: return x != 0 ? balance / x : balance;
-        case usReplace: return x;
-        default: return balance;
+        case usAdd:
+            return balance + x;
+        case usSubtract:
+            return balance - x;
+        case usMultiply:
+            return balance * x;
+        case usDivid:
+            return x != 0 ? balance / x : balance;
+        case usReplace:
+            return x;
+        default:
+            return balance;
     }
 }
 

@@ -35,7 +35,8 @@ public:
     long double Get_Balance(std::string_view code) const;
 
     O_Code_Balance* Add_New_Node(std::string_view code, long double amount);
-    O_Code_Balance* Add_Full_Node(std::string_view code, std::string_view extra, long double amount);
+    O_Code_Balance* Add_Full_Node(std::string_view code, std::string_view extra,
+                                  long double amount);
     // A missing code gets a node holding amount, without the operation; answers the Balance.
     long double add_Set_Balance(std::string_view code, T_Update_State op, long double amount);
     // A missing code adds nothing and answers 0.

@@ -146,9 +146,7 @@ void O_Segments::Add_Segment(std::unique_ptr<O_Segment> segment) {
     if (segment) F_List.Add_Owned(std::move(segment));
 }
 
-std::unique_ptr<O_Segment> O_Segments::Delete_Segment(int index) {
-    return F_List.Take(index);
-}
+std::unique_ptr<O_Segment> O_Segments::Delete_Segment(int index) { return F_List.Take(index); }
 
 void O_Segments::Assign(const O_Segments& other) {
     if (&other == this) return;

@@ -300,6 +300,8 @@ protected:
     virtual bool Leaves_Texts_Unchanged() const { return false; }
     // Prefix length of the system parameters that apply to the session.
     virtual int Prefix_Length_For(std::string_view session_id) const;
+    // Get_Format_Net_Text under a stored edit mask, of the trimmed code.
+    virtual std::string Masked_Net_Text(std::string_view text) const;
 
     // Shared forms of the operations whose module-side rules differ.
     std::string Adjust_Text(std::string_view text, bool dictionary_rules);
@@ -401,6 +403,8 @@ protected:
     int Edit_Format_Limit() const override { return FLength; }
     void Take_Mask_Length(int n) override { FLength = n; }
     int Prefix_Length_For(std::string_view session_id) const override;
+    // Only the fillers of their mask positions and the mask's literals are passed over.
+    std::string Masked_Net_Text(std::string_view text) const override;
 
 private:
     int FLength = 100;

@@ -41,33 +41,59 @@ const std::string& Initial_Cell_Text(T_Data_Type type) {
 
 std::string O_Data_Value::Get_AsText(T_Data_Type type) const {
     switch (type) {
-        case IS_TEXT: case IS_MEMO: case IS_NUMBER: case IS_DATE: return Value;
-        case IS_LOGIC: return Is_True_Text(Value) ? "1" : "0";
-        default: return {};
+        case IS_TEXT:
+        case IS_MEMO:
+        case IS_NUMBER:
+        case IS_DATE:
+            return Value;
+        case IS_LOGIC:
+            return Is_True_Text(Value) ? "1" : "0";
+        default:
+            return {};
     }
 }
 
 void O_Data_Value::Set_AsText(T_Data_Type type, std::string_view v) {
     switch (type) {
-        case IS_TEXT: case IS_MEMO: case IS_NUMBER: case IS_DATE: Value.assign(v); break;
-        case IS_LOGIC: Value.assign(1, Is_True_Text(v) ? '1' : '0'); break;
-        default: break;
+        case IS_TEXT:
+        case IS_MEMO:
+        case IS_NUMBER:
+        case IS_DATE:
+            Value.assign(v);
+            break;
+        case IS_LOGIC:
+            Value.assign(1, Is_True_Text(v) ? '1' : '0');
+            break;
+        default:
+            break;
     }
 }
 
 long double O_Data_Value::Get_AsNum(T_Data_Type type) const {
     switch (type) {
-        case IS_TEXT: case IS_NUMBER: case IS_LOGIC: return Text_To_Num(Value);
-        case IS_DATE: return Date_Text_To_DateTime(Value);
-        default: return 0;
+        case IS_TEXT:
+        case IS_NUMBER:
+        case IS_LOGIC:
+            return Text_To_Num(Value);
+        case IS_DATE:
+            return Date_Text_To_DateTime(Value);
+        default:
+            return 0;
     }
 }
 
 void O_Data_Value::Set_AsNum(T_Data_Type type, long double v) {
     switch (type) {
-        case IS_TEXT: case IS_NUMBER: case IS_LOGIC: Value = Num_To_Str(v); break;
-        case IS_DATE: Value = DateTime_To_Date_Text(GREGORIAN, v); break;
-        default: break;
+        case IS_TEXT:
+        case IS_NUMBER:
+        case IS_LOGIC:
+            Value = Num_To_Str(v);
+            break;
+        case IS_DATE:
+            Value = DateTime_To_Date_Text(GREGORIAN, v);
+            break;
+        default:
+            break;
     }
 }
 
@@ -75,32 +101,56 @@ int O_Data_Value::Get_Asint(T_Data_Type type) const { return Trunc_To_Int(Get_As
 
 std::string O_Data_Value::Get_AsDate(T_Data_Type type) const {
     switch (type) {
-        case IS_TEXT: case IS_MEMO: case IS_NUMBER: case IS_DATE: return Value;
-        default: return {};
+        case IS_TEXT:
+        case IS_MEMO:
+        case IS_NUMBER:
+        case IS_DATE:
+            return Value;
+        default:
+            return {};
     }
 }
 
 void O_Data_Value::Set_AsDate(T_Data_Type type, std::string_view v) {
     switch (type) {
-        case IS_TEXT: case IS_NUMBER: case IS_DATE: Value.assign(v); break;
-        case IS_LOGIC: Value.assign(1, '0'); break;
-        default: break;
+        case IS_TEXT:
+        case IS_NUMBER:
+        case IS_DATE:
+            Value.assign(v);
+            break;
+        case IS_LOGIC:
+            Value.assign(1, '0');
+            break;
+        default:
+            break;
     }
 }
 
 T_Logic O_Data_Value::Get_AsLogic(T_Data_Type type) const {
     switch (type) {
-        case IS_TEXT: case IS_NUMBER: case IS_LOGIC: return Text_To_Logic(Value);
-        default: return Logic_False;
+        case IS_TEXT:
+        case IS_NUMBER:
+        case IS_LOGIC:
+            return Text_To_Logic(Value);
+        default:
+            return Logic_False;
     }
 }
 
 void O_Data_Value::Set_AsLogic(T_Data_Type type, T_Logic v) {
     switch (type) {
-        case IS_TEXT: case IS_LOGIC: Value.assign(1, v); break;
-        case IS_NUMBER: Value.assign(1, Is_True_Text(std::string_view(&v, 1)) ? '1' : '0'); break;
-        case IS_DATE: Value.clear(); break;
-        default: break;
+        case IS_TEXT:
+        case IS_LOGIC:
+            Value.assign(1, v);
+            break;
+        case IS_NUMBER:
+            Value.assign(1, Is_True_Text(std::string_view(&v, 1)) ? '1' : '0');
+            break;
+        case IS_DATE:
+            Value.clear();
+            break;
+        default:
+            break;
     }
 }
 
@@ -161,8 +211,7 @@ int O_Data_Table::Get_Col_Index(std::string_view Col_Id, bool with_message) cons
         const O_Data_Column& c = *F_Columns[i];
         if (same_upper(Col_Id, c.F_Id) || same_upper(Col_Id, c.F_Fld_Name)) return i;
     }
-    if (with_message)
-        Debug_Message("COL ID  " + Upper_Text(Col_Id) + " is not exist in Datatable");
+    if (with_message) Debug_Message("COL ID  " + Upper_Text(Col_Id) + " is not exist in Datatable");
     return -1;
 }
 
@@ -638,11 +687,20 @@ void O_Data_Table::set_text_param(std::string_view Col_Id, std::string_view para
 
 void O_Data_Table::Set_Current_value(std::string_view Col_Id, const O_Value& V) {
     switch (V.Data_Type()) {
-        case IS_TEXT: Set_Cell_AsText(Col_Id, F_Current_Row, V.AsText()); break;
-        case IS_NUMBER: Set_Cell_AsNum(Col_Id, F_Current_Row, V.AsNum()); break;
-        case IS_DATE: Set_Cell_AsDate(Col_Id, F_Current_Row, V.AsDate()); break;
-        case IS_LOGIC: Set_Cell_AsLogic(Col_Id, F_Current_Row, V.AsLogic()); break;
-        default: break;
+        case IS_TEXT:
+            Set_Cell_AsText(Col_Id, F_Current_Row, V.AsText());
+            break;
+        case IS_NUMBER:
+            Set_Cell_AsNum(Col_Id, F_Current_Row, V.AsNum());
+            break;
+        case IS_DATE:
+            Set_Cell_AsDate(Col_Id, F_Current_Row, V.AsDate());
+            break;
+        case IS_LOGIC:
+            Set_Cell_AsLogic(Col_Id, F_Current_Row, V.AsLogic());
+            break;
+        default:
+            break;
     }
 }
 
@@ -672,8 +730,6 @@ T_Logic O_Data_Table::Eof() const {
     return Bool_To_Logic(f_rows_count == 0 || F_Current_Row >= f_rows_count);
 }
 
-T_Logic O_Data_Table::Bof() const {
-    return Bool_To_Logic(f_rows_count == 0 || F_Current_Row < 0);
-}
+T_Logic O_Data_Table::Bof() const { return Bool_To_Logic(f_rows_count == 0 || F_Current_Row < 0); }
 
 }  // namespace qzv

@@ -11,7 +11,8 @@
 //   cells (text_param), Empty_Row, Swap_Rows, Insert_Empty_Row and Get_Column_Item raise
 //   Data_Table_Index_Error for a row or column number outside the table;
 //   the Cell_As* family, the cursor family (AsText ...) and the other typed getters and setters
-//   answer the empty text, 0, '0' or false for a missing column or an invalid row and write nothing.
+//   answer the empty text, 0, '0' or false for a missing column or an invalid row and write
+//   nothing.
 #pragma once
 
 #include <memory>
@@ -121,8 +122,8 @@ private:
 // The table. Columns are found by id or field name ignoring case (first column wins).
 class O_Data_Table : public Object {
 public:
-    std::string F_Id;       // key in a table list
-    std::string F_comp_Id;  // company id, set by a table list
+    std::string F_Id;                // key in a table list
+    std::string F_comp_Id;           // company id, set by a table list
     bool f_free_row_buffer = false;  // destroying the table frees the rows' attached objects
     bool f_free_col_buffer = false;  // ... and the columns' attached objects
 

@@ -6,7 +6,7 @@
 namespace qzv {
 
 namespace {
-constexpr int Code_Exists = -1113;      // also answers a missing table on removal
+constexpr int Code_Exists = -1113;  // also answers a missing table on removal
 constexpr int Data_Not_Exists = -1225;
 }  // namespace
 
@@ -25,8 +25,7 @@ int o_data_table_list::get_comp_data_table_index(std::string_view comp_id,
                                                  std::string_view data_table_id) const {
     std::string id = Upper_Text(data_table_id);
     for (int i = 0; i < count(); ++i)
-        if (O_Data_Table* t = Get_Item(i); t && t->F_Id == id && t->F_comp_Id == comp_id)
-            return i;
+        if (O_Data_Table* t = Get_Item(i); t && t->F_Id == id && t->F_comp_Id == comp_id) return i;
     return -1;
 }
 
@@ -59,8 +58,7 @@ int o_data_table_list::replace_data_table(O_Data_Table* data_table) {
     return add_data_table(data_table);
 }
 
-int o_data_table_list::replace_comp_data_table(std::string_view comp_id,
-                                               O_Data_Table* data_table) {
+int o_data_table_list::replace_comp_data_table(std::string_view comp_id, O_Data_Table* data_table) {
     delete_comp_data_table(comp_id, data_table->F_Id);
     return add_comp_data_table(comp_id, data_table);
 }

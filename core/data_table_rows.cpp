@@ -129,11 +129,21 @@ void O_Data_Table::fill_flds(int Row_No, O_Flds& flds, bool saved_only) const {
             const O_Data_Value& v = c->f_cells[Row_No];
             T_Data_Type t = c->F_Data_Type;
             switch (t) {
-                case IS_TEXT: case IS_MEMO: fld->set_AsText(v.Get_AsText(t)); break;
-                case IS_NUMBER: fld->set_AsNum(v.Get_AsNum(t)); break;
-                case IS_DATE: fld->set_AsDate(v.Get_AsDate(t)); break;
-                case IS_LOGIC: fld->set_AsLogic(v.Get_AsLogic(t)); break;
-                default: break;
+                case IS_TEXT:
+                case IS_MEMO:
+                    fld->set_AsText(v.Get_AsText(t));
+                    break;
+                case IS_NUMBER:
+                    fld->set_AsNum(v.Get_AsNum(t));
+                    break;
+                case IS_DATE:
+                    fld->set_AsDate(v.Get_AsDate(t));
+                    break;
+                case IS_LOGIC:
+                    fld->set_AsLogic(v.Get_AsLogic(t));
+                    break;
+                default:
+                    break;
             }
         }
         flds.Add_Force(std::move(fld));
@@ -176,12 +186,23 @@ void O_Data_Table::Update_Row_With_Flds(int Row_No, const O_Flds& Rec_Flds) {
         O_Data_Value& v = col->f_cells[Row_No];
         T_Data_Type t = col->F_Data_Type;
         switch (f->Data_Type()) {
-            case IS_TEXT: v.Set_AsText(t, f->AsText()); break;
-            case IS_NUMBER: v.Set_AsNum(t, f->AsNum()); break;
-            case IS_MEMO: v.Set_Asmemo(t, f->AsText()); break;
-            case IS_DATE: v.Set_AsDate(t, f->AsDate()); break;
-            case IS_LOGIC: v.Set_AsLogic(t, f->AsLogic()); break;
-            default: break;
+            case IS_TEXT:
+                v.Set_AsText(t, f->AsText());
+                break;
+            case IS_NUMBER:
+                v.Set_AsNum(t, f->AsNum());
+                break;
+            case IS_MEMO:
+                v.Set_Asmemo(t, f->AsText());
+                break;
+            case IS_DATE:
+                v.Set_AsDate(t, f->AsDate());
+                break;
+            case IS_LOGIC:
+                v.Set_AsLogic(t, f->AsLogic());
+                break;
+            default:
+                break;
         }
     }
 }

@@ -57,9 +57,15 @@ bool contains_ignoring_case(std::string_view text, std::string_view sub) {
 // The column's text reading of a cell, without copying it.
 std::string_view text_reading(const O_Data_Value& v, T_Data_Type type) {
     switch (type) {
-        case IS_TEXT: case IS_MEMO: case IS_NUMBER: case IS_DATE: return v.Value;
-        case IS_LOGIC: return Is_True_Text(v.Value) ? "1" : "0";
-        default: return {};
+        case IS_TEXT:
+        case IS_MEMO:
+        case IS_NUMBER:
+        case IS_DATE:
+            return v.Value;
+        case IS_LOGIC:
+            return Is_True_Text(v.Value) ? "1" : "0";
+        default:
+            return {};
     }
 }
 
@@ -125,7 +131,7 @@ void append_digit_text(std::string& out, std::string_view digits, bool complemen
 void append_fraction_digits(std::string& out, long double f, bool complement) {
     int ex = 0;
     long double m = std::frexp(f, &ex);  // f = m * 2^ex, 0.5 <= m < 1
-    int k = 64 - ex;                      // f = M / 2^k
+    int k = 64 - ex;                     // f = M / 2^k
     auto general = [&] { append_digit_text(out, Remove_Char(Num_To_Str(f), U'.'), complement); };
     if (k < 64 || k > 127) return general();
     using u128 = unsigned __int128;
@@ -198,8 +204,12 @@ bool Cell_Matcher::matches(std::string_view cell_text) const {
         case sctExact:
             // Equal to a non-empty compare form: the cell is not an empty value.
             return equal_upper(cell_text, f_pattern);
-        case sctMatchFirst: hit = starts_upper(cell_text, f_pattern); break;
-        case sctMatchNear: hit = contains_ignoring_case(cell_text, f_pattern); break;
+        case sctMatchFirst:
+            hit = starts_upper(cell_text, f_pattern);
+            break;
+        case sctMatchNear:
+            hit = contains_ignoring_case(cell_text, f_pattern);
+            break;
         case sctMatchAny:
             hit = contains_ignoring_case(cell_text, f_pattern) ||
                   contains_ignoring_case(f_pattern, cell_text);
@@ -275,7 +285,8 @@ bool o_data_table_search_list::row_matches(int Row_No) const {
 void o_data_index::build() {
     O_Data_Table& t = *f_data_table;
     std::vector<int> cols;
-    for (const auto& name : Split_Semicolon_Text(f_fld_names)) cols.push_back(t.Get_Col_Index(name.text));
+    for (const auto& name : Split_Semicolon_Text(f_fld_names))
+        cols.push_back(t.Get_Col_Index(name.text));
     int n = t.Rows_Count();
     f_keys.clear();
     f_offsets.assign(1, 0);
@@ -414,8 +425,9 @@ int O_Data_Table::Search_Partially(std::string_view Col_Id, std::string_view Val
     for (int r = 0; r < f_rows_count; ++r) {
         std::string_view cell = trim_view(text_reading(col.f_cells[r], col.F_Data_Type));
         // The cell begins with the value, or the value begins with the cell.
-        bool value_begins_with_cell = !cell.empty() && cell.size() <= v_form.size() &&
-                                      equal_upper(cell, std::string_view(v_form).substr(0, cell.size()));
+        bool value_begins_with_cell =
+            !cell.empty() && cell.size() <= v_form.size() &&
+            equal_upper(cell, std::string_view(v_form).substr(0, cell.size()));
         if (m.matches(cell) || value_begins_with_cell) {
             F_Current_Row = r;
             return r;
@@ -490,7 +502,8 @@ void Append_Number_Sort_Key(std::string& out, long double x) {
     std::string_view digits;
     if (ip < 1e19L) {
         digits = std::string_view(
-            buf, std::to_chars(buf, buf + sizeof buf, static_cast<unsigned long long>(ip)).ptr - buf);
+            buf,
+            std::to_chars(buf, buf + sizeof buf, static_cast<unsigned long long>(ip)).ptr - buf);
     } else {
         big = Num_To_Str(ip);
         digits = big;
@@ -572,13 +585,22 @@ bool cell_passes(const O_Data_Column& col, int row, const O_Fld& fld) {
         cmp = c < 0 ? -1 : (c > 0 ? 1 : 0);
     }
     switch (op) {
-        case usNone: case usReplace: case usEqual: return cmp == 0;
-        case usEqualNot: return cmp != 0;
-        case usLess: return cmp < 0;
-        case usEqualLess: return cmp <= 0;
-        case usGreater: return cmp > 0;
-        case usEqualGreater: return cmp >= 0;
-        default: return false;
+        case usNone:
+        case usReplace:
+        case usEqual:
+            return cmp == 0;
+        case usEqualNot:
+            return cmp != 0;
+        case usLess:
+            return cmp < 0;
+        case usEqualLess:
+            return cmp <= 0;
+        case usGreater:
+            return cmp > 0;
+        case usEqualGreater:
+            return cmp >= 0;
+        default:
+            return false;
     }
 }
 
@@ -604,7 +626,8 @@ void O_Data_Table::copy2table_by_flds_filter(const O_Flds& filter_flds,
                                              O_Data_Table& result_data_table) {
     result_data_table.copy_structure_from_table(*this);
     for (int r = 0; r < f_rows_count; ++r)
-        if (Row_Matches_Flds(r, filter_flds)) result_data_table.Append_row_from_Data_Table(*this, r);
+        if (Row_Matches_Flds(r, filter_flds))
+            result_data_table.Append_row_from_Data_Table(*this, r);
 }
 
 // ---- Duplicates
@@ -613,7 +636,8 @@ void O_Data_Table::Remove_Duplication(std::string_view Cols_Id) {
     std::vector<const O_Data_Column*> cols;
     for (const auto& entry : Split_Semicolon_Text(Cols_Id)) {
         std::string_view id = entry.text;
-        if (std::size_t dot = id.find('.'); dot != std::string_view::npos) id.remove_prefix(dot + 1);
+        if (std::size_t dot = id.find('.'); dot != std::string_view::npos)
+            id.remove_prefix(dot + 1);
         int c = Get_Col_Index(id);
         if (c >= 0) cols.push_back(F_Columns[c].get());
     }
@@ -636,7 +660,9 @@ void O_Data_Table::Remove_Duplication(std::string_view Cols_Id) {
             v.set_AsText(c->f_cells[r].Get_AsText(c->F_Data_Type));
             std::string part;
             switch (c->F_Data_Type) {
-                case IS_TEXT: part = Upper_Text(Trim_Right(v.AsText())); break;
+                case IS_TEXT:
+                    part = Upper_Text(Trim_Right(v.AsText()));
+                    break;
                 case IS_NUMBER: {
                     long double x = v.AsNum();
                     if (x == 0) x = 0;  // -0 equals 0
@@ -646,9 +672,15 @@ void O_Data_Table::Remove_Duplication(std::string_view Cols_Id) {
                     part.assign(reinterpret_cast<const char*>(&x), bytes);
                     break;
                 }
-                case IS_MEMO: part = v.AsText(); break;
-                case IS_DATE: part = v.AsDate(); break;
-                default: part.assign(1, v.AsLogic()); break;
+                case IS_MEMO:
+                    part = v.AsText();
+                    break;
+                case IS_DATE:
+                    part = v.AsDate();
+                    break;
+                default:
+                    part.assign(1, v.AsLogic());
+                    break;
             }
             key += std::to_string(part.size());
             key += ':';

@@ -34,8 +34,7 @@ t_search_compare_type Search_Mode_Of(std::string_view col_id, std::string& actua
 
 // Whether a cell text matches a pattern under a mode (see above). The pattern is taken as the
 // caller passes it; for sctExact its compare form is taken.
-bool Cell_Matches(std::string_view cell_text, std::string_view pattern,
-                  t_search_compare_type mode);
+bool Cell_Matches(std::string_view cell_text, std::string_view pattern, t_search_compare_type mode);
 
 // A pattern prepared once for scanning many cells.
 class Cell_Matcher {
@@ -53,7 +52,7 @@ private:
 // One search condition.
 class o_data_table_search : public Object {
 public:
-    std::string col_id;         // as given, with its marks
+    std::string col_id;  // as given, with its marks
     O_Data_Column* search_col = nullptr;
     std::string actual_col_id;  // without the marks
     std::string search_value;   // compare form of the value

@@ -10,6 +10,7 @@
 #include "core/main_settings.h"
 #include "core/numbers.h"
 #include "core/text_search.h"
+#include "core/utf8.h"
 
 namespace qzv {
 
@@ -127,7 +128,9 @@ long double Round_Half_Even(long double x) {
 
 bool Is_Hejri(T_Date_Type calendar) { return calendar == HEJRY; }
 
-std::string Date_Of_Record(const T_Date_Record& r) { return Make_Date_Text(r.Year, r.Month, r.Day); }
+std::string Date_Of_Record(const T_Date_Record& r) {
+    return Make_Date_Text(r.Year, r.Month, r.Day);
+}
 
 T_Date_Type Program_Calendar() { return Main_Data().Date_Type; }
 
@@ -297,14 +300,20 @@ std::string O_Date::Get_IStr(T_Input_Date_Format format) const {
 std::string O_Date::Get_OStr(T_Output_Date_Format format, T_Language language) const {
     std::string y = Get_Year_Char(), m = Get_Month_Char(), d = Get_Day_Char();
     switch (format) {
-        case DD_MONTH_YY: return d + " " + Get_Month_Name(language) + " " + y;
-        case MONTH_DD_YY: return Get_Month_Name(language) + " " + d + " " + y;
-        case MM_YY: return m + " " + y;
-        case MONTH_YY: return Get_Month_Name(language) + " " + y;
+        case DD_MONTH_YY:
+            return d + " " + Get_Month_Name(language) + " " + y;
+        case MONTH_DD_YY:
+            return Get_Month_Name(language) + " " + d + " " + y;
+        case MM_YY:
+            return m + " " + y;
+        case MONTH_YY:
+            return Get_Month_Name(language) + " " + y;
         case DAY_DD_MONTH_YY:
             return Get_Day_Name_Of_Week(language) + " " + Get_OStr(DD_MONTH_YY, language);
-        case DAY_DD_MM_YY: return Get_Day_Name_Of_Week(language) + " " + Get_IStr(DD_MM_YY);
-        default: return Get_IStr(format);
+        case DAY_DD_MM_YY:
+            return Get_Day_Name_Of_Week(language) + " " + Get_IStr(DD_MM_YY);
+        default:
+            return Get_IStr(format);
     }
 }
 
@@ -576,9 +585,21 @@ bool Year_Is_Leap(int year) { return year % 4 == 0 && (year % 100 != 0 || year %
 
 int Greg_Month_Days(int year, int month) {
     switch (month) {
-        case 1: case 3: case 5: case 7: case 8: case 10: case 12: return 31;
-        case 4: case 6: case 9: case 11: return 30;
-        default: return Year_Is_Leap(year) ? 29 : 28;
+        case 1:
+        case 3:
+        case 5:
+        case 7:
+        case 8:
+        case 10:
+        case 12:
+            return 31;
+        case 4:
+        case 6:
+        case 9:
+        case 11:
+            return 30;
+        default:
+            return Year_Is_Leap(year) ? 29 : 28;
     }
 }
 
@@ -620,10 +641,10 @@ std::string DateTime_To_Date_Text(T_Date_Type calendar, T_Date_Time date_time) {
 }
 
 std::string DateTime_To_Greg_Text(T_Date_Time date_time) {
-    // The text of the day asked last is kept (per thread): a run of saves asks for today's.
+    // The text of the day asked last is kept: a run of saves asks for today's.
     const auto serial = static_cast<long long>(std::floor(date_time));
-    thread_local long long last_serial = 0;
-    thread_local std::string last_text;
+    static long long last_serial = 0;
+    static std::string last_text;
     if (!last_text.empty() && serial == last_serial) return last_text;
     // The Gregorian day of a serial is always a valid date, so its text is the record's text;
     // years of four digits are written straight, any other the long way.
@@ -685,10 +706,14 @@ struct Format_Keyword {
     bool has_day;
 };
 constexpr std::array<Format_Keyword, 8> format_keywords{{
-    {"DD_MM_YY", DD_MM_YY, true},       {"MM_DD_YY", MM_DD_YY, true},
-    {"MM_YY", MM_YY, false},            {"DD_MONTH_YY", DD_MONTH_YY, true},
-    {"MONTH_DD_YY", MONTH_DD_YY, true}, {"MONTH_YY", MONTH_YY, false},
-    {"DAY_DD_MONTH_YY", DAY_DD_MONTH_YY, true}, {"DAY_DD_MM_YY", DAY_DD_MM_YY, true},
+    {"DD_MM_YY", DD_MM_YY, true},
+    {"MM_DD_YY", MM_DD_YY, true},
+    {"MM_YY", MM_YY, false},
+    {"DD_MONTH_YY", DD_MONTH_YY, true},
+    {"MONTH_DD_YY", MONTH_DD_YY, true},
+    {"MONTH_YY", MONTH_YY, false},
+    {"DAY_DD_MONTH_YY", DAY_DD_MONTH_YY, true},
+    {"DAY_DD_MM_YY", DAY_DD_MM_YY, true},
 }};
 }  // namespace
 
@@ -707,7 +732,8 @@ T_Logic Date_Format_Has_Day(std::string_view keyword) {
 // ---- Calendar conversion -----------------------------------------------------------------
 
 T_Date_Record Greg_To_Hejri_Parts(int year, int month, int day) {
-    long double n = std::trunc(static_cast<long double>(Greg_Serial(year, month, day) - Hijri_Epoch()));
+    long double n =
+        std::trunc(static_cast<long double>(Greg_Serial(year, month, day) - Hijri_Epoch()));
     long double y = std::trunc(n / hijri_year);
     long double m = std::trunc((n - y * hijri_year) / hijri_month);
     long double d = Round_Half_Even(n - y * hijri_year - m * hijri_month);
@@ -772,13 +798,15 @@ std::string Any_Date_To_Text(std::string_view text) {
         while (i < t.size() && is_digit(t[i])) ++i;
         return i;
     };
+    // A separator is one whole character: an Arabic comma takes two bytes.
     std::size_t at = first_non_digit(text);
     if (at == text.size()) return "";
-    std::string_view first = text.substr(0, at), rest = text.substr(at + 1);
+    std::string_view first = text.substr(0, at);
+    std::string_view rest = text.substr(at + utf8_char_size(text, at));
     at = first_non_digit(rest);
     if (at == rest.size()) return "";
     std::string_view second = rest.substr(0, at);
-    rest = rest.substr(at + 1);
+    rest = rest.substr(at + utf8_char_size(rest, at));
     if (rest.empty()) return "";
     std::string_view third = rest.substr(0, first_non_digit(rest));
     int a = Text_To_Int(first), b = Text_To_Int(second), c = Text_To_Int(third);

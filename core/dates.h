@@ -15,7 +15,14 @@
 namespace qzv {
 
 enum T_Date_Format : int {
-    YY_MM_DD, MM_DD_YY, DD_MM_YY, DD_MONTH_YY, MONTH_DD_YY, MM_YY, MONTH_YY, DAY_DD_MONTH_YY,
+    YY_MM_DD,
+    MM_DD_YY,
+    DD_MM_YY,
+    DD_MONTH_YY,
+    MONTH_DD_YY,
+    MM_YY,
+    MONTH_YY,
+    DAY_DD_MONTH_YY,
     DAY_DD_MM_YY
 };
 using T_Input_Date_Format = T_Date_Format;   // YY_MM_DD .. DD_MM_YY

@@ -12,8 +12,8 @@ namespace qzv {
 namespace {
 
 bool Is_File_Format(std::string_view driver) {
-    return driver == "DBASE" || driver == "PARADOX" || driver == "CLIPPER" ||
-           driver == "FOXBASE" || driver == "BTRIEVE";
+    return driver == "DBASE" || driver == "PARADOX" || driver == "CLIPPER" || driver == "FOXBASE" ||
+           driver == "BTRIEVE";
 }
 
 // Column types: one row per group of data types, one column per kind (the last: any other kind).
@@ -64,14 +64,19 @@ std::string Column_Type_Name(T_Data_Type type, std::string_view driver) {
         case IS_TEXT:
         case IS_DATE:
         case IS_LOGIC:
-        case IS_UNKNOWN: return std::string(Text_Types[column]);
-        case IS_NUMBER: return std::string(Number_Types[column]);
-        case IS_MEMO: return std::string(Memo_Types[column]);
-        case IS_IMAGE: return std::string(Image_Types[column]);
+        case IS_UNKNOWN:
+            return std::string(Text_Types[column]);
+        case IS_NUMBER:
+            return std::string(Number_Types[column]);
+        case IS_MEMO:
+            return std::string(Memo_Types[column]);
+        case IS_IMAGE:
+            return std::string(Image_Types[column]);
         case IS_TIME:
         case IS_FLDS:
         case IS_TABLE:
-        case IS_OBJECT: break;
+        case IS_OBJECT:
+            break;
     }
     return "NVARCHAR";
 }
@@ -193,9 +198,8 @@ std::unique_ptr<O_Flds> Sys_DB_Data_To_Flds(const T_DB_Data& data) {
     auto flds = std::make_unique<O_Flds>();
     flds->Add_Text_Fld("SYS_SRVR", data.Server_Name);
     flds->Add_Text_Fld("SYS_DRVR", data.Driver_Name);
-    flds->Add_Text_Fld("SYS_DB", Is_Sql_Driver(data.Driver_Name) == Logic_True
-                                     ? data.Sql_DB_Name
-                                     : data.DB_Path);
+    flds->Add_Text_Fld(
+        "SYS_DB", Is_Sql_Driver(data.Driver_Name) == Logic_True ? data.Sql_DB_Name : data.DB_Path);
     flds->Add_Text_Fld("SYS_USER", data.User_Name);
     flds->Add_Text_Fld("SYS_PASS", Code_Text(data.Password));
     return flds;

@@ -39,7 +39,6 @@ void Merge_DB_Data(const T_DB_Data& source, T_DB_Data& target);
 std::string Driver_Name_Part(std::string_view text);
 std::string Native_Driver_Name_Part(std::string_view text);
 
-
 // Fill the record from the system-database fields (SYS_DB, SYS_DRVR, SYS_SRVR, SYS_User,
 // SYS_PASS) or the data-database fields (DATA_DB, DATA_DRVR, DATA_SRVR, DATA_User, DATA_Pass).
 // Only non-empty fields change the record; there are no built-in logins: without a user field

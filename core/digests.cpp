@@ -56,8 +56,8 @@ bool parse_stored(std::string_view stored, Stored_Hash& out) {
         parts.push_back(stored.substr(start, p - start));
     parts.push_back(stored.substr(start));
     if (parts.size() != 4 || parts[0] != hash_scheme) return false;
-    auto [end, ec] = std::from_chars(parts[1].data(), parts[1].data() + parts[1].size(),
-                                     out.iterations);
+    auto [end, ec] =
+        std::from_chars(parts[1].data(), parts[1].data() + parts[1].size(), out.iterations);
     if (ec != std::errc() || end != parts[1].data() + parts[1].size() || out.iterations < 1 ||
         out.iterations > max_iterations)
         return false;
@@ -135,7 +135,8 @@ std::string Hash_Login_Password(std::string_view password, int iterations) {
     if (RAND_bytes(reinterpret_cast<unsigned char*>(salt.data()), static_cast<int>(salt_size)) != 1)
         throw Crypto_Error("no random bytes for a password salt");
     return std::string(hash_scheme) + "$" + std::to_string(iterations) + "$" +
-           Stream_To_Base64_Text(salt) + "$" + Stream_To_Base64_Text(pbkdf2(password, salt, iterations));
+           Stream_To_Base64_Text(salt) + "$" +
+           Stream_To_Base64_Text(pbkdf2(password, salt, iterations));
 }
 
 bool Verify_Login_Password(std::string_view password, std::string_view stored) {

@@ -35,8 +35,7 @@ void Set_Password_Iterations(int iterations);
 
 // The stored form of a login password: "pbkdf2-sha256$ITERATIONS$SALT$HASH" with a random
 // 16-byte salt and a 32-byte hash, both in Base64.
-std::string Hash_Login_Password(std::string_view password,
-                                int iterations = Password_Iterations());
+std::string Hash_Login_Password(std::string_view password, int iterations = Password_Iterations());
 
 // True when `password` hashes to the stored form (compared in constant time). A stored form
 // typed as the password, or a stored text that is not a valid hash, never verifies.

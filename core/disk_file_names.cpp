@@ -37,7 +37,8 @@ void O_Disk_File_Name::set_Full_Name(std::string_view full_name) {
     std::string_view last = std::string_view(name).substr(name_start);
     FFile_name = std::string(last.substr(0, last.find('.')));
     std::size_t last_dot = last.rfind('.');
-    FExt = last_dot == std::string_view::npos ? std::string() : std::string(last.substr(last_dot + 1));
+    FExt =
+        last_dot == std::string_view::npos ? std::string() : std::string(last.substr(last_dot + 1));
 }
 
 std::string O_Disk_File_Name::Full_Name() const {

@@ -33,13 +33,24 @@ std::string Code_Of(const std::array<Code<E>, N>& table, E member, std::string_v
 std::string_view First_Char(std::string_view text) { return text.substr(0, 1); }
 
 constexpr std::array<Code<T_Data_Type>, 11> data_type_codes{{
-    {IS_TEXT, "C"}, {IS_NUMBER, "N"}, {IS_MEMO, "M"}, {IS_DATE, "D"}, {IS_TIME, "T"},
-    {IS_IMAGE, "I"}, {IS_LOGIC, "L"}, {IS_UNKNOWN, "U"}, {IS_FLDS, "F"}, {IS_TABLE, "B"},
+    {IS_TEXT, "C"},
+    {IS_NUMBER, "N"},
+    {IS_MEMO, "M"},
+    {IS_DATE, "D"},
+    {IS_TIME, "T"},
+    {IS_IMAGE, "I"},
+    {IS_LOGIC, "L"},
+    {IS_UNKNOWN, "U"},
+    {IS_FLDS, "F"},
+    {IS_TABLE, "B"},
     {IS_OBJECT, "O"},
 }};
 
 constexpr std::array<Code<T_DBE>, 4> dbe_keywords{{
-    {dbeFDAC, "FDAC"}, {dbeADO, "ADO"}, {dbeExpress, "EXPRESS"}, {dbeSqlite, "SQLITE"},
+    {dbeFDAC, "FDAC"},
+    {dbeADO, "ADO"},
+    {dbeExpress, "EXPRESS"},
+    {dbeSqlite, "SQLITE"},
 }};
 
 struct Control_Mode_Row {
@@ -71,16 +82,28 @@ struct Control_Type_Row {
     char letter;
 };
 constexpr std::array<Control_Type_Row, 13> control_types{{
-    {IS_EDIT, "ID", 'E'},      {IS_TEXT_EDIT, "TEXT", 'T'}, {IS_DATE_EDIT, "DATE", 'D'},
-    {IS_NUM_EDIT, "NUM", 'N'}, {IS_MEMO_CTRL, "MEMO", 'M'}, {IS_BUTTON, "BTN", 'B'},
-    {IS_CHECK, "CHECK", 'K'},  {IS_RADIO, "RADIO", 'R'},    {IS_COMBO, "COMBO", 'C'},
-    {IS_LIST, "LIST", 'L'},    {IS_GRID, "GRID", 'G'},      {IS_PICTURE, "IMAGE", 'P'},
+    {IS_EDIT, "ID", 'E'},
+    {IS_TEXT_EDIT, "TEXT", 'T'},
+    {IS_DATE_EDIT, "DATE", 'D'},
+    {IS_NUM_EDIT, "NUM", 'N'},
+    {IS_MEMO_CTRL, "MEMO", 'M'},
+    {IS_BUTTON, "BTN", 'B'},
+    {IS_CHECK, "CHECK", 'K'},
+    {IS_RADIO, "RADIO", 'R'},
+    {IS_COMBO, "COMBO", 'C'},
+    {IS_LIST, "LIST", 'L'},
+    {IS_GRID, "GRID", 'G'},
+    {IS_PICTURE, "IMAGE", 'P'},
     {IS_PANEL, "PANEL", 'A'},
 }};
 
 constexpr std::array<Code<T_Access_Type>, 6> access_keywords{{
-    {NO_ACCESS, "NOACCESS"}, {READ_WRITE_ACCESS, "READWRITE"}, {REPORT_ACCESS, "QUERYREPORT"},
-    {PROCESS_ACCESS, "PROCESS"}, {SECURITY_ACCESS, "SECURITY"}, {ALL_ACCESS, "ALLACCESS"},
+    {NO_ACCESS, "NOACCESS"},
+    {READ_WRITE_ACCESS, "READWRITE"},
+    {REPORT_ACCESS, "QUERYREPORT"},
+    {PROCESS_ACCESS, "PROCESS"},
+    {SECURITY_ACCESS, "SECURITY"},
+    {ALL_ACCESS, "ALLACCESS"},
 }};
 
 struct User_Type_Row {
@@ -105,38 +128,65 @@ const User_Type_Row& User_Type_Of(T_User_Type type) {
 
 // In the order in which permission texts are written.
 constexpr std::array<Code<T_Perm_Type>, 7> perm_letters{{
-    {ptADD_PERM, "I"}, {ptUPD_PERM, "U"}, {ptDEL_PERM, "D"}, {ptDISP_PERM, "V"},
-    {ptPRN_PERM, "P"}, {ptACCESS_PERM, "A"}, {ptCustomize_Report_Perm, "C"},
+    {ptADD_PERM, "I"},
+    {ptUPD_PERM, "U"},
+    {ptDEL_PERM, "D"},
+    {ptDISP_PERM, "V"},
+    {ptPRN_PERM, "P"},
+    {ptACCESS_PERM, "A"},
+    {ptCustomize_Report_Perm, "C"},
 }};
 
 constexpr std::array<Code<T_Auto_Number_Type>, 4> auto_number_codes{{
-    {atContinous, "C"}, {atYearly, "Y"}, {atPeriodically, "P"}, {atDaily, "L"},
+    {atContinous, "C"},
+    {atYearly, "Y"},
+    {atPeriodically, "P"},
+    {atDaily, "L"},
 }};
 
 constexpr std::array<Code<T_Format_Type>, 2> format_type_codes{{
-    {ftSegmented, "S"}, {ftDictionary, "D"},
+    {ftSegmented, "S"},
+    {ftDictionary, "D"},
 }};
 
 constexpr std::array<Code<t_approve_status>, 3> approve_status_codes{{
-    {asnotapproved, "N"}, {asapproved, "A"}, {asrejected, "R"},
+    {asnotapproved, "N"},
+    {asapproved, "A"},
+    {asrejected, "R"},
 }};
 
 constexpr std::array<Code<t_dict_approve_type>, 3> dict_approve_codes{{
-    {datApprove, "L"}, {datTransOn, "TN"}, {datTransOff, "TF"},
+    {datApprove, "L"},
+    {datTransOn, "TN"},
+    {datTransOff, "TF"},
 }};
 
 constexpr std::array<Code<T_Hor_Alignment>, 3> hor_alignment_codes{{
-    {haLeft, "L"}, {haRight, "R"}, {haCenter, "C"},
+    {haLeft, "L"},
+    {haRight, "R"},
+    {haCenter, "C"},
 }};
 
 constexpr std::array<Code<t_stream_Type>, 10> stream_kinds{{
-    {stAny, "ANY"}, {stico, "ICO"}, {stBmp, "BMP"}, {stGif, "GIF"}, {stjpg, "JPG"},
-    {stPng, "PNG"}, {stWord, "DOC"}, {stExcel, "XLS"}, {stPDF, "PDF"}, {stText, "ANY"},
+    {stAny, "ANY"},
+    {stico, "ICO"},
+    {stBmp, "BMP"},
+    {stGif, "GIF"},
+    {stjpg, "JPG"},
+    {stPng, "PNG"},
+    {stWord, "DOC"},
+    {stExcel, "XLS"},
+    {stPDF, "PDF"},
+    {stText, "ANY"},
 }};
 
 constexpr std::array<Code<T_Resalah_Status>, 6> resalah_status_codes{{
-    {rsUnread, "0_NO"}, {rsload, "1_LOAD"}, {rsView, "2_VIEW"},
-    {rsRead, "3_READ"}, {rsDelete, "4_DEL"}, {rsRemove, "5_REMOVE"},
+    {rsUnread, "0_NO"},
+    {rsload, "1_LOAD"},
+    {rsView, "2_VIEW"},
+    {rsRead, "3_READ"},
+    {rsDelete, "4_DEL"},
+    {rsRemove, "5_REMOVE"},
 }};
 
 }  // namespace
@@ -302,8 +352,13 @@ T_Logic Perm_Set_Not_Empty(t_perm_type_set set) {
 t_perm_type_set No_Perm_Set() { return {}; }
 
 t_perm_type_set Full_Perm_Set() {
-    return {ptADD_PERM, ptUPD_PERM,    ptDEL_PERM,    ptDISP_PERM,
-            ptPRN_PERM, ptACCESS_PERM, ptCustomize_Report_Perm};
+    return {ptADD_PERM,
+            ptUPD_PERM,
+            ptDEL_PERM,
+            ptDISP_PERM,
+            ptPRN_PERM,
+            ptACCESS_PERM,
+            ptCustomize_Report_Perm};
 }
 
 T_Auto_Number_Type Text_To_Auto_Number_Type(std::string_view text) {
@@ -316,9 +371,7 @@ std::string Auto_Number_Type_To_Text(T_Auto_Number_Type type) {
 
 T_Logic Is_Auto_Number(T_Auto_Number_Type type) { return Bool_To_Logic(type != atNoAuto); }
 
-std::string Format_Type_To_Text(T_Format_Type type) {
-    return Code_Of(format_type_codes, type, "");
-}
+std::string Format_Type_To_Text(T_Format_Type type) { return Code_Of(format_type_codes, type, ""); }
 
 T_Format_Type Text_To_Format_Type(std::string_view text) {
     return Member_Of(format_type_codes, text, ftNone);
@@ -391,9 +444,7 @@ T_Resalah_Status Text_To_Resalah_Status(std::string_view text) {
     return rsUnread;
 }
 
-std::string Resalah_Type_To_Text(T_Resalah_Type type) {
-    return type == rtExternal ? "EXT" : "INT";
-}
+std::string Resalah_Type_To_Text(T_Resalah_Type type) { return type == rtExternal ? "EXT" : "INT"; }
 
 T_Resalah_Type Text_To_Resalah_Type(std::string_view text) {
     return text == "EXT" || text == "1" ? rtExternal : rtInternal;

@@ -34,17 +34,24 @@ public:
     friend constexpr bool operator==(Enum_Set, Enum_Set) = default;
 
 private:
-    static constexpr std::uint64_t bit(E e) {
-        return std::uint64_t{1} << static_cast<unsigned>(e);
-    }
+    static constexpr std::uint64_t bit(E e) { return std::uint64_t{1} << static_cast<unsigned>(e); }
     std::uint64_t bits_ = 0;
 };
 
 enum t_form_resize_type_element : int { frtnone, frtfit, frtresize, frtallowmax };
 enum T_Logic_Type : int { ltNon, ltOff, ltOn };
 enum T_Data_Type : int {
-    IS_TEXT, IS_NUMBER, IS_MEMO, IS_DATE, IS_TIME, IS_IMAGE, IS_LOGIC, IS_UNKNOWN, IS_FLDS,
-    IS_TABLE, IS_OBJECT
+    IS_TEXT,
+    IS_NUMBER,
+    IS_MEMO,
+    IS_DATE,
+    IS_TIME,
+    IS_IMAGE,
+    IS_LOGIC,
+    IS_UNKNOWN,
+    IS_FLDS,
+    IS_TABLE,
+    IS_OBJECT
 };
 enum T_Language : int { ARABIC, LATIN, LANG_02, LANG_03, LANG_04, LANG_NONE };
 enum T_Language_Mode : int { Arab, English, BILENGUAL };
@@ -54,22 +61,69 @@ enum T_Date_Type : int { HEJRY, GREGORIAN };
 enum t_init_date_type : int { idnone, idtoday, idfirstPeriod, idlastPeriod };
 enum T_Table_Type : int { ttTable, ttView };
 enum T_Form_Type : int {
-    ftAbs_Form, ftPre_Form, ftO_Form, ftDE_Form, ftP_Form, ftRQ_Form, ftRO_Form, ftSearch_Form,
-    ftQ_Form, ftMain_form, ftpassword_form
+    ftAbs_Form,
+    ftPre_Form,
+    ftO_Form,
+    ftDE_Form,
+    ftP_Form,
+    ftRQ_Form,
+    ftRO_Form,
+    ftSearch_Form,
+    ftQ_Form,
+    ftMain_form,
+    ftpassword_form
 };
 enum T_Control_Type : int {
-    IS_NONE, IS_CONTROL, IS_DATA_CONTROL, IS_EDIT, IS_TEXT_EDIT, IS_EDIT_NAME, IS_DATE_EDIT,
-    IS_NUM_EDIT, IS_CHECK, IS_MEMO_CTRL, IS_PICTURE, IS_RADIO, IS_COMBO, IS_LIST, IS_COLUMN,
-    IS_COUNTER_COLUMN, IS_EDIT_COLUMN, IS_TEXT_COLUMN, IS_NUM_COLUMN, IS_DATE_COLUMN,
-    IS_MEMO_COLUMN, IS_BTN_COLUMN, IS_IMAGE_COLUMN, IS_CHECK_COLUMN, IS_COMBO_COLUMN,
-    IS_GAUGE_COLUMN, IS_MAX_COLUMN, IS_Custom_GRID, IS_GRID, IS_SEARCH_GRID, IS_QUERY_GRID,
-    IS_PANEL, IS_BUTTON, IS_LABEL, IS_FRAME, IS_GAUGE, IS_MENU, IS_PAGE
+    IS_NONE,
+    IS_CONTROL,
+    IS_DATA_CONTROL,
+    IS_EDIT,
+    IS_TEXT_EDIT,
+    IS_EDIT_NAME,
+    IS_DATE_EDIT,
+    IS_NUM_EDIT,
+    IS_CHECK,
+    IS_MEMO_CTRL,
+    IS_PICTURE,
+    IS_RADIO,
+    IS_COMBO,
+    IS_LIST,
+    IS_COLUMN,
+    IS_COUNTER_COLUMN,
+    IS_EDIT_COLUMN,
+    IS_TEXT_COLUMN,
+    IS_NUM_COLUMN,
+    IS_DATE_COLUMN,
+    IS_MEMO_COLUMN,
+    IS_BTN_COLUMN,
+    IS_IMAGE_COLUMN,
+    IS_CHECK_COLUMN,
+    IS_COMBO_COLUMN,
+    IS_GAUGE_COLUMN,
+    IS_MAX_COLUMN,
+    IS_Custom_GRID,
+    IS_GRID,
+    IS_SEARCH_GRID,
+    IS_QUERY_GRID,
+    IS_PANEL,
+    IS_BUTTON,
+    IS_LABEL,
+    IS_FRAME,
+    IS_GAUGE,
+    IS_MENU,
+    IS_PAGE
 };
 enum T_External_Ctrl_Type : int { ectFld, ectName, ectLevel, ectDate, ectDetailed, ectNone };
 enum T_Control_Mode : int {
-    CONTROL_IS_UNKNOWN, CONTROL_IS_EDITED, CONTROL_IS_PASSWORD, CONTROL_IS_DISPLAYED,
-    CONTROL_IS_DISPLAYED_NON_STOP, CONTROL_IS_HIDDEN, CONTROL_IS_ALWAYS_EDITED,
-    CONTROL_IS_ALWAYS_DISPLAYED, CONTROL_IS_ALWAYS_HIDDEN
+    CONTROL_IS_UNKNOWN,
+    CONTROL_IS_EDITED,
+    CONTROL_IS_PASSWORD,
+    CONTROL_IS_DISPLAYED,
+    CONTROL_IS_DISPLAYED_NON_STOP,
+    CONTROL_IS_HIDDEN,
+    CONTROL_IS_ALWAYS_EDITED,
+    CONTROL_IS_ALWAYS_DISPLAYED,
+    CONTROL_IS_ALWAYS_HIDDEN
 };
 enum t_control_action_type : int { catSaved, catSaveEmpty, catEnabled, catVisible };
 enum T_Sort_Order : int { soNone, soAsc, soDesc };
@@ -79,7 +133,16 @@ enum t_user_approve_type : int { uatNone, uatApprove, uatTrans };
 enum t_dict_approve_type : int { datNone, datApprove, datTransOn, datTransOff };
 enum T_Form_Fire_Mode : int { ffmMaster, ffmSlave };
 enum t_stream_Type : int {
-    stAny, stico, stBmp, stGif, stjpg, stPng, stWord, stExcel, stPDF, stText
+    stAny,
+    stico,
+    stBmp,
+    stGif,
+    stjpg,
+    stPng,
+    stWord,
+    stExcel,
+    stPDF,
+    stText
 };
 enum t_drag_mode : int { dmnone, dmoff, dmon };
 enum T_Auto_Number_Type : int { atNoAuto, atContinous, atYearly, atPeriodically, atDaily };
@@ -87,9 +150,25 @@ enum T_Search_Parent_Type : int { spNon, spControl, spColumn };
 enum T_ctrl_search_type : int { cstNone, cstSearch, cstSingle };
 enum T_Which_fld_Type : int { ftFld_Name, ftMaster_Fld_name };
 enum T_Update_State : int {
-    usNone, usAdd, usSubtract, usMultiply, usDivid, usReplace, usEqual, usEqualNot, usLess,
-    usEqualLess, usGreater, usEqualGreater, usLikeAll, usLike, usNot, usAnd, usOr,
-    usOpenParanthes, usCloseParanthes
+    usNone,
+    usAdd,
+    usSubtract,
+    usMultiply,
+    usDivid,
+    usReplace,
+    usEqual,
+    usEqualNot,
+    usLess,
+    usEqualLess,
+    usGreater,
+    usEqualGreater,
+    usLikeAll,
+    usLike,
+    usNot,
+    usAnd,
+    usOr,
+    usOpenParanthes,
+    usCloseParanthes
 };
 enum T_boolean_op : int { boNone, boAnd, boOr, boNot };
 enum T_Icon_Menu_Group_Location : int { glUp, glMove, glDown };
@@ -97,18 +176,56 @@ enum T_Rep_Sum_Type : int { rstNone, rstSum, rstNoSum };
 enum T_ctrl_valid_Type : int { cvtnone, cvtforiegn, cvtfirst, cvtfirstexist, cvtlast };
 enum t_name_type : int { ntnone, ntNoModule, ntDefault_module, ntGeneric_module };
 enum TShadowDirection : int {
-    edNone, edUp, edUpRight, edRight, edDownRight, edDown, edDownLeft, edLeft, edUpLeft
+    edNone,
+    edUp,
+    edUpRight,
+    edRight,
+    edDownRight,
+    edDown,
+    edDownLeft,
+    edLeft,
+    edUpLeft
 };
 enum TPictureType : int { ptNone, ptFile, ptRes, ptDBase };
 enum TShadowStyle : int { eoNormal, eoReal, eoExtrude, eoGraduated };
 enum TGraduationFace : int { goNone, goVertical, goHorizontal };
 enum T_Negative_Num_Format : int { nfSigned, nfUnsigned, nfNoSign, nfReverseSign };
 enum T_Key_Action : int {
-    kaNon, kaUP, kaDOWN, kaNEXT, kaPREV, kaPGUP, kaPGDN, kaHOME, kaEND, kaTOP, kaBottom,
-    kaGridPrev, kaComboUp, kaComboDown, kaExitNEXT, kaExitPrev, kaDeleteRow, kaInsertRow,
-    kaMarkRow, kaHelp, kaSave, kaDelete, kaPrint, kaFirstRecord, kaLastRecord, kaNextRecord,
-    kaPrevRecord, kaChangeCaption, kaFireSearch, kaFireForm, kaClear, kaCalculator, kaCalendar,
-    kaChangeColor, kaOtherKey
+    kaNon,
+    kaUP,
+    kaDOWN,
+    kaNEXT,
+    kaPREV,
+    kaPGUP,
+    kaPGDN,
+    kaHOME,
+    kaEND,
+    kaTOP,
+    kaBottom,
+    kaGridPrev,
+    kaComboUp,
+    kaComboDown,
+    kaExitNEXT,
+    kaExitPrev,
+    kaDeleteRow,
+    kaInsertRow,
+    kaMarkRow,
+    kaHelp,
+    kaSave,
+    kaDelete,
+    kaPrint,
+    kaFirstRecord,
+    kaLastRecord,
+    kaNextRecord,
+    kaPrevRecord,
+    kaChangeCaption,
+    kaFireSearch,
+    kaFireForm,
+    kaClear,
+    kaCalculator,
+    kaCalendar,
+    kaChangeColor,
+    kaOtherKey
 };
 enum T_Resalah_Status : int { rsUnread, rsload, rsView, rsRead, rsDelete, rsRemove };
 enum T_Resalah_Type : int { rtInternal, rtExternal };
@@ -119,57 +236,115 @@ enum t_search_compare_type : int { sctExact, sctMatchFirst, sctMatchNear, sctMat
 enum t_event_type : int { etany, etmemory, etdb };
 enum T_Type : int { tNormal, tMask, tNumeric };
 enum T_Format_Type : int {
-    ftNone, ftLevels, ftSegmented, ftAutoSerial, ftManualSerial, ftDictionary
+    ftNone,
+    ftLevels,
+    ftSegmented,
+    ftAutoSerial,
+    ftManualSerial,
+    ftDictionary
 };
 enum T_DB_TYPE : int {
-    LOC_DB_TYPE, CONFIG_DB_TYPE, DATA_DB_TYPE, SDATA_DB_TYPE, SYS_DB_TYPE, HISTORY_DB_TYPE,
-    SEND_DB_TYPE, RECEIVE_DB_TYPE, EXTRA1_DB_TYPE, EXTRA2_DB_TYPE, NO_DB_TYPE
+    LOC_DB_TYPE,
+    CONFIG_DB_TYPE,
+    DATA_DB_TYPE,
+    SDATA_DB_TYPE,
+    SYS_DB_TYPE,
+    HISTORY_DB_TYPE,
+    SEND_DB_TYPE,
+    RECEIVE_DB_TYPE,
+    EXTRA1_DB_TYPE,
+    EXTRA2_DB_TYPE,
+    NO_DB_TYPE
 };
-enum T_Search_Type : int {
-    EXACT_MATCH, MATCH_NEAREST, MATCH_BEFORE, MATCH_AFTER, MATCH_LAST_REC
-};
+enum T_Search_Type : int { EXACT_MATCH, MATCH_NEAREST, MATCH_BEFORE, MATCH_AFTER, MATCH_LAST_REC };
 enum T_Form_Operation : int {
-    foNone, foCreate, foStart, foEnd, foClose, foShow, foHidden, foClear, foSave, foSaveAdd,
-    foSaveModify, foDelete, foProcess, foFocus, foLoadFromDisk, foValidate, foLanguage, foExit,
+    foNone,
+    foCreate,
+    foStart,
+    foEnd,
+    foClose,
+    foShow,
+    foHidden,
+    foClear,
+    foSave,
+    foSaveAdd,
+    foSaveModify,
+    foDelete,
+    foProcess,
+    foFocus,
+    foLoadFromDisk,
+    foValidate,
+    foLanguage,
+    foExit,
     foPrint
 };
 enum T_Menu_Status : int { msInUse, msMenuCopy };
 enum t_control_state : int {
-    csvalidate, csprevalidate, csloadfromfile, csinitdata, csclear, csload
+    csvalidate,
+    csprevalidate,
+    csloadfromfile,
+    csinitdata,
+    csclear,
+    csload
 };
 enum T_Frame_Location : int { flInside, flOutside, flOnline };
 enum T_Frame_Style : int { bsNoFrame, bsLowered, bsRaised };
-enum T_Frame_Shape : int {
-    bsBox, bsFrame, bsTopLine, bsBottomLine, bsLeftLine, bsRightLine
-};
+enum T_Frame_Shape : int { bsBox, bsFrame, bsTopLine, bsBottomLine, bsLeftLine, bsRightLine };
 enum T_Perm_Type : int {
-    ptVOID_PERM, ptADD_PERM, ptUPD_PERM, ptDEL_PERM, ptDISP_PERM, ptPRN_PERM, ptACCESS_PERM,
+    ptVOID_PERM,
+    ptADD_PERM,
+    ptUPD_PERM,
+    ptDEL_PERM,
+    ptDISP_PERM,
+    ptPRN_PERM,
+    ptACCESS_PERM,
     ptCustomize_Report_Perm
 };
 enum T_Access_Type : int {
-    NO_ACCESS, READ_WRITE_ACCESS, REPORT_ACCESS, PROCESS_ACCESS, SECURITY_ACCESS, ALL_ACCESS
+    NO_ACCESS,
+    READ_WRITE_ACCESS,
+    REPORT_ACCESS,
+    PROCESS_ACCESS,
+    SECURITY_ACCESS,
+    ALL_ACCESS
 };
 enum T_User_Type : int {
-    utNORMAL_USER, utDATA_ENTRY_USER, utQUERY_REPORT_USER, utMODULE_COMPANY_SUPER_USER,
-    utMODULE_SUPER_USER, utCOMPANY_SUPER_USER, utADMIN_USER
+    utNORMAL_USER,
+    utDATA_ENTRY_USER,
+    utQUERY_REPORT_USER,
+    utMODULE_COMPANY_SUPER_USER,
+    utMODULE_SUPER_USER,
+    utCOMPANY_SUPER_USER,
+    utADMIN_USER
 };
 enum T_Property_Type : int {
-    PROPERTY_TEXT, PROPERTY_2TEXT, PROPERTY_NUM, PROPERTY_LOGIC, PROPERTY_DATE, PROPERTY_ID,
-    PROPERTY_NUM_STR, PROPERTY_MEMO
+    PROPERTY_TEXT,
+    PROPERTY_2TEXT,
+    PROPERTY_NUM,
+    PROPERTY_LOGIC,
+    PROPERTY_DATE,
+    PROPERTY_ID,
+    PROPERTY_NUM_STR,
+    PROPERTY_MEMO
 };
 enum T_Move_Direction : int { mdNext, mdPrev, mdFirst, mdLast };
 enum T_Hor_Alignment : int { haLeft, haRight, haCenter };
 enum T_Ver_Alignment : int { vaTop, vaBottom, vaCenter };
-enum T_Printing_Device : int {
-    pdNone, pdScreen, pdPrinter, pdExcel, pdFile, pdImage, pdPDF
-};
+enum T_Printing_Device : int { pdNone, pdScreen, pdPrinter, pdExcel, pdFile, pdImage, pdPDF };
 enum T_Rep_Item_Mode : int { imHidden, imVisible, imAlwaysVisible, imAlwaysHidden };
 enum T_visible_Mode : int { vmHidden, vmVisible, vmAlwaysVisible, vmAlwaysHidden };
 enum T_Rep_Item_Type : int { itItem, itColumn };
 enum T_Rep_Item_Shape : int { isText, isLine, isPicture };
 enum T_Element_Parent : int {
-    epNon, epPageHeader, epPageFooter, epItem, epColumnData, epColumnHeader, epColumnFooter,
-    epGroupHeader, epGroupFooter
+    epNon,
+    epPageHeader,
+    epPageFooter,
+    epItem,
+    epColumnData,
+    epColumnHeader,
+    epColumnFooter,
+    epGroupHeader,
+    epGroupFooter
 };
 enum T_Element_Type : int { etElement, etText, etSystemText, etLine, etPicture };
 enum T_Line_Direction : int { ldNone, ldHorizontal, ldVertical };
@@ -177,7 +352,13 @@ enum T_Line_Type : int { ltNone, ltTableLeft, ltTableRight, ltHorizontalFullWidt
 enum T_DBE : int { dbeADO, dbeBDE, dbeFDAC, dbeExpress, dbeSqlite };
 enum t_transfer_format : int { tfadon, tfjson };
 enum t_env_type : int {
-    etmobile, etdesktop, etservice, etweb2db, etweb2server, ethttpserver, ethttpservice
+    etmobile,
+    etdesktop,
+    etservice,
+    etweb2db,
+    etweb2server,
+    ethttpserver,
+    ethttpservice
 };
 
 // Set types.
@@ -233,13 +414,15 @@ using t_error_event = std::function<void(int& Result)>;
 using t_object_error_event = std::function<void(Object* obj, int& result)>;
 using t_object_event = std::function<void(Object* obj)>;
 using t_logic_event = std::function<void(T_Logic& Result)>;
-using t_object_mark_error_event = std::function<void(Object* obj, const std::string& mark, int& Result)>;
+using t_object_mark_error_event =
+    std::function<void(Object* obj, const std::string& mark, int& Result)>;
 using T_Text_Event = std::function<void(T_Ptr_Text Text)>;
 using T_Adjust_Text_Event = std::function<void(std::string& Text)>;
 using T_Text_value_Event = std::function<void(std::string& Text)>;
 using T_Number_Event = std::function<void(long double Num)>;
 using T_Normal_Event = std::function<void()>;
-using T_Search_Filter_Event = std::function<void(const std::string& Table_Alias, std::string& Filter)>;
+using T_Search_Filter_Event =
+    std::function<void(const std::string& Table_Alias, std::string& Filter)>;
 
 // Data types: one-letter codes.
 T_Data_Type Char_To_Data_Type(std::string_view text);

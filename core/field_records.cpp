@@ -34,8 +34,7 @@ std::unique_ptr<O_Fld> Copy_Of(std::string_view name, const O_Value* value) {
 // ---- O_Fld
 
 O_Fld::O_Fld(std::string_view name, T_Data_Type data_type)
-    : f_Fld_Name(name),
-      f_value(data_type == IS_UNKNOWN ? IS_TEXT : data_type) {
+    : f_Fld_Name(name), f_value(data_type == IS_UNKNOWN ? IS_TEXT : data_type) {
     Register_New_Fld(this, &Destroy_Fld);
 }
 
@@ -260,17 +259,11 @@ Text_Lines O_Flds::AsMemo(std::string_view name) const {
     return lines;
 }
 
-std::string O_Flds::Name_AsText(std::string_view name) const {
-    return Fld_Text(Fld_By_Name(name));
-}
+std::string O_Flds::Name_AsText(std::string_view name) const { return Fld_Text(Fld_By_Name(name)); }
 long double O_Flds::Name_AsNum(std::string_view name) const { return Fld_Num(Fld_By_Name(name)); }
 int O_Flds::Name_AsInt(std::string_view name) const { return Fld_Int(Fld_By_Name(name)); }
-std::string O_Flds::Name_AsDate(std::string_view name) const {
-    return Fld_Date(Fld_By_Name(name));
-}
-T_Logic O_Flds::Name_AsLogic(std::string_view name) const {
-    return Fld_Logic(Fld_By_Name(name));
-}
+std::string O_Flds::Name_AsDate(std::string_view name) const { return Fld_Date(Fld_By_Name(name)); }
+T_Logic O_Flds::Name_AsLogic(std::string_view name) const { return Fld_Logic(Fld_By_Name(name)); }
 std::string O_Flds::Name_AsText_trim(std::string_view name) const {
     return Trim_Text(Name_AsText(name));
 }
@@ -752,9 +745,7 @@ std::string O_Flds_list::get_astext(std::string_view name) const {
 long double O_Flds_list::get_asnum(std::string_view name) const {
     return Get_Fld_By_Fld_name_asnum(name);
 }
-int O_Flds_list::get_asint(std::string_view name) const {
-    return Get_Fld_By_Fld_name_asint(name);
-}
+int O_Flds_list::get_asint(std::string_view name) const { return Get_Fld_By_Fld_name_asint(name); }
 std::string O_Flds_list::get_asdate(std::string_view name) const {
     const O_Fld* fld = Get_Fld_By_Fld_name(name);
     return fld ? fld->AsDate() : std::string();

@@ -247,8 +247,8 @@ public:
     O_Fld* add_forced_date_Fld(std::string_view name, std::string_view date);
     O_Fld* add_forced_logic_Fld(std::string_view name, T_Logic logic);
     // A new empty field offered through Add; destroyed when the name exists.
-    O_Fld* Add_Fld_Struct(std::string_view name, T_Data_Type data_type, unsigned decimals,
-                          int size, T_Logic required);
+    O_Fld* Add_Fld_Struct(std::string_view name, T_Data_Type data_type, unsigned decimals, int size,
+                          T_Logic required);
     T_Logic rename_fld(std::string_view old_name, std::string_view new_name);
 
     // Inserting, removing, copying.
@@ -280,7 +280,8 @@ public:
 private:
     std::string s_param_text(std::string_view name) const;
     O_Fld* append(std::unique_ptr<O_Fld> fld);
-    // Puts a new field at `order` (0 when negative; after empty entries up to it when past the end).
+    // Puts a new field at `order` (0 when negative; after empty entries up to it when past the
+    // end).
     int place(int order, std::unique_ptr<O_Fld> fld);
     template <typename Init>
     O_Fld* add_new(std::string_view name, T_Data_Type type, Init init);

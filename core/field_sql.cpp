@@ -173,7 +173,8 @@ void Add_Value_Text(std::string& out, std::string_view kind, const O_Fld& fld,
     } else if (type == IS_TEXT && kind == "ORACLE") {
         // The bound parameter is never empty on Oracle.
         const std::string& text = fld.Raw_Text();
-        out += params.Add_Named(column, IS_TEXT, Is_Empty_Text(text) ? " " : std::string_view(text));
+        out +=
+            params.Add_Named(column, IS_TEXT, Is_Empty_Text(text) ? " " : std::string_view(text));
     } else if (Text_Is_Stored(type)) {
         // A blank text is stored as the empty text; any other text exactly as it stands.
         const std::string& text = fld.Raw_Text();
@@ -206,8 +207,8 @@ void Add_Col_Value(std::string& out, std::string_view kind, const Insert_Col& c,
 
 // Appends "( NAME", ",NAME" ..., ")", " Values ", "(", value, ",", value ..., ")" for the
 // columns with a name (the left-out ones skipped).
-void Add_Col_Lines(std::string_view kind, const std::vector<Insert_Col>& cols,
-                   T_Sql_Params& params, std::vector<Text_Line>& lines) {
+void Add_Col_Lines(std::string_view kind, const std::vector<Insert_Col>& cols, T_Sql_Params& params,
+                   std::vector<Text_Line>& lines) {
     auto written = [](const Insert_Col& c) { return !c.left_out && !Is_Empty_Text(c.name); };
     lines.reserve(lines.size() + cols.size() * 3 + 3);
     bool first = true;
@@ -237,12 +238,18 @@ void Add_Col_Lines(std::string_view kind, const std::vector<Insert_Col>& cols,
 std::string Number_Set_Text(const O_Fld& fld, const std::string& name) {
     const std::string value = fld.AsText();
     switch (fld.FUpdate_Op) {
-        case usAdd: return name + " + " + value;
-        case usSubtract: return name + " - " + value;
-        case usMultiply: return name + " * " + value;
-        case usDivid: return name + " / " + value;
-        case usReplace: return value;
-        default: return {};
+        case usAdd:
+            return name + " + " + value;
+        case usSubtract:
+            return name + " - " + value;
+        case usMultiply:
+            return name + " * " + value;
+        case usDivid:
+            return name + " / " + value;
+        case usReplace:
+            return value;
+        default:
+            return {};
     }
 }
 
@@ -399,7 +406,7 @@ struct Key_Hash {
     }
 };
 
-// Plans of the INSERTs made so far, per thread, for parameter lists with nothing bound yet.
+// Plans of the INSERTs made so far, for parameter lists with nothing bound yet.
 using Insert_Plan_Memo = std::unordered_map<std::string, Insert_Plan, Key_Hash, std::equal_to<>>;
 constexpr std::size_t insert_plan_memo_limit = 512;
 
@@ -410,10 +417,10 @@ void Add_Insert_Lines(std::string_view kind, const std::vector<T_Insert_Column>&
     Insert_Plan own;
     const Insert_Plan* plan = &own;
     const bool fresh = params.f_items.empty() && params.f_next == 1 && !params.f_named;
-    thread_local Insert_Plan_Memo memo;
-    thread_local std::string key;
+    static Insert_Plan_Memo memo;
+    static std::string key;
     // The plan used last, looked at first: saves mostly repeat the INSERT before.
-    thread_local const Insert_Plan* last = nullptr;
+    static const Insert_Plan* last = nullptr;
     if (fresh) {
         if (last != nullptr && Made_For(*last, kind, columns)) {
             plan = last;
@@ -508,8 +515,8 @@ T_Sql_Text Flds_To_Update_Set_Text(std::string_view kind, O_Flds& flds) {
     return out;
 }
 
-void Flds_To_Where_Text(std::string_view alias, const O_Flds* flds, bool like,
-                        T_Sql_Params& params, Text_Lines& lines) {
+void Flds_To_Where_Text(std::string_view alias, const O_Flds* flds, bool like, T_Sql_Params& params,
+                        Text_Lines& lines) {
     if (flds == nullptr) return;
     const std::string native = Get_Default_Native_Driver();
     const std::string prefix = Is_Empty_Text(alias) ? std::string() : Add_Dot(alias);
@@ -644,8 +651,7 @@ void Get_Site_Filter_Lines(std::string_view session_id, std::string_view alias_p
                            Text_Lines& lines) {
     lines.clear();
     const Text_Lines& sites = Main_Data().User_Site_Show;
-    if (sites.empty() || Get_Session_Main_Params(session_id).Add_Site_Field() != Logic_True)
-        return;
+    if (sites.empty() || Get_Session_Main_Params(session_id).Add_Site_Field() != Logic_True) return;
     const std::string prefix = Is_Empty_Text(alias_prefix) ? "A." : std::string(alias_prefix);
     lines.add(" (");
     for (const Text_Line& site : sites)

@@ -106,8 +106,8 @@ T_Sql_Text Flds_To_Update_Set_Text(std::string_view kind, O_Flds& flds);
 Text_Lines Flds_To_Where_Text(std::string_view alias, const O_Flds* flds, bool like,
                               T_Sql_Params& params);
 // The same lines appended to `lines` (the first of them without " And ").
-void Flds_To_Where_Text(std::string_view alias, const O_Flds* flds, bool like,
-                        T_Sql_Params& params, Text_Lines& lines);
+void Flds_To_Where_Text(std::string_view alias, const O_Flds* flds, bool like, T_Sql_Params& params,
+                        Text_Lines& lines);
 T_Sql_Text Flds_To_Where_Text(std::string_view alias, const O_Flds* flds, bool like);
 // "S_SERIAL", then ",NAME" per field with a non-blank name.
 Text_Lines Flds_To_Select_Columns(const O_Flds& flds);

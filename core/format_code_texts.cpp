@@ -179,21 +179,28 @@ std::string O_Format_Base::Get_Format_Net_Text(std::string_view code) const {
         std::size_t end = text.find_last_not_of("0 \t\r\n");
         return end == std::string::npos ? std::string() : text.substr(0, end + 1);
     }
-    // The head of the code up to its last position that is neither a filler of its mask position
-    // ('0' under '9', blank under 'c'; under zero padding 'c' positions are filled with '0' too)
-    // nor the mask's own literal.
+    return Masked_Net_Text(text);
+}
+
+std::string O_Format_Base::Masked_Net_Text(std::string_view text) const {
+    // From the last position down, a position is passed over when the mask there is a blank,
+    // '0', '9' or 'c' (under zero padding also '-' or '/'), or when the code holds the mask's own
+    // literal. The net text is the head up to the first position not passed over; a code passed
+    // over entirely stays whole, and a code shorter than the length has none.
     const Chars chars = To_Chars(text);
     const Chars mask = To_Chars(FEdit_Format);
-    int i = std::min(Length(), static_cast<int>(chars.size()));
+    const bool pad = F_Pad_Zero == Logic_True;
+    int i = Length();
+    if (static_cast<int>(chars.size()) < i) return {};
     for (; i >= 1; --i) {
         const char32_t c = chars[static_cast<std::size_t>(i - 1)];
-        char32_t m =
+        const char32_t m =
             i <= static_cast<int>(mask.size()) ? mask[static_cast<std::size_t>(i - 1)] : U'c';
-        if (pad && m == U'c') m = U'9';
-        const bool filler = (m == U'9' && c == U'0') || (m == U'c' && c == U' ');
-        if (!filler && c != m) break;
+        const bool open =
+            m == U' ' || m == U'0' || m == U'9' || m == U'c' || (pad && (m == U'-' || m == U'/'));
+        if (!open && c != m) break;
     }
-    return Head(chars, i);
+    return i == 0 ? std::string(text) : Head(chars, i);
 }
 
 std::string O_Format_Base::Get_Segments_Search_Net_Text(std::string_view code) const {
@@ -400,6 +407,25 @@ std::string O_DLL_Dict_Format::Get_Search_Net_Text(std::string_view code) const 
     if (Segments().Count() > 0) return Get_Segments_Search_Net_Text(code);
     if (!FEdit_Format.empty()) return Get_Format_Net_Text(code);
     return std::string(code);
+}
+
+std::string O_DLL_Dict_Format::Masked_Net_Text(std::string_view text) const {
+    // The head of the code up to its last position that is neither a filler of its mask position
+    // ('0' under '9', blank under 'c'; under zero padding 'c' positions are filled with '0' too)
+    // nor the mask's own literal.
+    const Chars chars = To_Chars(text);
+    const Chars mask = To_Chars(FEdit_Format);
+    const bool pad = F_Pad_Zero == Logic_True;
+    int i = std::min(Length(), static_cast<int>(chars.size()));
+    for (; i >= 1; --i) {
+        const char32_t c = chars[static_cast<std::size_t>(i - 1)];
+        char32_t m =
+            i <= static_cast<int>(mask.size()) ? mask[static_cast<std::size_t>(i - 1)] : U'c';
+        if (pad && m == U'c') m = U'9';
+        const bool filler = (m == U'9' && c == U'0') || (m == U'c' && c == U' ');
+        if (!filler && c != m) break;
+    }
+    return Head(chars, i);
 }
 
 std::string O_DLL_Dict_Format::Get_Search_Text(std::string_view code) {

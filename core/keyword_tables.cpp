@@ -79,11 +79,24 @@ struct Color_Keyword {
 };
 
 constexpr std::array<Color_Keyword, 18> color_keywords{{
-    {"RED", 0x0000FF},     {"BLUE", 0xFF0000},    {"BLACK", 0x000000},   {"WHITE", 0xFFFFFF},
-    {"GREEN", 0x008000},   {"MAROON", 0x000080},  {"GRAY", 0x808080},    {"SILVER", 0xC0C0C0},
-    {"NAVY", 0x800000},    {"FUCHSIA", 0xFF00FF}, {"OLIVE", 0x008080},   {"PURPLE", 0x800080},
-    {"TEAL", 0x808000},    {"LIME", 0x00FF00},    {"AQUA", 0xFFFF00},    {"YELLOW", 0x00FFFF},
-    {"CREAM", 0xF0FBFF},   {"MEDGRAY", 0xA4A0A0},
+    {"RED", 0x0000FF},
+    {"BLUE", 0xFF0000},
+    {"BLACK", 0x000000},
+    {"WHITE", 0xFFFFFF},
+    {"GREEN", 0x008000},
+    {"MAROON", 0x000080},
+    {"GRAY", 0x808080},
+    {"SILVER", 0xC0C0C0},
+    {"NAVY", 0x800000},
+    {"FUCHSIA", 0xFF00FF},
+    {"OLIVE", 0x008080},
+    {"PURPLE", 0x800080},
+    {"TEAL", 0x808000},
+    {"LIME", 0x00FF00},
+    {"AQUA", 0xFFFF00},
+    {"YELLOW", 0x00FFFF},
+    {"CREAM", 0xF0FBFF},
+    {"MEDGRAY", 0xA4A0A0},
 }};
 
 // Actions of a key with no shift key held, with Ctrl alone, Shift alone and Alt alone.
@@ -160,11 +173,20 @@ TFontStyles Text_To_Font_Style(std::string_view text) {
     TFontStyles styles = 0;
     for (char c : Trim_Upper(text)) {
         switch (c) {
-            case 'B': styles |= fsBold; break;
-            case 'I': styles |= fsItalic; break;
-            case 'U': styles |= fsUnderline; break;
-            case 'S': styles |= fsStrikeOut; break;
-            default: break;
+            case 'B':
+                styles |= fsBold;
+                break;
+            case 'I':
+                styles |= fsItalic;
+                break;
+            case 'U':
+                styles |= fsUnderline;
+                break;
+            case 'S':
+                styles |= fsStrikeOut;
+                break;
+            default:
+                break;
         }
     }
     return styles;
@@ -175,11 +197,20 @@ T_Key_Action Key_To_Action(int& key, TShiftState shift) {
     for (const Key_Actions& k : key_actions) {
         if (k.key != key) continue;
         switch (shift & (ssShift | ssAlt | ssCtrl)) {
-            case 0: action = k.none; break;
-            case ssCtrl: action = k.ctrl; break;
-            case ssShift: action = k.shift; break;
-            case ssAlt: action = k.alt; break;
-            default: break;
+            case 0:
+                action = k.none;
+                break;
+            case ssCtrl:
+                action = k.ctrl;
+                break;
+            case ssShift:
+                action = k.shift;
+                break;
+            case ssAlt:
+                action = k.alt;
+                break;
+            default:
+                break;
         }
         break;
     }

@@ -9,6 +9,7 @@
 
 #include "core/dates.h"
 #include "core/field_records.h"
+#include "core/main_thread.h"
 #include "core/unique_ids.h"
 
 namespace qzv {
@@ -41,6 +42,7 @@ struct Core_State {
 };
 
 Core_State& State() {
+    Assert_Main_Thread();
     static Core_State state;
     return state;
 }
@@ -106,9 +108,9 @@ void Core_End() {
         for (O_Fld* fld : flds) s.fld_destroyer(fld);
     s.fld_registry.clear();
     s.main_data = O_Main_Data{};
-    for (Text_Lines* list : {&s.messages_mode_stack, &s.own_module_ids, &s.active_module_ids,
-                            &s.extra_module_ids, &s.configured_module_ids, &s.extra_dict_ids,
-                            &s.trace_list})
+    for (Text_Lines* list :
+         {&s.messages_mode_stack, &s.own_module_ids, &s.active_module_ids, &s.extra_module_ids,
+          &s.configured_module_ids, &s.extra_dict_ids, &s.trace_list})
         list->clear();
     s.instance_id.clear();
     s.default_session_id.clear();

@@ -77,8 +77,9 @@ public:
 };
 
 // Start and end of the core: Core_Start sets every global below to its start value, resets the
-// unique-id counter and stores today's date in Main_Data().Today_Date; Core_End destroys the field records still registered and empties the
-// lists and the instance, session, password and command-line texts.
+// unique-id counter and stores today's date in Main_Data().Today_Date; Core_End destroys the field
+// records still registered and empties the lists and the instance, session, password and
+// command-line texts.
 void Core_Start();
 void Core_End();
 

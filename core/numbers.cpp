@@ -111,7 +111,8 @@ int Str_To_Int(std::string_view text) { return Text_To_Int(text); }
 std::string Num_To_Str(long double x) {
     // A whole number below 10^15 is its integer text (what the digits below give), written
     // without the slow long double formatting: dates, times and counters come this way.
-    if (x == std::trunc(x) && std::fabs(x) < 1e15L) return std::to_string(static_cast<long long>(x));
+    if (x == std::trunc(x) && std::fabs(x) < 1e15L)
+        return std::to_string(static_cast<long long>(x));
     std::string digits;
     int exp = 0;
     if (!decimal_digits(x, 15, digits, exp)) return "0";
@@ -292,7 +293,8 @@ std::string Num_To_Base36(long double x) {
     std::string out;
     // Below 2^53 every step below is exact, so integer steps give the same digits faster.
     if (v < 9007199254740992.0L) {
-        for (auto n = static_cast<long long>(v); n > 0; n /= 36) out.push_back(base36_digits[n % 36]);
+        for (auto n = static_cast<long long>(v); n > 0; n /= 36)
+            out.push_back(base36_digits[n % 36]);
         return {out.rbegin(), out.rend()};
     }
     while (v >= 1) {

@@ -97,9 +97,8 @@ void o_obj_list::clear_data() {
         // A short list: an entry whose object a later entry also holds is emptied by a scan,
         // without building the sorted index.
         for (std::size_t i = 0; i + 1 < f_list.size(); ++i)
-            if (f_list[i] != nullptr &&
-                std::find(f_list.begin() + static_cast<long>(i) + 1, f_list.end(), f_list[i]) !=
-                    f_list.end()) {
+            if (f_list[i] != nullptr && std::find(f_list.begin() + static_cast<long>(i) + 1,
+                                                  f_list.end(), f_list[i]) != f_list.end()) {
                 counted(f_list[i], -1);
                 f_list[i] = nullptr;
             }

@@ -8,6 +8,7 @@
 
 #include "core/main_settings.h"
 #include "core/numbers.h"
+#include "core/scoped_setting.h"
 #include "core/utf8.h"
 
 namespace qzv {
@@ -51,11 +52,16 @@ int modulo(long k, int n) { return static_cast<int>(((k % n) + n) % n); }
 // The new alphabet index of character index k at character position pos.
 int transform_index(Mode mode, const Alphabet& a, int k, long pos) {
     switch (mode) {
-        case Mode::Code_A: return modulo(k + 7 * pos + 13, a.size);
-        case Mode::Decode_A: return modulo(k - 7 * pos - 13, a.size);
-        case Mode::Partner_B: return modulo(a.partner_sum - k, a.size);
-        case Mode::Code_Position: return modulo(k + 3 * pos + 5, a.size);
-        case Mode::Decode_Position: return modulo(k - 3 * pos - 5, a.size);
+        case Mode::Code_A:
+            return modulo(k + 7 * pos + 13, a.size);
+        case Mode::Decode_A:
+            return modulo(k - 7 * pos - 13, a.size);
+        case Mode::Partner_B:
+            return modulo(a.partner_sum - k, a.size);
+        case Mode::Code_Position:
+            return modulo(k + 3 * pos + 5, a.size);
+        case Mode::Decode_Position:
+            return modulo(k - 3 * pos - 5, a.size);
     }
     return k;
 }
@@ -164,12 +170,10 @@ std::string Decode_Data_Text(std::string_view text) {
 int Read_Conn_Data_Text(std::string_view record, T_DB_Data& data) {
     int result = read_conn_data(record, data);
     if (result == 0) return 0;
+    // The record may have been written under the other code-page variant.
     T_Logic& code_page = Main_Data().Code_Page_127;
-    const T_Logic found = code_page;
-    code_page = found == Logic_True ? Logic_False : Logic_True;
-    result = read_conn_data(record, data);
-    code_page = found;
-    return result;
+    const Scoped_Setting other_variant(code_page, Not_Logic(code_page));
+    return read_conn_data(record, data);
 }
 
 std::string Decode_Number_List(std::string_view text) {
@@ -227,8 +231,8 @@ void Text_To_Stream(int kind, std::string_view text, std::string& stream) {
 }
 
 std::string Num_To_Radix64_Text(std::int64_t value) {
-    std::uint64_t v = value < 0 ? 0 - static_cast<std::uint64_t>(value)
-                                : static_cast<std::uint64_t>(value);
+    std::uint64_t v =
+        value < 0 ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
     std::string digits;
     while (v != 0) {
         digits.insert(digits.begin(), radix64_digits[v % 64]);
@@ -253,7 +257,8 @@ std::string Stream_To_Radix64_Text(std::string_view stream) {
         std::size_t n = std::min<std::size_t>(3, stream.size() - i);
         std::int64_t group = 0;
         for (std::size_t b = 0; b < n; ++b)
-            group |= static_cast<std::int64_t>(static_cast<unsigned char>(stream[i + b])) << (8 * b);
+            group |= static_cast<std::int64_t>(static_cast<unsigned char>(stream[i + b]))
+                     << (8 * b);
         // Three bytes take four digits, a last pair three and a last single byte two.
         out += Pad_Left(Num_To_Radix64_Text(group), "0", static_cast<int>(n) + 1);
     }

@@ -112,9 +112,11 @@ void add_join_link(O_Join_table& node, const O_2Joined_Tables& pair) {
 
 // Depth-first search for the node whose alias is one of the pair's aliases.
 O_Join_table* find_join_node(O_Join_table& node, const O_2Joined_Tables& pair) {
-    if (node.Table_Alias == pair.Table2_Alias || node.Table_Alias == pair.Table1_Alias) return &node;
+    if (node.Table_Alias == pair.Table2_Alias || node.Table_Alias == pair.Table1_Alias)
+        return &node;
     for (int i = 0; i < node.Linked_Tables.count(); ++i)
-        if (O_Join_table* found = find_join_node(node.Linked_Tables.get_item(i)->Linked_Table(), pair))
+        if (O_Join_table* found =
+                find_join_node(node.Linked_Tables.get_item(i)->Linked_Table(), pair))
             return found;
     return nullptr;
 }
@@ -128,8 +130,8 @@ void add_join_lines(const O_Join_table& node, Text_Lines& lines) {
         const O_Join_Field_List& fields = link.Join_Fields();
         for (int k = 0; k < fields.count(); ++k) {
             const O_Join_Field& f = *fields.get_item(k);
-            std::string line = "(" + f.Table1_Alias + "." + f.Fld1_Name + "=" + f.Table2_Alias + "." +
-                               f.Fld2_name + ")";
+            std::string line = "(" + f.Table1_Alias + "." + f.Fld1_Name + "=" + f.Table2_Alias +
+                               "." + f.Fld2_name + ")";
             if (k > 0) line = "And " + line;
             if (k == fields.count() - 1) line += " )";
             lines.add(line);
@@ -219,7 +221,8 @@ void Add_Union_Where_Lines(Text_Lines& lines, const Text_Lines& conditions) {
     }
     Text_Lines result;
     for (std::size_t k = 0; k < parts.size(); ++k) {
-        if (parts[k].count() > 0 && conditions.count() > 0) add_part_conditions(parts[k], conditions);
+        if (parts[k].count() > 0 && conditions.count() > 0)
+            add_part_conditions(parts[k], conditions);
         if (k > 0) result.add("UNION ALL");
         for (const Text_Line& line : parts[k]) result.add(line.text);
     }
@@ -261,7 +264,8 @@ void O_2Joined_Tables_List::Assign(const O_2Joined_Tables_List& other) {
     for (int i = 0; i < other.count(); ++i) Add(other.get_item(i)->Copy_Class());
 }
 
-O_Table_Link::O_Table_Link(std::unique_ptr<O_Join_table> linked) : F_Linked_Table(std::move(linked)) {}
+O_Table_Link::O_Table_Link(std::unique_ptr<O_Join_table> linked)
+    : F_Linked_Table(std::move(linked)) {}
 O_Table_Link::~O_Table_Link() = default;
 
 Text_Lines Joined_Tables_To_Join_Text(const O_2Joined_Tables_List& pairs) {

@@ -3,6 +3,7 @@
 
 #include "core/dates.h"
 #include "core/main_settings.h"
+#include "core/main_thread.h"
 #include "core/numbers.h"
 #include "core/os_helpers.h"
 
@@ -78,18 +79,28 @@ int lang_direction_source(int language) {
 
 }  // namespace
 
-o_main_sys_params::o_main_sys_params() { o_main_sys_params::create(); }
-
 void o_main_sys_params::create() {
     o_param_list::create();
     for (const Param_Default& p : param_defaults) {
         switch (p.kind) {
-            case Kind::Logic: add_param_logic(p.name, p.value[0]); break;
-            case Kind::Int: add_param_int(p.name, Text_To_Int(p.value)); break;
-            case Kind::Num: add_param_num(p.name, Text_To_Num(p.value)); break;
-            case Kind::Boolean: add_param_boolean(p.name, p.value == "1"); break;
-            case Kind::Text: add_param_text(p.name, p.value); break;
-            case Kind::Images_Folder: add_param_text(p.name, Program_Path() + std::string(p.value)); break;
+            case Kind::Logic:
+                add_param_logic(p.name, p.value[0]);
+                break;
+            case Kind::Int:
+                add_param_int(p.name, Text_To_Int(p.value));
+                break;
+            case Kind::Num:
+                add_param_num(p.name, Text_To_Num(p.value));
+                break;
+            case Kind::Boolean:
+                add_param_boolean(p.name, p.value == "1");
+                break;
+            case Kind::Text:
+                add_param_text(p.name, p.value);
+                break;
+            case Kind::Images_Folder:
+                add_param_text(p.name, Program_Path() + std::string(p.value));
+                break;
         }
     }
 }
@@ -111,8 +122,12 @@ T_Logic o_main_sys_params::Read_Only() const { return get_param_logic("S_READ_ON
 void o_main_sys_params::set_Read_Only(T_Logic v) { add_param_logic("S_READ_ONLY", v); }
 T_Logic o_main_sys_params::Add_Site_Field() const { return get_param_logic("_ADD_SITE_FLD"); }
 void o_main_sys_params::set_Add_Site_Field(T_Logic v) { add_param_logic("_ADD_SITE_FLD", v); }
-T_Logic o_main_sys_params::Use_Consolid_Comp() const { return get_param_logic("S_USE_CONSOLID_COMP"); }
-void o_main_sys_params::set_Use_Consolid_Comp(T_Logic v) { add_param_logic("S_USE_CONSOLID_COMP", v); }
+T_Logic o_main_sys_params::Use_Consolid_Comp() const {
+    return get_param_logic("S_USE_CONSOLID_COMP");
+}
+void o_main_sys_params::set_Use_Consolid_Comp(T_Logic v) {
+    add_param_logic("S_USE_CONSOLID_COMP", v);
+}
 T_Logic o_main_sys_params::Ignore_Incremental_Search() const {
     return get_param_logic("S_IGNORE_INCR_SEARCH");
 }
@@ -121,24 +136,40 @@ void o_main_sys_params::set_Ignore_Incremental_Search(T_Logic v) {
 }
 T_Logic o_main_sys_params::Use_Outlook_Mail() const { return get_param_logic("_USE_OUTLOOK_MAIL"); }
 void o_main_sys_params::set_Use_Outlook_Mail(T_Logic v) { add_param_logic("_USE_OUTLOOK_MAIL", v); }
-T_Logic o_main_sys_params::Use_Caption_Text() const { return get_param_logic("S_USE_CAPTION_TEXT"); }
-void o_main_sys_params::set_Use_Caption_Text(T_Logic v) { add_param_logic("S_USE_CAPTION_TEXT", v); }
+T_Logic o_main_sys_params::Use_Caption_Text() const {
+    return get_param_logic("S_USE_CAPTION_TEXT");
+}
+void o_main_sys_params::set_Use_Caption_Text(T_Logic v) {
+    add_param_logic("S_USE_CAPTION_TEXT", v);
+}
 T_Logic o_main_sys_params::Use_Site_ID() const { return get_param_logic("S_USE_SITE"); }
 void o_main_sys_params::set_Use_Site_ID(T_Logic v) { add_param_logic("S_USE_SITE", v); }
 T_Logic o_main_sys_params::single_Site() const { return get_param_logic("S_SINGLE_SITE"); }
 void o_main_sys_params::set_single_Site(T_Logic v) { add_param_logic("S_SINGLE_SITE", v); }
-T_Logic o_main_sys_params::Use_Ctrl_Security() const { return get_param_logic("S_Use_Ctrl_Security"); }
-void o_main_sys_params::set_Use_Ctrl_Security(T_Logic v) { add_param_logic("S_Use_Ctrl_Security", v); }
+T_Logic o_main_sys_params::Use_Ctrl_Security() const {
+    return get_param_logic("S_Use_Ctrl_Security");
+}
+void o_main_sys_params::set_Use_Ctrl_Security(T_Logic v) {
+    add_param_logic("S_Use_Ctrl_Security", v);
+}
 T_Logic o_main_sys_params::Use_Close_Level() const { return get_param_logic("S_CLOSE_LEVEL"); }
 void o_main_sys_params::set_Use_Close_Level(T_Logic v) { add_param_logic("S_CLOSE_LEVEL", v); }
-T_Logic o_main_sys_params::Outlook_is_Installed() const { return get_param_logic("S_OUTLOOK_INSTALLED"); }
-void o_main_sys_params::set_Outlook_is_Installed(T_Logic v) { add_param_logic("S_OUTLOOK_INSTALLED", v); }
+T_Logic o_main_sys_params::Outlook_is_Installed() const {
+    return get_param_logic("S_OUTLOOK_INSTALLED");
+}
+void o_main_sys_params::set_Outlook_is_Installed(T_Logic v) {
+    add_param_logic("S_OUTLOOK_INSTALLED", v);
+}
 T_Logic o_main_sys_params::use_concurency() const { return get_param_logic("S_USE_CONCURENCY"); }
 void o_main_sys_params::set_use_concurency(T_Logic v) { add_param_logic("S_USE_CONCURENCY", v); }
 T_Logic o_main_sys_params::not_closed_prog() const { return get_param_logic("S_NOT_CLOSED_PROG"); }
 void o_main_sys_params::set_not_closed_prog(T_Logic v) { add_param_logic("S_NOT_CLOSED_PROG", v); }
-T_Logic o_main_sys_params::Fast_Form_start() const { return get_param_logic("S_Fast_Form_start_PARAM"); }
-void o_main_sys_params::set_Fast_Form_start(T_Logic v) { add_param_logic("S_Fast_Form_start_PARAM", v); }
+T_Logic o_main_sys_params::Fast_Form_start() const {
+    return get_param_logic("S_Fast_Form_start_PARAM");
+}
+void o_main_sys_params::set_Fast_Form_start(T_Logic v) {
+    add_param_logic("S_Fast_Form_start_PARAM", v);
+}
 T_Logic o_main_sys_params::use_Bareed() const { return get_param_logic("S_USE_BAREED"); }
 void o_main_sys_params::set_use_Bareed(T_Logic v) { add_param_logic("S_USE_BAREED", v); }
 T_Logic o_main_sys_params::org_use_Bareed() const { return get_param_logic("S_ORG_USE_BAREED"); }
@@ -153,8 +184,12 @@ void o_main_sys_params::set_assign_form2tab(T_Logic v) { add_param_logic("_ASSIG
 // Booleans.
 bool o_main_sys_params::Show_Menu_area() const { return get_param_boolean("_SHOW_MENU_BUTTONS"); }
 void o_main_sys_params::set_Show_Menu_area(bool v) { add_param_boolean("_SHOW_MENU_BUTTONS", v); }
-bool o_main_sys_params::ignore_table_exist() const { return get_param_boolean("S_IGNORE_TABLE_EXIST_"); }
-void o_main_sys_params::set_ignore_table_exist(bool v) { add_param_boolean("S_IGNORE_TABLE_EXIST_", v); }
+bool o_main_sys_params::ignore_table_exist() const {
+    return get_param_boolean("S_IGNORE_TABLE_EXIST_");
+}
+void o_main_sys_params::set_ignore_table_exist(bool v) {
+    add_param_boolean("S_IGNORE_TABLE_EXIST_", v);
+}
 
 // Languages and directions.
 T_Language o_main_sys_params::Lang1() const {
@@ -176,9 +211,13 @@ void o_main_sys_params::set_comp_logo_width(int v) { add_param_int("S_comp_logo_
 int o_main_sys_params::comp_logo_height() const { return assign_asint("S_comp_logo_HEIGHT", 0); }
 void o_main_sys_params::set_comp_logo_height(int v) { add_param_int("S_comp_logo_HEIGHT", v); }
 int o_main_sys_params::Bareed_interval() const { return assign_asint("SYS_BAREED_INTERVAL", 0); }
-void o_main_sys_params::set_Bareed_interval(long double v) { add_param_num("SYS_BAREED_INTERVAL", v); }
+void o_main_sys_params::set_Bareed_interval(long double v) {
+    add_param_num("SYS_BAREED_INTERVAL", v);
+}
 int o_main_sys_params::Bareed_load_days() const { return assign_asint("SYS_BAREED_LOAD_DAYS", 0); }
-void o_main_sys_params::set_Bareed_load_days(long double v) { add_param_num("SYS_BAREED_LOAD_DAYS", v); }
+void o_main_sys_params::set_Bareed_load_days(long double v) {
+    add_param_num("SYS_BAREED_LOAD_DAYS", v);
+}
 
 // Texts.
 std::string o_main_sys_params::Caption_Text_Category() const {
@@ -195,28 +234,37 @@ std::string o_main_sys_params::background_Images_Path() const {
 void o_main_sys_params::set_background_Images_Path(std::string_view v) {
     add_param_text("_IMAGE_BACKGROUND_PATH", v);
 }
-std::string o_main_sys_params::whats_provider_url() const { return get_param_text("S_WHATS_PROVIDER_URL"); }
-void o_main_sys_params::set_whats_provider_url(std::string_view v) { add_param_text("S_WHATS_PROVIDER_URL", v); }
+std::string o_main_sys_params::whats_provider_url() const {
+    return get_param_text("S_WHATS_PROVIDER_URL");
+}
+void o_main_sys_params::set_whats_provider_url(std::string_view v) {
+    add_param_text("S_WHATS_PROVIDER_URL", v);
+}
 std::string o_main_sys_params::whats_user() const { return get_param_text("S_WHATS_USER_ID"); }
 void o_main_sys_params::set_whats_user(std::string_view v) { add_param_text("S_WHATS_USER_ID", v); }
 std::string o_main_sys_params::whats_token() const { return get_param_text("S_WHATS_TOKEN"); }
 void o_main_sys_params::set_whats_token(std::string_view v) { add_param_text("S_WHATS_TOKEN", v); }
 
 // Mail server.
-std::string o_main_sys_params::smtp_mail_server() const { return get_param_text("S_SMTP_SERVER_NAME"); }
+std::string o_main_sys_params::smtp_mail_server() const {
+    return get_param_text("S_SMTP_SERVER_NAME");
+}
 int o_main_sys_params::smtp_mail_port() const { return get_param_int("S_SMTP_PORT_NO"); }
 std::string o_main_sys_params::smtp_user() const { return get_param_text("S_SMTP_USER_NAME"); }
-std::string o_main_sys_params::smtp_password() const { return get_param_text("S_SMTP_USER_PASSWORD"); }
+std::string o_main_sys_params::smtp_password() const {
+    return get_param_text("S_SMTP_USER_PASSWORD");
+}
 std::string o_main_sys_params::smtp_send_mail() const { return get_param_text("S_SMTP_MAIL"); }
 int o_main_sys_params::smtp_mode() const { return get_param_int("S_SMTP_MODE"); }
 
 // ---- The global parameters and their helpers --------------------------------------------
 
 o_main_sys_params& Main_Sys_Params() {
-    static o_main_sys_params params;
+    Assert_Main_Thread();
+    static const std::unique_ptr<o_main_sys_params> params = Make<o_main_sys_params>();
     static const bool installed = (Set_Lang_Direction_Source(lang_direction_source), true);
     (void)installed;
-    return params;
+    return *params;
 }
 
 T_Language Get_Lang1() { return Main_Sys_Params().Lang1(); }

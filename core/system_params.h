@@ -13,10 +13,11 @@
 namespace qzv {
 
 class o_main_sys_params : public o_param_list {
-public:
-    // Made with the default lines (create).
-    o_main_sys_params();
+protected:
+    // Built by Make, whose create writes the default lines.
+    o_main_sys_params() = default;
 
+public:
     // Empties the list, refuses duplicate names and writes every parameter with its default, in
     // a fixed order: readers match the first line that begins with a name, so "S_LANG1" must
     // come before "S_LANG1_DIRECTION".

@@ -166,7 +166,9 @@ std::string Date_As_Text(std::string_view text) { return std::string(text); }
 bool Is_True_Text(std::string_view text) { return !Is_Empty_Text(text) && text > "0"; }
 T_Logic Text_To_Logic(std::string_view text) { return Bool_To_Logic(Is_True_Text(text)); }
 T_Logic Not_Logic(T_Logic c) { return c == Logic_True ? Logic_False : Logic_True; }
-T_Logic Logic_And(T_Logic a, T_Logic b) { return Bool_To_Logic(a == Logic_True && b == Logic_True); }
+T_Logic Logic_And(T_Logic a, T_Logic b) {
+    return Bool_To_Logic(a == Logic_True && b == Logic_True);
+}
 T_Logic Logic_Or(T_Logic a, T_Logic b) {
     return (a == Logic_False && b == Logic_False) ? Logic_False : Logic_True;
 }
@@ -202,7 +204,8 @@ bool Is_Name_Char(char32_t c) { return Is_Letter_Char(c) || Is_Digit_Char(c) || 
 
 bool Is_Name_Text(std::string_view text) {
     bool all = true;
-    for_each_char(text, [&](char32_t c, std::size_t, std::size_t) { all = all && Is_Name_Char(c); });
+    for_each_char(text,
+                  [&](char32_t c, std::size_t, std::size_t) { all = all && Is_Name_Char(c); });
     return all;
 }
 

@@ -226,43 +226,71 @@ void O_Value::set_Value_Num(long double number) {
 
 std::string O_Value::AsText() const {
     switch (F_Data_Type) {
-        case IS_TEXT: case IS_TABLE: case IS_MEMO: case IS_UNKNOWN: return F_Text;
+        case IS_TEXT:
+        case IS_TABLE:
+        case IS_MEMO:
+        case IS_UNKNOWN:
+            return F_Text;
         case IS_NUMBER:
             // Whole digits without a leading zero (up to 15) are the number's text already.
-            if (!F_Text.empty() && F_Text.size() <= 15 && (F_Text.size() == 1 || F_Text[0] != '0') &&
-                std::all_of(F_Text.begin(), F_Text.end(), [](char c) { return c >= '0' && c <= '9'; }))
+            if (!F_Text.empty() && F_Text.size() <= 15 &&
+                (F_Text.size() == 1 || F_Text[0] != '0') &&
+                std::all_of(F_Text.begin(), F_Text.end(),
+                            [](char c) { return c >= '0' && c <= '9'; }))
                 return F_Text;
             return Num_To_Str(AsNum());
-        case IS_DATE: return Date_Value_To_Text(AsDate());
-        case IS_LOGIC: return std::string(1, AsLogic());
-        default: return "";
+        case IS_DATE:
+            return Date_Value_To_Text(AsDate());
+        case IS_LOGIC:
+            return std::string(1, AsLogic());
+        default:
+            return "";
     }
 }
 
 long double O_Value::AsNum() const {
     switch (F_Data_Type) {
-        case IS_TEXT: case IS_TABLE: return Text_To_Num(AsText());
-        case IS_NUMBER: case IS_UNKNOWN: return Text_To_Num(F_Text);
-        case IS_DATE: return date_to_serial(AsDate());
-        case IS_LOGIC: return AsLogic() == Logic_False ? 0 : 1;
-        default: return 0;
+        case IS_TEXT:
+        case IS_TABLE:
+            return Text_To_Num(AsText());
+        case IS_NUMBER:
+        case IS_UNKNOWN:
+            return Text_To_Num(F_Text);
+        case IS_DATE:
+            return date_to_serial(AsDate());
+        case IS_LOGIC:
+            return AsLogic() == Logic_False ? 0 : 1;
+        default:
+            return 0;
     }
 }
 
 T_Logic O_Value::AsLogic() const {
     switch (F_Data_Type) {
-        case IS_TEXT: case IS_TABLE: return first_char_logic(F_Text);
-        case IS_NUMBER: return Bool_To_Logic(AsNum() != 0);
-        case IS_LOGIC: case IS_UNKNOWN: return stored_logic(F_Text);
-        default: return Logic_False;
+        case IS_TEXT:
+        case IS_TABLE:
+            return first_char_logic(F_Text);
+        case IS_NUMBER:
+            return Bool_To_Logic(AsNum() != 0);
+        case IS_LOGIC:
+        case IS_UNKNOWN:
+            return stored_logic(F_Text);
+        default:
+            return Logic_False;
     }
 }
 
 std::string O_Value::AsDate() const {
     switch (F_Data_Type) {
-        case IS_TEXT: case IS_TABLE: case IS_DATE: case IS_UNKNOWN: return F_Text;
-        case IS_NUMBER: return serial_to_date(AsNum());
-        default: return "";
+        case IS_TEXT:
+        case IS_TABLE:
+        case IS_DATE:
+        case IS_UNKNOWN:
+            return F_Text;
+        case IS_NUMBER:
+            return serial_to_date(AsNum());
+        default:
+            return "";
     }
 }
 
@@ -272,52 +300,90 @@ int O_Value::AsInt() const { return Trunc_To_Int(AsNum()); }
 
 void O_Value::set_AsText(std::string_view text) {
     switch (F_Data_Type) {
-        case IS_TEXT: case IS_TABLE: case IS_UNKNOWN: case IS_MEMO:
+        case IS_TEXT:
+        case IS_TABLE:
+        case IS_UNKNOWN:
+        case IS_MEMO:
             if (text != F_Text) store(text);
             break;
-        case IS_NUMBER: set_AsNum(Text_To_Num(Remove_Commas(text))); break;
-        case IS_DATE: set_AsDate(Text_To_Date_Value(text)); break;
-        case IS_LOGIC: set_AsLogic(first_char_logic(text)); break;
-        default: break;
+        case IS_NUMBER:
+            set_AsNum(Text_To_Num(Remove_Commas(text)));
+            break;
+        case IS_DATE:
+            set_AsDate(Text_To_Date_Value(text));
+            break;
+        case IS_LOGIC:
+            set_AsLogic(first_char_logic(text));
+            break;
+        default:
+            break;
     }
     Changed();
 }
 
 void O_Value::set_AsNum(long double number) {
     switch (F_Data_Type) {
-        case IS_TEXT: case IS_TABLE: case IS_MEMO: set_AsText(Num_To_Str(number)); break;
-        case IS_NUMBER: case IS_UNKNOWN:
+        case IS_TEXT:
+        case IS_TABLE:
+        case IS_MEMO:
+            set_AsText(Num_To_Str(number));
+            break;
+        case IS_NUMBER:
+        case IS_UNKNOWN:
             if (number != Text_To_Num(F_Text)) {
                 store(Num_To_Str(number));
                 Changed();
             }
             return;
-        case IS_DATE: set_AsDate(serial_to_date(number)); break;
-        case IS_LOGIC: set_AsLogic(Bool_To_Logic(number != 0)); break;
-        default: break;
+        case IS_DATE:
+            set_AsDate(serial_to_date(number));
+            break;
+        case IS_LOGIC:
+            set_AsLogic(Bool_To_Logic(number != 0));
+            break;
+        default:
+            break;
     }
     Changed();
 }
 
 void O_Value::set_AsLogic(T_Logic logic) {
     switch (F_Data_Type) {
-        case IS_TEXT: case IS_TABLE: case IS_UNKNOWN:
+        case IS_TEXT:
+        case IS_TABLE:
+        case IS_UNKNOWN:
             set_AsText(logic == Logic_False ? std::string() : std::string(1, logic));
             break;
-        case IS_NUMBER: set_AsNum(logic == Logic_False ? 0 : 1); break;
-        case IS_DATE: set_AsText(""); break;
-        case IS_LOGIC: store(logic == Logic_True ? "1" : "0"); break;
-        default: break;
+        case IS_NUMBER:
+            set_AsNum(logic == Logic_False ? 0 : 1);
+            break;
+        case IS_DATE:
+            set_AsText("");
+            break;
+        case IS_LOGIC:
+            store(logic == Logic_True ? "1" : "0");
+            break;
+        default:
+            break;
     }
     Changed();
 }
 
 void O_Value::set_AsDate(std::string_view date) {
     switch (F_Data_Type) {
-        case IS_TEXT: case IS_TABLE: set_AsText(date); break;
-        case IS_UNKNOWN: case IS_DATE: store_if_changed(date); return;
-        case IS_NUMBER: set_AsNum(date_to_serial(date)); break;
-        default: break;
+        case IS_TEXT:
+        case IS_TABLE:
+            set_AsText(date);
+            break;
+        case IS_UNKNOWN:
+        case IS_DATE:
+            store_if_changed(date);
+            return;
+        case IS_NUMBER:
+            set_AsNum(date_to_serial(date));
+            break;
+        default:
+            break;
     }
     Changed();
 }
@@ -377,7 +443,9 @@ void O_Value::Assign(const O_Value* other) {
 void O_Value::Assign_Value(const O_Value* other) {
     if (other == nullptr || other == this) return;
     switch (F_Data_Type) {
-        case IS_TEXT: case IS_UNKNOWN: case IS_TABLE:
+        case IS_TEXT:
+        case IS_UNKNOWN:
+        case IS_TABLE:
             // The other's text as it stands when its AsText is that text: no copy.
             if (other->F_Data_Type == IS_TEXT || other->F_Data_Type == IS_TABLE ||
                 other->F_Data_Type == IS_MEMO || other->F_Data_Type == IS_UNKNOWN)
@@ -385,17 +453,26 @@ void O_Value::Assign_Value(const O_Value* other) {
             else
                 set_AsText(other->AsText());
             break;
-        case IS_NUMBER: set_AsNum(other->AsNum()); break;
-        case IS_MEMO: store(other->F_Text); break;
-        case IS_DATE: set_AsDate(other->AsDate()); break;
-        case IS_LOGIC: set_AsLogic(other->AsLogic()); break;
+        case IS_NUMBER:
+            set_AsNum(other->AsNum());
+            break;
+        case IS_MEMO:
+            store(other->F_Text);
+            break;
+        case IS_DATE:
+            set_AsDate(other->AsDate());
+            break;
+        case IS_LOGIC:
+            set_AsLogic(other->AsLogic());
+            break;
         case IS_IMAGE:
             if (const T_Stream* s = other->own_stream()) {
                 f_stream->Assign(s);
                 Changed();
             }
             break;
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -411,10 +488,15 @@ void O_Value::Clear() {
 
 bool O_Value::value_is_empty() const {
     switch (F_Data_Type) {
-        case IS_NUMBER: return AsNum() == 0;
-        case IS_IMAGE: return f_stream == nullptr || f_stream->Size() == 0;
-        case IS_FLDS: case IS_OBJECT: return f_object == nullptr;
-        default: return Is_Empty_Text(Remove_Control_Chars(F_Text));
+        case IS_NUMBER:
+            return AsNum() == 0;
+        case IS_IMAGE:
+            return f_stream == nullptr || f_stream->Size() == 0;
+        case IS_FLDS:
+        case IS_OBJECT:
+            return f_object == nullptr;
+        default:
+            return Is_Empty_Text(Remove_Control_Chars(F_Text));
     }
 }
 
@@ -422,11 +504,16 @@ bool O_Value::value_is_empty() const {
 
 int O_Value::compare(const O_Value& other) const {
     switch (F_Data_Type) {
-        case IS_TEXT: return order_of(AsText(), other.AsText());
-        case IS_NUMBER: return order_of(AsNum(), other.AsNum());
-        case IS_DATE: return order_of(AsDate(), other.AsDate());
-        case IS_LOGIC: return order_of(AsLogic(), other.AsLogic());
-        default: return 2;
+        case IS_TEXT:
+            return order_of(AsText(), other.AsText());
+        case IS_NUMBER:
+            return order_of(AsNum(), other.AsNum());
+        case IS_DATE:
+            return order_of(AsDate(), other.AsDate());
+        case IS_LOGIC:
+            return order_of(AsLogic(), other.AsLogic());
+        default:
+            return 2;
     }
 }
 
@@ -438,11 +525,16 @@ T_Logic O_Value::Is_Equal(const O_Value* other) const {
             if (Is_Empty_Text(a) && Is_Empty_Text(b)) return Logic_True;
             return Bool_To_Logic(Upper_Text(Trim_Right(a)) == Upper_Text(Trim_Right(b)));
         }
-        case IS_NUMBER: return Bool_To_Logic(AsNum() == other->AsNum());
-        case IS_MEMO: return Bool_To_Logic(AsText() == other->AsText());
-        case IS_DATE: return Bool_To_Logic(AsDate() == other->AsDate());
-        case IS_LOGIC: return Bool_To_Logic(AsLogic() == other->AsLogic());
-        default: return Logic_False;
+        case IS_NUMBER:
+            return Bool_To_Logic(AsNum() == other->AsNum());
+        case IS_MEMO:
+            return Bool_To_Logic(AsText() == other->AsText());
+        case IS_DATE:
+            return Bool_To_Logic(AsDate() == other->AsDate());
+        case IS_LOGIC:
+            return Bool_To_Logic(AsLogic() == other->AsLogic());
+        default:
+            return Logic_False;
     }
 }
 

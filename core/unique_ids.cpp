@@ -29,12 +29,12 @@ std::function<T_Date_Time()>& Clock_Source() {
     return source;
 }
 
-// The local time's offset from UTC in seconds at the given second; the last one read is kept
-// (per thread), since offsets change only from one whole second to the next.
+// The local time's offset from UTC in seconds at the given second; the last one read is kept,
+// since offsets change only from one whole second to the next.
 long long Local_Offset(std::time_t seconds) {
-    thread_local std::time_t last_second = 0;
-    thread_local long long last_offset = 0;
-    thread_local bool known = false;
+    static std::time_t last_second = 0;
+    static long long last_offset = 0;
+    static bool known = false;
     if (!known || seconds != last_second) {
         std::tm local{};
         localtime_r(&seconds, &local);
@@ -91,7 +91,8 @@ long long Time_Code_Number(long long ms_of_day) {
 std::string Upper_Hex(std::uint64_t bits, int digits) {
     static constexpr char hex[] = "0123456789ABCDEF";
     std::string text(static_cast<std::size_t>(digits), '0');
-    for (int i = digits - 1; i >= 0; --i, bits >>= 4) text[static_cast<std::size_t>(i)] = hex[bits & 15];
+    for (int i = digits - 1; i >= 0; --i, bits >>= 4)
+        text[static_cast<std::size_t>(i)] = hex[bits & 15];
     return text;
 }
 
@@ -106,8 +107,7 @@ void Append_Base36(std::string& out, long long n, int width) {
         buffer[--at] = digits[u % 36];
         u /= 36;
     } while (u > 0);
-    for (int length = static_cast<int>(sizeof buffer) - at; length < width; ++length)
-        out += '0';
+    for (int length = static_cast<int>(sizeof buffer) - at; length < width; ++length) out += '0';
     out.append(buffer + at, sizeof buffer - static_cast<std::size_t>(at));
 }
 
@@ -132,11 +132,10 @@ std::string Time_To_Text(T_Date_Time t) {
     T_Decoded_Time d;
     Decode_Time(t, d);
     // Every part is below 100.
-    const char text[8] = {static_cast<char>('0' + d.hour / 10),   static_cast<char>('0' + d.hour % 10),
-                          ':',
-                          static_cast<char>('0' + d.minute / 10), static_cast<char>('0' + d.minute % 10),
-                          ':',
-                          static_cast<char>('0' + d.second / 10), static_cast<char>('0' + d.second % 10)};
+    const char text[8] = {
+        static_cast<char>('0' + d.hour / 10),   static_cast<char>('0' + d.hour % 10),   ':',
+        static_cast<char>('0' + d.minute / 10), static_cast<char>('0' + d.minute % 10), ':',
+        static_cast<char>('0' + d.second / 10), static_cast<char>('0' + d.second % 10)};
     return std::string(text, sizeof text);
 }
 
@@ -145,7 +144,10 @@ std::string Now_Time_Text() { return Time_To_Text(Now_Date_Time()); }
 void Parse_Time_Text(std::string_view text, std::string_view sep, T_Parsed_Time& parsed) {
     parsed = T_Parsed_Time{};
     std::string work = Trim_Upper(text);
-    struct Mark { std::string_view text; int am_pm; };
+    struct Mark {
+        std::string_view text;
+        int am_pm;
+    };
     for (Mark mark : {Mark{"AM", 0}, Mark{"ص", 0}, Mark{"PM", 1}, Mark{"م", 1}}) {
         std::size_t at = work.find(mark.text);
         if (at == std::string::npos) continue;
@@ -281,8 +283,8 @@ std::string New_Guid_Text() {
         got += static_cast<std::size_t>(n);
     }
     std::uint64_t high = bits[0], low = bits[1];
-    high = (high & ~0xF000ULL) | 0x4000ULL;                         // version 4
-    low = (low & ~(0xC0ULL << 56)) | (0x80ULL << 56);               // variant 1
+    high = (high & ~0xF000ULL) | 0x4000ULL;            // version 4
+    low = (low & ~(0xC0ULL << 56)) | (0x80ULL << 56);  // variant 1
     std::string hex = Upper_Hex(high, 16) + Upper_Hex(low, 16);
     return hex.substr(0, 8) + "-" + hex.substr(8, 4) + "-" + hex.substr(12, 4) + "-" +
            hex.substr(16, 4) + "-" + hex.substr(20, 12);

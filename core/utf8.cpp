@@ -31,7 +31,8 @@ char32_t utf8_decode_at(std::string_view text, std::size_t i) {
     std::size_t n = utf8_char_size(text, i);
     if (n == 1) return c;
     char32_t cp = c & (n == 2 ? 0x1F : n == 3 ? 0x0F : 0x07);
-    for (std::size_t k = 1; k < n; ++k) cp = (cp << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
+    for (std::size_t k = 1; k < n; ++k)
+        cp = (cp << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
     return cp;
 }
 

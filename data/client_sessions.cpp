@@ -2,6 +2,7 @@
 #include "data/client_sessions.h"
 
 #include "core/main_settings.h"
+#include "core/main_thread.h"
 #include "core/unique_ids.h"
 #include "data/menu_item_records.h"
 #include "data/record_writes.h"
@@ -60,7 +61,9 @@ void o_client_session::set_sub_menu_id(std::string_view id) {
     f_basic_session->sub_Menu_Id = std::string(id);
 }
 std::string o_client_session::path() const { return f_basic_session->Path; }
-void o_client_session::set_path(std::string_view path) { f_basic_session->Path = std::string(path); }
+void o_client_session::set_path(std::string_view path) {
+    f_basic_session->Path = std::string(path);
+}
 std::string o_client_session::client_session_id() const {
     return f_basic_session ? f_basic_session->basic_session_id() : Default_Session_Id();
 }
@@ -78,8 +81,7 @@ o_server_data* o_client_session::add_server(std::string_view server_name,
 
 o_server_data* o_client_session::add_server_data(std::string_view server_name,
                                                  std::string_view srv_session_id,
-                                                 std::string_view address,
-                                                 std::string_view port,
+                                                 std::string_view address, std::string_view port,
                                                  std::string_view server_type) {
     o_server_data* server = server_list().add_server(server_name, address, port, server_type);
     if (!Is_Empty_Text(srv_session_id)) server->f_server_session_id = std::string(srv_session_id);
@@ -169,12 +171,10 @@ O_Data_Table* o_client_session_list::get_comp_data_table(std::string_view comp_i
 int o_client_session_list::add_comp_data_table(std::string_view comp_id, O_Data_Table* table) {
     return f_comp_data_table_list.add_comp_data_table(comp_id, table);
 }
-int o_client_session_list::replace_comp_data_table(std::string_view comp_id,
-                                                   O_Data_Table* table) {
+int o_client_session_list::replace_comp_data_table(std::string_view comp_id, O_Data_Table* table) {
     return f_comp_data_table_list.replace_comp_data_table(comp_id, table);
 }
-int o_client_session_list::delete_comp_data_table(std::string_view comp_id,
-                                                  std::string_view id) {
+int o_client_session_list::delete_comp_data_table(std::string_view comp_id, std::string_view id) {
     return f_comp_data_table_list.delete_comp_data_table(comp_id, id);
 }
 
@@ -214,13 +214,17 @@ int Save_Menu_Item_Row(std::string_view session_id, std::string_view module_id,
 // ---- Globals
 
 void Client_Sessions_Start() {
-    Client_Session_Lock();
+    Assert_Main_Thread();
     if (!List_Ptr()) List_Ptr() = std::make_unique<o_client_session_list>();
 }
 
-void Client_Sessions_End() { List_Ptr().reset(); }
+void Client_Sessions_End() {
+    Assert_Main_Thread();
+    List_Ptr().reset();
+}
 
 o_client_session_list& Client_Session_List() {
+    Assert_Main_Thread();
     if (!List_Ptr()) List_Ptr() = std::make_unique<o_client_session_list>();
     return *List_Ptr();
 }

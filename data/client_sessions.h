@@ -78,8 +78,8 @@ public:
     T_Stream& user_picture_asstream() { return f_user_picture_asstream; }
     o_data_flds_list& data_flds_list() { return f_data_flds_list; }
     O_Data_Table& distr_dict_table() { return f_distr_dict_table; }
-    Object* f_main_menu = nullptr;            // not owned
-    Object* f_main_form = nullptr;            // not owned
+    Object* f_main_menu = nullptr;                   // not owned
+    Object* f_main_form = nullptr;                   // not owned
     o_param_list* f_client_session_param = nullptr;  // not owned
 
 private:
@@ -107,8 +107,7 @@ public:
     int index_of_client_session(std::string_view id) const;
     o_client_session* add_client_session_with_data(std::string_view id,
                                                    std::string_view site_account_id,
-                                                   std::string_view path,
-                                                   std::string_view comp_id);
+                                                   std::string_view path, std::string_view comp_id);
     // "S" + New_Unique_Id (made under Client_Session_Lock), with the program folder and "001".
     std::string get_new_client_session_id();
     // A blank id means Default_Session_Id. The listed session, else none; the id "XX" is made
@@ -143,6 +142,6 @@ int Save_Menu_Item_Row(std::string_view session_id, std::string_view module_id,
 void Client_Sessions_Start();
 void Client_Sessions_End();
 o_client_session_list& Client_Session_List();
-std::mutex& Client_Session_Lock();
+[[nodiscard]] std::mutex& Client_Session_Lock();
 
 }  // namespace qzv

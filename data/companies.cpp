@@ -47,9 +47,9 @@ void Load_Module_Dicts_From_Disk(std::string_view session_id, std::string_view m
                                  std::string_view comp_id) {
     if (Table_Exist(session_id, "S_Dict_Tbl") != 0) return;
     O_Data_Table rows;
-    Select_All_To_Data_Table(session_id, "S_Dict_Tbl", "", rows,
-                             "MODULE_ID=" + Sql_Text_Literal(module_id) +
-                                 " and COMP_ID=" + Sql_Text_Literal(comp_id));
+    Select_All_To_Data_Table(
+        session_id, "S_Dict_Tbl", "", rows,
+        "MODULE_ID=" + Sql_Text_Literal(module_id) + " and COMP_ID=" + Sql_Text_Literal(comp_id));
     for (int row = 0; row < rows.Rows_Count(); ++row) {
         const std::string id = Trim_Text(rows.Get_Cell_AsText("DICT_ID", row));
         if (id.empty()) continue;
@@ -146,8 +146,12 @@ std::string Get_Module_Name(T_Language language, std::string_view module_id) {
     return {};
 }
 
-std::string Get_Module_AName(std::string_view module_id) { return Get_Module_Name(ARABIC, module_id); }
-std::string Get_Module_LName(std::string_view module_id) { return Get_Module_Name(LATIN, module_id); }
+std::string Get_Module_AName(std::string_view module_id) {
+    return Get_Module_Name(ARABIC, module_id);
+}
+std::string Get_Module_LName(std::string_view module_id) {
+    return Get_Module_Name(LATIN, module_id);
+}
 
 // ---- O_Company
 
@@ -363,8 +367,7 @@ int Save_Company(O_Company& company) {
     return Save_Std_Rec(session_id, company.F_Module_Id, Master_Table, master, master_keys);
 }
 
-int Load_Comp_Table(std::string_view session_id, std::string_view condition,
-                    O_Data_Table& table) {
+int Load_Comp_Table(std::string_view session_id, std::string_view condition, O_Data_Table& table) {
     if (Table_Exist(session_id, Module_Table) != 0) return -1072;
     Text_Lines lines{"Select A.*,B.ANAME,B.LNAME", "From &S_Master_Comp_Tbl B",
                      "     ,&S_Module_Comp_Tbl A", "where A.COMP_ID = B.COMP_ID"};
@@ -395,13 +398,12 @@ int Get_Date_Period_Num(std::string_view session_id, std::string_view module_id,
 int Check_Period_Open(std::string_view session_id, std::string_view module_id,
                       std::string_view date) {
     return Get_Comp_Periods(session_id, module_id)->Is_Period_Opened(date) == Logic_False ? -1152
-                                                                                         : 0;
+                                                                                          : 0;
 }
 
 int Check_Comp_Close_Date(std::string_view session_id, std::string_view module_id,
                           std::string_view date) {
-    const O_Company* company =
-        Get_Company(session_id, module_id, Get_Session_Comp_Id(session_id));
+    const O_Company* company = Get_Company(session_id, module_id, Get_Session_Comp_Id(session_id));
     if (!company) return 0;
     return company->Close_date() < date ? 0 : -1185;
 }

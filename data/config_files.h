@@ -17,11 +17,11 @@ namespace qzv {
 class O_Ini_Section;
 
 // File names: the folder is joined unchanged, so it ends with a path delimiter.
-std::string Get_Ini_Cfg_Name(std::string_view folder);   // folder + "QZVINI.CFG"
-std::string Get_Loc_Cfg_Name(std::string_view folder);   // folder + "QZVLOC.CFG"
-std::string Get_DBE_Cfg_Name(std::string_view folder);   // folder + "QZVDBE.Cfg"
-std::string Get_Prog_Cfg_Name();                         // Program_Path() + "QZVPROG.CFG"
-std::string Get_Prog_Loc_Cfg_Name();                     // Get_Loc_Cfg_Name(Program_Path())
+std::string Get_Ini_Cfg_Name(std::string_view folder);  // folder + "QZVINI.CFG"
+std::string Get_Loc_Cfg_Name(std::string_view folder);  // folder + "QZVLOC.CFG"
+std::string Get_DBE_Cfg_Name(std::string_view folder);  // folder + "QZVDBE.Cfg"
+std::string Get_Prog_Cfg_Name();                        // Program_Path() + "QZVPROG.CFG"
+std::string Get_Prog_Loc_Cfg_Name();                    // Get_Loc_Cfg_Name(Program_Path())
 
 // Every character that is not a letter, digit or "_" becomes "_".
 std::string Replace_Invalid_Chars(std::string_view text);

@@ -1,8 +1,6 @@
 // Database connections over shared engine connections of platform/db.
 #include "data/db_connections.h"
 
-#include "data/config_files.h"
-
 #include <openssl/evp.h>
 #include <openssl/hmac.h>
 #include <openssl/rand.h>
@@ -17,6 +15,8 @@
 #include "core/field_records.h"
 #include "core/keyword_tables.h"
 #include "core/main_settings.h"
+#include "core/main_thread.h"
+#include "data/config_files.h"
 #include "data/error_log.h"
 #include "data/file_helpers.h"
 #include "data/text_files.h"
@@ -39,6 +39,7 @@ public:
 namespace {
 
 std::vector<std::unique_ptr<Db_Engine_Connection>>& Engine_List() {
+    Assert_Main_Thread();
     static std::vector<std::unique_ptr<Db_Engine_Connection>> list;
     return list;
 }
@@ -407,6 +408,7 @@ O_DB_Info* o_db_info_list::get_db_info_by_session_server(std::string_view sessio
 }
 
 o_db_info_list& DB_Info_Registry() {
+    Assert_Main_Thread();
     static o_db_info_list registry;
     return registry;
 }

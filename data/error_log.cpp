@@ -7,6 +7,7 @@
 #include "core/basic_sessions.h"
 #include "core/dates.h"
 #include "core/main_settings.h"
+#include "core/main_thread.h"
 #include "core/unique_ids.h"
 #include "data/file_helpers.h"
 #include "data/text_files.h"
@@ -91,6 +92,7 @@ int Write_Err_Log_Header(std::string_view session_id) {
 }
 
 int Open_Err_Log(std::string_view session_id) {
+    Assert_Main_Thread();
     const std::string path = Err_Log_Path(session_id);
     Make_Owner_Only_Log(path);
     int r = Open_Text_File_Append(path);
@@ -98,9 +100,15 @@ int Open_Err_Log(std::string_view session_id) {
     return r;
 }
 
-int Write_Log_Line(std::string_view line) { return Write_Text_Line(line); }
+int Write_Log_Line(std::string_view line) {
+    Assert_Main_Thread();
+    return Write_Text_Line(line);
+}
 
-int Write_Log_Lines(const Text_Lines& lines) { return Write_Text_Lines(lines); }
+int Write_Log_Lines(const Text_Lines& lines) {
+    Assert_Main_Thread();
+    return Write_Text_Lines(lines);
+}
 
 int Write_Err_Log(std::string_view session_id, std::string_view message) {
     int r = Open_Err_Log(session_id);
@@ -111,6 +119,7 @@ int Write_Err_Log(std::string_view session_id, std::string_view message) {
 }
 
 int Append_Err_Log_Line(std::string_view session_id, std::string_view line) {
+    Assert_Main_Thread();
     const std::string path = Err_Log_Path(session_id);
     Make_Owner_Only_Log(path);
     return Append_Text_Line(path, line);

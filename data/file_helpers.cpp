@@ -13,7 +13,6 @@
 #include <cstring>
 #include <filesystem>
 
-
 namespace qzv {
 
 namespace fs = std::filesystem;

@@ -51,7 +51,7 @@ std::unique_ptr<O_Ini_Line> Parse_Ini_Line(std::string_view text) {
     std::size_t eq = text.find('=');
     if (eq == std::string_view::npos) return nullptr;
     return std::make_unique<O_Ini_Line>(Trim_Upper(Remove_Control_Chars(text.substr(0, eq))),
-                          Remove_Control_Chars(text.substr(eq + 1)));
+                                        Remove_Control_Chars(text.substr(eq + 1)));
 }
 
 // Sections.
@@ -121,9 +121,7 @@ int O_Ini_Section::WriteNumber(std::string_view key, long double value) {
     return WriteString(key, Num_To_Str(value));
 }
 
-int O_Ini_Section::WriteInteger(std::string_view key, int value) {
-    return WriteNumber(key, value);
-}
+int O_Ini_Section::WriteInteger(std::string_view key, int value) { return WriteNumber(key, value); }
 
 int O_Ini_Section::WriteLogic(std::string_view key, T_Logic value) {
     return WriteString(key, std::string(1, value));
@@ -226,7 +224,8 @@ long double O_Ini_File::Readnumber(std::string_view section, std::string_view ke
     return s ? s->ReadNumber(key, default_value) : default_value;
 }
 
-int O_Ini_File::ReadInteger(std::string_view section, std::string_view key, int default_value) const {
+int O_Ini_File::ReadInteger(std::string_view section, std::string_view key,
+                            int default_value) const {
     const O_Ini_Section* s = Section_By_Name(section);
     return s ? s->ReadInteger(key, default_value) : default_value;
 }
@@ -237,12 +236,14 @@ T_Logic O_Ini_File::ReadLogic(std::string_view section, std::string_view key,
     return s ? s->ReadLogic(key, default_value) : default_value;
 }
 
-bool O_Ini_File::Readboolean(std::string_view section, std::string_view key, bool default_value) const {
+bool O_Ini_File::Readboolean(std::string_view section, std::string_view key,
+                             bool default_value) const {
     const O_Ini_Section* s = Section_By_Name(section);
     return s ? s->Readboolean(key, default_value) : default_value;
 }
 
-int O_Ini_File::WriteString(std::string_view section, std::string_view key, std::string_view value) {
+int O_Ini_File::WriteString(std::string_view section, std::string_view key,
+                            std::string_view value) {
     return get_or_add_section(section)->WriteString(key, value);
 }
 

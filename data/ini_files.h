@@ -17,7 +17,8 @@ namespace qzv {
 class O_Ini_Line : public Object {
 public:
     O_Ini_Line() = default;
-    O_Ini_Line(std::string_view name, std::string_view value) : F_Line_name(name), F_Line_Value(value) {}
+    O_Ini_Line(std::string_view name, std::string_view value)
+        : F_Line_name(name), F_Line_Value(value) {}
 
     const std::string& Line_name() const { return F_Line_name; }
     void set_Line_name(std::string_view name) { F_Line_name = std::string(name); }

@@ -29,9 +29,10 @@ Session* Listed_Session_List<Session, Lock>::add_new_session(std::string_view id
 }
 
 template <class Session, auto Lock>
-Session* Listed_Session_List<Session, Lock>::add_session_with_data(
-    std::string_view id, std::string_view site_account_id, std::string_view path,
-    std::string_view comp_id) {
+Session* Listed_Session_List<Session, Lock>::add_session_with_data(std::string_view id,
+                                                                   std::string_view site_account_id,
+                                                                   std::string_view path,
+                                                                   std::string_view comp_id) {
     Session* session = add_new_session(id);
     o_basic_session* basic = session->basic_session();
     basic->site_account_id = std::string(site_account_id);

@@ -26,8 +26,8 @@ public:
     virtual ~Message_Presenter() = default;
     // Shows the box modally: '1' when the operator closed it with OK, '0' otherwise (and when
     // nothing was shown).
-    virtual T_Logic Present(T_Language language, const std::string& text,
-                            const std::string& title, int kind) = 0;
+    virtual T_Logic Present(T_Language language, const std::string& text, const std::string& title,
+                            int kind) = 0;
 };
 
 // Installs the presenter the boxes use (not owned; nullptr removes it) and answers the one

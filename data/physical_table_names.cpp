@@ -43,8 +43,8 @@ void Append_Two_Char_Code(std::string& out, std::string_view comp_id) {
 namespace {
 
 // Compose_Table_Name written at the end of `out`; nothing when a part is missing.
-void Append_Composed_Name(std::string& out, std::string_view module_part,
-                          std::string_view comp_id, T_DB_TYPE type, std::string_view table_id) {
+void Append_Composed_Name(std::string& out, std::string_view module_part, std::string_view comp_id,
+                          T_DB_TYPE type, std::string_view table_id) {
     if (type == NO_DB_TYPE) {
         out.append(1, 'A').append(comp_id).append(table_id);
         return;
@@ -134,9 +134,9 @@ struct Composed_Base_Name {
     }
 };
 
-// Each thread keeps a few, chosen by the table id.
+// A few are kept, chosen by the table id.
 Composed_Base_Name& Composed_Slot(std::string_view table_id) {
-    thread_local std::array<Composed_Base_Name, 16> slots;
+    static std::array<Composed_Base_Name, 16> slots;
     std::size_t h = table_id.size();
     for (const char c : table_id) h = h * 31 + static_cast<unsigned char>(c);
     return slots[h % slots.size()];

@@ -80,7 +80,7 @@ public:
 private:
     static constexpr std::size_t max_kept_sql = 64 * 1024;
     static Engine_Call& Kept() {
-        thread_local Engine_Call kept;
+        static Engine_Call kept;
         return kept;
     }
     Engine_Call own_;

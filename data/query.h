@@ -65,14 +65,14 @@ const Query_Preparer& Installed_Query_Preparer();
 // The marks of the system's notation that the preparation steps look for, as bits: a step
 // whose mark appears on no line has nothing to do.
 enum : unsigned {
-    Sql_Mark_Table = 1u << 0,      // '&'  table name
-    Sql_Mark_Paste = 1u << 1,      // '~'  pasted fragment
-    Sql_Mark_Hash = 1u << 2,       // '#'  ("##" field value)
-    Sql_Mark_Join = 1u << 3,       // '^'  ("^JOIN_TABLES")
-    Sql_Mark_Literal = 1u << 4,    // '"'  text literal
-    Sql_Mark_Star = 1u << 5,       // '*'  ("***" of LIKE)
-    Sql_Mark_Param = 1u << 6,      // ':'  bound value
-    Sql_Mark_Quote = 1u << 7,      // '\'' single quote
+    Sql_Mark_Table = 1u << 0,    // '&'  table name
+    Sql_Mark_Paste = 1u << 1,    // '~'  pasted fragment
+    Sql_Mark_Hash = 1u << 2,     // '#'  ("##" field value)
+    Sql_Mark_Join = 1u << 3,     // '^'  ("^JOIN_TABLES")
+    Sql_Mark_Literal = 1u << 4,  // '"'  text literal
+    Sql_Mark_Star = 1u << 5,     // '*'  ("***" of LIKE)
+    Sql_Mark_Param = 1u << 6,    // ':'  bound value
+    Sql_Mark_Quote = 1u << 7,    // '\'' single quote
 };
 // Marks not known (every step then runs).
 inline constexpr unsigned Sql_Marks_Unknown = ~0u;

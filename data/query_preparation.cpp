@@ -271,8 +271,8 @@ void Add_Table_Alias(T_Tables_Met& tables, std::string_view after_name, std::str
     const std::string_view text = Trim_View(after_name);
     std::size_t n = 0;
     while (n < text.size() && Is_Alias_Char(static_cast<unsigned char>(text[n]))) ++n;
-    tables.push_back({std::string(text.substr(0, n)), std::string(dict_id), Upper_Text(name),
-                      left_join});
+    tables.push_back(
+        {std::string(text.substr(0, n)), std::string(dict_id), Upper_Text(name), left_join});
 }
 
 int Resolve_Table_Names(std::string_view session_id, Text_Lines& processed, bool extras,
@@ -306,10 +306,10 @@ int Resolve_Table_Names(std::string_view session_id, Text_Lines& processed, bool
             if (entry == nullptr) return -1173;
             const T_Table_Target target = finder(*entry);
             if (target.result != 0) return target.result;
-            const T_Logic left_join = tables != nullptr && Holds_Word(line, "LEFT") &&
-                                              Holds_Word(line, "OUTER")
-                                          ? Logic_True
-                                          : Logic_False;
+            const T_Logic left_join =
+                tables != nullptr && Holds_Word(line, "LEFT") && Holds_Word(line, "OUTER")
+                    ? Logic_True
+                    : Logic_False;
             if (tables != nullptr)
                 Add_Table_Alias(*tables, std::string_view(line).substr(amp), name, left_join,
                                 entry->Dict_Id());
@@ -561,9 +561,8 @@ T_Table_Target Table_Target(O_Query& query, O_Table_Info& entry) {
         return target;
     }
     // The session's connection just found is the table's own unless it has a database apart.
-    O_DB_Info* own = session_db && Table_Uses_Session_DB(&entry)
-                         ? db
-                         : Get_Table_DB_Info(session_id, &entry);
+    O_DB_Info* own =
+        session_db && Table_Uses_Session_DB(&entry) ? db : Get_Table_DB_Info(session_id, &entry);
     // The entry is the one Get_Table_Info answered for its name.
     if (own != nullptr && Is_Sql_Driver(own->Driver_Name()) == Logic_False)
         target.sql_name =
@@ -574,9 +573,8 @@ T_Table_Target Table_Target(O_Query& query, O_Table_Info& entry) {
     target.driver = Driver_Kind_Name(db->Driver_Name());
     // The native driver is the driver unless one is set apart (O_DB_Info::Native_Driver_Name).
     const std::string& native = db->db_data().Native_Driver_Name;
-    target.native_driver = native.empty() || native == db->Driver_Name()
-                               ? target.driver
-                               : Driver_Kind_Name(native);
+    target.native_driver =
+        native.empty() || native == db->Driver_Name() ? target.driver : Driver_Kind_Name(native);
     return target;
 }
 
@@ -652,8 +650,7 @@ int Prepare_Query_Steps(O_Query& query, bool extras) {
     // The lines are read again when a filter may have been added.
     read_again = query.Extra_Where() != nullptr && !query.Extra_Where()->empty();
     if (extras) {
-        for (const T_Table_Met& met : tables)
-            read_again = read_again || !met.Dict_Id.empty();
+        for (const T_Table_Met& met : tables) read_again = read_again || !met.Dict_Id.empty();
         read_again = read_again || !query.Site_Alias().empty() ||
                      (query.Extra_Rep_Filter() != nullptr && !query.Extra_Rep_Filter()->empty());
         Add_Tables_Dict_Filters(session_id, tables, lines);

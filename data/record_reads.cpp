@@ -29,10 +29,9 @@ std::string Descending_Order(std::string_view order) {
 // The lines of Select_Table_Lines, the condition lines appended by `add_conditions` (which
 // answers whether it added any); `room` is the number of condition lines expected.
 template <typename Add_Conditions>
-Text_Lines Select_Lines(std::string_view session_id, std::string_view table,
-                        std::string_view where, bool top_one, bool descending,
-                        std::string_view order, std::string_view fields, std::size_t room,
-                        Add_Conditions add_conditions) {
+Text_Lines Select_Lines(std::string_view session_id, std::string_view table, std::string_view where,
+                        bool top_one, bool descending, std::string_view order,
+                        std::string_view fields, std::size_t room, Add_Conditions add_conditions) {
     const std::string filter =
         Get_Table_Dict_Filter(session_id, Get_Table_Info(session_id, table), "", Logic_False);
     const std::string_view field_text = Is_Empty_Text(fields) ? std::string_view("A.*") : fields;
@@ -125,16 +124,16 @@ int Get_Table_Rec(std::string_view session_id, std::string_view table, std::stri
     // when keys came first), built straight into its lines.
     T_Sql_Params params;
     const std::size_t room = (keys != nullptr ? static_cast<std::size_t>(keys->count()) : 0) + 2;
-    Text_Lines lines = Select_Lines(
-        session_id, table, "", true, descending, order, fields, room, [&](Text_Lines& out) {
-            const int before = out.count();
-            Flds_To_Where_Text("", keys, false, params, out);
-            if (!Is_Empty_Text(where)) {
-                if (out.count() > before) out.add("and");
-                out.add(where);
-            }
-            return out.count() > before;
-        });
+    Text_Lines lines = Select_Lines(session_id, table, "", true, descending, order, fields, room,
+                                    [&](Text_Lines& out) {
+                                        const int before = out.count();
+                                        Flds_To_Where_Text("", keys, false, params, out);
+                                        if (!Is_Empty_Text(where)) {
+                                            if (out.count() > before) out.add("and");
+                                            out.add(where);
+                                        }
+                                        return out.count() > before;
+                                    });
     O_Query query;
     const int result = Open_Own_Select(session_id, std::move(lines), std::move(params), query);
     if (result == 0) {

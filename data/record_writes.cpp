@@ -95,10 +95,8 @@ T_Sql_Text Update_Sql(std::string_view session_id, std::string_view table, const
     else
         sql.sql.add("Update &" + std::string(table));
     sql.sql.add("Set ");
-    Insert_Strings(
-        sql.sql,
-        Flds_To_Update_Set_Text(driver, set_flds, sql.params, true),
-        sql.sql.count());
+    Insert_Strings(sql.sql, Flds_To_Update_Set_Text(driver, set_flds, sql.params, true),
+                   sql.sql.count());
     bool has_where = false;
     if (!Is_Empty_Text(where)) {
         sql.sql.add(" Where ");
@@ -554,10 +552,10 @@ int Update_Flds_Or_List(std::string_view session_id, std::string_view table,
     T_Sql_Text sql;
     sql.sql.add("update &" + std::string(table));
     sql.sql.add("set");
-    Insert_Strings(sql.sql,
-                   Flds_To_Update_Set_Text(Get_Session_Native_Driver(session_id), set_flds,
-                                           sql.params, true),
-                   sql.sql.count());
+    Insert_Strings(
+        sql.sql,
+        Flds_To_Update_Set_Text(Get_Session_Native_Driver(session_id), set_flds, sql.params, true),
+        sql.sql.count());
     sql.sql.add("where ");
     sql.sql.add("(");
     Add_Value_Lines(key_name, *values, true, sql);

@@ -8,8 +8,8 @@
 
 #include "core/basic_sessions.h"
 #include "core/field_records.h"
-#include "core/text_basics.h"
 #include "core/param_lists.h"
+#include "core/text_basics.h"
 #include "core/unique_ids.h"
 #include "data/captions.h"
 #include "data/connection_data_lists.h"

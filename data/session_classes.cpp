@@ -3,6 +3,7 @@
 
 #include "core/field_records.h"
 #include "core/main_settings.h"
+#include "core/main_thread.h"
 #include "data/sessions_p.h"
 #include "dictionary/dictionary_lists.h"
 
@@ -16,6 +17,7 @@ struct Class_State {
 };
 
 std::unique_ptr<Class_State>& State_Ptr() {
+    Assert_Main_Thread();
     static std::unique_ptr<Class_State> state;
     return state;
 }
@@ -86,7 +88,6 @@ void o_session_class_list::create_main_session() {
 // ---- Globals
 
 void Session_Classes_Start() {
-    Session_Class_Lock();
     if (State_Ptr()) return;
     State().main = nullptr;
     State().list.create_main_session();

@@ -16,8 +16,8 @@
 #include "data/connection_data_lists.h"
 #include "data/language_texts.h"
 #include "data/listed_sessions.h"
-#include "data/session_base.h"
 #include "data/security_data.h"
+#include "data/session_base.h"
 
 namespace qzv {
 
@@ -25,7 +25,7 @@ class O_Flds;
 class o_comp_dict_lists;
 
 // Held while a session class is made (declared here for the session class list).
-std::mutex& Session_Class_Lock();
+[[nodiscard]] std::mutex& Session_Class_Lock();
 
 class o_session_class : public o_session_base {
 public:
@@ -92,6 +92,6 @@ void Session_Classes_Start();
 void Session_Classes_End();
 o_session_class_list& Session_Class_List();
 o_session_class* Main_Session_Class();
-std::mutex& Session_Class_Lock();
+[[nodiscard]] std::mutex& Session_Class_Lock();
 
 }  // namespace qzv

@@ -6,6 +6,7 @@
 
 #include "core/field_records.h"
 #include "core/main_settings.h"
+#include "core/main_thread.h"
 #include "data/config_files.h"
 #include "data/file_helpers.h"
 #include "data/sessions_p.h"
@@ -357,6 +358,7 @@ void o_session_list::create_main_session() {
 // ---- Globals
 
 void Sessions_Start() {
+    Assert_Main_Thread();
     std::lock_guard lock(Session_Lock());
     if (List_Holder()) return;
     List_Holder() = std::make_unique<o_session_list>();
@@ -371,12 +373,15 @@ void Sessions_Start() {
 }
 
 void Sessions_End() {
+    Assert_Main_Thread();
     std::lock_guard lock(Session_Lock());
     Set_DB_Open_Rule({});
     List_Holder().reset();
 }
 
 o_session_list& Session_List() {
+    Assert_Main_Thread();
+    std::lock_guard lock(Session_Lock());
     if (!List_Holder()) Sessions_Start();
     return *List_Holder();
 }

@@ -23,8 +23,8 @@
 #include "data/db_connections.h"
 #include "data/language_texts.h"
 #include "data/listed_sessions.h"
-#include "data/session_base.h"
 #include "data/security_data.h"
+#include "data/session_base.h"
 
 namespace qzv {
 
@@ -33,7 +33,7 @@ class o_comp_dict_lists;
 class o_session;
 
 // Held while a session is made (declared here for the session list).
-std::recursive_mutex& Session_Lock();
+[[nodiscard]] std::recursive_mutex& Session_Lock();
 
 // The loading from the database that the session data loading installs: the session's
 // parameters (0 or -1), its security data (its result), and the company rows that override a
@@ -165,7 +165,7 @@ void Sessions_Start();
 void Sessions_End();
 o_session_list& Session_List();
 o_session* Main_Session();
-std::recursive_mutex& Session_Lock();
+[[nodiscard]] std::recursive_mutex& Session_Lock();
 
 // ---- Routines by session id
 o_session* Get_Session(std::string_view id);

@@ -39,8 +39,8 @@ int Run_Sql_Lines(std::string_view session_id, const Text_Lines& lines, const O_
                   long long* rows_changed) {
     if (execute || query == nullptr)
         return Run_Own_Query(session_id, Text_Lines(lines),
-                             params != nullptr ? T_Sql_Params(*params) : T_Sql_Params(),
-                             value_flds, db_info, execute, rows_changed);
+                             params != nullptr ? T_Sql_Params(*params) : T_Sql_Params(), value_flds,
+                             db_info, execute, rows_changed);
     Insert_Strings(query->SQL(), lines, query->SQL().count());
     if (params != nullptr) {
         // The names of one list never clash, so into an empty list they go as they stand.

@@ -36,8 +36,7 @@ int Exec_Sql_Lines_Params(std::string_view session_id, const Text_Lines& lines,
 int Exec_Sql_Text(std::string_view session_id, const T_Sql_Text& sql,
                   long long* rows_changed = nullptr);
 // The same for SQL the caller gives up: its lines and values are moved, not copied.
-int Exec_Sql_Text(std::string_view session_id, T_Sql_Text&& sql,
-                  long long* rows_changed = nullptr);
+int Exec_Sql_Text(std::string_view session_id, T_Sql_Text&& sql, long long* rows_changed = nullptr);
 
 // Opens the lines in the caller's query, which stays open on its first row.
 int Open_Sql_Lines(std::string_view session_id, const Text_Lines& lines, const O_Flds* value_flds,

@@ -2,6 +2,7 @@
 #include "data/table_registry.h"
 
 #include "core/main_settings.h"
+#include "core/main_thread.h"
 #include "dictionary/dictionary_lists.h"
 
 namespace qzv {
@@ -17,6 +18,7 @@ struct Registry_State {
 };
 
 std::unique_ptr<Registry_State>& State_Ptr() {
+    Assert_Main_Thread();
     static std::unique_ptr<Registry_State> state;
     return state;
 }

@@ -79,8 +79,7 @@ int Add_Table_Column(std::string_view session_id, O_Table_Info* info, std::strin
     return Add_Table_Columns_By_Name(session_id, info->Name(), Text_Lines{line});
 }
 
-T_Logic Keep_Missing_Columns(std::string_view session_id, O_Table_Info* info,
-                             Text_Lines& names) {
+T_Logic Keep_Missing_Columns(std::string_view session_id, O_Table_Info* info, Text_Lines& names) {
     if (!info || Table_Exist_In_DB(session_id, info) != 0) return Logic_True;
     O_DB_Info* db = Get_Table_DB_Info(session_id, info);
     if (!db || db->Is_Sql() != Logic_True) return Logic_True;
@@ -118,8 +117,8 @@ T_Logic Read_Column_Defs(std::string_view phys_name, O_DB_Info& db, O_Flds* targ
     std::unique_ptr<plat::Db_Result> result;
     try {
         // No row is needed, only the columns of the result.
-        result = connection->open_query("Select * From " + std::string(phys_name) +
-                                        " A Where 1 = 0");
+        result =
+            connection->open_query("Select * From " + std::string(phys_name) + " A Where 1 = 0");
     } catch (const std::exception&) {
         return Logic_False;
     }

@@ -12,16 +12,16 @@
 namespace qzv {
 
 struct T_Open_Request {
-    std::string Folder;           // the working folder, ending with "/"
+    std::string Folder;  // the working folder, ending with "/"
     std::string Comp_Id = "001";
-    std::string User_Id;          // the user the session opens for
+    std::string User_Id;  // the user the session opens for
     // The user's password, checked against the stored hash (-1084 when it does not match). A
     // database made now checks the first password it was given; else a blank one is asked of
     // Ask_Login_Password, and a blank answer refuses (-1084, Login_Password_Missing).
     std::string Password;
     std::function<std::string()> Ask_Login_Password;
-    std::string Module_Id = "SA"; // the module whose periods and company row are loaded
-    T_New_Database Seed;          // what a new database is seeded with
+    std::string Module_Id = "SA";  // the module whose periods and company row are loaded
+    T_New_Database Seed;           // what a new database is seeded with
     std::function<std::string()> Ask_Password;  // asked only when the database is made
 };
 
@@ -36,9 +36,9 @@ struct T_Open_Result {
 // Uses the main session (Sessions_Start and Companies_Start have run): its folder, company and
 // user are set, the folder is prepared, then a password must be given and the user must exist
 // (-1079) and the password match (-1084); the user's rights are loaded, the system tables
-// upgraded and the stored table registry read; the company must have its row (-1072); the module's company and
-// periods are loaded. 0 when the session is open; else the message number (-1051 the database
-// cannot be opened, -1 no first password for a new database ...).
+// upgraded and the stored table registry read; the company must have its row (-1072); the module's
+// company and periods are loaded. 0 when the session is open; else the message number (-1051 the
+// database cannot be opened, -1 no first password for a new database ...).
 int Open_Working_Database(const T_Open_Request& request, T_Open_Result& result);
 
 }  // namespace qzv

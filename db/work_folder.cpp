@@ -26,8 +26,8 @@ namespace {
 namespace fs = std::filesystem;
 
 // The drivers the program connects with (SQLite, MariaDB, the others through ODBC).
-constexpr std::array<std::string_view, 6> Known_Drivers = {"SQLITE", "MYSQL",  "MSSQL",
-                                                           "ORACLE", "ORA", "INTRBASE"};
+constexpr std::array<std::string_view, 6> Known_Drivers = {"SQLITE", "MYSQL", "MSSQL",
+                                                           "ORACLE", "ORA",   "INTRBASE"};
 
 bool Is_Known_Driver(std::string_view driver) {
     const std::string name = Trim_Upper(driver);
@@ -121,9 +121,9 @@ std::string Work_Folder_Path(std::string_view given) {
     return folder;
 }
 
-int Prepare_Work_Folder(std::string_view session_id, std::string_view folder,
-                        T_New_Database seed, const std::function<std::string()>& ask_password,
-                        T_DB_Data& db_data, T_Work_Folder_State& state) {
+int Prepare_Work_Folder(std::string_view session_id, std::string_view folder, T_New_Database seed,
+                        const std::function<std::string()>& ask_password, T_DB_Data& db_data,
+                        T_Work_Folder_State& state) {
     state = {};
     const std::string dir(folder);
     if (std::string problem = Folder_Problem(dir); !problem.empty())
@@ -144,8 +144,7 @@ int Prepare_Work_Folder(std::string_view session_id, std::string_view folder,
     } else if (std::string problem = Config_File_Problem(config); !problem.empty()) {
         return Refuse(state, std::move(problem));
     }
-    if (!Read_Session_Ini_Cfg(dir, db_data))
-        return Refuse(state, "Cannot read " + config);
+    if (!Read_Session_Ini_Cfg(dir, db_data)) return Refuse(state, "Cannot read " + config);
     if (Is_Empty_Text(db_data.Driver_Name))
         return Refuse(state, config + " is not a connection file: it names no DRIVER");
     if (!Is_Known_Driver(db_data.Driver_Name))

@@ -44,8 +44,8 @@ struct T_Work_Folder_State {
 // database file it made. Answers 0, or the error with state.Problem saying what is wrong: -1051
 // when the database is missing, cannot be opened or read, or is an SQLite file holding other
 // tables; the system's error number when a file cannot be written.
-int Prepare_Work_Folder(std::string_view session_id, std::string_view folder,
-                        T_New_Database seed, const std::function<std::string()>& ask_password,
-                        T_DB_Data& db_data, T_Work_Folder_State& state);
+int Prepare_Work_Folder(std::string_view session_id, std::string_view folder, T_New_Database seed,
+                        const std::function<std::string()>& ask_password, T_DB_Data& db_data,
+                        T_Work_Folder_State& state);
 
 }  // namespace qzv

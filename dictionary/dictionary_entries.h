@@ -67,7 +67,7 @@ public:
     std::string F_Date_Fld_Name;
     std::string F_Extra_Data;
     T_Logic f_is_distr = Logic_False;  // open to distributors (client sessions mark it)
-    O_Dict* F_Prefix_Dict = nullptr;  // not owned
+    O_Dict* F_Prefix_Dict = nullptr;   // not owned
 
 private:
     std::unique_ptr<O_Format> F_Format;

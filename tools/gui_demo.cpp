@@ -1,15 +1,15 @@
 // A small window built on the desktop layer, to look at: a panel, a drawn label, an edit-like
 // control and a button, laid out left to right or (with --rtl) right to left.
 // Usage: qzv_gui_demo [--rtl] [--quit-after MILLISECONDS]
+#include <cstdlib>
+#include <string>
+
 #include "platform/gui/application.h"
 #include "platform/gui/basic_controls.h"
 #include "platform/gui/form.h"
 #include "platform/gui/message_box.h"
 #include "platform/gui/panel.h"
 #include "platform/gui/timer.h"
-
-#include <cstdlib>
-#include <string>
 
 using namespace qzv::plat;
 
@@ -39,7 +39,8 @@ public:
         WinControl::KeyPress(key);
         std::string t = Caption();
         if (key == U'\b') {
-            while (!t.empty() && (static_cast<unsigned char>(t.back()) & 0xC0) == 0x80) t.pop_back();
+            while (!t.empty() && (static_cast<unsigned char>(t.back()) & 0xC0) == 0x80)
+                t.pop_back();
             if (!t.empty()) t.pop_back();
         } else if (key >= 32) {
             append_utf8(t, key);
@@ -50,14 +51,23 @@ public:
         WinControl::MouseDown(b, s, x, y);
         SetFocus();
     }
-    void DoEnter() override { WinControl::DoEnter(); Invalidate(); }
-    bool DoExit() override { Invalidate(); return WinControl::DoExit(); }
+    void DoEnter() override {
+        WinControl::DoEnter();
+        Invalidate();
+    }
+    bool DoExit() override {
+        Invalidate();
+        return WinControl::DoExit();
+    }
 
 private:
     static void append_utf8(std::string& s, char32_t c) {
-        if (c < 0x80) s += static_cast<char>(c);
-        else if (c < 0x800) { s += static_cast<char>(0xC0 | (c >> 6)); s += static_cast<char>(0x80 | (c & 0x3F)); }
-        else if (c < 0x10000) {
+        if (c < 0x80)
+            s += static_cast<char>(c);
+        else if (c < 0x800) {
+            s += static_cast<char>(0xC0 | (c >> 6));
+            s += static_cast<char>(0x80 | (c & 0x3F));
+        } else if (c < 0x10000) {
             s += static_cast<char>(0xE0 | (c >> 12));
             s += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
             s += static_cast<char>(0x80 | (c & 0x3F));
@@ -70,15 +80,17 @@ private:
     }
 };
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv) {
     bool rtl = false;
     int quit_after = 0;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
-        if (a == "--rtl") rtl = true;
-        else if (a == "--quit-after" && i + 1 < argc) quit_after = std::atoi(argv[++i]);
+        if (a == "--rtl")
+            rtl = true;
+        else if (a == "--quit-after" && i + 1 < argc)
+            quit_after = std::atoi(argv[++i]);
     }
     Application app(argc, argv);
     Form* form = Make<Form>(nullptr);

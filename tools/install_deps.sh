@@ -11,13 +11,19 @@ packages=(
   zlib1g-dev libjpeg62-turbo-dev libqrencode-dev libcurl4-openssl-dev libssl-dev
   nlohmann-json3-dev libxlsxwriter-dev libminizip-dev libexpat1-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  clang-format clang-tidy
   fonts-dejavu-core locales
 )
 
+# One query for all of them: a start of the program pays for this check every time.
+declare -A installed=()
+while read -r package; do
+  installed[$package]=1
+done < <(dpkg-query -W -f='${Status} ${Package}\n' "${packages[@]}" 2>/dev/null \
+           | sed -n 's/^install ok installed //p' || true)
 missing=()
 for p in "${packages[@]}"; do
-  status=$(dpkg-query -W -f='${Status}' "$p" 2>/dev/null || true)
-  [[ "$status" == "install ok installed" ]] || missing+=("$p")
+  [[ -n ${installed[$p]:-} ]] || missing+=("$p")
 done
 # The number tests switch to a locale with a decimal comma.
 has_locale() { locale -a 2>/dev/null | grep -qix 'de_DE\.utf-\?8'; }

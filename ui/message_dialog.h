@@ -20,9 +20,11 @@ plat::Point Get_Ave_Char_Size(plat::Canvas& canvas);
 int Mul_Div(int a, int b, int c);
 
 class TMessageForm : public plat::Form {
-public:
+protected:
     // The form without a resource, in the message font, for the box language.
     TMessageForm(plat::Component* owner, T_Language language);
+
+public:
     void Create() override;
     T_Language L() const { return L_; }
 

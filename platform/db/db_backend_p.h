@@ -1,12 +1,12 @@
 // The interface every database backend implements (SQLite, MariaDB, ODBC), private to the engine.
 #pragma once
 
-#include "platform/db/db_sql_text_p.h"
-#include "platform/db/db_types.h"
-
 #include <memory>
 #include <string>
 #include <vector>
+
+#include "platform/db/db_sql_text_p.h"
+#include "platform/db/db_types.h"
 
 namespace qzv::plat {
 
@@ -50,8 +50,7 @@ public:
     // Parameter names in position order, without ':'.
     virtual const std::vector<std::string>& parameter_names() const = 0;
     // True when no name stands twice (ASCII case ignored); worked out once.
-    bool parameter_names_distinct() const
-    {
+    bool parameter_names_distinct() const {
         if (distinct_ < 0) {
             const auto& names = parameter_names();
             distinct_ = 1;

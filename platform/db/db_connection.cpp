@@ -2,13 +2,13 @@
 // parameter binding by name, and the row buffer behind result navigation and bookmarks.
 #include "platform/db/db_connection.h"
 
-#include "platform/db/db_backend_p.h"
-#include "platform/db/db_sql_text_p.h"
-
 #include <algorithm>
 #include <atomic>
 #include <cstdint>
 #include <unordered_map>
+
+#include "platform/db/db_backend_p.h"
+#include "platform/db/db_sql_text_p.h"
 
 namespace qzv::plat {
 
@@ -31,22 +31,19 @@ std::atomic<bool> fast_paths{true};
 // kept from before the last change is prepared again before it runs.
 std::atomic<std::uint64_t> schema_generation{0};
 
-const Db_Value& null_value()
-{
+const Db_Value& null_value() {
     static const Db_Value value;
     return value;
 }
 
 // Texts that change tables invalidate prepared statements (and their column descriptions).
-bool changes_schema(std::string_view sql)
-{
+bool changes_schema(std::string_view sql) {
     const std::string word = db_text::first_word(sql);
     return word == "CREATE" || word == "DROP" || word == "ALTER" || word == "RENAME" ||
            word == "TRUNCATE";
 }
 
-std::string without_secret(std::string text, const std::string& secret)
-{
+std::string without_secret(std::string text, const std::string& secret) {
     if (secret.empty()) return text;
     for (std::size_t p = text.find(secret); p != std::string::npos; p = text.find(secret, p))
         text.replace(p, secret.size(), "***");
@@ -55,12 +52,13 @@ std::string without_secret(std::string text, const std::string& secret)
 
 struct Text_Hash {
     using is_transparent = void;
-    std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+    std::size_t operator()(std::string_view text) const {
+        return std::hash<std::string_view>{}(text);
+    }
 };
 
 // Texts that only read, run once more without harm when their statement was found stale.
-bool only_reads(std::string_view sql)
-{
+bool only_reads(std::string_view sql) {
     const std::string word = db_text::first_word(sql);
     return word == "SELECT" || word == "WITH";
 }
@@ -89,8 +87,7 @@ public:
     // A text buffer larger than this is freed rather than kept in a pooled cell.
     static constexpr std::size_t max_kept_text = 256;
 
-    Block take()
-    {
+    Block take() {
         if (!keeps_row_blocks || free_.empty()) return Block(block_cells);
         Kept kept = std::move(free_.back());
         free_.pop_back();
@@ -98,8 +95,7 @@ public:
         return std::move(kept.block);
     }
 
-    void give_back(Block&& block) noexcept
-    {
+    void give_back(Block&& block) noexcept {
         if (!keeps_row_blocks || closed_ || block.size() != block_cells) return;
         // One pass: large buffers are freed, the rest is counted.
         std::size_t bytes = block.size() * sizeof(Db_Value);
@@ -107,7 +103,8 @@ public:
             cell.release_large(max_kept_text);
             if (const auto* s = std::get_if<std::string>(&cell.data()); s && s->capacity() > 15)
                 bytes += s->capacity();
-            else if (const auto* b = std::get_if<Db_Blob>(&cell.data()); b && b->bytes.capacity() > 15)
+            else if (const auto* b = std::get_if<Db_Blob>(&cell.data());
+                     b && b->bytes.capacity() > 15)
                 bytes += b->bytes.capacity();
         }
         if (kept_bytes_ + bytes > max_kept_bytes) return;
@@ -120,23 +117,20 @@ public:
 
     // The block of a result's first row (one row): the last one given back is used again, so
     // that a read by key allocates nothing for its row.
-    Block take_first(std::size_t width)
-    {
+    Block take_first(std::size_t width) {
         Block block = std::move(first_);
         first_ = Block();
         block.resize(width);
         return block;
     }
-    void give_back_first(Block&& block) noexcept
-    {
+    void give_back_first(Block&& block) noexcept {
         if (!keeps_row_blocks || closed_ || block.size() > max_first_cells) return;
         for (Db_Value& cell : block) cell.release_large(max_kept_text);
         first_ = std::move(block);
     }
 
     // The connection closed: nothing more is kept.
-    void close() noexcept
-    {
+    void close() noexcept {
         closed_ = true;
         free_.clear();
         first_ = Block();
@@ -188,11 +182,11 @@ public:
     // only when it did not run yet).
     void run(Statement_Lease& lease, std::string_view sql, const Db_Params& params);
     // The values for the statement's parameters, in position order, found by name.
-    const std::vector<const Db_Value*>& values_for(const Backend_Statement& statement, const Db_Params& params);
+    const std::vector<const Db_Value*>& values_for(const Backend_Statement& statement,
+                                                   const Db_Params& params);
     // Reads every reading result to its end, so that the backend is free for a new statement.
     void drain_results();
-    void drain_if_needed()
-    {
+    void drain_if_needed() {
         if (backend().one_result_at_a_time()) drain_results();
     }
 
@@ -224,27 +218,27 @@ private:
 
 class Result_Core {
 public:
-    Result_Core(Connection_Core* owner, Statement_Lease lease, std::shared_ptr<Block_Pool> pool, bool forward)
-        : forward_only(forward), owner_(owner), lease_(std::move(lease)), pool_(std::move(pool))
-    {
+    Result_Core(Connection_Core* owner, Statement_Lease lease, std::shared_ptr<Block_Pool> pool,
+                bool forward)
+        : forward_only(forward), owner_(owner), lease_(std::move(lease)), pool_(std::move(pool)) {
         columns = lease_.statement->columns();
         width = columns->size();
-        rows_per_block = width <= Block_Pool::block_cells ? Block_Pool::block_cells / std::max<std::size_t>(1, width) : 1;
+        rows_per_block = width <= Block_Pool::block_cells
+                             ? Block_Pool::block_cells / std::max<std::size_t>(1, width)
+                             : 1;
         if (width == 0)
             release();
         else
             owner_->add_result(this);
     }
-    ~Result_Core()
-    {
+    ~Result_Core() {
         release();
         if (!blocks.empty()) pool_->give_back_first(std::move(blocks[0]));
         for (std::size_t i = 1; i < blocks.size(); ++i) pool_->give_back(std::move(blocks[i]));
     }
 
     // Reads one more row from the backend; false at the end of the result.
-    bool fetch_one()
-    {
+    bool fetch_one() {
         if (!lease_.statement) return false;
         // Forward only, the next row takes the place of the current one.
         if (forward_only && !keep_rest && blocks.size() == 1) {
@@ -260,39 +254,36 @@ public:
                 std::swap(current, blocks[0]);
                 throw;
             }
-            if (!got) std::swap(current, blocks[0]);
-            else if (row) row = blocks[0].data();  // as when the cells are written over
+            if (!got)
+                std::swap(current, blocks[0]);
+            else if (row)
+                row = blocks[0].data();  // as when the cells are written over
             return got;
         }
         const bool new_block = offset_of(rows) == 0;
         if (new_block) blocks.push_back(rows == base ? pool_->take_first(width) : take_block());
         return fetch_into(&blocks.back()[offset_of(rows)], new_block);
     }
-    const Db_Value& cell(std::size_t row, std::size_t column) const
-    {
+    const Db_Value& cell(std::size_t row, std::size_t column) const {
         return blocks[block_of(row)][offset_of(row) + column];
     }
-    void fetch_rest()
-    {
+    void fetch_rest() {
         while (fetch_one()) {
         }
     }
     // Reads every remaining row and keeps it (a forward-only result keeps its current row too).
-    void keep_and_fetch_rest()
-    {
+    void keep_and_fetch_rest() {
         keep_rest = true;
         fetch_rest();
     }
     // Forgets the backend (its connection closes): the rows read so far stay.
-    void detach() noexcept
-    {
+    void detach() noexcept {
         lease_ = Statement_Lease{};
         if (owner_) owner_->remove_result(this);
         owner_ = nullptr;
     }
     // Ensures that row `index` is read, when the result has it.
-    bool has_row(std::size_t index)
-    {
+    bool has_row(std::size_t index) {
         while (index >= rows && fetch_one()) {
         }
         return index < rows;
@@ -309,13 +300,11 @@ public:
     std::size_t base = 0;
     bool keep_rest = false;
     std::size_t rows_per_block = 1;
-    std::size_t block_of(std::size_t row) const
-    {
+    std::size_t block_of(std::size_t row) const {
         const std::size_t r = row - base;
         return r == 0 ? 0 : 1 + (r - 1) / rows_per_block;
     }
-    std::size_t offset_of(std::size_t row) const
-    {
+    std::size_t offset_of(std::size_t row) const {
         const std::size_t r = row - base;
         return r == 0 ? 0 : (r - 1) % rows_per_block * width;
     }
@@ -325,10 +314,10 @@ public:
     // The cells of the current row. Blocks never change size, so reading on leaves this pointer
     // valid.
     const Db_Value* row = nullptr;
-    void move_to(std::size_t index)
-    {
+    void move_to(std::size_t index) {
         if (index < base)
-            throw Db_Error(Db_Error_Kind::forward_only, "The result is read forward only: an earlier row is gone");
+            throw Db_Error(Db_Error_Kind::forward_only,
+                           "The result is read forward only: an earlier row is gone");
         pos = index;
         row = index < rows ? &cell(index, 0) : nullptr;
     }
@@ -337,9 +326,9 @@ public:
 
 private:
     // Reads the next row into `cells`; the row replaces the current one when the cells are its.
-    bool fetch_into(Db_Value* cells, bool new_block)
-    {
-        const bool replaces = rows > 0 && cells == blocks[0].data() && blocks.size() == 1 && base + 1 == rows;
+    bool fetch_into(Db_Value* cells, bool new_block) {
+        const bool replaces =
+            rows > 0 && cells == blocks[0].data() && blocks.size() == 1 && base + 1 == rows;
         bool got = false;
         try {
             got = lease_.statement->fetch(cells, width);
@@ -357,21 +346,20 @@ private:
         ++rows;
         return true;
     }
-    Block_Pool::Block take_block()
-    {
+    Block_Pool::Block take_block() {
         if (width > Block_Pool::block_cells) return Block_Pool::Block(width);
         return pool_->take();
     }
-    void drop_last_block() noexcept
-    {
-        if (blocks.size() > 1) pool_->give_back(std::move(blocks.back()));
-        else pool_->give_back_first(std::move(blocks.back()));
+    void drop_last_block() noexcept {
+        if (blocks.size() > 1)
+            pool_->give_back(std::move(blocks.back()));
+        else
+            pool_->give_back_first(std::move(blocks.back()));
         blocks.pop_back();
     }
 
     // Hands the statement back to the connection's cache and stops reading.
-    void release() noexcept
-    {
+    void release() noexcept {
         if (owner_) {
             owner_->remove_result(this);
             if (lease_.statement) owner_->check_in(lease_);
@@ -385,8 +373,7 @@ private:
     std::shared_ptr<Block_Pool> pool_;
 };
 
-void Connection_Core::open(const Db_Connect_Data& d)
-{
+void Connection_Core::open(const Db_Connect_Data& d) {
     close();
     pool = std::make_shared<Block_Pool>();
     data = d;
@@ -394,12 +381,18 @@ void Connection_Core::open(const Db_Connect_Data& d)
     kind = backend_for_driver(d.driver);
     try {
         switch (kind) {
-        case Db_Backend_Kind::sqlite: backend_ = open_sqlite_backend(d); break;
-        case Db_Backend_Kind::mariadb: backend_ = open_mariadb_backend(d); break;
-        case Db_Backend_Kind::odbc: backend_ = open_odbc_backend(d); break;
-        case Db_Backend_Kind::unsupported:
-            throw Db_Error(Db_Error_Kind::unsupported_driver,
-                           "The driver \"" + d.driver + "\" is not supported by this program");
+            case Db_Backend_Kind::sqlite:
+                backend_ = open_sqlite_backend(d);
+                break;
+            case Db_Backend_Kind::mariadb:
+                backend_ = open_mariadb_backend(d);
+                break;
+            case Db_Backend_Kind::odbc:
+                backend_ = open_odbc_backend(d);
+                break;
+            case Db_Backend_Kind::unsupported:
+                throw Db_Error(Db_Error_Kind::unsupported_driver,
+                               "The driver \"" + d.driver + "\" is not supported by this program");
         }
     } catch (const Db_Error& e) {
         throw Db_Error(e.kind(), without_secret(e.what(), d.password));
@@ -408,8 +401,7 @@ void Connection_Core::open(const Db_Connect_Data& d)
     checked_generation_ = schema_generation.load(std::memory_order_acquire);
 }
 
-void Connection_Core::close() noexcept
-{
+void Connection_Core::close() noexcept {
     for (Result_Core* r : std::vector<Result_Core*>(results_)) r->detach();
     results_.clear();
     cache_.clear();
@@ -417,14 +409,12 @@ void Connection_Core::close() noexcept
     pool->close();
 }
 
-Backend_Connection& Connection_Core::backend()
-{
+Backend_Connection& Connection_Core::backend() {
     if (!backend_) throw Db_Error(Db_Error_Kind::not_open, "The database connection is not open");
     return *backend_;
 }
 
-Statement_Lease Connection_Core::check_out(std::string_view sql)
-{
+Statement_Lease Connection_Core::check_out(std::string_view sql) {
     Backend_Connection& b = backend();
     drain_if_needed();
     // Read before preparing: a change made while the text is prepared leaves it stale.
@@ -449,18 +439,19 @@ Statement_Lease Connection_Core::check_out(std::string_view sql)
     if (lease.changes_schema || cache_.contains(sql)) return lease;
     // Keep the new statement; when the cache is full, an idle one makes room.
     if (cache_.size() >= statement_cache_size) {
-        const auto idle = std::find_if(cache_.begin(), cache_.end(), [](const auto& e) { return !e.second.busy; });
+        const auto idle = std::find_if(cache_.begin(), cache_.end(),
+                                       [](const auto& e) { return !e.second.busy; });
         if (idle == cache_.end()) return lease;
         cache_.erase(idle);
     }
-    auto [it, added] = cache_.emplace(std::string(sql), Cache_Entry{std::move(lease.owned), true, generation});
+    auto [it, added] =
+        cache_.emplace(std::string(sql), Cache_Entry{std::move(lease.owned), true, generation});
     lease.entry = &it->second;
     lease.key = &it->first;
     return lease;
 }
 
-void Connection_Core::check_in(Statement_Lease& lease) noexcept
-{
+void Connection_Core::check_in(Statement_Lease& lease) noexcept {
     if (lease.statement) lease.statement->reset();
     if (lease.entry) {
         lease.entry->busy = false;
@@ -471,17 +462,17 @@ void Connection_Core::check_in(Statement_Lease& lease) noexcept
     lease = Statement_Lease{};
 }
 
-void Connection_Core::drop_stale(std::uint64_t generation)
-{
+void Connection_Core::drop_stale(std::uint64_t generation) {
     for (auto it = cache_.begin(); it != cache_.end();) {
-        if (!it->second.busy && it->second.generation != generation) it = cache_.erase(it);
-        else ++it;
+        if (!it->second.busy && it->second.generation != generation)
+            it = cache_.erase(it);
+        else
+            ++it;
     }
     checked_generation_ = generation;
 }
 
-void Connection_Core::run(Statement_Lease& lease, std::string_view sql, const Db_Params& params)
-{
+void Connection_Core::run(Statement_Lease& lease, std::string_view sql, const Db_Params& params) {
     try {
         lease.statement->execute(values_for(*lease.statement, params));
         if (lease.check_description) check_description(lease, sql, params);
@@ -502,17 +493,17 @@ void Connection_Core::run(Statement_Lease& lease, std::string_view sql, const Db
 
 namespace {
 
-bool same_columns(const std::vector<Column_Info>& a, const std::vector<Column_Info>& b)
-{
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const Column_Info& x, const Column_Info& y) {
-        return x.name == y.name && x.kind == y.kind && x.size == y.size;
-    });
+bool same_columns(const std::vector<Column_Info>& a, const std::vector<Column_Info>& b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                      [](const Column_Info& x, const Column_Info& y) {
+                          return x.name == y.name && x.kind == y.kind && x.size == y.size;
+                      });
 }
 
 }  // namespace
 
-void Connection_Core::check_description(Statement_Lease& lease, std::string_view sql, const Db_Params& params)
-{
+void Connection_Core::check_description(Statement_Lease& lease, std::string_view sql,
+                                        const Db_Params& params) {
     // The run has brought the connection's view of the tables up to date: a preparation now
     // describes the result as it is.
     std::unique_ptr<Backend_Statement> again = backend().prepare(std::string(sql));
@@ -529,22 +520,20 @@ void Connection_Core::check_description(Statement_Lease& lease, std::string_view
     }
 }
 
-void Connection_Core::after_statement(const Statement_Lease& lease)
-{
+void Connection_Core::after_statement(const Statement_Lease& lease) {
     // Every connection's kept statements (this one's too) are prepared again before they run.
     if (lease.changes_schema) schema_generation.fetch_add(1, std::memory_order_acq_rel);
 }
 
-void Connection_Core::drain_results()
-{
+void Connection_Core::drain_results() {
     for (Result_Core* r : std::vector<Result_Core*>(results_)) r->keep_and_fetch_rest();
 }
 
 namespace {
 
 // The first value given for a parameter name; throws when there is none.
-const Db_Value& first_value_of(const Db_Params& params, const std::string& name, std::size_t& place)
-{
+const Db_Value& first_value_of(const Db_Params& params, const std::string& name,
+                               std::size_t& place) {
     for (std::size_t k = 0; k < params.size(); ++k)
         if (db_text::equal_ignoring_case(params[k].name, name)) {
             place = k;
@@ -559,8 +548,7 @@ bool fast_paths_on() { return fast_paths.load(std::memory_order_relaxed); }
 void set_fast_paths(bool on) { fast_paths.store(on, std::memory_order_relaxed); }
 
 void values_by_name(const std::vector<std::string>& names, const Db_Params& params,
-                    std::vector<const Db_Value*>& out)
-{
+                    std::vector<const Db_Value*>& out) {
     out.clear();
     out.reserve(names.size());
     std::size_t place = 0;
@@ -568,8 +556,7 @@ void values_by_name(const std::vector<std::string>& names, const Db_Params& para
 }
 
 bool values_by_places(const std::vector<std::string>& names, bool distinct, const Db_Params& params,
-                      std::vector<std::size_t>& places, std::vector<const Db_Value*>& out)
-{
+                      std::vector<std::size_t>& places, std::vector<const Db_Value*>& out) {
     // A statement run again usually gets its values in the same places as before: each place is
     // tried first. When every name (all distinct) takes a place of its own and no value is left
     // over, no name has two values, so each value found is the first of its name.
@@ -581,7 +568,8 @@ bool values_by_places(const std::vector<std::string>& names, bool distinct, cons
     std::uint64_t taken = 0;
     for (std::size_t i = 0; i < n; ++i) {
         std::size_t& k = places[i];
-        if (k >= n || !db_text::equal_ignoring_case(params[k].name, names[i])) first_value_of(params, names[i], k);
+        if (k >= n || !db_text::equal_ignoring_case(params[k].name, names[i]))
+            first_value_of(params, names[i], k);
         const std::uint64_t bit = std::uint64_t{1} << k;
         if ((taken & bit) != 0) return false;
         taken |= bit;
@@ -591,8 +579,7 @@ bool values_by_places(const std::vector<std::string>& names, bool distinct, cons
 }
 
 const std::vector<const Db_Value*>& Connection_Core::values_for(const Backend_Statement& statement,
-                                                              const Db_Params& params)
-{
+                                                                const Db_Params& params) {
     const auto& names = statement.parameter_names();
     if (!fast_paths_on() ||
         !values_by_places(names, names.size() <= 64 && statement.parameter_names_distinct(), params,
@@ -608,16 +595,14 @@ Db_Result::~Db_Result() = default;
 
 const std::vector<Column_Info>& Db_Result::columns() const { return *core_->columns; }
 
-int Db_Result::column_index(std::string_view name) const
-{
+int Db_Result::column_index(std::string_view name) const {
     const std::vector<Column_Info>& columns = *core_->columns;
     for (std::size_t i = 0; i < columns.size(); ++i)
         if (db_text::equal_ignoring_case(columns[i].name, name)) return static_cast<int>(i);
     return -1;
 }
 
-void Db_Result::first()
-{
+void Db_Result::first() {
     Result_Core& c = *core_;
     const bool any = c.has_row(0);
     c.move_to(0);
@@ -625,8 +610,7 @@ void Db_Result::first()
     c.eof = !any;
 }
 
-void Db_Result::last()
-{
+void Db_Result::last() {
     Result_Core& c = *core_;
     c.fetch_rest();
     c.move_to(c.rows == 0 ? 0 : c.rows - 1);
@@ -634,8 +618,7 @@ void Db_Result::last()
     c.bof = c.rows == 0;
 }
 
-void Db_Result::next()
-{
+void Db_Result::next() {
     Result_Core& c = *core_;
     if (c.has_row(c.pos + 1)) {
         c.move_to(c.pos + 1);
@@ -647,8 +630,7 @@ void Db_Result::next()
     }
 }
 
-void Db_Result::prior()
-{
+void Db_Result::prior() {
     Result_Core& c = *core_;
     if (c.pos > 0 && c.rows > 0) {
         c.move_to(c.pos - 1);
@@ -666,8 +648,7 @@ bool Db_Result::is_empty() { return !core_->has_row(0); }
 
 bool Db_Result::forward_only() const { return core_->forward_only; }
 
-std::size_t Db_Result::record_count()
-{
+std::size_t Db_Result::record_count() {
     core_->keep_and_fetch_rest();
     return core_->rows;
 }
@@ -675,15 +656,13 @@ std::size_t Db_Result::record_count()
 void Db_Result::fetch_all() { core_->keep_and_fetch_rest(); }
 std::size_t Db_Result::rows_fetched() const { return core_->rows; }
 std::size_t Db_Result::bookmark() const { return core_->pos; }
-bool Db_Result::bookmark_valid(std::size_t bookmark)
-{
+bool Db_Result::bookmark_valid(std::size_t bookmark) {
     // Forward only, checking must not read on past the current row.
     if (core_->forward_only) return core_->keeps_row(bookmark);
     return core_->has_row(bookmark);
 }
 
-bool Db_Result::go_to_bookmark(std::size_t bookmark)
-{
+bool Db_Result::go_to_bookmark(std::size_t bookmark) {
     Result_Core& c = *core_;
     if (bookmark < c.base || !c.has_row(bookmark)) return false;
     c.move_to(bookmark);
@@ -692,14 +671,12 @@ bool Db_Result::go_to_bookmark(std::size_t bookmark)
     return true;
 }
 
-const Db_Value& Db_Result::value(std::size_t column) const
-{
+const Db_Value& Db_Result::value(std::size_t column) const {
     const Result_Core& c = *core_;
     return column < c.width && c.row ? c.row[column] : null_value();
 }
 
-const Db_Value& Db_Result::value(std::string_view column_name) const
-{
+const Db_Value& Db_Result::value(std::string_view column_name) const {
     const int i = column_index(column_name);
     return i < 0 ? null_value() : value(static_cast<std::size_t>(i));
 }
@@ -711,8 +688,7 @@ Db_Connection::~Db_Connection() = default;
 
 void Db_Connection::open(const Db_Connect_Data& data) { core_->open(data); }
 
-void Db_Connection::reconnect()
-{
+void Db_Connection::reconnect() {
     if (!core_->has_data)
         throw Db_Error(Db_Error_Kind::not_open, "The connection was never opened");
     const Db_Connect_Data data = core_->data;
@@ -721,8 +697,7 @@ void Db_Connection::reconnect()
 
 void Db_Connection::close() { core_->close(); }
 
-bool Db_Connection::connected() const
-{
+bool Db_Connection::connected() const {
     try {
         core_->backend();
         return true;
@@ -735,8 +710,7 @@ Db_Backend_Kind Db_Connection::backend_kind() const { return core_->kind; }
 const std::string& Db_Connection::driver() const { return core_->data.driver; }
 
 std::unique_ptr<Db_Result> Db_Connection::open_query(std::string_view sql, const Db_Params& params,
-                                                     Db_Read read)
-{
+                                                     Db_Read read) {
     Statement_Lease lease = core_->check_out(sql);
     try {
         core_->run(lease, sql, params);
@@ -752,8 +726,7 @@ std::unique_ptr<Db_Result> Db_Connection::open_query(std::string_view sql, const
     return out;
 }
 
-long long Db_Connection::execute(std::string_view sql, const Db_Params& params)
-{
+long long Db_Connection::execute(std::string_view sql, const Db_Params& params) {
     Statement_Lease lease = core_->check_out(sql);
     long long affected = 0;
     try {
@@ -768,8 +741,7 @@ long long Db_Connection::execute(std::string_view sql, const Db_Params& params)
     return affected;
 }
 
-void Db_Connection::begin()
-{
+void Db_Connection::begin() {
     Backend_Connection& b = core_->backend();
     if (b.in_transaction())
         throw Db_Error(Db_Error_Kind::transaction_failed, "A transaction is already running");
@@ -777,22 +749,19 @@ void Db_Connection::begin()
     b.begin();
 }
 
-void Db_Connection::commit()
-{
+void Db_Connection::commit() {
     Backend_Connection& b = core_->backend();
     core_->drain_results();
     b.commit();
 }
 
-void Db_Connection::rollback()
-{
+void Db_Connection::rollback() {
     Backend_Connection& b = core_->backend();
     core_->drain_results();
     b.rollback();
 }
 
-bool Db_Connection::in_transaction() const
-{
+bool Db_Connection::in_transaction() const {
     try {
         return core_->backend().in_transaction();
     } catch (const Db_Error&) {
@@ -800,15 +769,13 @@ bool Db_Connection::in_transaction() const
     }
 }
 
-std::vector<std::string> Db_Connection::tables()
-{
+std::vector<std::string> Db_Connection::tables() {
     Backend_Connection& b = core_->backend();
     core_->drain_if_needed();
     return b.tables();
 }
 
-std::vector<Table_Column> Db_Connection::table_columns(std::string_view table)
-{
+std::vector<Table_Column> Db_Connection::table_columns(std::string_view table) {
     Backend_Connection& b = core_->backend();
     core_->drain_if_needed();
     return b.table_columns(std::string(table));
@@ -818,8 +785,7 @@ std::vector<Table_Column> Db_Connection::table_columns(std::string_view table)
 
 std::vector<std::vector<Db_Value>> read_all_rows(Backend_Connection& connection,
                                                  const std::string& sql,
-                                                 const std::vector<Db_Value>& values)
-{
+                                                 const std::vector<Db_Value>& values) {
     auto statement = connection.prepare(sql);
     std::vector<const Db_Value*> pointers;
     for (const Db_Value& v : values) pointers.push_back(&v);
@@ -827,8 +793,7 @@ std::vector<std::vector<Db_Value>> read_all_rows(Backend_Connection& connection,
     return fetch_all_rows(*statement);
 }
 
-std::vector<std::vector<Db_Value>> fetch_all_rows(Backend_Statement& statement)
-{
+std::vector<std::vector<Db_Value>> fetch_all_rows(Backend_Statement& statement) {
     std::vector<std::vector<Db_Value>> rows;
     std::vector<Db_Value> row(statement.columns()->size());
     while (statement.fetch(row.data(), row.size())) rows.push_back(row);

@@ -2,13 +2,13 @@
 // statements run on it and the results read from it row by row.
 #pragma once
 
-#include "platform/db/db_types.h"
-
 #include <cstddef>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "platform/db/db_types.h"
 
 namespace qzv::plat {
 

@@ -1,7 +1,4 @@
 // The MariaDB backend: libmariadb (Connector/C) prepared statements, rows streamed from the server.
-#include "platform/db/db_backend_p.h"
-#include "platform/db/db_sql_text_p.h"
-
 #include <errmsg.h>
 #include <mysql.h>
 #include <mysqld_error.h>
@@ -9,6 +6,9 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdio>
+
+#include "platform/db/db_backend_p.h"
+#include "platform/db/db_sql_text_p.h"
 
 namespace qzv::plat {
 
@@ -18,23 +18,23 @@ constexpr unsigned int default_connect_timeout_s = 10;
 constexpr unsigned long first_text_buffer = 256;
 constexpr unsigned int binary_charset = 63;
 
-std::string time_text(const MYSQL_TIME& t, Column_Kind kind)
-{
+std::string time_text(const MYSQL_TIME& t, Column_Kind kind) {
     char buf[40];
     if (kind == Column_Kind::date)
         std::snprintf(buf, sizeof buf, "%04u-%02u-%02u", t.year, t.month, t.day);
     else if (kind == Column_Kind::time)
-        std::snprintf(buf, sizeof buf, "%s%02u:%02u:%02u", t.neg ? "-" : "", t.hour, t.minute, t.second);
+        std::snprintf(buf, sizeof buf, "%s%02u:%02u:%02u", t.neg ? "-" : "", t.hour, t.minute,
+                      t.second);
     else
-        std::snprintf(buf, sizeof buf, "%04u-%02u-%02u %02u:%02u:%02u", t.year, t.month, t.day, t.hour,
-                      t.minute, t.second);
+        std::snprintf(buf, sizeof buf, "%04u-%02u-%02u %02u:%02u:%02u", t.year, t.month, t.day,
+                      t.hour, t.minute, t.second);
     return buf;
 }
 
 // Where one result column is read into.
 struct Column_Buffer {
     Column_Kind kind = Column_Kind::unknown;
-    bool as_string = false;   // read as bytes (texts, blobs, decimals)
+    bool as_string = false;  // read as bytes (texts, blobs, decimals)
     bool is_unsigned = false;
     std::vector<char> bytes;
     unsigned long length = 0;
@@ -47,8 +47,7 @@ struct Column_Buffer {
 
 class Mariadb_Statement final : public Backend_Statement {
 public:
-    Mariadb_Statement(MYSQL* db, const std::string& sql)
-    {
+    Mariadb_Statement(MYSQL* db, const std::string& sql) {
         auto positional = db_text::rewrite_named_parameters(sql);
         names_ = std::move(positional.names);
         stmt_ = mysql_stmt_init(db);
@@ -59,23 +58,22 @@ public:
             throw Db_Error(Db_Error_Kind::statement_failed, "MariaDB: " + message);
         }
     }
-    ~Mariadb_Statement() override
-    {
+    ~Mariadb_Statement() override {
         if (meta_) mysql_free_result(meta_);
         mysql_stmt_close(stmt_);
     }
 
     const std::vector<std::string>& parameter_names() const override { return names_; }
 
-    void execute(const std::vector<const Db_Value*>& values) override
-    {
+    void execute(const std::vector<const Db_Value*>& values) override {
         bind_parameters(values);
         if (mysql_stmt_execute(stmt_) != 0) {
             // The table changed since the statement was prepared: the server could not prepare
             // it again, or it ran and gave other columns than the statement was bound to.
             const unsigned code = mysql_stmt_errno(stmt_);
             if (code == ER_NEED_REPREPARE || code == CR_NEW_STMT_METADATA)
-                throw Stale_Statement(std::string("MariaDB: ") + mysql_stmt_error(stmt_), code == CR_NEW_STMT_METADATA);
+                throw Stale_Statement(std::string("MariaDB: ") + mysql_stmt_error(stmt_),
+                                      code == CR_NEW_STMT_METADATA);
             fail();
         }
         affected_ = static_cast<long long>(mysql_stmt_affected_rows(stmt_));
@@ -83,20 +81,21 @@ public:
         meta_ = mysql_stmt_result_metadata(stmt_);
         if (meta_ && table_columns_changed())
             throw Stale_Statement("MariaDB: the columns of the statement's tables changed", true);
-        if (meta_) bind_result();
-        else columns_.clear();
+        if (meta_)
+            bind_result();
+        else
+            columns_.clear();
         shared_columns_.reset();
     }
 
     long long affected_rows() override { return affected_; }
-    Column_List columns() override
-    {
-        if (!shared_columns_) shared_columns_ = std::make_shared<const std::vector<Column_Info>>(columns_);
+    Column_List columns() override {
+        if (!shared_columns_)
+            shared_columns_ = std::make_shared<const std::vector<Column_Info>>(columns_);
         return shared_columns_;
     }
 
-    bool fetch(Db_Value* cells, std::size_t width) override
-    {
+    bool fetch(Db_Value* cells, std::size_t width) override {
         if (!meta_) return false;
         const int rc = mysql_stmt_fetch(stmt_);
         if (rc == MYSQL_NO_DATA) return false;
@@ -132,10 +131,12 @@ public:
     void reset() noexcept override { mysql_stmt_free_result(stmt_); }
 
 private:
-    [[noreturn]] void fail() { throw Db_Error(Db_Error_Kind::statement_failed, std::string("MariaDB: ") + mysql_stmt_error(stmt_)); }
+    [[noreturn]] void fail() {
+        throw Db_Error(Db_Error_Kind::statement_failed,
+                       std::string("MariaDB: ") + mysql_stmt_error(stmt_));
+    }
 
-    void bind_parameters(const std::vector<const Db_Value*>& values)
-    {
+    void bind_parameters(const std::vector<const Db_Value*>& values) {
         if (values.empty()) return;
         params_.assign(values.size(), MYSQL_BIND{});
         lengths_.assign(values.size(), 0);
@@ -170,22 +171,21 @@ private:
     // True when a column read from a table has another type or size than at the last run:
     // another connection changed the table while the count of columns stayed (the client keeps
     // the names it was prepared with, so a renamed column would keep its old name).
-    bool table_columns_changed()
-    {
+    bool table_columns_changed() {
         const unsigned count = mysql_num_fields(meta_);
         const MYSQL_FIELD* fields = mysql_fetch_fields(meta_);
         bool changed = false;
         if (table_types_.size() == count)
             for (unsigned i = 0; i < count && !changed; ++i)
                 changed = fields[i].org_table_length > 0 &&
-                          table_types_[i] != std::pair<int, unsigned long>(fields[i].type, fields[i].length);
+                          table_types_[i] !=
+                              std::pair<int, unsigned long>(fields[i].type, fields[i].length);
         table_types_.resize(count);
         for (unsigned i = 0; i < count; ++i) table_types_[i] = {fields[i].type, fields[i].length};
         return changed;
     }
 
-    void bind_result()
-    {
+    void bind_result() {
         const unsigned count = mysql_num_fields(meta_);
         const MYSQL_FIELD* fields = mysql_fetch_fields(meta_);
         columns_.assign(count, Column_Info{});
@@ -202,41 +202,55 @@ private:
             c.size = static_cast<int>(f.length);
             const bool binary = f.charsetnr == binary_charset;
             switch (f.type) {
-            case MYSQL_TYPE_TINY:
-            case MYSQL_TYPE_BIT:
-                c.kind = f.length == 1 ? Column_Kind::boolean : Column_Kind::integer;
-                break;
-            case MYSQL_TYPE_SHORT:
-            case MYSQL_TYPE_LONG:
-            case MYSQL_TYPE_INT24:
-            case MYSQL_TYPE_LONGLONG:
-            case MYSQL_TYPE_YEAR: c.kind = Column_Kind::integer; break;
-            case MYSQL_TYPE_FLOAT:
-            case MYSQL_TYPE_DOUBLE: c.kind = Column_Kind::number; break;
-            case MYSQL_TYPE_DECIMAL:
-            case MYSQL_TYPE_NEWDECIMAL: c.kind = Column_Kind::number; b.as_string = true; break;
-            case MYSQL_TYPE_DATE:
-            case MYSQL_TYPE_NEWDATE: c.kind = Column_Kind::date; break;
-            case MYSQL_TYPE_DATETIME:
-            case MYSQL_TYPE_TIMESTAMP: c.kind = Column_Kind::datetime; break;
-            case MYSQL_TYPE_TIME: c.kind = Column_Kind::time; break;
-            case MYSQL_TYPE_TINY_BLOB:
-            case MYSQL_TYPE_MEDIUM_BLOB:
-            case MYSQL_TYPE_LONG_BLOB:
-            case MYSQL_TYPE_BLOB:
-            case MYSQL_TYPE_JSON:
-                c.kind = binary ? Column_Kind::blob : Column_Kind::memo;
-                b.as_string = true;
-                break;
-            default:
-                c.kind = binary ? Column_Kind::blob : Column_Kind::text;
-                b.as_string = true;
-                break;
+                case MYSQL_TYPE_TINY:
+                case MYSQL_TYPE_BIT:
+                    c.kind = f.length == 1 ? Column_Kind::boolean : Column_Kind::integer;
+                    break;
+                case MYSQL_TYPE_SHORT:
+                case MYSQL_TYPE_LONG:
+                case MYSQL_TYPE_INT24:
+                case MYSQL_TYPE_LONGLONG:
+                case MYSQL_TYPE_YEAR:
+                    c.kind = Column_Kind::integer;
+                    break;
+                case MYSQL_TYPE_FLOAT:
+                case MYSQL_TYPE_DOUBLE:
+                    c.kind = Column_Kind::number;
+                    break;
+                case MYSQL_TYPE_DECIMAL:
+                case MYSQL_TYPE_NEWDECIMAL:
+                    c.kind = Column_Kind::number;
+                    b.as_string = true;
+                    break;
+                case MYSQL_TYPE_DATE:
+                case MYSQL_TYPE_NEWDATE:
+                    c.kind = Column_Kind::date;
+                    break;
+                case MYSQL_TYPE_DATETIME:
+                case MYSQL_TYPE_TIMESTAMP:
+                    c.kind = Column_Kind::datetime;
+                    break;
+                case MYSQL_TYPE_TIME:
+                    c.kind = Column_Kind::time;
+                    break;
+                case MYSQL_TYPE_TINY_BLOB:
+                case MYSQL_TYPE_MEDIUM_BLOB:
+                case MYSQL_TYPE_LONG_BLOB:
+                case MYSQL_TYPE_BLOB:
+                case MYSQL_TYPE_JSON:
+                    c.kind = binary ? Column_Kind::blob : Column_Kind::memo;
+                    b.as_string = true;
+                    break;
+                default:
+                    c.kind = binary ? Column_Kind::blob : Column_Kind::text;
+                    b.as_string = true;
+                    break;
             }
             if ((c.kind == Column_Kind::text || c.kind == Column_Kind::memo) && !binary) {
                 // Lengths come in bytes; a character of the connection's set may take several.
                 const MARIADB_CHARSET_INFO* cs = mariadb_get_charset_by_nr(f.charsetnr);
-                if (cs && cs->char_maxlen > 1) c.size = static_cast<int>(f.length / cs->char_maxlen);
+                if (cs && cs->char_maxlen > 1)
+                    c.size = static_cast<int>(f.length / cs->char_maxlen);
             }
             b.kind = c.kind;
             b.is_unsigned = (f.flags & UNSIGNED_FLAG) != 0;
@@ -244,7 +258,8 @@ private:
             r.error = &b.error;
             r.length = &b.length;
             if (b.as_string) {
-                b.bytes.resize(std::max<unsigned long>(1, std::min<unsigned long>(f.length, first_text_buffer)));
+                b.bytes.resize(std::max<unsigned long>(
+                    1, std::min<unsigned long>(f.length, first_text_buffer)));
                 r.buffer_type = MYSQL_TYPE_STRING;
                 r.buffer = b.bytes.data();
                 r.buffer_length = b.bytes.size();
@@ -264,8 +279,7 @@ private:
     }
 
     // A value longer than its buffer: grow the buffer and read the value again.
-    void read_long_column(std::size_t i)
-    {
+    void read_long_column(std::size_t i) {
         Column_Buffer& b = buffers_[i];
         MYSQL_BIND& r = results_[i];
         b.bytes.resize(b.length);
@@ -285,21 +299,22 @@ private:
     Column_List shared_columns_;  // columns_ as handed to results; made again after a run
     std::vector<Column_Buffer> buffers_;
     std::vector<MYSQL_BIND> results_;
-    std::vector<std::pair<int, unsigned long>> table_types_;  // type and size of each column at the last run
+    std::vector<std::pair<int, unsigned long>>
+        table_types_;  // type and size of each column at the last run
     long long affected_ = 0;
 };
 
 class Mariadb_Connection final : public Backend_Connection {
 public:
-    explicit Mariadb_Connection(const Db_Connect_Data& data)
-    {
+    explicit Mariadb_Connection(const Db_Connect_Data& data) {
         db_ = mysql_init(nullptr);
         if (!db_) throw Db_Error(Db_Error_Kind::open_failed, "MariaDB: out of memory");
         std::string host = data.server;
         unsigned port = data.port > 0 ? static_cast<unsigned>(data.port) : 0;
         if (const auto colon = host.find(':');
             colon != std::string::npos && host.find(':', colon + 1) == std::string::npos) {
-            if (port == 0) std::from_chars(host.data() + colon + 1, host.data() + host.size(), port);
+            if (port == 0)
+                std::from_chars(host.data() + colon + 1, host.data() + host.size(), port);
             host.erase(colon);
         }
         unsigned timeout = default_connect_timeout_s;
@@ -310,59 +325,59 @@ public:
         mysql_optionsv(db_, MYSQL_SET_CHARSET_NAME, "utf8mb4");
         mysql_optionsv(db_, MYSQL_OPT_CONNECT_TIMEOUT, &timeout);
         mysql_optionsv(db_, MYSQL_OPT_LOCAL_INFILE, &local_infile);
-        if (!mysql_real_connect(db_, host.empty() ? nullptr : host.c_str(), data.user.c_str(),
-                                data.password.c_str(), data.database.empty() ? nullptr : data.database.c_str(),
-                                port, data.socket.empty() ? nullptr : data.socket.c_str(), CLIENT_FOUND_ROWS)) {
+        if (!mysql_real_connect(
+                db_, host.empty() ? nullptr : host.c_str(), data.user.c_str(),
+                data.password.c_str(), data.database.empty() ? nullptr : data.database.c_str(),
+                port, data.socket.empty() ? nullptr : data.socket.c_str(), CLIENT_FOUND_ROWS)) {
             const std::string message = mysql_error(db_);
             mysql_close(db_);
             throw Db_Error(Db_Error_Kind::open_failed, "Can not connect to the MariaDB server " +
-                                                           (host.empty() ? data.socket : host) + ": " + message);
+                                                           (host.empty() ? data.socket : host) +
+                                                           ": " + message);
         }
         // "||" joins texts in the system's SQL; backslashes are plain characters in literals, so
         // that a literal escaped by doubling its quotes cannot be ended by a backslash.
         run("SET SESSION sql_mode = CONCAT_WS(',', NULLIF(@@SESSION.sql_mode, ''), "
-            "'PIPES_AS_CONCAT', 'NO_BACKSLASH_ESCAPES')", Db_Error_Kind::open_failed);
+            "'PIPES_AS_CONCAT', 'NO_BACKSLASH_ESCAPES')",
+            Db_Error_Kind::open_failed);
         run("SET SESSION TRANSACTION ISOLATION LEVEL READ UNCOMMITTED", Db_Error_Kind::open_failed);
     }
     ~Mariadb_Connection() override { mysql_close(db_); }
 
-    std::unique_ptr<Backend_Statement> prepare(const std::string& sql) override
-    {
+    std::unique_ptr<Backend_Statement> prepare(const std::string& sql) override {
         return std::make_unique<Mariadb_Statement>(db_, sql);
     }
 
     void begin() override { run("START TRANSACTION", Db_Error_Kind::transaction_failed); }
-    void commit() override
-    {
+    void commit() override {
         if (mysql_commit(db_) != 0) fail(Db_Error_Kind::transaction_failed);
     }
-    void rollback() override
-    {
+    void rollback() override {
         if (mysql_rollback(db_) != 0) fail(Db_Error_Kind::transaction_failed);
     }
-    bool in_transaction() override
-    {
+    bool in_transaction() override {
         unsigned int status = 0;
         if (mariadb_get_infov(db_, MARIADB_CONNECTION_SERVER_STATUS, &status) != 0) return false;
         return (status & SERVER_STATUS_IN_TRANS) != 0;
     }
     bool one_result_at_a_time() const override { return true; }
 
-    std::vector<std::string> tables() override
-    {
+    std::vector<std::string> tables() override {
         std::vector<std::string> out;
         for (const auto& row : read_all_rows(*this,
-                 "SELECT TABLE_NAME FROM information_schema.TABLES "
-                 "WHERE TABLE_SCHEMA = DATABASE() ORDER BY TABLE_NAME", {}))
+                                             "SELECT TABLE_NAME FROM information_schema.TABLES "
+                                             "WHERE TABLE_SCHEMA = DATABASE() ORDER BY TABLE_NAME",
+                                             {}))
             out.push_back(row[0].as_text());
         return out;
     }
 
-    std::vector<Table_Column> table_columns(const std::string& table) override
-    {
+    std::vector<Table_Column> table_columns(const std::string& table) override {
         std::vector<Table_Column> out;
-        for (const auto& row : read_all_rows(*this,
-                 "SELECT COLUMN_NAME, DATA_TYPE, COALESCE(CHARACTER_MAXIMUM_LENGTH, NUMERIC_PRECISION, 0), "
+        for (const auto& row : read_all_rows(
+                 *this,
+                 "SELECT COLUMN_NAME, DATA_TYPE, COALESCE(CHARACTER_MAXIMUM_LENGTH, "
+                 "NUMERIC_PRECISION, 0), "
                  "IS_NULLABLE FROM information_schema.COLUMNS "
                  "WHERE TABLE_SCHEMA = DATABASE() AND TABLE_NAME = :T ORDER BY ORDINAL_POSITION",
                  {Db_Value(table)}))
@@ -372,10 +387,11 @@ public:
     }
 
 private:
-    [[noreturn]] void fail(Db_Error_Kind kind) { throw Db_Error(kind, std::string("MariaDB: ") + mysql_error(db_)); }
+    [[noreturn]] void fail(Db_Error_Kind kind) {
+        throw Db_Error(kind, std::string("MariaDB: ") + mysql_error(db_));
+    }
 
-    void run(const char* sql, Db_Error_Kind kind)
-    {
+    void run(const char* sql, Db_Error_Kind kind) {
         if (mysql_query(db_, sql) != 0) {
             const std::string message = mysql_error(db_);
             if (kind == Db_Error_Kind::open_failed) {
@@ -391,8 +407,7 @@ private:
 
 }  // namespace
 
-std::unique_ptr<Backend_Connection> open_mariadb_backend(const Db_Connect_Data& data)
-{
+std::unique_ptr<Backend_Connection> open_mariadb_backend(const Db_Connect_Data& data) {
     return std::make_unique<Mariadb_Connection>(data);
 }
 

@@ -1,11 +1,11 @@
 // The ODBC backend: unixODBC with a data source name or a driver connection string.
-#include "platform/db/db_backend_p.h"
-#include "platform/db/db_sql_text_p.h"
+#include <sql.h>
+#include <sqlext.h>
 
 #include <algorithm>
 
-#include <sql.h>
-#include <sqlext.h>
+#include "platform/db/db_backend_p.h"
+#include "platform/db/db_sql_text_p.h"
 
 namespace qzv::plat {
 
@@ -14,14 +14,15 @@ namespace {
 constexpr SQLLEN read_chunk = 4096;
 
 // The driver's diagnostic messages of a handle, joined.
-std::string diagnostics(SQLSMALLINT type, SQLHANDLE handle)
-{
+std::string diagnostics(SQLSMALLINT type, SQLHANDLE handle) {
     std::string out;
     SQLCHAR state[8];
     SQLCHAR text[1024];
     SQLINTEGER native = 0;
     SQLSMALLINT length = 0;
-    for (SQLSMALLINT i = 1; SQLGetDiagRec(type, handle, i, state, &native, text, sizeof text, &length) == SQL_SUCCESS; ++i) {
+    for (SQLSMALLINT i = 1;
+         SQLGetDiagRec(type, handle, i, state, &native, text, sizeof text, &length) == SQL_SUCCESS;
+         ++i) {
         if (!out.empty()) out += "; ";
         out += reinterpret_cast<const char*>(text);
     }
@@ -30,46 +31,56 @@ std::string diagnostics(SQLSMALLINT type, SQLHANDLE handle)
 
 bool ok(SQLRETURN rc) { return rc == SQL_SUCCESS || rc == SQL_SUCCESS_WITH_INFO; }
 
-Column_Kind kind_of(SQLSMALLINT type)
-{
+Column_Kind kind_of(SQLSMALLINT type) {
     switch (type) {
-    case SQL_CHAR:
-    case SQL_VARCHAR:
-    case SQL_WCHAR:
-    case SQL_WVARCHAR: return Column_Kind::text;
-    case SQL_LONGVARCHAR:
-    case SQL_WLONGVARCHAR: return Column_Kind::memo;
-    case SQL_TINYINT:
-    case SQL_SMALLINT:
-    case SQL_INTEGER:
-    case SQL_BIGINT: return Column_Kind::integer;
-    case SQL_DECIMAL:
-    case SQL_NUMERIC:
-    case SQL_REAL:
-    case SQL_FLOAT:
-    case SQL_DOUBLE: return Column_Kind::number;
-    case SQL_TYPE_DATE:
-    case SQL_DATE: return Column_Kind::date;
-    case SQL_TYPE_TIMESTAMP:
-    case SQL_TIMESTAMP: return Column_Kind::datetime;
-    case SQL_TYPE_TIME:
-    case SQL_TIME: return Column_Kind::time;
-    case SQL_BINARY:
-    case SQL_VARBINARY:
-    case SQL_LONGVARBINARY: return Column_Kind::blob;
-    case SQL_BIT: return Column_Kind::boolean;
-    case SQL_GUID: return Column_Kind::guid;
-    default: return Column_Kind::unknown;
+        case SQL_CHAR:
+        case SQL_VARCHAR:
+        case SQL_WCHAR:
+        case SQL_WVARCHAR:
+            return Column_Kind::text;
+        case SQL_LONGVARCHAR:
+        case SQL_WLONGVARCHAR:
+            return Column_Kind::memo;
+        case SQL_TINYINT:
+        case SQL_SMALLINT:
+        case SQL_INTEGER:
+        case SQL_BIGINT:
+            return Column_Kind::integer;
+        case SQL_DECIMAL:
+        case SQL_NUMERIC:
+        case SQL_REAL:
+        case SQL_FLOAT:
+        case SQL_DOUBLE:
+            return Column_Kind::number;
+        case SQL_TYPE_DATE:
+        case SQL_DATE:
+            return Column_Kind::date;
+        case SQL_TYPE_TIMESTAMP:
+        case SQL_TIMESTAMP:
+            return Column_Kind::datetime;
+        case SQL_TYPE_TIME:
+        case SQL_TIME:
+            return Column_Kind::time;
+        case SQL_BINARY:
+        case SQL_VARBINARY:
+        case SQL_LONGVARBINARY:
+            return Column_Kind::blob;
+        case SQL_BIT:
+            return Column_Kind::boolean;
+        case SQL_GUID:
+            return Column_Kind::guid;
+        default:
+            return Column_Kind::unknown;
     }
 }
 
 class Odbc_Statement final : public Backend_Statement {
 public:
     // A statement for SQL text (prepared) or, with empty text, for a catalogue function.
-    Odbc_Statement(SQLHDBC dbc, const std::string& sql)
-    {
+    Odbc_Statement(SQLHDBC dbc, const std::string& sql) {
         if (!ok(SQLAllocHandle(SQL_HANDLE_STMT, dbc, &stmt_)))
-            throw Db_Error(Db_Error_Kind::statement_failed, "ODBC: " + diagnostics(SQL_HANDLE_DBC, dbc));
+            throw Db_Error(Db_Error_Kind::statement_failed,
+                           "ODBC: " + diagnostics(SQL_HANDLE_DBC, dbc));
         if (sql.empty()) return;
         auto positional = db_text::rewrite_named_parameters(sql);
         names_ = std::move(positional.names);
@@ -83,29 +94,28 @@ public:
     ~Odbc_Statement() override { SQLFreeHandle(SQL_HANDLE_STMT, stmt_); }
 
     SQLHSTMT handle() { return stmt_; }
-    void check(SQLRETURN rc)
-    {
+    void check(SQLRETURN rc) {
         if (!ok(rc) && rc != SQL_NO_DATA)
-            throw Db_Error(Db_Error_Kind::statement_failed, "ODBC: " + diagnostics(SQL_HANDLE_STMT, stmt_));
+            throw Db_Error(Db_Error_Kind::statement_failed,
+                           "ODBC: " + diagnostics(SQL_HANDLE_STMT, stmt_));
     }
 
     const std::vector<std::string>& parameter_names() const override { return names_; }
 
-    void execute(const std::vector<const Db_Value*>& values) override
-    {
+    void execute(const std::vector<const Db_Value*>& values) override {
         SQLFreeStmt(stmt_, SQL_CLOSE);
         SQLFreeStmt(stmt_, SQL_RESET_PARAMS);
         indicators_.assign(values.size(), 0);
         reals_.assign(values.size(), 0);
-        for (std::size_t i = 0; i < values.size(); ++i) bind(static_cast<SQLUSMALLINT>(i + 1), *values[i]);
+        for (std::size_t i = 0; i < values.size(); ++i)
+            bind(static_cast<SQLUSMALLINT>(i + 1), *values[i]);
         const SQLRETURN rc = SQLExecute(stmt_);
         check(rc);
         described();
     }
 
     // Reads the result description after the statement ran.
-    void described()
-    {
+    void described() {
         affected_ = 0;
         SQLLEN count = 0;
         if (ok(SQLRowCount(stmt_, &count))) affected_ = count;
@@ -113,16 +123,14 @@ public:
         describe(columns_);
     }
 
-    Column_List columns_before_run() override
-    {
+    Column_List columns_before_run() override {
         auto out = std::make_shared<std::vector<Column_Info>>();
         describe(*out);
         return out;
     }
 
     // The result columns as the driver describes them now.
-    void describe(std::vector<Column_Info>& out)
-    {
+    void describe(std::vector<Column_Info>& out) {
         out.clear();
         SQLSMALLINT n = 0;
         check(SQLNumResultCols(stmt_, &n));
@@ -130,28 +138,29 @@ public:
             SQLCHAR name[256];
             SQLSMALLINT name_length = 0, type = 0, digits = 0, nullable = 0;
             SQLULEN size = 0;
-            check(SQLDescribeCol(stmt_, i, name, sizeof name, &name_length, &type, &size, &digits, &nullable));
+            check(SQLDescribeCol(stmt_, i, name, sizeof name, &name_length, &type, &size, &digits,
+                                 &nullable));
             Column_Info c;
             c.name = reinterpret_cast<const char*>(name);
             c.kind = kind_of(type);
             c.size = size > 0x7fffffff ? 0 : static_cast<int>(size);
             c.required = nullable == SQL_NO_NULLS;
             SQLLEN autoinc = SQL_FALSE;
-            if (ok(SQLColAttribute(stmt_, i, SQL_DESC_AUTO_UNIQUE_VALUE, nullptr, 0, nullptr, &autoinc)))
+            if (ok(SQLColAttribute(stmt_, i, SQL_DESC_AUTO_UNIQUE_VALUE, nullptr, 0, nullptr,
+                                   &autoinc)))
                 c.auto_increment = autoinc == SQL_TRUE;
             out.push_back(std::move(c));
         }
     }
 
     long long affected_rows() override { return affected_; }
-    Column_List columns() override
-    {
-        if (!shared_columns_) shared_columns_ = std::make_shared<const std::vector<Column_Info>>(columns_);
+    Column_List columns() override {
+        if (!shared_columns_)
+            shared_columns_ = std::make_shared<const std::vector<Column_Info>>(columns_);
         return shared_columns_;
     }
 
-    bool fetch(Db_Value* cells, std::size_t width) override
-    {
+    bool fetch(Db_Value* cells, std::size_t width) override {
         if (columns_.empty()) return false;
         const SQLRETURN rc = SQLFetch(stmt_);
         if (rc == SQL_NO_DATA) return false;
@@ -165,8 +174,10 @@ public:
                 SQLBIGINT v = 0;
                 SQLLEN indicator = 0;
                 check(SQLGetData(stmt_, column, SQL_C_SBIGINT, &v, sizeof v, &indicator));
-                if (indicator == SQL_NULL_DATA) cell.set_null();
-                else cell.set_integer(static_cast<long long>(v));
+                if (indicator == SQL_NULL_DATA)
+                    cell.set_null();
+                else
+                    cell.set_integer(static_cast<long long>(v));
                 continue;
             }
             std::string& bytes = bytes_;
@@ -175,7 +186,8 @@ public:
                 cell.set_null();
             } else if (kind == Column_Kind::blob) {
                 cell.set_blob(bytes);
-            } else if (long double v = 0; kind == Column_Kind::number && db_text::parse_number(bytes, v)) {
+            } else if (long double v = 0;
+                       kind == Column_Kind::number && db_text::parse_number(bytes, v)) {
                 cell.set_number(v);
             } else {
                 cell.set_text(std::string_view(bytes));
@@ -188,8 +200,7 @@ public:
     void reset() noexcept override { SQLFreeStmt(stmt_, SQL_CLOSE); }
 
 private:
-    void bind(SQLUSMALLINT index, const Db_Value& value)
-    {
+    void bind(SQLUSMALLINT index, const Db_Value& value) {
         SQLLEN& indicator = indicators_[index - 1];
         const auto& d = value.data();
         SQLRETURN rc;
@@ -219,8 +230,7 @@ private:
     }
 
     // Reads a column's value in parts; false for null.
-    bool read_bytes(SQLUSMALLINT column, SQLSMALLINT c_type, std::string& out)
-    {
+    bool read_bytes(SQLUSMALLINT column, SQLSMALLINT c_type, std::string& out) {
         const SQLLEN terminator = c_type == SQL_C_CHAR ? 1 : 0;
         char chunk[read_chunk];
         for (;;) {
@@ -243,14 +253,13 @@ private:
     std::vector<double> reals_;
     std::vector<Column_Info> columns_;
     Column_List shared_columns_;  // columns_ as handed to results; made again after a run
-    std::string bytes_;  // the value being read, kept for its buffer
+    std::string bytes_;           // the value being read, kept for its buffer
     long long affected_ = 0;
 };
 
 class Odbc_Connection final : public Backend_Connection {
 public:
-    explicit Odbc_Connection(const Db_Connect_Data& data)
-    {
+    explicit Odbc_Connection(const Db_Connect_Data& data) {
         std::string text = db_text::odbc_connection_string(data);
         SQLAllocHandle(SQL_HANDLE_ENV, SQL_NULL_HANDLE, &env_);
         if (!env_) throw Db_Error(Db_Error_Kind::open_failed, "ODBC: out of memory");
@@ -258,9 +267,10 @@ public:
         SQLAllocHandle(SQL_HANDLE_DBC, env_, &dbc_);
         SQLCHAR out[1024];
         SQLSMALLINT out_length = 0;
-        const SQLRETURN rc = SQLDriverConnect(dbc_, nullptr, reinterpret_cast<SQLCHAR*>(text.data()),
-                                              static_cast<SQLSMALLINT>(text.size()), out, sizeof out,
-                                              &out_length, SQL_DRIVER_NOPROMPT);
+        const SQLRETURN rc =
+            SQLDriverConnect(dbc_, nullptr, reinterpret_cast<SQLCHAR*>(text.data()),
+                             static_cast<SQLSMALLINT>(text.size()), out, sizeof out, &out_length,
+                             SQL_DRIVER_NOPROMPT);
         std::fill(text.begin(), text.end(), '\0');
         if (!ok(rc)) {
             const std::string message = diagnostics(SQL_HANDLE_DBC, dbc_);
@@ -270,13 +280,15 @@ public:
         }
         connected_ = true;
         // Read uncommitted where the driver has it; a driver without it keeps its default.
-        SQLSetConnectAttr(dbc_, SQL_ATTR_TXN_ISOLATION,
-                          reinterpret_cast<SQLPOINTER>(static_cast<SQLULEN>(SQL_TXN_READ_UNCOMMITTED)), 0);
+        SQLSetConnectAttr(
+            dbc_, SQL_ATTR_TXN_ISOLATION,
+            reinterpret_cast<SQLPOINTER>(static_cast<SQLULEN>(SQL_TXN_READ_UNCOMMITTED)), 0);
         SQLCHAR dbms[256] = {};
         SQLSMALLINT dbms_length = 0;
         SQLGetInfo(dbc_, SQL_DBMS_NAME, dbms, sizeof dbms, &dbms_length);
         // SQL Server reads double-quoted texts as values, as the system's SQL writes them.
-        if (std::string(reinterpret_cast<const char*>(dbms)).find("SQL Server") != std::string::npos) {
+        if (std::string(reinterpret_cast<const char*>(dbms)).find("SQL Server") !=
+            std::string::npos) {
             try {
                 read_all_rows(*this, "SET QUOTED_IDENTIFIER OFF", {});
             } catch (...) {
@@ -287,13 +299,11 @@ public:
     }
     ~Odbc_Connection() override { free_handles(); }
 
-    std::unique_ptr<Backend_Statement> prepare(const std::string& sql) override
-    {
+    std::unique_ptr<Backend_Statement> prepare(const std::string& sql) override {
         return std::make_unique<Odbc_Statement>(dbc_, sql);
     }
 
-    void begin() override
-    {
+    void begin() override {
         set_autocommit(false);
         in_transaction_ = true;
     }
@@ -303,8 +313,7 @@ public:
     bool one_result_at_a_time() const override { return true; }
     bool describes_at_preparation() const override { return true; }
 
-    std::vector<std::string> tables() override
-    {
+    std::vector<std::string> tables() override {
         Odbc_Statement st(dbc_, "");
         SQLCHAR types[] = "TABLE,VIEW";
         st.check(SQLTables(st.handle(), nullptr, 0, nullptr, 0, nullptr, 0, types, SQL_NTS));
@@ -317,8 +326,7 @@ public:
         return out;
     }
 
-    std::vector<Table_Column> table_columns(const std::string& table) override
-    {
+    std::vector<Table_Column> table_columns(const std::string& table) override {
         std::string schema;
         std::string name = table;
         if (const auto dot = table.rfind('.'); dot != std::string::npos) {
@@ -328,8 +336,8 @@ public:
         Odbc_Statement st(dbc_, "");
         st.check(SQLColumns(st.handle(), nullptr, 0,
                             schema.empty() ? nullptr : reinterpret_cast<SQLCHAR*>(schema.data()),
-                            schema.empty() ? 0 : SQL_NTS, reinterpret_cast<SQLCHAR*>(name.data()), SQL_NTS,
-                            nullptr, 0));
+                            schema.empty() ? 0 : SQL_NTS, reinterpret_cast<SQLCHAR*>(name.data()),
+                            SQL_NTS, nullptr, 0));
         st.described();
         std::vector<Table_Column> out;
         for (const auto& row : fetch_all_rows(st)) {
@@ -341,17 +349,17 @@ public:
     }
 
 private:
-    void set_autocommit(bool on)
-    {
-        const SQLRETURN rc = SQLSetConnectAttr(
-            dbc_, SQL_ATTR_AUTOCOMMIT,
-            reinterpret_cast<SQLPOINTER>(static_cast<SQLULEN>(on ? SQL_AUTOCOMMIT_ON : SQL_AUTOCOMMIT_OFF)), 0);
+    void set_autocommit(bool on) {
+        const SQLRETURN rc = SQLSetConnectAttr(dbc_, SQL_ATTR_AUTOCOMMIT,
+                                               reinterpret_cast<SQLPOINTER>(static_cast<SQLULEN>(
+                                                   on ? SQL_AUTOCOMMIT_ON : SQL_AUTOCOMMIT_OFF)),
+                                               0);
         if (!ok(rc))
-            throw Db_Error(Db_Error_Kind::transaction_failed, "ODBC: " + diagnostics(SQL_HANDLE_DBC, dbc_));
+            throw Db_Error(Db_Error_Kind::transaction_failed,
+                           "ODBC: " + diagnostics(SQL_HANDLE_DBC, dbc_));
     }
 
-    void end(SQLSMALLINT how, const std::string& what)
-    {
+    void end(SQLSMALLINT how, const std::string& what) {
         if (!in_transaction_)
             throw Db_Error(Db_Error_Kind::transaction_failed, "ODBC: no transaction to " + what);
         const SQLRETURN rc = SQLEndTran(SQL_HANDLE_DBC, dbc_, how);
@@ -361,8 +369,7 @@ private:
         if (!ok(rc)) throw Db_Error(Db_Error_Kind::transaction_failed, "ODBC: " + message);
     }
 
-    void free_handles() noexcept
-    {
+    void free_handles() noexcept {
         if (dbc_) {
             if (connected_) SQLDisconnect(dbc_);
             SQLFreeHandle(SQL_HANDLE_DBC, dbc_);
@@ -380,8 +387,7 @@ private:
 
 }  // namespace
 
-std::unique_ptr<Backend_Connection> open_odbc_backend(const Db_Connect_Data& data)
-{
+std::unique_ptr<Backend_Connection> open_odbc_backend(const Db_Connect_Data& data) {
     return std::make_unique<Odbc_Connection>(data);
 }
 

@@ -1,15 +1,14 @@
 // Text helpers shared by the backends: named-parameter rewriting, ASCII case rules, declared
 // type parsing and ODBC connection-string values.
-#include "platform/db/db_sql_text_p.h"
-
 #include <charconv>
+
+#include "platform/db/db_sql_text_p.h"
 
 namespace qzv::plat::db_text {
 
 namespace {
 
-bool is_name_start(unsigned char c)
-{
+bool is_name_start(unsigned char c) {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_' || c >= 0x80;
 }
 
@@ -19,15 +18,13 @@ bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
 char upper_char(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
 
-bool contains(std::string_view text, std::string_view part)
-{
+bool contains(std::string_view text, std::string_view part) {
     return text.find(part) != std::string_view::npos;
 }
 
 }  // namespace
 
-Positional_Sql rewrite_named_parameters(std::string_view sql)
-{
+Positional_Sql rewrite_named_parameters(std::string_view sql) {
     Positional_Sql out;
     out.sql.reserve(sql.size());
     const std::size_t n = sql.size();
@@ -77,8 +74,7 @@ Positional_Sql rewrite_named_parameters(std::string_view sql)
     return out;
 }
 
-bool equal_ignoring_case(std::string_view a, std::string_view b)
-{
+bool equal_ignoring_case(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
     if (a == b) return true;
     for (std::size_t i = 0; i < a.size(); ++i)
@@ -86,15 +82,13 @@ bool equal_ignoring_case(std::string_view a, std::string_view b)
     return true;
 }
 
-std::string upper(std::string_view text)
-{
+std::string upper(std::string_view text) {
     std::string out(text);
     for (char& c : out) c = upper_char(c);
     return out;
 }
 
-Declared_Type parse_declared_type(std::string_view declared)
-{
+Declared_Type parse_declared_type(std::string_view declared) {
     Declared_Type out;
     const std::string up = upper(declared);
     const std::size_t open = up.find('(');
@@ -134,8 +128,7 @@ Declared_Type parse_declared_type(std::string_view declared)
     return out;
 }
 
-std::string odbc_value(std::string_view value)
-{
+std::string odbc_value(std::string_view value) {
     const bool plain = value.find_first_of(";{}=") == std::string_view::npos &&
                        (value.empty() || (value.front() != ' ' && value.back() != ' '));
     if (plain) return std::string(value);
@@ -148,8 +141,7 @@ std::string odbc_value(std::string_view value)
     return out;
 }
 
-std::string odbc_connection_string(const Db_Connect_Data& data)
-{
+std::string odbc_connection_string(const Db_Connect_Data& data) {
     bool has_source = false;
     for (const auto& [key, value] : data.options) {
         if (key.empty()) throw Db_Error(Db_Error_Kind::open_failed, "ODBC option without a name");
@@ -157,9 +149,11 @@ std::string odbc_connection_string(const Db_Connect_Data& data)
             const bool plain = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
                                (c >= '0' && c <= '9') || c == '_' || c == ' ';
             if (!plain)
-                throw Db_Error(Db_Error_Kind::open_failed, "ODBC option name is not a plain word: " + key);
+                throw Db_Error(Db_Error_Kind::open_failed,
+                               "ODBC option name is not a plain word: " + key);
         }
-        if (equal_ignoring_case(key, "DRIVER") || equal_ignoring_case(key, "DSN")) has_source = true;
+        if (equal_ignoring_case(key, "DRIVER") || equal_ignoring_case(key, "DSN"))
+            has_source = true;
     }
     std::string out;
     auto add = [&out](std::string_view key, std::string_view value) {
@@ -187,10 +181,10 @@ std::string odbc_connection_string(const Db_Connect_Data& data)
     return out;
 }
 
-std::string first_word(std::string_view sql)
-{
+std::string first_word(std::string_view sql) {
     std::size_t i = 0;
-    while (i < sql.size() && (sql[i] == ' ' || sql[i] == '\t' || sql[i] == '\r' || sql[i] == '\n' || sql[i] == '('))
+    while (i < sql.size() &&
+           (sql[i] == ' ' || sql[i] == '\t' || sql[i] == '\r' || sql[i] == '\n' || sql[i] == '('))
         ++i;
     std::size_t j = i;
     while (j < sql.size() && is_name_char(static_cast<unsigned char>(sql[j]))) ++j;
@@ -202,8 +196,7 @@ namespace {
 // A plain decimal ("-1234.500") of at most 19 digits, read exactly: the digits as an integer
 // divided by a power of ten (both exact in long double), which rounds once, as from_chars does.
 // False for any other form, which from_chars then reads.
-bool parse_plain_decimal(std::string_view text, long double& out)
-{
+bool parse_plain_decimal(std::string_view text, long double& out) {
     static constexpr long double powers[] = {1e0L,  1e1L,  1e2L,  1e3L,  1e4L,  1e5L,  1e6L,
                                              1e7L,  1e8L,  1e9L,  1e10L, 1e11L, 1e12L, 1e13L,
                                              1e14L, 1e15L, 1e16L, 1e17L, 1e18L, 1e19L};
@@ -232,8 +225,7 @@ bool parse_plain_decimal(std::string_view text, long double& out)
 
 }  // namespace
 
-bool parse_number(std::string_view text, long double& out)
-{
+bool parse_number(std::string_view text, long double& out) {
     while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
     while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
     if (!text.empty() && text.front() == '+') text.remove_prefix(1);

@@ -2,11 +2,11 @@
 // type parsing and ODBC connection-string values.
 #pragma once
 
-#include "platform/db/db_types.h"
-
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "platform/db/db_types.h"
 
 namespace qzv::plat::db_text {
 

@@ -1,11 +1,11 @@
 // The SQLite backend: a database file opened through libsqlite3, with native ":NAME" binding.
-#include "platform/db/db_backend_p.h"
-#include "platform/db/db_sql_text_p.h"
-
 #include <sqlite3.h>
 
 #include <algorithm>
 #include <charconv>
+
+#include "platform/db/db_backend_p.h"
+#include "platform/db/db_sql_text_p.h"
 
 namespace qzv::plat {
 
@@ -13,15 +13,13 @@ namespace {
 
 constexpr int default_busy_timeout_ms = 5000;
 
-[[noreturn]] void fail(sqlite3* db, Db_Error_Kind kind, const std::string& what)
-{
+[[noreturn]] void fail(sqlite3* db, Db_Error_Kind kind, const std::string& what) {
     throw Db_Error(kind, what + ": " + (db ? sqlite3_errmsg(db) : "out of memory"));
 }
 
 class Sqlite_Statement final : public Backend_Statement {
 public:
-    Sqlite_Statement(sqlite3* db, const std::string& sql) : db_(db)
-    {
+    Sqlite_Statement(sqlite3* db, const std::string& sql) : db_(db) {
         if (sqlite3_prepare_v2(db_, sql.c_str(), static_cast<int>(sql.size()), &stmt_, nullptr) !=
             SQLITE_OK)
             fail(db_, Db_Error_Kind::statement_failed, "SQLite refused the statement");
@@ -39,19 +37,18 @@ public:
 
     const std::vector<std::string>& parameter_names() const override { return names_; }
 
-    void execute(const std::vector<const Db_Value*>& values) override
-    {
+    void execute(const std::vector<const Db_Value*>& values) override {
         sqlite3_reset(stmt_);
         const sqlite3_destructor_type copy = fast_paths_on() ? copy_values_ : SQLITE_TRANSIENT;
-        for (std::size_t i = 0; i < values.size(); ++i) bind(static_cast<int>(i) + 1, *values[i], copy);
+        for (std::size_t i = 0; i < values.size(); ++i)
+            bind(static_cast<int>(i) + 1, *values[i], copy);
         step();
         changes_ = sqlite3_changes(db_);
     }
 
     long long affected_rows() override { return changes_; }
 
-    Column_List columns() override
-    {
+    Column_List columns() override {
         // The declared part of the description holds until SQLite prepares the statement again
         // (after a schema change), so it is read once per preparation, not once per run.
         const int prepared = sqlite3_stmt_status(stmt_, SQLITE_STMTSTATUS_REPREPARE, 0);
@@ -63,41 +60,56 @@ public:
             // An expression has no declared type: its first value tells.
             Column_Info& c = (*out)[i];
             switch (sqlite3_column_type(stmt_, static_cast<int>(i))) {
-            case SQLITE_INTEGER: c.kind = Column_Kind::integer; break;
-            case SQLITE_FLOAT: c.kind = Column_Kind::number; break;
-            case SQLITE_BLOB: c.kind = Column_Kind::blob; break;
-            default: c.kind = Column_Kind::text; break;
+                case SQLITE_INTEGER:
+                    c.kind = Column_Kind::integer;
+                    break;
+                case SQLITE_FLOAT:
+                    c.kind = Column_Kind::number;
+                    break;
+                case SQLITE_BLOB:
+                    c.kind = Column_Kind::blob;
+                    break;
+                default:
+                    c.kind = Column_Kind::text;
+                    break;
             }
         }
         return out;
     }
 
-    bool fetch(Db_Value* cells, std::size_t width) override
-    {
+    bool fetch(Db_Value* cells, std::size_t width) override {
         if (!has_row_) return false;
         // The width of now: another connection may have changed the table since the
         // statement was prepared, and SQLite then prepares it again.
-        const auto count = std::min<std::size_t>(width, static_cast<std::size_t>(sqlite3_column_count(stmt_)));
+        const auto count =
+            std::min<std::size_t>(width, static_cast<std::size_t>(sqlite3_column_count(stmt_)));
         // The column's value object is read directly: one call per column to find it, and no
         // per-call locking (a connection is used by one thread only).
         for (std::size_t c = 0; c < count; ++c) {
             sqlite3_value* v = sqlite3_column_value(stmt_, static_cast<int>(c));
             Db_Value& cell = cells[c];
             switch (sqlite3_value_type(v)) {
-            case SQLITE_INTEGER: cell.set_integer(static_cast<long long>(sqlite3_value_int64(v))); break;
-            case SQLITE_FLOAT: cell.set_number(static_cast<long double>(sqlite3_value_double(v))); break;
-            case SQLITE_TEXT: {
-                const auto* p = reinterpret_cast<const char*>(sqlite3_value_text(v));
-                cell.set_text(std::string_view(p, static_cast<std::size_t>(sqlite3_value_bytes(v))));
-                break;
-            }
-            case SQLITE_BLOB: {
-                const auto* p = static_cast<const char*>(sqlite3_value_blob(v));
-                const auto n = static_cast<std::size_t>(sqlite3_value_bytes(v));
-                cell.set_blob(p ? std::string_view(p, n) : std::string_view());
-                break;
-            }
-            default: cell.set_null(); break;
+                case SQLITE_INTEGER:
+                    cell.set_integer(static_cast<long long>(sqlite3_value_int64(v)));
+                    break;
+                case SQLITE_FLOAT:
+                    cell.set_number(static_cast<long double>(sqlite3_value_double(v)));
+                    break;
+                case SQLITE_TEXT: {
+                    const auto* p = reinterpret_cast<const char*>(sqlite3_value_text(v));
+                    cell.set_text(
+                        std::string_view(p, static_cast<std::size_t>(sqlite3_value_bytes(v))));
+                    break;
+                }
+                case SQLITE_BLOB: {
+                    const auto* p = static_cast<const char*>(sqlite3_value_blob(v));
+                    const auto n = static_cast<std::size_t>(sqlite3_value_bytes(v));
+                    cell.set_blob(p ? std::string_view(p, n) : std::string_view());
+                    break;
+                }
+                default:
+                    cell.set_null();
+                    break;
             }
         }
         for (std::size_t c = count; c < width; ++c) cells[c].set_null();
@@ -105,15 +117,13 @@ public:
         return true;
     }
 
-    void reset() noexcept override
-    {
+    void reset() noexcept override {
         sqlite3_reset(stmt_);
         has_row_ = false;
     }
 
 private:
-    void bind(int index, const Db_Value& value, sqlite3_destructor_type copy)
-    {
+    void bind(int index, const Db_Value& value, sqlite3_destructor_type copy) {
         int rc = SQLITE_OK;
         const auto& d = value.data();
         if (const auto* s = std::get_if<std::string>(&d))
@@ -126,11 +136,11 @@ private:
             rc = sqlite3_bind_blob64(stmt_, index, b->bytes.data(), b->bytes.size(), copy);
         else
             rc = sqlite3_bind_null(stmt_, index);
-        if (rc != SQLITE_OK) fail(db_, Db_Error_Kind::statement_failed, "SQLite refused a parameter");
+        if (rc != SQLITE_OK)
+            fail(db_, Db_Error_Kind::statement_failed, "SQLite refused a parameter");
     }
 
-    void step()
-    {
+    void step() {
         const int rc = sqlite3_step(stmt_);
         if (rc == SQLITE_ROW) {
             has_row_ = true;
@@ -145,8 +155,7 @@ private:
     }
 
     // Names, declared types and table metadata of the columns.
-    void describe(int prepared)
-    {
+    void describe(int prepared) {
         auto declared = std::make_shared<std::vector<Column_Info>>();
         has_decltype_.clear();
         all_declared_ = true;
@@ -171,15 +180,15 @@ private:
     }
 
     // NOT NULL and AUTOINCREMENT of a column read straight from a table.
-    void column_metadata(int i, Column_Info& c)
-    {
+    void column_metadata(int i, Column_Info& c) {
         const char* table = sqlite3_column_table_name(stmt_, i);
         const char* origin = sqlite3_column_origin_name(stmt_, i);
         if (!table || !origin) return;
         int notnull = 0;
         int autoinc = 0;
-        if (sqlite3_table_column_metadata(db_, sqlite3_column_database_name(stmt_, i), table, origin,
-                                          nullptr, nullptr, &notnull, nullptr, &autoinc) != SQLITE_OK)
+        if (sqlite3_table_column_metadata(db_, sqlite3_column_database_name(stmt_, i), table,
+                                          origin, nullptr, nullptr, &notnull, nullptr,
+                                          &autoinc) != SQLITE_OK)
             return;
         c.required = notnull != 0;
         c.auto_increment = autoinc != 0;
@@ -199,13 +208,12 @@ private:
 
 class Sqlite_Connection final : public Backend_Connection {
 public:
-    explicit Sqlite_Connection(const Db_Connect_Data& data)
-    {
+    explicit Sqlite_Connection(const Db_Connect_Data& data) {
         if (data.database.empty())
             throw Db_Error(Db_Error_Kind::open_failed, "No SQLite database file is given");
-        const int rc = sqlite3_open_v2(data.database.c_str(), &db_,
-                                       SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
-                                       nullptr);
+        const int rc = sqlite3_open_v2(
+            data.database.c_str(), &db_,
+            SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
         if (rc != SQLITE_OK) {
             const std::string message = db_ ? sqlite3_errmsg(db_) : "out of memory";
             sqlite3_close(db_);
@@ -218,7 +226,8 @@ public:
                 std::from_chars(value.data(), value.data() + value.size(), timeout);
         sqlite3_busy_timeout(db_, timeout);
         // Reading the schema proves that the file is a database.
-        if (sqlite3_exec(db_, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        if (sqlite3_exec(db_, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr) !=
+            SQLITE_OK) {
             const std::string message = sqlite3_errmsg(db_);
             sqlite3_close(db_);
             throw Db_Error(Db_Error_Kind::open_failed,
@@ -227,8 +236,7 @@ public:
     }
     ~Sqlite_Connection() override { sqlite3_close_v2(db_); }
 
-    std::unique_ptr<Backend_Statement> prepare(const std::string& sql) override
-    {
+    std::unique_ptr<Backend_Statement> prepare(const std::string& sql) override {
         return std::make_unique<Sqlite_Statement>(db_, sql);
     }
 
@@ -238,21 +246,21 @@ public:
     bool in_transaction() override { return sqlite3_get_autocommit(db_) == 0; }
     bool one_result_at_a_time() const override { return false; }
 
-    std::vector<std::string> tables() override
-    {
+    std::vector<std::string> tables() override {
         std::vector<std::string> out;
-        for (const auto& row : read_all_rows(*this,
-                 "SELECT name FROM sqlite_master WHERE type IN ('table','view') "
-                 "AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\' ORDER BY name", {}))
+        for (const auto& row :
+             read_all_rows(*this,
+                           "SELECT name FROM sqlite_master WHERE type IN ('table','view') "
+                           "AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\' ORDER BY name",
+                           {}))
             out.push_back(row[0].as_text());
         return out;
     }
 
-    std::vector<Table_Column> table_columns(const std::string& table) override
-    {
+    std::vector<Table_Column> table_columns(const std::string& table) override {
         std::vector<Table_Column> out;
-        for (const auto& row : read_all_rows(*this,
-                 "SELECT name, type, \"notnull\" FROM pragma_table_info(:T) ORDER BY cid",
+        for (const auto& row : read_all_rows(
+                 *this, "SELECT name, type, \"notnull\" FROM pragma_table_info(:T) ORDER BY cid",
                  {Db_Value(table)})) {
             const auto t = db_text::parse_declared_type(row[1].as_text());
             out.push_back({row[0].as_text(), t.name, t.size, row[2].as_integer() == 0});
@@ -261,8 +269,7 @@ public:
     }
 
 private:
-    void run(const char* sql, const std::string& what)
-    {
+    void run(const char* sql, const std::string& what) {
         if (sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) != SQLITE_OK)
             fail(db_, Db_Error_Kind::transaction_failed, "SQLite could not " + what);
     }
@@ -272,8 +279,7 @@ private:
 
 }  // namespace
 
-std::unique_ptr<Backend_Connection> open_sqlite_backend(const Db_Connect_Data& data)
-{
+std::unique_ptr<Backend_Connection> open_sqlite_backend(const Db_Connect_Data& data) {
     return std::make_unique<Sqlite_Connection>(data);
 }
 

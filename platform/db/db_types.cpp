@@ -1,18 +1,17 @@
 // Value conversions and the driver-to-backend rule of the database engine.
 #include "platform/db/db_types.h"
 
-#include "platform/db/db_sql_text_p.h"
-
 #include <array>
 #include <charconv>
 #include <cmath>
 
+#include "platform/db/db_sql_text_p.h"
+
 namespace qzv::plat {
 
-Db_Backend_Kind backend_for_driver(std::string_view driver)
-{
-    static constexpr std::array<std::string_view, 6> refused = {
-        "DBASE", "PARADOX", "CLIPPER", "FOXBASE", "BTRIEVE", "MSACCESS"};
+Db_Backend_Kind backend_for_driver(std::string_view driver) {
+    static constexpr std::array<std::string_view, 6> refused = {"DBASE",   "PARADOX", "CLIPPER",
+                                                                "FOXBASE", "BTRIEVE", "MSACCESS"};
     const std::string name = db_text::upper(driver);
     if (name.find_first_not_of(' ') == std::string::npos) return Db_Backend_Kind::unsupported;
     for (std::string_view r : refused)
@@ -24,8 +23,7 @@ Db_Backend_Kind backend_for_driver(std::string_view driver)
 
 namespace {
 
-std::string number_text(long double v)
-{
+std::string number_text(long double v) {
     std::array<char, 64> buf{};
     // A value that came from a double prints as that double's shortest text ("0.1", not the
     // binary expansion in long double precision).
@@ -38,8 +36,7 @@ std::string number_text(long double v)
 
 }  // namespace
 
-std::string Db_Value::as_text() const
-{
+std::string Db_Value::as_text() const {
     if (const auto* s = std::get_if<std::string>(&data_)) return *s;
     struct Visitor {
         std::string operator()(std::monostate) const { return {}; }
@@ -51,8 +48,7 @@ std::string Db_Value::as_text() const
     return std::visit(Visitor{}, data_);
 }
 
-long double Db_Value::as_number() const
-{
+long double Db_Value::as_number() const {
     if (const auto* i = std::get_if<long long>(&data_)) return static_cast<long double>(*i);
     if (const auto* v = std::get_if<long double>(&data_)) return *v;
     if (const auto* s = std::get_if<std::string>(&data_)) {
@@ -62,8 +58,7 @@ long double Db_Value::as_number() const
     return 0;
 }
 
-long long Db_Value::as_integer() const
-{
+long long Db_Value::as_integer() const {
     if (const auto* i = std::get_if<long long>(&data_)) return *i;
     const long double v = std::trunc(as_number());
     if (!(v > -9.2e18L && v < 9.2e18L)) return 0;

@@ -19,8 +19,8 @@ struct Db_Connect_Data {
     std::string database;  // SQLite file, MariaDB schema, ODBC database
     std::string user;
     std::string password;
-    int port = 0;          // 0: the backend's default (or the port in `server`)
-    std::string socket;    // MariaDB local socket; empty for TCP
+    int port = 0;        // 0: the backend's default (or the port in `server`)
+    std::string socket;  // MariaDB local socket; empty for TCP
     // Extra options: SQLite "busy_timeout" (ms); MariaDB "connect_timeout" (s);
     // ODBC any connection attribute such as "DRIVER" or "DSN" (keys are letters, digits, '_', ' ').
     std::vector<std::pair<std::string, std::string>> options;
@@ -83,24 +83,26 @@ public:
     void set_null() { data_ = std::monostate{}; }
     void set_integer(long long number) { data_ = number; }
     void set_number(long double number) { data_ = number; }
-    void set_text(std::string_view text)
-    {
-        if (auto* s = std::get_if<std::string>(&data_)) s->assign(text.data(), text.size());
-        else data_.emplace<std::string>(text);
+    void set_text(std::string_view text) {
+        if (auto* s = std::get_if<std::string>(&data_))
+            s->assign(text.data(), text.size());
+        else
+            data_.emplace<std::string>(text);
     }
     void set_text(std::string&& text) { data_ = std::move(text); }
-    void set_blob(std::string_view bytes)
-    {
-        if (auto* b = std::get_if<Db_Blob>(&data_)) b->bytes.assign(bytes.data(), bytes.size());
-        else data_.emplace<Db_Blob>(Db_Blob{std::string(bytes)});
+    void set_blob(std::string_view bytes) {
+        if (auto* b = std::get_if<Db_Blob>(&data_))
+            b->bytes.assign(bytes.data(), bytes.size());
+        else
+            data_.emplace<Db_Blob>(Db_Blob{std::string(bytes)});
     }
     // Drops a text or blob buffer larger than `limit` bytes (a kept cell must not hold on to a
     // large value of an earlier row).
-    void release_large(std::size_t limit)
-    {
+    void release_large(std::size_t limit) {
         const auto* s = std::get_if<std::string>(&data_);
         const auto* b = std::get_if<Db_Blob>(&data_);
-        if ((s && s->capacity() > limit) || (b && b->bytes.capacity() > limit)) data_ = std::monostate{};
+        if ((s && s->capacity() > limit) || (b && b->bytes.capacity() > limit))
+            data_ = std::monostate{};
     }
     bool is_null() const { return std::holds_alternative<std::monostate>(data_); }
     bool is_text() const { return std::holds_alternative<std::string>(data_); }
@@ -129,15 +131,27 @@ struct Db_Param {
 };
 using Db_Params = std::vector<Db_Param>;
 
-enum class Column_Kind { unknown, text, memo, number, integer, date, datetime, time, blob, boolean, guid };
+enum class Column_Kind {
+    unknown,
+    text,
+    memo,
+    number,
+    integer,
+    date,
+    datetime,
+    time,
+    blob,
+    boolean,
+    guid
+};
 
 // A result column as the backend describes it.
 struct Column_Info {
     std::string name;
     Column_Kind kind = Column_Kind::unknown;
-    int size = 0;               // declared size in characters (text) or bytes; 0 when none
-    bool required = false;      // declared NOT NULL
-    std::string declared_type;  // the declared type text where the backend keeps one (SQLite)
+    int size = 0;                 // declared size in characters (text) or bytes; 0 when none
+    bool required = false;        // declared NOT NULL
+    std::string declared_type;    // the declared type text where the backend keeps one (SQLite)
     bool auto_increment = false;  // numbered by the database (AUTOINCREMENT, IDENTITY)
 };
 

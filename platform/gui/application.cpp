@@ -1,10 +1,6 @@
 // The application object over QApplication, the screen, deferred calls and the exception
 // boundary.
 #include "platform/gui/application.h"
-#include "platform/gui/control_p.h"
-#include "platform/gui/form.h"
-#include "platform/gui/message_box.h"
-#include "platform/gui/qt_convert_p.h"
 
 #include <QApplication>
 #include <QFont>
@@ -16,6 +12,11 @@
 #include <cmath>
 #include <iostream>
 #include <memory>
+
+#include "platform/gui/control_p.h"
+#include "platform/gui/form.h"
+#include "platform/gui/message_box.h"
+#include "platform/gui/qt_convert_p.h"
 
 namespace qzv::plat {
 
@@ -30,7 +31,7 @@ std::function<void(const std::string&)>& display_hook() {
     static std::function<void(const std::string&)> hook;
     return hook;
 }
-} // namespace
+}  // namespace
 
 struct Application::Impl {
     std::unique_ptr<QApplication> own;
@@ -51,7 +52,8 @@ Application::~Application() {
     auto forms = Screen::Instance().Forms();
     for (auto it = forms.rbegin(); it != forms.rend(); ++it) {
         auto& all = Screen::Instance().Forms();
-        if (std::find(all.begin(), all.end(), *it) != all.end() && (*it)->Owner() == nullptr) (*it)->Free();
+        if (std::find(all.begin(), all.end(), *it) != all.end() && (*it)->Owner() == nullptr)
+            (*it)->Free();
     }
     if (the_application == this) the_application = nullptr;
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -90,10 +92,11 @@ Screen& Screen::Instance() {
 
 namespace {
 QScreen* primary() {
-    return qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr ? QGuiApplication::primaryScreen()
-                                                                                  : nullptr;
+    return qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr
+               ? QGuiApplication::primaryScreen()
+               : nullptr;
 }
-} // namespace
+}  // namespace
 
 int Screen::Width() const {
     QScreen* s = primary();
@@ -130,7 +133,7 @@ WinControl* Screen::ActiveControl() const {
     return f != nullptr ? f->ActiveControl() : nullptr;
 }
 
-Qt::CursorShape To_Qt_Cursor(Cursor c);   // control.cpp
+Qt::CursorShape To_Qt_Cursor(Cursor c);  // control.cpp
 
 void Screen::set_Cursor(Cursor c) {
     if (c == cursor_) return;
@@ -149,7 +152,8 @@ void Screen::Remove_Form(Form* f) {
 // ---------------------------------------------------------------- deferred calls, errors
 
 void Post_Call(Component* context, std::function<void()> f) {
-    std::weak_ptr<const int> alive = context != nullptr ? context->Alive_Token() : std::weak_ptr<const int>();
+    std::weak_ptr<const int> alive =
+        context != nullptr ? context->Alive_Token() : std::weak_ptr<const int>();
     const bool need_alive = context != nullptr;
     QTimer::singleShot(0, QCoreApplication::instance(), [alive, need_alive, f = std::move(f)] {
         if (need_alive && alive.expired()) return;
@@ -157,8 +161,12 @@ void Post_Call(Component* context, std::function<void()> f) {
     });
 }
 
-void Set_Error_Log_Hook(std::function<void(const std::string&)> hook) { log_hook() = std::move(hook); }
-void Set_Error_Display_Hook(std::function<void(const std::string&)> hook) { display_hook() = std::move(hook); }
+void Set_Error_Log_Hook(std::function<void(const std::string&)> hook) {
+    log_hook() = std::move(hook);
+}
+void Set_Error_Display_Hook(std::function<void(const std::string&)> hook) {
+    display_hook() = std::move(hook);
+}
 
 void Handle_Exception(std::exception_ptr e) noexcept {
     static bool showing = false;
@@ -171,14 +179,17 @@ void Handle_Exception(std::exception_ptr e) noexcept {
         message = "Unknown error";
     }
     try {
-        if (log_hook()) log_hook()(message);
-        else std::cerr << "qzv: error: " << message << std::endl;
-        if (showing) return;   // an error while its box is up is only logged
+        if (log_hook())
+            log_hook()(message);
+        else
+            std::cerr << "qzv: error: " << message << std::endl;
+        if (showing) return;  // an error while its box is up is only logged
         showing = true;
         struct Reset {
             ~Reset() { showing = false; }
         } reset;
-        if (display_hook()) display_hook()(message);
+        if (display_hook())
+            display_hook()(message);
         else if (qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr) {
             Message_Box(message, "Error", Box_Kind::error, Box_Language::english);
         }
@@ -187,4 +198,4 @@ void Handle_Exception(std::exception_ptr e) noexcept {
     }
 }
 
-} // namespace qzv::plat
+}  // namespace qzv::plat

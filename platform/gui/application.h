@@ -2,14 +2,14 @@
 // form, pixels per inch, work area) and the boundary where exceptions stop before they would
 // cross the event loop: they are logged and their message is shown.
 #pragma once
-#include "platform/gui/control.h"
-
 #include <exception>
 #include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+#include "platform/gui/control.h"
 
 namespace qzv::plat {
 
@@ -96,4 +96,4 @@ void Guarded(F&& f) noexcept {
 // Runs `f` on the GUI thread after the current event, unless `context` is gone by then.
 void Post_Call(Component* context, std::function<void()> f);
 
-} // namespace qzv::plat
+}  // namespace qzv::plat

@@ -1,29 +1,32 @@
 // Label, image and push button.
 #include "platform/gui/basic_controls.h"
+
+#include <QPushButton>
+
 #include "platform/gui/application.h"
 #include "platform/gui/control_p.h"
 #include "platform/gui/form.h"
 #include "platform/gui/qt_convert_p.h"
 
-#include <QPushButton>
-
 namespace qzv::plat {
 
 // ---------------------------------------------------------------- Label
 
-Label::Label(Component* owner) : GraphicControl(owner) {
-    SetBounds(0, 0, 65, 13);
-}
+Label::Label(Component* owner) : GraphicControl(owner) { SetBounds(0, 0, 65, 13); }
 
 unsigned Label::text_flags_() const {
     unsigned f = text_flags::expand_tabs;
-    f |= alignment_ == Text_Align::center ? text_flags::center
+    f |= alignment_ == Text_Align::center  ? text_flags::center
          : alignment_ == Text_Align::right ? text_flags::right
-                                            : text_flags::left;
-    if (word_wrap_) f |= text_flags::word_break;
-    else f |= text_flags::single_line;
-    if (layout_ == Text_Layout::center) f |= text_flags::vcenter;
-    else if (layout_ == Text_Layout::bottom) f |= text_flags::bottom;
+                                           : text_flags::left;
+    if (word_wrap_)
+        f |= text_flags::word_break;
+    else
+        f |= text_flags::single_line;
+    if (layout_ == Text_Layout::center)
+        f |= text_flags::vcenter;
+    else if (layout_ == Text_Layout::bottom)
+        f |= text_flags::bottom;
     if (!show_accel_) f |= text_flags::no_prefix;
     if (Right_To_Left()) f |= text_flags::rtl_reading;
     return f;
@@ -47,7 +50,8 @@ void Label::Adjust_Size() {
     Canvas measure;
     measure.font = Font_();
     Rect r{0, 0, word_wrap_ ? Width() : 0, 0};
-    measure.Draw_Text(r, Caption().empty() ? std::string(" ") : Caption(), text_flags_() | text_flags::calc_rect);
+    measure.Draw_Text(r, Caption().empty() ? std::string(" ") : Caption(),
+                      text_flags_() | text_flags::calc_rect);
     SetBounds(Left(), Top(), word_wrap_ ? Width() : r.Width(), r.Height());
 }
 
@@ -61,21 +65,45 @@ void Label::Font_Changed() {
     Invalidate();
 }
 
-void Label::set_Alignment(Text_Align a) { alignment_ = a; Invalidate(); }
-void Label::set_Layout(Text_Layout l) { layout_ = l; Invalidate(); }
-void Label::set_WordWrap(bool v) { word_wrap_ = v; Adjust_Size(); Invalidate(); }
-void Label::set_AutoSize(bool v) { auto_size_ = v; Adjust_Size(); }
-void Label::set_ShowAccelChar(bool v) { show_accel_ = v; Adjust_Size(); Invalidate(); }
+void Label::set_Alignment(Text_Align a) {
+    alignment_ = a;
+    Invalidate();
+}
+void Label::set_Layout(Text_Layout l) {
+    layout_ = l;
+    Invalidate();
+}
+void Label::set_WordWrap(bool v) {
+    word_wrap_ = v;
+    Adjust_Size();
+    Invalidate();
+}
+void Label::set_AutoSize(bool v) {
+    auto_size_ = v;
+    Adjust_Size();
+}
+void Label::set_ShowAccelChar(bool v) {
+    show_accel_ = v;
+    Adjust_Size();
+    Invalidate();
+}
 
 // ---------------------------------------------------------------- Image
 
-Image::Image(Component* owner) : GraphicControl(owner) {
-    SetBounds(0, 0, 105, 105);
-}
+Image::Image(Component* owner) : GraphicControl(owner) { SetBounds(0, 0, 105, 105); }
 
-void Image::set_Picture(const Bitmap& b) { picture_ = b; Invalidate(); }
-void Image::set_Stretch(bool v) { stretch_ = v; Invalidate(); }
-void Image::set_Center(bool v) { center_ = v; Invalidate(); }
+void Image::set_Picture(const Bitmap& b) {
+    picture_ = b;
+    Invalidate();
+}
+void Image::set_Stretch(bool v) {
+    stretch_ = v;
+    Invalidate();
+}
+void Image::set_Center(bool v) {
+    center_ = v;
+    Invalidate();
+}
 
 void Image::Paint(Canvas& canvas) {
     if (picture_.Empty()) return;
@@ -98,7 +126,8 @@ Button::Button(Component* owner) : WinControl(owner), impl_(std::make_unique<Imp
     impl_->button = new QPushButton();
     impl_->button->setFocusPolicy(Qt::StrongFocus);
     impl_->button->setAutoDefault(false);
-    QObject::connect(impl_->button, &QPushButton::clicked, [this] { Guarded([this] { Click(); }); });
+    QObject::connect(impl_->button, &QPushButton::clicked,
+                     [this] { Guarded([this] { Click(); }); });
     win_impl().Host_Native(*this, impl_->button);
     set_TabStop(true);
     SetBounds(0, 0, 75, 25);
@@ -130,8 +159,6 @@ bool Button::Dialog_Key(Key_Code) {
 
 void Button::Caption_Changed() { impl_->button->setText(To_Q(Caption())); }
 
-void Button::Enabled_Changed() {
-    WinControl::Enabled_Changed();
-}
+void Button::Enabled_Changed() { WinControl::Enabled_Changed(); }
 
-} // namespace qzv::plat
+}  // namespace qzv::plat

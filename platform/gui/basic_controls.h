@@ -1,19 +1,20 @@
 // Small controls every form needs: a label and an image drawn on their parent, and a push
 // button (a native Qt button hosted in a windowed control) with a modal result.
 #pragma once
+#include <memory>
+
 #include "platform/gui/canvas.h"
 #include "platform/gui/control.h"
-
-#include <memory>
 
 namespace qzv::plat {
 
 enum class Text_Layout { top, center, bottom };
 
 class Label : public GraphicControl {
-public:
+protected:
     explicit Label(Component* owner);
 
+public:
     Text_Align Alignment() const { return alignment_; }
     void set_Alignment(Text_Align a);
     Text_Layout Layout() const { return layout_; }
@@ -44,8 +45,10 @@ private:
 };
 
 class Image : public GraphicControl {
-public:
+protected:
     explicit Image(Component* owner);
+
+public:
     Bitmap& Picture() { return picture_; }
     void set_Picture(const Bitmap& b);
     bool Stretch() const { return stretch_; }
@@ -61,8 +64,10 @@ private:
 };
 
 class Button : public WinControl, public Dialog_Key_Target {
-public:
+protected:
     explicit Button(Component* owner);
+
+public:
     ~Button() override;
 
     // Clicking sets the form's modal result to this value (when not none).
@@ -91,4 +96,4 @@ private:
     bool cancel_ = false;
 };
 
-} // namespace qzv::plat
+}  // namespace qzv::plat

@@ -1,7 +1,5 @@
 // The canvas over QPainter and the off-screen bitmap.
 #include "platform/gui/canvas.h"
-#include "platform/gui/canvas_p.h"
-#include "platform/gui/qt_convert_p.h"
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -10,6 +8,9 @@
 #include <QStyle>
 #include <algorithm>
 #include <cstdlib>
+
+#include "platform/gui/canvas_p.h"
+#include "platform/gui/qt_convert_p.h"
 
 namespace qzv::plat {
 
@@ -34,17 +35,25 @@ std::unique_ptr<Canvas> Make_Paint_Canvas(QPainter* painter, QWidget* widget) {
     return std::make_unique<Canvas>(std::move(impl));
 }
 
-bool Canvas::Can_Draw() const { return impl_->borrowed != nullptr || (impl_->image != nullptr && !impl_->image->isNull()); }
+bool Canvas::Can_Draw() const {
+    return impl_->borrowed != nullptr || (impl_->image != nullptr && !impl_->image->isNull());
+}
 
 namespace {
 Qt::PenStyle qt_pen_style(Pen_Style s) {
     switch (s) {
-    case Pen_Style::dash: return Qt::DashLine;
-    case Pen_Style::dot: return Qt::DotLine;
-    case Pen_Style::dash_dot: return Qt::DashDotLine;
-    case Pen_Style::dash_dot_dot: return Qt::DashDotDotLine;
-    case Pen_Style::clear: return Qt::NoPen;
-    default: return Qt::SolidLine;
+        case Pen_Style::dash:
+            return Qt::DashLine;
+        case Pen_Style::dot:
+            return Qt::DotLine;
+        case Pen_Style::dash_dot:
+            return Qt::DashDotLine;
+        case Pen_Style::dash_dot_dot:
+            return Qt::DashDotDotLine;
+        case Pen_Style::clear:
+            return Qt::NoPen;
+        default:
+            return Qt::SolidLine;
     }
 }
 
@@ -60,16 +69,24 @@ QPen qt_pen(const Pen& p) {
     return q;
 }
 
-bool brush_solid(const Brush& b) { return b.Style == Brush_Style::solid && b.Color_ != color::none; }
+bool brush_solid(const Brush& b) {
+    return b.Style == Brush_Style::solid && b.Color_ != color::none;
+}
 
 int qt_text_flags(unsigned f) {
     int q = Qt::AlignAbsolute;
-    if (f & text_flags::center) q |= Qt::AlignHCenter;
-    else if (f & text_flags::right) q |= Qt::AlignRight;
-    else q |= Qt::AlignLeft;
-    if (f & text_flags::vcenter) q |= Qt::AlignVCenter;
-    else if (f & text_flags::bottom) q |= Qt::AlignBottom;
-    else q |= Qt::AlignTop;
+    if (f & text_flags::center)
+        q |= Qt::AlignHCenter;
+    else if (f & text_flags::right)
+        q |= Qt::AlignRight;
+    else
+        q |= Qt::AlignLeft;
+    if (f & text_flags::vcenter)
+        q |= Qt::AlignVCenter;
+    else if (f & text_flags::bottom)
+        q |= Qt::AlignBottom;
+    else
+        q |= Qt::AlignTop;
     if (f & text_flags::word_break) q |= Qt::TextWordWrap;
     if (f & text_flags::single_line) q |= Qt::TextSingleLine;
     if (f & text_flags::expand_tabs) q |= Qt::TextExpandTabs;
@@ -84,7 +101,7 @@ int qt_text_flags(unsigned f) {
 void fill(QPainter* p, int x, int y, int w, int h, Color c) {
     if (w > 0 && h > 0) p->fillRect(x, y, w, h, To_QColor(c));
 }
-} // namespace
+}  // namespace
 
 void Canvas::Fill_Rect(const Rect& r) {
     QPainter* p = impl_->painter();
@@ -166,7 +183,8 @@ void Canvas::Text_Out(int x, int y, const std::string& text) {
     QFont f = To_QFont(font);
     QFontMetrics fm(f);
     QString t = To_Q(text);
-    if (brush_solid(brush)) p->fillRect(x, y, fm.horizontalAdvance(t), fm.height(), To_QColor(brush.Color_));
+    if (brush_solid(brush))
+        p->fillRect(x, y, fm.horizontalAdvance(t), fm.height(), To_QColor(brush.Color_));
     p->setFont(f);
     p->setPen(To_QColor(font.Color_));
     p->drawText(x, y + fm.ascent(), t);
@@ -195,7 +213,8 @@ int Canvas::Draw_Text(Rect& r, const std::string& text, unsigned flags) {
         t = fm.elidedText(t, Qt::ElideRight, std::max(0, r.Width()), qflags & Qt::TextShowMnemonic);
     }
     if (flags & text_flags::calc_rect) {
-        int calc = (qflags & ~(Qt::AlignHorizontal_Mask | Qt::AlignVertical_Mask)) | Qt::AlignLeft | Qt::AlignTop;
+        int calc = (qflags & ~(Qt::AlignHorizontal_Mask | Qt::AlignVertical_Mask)) | Qt::AlignLeft |
+                   Qt::AlignTop;
         int width = (flags & text_flags::word_break) ? std::max(1, r.Width()) : 100000;
         QRect b = fm.boundingRect(QRect(0, 0, width, 100000), calc, t);
         if (t.isEmpty()) b.setHeight(fm.height());
@@ -210,7 +229,8 @@ int Canvas::Draw_Text(Rect& r, const std::string& text, unsigned flags) {
     p->setFont(f);
     QRect bounds = p->boundingRect(To_QRect(r), qflags, t);
     if (brush_solid(brush)) {
-        p->fillRect((flags & text_flags::no_clip) ? bounds : bounds.intersected(To_QRect(r)), To_QColor(brush.Color_));
+        p->fillRect((flags & text_flags::no_clip) ? bounds : bounds.intersected(To_QRect(r)),
+                    To_QColor(brush.Color_));
     }
     p->setPen(To_QColor(font.Color_));
     p->drawText(To_QRect(r), qflags, t);
@@ -260,14 +280,34 @@ void Canvas::Draw_Edge(const Rect& rect, Edge edge) {
     auto sunken_outer = [&] { Frame_3D(r, color::btn_shadow, color::btn_highlight, 1); };
     auto sunken_inner = [&] { Frame_3D(r, color::dark_shadow_3d, color::light_3d, 1); };
     switch (edge) {
-    case Edge::raised_outer: raised_outer(); break;
-    case Edge::raised_inner: raised_inner(); break;
-    case Edge::sunken_outer: sunken_outer(); break;
-    case Edge::sunken_inner: sunken_inner(); break;
-    case Edge::raised: raised_outer(); raised_inner(); break;
-    case Edge::sunken: sunken_outer(); sunken_inner(); break;
-    case Edge::etched: sunken_outer(); raised_inner(); break;
-    case Edge::bump: raised_outer(); sunken_inner(); break;
+        case Edge::raised_outer:
+            raised_outer();
+            break;
+        case Edge::raised_inner:
+            raised_inner();
+            break;
+        case Edge::sunken_outer:
+            sunken_outer();
+            break;
+        case Edge::sunken_inner:
+            sunken_inner();
+            break;
+        case Edge::raised:
+            raised_outer();
+            raised_inner();
+            break;
+        case Edge::sunken:
+            sunken_outer();
+            sunken_inner();
+            break;
+        case Edge::etched:
+            sunken_outer();
+            raised_inner();
+            break;
+        case Edge::bump:
+            raised_outer();
+            sunken_inner();
+            break;
     }
 }
 
@@ -288,12 +328,14 @@ void Canvas::Draw_Frame_Control(const Rect& r, Frame_Kind kind, unsigned state) 
         return;
     }
     const int size = std::min({13, r.Width(), r.Height()});
-    Rect box = Bounds_Rect(r.Left + (r.Width() - size) / 2, r.Top + (r.Height() - size) / 2, size, size);
+    Rect box =
+        Bounds_Rect(r.Left + (r.Width() - size) / 2, r.Top + (r.Height() - size) / 2, size, size);
     const Color inside = inactive ? color::btn_face : color::window;
     const Color mark = inactive ? color::gray_text : color::window_text;
     if (kind == Frame_Kind::check_box) {
         Rect in = box;
-        if (flat) Frame_3D(in, color::btn_shadow, color::btn_shadow, 1);
+        if (flat)
+            Frame_3D(in, color::btn_shadow, color::btn_shadow, 1);
         else {
             Frame_3D(in, color::btn_shadow, color::btn_highlight, 1);
             Frame_3D(in, color::dark_shadow_3d, color::light_3d, 1);
@@ -338,7 +380,7 @@ QImage source_image(Canvas::Impl& s, const Rect& part) {
     if (s.widget) return s.widget->grab(To_QRect(part)).toImage();
     return {};
 }
-} // namespace
+}  // namespace
 
 void Canvas::Copy_Rect(const Rect& dest, Canvas& source, const Rect& source_rect) {
     QImage part = source_image(source.impl(), source_rect);
@@ -410,10 +452,17 @@ Bitmap Standard_Icon_Bitmap(Standard_Icon icon, int size) {
     Bitmap b(size, size);
     QStyle::StandardPixmap which = QStyle::SP_MessageBoxWarning;
     switch (icon) {
-    case Standard_Icon::error: which = QStyle::SP_MessageBoxCritical; break;
-    case Standard_Icon::information: which = QStyle::SP_MessageBoxInformation; break;
-    case Standard_Icon::question: which = QStyle::SP_MessageBoxQuestion; break;
-    default: break;
+        case Standard_Icon::error:
+            which = QStyle::SP_MessageBoxCritical;
+            break;
+        case Standard_Icon::information:
+            which = QStyle::SP_MessageBoxInformation;
+            break;
+        case Standard_Icon::question:
+            which = QStyle::SP_MessageBoxQuestion;
+            break;
+        default:
+            break;
     }
     b.Canvas_().brush.Color_ = color::btn_face;
     b.Canvas_().Fill_Rect(Bounds_Rect(0, 0, size, size));
@@ -424,4 +473,4 @@ Bitmap Standard_Icon_Bitmap(Standard_Icon icon, int size) {
     return b;
 }
 
-} // namespace qzv::plat
+}  // namespace qzv::plat

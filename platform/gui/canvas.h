@@ -3,12 +3,12 @@
 // measured), focus rectangles, 3D edges, check box / radio / button frames, and copying
 // between canvases and bitmaps.
 #pragma once
+#include <memory>
+#include <string>
+
 #include "platform/gui/colors.h"
 #include "platform/gui/fonts.h"
 #include "platform/gui/geometry.h"
-
-#include <memory>
-#include <string>
 
 namespace qzv::plat {
 
@@ -43,10 +43,19 @@ constexpr unsigned calc_rect = 0x400;
 constexpr unsigned no_prefix = 0x800;
 constexpr unsigned end_ellipsis = 0x8000;
 constexpr unsigned rtl_reading = 0x20000;
-} // namespace text_flags
+}  // namespace text_flags
 
 // Edge kinds of Canvas::Draw_Edge.
-enum class Edge { raised_outer, raised_inner, sunken_outer, sunken_inner, raised, sunken, etched, bump };
+enum class Edge {
+    raised_outer,
+    raised_inner,
+    sunken_outer,
+    sunken_inner,
+    raised,
+    sunken,
+    etched,
+    bump
+};
 
 // Frames of Canvas::Draw_Frame_Control.
 enum class Frame_Kind { check_box, radio, push_button };
@@ -55,7 +64,7 @@ constexpr unsigned checked = 1;
 constexpr unsigned inactive = 2;
 constexpr unsigned flat = 4;
 constexpr unsigned pushed = 8;
-} // namespace frame_state
+}  // namespace frame_state
 
 class Canvas {
 public:
@@ -71,14 +80,14 @@ public:
 
     bool Can_Draw() const;
 
-    void Fill_Rect(const Rect& r);                   // with the brush
-    void Frame_Rect(const Rect& r);                  // one pixel in the brush colour
-    void Rectangle(const Rect& r);                   // pen outline, brush inside
+    void Fill_Rect(const Rect& r);   // with the brush
+    void Frame_Rect(const Rect& r);  // one pixel in the brush colour
+    void Rectangle(const Rect& r);   // pen outline, brush inside
     void Ellipse(const Rect& r);
     void Move_To(int x, int y);
-    void Line_To(int x, int y);                      // the end pixel is not drawn
+    void Line_To(int x, int y);  // the end pixel is not drawn
     Point Pen_Pos() const;
-    Color Pixel(int x, int y);                       // color::none where it cannot be read
+    Color Pixel(int x, int y);  // color::none where it cannot be read
     void set_Pixel(int x, int y, Color c);
 
     int Text_Width(const std::string& text);
@@ -140,4 +149,4 @@ private:
 enum class Standard_Icon { warning, error, information, question };
 Bitmap Standard_Icon_Bitmap(Standard_Icon icon, int size);
 
-} // namespace qzv::plat
+}  // namespace qzv::plat

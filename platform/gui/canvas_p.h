@@ -1,21 +1,21 @@
 // Private: what a canvas draws on (a painter borrowed from a paint event, or a bitmap's
 // image with a painter begun on demand).
 #pragma once
-#include "platform/gui/canvas.h"
-
 #include <QImage>
 #include <QPainter>
 #include <QPointer>
 #include <QWidget>
 #include <memory>
 
+#include "platform/gui/canvas.h"
+
 namespace qzv::plat {
 
 struct Canvas::Impl {
-    QPainter* borrowed = nullptr;          // the paint event's painter
-    QImage* image = nullptr;               // a bitmap's picture
-    QPointer<QWidget> widget;              // the widget a paint canvas draws on
-    std::unique_ptr<QPainter> own;         // begun on the image when needed
+    QPainter* borrowed = nullptr;   // the paint event's painter
+    QImage* image = nullptr;        // a bitmap's picture
+    QPointer<QWidget> widget;       // the widget a paint canvas draws on
+    std::unique_ptr<QPainter> own;  // begun on the image when needed
     Point pen_pos;
 
     QPainter* painter();
@@ -32,4 +32,4 @@ struct Bitmap::Impl {
 // A canvas over a painter that a paint event owns, for a widget.
 std::unique_ptr<Canvas> Make_Paint_Canvas(QPainter* painter, QWidget* widget);
 
-} // namespace qzv::plat
+}  // namespace qzv::plat

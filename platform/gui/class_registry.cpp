@@ -9,10 +9,11 @@ namespace qzv::plat {
 namespace {
 std::string key_of(const std::string& name) {
     std::string k = name;
-    std::transform(k.begin(), k.end(), k.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    std::transform(k.begin(), k.end(), k.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
     return k;
 }
-} // namespace
+}  // namespace
 
 void Class_Registry::Register(const std::string& name, Factory factory) {
     entries_[key_of(name)] = Entry{name, std::move(factory)};
@@ -20,7 +21,9 @@ void Class_Registry::Register(const std::string& name, Factory factory) {
 
 void Class_Registry::Unregister(const std::string& name) { entries_.erase(key_of(name)); }
 
-bool Class_Registry::Is_Registered(const std::string& name) const { return entries_.count(key_of(name)) != 0; }
+bool Class_Registry::Is_Registered(const std::string& name) const {
+    return entries_.count(key_of(name)) != 0;
+}
 
 std::vector<std::string> Class_Registry::Names() const {
     std::vector<std::string> names;
@@ -31,16 +34,7 @@ std::vector<std::string> Class_Registry::Names() const {
 Component* Class_Registry::Create(const std::string& name, Component* owner) const {
     auto it = entries_.find(key_of(name));
     if (it == entries_.end() || !it->second.factory) return nullptr;
-    Component* c = it->second.factory(owner);
-    if (c == nullptr) return nullptr;
-    try {
-        if (owner != nullptr) owner->Notification(c, Operation::insert);
-        c->Create();
-    } catch (...) {
-        c->Free();
-        throw;
-    }
-    return c;
+    return it->second.factory(owner);
 }
 
 Class_Registry& Class_Registry::Global() {
@@ -48,4 +42,4 @@ Class_Registry& Class_Registry::Global() {
     return registry;
 }
 
-} // namespace qzv::plat
+}  // namespace qzv::plat

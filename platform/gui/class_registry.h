@@ -1,26 +1,26 @@
 // Classes registered by name (looked up ignoring case) with a factory, so that forms
-// ("T" + form id) and other classes can be created by name. Creating runs the two steps:
-// construct, then the class's Create routine. No Qt here.
+// ("T" + form id) and other classes can be created by name. Creating runs the two steps of
+// Make: construct, then the class's Create routine. No Qt here.
 #pragma once
-#include "platform/gui/component.h"
-
 #include <functional>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "platform/gui/component.h"
+
 namespace qzv::plat {
 
 class Class_Registry {
 public:
-    // Constructs only; the registry runs Create afterwards.
+    // Builds the component in both steps (Make).
     using Factory = std::function<Component*(Component* owner)>;
 
     // Registers (or replaces) a class under a name.
     void Register(const std::string& name, Factory factory);
     template <class T>
     void Register(const std::string& name) {
-        Register(name, [](Component* owner) -> Component* { return new T(owner); });
+        Register(name, [](Component* owner) -> Component* { return Make<T>(owner); });
     }
     void Unregister(const std::string& name);
     bool Is_Registered(const std::string& name) const;
@@ -39,7 +39,7 @@ private:
         std::string name;
         Factory factory;
     };
-    std::map<std::string, Entry> entries_;   // key: upper-cased name
+    std::map<std::string, Entry> entries_;  // key: upper-cased name
 };
 
-} // namespace qzv::plat
+}  // namespace qzv::plat

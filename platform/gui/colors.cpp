@@ -1,8 +1,9 @@
 // Resolving system colours to plain colours, and the conversion to Qt colours.
 #include "platform/gui/colors.h"
-#include "platform/gui/qt_convert_p.h"
 
 #include <array>
+
+#include "platform/gui/qt_convert_p.h"
 
 namespace qzv::plat {
 
@@ -17,7 +18,7 @@ constexpr std::array<Color, 31> system_colors = {
     Rgb(255, 255, 255), Rgb(105, 105, 105), Rgb(227, 227, 227), Rgb(0, 0, 0),
     Rgb(255, 255, 225), Rgb(0, 0, 0),       Rgb(0, 102, 204),   Rgb(185, 209, 234),
     Rgb(215, 228, 242), Rgb(51, 153, 255),  Rgb(240, 240, 240)};
-} // namespace
+}  // namespace
 
 Color Color_To_Rgb(Color c) {
     if (Is_System_Color(c)) {
@@ -40,4 +41,4 @@ Color From_QColor(const QColor& q) {
     return Rgb(q.red(), q.green(), q.blue());
 }
 
-} // namespace qzv::plat
+}  // namespace qzv::plat

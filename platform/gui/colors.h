@@ -17,7 +17,9 @@ constexpr int Blue_Of(Color c) { return (c >> 16) & 0xFF; }
 constexpr Color System_Color(int index) {
     return static_cast<Color>(0x80000000u | static_cast<std::uint32_t>(index));
 }
-constexpr bool Is_System_Color(Color c) { return (static_cast<std::uint32_t>(c) & 0xFF000000u) == 0x80000000u; }
+constexpr bool Is_System_Color(Color c) {
+    return (static_cast<std::uint32_t>(c) & 0xFF000000u) == 0x80000000u;
+}
 
 namespace color {
 // Named colours.
@@ -77,10 +79,10 @@ constexpr Color gradient_active_caption = System_Color(27);
 constexpr Color gradient_inactive_caption = System_Color(28);
 constexpr Color menu_highlight = System_Color(29);
 constexpr Color menu_bar = System_Color(30);
-} // namespace color
+}  // namespace color
 
 // The plain red-green-blue value of a colour: system colours resolve to the values this
 // desktop uses for them; "none" and "default" stay as they are.
 Color Color_To_Rgb(Color c);
 
-} // namespace qzv::plat
+}  // namespace qzv::plat

@@ -1,8 +1,9 @@
 // Component ownership, naming, lookup and free notification.
 #include "platform/gui/component.h"
 
-#include <algorithm>
 #include <strings.h>
+
+#include <algorithm>
 
 namespace qzv::plat {
 
@@ -105,7 +106,8 @@ Component* Component::Find_Component(const std::string& name) const {
 
 void Component::FreeNotification(Component* c) {
     if (c == nullptr || c == this) return;
-    if (std::find(c->free_notifies_.begin(), c->free_notifies_.end(), this) == c->free_notifies_.end()) {
+    if (std::find(c->free_notifies_.begin(), c->free_notifies_.end(), this) ==
+        c->free_notifies_.end()) {
         c->free_notifies_.push_back(this);
     }
     if (std::find(free_notifies_.begin(), free_notifies_.end(), c) == free_notifies_.end()) {
@@ -117,7 +119,8 @@ void Component::RemoveFreeNotification(Component* c) {
     if (c == nullptr) return;
     c->free_notifies_.erase(std::remove(c->free_notifies_.begin(), c->free_notifies_.end(), this),
                             c->free_notifies_.end());
-    free_notifies_.erase(std::remove(free_notifies_.begin(), free_notifies_.end(), c), free_notifies_.end());
+    free_notifies_.erase(std::remove(free_notifies_.begin(), free_notifies_.end(), c),
+                         free_notifies_.end());
 }
 
-} // namespace qzv::plat
+}  // namespace qzv::plat

@@ -17,11 +17,15 @@ namespace component_state {
 constexpr unsigned loading = 1;
 constexpr unsigned reading = 2;
 constexpr unsigned destroying = 4;
-} // namespace component_state
+}  // namespace component_state
 
 class Component {
-public:
+protected:
+    // Components are built by Make (or by name through the class registry), which runs Create
+    // right after construction; every component class keeps its constructors protected.
     explicit Component(Component* owner);
+
+public:
     virtual ~Component();
     Component(const Component&) = delete;
     Component& operator=(const Component&) = delete;
@@ -85,12 +89,24 @@ private:
     std::shared_ptr<const int> alive_ = std::make_shared<const int>(0);
 };
 
+namespace component_detail {
+
+// The most derived class of every component Make builds: only a derived class reaches the
+// protected constructors, so Make is the one way to build a component.
+template <class T>
+class Made final : public T {
+public:
+    template <class... Args>
+    explicit Made(Args&&... args) : T(std::forward<Args>(args)...) {}
+};
+
+}  // namespace component_detail
+
 // Constructs a component and runs its creation routine. With an owner the owner destroys it;
 // without one the caller frees it (Free) or wraps it in an Owned handle.
 template <class T, class... Args>
-T* Make(Component* owner, Args&&... args) {
-    static_assert(std::is_base_of_v<Component, T>);
-    T* c = new T(owner, std::forward<Args>(args)...);
+requires std::is_base_of_v<Component, T> T* Make(Component* owner, Args&&... args) {
+    T* c = new component_detail::Made<T>(owner, std::forward<Args>(args)...);
     try {
         if (owner != nullptr) owner->Notification(c, Operation::insert);
         c->Create();
@@ -109,7 +125,10 @@ public:
     explicit Owned(T* p) : p_(p) {}
     Owned(Owned&& o) noexcept : p_(std::exchange(o.p_, nullptr)) {}
     Owned& operator=(Owned&& o) noexcept {
-        if (this != &o) { reset(); p_ = std::exchange(o.p_, nullptr); }
+        if (this != &o) {
+            reset();
+            p_ = std::exchange(o.p_, nullptr);
+        }
         return *this;
     }
     ~Owned() { reset(); }
@@ -127,4 +146,4 @@ private:
     T* p_ = nullptr;
 };
 
-} // namespace qzv::plat
+}  // namespace qzv::plat

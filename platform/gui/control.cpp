@@ -1,14 +1,15 @@
 // Controls: parent and children, bounds and alignment, state that children inherit, tab order
 // and focus. The Qt side of windowed controls is in host_widget.cpp.
 #include "platform/gui/control.h"
-#include "platform/gui/application.h"
-#include "platform/gui/control_p.h"
-#include "platform/gui/form.h"
-#include "platform/gui/qt_convert_p.h"
 
 #include <QApplication>
 #include <QCursor>
 #include <algorithm>
+
+#include "platform/gui/application.h"
+#include "platform/gui/control_p.h"
+#include "platform/gui/form.h"
+#include "platform/gui/qt_convert_p.h"
 
 namespace qzv::plat {
 
@@ -241,8 +242,10 @@ void Control::Invalidate_Rect(const Rect& r) {
 }
 
 void Control::Update() {
-    if (Is_Windowed()) static_cast<WinControl*>(this)->win_impl().widget->repaint();
-    else if (parent_ != nullptr) parent_->Update();
+    if (Is_Windowed())
+        static_cast<WinControl*>(this)->win_impl().widget->repaint();
+    else if (parent_ != nullptr)
+        parent_->Update();
 }
 
 void Control::BringToFront() {
@@ -294,15 +297,14 @@ void Control::MouseLeave() {
 
 // ---------------------------------------------------------------- GraphicControl
 
-GraphicControl::GraphicControl(Component* owner) : Control(owner) {
-    set_ParentColor(true);
-}
+GraphicControl::GraphicControl(Component* owner) : Control(owner) { set_ParentColor(true); }
 
 // ---------------------------------------------------------------- WinControl
 
 WinControl::WinControl(Component* owner) : WinControl(owner, false) {}
 
-WinControl::WinControl(Component* owner, bool top_level) : Control(owner), win_(std::make_unique<Win_Impl>()) {
+WinControl::WinControl(Component* owner, bool top_level)
+    : Control(owner), win_(std::make_unique<Win_Impl>()) {
     win_->widget = new Host_Widget(this, top_level);
     if (!top_level) win_->widget->hide();
 }
@@ -389,26 +391,39 @@ void WinControl::Hint_Changed() {
 namespace {
 Qt::CursorShape qt_cursor(Cursor c) {
     switch (c) {
-    case Cursor::ibeam: return Qt::IBeamCursor;
-    case Cursor::wait: return Qt::WaitCursor;
-    case Cursor::cross: return Qt::CrossCursor;
-    case Cursor::hand: return Qt::PointingHandCursor;
-    case Cursor::size_all: return Qt::SizeAllCursor;
-    case Cursor::size_ns: return Qt::SizeVerCursor;
-    case Cursor::size_we: return Qt::SizeHorCursor;
-    case Cursor::no: return Qt::ForbiddenCursor;
-    case Cursor::app_start: return Qt::BusyCursor;
-    case Cursor::help: return Qt::WhatsThisCursor;
-    default: return Qt::ArrowCursor;
+        case Cursor::ibeam:
+            return Qt::IBeamCursor;
+        case Cursor::wait:
+            return Qt::WaitCursor;
+        case Cursor::cross:
+            return Qt::CrossCursor;
+        case Cursor::hand:
+            return Qt::PointingHandCursor;
+        case Cursor::size_all:
+            return Qt::SizeAllCursor;
+        case Cursor::size_ns:
+            return Qt::SizeVerCursor;
+        case Cursor::size_we:
+            return Qt::SizeHorCursor;
+        case Cursor::no:
+            return Qt::ForbiddenCursor;
+        case Cursor::app_start:
+            return Qt::BusyCursor;
+        case Cursor::help:
+            return Qt::WhatsThisCursor;
+        default:
+            return Qt::ArrowCursor;
     }
 }
-} // namespace
+}  // namespace
 
 Qt::CursorShape To_Qt_Cursor(Cursor c) { return qt_cursor(c); }
 
 void WinControl::Cursor_Changed() {
-    if (Cursor_() == Cursor::default_cursor) win_->widget->unsetCursor();
-    else win_->widget->setCursor(qt_cursor(Cursor_()));
+    if (Cursor_() == Cursor::default_cursor)
+        win_->widget->unsetCursor();
+    else
+        win_->widget->setCursor(qt_cursor(Cursor_()));
 }
 
 void WinControl::BiDiMode_Changed() {
@@ -452,35 +467,41 @@ void WinControl::Realign() {
         }
         auto key = [kind](const Control* c) {
             switch (kind) {
-            case Align::top: return c->Top();
-            case Align::bottom: return -(c->Top() + c->Height());
-            case Align::left: return c->Left();
-            case Align::right: return -(c->Left() + c->Width());
-            default: return 0;
+                case Align::top:
+                    return c->Top();
+                case Align::bottom:
+                    return -(c->Top() + c->Height());
+                case Align::left:
+                    return c->Left();
+                case Align::right:
+                    return -(c->Left() + c->Width());
+                default:
+                    return 0;
             }
         };
-        std::stable_sort(list.begin(), list.end(), [&](const Control* a, const Control* b) { return key(a) < key(b); });
+        std::stable_sort(list.begin(), list.end(),
+                         [&](const Control* a, const Control* b) { return key(a) < key(b); });
         for (Control* c : list) {
             switch (kind) {
-            case Align::top:
-                c->SetBounds(r.Left, r.Top, r.Width(), c->Height());
-                r.Top += c->Height();
-                break;
-            case Align::bottom:
-                c->SetBounds(r.Left, r.Bottom - c->Height(), r.Width(), c->Height());
-                r.Bottom -= c->Height();
-                break;
-            case Align::left:
-                c->SetBounds(r.Left, r.Top, c->Width(), r.Height());
-                r.Left += c->Width();
-                break;
-            case Align::right:
-                c->SetBounds(r.Right - c->Width(), r.Top, c->Width(), r.Height());
-                r.Right -= c->Width();
-                break;
-            default:
-                c->SetBounds(r.Left, r.Top, r.Width(), r.Height());
-                break;
+                case Align::top:
+                    c->SetBounds(r.Left, r.Top, r.Width(), c->Height());
+                    r.Top += c->Height();
+                    break;
+                case Align::bottom:
+                    c->SetBounds(r.Left, r.Bottom - c->Height(), r.Width(), c->Height());
+                    r.Bottom -= c->Height();
+                    break;
+                case Align::left:
+                    c->SetBounds(r.Left, r.Top, c->Width(), r.Height());
+                    r.Left += c->Width();
+                    break;
+                case Align::right:
+                    c->SetBounds(r.Right - c->Width(), r.Top, c->Width(), r.Height());
+                    r.Right -= c->Width();
+                    break;
+                default:
+                    c->SetBounds(r.Left, r.Top, r.Width(), r.Height());
+                    break;
             }
         }
     }
@@ -498,8 +519,10 @@ void WinControl::set_TabOrder(std::int16_t order) {
     if (Parent() == nullptr) return;
     auto& l = Parent()->tab_list_;
     l.erase(std::remove(l.begin(), l.end(), this), l.end());
-    if (order < 0 || order >= static_cast<int>(l.size())) l.push_back(this);
-    else l.insert(l.begin() + order, this);
+    if (order < 0 || order >= static_cast<int>(l.size()))
+        l.push_back(this);
+    else
+        l.insert(l.begin() + order, this);
 }
 
 void WinControl::Get_Tab_Order_List(std::vector<WinControl*>& list) const {
@@ -509,7 +532,8 @@ void WinControl::Get_Tab_Order_List(std::vector<WinControl*>& list) const {
     }
 }
 
-WinControl* WinControl::FindNextControl(WinControl* current, bool forward, bool check_tab_stop, bool check_parent) const {
+WinControl* WinControl::FindNextControl(WinControl* current, bool forward, bool check_tab_stop,
+                                        bool check_parent) const {
     std::vector<WinControl*> list;
     Get_Tab_Order_List(list);
     if (list.empty()) return nullptr;
@@ -520,13 +544,16 @@ WinControl* WinControl::FindNextControl(WinControl* current, bool forward, bool 
     do {
         i = forward ? (i + 1) % n : (i + n - 1) % n;
         WinControl* c = list[i];
-        if (c->CanFocus() && (!check_tab_stop || c->TabStop()) && (!check_parent || c->Parent() == this)) return c;
+        if (c->CanFocus() && (!check_tab_stop || c->TabStop()) &&
+            (!check_parent || c->Parent() == this))
+            return c;
     } while (i != start);
     return nullptr;
 }
 
 void WinControl::SelectNext(WinControl* current, bool forward, bool check_tab_stop) {
-    if (WinControl* c = FindNextControl(current, forward, check_tab_stop, !check_tab_stop)) c->SetFocus();
+    if (WinControl* c = FindNextControl(current, forward, check_tab_stop, !check_tab_stop))
+        c->SetFocus();
 }
 
 bool WinControl::CanFocus() const {
@@ -568,4 +595,4 @@ bool WinControl::DoExit() {
     return true;
 }
 
-} // namespace qzv::plat
+}  // namespace qzv::plat

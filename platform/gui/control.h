@@ -3,15 +3,15 @@
 // graphic control painted on its parent, and the windowed control with children, tab order,
 // focus and keys. Geometry is absolute and never mirrored by the layer.
 #pragma once
-#include "platform/gui/canvas.h"
-#include "platform/gui/component.h"
-#include "platform/gui/keys.h"
-
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include "platform/gui/canvas.h"
+#include "platform/gui/component.h"
+#include "platform/gui/keys.h"
 
 namespace qzv::plat {
 
@@ -19,12 +19,26 @@ class WinControl;
 class Form;
 
 enum class Align { none, top, bottom, left, right, client };
-enum class Cursor { default_cursor, arrow, ibeam, wait, cross, hand, size_all, size_ns, size_we, no, app_start, help };
+enum class Cursor {
+    default_cursor,
+    arrow,
+    ibeam,
+    wait,
+    cross,
+    hand,
+    size_all,
+    size_ns,
+    size_we,
+    no,
+    app_start,
+    help
+};
 enum class BiDi_Mode { left_to_right, right_to_left };
 enum class Text_Align { left, right, center };
 
 using Notify_Event = std::function<void(Component* sender)>;
-using Mouse_Event = std::function<void(Component* sender, Mouse_Button button, Shift_State shift, int x, int y)>;
+using Mouse_Event =
+    std::function<void(Component* sender, Mouse_Button button, Shift_State shift, int x, int y)>;
 using Mouse_Move_Event = std::function<void(Component* sender, Shift_State shift, int x, int y)>;
 using Key_Event = std::function<void(Component* sender, Key_Code& key, Shift_State shift)>;
 using Key_Press_Event = std::function<void(Component* sender, char32_t& key)>;
@@ -42,12 +56,17 @@ public:
 class Popup_Menu : public Component {
 public:
     using Component::Component;
-    virtual void Popup(int screen_x, int screen_y) { (void)screen_x; (void)screen_y; }
+    virtual void Popup(int screen_x, int screen_y) {
+        (void)screen_x;
+        (void)screen_y;
+    }
 };
 
 class Control : public Component {
-public:
+protected:
     explicit Control(Component* owner);
+
+public:
     ~Control() override;
 
     WinControl* Parent() const { return parent_; }
@@ -184,15 +203,19 @@ private:
 // A control without a window of its own, painted by its parent and always below its windowed
 // siblings; it receives the mouse where no windowed sibling lies.
 class GraphicControl : public Control {
-public:
+protected:
     explicit GraphicControl(Component* owner);
+
+public:
 };
 
 // A control with a window: children, tab order, focus and keys. A native Qt widget of the
 // standard controls lives inside it (see control_p.h).
 class WinControl : public Control {
-public:
+protected:
     explicit WinControl(Component* owner);
+
+public:
     ~WinControl() override;
     bool Is_Windowed() const override { return true; }
     void set_Parent(WinControl* parent) override;
@@ -220,7 +243,8 @@ public:
     void set_TabOrder(std::int16_t order);
     // The windowed controls inside, in tab order, depth first.
     void Get_Tab_Order_List(std::vector<WinControl*>& list) const;
-    WinControl* FindNextControl(WinControl* current, bool forward, bool check_tab_stop, bool check_parent) const;
+    WinControl* FindNextControl(WinControl* current, bool forward, bool check_tab_stop,
+                                bool check_parent) const;
     void SelectNext(WinControl* current, bool forward, bool check_tab_stop);
 
     bool CanFocus() const;
@@ -275,4 +299,4 @@ private:
     bool align_pending_ = false;
 };
 
-} // namespace qzv::plat
+}  // namespace qzv::plat

@@ -1,11 +1,11 @@
 // Private: the Qt widget behind every windowed control, and the hosting of a native Qt widget
 // (edit, list, button ...) inside a windowed control. The standard controls use Host_Native.
 #pragma once
-#include "platform/gui/control.h"
-
 #include <QObject>
 #include <QPointer>
 #include <QWidget>
+
+#include "platform/gui/control.h"
 
 class QKeyEvent;
 class QMouseEvent;
@@ -50,10 +50,10 @@ struct WinControl::Win_Impl {
     Host_Widget* widget = nullptr;
     QPointer<QWidget> native;
     Native_Filter* filter = nullptr;
-    Control* captured = nullptr;      // graphic child holding the mouse after a press
-    Control* hovered = nullptr;       // graphic child under the mouse
-    bool click_armed = false;         // a press happened, its release may click
-    bool syncing = false;             // bounds coming from the window system
+    Control* captured = nullptr;  // graphic child holding the mouse after a press
+    Control* hovered = nullptr;   // graphic child under the mouse
+    bool click_armed = false;     // a press happened, its release may click
+    bool syncing = false;         // bounds coming from the window system
 
     // Makes `w` the native widget of the control: a child of the host filling the adjusted
     // client area, taking the control's focus, writing direction and font.
@@ -71,4 +71,4 @@ bool Dispatch_Key_Release(WinControl* target, QKeyEvent* e);
 // Mouse events of the hosted native widget to the control's mouse virtuals.
 void Dispatch_Native_Mouse(WinControl* target, QWidget* from, QMouseEvent* e);
 
-} // namespace qzv::plat
+}  // namespace qzv::plat

@@ -1,6 +1,5 @@
 // Font sizes, face-name mapping and the conversion to Qt fonts.
 #include "platform/gui/fonts.h"
-#include "platform/gui/qt_convert_p.h"
 
 #include <QFontDatabase>
 #include <QGuiApplication>
@@ -9,6 +8,8 @@
 #include <cmath>
 #include <map>
 #include <mutex>
+
+#include "platform/gui/qt_convert_p.h"
 
 namespace qzv::plat {
 
@@ -31,10 +32,11 @@ void Font::set_Height(int h) {
 
 namespace {
 std::string lower(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::transform(s.begin(), s.end(), s.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return s;
 }
-} // namespace
+}  // namespace
 
 std::string Resolve_Font_Family(const std::string& name) {
     static std::mutex m;
@@ -51,8 +53,8 @@ std::string Resolve_Font_Family(const std::string& name) {
                key.find("console") != std::string::npos || key == "fixedsys" || key == "consolas") {
         result = "DejaVu Sans Mono";
     } else if (key.find("times") != std::string::npos || key.find("serif") != std::string::npos
-               ? key.find("sans") == std::string::npos
-               : false) {
+                   ? key.find("sans") == std::string::npos
+                   : false) {
         result = "DejaVu Serif";
     } else {
         result = "DejaVu Sans";
@@ -72,4 +74,4 @@ QFont To_QFont(const Font& f) {
     return q;
 }
 
-} // namespace qzv::plat
+}  // namespace qzv::plat

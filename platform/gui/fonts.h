@@ -1,9 +1,9 @@
 // Fonts as the system describes them: face name, size in points (or height in pixels), colour
 // and style. The layer maps face names this desktop lacks to DejaVu fonts when it draws.
 #pragma once
-#include "platform/gui/colors.h"
-
 #include <string>
+
+#include "platform/gui/colors.h"
 
 namespace qzv::plat {
 
@@ -12,14 +12,14 @@ constexpr unsigned bold = 1;
 constexpr unsigned italic = 2;
 constexpr unsigned underline = 4;
 constexpr unsigned strike_out = 8;
-} // namespace font_style
+}  // namespace font_style
 
 class Font {
 public:
     std::string Name = "MS Sans Serif";
-    int Size = 8;                 // points
+    int Size = 8;  // points
     Color Color_ = color::window_text;
-    unsigned Style = 0;           // font_style bits
+    unsigned Style = 0;  // font_style bits
 
     // Height in pixels at the screen's pixels per inch: negative for the character height,
     // as the system stores it. Setting it changes the size.
@@ -27,7 +27,9 @@ public:
     void set_Height(int h);
 
     bool Has(unsigned style_bit) const { return (Style & style_bit) != 0; }
-    void Set(unsigned style_bit, bool on) { Style = on ? (Style | style_bit) : (Style & ~style_bit); }
+    void Set(unsigned style_bit, bool on) {
+        Style = on ? (Style | style_bit) : (Style & ~style_bit);
+    }
 
     friend bool operator==(const Font&, const Font&) = default;
 };
@@ -39,4 +41,4 @@ std::string Resolve_Font_Family(const std::string& name);
 // Pixels per inch used to turn points into pixels (the screen's; 96 without a display).
 int Font_Pixels_Per_Inch();
 
-} // namespace qzv::plat
+}  // namespace qzv::plat

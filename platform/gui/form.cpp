@@ -1,14 +1,15 @@
 // Forms: the top-level window, showing and closing, the modal loop, and the focus protocol.
 #include "platform/gui/form.h"
-#include "platform/gui/application.h"
-#include "platform/gui/control_p.h"
-#include "platform/gui/qt_convert_p.h"
 
 #include <QApplication>
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QScreen>
 #include <algorithm>
+
+#include "platform/gui/application.h"
+#include "platform/gui/control_p.h"
+#include "platform/gui/qt_convert_p.h"
 
 namespace qzv::plat {
 
@@ -28,7 +29,8 @@ Form::Form(Component* owner) : WinControl(owner, true) {
 Form::~Form() {
     if (modal_loop_ != nullptr) modal_loop_->loop.quit();
     Screen::Instance().Remove_Form(this);
-    if (Application* app = Application::Instance(); app != nullptr && app->MainForm() == this) app->set_MainForm(nullptr);
+    if (Application* app = Application::Instance(); app != nullptr && app->MainForm() == this)
+        app->set_MainForm(nullptr);
 }
 
 void Form::set_BorderStyle(Border_Style s) {
@@ -51,13 +53,17 @@ void Form::set_StayOnTop(bool v) {
 void Form::apply_window_flags() {
     QWidget* w = win_impl().widget;
     Qt::WindowFlags f = Qt::Window;
-    if (border_style_ == Border_Style::tool_window || border_style_ == Border_Style::size_tool_window) f = Qt::Tool;
+    if (border_style_ == Border_Style::tool_window ||
+        border_style_ == Border_Style::size_tool_window)
+        f = Qt::Tool;
     if (border_style_ == Border_Style::none) {
         f |= Qt::FramelessWindowHint;
     } else {
         f |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
-        if (border_icons_ & border_icon::system_menu) f |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
-        const bool sizeable = border_style_ == Border_Style::sizeable || border_style_ == Border_Style::single;
+        if (border_icons_ & border_icon::system_menu)
+            f |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+        const bool sizeable =
+            border_style_ == Border_Style::sizeable || border_style_ == Border_Style::single;
         if (sizeable && (border_icons_ & border_icon::minimize)) f |= Qt::WindowMinimizeButtonHint;
         if (sizeable && (border_icons_ & border_icon::maximize)) f |= Qt::WindowMaximizeButtonHint;
         if (border_icons_ & border_icon::help) f |= Qt::WindowContextHelpButtonHint;
@@ -71,7 +77,8 @@ void Form::apply_window_flags() {
 
 void Form::Apply_Bounds() {
     QWidget* w = win_impl().widget;
-    const bool fixed = border_style_ != Border_Style::sizeable && border_style_ != Border_Style::size_tool_window;
+    const bool fixed =
+        border_style_ != Border_Style::sizeable && border_style_ != Border_Style::size_tool_window;
     if (fixed) {
         w->setMinimumSize(Width(), Height());
         w->setMaximumSize(Width(), Height());
@@ -92,7 +99,7 @@ Window_State Form::WindowState() const {
 void Form::set_WindowState(Window_State s) {
     window_state_ = s;
     QWidget* w = win_impl().widget;
-    Qt::WindowStates st = s == Window_State::maximized ? Qt::WindowMaximized
+    Qt::WindowStates st = s == Window_State::maximized   ? Qt::WindowMaximized
                           : s == Window_State::minimized ? Qt::WindowMinimized
                                                          : Qt::WindowNoState;
     w->setWindowState(st);
@@ -117,7 +124,8 @@ void Form::set_Visible(bool v) {
     if (v) {
         if (!positioned_ && position_ == Form_Position::screen_center) {
             Screen& s = Screen::Instance();
-            SetBounds(s.Width() / 2 - Width() / 2, s.Height() / 2 - Height() / 2, Width(), Height());
+            SetBounds(s.Width() / 2 - Width() / 2, s.Height() / 2 - Height() / 2, Width(),
+                      Height());
         }
         positioned_ = true;
         apply_window_flags();
@@ -130,7 +138,8 @@ void Form::set_Visible(bool v) {
         w->activateWindow();
         // The focus goes to the active control, or to the first control in tab order.
         WinControl* target = active_control_;
-        if (target == nullptr || !target->CanFocus()) target = FindNextControl(nullptr, true, true, false);
+        if (target == nullptr || !target->CanFocus())
+            target = FindNextControl(nullptr, true, true, false);
         if (target != nullptr) target->SetFocus();
     } else {
         Control::set_Visible(false);
@@ -175,8 +184,10 @@ void Form::Focus_Control(WinControl* c) {
         WinControl* old = active_control_;
         if (old == c) break;
         std::vector<WinControl*> leaving, entering;
-        for (WinControl* p = old; p != nullptr && p != this && !p->Contains(c); p = p->Parent()) leaving.push_back(p);
-        for (WinControl* p = c; p != nullptr && p != this && !(old != nullptr && p->Contains(old)); p = p->Parent()) {
+        for (WinControl* p = old; p != nullptr && p != this && !p->Contains(c); p = p->Parent())
+            leaving.push_back(p);
+        for (WinControl* p = c; p != nullptr && p != this && !(old != nullptr && p->Contains(old));
+             p = p->Parent()) {
             entering.push_back(p);
         }
         in_focus_move_ = true;
@@ -197,7 +208,8 @@ void Form::Focus_Control(WinControl* c) {
             pending_focus_ = nullptr;
             if (old != nullptr) {
                 Post_Call(old, [this, old] {
-                    if (active_control_ == old && old->CanFocus()) old->win_impl().focus_widget()->setFocus(Qt::OtherFocusReason);
+                    if (active_control_ == old && old->CanFocus())
+                        old->win_impl().focus_widget()->setFocus(Qt::OtherFocusReason);
                 });
             }
             return;
@@ -218,8 +230,10 @@ void Form::Focus_Control(WinControl* c) {
 
 void Form::Control_Leaving(WinControl* c) {
     if (c == nullptr || c == this) return;
-    if (active_control_ != nullptr && (active_control_ == c || c->Contains(active_control_))) active_control_ = nullptr;
-    if (pending_focus_ != nullptr && (pending_focus_ == c || c->Contains(pending_focus_))) pending_focus_ = nullptr;
+    if (active_control_ != nullptr && (active_control_ == c || c->Contains(active_control_)))
+        active_control_ = nullptr;
+    if (pending_focus_ != nullptr && (pending_focus_ == c || c->Contains(pending_focus_)))
+        pending_focus_ = nullptr;
 }
 
 bool Form::CloseQuery() {
@@ -251,8 +265,10 @@ void Form::Deactivate() {
 void Form::Window_Activated(bool active) {
     if (active == active_) return;
     active_ = active;
-    if (active) Activate();
-    else Deactivate();
+    if (active)
+        Activate();
+    else
+        Deactivate();
 }
 
 void Form::Window_Close_Requested() { Close(); }
@@ -266,12 +282,21 @@ void Form::Close() {
     Close_Action action = Close_Action::hide;
     DoClose(action);
     switch (action) {
-    case Close_Action::none: return;
-    case Close_Action::minimize: set_WindowState(Window_State::minimized); break;
-    case Close_Action::free: Hide(); Release(); break;
-    default: Hide(); break;
+        case Close_Action::none:
+            return;
+        case Close_Action::minimize:
+            set_WindowState(Window_State::minimized);
+            break;
+        case Close_Action::free:
+            Hide();
+            Release();
+            break;
+        default:
+            Hide();
+            break;
     }
-    if (Application* app = Application::Instance(); app != nullptr && app->MainForm() == this) app->Terminate();
+    if (Application* app = Application::Instance(); app != nullptr && app->MainForm() == this)
+        app->Terminate();
 }
 
 void Form::Release() {
@@ -290,15 +315,18 @@ void Form::close_modal() {
     }
     Close_Action action = Close_Action::hide;
     DoClose(action);
-    if (action == Close_Action::none) modal_result_ = modal::none;
-    else if (action == Close_Action::free) release_after_modal_ = true;
+    if (action == Close_Action::none)
+        modal_result_ = modal::none;
+    else if (action == Close_Action::free)
+        release_after_modal_ = true;
 }
 
 int Form::ShowModal() {
     if (in_modal_ || Visible()) throw Gui_Error("A visible form cannot be shown modally");
     Screen& screen = Screen::Instance();
     auto previous = screen.ActiveForm();
-    auto previous_alive = previous != nullptr ? previous->Alive_Token() : std::weak_ptr<const int>();
+    auto previous_alive =
+        previous != nullptr ? previous->Alive_Token() : std::weak_ptr<const int>();
     modal_result_ = modal::none;
     release_after_modal_ = false;
     in_modal_ = true;
@@ -333,9 +361,10 @@ int Form::ShowModal() {
     modal_loop_ = nullptr;
     Hide();
     w->setWindowModality(Qt::NonModal);
-    if (previous != nullptr && !previous_alive.expired() && previous->Visible()) previous->SetFocus();
+    if (previous != nullptr && !previous_alive.expired() && previous->Visible())
+        previous->SetFocus();
     if (release_after_modal_) Release();
     return modal_result_;
 }
 
-} // namespace qzv::plat
+}  // namespace qzv::plat

@@ -16,20 +16,22 @@ constexpr unsigned system_menu = 1;
 constexpr unsigned minimize = 2;
 constexpr unsigned maximize = 4;
 constexpr unsigned help = 8;
-} // namespace border_icon
+}  // namespace border_icon
 
 namespace modal {
 constexpr int none = 0, ok = 1, cancel = 2, abort = 3, retry = 4, ignore = 5, yes = 6, no = 7,
               all = 8, no_to_all = 9, yes_to_all = 10, close = 11;
-} // namespace modal
+}  // namespace modal
 
 using Close_Query_Event = std::function<void(Component* sender, bool& can_close)>;
 using Close_Event = std::function<void(Component* sender, Close_Action& action)>;
 using Paint_Event = std::function<void(Component* sender, Canvas& canvas)>;
 
 class Form : public WinControl {
-public:
+protected:
     explicit Form(Component* owner);
+
+public:
     ~Form() override;
 
     Border_Style BorderStyle() const { return border_style_; }
@@ -98,7 +100,8 @@ private:
     void close_modal();
 
     Border_Style border_style_ = Border_Style::sizeable;
-    unsigned border_icons_ = border_icon::system_menu | border_icon::minimize | border_icon::maximize;
+    unsigned border_icons_ =
+        border_icon::system_menu | border_icon::minimize | border_icon::maximize;
     Form_Position position_ = Form_Position::designed;
     bool stay_on_top_ = false;
     bool key_preview_ = false;
@@ -115,4 +118,4 @@ private:
     Modal_Loop* modal_loop_ = nullptr;
 };
 
-} // namespace qzv::plat
+}  // namespace qzv::plat

@@ -19,10 +19,22 @@ struct Rect {
     int Width() const { return Right - Left; }
     int Height() const { return Bottom - Top; }
     bool Is_Empty() const { return Right <= Left || Bottom <= Top; }
-    bool Contains(Point p) const { return p.X >= Left && p.X < Right && p.Y >= Top && p.Y < Bottom; }
+    bool Contains(Point p) const {
+        return p.X >= Left && p.X < Right && p.Y >= Top && p.Y < Bottom;
+    }
     // Moves every edge inward by dx and dy (outward for negative values).
-    void Inflate(int dx, int dy) { Left -= dx; Right += dx; Top -= dy; Bottom += dy; }
-    void Offset(int dx, int dy) { Left += dx; Right += dx; Top += dy; Bottom += dy; }
+    void Inflate(int dx, int dy) {
+        Left -= dx;
+        Right += dx;
+        Top -= dy;
+        Bottom += dy;
+    }
+    void Offset(int dx, int dy) {
+        Left += dx;
+        Right += dx;
+        Top += dy;
+        Bottom += dy;
+    }
     friend bool operator==(const Rect&, const Rect&) = default;
 };
 
@@ -30,4 +42,4 @@ inline Rect Bounds_Rect(int left, int top, int width, int height) {
     return Rect{left, top, left + width, top + height};
 }
 
-} // namespace qzv::plat
+}  // namespace qzv::plat

@@ -1,13 +1,6 @@
 // The Qt side of windowed controls: painting (the control, then its graphic children), mouse
 // events (to the graphic child under the mouse, else the control), keys through the form's
 // key preview, focus into the form's focus protocol, and window events of forms.
-#include "platform/gui/application.h"
-#include "platform/gui/canvas_p.h"
-#include "platform/gui/control_p.h"
-#include "platform/gui/form.h"
-#include "platform/gui/keys_p.h"
-#include "platform/gui/qt_convert_p.h"
-
 #include <QApplication>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
@@ -16,14 +9,21 @@
 #include <QPainter>
 #include <QToolTip>
 
+#include "platform/gui/application.h"
+#include "platform/gui/canvas_p.h"
+#include "platform/gui/control_p.h"
+#include "platform/gui/form.h"
+#include "platform/gui/keys_p.h"
+#include "platform/gui/qt_convert_p.h"
+
 namespace qzv::plat {
 
-Qt::CursorShape To_Qt_Cursor(Cursor c);   // control.cpp
+Qt::CursorShape To_Qt_Cursor(Cursor c);  // control.cpp
 
 Host_Widget::Host_Widget(WinControl* owner, bool top_level)
     : QWidget(nullptr, top_level ? Qt::Window : Qt::Widget), owner(owner) {
     setMouseTracking(true);
-    setFocusPolicy(Qt::NoFocus);   // the layer moves the focus itself (tab order, protocol)
+    setFocusPolicy(Qt::NoFocus);  // the layer moves the focus itself (tab order, protocol)
     setAttribute(Qt::WA_InputMethodEnabled, true);
 }
 
@@ -62,7 +62,8 @@ Control* Host_Widget::graphic_at(QPoint pt) const {
     auto& list = owner->Controls();
     for (auto it = list.rbegin(); it != list.rend(); ++it) {
         Control* c = *it;
-        if (!c->Is_Windowed() && c->Visible() && c->BoundsRect().Contains(Point{pt.x(), pt.y()})) return c;
+        if (!c->Is_Windowed() && c->Visible() && c->BoundsRect().Contains(Point{pt.x(), pt.y()}))
+            return c;
     }
     return nullptr;
 }
@@ -84,7 +85,7 @@ Point local_point(Control* target, Control* host, QPoint pt) {
     if (target == host) return Point{pt.x(), pt.y()};
     return Point{pt.x() - target->Left(), pt.y() - target->Top()};
 }
-} // namespace
+}  // namespace
 
 void Host_Widget::mousePressEvent(QMouseEvent* e) {
     if (owner == nullptr) return;
@@ -95,7 +96,8 @@ void Host_Widget::mousePressEvent(QMouseEvent* e) {
         if (t != owner) wi.captured = t;
         wi.click_armed = e->button() == Qt::LeftButton;
         Point lp = local_point(t, owner, pt);
-        t->MouseDown(button_of(e->button()), Shift_From_Qt(e->modifiers(), e->buttons()), lp.X, lp.Y);
+        t->MouseDown(button_of(e->button()), Shift_From_Qt(e->modifiers(), e->buttons()), lp.X,
+                     lp.Y);
     });
 }
 
@@ -109,7 +111,8 @@ void Host_Widget::mouseDoubleClickEvent(QMouseEvent* e) {
         wi.click_armed = false;
         Point lp = local_point(t, owner, pt);
         if (e->button() == Qt::LeftButton) t->DblClick();
-        t->MouseDown(button_of(e->button()), Shift_From_Qt(e->modifiers(), e->buttons()) | shift::dbl, lp.X, lp.Y);
+        t->MouseDown(button_of(e->button()),
+                     Shift_From_Qt(e->modifiers(), e->buttons()) | shift::dbl, lp.X, lp.Y);
     });
 }
 
@@ -126,7 +129,8 @@ void Host_Widget::mouseMoveEvent(QMouseEvent* e) {
                 if (old != nullptr) old->MouseLeave();
                 if (g != nullptr) {
                     g->MouseEnter();
-                    if (g->Cursor_() != Cursor::default_cursor) setCursor(To_Qt_Cursor(g->Cursor_()));
+                    if (g->Cursor_() != Cursor::default_cursor)
+                        setCursor(To_Qt_Cursor(g->Cursor_()));
                 } else if (owner->Cursor_() == Cursor::default_cursor) {
                     unsetCursor();
                 } else {
@@ -152,7 +156,9 @@ void Host_Widget::mouseReleaseEvent(QMouseEvent* e) {
         Point lp = local_point(t, owner, pt);
         auto alive = t->Alive_Token();
         t->MouseUp(button_of(e->button()), Shift_From_Qt(e->modifiers(), e->buttons()), lp.X, lp.Y);
-        if (armed && !alive.expired() && lp.X >= 0 && lp.Y >= 0 && lp.X < t->Width() && lp.Y < t->Height()) t->Click();
+        if (armed && !alive.expired() && lp.X >= 0 && lp.Y >= 0 && lp.X < t->Width() &&
+            lp.Y < t->Height())
+            t->Click();
     });
 }
 
@@ -244,28 +250,31 @@ void Host_Widget::changeEvent(QEvent* e) {
 bool Host_Widget::event(QEvent* e) {
     if (owner != nullptr) {
         switch (e->type()) {
-        case QEvent::KeyPress: {
-            bool done = false;
-            Guarded([&] { done = Dispatch_Key_Press(owner, static_cast<QKeyEvent*>(e)); });
-            (void)done;
-            e->accept();
-            return true;
-        }
-        case QEvent::KeyRelease:
-            Guarded([&] { Dispatch_Key_Release(owner, static_cast<QKeyEvent*>(e)); });
-            e->accept();
-            return true;
-        case QEvent::ToolTip: {
-            auto* he = static_cast<QHelpEvent*>(e);
-            Control* c = graphic_at(he->pos());
-            if (c != nullptr) {
-                if (c->ShowHint() && !c->Hint().empty()) QToolTip::showText(he->globalPos(), To_Q(c->Hint()), this);
-                else QToolTip::hideText();
+            case QEvent::KeyPress: {
+                bool done = false;
+                Guarded([&] { done = Dispatch_Key_Press(owner, static_cast<QKeyEvent*>(e)); });
+                (void)done;
+                e->accept();
                 return true;
             }
-            break;
-        }
-        default: break;
+            case QEvent::KeyRelease:
+                Guarded([&] { Dispatch_Key_Release(owner, static_cast<QKeyEvent*>(e)); });
+                e->accept();
+                return true;
+            case QEvent::ToolTip: {
+                auto* he = static_cast<QHelpEvent*>(e);
+                Control* c = graphic_at(he->pos());
+                if (c != nullptr) {
+                    if (c->ShowHint() && !c->Hint().empty())
+                        QToolTip::showText(he->globalPos(), To_Q(c->Hint()), this);
+                    else
+                        QToolTip::hideText();
+                    return true;
+                }
+                break;
+            }
+            default:
+                break;
         }
     }
     return QWidget::event(e);
@@ -286,11 +295,12 @@ bool dialog_key(WinControl* target, Key_Code key) {
     }
     for (WinControl* c : list) {
         auto* d = dynamic_cast<Dialog_Key_Target*>(c);
-        if (d != nullptr && c->Showing() && c->Enabled() && d->Takes_Dialog_Key(key, false)) return d->Dialog_Key(key);
+        if (d != nullptr && c->Showing() && c->Enabled() && d->Takes_Dialog_Key(key, false))
+            return d->Dialog_Key(key);
     }
     return false;
 }
-} // namespace
+}  // namespace
 
 bool Dispatch_Key_Press(WinControl* target, QKeyEvent* e) {
     Key_Code key = Key_Code_From_Qt(e->key(), e->modifiers(), e->nativeScanCode());
@@ -341,14 +351,21 @@ void Dispatch_Native_Mouse(WinControl* target, QWidget* from, QMouseEvent* e) {
     QPoint pt = from->mapTo(target->win_impl().widget, e->position().toPoint());
     Shift_State s = Shift_From_Qt(e->modifiers(), e->buttons());
     switch (e->type()) {
-    case QEvent::MouseButtonPress: target->MouseDown(button_of(e->button()), s, pt.x(), pt.y()); break;
-    case QEvent::MouseButtonDblClick:
-        if (e->button() == Qt::LeftButton) target->DblClick();
-        target->MouseDown(button_of(e->button()), s | shift::dbl, pt.x(), pt.y());
-        break;
-    case QEvent::MouseButtonRelease: target->MouseUp(button_of(e->button()), s, pt.x(), pt.y()); break;
-    case QEvent::MouseMove: target->MouseMove(s, pt.x(), pt.y()); break;
-    default: break;
+        case QEvent::MouseButtonPress:
+            target->MouseDown(button_of(e->button()), s, pt.x(), pt.y());
+            break;
+        case QEvent::MouseButtonDblClick:
+            if (e->button() == Qt::LeftButton) target->DblClick();
+            target->MouseDown(button_of(e->button()), s | shift::dbl, pt.x(), pt.y());
+            break;
+        case QEvent::MouseButtonRelease:
+            target->MouseUp(button_of(e->button()), s, pt.x(), pt.y());
+            break;
+        case QEvent::MouseMove:
+            target->MouseMove(s, pt.x(), pt.y());
+            break;
+        default:
+            break;
     }
 }
 
@@ -357,29 +374,32 @@ bool Native_Filter::eventFilter(QObject* watched, QEvent* e) {
     if (owner == nullptr || w == nullptr) return false;
     bool consumed = false;
     switch (e->type()) {
-    case QEvent::KeyPress:
-    case QEvent::KeyRelease:
-        // The control (and the form's key preview) first; what is left goes to the native
-        // widget alone, so that the key does not travel on to the host a second time.
-        Guarded([&] {
-            auto* ke = static_cast<QKeyEvent*>(e);
-            consumed = e->type() == QEvent::KeyPress ? Dispatch_Key_Press(owner, ke) : Dispatch_Key_Release(owner, ke);
-        });
-        if (!consumed) static_cast<QObject*>(w)->event(e);
-        e->accept();
-        return true;
-    case QEvent::FocusIn:
-        Guarded([&] {
-            if (Form* f = owner->Parent_Form(); f != nullptr && f != owner) f->Focus_Control(owner);
-        });
-        return false;
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonDblClick:
-    case QEvent::MouseButtonRelease:
-    case QEvent::MouseMove:
-        Guarded([&] { Dispatch_Native_Mouse(owner, w, static_cast<QMouseEvent*>(e)); });
-        return false;
-    default: return false;
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+            // The control (and the form's key preview) first; what is left goes to the native
+            // widget alone, so that the key does not travel on to the host a second time.
+            Guarded([&] {
+                auto* ke = static_cast<QKeyEvent*>(e);
+                consumed = e->type() == QEvent::KeyPress ? Dispatch_Key_Press(owner, ke)
+                                                         : Dispatch_Key_Release(owner, ke);
+            });
+            if (!consumed) static_cast<QObject*>(w)->event(e);
+            e->accept();
+            return true;
+        case QEvent::FocusIn:
+            Guarded([&] {
+                if (Form* f = owner->Parent_Form(); f != nullptr && f != owner)
+                    f->Focus_Control(owner);
+            });
+            return false;
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseMove:
+            Guarded([&] { Dispatch_Native_Mouse(owner, w, static_cast<QMouseEvent*>(e)); });
+            return false;
+        default:
+            return false;
     }
 }
 
@@ -403,4 +423,4 @@ void WinControl::Win_Impl::Layout_Native(WinControl& control) {
     native->setGeometry(To_QRect(r));
 }
 
-} // namespace qzv::plat
+}  // namespace qzv::plat

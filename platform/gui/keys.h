@@ -14,12 +14,12 @@ namespace shift {
 constexpr Shift_State shift = 1;
 constexpr Shift_State alt = 2;
 constexpr Shift_State ctrl = 4;
-constexpr Shift_State left = 8;      // mouse buttons held
+constexpr Shift_State left = 8;  // mouse buttons held
 constexpr Shift_State right = 16;
 constexpr Shift_State middle = 32;
-constexpr Shift_State dbl = 64;      // the press of a double click
+constexpr Shift_State dbl = 64;  // the press of a double click
 constexpr Shift_State keys = shift | alt | ctrl;
-} // namespace shift
+}  // namespace shift
 
 enum class Mouse_Button { left, right, middle };
 
@@ -32,15 +32,15 @@ constexpr Key_Code back = 8, tab = 9, clear = 12, enter = 13, shift = 16, contro
                    scroll = 145, oem_1 = 186, oem_plus = 187, oem_comma = 188, oem_minus = 189,
                    oem_period = 190, oem_2 = 191, oem_3 = 192, oem_4 = 219, oem_5 = 220,
                    oem_6 = 221, oem_7 = 222;
-constexpr Key_Code F(int n) { return static_cast<Key_Code>(f1 + n - 1); }   // F(1)..F(24)
+constexpr Key_Code F(int n) { return static_cast<Key_Code>(f1 + n - 1); }  // F(1)..F(24)
 constexpr Key_Code numpad(int n) { return static_cast<Key_Code>(numpad0 + n); }
-} // namespace vk
+}  // namespace vk
 
 namespace shortcut_bits {
 constexpr Shortcut shift = 0x2000;
 constexpr Shortcut ctrl = 0x4000;
 constexpr Shortcut alt = 0x8000;
-} // namespace shortcut_bits
+}  // namespace shortcut_bits
 
 // The shortcut value of a key with the Shift, Ctrl and Alt of a shift set.
 Shortcut Make_Shortcut(Key_Code key, Shift_State shift_state);
@@ -51,4 +51,4 @@ Shortcut Text_To_Shortcut(const std::string& text);
 // The name of a key as shortcut texts write it ("F2", "Enter", "C"); empty when it has none.
 std::string Key_Name(Key_Code key);
 
-} // namespace qzv::plat
+}  // namespace qzv::plat

@@ -1,12 +1,13 @@
 // The plain message box, built from the layer's own form, label, image and buttons and laid
 // out by hand in both writing directions.
 #include "platform/gui/message_box.h"
-#include "platform/gui/application.h"
-#include "platform/gui/basic_controls.h"
-#include "platform/gui/form.h"
 
 #include <algorithm>
 #include <vector>
+
+#include "platform/gui/application.h"
+#include "platform/gui/basic_controls.h"
+#include "platform/gui/form.h"
 
 namespace qzv::plat {
 
@@ -16,7 +17,7 @@ struct Button_Spec {
     const char* english;
     int result;
 };
-} // namespace
+}  // namespace
 
 Label* Make_Message_Label(Form* form, const std::string& text, bool right_to_left) {
     Label* label = Make<Label>(form);
@@ -33,7 +34,8 @@ Label* Make_Message_Label(Form* form, const std::string& text, bool right_to_lef
     return label;
 }
 
-int Message_Box(const std::string& text, const std::string& title, Box_Kind kind, Box_Language language) {
+int Message_Box(const std::string& text, const std::string& title, Box_Kind kind,
+                Box_Language language) {
     const bool arabic = language == Box_Language::arabic;
     if (kind == Box_Kind::error) Application::Beep();
 
@@ -55,23 +57,29 @@ int Message_Box(const std::string& text, const std::string& title, Box_Kind kind
     measure.font = font;
     const std::string letters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
     const int cw = std::max(1, measure.Text_Width(letters) / 52), ch = measure.Text_Height(letters);
-    const int margin_x = 8 * cw / 4, margin_y = 8 * ch / 8, space_x = 10 * cw / 4, space_y = 10 * ch / 8;
+    const int margin_x = 8 * cw / 4, margin_y = 8 * ch / 8, space_x = 10 * cw / 4,
+              space_y = 10 * ch / 8;
     const int button_w = 50 * cw / 4, button_h = 14 * ch / 8, button_gap = 4 * cw / 4;
 
     Rect text_rect{0, 0, Screen::Instance().Width() / 2, 0};
-    measure.Draw_Text(text_rect, text, text_flags::word_break | text_flags::expand_tabs | text_flags::no_prefix |
-                                           text_flags::calc_rect);
+    measure.Draw_Text(text_rect, text,
+                      text_flags::word_break | text_flags::expand_tabs | text_flags::no_prefix |
+                          text_flags::calc_rect);
     const int icon = 32;
     const int body_w = text_rect.Width() + space_x + icon;
     const int body_h = std::max(text_rect.Height(), icon);
 
     std::vector<Button_Spec> specs;
     switch (kind) {
-    case Box_Kind::question: specs = {{"نعم", "Yes", modal::yes}, {"لا", "No", modal::no}}; break;
-    case Box_Kind::confirmation:
-        specs = {{"موافق", "OK", modal::ok}, {"إلغاء الأمر", "Cancel", modal::cancel}};
-        break;
-    default: specs = {{"موافق", "OK", modal::ok}}; break;
+        case Box_Kind::question:
+            specs = {{"نعم", "Yes", modal::yes}, {"لا", "No", modal::no}};
+            break;
+        case Box_Kind::confirmation:
+            specs = {{"موافق", "OK", modal::ok}, {"إلغاء الأمر", "Cancel", modal::cancel}};
+            break;
+        default:
+            specs = {{"موافق", "OK", modal::ok}};
+            break;
     }
     const int count = static_cast<int>(specs.size());
     const int group_w = count * button_w + (count - 1) * button_gap;
@@ -84,16 +92,16 @@ int Message_Box(const std::string& text, const std::string& title, Box_Kind kind
 
     Image* image = Make<Image>(form.get());
     image->set_Parent(form.get());
-    Standard_Icon which = kind == Box_Kind::error       ? Standard_Icon::error
-                          : kind == Box_Kind::question  ? Standard_Icon::question
+    Standard_Icon which = kind == Box_Kind::error         ? Standard_Icon::error
+                          : kind == Box_Kind::question    ? Standard_Icon::question
                           : kind == Box_Kind::information ? Standard_Icon::information
                                                           : Standard_Icon::warning;
     image->set_Picture(Standard_Icon_Bitmap(which, icon));
     image->SetBounds(place(margin_x, icon), margin_y, icon, icon);
 
     Label* label = Make_Message_Label(form.get(), text, arabic);
-    label->SetBounds(place(body_w - text_rect.Width() + margin_x, text_rect.Width()), margin_y, text_rect.Width(),
-                     text_rect.Height());
+    label->SetBounds(place(body_w - text_rect.Width() + margin_x, text_rect.Width()), margin_y,
+                     text_rect.Width(), text_rect.Height());
 
     int left = (client_w - group_w) / 2;
     for (int i = 0; i < count; ++i) {
@@ -104,10 +112,10 @@ int Message_Box(const std::string& text, const std::string& title, Box_Kind kind
         b->set_Default(i == 0);
         b->set_Cancel(i == count - 1);
         b->SetBounds(place(left, button_w), body_h + margin_y + space_y, button_w, button_h);
-        if (i == count - 1 && count > 1) b->set_TabOrder(0);   // the safe answer holds the focus
+        if (i == count - 1 && count > 1) b->set_TabOrder(0);  // the safe answer holds the focus
         left += button_w + button_gap;
     }
     return form->ShowModal();
 }
 
-} // namespace qzv::plat
+}  // namespace qzv::plat

@@ -9,7 +9,8 @@ enum class Box_Kind { error, question, information, confirmation };
 enum class Box_Language { arabic, english };
 
 // Shows the box modally and answers the modal result (modal::ok, yes, no or cancel).
-int Message_Box(const std::string& text, const std::string& title, Box_Kind kind, Box_Language language);
+int Message_Box(const std::string& text, const std::string& title, Box_Kind kind,
+                Box_Language language);
 
 class Form;
 class Label;
@@ -17,4 +18,4 @@ class Label;
 // and laid out right to left when asked. The caller places it.
 Label* Make_Message_Label(Form* form, const std::string& text, bool right_to_left);
 
-} // namespace qzv::plat
+}  // namespace qzv::plat

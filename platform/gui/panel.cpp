@@ -1,12 +1,11 @@
 // The panel's borders and painting.
 #include "platform/gui/panel.h"
+
 #include "platform/gui/control_p.h"
 
 namespace qzv::plat {
 
-Panel::Panel(Component* owner) : WinControl(owner) {
-    SetBounds(0, 0, 185, 41);
-}
+Panel::Panel(Component* owner) : WinControl(owner) { SetBounds(0, 0, 185, 41); }
 
 void Panel::borders_changed() {
     win_impl().Layout_Native(*this);
@@ -14,12 +13,30 @@ void Panel::borders_changed() {
     Invalidate();
 }
 
-void Panel::set_BevelInner(Bevel b) { bevel_inner_ = b; borders_changed(); }
-void Panel::set_BevelOuter(Bevel b) { bevel_outer_ = b; borders_changed(); }
-void Panel::set_BevelWidth(int w) { bevel_width_ = w < 1 ? 1 : w; borders_changed(); }
-void Panel::set_BorderWidth(int w) { border_width_ = w < 0 ? 0 : w; borders_changed(); }
-void Panel::set_BorderStyle(Panel_Border b) { border_style_ = b; borders_changed(); }
-void Panel::set_Alignment(Text_Align a) { alignment_ = a; Invalidate(); }
+void Panel::set_BevelInner(Bevel b) {
+    bevel_inner_ = b;
+    borders_changed();
+}
+void Panel::set_BevelOuter(Bevel b) {
+    bevel_outer_ = b;
+    borders_changed();
+}
+void Panel::set_BevelWidth(int w) {
+    bevel_width_ = w < 1 ? 1 : w;
+    borders_changed();
+}
+void Panel::set_BorderWidth(int w) {
+    border_width_ = w < 0 ? 0 : w;
+    borders_changed();
+}
+void Panel::set_BorderStyle(Panel_Border b) {
+    border_style_ = b;
+    borders_changed();
+}
+void Panel::set_Alignment(Text_Align a) {
+    alignment_ = a;
+    Invalidate();
+}
 
 void Panel::AdjustClientRect(Rect& r) const {
     int inset = border_width_;
@@ -31,7 +48,8 @@ void Panel::AdjustClientRect(Rect& r) const {
 
 void Panel::Paint(Canvas& canvas) {
     Rect r = ClientRect();
-    if (border_style_ == Panel_Border::single) canvas.Frame_3D(r, color::window_frame, color::window_frame, 1);
+    if (border_style_ == Panel_Border::single)
+        canvas.Frame_3D(r, color::window_frame, color::window_frame, 1);
     auto bevel = [&](Bevel b) {
         if (b == Bevel::none) return;
         if (b == Bevel::space) {
@@ -43,8 +61,10 @@ void Panel::Paint(Canvas& canvas) {
         canvas.Frame_3D(r, light, dark, bevel_width_);
     };
     bevel(bevel_outer_);
-    if (!Transparent()) canvas.Frame_3D(r, Color_(), Color_(), border_width_);
-    else r.Inflate(-border_width_, -border_width_);
+    if (!Transparent())
+        canvas.Frame_3D(r, Color_(), Color_(), border_width_);
+    else
+        r.Inflate(-border_width_, -border_width_);
     bevel(bevel_inner_);
     if (!Transparent()) {
         canvas.brush.Color_ = Color_();
@@ -53,7 +73,7 @@ void Panel::Paint(Canvas& canvas) {
     }
     if (!Caption().empty()) {
         unsigned flags = text_flags::vcenter | text_flags::single_line | text_flags::expand_tabs;
-        flags |= alignment_ == Text_Align::center ? text_flags::center
+        flags |= alignment_ == Text_Align::center  ? text_flags::center
                  : alignment_ == Text_Align::right ? text_flags::right
                                                    : text_flags::left;
         if (Right_To_Left()) flags |= text_flags::rtl_reading;
@@ -63,4 +83,4 @@ void Panel::Paint(Canvas& canvas) {
     }
 }
 
-} // namespace qzv::plat
+}  // namespace qzv::plat

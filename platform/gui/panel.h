@@ -9,9 +9,10 @@ enum class Bevel { none, lowered, raised, space };
 enum class Panel_Border { none, single };
 
 class Panel : public WinControl {
-public:
+protected:
     explicit Panel(Component* owner);
 
+public:
     Bevel BevelInner() const { return bevel_inner_; }
     void set_BevelInner(Bevel b);
     Bevel BevelOuter() const { return bevel_outer_; }
@@ -39,4 +40,4 @@ private:
     Text_Align alignment_ = Text_Align::center;
 };
 
-} // namespace qzv::plat
+}  // namespace qzv::plat

@@ -1,15 +1,15 @@
 // Private: conversions between the layer's own values and Qt's (colours, fonts, rectangles,
 // texts). Included only by the layer's .cpp files.
 #pragma once
-#include "platform/gui/colors.h"
-#include "platform/gui/fonts.h"
-#include "platform/gui/geometry.h"
-
 #include <QColor>
 #include <QFont>
 #include <QRect>
 #include <QString>
 #include <string>
+
+#include "platform/gui/colors.h"
+#include "platform/gui/fonts.h"
+#include "platform/gui/geometry.h"
 
 namespace qzv::plat {
 
@@ -18,8 +18,12 @@ Color From_QColor(const QColor& q);
 QFont To_QFont(const Font& f);
 
 inline QRect To_QRect(const Rect& r) { return QRect(r.Left, r.Top, r.Width(), r.Height()); }
-inline Rect From_QRect(const QRect& r) { return Rect{r.left(), r.top(), r.left() + r.width(), r.top() + r.height()}; }
-inline QString To_Q(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+inline Rect From_QRect(const QRect& r) {
+    return Rect{r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
+}
+inline QString To_Q(const std::string& s) {
+    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
 inline std::string From_Q(const QString& s) { return s.toUtf8().toStdString(); }
 
-} // namespace qzv::plat
+}  // namespace qzv::plat

@@ -1,8 +1,9 @@
 // The timer over QTimer.
 #include "platform/gui/timer.h"
-#include "platform/gui/application.h"
 
 #include <QTimer>
+
+#include "platform/gui/application.h"
 
 namespace qzv::plat {
 
@@ -36,4 +37,4 @@ void Timer::Do_Timer() {
     if (OnTimer) OnTimer(this);
 }
 
-} // namespace qzv::plat
+}  // namespace qzv::plat

@@ -1,15 +1,17 @@
 // A timer on the GUI thread: fires OnTimer every Interval milliseconds while Enabled.
 #pragma once
-#include "platform/gui/component.h"
-
 #include <functional>
 #include <memory>
+
+#include "platform/gui/component.h"
 
 namespace qzv::plat {
 
 class Timer : public Component {
-public:
+protected:
     explicit Timer(Component* owner);
+
+public:
     ~Timer() override;
 
     int Interval() const { return interval_; }
@@ -29,4 +31,4 @@ private:
     bool enabled_ = true;
 };
 
-} // namespace qzv::plat
+}  // namespace qzv::plat

@@ -57,8 +57,7 @@ std::string find_opener() {
 
 }  // namespace
 
-Program_Run run_program(const std::string& path, const std::vector<std::string>& args,
-                        bool wait) {
+Program_Run run_program(const std::string& path, const std::vector<std::string>& args, bool wait) {
     Program_Run run;
     std::vector<char*> argv;
     argv.reserve(args.size() + 2);

@@ -26,8 +26,7 @@ struct Program_Run {
 // Runs the program at `path` (absolute or relative as given, no PATH search, no shell) with
 // `args` as its arguments (argv[0] is the path). Waits for it to end when `wait` is true;
 // otherwise a background reaper collects it when it ends.
-Program_Run run_program(const std::string& path, const std::vector<std::string>& args,
-                        bool wait);
+Program_Run run_program(const std::string& path, const std::vector<std::string>& args, bool wait);
 
 // Opens a document with the desktop's program (xdg-open), or starts `file` itself with `args`
 // when it is an executable file. Answers above 32 on success (42), else a value of at most 32:

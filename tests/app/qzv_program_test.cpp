@@ -3,15 +3,16 @@
 // a phrase of its message and that the database file it found is unchanged.
 #include <arpa/inet.h>
 #include <fcntl.h>
+#include <grp.h>
+#include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <poll.h>
 #include <pty.h>
+#include <pwd.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <cstring>
@@ -78,10 +79,42 @@ std::vector<std::string> child_environment(const Env& extra) {
     return entries;
 }
 
+// A user without rights of its own ("nobody"), for the cases that need permission bits to
+// count: they do not stop root.
+struct Plain_User {
+    uid_t uid;
+    gid_t gid;
+};
+
+std::optional<Plain_User> nobody() {
+    const passwd* entry = getpwnam("nobody");
+    if (entry == nullptr) return std::nullopt;
+    return Plain_User{entry->pw_uid, entry->pw_gid};
+}
+
+// Takes the plain user's identity in a child process about to run the program.
+void become(const Plain_User& user) {
+    if (setgroups(0, nullptr) != 0 || setgid(user.gid) != 0 || setuid(user.uid) != 0) _exit(125);
+}
+
+// Whether the plain user can run the program and reach `folder`: the checkout may lie in a
+// folder only root enters.
+bool can_run_program_as(const Plain_User& user, const fs::path& folder) {
+    const pid_t pid = fork();
+    if (pid == 0) {
+        become(user);
+        _exit(access(QZV_PROGRAM, X_OK) == 0 && access(folder.c_str(), X_OK) == 0 ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
 // Runs the program in `folder`, its standard input /dev/null, or a terminal that receives
-// `terminal_input` once the program asks for it.
+// `terminal_input` once the program asks for it; as `user` when one is given.
 Run_Result run_qzv(const fs::path& folder, const std::vector<std::string>& args, const Env& env,
-                   const std::optional<std::string>& terminal_input = std::nullopt) {
+                   const std::optional<std::string>& terminal_input = std::nullopt,
+                   const std::optional<Plain_User>& user = std::nullopt) {
     std::vector<std::string> texts = {QZV_PROGRAM};
     texts.insert(texts.end(), args.begin(), args.end());
     std::vector<char*> argv;
@@ -112,6 +145,7 @@ Run_Result run_qzv(const fs::path& folder, const std::vector<std::string>& args,
     }
     if (pid == 0) {
         if (chdir(folder.c_str()) != 0) _exit(126);
+        if (user) become(*user);
         execve(argv[0], argv.data(), envp.data());
         _exit(127);
     }
@@ -223,7 +257,7 @@ struct Program_Case {
     std::function<void(const Case_Folders&)> prepare = nullptr;
     std::function<void(const Case_Folders&, const Run_Result&)> check = nullptr;
     bool needs_mariadb = false;
-    bool not_as_root = false;  // permission bits do not stop root
+    bool as_plain_user = false;  // run by a user whom permission bits stop (not root)
     std::optional<std::string> terminal_input = std::nullopt;
 };
 
@@ -243,53 +277,97 @@ const std::vector<Program_Case>& program_cases() {
         {"no_password_without_terminal", {"WORK"}, {}, 1, "no password given for user ADMIN"},
         {"wrong_password", {"WORK"}, {{"QZV_PASSWORD", "guess"}}, 1, "does not match"},
         {"password_from_environment", {"WORK"}, logged_in, 0, "The database is ready"},
-        {"password_asked_on_terminal", {"WORK"}, {}, 0, "The database is ready", nullptr,
+        {"password_asked_on_terminal",
+         {"WORK"},
+         {},
+         0,
+         "The database is ready",
+         nullptr,
          [](const Case_Folders&, const Run_Result& r) {
              EXPECT_EQ(r.output.find(admin_password), std::string::npos) << "echoed: " << r.output;
          },
-         false, false, std::string(admin_password) + "\n"},
-        {"admin_password_on_a_later_start", {"WORK"},
-         {{"QZV_PASSWORD", admin_password}, {"QZV_ADMIN_PASSWORD", "other"}}, 0,
+         false,
+         false,
+         std::string(admin_password) + "\n"},
+        {"admin_password_on_a_later_start",
+         {"WORK"},
+         {{"QZV_PASSWORD", admin_password}, {"QZV_ADMIN_PASSWORD", "other"}},
+         0,
          "QZV_ADMIN_PASSWORD only sets the first password"},
         // Where the database is: a bare name lies beside the QZVINI.CFG, not in the caller's
         // directory.
-        {"bare_database_name", {"WORK"}, logged_in, 0, "The database is ready",
+        {"bare_database_name",
+         {"WORK"},
+         logged_in,
+         0,
+         "The database is ready",
          [](const Case_Folders& f) { write_text(f.config(), sqlite_config("qzv.sqlite")); },
          [](const Case_Folders& f, const Run_Result&) {
              EXPECT_FALSE(fs::exists(f.root / "qzv.sqlite"));
          }},
         // A database an existing QZVINI.CFG names is never made anew.
-        {"missing_database", {"WORK"}, logged_in, 1, "qzv.sqlite named in",
+        {"missing_database",
+         {"WORK"},
+         logged_in,
+         1,
+         "qzv.sqlite named in",
          [](const Case_Folders& f) { fs::remove(f.db()); },
          [](const Case_Folders& f, const Run_Result& r) {
              EXPECT_NE(r.output.find("does not exist"), std::string::npos);
              EXPECT_FALSE(fs::exists(f.db()));
          }},
-        {"missing_database_with_admin_password", {"WORK"},
-         {{"QZV_PASSWORD", admin_password}, {"QZV_ADMIN_PASSWORD", admin_password}}, 1,
-         "does not exist; nothing was made", [](const Case_Folders& f) { fs::remove(f.db()); },
+        {"missing_database_with_admin_password",
+         {"WORK"},
+         {{"QZV_PASSWORD", admin_password}, {"QZV_ADMIN_PASSWORD", admin_password}},
+         1,
+         "does not exist; nothing was made",
+         [](const Case_Folders& f) { fs::remove(f.db()); },
          [](const Case_Folders& f, const Run_Result&) { EXPECT_FALSE(fs::exists(f.db())); }},
-        {"missing_database_folder", {"WORK"}, logged_in, 1, "gone of the database",
+        {"missing_database_folder",
+         {"WORK"},
+         logged_in,
+         1,
+         "gone of the database",
          [](const Case_Folders& f) { write_text(f.config(), sqlite_config("./gone/x.sqlite")); },
          [](const Case_Folders& f, const Run_Result&) {
              EXPECT_FALSE(fs::exists(f.work / "gone"));
          }},
         // Configuration files that cannot serve.
-        {"garbage_config", {"WORK"}, logged_in, 1, "QZVINI.CFG is not a connection file",
+        {"garbage_config",
+         {"WORK"},
+         logged_in,
+         1,
+         "QZVINI.CFG is not a connection file",
          [](const Case_Folders& f) { write_text(f.config(), "no settings here\n\x01\x02\xff\n"); }},
-        {"empty_config", {"WORK"}, logged_in, 1, "QZVINI.CFG is empty",
+        {"empty_config",
+         {"WORK"},
+         logged_in,
+         1,
+         "QZVINI.CFG is empty",
          [](const Case_Folders& f) { write_text(f.config(), ""); }},
-        {"config_is_a_folder", {"WORK"}, logged_in, 1, "QZVINI.CFG is not a file",
+        {"config_is_a_folder",
+         {"WORK"},
+         logged_in,
+         1,
+         "QZVINI.CFG is not a file",
          [](const Case_Folders& f) {
              fs::remove(f.config());
              fs::create_directory(f.config());
          }},
-        {"unknown_driver", {"WORK"}, logged_in, 1, "names the driver \"FOO\"",
+        {"unknown_driver",
+         {"WORK"},
+         logged_in,
+         1,
+         "names the driver \"FOO\"",
          [](const Case_Folders& f) {
              write_text(f.config(), sqlite_config("./qzv.sqlite", "FOO"));
          }},
         // A damaged database is said once, and nothing is created in it.
-        {"damaged_database", {"WORK"}, logged_in, 1, "is not a database or is damaged",
+        {"damaged_database",
+         {"WORK"},
+         logged_in,
+         1,
+         "is not a database or is damaged",
          [](const Case_Folders& f) { write_text(f.db(), std::string(8192, 'x')); },
          [](const Case_Folders& f, const Run_Result&) {
              const std::string log = read_all(f.log());
@@ -299,37 +377,66 @@ const std::vector<Program_Case>& program_cases() {
              // One version text: the log's header names the version the program reports.
              const Run_Result version = run_qzv(f.root, {"--version"}, {});
              const std::string text = version.output.substr(version.output.find(' ') + 1);
-             EXPECT_NE(log.find("Version V." + text.substr(0, text.find('\n'))),
-                       std::string::npos)
+             EXPECT_NE(log.find("Version V." + text.substr(0, text.find('\n'))), std::string::npos)
                  << version.output << log;
          }},
         // Folders the program cannot use end with a message, not an abort.
-        {"working_folder_under_a_file", {"WORK/inner"}, logged_in, 1, "Not a directory",
+        {"working_folder_under_a_file",
+         {"WORK/inner"},
+         logged_in,
+         1,
+         "Not a directory",
          [](const Case_Folders& f) {
              fs::remove_all(f.work);
              write_text(f.work, "a file");
          }},
-        {"working_folder_not_enterable", {"WORK"}, logged_in, 1, "Cannot enter the working folder",
+        {"working_folder_not_enterable",
+         {"WORK"},
+         logged_in,
+         1,
+         "Cannot enter the working folder",
          [](const Case_Folders& f) { fs::permissions(f.work, fs::perms::none); },
          [](const Case_Folders& f, const Run_Result&) {
              fs::permissions(f.work, fs::perms::owner_all);
          },
-         false, true},
-        {"read_only_database", {"WORK"}, logged_in, 0, "is read-only here",
-         [](const Case_Folders& f) { fs::permissions(f.db(), fs::perms::owner_read); }, nullptr,
-         false, true},
+         false,
+         true},
+        {"read_only_database",
+         {"WORK"},
+         logged_in,
+         0,
+         "is read-only here",
+         [](const Case_Folders& f) { fs::permissions(f.db(), fs::perms::owner_read); },
+         nullptr,
+         false,
+         true},
         // Command line.
-        {"dash_h_refused", {"-h"}, logged_in, 2, "unknown argument \"-h\"", nullptr,
+        {"dash_h_refused",
+         {"-h"},
+         logged_in,
+         2,
+         "unknown argument \"-h\"",
+         nullptr,
          [](const Case_Folders& f, const Run_Result& r) {
              EXPECT_NE(r.output.find("Usage: qzv"), std::string::npos);
              EXPECT_FALSE(fs::exists(f.root / "-h"));
          }},
-        {"help_word_refused", {"help"}, logged_in, 2, "Usage: qzv", nullptr,
+        {"help_word_refused",
+         {"help"},
+         logged_in,
+         2,
+         "Usage: qzv",
+         nullptr,
          [](const Case_Folders& f, const Run_Result&) {
              EXPECT_FALSE(fs::exists(f.root / "help"));
          }},
         {"unknown_option_after_folder", {"WORK", "-x"}, logged_in, 2, "unknown argument \"-x\""},
-        {"help_lists_arguments_and_environment", {"--help"}, {}, 0, "Usage: qzv", nullptr,
+        {"help_lists_arguments_and_environment",
+         {"--help"},
+         {},
+         0,
+         "Usage: qzv",
+         nullptr,
          [](const Case_Folders&, const Run_Result& r) {
              for (const char* word : {"FOLDER", "COMPANY", "USER", "PASSWORD", "QZV_HOME",
                                       "QZV_PASSWORD", "QZV_ADMIN_USER", "QZV_ADMIN_PASSWORD",
@@ -337,29 +444,44 @@ const std::vector<Program_Case>& program_cases() {
                  EXPECT_NE(r.output.find(word), std::string::npos) << word;
          }},
         // First starts.
-        {"first_start_in_an_existing_folder", {"WORK"},
-         {{"QZV_ADMIN_PASSWORD", admin_password}}, 0,
-         "Made the database", empty_folder,
+        {"first_start_in_an_existing_folder",
+         {"WORK"},
+         {{"QZV_ADMIN_PASSWORD", admin_password}},
+         0,
+         "Made the database",
+         empty_folder,
          [](const Case_Folders& f, const Run_Result&) {
              EXPECT_EQ(mode_of(f.db()), 0600u);
              EXPECT_EQ(mode_of(f.config()), 0600u);
-             EXPECT_FALSE(fs::exists(f.log())) << "a good first start logs no error: "
-                                               << read_all(f.log());
+             EXPECT_FALSE(fs::exists(f.log()))
+                 << "a good first start logs no error: " << read_all(f.log());
          }},
-        {"first_start_without_password_leaves_nothing", {"WORK"}, {},
-         1, "needs the administrator's first password", empty_folder,
+        {"first_start_without_password_leaves_nothing",
+         {"WORK"},
+         {},
+         1,
+         "needs the administrator's first password",
+         empty_folder,
          [](const Case_Folders& f, const Run_Result&) {
              EXPECT_FALSE(fs::exists(f.config()));
              EXPECT_FALSE(fs::exists(f.db()));
          }},
         // MariaDB.
-        {"mariadb_refused_log_in", {"WORK"}, logged_in, 1, "refused the log-in of user",
+        {"mariadb_refused_log_in",
+         {"WORK"},
+         logged_in,
+         1,
+         "refused the log-in of user",
          [](const Case_Folders& f) {
              const Mariadb_Server s = *mariadb_server();
              write_mariadb_config(f, s.host, s.port, s.database, s.user, s.password + "-wrong");
          },
-         nullptr, true},
-        {"mariadb_first_start", {"WORK"}, {{"QZV_ADMIN_PASSWORD", admin_password}}, 0,
+         nullptr,
+         true},
+        {"mariadb_first_start",
+         {"WORK"},
+         {{"QZV_ADMIN_PASSWORD", admin_password}},
+         0,
          "Made the database",
          [](const Case_Folders& f) {
              const Mariadb_Server s = *mariadb_server();
@@ -371,12 +493,19 @@ const std::vector<Program_Case>& program_cases() {
              drop_mariadb_system_tables();
          },
          true},
-        {"mariadb_server_down", {"WORK"}, logged_in, 1, "cannot be reached",
+        {"mariadb_server_down",
+         {"WORK"},
+         logged_in,
+         1,
+         "cannot be reached",
          [](const Case_Folders& f) {
              write_mariadb_config(f, "127.0.0.1", closed_port(), "qzv", "qzv", "secret");
          }},
-        {"mariadb_config_needs_every_part", {"--write-mariadb-config", "WORK", "h", "0", "d", "u"},
-         {{"QZV_DB_PASSWORD", "x"}}, 2, "needs a host, a port"},
+        {"mariadb_config_needs_every_part",
+         {"--write-mariadb-config", "WORK", "h", "0", "d", "u"},
+         {{"QZV_DB_PASSWORD", "x"}},
+         2,
+         "needs a host, a port"},
     };
     return cases;
 }
@@ -389,8 +518,7 @@ protected:
         fs::remove_all(base_);
         fs::create_directories(base_);
         const Run_Result made =
-            run_qzv(base_, {"template"},
-                    {{"QZV_ADMIN_PASSWORD", admin_password}});
+            run_qzv(base_, {"template"}, {{"QZV_ADMIN_PASSWORD", admin_password}});
         ASSERT_EQ(made.exit_code, 0) << made.output;
     }
     static void TearDownTestSuite() { fs::remove_all(base_); }
@@ -402,7 +530,13 @@ fs::path Qzv_Program::base_;
 
 TEST_P(Qzv_Program, ExitCodeMessageAndDatabase) {
     const Program_Case& c = GetParam();
-    if (c.not_as_root && geteuid() == 0) GTEST_SKIP() << "permission bits do not stop root";
+    // Run as root, the tests run these cases as "nobody", the owner of the case's folder.
+    std::optional<Plain_User> user;
+    if (c.as_plain_user && geteuid() == 0) {
+        user = nobody();
+        if (!user || !can_run_program_as(*user, base_))
+            GTEST_SKIP() << "no plain user can run the program from this checkout";
+    }
     if (c.needs_mariadb && !mariadb_server())
         FAIL() << "no MariaDB server: run the tests through tools/test_mariadb.sh";
     Case_Folders f;
@@ -411,6 +545,13 @@ TEST_P(Qzv_Program, ExitCodeMessageAndDatabase) {
     fs::remove_all(f.root);
     fs::create_directories(f.root);
     fs::copy(base_ / "template", f.work, fs::copy_options::recursive);
+    if (user)
+        for (const fs::path& p : {f.root, f.work})
+            if (chown(p.c_str(), user->uid, user->gid) != 0) FAIL() << "chown " << p;
+    if (user)
+        for (const auto& entry : fs::recursive_directory_iterator(f.work))
+            if (chown(entry.path().c_str(), user->uid, user->gid) != 0)
+                FAIL() << "chown " << entry.path();
     if (c.prepare) c.prepare(f);
     if (::testing::Test::HasFatalFailure()) return;
     const std::optional<std::size_t> before = checksum(f.db());
@@ -420,7 +561,7 @@ TEST_P(Qzv_Program, ExitCodeMessageAndDatabase) {
         if (arg.rfind("WORK", 0) == 0) arg = f.work.string() + arg.substr(4);
         args.push_back(arg);
     }
-    const Run_Result r = run_qzv(f.root, args, c.env, c.terminal_input);
+    const Run_Result r = run_qzv(f.root, args, c.env, c.terminal_input, user);
     EXPECT_EQ(r.exit_code, c.exit_code) << r.output;
     EXPECT_NE(r.output.find(c.phrase), std::string::npos) << r.output;
     if (c.check) c.check(f, r);

@@ -17,7 +17,8 @@ protected:
         session = Open_Basic_Session("D1");
     }
     void TearDown() override {
-        while (Close_Basic_Session("D1") == 0) {}
+        while (Close_Basic_Session("D1") == 0) {
+        }
         Default_Session_Id().clear();
     }
     o_basic_session* session = nullptr;
@@ -74,8 +75,7 @@ TEST_F(BasicSessions, Defaults) {
     EXPECT_EQ(Get_Session_Native_Driver(""), "");
     EXPECT_FALSE(Session_Is_MSSQL(""));
     EXPECT_EQ(Get_Session_Images_Path(""), Program_Path() + "IMAGES");
-    EXPECT_EQ(Get_Menu_Image_File_Name("", "Main"),
-              Program_Path() + "IMAGES/MENU/001/Main.png");
+    EXPECT_EQ(Get_Menu_Image_File_Name("", "Main"), Program_Path() + "IMAGES/MENU/001/Main.png");
     std::string pdf = Get_Session_PDF_File_Name("", "INV");
     EXPECT_EQ(pdf.rfind(Program_Path() + "PDF/INV", 0), 0u);
     EXPECT_EQ(pdf.substr(pdf.size() - 4), ".PDF");

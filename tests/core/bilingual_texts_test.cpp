@@ -17,7 +17,8 @@ TEST(BilingualTexts, LanguageChoiceAndSignals) {
     t.Put(LANG_03, "text");
     EXPECT_EQ(signals, 2);
     EXPECT_EQ(t.AText(), "نص");
-    for (T_Language lang : {LATIN, LANG_02, LANG_03, LANG_04, LANG_NONE}) EXPECT_EQ(t.Get(lang), "text");
+    for (T_Language lang : {LATIN, LANG_02, LANG_03, LANG_04, LANG_NONE})
+        EXPECT_EQ(t.Get(lang), "text");
     EXPECT_EQ(t.Get(ARABIC), "نص");
 
     t.Assign("أ", "a");

@@ -18,7 +18,10 @@ TEST(Code_Balances, Missing_Code_Handling_Differs_Per_Routine) {
 }
 
 TEST(Code_Balances, Operations) {
-    struct Case { T_Update_State op; long double x, expected; };
+    struct Case {
+        T_Update_State op;
+        long double x, expected;
+    };
     const Case cases[] = {{usAdd, 2, 12},     {usSubtract, 2, 8}, {usMultiply, 3, 30},
                           {usDivid, 4, 2.5L}, {usDivid, 0, 10},   {usReplace, 1, 1},
                           {usEqual, 9, 10}};

@@ -58,8 +58,8 @@ TEST(DataTableSearch, MarksOnTheColumnIdChooseTheMode) {
         const char* actual;
     };
     const Case cases[] = {
-        {"ITEM_ID", sctExact, "ITEM_ID"},   {"ITEM_ID%", sctMatchFirst, "ITEM_ID"},
-        {"%ITEM_ID", sctMatchNear, "ITEM_ID"}, {"%%ITEM_ID", sctMatchAny, "ITEM_ID"},
+        {"ITEM_ID", sctExact, "ITEM_ID"},        {"ITEM_ID%", sctMatchFirst, "ITEM_ID"},
+        {"%ITEM_ID", sctMatchNear, "ITEM_ID"},   {"%%ITEM_ID", sctMatchAny, "ITEM_ID"},
         {"%ITEM_ID%", sctMatchNear, "ITEM_ID%"}, {"IT%EM", sctExact, "IT%EM"},
     };
     for (const auto& c : cases) {
@@ -97,16 +97,16 @@ TEST(DataTableSearch, CompareFormAndModes) {
 TEST(DataTableSearch, SearchSingleAndSearch) {
     O_Data_Table t;
     make(t, {{"ITEM_ID", "NAME"},
-                           {"XABY", "n1"},
-                           {"ABC", "n2"},
-                           {"BC", "n3"},
-                           {"-", "n4"},
-                           {"abc", "n5"}});
+             {"XABY", "n1"},
+             {"ABC", "n2"},
+             {"BC", "n3"},
+             {"-", "n4"},
+             {"abc", "n5"}});
     EXPECT_EQ(t.Search_Single("ITEM_ID%", "ab"), 1);
     EXPECT_EQ(t.Current_Row(), 1);
     EXPECT_EQ(t.Search_Single("%ITEM_ID", "ab"), 0);
     EXPECT_EQ(t.Search_Single("%%ITEM_ID", "ABCD"), 1);  // "ABC" occurs in the value first
-    EXPECT_EQ(t.Search_Single("ITEM_ID", "0"), 3);      // "-" compares as empty
+    EXPECT_EQ(t.Search_Single("ITEM_ID", "0"), 3);       // "-" compares as empty
     EXPECT_EQ(t.Search_Single("item_id", "ABC"), 1);
     EXPECT_EQ(t.Search_Single("NOSUCH", "ABC"), -1);
     EXPECT_EQ(t.Search_Single("ITEM_ID%", ""), -1);
@@ -147,7 +147,7 @@ TEST(DataTableSearch, AnIndexIsASnapshotOfRowNumbers) {
 
     t.set_Current_Row(3);
     EXPECT_EQ(t.Search_Single("CODE", "C1"), 1);  // first row built with that key
-    EXPECT_EQ(t.Current_Row(), 3);               // an index search does not move the cursor
+    EXPECT_EQ(t.Current_Row(), 3);                // an index search does not move the cursor
     EXPECT_EQ(t.Search("code;name", "C1;D"), 3);
     t.Delete_Record(0);
     EXPECT_EQ(t.Search_Single("CODE", "c2"), 2);  // its number when the index was built
@@ -226,17 +226,14 @@ TEST(DataTableSearch, SortsKeepTheSelectionSortOrderOfTies) {
             O_Data_Table c;
             c.copy_from_table(r);
             c.Sort_By_Column("N", asc);
-            auto expected = reference_selection_sort(rows, [&](int a, int b) {
-                return asc ? nums[a] < nums[b] : nums[a] > nums[b];
-            });
+            auto expected = reference_selection_sort(
+                rows, [&](int a, int b) { return asc ? nums[a] < nums[b] : nums[a] > nums[b]; });
             EXPECT_EQ(column(c, "ID"), ids_of(expected)) << "round " << round;
         }
         O_Data_Table c;
         c.copy_from_table(r);
         c.Sort_By_Columns("T;N");
-        auto key = [&](int i) {
-            return Upper_Text(texts[i]) + ";" + Number_Sort_Key(nums[i]);
-        };
+        auto key = [&](int i) { return Upper_Text(texts[i]) + ";" + Number_Sort_Key(nums[i]); };
         auto expected =
             reference_selection_sort(rows, [&](int a, int b) { return key(a) < key(b); });
         EXPECT_EQ(column(c, "ID"), ids_of(expected)) << "round " << round;
@@ -253,8 +250,9 @@ TEST(DataTableSearch, SortByColumnsBuildsNumberKeys) {
 
     // The fraction digits are Num_To_Str's text of the fraction without its ".".
     std::mt19937_64 rng(3);
-    std::vector<long double> samples = {0.5L, 0.1L, 1.0L / 3, 0.9999999999999999L, 99999.99L,
-                                        0.000123L, 0.00001L, 12345678.125L, 1e-9L};
+    std::vector<long double> samples = {0.5L,      0.1L,      1.0L / 3, 0.9999999999999999L,
+                                        99999.99L, 0.000123L, 0.00001L, 12345678.125L,
+                                        1e-9L};
     for (int i = 0; i < 20000; ++i) {
         samples.push_back(static_cast<long double>(rng() % 100000000) / 100);
         samples.push_back(static_cast<long double>(rng() % 1000000000000) / (rng() % 997 + 1));

@@ -31,14 +31,13 @@ TEST(DbKinds, KindNames) {
 
 TEST(DbKinds, ColumnTypesPerKind) {
     // Rows: text, number, memo, image; columns as the kinds below.
-    const char* kinds[] = {"MSACCESS", "mssql", "MYSQL", "ora", "INTRBASE", "SQLITE", "DBASE",
-                           "PARADOX", "MY_DSN"};
+    const char* kinds[] = {"MSACCESS", "mssql", "MYSQL",   "ora",   "INTRBASE",
+                           "SQLITE",   "DBASE", "PARADOX", "MY_DSN"};
     const char* expected[4][9] = {
         {"TEXT", "VARCHAR", "VARCHAR", "VARCHAR2", "CHAR", "TEXT", "C", "A", "NVARCHAR2"},
         {"NUMBER", "FLOAT", "FLOAT", "FLOAT(49)", "NUMBER", "REAL", "NUMBER", "NUMBER", "FLOAT"},
         {"MEMO", "TEXT", "LONGTEXT", "CLOB", "BINARY", "TEXT", "MEMO", "MEMO", "BINARY"},
-        {"OLE Object", "IMAGE", "BLOB", "LONG RAW", "BLOB", "BLOB", "BINARY", "BINARY",
-         "BINARY"}};
+        {"OLE Object", "IMAGE", "BLOB", "LONG RAW", "BLOB", "BLOB", "BINARY", "BINARY", "BINARY"}};
     const T_Data_Type types[4] = {IS_TEXT, IS_NUMBER, IS_MEMO, IS_IMAGE};
     for (int row = 0; row < 4; ++row)
         for (int k = 0; k < 9; ++k)
@@ -68,10 +67,9 @@ TEST(DbKinds, ColumnDefinitions) {
 
 TEST(DbKinds, TypeCodes) {
     const std::pair<T_DB_TYPE, const char*> cases[] = {
-        {LOC_DB_TYPE, "0"},     {CONFIG_DB_TYPE, "0"},  {DATA_DB_TYPE, "1"},
-        {SDATA_DB_TYPE, "2"},   {SYS_DB_TYPE, "3"},     {HISTORY_DB_TYPE, "4"},
-        {SEND_DB_TYPE, "5"},    {RECEIVE_DB_TYPE, "6"}, {EXTRA1_DB_TYPE, "7"},
-        {EXTRA2_DB_TYPE, "8"},  {NO_DB_TYPE, ""}};
+        {LOC_DB_TYPE, "0"},    {CONFIG_DB_TYPE, "0"},  {DATA_DB_TYPE, "1"}, {SDATA_DB_TYPE, "2"},
+        {SYS_DB_TYPE, "3"},    {HISTORY_DB_TYPE, "4"}, {SEND_DB_TYPE, "5"}, {RECEIVE_DB_TYPE, "6"},
+        {EXTRA1_DB_TYPE, "7"}, {EXTRA2_DB_TYPE, "8"},  {NO_DB_TYPE, ""}};
     for (const auto& [type, code] : cases) EXPECT_EQ(DB_Type_Code(type), code) << type;
 }
 
@@ -132,11 +130,11 @@ std::vector<std::string> As_Vector(const Text_Lines& lines) {
 TEST(DbKinds, CreateTableColumnsOnMssql) {
     Native_Session session("MSSQL");
     Text_Lines lines{"CODE;C;20", "QTY;N", "NOTES;M", "DAY;D", "ON;L;;1", "BAD;C", "", "X"};
-    EXPECT_EQ(As_Vector(Get_Create_Table_Columns(lines, "MSSQL")),
-              (std::vector<std::string>{"CODE VARCHAR(20)  NULL Default \"\"", ",",
-                                        "QTY FLOAT Default 0", ",", "NOTES TEXT", ",",
-                                        "DAY VARCHAR(10) NULL Default \"\"", ",",
-                                        "ON VARCHAR(1) NULL Default 1"}));
+    EXPECT_EQ(
+        As_Vector(Get_Create_Table_Columns(lines, "MSSQL")),
+        (std::vector<std::string>{"CODE VARCHAR(20)  NULL Default \"\"", ",", "QTY FLOAT Default 0",
+                                  ",", "NOTES TEXT", ",", "DAY VARCHAR(10) NULL Default \"\"", ",",
+                                  "ON VARCHAR(1) NULL Default 1"}));
 }
 
 TEST(DbKinds, CreateTableColumnsOnSqliteAndMysql) {
@@ -145,8 +143,8 @@ TEST(DbKinds, CreateTableColumnsOnSqliteAndMysql) {
         Native_Session session("SQLITE");
         EXPECT_EQ(As_Vector(Get_Create_Table_Columns(lines, "SQLITE")),
                   (std::vector<std::string>{"CODE TEXT(20) ", ",", "QTY REAL", ",", "NOTES TEXT",
-                                            ",", "PIC BLOB", ",", "DAY TEXT(10)", ",",
-                                            "ON TEXT(1)", ",", "AT NVARCHAR"}));
+                                            ",", "PIC BLOB", ",", "DAY TEXT(10)", ",", "ON TEXT(1)",
+                                            ",", "AT NVARCHAR"}));
     }
     {
         Native_Session session("MYSQL");

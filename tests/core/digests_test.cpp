@@ -6,9 +6,17 @@
 using namespace qzv;
 
 TEST(Digests, Base64Rfc4648Vectors) {
-    struct Case { const char* plain; const char* coded; } cases[] = {
-        {"", ""},         {"f", "Zg=="},         {"fo", "Zm8="},         {"foo", "Zm9v"},
-        {"foob", "Zm9vYg=="}, {"fooba", "Zm9vYmE="}, {"foobar", "Zm9vYmFy"},
+    struct Case {
+        const char* plain;
+        const char* coded;
+    } cases[] = {
+        {"", ""},
+        {"f", "Zg=="},
+        {"fo", "Zm8="},
+        {"foo", "Zm9v"},
+        {"foob", "Zm9vYg=="},
+        {"fooba", "Zm9vYmE="},
+        {"foobar", "Zm9vYmFy"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(Stream_To_Base64_Text(c.plain), c.coded);
@@ -46,7 +54,10 @@ TEST(Digests, Base64BreaksLinesAfter76Characters) {
 }
 
 TEST(Digests, Md5Rfc1321Vectors) {
-    struct Case { const char* text; const char* md5; } cases[] = {
+    struct Case {
+        const char* text;
+        const char* md5;
+    } cases[] = {
         {"", "d41d8cd98f00b204e9800998ecf8427e"},
         {"a", "0cc175b9c0f1b6a831c399e269772661"},
         {"abc", "900150983cd24fb0d6963f7d28e17f72"},
@@ -91,11 +102,15 @@ TEST(Digests, MalformedStoredHashNeverVerifies) {
     std::string tampered = stored;
     tampered.back() = tampered.back() == 'A' ? 'B' : 'A';
     const std::string bad[] = {
-        "", "pw", Md5_Text("pw"), tampered,
+        "",
+        "pw",
+        Md5_Text("pw"),
+        tampered,
         "pbkdf2-sha256$0$c2FsdHNhbHQ=$" + stored.substr(stored.rfind('$') + 1),
         "pbkdf2-sha256$x$c2FsdHNhbHQ=$" + stored.substr(stored.rfind('$') + 1),
         "pbkdf2-sha256$99999999999$c2FsdHNhbHQ=$" + stored.substr(stored.rfind('$') + 1),
-        "pbkdf2-sha1" + stored.substr(13), stored + "$",
+        "pbkdf2-sha1" + stored.substr(13),
+        stored + "$",
     };
     for (const auto& s : bad) {
         EXPECT_FALSE(Verify_Login_Password("pw", s)) << s;

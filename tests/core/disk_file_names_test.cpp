@@ -19,7 +19,8 @@ TEST(DiskFileNames, Splits) {
         const char* back;
     } cases[] = {
         {"C:\\DATA\\REP.2024.TXT", "C:", "C:/DATA/", "REP", "TXT", "C:/DATA/REP.TXT"},
-        {"/home/qzv/data/REP.2024.TXT", "", "/home/qzv/data/", "REP", "TXT", "/home/qzv/data/REP.TXT"},
+        {"/home/qzv/data/REP.2024.TXT", "", "/home/qzv/data/", "REP", "TXT",
+         "/home/qzv/data/REP.TXT"},
         {"REP.TXT", "", "", "REP", "TXT", "REP.TXT"},
         {"REP", "", "", "REP", "", "REP"},
         {"REP.", "", "", "REP", "", "REP"},
@@ -41,8 +42,12 @@ TEST(DiskFileNames, Splits) {
 }
 
 TEST(DiskFileNames, RootAndDrive) {
-    struct Case { const char* full; char from_root; char has_drive; } cases[] = {
-        {"\\DATA\\X.TXT", '1', '0'}, {"/data/x.txt", '1', '0'}, {"data/x.txt", '0', '0'},
+    struct Case {
+        const char* full;
+        char from_root;
+        char has_drive;
+    } cases[] = {
+        {"\\DATA\\X.TXT", '1', '0'},   {"/data/x.txt", '1', '0'},   {"data/x.txt", '0', '0'},
         {"C:\\DATA\\X.TXT", '1', '1'}, {"C:DATA\\X.TXT", '0', '1'}, {"X.TXT", '0', '0'},
     };
     for (const auto& c : cases) {

@@ -6,9 +6,12 @@
 using namespace qzv;
 
 TEST(Enumerations, DataTypeReaderTrimsAndUpperCasesFirstChar) {
-    struct Case { const char* text; T_Data_Type type; } cases[] = {
-        {" n", IS_NUMBER}, {"C", IS_TEXT}, {"date", IS_DATE}, {"\tb ", IS_TABLE},
-        {"", IS_UNKNOWN}, {"U", IS_UNKNOWN}, {"Z", IS_UNKNOWN}, {"   ", IS_UNKNOWN},
+    struct Case {
+        const char* text;
+        T_Data_Type type;
+    } cases[] = {
+        {" n", IS_NUMBER}, {"C", IS_TEXT},    {"date", IS_DATE}, {"\tb ", IS_TABLE},
+        {"", IS_UNKNOWN},  {"U", IS_UNKNOWN}, {"Z", IS_UNKNOWN}, {"   ", IS_UNKNOWN},
     };
     for (const auto& c : cases) EXPECT_EQ(Char_To_Data_Type(c.text), c.type) << c.text;
     for (int t = IS_TEXT; t <= IS_OBJECT; ++t) {
@@ -19,10 +22,13 @@ TEST(Enumerations, DataTypeReaderTrimsAndUpperCasesFirstChar) {
 }
 
 TEST(Enumerations, DatabaseKindDigits) {
-    struct Case { const char* text; T_DB_TYPE type; } cases[] = {
-        {"0", CONFIG_DB_TYPE}, {"1", DATA_DB_TYPE},    {"2", SDATA_DB_TYPE},
-        {"3", SYS_DB_TYPE},    {"8", EXTRA2_DB_TYPE},  {"9", DATA_DB_TYPE},
-        {"", DATA_DB_TYPE},    {" 3", DATA_DB_TYPE},   {"33", DATA_DB_TYPE},
+    struct Case {
+        const char* text;
+        T_DB_TYPE type;
+    } cases[] = {
+        {"0", CONFIG_DB_TYPE}, {"1", DATA_DB_TYPE},   {"2", SDATA_DB_TYPE},
+        {"3", SYS_DB_TYPE},    {"8", EXTRA2_DB_TYPE}, {"9", DATA_DB_TYPE},
+        {"", DATA_DB_TYPE},    {" 3", DATA_DB_TYPE},  {"33", DATA_DB_TYPE},
     };
     for (const auto& c : cases) EXPECT_EQ(Text_To_DB_Type(c.text), c.type) << c.text;
     EXPECT_EQ(DB_Type_To_Text(LOC_DB_TYPE), "0");
@@ -37,9 +43,12 @@ TEST(Enumerations, DatabaseKindDigits) {
 }
 
 TEST(Enumerations, EngineKeywordsUpperCased) {
-    struct Case { const char* text; T_DBE dbe; } cases[] = {
-        {"FDAC", dbeFDAC}, {"fdac", dbeFDAC}, {"ADO", dbeADO}, {"Express", dbeExpress},
-        {"sqlite", dbeSqlite}, {"BDE", dbeBDE}, {"", dbeBDE}, {" FDAC", dbeBDE},
+    struct Case {
+        const char* text;
+        T_DBE dbe;
+    } cases[] = {
+        {"FDAC", dbeFDAC},     {"fdac", dbeFDAC}, {"ADO", dbeADO}, {"Express", dbeExpress},
+        {"sqlite", dbeSqlite}, {"BDE", dbeBDE},   {"", dbeBDE},    {" FDAC", dbeBDE},
     };
     for (const auto& c : cases) EXPECT_EQ(Text_To_DBE(c.text), c.dbe) << c.text;
 }
@@ -55,16 +64,30 @@ TEST(Enumerations, LanguageNumbers) {
 }
 
 TEST(Enumerations, ControlModeExactCodesAndFlags) {
-    struct Case { const char* text; T_Control_Mode mode; } cases[] = {
-        {"E", CONTROL_IS_EDITED}, {"e", CONTROL_IS_UNKNOWN}, {"DS", CONTROL_IS_DISPLAYED_NON_STOP},
-        {"HA", CONTROL_IS_ALWAYS_HIDDEN}, {" H", CONTROL_IS_UNKNOWN}, {"", CONTROL_IS_UNKNOWN},
+    struct Case {
+        const char* text;
+        T_Control_Mode mode;
+    } cases[] = {
+        {"E", CONTROL_IS_EDITED},
+        {"e", CONTROL_IS_UNKNOWN},
+        {"DS", CONTROL_IS_DISPLAYED_NON_STOP},
+        {"HA", CONTROL_IS_ALWAYS_HIDDEN},
+        {" H", CONTROL_IS_UNKNOWN},
+        {"", CONTROL_IS_UNKNOWN},
     };
     for (const auto& c : cases) EXPECT_EQ(Text_To_Control_Mode(c.text), c.mode) << c.text;
-    struct Flags { T_Control_Mode mode; const char* flags; } rows[] = {
-        {CONTROL_IS_UNKNOWN, "111"},   {CONTROL_IS_EDITED, "111"},
-        {CONTROL_IS_PASSWORD, "001"},  {CONTROL_IS_DISPLAYED, "011"},
-        {CONTROL_IS_DISPLAYED_NON_STOP, "001"}, {CONTROL_IS_HIDDEN, "000"},
-        {CONTROL_IS_ALWAYS_EDITED, "111"}, {CONTROL_IS_ALWAYS_DISPLAYED, "011"},
+    struct Flags {
+        T_Control_Mode mode;
+        const char* flags;
+    } rows[] = {
+        {CONTROL_IS_UNKNOWN, "111"},
+        {CONTROL_IS_EDITED, "111"},
+        {CONTROL_IS_PASSWORD, "001"},
+        {CONTROL_IS_DISPLAYED, "011"},
+        {CONTROL_IS_DISPLAYED_NON_STOP, "001"},
+        {CONTROL_IS_HIDDEN, "000"},
+        {CONTROL_IS_ALWAYS_EDITED, "111"},
+        {CONTROL_IS_ALWAYS_DISPLAYED, "011"},
         {CONTROL_IS_ALWAYS_HIDDEN, "000"},
     };
     for (const auto& r : rows) {
@@ -92,9 +115,13 @@ TEST(Enumerations, ControlTypeKeywordsAndLetters) {
 }
 
 TEST(Enumerations, AccessTypeTrimsUpperCasesAndDefaultsToProcess) {
-    struct Case { const char* text; T_Access_Type type; } cases[] = {
-        {"readwrite ", READ_WRITE_ACCESS}, {"NOACCESS", NO_ACCESS}, {" allaccess", ALL_ACCESS},
-        {"", PROCESS_ACCESS}, {"PROCESS", PROCESS_ACCESS}, {"READ WRITE", PROCESS_ACCESS},
+    struct Case {
+        const char* text;
+        T_Access_Type type;
+    } cases[] = {
+        {"readwrite ", READ_WRITE_ACCESS}, {"NOACCESS", NO_ACCESS},
+        {" allaccess", ALL_ACCESS},        {"", PROCESS_ACCESS},
+        {"PROCESS", PROCESS_ACCESS},       {"READ WRITE", PROCESS_ACCESS},
     };
     for (const auto& c : cases) EXPECT_EQ(Text_To_Access_Type(c.text), c.type) << c.text;
     EXPECT_EQ(Access_Type_To_Text(REPORT_ACCESS), "QUERYREPORT");
@@ -126,9 +153,12 @@ TEST(Enumerations, PermissionTextsInFixedOrder) {
 }
 
 TEST(Enumerations, AutoNumberTrimsButKeepsCase) {
-    struct Case { const char* text; T_Auto_Number_Type type; } cases[] = {
-        {"y", atNoAuto}, {" Y ", atYearly}, {"Continuous", atContinous}, {"L", atDaily},
-        {"", atNoAuto}, {"X", atNoAuto},
+    struct Case {
+        const char* text;
+        T_Auto_Number_Type type;
+    } cases[] = {
+        {"y", atNoAuto}, {" Y ", atYearly}, {"Continuous", atContinous},
+        {"L", atDaily},  {"", atNoAuto},    {"X", atNoAuto},
     };
     for (const auto& c : cases) EXPECT_EQ(Text_To_Auto_Number_Type(c.text), c.type) << c.text;
     EXPECT_EQ(Auto_Number_Type_To_Text(atNoAuto), "");

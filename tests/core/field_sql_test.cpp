@@ -92,9 +92,8 @@ TEST_F(FieldSql, InsertWorkedExamplePerKind) {
 
     T_Sql_Text mysql = Flds_To_Insert_Text("MYSQL", flds);
     EXPECT_EQ(As_Vector(mysql.sql),
-              (Lines{"( `CODE`", ",`QTY`", ",`NOTES`", ",`DOC_DATE`", ",`ACTIVE`", ")",
-                     " Values ", "(", ":P1", ",", "5", ",", ":NOTES", ",", ":P2", ",", ":P3",
-                     ")"}));
+              (Lines{"( `CODE`", ",`QTY`", ",`NOTES`", ",`DOC_DATE`", ",`ACTIVE`", ")", " Values ",
+                     "(", ":P1", ",", "5", ",", ":NOTES", ",", ":P2", ",", ":P3", ")"}));
 
     O_Flds empty;
     EXPECT_EQ(As_Vector(Flds_To_Insert_Text("MSSQL", empty).sql), (Lines{")", " Values ", ")"}));
@@ -116,8 +115,8 @@ TEST_F(FieldSql, ValuesAreBoundExactlyAndColonIsNoReference) {
     flds.Add_Text_Fld("C", "  ");
     flds.Add_Param_Ref_Fld("D", "IMG");
     T_Sql_Text sql = Flds_To_Insert_Text("SQLITE", flds);
-    EXPECT_EQ(As_Vector(sql.sql), (Lines{"( A", ",B", ",C", ",D", ")", " Values ", "(", ":P1",
-                                         ",", ":P2", ",", ":P3", ",", ":IMG", ")"}));
+    EXPECT_EQ(As_Vector(sql.sql), (Lines{"( A", ",B", ",C", ",D", ")", " Values ", "(", ":P1", ",",
+                                         ":P2", ",", ":P3", ",", ":IMG", ")"}));
     EXPECT_EQ(Bound_Values(sql.params),
               (std::vector<Bound>{{"P1", IS_TEXT, "O'Neil \"Jr\""},
                                   {"P2", IS_TEXT, " : 1); DELETE FROM T; --"},
@@ -181,12 +180,11 @@ TEST_F(FieldSql, BoundNumbersComeFirstAndLeaveTheFieldsAlone) {
     flds.Add_Force(O_Fld::Create_Num("CODE", 7));  // the name is taken: left out, still bound
     T_Sql_Params params;
     const Text_Lines insert = Flds_To_Insert_Text("ORACLE", flds, params, true);
-    EXPECT_EQ(As_Vector(insert),
-              (Lines{"( CODE", ",QTY", ",ADDED", ",IMG", ")", " Values ", "(", ":CODE", ",",
-                     ":P1", ",", "3", ",", ":PIC", ")"}));
-    EXPECT_EQ(Bound_Values(params), (std::vector<Bound>{{"P1", IS_NUMBER, "2.5"},
-                                                        {"P2", IS_NUMBER, "7"},
-                                                        {"CODE", IS_TEXT, " "}}));
+    EXPECT_EQ(As_Vector(insert), (Lines{"( CODE", ",QTY", ",ADDED", ",IMG", ")", " Values ", "(",
+                                        ":CODE", ",", ":P1", ",", "3", ",", ":PIC", ")"}));
+    EXPECT_EQ(Bound_Values(params),
+              (std::vector<Bound>{
+                  {"P1", IS_NUMBER, "2.5"}, {"P2", IS_NUMBER, "7"}, {"CODE", IS_TEXT, " "}}));
     EXPECT_EQ(blank->Raw_Text(), " ");
     blank->set_AsText("");
     T_Sql_Params set_params;
@@ -288,8 +286,7 @@ TEST_F(FieldSql, WhereWorkedExampleSharesParamsWithSet) {
     T_Sql_Params params;
     params.Add(IS_TEXT, "from the SET lines");
     Text_Lines where = Flds_To_Where_Text("A", &key, true, params);
-    EXPECT_EQ(As_Vector(where),
-              (Lines{"A.CODE = :P2", " And A.QTY = 5", " And A.NAME Like :P3"}));
+    EXPECT_EQ(As_Vector(where), (Lines{"A.CODE = :P2", " And A.QTY = 5", " And A.NAME Like :P3"}));
     EXPECT_EQ(params.Find("P2")->text, "A1");
     EXPECT_EQ(params.Find("P3")->text, "ab\"%");
 
@@ -302,8 +299,7 @@ TEST_F(FieldSql, WhereWorkedExampleSharesParamsWithSet) {
 
     O_Flds last_number;
     last_number.Add_Num_Fld("QTY", 5);
-    EXPECT_EQ(As_Vector(Flds_To_Where_Text("", &last_number, true).sql),
-              (Lines{"QTY Like 5"}));
+    EXPECT_EQ(As_Vector(Flds_To_Where_Text("", &last_number, true).sql), (Lines{"QTY Like 5"}));
     EXPECT_TRUE(Flds_To_Where_Text("A", nullptr, false).sql.empty());
 
     session->session_native_driver = "MYSQL";
@@ -362,9 +358,8 @@ TEST_F(FieldSql, SiteFilterLines) {
     EXPECT_TRUE(lines.empty());
     Main_Data().User_Site_Show = Text_Lines{"01", "0\"2"};
     Get_Site_Filter_Lines("", "", lines);
-    EXPECT_EQ(As_Vector(lines),
-              (Lines{" (", "A.SITE_ID=\"01\" OR", "A.SITE_ID=\"0\"\"2\" OR", "A.SITE_ID=\"\"",
-                     "OR", "A.SITE_ID IS NULL", ")"}));
+    EXPECT_EQ(As_Vector(lines), (Lines{" (", "A.SITE_ID=\"01\" OR", "A.SITE_ID=\"0\"\"2\" OR",
+                                       "A.SITE_ID=\"\"", "OR", "A.SITE_ID IS NULL", ")"}));
     Main_Sys_Params().set_Add_Site_Field(Logic_False);
     Get_Site_Filter_Lines("", "A.", lines);
     EXPECT_TRUE(lines.empty());
@@ -421,8 +416,7 @@ TEST_F(FieldSql, TypedTextsComeBackUnchangedFromSqlite) {
         key.Add_Text_Fld("CODE", typed[1]);
         T_Sql_Text update = Flds_To_Update_Set_Text("SQLITE", set);
         Text_Lines where = Flds_To_Where_Text("", &key, false, update.params);
-        EXPECT_EQ(db.execute("UPDATE T_REC SET\n" + Joined(update.sql) + "WHERE\n" +
-                                 Joined(where),
+        EXPECT_EQ(db.execute("UPDATE T_REC SET\n" + Joined(update.sql) + "WHERE\n" + Joined(where),
                              To_Db_Params(update.params)),
                   1);
 

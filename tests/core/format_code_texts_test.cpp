@@ -5,6 +5,7 @@
 
 #include "core/basic_sessions.h"
 #include "core/main_settings.h"
+#include "core/utf8.h"
 
 namespace qzv {
 namespace {
@@ -146,32 +147,51 @@ TEST(FormatCodeTexts, FormatNetTextWithoutMask) {
     EXPECT_EQ(f.Get_Format_Net_Text(" 12000 "), "12000");
 }
 
-// With a stored mask the net text is the head of the code up to its last significant position,
-// the same for both format forms.
-TEST(FormatCodeTexts, FormatNetTextWithMaskIsTheHead) {
+// With a stored mask the net text is the head of the code up to the last position the scan does
+// not pass over. A dictionary format passes over any character under a blank, '0', '9' or 'c'
+// (zero padding adds '-' and '/') and needs the whole length; a module's format passes over only
+// the fillers ('0' under '9', blank under 'c').
+TEST(FormatCodeTexts, FormatNetTextWithMask) {
     struct Case {
+        const char* mask;
+        T_Logic pad;
         const char* code;
-        const char* net;
+        const char* dict_net;
+        const char* module_net;
     } cases[] = {
-        {"AB-1200", "AB-12"},
-        {"AB-0000", "AB"},
-        {"AB-0001", "AB-0001"},
-        {"AB-12", "AB-12"},
+        {"X0X", '0', "Y5X", "Y", "Y5"},
+        {"AB-9999", '0', "XY-0012", "XY", "XY-0012"},
+        {"AB-9999", '0', "AB-12", "", "AB-12"},
+        {"AB/99", '0', "XY-12", "XY-", "XY-12"},
+        {"AB/99", '1', "XY-12", "XY", "XY-12"},
+        {"cc-9999", '0', "AB-1200", "AB-1200", "AB-12"},
+        {"cc-9999", '0', "AB-0000", "AB-0000", "AB"},
+        {"cc-9999", '0', "AB-0001", "AB-0001", "AB-0001"},
+        {"cc-9999", '1', "00-0000", "00-0000", ""},
+        {"ØØ-99", '0', "ØX-10", "ØX", "ØX-1"},
     };
+    for (const Case& c : cases) {
+        const int length = static_cast<int>(utf8_length(c.mask));
+        O_Format f;
+        f.set_Length(length);
+        f.set_Edit_Format(c.mask);
+        f.set_Pad_Zero(c.pad);
+        O_DLL_Dict_Format d;
+        d.set_Length(length);
+        d.set_Edit_Format(c.mask);
+        d.set_Pad_Zero(c.pad);
+        EXPECT_EQ(f.Get_Format_Net_Text(c.code), c.dict_net) << c.mask << " " << c.code;
+        EXPECT_EQ(d.Get_Format_Net_Text(c.code), c.module_net) << c.mask << " " << c.code;
+    }
     O_Format f;
     f.set_Length(7);
-    f.set_Edit_Format("cc-9999");
+    f.set_Edit_Format("AB-9999");
+    EXPECT_EQ(f.Get_Net_Text(" XY-0012 "), "XY");
+    EXPECT_EQ(f.Get_Search_Net_Text("XY-0012"), "XY");
     O_DLL_Dict_Format d;
     d.set_Length(7);
     d.set_Edit_Format("cc-9999");
-    for (const Case& c : cases) {
-        EXPECT_EQ(f.Get_Format_Net_Text(c.code), c.net) << c.code;
-        EXPECT_EQ(d.Get_Format_Net_Text(c.code), c.net) << c.code;
-    }
-    EXPECT_EQ(f.Get_Net_Text("AB-1200"), "AB-12");
     EXPECT_EQ(d.Get_Search_Net_Text("AB-1200"), "AB-12");
-    f.set_Pad_Zero('1');  // 'c' positions are filled with '0' too
-    EXPECT_EQ(f.Get_Format_Net_Text("00-0000"), "");
 }
 
 TEST(FormatCodeTexts, SearchTextKeepsTypedCharactersBeyondTheMask) {

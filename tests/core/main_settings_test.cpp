@@ -60,7 +60,9 @@ TEST_F(MainSettings, StartValues) {
     EXPECT_EQ(Currency_Decimals(), 6);
     EXPECT_EQ(Design_PPI_X(), 96);
     Main_Data().Use_Non_Printable_Char = '0';
-    EXPECT_EQ(Printable_Text("a\tb\x01" "c"), "abc");
+    EXPECT_EQ(Printable_Text("a\tb\x01"
+                             "c"),
+              "abc");
     Main_Data().Use_Non_Printable_Char = '1';
     EXPECT_EQ(Printable_Text("a\tb"), "a\tb");
     Main_Data().Set_DBE_ADO();

@@ -82,7 +82,7 @@ TEST_F(PasswordTexts, StoredPasswordMarkers) {
     EXPECT_EQ(Code_Password("pw"), "[]" + coded + "[]");
     EXPECT_EQ(Code_Password(""), "");
     EXPECT_EQ(Decode_Password("[]" + coded + "[]"), "pw");
-    EXPECT_EQ(Decode_Password("[]" + coded), "pw");       // only a leading marker
+    EXPECT_EQ(Decode_Password("[]" + coded), "pw");                       // only a leading marker
     EXPECT_EQ(Decode_Password(coded + "[]"), Decode_Text(coded + "[]"));  // no leading marker
     EXPECT_EQ(Decode_Password(coded), "pw");
     Main_Data().old_password = true;
@@ -125,7 +125,7 @@ TEST_F(PasswordTexts, ReadConnDataText) {
     const Case cases[] = {
         {'0', '0', "srv##qzv_db##MYSQL##admin##p,w", false},
         {'0', '0', "srv,qzv_db,SQLITE,user,pw", false},
-        {'0', '0', "srv##db##ODBC##user##pw", true},   // the stored-password form
+        {'0', '0', "srv##db##ODBC##user##pw", true},       // the stored-password form
         {'1', '0', "host##db##MYSQL##user##pass", false},  // read with the other variant
         {'0', '1', "host,db,MYSQL,user,pass", false},
     };
@@ -136,7 +136,8 @@ TEST_F(PasswordTexts, ReadConnDataText) {
         use_variant(c.code_page_reading);
         T_DB_Data data;
         ASSERT_EQ(Read_Conn_Data_Text(record, data), 0);
-        Text_Lines parts = Split_Text(c.plain, c.plain.find("##") != std::string::npos ? "##" : ",");
+        Text_Lines parts =
+            Split_Text(c.plain, c.plain.find("##") != std::string::npos ? "##" : ",");
         EXPECT_EQ(data.Server_Name, parts[0]);
         EXPECT_EQ(data.Sql_DB_Name, parts[1]);
         EXPECT_EQ(data.Driver_Name, parts[2]);

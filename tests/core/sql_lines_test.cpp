@@ -62,7 +62,10 @@ TEST(SqlLines, InsertSelectColumns) {
 }
 
 TEST(SqlLines, AddFromTable) {
-    struct Case { Lines before; Lines after; } cases[] = {
+    struct Case {
+        Lines before;
+        Lines after;
+    } cases[] = {
         {{"SELECT A", "FROM &T1 A"}, {"SELECT A", "FROM &T2 B ,", " &T1 A"}},
         {{"SELECT A", "from &T1 A", "WHERE X"}, {"SELECT A", "from &T2 B ,", " &T1 A", "WHERE X"}},
         {{"SELECT A FROM", "&T1 A"}, {"SELECT A FROM &T2 B ,", "", "&T1 A"}},
@@ -80,14 +83,19 @@ TEST(SqlLines, AddFromTable) {
 }
 
 TEST(SqlLines, AddWhereLines) {
-    struct Case { Lines before; Lines after; } cases[] = {
+    struct Case {
+        Lines before;
+        Lines after;
+    } cases[] = {
         {{"SELECT A", "FROM T", "WHERE X = 1", "ORDER BY A"},
          {"SELECT A", "FROM T", "Where ", "C1", "C2", " And ( X = 1)", "ORDER BY A"}},
-        {{"SELECT A", "FROM T", "ORDER BY A"}, {"SELECT A", "FROM T", "WHERE ", "C1", "C2", "ORDER BY A"}},
+        {{"SELECT A", "FROM T", "ORDER BY A"},
+         {"SELECT A", "FROM T", "WHERE ", "C1", "C2", "ORDER BY A"}},
         {{"SELECT A", "FROM T", "GROUP BY A", "ORDER BY A"},
          {"SELECT A", "FROM T", "WHERE ", "C1", "C2", "GROUP BY A", "ORDER BY A"}},
         {{"SELECT A", "FROM T"}, {"SELECT A", "FROM T", "WHERE ", "C1", "C2"}},
-        {{"SELECT A FROM T", "  where", "X = 1"}, {"SELECT A FROM T", "Where ", "C1", "C2", " And (", "X = 1)"}},
+        {{"SELECT A FROM T", "  where", "X = 1"},
+         {"SELECT A FROM T", "Where ", "C1", "C2", " And (", "X = 1)"}},
         // The old condition stays in brackets, so its OR cannot let rows past the new ones, and the
         // bracket closes before a ")" that ends an enclosing subquery.
         {{"SELECT A FROM T", "WHERE X = 1 OR Y = '('", "ORDER BY A"},
@@ -104,14 +112,14 @@ TEST(SqlLines, AddWhereLines) {
 }
 
 TEST(SqlLines, AddUnionWhereLines) {
-    Text_Lines sql{"  SELECT A FROM T1 ", " WHERE X = 1", "union", "SELECT A FROM T2",
-                   "GROUP BY A", "HAVING COUNT(*) > 1", "  Union All  ", "SELECT A FROM T3",
-                   "HAVING A > 0"};
+    Text_Lines sql{"  SELECT A FROM T1 ", " WHERE X = 1",     "union",
+                   "SELECT A FROM T2",    "GROUP BY A",       "HAVING COUNT(*) > 1",
+                   "  Union All  ",       "SELECT A FROM T3", "HAVING A > 0"};
     Add_Union_Where_Lines(sql, Text_Lines{"C"});
-    EXPECT_EQ(as_vector(sql), (Lines{"SELECT A FROM T1", "Where ", "C", " And ( X = 1)", "UNION ALL",
-                                     "SELECT A FROM T2", "WHERE ", "C", "GROUP BY A",
-                                     "HAVING COUNT(*) > 1", "UNION ALL", "SELECT A FROM T3",
-                                     "WHERE ", "C", "HAVING A > 0"}));
+    EXPECT_EQ(as_vector(sql),
+              (Lines{"SELECT A FROM T1", "Where ", "C", " And ( X = 1)", "UNION ALL",
+                     "SELECT A FROM T2", "WHERE ", "C", "GROUP BY A", "HAVING COUNT(*) > 1",
+                     "UNION ALL", "SELECT A FROM T3", "WHERE ", "C", "HAVING A > 0"}));
 
     // Without conditions the lines are still trimmed and every UNION becomes UNION ALL.
     Text_Lines plain{" SELECT 1 ", "UNION", "SELECT 2"};
@@ -123,7 +131,8 @@ TEST(SqlLines, AddSqlConditions) {
     Text_Lines sql{"SELECT A FROM T", "WHERE X = 1"};
     Text_Lines conditions{"c1", "c2"};
     Add_Sql_Conditions(&conditions, sql);
-    EXPECT_EQ(as_vector(sql), (Lines{"SELECT A FROM T", "Where ", "c1", "AND", "c2", " And ( X = 1)"}));
+    EXPECT_EQ(as_vector(sql),
+              (Lines{"SELECT A FROM T", "Where ", "c1", "AND", "c2", " And ( X = 1)"}));
 
     Text_Lines untouched{" SELECT A ", "UNION", "SELECT B"};
     Add_Sql_Conditions(nullptr, untouched);

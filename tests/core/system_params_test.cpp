@@ -21,7 +21,8 @@ protected:
 }  // namespace
 
 TEST_F(SystemParams, DefaultsOfANewObject) {
-    o_main_sys_params p;
+    const auto made = Make<o_main_sys_params>();
+    o_main_sys_params& p = *made;
     EXPECT_EQ(p.Lang1(), ARABIC);
     EXPECT_EQ(p.Lang2(), LATIN);
     EXPECT_EQ(p.Lang1_Direction(), 0);
@@ -47,21 +48,79 @@ TEST_F(SystemParams, DefaultsOfANewObject) {
     EXPECT_EQ(p.Prefix_Length(), 4);
 }
 
+// Make runs create after construction, so the default lines go through a derived class's put.
+class Written_Names : public o_main_sys_params {
+public:
+    void put(std::string_view param_id, std::string_view value) override {
+        names.add(param_id);
+        o_main_sys_params::put(param_id, value);
+    }
+    Text_Lines names;
+
+protected:
+    Written_Names() = default;
+};
+
+TEST_F(SystemParams, MakeWritesTheDefaultsWithVirtualDispatch) {
+    const auto p = Make<Written_Names>();
+    ASSERT_EQ(p->names.count(), p->count());
+    EXPECT_EQ(p->names[0], "_USE_ALARM");
+    EXPECT_EQ(p->Lang1(), ARABIC);
+}
+
 TEST_F(SystemParams, LinesInTheirFixedOrder) {
-    o_main_sys_params p;
-    const char* const names[] = {
-        "_USE_ALARM", "_OLD_DATE_PREFIX", "S_CODED_DATA", "_REPLICATION", "_FORM_TRANS_LOG",
-        "S_READ_ONLY", "_ADD_SITE_FLD", "S_USE_CONSOLID_COMP", "S_IGNORE_INCR_SEARCH",
-        "_USE_OUTLOOK_MAIL", "S_PASSWORD_COMPOUND", "S_PASSWORD_LEN", "S_PASSWORD_DAYS",
-        "S_OLD_PASSWORD_TIMES", "S_LANG1", "S_LANG2", "S_LANG1_DIRECTION", "S_LANG2_DIRECTION",
-        "S_CAPTION_TEXT_CATEGORY", "S_USE_CAPTION_TEXT", "S_USE_SITE", "S_SINGLE_SITE",
-        "S_USE_CTRL_SECURITY", "S_CLOSE_LEVEL", "S_OUTLOOK_INSTALLED", "S_USE_CONCURENCY",
-        "S_NOT_CLOSED_PROG", "S_COMP_LOGO_WIDTH", "S_COMP_LOGO_HEIGHT", "_SHOW_MENU_BUTTONS",
-        "S_FAST_FORM_START_PARAM", "S_USE_BAREED", "SYS_BAREED_INTERVAL", "SYS_BAREED_LOAD_DAYS",
-        "S_ORG_USE_BAREED", "S_CHECK_OUTLOOK", "_IMAGE2FILE", "_IMAGE_PATH", "_ASSIGN_FORM2TAB",
-        "S_IGNORE_TABLE_EXIST_", "S_FOCUS_COLOR", "S_SMTP_SERVER_NAME", "S_SMTP_PORT_NO",
-        "S_SMTP_USER_NAME", "S_SMTP_USER_PASSWORD", "S_SMTP_MAIL", "S_SMTP_MODE",
-        "S_WHATS_PROVIDER_URL", "S_WHATS_USER_ID", "S_WHATS_TOKEN"};
+    const auto made = Make<o_main_sys_params>();
+    o_main_sys_params& p = *made;
+    const char* const names[] = {"_USE_ALARM",
+                                 "_OLD_DATE_PREFIX",
+                                 "S_CODED_DATA",
+                                 "_REPLICATION",
+                                 "_FORM_TRANS_LOG",
+                                 "S_READ_ONLY",
+                                 "_ADD_SITE_FLD",
+                                 "S_USE_CONSOLID_COMP",
+                                 "S_IGNORE_INCR_SEARCH",
+                                 "_USE_OUTLOOK_MAIL",
+                                 "S_PASSWORD_COMPOUND",
+                                 "S_PASSWORD_LEN",
+                                 "S_PASSWORD_DAYS",
+                                 "S_OLD_PASSWORD_TIMES",
+                                 "S_LANG1",
+                                 "S_LANG2",
+                                 "S_LANG1_DIRECTION",
+                                 "S_LANG2_DIRECTION",
+                                 "S_CAPTION_TEXT_CATEGORY",
+                                 "S_USE_CAPTION_TEXT",
+                                 "S_USE_SITE",
+                                 "S_SINGLE_SITE",
+                                 "S_USE_CTRL_SECURITY",
+                                 "S_CLOSE_LEVEL",
+                                 "S_OUTLOOK_INSTALLED",
+                                 "S_USE_CONCURENCY",
+                                 "S_NOT_CLOSED_PROG",
+                                 "S_COMP_LOGO_WIDTH",
+                                 "S_COMP_LOGO_HEIGHT",
+                                 "_SHOW_MENU_BUTTONS",
+                                 "S_FAST_FORM_START_PARAM",
+                                 "S_USE_BAREED",
+                                 "SYS_BAREED_INTERVAL",
+                                 "SYS_BAREED_LOAD_DAYS",
+                                 "S_ORG_USE_BAREED",
+                                 "S_CHECK_OUTLOOK",
+                                 "_IMAGE2FILE",
+                                 "_IMAGE_PATH",
+                                 "_ASSIGN_FORM2TAB",
+                                 "S_IGNORE_TABLE_EXIST_",
+                                 "S_FOCUS_COLOR",
+                                 "S_SMTP_SERVER_NAME",
+                                 "S_SMTP_PORT_NO",
+                                 "S_SMTP_USER_NAME",
+                                 "S_SMTP_USER_PASSWORD",
+                                 "S_SMTP_MAIL",
+                                 "S_SMTP_MODE",
+                                 "S_WHATS_PROVIDER_URL",
+                                 "S_WHATS_USER_ID",
+                                 "S_WHATS_TOKEN"};
     ASSERT_EQ(p.count(), static_cast<int>(std::size(names)));
     for (int i = 0; i < p.count(); ++i) EXPECT_EQ(p.get_name(i), names[i]) << i;
 
@@ -81,7 +140,8 @@ TEST_F(SystemParams, LinesInTheirFixedOrder) {
 }
 
 TEST_F(SystemParams, MissingLinesReadAsEmptyValues) {
-    o_main_sys_params p;
+    const auto made = Make<o_main_sys_params>();
+    o_main_sys_params& p = *made;
     p.clear();
     EXPECT_EQ(p.Lang1(), ARABIC);
     EXPECT_EQ(p.Lang2(), ARABIC);

@@ -20,11 +20,13 @@ TEST(TextBasics, UpperChangesAsciiLettersOnly) {
 }
 
 TEST(TextBasics, EmptyValues) {
-    struct Case { const char* text; bool empty; } cases[] = {
-        {"", true},          {"   ", true},        {"0000-00-00", true}, {" 0.00 ", true},
-        {"-", true},         {"0/0", true},        {"\\", true},         {"0-A", false},
-        {"0\t0", false},     {"#", false},         {"5", false},         {"x", false},
-        {"مرحبا", false},
+    struct Case {
+        const char* text;
+        bool empty;
+    } cases[] = {
+        {"", true},    {"   ", true}, {"0000-00-00", true}, {" 0.00 ", true}, {"-", true},
+        {"0/0", true}, {"\\", true},  {"0-A", false},       {"0\t0", false},  {"#", false},
+        {"5", false},  {"x", false},  {"مرحبا", false},
     };
     for (const auto& c : cases) EXPECT_EQ(Is_Empty_Value(c.text), c.empty) << c.text;
     EXPECT_EQ(Upper_Value_Text("0000-00-00"), "");
@@ -37,8 +39,11 @@ TEST(TextBasics, EmptyValues) {
 }
 
 TEST(TextBasics, TrueTexts) {
-    struct Case { const char* text; bool truth; } cases[] = {
-        {"1", true}, {"Y", true}, {"N", true}, {"00", true},
+    struct Case {
+        const char* text;
+        bool truth;
+    } cases[] = {
+        {"1", true},  {"Y", true},   {"N", true}, {"00", true},
         {"0", false}, {" 1", false}, {"", false}, {"  ", false},
     };
     for (const auto& c : cases) EXPECT_EQ(Is_True_Text(c.text), c.truth) << '[' << c.text << ']';
@@ -91,7 +96,9 @@ TEST(TextBasics, PaddingCountsCharacters) {
 
 TEST(Utf8, CountsCodePoints) {
     EXPECT_EQ(utf8_length("مرحبا"), 5u);
-    EXPECT_EQ(utf8_length("a\xFF" "b"), 3u);
+    EXPECT_EQ(utf8_length("a\xFF"
+                          "b"),
+              3u);
     EXPECT_EQ(utf8_offset("مرحبا", 2), 4u);
     EXPECT_TRUE(is_valid_utf8("مرحبا"));
     EXPECT_FALSE(is_valid_utf8("\xE3\xE1"));

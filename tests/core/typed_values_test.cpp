@@ -136,10 +136,18 @@ TEST(TypedValues, WriteConversionTable) {
         SCOPED_TRACE(std::to_string(r.type) + " '" + r.before + "' op " + std::to_string(r.op));
         Counted c(r.type, r.before);
         switch (r.op) {
-            case Text: c.value.set_AsText(r.text_arg); break;
-            case Num: c.value.set_AsNum(r.num_arg); break;
-            case Logic: c.value.set_AsLogic(r.text_arg[0]); break;
-            case Date: c.value.set_AsDate(r.text_arg); break;
+            case Text:
+                c.value.set_AsText(r.text_arg);
+                break;
+            case Num:
+                c.value.set_AsNum(r.num_arg);
+                break;
+            case Logic:
+                c.value.set_AsLogic(r.text_arg[0]);
+                break;
+            case Date:
+                c.value.set_AsDate(r.text_arg);
+                break;
         }
         EXPECT_EQ(c.value.Text(), r.after);
         EXPECT_EQ(c.signals, r.signals);
@@ -191,9 +199,9 @@ TEST(TypedValues, EmptinessAndClear) {
         char empty;
     };
     const Row rows[] = {
-        {IS_TEXT, " \t\x01", '1'}, {IS_TEXT, "a", '0'},       {IS_LOGIC, "0", '0'},
-        {IS_DATE, "0000-00-00", '0'}, {IS_DATE, "", '1'},     {IS_NUMBER, "0.0", '1'},
-        {IS_NUMBER, "2", '0'},       {IS_OBJECT, "x", '1'},   {IS_IMAGE, "x", '1'},
+        {IS_TEXT, " \t\x01", '1'},    {IS_TEXT, "a", '0'},   {IS_LOGIC, "0", '0'},
+        {IS_DATE, "0000-00-00", '0'}, {IS_DATE, "", '1'},    {IS_NUMBER, "0.0", '1'},
+        {IS_NUMBER, "2", '0'},        {IS_OBJECT, "x", '1'}, {IS_IMAGE, "x", '1'},
     };
     for (const Row& r : rows) {
         O_Value v(r.type);
@@ -353,8 +361,8 @@ TEST(TypedValues, StreamsAndPictureKinds) {
         std::string head;
         t_stream_Type kind;
     };
-    for (const Row& r : {Row{"BM", stBmp}, Row{"\xFF\xD8\xFF", stjpg}, Row{"GIF89a", stGif},
-                         Row{"%PDF", stAny}}) {
+    for (const Row& r :
+         {Row{"BM", stBmp}, Row{"\xFF\xD8\xFF", stjpg}, Row{"GIF89a", stGif}, Row{"%PDF", stAny}}) {
         T_Stream t;
         t.Write(r.head + std::string(12, 'x'));
         EXPECT_EQ(Get_Stream_Image_Type(t), r.kind) << r.head;

@@ -35,9 +35,12 @@ protected:
 }  // namespace
 
 TEST(TimeTexts, ParseTimeText) {
-    struct Case { const char* text; int h, m, s, am_pm; } cases[] = {
-        {"09:15 م", 9, 15, 0, 1},  {"7 AM", 7, 0, 0, 0},     {" 10:30:45 ", 10, 30, 45, -1},
-        {"10:5:7 pm", 10, 5, 7, 1}, {"11 ص", 11, 0, 0, 0},   {"", 0, 0, 0, -1},
+    struct Case {
+        const char* text;
+        int h, m, s, am_pm;
+    } cases[] = {
+        {"09:15 م", 9, 15, 0, 1},   {"7 AM", 7, 0, 0, 0},     {" 10:30:45 ", 10, 30, 45, -1},
+        {"10:5:7 pm", 10, 5, 7, 1}, {"11 ص", 11, 0, 0, 0},    {"", 0, 0, 0, -1},
         {"x:y", 0, 0, 0, -1},       {"1:2:3:4", 1, 2, 3, -1},
     };
     for (const auto& c : cases) {
@@ -72,14 +75,40 @@ TEST(TimeTexts, TimeOfDayTextsAndCodes) {
 
 TEST_F(UniqueIds, LayoutWithFixedWidths) {
     Freeze(day_2000_01_02);
-    EXPECT_EQ(New_Unique_Text(), "1" "000000" "00");
+    EXPECT_EQ(New_Unique_Text(),
+              "1"
+              "000000"
+              "00");
     Instance_Id() = "T$SA01";
     EXPECT_EQ(Unique_Prefix(), "SA01");
-    EXPECT_EQ(New_Unique_Id(), "SA01" "1" "000000" "01");
-    EXPECT_EQ(New_Session_Id(), "SSA01" "1" "000000" "02");
-    EXPECT_EQ(New_Unique_Id_With("1234567"), "SA01" "QGLJ" "1" "000000" "03");
-    EXPECT_EQ(New_Unique_Id_With("ABCDEF"), "SA01" "CDEF" "1" "000000" "04");
-    EXPECT_EQ(New_Unique_Id_With("  "), "SA01" "  " "1" "000000" "05");
+    EXPECT_EQ(New_Unique_Id(),
+              "SA01"
+              "1"
+              "000000"
+              "01");
+    EXPECT_EQ(New_Session_Id(),
+              "SSA01"
+              "1"
+              "000000"
+              "02");
+    EXPECT_EQ(New_Unique_Id_With("1234567"),
+              "SA01"
+              "QGLJ"
+              "1"
+              "000000"
+              "03");
+    EXPECT_EQ(New_Unique_Id_With("ABCDEF"),
+              "SA01"
+              "CDEF"
+              "1"
+              "000000"
+              "04");
+    EXPECT_EQ(New_Unique_Id_With("  "),
+              "SA01"
+              "  "
+              "1"
+              "000000"
+              "05");
 }
 
 TEST_F(UniqueIds, CounterComesRoundAfter999) {

@@ -49,8 +49,9 @@ TEST(Client_Field_Sets, Server_List_From_The_Program_Folder) {
         EXPECT_EQ(Read_Server_List(name, list), -1179);
         EXPECT_EQ(list.count(), 0);
 
-        std::ofstream(Program_Path() + name) << "[main]\nADDRESS=10.0.0.1\nPORT=8080\nTOKEN=s3cr3t\n"
-                                                "[Second]\nREQUEST_TYPE=POST\nDESCR=Two\n";
+        std::ofstream(Program_Path() + name)
+            << "[main]\nADDRESS=10.0.0.1\nPORT=8080\nTOKEN=s3cr3t\n"
+               "[Second]\nREQUEST_TYPE=POST\nDESCR=Two\n";
         ASSERT_EQ(Read_Server_List(name, list), 0);
         ASSERT_EQ(list.count(), 2);
         EXPECT_EQ(list.get_item(0)->f_server_id, "MAIN");

@@ -100,8 +100,9 @@ TEST_P(Menu_Rows, Saving_An_Entry_Twice_Updates_The_One_Row) {
     item.LCaption = "Voucher types";
     EXPECT_EQ(Save_Menu_Item_Row(sid_, "GL", item), 0);
     EXPECT_EQ(count("S_MENU_TBL"), 1);
-    EXPECT_EQ(count("S_MENU_TBL", "MENU_ID='M100' AND COMP_ID='001' AND MAIN_MENU='GL' AND "
-                                  "MODULE_ID='GL' AND LCAPTION='Voucher types'"),
+    EXPECT_EQ(count("S_MENU_TBL",
+                    "MENU_ID='M100' AND COMP_ID='001' AND MAIN_MENU='GL' AND "
+                    "MODULE_ID='GL' AND LCAPTION='Voucher types'"),
               1);
 }
 

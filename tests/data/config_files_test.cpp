@@ -3,8 +3,8 @@
 #include "data/config_files.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -37,7 +37,8 @@ protected:
         Main_Data().is_multi_comp = false;
     }
     void TearDown() override {
-        while (Close_Basic_Session("CF") == 0) {}
+        while (Close_Basic_Session("CF") == 0) {
+        }
         Default_Session_Id().clear();
         Main_Data().SetDBE(dbeBDE);
         Main_Data().is_multi_account = false;
@@ -73,8 +74,10 @@ protected:
 }  // namespace
 
 TEST_F(ConfigFiles, IniFormFillsTheRecordAndThePathIsTheFileFolder) {
-    write_file("QZVINI.CFG", "[MAIN]\r\nSERVER=SRV\r\nDATABASE=DB1\r\nDRIVER=SQLITE\r\nUSER=u1\r\n"
-                             "PASSWORD=" + Code_Number_List("p;w=\"x") + "\r\nPATH=D:\\\r\n");
+    write_file("QZVINI.CFG",
+               "[MAIN]\r\nSERVER=SRV\r\nDATABASE=DB1\r\nDRIVER=SQLITE\r\nUSER=u1\r\n"
+               "PASSWORD=" +
+                   Code_Number_List("p;w=\"x") + "\r\nPATH=D:\\\r\n");
     T_DB_Data d = preset();
     ASSERT_TRUE(Read_Session_Ini_Cfg(folder, d));
     EXPECT_EQ(d.Server_Name, "SRV");
@@ -102,7 +105,8 @@ TEST_F(ConfigFiles, OnlyTheDriverSqliteInCapitalsSwitchesTheEngine) {
     const struct {
         const char* driver;
         T_DBE engine;
-    } cases[] = {{"SQLITE", dbeSqlite}, {"sqlite", dbeFDAC}, {" SQLITE", dbeFDAC}, {"MYSQL", dbeFDAC}};
+    } cases[] = {
+        {"SQLITE", dbeSqlite}, {"sqlite", dbeFDAC}, {" SQLITE", dbeFDAC}, {"MYSQL", dbeFDAC}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.driver);
         Main_Data().SetDBE(dbeFDAC);
@@ -160,16 +164,19 @@ TEST_F(ConfigFiles, ProgramFileModuleSectionWinsAndFlagsOnlySwitchOn) {
         const char* comp;
     } cases[] = {
         {"module DBE wins", "[MAIN]\nDBE=FDAC\n[M1]\nDBE=BDE\n", "M1", dbeBDE, false, false, "001"},
-        {"flags stay on", "[MAIN]\nMULTI_COMP=1\nMULTI_ACC=1\n[m1]\nMULTI_COMP=0\nMULTI_ACC=0\n", "m1",
-         dbeSqlite, true, true, "001"},
+        {"flags stay on", "[MAIN]\nMULTI_COMP=1\nMULTI_ACC=1\n[m1]\nMULTI_COMP=0\nMULTI_ACC=0\n",
+         "m1", dbeSqlite, true, true, "001"},
         {"module switches on", "[MAIN]\nMULTI_ACC=0\n[M1]\nMULTI_ACC=1\n", "M1", dbeSqlite, true,
          false, "001"},
         {"module company wins", "[MAIN]\nFORCED_COMP_ID=002\n[M1]\nFORCED_COMP_ID=003\n", "M1",
          dbeSqlite, false, false, "003"},
-        {"blank values keep", "[MAIN]\nFORCED_COMP_ID=002\nDBE=SQLITE\n[M1]\nFORCED_COMP_ID=\nDBE= \n",
-         "M1", dbeSqlite, false, false, "002"},
-        {"no module section", "[MAIN]\nDBE=fdac\n[M1]\nDBE=ADO\n", "M9", dbeFDAC, false, false, "001"},
-        {"blank module id", "[MAIN]\nDBE=EXPRESS\n[M1]\nDBE=ADO\n", "", dbeExpress, false, false, "001"},
+        {"blank values keep",
+         "[MAIN]\nFORCED_COMP_ID=002\nDBE=SQLITE\n[M1]\nFORCED_COMP_ID=\nDBE= \n", "M1", dbeSqlite,
+         false, false, "002"},
+        {"no module section", "[MAIN]\nDBE=fdac\n[M1]\nDBE=ADO\n", "M9", dbeFDAC, false, false,
+         "001"},
+        {"blank module id", "[MAIN]\nDBE=EXPRESS\n[M1]\nDBE=ADO\n", "", dbeExpress, false, false,
+         "001"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -200,8 +207,12 @@ TEST_F(ConfigFiles, EngineFileFirstLineSelectsTheEngine) {
     const struct {
         const char* text;
         T_DBE engine;
-    } cases[] = {{"FDAC\nSQLITE\n", dbeFDAC}, {" sqlite \r\n", dbeSqlite}, {"ADO", dbeADO},
-                 {"Express\n", dbeExpress}, {"ORACLE\n", dbeBDE}, {"\nFDAC\n", dbeBDE},
+    } cases[] = {{"FDAC\nSQLITE\n", dbeFDAC},
+                 {" sqlite \r\n", dbeSqlite},
+                 {"ADO", dbeADO},
+                 {"Express\n", dbeExpress},
+                 {"ORACLE\n", dbeBDE},
+                 {"\nFDAC\n", dbeBDE},
                  {"", dbeADO}};  // an empty file leaves the setting
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);

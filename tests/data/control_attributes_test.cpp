@@ -13,7 +13,12 @@ using Control_Attributes = Db_Test;
 TEST_P(Control_Attributes, Users_Row_Wins_And_Duplicates_Go) {
     ASSERT_EQ(open(), 0) << opened_.Message;
     O_DB_Info& db = *Get_Sys_DB_Info(sid_);
-    struct Row { const char* form; const char* control; const char* user; const char* changed; };
+    struct Row {
+        const char* form;
+        const char* control;
+        const char* user;
+        const char* changed;
+    };
     const Row rows[] = {{"INVOICE", "C1", "U1", "1"}, {"INVOICE", "C1", "U1", "1"},
                         {"INVOICE", "C1", "NO", "1"}, {"INVOICE", "C2", "NO", "1"},
                         {"INVOICE", "C3", "U1", "0"}, {"OTHER", "C4", "U1", "1"},

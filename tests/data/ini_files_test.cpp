@@ -42,7 +42,11 @@ protected:
 }  // namespace
 
 TEST(IniLines, Parse) {
-    struct Case { const char* text; const char* name; const char* value; } cases[] = {
+    struct Case {
+        const char* text;
+        const char* name;
+        const char* value;
+    } cases[] = {
         {"KEY=A=B", "KEY", "A=B"},
         {"=X", "", "X"},
         {"KEY=", "KEY", ""},

@@ -113,8 +113,7 @@ TEST_F(Message_Boxes, SuppressedAnswersAndBeeps) {
 TEST_F(Message_Boxes, OffTheDesktopNothingIsShown) {
     Main_Data().env_type = etservice;
     EXPECT_EQ(run_shown([] { return Show_Info_Box(LATIN, "a", "l"); }, Logic_True), '0');
-    EXPECT_EQ(run_shown([] { return Show_Confirm_Box(ARABIC, "a", "l"); }, Logic_False),
-              '1');
+    EXPECT_EQ(run_shown([] { return Show_Confirm_Box(ARABIC, "a", "l"); }, Logic_False), '1');
     EXPECT_EQ(run_shown([] { return Ask_Error_Msg(LATIN, -1106); }, Logic_False), '1');
     EXPECT_EQ(run_shown([] { return Show_Error_Msg(LATIN, -1106); }, Logic_True), '0');
     EXPECT_EQ(beeps, 2);
@@ -175,13 +174,11 @@ TEST_F(Message_Boxes, ErrorLinesPerRoutineInBothLanguages) {
 }
 
 TEST_F(Message_Boxes, ConfirmationAnswersTheOperatorsChoice) {
-    EXPECT_EQ(run_shown([] { return Ask_Confirm_Msg(LATIN, "a?", "Sure?"); }, Logic_True),
-              '1');
+    EXPECT_EQ(run_shown([] { return Ask_Confirm_Msg(LATIN, "a?", "Sure?"); }, Logic_True), '1');
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0].text, "Sure?");
     EXPECT_EQ(shown[0].kind, mbConfirm);
-    EXPECT_EQ(run_shown([] { return Ask_Confirm_Msg(ARABIC, "متأكد؟", "l"); }, Logic_False),
-              '0');
+    EXPECT_EQ(run_shown([] { return Ask_Confirm_Msg(ARABIC, "متأكد؟", "l"); }, Logic_False), '0');
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0].title, "رسالة من النظام");
     EXPECT_EQ(shown[0].text, "متأكد؟");

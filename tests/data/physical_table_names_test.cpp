@@ -131,7 +131,9 @@ TEST_F(Physical_Names, NameFollowsEveryChangeOfItsParts) {
     EXPECT_EQ(Name("EMP_MASTER"), "AXX02471");
     data->Name_type = ntnone;
     data->SetDB_Type(SYS_DB_TYPE);
-    EXPECT_EQ(Name("EMP_MASTER"), "A00003" "71");
+    EXPECT_EQ(Name("EMP_MASTER"),
+              "A00003"
+              "71");
     data->SetDB_Type(DATA_DB_TYPE);
     EXPECT_EQ(Name("EMP_MASTER"), "ARS02171");
     // Another table with the same id in another module, and back.

@@ -69,10 +69,10 @@ TEST_F(Substitution, MarksInsideQuotedLiteralsArePartOfTheValue) {
     flds.Put_Sql_Fragment_Fld("2", T_Sql_Fragment{"pasted", {}});
     // Typed values written with Sql_Text_Literal, and a single-quoted text: nothing is taken
     // for a mark there, with or without a field of that name.
-    ASSERT_EQ(run({"where X = \"Item ~2\" and Y = \"50##A\" and Z = 'a ~2 b'",
-                   "and W = \"say \"\"~2 ##A\"\"\" and V = ##A ",
-                   "and U = \"~NOFIELD ##NOFIELD\""}),
-              0);
+    ASSERT_EQ(
+        run({"where X = \"Item ~2\" and Y = \"50##A\" and Z = 'a ~2 b'",
+             "and W = \"say \"\"~2 ##A\"\"\" and V = ##A ", "and U = \"~NOFIELD ##NOFIELD\""}),
+        0);
     EXPECT_EQ(lines[0], "where X = \"Item ~2\" and Y = \"50##A\" and Z = 'a ~2 b'");
     EXPECT_EQ(lines[1], "and W = \"say \"\"~2 ##A\"\"\" and V = :SUB1 ");
     EXPECT_EQ(lines[2], "and U = \"~NOFIELD ##NOFIELD\"");

@@ -354,9 +354,9 @@ TEST_P(Query_Test, LiteralsAreBoundAndKeepTheirMarksWithOrWithoutThePreparation)
         EXPECT_EQ(query_->AsText("NAME"), tricky);
         query_->Query_Flds().Add_Text_Fld("NAME", "Alpha");
         query_->Query_Flds().Add_Text_Fld("T_QNAV", "x");
-        ASSERT_EQ(open({"select ID from T_QNAV where NAME = " + literal,
-                        "or NAME = ##NAME order by ID"}),
-                  0);
+        ASSERT_EQ(
+            open({"select ID from T_QNAV where NAME = " + literal, "or NAME = ##NAME order by ID"}),
+            0);
         EXPECT_EQ(query_->RecordCount(), 2u);
         EXPECT_EQ(query_->AsInt("ID"), 1);
         query_->Last();
@@ -383,11 +383,10 @@ TEST_P(Query_Test, BuiltSqlRunsAndReadsBackOnEveryBackend) {
     const std::string& tricky = test::tricky_text;
     // The session's driver differs from the kind given: the builders that take a kind use it.
     Get_Basic_Session(test::Test_Session::id)->session_native_driver = "SQLITE";
-    query_->set_SQL(Text_Lines{"create table T_QB (ID INTEGER, " +
-                               Get_Create_Table_Columns(Text_Lines{"KEY;C;200", "NAME;C;200"},
-                                                        kind)
-                                   .text() +
-                               ", PATH VARCHAR(40) DEFAULT \"C:\\dir\")"});
+    query_->set_SQL(
+        Text_Lines{"create table T_QB (ID INTEGER, " +
+                   Get_Create_Table_Columns(Text_Lines{"KEY;C;200", "NAME;C;200"}, kind).text() +
+                   ", PATH VARCHAR(40) DEFAULT \"C:\\dir\")"});
     for (Text_Line& line : query_->SQL().items())
         for (char& c : line.text)
             if (c == '\r' || c == '\n') c = ' ';
@@ -411,18 +410,21 @@ TEST_P(Query_Test, BuiltSqlRunsAndReadsBackOnEveryBackend) {
         std::function<T_Sql_Text()> sql;
     };
     const Case cases[] = {
-        {"insert", [&] {
+        {"insert",
+         [&] {
              T_Sql_Text t = Flds_To_Insert_Text(kind, *record(1, tricky, tricky));
              t.sql.insert(0, "insert into T_QB");
              return t;
          }},
-        {"insert, numbers bound", [&] {
+        {"insert, numbers bound",
+         [&] {
              T_Sql_Text t;
              t.sql = Flds_To_Insert_Text(kind, *record(2, "k2", "two"), t.params, true);
              t.sql.insert(0, "insert into T_QB");
              return t;
          }},
-        {"insert from columns", [&] {
+        {"insert from columns",
+         [&] {
              T_Sql_Text t{Text_Lines{"insert into T_QB"}, {}};
              Add_Insert_Lines(kind,
                               {{"ID", nullptr, IS_NUMBER, "3"},
@@ -431,7 +433,8 @@ TEST_P(Query_Test, BuiltSqlRunsAndReadsBackOnEveryBackend) {
                               t.params, t.sql);
              return t;
          }},
-        {"update set and where", [&] {
+        {"update set and where",
+         [&] {
              T_Sql_Text t{Text_Lines{"update T_QB set"}, {}};
              O_Flds set;
              set.Add_Text_Fld("NAME", tricky + "!");
@@ -531,8 +534,8 @@ TEST(Query_Sql_Marks, EveryMarkWhereverItStands) {
         {"like ***", Sql_Mark_Star},
         {"id = :P1", Sql_Mark_Param},
         {"'x'", Sql_Mark_Quote},
-        {"&T A where ~C and \"v\" = :P", Sql_Mark_Table | Sql_Mark_Paste | Sql_Mark_Literal |
-                                             Sql_Mark_Param},
+        {"&T A where ~C and \"v\" = :P",
+         Sql_Mark_Table | Sql_Mark_Paste | Sql_Mark_Literal | Sql_Mark_Param},
     };
     for (const Case& c : cases) EXPECT_EQ(Sql_Marks(c.text), c.marks) << c.text;
     EXPECT_EQ(Sql_Marks(Text_Lines{"select *", "from &T", "where X = :P"}),

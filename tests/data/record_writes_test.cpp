@@ -2,7 +2,6 @@
 // audit columns, the save that must not insert after a failed read, lost updates, the refused
 // delete of every row, a value holding quotes and every mark of the SQL notation on every builder
 // path, and the SQLite trap of a double-quoted value equal to a column name.
-#include "data/query.h"
 #include "data/record_writes.h"
 
 #include <gtest/gtest.h>
@@ -17,6 +16,7 @@
 #include "data/db_connections.h"
 #include "data/error_log.h"
 #include "data/physical_table_names.h"
+#include "data/query.h"
 #include "data/record_reads.h"
 #include "data/sessions.h"
 #include "data/sql_runners.h"
@@ -278,8 +278,9 @@ TEST_P(Record_Db_Test, RunnersKeepEveryMarkInsideALiteral) {
     EXPECT_EQ(Column("NAME", "R1"), tricky);
     EXPECT_EQ(Column("ANAME", "R1"), "other");
     O_Flds row;
-    ASSERT_EQ(Get_Sql_Rec(sid, Text_Lines{"select CODE, NAME from &T_SAVE A where A.NAME = " +
-                                          literal + " and A.ANAME = ##NAME "},
+    ASSERT_EQ(Get_Sql_Rec(sid,
+                          Text_Lines{"select CODE, NAME from &T_SAVE A where A.NAME = " + literal +
+                                     " and A.ANAME = ##NAME "},
                           &values, row),
               0);
     EXPECT_EQ(row.get_text("CODE"), "R1");

@@ -116,9 +116,9 @@ protected:
     // columns after them; a name among the audit columns is left to those.
     static std::string columns_of(const std::vector<std::string>& names,
                                   const std::set<std::string>& numeric = {}) {
-        static const std::set<std::string> audit = {"S_SERIAL", "MODULE_ID", "COMP_ID",
-                                                    "LAST_DATE", "USER_ID", "LAST_USER",
-                                                    "SENT", "ADD_TIME", "ADD_DATE"};
+        static const std::set<std::string> audit = {"S_SERIAL",  "MODULE_ID", "COMP_ID",
+                                                    "LAST_DATE", "USER_ID",   "LAST_USER",
+                                                    "SENT",      "ADD_TIME",  "ADD_DATE"};
         std::set<std::string> seen;
         std::string text;
         for (const std::string& name : names) {

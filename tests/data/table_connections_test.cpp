@@ -14,8 +14,8 @@ TEST_P(Table_Connections_Test, TableWithoutDatabaseApartUsesTheSessionConnection
     O_Table_Info* entry = Table_Info_By_Name("S_PARAM_TBL");
     ASSERT_NE(entry, nullptr);
     EXPECT_TRUE(Table_Uses_Session_DB(entry));
-    O_DB_Info* session_db = Get_Session_DB_Info(sid(), entry->Module_Id(),
-                                                Get_Table_Comp_Part(sid(), entry), entry->DB_Type());
+    O_DB_Info* session_db = Get_Session_DB_Info(
+        sid(), entry->Module_Id(), Get_Table_Comp_Part(sid(), entry), entry->DB_Type());
     ASSERT_NE(session_db, nullptr);
     EXPECT_EQ(Get_Table_DB_Info(sid(), entry), session_db);
     EXPECT_TRUE(session_db->Connected());

@@ -137,9 +137,9 @@ TEST_P(Db_Info_Test, FailedStartIsAnsweredByTheEnd) {
         }
         const std::size_t logged = error_log().size();
         info.Start_Transaction();
-        EXPECT_NE(error_log().find("exception error in start trans. Db : Driver =<" +
-                                       info.Driver_Name() + ">",
-                                   logged),
+        EXPECT_NE(error_log().find(
+                      "exception error in start trans. Db : Driver =<" + info.Driver_Name() + ">",
+                      logged),
                   std::string::npos)
             << error_log();
         EXPECT_FALSE(db.in_transaction());

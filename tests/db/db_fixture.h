@@ -45,9 +45,8 @@ protected:
         }
         T_DB_Data data;
         data.Driver_Name = connect_.driver;
-        data.Server_Name = connect_.port > 0
-                               ? connect_.server + ":" + std::to_string(connect_.port)
-                               : "LOCAL";
+        data.Server_Name =
+            connect_.port > 0 ? connect_.server + ":" + std::to_string(connect_.port) : "LOCAL";
         data.Sql_DB_Name = connect_.database;
         data.User_Name = connect_.user;
         data.Password = connect_.password;
@@ -75,7 +74,8 @@ protected:
     std::string phys(std::string_view name) const { return System_Table_Phys_Name(sid_, name); }
 
     long long count(std::string_view table, const std::string& where = "1=1") {
-        auto r = outside_.open_query("SELECT COUNT(*) AS N FROM " + phys(table) + " WHERE " + where);
+        auto r =
+            outside_.open_query("SELECT COUNT(*) AS N FROM " + phys(table) + " WHERE " + where);
         return r->value("N").as_integer();
     }
 

@@ -34,8 +34,9 @@ TEST_P(New_Database, Creates_Tables_And_Seeds_A_Working_Company) {
     ASSERT_EQ(Make_New_Database(sid_, db, seed()), 0);
     for (const T_System_Table& table : System_Table_Defs())
         EXPECT_NO_THROW(count(table.Name)) << table.Name;
-    EXPECT_EQ(count("S_MASTER_COMP_TBL", "COMP_ID='001' AND PER_LEN=12 AND START_OPEN=1 AND "
-                                         "FIRST_OPEN=1 AND LAST_OPEN=12 AND YEAR_START='2026-01-01'"),
+    EXPECT_EQ(count("S_MASTER_COMP_TBL",
+                    "COMP_ID='001' AND PER_LEN=12 AND START_OPEN=1 AND "
+                    "FIRST_OPEN=1 AND LAST_OPEN=12 AND YEAR_START='2026-01-01'"),
               1);
     EXPECT_EQ(count("S_MODULE_COMP_TBL", "MODULE_ID='SA' AND COMP_ID='001'"), 1);
     EXPECT_EQ(count("S_CONFIG_TBL", "MODULE_ID='SA' AND VALID_VERSION<>''"), 1);

@@ -41,10 +41,13 @@ protected:
 
     int prepare(const std::string& password, T_Work_Folder_State& state) {
         T_DB_Data data;
-        return Prepare_Work_Folder(Test_Session::id, folder_, seed_, [&] {
-            ++asked_;
-            return password;
-        }, data, state);
+        return Prepare_Work_Folder(
+            Test_Session::id, folder_, seed_,
+            [&] {
+                ++asked_;
+                return password;
+            },
+            data, state);
     }
 
     std::optional<Startup> startup_;

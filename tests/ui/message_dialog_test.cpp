@@ -104,9 +104,9 @@ TEST_F(Message_Boxes, NothingShownWhileSuppressedOrOffTheDesktop) {
     EXPECT_EQ(Show_Message_Form(LATIN, "l", "t", mbConfirm), '0');
     Restore_Messages();
     Main_Data().env_type = etservice;
-    EXPECT_EQ(run_shown([] { return Show_Message_Form(LATIN, "l", "t", mbConfirm); },
-                        plat::modal::ok),
-              '0');
+    EXPECT_EQ(
+        run_shown([] { return Show_Message_Form(LATIN, "l", "t", mbConfirm); }, plat::modal::ok),
+        '0');
     EXPECT_TRUE(shown.empty());
 }
 

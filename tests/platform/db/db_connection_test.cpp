@@ -3,16 +3,16 @@
 // declared by name in one table below.
 #include "platform/db/db_connection.h"
 
-#include "tests/db_test_backends.h"
-
 #include <gtest/gtest.h>
 #include <mysql.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
-#include <unistd.h>
+
+#include "tests/db_test_backends.h"
 
 using namespace qzv::plat;
 
@@ -21,11 +21,11 @@ namespace {
 // What differs between the backends, declared once.
 struct Backend_Quirks {
     const char* name;
-    bool sees_uncommitted;       // read uncommitted shows another connection's open transaction
-    bool keeps_declared_type;    // result columns carry the declared type text
-    Column_Kind date_kind;       // a DATE column's kind in a result
-    Column_Kind text_kind;       // a TEXT column's kind in a result
-    bool reports_required;       // result columns carry NOT NULL (the SQLite ODBC driver does not)
+    bool sees_uncommitted;     // read uncommitted shows another connection's open transaction
+    bool keeps_declared_type;  // result columns carry the declared type text
+    Column_Kind date_kind;     // a DATE column's kind in a result
+    Column_Kind text_kind;     // a TEXT column's kind in a result
+    bool reports_required;     // result columns carry NOT NULL (the SQLite ODBC driver does not)
     // a kept statement follows a table changed by another program (the SQLite ODBC driver keeps
     // the columns it described until the statement is prepared again)
     bool follows_other_programs;
@@ -37,8 +37,7 @@ const Backend_Quirks quirks_table[] = {
     {"odbc", false, false, Column_Kind::date, Column_Kind::memo, false, false},
 };
 
-const Backend_Quirks& quirks(const std::string& name)
-{
+const Backend_Quirks& quirks(const std::string& name) {
     for (const auto& q : quirks_table)
         if (name == q.name) return q;
     throw std::runtime_error("no quirks for " + name);
@@ -51,8 +50,7 @@ const char* const password_in_error = "Pw;X=1}secret";
 
 class Db_Engine_Test : public ::testing::TestWithParam<std::string> {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         const std::string backend = GetParam();
         if (backend != "mariadb") file_ = qzv::test::new_db_file("db_engine");
         try {
@@ -61,27 +59,26 @@ protected:
             FAIL() << e.what();
         }
         db_.open(data_);
-        for (const char* t : {"V_LIST", "T_TEXT", "T_NAV", "T_KINDS", "T_TRANS", "T_LIST", "T_COUNT"})
-            db_.execute(std::string(t[0] == 'V' ? "DROP VIEW IF EXISTS " : "DROP TABLE IF EXISTS ") + t);
+        for (const char* t :
+             {"V_LIST", "T_TEXT", "T_NAV", "T_KINDS", "T_TRANS", "T_LIST", "T_COUNT"})
+            db_.execute(
+                std::string(t[0] == 'V' ? "DROP VIEW IF EXISTS " : "DROP TABLE IF EXISTS ") + t);
     }
 
-    void TearDown() override
-    {
+    void TearDown() override {
         db_.close();
         qzv::test::remove_db_file(file_);
     }
 
     const Backend_Quirks& q() const { return quirks(GetParam()); }
 
-    long long count(Db_Connection& db, const std::string& table)
-    {
+    long long count(Db_Connection& db, const std::string& table) {
         auto r = db.open_query("SELECT COUNT(*) AS N FROM " + table);
         return r->value("N").as_integer();
     }
 
     // T_NAV with rows 1..rows named "row <id>".
-    void fill_nav(long long rows)
-    {
+    void fill_nav(long long rows) {
         db_.execute("CREATE TABLE T_NAV (ID INTEGER NOT NULL, NAME VARCHAR(20))");
         db_.begin();
         for (long long i = 1; i <= rows; ++i)
@@ -92,20 +89,22 @@ protected:
 
     // Runs statements through the backend's own client, unseen by the engine (SQLite and
     // MariaDB).
-    void change_outside(const std::vector<std::string>& statements)
-    {
+    void change_outside(const std::vector<std::string>& statements) {
         if (GetParam() == "sqlite") {
             sqlite3* lite = nullptr;
             ASSERT_EQ(sqlite3_open(data_.database.c_str(), &lite), SQLITE_OK);
             for (const std::string& s : statements)
-                EXPECT_EQ(sqlite3_exec(lite, s.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(lite);
+                EXPECT_EQ(sqlite3_exec(lite, s.c_str(), nullptr, nullptr, nullptr), SQLITE_OK)
+                    << sqlite3_errmsg(lite);
             sqlite3_close(lite);
         } else {
             MYSQL* my = mysql_init(nullptr);
-            ASSERT_TRUE(mysql_real_connect(my, data_.server.c_str(), data_.user.c_str(), data_.password.c_str(),
-                                           data_.database.c_str(), static_cast<unsigned>(data_.port), nullptr, 0))
+            ASSERT_TRUE(mysql_real_connect(my, data_.server.c_str(), data_.user.c_str(),
+                                           data_.password.c_str(), data_.database.c_str(),
+                                           static_cast<unsigned>(data_.port), nullptr, 0))
                 << mysql_error(my);
-            for (const std::string& s : statements) EXPECT_EQ(mysql_query(my, s.c_str()), 0) << mysql_error(my);
+            for (const std::string& s : statements)
+                EXPECT_EQ(mysql_query(my, s.c_str()), 0) << mysql_error(my);
             mysql_close(my);
         }
     }
@@ -115,8 +114,7 @@ protected:
     Db_Connection db_;
 };
 
-TEST_P(Db_Engine_Test, OpenCloseReconnect)
-{
+TEST_P(Db_Engine_Test, OpenCloseReconnect) {
     EXPECT_TRUE(db_.connected());
     db_.close();
     EXPECT_FALSE(db_.connected());
@@ -132,8 +130,7 @@ TEST_P(Db_Engine_Test, OpenCloseReconnect)
     EXPECT_EQ(r->value("N").as_integer(), 2);
 }
 
-TEST_P(Db_Engine_Test, FailedOpenGivesClearErrorWithoutPassword)
-{
+TEST_P(Db_Engine_Test, FailedOpenGivesClearErrorWithoutPassword) {
     Db_Connect_Data bad = data_;
     bad.password = password_in_error;
     if (GetParam() == "mariadb")
@@ -154,18 +151,19 @@ TEST_P(Db_Engine_Test, FailedOpenGivesClearErrorWithoutPassword)
     EXPECT_FALSE(other.connected());
 }
 
-TEST_P(Db_Engine_Test, TextsRoundTripThroughParameters)
-{
+TEST_P(Db_Engine_Test, TextsRoundTripThroughParameters) {
     db_.execute("CREATE TABLE T_TEXT (ID INTEGER NOT NULL, NAME VARCHAR(60), NOTE VARCHAR(30))");
-    const std::vector<std::string> texts = {"O'Brien \"x\"", "a;b", "x}y{", "مرحبا", "", ":NOT_A_PARAM",
-                                            "back\\slash'"};
+    const std::vector<std::string> texts = {"O'Brien \"x\"", "a;b",         "x}y{", "مرحبا", "",
+                                            ":NOT_A_PARAM",  "back\\slash'"};
     for (std::size_t i = 0; i < texts.size(); ++i)
-        EXPECT_EQ(db_.execute("INSERT INTO T_TEXT (ID, NAME, NOTE) VALUES (:ID, :NAME, 'at 10:30:00')",
-                              {{"ID", static_cast<long long>(i)}, {"name", texts[i]}}),
-                  1);
+        EXPECT_EQ(
+            db_.execute("INSERT INTO T_TEXT (ID, NAME, NOTE) VALUES (:ID, :NAME, 'at 10:30:00')",
+                        {{"ID", static_cast<long long>(i)}, {"name", texts[i]}}),
+            1);
     db_.execute("INSERT INTO T_TEXT (ID, NAME, NOTE) VALUES (:ID, :NAME, :NOTE)",
                 {{"ID", 100}, {"NAME", nullptr}, {"NOTE", "n"}});
-    auto r = db_.open_query("SELECT ID, NAME, NOTE FROM T_TEXT WHERE ID < :MAX ORDER BY ID", {{"MAX", 1000}});
+    auto r = db_.open_query("SELECT ID, NAME, NOTE FROM T_TEXT WHERE ID < :MAX ORDER BY ID",
+                            {{"MAX", 1000}});
     for (const std::string& t : texts) {
         ASSERT_FALSE(r->eof());
         EXPECT_EQ(r->value("NAME").as_text(), t);
@@ -185,8 +183,7 @@ TEST_P(Db_Engine_Test, TextsRoundTripThroughParameters)
     EXPECT_EQ(joined->value("J").as_text(), "at 10:30:00-a;b");
 }
 
-TEST_P(Db_Engine_Test, ParameterAndStatementErrors)
-{
+TEST_P(Db_Engine_Test, ParameterAndStatementErrors) {
     db_.execute("CREATE TABLE T_TEXT (ID INTEGER NOT NULL, NAME VARCHAR(60))");
     try {
         db_.execute("INSERT INTO T_TEXT (ID, NAME) VALUES (:ID, :NAME)", {{"ID", 1}});
@@ -209,12 +206,16 @@ TEST_P(Db_Engine_Test, ParameterAndStatementErrors)
     // also where a name stands twice in the statement.
     db_.execute("INSERT INTO T_TEXT (ID, NAME) VALUES (:ID, :NAME)", {{"NAME", "b"}, {"ID", 2}});
     db_.execute("INSERT INTO T_TEXT (ID, NAME) VALUES (:ID, :NAME)", {{"ID", 5}, {"NAME", "e"}});
-    EXPECT_THROW(db_.execute("INSERT INTO T_TEXT (ID, NAME) VALUES (:ID, :NAME)", {{"id", 6}, {"id", 7}}), Db_Error);
-    db_.execute("INSERT INTO T_TEXT (ID, NAME) VALUES (:ID, :NAME)", {{"ID", 3}, {"NAME", "c"}, {"ID", 9}});
+    EXPECT_THROW(
+        db_.execute("INSERT INTO T_TEXT (ID, NAME) VALUES (:ID, :NAME)", {{"id", 6}, {"id", 7}}),
+        Db_Error);
+    db_.execute("INSERT INTO T_TEXT (ID, NAME) VALUES (:ID, :NAME)",
+                {{"ID", 3}, {"NAME", "c"}, {"ID", 9}});
     db_.execute("INSERT INTO T_TEXT (ID, NAME) VALUES (:ID, :ID || :NAME)",
                 {{"ID", 4}, {"ID", 8}, {"NAME", "d"}, {"NAME", "z"}});
     auto r = db_.open_query("SELECT ID, NAME FROM T_TEXT ORDER BY ID");
-    for (const auto& [id, name] : std::vector<std::pair<long long, std::string>>{{2, "b"}, {3, "c"}, {4, "4d"}, {5, "e"}}) {
+    for (const auto& [id, name] :
+         std::vector<std::pair<long long, std::string>>{{2, "b"}, {3, "c"}, {4, "4d"}, {5, "e"}}) {
         ASSERT_FALSE(r->eof());
         EXPECT_EQ(r->value(0).as_integer(), id);
         EXPECT_EQ(r->value(1).as_text(), name);
@@ -223,8 +224,7 @@ TEST_P(Db_Engine_Test, ParameterAndStatementErrors)
     EXPECT_TRUE(r->eof());
 }
 
-TEST_P(Db_Engine_Test, NavigationCountAndBookmarksOverManyRows)
-{
+TEST_P(Db_Engine_Test, NavigationCountAndBookmarksOverManyRows) {
     constexpr long long rows = 3000;
     fill_nav(rows);
 
@@ -232,7 +232,8 @@ TEST_P(Db_Engine_Test, NavigationCountAndBookmarksOverManyRows)
     EXPECT_TRUE(r->bof());
     EXPECT_FALSE(r->eof());
     EXPECT_EQ(r->value("ID").as_integer(), 1);
-    EXPECT_LT(r->rows_fetched(), static_cast<std::size_t>(rows)) << "the first row read fetched everything";
+    EXPECT_LT(r->rows_fetched(), static_cast<std::size_t>(rows))
+        << "the first row read fetched everything";
     r->next();
     EXPECT_FALSE(r->bof());
     EXPECT_EQ(r->value("NAME").as_text(), "row 2");
@@ -275,8 +276,7 @@ TEST_P(Db_Engine_Test, NavigationCountAndBookmarksOverManyRows)
     EXPECT_TRUE(empty->value("ID").is_null());
 }
 
-TEST_P(Db_Engine_Test, ForwardOnlyKeepsTheCurrentRowOnly)
-{
+TEST_P(Db_Engine_Test, ForwardOnlyKeepsTheCurrentRowOnly) {
     constexpr long long rows = 3000;
     fill_nav(rows);
     const char* sql = "SELECT ID, NAME FROM T_NAV ORDER BY ID";
@@ -339,8 +339,7 @@ TEST_P(Db_Engine_Test, ForwardOnlyKeepsTheCurrentRowOnly)
     EXPECT_TRUE(empty->value(0).is_null());
 }
 
-TEST_P(Db_Engine_Test, ResultsReadAgainGiveTheirOwnValues)
-{
+TEST_P(Db_Engine_Test, ResultsReadAgainGiveTheirOwnValues) {
     // Row cells are used again by later results of the connection: each result must still see
     // exactly its own values, whatever an earlier result left in them.
     db_.execute("CREATE TABLE T_NAV (ID INTEGER NOT NULL, NAME VARCHAR(20), MEMO TEXT)");
@@ -348,7 +347,8 @@ TEST_P(Db_Engine_Test, ResultsReadAgainGiveTheirOwnValues)
     const std::string long_text(5000, 'x');
     for (long long i = 1; i <= 5000; ++i)
         db_.execute("INSERT INTO T_NAV (ID, NAME, MEMO) VALUES (:ID, :NAME, :MEMO)",
-                    {{"ID", i}, {"NAME", i % 7 == 0 ? Db_Value() : Db_Value("n" + std::to_string(i))},
+                    {{"ID", i},
+                     {"NAME", i % 7 == 0 ? Db_Value() : Db_Value("n" + std::to_string(i))},
                      {"MEMO", i % 2 == 0 ? long_text : std::string("short")}});
     db_.commit();
     for (int round = 0; round < 3; ++round) {
@@ -360,16 +360,17 @@ TEST_P(Db_Engine_Test, ResultsReadAgainGiveTheirOwnValues)
         for (; !r->eof(); r->next()) {
             ++id;
             ASSERT_EQ(r->value("ID").as_integer(), id);
-            if (id % 7 == 0) ASSERT_TRUE(r->value("NAME").is_null()) << id;
-            else ASSERT_EQ(r->value("NAME").as_text(), "n" + std::to_string(id));
+            if (id % 7 == 0)
+                ASSERT_TRUE(r->value("NAME").is_null()) << id;
+            else
+                ASSERT_EQ(r->value("NAME").as_text(), "n" + std::to_string(id));
             ASSERT_EQ(r->value("MEMO").as_text(), id % 2 == 0 ? long_text : std::string("short"));
         }
         EXPECT_EQ(id, 5000);
     }
 }
 
-TEST_P(Db_Engine_Test, StatementsRunWhileAResultIsHalfRead)
-{
+TEST_P(Db_Engine_Test, StatementsRunWhileAResultIsHalfRead) {
     db_.execute("CREATE TABLE T_NAV (ID INTEGER NOT NULL, NAME VARCHAR(20))");
     db_.begin();
     for (long long i = 1; i <= 500; ++i)
@@ -391,8 +392,7 @@ TEST_P(Db_Engine_Test, StatementsRunWhileAResultIsHalfRead)
     EXPECT_GE(kept->record_count(), 1u);
 }
 
-TEST_P(Db_Engine_Test, SameTextReusedWhileOpenAndAfterTheTableChanges)
-{
+TEST_P(Db_Engine_Test, SameTextReusedWhileOpenAndAfterTheTableChanges) {
     db_.execute("CREATE TABLE T_COUNT (ID INTEGER NOT NULL)");
     for (int i = 1; i <= 3; ++i) db_.execute("INSERT INTO T_COUNT (ID) VALUES (:I)", {{"I", i}});
     const char* sql = "SELECT * FROM T_COUNT WHERE ID >= :FROM ORDER BY ID";
@@ -414,8 +414,7 @@ TEST_P(Db_Engine_Test, SameTextReusedWhileOpenAndAfterTheTableChanges)
 
 // A kept statement follows its table when another connection of the program changes it, and
 // when another program does (through the backend's own client, as another workstation would).
-TEST_P(Db_Engine_Test, KeptStatementFollowsATableChangedByAnotherConnection)
-{
+TEST_P(Db_Engine_Test, KeptStatementFollowsATableChangedByAnotherConnection) {
     db_.execute("CREATE TABLE T_COUNT (ID INTEGER NOT NULL)");
     db_.execute("INSERT INTO T_COUNT (ID) VALUES (1)");
     const char* sql = "SELECT * FROM T_COUNT WHERE ID >= :FROM";
@@ -427,8 +426,9 @@ TEST_P(Db_Engine_Test, KeptStatementFollowsATableChangedByAnotherConnection)
             out.clear();
             for (std::size_t i = 0; i < r->columns().size(); ++i) {
                 const Column_Info& c = r->columns()[i];
-                out += c.name + (c.kind == Column_Kind::text ? "(" + std::to_string(c.size) + ")" : "") + "=" +
-                       r->value(i).as_text() + " ";
+                out += c.name +
+                       (c.kind == Column_Kind::text ? "(" + std::to_string(c.size) + ")" : "") +
+                       "=" + r->value(i).as_text() + " ";
             }
         }
         return out;
@@ -448,7 +448,8 @@ TEST_P(Db_Engine_Test, KeptStatementFollowsATableChangedByAnotherConnection)
     EXPECT_EQ(read(), "ID=1 K2(5)=k L(7)=l ");
     // A column renamed and resized (SQLite only renames): the same count, other description.
     const bool sqlite = GetParam() == "sqlite";
-    change_outside({sqlite ? "ALTER TABLE T_COUNT RENAME COLUMN L TO L2" : "ALTER TABLE T_COUNT CHANGE L L2 VARCHAR(9)"});
+    change_outside({sqlite ? "ALTER TABLE T_COUNT RENAME COLUMN L TO L2"
+                           : "ALTER TABLE T_COUNT CHANGE L L2 VARCHAR(9)"});
     EXPECT_EQ(read(), sqlite ? "ID=1 K2(5)=k L2(7)=l " : "ID=1 K2(5)=k L2(9)=l ");
     // A text that changes data is not run twice: the run that finds its statement stale fails
     // (the row is written once) and the next run is prepared anew.
@@ -464,14 +465,21 @@ TEST_P(Db_Engine_Test, KeptStatementFollowsATableChangedByAnotherConnection)
     }
 }
 
-TEST_P(Db_Engine_Test, ColumnKindsSizesAndValues)
-{
-    db_.execute("CREATE TABLE T_KINDS (ID INTEGER NOT NULL, NAME VARCHAR(40), AMOUNT NUMERIC(15,3), "
-                "NOTE TEXT, D DATE, PIC BLOB)");
-    const std::string bytes("\x00\x01\xff" "a", 4);
+TEST_P(Db_Engine_Test, ColumnKindsSizesAndValues) {
+    db_.execute(
+        "CREATE TABLE T_KINDS (ID INTEGER NOT NULL, NAME VARCHAR(40), AMOUNT NUMERIC(15,3), "
+        "NOTE TEXT, D DATE, PIC BLOB)");
+    const std::string bytes(
+        "\x00\x01\xff"
+        "a",
+        4);
     db_.execute("INSERT INTO T_KINDS VALUES (:ID, :NAME, :AMOUNT, :NOTE, :D, :PIC)",
-                {{"ID", 7}, {"NAME", "n"}, {"AMOUNT", 12.5L}, {"NOTE", std::string(5000, 'x')},
-                 {"D", "2024-02-29"}, {"PIC", Db_Blob{bytes}}});
+                {{"ID", 7},
+                 {"NAME", "n"},
+                 {"AMOUNT", 12.5L},
+                 {"NOTE", std::string(5000, 'x')},
+                 {"D", "2024-02-29"},
+                 {"PIC", Db_Blob{bytes}}});
     auto r = db_.open_query("SELECT ID, NAME, AMOUNT, NOTE, D, PIC FROM T_KINDS");
     const auto& c = r->columns();
     ASSERT_EQ(c.size(), 6u);
@@ -499,8 +507,7 @@ TEST_P(Db_Engine_Test, ColumnKindsSizesAndValues)
     EXPECT_EQ(r->column_index("NONE"), -1);
 }
 
-TEST_P(Db_Engine_Test, CommitAndRollbackSeenFromASecondConnection)
-{
+TEST_P(Db_Engine_Test, CommitAndRollbackSeenFromASecondConnection) {
     db_.execute("CREATE TABLE T_TRANS (ID INTEGER NOT NULL)");
     Db_Connection second;
     second.open(data_);
@@ -524,8 +531,7 @@ TEST_P(Db_Engine_Test, CommitAndRollbackSeenFromASecondConnection)
     EXPECT_EQ(count(db_, "T_TRANS"), 1);
 }
 
-TEST_P(Db_Engine_Test, TablesAndTableColumns)
-{
+TEST_P(Db_Engine_Test, TablesAndTableColumns) {
     db_.execute("CREATE TABLE T_LIST (ID INTEGER NOT NULL, NAME VARCHAR(25))");
     db_.execute("CREATE VIEW V_LIST AS SELECT ID FROM T_LIST");
     std::vector<std::string> names;
@@ -545,10 +551,10 @@ TEST_P(Db_Engine_Test, TablesAndTableColumns)
     EXPECT_TRUE(db_.table_columns("NO_SUCH_TABLE").empty());
 }
 
-TEST_P(Db_Engine_Test, AffectedRowCount)
-{
+TEST_P(Db_Engine_Test, AffectedRowCount) {
     db_.execute("CREATE TABLE T_COUNT (ID INTEGER NOT NULL, K INTEGER)");
-    for (int i = 1; i <= 5; ++i) db_.execute("INSERT INTO T_COUNT (ID, K) VALUES (:I, 0)", {{"I", i}});
+    for (int i = 1; i <= 5; ++i)
+        db_.execute("INSERT INTO T_COUNT (ID, K) VALUES (:I, 0)", {{"I", i}});
     EXPECT_EQ(db_.execute("UPDATE T_COUNT SET K = 1 WHERE ID <= :N", {{"N", 3}}), 3);
     // Rows matched count, also when the values are already the new ones.
     EXPECT_EQ(db_.execute("UPDATE T_COUNT SET K = 1 WHERE ID <= :N", {{"N", 3}}), 3);
@@ -559,8 +565,7 @@ TEST_P(Db_Engine_Test, AffectedRowCount)
 INSTANTIATE_TEST_SUITE_P(Backends, Db_Engine_Test, ::testing::Values("sqlite", "mariadb", "odbc"),
                          [](const auto& info) { return info.param; });
 
-TEST(Db_Connection_Drivers, FileFormatsAndAccessAreRefused)
-{
+TEST(Db_Connection_Drivers, FileFormatsAndAccessAreRefused) {
     for (const char* driver : {"DBASE", "PARADOX", "MSACCESS", ""}) {
         Db_Connection db;
         Db_Connect_Data d;

@@ -1,11 +1,6 @@
 // The engine's fast paths against its plain ones on the same inputs (parameter values found where
 // they stood in the last run, a SQLite result described once per preparation, values bound
 // without a copy), and the sanitizer build's freeing of every row block.
-#include "platform/db/db_backend_p.h"
-#include "platform/db/db_connection.h"
-
-#include "tests/db_test_backends.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -13,13 +8,16 @@
 #include <string>
 #include <vector>
 
+#include "platform/db/db_backend_p.h"
+#include "platform/db/db_connection.h"
+#include "tests/db_test_backends.h"
+
 using namespace qzv::plat;
 
 namespace {
 
 // What a path answers: the index of each value in the given values, or the error's text.
-std::string answer_of(const std::vector<const Db_Value*>& values, const Db_Params& params)
-{
+std::string answer_of(const std::vector<const Db_Value*>& values, const Db_Params& params) {
     std::string out;
     for (const Db_Value* v : values)
         for (std::size_t k = 0; k < params.size(); ++k)
@@ -28,8 +26,7 @@ std::string answer_of(const std::vector<const Db_Value*>& values, const Db_Param
 }
 
 template <typename Run>
-std::string answer(const Db_Params& params, Run run)
-{
+std::string answer(const Db_Params& params, Run run) {
     std::vector<const Db_Value*> values;
     try {
         return run(values) ? answer_of(values, params) : "plain";
@@ -38,26 +35,33 @@ std::string answer(const Db_Params& params, Run run)
     }
 }
 
-Db_Params params_named(const std::vector<std::string>& names)
-{
+Db_Params params_named(const std::vector<std::string>& names) {
     Db_Params params;
-    for (std::size_t i = 0; i < names.size(); ++i) params.push_back({names[i], static_cast<long long>(i)});
+    for (std::size_t i = 0; i < names.size(); ++i)
+        params.push_back({names[i], static_cast<long long>(i)});
     return params;
 }
 
-TEST(Db_Engine_Paths, ValuesFoundByPlacesAsByName)
-{
+TEST(Db_Engine_Paths, ValuesFoundByPlacesAsByName) {
     struct Case {
-        std::vector<std::string> names;               // of the statement
-        std::vector<std::vector<std::string>> runs;   // the names of each run's values, in order
+        std::vector<std::string> names;              // of the statement
+        std::vector<std::vector<std::string>> runs;  // the names of each run's values, in order
     };
     std::vector<std::string> many;
     for (int i = 0; i < 65; ++i) many.push_back("P" + std::to_string(i));
     const Case cases[] = {
         {{"ID", "NAME", "AMOUNT"},
-         {{"ID", "NAME", "AMOUNT"}, {"ID", "NAME", "AMOUNT"}, {"AMOUNT", "ID", "NAME"}, {"id", "name", "Amount"},
-          {"ID", "ID", "NAME"}, {"NAME", "AMOUNT", "ID"}, {"ID", "NAME"}, {"ID", "NAME", "AMOUNT", "ID"},
-          {"ID", "id", "AMOUNT"}, {"X", "NAME", "AMOUNT"}, {"ID", "NAME", "AMOUNT"}}},
+         {{"ID", "NAME", "AMOUNT"},
+          {"ID", "NAME", "AMOUNT"},
+          {"AMOUNT", "ID", "NAME"},
+          {"id", "name", "Amount"},
+          {"ID", "ID", "NAME"},
+          {"NAME", "AMOUNT", "ID"},
+          {"ID", "NAME"},
+          {"ID", "NAME", "AMOUNT", "ID"},
+          {"ID", "id", "AMOUNT"},
+          {"X", "NAME", "AMOUNT"},
+          {"ID", "NAME", "AMOUNT"}}},
         // A name twice in the statement: never the fast path.
         {{"A", "B", "a"}, {{"A", "B"}, {"B", "A", "C"}, {"a", "b", "c"}}},
         {{}, {{}, {"A"}}},
@@ -70,7 +74,8 @@ TEST(Db_Engine_Paths, ValuesFoundByPlacesAsByName)
         bool distinct = true;
         for (std::size_t i = 0; i < c.names.size(); ++i)
             for (std::size_t j = 0; j < i; ++j)
-                if (qzv::plat::db_text::equal_ignoring_case(c.names[i], c.names[j])) distinct = false;
+                if (qzv::plat::db_text::equal_ignoring_case(c.names[i], c.names[j]))
+                    distinct = false;
         for (const auto& run : c.runs) {
             const Db_Params params = params_named(run);
             const std::string plain = answer(params, [&](auto& values) {
@@ -92,48 +97,60 @@ TEST(Db_Engine_Paths, ValuesFoundByPlacesAsByName)
 // The same work with the fast paths on and off gives the same columns and values.
 class Db_Engine_Paths_Test : public ::testing::TestWithParam<std::string> {
 protected:
-    void TearDown() override
-    {
+    void TearDown() override {
         set_fast_paths(true);
         qzv::test::remove_db_file(file_);
     }
 
-    std::string work(bool fast)
-    {
+    std::string work(bool fast) {
         set_fast_paths(fast);
         if (GetParam() != "mariadb") file_ = qzv::test::new_db_file("db_paths");
         Db_Connection db;
         db.open(qzv::test::backend_connect_data(GetParam(), file_));
         db.execute("DROP TABLE IF EXISTS T_PATHS");
-        db.execute("CREATE TABLE T_PATHS (ID INTEGER NOT NULL, NAME VARCHAR(20), AMOUNT NUMERIC(15,3))");
+        db.execute(
+            "CREATE TABLE T_PATHS (ID INTEGER NOT NULL, NAME VARCHAR(20), AMOUNT NUMERIC(15,3))");
         const char* insert = "INSERT INTO T_PATHS (ID, NAME, AMOUNT) VALUES (:ID, :NAME, :AMOUNT)";
         for (long long i = 1; i <= 24; ++i) {
             const std::string name = "n" + std::to_string(i);
             const long double amount = static_cast<long double>(i) / 4;
             switch (i % 4) {
-            case 0: db.execute(insert, {{"ID", i}, {"NAME", name}, {"AMOUNT", amount}}); break;
-            case 1: db.execute(insert, {{"AMOUNT", amount}, {"name", name}, {"Id", i}}); break;
-            case 2: db.execute(insert, {{"ID", i}, {"NAME", name}, {"AMOUNT", amount}, {"ID", -i}}); break;
-            default: db.execute(insert, {{"NAME", name}, {"ID", i}, {"AMOUNT", nullptr}}); break;
+                case 0:
+                    db.execute(insert, {{"ID", i}, {"NAME", name}, {"AMOUNT", amount}});
+                    break;
+                case 1:
+                    db.execute(insert, {{"AMOUNT", amount}, {"name", name}, {"Id", i}});
+                    break;
+                case 2:
+                    db.execute(insert, {{"ID", i}, {"NAME", name}, {"AMOUNT", amount}, {"ID", -i}});
+                    break;
+                default:
+                    db.execute(insert, {{"NAME", name}, {"ID", i}, {"AMOUNT", nullptr}});
+                    break;
             }
         }
         db.execute("UPDATE T_PATHS SET NAME = :N || :N WHERE ID = :ID", {{"ID", 3}, {"N", "x"}});
         std::string out;
         const auto dump = [&out](Db_Result& r) {
             for (const Column_Info& c : r.columns())
-                out += c.name + "/" + std::to_string(static_cast<int>(c.kind)) + "/" + std::to_string(c.size) + " ";
+                out += c.name + "/" + std::to_string(static_cast<int>(c.kind)) + "/" +
+                       std::to_string(c.size) + " ";
             out += "\n";
             for (; !r.eof(); r.next()) {
                 for (std::size_t i = 0; i < r.columns().size(); ++i)
-                    out += std::to_string(r.value(i).data().index()) + ":" + r.value(i).as_text() + " ";
+                    out += std::to_string(r.value(i).data().index()) + ":" + r.value(i).as_text() +
+                           " ";
                 out += "\n";
             }
         };
-        const char* select = "SELECT ID, NAME, AMOUNT, ID * 2 AS TWICE, NAME || :S AS TAGGED FROM T_PATHS "
-                             "WHERE ID >= :FROM ORDER BY ID";
-        for (long long from = 20; from <= 22; ++from) dump(*db.open_query(select, {{"FROM", from}, {"S", "-"}}));
+        const char* select =
+            "SELECT ID, NAME, AMOUNT, ID * 2 AS TWICE, NAME || :S AS TAGGED FROM T_PATHS "
+            "WHERE ID >= :FROM ORDER BY ID";
+        for (long long from = 20; from <= 22; ++from)
+            dump(*db.open_query(select, {{"FROM", from}, {"S", "-"}}));
         db.execute("ALTER TABLE T_PATHS ADD COLUMN NOTE VARCHAR(9)");
-        for (int run = 0; run < 2; ++run) dump(*db.open_query("SELECT * FROM T_PATHS WHERE ID <= 4 ORDER BY ID"));
+        for (int run = 0; run < 2; ++run)
+            dump(*db.open_query("SELECT * FROM T_PATHS WHERE ID <= 4 ORDER BY ID"));
         db.execute("DROP TABLE T_PATHS");
         db.close();
         qzv::test::remove_db_file(file_);
@@ -143,22 +160,21 @@ protected:
     std::filesystem::path file_;
 };
 
-TEST_P(Db_Engine_Paths_Test, FastAndPlainPathsAgree)
-{
+TEST_P(Db_Engine_Paths_Test, FastAndPlainPathsAgree) {
     const std::string fast = work(true);
     const std::string plain = work(false);
     EXPECT_EQ(fast, plain);
     EXPECT_NE(plain.find(":xx "), std::string::npos) << plain;
 }
 
-INSTANTIATE_TEST_SUITE_P(Backends, Db_Engine_Paths_Test, ::testing::Values("sqlite", "mariadb", "odbc"),
+INSTANTIATE_TEST_SUITE_P(Backends, Db_Engine_Paths_Test,
+                         ::testing::Values("sqlite", "mariadb", "odbc"),
                          [](const auto& info) { return info.param; });
 
 // A value held past its result and read after the text is opened again, or held past its row of
 // a forward-only result: the sanitizer build frees every row block, so AddressSanitizer reports
 // the read instead of another row's value being read through it.
-TEST(Db_Engine_Paths, ValueHeldPastItsResultIsReported)
-{
+TEST(Db_Engine_Paths, ValueHeldPastItsResultIsReported) {
 #ifndef QZV_NO_POOLS
     GTEST_SKIP() << "only the sanitizer build frees every row block";
 #else
@@ -183,7 +199,8 @@ TEST(Db_Engine_Paths, ValueHeldPastItsResultIsReported)
         {
             Db_Connection db;
             db.open(data);
-            auto r = db.open_query("SELECT 'first' AS A UNION ALL SELECT 'second'", {}, Db_Read::forward_only);
+            auto r = db.open_query("SELECT 'first' AS A UNION ALL SELECT 'second'", {},
+                                   Db_Read::forward_only);
             const Db_Value& held = r->value(0);
             r->next();
             std::fprintf(stderr, "%s\n", held.as_text().c_str());

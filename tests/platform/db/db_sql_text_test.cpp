@@ -1,25 +1,28 @@
 // Tests of the engine's text helpers: parameter rewriting, declared types, ODBC connection strings
 // and the driver-to-backend rule.
-#include "platform/db/db_sql_text_p.h"
-
 #include <gtest/gtest.h>
 
 #include <charconv>
 #include <cmath>
 
+#include "platform/db/db_sql_text_p.h"
+
 using namespace qzv::plat;
 using namespace qzv::plat::db_text;
 
-TEST(Rewrite_Named_Parameters, Cases)
-{
+TEST(Rewrite_Named_Parameters, Cases) {
     struct Case {
         const char* sql;
         const char* expected;
         std::vector<std::string> names;
     };
     const Case cases[] = {
-        {"SELECT * FROM T WHERE A = :A AND B=:B_2", "SELECT * FROM T WHERE A = ? AND B=?", {"A", "B_2"}},
-        {"INSERT INTO T VALUES (:ID, 'at 10:30:00', :NOTE)", "INSERT INTO T VALUES (?, 'at 10:30:00', ?)", {"ID", "NOTE"}},
+        {"SELECT * FROM T WHERE A = :A AND B=:B_2",
+         "SELECT * FROM T WHERE A = ? AND B=?",
+         {"A", "B_2"}},
+        {"INSERT INTO T VALUES (:ID, 'at 10:30:00', :NOTE)",
+         "INSERT INTO T VALUES (?, 'at 10:30:00', ?)",
+         {"ID", "NOTE"}},
         {"SELECT 'x:y', \"a:b\", `c:d` FROM T", "SELECT 'x:y', \"a:b\", `c:d` FROM T", {}},
         {"SELECT 'O''Brien :X' || :Y", "SELECT 'O''Brien :X' || ?", {"Y"}},
         {"SELECT 10:30:00, X::TEXT", "SELECT 10:30:00, X::TEXT", {}},
@@ -34,8 +37,7 @@ TEST(Rewrite_Named_Parameters, Cases)
     }
 }
 
-TEST(Parse_Declared_Type, Cases)
-{
+TEST(Parse_Declared_Type, Cases) {
     struct Case {
         const char* declared;
         const char* name;
@@ -63,8 +65,7 @@ TEST(Parse_Declared_Type, Cases)
     }
 }
 
-TEST(Odbc_Connection_String, ValuesCannotAddOptions)
-{
+TEST(Odbc_Connection_String, ValuesCannotAddOptions) {
     Db_Connect_Data d;
     d.driver = "MSSQL";
     d.server = "db1";
@@ -84,7 +85,8 @@ TEST(Odbc_Connection_String, ValuesCannotAddOptions)
     by_driver.driver = "ODBC";
     by_driver.options = {{"DRIVER", "SQLite3"}, {"Timeout", "5000"}};
     by_driver.database = "/tmp/a;b.db";
-    EXPECT_EQ(odbc_connection_string(by_driver), "DRIVER=SQLite3;Timeout=5000;DATABASE={/tmp/a;b.db}");
+    EXPECT_EQ(odbc_connection_string(by_driver),
+              "DRIVER=SQLite3;Timeout=5000;DATABASE={/tmp/a;b.db}");
 
     Db_Connect_Data bad_key = by_driver;
     bad_key.options.push_back({"X=1;PWD", "y"});
@@ -100,19 +102,18 @@ TEST(Odbc_Connection_String, ValuesCannotAddOptions)
     EXPECT_EQ(odbc_value("QZV SQLite3"), "QZV SQLite3");
 }
 
-TEST(Backend_For_Driver, Cases)
-{
+TEST(Backend_For_Driver, Cases) {
     EXPECT_EQ(backend_for_driver("SQLITE"), Db_Backend_Kind::sqlite);
     EXPECT_EQ(backend_for_driver("sqlite"), Db_Backend_Kind::sqlite);
     EXPECT_EQ(backend_for_driver("MYSQL"), Db_Backend_Kind::mariadb);
     for (const char* d : {"MSSQL", "ORACLE", "INTRBASE", "MY_DSN"})
         EXPECT_EQ(backend_for_driver(d), Db_Backend_Kind::odbc) << d;
-    for (const char* d : {"DBASE", "PARADOX", "CLIPPER", "FOXBASE", "BTRIEVE", "MSACCESS", "", "  "})
+    for (const char* d :
+         {"DBASE", "PARADOX", "CLIPPER", "FOXBASE", "BTRIEVE", "MSACCESS", "", "  "})
         EXPECT_EQ(backend_for_driver(d), Db_Backend_Kind::unsupported) << d;
 }
 
-TEST(Db_Value, Conversions)
-{
+TEST(Db_Value, Conversions) {
     EXPECT_EQ(Db_Value(0.1).as_text(), "0.1");
     EXPECT_EQ(Db_Value(2.5L).as_text(), "2.5");
     EXPECT_EQ(Db_Value(42).as_text(), "42");
@@ -123,13 +124,13 @@ TEST(Db_Value, Conversions)
     EXPECT_TRUE(Db_Value(nullptr).is_null());
 }
 
-TEST(Parse_Number, DecimalsReadAsFromCharsReadsThem)
-{
+TEST(Parse_Number, DecimalsReadAsFromCharsReadsThem) {
     // Texts the plain-decimal path reads, and texts it leaves to from_chars: the result must be
     // the same long double either way.
-    for (const char* text : {"0", "-0", "12", "12.750", "-1234.5", "0.1", ".5", "5.", "999999999999999999",
-                             "1234567890123456789", "12345678901234567890", "0.0000000000000000001",
-                             "3.14159265358979323846", "1e5", "-2.5E-3", "123456.789012345678"}) {
+    for (const char* text :
+         {"0", "-0", "12", "12.750", "-1234.5", "0.1", ".5", "5.", "999999999999999999",
+          "1234567890123456789", "12345678901234567890", "0.0000000000000000001",
+          "3.14159265358979323846", "1e5", "-2.5E-3", "123456.789012345678"}) {
         long double expected = 0;
         const std::string_view t(text);
         const auto r = std::from_chars(t.data(), t.data() + t.size(), expected);
@@ -142,5 +143,6 @@ TEST(Parse_Number, DecimalsReadAsFromCharsReadsThem)
     long double v = 0;
     EXPECT_TRUE(parse_number(" +7.25 ", v));
     EXPECT_EQ(v, 7.25L);
-    for (const char* bad : {"", " ", "-", ".", "1.2.3", "12a", "--1", "1-"}) EXPECT_FALSE(parse_number(bad, v)) << bad;
+    for (const char* bad : {"", " ", "-", ".", "1.2.3", "12a", "--1", "1-"})
+        EXPECT_FALSE(parse_number(bad, v)) << bad;
 }

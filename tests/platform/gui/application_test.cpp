@@ -1,12 +1,14 @@
 // The application object made for all GUI tests, the screen's metrics and its list of forms,
 // and the exception boundary.
 #include "platform/gui/application.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
 #include "platform/gui/form.h"
 #include "platform/gui/timer.h"
 #include "tests/platform/gui/gui_test_support.h"
-
-#include <gtest/gtest.h>
-#include <stdexcept>
 
 namespace qzv::plat {
 namespace {
@@ -64,5 +66,5 @@ TEST(Event_Boundary, ExceptionFromTimerIsCaughtLoggedAndShown) {
     Set_Error_Log_Hook([](const std::string&) {});
 }
 
-} // namespace
-} // namespace qzv::plat
+}  // namespace
+}  // namespace qzv::plat

@@ -1,9 +1,10 @@
 // The canvas drawn into off-screen bitmaps and checked by pixels: frames, pixels, lines, text
 // in a rectangle (right-aligned, right to left, centred, measured), edges and copying.
-#include "platform/gui/application.h"
 #include "platform/gui/canvas.h"
 
 #include <gtest/gtest.h>
+
+#include "platform/gui/application.h"
 
 namespace qzv::plat {
 namespace {
@@ -51,7 +52,7 @@ TEST_F(Canvas_Fixture, FramePixelAndLine) {
 
     c.pen.Color_ = color::blue;
     c.Move_To(30, 5);
-    c.Line_To(40, 5);   // the end pixel stays out
+    c.Line_To(40, 5);  // the end pixel stays out
     EXPECT_EQ(c.Pixel(30, 5), color::blue);
     EXPECT_EQ(c.Pixel(39, 5), color::blue);
     EXPECT_EQ(c.Pixel(40, 5), color::white);
@@ -69,12 +70,14 @@ TEST_F(Canvas_Fixture, FramePixelAndLine) {
 TEST_F(Canvas_Fixture, TextInRectangleRightAlignedRightToLeft) {
     c.brush.Style = Brush_Style::clear;
     Rect r{10, 10, 190, 50};
-    c.Draw_Text(r, "مرحبا", text_flags::right | text_flags::vcenter | text_flags::single_line | text_flags::rtl_reading);
+    c.Draw_Text(r, "مرحبا",
+                text_flags::right | text_flags::vcenter | text_flags::single_line |
+                    text_flags::rtl_reading);
     auto [first, last] = ink_columns(bmp, Rect{0, 0, 200, 60});
     ASSERT_GE(first, 0);
-    EXPECT_GE(last, 180);           // hugs the right edge
-    EXPECT_LT(last, 190);           // inside the rectangle
-    EXPECT_GT(first, 100);          // a short word: nothing in the left half
+    EXPECT_GE(last, 180);   // hugs the right edge
+    EXPECT_LT(last, 190);   // inside the rectangle
+    EXPECT_GT(first, 100);  // a short word: nothing in the left half
     // Centred vertically: ink above and below the middle line, none at the top and bottom.
     bool top_ink = false, mid_ink = false;
     for (int x = first; x <= last; ++x) {
@@ -92,7 +95,7 @@ TEST_F(Canvas_Fixture, TextMeasuringAndAlignments) {
     Rect calc{0, 0, 60, 0};
     c.Draw_Text(calc, "one two three four five", text_flags::word_break | text_flags::calc_rect);
     EXPECT_LE(calc.Width(), 60);
-    EXPECT_GE(calc.Height(), 3 * c.Text_Height("x"));   // broken into lines
+    EXPECT_GE(calc.Height(), 3 * c.Text_Height("x"));  // broken into lines
     Rect one{0, 0, 0, 0};
     c.Draw_Text(one, "Total", text_flags::single_line | text_flags::calc_rect);
     EXPECT_EQ(one.Width(), w);
@@ -162,5 +165,5 @@ TEST_F(Canvas_Fixture, CopyAndStretchBetweenBitmaps) {
     EXPECT_EQ(copy.Canvas_().Pixel(250, 70), color::white);
 }
 
-} // namespace
-} // namespace qzv::plat
+}  // namespace
+}  // namespace qzv::plat

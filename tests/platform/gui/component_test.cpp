@@ -1,11 +1,14 @@
 // Components: destruction in reverse creation order, insertion and removal notices, free
 // notification, lookup by name, the two-step creation, and the class registry.
-#include "platform/gui/class_registry.h"
 #include "platform/gui/component.h"
 
 #include <gtest/gtest.h>
+
 #include <string>
+#include <type_traits>
 #include <vector>
+
+#include "platform/gui/class_registry.h"
 
 namespace qzv::plat {
 namespace {
@@ -13,11 +16,14 @@ namespace {
 std::vector<std::string> journal;
 
 class Logged : public Component {
-public:
+protected:
     Logged(Component* owner, std::string tag) : Component(owner), tag_(std::move(tag)) {}
+
+public:
     ~Logged() override { journal.push_back("~" + tag_); }
     void Notification(Component* c, Operation op) override {
-        if (c != this) journal.push_back(tag_ + (op == Operation::insert ? " +" : " -") + c->Name());
+        if (c != this)
+            journal.push_back(tag_ + (op == Operation::insert ? " +" : " -") + c->Name());
         Component::Notification(c, op);
     }
 
@@ -27,9 +33,9 @@ private:
 
 TEST(Component, OwnerFreesItsComponentsLastCreatedFirst) {
     journal.clear();
-    auto* owner = new Logged(nullptr, "owner");
+    auto* owner = Make<Logged>(nullptr, "owner");
     for (const char* n : {"a", "b", "c"}) {
-        auto* c = new Logged(owner, n);
+        auto* c = Make<Logged>(owner, n);
         c->set_Name(n);
     }
     ASSERT_EQ(owner->ComponentCount(), 3);
@@ -39,8 +45,8 @@ TEST(Component, OwnerFreesItsComponentsLastCreatedFirst) {
     owner->Free();
     // Each removal is told to the owner (and through it to the components still there)
     // before the component goes.
-    EXPECT_EQ(journal, (std::vector<std::string>{"owner -c", "a -c", "b -c", "~c", "owner -b", "a -b", "~b",
-                                                 "owner -a", "~a", "~owner"}));
+    EXPECT_EQ(journal, (std::vector<std::string>{"owner -c", "a -c", "b -c", "~c", "owner -b",
+                                                 "a -b", "~b", "owner -a", "~a", "~owner"}));
 }
 
 TEST(Component, InsertNoticeReachesOwnerAndOwnedComponents) {
@@ -99,6 +105,10 @@ TEST(Component, LoadingStateEndsWithLoaded) {
     EXPECT_FALSE(c->Is_Destroying());
 }
 
+// Make is the only way to build a component: the constructors are protected.
+static_assert(!std::is_constructible_v<Component, Component*>);
+static_assert(!std::is_constructible_v<Logged, Component*, std::string>);
+
 // The creation routine runs after construction, so it reaches the derived overrides.
 class Base_Form : public Component {
 public:
@@ -140,5 +150,5 @@ TEST(Class_Registry, FailedCreationLeavesNothingBehind) {
     EXPECT_EQ(owner->ComponentCount(), 0);
 }
 
-} // namespace
-} // namespace qzv::plat
+}  // namespace
+}  // namespace qzv::plat

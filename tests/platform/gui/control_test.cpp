@@ -1,13 +1,14 @@
 // Controls: alignment and docking, tab order, parent colour and font, graphic children and
 // the mouse, and parents that take their children with them.
+#include <gtest/gtest.h>
+
+#include <QTest>
+
 #include "platform/gui/basic_controls.h"
 #include "platform/gui/control_p.h"
 #include "platform/gui/form.h"
 #include "platform/gui/panel.h"
 #include "tests/platform/gui/gui_test_support.h"
-
-#include <QTest>
-#include <gtest/gtest.h>
 
 namespace qzv::plat {
 namespace {
@@ -29,7 +30,7 @@ TEST_F(Control_Fixture, AlignedChildrenDockInOrderAndFollowResize) {
     Panel* host = add<Panel>(form.get(), 0, 0, 400, 300);
     host->set_BevelOuter(Bevel::none);
     host->set_BorderWidth(2);
-    auto* top2 = add<Panel>(host, 0, 50, 10, 20);       // docks under top1 (lower top edge)
+    auto* top2 = add<Panel>(host, 0, 50, 10, 20);  // docks under top1 (lower top edge)
     auto* top1 = add<Panel>(host, 0, 0, 10, 30);
     auto* bottom = add<Panel>(host, 0, 0, 10, 25);
     auto* left = add<Panel>(host, 0, 0, 40, 10);
@@ -84,7 +85,7 @@ TEST_F(Control_Fixture, BottomDockingOrderByPosition) {
 TEST_F(Control_Fixture, TabOrderSkipsHiddenDisabledAndNonTabStops) {
     form->SetBounds(0, 0, 300, 300);
     auto* e1 = add<Button>(form.get(), 0, 0, 10, 10);
-    auto* box = add<Panel>(form.get(), 0, 0, 100, 100);     // container, no tab stop
+    auto* box = add<Panel>(form.get(), 0, 0, 100, 100);  // container, no tab stop
     auto* inner1 = add<Button>(box, 0, 0, 10, 10);
     auto* inner2 = add<Button>(box, 0, 0, 10, 10);
     auto* hidden = add<Button>(form.get(), 0, 0, 10, 10);
@@ -103,12 +104,13 @@ TEST_F(Control_Fixture, TabOrderSkipsHiddenDisabledAndNonTabStops) {
     EXPECT_EQ(inner1->TabOrder(), 1);
     std::vector<WinControl*> order;
     form->Get_Tab_Order_List(order);
-    EXPECT_EQ(order, (std::vector<WinControl*>{e1, box, inner2, inner1, hidden, no_stop, disabled, last}));
+    EXPECT_EQ(order,
+              (std::vector<WinControl*>{e1, box, inner2, inner1, hidden, no_stop, disabled, last}));
 
     EXPECT_EQ(form->FindNextControl(e1, true, true, false), inner2);
     EXPECT_EQ(form->FindNextControl(inner2, true, true, false), inner1);
     EXPECT_EQ(form->FindNextControl(inner1, true, true, false), last);
-    EXPECT_EQ(form->FindNextControl(last, true, true, false), e1);     // wraps round
+    EXPECT_EQ(form->FindNextControl(last, true, true, false), e1);  // wraps round
     EXPECT_EQ(form->FindNextControl(e1, false, true, false), last);
     EXPECT_EQ(form->FindNextControl(nullptr, true, true, false), e1);
     EXPECT_EQ(form->FindNextControl(nullptr, false, true, false), last);
@@ -149,11 +151,13 @@ TEST_F(Control_Fixture, MouseGoesToGraphicChildUnlessAWindowedSiblingIsThere) {
     form->SetBounds(100, 100, 200, 100);
     auto* label = add<Label>(form.get(), 10, 10, 80, 20);
     label->set_AutoSize(false);
-    auto* panel = add<Panel>(form.get(), 50, 0, 100, 100);   // covers the label's right part
+    auto* panel = add<Panel>(form.get(), 50, 0, 100, 100);  // covers the label's right part
     int label_clicks = 0, panel_clicks = 0, form_clicks = 0;
     Point down;
     label->OnClick = [&](Component*) { ++label_clicks; };
-    label->OnMouseDown = [&](Component*, Mouse_Button, Shift_State, int x, int y) { down = Point{x, y}; };
+    label->OnMouseDown = [&](Component*, Mouse_Button, Shift_State, int x, int y) {
+        down = Point{x, y};
+    };
     panel->OnClick = [&](Component*) { ++panel_clicks; };
     form->OnClick = [&](Component*) { ++form_clicks; };
     form->Show();
@@ -195,5 +199,5 @@ TEST_F(Control_Fixture, ParentTakesItsChildrenOwnedElsewhereWithIt) {
     EXPECT_EQ(form->ControlCount(), 0);
 }
 
-} // namespace
-} // namespace qzv::plat
+}  // namespace
+}  // namespace qzv::plat

@@ -1,18 +1,20 @@
 // Forms: the focus protocol across nested containers (and a refused exit), key preview and
 // key consumption, Tab navigation, modal showing ended by a button, close query and action.
+#include "platform/gui/form.h"
+
+#include <gtest/gtest.h>
+
+#include <QPushButton>
+#include <QTest>
+#include <string>
+#include <vector>
+
 #include "platform/gui/basic_controls.h"
 #include "platform/gui/control_p.h"
-#include "platform/gui/form.h"
 #include "platform/gui/message_box.h"
 #include "platform/gui/panel.h"
 #include "platform/gui/timer.h"
 #include "tests/platform/gui/gui_test_support.h"
-
-#include <QPushButton>
-#include <QTest>
-#include <gtest/gtest.h>
-#include <string>
-#include <vector>
 
 namespace qzv::plat {
 namespace {
@@ -72,8 +74,8 @@ struct Focus_Fixture : ::testing::Test {
 TEST_F(Focus_Fixture, ExitInnermostFirstEnterOutermostFirst) {
     EXPECT_EQ(form->ActiveControl(), field_a);
     field_b->SetFocus();
-    EXPECT_EQ(journal, (std::vector<std::string>{"exit FIELD_A", "exit INNER_A", "exit OUTER_A", "enter OUTER_B",
-                                                 "enter FIELD_B"}));
+    EXPECT_EQ(journal, (std::vector<std::string>{"exit FIELD_A", "exit INNER_A", "exit OUTER_A",
+                                                 "enter OUTER_B", "enter FIELD_B"}));
     EXPECT_EQ(form->ActiveControl(), field_b);
     // Within one container only the fields change.
     field_b->SetFocus();
@@ -135,7 +137,7 @@ TEST_F(Focus_Fixture, KeyPreviewFormFirstAndConsumption) {
     };
     form->OnKeyDown = [&](Component*, Key_Code& key, Shift_State s) {
         note("form ", key, s);
-        if (key == vk::F(2)) key = 0;   // the form takes Ctrl+F2
+        if (key == vk::F(2)) key = 0;  // the form takes Ctrl+F2
     };
     field_a->OnKeyDown = [&](Component*, Key_Code& key, Shift_State s) { note("field ", key, s); };
     field_a->OnKeyPress = [&](Component*, char32_t& ch) {
@@ -146,7 +148,8 @@ TEST_F(Focus_Fixture, KeyPreviewFormFirstAndConsumption) {
     QTest::keyClick(w, Qt::Key_F2, Qt::ControlModifier);
     QTest::keyClick(w, Qt::Key_F7);
     QTest::keyClick(w, Qt::Key_A, Qt::NoModifier);
-    EXPECT_EQ(keys, (std::vector<std::string>{"form Ctrl+F2", "form F7", "field F7", "form A", "field A", "press a"}));
+    EXPECT_EQ(keys, (std::vector<std::string>{"form Ctrl+F2", "form F7", "field F7", "form A",
+                                              "field A", "press a"}));
 
     // Without key preview only the control sees the key.
     keys.clear();
@@ -232,7 +235,7 @@ TEST(Form, CloseActionsHideOrFreeOrKeep) {
     form->Show();
     next = Close_Action::free;
     form->Close();
-    EXPECT_FALSE(alive.expired());   // freed after the current event
+    EXPECT_FALSE(alive.expired());  // freed after the current event
     EXPECT_TRUE(test::Process_Until([&] { return alive.expired(); }));
 }
 
@@ -245,12 +248,15 @@ TEST(Message_Box, ArabicBoxIsLaidOutRightToLeft) {
     std::string yes_caption;
     probe->OnTimer = [&](Component*) {
         box = Screen::Instance().ActiveForm();
-        if (box == nullptr || !box->In_Modal()) return;   // not shown yet: try again
+        if (box == nullptr || !box->In_Modal()) return;  // not shown yet: try again
         probe->set_Enabled(false);
         for (Control* c : box->Controls()) {
-            if (c->Name() == "Message") left_of_text = c->Left();
-            else if (dynamic_cast<Image*>(c) != nullptr) left_of_icon = c->Left();
-            else if (auto* b = dynamic_cast<Button*>(c); b != nullptr && b->ModalResult() == modal::yes) {
+            if (c->Name() == "Message")
+                left_of_text = c->Left();
+            else if (dynamic_cast<Image*>(c) != nullptr)
+                left_of_icon = c->Left();
+            else if (auto* b = dynamic_cast<Button*>(c);
+                     b != nullptr && b->ModalResult() == modal::yes) {
                 yes_caption = b->Caption();
             }
         }
@@ -259,8 +265,8 @@ TEST(Message_Box, ArabicBoxIsLaidOutRightToLeft) {
     int answer = Message_Box("هل أنت متأكد؟", "رسالة", Box_Kind::question, Box_Language::arabic);
     EXPECT_EQ(answer, modal::no);
     EXPECT_EQ(yes_caption, "نعم");
-    EXPECT_GT(left_of_icon, left_of_text);   // the icon stands at the right
+    EXPECT_GT(left_of_icon, left_of_text);  // the icon stands at the right
 }
 
-} // namespace
-} // namespace qzv::plat
+}  // namespace
+}  // namespace qzv::plat

@@ -39,5 +39,5 @@ TEST(Shortcuts, TextsReadIgnoringCaseAndBlanks) {
     EXPECT_EQ(Shortcut_To_Text(0), "");
 }
 
-} // namespace
-} // namespace qzv::plat
+}  // namespace
+}  // namespace qzv::plat

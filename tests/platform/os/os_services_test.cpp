@@ -56,9 +56,9 @@ TEST(OsServices, RunProgramReportsExitAndMissingProgram) {
 
 TEST(OsServices, ArgumentsReachTheProgramUnchanged) {
     fs::path out = temp_folder("os_args") / "out.txt";
-    Program_Run run = run_program("/bin/sh", {"-c", "printf '%s|' \"$@\" > \"$0\"", out.string(),
-                                              "a b", "$HOME", ";rm -rf x"},
-                                  true);
+    Program_Run run = run_program(
+        "/bin/sh",
+        {"-c", "printf '%s|' \"$@\" > \"$0\"", out.string(), "a b", "$HOME", ";rm -rf x"}, true);
     ASSERT_EQ(run.exit_code, 0);
     EXPECT_EQ(read_when_written(out), "a b|$HOME|;rm -rf x|");
 }
