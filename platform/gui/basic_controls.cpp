@@ -157,6 +157,11 @@ bool Button::Dialog_Key(Key_Code) {
     return true;
 }
 
+void Button::set_Flat(bool v) {
+    flat_ = v;
+    impl_->button->setFlat(v);
+}
+
 void Button::Caption_Changed() { impl_->button->setText(To_Q(Caption())); }
 
 void Button::Enabled_Changed() { WinControl::Enabled_Changed(); }

@@ -78,6 +78,9 @@ public:
     void set_Default(bool v);
     bool Cancel() const { return cancel_; }
     void set_Cancel(bool v) { cancel_ = v; }
+    // Drawn without a frame until the mouse is over it (as a grid cell's "..." button).
+    bool Flat() const { return flat_; }
+    void set_Flat(bool v);
 
     void Click() override;
 
@@ -94,6 +97,7 @@ private:
     int modal_result_ = 0;
     bool default_ = false;
     bool cancel_ = false;
+    bool flat_ = false;
 };
 
 }  // namespace qzv::plat
