@@ -28,6 +28,7 @@ Check_Box::Check_Box(Component* owner) : WinControl(owner), impl_(std::make_uniq
     QObject::connect(impl_->box, &QCheckBox::clicked, [this] { Guarded([this] { Click(); }); });
     win_impl().Host_Native(*this, impl_->box);
     No_Native_Menu(impl_->box);
+    Set_Window_Color(impl_->box, Color_(), true);
     set_TabStop(true);
     SetBounds(0, 0, 97, 17);
 }
@@ -39,11 +40,13 @@ void Check_Box::set_Checked(bool v) { impl_->box->setChecked(v); }
 void Check_Box::Caption_Changed() { impl_->box->setText(To_Q(Caption())); }
 
 void Check_Box::Color_Changed() {
-    QPalette p = impl_->box->palette();
-    p.setColor(QPalette::Window, To_QColor(Color_()));
-    impl_->box->setPalette(p);
-    impl_->box->setAutoFillBackground(!Transparent());
+    Set_Window_Color(impl_->box, Color_(), !Transparent());
     WinControl::Color_Changed();
+}
+
+void Check_Box::Transparent_Changed() {
+    Set_Window_Color(impl_->box, Color_(), !Transparent());
+    WinControl::Transparent_Changed();
 }
 
 // ---------------------------------------------------------------- Radio_Group
@@ -65,6 +68,7 @@ Radio_Group::Radio_Group(Component* owner) : WinControl(owner), impl_(std::make_
                      [this](int) { Guarded([this] { Click(); }); });
     win_impl().Host_Native(*this, impl_->frame);
     No_Native_Menu(impl_->frame);
+    Set_Window_Color(impl_->frame, Color_(), true);
     set_TabStop(true);
     SetBounds(0, 0, 185, 105);
 }
@@ -144,22 +148,15 @@ void Radio_Group::set_Button_Enabled(int index, bool v) {
 
 void Radio_Group::Caption_Changed() { impl_->frame->setTitle(To_Q(Caption())); }
 
-void Radio_Group::apply_background() {
-    QPalette p = impl_->frame->palette();
-    p.setColor(QPalette::Window, To_QColor(Color_()));
-    impl_->frame->setPalette(p);
-    // A see-through group shows its parent behind the buttons.
-    impl_->frame->setAutoFillBackground(!Transparent());
-}
-
 void Radio_Group::Color_Changed() {
-    apply_background();
+    Set_Window_Color(impl_->frame, Color_(), !Transparent());
     WinControl::Color_Changed();
 }
 
-void Radio_Group::Font_Changed() {
-    WinControl::Font_Changed();
-    // A new group font reaches the buttons that have none of their own (Qt's font inheritance).
+// A see-through group shows its parent behind the buttons.
+void Radio_Group::Transparent_Changed() {
+    Set_Window_Color(impl_->frame, Color_(), !Transparent());
+    WinControl::Transparent_Changed();
 }
 
 // ---------------------------------------------------------------- Progress_Bar

@@ -25,6 +25,7 @@ public:
 protected:
     void Caption_Changed() override;
     void Color_Changed() override;
+    void Transparent_Changed() override;
 
 private:
     std::unique_ptr<Impl> impl_;
@@ -54,11 +55,10 @@ public:
 protected:
     void Caption_Changed() override;
     void Color_Changed() override;
-    void Font_Changed() override;
+    void Transparent_Changed() override;
 
 private:
     void build_buttons();
-    void apply_background();
     std::unique_ptr<Impl> impl_;
     std::vector<std::string> items_;
     int columns_ = 1;

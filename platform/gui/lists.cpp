@@ -4,10 +4,13 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
 
 #include "platform/gui/application.h"
+#include "platform/gui/form.h"
 #include "platform/gui/native_look_p.h"
 
 namespace qzv::plat {
@@ -32,9 +35,90 @@ private:
 
 // ---------------------------------------------------------------- Combo_Box
 
+namespace {
+
+// An editable combo types into its own line edit, which has the focus: its keys go through
+// the control (and the form's key preview) there, once; what the line edit leaves goes on to
+// the combo without passing through the control a second time. Its mouse and focus reach the
+// control as the combo's do.
+class Combo_Edit_Filter : public QObject {
+public:
+    Combo_Edit_Filter(WinControl* owner, QComboBox* combo) : owner_(owner), combo_(combo) {}
+
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        switch (e->type()) {
+            case QEvent::KeyPress:
+            case QEvent::KeyRelease:
+                return key(watched, static_cast<QKeyEvent*>(e));
+            case QEvent::MouseButtonPress:
+            case QEvent::MouseButtonDblClick:
+            case QEvent::MouseButtonRelease:
+            case QEvent::MouseMove:
+                if (watched != combo_) {
+                    Guarded([&] {
+                        Dispatch_Native_Mouse(owner_, static_cast<QWidget*>(watched),
+                                              static_cast<QMouseEvent*>(e));
+                    });
+                }
+                return false;
+            case QEvent::FocusIn:
+                if (watched != combo_) {
+                    Guarded([&] {
+                        if (Form* f = owner_->Parent_Form(); f != nullptr && f != owner_)
+                            f->Focus_Control(owner_);
+                    });
+                }
+                return false;
+            default:
+                return false;
+        }
+    }
+
+private:
+    bool key(QObject* watched, QKeyEvent* e) {
+        if (watched == combo_) {
+            if (e != passed_on_) return false;  // a key of the combo itself: the control's filter
+            passed_on_ = nullptr;
+            static_cast<QObject*>(combo_)->event(e);
+            e->accept();
+            return true;
+        }
+        bool consumed = false;
+        Guarded([&] {
+            consumed = e->type() == QEvent::KeyPress ? Dispatch_Key_Press(owner_, e)
+                                                     : Dispatch_Key_Release(owner_, e);
+        });
+        if (consumed) {
+            passed_on_ = nullptr;
+            e->accept();
+            return true;
+        }
+        // The line edit takes it next; what it leaves comes to the combo, and by here.
+        passed_on_ = e;
+        return false;
+    }
+
+public:
+    void forget() { passed_on_ = nullptr; }
+
+private:
+    WinControl* owner_;
+    QComboBox* combo_;
+    QEvent* passed_on_ = nullptr;
+};
+
+}  // namespace
+
 struct Combo_Box::Impl {
     QComboBox* combo = nullptr;
+    std::unique_ptr<Combo_Edit_Filter> edit_filter;
     bool in_code = false;
+
+    void watch_line_edit() {
+        edit_filter->forget();
+        combo->installEventFilter(edit_filter.get());
+        if (QLineEdit* line = combo->lineEdit()) line->installEventFilter(edit_filter.get());
+    }
 };
 
 Combo_Box::Combo_Box(Component* owner) : WinControl(owner), impl_(std::make_unique<Impl>()) {
@@ -52,6 +136,8 @@ Combo_Box::Combo_Box(Component* owner) : WinControl(owner), impl_(std::make_uniq
         if (style_ == Combo_Style::drop_down) Guarded([this] { Change(); });
     });
     win_impl().Host_Native(*this, c);
+    impl_->edit_filter = std::make_unique<Combo_Edit_Filter>(this, c);
+    impl_->watch_line_edit();
     No_Native_Menu(c);
     set_TabStop(true);
     set_Color(color::window);
@@ -128,6 +214,7 @@ void Combo_Box::set_Style(Combo_Style s) {
     if (s == Combo_Style::drop_down) {
         impl_->combo->setInsertPolicy(QComboBox::NoInsert);
         No_Native_Menu(impl_->combo);
+        impl_->watch_line_edit();
     }
 }
 

@@ -23,6 +23,14 @@ inline void Set_Base_Color(QWidget* w, Color c) {
     w->setPalette(p);
 }
 
+// The background of buttons and frames, painted only when the control is opaque.
+inline void Set_Window_Color(QWidget* w, Color c, bool opaque) {
+    QPalette p = w->palette();
+    p.setColor(QPalette::Window, To_QColor(c));
+    w->setPalette(p);
+    w->setAutoFillBackground(opaque);
+}
+
 // Passes the mouse events of an inner widget of the native one to the control as well.
 inline void Watch_Inner_Mouse(WinControl& control, QWidget* inner) {
     if (inner != nullptr && control.win_impl().filter != nullptr)

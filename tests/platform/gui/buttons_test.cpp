@@ -113,6 +113,11 @@ TEST_F(Buttons_Fixture, RadioGroupIndexColumnsAndFonts) {
     EXPECT_EQ(group->Button_Font(0), group->Font_());
     EXPECT_GT(QFontMetrics(buttons[1]->font()).height(), QFontMetrics(buttons[0]->font()).height());
 
+    // Opaque by default, see-through when asked.
+    EXPECT_TRUE(native(group)->autoFillBackground());
+    group->set_Transparent(true);
+    EXPECT_FALSE(native(group)->autoFillBackground());
+
     // A disabled group takes no click.
     group->set_Enabled(false);
     QTest::mouseClick(buttons[0], Qt::LeftButton, Qt::NoModifier,

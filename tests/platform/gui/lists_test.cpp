@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
 #include <QListWidget>
 #include <QTest>
@@ -90,6 +91,34 @@ TEST_F(Lists_Fixture, ComboItemsTextAndTheUsersChoice) {
     combo->set_DroppedDown(false);
     EXPECT_FALSE(combo->DroppedDown());
     EXPECT_EQ(selects, 1);
+}
+
+TEST_F(Lists_Fixture, EditableComboKeysReachTheControlOnce) {
+    auto* combo = add<Combo_Box>(10, 10, 150, 24);
+    auto* next = add<Combo_Box>(10, 50, 150, 24);
+    combo->set_Items({"one", "two"});
+    combo->OnSelect = [this](Component*) { ++selects; };
+    std::string pressed;
+    combo->OnKeyPress = [&](Component*, char32_t& key) {
+        pressed += static_cast<char>(key);
+        if (key == U'x') key = 0;  // consumed: never typed
+    };
+    show();
+    combo->SetFocus();
+    QWidget* typing = QApplication::focusWidget();
+    ASSERT_NE(typing, nullptr);
+    QTest::keyClicks(typing, "abxc");
+    EXPECT_EQ(pressed, "abxc");
+    EXPECT_EQ(combo->Text(), "abc");
+
+    // A key the line edit leaves goes on to the combo: Down chooses the next item.
+    combo->set_ItemIndex(0);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    EXPECT_EQ(combo->ItemIndex(), 1);
+    EXPECT_EQ(selects, 1);
+    // Tab moves the focus as from any control.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_TRUE(next->Focused());
 }
 
 TEST_F(Lists_Fixture, ComboHeightFollowsTheFont) {
