@@ -112,7 +112,6 @@ private:
 struct Combo_Box::Impl {
     QComboBox* combo = nullptr;
     std::unique_ptr<Combo_Edit_Filter> edit_filter;
-    bool in_code = false;
 
     void watch_line_edit() {
         edit_filter->forget();
@@ -176,8 +175,9 @@ std::vector<std::string> Combo_Box::Items() const {
     return items;
 }
 
+// New items keep the typed text of an editable combo: no change to tell of.
 void Combo_Box::set_Items(const std::vector<std::string>& items) {
-    Code_Change guard(impl_->in_code);
+    const QSignalBlocker quiet(impl_->combo);
     const QString text = impl_->combo->currentText();
     impl_->combo->clear();
     for (const auto& item : items) impl_->combo->addItem(To_Q(item));
@@ -187,7 +187,7 @@ void Combo_Box::set_Items(const std::vector<std::string>& items) {
 }
 
 int Combo_Box::Add_Item(const std::string& item) {
-    Code_Change guard(impl_->in_code);
+    const QSignalBlocker quiet(impl_->combo);
     const int index = impl_->combo->currentIndex();
     const QString text = impl_->combo->currentText();
     impl_->combo->addItem(To_Q(item));
@@ -459,7 +459,7 @@ void Check_List_Box::ClickCheck(int index) {
 }
 
 bool Check_List_Box::Checked(int index) const {
-    auto* it = const_cast<Check_List_Box*>(this)->impl().item(index);
+    auto* it = impl().item(index);
     return it != nullptr && it->checkState() == Qt::Checked;
 }
 
@@ -469,7 +469,7 @@ void Check_List_Box::set_Checked(int index, bool v) {
 }
 
 bool Check_List_Box::ItemEnabled(int index) const {
-    auto* it = const_cast<Check_List_Box*>(this)->impl().item(index);
+    auto* it = impl().item(index);
     return it != nullptr && !it->data(disabled_role).toBool();
 }
 

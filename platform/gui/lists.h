@@ -98,6 +98,7 @@ protected:
     explicit List_Box(Component* owner, bool with_checks);
     void Color_Changed() override;
     Impl& impl() { return *impl_; }
+    const Impl& impl() const { return *impl_; }
 
 private:
     void apply_item_height();

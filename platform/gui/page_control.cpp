@@ -135,6 +135,7 @@ Page_Control::Page_Control(Component* owner) : WinControl(owner), impl_(std::mak
     t->setExpanding(false);
     t->setDrawBase(false);
     t->setUsesScrollButtons(true);
+    t->setFont(To_QFont(Font_()));
     t->on_pick = [this](int index) {
         Guarded([this, index] {
             if (index >= 0 && index < static_cast<int>(impl_->shown.size()))

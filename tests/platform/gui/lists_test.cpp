@@ -70,6 +70,12 @@ TEST_F(Lists_Fixture, ComboItemsTextAndTheUsersChoice) {
     EXPECT_EQ(combo->Text(), "purple");
     EXPECT_EQ(changes, 1);
     EXPECT_EQ(selects, 0);
+    // New items keep the typed text: nothing changed, nothing told.
+    changes = 0;
+    combo->Add_Item("white");
+    combo->set_Items({"red", "green", "blue", "black"});
+    EXPECT_EQ(combo->Text(), "purple");
+    EXPECT_EQ(changes, 0);
 
     // A pick list shows only items: a text chooses the item that has it.
     combo->set_Style(Combo_Style::drop_down_list);

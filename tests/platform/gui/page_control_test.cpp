@@ -24,6 +24,15 @@ public:
     using Page_Control::Page_Control;
     std::vector<std::string> notices;
 
+    // The arrows move between the pages, as the system's page control does.
+    void KeyDown(Key_Code& key, Shift_State shift) override {
+        Page_Control::KeyDown(key, shift);
+        if (key == vk::right || key == vk::left) {
+            SelectNextPage(key == vk::right);
+            key = 0;
+        }
+    }
+
 protected:
     void Tab_Changed(Tab_Notice notice, int index) override {
         static const char* names[] = {"text", "inserted", "deleted", "all deleted"};
@@ -132,6 +141,14 @@ TEST_F(Pages_Fixture, NextAndPreviousVisiblePageWrapRound) {
         EXPECT_EQ(pages->FindNextPage(from, c.forward, c.check_tab_visible),
                   sheets[static_cast<std::size_t>(c.expected)]);
     }
+
+    // Keys reach the focused page control.
+    pages->SetFocus();
+    EXPECT_TRUE(pages->Focused());
+    QTest::keyClick(pages->win_impl().widget, Qt::Key_Left);
+    EXPECT_EQ(pages->ActivePage(), sheets[3]);
+    EXPECT_EQ(changed, 1);
+    changed = changing = 0;
 
     // Moving there goes as the user's choice: asked, then told; a refusal stays.
     pages->set_ActivePage(sheets[3]);
