@@ -31,11 +31,7 @@ private:
     bool old_;
 };
 
-}  // namespace
-
 // ---------------------------------------------------------------- Combo_Box
-
-namespace {
 
 // An editable combo types into its own line edit, which has the focus: its keys go through
 // the control (and the form's key preview) there, once; what the line edit leaves goes on to
@@ -44,6 +40,9 @@ namespace {
 class Combo_Edit_Filter : public QObject {
 public:
     Combo_Edit_Filter(WinControl* owner, QComboBox* combo) : owner_(owner), combo_(combo) {}
+
+    // The line edit is new (the style changed): no key of the old one is on its way.
+    void forget() { passed_on_ = nullptr; }
 
     bool eventFilter(QObject* watched, QEvent* e) override {
         switch (e->type()) {
@@ -98,10 +97,6 @@ private:
         return false;
     }
 
-public:
-    void forget() { passed_on_ = nullptr; }
-
-private:
     WinControl* owner_;
     QComboBox* combo_;
     QEvent* passed_on_ = nullptr;
@@ -170,6 +165,7 @@ void Combo_Box::SetBounds(int left, int top, int width, int height) {
 
 std::vector<std::string> Combo_Box::Items() const {
     std::vector<std::string> items;
+    items.reserve(static_cast<std::size_t>(impl_->combo->count()));
     for (int i = 0; i < impl_->combo->count(); ++i)
         items.push_back(From_Q(impl_->combo->itemText(i)));
     return items;
@@ -336,6 +332,7 @@ void List_Box::Color_Changed() {
 
 std::vector<std::string> List_Box::Items() const {
     std::vector<std::string> items;
+    items.reserve(static_cast<std::size_t>(impl_->list->count()));
     for (int i = 0; i < impl_->list->count(); ++i)
         items.push_back(From_Q(impl_->list->item(i)->text()));
     return items;
