@@ -1,6 +1,6 @@
 // Edit and memo: text properties set in code and typed by the user, the change event (which
-// fires for both), selection and clipboard, the password character, Enter and Tab in a memo,
-// the memo's bar on the left when it reads right to left, and the control's own popup menu.
+// fires for both), selection and clipboard, colour, the password character, Enter and Tab in a
+// memo, the memo's bar on the left when it reads right to left, and the control's own popup menu.
 #include "platform/gui/edits.h"
 
 #include <gtest/gtest.h>
@@ -156,6 +156,10 @@ TEST_F(Edits_Fixture, EditAutoSelectDoubleClickAlignmentAndPopupMenu) {
     EXPECT_TRUE(line->alignment() & Qt::AlignAbsolute);
     EXPECT_EQ(line->layoutDirection(), Qt::RightToLeft);
     EXPECT_EQ(second->BoundsRect(), (Rect{10, 50, 160, 74}));
+
+    // The control's colour is the field's background.
+    second->set_Color(color::yellow);
+    EXPECT_EQ(line->palette().color(QPalette::Base), QColor(255, 255, 0));
 
     // The native widget has no menu of its own: the right click opens the control's.
     QContextMenuEvent ev(QContextMenuEvent::Mouse, QPoint(5, 5),
