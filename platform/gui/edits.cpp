@@ -9,6 +9,7 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QValidator>
+#include <algorithm>
 
 #include "platform/gui/application.h"
 #include "platform/gui/native_look_p.h"
@@ -24,17 +25,30 @@ Qt::Alignment absolute_alignment(Text_Align a) {
     return h | Qt::AlignAbsolute;
 }
 
-// Letter case and digits-only applied to what the user types (and pastes).
-class Case_Validator : public QValidator {
+int char_count(const QString& s) { return static_cast<int>(s.toUcs4().size()); }
+
+int non_digits(const QString& s) {
+    return static_cast<int>(
+        std::count_if(s.begin(), s.end(), [](QChar c) { return c < u'0' || c > u'9'; }));
+}
+
+// What the user may type (and paste): no other characters than digits, no more than the maximum
+// length, in the letter case asked for. A text set in code is taken as it is; the user's changes
+// to it may remove what breaks the rules, never add to it.
+class Typing_Rules : public QValidator {
 public:
     Char_Case char_case = Char_Case::normal;
     bool digits_only = false;
+    int max_length = 0;
+    QString before;          // the text before the change being checked
+    bool from_code = false;  // code may set any text
 
     State validate(QString& input, int&) const override {
-        if (digits_only) {
-            for (QChar c : input) {
-                if (c < u'0' || c > u'9') return Invalid;
-            }
+        if (!from_code) {
+            if (digits_only && non_digits(input) > non_digits(before)) return Invalid;
+            const int length = char_count(input);
+            if (max_length > 0 && length > max_length && length > char_count(before))
+                return Invalid;
         }
         if (char_case == Char_Case::upper)
             input = input.toUpper();
@@ -91,14 +105,16 @@ std::string apply_case(const std::string& text, Char_Case c) {
 
 struct Edit::Impl {
     Line_Edit* line = nullptr;
-    Case_Validator validator;
+    Typing_Rules rules;
 };
 
 Edit::Edit(Component* owner) : WinControl(owner), impl_(std::make_unique<Impl>()) {
     impl_->line = new Line_Edit(this);
-    impl_->line->setMaxLength(32767);
-    QObject::connect(impl_->line, &QLineEdit::textChanged,
-                     [this] { Guarded([this] { Change(); }); });
+    impl_->line->setValidator(&impl_->rules);
+    QObject::connect(impl_->line, &QLineEdit::textChanged, [this](const QString& text) {
+        impl_->rules.before = text;
+        Guarded([this] { Change(); });
+    });
     win_impl().Host_Native(*this, impl_->line);
     No_Native_Menu(impl_->line);
     set_TabStop(true);
@@ -122,12 +138,16 @@ std::string Edit::Text() const { return From_Q(impl_->line->text()); }
 
 void Edit::set_Text(const std::string& text) {
     QString q = To_Q(apply_case(text, char_case_));
-    if (q != impl_->line->text()) impl_->line->setText(q);
+    if (q == impl_->line->text()) return;
+    impl_->rules.from_code = true;
+    impl_->line->setText(q);
+    impl_->rules.from_code = false;
 }
 
 void Edit::set_MaxLength(int n) {
+    // Qt's own limit would cut a longer text at once: the typing rules keep it instead.
     max_length_ = n < 0 ? 0 : n;
-    impl_->line->setMaxLength(max_length_ == 0 ? 32767 : max_length_);
+    impl_->rules.max_length = max_length_;
 }
 
 bool Edit::ReadOnly() const { return impl_->line->isReadOnly(); }
@@ -145,22 +165,15 @@ void Edit::set_PasswordChar(char32_t c) {
     }
 }
 
-void Edit::apply_validator() {
-    impl_->validator.char_case = char_case_;
-    impl_->validator.digits_only = numbers_only_;
-    const bool needed = char_case_ != Char_Case::normal || numbers_only_;
-    impl_->line->setValidator(needed ? &impl_->validator : nullptr);
-}
-
 void Edit::set_CharCase(Char_Case c) {
     char_case_ = c;
-    apply_validator();
+    impl_->rules.char_case = c;
     set_Text(Text());
 }
 
 void Edit::set_NumbersOnly(bool v) {
     numbers_only_ = v;
-    apply_validator();
+    impl_->rules.digits_only = v;
 }
 
 void Edit::set_Alignment(Text_Align a) {

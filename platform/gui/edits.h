@@ -19,7 +19,7 @@ public:
 
     std::string Text() const;
     void set_Text(const std::string& text);
-    // Most characters the user can type; 0 for no limit.
+    // Most characters the user can type; 0 for no limit. A longer text set in code is kept.
     int MaxLength() const { return max_length_; }
     void set_MaxLength(int n);
     bool ReadOnly() const;
@@ -65,7 +65,6 @@ protected:
     void Color_Changed() override;
 
 private:
-    void apply_validator();
     std::unique_ptr<Impl> impl_;
     int max_length_ = 0;
     char32_t password_char_ = 0;

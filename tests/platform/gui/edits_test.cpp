@@ -87,8 +87,23 @@ TEST_F(Edits_Fixture, EditTextFromCodeAndFromTheKeyboard) {
         EXPECT_EQ(changes, static_cast<int>(edit->Text().size()));
     }
 
-    // Upper case applies to a text set in code too.
+    // A text set in code is kept as it is; typing may only take from what breaks the rules.
     edit->set_ReadOnly(false);
+    edit->set_MaxLength(3);
+    edit->set_NumbersOnly(true);
+    edit->set_Text("ab1234");
+    EXPECT_EQ(edit->Text(), "ab1234");
+    edit->set_CaretPos(6);
+    QTest::keyClicks(native(edit), "5x");
+    EXPECT_EQ(edit->Text(), "ab1234");
+    QTest::keyClick(native(edit), Qt::Key_Backspace);
+    EXPECT_EQ(edit->Text(), "ab123");
+    edit->set_MaxLength(0);
+    QTest::keyClicks(native(edit), "4y");
+    EXPECT_EQ(edit->Text(), "ab1234");
+    edit->set_NumbersOnly(false);
+
+    // Upper case applies to a text set in code too.
     edit->set_CharCase(Char_Case::upper);
     edit->set_Text("mixed Case");
     EXPECT_EQ(edit->Text(), "MIXED CASE");
