@@ -232,8 +232,17 @@ TEST_F(Edits_Fixture, MemoLinesEnterAndTab) {
 TEST_F(Edits_Fixture, MemoScrollBarStandsOnTheLeftRightToLeft) {
     auto* memo = add<Memo>(10, 10, 200, 100);
     memo->set_Vertical_Scroll_Bar(true);
+    auto* menu = Make<Recording_Menu>(form.get());
+    memo->set_PopupMenu(menu);
     show();
     auto* area = static_cast<QAbstractScrollArea*>(native(memo));
+
+    // A right click in the text opens the control's menu, not the text widget's own.
+    QContextMenuEvent ev(QContextMenuEvent::Mouse, QPoint(5, 5),
+                         area->viewport()->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(area->viewport(), &ev);
+    EXPECT_EQ(menu->opened, 1);
+
     for (bool rtl : {false, true}) {
         SCOPED_TRACE(rtl);
         memo->set_BiDiMode(rtl ? BiDi_Mode::right_to_left : BiDi_Mode::left_to_right);
