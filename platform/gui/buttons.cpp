@@ -28,7 +28,7 @@ Check_Box::Check_Box(Component* owner) : WinControl(owner), impl_(std::make_uniq
     QObject::connect(impl_->box, &QCheckBox::clicked, [this] { Guarded([this] { Click(); }); });
     win_impl().Host_Native(*this, impl_->box);
     No_Native_Menu(impl_->box);
-    Set_Window_Color(impl_->box, Color_(), true);
+    Set_Fill_Color(impl_->box, Color_(), true);
     set_TabStop(true);
     SetBounds(0, 0, 97, 17);
 }
@@ -40,12 +40,12 @@ void Check_Box::set_Checked(bool v) { impl_->box->setChecked(v); }
 void Check_Box::Caption_Changed() { impl_->box->setText(To_Q(Caption())); }
 
 void Check_Box::Color_Changed() {
-    Set_Window_Color(impl_->box, Color_(), !Transparent());
+    Set_Fill_Color(impl_->box, Color_(), !Transparent());
     WinControl::Color_Changed();
 }
 
 void Check_Box::Transparent_Changed() {
-    Set_Window_Color(impl_->box, Color_(), !Transparent());
+    Set_Fill_Color(impl_->box, Color_(), !Transparent());
     WinControl::Transparent_Changed();
 }
 
@@ -68,7 +68,7 @@ Radio_Group::Radio_Group(Component* owner) : WinControl(owner), impl_(std::make_
                      [this](int) { Guarded([this] { Click(); }); });
     win_impl().Host_Native(*this, impl_->frame);
     No_Native_Menu(impl_->frame);
-    Set_Window_Color(impl_->frame, Color_(), true);
+    Set_Fill_Color(impl_->frame, Color_(), true);
     set_TabStop(true);
     SetBounds(0, 0, 185, 105);
 }
@@ -149,13 +149,13 @@ void Radio_Group::set_Button_Enabled(int index, bool v) {
 void Radio_Group::Caption_Changed() { impl_->frame->setTitle(To_Q(Caption())); }
 
 void Radio_Group::Color_Changed() {
-    Set_Window_Color(impl_->frame, Color_(), !Transparent());
+    Set_Fill_Color(impl_->frame, Color_(), !Transparent());
     WinControl::Color_Changed();
 }
 
 // A see-through group shows its parent behind the buttons.
 void Radio_Group::Transparent_Changed() {
-    Set_Window_Color(impl_->frame, Color_(), !Transparent());
+    Set_Fill_Color(impl_->frame, Color_(), !Transparent());
     WinControl::Transparent_Changed();
 }
 

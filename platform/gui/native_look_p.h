@@ -23,10 +23,11 @@ inline void Set_Base_Color(QWidget* w, Color c) {
     w->setPalette(p);
 }
 
-// The background of buttons and frames, painted only when the control is opaque.
-inline void Set_Window_Color(QWidget* w, Color c, bool opaque) {
+// The background of buttons and frames (in their own background role), painted only when the
+// control is opaque.
+inline void Set_Fill_Color(QWidget* w, Color c, bool opaque) {
     QPalette p = w->palette();
-    p.setColor(QPalette::Window, To_QColor(c));
+    p.setColor(w->backgroundRole(), To_QColor(c));
     w->setPalette(p);
     w->setAutoFillBackground(opaque);
 }

@@ -55,6 +55,15 @@ TEST_F(Buttons_Fixture, CheckBoxClickAndSpace) {
     QTest::keyClick(native(box), Qt::Key_Space);
     EXPECT_TRUE(box->Checked());
     EXPECT_EQ(clicks, 2);
+
+    // Its colour fills it while it is opaque.
+    box->set_Color(color::red);
+    auto right_edge = [&] {
+        return QColor(native(box)->grab().toImage().pixel(native(box)->width() - 2, 2));
+    };
+    EXPECT_EQ(right_edge(), QColor(Qt::red));
+    box->set_Transparent(true);
+    EXPECT_NE(right_edge(), QColor(Qt::red));
 }
 
 TEST_F(Buttons_Fixture, FlatEllipsisButtonClicks) {
