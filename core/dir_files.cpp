@@ -15,17 +15,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-bool entry_exists(const std::string& path) {
-    struct stat st {};
-    return lstat(path.c_str(), &st) == 0;
-}
-
-std::string join(std::string_view folder, std::string_view name) {
-    std::string s(folder);
-    if (!s.empty() && s.back() != '/') s += '/';
-    return s.append(name);
-}
-
 char32_t fold(char32_t c) { return c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c; }
 
 std::u32string folded_chars(std::string_view text) {
@@ -80,14 +69,14 @@ std::vector<std::string> Get_Dir_Files(std::string_view path, std::string_view m
         std::error_code type_ec;
         if (it->is_directory(type_ec)) continue;
         std::string name = it->path().filename().string();
-        if (mask_matches(mask, name)) names.push_back(join(dir, name));
+        if (mask_matches(mask, name)) names.push_back(Join_Path(dir, name));
     }
     return names;
 }
 
 std::string Find_File_Ignore_Case(std::string_view path) {
     std::string p = Slash_Path(path);
-    if (p.empty() || entry_exists(p)) return p;
+    if (p.empty() || Path_Entry_Exists(p)) return p;
     std::string found = p[0] == '/' ? "/" : "";
     std::size_t start = found.size();
     while (start <= p.size()) {
@@ -96,11 +85,11 @@ std::string Find_File_Ignore_Case(std::string_view path) {
         std::string part = p.substr(start, end - start);
         start = end + 1;
         if (part.empty() || part == "." || part == "..") {
-            if (!part.empty()) found = join(found, part);
+            if (!part.empty()) found = Join_Path(found, part);
             continue;
         }
-        std::string exact = join(found, part);
-        if (entry_exists(exact)) {
+        std::string exact = Join_Path(found, part);
+        if (Path_Entry_Exists(exact)) {
             found = exact;
             continue;
         }
@@ -113,9 +102,20 @@ std::string Find_File_Ignore_Case(std::string_view path) {
             if (Same_Text(name, part) && (best.empty() || name < best)) best = name;
         }
         if (best.empty()) return {};
-        found = join(found, best);
+        found = Join_Path(found, best);
     }
     return found;
+}
+
+bool Path_Entry_Exists(const std::string& path) {
+    struct stat st {};
+    return lstat(path.c_str(), &st) == 0;
+}
+
+std::string Join_Path(std::string_view folder, std::string_view name) {
+    std::string s(folder);
+    if (!s.empty() && s.back() != '/') s += '/';
+    return s.append(name);
 }
 
 }  // namespace qzv

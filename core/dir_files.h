@@ -12,6 +12,12 @@ namespace qzv {
 // The path with every "\" turned into "/".
 std::string Slash_Path(std::string_view path);
 
+// Whether anything (file, folder or link, even a dangling one) stands at the path.
+bool Path_Entry_Exists(const std::string& path);
+
+// The folder and the name joined by one "/".
+std::string Join_Path(std::string_view folder, std::string_view name);
+
 // The folder part of the path without its trailing "/" (the root keeps it); a path ending in
 // "/" names that folder itself.
 std::string Get_File_Dir(std::string_view path);

@@ -27,17 +27,6 @@ std::size_t name_start(std::string_view path) {
     return p == std::string_view::npos ? 0 : p + 1;
 }
 
-bool entry_exists(const std::string& path) {
-    struct stat st {};
-    return lstat(path.c_str(), &st) == 0;
-}
-
-std::string join(std::string_view folder, std::string_view name) {
-    std::string s(folder);
-    if (!s.empty() && s.back() != '/') s += '/';
-    return s.append(name);
-}
-
 std::string canonical_or_empty(const std::string& path) {
     std::error_code ec;
     fs::path p = fs::weakly_canonical(path, ec);
@@ -152,7 +141,8 @@ T_Logic Delete_Disk_File(std::string_view file_name) {
 
 T_Logic Copy_Disk_File(std::string_view source, std::string_view target) {
     std::string src = Slash_Path(source), dst = Slash_Path(target);
-    if (Is_File_Exist(src) != Logic_True || dst.empty() || entry_exists(dst)) return Logic_False;
+    if (Is_File_Exist(src) != Logic_True || dst.empty() || Path_Entry_Exists(dst))
+        return Logic_False;
     int in = open(src.c_str(), O_RDONLY | O_CLOEXEC);
     if (in < 0) throw File_Error("cannot open " + src + ": " + std::strerror(errno));
     // O_EXCL: an existing target is never overwritten, even one made a moment ago.
@@ -186,7 +176,8 @@ void Delete_Dir_Files(std::string_view path) {
 
 T_Logic Is_PrePrn_Ini_Exist(std::string_view session_path, std::string_view form_name) {
     std::string name = std::string(form_name) + ".ini";
-    std::string found = Find_File_Ignore_Case(join(join(Slash_Path(session_path), "PrePrn"), name));
+    std::string found =
+        Find_File_Ignore_Case(Join_Path(Join_Path(Slash_Path(session_path), "PrePrn"), name));
     return Bool_To_Logic(!found.empty() && Is_File_Exist(found) == Logic_True);
 }
 

@@ -1,8 +1,10 @@
 // A window built on the desktop layer, to look at: a header panel, labels, an edit, a check
 // box, a combo box, a progress bar, a radio group, a memo, list and check list boxes, a page
-// control, speed buttons in a bevel frame and a push button, laid out left to right or (with
-// --rtl) right to left.
-// Usage: qzv_gui_demo [--rtl] [--quit-after MILLISECONDS]
+// control, speed buttons in a bevel frame and a push button, and below them a grid, pictures
+// and a scroll box, laid out left to right or (with --rtl) right to left.
+// With --grab FILE the form is drawn into a PNG file without any display, and the demo ends.
+// Usage: qzv_gui_demo [--rtl] [--quit-after MILLISECONDS] [--grab FILE]
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -10,12 +12,15 @@
 #include "platform/gui/application.h"
 #include "platform/gui/basic_controls.h"
 #include "platform/gui/buttons.h"
+#include "platform/gui/custom_grid.h"
 #include "platform/gui/edits.h"
 #include "platform/gui/form.h"
 #include "platform/gui/lists.h"
 #include "platform/gui/message_box.h"
 #include "platform/gui/page_control.h"
 #include "platform/gui/panel.h"
+#include "platform/gui/pictures.h"
+#include "platform/gui/scroll_box.h"
 #include "platform/gui/timer.h"
 
 using namespace qzv::plat;
@@ -159,18 +164,104 @@ void add_standard_controls(Form* form, int width, const Texts& t, const Placer& 
     place(bevel, width, 440, 320, 200, 86);
 }
 
+// A grid of cells drawn by their owner, a picture made in code and shown by an image, and a
+// scroll box of panels, in a band added below the form's other controls.
+void add_grid_and_pictures(Form* form, bool rtl) {
+    const int top = form->ClientHeight(), width = form->ClientWidth();
+    form->set_Height(form->Height() + 130);
+    auto place = [&](Control* c, int left, int t, int w, int h) {
+        c->set_Parent(form);
+        c->set_BiDiMode(form->BiDiMode());
+        c->SetBounds(rtl ? width - left - w : left, top + t, w, h);
+    };
+
+    auto* grid = Make<Custom_Grid>(form);
+    place(grid, 8, 4, 230, 118);
+    grid->set_ColCount(4);
+    grid->set_RowCount(8);
+    grid->set_DefaultRowHeight(20);
+    grid->set_DefaultColWidth(60);
+    grid->set_ColWidths(0, 28);
+    grid->set_ScrollBars(Scroll_Bars::vertical);
+    grid->OnDrawCell = [grid, rtl](Component*, int col, int row, const Rect& rect, unsigned state) {
+        static const char* const latin[] = {"#", "Code", "Name", "Sales"};
+        static const char* const arabic[] = {"#", "الرمز", "الاسم", "المبيعات"};
+        std::string text;
+        if (row == 0)
+            text = rtl ? arabic[col] : latin[col];
+        else if (col == 0)
+            text = std::to_string(row);
+        else if (col == 1)
+            text = "D" + std::to_string(1000 + row);
+        else if (col == 2)
+            text = (rtl ? "موزع " : "Member ") + std::to_string(row);
+        else
+            text = std::to_string(row * 125) + ".00";
+        Canvas* c = grid->Paint_Canvas();
+        Rect r = rect;
+        r.Inflate(-3, 0);
+        c->brush.Style = Brush_Style::clear;
+        if (state & cell_state::selected) c->font.Color_ = color::highlight_text;
+        unsigned flags = text_flags::vcenter | text_flags::single_line | text_flags::no_prefix;
+        if (rtl) flags |= text_flags::right | text_flags::rtl_reading;
+        c->Draw_Text(r, text, flags);
+    };
+
+    // A picture drawn here, kept as JPEG and shown stretched.
+    Bitmap drawing(64, 48);
+    Canvas& dc = drawing.Canvas_();
+    for (int y = 0; y < 48; ++y) {
+        dc.brush.Color_ = Rgb(40, 80 + y * 3, 200 - y * 2);
+        dc.Fill_Rect(Rect{0, y, 64, y + 1});
+    }
+    dc.brush.Color_ = color::yellow;
+    dc.pen.Color_ = color::olive;
+    dc.Ellipse(Rect{8, 6, 30, 28});
+    dc.brush.Color_ = color::green;
+    dc.Fill_Rect(Rect{0, 36, 64, 48});
+    Picture photo;
+    photo.Assign_Jpeg(drawing);
+    auto* image = Make<Image>(form);
+    place(image, 248, 4, 80, 60);
+    image->set_Stretch(true);
+    image->set_Picture(photo.To_Bitmap());
+    Bitmap glyph;
+    if (Load_Named_Bitmap("CALENDAR", glyph)) {
+        auto* icon = Make<Image>(form);
+        place(icon, 248, 72, 16, 16);
+        icon->set_Picture(glyph);
+    }
+
+    auto* box = Make<Scroll_Box>(form);
+    place(box, 338, 4, 74, 118);
+    box->set_Color(color::window);
+    box->set_Range(Scroll_Kind::vertical, 5 * 34);
+    for (int i = 0; i < 5; ++i) {
+        auto* p = Make<Panel>(form);
+        p->set_Parent(box);
+        p->SetBounds(4, 4 + i * 34, 40, 30);
+        p->set_Caption(std::to_string(i + 1));
+        p->set_Color(i % 2 == 0 ? color::sky_blue : color::money_green);
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     bool rtl = false;
     int quit_after = 0;
+    std::string grab;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         if (a == "--rtl")
             rtl = true;
         else if (a == "--quit-after" && i + 1 < argc)
             quit_after = std::atoi(argv[++i]);
+        else if (a == "--grab" && i + 1 < argc)
+            grab = argv[++i];
     }
+    // A grab needs no display: the window system is the off-screen one.
+    if (!grab.empty()) setenv("QT_QPA_PLATFORM", "offscreen", 1);
     Application app(argc, argv);
     const Texts t{rtl};
     const Placer place{rtl};
@@ -213,6 +304,17 @@ int main(int argc, char** argv) {
     quit->set_Interval(quit_after);
     quit->OnTimer = [&](Component*) { app.Terminate(); };
 
+    add_grid_and_pictures(form, rtl);
+
+    if (!grab.empty()) {
+        Bitmap picture;
+        form->Paint_To_Bitmap(picture);
+        if (!picture.Save_To_PNG(grab)) {
+            std::fprintf(stderr, "cannot write %s\n", grab.c_str());
+            return 1;
+        }
+        return 0;
+    }
     form->Show();
     ok->SetFocus();
     app.Run();

@@ -315,10 +315,15 @@ void Speed_Button::MouseLeave() {
     GraphicControl::MouseLeave();
 }
 
+// One of the glyphs, its bottom-left pixel's colour left out (the glyph's background).
 void Speed_Button::draw_glyph(Canvas& canvas, int x, int y, int index) {
     const int w = glyph_.Width() / num_glyphs_;
-    canvas.Copy_Rect(Bounds_Rect(x, y, w, glyph_.Height()), glyph_.Canvas_(),
-                     Bounds_Rect(index * w, 0, w, glyph_.Height()));
+    Bitmap part(w, glyph_.Height());
+    part.Canvas_().Copy_Rect(Rect{0, 0, w, glyph_.Height()}, glyph_.Canvas_(),
+                             Bounds_Rect(index * w, 0, w, glyph_.Height()));
+    part.set_Transparent_Color(color::default_color);
+    part.set_Transparent(true);
+    canvas.Draw(x, y, part);
 }
 
 void Speed_Button::Paint(Canvas& canvas) {

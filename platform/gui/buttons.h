@@ -100,7 +100,8 @@ class Speed_Button : public GraphicControl {
 public:
     explicit Speed_Button(Component* owner);
 
-    // Holds NumGlyphs pictures side by side: up, disabled, pressed and stay-down.
+    // Holds NumGlyphs pictures side by side: up, disabled, pressed and stay-down; the colour of
+    // the bottom-left pixel is the glyphs' background, left out when drawn.
     Bitmap& Glyph() { return glyph_; }
     void set_Glyph(const Bitmap& b);
     int NumGlyphs() const { return num_glyphs_; }

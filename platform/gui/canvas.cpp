@@ -35,6 +35,12 @@ std::unique_ptr<Canvas> Make_Paint_Canvas(QPainter* painter, QWidget* widget) {
     return std::make_unique<Canvas>(std::move(impl));
 }
 
+std::unique_ptr<Canvas> Make_Image_Canvas(QImage* image) {
+    auto impl = std::make_unique<Canvas::Impl>();
+    impl->image = image;
+    return std::make_unique<Canvas>(std::move(impl));
+}
+
 bool Canvas::Can_Draw() const {
     return impl_->borrowed != nullptr || (impl_->image != nullptr && !impl_->image->isNull());
 }
@@ -395,7 +401,14 @@ void Canvas::Draw(int x, int y, Bitmap& bitmap) {
 
 void Canvas::Stretch_Draw(const Rect& dest, Bitmap& bitmap) {
     if (bitmap.Empty()) return;
-    Copy_Rect(dest, bitmap.Canvas_(), Bounds_Rect(0, 0, bitmap.Width(), bitmap.Height()));
+    if (!bitmap.Transparent()) {
+        Copy_Rect(dest, bitmap.Canvas_(), Bounds_Rect(0, 0, bitmap.Width(), bitmap.Height()));
+        return;
+    }
+    QImage part = bitmap.impl().drawn_image();
+    QPainter* p = impl_->painter();
+    if (p == nullptr || part.isNull()) return;
+    p->drawImage(To_QRect(dest), part);
 }
 
 // Bitmap
@@ -408,16 +421,15 @@ Bitmap::Bitmap(int width, int height) : Bitmap() { set_Size(width, height); }
 
 Bitmap::~Bitmap() { impl_->canvas.impl().release(); }
 
-Bitmap::Bitmap(const Bitmap& other) : Bitmap() {
-    other.impl_->canvas.impl().release();
-    impl_->image = other.impl_->image.copy();
-}
+Bitmap::Bitmap(const Bitmap& other) : Bitmap() { *this = other; }
 
 Bitmap& Bitmap::operator=(const Bitmap& other) {
     if (this != &other) {
         impl_->canvas.impl().release();
         other.impl_->canvas.impl().release();
         impl_->image = other.impl_->image.copy();
+        impl_->transparent = other.impl_->transparent;
+        impl_->transparent_color = other.impl_->transparent_color;
     }
     return *this;
 }

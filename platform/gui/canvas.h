@@ -138,6 +138,21 @@ public:
     // Saves as PNG; false when it cannot be written.
     bool Save_To_PNG(const std::string& path);
 
+    // ---- files, bytes and transparency (pictures.cpp)
+    // Reads a picture of any known format, found from its bytes (never from the file name);
+    // bad or cut-short data leaves the bitmap empty and answers false.
+    bool Load_From_File(const std::string& path);
+    bool Load_From_Bytes(const std::string& bytes);
+    // Writes the bitmap as a BMP file or BMP bytes; false when empty or not written.
+    bool Save_To_File(const std::string& path);
+    bool Save_To_Bytes(std::string& bytes);
+    // Drawn with its transparent colour left out: the colour given, or with color::default_color
+    // the colour of the bottom-left pixel.
+    bool Transparent() const;
+    void set_Transparent(bool v);
+    Color Transparent_Color() const;
+    void set_Transparent_Color(Color c);
+
     struct Impl;
     Impl& impl() { return *impl_; }
 

@@ -26,10 +26,17 @@ struct Canvas::Impl {
 struct Bitmap::Impl {
     QImage image;
     Canvas canvas;
+    bool transparent = false;
+    Color transparent_color = color::default_color;
     Impl();
+    // The picture as drawn: with the transparent colour's pixels clear when transparent.
+    QImage drawn_image();
 };
 
 // A canvas over a painter that a paint event owns, for a widget.
 std::unique_ptr<Canvas> Make_Paint_Canvas(QPainter* painter, QWidget* widget);
+// A canvas drawing into an image it does not own (a paint's off-screen picture), so that its
+// pixels can be read back while painting.
+std::unique_ptr<Canvas> Make_Image_Canvas(QImage* image);
 
 }  // namespace qzv::plat

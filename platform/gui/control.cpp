@@ -4,9 +4,12 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QPainter>
 #include <algorithm>
+#include <cmath>
 
 #include "platform/gui/application.h"
+#include "platform/gui/canvas_p.h"
 #include "platform/gui/control_p.h"
 #include "platform/gui/form.h"
 #include "platform/gui/qt_convert_p.h"
@@ -82,7 +85,8 @@ Point Control::ClientToScreen(Point p) const {
     while (c != nullptr) {
         if (c->Is_Windowed()) {
             auto* w = const_cast<WinControl*>(static_cast<const WinControl*>(c));
-            QPoint g = w->win_impl().widget->mapToGlobal(QPoint(p.X, p.Y));
+            const Point o = w->Client_Origin();
+            QPoint g = w->win_impl().widget->mapToGlobal(QPoint(p.X + o.X, p.Y + o.Y));
             return Point{g.x(), g.y()};
         }
         p.X += c->left_;
@@ -233,7 +237,10 @@ void Control::Invalidate() {
 
 void Control::Invalidate_Rect(const Rect& r) {
     if (Is_Windowed()) {
-        static_cast<WinControl*>(this)->win_impl().widget->update(To_QRect(r));
+        auto* w = static_cast<WinControl*>(this);
+        Rect moved = r;
+        moved.Offset(w->Client_Origin().X, w->Client_Origin().Y);
+        w->win_impl().widget->update(To_QRect(moved));
     } else if (parent_ != nullptr) {
         Rect moved = r;
         moved.Offset(left_, top_);
@@ -342,7 +349,9 @@ void WinControl::insert_control(Control* c) {
         w->Apply_Bounds();
         w->Apply_Visible();
         w->win_->widget->raise();
+        raise_scroll_bars();
     }
+    Control_List_Change(c, true);
 }
 
 void WinControl::remove_control(Control* c) {
@@ -355,6 +364,7 @@ void WinControl::remove_control(Control* c) {
     }
     if (win_->captured == c) win_->captured = nullptr;
     if (win_->hovered == c) win_->hovered = nullptr;
+    if (!Is_Destroying()) Control_List_Change(c, false);
 }
 
 void WinControl::set_Parent(WinControl* parent) {
@@ -367,6 +377,7 @@ void WinControl::SetBounds(int left, int top, int width, int height) {
     const bool resized = std::max(0, width) != Width() || std::max(0, height) != Height();
     Control::SetBounds(left, top, width, height);
     if (resized) {
+        if (scroll_bars_ != Scroll_Bars::none) layout_scroll_bars();
         win_->Layout_Native(*this);
         Realign();
     }
@@ -374,7 +385,8 @@ void WinControl::SetBounds(int left, int top, int width, int height) {
 
 void WinControl::Apply_Bounds() {
     if (win_->syncing) return;
-    win_->widget->setGeometry(Left(), Top(), Width(), Height());
+    const Point o = Parent() != nullptr ? Parent()->Client_Origin() : Point{};
+    win_->widget->setGeometry(Left() + o.X, Top() + o.Y, Width(), Height());
 }
 
 void WinControl::Apply_Visible() {
@@ -593,6 +605,64 @@ void WinControl::DoEnter() {
 bool WinControl::DoExit() {
     if (OnExit) OnExit(this);
     return true;
+}
+
+// ---------------------------------------------------------------- scaling and painting to a bitmap
+
+namespace {
+int mul_div(int v, int m, int d) {
+    return static_cast<int>(std::lround(static_cast<double>(v) * m / d));
+}
+}  // namespace
+
+void Control::ChangeScale(int m, int d) {
+    if (m == d || d == 0) return;
+    if (!parent_font_) {
+        Font f = font_;
+        f.Size = std::max(1, mul_div(f.Size, m, d));
+        set_Font(f);
+    }
+    // Edges are scaled, not sizes, so that controls that touched still touch.
+    const int l = mul_div(left_, m, d), t = mul_div(top_, m, d);
+    SetBounds(l, t, mul_div(left_ + width_, m, d) - l, mul_div(top_ + height_, m, d) - t);
+}
+
+void WinControl::ChangeScale(int m, int d) {
+    if (m == d || d == 0) return;
+    DisableAlign();
+    for (Control* c : std::vector<Control*>(controls_)) c->ChangeScale(m, d);
+    if (Parent() == nullptr && win_->widget->isWindow()) {
+        // A window keeps its place on the screen; its size and font scale.
+        if (!ParentFont()) {
+            Font f = Font_();
+            f.Size = std::max(1, mul_div(f.Size, m, d));
+            set_Font(f);
+        }
+        SetBounds(Left(), Top(), mul_div(Width(), m, d), mul_div(Height(), m, d));
+    } else {
+        Control::ChangeScale(m, d);
+    }
+    EnableAlign();
+}
+
+void Control::Paint_To_Bitmap(Bitmap& bitmap) {
+    bitmap.set_Size(width_, height_);
+    if (bitmap.Empty()) return;
+    bitmap.Canvas_().impl().release();
+    QImage& image = bitmap.impl().image;
+    if (Is_Windowed()) {
+        // Qt draws the widget with its children, native ones included, as on screen.
+        QWidget* w = static_cast<WinControl*>(this)->win_impl().widget;
+        image.fill(To_QColor(Color_To_Rgb(color_)));
+        QPainter p(&image);
+        w->render(&p, QPoint(), QRegion(), QWidget::DrawChildren | QWidget::DrawWindowBackground);
+        return;
+    }
+    if (parent_ != nullptr) image.fill(To_QColor(Color_To_Rgb(parent_->color_)));
+    auto canvas = Make_Image_Canvas(&image);
+    canvas->font = font_;
+    canvas->brush.Color_ = color_;
+    Paint(*canvas);
 }
 
 }  // namespace qzv::plat

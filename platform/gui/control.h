@@ -17,6 +17,7 @@ namespace qzv::plat {
 
 class WinControl;
 class Form;
+class Bitmap;
 
 enum class Align { none, top, bottom, left, right, client };
 enum class Cursor {
@@ -42,6 +43,31 @@ using Mouse_Event =
 using Mouse_Move_Event = std::function<void(Component* sender, Shift_State shift, int x, int y)>;
 using Key_Event = std::function<void(Component* sender, Key_Code& key, Shift_State shift)>;
 using Key_Press_Event = std::function<void(Component* sender, char32_t& key)>;
+
+// Scroll bars, borders and in-process drag and drop of controls.
+enum class Scroll_Bars { none, horizontal, vertical, both };
+enum class Scroll_Kind { horizontal, vertical };
+// A step of a scroll bar: line and page steps (up means left on a horizontal bar), the thumb
+// dragged (track) and let go (position), the bar's two ends, and the end of a thumb drag.
+enum class Scroll_Code {
+    line_up,
+    line_down,
+    page_up,
+    page_down,
+    thumb_position,
+    thumb_track,
+    top,
+    bottom,
+    end_scroll
+};
+enum class Control_Border { none, single };
+enum class Drag_State { enter, leave, move };
+using Drag_Over_Event = std::function<void(Component* sender, Component* source, int x, int y,
+                                           Drag_State state, bool& accept)>;
+using Drag_Drop_Event = std::function<void(Component* sender, Component* source, int x, int y)>;
+using End_Drag_Event = std::function<void(Component* sender, Component* target, int x, int y)>;
+using Scroll_Event =
+    std::function<void(Component* sender, Scroll_Kind bar, Scroll_Code code, int position)>;
 
 // A control that answers Enter or Esc for its form (the default and cancel buttons). Asked
 // with focused true for the control that has the focus, then of the form's controls in order.
@@ -159,6 +185,26 @@ public:
 
     void Notification(Component* c, Operation op) override;
 
+    // ---- scaling, drag and drop
+    // Scales the bounds by m / d (edges rounded, so neighbours stay neighbours) and an own font.
+    virtual void ChangeScale(int m, int d);
+    // Starts dragging this control: at once, or once the mouse moved `threshold` pixels with
+    // the button held (5 when negative). The control under the mouse is asked through
+    // DragOver; letting go over one that accepts drops there; the source then hears EndDrag.
+    void Begin_Drag(bool immediate, int threshold = -1);
+    bool Dragging() const;
+    // Ends this control's drag: dropping on the control under the mouse when `drop` and it accepts.
+    void End_Drag(bool drop);
+    // The virtuals fire the events; a control accepts when it has an OnDragOver that accepts.
+    virtual void DragOver(Control* source, int x, int y, Drag_State state, bool& accept);
+    virtual void DragDrop(Control* source, int x, int y);
+    virtual void DoEndDrag(Control* target, int x, int y);
+    Drag_Over_Event OnDragOver;
+    Drag_Drop_Event OnDragDrop;
+    End_Drag_Event OnEndDrag;
+    // Draws the control with its children, native ones too, into the bitmap (sized to fit).
+    void Paint_To_Bitmap(Bitmap& bitmap);
+
 protected:
     // Change notices for derived classes (a hosted native widget follows them).
     virtual void Enabled_Changed() {}
@@ -232,7 +278,7 @@ public:
     virtual void AdjustClientRect(Rect& r) const { (void)r; }
     // Docks the aligned children: top, bottom, left, right, then client; within each kind by
     // position (top edges down, bottom edges up, ...), ties in child order.
-    void Realign();
+    virtual void Realign();
     void DisableAlign() { ++align_lock_; }
     void EnableAlign();
 
@@ -274,6 +320,50 @@ public:
     struct Win_Impl;
     Win_Impl& win_impl() { return *win_; }
 
+    // ---- borders, scroll bars, keys, alignment notices, painting to a bitmap
+    // The border and the scroll bars lie outside the client area: ClientRect starts at 0, 0,
+    // and children, painting and the mouse use client coordinates. Client_Origin is where the
+    // client area starts in the control's window.
+    Rect ClientRect() const override;
+    Point Client_Origin() const;
+    void ChangeScale(int m, int d) override;
+    // A single border is a sunken 3-D edge of two pixels, or with Ctl3D off a flat line of one.
+    Control_Border Border() const { return border_; }
+    void set_Border(Control_Border b);
+    bool Ctl3D() const { return ctl3d_; }
+    void set_Ctl3D(bool v);
+    int Border_Width() const;
+    // Tab, Enter and Esc reach only the control (no focus move, no default or cancel button).
+    bool Wants_All_Keys() const { return wants_all_keys_; }
+    void set_Wants_All_Keys(bool v) { wants_all_keys_ = v; }
+
+    Scroll_Bars ScrollBars() const { return scroll_bars_; }
+    void set_ScrollBars(Scroll_Bars s);
+    // The vertical bar stands on the left (for right-to-left controls that ask for it).
+    bool Vertical_Bar_Left() const { return vertical_bar_left_; }
+    void set_Vertical_Bar_Left(bool v);
+    // Per bar: range, position (kept inside the range less the page), page and enabling.
+    void Set_Scroll_Range(Scroll_Kind bar, int min, int max);
+    int Scroll_Min(Scroll_Kind bar) const;
+    int Scroll_Max(Scroll_Kind bar) const;
+    int Scroll_Pos(Scroll_Kind bar) const;
+    void set_Scroll_Pos(Scroll_Kind bar, int pos);
+    int Scroll_Page(Scroll_Kind bar) const;
+    void set_Scroll_Page(Scroll_Kind bar, int page);
+    bool Scroll_Enabled(Scroll_Kind bar) const;
+    void set_Scroll_Enabled(Scroll_Kind bar, bool v);
+    // Told once of each step the user takes on a bar, with the bar's position after it;
+    // fires OnScroll. Positions set in code are not told.
+    virtual void Scroll_Step(Scroll_Kind bar, Scroll_Code code, int position);
+    Scroll_Event OnScroll;
+
+    // Docks the aligned children (see below); overrides may lay their children out themselves.
+    // Told through Control_List_Change of every child inserted (after) and removed (after).
+    virtual void Control_List_Change(Control* c, bool inserted) {
+        (void)c;
+        (void)inserted;
+    }
+
 protected:
     // For forms: the window is a top-level one.
     WinControl(Component* owner, bool top_level);
@@ -298,6 +388,14 @@ private:
     int align_lock_ = 0;
     bool aligning_ = false;
     bool align_pending_ = false;
+    // Borders, scroll bars and keys.
+    void layout_scroll_bars();
+    void raise_scroll_bars();
+    Control_Border border_ = Control_Border::none;
+    bool ctl3d_ = true;
+    bool wants_all_keys_ = false;
+    Scroll_Bars scroll_bars_ = Scroll_Bars::none;
+    bool vertical_bar_left_ = false;
 };
 
 }  // namespace qzv::plat

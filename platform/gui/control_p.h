@@ -9,6 +9,8 @@
 
 class QKeyEvent;
 class QMouseEvent;
+class QScrollBar;
+class QImage;
 
 namespace qzv::plat {
 
@@ -61,7 +63,21 @@ struct WinControl::Win_Impl {
     void Layout_Native(WinControl& control);
     // The widget that takes the keyboard focus.
     QWidget* focus_widget() const { return native ? native.data() : widget; }
+
+    // A scroll bar the control owns: its values are kept while the bar is hidden.
+    struct Scroll_State {
+        int min = 0, max = 100, pos = 0, page = 0;
+        bool enabled = true;
+        QScrollBar* bar = nullptr;  // made when first shown
+        bool tracking = false;      // the thumb is being dragged
+    };
+    Scroll_State scroll[2];   // horizontal, vertical
+    int applying_scroll = 0;  // values pushed from code: the bar's signals are not steps
 };
+
+// Paints a windowed control as its host widget does: the control, its graphic children, then
+// its border, into an image of the control's size.
+void Paint_Control_Image(WinControl& control, QImage& image);
 
 // The control of a widget: the host widget's owner, found through the parents.
 WinControl* Control_Of(QWidget* w);

@@ -162,6 +162,10 @@ void Form::SetFocus() {
 }
 
 void Form::set_ActiveControl(WinControl* c) {
+    if (c == nullptr && active_control_ != nullptr && Visible()) {
+        Drop_Focus();
+        return;
+    }
     if (c != nullptr && (!Contains(c) || c == this)) return;
     if (c != nullptr && Visible() && c->CanFocus()) {
         c->SetFocus();
@@ -226,6 +230,28 @@ void Form::Focus_Control(WinControl* c) {
     if (moved_again && active_control_ != nullptr && active_control_->CanFocus()) {
         active_control_->win_impl().focus_widget()->setFocus(Qt::OtherFocusReason);
     }
+}
+
+bool Form::Drop_Focus() {
+    if (in_focus_move_) {
+        pending_focus_ = nullptr;
+        return false;
+    }
+    WinControl* old = active_control_;
+    if (old != nullptr) {
+        in_focus_move_ = true;
+        struct Reset {
+            bool& flag;
+            ~Reset() { flag = false; }
+        } reset{in_focus_move_};
+        for (WinControl* p = old; p != nullptr && p != this; p = p->Parent()) {
+            auto alive = p->Alive_Token();
+            if (!p->DoExit() && !alive.expired()) return false;
+        }
+    }
+    active_control_ = nullptr;
+    if (Visible()) win_impl().widget->setFocus(Qt::OtherFocusReason);
+    return true;
 }
 
 void Form::Control_Leaving(WinControl* c) {

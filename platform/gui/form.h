@@ -53,6 +53,9 @@ public:
     void set_ActiveControl(WinControl* c);
     // Moves the focus inside the form with the exit and enter calls of the focus protocol.
     void Focus_Control(WinControl* c);
+    // Takes the focus from the active control (its exit calls may refuse) and gives it to the
+    // form itself, which then receives the keys; answers whether no control holds it now.
+    bool Drop_Focus();
     // Whether the form's window is the active window.
     bool Active() const;
     void SetFocus() override;

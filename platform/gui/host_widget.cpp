@@ -6,8 +6,10 @@
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QToolTip>
+#include <algorithm>
 
 #include "platform/gui/application.h"
 #include "platform/gui/canvas_p.h"
@@ -18,7 +20,8 @@
 
 namespace qzv::plat {
 
-Qt::CursorShape To_Qt_Cursor(Cursor c);  // control.cpp
+Qt::CursorShape To_Qt_Cursor(Cursor c);                            // control.cpp
+void Paint_Border_And_Corner(WinControl& control, QImage& image);  // scroll_bars.cpp
 
 Host_Widget::Host_Widget(WinControl* owner, bool top_level)
     : QWidget(nullptr, top_level ? Qt::Window : Qt::Widget), owner(owner) {
@@ -34,31 +37,49 @@ WinControl* Control_Of(QWidget* w) {
     return nullptr;
 }
 
-void Host_Widget::paintEvent(QPaintEvent*) {
+void Paint_Control_Image(WinControl& owner, QImage& image) {
+    // Painted off screen so that a paint can read back what it drew (pixels, copies).
+    image = QImage(std::max(1, owner.Width()), std::max(1, owner.Height()),
+                   QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    const Point o = owner.Client_Origin();
+    const Rect client = owner.ClientRect();
+    // A part in client coordinates, painted on a copy of what lies beneath it.
+    auto paint_part = [&](Control& c, const Rect& r) {
+        if (r.Is_Empty()) return;
+        QImage part = image.copy(o.X + r.Left, o.Y + r.Top, r.Width(), r.Height());
+        {
+            auto canvas = Make_Image_Canvas(&part);
+            canvas->font = c.Font_();
+            canvas->brush.Color_ = c.Color_();
+            c.Paint(*canvas);
+        }
+        QPainter p(&image);
+        p.setCompositionMode(QPainter::CompositionMode_Source);
+        p.setClipRect(o.X, o.Y, client.Width(), client.Height());
+        p.drawImage(o.X + r.Left, o.Y + r.Top, part);
+    };
+    paint_part(owner, client);
+    for (Control* c : owner.Controls()) {
+        if (c->Is_Windowed() || !c->Visible() || c->Width() <= 0 || c->Height() <= 0) continue;
+        paint_part(*c, c->BoundsRect());
+    }
+    Paint_Border_And_Corner(owner, image);
+}
+
+void Host_Widget::paintEvent(QPaintEvent* e) {
     if (owner == nullptr) return;
     Guarded([&] {
+        QImage image;
+        Paint_Control_Image(*owner, image);
         QPainter p(this);
-        {
-            auto canvas = Make_Paint_Canvas(&p, this);
-            canvas->font = owner->Font_();
-            canvas->brush.Color_ = owner->Color_();
-            owner->Paint(*canvas);
-        }
-        for (Control* c : owner->Controls()) {
-            if (c->Is_Windowed() || !c->Visible() || c->Width() <= 0 || c->Height() <= 0) continue;
-            p.save();
-            p.translate(c->Left(), c->Top());
-            p.setClipRect(0, 0, c->Width(), c->Height(), Qt::IntersectClip);
-            auto canvas = Make_Paint_Canvas(&p, nullptr);
-            canvas->font = c->Font_();
-            canvas->brush.Color_ = c->Color_();
-            c->Paint(*canvas);
-            p.restore();
-        }
+        p.setClipRegion(e->region());
+        p.drawImage(0, 0, image);
     });
 }
 
 Control* Host_Widget::graphic_at(QPoint pt) const {
+    pt -= QPoint(owner->Client_Origin().X, owner->Client_Origin().Y);
     auto& list = owner->Controls();
     for (auto it = list.rbegin(); it != list.rend(); ++it) {
         Control* c = *it;
@@ -81,9 +102,11 @@ Mouse_Button button_of(Qt::MouseButton b) {
     return Mouse_Button::left;
 }
 
-Point local_point(Control* target, Control* host, QPoint pt) {
-    if (target == host) return Point{pt.x(), pt.y()};
-    return Point{pt.x() - target->Left(), pt.y() - target->Top()};
+// A point of the host's window in the target's client coordinates.
+Point local_point(Control* target, WinControl* host, QPoint pt) {
+    const Point o = host->Client_Origin();
+    if (target == host) return Point{pt.x() - o.X, pt.y() - o.Y};
+    return Point{pt.x() - o.X - target->Left(), pt.y() - o.Y - target->Top()};
 }
 }  // namespace
 
@@ -326,6 +349,7 @@ bool Dispatch_Key_Press(WinControl* target, QKeyEvent* e) {
     }
     if (alive.expired()) return true;
     // What is left: Tab moves the focus, Enter and Esc go to the form's buttons.
+    if (target->Wants_All_Keys()) return false;
     if (key == vk::tab && !(s & (shift::ctrl | shift::alt)) && !target->Wants_Tab()) {
         if (f != nullptr) f->SelectNext(target == f ? nullptr : target, !(s & shift::shift), true);
         return true;
@@ -349,6 +373,7 @@ bool Dispatch_Key_Release(WinControl* target, QKeyEvent* e) {
 
 void Dispatch_Native_Mouse(WinControl* target, QWidget* from, QMouseEvent* e) {
     QPoint pt = from->mapTo(target->win_impl().widget, e->position().toPoint());
+    pt -= QPoint(target->Client_Origin().X, target->Client_Origin().Y);
     Shift_State s = Shift_From_Qt(e->modifiers(), e->buttons());
     switch (e->type()) {
         case QEvent::MouseButtonPress:
@@ -420,6 +445,7 @@ void WinControl::Win_Impl::Layout_Native(WinControl& control) {
     if (!native) return;
     Rect r = control.ClientRect();
     control.AdjustClientRect(r);
+    r.Offset(control.Client_Origin().X, control.Client_Origin().Y);
     native->setGeometry(To_QRect(r));
 }
 

@@ -427,7 +427,8 @@ int List_Box::SelCount() const { return static_cast<int>(impl_->list->selectedIt
 
 int List_Box::ItemAtPos(Point p) const {
     QWidget* vp = impl_->list->viewport();
-    QPoint at = vp->mapFrom(impl_->list->parentWidget(), QPoint(p.X, p.Y));
+    const Point origin = Client_Origin();
+    QPoint at = vp->mapFrom(impl_->list->parentWidget(), QPoint(p.X + origin.X, p.Y + origin.Y));
     if (!vp->rect().contains(at)) return -1;
     return impl_->list->indexAt(at).row();
 }
@@ -437,7 +438,8 @@ Rect List_Box::ItemRect(int index) const {
     if (it == nullptr) return Rect{};
     QRect r = impl_->list->visualItemRect(it);
     QWidget* vp = impl_->list->viewport();
-    r.moveTopLeft(vp->mapTo(impl_->list->parentWidget(), r.topLeft()));
+    const Point origin = Client_Origin();
+    r.moveTopLeft(vp->mapTo(impl_->list->parentWidget(), r.topLeft()) - QPoint(origin.X, origin.Y));
     return From_QRect(r);
 }
 

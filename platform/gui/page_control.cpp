@@ -302,7 +302,12 @@ void Page_Control::sync_tabs() {
     }
     auto it = std::find(impl_->shown.begin(), impl_->shown.end(), active_);
     t->setCurrentIndex(it == impl_->shown.end() ? -1 : static_cast<int>(it - impl_->shown.begin()));
-    t->setGeometry(0, 0, Width(), tab_height(t));
+    place_tabs();
+}
+
+void Page_Control::place_tabs() {
+    const Point origin = Client_Origin();
+    impl_->tabs->setGeometry(origin.X, origin.Y, ClientWidth(), tab_height(impl_->tabs));
 }
 
 void Page_Control::place_sheets() {
@@ -323,7 +328,7 @@ void Page_Control::show_active() {
 }
 
 void Page_Control::Resize() {
-    impl_->tabs->setGeometry(0, 0, Width(), tab_height(impl_->tabs));
+    place_tabs();
     place_sheets();
     WinControl::Resize();
 }

@@ -105,6 +105,7 @@ private:
     void move_sheet(Tab_Sheet* sheet, int index);
     void sheet_changed(Tab_Sheet* sheet, bool caption);
     void sync_tabs();
+    void place_tabs();
     void place_sheets();
     void show_active();
 

@@ -235,11 +235,12 @@ TEST_F(Buttons_Fixture, SpeedButtonGlyphsHoverAndForcedBounds) {
     EXPECT_EQ(leaves, 1);
 
     // Glyphs side by side: up (red), disabled (green), pressed (blue), stay-down (black).
+    // The bottom row is white: the glyphs' background, left out.
     Bitmap glyph(32, 8);
     const Color colours[] = {color::red, color::lime, color::blue, color::black};
     for (int i = 0; i < 4; ++i) {
         glyph.Canvas_().brush.Color_ = colours[i];
-        glyph.Canvas_().Fill_Rect(Bounds_Rect(8 * i, 0, 8, 8));
+        glyph.Canvas_().Fill_Rect(Bounds_Rect(8 * i, 0, 8, 7));
     }
     s->set_Glyph(glyph);
     s->set_NumGlyphs(4);
@@ -250,6 +251,9 @@ TEST_F(Buttons_Fixture, SpeedButtonGlyphsHoverAndForcedBounds) {
         return shot.Canvas_().Pixel(15, 15);
     };
     EXPECT_EQ(centre_pixel(), color::red);
+    Bitmap face(30, 30);
+    s->Paint(face.Canvas_());
+    EXPECT_EQ(face.Canvas_().Pixel(15, 11 + 7), Color_To_Rgb(color::btn_face));
     s->set_GroupIndex(3);
     s->set_Down(true);
     EXPECT_EQ(centre_pixel(), color::black);
@@ -263,7 +267,7 @@ TEST_F(Buttons_Fixture, SpeedButtonGlyphsHoverAndForcedBounds) {
     s->set_NumGlyphs(1);
     s->set_Glyph(Bitmap(8, 8));
     s->Glyph().Canvas_().brush.Color_ = color::red;
-    s->Glyph().Canvas_().Fill_Rect(Rect{0, 0, 8, 8});
+    s->Glyph().Canvas_().Fill_Rect(Rect{0, 0, 8, 7});
     s->SetBounds(100, 0, 120, 40);
     s->set_Caption("two\nlines");
     s->set_Margin(3);

@@ -44,7 +44,8 @@ QWidget* viewport(List_Box* l) { return static_cast<QListWidget*>(native(l))->vi
 
 // The point of the control's client area in the list's viewport.
 QPoint in_viewport(List_Box* l, Point p) {
-    return viewport(l)->mapFrom(l->win_impl().widget, QPoint(p.X, p.Y));
+    const Point origin = l->Client_Origin();
+    return viewport(l)->mapFrom(l->win_impl().widget, QPoint(p.X + origin.X, p.Y + origin.Y));
 }
 
 Point centre(const Rect& r) { return Point{(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2}; }
@@ -173,6 +174,11 @@ TEST_F(Lists_Fixture, ListBoxChoiceByCodeMouseAndKeys) {
     QTest::mouseDClick(viewport(list), Qt::LeftButton, Qt::NoModifier,
                        in_viewport(list, centre(list->ItemRect(1))));
     EXPECT_EQ(double_clicks, 1);
+
+    // A border moves the client area, not the answers in client coordinates.
+    list->set_Border(Control_Border::single);
+    EXPECT_EQ(list->ItemRect(2).Top, r2.Top);
+    EXPECT_EQ(list->ItemAtPos(centre(list->ItemRect(2))), 2);
 }
 
 TEST_F(Lists_Fixture, ListBoxMultiSelect) {
