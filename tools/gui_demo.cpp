@@ -282,6 +282,7 @@ int main(int argc, char** argv) {
     header->set_Height(36);
     header->set_Color(color::navy);
     header->set_BevelOuter(Bevel::lowered);
+    header->set_BorderWidth(6);
     header->set_Caption(t("Distributor data", "بيانات الموزع"));
     Font hf = f;
     hf.Color_ = color::white;

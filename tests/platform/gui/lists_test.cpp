@@ -1,6 +1,7 @@
 // Combo box, list box and check list box: items and indexes set in code (no event), the user's
 // choice by mouse and keys (click, select, double click), multi-selection, the item at a point,
-// and check marks, with a disabled item the user cannot tick while code can.
+// and check marks, with a disabled item the user cannot tick while code can; an item dragged
+// from a list onto an edit.
 #include "platform/gui/lists.h"
 
 #include <gtest/gtest.h>
@@ -9,9 +10,11 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QTest>
 
 #include "platform/gui/control_p.h"
+#include "platform/gui/edits.h"
 #include "platform/gui/form.h"
 #include "tests/platform/gui/gui_test_support.h"
 
@@ -238,6 +241,57 @@ TEST_F(Lists_Fixture, CheckListDisabledItemIsTickedByCodeOnly) {
     QTest::keyClick(native(list), Qt::Key_Space);
     EXPECT_FALSE(list->Checked(1));
     EXPECT_EQ(ticked.size(), 3U);
+}
+
+// The system drags a list's item onto an edit: the drag starts on the list's own mouse press and
+// the edit, a native widget, takes part as any control; a refusing edit gets nothing.
+TEST_F(Lists_Fixture, ItemDraggedFromAListOntoAnEdit) {
+    auto* list = add<List_Box>(10, 10, 150, 120);
+    list->set_Items({"north", "south", "east"});
+    auto* taker = Make<Edit>(form.get());
+    taker->set_Parent(form.get());
+    taker->SetBounds(200, 10, 150, 24);
+    auto* refuser = Make<Edit>(form.get());
+    refuser->set_Parent(form.get());
+    refuser->SetBounds(200, 60, 150, 24);
+    int dragged_item = -1;
+    list->OnMouseDown = [&](Component*, Mouse_Button, Shift_State, int x, int y) {
+        dragged_item = list->ItemAtPos(Point{x, y});
+        list->Begin_Drag(false, 4);
+    };
+    for (Edit* e : {taker, refuser}) {
+        e->OnDragOver = [=](Component*, Component* src, int, int, Drag_State, bool& accept) {
+            accept = e == taker && src == list;
+        };
+        e->OnDragDrop = [&, e](Component*, Component*, int, int) {
+            e->set_Text(list->Item(dragged_item));
+        };
+    }
+    show();
+
+    // The window system sends every mouse event of the drag to the widget pressed on.
+    QWidget* pressed = viewport(list);
+    auto mouse = [&](QEvent::Type type, QPoint form_point, Qt::MouseButtons held) {
+        QPointF global = form->win_impl().widget->mapToGlobal(QPointF(form_point));
+        QMouseEvent e(type, pressed->mapFromGlobal(global), global, Qt::LeftButton, held,
+                      Qt::NoModifier);
+        QApplication::sendEvent(pressed, &e);
+    };
+    const Rect south = list->ItemRect(1);
+    const QPoint start(list->Left() + south.Left + 10,
+                       list->Top() + (south.Top + south.Bottom) / 2);
+    for (Edit* target : {refuser, taker}) {
+        mouse(QEvent::MouseButtonPress, start, Qt::LeftButton);
+        ASSERT_TRUE(list->Dragging());
+        const QPoint over(target->Left() + 20, target->Top() + 10);
+        mouse(QEvent::MouseMove, start + QPoint(10, 0), Qt::LeftButton);
+        mouse(QEvent::MouseMove, over, Qt::LeftButton);
+        mouse(QEvent::MouseButtonRelease, over, Qt::NoButton);
+        EXPECT_FALSE(list->Dragging());
+    }
+    EXPECT_EQ(dragged_item, 1);
+    EXPECT_EQ(taker->Text(), "south");
+    EXPECT_EQ(refuser->Text(), "");
 }
 
 }  // namespace
