@@ -13,8 +13,10 @@
 namespace qzv::plat {
 
 class Check_Box : public WinControl {
-public:
+protected:
     explicit Check_Box(Component* owner);
+
+public:
     ~Check_Box() override;
 
     bool Checked() const;
@@ -33,8 +35,10 @@ private:
 
 // Radio buttons in a captioned frame; the items are laid out down the columns.
 class Radio_Group : public WinControl {
-public:
+protected:
     explicit Radio_Group(Component* owner);
+
+public:
     ~Radio_Group() override;
 
     std::vector<std::string> Items() const { return items_; }
@@ -65,8 +69,10 @@ private:
 };
 
 class Progress_Bar : public WinControl {
-public:
+protected:
     explicit Progress_Bar(Component* owner);
+
+public:
     ~Progress_Bar() override;
 
     int Min() const { return min_; }
@@ -97,9 +103,10 @@ enum class Button_Layout { glyph_left, glyph_right, glyph_top, glyph_bottom };
 // button down at a time; with AllowAllUp the down one can rise again. A button of no group
 // never stays down. A drawn owner may force its bounds by overriding SetBounds.
 class Speed_Button : public GraphicControl {
-public:
+protected:
     explicit Speed_Button(Component* owner);
 
+public:
     // Holds NumGlyphs pictures side by side: up, disabled, pressed and stay-down; the colour of
     // the bottom-left pixel is the glyphs' background, left out when drawn.
     Bitmap& Glyph() { return glyph_; }
@@ -151,9 +158,10 @@ enum class Bevel_Style { lowered, raised };
 
 // A drawn frame: a box (a single bevel) or a frame (an etched double line).
 class Bevel_Frame : public GraphicControl {
-public:
+protected:
     explicit Bevel_Frame(Component* owner);
 
+public:
     Bevel_Shape Shape() const { return shape_; }
     void set_Shape(Bevel_Shape s);
     Bevel_Style Style() const { return style_; }

@@ -13,8 +13,10 @@ namespace qzv::plat {
 enum class Char_Case { normal, upper, lower };
 
 class Edit : public WinControl {
-public:
+protected:
     explicit Edit(Component* owner);
+
+public:
     ~Edit() override;
 
     std::string Text() const;
@@ -75,8 +77,10 @@ private:
 };
 
 class Memo : public WinControl {
-public:
+protected:
     explicit Memo(Component* owner);
+
+public:
     ~Memo() override;
 
     std::vector<std::string> Lines() const;

@@ -13,8 +13,10 @@ namespace qzv::plat {
 enum class Combo_Style { drop_down, drop_down_list };
 
 class Combo_Box : public WinControl {
-public:
+protected:
     explicit Combo_Box(Component* owner);
+
+public:
     ~Combo_Box() override;
 
     std::vector<std::string> Items() const;
@@ -61,8 +63,10 @@ private:
 enum class List_Style { standard, fixed_height };
 
 class List_Box : public WinControl {
-public:
+protected:
     explicit List_Box(Component* owner);
+
+public:
     ~List_Box() override;
 
     std::vector<std::string> Items() const;
@@ -111,9 +115,10 @@ private:
 // A list box with a check mark on every item. A disabled item shows grey and cannot be ticked
 // by the user; code can still tick it.
 class Check_List_Box : public List_Box {
-public:
+protected:
     explicit Check_List_Box(Component* owner);
 
+public:
     bool Checked(int index) const;
     void set_Checked(int index, bool v);
     bool ItemEnabled(int index) const;

@@ -14,8 +14,10 @@ namespace qzv::plat {
 class Page_Control;
 
 class Tab_Sheet : public WinControl {
-public:
+protected:
     explicit Tab_Sheet(Component* owner);
+
+public:
     ~Tab_Sheet() override;
 
     // The page control is the sheet's parent.
@@ -48,8 +50,10 @@ private:
 enum class Tab_Notice { text_set, inserted, deleted, all_deleted };
 
 class Page_Control : public WinControl {
-public:
+protected:
     explicit Page_Control(Component* owner);
+
+public:
     ~Page_Control() override;
 
     int PageCount() const { return static_cast<int>(pages_.size()); }
