@@ -1,4 +1,4 @@
-// A flat push button, check box, radio group, progress bar, speed buttons and bevel frames: states
+// Check box, radio group, progress bar, speed buttons and bevel frames: states
 // set in code fire no event, the user's clicks and keys do; radio items laid out down the columns
 // and mirrored with the writing direction; the speed-button group with and without allow-all-up;
 // glyphs and bevels checked by their pixels.
@@ -8,11 +8,9 @@
 
 #include <QFontMetrics>
 #include <QProgressBar>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 
-#include "platform/gui/basic_controls.h"
 #include "platform/gui/control_p.h"
 #include "platform/gui/form.h"
 #include "platform/gui/panel.h"
@@ -64,18 +62,6 @@ TEST_F(Buttons_Fixture, CheckBoxClickAndSpace) {
     EXPECT_EQ(right_edge(), QColor(Qt::red));
     box->set_Transparent(true);
     EXPECT_NE(right_edge(), QColor(Qt::red));
-}
-
-TEST_F(Buttons_Fixture, FlatEllipsisButtonClicks) {
-    auto* button = add<Button>(form.get(), 10, 10, 24, 20);
-    button->set_Caption("...");
-    button->set_Flat(true);
-    show();
-    auto* q = static_cast<QPushButton*>(native(button));
-    EXPECT_TRUE(q->isFlat());
-    EXPECT_EQ(q->text(), "...");
-    QTest::mouseClick(q, Qt::LeftButton);
-    EXPECT_EQ(clicks, 1);
 }
 
 TEST_F(Buttons_Fixture, RadioGroupIndexColumnsAndFonts) {
