@@ -15,26 +15,19 @@
 namespace qzv::plat {
 namespace {
 
-struct Basic_Fixture : ::testing::Test {
-    Owned<Form> form{Make<Form>(nullptr)};
+struct Basic_Fixture : test::Form_Fixture {
     int clicks = 0;
 
     template <class T>
     T* add(WinControl* parent, int l, int t, int w, int h) {
-        T* c = Make<T>(form.get());
-        c->set_Parent(parent);
-        c->SetBounds(l, t, w, h);
+        T* c = place<T>(parent, l, t, w, h);
         c->OnClick = [this](Component*) { ++clicks; };
         return c;
     }
-    void show() {
-        form->SetBounds(0, 0, 300, 200);
-        form->Show();
-        test::Process_Until([&] { return form->Active(); }, 500);
-    }
+    void show() { Form_Fixture::show(300, 200); }
 };
 
-QWidget* native(WinControl* c) { return c->win_impl().native; }
+QWidget* native(WinControl* c) { return test::Native(c); }
 
 TEST_F(Basic_Fixture, FlatEllipsisButtonClicks) {
     auto* button = add<Button>(form.get(), 10, 10, 24, 20);

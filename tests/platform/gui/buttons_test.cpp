@@ -19,26 +19,18 @@
 namespace qzv::plat {
 namespace {
 
-struct Buttons_Fixture : ::testing::Test {
-    Owned<Form> form{Make<Form>(nullptr)};
+struct Buttons_Fixture : test::Form_Fixture {
     int clicks = 0;
 
     template <class T>
     T* add(WinControl* parent, int l, int t, int w, int h) {
-        T* c = Make<T>(form.get());
-        c->set_Parent(parent);
-        c->SetBounds(l, t, w, h);
+        T* c = place<T>(parent, l, t, w, h);
         c->OnClick = [this](Component*) { ++clicks; };
         return c;
     }
-    void show() {
-        form->SetBounds(0, 0, 400, 300);
-        form->Show();
-        test::Process_Until([&] { return form->Active(); }, 500);
-    }
 };
 
-QWidget* native(WinControl* c) { return c->win_impl().native; }
+QWidget* native(WinControl* c) { return test::Native(c); }
 
 TEST_F(Buttons_Fixture, CheckBoxClickAndSpace) {
     auto* box = add<Check_Box>(form.get(), 10, 10, 120, 20);

@@ -21,24 +21,14 @@
 namespace qzv::plat {
 namespace {
 
-struct Edits_Fixture : ::testing::Test {
-    Owned<Form> form{Make<Form>(nullptr)};
-
+struct Edits_Fixture : test::Form_Fixture {
     template <class T>
     T* add(int l, int t, int w, int h) {
-        T* c = Make<T>(form.get());
-        c->set_Parent(form.get());
-        c->SetBounds(l, t, w, h);
-        return c;
-    }
-    void show() {
-        form->SetBounds(0, 0, 400, 300);
-        form->Show();
-        test::Process_Until([&] { return form->Active(); }, 500);
+        return place<T>(form.get(), l, t, w, h);
     }
 };
 
-QWidget* native(WinControl* c) { return c->win_impl().native; }
+QWidget* native(WinControl* c) { return test::Native(c); }
 
 class Recording_Menu : public Popup_Menu {
 public:

@@ -21,27 +21,19 @@
 namespace qzv::plat {
 namespace {
 
-struct Lists_Fixture : ::testing::Test {
-    Owned<Form> form{Make<Form>(nullptr)};
+struct Lists_Fixture : test::Form_Fixture {
     int clicks = 0, double_clicks = 0, selects = 0, changes = 0;
 
     template <class T>
     T* add(int l, int t, int w, int h) {
-        T* c = Make<T>(form.get());
-        c->set_Parent(form.get());
-        c->SetBounds(l, t, w, h);
+        T* c = place<T>(form.get(), l, t, w, h);
         c->OnClick = [this](Component*) { ++clicks; };
         c->OnDblClick = [this](Component*) { ++double_clicks; };
         return c;
     }
-    void show() {
-        form->SetBounds(0, 0, 400, 300);
-        form->Show();
-        test::Process_Until([&] { return form->Active(); }, 500);
-    }
 };
 
-QWidget* native(WinControl* c) { return c->win_impl().native; }
+QWidget* native(WinControl* c) { return test::Native(c); }
 
 QWidget* viewport(List_Box* l) { return static_cast<QListWidget*>(native(l))->viewport(); }
 
