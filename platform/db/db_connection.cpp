@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdint>
+#include <optional>
 #include <unordered_map>
 
 #include "platform/db/db_backend_p.h"
@@ -95,17 +96,33 @@ public:
         return std::move(kept.block);
     }
 
-    void give_back(Block&& block) noexcept {
-        if (!keeps_row_blocks || closed_ || block.size() != block_cells) return;
-        // One pass: large buffers are freed, the rest is counted.
+    // What a block holds (its cells and their text buffers), or nullopt when a buffer is larger
+    // than max_kept_text (giving the block back then frees it).
+    static std::optional<std::size_t> measure(const Block& block) noexcept {
         std::size_t bytes = block.size() * sizeof(Db_Value);
-        for (Db_Value& cell : block) {
-            cell.release_large(max_kept_text);
-            if (const auto* s = std::get_if<std::string>(&cell.data()); s && s->capacity() > 15)
-                bytes += s->capacity();
-            else if (const auto* b = std::get_if<Db_Blob>(&cell.data());
-                     b && b->bytes.capacity() > 15)
-                bytes += b->bytes.capacity();
+        for (const Db_Value& cell : block) {
+            const std::size_t b = buffer_bytes(cell);
+            if (b > max_kept_text) return std::nullopt;
+            bytes += b;
+        }
+        return bytes;
+    }
+
+    // Keeps a block for the next results. `measured` is what measure() answered for it, when
+    // the caller measured it while its cells were still in the cache; otherwise the block is
+    // gone through here.
+    void give_back(Block&& block, std::optional<std::size_t> measured = std::nullopt) noexcept {
+        if (!keeps_row_blocks || closed_ || block.size() != block_cells) return;
+        std::size_t bytes = 0;
+        if (measured) {
+            bytes = *measured;
+        } else {
+            // One pass: large buffers are freed, the rest is counted.
+            bytes = block.size() * sizeof(Db_Value);
+            for (Db_Value& cell : block) {
+                cell.release_large(max_kept_text);
+                bytes += buffer_bytes(cell);
+            }
         }
         if (kept_bytes_ + bytes > max_kept_bytes) return;
         try {
@@ -138,6 +155,15 @@ public:
     }
 
 private:
+    // The heap buffer of a text or blob cell (a short one lives in the cell itself).
+    static std::size_t buffer_bytes(const Db_Value& cell) noexcept {
+        if (const auto* s = std::get_if<std::string>(&cell.data()); s && s->capacity() > 15)
+            return s->capacity();
+        if (const auto* b = std::get_if<Db_Blob>(&cell.data()); b && b->bytes.capacity() > 15)
+            return b->bytes.capacity();
+        return 0;
+    }
+
     struct Kept {
         Block block;
         std::size_t bytes = 0;
@@ -234,7 +260,9 @@ public:
     ~Result_Core() {
         release();
         if (!blocks.empty()) pool_->give_back_first(std::move(blocks[0]));
-        for (std::size_t i = 1; i < blocks.size(); ++i) pool_->give_back(std::move(blocks[i]));
+        for (std::size_t i = 1; i < blocks.size(); ++i)
+            pool_->give_back(std::move(blocks[i]),
+                             i - 1 < measured.size() ? measured[i - 1] : std::nullopt);
     }
 
     // Reads one more row from the backend; false at the end of the result.
@@ -260,12 +288,14 @@ public:
                 row = blocks[0].data();  // as when the cells are written over
             return got;
         }
-        const bool new_block = offset_of(rows) == 0;
-        if (new_block) blocks.push_back(rows == base ? pool_->take_first(width) : take_block());
-        return fetch_into(&blocks.back()[offset_of(rows)], new_block);
-    }
-    const Db_Value& cell(std::size_t row, std::size_t column) const {
-        return blocks[block_of(row)][offset_of(row) + column];
+        // The next row goes after the last one read, or at the start of a new block.
+        const bool new_block = blocks.empty() || fill == block_size(blocks.size() - 1);
+        if (new_block) blocks.push_back(blocks.empty() ? pool_->take_first(width) : take_block());
+        const std::size_t at = new_block ? 0 : fill;
+        if (!fetch_into(blocks.back().data() + at, new_block)) return false;
+        fill = at + width;
+        if (keeps_row_blocks && fill == block_size(blocks.size() - 1)) measure_full_block();
+        return true;
     }
     void fetch_rest() {
         while (fetch_one()) {
@@ -300,26 +330,50 @@ public:
     std::size_t base = 0;
     bool keep_rest = false;
     std::size_t rows_per_block = 1;
-    std::size_t block_of(std::size_t row) const {
-        const std::size_t r = row - base;
-        return r == 0 ? 0 : 1 + (r - 1) / rows_per_block;
-    }
-    std::size_t offset_of(std::size_t row) const {
-        const std::size_t r = row - base;
-        return r == 0 ? 0 : (r - 1) % rows_per_block * width;
+    std::size_t block_size(std::size_t block) const {
+        return block == 0 ? width : rows_per_block * width;
     }
     std::vector<Block_Pool::Block> blocks;
+    // Where the next row read goes in the last block.
+    std::size_t fill = 0;
+    // What the full blocks hold (of blocks[1] on), measured as each was filled, while its cells
+    // were still in the cache, so that giving the blocks back needs no pass over cold memory.
+    std::vector<std::optional<std::size_t>> measured;
     std::size_t rows = 0;
     std::size_t pos = 0;
-    // The cells of the current row. Blocks never change size, so reading on leaves this pointer
-    // valid.
+    // The cells of the current row, at `at_offset` in blocks[at_block]. Blocks never change
+    // size, so reading on leaves this pointer valid.
     const Db_Value* row = nullptr;
+    std::size_t at_block = 0;
+    std::size_t at_offset = 0;
     void move_to(std::size_t index) {
         if (index < base)
             throw Db_Error(Db_Error_Kind::forward_only,
                            "The result is read forward only: an earlier row is gone");
+        if (index >= rows) {
+            pos = index;
+            row = nullptr;
+            return;
+        }
+        // A move to the next or previous row steps from the current one; any other is worked
+        // out from the row's number.
+        const bool from_current = row && pos >= base;
+        if (from_current && index == pos + 1) {
+            at_offset += width;
+            if (at_offset == block_size(at_block)) {
+                ++at_block;
+                at_offset = 0;
+            }
+        } else if (from_current && index + 1 == pos) {
+            if (at_offset == 0) at_offset = block_size(--at_block);
+            at_offset -= width;
+        } else {
+            const std::size_t r = index - base;
+            at_block = r == 0 ? 0 : 1 + (r - 1) / rows_per_block;
+            at_offset = r == 0 ? 0 : (r - 1) % rows_per_block * width;
+        }
         pos = index;
-        row = index < rows ? &cell(index, 0) : nullptr;
+        row = &blocks[at_block][at_offset];
     }
     bool eof = true;
     bool bof = true;
@@ -345,6 +399,17 @@ private:
         if (replaces) base = rows;
         ++rows;
         return true;
+    }
+    // The last block has just been filled.
+    void measure_full_block() noexcept {
+        const std::size_t block = blocks.size() - 1;
+        if (block == 0 || block - 1 != measured.size() ||
+            blocks[block].size() != Block_Pool::block_cells)
+            return;
+        try {
+            measured.push_back(Block_Pool::measure(blocks[block]));
+        } catch (...) {
+        }
     }
     Block_Pool::Block take_block() {
         if (width > Block_Pool::block_cells) return Block_Pool::Block(width);
