@@ -446,9 +446,8 @@ public:
             return;
         }
         if (index != current_index_) {
-            locate(index);
             if (index == fetched_row_) {
-                // The row just read is in the spare cells already.
+                // The row just read is in the spare cells already: reading on needs no copy.
                 std::swap(current_, fetched_);
                 fetched_row_ = npos;
                 if (!keeps_row_blocks) fresh(fetched_);
@@ -456,6 +455,7 @@ public:
                 // The sanitizer build gives every row new cells, so that a value held past its
                 // row is reported.
                 if (!keeps_row_blocks) fresh(current_);
+                locate(index);
                 const Row_Block& block = blocks_[at_block_];
                 for (std::size_t c = 0; c < width; ++c) block.read(at_offset_ + c, current_[c]);
             }
