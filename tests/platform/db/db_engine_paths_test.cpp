@@ -1,6 +1,7 @@
 // The engine's fast paths against its plain ones on the same inputs (parameter values found where
 // they stood in the last run, a SQLite result described once per preparation, values bound
-// without a copy), and the sanitizer build's freeing of every row block.
+// without a copy, kept rows against the values as the backend read them), and the sanitizer
+// build's freeing of every row's cells.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -241,12 +242,12 @@ INSTANTIATE_TEST_SUITE_P(Backends, Db_Engine_Paths_Test,
                          ::testing::Values("sqlite", "mariadb", "odbc"),
                          [](const auto& info) { return info.param; });
 
-// A value held past its result and read after the text is opened again, or held past its row of
-// a forward-only result: the sanitizer build frees every row block, so AddressSanitizer reports
-// the read instead of another row's value being read through it.
+// A value held past its result and read after the text is opened again, or held past its row:
+// the sanitizer build frees every row block and gives every row new cells, so AddressSanitizer
+// reports the read instead of another row's value being read through it.
 TEST(Db_Engine_Paths, ValueHeldPastItsResultIsReported) {
 #ifndef QZV_NO_POOLS
-    GTEST_SKIP() << "only the sanitizer build frees every row block";
+    GTEST_SKIP() << "only the sanitizer build gives every row new cells";
 #else
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     const auto file = qzv::test::new_db_file("kept_buffers");
@@ -262,6 +263,18 @@ TEST(Db_Engine_Paths, ValueHeldPastItsResultIsReported) {
             }
             auto again = db.open_query("SELECT 'again' AS A");
             std::fprintf(stderr, "%s\n", held->as_text().c_str());
+        },
+        "heap-use-after-free");
+    // A value held past its row, read on and moved back to.
+    EXPECT_DEATH(
+        {
+            Db_Connection db;
+            db.open(data);
+            auto r = db.open_query("SELECT 'first' AS A UNION ALL SELECT 'second'");
+            const Db_Value& held = r->value(0);
+            r->next();
+            r->prior();
+            std::fprintf(stderr, "%s\n", held.as_text().c_str());
         },
         "heap-use-after-free");
     // Read forward only, a value held past its row.
