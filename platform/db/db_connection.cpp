@@ -240,8 +240,8 @@ public:
     }
     void give_back_row(Row&& row) noexcept {
         if (!keeps_row_blocks || closed_ || row.size() > max_row_cells || rows_.size() >= 2) return;
-        for (Db_Value& cell : row) cell.release_large(max_kept_text);
         try {
+            for (Db_Value& cell : row) cell.release_large(max_kept_text);
             rows_.push_back(std::move(row));
         } catch (...) {
         }
