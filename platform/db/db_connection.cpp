@@ -4,7 +4,11 @@
 
 #include <algorithm>
 #include <atomic>
+#include <bit>
+#include <cmath>
 #include <cstdint>
+#include <cstring>
+#include <limits>
 #include <unordered_map>
 
 #include "platform/db/db_backend_p.h"
@@ -74,77 +78,189 @@ struct Cache_Entry {
 
 // ---- Row blocks ----
 
-// Blocks of row cells that a connection's finished results leave for its next results, so that
-// reading a result again writes into cells (and text buffers) that exist already instead of
-// allocating, filling and freeing fresh memory each time.
-class Block_Pool {
-public:
-    using Block = std::vector<Db_Value>;
-    // Cells of every pooled block (about 96 KB).
-    static constexpr std::size_t block_cells = 2048;
-    // What the pool keeps at most: cells and their text buffers, per connection.
-    static constexpr std::size_t max_kept_bytes = std::size_t{32} << 20;
-    // A text buffer larger than this is freed rather than kept in a pooled cell.
-    static constexpr std::size_t max_kept_text = 256;
+// One kept cell of a row block: an integer or a double in place; a text, a blob or a long double
+// that a double does not hold exactly as its bytes in the block's arena.
+struct Packed_Cell {
+    enum Kind : std::uint8_t { null, integer, real, long_real, text, blob };
+    std::uint64_t value = 0;      // the integer, the double's bits, or the offset in the arena
+    std::uint64_t size_kind = 0;  // the byte count in the arena, shifted, over the kind
 
-    Block take() {
-        if (!keeps_row_blocks || free_.empty()) return Block(block_cells);
-        Kept kept = std::move(free_.back());
-        free_.pop_back();
-        kept_bytes_ -= kept.bytes;
-        return std::move(kept.block);
+    Kind kind() const { return static_cast<Kind>(size_kind & 0xff); }
+    std::size_t size() const { return static_cast<std::size_t>(size_kind >> 8); }
+};
+
+// Kept rows: their cells one after the other, and the bytes of their texts in one arena, so that
+// keeping a row allocates nothing per value and the rows take little memory.
+struct Row_Block {
+    std::vector<Packed_Cell> cells;
+    std::string arena;
+
+    void add(const Db_Value& v) {
+        Packed_Cell c;
+        const auto& d = v.data();
+        if (const auto* i = std::get_if<long long>(&d)) {
+            c.value = static_cast<std::uint64_t>(*i);
+            c.size_kind = Packed_Cell::integer;
+        } else if (const auto* x = std::get_if<long double>(&d)) {
+            if (fits_double(*x)) {
+                c.value = std::bit_cast<std::uint64_t>(static_cast<double>(*x));
+                c.size_kind = Packed_Cell::real;
+            } else {
+                c = add_bytes(std::string_view(reinterpret_cast<const char*>(x), sizeof *x),
+                              Packed_Cell::long_real);
+            }
+        } else if (const auto* s = std::get_if<std::string>(&d)) {
+            c = add_bytes(*s, Packed_Cell::text);
+        } else if (const auto* b = std::get_if<Db_Blob>(&d)) {
+            c = add_bytes(b->bytes, Packed_Cell::blob);
+        }
+        cells.push_back(c);
     }
 
-    void give_back(Block&& block) noexcept {
-        if (!keeps_row_blocks || closed_ || block.size() != block_cells) return;
-        // One pass: large buffers are freed, the rest is counted.
-        std::size_t bytes = block.size() * sizeof(Db_Value);
-        for (Db_Value& cell : block) {
-            cell.release_large(max_kept_text);
-            if (const auto* s = std::get_if<std::string>(&cell.data()); s && s->capacity() > 15)
-                bytes += s->capacity();
-            else if (const auto* b = std::get_if<Db_Blob>(&cell.data());
-                     b && b->bytes.capacity() > 15)
-                bytes += b->bytes.capacity();
+    // Writes the kept cell `index` into `out`, whose text buffer is used again.
+    void read(std::size_t index, Db_Value& out) const {
+        const Packed_Cell& c = cells[index];
+        const std::string_view bytes =
+            c.size() == 0
+                ? std::string_view()
+                : std::string_view(arena).substr(static_cast<std::size_t>(c.value), c.size());
+        switch (c.kind()) {
+            case Packed_Cell::integer:
+                out.set_integer(static_cast<long long>(c.value));
+                break;
+            case Packed_Cell::real:
+                out.set_number(static_cast<long double>(std::bit_cast<double>(c.value)));
+                break;
+            case Packed_Cell::long_real: {
+                long double x = 0;
+                std::memcpy(&x, bytes.data(), sizeof x);
+                out.set_number(x);
+                break;
+            }
+            case Packed_Cell::text:
+                out.set_text(bytes);
+                break;
+            case Packed_Cell::blob:
+                out.set_blob(bytes);
+                break;
+            default:
+                out.set_null();
+                break;
         }
+    }
+
+    std::size_t bytes() const { return cells.capacity() * sizeof(Packed_Cell) + arena.capacity(); }
+
+private:
+    static bool fits_double(long double x) {
+        if (std::isnan(x)) return false;
+        if (std::isinf(x)) return true;
+        if (std::fabs(x) > static_cast<long double>(std::numeric_limits<double>::max()))
+            return false;
+        return static_cast<long double>(static_cast<double>(x)) == x;
+    }
+    Packed_Cell add_bytes(std::string_view bytes, Packed_Cell::Kind kind) {
+        Packed_Cell c;
+        c.value = arena.size();
+        c.size_kind = (static_cast<std::uint64_t>(bytes.size()) << 8) | kind;
+        arena.append(bytes);
+        return c;
+    }
+};
+
+// Row blocks and row cells that a connection's finished results leave for its next results, so
+// that reading a result again writes into memory that exists already instead of allocating,
+// filling and freeing fresh memory each time.
+class Block_Pool {
+public:
+    using Row = std::vector<Db_Value>;
+    // Cells of every pooled block (32 KB).
+    static constexpr std::size_t block_cells = 2048;
+    // What the pool keeps at most, per connection.
+    static constexpr std::size_t max_kept_bytes = std::size_t{32} << 20;
+    // An arena larger than this is freed rather than kept.
+    static constexpr std::size_t max_kept_arena = std::size_t{1} << 20;
+    // A text buffer larger than this is freed rather than kept in a pooled row cell.
+    static constexpr std::size_t max_kept_text = 256;
+
+    Row_Block take() {
+        if (!keeps_row_blocks || free_.empty()) {
+            Row_Block block;
+            block.cells.reserve(block_cells);
+            return block;
+        }
+        Row_Block block = std::move(free_.back());
+        free_.pop_back();
+        kept_bytes_ -= block.bytes();
+        return block;
+    }
+
+    void give_back(Row_Block&& block) noexcept {
+        if (!keeps_row_blocks || closed_ || block.cells.capacity() != block_cells) return;
+        block.cells.clear();
+        if (block.arena.capacity() > max_kept_arena)
+            block.arena = std::string();
+        else
+            block.arena.clear();
+        const std::size_t bytes = block.bytes();
         if (kept_bytes_ + bytes > max_kept_bytes) return;
         try {
-            free_.push_back({std::move(block), bytes});
+            free_.push_back(std::move(block));
             kept_bytes_ += bytes;
         } catch (...) {
         }
     }
 
-    // The block of a result's first row (one row): the last one given back is used again, so
-    // that a read by key allocates nothing for its row.
-    Block take_first(std::size_t width) {
-        Block block = std::move(first_);
-        first_ = Block();
-        block.resize(width);
+    // The block of a result's first kept row (one row): the last one given back is used again,
+    // so that a read by key allocates nothing for its row.
+    Row_Block take_first(std::size_t width) {
+        Row_Block block = std::move(first_);
+        first_ = Row_Block();
+        block.cells.reserve(width);
         return block;
     }
-    void give_back_first(Block&& block) noexcept {
-        if (!keeps_row_blocks || closed_ || block.size() > max_first_cells) return;
-        for (Db_Value& cell : block) cell.release_large(max_kept_text);
+    void give_back_first(Row_Block&& block) noexcept {
+        if (!keeps_row_blocks || closed_ || block.cells.capacity() > max_row_cells ||
+            block.arena.capacity() > max_kept_arena)
+            return;
+        block.cells.clear();
+        block.arena.clear();
         first_ = std::move(block);
+    }
+
+    // Cells for a result's current or just read row, with the text buffers they had.
+    Row take_row(std::size_t width) {
+        Row row;
+        if (!rows_.empty()) {
+            row = std::move(rows_.back());
+            rows_.pop_back();
+        }
+        row.resize(width);
+        return row;
+    }
+    void give_back_row(Row&& row) noexcept {
+        if (!keeps_row_blocks || closed_ || row.size() > max_row_cells || rows_.size() >= 2) return;
+        try {
+            for (Db_Value& cell : row) cell.release_large(max_kept_text);
+            rows_.push_back(std::move(row));
+        } catch (...) {
+        }
     }
 
     // The connection closed: nothing more is kept.
     void close() noexcept {
         closed_ = true;
         free_.clear();
-        first_ = Block();
+        first_ = Row_Block();
+        rows_.clear();
         kept_bytes_ = 0;
     }
 
 private:
-    struct Kept {
-        Block block;
-        std::size_t bytes = 0;
-    };
-    static constexpr std::size_t max_first_cells = 256;
-    std::vector<Kept> free_;
-    Block first_;
+    static constexpr std::size_t max_row_cells = 256;
+    std::vector<Row_Block> free_;
+    Row_Block first_;
+    std::vector<Row> rows_;
     std::size_t kept_bytes_ = 0;
     bool closed_ = false;
 };
@@ -221,11 +337,20 @@ public:
     Result_Core(Connection_Core* owner, Statement_Lease lease, std::shared_ptr<Block_Pool> pool,
                 bool forward)
         : forward_only(forward), owner_(owner), lease_(std::move(lease)), pool_(std::move(pool)) {
-        columns = lease_.statement->columns();
-        width = columns->size();
-        rows_per_block = width <= Block_Pool::block_cells
-                             ? Block_Pool::block_cells / std::max<std::size_t>(1, width)
-                             : 1;
+        try {
+            columns = lease_.statement->columns();
+            width = columns->size();
+            rows_per_block = width <= Block_Pool::block_cells
+                                 ? Block_Pool::block_cells / std::max<std::size_t>(1, width)
+                                 : 1;
+            if (width > 0) {
+                current_ = pool_->take_row(width);
+                fetched_ = pool_->take_row(width);
+            }
+        } catch (...) {
+            release();
+            throw;
+        }
         if (width == 0)
             release();
         else
@@ -233,39 +358,39 @@ public:
     }
     ~Result_Core() {
         release();
-        if (!blocks.empty()) pool_->give_back_first(std::move(blocks[0]));
-        for (std::size_t i = 1; i < blocks.size(); ++i) pool_->give_back(std::move(blocks[i]));
+        if (!blocks_.empty()) pool_->give_back_first(std::move(blocks_[0]));
+        for (std::size_t i = 1; i < blocks_.size(); ++i) pool_->give_back(std::move(blocks_[i]));
+        pool_->give_back_row(std::move(current_));
+        pool_->give_back_row(std::move(fetched_));
     }
 
     // Reads one more row from the backend; false at the end of the result.
     bool fetch_one() {
         if (!lease_.statement) return false;
-        // Forward only, the next row takes the place of the current one.
-        if (forward_only && !keep_rest && blocks.size() == 1) {
-            if (keeps_row_blocks) return fetch_into(blocks[0].data(), false);
-            // The sanitizer build reads the row into new cells and frees the current row's, so
-            // that a value held past its row is reported; without a next row the current stays.
-            Block_Pool::Block current(width);
-            std::swap(current, blocks[0]);
-            bool got = false;
-            try {
-                got = fetch_into(blocks[0].data(), false);
-            } catch (...) {
-                std::swap(current, blocks[0]);
-                throw;
-            }
-            if (!got)
-                std::swap(current, blocks[0]);
-            else if (row)
-                row = blocks[0].data();  // as when the cells are written over
-            return got;
+        bool got = false;
+        try {
+            got = lease_.statement->fetch(fetched_.data(), width);
+            if (got && keeping()) keep(fetched_);
+        } catch (...) {
+            release();
+            throw;
         }
-        const bool new_block = offset_of(rows) == 0;
-        if (new_block) blocks.push_back(rows == base ? pool_->take_first(width) : take_block());
-        return fetch_into(&blocks.back()[offset_of(rows)], new_block);
-    }
-    const Db_Value& cell(std::size_t row, std::size_t column) const {
-        return blocks[block_of(row)][offset_of(row) + column];
+        if (!got) {
+            release();
+            return false;
+        }
+        if (keeping()) {
+            fetched_row_ = rows;
+        } else {
+            // Read forward only, the row read takes the place of the current one at once.
+            std::swap(current_, fetched_);
+            if (!keeps_row_blocks) fresh(fetched_);
+            current_index_ = rows;
+            base = rows;
+            if (row) row = current_.data();
+        }
+        ++rows;
+        return true;
     }
     void fetch_rest() {
         while (fetch_one()) {
@@ -273,6 +398,13 @@ public:
     }
     // Reads every remaining row and keeps it (a forward-only result keeps its current row too).
     void keep_and_fetch_rest() {
+        if (!keeping() && rows > 0) {
+            // The last row read (the current one) becomes the first kept row.
+            keep(current_);
+            at_block_ = 0;
+            at_offset_ = 0;
+            at_row_ = base;
+        }
         keep_rest = true;
         fetch_rest();
     }
@@ -294,68 +426,99 @@ public:
     Column_List columns;
     std::size_t width = 0;
     const bool forward_only;
-    // Rows from `base` on are kept (0 unless the result is read forward only), in blocks, so that
-    // reading on never moves the rows read. The first kept row has a block of its own: a read of
-    // one row (by key) buffers just that row.
+    // Rows from `base` on are kept (0 unless the result is read forward only). A result read
+    // forward only keeps its last row read alone, in the current row's cells, until it must
+    // keep the rest.
     std::size_t base = 0;
     bool keep_rest = false;
     std::size_t rows_per_block = 1;
-    std::size_t block_of(std::size_t row) const {
-        const std::size_t r = row - base;
-        return r == 0 ? 0 : 1 + (r - 1) / rows_per_block;
-    }
-    std::size_t offset_of(std::size_t row) const {
-        const std::size_t r = row - base;
-        return r == 0 ? 0 : (r - 1) % rows_per_block * width;
-    }
-    std::vector<Block_Pool::Block> blocks;
     std::size_t rows = 0;
     std::size_t pos = 0;
-    // The cells of the current row. Blocks never change size, so reading on leaves this pointer
-    // valid.
+    // The cells of the current row; they hold it until the result moves to another row.
     const Db_Value* row = nullptr;
     void move_to(std::size_t index) {
         if (index < base)
             throw Db_Error(Db_Error_Kind::forward_only,
                            "The result is read forward only: an earlier row is gone");
         pos = index;
-        row = index < rows ? &cell(index, 0) : nullptr;
+        if (index >= rows) {
+            row = nullptr;
+            return;
+        }
+        if (index != current_index_) {
+            if (index == fetched_row_) {
+                // The row just read is in the spare cells already: reading on needs no copy.
+                std::swap(current_, fetched_);
+                fetched_row_ = npos;
+                if (!keeps_row_blocks) fresh(fetched_);
+            } else {
+                // The sanitizer build gives every row new cells, so that a value held past its
+                // row is reported.
+                if (!keeps_row_blocks) fresh(current_);
+                locate(index);
+                const Row_Block& block = blocks_[at_block_];
+                for (std::size_t c = 0; c < width; ++c) block.read(at_offset_ + c, current_[c]);
+            }
+            current_index_ = index;
+        }
+        row = current_.data();
     }
     bool eof = true;
     bool bof = true;
 
 private:
-    // Reads the next row into `cells`; the row replaces the current one when the cells are its.
-    bool fetch_into(Db_Value* cells, bool new_block) {
-        const bool replaces =
-            rows > 0 && cells == blocks[0].data() && blocks.size() == 1 && base + 1 == rows;
-        bool got = false;
+    static constexpr std::size_t npos = static_cast<std::size_t>(-1);
+
+    bool keeping() const { return !forward_only || keep_rest; }
+    // Cells in block `block`: the first kept row has a block of its own, so that a read of one
+    // row (by key) keeps just that row.
+    std::size_t block_size(std::size_t block) const {
+        return block == 0 ? width : rows_per_block * width;
+    }
+    // Keeps `cells` as the next kept row, after the last one.
+    void keep(const Block_Pool::Row& cells) {
+        const bool new_block =
+            blocks_.empty() || blocks_.back().cells.size() == block_size(blocks_.size() - 1);
+        if (new_block)
+            blocks_.push_back(blocks_.empty() ? pool_->take_first(width) : pool_->take());
+        Row_Block& block = blocks_.back();
+        const std::size_t cells_before = block.cells.size();
+        const std::size_t arena_before = block.arena.size();
         try {
-            got = lease_.statement->fetch(cells, width);
+            for (std::size_t c = 0; c < width; ++c) block.add(cells[c]);
         } catch (...) {
+            block.cells.resize(cells_before);
+            block.arena.resize(arena_before);
             if (new_block) drop_last_block();
-            release();
             throw;
         }
-        if (!got) {
-            if (new_block) drop_last_block();
-            release();
-            return false;
+    }
+    // Finds kept row `index`: a step from the row found last when it is next to it, otherwise
+    // worked out from the row's number.
+    void locate(std::size_t index) {
+        if (at_row_ != npos && at_row_ >= base && index == at_row_ + 1) {
+            at_offset_ += width;
+            if (at_offset_ == block_size(at_block_)) {
+                ++at_block_;
+                at_offset_ = 0;
+            }
+        } else if (at_row_ != npos && at_row_ >= base && index + 1 == at_row_) {
+            if (at_offset_ == 0) at_offset_ = block_size(--at_block_);
+            at_offset_ -= width;
+        } else if (index != at_row_) {
+            const std::size_t r = index - base;
+            at_block_ = r == 0 ? 0 : 1 + (r - 1) / rows_per_block;
+            at_offset_ = r == 0 ? 0 : (r - 1) % rows_per_block * width;
         }
-        if (replaces) base = rows;
-        ++rows;
-        return true;
+        at_row_ = index;
     }
-    Block_Pool::Block take_block() {
-        if (width > Block_Pool::block_cells) return Block_Pool::Block(width);
-        return pool_->take();
-    }
+    void fresh(Block_Pool::Row& cells) { cells = Block_Pool::Row(width); }
     void drop_last_block() noexcept {
-        if (blocks.size() > 1)
-            pool_->give_back(std::move(blocks.back()));
+        if (blocks_.size() > 1)
+            pool_->give_back(std::move(blocks_.back()));
         else
-            pool_->give_back_first(std::move(blocks.back()));
-        blocks.pop_back();
+            pool_->give_back_first(std::move(blocks_.back()));
+        blocks_.pop_back();
     }
 
     // Hands the statement back to the connection's cache and stops reading.
@@ -371,6 +534,17 @@ private:
     Connection_Core* owner_;
     Statement_Lease lease_;
     std::shared_ptr<Block_Pool> pool_;
+    // The kept rows, from `base` on.
+    std::vector<Row_Block> blocks_;
+    // The current row's cells and the spare cells the backend reads the next row into.
+    Block_Pool::Row current_;
+    Block_Pool::Row fetched_;
+    std::size_t current_index_ = npos;  // the row in current_
+    std::size_t fetched_row_ = npos;    // the row in fetched_, when it still holds one
+    // Where kept row at_row_ stands.
+    std::size_t at_row_ = npos;
+    std::size_t at_block_ = 0;
+    std::size_t at_offset_ = 0;
 };
 
 void Connection_Core::open(const Db_Connect_Data& d) {

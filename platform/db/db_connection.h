@@ -63,7 +63,8 @@ public:
     // forward only, no longer keeps it).
     bool go_to_bookmark(std::size_t bookmark);
 
-    // Values of the current row; a null value on an empty result or an unknown column.
+    // Values of the current row; a null value on an empty result or an unknown column. A value
+    // holds until the result moves to another row or reads on: copy it to keep it longer.
     const Db_Value& value(std::size_t column) const;
     const Db_Value& value(std::string_view column_name) const;
 

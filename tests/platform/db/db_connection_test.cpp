@@ -267,6 +267,25 @@ TEST_P(Db_Engine_Test, NavigationCountAndBookmarksOverManyRows) {
     }
     EXPECT_EQ(seen, rows);
     EXPECT_EQ(sum, rows * (rows + 1) / 2);
+    // Back over every row, and steps both ways from rows reached by bookmark, next to the ends
+    // of the row blocks (the engine keeps rows in blocks of some hundreds).
+    long long expected = rows;
+    for (r->last(); !r->bof(); r->prior()) ASSERT_EQ(r->value(0).as_integer(), expected--);
+    EXPECT_EQ(expected, 0);
+    for (std::size_t mark = 0; mark + 2 < static_cast<std::size_t>(rows); ++mark) {
+        ASSERT_TRUE(r->go_to_bookmark(mark));
+        const auto id = static_cast<long long>(mark) + 1;
+        r->next();
+        r->next();
+        ASSERT_EQ(r->value(0).as_integer(), id + 2) << mark;
+        r->prior();
+        ASSERT_EQ(r->value(0).as_integer(), id + 1) << mark;
+        if (mark > 0) {
+            ASSERT_TRUE(r->go_to_bookmark(mark));
+            r->prior();
+            ASSERT_EQ(r->value(1).as_text(), "row " + std::to_string(id - 1)) << mark;
+        }
+    }
 
     auto empty = db_.open_query("SELECT ID FROM T_NAV WHERE ID < 0");
     EXPECT_TRUE(empty->eof());

@@ -1,6 +1,7 @@
 // The engine's fast paths against its plain ones on the same inputs (parameter values found where
 // they stood in the last run, a SQLite result described once per preparation, values bound
-// without a copy), and the sanitizer build's freeing of every row block.
+// without a copy, kept rows against the values as the backend read them), and the sanitizer
+// build's freeing of every row's cells.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -167,16 +168,86 @@ TEST_P(Db_Engine_Paths_Test, FastAndPlainPathsAgree) {
     EXPECT_NE(plain.find(":xx "), std::string::npos) << plain;
 }
 
+// Kept rows (a navigable result read forwards, backwards and by bookmark, over several row
+// blocks) give exactly the values that a forward-only read hands over as the backend reads them:
+// empty, Arabic and long texts, blobs with zero bytes, nulls, integers and numbers.
+TEST_P(Db_Engine_Paths_Test, KeptRowsGiveTheValuesAsRead) {
+    if (GetParam() != "mariadb") file_ = qzv::test::new_db_file("db_kept");
+    Db_Connection db;
+    db.open(qzv::test::backend_connect_data(GetParam(), file_));
+    db.execute("DROP TABLE IF EXISTS T_KEPT");
+    db.execute(
+        "CREATE TABLE T_KEPT (ID INTEGER NOT NULL, NAME VARCHAR(300), AMOUNT NUMERIC(15,3), "
+        "BIG BIGINT, PIC BLOB)");
+    const std::string zero_bytes("a\0b\xff", 4);
+    const std::vector<Db_Value> names = {"", "customer 1", "مرحبا بالعالم", nullptr,
+                                         "long " + std::string(295, 'x')};
+    const std::vector<Db_Value> amounts = {12.5L, -0.001L, 1234567890.123L, nullptr, 0.1L, 7};
+    const std::vector<Db_Value> bigs = {0LL, -1LL, 9223372036854775807LL,
+                                        -9223372036854775807LL - 1, nullptr};
+    const std::vector<Db_Value> pics = {Db_Blob{zero_bytes}, nullptr,
+                                        Db_Blob{std::string(600, '\0')}};
+    constexpr std::size_t rows = 1500;
+    db.begin();
+    for (std::size_t i = 0; i < rows; ++i)
+        db.execute("INSERT INTO T_KEPT VALUES (:ID, :NAME, :AMOUNT, :BIG, :PIC)",
+                   {{"ID", static_cast<long long>(i)},
+                    {"NAME", names[i % names.size()]},
+                    {"AMOUNT", amounts[i % amounts.size()]},
+                    {"BIG", bigs[i % bigs.size()]},
+                    {"PIC", pics[i % pics.size()]}});
+    db.commit();
+    const char* select = "SELECT ID, NAME, AMOUNT, BIG, PIC FROM T_KEPT ORDER BY ID";
+
+    std::vector<std::vector<Db_Value>> as_read;
+    for (auto r = db.open_query(select, {}, Db_Read::forward_only); !r->eof(); r->next()) {
+        as_read.emplace_back();
+        for (std::size_t c = 0; c < 5; ++c) as_read.back().push_back(r->value(c));
+    }
+    ASSERT_EQ(as_read.size(), rows);
+    for (std::size_t i = 0; i < rows; ++i) {
+        EXPECT_EQ(as_read[i][1].as_text(), names[i % names.size()].as_text()) << i;
+        EXPECT_EQ(as_read[i][3].as_integer(), bigs[i % bigs.size()].as_integer()) << i;
+        EXPECT_EQ(as_read[i][4].as_text(), pics[i % pics.size()].as_text()) << i;
+    }
+
+    const auto same_row = [&](const Db_Result& r, std::size_t i) {
+        for (std::size_t c = 0; c < 5; ++c)
+            if (!(r.value(c) == as_read[i][c])) return false;
+        return true;
+    };
+    auto r = db.open_query(select);
+    std::size_t i = 0;
+    for (; !r->eof(); r->next()) ASSERT_TRUE(same_row(*r, i++)) << "forwards, row " << i - 1;
+    EXPECT_EQ(i, rows);
+    for (r->last(); !r->bof(); r->prior()) ASSERT_TRUE(same_row(*r, --i)) << "backwards, row " << i;
+    EXPECT_EQ(i, 0u);
+    for (std::size_t mark = 0; mark < rows; mark += 37) {
+        ASSERT_TRUE(r->go_to_bookmark(mark));
+        ASSERT_TRUE(same_row(*r, mark)) << "bookmark " << mark;
+    }
+    // A forward-only result that must keep the rest (it is counted) keeps its current row too.
+    auto f = db.open_query(select, {}, Db_Read::forward_only);
+    for (int k = 0; k < 5; ++k) f->next();
+    EXPECT_EQ(f->record_count(), rows);
+    for (i = 5; !f->eof(); f->next()) ASSERT_TRUE(same_row(*f, i++)) << "counted, row " << i - 1;
+    f->last();
+    for (i = rows - 1; i > 5; --i, f->prior()) ASSERT_TRUE(same_row(*f, i)) << "back, row " << i;
+    EXPECT_TRUE(same_row(*f, 5));
+    EXPECT_THROW(f->prior(), Db_Error);
+    db.execute("DROP TABLE T_KEPT");
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, Db_Engine_Paths_Test,
                          ::testing::Values("sqlite", "mariadb", "odbc"),
                          [](const auto& info) { return info.param; });
 
-// A value held past its result and read after the text is opened again, or held past its row of
-// a forward-only result: the sanitizer build frees every row block, so AddressSanitizer reports
-// the read instead of another row's value being read through it.
+// A value held past its result and read after the text is opened again, or held past its row:
+// the sanitizer build frees every row block and gives every row new cells, so AddressSanitizer
+// reports the read instead of another row's value being read through it.
 TEST(Db_Engine_Paths, ValueHeldPastItsResultIsReported) {
 #ifndef QZV_NO_POOLS
-    GTEST_SKIP() << "only the sanitizer build frees every row block";
+    GTEST_SKIP() << "only the sanitizer build gives every row new cells";
 #else
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     const auto file = qzv::test::new_db_file("kept_buffers");
@@ -192,6 +263,18 @@ TEST(Db_Engine_Paths, ValueHeldPastItsResultIsReported) {
             }
             auto again = db.open_query("SELECT 'again' AS A");
             std::fprintf(stderr, "%s\n", held->as_text().c_str());
+        },
+        "heap-use-after-free");
+    // A value held past its row, read on and moved back to.
+    EXPECT_DEATH(
+        {
+            Db_Connection db;
+            db.open(data);
+            auto r = db.open_query("SELECT 'first' AS A UNION ALL SELECT 'second'");
+            const Db_Value& held = r->value(0);
+            r->next();
+            r->prior();
+            std::fprintf(stderr, "%s\n", held.as_text().c_str());
         },
         "heap-use-after-free");
     // Read forward only, a value held past its row.
