@@ -83,6 +83,38 @@ void Auto_Number_Prefix(std::string_view session_id, std::string_view module_id,
              Date_Part(session_id, module_id, dict, date) + dict.get_dict_user_prefix();
 }
 
+Text_Lines Auto_Number_Sql(const O_Dict& dict, const O_Flds& keys, std::string_view table_name,
+                           std::string_view prefix, std::string_view native_driver,
+                           std::string_view table_driver) {
+    const std::string column = keys.Get(keys.count() - 1)->Fld_Name();
+    const std::string wildcard = native_driver == "MSACCESS" ? "*" : "%";
+    // The largest serial is the longest code, then the largest text of that length: a MAX over
+    // text would rank 9 above 10.
+    const bool ms = table_driver == "MSSQL" || table_driver == "MSACCESS";
+    const std::string length_of = std::string(ms ? "LEN(" : "LENGTH(") + "A." + column + ")";
+    Text_Lines lines{"Select A." + column + " As " + column,
+                     "From  &" + std::string(table_name) + " A"};
+    std::string where_word = "Where ";
+    for (int i = 0; i + 1 < keys.count(); ++i) {
+        const O_Fld* key = keys.Get(i);
+        lines.add(where_word + "A." + key->Fld_Name() + " = " + Sql_Text_Literal(key->AsText()));
+        where_word = "And ";
+    }
+    if (!prefix.empty()) {
+        lines.add(where_word + "A." + column + " Like " +
+                  Sql_Text_Literal(std::string(prefix) + wildcard));
+        where_word = "And ";
+    }
+    if (table_driver == "MSSQL" && dict.Format().Pad_Zero() == Logic_True &&
+        dict.F_Check_Length == Logic_True) {
+        lines.add(where_word + length_of + " = " + std::to_string(dict.Format().Length()));
+        where_word = "And ";
+    }
+    lines.add(where_word + "A." + column + " Is Not Null");
+    lines.add("Order By " + length_of + " Desc, A." + column + " Desc");
+    return lines;
+}
+
 int Gen_Auto_Number(std::string_view session_id, std::string_view module_id, const O_Dict* dict,
                     std::string& code, std::string_view leading, std::string_view date) {
     code.clear();
@@ -91,36 +123,13 @@ int Gen_Auto_Number(std::string_view session_id, std::string_view module_id, con
     std::string prefix;
     Auto_Number_Prefix(session_id, module_id, *dict, prefix, leading, date);
     const int p = Text_Length(prefix);
-    const std::string wildcard = Get_Session_Native_Driver(session_id) == "MSACCESS" ? "*" : "%";
     const std::unique_ptr<O_Flds> keys = dict->Key_Flds("");
     if (!keys || keys->count() == 0) return 0;
     const std::string column = keys->Get(keys->count() - 1)->Fld_Name();
     const O_Table_Info* table = dict->Master_Table_Info();
-    const std::string driver = Driver_Of(session_id, table);
-
-    // The largest serial is the longest code, then the largest text of that length: a MAX over
-    // text would rank 9 above 10. The first row of that order that begins with the prefix as it
-    // stands answers (the LIKE pattern reads '_' and '%' in a prefix as wildcards).
-    const bool ms = driver == "MSSQL" || driver == "MSACCESS";
-    const std::string length_of = std::string(ms ? "LEN(" : "LENGTH(") + "A." + column + ")";
-    Text_Lines lines{"Select A." + column + " As " + column, "From  &" + table->Name() + " A"};
-    std::string where_word = "Where ";
-    for (int i = 0; i + 1 < keys->count(); ++i) {
-        const O_Fld* key = keys->Get(i);
-        lines.add(where_word + "A." + key->Fld_Name() + " = " + Sql_Text_Literal(key->AsText()));
-        where_word = "And ";
-    }
-    if (!prefix.empty()) {
-        lines.add(where_word + "A." + column + " Like " + Sql_Text_Literal(prefix + wildcard));
-        where_word = "And ";
-    }
-    if (driver == "MSSQL" && dict->Format().Pad_Zero() == Logic_True &&
-        dict->F_Check_Length == Logic_True) {
-        lines.add(where_word + length_of + " = " + std::to_string(dict->Format().Length()));
-        where_word = "And ";
-    }
-    lines.add(where_word + "A." + column + " Is Not Null");
-    lines.add("Order By " + length_of + " Desc, A." + column + " Desc");
+    const Text_Lines lines =
+        Auto_Number_Sql(*dict, *keys, table->Name(), prefix, Get_Session_Native_Driver(session_id),
+                        Driver_Of(session_id, table));
 
     O_Query query;
     query.set_unidirection(Logic_True);

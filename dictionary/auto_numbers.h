@@ -8,6 +8,9 @@
 #include <string>
 #include <string_view>
 
+#include "core/field_records.h"
+#include "core/text_search.h"
+
 namespace qzv {
 
 class O_Dict;
@@ -19,6 +22,13 @@ std::string Get_Dict_Auto_Num_Prefix(const O_Dict& dict);
 // The leading text, the format prefix, the date part of the numbering kind and the user prefix.
 void Auto_Number_Prefix(std::string_view session_id, std::string_view module_id, const O_Dict& dict,
                         std::string& prefix, std::string_view leading, std::string_view date);
+// The query for the largest stored code under the prefix, over the entry's key fields (the
+// leading ones as conditions, the last the code column): the longest code first, then the largest
+// text. The wildcard is "*" when the session's native driver is "MSACCESS"; on an "MSSQL" table a
+// padded format that checks lengths counts only codes of the format's length.
+Text_Lines Auto_Number_Sql(const O_Dict& dict, const O_Flds& keys, std::string_view table_name,
+                           std::string_view prefix, std::string_view native_driver,
+                           std::string_view table_driver);
 // 0 with the next code (empty without an entry, numbering, table, key fields or a date the kind
 // needs), else the query's code with the code empty. Serials compare as numbers and the prefix is
 // matched as it stands ('_' and '%' in it are no wildcards).

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "core/system_params.h"
+#include "data/fiscal_periods.h"
+#include "data/physical_table_names.h"
 #include "data/table_registry.h"
 #include "db/new_database.h"
 #include "dictionary/dictionary_entries.h"
@@ -175,6 +177,47 @@ TEST_P(Auto_Numbers_Db, PrefixParts) {
     dict->set_Master_Table_Info(nullptr);
     EXPECT_EQ(Gen_Auto_Number(sid_, "ST", dict.get(), code, "", "2025-03-14"), 0);
     EXPECT_EQ(code, "");
+}
+
+TEST_P(Auto_Numbers_Db, FiscalYearAndPeriodWithTheOldDatePrefix) {
+    o_main_sys_params& params = Get_Session_Main_Params(sid_);
+    params.set_old_Date_Prefix(Logic_True);
+    TO_Periods periods("ST", GREGORIAN,
+                       Get_Table_Comp_Id(sid_, Get_Table_Info(sid_, "S_VALUES_TBL")));
+    periods.set_session_id(sid_);
+    periods.set_Year_Start("2023-01-01");
+    periods.set_Periods_per_Year(12);
+    Auto_Case c{"", atYearly, "", 6, true, "", "", {}, "", "", ""};
+    std::unique_ptr<O_Dict> dict = entry(c);
+    std::string code;
+    EXPECT_EQ(Gen_Auto_Number(sid_, "ST", dict.get(), code, "", "2025-05-01"), 0);
+    EXPECT_EQ(code, "003001");  // the third fiscal year, prefix length 3
+    dict->set_Auto_Type(atPeriodically);
+    EXPECT_EQ(Gen_Auto_Number(sid_, "ST", dict.get(), code, "", "2025-03-14"), 0);
+    EXPECT_EQ(code, "027001");
+    params.set_old_Date_Prefix(Logic_False);
+}
+
+TEST(Auto_Number_Sql, WildcardKeyConditionsAndLengthByDriver) {
+    auto dict = New_Dict("INV");
+    dict->set_Fld_Names_Arab("KIND;CODE");
+    dict->Init_Value().set_Text("A\"x");
+    dict->Format().set_Length(8);
+    dict->Format().set_Pad_Zero(Logic_True);
+    const std::unique_ptr<O_Flds> keys = dict->Key_Flds("");
+    EXPECT_EQ(Auto_Number_Sql(*dict, *keys, "T", "I_N", "SQLITE3", "SQLITE3").text(),
+              "Select A.CODE As CODE\r\nFrom  &T A\r\nWhere A.KIND = \"A\"\"x\"\r\n"
+              "And A.CODE Like \"I_N%\"\r\nAnd A.CODE Is Not Null\r\n"
+              "Order By LENGTH(A.CODE) Desc, A.CODE Desc\r\n");
+    const Text_Lines access = Auto_Number_Sql(*dict, *keys, "T", "I", "MSACCESS", "MSACCESS");
+    EXPECT_EQ(access[3], "And A.CODE Like \"I*\"");
+    dict->set_Fld_Names_Arab("CODE");
+    const std::unique_ptr<O_Flds> one = dict->Key_Flds("");
+    const Text_Lines mssql = Auto_Number_Sql(*dict, *one, "T", "", "MSSQL", "MSSQL");
+    EXPECT_EQ(mssql[2], "Where LEN(A.CODE) = 8");
+    dict->F_Check_Length = Logic_False;
+    EXPECT_EQ(Auto_Number_Sql(*dict, *one, "T", "", "MSSQL", "MSSQL")[2],
+              "Where A.CODE Is Not Null");
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, Auto_Numbers_Db, ::testing::Values("sqlite", "mariadb"));
