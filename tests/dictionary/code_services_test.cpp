@@ -133,6 +133,35 @@ TEST_P(Code_Services_Db, SavingAnEntryTwiceUpdatesItsRow) {
     (void)dict;
 }
 
+TEST_P(Code_Services_Db, DefiningAnEntryFromARecordSavesIt) {
+    O_Flds flds;
+    flds.Add_Text_Fld("DICT_ID", "JV_BANK");
+    flds.Add_Text_Fld("MASTER_DICT_ID", "JVR");
+    flds.Add_Text_Fld("AFLD_NAME", "JV_ID");
+    flds.Add_Text_Fld("ANAME", "bank a");
+    flds.Add_Text_Fld("LNAME", "Bank");
+    flds.Add_Text_Fld("AUTO_TYPE", "C");
+    flds.Add_Text_Fld("AUTO_PRE", "BK");
+    flds.Add_Num_Fld("WIDTH", 8);
+    flds.Add_Num_Fld("DICT_STATUS", 1);
+    EXPECT_EQ(Define_Dict_From_Flds(sid_, "GL", flds), 0);
+    O_Dict* bank = Find_Comp_Dict(sid_, "001", "JV_BANK");
+    ASSERT_NE(bank, nullptr);
+    EXPECT_EQ(bank->FStatus, dtVoucher);
+    EXPECT_EQ(bank->Auto_Type(), atContinous);
+    EXPECT_EQ(bank->F_Max_Width, 8);
+    EXPECT_EQ(bank->Caption().LText(), "Bank");
+    EXPECT_EQ(count("S_DICT_TBL",
+                    "DICT_ID='JV_BANK' AND MODULE_ID='GL' AND AUTO_PRE='BK' AND "
+                    "STATUS='V' AND MAIN_DICT='JVR'"),
+              1);
+    flds.Delete_Fld_By_name("DICT_STATUS");
+    EXPECT_EQ(Define_Dict_From_Flds(sid_, "GL", flds), 0);  // the same entry, saved again
+    EXPECT_EQ(Find_Comp_Dict(sid_, "001", "JV_BANK"), bank);
+    EXPECT_EQ(bank->FStatus, dtBasic);
+    EXPECT_EQ(count("S_DICT_TBL", "DICT_ID='JV_BANK'"), 1);
+}
+
 TEST_P(Code_Services_Db, EntriesByStatus) {
     registered("BASIC");
     O_Dict* voucher = registered("VOUCHER");

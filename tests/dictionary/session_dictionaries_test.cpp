@@ -8,6 +8,7 @@
 #include "data/query.h"
 #include "data/record_reads.h"
 #include "db/new_database.h"
+#include "dictionary/dict_segments.h"
 #include "dictionary/form_registries.h"
 #include "tests/db/db_fixture.h"
 
@@ -277,6 +278,22 @@ TEST_P(Session_Dicts_Db, SegmentsInCounterOrderUnknownRelatedDropped) {
     EXPECT_EQ(segments.Get_Segment(0)->F_Related_Dict, "AREA");
     EXPECT_EQ(segments.Get_Segment(1)->F_Fld_Name, "DA_TOWN");
     EXPECT_EQ(segments.Get_Segment(1)->Size(), 3);
+}
+
+TEST_P(Session_Dicts_Db, ExtraDataOfAFormAndDistributionDictionaries) {
+    insert("S_FORM_VALUES_TBL", {{"COMP_ID", "001"}, {"FORM_NAME", "ITEM_FORM__ADD"}});
+    EXPECT_EQ(Has_Extra_Data(sid_, "item_form", "ITEM"), Logic_False);  // neither registered
+    Add_Extra_Data_Dict("ITEM");
+    EXPECT_EQ(Has_Extra_Data(sid_, "item_form", "ITEM"), Logic_True);
+    EXPECT_EQ(Has_Extra_Data(sid_, "OTHER_FORM", "ITEM"), Logic_False);
+    Set_Session_Comp_Id(sid_, "002");
+    EXPECT_EQ(Has_Extra_Data(sid_, "item_form", "ITEM"), Logic_False);
+    Set_Session_Comp_Id(sid_, "001");
+
+    EXPECT_EQ(Is_Distr_Dict("ACC"), Logic_False);
+    Get_Distr_Dict_List().Add(Get_Module_Dict_List().Get_By_Id("ACC"));
+    EXPECT_EQ(Is_Distr_Dict("acc"), Logic_True);
+    Get_Distr_Dict_List().clear();
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, Session_Dicts_Db, ::testing::Values("sqlite", "mariadb"));
