@@ -42,32 +42,6 @@ Company_State& State() {
 
 int Truncated(long double value) { return static_cast<int>(std::trunc(value)); }
 
-// The module's dictionaries stored for the company become (or refresh) the session's entries.
-void Load_Module_Dicts_From_Disk(std::string_view session_id, std::string_view module_id,
-                                 std::string_view comp_id) {
-    if (Table_Exist(session_id, "S_Dict_Tbl") != 0) return;
-    O_Data_Table rows;
-    Select_All_To_Data_Table(
-        session_id, "S_Dict_Tbl", "", rows,
-        "MODULE_ID=" + Sql_Text_Literal(module_id) + " and COMP_ID=" + Sql_Text_Literal(comp_id));
-    for (int row = 0; row < rows.Rows_Count(); ++row) {
-        const std::string id = Trim_Text(rows.Get_Cell_AsText("DICT_ID", row));
-        if (id.empty()) continue;
-        O_Dict* dict = Find_Comp_Dict(session_id, comp_id, id);
-        if (!dict) {
-            auto made = New_Dict();
-            made->FId = id;
-            made->F_raw_Id = Upper_Text(id);
-            made->F_Comp_Id = std::string(comp_id);
-            made->f_session_id = std::string(session_id);
-            dict = Add_Comp_Dict(session_id, comp_id, made.get());
-            if (!dict) continue;
-            made.release();  // the session's company list holds it now
-        }
-        Dict_From_Disk_Flds(*dict, *rows.Row_As_Flds(row));
-    }
-}
-
 }  // namespace
 
 // ---- O_Module

@@ -267,6 +267,12 @@ int O_Query::Exec_Query(std::string_view session_id) {
     return r;
 }
 
+namespace {
+long long statements_run = 0;
+}
+
+long long Statements_Run() { return statements_run; }
+
 // Hands the processed SQL with its values to the engine on the query's connection.
 int O_Query::Run_Prepared(bool open) {
     const int failed = open ? Err_Can_Not_Open : Err_Exec;
@@ -280,6 +286,7 @@ int O_Query::Run_Prepared(bool open) {
         Engine_Call& call = use.call();
         Join_Sql(F_process_sql, call.sql);
         Engine_Params(call.params);
+        ++statements_run;
         if (open)
             f_result = connection->open_query(
                 call.sql, call.params,

@@ -119,6 +119,10 @@ inline unsigned Sql_Marks(const Text_Lines& lines) {
 // READ_ONLY): "Database Write Error".
 inline constexpr int Err_Read_Only_Write = -1058;
 
+// The number of statements the queries have handed to the database engine in this process: a
+// diagnostic figure that shows how many round trips a piece of work costs.
+long long Statements_Run();
+
 class O_Query : public Object {
 public:
     O_Query();

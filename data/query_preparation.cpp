@@ -17,6 +17,7 @@
 #include "data/sessions.h"
 #include "data/table_connections.h"
 #include "data/table_registry.h"
+#include "dictionary/code_services.h"
 #include "dictionary/dictionary_entries.h"
 #include "dictionary/dictionary_lists.h"
 
@@ -122,9 +123,9 @@ void Add_Dict_Filter_Macros(std::string_view session_id, const Text_Lines& obj_w
         if (!filter.empty()) pieces.add(" (" + filter + ") And ");
         if (has_table2) {
             const std::string a2 = Table_Alias_In_Sql(session_id, processed, Trim_Text(table2));
-            // The field-mapping registry has no entries here: the key of the second table is
-            // the dictionary's own code column.
-            const std::string key2 = dict->AFld_Name();
+            // The second table may keep the dictionary under another column (its field map).
+            std::string key2;
+            Get_Mapped_AFld_Name(session_id, dict->FId, Trim_Text(table2), key2, "");
             condition = a1 + "." + dict->AFld_Name() + "=" + a2 + "." + key2;
             pieces.add("(" + condition + ") ");
         }

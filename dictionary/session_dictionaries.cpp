@@ -1,17 +1,42 @@
 // Session dictionaries: finding, adding and building a session's dictionary entries.
 #include "dictionary/session_dictionaries.h"
 
+#include <map>
+
 #include "core/basic_sessions.h"
 #include "core/sql_pieces.h"
+#include "data/query.h"
 #include "data/record_reads.h"
+#include "data/table_registry.h"
+#include "dictionary/dict_segments.h"
 
 namespace qzv {
 
 namespace {
 
-Text_Lines& Disk_Ids() {
+// The ids each company stores in S_DICT_TBL, read once per company.
+std::map<std::string, Text_Lines, std::less<>>& Disk_Ids() {
+    static std::map<std::string, Text_Lines, std::less<>> ids;
+    return ids;
+}
+
+Text_Lines& Unknown_Ids() {
     static Text_Lines ids;
     return ids;
+}
+
+// The company a stored row is read for: the session's for "NO" or blank.
+std::string Row_Comp_Id(std::string_view session_id, std::string_view comp_id) {
+    return Is_Empty_Text(comp_id) || comp_id == "NO" ? Get_Session_Comp_Id(session_id)
+                                                     : Upper_Text(comp_id);
+}
+
+// The table of the entry's table-info name, attached when none is.
+void Attach_Table(std::string_view session_id, O_Dict& dict) {
+    if (dict.Master_Table_Info() || Is_Empty_Text(dict.master_Table_Info_Name())) return;
+    if (O_Table_Info* table =
+            Find_Table_Info(session_id, dict.F_Module_Id, dict.master_Table_Info_Name()))
+        dict.set_Master_Table_Info(table);
 }
 
 // The session's company lists (those its o_session hands out), found through the basic session
@@ -31,12 +56,22 @@ int Read_Dict_Row(std::string_view session_id, std::string_view table, std::stri
     return r;
 }
 
-// A session's copy stays in its company's list: the row's COMP_ID ("NO" in the system table)
-// does not move it.
-void Apply_Row_Keeping_Company(O_Dict& dict, const O_Flds& row) {
+// Applies a stored row; a session's copy stays in its company (the row's COMP_ID, "NO" in the
+// system table, does not move it), which its segments are then read for.
+void Apply_Stored_Row(O_Dict& dict, const O_Flds& row, bool keep_company) {
     const std::string comp_id = dict.F_Comp_Id;
-    Dict_From_Disk_Flds(dict, row);
-    dict.F_Comp_Id = comp_id;
+    dict.copy_disk_flds2dict(row);
+    if (keep_company) dict.F_Comp_Id = comp_id;
+    Load_Dict_Segment_Defs(dict);
+    Attach_Table(dict.f_session_id, dict);
+    if (!Is_Empty_Text(dict.F_Master_Dict_Id) && dict.F_Master_Dict_Id != dict.FId)
+        if (O_Dict* main = Get_Dict_By_Id(dict.f_session_id, dict.F_Master_Dict_Id))
+            if (main != &dict) dict.Assign_From_main_Dict(*main);
+    if (keep_company) dict.F_Comp_Id = comp_id;
+}
+
+void Apply_Row_Keeping_Company(O_Dict& dict, const O_Flds& row) {
+    Apply_Stored_Row(dict, row, true);
 }
 
 }  // namespace
@@ -109,8 +144,44 @@ O_Dict* Get_Session_Dict(std::string_view session_id, std::string_view id) {
     return Get_Comp_Dict(session_id, Get_Session_Comp_Id(session_id), id);
 }
 
+O_Dict* Find_Session_Dict(std::string_view session_id, std::string_view comp_id,
+                          std::string_view id) {
+    if (Is_Empty_Text(id)) return nullptr;
+    O_Dict* dict = Get_Comp_Dict(session_id, comp_id, id);
+    if (dict) {
+        Attach_Table(session_id, *dict);
+        return dict;
+    }
+    const std::string unknown = std::string(session_id) + ";" + Upper_Text(id);
+    if (Unknown_Ids().index_of(unknown) < 0) Unknown_Ids().add(unknown);
+    return nullptr;
+}
+
+O_Dict* Get_Loaded_Comp_Dict(std::string_view session_id, std::string_view comp_id,
+                             std::string_view id) {
+    O_Dict* dict = Find_Comp_Dict(session_id, comp_id, id);
+    if (dict) Attach_Table(session_id, *dict);
+    return dict;
+}
+
+const Text_Lines& Unknown_Dict_Ids() { return Unknown_Ids(); }
+
 O_Dict* Get_Dict_By_Id(std::string_view session_id, std::string_view dict_id) {
-    return Get_Session_Dict(session_id, dict_id);
+    O_Dict* dict = Find_Session_Dict(session_id, Get_Session_Comp_Id(session_id), dict_id);
+    if (dict && !Is_Empty_Text(dict->F_Prefix_Dict_Id) && !dict->Prefix_Dict() &&
+        dict->F_Prefix_Dict_Id != dict->FId)
+        if (O_Dict* prefix = Get_Dict_By_Id(session_id, dict->F_Prefix_Dict_Id))
+            dict->set_Prefix_Dict(prefix);
+    return dict;
+}
+
+O_module_Dict_List& Get_Distr_Dict_List() {
+    static O_module_Dict_List list;
+    return list;
+}
+
+T_Logic Is_Distr_Dict(std::string_view id) {
+    return Bool_To_Logic(!Is_Empty_Text(id) && Get_Distr_Dict_List().Get_index(id) >= 0);
 }
 
 int Assign_Module_Dict(O_Dict& dict) {
@@ -133,37 +204,87 @@ int Load_Sys_Dict(O_Dict& dict) {
 }
 
 int Load_Dict_From_Disk(O_Dict& dict) {
-    if (Disk_Ids().empty()) Get_Comp_Dict_Ids(dict.f_session_id, Disk_Ids());
-    if (Is_Dict_On_Disk(dict.FId) || (dict.F_raw_Id != dict.FId && Is_Dict_On_Disk(dict.F_raw_Id)))
-        return Reload_Dict_From_Disk(dict.f_session_id, dict.F_Comp_Id, dict);
-    return 0;
+    const bool on_disk = Is_Dict_On_Disk(dict.f_session_id, dict.F_Comp_Id, dict.FId) ||
+                         (dict.F_raw_Id != dict.FId &&
+                          Is_Dict_On_Disk(dict.f_session_id, dict.F_Comp_Id, dict.F_raw_Id));
+    return on_disk ? Reload_Dict_From_Disk(dict.f_session_id, dict.F_Comp_Id, dict) : 0;
 }
 
 int Ensure_Dict_Loaded(O_Dict& dict) {
     return dict.is_load_from_disk() == Logic_True ? 0 : Load_Dict_From_Disk(dict);
 }
 
-bool Is_Dict_On_Disk(std::string_view id) {
-    return !Is_Empty_Text(id) && Disk_Ids().index_of(id) >= 0;
+bool Is_Dict_On_Disk(std::string_view session_id, std::string_view comp_id, std::string_view id) {
+    if (Is_Empty_Text(id)) return false;
+    const std::string comp = Row_Comp_Id(session_id, comp_id);
+    auto found = Disk_Ids().find(comp);
+    if (found == Disk_Ids().end()) {
+        Text_Lines ids;
+        Get_Comp_Dict_Ids(session_id, comp, ids);
+        found = Disk_Ids().emplace(comp, std::move(ids)).first;
+    }
+    return found->second.index_of(Trim_Upper_Text(id)) >= 0;
 }
 
-int Get_Comp_Dict_Ids(std::string_view session_id, Text_Lines& ids) {
-    return Get_Fld_Values_List(session_id, "S_DICT_TBL", "DICT_ID", ids,
-                               "COMP_ID=" + Sql_Text_Literal(Get_Session_Comp_Id(session_id)));
+int Get_Comp_Dict_Ids(std::string_view session_id, std::string_view comp_id, Text_Lines& ids) {
+    Text_Lines read;
+    const int r =
+        Get_Fld_Values_List(session_id, "S_DICT_TBL", "DICT_ID", read,
+                            "COMP_ID=" + Sql_Text_Literal(Row_Comp_Id(session_id, comp_id)));
+    for (const Text_Line& id : read) ids.add(Trim_Upper_Text(id.text));
+    return r;
 }
 
-void Clear_Dict_On_Disk_Ids() { Disk_Ids().clear(); }
+void Clear_Dict_On_Disk_Ids() {
+    Disk_Ids().clear();
+    Unknown_Ids().clear();
+}
 
 int Reload_Dict_From_Disk(std::string_view session_id, std::string_view comp_id, O_Dict& dict) {
-    const std::string comp = Is_Empty_Text(comp_id) || comp_id == "NO"
-                                 ? Get_Session_Comp_Id(session_id)
-                                 : std::string(comp_id);
+    const std::string comp = Row_Comp_Id(session_id, comp_id);
     O_Flds row;
     const int r = Read_Dict_Row(session_id, "S_DICT_TBL", "COMP_ID;DICT_ID", comp + ";", dict, row);
     if (r == 0) Apply_Row_Keeping_Company(dict, row);
     return r;
 }
 
-void Dict_From_Disk_Flds(O_Dict& dict, const O_Flds& row) { dict.copy_disk_flds2dict(row); }
+void Dict_From_Disk_Flds(O_Dict& dict, const O_Flds& row) { Apply_Stored_Row(dict, row, false); }
+
+O_Dict* Make_Dict_From_Disk_Row(std::string_view session_id, std::string_view comp_id,
+                                const O_Flds& row) {
+    const std::string id = Trim_Text(row.AsText("DICT_ID"));
+    const std::string main_id = Trim_Text(row.AsText("MAIN_DICT"));
+    if (id.empty()) return nullptr;
+    O_Dict* dict = Find_Comp_Dict(session_id, comp_id, id);
+    if (!dict) {
+        auto made = New_Dict(id);
+        made->F_Comp_Id = std::string(comp_id);
+        made->f_session_id = std::string(session_id);
+        dict = Add_Comp_Dict(session_id, comp_id, made.get());
+        if (!dict) return nullptr;
+        made.release();  // the session's company list holds it now
+        if (Assign_Module_Dict(*dict) != 0 && !main_id.empty())
+            if (const O_Dict* registered = Get_Module_Dict_List().Get_By_Id(main_id)) {
+                dict->Assign_From_Module_Dict(*registered);
+                dict->SetId(id);
+                dict->f_session_id = std::string(session_id);
+            }
+    }
+    Dict_From_Disk_Flds(*dict, row);
+    dict->F_Comp_Id = std::string(comp_id);
+    return dict;
+}
+
+void Load_Module_Dicts_From_Disk(std::string_view session_id, std::string_view module_id,
+                                 std::string_view comp_id) {
+    if (Table_Exist(session_id, "S_Dict_Tbl") != 0) return;
+    O_Query query;
+    query.set_unidirection(Logic_True);
+    if (Open_Table_Query(session_id, "S_Dict_Tbl", "*", query, "",
+                         "MODULE_ID=" + Sql_Text_Literal(module_id) +
+                             " and COMP_ID=" + Sql_Text_Literal(comp_id)) != 0)
+        return;
+    for (; !query.Eof(); query.Next()) Make_Dict_From_Disk_Row(session_id, comp_id, *query.Flds());
+}
 
 }  // namespace qzv

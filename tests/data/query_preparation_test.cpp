@@ -12,6 +12,7 @@
 #include "data/table_registry.h"
 #include "dictionary/dictionary_entries.h"
 #include "dictionary/dictionary_lists.h"
+#include "dictionary/field_maps.h"
 
 namespace qzv {
 namespace {
@@ -307,6 +308,29 @@ TEST_F(Query_Preparation, ObjectWhereDictionaryAndExpressionParts) {
     Add_Dict_Filter_Macros("PREP1", {"##U_DICT%%$$NAME = 1"}, other);
     EXPECT_NE(Pos_Text("&U TBL_U1", other.text()), 0);
     EXPECT_NE(Pos_Text("(TBL_U1.NAME = 1)", other.text()), 0);
+    Free_Session_Dict_Lists("PREP1");
+    Get_Module_Dict_List().clear_data();
+}
+
+TEST_F(Query_Preparation, JoinOfASecondTableThroughItsFieldMap) {
+    auto dict = New_Dict("U_DICT");
+    dict->set_master_Table_Info_Name("U");
+    dict->set_Fld_Names_Arab("CODE");
+    Get_Module_Dict_List().Add(dict.release());
+    Text_Lines plain{"select * from &U B, &T A"};
+    Add_Dict_Filter_Macros("PREP1", {"##U_DICT%%^^T@@"}, plain);
+    EXPECT_NE(Pos_Text("(B.CODE=A.CODE)", plain.text()), 0) << plain.text();
+
+    plat::Owned<O_Map_Fld_Collection> maps(plat::Make<O_Map_Fld_Collection>(nullptr));
+    O_Map_fld_Item* item = maps->Map_Fld_List().Add();
+    item->set_Dict_Id("U_DICT");
+    item->set_Table_Info_Name("T");
+    item->set_Fld_Name("u_code");
+    Register_Map_Fld_Collection(*maps);
+    Text_Lines mapped{"select * from &U B, &T A"};
+    Add_Dict_Filter_Macros("PREP1", {"##U_DICT%%^^T@@"}, mapped);
+    EXPECT_NE(Pos_Text("(B.CODE=A.U_CODE)", mapped.text()), 0) << mapped.text();
+    Map_Fld_Registry().clear_data();
     Free_Session_Dict_Lists("PREP1");
     Get_Module_Dict_List().clear_data();
 }
