@@ -371,11 +371,8 @@ void O_Abs_Class::Copy_Flds2Class(const O_Flds& flds) {
         if (!prop || Is_Empty_Text(prop->Fld_Name())) continue;
         const O_Fld* fld = flds.Fld_Is_Exist(prop->Fld_Name());
         if (!fld) continue;
-        const T_Data_Type type = prop->Data_Type();
-        t_object_event handler = prop->Value().OnChange();
-        prop->Value().Assign(&fld->Buffer());
-        prop->Value().set_Data_Type(type);
-        prop->Value().set_OnChange(std::move(handler));
+        // The value converted to the property's own type; the change handler stays.
+        prop->Value().Assign_Value(&fld->Buffer());
     }
 }
 

@@ -12,6 +12,7 @@
 #include "data/startup.h"
 #include "dictionary/data_modules.h"
 #include "dictionary/dictionary_lists.h"
+#include "tests/db/db_fixture.h"
 
 namespace qzv {
 namespace {
@@ -147,6 +148,59 @@ TEST_F(Module_Registration, RegisteringAgainEntersNothingTwice) {
     EXPECT_EQ(Get_Module_Dict_List().Get_By_Id("DUP")->Obj_Name().LText(), "second");
     EXPECT_EQ(Register_Module_Id_Data("XX", Logic_False), -2);
 }
+
+// Module instances and their configuration rows on a new database (module "SA" has its row).
+class Module_Config_Db : public test::Db_Test {
+protected:
+    void SetUp() override {
+        Db_Test::SetUp();
+        if (HasFatalFailure()) return;
+        ASSERT_EQ(Make_New_Database(sid_, *Get_Sys_DB_Info(sid_), seed()), 0);
+    }
+    long long config_rows(const char* module_id) {
+        return count("S_CONFIG_TBL", std::string("MODULE_ID='") + module_id + "'");
+    }
+};
+
+TEST_P(Module_Config_Db, ModulesReadTheirRowsOnceAndMissingRowsAreInserted) {
+    Text_Lines ids{"gl", "GL", "sa"};
+    EXPECT_EQ(Load_Modules_Config(sid_, ids), 0);
+    EXPECT_EQ(ids.count(), 1);  // GL had no row: it got the default one
+    EXPECT_EQ(config_rows("GL"), 1);
+    EXPECT_EQ(config_rows("SA"), 1);
+    O_Module* sa = Get_Module(sid_, "SA");
+    ASSERT_NE(sa, nullptr);
+    EXPECT_TRUE(sa->is_loaded_from_disk());
+    ASSERT_NE(Get_Module(sid_, "GL"), nullptr);
+    EXPECT_EQ(Configured_Module_Ids().count(), 2);
+
+    // Read once in the run: the ids leave the list and no query runs.
+    Text_Lines again{"GL", "Sa"};
+    EXPECT_EQ(Load_Modules_Config(sid_, again), 0);
+    EXPECT_EQ(again.count(), 0);
+    EXPECT_EQ(config_rows("GL"), 1);
+}
+
+TEST_P(Module_Config_Db, SessionModulesAreMadeAndInitialisedOnce) {
+    outside_.execute("INSERT INTO " + phys("S_CONFIG_TBL") +
+                     " (S_SERIAL, MODULE_ID, MODU_LNAME) VALUES ('X1', 'GL', 'Ledger')");
+    Text_Lines ids{"gl", "GL"};
+    EXPECT_EQ(Load_Modules_Config(sid_, ids), 0);
+    EXPECT_EQ(ids.count(), 0);
+    EXPECT_EQ(config_rows("GL"), 1);
+    EXPECT_EQ(Get_Module(sid_, "GL")->Module_Name().LText(), "Ledger");
+
+    O_Module* st = Get_Session_Module(sid_, "st");
+    ASSERT_NE(st, nullptr);
+    EXPECT_EQ(st->F_Init_Flag, Logic_True);
+    EXPECT_EQ(config_rows("ST"), 1);
+    EXPECT_EQ(Get_Session_Module(sid_, "ST"), st);
+    EXPECT_EQ(Create_Session_Module(sid_, "St"), st);
+    Set_Module_Periods_Form(sid_, "ST", "St_Period_Form");
+    EXPECT_EQ(st->F_Periods_Form_Name, "St_Period_Form");
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, Module_Config_Db, ::testing::Values("sqlite", "mariadb"));
 
 }  // namespace
 }  // namespace qzv
