@@ -12,6 +12,7 @@
 #include "data/companies.h"
 #include "data/record_reads.h"
 #include "data/record_writes.h"
+#include "data/table_registry.h"
 #include "dictionary/data_modules.h"
 #include "dictionary/dictionary_lists.h"
 #include "dictionary/distribution_dicts.h"
@@ -249,6 +250,28 @@ void Set_Module_Periods_Form(std::string_view session_id, std::string_view modul
                              std::string_view form_name) {
     if (O_Module* module = Get_Session_Module(session_id, module_id))
         module->F_Periods_Form_Name = std::string(form_name);
+}
+
+// ---- Tables of a module
+
+void Collect_Visible_Tables(std::string_view session_id, std::string_view module_id,
+                            std::string_view /*comp_id*/, O_List& list) {
+    const std::string wanted = Trim_Upper_Text(module_id);
+    O_Tables_Info& registry = Table_Registry();
+    for (int i = 0; i < registry.count(); ++i) {
+        O_Table_Info* table = registry.Get_table(i);
+        if (!table || table->Visible != Logic_True) continue;
+        if (!wanted.empty() && Upper_Text(table->Module_Id()) != wanted) continue;
+        Load_Table_Fields(session_id, table);
+        if (table->Field_List().count() > 0) list.add(table);
+    }
+}
+
+int Count_Visible_Tables(std::string_view session_id, std::string_view module_id,
+                         std::string_view comp_id) {
+    O_List tables;
+    Collect_Visible_Tables(session_id, module_id, comp_id, tables);
+    return tables.count();
 }
 
 }  // namespace qzv

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "core/enumerations.h"
+#include "core/object_lists.h"
 #include "core/text_search.h"
 
 namespace qzv {
@@ -62,5 +63,14 @@ int Load_Modules_Config(std::string_view session_id, Text_Lines& ids);
 int Load_All_Modules_Config(std::string_view session_id);
 void Set_Module_Periods_Form(std::string_view session_id, std::string_view module_id,
                              std::string_view form_name);
+
+// ---- Tables of a module
+
+// Adds to the list every registered table of the module (of every module for a blank id) that
+// is visible and has at least one field, its fields loaded from the dictionary first.
+void Collect_Visible_Tables(std::string_view session_id, std::string_view module_id,
+                            std::string_view comp_id, O_List& list);
+int Count_Visible_Tables(std::string_view session_id, std::string_view module_id,
+                         std::string_view comp_id);
 
 }  // namespace qzv

@@ -200,6 +200,18 @@ TEST_P(Module_Config_Db, SessionModulesAreMadeAndInitialisedOnce) {
     EXPECT_EQ(st->F_Periods_Form_Name, "St_Period_Form");
 }
 
+TEST_P(Module_Config_Db, VisibleTablesOfAModuleHaveFields) {
+    O_Table_Info* config = Table_Info_By_Name("S_CONFIG_TBL");
+    ASSERT_NE(config, nullptr);
+    const int before = Count_Visible_Tables(sid_, "00", "001");
+    config->Field_List().Add();
+    EXPECT_EQ(Count_Visible_Tables(sid_, "00", "001"), before + 1);
+    EXPECT_EQ(Count_Visible_Tables(sid_, "", "001"), before + 1);
+    EXPECT_EQ(Count_Visible_Tables(sid_, "GL", "001"), 0);
+    config->Visible = Logic_False;
+    EXPECT_EQ(Count_Visible_Tables(sid_, "00", "001"), before);
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, Module_Config_Db, ::testing::Values("sqlite", "mariadb"));
 
 }  // namespace
