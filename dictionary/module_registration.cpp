@@ -61,6 +61,21 @@ void Register_Captions(O_Captions& captions) {
     for (const auto& item : captions.Captions()) Add_Caption(item->ID, item->AText, item->LText);
 }
 
+// Language texts and captions: an id registered already keeps its texts.
+bool Caption_Registered(std::string_view id) {
+    return Caption_Registry().Captions().Get_caption(id) != nullptr;
+}
+
+void Register_Language_Texts(const O_language_Texts& texts) {
+    for (const auto& item : texts.texts())
+        if (!Caption_Registered(item->text_ID())) Add_Caption_From_Text_Item(*item);
+}
+
+void Register_Language_Captions(const O_language_Captions& captions) {
+    for (const auto& item : captions.Captions())
+        if (!Caption_Registered(item->caption_ID())) Add_Caption_From_Caption_Item(*item);
+}
+
 void Register_Strings(O_Strings& strings) {
     for (const auto& item : strings.Strings())
         Add_Message_Text(strings.Offset + item->ID, item->AText, item->LText);
@@ -127,6 +142,10 @@ int Register_Module_Components(std::string_view module_id, TDLLModule& data_modu
             Register_Fld_Trans(id, *trans);
         else if (auto* captions = dynamic_cast<O_Captions*>(*it))
             Register_Captions(*captions);
+        else if (auto* texts = dynamic_cast<O_language_Texts*>(*it))
+            Register_Language_Texts(*texts);
+        else if (auto* language_captions = dynamic_cast<O_language_Captions*>(*it))
+            Register_Language_Captions(*language_captions);
         else if (auto* strings = dynamic_cast<O_Strings*>(*it))
             Register_Strings(*strings);
         else if (auto* linked = dynamic_cast<O_Linked_Modules*>(*it))

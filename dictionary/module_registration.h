@@ -30,7 +30,8 @@ int Register_Module_Once(std::string_view module_id, std::string_view sub_id,
                          TDLLModule& data_module, T_Logic main_flag);
 // Walks the components twice, last to first: the dictionary entries (the first entry of an id
 // wins; every entry leaves its data module), then transactions, captions, messages and linked
-// modules. 0.
+// modules. Language texts and captions are placed on a data module as components that are also
+// O_language_Texts or O_language_Captions. 0.
 int Register_Module_Components(std::string_view module_id, TDLLModule& data_module,
                                T_Logic main_flag);
 // Whether the data module has been registered in this run.

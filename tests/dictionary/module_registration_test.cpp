@@ -44,6 +44,29 @@ void Caption(plat::Component* owner, const char* id, const char* ltext) {
     item->LText = ltext;
 }
 
+// Language texts and captions as placed on a data module.
+class Texts_Component : public O_language_Texts, public plat::Component {
+protected:
+    explicit Texts_Component(plat::Component* owner) : plat::Component(owner) {}
+};
+class Language_Captions_Component : public O_language_Captions, public plat::Component {
+protected:
+    explicit Language_Captions_Component(plat::Component* owner) : plat::Component(owner) {}
+};
+
+void Language_Text(plat::Component* owner, const char* id, const char* ltext) {
+    O_language_text_Item* item = plat::Make<Texts_Component>(owner)->texts().Add();
+    item->set_text_ID(id);
+    item->text().add_data(LATIN, ltext);
+}
+
+void Language_Caption(plat::Component* owner, const char* id, const char* ltext) {
+    O_language_Caption_Item* item =
+        plat::Make<Language_Captions_Component>(owner)->Captions().Add();
+    item->set_caption_ID(id);
+    item->caption().add_language_text(LATIN, ltext);
+}
+
 class GL_Module : public TDLLModule {
 protected:
     explicit GL_Module(plat::Component* owner) : TDLLModule(owner) {}
@@ -58,6 +81,9 @@ protected:
         item->Dict_Id = "ACC";
         item->Fld_Name = "ACC_NO";
         item->set_master_table_Info_name("GL_JV_TBL");
+        Language_Text(this, "TXT_GL", "GL text");
+        Language_Caption(this, "LCAP_GL", "GL language caption");
+        Language_Caption(this, "CAP_AR", "not taken");
         Link(this, "ar");
     }
 };
@@ -111,6 +137,8 @@ TEST_F(Module_Registration, LinkedModulesRegisterOnceEachWithoutLooping) {
     EXPECT_EQ(Get_LCaption_Text("CAP_GL", ""), "GL caption");
     EXPECT_EQ(Get_LCaption_Text("CAP_AR", ""), "earlier");
     EXPECT_EQ(Get_LCaption_Text("ACC", ""), "Account");
+    EXPECT_EQ(Get_LCaption_Text("TXT_GL", ""), "GL text");
+    EXPECT_EQ(Get_LCaption_Text("LCAP_GL", ""), "GL language caption");
 
     // Every entry left its data module; the first one of an id stays registered.
     EXPECT_EQ(Dicts_Of(*gl_), 0);
