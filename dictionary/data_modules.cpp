@@ -3,6 +3,7 @@
 
 #include "core/field_records.h"
 #include "core/main_settings.h"
+#include "core/main_thread.h"
 #include "core/text_basics.h"
 #include "data/table_registry.h"
 #include "dictionary/dictionary_lists.h"
@@ -22,6 +23,7 @@ void O_Data_Module::Create() {
 }
 
 TDLL_module_list& DLL_Module_List() {
+    Assert_Main_Thread();
     static TDLL_module_list list;
     return list;
 }
@@ -154,6 +156,7 @@ void O_Fld_Transaction::Flds2Class(const O_Flds& flds) {
 // ---- The registry
 
 O_Owning_List<O_Fld_Transaction>& Fld_Trans_Registry() {
+    Assert_Main_Thread();
     static O_Owning_List<O_Fld_Transaction> registry;
     return registry;
 }

@@ -8,6 +8,7 @@
 
 #include "core/basic_sessions.h"
 #include "core/data_table.h"
+#include "core/main_thread.h"
 #include "core/sql_pieces.h"
 #include "core/text_basics.h"
 #include "data/companies.h"
@@ -26,6 +27,7 @@ constexpr int Min_Distr_Width = 50;
 
 // The rows of each company, read once.
 std::map<std::string, std::unique_ptr<O_Data_Table>>& Company_Rows() {
+    Assert_Main_Thread();
     static std::map<std::string, std::unique_ptr<O_Data_Table>> rows;
     return rows;
 }

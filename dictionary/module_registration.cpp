@@ -5,6 +5,7 @@
 
 #include "core/data_table.h"
 #include "core/main_settings.h"
+#include "core/main_thread.h"
 #include "core/message_table.h"
 #include "core/sql_pieces.h"
 #include "core/text_basics.h"
@@ -24,6 +25,7 @@ namespace {
 constexpr std::string_view Config_Table = "S_Config_Tbl";
 
 std::vector<const TDLLModule*>& Registered_Modules() {
+    Assert_Main_Thread();
     static std::vector<const TDLLModule*> modules;
     return modules;
 }
