@@ -19,7 +19,8 @@ protected:
 };
 
 TEST_P(Company_Opening_Db, OpensTheCompanyOfAKnownModule) {
-    outside_.execute("UPDATE " + phys("S_MODULE_COMP_TBL") + " SET SYS_PREFIX='P1'");
+    outside_.execute("UPDATE " + phys("S_MODULE_COMP_TBL") +
+                     " SET SYS_PREFIX='P1', CNSLD_COMP='002'");
     outside_.execute("UPDATE " + phys("S_MASTER_COMP_TBL") +
                      " SET DATE_TYPE=" + std::to_string(static_cast<int>(HEJRY)));
     Set_Session_Comp_Id(sid_, "");
@@ -33,6 +34,7 @@ TEST_P(Company_Opening_Db, OpensTheCompanyOfAKnownModule) {
     EXPECT_EQ(company->f_active_comp, Logic_True);
     EXPECT_EQ(Get_Active_Company(sid_), company);
     EXPECT_EQ(Get_Session_Site_Id_Prefix(sid_), "P1");
+    EXPECT_EQ(Get_Session_Consolid_Comp_Id(sid_), "002");
     EXPECT_EQ(Main_Data().Date_Type, company->F_Date_Type);
     EXPECT_EQ(Main_Data().Date_Type, HEJRY);
 }

@@ -207,6 +207,14 @@ TEST_P(Module_Config_Db, ModulesReadTheirRowsOnceAndMissingRowsAreInserted) {
     EXPECT_EQ(Load_Modules_Config(sid_, again), 0);
     EXPECT_EQ(again.count(), 0);
     EXPECT_EQ(config_rows("GL"), 1);
+
+    // The program's own, linked and started modules together, each once.
+    Add_Module_Id("sa");
+    Add_Extra_Module_Id("ar");
+    Add_Active_Module_Id("AR");
+    EXPECT_EQ(Load_All_Modules_Config(sid_), 0);
+    EXPECT_EQ(config_rows("AR"), 1);
+    EXPECT_EQ(Configured_Module_Ids().count(), 3);
 }
 
 TEST_P(Module_Config_Db, SessionModulesAreMadeAndInitialisedOnce) {
