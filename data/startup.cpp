@@ -11,6 +11,7 @@
 #include "data/sessions.h"
 #include "data/stored_table_registry.h"
 #include "data/table_registry.h"
+#include "dictionary/module_registration.h"
 
 namespace qzv {
 
@@ -27,6 +28,7 @@ Startup::Startup(std::string main_module_id, void (*register_tables)()) {
 }
 
 Startup::~Startup() {
+    Module_Registry_End();
     Companies_End();
     Sessions_End();
     Free_Engine_Connections();

@@ -248,6 +248,7 @@ std::vector<std::pair<std::string_view, Lines>> Table_Columns() {
           "VISIBLE;L", "MENU_ORDER;N", "MAIN_MENU;C;10"}},
         {"S_DICT_TBL", Dict_Row_Columns()},
         {"S_SYS_DICT_TBL", Dict_Row_Columns()},
+        {"S_DICT_MODULE_TBL", {"DICT_ID;C;100", "DICT_MODULE_ID;C;10"}},
         {"S_CLOSE_USER_DICT_TBL", {"DICT_ID;C;100", "APPROVE_TYPE;C;20", "CLOSE_LEVEL;N"}},
         {"S_CLOSE_GRP_DICT_TBL",
          {"DICT_ID;C;100", "GROUP_ID;C;30", "APPROVE_TYPE;C;20", "CLOSE_LEVEL;N"}},
