@@ -7,6 +7,7 @@
 #include "data/companies.h"
 #include "data/display_defaults.h"
 #include "data/users_groups.h"
+#include "dictionary/dictionary_permissions.h"
 
 namespace qzv {
 
@@ -36,6 +37,7 @@ O_Company* Open_Session_Company(std::string_view session_id, std::string_view mo
     company->f_active_comp = Logic_True;
     if (!Is_Empty_Text(company->System_Prefix()))
         Set_Session_Site_Id_Prefix(session_id, company->System_Prefix());
+    Load_Session_Dict_Perms(session_id);
     Main_Data().Date_Type = company->F_Date_Type;
     if (!Is_Empty_Text(company->Consolid_Comp_Id())) {
         Set_Session_Consolid_Comp_Id(session_id, company->Consolid_Comp_Id());

@@ -17,6 +17,7 @@
 #include "data/table_upgrade.h"
 #include "dictionary/dictionary_lists.h"
 #include "dictionary/module_registration.h"
+#include "dictionary/session_dictionaries.h"
 
 namespace qzv {
 
@@ -72,13 +73,8 @@ void Get_Distr_Dicts(std::string_view session_id, std::string_view module_id,
     }
 }
 
-O_module_Dict_List& Distr_Dict_List() {
-    static O_module_Dict_List list;
-    return list;
-}
-
 void Load_Distr_Dicts(std::string_view session_id, std::string_view module_id) {
-    Get_Distr_Dicts(session_id, module_id, Distr_Dict_List());
+    Get_Distr_Dicts(session_id, module_id, Get_Distr_Dict_List());
 }
 
 int Add_Distr_Columns(std::string_view session_id, O_Table_Info* table) {
@@ -101,7 +97,7 @@ int Add_Distr_Columns_By_Name(std::string_view session_id, std::string_view tabl
 
 void Clear_Dict_Module_Rows() {
     Company_Rows().clear();
-    Distr_Dict_List().clear();
+    Get_Distr_Dict_List().clear();
 }
 
 }  // namespace qzv

@@ -21,9 +21,9 @@ const O_Data_Table* Dict_Module_Rows(std::string_view comp_id);
 // for the session; each entry found is marked a distribution dictionary.
 void Get_Distr_Dicts(std::string_view session_id, std::string_view module_id,
                      O_module_Dict_List& list);
-// Get_Distr_Dicts into the global distribution list.
+// Get_Distr_Dicts into the global distribution list (`Get_Distr_Dict_List`, which
+// `Is_Distr_Dict` reads).
 void Load_Distr_Dicts(std::string_view session_id, std::string_view module_id);
-O_module_Dict_List& Distr_Dict_List();
 // Gives the table the text column of each distribution dictionary of its module that it lacks,
 // of width the larger of the code length and 50: 0 when there is nothing to add, else the
 // result of adding the columns.

@@ -17,6 +17,7 @@
 #include "dictionary/data_modules.h"
 #include "dictionary/dictionary_lists.h"
 #include "dictionary/distribution_dicts.h"
+#include "dictionary/field_maps.h"
 
 namespace qzv {
 
@@ -152,6 +153,8 @@ int Register_Module_Components(std::string_view module_id, TDLLModule& data_modu
             Register_Strings(*strings);
         else if (auto* linked = dynamic_cast<O_Linked_Modules*>(*it))
             Register_Linked_Modules(*linked);
+        else if (auto* maps = dynamic_cast<O_Map_Fld_Collection*>(*it))
+            Register_Map_Fld_Collection(*maps);
     }
     return 0;
 }

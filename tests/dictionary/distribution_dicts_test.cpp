@@ -6,6 +6,7 @@
 
 #include "data/table_upgrade.h"
 #include "dictionary/dictionary_lists.h"
+#include "dictionary/session_dictionaries.h"
 #include "tests/db/db_fixture.h"
 
 namespace qzv {
@@ -70,7 +71,7 @@ TEST_P(Distr_Dicts_Db, EachCompanyReadsItsOwnRowsOnce) {
     EXPECT_EQ(Dict_Module_Rows("001")->Rows_Count(), 3);
 
     Load_Distr_Dicts(sid_, "SA");
-    EXPECT_EQ(Distr_Dict_List().count(), 1);
+    EXPECT_EQ(Get_Distr_Dict_List().count(), 1);
 }
 
 TEST_P(Distr_Dicts_Db, TablesGetTheMissingDistributionColumns) {

@@ -12,6 +12,7 @@
 #include "data/startup.h"
 #include "dictionary/data_modules.h"
 #include "dictionary/dictionary_lists.h"
+#include "dictionary/field_maps.h"
 #include "tests/db/db_fixture.h"
 
 namespace qzv {
@@ -84,6 +85,10 @@ protected:
         Language_Text(this, "TXT_GL", "GL text");
         Language_Caption(this, "LCAP_GL", "GL language caption");
         Language_Caption(this, "CAP_AR", "not taken");
+        O_Map_fld_Item* map = plat::Make<O_Map_Fld_Collection>(this)->Map_Fld_List().Add();
+        map->set_Dict_Id("ACC");
+        map->set_Table_Info_Name("GL_JV_TBL");
+        map->set_Fld_Name("jv_acc");
         Link(this, "ar");
     }
 };
@@ -117,6 +122,7 @@ protected:
         gl_->Free();
         ar_->Free();
         Get_Module_Dict_List().clear_data();
+        Map_Fld_Registry().clear_data();
     }
     Startup startup_;
     GL_Module* gl_ = nullptr;
@@ -158,6 +164,11 @@ TEST_F(Module_Registration, LinkedModulesRegisterOnceEachWithoutLooping) {
     EXPECT_EQ(trans->Dict_Id, "ACC");
     EXPECT_EQ(trans->Fld_Name(), "ACC_NO");
     EXPECT_EQ(trans->master_Table_Info_Name(), "GL_JV_TBL");
+
+    // The module's field maps joined the map registry.
+    std::string column;
+    Map_Fld_Name("ACC", "GL_JV_TBL", "ACC_NO", column);
+    EXPECT_EQ(column, "JV_ACC");
 }
 
 TEST_F(Module_Registration, RegisteringAgainEntersNothingTwice) {
