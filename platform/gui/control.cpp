@@ -12,6 +12,7 @@
 #include "platform/gui/canvas_p.h"
 #include "platform/gui/control_p.h"
 #include "platform/gui/form.h"
+#include "platform/gui/menus.h"
 #include "platform/gui/qt_convert_p.h"
 
 namespace qzv::plat {

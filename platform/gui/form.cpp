@@ -9,6 +9,7 @@
 
 #include "platform/gui/application.h"
 #include "platform/gui/control_p.h"
+#include "platform/gui/menus.h"
 #include "platform/gui/qt_convert_p.h"
 
 namespace qzv::plat {
@@ -87,6 +88,15 @@ void Form::Apply_Bounds() {
         w->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     }
     WinControl::Apply_Bounds();
+    if (menu_ != nullptr) Place_Menu_Bar();
+}
+
+void Form::Notification(Component* c, Operation op) {
+    WinControl::Notification(c, op);
+    if (op == Operation::remove && c == menu_) {
+        menu_ = nullptr;
+        set_Top_Inset(0);
+    }
 }
 
 Window_State Form::WindowState() const {

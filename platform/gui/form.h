@@ -5,6 +5,10 @@
 #include "platform/gui/control.h"
 
 namespace qzv::plat {
+class Main_Menu;
+}
+
+namespace qzv::plat {
 
 enum class Border_Style { none, single, sizeable, dialog, tool_window, size_tool_window };
 enum class Form_Position { designed, screen_center, default_position };
@@ -81,6 +85,12 @@ public:
     virtual void Deactivate();
     void Paint(Canvas& canvas) override;
 
+    // The menu bar shown above the client area (menus.cpp).
+    Main_Menu* Menu() const { return menu_; }
+    void set_Menu(Main_Menu* menu);
+    void Place_Menu_Bar();
+    void Notification(Component* c, Operation op) override;
+
     Close_Query_Event OnCloseQuery;
     Close_Event OnClose;
     Notify_Event OnShow;
@@ -119,6 +129,7 @@ private:
     Window_State window_state_ = Window_State::normal;
     struct Modal_Loop;
     Modal_Loop* modal_loop_ = nullptr;
+    Main_Menu* menu_ = nullptr;
 };
 
 }  // namespace qzv::plat

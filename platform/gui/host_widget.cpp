@@ -16,6 +16,7 @@
 #include "platform/gui/control_p.h"
 #include "platform/gui/form.h"
 #include "platform/gui/keys_p.h"
+#include "platform/gui/menus.h"
 #include "platform/gui/qt_convert_p.h"
 
 namespace qzv::plat {
@@ -408,7 +409,8 @@ bool Native_Filter::eventFilter(QObject* watched, QEvent* e) {
                 consumed = e->type() == QEvent::KeyPress ? Dispatch_Key_Press(owner, ke)
                                                          : Dispatch_Key_Release(owner, ke);
             });
-            if (!consumed) static_cast<QObject*>(w)->event(e);
+            if (!consumed && !Send_Arabic_Key(w, static_cast<QKeyEvent*>(e)))
+                static_cast<QObject*>(w)->event(e);
             e->accept();
             return true;
         case QEvent::FocusIn:
