@@ -1,16 +1,23 @@
-// A small window built on the desktop layer, to look at: a panel, a drawn label, an edit-like
-// control and a button, laid out left to right or (with --rtl) right to left.
+// A window built on the desktop layer, to look at: a header panel, labels, an edit, a check
+// box, a combo box, a progress bar, a radio group, a memo, list and check list boxes, a page
+// control, speed buttons in a bevel frame and a push button, and below them a grid, pictures
+// and a scroll box, laid out left to right or (with --rtl) right to left.
 // With --grab FILE the form is drawn into a PNG file without any display, and the demo ends.
 // Usage: qzv_gui_demo [--rtl] [--quit-after MILLISECONDS] [--grab FILE]
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "platform/gui/application.h"
 #include "platform/gui/basic_controls.h"
+#include "platform/gui/buttons.h"
 #include "platform/gui/custom_grid.h"
+#include "platform/gui/edits.h"
 #include "platform/gui/form.h"
+#include "platform/gui/lists.h"
 #include "platform/gui/message_box.h"
+#include "platform/gui/page_control.h"
 #include "platform/gui/panel.h"
 #include "platform/gui/pictures.h"
 #include "platform/gui/scroll_box.h"
@@ -20,70 +27,142 @@ using namespace qzv::plat;
 
 namespace {
 
-// A one-line text field drawn on the canvas: white, sunken, typed into with the keyboard.
-class Demo_Edit : public WinControl {
-public:
-    explicit Demo_Edit(Component* owner) : WinControl(owner) {
-        set_TabStop(true);
-        set_Color(color::window);
-        set_Cursor(Cursor::ibeam);
-    }
-    void Paint(Canvas& c) override {
-        Rect r = ClientRect();
-        c.brush.Color_ = Color_();
-        c.Fill_Rect(r);
-        c.Draw_Edge(r, Edge::sunken);
-        r.Inflate(-4, -2);
-        c.brush.Style = Brush_Style::clear;
-        c.font = Font_();
-        unsigned flags = text_flags::vcenter | text_flags::single_line | text_flags::no_prefix;
-        if (Right_To_Left()) flags |= text_flags::right | text_flags::rtl_reading;
-        c.Draw_Text(r, Caption() + (Focused() ? "|" : ""), flags);
-    }
-    void KeyPress(char32_t& key) override {
-        WinControl::KeyPress(key);
-        std::string t = Caption();
-        if (key == U'\b') {
-            while (!t.empty() && (static_cast<unsigned char>(t.back()) & 0xC0) == 0x80)
-                t.pop_back();
-            if (!t.empty()) t.pop_back();
-        } else if (key >= 32) {
-            append_utf8(t, key);
-        }
-        set_Caption(t);
-    }
-    void MouseDown(Mouse_Button b, Shift_State s, int x, int y) override {
-        WinControl::MouseDown(b, s, x, y);
-        SetFocus();
-    }
-    void DoEnter() override {
-        WinControl::DoEnter();
-        Invalidate();
-    }
-    bool DoExit() override {
-        Invalidate();
-        return WinControl::DoExit();
-    }
-
-private:
-    static void append_utf8(std::string& s, char32_t c) {
-        if (c < 0x80)
-            s += static_cast<char>(c);
-        else if (c < 0x800) {
-            s += static_cast<char>(0xC0 | (c >> 6));
-            s += static_cast<char>(0x80 | (c & 0x3F));
-        } else if (c < 0x10000) {
-            s += static_cast<char>(0xE0 | (c >> 12));
-            s += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            s += static_cast<char>(0x80 | (c & 0x3F));
-        } else {
-            s += static_cast<char>(0xF0 | (c >> 18));
-            s += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-            s += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            s += static_cast<char>(0x80 | (c & 0x3F));
-        }
+// The texts of the demo in both languages.
+struct Texts {
+    bool rtl;
+    std::string operator()(const char* latin, const char* arabic) const {
+        return rtl ? arabic : latin;
     }
 };
+
+// The system places its controls itself in both directions: a control given left-to-right
+// bounds within a parent of that width is mirrored for right to left.
+struct Placer {
+    bool rtl;
+    void operator()(Control* c, int parent_width, int left, int top, int width, int height) const {
+        c->SetBounds(rtl ? parent_width - left - width : left, top, width, height);
+    }
+};
+
+template <class T>
+T* add(Component* owner, WinControl* parent) {
+    T* c = Make<T>(owner);
+    c->set_Parent(parent);
+    c->set_BiDiMode(parent->BiDiMode());
+    return c;
+}
+
+// A small picture for a speed button: a coloured disc on the button face.
+Bitmap disc_glyph(Color colour) {
+    Bitmap b(16, 16);
+    Canvas& c = b.Canvas_();
+    c.brush.Color_ = color::btn_face;
+    c.Fill_Rect(Rect{0, 0, 16, 16});
+    c.brush.Color_ = colour;
+    c.pen.Color_ = color::black;
+    c.Ellipse(Rect{2, 2, 14, 14});
+    return b;
+}
+
+void add_standard_controls(Form* form, int width, const Texts& t, const Placer& place) {
+    auto* name_label = add<Label>(form, form);
+    name_label->set_Caption(t("Distributor name:", "اسم الموزع:"));
+    place(name_label, width, 16, 54, name_label->Width(), name_label->Height());
+    name_label->set_Hint(t("The name as in the contract", "الاسم كما في العقد"));
+    name_label->set_ShowHint(true);
+
+    auto* edit = add<Edit>(form, form);
+    edit->set_Text(t("John Smith", "محمد أحمد"));
+    if (t.rtl) edit->set_Alignment(Text_Align::right);
+    place(edit, width, 150, 50, 250, 24);
+
+    auto* active = add<Check_Box>(form, form);
+    active->set_Caption(t("Active", "فعال"));
+    active->set_Checked(true);
+    place(active, width, 420, 52, 120, 20);
+
+    auto* kind_label = add<Label>(form, form);
+    kind_label->set_Caption(t("Kind:", "النوع:"));
+    place(kind_label, width, 16, 88, kind_label->Width(), kind_label->Height());
+
+    auto* kind = add<Combo_Box>(form, form);
+    kind->set_Style(Combo_Style::drop_down_list);
+    kind->set_Items({t("Wholesale", "جملة"), t("Retail", "تجزئة"), t("Agent", "وكيل")});
+    kind->set_ItemIndex(0);
+    place(kind, width, 150, 84, 250, 24);
+
+    auto* progress = add<Progress_Bar>(form, form);
+    progress->set_Position(60);
+    place(progress, width, 420, 88, 220, 16);
+
+    auto* payment = add<Radio_Group>(form, form);
+    payment->set_Caption(t("Payment", "الدفع"));
+    payment->set_Items(
+        {t("Cash", "نقدا"), t("Cheque", "شيك"), t("Card", "بطاقة"), t("Transfer", "تحويل")});
+    payment->set_Columns(2);
+    payment->set_ItemIndex(0);
+    place(payment, width, 16, 122, 200, 100);
+
+    auto* memo = add<Memo>(form, form);
+    memo->set_Lines({t("Remarks on the distributor:", "ملاحظات عن الموزع:"),
+                     t("pays on time,", "يدفع في الموعد،"),
+                     t("prefers the morning.", "يفضل الصباح.")});
+    memo->set_Vertical_Scroll_Bar(true);
+    if (t.rtl) memo->set_Alignment(Text_Align::right);
+    place(memo, width, 228, 128, 200, 94);
+
+    auto* branches = add<List_Box>(form, form);
+    branches->set_Items({t("Cairo", "القاهرة"), t("Giza", "الجيزة"), t("Alexandria", "الإسكندرية"),
+                         t("Aswan", "أسوان")});
+    branches->set_ItemIndex(1);
+    place(branches, width, 440, 128, 200, 94);
+
+    auto* pages = add<Page_Control>(form, form);
+    place(pages, width, 16, 236, 412, 170);
+    for (const auto& caption :
+         {t("Products", "المنتجات"), t("Prices", "الأسعار"), t("Notes", "ملاحظات")}) {
+        auto* sheet = Make<Tab_Sheet>(form);
+        sheet->set_BiDiMode(form->BiDiMode());
+        sheet->set_Caption(caption);
+        sheet->set_PageControl(pages);
+    }
+    Tab_Sheet* first = pages->Pages(0);
+    auto* products = add<Check_List_Box>(form, first);
+    products->set_Items(
+        {t("Soap", "صابون"), t("Shampoo", "شامبو"), t("Perfume", "عطر"), t("Cream", "كريم")});
+    products->set_Checked(0, true);
+    products->set_Checked(2, true);
+    products->set_ItemEnabled(3, false);
+    place(products, first->Width(), 6, 6, 180, first->Height() - 12);
+    auto* note = add<Label>(form, first);
+    note->set_WordWrap(true);
+    note->set_AutoSize(false);
+    note->set_Caption(
+        t("Ticked products are sold by this distributor.", "المنتجات المحددة يبيعها هذا الموزع."));
+    place(note, first->Width(), 196, 8, first->Width() - 204, 60);
+
+    auto* frame = add<Bevel_Frame>(form, form);
+    frame->set_Shape(Bevel_Shape::frame);
+    place(frame, width, 440, 240, 200, 70);
+    const Color colours[] = {color::red, color::green, color::blue};
+    for (int i = 0; i < 3; ++i) {
+        auto* b = add<Speed_Button>(form, form);
+        b->set_Glyph(disc_glyph(colours[i]));
+        b->set_GroupIndex(1);
+        b->set_Flat(true);
+        place(b, width, 450 + 30 * i, 250, 26, 26);
+        if (i == 0) b->set_Down(true);
+    }
+    auto* print = add<Speed_Button>(form, form);
+    print->set_Glyph(disc_glyph(color::yellow));
+    print->set_Caption(t("Print\nall", "طباعة\nالكل"));
+    print->set_Layout(Button_Layout::glyph_top);
+    print->set_Margin(2);
+    place(print, width, 560, 246, 70, 58);
+    auto* bevel = add<Bevel_Frame>(form, form);
+    bevel->set_Style(Bevel_Style::raised);
+    place(bevel, width, 440, 320, 200, 86);
+}
 
 // A grid of cells drawn by their owner, a picture made in code and shown by an image, and a
 // scroll box of panels, in a band added below the form's other controls.
@@ -184,56 +263,40 @@ int main(int argc, char** argv) {
     // A grab needs no display: the window system is the off-screen one.
     if (!grab.empty()) setenv("QT_QPA_PLATFORM", "offscreen", 1);
     Application app(argc, argv);
+    const Texts t{rtl};
+    const Placer place{rtl};
     Form* form = Make<Form>(nullptr);
     app.set_MainForm(form);
-    form->SetBounds(40, 40, 420, 200);
-    form->set_Caption(rtl ? "نموذج تجريبي" : "Demo form");
+    const int width = 656;
+    form->SetBounds(40, 40, width, 470);
+    form->set_ClientWidth(width);
+    form->set_Caption(t("Demo form", "نموذج تجريبي"));
     Font f;
     f.Name = "Tahoma";
     f.Size = 10;
     form->set_Font(f);
     if (rtl) form->set_BiDiMode(BiDi_Mode::right_to_left);
-    const int width = 420;
-    // The system places its controls itself in both directions.
-    auto place = [&](Control* c, int left, int top, int w, int h) {
-        c->SetBounds(rtl ? width - left - w : left, top, w, h);
-    };
 
-    Panel* header = Make<Panel>(form);
-    header->set_Parent(form);
+    Panel* header = add<Panel>(form, form);
     header->set_Align(Align::top);
     header->set_Height(36);
     header->set_Color(color::navy);
     header->set_BevelOuter(Bevel::lowered);
-    header->set_Caption(rtl ? "بيانات الموزع" : "Distributor data");
+    header->set_BorderWidth(6);
+    header->set_Caption(t("Distributor data", "بيانات الموزع"));
     Font hf = f;
     hf.Color_ = color::white;
     hf.Style = font_style::bold;
     header->set_Font(hf);
     header->set_Alignment(rtl ? Text_Align::right : Text_Align::left);
-    header->set_BiDiMode(form->BiDiMode());
 
-    Label* label = Make<Label>(form);
-    label->set_Parent(form);
-    label->set_BiDiMode(form->BiDiMode());
-    label->set_Caption(rtl ? "اسم الموزع:" : "Distributor name:");
-    place(label, 16, 64, label->Width(), label->Height());
-    label->set_Hint(rtl ? "الاسم كما في العقد" : "The name as in the contract");
-    label->set_ShowHint(true);
+    add_standard_controls(form, width, t, place);
 
-    Demo_Edit* edit = Make<Demo_Edit>(form);
-    edit->set_Parent(form);
-    edit->set_BiDiMode(form->BiDiMode());
-    edit->set_Caption(rtl ? "محمد أحمد" : "John Smith");
-    place(edit, 150, 58, 250, 26);
-
-    Button* ok = Make<Button>(form);
-    ok->set_Parent(form);
-    ok->set_BiDiMode(form->BiDiMode());
-    ok->set_Caption(rtl ? "حفظ" : "Save");
-    place(ok, 16, 140, 90, 30);
+    Button* ok = add<Button>(form, form);
+    ok->set_Caption(t("Save", "حفظ"));
+    place(ok, width, 16, 420, 90, 30);
     ok->OnClick = [&](Component*) {
-        Message_Box(rtl ? "تم الحفظ" : "Saved", rtl ? "رسالة" : "Message", Box_Kind::information,
+        Message_Box(t("Saved", "تم الحفظ"), t("Message", "رسالة"), Box_Kind::information,
                     rtl ? Box_Language::arabic : Box_Language::english);
     };
 
@@ -254,7 +317,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     form->Show();
-    edit->SetFocus();
+    ok->SetFocus();
     app.Run();
     return 0;
 }

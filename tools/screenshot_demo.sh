@@ -20,11 +20,11 @@ if [[ ${#need[@]} -gt 0 ]]; then
 fi
 
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DQZV_TESTS=OFF -DQZV_BENCH=OFF >/dev/null
-cmake --build "$build" --target qzv_gui_demo -j 4
+cmake --build "$build" --target qzv_gui_demo -j 3
 mkdir -p "$out"
 
 display=:${QZV_DEMO_DISPLAY:-97}
-Xvfb "$display" -screen 0 640x360x24 -nolisten tcp &
+Xvfb "$display" -screen 0 800x720x24 -nolisten tcp &
 xvfb_pid=$!
 trap 'kill $xvfb_pid 2>/dev/null || true' EXIT
 sleep 1
@@ -35,7 +35,7 @@ for dir in ltr rtl; do
   DISPLAY=$display QT_QPA_PLATFORM=xcb "$build/qzv_gui_demo" "${flag[@]}" --quit-after 3000 &
   demo_pid=$!
   sleep 1.5
-  DISPLAY=$display xwd -root -silent | convert xwd:- -crop 500x280+0+0 "$out/demo_$dir.png"
+  DISPLAY=$display xwd -root -silent | convert xwd:- -crop 740x700+0+0 "$out/demo_$dir.png"
   wait $demo_pid || true
   echo "saved $out/demo_$dir.png"
 done

@@ -94,6 +94,13 @@ Image::Image(Component* owner) : GraphicControl(owner) { SetBounds(0, 0, 105, 10
 
 void Image::set_Picture(const Bitmap& b) {
     picture_ = b;
+    graphic_.reset();
+    Invalidate();
+}
+
+void Image::set_Picture(const qzv::plat::Picture& p) {
+    graphic_ = std::make_unique<qzv::plat::Picture>(p);
+    picture_ = p.To_Bitmap();
     Invalidate();
 }
 void Image::set_Stretch(bool v) {
@@ -107,6 +114,14 @@ void Image::set_Center(bool v) {
 
 void Image::Paint(Canvas& canvas) {
     if (picture_.Empty()) return;
+    if (graphic_ != nullptr) {
+        const int w = graphic_->Width(), h = graphic_->Height();
+        Rect r = stretch_  ? ClientRect()
+                 : center_ ? Bounds_Rect((Width() - w) / 2, (Height() - h) / 2, w, h)
+                           : Rect{0, 0, w, h};
+        graphic_->Draw(canvas, r);
+        return;
+    }
     if (stretch_) {
         canvas.Stretch_Draw(ClientRect(), picture_);
     } else if (center_) {
@@ -155,6 +170,11 @@ bool Button::Takes_Dialog_Key(Key_Code key, bool focused) const {
 bool Button::Dialog_Key(Key_Code) {
     Click();
     return true;
+}
+
+void Button::set_Flat(bool v) {
+    flat_ = v;
+    impl_->button->setFlat(v);
 }
 
 void Button::Caption_Changed() { impl_->button->setText(To_Q(Caption())); }

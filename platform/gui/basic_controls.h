@@ -5,6 +5,7 @@
 
 #include "platform/gui/canvas.h"
 #include "platform/gui/control.h"
+#include "platform/gui/pictures.h"
 
 namespace qzv::plat {
 
@@ -51,6 +52,9 @@ protected:
 public:
     Bitmap& Picture() { return picture_; }
     void set_Picture(const Bitmap& b);
+    // A picture of any format, drawn as it is (the clear parts of icons, PNGs and GIFs kept);
+    // Picture() then answers a bitmap copy of it.
+    void set_Picture(const qzv::plat::Picture& p);
     bool Stretch() const { return stretch_; }
     void set_Stretch(bool v);
     bool Center() const { return center_; }
@@ -59,6 +63,7 @@ public:
 
 private:
     Bitmap picture_;
+    std::unique_ptr<qzv::plat::Picture> graphic_;  // the picture given, when one was
     bool stretch_ = false;
     bool center_ = false;
 };
@@ -78,6 +83,9 @@ public:
     void set_Default(bool v);
     bool Cancel() const { return cancel_; }
     void set_Cancel(bool v) { cancel_ = v; }
+    // Drawn without a frame until the mouse is over it (as a grid cell's "..." button).
+    bool Flat() const { return flat_; }
+    void set_Flat(bool v);
 
     void Click() override;
 
@@ -94,6 +102,7 @@ private:
     int modal_result_ = 0;
     bool default_ = false;
     bool cancel_ = false;
+    bool flat_ = false;
 };
 
 }  // namespace qzv::plat

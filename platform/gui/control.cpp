@@ -193,7 +193,7 @@ void Control::set_BiDiMode(BiDi_Mode m) {
 void Control::set_Transparent(bool v) {
     if (v == transparent_) return;
     transparent_ = v;
-    Invalidate();
+    Transparent_Changed();
 }
 
 void Control::set_Caption(const std::string& text) {

@@ -208,6 +208,7 @@ protected:
     virtual void Visible_Changed() {}
     virtual void Hint_Changed() {}
     virtual void Cursor_Changed() {}
+    virtual void Transparent_Changed() { Invalidate(); }
     // Called after the size changed; fires OnResize.
     virtual void Resize();
     // Pushes the bounds and visibility to the window system.
