@@ -90,7 +90,8 @@ public:
 
     WinControl* Parent() const { return parent_; }
     virtual void set_Parent(WinControl* parent);
-    // The nearest form through the parents (this control when it is a form).
+    // The nearest form through the parents (this control when it is a form; a form docked in
+    // another form for the controls on it).
     Form* Parent_Form() const;
     virtual bool Is_Windowed() const { return false; }
 

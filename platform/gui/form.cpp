@@ -51,8 +51,35 @@ void Form::set_StayOnTop(bool v) {
     apply_window_flags();
 }
 
+namespace {
+// The form whose window a control lies in.
+Form* window_form(Control* c) {
+    Form* top = nullptr;
+    for (; c != nullptr; c = c->Parent()) {
+        if (auto* f = dynamic_cast<Form*>(c)) top = f;
+    }
+    return top;
+}
+}  // namespace
+
+void Form::set_Parent(WinControl* parent) {
+    if (parent == Parent()) return;
+    if (parent != nullptr && (parent == this || Contains(parent)))
+        throw Gui_Error("A form cannot be docked inside itself");
+    if (in_modal_) throw Gui_Error("A modal form cannot be docked");
+    QWidget* w = win_impl().widget;
+    WinControl::set_Parent(parent);
+    apply_window_flags();
+    Apply_Bounds();
+    w->setVisible(Visible());
+}
+
 void Form::apply_window_flags() {
     QWidget* w = win_impl().widget;
+    if (Parent() != nullptr) {
+        if (w->isWindow()) w->setWindowFlags(Qt::Widget);
+        return;
+    }
     Qt::WindowFlags f = Qt::Window;
     if (border_style_ == Border_Style::tool_window ||
         border_style_ == Border_Style::size_tool_window)
@@ -78,8 +105,8 @@ void Form::apply_window_flags() {
 
 void Form::Apply_Bounds() {
     QWidget* w = win_impl().widget;
-    const bool fixed =
-        border_style_ != Border_Style::sizeable && border_style_ != Border_Style::size_tool_window;
+    const bool fixed = Parent() == nullptr && border_style_ != Border_Style::sizeable &&
+                       border_style_ != Border_Style::size_tool_window;
     if (fixed) {
         w->setMinimumSize(Width(), Height());
         w->setMaximumSize(Width(), Height());
@@ -130,7 +157,8 @@ bool Form::Active() const { return const_cast<Form*>(this)->win_impl().widget->i
 
 void Form::set_Visible(bool v) {
     QWidget* w = win_impl().widget;
-    if (v == Visible() && w->isVisible() == v) return;
+    const bool shown = Parent() != nullptr ? !w->isHidden() : w->isVisible();
+    if (v == Visible() && shown == v) return;
     if (v) {
         if (!positioned_ && position_ == Form_Position::screen_center) {
             Screen& s = Screen::Instance();
@@ -186,6 +214,11 @@ void Form::set_ActiveControl(WinControl* c) {
 
 void Form::Focus_Control(WinControl* c) {
     if (c == nullptr || c == this || !Contains(c)) return;
+    // A docked form's focus moves are those of its window: one protocol over every container.
+    if (Form* top = window_form(this); top != this) {
+        top->Focus_Control(c);
+        return;
+    }
     if (in_focus_move_) {
         // A move asked for while the exit and enter calls run (a handler, or a message box
         // giving the focus back): done after them, dropped when an exit refuses.
@@ -230,6 +263,9 @@ void Form::Focus_Control(WinControl* c) {
         }
         if (!Contains(c)) return;
         active_control_ = c;
+        for (WinControl* p = c->Parent(); p != nullptr && p != this; p = p->Parent()) {
+            if (auto* docked = dynamic_cast<Form*>(p)) docked->active_control_ = c;
+        }
         for (auto it = entering.rbegin(); it != entering.rend(); ++it) {
             if (Contains(*it)) (*it)->DoEnter();
         }
@@ -270,6 +306,10 @@ void Form::Control_Leaving(WinControl* c) {
         active_control_ = nullptr;
     if (pending_focus_ != nullptr && (pending_focus_ == c || c->Contains(pending_focus_)))
         pending_focus_ = nullptr;
+    // The window a docked form lies in holds the same control as its active one.
+    if (Parent() != nullptr) {
+        if (Form* outer = Parent()->Parent_Form()) outer->Control_Leaving(c);
+    }
 }
 
 bool Form::CloseQuery() {

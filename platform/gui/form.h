@@ -64,6 +64,12 @@ public:
     bool Active() const;
     void SetFocus() override;
 
+    // Docks the form in a windowed control (a tab sheet) or, with none, makes it a window
+    // again. Docked it stays a form: its controls find it as their form, and the focus moving
+    // inside it runs the focus protocol of the window it lies in.
+    void set_Parent(WinControl* parent) override;
+    bool Docked() const { return Parent() != nullptr; }
+
     void set_Visible(bool v) override;
     void Show();
     void Hide() { set_Visible(false); }

@@ -4,9 +4,13 @@
 
 #include <QApplication>
 #include <QPalette>
+#include <QTest>
 
 #include "platform/gui/arabic_keys.h"
 #include "platform/gui/clipboard.h"
+#include "platform/gui/control_p.h"
+#include "platform/gui/edits.h"
+#include "platform/gui/form.h"
 #include "platform/gui/window_styles.h"
 #include "platform/os/os_services.h"
 #include "tests/platform/gui/gui_test_support.h"
@@ -66,6 +70,31 @@ TEST(Arabic_Keys, MappingAppliesOnlyWhenOnUnderTheArabicLayout) {
     EXPECT_EQ(Mapped_Typed_Key(U'f', false, true), U"");  // a password edit
     set_keyboard_layout("00000409");
     EXPECT_EQ(Mapped_Typed_Key(U'f', false, false), U"");
+    Set_Arabic_Key_Mapping(false);
+    set_keyboard_layout(layout);
+}
+
+// Typed into the layer's edits: Latin letters become Arabic, a password edit keeps them.
+TEST(Arabic_Keys, EditsTakeTheMappedLetters) {
+    const std::string layout = keyboard_layout();
+    Set_Arabic_Key_Mapping(true);
+    set_keyboard_layout("00000401");
+    Owned<Form> form(Make<Form>(nullptr));
+    Edit* plain = Make<Edit>(form.get());
+    Edit* secret = Make<Edit>(form.get());
+    secret->set_PasswordChar(U'*');
+    for (Edit* e : {plain, secret}) {
+        e->set_Parent(form.get());
+        e->SetBounds(0, 0, 100, 22);
+    }
+    form->Show();
+    QTest::keyClicks(plain->win_impl().focus_widget(), "fb1");
+    QTest::keyClick(plain->win_impl().focus_widget(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(secret->win_impl().focus_widget(), "fb");
+    EXPECT_EQ(plain->Text(),
+              "\u0628\u0644\u0627"
+              "1");
+    EXPECT_EQ(secret->Text(), "fb");
     Set_Arabic_Key_Mapping(false);
     set_keyboard_layout(layout);
 }
