@@ -100,7 +100,13 @@ void Form::apply_window_flags() {
     if (w->windowFlags() == f) return;
     const bool was_visible = w->isVisible();
     w->setWindowFlags(f);
-    if (was_visible) w->show();
+    if (was_visible) {
+        // Shown again as it was: a change of flags (stay on top) does not activate it.
+        const bool quiet = w->testAttribute(Qt::WA_ShowWithoutActivating);
+        w->setAttribute(Qt::WA_ShowWithoutActivating, true);
+        w->show();
+        w->setAttribute(Qt::WA_ShowWithoutActivating, quiet);
+    }
 }
 
 void Form::Apply_Bounds() {
@@ -134,12 +140,27 @@ Window_State Form::WindowState() const {
 }
 
 void Form::set_WindowState(Window_State s) {
-    window_state_ = s;
     QWidget* w = win_impl().widget;
+    // A maximised window fills the desktop's work area; restored, it gets its bounds back.
+    if (Parent() == nullptr && s != window_state_) {
+        applying_state_ = true;
+        if (s == Window_State::maximized) {
+            normal_bounds_ = BoundsRect();
+            const Rect a = Screen::Instance().WorkArea();
+            SetBounds(a.Left, a.Top, a.Width(), a.Height());
+        } else if (window_state_ == Window_State::maximized && !normal_bounds_.Is_Empty()) {
+            SetBounds(normal_bounds_.Left, normal_bounds_.Top, normal_bounds_.Width(),
+                      normal_bounds_.Height());
+        }
+        applying_state_ = false;
+    }
+    window_state_ = s;
     Qt::WindowStates st = s == Window_State::maximized   ? Qt::WindowMaximized
                           : s == Window_State::minimized ? Qt::WindowMinimized
                                                          : Qt::WindowNoState;
+    applying_state_ = true;
     w->setWindowState(st);
+    applying_state_ = false;
 }
 
 void Form::Caption_Changed() { win_impl().widget->setWindowTitle(To_Q(Caption())); }
@@ -347,7 +368,9 @@ void Form::Window_Activated(bool active) {
         Deactivate();
 }
 
-void Form::Window_Close_Requested() { Close(); }
+void Form::Window_Close_Requested() {
+    if (System_Command(sys_command::close)) Close();
+}
 
 void Form::Close() {
     if (in_modal_) {

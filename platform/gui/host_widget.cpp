@@ -235,8 +235,13 @@ void Host_Widget::resizeEvent(QResizeEvent* e) {
     Guarded([&] {
         QRect g = geometry();
         if (g.width() == owner->Width() && g.height() == owner->Height()) return;
-        wi.syncing = true;
-        owner->SetBounds(g.x(), g.y(), g.width(), g.height());
+        int w = g.width(), h = g.height();
+        if (auto* f = dynamic_cast<Form*>(owner); f != nullptr && !f->CanResize(w, h)) {
+            resize(owner->Width(), owner->Height());
+            return;
+        }
+        wi.syncing = w == g.width() && h == g.height();
+        owner->SetBounds(g.x(), g.y(), w, h);
         wi.syncing = false;
     });
 }
@@ -265,6 +270,10 @@ void Host_Widget::closeEvent(QCloseEvent* e) {
 
 void Host_Widget::changeEvent(QEvent* e) {
     QWidget::changeEvent(e);
+    if (owner != nullptr && e->type() == QEvent::WindowStateChange && isWindow()) {
+        if (auto* f = dynamic_cast<Form*>(owner)) Guarded([&] { f->Window_State_Changed(); });
+        return;
+    }
     if (owner == nullptr || e->type() != QEvent::ActivationChange) return;
     if (auto* f = dynamic_cast<Form*>(owner)) {
         Guarded([&] { f->Window_Activated(isActiveWindow()); });
