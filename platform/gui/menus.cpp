@@ -177,9 +177,7 @@ void Menu_Base::Apply_Direction() {
 
 void Main_Menu::Create() {
     Menu_Base::Create();
-    auto& root = Items().impl();
-    root.container = new QMenuBar;
-    root.is_bar = true;
+    Items().impl().container = new QMenuBar;
 }
 
 int Main_Menu::Bar_Height() const {

@@ -14,7 +14,6 @@ struct Menu_Item::Impl {
     // What shows the sub-items: the item's own menu, made with the first sub-item, or the
     // menu bar of a main menu.
     QPointer<QWidget> container;
-    bool is_bar = false;
 
     QWidget* sub_container() {
         if (container == nullptr) {
@@ -25,7 +24,7 @@ struct Menu_Item::Impl {
         return container;
     }
     ~Impl() {
-        if (container != nullptr && !is_bar) delete container.data();
+        delete container.data();  // a bar its form's window took may be gone already
         delete action;
     }
 };

@@ -77,6 +77,12 @@ TEST_F(Menu_Fixture, MenuBarShowsCaptionsAndClicksByAccelerator) {
     EXPECT_EQ(file->Count(), 2);
     EXPECT_EQ(file->Items(0), line);
     EXPECT_THROW(file->Items(2), Gui_Error);
+
+    // The menu freed: its bar goes and the client area has its room back.
+    menu->Free();
+    EXPECT_EQ(form->Menu(), nullptr);
+    EXPECT_EQ(form->win_impl().widget->findChild<QMenuBar*>(), nullptr);
+    EXPECT_EQ(form->ClientHeight(), 300);
 }
 
 TEST_F(Menu_Fixture, RadioItemsOfAGroupCheckOneAtATime) {
