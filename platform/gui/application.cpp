@@ -86,6 +86,11 @@ void Application::Terminate() {
 
 void Application::Beep() { QApplication::beep(); }
 
+void Application::set_Title(const std::string& title) {
+    title_ = title;
+    QGuiApplication::setApplicationDisplayName(To_Q(title));
+}
+
 void Application::BringToFront() {
     Form* f = Screen::Instance().ActiveForm();
     if (f == nullptr) f = main_form_;

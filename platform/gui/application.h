@@ -39,7 +39,9 @@ public:
     bool Terminated() const { return terminated_; }
     Form* MainForm() const { return main_form_; }
     void set_MainForm(Form* f) { main_form_ = f; }
-    std::string Title;
+    // The program's title, shown by the desktop for the program (its task-bar name).
+    const std::string& Title() const { return title_; }
+    void set_Title(const std::string& title);
     static void Beep();
     // Brings the program's active window (else the main form) to the front and activates it.
     void BringToFront();
@@ -62,6 +64,7 @@ private:
     Form* main_form_ = nullptr;
     bool terminated_ = false;
     Picture icon_;
+    std::string title_;
     std::function<bool(int)> help_hook_;
 };
 

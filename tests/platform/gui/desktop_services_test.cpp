@@ -11,6 +11,7 @@
 #include "platform/gui/control_p.h"
 #include "platform/gui/edits.h"
 #include "platform/gui/form.h"
+#include "platform/gui/lists.h"
 #include "platform/gui/window_styles.h"
 #include "platform/os/os_services.h"
 #include "tests/platform/gui/gui_test_support.h"
@@ -74,27 +75,39 @@ TEST(Arabic_Keys, MappingAppliesOnlyWhenOnUnderTheArabicLayout) {
     set_keyboard_layout(layout);
 }
 
-// Typed into the layer's edits: Latin letters become Arabic, a password edit keeps them.
+// Typed into the layer's edits, memos and editable combo boxes, Latin letters become Arabic; a
+// password edit and a fixed-list combo keep the keys as typed.
 TEST(Arabic_Keys, EditsTakeTheMappedLetters) {
     const std::string layout = keyboard_layout();
     Set_Arabic_Key_Mapping(true);
     set_keyboard_layout("00000401");
     Owned<Form> form(Make<Form>(nullptr));
+    auto place = [&](WinControl* c) {
+        c->set_Parent(form.get());
+        c->SetBounds(0, 0, 100, 40);
+        return c;
+    };
     Edit* plain = Make<Edit>(form.get());
     Edit* secret = Make<Edit>(form.get());
     secret->set_PasswordChar(U'*');
-    for (Edit* e : {plain, secret}) {
-        e->set_Parent(form.get());
-        e->SetBounds(0, 0, 100, 22);
-    }
+    Memo* memo = Make<Memo>(form.get());
+    Combo_Box* combo = Make<Combo_Box>(form.get());
+    for (WinControl* c : std::initializer_list<WinControl*>{plain, secret, memo, combo}) place(c);
     form->Show();
-    QTest::keyClicks(plain->win_impl().focus_widget(), "fb1");
+    auto type = [](WinControl* c, const char* keys) {
+        QTest::keyClicks(c->win_impl().focus_widget(), keys);
+    };
+    type(plain, "fb1");
     QTest::keyClick(plain->win_impl().focus_widget(), Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(secret->win_impl().focus_widget(), "fb");
+    type(secret, "fb");
+    type(memo, "hM");
+    type(combo, "q");
     EXPECT_EQ(plain->Text(),
               "\u0628\u0644\u0627"
               "1");
     EXPECT_EQ(secret->Text(), "fb");
+    EXPECT_EQ(memo->Text(), "\u0627\u2019");
+    EXPECT_EQ(combo->Text(), "\u0636");
     Set_Arabic_Key_Mapping(false);
     set_keyboard_layout(layout);
 }
