@@ -101,11 +101,14 @@ void Form::apply_window_flags() {
     const bool was_visible = w->isVisible();
     w->setWindowFlags(f);
     if (was_visible) {
-        // Shown again as it was: a change of flags (stay on top) does not activate it.
+        // Shown again as it was: a change of flags (stay on top) does not take the activation
+        // from another window, whatever the window system does on showing.
+        QWidget* active = QApplication::activeWindow();
         const bool quiet = w->testAttribute(Qt::WA_ShowWithoutActivating);
         w->setAttribute(Qt::WA_ShowWithoutActivating, true);
         w->show();
         w->setAttribute(Qt::WA_ShowWithoutActivating, quiet);
+        if (active != nullptr && active != w) active->activateWindow();
     }
 }
 

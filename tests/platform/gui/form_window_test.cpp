@@ -84,5 +84,17 @@ TEST_F(Window_Fixture, WindowRegionKeepsTheGivenRectanglesOfTheClientArea) {
     EXPECT_FALSE(form->Has_Window_Region());
 }
 
+TEST_F(Window_Fixture, StayOnTopDoesNotActivate) {
+    Owned<Form> other(Make<Form>(nullptr));
+    other->SetBounds(100, 100, 200, 150);
+    other->Show();
+    ASSERT_TRUE(test::Process_Until([&] { return other->Active(); }, 1000));
+    form->set_StayOnTop(true);
+    Application::Instance()->Process_Messages();
+    EXPECT_TRUE(window()->windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_TRUE(window()->isVisible());
+    EXPECT_TRUE(other->Active());
+}
+
 }  // namespace
 }  // namespace qzv::plat
