@@ -2,8 +2,12 @@
 // box, a combo box, a progress bar, a radio group, a memo, list and check list boxes, a page
 // control, speed buttons in a bevel frame and a push button, and below them a grid, pictures
 // and a scroll box, laid out left to right or (with --rtl) right to left.
-// With --grab FILE the form is drawn into a PNG file without any display, and the demo ends.
-// Usage: qzv_gui_demo [--rtl] [--quit-after MILLISECONDS] [--grab FILE]
+// A menu bar runs the styles, printing to a PDF file and an about box; the page control's last
+// tab holds a second form docked in it.
+// With --grab FILE the form is drawn into a PNG file without any display, and with --print FILE
+// two pages (a title, then the form's picture) are printed to a PDF file; either ends the demo.
+// Usage: qzv_gui_demo [--rtl] [--quit-after MILLISECONDS] [--grab FILE] [--print FILE]
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -13,15 +17,19 @@
 #include "platform/gui/basic_controls.h"
 #include "platform/gui/buttons.h"
 #include "platform/gui/custom_grid.h"
+#include "platform/gui/dialogs.h"
 #include "platform/gui/edits.h"
 #include "platform/gui/form.h"
 #include "platform/gui/lists.h"
+#include "platform/gui/menus.h"
 #include "platform/gui/message_box.h"
 #include "platform/gui/page_control.h"
 #include "platform/gui/panel.h"
 #include "platform/gui/pictures.h"
+#include "platform/gui/printer.h"
 #include "platform/gui/scroll_box.h"
 #include "platform/gui/timer.h"
+#include "platform/gui/window_styles.h"
 
 using namespace qzv::plat;
 
@@ -247,10 +255,98 @@ void add_grid_and_pictures(Form* form, bool rtl) {
 
 }  // namespace
 
+// A second form docked as the last page of the form's page control, shown as the active page.
+void add_docked_form(Form* form, const Texts& t, const Placer& place) {
+    Page_Control* pages = nullptr;
+    for (Control* c : form->Controls()) {
+        if (auto* p = dynamic_cast<Page_Control*>(c)) pages = p;
+    }
+    if (pages == nullptr) return;
+    auto* sheet = Make<Tab_Sheet>(form);
+    sheet->set_BiDiMode(form->BiDiMode());
+    sheet->set_Caption(t("Customer", "العميل"));
+    sheet->set_PageControl(pages);
+    Form* docked = Make<Form>(form);
+    docked->set_BiDiMode(form->BiDiMode());
+    docked->set_Font(form->Font_());
+    docked->set_Color(color::window);
+    docked->set_Align(Align::client);
+    docked->set_Parent(sheet);
+    const int width = docked->ClientWidth();
+    auto* caption = add<Label>(docked, docked);
+    caption->set_Caption(t("A form docked in a tab:", "نموذج مثبت في صفحة:"));
+    caption->set_Alignment(t.rtl ? Text_Align::right : Text_Align::left);
+    place(caption, width, 10, 12, 250, 20);
+    auto* name = add<Edit>(docked, docked);
+    name->set_Text(t("Customer name", "اسم العميل"));
+    place(name, width, 10, 40, 220, 24);
+    auto* phone = add<Edit>(docked, docked);
+    phone->set_Text("0100 000 0000");
+    place(phone, width, 10, 72, 220, 24);
+    docked->Show();
+    pages->set_ActivePage(sheet);
+}
+
+// Two pages to a PDF file: a title, then the form's picture scaled to the page width.
+bool print_pages(Form* form, const std::string& path, const std::string& title) {
+    Printer printer;
+    printer.set_Output_File(path);
+    printer.Title = title;
+    if (!printer.BeginDoc()) return false;
+    const int margin = printer.PixelsPerInch() / 2;
+    const int page_width = printer.PageWidth() - 2 * margin;
+    Rect line{margin, margin, margin + page_width, margin * 2};
+    printer.Canvas_().Draw_Text(line, title, 0);
+    printer.NewPage();
+    Bitmap picture;
+    form->Paint_To_Bitmap(picture);
+    const int height = picture.Height() * page_width / std::max(1, picture.Width());
+    printer.Canvas_().Stretch_Draw(Rect{margin, margin, margin + page_width, margin + height},
+                                   picture);
+    printer.EndDoc();
+    return true;
+}
+
+// The menu bar: printing and leaving, the window styles as radio items, and an about box.
+void add_menu(Form* form, const Texts& t, Application& app) {
+    auto* menu = Make<Main_Menu>(form);
+    menu->set_BiDiMode(form->BiDiMode());
+    auto item = [&](Menu_Item& parent, const std::string& caption) {
+        Menu_Item* m = Make<Menu_Item>(form);
+        m->set_Caption(caption);
+        parent.Add(m);
+        return m;
+    };
+    Menu_Item* file = item(menu->Items(), t("&File", "&ملف"));
+    item(*file, t("&Print to PDF...", "&طباعة إلى PDF..."))->OnClick = [form, t](Component*) {
+        Owned<Save_Dialog> dialog(Make<Save_Dialog>(nullptr));
+        dialog->Filter = "PDF|*.pdf";
+        dialog->DefaultExt = "pdf";
+        if (dialog->Execute()) print_pages(form, dialog->FileName, t("Demo form", "نموذج تجريبي"));
+    };
+    item(*file, "-");
+    item(*file, t("E&xit", "&خروج"))->OnClick = [&app](Component*) { app.Terminate(); };
+    Menu_Item* view = item(menu->Items(), t("&View", "&عرض"));
+    for (const std::string& name : Window_Styles::Names()) {
+        Menu_Item* style = item(*view, name);
+        style->set_RadioItem(true);
+        style->set_AutoCheck(true);
+        style->set_Checked(name == Window_Styles::Active());
+        style->OnClick = [name](Component*) { Window_Styles::Set_Active(name); };
+    }
+    Menu_Item* help = item(menu->Items(), t("&Help", "&مساعدة"));
+    item(*help, t("&About", "&حول"))->OnClick = [t](Component*) {
+        Message_Box(t("Desktop layer demo", "عرض طبقة سطح المكتب"), t("About", "حول"),
+                    Box_Kind::information, t.rtl ? Box_Language::arabic : Box_Language::english);
+    };
+    form->set_Menu(menu);
+    form->set_Height(form->Height() + menu->Bar_Height());
+}
+
 int main(int argc, char** argv) {
     bool rtl = false;
     int quit_after = 0;
-    std::string grab;
+    std::string grab, print;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         if (a == "--rtl")
@@ -259,9 +355,11 @@ int main(int argc, char** argv) {
             quit_after = std::atoi(argv[++i]);
         else if (a == "--grab" && i + 1 < argc)
             grab = argv[++i];
+        else if (a == "--print" && i + 1 < argc)
+            print = argv[++i];
     }
-    // A grab needs no display: the window system is the off-screen one.
-    if (!grab.empty()) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    // A grab or a print needs no display: the window system is the off-screen one.
+    if (!grab.empty() || !print.empty()) setenv("QT_QPA_PLATFORM", "offscreen", 1);
     Application app(argc, argv);
     const Texts t{rtl};
     const Placer place{rtl};
@@ -290,7 +388,9 @@ int main(int argc, char** argv) {
     header->set_Font(hf);
     header->set_Alignment(rtl ? Text_Align::right : Text_Align::left);
 
+    add_menu(form, t, app);
     add_standard_controls(form, width, t, place);
+    add_docked_form(form, t, place);
 
     Button* ok = add<Button>(form, form);
     ok->set_Caption(t("Save", "حفظ"));
@@ -312,6 +412,13 @@ int main(int argc, char** argv) {
         form->Paint_To_Bitmap(picture);
         if (!picture.Save_To_PNG(grab)) {
             std::fprintf(stderr, "cannot write %s\n", grab.c_str());
+            return 1;
+        }
+        return 0;
+    }
+    if (!print.empty()) {
+        if (!print_pages(form, print, t("Demo form", "نموذج تجريبي"))) {
+            std::fprintf(stderr, "cannot print to %s\n", print.c_str());
             return 1;
         }
         return 0;

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Runs the desktop layer's demo window under a virtual X display and saves a PNG screenshot of
-# each writing direction: build/screenshots/demo_ltr.png and demo_rtl.png.
+# each writing direction: build/screenshots/demo_ltr.png and demo_rtl.png (the menu bar, and the
+# page control showing the form docked in its last tab). Without a display, the demo's own
+# --grab FILE and --print FILE (two pages to a PDF file) need none of this.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)

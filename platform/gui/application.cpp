@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QFont>
 #include <QGuiApplication>
+#include <QIcon>
+#include <QPixmap>
 #include <QScreen>
 #include <QStyleFactory>
 #include <QTimer>
@@ -16,6 +18,7 @@
 #include "platform/gui/control_p.h"
 #include "platform/gui/form.h"
 #include "platform/gui/message_box.h"
+#include "platform/gui/pictures_p.h"
 #include "platform/gui/qt_convert_p.h"
 
 namespace qzv::plat {
@@ -82,6 +85,45 @@ void Application::Terminate() {
 }
 
 void Application::Beep() { QApplication::beep(); }
+
+void Application::set_Title(const std::string& title) {
+    title_ = title;
+    QGuiApplication::setApplicationDisplayName(To_Q(title));
+}
+
+void Application::BringToFront() {
+    Form* f = Screen::Instance().ActiveForm();
+    if (f == nullptr) f = main_form_;
+    if (f == nullptr || !f->Visible()) return;
+    QWidget* w = f->win_impl().widget->window();
+    w->raise();
+    w->activateWindow();
+}
+
+void Application::set_Icon(const Picture& icon) {
+    icon_ = icon;
+    QApplication::setWindowIcon(icon_.Empty() ? QIcon()
+                                              : QIcon(QPixmap::fromImage(Picture_Image(icon_))));
+}
+
+bool Application::Load_Icon(const std::string& path) {
+    Picture p;
+    if (!p.Load_From_File(path)) return false;
+    set_Icon(p);
+    return true;
+}
+
+bool Application::Save_Icon(const std::string& path) const {
+    if (icon_.Empty()) return false;
+    if (icon_.Format() == Image_Format::icon) return icon_.Save_To_File(path);
+    return Picture_Image(icon_).save(To_Q(path), "ICO");
+}
+
+bool Application::Help_Context(int context) {
+    bool shown = false;
+    if (help_hook_) Guarded([&] { shown = help_hook_(context); });
+    return shown;
+}
 
 // ---------------------------------------------------------------- Screen
 

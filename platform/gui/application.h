@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/gui/control.h"
+#include "platform/gui/pictures.h"
 
 namespace qzv::plat {
 
@@ -38,14 +39,33 @@ public:
     bool Terminated() const { return terminated_; }
     Form* MainForm() const { return main_form_; }
     void set_MainForm(Form* f) { main_form_ = f; }
-    std::string Title;
+    // The program's title, shown by the desktop for the program (its task-bar name).
+    const std::string& Title() const { return title_; }
+    void set_Title(const std::string& title);
     static void Beep();
+    // Brings the program's active window (else the main form) to the front and activates it.
+    void BringToFront();
+
+    // The program's icon, taken by every window. Loading reads an icon (or any picture) file,
+    // a missing or bad file leaving the icon as it was; saving writes an .ico file.
+    const Picture& Icon() const { return icon_; }
+    void set_Icon(const Picture& icon);
+    bool Load_Icon(const std::string& path);
+    bool Save_Icon(const std::string& path) const;
+
+    // Opens the program's help at a context number through the hook the program sets;
+    // without a hook nothing opens. Answers whether help was shown.
+    bool Help_Context(int context);
+    void set_Help_Hook(std::function<bool(int context)> hook) { help_hook_ = std::move(hook); }
 
 private:
     struct Impl;
     std::unique_ptr<Impl> impl_;
     Form* main_form_ = nullptr;
     bool terminated_ = false;
+    Picture icon_;
+    std::string title_;
+    std::function<bool(int)> help_hook_;
 };
 
 class Screen {

@@ -12,6 +12,7 @@
 #include "platform/gui/canvas_p.h"
 #include "platform/gui/control_p.h"
 #include "platform/gui/form.h"
+#include "platform/gui/menus.h"
 #include "platform/gui/qt_convert_p.h"
 
 namespace qzv::plat {
@@ -51,9 +52,11 @@ void Control::set_Parent(WinControl* parent) {
 }
 
 Form* Control::Parent_Form() const {
-    const Control* c = this;
-    while (c->parent_ != nullptr) c = c->parent_;
-    return dynamic_cast<Form*>(const_cast<Control*>(c));
+    // The nearest form: a form docked in another one is the form of its controls.
+    for (const Control* c = this; c != nullptr; c = c->parent_) {
+        if (auto* f = dynamic_cast<const Form*>(c)) return const_cast<Form*>(f);
+    }
+    return nullptr;
 }
 
 void Control::SetBounds(int left, int top, int width, int height) {

@@ -78,15 +78,8 @@ public:
     virtual bool Dialog_Key(Key_Code key) = 0;
 };
 
-// The slot for a control's popup menu; the menu classes derive from it and open the menu.
-class Popup_Menu : public Component {
-public:
-    using Component::Component;
-    virtual void Popup(int screen_x, int screen_y) {
-        (void)screen_x;
-        (void)screen_y;
-    }
-};
+// A control's popup menu (menus.h).
+class Popup_Menu;
 
 class Control : public Component {
 protected:
@@ -97,7 +90,8 @@ public:
 
     WinControl* Parent() const { return parent_; }
     virtual void set_Parent(WinControl* parent);
-    // The nearest form through the parents (this control when it is a form).
+    // The nearest form through the parents (this control when it is a form; a form docked in
+    // another form for the controls on it).
     Form* Parent_Form() const;
     virtual bool Is_Windowed() const { return false; }
 
@@ -326,6 +320,9 @@ public:
     // client area starts in the control's window.
     Rect ClientRect() const override;
     Point Client_Origin() const;
+    // Room kept above the client area (a form's menu bar).
+    int Top_Inset() const { return top_inset_; }
+    void set_Top_Inset(int h);
     void ChangeScale(int m, int d) override;
     // A single border is a sunken 3-D edge of two pixels, or with Ctl3D off a flat line of one.
     Control_Border Border() const { return border_; }
@@ -393,6 +390,7 @@ private:
     void raise_scroll_bars();
     Control_Border border_ = Control_Border::none;
     bool ctl3d_ = true;
+    int top_inset_ = 0;
     bool wants_all_keys_ = false;
     Scroll_Bars scroll_bars_ = Scroll_Bars::none;
     bool vertical_bar_left_ = false;

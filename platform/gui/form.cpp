@@ -9,6 +9,7 @@
 
 #include "platform/gui/application.h"
 #include "platform/gui/control_p.h"
+#include "platform/gui/menus.h"
 #include "platform/gui/qt_convert_p.h"
 
 namespace qzv::plat {
@@ -50,8 +51,35 @@ void Form::set_StayOnTop(bool v) {
     apply_window_flags();
 }
 
+namespace {
+// The form whose window a control lies in.
+Form* window_form(Control* c) {
+    Form* top = nullptr;
+    for (; c != nullptr; c = c->Parent()) {
+        if (auto* f = dynamic_cast<Form*>(c)) top = f;
+    }
+    return top;
+}
+}  // namespace
+
+void Form::set_Parent(WinControl* parent) {
+    if (parent == Parent()) return;
+    if (parent != nullptr && (parent == this || Contains(parent)))
+        throw Gui_Error("A form cannot be docked inside itself");
+    if (in_modal_) throw Gui_Error("A modal form cannot be docked");
+    QWidget* w = win_impl().widget;
+    WinControl::set_Parent(parent);
+    apply_window_flags();
+    Apply_Bounds();
+    w->setVisible(Visible());
+}
+
 void Form::apply_window_flags() {
     QWidget* w = win_impl().widget;
+    if (Parent() != nullptr) {
+        if (w->isWindow()) w->setWindowFlags(Qt::Widget);
+        return;
+    }
     Qt::WindowFlags f = Qt::Window;
     if (border_style_ == Border_Style::tool_window ||
         border_style_ == Border_Style::size_tool_window)
@@ -72,13 +100,22 @@ void Form::apply_window_flags() {
     if (w->windowFlags() == f) return;
     const bool was_visible = w->isVisible();
     w->setWindowFlags(f);
-    if (was_visible) w->show();
+    if (was_visible) {
+        // Shown again as it was: a change of flags (stay on top) does not take the activation
+        // from another window, whatever the window system does on showing.
+        QWidget* active = QApplication::activeWindow();
+        const bool quiet = w->testAttribute(Qt::WA_ShowWithoutActivating);
+        w->setAttribute(Qt::WA_ShowWithoutActivating, true);
+        w->show();
+        w->setAttribute(Qt::WA_ShowWithoutActivating, quiet);
+        if (active != nullptr && active != w) active->activateWindow();
+    }
 }
 
 void Form::Apply_Bounds() {
     QWidget* w = win_impl().widget;
-    const bool fixed =
-        border_style_ != Border_Style::sizeable && border_style_ != Border_Style::size_tool_window;
+    const bool fixed = Parent() == nullptr && border_style_ != Border_Style::sizeable &&
+                       border_style_ != Border_Style::size_tool_window;
     if (fixed) {
         w->setMinimumSize(Width(), Height());
         w->setMaximumSize(Width(), Height());
@@ -87,6 +124,15 @@ void Form::Apply_Bounds() {
         w->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     }
     WinControl::Apply_Bounds();
+    if (menu_ != nullptr) Place_Menu_Bar();
+}
+
+void Form::Notification(Component* c, Operation op) {
+    WinControl::Notification(c, op);
+    if (op == Operation::remove && c == menu_) {
+        menu_ = nullptr;
+        set_Top_Inset(0);
+    }
 }
 
 Window_State Form::WindowState() const {
@@ -97,12 +143,27 @@ Window_State Form::WindowState() const {
 }
 
 void Form::set_WindowState(Window_State s) {
-    window_state_ = s;
     QWidget* w = win_impl().widget;
+    // A maximised window fills the desktop's work area; restored, it gets its bounds back.
+    if (Parent() == nullptr && s != window_state_) {
+        applying_state_ = true;
+        if (s == Window_State::maximized) {
+            normal_bounds_ = BoundsRect();
+            const Rect a = Screen::Instance().WorkArea();
+            SetBounds(a.Left, a.Top, a.Width(), a.Height());
+        } else if (window_state_ == Window_State::maximized && !normal_bounds_.Is_Empty()) {
+            SetBounds(normal_bounds_.Left, normal_bounds_.Top, normal_bounds_.Width(),
+                      normal_bounds_.Height());
+        }
+        applying_state_ = false;
+    }
+    window_state_ = s;
     Qt::WindowStates st = s == Window_State::maximized   ? Qt::WindowMaximized
                           : s == Window_State::minimized ? Qt::WindowMinimized
                                                          : Qt::WindowNoState;
+    applying_state_ = true;
     w->setWindowState(st);
+    applying_state_ = false;
 }
 
 void Form::Caption_Changed() { win_impl().widget->setWindowTitle(To_Q(Caption())); }
@@ -120,7 +181,8 @@ bool Form::Active() const { return const_cast<Form*>(this)->win_impl().widget->i
 
 void Form::set_Visible(bool v) {
     QWidget* w = win_impl().widget;
-    if (v == Visible() && w->isVisible() == v) return;
+    const bool shown = Parent() != nullptr ? !w->isHidden() : w->isVisible();
+    if (v == Visible() && shown == v) return;
     if (v) {
         if (!positioned_ && position_ == Form_Position::screen_center) {
             Screen& s = Screen::Instance();
@@ -176,6 +238,11 @@ void Form::set_ActiveControl(WinControl* c) {
 
 void Form::Focus_Control(WinControl* c) {
     if (c == nullptr || c == this || !Contains(c)) return;
+    // A docked form's focus moves are those of its window: one protocol over every container.
+    if (Form* top = window_form(this); top != this) {
+        top->Focus_Control(c);
+        return;
+    }
     if (in_focus_move_) {
         // A move asked for while the exit and enter calls run (a handler, or a message box
         // giving the focus back): done after them, dropped when an exit refuses.
@@ -220,6 +287,9 @@ void Form::Focus_Control(WinControl* c) {
         }
         if (!Contains(c)) return;
         active_control_ = c;
+        for (WinControl* p = c->Parent(); p != nullptr && p != this; p = p->Parent()) {
+            if (auto* docked = dynamic_cast<Form*>(p)) docked->active_control_ = c;
+        }
         for (auto it = entering.rbegin(); it != entering.rend(); ++it) {
             if (Contains(*it)) (*it)->DoEnter();
         }
@@ -260,6 +330,10 @@ void Form::Control_Leaving(WinControl* c) {
         active_control_ = nullptr;
     if (pending_focus_ != nullptr && (pending_focus_ == c || c->Contains(pending_focus_)))
         pending_focus_ = nullptr;
+    // The window a docked form lies in holds the same control as its active one.
+    if (Parent() != nullptr) {
+        if (Form* outer = Parent()->Parent_Form()) outer->Control_Leaving(c);
+    }
 }
 
 bool Form::CloseQuery() {
@@ -297,7 +371,9 @@ void Form::Window_Activated(bool active) {
         Deactivate();
 }
 
-void Form::Window_Close_Requested() { Close(); }
+void Form::Window_Close_Requested() {
+    if (System_Command(sys_command::close)) Close();
+}
 
 void Form::Close() {
     if (in_modal_) {

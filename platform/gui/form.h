@@ -2,7 +2,13 @@
 // preview, the active control and the focus protocol, show / hide / close with close query and
 // close action, and modal showing with a modal result in a nested event loop.
 #pragma once
+#include <vector>
+
 #include "platform/gui/control.h"
+
+namespace qzv::plat {
+class Main_Menu;
+}
 
 namespace qzv::plat {
 
@@ -22,6 +28,13 @@ namespace modal {
 constexpr int none = 0, ok = 1, cancel = 2, abort = 3, retry = 4, ignore = 5, yes = 6, no = 7,
               all = 8, no_to_all = 9, yes_to_all = 10, close = 11;
 }  // namespace modal
+
+// Window commands: those of the window system, and the program's own (Linux window menus take
+// no items of ours, so they come only through Perform_System_Command).
+namespace sys_command {
+constexpr unsigned minimize = 0xF020, maximize = 0xF030, close = 0xF060, restore = 0xF120;
+constexpr unsigned calculator = 0xFFF0, calendar = 0xFFF1;
+}  // namespace sys_command
 
 using Close_Query_Event = std::function<void(Component* sender, bool& can_close)>;
 using Close_Event = std::function<void(Component* sender, Close_Action& action)>;
@@ -60,6 +73,12 @@ public:
     bool Active() const;
     void SetFocus() override;
 
+    // Docks the form in a windowed control (a tab sheet) or, with none, makes it a window
+    // again. Docked it stays a form: its controls find it as their form, and the focus moving
+    // inside it runs the focus protocol of the window it lies in.
+    void set_Parent(WinControl* parent) override;
+    bool Docked() const { return Parent() != nullptr; }
+
     void set_Visible(bool v) override;
     void Show();
     void Hide() { set_Visible(false); }
@@ -80,6 +99,29 @@ public:
     virtual void Activate();
     virtual void Deactivate();
     void Paint(Canvas& canvas) override;
+
+    // ---- the window (form_window.cpp)
+    // Asked before the window system resizes the form (the size may be changed); false keeps
+    // the present size.
+    virtual bool CanResize(int& new_width, int& new_height);
+    // A window command (sys_command) from the window system or Perform_System_Command; false
+    // refuses it, and a window the system changed is put back as it was.
+    virtual bool System_Command(unsigned command);
+    // Sends a window command as the window system would: asked first, then carried out.
+    void Perform_System_Command(unsigned command);
+    // The window shows only its part outside the client area and the given rectangles (client
+    // coordinates), until the region is cleared.
+    void set_Window_Region(const std::vector<Rect>& rects);
+    void Clear_Window_Region();
+    bool Has_Window_Region() const;
+    // The layer's notice of a window state the window system has set.
+    void Window_State_Changed();
+
+    // The menu bar shown above the client area (menus.cpp).
+    Main_Menu* Menu() const { return menu_; }
+    void set_Menu(Main_Menu* menu);
+    void Place_Menu_Bar();
+    void Notification(Component* c, Operation op) override;
 
     Close_Query_Event OnCloseQuery;
     Close_Event OnClose;
@@ -119,6 +161,10 @@ private:
     Window_State window_state_ = Window_State::normal;
     struct Modal_Loop;
     Modal_Loop* modal_loop_ = nullptr;
+    Main_Menu* menu_ = nullptr;
+    bool applying_state_ = false;  // our own set_WindowState, not the window system's
+    bool putting_back_ = false;    // a refused window command is being undone
+    Rect normal_bounds_;           // the bounds before maximising
 };
 
 }  // namespace qzv::plat

@@ -16,6 +16,7 @@
 #include "platform/gui/control_p.h"
 #include "platform/gui/form.h"
 #include "platform/gui/keys_p.h"
+#include "platform/gui/menus.h"
 #include "platform/gui/qt_convert_p.h"
 
 namespace qzv::plat {
@@ -234,8 +235,13 @@ void Host_Widget::resizeEvent(QResizeEvent* e) {
     Guarded([&] {
         QRect g = geometry();
         if (g.width() == owner->Width() && g.height() == owner->Height()) return;
-        wi.syncing = true;
-        owner->SetBounds(g.x(), g.y(), g.width(), g.height());
+        int w = g.width(), h = g.height();
+        if (auto* f = dynamic_cast<Form*>(owner); f != nullptr && !f->CanResize(w, h)) {
+            resize(owner->Width(), owner->Height());
+            return;
+        }
+        wi.syncing = w == g.width() && h == g.height();
+        owner->SetBounds(g.x(), g.y(), w, h);
         wi.syncing = false;
     });
 }
@@ -264,6 +270,10 @@ void Host_Widget::closeEvent(QCloseEvent* e) {
 
 void Host_Widget::changeEvent(QEvent* e) {
     QWidget::changeEvent(e);
+    if (owner != nullptr && e->type() == QEvent::WindowStateChange && isWindow()) {
+        if (auto* f = dynamic_cast<Form*>(owner)) Guarded([&] { f->Window_State_Changed(); });
+        return;
+    }
     if (owner == nullptr || e->type() != QEvent::ActivationChange) return;
     if (auto* f = dynamic_cast<Form*>(owner)) {
         Guarded([&] { f->Window_Activated(isActiveWindow()); });
@@ -408,7 +418,8 @@ bool Native_Filter::eventFilter(QObject* watched, QEvent* e) {
                 consumed = e->type() == QEvent::KeyPress ? Dispatch_Key_Press(owner, ke)
                                                          : Dispatch_Key_Release(owner, ke);
             });
-            if (!consumed) static_cast<QObject*>(w)->event(e);
+            if (!consumed && !Send_Arabic_Key(w, static_cast<QKeyEvent*>(e)))
+                static_cast<QObject*>(w)->event(e);
             e->accept();
             return true;
         case QEvent::FocusIn:

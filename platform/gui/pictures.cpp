@@ -11,6 +11,7 @@
 #include <cstring>
 
 #include "platform/gui/canvas_p.h"
+#include "platform/gui/pictures_p.h"
 #include "platform/gui/qt_convert_p.h"
 
 namespace qzv::plat {
@@ -151,6 +152,8 @@ struct Picture::Impl {
 };
 
 Picture::Picture() : impl_(std::make_unique<Impl>()) {}
+
+const QImage& Picture_Image(const Picture& picture) { return picture.impl().image; }
 Picture::~Picture() = default;
 Picture::Picture(const Picture& other) : impl_(std::make_unique<Impl>(*other.impl_)) {}
 Picture& Picture::operator=(const Picture& other) {

@@ -101,12 +101,12 @@ int WinControl::Border_Width() const {
 Point WinControl::Client_Origin() const {
     const int b = Border_Width();
     const bool left_bar = vertical_bar_left_ && has_bar(scroll_bars_, Scroll_Kind::vertical);
-    return Point{b + (left_bar ? bar_extent() : 0), b};
+    return Point{b + (left_bar ? bar_extent() : 0), b + top_inset_};
 }
 
 Rect WinControl::ClientRect() const {
     const int b = Border_Width();
-    int w = Width() - 2 * b, h = Height() - 2 * b;
+    int w = Width() - 2 * b, h = Height() - 2 * b - top_inset_;
     if (has_bar(scroll_bars_, Scroll_Kind::vertical)) w -= bar_extent();
     if (has_bar(scroll_bars_, Scroll_Kind::horizontal)) h -= bar_extent();
     return Rect{0, 0, std::max(0, w), std::max(0, h)};
@@ -145,6 +145,12 @@ void WinControl::raise_scroll_bars() {
     for (auto& st : win_->scroll) {
         if (st.bar != nullptr && !st.bar->isHidden()) st.bar->raise();
     }
+}
+
+void WinControl::set_Top_Inset(int h) {
+    if (h == top_inset_) return;
+    top_inset_ = h;
+    layout_scroll_bars();
 }
 
 void WinControl::set_Border(Control_Border b) {

@@ -99,6 +99,42 @@ int open_document(const std::string& file, const std::vector<std::string>& args)
     return run_program(opener, {target}, false).started ? opened : no_association;
 }
 
+namespace {
+std::mutex viewer_mutex;
+std::string& help_viewer() {
+    static std::string viewer;
+    return viewer;
+}
+}  // namespace
+
+void Set_Help_Viewer(const std::string& program) {
+    std::lock_guard lock(viewer_mutex);
+    help_viewer() = program;
+}
+
+bool Is_Help_Document_Type(const std::string& file) {
+    auto dot = file.rfind('.');
+    if (dot == std::string::npos || file.find('/', dot) != std::string::npos) return false;
+    std::string ext = file.substr(dot + 1);
+    for (char& c : ext) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    return ext == "pdf" || ext == "html" || ext == "htm" || ext == "txt";
+}
+
+bool Open_Help_Document(const std::string& file) {
+    if (file.empty() || !Is_Help_Document_Type(file)) return false;
+    struct stat st {};
+    if (stat(file.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+    std::string viewer;
+    {
+        std::lock_guard lock(viewer_mutex);
+        viewer = help_viewer();
+    }
+    if (viewer.empty()) viewer = find_opener();
+    if (viewer.empty()) return false;
+    std::string target = file[0] == '-' ? "./" + file : file;
+    return run_program(viewer, {target}, false).started;
+}
+
 std::uint64_t tick_count_ms() {
     timespec ts{};
     clock_gettime(CLOCK_MONOTONIC, &ts);

@@ -33,6 +33,16 @@ Program_Run run_program(const std::string& path, const std::vector<std::string>&
 // 2 when the file does not exist, 31 when no program could be started for it.
 int open_document(const std::string& file, const std::vector<std::string>& args);
 
+// Opens a help document with the desktop's program (xdg-open, or the viewer set below). Only a
+// regular file ending in .pdf, .html, .htm or .txt is opened, and it is never started itself,
+// whatever its mode: a script placed in the help folder must not run. Answers whether the viewer
+// was started.
+bool Open_Help_Document(const std::string& file);
+// Whether `file` is of a type Open_Help_Document opens (by its extension, in any letter case).
+bool Is_Help_Document_Type(const std::string& file);
+// The program that shows help documents; empty gives back the desktop's opener.
+void Set_Help_Viewer(const std::string& program);
+
 // Milliseconds of a monotonic clock.
 std::uint64_t tick_count_ms();
 

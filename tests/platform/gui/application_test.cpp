@@ -3,9 +3,14 @@
 #include "platform/gui/application.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <QWidget>
+#include <cstdio>
 #include <stdexcept>
+#include <vector>
 
+#include "platform/gui/control_p.h"
 #include "platform/gui/form.h"
 #include "platform/gui/timer.h"
 #include "tests/platform/gui/gui_test_support.h"
@@ -64,6 +69,42 @@ TEST(Event_Boundary, ExceptionFromTimerIsCaughtLoggedAndShown) {
     EXPECT_EQ(logged, "timer failed");
     EXPECT_EQ(Application_Environment::last_error(), "timer failed");
     Set_Error_Log_Hook([](const std::string&) {});
+}
+
+// The icon written as an .ico file reads back the same size and is every window's icon.
+TEST(Application_Icon, SavedAndLoadedAndTakenByWindows) {
+    Application& app = *Application::Instance();
+    Bitmap b(32, 32);
+    b.Canvas_().brush.Color_ = color::blue;
+    b.Canvas_().Fill_Rect(Rect{0, 0, 32, 32});
+    Picture p;
+    p.Assign_Bitmap(b);
+    app.set_Icon(p);
+    const std::string path = "/tmp/qzv_icon_" + std::to_string(::getpid()) + ".ico";
+    ASSERT_TRUE(app.Save_Icon(path));
+    app.set_Icon(Picture());
+    EXPECT_FALSE(app.Load_Icon(path + ".missing"));
+    EXPECT_TRUE(app.Icon().Empty());
+    ASSERT_TRUE(app.Load_Icon(path));
+    EXPECT_EQ(app.Icon().Format(), Image_Format::icon);
+    EXPECT_EQ(app.Icon().Width(), 32);
+    Owned<Form> f(Make<Form>(nullptr));
+    EXPECT_FALSE(f->win_impl().widget->windowIcon().isNull());
+    std::remove(path.c_str());
+    app.set_Icon(Picture());
+}
+
+TEST(Application_Help, ContextGoesToTheProgramsHookOnly) {
+    Application& app = *Application::Instance();
+    EXPECT_FALSE(app.Help_Context(12));
+    std::vector<int> asked;
+    app.set_Help_Hook([&](int c) {
+        asked.push_back(c);
+        return true;
+    });
+    EXPECT_TRUE(app.Help_Context(12));
+    EXPECT_EQ(asked, std::vector<int>{12});
+    app.set_Help_Hook({});
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "platform/gui/basic_controls.h"
 #include "platform/gui/control_p.h"
 #include "platform/gui/form.h"
+#include "platform/gui/menus.h"
 #include "tests/platform/gui/gui_test_support.h"
 
 namespace qzv::plat {

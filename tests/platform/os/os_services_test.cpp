@@ -91,3 +91,35 @@ TEST(OsServices, KeyboardLayoutIsRecorded) {
     set_keyboard_layout("00000409");
     EXPECT_EQ(keyboard_layout(), "00000409");
 }
+
+// Help documents go to the viewer by type; a script in the help folder never runs, not even one
+// named like a document, and other types are refused.
+TEST(OsServices, HelpDocumentsOpenOnlyKnownTypesThroughTheViewer) {
+    fs::path dir = temp_folder("qzv_help");
+    fs::path shown = dir / "shown.txt";
+    fs::path ran = dir / "ran.txt";
+    fs::path viewer = dir / "viewer";
+    std::ofstream(viewer) << "#!/bin/sh\necho \"$1\" > '" << shown.string() << "'\n";
+    fs::permissions(viewer, fs::perms::owner_all);
+    auto script = [&](const char* name) {
+        fs::path p = dir / name;
+        std::ofstream(p) << "#!/bin/sh\ntouch '" << ran.string() << "'\n";
+        fs::permissions(p, fs::perms::owner_all);
+        return p.string();
+    };
+    Set_Help_Viewer(viewer.string());
+
+    for (const char* name : {"run.sh", "setup", "page.exe", "guide.pdf.sh"})
+        EXPECT_FALSE(Open_Help_Document(script(name))) << name;
+    EXPECT_FALSE(Open_Help_Document((dir / "missing.pdf").string()));
+    EXPECT_FALSE(Open_Help_Document(dir.string()));
+
+    std::string marked = script("Guide.PDF");
+    ASSERT_TRUE(Open_Help_Document(marked));
+    EXPECT_EQ(read_when_written(shown), marked + "\n");
+    for (const char* name : {"a.html", "a.htm", "a.txt"}) EXPECT_TRUE(Is_Help_Document_Type(name));
+    EXPECT_FALSE(Is_Help_Document_Type("a.pdf/x"));
+    EXPECT_FALSE(fs::exists(ran));
+    Set_Help_Viewer({});
+    fs::remove_all(dir);
+}

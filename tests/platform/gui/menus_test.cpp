@@ -1,0 +1,162 @@
+// Menus: captions with accelerators and separators in a form's menu bar, clicks through the
+// bar and a popup, radio groups, sub-items by index, popups placed by their alignment in both
+// writing directions, and exceptions of a click stopping at the event boundary.
+#include "platform/gui/menus.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "platform/gui/control_p.h"
+#include "platform/gui/form.h"
+#include "platform/gui/menus_p.h"
+#include "platform/gui/panel.h"
+#include "tests/platform/gui/gui_test_support.h"
+
+namespace qzv::plat {
+namespace {
+
+struct Menu_Fixture : ::testing::Test {
+    Owned<Form> form{Make<Form>(nullptr)};
+    std::vector<std::string> clicked;
+
+    Menu_Item* item(Menu_Item& parent, const std::string& caption) {
+        Menu_Item* m = Make<Menu_Item>(form.get());
+        m->set_Caption(caption);
+        m->OnClick = [this, caption](Component*) { clicked.push_back(caption); };
+        parent.Add(m);
+        return m;
+    }
+    static QMenu* open_popup() {
+        test::Process_Until([] { return QApplication::activePopupWidget() != nullptr; });
+        return qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    }
+    void SetUp() override {
+        form->SetBounds(100, 100, 400, 300);
+        clicked.clear();
+    }
+};
+
+TEST_F(Menu_Fixture, MenuBarShowsCaptionsAndClicksByAccelerator) {
+    Main_Menu* menu = Make<Main_Menu>(form.get());
+    Menu_Item* file = item(menu->Items(), "&File");
+    item(*file, "&Open");
+    Menu_Item* line = item(*file, "-");
+    item(*file, "Save && E&xit");
+    Panel* top = Make<Panel>(form.get());
+    top->set_Parent(form.get());
+    top->SetBounds(0, 0, 50, 20);
+    form->set_Menu(menu);
+    form->Show();
+
+    auto* bar = form->win_impl().widget->findChild<QMenuBar*>();
+    ASSERT_NE(bar, nullptr);
+    const int h = menu->Bar_Height();
+    EXPECT_GT(h, 0);
+    EXPECT_EQ(form->ClientHeight(), 300 - h);
+    EXPECT_EQ(top->win_impl().widget->geometry().top(), h);
+    EXPECT_TRUE(line->impl().action->isSeparator());
+    EXPECT_EQ(file->Count(), 3);
+    EXPECT_EQ(file->IndexOf(line), 1);
+
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(bar->actions()[0]).center());
+    QMenu* popup = open_popup();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->actions()[2]->text(), "Save && E&xit");
+    QTest::keyClick(popup, Qt::Key_X);
+    test::Process_Until([&] { return !clicked.empty(); });
+    EXPECT_EQ(clicked, std::vector<std::string>{"Save && E&xit"});
+
+    file->Delete(0);
+    EXPECT_EQ(file->Count(), 2);
+    EXPECT_EQ(file->Items(0), line);
+    EXPECT_THROW(file->Items(2), Gui_Error);
+
+    // The menu freed: its bar goes and the client area has its room back.
+    menu->Free();
+    EXPECT_EQ(form->Menu(), nullptr);
+    EXPECT_EQ(form->win_impl().widget->findChild<QMenuBar*>(), nullptr);
+    EXPECT_EQ(form->ClientHeight(), 300);
+}
+
+TEST_F(Menu_Fixture, RadioItemsOfAGroupCheckOneAtATime) {
+    Popup_Menu* menu = Make<Popup_Menu>(form.get());
+    std::vector<Menu_Item*> radios;
+    for (const char* c : {"&Small", "&Medium", "&Large"}) {
+        Menu_Item* m = item(menu->Items(), c);
+        m->set_RadioItem(true);
+        m->set_AutoCheck(true);
+        m->set_GroupIndex(1);
+        radios.push_back(m);
+    }
+    Menu_Item* other = item(menu->Items(), "&Bold");
+    other->set_AutoCheck(true);
+    other->set_Checked(true);
+    radios[0]->set_Checked(true);
+    radios[2]->impl().action->trigger();
+    EXPECT_FALSE(radios[0]->Checked());
+    EXPECT_TRUE(radios[2]->Checked());
+    EXPECT_TRUE(other->Checked());
+    other->impl().action->trigger();
+    EXPECT_FALSE(other->Checked());
+    EXPECT_EQ(clicked, (std::vector<std::string>{"&Large", "&Bold"}));
+}
+
+// Where a popup lies for a point: left, centred or right of it, mirrored right to left.
+TEST_F(Menu_Fixture, PopupLiesByAlignmentAndDirection) {
+    struct Case {
+        BiDi_Mode dir;
+        Popup_Alignment align;
+        int left_from_x_in_widths_times_two;  // the menu's left edge, in half widths from x
+    };
+    const Case cases[] = {
+        {BiDi_Mode::left_to_right, Popup_Alignment::left, 0},
+        {BiDi_Mode::left_to_right, Popup_Alignment::center, -1},
+        {BiDi_Mode::left_to_right, Popup_Alignment::right, -2},
+        {BiDi_Mode::right_to_left, Popup_Alignment::left, -2},
+        {BiDi_Mode::right_to_left, Popup_Alignment::center, -1},
+        {BiDi_Mode::right_to_left, Popup_Alignment::right, 0},
+    };
+    for (const Case& c : cases) {
+        Owned<Popup_Menu> menu(Make<Popup_Menu>(nullptr));
+        item(menu->Items(), "&Copy");
+        item(menu->Items(), "-");
+        item(menu->Items(), "&Paste");
+        int popped = 0;
+        menu->OnPopup = [&](Component*) { ++popped; };
+        menu->set_BiDiMode(c.dir);
+        menu->set_Alignment(c.align);
+        menu->Popup(500, 300);
+        QMenu* popup = open_popup();
+        ASSERT_NE(popup, nullptr);
+        const Rect r = menu->Popup_Rect();
+        EXPECT_EQ(r.Left, 500 + c.left_from_x_in_widths_times_two * r.Width() / 2);
+        EXPECT_EQ(popup->geometry().left(), r.Left);
+        EXPECT_EQ(popup->layoutDirection() == Qt::RightToLeft, c.dir == BiDi_Mode::right_to_left);
+        EXPECT_EQ(popped, 1);
+        QTest::keyClick(popup, Qt::Key_P);
+        test::Process_Until([&] { return QApplication::activePopupWidget() == nullptr; });
+    }
+    EXPECT_EQ(clicked.size(), std::size(cases));
+    EXPECT_EQ(clicked.front(), "&Paste");
+}
+
+TEST_F(Menu_Fixture, ExceptionOfAClickStopsAtTheBoundary) {
+    std::string shown;
+    Set_Error_Display_Hook([&](const std::string& m) { shown = m; });
+    Popup_Menu* menu = Make<Popup_Menu>(form.get());
+    Menu_Item* m = item(menu->Items(), "&Fail");
+    m->OnClick = [](Component*) { throw std::runtime_error("menu failed"); };
+    m->impl().action->trigger();
+    EXPECT_EQ(shown, "menu failed");
+    Set_Error_Display_Hook([](const std::string&) {});
+}
+
+}  // namespace
+}  // namespace qzv::plat
