@@ -32,6 +32,26 @@ int divide_half_even(int a, int b) {
     return quotient;
 }
 
+// Holds a re-entry flag for a scope and clears it on the way out, an exception included, unless
+// its owner was freed meanwhile (a handler may remove its own event or timer).
+class Busy_Flag {
+public:
+    Busy_Flag(bool& flag, const std::shared_ptr<const int>& owner_alive)
+        : flag_(flag), alive_(owner_alive) {
+        flag_ = true;
+    }
+    ~Busy_Flag() {
+        if (!alive_.expired()) flag_ = false;
+    }
+    Busy_Flag(const Busy_Flag&) = delete;
+    Busy_Flag& operator=(const Busy_Flag&) = delete;
+    bool owner_alive() const { return !alive_.expired(); }
+
+private:
+    bool& flag_;
+    std::weak_ptr<const int> alive_;
+};
+
 }  // namespace
 
 void Set_Timer_Clock(std::function<T_Clock_Reading()> clock) {
@@ -61,8 +81,7 @@ void o_notifyevent::fire(Object* sender) {
 
 void o_notifyevent::DoEvent(Object* sender) {
     if (f_pause || f_in_process) return;
-    f_in_process = true;
-    const std::weak_ptr<const int> alive = f_alive;
+    const Busy_Flag busy(f_in_process, f_alive);
     if (is_dated()) {
         if (f_check_counter == 0) {
             const T_Clock_Reading now = read_clock();
@@ -76,7 +95,6 @@ void o_notifyevent::DoEvent(Object* sender) {
         f_check_counter = 0;
         fire(sender);
     }
-    if (!alive.expired()) f_in_process = false;
 }
 
 // ---- o_notifyevent_list --------------------------------------------------------------------
@@ -140,11 +158,9 @@ o_notifyevent* o_notifyevent_list::get_notifyevent(std::string_view id) const {
 
 void o_notifyevent_list::DoEvents(Object* sender) {
     if (f_in_process) return;
-    f_in_process = true;
-    const std::weak_ptr<const int> alive = f_alive;
+    const Busy_Flag busy(f_in_process, f_alive);
     // Handlers may add or remove events, or free the list with its timer.
-    for (int i = 0; !alive.expired() && i < count(); ++i) Get_Item(i)->DoEvent(sender);
-    if (!alive.expired()) f_in_process = false;
+    for (int i = 0; busy.owner_alive() && i < count(); ++i) Get_Item(i)->DoEvent(sender);
 }
 
 // ---- o_timer -------------------------------------------------------------------------------
@@ -242,10 +258,8 @@ void o_timer::clear_timer() {
 
 void o_timer::Do_Timer_Events() {
     if (f_in_processing) return;
-    f_in_processing = true;
-    const std::weak_ptr<const int> alive = f_alive;
+    const Busy_Flag busy(f_in_processing, f_alive);
     event_list().DoEvents(this);
-    if (!alive.expired()) f_in_processing = false;
 }
 
 // ---- o_timer_list --------------------------------------------------------------------------

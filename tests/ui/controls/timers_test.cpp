@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -160,6 +161,21 @@ TEST_F(Timers, HandlerMayRemoveItsOwnEventOrClearItsTimer) {
     EXPECT_EQ(ticks(3), 0);
     EXPECT_EQ(fired, 1);
     EXPECT_EQ(timer.event_list().count(), 0);
+
+    o_timer* own = Add_Timer("self", 1000);
+    own->add_event_stoped("end", etany, 0, [](Object*) { Remove_Timer("self"); });
+    own->Do_Timer_Events();
+    EXPECT_EQ(Timer_List().get_by_id("self"), nullptr);
+}
+
+TEST_F(Timers, ThrowingHandlerLeavesTheTimerTicking) {
+    int fired = 0;
+    timer.add_event_stoped("bad", etany, 0, [&](Object*) {
+        if (++fired == 1) throw std::runtime_error("no connection");
+    });
+    EXPECT_THROW(timer.Do_Timer_Events(), std::runtime_error);
+    timer.Do_Timer_Events();
+    EXPECT_EQ(fired, 2);
 }
 
 TEST_F(Timers, StopsNestAndResumeOnlyWhatRan) {
