@@ -1,0 +1,45 @@
+// The data record every root form holds: its module and session, its kind, its language, its
+// state and whether its data changed, and the controls it last entered and accessed.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "core/enumerations.h"
+#include "data/captions.h"
+
+namespace qzv {
+
+namespace plat {
+class Form;
+class WinControl;
+}  // namespace plat
+
+class o_form_data {
+public:
+    o_form_data() { init(); }
+
+    // Resets the record: blank ids, a bilingual language object with no language, an empty
+    // state, the root form kind, no change and no entered control.
+    void init();
+
+    const std::string& Module_Id() const { return f_Module_Id; }
+    void set_Module_Id(std::string id) { f_Module_Id = std::move(id); }
+    plat::Form* owner_form() const { return f_owner_form; }
+    void set_owner_form(plat::Form* form) { f_owner_form = form; }
+    T_Language language() const { return lang->Lang(); }
+    void set_language(T_Language language) { lang->set_Lang(language); }
+
+    std::string f_Module_Id;
+    plat::Form* f_owner_form = nullptr;
+    std::string owner_module_id;
+    std::string session_id;
+    T_Form_Type Form_Type = ftAbs_Form;
+    std::unique_ptr<O_Language> lang;
+    T_Form_state form_state;
+    T_Logic Data_Changed = Logic_False;
+    plat::WinControl* entered_control = nullptr;
+    plat::WinControl* last_access_control = nullptr;
+};
+
+}  // namespace qzv
