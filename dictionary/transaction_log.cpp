@@ -6,6 +6,7 @@
 
 #include "core/basic_sessions.h"
 #include "core/code_formats.h"
+#include "core/main_settings.h"
 #include "core/os_helpers.h"
 #include "core/system_params.h"
 #include "core/text_basics.h"
@@ -15,6 +16,7 @@
 #include "data/record_reads.h"
 #include "data/record_writes.h"
 #include "data/table_registry.h"
+#include "dictionary/business_records.h"
 #include "dictionary/data_modules.h"
 #include "dictionary/dictionary_entries.h"
 #include "dictionary/dictionary_lists.h"
@@ -185,6 +187,31 @@ int Add_Logout_Log_Rec(std::string_view session_id, std::string_view module_id) 
     flds.Add_Text_Fld("DICT_ID", "");
     flds.Add_Text_Fld("DICT_VAL", "");
     return Add_Trans_Log_Rec(session_id, module_id, flds);
+}
+
+int Log_Operation(O_Abs_Basic_Class& object, T_Form_Operation op) {
+    const std::string session_id = object.session_id();
+    O_Flds flds;
+    // "داخلي " and "Internal", each + " - " + the dictionary's name when it names an entry.
+    Add_Dict_Form_Name_Flds(session_id, object.Get_Class_Dict_Id(), "داخلي ", flds, "Internal");
+    Add_Form_Op_Flds(op, object.Rec_Exist, flds);
+    const std::string form_name = object.owner_form_name();
+    if (!Is_Empty_Text(form_name)) {
+        std::string from = "From:" + form_name;
+        if (!Is_Empty_Text(object.owner_form_key)) from += " -Key:" + object.owner_form_key;
+        if (object.owner_form_op != foNone)
+            from += " -Op:" + Op_Name(Main_Data().Current_Language, object.owner_form_op);
+        flds.put_Text_Fld("FORM_ANAME", flds.get_text("FORM_ANAME") + "-" + from);
+    }
+    if (const O_Abs_Property* id = object.ID_Prop) {
+        flds.put_Text_Fld("DICT_ID", id->Dict_Id());
+        flds.put_Text_Fld("DICT_VAL", id->AsText());
+        if (id->Key_Order > 1)
+            if (const O_Abs_Property* type = object.Get_Key_Prop(id->Key_Order - 1))
+                flds.put_Text_Fld("DICT_VAL_TYPE", type->AsText());
+    }
+    flds.put_Text_Fld("OP_CATEGORY", "0");
+    return Add_Trans_Log_Rec(session_id, object.Owner_Module_Id(), flds);
 }
 
 O_Table_Info* Get_Trans_Table_Info(std::string_view session_id, O_Fld_Transaction& trans) {

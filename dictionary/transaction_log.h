@@ -13,6 +13,7 @@
 
 namespace qzv {
 
+class O_Abs_Basic_Class;
 class O_Dict;
 class O_Fld_Transaction;
 class O_Table_Info;
@@ -41,6 +42,10 @@ int Add_Dict_Form_Name_Flds(std::string_view session_id, std::string_view dict_i
 int Add_Trans_Log_Rec(std::string_view session_id, std::string_view module_id, O_Flds& flds);
 // The row of a logout from the program.
 int Add_Logout_Log_Rec(std::string_view session_id, std::string_view module_id);
+
+// The row of a single-table object's save (foSaveAdd, foSaveModify) or delete (foDelete):
+// "Internal" and the dictionary's names, the owner form, the object's code.
+int Log_Operation(O_Abs_Basic_Class& object, T_Form_Operation op);
 
 // The transaction's table, looked up by name in the session the first time and kept.
 O_Table_Info* Get_Trans_Table_Info(std::string_view session_id, O_Fld_Transaction& trans);
