@@ -4,8 +4,10 @@
 #include <cstdio>
 
 #include "core/text_basics.h"
+#include "core/text_search.h"
 #include "data/query.h"
 #include "data/record_reads.h"
+#include "data/record_writes.h"
 
 namespace qzv {
 
@@ -104,6 +106,25 @@ void O_Detailed_Attributes::Loaded() {
     };
     fill(Key_Properties, KeyProperties);
     fill(Saved_Properties, ExtraProperties);
+}
+
+int O_Detailed_Attributes::Rows_Count() const {
+    return Detail_Class ? Detail_Class->Rows_Count() : 0;
+}
+void O_Detailed_Attributes::Init_Data() {
+    if (Detail_Class) Detail_Class->Init_Data();
+}
+void O_Detailed_Attributes::Init_Rows_Info() {
+    if (Detail_Class) Detail_Class->Init_Rows_Info();
+}
+int O_Detailed_Attributes::Add_Empty_Row() {
+    return Detail_Class ? Detail_Class->Add_Empty_Row() : 0;
+}
+int O_Detailed_Attributes::Del_From_Disk() {
+    return Detail_Class ? Detail_Class->Del_From_Disk() : 0;
+}
+T_Logic O_Detailed_Attributes::Empty_Row(int row) {
+    return Detail_Class ? Detail_Class->Empty_Row(row) : Logic_False;
 }
 
 // ---- O_Abs_Detail_Class
@@ -273,6 +294,55 @@ void O_Abs_Detail_Class::Append_Row_From_Flds(const O_Flds& flds, const O_Row_In
     fill_row_from_flds(row, flds);
 }
 
+void O_Abs_Detail_Class::Insert_Detail_Values(int row, const O_Flds& flds) {
+    if (row < 0 || row > Rows_Count() || Prop_Count() == 0) return;
+    for (int i = 0; i < Prop_Count(); ++i) {
+        O_Detail_Property* col = Get_Col_At(i);
+        if (!col) continue;
+        auto cell = std::make_unique<O_Cell_Data>(col->Data_Type(), Logic_True);
+        const O_Fld* fld =
+            Is_Empty_Text(col->Fld_Name()) ? nullptr : flds.Fld_Is_Exist(col->Fld_Name());
+        cell->Buffer_Latin().Assign(&col->Value());
+        if (fld) cell->Buffer_Latin().Assign_Value(&fld->Buffer());
+        col->Values->Insert(row, std::move(cell));
+    }
+    Rows_Info->insert(row, new O_Row_Info());
+}
+
+void O_Abs_Detail_Class::Update_Detail_Value(int row, const O_Fld& fld) {
+    if (O_Detail_Property* col = Col_By_Fld_Name(fld.Fld_Name()))
+        if (O_Value* v = col->Get_Value(row)) v->Assign_Value(&fld.Buffer());
+}
+
+void O_Abs_Detail_Class::Update_Detail_Values(int row, const O_Flds& flds) {
+    for (int i = 0; i < flds.count(); ++i) Update_Detail_Value(row, *flds.Get(i));
+}
+
+int O_Abs_Detail_Class::Search4Row(const O_Flds& flds, int start_row) const {
+    for (int row = std::max(start_row, 0); row < Rows_Count(); ++row) {
+        const std::unique_ptr<O_Flds> image = Get_Row(row);
+        bool match = true;
+        for (int i = 0; i < flds.count() && match; ++i) {
+            const O_Fld* wanted = flds.Get(i);
+            const O_Fld* cell = image->Fld_Is_Exist(wanted->Fld_Name());
+            match = cell && cell->AsText() == wanted->AsText();
+        }
+        if (match) return row;
+    }
+    return -1;
+}
+
+int O_Abs_Detail_Class::Get_Columns_Index(std::string_view columns,
+                                          std::string_view col_values) const {
+    const Text_Lines names = Split_By_Char(columns, U';');
+    const Text_Lines values = Split_By_Char(col_values, U';');
+    O_Flds flds;
+    for (int i = 0; i < names.count(); ++i)
+        if (!Is_Empty_Text(names[i]))
+            flds.Add_Text_Fld(Trim_Text(names[i]), i < values.count() ? values[i] : "");
+    return flds.count() == 0 ? 0 : Value_Index(flds);
+}
+
 void O_Abs_Detail_Class::Swap_Rows(int index, int index2) {
     if (!Get_Row_Info(index) || !Get_Row_Info(index2) || index == index2) return;
     O_Row_Info* first = Rows_Info->Get_Row_Info(index);
@@ -343,6 +413,37 @@ void O_Abs_Detail_Class::Fill_Counter_Col(O_Detail_Property& col) {
 
 void O_Abs_Detail_Class::Init_Rows_Info() {
     for (int row = 0; row < Rows_Count(); ++row) Rows_Info->Get_Row_Info(row)->init();
+}
+
+void O_Abs_Detail_Class::Do_Saved_Flds_Event(O_Flds& flds) {
+    O_Abs_Class::Do_Saved_Flds_Event(flds);
+    if (!Master_Owner) return;
+    auto add_named = [&](const Text_Lines& names) {
+        for (int i = 0; i < names.count(); ++i)
+            if (const O_Abs_Property* prop = Master_Owner->Get_Prop(names[i]))
+                if (!Is_Empty_Text(prop->Fld_Name()) && !flds.Fld_Is_Exist(prop->Fld_Name()))
+                    flds.Add_Fld(prop->Fld_Name(), &prop->Value());
+    };
+    add_named(Extra_Prop);
+    if (Detail_Attr) add_named(Detail_Attr->Saved_Properties);
+}
+
+int O_Abs_Detail_Class::Del_From_Disk() {
+    T_Logic allowed = Logic_True;
+    if (Before_Delete) Before_Delete(allowed);
+    if (allowed != Logic_True) return -1054;
+    if (On_Delete_Row)
+        for (int row = 0; row < Rows_Count(); ++row) {
+            const std::unique_ptr<O_Flds> image = Get_Row(row);
+            On_Delete_Row(*Get_Row_Info(row), *image);
+        }
+    const std::unique_ptr<O_Flds> keys = Key_Flds();
+    const int result = Delete_Rec_By_Info(session_id(), Table_Info(), keys.get(), "");
+    if (result != 0) return result;
+    T_Logic after = Logic_True;
+    if (After_Delete) After_Delete(after);
+    // A veto after the delete fails it, as the header's after-delete answer does.
+    return after == Logic_True ? 0 : -1054;
 }
 
 // ---- Reading

@@ -81,6 +81,14 @@ public:
     // names when they are still empty.
     void Loaded() override;
 
+    // On the bound detail at run time; 0 or nothing without one.
+    int Rows_Count() const;
+    void Init_Data();
+    void Init_Rows_Info();
+    int Add_Empty_Row();
+    int Del_From_Disk();
+    T_Logic Empty_Row(int row);
+
     T_Logic_Event Before_Save, After_Save, Before_Delete, After_Delete;
     O_Abs_Property* Date_Prop = nullptr;       // not owned
     O_Detail_Property* Counter_Col = nullptr;  // not owned
@@ -136,6 +144,15 @@ public:
     std::unique_ptr<O_Flds> Get_Saved_Row(int row) const;
     void fill_row_from_flds(int row, const O_Flds& flds);
     void Append_Row_From_Flds(const O_Flds& flds, const O_Row_Info& row_info);
+    // A row inserted at the position: each cell from the fields, else the column's own value.
+    void Insert_Detail_Values(int row, const O_Flds& flds);
+    // The cells of the columns named by the fields' column names.
+    void Update_Detail_Value(int row, const O_Fld& fld);
+    void Update_Detail_Values(int row, const O_Flds& flds);
+    // The first row from start_row whose image matches all the fields; -1 when none.
+    int Search4Row(const O_Flds& flds, int start_row) const;
+    // Value_Index of the ';'-separated column names and values; 0 when they give no field.
+    int Get_Columns_Index(std::string_view columns, std::string_view col_values) const;
     void Swap_Rows(int index, int index2);
     // Forgets the row: nothing is deleted from the table.
     void Delete_Detail(int index);
@@ -149,6 +166,12 @@ public:
     // "0001", "0002", ... by row.
     void Fill_Counter_Col(O_Detail_Property& col);
     void Init_Rows_Info();
+
+    // The base event, then the header properties named in Extra_Prop and the attributes'
+    // Saved_Properties (fields present keep their values).
+    void Do_Saved_Flds_Event(O_Flds& flds) override;
+    // Deletes every stored row of the key: -1054 when an event vetoes, else the delete's result.
+    int Del_From_Disk();
 
     // ---- Reading: the rows of the keys, in the order of the counter column, else of S_SERIAL.
     T_Logic Disk2Class_By_Flds(const O_Flds* keys);

@@ -140,6 +140,24 @@ TEST_F(Detail_Objects, RowOperations) {
     EXPECT_EQ(row->get_text("CTRL_NAME"), "Bolt");
     EXPECT_EQ(row->get_text("CTRL_AVAL"), "1");
 
+    // Inserted before the first row; a search by the row image; columns and values as texts.
+    O_Flds inserted;
+    inserted.Add_Text_Fld("CTRL_NAME", "Screw");
+    lines_->Get_Col("Qty")->set_AsText("9");
+    lines_->Insert_Detail_Values(0, inserted);
+    EXPECT_EQ(items(), "Screw\r\nbolt\r\nBolt\r\n");
+    EXPECT_EQ(lines_->Get_Col("Qty")->Get_AsText(0), "9");
+    EXPECT_EQ(lines_->Get_Row_Info(0)->FRow_Key, "");
+    EXPECT_EQ(lines_->Get_Row_Info(1)->FRow_Key, "S2");
+    O_Flds qty;
+    qty.Add_Text_Fld("CTRL_AVAL", "9");
+    lines_->Update_Detail_Values(2, qty);
+    EXPECT_EQ(lines_->Search4Row(qty, 0), 0);
+    EXPECT_EQ(lines_->Search4Row(qty, 1), 2);
+    EXPECT_EQ(lines_->Get_Columns_Index("Item;Qty", "Bolt;9"), 2);
+    EXPECT_EQ(lines_->Get_Columns_Index("", ""), 0);
+    EXPECT_EQ(doc_->attrs->Rows_Count(), 3);
+
     lines_->Init_Data();
     EXPECT_EQ(lines_->Rows_Count(), 0);
     EXPECT_EQ(lines_->Get_Col("Item")->Cells_Count(), 0);
@@ -192,6 +210,26 @@ TEST_P(Detail_Objects_Db, RowsOfAKeyInLineOrder) {
     doc_->ID_Prop->set_AsText(test::tricky_text);
     EXPECT_EQ(lines_->Disk2Class_By_Key(), Logic_True);
     EXPECT_EQ(lines_->Rows_Count(), 0);
+}
+
+TEST_P(Detail_Objects_Db, DeleteOfTheKeysRows) {
+    for (const char* doc : {"D1", "D1", "D2"}) {
+        O_Flds row;
+        row.Add_Text_Fld("KEY_VAL", doc);
+        ASSERT_EQ(Insert_System_Row(sid_, *Get_Sys_DB_Info(sid_), "S_FORM_VALUES_TBL", row), 0);
+    }
+    doc_->ID_Prop->set_AsText("D1");
+    lines_->Before_Delete = [](T_Logic& result) { result = Logic_False; };
+    EXPECT_EQ(lines_->Del_From_Disk(), -1054);
+    EXPECT_EQ(count("S_FORM_VALUES_TBL"), 3);
+    lines_->Before_Delete = nullptr;
+    int rows_told = 0;
+    lines_->On_Delete_Row = [&](O_Row_Info&, O_Flds&) { ++rows_told; };
+    ASSERT_EQ(lines_->Disk2Class_By_Key(), Logic_True);
+    EXPECT_EQ(lines_->Del_From_Disk(), 0);
+    EXPECT_EQ(rows_told, 2);
+    EXPECT_EQ(count("S_FORM_VALUES_TBL"), 1);
+    EXPECT_EQ(count("S_FORM_VALUES_TBL", "KEY_VAL = 'D2'"), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, Detail_Objects_Db, ::testing::Values("sqlite", "mariadb"));
