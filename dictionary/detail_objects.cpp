@@ -39,6 +39,13 @@ T_Logic O_Detail_Property::Get_AsLogic(int row) const {
     const O_Value* v = Get_Value(row);
     return v ? v->AsLogic() : Logic_False;
 }
+std::string O_Detail_Property::Get_AsDate(int row) const {
+    const O_Value* v = Get_Value(row);
+    return v ? v->AsDate() : std::string();
+}
+void O_Detail_Property::Set_AsDate(int row, std::string_view date) {
+    if (O_Value* v = Get_Value(row)) v->set_AsDate(date);
+}
 void O_Detail_Property::Set_AsText(int row, std::string_view text) {
     if (O_Value* v = Get_Value(row)) v->set_AsText(text);
 }
@@ -444,6 +451,32 @@ int O_Abs_Detail_Class::Del_From_Disk() {
     if (After_Delete) After_Delete(after);
     // A veto after the delete fails it, as the header's after-delete answer does.
     return after == Logic_True ? 0 : -1054;
+}
+
+void O_Abs_Detail_Class::detail2data_table(O_Data_Table& data_table) const {
+    data_table.Clear();
+    for (int i = 0; i < Prop_Count(); ++i)
+        if (const O_Detail_Property* col = Get_Col_At(i))
+            data_table.Add_Column(col->Name(), col->Data_Type(), col->Name());
+    for (int row = 0; row < Rows_Count(); ++row) {
+        const int at = data_table.Add_Empty_Row() - 1;
+        for (int i = 0; i < Prop_Count(); ++i)
+            if (const O_Detail_Property* col = Get_Col_At(i))
+                data_table.Set_Cell_AsText(col->Name(), at, col->Get_AsText(row));
+    }
+    data_table.F_Id = Name();
+}
+
+void O_Abs_Detail_Class::data_table2detail(const O_Data_Table& data_table) {
+    Init_Data();
+    for (int row = 0; row < data_table.Rows_Count(); ++row) {
+        const int at = Add_Empty_Row() - 1;
+        for (const auto& column : data_table.Columns()) {
+            O_Detail_Property* col = Col_By_Fld_Name(column->F_Fld_Name);
+            if (col && data_table.Get_Col_Index(col->Name()) >= 0)
+                col->Set_AsText(at, data_table.Get_Cell_AsText(col->Name(), row));
+        }
+    }
 }
 
 // ---- Reading

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/data_table.h"
 #include "core/descriptors.h"
 #include "data/query_rows.h"
 #include "dictionary/business_records.h"
@@ -37,7 +38,11 @@ public:
     long double Get_AsNum(int row) const;
     int Get_AsInt(int row) const;
     T_Logic Get_AsLogic(int row) const;
+    bool Get_Asboolean(int row) const { return Get_AsLogic(row) == Logic_True; }
+    std::string Get_AsDate(int row) const;
     void Set_AsText(int row, std::string_view text);
+    void Set_AsBoolean(int row, bool b) { Set_AsLogic(row, Bool_To_Logic(b)); }
+    void Set_AsDate(int row, std::string_view date);
     void Set_AsNum(int row, long double number);
     void Set_AsInt(int row, int number);
     void Set_AsLogic(int row, T_Logic logic);
@@ -172,6 +177,13 @@ public:
     void Do_Saved_Flds_Event(O_Flds& flds) override;
     // Deletes every stored row of the key: -1054 when an event vetoes, else the delete's result.
     int Del_From_Disk();
+
+    // The rows as a data table: one column per detail column (id and field name the column's
+    // name, its data type), the cells' texts; the table's id the detail's name.
+    void detail2data_table(O_Data_Table& data_table) const;
+    // The detail emptied, then a row per table row; a detail column whose table column name
+    // equals a table column's field name takes the cell of the column named after it.
+    void data_table2detail(const O_Data_Table& data_table);
 
     // ---- Reading: the rows of the keys, in the order of the counter column, else of S_SERIAL.
     T_Logic Disk2Class_By_Flds(const O_Flds* keys);

@@ -158,6 +158,18 @@ TEST_F(Detail_Objects, RowOperations) {
     EXPECT_EQ(lines_->Get_Columns_Index("", ""), 0);
     EXPECT_EQ(doc_->attrs->Rows_Count(), 3);
 
+    // Through a data table and back: the columns named like their table columns come back.
+    O_Data_Table table;
+    lines_->detail2data_table(table);
+    EXPECT_EQ(table.Columns_Count(), 3);
+    EXPECT_EQ(table.Rows_Count(), 3);
+    EXPECT_EQ(table.Get_Cell_AsText("Item", 2), "Bolt");
+    EXPECT_EQ(table.F_Id, lines_->Name());
+    table.Column("Item")->F_Fld_Name = "CTRL_NAME";
+    lines_->data_table2detail(table);
+    EXPECT_EQ(items(), "Screw\r\nbolt\r\nBolt\r\n");
+    EXPECT_EQ(lines_->Get_Col("Qty")->Get_AsText(0), "9");  // the column's own value
+
     lines_->Init_Data();
     EXPECT_EQ(lines_->Rows_Count(), 0);
     EXPECT_EQ(lines_->Get_Col("Item")->Cells_Count(), 0);
