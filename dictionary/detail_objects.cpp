@@ -3,6 +3,7 @@
 
 #include <cstdio>
 
+#include "core/numbers.h"
 #include "core/text_basics.h"
 #include "core/text_search.h"
 #include "data/query.h"
@@ -83,6 +84,12 @@ Text_Lines O_Detail_Property::cells2stringlist() const {
     Text_Lines lines;
     for (int row = 0; row < Cells_Count(); ++row) lines.add(Get_AsText(row));
     return lines;
+}
+
+long double O_Detail_Property::Summed_Value() {
+    long double sum = 0;
+    for (int row = 0; row < Cells_Count(); ++row) sum += Get_AsNum(row);
+    return Round_Num(Format().Dec(), sum);
 }
 
 void O_Detail_Property::Init_Data() {

@@ -55,6 +55,8 @@ public:
     // The first row whose cell text equals the text exactly; -1 when none.
     int Value_Index(std::string_view text) const;
     Text_Lines cells2stringlist() const;
+    // The sum of the cells as numbers, rounded to the format's decimals.
+    long double Summed_Value();
     T_Logic Cell_Data_Changed_From_Swap(int) const { return Logic_False; }
 
     void Init_Data() override;

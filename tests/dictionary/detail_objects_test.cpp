@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/numbers.h"
 #include "data/record_writes.h"
 #include "tests/db/db_fixture.h"
 
@@ -157,6 +158,9 @@ TEST_F(Detail_Objects, RowOperations) {
     EXPECT_EQ(lines_->Get_Columns_Index("Item;Qty", "Bolt;9"), 2);
     EXPECT_EQ(lines_->Get_Columns_Index("", ""), 0);
     EXPECT_EQ(doc_->attrs->Rows_Count(), 3);
+    lines_->Get_Col("Qty")->Set_AsText(1, "0.126");
+    lines_->Get_Col("Qty")->Format().set_Dec(2);
+    EXPECT_EQ(lines_->Get_Col("Qty")->Summed_Value(), Round_Num(2, 18.126L));
 
     // Through a data table and back: the columns named like their table columns come back.
     O_Data_Table table;
