@@ -1,0 +1,522 @@
+// Column properties, the detail attributes component and the rows of a detail object.
+#include "dictionary/detail_objects.h"
+
+#include <cstdio>
+
+#include "core/numbers.h"
+#include "core/text_basics.h"
+#include "core/text_search.h"
+#include "data/query.h"
+#include "data/record_reads.h"
+#include "data/record_writes.h"
+
+namespace qzv {
+
+// ---- O_Detail_Property
+
+O_Detail_Property::O_Detail_Property(plat::Component* owner)
+    : O_Abs_Property(owner), Values(std::make_unique<O_Cells_Data>()) {}
+
+O_Detail_Property::~O_Detail_Property() = default;
+
+O_Value* O_Detail_Property::Get_Value(int row) const {
+    O_Cell_Data* cell = row >= 0 ? Values->Get_Cell_Data(row) : nullptr;
+    return cell ? &cell->Buffer_Latin() : nullptr;
+}
+
+std::string O_Detail_Property::Get_AsText(int row) const {
+    const O_Value* v = Get_Value(row);
+    return v ? v->AsText() : std::string();
+}
+long double O_Detail_Property::Get_AsNum(int row) const {
+    const O_Value* v = Get_Value(row);
+    return v ? v->AsNum() : 0;
+}
+int O_Detail_Property::Get_AsInt(int row) const {
+    const O_Value* v = Get_Value(row);
+    return v ? v->AsInt() : 0;
+}
+T_Logic O_Detail_Property::Get_AsLogic(int row) const {
+    const O_Value* v = Get_Value(row);
+    return v ? v->AsLogic() : Logic_False;
+}
+std::string O_Detail_Property::Get_AsDate(int row) const {
+    const O_Value* v = Get_Value(row);
+    return v ? v->AsDate() : std::string();
+}
+void O_Detail_Property::Set_AsDate(int row, std::string_view date) {
+    if (O_Value* v = Get_Value(row)) v->set_AsDate(date);
+}
+void O_Detail_Property::Set_AsText(int row, std::string_view text) {
+    if (O_Value* v = Get_Value(row)) v->set_AsText(text);
+}
+void O_Detail_Property::Set_AsNum(int row, long double number) {
+    if (O_Value* v = Get_Value(row)) v->set_AsNum(number);
+}
+void O_Detail_Property::Set_AsInt(int row, int number) {
+    if (O_Value* v = Get_Value(row)) v->set_AsInt(number);
+}
+void O_Detail_Property::Set_AsLogic(int row, T_Logic logic) {
+    if (O_Value* v = Get_Value(row)) v->set_AsLogic(logic);
+}
+
+void O_Detail_Property::Add_Empty_Cell() {
+    auto cell = std::make_unique<O_Cell_Data>(Data_Type(), Logic_True);
+    cell->Buffer_Latin().Assign(&Value());
+    Values->Add(std::move(cell));
+}
+
+T_Logic O_Detail_Property::Empty_Data(int row) {
+    const O_Value* v = Get_Value(row);
+    if (!v) return Logic_True;
+    const std::string text = v->AsText();
+    if (Is_Empty_Value_Logic(text) == Logic_True) return Logic_True;
+    return Bool_To_Logic(text == Initial_Value().AsText());
+}
+
+int O_Detail_Property::Value_Index(std::string_view text) const {
+    for (int row = 0; row < Cells_Count(); ++row)
+        if (Get_AsText(row) == text) return row;
+    return -1;
+}
+
+Text_Lines O_Detail_Property::cells2stringlist() const {
+    Text_Lines lines;
+    for (int row = 0; row < Cells_Count(); ++row) lines.add(Get_AsText(row));
+    return lines;
+}
+
+long double O_Detail_Property::Summed_Value() {
+    long double sum = 0;
+    for (int row = 0; row < Cells_Count(); ++row) sum += Get_AsNum(row);
+    return Round_Num(Format().Dec(), sum);
+}
+
+void O_Detail_Property::Init_Data() {
+    O_Abs_Property::Init_Data();
+    Values->Clear();
+}
+
+void O_Detail_Property::Init_Data_Value() {
+    O_Abs_Property::Init_Data_Value();
+    for (int row = 0; row < Cells_Count(); ++row) Get_Value(row)->set_AsText("");
+}
+
+void O_Detail_Property::set_Data_Type(T_Data_Type type) {
+    O_Abs_Property::set_Data_Type(type);
+    if (Values) Values->SetData_Type(type);
+}
+
+// ---- O_Detailed_Attributes
+
+void O_Detailed_Attributes::Loaded() {
+    O_Abs_Class_Attributes::Loaded();
+    auto fill = [](Text_Lines& list, const std::vector<std::string>& names) {
+        if (list.count() > 0) return;
+        for (const std::string& name : names) {
+            const std::string upper = Upper_Text(Trim_Text(name));
+            if (!upper.empty() && list.index_of(upper) < 0) list.add(upper);
+        }
+    };
+    fill(Key_Properties, KeyProperties);
+    fill(Saved_Properties, ExtraProperties);
+}
+
+int O_Detailed_Attributes::Rows_Count() const {
+    return Detail_Class ? Detail_Class->Rows_Count() : 0;
+}
+void O_Detailed_Attributes::Init_Data() {
+    if (Detail_Class) Detail_Class->Init_Data();
+}
+void O_Detailed_Attributes::Init_Rows_Info() {
+    if (Detail_Class) Detail_Class->Init_Rows_Info();
+}
+int O_Detailed_Attributes::Add_Empty_Row() {
+    return Detail_Class ? Detail_Class->Add_Empty_Row() : 0;
+}
+int O_Detailed_Attributes::Del_From_Disk() {
+    return Detail_Class ? Detail_Class->Del_From_Disk() : 0;
+}
+T_Logic O_Detailed_Attributes::Empty_Row(int row) {
+    return Detail_Class ? Detail_Class->Empty_Row(row) : Logic_False;
+}
+
+// ---- O_Abs_Detail_Class
+
+O_Abs_Detail_Class::O_Abs_Detail_Class(plat::Component* owner, std::string_view session_id)
+    : O_Abs_Class(owner, session_id) {}
+
+O_Abs_Detail_Class::~O_Abs_Detail_Class() = default;
+
+void O_Abs_Detail_Class::After_Create_Class() {
+    Master_Owner = dynamic_cast<O_Abs_Basic_Class*>(Owner());
+    Rows_Info = std::make_unique<O_Rows_Info>();
+    O_Abs_Class::After_Create_Class();
+}
+
+const std::string& O_Abs_Detail_Class::session_id() const {
+    return Master_Owner ? Master_Owner->session_id() : O_Abs_Class::session_id();
+}
+
+std::string O_Abs_Detail_Class::Owner_Module_Id() const {
+    return Master_Owner ? Master_Owner->Owner_Module_Id() : O_Abs_Class::Owner_Module_Id();
+}
+
+void O_Abs_Detail_Class::Load_Props() {
+    if (!Detail_Attr) return;
+    for (plat::Component* child : Components())
+        if (auto* col = dynamic_cast<O_Detail_Property*>(child);
+            col && col->Detailed_Attributes() == Detail_Attr)
+            Add(col);
+}
+
+void O_Abs_Detail_Class::Assign_Detail_Attr(O_Detailed_Attributes& attributes) {
+    attributes.Detail_Class = this;
+    Detail_Attr = &attributes;
+    Dict_Id = attributes.Dict_Id;
+    set_Table_Info(attributes.Table_Info());
+    if (!Table_Info()) table_Info_name = attributes.Table_Info_name;
+    Grid_Id = attributes.Grid_Id;
+    On_Save_Row = attributes.On_Save_Row;
+    On_Delete_Row = attributes.On_Delete_Row;
+    Before_Save = attributes.Before_Save;
+    After_Save = attributes.After_Save;
+    Before_Delete = attributes.Before_Delete;
+    After_Delete = attributes.After_Delete;
+    Use_Distr = attributes.Use_Distr;
+    KeyFldsEvent = attributes.KeyFldsEvent;
+    Saved_Flds_Event = attributes.Saved_Flds_Event;
+    Load_Master_Detail_Props();
+    for (const std::string& name : attributes.KeyProperties) Keys_Prop.add(name);
+    for (const std::string& name : attributes.ExtraProperties) Extra_Prop.add(name);
+}
+
+void O_Abs_Detail_Class::Load_Master_Detail_Props() {
+    if (!Master_Owner || !Detail_Attr) return;
+    for (plat::Component* child : Master_Owner->Components())
+        if (auto* col = dynamic_cast<O_Detail_Property*>(child);
+            col && col->Detailed_Attributes() == Detail_Attr)
+            Add(col);
+}
+
+std::unique_ptr<O_Flds> O_Abs_Detail_Class::Key_Flds() {
+    if (!Master_Owner) return nullptr;
+    auto flds = std::make_unique<O_Flds>();
+    if (KeyFldsEvent) {
+        KeyFldsEvent(*flds);
+        return flds;
+    }
+    auto add_named = [&](const Text_Lines& names) {
+        for (int i = 0; i < names.count(); ++i)
+            if (const O_Abs_Property* prop = Master_Owner->Get_Prop(names[i]))
+                flds->Add_Fld(prop->Fld_Name(), &prop->Value());
+    };
+    if (Detail_Attr && Detail_Attr->Key_Properties.count() > 0)
+        add_named(Detail_Attr->Key_Properties);
+    else if (Keys_Prop.count() > 0)
+        add_named(Keys_Prop);
+    else
+        return Master_Owner->Key_Flds();
+    return flds;
+}
+
+void O_Abs_Detail_Class::Init_Data() {
+    Clear_Rows();
+    Record_Key.clear();
+}
+
+void O_Abs_Detail_Class::Clear_Rows() {
+    for (int i = 0; i < Prop_Count(); ++i)
+        if (O_Detail_Property* col = Get_Col_At(i)) col->Values->Clear();
+    Rows_Info->clear_data();
+}
+
+// ---- Columns and cells
+
+O_Detail_Property* O_Abs_Detail_Class::Get_Col_At(int index) const {
+    return dynamic_cast<O_Detail_Property*>(Props->Get_Prop(index));
+}
+
+O_Detail_Property* O_Abs_Detail_Class::Get_Col(std::string_view col_id) const {
+    const std::string wanted = Upper_Text(col_id);
+    for (int i = 0; i < Prop_Count(); ++i)
+        if (O_Detail_Property* col = Get_Col_At(i); col && Upper_Text(col->Name()) == wanted)
+            return col;
+    return nullptr;
+}
+
+O_Detail_Property* O_Abs_Detail_Class::Col_By_Fld_Name(std::string_view name) const {
+    return dynamic_cast<O_Detail_Property*>(Props->Get_By_Fld_Name(name));
+}
+
+O_Value* O_Abs_Detail_Class::Get_Cell(std::string_view col_id, int row) const {
+    O_Detail_Property* col = Get_Col(col_id);
+    return col ? col->Get_Value(row) : nullptr;
+}
+
+// ---- Rows
+
+int O_Abs_Detail_Class::Add_Empty_Row() {
+    for (int i = 0; i < Prop_Count(); ++i)
+        if (O_Detail_Property* col = Get_Col_At(i)) col->Add_Empty_Cell();
+    if (Prop_Count() > 0) Rows_Info->add(new O_Row_Info());
+    return Rows_Count();
+}
+
+O_Row_Info* O_Abs_Detail_Class::Get_Row_Info(int row) const {
+    if (row < 0 || row >= Rows_Count()) return nullptr;
+    O_Row_Info* info = Rows_Info->Get_Row_Info(row);
+    info->FRow_No = static_cast<unsigned>(row);
+    return info;
+}
+
+std::unique_ptr<O_Flds> O_Abs_Detail_Class::Row_Image(int row, bool saved_only) const {
+    auto flds = std::make_unique<O_Flds>();
+    for (int i = 0; i < Prop_Count(); ++i) {
+        O_Detail_Property* col = Get_Col_At(i);
+        if (!col || Is_Empty_Text(col->Fld_Name())) continue;
+        if (saved_only && col->Saved != Logic_True) continue;
+        if (const O_Value* v = col->Get_Value(row)) flds->Add_Fld(col->Fld_Name(), v);
+    }
+    return flds;
+}
+
+std::unique_ptr<O_Flds> O_Abs_Detail_Class::Get_Row(int row) const { return Row_Image(row, false); }
+
+std::unique_ptr<O_Flds> O_Abs_Detail_Class::Get_Saved_Row(int row) const {
+    return Row_Image(row, true);
+}
+
+void O_Abs_Detail_Class::fill_row_from_flds(int row, const O_Flds& flds) {
+    O_Row_Info* info = Get_Row_Info(row);
+    if (!info) return;
+    if (const O_Fld* serial = flds.Fld_Is_Exist("S_SERIAL")) info->FRow_Key = serial->AsText();
+    for (int i = 0; i < Prop_Count(); ++i) {
+        O_Detail_Property* col = Get_Col_At(i);
+        if (!col || Is_Empty_Text(col->Fld_Name())) continue;
+        if (const O_Fld* fld = flds.Fld_Is_Exist(col->Fld_Name()))
+            if (O_Value* v = col->Get_Value(row)) v->Assign_Value(&fld->Buffer());
+    }
+}
+
+void O_Abs_Detail_Class::Append_Row_From_Flds(const O_Flds& flds, const O_Row_Info& row_info) {
+    const int row = Add_Empty_Row() - 1;
+    if (O_Row_Info* info = Get_Row_Info(row)) {
+        info->Assign(row_info);
+        info->FRow_Key = row_info.FRow_Key;
+    }
+    fill_row_from_flds(row, flds);
+}
+
+void O_Abs_Detail_Class::Insert_Detail_Values(int row, const O_Flds& flds) {
+    if (row < 0 || row > Rows_Count() || Prop_Count() == 0) return;
+    for (int i = 0; i < Prop_Count(); ++i) {
+        O_Detail_Property* col = Get_Col_At(i);
+        if (!col) continue;
+        auto cell = std::make_unique<O_Cell_Data>(col->Data_Type(), Logic_True);
+        const O_Fld* fld =
+            Is_Empty_Text(col->Fld_Name()) ? nullptr : flds.Fld_Is_Exist(col->Fld_Name());
+        cell->Buffer_Latin().Assign(&col->Value());
+        if (fld) cell->Buffer_Latin().Assign_Value(&fld->Buffer());
+        col->Values->Insert(row, std::move(cell));
+    }
+    Rows_Info->insert(row, new O_Row_Info());
+}
+
+void O_Abs_Detail_Class::Update_Detail_Value(int row, const O_Fld& fld) {
+    if (O_Detail_Property* col = Col_By_Fld_Name(fld.Fld_Name()))
+        if (O_Value* v = col->Get_Value(row)) v->Assign_Value(&fld.Buffer());
+}
+
+void O_Abs_Detail_Class::Update_Detail_Values(int row, const O_Flds& flds) {
+    for (int i = 0; i < flds.count(); ++i) Update_Detail_Value(row, *flds.Get(i));
+}
+
+int O_Abs_Detail_Class::Search4Row(const O_Flds& flds, int start_row) const {
+    for (int row = std::max(start_row, 0); row < Rows_Count(); ++row) {
+        const std::unique_ptr<O_Flds> image = Get_Row(row);
+        bool match = true;
+        for (int i = 0; i < flds.count() && match; ++i) {
+            const O_Fld* wanted = flds.Get(i);
+            const O_Fld* cell = image->Fld_Is_Exist(wanted->Fld_Name());
+            match = cell && cell->AsText() == wanted->AsText();
+        }
+        if (match) return row;
+    }
+    return -1;
+}
+
+int O_Abs_Detail_Class::Get_Columns_Index(std::string_view columns,
+                                          std::string_view col_values) const {
+    const Text_Lines names = Split_By_Char(columns, U';');
+    const Text_Lines values = Split_By_Char(col_values, U';');
+    O_Flds flds;
+    for (int i = 0; i < names.count(); ++i)
+        if (!Is_Empty_Text(names[i]))
+            flds.Add_Text_Fld(Trim_Text(names[i]), i < values.count() ? values[i] : "");
+    return flds.count() == 0 ? 0 : Value_Index(flds);
+}
+
+void O_Abs_Detail_Class::Swap_Rows(int index, int index2) {
+    if (!Get_Row_Info(index) || !Get_Row_Info(index2) || index == index2) return;
+    O_Row_Info* first = Rows_Info->Get_Row_Info(index);
+    Rows_Info->Set_Row_Info(index, Rows_Info->Get_Row_Info(index2));
+    Rows_Info->Set_Row_Info(index2, first);
+    for (int i = 0; i < Prop_Count(); ++i) {
+        O_Detail_Property* col = Get_Col_At(i);
+        if (!col) continue;
+        std::unique_ptr<O_Cell_Data> later = col->Values->Delete(std::max(index, index2));
+        std::unique_ptr<O_Cell_Data> earlier = col->Values->Delete(std::min(index, index2));
+        col->Values->Insert(std::min(index, index2), std::move(later));
+        col->Values->Insert(std::max(index, index2), std::move(earlier));
+    }
+}
+
+void O_Abs_Detail_Class::Delete_Detail(int index) {
+    if (!Get_Row_Info(index)) return;
+    for (int i = 0; i < Prop_Count(); ++i)
+        if (O_Detail_Property* col = Get_Col_At(i)) col->Values->Delete(index);
+    std::unique_ptr<O_Row_Info> info(Rows_Info->Get_Row_Info(index));
+    Rows_Info->Delete(index);
+}
+
+void O_Abs_Detail_Class::Mark_Delete(int row) {
+    if (O_Row_Info* info = Get_Row_Info(row)) info->FDeleted = Logic_True;
+}
+
+T_Logic O_Abs_Detail_Class::Empty_Row(int row) {
+    for (int i = 0; i < Prop_Count(); ++i)
+        if (O_Detail_Property* col = Get_Col_At(i); col && col->Empty_Data(row) != Logic_True)
+            return Logic_False;
+    return Logic_True;
+}
+
+Text_Lines O_Abs_Detail_Class::Get_Rows_Row_Key_List() const {
+    Text_Lines keys;
+    for (int row = 0; row < Rows_Count(); ++row)
+        if (const O_Row_Info* info = Rows_Info->Get_Row_Info(row);
+            info && !Is_Empty_Text(info->FRow_Key))
+            keys.add(info->FRow_Key);
+    return keys;
+}
+
+int O_Abs_Detail_Class::Value_Index(const O_Flds& cols_flds) const {
+    std::vector<const O_Detail_Property*> cols;
+    for (int k = 0; k < cols_flds.count(); ++k) {
+        const O_Detail_Property* col = Get_Col(cols_flds.Get(k)->Fld_Name());
+        if (!col) return -1;
+        cols.push_back(col);
+    }
+    if (cols.empty()) return -1;
+    for (int row = 0; row < Rows_Count(); ++row) {
+        bool equal = true;
+        for (std::size_t k = 0; k < cols.size() && equal; ++k)
+            equal = cols[k]->Get_AsText(row) == cols_flds.Get(static_cast<int>(k))->AsText();
+        if (equal) return row;
+    }
+    return -1;
+}
+
+void O_Abs_Detail_Class::Fill_Counter_Col(O_Detail_Property& col) {
+    char text[16];
+    for (int row = 0; row < col.Cells_Count(); ++row) {
+        std::snprintf(text, sizeof text, "%04d", row + 1);
+        col.Set_AsText(row, text);
+    }
+}
+
+void O_Abs_Detail_Class::Init_Rows_Info() {
+    for (int row = 0; row < Rows_Count(); ++row) Rows_Info->Get_Row_Info(row)->init();
+}
+
+void O_Abs_Detail_Class::Do_Saved_Flds_Event(O_Flds& flds) {
+    O_Abs_Class::Do_Saved_Flds_Event(flds);
+    if (!Master_Owner) return;
+    auto add_named = [&](const Text_Lines& names) {
+        for (int i = 0; i < names.count(); ++i)
+            if (const O_Abs_Property* prop = Master_Owner->Get_Prop(names[i]))
+                if (!Is_Empty_Text(prop->Fld_Name()) && !flds.Fld_Is_Exist(prop->Fld_Name()))
+                    flds.Add_Fld(prop->Fld_Name(), &prop->Value());
+    };
+    add_named(Extra_Prop);
+    if (Detail_Attr) add_named(Detail_Attr->Saved_Properties);
+}
+
+int O_Abs_Detail_Class::Del_From_Disk() {
+    T_Logic allowed = Logic_True;
+    if (Before_Delete) Before_Delete(allowed);
+    if (allowed != Logic_True) return -1054;
+    if (On_Delete_Row)
+        for (int row = 0; row < Rows_Count(); ++row) {
+            const std::unique_ptr<O_Flds> image = Get_Row(row);
+            On_Delete_Row(*Get_Row_Info(row), *image);
+        }
+    const std::unique_ptr<O_Flds> keys = Key_Flds();
+    const int result = Delete_Rec_By_Info(session_id(), Table_Info(), keys.get(), "");
+    if (result != 0) return result;
+    T_Logic after = Logic_True;
+    if (After_Delete) After_Delete(after);
+    // A veto after the delete fails it, as the header's after-delete answer does.
+    return after == Logic_True ? 0 : -1054;
+}
+
+void O_Abs_Detail_Class::detail2data_table(O_Data_Table& data_table) const {
+    data_table.Clear();
+    for (int i = 0; i < Prop_Count(); ++i)
+        if (const O_Detail_Property* col = Get_Col_At(i))
+            data_table.Add_Column(col->Name(), col->Data_Type(), col->Name());
+    for (int row = 0; row < Rows_Count(); ++row) {
+        const int at = data_table.Add_Empty_Row() - 1;
+        for (int i = 0; i < Prop_Count(); ++i)
+            if (const O_Detail_Property* col = Get_Col_At(i))
+                data_table.Set_Cell_AsText(col->Name(), at, col->Get_AsText(row));
+    }
+    data_table.F_Id = Name();
+}
+
+void O_Abs_Detail_Class::data_table2detail(const O_Data_Table& data_table) {
+    Init_Data();
+    for (int row = 0; row < data_table.Rows_Count(); ++row) {
+        const int at = Add_Empty_Row() - 1;
+        for (const auto& column : data_table.Columns()) {
+            O_Detail_Property* col = Col_By_Fld_Name(column->F_Fld_Name);
+            if (col && data_table.Get_Col_Index(col->Name()) >= 0)
+                col->Set_AsText(at, data_table.Get_Cell_AsText(col->Name(), row));
+        }
+    }
+}
+
+// ---- Reading
+
+T_Logic O_Abs_Detail_Class::Disk2Class_By_Flds(const O_Flds* keys) {
+    Clear_Rows();
+    const O_Table_Info* table = Table_Info();
+    if (!table) return Logic_True;
+    // Lines come back in the order they were saved: by the counter column, else by S_SERIAL.
+    O_Flds order;
+    const O_Detail_Property* counter = Detail_Attr ? Detail_Attr->Counter_Col : nullptr;
+    order.Add_Text_Fld(
+        counter && !Is_Empty_Text(counter->Fld_Name()) ? counter->Fld_Name() : "S_SERIAL", "");
+    O_Query query;
+    if (Open_Rec_Query_By_Info(session_id(), table, keys, &query, "", Logic_False, &order) == 0) {
+        for (; query.not_eof(); query.Next()) {
+            std::unique_ptr<O_Flds> row = query.Row_To_Flds();
+            if (!row) continue;
+            O_Row_Info state;
+            state.FRow_Key = row->get_text("S_SERIAL");
+            state.set_Exist(Logic_True);
+            state.FChanged = Logic_False;
+            state.FDeleted = Logic_False;
+            Append_Row_From_Flds(*row, state);
+        }
+    }
+    Init_Swap_Data();
+    return Logic_True;
+}
+
+T_Logic O_Abs_Detail_Class::Disk2Class_By_Key() {
+    const std::unique_ptr<O_Flds> keys = Key_Flds();
+    return Disk2Class_By_Flds(keys.get());
+}
+
+}  // namespace qzv

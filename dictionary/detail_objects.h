@@ -1,0 +1,208 @@
+// Detail rows of a document: column properties holding one cell per row, the attributes
+// component that names the detail's table, events and key settings, and the detail object that
+// holds the rows in memory, reads the rows of its header's key and keeps each row's state (its
+// stored serial, changed and deleted marks).
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/data_table.h"
+#include "core/descriptors.h"
+#include "data/query_rows.h"
+#include "dictionary/business_records.h"
+
+namespace qzv {
+
+class O_Abs_Detail_Class;
+class O_Detailed_Attributes;
+
+using T_Row_Event = std::function<void(O_Row_Info& row, O_Flds& flds)>;
+using T_Key_Flds_Event = std::function<void(O_Flds& flds)>;
+
+// A column: one single-valued cell per row (the cell is its own swap value); rows from 0.
+class O_Detail_Property : public O_Abs_Property {
+protected:
+    explicit O_Detail_Property(plat::Component* owner);
+
+public:
+    ~O_Detail_Property() override;
+
+    // The cell's value; none for a row outside 0..count-1.
+    O_Value* Get_Value(int row) const;
+    O_Value* Get_Swap_Value(int row) const { return Get_Value(row); }
+    std::string Get_AsText(int row) const;
+    long double Get_AsNum(int row) const;
+    int Get_AsInt(int row) const;
+    T_Logic Get_AsLogic(int row) const;
+    bool Get_Asboolean(int row) const { return Get_AsLogic(row) == Logic_True; }
+    std::string Get_AsDate(int row) const;
+    void Set_AsText(int row, std::string_view text);
+    void Set_AsBoolean(int row, bool b) { Set_AsLogic(row, Bool_To_Logic(b)); }
+    void Set_AsDate(int row, std::string_view date);
+    void Set_AsNum(int row, long double number);
+    void Set_AsInt(int row, int number);
+    void Set_AsLogic(int row, T_Logic logic);
+
+    int Cells_Count() const { return Values->count(); }
+    // Appends a cell holding a copy of the property's own current value.
+    void Add_Empty_Cell();
+    // '1' for an empty cell text, or a cell equal to the initial value.
+    T_Logic Empty_Data(int row);
+    // The first row whose cell text equals the text exactly; -1 when none.
+    int Value_Index(std::string_view text) const;
+    Text_Lines cells2stringlist() const;
+    // The sum of the cells as numbers, rounded to the format's decimals.
+    long double Summed_Value();
+    T_Logic Cell_Data_Changed_From_Swap(int) const { return Logic_False; }
+
+    void Init_Data() override;
+    void Init_Data_Value() override;
+    void Swap() override {}
+    void Init_Swap_Value() override {}
+    void set_Data_Type(T_Data_Type type) override;
+    virtual void Set_Cells_Data_Type(T_Data_Type type) { set_Data_Type(type); }
+
+    O_Detailed_Attributes* Detailed_Attributes() const { return F_Detailed_Attributes; }
+    void set_Detailed_Attributes(O_Detailed_Attributes* attributes) {
+        F_Detailed_Attributes = attributes;
+    }
+
+    std::unique_ptr<O_Cells_Data> Values;
+
+private:
+    O_Detailed_Attributes* F_Detailed_Attributes = nullptr;  // not owned
+};
+
+// The designed description of a detail: its table and dictionary (inherited), events, counter
+// column and the header properties that key and extend its rows.
+class O_Detailed_Attributes : public O_Abs_Class_Attributes {
+protected:
+    explicit O_Detailed_Attributes(plat::Component* owner) : O_Abs_Class_Attributes(owner) {}
+
+public:
+    // Fills Key_Properties and Saved_Properties (upper-cased, each once) from the designed
+    // names when they are still empty.
+    void Loaded() override;
+
+    // On the bound detail at run time; 0 or nothing without one.
+    int Rows_Count() const;
+    void Init_Data();
+    void Init_Rows_Info();
+    int Add_Empty_Row();
+    int Del_From_Disk();
+    T_Logic Empty_Row(int row);
+
+    T_Logic_Event Before_Save, After_Save, Before_Delete, After_Delete;
+    O_Abs_Property* Date_Prop = nullptr;       // not owned
+    O_Detail_Property* Counter_Col = nullptr;  // not owned
+    std::string Grid_Id;
+    T_Row_Event On_Save_Row, On_Delete_Row;
+    std::vector<std::string> ExtraProperties, KeyProperties;
+    Text_Lines Saved_Properties, Key_Properties;
+    T_Key_Flds_Event KeyFldsEvent;
+    T_Saved_Flds_Event Saved_Flds_Event;
+    T_Logic Use_Distr = Logic_False;
+    std::string Sql_Retrieve_Filter;
+    O_Abs_Detail_Class* Detail_Class = nullptr;  // not owned
+};
+
+class O_Abs_Detail_Class : public O_Abs_Class {
+protected:
+    explicit O_Abs_Detail_Class(plat::Component* owner, std::string_view session_id = {});
+
+public:
+    ~O_Abs_Detail_Class() override;
+
+    void After_Create_Class() override;
+    // The header's session and module when there is a header.
+    const std::string& session_id() const override;
+    std::string Owner_Module_Id() const override;
+    void Load_Props() override;
+    void Swap_Data() override {}
+    void Init_Swap_Data() override {}
+    void Init_Data() override;
+    // By the key event, else the attributes' key properties, else Keys_Prop, else the header's
+    // key fields; none without a header.
+    std::unique_ptr<O_Flds> Key_Flds() override;
+
+    // Binds the attributes component and gathers the header's columns bound to it.
+    void Assign_Detail_Attr(O_Detailed_Attributes& attributes);
+    void Load_Master_Detail_Props();
+    void Add_Prop(O_Detail_Property* prop) { Add(prop); }
+    void Set_Key_Prop(std::string_view prop_id) { Keys_Prop.add(Upper_Text(prop_id)); }
+    void Set_Extra_Prop(std::string_view prop_id) { Extra_Prop.add(Upper_Text(prop_id)); }
+
+    // ---- Columns and cells
+    O_Detail_Property* Get_Col(std::string_view col_id) const;
+    O_Detail_Property* Col_By_Fld_Name(std::string_view name) const;
+    O_Detail_Property* Get_Col_At(int index) const;
+    O_Value* Get_Cell(std::string_view col_id, int row) const;
+
+    // ---- Rows
+    int Rows_Count() const { return Rows_Info->count(); }
+    // A cell in every column and, with at least one column, a new row state; the row count.
+    int Add_Empty_Row();
+    O_Row_Info* Get_Row_Info(int row) const;
+    std::unique_ptr<O_Flds> Get_Row(int row) const;
+    std::unique_ptr<O_Flds> Get_Saved_Row(int row) const;
+    void fill_row_from_flds(int row, const O_Flds& flds);
+    void Append_Row_From_Flds(const O_Flds& flds, const O_Row_Info& row_info);
+    // A row inserted at the position: each cell from the fields, else the column's own value.
+    void Insert_Detail_Values(int row, const O_Flds& flds);
+    // The cells of the columns named by the fields' column names.
+    void Update_Detail_Value(int row, const O_Fld& fld);
+    void Update_Detail_Values(int row, const O_Flds& flds);
+    // The first row from start_row whose image matches all the fields; -1 when none.
+    int Search4Row(const O_Flds& flds, int start_row) const;
+    // Value_Index of the ';'-separated column names and values; 0 when they give no field.
+    int Get_Columns_Index(std::string_view columns, std::string_view col_values) const;
+    void Swap_Rows(int index, int index2);
+    // Forgets the row: nothing is deleted from the table.
+    void Delete_Detail(int index);
+    // The next save deletes the row from the table.
+    void Mark_Delete(int row);
+    T_Logic Empty_Row(int row);
+    Text_Lines Get_Rows_Row_Key_List() const;
+    // The first row whose cells' texts equal the fields' texts exactly; -1 when none or a
+    // named column does not exist.
+    int Value_Index(const O_Flds& cols_flds) const;
+    // "0001", "0002", ... by row.
+    void Fill_Counter_Col(O_Detail_Property& col);
+    void Init_Rows_Info();
+
+    // The base event, then the header properties named in Extra_Prop and the attributes'
+    // Saved_Properties (fields present keep their values).
+    void Do_Saved_Flds_Event(O_Flds& flds) override;
+    // Deletes every stored row of the key: -1054 when an event vetoes, else the delete's result.
+    int Del_From_Disk();
+
+    // The rows as a data table: one column per detail column (id and field name the column's
+    // name, its data type), the cells' texts; the table's id the detail's name.
+    void detail2data_table(O_Data_Table& data_table) const;
+    // The detail emptied, then a row per table row; a detail column whose table column name
+    // equals a table column's field name takes the cell of the column named after it.
+    void data_table2detail(const O_Data_Table& data_table);
+
+    // ---- Reading: the rows of the keys, in the order of the counter column, else of S_SERIAL.
+    T_Logic Disk2Class_By_Flds(const O_Flds* keys);
+    T_Logic Disk2Class_By_Key();
+
+    O_Detailed_Attributes* Detail_Attr = nullptr;  // not owned
+    O_Abs_Basic_Class* Master_Owner = nullptr;     // not owned
+    Text_Lines Keys_Prop, Extra_Prop;
+    std::unique_ptr<O_Rows_Info> Rows_Info;
+    std::string Grid_Id;
+    T_Row_Event On_Save_Row, On_Delete_Row;
+    T_Logic_Event Before_Save, After_Save, Before_Delete, After_Delete;
+    T_Key_Flds_Event KeyFldsEvent;
+
+private:
+    void Clear_Rows();
+    std::unique_ptr<O_Flds> Row_Image(int row, bool saved_only) const;
+};
+
+}  // namespace qzv

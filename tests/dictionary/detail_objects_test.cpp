@@ -1,0 +1,254 @@
+// Tests of detail rows: cells of column properties, row operations in memory (forgetting a row
+// against marking it deleted, exact value search, columns by name ignoring case, the counter)
+// and the rows of a key read back in line order.
+#include "dictionary/detail_objects.h"
+
+#include <gtest/gtest.h>
+
+#include "core/numbers.h"
+#include "data/record_writes.h"
+#include "tests/db/db_fixture.h"
+
+namespace qzv {
+namespace {
+
+O_Detail_Property* Column(plat::Component* owner, O_Detailed_Attributes* attrs, const char* name,
+                          const char* fld_name) {
+    auto* col = plat::Make<O_Detail_Property>(owner);
+    col->set_Name(name);
+    col->set_Prop_Type(PROPERTY_TEXT);
+    col->set_Fld_Name(fld_name);
+    col->set_Detailed_Attributes(attrs);
+    return col;
+}
+
+// A document of S_FORM_VALUES_TBL: the header's key KEY_VAL, lines numbered in ROW_NO with an
+// item and a quantity.
+class Doc_Object : public O_Abs_Basic_Class {
+protected:
+    using O_Abs_Basic_Class::O_Abs_Basic_Class;
+    void Design() override {
+        auto* doc = plat::Make<O_Property>(this);
+        doc->set_Name("DOC");
+        doc->set_Fld_Name("KEY_VAL");
+        doc->Key_Order = 1;
+        ID_Prop = doc;
+        table_Info_name = "S_FORM_VALUES_TBL";
+        attrs = plat::Make<O_Detailed_Attributes>(this);
+        attrs->set_Name("LINES_ATTR");
+        attrs->Table_Info_name = "S_FORM_VALUES_TBL";
+        attrs->Counter_Col = Column(this, attrs, "Row_No", "ROW_NO");
+        Column(this, attrs, "Item", "CTRL_NAME");
+        Column(this, attrs, "Qty", "CTRL_AVAL");
+    }
+
+public:
+    O_Detailed_Attributes* attrs = nullptr;
+};
+
+class Lines_Detail : public O_Abs_Detail_Class {
+protected:
+    using O_Abs_Detail_Class::O_Abs_Detail_Class;
+};
+
+class Detail_Objects : public ::testing::Test {
+protected:
+    void SetUp() override {
+        doc_ = plat::Make<Doc_Object>(nullptr);
+        lines_ = plat::Make<Lines_Detail>(doc_);
+        lines_->Assign_Detail_Attr(*doc_->attrs);
+    }
+    void TearDown() override { doc_->Free(); }
+    // Appends a line of the item and quantity.
+    void line(const char* item, const char* qty) {
+        const int row = lines_->Add_Empty_Row() - 1;
+        lines_->Get_Col("ITEM")->Set_AsText(row, item);
+        lines_->Get_Col("QTY")->Set_AsText(row, qty);
+    }
+    std::string items() const { return lines_->Get_Col("Item")->cells2stringlist().text(); }
+
+    Startup startup_{std::string(), Register_System_Tables};
+    Doc_Object* doc_ = nullptr;
+    Lines_Detail* lines_ = nullptr;
+};
+
+TEST_F(Detail_Objects, ColumnsAndCells) {
+    ASSERT_EQ(lines_->Prop_Count(), 3);
+    EXPECT_EQ(lines_->Detail_Attr, doc_->attrs);
+    EXPECT_EQ(doc_->attrs->Detail_Class, lines_);
+    EXPECT_EQ(doc_->Prop_Count(), 1);  // the columns are not header properties
+    // Get_Col ignores case; Col_By_Fld_Name goes by the table column.
+    EXPECT_EQ(lines_->Get_Col("qTy"), lines_->Get_Col("QTY"));
+    EXPECT_EQ(lines_->Col_By_Fld_Name("CTRL_NAME")->Name(), "Item");
+    EXPECT_EQ(lines_->Get_Col("NONE"), nullptr);
+
+    // A new row takes the column's own value.
+    lines_->Get_Col("QTY")->set_AsText("1");
+    EXPECT_EQ(lines_->Add_Empty_Row(), 1);
+    EXPECT_EQ(lines_->Get_Col("QTY")->Get_AsText(0), "1");
+    EXPECT_EQ(lines_->Get_Col("QTY")->Get_Value(1), nullptr);
+    EXPECT_EQ(lines_->Get_Cell("QTY", -1), nullptr);
+    EXPECT_EQ(lines_->Empty_Row(0), Logic_False);
+    lines_->Get_Col("QTY")->Set_AsText(0, "");
+    EXPECT_EQ(lines_->Empty_Row(0), Logic_True);
+
+    // Key fields: the header's key.
+    doc_->ID_Prop->set_AsText("D1");
+    const std::unique_ptr<O_Flds> keys = lines_->Key_Flds();
+    ASSERT_EQ(keys->count(), 1);
+    EXPECT_EQ(keys->get_text("KEY_VAL"), "D1");
+}
+
+TEST_F(Detail_Objects, RowOperations) {
+    line("Bolt", "1");
+    line("bolt", "2");
+    line("Nut", "3");
+    struct Find {
+        std::vector<std::pair<const char*, const char*>> flds;
+        int row;
+    } finds[] = {
+        {{{"Item", "bolt"}}, 1},
+        {{{"ITEM", "Bolt"}, {"Qty", "1"}}, 0},
+        {{{"Item", "Bolt"}, {"Qty", "2"}}, -1},
+        {{{"Item", "Nut"}, {"Price", "3"}}, -1},  // no such column
+        {{{"Item", "Bolt "}}, -1},
+    };
+    for (const Find& f : finds) {
+        O_Flds flds;
+        for (auto [name, text] : f.flds) flds.Add_Text_Fld(name, text);
+        EXPECT_EQ(lines_->Value_Index(flds), f.row) << f.flds[0].second;
+    }
+    EXPECT_EQ(lines_->Get_Col("Item")->Value_Index("bolt"), 1);
+    EXPECT_EQ(lines_->Get_Col("Item")->Value_Index("BOLT"), -1);
+
+    lines_->Fill_Counter_Col(*doc_->attrs->Counter_Col);
+    EXPECT_EQ(lines_->Get_Col("Row_No")->cells2stringlist().text(), "0001\r\n0002\r\n0003\r\n");
+
+    lines_->Swap_Rows(0, 2);
+    EXPECT_EQ(items(), "Nut\r\nbolt\r\nBolt\r\n");
+
+    lines_->Get_Row_Info(1)->FRow_Key = "S2";
+    lines_->Mark_Delete(1);  // stays in memory, marked
+    EXPECT_EQ(lines_->Rows_Count(), 3);
+    EXPECT_EQ(lines_->Get_Row_Info(1)->FDeleted, Logic_True);
+    lines_->Delete_Detail(0);  // forgotten
+    EXPECT_EQ(lines_->Rows_Count(), 2);
+    EXPECT_EQ(items(), "bolt\r\nBolt\r\n");
+    EXPECT_EQ(lines_->Get_Row_Info(0)->FRow_Key, "S2");
+    EXPECT_EQ(lines_->Get_Rows_Row_Key_List().text(), "S2\r\n");
+
+    const std::unique_ptr<O_Flds> row = lines_->Get_Row(1);
+    EXPECT_EQ(row->get_text("CTRL_NAME"), "Bolt");
+    EXPECT_EQ(row->get_text("CTRL_AVAL"), "1");
+
+    // Inserted before the first row; a search by the row image; columns and values as texts.
+    O_Flds inserted;
+    inserted.Add_Text_Fld("CTRL_NAME", "Screw");
+    lines_->Get_Col("Qty")->set_AsText("9");
+    lines_->Insert_Detail_Values(0, inserted);
+    EXPECT_EQ(items(), "Screw\r\nbolt\r\nBolt\r\n");
+    EXPECT_EQ(lines_->Get_Col("Qty")->Get_AsText(0), "9");
+    EXPECT_EQ(lines_->Get_Row_Info(0)->FRow_Key, "");
+    EXPECT_EQ(lines_->Get_Row_Info(1)->FRow_Key, "S2");
+    O_Flds qty;
+    qty.Add_Text_Fld("CTRL_AVAL", "9");
+    lines_->Update_Detail_Values(2, qty);
+    EXPECT_EQ(lines_->Search4Row(qty, 0), 0);
+    EXPECT_EQ(lines_->Search4Row(qty, 1), 2);
+    EXPECT_EQ(lines_->Get_Columns_Index("Item;Qty", "Bolt;9"), 2);
+    EXPECT_EQ(lines_->Get_Columns_Index("", ""), 0);
+    EXPECT_EQ(doc_->attrs->Rows_Count(), 3);
+    lines_->Get_Col("Qty")->Set_AsText(1, "0.126");
+    lines_->Get_Col("Qty")->Format().set_Dec(2);
+    EXPECT_EQ(lines_->Get_Col("Qty")->Summed_Value(), Round_Num(2, 18.126L));
+
+    // Through a data table and back: the columns named like their table columns come back.
+    O_Data_Table table;
+    lines_->detail2data_table(table);
+    EXPECT_EQ(table.Columns_Count(), 3);
+    EXPECT_EQ(table.Rows_Count(), 3);
+    EXPECT_EQ(table.Get_Cell_AsText("Item", 2), "Bolt");
+    EXPECT_EQ(table.F_Id, lines_->Name());
+    table.Column("Item")->F_Fld_Name = "CTRL_NAME";
+    lines_->data_table2detail(table);
+    EXPECT_EQ(items(), "Screw\r\nbolt\r\nBolt\r\n");
+    EXPECT_EQ(lines_->Get_Col("Qty")->Get_AsText(0), "9");  // the column's own value
+
+    lines_->Init_Data();
+    EXPECT_EQ(lines_->Rows_Count(), 0);
+    EXPECT_EQ(lines_->Get_Col("Item")->Cells_Count(), 0);
+}
+
+class Detail_Objects_Db : public test::Db_Test {
+protected:
+    void SetUp() override {
+        Db_Test::SetUp();
+        if (HasFatalFailure()) return;
+        ASSERT_EQ(Make_New_Database(sid_, *Get_Sys_DB_Info(sid_), seed()), 0);
+        doc_ = plat::Make<Doc_Object>(nullptr, sid_);
+        lines_ = plat::Make<Lines_Detail>(doc_);
+        lines_->Assign_Detail_Attr(*doc_->attrs);
+    }
+    void TearDown() override {
+        if (doc_) doc_->Free();
+        Db_Test::TearDown();
+    }
+    Doc_Object* doc_ = nullptr;
+    Lines_Detail* lines_ = nullptr;
+};
+
+TEST_P(Detail_Objects_Db, RowsOfAKeyInLineOrder) {
+    // Stored out of line order, beside another document's line.
+    for (auto [doc, row_no, item] : {std::tuple{"D1", "0002", "Nut"},
+                                     {"D2", "0001", "Other"},
+                                     {"D1", "0001", "Bolt"},
+                                     {"D1", "0003", "Washer"}}) {
+        O_Flds row;
+        row.Add_Text_Fld("KEY_VAL", doc);
+        row.Add_Text_Fld("ROW_NO", row_no);
+        row.Add_Text_Fld("CTRL_NAME", item);
+        ASSERT_EQ(Insert_System_Row(sid_, *Get_Sys_DB_Info(sid_), "S_FORM_VALUES_TBL", row), 0);
+    }
+    doc_->ID_Prop->set_AsText("D1");
+    lines_->Add_Empty_Row();  // replaced by the read
+    ASSERT_EQ(lines_->Disk2Class_By_Key(), Logic_True);
+    ASSERT_EQ(lines_->Rows_Count(), 3);
+    EXPECT_EQ(lines_->Get_Col("Item")->cells2stringlist().text(), "Bolt\r\nNut\r\nWasher\r\n");
+    for (int row = 0; row < 3; ++row) {
+        const O_Row_Info* info = lines_->Get_Row_Info(row);
+        EXPECT_FALSE(info->FRow_Key.empty());
+        EXPECT_EQ(info->Exist(), Logic_True);
+        EXPECT_EQ(info->FChanged, Logic_False);
+        EXPECT_EQ(info->FDeleted, Logic_False);
+    }
+
+    // A key with no rows (a tricky one, bound) leaves an empty detail.
+    doc_->ID_Prop->set_AsText(test::tricky_text);
+    EXPECT_EQ(lines_->Disk2Class_By_Key(), Logic_True);
+    EXPECT_EQ(lines_->Rows_Count(), 0);
+}
+
+TEST_P(Detail_Objects_Db, DeleteOfTheKeysRows) {
+    for (const char* doc : {"D1", "D1", "D2"}) {
+        O_Flds row;
+        row.Add_Text_Fld("KEY_VAL", doc);
+        ASSERT_EQ(Insert_System_Row(sid_, *Get_Sys_DB_Info(sid_), "S_FORM_VALUES_TBL", row), 0);
+    }
+    doc_->ID_Prop->set_AsText("D1");
+    lines_->Before_Delete = [](T_Logic& result) { result = Logic_False; };
+    EXPECT_EQ(lines_->Del_From_Disk(), -1054);
+    EXPECT_EQ(count("S_FORM_VALUES_TBL"), 3);
+    lines_->Before_Delete = nullptr;
+    int rows_told = 0;
+    lines_->On_Delete_Row = [&](O_Row_Info&, O_Flds&) { ++rows_told; };
+    ASSERT_EQ(lines_->Disk2Class_By_Key(), Logic_True);
+    EXPECT_EQ(lines_->Del_From_Disk(), 0);
+    EXPECT_EQ(rows_told, 2);
+    EXPECT_EQ(count("S_FORM_VALUES_TBL"), 1);
+    EXPECT_EQ(count("S_FORM_VALUES_TBL", "KEY_VAL = 'D2'"), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, Detail_Objects_Db, ::testing::Values("sqlite", "mariadb"));
+
+}  // namespace
+}  // namespace qzv
