@@ -4,17 +4,26 @@
 
 namespace qzv {
 
+constexpr int VK_BACK = 8;
 constexpr int VK_TAB = 9;
 constexpr int VK_RETURN = 13;
+constexpr int VK_ESCAPE = 27;
 constexpr int VK_SPACE = 32;
 constexpr int VK_PRIOR = 33;  // Page Up
 constexpr int VK_NEXT = 34;   // Page Down
 constexpr int VK_END = 35;
 constexpr int VK_HOME = 36;
+constexpr int VK_LEFT = 37;
 constexpr int VK_UP = 38;
+constexpr int VK_RIGHT = 39;
 constexpr int VK_DOWN = 40;
 constexpr int VK_INSERT = 45;
+constexpr int VK_DELETE = 46;
+constexpr int VK_C = 67;
+constexpr int VK_G = 71;
 constexpr int VK_N = 78;
+constexpr int VK_P = 80;
+constexpr int VK_V = 86;
 constexpr int VK_Y = 89;
 constexpr int VK_F1 = 112;
 constexpr int VK_F2 = 113;
