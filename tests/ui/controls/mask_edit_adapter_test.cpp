@@ -7,8 +7,10 @@
 #include <QApplication>
 #include <QTest>
 
+#include "platform/gui/arabic_keys.h"
 #include "platform/gui/clipboard.h"
 #include "platform/gui/form.h"
+#include "platform/os/os_services.h"
 #include "tests/ui/controls/desktop_test_support.h"
 
 namespace qzv {
@@ -167,6 +169,25 @@ TEST_F(Mask_Edit_Fixture, FreeTextKeysAndCopyExceptInPasswordMode) {
     key(Qt::Key_X, Qt::ControlModifier);
     EXPECT_EQ(plat::Clipboard_Text(), "before");
     EXPECT_EQ(edit->Text(), "scret");
+}
+
+// The engine takes the typing, so it takes the layer's Latin-to-Arabic key mapping too; a
+// password edit keeps the keys as typed.
+TEST_F(Mask_Edit_Fixture, TypedLettersFollowTheArabicKeyMapping) {
+    const std::string layout = plat::keyboard_layout();
+    plat::Set_Arabic_Key_Mapping(true);
+    plat::set_keyboard_layout("00000401");
+    other->Engine().set_Password_Mode(true);
+    other->Show_Engine();
+    show();
+    focus(edit);
+    QTest::keyClicks(window(), "f");
+    focus(other);
+    QTest::keyClicks(window(), "f");
+    plat::Set_Arabic_Key_Mapping(false);
+    plat::set_keyboard_layout(layout);
+    EXPECT_EQ(edit->Text(), "\u0628");
+    EXPECT_EQ(other->Text(), "f");
 }
 
 }  // namespace
