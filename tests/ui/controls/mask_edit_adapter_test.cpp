@@ -1,0 +1,194 @@
+// Tests of the mask edit engine on the layer's edit: keys sent as Qt key events to the focused
+// window reach the engine once, and the window shows the engine's text, caret and alignment.
+#include "ui/controls/mask_edit_adapter.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTest>
+
+#include "platform/gui/arabic_keys.h"
+#include "platform/gui/clipboard.h"
+#include "platform/gui/form.h"
+#include "platform/os/os_services.h"
+#include "tests/ui/controls/desktop_test_support.h"
+
+namespace qzv {
+namespace {
+
+struct Mask_Edit_Fixture : ::testing::Test {
+    plat::Owned<plat::Form> form{plat::Make<plat::Form>(nullptr)};
+    Mask_Edit* edit = add(10);
+    Mask_Edit* other = add(40);
+
+    Mask_Edit* add(int top) {
+        auto* e = plat::Make<Mask_Edit>(form.get());
+        e->set_Parent(form.get());
+        e->SetBounds(10, top, 200, 24);
+        return e;
+    }
+    void show() {
+        form->SetBounds(0, 0, 300, 120);
+        form->Show();
+        test::Pump_Until([&] { return form->Active(); }, 500);
+    }
+    void focus(Mask_Edit* e) {
+        e->SetFocus();
+        ASSERT_TRUE(test::Pump_Until([&] { return e->Focused(); }, 500));
+    }
+    static QWidget* window() { return QApplication::focusWidget(); }
+    void key(Qt::Key k, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+        QTest::keyClick(window(), k, mods);
+    }
+};
+
+TEST_F(Mask_Edit_Fixture, TypingIntoAMaskShowsTheEnginesTextAndCaret) {
+    O_CustomMaskEdit& engine = edit->Engine();
+    engine.set_EntryRequired(tMask);
+    engine.set_Mask_Blank(U'0');
+    engine.set_EditMask("99-99-9999");
+    int changes = 0;
+    edit->OnChange = [&](plat::Component*) { ++changes; };
+    show();
+    focus(edit);
+
+    QTest::keyClicks(window(), "31122024");
+    EXPECT_EQ(edit->Text(), "31-12-2024");
+    EXPECT_EQ(engine.SelStart(), 10);
+    EXPECT_EQ(edit->SelStart(), 10);
+    EXPECT_GT(changes, 0);
+
+    // Caret keys move the caret once, as the engine says: Left steps back one digit place,
+    // Left again skips the literal, Backspace blanks the place before the caret.
+    struct Step {
+        Qt::Key key;
+        const char* text;
+        int caret;
+    };
+    const Step steps[] = {
+        {Qt::Key_Left, "31-12-2024", 9},      {Qt::Key_Home, "31-12-2024", 0},
+        {Qt::Key_Right, "31-12-2024", 1},     {Qt::Key_Right, "31-12-2024", 3},
+        {Qt::Key_Backspace, "30-12-2024", 1}, {Qt::Key_End, "30-12-2024", 10},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.caret);
+        key(s.key);
+        EXPECT_EQ(edit->Text(), s.text);
+        EXPECT_EQ(engine.SelStart(), s.caret);
+        EXPECT_EQ(edit->SelStart(), s.caret);
+    }
+
+    // A click moves the window's caret; the engine types from there.
+    edit->set_SelStart(3);
+    QTest::keyClicks(window(), "0");
+    EXPECT_EQ(edit->Text(), "30-02-2024");
+
+    // The engine swallows Tab as a character; the layer still moves the focus with it.
+    key(Qt::Key_Tab);
+    EXPECT_TRUE(test::Pump_Until([&] { return other->Focused(); }, 500));
+    EXPECT_EQ(edit->Text(), "30-02-2024");
+}
+
+TEST_F(Mask_Edit_Fixture, NumberShowsSeparatorsOnlyWithoutFocusAndStandsRight) {
+    O_CustomMaskEdit& engine = edit->Engine();
+    engine.set_EntryRequired(tNumeric);
+    engine.set_DigitWidth(15);
+    engine.set_Thousand_Separators(true);
+    engine.set_Text("1234567.5");
+    show();
+    focus(other);
+    EXPECT_EQ(edit->Text(), "1,234,567.50");
+    EXPECT_EQ(edit->Alignment(), plat::Text_Align::right);
+    EXPECT_EQ(edit->BiDiMode(), engine.Right_To_Left_Reading() ? plat::BiDi_Mode::right_to_left
+                                                               : plat::BiDi_Mode::left_to_right);
+
+    focus(edit);
+    EXPECT_EQ(edit->Text(), "1234567.50");
+    focus(other);
+    EXPECT_EQ(edit->Text(), "1,234,567.50");
+
+    // Free text follows the engine too: left, unless its language reads right to left.
+    other->Engine().set_EntryRequired(tNormal);
+    other->Show_Engine();
+    EXPECT_EQ(other->Alignment(),
+              other->Engine().Right_Aligned() ? plat::Text_Align::right : plat::Text_Align::left);
+}
+
+TEST_F(Mask_Edit_Fixture, CtrlVPastesThroughTheClipboard) {
+    show();
+    struct Case {
+        T_Type kind;
+        const char* clipboard;
+        const char* typed;
+        const char* text;
+    };
+    const Case cases[] = {
+        {tNormal, "ab", "x", "xab"},
+        {tMask, "31-12-2024\t", "", "31-12-2024"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        O_CustomMaskEdit& engine = edit->Engine();
+        engine.set_EntryRequired(c.kind);
+        engine.set_Mask_Blank(U'0');
+        engine.set_EditMask("99-99-9999");
+        edit->Show_Engine();
+        focus(edit);
+        plat::Set_Clipboard_Text(c.clipboard);
+        QTest::keyClicks(window(), c.typed);
+        key(Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(edit->Text(), c.text);
+        EXPECT_EQ(edit->SelStart(), engine.SelStart());
+        focus(other);
+    }
+}
+
+TEST_F(Mask_Edit_Fixture, FreeTextKeysAndCopyExceptInPasswordMode) {
+    edit->Engine().set_Text("secret");
+    show();
+    focus(edit);
+    // Free text: the engine does the plain edit's caret keys, the window does not repeat them.
+    key(Qt::Key_Home);
+    key(Qt::Key_Right);
+    key(Qt::Key_Delete);
+    EXPECT_EQ(edit->Text(), "scret");
+    EXPECT_EQ(edit->SelStart(), 1);
+    EXPECT_EQ(edit->Engine().SelStart(), 1);
+
+    plat::Set_Clipboard_Text("before");
+    key(Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(plat::Clipboard_Text(), "scret");
+
+    edit->Engine().set_Password_Mode(true);
+    edit->Show_Engine();
+    EXPECT_NE(edit->PasswordChar(), 0U);
+    plat::Set_Clipboard_Text("before");
+    edit->SelectAll();
+    key(Qt::Key_C, Qt::ControlModifier);
+    key(Qt::Key_G, Qt::ControlModifier);
+    key(Qt::Key_X, Qt::ControlModifier);
+    EXPECT_EQ(plat::Clipboard_Text(), "before");
+    EXPECT_EQ(edit->Text(), "scret");
+}
+
+// The engine takes the typing, so it takes the layer's Latin-to-Arabic key mapping too; a
+// password edit keeps the keys as typed.
+TEST_F(Mask_Edit_Fixture, TypedLettersFollowTheArabicKeyMapping) {
+    const std::string layout = plat::keyboard_layout();
+    plat::Set_Arabic_Key_Mapping(true);
+    plat::set_keyboard_layout("00000401");
+    other->Engine().set_Password_Mode(true);
+    other->Show_Engine();
+    show();
+    focus(edit);
+    QTest::keyClicks(window(), "f");
+    focus(other);
+    QTest::keyClicks(window(), "f");
+    plat::Set_Arabic_Key_Mapping(false);
+    plat::set_keyboard_layout(layout);
+    EXPECT_EQ(edit->Text(), "\u0628");
+    EXPECT_EQ(other->Text(), "f");
+}
+
+}  // namespace
+}  // namespace qzv

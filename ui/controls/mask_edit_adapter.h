@@ -1,0 +1,37 @@
+// The mask edit engine on the desktop layer's one-line edit. The engine decides every key: the
+// edit hands it the keys, the clipboard and the focus, and shows its text, caret, selection,
+// alignment and reading direction after each.
+#pragma once
+
+#include "platform/gui/edits.h"
+#include "ui/controls/mask_edit_engine.h"
+
+namespace qzv {
+
+class Mask_Edit : public plat::Edit {
+public:
+    explicit Mask_Edit(plat::Component* owner);
+
+    O_CustomMaskEdit& Engine() { return engine_; }
+    const O_CustomMaskEdit& Engine() const { return engine_; }
+    // Shows the engine's state; call it after changing the engine's properties in code.
+    void Show_Engine();
+
+    void KeyDown(plat::Key_Code& key, plat::Shift_State shift) override;
+    void KeyPress(char32_t& key) override;
+    void DoEnter() override;
+    bool DoExit() override;
+
+protected:
+    // A change of the window's text not made by the engine (a drop, a text set in code) goes
+    // to the engine, which fires the change event when it takes it.
+    void Change() override;
+
+private:
+    void take_caret();
+
+    O_CustomMaskEdit engine_;
+    bool showing_ = false;
+};
+
+}  // namespace qzv
