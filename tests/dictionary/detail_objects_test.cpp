@@ -253,9 +253,11 @@ TEST_F(Detail_Objects, ColumnsForgetTheirAttributesWhenTheyGo) {
     EXPECT_EQ(doc_->attrs->Detail_Class, nullptr);
     doc_->attrs->Free();
     EXPECT_EQ(loose->Detailed_Attributes(), nullptr);
-    for (plat::Component* c : doc_->Components())
-        if (auto* col = dynamic_cast<O_Detail_Property*>(c); col && col != moved)
+    for (plat::Component* c : doc_->Components()) {
+        if (auto* col = dynamic_cast<O_Detail_Property*>(c); col && col != moved) {
             EXPECT_EQ(col->Detailed_Attributes(), nullptr) << col->Name();
+        }
+    }
     EXPECT_EQ(moved->Detailed_Attributes(), other);
 }
 
