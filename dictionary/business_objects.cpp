@@ -135,6 +135,12 @@ void O_Abs_Property::Swap() {
     F_Value->set_OnChange(std::move(handler));
 }
 
+void O_Abs_Property::Show_Value(std::unique_ptr<O_Value> value) {
+    if (!value) return;
+    value->set_OnChange(F_Value->OnChange());
+    F_Value = std::move(value);
+}
+
 void O_Abs_Property::Init_Swap_Value() { F_Swap_Value->Assign(F_Value.get()); }
 
 T_Logic O_Abs_Property::Data_Changed_From_Swap() const {

@@ -99,6 +99,9 @@ public:
     virtual void Swap();
     virtual void Init_Swap_Value();
     T_Logic Data_Changed_From_Swap() const;
+    // The property takes the value over as its current value (the change handler moves to it)
+    // and frees the one it replaces.
+    void Show_Value(std::unique_ptr<O_Value> value);
     // '1' for an empty value text, or a value equal to the initial value.
     T_Logic Empty_Data();
 

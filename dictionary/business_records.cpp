@@ -105,6 +105,14 @@ void O_Abs_Basic_Class::Set_Key_Prop(std::string_view prop_id, int key_order) {
     if (O_Abs_Property* prop = Get_Prop(prop_id)) prop->Key_Order = key_order;
 }
 
+void O_Abs_Basic_Class::Set_Signature(std::string_view prop_id,
+                                      std::unique_ptr<O_Value> signature) {
+    O_Abs_Property* prop = Get_Prop(prop_id);
+    if (!prop || !signature) return;
+    prop->Show_Value(std::move(signature));
+    prop->Is_Signature = Logic_True;
+}
+
 O_Abs_Property* O_Abs_Basic_Class::Prop_By_Dict_Id(std::string_view dict_id) const {
     for (int i = 0; i < Props->count(); ++i)
         if (O_Abs_Property* prop = Props->Get_Prop(i); prop && prop->Dict_Id() == dict_id)

@@ -75,6 +75,9 @@ public:
     int Update_Flds(std::string_view list);
     // Deletes the row of the key when it exists; logs the delete.
     virtual int Del_From_Disk();
+    // The named property takes the signature over as its value and is marked a signature;
+    // without such a property the signature is freed.
+    void Set_Signature(std::string_view prop_id, std::unique_ptr<O_Value> signature);
 
     // The stored name, else the name of the owning component.
     std::string owner_form_name() const;

@@ -107,14 +107,53 @@ void O_Detail_Property::set_Data_Type(T_Data_Type type) {
     if (Values) Values->SetData_Type(type);
 }
 
+void O_Detail_Property::set_Detailed_Attributes(O_Detailed_Attributes* attributes) {
+    if (attributes == F_Detailed_Attributes) return;
+    if (F_Detailed_Attributes) RemoveFreeNotification(F_Detailed_Attributes);
+    F_Detailed_Attributes = attributes;
+    if (attributes) FreeNotification(attributes);
+}
+
+void O_Detail_Property::Notification(plat::Component* c, plat::Operation op) {
+    O_Abs_Property::Notification(c, op);
+    if (op == plat::Operation::remove && c == F_Detailed_Attributes)
+        F_Detailed_Attributes = nullptr;
+}
+
+// ---- Property name and column collections
+
+std::string O_PropertyNameItem::GetDisplayName() const {
+    return prop_Name.empty() ? std::string("O_PropertyNameItem") : prop_Name;
+}
+
+O_PropertyNameItem* O_PropertyNames::Add() {
+    O_PropertyNameItem* item = append(std::make_unique<O_PropertyNameItem>());
+    item->prop_Name = item->GetDisplayName() + std::to_string(count());
+    return item;
+}
+
+std::string O_PropertyItem::GetDisplayName() const {
+    return Aproperty ? Aproperty->Name() : std::string("O_PropertyItem");
+}
+
 // ---- O_Detailed_Attributes
+
+void O_Detailed_Attributes::Notification(plat::Component* c, plat::Operation op) {
+    O_Abs_Class_Attributes::Notification(c, op);
+    if (op != plat::Operation::remove) return;
+    if (c == Counter_Col) Counter_Col = nullptr;
+    if (c == Date_Prop) Date_Prop = nullptr;
+    if (c == Detail_Class) Detail_Class = nullptr;
+    for (const auto& item : Properties)
+        if (c == item->Aproperty) item->Aproperty = nullptr;
+}
 
 void O_Detailed_Attributes::Loaded() {
     O_Abs_Class_Attributes::Loaded();
-    auto fill = [](Text_Lines& list, const std::vector<std::string>& names) {
+    auto fill = [](Text_Lines& list, const O_PropertyNames& names) {
         if (list.count() > 0) return;
-        for (const std::string& name : names) {
-            const std::string upper = Upper_Text(Trim_Text(name));
+        for (const auto& item : names) {
+            const std::string upper = Upper_Text(Trim_Text(item->prop_Name));
             if (!upper.empty() && list.index_of(upper) < 0) list.add(upper);
         }
     };
@@ -187,8 +226,8 @@ void O_Abs_Detail_Class::Assign_Detail_Attr(O_Detailed_Attributes& attributes) {
     KeyFldsEvent = attributes.KeyFldsEvent;
     Saved_Flds_Event = attributes.Saved_Flds_Event;
     Load_Master_Detail_Props();
-    for (const std::string& name : attributes.KeyProperties) Keys_Prop.add(name);
-    for (const std::string& name : attributes.ExtraProperties) Extra_Prop.add(name);
+    for (const auto& item : attributes.KeyProperties) Keys_Prop.add(item->prop_Name);
+    for (const auto& item : attributes.ExtraProperties) Extra_Prop.add(item->prop_Name);
 }
 
 void O_Abs_Detail_Class::Load_Master_Detail_Props() {

@@ -12,6 +12,7 @@
 
 #include "core/data_table.h"
 #include "core/descriptors.h"
+#include "data/collections.h"
 #include "data/query_rows.h"
 #include "dictionary/business_records.h"
 
@@ -67,14 +68,48 @@ public:
     virtual void Set_Cells_Data_Type(T_Data_Type type) { set_Data_Type(type); }
 
     O_Detailed_Attributes* Detailed_Attributes() const { return F_Detailed_Attributes; }
-    void set_Detailed_Attributes(O_Detailed_Attributes* attributes) {
-        F_Detailed_Attributes = attributes;
-    }
+    // The link is cleared when the attributes component goes.
+    void set_Detailed_Attributes(O_Detailed_Attributes* attributes);
+    void Notification(plat::Component* c, plat::Operation op) override;
 
     std::unique_ptr<O_Cells_Data> Values;
 
 private:
     O_Detailed_Attributes* F_Detailed_Attributes = nullptr;  // not owned
+};
+
+// A header property named in a detail's key or extra properties.
+class O_PropertyNameItem : public Object {
+public:
+    // The name, else the default display text.
+    std::string GetDisplayName() const;
+    std::string prop_Name;
+};
+
+class O_PropertyNames : public O_Collection<O_PropertyNameItem> {
+public:
+    // A new item named by the default display text followed by the number of items.
+    O_PropertyNameItem* Add();
+};
+
+// A column property listed on the attributes component.
+class O_PropertyItem : public Object {
+public:
+    // The column property's name, else the default display text.
+    std::string GetDisplayName() const;
+    O_Detail_Property* Aproperty = nullptr;  // not owned
+};
+
+class O_Properties : public O_Collection<O_PropertyItem> {
+public:
+    explicit O_Properties(O_Detailed_Attributes* owner) : F_Owner(owner) {}
+    O_PropertyItem* Add() { return append(std::make_unique<O_PropertyItem>()); }
+    // Items come from the designer: adding by property makes none.
+    O_PropertyItem* Add(O_Detail_Property*) { return nullptr; }
+    O_Detailed_Attributes* GetOwner() const { return F_Owner; }
+
+private:
+    O_Detailed_Attributes* F_Owner;
 };
 
 // The designed description of a detail: its table and dictionary (inherited), events, counter
@@ -87,6 +122,8 @@ public:
     // Fills Key_Properties and Saved_Properties (upper-cased, each once) from the designed
     // names when they are still empty.
     void Loaded() override;
+    // Forgets the counter column, date property, bound detail and listed columns that go.
+    void Notification(plat::Component* c, plat::Operation op) override;
 
     // On the bound detail at run time; 0 or nothing without one.
     int Rows_Count() const;
@@ -101,8 +138,9 @@ public:
     O_Detail_Property* Counter_Col = nullptr;  // not owned
     std::string Grid_Id;
     T_Row_Event On_Save_Row, On_Delete_Row;
-    std::vector<std::string> ExtraProperties, KeyProperties;
+    O_PropertyNames ExtraProperties, KeyProperties;
     Text_Lines Saved_Properties, Key_Properties;
+    O_Properties Properties{this};
     T_Key_Flds_Event KeyFldsEvent;
     T_Saved_Flds_Event Saved_Flds_Event;
     T_Logic Use_Distr = Logic_False;

@@ -1,6 +1,6 @@
 // Tests of the single-table business object on a new database: the checks for use in a
 // document, the code hierarchy, reads of the next code, use in another table or by sons, field
-// updates and the delete with its log row.
+// updates, the delete with its log row, and a signature taken over by a property.
 #include "dictionary/business_records.h"
 
 #include <gtest/gtest.h>
@@ -206,6 +206,32 @@ TEST_P(Business_Records_Db, UpdateAndDelete) {
     // Removed meanwhile by another user: nothing deleted, 0.
     EXPECT_EQ(object_->Del_From_Disk(), 0);
     EXPECT_EQ(count("S_TRANS_LOG_TBL"), 1);
+}
+
+TEST_P(Business_Records_Db, SignatureIsTakenOverWithTheChangeHandler) {
+    auto* note = dynamic_cast<O_Property*>(object_->Get_Prop("NOTE"));
+    ASSERT_NE(note, nullptr);
+    int changes = 0;
+    note->set_OnChange([&](Object*) { ++changes; });
+    auto signature = std::make_unique<O_Value>(IS_TEXT);
+    signature->set_AsText("signed");
+    O_Value* shown = signature.get();
+
+    object_->Set_Signature("note", std::move(signature));
+    EXPECT_EQ(&note->Value(), shown);
+    EXPECT_EQ(note->AsText(), "signed");
+    EXPECT_EQ(note->Is_Signature, Logic_True);
+    EXPECT_EQ(object_->ID_Prop->Is_Signature, Logic_False);
+    // The property keeps its change handler on the value it now shows.
+    shown->set_AsText("re-signed");
+    EXPECT_EQ(changes, 1);
+
+    // No such property: nothing changes.
+    auto other = std::make_unique<O_Value>(IS_TEXT);
+    other->set_AsText("stray");
+    object_->Set_Signature("NONE", std::move(other));
+    EXPECT_EQ(&note->Value(), shown);
+    EXPECT_EQ(object_->ID_Prop->Is_Signature, Logic_False);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, Business_Records_Db, ::testing::Values("sqlite", "mariadb"));

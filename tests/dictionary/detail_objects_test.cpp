@@ -1,6 +1,7 @@
 // Tests of detail rows: cells of column properties, row operations in memory (forgetting a row
-// against marking it deleted, exact value search, columns by name ignoring case, the counter)
-// and the rows of a key read back in line order.
+// against marking it deleted, exact value search, columns by name ignoring case, the counter),
+// the header property names that key and extend the rows, references forgotten when their
+// component goes, and the rows of a key read back in line order.
 #include "dictionary/detail_objects.h"
 
 #include <gtest/gtest.h>
@@ -177,6 +178,87 @@ TEST_F(Detail_Objects, RowOperations) {
     lines_->Init_Data();
     EXPECT_EQ(lines_->Rows_Count(), 0);
     EXPECT_EQ(lines_->Get_Col("Item")->Cells_Count(), 0);
+}
+
+TEST_F(Detail_Objects, PropertyNamesKeyAndExtendTheRows) {
+    O_PropertyNames names;
+    EXPECT_EQ(names.Add()->prop_Name, "O_PropertyNameItem1");
+    O_PropertyNameItem* second = names.Add();
+    EXPECT_EQ(second->prop_Name, "O_PropertyNameItem2");
+    second->prop_Name.clear();
+    EXPECT_EQ(second->GetDisplayName(), "O_PropertyNameItem");
+
+    auto* note = plat::Make<O_Property>(doc_);
+    note->set_Name("NOTE");
+    note->set_Fld_Name("CTRL_LVAL");
+    doc_->Add(note);
+    for (const char* name : {"note", " Note ", ""})
+        doc_->attrs->KeyProperties.Add()->prop_Name = name;
+    doc_->attrs->ExtraProperties.Add()->prop_Name = "doc";
+    doc_->attrs->Loaded();
+    EXPECT_EQ(doc_->attrs->Key_Properties.text(), "NOTE\r\n");
+    EXPECT_EQ(doc_->attrs->Saved_Properties.text(), "DOC\r\n");
+    // Filled once: later names are not taken in.
+    doc_->attrs->KeyProperties.Add()->prop_Name = "DOC";
+    doc_->attrs->Loaded();
+    EXPECT_EQ(doc_->attrs->Key_Properties.text(), "NOTE\r\n");
+
+    // The key fields and the saved row image take the named header properties.
+    doc_->ID_Prop->set_AsText("D1");
+    note->set_AsText("n1");
+    const std::unique_ptr<O_Flds> keys = lines_->Key_Flds();
+    ASSERT_EQ(keys->count(), 1);
+    EXPECT_EQ(keys->get_text("CTRL_LVAL"), "n1");
+    O_Flds image;
+    lines_->Do_Saved_Flds_Event(image);
+    EXPECT_EQ(image.get_text("KEY_VAL"), "D1");
+
+    // Binding copies the names as written into the detail's lists.
+    auto* bound = plat::Make<Lines_Detail>(doc_);
+    bound->Assign_Detail_Attr(*doc_->attrs);
+    EXPECT_EQ(bound->Keys_Prop.text(), "note\r\n Note \r\n\r\nDOC\r\n");
+    EXPECT_EQ(bound->Extra_Prop.text(), "doc\r\n");
+    bound->Free();
+    EXPECT_EQ(doc_->attrs->Detail_Class, nullptr);
+}
+
+TEST_F(Detail_Objects, PropertiesListColumnsAndForgetThemWhenTheyGo) {
+    O_Properties& props = doc_->attrs->Properties;
+    EXPECT_EQ(props.GetOwner(), doc_->attrs);
+    EXPECT_EQ(props.Add(lines_->Get_Col("Qty")), nullptr);
+    EXPECT_EQ(props.count(), 0);
+
+    auto* extra = Column(doc_, doc_->attrs, "Extra", "CTRL_LVAL");
+    O_PropertyItem* item = props.Add();
+    EXPECT_EQ(item->GetDisplayName(), "O_PropertyItem");
+    item->Aproperty = extra;
+    EXPECT_EQ(item->GetDisplayName(), "Extra");
+    doc_->attrs->Counter_Col = extra;
+    doc_->attrs->Date_Prop = extra;
+    extra->Free();
+    EXPECT_EQ(item->Aproperty, nullptr);
+    EXPECT_EQ(doc_->attrs->Counter_Col, nullptr);
+    EXPECT_EQ(doc_->attrs->Date_Prop, nullptr);
+}
+
+TEST_F(Detail_Objects, ColumnsForgetTheirAttributesWhenTheyGo) {
+    // A column of another owner hears of it as well as the header's own.
+    plat::Owned<O_Detail_Property> loose(Column(nullptr, doc_->attrs, "Loose", "CTRL_LVAL"));
+    auto* other = plat::Make<O_Detailed_Attributes>(doc_);
+    auto* moved = Column(doc_, doc_->attrs, "Moved", "CTRL_LVAL");
+    moved->set_Detailed_Attributes(other);
+
+    lines_->Free();  // the detail goes first: it lists the columns
+    lines_ = nullptr;
+    EXPECT_EQ(doc_->attrs->Detail_Class, nullptr);
+    doc_->attrs->Free();
+    EXPECT_EQ(loose->Detailed_Attributes(), nullptr);
+    for (plat::Component* c : doc_->Components()) {
+        if (auto* col = dynamic_cast<O_Detail_Property*>(c); col && col != moved) {
+            EXPECT_EQ(col->Detailed_Attributes(), nullptr) << col->Name();
+        }
+    }
+    EXPECT_EQ(moved->Detailed_Attributes(), other);
 }
 
 class Detail_Objects_Db : public test::Db_Test {
