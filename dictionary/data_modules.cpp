@@ -7,7 +7,6 @@
 #include "core/text_basics.h"
 #include "data/table_registry.h"
 #include "dictionary/dictionary_lists.h"
-#include "shell/menu_components.h"
 
 namespace qzv {
 
@@ -38,10 +37,10 @@ void TDLLModule::Create() {
     DLL_Module_List().add(this);
 }
 
-O_QZVMenu_basic* TDLLModule::Get_Menu_By_id(std::string_view id, std::string_view sub_menu_id) {
+O_Module_Menu* TDLLModule::Get_Menu_By_id(std::string_view id, std::string_view sub_menu_id) {
     const std::string wanted = Upper_Text(id);
     for (plat::Component* c : Components()) {
-        auto* menu = dynamic_cast<O_QZVMenu_basic*>(c);
+        auto* menu = dynamic_cast<O_Module_Menu*>(c);
         if (!menu) continue;
         if (Is_Empty_Text(menu->Module_Id)) menu->Module_Id = Module_Id;
         if (Upper_Text(menu->Module_Id) != Upper_Text(Module_Id)) continue;

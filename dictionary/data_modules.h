@@ -13,14 +13,26 @@
 #include "core/object.h"
 #include "core/object_lists.h"
 #include "data/collections.h"
-#include "platform/gui/component.h"
+#include "platform/component/component.h"
 
 namespace qzv {
 
 class O_Dict;
 class O_Flds;
 class O_Table_Info;
-class O_QZVMenu_basic;
+
+// What a module's designed menu component tells the data module that holds it: its id, its
+// module (blank: the data module's) and its sub-menu. The menu component itself
+// (O_QZVMenu_basic) belongs to the shell, which builds on this.
+class O_Module_Menu : public plat::Component {
+protected:
+    explicit O_Module_Menu(plat::Component* owner) : plat::Component(owner) {}
+
+public:
+    std::string Id;
+    std::string Module_Id;
+    std::string Sub_Menu_Id;
+};
 
 // A designed data module: Create makes the designed components (Design), then runs Loaded on
 // each in creation order.
@@ -45,7 +57,7 @@ public:
 
     // The first menu component of this module whose id (or module id) is the id, of the
     // sub-menu when one is given; a blank menu module id becomes this module's first.
-    O_QZVMenu_basic* Get_Menu_By_id(std::string_view id, std::string_view sub_menu_id);
+    O_Module_Menu* Get_Menu_By_id(std::string_view id, std::string_view sub_menu_id);
 
     std::string Module_Id;
     std::string sub_Module_Id;

@@ -20,7 +20,7 @@
 #include "data/language_texts.h"
 #include "dictionary/access_perms.h"
 #include "dictionary/dictionary_fields.h"
-#include "platform/gui/component.h"
+#include "platform/component/component.h"
 
 namespace qzv {
 

@@ -11,7 +11,7 @@
 #include "core/object.h"
 #include "core/object_lists.h"
 #include "data/collections.h"
-#include "platform/gui/component.h"
+#include "platform/component/component.h"
 
 namespace qzv {
 

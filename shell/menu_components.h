@@ -5,24 +5,20 @@
 #include <string>
 #include <string_view>
 
-#include "platform/gui/component.h"
+#include "dictionary/data_modules.h"
 
 namespace qzv {
 
-class O_QZVMenu_basic : public plat::Component {
+class O_QZVMenu_basic : public O_Module_Menu {
 protected:
     // Built by plat::Make.
-    explicit O_QZVMenu_basic(plat::Component* owner) : plat::Component(owner) {}
+    explicit O_QZVMenu_basic(plat::Component* owner) : O_Module_Menu(owner) {}
 
 public:
     // The module id, else the given id of the data module that holds the component.
     std::string Module_Id_Or(std::string_view data_module_id) const {
         return Module_Id.empty() ? std::string(data_module_id) : Module_Id;
     }
-
-    std::string Id;
-    std::string Module_Id;
-    std::string Sub_Menu_Id;
 };
 
 }  // namespace qzv

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/gui/component.h"
+#include "platform/component/component.h"
 
 namespace qzv::plat {
 

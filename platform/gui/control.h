@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/component/component.h"
 #include "platform/gui/canvas.h"
-#include "platform/gui/component.h"
 #include "platform/gui/keys.h"
 
 namespace qzv::plat {

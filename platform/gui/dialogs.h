@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "platform/gui/component.h"
+#include "platform/component/component.h"
 #include "platform/gui/fonts.h"
 
 namespace qzv::plat {

@@ -3,7 +3,7 @@
 #include <functional>
 #include <memory>
 
-#include "platform/gui/component.h"
+#include "platform/component/component.h"
 
 namespace qzv::plat {
 

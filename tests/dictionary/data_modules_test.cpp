@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include "data/startup.h"
-#include "shell/menu_components.h"
 
 namespace qzv {
 namespace {
@@ -36,13 +35,13 @@ protected:
             auto* marker = plat::Make<Loaded_Marker>(this, &log);
             marker->set_Name(name);
         }
-        auto* first = plat::Make<O_QZVMenu_basic>(this);
+        auto* first = plat::Make<O_Module_Menu>(this);
         first->Id = "items";
         first->Sub_Menu_Id = "1";
-        auto* second = plat::Make<O_QZVMenu_basic>(this);
+        auto* second = plat::Make<O_Module_Menu>(this);
         second->Id = "ITEMS";
         second->Sub_Menu_Id = "2";
-        auto* other = plat::Make<O_QZVMenu_basic>(this);
+        auto* other = plat::Make<O_Module_Menu>(this);
         other->Id = "ITEMS";
         other->Module_Id = "GL";
     }
@@ -61,11 +60,11 @@ TEST(DataModules, CreationRunsLoadedInDesignOrderAndJoinsTheList) {
     EXPECT_EQ(DLL_Module_List().get_item(before), module);
 
     // A blank sub-menu id takes the first menu of the module's own; a sub-menu id only its menu.
-    O_QZVMenu_basic* any = module->Get_Menu_By_id("Items", "");
+    O_Module_Menu* any = module->Get_Menu_By_id("Items", "");
     ASSERT_NE(any, nullptr);
     EXPECT_EQ(any->Sub_Menu_Id, "1");
     EXPECT_EQ(any->Module_Id, "ST");
-    O_QZVMenu_basic* second = module->Get_Menu_By_id("items", "2");
+    O_Module_Menu* second = module->Get_Menu_By_id("items", "2");
     ASSERT_NE(second, nullptr);
     EXPECT_EQ(second->Sub_Menu_Id, "2");
     EXPECT_EQ(module->Get_Menu_By_id("items", "3"), nullptr);

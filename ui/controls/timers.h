@@ -12,7 +12,7 @@
 
 #include "core/enumerations.h"
 #include "core/object_lists.h"
-#include "platform/gui/component.h"
+#include "platform/component/component.h"
 
 namespace qzv {
 

@@ -1,6 +1,6 @@
 // Components: destruction in reverse creation order, insertion and removal notices, free
 // notification, lookup by name, the two-step creation, and the class registry.
-#include "platform/gui/component.h"
+#include "platform/component/component.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // Component ownership, naming, lookup and free notification.
-#include "platform/gui/component.h"
+#include "platform/component/component.h"
 
 #include <strings.h>
 
