@@ -281,34 +281,30 @@ o_timer* o_timer_list::add_timer(std::string_view id, int interval) {
 int o_timer_list::add_timer_date_time_event(std::string_view timer_id, std::string_view event_id,
                                             std::string_view time, std::string_view date,
                                             t_notify_event event, t_event_type type) {
-    o_timer* timer = get_by_id(timer_id);
-    if (timer == nullptr) return -1;
-    timer->add_date_time_event(event_id, type, time, date, std::move(event));
-    return 0;
+    return with_timer(timer_id, [&](o_timer& timer) {
+        timer.add_date_time_event(event_id, type, time, date, std::move(event));
+    });
 }
 
 int o_timer_list::add_timer_event(std::string_view timer_id, std::string_view event_id,
                                   int interval, t_notify_event event, t_event_type type) {
-    o_timer* timer = get_by_id(timer_id);
-    if (timer == nullptr) return -1;
-    timer->add_event(event_id, type, interval, std::move(event));
-    return 0;
+    return with_timer(timer_id, [&](o_timer& timer) {
+        timer.add_event(event_id, type, interval, std::move(event));
+    });
 }
 
 int o_timer_list::add_timer_obj_event(std::string_view timer_id, std::string_view event_id,
                                       int interval, t_object_event event, t_event_type type) {
-    o_timer* timer = get_by_id(timer_id);
-    if (timer == nullptr) return -1;
-    timer->add_obj_event(event_id, type, interval, std::move(event));
-    return 0;
+    return with_timer(timer_id, [&](o_timer& timer) {
+        timer.add_obj_event(event_id, type, interval, std::move(event));
+    });
 }
 
 int o_timer_list::add_timer_event_stoped(std::string_view timer_id, std::string_view event_id,
                                          int interval, t_notify_event event, t_event_type type) {
-    o_timer* timer = get_by_id(timer_id);
-    if (timer == nullptr) return -1;
-    timer->add_event_stoped(event_id, type, interval, std::move(event));
-    return 0;
+    return with_timer(timer_id, [&](o_timer& timer) {
+        timer.add_event_stoped(event_id, type, interval, std::move(event));
+    });
 }
 
 void o_timer_list::remove_timer_event(std::string_view timer_id, std::string_view event_id) {

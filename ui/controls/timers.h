@@ -159,6 +159,16 @@ public:
                                t_notify_event event, t_event_type type);
     void remove_timer_event(std::string_view timer_id, std::string_view event_id);
     void remove_timer(std::string_view id);
+
+private:
+    // Runs `add` on the timer of the id: 0, or -1 when there is none.
+    template <class Add>
+    int with_timer(std::string_view timer_id, Add&& add) {
+        o_timer* timer = get_by_id(timer_id);
+        if (timer == nullptr) return -1;
+        add(*timer);
+        return 0;
+    }
 };
 
 inline constexpr std::string_view Default_Timer_Id = "_DEFAULT_TIMER";
