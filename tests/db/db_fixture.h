@@ -7,10 +7,13 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
+#include "core/field_records.h"
 #include "core/main_settings.h"
 #include "data/companies.h"
 #include "data/config_files.h"
@@ -72,6 +75,14 @@ protected:
     }
 
     std::string phys(std::string_view name) const { return System_Table_Phys_Name(sid_, name); }
+
+    // Stores a row of text columns, given as column/value pairs, in a table of the database.
+    void insert_row(const char* table,
+                    std::initializer_list<std::pair<const char*, std::string>> cols) {
+        O_Flds flds;
+        for (const auto& [name, value] : cols) flds.Add_Text_Fld(name, value);
+        ASSERT_EQ(Insert_System_Row(sid_, *Get_Sys_DB_Info(sid_), table, flds), 0) << table;
+    }
 
     long long count(std::string_view table, const std::string& where = "1=1") {
         auto r =

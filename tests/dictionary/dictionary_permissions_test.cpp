@@ -35,19 +35,14 @@ protected:
         Clear_Dict_On_Disk_Ids();
         Db_Test::TearDown();
     }
-    void insert(const char* table,
-                std::initializer_list<std::pair<const char*, std::string>> cols) {
-        O_Flds flds;
-        for (const auto& [name, value] : cols) flds.Add_Text_Fld(name, value);
-        ASSERT_EQ(Insert_System_Row(sid_, *Get_Sys_DB_Info(sid_), table, flds), 0);
-    }
     void perm(const char* comp, const char* user, const char* dict, const char* letters) {
-        insert("S_DICT_PERM_TBL",
-               {{"COMP_ID", comp}, {"USER_ID", user}, {"DICT_ID", dict}, {"ACCESSPERM", letters}});
+        insert_row(
+            "S_DICT_PERM_TBL",
+            {{"COMP_ID", comp}, {"USER_ID", user}, {"DICT_ID", dict}, {"ACCESSPERM", letters}});
     }
     void access(const char* comp, const char* user, const char* dict, const char* code) {
-        insert("S_USER_ACCESS_TBL",
-               {{"COMP_ID", comp}, {"USER_ID", user}, {"DICT_ID", dict}, {"ID_CODE", code}});
+        insert_row("S_USER_ACCESS_TBL",
+                   {{"COMP_ID", comp}, {"USER_ID", user}, {"DICT_ID", dict}, {"ID_CODE", code}});
     }
 };
 
@@ -72,7 +67,7 @@ TEST_P(Dict_Perms_Db, TheUsersRowWinsOverTheCompanysRow) {
 }
 
 TEST_P(Dict_Perms_Db, SecuredCodesOfTheUserAndItsGroups) {
-    insert("S_USER_GRP_TBL", {{"COMP_ID", "001"}, {"USER_ID", "ADMIN"}, {"GROUP_ID", "SALES"}});
+    insert_row("S_USER_GRP_TBL", {{"COMP_ID", "001"}, {"USER_ID", "ADMIN"}, {"GROUP_ID", "SALES"}});
     access("001", "ADMIN", "X", "C1");
     access("001", "G_SALES", "X", "C2");
     access("001", "G_SALES", "X", "C1");  // in both: once
@@ -109,21 +104,21 @@ TEST_P(Dict_Perms_Db, SecuredCodesOfTheUserAndItsGroups) {
 
 TEST_P(Dict_Perms_Db, UserSitesShownAndHidden) {
     Main_Data().User_Site_Show.add("OLD");
-    insert("S_USER_SITE_TBL", {{"COMP_ID", "001"},
-                               {"USER_ID", "ADMIN"},
-                               {"OBJ_TYPE", "U"},
-                               {"SITE_ID", "S2"},
-                               {"VIEW_TYPE", "1"}});
-    insert("S_USER_SITE_TBL", {{"COMP_ID", "001"},
-                               {"USER_ID", "ADMIN"},
-                               {"OBJ_TYPE", "U"},
-                               {"SITE_ID", "S1"},
-                               {"VIEW_TYPE", "0"}});
-    insert("S_USER_SITE_TBL", {{"COMP_ID", "002"},
-                               {"USER_ID", "ADMIN"},
-                               {"OBJ_TYPE", "U"},
-                               {"SITE_ID", "S3"},
-                               {"VIEW_TYPE", "0"}});
+    insert_row("S_USER_SITE_TBL", {{"COMP_ID", "001"},
+                                   {"USER_ID", "ADMIN"},
+                                   {"OBJ_TYPE", "U"},
+                                   {"SITE_ID", "S2"},
+                                   {"VIEW_TYPE", "1"}});
+    insert_row("S_USER_SITE_TBL", {{"COMP_ID", "001"},
+                                   {"USER_ID", "ADMIN"},
+                                   {"OBJ_TYPE", "U"},
+                                   {"SITE_ID", "S1"},
+                                   {"VIEW_TYPE", "0"}});
+    insert_row("S_USER_SITE_TBL", {{"COMP_ID", "002"},
+                                   {"USER_ID", "ADMIN"},
+                                   {"OBJ_TYPE", "U"},
+                                   {"SITE_ID", "S3"},
+                                   {"VIEW_TYPE", "0"}});
     Get_Session_Main_Params(sid_).set_Add_Site_Field(Logic_False);
     Load_User_Sites(sid_);
     EXPECT_TRUE(Main_Data().User_Site_Show.empty());

@@ -53,13 +53,6 @@ protected:
     void comp_row(const char* comp, const char* id, const char* source) {
         row("S_DICT_TBL", comp, id, source);
     }
-    // A row of any table from column/value pairs.
-    void insert(const char* table,
-                std::initializer_list<std::pair<const char*, std::string>> cols) {
-        O_Flds flds;
-        for (const auto& [name, value] : cols) flds.Add_Text_Fld(name, value);
-        ASSERT_EQ(Insert_System_Row(sid_, *Get_Sys_DB_Info(sid_), table, flds), 0);
-    }
 };
 
 TEST_P(Session_Dicts_Db, BuildOrderOfTheSources) {
@@ -175,8 +168,8 @@ TEST_P(Session_Dicts_Db, QueriesAnEntryAndAModuleCost) {
     EXPECT_EQ(Statements_Run() - before, 0);
 
     for (const char* id : {"M1", "M2", "M3"})
-        insert("S_DICT_TBL",
-               {{"DICT_ID", id}, {"COMP_ID", "001"}, {"MODULE_ID", "ST"}, {"OBJ_LNAME", id}});
+        insert_row("S_DICT_TBL",
+                   {{"DICT_ID", id}, {"COMP_ID", "001"}, {"MODULE_ID", "ST"}, {"OBJ_LNAME", id}});
     before = Statements_Run();
     Load_Module_Dicts_From_Disk(sid_, "ST", "001");
     EXPECT_LE(Statements_Run() - before, 2);  // the existence test and the one read
@@ -192,9 +185,10 @@ TEST_P(Session_Dicts_Db, MadeFromARowTakesOverTheRegisteredEntry) {
     auto main = New_Dict("JVR");
     main->set_Fld_Names_Arab("JV_ID");
     Get_Module_Dict_List().Add(main.release());
-    insert("S_DICT_TBL",
-           {{"DICT_ID", "JV_CASH"}, {"COMP_ID", "001"}, {"MAIN_DICT", "JVR"}, {"OBJ_LNAME", "C"}});
-    insert("S_DICT_TBL", {{"DICT_ID", "ACC"}, {"COMP_ID", "001"}, {"OBJ_LNAME", "A"}});
+    insert_row(
+        "S_DICT_TBL",
+        {{"DICT_ID", "JV_CASH"}, {"COMP_ID", "001"}, {"MAIN_DICT", "JVR"}, {"OBJ_LNAME", "C"}});
+    insert_row("S_DICT_TBL", {{"DICT_ID", "ACC"}, {"COMP_ID", "001"}, {"OBJ_LNAME", "A"}});
     O_Data_Table rows;
     ASSERT_EQ(Select_All_To_Data_Table(sid_, "S_DICT_TBL", "DICT_ID", rows, ""), 0);
     O_Dict* acc = Make_Dict_From_Disk_Row(sid_, "001", *rows.Row_As_Flds(0));
@@ -248,27 +242,27 @@ TEST_P(Session_Dicts_Db, SegmentsInCounterOrderUnknownRelatedDropped) {
         Get_Module_Dict_List().Add(dict.release());
     }
     Add_Extra_Data_Dict("PLACE");
-    insert("S_EXTRA_DATA_CONFIG_TBL", {{"COMP_ID", "001"},
-                                       {"DICT_ID", "PLACE"},
-                                       {"RELATED_DICT", "TOWN"},
-                                       {"OBJ_SEGMENT", "1"},
-                                       {"COUNTER", "2"}});
-    insert("S_EXTRA_DATA_CONFIG_TBL", {{"COMP_ID", "001"},
-                                       {"DICT_ID", "PLACE"},
-                                       {"RELATED_DICT", "GHOST"},
-                                       {"OBJ_SEGMENT", "1"},
-                                       {"COUNTER", "3"}});
-    insert("S_EXTRA_DATA_CONFIG_TBL", {{"COMP_ID", "001"},
-                                       {"DICT_ID", "PLACE"},
-                                       {"RELATED_DICT", "AREA"},
-                                       {"OBJ_SEGMENT", "1"},
-                                       {"COUNTER", "1"}});
-    insert("S_EXTRA_DATA_CONFIG_TBL", {{"COMP_ID", "001"},
-                                       {"DICT_ID", "PLACE"},
-                                       {"RELATED_DICT", "TOWN"},
-                                       {"OBJ_SEGMENT", "0"},
-                                       {"COUNTER", "4"}});
-    insert("S_SYS_DICT_TBL", {{"DICT_ID", "PLACE"}, {"COMP_ID", "NO"}, {"AUTO_TYPE", "S"}});
+    insert_row("S_EXTRA_DATA_CONFIG_TBL", {{"COMP_ID", "001"},
+                                           {"DICT_ID", "PLACE"},
+                                           {"RELATED_DICT", "TOWN"},
+                                           {"OBJ_SEGMENT", "1"},
+                                           {"COUNTER", "2"}});
+    insert_row("S_EXTRA_DATA_CONFIG_TBL", {{"COMP_ID", "001"},
+                                           {"DICT_ID", "PLACE"},
+                                           {"RELATED_DICT", "GHOST"},
+                                           {"OBJ_SEGMENT", "1"},
+                                           {"COUNTER", "3"}});
+    insert_row("S_EXTRA_DATA_CONFIG_TBL", {{"COMP_ID", "001"},
+                                           {"DICT_ID", "PLACE"},
+                                           {"RELATED_DICT", "AREA"},
+                                           {"OBJ_SEGMENT", "1"},
+                                           {"COUNTER", "1"}});
+    insert_row("S_EXTRA_DATA_CONFIG_TBL", {{"COMP_ID", "001"},
+                                           {"DICT_ID", "PLACE"},
+                                           {"RELATED_DICT", "TOWN"},
+                                           {"OBJ_SEGMENT", "0"},
+                                           {"COUNTER", "4"}});
+    insert_row("S_SYS_DICT_TBL", {{"DICT_ID", "PLACE"}, {"COMP_ID", "NO"}, {"AUTO_TYPE", "S"}});
     O_Dict* place = Get_Dict_By_Id(sid_, "PLACE");
     ASSERT_NE(place, nullptr);
     ASSERT_EQ(place->Format_Type(), ftSegmented);
@@ -281,7 +275,7 @@ TEST_P(Session_Dicts_Db, SegmentsInCounterOrderUnknownRelatedDropped) {
 }
 
 TEST_P(Session_Dicts_Db, ExtraDataOfAFormAndDistributionDictionaries) {
-    insert("S_FORM_VALUES_TBL", {{"COMP_ID", "001"}, {"FORM_NAME", "ITEM_FORM__ADD"}});
+    insert_row("S_FORM_VALUES_TBL", {{"COMP_ID", "001"}, {"FORM_NAME", "ITEM_FORM__ADD"}});
     EXPECT_EQ(Has_Extra_Data(sid_, "item_form", "ITEM"), Logic_False);  // neither registered
     Add_Extra_Data_Dict("ITEM");
     EXPECT_EQ(Has_Extra_Data(sid_, "item_form", "ITEM"), Logic_True);

@@ -18,12 +18,6 @@ protected:
         if (HasFatalFailure()) return;
         ASSERT_EQ(Make_New_Database(sid_, *Get_Sys_DB_Info(sid_), seed()), 0);
     }
-
-    void add(const char* table, std::initializer_list<std::pair<const char*, const char*>> cols) {
-        O_Flds flds;
-        for (const auto& [name, value] : cols) flds.Add_Text_Fld(name, value);
-        ASSERT_EQ(Insert_System_Row(sid_, *Get_Sys_DB_Info(sid_), table, flds), 0) << table;
-    }
 };
 
 TEST_P(System_Table_Utils, MailTableOnlyWithMailOn) {
@@ -50,11 +44,11 @@ TEST_P(System_Table_Utils, ValuesTableRows) {
 
 TEST_P(System_Table_Utils, DeletingAUsersPermissions) {
     for (const char* user : {"U1", "U2"})
-        add("S_USER_PERM_TBL", {{"OBJ_TYPE", "U"},
-                                {"USER_ID", user},
-                                {"COMP_ID", "001"},
-                                {"MODULE_ID", "SA"},
-                                {"MENU_ID", "M1"}});
+        insert_row("S_USER_PERM_TBL", {{"OBJ_TYPE", "U"},
+                                       {"USER_ID", user},
+                                       {"COMP_ID", "001"},
+                                       {"MODULE_ID", "SA"},
+                                       {"MENU_ID", "M1"}});
     EXPECT_EQ(Delete_User_Perms(sid_, " ", "001", "U1", "U"), 0);
     EXPECT_EQ(count("S_USER_PERM_TBL"), 2);
     for (const char* user : {"\" or \"1\"=\"1", "U1\"", "U1' or '1'='1"}) {
@@ -67,11 +61,12 @@ TEST_P(System_Table_Utils, DeletingAUsersPermissions) {
 }
 
 TEST_P(System_Table_Utils, DictionaryTableFieldsByFormElseById) {
-    add("S_DICT_TABLE_FIELDS_TBL",
-        {{"DICT_ID", "ST_ITEM"}, {"FORM_NAME", "F1"}, {"CTRL_NAME", "B"}});
-    add("S_DICT_TABLE_FIELDS_TBL",
-        {{"DICT_ID", "ST_ITEM"}, {"FORM_NAME", "F2"}, {"CTRL_NAME", "A"}});
-    add("S_DICT_TABLE_FIELDS_TBL", {{"DICT_ID", "DS_X"}, {"FORM_NAME", "F1"}, {"CTRL_NAME", "C"}});
+    insert_row("S_DICT_TABLE_FIELDS_TBL",
+               {{"DICT_ID", "ST_ITEM"}, {"FORM_NAME", "F1"}, {"CTRL_NAME", "B"}});
+    insert_row("S_DICT_TABLE_FIELDS_TBL",
+               {{"DICT_ID", "ST_ITEM"}, {"FORM_NAME", "F2"}, {"CTRL_NAME", "A"}});
+    insert_row("S_DICT_TABLE_FIELDS_TBL",
+               {{"DICT_ID", "DS_X"}, {"FORM_NAME", "F1"}, {"CTRL_NAME", "C"}});
     struct Case {
         const char* dict;
         const char* form;
@@ -111,7 +106,7 @@ TEST_P(System_Table_Utils, LocationTable) {
     EXPECT_EQ(Loc_Tbl_Exists(), 0);
     // This working folder names no local database: no path passwords, whatever the rows hold.
     ASSERT_EQ(Get_Loc_DB_Info()->SQL_DB_Name(), "");
-    add("S_LOC_TBL", {{"PATH_CODE", "P2"}, {"PATH_PASS", "coded"}});
+    insert_row("S_LOC_TBL", {{"PATH_CODE", "P2"}, {"PATH_PASS", "coded"}});
     EXPECT_EQ(Has_Loc_Path_Passwords(sid_), -1);
 }
 

@@ -24,33 +24,33 @@ protected:
         Clear_Form_Registries();
         Db_Test::TearDown();
     }
-
-    void add(const char* table, std::initializer_list<std::pair<const char*, const char*>> cols) {
-        O_Flds flds;
-        for (const auto& [name, value] : cols) flds.Add_Text_Fld(name, value);
-        ASSERT_EQ(Insert_System_Row(sid_, *Get_Sys_DB_Info(sid_), table, flds), 0) << table;
-    }
 };
 
 TEST_P(Form_Registry_Filling, EachRegistryFromItsTableAndCompany) {
-    add("S_CTRL_ATTR_TBL", {{"COMP_ID", "001"}, {"FORM_NAME", "frm_ctrl"}, {"CTRL_NAME", "A"}});
-    add("S_CTRL_ATTR_TBL", {{"COMP_ID", "001"}, {"FORM_NAME", "FRM_CTRL"}, {"CTRL_NAME", "B"}});
-    add("S_CTRL_ATTR_TBL", {{"COMP_ID", "002"}, {"FORM_NAME", "FRM_OTHER_COMP"}});
-    add("S_FORM_ATTR_TBL", {{"COMP_ID", "001"}, {"FORM_NAME", "FRM_ATTR"}});
-    add("S_FORM_CTRL_SECURITY_TBL", {{"COMP_NO", "001"}, {"FORM_NAME", "FRM_SEC"}});
-    add("S_FORM_CTRL_SECURITY_TBL", {{"COMP_NO", "002"}, {"FORM_NAME", "FRM_SEC2"}});
-    add("S_EXTRA_DATA_CONFIG_TBL", {{"COMP_ID", "001"}, {"DICT_ID", "ST_ADD"}, {"OBJ_ADD", "1"}});
-    add("S_EXTRA_DATA_CONFIG_TBL",
-        {{"COMP_ID", "001"}, {"DICT_ID", "ST_SEG"}, {"OBJ_ADD", "0"}, {"OBJ_SEGMENT", "1"}});
-    add("S_EXTRA_DATA_CONFIG_TBL",
+    insert_row("S_CTRL_ATTR_TBL",
+               {{"COMP_ID", "001"}, {"FORM_NAME", "frm_ctrl"}, {"CTRL_NAME", "A"}});
+    insert_row("S_CTRL_ATTR_TBL",
+               {{"COMP_ID", "001"}, {"FORM_NAME", "FRM_CTRL"}, {"CTRL_NAME", "B"}});
+    insert_row("S_CTRL_ATTR_TBL", {{"COMP_ID", "002"}, {"FORM_NAME", "FRM_OTHER_COMP"}});
+    insert_row("S_FORM_ATTR_TBL", {{"COMP_ID", "001"}, {"FORM_NAME", "FRM_ATTR"}});
+    insert_row("S_FORM_CTRL_SECURITY_TBL", {{"COMP_NO", "001"}, {"FORM_NAME", "FRM_SEC"}});
+    insert_row("S_FORM_CTRL_SECURITY_TBL", {{"COMP_NO", "002"}, {"FORM_NAME", "FRM_SEC2"}});
+    insert_row("S_EXTRA_DATA_CONFIG_TBL",
+               {{"COMP_ID", "001"}, {"DICT_ID", "ST_ADD"}, {"OBJ_ADD", "1"}});
+    insert_row("S_EXTRA_DATA_CONFIG_TBL",
+               {{"COMP_ID", "001"}, {"DICT_ID", "ST_SEG"}, {"OBJ_ADD", "0"}, {"OBJ_SEGMENT", "1"}});
+    insert_row(
+        "S_EXTRA_DATA_CONFIG_TBL",
         {{"COMP_ID", "001"}, {"DICT_ID", "ST_NONE"}, {"OBJ_ADD", "0"}, {"OBJ_SEGMENT", "0"}});
-    add("S_FORM_VALUES_TBL", {{"COMP_NO", "001"}, {"FORM_NAME", "FRM_VALUES__ADD"}});
-    add("S_CLOSE_USER_DICT_TBL",
-        {{"COMP_ID", "001"}, {"DICT_ID", "ST_ITEM"}, {"CLOSE_LEVEL", "1"}});
-    add("S_CLOSE_USER_DICT_TBL",
-        {{"COMP_ID", "001"}, {"DICT_ID", "ST_ITEM"}, {"CLOSE_LEVEL", "3"}});
-    add("S_CLOSE_GRP_DICT_TBL", {{"COMP_ID", "001"}, {"DICT_ID", "ST_ITEM"}, {"CLOSE_LEVEL", "5"}});
-    add("S_CLOSE_GRP_DICT_TBL", {{"COMP_ID", "001"}, {"DICT_ID", "DS_GRP"}, {"CLOSE_LEVEL", "2"}});
+    insert_row("S_FORM_VALUES_TBL", {{"COMP_NO", "001"}, {"FORM_NAME", "FRM_VALUES__ADD"}});
+    insert_row("S_CLOSE_USER_DICT_TBL",
+               {{"COMP_ID", "001"}, {"DICT_ID", "ST_ITEM"}, {"CLOSE_LEVEL", "1"}});
+    insert_row("S_CLOSE_USER_DICT_TBL",
+               {{"COMP_ID", "001"}, {"DICT_ID", "ST_ITEM"}, {"CLOSE_LEVEL", "3"}});
+    insert_row("S_CLOSE_GRP_DICT_TBL",
+               {{"COMP_ID", "001"}, {"DICT_ID", "ST_ITEM"}, {"CLOSE_LEVEL", "5"}});
+    insert_row("S_CLOSE_GRP_DICT_TBL",
+               {{"COMP_ID", "001"}, {"DICT_ID", "DS_GRP"}, {"CLOSE_LEVEL", "2"}});
 
     Fill_Form_Registries(sid_);
     EXPECT_EQ(Form_Has_Ctrl_Attr("Frm_Ctrl"), '1');
@@ -69,8 +69,8 @@ TEST_P(Form_Registry_Filling, EachRegistryFromItsTableAndCompany) {
 }
 
 TEST_P(Form_Registry_Filling, QuotedCompanyIdsMatchNothingAndMissingTablesAddNothing) {
-    add("S_CTRL_ATTR_TBL", {{"COMP_ID", "001"}, {"FORM_NAME", "FRM_CTRL"}});
-    add("S_FORM_CTRL_SECURITY_TBL", {{"COMP_NO", "001"}, {"FORM_NAME", "FRM_SEC"}});
+    insert_row("S_CTRL_ATTR_TBL", {{"COMP_ID", "001"}, {"FORM_NAME", "FRM_CTRL"}});
+    insert_row("S_FORM_CTRL_SECURITY_TBL", {{"COMP_NO", "001"}, {"FORM_NAME", "FRM_SEC"}});
     for (const char* comp : {"\" or \"1\"=\"1", "0\"01", "' or '1'='1"}) {
         Set_Session_Comp_Id(sid_, comp);
         Fill_Form_Registries(sid_);
