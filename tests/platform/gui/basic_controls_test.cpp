@@ -27,7 +27,7 @@ struct Basic_Fixture : test::Form_Fixture {
     void show() { Form_Fixture::show(300, 200); }
 };
 
-QWidget* native(WinControl* c) { return test::Native(c); }
+QWidget* native(WinControl* c) { return c->win_impl().native; }
 
 TEST_F(Basic_Fixture, FlatEllipsisButtonClicks) {
     auto* button = add<Button>(form.get(), 10, 10, 24, 20);

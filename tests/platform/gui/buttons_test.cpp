@@ -30,7 +30,7 @@ struct Buttons_Fixture : test::Form_Fixture {
     }
 };
 
-QWidget* native(WinControl* c) { return test::Native(c); }
+QWidget* native(WinControl* c) { return c->win_impl().native; }
 
 TEST_F(Buttons_Fixture, CheckBoxClickAndSpace) {
     auto* box = add<Check_Box>(form.get(), 10, 10, 120, 20);

@@ -29,7 +29,7 @@ struct Edits_Fixture : test::Form_Fixture {
     }
 };
 
-QWidget* native(WinControl* c) { return test::Native(c); }
+QWidget* native(WinControl* c) { return c->win_impl().native; }
 
 class Recording_Menu : public Popup_Menu {
 public:

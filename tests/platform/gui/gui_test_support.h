@@ -7,7 +7,6 @@
 #include <functional>
 
 #include "platform/gui/application.h"
-#include "platform/gui/control_p.h"
 #include "platform/gui/form.h"
 
 namespace qzv::plat::test {
@@ -19,9 +18,6 @@ inline bool Process_Until(const std::function<bool()>& done, int ms = 2000) {
         Application::Instance()->Process_Messages();
     return done();
 }
-
-// The native widget a control hosts.
-inline QWidget* Native(WinControl* c) { return c->win_impl().native; }
 
 // A form of its own for each test; `place` puts a control made through `Make` on a parent.
 struct Form_Fixture : ::testing::Test {

@@ -33,7 +33,7 @@ struct Lists_Fixture : test::Form_Fixture {
     }
 };
 
-QWidget* native(WinControl* c) { return test::Native(c); }
+QWidget* native(WinControl* c) { return c->win_impl().native; }
 
 QWidget* viewport(List_Box* l) { return static_cast<QListWidget*>(native(l))->viewport(); }
 

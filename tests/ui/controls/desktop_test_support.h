@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "platform/gui/application.h"
+#include "tests/platform/gui/gui_test_support.h"
 #include "ui/controls/screen_measures.h"
 #include "ui/controls/timers.h"
 
@@ -37,13 +38,9 @@ private:
 inline ::testing::Environment* const desktop_environment =
     ::testing::AddGlobalTestEnvironment(new Desktop_Environment);
 
-// Lets events run until `done` answers true or the time is up; answers `done()`. (The layer's
-// own test helper reaches into its Qt internals, which these tests do not see.)
+// Lets events run until `done` answers true or the time is up; answers `done()`.
 inline bool Pump_Until(const std::function<bool()>& done, int ms = 2000) {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-    while (!done() && std::chrono::steady_clock::now() < end)
-        plat::Application::Instance()->Process_Messages();
-    return done();
+    return plat::test::Process_Until(done, ms);
 }
 
 }  // namespace qzv::test
