@@ -1,4 +1,4 @@
-// Shortcut values and texts, and the mapping of Qt key events to virtual-key codes.
+// Shortcut values and texts, and the mapping between Qt keys and virtual-key codes.
 #include "platform/gui/keys.h"
 
 #include <algorithm>
@@ -105,6 +105,71 @@ Shortcut Text_To_Shortcut(const std::string& text) {
     return 0;
 }
 
+namespace {
+// Qt keys with one virtual key each. A key named twice reads back as its first Qt key.
+struct Qt_Key_Pair {
+    int qt;
+    Key_Code key;
+};
+constexpr Qt_Key_Pair plain_keys[] = {
+    {Qt::Key_Backspace, vk::back},
+    {Qt::Key_Tab, vk::tab},
+    {Qt::Key_Backtab, vk::tab},
+    {Qt::Key_Return, vk::enter},
+    {Qt::Key_Enter, vk::enter},
+    {Qt::Key_Shift, vk::shift},
+    {Qt::Key_Control, vk::control},
+    {Qt::Key_Alt, vk::menu},
+    {Qt::Key_Pause, vk::pause},
+    {Qt::Key_CapsLock, vk::capital},
+    {Qt::Key_Escape, vk::escape},
+    {Qt::Key_Space, vk::space},
+    {Qt::Key_PageUp, vk::prior},
+    {Qt::Key_PageDown, vk::next},
+    {Qt::Key_End, vk::end},
+    {Qt::Key_Home, vk::home},
+    {Qt::Key_Left, vk::left},
+    {Qt::Key_Up, vk::up},
+    {Qt::Key_Right, vk::right},
+    {Qt::Key_Down, vk::down},
+    {Qt::Key_Insert, vk::insert},
+    {Qt::Key_Delete, vk::del},
+    {Qt::Key_Menu, vk::apps},
+    {Qt::Key_NumLock, vk::numlock},
+    {Qt::Key_ScrollLock, vk::scroll},
+    {Qt::Key_Clear, vk::clear},
+    {Qt::Key_Semicolon, vk::oem_1},
+    {Qt::Key_Colon, vk::oem_1},
+    {Qt::Key_Equal, vk::oem_plus},
+    {Qt::Key_Comma, vk::oem_comma},
+    {Qt::Key_Less, vk::oem_comma},
+    {Qt::Key_Underscore, vk::oem_minus},
+    {Qt::Key_Greater, vk::oem_period},
+    {Qt::Key_Question, vk::oem_2},
+    {Qt::Key_QuoteLeft, vk::oem_3},
+    {Qt::Key_AsciiTilde, vk::oem_3},
+    {Qt::Key_BracketLeft, vk::oem_4},
+    {Qt::Key_BraceLeft, vk::oem_4},
+    {Qt::Key_Backslash, vk::oem_5},
+    {Qt::Key_Bar, vk::oem_5},
+    {Qt::Key_BracketRight, vk::oem_6},
+    {Qt::Key_BraceRight, vk::oem_6},
+    {Qt::Key_Apostrophe, vk::oem_7},
+    {Qt::Key_QuoteDbl, vk::oem_7},
+};
+// Qt keys that name one virtual key on the keypad and another on the main keyboard.
+struct Keypad_Key {
+    int qt;
+    Key_Code keypad;
+    Key_Code plain;
+};
+constexpr Keypad_Key keypad_keys[] = {
+    {Qt::Key_Asterisk, vk::multiply, '8'},         {Qt::Key_Plus, vk::add, vk::oem_plus},
+    {Qt::Key_Minus, vk::subtract, vk::oem_minus},  {Qt::Key_Slash, vk::divide, vk::oem_2},
+    {Qt::Key_Period, vk::decimal, vk::oem_period},
+};
+}  // namespace
+
 Key_Code Key_Code_From_Qt(int qt_key, Qt::KeyboardModifiers mods, quint32 native_scan_code) {
     const bool keypad = mods & Qt::KeypadModifier;
     if (qt_key >= Qt::Key_0 && qt_key <= Qt::Key_9) {
@@ -113,98 +178,11 @@ Key_Code Key_Code_From_Qt(int qt_key, Qt::KeyboardModifiers mods, quint32 native
     if (qt_key >= Qt::Key_A && qt_key <= Qt::Key_Z) return static_cast<Key_Code>(qt_key);
     if (qt_key >= Qt::Key_F1 && qt_key <= Qt::Key_F24)
         return static_cast<Key_Code>(vk::f1 + (qt_key - Qt::Key_F1));
-    switch (qt_key) {
-        case Qt::Key_Backspace:
-            return vk::back;
-        case Qt::Key_Tab:
-        case Qt::Key_Backtab:
-            return vk::tab;
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-            return vk::enter;
-        case Qt::Key_Shift:
-            return vk::shift;
-        case Qt::Key_Control:
-            return vk::control;
-        case Qt::Key_Alt:
-            return vk::menu;
-        case Qt::Key_Pause:
-            return vk::pause;
-        case Qt::Key_CapsLock:
-            return vk::capital;
-        case Qt::Key_Escape:
-            return vk::escape;
-        case Qt::Key_Space:
-            return vk::space;
-        case Qt::Key_PageUp:
-            return vk::prior;
-        case Qt::Key_PageDown:
-            return vk::next;
-        case Qt::Key_End:
-            return vk::end;
-        case Qt::Key_Home:
-            return vk::home;
-        case Qt::Key_Left:
-            return vk::left;
-        case Qt::Key_Up:
-            return vk::up;
-        case Qt::Key_Right:
-            return vk::right;
-        case Qt::Key_Down:
-            return vk::down;
-        case Qt::Key_Insert:
-            return vk::insert;
-        case Qt::Key_Delete:
-            return vk::del;
-        case Qt::Key_Menu:
-            return vk::apps;
-        case Qt::Key_NumLock:
-            return vk::numlock;
-        case Qt::Key_ScrollLock:
-            return vk::scroll;
-        case Qt::Key_Clear:
-            return vk::clear;
-        case Qt::Key_Asterisk:
-            return keypad ? vk::multiply : Key_Code{'8'};
-        case Qt::Key_Plus:
-            return keypad ? vk::add : vk::oem_plus;
-        case Qt::Key_Minus:
-            return keypad ? vk::subtract : vk::oem_minus;
-        case Qt::Key_Slash:
-            return keypad ? vk::divide : vk::oem_2;
-        case Qt::Key_Period:
-            return keypad ? vk::decimal : vk::oem_period;
-        case Qt::Key_Semicolon:
-        case Qt::Key_Colon:
-            return vk::oem_1;
-        case Qt::Key_Equal:
-            return vk::oem_plus;
-        case Qt::Key_Comma:
-        case Qt::Key_Less:
-            return vk::oem_comma;
-        case Qt::Key_Underscore:
-            return vk::oem_minus;
-        case Qt::Key_Greater:
-            return vk::oem_period;
-        case Qt::Key_Question:
-            return vk::oem_2;
-        case Qt::Key_QuoteLeft:
-        case Qt::Key_AsciiTilde:
-            return vk::oem_3;
-        case Qt::Key_BracketLeft:
-        case Qt::Key_BraceLeft:
-            return vk::oem_4;
-        case Qt::Key_Backslash:
-        case Qt::Key_Bar:
-            return vk::oem_5;
-        case Qt::Key_BracketRight:
-        case Qt::Key_BraceRight:
-            return vk::oem_6;
-        case Qt::Key_Apostrophe:
-        case Qt::Key_QuoteDbl:
-            return vk::oem_7;
-        default:
-            break;
+    for (auto& p : plain_keys) {
+        if (p.qt == qt_key) return p.key;
+    }
+    for (auto& k : keypad_keys) {
+        if (k.qt == qt_key) return keypad ? k.keypad : k.plain;
     }
     // A letter of another keyboard layout (Arabic): the key of the same place on the Latin
     // layout, from the X11 key number.
@@ -216,6 +194,25 @@ Key_Code Key_Code_From_Qt(int qt_key, Qt::KeyboardModifiers mods, quint32 native
         if (i >= 0 && i < n) return static_cast<Key_Code>(keys[i]);
     }
     return 0;
+}
+
+int Qt_Key_From_Key_Code(Key_Code key, Qt::KeyboardModifiers* keypad) {
+    *keypad = Qt::NoModifier;
+    if ((key >= '0' && key <= '9') || (key >= 'A' && key <= 'Z')) return key;
+    if (key >= vk::f1 && key < vk::f1 + 24) return Qt::Key_F1 + (key - vk::f1);
+    if (key >= vk::numpad0 && key <= vk::numpad(9)) {
+        *keypad = Qt::KeypadModifier;
+        return Qt::Key_0 + (key - vk::numpad0);
+    }
+    // The keypad table first: its main-keyboard keys are the unshifted ones ('-', not '_').
+    for (auto& k : keypad_keys) {
+        if (k.keypad == key) *keypad = Qt::KeypadModifier;
+        if (k.keypad == key || k.plain == key) return k.qt;
+    }
+    for (auto& p : plain_keys) {
+        if (p.key == key) return p.qt;
+    }
+    return Qt::Key_unknown;
 }
 
 Shift_State Shift_From_Qt(Qt::KeyboardModifiers mods, Qt::MouseButtons buttons) {

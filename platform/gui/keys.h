@@ -3,6 +3,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace qzv::plat {
 
@@ -50,5 +51,12 @@ std::string Shortcut_To_Text(Shortcut sc);
 Shortcut Text_To_Shortcut(const std::string& text);
 // The name of a key as shortcut texts write it ("F2", "Enter", "C"); empty when it has none.
 std::string Key_Name(Key_Code key);
+
+// Keyboard input from code, as the user would type it, to the window with the keyboard focus
+// (nothing when no window has it). A press and release of a key with the Shift, Ctrl and Alt
+// of a shift set, those keys pressed before it and released after it.
+void Send_Key(Key_Code key, Shift_State shift_state = 0);
+// Each character of a UTF-8 text typed as a key press and release carrying the character.
+void Type_Text(std::string_view utf8);
 
 }  // namespace qzv::plat

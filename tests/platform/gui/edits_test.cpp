@@ -16,6 +16,7 @@
 #include "platform/gui/basic_controls.h"
 #include "platform/gui/control_p.h"
 #include "platform/gui/form.h"
+#include "platform/gui/keys.h"
 #include "platform/gui/menus.h"
 #include "tests/platform/gui/gui_test_support.h"
 
@@ -98,6 +99,21 @@ TEST_F(Edits_Fixture, EditTextFromCodeAndFromTheKeyboard) {
     edit->set_CharCase(Char_Case::upper);
     edit->set_Text("mixed Case");
     EXPECT_EQ(edit->Text(), "MIXED CASE");
+}
+
+// The layer's own key input reaches the focused edit: typed text, then Home and Backspace.
+TEST_F(Edits_Fixture, SendKeyAndTypeTextReachTheFocusedEdit) {
+    auto* edit = add<Edit>(10, 10, 150, 24);
+    show();
+    edit->SetFocus();
+    ASSERT_TRUE(test::Process_Until([&] { return edit->Focused(); }, 500));
+    Type_Text("ab\u00e9");
+    EXPECT_EQ(edit->Text(), "ab\u00e9");
+    Send_Key(vk::home);
+    Send_Key(vk::right, shift::shift);
+    Send_Key(vk::back);
+    EXPECT_EQ(edit->Text(), "b\u00e9");
+    EXPECT_EQ(edit->SelStart(), 0);
 }
 
 TEST_F(Edits_Fixture, EditSelectionClipboardAndPassword) {

@@ -1,15 +1,13 @@
-// Tests of the mask edit engine on the layer's edit: keys sent as Qt key events to the focused
+// Tests of the mask edit engine on the layer's edit: keys sent through the layer to the focused
 // window reach the engine once, and the window shows the engine's text, caret and alignment.
 #include "ui/controls/mask_edit_adapter.h"
 
 #include <gtest/gtest.h>
 
-#include <QApplication>
-#include <QTest>
-
 #include "platform/gui/arabic_keys.h"
 #include "platform/gui/clipboard.h"
 #include "platform/gui/form.h"
+#include "platform/gui/keys.h"
 #include "platform/os/os_services.h"
 #include "tests/ui/controls/desktop_test_support.h"
 
@@ -36,10 +34,7 @@ struct Mask_Edit_Fixture : ::testing::Test {
         e->SetFocus();
         ASSERT_TRUE(test::Pump_Until([&] { return e->Focused(); }, 500));
     }
-    static QWidget* window() { return QApplication::focusWidget(); }
-    void key(Qt::Key k, Qt::KeyboardModifiers mods = Qt::NoModifier) {
-        QTest::keyClick(window(), k, mods);
-    }
+    static void key(plat::Key_Code k, plat::Shift_State shift = 0) { plat::Send_Key(k, shift); }
 };
 
 TEST_F(Mask_Edit_Fixture, TypingIntoAMaskShowsTheEnginesTextAndCaret) {
@@ -52,7 +47,7 @@ TEST_F(Mask_Edit_Fixture, TypingIntoAMaskShowsTheEnginesTextAndCaret) {
     show();
     focus(edit);
 
-    QTest::keyClicks(window(), "31122024");
+    plat::Type_Text("31122024");
     EXPECT_EQ(edit->Text(), "31-12-2024");
     EXPECT_EQ(engine.SelStart(), 10);
     EXPECT_EQ(edit->SelStart(), 10);
@@ -61,14 +56,14 @@ TEST_F(Mask_Edit_Fixture, TypingIntoAMaskShowsTheEnginesTextAndCaret) {
     // Caret keys move the caret once, as the engine says: Left steps back one digit place,
     // Left again skips the literal, Backspace blanks the place before the caret.
     struct Step {
-        Qt::Key key;
+        plat::Key_Code key;
         const char* text;
         int caret;
     };
     const Step steps[] = {
-        {Qt::Key_Left, "31-12-2024", 9},      {Qt::Key_Home, "31-12-2024", 0},
-        {Qt::Key_Right, "31-12-2024", 1},     {Qt::Key_Right, "31-12-2024", 3},
-        {Qt::Key_Backspace, "30-12-2024", 1}, {Qt::Key_End, "30-12-2024", 10},
+        {plat::vk::left, "31-12-2024", 9},  {plat::vk::home, "31-12-2024", 0},
+        {plat::vk::right, "31-12-2024", 1}, {plat::vk::right, "31-12-2024", 3},
+        {plat::vk::back, "30-12-2024", 1},  {plat::vk::end, "30-12-2024", 10},
     };
     for (const Step& s : steps) {
         SCOPED_TRACE(s.caret);
@@ -80,11 +75,11 @@ TEST_F(Mask_Edit_Fixture, TypingIntoAMaskShowsTheEnginesTextAndCaret) {
 
     // A click moves the window's caret; the engine types from there.
     edit->set_SelStart(3);
-    QTest::keyClicks(window(), "0");
+    plat::Type_Text("0");
     EXPECT_EQ(edit->Text(), "30-02-2024");
 
     // The engine swallows Tab as a character; the layer still moves the focus with it.
-    key(Qt::Key_Tab);
+    key(plat::vk::tab);
     EXPECT_TRUE(test::Pump_Until([&] { return other->Focused(); }, 500));
     EXPECT_EQ(edit->Text(), "30-02-2024");
 }
@@ -135,8 +130,8 @@ TEST_F(Mask_Edit_Fixture, CtrlVPastesThroughTheClipboard) {
         edit->Show_Engine();
         focus(edit);
         plat::Set_Clipboard_Text(c.clipboard);
-        QTest::keyClicks(window(), c.typed);
-        key(Qt::Key_V, Qt::ControlModifier);
+        plat::Type_Text(c.typed);
+        key('V', plat::shift::ctrl);
         EXPECT_EQ(edit->Text(), c.text);
         EXPECT_EQ(edit->SelStart(), engine.SelStart());
         focus(other);
@@ -148,15 +143,15 @@ TEST_F(Mask_Edit_Fixture, FreeTextKeysAndCopyExceptInPasswordMode) {
     show();
     focus(edit);
     // Free text: the engine does the plain edit's caret keys, the window does not repeat them.
-    key(Qt::Key_Home);
-    key(Qt::Key_Right);
-    key(Qt::Key_Delete);
+    key(plat::vk::home);
+    key(plat::vk::right);
+    key(plat::vk::del);
     EXPECT_EQ(edit->Text(), "scret");
     EXPECT_EQ(edit->SelStart(), 1);
     EXPECT_EQ(edit->Engine().SelStart(), 1);
 
     plat::Set_Clipboard_Text("before");
-    key(Qt::Key_C, Qt::ControlModifier);
+    key('C', plat::shift::ctrl);
     EXPECT_EQ(plat::Clipboard_Text(), "scret");
 
     edit->Engine().set_Password_Mode(true);
@@ -164,9 +159,9 @@ TEST_F(Mask_Edit_Fixture, FreeTextKeysAndCopyExceptInPasswordMode) {
     EXPECT_NE(edit->PasswordChar(), 0U);
     plat::Set_Clipboard_Text("before");
     edit->SelectAll();
-    key(Qt::Key_C, Qt::ControlModifier);
-    key(Qt::Key_G, Qt::ControlModifier);
-    key(Qt::Key_X, Qt::ControlModifier);
+    key('C', plat::shift::ctrl);
+    key('G', plat::shift::ctrl);
+    key('X', plat::shift::ctrl);
     EXPECT_EQ(plat::Clipboard_Text(), "before");
     EXPECT_EQ(edit->Text(), "scret");
 }
@@ -181,9 +176,9 @@ TEST_F(Mask_Edit_Fixture, TypedLettersFollowTheArabicKeyMapping) {
     other->Show_Engine();
     show();
     focus(edit);
-    QTest::keyClicks(window(), "f");
+    plat::Type_Text("f");
     focus(other);
-    QTest::keyClicks(window(), "f");
+    plat::Type_Text("f");
     plat::Set_Arabic_Key_Mapping(false);
     plat::set_keyboard_layout(layout);
     EXPECT_EQ(edit->Text(), "\u0628");
