@@ -52,6 +52,11 @@ TEST(Calculator_Form, LaysOutButtonsAndDisplayByTheRatio) {
     const int size = done->Font_().Size;
     form->set_Language(LATIN);
     EXPECT_EQ(done->Font_().Size, static_cast<int>(size * 1.5));
+
+    form->set_Ratio(1);
+    EXPECT_EQ(c->Width(), 35);
+    EXPECT_EQ(c->Height(), 32);
+    EXPECT_EQ(lcd->Height(), 30);
 }
 
 TEST(Calculator_Form, CaptionsFollowTheLanguage) {

@@ -48,6 +48,15 @@ TEST(Calendar_Grid, TheSelectionStaysOnDayCellsAndAClickChoosesTheDay) {
     }
 }
 
+TEST(Calendar_Grid, AFreedControlIsForgotten) {
+    auto form = Make_Calendar_Form(LATIN, GREGORIAN, "2024-06-15");
+    plat::Owned<plat::Panel> control(plat::Make<plat::Panel>(nullptr));
+    form->set_Control(control.get());
+    EXPECT_EQ(form->Calendar()->Control(), control.get());
+    control.reset();
+    EXPECT_EQ(form->Calendar()->Control(), nullptr);
+}
+
 TEST(Calendar_Grid, TheCellsFillTheControl) {
     auto form = Make_Calendar_Form(LATIN, GREGORIAN, "2024-06-15");
     O_Calendar* grid = form->Calendar();

@@ -130,6 +130,12 @@ TEST(Calendar_Model, WritesTellOnceAndStopFollowingToday) {
                              std::string(c.what) == "year";
         EXPECT_EQ(m.UseCurrentDate(), !by_part) << c.what;
     }
+    // Following today again shows today without a change notice.
+    Counting_Model m(GREGORIAN, "2023-02-10");
+    m.set_Day(11);
+    m.set_UseCurrentDate(true);
+    EXPECT_EQ(m.Date(), Today_Greg_Text());
+    EXPECT_EQ(m.changes, 1);
 }
 
 TEST(Calendar_Model, ADateWithoutADigitMeansTodayAndDaysAreCutToTheMonth) {
