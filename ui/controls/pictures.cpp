@@ -2,6 +2,7 @@
 #include "ui/controls/pictures.h"
 
 #include <string>
+#include <utility>
 
 #include "core/typed_values.h"
 #include "platform/gui/canvas.h"
