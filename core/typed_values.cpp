@@ -137,6 +137,9 @@ t_stream_Type Get_Stream_Image_Type(T_Stream& stream) {
     if (head.starts_with("\xFF\xD8\xFF")) return stjpg;
     if (head.starts_with("GIF")) return stGif;
     if (head == "\x89PNG\r\n\x1A\n") return stPng;
+    // An icon file: reserved 0, type 1, then at least one image.
+    if (head.starts_with(std::string_view("\0\0\1\0", 4)) && (head[4] != 0 || head[5] != 0))
+        return stico;
     return stAny;
 }
 

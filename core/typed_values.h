@@ -78,8 +78,8 @@ private:
     std::string f_file_ext;
 };
 
-// The picture kind of a stream's content (BMP, JPEG, GIF, PNG by their first bytes); stAny for
-// fewer than 12 bytes or anything else. The stream is left after the bytes read.
+// The picture kind of a stream's content (BMP, JPEG, GIF, PNG, icon by their first bytes); stAny
+// for fewer than 12 bytes or anything else. The stream is left after the bytes read.
 t_stream_Type Get_Stream_Image_Type(T_Stream& stream);
 
 // One typed value. Reading through a property of another type converts; every write signals a

@@ -8,6 +8,7 @@
 #include <QStyle>
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
 
 #include "platform/gui/canvas_p.h"
 #include "platform/gui/qt_convert_p.h"
@@ -401,14 +402,20 @@ void Canvas::Draw(int x, int y, Bitmap& bitmap) {
 
 void Canvas::Stretch_Draw(const Rect& dest, Bitmap& bitmap) {
     if (bitmap.Empty()) return;
-    if (!bitmap.Transparent()) {
+    const bool flip_h = dest.Right < dest.Left, flip_v = dest.Bottom < dest.Top;
+    if (!bitmap.Transparent() && !flip_h && !flip_v) {
         Copy_Rect(dest, bitmap.Canvas_(), Bounds_Rect(0, 0, bitmap.Width(), bitmap.Height()));
         return;
     }
     QImage part = bitmap.impl().drawn_image();
     QPainter* p = impl_->painter();
     if (p == nullptr || part.isNull()) return;
-    p->drawImage(To_QRect(dest), part);
+    // Swapped edges mirror the picture into the rectangle they span.
+    Rect r = dest;
+    if (flip_h) std::swap(r.Left, r.Right);
+    if (flip_v) std::swap(r.Top, r.Bottom);
+    if (flip_h || flip_v) part = part.mirrored(flip_h, flip_v);
+    p->drawImage(To_QRect(r), part);
 }
 
 // Bitmap

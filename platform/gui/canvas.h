@@ -107,7 +107,9 @@ public:
     void Frame_3D(Rect& r, Color top_left, Color bottom_right, int width);
     void Draw_Frame_Control(const Rect& r, Frame_Kind kind, unsigned state);
 
-    // Copies (stretching when the sizes differ) part of another canvas or of a bitmap.
+    // Copies (stretching when the sizes differ) part of another canvas or of a bitmap. A
+    // Stretch_Draw rectangle whose right edge lies left of its left edge (bottom above top)
+    // mirrors the bitmap left to right (top to bottom).
     void Copy_Rect(const Rect& dest, Canvas& source, const Rect& source_rect);
     void Draw(int x, int y, Bitmap& bitmap);
     void Stretch_Draw(const Rect& dest, Bitmap& bitmap);

@@ -66,6 +66,13 @@ void sign_box(Canvas& c, bool plus) {
     if (plus) line(c, 8, 5, 8, 11, color::black);
 }
 
+// A sheet of paper with text lines, upright or on its side.
+void page(Canvas& c, Rect r) {
+    box(c, r, color::white, color::black);
+    for (int y = r.Top + 3; y < r.Bottom - 2; y += 2)
+        line(c, r.Left + 2, y, r.Right - 2, y, color::gray);
+}
+
 const std::vector<std::pair<std::string, Drawing>>& drawings() {
     static const std::vector<std::pair<std::string, Drawing>> table = {
         {"SEARCH",
@@ -124,6 +131,23 @@ const std::vector<std::pair<std::string, Drawing>>& drawings() {
         {"NEXT_ITEM", [](Canvas& c) { arrow(c, 'd', color::black); }},
         {"LSCROLLBTN", [](Canvas& c) { arrow(c, 'l', color::black); }},
         {"RSCROLLBTN", [](Canvas& c) { arrow(c, 'r', color::black); }},
+        {"PORTRAIT",
+         [](Canvas& c) {
+             page(c, Rect{3, 1, 13, 15});
+         }},
+        {"LANDSCAP",
+         [](Canvas& c) {
+             page(c, Rect{1, 3, 15, 13});
+         }},
+        {"ZELVANES_LOGO",
+         [](Canvas& c) {
+             c.brush.Color_ = color::teal;
+             c.pen.Color_ = color::teal;
+             c.Ellipse(Rect{1, 1, 15, 15});
+             line(c, 5, 5, 11, 5, color::white, 2);
+             line(c, 11, 5, 5, 11, color::white, 2);
+             line(c, 5, 11, 11, 11, color::white, 2);
+         }},
     };
     return table;
 }

@@ -362,7 +362,8 @@ TEST(TypedValues, StreamsAndPictureKinds) {
         t_stream_Type kind;
     };
     for (const Row& r :
-         {Row{"BM", stBmp}, Row{"\xFF\xD8\xFF", stjpg}, Row{"GIF89a", stGif}, Row{"%PDF", stAny}}) {
+         {Row{"BM", stBmp}, Row{"\xFF\xD8\xFF", stjpg}, Row{"GIF89a", stGif}, Row{"%PDF", stAny},
+          Row{std::string("\0\0\1\0\1\0", 6), stico}, Row{std::string("\0\0\1\0\0\0", 6), stAny}}) {
         T_Stream t;
         t.Write(r.head + std::string(12, 'x'));
         EXPECT_EQ(Get_Stream_Image_Type(t), r.kind) << r.head;

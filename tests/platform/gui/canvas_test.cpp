@@ -165,5 +165,25 @@ TEST_F(Canvas_Fixture, CopyAndStretchBetweenBitmaps) {
     EXPECT_EQ(copy.Canvas_().Pixel(250, 70), color::white);
 }
 
+TEST_F(Canvas_Fixture, StretchDrawMirrorsForSwappedEdges) {
+    Bitmap small(2, 2);
+    small.Canvas_().set_Pixel(0, 0, color::red);
+    small.Canvas_().set_Pixel(1, 1, color::blue);
+    struct Case {
+        Rect dest;
+        Point red, blue;
+    };
+    for (bool transparent : {false, true}) {
+        small.set_Transparent(transparent);
+        for (const Case& k : {Case{Rect{40, 0, 20, 20}, Point{35, 5}, Point{25, 15}},
+                              Case{Rect{60, 20, 80, 0}, Point{65, 15}, Point{75, 5}},
+                              Case{Rect{120, 20, 100, 0}, Point{115, 15}, Point{105, 5}}}) {
+            c.Stretch_Draw(k.dest, small);
+            EXPECT_EQ(c.Pixel(k.red.X, k.red.Y), color::red) << k.dest.Left << transparent;
+            EXPECT_EQ(c.Pixel(k.blue.X, k.blue.Y), color::blue) << k.dest.Left << transparent;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace qzv::plat

@@ -205,8 +205,8 @@ TEST(Pictures, IconsAndTransparentBitmapsLeaveTheirColourOut) {
 }
 
 TEST(Pictures, NamedBitmapsShippedWithTheProgram) {
-    for (const char* name :
-         {"SEARCH", "calendar", "Tree_Leaf", "TREE_OPEN_FOLDER", "PREV_ITEM", "RSCROLLBTN"}) {
+    for (const char* name : {"SEARCH", "calendar", "Tree_Leaf", "TREE_OPEN_FOLDER", "PREV_ITEM",
+                             "RSCROLLBTN", "PORTRAIT", "LANDSCAP", "ZELVANES_LOGO"}) {
         Bitmap b;
         EXPECT_TRUE(Load_Named_Bitmap(name, b)) << name;
         EXPECT_EQ(b.Width(), 16) << name;
