@@ -1,5 +1,6 @@
 // The data record every root form holds: its module and session, its kind, its language, its
-// state and whether its data changed, and the controls it last entered and accessed.
+// state and whether its data changed, and the controls it last entered and accessed; and what a
+// control reads of the root forms around it through that record.
 #pragma once
 
 #include <memory>
@@ -11,6 +12,8 @@
 namespace qzv {
 
 namespace plat {
+class Component;
+class Control;
 class Form;
 class WinControl;
 }  // namespace plat
@@ -41,5 +44,25 @@ public:
     plat::WinControl* entered_control = nullptr;
     plat::WinControl* last_access_control = nullptr;
 };
+
+// A form that holds form data: the root forms. A control takes its session and owner module
+// from the one that owns it and its module from the one that holds it.
+class Form_Data_Owner {
+public:
+    virtual o_form_data& form_data() = 0;
+    virtual std::string Module_Id() = 0;
+    virtual std::string Owner_Module_Id() = 0;
+
+protected:
+    ~Form_Data_Owner() = default;
+};
+
+// The nearest owner of the component that holds form data; none without one.
+Form_Data_Owner* Owning_Root_Form(const plat::Component* component);
+// The form that holds the control through its parents, when it holds form data.
+Form_Data_Owner* Holding_Root_Form(const plat::Control* control);
+// Whether the form is a pre-form or one of the form kinds built on it: every kind but the
+// plain root form (ftAbs_Form) gives its form data a kind of its own.
+bool Is_Pre_Form(Form_Data_Owner* form);
 
 }  // namespace qzv

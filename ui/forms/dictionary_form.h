@@ -1,0 +1,116 @@
+// The dictionary-driven form (O_Form), on the layer's form: what its controls ask of it. Its
+// dictionary and master table, whether the shown record exists and has transactions, whether
+// its data changed, its key controls, the checks of a control's code against the control's
+// dictionary table, and the calculated controls that depend on a control.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/enumerations.h"
+#include "core/text_search.h"
+#include "platform/gui/form.h"
+
+namespace qzv {
+
+class O_CustomControl;
+class O_Flds;
+class O_Table_Info;
+
+class O_Form : public plat::Form {
+protected:
+    // Built by plat::Make, which then runs Create.
+    explicit O_Form(plat::Component* owner);
+
+public:
+    ~O_Form() override;
+
+    // ---- The form's dictionary and master table.
+    virtual std::string Dict_ID() const;
+    virtual void set_Dict_ID(std::string_view id);
+    virtual O_Table_Info* Master_Table_Info() const;
+    virtual void set_Master_Table_Info(O_Table_Info* table);
+
+    // ---- The shown record.
+    // '1' when the shown record exists in the master table.
+    T_Logic RecExist() const { return F_RecExist; }
+    virtual void set_RecExist(T_Logic exists);
+    // '1' when the shown record's code has transactions.
+    T_Logic Has_Transaction() const { return F_Has_Transaction; }
+    virtual void Set_Has_Transaction(T_Logic value);
+    // '1' once an edited value changed.
+    virtual T_Logic DataChanged() const;
+    virtual void set_DataChanged(T_Logic changed);
+
+    // ---- Key controls.
+    // '1' when the control's key order is above 0.
+    static T_Logic Is_Control_Key(const O_CustomControl* control);
+    // The main key control: the last of the controls with a key order, by key order; without
+    // any, the control bound to the form's dictionary; none otherwise.
+    O_CustomControl* Key_Control() const;
+    T_Logic Is_Key_Control(const O_CustomControl* control) const;
+
+    // ---- Checks of a control's code; each answers 0 or a message number.
+    // An empty control passes unless its code must exist; a control with a dictionary table
+    // must find its code's row there (under its valid filter and, unless its prefixes are
+    // disabled, the system prefix); without a master table -1173. The row found becomes the
+    // control's ctrl_flds and, when a list is given, that list's contents.
+    int Valid_Foreign_Id(O_CustomControl* Sender, T_Logic Must_Exist, O_Flds* Tbl_Flds);
+    // For range controls: 0 without a dictionary; an empty control passes unless it must exist,
+    // when it is filled from the first (last) row of its master table in key order; a control
+    // with a code must find its row.
+    int Valid_first_Id(O_CustomControl* Sender, T_Logic Must_Exist);
+    int Valid_last_Id(O_CustomControl* Sender, T_Logic Must_Exist);
+    // Fires the control's valid-filter event and answers Valid_Form_Id with its valid filter.
+    int Valid_Id(O_CustomControl* Sender);
+    // Looks up the record whose key the control holds: an empty control that is not
+    // automatically numbered answers 0; otherwise RecExist tells whether the master table
+    // holds the row of the control's code under the filter; 0, or the read's error other
+    // than a missing row.
+    virtual int Valid_Form_Id(O_CustomControl* Sender, std::string_view Filter);
+    // The data control that has the focus (or holds it in an inner part): its validation when
+    // its value changed since it was last validated; else '1'; '1' when nothing has the focus.
+    T_Logic Valid_current_Control();
+    // The same without the changed-value condition.
+    T_Logic force_Valid_current_Control();
+
+    // ---- Calculated controls.
+    // Registers the calculated control and a link "#" + id + ";" + operand for each operand.
+    void Add_Calc_Operand_List(std::string_view Ctrl_Id, const Text_Lines& Operand_List);
+    // The index of the first link naming the id as operand (";" + id, ignoring case); -1 when
+    // none.
+    int Ctrl_Affect_Calc_Ctrls(std::string_view Ctrl_Id) const;
+    // Recomputes every calculated control that depends on the control, in dependency order,
+    // each once: the last computation's answer, -1 when nothing depends on it.
+    int Calc_Exp_Ctrl(O_CustomControl* Cont, int Row_No);
+    // Computes one calculated control: 0 for a control that is no calculated kind.
+    int Calculate_Ctrl(O_CustomControl* Main_Ctrl, int Row_No);
+    const Text_Lines& Calc_Ctrl_List() const { return F_Calc_Ctrl_List; }
+    const Text_Lines& Main_Calc_Ctrl_List() const { return F_Main_Calc_Ctrl_List; }
+
+    // The form's dictionary-bound controls, depth first in component order.
+    std::vector<O_CustomControl*> Dictionary_Controls() const;
+    // The control of that name or id (ignoring case); none when absent.
+    O_CustomControl* Find_Control(std::string_view name) const;
+
+protected:
+    std::string FDict_ID;
+    O_Table_Info* F_Master_Table_Info = nullptr;  // not owned
+    T_Logic F_RecExist = Logic_False;
+    T_Logic F_Has_Transaction = Logic_False;
+    T_Logic F_Data_Changed = Logic_False;
+    Text_Lines F_Calc_Ctrl_List;
+    Text_Lines F_Main_Calc_Ctrl_List;
+
+private:
+    int check_code(O_CustomControl* Sender, O_Flds* Tbl_Flds);
+    int valid_range_id(O_CustomControl* Sender, T_Logic Must_Exist, bool last);
+    int calc_dependents(const std::string& id, int Row_No, Text_Lines& links);
+};
+
+// The O_Form that holds the control (the active form for none); none when that form is no
+// O_Form.
+O_Form* Get_Control_O_Form(const plat::Control* control);
+
+}  // namespace qzv
