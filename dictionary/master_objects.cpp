@@ -172,14 +172,18 @@ int O_PreMaster_Class::Run_Operation(const std::function<int()>& steps) {
         if (const o_session* session = Get_Session(sid)) earlier_forced = session->force_db_info();
         Set_Session_Force_DB_Info(sid, forced);
     }
-    // Without a session transaction every statement would commit alone, so a failing row would
-    // leave the header and the earlier rows stored: the object opens one itself.
-    const bool own_session = Get_Session_Transaction_Depth(sid) == 0;
-    if (own_session) Start_Session_Transaction(sid);
+    // Every statement goes through the forced connection when there is one: its transaction is
+    // the frame, started here only when it runs none. Without one, the session transaction is
+    // the frame; with none open every statement would commit alone (a failing row would leave
+    // the header and the earlier rows stored), so the object opens it itself.
+    const bool in_session_transaction = Get_Session_Transaction_Depth(sid) > 0;
+    const bool own_session = !forced && !in_session_transaction;
     const bool own_forced = forced && !forced->In_Transaction();
+    if (!in_session_transaction) Set_Session_Error_No(sid, 0);
+    if (own_session) Start_Session_Transaction(sid);
     if (own_forced) forced->Start_Transaction();
 
-    // In a transaction that failed already nothing is written: the outermost end rolls back.
+    // In a transaction that failed already nothing is written: its end rolls back.
     int result = Get_Session_Error_No(sid);
     if (result == 0) result = steps();
     if (result != 0)
@@ -188,15 +192,13 @@ int O_PreMaster_Class::Run_Operation(const std::function<int()>& steps) {
         result = op_error;
     Set_Session_Error_No(sid, op_error);
 
-    if (own_forced) {
-        const int ended = forced->end_Transaction();
-        if (result == 0) result = ended;
-    }
-    if (own_session) {
-        // A failed commit is no success.
-        const int ended = End_Session_Transaction(sid);
-        if (result == 0) result = ended;
-    }
+    // The transactions opened here end here; a failed commit is no success.
+    int ended = 0;
+    if (own_forced) ended = forced->end_Transaction();
+    if (own_session) ended = End_Session_Transaction(sid);
+    if (result == 0) result = ended;
+    // Outside a session transaction the error number has no transaction left to roll back.
+    if (!in_session_transaction) Set_Session_Error_No(sid, 0);
     if (forced) {
         if (earlier_forced)
             Set_Session_Force_DB_Info(sid, earlier_forced);

@@ -90,9 +90,10 @@ protected:
 
 private:
     // The frame of a save or a delete around its steps: op_error reset; the forced connection
-    // made the session's with a transaction when it runs none; a session transaction opened
-    // when none is open; the steps skipped in a transaction that failed already; the error
-    // bookkeeping; the transactions it opened ended; the earlier forced connection given back.
+    // made the session's and its transaction the frame (started when it runs none), else the
+    // session transaction (opened when none is open); the steps skipped in a transaction that
+    // failed already; the error bookkeeping; the transactions opened here ended; the earlier
+    // forced connection given back.
     int Run_Operation(const std::function<int()>& steps);
     // The distribution columns of the header (D); the DDL only outside a session transaction.
     void Add_Distr_Props();

@@ -201,12 +201,12 @@ protected:
         "DS_PACKAGE_UNIT_TBL",
         SYS_DB_TYPE,
         "PU",
-        {"PACKAGE_UNIT_ID;C;40", "ANAME;C;100", "LNAME;C;100", "DOC_DATE;C;10", "REC_OWNER;C;1"}};
+        {"PACKAGE_UNIT_ID;C;100", "ANAME;C;100", "LNAME;C;100", "DOC_DATE;C;10", "REC_OWNER;C;1"}};
     static inline const T_System_Table lines_table_{
         "DS_PACKAGE_UNIT_ITEMS_TBL",
         SYS_DB_TYPE,
         "PUI",
-        {"PACKAGE_UNIT_ID;C;40", "LINE_NO;C;4", "ITEM_ID;C;250", "QTY;N"}};
+        {"PACKAGE_UNIT_ID;C;100", "LINE_NO;C;4", "ITEM_ID;C;250", "QTY;N"}};
 
     std::unique_ptr<O_Table_Module> module_;
     std::vector<Package_Unit*> units_;
@@ -289,6 +289,195 @@ TEST_P(Master_Objects_Db, NewDocumentThenReSave) {
     ASSERT_EQ(again->Disk2Class_By_Key(), Logic_True);
     EXPECT_EQ(again->lines().Get_Col("ITEM_ID")->cells2stringlist().text(),
               "NUT\r\nBOLT\r\nWASHER\r\n");
+}
+
+// A save that fails leaves nothing stored, with the caller's transaction and without one, and
+// gives back what it made: the next save stores every line once under a new number.
+TEST_P(Master_Objects_Db, FailedSaveLeavesNothingAndGivesBack) {
+    enum Fault { before_veto, after_veto, bad_last_row, failed_already };
+    struct Case {
+        const char* name;
+        Fault fault;
+        bool caller_transaction;
+        int result;
+    } cases[] = {
+        {"before-save veto", before_veto, false, -1054},
+        {"before-save veto in a transaction", before_veto, true, -1054},
+        {"after-save veto", after_veto, false, -1054},
+        {"after-save veto in a transaction", after_veto, true, -1054},
+        {"last row fails", bad_last_row, false, 0},
+        {"last row fails in a transaction", bad_last_row, true, 0},
+        {"transaction failed already", failed_already, true, -1106},
+    };
+    for (const Case& c : cases) {
+        Package_Unit* unit = document({"BOLT", "NUT", "SCREW"});
+        switch (c.fault) {
+            case before_veto:
+                unit->Before_Save = [](T_Logic& ok) { ok = Logic_False; };
+                break;
+            case after_veto:
+                unit->After_Save = [](T_Logic& ok) { ok = Logic_False; };
+                break;
+            case bad_last_row:
+                unit->lines().On_Save_Row = [](O_Row_Info& row, O_Flds& image) {
+                    if (row.FRow_No == 2) image.Add_Text_Fld("NO_SUCH_COLUMN", "x");
+                };
+                break;
+            case failed_already:
+                break;
+        }
+        if (c.caller_transaction) Start_Session_Transaction(sid_);
+        if (c.fault == failed_already) Set_Session_Error_No(sid_, -1106);
+        const int result = unit->Save2Disk();
+        if (c.result != 0)
+            EXPECT_EQ(result, c.result) << c.name;
+        else
+            EXPECT_NE(result, 0) << c.name;
+        if (c.caller_transaction) {
+            EXPECT_EQ(Get_Session_Error_No(sid_), result) << c.name;
+            EXPECT_EQ(End_Session_Transaction(sid_), result) << c.name;
+        }
+        EXPECT_EQ(count("DS_PACKAGE_UNIT_TBL"), 0) << c.name;
+        EXPECT_EQ(count("DS_PACKAGE_UNIT_ITEMS_TBL"), 0) << c.name;
+        EXPECT_EQ(count("S_DICT_TRANS_TBL"), 0) << c.name;
+        EXPECT_EQ(count("S_TRANS_LOG_TBL"), 0) << c.name;
+        // Given back: no number, no serial, no row keys, the counter as it was.
+        EXPECT_EQ(unit->ID_Prop->Empty_Data(), Logic_True) << c.name;
+        EXPECT_EQ(unit->Record_Key, "") << c.name;
+        EXPECT_EQ(unit->Rec_Exist, Logic_False) << c.name;
+        EXPECT_TRUE(unit->lines().Get_Rows_Row_Key_List().empty()) << c.name;
+        EXPECT_EQ(unit->lines().Get_Col("LINE_NO")->cells2stringlist().text(), "\r\n\r\n\r\n")
+            << c.name;
+
+        unit->Before_Save = nullptr;
+        unit->After_Save = nullptr;
+        unit->lines().On_Save_Row = nullptr;
+        ASSERT_EQ(unit->Save2Disk(), 0) << c.name;
+        EXPECT_EQ(unit->ID_Prop->AsText(), "PU0001") << c.name;
+        EXPECT_EQ(stored_lines("PU0001"), "0001 BOLT:1;0002 NUT:2;0003 SCREW:3;") << c.name;
+        EXPECT_EQ(headers("PU0001"), 1) << c.name;
+        for (const char* table : {"DS_PACKAGE_UNIT_TBL", "DS_PACKAGE_UNIT_ITEMS_TBL",
+                                  "S_DICT_TRANS_TBL", "S_TRANS_LOG_TBL"})
+            outside_.execute("DELETE FROM " + phys(table));
+    }
+}
+
+// Rows removed by another user meanwhile: an update of one fails the save with -1176 and the
+// rollback undoes the rest; a row marked deleted that is gone already counts as deleted.
+TEST_P(Master_Objects_Db, RowsRemovedMeanwhile) {
+    Package_Unit* unit = document({"BOLT", "NUT"});
+    ASSERT_EQ(unit->Save2Disk(), 0);
+    const std::string id = unit->ID_Prop->AsText();
+    const std::string nut_key = unit->lines().Get_Row_Info(1)->FRow_Key;
+    outside_.execute("DELETE FROM " + phys("DS_PACKAGE_UNIT_ITEMS_TBL") + " WHERE S_SERIAL = '" +
+                     nut_key + "'");
+
+    unit->set_prop_astext("LNAME", "Renamed");
+    EXPECT_EQ(unit->Save2Disk(), -1176);
+    EXPECT_EQ(count_where("DS_PACKAGE_UNIT_TBL", "LNAME", "First unit"), 1);
+    EXPECT_EQ(unit->lines().Get_Row_Info(1)->FRow_Key, nut_key);  // a loaded row keeps its key
+
+    unit->lines().Mark_Delete(1);
+    EXPECT_EQ(unit->Save2Disk(), 0);
+    EXPECT_EQ(count_where("DS_PACKAGE_UNIT_TBL", "LNAME", "Renamed"), 1);
+    EXPECT_EQ(stored_lines(id), "0001 BOLT:1;");
+}
+
+// A row without row key marked deleted is deleted by the number it was stored with, not by the
+// number the save gives it; one never stored deletes nothing.
+TEST_P(Master_Objects_Db, KeylessDeletedRowGoesByItsStoredNumber) {
+    Package_Unit* unit = document({"BOLT", "NUT", "SCREW"});
+    ASSERT_EQ(unit->Save2Disk(), 0);
+    const std::string id = unit->ID_Prop->AsText();
+    O_Abs_Detail_Class& lines = unit->lines();
+    lines.Delete_Detail(0);  // forgotten in memory: BOLT stays stored as 0001
+    for (int row = 0; row < lines.Rows_Count(); ++row) lines.Get_Row_Info(row)->FRow_Key.clear();
+    lines.Mark_Delete(0);  // NUT, stored as 0002, renumbered 0001 by the save
+    line(*unit, "WASHER", "9");
+    lines.Mark_Delete(2);  // never stored
+    ASSERT_EQ(unit->Save2Disk(), 0);
+    // BOLT and the stored SCREW stay; SCREW, without its row key, is stored again.
+    EXPECT_EQ(stored_lines(id), "0001 BOLT:1;0002 SCREW:3;0003 SCREW:3;");
+}
+
+TEST_P(Master_Objects_Db, DeleteAndLogRows) {
+    struct Case {
+        const char* name;
+        T_Logic replication;
+    } cases[] = {{"replication off", Logic_False}, {"replication on", Logic_True}};
+    for (const Case& c : cases) {
+        Get_Session_Main_Params(sid_).set_Replication(c.replication);
+        outside_.execute("DELETE FROM " + phys("S_TRANS_LOG_TBL"));
+        Package_Unit* unit = document({"BOLT"});
+        ASSERT_EQ(unit->Save2Disk(), 0) << c.name;
+        const std::string id = unit->ID_Prop->AsText();
+        unit->set_prop_astext("LNAME", "Renamed");
+        ASSERT_EQ(unit->Save2Disk(), 0) << c.name;
+
+        unit->Before_Delete = [](T_Logic& ok) { ok = Logic_False; };
+        EXPECT_EQ(unit->Del_From_Disk(), -1054) << c.name;
+        EXPECT_EQ(headers(id), 1) << c.name;
+        unit->Before_Delete = nullptr;
+        ASSERT_EQ(unit->Del_From_Disk(), 0) << c.name;
+        EXPECT_EQ(headers(id), 0) << c.name;
+        EXPECT_EQ(stored_lines(id), "") << c.name;
+        EXPECT_EQ(log_types(), "10;11;15;") << c.name;
+
+        auto r = outside_.open_query("SELECT * FROM " + phys("S_TRANS_LOG_TBL"));
+        for (; !r->eof(); r->next()) {
+            EXPECT_EQ(r->value("FORM_ANAME").as_text(), "داخلي  - وحدة") << c.name;
+            EXPECT_EQ(r->value("FORM_LNAME").as_text(), "Internal - Package Unit") << c.name;
+            EXPECT_EQ(r->value("DICT_ID").as_text(), "DS_Package_Unit") << c.name;
+            EXPECT_EQ(r->value("DICT_VAL").as_text(), id) << c.name;
+            EXPECT_EQ(r->value("MODULE_ID").as_text(), "DS") << c.name;
+            EXPECT_EQ(r->value("LNAME").as_text().empty(), c.replication == Logic_True) << c.name;
+        }
+        r.reset();
+        free_units();
+    }
+
+    // A document without header row: its lines of the key are deleted all the same.
+    for (const char* item : {"BOLT", "NUT"})
+        insert_row("DS_PACKAGE_UNIT_ITEMS_TBL", {{"PACKAGE_UNIT_ID", "PU0099"}, {"ITEM_ID", item}});
+    Package_Unit* missing = new_unit();
+    missing->ID_Prop->set_AsText("PU0099");
+    EXPECT_EQ(missing->Disk2Class_By_Key(), Logic_False);
+    EXPECT_EQ(missing->Del_From_Disk(), 0);
+    EXPECT_EQ(count("DS_PACKAGE_UNIT_ITEMS_TBL"), 0);
+    EXPECT_EQ(count_where("S_TRANS_LOG_TBL", "OP_TYPE", "15"), 1);  // the earlier one only
+}
+
+// A typed id with quotes and the notation's marks is saved, read and deleted as it stands.
+TEST_P(Master_Objects_Db, TypedKeyReachesTheDatabaseBound) {
+    Package_Unit* unit = document({test::tricky_text, "NUT"});
+    unit->ID_Prop->set_AsText(test::tricky_text);
+    ASSERT_EQ(unit->Save2Disk(), 0);
+    EXPECT_EQ(headers(test::tricky_text), 1);
+    EXPECT_EQ(count_where("S_DICT_TRANS_TBL", "DICT_VAL", test::tricky_text), 1);
+    Package_Unit* loaded = new_unit();
+    loaded->ID_Prop->set_AsText(test::tricky_text);
+    ASSERT_EQ(loaded->Disk2Class_By_Key(), Logic_True);
+    EXPECT_EQ(loaded->lines().Get_Col("ITEM_ID")->Get_AsText(0), test::tricky_text);
+    ASSERT_EQ(loaded->Save2Disk(), 0);
+    EXPECT_EQ(stored_lines(test::tricky_text), "0001 " + test::tricky_text + ":1;0002 NUT:2;");
+    ASSERT_EQ(loaded->Del_From_Disk(), 0);
+    EXPECT_EQ(count("DS_PACKAGE_UNIT_TBL"), 0);
+    EXPECT_EQ(count("DS_PACKAGE_UNIT_ITEMS_TBL"), 0);
+}
+
+// A dated numbering without a date gives no code: the save fails with -1174 instead of storing
+// an empty id.
+TEST_P(Master_Objects_Db, DatedNumberingNeedsADate) {
+    Package_Unit* unit = document({"BOLT"});
+    unit->ID_Prop->Dict()->set_Auto_Type(atYearly);
+    unit->set_prop_astext("DOC_DATE", "");
+    EXPECT_EQ(unit->Save2Disk(), -1174);
+    EXPECT_EQ(count("DS_PACKAGE_UNIT_TBL"), 0);
+    EXPECT_EQ(count("DS_PACKAGE_UNIT_ITEMS_TBL"), 0);
+    unit->set_prop_astext("DOC_DATE", "2026-03-14");
+    ASSERT_EQ(unit->Save2Disk(), 0);
+    EXPECT_EQ(unit->ID_Prop->AsText().substr(0, 6), "PU2026");
+    EXPECT_EQ(headers(unit->ID_Prop->AsText()), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, Master_Objects_Db, ::testing::Values("sqlite", "mariadb"));
