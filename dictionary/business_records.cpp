@@ -243,6 +243,8 @@ int O_Abs_Basic_Class::Write_Record() {
     const O_Table_Info* table = Table_Info();
     const T_Logic existed = Key_Is_Exist();
     int result = 0;
+    // A number made by this save that another station stored meanwhile.
+    if (existed == Logic_True && F_Placed_Auto_Number) return -1113;
     if (existed == Logic_True) {
         // The row is found by its serial: an update that changes none answers -1176.
         result = Update_One_Rec_By_Serial_Info(session_id(), table, image, Record_Key);

@@ -480,6 +480,125 @@ TEST_P(Master_Objects_Db, DatedNumberingNeedsADate) {
     EXPECT_EQ(headers(unit->ID_Prop->AsText()), 1);
 }
 
+// A forced connection carries the save in a transaction of its own when it runs none; one the
+// caller began is left to the caller; the session's earlier forced connection comes back.
+TEST_P(Master_Objects_Db, ForcedConnection) {
+    O_DB_Info forced, earlier;
+    for (O_DB_Info* db : {&forced, &earlier}) db->Assign_DB_Data(*Get_Sys_DB_Info(sid_));
+    struct Case {
+        const char* name;
+        bool earlier_forced, caller_began;
+        bool veto;
+        long long stored;  // headers after the caller's rollback of a transaction it began
+    } cases[] = {
+        {"own transaction", false, false, false, 1},
+        {"own transaction, vetoed after the rows", false, false, true, 0},
+        {"an earlier forced connection comes back", true, false, false, 1},
+        {"the caller's transaction is the caller's", false, true, false, 0},
+    };
+    for (const Case& c : cases) {
+        outside_.execute("DELETE FROM " + phys("DS_PACKAGE_UNIT_TBL"));
+        if (c.earlier_forced) Set_Session_Force_DB_Info(sid_, &earlier);
+        if (c.caller_began) forced.Start_Transaction();
+        Package_Unit* unit = document({"BOLT"});
+        unit->set_force_db_info(&forced);
+        if (c.veto) unit->After_Save = [](T_Logic& ok) { ok = Logic_False; };
+        EXPECT_EQ(unit->Save2Disk(), c.veto ? -1054 : 0) << c.name;
+        EXPECT_EQ(Get_Session(sid_)->force_db_info(), c.earlier_forced ? &earlier : nullptr)
+            << c.name;
+        EXPECT_EQ(forced.In_Transaction(), c.caller_began) << c.name;
+        if (c.caller_began) forced.Rollback();
+        EXPECT_EQ(count("DS_PACKAGE_UNIT_TBL"), c.stored) << c.name;
+        Clear_Session_Force_DB_Info(sid_);
+        free_units();
+    }
+    forced.Close_DB();
+    earlier.Close_DB();
+}
+
+// Nothing reserves an automatic number between stations. On MariaDB another station commits
+// the number while the save runs: the save fails and rolls back, leaving the other's row, and
+// saved again takes the next number. On SQLite the save's write lock keeps the other out.
+TEST_P(Master_Objects_Db, TwoStationsTakeTheSameNumber) {
+    plat::Db_Connect_Data data = connect_;
+    data.options.push_back({"busy_timeout", "100"});
+    plat::Db_Connection other;
+    other.open(data);
+    Package_Unit* unit = document({"BOLT"});
+    bool tried = false, kept_out = false;
+    unit->Saved_Flds_Event = [&](O_Flds&) {
+        if (tried) return;
+        tried = true;
+        try {
+            other.execute("INSERT INTO " + phys("DS_PACKAGE_UNIT_TBL") +
+                              " (S_SERIAL, PACKAGE_UNIT_ID, LNAME) VALUES ('OTHER', :ID, 'Other')",
+                          {{"ID", unit->ID_Prop->AsText()}});
+        } catch (const plat::Db_Error&) {
+            kept_out = true;
+        }
+    };
+    const int result = unit->Save2Disk();
+    ASSERT_TRUE(tried);
+    if (GetParam() == "sqlite") {
+        EXPECT_TRUE(kept_out);
+        EXPECT_EQ(result, 0);
+        EXPECT_EQ(headers("PU0001"), 1);
+        return;
+    }
+    EXPECT_FALSE(kept_out);
+    EXPECT_EQ(result, -1113);
+    EXPECT_EQ(headers("PU0001"), 1);
+    EXPECT_EQ(count_where("DS_PACKAGE_UNIT_TBL", "LNAME", "Other"), 1);
+    EXPECT_EQ(count("DS_PACKAGE_UNIT_ITEMS_TBL"), 0);
+    ASSERT_EQ(unit->Save2Disk(), 0);
+    EXPECT_EQ(unit->ID_Prop->AsText(), "PU0002");
+    EXPECT_EQ(stored_lines("PU0002"), "0001 BOLT:1;");
+}
+
+// Distribution columns: the tables get them outside a session transaction only (the DDL would
+// commit it on MariaDB), and the header and the lines get a property for each.
+TEST_P(Master_Objects_Db, DistributionColumns) {
+    auto area = New_Dict("AREA");
+    area->Format().set_Length(5);
+    Get_Module_Dict_List().Add(area.release());
+    insert_row(
+        "S_DICT_MODULE_TBL",
+        {{"COMP_ID", "001"}, {"DICT_ID", "AREA"}, {"DICT_MODULE_ID", "DS"}, {"MODULE_ID", "GL"}});
+    Package_Unit::distr = true;
+    auto columns_of = [&](const char* table) {
+        std::string names;
+        for (const plat::Table_Column& column : outside_.table_columns(phys(table)))
+            names += column.name + ";";
+        return names;
+    };
+
+    Start_Session_Transaction(sid_);
+    Package_Unit* unit = document({"BOLT"});
+    EXPECT_EQ(columns_of("DS_PACKAGE_UNIT_TBL").find("DA_AREA"), std::string::npos);
+    EXPECT_EQ(End_Session_Transaction(sid_), 0);
+    ASSERT_NE(unit->Get_Prop("_DA_AREA"), nullptr);
+    ASSERT_NE(unit->lines().Get_Col("DETAILED_DA_AREA"), nullptr);
+    unit->set_prop_astext("_DA_AREA", "A1");
+    unit->lines().Get_Col("DETAILED_DA_AREA")->Set_AsText(0, "A2");
+    ASSERT_EQ(unit->Save2Disk(), 0);
+    EXPECT_EQ(count_where("DS_PACKAGE_UNIT_TBL", "DA_AREA", "A1"), 1);
+    EXPECT_EQ(count_where("DS_PACKAGE_UNIT_ITEMS_TBL", "DA_AREA", "A2"), 1);
+
+    // Made outside a transaction, an object finds the columns there and adds none twice.
+    Package_Unit* second = document({"NUT"});
+    ASSERT_EQ(second->Save2Disk(), 0);
+    const std::string header_columns = columns_of("DS_PACKAGE_UNIT_TBL");
+    EXPECT_EQ(header_columns.find("DA_AREA"), header_columns.rfind("DA_AREA"));
+
+    // Lines appended from another detail: columns by name, distribution columns by column.
+    Package_Unit* copy = document({});
+    line(*copy, "", "0");  // an empty last row takes the first line
+    copy->lines().Append_Detail(unit->lines());
+    copy->lines().Append_Detail(second->lines());
+    EXPECT_EQ(copy->lines().Get_Col("ITEM_ID")->cells2stringlist().text(), "BOLT\r\nNUT\r\n");
+    EXPECT_EQ(copy->lines().Get_Col("DETAILED_DA_AREA")->Get_AsText(0), "A2");
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, Master_Objects_Db, ::testing::Values("sqlite", "mariadb"));
 
 }  // namespace
