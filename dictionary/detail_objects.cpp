@@ -192,6 +192,9 @@ int O_Detailed_Attributes::Add_Empty_Row() {
 int O_Detailed_Attributes::Del_From_Disk() {
     return Detail_Class ? Detail_Class->Del_From_Disk() : 0;
 }
+void O_Detailed_Attributes::Append_Detail(O_Detailed_Attributes& other) {
+    if (Detail_Class && other.Detail_Class) Detail_Class->Append_Detail(*other.Detail_Class);
+}
 T_Logic O_Detailed_Attributes::Empty_Row(int row) {
     return Detail_Class ? Detail_Class->Empty_Row(row) : Logic_False;
 }

@@ -132,6 +132,8 @@ public:
     int Add_Empty_Row();
     int Del_From_Disk();
     T_Logic Empty_Row(int row);
+    // The other attributes' detail appended to this one's (O_Abs_Detail_Class::Append_Detail).
+    void Append_Detail(O_Detailed_Attributes& other);
 
     T_Logic_Event Before_Save, After_Save, Before_Delete, After_Delete;
     O_Abs_Property* Date_Prop = nullptr;       // not owned

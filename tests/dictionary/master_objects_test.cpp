@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "core/basic_sessions.h"
+#include "core/data_table_list.h"
 #include "core/dates.h"
 #include "core/system_params.h"
 #include "data/db_connections.h"
@@ -224,6 +225,35 @@ TEST_P(Master_Objects_Db, DesignedObjectFindsItsDetail) {
     ASSERT_NE(unit->ID_Prop->Dict(), nullptr);
     EXPECT_EQ(unit->Owner_Module_Id(), "DS");
     EXPECT_EQ(phys("DS_PACKAGE_UNIT_TBL"), Get_Table_Phys_Name(sid_, unit->Table_Info()));
+
+    // Through a field list and data tables into another object.
+    Package_Unit* from = document({"BOLT", "NUT"});
+    O_Flds header;
+    o_data_table_list tables;
+    from->class2data(header, &tables);
+    ASSERT_NE(tables.get_data_table("Detailed"), nullptr);
+    EXPECT_EQ(tables.get_data_table("Detailed")->Rows_Count(), 2);
+    unit->data2class(header, &tables);
+    EXPECT_EQ(unit->get_prop_astext("LNAME"), "First unit");
+    EXPECT_EQ(unit->lines().Get_Col("ITEM_ID")->cells2stringlist().text(), "BOLT\r\nNUT\r\n");
+    EXPECT_EQ(tables.delete_free_data_table("Detailed"), 0);
+}
+
+// A voucher keeps the module it is made for through its construction.
+class Voucher : public TVoucher_Class {
+protected:
+    using TVoucher_Class::TVoucher_Class;
+};
+
+TEST_P(Master_Objects_Db, VoucherKeepsItsModule) {
+    Voucher* voucher = create_voucher_session_class<Voucher>(nullptr, sid_, "ST");
+    EXPECT_EQ(voucher->Owner_Module_Id(), "ST");
+    EXPECT_EQ(voucher->Class_Type, MASTER_DETAIL_CLASS);
+    EXPECT_EQ(voucher->Post(), 0);
+    Set_Voucher_Session_Id(voucher, "S_OTHER");
+    EXPECT_EQ(voucher->session_id(), "S_OTHER");
+    Set_Voucher_Session_Id(nullptr, "S_OTHER");
+    voucher->Free();
 }
 
 TEST_P(Master_Objects_Db, NewDocumentThenReSave) {
@@ -328,7 +358,9 @@ TEST_P(Master_Objects_Db, FailedSaveLeavesNothingAndGivesBack) {
         }
         if (c.caller_transaction) Start_Session_Transaction(sid_);
         if (c.fault == failed_already) Set_Session_Error_No(sid_, -1106);
+        unit->Saved_Flds->Add_Text_Fld("REC_OWNER", "O");
         const int result = unit->Save2Disk();
+        EXPECT_EQ(unit->Saved_Flds->count(), 0) << c.name;
         if (c.result != 0)
             EXPECT_EQ(result, c.result) << c.name;
         else
@@ -480,6 +512,32 @@ TEST_P(Master_Objects_Db, DatedNumberingNeedsADate) {
     EXPECT_EQ(headers(unit->ID_Prop->AsText()), 1);
 }
 
+// The code of the prefix dictionary's property leads the number, a padded one only at its full
+// length.
+TEST_P(Master_Objects_Db, PrefixPropertyLeadsTheNumber) {
+    auto branch = New_Dict("BRANCH");
+    branch->Format().set_Length(2);
+    branch->Format().set_Pad_Zero(Logic_True);
+    Get_Module_Dict_List().Add(branch.release());
+    struct Case {
+        const char* branch;
+        const char* code;
+    } cases[] = {{"07", "07PU01"}, {"7", "PU0001"}};
+    for (const Case& c : cases) {
+        Package_Unit* unit = document({"BOLT"});
+        unit->ID_Prop->Dict()->F_Prefix_Dict_Id = "branch";
+        auto* prop = plat::Make<O_Property>(unit);
+        prop->set_Name("BRANCH");
+        prop->set_Dict_Id("BRANCH");
+        prop->Saved = Logic_False;
+        unit->Add(prop);
+        prop->set_AsText(c.branch);
+        ASSERT_EQ(unit->Save2Disk(), 0) << c.branch;
+        EXPECT_EQ(unit->ID_Prop->AsText(), c.code) << c.branch;
+        unit->ID_Prop->Dict()->F_Prefix_Dict_Id.clear();
+    }
+}
+
 // A forced connection carries the save in a transaction of its own when it runs none; one the
 // caller began is left to the caller; the session's earlier forced connection comes back.
 TEST_P(Master_Objects_Db, ForcedConnection) {
@@ -594,7 +652,7 @@ TEST_P(Master_Objects_Db, DistributionColumns) {
     Package_Unit* copy = document({});
     line(*copy, "", "0");  // an empty last row takes the first line
     copy->lines().Append_Detail(unit->lines());
-    copy->lines().Append_Detail(second->lines());
+    copy->lines().Detail_Attr->Append_Detail(*second->lines().Detail_Attr);
     EXPECT_EQ(copy->lines().Get_Col("ITEM_ID")->cells2stringlist().text(), "BOLT\r\nNUT\r\n");
     EXPECT_EQ(copy->lines().Get_Col("DETAILED_DA_AREA")->Get_AsText(0), "A2");
 }
