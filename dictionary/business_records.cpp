@@ -2,12 +2,18 @@
 // use elsewhere, field updates and the delete.
 #include "dictionary/business_records.h"
 
+#include "core/basic_sessions.h"
 #include "core/code_formats.h"
+#include "core/field_sql.h"
 #include "core/text_basics.h"
 #include "core/text_search.h"
 #include "data/physical_table_names.h"
 #include "data/record_reads.h"
 #include "data/record_writes.h"
+#include "data/sql_runners.h"
+#include "data/table_registry.h"
+#include "dictionary/auto_numbers.h"
+#include "dictionary/dictionary_entries.h"
 #include "dictionary/dictionary_permissions.h"
 #include "dictionary/transaction_log.h"
 
@@ -220,6 +226,111 @@ T_Logic O_Abs_Basic_Class::Do_Event(const T_Logic_Event& event) {
     T_Logic result = Logic_True;
     if (event) event(result);
     return result;
+}
+
+int O_Abs_Basic_Class::Save2Disk() {
+    F_Placed_Auto_Number = false;
+    int result = -1054;
+    if (Is_Header_Of_Details() || Do_Before_Save() == Logic_True) result = Write_Record();
+    Saved_Flds->clear_data();
+    return result;
+}
+
+int O_Abs_Basic_Class::Write_Record() {
+    if (const int numbered = Fill_Auto_Number_Props(); numbered != 0) return numbered;
+    O_Flds image;
+    get_saved_flds(image);
+    const O_Table_Info* table = Table_Info();
+    const T_Logic existed = Key_Is_Exist();
+    int result = 0;
+    // A number made by this save that another station stored meanwhile.
+    if (existed == Logic_True && F_Placed_Auto_Number) return -1113;
+    if (existed == Logic_True) {
+        // The row is found by its serial: an update that changes none answers -1176.
+        result = Update_One_Rec_By_Serial_Info(session_id(), table, image, Record_Key);
+    } else {
+        if (!table) return -1173;
+        const std::string serial = Get_User_Unique_Name(session_id());
+        image.put_Text_Fld("S_SERIAL", serial);
+        result = Insert_Std_Rec_By_Info(session_id(), Owner_Module_Id(), table, image);
+        if (result == 0) Record_Key = serial;
+        if (result == 0) result = Key_Held_Once();
+    }
+    if (result != 0) return result;
+    if (!Is_Header_Of_Details() && Do_After_Save() != Logic_True)
+        result = -1054;
+    else
+        Log_Operation(*this, existed == Logic_True ? foSaveModify : foSaveAdd);
+    Rec_Exist = Logic_True;
+    return result;
+}
+
+int O_Abs_Basic_Class::Key_Held_Once() {
+    const std::unique_ptr<O_Flds> keys = Key_Flds();
+    const O_Table_Info* table = Table_Info();
+    if (!table || keys->count() == 0) return 0;
+    // Nothing reserves a code between stations: another one may have stored the same key since
+    // the existence check. Its row is seen here (committed, or uncommitted where connections
+    // read uncommitted), and the second save of the key fails and rolls back.
+    T_Sql_Params params;
+    Text_Lines lines{" Select Count(*) as RECORDCOUNT From &" + table->Name() + " A", " Where "};
+    Flds_To_Where_Text("", keys.get(), false, params, lines);
+    O_Flds row;
+    const int read = Get_Sql_Rec(session_id(), lines, nullptr, row, &params);
+    if (read != 0) return read;
+    return row.Name_AsInt("RECORDCOUNT") > 1 ? -1113 : 0;
+}
+
+int O_Abs_Basic_Class::Fill_Auto_Number_Props() {
+    if (Rec_Exist == Logic_True || !ID_Prop) return 0;
+    O_Dict* dict = ID_Prop->Dict();
+    if (!dict || dict->Auto_Number() != Logic_True || ID_Prop->Empty_Data() != Logic_True) return 0;
+    // The system prefix, then the code of the prefix dictionary's property (a padded one only
+    // at its full length).
+    std::string leading = Get_Dict_System_Prefix(*dict);
+    if (!Is_Empty_Text(dict->F_Prefix_Dict_Id)) {
+        const std::string prefix_dict = Trim_Upper_Text(dict->F_Prefix_Dict_Id);
+        for (int i = 0; i < Props->count(); ++i) {
+            O_Abs_Property* prop = Props->Get_Prop(i);
+            if (!prop || Trim_Upper_Text(prop->Dict_Id()) != prefix_dict) continue;
+            const std::string text = prop->AsText();
+            if (prop->Format().Pad_Zero() != Logic_True ||
+                Text_Length(text) == prop->Format().Length())
+                leading += text;
+            break;
+        }
+    }
+    std::string date = Date_Prop ? Date_Prop->AsText() : std::string();
+    if (Is_Empty_Value_Logic(date) == Logic_True) date.clear();
+    // The entry numbers the object's table for this call.
+    O_Table_Info* entry_table = dict->Master_Table_Info();
+    const std::string entry_table_name = dict->master_Table_Info_Name();
+    if (O_Table_Info* table = Table_Info()) dict->set_Master_Table_Info(table);
+    std::string code;
+    const int result = Gen_Auto_Number(session_id(), Owner_Module_Id(), dict, code, leading, date);
+    dict->set_Master_Table_Info(entry_table);
+    dict->set_master_Table_Info_Name(entry_table_name);
+    if (result != 0) return result;
+    // A dated numbering without a date gives no code: the record would be saved with an empty
+    // id.
+    if (Is_Empty_Text(code)) return -1174;
+    ID_Prop->set_AsText(code);
+    F_Placed_Auto_Number = true;
+    return 0;
+}
+
+void O_Abs_Basic_Class::get_saved_flds(O_Flds& saved_flds) {
+    saved_flds.clear_data();
+    for (int i = 0; i < Props->count(); ++i) {
+        const O_Abs_Property* prop = Props->Get_Prop(i);
+        if (prop && prop->Saved == Logic_True && !Is_Empty_Text(prop->Fld_Name()))
+            saved_flds.Add_Fld(prop->Fld_Name(), &prop->Value());
+    }
+    const std::unique_ptr<O_Flds> keys = Key_Flds();
+    saved_flds.Add_Flds(*keys);
+    Do_Saved_Flds_Event(saved_flds);
+    saved_flds.Add_Text_Fld("REC_OWNER", Rec_Owner);
+    saved_flds.Add_Flds(*Saved_Flds);
 }
 
 int O_Abs_Basic_Class::Update_Flds(std::string_view list) {

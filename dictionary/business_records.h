@@ -69,6 +69,23 @@ public:
     void Load_Trans_Tables();
 
     // ---- Writing and deleting
+    // The row written: the automatic number, the saved-columns image, an update of the row whose
+    // S_SERIAL is Record_Key when the key exists, else an insert with a new serial; a log row
+    // save-add or save-modify; Rec_Exist '1'. A single-table object runs its own save events
+    // (-1054 when one vetoes). Saved_Flds is emptied in every case. 0 or the error: -1174 for a
+    // numbering that gave no code, -1176 for an update that found no row, -1113 when another
+    // station stored the number just made or another row holds the key after the insert, else
+    // the generator's or the write's.
+    virtual int Save2Disk();
+    // The next automatic code into the empty id of a record that does not exist, when the id is
+    // bound to a numbered entry: 0 when nothing is to be done or the code was set, -1174 when the
+    // numbering gave no code (a dated kind without a date), else the generator's error.
+    int Fill_Auto_Number_Props();
+    // The saved-columns image: the saved properties, the key fields, the fields of the saved-
+    // fields event, REC_OWNER, then Saved_Flds; a column already present keeps its first value.
+    void get_saved_flds(O_Flds& saved_flds);
+    // Whether the last save placed an automatic number in the id.
+    bool Placed_Auto_Number() const { return F_Placed_Auto_Number; }
     T_Logic Do_Before_Save() { return Do_Event(Before_Save); }
     T_Logic Do_After_Save() { return Do_Event(After_Save); }
     // The named properties (';'-separated) written to the row of the key when it exists.
@@ -98,7 +115,13 @@ protected:
     static T_Logic Do_Event(const T_Logic_Event& event);
 
 private:
+    // The numbering, the image and the write of Save2Disk, after its before-save event.
+    int Write_Record();
+    // After an insert: -1113 when more rows than the one inserted hold the key.
+    int Key_Held_Once();
+
     bool Trans_Tables_Loaded = false;
+    bool F_Placed_Auto_Number = false;
     std::string F_owner_form_name;
 };
 

@@ -3,14 +3,30 @@
 
 #include <cstdio>
 
+#include "core/dates.h"
 #include "core/numbers.h"
 #include "core/text_basics.h"
 #include "core/text_search.h"
 #include "data/query.h"
 #include "data/record_reads.h"
 #include "data/record_writes.h"
+#include "data/table_registry.h"
+#include "dictionary/dictionary_entries.h"
+#include "dictionary/dictionary_lists.h"
+#include "dictionary/distribution_dicts.h"
 
 namespace qzv {
+
+namespace {
+
+// The answer of a save or delete event: '1' unless its handler vetoes.
+T_Logic Event_Answer(const T_Logic_Event& event) {
+    T_Logic result = Logic_True;
+    if (event) event(result);
+    return result;
+}
+
+}  // namespace
 
 // ---- O_Detail_Property
 
@@ -176,6 +192,9 @@ int O_Detailed_Attributes::Add_Empty_Row() {
 int O_Detailed_Attributes::Del_From_Disk() {
     return Detail_Class ? Detail_Class->Del_From_Disk() : 0;
 }
+void O_Detailed_Attributes::Append_Detail(O_Detailed_Attributes& other) {
+    if (Detail_Class && other.Detail_Class) Detail_Class->Append_Detail(*other.Detail_Class);
+}
 T_Logic O_Detailed_Attributes::Empty_Row(int row) {
     return Detail_Class ? Detail_Class->Empty_Row(row) : Logic_False;
 }
@@ -225,6 +244,7 @@ void O_Abs_Detail_Class::Assign_Detail_Attr(O_Detailed_Attributes& attributes) {
     Use_Distr = attributes.Use_Distr;
     KeyFldsEvent = attributes.KeyFldsEvent;
     Saved_Flds_Event = attributes.Saved_Flds_Event;
+    if (Use_Distr == Logic_True) Add_Distr_Props();
     Load_Master_Detail_Props();
     for (const auto& item : attributes.KeyProperties) Keys_Prop.add(item->prop_Name);
     for (const auto& item : attributes.ExtraProperties) Extra_Prop.add(item->prop_Name);
@@ -497,6 +517,130 @@ int O_Abs_Detail_Class::Del_From_Disk() {
     if (After_Delete) After_Delete(after);
     // A veto after the delete fails it, as the header's after-delete answer does.
     return after == Logic_True ? 0 : -1054;
+}
+
+// ---- Writing
+
+int O_Abs_Detail_Class::Save2Disk() {
+    // The numbers the rows were stored with, for the rows marked deleted that have no row key.
+    O_Detail_Property* counter = Detail_Attr ? Detail_Attr->Counter_Col : nullptr;
+    F_Stored_Counters.clear();
+    if (counter) {
+        for (int row = 0; row < Rows_Count(); ++row)
+            F_Stored_Counters.push_back(counter->Get_AsText(row));
+        Fill_Counter_Col(*counter);
+    }
+    int result = 0;
+    if (Event_Answer(Before_Save) != Logic_True) {
+        result = -1054;
+    } else {
+        for (int row = 0; row < Rows_Count() && result == 0; ++row) result = Save_One_Detail(row);
+        if (result == 0 && Event_Answer(After_Save) != Logic_True) result = -1054;
+    }
+    F_Stored_Counters.clear();
+    Saved_Flds->clear_data();
+    return result;
+}
+
+std::unique_ptr<O_Flds> O_Abs_Detail_Class::Saved_Image(int row) {
+    std::unique_ptr<O_Flds> image = Get_Saved_Row(row);
+    if (const std::unique_ptr<O_Flds> keys = Key_Flds()) image->Add_Flds(*keys);
+    Do_Saved_Flds_Event(*image);
+    image->Add_Flds(*Saved_Flds);
+    return image;
+}
+
+int O_Abs_Detail_Class::Save_One_Detail(int row) {
+    const O_Table_Info* table = Table_Info();
+    if (!table) return -1031;
+    O_Row_Info* info = Get_Row_Info(row);
+    if (!info) return 0;
+    if (info->FDeleted == Logic_True) {
+        if (On_Delete_Row) {
+            const std::unique_ptr<O_Flds> image = Get_Row(row);
+            On_Delete_Row(*info, *image);
+        }
+        return Delete_Stored_Row(row, *info);
+    }
+    std::unique_ptr<O_Flds> image = Saved_Image(row);
+    if (On_Save_Row) On_Save_Row(*info, *image);
+    if (!Is_Empty_Text(info->FRow_Key))
+        return Update_One_Rec_By_Serial_Info(session_id(), table, *image, info->FRow_Key);
+    if (!image->Fld_Is_Exist("ADD_DATE")) image->Add_Text_Fld("ADD_DATE", Today_Date_Text());
+    const int result = Insert_Std_Rec_By_Info(session_id(), Owner_Module_Id(), table, *image);
+    if (result != 0) return result;
+    info->FRow_Key = image->get_text("S_SERIAL");
+    info->set_Exist(Logic_True);
+    return 0;
+}
+
+int O_Abs_Detail_Class::Delete_Stored_Row(int row, O_Row_Info& info) {
+    const O_Table_Info* table = Table_Info();
+    if (!Is_Empty_Text(info.FRow_Key)) {
+        const int result = Delete_Rec_By_Serial_Info(session_id(), table, info.FRow_Key);
+        return result == -1176 ? 0 : result;  // another save removed it already
+    }
+    // Without a row key: by the key fields and the number the row was stored with (the counter
+    // is renumbered before the rows are written), only for a stored row and a saved counter.
+    const O_Detail_Property* counter = Detail_Attr ? Detail_Attr->Counter_Col : nullptr;
+    if (info.Exist() != Logic_True || !counter || counter->Saved != Logic_True ||
+        Is_Empty_Text(counter->Fld_Name()) || row >= static_cast<int>(F_Stored_Counters.size()))
+        return 0;
+    std::unique_ptr<O_Flds> keys = Key_Flds();
+    if (!keys || keys->count() == 0) return 0;
+    keys->put_Text_Fld(counter->Fld_Name(), F_Stored_Counters[static_cast<std::size_t>(row)]);
+    return Delete_Rec_By_Info(session_id(), table, keys.get(), "");
+}
+
+void O_Abs_Detail_Class::Append_Detail(O_Abs_Detail_Class& other) {
+    for (int from = 0; from < other.Rows_Count(); ++from) {
+        if (other.Empty_Row(from) == Logic_True) continue;
+        int to = Rows_Count() - 1;
+        if (to < 0 || Empty_Row(to) != Logic_True) to = Add_Empty_Row() - 1;
+        if (to < 0) return;  // no columns
+        auto copy = [&](const O_Detail_Property* source, O_Detail_Property* target) {
+            const O_Value* value = source ? source->Get_Value(from) : nullptr;
+            O_Value* cell = target ? target->Get_Value(to) : nullptr;
+            if (value && cell) cell->Assign_Value(value);
+        };
+        for (int i = 0; i < Prop_Count(); ++i)
+            if (O_Detail_Property* col = Get_Col_At(i)) copy(other.Get_Col(col->Name()), col);
+        // Distribution columns are named after their detail: matched by their table column.
+        for (const O_Detail_Property* source : other.F_Distr_Cols)
+            for (O_Detail_Property* target : F_Distr_Cols)
+                if (target->Fld_Name() == source->Fld_Name()) copy(source, target);
+    }
+}
+
+// ---- Distribution columns
+
+void O_Abs_Detail_Class::Add_Distr_Props() {
+    O_Table_Info* table = Table_Info();
+    if (!table) return;
+    F_Distr_Columns_Pending = !Add_Distr_Columns_Outside_Transaction(session_id(), table);
+    O_module_Dict_List dicts;
+    Get_Distr_Dicts(session_id(), table->Module_Id(), dicts);
+    const std::string base = Detail_Attr ? Detail_Attr->Name() : Name();
+    for (int i = 0; i < dicts.count(); ++i) {
+        const O_Dict* dict = dicts.Get_Item(i);
+        if (!dict) continue;
+        const std::string name = Trim_Upper_Text(base + "_" + dict->Distr_Fld_name());
+        if (Get_Prop(name)) continue;
+        auto* col = plat::Make<O_Detail_Property>(this);
+        col->set_Name(name);
+        col->set_Fld_Name(dict->Distr_Fld_name());
+        col->set_Dict_Id(dict->Id());
+        col->Saved = Logic_True;
+        Add(col);
+        for (int row = col->Cells_Count(); row < Rows_Count(); ++row) col->Add_Empty_Cell();
+        F_Distr_Cols.push_back(col);
+    }
+}
+
+void O_Abs_Detail_Class::Add_Pending_Distr_Columns() {
+    if (F_Distr_Columns_Pending)
+        F_Distr_Columns_Pending =
+            !Add_Distr_Columns_Outside_Transaction(session_id(), Table_Info());
 }
 
 void O_Abs_Detail_Class::detail2data_table(O_Data_Table& data_table) const {

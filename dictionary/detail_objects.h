@@ -132,6 +132,8 @@ public:
     int Add_Empty_Row();
     int Del_From_Disk();
     T_Logic Empty_Row(int row);
+    // The other attributes' detail appended to this one's (O_Abs_Detail_Class::Append_Detail).
+    void Append_Detail(O_Detailed_Attributes& other);
 
     T_Logic_Event Before_Save, After_Save, Before_Delete, After_Delete;
     O_Abs_Property* Date_Prop = nullptr;       // not owned
@@ -218,6 +220,30 @@ public:
     // Deletes every stored row of the key: -1054 when an event vetoes, else the delete's result.
     int Del_From_Disk();
 
+    // ---- Writing, as the header's save runs it: the counter column renumbered "0001"..., the
+    // before-save event, every row in order (the first error stops), the after-save event;
+    // Saved_Flds emptied. 0, -1054 when an event vetoes, -1031 without a table, else the error
+    // of a row.
+    int Save2Disk();
+    // One row: a row marked deleted is deleted when it was stored (by its row key, or, without
+    // one, by the key fields and the number it was stored with; a row already gone counts as
+    // deleted); another row updates the row of its row key (-1176 when none changed) or is
+    // inserted and takes the new row's S_SERIAL as its row key.
+    int Save_One_Detail(int row);
+    // Copies every row of the other detail that is not empty, column by column where it has a
+    // column of the same name, into the last row when that is empty, else into a new row; then
+    // its distribution columns into this detail's, row for row.
+    void Append_Detail(O_Abs_Detail_Class& other);
+
+    // ---- Distribution columns (Use_Distr '1'): the table's column for each distribution
+    // dictionary of its module (added outside a session transaction only) and a column
+    // property for each, named by the attributes' name, "_" and the column.
+    void Add_Distr_Props();
+    // Adds the table's missing distribution columns when that was put off inside a session
+    // transaction and none is open now.
+    void Add_Pending_Distr_Columns();
+    const std::vector<O_Detail_Property*>& Distr_Cols() const { return F_Distr_Cols; }
+
     // The rows as a data table: one column per detail column (id and field name the column's
     // name, its data type), the cells' texts; the table's id the detail's name.
     void detail2data_table(O_Data_Table& data_table) const;
@@ -241,6 +267,16 @@ public:
 private:
     void Clear_Rows();
     std::unique_ptr<O_Flds> Row_Image(int row, bool saved_only) const;
+    // The image a row is written with: its saved columns, the key fields, the saved-fields
+    // event's fields, then Saved_Flds (a column present keeps its first value).
+    std::unique_ptr<O_Flds> Saved_Image(int row);
+    // Deletes a row marked deleted: 0 when it was never stored or is gone already.
+    int Delete_Stored_Row(int row, O_Row_Info& info);
+
+    // The counter texts of the rows before the running save renumbered them.
+    std::vector<std::string> F_Stored_Counters;
+    std::vector<O_Detail_Property*> F_Distr_Cols;  // owned by the detail as its components
+    bool F_Distr_Columns_Pending = false;
 };
 
 }  // namespace qzv

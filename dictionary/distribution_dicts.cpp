@@ -13,6 +13,7 @@
 #include "core/text_basics.h"
 #include "data/companies.h"
 #include "data/record_reads.h"
+#include "data/sessions.h"
 #include "data/table_registry.h"
 #include "data/table_upgrade.h"
 #include "dictionary/dictionary_lists.h"
@@ -93,6 +94,12 @@ int Add_Distr_Columns(std::string_view session_id, O_Table_Info* table) {
 
 int Add_Distr_Columns_By_Name(std::string_view session_id, std::string_view table_name) {
     return Add_Distr_Columns(session_id, Get_Table_Info(session_id, table_name));
+}
+
+bool Add_Distr_Columns_Outside_Transaction(std::string_view session_id, O_Table_Info* table) {
+    if (Get_Session_Transaction_Depth(session_id) > 0) return false;
+    Add_Distr_Columns(session_id, table);
+    return true;
 }
 
 void Clear_Dict_Module_Rows() {

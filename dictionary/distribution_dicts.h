@@ -29,6 +29,9 @@ void Load_Distr_Dicts(std::string_view session_id, std::string_view module_id);
 // result of adding the columns.
 int Add_Distr_Columns(std::string_view session_id, O_Table_Info* table);
 int Add_Distr_Columns_By_Name(std::string_view session_id, std::string_view table_name);
+// Add_Distr_Columns only while no session transaction is open in the session (the DDL would
+// commit it on MariaDB): true when it ran, false (nothing added) inside a transaction.
+bool Add_Distr_Columns_Outside_Transaction(std::string_view session_id, O_Table_Info* table);
 // Forgets the rows of every company and empties the distribution list (program end, tests).
 void Clear_Dict_Module_Rows();
 
