@@ -6,6 +6,7 @@
 
 #include "core/basic_sessions.h"
 #include "core/main_settings.h"
+#include "dictionary/session_dictionaries.h"
 
 namespace qzv {
 
@@ -79,6 +80,30 @@ void O_Dict_Object_Val_List::Load_From_Text(T_Logic With_Clear, std::string_view
     if (With_Clear == Logic_True) Clear();
     const std::vector<std::string_view> parts = Semicolon_Parts(text);
     for (std::size_t i = 0; i + 1 < parts.size(); i += 2) Add_Item(parts[i], parts[i + 1], "", "");
+}
+
+std::string O_Dict_Object_Val_List::Get_Arabic_AsText(std::string_view session_id) const {
+    return Display_Text(session_id, true);
+}
+
+std::string O_Dict_Object_Val_List::Get_Latin_AsText(std::string_view session_id) const {
+    return Display_Text(session_id, false);
+}
+
+std::string O_Dict_Object_Val_List::Display_Text(std::string_view session_id, bool arabic) const {
+    std::string text;
+    for (int i = 0; i < count(); ++i) {
+        const O_Dict_Object_Val& item = *Get_Item(i);
+        if (i > 0) text += '-';
+        if (const O_Dict* dict = Get_Session_Dict(session_id, item.Dict_Id)) {
+            text +=
+                arabic ? dict->Obj_Name().AText() + " رقم :" : dict->Obj_Name().LText() + " No :";
+        } else {
+            text += item.Dict_Id + ',';
+        }
+        text += item.Dict_Val;
+    }
+    return text;
 }
 
 O_Dict_Object_Val* O_Dict_Object_Val_List::Find_Object(std::string_view Dict_id,

@@ -50,8 +50,16 @@ public:
     // Empties the list first when With_Clear is '1'; one object per pair of parts, an odd last
     // part ignored.
     void Load_From_Text(T_Logic With_Clear, std::string_view text);
+    // The display text: per object, the Arabic (Latin) name of its dictionary when the session
+    // knows the dictionary, " رقم :" (" No :") and the value, else the id, "," and the value;
+    // the objects joined by "-".
+    std::string Get_Arabic_AsText(std::string_view session_id) const;
+    std::string Get_Latin_AsText(std::string_view session_id) const;
     // The first object with exactly this id and value, or none.
     O_Dict_Object_Val* Find_Object(std::string_view Dict_id, std::string_view Dict_Val) const;
+
+private:
+    std::string Display_Text(std::string_view session_id, bool arabic) const;
 };
 
 class O_Resalah_Subject : public Object {

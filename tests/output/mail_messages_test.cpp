@@ -1,11 +1,16 @@
 // Tests of the internal mail model: the stored status and type texts, the text form of a list
-// of dictionary objects, copying objects from text and from each other, and the lookups.
+// of dictionary objects, copying objects from text and from each other, the lookups, and the
+// display text with the names of the dictionaries a session knows (on every backend).
 #include "output/mail_messages.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
+
+#include "db/new_database.h"
+#include "dictionary/session_dictionaries.h"
+#include "tests/db/db_fixture.h"
 
 namespace qzv {
 namespace {
@@ -114,6 +119,33 @@ TEST(Mail_Messages, FindObjectAndRowKeyMatchExactly) {
     EXPECT_EQ(messages.Get_By_Row_Key("170"), messages.Get_Item(1));
     EXPECT_EQ(messages.Get_By_Row_Key("1"), nullptr);
 }
+
+class Mail_Display_Text : public test::Db_Test {
+protected:
+    void SetUp() override {
+        Db_Test::SetUp();
+        if (HasFatalFailure()) return;
+        ASSERT_EQ(Make_New_Database(sid_, *Get_Sys_DB_Info(sid_), seed()), 0);
+        O_Flds row;
+        row.Add_Text_Fld("DICT_ID", "S_USER");
+        row.Add_Text_Fld("COMP_ID", "NO");
+        row.Add_Text_Fld("OBJ_ANAME", "مستخدم");
+        row.Add_Text_Fld("OBJ_LNAME", "User");
+        row.Add_Memo_text_Fld("S_PARAM", "");
+        ASSERT_EQ(Insert_System_Row(sid_, *Get_Sys_DB_Info(sid_), "S_SYS_DICT_TBL", row), 0);
+    }
+};
+
+TEST_P(Mail_Display_Text, KnownDictionariesByNameOthersByIdAndComma) {
+    O_Dict_Object_Val_List list;
+    list.Add_Item("S_USER", "U1", "", "");
+    list.Add_Item("NO_SUCH_DICT", "5", "", "");
+    EXPECT_EQ(list.Get_Latin_AsText(sid_), "User No :U1-NO_SUCH_DICT,5");
+    EXPECT_EQ(list.Get_Arabic_AsText(sid_), "مستخدم رقم :U1-NO_SUCH_DICT,5");
+    EXPECT_EQ(O_Dict_Object_Val_List().Get_Latin_AsText(sid_), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, Mail_Display_Text, ::testing::Values("sqlite", "mariadb"));
 
 }  // namespace
 }  // namespace qzv
