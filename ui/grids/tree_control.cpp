@@ -282,7 +282,9 @@ void O_CustomTree::Draw_Node_Row(plat::Canvas& canvas, O_TreeNode* node, const p
     int edge = Indent(level) + half;
 
     // The bitmap in a box b wide at the drawing edge.
-    plat::Bitmap& picture = node->Count() > 0 ? (node->FState ? F_OpenBmp : F_ClosedBmp) : F_Leaf;
+    plat::Bitmap& picture = node->HasChildren()
+                                ? (node->FState && node->Count() > 0 ? F_OpenBmp : F_ClosedBmp)
+                                : F_Leaf;
     const int inset = gap / 2;
     const int box_left = rtl ? rect.Right - edge - b : rect.Left + edge;
     const plat::Rect box{box_left, rect.Top + inset, box_left + b, rect.Bottom - inset};
