@@ -320,11 +320,16 @@ void O_CustomTree::KeyDown(plat::Key_Code& key, plat::Shift_State shift) {
     // The tree's own moves start from the current row; the grid must not move it first.
     const bool own = key == vk::end || key == vk::home || key == vk::left || key == vk::right ||
                      (ctrl && (key == vk::up || key == vk::down || key == vk::multiply));
-    if (own)
+    if (own) {
         plat::WinControl::KeyDown(key, shift);
-    else
-        plat::Custom_Grid::KeyDown(key, shift);
-    if (key != 0) Tree_Key_Down(key, shift);
+        if (key != 0) Tree_Key_Down(key, shift);
+        return;
+    }
+    // The grid takes the keys it moves by; the node of the row it moved to becomes current (a
+    // key consumed by the events left the row, and so the current node, where it was).
+    const plat::Key_Code original = key;
+    plat::Custom_Grid::KeyDown(key, shift);
+    if (original != 0) Tree_Key_Down(original, shift);
 }
 
 void O_CustomTree::KeyPress(char32_t& key) {
