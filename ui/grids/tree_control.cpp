@@ -314,6 +314,13 @@ void O_CustomTree::Draw_Node_Row(plat::Canvas& canvas, O_TreeNode* node, const p
 
 // ---- Keys and mouse
 
+O_TreeNode* O_CustomTree::GetItem(int x, int y) const {
+    if (ItemCount() == 0) return nullptr;
+    int col = -1, row = -1;
+    O_TreeNode* node = MouseToCell(x, y, col, row) ? GetVisibleNode(row) : nullptr;
+    return node != nullptr ? node : RootNode();
+}
+
 void O_CustomTree::KeyDown(plat::Key_Code& key, plat::Shift_State shift) {
     namespace vk = plat::vk;
     const bool ctrl = (shift & plat::shift::ctrl) != 0;

@@ -63,6 +63,10 @@ public:
     // Prints the fully expanded tree as one picture on the program's printer.
     void Print_Tree();
 
+    // The node of the row under a point: the root outside the rows of a tree with nodes, none
+    // for an empty tree.
+    O_TreeNode* GetItem(int x, int y) const;
+
     // Passes a key to the tree's key handling, so that a form can forward keys.
     void Process_Key(plat::Key_Code& key, plat::Shift_State shift) { KeyDown(key, shift); }
 

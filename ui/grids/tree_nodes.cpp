@@ -102,9 +102,12 @@ void O_TreeNode::Expand_Parents() {
 }
 
 void O_TreeNode::FullExpand() {
+    // One update: the rows are counted and numbered once at its end.
+    if (FTree != nullptr) FTree->BeginUpdate();
     Expand();
     for (int i = 0; i < Count(); ++i)
         if (GetNode(i)->Count() > 0) GetNode(i)->FullExpand();
+    if (FTree != nullptr) FTree->EndUpdate();
 }
 
 int O_TreeNode::GetDisplayWidth() {

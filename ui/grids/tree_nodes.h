@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/enumerations.h"
 #include "core/errors.h"
@@ -132,6 +133,11 @@ public:
     std::string f_node_type;
     int f_tag = -1;
     o_treenode_list f_sons;
+
+    // Kept by the outline to find rows without visiting every son: the visible rows up to and
+    // including each son (1 + its expand count each), rebuilt when marked stale.
+    mutable std::vector<int> f_son_rows;
+    mutable bool f_son_rows_valid = false;
 
 private:
     void text_changed(T_Language language);

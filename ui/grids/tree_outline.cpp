@@ -5,6 +5,7 @@
 // always expanded and the grid's row count is its expand count.
 #include "ui/grids/tree_outline.h"
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -14,20 +15,42 @@ namespace qzv {
 
 namespace {
 
+// The rows kept for the node and its ancestors no longer hold.
+void rows_stale(O_TreeNode* node) {
+    for (O_TreeNode* a = node; a != nullptr; a = a->FParent) a->f_son_rows_valid = false;
+}
+
+// The visible rows up to and including each son of the node.
+const std::vector<int>& son_rows(const O_TreeNode* node) {
+    if (!node->f_son_rows_valid) {
+        node->f_son_rows.resize(static_cast<std::size_t>(node->Count()));
+        int rows = 0;
+        for (int i = 0; i < node->Count(); ++i) {
+            rows += 1 + node->GetNode(i)->FExpandCount;
+            node->f_son_rows[static_cast<std::size_t>(i)] = rows;
+        }
+        node->f_son_rows_valid = true;
+    }
+    return node->f_son_rows;
+}
+
 // Every node of the subtree collapsed, counts 0.
 void collapse_all(O_TreeNode* node) {
+    rows_stale(node);
     std::vector<O_TreeNode*> stack{node};
     while (!stack.empty()) {
         O_TreeNode* n = stack.back();
         stack.pop_back();
         n->FState = false;
         n->FExpandCount = 0;
+        n->f_son_rows_valid = false;
         for (int i = 0; i < n->Count(); ++i) stack.push_back(n->GetNode(i));
     }
 }
 
 // Adds to the expand counts of the node and its expanded ancestors.
 void add_to_counts(O_TreeNode* node, int delta) {
+    rows_stale(node);
     for (O_TreeNode* a = node; a != nullptr && a->FState; a = a->FParent) a->FExpandCount += delta;
 }
 
@@ -86,6 +109,7 @@ void O_Tree_Outline::new_root() {
     UpdateCount = 0;
     FBlockInsert = false;
     f_row = 0;
+    f_numbered_to_end = true;
 }
 
 void O_Tree_Outline::free_subtree(std::unique_ptr<O_TreeNode> node) {
@@ -141,7 +165,10 @@ void O_Tree_Outline::renumber_to(O_TreeNode* target) {
                 next = x->FParent->GetNode(place + 1);
                 if (next != nullptr) path.emplace_back(next, place + 1);
             }
-            if (next == nullptr) return;
+            if (next == nullptr) {
+                f_numbered_to_end = true;
+                return;
+            }
             n = next;
         }
         n->FIndex = ++index;
@@ -156,6 +183,7 @@ void O_Tree_Outline::renumber_all() {
 
 int O_Tree_Outline::Node_Index(O_TreeNode* node) {
     if (node == FRootNode.get()) return 0;
+    if (f_numbered_to_end) return node->FIndex;
     if (node != FGoodNode && !Tree_Node_Precedes(node, FGoodNode)) renumber_to(node);
     return node->FIndex;
 }
@@ -190,6 +218,7 @@ O_TreeNode* O_Tree_Outline::checked_node(int index) {
 // ---- Attaching and detaching
 
 void O_Tree_Outline::attach(O_TreeNode* parent, int position, std::unique_ptr<O_TreeNode> node) {
+    f_numbered_to_end = false;
     O_TreeNode* n = node.release();
     n->FParent = parent;
     n->FTree = this;
@@ -198,6 +227,7 @@ void O_Tree_Outline::attach(O_TreeNode* parent, int position, std::unique_ptr<O_
     else
         parent->FList.insert(position, n);
     parent->f_sons.add(n);
+    rows_stale(parent);
     if (!parent->FState)
         collapse_all(n);
     else
@@ -206,11 +236,13 @@ void O_Tree_Outline::attach(O_TreeNode* parent, int position, std::unique_ptr<O_
 }
 
 std::unique_ptr<O_TreeNode> O_Tree_Outline::detach(O_TreeNode* node) {
+    f_numbered_to_end = false;
     good_node_back(node);
     O_TreeNode* parent = node->FParent;
     if (parent->FState) add_to_counts(parent, -(1 + node->FExpandCount));
     parent->FList.Remove(node);
     parent->f_sons.Remove(node);
+    rows_stale(parent);
     node->FParent = nullptr;
     return std::unique_ptr<O_TreeNode>(node);
 }
@@ -431,20 +463,16 @@ O_TreeNode* O_Tree_Outline::GetVisibleNode(int row) const {
     int position = row + 1;  // among the visible nodes below the root, from 1
     const O_TreeNode* n = FRootNode.get();
     for (;;) {
-        O_TreeNode* into = nullptr;
-        for (int i = 0; i < n->Count(); ++i) {
-            O_TreeNode* son = n->GetNode(i);
-            if (position == 1) return son;
-            const int span = 1 + son->FExpandCount;
-            if (position <= span) {
-                into = son;
-                --position;
-                break;
-            }
-            position -= span;
-        }
-        if (into == nullptr) return nullptr;
-        n = into;
+        // The son whose rows hold the position: whole subtrees are skipped by their counts.
+        const std::vector<int>& rows = son_rows(n);
+        const auto found = std::lower_bound(rows.begin(), rows.end(), position);
+        if (found == rows.end()) return nullptr;
+        const int order = static_cast<int>(found - rows.begin());
+        const int first = (order > 0 ? rows[static_cast<std::size_t>(order) - 1] : 0) + 1;
+        O_TreeNode* son = n->GetNode(order);
+        if (position == first) return son;
+        position -= first;
+        n = son;
     }
 }
 
@@ -454,9 +482,8 @@ int O_Tree_Outline::Node_Row(const O_TreeNode* node) const {
         if (!a->FState) return -1;
     int position = 0;
     for (const O_TreeNode* x = node; x->FParent != nullptr; x = x->FParent) {
-        ++position;
         const int order = x->GetNodeOrder();
-        for (int i = 0; i < order; ++i) position += 1 + x->FParent->GetNode(i)->FExpandCount;
+        position += 1 + (order > 0 ? son_rows(x->FParent)[static_cast<std::size_t>(order) - 1] : 0);
     }
     return position - 1;
 }

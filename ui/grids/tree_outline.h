@@ -159,6 +159,8 @@ private:
     void free_subtree(std::unique_ptr<O_TreeNode> node);
 
     int f_row = 0;
+    // Every node is numbered: FGoodNode is the last node in depth-first order.
+    bool f_numbered_to_end = true;
 };
 
 // Whether a comes before b in depth-first order.

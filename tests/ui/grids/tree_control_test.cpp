@@ -147,6 +147,15 @@ TEST_F(Tree_Fixture, GridRowsFollowTheOutline) {
     for (int r = 0; r < tree->Row_Count(); ++r)
         widest = std::max(widest, tree->GetNodeDisplayWidth(tree->GetVisibleNode(r)));
     EXPECT_EQ(tree->ColWidths(0), widest);
+    EXPECT_EQ(tree->GetItem(5, tree->DefaultRowHeight() + 2), n["B1"]);
+    EXPECT_EQ(tree->GetItem(5, 190), tree->RootNode());
+
+    // A right-to-left language moves the tree to the mirrored place in its parent.
+    const int left = tree->Left();
+    tree->set_Language(Get_Lang1());
+    EXPECT_EQ(tree->Left(), form->ClientWidth() - left - tree->Width());
+    tree->set_Language(Get_Lang2());
+    EXPECT_EQ(tree->Left(), left);
 
     // Keys through the control: the grid moves its row, the tree follows.
     tree->set_Current_Node(n["A"]);
