@@ -134,9 +134,13 @@ public:
     int f_tag = -1;
     o_treenode_list f_sons;
 
-    // Kept by the outline to find rows without visiting every son: the visible rows up to and
-    // including each son (1 + its expand count each), rebuilt when marked stale.
-    mutable std::vector<int> f_son_rows;
+    // Kept by the outline to find rows without visiting every son: each son with the visible
+    // rows up to and including it (1 + its expand count each), rebuilt when marked stale.
+    struct Son_Rows {
+        int rows;
+        O_TreeNode* son;
+    };
+    mutable std::vector<Son_Rows> f_son_rows;
     mutable bool f_son_rows_valid = false;
 
 private:

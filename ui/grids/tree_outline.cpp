@@ -20,14 +20,15 @@ void rows_stale(O_TreeNode* node) {
     for (O_TreeNode* a = node; a != nullptr; a = a->FParent) a->f_son_rows_valid = false;
 }
 
-// The visible rows up to and including each son of the node.
-const std::vector<int>& son_rows(const O_TreeNode* node) {
+// Each son of the node with the visible rows up to and including it.
+const std::vector<O_TreeNode::Son_Rows>& son_rows(const O_TreeNode* node) {
     if (!node->f_son_rows_valid) {
         node->f_son_rows.resize(static_cast<std::size_t>(node->Count()));
         int rows = 0;
         for (int i = 0; i < node->Count(); ++i) {
-            rows += 1 + node->GetNode(i)->FExpandCount;
-            node->f_son_rows[static_cast<std::size_t>(i)] = rows;
+            O_TreeNode* son = node->GetNode(i);
+            rows += 1 + son->FExpandCount;
+            node->f_son_rows[static_cast<std::size_t>(i)] = {rows, son};
         }
         node->f_son_rows_valid = true;
     }
@@ -464,15 +465,15 @@ O_TreeNode* O_Tree_Outline::GetVisibleNode(int row) const {
     const O_TreeNode* n = FRootNode.get();
     for (;;) {
         // The son whose rows hold the position: whole subtrees are skipped by their counts.
-        const std::vector<int>& rows = son_rows(n);
-        const auto found = std::lower_bound(rows.begin(), rows.end(), position);
+        const auto& rows = son_rows(n);
+        const auto found =
+            std::lower_bound(rows.begin(), rows.end(), position,
+                             [](const O_TreeNode::Son_Rows& s, int p) { return s.rows < p; });
         if (found == rows.end()) return nullptr;
-        const int order = static_cast<int>(found - rows.begin());
-        const int first = (order > 0 ? rows[static_cast<std::size_t>(order) - 1] : 0) + 1;
-        O_TreeNode* son = n->GetNode(order);
-        if (position == first) return son;
+        const int first = (found == rows.begin() ? 0 : (found - 1)->rows) + 1;
+        if (position == first) return found->son;
         position -= first;
-        n = son;
+        n = found->son;
     }
 }
 
@@ -483,7 +484,8 @@ int O_Tree_Outline::Node_Row(const O_TreeNode* node) const {
     int position = 0;
     for (const O_TreeNode* x = node; x->FParent != nullptr; x = x->FParent) {
         const int order = x->GetNodeOrder();
-        position += 1 + (order > 0 ? son_rows(x->FParent)[static_cast<std::size_t>(order) - 1] : 0);
+        position +=
+            1 + (order > 0 ? son_rows(x->FParent)[static_cast<std::size_t>(order) - 1].rows : 0);
     }
     return position - 1;
 }
