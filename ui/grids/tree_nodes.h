@@ -134,10 +134,13 @@ public:
     int f_tag = -1;
     o_treenode_list f_sons;
 
-    // Kept by the outline to find rows without visiting every son: each son with the visible
-    // rows up to and including it (1 + its expand count each), rebuilt when marked stale.
+    // Kept by the outline to find rows and indexes without visiting every son: the number of
+    // nodes below the node, and each son with the visible rows and the nodes up to and
+    // including it and its subtree, rebuilt when marked stale.
+    int f_size = 0;
     struct Son_Rows {
         int rows;
+        int nodes;
         O_TreeNode* son;
     };
     mutable std::vector<Son_Rows> f_son_rows;

@@ -20,15 +20,16 @@ void rows_stale(O_TreeNode* node) {
     for (O_TreeNode* a = node; a != nullptr; a = a->FParent) a->f_son_rows_valid = false;
 }
 
-// Each son of the node with the visible rows up to and including it.
+// Each son of the node with the visible rows and the nodes up to and including it.
 const std::vector<O_TreeNode::Son_Rows>& son_rows(const O_TreeNode* node) {
     if (!node->f_son_rows_valid) {
         node->f_son_rows.resize(static_cast<std::size_t>(node->Count()));
-        int rows = 0;
+        int rows = 0, nodes = 0;
         for (int i = 0; i < node->Count(); ++i) {
             O_TreeNode* son = node->GetNode(i);
             rows += 1 + son->FExpandCount;
-            node->f_son_rows[static_cast<std::size_t>(i)] = {rows, son};
+            nodes += 1 + son->f_size;
+            node->f_son_rows[static_cast<std::size_t>(i)] = {rows, nodes, son};
         }
         node->f_son_rows_valid = true;
     }
@@ -191,23 +192,20 @@ int O_Tree_Outline::Node_Index(O_TreeNode* node) {
 
 O_TreeNode* O_Tree_Outline::Node_Of_Index(int index) {
     if (index < 0) return nullptr;
+    // Indexes number the nodes depth first: the son whose nodes hold the index is found among
+    // the counts kept, as a search by the sons' indexes would find it.
+    int position = index;  // among the nodes below n, from 1
     O_TreeNode* n = FRootNode.get();
-    for (;;) {
-        if (n->Index() == index) return n;
-        // The last son whose index is not above the one sought holds it in its subtree.
-        int low = 0, high = n->Count() - 1, found = -1;
-        while (low <= high) {
-            const int mid = (low + high) / 2;
-            if (n->GetNode(mid)->Index() <= index) {
-                found = mid;
-                low = mid + 1;
-            } else {
-                high = mid - 1;
-            }
-        }
-        if (found < 0) return nullptr;
-        n = n->GetNode(found);
+    while (position > 0) {
+        const auto& sons = son_rows(n);
+        const auto found =
+            std::lower_bound(sons.begin(), sons.end(), position,
+                             [](const O_TreeNode::Son_Rows& s, int p) { return s.nodes < p; });
+        if (found == sons.end()) return nullptr;
+        position -= (found == sons.begin() ? 0 : (found - 1)->nodes) + 1;
+        n = found->son;
     }
+    return n;
 }
 
 O_TreeNode* O_Tree_Outline::checked_node(int index) {
@@ -229,6 +227,7 @@ void O_Tree_Outline::attach(O_TreeNode* parent, int position, std::unique_ptr<O_
         parent->FList.insert(position, n);
     parent->f_sons.add(n);
     rows_stale(parent);
+    for (O_TreeNode* a = parent; a != nullptr; a = a->FParent) a->f_size += 1 + n->f_size;
     if (!parent->FState)
         collapse_all(n);
     else
@@ -244,6 +243,7 @@ std::unique_ptr<O_TreeNode> O_Tree_Outline::detach(O_TreeNode* node) {
     parent->FList.Remove(node);
     parent->f_sons.Remove(node);
     rows_stale(parent);
+    for (O_TreeNode* a = parent; a != nullptr; a = a->FParent) a->f_size -= 1 + node->f_size;
     node->FParent = nullptr;
     return std::unique_ptr<O_TreeNode>(node);
 }
@@ -483,9 +483,10 @@ int O_Tree_Outline::Node_Row(const O_TreeNode* node) const {
         if (!a->FState) return -1;
     int position = 0;
     for (const O_TreeNode* x = node; x->FParent != nullptr; x = x->FParent) {
-        const int order = x->GetNodeOrder();
-        position +=
-            1 + (order > 0 ? son_rows(x->FParent)[static_cast<std::size_t>(order) - 1].rows : 0);
+        const auto& sons = son_rows(x->FParent);
+        std::size_t order = 0;
+        while (sons[order].son != x) ++order;
+        position += 1 + (order > 0 ? sons[order - 1].rows : 0);
     }
     return position - 1;
 }

@@ -102,6 +102,7 @@ void expect_consistent(O_Tree_Outline& tree) {
         for (int i = 0; i < n->Count(); ++i) {
             O_TreeNode* son = n->GetNode(i);
             EXPECT_EQ(son->Index(), ++index) << son->FID;
+            EXPECT_EQ(tree.Node_Of_Index(index), son);
             numbers(son);
         }
     };
