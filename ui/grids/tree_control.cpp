@@ -235,6 +235,30 @@ void O_CustomTree::Expand_Node(O_TreeNode* node) {
 
 // ---- Drawing
 
+void O_CustomTree::set_background_bitmap(plat::Bitmap* bitmap) {
+    f_background_bitmap = bitmap;
+    Invalidate();
+}
+
+void O_CustomTree::Paint(plat::Canvas& canvas) {
+    plat::Custom_Grid::Paint(canvas);
+    if (f_background_bitmap == nullptr || f_background_bitmap->Empty()) return;
+    // The rows cover the picture; it shows below the last row.
+    const plat::Rect client = ClientRect();
+    int rows_bottom = client.Top;
+    if (RowCount() > 0) {
+        const plat::Rect last = CellRect(0, RowCount() - 1);
+        rows_bottom = last.Bottom > last.Top ? last.Bottom : client.Bottom;
+    }
+    if (rows_bottom >= client.Bottom) return;
+    plat::Bitmap stretched(client.Width(), client.Height());
+    stretched.Canvas_().Stretch_Draw(plat::Rect{0, 0, client.Width(), client.Height()},
+                                     *f_background_bitmap);
+    const plat::Rect below{client.Left, rows_bottom, client.Right, client.Bottom};
+    canvas.Copy_Rect(below, stretched.Canvas_(),
+                     plat::Rect{0, rows_bottom - client.Top, client.Width(), client.Height()});
+}
+
 void O_CustomTree::DrawCell(int col, int row, const plat::Rect& rect, unsigned state) {
     plat::Custom_Grid::DrawCell(col, row, rect, state);
     if (plat::Canvas* canvas = Paint_Canvas())

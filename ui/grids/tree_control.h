@@ -51,6 +51,9 @@ public:
     void set_BoldOnSelect(T_Logic on) { FBoldOnSelect = on; }
     plat::Color Selected_Node_Color() const { return FSelected_Node_Color; }
     void set_Selected_Node_Color(plat::Color c);
+    // A picture stretched over the client area where no row is drawn (not owned).
+    plat::Bitmap* background_bitmap() const { return f_background_bitmap; }
+    void set_background_bitmap(plat::Bitmap* bitmap);
     const std::string& session_id() const { return f_session_id; }
     void set_session_id(const std::string& id) { f_session_id = id; }
 
@@ -73,6 +76,7 @@ public:
     void Expand_Node(O_TreeNode* node) override;
     void Loaded() override;
 
+    void Paint(plat::Canvas& canvas) override;
     void DrawCell(int col, int row, const plat::Rect& rect, unsigned state) override;
     void KeyDown(plat::Key_Code& key, plat::Shift_State shift) override;
     void KeyPress(char32_t& key) override;
@@ -100,6 +104,7 @@ protected:
     plat::Bitmap F_ClosedBmp;
     plat::Bitmap F_OpenBmp;
     plat::Bitmap F_Leaf;
+    plat::Bitmap* f_background_bitmap = nullptr;
     T_Logic FBoldOnSelect = Logic_True;
     plat::Color FSelected_Node_Color = plat::color::silver;
     std::string F_Dict_Id;

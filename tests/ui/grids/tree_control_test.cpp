@@ -178,6 +178,19 @@ TEST_F(Tree_Fixture, GridRowsFollowTheOutline) {
     EXPECT_EQ(tree->RowCount(), 4);
 }
 
+TEST_F(Tree_Fixture, TheBackgroundPictureShowsBelowTheRows) {
+    plat::Bitmap background(4, 4);
+    background.Canvas_().brush.Color_ = plat::color::red;
+    background.Canvas_().Fill_Rect(plat::Rect{0, 0, 4, 4});
+    tree->set_background_bitmap(&background);
+    plat::Bitmap shot;
+    tree->Paint_To_Bitmap(shot);
+    const int rows_bottom = 2 * tree->DefaultRowHeight();  // A and D
+    EXPECT_EQ(shot.Canvas_().Pixel(100, rows_bottom + 5), plat::color::red);
+    EXPECT_NE(shot.Canvas_().Pixel(100, rows_bottom - 5), plat::color::red);
+    tree->set_background_bitmap(nullptr);
+}
+
 TEST_F(Tree_Fixture, PrintsTheWholeTreeOnOnePageAsWideAsItsWidestNode) {
     const fs::path pdf = fs::temp_directory_path() / ("qzv_tree_" + std::to_string(getpid()));
     n["C1"]->FLTexts.set_line(0, "the widest node of the tree");
