@@ -1,0 +1,29 @@
+// The small routines over the program's printer that the report forms, the document printers
+// and the tree share: whether a printer can print, the running job, and starting and ending a
+// job so that at most one runs.
+#pragma once
+
+namespace qzv {
+
+namespace plat {
+class Printer;
+}
+
+// The program's printer, made on first use; End_Program_Printer frees it (a running job is
+// aborted) before the desktop goes.
+plat::Printer& Program_Printer();
+void End_Program_Printer();
+
+// True when a printer is installed, or the program's printer writes to a PDF file.
+bool Has_Printers();
+// True when printers are installed and the printer is printing.
+bool Is_Printing();
+// Aborts the running print job, if any.
+void Abort_Printing();
+// When printers are installed: aborts a running job, then begins a new one; false when no
+// printer is installed or the job could not begin.
+bool Begin_Print_Doc();
+// Ends the running job when printers are installed and a job runs.
+void End_Print_Doc();
+
+}  // namespace qzv

@@ -1,0 +1,413 @@
+// The tree control (see tree_control.h).
+#include "ui/grids/tree_control.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+#include "core/main_settings.h"
+#include "core/system_params.h"
+#include "core/text_basics.h"
+#include "platform/gui/pictures.h"
+#include "platform/gui/printer.h"
+#include "reports/engine/printer_helpers.h"
+#include "ui/controls/canvas_helpers.h"
+
+namespace qzv {
+
+namespace {
+
+int& bitmap_width() {
+    static int width = 9;
+    return width;
+}
+
+// Integer a * b / c rounded to the nearest, as the system's sizes are computed.
+int mul_div(int a, int b, int c) {
+    if (c == 0) return -1;
+    const long long p = static_cast<long long>(a) * b;
+    return static_cast<int>(p >= 0 ? (p + c / 2) / c : (p - c / 2) / c);
+}
+
+// The size the program's node bitmaps have: the folder set 15 pixels, the menu signs 9.
+int node_bitmap_size(const std::string& name) {
+    const std::string upper = Upper_Text(name);
+    if (upper == "TREE_OPEN_MENU" || upper == "TREE_CLOSED_MENU") return 9;
+    if (upper == "TREE_OPEN_FOLDER" || upper == "TREE_CLOSED_FOLDER" || upper == "TREE_LEAF")
+        return 15;
+    return 0;
+}
+
+// The texts of the node shown: two blanks per text in front, each text after a blank.
+std::string shown_text(const Text_Lines& texts) {
+    std::string text(2 * static_cast<std::size_t>(texts.count()), ' ');
+    for (const Text_Line& t : texts) text += " " + t.text;
+    return text;
+}
+
+}  // namespace
+
+int Tree_Bitmap_Width() { return bitmap_width(); }
+
+O_CustomTree::O_CustomTree(plat::Component* owner) : plat::Custom_Grid(owner) {}
+
+void O_CustomTree::Create() {
+    plat::Custom_Grid::Create();
+    f_session_id = Default_Session_Id();
+    FLang = LANG_NONE;
+    F_Direction = F_Old_Direction = 1;
+    SetBounds(Left(), Top(), 121, 97);
+    set_Color(plat::color::window);
+    set_ParentColor(false);
+    set_ColCount(1);
+    set_FixedCols(0);
+    set_FixedRows(0);
+    set_RowCount(0);
+    set_DefaultDrawing(false);
+    set_Options(0);
+    set_GridLineWidth(0);
+    Compute_Row_Height();
+    FSelected_Node_Color = plat::color::silver;
+    FBoldOnSelect = Logic_True;
+    set_image_shape(isFolder);
+    Refresh_Column_Width();
+}
+
+void O_Tree::Create() {
+    O_CustomTree::Create();
+    set_ScrollBars(plat::Scroll_Bars::both);
+}
+
+void O_CustomTree::Loaded() {
+    plat::Custom_Grid::Loaded();
+    if (ItemCount() > 0) Set_Current_Silently(Get(0));
+    Reset_Row_Count();
+    Refresh_Column_Width();
+}
+
+// ---- Bitmaps
+
+void O_CustomTree::set_image_shape(t_node_image_shape shape) {
+    f_image_shape = shape;
+    if (shape == isFolder) {
+        Set_Bitmap(tbtClose, "TREE_CLOSED_FOLDER");
+        Set_Bitmap(tbtOpen, "TREE_OPEN_FOLDER");
+        Set_Bitmap(tbtLeaf, "TREE_LEAF");
+    } else {
+        Set_Bitmap(tbtOpen, "TREE_OPEN_MENU");
+        Set_Bitmap(tbtClose, "TREE_CLOSED_MENU");
+        Set_Bitmap(tbtLeaf, "TREE_OPEN_MENU");
+    }
+    Invalidate();
+}
+
+void O_CustomTree::Set_Bitmap(T_Tree_Bmp_Type type, const std::string& name) {
+    plat::Bitmap loaded;
+    if (!plat::Load_Named_Bitmap(name, loaded)) return;
+    // The layer draws its named pictures on a common square; the node bitmaps keep their size.
+    if (const int size = node_bitmap_size(name); size > 0 && size != loaded.Width()) {
+        plat::Bitmap sized(size, size);
+        loaded.set_Transparent(false);
+        sized.Canvas_().Stretch_Draw(plat::Rect{0, 0, size, size}, loaded);
+        sized.set_Transparent_Color(loaded.Transparent_Color());
+        loaded = sized;
+    }
+    loaded.set_Transparent(true);
+    plat::Bitmap& target = type == tbtOpen ? F_OpenBmp : type == tbtClose ? F_ClosedBmp : F_Leaf;
+    target = loaded;
+    bitmap_width() = std::max(bitmap_width(), loaded.Width());
+}
+
+// ---- Sizes
+
+void O_CustomTree::Compute_Row_Height() {
+    f_row_height = mul_div(Font_().Size, Screen_PPI_Y(), 72);
+    FItemHeight = mul_div(f_row_height, 120, 100) + 12;
+    set_DefaultRowHeight(FItemHeight);
+}
+
+void O_CustomTree::set_ItemHeight(int height) {
+    (void)height;
+    Compute_Row_Height();
+}
+
+void O_CustomTree::set_row_height(int height) {
+    if (height <= 0) return;
+    f_row_height = height;
+    set_RowCount(ClientHeight() / height);
+}
+
+void O_CustomTree::Font_Changed() {
+    plat::Custom_Grid::Font_Changed();
+    Compute_Row_Height();
+    Refresh_Column_Width();
+}
+
+void O_CustomTree::Resize() {
+    plat::Custom_Grid::Resize();
+    Refresh_Column_Width();
+}
+
+void O_CustomTree::set_DottedLine(bool on) {
+    FDottedLine = on;
+    Invalidate();
+}
+
+void O_CustomTree::set_Selected_Node_Color(plat::Color c) {
+    FSelected_Node_Color = c;
+    Invalidate();
+}
+
+int O_CustomTree::Indent(int level) const {
+    const int half = f_row_height / 2;
+    return half + (level - 1) * (half + bitmap_width() / 2 + 2);
+}
+
+int O_CustomTree::GetNodeDisplayWidth(O_TreeNode* node) {
+    if (node == nullptr) return 0;
+    plat::Canvas measure;
+    measure.font = Font_();
+    auto texts_width = [&](const Text_Lines& texts) {
+        int width = 0;
+        for (const Text_Line& t : texts) width += measure.Text_Width(t.text) + 3;
+        return width;
+    };
+    const int half = f_row_height / 2;
+    return 2 * half + (node->Level() - 1) * (half + bitmap_width() / 2 + 2) + bitmap_width() +
+           std::max(texts_width(node->FATexts), texts_width(node->FLTexts));
+}
+
+void O_CustomTree::Refresh_Column_Width() {
+    if (FSettingWidth || ColCount() < 1) return;
+    FSettingWidth = true;
+    const plat::Scroll_Bars bars = ScrollBars();
+    int width = ClientWidth();
+    if ((bars == plat::Scroll_Bars::horizontal || bars == plat::Scroll_Bars::both) &&
+        !FBlockInsert && !FIgnoreScrollResize) {
+        for (int row = 0; row < Row_Count(); ++row)
+            width = std::max(width, GetNodeDisplayWidth(GetVisibleNode(row)));
+    }
+    if (width != ColWidths(0)) set_ColWidths(0, width);
+    FSettingWidth = false;
+}
+
+// ---- View hooks
+
+void O_CustomTree::Move_Row(int row) {
+    if (row >= 0 && row < RowCount()) set_Row(row);
+}
+
+void O_CustomTree::Set_Row_Count(int count) {
+    if (FSettingHeight) return;
+    FSettingHeight = true;
+    if (count != RowCount()) set_RowCount(count);
+    FSettingHeight = false;
+}
+
+void O_CustomTree::Refresh_View() {
+    Refresh_Column_Width();
+    Invalidate();
+}
+
+// ---- Language
+
+void O_CustomTree::set_Language(T_Language language) {
+    const bool changed = language != FLang;
+    O_Tree_Outline::set_Language(language);
+    F_Old_Direction = F_Direction;
+    F_Direction = Get_Lang_Direction(language);
+    if (changed && Parent() != nullptr && F_Direction != F_Old_Direction)
+        SetBounds(Parent()->ClientWidth() - Left() - Width(), Top(), Width(), Height());
+    set_BiDiMode(F_Direction == 0 ? plat::BiDi_Mode::right_to_left
+                                  : plat::BiDi_Mode::left_to_right);
+    Refresh_Column_Width();
+    const auto bar = plat::Scroll_Kind::horizontal;
+    if (F_Direction != F_Old_Direction && Scroll_Max(bar) > Scroll_Min(bar))
+        set_Scroll_Pos(bar, Scroll_Max(bar) + Scroll_Min(bar) - Scroll_Pos(bar));
+    Invalidate();
+}
+
+void O_CustomTree::Expand_Node(O_TreeNode* node) {
+    O_Tree_Outline::Expand_Node(node);
+    const auto bar = plat::Scroll_Kind::horizontal;
+    if (F_Direction == 0) set_Scroll_Pos(bar, Scroll_Max(bar));
+}
+
+// ---- Drawing
+
+void O_CustomTree::set_background_bitmap(plat::Bitmap* bitmap) {
+    f_background_bitmap = bitmap;
+    Invalidate();
+}
+
+void O_CustomTree::Paint(plat::Canvas& canvas) {
+    plat::Custom_Grid::Paint(canvas);
+    if (f_background_bitmap == nullptr || f_background_bitmap->Empty()) return;
+    // The rows cover the picture; it shows below the last row.
+    const plat::Rect client = ClientRect();
+    int rows_bottom = client.Top;
+    if (RowCount() > 0) {
+        const plat::Rect last = CellRect(0, RowCount() - 1);
+        rows_bottom = last.Bottom > last.Top ? last.Bottom : client.Bottom;
+    }
+    if (rows_bottom >= client.Bottom) return;
+    plat::Bitmap stretched(client.Width(), client.Height());
+    stretched.Canvas_().Stretch_Draw(plat::Rect{0, 0, client.Width(), client.Height()},
+                                     *f_background_bitmap);
+    const plat::Rect below{client.Left, rows_bottom, client.Right, client.Bottom};
+    canvas.Copy_Rect(below, stretched.Canvas_(),
+                     plat::Rect{0, rows_bottom - client.Top, client.Width(), client.Height()});
+}
+
+void O_CustomTree::DrawCell(int col, int row, const plat::Rect& rect, unsigned state) {
+    plat::Custom_Grid::DrawCell(col, row, rect, state);
+    if (plat::Canvas* canvas = Paint_Canvas())
+        Draw_Node_Row(*canvas, ItemCount() > 0 ? GetVisibleNode(row) : nullptr, rect, false,
+                      ClientWidth());
+}
+
+void O_CustomTree::Draw_Node_Row(plat::Canvas& canvas, O_TreeNode* node, const plat::Rect& rect,
+                                 bool printing, int client_width) {
+    Fill_Rect_Color(canvas, rect, Color_());
+    if (node == nullptr) return;
+    const bool rtl = F_Direction == 0;
+    const bool current = node == FSelectedItem && !printing;
+    if (current)
+        Fill_Rect_Color(canvas, plat::Rect{0, rect.Top, client_width - 2, rect.Bottom},
+                        FSelected_Node_Color);
+
+    // Offsets from the cell's left edge, or from its right edge right to left.
+    auto x_at = [&](int offset) { return rtl ? rect.Right - 1 - offset : rect.Left + offset; };
+    const int half = f_row_height / 2;
+    const int b = bitmap_width();
+    const int level = node->Level();
+    const int middle = rect.Top + rect.Height() / 2;
+    canvas.font = Font_();
+    const int gap = rect.Height() - canvas.Text_Height("0") - 2;
+
+    canvas.pen = plat::Pen{plat::color::black, 1,
+                           FDottedLine ? plat::Pen_Style::dot : plat::Pen_Style::solid};
+    auto line = [&](int x1, int y1, int x2, int y2) {
+        canvas.Move_To(x1, y1);
+        canvas.Line_To(x2, y2);
+    };
+    for (const O_TreeNode* a = node->FParent; a != nullptr && a->FParent != nullptr; a = a->FParent)
+        if (a->Next_Sibling() != nullptr) {
+            const int x = x_at(Indent(a->Level()));
+            line(x, rect.Top, x, rect.Bottom);
+        }
+    const int x = x_at(Indent(level));
+    line(x, rect.Top, x, node->Next_Sibling() != nullptr ? rect.Bottom : middle);
+    line(x, middle, rtl ? x - half : x + half, middle);
+    if (node->Count() > 0 && node->FState) {
+        const int sx = x_at(Indent(level) + half + b / 2 + 2);
+        line(sx, rect.Bottom - gap / 2, sx, rect.Bottom);
+    }
+    int edge = Indent(level) + half;
+
+    // The bitmap in a box b wide at the drawing edge.
+    plat::Bitmap& picture = node->HasChildren()
+                                ? (node->FState && node->Count() > 0 ? F_OpenBmp : F_ClosedBmp)
+                                : F_Leaf;
+    const int inset = gap / 2;
+    const int box_left = rtl ? rect.Right - edge - b : rect.Left + edge;
+    const plat::Rect box{box_left, rect.Top + inset, box_left + b, rect.Bottom - inset};
+    if (!picture.Empty()) {
+        if (picture.Width() <= box.Width() && picture.Height() <= box.Height())
+            canvas.Draw(box.Left + (box.Width() - picture.Width()) / 2,
+                        box.Top + (box.Height() - picture.Height()) / 2, picture);
+        else
+            canvas.Stretch_Draw(box, picture);
+    }
+    edge += b;
+
+    // The texts, framed for top-level nodes and for "-" nodes.
+    const std::string text = shown_text(node->Texts());
+    const plat::Rect text_box =
+        rtl ? plat::Rect{4, rect.Top, rect.Right - edge - 6, rect.Bottom}
+            : plat::Rect{rect.Left + edge + 4, rect.Top, client_width - 6, rect.Bottom};
+    if (level == 1)
+        Draw_Bevel(canvas, 0, 2, 2, text_box);
+    else if (Trim_Text(text).starts_with("-"))
+        Draw_Bevel(canvas, 0, 1, 2, text_box);
+    plat::Font font = Font_();
+    font.Set(plat::font_style::bold, current && FBoldOnSelect == Logic_True);
+    if (node->F_Color != plat::color::none) font.Color_ = node->F_Color;
+    Draw_Text_In_Rect(canvas, text_box, text, Logic_False, FLang, rtl ? taRight : taLeft, &font);
+}
+
+// ---- Keys and mouse
+
+O_TreeNode* O_CustomTree::GetItem(int x, int y) const {
+    if (ItemCount() == 0) return nullptr;
+    int col = -1, row = -1;
+    O_TreeNode* node = MouseToCell(x, y, col, row) ? GetVisibleNode(row) : nullptr;
+    return node != nullptr ? node : RootNode();
+}
+
+void O_CustomTree::KeyDown(plat::Key_Code& key, plat::Shift_State shift) {
+    namespace vk = plat::vk;
+    const bool ctrl = (shift & plat::shift::ctrl) != 0;
+    // The tree's own moves start from the current row; the grid must not move it first.
+    const bool own = key == vk::end || key == vk::home || key == vk::left || key == vk::right ||
+                     (ctrl && (key == vk::up || key == vk::down || key == vk::multiply));
+    if (own) {
+        plat::WinControl::KeyDown(key, shift);
+        if (key != 0) Tree_Key_Down(key, shift);
+        return;
+    }
+    // The grid takes the keys it moves by; the node of the row it moved to becomes current (a
+    // key consumed by the events left the row, and so the current node, where it was).
+    const plat::Key_Code original = key;
+    plat::Custom_Grid::KeyDown(key, shift);
+    if (original != 0) Tree_Key_Down(original, shift);
+}
+
+void O_CustomTree::KeyPress(char32_t& key) {
+    if (Tree_Key_Press(key)) {
+        key = 0;
+        return;
+    }
+    plat::Custom_Grid::KeyPress(key);
+}
+
+void O_CustomTree::Click() {
+    if (O_TreeNode* node = Get_Focused_Node()) Select_Node(node);
+    plat::Custom_Grid::Click();
+}
+
+void O_CustomTree::DblClick() {
+    plat::Custom_Grid::DblClick();
+    Toggle_Current();
+}
+
+// ---- Printing
+
+void O_CustomTree::Print_Tree() {
+    if (Row_Count() == 0 || !Has_Printers()) return;
+    FullExpand();
+    int width = 0;
+    for (int row = 0; row < Row_Count(); ++row)
+        width = std::max(width, GetNodeDisplayWidth(GetVisibleNode(row)));
+    if (width == 0) return;
+    const int row_height = DefaultRowHeight();
+    plat::Bitmap picture(width, Row_Count() * row_height);
+    for (int row = 0; row < Row_Count(); ++row)
+        Draw_Node_Row(picture.Canvas_(), GetVisibleNode(row),
+                      plat::Rect{0, row * row_height, width, (row + 1) * row_height}, true, width);
+    if (!Begin_Print_Doc()) return;
+    try {
+        plat::Printer& printer = Program_Printer();
+        const int ppi = printer.PixelsPerInch();
+        printer.Canvas_().Stretch_Draw(
+            plat::Rect{0, 0, mul_div(picture.Width(), ppi, Screen_PPI_X()),
+                       mul_div(picture.Height(), ppi, Screen_PPI_Y())},
+            picture);
+    } catch (...) {
+        End_Print_Doc();
+        throw;
+    }
+    End_Print_Doc();
+}
+
+}  // namespace qzv
