@@ -10,11 +10,13 @@
 #include <string>
 #include <vector>
 
+#include "core/basic_sessions.h"
 #include "core/main_settings.h"
 #include "core/scoped_setting.h"
 #include "core/system_params.h"
 #include "data/error_log.h"
 #include "data/message_boxes.h"
+#include "platform/gui/page_control.h"
 #include "shell/desktop/popup_menus.h"
 #include "tests/ui/controls/control_test_support.h"
 #include "ui/controls/background_bitmaps.h"
@@ -433,6 +435,33 @@ TEST_F(Root_Forms, TheFooterStaysLowestAndShowsTheVersion) {
 
     form->set_System_Form(Logic_True);  // a system form shows no footer
     EXPECT_FALSE(footer->Visible());
+
+    // In a session with a site prefix the prefix follows the version.
+    Scoped_Setting<std::string> current(Default_Session_Id(), "FOOTER_SITE");
+    Basic_Session_Hold session("FOOTER_SITE");
+    session->set_site_id_prefix("S9");
+    form->set_session_id("FOOTER_SITE");
+    form->set_footer_panel_label2_ltext("Right");
+    EXPECT_EQ(form->footer_panel_label2_ltext(), "Right" + Get_Version_Text() + "-[(S9)]");
+}
+
+TEST_F(Root_Forms, AFormThatFreesItselfTakesItsTabSheet) {
+    plat::Owned<plat::Form> main{plat::Make<plat::Form>(nullptr)};
+    auto* pages = plat::Make<plat::Page_Control>(main.get());
+    pages->set_Parent(main.get());
+    pages->SetBounds(0, 0, 300, 200);
+    auto* sheet = plat::Make<plat::Tab_Sheet>(pages);
+    sheet->set_PageControl(pages);
+    auto* form = make();
+    form->set_Parent(sheet);
+    form->Show_Form(Logic_True, Logic_False);
+    auto form_alive = form->Alive_Token();
+    auto sheet_alive = sheet->Alive_Token();
+    form->Close();
+    forget(form);
+    EXPECT_TRUE(sheet_alive.expired());
+    EXPECT_EQ(pages->PageCount(), 0);
+    EXPECT_TRUE(test::Pump_Until([&] { return form_alive.expired(); }, 1000));
 }
 
 // A picture file of one colour.
