@@ -1,7 +1,7 @@
-// The dictionary-driven form (O_Form), on the layer's form: what its controls ask of it. Its
-// dictionary and master table, whether the shown record exists and has transactions, whether
-// its data changed, its key controls, the checks of a control's code against the control's
-// dictionary table, and the calculated controls that depend on a control.
+// The dictionary-driven form (O_Form), on the root pre-form: what its controls ask of it. Its
+// dictionary and master table, whether the shown record exists and has transactions, its key
+// controls, the checks of a control's code against the control's dictionary table, and the
+// calculated controls that depend on a control.
 #pragma once
 
 #include <string>
@@ -10,7 +10,7 @@
 
 #include "core/enumerations.h"
 #include "core/text_search.h"
-#include "platform/gui/form.h"
+#include "ui/controls/pre_form.h"
 
 namespace qzv {
 
@@ -18,7 +18,7 @@ class O_CustomControl;
 class O_Flds;
 class O_Table_Info;
 
-class O_Form : public plat::Form {
+class O_Form : public o_preForm {
 protected:
     // Built by plat::Make, which then runs Create.
     explicit O_Form(plat::Component* owner);
@@ -39,9 +39,6 @@ public:
     // '1' when the shown record's code has transactions.
     T_Logic Has_Transaction() const { return F_Has_Transaction; }
     virtual void Set_Has_Transaction(T_Logic value);
-    // '1' once an edited value changed.
-    virtual T_Logic DataChanged() const;
-    virtual void set_DataChanged(T_Logic changed);
 
     // ---- Key controls.
     // '1' when the control's key order is above 0.
@@ -99,7 +96,6 @@ protected:
     O_Table_Info* F_Master_Table_Info = nullptr;  // not owned
     T_Logic F_RecExist = Logic_False;
     T_Logic F_Has_Transaction = Logic_False;
-    T_Logic F_Data_Changed = Logic_False;
     Text_Lines F_Calc_Ctrl_List;
     Text_Lines F_Main_Calc_Ctrl_List;
 
