@@ -64,7 +64,11 @@ std::string O_Control::AsText() const {
     std::string text = working.AsText();
     if (Dont_Adjust_Ctrl_Value() != Logic_False) return text;
     std::string adjusted = Format().Adjust_Format_Text(text);
-    if (adjusted != text) working.set_Text(adjusted);
+    if (adjusted != text) {
+        // A read reports no change of value.
+        Buffer_Events_Detached detached(*this);
+        working.set_Text(adjusted);
+    }
     return adjusted;
 }
 

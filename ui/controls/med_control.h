@@ -149,19 +149,21 @@ protected:
     // table is not the control's.
     bool Dict_Default_Forced() const;
     // The control's own writes leave the handlers out: detached while the count is above 0.
-    void Detach_Buffer_Events() { ++f_buffer_events_detached; }
-    void Attach_Buffer_Events() { --f_buffer_events_detached; }
+    void Detach_Buffer_Events() const { ++f_buffer_events_detached; }
+    void Attach_Buffer_Events() const { --f_buffer_events_detached; }
     struct Buffer_Events_Detached {
-        explicit Buffer_Events_Detached(O_MedControl& c) : control(c) {
+        explicit Buffer_Events_Detached(const O_MedControl& c) : control(c) {
             control.Detach_Buffer_Events();
         }
         ~Buffer_Events_Detached() { control.Attach_Buffer_Events(); }
         Buffer_Events_Detached(const Buffer_Events_Detached&) = delete;
         Buffer_Events_Detached& operator=(const Buffer_Events_Detached&) = delete;
-        O_MedControl& control;
+        const O_MedControl& control;
     };
 
-    int f_buffer_events_detached = 0;
+    // Reading AsText may rewrite the buffer with its adjusted text: a write of the control's
+    // own even on a const control.
+    mutable int f_buffer_events_detached = 0;
     std::unique_ptr<O_Value> F_Swap_AValue;
     std::unique_ptr<O_Value> F_Swap_LValue;
     std::unique_ptr<O_Value> F_AValue;
