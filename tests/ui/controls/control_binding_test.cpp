@@ -70,6 +70,15 @@ TEST_F(Control_Binding, TheDictionaryGivesItsSettings) {
     hidden->Load_From_Dict();
     EXPECT_EQ(hidden->Ctrl_Org_Mode(), CONTROL_IS_HIDDEN);
 
+    // A hidden master dictionary hides the control.
+    O_Dict* master = add_dict("WAREHOUSES");
+    master->set_Ctrl_Mode(CONTROL_IS_HIDDEN);
+    auto* detail = add_bound("PRICES");
+    detail->set_Dict_Id_Master("WAREHOUSES");
+    detail->Load_From_Dict();
+    EXPECT_EQ(detail->Ctrl_Org_Mode(), CONTROL_IS_HIDDEN);
+    EXPECT_EQ(detail->Ctrl_Mode(), CONTROL_IS_HIDDEN);
+
     // An id the session does not know leaves the control with its own format.
     auto* unknown = add_bound("NO_SUCH_DICT");
     unknown->Load_From_Dict();

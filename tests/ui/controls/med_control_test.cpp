@@ -93,6 +93,45 @@ TEST_F(Med_Control, ChangedBuffersAreReported) {
     EXPECT_EQ(two->Swap_Value_Changed(), Logic_True);  // the language-1 pair differs
 }
 
+TEST_F(Med_Control, ReadingAnAdjustedTextReportsNoChange) {
+    auto* code = add<Showing_Control>();
+    code->Format().set_Pad_Zero(Logic_True);
+    code->set_SizeInChar(4);
+    code->LValue()->set_Text("12");
+    int reports = 0;
+    code->set_OnChangeBuffer([&](plat::Component*) { ++reports; });
+    code->shown.clear();
+    EXPECT_EQ(code->AsText(), "0012");
+    EXPECT_EQ(code->LValue()->AsText(), "0012");
+    EXPECT_EQ(reports, 0);
+    EXPECT_TRUE(code->shown.empty());
+}
+
+TEST_F(Med_Control, SegmentTextsOfACode) {
+    auto dict = New_Dict("ACCOUNTS");
+    dict->set_Format_Type(ftSegmented);
+    dict->Format().set_Separator("-");
+    for (int size : {2, 3}) {
+        auto segment = std::make_unique<O_Segment>();
+        O_Format format;
+        format.set_Length(size);
+        segment->set_Dict_Format(format);
+        dict->Add_Segment(std::move(segment));
+    }
+    auto* c = add();
+    c->bind(dict.get());
+    c->set_Dont_Adjust_Ctrl_Value(Logic_True);
+    const O_Segments& segments = dict->Format().Segments();
+    c->set_AsText("AB-CDE");
+    c->Fill_Segment_Texts();
+    EXPECT_EQ(segments.Get_Segment(0)->F_Segment_text, "AB");
+    EXPECT_EQ(segments.Get_Segment(1)->F_Segment_text, "CDE");
+    c->set_AsText("");
+    c->Fill_Segment_Texts();
+    EXPECT_EQ(segments.Get_Segment(0)->F_Segment_text, "");
+    EXPECT_EQ(segments.Get_Segment(1)->F_Segment_text, "");
+}
+
 TEST_F(Med_Control, AForcedDictionaryDefaultFillsAControlOfAnotherTable) {
     plat::Owned<test::Recording_Form> form2{plat::Make<test::Recording_Form>(nullptr)};
     O_Table_Info form_table, other_table;
