@@ -53,14 +53,14 @@ public:
     // must find its code's row there (under its valid filter and, unless its prefixes are
     // disabled, the system prefix); without a master table -1173. The row found becomes the
     // control's ctrl_flds and, when a list is given, that list's contents.
-    int Valid_Foreign_Id(O_CustomControl* Sender, T_Logic Must_Exist, O_Flds* Tbl_Flds);
+    virtual int Valid_Foreign_Id(O_CustomControl* Sender, T_Logic Must_Exist, O_Flds* Tbl_Flds);
     // For range controls: 0 without a dictionary; an empty control passes unless it must exist,
     // when it is filled from the first (last) row of its master table in key order; a control
     // with a code must find its row.
-    int Valid_first_Id(O_CustomControl* Sender, T_Logic Must_Exist);
-    int Valid_last_Id(O_CustomControl* Sender, T_Logic Must_Exist);
+    virtual int Valid_first_Id(O_CustomControl* Sender, T_Logic Must_Exist);
+    virtual int Valid_last_Id(O_CustomControl* Sender, T_Logic Must_Exist);
     // Fires the control's valid-filter event and answers Valid_Form_Id with its valid filter.
-    int Valid_Id(O_CustomControl* Sender);
+    virtual int Valid_Id(O_CustomControl* Sender);
     // Looks up the record whose key the control holds: an empty control that is not
     // automatically numbered answers 0; otherwise RecExist tells whether the master table
     // holds the row of the control's code under the filter; 0, or the read's error other
