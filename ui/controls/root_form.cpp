@@ -74,7 +74,7 @@ void U_Abs_form::Set_Form_Defaults() {
     F_Group_Id.clear();
     set_BorderIcons(BorderIcons() & ~(plat::border_icon::minimize | plat::border_icon::maximize));
     F_Showing = false;
-    F_Controled_Not_Entered = nullptr;
+    Clear_Controled_Not_Entered();
     F_On_Top = Logic_False;
     F_Form_Active = Logic_False;
     OnKeyDown = [this](plat::Component* sender, plat::Key_Code& key, plat::Shift_State shift) {
@@ -102,7 +102,7 @@ void U_Abs_form::Notification(plat::Component* c, plat::Operation op) {
     if (c == F_footer_panel) F_footer_panel = nullptr;
     if (c == F_footer_label) F_footer_label = nullptr;
     if (c == F_footer_label2) F_footer_label2 = nullptr;
-    if (c == F_Controled_Not_Entered) F_Controled_Not_Entered = nullptr;
+    if (c == Controled_Not_Entered()) Clear_Controled_Not_Entered();
     if (c == F_Cur_MainArea_Control) F_Cur_MainArea_Control = nullptr;
     std::erase(F_Sub_Forms_List, c);
 }
@@ -337,11 +337,6 @@ plat::Component* U_Abs_form::get_component(std::string_view name) const {
 }
 
 // ---- Focus and window region ---------------------------------------------------------------
-
-int& Last_Focus_Direction() {
-    static int direction = 1;
-    return direction;
-}
 
 void U_Abs_form::GoNextControl(int direction) { GoNextControlOf(Get_Active_Control(), direction); }
 

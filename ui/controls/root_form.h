@@ -116,9 +116,12 @@ public:
     plat::Bitmap& BackGround_Bitmap() { return *F_BackGround_Bitmap; }
     o_param_list& form_param_list() { return F_form_param_list; }
     o_param_list& extra_values() { return F_extra_values; }
-    plat::WinControl* Controled_Not_Entered() const { return F_Controled_Not_Entered; }
-    void Set_Controled_Not_Entered(plat::WinControl* control) { F_Controled_Not_Entered = control; }
-    void Clear_Controled_Not_Entered() { F_Controled_Not_Entered = nullptr; }
+    // Kept in the form data, where the controls' focus protocol reads it.
+    plat::WinControl* Controled_Not_Entered() { return form_data().controled_not_entered; }
+    void Set_Controled_Not_Entered(plat::WinControl* control) {
+        form_data().controled_not_entered = control;
+    }
+    void Clear_Controled_Not_Entered() { form_data().controled_not_entered = nullptr; }
     // '1' hides an existing footer.
     void set_System_Form(T_Logic on);
     // The active control; none when that is a form.
@@ -190,7 +193,6 @@ protected:
     // sub-forms); none until the form keeps a control list.
     virtual std::vector<plat::Control*> Listed_Form_Controls() const { return {}; }
 
-    plat::WinControl* F_Controled_Not_Entered = nullptr;
     O_PREFrmProp* F_Form_Prop = nullptr;  // not owned
     O_Text F_Title;
     T_Logic F_Form_Active = Logic_False;
@@ -232,8 +234,6 @@ protected:
     explicit O_Init_Form(plat::Component* owner) : U_Abs_form(owner) {}
 };
 
-// The direction of the last GoNextControlOf, program-wide.
-int& Last_Focus_Direction();
 // The nearest form that holds the control; the active form for none.
 plat::Form* Get_Parent_Form(const plat::Control* control);
 // That form when it is a root form, else the root form it is embedded in as a sub-form.

@@ -13,17 +13,11 @@
 
 namespace qzv::test {
 
-class Recording_Form : public O_Form, public Form_Data_Owner {
+class Recording_Form : public O_Form {
 protected:
-    explicit Recording_Form(plat::Component* owner) : O_Form(owner) {
-        data_.Form_Type = ftPre_Form;
-    }
+    explicit Recording_Form(plat::Component* owner) : O_Form(owner) {}
 
 public:
-    o_form_data& form_data() override { return data_; }
-    std::string Module_Id() override { return data_.Module_Id(); }
-    std::string Owner_Module_Id() override { return data_.owner_module_id; }
-
     int Valid_Foreign_Id(O_CustomControl*, T_Logic Must_Exist, O_Flds*) override {
         return record("foreign " + std::string(1, Must_Exist));
     }
@@ -48,7 +42,6 @@ private:
         log.push_back(entry);
         return entry.rfind(failing, 0) == 0 && !failing.empty() ? -1 : 0;
     }
-    o_form_data data_;
 };
 
 // A tab stop whose entry and exit a test decides: it refuses entry while `refuse_entry` is set
