@@ -128,6 +128,15 @@ TEST_F(Image_Control, BitmapPlacement) {
     }
 }
 
+TEST_F(Image_Control, TransparentBitmapLeavesOutItsBottomLeftColour) {
+    image->set_Picture(Marked_Bitmap_Picture());
+    image->set_Transparent(true);
+    EXPECT_NE(pixel(1, 1), color::red);  // the colour of the bottom-left pixel is left out
+    EXPECT_EQ(pixel(15, 5), color::blue);
+    image->set_Transparent(false);
+    EXPECT_EQ(pixel(1, 1), color::red);
+}
+
 TEST_F(Image_Control, JpegAtNaturalSizeOrStretched) {
     image->set_Picture(New_Jpeg_From_Bitmap(test::Two_Colour_Bitmap()));
     ASSERT_EQ(image->Picture().Image_Type(), stjpg);
