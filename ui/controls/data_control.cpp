@@ -35,18 +35,6 @@ void O_Control::set_LDate(std::string_view date) { L_Buffer().set_AsDate(date); 
 void O_Control::set_OnChangeValue(plat::Notify_Event event) { F_On_Change = std::move(event); }
 plat::Notify_Event O_Control::OnChangeValue() const { return F_On_Change; }
 
-void O_Control::Edit_Mouse_Down(plat::Component* sender, plat::Mouse_Button button,
-                                plat::Shift_State shift, int x, int y) {
-    (void)sender, (void)button, (void)shift, (void)x, (void)y;
-}
-void O_Control::Edit_Drag_Drop(plat::Component* sender, plat::Component* source, int x, int y) {
-    (void)sender, (void)source, (void)x, (void)y;
-}
-void O_Control::Edit_Drag_Over(plat::Component* sender, plat::Component* source, int x, int y,
-                               plat::Drag_State state, bool& accept) {
-    (void)sender, (void)source, (void)x, (void)y, (void)state, (void)accept;
-}
-
 void O_Control::set_AsText(std::string_view text) { Working_Buffer().set_AsText(text); }
 
 void O_Control::set_AText(std::string_view text) {

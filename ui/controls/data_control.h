@@ -33,7 +33,7 @@ public:
     virtual std::string AsDate() const;
     virtual void set_OnChangeValue(plat::Notify_Event event);
     virtual plat::Notify_Event OnChangeValue() const;
-    // The edit part's mouse and drag events; nothing here.
+    // The edit part's mouse and drag events (control_drag.cpp).
     virtual void Edit_Mouse_Down(plat::Component* sender, plat::Mouse_Button button,
                                  plat::Shift_State shift, int x, int y);
     virtual void Edit_Drag_Drop(plat::Component* sender, plat::Component* source, int x, int y);
@@ -76,6 +76,9 @@ public:
     virtual std::string get_init_date(t_init_date_type kind) const;
 
     // ---- Overrides.
+    // Then the edit part's mouse-down, drag-over and drop events go to the Edit_ operations
+    // (control_drag.cpp).
+    void on_activate_form() override;
     // The caption shown, then Set_Ctrl_Caption.
     void Refresh_Caption() override;
     // Returns at once for the current mode without a dictionary; else the rules of the mode,
