@@ -205,6 +205,22 @@ TEST_P(Combo_Box_Db, AQuoteInAFilterValueStaysAValue) {
     EXPECT_EQ(plain->Selected_Item(), 0);
 }
 
+TEST_P(Combo_Box_Db, ItemsOfTheMasterTableUnderTheValidFilter) {
+    auto* c = combo<O_ComboBox>();
+    c->set_Master_Table_Info(Table_Info_By_Name("S_VALUES_TBL"));
+    c->set_Master_FldName("DICT_VAL");
+    int filter_events = 0;
+    c->set_valid_Filter_Event([&](O_CustomControl* sender) {
+        ++filter_events;
+        sender->set_Valid_Filter("FLD_VAL = " + Sql_Text_Literal("O'Brien \"the elder\""));
+    });
+    c->Load_Data_Form_Master_table();
+    EXPECT_EQ(filter_events, 1);
+    EXPECT_EQ(Values(*c), (std::vector<std::string>{"", "V1"}));
+    EXPECT_EQ(c->get_items_ltext(0), "None");
+    EXPECT_EQ(c->get_items_atext(0), "بدون");
+}
+
 TEST_P(Combo_Box_Db, TheChoiceAndTheRowsSurviveAFilter) {
     auto* c = values_combo();
     c->Load_Combo_Data();

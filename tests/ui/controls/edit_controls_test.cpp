@@ -10,6 +10,7 @@
 
 #include "core/password_texts.h"
 #include "core/system_params.h"
+#include "data/users_groups.h"
 #include "platform/gui/clipboard.h"
 #include "tests/ui/controls/control_test_support.h"
 #include "ui/controls/code_edits.h"
@@ -168,6 +169,54 @@ TEST_F(Edit_Controls, TheFocusColourIsTheForcedOneElseTheParameter) {
     ASSERT_TRUE(test::Pump_Until([&] { return edit->EDIT()->Focused(); }, 500));
     EXPECT_EQ(edit->Edit_Color(), 0x0000FF);
     Main_Sys_Params().add_param_int("S_FOCUS_COLOR", 16777215);
+}
+
+TEST_F(Edit_Controls, TheFormatChoosesTheEntryKind) {
+    struct Case {
+        const char* name;
+        const char* mask;
+        T_Logic pad;
+        T_Data_Type type;
+        T_Control_Mode mode;
+        T_Type kind;
+        bool only_digits;
+    };
+    const T_Logic on = Logic_True, off = Logic_False;
+    const Case cases[] = {
+        {"free text", "", off, IS_TEXT, CONTROL_IS_EDITED, tNormal, false},
+        {"a mask of digits, not padded", "99-99", off, IS_TEXT, CONTROL_IS_EDITED, tMask, false},
+        {"a padded code of digits", "9999", on, IS_TEXT, CONTROL_IS_EDITED, tMask, true},
+        {"a padded code with letters", "CC99", on, IS_TEXT, CONTROL_IS_EDITED, tMask, false},
+        {"a number", "", off, IS_NUMBER, CONTROL_IS_EDITED, tNumeric, false},
+        {"a password has no mask", "9999", on, IS_TEXT, CONTROL_IS_PASSWORD, tNormal, true},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        auto* edit = add<O_EDIT>();
+        edit->Force_Mode(k.mode);
+        edit->set_Data_Type(k.type);
+        edit->Format().set_Pad_Zero(k.pad);
+        edit->set_SizeInChar(static_cast<int>(std::string(k.mask).size()) + 4);
+        edit->set_Edit_Format(k.mask);
+        edit->Set_Format();
+        const O_CustomMaskEdit& engine = edit->EDIT()->Engine();
+        EXPECT_EQ(engine.EntryRequired(), k.kind);
+        EXPECT_EQ(engine.OnlyDigits(), k.only_digits);
+        EXPECT_EQ(engine.EditMask(), k.mode == CONTROL_IS_PASSWORD ? "" : k.mask);
+    }
+}
+
+TEST_F(Edit_Controls, ThePropertiesItemIsForAdministratorsOnly) {
+    auto* edit = add<O_EDIT>();
+    const T_User_Type kept = Current_User().F_Local_User_Type;
+    Current_User().F_Local_User_Type = utNORMAL_USER;
+    edit->Rebuild_Edit_Popup();
+    EXPECT_EQ(edit->Edit_Popup()->Items().Count(), 0);
+    Current_User().F_Local_User_Type = utADMIN_USER;
+    edit->Rebuild_Edit_Popup();
+    ASSERT_EQ(edit->Edit_Popup()->Items().Count(), 1);
+    EXPECT_EQ(edit->Edit_Popup()->Items().Items(0)->Name(), "S_EDIT_PROP");
+    Current_User().F_Local_User_Type = kept;
 }
 
 // A password edit whose value is stored coded, on a form, with a value already stored.
