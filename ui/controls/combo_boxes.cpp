@@ -84,6 +84,8 @@ void O_PreComboBox::Fit_Lists() {
     for (Text_Lines* lines : {&F_Buffer_Items, &F_Buffer_Latin_Items, &F_Latin_Items,
                               &F_Arabic_Items, &F_Caption_Id_Items})
         Fit(*lines, F_Num);
+    for (std::size_t i = static_cast<std::size_t>(F_Num); i < F_Obj_Buffer.size(); ++i)
+        delete F_Obj_Buffer[i];
     F_Obj_Buffer.resize(static_cast<std::size_t>(F_Num), nullptr);
 }
 
@@ -188,6 +190,7 @@ void O_PreComboBox::Delete_Item(int index) {
     for (Text_Lines* lines : {&F_Buffer_Items, &F_Buffer_Latin_Items, &F_Latin_Items,
                               &F_Arabic_Items, &F_Caption_Id_Items})
         lines->delete_line(index);
+    delete F_Obj_Buffer[static_cast<std::size_t>(index)];
     F_Obj_Buffer.erase(F_Obj_Buffer.begin() + index);
     --F_Num;
     Refresh_Lists();
@@ -200,6 +203,7 @@ void O_PreComboBox::Delete_By_Refrence(std::string_view value) {
 }
 
 void O_PreComboBox::clear_Lists() {
+    free_obj_list();
     F_Num = 0;
     for (Text_Lines* lines : {&F_Buffer_Items, &F_Buffer_Latin_Items, &F_Latin_Items,
                               &F_Arabic_Items, &F_Caption_Id_Items})
@@ -415,7 +419,6 @@ void O_PreComboBox::Load_From_Dict() {
     Split_Lang_List_Lines(dict->F_Modules_Forms, a_values, l_values, a_captions, l_captions);
     const int count =
         std::min({a_values.count(), l_values.count(), a_captions.count(), l_captions.count()});
-    free_obj_list();
     clear_Lists();
     for (int i = 0; i < count; ++i)
         Add_raw_Item(a_values[i], l_values[i], a_captions[i], l_captions[i], nullptr);
@@ -432,7 +435,6 @@ void O_ComboBox::Load_Data(std::string_view filter, std::string_view a_fld_names
     const O_Table_Info* table = F_Dict != nullptr ? F_Dict->Table_Info() : Master_Table_Info();
     if (table == nullptr) return;
     const std::string dict_filter = F_Dict != nullptr ? Dict_Filter("") : std::string();
-    free_obj_list();
     clear_Lists();
     const std::string empty_code = Format().Adjust_Format_Text("");
     Add_raw_Item(empty_code, empty_code, " بدون ", " None ", nullptr);
@@ -480,7 +482,6 @@ void O_ComboBox::Load_Data_Form_Master_table() {
         a_names.add(F_Dict->F_Name_AFld_Name);
         l_names.add(F_Dict->F_Name_LFld_Name);
     }
-    free_obj_list();
     clear_Lists();
     Add_Table_Items(*table, where, "", key, key, a_names, l_names);
     Refresh_Lists();

@@ -85,6 +85,7 @@ public:
     void Delete_Item(int index);
     // The first item whose Arabic value, else whose Latin value, is the text.
     void Delete_By_Refrence(std::string_view value);
+    // Count 0, every list and the inner combo emptied, the items' objects freed.
     void clear_Lists();
     // Frees the items' objects, leaving none in their places.
     void free_obj_list();
@@ -121,7 +122,7 @@ protected:
     Text_Lines F_Latin_Items;
     Text_Lines F_Arabic_Items;
     Text_Lines F_Caption_Id_Items;
-    std::vector<Object*> F_Obj_Buffer;  // freed by free_obj_list
+    std::vector<Object*> F_Obj_Buffer;  // owned: freed with their items
     T_Logic F_Disable_Selected_Keys = Logic_False;
     plat::Combo_Box* F_Combo = nullptr;  // owned as a child
 };

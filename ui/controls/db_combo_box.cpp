@@ -105,7 +105,6 @@ int O_DB_ComboBox::Build_Items(std::string_view fld_names, std::string_view fld_
     const bool had_items = F_Num > 0;
     const std::string remembered = had_items ? AsText() : std::string();
     if (!had_items && F_Combo != nullptr) F_Combo->set_ItemIndex(-1);
-    free_obj_list();
     clear_Lists();
     const Text_Lines a_names = Split_By_Char(F_Load_Fld_Name_Arabic, U';');
     const Text_Lines l_names = Split_By_Char(F_Load_Fld_Name_Latin, U';');

@@ -246,6 +246,12 @@ TEST_P(Combo_Box_Db, TheChoiceAndTheRowsSurviveAFilter) {
     // Without loaded fields a filter changes nothing.
     c->set_Load_Flds(Logic_False);
     EXPECT_EQ(c->Filter_Combo_Lists("DICT_ID", "G2"), 4);
+
+    // Items taken out take their rows with them (the leak check sees any left behind).
+    c->Delete_Item(1);
+    EXPECT_EQ(c->get_fld_astext("FLD_VAL", 1), "Plain");
+    c->set_Items_Count(1);
+    EXPECT_EQ(c->Items_Count(), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, Combo_Box_Db, ::testing::Values("sqlite"));
