@@ -84,7 +84,7 @@ long double Vector_Work(int rows) {
     std::vector<Line> lines;
     for (int r = 1; r <= rows; ++r) {
         Line line;
-        line.counter = Int_To_Padded_Text(r, 4);
+        line.counter = Counter_Text(r);
         line.code = Code_Of(r);
         line.name = "Item " + std::to_string(r);
         line.qty = r % 7 + 1;
@@ -105,7 +105,7 @@ long double Vector_Work(int rows) {
     long double totals = total(&Line::qty) + total(&Line::amount) + duplicates;
     auto renumber = [&](std::size_t from) {
         for (std::size_t i = from; i < lines.size(); ++i)
-            lines[i].counter = Int_To_Padded_Text(static_cast<int>(i + 1), 4);
+            lines[i].counter = Counter_Text(static_cast<int>(i + 1));
     };
     for (int i = 0; i < 100; ++i) {
         lines.insert(lines.begin() + 1, Line{});

@@ -60,9 +60,11 @@ void O_Custom_Grid::Force_Delete_Row(int row) {
     const T_Logic exist = info ? info->Exist() : Logic_False;
     for (O_Column* col : FCols) col->Delete_Cell(row, exist);
     Delete_Row_Info(row, exist);
-    // The renumbered rows of a counter column are changed rows.
-    if (O_Column* first = Col_At(0); first != nullptr && first->Counter() == Logic_True)
-        for (int r = row; r <= Row_Count(); ++r) Set_Row_Changed(r, Logic_True);
+    // A counter column marked its renumbered rows while the deleted row's information still
+    // stood among them: the last row is the one it could not reach.
+    if (O_Column* first = Col_At(0);
+        first != nullptr && first->Counter() == Logic_True && row <= Row_Count())
+        Set_Row_Changed(Row_Count(), Logic_True);
     const O_Row_Info* above = Get_Row_Info(row - 1);
     if ((row == 1 && Row_Count() == 0) || (above != nullptr && above->FActive == Logic_False))
         Add_Empty_Row();

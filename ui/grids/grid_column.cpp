@@ -13,7 +13,11 @@
 
 namespace qzv {
 
-std::string Counter_Text(int row) { return Int_To_Padded_Text(row, 4); }
+std::string Counter_Text(int row) {
+    std::string text = std::to_string(row);
+    if (text.size() < 4) text.insert(0, 4 - text.size(), '0');
+    return text;
+}
 
 namespace {
 
@@ -445,9 +449,10 @@ void O_Column::Adjust_Counter(int row) {
         O_Cell_Data* cell = Cell(r);
         const std::string text = Counter_Text(r);
         if (cell->Buffer_Latin().Text() != text) {
-            Detach_Handlers(*cell);
+            // Written with the change handler held off, as if detached.
+            f_holding_changes = true;
             cell->Buffer_Latin().set_Text(text);
-            Attach_Handlers(*cell);
+            f_holding_changes = false;
         }
         Set_Cell_Changed(r, Logic_True);
     }
@@ -553,6 +558,7 @@ O_Dict* O_Column::Forced_Dict_Default(int row) const {
 
 void O_Column::Cell_Buffer_Changed(O_Cell_Data* cell) {
     f_duplicate_index_valid = false;
+    if (f_holding_changes) return;
     const int row = Row_Of_Cell(cell);
     if (row == 0) return;
     Set_Cell_Changed(row, Logic_True);

@@ -442,6 +442,8 @@ private:
     // Rows by the comparison key of their text, for the duplicate test; rebuilt after any change.
     std::unordered_map<std::string, std::vector<int>> f_rows_by_key;
     bool f_duplicate_index_valid = false;
+    // Set while the column writes a cell that must not fire the change handler.
+    bool f_holding_changes = false;
 };
 
 }  // namespace qzv
