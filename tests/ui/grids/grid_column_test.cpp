@@ -359,5 +359,61 @@ TEST_F(Grid_Column, DuplicateIndexMatchesAPlainScan) {
     compare_all("assigned quietly");
 }
 
+TEST_F(Grid_Column, FieldNamesOfExternalColumns) {
+    auto dict = New_Dict("ITEMS");
+    dict->F_Name_AFld_Name = "ANAME";
+    dict->F_Name_LFld_Name = "LNAME";
+    dict->F_Level_FLD_NAME = "ITEM_LEVEL";
+    dict->F_Date_Fld_Name = "ITEM_DATE";
+    auto* master = column("ITEM");
+    master->bind(dict.get());
+    struct Case {
+        const char* name;
+        T_External_Ctrl_Type type;
+        std::string arabic, latin;
+    };
+    const Case cases[] = {
+        {"name", ectName, "ANAME", "LNAME"},
+        {"level", ectLevel, "ITEM_LEVEL", "ITEM_LEVEL"},
+        {"date", ectDate, "ITEM_DATE", "ITEM_DATE"},
+        {"none", ectNone, "", ""},
+    };
+    auto* external = column("EXTERNAL");
+    grid->Init_Data();
+    external->set_Master_Ctrl(master);
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        external->set_External_Ctrl(true);
+        external->set_External_Ctrl_Type(k.type);
+        EXPECT_EQ(external->Ctrl_Fld_Name_Arab(1), k.arabic);
+        EXPECT_EQ(external->Ctrl_Fld_Name_Latin(1), k.latin);
+    }
+    external->set_Fld_Name_Arab("OWN_FLD");
+    EXPECT_EQ(external->Ctrl_Fld_Name_Arab(1), "OWN_FLD") << "a column's own name comes first";
+}
+
+TEST_F(Grid_Column, TabStops) {
+    auto* counter = column("NO", IS_TEXT, true);
+    auto* plain = column("PLAIN");
+    auto* hidden = column("HIDDEN");
+    auto* non_stop = column("NON_STOP");
+    auto* second_line = column("SECOND");
+    hidden->Force_Mode(CONTROL_IS_HIDDEN);
+    non_stop->Force_Mode(CONTROL_IS_DISPLAYED_NON_STOP);
+    second_line->set_Line_No(2);
+    grid->Init_Data();
+    EXPECT_EQ(counter->Is_Tab_Stop(), Logic_False);
+    EXPECT_EQ(plain->Is_Tab_Stop(), Logic_True);
+    EXPECT_EQ(hidden->Is_Tab_Stop(), Logic_False);
+    EXPECT_EQ(non_stop->Is_Tab_Stop(), Logic_False);
+    EXPECT_EQ(second_line->Is_Tab_Stop(), Logic_False) << "beyond the grid's header lines";
+    grid->set_Max_Lines(2);
+    EXPECT_EQ(second_line->Is_Tab_Stop(), Logic_True);
+    EXPECT_EQ(grid->First_Tab_Col(), 1);
+    EXPECT_EQ(plain->Is_Cell_Tab_Stop(1), Logic_True);
+    plain->Get_Cell_Info(1)->FCell_Mode = CONTROL_IS_HIDDEN;
+    EXPECT_EQ(plain->Is_Cell_Tab_Stop(1), Logic_False) << "a cell's own mode";
+}
+
 }  // namespace
 }  // namespace qzv
