@@ -529,8 +529,10 @@ O_Value* O_Column::New_Init_Value() {
 // ---- The change handler -------------------------------------------------------------------------
 
 void O_Column::Rows_Moved() {
-    f_row_index_valid = false;
-    f_row_of_cell.clear();
+    if (f_row_index_valid) {
+        f_row_index_valid = false;
+        f_row_of_cell.clear();
+    }
     f_duplicate_index_valid = false;
 }
 

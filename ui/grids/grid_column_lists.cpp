@@ -9,11 +9,11 @@
 namespace qzv {
 
 O_Column* O_Columns::Get_Col(std::string_view id) const {
-    const std::string key = Trim_Upper_Text(id);
+    const std::string_view key = Trim_View(id);
     for (O_Column* col : f_cols)
-        if (Trim_Upper_Text(col->ID()) == key) return col;
+        if (Same_Text(Trim_View(col->ID()), key)) return col;
     for (O_Column* col : f_cols)
-        if (Trim_Upper_Text(col->Name()) == key) return col;
+        if (Same_Text(Trim_View(col->Name()), key)) return col;
     return nullptr;
 }
 
