@@ -5,6 +5,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "ui/controls/pre_control.h"
 #include "ui/grids/id_tree.h"
