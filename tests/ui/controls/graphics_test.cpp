@@ -1,0 +1,86 @@
+// Tests of the drawn controls' root: the language that mirrors the control on its parent and
+// turns its hint, the cases that place nothing, and scaling.
+#include "ui/controls/graphics.h"
+
+#include <gtest/gtest.h>
+
+#include "core/system_params.h"
+#include "tests/ui/controls/control_test_support.h"
+
+namespace qzv {
+namespace {
+
+class Test_Graphics : public O_Graphics {
+protected:
+    using O_Graphics::O_Graphics;
+};
+
+using Drawn_Control = test::Control_Fixture<>;
+
+TEST_F(Drawn_Control, ALanguageSwitchMirrorsTheControlAndBack) {
+    auto* parent = place<plat::Panel>(form.get(), 0, 0, 300, 100);
+    parent->set_BevelOuter(plat::Bevel::none);
+    auto* c = place<Test_Graphics>(parent, 10, 5, 50, 20);
+    ASSERT_EQ(c->Language(), Get_Lang2());
+    c->Hint().Assign("تلميح", "tip");
+    int changes = 0;
+    c->set_OnChange_Language([&](O_Graphics* sender) {
+        EXPECT_EQ(sender, c);
+        ++changes;
+    });
+    struct Step {
+        T_Language language;
+        int left, changes;
+        const char* hint;
+    };
+    const Step steps[] = {
+        {Get_Lang1(), 240, 1, "تلميح"},
+        {Get_Lang1(), 240, 1, "تلميح"},  // the same language places nothing
+        {Get_Lang2(), 10, 2, "tip"},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.changes);
+        c->set_Language(s.language);
+        EXPECT_EQ(c->Left(), s.left);
+        EXPECT_EQ(changes, s.changes);
+        EXPECT_EQ(c->plat::Control::Hint(), s.hint);
+    }
+}
+
+TEST_F(Drawn_Control, WithoutParentTheLanguageChangesButNothingMoves) {
+    auto* c = plat::Make<Test_Graphics>(form.get());
+    c->SetBounds(10, 0, 50, 20);
+    int changes = 0;
+    c->set_OnChange_Language([&](O_Graphics*) { ++changes; });
+    c->set_Language(Get_Lang1());
+    EXPECT_EQ(c->Language(), Get_Lang1());
+    EXPECT_EQ(c->Left(), 10);
+    EXPECT_EQ(changes, 0);  // the language event needs a parent
+    // Placed later, the next language write mirrors it for the direction it now has.
+    auto* parent = place<plat::Panel>(form.get(), 0, 0, 300, 100);
+    parent->set_BevelOuter(plat::Bevel::none);
+    c->set_Parent(parent);
+    c->set_Language(Get_Lang1());
+    EXPECT_EQ(c->Left(), 240);
+}
+
+TEST_F(Drawn_Control, NewControlsAreTransparentAndRefuseNegativeSpacings) {
+    auto* c = add<Test_Graphics>();
+    EXPECT_TRUE(c->Transparent());
+    c->set_Spacing_Ver(3);
+    c->set_Spacing_Ver(-1);
+    c->set_Spacing_Hor(-2);
+    EXPECT_EQ(c->Spacing_Ver(), 3);
+    EXPECT_EQ(c->Spacing_Hor(), 0);
+}
+
+TEST_F(Drawn_Control, ScalingRoundsHalvesToEven) {
+    auto* c = add<Test_Graphics>(10, 20, 50, 30);
+    c->ChangeScale(4, 4);
+    EXPECT_EQ(c->BoundsRect(), plat::Bounds_Rect(10, 20, 50, 30));
+    c->ChangeScale(5, 4);  // 12.5, 25, 62.5, 37.5
+    EXPECT_EQ(c->BoundsRect(), plat::Bounds_Rect(12, 25, 62, 38));
+}
+
+}  // namespace
+}  // namespace qzv
