@@ -187,6 +187,11 @@ void O_custom_btn::set_Name(const std::string& name) {
     F_Btn_Id = name;
 }
 
+void O_custom_btn::Notification(plat::Component* c, plat::Operation op) {
+    O_Graphics::Notification(c, op);
+    if (op == plat::Operation::remove && c == F_speed_button) F_speed_button = nullptr;
+}
+
 std::string O_custom_btn::btn_name() const {
     return Upper_Text(Is_Empty_Text(F_ID) ? Name() : F_ID);
 }

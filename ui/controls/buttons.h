@@ -92,6 +92,8 @@ public:
     void set_Visible(bool v) override;
     // Btn_Id follows the component name.
     void set_Name(const std::string& name) override;
+    // Forgets the hosted button when it goes.
+    void Notification(plat::Component* c, plat::Operation op) override;
 
     // ---- Operations.
     void Click_Button() { Click(); }

@@ -120,8 +120,23 @@ void O_Graphics::Paint_Caption(plat::Canvas& canvas) {
     const std::string text = Caption_astext();
     const int w = canvas.Text_Width(text);
     const int h = -canvas.font.Height();
-    const int width = Width(), height = Height();
+    const plat::Point origin = Caption_Origin(w, h);
+    const int x = origin.X, y = origin.Y;
+    const bool left_to_right = Direction() == 1;
+    const plat::Rect rect{x, y - 1, x + w, y + h + 2};
+    if (Transparent()) {
+        canvas.brush.Style = plat::Brush_Style::clear;
+    } else {
+        Fill_Rect_Color(canvas, rect, Color_());
+    }
+    const int alignment = F_Align_Horizontal == haCenter                     ? taCenter
+                          : (F_Align_Horizontal == haRight) == left_to_right ? taRight
+                                                                             : taLeft;
+    Draw_Effect_Text(&canvas, text, rect, &attributes, alignment);
+}
 
+plat::Point O_Graphics::Caption_Origin(int w, int h) const {
+    const int width = Width(), height = Height();
     int y = F_Top_Margin;
     if (F_Align_Virtical == vaBottom)
         y = height - F_Bottom_Margin;
@@ -144,17 +159,7 @@ void O_Graphics::Paint_Caption(plat::Canvas& canvas) {
         if (F_Align_Virtical == vaTop) y = 0;
         if (F_Align_Virtical == vaBottom) y = height - h - 1;
     }
-
-    const plat::Rect rect{x, y - 1, x + w, y + h + 2};
-    if (Transparent()) {
-        canvas.brush.Style = plat::Brush_Style::clear;
-    } else {
-        Fill_Rect_Color(canvas, rect, Color_());
-    }
-    const int alignment = F_Align_Horizontal == haCenter                     ? taCenter
-                          : (F_Align_Horizontal == haRight) == left_to_right ? taRight
-                                                                             : taLeft;
-    Draw_Effect_Text(&canvas, text, rect, &attributes, alignment);
+    return plat::Point{x, y};
 }
 
 void O_Graphics::Mirror_Position() {

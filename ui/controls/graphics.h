@@ -111,6 +111,10 @@ public:
     void clear_area(plat::Canvas& canvas);
     // Does nothing.
     void Flip() {}
+    // Where Paint_Caption puts the top-left corner of a caption of that width in pixels, in a
+    // font of that pixel height: by the alignments in the control's direction, the margins,
+    // the line width, the spacings and the caption location.
+    plat::Point Caption_Origin(int text_width, int font_height) const;
 
 protected:
     // Mirrors the control when the direction of its language differs from the one it was last

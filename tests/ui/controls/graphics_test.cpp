@@ -13,6 +13,12 @@ namespace {
 class Test_Graphics : public O_Graphics {
 protected:
     using O_Graphics::O_Graphics;
+
+public:
+    void set_line(int width, T_Frame_Location location) {
+        F_Line_Width = width;
+        F_Caption_Location = location;
+    }
 };
 
 using Drawn_Control = test::Control_Fixture<>;
@@ -72,6 +78,46 @@ TEST_F(Drawn_Control, NewControlsAreTransparentAndRefuseNegativeSpacings) {
     c->set_Spacing_Hor(-2);
     EXPECT_EQ(c->Spacing_Ver(), 3);
     EXPECT_EQ(c->Spacing_Hor(), 0);
+}
+
+TEST_F(Drawn_Control, CaptionPositionByAlignmentsDirectionAndLocation) {
+    // 200 x 60; margins left 3, right 4, top 2, bottom 6; line 1; spacings 2; a caption 40
+    // wide in a 13-pixel font.
+    struct Case {
+        const char* name;
+        T_Hor_Alignment hor;
+        T_Ver_Alignment ver;
+        T_Frame_Location location;
+        bool right_to_left;
+        int x, y;
+    };
+    const Case cases[] = {
+        {"left, top, inside", haLeft, vaTop, flInside, false, 11, 6},
+        {"left, right to left", haLeft, vaTop, flInside, true, 147, 6},
+        {"right", haRight, vaTop, flInside, false, 147, 6},
+        {"right, right to left", haRight, vaTop, flInside, true, 11, 6},
+        {"centre, bottom, inside", haCenter, vaBottom, flInside, false, 79, 37},
+        {"centre, centre", haCenter, vaCenter, flInside, true, 79, 24},
+        {"top, outside", haLeft, vaTop, flOutside, false, 11, 0},
+        {"bottom, on the line", haLeft, vaBottom, flOnline, false, 11, 46},
+        {"centre, outside", haLeft, vaCenter, flOutside, false, 11, 24},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        auto* c = add<Test_Graphics>(0, 0, 200, 60);
+        c->set_Left_Margin(3);
+        c->set_Right_Margin(4);
+        c->set_Top_Margin(2);
+        c->set_Bottom_Margin(6);
+        c->set_Spacing_Hor(2);
+        c->set_Spacing_Ver(2);
+        c->set_line(1, k.location);
+        c->set_Align_Horizontal(k.hor);
+        c->set_Align_Virtical(k.ver);
+        if (k.right_to_left) c->set_Language(Get_Lang1());
+        EXPECT_EQ(c->Caption_Origin(40, 13), (plat::Point{k.x, k.y}));
+        c->Free();
+    }
 }
 
 TEST_F(Drawn_Control, ScalingRoundsHalvesToEven) {

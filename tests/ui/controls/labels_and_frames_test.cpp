@@ -91,6 +91,28 @@ TEST_F(Labels_And_Frames, CaptionedFrameMarginsFollowTheCaption) {
 }
 
 // The first and last columns holding dark pixels; -1 when none.
+std::pair<int, int> ink_columns(plat::Bitmap& b);
+
+TEST_F(Labels_And_Frames, CaptionedFrameDrawsItsCaptionWhereItsPlaceIs) {
+    auto* f = place<O_Lable_Frame>(host, 0, 0, 200, 60);
+    f->set_UseDefaults(false);
+    f->Caption().Assign("إطار", "Frame");
+    plat::Bitmap b;
+    for (T_Language language : {Get_Lang2(), Get_Lang1()}) {
+        SCOPED_TRACE(language);
+        f->set_Language(language);
+        f->Paint_To_Bitmap(b);
+        plat::Canvas measure;
+        measure.font = f->Font_();
+        const int w = measure.Text_Width(f->Caption_astext());
+        const int x = f->Caption_Origin(w, -f->Font_().Height()).X;
+        const auto [first, last] = ink_columns(b);
+        EXPECT_GE(first, x);
+        EXPECT_LE(first, x + 3);
+        EXPECT_LE(last, x + w);
+    }
+}
+
 std::pair<int, int> ink_columns(plat::Bitmap& b) {
     int first = -1, last = -1;
     for (int x = 0; x < b.Width(); ++x)
