@@ -61,6 +61,9 @@ private:
     O_custom_btn* F_parent_btn = nullptr;  // not owned
 };
 
+// No stored form uses the shape kind: the speed button stands for it.
+using o_shape_button = o_speedbutton;
+
 class O_custom_btn : public O_Graphics {
 protected:
     explicit O_custom_btn(plat::Component* owner);

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "core/system_params.h"
 #include "tests/ui/controls/control_test_support.h"
 
@@ -52,6 +54,39 @@ TEST_F(Graphic_Label, ShadowsBesideTheTextAndARealOneDarkensWhatLiesBelow) {
     l->Paint_To_Bitmap(b);
     EXPECT_EQ(count_of(b, shadow), 0);
     EXPECT_GT(count_of(b, grey), 10);
+}
+
+TEST_F(Graphic_Label, GradientRunsDownTheTextFace) {
+    auto* l = label("HIH");
+    l->set_GFromColor(plat::color::blue);
+    l->set_GToColor(plat::color::black);
+    // Rows holding face pixels of a strong blue, and of plain black.
+    const auto rows_of = [&](plat::Bitmap& b, auto&& wanted) {
+        std::vector<int> rows;
+        for (int y = 0; y < b.Height(); ++y)
+            for (int x = 0; x < b.Width(); ++x)
+                if (wanted(b.Canvas_().Pixel(x, y))) {
+                    rows.push_back(y);
+                    break;
+                }
+        return rows;
+    };
+    const auto blue = [](plat::Color c) {
+        return plat::Blue_Of(c) > 150 && plat::Red_Of(c) == 0 && plat::Green_Of(c) == 0;
+    };
+    const auto black = [](plat::Color c) { return c == plat::color::black; };
+    plat::Bitmap b;
+    l->Paint_To_Bitmap(b);
+    EXPECT_TRUE(rows_of(b, blue).empty());
+    const std::vector<int> black_rows = rows_of(b, black);
+    ASSERT_FALSE(black_rows.empty());
+    l->set_Gradation(true);
+    l->Paint_To_Bitmap(b);
+    const std::vector<int> blue_rows = rows_of(b, blue);
+    ASSERT_FALSE(blue_rows.empty());
+    // The face is blue at its top and darkens towards the bottom.
+    EXPECT_EQ(blue_rows.front(), black_rows.front());
+    EXPECT_LT(blue_rows.back(), black_rows.back());
 }
 
 TEST_F(Graphic_Label, AutoSizeKeepsTheLeftEdgeOrTheRightOneRightToLeft) {

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "core/system_params.h"
 #include "tests/ui/controls/control_test_support.h"
 
@@ -118,6 +121,19 @@ TEST_F(Drawn_Control, CaptionPositionByAlignmentsDirectionAndLocation) {
         EXPECT_EQ(c->Caption_Origin(40, 13), (plat::Point{k.x, k.y}));
         c->Free();
     }
+}
+
+TEST(Drawn_Control_On_Root_Form, AClickAlsoClicksTheOwningRootForm) {
+    plat::Owned<test::Test_Root_Form> root{plat::Make<test::Test_Root_Form>(nullptr)};
+    root->form_data().session_id = "G1";
+    auto* c = plat::Make<Test_Graphics>(root.get());
+    c->set_Parent(root.get());
+    std::vector<std::string> clicks;
+    c->OnClick = [&](plat::Component*) { clicks.push_back("control"); };
+    root->OnClick = [&](plat::Component*) { clicks.push_back("form"); };
+    c->Click();
+    EXPECT_EQ(clicks, (std::vector<std::string>{"control", "form"}));
+    EXPECT_EQ(c->session_id(), "G1");
 }
 
 TEST_F(Drawn_Control, ScalingRoundsHalvesToEven) {
