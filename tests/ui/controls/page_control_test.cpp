@@ -8,6 +8,7 @@
 
 #include "platform/gui/basic_controls.h"
 #include "platform/gui/edits.h"
+#include "platform/gui/panel.h"
 #include "tests/ui/controls/control_test_support.h"
 #include "ui/controls/pre_form.h"
 
@@ -181,6 +182,16 @@ TEST_F(Page_Control_Test, PageKeysAndArrowsWrapOverTheVisiblePages) {
         }
         EXPECT_EQ(pages->ActivePageIndex(), c.to) << c.from << " key " << c.key;
     }
+    // Typed on the focused control.
+    form->Show();
+    ASSERT_TRUE(test::Pump_Until([&] { return form->Active(); }));
+    pages->SetFocus();
+    ASSERT_TRUE(test::Pump_Until([&] { return pages->Focused(); }));
+    pages->set_ActivePageIndex(0);
+    plat::Send_Key(plat::vk::next);
+    EXPECT_TRUE(test::Pump_Until([&] { return pages->ActivePageIndex() == 1; }));
+    plat::Send_Key(plat::vk::left);
+    EXPECT_TRUE(test::Pump_Until([&] { return pages->ActivePageIndex() == 0; }));
 }
 
 TEST_F(Page_Control_Test, APageIsLeftOnlyWhileTheEditedControlIsValid) {
@@ -274,7 +285,7 @@ TEST_F(Page_Control_Test, DisabledAndHiddenPages) {
     EXPECT_FALSE(hidden_nested->Visible());
 }
 
-TEST_F(Page_Control_Test, TheColourReachesEverySheet) {
+TEST_F(Page_Control_Test, TheColourReachesEverySheetAndItsPanel) {
     O_Page_Form* pages = make_pages({"0", "1"});
     pages->set_color(0x123456);
     EXPECT_EQ(pages->get_tabsheet_color(1), 0x123456);
@@ -283,6 +294,20 @@ TEST_F(Page_Control_Test, TheColourReachesEverySheet) {
     EXPECT_EQ(pages->get_tabsheet_color(0), 0x123456);
     EXPECT_EQ(pages->get_tabsheet_color(1), 0x654321);
     EXPECT_EQ(pages->get_tabsheet_color(2), 0x123456);  // past the last page: the control's
+
+    // A panel on each sheet, in the control's colour, takes the sheet's controls.
+    auto* first = place(pages->Pages(0));
+    auto* second = place(pages->Pages(0), 40);
+    pages->create_panels();
+    for (int i = 0; i < 2; ++i) {
+        ASSERT_EQ(pages->Pages(i)->ControlCount(), 1) << i;
+        auto* panel = dynamic_cast<plat::Panel*>(pages->Pages(i)->Controls().front());
+        ASSERT_NE(panel, nullptr) << i;
+        EXPECT_EQ(panel->Align_(), plat::Align::client);
+        EXPECT_EQ(panel->Color_(), 0x123456);
+    }
+    EXPECT_EQ(first->Parent(), second->Parent());
+    EXPECT_EQ(first->Parent()->Parent(), pages->Pages(0));
 }
 
 }  // namespace
