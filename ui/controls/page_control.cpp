@@ -205,18 +205,22 @@ void O_PageControl::Sync_From_Tabs() {
     for (int i = 0; i < PageCount(); ++i) shown[static_cast<std::size_t>(i)] = Pages(i)->Caption();
 }
 
-void O_PageControl::Sync_Captions(std::vector<std::string>& lines, T_Language shown_in) {
+void O_PageControl::Sync_Captions(std::vector<std::string>& lines, const char* pad,
+                                  T_Language shown_in) {
     if (reading() || F_Tab_Syncing || F_Captions_Changing || F_Language_Changing) return;
     Flag_Scope changing(F_Captions_Changing);
-    const bool arabic = &lines == &F_Arabic_Captions;
-    Fit_Lines(lines, PageCount(), arabic ? Arabic_Caption_Pad : Latin_Caption_Pad);
+    Fit_Lines(lines, PageCount(), pad);
     if (F_Language != shown_in) return;
     for (int i = 0; i < PageCount(); ++i) Pages(i)->set_Caption(lines[static_cast<std::size_t>(i)]);
 }
 
-void O_PageControl::Sync_Arabic_Captions() { Sync_Captions(F_Arabic_Captions, Get_Lang1()); }
+void O_PageControl::Sync_Arabic_Captions() {
+    Sync_Captions(F_Arabic_Captions, Arabic_Caption_Pad, Get_Lang1());
+}
 
-void O_PageControl::Sync_Latin_Captions() { Sync_Captions(F_Latin_Captions, Get_Lang2()); }
+void O_PageControl::Sync_Latin_Captions() {
+    Sync_Captions(F_Latin_Captions, Latin_Caption_Pad, Get_Lang2());
+}
 
 void O_PageControl::Sync_Hints() {
     if (F_Language_Changing) return;

@@ -103,7 +103,8 @@ protected:
 
 private:
     bool reading() const;
-    void Sync_Captions(std::vector<std::string>& lines, T_Language shown_in);
+    // The list padded and cut to the pages; its captions shown when its language is.
+    void Sync_Captions(std::vector<std::string>& lines, const char* pad, T_Language shown_in);
     void repaint_active_page();
 
     T_Language F_Language = LATIN;
