@@ -1,7 +1,9 @@
 // Forms by their form id.
 #include "ui/controls/form_ids.h"
 
+#include <memory>
 #include <string>
+#include <utility>
 
 #include "core/text_basics.h"
 #include "platform/gui/application.h"
@@ -57,12 +59,17 @@ std::vector<plat::Form*> Open_Forms_Of_Id(std::string_view id) {
 }
 
 int o_preForm::Close_Other_Forms(std::string_view id) {
-    for (plat::Form* form : Open_Forms_Of_Id(id)) {
-        if (form == this) continue;
-        auto alive = form->Alive_Token();
+    std::vector<std::pair<plat::Form*, std::weak_ptr<const int>>> others;
+    for (plat::Form* form : Open_Forms_Of_Id(id))
+        if (form != this) others.emplace_back(form, form->Alive_Token());
+    for (auto& [form, alive] : others) {
+        if (alive.expired()) continue;  // went while another closed
         form->Close();
-        // A form in a modal loop is ended by its close and left to its opener.
-        if (!alive.expired() && !form->In_Modal()) form->Free();
+        // A form in a modal loop is ended by its close and left to its opener. One that is
+        // freed here takes its tab with it.
+        if (alive.expired() || form->In_Modal()) continue;
+        if (auto* root = dynamic_cast<U_Abs_form*>(form)) root->Remove_Tab_Sheet();
+        form->Free();
     }
     return 0;
 }

@@ -73,9 +73,11 @@ void Set_Current_Open_Form(o_preForm* main_window, U_Abs_form* form) {
     s.current = form;
     Add_Open_Form(form);
     if (form != nullptr) {
-        // A form still marked hidden is not shown by this.
+        // A form still marked hidden is not shown by this. A form its start closed and freed
+        // has left the list already.
+        auto alive = form->Alive_Token();
         form->Show_Form(Logic_True, form->Is_Modal());
-        form->Remove_Form_State(foHidden);
+        if (!alive.expired()) form->Remove_Form_State(foHidden);
         if (plat::Application* app = plat::Application::Instance()) app->BringToFront();
     }
     Focus_Open_Forms();
