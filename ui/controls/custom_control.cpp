@@ -9,6 +9,7 @@
 #include "dictionary/dictionary_lists.h"
 #include "platform/gui/form.h"
 #include "platform/gui/menus.h"
+#include "ui/controls/control_search.h"
 #include "ui/controls/form_data.h"
 #include "ui/forms/dictionary_form.h"
 
@@ -484,7 +485,7 @@ int O_CustomControl::Fill_From_Flds(O_Flds* flds, T_Which_fld_Type which) {
     return 0;
 }
 void O_CustomControl::Set_Format() {}
-void O_CustomControl::Fire_Form() {}
+void O_CustomControl::Fire_Form() { Open_Control_Form(*this); }
 std::string O_CustomControl::Ctrl_Fld_Name_Arab(int index) const {
     (void)index;
     return F_Fld_Name_Arab;

@@ -1,0 +1,81 @@
+// Opening a form by its form id.
+#include "ui/forms/form_opening.h"
+
+#include "core/text_basics.h"
+#include "data/permissions.h"
+#include "dictionary/dictionary_entries.h"
+#include "dictionary/dictionary_lists.h"
+#include "platform/gui/class_registry.h"
+#include "ui/controls/data_control.h"
+#include "ui/forms/dictionary_form.h"
+
+namespace qzv {
+
+namespace {
+
+constexpr int Form_Not_Exist = -1123;
+
+T_Form_Perms_Source& perms_source() {
+    static T_Form_Perms_Source source;
+    return source;
+}
+
+std::string control_text(O_CustomControl* control) {
+    if (auto* data = dynamic_cast<O_Control*>(control)) return data->AsText();
+    const O_Value* value = control->asValue();
+    return value ? value->AsText() : std::string();
+}
+
+void put_control_text(O_CustomControl* control, std::string_view text) {
+    if (auto* data = dynamic_cast<O_Control*>(control)) {
+        data->set_AsText(text);
+    } else if (O_Value* value = control->asValue()) {
+        value->set_Text(text);
+    }
+}
+
+}  // namespace
+
+T_Form_Perms_Source Set_Form_Perms_Source(T_Form_Perms_Source source) {
+    return std::exchange(perms_source(), std::move(source));
+}
+
+int Open_Form_By_Form_Id(std::string_view session_id, T_Language language,
+                         std::string_view owner_module_id, std::string& key_value,
+                         std::string_view form_param, std::string_view dict_id,
+                         std::string_view form_id, std::string_view comp_id,
+                         std::string_view module_id) {
+    (void)language;
+    (void)owner_module_id;
+    (void)form_param;
+    if (Is_Empty_Text(form_id)) return Form_Not_Exist;
+    const std::string id = Trim_Upper_Text(form_id);
+    const T_Form_Perms_Source& source = perms_source();
+    const std::unique_ptr<O_Perms> perms =
+        source ? source({std::string(session_id), std::string(module_id), std::string(dict_id), id,
+                         std::string(comp_id)})
+               : nullptr;
+    if (perms == nullptr || perms->Has_One_True() != Logic_True) return Form_Not_Exist;
+
+    plat::Owned<plat::Component> made{plat::Class_Registry::Global().Create("T" + id, nullptr)};
+    auto* form = dynamic_cast<plat::Form*>(made.get());
+    if (form == nullptr) return Form_Not_Exist;
+
+    auto* data_form = dynamic_cast<O_Form*>(form);
+    O_CustomControl* key_control = nullptr;
+    if (data_form != nullptr) {
+        const O_Dict* dict = Is_Empty_Text(dict_id) ? nullptr : Get_Dict_By_Id(session_id, dict_id);
+        if (dict != nullptr && dict->Is_Dict_User_Defined() == Logic_True)
+            data_form->set_Dict_ID(dict->Id());
+        key_control = data_form->Key_Control();
+        if (key_control != nullptr && !Is_Empty_Text(key_value)) {
+            put_control_text(key_control, key_value);
+            if (key_control->DoValidate() != Logic_True) put_control_text(key_control, "");
+        }
+    }
+    form->ShowModal();
+    if (key_control != nullptr) key_value = control_text(key_control);
+    return 0;
+}
+
+}  // namespace qzv
