@@ -1,6 +1,7 @@
 // Tests of the forms a control opens: the refusals of its entry form and the key it takes back,
 // the choice of its search form (and the box when there is none), the settings and condition
-// lines it hands a search form, and the search form of a launch that stops being freed.
+// lines it hands a search form, run as a real query on SQLite, and the search form of a launch
+// that stops being freed.
 #include "ui/controls/control_search.h"
 
 #include <gtest/gtest.h>
@@ -10,14 +11,18 @@
 #include <string>
 #include <vector>
 
+#include "core/data_table.h"
 #include "core/main_settings.h"
 #include "data/message_boxes.h"
 #include "data/permissions.h"
+#include "data/physical_table_names.h"
+#include "data/record_reads.h"
 #include "data/table_registry.h"
 #include "dictionary/dictionary_entries.h"
 #include "platform/gui/buttons.h"
 #include "platform/gui/class_registry.h"
 #include "tests/data/test_session.h"
+#include "tests/db/db_fixture.h"
 #include "tests/ui/controls/control_test_support.h"
 #include "tests/ui/controls/modal_run_support.h"
 #include "ui/forms/default_search.h"
@@ -493,6 +498,76 @@ TEST_F(Control_Form_Opening, AnEditableControlTakesBackTheKeyChosenInTheForm) {
     EXPECT_EQ(control->AsText(), "B2");  // displayed: the key is not taken back
     EXPECT_EQ(Item_Form::made, 2);
 }
+
+// The condition lines a launch hands the search form, run on SQLite: detailed codes (DETAILED
+// "1", empty or NULL), not held, of the dictionary's group whose value holds both quotes.
+class Control_Search_Db : public test::Db_Test {
+protected:
+    void SetUp() override {
+        Db_Test::SetUp();
+        if (HasFatalFailure()) return;
+        ASSERT_EQ(Make_New_Database(sid_, *Get_Sys_DB_Info(sid_), seed()), 0);
+        auto declarations = New_Table_Declarations();
+        Add_Table_Declaration(*declarations,
+                              {.Name = "T_SEARCHED", .DB_Type = SYS_DB_TYPE, .Table_Id = "SR1"});
+        module_ = std::make_unique<O_Table_Module>("ST", *declarations);
+        phys_ = Get_Table_Phys_Name(sid_, Table_Info_By_Name("T_SEARCHED"));
+        outside_.execute("DROP TABLE IF EXISTS " + phys_);
+        outside_.execute("CREATE TABLE " + phys_ +
+                         " (ICODE VARCHAR(20), GRP VARCHAR(20), DETAILED CHAR(1), HELD CHAR(1))");
+        Table_Info_By_Name("T_SEARCHED")->set_Table_Is_Exist(ltOn);
+        const std::string group = "'O''Neil \"G\"'";
+        for (const std::string& values :
+             {"'A1', " + group + ", '1', '0'", "'A2', " + group + ", '', '0'",
+              "'A3', " + group + ", NULL, NULL", "'A4', " + group + ", '0', '0'",
+              "'A5', " + group + ", '1', '1'", std::string("'B1', 'O', '1', '0'")})
+            outside_.execute("INSERT INTO " + phys_ + " VALUES (" + values + ")");
+        Fake_Search_Form::made = Fake_Search_Form::freed = Fake_Search_Form::shown = 0;
+        plat::Class_Registry::Global().Register<Fake_Search_Form>("TS_FAKE");
+    }
+    void TearDown() override {
+        Fake_Search_Form::on_show = nullptr;
+        plat::Class_Registry::Global().Unregister("TS_FAKE");
+        if (outside_.connected()) outside_.execute("DROP TABLE IF EXISTS " + phys_);
+        module_.reset();
+        Db_Test::TearDown();
+    }
+    std::unique_ptr<O_Table_Module> module_;
+    std::string phys_;
+};
+
+TEST_P(Control_Search_Db, TheConditionsFindDetailedCodesThatAreNotHeld) {
+    auto dict = New_Dict("ITEMS");
+    dict->set_Fld_Names_Arab("GRP;ICODE");
+    dict->Init_Value().set_Text("O'Neil \"G\"");
+    dict->Format().Levels().set_Count(2);
+    dict->Format().Levels().Put(1, 1);
+    dict->Format().Levels().Put(2, 1);
+    plat::Owned<O_Form> form{plat::Make<O_Form>(nullptr)};
+    auto* control = plat::Make<test::Test_Control>(form.get());
+    control->set_Parent(form.get());
+    control->set_session_id_external(sid_);
+    control->bind(dict.get());
+    control->set_Search_Where_Detailed(Logic_True);
+    control->set_search_not_held(Logic_True);
+    Text_Lines where;
+    Fake_Search_Form::on_show = [&](Fake_Search_Form& f) { where = f.Search_grid().SQL_Where(); };
+    Fire_Edit_Search_Form(*control, "S_FAKE");
+    ASSERT_EQ(where.count(), 1);
+    EXPECT_EQ(where[0], R"((A.GRP = "O'Neil ""G""") And ((A.DETAILED = "1") OR )"
+                        R"((A.DETAILED IS NULL) OR (A.DETAILED = "")) And ((A.HELD < "1")OR )"
+                        R"((A.HELD is NULL)))");
+    Text_Lines sql{"Select A.ICODE From &T_SEARCHED A", "Where"};
+    for (const auto& line : where) sql.add(line.text);
+    sql.add("Order By A.ICODE");
+    O_Data_Table found;
+    ASSERT_EQ(Sql_Lines_To_Data_Table(sid_, sql, found), 0);
+    std::string codes;
+    for (int row = 0; row < found.Rows_Count(); ++row) codes += found.Get_Text("ICODE", row) + " ";
+    EXPECT_EQ(codes, "A1 A2 A3 ");
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, Control_Search_Db, ::testing::Values("sqlite"));
 
 }  // namespace
 }  // namespace qzv

@@ -1,13 +1,16 @@
 // Tests of the default search form of a dictionary: none without a dictionary, the code and name
 // columns bound to the dictionary's fields (names first for a basic dictionary), and the date,
-// detailed and level columns hidden when the dictionary has no such field or only one level.
+// detailed and level columns hidden when the dictionary has no such field or only one level, and
+// the columns of the dictionary's field lists described by its registered controls (SQLite).
 #include "ui/forms/default_search.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "core/system_params.h"
 #include "dictionary/dictionary_entries.h"
+#include "tests/db/db_fixture.h"
 
 namespace qzv {
 namespace {
@@ -71,6 +74,53 @@ TEST(Default_Search, DateDetailedAndLevelColumnsNeedTheirFieldsAndLevels) {
     EXPECT_EQ(two_levels->Search_grid().Column_By_Id("DETAILD")->Fld_Name_Latin, "DETAILED");
     EXPECT_TRUE(hidden(*two_levels, "ID_LEVEL"));  // no level field
 }
+
+class Default_Search_Fields : public test::Db_Test {
+protected:
+    void SetUp() override {
+        Db_Test::SetUp();
+        if (HasFatalFailure()) return;
+        ASSERT_EQ(Make_New_Database(sid_, *Get_Sys_DB_Info(sid_), seed()), 0);
+        // The columns of a registered control's row that the default search reads.
+        for (const char* column : {"AFLD_NAME", "LFLD_NAME", "GRID_ALIAS", "WIDTH"})
+            outside_.execute("ALTER TABLE " + phys("S_DICT_TABLE_FIELDS_TBL") + " ADD COLUMN " +
+                             column +
+                             (std::string(column) == "WIDTH" ? " INTEGER" : " VARCHAR(100)"));
+        dict->f_session_id = sid_;
+        dict->lang_flds_list().add_lang_list(Get_Lang1(), Text_Lines{"F1", "F2", "F3"});
+        dict->lang_flds_list().add_lang_list(Get_Lang2(), Text_Lines{"L1", "L2"});
+    }
+    std::string columns(TO_Default_Search& form) {
+        std::string text;
+        for (const O_Search_Column& c : form.Search_grid().Columns())
+            if (c.Start_Mode != CONTROL_IS_HIDDEN)
+                text += c.Name + "(" + c.Fld_Name_Arab + "/" + c.Fld_Name_Latin + " " +
+                        std::to_string(c.Col_Width) + " " + c.Dict_ID + ") ";
+        return text;
+    }
+    std::unique_ptr<O_Dict> dict = New_Dict("ACC");
+};
+
+TEST_P(Default_Search_Fields, RegisteredControlsDescribeTheColumnsOfTheFieldLists) {
+    dict->set_Fld_Names_Arab("ACC_ID");
+    insert_row(
+        "S_DICT_TABLE_FIELDS_TBL",
+        {{"DICT_ID", "ACC"}, {"CTRL_NAME", "ON_GRID"}, {"AFLD_NAME", "F1"}, {"GRID_ALIAS", "G1"}});
+    // Without a registered plain control the field lists are not used.
+    EXPECT_EQ(columns(*Build_Default_Search_Form(dict.get())),
+              "ID_NAME(/ 198 ) ID_CODE(ACC_ID/ACC_ID 89 ) ");  // basic: names first
+
+    insert_row("S_DICT_TABLE_FIELDS_TBL", {{"DICT_ID", "ACC"},
+                                           {"CTRL_NAME", "F2_CTRL"},
+                                           {"AFLD_NAME", "F2"},
+                                           {"LFLD_NAME", "F2L"},
+                                           {"GRID_ALIAS", "NO"},
+                                           {"WIDTH", "30"}});
+    EXPECT_EQ(columns(*Build_Default_Search_Form(dict.get())),
+              "SEARCH_COL_1(F1/L1 90 ACC) F2_CTRL(F2/F2L 80 ) SEARCH_COL_3(F3/ 90 ACC) ");
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, Default_Search_Fields, ::testing::Values("sqlite"));
 
 }  // namespace
 }  // namespace qzv
