@@ -119,11 +119,27 @@ long long Hijri_Epoch() {
     return epoch;
 }
 
-// Nearest whole number, halves to even.
-long double Round_Half_Even(long double x) {
-    long double r = std::floor(x + 0.5L);
-    if (r - x == 0.5L && std::fmod(r, 2.0L) != 0) r -= 1;
-    return r;
+// Hijri months are counted from 0 at the epoch (month k is month k mod 12 of the year k div 12)
+// and last a mean month each. A day keeps the number that rounding its distance from its month's
+// mean start gives, except that a day under half a day past it, which rounding would number 0, is
+// the last day of the month before. So a month begins on the first day over half a day past its
+// mean start, has 29 or 30 days, and every day lies in exactly one month.
+long long Hijri_Year_Of_Month(long long k) { return k >= 0 ? k / 12 : (k - 11) / 12; }
+
+long long Hijri_Month_Start(long long k) {
+    long long y = Hijri_Year_Of_Month(k);
+    long double mean_start = y * hijri_year + (k - y * 12) * hijri_month;
+    return Hijri_Epoch() + static_cast<long long>(std::floor(mean_start + 0.5L)) + 1;
+}
+
+// The Hijri month (counted as above) that holds a date serial.
+long long Hijri_Month_Of(long long serial) {
+    long double mean = static_cast<long double>(serial - Hijri_Epoch()) - 0.5L;
+    auto k = static_cast<long long>(std::floor(mean / hijri_month));
+    // The estimate can miss by a month where rounding meets a month's start.
+    while (serial < Hijri_Month_Start(k)) --k;
+    while (serial >= Hijri_Month_Start(k + 1)) ++k;
+    return k;
 }
 
 bool Is_Hejri(T_Date_Type calendar) { return calendar == HEJRY; }
@@ -731,13 +747,13 @@ T_Logic Date_Format_Has_Day(std::string_view keyword) {
 
 // ---- Calendar conversion -----------------------------------------------------------------
 
+// Years and months are shown one higher than they are counted from year 623 on.
 T_Date_Record Greg_To_Hejri_Parts(int year, int month, int day) {
-    long double n =
-        std::trunc(static_cast<long double>(Greg_Serial(year, month, day) - Hijri_Epoch()));
-    long double y = std::trunc(n / hijri_year);
-    long double m = std::trunc((n - y * hijri_year) / hijri_month);
-    long double d = Round_Half_Even(n - y * hijri_year - m * hijri_month);
-    T_Date_Record r{static_cast<int>(y), static_cast<int>(m), static_cast<int>(d)};
+    long long serial = Greg_Serial(year, month, day);
+    long long k = Hijri_Month_Of(serial);
+    long long y = Hijri_Year_Of_Month(k);
+    T_Date_Record r{static_cast<int>(y), static_cast<int>(k - y * 12),
+                    static_cast<int>(serial - Hijri_Month_Start(k) + 1)};
     if (r.Year > 622) {
         ++r.Year;
         ++r.Month;
@@ -745,14 +761,14 @@ T_Date_Record Greg_To_Hejri_Parts(int year, int month, int day) {
     return r;
 }
 
+// Day 0 is the day before day 1 and a day past the month's end runs on into the next month.
 T_Date_Record Hejri_To_Greg_Parts(int year, int month, int day) {
     if (year > 622) {
         --year;
         --month;
     }
-    long double x = year + static_cast<long double>(month) / 12 + day / hijri_year;
-    long long n = static_cast<long long>(Round_Half_Even(x * hijri_year));
-    return Serial_To_Greg(Hijri_Epoch() + n);
+    long long k = static_cast<long long>(year) * 12 + month;
+    return Serial_To_Greg(Hijri_Month_Start(k) + day - 1);
 }
 
 static bool Is_Empty_Date(const T_Date_Record& r) {

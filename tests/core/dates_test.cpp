@@ -111,7 +111,8 @@ TEST_F(Dates, MonthYearAndQuarterBounds) {
     EXPECT_EQ(Date_To_Month_Year_Text("2025-03-05"), "03-2025");
     EXPECT_EQ(Month_Year_To_Date_Text("03-2025"), "2025-03");
     EXPECT_EQ(Year_Month_Text("2025-03-05"), "2025-03");
-    EXPECT_EQ(Adjust_Last_Day(HEJRY, "1446-03-30"), "1446-03-29");
+    EXPECT_EQ(Adjust_Last_Day(HEJRY, "1446-02-30"), "1446-02-29");
+    EXPECT_EQ(Adjust_Last_Day(HEJRY, "1446-03-30"), "1446-03-30");
 }
 
 TEST_F(Dates, SerialsAndImpossibleDates) {
@@ -143,22 +144,25 @@ TEST_F(Dates, HijriGoldenTable) {
         const char* greg;
         const char* hejri;
     } cases[] = {
-        {"2025-03-01", "1446-09-01"},
-        {"2025-06-27", "1447-01-01"},
-        {"2025-03-30", "1446-10-00"},
-        {"2024-08-06", "1446-02-00"},
+        {"2025-03-01", "1446-09-01"}, {"2025-06-27", "1447-01-01"}, {"2025-03-30", "1446-09-30"},
+        {"2024-07-08", "1446-01-01"}, {"2024-08-06", "1446-01-30"}, {"2024-08-07", "1446-02-01"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(Greg_Text_To_Hejri(c.greg), c.hejri) << c.greg;
         EXPECT_EQ(Hejri_Text_To_Greg(c.hejri), c.greg) << c.hejri;
     }
+    // A day 0 stands for the day before day 1, the last day of the month before.
+    EXPECT_EQ(Hejri_Text_To_Greg("1446-10-00"), "2025-03-30");
+    EXPECT_EQ(Hejri_Text_To_Greg("1446-02-00"), "2024-08-06");
+    const int lengths_1446[] = {30, 29, 30, 29, 30, 29, 30, 29, 30, 29, 30, 29};
     O_Date h(HEJRY);
     for (int month = 1; month <= 12; ++month) {
         h.Make_Date(1446, month, 1);
-        EXPECT_EQ(h.Last_Day_In_Month(), 29) << month;
+        EXPECT_EQ(h.Last_Day_In_Month(), lengths_1446[month - 1]) << month;
     }
     h.set_Date_Buffer("1446-01-29");
-    EXPECT_EQ(h.Add_Days(1), "1446-02-00");
+    EXPECT_EQ(h.Add_Days(1), "1446-01-30");
+    EXPECT_EQ(h.Add_Days(2), "1446-02-01");
     EXPECT_EQ(Greg("").Conv2Hej().Date_Buffer(), "0000-00-00");
     EXPECT_EQ(Greg("").Conv2Hej().Date_Type(), HEJRY);
     EXPECT_EQ(Greg_Text_To_Hejri(""), "0000-00-00");
@@ -166,15 +170,58 @@ TEST_F(Dates, HijriGoldenTable) {
     EXPECT_EQ(Convert_Date_Text("1446-09-01"), "2025-03-01");
 }
 
-TEST_F(Dates, HijriRoundTripOverYears) {
-    // Every day from 2023 to 2027, month ends and 29 February included, comes back unchanged.
-    long long from = Greg_Days_Of(2023, 1, 1), to = Greg_Days_Of(2027, 12, 31);
-    for (long long s = from; s <= to; ++s) {
-        T_Date_Record g = Serial_To_Greg(s);
-        T_Date_Record h = Greg_To_Hejri_Parts(g.Year, g.Month, g.Day);
-        T_Date_Record back = Hejri_To_Greg_Parts(h.Year, h.Month, h.Day);
-        ASSERT_EQ(Date_Record_To_Text(back), Date_Record_To_Text(g)) << Date_Record_To_Text(h);
+// A month's last day and the next month's first day are two days in a row, whether the month has
+// 30 days (Thoul Hijjah 1444) or 29 (Moharram 1445, where a typed 30th runs on into Safar).
+TEST_F(Dates, HijriMonthEndsAndNextMonthsStartOnDifferentDays) {
+    struct Case {
+        const char* hejri;
+        const char* greg;
+    } cases[] = {
+        {"1444-12-29", "2023-07-18"}, {"1444-12-30", "2023-07-19"}, {"1445-01-01", "2023-07-20"},
+        {"1445-01-29", "2023-08-17"}, {"1445-02-01", "2023-08-18"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Hejri_Text_To_Greg(c.hejri), c.greg) << c.hejri;
+        EXPECT_EQ(Greg_Text_To_Hejri(c.greg), c.hejri) << c.greg;
     }
+    EXPECT_EQ(Adjust_Last_Day(HEJRY, "1444-12-30"), "1444-12-30");
+    EXPECT_EQ(Adjust_Last_Day(HEJRY, "1445-01-30"), "1445-01-29");
+    EXPECT_EQ(Hejri_Text_To_Greg("1445-01-30"), "2023-08-18");
+}
+
+// Every day from Hijri 624 (the first year numbered from month 1) to the end of the Gregorian year
+// 2200: consecutive days have consecutive Hijri dates, each month has 29 or 30 days as
+// Last_Day_In_Month says, and each date converts back to its Gregorian day. So every Hijri date
+// of the range belongs to one Gregorian day and comes back unchanged too.
+TEST_F(Dates, HijriDaysFollowOneAnotherOverTheWholeRange) {
+    const T_Date_Record first = Hejri_To_Greg_Parts(624, 1, 1);
+    const long long from = Greg_Days_Of(first.Year, first.Month, first.Day);
+    const long long to = Greg_Days_Of(2200, 12, 31);
+    T_Date_Record prev = Greg_To_Hejri_Parts(first.Year, first.Month, first.Day);
+    ASSERT_EQ(Date_Record_To_Text(prev), "0624-01-01");
+    O_Date month(HEJRY);
+    int months = 0, thirty_days = 0;
+    for (long long s = from + 1; s <= to; ++s) {
+        const T_Date_Record g = Serial_To_Greg(s);
+        const T_Date_Record h = Greg_To_Hejri_Parts(g.Year, g.Month, g.Day);
+        if (h.Year != prev.Year || h.Month != prev.Month || h.Day != prev.Day + 1) {
+            const bool new_year = prev.Month == 12;
+            ASSERT_TRUE(h.Year == prev.Year + (new_year ? 1 : 0) &&
+                        h.Month == (new_year ? 1 : prev.Month + 1) && h.Day == 1)
+                << Date_Record_To_Text(prev) << " then " << Date_Record_To_Text(h);
+            month.Make_Date(prev.Year, prev.Month, 1);
+            ASSERT_EQ(month.Last_Day_In_Month(), prev.Day) << Date_Record_To_Text(prev);
+            ASSERT_TRUE(prev.Day == 29 || prev.Day == 30) << Date_Record_To_Text(prev);
+            ++months;
+            if (prev.Day == 30) ++thirty_days;
+        }
+        const T_Date_Record back = Hejri_To_Greg_Parts(h.Year, h.Month, h.Day);
+        ASSERT_TRUE(back.Year == g.Year && back.Month == g.Month && back.Day == g.Day)
+            << Date_Record_To_Text(g) << " " << Date_Record_To_Text(h);
+        prev = h;
+    }
+    // The months keep to the mean month of 29.532068 days: that share of them has 30 days.
+    EXPECT_NEAR(static_cast<double>(thirty_days) / months, 0.532068, 0.001);
 }
 
 TEST_F(Dates, OutputFormatsAndNames) {

@@ -473,12 +473,6 @@ T_Logic O_CustomControl::Force_DoValidate() {
 
 bool O_CustomControl::last_validate_text_changed() const { return false; }
 void O_CustomControl::Init_Data() {}
-void O_CustomControl::Set_User_Attributes(O_Flds& flds) { (void)flds; }
-O_Fld* O_CustomControl::Get_value_From_Flds(O_Flds* flds, T_Language language) const {
-    (void)flds;
-    (void)language;
-    return nullptr;
-}
 int O_CustomControl::Fill_From_Flds(O_Flds* flds, T_Which_fld_Type which) {
     (void)flds;
     (void)which;
@@ -486,19 +480,8 @@ int O_CustomControl::Fill_From_Flds(O_Flds* flds, T_Which_fld_Type which) {
 }
 void O_CustomControl::Set_Format() {}
 void O_CustomControl::Fire_Form() { Open_Control_Form(*this); }
-std::string O_CustomControl::Ctrl_Fld_Name_Arab(int index) const {
-    (void)index;
-    return F_Fld_Name_Arab;
-}
-std::string O_CustomControl::Ctrl_Fld_Name_Latin(int index) const {
-    (void)index;
-    return F_Fld_Name_Latin;
-}
-std::string O_CustomControl::Ctrl_Fld_Name(int index) const { return Ctrl_Fld_Name_Arab(index); }
 void O_CustomControl::Swap() {}
 void O_CustomControl::Init_Swap_Value() {}
-void O_CustomControl::Load_From_Dict() {}
-void O_CustomControl::force_Load_From_Dict() {}
 void O_CustomControl::Show_Fire_Tree_Search() {}
 T_Logic O_CustomControl::Empty_Data() const { return Logic_True; }
 

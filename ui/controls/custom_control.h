@@ -299,6 +299,45 @@ public:
     T_Logic Validate_key() const { return F_Validate_key; }
     void set_Validate_key(T_Logic on) { F_Validate_key = on; }
 
+    // ---- Field names. The writers upper-case.
+    // The stored name; when blank, an external control takes the name its kind chooses from
+    // the master dictionary (its name, level, date or detailed field).
+    std::string Fld_Name_Arab() const;
+    void set_Fld_Name_Arab(std::string_view name);
+    std::string Fld_Name_Latin() const;
+    void set_Fld_Name_Latin(std::string_view name);
+    // Fld_Name_Arab; when blank, for a control saved with the record, the dictionary's
+    // language-1 field. Writing sets Fld_Name_Arab and, single-valued, Fld_Name_Latin too.
+    std::string Fld_Name() const;
+    void set_Fld_Name(std::string_view name);
+    // The stored master names, else the dictionary's field names of the language.
+    std::string Master_FldName() const { return Master_FldName_Arab(); }
+    void set_Master_FldName(std::string_view name);
+    std::string Master_FldName_Arab() const;
+    std::string Master_FldName_Latin() const;
+    void set_Master_FldName_Latin(std::string_view name) { F_Master_FldName_Latin = name; }
+    // Its own setting when not '0', else '1' when the format keeps texts as they are.
+    T_Logic Dont_Adjust_Ctrl_Value() const;
+
+    // ---- Field lists.
+    // The six names by which the control finds its field: the ';' lists cut to their last
+    // name, the table-letter names, the dictionary's names for a blank name.
+    T_Fld_Name_Rec Build_Fld_Name_Rec(int index = 0) const;
+    // The field of the list named by the language's candidates: the table-letter name, the
+    // name, the master name; the first that exists wins. None for a nil or empty list.
+    O_Fld* Get_Fld_From_Flds(const T_Fld_Name_Rec& names, const O_Flds* flds,
+                             T_Language language) const;
+    // Whether the control reads a parameter of the record's "S_PARAM" field.
+    bool Is_Param_Ctrl() const;
+    // A new list naming the current value: the dictionary's key fields of it, else one field
+    // of the master (or own) field name holding it; empty for an "S_PARAM" control.
+    std::unique_ptr<O_Flds> Master_Flds() const;
+    // -1110 when the control's dictionary is secured and the session hides the code, else 0.
+    int Check_Secured_data(std::string_view text) const;
+    // The dictionary's filter for the alias, and its system-prefix condition; blank without one.
+    std::string Dict_Filter(std::string_view alias) const;
+    std::string Get_System_Prefix_Filter(std::string_view alias) const;
+
     // ---- Non-virtual operations.
     // The holding form's name and the control name joined as a key; blank without a form.
     std::string Full_Ctrl_Name() const;

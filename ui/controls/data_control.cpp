@@ -5,6 +5,7 @@
 
 #include "core/numbers.h"
 #include "core/system_params.h"
+#include "dictionary/code_services.h"
 
 namespace qzv {
 
@@ -24,11 +25,6 @@ O_Value& O_Control::A_Buffer() const {
     return F_Single_Value == Logic_True ? *F_LValue : *F_AValue;
 }
 
-T_Logic O_Control::Dont_Adjust_Ctrl_Value() const {
-    if (F_Dont_Adjust_Ctrl_Value != Logic_False) return F_Dont_Adjust_Ctrl_Value;
-    return Bool_To_Logic(Format().Dont_Adjust_Text());
-}
-
 void O_Control::set_AsDate(std::string_view date) { Working_Buffer().set_AsDate(date); }
 std::string O_Control::AsDate() const { return Working_Buffer().AsDate(); }
 std::string O_Control::ADate() const { return A_Buffer().AsDate(); }
@@ -38,18 +34,6 @@ void O_Control::set_LDate(std::string_view date) { L_Buffer().set_AsDate(date); 
 
 void O_Control::set_OnChangeValue(plat::Notify_Event event) { F_On_Change = std::move(event); }
 plat::Notify_Event O_Control::OnChangeValue() const { return F_On_Change; }
-
-void O_Control::Edit_Mouse_Down(plat::Component* sender, plat::Mouse_Button button,
-                                plat::Shift_State shift, int x, int y) {
-    (void)sender, (void)button, (void)shift, (void)x, (void)y;
-}
-void O_Control::Edit_Drag_Drop(plat::Component* sender, plat::Component* source, int x, int y) {
-    (void)sender, (void)source, (void)x, (void)y;
-}
-void O_Control::Edit_Drag_Over(plat::Component* sender, plat::Component* source, int x, int y,
-                               plat::Drag_State state, bool& accept) {
-    (void)sender, (void)source, (void)x, (void)y, (void)state, (void)accept;
-}
 
 void O_Control::set_AsText(std::string_view text) { Working_Buffer().set_AsText(text); }
 
@@ -68,7 +52,11 @@ std::string O_Control::AsText() const {
     std::string text = working.AsText();
     if (Dont_Adjust_Ctrl_Value() != Logic_False) return text;
     std::string adjusted = Format().Adjust_Format_Text(text);
-    if (adjusted != text) working.set_Text(adjusted);
+    if (adjusted != text) {
+        // A read reports no change of value.
+        Buffer_Events_Detached detached(*this);
+        working.set_Text(adjusted);
+    }
     return adjusted;
 }
 
@@ -106,11 +94,6 @@ std::unique_ptr<O_Value> O_Control::Get_Displayed_Data(T_Language language) {
     shown->Assign(buffer);
     if (F_OnDisplay) F_OnDisplay(this, *buffer, *shown);
     return shown;
-}
-
-int O_Control::get_ctrl_flds(O_Flds& flds) {
-    (void)flds;
-    return 0;
 }
 
 void O_Control::init_date(t_init_date_type kind) {
@@ -163,6 +146,49 @@ T_Logic O_Control::Do_Get_Data() {
     if (!F_OnGetData) return Logic_False;
     F_OnGetData(this);
     return Logic_True;
+}
+
+void O_Control::set_AsMemo(const Text_Lines& lines) { Working_Buffer().set_AsMemo(lines); }
+
+void O_Control::assign_value2ctrl(T_Language language, const O_Value& value) {
+    switch (F_Data_Type) {
+        case IS_NUMBER:
+            set_AsNum(value.AsNum());
+            break;
+        case IS_IMAGE:
+        case IS_FLDS:
+        case IS_TABLE:
+        case IS_OBJECT:
+            O_MedControl::assign_value2ctrl(language, value);
+            break;
+        case IS_UNKNOWN:
+            break;
+        default:
+            if (language == Get_Lang1())
+                set_AText(value.AsText());
+            else
+                set_LText(value.AsText());
+            break;
+    }
+}
+
+bool O_Control::last_validate_text_changed() const {
+    return f_ctrl_flds->count() == 0 || AsText() != f_ctrl_flds->AsText(Fld_Name());
+}
+
+int O_Control::get_ctrl_flds(O_Flds& flds) {
+    if (F_Dict == nullptr || Is_Empty_Text(Master_Comp_Id())) return 0;
+    if (!last_validate_text_changed() || F_Key_Order > 0) {
+        flds.Assign(*f_ctrl_flds);
+        return 0;
+    }
+    O_Flds row;
+    const int result = Get_Dict_Code_Row_Filtered(*F_Dict, AsText(), "", F_Disable_Prefix, row);
+    if (result == 0) {
+        f_ctrl_flds->Assign(row);
+        flds.Assign(row);
+    }
+    return result;
 }
 
 // ---- O_Basic_Control ------------------------------------------------------------------------

@@ -33,7 +33,7 @@ public:
     virtual std::string AsDate() const;
     virtual void set_OnChangeValue(plat::Notify_Event event);
     virtual plat::Notify_Event OnChangeValue() const;
-    // The edit part's mouse and drag events; nothing here.
+    // The edit part's mouse and drag events (control_drag.cpp).
     virtual void Edit_Mouse_Down(plat::Component* sender, plat::Mouse_Button button,
                                  plat::Shift_State shift, int x, int y);
     virtual void Edit_Drag_Drop(plat::Component* sender, plat::Component* source, int x, int y);
@@ -76,6 +76,9 @@ public:
     virtual std::string get_init_date(t_init_date_type kind) const;
 
     // ---- Overrides.
+    // Then the edit part's mouse-down, drag-over and drop events go to the Edit_ operations
+    // (control_drag.cpp).
+    void on_activate_form() override;
     // The caption shown, then Set_Ctrl_Caption.
     void Refresh_Caption() override;
     // Returns at once for the current mode without a dictionary; else the rules of the mode,
@@ -85,14 +88,27 @@ public:
     // '0' without the event; else the event fires and '1'.
     T_Logic Do_Put_Data() override;
     T_Logic Do_Get_Data() override;
+    // True when no row was fetched or the code differs from the row's.
+    bool last_validate_text_changed() const override;
+    // Empties the control (unless its master control holds a value) and puts the defaults
+    // in: the dictionary's, then its own; a default counts as a change and is validated with
+    // the messages kept back.
+    void Init_Data() override;
+    // The inherited answer, then the dictionary's and the OnPreValidate event's.
+    T_Logic DoPreValidate() override;
+    // The entry text adjusted, the dictionary's validation, the form's foreign, first/last and
+    // key checks, the OnValidate event; an accepted value becomes the old value.
+    T_Logic DoValidate() override;
+    // By data type: a number into AsNum, a text into AText (first language) or LText.
+    void assign_value2ctrl(T_Language language, const O_Value& value) override;
 
     // ---- Properties and non-virtual accessors.
+    // The lines joined become the text of the current language's buffer.
+    void set_AsMemo(const Text_Lines& lines);
     std::string ADate() const;
     void set_ADate(std::string_view date);
     std::string LDate() const;
     void set_LDate(std::string_view date);
-    // Its own setting when not '0', else '1' when the format keeps texts as they are.
-    T_Logic Dont_Adjust_Ctrl_Value() const;
     const T_Init_Data_Event& OnInitData() const { return F_OnInitData; }
     void set_OnInitData(T_Init_Data_Event e) { F_OnInitData = std::move(e); }
     const T_Init_Data_Event& OnGetData() const { return F_OnGetData; }

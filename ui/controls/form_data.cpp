@@ -14,6 +14,13 @@ void o_form_data::init() {
     owner_module_id.clear();
     Data_Changed = Logic_False;
     entered_control = nullptr;
+    last_access_control = nullptr;
+    controled_not_entered = nullptr;
+}
+
+int& Last_Focus_Direction() {
+    static int direction = 1;
+    return direction;
 }
 
 Form_Data_Owner* Owning_Root_Form(const plat::Component* component) {

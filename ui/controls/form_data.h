@@ -43,6 +43,9 @@ public:
     T_Logic Data_Changed = Logic_False;
     plat::WinControl* entered_control = nullptr;
     plat::WinControl* last_access_control = nullptr;
+    // The control that refused the focus first in a run of refusals; only compared, never
+    // dereferenced, so a control freed meanwhile does no harm.
+    plat::WinControl* controled_not_entered = nullptr;
 };
 
 // A form that holds form data: the root forms. A control takes its session and owner module
@@ -61,6 +64,8 @@ protected:
 Form_Data_Owner* Owning_Root_Form(const plat::Component* component);
 // The form that holds the control through its parents, when it holds form data.
 Form_Data_Owner* Holding_Root_Form(const plat::Control* control);
+// The direction of the last focus move between a form's controls: 1 forward, 0 backward.
+int& Last_Focus_Direction();
 // Whether the form is a pre-form or one of the form kinds built on it: every kind but the
 // plain root form (ftAbs_Form) gives its form data a kind of its own.
 bool Is_Pre_Form(Form_Data_Owner* form);

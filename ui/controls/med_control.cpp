@@ -3,9 +3,16 @@
 
 #include <algorithm>
 
+#include "core/main_settings.h"
 #include "core/numbers.h"
 #include "core/system_params.h"
 #include "core/text_basics.h"
+#include "core/text_search.h"
+#include "core/utf8.h"
+#include "dictionary/code_services.h"
+#include "platform/gui/form.h"
+#include "ui/controls/record_locks.h"
+#include "ui/forms/dictionary_form.h"
 
 namespace qzv {
 
@@ -21,6 +28,160 @@ void O_MedControl::Create() {
     F_Swap_LValue = std::make_unique<O_Value>(IS_TEXT);
     F_AValue = std::make_unique<O_Value>(IS_TEXT);
     F_LValue = std::make_unique<O_Value>(IS_TEXT);
+    F_AValue->set_OnChange([this](Object*) {
+        if (f_buffer_events_detached == 0) AValue_Changed();
+    });
+    F_LValue->set_OnChange([this](Object*) {
+        if (f_buffer_events_detached == 0) LValue_Changed();
+    });
+}
+
+// ---- The buffers' change handlers -----------------------------------------------------------
+
+void O_MedControl::AValue_Changed() {
+    if (not_empty_text(F_Default_Value)) {
+        O_Value* current = asValue();
+        if (F_Force_Default == Logic_True || Empty_text(current->AsText())) {
+            Buffer_Events_Detached detached(*this);
+            current->set_AsText(F_Default_Value);
+        }
+    } else if (Dict_Default_Forced()) {
+        Buffer_Events_Detached detached(*this);
+        AValue()->Assign_Value(&F_Dict->Dict_Default_Value());
+    }
+    DoBuffer2Screen(Get_Lang1());
+    if (F_Single_Value != Logic_True) Buffer_Changed();
+}
+
+void O_MedControl::LValue_Changed() {
+    if (not_empty_text(F_Default_Value)) {
+        O_Value* current = asValue();
+        if (F_Force_Default == Logic_True ||
+            (F_Control_Type == IS_EDIT && Empty_text(current->AsText()))) {
+            Buffer_Events_Detached detached(*this);
+            current->set_AsText(F_Default_Value);
+        }
+    } else if (Dict_Default_Forced()) {
+        Buffer_Events_Detached detached(*this);
+        LValue()->Assign_Value(&F_Dict->Dict_Default_Value());
+    }
+    DoBuffer2Screen(Get_Lang2());
+    Buffer_Changed();
+}
+
+bool O_MedControl::Dict_Default_Forced() const {
+    if (F_Dict == nullptr || F_Force_Dict_Default != Logic_True ||
+        F_Dict->Has_Default_Value() != Logic_True || F_Dict->F_Force_Default != Logic_True)
+        return false;
+    const O_Form* form = Get_Control_O_Form(this);
+    return form != nullptr && form->Master_Table_Info() != Master_Table_Info();
+}
+
+void O_MedControl::Buffer_Changed() {
+    if (F_On_Change_Buffer) F_On_Change_Buffer(this);
+    // Emptying a key control gives up the record the form holds; the system forms hold none.
+    if (F_Ctrl_Concurency != nullptr && F_Key_Order > 0 && Empty_Data() == Logic_True) {
+        const plat::Form* form = Parent_Form();
+        Unlock_Record(session_id(), Dict_ID(), form ? form->Name() : std::string());
+    }
+}
+
+// ---- Buffers and screen -----------------------------------------------------------------------
+
+void O_MedControl::DoBuffer2Screen(T_Language language) {
+    Buffer_Events_Detached detached(*this);
+    if (Do_Put_Data() == Logic_False) Show_Buffer(language);
+}
+
+void O_MedControl::DoScreen2Buffer() {
+    if (Is_Hidden() == Logic_True) return;
+    Buffer_Events_Detached detached(*this);
+    if (Do_Get_Data() == Logic_False) Read_Screen();
+}
+
+void O_MedControl::Clear_Data() {
+    f_ctrl_flds->clear_data();
+    O_Value& init = Init_Value();
+    F_LValue->Assign_Value(&init);
+    if (F_Single_Value != Logic_True) F_AValue->Assign_Value(&init);
+    assign_Old_Value();
+    f_last_value.clear();
+    F_Exit_Flag = cmsNone;
+}
+
+void O_MedControl::assign_Old_Value() { F_Old_Value->Assign_Value(asValue()); }
+
+void O_MedControl::Swap() {
+    Buffer_Events_Detached detached(*this);
+    const auto exchange = [](O_Value& a, O_Value& b) {
+        O_Value kept(a.Data_Type());
+        kept.Assign(&a);
+        a.Assign(&b);
+        b.Assign(&kept);
+    };
+    exchange(*F_LValue, *F_Swap_LValue);
+    if (F_Single_Value != Logic_True) exchange(*F_AValue, *F_Swap_AValue);
+}
+
+void O_MedControl::Init_Swap_Value() {
+    F_Swap_LValue->Assign(F_LValue.get());
+    if (F_Single_Value != Logic_True) F_Swap_AValue->Assign(F_AValue.get());
+}
+
+T_Logic O_MedControl::Swap_Value_Changed() const {
+    const O_Format& format = Format();
+    if (format.is_not_equal(F_LValue->AsText(), F_Swap_LValue->AsText())) return Logic_True;
+    return Bool_To_Logic(F_Single_Value != Logic_True &&
+                         format.is_not_equal(F_AValue->AsText(), F_Swap_AValue->AsText()));
+}
+
+// ---- Filling from a record ----------------------------------------------------------------------
+
+int O_MedControl::Fill_From_Flds(O_Flds* flds, T_Which_fld_Type which) {
+    (void)which;
+    if (flds == nullptr) {
+        Init_Data();
+        return 0;
+    }
+    const std::string master_a = Master_FldName(), master_l = Master_FldName_Latin();
+    if (Is_Param_Ctrl() && (!Is_Empty_Text(master_a) || !Is_Empty_Text(master_l))) {
+        // The value is a parameter of the record's "S_PARAM" field.
+        if (F_Single_Value != Logic_True && !Is_Empty_Text(master_l))
+            asValue()->set_AsText(flds->get_text_param("S_PARAM", master_l));
+        if (!Is_Empty_Text(master_a))
+            asValue()->set_AsText(flds->get_text_param("S_PARAM", master_a));
+        return 0;
+    }
+    const auto fill = [&](T_Language language) {
+        if (const O_Fld* fld = Get_value_From_Flds(flds, language))
+            assign_value2ctrl(language, fld->Buffer());
+        else
+            Debug_Message("Error - O_CustomControl.Method Fill_From_Flds -...Control <" + Name() +
+                          "> has no field name to retrieve data");
+    };
+    fill(Get_Lang1());
+    if (F_Single_Value != Logic_True) fill(Get_Lang2());
+    set_Data_Type(F_Data_Type);
+    const int result = Check_Secured_data(asValue()->AsText());
+    DoBuffer2Screen(Language());
+    return result;
+}
+
+void O_MedControl::Assign_Hint_from_Flds(O_Flds* flds) {
+    if (flds == nullptr || flds->count() == 0) {
+        F_Hint.Assign("", "");
+        return;
+    }
+    if (F_Dict == nullptr) return;
+    const auto names_text = [flds](const std::string& names) {
+        Text_Lines texts;
+        for (const auto& name : Split_By_Char(names, U';'))
+            if (const O_Fld* fld = flds->Fld_Is_Exist(name.text)) texts.add(fld->AsText());
+        std::string joined;
+        for (const auto& text : texts) joined += (joined.empty() ? "" : " ; ") + text.text;
+        return joined;
+    };
+    F_Hint.Assign(names_text(F_Dict->F_Name_AFld_Name), names_text(F_Dict->F_Name_LFld_Name));
 }
 
 void O_MedControl::set_Edit_Color(plat::Color color) { (void)color; }
@@ -83,16 +244,67 @@ T_Logic O_MedControl::Do_Put_Data() { return Logic_True; }
 
 T_Logic O_MedControl::Do_Get_Data() { return Logic_True; }
 
-void O_MedControl::Adjust_Entry_Text() {}
+void O_MedControl::Adjust_Entry_Text() {
+    if (F_Single_Value != Logic_True || F_Data_Type != IS_TEXT ||
+        Dont_Adjust_Ctrl_Value() != Logic_False)
+        return;
+    O_Value& working = *asValue();
+    F_Entry_Text = working.AsText();
+    std::string text = F_Entry_Text;
+    if (F_Dict != nullptr) Adjust_Dict_Code_Text(*F_Dict, text);
+    text = Format().Adjust_Format_Text(text);
+    if (text != working.AsText()) working.set_AsText(text);
+}
 
-void O_MedControl::Assign_Level_Text() {}
+void O_MedControl::Assign_Level_Text() {
+    O_Format& format = Format();
+    if (format.Max_levels() > 1) format.Assign_Level_Text(asValue()->AsText());
+}
+
+void O_MedControl::Clear2Empty_String() {
+    if (Is_Editable() != Logic_True || F_Data_Type != IS_TEXT) return;
+    const bool prefixed = F_Dict != nullptr && F_Dict->Auto_Number() == Logic_True &&
+                          !F_Dict->Get_dict_System_Prefix().empty();
+    if (prefixed && Empty_Data() != Logic_True) return;
+    const O_Format& format = Format();
+    const std::string& mask = format.Edit_Format();
+    if (mask.empty() || mask.find_first_not_of('9') != std::string::npos ||
+        format.Pad_Zero() != Logic_True || format.Max_levels() > 1 || format.Segments().Count() > 1)
+        return;
+    std::string text = Trim_Text(F_LValue->AsText());
+    text.erase(0, text.find_first_not_of('0') == std::string::npos ? text.size()
+                                                                   : text.find_first_not_of('0'));
+    F_LValue->set_AsText(text);
+    if (F_Single_Value != Logic_True) F_AValue->set_AsText(text);
+}
+
+void O_MedControl::Fill_Segment_Texts() {
+    if (F_Dict == nullptr || F_Dict->Format_Type() != ftSegmented) return;
+    O_Format& format = Format();
+    O_Segments& segments = format.Segments();
+    const std::string code = asValue()->AsText();
+    const bool blank = Is_Empty_Text(code);
+    const std::size_t skip = format.Has_Separator() == Logic_True ? 1 : 0;
+    std::size_t pos = 0;  // in characters
+    const std::size_t length = utf8_length(code);
+    for (int i = 0; i < segments.Count(); ++i) {
+        O_Segment& segment = *segments.Get_Segment(i);
+        if (blank) {
+            segment.F_Segment_text.clear();
+            continue;
+        }
+        const std::size_t size = static_cast<std::size_t>(std::max(0, segment.Size()));
+        const std::size_t from = std::min(pos, length), to = std::min(pos + size, length);
+        const std::size_t begin = utf8_offset(code, from);
+        segment.F_Segment_text = code.substr(begin, utf8_offset(code, to) - begin);
+        pos += size + skip;
+    }
+}
 
 T_Logic O_MedControl::Changed_Since_Validate() const {
     const O_Value* value = asValue();
     return Bool_To_Logic((value ? value->AsText() : std::string()) != f_last_value);
 }
-
-void O_MedControl::Assign_Hint_from_Flds(O_Flds* flds) { (void)flds; }
 
 void O_MedControl::Fire_Click_Button() {}
 

@@ -52,7 +52,7 @@ O_Form* Get_Control_O_Form(const plat::Control* control) {
     return dynamic_cast<O_Form*>(form);
 }
 
-O_Form::O_Form(plat::Component* owner) : plat::Form(owner) {}
+O_Form::O_Form(plat::Component* owner) : o_preForm(owner) {}
 
 O_Form::~O_Form() = default;
 
@@ -71,10 +71,6 @@ void O_Form::set_Master_Table_Info(O_Table_Info* table) { F_Master_Table_Info = 
 void O_Form::set_RecExist(T_Logic exists) { F_RecExist = exists; }
 
 void O_Form::Set_Has_Transaction(T_Logic value) { F_Has_Transaction = value; }
-
-T_Logic O_Form::DataChanged() const { return F_Data_Changed; }
-
-void O_Form::set_DataChanged(T_Logic changed) { F_Data_Changed = changed; }
 
 // ---- Controls and key controls ----------------------------------------------------------------
 

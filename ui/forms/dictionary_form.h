@@ -1,7 +1,7 @@
-// The dictionary-driven form (O_Form), on the layer's form: what its controls ask of it. Its
-// dictionary and master table, whether the shown record exists and has transactions, whether
-// its data changed, its key controls, the checks of a control's code against the control's
-// dictionary table, and the calculated controls that depend on a control.
+// The dictionary-driven form (O_Form), on the root pre-form: what its controls ask of it. Its
+// dictionary and master table, whether the shown record exists and has transactions, its key
+// controls, the checks of a control's code against the control's dictionary table, and the
+// calculated controls that depend on a control.
 #pragma once
 
 #include <string>
@@ -10,7 +10,7 @@
 
 #include "core/enumerations.h"
 #include "core/text_search.h"
-#include "platform/gui/form.h"
+#include "ui/controls/pre_form.h"
 
 namespace qzv {
 
@@ -18,7 +18,7 @@ class O_CustomControl;
 class O_Flds;
 class O_Table_Info;
 
-class O_Form : public plat::Form {
+class O_Form : public o_preForm {
 protected:
     // Built by plat::Make, which then runs Create.
     explicit O_Form(plat::Component* owner);
@@ -39,9 +39,6 @@ public:
     // '1' when the shown record's code has transactions.
     T_Logic Has_Transaction() const { return F_Has_Transaction; }
     virtual void Set_Has_Transaction(T_Logic value);
-    // '1' once an edited value changed.
-    virtual T_Logic DataChanged() const;
-    virtual void set_DataChanged(T_Logic changed);
 
     // ---- Key controls.
     // '1' when the control's key order is above 0.
@@ -56,14 +53,14 @@ public:
     // must find its code's row there (under its valid filter and, unless its prefixes are
     // disabled, the system prefix); without a master table -1173. The row found becomes the
     // control's ctrl_flds and, when a list is given, that list's contents.
-    int Valid_Foreign_Id(O_CustomControl* Sender, T_Logic Must_Exist, O_Flds* Tbl_Flds);
+    virtual int Valid_Foreign_Id(O_CustomControl* Sender, T_Logic Must_Exist, O_Flds* Tbl_Flds);
     // For range controls: 0 without a dictionary; an empty control passes unless it must exist,
     // when it is filled from the first (last) row of its master table in key order; a control
     // with a code must find its row.
-    int Valid_first_Id(O_CustomControl* Sender, T_Logic Must_Exist);
-    int Valid_last_Id(O_CustomControl* Sender, T_Logic Must_Exist);
+    virtual int Valid_first_Id(O_CustomControl* Sender, T_Logic Must_Exist);
+    virtual int Valid_last_Id(O_CustomControl* Sender, T_Logic Must_Exist);
     // Fires the control's valid-filter event and answers Valid_Form_Id with its valid filter.
-    int Valid_Id(O_CustomControl* Sender);
+    virtual int Valid_Id(O_CustomControl* Sender);
     // Looks up the record whose key the control holds: an empty control that is not
     // automatically numbered answers 0; otherwise RecExist tells whether the master table
     // holds the row of the control's code under the filter; 0, or the read's error other
@@ -99,7 +96,6 @@ protected:
     O_Table_Info* F_Master_Table_Info = nullptr;  // not owned
     T_Logic F_RecExist = Logic_False;
     T_Logic F_Has_Transaction = Logic_False;
-    T_Logic F_Data_Changed = Logic_False;
     Text_Lines F_Calc_Ctrl_List;
     Text_Lines F_Main_Calc_Ctrl_List;
 

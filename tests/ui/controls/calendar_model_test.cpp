@@ -212,8 +212,8 @@ TEST(Calendar_Model, YearStepsStayInTheShownCalendar) {
 
 TEST(Calendar_Model, MonthAndYearWritesCutAHijriThirtieth) {
     Counting_Model m(HEJRY, "1444-07-30");
-    m.set_Month(8);
-    EXPECT_EQ(m.Date(), "1444-08-29");
+    m.set_Month(9);  // Ramadan 1444 has 29 days
+    EXPECT_EQ(m.Date(), "1444-09-29");
     Counting_Model y(HEJRY, "1444-07-30");
     y.set_Year(1445);
     EXPECT_EQ(y.Date(), "1445-07-29");

@@ -1,0 +1,63 @@
+// Tests of the layout routines: fitting a form to the screen with its controls, scaling by
+// ratios, and a panel docked first among the controls of its alignment.
+#include "ui/forms/form_layout.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/gui/page_control.h"
+#include "tests/ui/controls/control_test_support.h"
+#include "ui/controls/screen_measures.h"
+
+namespace qzv {
+namespace {
+
+using Form_Layout = test::Control_Fixture<>;
+
+TEST_F(Form_Layout, AFormTallerThanTheScreenIsCutWithItsControls) {
+    const int screen_height = Screen_Height(), screen_width = Screen_Width();
+    form->SetBounds(0, 0, 400, 2 * (screen_height - 50));
+    auto* c = place<plat::Panel>(form.get(), 10, 100, 40, 60);
+    auto* inner = place<plat::Panel>(c, 0, 20, 10, 10);
+    Fit_Form_To_Screen(form.get());
+    EXPECT_EQ(form->Height(), screen_height - 50);
+    EXPECT_EQ(form->Width(), 400);
+    EXPECT_EQ(c->BoundsRect(), plat::Bounds_Rect(10, 50, 40, 30));  // half as high
+    EXPECT_EQ(inner->BoundsRect(), plat::Bounds_Rect(0, 10, 10, 5));
+
+    form->SetBounds(0, 0, 300, 200);  // fits: left alone
+    Fit_Form_To_Screen(form.get());
+    EXPECT_EQ(form->BoundsRect(), plat::Bounds_Rect(0, 0, 300, 200));
+    EXPECT_EQ(c->BoundsRect(), plat::Bounds_Rect(10, 50, 40, 30));
+    EXPECT_LT(300, screen_width);
+}
+
+TEST_F(Form_Layout, ScalingCutsTowardZeroAndLeavesTabSheets) {
+    auto* c = place<plat::Panel>(form.get(), 15, 15, 15, 15);
+    Scale_Form_Controls(form.get(), 0, 0);
+    EXPECT_EQ(c->BoundsRect(), plat::Bounds_Rect(15, 15, 15, 15));
+    Scale_Form_Controls(form.get(), -0.1L, 0.1L);  // 1.5 and -1.5 cut to 1 and -1
+    EXPECT_EQ(c->BoundsRect(), plat::Bounds_Rect(16, 14, 16, 14));
+
+    auto* pages = place<plat::Page_Control>(form.get(), 0, 0, 200, 100);
+    auto* sheet = plat::Make<plat::Tab_Sheet>(form.get());
+    sheet->set_PageControl(pages);
+    const plat::Rect before = sheet->BoundsRect();
+    Scale_Control(sheet, 1, 1);
+    EXPECT_EQ(sheet->BoundsRect(), before);
+}
+
+TEST_F(Form_Layout, APanelIsDockedFirstAmongItsAlignment) {
+    form->SetBounds(0, 0, 300, 200);
+    auto* status = place<plat::Panel>(form.get(), 0, 0, 300, 20);
+    status->set_Align(plat::Align::bottom);
+    auto* footer = plat::Make<plat::Panel>(form.get());
+    footer->SetBounds(0, 0, 300, 30);
+    footer->set_Align(plat::Align::bottom);
+    Insert_Panel_Before_Aligned(form.get(), footer, plat::Align::bottom);
+    EXPECT_EQ(footer->Parent(), form.get());
+    EXPECT_EQ(footer->Top() + footer->Height(), form->ClientHeight());
+    EXPECT_EQ(status->Top() + status->Height(), footer->Top());
+}
+
+}  // namespace
+}  // namespace qzv

@@ -1,0 +1,148 @@
+// The root form the form kinds and the main window build on (o_preForm): the settings and hooks
+// taken from the form's properties component, starting once with messages kept quiet, the
+// activation pass over every control, closing through the saved handlers and the questions
+// before closing, the changed-data flag, the popup menu and the permissions.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "ui/controls/root_form.h"
+
+namespace qzv {
+
+class O_Perms;
+class O_PopupMenu;
+
+class o_preForm : public O_Init_Form {
+protected:
+    explicit o_preForm(plat::Component* owner);
+
+public:
+    ~o_preForm() override;
+
+    // The pre-form kind, the question before changed data are lost, and the popup menu.
+    void Create() override;
+
+    // ---- Virtual operations of this level, in slot order.
+    // '1' written while the form validates is stored as '0'.
+    virtual void set_DataChanged(T_Logic changed);
+    virtual T_Logic DataChanged() const;
+    // The company of the form's session.
+    virtual std::string Comp_Id();
+    // The saved close query first; then, on a data-entry form, the question whether changed
+    // data may be lost; otherwise, with Confirm_Close, the question whether to exit.
+    virtual void Do_Close_Query(plat::Component* sender, bool& can_close);
+    // The footer kept lowest and arranged, its texts cleared, the background, then the controls
+    // after activation; 0.
+    virtual int Activate_Form();
+    // Each control once: the tool bar, the form's controls depth first, then the listed
+    // controls not reached (those of embedded sub-forms).
+    virtual void On_Activate_Controls();
+    virtual void After_Activate_Controls();
+    // The grids of the form's control list; none until the form keeps one.
+    virtual void Activate_Grids() {}
+    // The close event, then the form inactive.
+    virtual void DeActivate_Form();
+    virtual void Do_Key_Action(plat::Key_Code key, T_Key_Action action) {
+        (void)key;
+        (void)action;
+    }
+    virtual void Perms_Changed(O_Perms* perms) { (void)perms; }
+    virtual void InitSpeedBar() {}
+    // The form starts again.
+    virtual void force_Start_Form();
+    virtual void assign_perm(const O_Perms& perms);
+    virtual void set_full_permission();
+    virtual void set_no_permission();
+    // Clears the footer texts.
+    virtual void Do_Clear_Form();
+
+    // ---- Overrides.
+    void Init_Form_Objects() override;
+    void Set_Form_Defaults() override;
+    // With messages kept quiet: the start hooks and the activation once (again only after
+    // force_Start_Form); the changed-data flag reset every time.
+    void Start_Form(plat::Component* sender) override;
+    // The sub-form parent's, replaced by the opening form's; else the form data's; else the
+    // module id.
+    std::string Owner_Module_Id() override;
+
+    // ---- Life cycle.
+    void End_Form();
+    void Form_Close() { Close(); }
+    // The close handler: the saved one first; a close while the window is being shown or
+    // hidden is refused; else the form ends and, with release_On_Close, frees itself and its
+    // tab sheet goes.
+    void Form_Close_Handler(plat::Component* sender, plat::Close_Action& action);
+
+    // ---- Questions in the form's language; '1' for yes.
+    // '1' without asking while hidden.
+    T_Logic Confirm_Exit();
+    // '1' without asking while hidden, without the data-changed question or without changed
+    // data.
+    T_Logic Confirm_Form_Data_Changed();
+
+    // ---- Permissions.
+    O_Perms& Perms() { return *F_Perms; }
+    T_Logic get_perm_item(T_Perm_Type type) const;
+    void set_perm_item(T_Perm_Type type, T_Logic on);
+    std::string perm_astext() const;
+    void set_perm_astext(std::string_view text);
+    T_Access_Type Access_Type() const { return F_Access_Type; }
+    void set_Access_Type(T_Access_Type type) { F_Access_Type = type; }
+
+    // ---- Properties.
+    // The tool bar; none until a form kind makes one.
+    plat::WinControl* Panel() const { return F_Panel; }
+    O_PopupMenu* APopupMenu() const { return F_APopupMenu; }
+    const std::string& Menu_Id() const { return F_Menu_Id; }
+    T_Logic Confirm_Close() const { return F_Confirm_Close; }
+    void set_Confirm_Close(T_Logic on) { F_Confirm_Close = on; }
+    bool Caption_From_Menu() const { return F_Caption_From_Menu; }
+    void set_Caption_From_Menu(bool on) { F_Caption_From_Menu = on; }
+    T_Logic Confirm_Flag_Data_Changed() const { return F_Confirm_Flag_Data_Changed; }
+    void set_Confirm_Flag_Data_Changed(T_Logic on) { F_Confirm_Flag_Data_Changed = on; }
+    T_Logic Displayed_Only() const { return F_Displayed_Only; }
+    void set_Displayed_Only(T_Logic on) { F_Displayed_Only = on; }
+    bool print_on_change() const { return F_print_on_change; }
+    void set_print_on_change(bool on) { F_print_on_change = on; }
+    o_preForm* Form_Parent() const { return F_Form_Parent; }
+    void set_Form_Parent(o_preForm* form);
+
+    plat::Notify_Event OnStartForm;
+    plat::Notify_Event before_Start_Form;
+    plat::Notify_Event after_Start_Form;
+    plat::Notify_Event OnCloseForm;
+
+    T_Logic Prn_Add = Logic_False;
+    T_Logic Prn_Mod = Logic_False;
+    T_Logic Prn_Confirm = Logic_False;
+    std::string Default_Printer;
+
+    void Notification(plat::Component* c, plat::Operation op) override;
+
+protected:
+    void set_Panel(plat::WinControl* tool_bar) { F_Panel = tool_bar; }
+
+    plat::WinControl* F_Panel = nullptr;
+    std::string F_Menu_Id;
+    bool F_print_on_change = true;
+    T_Logic F_Confirm_Close = Logic_False;
+    bool F_Caption_From_Menu = true;
+    plat::Close_Query_Event F_Saved_Close_Query;
+    plat::Close_Event F_Saved_Close;
+    T_Logic F_Displayed_Only = Logic_False;
+    T_Logic F_Confirm_Flag_Data_Changed = Logic_True;
+    o_preForm* F_Form_Parent = nullptr;
+    O_PopupMenu* F_APopupMenu = nullptr;
+    T_Access_Type F_Access_Type = NO_ACCESS;
+    std::unique_ptr<O_Perms> F_Perms;
+
+private:
+    void activate_controls(bool after);
+};
+
+}  // namespace qzv

@@ -1,0 +1,250 @@
+// The root form every window of the system derives from (U_Abs_form, and O_Init_Form which adds
+// nothing but its constructor): the bilingual title, the properties component placed on it,
+// the language switch of the form and everything on it, showing with the start hook and the
+// fit to the screen, scaling once to the screen's pixels per inch, refused small resizes, the
+// background picture, the two-label footer and the sub-forms embedded in it.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/bilingual_texts.h"
+#include "core/param_lists.h"
+#include "platform/gui/basic_controls.h"
+#include "platform/gui/canvas.h"
+#include "platform/gui/panel.h"
+#include "ui/controls/abs_form.h"
+
+namespace qzv {
+
+class O_Controls;
+class O_Dict;
+class O_PREFrmProp;
+class o_preForm;
+
+class U_Abs_form : public o_Abs_form {
+protected:
+    explicit U_Abs_form(plat::Component* owner);
+
+public:
+    ~U_Abs_form() override;
+
+    // Resize type [frtfit] and no ratios; the creation of the form below; then empty parameter
+    // lists and the background painted behind the controls.
+    void Create() override;
+
+    // ---- Virtual operations of this level, in slot order.
+    // The user's or the company's picture file, else the common form background; nothing while
+    // hidden.
+    virtual void Load_Background();
+    virtual void Build_Popup_Menu() {}
+    virtual void Apply_Ctrl_Attrs(O_Controls* controls) { (void)controls; }
+    // Draws the background bitmap stretched over the client area.
+    virtual void Paint_Form_Background(plat::Component* sender, plat::Canvas& canvas);
+    virtual void set_Fire_Mode(T_Form_Fire_Mode mode) { F_Fire_Mode = mode; }
+    virtual O_Dict* form_dict() { return nullptr; }
+    virtual void Start_Form(plat::Component* sender) { (void)sender; }
+    // Scales every control's left and width by the ratio (shifting those placed directly on a
+    // root form); nothing for ratio 1 and no shift.
+    virtual void Update_Controls_Locations(int Shift_Left, long double Ratio);
+    // The dictionary entry of the id for the form's session.
+    virtual O_Dict* get_dict(std::string_view id);
+    // Nothing (0) while hidden. Starts the form with With_Start '1', fits it to the screen
+    // unless it is the main window, and shows it: modally (answering the modal result) only
+    // when Modal is '1' and it is not yet visible.
+    virtual int Show_Form(T_Logic With_Start, T_Logic Modal);
+    virtual void AdjustSysMenu(T_Language language, T_Logic flag) {
+        (void)language;
+        (void)flag;
+    }
+    virtual void KeysHandling(plat::Component* sender, plat::Key_Code& key,
+                              plat::Shift_State shift) {
+        (void)sender;
+        (void)key;
+        (void)shift;
+    }
+
+    // ---- Overrides.
+    // Switches the form and everything on it to the language (see the .cpp for the order);
+    // the focused control keeps the focus.
+    void Set_Lang(T_Language language) override;
+    void set_Lang_Mode(T_Language_Mode mode) override;
+    void Init_Form_Objects() override;
+    void Set_Form_Defaults() override;
+    // The end time, then the title refreshed.
+    void Set_End_Time() override;
+    // At a screen other than 96 pixels per inch the form and its controls are scaled once.
+    void Loaded() override;
+    void Notification(plat::Component* c, plat::Operation op) override;
+    // Refuses a resize under 8 % both ways unless the resize type holds frtresize or
+    // frtallowmax.
+    bool CanResize(int& new_width, int& new_height) override;
+    // Nothing while hidden; the form's font is scaled once with halves to even.
+    void ChangeScale(int m, int d) override;
+    void DoShow() override;
+    // The showing flag is set while the window is being shown or hidden.
+    void set_Visible(bool v) override;
+    // The calculator and the calendar commands.
+    bool System_Command(unsigned command) override;
+
+    // ---- Properties.
+    O_Text& Title() { return F_Title; }
+    O_PREFrmProp* Form_Prop() const { return F_Form_Prop; }
+    void set_Form_Prop(O_PREFrmProp* prop);
+    T_Logic Form_Active() const { return F_Form_Active; }
+    T_Logic On_Top() const { return F_On_Top; }
+    bool Showing_Now() const { return F_Showing; }
+    const std::string& Group_Id() const { return F_Group_Id; }
+    void set_Group_Id(std::string_view id) { F_Group_Id = std::string(id); }
+    bool Show_In_Area() const { return F_Show_In_Area; }
+    // Always stores false: the form shows as a window of its own.
+    void set_Show_In_Area(bool on);
+    const std::string& Bgrnd_ResID() const { return F_Bgrnd_ResID; }
+    // Not while hidden, and only a new id: the background is loaded from that resource.
+    void set_Bgrnd_ResID(std::string_view id);
+    T_Logic With_Start_Form() const { return F_With_Start_Form; }
+    void set_With_Start_Form(T_Logic on) { F_With_Start_Form = on; }
+    o_preForm* Sub_Form_Parent() const { return F_Sub_Form_Parent; }
+    void set_Sub_Form_Parent(o_preForm* form) { F_Sub_Form_Parent = form; }
+    std::vector<U_Abs_form*>& Sub_Forms_List() { return F_Sub_Forms_List; }
+    T_Form_Fire_Mode Fire_Mode() const { return F_Fire_Mode; }
+    T_Logic Is_Modal() const { return F_Is_Modal; }
+    const t_form_resize_type& Resize_Type() const { return F_Resize_Type; }
+    void set_Resize_Type(t_form_resize_type type) { F_Resize_Type = type; }
+    plat::Bitmap& BackGround_Bitmap() { return *F_BackGround_Bitmap; }
+    o_param_list& form_param_list() { return F_form_param_list; }
+    o_param_list& extra_values() { return F_extra_values; }
+    // Kept in the form data, where the controls' focus protocol reads it.
+    plat::WinControl* Controled_Not_Entered() { return form_data().controled_not_entered; }
+    void Set_Controled_Not_Entered(plat::WinControl* control) {
+        form_data().controled_not_entered = control;
+    }
+    void Clear_Controled_Not_Entered() { form_data().controled_not_entered = nullptr; }
+    // '1' hides an existing footer.
+    void set_System_Form(T_Logic on);
+    // The active control; none when that is a form.
+    plat::WinControl* Get_Active_Control() const;
+    // The user id of the form's session.
+    std::string User_no();
+    // Sets the session of a form that exists.
+    void Assign_Session_Id(std::string_view id) { set_session_id(id); }
+    // The lowest bottom edge of the form's direct controls, the footer not counted.
+    int max_bottom() const;
+    // Keeps the window above all others ('1') or puts it back among them.
+    void Set_StayOnTop(T_Logic on);
+    // The direct component of that name (ignoring case); none when absent.
+    plat::Component* get_component(std::string_view name) const;
+
+    // ---- Focus.
+    // The next control from the active one: 1 forward, 0 backward.
+    void GoNextControl(int direction);
+    // The next tab stop from the control (the first with none); the direction is remembered
+    // program-wide.
+    void GoNextControlOf(plat::WinControl* control, int direction);
+
+    // ---- Window region (not while hidden): only the frame and the visible direct controls
+    // show, until undone.
+    void make_transparent();
+    void undo_transparent();
+
+    // ---- Title.
+    // The window caption: the Arabic title in the first system language, else the Latin one.
+    void Refresh_Title();
+    // With caption texts on and a caption id, the title takes the caption texts of the id.
+    void Set_Caption_Text();
+
+    // ---- Footer: a panel of two labels at the bottom, made by the form kinds that want it.
+    // Once: 30 high, bottom aligned, docked before the bottom controls; the form grows by 32.
+    void Create_Footer_Panel();
+    plat::Panel* footer_panel() const { return F_footer_panel; }
+    plat::Label* footer_label(int which) const {
+        return which == 1 ? F_footer_label : F_footer_label2;
+    }
+    // Both labels fit their texts; label 1 on the side where the text begins, label 2 on the
+    // other.
+    void Arrange_Footer_Panel();
+    // A visible page control at the bottom or in the client area is put back after the
+    // footer, which stays the lowest control.
+    void Keep_Footer_At_Bottom();
+    const std::string& footer_panel_label_atext() const { return f_footer_texts[0]; }
+    const std::string& footer_panel_label_ltext() const { return f_footer_texts[1]; }
+    const std::string& footer_panel_label2_atext() const { return f_footer_texts[2]; }
+    const std::string& footer_panel_label2_ltext() const { return f_footer_texts[3]; }
+    void set_footer_panel_label_atext(std::string_view text);
+    void set_footer_panel_label_ltext(std::string_view text);
+    // The text followed by the version text and, in a session with a site prefix, "-[(" the
+    // prefix ")]".
+    void set_footer_panel_label2_atext(std::string_view text);
+    void set_footer_panel_label2_ltext(std::string_view text);
+    void set_footer_panel_label_text(std::string_view a_text, std::string_view l_text);
+    void set_footer_panel_label2_text(std::string_view a_text, std::string_view l_text);
+    void clear_footer_panel_labels();
+
+    // ---- Background.
+    // The user's picture file of the form, else the company's; true when one was loaded.
+    bool Load_Background_Picture();
+
+protected:
+    // The resize handler: a resizable form rescales its controls by the ratios of the resize.
+    void Resize_Controls(plat::Component* sender);
+    // Controls the form's lists hold besides its own components (the controls of embedded
+    // sub-forms); none until the form keeps a control list.
+    virtual std::vector<plat::Control*> Listed_Form_Controls() const { return {}; }
+
+    O_PREFrmProp* F_Form_Prop = nullptr;  // not owned
+    O_Text F_Title;
+    T_Logic F_Form_Active = Logic_False;
+    T_Logic F_On_Top = Logic_False;
+    bool F_Showing = false;
+    std::string F_Group_Id;
+    bool F_Show_In_Area = false;
+    std::string F_Bgrnd_ResID;
+    plat::WinControl* F_Cur_MainArea_Control = nullptr;
+    std::vector<U_Abs_form*> F_Sub_Forms_List;  // not owned
+    T_Logic F_With_Start_Form = Logic_True;
+    o_preForm* F_Sub_Form_Parent = nullptr;
+    T_Form_Fire_Mode F_Fire_Mode = ffmMaster;
+    T_Logic F_Is_Modal = Logic_False;
+    t_form_resize_type F_Resize_Type{frtfit};
+    long double F_Hor_Ratio = 0;
+    long double F_Ver_Ratio = 0;
+    int F_Prev_Width = 0;
+    int F_Prev_Height = 0;
+    std::unique_ptr<plat::Bitmap> F_BackGround_Bitmap;
+    plat::Panel* F_footer_panel = nullptr;
+    plat::Label* F_footer_label = nullptr;
+    plat::Label* F_footer_label2 = nullptr;
+    o_param_list F_form_param_list;
+    o_param_list F_extra_values;
+
+private:
+    void set_footer_text(int index, std::string text);
+    void show_footer_texts();
+    void Calculator_Command();
+    void Calendar_Command();
+
+    // Arabic and Latin texts of label 1, then of label 2.
+    std::string f_footer_texts[4];
+};
+
+class O_Init_Form : public U_Abs_form {
+protected:
+    explicit O_Init_Form(plat::Component* owner) : U_Abs_form(owner) {}
+};
+
+// The nearest form that holds the control; the active form for none.
+plat::Form* Get_Parent_Form(const plat::Control* control);
+// That form when it is a root form, else the root form it is embedded in as a sub-form.
+U_Abs_form* Get_Parent_Abs_Form(const plat::Control* control);
+o_preForm* Get_Parent_PreForm(const plat::Control* control);
+// The same through the owners instead of the parents.
+plat::Form* Owner_Form(const plat::Component* component);
+U_Abs_form* Owner_Abs_Form(const plat::Component* component);
+// The background bitmap of the pre-form that holds the control; none without one.
+plat::Bitmap* Get_Form_Background(const plat::Control* control);
+// Closes the main window with messages kept quiet from then on.
+void Close_Master_Form();
+
+}  // namespace qzv

@@ -1,0 +1,24 @@
+// Layout routines that act on a whole form from outside its class: fitting a form to the
+// screen, scaling its controls by ratios, and placing a panel ahead of the controls that share
+// its alignment.
+#pragma once
+
+#include "platform/gui/control.h"
+
+namespace qzv {
+
+// A form taller or wider than the screen less 50 pixels is shrunk to it, its controls by the
+// same ratio.
+void Fit_Form_To_Screen(plat::WinControl* form);
+// Scales every direct child of the form with its children; nothing when both ratios are 0.
+void Scale_Form_Controls(plat::WinControl* form, long double ver_ratio, long double hor_ratio);
+// Scales the control, then the children of a windowed control, each in turn.
+void Scale_Control_Tree(plat::Control* control, long double ver_ratio, long double hor_ratio);
+// Adds to left and width the integer part of the horizontal ratio times each, to top and
+// height that of the vertical ratio; tab sheets stay as they are.
+void Scale_Control(plat::Control* control, long double ver_ratio, long double hor_ratio);
+// Puts the panel on the form, docked first (outermost) among the form's controls of that
+// alignment.
+void Insert_Panel_Before_Aligned(plat::WinControl* form, plat::Control* panel, plat::Align align);
+
+}  // namespace qzv
