@@ -6,15 +6,13 @@
 #include <string>
 #include <string_view>
 
-#include "core/bilingual_texts.h"
-#include "core/enumerations.h"
-#include "platform/gui/form.h"
+#include "ui/forms/dictionary_form.h"
 
 namespace qzv {
 
 class O_CustomControl;
 
-class To_ctrl_prop_form : public plat::Form {
+class To_ctrl_prop_form : public O_Form {
 protected:
     explicit To_ctrl_prop_form(plat::Component* owner);
 
@@ -27,22 +25,12 @@ public:
     // The name of the form that holds the inspected control, as it stands.
     const std::string& f_form_name() const { return F_Form_Name; }
     void set_form_name(std::string_view name) { F_Form_Name = name; }
-    const std::string& session_id() const { return f_session_id; }
-    void set_session_id(std::string_view id) { f_session_id = id; }
-    T_Language Language() const { return f_language; }
-    // The window shows the title in the language.
-    void set_Language(T_Language language);
-    const O_Text& Title() const { return F_Title; }
-    void set_Title(const O_Text& title);
 
     void Notification(plat::Component* c, plat::Operation op) override;
 
 private:
     O_CustomControl* F_Ctrl = nullptr;  // not owned
     std::string F_Form_Name;
-    std::string f_session_id;
-    T_Language f_language = LATIN;
-    O_Text F_Title;
 };
 
 // Opens the properties form of the control modally and frees it; nothing for a control on no

@@ -108,6 +108,7 @@ void TO_Default_Search::Create() {
 plat::Owned<TO_Default_Search> Build_Default_Search_Form(O_Dict* dict) {
     if (dict == nullptr) return {};
     plat::Owned<TO_Default_Search> form{plat::Make<TO_Default_Search>(nullptr)};
+    form->set_release_On_Close(false);  // the caller frees it
     O_Search_Grid_Settings& grid = form->Search_grid();
     O_Search_Column* code = grid.Column_By_Id("ID_CODE");
     code->Fld_Name_Arab = code->Fld_Name_Latin = dict->AFld_Name();

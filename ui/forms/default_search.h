@@ -19,7 +19,8 @@ public:
     void Create() override;
 };
 
-// A new default search form for the dictionary, not yet shown; none without a dictionary.
+// A new default search form for the dictionary, not yet shown and not freed by its closing;
+// none without a dictionary.
 plat::Owned<TO_Default_Search> Build_Default_Search_Form(O_Dict* dict);
 
 }  // namespace qzv

@@ -45,8 +45,6 @@ int Open_Form_By_Form_Id(std::string_view session_id, T_Language language,
                          std::string_view form_param, std::string_view dict_id,
                          std::string_view form_id, std::string_view comp_id,
                          std::string_view module_id) {
-    (void)language;
-    (void)owner_module_id;
     (void)form_param;
     if (Is_Empty_Text(form_id)) return Form_Not_Exist;
     const std::string id = Trim_Upper_Text(form_id);
@@ -61,19 +59,33 @@ int Open_Form_By_Form_Id(std::string_view session_id, T_Language language,
     auto* form = dynamic_cast<plat::Form*>(made.get());
     if (form == nullptr) return Form_Not_Exist;
 
+    auto* pre_form = dynamic_cast<o_preForm*>(form);
     auto* data_form = dynamic_cast<O_Form*>(form);
-    O_CustomControl* key_control = nullptr;
-    if (data_form != nullptr) {
-        const O_Dict* dict = Is_Empty_Text(dict_id) ? nullptr : Get_Dict_By_Id(session_id, dict_id);
-        if (dict != nullptr && dict->Is_Dict_User_Defined() == Logic_True)
-            data_form->set_Dict_ID(dict->Id());
-        key_control = data_form->Key_Control();
-        if (key_control != nullptr && !Is_Empty_Text(key_value)) {
-            put_control_text(key_control, key_value);
-            if (key_control->DoValidate() != Logic_True) put_control_text(key_control, "");
+    if (pre_form != nullptr) {
+        pre_form->assign_perm(*perms);
+        if (data_form != nullptr) {
+            const O_Dict* dict =
+                Is_Empty_Text(dict_id) ? nullptr : Get_Dict_By_Id(session_id, dict_id);
+            if (dict != nullptr && dict->Is_Dict_User_Defined() == Logic_True)
+                data_form->set_Dict_ID(dict->Id());
         }
+        pre_form->set_session_id(session_id);
+        pre_form->set_Owner_Module_Id(owner_module_id);
+        pre_form->set_Fire_Mode(ffmSlave);
+        pre_form->Start_Form(pre_form);
+        pre_form->set_Language(language);
+        // The opener frees the form when it closes.
+        pre_form->set_release_On_Close(false);
     }
-    form->ShowModal();
+    O_CustomControl* key_control = data_form ? data_form->Key_Control() : nullptr;
+    if (key_control != nullptr && !Is_Empty_Text(key_value)) {
+        put_control_text(key_control, key_value);
+        if (key_control->DoValidate() != Logic_True) put_control_text(key_control, "");
+    }
+    if (pre_form != nullptr)
+        pre_form->Show_Form(Logic_False, Logic_True);
+    else
+        form->ShowModal();
     if (key_control != nullptr) key_value = control_text(key_control);
     return 0;
 }

@@ -106,12 +106,14 @@ std::string TLevel_Data::Father_Search_Filter() const {
 
 void Show_Level_Data(O_CustomControl& control) {
     plat::Owned<TLevel_Data> form{plat::Make<TLevel_Data>(nullptr)};
+    form->set_release_On_Close(false);
     form->set_session_id(control.session_id());
     form->set_Parent_Ctrl(&control);
     form->set_Dict_ID(control.Dict_ID());
     form->set_Language(control.Language());
+    form->Start_Form(form.get());
     form->Copy_Ctrl2Form();
-    form->ShowModal();
+    form->Show_Form(Logic_False, Logic_True);
 }
 
 }  // namespace qzv

@@ -23,10 +23,6 @@ public:
     // The calling code edit (not owned; forgotten when it goes).
     O_CustomControl* F_Parent_Ctrl() const { return f_parent_ctrl; }
     void set_Parent_Ctrl(O_CustomControl* control);
-    const std::string& session_id() const { return f_session_id; }
-    void set_session_id(std::string_view id) { f_session_id = id; }
-    T_Language Language() const { return f_language; }
-    void set_Language(T_Language language) { f_language = language; }
 
     // Level L of the edit's code (at least 2), the father as the code cut to level L - 1, and
     // the code's own part at level L.
@@ -55,8 +51,6 @@ private:
     O_Format& format() const;
 
     O_CustomControl* f_parent_ctrl = nullptr;  // not owned
-    std::string f_session_id;
-    T_Language f_language = LATIN;
 };
 
 // The dialog for a code edit: made, given the edit, filled from the edit, shown modally and

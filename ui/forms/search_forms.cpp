@@ -36,7 +36,12 @@ void O_Search_Grid_Settings::Adjust_Grid() {
 
 // ---- The form ---------------------------------------------------------------------------------
 
-O_Query_Search_Form::O_Query_Search_Form(plat::Component* owner) : plat::Form(owner) {}
+O_Query_Search_Form::O_Query_Search_Form(plat::Component* owner) : o_preForm(owner) {}
+
+void O_Query_Search_Form::Create() {
+    o_preForm::Create();
+    set_Form_Type(ftSearch_Form);
+}
 
 O_Query_Search_Form::~O_Query_Search_Form() {
     set_Parent_Control(nullptr);
@@ -56,19 +61,10 @@ void O_Query_Search_Form::set_Parent_Form(O_Form* form) {
 }
 
 void O_Query_Search_Form::Notification(plat::Component* c, plat::Operation op) {
-    plat::Form::Notification(c, op);
+    o_preForm::Notification(c, op);
     if (op != plat::Operation::remove) return;
     if (c == F_Parent_Control) F_Parent_Control = nullptr;
     if (c == F_Parent_Form) F_Parent_Form = nullptr;
-}
-
-int O_Query_Search_Form::Show_Form(T_Logic With_Start, T_Logic Modal) {
-    (void)With_Start;
-    if (Modal == Logic_True)
-        ShowModal();
-    else
-        Show();
-    return 0;
 }
 
 plat::Owned<O_Query_Search_Form> Create_Search_Form_By_Id(std::string_view form_id) {
@@ -78,6 +74,7 @@ plat::Owned<O_Query_Search_Form> Create_Search_Form_By_Id(std::string_view form_
     auto* form = dynamic_cast<O_Query_Search_Form*>(made.get());
     if (form == nullptr) return {};
     made.release();
+    form->set_release_On_Close(false);  // the caller frees it
     return plat::Owned<O_Query_Search_Form>(form);
 }
 

@@ -13,8 +13,8 @@
 #include "core/text_basics.h"
 #include "core/text_search.h"
 #include "platform/component/component.h"
-#include "platform/gui/form.h"
 #include "ui/controls/control_search.h"
+#include "ui/controls/pre_form.h"
 
 namespace qzv {
 
@@ -67,17 +67,16 @@ private:
     std::string F_Row_Key_Col_Id;
 };
 
-class O_Query_Search_Form : public plat::Form {
+class O_Query_Search_Form : public o_preForm {
 protected:
     explicit O_Query_Search_Form(plat::Component* owner);
 
 public:
     ~O_Query_Search_Form() override;
 
-    const std::string& session_id() const { return f_session_id; }
-    void set_session_id(std::string_view id) { f_session_id = id; }
-    T_Language Language() const { return f_language; }
-    void set_Language(T_Language language) { f_language = language; }
+    // The search form kind.
+    void Create() override;
+
     O_Table_Info* Master_Table_Info() const { return F_Master_Table_Info; }
     void set_Master_Table_Info(O_Table_Info* table) { F_Master_Table_Info = table; }
     const std::string& Dict_ID() const { return FDict_ID; }
@@ -92,15 +91,9 @@ public:
 
     O_Search_Grid_Settings& Search_grid() { return F_Search_grid; }
 
-    // Shows the form, modally when Modal is '1' (With_Start: the form starts when shown);
-    // 0.
-    virtual int Show_Form(T_Logic With_Start, T_Logic Modal);
-
     void Notification(plat::Component* c, plat::Operation op) override;
 
 protected:
-    std::string f_session_id;
-    T_Language f_language = LATIN;
     O_Table_Info* F_Master_Table_Info = nullptr;  // not owned
     std::string FDict_ID;
     T_Search_Parent_Type F_Parent_Type = spNon;
@@ -109,8 +102,9 @@ protected:
     O_Search_Grid_Settings F_Search_grid;
 };
 
-// A new search form of the registered class "T" + the trimmed, upper-cased id, without owner;
-// none when the class is not registered or is no O_Query_Search_Form (what it made is freed).
+// A new search form of the registered class "T" + the trimmed, upper-cased id, without owner
+// and not freed by its closing; none when the class is not registered or is no
+// O_Query_Search_Form (what it made is freed).
 plat::Owned<O_Query_Search_Form> Create_Search_Form_By_Id(std::string_view form_id);
 
 }  // namespace qzv
