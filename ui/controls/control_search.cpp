@@ -20,20 +20,6 @@ namespace {
 
 constexpr int No_Search_For_Control = -1121;
 
-std::string control_text(const O_CustomControl& control) {
-    if (auto* data = dynamic_cast<const O_Control*>(&control)) return data->AsText();
-    const O_Value* value = control.asValue();
-    return value ? value->AsText() : std::string();
-}
-
-void put_control_text(O_CustomControl& control, std::string_view text) {
-    if (auto* data = dynamic_cast<O_Control*>(&control)) {
-        data->set_AsText(text);
-    } else if (O_Value* value = control.asValue()) {
-        value->set_Text(text);
-    }
-}
-
 // The condition joined to what is there with " And ".
 void and_join(std::string& conditions, std::string_view condition) {
     std::string joined;
@@ -64,6 +50,20 @@ void disable_delete_button(plat::Form* form) {
 
 }  // namespace
 
+std::string Control_Text(const O_CustomControl& control) {
+    if (auto* data = dynamic_cast<const O_Control*>(&control)) return data->AsText();
+    const O_Value* value = control.asValue();
+    return value ? value->AsText() : std::string();
+}
+
+void Put_Control_Text(O_CustomControl& control, std::string_view text) {
+    if (auto* data = dynamic_cast<O_Control*>(&control)) {
+        data->set_AsText(text);
+    } else if (O_Value* value = control.asValue()) {
+        value->set_Text(text);
+    }
+}
+
 std::string Form_ID(const O_CustomControl& control) {
     const std::string& own = control.Stored_Form_ID();
     if (!Is_Empty_Text(own) || control.Dictionary() == nullptr) return own;
@@ -84,11 +84,11 @@ void Open_Control_Form(O_CustomControl& control) {
     if (holder != nullptr && Trim_Upper_Text(holder->Name()) == Trim_Upper_Text(form_id)) return;
     const std::string session = control.session_id();
     if (control.Master_Comp_Id() != Get_Session_Comp_Id(session)) return;
-    std::string key = control_text(control);
+    std::string key = Control_Text(control);
     const int answer = Open_Form_By_Form_Id(session, control.Language(), control.Owner_Module_Id(),
                                             key, "", control.Dict_ID(), form_id,
                                             control.Master_Comp_Id(), control.Module_Id());
-    if (answer == 0 && control.Is_Editable() == Logic_True) put_control_text(control, key);
+    if (answer == 0 && control.Is_Editable() == Logic_True) Put_Control_Text(control, key);
 }
 
 void Open_Search_Form(O_CustomControl& control, std::string_view search_form_id,

@@ -14,6 +14,11 @@ namespace qzv {
 class O_Control;
 class O_Query_Search_Form;
 
+// The control's text in its current language (AsText of a data control, else its buffer), and
+// the writer of it.
+std::string Control_Text(const O_CustomControl& control);
+void Put_Control_Text(O_CustomControl& control, std::string_view text);
+
 // The control's own form id; when blank and a dictionary is bound, the dictionary's form id for
 // the control's module.
 std::string Form_ID(const O_CustomControl& control);

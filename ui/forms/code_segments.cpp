@@ -4,19 +4,13 @@
 #include "core/code_formats.h"
 #include "core/field_records.h"
 #include "core/text_basics.h"
-#include "ui/controls/data_control.h"
+#include "ui/controls/control_search.h"
 
 namespace qzv {
 
 void Copy_Segments2Additional(O_CustomControl& control, O_Flds& additional) {
-    std::string code;
-    if (auto* data = dynamic_cast<O_Control*>(&control)) {
-        code = data->AsText();
-    } else if (const O_Value* value = control.asValue()) {
-        code = value->AsText();
-    }
     O_Format& format = control.Format();
-    format.Data2Segments(code);
+    format.Data2Segments(Control_Text(control));
     for (int i = 0; i < format.Segments().Count(); ++i) {
         const O_Segment* segment = format.Segments().Get_Segment(i);
         if (segment == nullptr || Is_Empty_Text(segment->F_Fld_Name)) continue;

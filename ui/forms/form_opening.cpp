@@ -6,7 +6,7 @@
 #include "dictionary/dictionary_entries.h"
 #include "dictionary/dictionary_lists.h"
 #include "platform/gui/class_registry.h"
-#include "ui/controls/data_control.h"
+#include "ui/controls/control_search.h"
 #include "ui/forms/dictionary_form.h"
 
 namespace qzv {
@@ -18,20 +18,6 @@ constexpr int Form_Not_Exist = -1123;
 T_Form_Perms_Source& perms_source() {
     static T_Form_Perms_Source source;
     return source;
-}
-
-std::string control_text(O_CustomControl* control) {
-    if (auto* data = dynamic_cast<O_Control*>(control)) return data->AsText();
-    const O_Value* value = control->asValue();
-    return value ? value->AsText() : std::string();
-}
-
-void put_control_text(O_CustomControl* control, std::string_view text) {
-    if (auto* data = dynamic_cast<O_Control*>(control)) {
-        data->set_AsText(text);
-    } else if (O_Value* value = control->asValue()) {
-        value->set_Text(text);
-    }
 }
 
 }  // namespace
@@ -79,14 +65,14 @@ int Open_Form_By_Form_Id(std::string_view session_id, T_Language language,
     }
     O_CustomControl* key_control = data_form ? data_form->Key_Control() : nullptr;
     if (key_control != nullptr && !Is_Empty_Text(key_value)) {
-        put_control_text(key_control, key_value);
-        if (key_control->DoValidate() != Logic_True) put_control_text(key_control, "");
+        Put_Control_Text(*key_control, key_value);
+        if (key_control->DoValidate() != Logic_True) Put_Control_Text(*key_control, "");
     }
     if (pre_form != nullptr)
         pre_form->Show_Form(Logic_False, Logic_True);
     else
         form->ShowModal();
-    if (key_control != nullptr) key_value = control_text(key_control);
+    if (key_control != nullptr) key_value = Control_Text(*key_control);
     return 0;
 }
 

@@ -7,27 +7,13 @@
 #include "core/sql_pieces.h"
 #include "core/text_basics.h"
 #include "dictionary/dictionary_entries.h"
-#include "ui/controls/data_control.h"
+#include "ui/controls/control_search.h"
 
 namespace qzv {
 
 namespace {
 
 constexpr int Invalid_Data = -1108;
-
-std::string control_text(O_CustomControl& control) {
-    if (auto* data = dynamic_cast<O_Control*>(&control)) return data->AsText();
-    const O_Value* value = control.asValue();
-    return value ? value->AsText() : std::string();
-}
-
-void put_control_text(O_CustomControl& control, std::string_view text) {
-    if (auto* data = dynamic_cast<O_Control*>(&control)) {
-        data->set_AsText(text);
-    } else if (O_Value* value = control.asValue()) {
-        value->set_Text(text);
-    }
-}
 
 O_Format& no_format() {
     static O_Format format;
@@ -58,7 +44,7 @@ O_Format& TLevel_Data::format() const {
 void TLevel_Data::Copy_Ctrl2Form() {
     if (f_parent_ctrl == nullptr) return;
     O_Format& f = format();
-    const std::string code = control_text(*f_parent_ctrl);
+    const std::string code = Control_Text(*f_parent_ctrl);
     Level = std::max(2, f.Get_Level(code));
     Father_Id = f.Level_Text(code, Level - 1);
     Prepare_Level_Id();
@@ -78,7 +64,7 @@ void TLevel_Data::Copy_Form2Ctrl() {
     const std::string empty_code = f.Adjust_Format_Text("");
     const int built = Text_Length(code);
     if (Text_Length(empty_code) > built) code += Copy_Text(empty_code, built + 1, -1);
-    put_control_text(*f_parent_ctrl, code);
+    Put_Control_Text(*f_parent_ctrl, code);
 }
 
 int TLevel_Data::Valid_Father_Id() {
