@@ -464,6 +464,8 @@ TEST_F(Control_Form_Opening, TheEntryFormIsNotOpenedWhenTheControlMayNotOpenIt) 
         control->set_Disable_On_Has_Trans(Bool_To_Logic(k.refused_prevalidation));
         form->set_Name(k.holder_name);
         control->set_Master_Table_Info(k.other_company ? &local_table : nullptr);
+        // A form opened by mistake is closed at once, so that the failure shows.
+        test::Modal_Watch<Item_Form> guard([](Item_Form& f) { f.Close(); });
         control->Fire_Form();
         EXPECT_EQ(Item_Form::made, 0);
     }

@@ -9,6 +9,7 @@
 #include "core/text_basics.h"
 #include "dictionary/dictionary_entries.h"
 #include "tests/ui/controls/control_test_support.h"
+#include "tests/ui/controls/modal_run_support.h"
 
 namespace qzv {
 namespace {
@@ -66,6 +67,25 @@ TEST_F(Level_Data, TheFatherAndTheLevelMustLeaveRoomBelow) {
     EXPECT_EQ(dialog->Id_In_Level_Size, 4);
     dialog->Level = 1;
     EXPECT_EQ(dialog->Father_Search_Filter(), R"(DETAILED = "0")");
+}
+
+TEST_F(Level_Data, TheDialogOfACodeEditIsFilledFromItAndShownModally) {
+    control->set_Dict_ID("ACCOUNTS");
+    control->set_AsText("123456789");
+    int level = 0;
+    std::string dict_id;
+    test::Modal_Watch<TLevel_Data> watch([&](TLevel_Data& f) {
+        level = f.Level;
+        dict_id = f.Dict_ID();
+        f.Id_In_Level = "0001";
+        f.Copy_Form2Ctrl();
+        f.Close();
+    });
+    Show_Level_Data(*control);
+    EXPECT_TRUE(watch.Seen());
+    EXPECT_EQ(level, 3);
+    EXPECT_EQ(dict_id, "ACCOUNTS");
+    EXPECT_EQ(control->AsText(), "123450001");
 }
 
 }  // namespace
