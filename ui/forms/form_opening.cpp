@@ -5,8 +5,8 @@
 #include "data/permissions.h"
 #include "dictionary/dictionary_entries.h"
 #include "dictionary/dictionary_lists.h"
-#include "platform/gui/class_registry.h"
 #include "ui/controls/control_search.h"
+#include "ui/controls/form_ids.h"
 #include "ui/forms/dictionary_form.h"
 
 namespace qzv {
@@ -41,8 +41,8 @@ int Open_Form_By_Form_Id(std::string_view session_id, T_Language language,
                : nullptr;
     if (perms == nullptr || perms->Has_One_True() != Logic_True) return Form_Not_Exist;
 
-    plat::Owned<plat::Component> made{plat::Class_Registry::Global().Create("T" + id, nullptr)};
-    auto* form = dynamic_cast<plat::Form*>(made.get());
+    plat::Owned<plat::Form> made{Create_Form_By_Id(id)};
+    plat::Form* form = made.get();
     if (form == nullptr) return Form_Not_Exist;
 
     auto* pre_form = dynamic_cast<o_preForm*>(form);
