@@ -97,6 +97,11 @@ TEST_F(Item_List, ModesShowTheInnerListInTheColoursOfTheDefaults) {
         EXPECT_TRUE(c->ListBox()->Visible());
         c->set_Edit_Color(plat::color::white);
         EXPECT_EQ(c->ListBox()->Color_(), plat::color::white);
+        c->Put_Mode(CONTROL_IS_DISPLAYED);
+        c->set_Edit_Color(plat::color::white);
+        c->Settings_Changed();  // the saved display settings taken again
+        EXPECT_EQ(c->Edit_Color(), defaults.F_Disable_Edit_Color);
+        c->Put_Mode(CONTROL_IS_EDITED);
 
         // The list width places the list at the right edge, or at the left one right to left.
         c->set_List_Width(120);
