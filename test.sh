@@ -15,9 +15,7 @@ bash tools/configure_build.sh "$build" -DCMAKE_BUILD_TYPE=Debug -DQZV_SANITIZE=O
 cmake --build "$build" -j "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"
 
 export QT_QPA_PLATFORM=offscreen
-# The leak check's tracer can crash reading the thread-local blocks of libraries loaded at run
-# time (the image plugins); it then reports a fatal error for a test that passed.
-export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:intercept_tls_get_addr=0
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0
 export LSAN_OPTIONS=suppressions=$root/tools/lsan.supp:print_suppressions=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 # The MariaDB tests run against a private server; tools/test_mariadb.sh starts and stops it.

@@ -17,7 +17,7 @@ function(qzv_add_test_folder label)
   endif()
   string(REPLACE "/" "_" _name "${label}")
   set(_exe qzv_${_name}_tests)
-  add_executable(${_exe} ${_srcs})
+  add_executable(${_exe} ${_srcs} ${CMAKE_SOURCE_DIR}/tests/sanitizer_defaults.cpp)
   target_link_libraries(${_exe} PRIVATE qzv ${ARGN} GTest::gtest_main GTest::gmock)
   target_include_directories(${_exe} PRIVATE ${CMAKE_SOURCE_DIR})
   gtest_discover_tests(${_exe}

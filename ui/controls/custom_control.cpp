@@ -9,6 +9,7 @@
 #include "dictionary/dictionary_lists.h"
 #include "platform/gui/form.h"
 #include "platform/gui/menus.h"
+#include "ui/controls/control_search.h"
 #include "ui/controls/form_data.h"
 #include "ui/forms/dictionary_form.h"
 
@@ -478,7 +479,7 @@ int O_CustomControl::Fill_From_Flds(O_Flds* flds, T_Which_fld_Type which) {
     return 0;
 }
 void O_CustomControl::Set_Format() {}
-void O_CustomControl::Fire_Form() {}
+void O_CustomControl::Fire_Form() { Open_Control_Form(*this); }
 void O_CustomControl::Swap() {}
 void O_CustomControl::Init_Swap_Value() {}
 void O_CustomControl::Show_Fire_Tree_Search() {}

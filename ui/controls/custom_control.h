@@ -133,7 +133,7 @@ public:
     virtual int Fill_From_Flds(O_Flds* flds, T_Which_fld_Type which);
     // Sets the edit mask from the format; empty here.
     virtual void Set_Format();
-    // Opens the entry form of the control's value; nothing here.
+    // Opens the entry form of the control's value (Open_Control_Form).
     virtual void Fire_Form();
     // The stored field names at this level.
     virtual std::string Ctrl_Fld_Name_Arab(int index) const;
@@ -272,6 +272,9 @@ public:
     void set_detail_only(T_Logic on) { f_detail_only = on; }
     void set_Form_ID(std::string_view id) { F_Form_ID = id; }
     void set_Search_ID(std::string_view id) { F_Search_ID = id; }
+    // The ids as stored; Form_ID and Search_ID (control_search.h) add the dictionary's.
+    const std::string& Stored_Form_ID() const { return F_Form_ID; }
+    const std::string& Stored_Search_ID() const { return F_Search_ID; }
     int Name_Width() const { return f_name_width; }
     O_Flds& ctrl_flds() const { return *f_ctrl_flds; }
     T_Logic Save2Dict_Trans() const { return F_Save2Dict_Trans; }

@@ -7,8 +7,9 @@
 #include "core/main_settings.h"
 #include "data/message_boxes.h"
 #include "data/permissions.h"
-#include "platform/gui/page_control.h"
 #include "shell/desktop/popup_menus.h"
+#include "ui/controls/open_forms.h"
+#include "ui/controls/page_control.h"
 #include "ui/controls/pre_control.h"
 #include "ui/forms/form_properties.h"
 
@@ -148,6 +149,10 @@ void o_preForm::After_Activate_Controls() { activate_controls(true); }
 void o_preForm::activate_controls(bool after) {
     std::unordered_set<const plat::Control*> reached;
     auto call = [&](plat::Control* c) {
+        if (auto* pages = dynamic_cast<O_PageControl*>(c); after && pages != nullptr) {
+            if (reached.insert(c).second) pages->after_activate_form();
+            return;
+        }
         auto* control = dynamic_cast<O_PreControl*>(c);
         if (control == nullptr || !reached.insert(c).second) return;
         if (after)
@@ -204,16 +209,13 @@ void o_preForm::Form_Close_Handler(plat::Component* sender, plat::Close_Action& 
         action = plat::Close_Action::none;
         return;
     }
+    if (o_preForm* main_window = Main_PreForm(); main_window != nullptr && main_window != this)
+        Remove_Open_Form(this);
     Add_Unique_Form_State(foClose);
     End_Form();
     Remove_Form_State(foClose);
     if (!release_On_Close()) return;
-    // A form docked in a tab sheet takes the sheet with it.
-    if (auto* sheet = dynamic_cast<plat::Tab_Sheet*>(Parent())) {
-        Hide();
-        set_Parent(nullptr);
-        sheet->Free();
-    }
+    Remove_Tab_Sheet();
     action = plat::Close_Action::free;
 }
 

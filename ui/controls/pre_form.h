@@ -52,6 +52,12 @@ public:
     }
     virtual void Perms_Changed(O_Perms* perms) { (void)perms; }
     virtual void InitSpeedBar() {}
+    // Switches a tool-bar button (and its popup item) on or off; the form kinds that have a
+    // tool bar do it.
+    virtual void Set_Button_Status(std::string_view button_id, T_Logic on) {
+        (void)button_id;
+        (void)on;
+    }
     // The form starts again.
     virtual void force_Start_Form();
     virtual void assign_perm(const O_Perms& perms);
@@ -77,6 +83,18 @@ public:
     // hidden is refused; else the form ends and, with release_On_Close, frees itself and its
     // tab sheet goes.
     void Form_Close_Handler(plat::Component* sender, plat::Close_Action& action);
+
+    // ---- Showing as an open form of the main window; 0.
+    // A non-modal form becomes the main window's current form; else it is shown (modally with
+    // Modal '1') and starts when With_Start is '1'.
+    int Show_Form_Mode(T_Logic Modal, T_Logic With_Start);
+    int Show_And_Start(T_Logic Modal);
+    // Closes and frees every other open instance of the form of the id.
+    int Close_Other_Forms(std::string_view id);
+    // While docking is on: a form without a parent gets a new tab of the main page control
+    // (its number kept in Tag); the form is cut to its sheet and centred on it, and the sheet
+    // becomes the active page.
+    void Assign_Form2Tab();
 
     // ---- Questions in the form's language; '1' for yes.
     // '1' without asking while hidden.

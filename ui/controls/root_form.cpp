@@ -19,6 +19,9 @@
 #include "ui/controls/background_bitmaps.h"
 #include "ui/controls/calculator_form.h"
 #include "ui/controls/calendar_form.h"
+#include "ui/controls/form_tabs.h"
+#include "ui/controls/open_forms.h"
+#include "ui/controls/page_control.h"
 #include "ui/controls/picture_drawing.h"
 #include "ui/controls/pictures.h"
 #include "ui/controls/pre_control.h"
@@ -44,7 +47,8 @@ long double resize_ratio(int new_size, int previous) {
 U_Abs_form::U_Abs_form(plat::Component* owner)
     : o_Abs_form(owner), F_BackGround_Bitmap(std::make_unique<plat::Bitmap>()) {}
 
-U_Abs_form::~U_Abs_form() = default;
+// A form destroyed in any way leaves the open forms.
+U_Abs_form::~U_Abs_form() { Remove_Open_Form(this); }
 
 void U_Abs_form::Create() {
     F_Resize_Type = t_form_resize_type{frtfit};
@@ -147,6 +151,14 @@ void U_Abs_form::Update_Controls_Locations(int Shift_Left, long double Ratio) {
                            static_cast<int>(std::lround(Ratio * control->Width())),
                            control->Height());
     }
+    // A switch to the other language and back lays the tabs out again.
+    for (plat::Component* c : std::vector<plat::Component*>(Components())) {
+        if (auto* pages = dynamic_cast<O_Page_Form*>(c)) {
+            const T_Language language = pages->Language();
+            pages->set_Language(Get_Other_Lang(language));
+            pages->set_Language(language);
+        }
+    }
     Invalidate();
 }
 
@@ -181,6 +193,10 @@ int U_Abs_form::Show_Form(T_Logic With_Start, T_Logic Modal) {
     if (With_Start == Logic_True) Start_Form(this);
     Add_Form_State(foShow);
     Set_End_Time();
+    if (auto* sheet = dynamic_cast<plat::Tab_Sheet*>(Parent());
+        sheet != nullptr && Main_Page_Control() != nullptr &&
+        sheet->PageControl() == Main_Page_Control())
+        Main_Page_Control()->set_ActivePage(sheet);
     if (Form_Type() != ftMain_form && F_Resize_Type.Has(frtfit)) Fit_Form_To_Screen(this);
     if (Modal == Logic_True && !Visible()) return ShowModal();
     Show();
@@ -264,6 +280,8 @@ void U_Abs_form::Set_Lang(T_Language language) {
         }
     }
     for (plat::Component* c : own)
+        if (auto* pages = dynamic_cast<O_PageControl*>(c)) pages->set_Language(Language());
+    for (plat::Component* c : own)
         if (auto* menu = dynamic_cast<O_PopupMenu*>(c)) menu->set_Language(Language());
     for (plat::Control* c : Listed_Form_Controls()) {
         if (std::find(own.begin(), own.end(), c) != own.end()) continue;
@@ -280,6 +298,7 @@ void U_Abs_form::set_Lang_Mode(T_Language_Mode mode) {
 
 void U_Abs_form::Refresh_Title() {
     set_Caption(Language() == Get_Lang1() ? F_Title.AText() : F_Title.LText());
+    Set_Tab_Caption();
 }
 
 void U_Abs_form::Set_Caption_Text() {
@@ -401,6 +420,8 @@ void Close_Master_Form() {
 void U_Abs_form::Load_Background() {
     if (in_hidden_state() == Logic_True) return;
     if (!Load_Background_Picture()) *F_BackGround_Bitmap = Background_Bitmap(bbForm);
+    for (plat::Control* c : std::vector<plat::Control*>(Controls()))
+        if (auto* pages = dynamic_cast<O_PageControl*>(c)) pages->after_activate_form();
 }
 
 bool U_Abs_form::Load_Background_Picture() {
@@ -480,6 +501,7 @@ void U_Abs_form::Keep_Footer_At_Bottom() {
     pages->set_Parent(nullptr);
     Insert_Panel_Before_Aligned(this, F_footer_panel, plat::Align::bottom);
     pages->set_Parent(this);
+    if (auto* bilingual = dynamic_cast<O_PageControl*>(pages)) bilingual->set_Language(Language());
     pages->set_Align(align);
 }
 

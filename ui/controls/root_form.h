@@ -15,6 +15,10 @@
 #include "platform/gui/basic_controls.h"
 #include "platform/gui/canvas.h"
 #include "platform/gui/panel.h"
+
+namespace qzv::plat {
+class Tab_Sheet;
+}
 #include "ui/controls/abs_form.h"
 
 namespace qzv {
@@ -154,6 +158,17 @@ public:
     void Refresh_Title();
     // With caption texts on and a caption id, the title takes the caption texts of the id.
     void Set_Caption_Text();
+
+    // ---- Docking on a tab of the main page control (only while docking is on).
+    // The form's parent when that is a tab sheet; else the main page control's page of the
+    // form's tab number (Tag, from 1); else none.
+    plat::Tab_Sheet* Get_Tab_Sheet() const;
+    // The form's sheet on the main page control takes its caption, with " - تقرير" or
+    // " - report" behind it for a report output form.
+    void Set_Tab_Caption();
+    // The form is hidden and leaves its sheet on the main page control, which is freed; the
+    // last tab left becomes the active page.
+    void Remove_Tab_Sheet();
 
     // ---- Footer: a panel of two labels at the bottom, made by the form kinds that want it.
     // Once: 30 high, bottom aligned, docked before the bottom controls; the form grows by 32.

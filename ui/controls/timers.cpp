@@ -136,6 +136,14 @@ void o_notifyevent_list::remove_notifyevent(std::string_view id) {
     if (index >= 0) delete_free(index);
 }
 
+void o_notifyevent_list::remove_item(const o_notifyevent* item) {
+    for (int i = 0; i < count(); ++i)
+        if (Get_Item(i) == item) {
+            delete_free(i);
+            return;
+        }
+}
+
 int o_notifyevent_list::Donotifyevent(std::string_view id, Object* sender) {
     o_notifyevent* item = get_notifyevent(id);
     if (item == nullptr) return -1;
@@ -334,6 +342,11 @@ o_timer_list& Timer_List() {
 }
 
 void End_Timers() { timer_list_holder().reset(); }
+
+o_timer* Find_Timer(std::string_view id) {
+    const std::unique_ptr<o_timer_list>& list = timer_list_holder();
+    return list ? list->get_by_id(id) : nullptr;
+}
 
 o_timer* Get_Default_Timer() {
     o_timer* timer = Timer_List().add_timer(Default_Timer_Id, default_timer_interval);

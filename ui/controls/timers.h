@@ -75,6 +75,8 @@ public:
                                              t_notify_event event);
     // Frees the first event of the id.
     void remove_notifyevent(std::string_view id);
+    // Frees that very event when the list holds it.
+    void remove_item(const o_notifyevent* item);
     // Fires the notify event of the first event of the id at once: 0, or -1 without one.
     int Donotifyevent(std::string_view id, Object* sender);
     int get_notifyevent_index(std::string_view id) const;
@@ -178,6 +180,9 @@ o_timer_list& Timer_List();
 // Frees the timers; the desktop's end calls it before the application goes.
 void End_Timers();
 
+// The timer of the id (blank for the default timer) while the program's timers exist; none
+// otherwise. It never makes them, so an object going after the timers may ask it.
+o_timer* Find_Timer(std::string_view id);
 // The default timer, made with 2000 ms when missing and started each time it is asked for.
 o_timer* Get_Default_Timer();
 o_timer* Add_Timer(std::string_view id, int interval);

@@ -70,7 +70,10 @@ public:
     // its value changed since it was last validated; else '1'; '1' when nothing has the focus.
     T_Logic Valid_current_Control();
     // The same without the changed-value condition.
-    T_Logic force_Valid_current_Control();
+    virtual T_Logic force_Valid_current_Control();
+    // Checks a grid cell's code against its table and foreign keys: 0 or a message number.
+    // 0 here; the data-entry forms fill it in.
+    virtual int Valid_Cell_Id(O_CustomControl* Col, int Row, O_Flds* Tbl_Flds, T_Logic Must_Exist);
 
     // ---- Calculated controls.
     // Registers the calculated control and a link "#" + id + ";" + operand for each operand.

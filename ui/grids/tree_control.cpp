@@ -11,6 +11,7 @@
 #include "platform/gui/pictures.h"
 #include "platform/gui/printer.h"
 #include "reports/engine/printer_helpers.h"
+#include "shell/desktop/popup_menus.h"
 #include "ui/controls/canvas_helpers.h"
 
 namespace qzv {
@@ -66,6 +67,7 @@ void O_CustomTree::Create() {
     set_DefaultDrawing(false);
     set_Options(0);
     set_GridLineWidth(0);
+    Create_Popup_Menu();
     Compute_Row_Height();
     FSelected_Node_Color = plat::color::silver;
     FBoldOnSelect = Logic_True;
@@ -83,6 +85,16 @@ void O_CustomTree::Loaded() {
     if (ItemCount() > 0) Set_Current_Silently(Get(0));
     Reset_Row_Count();
     Refresh_Column_Width();
+}
+
+void O_CustomTree::Create_Popup_Menu() {
+    FPopupMenu = plat::Make<O_PopupMenu>(this);
+    FPopupMenu->Add_Menu("_TREE_EXPAND_ALL", "توسيع كلي", "Expand All",
+                         [this](plat::Component*) { FullExpand(); });
+    FPopupMenu->Add_Menu("_TREE_COLLAPS_ALL", "طي كلي", "Collapse All",
+                         [this](plat::Component*) { FullCollapse(); });
+    FBoldOnSelect = Logic_True;
+    set_PopupMenu(FPopupMenu);
 }
 
 // ---- Bitmaps
@@ -224,6 +236,7 @@ void O_CustomTree::set_Language(T_Language language) {
     const auto bar = plat::Scroll_Kind::horizontal;
     if (F_Direction != F_Old_Direction && Scroll_Max(bar) > Scroll_Min(bar))
         set_Scroll_Pos(bar, Scroll_Max(bar) + Scroll_Min(bar) - Scroll_Pos(bar));
+    if (FPopupMenu != nullptr) FPopupMenu->set_Language(language);
     Invalidate();
 }
 

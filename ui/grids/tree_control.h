@@ -13,6 +13,8 @@
 
 namespace qzv {
 
+class O_PopupMenu;
+
 enum t_node_image_shape : int { isMenu, isFolder };
 enum T_Tree_Bmp_Type : int { tbtOpen, tbtClose, tbtLeaf };
 
@@ -30,6 +32,8 @@ public:
     // Virtual slots new here (before the outline's).
     virtual void set_Dictionary_Id(const std::string& id) { F_Dict_Id = id; }
     virtual void set_image_shape(t_node_image_shape shape);
+    // The tree's own menu, "Expand All" and "Collapse All", made the tree's popup menu.
+    virtual void Create_Popup_Menu();
 
     const std::string& Dictionary_Id() const { return F_Dict_Id; }
     t_node_image_shape image_shape() const { return f_image_shape; }
@@ -111,6 +115,7 @@ protected:
     std::string f_session_id;
     int f_row_height = 0;
     t_node_image_shape f_image_shape = isFolder;
+    O_PopupMenu* FPopupMenu = nullptr;  // owned as a component of the tree
 };
 
 class O_Tree : public O_CustomTree {

@@ -145,6 +145,8 @@ public:
     };
     mutable std::vector<Son_Rows> f_son_rows;
     mutable bool f_son_rows_valid = false;
+    // The node's grid row while the outline's flat lists hold; -1 when hidden.
+    mutable int f_flat_row = -1;
 
 private:
     void text_changed(T_Language language);

@@ -56,14 +56,6 @@ void add_to_counts(O_TreeNode* node, int delta) {
     for (O_TreeNode* a = node; a != nullptr && a->FState; a = a->FParent) a->FExpandCount += delta;
 }
 
-// The node itself when it is shown, else its highest collapsed ancestor.
-O_TreeNode* visible_ancestor(O_TreeNode* node) {
-    O_TreeNode* shown = node;
-    for (O_TreeNode* a = node->FParent; a != nullptr; a = a->FParent)
-        if (!a->FState) shown = a;
-    return shown;
-}
-
 template <class Match>
 O_TreeNode* first_in_order(O_TreeNode* root, Match match) {
     std::vector<O_TreeNode*> stack;
@@ -103,6 +95,7 @@ O_Tree_Outline::O_Tree_Outline() { new_root(); }
 O_Tree_Outline::~O_Tree_Outline() { free_subtree(std::move(FRootNode)); }
 
 void O_Tree_Outline::new_root() {
+    flat_stale();
     FRootNode = std::make_unique<O_TreeNode>(this);
     FRootNode->FState = true;
     FGoodNode = FRootNode.get();
@@ -192,6 +185,13 @@ int O_Tree_Outline::Node_Index(O_TreeNode* node) {
 
 O_TreeNode* O_Tree_Outline::Node_Of_Index(int index) {
     if (index < 0) return nullptr;
+    if (const Flat_Lists* flat = flat_lists())
+        return index < static_cast<int>(flat->nodes.size()) ? flat->nodes[index] : nullptr;
+    return Node_Of_Index_By_Counts(index);
+}
+
+O_TreeNode* O_Tree_Outline::Node_Of_Index_By_Counts(int index) const {
+    if (index < 0) return nullptr;
     // Indexes number the nodes depth first: the son whose nodes hold the index is found among
     // the counts kept, as a search by the sons' indexes would find it.
     int position = index;  // among the nodes below n, from 1
@@ -218,6 +218,7 @@ O_TreeNode* O_Tree_Outline::checked_node(int index) {
 
 void O_Tree_Outline::attach(O_TreeNode* parent, int position, std::unique_ptr<O_TreeNode> node) {
     f_numbered_to_end = false;
+    flat_stale();
     O_TreeNode* n = node.release();
     n->FParent = parent;
     n->FTree = this;
@@ -237,6 +238,7 @@ void O_Tree_Outline::attach(O_TreeNode* parent, int position, std::unique_ptr<O_
 
 std::unique_ptr<O_TreeNode> O_Tree_Outline::detach(O_TreeNode* node) {
     f_numbered_to_end = false;
+    flat_stale();
     good_node_back(node);
     O_TreeNode* parent = node->FParent;
     if (parent->FState) add_to_counts(parent, -(1 + node->FExpandCount));
@@ -388,6 +390,7 @@ void O_Tree_Outline::set_expanded(O_TreeNode* node, bool expanded) {
         node->FState = expanded;
         return;
     }
+    flat_stale();
     if (expanded) {
         if (!node->FParent->FState) set_expanded(node->FParent, true);
         if (node->FState) return;
@@ -457,9 +460,54 @@ void O_Tree_Outline::EndUpdate() {
     Refresh_View();
 }
 
+// ---- Flat lists
+
+void O_Tree_Outline::flat_stale() {
+    f_flat.valid = false;
+    f_flat.walks = 0;
+}
+
+const O_Tree_Outline::Flat_Lists* O_Tree_Outline::flat_lists() const {
+    if (f_flat.valid) return &f_flat;
+    // Building visits every node: worth it once the walks since the change add up to as much.
+    if (++f_flat.walks * 8 < FRootNode->f_size + 1) return nullptr;
+    f_flat.rows.clear();
+    f_flat.nodes.clear();
+    f_flat.rows.reserve(static_cast<std::size_t>(Row_Count()));
+    f_flat.nodes.reserve(static_cast<std::size_t>(FRootNode->f_size + 1));
+    // Depth first, each node with whether it is shown (every ancestor below the root expanded).
+    std::vector<std::pair<O_TreeNode*, bool>> stack{{FRootNode.get(), false}};
+    while (!stack.empty()) {
+        auto [n, shown] = stack.back();
+        stack.pop_back();
+        f_flat.nodes.push_back(n);
+        n->f_flat_row = shown ? static_cast<int>(f_flat.rows.size()) : -1;
+        if (shown) f_flat.rows.push_back(n);
+        const bool sons_shown = (shown || n == FRootNode.get()) && n->FState;
+        for (int i = n->Count() - 1; i >= 0; --i) stack.emplace_back(n->GetNode(i), sons_shown);
+    }
+    f_flat.valid = true;
+    return &f_flat;
+}
+
+O_TreeNode* O_Tree_Outline::visible_ancestor(O_TreeNode* node) const {
+    if (f_flat.valid && node->f_flat_row >= 0) return node;
+    O_TreeNode* shown = node;
+    for (O_TreeNode* a = node->FParent; a != nullptr; a = a->FParent)
+        if (!a->FState) shown = a;
+    return shown;
+}
+
 // ---- Rows and the current node
 
 O_TreeNode* O_Tree_Outline::GetVisibleNode(int row) const {
+    if (row < 0) return nullptr;
+    if (const Flat_Lists* flat = flat_lists())
+        return row < static_cast<int>(flat->rows.size()) ? flat->rows[row] : nullptr;
+    return Visible_Node_By_Counts(row);
+}
+
+O_TreeNode* O_Tree_Outline::Visible_Node_By_Counts(int row) const {
     if (row < 0) return nullptr;
     int position = row + 1;  // among the visible nodes below the root, from 1
     const O_TreeNode* n = FRootNode.get();
@@ -478,6 +526,12 @@ O_TreeNode* O_Tree_Outline::GetVisibleNode(int row) const {
 }
 
 int O_Tree_Outline::Node_Row(const O_TreeNode* node) const {
+    if (node == nullptr || node->FParent == nullptr) return -1;
+    if (node->FTree == this && flat_lists() != nullptr) return node->f_flat_row;
+    return Node_Row_By_Counts(node);
+}
+
+int O_Tree_Outline::Node_Row_By_Counts(const O_TreeNode* node) const {
     if (node == nullptr || node->FParent == nullptr) return -1;
     for (const O_TreeNode* a = node->FParent; a != nullptr; a = a->FParent)
         if (!a->FState) return -1;

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/enumerations.h"
 #include "platform/gui/keys.h"
@@ -90,6 +91,14 @@ public:
     O_TreeNode* Get_Focused_Node() const { return GetVisibleNode(Current_Row()); }
     // The row of a visible node; -1 for the root or a hidden node.
     int Node_Row(const O_TreeNode* node) const;
+
+    // Rows and indexes are found by walking from the root, skipping whole subtrees by their
+    // counts; once the lookups since the last change have paid for it, from flat lists of the
+    // visible nodes and of all nodes in depth-first order, kept until the next change. These
+    // are the walks alone.
+    O_TreeNode* Visible_Node_By_Counts(int row) const;
+    O_TreeNode* Node_Of_Index_By_Counts(int index) const;
+    int Node_Row_By_Counts(const O_TreeNode* node) const;
     virtual int GetNodeDisplayWidth(O_TreeNode* node) {
         (void)node;
         return 0;
@@ -145,6 +154,20 @@ protected:
     O_TreeNode* FPrevItem = nullptr;
 
 private:
+    // The node of each grid row and of each index; each node's row is kept in the node.
+    struct Flat_Lists {
+        std::vector<O_TreeNode*> rows;
+        std::vector<O_TreeNode*> nodes;
+        bool valid = false;
+        int walks = 0;  // lookups walked since the last change
+    };
+    // The flat lists, built when the walks since the last change came to an eighth of the
+    // nodes; none while walking is cheaper.
+    const Flat_Lists* flat_lists() const;
+    void flat_stale();
+    // The node itself when it is shown, else its highest collapsed ancestor.
+    O_TreeNode* visible_ancestor(O_TreeNode* node) const;
+
     void new_root();
     void attach(O_TreeNode* parent, int position, std::unique_ptr<O_TreeNode> node);
     std::unique_ptr<O_TreeNode> detach(O_TreeNode* node);
@@ -159,6 +182,7 @@ private:
     void free_subtree(std::unique_ptr<O_TreeNode> node);
 
     int f_row = 0;
+    mutable Flat_Lists f_flat;
     // Every node is numbered: FGoodNode is the last node in depth-first order.
     bool f_numbered_to_end = true;
 };

@@ -21,6 +21,8 @@
 #include "tests/ui/controls/control_test_support.h"
 #include "ui/controls/background_bitmaps.h"
 #include "ui/controls/caption_control.h"
+#include "ui/controls/form_tabs.h"
+#include "ui/controls/page_control.h"
 #include "ui/forms/form_properties.h"
 
 namespace qzv {
@@ -446,14 +448,24 @@ TEST_F(Root_Forms, TheFooterStaysLowestAndShowsTheVersion) {
 }
 
 TEST_F(Root_Forms, AFormThatFreesItselfTakesItsTabSheet) {
+    // Docked on a tab of the main page control, with docking on.
+    struct Docking {
+        T_Logic kept = Main_Sys_Params().assign_form2tab();
+        Docking() { Main_Sys_Params().set_assign_form2tab(Logic_True); }
+        ~Docking() {
+            Main_Sys_Params().set_assign_form2tab(kept);
+            set_Main_Page_Control(nullptr);
+        }
+    } docking;
     plat::Owned<plat::Form> main{plat::Make<plat::Form>(nullptr)};
-    auto* pages = plat::Make<plat::Page_Control>(main.get());
+    auto* pages = plat::Make<O_PageControl>(main.get());
     pages->set_Parent(main.get());
     pages->SetBounds(0, 0, 300, 200);
-    auto* sheet = plat::Make<plat::Tab_Sheet>(pages);
-    sheet->set_PageControl(pages);
+    set_Main_Page_Control(pages);
     auto* form = make();
-    form->set_Parent(sheet);
+    form->Assign_Form2Tab();
+    auto* sheet = dynamic_cast<plat::Tab_Sheet*>(form->Parent());
+    ASSERT_NE(sheet, nullptr);
     form->Show_Form(Logic_True, Logic_False);
     auto form_alive = form->Alive_Token();
     auto sheet_alive = sheet->Alive_Token();

@@ -6,8 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -77,7 +79,8 @@ std::string shape(const O_Tree_Outline& tree) {
 }
 
 // Recounts what the outline keeps: indexes in depth-first order, expand counts, an expanded
-// node's ancestors all expanded, and rows mapped both ways.
+// node's ancestors all expanded, and rows mapped both ways, through the flat lists and through
+// the walks alike.
 void expect_consistent(O_Tree_Outline& tree) {
     int index = 0;
     std::vector<O_TreeNode*> visible;
@@ -103,6 +106,7 @@ void expect_consistent(O_Tree_Outline& tree) {
             O_TreeNode* son = n->GetNode(i);
             EXPECT_EQ(son->Index(), ++index) << son->FID;
             EXPECT_EQ(tree.Node_Of_Index(index), son);
+            EXPECT_EQ(tree.Node_Of_Index_By_Counts(index), son);
             numbers(son);
         }
     };
@@ -111,8 +115,12 @@ void expect_consistent(O_Tree_Outline& tree) {
     for (int r = 0; r < tree.Row_Count(); ++r) {
         EXPECT_EQ(tree.GetVisibleNode(r), visible[r]) << "row " << r;
         EXPECT_EQ(tree.Node_Row(visible[r]), r);
+        EXPECT_EQ(tree.Visible_Node_By_Counts(r), visible[r]) << "row " << r;
+        EXPECT_EQ(tree.Node_Row_By_Counts(visible[r]), r);
     }
     EXPECT_EQ(tree.GetVisibleNode(tree.Row_Count()), nullptr);
+    EXPECT_EQ(tree.Visible_Node_By_Counts(tree.Row_Count()), nullptr);
+    EXPECT_EQ(tree.Node_Of_Index(index + 1), nullptr);
 }
 
 const std::vector<std::pair<std::string, int>> sample = {
@@ -458,6 +466,42 @@ TEST(Tree_Outline, ListsFindNodesByIdAndCode) {
     n["B"]->SetLText(5, "ignored");
     EXPECT_EQ(n["B"]->GetLText(0), "bee");
     EXPECT_EQ(n["B"]->FLTexts.count(), 1);
+}
+
+// A larger tree changed at random: after each change the rows and indexes found through the
+// flat lists (built once enough lookups followed the change) agree with the walks and a recount.
+TEST(Tree_Outline, FlatListsAgreeWithTheWalksAfterRandomChanges) {
+    O_Tree_Outline tree;
+    std::mt19937 random(38);
+    std::vector<O_TreeNode*> nodes;
+    for (int i = 0; i < 300; ++i) {
+        auto node = std::make_unique<O_TreeNode>(&tree);
+        node->FID = std::to_string(i);
+        O_TreeNode* parent =
+            nodes.empty() || random() % 5 == 0 ? nullptr : nodes[random() % nodes.size()];
+        nodes.push_back(node.get());
+        tree.Add(parent, std::move(node));
+    }
+    for (int step = 0; step < 40; ++step) {
+        SCOPED_TRACE("step " + std::to_string(step));
+        O_TreeNode* n = nodes[random() % nodes.size()];
+        switch (step % 4) {
+            case 0:
+            case 1:
+                n->set_Expanded(!n->Expanded());
+                break;
+            case 2:
+                tree.Move_Node(nodes[random() % nodes.size()]->Index(), n->Index(),
+                               attach_mode::last_son);
+                break;
+            default:
+                if (n->Count() == 0) {
+                    tree.Delete(n->Index());
+                    nodes.erase(std::find(nodes.begin(), nodes.end(), n));
+                }
+        }
+        expect_consistent(tree);
+    }
 }
 
 }  // namespace

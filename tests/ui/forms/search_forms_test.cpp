@@ -1,0 +1,79 @@
+// Tests of the query search form: creation by id (only search form classes, anything else made
+// by the id freed), the grid settings' columns, and the calling control forgotten when it goes.
+#include "ui/forms/search_forms.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/gui/class_registry.h"
+#include "tests/ui/controls/control_test_support.h"
+
+namespace qzv {
+namespace {
+
+// A column of a name, an order and a start mode.
+O_Search_Column column(const char* name, int order = 0,
+                       T_Control_Mode start_mode = CONTROL_IS_EDITED) {
+    O_Search_Column c;
+    c.Name = name;
+    c.Order = order;
+    c.Start_Mode = start_mode;
+    return c;
+}
+
+class Plain_Form : public plat::Form {
+protected:
+    using plat::Form::Form;
+
+public:
+    ~Plain_Form() override { ++freed; }
+    static inline int freed = 0;
+};
+
+class Some_Search_Form : public O_Query_Search_Form {
+protected:
+    using O_Query_Search_Form::O_Query_Search_Form;
+};
+
+TEST(Search_Forms, OnlyASearchFormClassMakesASearchForm) {
+    auto& registry = plat::Class_Registry::Global();
+    registry.Register<Some_Search_Form>("TS_SOME");
+    registry.Register<Plain_Form>("TS_PLAIN");
+    EXPECT_TRUE(Create_Search_Form_By_Id(" s_some "));
+    Plain_Form::freed = 0;
+    EXPECT_FALSE(Create_Search_Form_By_Id("S_PLAIN"));
+    EXPECT_EQ(Plain_Form::freed, 1);
+    EXPECT_FALSE(Create_Search_Form_By_Id("S_NONE"));
+    EXPECT_FALSE(Create_Search_Form_By_Id(""));
+    registry.Unregister("TS_SOME");
+    registry.Unregister("TS_PLAIN");
+}
+
+TEST(Search_Forms, GridColumnsByIdOrderAndKey) {
+    O_Search_Grid_Settings grid;
+    ASSERT_NE(grid.Add_Column(column("code", 2)), nullptr);
+    ASSERT_NE(grid.Add_Column(column("NAME", 1)), nullptr);
+    ASSERT_NE(grid.Add_Column(column("DATE", 1)), nullptr);
+    EXPECT_EQ(grid.Add_Column(column("Code")), nullptr);  // a name already there
+    EXPECT_EQ(grid.Row_Key_Col(), nullptr);
+    grid.set_Row_Key_Col_Id("Code");
+    ASSERT_NE(grid.Row_Key_Col(), nullptr);
+    EXPECT_EQ(grid.Row_Key_Col()->Order, 2);
+    grid.Adjust_Grid();
+    std::string order;
+    for (const O_Search_Column& column : grid.Columns()) order += column.Name + " ";
+    EXPECT_EQ(order, "NAME DATE CODE ");  // equal orders keep their places
+}
+
+using Search_Form_Parent = test::Control_Fixture<plat::Form>;
+
+TEST_F(Search_Form_Parent, TheCallingControlIsForgottenWhenItGoes) {
+    plat::Owned<Some_Search_Form> search{plat::Make<Some_Search_Form>(nullptr)};
+    auto* control = add();
+    search->set_Parent_Control(control);
+    EXPECT_EQ(search->Parent_Control(), control);
+    control->Free();
+    EXPECT_EQ(search->Parent_Control(), nullptr);
+}
+
+}  // namespace
+}  // namespace qzv

@@ -1,0 +1,133 @@
+// The default search form of a dictionary.
+#include "ui/forms/default_search.h"
+
+#include <string>
+
+#include "core/data_table.h"
+#include "core/sql_pieces.h"
+#include "core/system_params.h"
+#include "dictionary/dictionary_entries.h"
+#include "dictionary/system_table_utils.h"
+
+namespace qzv {
+
+namespace {
+
+void hide(O_Search_Column* column) {
+    if (column != nullptr) column->Start_Mode = CONTROL_IS_HIDDEN;
+}
+
+// A column bound to the field, hidden when the field is blank.
+void bind_or_hide(O_Search_Column* column, const std::string& field) {
+    if (column == nullptr) return;
+    if (field.empty()) {
+        hide(column);
+        return;
+    }
+    column->Fld_Name_Arab = column->Fld_Name_Latin = field;
+}
+
+// The column a registered-field row describes, named by its CTRL_NAME.
+O_Search_Column Column_From_Row(O_Data_Table& rows, int row) {
+    O_Search_Column column;
+    column.Name = rows.Get_Cell_AsText("CTRL_NAME", row);
+    column.Dict_ID = rows.Get_Cell_AsText("DICT_ID", row);
+    column.Fld_Name_Arab = rows.Get_Cell_AsText("AFLD_NAME", row);
+    column.Fld_Name_Latin = rows.Get_Cell_AsText("LFLD_NAME", row);
+    column.Col_Width = rows.Get_Cell_AsInt("WIDTH", row);
+    return column;
+}
+
+// One column per field of the first language's list, described by the field's registered row
+// when there is one; none of them when the dictionary registers no field.
+void Add_Field_List_Columns(TO_Default_Search& form, O_Dict& dict) {
+    const o_list_language_text_list& lists = dict.lang_flds_list();
+    if (lists.count() == 0) return;
+    O_Data_Table rows;
+    if (Load_Dict_Table_Fields(dict.f_session_id, dict.Id(), "", rows,
+                               "A.GRID_ALIAS=" + Sql_Text_Literal("NO")) != 0 ||
+        rows.Rows_Count() == 0)
+        return;
+    O_Search_Grid_Settings& grid = form.Search_grid();
+    for (const auto& designed : {"ID_CODE", "ID_NAME", "DATE_FLD", "DETAILD", "ID_LEVEL"})
+        hide(grid.Column_By_Id(designed));
+    Text_Lines first, second;
+    lists.fill_text_list_language(Get_Lang1(), first);
+    lists.fill_text_list_language(Get_Lang2(), second);
+    for (int i = 0; i < first.count(); ++i) {
+        const int found = rows.Search_Single("AFLD_NAME", first[i]);
+        O_Search_Column column;
+        if (found >= 0) {
+            column = Column_From_Row(rows, found);
+            column.Col_Width = 80;
+            column.Dict_ID.clear();
+        } else {
+            column.Name = "SEARCH_COL_" + std::to_string(i + 1);
+            column.Dict_ID = dict.Id();
+            column.Fld_Name_Arab = first[i];
+            if (i < second.count()) column.Fld_Name_Latin = second[i];
+            column.Col_Width = 90;
+        }
+        column.Order = grid.Columns().empty() ? 0 : grid.Columns().back().Order + 1;
+        grid.Add_Column(std::move(column));
+    }
+}
+
+}  // namespace
+
+TO_Default_Search::TO_Default_Search(plat::Component* owner) : O_Query_Search_Form(owner) {}
+
+void TO_Default_Search::Create() {
+    O_Query_Search_Form::Create();
+    set_Name("O_Default_Search");
+    SetBounds(0, 0, 563, 716);
+    O_Search_Grid_Settings& grid = Search_grid();
+    grid.set_Row_Key_Col_Id("ID_CODE");
+    const struct {
+        const char* name;
+        const char* a_header;
+        const char* l_header;
+        int width;
+        int order;
+    } designed[] = {{"ID_CODE", "", "", 89, 0},
+                    {"ID_NAME", "الإســـــم/الوصف", "Name/Descr.", 198, 1},
+                    {"DATE_FLD", "التاريخ", "Date", 94, 2},
+                    {"DETAILD", "", "", 61, 3},
+                    {"ID_LEVEL", "المستوى", "Level", 57, 6}};
+    for (const auto& d : designed) {
+        O_Search_Column column;
+        column.Name = d.name;
+        column.Header_AText = d.a_header;
+        column.Header_LText = d.l_header;
+        column.Col_Width = d.width;
+        column.Order = d.order;
+        grid.Add_Column(std::move(column));
+    }
+}
+
+plat::Owned<TO_Default_Search> Build_Default_Search_Form(O_Dict* dict) {
+    if (dict == nullptr) return {};
+    plat::Owned<TO_Default_Search> form{plat::Make<TO_Default_Search>(nullptr)};
+    form->set_release_On_Close(false);  // the caller frees it
+    O_Search_Grid_Settings& grid = form->Search_grid();
+    O_Search_Column* code = grid.Column_By_Id("ID_CODE");
+    code->Fld_Name_Arab = code->Fld_Name_Latin = dict->AFld_Name();
+    code->Header_AText = dict->Caption().AText();
+    code->Header_LText = dict->Caption().LText();
+    O_Search_Column* name = grid.Column_By_Id("ID_NAME");
+    name->Fld_Name_Arab = dict->F_Name_AFld_Name;
+    name->Fld_Name_Latin = dict->F_Name_LFld_Name;
+    if (dict->FStatus == dtBasic) {
+        code->Order = 1;
+        name->Order = 0;
+        grid.Adjust_Grid();
+    }
+    bind_or_hide(grid.Column_By_Id("DATE_FLD"), dict->F_Date_Fld_Name);
+    const bool levelled = dict->max_levels() >= 2;
+    bind_or_hide(grid.Column_By_Id("DETAILD"), levelled ? dict->F_Detailed_Fld_Name : "");
+    bind_or_hide(grid.Column_By_Id("ID_LEVEL"), levelled ? dict->F_Level_FLD_NAME : "");
+    Add_Field_List_Columns(*form, *dict);
+    return form;
+}
+
+}  // namespace qzv

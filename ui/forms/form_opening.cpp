@@ -1,0 +1,79 @@
+// Opening a form by its form id.
+#include "ui/forms/form_opening.h"
+
+#include "core/text_basics.h"
+#include "data/permissions.h"
+#include "dictionary/dictionary_entries.h"
+#include "dictionary/dictionary_lists.h"
+#include "ui/controls/control_search.h"
+#include "ui/controls/form_ids.h"
+#include "ui/forms/dictionary_form.h"
+
+namespace qzv {
+
+namespace {
+
+constexpr int Form_Not_Exist = -1123;
+
+T_Form_Perms_Source& perms_source() {
+    static T_Form_Perms_Source source;
+    return source;
+}
+
+}  // namespace
+
+T_Form_Perms_Source Set_Form_Perms_Source(T_Form_Perms_Source source) {
+    return std::exchange(perms_source(), std::move(source));
+}
+
+int Open_Form_By_Form_Id(std::string_view session_id, T_Language language,
+                         std::string_view owner_module_id, std::string& key_value,
+                         std::string_view form_param, std::string_view dict_id,
+                         std::string_view form_id, std::string_view comp_id,
+                         std::string_view module_id) {
+    (void)form_param;
+    if (Is_Empty_Text(form_id)) return Form_Not_Exist;
+    const std::string id = Trim_Upper_Text(form_id);
+    const T_Form_Perms_Source& source = perms_source();
+    const std::unique_ptr<O_Perms> perms =
+        source ? source({std::string(session_id), std::string(module_id), std::string(dict_id), id,
+                         std::string(comp_id)})
+               : nullptr;
+    if (perms == nullptr || perms->Has_One_True() != Logic_True) return Form_Not_Exist;
+
+    plat::Owned<plat::Form> made{Create_Form_By_Id(id)};
+    plat::Form* form = made.get();
+    if (form == nullptr) return Form_Not_Exist;
+
+    auto* pre_form = dynamic_cast<o_preForm*>(form);
+    auto* data_form = dynamic_cast<O_Form*>(form);
+    if (pre_form != nullptr) {
+        pre_form->assign_perm(*perms);
+        if (data_form != nullptr) {
+            const O_Dict* dict =
+                Is_Empty_Text(dict_id) ? nullptr : Get_Dict_By_Id(session_id, dict_id);
+            if (dict != nullptr && dict->Is_Dict_User_Defined() == Logic_True)
+                data_form->set_Dict_ID(dict->Id());
+        }
+        pre_form->set_session_id(session_id);
+        pre_form->set_Owner_Module_Id(owner_module_id);
+        pre_form->set_Fire_Mode(ffmSlave);
+        pre_form->Start_Form(pre_form);
+        pre_form->set_Language(language);
+        // The opener frees the form when it closes.
+        pre_form->set_release_On_Close(false);
+    }
+    O_CustomControl* key_control = data_form ? data_form->Key_Control() : nullptr;
+    if (key_control != nullptr && !Is_Empty_Text(key_value)) {
+        Put_Control_Text(*key_control, key_value);
+        if (key_control->DoValidate() != Logic_True) Put_Control_Text(*key_control, "");
+    }
+    if (pre_form != nullptr)
+        pre_form->Show_Form(Logic_False, Logic_True);
+    else
+        form->ShowModal();
+    if (key_control != nullptr) key_value = Control_Text(*key_control);
+    return 0;
+}
+
+}  // namespace qzv

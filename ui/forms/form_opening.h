@@ -1,0 +1,43 @@
+// Opening a form by its form id: the registered form class "T" + id, created with the user's
+// permissions on it, shown modally with a key value put into its key control, and the key the
+// user chose or created handed back. The permissions come from the program's menus and rights,
+// which install the source this unit asks; without a source no form opens.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "core/enumerations.h"
+
+namespace qzv {
+
+class O_Perms;
+
+// What the permissions of a form are asked for.
+struct T_Form_Perms_Request {
+    std::string session_id;
+    std::string module_id;
+    std::string dict_id;
+    std::string form_id;
+    std::string comp_id;
+};
+
+// The user's permissions on a form; none when the user has none.
+using T_Form_Perms_Source = std::function<std::unique_ptr<O_Perms>(const T_Form_Perms_Request&)>;
+
+// Installs the source of form permissions (an empty one removes it) and answers the one before.
+T_Form_Perms_Source Set_Form_Perms_Source(T_Form_Perms_Source source);
+
+// Opens the form of the id modally: -1123 for an empty id, for no permission or a form that
+// cannot be created; otherwise 0, with key_value taken from the form's key control when the
+// form has one. A dictionary-driven form is given a user-defined dictionary id and the key value
+// (cleared when it does not validate). The form is freed when it closes.
+int Open_Form_By_Form_Id(std::string_view session_id, T_Language language,
+                         std::string_view owner_module_id, std::string& key_value,
+                         std::string_view form_param, std::string_view dict_id,
+                         std::string_view form_id, std::string_view comp_id,
+                         std::string_view module_id);
+
+}  // namespace qzv

@@ -1,0 +1,60 @@
+// The level-data dialog of a levelled code: from a code edit's code it shows the father code,
+// the code's own part at its level and the level, and builds the code back from them. The
+// dialog's edits hold texts here (Father_Id, Id_In_Level, Level) that the form's controls show.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "ui/forms/dictionary_form.h"
+
+namespace qzv {
+
+class O_CustomControl;
+class O_Format;
+
+class TLevel_Data : public O_Form {
+protected:
+    explicit TLevel_Data(plat::Component* owner);
+
+public:
+    ~TLevel_Data() override;
+
+    // The calling code edit (not owned; forgotten when it goes).
+    O_CustomControl* F_Parent_Ctrl() const { return f_parent_ctrl; }
+    void set_Parent_Ctrl(O_CustomControl* control);
+
+    // Level L of the edit's code (at least 2), the father as the code cut to level L - 1, and
+    // the code's own part at level L.
+    void Copy_Ctrl2Form();
+    // The size of Id_In_Level: the width of the level Level, 20 outside the format's levels.
+    void Prepare_Level_Id();
+    // The father's significant text, the separator, Id_In_Level and the rest of the format's
+    // empty code, into the calling edit.
+    void Copy_Form2Ctrl();
+    // A father at the deepest level or below: -1108; else Level follows it and Id_In_Level is
+    // prepared and cleared; 0.
+    int Valid_Father_Id();
+    // A level above the format's levels: -1108; else Id_In_Level is prepared; 0.
+    int Valid_Level();
+    // The condition of the father's search: summary codes at the level above Level.
+    std::string Father_Search_Filter() const;
+
+    std::string Father_Id;
+    std::string Id_In_Level;
+    int Level = 0;
+    int Id_In_Level_Size = 20;
+
+    void Notification(plat::Component* c, plat::Operation op) override;
+
+private:
+    O_Format& format() const;
+
+    O_CustomControl* f_parent_ctrl = nullptr;  // not owned
+};
+
+// The dialog for a code edit: made, given the edit, filled from the edit, shown modally and
+// freed.
+void Show_Level_Data(O_CustomControl& control);
+
+}  // namespace qzv

@@ -1,0 +1,361 @@
+// The data-entry grid as a model: it stores no rows of its own (its columns hold one cell per
+// row, the first column's count is the row count) and keeps one O_Row_Info per row for the
+// row's state. It gives column and cell access, the row states, validation through the columns,
+// the events and the retrieve, save, delete and clear protocol whose database steps derived grids
+// fill in, mode, language, snapshot and the secured-code scan. Painting and keys come later.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "data/query_rows.h"
+#include "ui/controls/data_control.h"
+#include "ui/grids/grid_column.h"
+#include "ui/grids/grid_column_lists.h"
+
+namespace qzv {
+
+class O_Custom_Grid;
+class O_Tables_Info;
+
+using T_Row_Event = std::function<void(int Row, O_Custom_Grid* Grid, T_Logic& Ok)>;
+using T_Change_Row_Event = std::function<void(int Current_Row, int New_Row, O_Custom_Grid* Grid)>;
+using T_Change_Col_Event = std::function<void(const std::string& Old_Col_Id,
+                                              const std::string& New_Col_Id, O_Custom_Grid* Grid)>;
+using T_Grid_Event = std::function<void(O_Custom_Grid* Grid, T_Logic& Ok)>;
+using T_Row_Flds_Event = std::function<void(O_Flds& Flds, int Row)>;
+using T_Grid_row_Event =
+    std::function<void(O_Custom_Grid* Grid, const std::string& Col_Name, int Row)>;
+using T_Grid_Notify_Event = std::function<void(O_Custom_Grid* Grid)>;
+
+class O_Custom_Grid : public O_Control {
+protected:
+    explicit O_Custom_Grid(plat::Component* owner);
+
+public:
+    ~O_Custom_Grid() override;
+
+    void Create() override;
+    void Loaded() override;
+
+    // ---- Virtual operations of this level, in slot order.
+    virtual void set_show_title(T_Logic on);
+    virtual void set_Header_Height(int h);
+    virtual void set_Footer_Height(int h);
+    virtual void set_Row_Height(int h);
+    virtual void set_Line_Width(int w);
+    virtual void Paint_Pending();
+    virtual void Check_Horizontal_Scroll();
+    // Position of the first (last) tab-stop column; 0 (-1) when none.
+    virtual int First_Tab_Col();
+    virtual int Last_Tab_Col();
+    virtual void Next_Tab_Col();
+    virtual void Prev_Tab_Col();
+    virtual void set_Height_In_Rows(int n);
+    virtual void Fit_Client_Height();
+    virtual int Rows_Client_Height();
+    virtual int First_Stop_Row();
+    virtual void Paint_Data();
+    virtual void Paint_Grid();
+    // Write or delete the rows in the database: 0 here.
+    virtual int Save_Normal();
+    virtual int Delete_Normal();
+    virtual void Perform_Key_Action(int action);
+    virtual void Answer_Zero(int& result);
+    virtual int Delete_Deleted_Rows();
+    // Frees the row information of all rows and of the deleted rows.
+    virtual void Clear_Rows_Info();
+    virtual void set_Append(T_Logic on);
+    virtual void set_Editable(T_Logic on);
+    virtual void set_Has_Panel(T_Logic on);
+    virtual void After_Cell_Move();
+    virtual void After_Row_Delete();
+    virtual void Activate_Grid();
+    // Orders the column list: the counter first, then by line and order.
+    virtual void Sort_Columns();
+    virtual void Sort_Data_By_Column(O_Column* col, T_Sort_Order order);
+    virtual void Search_In_Grid();
+    // Moves the cursor to a column position and a row, with the change events.
+    virtual void Go_To_Location(int col, int row);
+    virtual void Go_To_next_Location();
+    virtual void Go_To_prev_Location();
+    virtual void Go_To_Row(int col, int row);
+    virtual T_Logic Move_Down();
+    virtual T_Logic Move_Up();
+    virtual T_Logic Move_Next();
+    virtual T_Logic Move_Prev();
+    virtual T_Logic Move_PgUp();
+    virtual T_Logic Move_PgDn();
+    virtual T_Logic Move_Top();
+    virtual T_Logic Move_Bottom();
+    virtual T_Logic Move_Home();
+    virtual T_Logic Move_End();
+    virtual bool Want_Toolbar();
+    virtual void Handle_The_Key(plat::Key_Code& key, plat::Shift_State shift);
+    virtual void Paint_Row(int row);
+    virtual void Paint_Rows();
+    virtual void Set_adjust_Width(int width);
+    virtual void Adjust_Grid();
+    virtual void Switch_Grid_Line_No();
+    virtual int Is_Row_Marked(int row);
+    virtual void Delete_Row(int row);
+    virtual void Force_Delete_Row(int row);
+    virtual void Clear_Row(int row);
+    virtual void Clear_Row_From_Col(int col, int row);
+    virtual T_Logic Can_Append_Row();
+    virtual void unMark_Row(int row);
+    virtual void Mark_Row(int row);
+    virtual void Init_deleted_Data();
+    virtual void Fire_Click_Button();
+    virtual void Scroll_Up();
+    virtual void Scroll_Down();
+    virtual void Scroll_Next();
+    virtual void Scroll_Prev();
+    virtual void PageUp();
+    virtual void PageDown();
+    virtual void Saved_Flds(O_Flds& flds);
+    // A new list of the key fields: what Key_Flds_Event puts in.
+    virtual std::unique_ptr<O_Flds> Key_Flds();
+    // Loads the rows for the key fields: 0 here.
+    virtual int Retrieve_Normal(O_Flds& key_flds);
+    virtual void do_Saved_Row_Flds_Event(O_Flds& flds, int row);
+
+    // ---- Overrides.
+    void Init_Control_Type() override;
+    void set_Language(T_Language language) override;
+    void set_ID(std::string_view id) override;
+    bool Default_Tab_Stop() const override { return true; }
+    O_Table_Info* Table_Info() const override;
+    void Put_Mode(T_Control_Mode mode) override;
+    // One empty row, nothing deleted, totals 0; nothing for a grid only for showing.
+    void Init_Data() override;
+    void Swap() override;
+    void Init_Swap_Value() override;
+    T_Logic DoPreValidate() override;
+    T_Logic DoValidate() override;
+    void Load_From_Dict() override;
+    void Init_Mode() override;
+    std::unique_ptr<O_Tables_Info> Tables_Info_List() const override;
+    T_Logic Empty_Data() const override;
+    void discard_ctrl() override;
+    T_Logic Is_Value_Changed() const override;
+
+    // ---- Columns.
+    int columncount() const { return FCols.count(); }
+    O_Column* get_column(int index) const { return FCols.Get_Item(index); }
+    O_Column* get_column_by_id(std::string_view id) const { return FCols.Get_Col(id); }
+    O_Column* get_column_by_fld_name(std::string_view name) const;
+    O_Column* get_column_by_temp_buffer(std::string_view text) const {
+        return FCols.Col_By_temp_buffer(text);
+    }
+    O_Columns& Cols() { return FCols; }
+    std::string Current_Col_Id() const;
+    void set_Current_Col_Id(std::string_view id);
+    T_Logic Col_In_Key_Row(std::string_view id) const;
+    // The last row-key column; none without one.
+    O_Column* key_col();
+    // A plain column owned by the grid's owner, named and identified by the id, on the grid.
+    O_Column* Add_column(std::string_view id, T_Control_Type type);
+
+    // ---- Cells by column.
+    O_Value* Get_Cell_Item(int col, int row);
+    void Set_Cell_Item(int col, int row, const O_Value& value);
+    // The cell's value in the grid's language; for an unknown column a neutral IS_UNKNOWN value
+    // that the grid owns and resets at each call (no caller frees anything).
+    O_Value& Get_Cell_Value(std::string_view col_id, int row);
+    void Set_Cell_Value(std::string_view col_id, int row, const O_Value& value);
+    std::string Get_astext(std::string_view col_id, int row);
+    std::string Get_atext(std::string_view col_id, int row);
+    std::string Get_ltext(std::string_view col_id, int row);
+    long double Get_asnum(std::string_view col_id, int row);
+    int Get_asint(std::string_view col_id, int row);
+    std::string Get_asdate(std::string_view col_id, int row);
+    T_Logic Get_aslogic(std::string_view col_id, int row);
+    void Set_astext(std::string_view col_id, int row, std::string_view text);
+    void Set_atext(std::string_view col_id, int row, std::string_view text);
+    void Set_ltext(std::string_view col_id, int row, std::string_view text);
+    void Set_asnum(std::string_view col_id, int row, long double x);
+    void Set_asint(std::string_view col_id, int row, int n);
+    void Set_asdate(std::string_view col_id, int row, std::string_view date);
+    void Set_aslogic(std::string_view col_id, int row, T_Logic v);
+    T_Logic Empty_Cell(std::string_view col_id, int row);
+    void Init_Cell(std::string_view col_id, int row);
+
+    // ---- Rows.
+    int Row_Count() const;
+    int non_empty_row_count();
+    int Current_Row();
+    void set_Current_Row(int row);
+    int Current_Col() const { return FCurrent_Col; }
+    int Row_Info_Count() const { return FRows_Info.count(); }
+    O_Row_Info* Get_Row_Info(int row) const;
+    void Set_Row_Info(int row, O_Row_Info* info);
+    void Init_Row_Info(int row);
+    void Init_Rows_Info();
+    // A stored row's information goes to the deleted rows, a new row's is freed.
+    void Delete_Row_Info(int row, T_Logic Rec_Exist);
+    O_Row_Info* Get_Deleted_Row_Info(int index) const;
+    int Deleted_Row_Count() const { return FDeleted_Rows_Info.count(); }
+    int Swap_Row_Count() const;
+    T_Logic Valid_row_Location(int row) const;
+    T_Logic Valid_Cell_Location(std::string_view col_id, int row) const;
+    // Row operations.
+    int Add_Empty_Row();
+    int force_Insert_Empty_Row(int row);
+    T_Logic Empty_Row(int row);
+    T_Logic Empty_Key_Row(int row);
+
+    // ---- Row states (neutral for invalid rows).
+    void Set_Row_Changed(int row, T_Logic on);
+    T_Logic Get_Row_Changed(int row) const;
+    void Set_Grid_Data_Not_Changed();
+    void Set_Active_Row(int row, T_Logic on);
+    T_Logic Get_Active_Row(int row) const;
+    void Hide_row(int row) { set_Row_Mode(row, CONTROL_IS_HIDDEN); }
+    void show_row(int row) { set_Row_Mode(row, CONTROL_IS_EDITED); }
+    void set_Row_Mode(int row, T_Control_Mode mode);
+    T_Control_Mode Get_Row_Mode(int row) const;
+    T_Logic Row_Mode_Is_Hidden(int row) const;
+
+    // ---- Changes.
+    T_Logic Is_row_Changed(int row);
+    T_Logic Is_swap_row_Changed(int row);
+    T_Logic Is_data_Changed();
+    T_Logic Grid_Data_Changed() const;
+
+    // ---- Validation.
+    T_Logic PreValid_Cell(std::string_view col_id, int row);
+    T_Logic Valid_Cell(std::string_view col_id, int row);
+    T_Logic Valid_Current_Cell();
+    T_Logic Validate_row(int row);
+    T_Logic force_valid_current_form_control();
+
+    // ---- Protocol.
+    int Retrieve_Grid();
+    int Save_Grid();
+    int Delete_Grid();
+    void Delete_grid_data();
+    T_Logic Do_Before_Retrieve();
+    T_Logic Do_Retrieve();
+    void Do_After_Retrieve();
+    T_Logic Do_Before_Save();
+    int Do_Save();
+    int Do_After_Save();
+    T_Logic Do_Before_Delete();
+    T_Logic Do_Delete();
+    void Do_After_Delete();
+    T_Logic Do_Before_Clear_Data();
+    T_Logic Is_grid_Has_Saved_Columns() const;
+    // -1192 with the information box for a grid with saved columns but no table; else 0.
+    int Check_Grid_saved_Data();
+    T_Logic Has_Additional_Data() const { return Logic_False; }
+
+    // ---- Secured codes: -1110 at the first code of a row the user may not see, else 0.
+    int Check_Secured_Dicts(int row, const O_Flds& flds);
+    int Has_Secured_Dict() const { return F_Has_Secured_Dict; }
+
+    // ---- Properties.
+    T_Logic Append() const { return FAppend; }
+    T_Logic Editable() const { return FEditable; }
+    T_Logic Has_Panel() const { return F_Has_Panel; }
+    T_Logic Footer_Draw() const { return FFooter_Draw; }
+    void set_Footer_Draw(T_Logic on) { FFooter_Draw = on; }
+    const std::string& Row_Key_Col_Id() const { return F_Row_Key_Col_Id; }
+    void set_Row_Key_Col_Id(std::string_view ids);
+    O_Columns& Key_Cols();
+    int Max_Entry_Lines() const { return F_Max_Entry_Lines; }
+    void set_Max_Entry_Lines(int n) { F_Max_Entry_Lines = n; }
+    int Max_Lines() const { return F_Max_Lines; }
+    void set_Max_Lines(int n) { F_Max_Lines = n; }
+    int Header_Height() const { return FHeader_Height; }
+    int Row_Height() const { return FRow_Height; }
+    int Footer_Height() const { return FFooter_Height; }
+    int Line_Width() const { return FLine_Width; }
+    int Height_In_Rows() const { return FHeight_In_Rows; }
+    int Fixed_Columns() const { return FFixed; }
+    void set_Fixed_Columns(int n) { FFixed = n; }
+    T_Logic for_show() const { return f_for_show; }
+    void set_for_show(T_Logic on) { f_for_show = on; }
+    T_Logic In_Grid() const { return FIn_Grid; }
+    void set_In_Grid(T_Logic on) { FIn_Grid = on; }
+    T_Logic show_title() const { return f_show_title; }
+    T_Logic Edit_empty_row() const { return F_Edit_empty_row; }
+    void set_Edit_empty_row(T_Logic on) { F_Edit_empty_row = on; }
+    T_Logic Confirm_Exit() const { return F_Confirm_Exit; }
+    void set_Confirm_Exit(T_Logic on) { F_Confirm_Exit = on; }
+    T_Logic no_saved2table() const { return f_no_saved2table; }
+    void set_no_saved2table(T_Logic on) { f_no_saved2table = on; }
+    const std::string& Retrieve_SQL_Order() const { return F_Retrieve_SQL_Order; }
+    O_Tables_Info& Extra_Master_Tables_Info();
+
+    // ---- Events.
+    t_Flds_Event Key_Flds_Event, Saved_Flds_Event;
+    T_Row_Event empty_row_event;
+    T_Row_Event On_Save_Row, On_Retrieve_Row, After_Retrieve_Row, Before_Delete_Deleted_Row;
+    T_Change_Row_Event On_Change_Row;
+    T_Change_Col_Event On_Change_Col;
+    T_Row_Event On_Delete_Row, Before_Delete_Row, On_Disk_Delete_Row, after_add_Row, On_Insert_Row,
+        On_Append_Row, On_Row_DblClick;
+    T_Column_Event On_Header_DblClick;
+    T_Grid_Event Before_Save, After_Save, On_Save, Before_Clear_Data, Before_Delete, After_Delete,
+        On_Delete, Before_Retrieve, After_Retrieve, On_Retrieve;
+    T_Row_Flds_Event Saved_Row_Flds_Event;
+    T_Grid_Notify_Event OnStart;
+    T_Grid_row_Event onclick_event, on_select_row_event;
+
+protected:
+    friend class O_Column;
+
+    // Placing and removing columns (O_Column's parent changes).
+    void Attach_Column(O_Column* col);
+    void Detach_Column(O_Column* col);
+    // The column at a position or of an id; none when absent.
+    O_Column* Col_At(int position) const { return FCols.Get_Item(position); }
+    // Every column's total is recomputed (a row was hidden or shown).
+    void Recalc_Totals();
+    // A step's result replaced by the session's error number when one was recorded.
+    int With_Session_Error(int result) const;
+
+    O_Columns FCols;
+    O_Columns FKey_Cols;
+    bool f_key_cols_valid = false;
+    T_Logic FAppend = Logic_False;
+    T_Logic FFooter_Draw = Logic_False;
+    T_Logic FEditable = Logic_True;
+    O_Rows_Info FRows_Info;
+    O_Rows_Info FSwap_Rows_Info;
+    O_Rows_Info FDeleted_Rows_Info;
+    std::string F_Row_Key_Col_Id;
+    int F_Max_Entry_Lines = 0;
+    int F_Max_Lines = 1;
+    int F_Org_Max_Lines = 1;
+    int F_Design_Width = 0;
+    int FHeight_In_Rows = 5;
+    int FHeader_Height = 17, FRow_Height = 17, FFooter_Height = 17;
+    int FLine_Width = 1;
+    int FFirst_Visible_Col = 0, FLast_Visible_Col = 0;
+    int FCurrent_Col = 0;
+    int FFixed = 0;
+    T_Logic FHit_Top = Logic_True, FHit_Bottom = Logic_False;
+    T_Logic FIn_Grid = Logic_False;
+    T_Logic F_Confirm_Exit = Logic_False;
+    T_Logic F_Edit_empty_row = Logic_False;
+    T_Logic f_show_title = Logic_False;
+    T_Logic FPaint_Grid_Flag = Logic_False, FPaint_Data_Flag = Logic_False;
+    std::string F_Retrieve_SQL_Order;
+    int FFirst_Visible_Row = 1, FLast_Visible_Row = 1;
+    int FOld_Col = 0;
+    int FCurrent_Row = 1;
+    int FOld_Row = 1;
+    T_Logic FStable = Logic_True;
+    std::unique_ptr<O_Tables_Info> F_Extra_Master_Tables_Info;
+    int F_Has_Secured_Dict = -1;
+    T_Logic F_Has_Panel = Logic_False;
+    T_Logic f_for_show = Logic_False;
+    T_Logic f_no_saved2table = Logic_False;
+    std::unique_ptr<O_Value> f_unknown_value;
+};
+
+}  // namespace qzv
