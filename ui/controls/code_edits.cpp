@@ -6,6 +6,7 @@
 #include "core/system_params.h"
 #include "core/text_basics.h"
 #include "ui/controls/pictures.h"
+#include "ui/forms/level_data.h"
 
 namespace qzv {
 
@@ -96,8 +97,7 @@ void O_EDIT::set_Button_Visible(bool on) {
 void O_EDIT::Ctrl_Space_Key() {}
 
 void O_EDIT::Shift_Space_Key() {
-    if (max_levels() <= 1 || F_Key_Order <= 0) return;
-    // The level-data form of the code opens here, modally: TLevel_Data with Copy_Ctrl2Form.
+    if (max_levels() > 1 && F_Key_Order > 0) Show_Level_Data(*this);
 }
 
 // ---- o_id_edit ----------------------------------------------------------------------------------

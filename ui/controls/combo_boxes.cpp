@@ -15,8 +15,10 @@
 #include "data/sessions.h"
 #include "data/sql_runners.h"
 #include "dictionary/session_dictionaries.h"
+#include "ui/controls/control_search.h"
 #include "ui/controls/font_texts.h"
 #include "ui/controls/screen_measures.h"
+#include "ui/forms/combo_loading.h"
 
 namespace qzv {
 
@@ -472,19 +474,13 @@ void O_ComboBox::Load_Data_Form_Master_table() {
     const O_Table_Info* table = Master_Table_Info();
     if (table == nullptr) return;
     O_CustomControl& filtered = F_Main_Control != nullptr ? *F_Main_Control : *this;
-    if (filtered.valid_Filter_Event()) filtered.valid_Filter_Event()(&filtered);
+    Do_Filter_Event(filtered);
     std::string where;
     Add_And_Condition(filtered.Valid_Filter(), max_levels() > 1 ? " DETAILED = \"1\" " : "", where);
     // The master field is the value; the dictionary's name fields are the captions.
-    const std::string key = Master_FldName();
-    Text_Lines a_names, l_names;
-    if (F_Dict != nullptr) {
-        a_names.add(F_Dict->F_Name_AFld_Name);
-        l_names.add(F_Dict->F_Name_LFld_Name);
-    }
-    clear_Lists();
-    Add_Table_Items(*table, where, "", key, key, a_names, l_names);
-    Refresh_Lists();
+    Load_Combo_From_Table(*this, table, Master_FldName(),
+                          F_Dict != nullptr ? F_Dict->F_Name_AFld_Name : std::string(),
+                          F_Dict != nullptr ? F_Dict->F_Name_LFld_Name : std::string(), where);
     const std::string empty_code = Format().Adjust_Format_Text("");
     Insert_Item(0, empty_code, empty_code, "بدون", "None");
 }

@@ -10,9 +10,11 @@
 #include "data/users_groups.h"
 #include "ui/controls/abs_form.h"
 #include "ui/controls/background_bitmaps.h"
+#include "ui/controls/control_search.h"
 #include "ui/controls/font_texts.h"
 #include "ui/controls/pictures.h"
 #include "ui/controls/screen_measures.h"
+#include "ui/forms/ctrl_prop_form.h"
 
 namespace qzv {
 
@@ -194,7 +196,7 @@ void O_PreEDIT::Fire_Click_Button() {
     if (!editable && Format_Type() != ftSegmented) return;
     if (DoPreValidate() == Logic_False) return;
     Start_Trace("start search proc=Fire_Click_Button in o_predit");
-    // The search launching opens the search form here: Fire_Search_Form(*this, spControl).
+    Fire_Search_Form(*this, spControl);
 }
 
 void O_PreEDIT::User_Button_Pressed() {
@@ -459,7 +461,7 @@ void O_PreEDIT::Rebuild_Edit_Popup() {
     auto* item = plat::Make<plat::Menu_Item>(FPopupMenu);
     item->set_Name("S_EDIT_PROP");
     item->set_Caption(Language() == Get_Lang1() ? "مواصفات " : "Properties");
-    // The control-properties form opens here: Show_Ctrl_Prop_Form(*this).
+    item->OnClick = [this](plat::Component*) { Show_Ctrl_Prop_Form(*this); };
     FPopupMenu->Items().Add(item);
 }
 

@@ -10,6 +10,7 @@
 
 #include "core/password_texts.h"
 #include "core/system_params.h"
+#include "data/message_boxes.h"
 #include "data/users_groups.h"
 #include "platform/gui/clipboard.h"
 #include "tests/ui/controls/control_test_support.h"
@@ -25,10 +26,7 @@ protected:
     using O_EDIT::O_EDIT;
 
 public:
-    void Fire_Click_Button() override {
-        log.push_back("search");
-        O_EDIT::Fire_Click_Button();
-    }
+    void Fire_Click_Button() override { log.push_back("search"); }
     void Show_Fire_Tree_Search() override { log.push_back("tree"); }
     void Shift_Space_Key() override { log.push_back("levels"); }
     void Ctrl_Space_Key() override { log.push_back("ctrl space"); }
@@ -68,6 +66,36 @@ TEST_F(Edit_Controls, FunctionKeysReachOnlyTheButtonsThatShow) {
         edit->EDIT()->KeyDown(key, k.shift);
         EXPECT_EQ(edit->log, k.expected);
     }
+}
+
+// Records the message boxes instead of showing them.
+struct Box_Recorder : Message_Presenter {
+    Box_Recorder() { kept = Set_Message_Presenter(this); }
+    ~Box_Recorder() override { Set_Message_Presenter(kept); }
+    T_Logic Present(T_Language, const std::string& text, const std::string&, int) override {
+        texts.push_back(text);
+        return Logic_True;
+    }
+    Message_Presenter* kept = nullptr;
+    std::vector<std::string> texts;
+};
+
+TEST_F(Edit_Controls, TheActionButtonOpensTheSearchOfAnEditableControl) {
+    Box_Recorder boxes;
+    auto* edit = add<O_EDIT>();
+    edit->set_Language(LATIN);
+    edit->set_Button_Visible(true);
+    plat::Key_Code f5 = plat::vk::F(5);
+    // A displayed plain code opens nothing.
+    edit->Force_Mode(CONTROL_IS_DISPLAYED);
+    edit->EDIT()->KeyDown(f5, 0);
+    EXPECT_TRUE(boxes.texts.empty());
+    // An editable one asks for its search form: it has none, which the user is told.
+    edit->Force_Mode(CONTROL_IS_EDITED);
+    f5 = plat::vk::F(5);
+    edit->EDIT()->KeyDown(f5, 0);
+    ASSERT_EQ(boxes.texts.size(), 1u);
+    EXPECT_NE(boxes.texts[0].find("No Search for this control"), std::string::npos);
 }
 
 TEST_F(Edit_Controls, TheUserButtonAsksForAnEditableControlThatMayBeEntered) {
