@@ -11,6 +11,7 @@
 #include "dictionary/code_services.h"
 #include "platform/gui/application.h"
 #include "ui/controls/data_control.h"
+#include "ui/forms/form_ctrl_security.h"
 
 namespace qzv {
 
@@ -63,6 +64,12 @@ O_Form* Get_Control_O_Form(const plat::Control* control) {
 O_Form::O_Form(plat::Component* owner) : o_preForm(owner) {}
 
 O_Form::~O_Form() = default;
+
+int O_Form::Activate_Form() {
+    const int result = o_preForm::Activate_Form();
+    if (!f_no_form_security) Apply_Form_Ctrl_Security(User_no(), this);
+    return result;
+}
 
 // ---- Dictionary and master table ------------------------------------------------------------
 

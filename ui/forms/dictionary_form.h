@@ -26,6 +26,10 @@ protected:
 public:
     ~O_Form() override;
 
+    // The root form's activation, then, unless the form skips it, the control security of the
+    // session's user.
+    int Activate_Form() override;
+
     // ---- The form's dictionary and master table.
     virtual std::string Dict_ID() const;
     virtual void set_Dict_ID(std::string_view id);
@@ -95,6 +99,8 @@ public:
     O_CustomControl* Find_Control(std::string_view name) const;
 
 protected:
+    // Set by the utility forms at creation: no control security at activation.
+    bool f_no_form_security = false;
     std::string FDict_ID;
     O_Table_Info* F_Master_Table_Info = nullptr;  // not owned
     T_Logic F_RecExist = Logic_False;
