@@ -318,5 +318,31 @@ TEST_F(Form_Keys, ExecuteErrorShowsNothingOnAHiddenFormAndRestoresKeyPreview) {
     EXPECT_TRUE(form->KeyPreview());
 }
 
+TEST_F(Form_Keys, TypedKeysPassThePreviewBeforeTheFocusedControl) {
+    int called = 0;
+    Main_Data().Process_Key_Procedure_01 = [&] { ++called; };
+    auto* a = field(10);
+    std::vector<plat::Key_Code> seen;
+    a->OnKeyDown = [&](plat::Component*, plat::Key_Code& key, plat::Shift_State) {
+        if (key != plat::vk::control) seen.push_back(key);
+    };
+    show();
+    a->SetFocus();
+    ASSERT_TRUE(test::Pump_Until([&] { return a->Focused(); }));
+    plat::Send_Key('1', plat::shift::ctrl);
+    EXPECT_TRUE(test::Pump_Until([&] { return called == 1; }));
+    plat::Send_Key('2', plat::shift::ctrl);
+    EXPECT_TRUE(test::Pump_Until([&] { return !seen.empty(); }));
+    EXPECT_EQ(seen, std::vector<plat::Key_Code>{'2'});
+    EXPECT_EQ(called, 1);
+}
+
+TEST_F(Form_Keys, CtrlShiftF12NamesTheFormHoldingTheActiveControl) {
+    form->set_Name("B_X");
+    plat::Key_Code key = plat::vk::F(12);
+    form->KeysHandling(form.get(), key, plat::shift::ctrl | plat::shift::shift);
+    EXPECT_EQ(presenter.asked, std::vector<std::string>{"B_X"});
+}
+
 }  // namespace
 }  // namespace qzv
