@@ -43,8 +43,8 @@ public:
     // The saved close query first; then, on a data-entry form, the question whether changed
     // data may be lost; otherwise, with Confirm_Close, the question whether to exit.
     virtual void Do_Close_Query(plat::Component* sender, bool& can_close);
-    // The footer kept lowest and arranged, its texts cleared, the background, then the controls
-    // after activation; 0.
+    // The menu button of the tool bar bound to the popup menu, the footer kept lowest and
+    // arranged, its texts cleared, the background, then the controls after activation; 0.
     virtual int Activate_Form();
     // Each control once: the tool bar, the form's controls depth first, then the listed
     // controls not reached (those of embedded sub-forms).

@@ -98,6 +98,11 @@ void O_Basic_ToolBar::Notification(plat::Component* c, plat::Operation op) {
     if (op == plat::Operation::remove && c == FParentForm) FParentForm = nullptr;
 }
 
+void O_Basic_ToolBar::after_activate_form() {
+    O_Custom_Bar::after_activate_form();
+    adjust_panel();
+}
+
 void O_Basic_ToolBar::Build_Buttons() {
     const T_Language_Mode mode = FParentForm != nullptr ? FParentForm->Lang_Mode() : BILENGUAL;
     if (mode == BILENGUAL) Add_Toggle_language_Btn();

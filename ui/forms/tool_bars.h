@@ -104,6 +104,8 @@ public:
     void Set_Buttons_Status(bool on);
 
     U_Abs_form* ParentForm() const { return FParentForm; }
+    // The form's activation lays the bar out again.
+    void after_activate_form() override;
     void Notification(plat::Component* c, plat::Operation op) override;
 
 protected:

@@ -286,11 +286,23 @@ TEST_F(Form_Keys, ADisplayedOnlyFormKeepsButtonAndPopupItemDisabled) {
     EXPECT_TRUE(bar->btn_enable("SYS_BTN_SAVE"));
     EXPECT_TRUE(item->menu_enable());
 
+    // Hiding the button hides its item too.
+    form->Hide_Button("SYS_BTN_SAVE");
+    EXPECT_FALSE(bar->btn_visible("SYS_BTN_SAVE"));
+    EXPECT_FALSE(item->menu_visible());
+    form->Show_Button("SYS_BTN_SAVE");
+    EXPECT_TRUE(item->menu_visible());
+
     form->set_Displayed_Only(Logic_True);
     form->Set_Button_Status("SYS_BTN_SAVE", Logic_False);
     form->Set_Button_Status("SYS_BTN_SAVE", Logic_True);
     EXPECT_FALSE(bar->btn_enable("SYS_BTN_SAVE"));
     EXPECT_FALSE(item->menu_enable());
+
+    // The activation binds the menu button to the form's popup menu.
+    bar->Add_Btn("SYS_BTN_FORM_MENU", "", "", "", "ALT+M", {});
+    form->Start_Form(form.get());
+    EXPECT_TRUE(bar->get_btn_event("SYS_BTN_FORM_MENU"));
 }
 
 TEST_F(Form_Keys, ExecuteErrorShowsNothingOnAHiddenFormAndRestoresKeyPreview) {
