@@ -12,6 +12,7 @@
 #include "ui/controls/page_control.h"
 #include "ui/controls/pre_control.h"
 #include "ui/forms/form_properties.h"
+#include "ui/forms/tool_bars.h"
 
 namespace qzv {
 
@@ -134,6 +135,11 @@ void o_preForm::force_Start_Form() {
 }
 
 int o_preForm::Activate_Form() {
+    if (O_Basic_ToolBar* bar = Tool_Bar())
+        if (O_UserBtn* menu_button = bar->Button("SYS_BTN_FORM_MENU"))
+            bar->assign_btn_event("SYS_BTN_FORM_MENU", [this, menu_button](plat::Component*) {
+                Popup_Form_Menu(menu_button);
+            });
     Keep_Footer_At_Bottom();
     Arrange_Footer_Panel();
     clear_footer_panel_labels();

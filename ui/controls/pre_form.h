@@ -4,6 +4,7 @@
 // before closing, the changed-data flag, the popup menu and the permissions.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -13,8 +14,15 @@
 
 namespace qzv {
 
+class O_Basic_ToolBar;
 class O_Perms;
 class O_PopupMenu;
+class o_popup_menu_item;
+
+// What opens a help document: the desktop layer's help opener (PDF, HTML and text files only),
+// unless a test installs its own. Answers the opener installed before.
+using Help_Document_Opener = std::function<bool(const std::string& file)>;
+Help_Document_Opener Set_Help_Document_Opener(Help_Document_Opener opener);
 
 class o_preForm : public O_Init_Form {
 protected:
@@ -35,8 +43,8 @@ public:
     // The saved close query first; then, on a data-entry form, the question whether changed
     // data may be lost; otherwise, with Confirm_Close, the question whether to exit.
     virtual void Do_Close_Query(plat::Component* sender, bool& can_close);
-    // The footer kept lowest and arranged, its texts cleared, the background, then the controls
-    // after activation; 0.
+    // The menu button of the tool bar bound to the popup menu, the footer kept lowest and
+    // arranged, its texts cleared, the background, then the controls after activation; 0.
     virtual int Activate_Form();
     // Each control once: the tool bar, the form's controls depth first, then the listed
     // controls not reached (those of embedded sub-forms).
@@ -52,12 +60,9 @@ public:
     }
     virtual void Perms_Changed(O_Perms* perms) { (void)perms; }
     virtual void InitSpeedBar() {}
-    // Switches a tool-bar button (and its popup item) on or off; the form kinds that have a
-    // tool bar do it.
-    virtual void Set_Button_Status(std::string_view button_id, T_Logic on) {
-        (void)button_id;
-        (void)on;
-    }
+    // Switches a tool-bar button and its popup item on or off ('0' on a displayed-only form);
+    // nothing while hidden or without a tool bar.
+    virtual void Set_Button_Status(std::string_view button_id, T_Logic on);
     // The form starts again.
     virtual void force_Start_Form();
     virtual void assign_perm(const O_Perms& perms);
@@ -142,6 +147,48 @@ public:
 
     void Notification(plat::Component* c, plat::Operation op) override;
 
+    // ---- Keys, second stage (form_keys.cpp): the trace list, the inspector keys, the help
+    // file, the key action, then the tool-bar buttons' shortcuts.
+    void KeysHandling(plat::Component* sender, plat::Key_Code& key,
+                      plat::Shift_State shift) override;
+    // Opens the first help document "HELP/<form>.*" beside the program.
+    void fire_help_file();
+
+    // ---- Tool-bar buttons and popup items by id (form_buttons.cpp). Nothing while hidden or
+    // without a tool bar, except Assign_Button_Event.
+    // The tool bar when the form's panel is one.
+    O_Basic_ToolBar* Tool_Bar() const;
+    void Hide_All_Buttons();
+    void Show_Button(std::string_view button_id);
+    void Hide_Button(std::string_view button_id);
+    void Set_Button_caption(std::string_view button_id, std::string_view a_caption,
+                            std::string_view l_caption);
+    void Assign_Button_Event(std::string_view button_id, plat::Notify_Event handler,
+                             plat::Control* control);
+    void Set_Button_Visible(std::string_view button_id, T_Logic on);
+    void adjust_panel();
+    // The item of the id (the existing one unchanged); captions from the caption table by the
+    // caption id, the given ones registered as defaults; none with no popup menu.
+    o_popup_menu_item* Add_Popup_Menu(std::string_view item_id, std::string_view caption_id,
+                                      plat::Notify_Event on_click, plat::Control* control,
+                                      T_Logic Secured, T_Logic Admin_Only,
+                                      std::string_view l_caption, std::string_view a_caption);
+    o_popup_menu_item* Add_Popup_Menu_secured(std::string_view item_id, std::string_view caption_id,
+                                              plat::Notify_Event on_click, plat::Control* control,
+                                              T_Logic Admin_Only, std::string_view l_caption,
+                                              std::string_view a_caption);
+    o_popup_menu_item* Add_Popup_separator(std::string_view item_id);
+    // Pops the menu up at the middle of the control's bottom edge.
+    void Popup_Form_Menu(plat::Control* control);
+
+    // ---- Messages in the form's language (form_buttons.cpp).
+    // Key preview is off while the box shows. Hidden: '1' for 0, else '0', with no box.
+    T_Logic Execute_Error(int number);
+    T_Logic confirm_err(int number);
+    T_Logic confirm_msg(std::string_view a_text, std::string_view l_text);
+    T_Logic show_message(std::string_view a_text, std::string_view l_text);
+    T_Logic execute_text_Error(int number, std::string_view a_text, std::string_view l_text);
+
 protected:
     void set_Panel(plat::WinControl* tool_bar) { F_Panel = tool_bar; }
 
@@ -161,6 +208,9 @@ protected:
 
 private:
     void activate_controls(bool after);
+    void Trace_Key(plat::Key_Code key, plat::Shift_State shift);
+    void Inspector_Keys(plat::Key_Code key, plat::Shift_State shift);
+    void Help_File_Key(plat::Key_Code key, plat::Shift_State shift);
 };
 
 }  // namespace qzv

@@ -93,6 +93,16 @@ public:
     // The calculator and the calendar commands.
     bool System_Command(unsigned command) override;
 
+    // ---- Keys, first stage (form_keys.cpp): the form sees every key before its controls.
+    // The form's own keys, then the grids and page controls around the active control, Tab and
+    // Enter moving the focus, F1 with a help context; any key left goes to KeysHandling.
+    void KeyDown(plat::Key_Code& key, plat::Shift_State shift) override;
+    // Ctrl+1, 2 or 3 runs the application's key procedure of that number ('1': the key is
+    // finished); Alt+L switches the language, the active control keeping the focus.
+    T_Logic Process_Form_Keys(plat::Key_Code& key, plat::Shift_State shift);
+    int HelpContext() const { return F_HelpContext; }
+    void set_HelpContext(int context) { F_HelpContext = context; }
+
     // ---- Properties.
     O_Text& Title() { return F_Title; }
     O_PREFrmProp* Form_Prop() const { return F_Form_Prop; }
@@ -235,6 +245,13 @@ protected:
     o_param_list F_extra_values;
 
 private:
+    // The key offered to the grids and page controls from the active control up; Tab and Enter
+    // reaching the form move the focus. True when the key was taken.
+    bool Offer_Key_Around_Active(plat::Key_Code& key, plat::Shift_State shift);
+    // Validates the only field control placed directly on the form that can take the focus.
+    void Validate_Single_Field();
+
+    int F_HelpContext = 0;
     void set_footer_text(int index, std::string text);
     void show_footer_texts();
     void Calculator_Command();
@@ -259,6 +276,10 @@ plat::Form* Owner_Form(const plat::Component* component);
 U_Abs_form* Owner_Abs_Form(const plat::Component* component);
 // The background bitmap of the pre-form that holds the control; none without one.
 plat::Bitmap* Get_Form_Background(const plat::Control* control);
+// Clicks the first visible, enabled tool-bar button (O_UserBtn), depth first from the control,
+// whose shortcut is the key with the shift state; true when one was clicked. The cancel key of
+// the main window clicks the current open form's cancel button instead.
+bool Fire_Button_Shortcut(plat::Control* control, plat::Key_Code key, plat::Shift_State shift);
 // Closes the main window with messages kept quiet from then on.
 void Close_Master_Form();
 
