@@ -436,8 +436,8 @@ private:
     std::string Duplicate_Key(std::string_view text) const;
     void Copy_Row_Values(int from, int to);
 
-    // Row of each current cell, rebuilt after rows moved; appended cells are added at once.
-    std::unordered_map<const O_Cell_Data*, int> f_row_of_cell;
+    // Whether every current cell's index hint is its row - 1 (false after rows moved until the
+    // hints are renewed); appended cells get theirs at once.
     bool f_row_index_valid = true;
     // Rows by the comparison key of their text, for the duplicate test; rebuilt after any change.
     std::unordered_map<std::string, std::vector<int>> f_rows_by_key;

@@ -196,6 +196,23 @@ TEST_F(Grid_Column, CellChangesAndDeletedCells) {
     EXPECT_EQ(changed_rows.size(), 1U) << "a deleted cell has no handler";
 }
 
+TEST_F(Grid_Column, ChangeHandlerFollowsACellWhoseRowMoved) {
+    auto* col = column("CODE");
+    grid->Init_Data();
+    rows(4);
+    std::vector<int> changed_rows;
+    col->OnCellChange = [&](O_Column*, int row) { changed_rows.push_back(row); };
+    O_Value& third = col->Get_Cell_Val(3);
+    grid->force_Insert_Empty_Row(2);
+    third.set_AsText("A");
+    grid->Force_Delete_Row(1);
+    third.set_AsText("B");
+    grid->Add_Empty_Row();
+    third.set_AsText("C");
+    EXPECT_EQ(changed_rows, (std::vector<int>{4, 3, 3})) << "the value held stays its cell's";
+    EXPECT_EQ(col->Get_AsText(3), "C");
+}
+
 struct Key_Grid : test::Grid_Fixture<> {
     test::Test_Column *code = nullptr, *name = nullptr, *qty = nullptr;
     void SetUp() override {
