@@ -193,7 +193,10 @@ void O_Column::Repaint_Footer() {
 O_Value& O_Column::Buffer_Of(O_Cell_Data& cell, T_Language language) const {
     O_Value& value =
         Bilingual() && language == Get_Lang1() ? cell.Buffer_Arab() : cell.Buffer_Latin();
-    if (value.Data_Type() != F_Data_Type) value.set_Data_Type(F_Data_Type);
+    if (value.Data_Type() != F_Data_Type) {
+        value.set_Data_Type(F_Data_Type);
+        f_total_inputs_changed = true;
+    }
     return value;
 }
 
@@ -256,6 +259,7 @@ void O_Column::Assign_Cell_Quietly(const O_Value& value, int row) {
     O_Cell_Data* cell = Cell(row);
     if (cell == nullptr) return;
     f_duplicate_index_valid = false;
+    f_total_inputs_changed = true;
     const t_object_event latin = cell->Buffer_Latin().OnChange();
     const t_object_event arab = cell->Buffer_Arab().OnChange();
     Detach_Handlers(*cell);
@@ -420,6 +424,7 @@ void O_Column::Add_Empty_Cell() {
     FCells_data.Add(std::move(cell));
     added->f_index_hint = Cells_Count() - 1;
     f_duplicate_index_valid = false;
+    f_total_inputs_changed = true;
 }
 
 void O_Column::Insert_Empty_Cell(int row) {
@@ -535,6 +540,7 @@ O_Value* O_Column::New_Init_Value() {
 void O_Column::Rows_Moved() {
     f_row_index_valid = false;
     f_duplicate_index_valid = false;
+    f_total_inputs_changed = true;
 }
 
 void O_Column::Build_Row_Index() {
@@ -562,6 +568,7 @@ O_Dict* O_Column::Forced_Dict_Default(int row) const {
 
 void O_Column::Cell_Buffer_Changed(O_Cell_Data* cell) {
     f_duplicate_index_valid = false;
+    f_total_inputs_changed = true;
     if (f_holding_changes) return;
     const int row = Row_Of_Cell(cell);
     if (row == 0) return;
@@ -731,10 +738,18 @@ T_Logic O_Column::Is_Org_Value_Changed(int row) {
 void O_Column::Recalc_Summed_Value() {
     f_total_stale = false;
     if (FSummed != Logic_True || F_Data_Type != IS_NUMBER) return;
-    long double total = 0;
-    for (int r = 1; r <= Cells_Count(); ++r)
-        if (!Row_Hidden(r)) total += Cell(r)->Buffer_Latin().AsNum();
-    FSummed_Value = Text_To_Num(Num_To_Fixed_Text(Format().Dec(), total));
+    // The pass over the rows is skipped while no number, row or hidden state changed since the
+    // last one: validating every cell of a column with On_Change_Total stays linear.
+    const int decimals = Format().Dec();
+    if (f_total_inputs_changed || decimals != f_recomputed_decimals) {
+        long double total = 0;
+        for (int r = 1; r <= Cells_Count(); ++r)
+            if (!Row_Hidden(r)) total += Cell(r)->Buffer_Latin().AsNum();
+        f_recomputed_total = Text_To_Num(Num_To_Fixed_Text(decimals, total));
+        f_recomputed_decimals = decimals;
+        f_total_inputs_changed = false;
+    }
+    FSummed_Value = f_recomputed_total;
 }
 
 long double O_Column::Fresh_Total() {
@@ -1091,6 +1106,7 @@ void O_Column::set_Data_Type(T_Data_Type type) {
          {&FCells_data, &FSwap_Cells_data, &FDeleted_Cells_data, &FSwap_Deleted_Cells_data})
         list->SetData_Type(type);
     f_duplicate_index_valid = false;
+    f_total_inputs_changed = true;
     f_total_stale = true;
 }
 

@@ -429,6 +429,10 @@ protected:
     std::unique_ptr<O_Value> f_invalid_value;
     long double FSummed_Value = 0;
     bool f_total_stale = false;
+    // The last pass over the rows and what may have changed its result since.
+    long double f_recomputed_total = 0;
+    int f_recomputed_decimals = -1;
+    mutable bool f_total_inputs_changed = true;
 
 private:
     void Build_Row_Index();
