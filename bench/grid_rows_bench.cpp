@@ -3,7 +3,8 @@
 // a date) is filled through the grid's API, every cell is validated, the totals are recomputed,
 // and 100 rows are inserted and then deleted near the top. The vector does the same work on
 // structs with a hash set for the duplicate test. The growth ratio sets one 10,000-row run beside
-// ten 1,000-row runs: validating every cell must stay linear in the rows.
+// ten 1,000-row runs: validating every cell must stay linear in the rows, also with a handler of
+// the total's changes.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -40,7 +41,7 @@ O_Column* Make_Column(O_Custom_Grid* grid, const char* id, T_Data_Type type, boo
     return col;
 }
 
-long double Grid_Work(int rows) {
+long double Grid_Work(int rows, bool total_handler = false) {
     plat::Owned<plat::Form> form(plat::Make<plat::Form>(nullptr));
     auto* grid = plat::Make<O_Custom_Grid>(form.get());
     grid->set_Parent(form.get());
@@ -56,6 +57,8 @@ long double Grid_Work(int rows) {
         col->set_Decimals(2);
         col->set_Summed(Logic_True);
     }
+    long double seen = 0;
+    if (total_handler) amount->On_Change_Total = [&seen](long double total) { seen = total; };
     grid->Init_Data();
     for (int r = 1; r <= rows; ++r) {
         if (r > 1) grid->Add_Empty_Row();
@@ -71,7 +74,7 @@ long double Grid_Work(int rows) {
     for (int i = 0; i < 100; ++i) grid->force_Insert_Empty_Row(2);
     for (int i = 0; i < 100; ++i) grid->Force_Delete_Row(2);
     totals += amount->Summed_Value();
-    return totals;
+    return totals + seen;
 }
 
 struct Line {
@@ -123,6 +126,13 @@ void BM_Grid(benchmark::State& state) {
 }
 BENCHMARK(BM_Grid)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
+// The same with On_Change_Total assigned: validating every amount fires it with a fresh total.
+void BM_Grid_Total_Handler(benchmark::State& state) {
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Grid_Work(static_cast<int>(state.range(0)), true));
+}
+BENCHMARK(BM_Grid_Total_Handler)->Arg(10000)->Unit(benchmark::kMillisecond);
+
 void BM_Grid_Ten_Runs(benchmark::State& state) {
     for (auto _ : state)
         for (int i = 0; i < 10; ++i)
@@ -148,5 +158,6 @@ int main(int argc, char** argv) {
         argc, argv,
         {{"grid/vector 1000 rows", "BM_Grid/1000", "BM_Vector/1000"},
          {"grid/vector 10000 rows", "BM_Grid/10000", "BM_Vector/10000"},
-         {"grid growth 10000/1000", "BM_Grid/10000", "BM_Grid_Ten_Runs/1000"}});
+         {"grid growth 10000/1000", "BM_Grid/10000", "BM_Grid_Ten_Runs/1000"},
+         {"total handler/none 10000 rows", "BM_Grid_Total_Handler/10000", "BM_Grid/10000"}});
 }

@@ -63,40 +63,39 @@ void O_Cell_Info::Assign(const O_Cell_Info& other) {
 // ---- O_Cell_Data ----
 
 O_Cell_Data::O_Cell_Data(T_Data_Type data_type, T_Logic single_value)
-    : F_Single_Value(single_value),
-      FBuffer_Latin(std::make_unique<O_Value>(data_type)),
-      FOld_value_Latin(std::make_unique<O_Value>(data_type)),
-      FCell_Info(std::make_unique<O_Cell_Info>()) {
-    if (single_value == Logic_False) {
-        FBuffer_Arab = std::make_unique<O_Value>(data_type);
-        FOld_Value_Arab = std::make_unique<O_Value>(data_type);
-    }
+    : F_Single_Value(single_value), FBuffer_Latin(data_type), FOld_value_Latin(data_type) {
+    if (single_value == Logic_False) F_Arab = std::make_unique<Arabic_Values>(data_type);
 }
 
 void O_Cell_Data::clear() {
-    for (O_Value* value :
-         {FBuffer_Latin.get(), FOld_value_Latin.get(), FBuffer_Arab.get(), FOld_Value_Arab.get()})
-        if (value) value->Clear();
+    FBuffer_Latin.Clear();
+    FOld_value_Latin.Clear();
+    if (F_Arab) {
+        F_Arab->Buffer.Clear();
+        F_Arab->Old_Value.Clear();
+    }
 }
 
 void O_Cell_Data::Assign(O_Cell_Data& other) {
     if (&other == this) return;
-    auto pair = [](std::unique_ptr<O_Value>& to, const std::unique_ptr<O_Value>& from) {
-        if (to && from) to->Assign(from.get());
-    };
-    pair(FBuffer_Arab, other.FBuffer_Arab);
-    pair(FBuffer_Latin, other.FBuffer_Latin);
-    pair(FOld_Value_Arab, other.FOld_Value_Arab);
-    pair(FOld_value_Latin, other.FOld_value_Latin);
-    FCell_Info->Assign(*other.FCell_Info);
+    if (F_Arab && other.F_Arab) {
+        F_Arab->Buffer.Assign(&other.F_Arab->Buffer);
+        F_Arab->Old_Value.Assign(&other.F_Arab->Old_Value);
+    }
+    FBuffer_Latin.Assign(&other.FBuffer_Latin);
+    FOld_value_Latin.Assign(&other.FOld_value_Latin);
+    FCell_Info.Assign(other.FCell_Info);
     FHint_Arab = other.FHint_Arab;
     FHint_Latin = other.FHint_Latin;
 }
 
 void O_Cell_Data::Set_Data_Type(T_Data_Type data_type) {
-    for (O_Value* value :
-         {FBuffer_Latin.get(), FOld_value_Latin.get(), FBuffer_Arab.get(), FOld_Value_Arab.get()})
-        if (value) value->set_Data_Type(data_type);
+    FBuffer_Latin.set_Data_Type(data_type);
+    FOld_value_Latin.set_Data_Type(data_type);
+    if (F_Arab) {
+        F_Arab->Buffer.set_Data_Type(data_type);
+        F_Arab->Old_Value.set_Data_Type(data_type);
+    }
 }
 
 void Set_Cell_Data_Type(O_Cell_Data& cell, T_Data_Type data_type) { cell.Set_Data_Type(data_type); }
@@ -106,39 +105,47 @@ void Set_Cell_Data_Type(O_Cell_Data& cell, T_Data_Type data_type) { cell.Set_Dat
 void O_Cells_Data::SetData_Type(T_Data_Type data_type) {
     if (data_type == f_data_type) return;
     f_data_type = data_type;
-    for (int i = 0; i < count(); ++i)
-        if (O_Cell_Data* cell = Get_Cell_Data(i)) Set_Cell_Data_Type(*cell, data_type);
-}
-
-O_Cell_Data* O_Cells_Data::Get_Cell_Data(int index) const {
-    if (index < 0 || index >= count()) return nullptr;
-    return static_cast<O_Cell_Data*>(get_obj(index));
+    for (const auto& cell : f_cells)
+        if (cell) Set_Cell_Data_Type(*cell, data_type);
 }
 
 void O_Cells_Data::Add(std::unique_ptr<O_Cell_Data> cell) {
     if (!cell) return;
     Set_Cell_Data_Type(*cell, f_data_type);
-    Add_Owned(std::move(cell));
+    f_cells.push_back(std::move(cell));
 }
 
 void O_Cells_Data::Insert(int index, std::unique_ptr<O_Cell_Data> cell) {
     if (!cell) return;
+    if (index < 0 || index > count()) throw List_Index_Error(index);
     Set_Cell_Data_Type(*cell, f_data_type);
-    Insert_Owned(index, std::move(cell));
+    f_cells.insert(f_cells.begin() + index, std::move(cell));
 }
 
-std::unique_ptr<O_Cell_Data> O_Cells_Data::Delete(int index) { return Take(index); }
+std::unique_ptr<O_Cell_Data> O_Cells_Data::Delete(int index) {
+    if (index < 0 || index >= count()) throw List_Index_Error(index);
+    std::unique_ptr<O_Cell_Data> cell = std::move(f_cells[static_cast<std::size_t>(index)]);
+    f_cells.erase(f_cells.begin() + index);
+    return cell;
+}
 
 void O_Cells_Data::Assign(const O_Cells_Data& other) {
     if (&other == this) return;
-    clear_data();
-    for (int i = 0; i < other.count(); ++i) {
-        O_Cell_Data* from = other.Get_Cell_Data(i);
+    f_cells.clear();
+    f_cells.reserve(other.f_cells.size());
+    for (const auto& from : other.f_cells) {
         if (!from) continue;
         auto cell = std::make_unique<O_Cell_Data>(f_data_type, from->Single_Value());
         cell->Assign(*from);
         Add(std::move(cell));
     }
+}
+
+void O_Cells_Data::Exchange_Cells(O_Cells_Data& other) {
+    f_cells.swap(other.f_cells);
+    if (f_data_type == other.f_data_type) return;
+    for (const auto& cell : f_cells) Set_Cell_Data_Type(*cell, f_data_type);
+    for (const auto& cell : other.f_cells) Set_Cell_Data_Type(*cell, other.f_data_type);
 }
 
 // ---- helpers ----

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/code_formats.h"
 #include "core/colors_and_fonts.h"
@@ -100,7 +101,8 @@ private:
 };
 
 // The values of one grid row's cell: current and pre-edit values, per language unless the cell
-// holds a single value for both.
+// holds a single value for both. The Latin values and the state live in the cell itself, so that a
+// single-valued cell is one allocation.
 class O_Cell_Data : public Object {
 public:
     O_Cell_Data(T_Data_Type data_type, T_Logic single_value);
@@ -108,12 +110,12 @@ public:
     O_Cell_Data& operator=(const O_Cell_Data&) = delete;
 
     T_Logic Single_Value() const { return F_Single_Value; }
-    O_Value& Buffer_Latin() { return *FBuffer_Latin; }
-    O_Value& Old_Value_Latin() { return *FOld_value_Latin; }
+    O_Value& Buffer_Latin() { return FBuffer_Latin; }
+    O_Value& Old_Value_Latin() { return FOld_value_Latin; }
     // The Arabic value, or the Latin one when the cell holds a single value.
-    O_Value& Buffer_Arab() { return FBuffer_Arab ? *FBuffer_Arab : *FBuffer_Latin; }
-    O_Value& Old_Value_Arab() { return FOld_Value_Arab ? *FOld_Value_Arab : *FOld_value_Latin; }
-    O_Cell_Info& Cell_Info() { return *FCell_Info; }
+    O_Value& Buffer_Arab() { return F_Arab ? F_Arab->Buffer : FBuffer_Latin; }
+    O_Value& Old_Value_Arab() { return F_Arab ? F_Arab->Old_Value : FOld_value_Latin; }
+    O_Cell_Info& Cell_Info() { return FCell_Info; }
 
     void clear();
     void init_data() { clear(); }
@@ -123,37 +125,56 @@ public:
 
     std::string FHint_Arab;
     std::string FHint_Latin;
+    // Where the owning list last placed the cell (0-based); a hint its owner checks before use.
+    int f_index_hint = -1;
 
 private:
+    struct Arabic_Values {
+        explicit Arabic_Values(T_Data_Type data_type) : Buffer(data_type), Old_Value(data_type) {}
+        O_Value Buffer;
+        O_Value Old_Value;
+    };
+
     T_Logic F_Single_Value;
-    std::unique_ptr<O_Value> FBuffer_Arab;
-    std::unique_ptr<O_Value> FBuffer_Latin;
-    std::unique_ptr<O_Value> FOld_Value_Arab;
-    std::unique_ptr<O_Value> FOld_value_Latin;
-    std::unique_ptr<O_Cell_Info> FCell_Info;
+    O_Value FBuffer_Latin;
+    O_Value FOld_value_Latin;
+    std::unique_ptr<Arabic_Values> F_Arab;  // bilingual cells only
+    O_Cell_Info FCell_Info;
 };
 
 void Set_Cell_Data_Type(O_Cell_Data& cell, T_Data_Type data_type);
 
-// The cells of a grid column, one per row, all of one data type; owns them.
-class O_Cells_Data : public O_Owning_List<O_Cell_Data> {
+// The cells of a grid column, one per row, all of one data type; owns them. Cells keep their
+// address while the list grows, shrinks or is reordered around them.
+class O_Cells_Data : public Object {
 public:
     O_Cells_Data() = default;
+    O_Cells_Data(const O_Cells_Data&) = delete;
+    O_Cells_Data& operator=(const O_Cells_Data&) = delete;
 
+    int count() const { return static_cast<int>(f_cells.size()); }
     T_Data_Type Data_Type() const { return f_data_type; }
     virtual void SetData_Type(T_Data_Type data_type);
     // The cell, or none when the index is not below the count.
-    O_Cell_Data* Get_Cell_Data(int index) const;
+    O_Cell_Data* Get_Cell_Data(int index) const {
+        return index >= 0 && index < count() ? f_cells[static_cast<std::size_t>(index)].get()
+                                             : nullptr;
+    }
     // The cell takes the list's data type, then it is appended (inserted); the list owns it.
+    // An index outside 0..count raises List_Index_Error.
     void Add(std::unique_ptr<O_Cell_Data> cell);
     void Insert(int index, std::unique_ptr<O_Cell_Data> cell);
-    // Removes the cell without freeing it and hands it to the caller.
+    // Removes the cell without freeing it and hands it to the caller; List_Index_Error outside
+    // 0..count-1.
     std::unique_ptr<O_Cell_Data> Delete(int index);
     void Assign(const O_Cells_Data& other);
     // Frees and removes every cell.
-    void Clear() { clear_data(); }
+    void Clear() { f_cells.clear(); }
+    // Exchanges all cells with the other list; each list keeps its data type.
+    void Exchange_Cells(O_Cells_Data& other);
 
 private:
+    std::vector<std::unique_ptr<O_Cell_Data>> f_cells;
     T_Data_Type f_data_type = IS_TEXT;
 };
 

@@ -261,8 +261,10 @@ O_Row_Info* O_Custom_Grid::Get_Row_Info(int row) const {
 }
 
 void O_Custom_Grid::Set_Row_Info(int row, O_Row_Info* info) {
-    if (Valid_row_Location(row) == Logic_True && row <= FRows_Info.count())
+    if (Valid_row_Location(row) == Logic_True && row <= FRows_Info.count()) {
         FRows_Info.Set_Row_Info(row - 1, info);
+        Row_States_Moved();
+    }
 }
 
 void O_Custom_Grid::Init_Row_Info(int row) {
@@ -351,8 +353,13 @@ T_Logic O_Custom_Grid::Row_Mode_Is_Hidden(int row) const {
 }
 
 void O_Custom_Grid::Recalc_Totals() {
+    Row_States_Moved();
     for (O_Column* col : FCols)
         if (col->Summed() == Logic_True) col->Calc_Total();
+}
+
+void O_Custom_Grid::Row_States_Moved() {
+    for (O_Column* col : FCols) col->f_total_inputs_changed = true;
 }
 
 // ---- Changes ------------------------------------------------------------------------------------
@@ -594,6 +601,7 @@ void O_Custom_Grid::Init_Data() {
 
 void O_Custom_Grid::Clear_Rows_Info() {
     FRows_Info.clear_data();
+    Row_States_Moved();
     FDeleted_Rows_Info.clear_data();
 }
 

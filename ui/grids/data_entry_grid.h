@@ -315,6 +315,8 @@ protected:
     O_Column* Col_At(int position) const { return FCols.Get_Item(position); }
     // Every column's total is recomputed (a row was hidden or shown).
     void Recalc_Totals();
+    // The rows' states moved or changed: every column's next total passes over the rows again.
+    void Row_States_Moved();
     // A step's result replaced by the session's error number when one was recorded.
     int With_Session_Error(int result) const;
 

@@ -38,6 +38,7 @@ void O_Custom_Grid::Delete_Row_Info(int row, T_Logic Rec_Exist) {
     O_Row_Info* info = Get_Row_Info(row);
     if (info == nullptr) return;
     FRows_Info.Delete(row - 1);
+    Row_States_Moved();
     if (Rec_Exist == Logic_True) {
         info->FDeleted = Logic_True;
         FDeleted_Rows_Info.add(info);

@@ -2,6 +2,8 @@
 #include "ui/grids/grid_column.h"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <utility>
 
 #include "core/numbers.h"
@@ -13,10 +15,25 @@
 
 namespace qzv {
 
+namespace {
+
+// The counter text of a row written into the buffer, without allocating.
+std::string_view Write_Counter_Text(int row, std::array<char, 16>& buffer) {
+    constexpr std::size_t width = 4;
+    char* const digits = buffer.data() + width;
+    const auto [end, ec] = std::to_chars(digits, buffer.data() + buffer.size(), row);
+    (void)ec;
+    const std::size_t length = static_cast<std::size_t>(end - digits);
+    const std::size_t pad = length < width ? width - length : 0;
+    std::fill(digits - pad, digits, '0');
+    return {digits - pad, length + pad};
+}
+
+}  // namespace
+
 std::string Counter_Text(int row) {
-    std::string text = std::to_string(row);
-    if (text.size() < 4) text.insert(0, 4 - text.size(), '0');
-    return text;
+    std::array<char, 16> buffer;
+    return std::string(Write_Counter_Text(row, buffer));
 }
 
 namespace {
@@ -33,20 +50,6 @@ plat::Text_Align Other_Side(plat::Text_Align a) {
     if (a == plat::Text_Align::left) return plat::Text_Align::right;
     if (a == plat::Text_Align::right) return plat::Text_Align::left;
     return a;
-}
-
-// Exchanges the cells of two lists; the order of each is kept.
-void Exchange_Cells(O_Cells_Data& a, O_Cells_Data& b) {
-    auto take_all = [](O_Cells_Data& list) {
-        std::vector<std::unique_ptr<O_Cell_Data>> cells;
-        while (list.count() > 0) cells.push_back(list.Delete(list.count() - 1));
-        std::reverse(cells.begin(), cells.end());
-        return cells;
-    };
-    auto from_a = take_all(a);
-    auto from_b = take_all(b);
-    for (auto& cell : from_b) a.Add(std::move(cell));
-    for (auto& cell : from_a) b.Add(std::move(cell));
 }
 
 }  // namespace
@@ -190,7 +193,10 @@ void O_Column::Repaint_Footer() {
 O_Value& O_Column::Buffer_Of(O_Cell_Data& cell, T_Language language) const {
     O_Value& value =
         Bilingual() && language == Get_Lang1() ? cell.Buffer_Arab() : cell.Buffer_Latin();
-    if (value.Data_Type() != F_Data_Type) value.set_Data_Type(F_Data_Type);
+    if (value.Data_Type() != F_Data_Type) {
+        value.set_Data_Type(F_Data_Type);
+        f_total_inputs_changed = true;
+    }
     return value;
 }
 
@@ -253,6 +259,7 @@ void O_Column::Assign_Cell_Quietly(const O_Value& value, int row) {
     O_Cell_Data* cell = Cell(row);
     if (cell == nullptr) return;
     f_duplicate_index_valid = false;
+    f_total_inputs_changed = true;
     const t_object_event latin = cell->Buffer_Latin().OnChange();
     const t_object_event arab = cell->Buffer_Arab().OnChange();
     Detach_Handlers(*cell);
@@ -415,8 +422,9 @@ void O_Column::Add_Empty_Cell() {
     auto cell = New_Cell(Cells_Count() + 1, true);
     O_Cell_Data* added = cell.get();
     FCells_data.Add(std::move(cell));
-    if (f_row_index_valid) f_row_of_cell[added] = Cells_Count();
+    added->f_index_hint = Cells_Count() - 1;
     f_duplicate_index_valid = false;
+    f_total_inputs_changed = true;
 }
 
 void O_Column::Insert_Empty_Cell(int row) {
@@ -445,9 +453,10 @@ void O_Column::Delete_Cell(int row, T_Logic Rec_Exist) {
 
 void O_Column::Adjust_Counter(int row) {
     if (FCounter != Logic_True) return;
+    std::array<char, 16> buffer;
     for (int r = std::max(row, 1); r <= Cells_Count(); ++r) {
         O_Cell_Data* cell = Cell(r);
-        const std::string text = Counter_Text(r);
+        const std::string_view text = Write_Counter_Text(r, buffer);
         if (cell->Buffer_Latin().Text() != text) {
             // Written with the change handler held off, as if detached.
             f_holding_changes = true;
@@ -529,24 +538,23 @@ O_Value* O_Column::New_Init_Value() {
 // ---- The change handler -------------------------------------------------------------------------
 
 void O_Column::Rows_Moved() {
-    if (f_row_index_valid) {
-        f_row_index_valid = false;
-        f_row_of_cell.clear();
-    }
+    f_row_index_valid = false;
     f_duplicate_index_valid = false;
+    f_total_inputs_changed = true;
 }
 
 void O_Column::Build_Row_Index() {
-    f_row_of_cell.clear();
-    f_row_of_cell.reserve(static_cast<std::size_t>(Cells_Count()));
-    for (int r = 1; r <= Cells_Count(); ++r) f_row_of_cell[Cell(r)] = r;
+    for (int r = 1; r <= Cells_Count(); ++r) Cell(r)->f_index_hint = r - 1;
     f_row_index_valid = true;
 }
 
 int O_Column::Row_Of_Cell(const O_Cell_Data* cell) {
-    if (!f_row_index_valid) Build_Row_Index();
-    auto it = f_row_of_cell.find(cell);
-    return it == f_row_of_cell.end() ? 0 : it->second;
+    // The cell's own hint is right unless rows moved since it was written; a cell that is not
+    // at its hinted row after the hints were renewed is not a current cell.
+    if (Cell(cell->f_index_hint + 1) == cell) return cell->f_index_hint + 1;
+    if (f_row_index_valid) return 0;
+    Build_Row_Index();
+    return Cell(cell->f_index_hint + 1) == cell ? cell->f_index_hint + 1 : 0;
 }
 
 O_Dict* O_Column::Forced_Dict_Default(int row) const {
@@ -560,6 +568,7 @@ O_Dict* O_Column::Forced_Dict_Default(int row) const {
 
 void O_Column::Cell_Buffer_Changed(O_Cell_Data* cell) {
     f_duplicate_index_valid = false;
+    f_total_inputs_changed = true;
     if (f_holding_changes) return;
     const int row = Row_Of_Cell(cell);
     if (row == 0) return;
@@ -729,10 +738,18 @@ T_Logic O_Column::Is_Org_Value_Changed(int row) {
 void O_Column::Recalc_Summed_Value() {
     f_total_stale = false;
     if (FSummed != Logic_True || F_Data_Type != IS_NUMBER) return;
-    long double total = 0;
-    for (int r = 1; r <= Cells_Count(); ++r)
-        if (!Row_Hidden(r)) total += Cell(r)->Buffer_Latin().AsNum();
-    FSummed_Value = Text_To_Num(Num_To_Fixed_Text(Format().Dec(), total));
+    // The pass over the rows is skipped while no number, row or hidden state changed since the
+    // last one: validating every cell of a column with On_Change_Total stays linear.
+    const int decimals = Format().Dec();
+    if (f_total_inputs_changed || decimals != f_recomputed_decimals) {
+        long double total = 0;
+        for (int r = 1; r <= Cells_Count(); ++r)
+            if (!Row_Hidden(r)) total += Cell(r)->Buffer_Latin().AsNum();
+        f_recomputed_total = Text_To_Num(Num_To_Fixed_Text(decimals, total));
+        f_recomputed_decimals = decimals;
+        f_total_inputs_changed = false;
+    }
+    FSummed_Value = f_recomputed_total;
 }
 
 long double O_Column::Fresh_Total() {
@@ -923,8 +940,9 @@ T_Logic O_Column::Validate_Cell(int row) {
     const bool changed = Is_Value_Changed(row) == Logic_True;
     if (changed) {
         Set_Cell_Changed(row, Logic_True);
-        O_Form* form = FParent_Grid ? Get_Control_O_Form(FParent_Grid) : nullptr;
-        if (Saved() && form != nullptr) form->set_DataChanged(Logic_True);
+        if (Saved() && FParent_Grid != nullptr) {
+            if (O_Form* form = Get_Control_O_Form(FParent_Grid)) form->set_DataChanged(Logic_True);
+        }
         if (key == this && F_Clear_Row_On_Change == Logic_True)
             FParent_Grid->Clear_Row_From_Col(Col_Order() + 1, row);
     } else if (F_Validate_On_Change_Only == Logic_True) {
@@ -995,8 +1013,8 @@ void O_Column::Init_Swap_Value() {
 }
 
 void O_Column::Swap() {
-    Exchange_Cells(FCells_data, FSwap_Cells_data);
-    Exchange_Cells(FDeleted_Cells_data, FSwap_Deleted_Cells_data);
+    FCells_data.Exchange_Cells(FSwap_Cells_data);
+    FDeleted_Cells_data.Exchange_Cells(FSwap_Deleted_Cells_data);
     for (int i = 0; i < FSwap_Cells_data.count(); ++i)
         Detach_Handlers(*FSwap_Cells_data.Get_Cell_Data(i));
     for (int r = 1; r <= Cells_Count(); ++r) Attach_Handlers(*Cell(r));
@@ -1088,6 +1106,7 @@ void O_Column::set_Data_Type(T_Data_Type type) {
          {&FCells_data, &FSwap_Cells_data, &FDeleted_Cells_data, &FSwap_Deleted_Cells_data})
         list->SetData_Type(type);
     f_duplicate_index_valid = false;
+    f_total_inputs_changed = true;
     f_total_stale = true;
 }
 

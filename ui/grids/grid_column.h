@@ -429,6 +429,10 @@ protected:
     std::unique_ptr<O_Value> f_invalid_value;
     long double FSummed_Value = 0;
     bool f_total_stale = false;
+    // The last pass over the rows and what may have changed its result since.
+    long double f_recomputed_total = 0;
+    int f_recomputed_decimals = -1;
+    mutable bool f_total_inputs_changed = true;
 
 private:
     void Build_Row_Index();
@@ -436,8 +440,8 @@ private:
     std::string Duplicate_Key(std::string_view text) const;
     void Copy_Row_Values(int from, int to);
 
-    // Row of each current cell, rebuilt after rows moved; appended cells are added at once.
-    std::unordered_map<const O_Cell_Data*, int> f_row_of_cell;
+    // Whether every current cell's index hint is its row - 1 (false after rows moved until the
+    // hints are renewed); appended cells get theirs at once.
     bool f_row_index_valid = true;
     // Rows by the comparison key of their text, for the duplicate test; rebuilt after any change.
     std::unordered_map<std::string, std::vector<int>> f_rows_by_key;

@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/numbers.h"
@@ -196,6 +198,23 @@ TEST_F(Grid_Column, CellChangesAndDeletedCells) {
     EXPECT_EQ(changed_rows.size(), 1U) << "a deleted cell has no handler";
 }
 
+TEST_F(Grid_Column, ChangeHandlerFollowsACellWhoseRowMoved) {
+    auto* col = column("CODE");
+    grid->Init_Data();
+    rows(4);
+    std::vector<int> changed_rows;
+    col->OnCellChange = [&](O_Column*, int row) { changed_rows.push_back(row); };
+    O_Value& third = col->Get_Cell_Val(3);
+    grid->force_Insert_Empty_Row(2);
+    third.set_AsText("A");
+    grid->Force_Delete_Row(1);
+    third.set_AsText("B");
+    grid->Add_Empty_Row();
+    third.set_AsText("C");
+    EXPECT_EQ(changed_rows, (std::vector<int>{4, 3, 3})) << "the value held stays its cell's";
+    EXPECT_EQ(col->Get_AsText(3), "C");
+}
+
 struct Key_Grid : test::Grid_Fixture<> {
     test::Test_Column *code = nullptr, *name = nullptr, *qty = nullptr;
     void SetUp() override {
@@ -306,6 +325,53 @@ TEST_F(Grid_Column, TotalsOverRowsNotHidden) {
     EXPECT_TRUE(Num_Equal_Round(2, fired.back(), 6.76L));
     grid->Force_Delete_Row(1);
     EXPECT_TRUE(Num_Equal_Round(2, fired.back(), 5.26L)) << "a deleted row leaves the total";
+}
+
+TEST_F(Grid_Column, TotalWithoutAPassOverTheRowsMatchesAPlainSum) {
+    auto* amount = column("AMOUNT", IS_NUMBER);
+    amount->set_Decimals(2);
+    amount->set_Summed(Logic_True);
+    grid->Init_Data();
+    rows(5);
+    auto plain_sum = [&] {
+        long double total = 0;
+        for (int r = 1; r <= grid->Row_Count(); ++r)
+            if (grid->Row_Mode_Is_Hidden(r) == Logic_False) total += amount->Get_AsNum(r);
+        return total;
+    };
+    std::vector<long double> fired;
+    amount->On_Change_Total = [&](long double total) { fired.push_back(total); };
+    const auto seven = O_Value::Create_Num(7);
+    const std::vector<std::pair<const char*, std::function<void()>>> steps = {
+        {"fill",
+         [&] {
+             for (int r = 1; r <= 5; ++r) amount->Set_AsNum(r, r * 1.25L);
+         }},
+        {"validate all", [&] { amount->Validate_all_Cells(); }},
+        {"hide a row", [&] { grid->Hide_row(2); }},
+        {"quiet assignment", [&] { amount->Assign_Cell_Quietly(*seven, 3); }},
+        {"insert",
+         [&] {
+             grid->force_Insert_Empty_Row(2);
+             amount->Set_AsNum(2, 4.5L);
+         }},
+        {"delete", [&] { grid->Force_Delete_Row(4); }},
+        {"swap",
+         [&] {
+             grid->Init_Swap_Value();
+             amount->Set_AsNum(1, 9);
+             grid->Swap();
+         }},
+        {"show the row", [&] { grid->show_row(3); }},
+        {"validate all again", [&] { amount->Validate_all_Cells(); }},
+    };
+    for (const auto& [name, step] : steps) {
+        fired.clear();
+        step();
+        EXPECT_TRUE(Num_Equal_Round(2, amount->Summed_Value(), plain_sum())) << name;
+        for (long double total : fired)
+            EXPECT_TRUE(Num_Equal_Round(2, total, plain_sum())) << name << ": a fired total";
+    }
 }
 
 TEST_F(Grid_Column, AlignmentFollowsTheLanguage) {
