@@ -27,7 +27,13 @@ std::string Last_Listed_Name(const std::string& names) {
     return semicolon == std::string::npos ? names : Trim_Text(names.substr(semicolon + 1));
 }
 
-// The field of the master dictionary that an external control shows.
+bool Mode_Is_Displayed(T_Control_Mode mode) {
+    return mode == CONTROL_IS_DISPLAYED || mode == CONTROL_IS_DISPLAYED_NON_STOP ||
+           mode == CONTROL_IS_ALWAYS_DISPLAYED;
+}
+
+}  // namespace
+
 std::string External_Fld_Name(const O_Dict* dict, T_External_Ctrl_Type type, bool latin) {
     if (dict == nullptr) return {};
     switch (type) {
@@ -43,13 +49,6 @@ std::string External_Fld_Name(const O_Dict* dict, T_External_Ctrl_Type type, boo
             return {};
     }
 }
-
-bool Mode_Is_Displayed(T_Control_Mode mode) {
-    return mode == CONTROL_IS_DISPLAYED || mode == CONTROL_IS_DISPLAYED_NON_STOP ||
-           mode == CONTROL_IS_ALWAYS_DISPLAYED;
-}
-
-}  // namespace
 
 // ---- Field names ------------------------------------------------------------------------------
 

@@ -38,6 +38,10 @@ using T_Control_SQL_Event = std::function<void(O_CustomControl* Sender, Text_Lin
 // The modes by kind: the three ALWAYS modes are final for Put_Mode; the editable ones are
 // EDITED, ALWAYS_EDITED and PASSWORD; the hidden ones HIDDEN and ALWAYS_HIDDEN; every mode but
 // the hidden ones and DISPLAYED_NON_STOP is a tab stop.
+// The field of the master dictionary that an external control (or column) of the type shows:
+// its Arabic or Latin name, level, date or detailed field; empty for other types or no dictionary.
+std::string External_Fld_Name(const O_Dict* dict, T_External_Ctrl_Type type, bool latin);
+
 bool Mode_Is_Always(T_Control_Mode mode);
 bool Mode_Is_Editable(T_Control_Mode mode);
 bool Mode_Is_Hidden(T_Control_Mode mode);

@@ -890,28 +890,14 @@ O_Dict* O_Column::Master_Dictionary() const { return Master_Dictionary(0); }
 std::string O_Column::Ctrl_Fld_Name_Arab(int row) const {
     if (!F_Fld_Name_Arab.empty() || !F_External_Ctrl || F_External_Ctrl_Type == ectFld)
         return F_Fld_Name_Arab;
-    const O_Dict* dict = Master_Dictionary(row);
-    if (dict == nullptr) return {};
-    switch (F_External_Ctrl_Type) {
-        case ectName:
-            return dict->F_Name_AFld_Name;
-        case ectLevel:
-            return dict->F_Level_FLD_NAME;
-        case ectDate:
-            return dict->F_Date_Fld_Name;
-        case ectDetailed:
-            return dict->F_Detailed_Fld_Name;
-        default:
-            return {};
-    }
+    return External_Fld_Name(Master_Dictionary(row), F_External_Ctrl_Type, false);
 }
 
 std::string O_Column::Ctrl_Fld_Name_Latin(int row) const {
     if (!F_Fld_Name_Latin.empty() || !F_External_Ctrl || F_External_Ctrl_Type == ectFld)
         return F_Fld_Name_Latin;
     if (F_External_Ctrl_Type != ectName) return Ctrl_Fld_Name_Arab(row);
-    const O_Dict* dict = Master_Dictionary(row);
-    return dict ? dict->F_Name_LFld_Name : std::string();
+    return External_Fld_Name(Master_Dictionary(row), F_External_Ctrl_Type, true);
 }
 
 // ---- Validation ---------------------------------------------------------------------------------
