@@ -197,6 +197,9 @@ TEST_P(Date_Edit_Db, PeriodAndCloseDateChecks) {
         {true, "", "2026-06-15", Logic_True, ""},
         {true, "", "2027-01-01", Logic_False, "1152"},
         {true, "", "2026-02-01", Logic_False, "1185"},
+        // A blank date is still checked; an invalid one in an open period stays refused.
+        {true, "", "", Logic_False, "1152"},
+        {true, "", "2026-06-31", Logic_False, "1115"},
         // The form's date control checks the close date only.
         {false, "doc_date", "2027-01-01", Logic_True, ""},
         {false, "doc_date", "2026-03-31", Logic_False, "1185"},
