@@ -43,6 +43,9 @@ public:
     // '1' when the shown record's code has transactions.
     T_Logic Has_Transaction() const { return F_Has_Transaction; }
     virtual void Set_Has_Transaction(T_Logic value);
+    // The id of the document-date control; blank when the form has none.
+    const std::string& Date_Ctrl_Id() const { return F_Date_Ctrl_Id; }
+    void set_Date_Ctrl_Id(std::string_view id) { F_Date_Ctrl_Id = id; }
 
     // ---- Key controls.
     // '1' when the control's key order is above 0.
@@ -105,6 +108,7 @@ protected:
     O_Table_Info* F_Master_Table_Info = nullptr;  // not owned
     T_Logic F_RecExist = Logic_False;
     T_Logic F_Has_Transaction = Logic_False;
+    std::string F_Date_Ctrl_Id;
     Text_Lines F_Calc_Ctrl_List;
     Text_Lines F_Main_Calc_Ctrl_List;
 
