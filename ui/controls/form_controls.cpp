@@ -12,6 +12,8 @@
 #include "ui/controls/data_control.h"
 #include "ui/controls/pre_form.h"
 #include "ui/controls/root_form.h"
+#include "ui/grids/data_entry_grid.h"
+#include "ui/grids/grid_column.h"
 
 namespace qzv {
 
@@ -64,6 +66,28 @@ O_Control* U_Abs_form::Get_Control_By_Fld_Name(std::string_view name) const {
         if (Same_Text(c->Fld_Name_Arab(), name) || Same_Text(c->Fld_Name_Latin(), name)) return c;
     }
     return nullptr;
+}
+
+O_Column* U_Abs_form::Get_Column(std::string_view id) const {
+    for (int i = 0; i < F_Form_Controls->count(); ++i)
+        if (auto* grid = dynamic_cast<O_Custom_Grid*>(F_Form_Controls->Get_Index(i)))
+            if (O_Column* col = grid->get_column_by_id(id)) return col;
+    return nullptr;
+}
+
+O_CustomControl* U_Abs_form::Get_CustomControl(std::string_view id) const {
+    if (O_Control* c = Get_Control(id)) return c;
+    return Get_Column(id);
+}
+
+int U_Abs_form::fill_custom_controls(O_CustomControl_List& list) const {
+    for (int i = 0; i < F_Form_Controls->count(); ++i) {
+        O_Control* c = F_Form_Controls->Get_Index(i);
+        list.add(c);
+        if (auto* grid = dynamic_cast<O_Custom_Grid*>(c))
+            for (O_Column* col : grid->Cols()) list.add(col);
+    }
+    return 0;
 }
 
 // ---- Values and record images ---------------------------------------------------------------

@@ -25,7 +25,10 @@ namespace qzv {
 
 class O_Controls;
 class O_Dict;
+class O_Column;
 class O_Control;
+class O_CustomControl;
+class O_CustomControl_List;
 class O_Flds;
 class O_PREFrmProp;
 class o_preForm;
@@ -222,6 +225,12 @@ public:
                                    T_Logic Main_Cont) const;
     // The first control, not an external one, whose Arabic or Latin field name is the name.
     O_Control* Get_Control_By_Fld_Name(std::string_view name) const;
+    // The first column of the id in the list's grids, in list order.
+    O_Column* Get_Column(std::string_view id) const;
+    // Get_Control, else Get_Column.
+    O_CustomControl* Get_CustomControl(std::string_view id) const;
+    // Every control of the list, each grid followed by its columns; 0.
+    int fill_custom_controls(O_CustomControl_List& list) const;
     // Each field into the control of its name (numbers as numbers); 0.
     int copy_flds2Controls_data(const O_Flds& flds);
     // Each basic control into the field of its component name, added when missing; 0.

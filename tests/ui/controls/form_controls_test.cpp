@@ -7,6 +7,7 @@
 #include "core/field_records.h"
 #include "core/system_params.h"
 #include "tests/ui/controls/control_test_support.h"
+#include "tests/ui/grids/grid_test_support.h"
 #include "ui/controls/control_lists.h"
 #include "ui/controls/pre_form.h"
 
@@ -116,6 +117,36 @@ TEST_F(Form_Controls_Test, ExtraValuesCompareWholeNames) {
     EXPECT_EQ(form->get_extra_asnum("QTY"), 3);
     EXPECT_EQ(form->get_extra_value("QT"), "");
     EXPECT_EQ(form->get_extra_asnum("NEVER"), 0);
+}
+
+using Form_Grid_Controls = test::Grid_Fixture<>;
+
+TEST_F(Form_Grid_Controls, ColumnsAreFoundThroughTheirGridAndListedAfterIt) {
+    grid->set_Name("grdLines");
+    auto* code = column("CODE");
+    auto* qty = column("QTY");
+
+    EXPECT_EQ(form->Get_Column("qty"), qty);
+    EXPECT_EQ(form->Get_CustomControl("QTY"), qty);
+    EXPECT_EQ(form->Get_CustomControl("GRDLINES"), grid);
+    EXPECT_EQ(form->Get_Column("NONE"), nullptr);
+
+    O_CustomControl_List all;
+    EXPECT_EQ(form->fill_custom_controls(all), 0);
+    ASSERT_EQ(all.count(), 3);
+    EXPECT_EQ(all.Get_Index(0), grid);
+    EXPECT_EQ(all.Get_Index(1), code);
+    EXPECT_EQ(all.Get_Index(2), qty);
+}
+
+TEST_F(Form_Controls_Test, ActionListSwitchesOnlyTheNamedControls) {
+    auto* a = control(form.get(), "edA");
+    auto* b = control(form.get(), "edB");
+    form->set_action_ctrl_list({"EDA", "MISSING"}, catSaved, Logic_True);
+    EXPECT_TRUE(a->Saved2Disk());
+    EXPECT_FALSE(b->Saved2Disk());
+    form->set_action_ctrl_list({"EDA", "EDB"}, catSaved, Logic_False);
+    EXPECT_FALSE(a->Saved2Disk());
 }
 
 }  // namespace
