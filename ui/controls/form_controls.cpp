@@ -230,6 +230,12 @@ std::vector<plat::Control*> o_preForm::Listed_Form_Controls() const {
     return controls;
 }
 
+std::unique_ptr<O_Flds> o_preForm::Controls_As_Flds() {
+    auto flds = std::make_unique<O_Flds>();
+    copy_Controls_data2Flds(*flds);
+    return flds;
+}
+
 // ---- Control texts --------------------------------------------------------------------------
 
 std::string o_preForm::Get_Control_atext(std::string_view id) const {

@@ -160,6 +160,8 @@ public:
     std::string Get_Control_ltext(std::string_view id) const;
     // The Arabic one in the first system language, else the Latin one.
     std::string Get_Control_astext(std::string_view id) const;
+    // A new field list filled by copy_Controls_data2Flds.
+    std::unique_ptr<O_Flds> Controls_As_Flds();
 
     // ---- Keys, second stage (form_keys.cpp): the trace list, the inspector keys, the help
     // file, the key action, then the tool-bar buttons' shortcuts.

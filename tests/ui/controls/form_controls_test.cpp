@@ -139,6 +139,26 @@ TEST_F(Form_Grid_Controls, ColumnsAreFoundThroughTheirGridAndListedAfterIt) {
     EXPECT_EQ(all.Get_Index(2), qty);
 }
 
+TEST_F(Form_Controls_Test, ControlValuesRoundTripThroughFieldsByComponentName) {
+    auto* qty = control(form.get(), "QTY");
+    qty->set_Data_Type(IS_NUMBER);
+    qty->set_AsNum(12);
+    auto* note = control(form.get(), "NOTE");
+    note->set_AsText("first");
+
+    auto flds = form->Controls_As_Flds();
+    ASSERT_EQ(flds->count(), 2);
+    EXPECT_EQ(flds->Fld_By_Name("QTY")->Data_Type(), IS_NUMBER);
+    EXPECT_EQ(flds->Fld_By_Name("QTY")->AsNum(), 12);
+
+    flds->Fld_By_Name("QTY")->set_AsNum(3);
+    flds->Fld_By_Name("NOTE")->set_AsText("second");
+    flds->Add_Text_Fld("NO_CONTROL", "skipped");
+    EXPECT_EQ(form->copy_flds2Controls_data(*flds), 0);
+    EXPECT_EQ(qty->AsNum(), 3);
+    EXPECT_EQ(note->AsText(), "second");
+}
+
 TEST_F(Form_Controls_Test, ActionListSwitchesOnlyTheNamedControls) {
     auto* a = control(form.get(), "edA");
     auto* b = control(form.get(), "edB");
