@@ -19,7 +19,11 @@ namespace qzv {
 o_preForm::o_preForm(plat::Component* owner)
     : O_Init_Form(owner), F_Perms(O_Perms::CreateNormal(NO_ACCESS)) {}
 
-o_preForm::~o_preForm() = default;
+// An embedded form leaves its host, and the forms embedded here lose their host.
+o_preForm::~o_preForm() {
+    if (F_Sub_Form_Parent != nullptr) F_Sub_Form_Parent->Remove_Sub_Form(this);
+    for (U_Abs_form* form : F_Sub_Forms_List) form->set_Sub_Form_Parent(nullptr);
+}
 
 void o_preForm::Create() {
     O_Init_Form::Create();

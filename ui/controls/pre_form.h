@@ -147,6 +147,22 @@ public:
 
     void Notification(plat::Component* c, plat::Operation op) override;
 
+    // ---- Sub-forms and the control list (form_controls.cpp).
+    // Embeds the form once: it becomes its host, its controls join this form's list, a
+    // non-system form applies the user's control attributes, and it takes this form's modules.
+    void Add_Sub_Form(o_preForm* form);
+    // The form (not freed) leaves the list with its controls.
+    void Remove_Sub_Form(o_preForm* form);
+    // Appended to the control list unless present.
+    void Add_Control(O_Control* control);
+    // The control's Arabic or Latin text; without a control, the form parameter of the name.
+    std::string Get_Control_atext(std::string_view id) const;
+    std::string Get_Control_ltext(std::string_view id) const;
+    // The Arabic one in the first system language, else the Latin one.
+    std::string Get_Control_astext(std::string_view id) const;
+    // A new field list filled by copy_Controls_data2Flds.
+    std::unique_ptr<O_Flds> Controls_As_Flds();
+
     // ---- Keys, second stage (form_keys.cpp): the trace list, the inspector keys, the help
     // file, the key action, then the tool-bar buttons' shortcuts.
     void KeysHandling(plat::Component* sender, plat::Key_Code& key,
@@ -191,6 +207,7 @@ public:
 
 protected:
     void set_Panel(plat::WinControl* tool_bar) { F_Panel = tool_bar; }
+    std::vector<plat::Control*> Listed_Form_Controls() const override;
 
     plat::WinControl* F_Panel = nullptr;
     std::string F_Menu_Id;

@@ -19,6 +19,7 @@
 #include "ui/controls/background_bitmaps.h"
 #include "ui/controls/calculator_form.h"
 #include "ui/controls/calendar_form.h"
+#include "ui/controls/control_lists.h"
 #include "ui/controls/form_tabs.h"
 #include "ui/controls/open_forms.h"
 #include "ui/controls/page_control.h"
@@ -45,7 +46,9 @@ long double resize_ratio(int new_size, int previous) {
 }  // namespace
 
 U_Abs_form::U_Abs_form(plat::Component* owner)
-    : o_Abs_form(owner), F_BackGround_Bitmap(std::make_unique<plat::Bitmap>()) {}
+    : o_Abs_form(owner),
+      F_BackGround_Bitmap(std::make_unique<plat::Bitmap>()),
+      F_Form_Controls(std::make_unique<O_Controls>()) {}
 
 // A form destroyed in any way leaves the open forms.
 U_Abs_form::~U_Abs_form() { Remove_Open_Form(this); }
@@ -101,6 +104,7 @@ void U_Abs_form::set_Form_Prop(O_PREFrmProp* prop) {
 
 void U_Abs_form::Notification(plat::Component* c, plat::Operation op) {
     o_Abs_form::Notification(c, op);
+    Note_Form_Control(c, op);
     if (op != plat::Operation::remove) return;
     if (c == F_Form_Prop) F_Form_Prop = nullptr;
     if (c == F_footer_panel) F_footer_panel = nullptr;

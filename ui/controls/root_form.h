@@ -25,6 +25,11 @@ namespace qzv {
 
 class O_Controls;
 class O_Dict;
+class O_Column;
+class O_Control;
+class O_CustomControl;
+class O_CustomControl_List;
+class O_Flds;
 class O_PREFrmProp;
 class o_preForm;
 
@@ -207,6 +212,44 @@ public:
     void set_footer_panel_label2_text(std::string_view a_text, std::string_view l_text);
     void clear_footer_panel_labels();
 
+    // ---- Field-bound controls (form_controls.cpp). Ids and names compare upper-cased.
+    // Every data control the form owns, kept by component notification, plus those of embedded
+    // sub-forms; not owning.
+    O_Controls& Form_Controls() const { return *F_Form_Controls; }
+    O_Controls& Get_Controls() const { return *F_Form_Controls; }
+    // The first control whose component name or id is the id; none for an empty id.
+    O_Control* Get_Control(std::string_view id) const;
+    // The first control of the dictionary id and company, saved with the record unless
+    // Main_Cont is '0'.
+    O_Control* Get_Control_By_Dict(std::string_view comp_id, std::string_view dict_id,
+                                   T_Logic Main_Cont) const;
+    // The first control, not an external one, whose Arabic or Latin field name is the name.
+    O_Control* Get_Control_By_Fld_Name(std::string_view name) const;
+    // The first column of the id in the list's grids, in list order.
+    O_Column* Get_Column(std::string_view id) const;
+    // Get_Control, else Get_Column.
+    O_CustomControl* Get_CustomControl(std::string_view id) const;
+    // Every control of the list, each grid followed by its columns; 0.
+    int fill_custom_controls(O_CustomControl_List& list) const;
+    // Each field into the control of its name (numbers as numbers); 0.
+    int copy_flds2Controls_data(const O_Flds& flds);
+    // Each basic control into the field of its component name, added when missing; 0.
+    int copy_Controls_data2Flds(O_Flds& flds);
+    // The record image of the saved controls: Arabic field names into the first list, Latin
+    // ones into the second; "S_PARAM" controls write their parameters into "S_PARAM".
+    void Copy_Form2Flds(O_Flds& arab_flds, O_Flds& latin_flds);
+    // One record image holding each field once, the Arabic values winning.
+    void Form2Flds(O_Flds& flds);
+    // Saved, save-empty, enabled or visible set by the value for each id that has a control.
+    void set_action_ctrl_list(const std::vector<std::string>& ids, t_control_action_type action,
+                              T_Logic value);
+    // Named values kept on the form as texts; names compare whole.
+    void set_extra_value(std::string_view name, std::string_view text);
+    std::string get_extra_value(std::string_view name) const;
+    void set_extra_asnum(std::string_view name, long double number);
+    long double get_extra_asnum(std::string_view name) const;
+    void extra_value_clear() { F_extra_values.clear(); }
+
     // ---- Background.
     // The user's picture file of the form, else the company's; true when one was loaded.
     bool Load_Background_Picture();
@@ -243,8 +286,11 @@ protected:
     plat::Label* F_footer_label2 = nullptr;
     o_param_list F_form_param_list;
     o_param_list F_extra_values;
+    std::unique_ptr<O_Controls> F_Form_Controls;
 
 private:
+    // Keeps Form_Controls up to date as data controls are inserted and removed.
+    void Note_Form_Control(plat::Component* c, plat::Operation op);
     // The key offered to the grids and page controls from the active control up; Tab and Enter
     // reaching the form move the focus. True when the key was taken.
     bool Offer_Key_Around_Active(plat::Key_Code& key, plat::Shift_State shift);
