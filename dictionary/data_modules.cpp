@@ -12,13 +12,7 @@ namespace qzv {
 
 void O_Data_Module::Create() {
     plat::Component::Create();
-    Include_State(plat::component_state::reading);
-    Design();
-    Exclude_State(plat::component_state::reading);
-    // Copy first: a Loaded may take a component out of the list.
-    const std::vector<plat::Component*> made = Components();
-    for (plat::Component* c : made) c->Loaded();
-    Loaded();
+    Read_Design([this] { Design(); });
 }
 
 TDLL_module_list& DLL_Module_List() {

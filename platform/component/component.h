@@ -65,6 +65,9 @@ public:
     unsigned ComponentState() const { return state_; }
     bool Is_Loading() const { return (state_ & component_state::loading) != 0; }
     bool Is_Destroying() const { return (state_ & component_state::destroying) != 0; }
+    bool Is_Reading() const { return (state_ & component_state::reading) != 0; }
+    // True while this component or its owner is being read from its design.
+    bool Being_Read() const { return Is_Reading() || (owner_ != nullptr && owner_->Is_Reading()); }
     void Include_State(unsigned s) { state_ |= s; }
     void Exclude_State(unsigned s) { state_ &= ~s; }
 
@@ -73,6 +76,20 @@ public:
 
     // Expires when the component starts being destroyed: deferred work checks it.
     std::weak_ptr<const int> Alive_Token() const { return alive_; }
+
+protected:
+    // Places the designed components (`design`) as they would be read from a form file, then
+    // tells each component made, and this one, that it is whole.
+    template <class Design_Fn>
+    void Read_Design(Design_Fn&& design) {
+        Include_State(component_state::reading);
+        design();
+        Exclude_State(component_state::reading);
+        // Copy first: a Loaded may take a component out of the list.
+        const std::vector<Component*> made = components_;
+        for (Component* c : made) c->Loaded();
+        Loaded();
+    }
 
 private:
     void begin_destroy();

@@ -42,7 +42,7 @@ void O_abs_Control::set_Transparent(bool on) {
 void O_abs_Control::Init_Control_Type() { F_Control_Type = IS_EDIT; }
 
 void O_abs_Control::Mirror_Position(int direction) {
-    if ((ComponentState() & plat::component_state::reading) != 0 || Parent() == nullptr) return;
+    if (Is_Reading() || Parent() == nullptr) return;
     if (direction == F_Direction) return;
     F_Direction = direction;
     set_Left(Parent()->ClientWidth() - Left() - Width());

@@ -24,13 +24,7 @@ void o_Abs_form::Create() {
     if (F_Start_Time.empty()) Set_Start_Time();
     set_session_id(Default_Session_Id());
     Init_Form_Objects();
-    // The designed components are placed as the form is read; each is told when it is whole.
-    Include_State(plat::component_state::reading);
-    Design();
-    Exclude_State(plat::component_state::reading);
-    const std::vector<plat::Component*> made = Components();
-    for (plat::Component* c : made) c->Loaded();
-    Loaded();
+    Read_Design([this] { Design(); });
     F_no_popup_menu = false;
     set_Form_Type(ftAbs_Form);
     Set_Form_Defaults();

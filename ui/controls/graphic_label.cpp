@@ -115,7 +115,7 @@ void O_GraphicLabel::paint_gradient(plat::Canvas& canvas, const plat::Rect& rect
 }
 
 void O_GraphicLabel::Adjust_Size() {
-    if (!F_AutoSize || (ComponentState() & plat::component_state::reading) != 0) return;
+    if (!F_AutoSize || Is_Reading()) return;
     plat::Canvas measure;
     measure.font = Font_();
     plat::Rect rect = ClientRect();

@@ -236,7 +236,7 @@ void O_MedControl::Show_Buffer(T_Language language) { (void)language; }
 void O_MedControl::Read_Screen() {}
 
 void O_MedControl::Do_Change_Value() {
-    if ((ComponentState() & plat::component_state::reading) != 0) return;
+    if (Is_Reading()) return;
     if (F_On_Change) F_On_Change(this);
 }
 

@@ -78,13 +78,6 @@ void O_PageControl::Loaded() {
     Place_Sheet_Backgrounds();
 }
 
-bool O_PageControl::reading() const {
-    auto is_reading = [](const plat::Component* c) {
-        return c != nullptr && (c->ComponentState() & plat::component_state::reading) != 0;
-    };
-    return is_reading(this) || is_reading(Owner());
-}
-
 // ---- Language ---------------------------------------------------------------------------------
 
 void O_PageControl::set_Language(T_Language language) {
@@ -96,7 +89,7 @@ void O_PageControl::set_Language(T_Language language) {
     }
     if (language == F_Language) return;
     F_Language = language;
-    if (!reading() && Parent() != nullptr) set_Left(Parent()->ClientWidth() - Left() - Width());
+    if (!Being_Read() && Parent() != nullptr) set_Left(Parent()->ClientWidth() - Left() - Width());
     set_BiDiMode(Get_Lang_Direction(language) == 0 ? plat::BiDi_Mode::right_to_left
                                                    : plat::BiDi_Mode::left_to_right);
     Flag_Scope changing(F_Language_Changing);
@@ -196,7 +189,7 @@ void O_PageControl::Set_Hints(int index, T_Language language, const std::string&
 }
 
 void O_PageControl::Sync_From_Tabs() {
-    if (reading() || F_Captions_Changing || F_Language_Changing) return;
+    if (Being_Read() || F_Captions_Changing || F_Language_Changing) return;
     Flag_Scope syncing(F_Tab_Syncing);
     Fit_Lines(F_Arabic_Captions, PageCount(), Arabic_Caption_Pad);
     Fit_Lines(F_Latin_Captions, PageCount(), Latin_Caption_Pad);
@@ -207,7 +200,7 @@ void O_PageControl::Sync_From_Tabs() {
 
 void O_PageControl::Sync_Captions(std::vector<std::string>& lines, const char* pad,
                                   T_Language shown_in) {
-    if (reading() || F_Tab_Syncing || F_Captions_Changing || F_Language_Changing) return;
+    if (Being_Read() || F_Tab_Syncing || F_Captions_Changing || F_Language_Changing) return;
     Flag_Scope changing(F_Captions_Changing);
     Fit_Lines(lines, PageCount(), pad);
     if (F_Language != shown_in) return;

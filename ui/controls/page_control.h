@@ -102,7 +102,6 @@ protected:
     void Tab_Changed(plat::Tab_Notice notice, int index) override;
 
 private:
-    bool reading() const;
     // The list padded and cut to the pages; its captions shown when its language is.
     void Sync_Captions(std::vector<std::string>& lines, const char* pad, T_Language shown_in);
     void repaint_active_page();

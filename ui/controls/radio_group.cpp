@@ -53,13 +53,6 @@ void o_radiogroupbox::Loaded() {
     Refresh_Options();
 }
 
-bool o_radiogroupbox::Being_Read() const {
-    const auto reading = [](const plat::Component* c) {
-        return c != nullptr && (c->ComponentState() & plat::component_state::reading) != 0;
-    };
-    return reading(this) || reading(Owner());
-}
-
 void o_radiogroupbox::Refresh_Options() {
     for (Text_Lines* list : {&F_ACAP, &F_LCAP, &F_values}) Set_Strings_Count(*list, F_Num);
     if (F_Radio == nullptr) return;

@@ -135,8 +135,6 @@ private:
     // The three lists take Number lines; the inner group shows the captions of the language.
     void Refresh_Options();
     bool Index_Valid(int index) const { return F_Num > 0 && index >= 0 && index < F_Num; }
-    // Whether the control or the form that owns it is being read.
-    bool Being_Read() const;
 
     int F_Num = 0;
     O_Radiogroup_ctrl* F_Radio = nullptr;  // a child owned by the control
