@@ -804,6 +804,37 @@ void O_Custom_Grid::Activate_Grid() {
     if (OnStart) OnStart(this);
 }
 
+// ---- Shown rows
+// ----------------------------------------------------------------------------------
+
+void O_Custom_Grid::set_First_Visible_Row(int row) {
+    FFirst_Visible_Row = std::max(row, 1);
+    int last = FFirst_Visible_Row;
+    int shown = Row_Mode_Is_Hidden(last) == Logic_True ? 0 : 1;
+    for (int r = last + 1; r <= Row_Count() && shown < FHeight_In_Rows; ++r) {
+        last = r;
+        if (Row_Mode_Is_Hidden(r) == Logic_False) ++shown;
+    }
+    FLast_Visible_Row = std::min(last, std::max(Row_Count(), 1));
+    FPaint_Data_Flag = Logic_True;
+}
+
+int O_Custom_Grid::Visible_Order(int row) const {
+    int order = row - FFirst_Visible_Row + 1;
+    for (int r = FFirst_Visible_Row; r < row; ++r)
+        if (Row_Mode_Is_Hidden(r) == Logic_True) --order;
+    return order > 0 ? order : 1;
+}
+
+int O_Custom_Grid::Row_At_Visible_Order(int k) const {
+    int shown = 0;
+    for (int r = FFirst_Visible_Row; r <= Row_Count(); ++r) {
+        if (Row_Mode_Is_Hidden(r) == Logic_True) continue;
+        if (++shown == k) return r;
+    }
+    return -1;
+}
+
 // ---- Painting, keys and moves: their parts come with the layout and the keys --------------------
 
 void O_Custom_Grid::Paint_Pending() {

@@ -219,6 +219,17 @@ public:
     T_Control_Mode Get_Row_Mode(int row) const;
     T_Logic Row_Mode_Is_Hidden(int row) const;
 
+    // ---- Shown rows: the window of rows from the first visible one, hidden rows not counted.
+    int First_Visible_Row() const { return FFirst_Visible_Row; }
+    int Last_Visible_Row() const { return FLast_Visible_Row; }
+    // The first visible row becomes the row; the last one is Height_In_Rows - 1 shown rows
+    // further (at most Row_Count); a data repaint is asked for.
+    void set_First_Visible_Row(int row);
+    // The visible order (from 1) of a data row: 1 when it is not below the first visible row.
+    int Visible_Order(int row) const;
+    // The data row shown at visible order k (from 1); -1 when no row is shown there.
+    int Row_At_Visible_Order(int k) const;
+
     // ---- Changes.
     T_Logic Is_row_Changed(int row);
     T_Logic Is_swap_row_Changed(int row);

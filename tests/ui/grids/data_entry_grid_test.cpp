@@ -236,6 +236,22 @@ TEST_F(Data_Grid, InactiveRowsMoveTheCursor) {
     }
 }
 
+TEST_F(Data_Grid, ShownRowsSkipHiddenRows) {
+    column("CODE");
+    grid->Init_Data();
+    rows(9);
+    grid->set_Height_In_Rows(3);
+    grid->Hide_row(4);
+    grid->set_First_Visible_Row(3);
+    EXPECT_EQ(grid->Last_Visible_Row(), 6) << "rows 3, 5 and 6 are shown";
+    EXPECT_EQ(grid->Visible_Order(5), 2);
+    EXPECT_EQ(grid->Visible_Order(2), 1) << "above the window";
+    EXPECT_EQ(grid->Row_At_Visible_Order(2), 5);
+    EXPECT_EQ(grid->Row_At_Visible_Order(8), -1);
+    grid->set_First_Visible_Row(8);
+    EXPECT_EQ(grid->Last_Visible_Row(), 9) << "never past the last row";
+}
+
 TEST_F(Data_Grid, DeletingRows) {
     auto* code = column("CODE");
     grid->Init_Data();
