@@ -94,7 +94,8 @@ void TSearch_in_Grid::set_Column(O_Column* column) {
         F_Search_Ctrl->set_Dict_ID(column->Dict_ID());
         F_Search_Ctrl->Load_From_Dict();
     }
-    // Only an edit column offers its button, and no column kind here has one of its own yet.
+    // The search edit's button follows an edit column's own button; the plain columns have
+    // none, so it is hidden.
     F_Search_Ctrl->set_Button_Visible(false);
 }
 
