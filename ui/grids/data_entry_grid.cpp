@@ -770,6 +770,7 @@ void O_Custom_Grid::set_Has_Panel(T_Logic on) {
 
 void O_Custom_Grid::Activate_Grid() {
     Adjust_Grid();
+    Take_Background_Picture();
     if (OnStart) OnStart(this);
 }
 

@@ -375,6 +375,8 @@ public:
     bool Is_Search_Or_Query_Grid() const;
     plat::Bitmap* Background_Bitmap() const { return f_background_bitmap; }
     void set_Background_Bitmap(plat::Bitmap* bitmap);
+    // The holding form's background picture, else the program's picture for grids, when drawn.
+    void Take_Background_Picture();
     T_Logic Header_Color_Forced() const { return FHeader_Color_Forced; }
     void set_Header_Color_Forced(T_Logic on) { FHeader_Color_Forced = on; }
     T_Logic Cells_Color_Forced() const { return FCells_Color_Forced; }

@@ -151,6 +151,7 @@ void O_Column::Place_On_Grid(O_Custom_Grid* grid) {
     set_ID("Col" + std::to_string(grid->FCols.count()));
     set_Top(1);
     Create_Edit_Control();
+    if (F_Edit_Control != nullptr) F_Edit_Control->set_Parent(grid);
     while (Cells_Count() < rows) Add_Empty_Cell();
 }
 
@@ -1053,6 +1054,7 @@ void O_Column::set_Language(T_Language language) {
         if (!number_cells) FCell_Alignment = Other_Side(FCell_Alignment);
     }
     f_duplicate_index_valid = false;
+    if (F_Edit_Control != nullptr) F_Edit_Control->set_Language(language);
     Place_Edit_Control();
     Invalidate();
 }

@@ -343,6 +343,9 @@ public:
     void Adjust_Edit_Control_Mode();
     // Also forces the editor's mode.
     void Force_Mode(T_Control_Mode mode) override;
+    // Both end with Setup_Edit_Control.
+    void Load_From_Dict() override;
+    void force_Load_From_Dict() override;
     void SetBounds(int left, int top, int width, int height) override;
     void Notification(plat::Component* c, plat::Operation op) override;
 

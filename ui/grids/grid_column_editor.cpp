@@ -246,6 +246,16 @@ void O_Column::Force_Mode(T_Control_Mode mode) {
     if (F_Edit_Control != nullptr) F_Edit_Control->Force_Mode(mode);
 }
 
+void O_Column::Load_From_Dict() {
+    O_CustomControl::Load_From_Dict();
+    Setup_Edit_Control();
+}
+
+void O_Column::force_Load_From_Dict() {
+    O_CustomControl::force_Load_From_Dict();
+    Setup_Edit_Control();
+}
+
 void O_Column::SetBounds(int left, int top, int width, int height) {
     const bool moved = left != Left() || top != Top() || width != Width() || height != Height();
     O_CustomControl::SetBounds(left, top, width, height);

@@ -10,9 +10,11 @@
 #include "core/system_params.h"
 #include "data/display_defaults.h"
 #include "platform/gui/form.h"
+#include "ui/controls/background_bitmaps.h"
 #include "ui/controls/canvas_helpers.h"
 #include "ui/controls/font_texts.h"
 #include "ui/controls/picture_drawing.h"
+#include "ui/controls/root_form.h"
 #include "ui/controls/window_styles.h"
 #include "ui/grids/data_entry_grid.h"
 #include "ui/grids/grid_cell_look.h"
@@ -91,6 +93,12 @@ void O_Custom_Grid::set_Background_Bitmap(plat::Bitmap* bitmap) {
     f_background_bitmap = bitmap;
     f_picture_valid = false;
     Invalidate();
+}
+
+void O_Custom_Grid::Take_Background_Picture() {
+    plat::Bitmap* picture = Get_Form_Background(this);
+    if (picture == nullptr || picture->Empty()) picture = &qzv::Background_Bitmap(bbGrid);
+    set_Background_Bitmap(picture->Empty() ? nullptr : picture);
 }
 
 void O_Custom_Grid::Paint_Background_Part(const plat::Rect& rect) {
@@ -238,6 +246,8 @@ void O_Custom_Grid::Paint_Col_visible_Cell(O_Column* col, int k) {
         return;
     const int row = Row_At_Visible_Order(k);
     const plat::Rect rect = Get_visible_Cell_Rect(col, k);
+    // A cell the picture shows through is drawn on the picture again, not on its old text.
+    Paint_Background_Part(rect);
     Paint_Cell_Data(col, k, row, rect, col->Get_Paint_Color(row));
     if (col->On_Paint_Cell) col->On_Paint_Cell(col);
     Show_Picture_Part(rect);
@@ -285,8 +295,7 @@ void O_Custom_Grid::Paint_Cell_Data(O_Column* col, int k, int row, plat::Rect re
     if (col->Data_Type() == IS_IMAGE) {
         Draw_Cell_Frame(*canvas, rect, F_Cell_Has_Frame == Logic_True, fill, Right_To_Left_Grid());
         T_Stream* stream = value.Asstream();
-        if (col->Empty_Cell(row) == Logic_True || stream == nullptr || stream->Size() == 0 ||
-            !Is_Picture_Stream(stream->Stream_Type()))
+        if (stream == nullptr || stream->Size() == 0 || !Is_Picture_Stream(stream->Stream_Type()))
             return;
         plat::Bitmap image;
         if (!image.Load_From_Bytes(stream->Bytes())) return;

@@ -141,5 +141,60 @@ TEST_F(Grid_Painting, CellAndFooterTexts) {
     EXPECT_EQ(grid->Footer_Text(amount, font), "");
 }
 
+TEST_F(Grid_Painting, BackgroundPictureShowsThroughActiveRowsOnly) {
+    test::Test_Column* code = sized("CODE", 80);
+    grid->Init_Data();
+    rows(4);
+    lay_out(200);
+    plat::Bitmap picture(8, 8);
+    picture.Canvas_().brush.Color_ = plat::color::blue;
+    picture.Canvas_().Fill_Rect(plat::Rect{0, 0, 8, 8});
+    grid->set_Background_Bitmap(&picture);
+    grid->Set_Active_Row(3, Logic_False);
+    show();
+    EXPECT_EQ(pixel(grid->Get_visible_Cell_Rect(code, 2)), plat::Color_To_Rgb(plat::color::blue))
+        << "an active row lets the picture through";
+    EXPECT_EQ(pixel(grid->Get_visible_Cell_Rect(code, 3)),
+              plat::Color_To_Rgb(plat::color::btn_face))
+        << "an inactive row is filled";
+    grid->set_Background_Bitmap(nullptr);
+}
+
+TEST_F(Grid_Painting, ImageAndGaugeCells) {
+    test::Test_Column* photo = sized("PHOTO", 60);
+    photo->set_Data_Type(IS_IMAGE);
+    test::Test_Column* gauge = sized("GAUGE", 100);
+    gauge->set_Data_Type(IS_NUMBER);
+    gauge->set_kind(IS_GAUGE_COLUMN);
+    grid->Init_Data();
+    rows(2);
+    lay_out(300);
+
+    plat::Bitmap red(4, 4);
+    red.Canvas_().brush.Color_ = plat::color::red;
+    red.Canvas_().Fill_Rect(plat::Rect{0, 0, 4, 4});
+    std::string bytes;
+    ASSERT_TRUE(red.Save_To_Bytes(bytes));
+    T_Stream* stream = photo->Get_Cell_Value(grid->Language(), 1).Asstream();
+    ASSERT_NE(stream, nullptr);
+    stream->set_file_ext("bmp");
+    stream->set_Bytes(bytes);
+    gauge->Set_AsNum(1, 25);
+    gauge->Set_AsNum(2, 0);
+    show();
+
+    const plat::Rect cell = grid->Get_visible_Cell_Rect(photo, 1);
+    EXPECT_EQ(pixel(cell.Left + 1, cell.Top + 1), plat::Color_To_Rgb(plat::color::red))
+        << "the picture at the cell's top-left corner";
+    EXPECT_NE(pixel(cell.Left + 10, cell.Top + 10), plat::Color_To_Rgb(plat::color::red))
+        << "not stretched";
+
+    // A quarter of the cell is bar, from the left.
+    const plat::Rect bar_cell = grid->Get_visible_Cell_Rect(gauge, 1);
+    const int quarter = bar_cell.Left + bar_cell.Width() / 4;
+    EXPECT_EQ(pixel(quarter - 3, bar_cell.Top + 5), plat::Color_To_Rgb(gauge->Gauge_ForeColor()));
+    EXPECT_EQ(pixel(quarter + 3, bar_cell.Top + 5), plat::Color_To_Rgb(gauge->Gauge_BackColor()));
+}
+
 }  // namespace
 }  // namespace qzv
