@@ -222,5 +222,32 @@ TEST_F(Grid_Layout, ScrollBarsFollowColumnsRowsAndDirection) {
     }
 }
 
+TEST_F(Grid_Layout, TitleLineAndWidthChanges) {
+    sized("A", 80);
+    grid->Caption().Assign("عنوان", "Title");
+    grid->set_show_title(Logic_True);
+    const plat::Label* title = nullptr;
+    for (plat::Control* c : grid->Controls())
+        if (auto* label = dynamic_cast<plat::Label*>(c)) title = label;
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->Caption(), "Title");
+    EXPECT_EQ(title->Top(), 0);
+    EXPECT_EQ(title->Height(), 25);
+    EXPECT_EQ(title->Width(), grid->ClientWidth());
+    EXPECT_EQ(title->Color_(), plat::color::yellow);
+    grid->set_show_title(Logic_False);
+    for (plat::Control* c : grid->Controls())
+        EXPECT_EQ(dynamic_cast<plat::Label*>(c), nullptr) << "the title goes with the setting";
+
+    // A right-to-left grid keeps its right edge when its width changes.
+    grid->set_Language(Get_Lang1());
+    const int right = grid->Left() + grid->Width();
+    grid->Set_adjust_Width(200);
+    EXPECT_EQ(grid->Width(), 200);
+    EXPECT_EQ(grid->Left() + grid->Width(), right);
+    grid->set_Horizontal_Center(Logic_True);
+    EXPECT_EQ(grid->Left(), (form->ClientWidth() - 200) / 2);
+}
+
 }  // namespace
 }  // namespace qzv
