@@ -59,6 +59,7 @@ void O_Custom_Grid::Show_Picture_Part(const plat::Rect& rect) {
 }
 
 void O_Custom_Grid::Paint(plat::Canvas& canvas) {
+    if (ClientWidth() <= 0 || ClientHeight() <= 0) return;
     if (!f_picture) f_picture = std::make_unique<plat::Bitmap>();
     if (!f_picture_valid || f_picture->Width() != ClientWidth() ||
         f_picture->Height() != ClientHeight()) {

@@ -80,6 +80,12 @@ TEST_F(Grid_Layout, HeightsSnapToWholeRows) {
     grid->SetBounds(grid->Left(), grid->Top(), grid->Width(), 130 + frame);
     EXPECT_EQ(grid->Height_In_Rows(), 6);
     EXPECT_EQ(grid->ClientHeight(), 144);
+    // Scaling multiplies the heights and the widths, cut to whole pixels.
+    O_Column* col = grid->get_column_by_id("A");
+    grid->Set_Grid_Dim_Ratio(1.5);
+    EXPECT_EQ(grid->Row_Height(), 25);
+    EXPECT_EQ(grid->Header_Height(), 25);
+    EXPECT_EQ(col->Col_Width(), 120);
     // A row slot of nothing cannot loop: one row.
     grid->set_Row_Height(0);
     grid->set_Line_Width(0);

@@ -140,5 +140,23 @@ TEST_F(Grid_Mouse, HintsOfHeadersAndCells) {
     EXPECT_EQ(grid->plat::Control::Hint(), "Second row");
 }
 
+TEST_F(Grid_Mouse, ClickOnTheCurrentCheckCellTurnsItsTickOver) {
+    lay_out(300);
+    show();
+    name->set_kind(IS_CHECK_COLUMN);
+    auto* tick = place<test::Test_Control>(grid, 0, 0, 20, 17);
+    tick->set_Data_Type(IS_LOGIC);
+    name->set_Edit_Control(tick);
+    const plat::Point cell = in_cell(name, 2);
+    press(cell.X, cell.Y);
+    ASSERT_EQ(grid->Current_Row(), 2);
+    const T_Logic before = tick->AsLogic();
+    press(cell.X, cell.Y);
+    EXPECT_EQ(tick->AsLogic(), Not_Logic(before)) << "a second click on the current cell";
+    const plat::Point other = in_cell(name, 3);
+    press(other.X, other.Y);
+    EXPECT_EQ(tick->AsLogic(), Not_Logic(before)) << "a click that moves the cursor does not";
+}
+
 }  // namespace
 }  // namespace qzv
