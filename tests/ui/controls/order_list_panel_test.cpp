@@ -87,6 +87,17 @@ TEST_F(Order_Panel, NewPanelAndItsButtons) {
         EXPECT_TRUE(buttons[i]->Font_().Has(plat::font_style::bold));
         EXPECT_EQ(buttons[i]->Font_().Color_, plat::color::red);
     }
+    // The select list takes drops from both lists of the panel only.
+    auto* other = add<O_ListBox>(400, 10, 100, 100);
+    for (O_ListBox* source : {p->order_list(), p->select_list(), other}) {
+        bool accept = false;
+        p->select_list()->Edit_Drag_Over(p->select_list()->ListBox(), source->ListBox(), 1, 1,
+                                         plat::Drag_State::move, accept);
+        EXPECT_EQ(accept, source != other);
+    }
+    EXPECT_EQ(p->order_list()->drag_begin_accept(), Logic_True);
+    EXPECT_EQ(p->order_list()->drag_over_accept(), Logic_False);
+
     p->set_show_up_down_btns(Logic_False);
     EXPECT_FALSE(p->up_btn()->Visible());
     EXPECT_FALSE(p->down_btn()->Visible());
