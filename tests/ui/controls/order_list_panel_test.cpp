@@ -8,6 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "core/basic_sessions.h"
+#include "core/main_settings.h"
+#include "dictionary/dictionary_entries.h"
+#include "dictionary/dictionary_lists.h"
+#include "dictionary/session_dictionaries.h"
 #include "tests/ui/controls/control_test_support.h"
 #include "ui/controls/buttons.h"
 #include "ui/controls/list_boxes.h"
@@ -240,6 +245,40 @@ TEST_F(Order_Panel, DesignedItemsReachTheOrderListAtActivation) {
     // Written right to left, the order list stands on the right.
     EXPECT_EQ(p->order_list()->Left(), p->Width() - 5 - p->list_width());
     EXPECT_EQ(p->select_list()->Left(), 40);
+}
+
+// Items made from dictionary entries of the panel's session.
+struct Order_Panel_Dict : Order_Panel {
+    void SetUp() override {
+        Default_Session_Id() = "OP";
+        Open_Basic_Session("OP")->Comp_Id = "01";
+    }
+    void TearDown() override {
+        Free_Session_Dict_Lists("OP");
+        while (Close_Basic_Session("OP") == 0) {
+        }
+        Default_Session_Id().clear();
+    }
+};
+
+TEST_F(Order_Panel_Dict, DictionaryItemsAreKeyedByTheId) {
+    O_Dict* dict = New_Dict("ITEMS").release();
+    dict->Obj_Name().Assign("الأصناف", "Items");
+    dict->set_Fld_Names_Arab("ITEM_ID");
+    Add_Session_Dict("OP", dict);
+    o_panel_order_list* p = panel();
+    p->set_session_id_external("OP");
+    EXPECT_EQ(p->add_order_dict("ITEMS"), 1);
+    EXPECT_EQ(p->add_order_dict_fld_name("ITEMS", "B"), 2);
+    EXPECT_EQ(p->add_order_dict("NO_SUCH_DICT"), 0);
+    const O_ListBox* list = p->order_list();
+    ASSERT_EQ(list->Items_Count(), 2);
+    EXPECT_EQ(list->Get_Buffer_Item(0), "ITEMS");
+    EXPECT_EQ(list->Get_Buffer_Latin_Item(0), "ITEMS");
+    EXPECT_EQ(list->Get_LItem(0), "Items");
+    EXPECT_EQ(list->Get_AItem(0), "الأصناف");
+    EXPECT_EQ(list->Get_Buffer_Item(1), "ITEMS");
+    EXPECT_EQ(list->Get_Buffer_Latin_Item(1), "B.ITEM_ID");
 }
 
 }  // namespace
