@@ -49,6 +49,9 @@ std::string class_name(const plat::Component& element) {
     char* demangled = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
     std::string name = status == 0 && demangled != nullptr ? demangled : mangled;
     std::free(demangled);
+    // Components are made as a wrapper around their own class: take the class inside.
+    if (const std::size_t open = name.find('<'); open != std::string::npos && name.back() == '>')
+        name = name.substr(open + 1, name.size() - open - 2);
     if (const std::size_t colons = name.rfind("::"); colons != std::string::npos)
         name.erase(0, colons + 2);
     return name.size() > 2 ? name.substr(2) : std::string();
@@ -167,11 +170,12 @@ void Tfrm_Ctrl::Load_Form_Ctrls() {
 
 void Show_Control_Inspector(o_preForm& key_form, o_preForm& inspected) {
     plat::Owned<Tfrm_Ctrl> inspector(plat::Make<Tfrm_Ctrl>(nullptr));
+    inspector->set_release_On_Close(false);
     inspector->set_session_id(key_form.session_id());
     inspector->set_Frm(&inspected);
     inspector->Title().Assign(inspected.Name(), inspected.Name());
     inspector->Load_Ctrls();
-    inspector->Set_Lang(key_form.Language());
+    inspector->set_Language(key_form.Language());
     inspector->Show_Form(Logic_False, Logic_True);
 }
 
