@@ -8,6 +8,9 @@
 #include "data/physical_table_names.h"
 #include "data/table_registry.h"
 #include "db/new_database.h"
+#include "dictionary/dictionary_lists.h"
+#include "dictionary/distribution_dicts.h"
+#include "dictionary/session_dictionaries.h"
 #include "tests/db/db_fixture.h"
 #include "tests/ui/grids/grid_test_support.h"
 
@@ -53,6 +56,8 @@ protected:
         if (outside_.connected() && !phys_.empty())
             outside_.execute("DROP TABLE IF EXISTS " + phys_);
         module_.reset();
+        Clear_Dict_Module_Rows();
+        Get_Module_Dict_List().clear_data();
         Db_Test::TearDown();
     }
     void put(const char* code, const char* name, const char* unit) {
@@ -117,6 +122,27 @@ TEST_P(Grid_Copy_Db, FilledRowBringsItsUnsavedDependentsAndReadsBackByItsSerial)
     EXPECT_EQ(stored->AsText("UNIT"), "box");
     grid_->Get_Row_Info(1)->FRow_Key = "99";
     EXPECT_EQ(grid_->Old_Row_Data(grid_->Get_Row_Info(1)), nullptr);
+}
+
+TEST_P(Grid_Copy_Db, DistributionFieldsFillOnlyEmptyCellsOfTheirColumns) {
+    auto acc = New_Dict("ACC");
+    Get_Module_Dict_List().Add(acc.release());
+    O_Flds link;
+    link.Add_Text_Fld("COMP_ID", "001");
+    link.Add_Text_Fld("DICT_ID", "ACC");
+    link.Add_Text_Fld("DICT_MODULE_ID", "SA");
+    link.Add_Text_Fld("MODULE_ID", "GL");
+    ASSERT_EQ(Insert_System_Row(sid_, *Get_Sys_DB_Info(sid_), "S_DICT_MODULE_TBL", link), 0);
+    form_->set_Module_Id("SA");
+    Test_Column* account = Add_Test_Column(grid_, form_.get(), "ACCOUNT");
+    account->set_Fld_Name_Arab("DA_ACC");
+    O_Flds flds;
+    flds.Add_Text_Fld("DA_ACC", "1101");
+    grid_->Fill_Distr_Grid_Flds(1, &flds);
+    EXPECT_EQ(account->Get_AsText(1), "1101");
+    flds.put_text("DA_ACC", "2202");
+    grid_->Fill_Distr_Grid_Flds(1, &flds);
+    EXPECT_EQ(account->Get_AsText(1), "1101");
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, Grid_Copy_Db, ::testing::Values("sqlite"));
