@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/field_records.h"
 #include "platform/gui/application.h"
 #include "platform/gui/timer.h"
 #include "tests/ui/controls/picture_test_support.h"
@@ -50,6 +51,12 @@ TEST_F(Image_Column, PictureTravelsThroughTheCellStream) {
     EXPECT_EQ(back->Height(), 10);
     // The row is not empty for the grid once its picture is set.
     EXPECT_EQ(grid->Empty_Row(2), Logic_False);
+
+    // A row's field list carries the stream whole into another row.
+    pic->set_Fld_Name_Arab("PICTURE");
+    const std::unique_ptr<O_Flds> flds = grid->Row2Flds(2, Logic_False);
+    grid->Fill_Row_From_Flds(1, flds.get(), Logic_False);
+    EXPECT_EQ(pic->get_picture(1)->Width(), 20);
 }
 
 TEST_F(Image_Column, EditorIsMadeOnceHiddenOnTheGridAndFollowsStretch) {
