@@ -69,6 +69,19 @@ public:
     void set_kind(T_Control_Type type) { F_Control_Type = type; }
 };
 
+// A test column of the given data type owned by `owner`, placed on the grid under the id.
+inline Test_Column* Add_Test_Column(O_Custom_Grid* grid, plat::Component* owner,
+                                    const std::string& id, T_Data_Type type = IS_TEXT,
+                                    bool counter = false) {
+    auto* col = plat::Make<Test_Column>(owner);
+    col->set_Name(id);
+    col->set_Data_Type(type);
+    if (counter) col->set_Counter(Logic_True);
+    col->set_Parent(grid);
+    col->set_ID(id);
+    return col;
+}
+
 struct Recording_Presenter : Message_Presenter {
     T_Logic Present(T_Language, const std::string& text, const std::string&, int) override {
         shown.push_back(text);
@@ -99,13 +112,7 @@ struct Grid_Fixture : Control_Fixture<Cell_Check_Form> {
 
     // A column on the grid; a counter column when asked.
     Test_Column* column(const std::string& id, T_Data_Type type = IS_TEXT, bool counter = false) {
-        auto* col = plat::Make<Test_Column>(form.get());
-        col->set_Name(id);
-        col->set_Data_Type(type);
-        if (counter) col->set_Counter(Logic_True);
-        col->set_Parent(grid);
-        col->set_ID(id);
-        return col;
+        return Add_Test_Column(grid, form.get(), id, type, counter);
     }
     // A column of the width on a header line, placed in the order given.
     Test_Column* sized(const std::string& id, int width, int line = 1, bool counter = false) {
