@@ -12,8 +12,6 @@ namespace qzv {
 namespace {
 
 // Offsets of the title line and of the tool-bar panel above the header.
-constexpr int Title_Height = 25;
-constexpr int Panel_Height = 22;
 
 }  // namespace
 
@@ -57,18 +55,12 @@ void O_Image_Column::Show_Edit_Control() {
 
 int O_Image_Column::Edit_Control_Top() const {
     const O_Custom_Grid* grid = Parent_Grid();
-    if (grid == nullptr) return Top();
-    const int content_top = (grid->show_title() == Logic_True ? Title_Height : 0) +
-                            (grid->Has_Panel() == Logic_True ? Panel_Height : 0);
-    const int header_block = (grid->Header_Height() + grid->Line_Width()) * grid->Max_Lines();
-    return content_top + header_block + (grid->Row_Height() + grid->Line_Width()) * (Line_No() - 1);
+    return grid == nullptr ? Top() : grid->Get_visible_Cell_Top(this, 1);
 }
 
 int O_Image_Column::Edit_Control_Height() const {
     const O_Custom_Grid* grid = Parent_Grid();
-    if (grid == nullptr) return Height();
-    const int row_slot = (grid->Row_Height() + grid->Line_Width()) * grid->Max_Lines();
-    return row_slot * grid->Height_In_Rows();
+    return grid == nullptr ? Height() : grid->Rows_Height();
 }
 
 T_Logic O_Image_Column::Empty_Cell(int row) {

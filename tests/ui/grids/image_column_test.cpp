@@ -76,6 +76,7 @@ TEST_F(Image_Column, EditorIsMadeOnceHiddenOnTheGridAndFollowsStretch) {
 TEST_F(Image_Column, EditorCoversTheColumnOverAllShownRows) {
     grid->set_show_title(Logic_True);
     grid->set_Has_Panel(Logic_True);
+    grid->set_Height_In_Rows(5);
     pic->SetBounds(70, 1, 90, 17);
     pic->Show_Edit_Control();
     O_Image* editor = pic->Image_Control();
