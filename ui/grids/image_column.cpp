@@ -9,12 +9,6 @@
 
 namespace qzv {
 
-namespace {
-
-// Offsets of the title line and of the tool-bar panel above the header.
-
-}  // namespace
-
 O_Image_Column::O_Image_Column(plat::Component* owner) : O_Column(owner) {}
 
 O_Image_Column::~O_Image_Column() = default;
