@@ -380,8 +380,8 @@ int Export_Grid_To_Xlsx(O_Custom_Grid& grid, const std::string& file_name, std::
 
 int Export_To_Excel(O_Custom_Grid& grid) {
     const std::string file = Get_Session_Temp_File_Name(grid.session_id(), ".xlsx");
-    std::string error;
-    if (Export_Grid_To_Xlsx(grid, file, &error) != 0) {
+    std::string error = "the folder could not be made";
+    if (Force_File_Dir(file) == Logic_False || Export_Grid_To_Xlsx(grid, file, &error) != 0) {
         Show_Info_Msg(grid.Language(), "تعذر كتابة الملف " + file + ": " + error,
                       "The file " + file + " could not be written: " + error);
         return -1;

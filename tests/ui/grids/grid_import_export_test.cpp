@@ -4,6 +4,7 @@
 #include "ui/grids/grid_import_export.h"
 
 #include <gtest/gtest.h>
+#include <xlsxwriter.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -239,6 +240,32 @@ TEST_F(Grid_Import, SheetRowsThroughTheLayoutWithBlankRunsAndRefusedRows) {
     EXPECT_EQ(error_lines(), (std::vector<std::string>{
                                  "CODE- Col. Value=BAD- is Not Valid in excel Row 2 in Col No 1"}));
     EXPECT_EQ(Messages_Suppressed(), Logic_False);
+}
+
+// Sheets another writer made, in its normal and its constant-memory mode, with a date cell in
+// a date column and blank-row gaps.
+TEST_F(Grid_Import, SheetsOfAnotherWriterInBothItsModes) {
+    write_layout("CODE\nQTY\nDAY\n");
+    for (const bool constant_memory : {false, true}) {
+        SCOPED_TRACE(constant_memory ? "constant memory" : "normal");
+        const std::string file = (folder / "made.xlsx").string();
+        lxw_workbook_options options{};
+        options.constant_memory = constant_memory ? LXW_TRUE : LXW_FALSE;
+        lxw_workbook* book = workbook_new_opt(file.c_str(), &options);
+        lxw_worksheet* sheet = workbook_add_worksheet(book, "First");
+        lxw_format* date = workbook_add_format(book);
+        format_set_num_format(date, "dd/mm/yyyy");
+        lxw_datetime day = {2024, 2, 29, 0, 0, 0};
+        worksheet_write_string(sheet, 0, 0, "D1", nullptr);
+        worksheet_write_number(sheet, 0, 1, 3, nullptr);
+        worksheet_write_datetime(sheet, 0, 2, &day, date);
+        worksheet_write_string(sheet, 21, 0, "D2", nullptr);  // after 20 blank rows
+        worksheet_write_number(sheet, 21, 1, 1.005, nullptr);
+        worksheet_write_string(sheet, 43, 0, "D3", nullptr);  // after 21: not read
+        ASSERT_EQ(workbook_close(book), LXW_NO_ERROR);
+        ASSERT_EQ(Import_Excel_File(layout().string(), file, *grid), 0);
+        EXPECT_EQ(rows(), (std::vector<std::string>{"D1|3|2024-02-29|", "D2|1.01||"}));
+    }
 }
 
 TEST_F(Grid_Import, AnOldWorkbookIsRefusedAndTheGridAndMessagesAreRestored) {
