@@ -157,10 +157,21 @@ TEST_P(Form_Values_Db, RowsSavedByCellAndLoadedCloseTogether) {
 
     grid->Add_Empty_Row();
     code->Set_AsText(grid->Row_Count(), "X");
+    // Only the row-key column validates its loaded cells.
+    std::vector<std::string> validated;
+    for (test::Test_Column* col : {code, name})
+        col->On_Valid = [&validated](O_Column* c, int row, T_Logic&) {
+            validated.push_back(c->ID() + ":" + std::to_string(row));
+        };
+    grid->set_Row_Key_Col_Id("CODE");
     ASSERT_EQ(Load_Grid_Values_If_Saved("ORDERS", key, *grid), 0);
     EXPECT_EQ(texts(), (std::vector<std::string>{"A|اسم|Name", "C||"}));
+    EXPECT_EQ(validated, (std::vector<std::string>{"CODE:1", "CODE:2"}));
     ASSERT_EQ(Load_Grid_Values("ORDERS", "K", *grid), 0);  // another key: nothing
     EXPECT_EQ(texts(), (std::vector<std::string>{"||"}));
+    // An empty grid deletes what was stored under its key and stores nothing.
+    ASSERT_EQ(Save_Grid_Values("ORDERS", key, *grid), 0);
+    EXPECT_EQ(count("S_FORM_VALUES_TBL"), 0);
 }
 
 TEST_P(Form_Values_Db, AFailedWriteKeepsWhatWasStoredAndAnswersItsCode) {
