@@ -66,6 +66,16 @@ void O_Query_Search_Form::adjust_Search_grid_ctrls() {
     F_Search_Edit->SetBounds(left, std::max(F_Search_grid->Top() - height - 2, 0), width, height);
 }
 
+void O_Query_Search_Form::Resize() {
+    o_preForm::Resize();
+    if (F_Search_grid == nullptr) return;
+    O_Query_Search_Grid& grid = *F_Search_grid;
+    const int lines = std::max(grid.Max_Lines(), 1);
+    const int rows = (ClientHeight() - grid.Top() - grid.Header_Height() * lines - 40) /
+                     ((grid.Row_Height() + 1) * lines);
+    grid.Extend_Grid_From_Bottom(rows);
+}
+
 void O_Query_Search_Form::Search_Text_Changed() {
     if (F_Search_grid == nullptr || F_Search_Edit == nullptr) return;
     F_Search_grid->Move2Search_Flds(F_Search_grid->Search_Col(), F_Search_Edit->AsText());

@@ -69,6 +69,8 @@ public:
     virtual T_Logic Take_Choice(const o_rec_location_list& chosen);
     T_Search_Choice_Event On_Choose;
 
+    // The grid's window follows the form's height: the rows that fit below its top.
+    void Resize() override;
     // The search column (the key column, else the first one) and the first load.
     void Start_Form(plat::Component* sender) override;
     void Notification(plat::Component* c, plat::Operation op) override;

@@ -42,6 +42,9 @@ void O_Query_Search_Grid::Create() {
     F_Start_Record_Location = std::make_unique<O_Rec_Location>();
     F_Last_Record_Location = std::make_unique<O_Rec_Location>();
     F_Query = std::make_unique<O_Query>();
+    // Arrows, Tab and Enter come to the grid.
+    set_Wants_Tab(true);
+    set_Wants_All_Keys(true);
 }
 
 void O_Query_Search_Grid::Init_Control_Type() { F_Control_Type = IS_SEARCH_GRID; }
@@ -554,8 +557,34 @@ void O_Query_Search_Grid::Choose_Column(O_Column* col) {
 
 void O_Query_Search_Grid::Header_Clicked(O_Column* col) { Choose_Column(col); }
 
-void O_Query_Search_Grid::Row_Double_Clicked() {
-    if (O_Query_Search_Form* form = Search_Form()) form->Choose_Element(nullptr);
+O_Column* O_Query_Search_Grid::Header_Column_At(int x, int y) const {
+    if (y < 0 || y >= Header_Height() * Max_Lines()) return nullptr;
+    // Columns stand from the grid's start side: the right edge when it writes right to left.
+    const bool right_to_left = Get_Lang_Direction(Language()) == 0;
+    const int from_start = right_to_left ? Width() - x : x;
+    int edge = 0;
+    for (O_Column* col : FCols) {
+        if (col->Is_Hidden() == Logic_True) continue;
+        edge += col->Width();
+        if (from_start < edge) return col;
+    }
+    return nullptr;
+}
+
+void O_Query_Search_Grid::MouseDown(plat::Mouse_Button button, plat::Shift_State shift, int x,
+                                    int y) {
+    O_Custom_Grid::MouseDown(button, shift, x, y);
+    if (button != plat::Mouse_Button::left) return;
+    if (O_Column* col = Header_Column_At(x, y)) Choose_Column(col);
+}
+
+void O_Query_Search_Grid::DblClick() {
+    O_Query_Search_Form* form = Search_Form();
+    if (form == nullptr) {
+        O_Custom_Grid::DblClick();
+        return;
+    }
+    form->Choose_Element(nullptr);
 }
 
 T_Logic O_Query_Search_Grid::Move2Search_Flds(O_Column* col, std::string_view text) {

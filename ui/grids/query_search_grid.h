@@ -76,6 +76,10 @@ public:
     void Mark_Row(int row) override;
     // The mark of a marked row's record is taken away; nothing for an unmarked row.
     void unMark_Row(int row) override;
+    // A press on a column's header sorts by that column.
+    void MouseDown(plat::Mouse_Button button, plat::Shift_State shift, int x, int y) override;
+    // On a search form: the form takes the choice.
+    void DblClick() override;
     // The grid's own master table, else its search form's.
     O_Table_Info* Master_Table_Info() const override;
 
@@ -99,10 +103,10 @@ public:
     void Extend_Grid_From_Bottom(int rows);
     void Mark_Current_Row();
     void set_column_max_in_search(O_Column* col);
-    // A header click (the layer's mouse press on the header row) sorts by the column.
+    // A header click sorts by the column.
     void Header_Clicked(O_Column* col);
-    // A double click asks the search form to take the choice.
-    void Row_Double_Clicked();
+    // The shown column whose header holds the point; none outside the header rows.
+    O_Column* Header_Column_At(int x, int y) const;
 
     // ---- The window, for painting and tests.
     int Last_Visible_Record() const { return F_Last_Visible_Record; }

@@ -251,7 +251,8 @@ TEST_P(Search_Grid_Db, HeaderClicksToggleTheOrder) {
     rows(12);
     load();
     O_Column* name = col("NAME");
-    grid().Header_Clicked(name);
+    // A left press on the second header cell (the grid writes left to right in Latin).
+    grid().MouseDown(plat::Mouse_Button::left, {}, col("CODE")->Width() + 2, 3);
     EXPECT_EQ(grid().SQL_Order(), "LNAME");
     EXPECT_EQ(lines_of(grid().Query()->SQL()).back(), "ORDER BY A.LNAME");
     EXPECT_EQ(window(), "C012 C011 C010 C009 C008 |0");
@@ -319,6 +320,13 @@ TEST_P(Search_Grid_Db, TheWindowGrowsAndShrinksAtItsBottom) {
     EXPECT_EQ(grid().Last_Record_Location().bookmark, 6);
     grid().Perform_Key_Action(kaPGDN);
     EXPECT_EQ(window(), "C008 C009 C010 |0");
+
+    // The form's height gives the rows that fit below the grid's top, header and margin.
+    const int fit = 7;
+    form_->set_ClientHeight(grid().Top() + grid().Header_Height() + 40 +
+                            fit * (grid().Row_Height() + 1) + 5);
+    EXPECT_EQ(grid().Height_In_Rows(), fit);
+    EXPECT_EQ(window(), "C008 C009 C010 C011 C012 |0");
 }
 
 TEST_P(Search_Grid_Db, ChoosingHandsTheMarkedRecordsOver) {
@@ -334,7 +342,7 @@ TEST_P(Search_Grid_Db, ChoosingHandsTheMarkedRecordsOver) {
         ok = answer;
     };
     grid().Perform_Key_Action(kaDOWN);
-    form_->Choose_Element(nullptr);  // nothing marked: the current row
+    grid().DblClick();  // nothing marked: the current row
     EXPECT_EQ(chosen, std::vector<std::string>{"C002"});
     EXPECT_EQ(window(), "C001 C002 C003 C004 C005 |0") << "refused: loaded again";
     EXPECT_EQ(grid().Marked_Count(), 0);
