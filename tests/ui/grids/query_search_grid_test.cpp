@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,6 +16,7 @@
 #include "core/basic_sessions.h"
 #include "core/main_settings.h"
 #include "core/system_params.h"
+#include "data/error_log.h"
 #include "data/physical_table_names.h"
 #include "data/table_registry.h"
 #include "db/new_database.h"
@@ -354,6 +357,16 @@ TEST_P(Search_Grid_Db, ChoosingHandsTheMarkedRecordsOver) {
     form_->Choose_Element(nullptr);
     EXPECT_EQ(chosen, (std::vector<std::string>{"C003", "C006"}));
     EXPECT_EQ(grid().Marked_Count(), 0);
+
+    // Without a handler the opening control takes the key of the first chosen record.
+    auto* opener = plat::Make<O_Text_EDIT>(form_.get());
+    opener->set_Language(LATIN);
+    form_->set_Parent_Control(opener);
+    form_->On_Choose = nullptr;
+    grid().Load_Data();
+    grid().Mark_Row(4);
+    form_->Choose_Element(nullptr);
+    EXPECT_EQ(opener->AsText(), "C004");
 }
 
 TEST_P(Search_Grid_Db, GivenSqlAndTheSiteRestriction) {
@@ -441,6 +454,9 @@ TEST_P(Search_Grid_Db, UserColumnsJoinTheGridOnce) {
     EXPECT_EQ(grid().Width(), grid_width + 60);
     EXPECT_EQ(serial->Get_AsText(2), "2");
     EXPECT_EQ(serial->Fresh_Total(), 6);
+    std::ifstream log(Err_Log_Path(sid_));
+    const std::string logged{std::istreambuf_iterator<char>(log), {}};
+    EXPECT_NE(logged.find("FLD_NAMES is no field name: B.X-1"), std::string::npos);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, Search_Grid_Db, ::testing::Values("sqlite", "mariadb"));
