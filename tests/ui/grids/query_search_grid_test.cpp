@@ -133,7 +133,7 @@ TEST_P(Search_Grid_Db, BuiltSqlAndPagingOverTheOpenQuery) {
                                         "&T_SEARCH_ROWS A", "ORDER BY A.CODE"}));
     EXPECT_EQ(window(), "C001 C002 C003 C004 C005 |0");
     // The first page reads one window of records, not the result.
-    EXPECT_LE(grid().Query()->Rows_Fetched(), 6u);
+    EXPECT_EQ(grid().Query()->Rows_Fetched(), 5u);
 
     for (int i = 0; i < 4; ++i) grid().Perform_Key_Action(kaDOWN);
     EXPECT_EQ(grid().Current_Row(), 5);
@@ -145,7 +145,7 @@ TEST_P(Search_Grid_Db, BuiltSqlAndPagingOverTheOpenQuery) {
     const std::size_t before = grid().Query()->Rows_Fetched();
     grid().Perform_Key_Action(kaPGDN);
     EXPECT_EQ(window(), "C007 C008 C009 C010 C011 |0");
-    EXPECT_LE(grid().Query()->Rows_Fetched() - before, 6u);  // one page at most
+    EXPECT_EQ(grid().Query()->Rows_Fetched() - before, 5u);  // one page
     grid().Perform_Key_Action(kaPGDN);  // one record left: the window moves by one
     EXPECT_EQ(window(), "C008 C009 C010 C011 C012 |0");
     EXPECT_EQ(grid().Move_PgDn(), Logic_True);
