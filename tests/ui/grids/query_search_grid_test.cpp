@@ -25,6 +25,7 @@
 #include "dictionary/session_dictionaries.h"
 #include "tests/db/db_fixture.h"
 #include "ui/controls/typed_edits.h"
+#include "ui/forms/dictionary_form.h"
 #include "ui/forms/search_forms.h"
 
 namespace qzv {
@@ -242,6 +243,19 @@ TEST_P(Search_Grid_Db, SecuredRecordsAreSkipped) {
     EXPECT_EQ(window(), "C002 C004 C005 C006 |0");
 
     grid().close_data();
+    outside_.execute("UPDATE " + phys_ + " SET GRP = CASE WHEN CODE IN ('C003', 'C008') THEN " +
+                     "'S' ELSE 'P' END");
+    grid().Load_Data();
+    EXPECT_EQ(window(), "C001 C002 C004 C005 C006 |0");
+    EXPECT_EQ(grid().Query()->Rows_Fetched(), 6u) << "one window and the record skipped";
+    grid().Perform_Key_Action(kaPGDN);
+    EXPECT_EQ(window(), "C007 C009 C010 C011 C012 |0");
+    grid().Perform_Key_Action(kaPGUP);
+    EXPECT_EQ(window(), "C001 C002 C004 C005 C006 |0");
+    grid().Move2Search_Flds(col("CODE"), "C008");  // secured: the next record it may see
+    EXPECT_EQ(window(), "C009 C010 C011 C012 |0");
+
+    grid().close_data();
     outside_.execute("UPDATE " + phys_ + " SET GRP = 'S'");
     grid().Load_Data();
     EXPECT_EQ(window(), "|0");
@@ -419,6 +433,30 @@ TEST_P(Search_Grid_Db, GivenSqlAndTheSiteRestriction) {
     opener->set_Disable_Prefix(Logic_True);
     grid().Load_Data();
     EXPECT_EQ(lines_of(grid().Query()->SQL()).size(), 5u);
+}
+
+TEST_P(Search_Grid_Db, ParametersFromTheHandlerElseTheOpeningFormsControls) {
+    rows(5);
+    plat::Owned<O_Form> opening{plat::Make<O_Form>(nullptr)};
+    auto* pick = plat::Make<O_Text_EDIT>(opening.get());
+    pick->set_Parent(opening.get());
+    pick->set_ID("PICK");
+    pick->set_Language(LATIN);
+    pick->set_AsText("C003");
+    form_->set_Parent_Control(pick);
+    // The control's own SQL replaces the given lines.
+    grid().set_Build_SQL(Logic_False);
+    grid().set_SQL_Main(Text_Lines{"Select A.S_SERIAL, A.CODE From &T_SEARCH_ROWS A"});
+    grid().set_Control_Sql_Event([](O_CustomControl*, Text_Lines& sql) {
+        sql.add("Select A.S_SERIAL, A.CODE, A.ANAME, A.LNAME, A.GRP From &T_SEARCH_ROWS A");
+        sql.add("Where A.CODE = :PICK");
+    });
+    load();
+    EXPECT_EQ(window(), "C003 |0") << "the opening form's control values";
+
+    grid().OnAssign_Query_Flds = [](O_Query*, O_Flds& flds) { flds.Add_Text_Fld("PICK", "C002"); };
+    grid().Load_Data();
+    EXPECT_EQ(window(), "C002 |0") << "the form's handler";
 }
 
 TEST_P(Search_Grid_Db, UserColumnsJoinTheGridOnce) {
