@@ -532,6 +532,7 @@ void O_Query_Search_Grid::set_Search_Col(O_Column* col) {
     if (form == nullptr) return;
     F_Search_Col = col;
     form->set_search_edit_dict(col != nullptr ? col->Dict_ID() : std::string());
+    form->adjust_Search_grid_ctrls();
 }
 
 std::string O_Query_Search_Grid::Order_Field(O_Column* col) const {

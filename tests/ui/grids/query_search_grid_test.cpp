@@ -312,8 +312,19 @@ TEST_P(Search_Grid_Db, PrefixJumpAndTheSearchEdit) {
     grid().Move2Search_Flds(code, "C011");
     EXPECT_EQ(window(), "C011 C012 |0");
 
-    // Typing into the search edit jumps in the search column (the key column).
+    // Typing into the search edit jumps in the search column (the key column), above which it
+    // stands.
     EXPECT_EQ(grid().Search_Col(), code);
+    grid().set_Top(60);
+    grid().set_Search_Col(col("NAME"));
+    grid().set_Search_Col(code);
+    O_Text_EDIT& edit = *form_->Search_Edit();
+    EXPECT_EQ(edit.Left(), grid().Left());
+    EXPECT_EQ(edit.Width(), code->Width());
+    EXPECT_LE(edit.Top() + edit.Height(), grid().Top());
+    grid().set_Search_Col(col("NAME"));
+    EXPECT_EQ(edit.Left(), grid().Left() + code->Width());
+    grid().set_Search_Col(code);
     form_->Search_Edit()->set_AsText("C004");
     EXPECT_EQ(window(), "C004 C005 C006 C007 C008 |0");
     form_->set_search_edit_dict("");
@@ -431,6 +442,10 @@ TEST_P(Search_Grid_Db, GivenSqlAndTheSiteRestriction) {
 
     // No restriction when the control disables the prefix or the records carry a site field.
     opener->set_Disable_Prefix(Logic_True);
+    grid().Load_Data();
+    EXPECT_EQ(lines_of(grid().Query()->SQL()).size(), 5u);
+    opener->set_Disable_Prefix(Logic_False);
+    Get_Session_Main_Params(sid_).set_Add_Site_Field(Logic_True);
     grid().Load_Data();
     EXPECT_EQ(lines_of(grid().Query()->SQL()).size(), 5u);
 }
