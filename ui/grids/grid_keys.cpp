@@ -117,12 +117,13 @@ T_Logic O_Custom_Grid::Perform_Key_Action(T_Key_Action action, T_Logic skip_vali
     const int start_col = FCurrent_Col;
     const int start_row = Current_Row();
     int inserted_row = 0;
-    const bool empty_key = Key_Cols().count() > 0 &&
-                           Col_In_Key_Row(Current_Col_Id()) == Logic_True &&
-                           Empty_Key_Row(start_row) == Logic_True;
+    // Moving on from an empty row, or from an empty key in a key column, leaves the grid.
     const bool leaving_down =
         action == kaExitNEXT ||
-        (Moves_On(action) && (Empty_Row(start_row) == Logic_True || empty_key));
+        (Moves_On(action) &&
+         (Empty_Row(start_row) == Logic_True ||
+          (Key_Cols().count() > 0 && Col_In_Key_Row(Current_Col_Id()) == Logic_True &&
+           Empty_Key_Row(start_row) == Logic_True)));
     const bool leaving_up =
         action == kaExitPrev ||
         (action == kaPREV && start_row == First_Stop_Row() && start_col == First_Tab_Col());
