@@ -643,6 +643,9 @@ void O_Custom_Grid::set_Language(T_Language language) {
     if (language == Language()) return;
     O_Control::set_Language(language);
     for (O_Column* col : FCols) col->set_Language(language);
+    Refresh_Title();
+    Lay_Out_Columns();
+    Set_Scroll_Bars();
     if (Is_Active_Control() == Logic_True) {
         if (O_Column* col = Col_At(FCurrent_Col)) col->Set_Col_Focused();
     }
@@ -729,40 +732,6 @@ int O_Custom_Grid::First_Stop_Row() { return 1; }
 
 // ---- Settings -----------------------------------------------------------------------------------
 
-void O_Custom_Grid::set_show_title(T_Logic on) {
-    f_show_title = on;
-    Fit_Client_Height();
-}
-void O_Custom_Grid::set_Header_Height(int h) {
-    FHeader_Height = h;
-    Fit_Client_Height();
-    Invalidate();
-}
-void O_Custom_Grid::set_Footer_Height(int h) {
-    FFooter_Height = h;
-    Fit_Client_Height();
-    Invalidate();
-}
-void O_Custom_Grid::set_Row_Height(int h) {
-    FRow_Height = h;
-    Fit_Client_Height();
-    Invalidate();
-}
-void O_Custom_Grid::set_Line_Width(int w) {
-    FLine_Width = w;
-    Fit_Client_Height();
-    Invalidate();
-}
-void O_Custom_Grid::set_Height_In_Rows(int n) {
-    FHeight_In_Rows = n;
-    Fit_Client_Height();
-    Invalidate();
-}
-void O_Custom_Grid::Fit_Client_Height() { set_ClientHeight(Rows_Client_Height()); }
-int O_Custom_Grid::Rows_Client_Height() {
-    return FHeader_Height * F_Max_Lines + (FRow_Height + FLine_Width) * FHeight_In_Rows +
-           FFooter_Height;
-}
 void O_Custom_Grid::set_Append(T_Logic on) { FAppend = on; }
 void O_Custom_Grid::set_Editable(T_Logic on) { FEditable = on; }
 void O_Custom_Grid::set_Has_Panel(T_Logic on) {
@@ -773,6 +742,7 @@ void O_Custom_Grid::set_Has_Panel(T_Logic on) {
 
 void O_Custom_Grid::Activate_Grid() {
     Adjust_Grid();
+    Take_Background_Picture();
     if (OnStart) OnStart(this);
 }
 
@@ -809,15 +779,8 @@ int O_Custom_Grid::Row_At_Visible_Order(int k) const {
 
 // ---- Painting, keys and moves: their parts come with the layout and the keys --------------------
 
-void O_Custom_Grid::Paint_Pending() {
-    if (FPaint_Grid_Flag == Logic_True || FPaint_Data_Flag == Logic_True) Invalidate();
-    FPaint_Grid_Flag = FPaint_Data_Flag = Logic_False;
-}
-void O_Custom_Grid::Check_Horizontal_Scroll() {}
 void O_Custom_Grid::Next_Tab_Col() {}
 void O_Custom_Grid::Prev_Tab_Col() {}
-void O_Custom_Grid::Paint_Data() { Invalidate(); }
-void O_Custom_Grid::Paint_Grid() { Invalidate(); }
 void O_Custom_Grid::After_Cell_Move() {}
 void O_Custom_Grid::After_Row_Delete() {}
 void O_Custom_Grid::Search_In_Grid() {}
@@ -836,13 +799,6 @@ T_Logic O_Custom_Grid::Move_Bottom() { return Logic_True; }
 T_Logic O_Custom_Grid::Move_Home() { return Logic_True; }
 T_Logic O_Custom_Grid::Move_End() { return Logic_True; }
 bool O_Custom_Grid::Want_Toolbar() { return false; }
-void O_Custom_Grid::Paint_Row(int row) {
-    (void)row;
-    FPaint_Data_Flag = Logic_True;
-}
-void O_Custom_Grid::Paint_Rows() { FPaint_Data_Flag = Logic_True; }
-void O_Custom_Grid::Set_adjust_Width(int width) { set_Width(width); }
-void O_Custom_Grid::Adjust_Grid() { Sort_Columns(); }
 void O_Custom_Grid::Switch_Grid_Line_No() {}
 int O_Custom_Grid::Is_Row_Marked(int row) {
     (void)row;

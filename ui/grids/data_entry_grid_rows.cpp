@@ -21,6 +21,7 @@ int O_Custom_Grid::Add_Empty_Row() {
     for (O_Column* col : FCols) col->Add_Empty_Cell();
     const int row = Row_Count();
     Paint_Row(row);
+    Set_Scroll_Bars();
     T_Logic ok = Logic_True;
     if (after_add_Row) after_add_Row(row, this, ok);
     return row;
@@ -34,6 +35,7 @@ int O_Custom_Grid::force_Insert_Empty_Row(int row) {
     } else {
         row = Add_Empty_Row();
     }
+    Set_Scroll_Bars();
     FPaint_Data_Flag = Logic_True;
     Paint_Pending();
     return row;

@@ -3,7 +3,6 @@
 // its top or bottom), page moves, tool-bar click handlers and the scroll-bar steps.
 #include <array>
 
-#include "core/system_params.h"
 #include "data/message_boxes.h"
 #include "platform/gui/form.h"
 #include "ui/grids/data_entry_grid.h"
@@ -260,7 +259,7 @@ void O_Custom_Grid::Scroll_Step(plat::Scroll_Kind bar, plat::Scroll_Code code, i
     if (!Holds_Active_Control() && CanFocus()) SetFocus();
     if (!Holds_Active_Control()) return;
     T_Key_Action action = kaNon;
-    const bool right_to_left = Get_Lang_Direction(Language()) == 0;
+    const bool right_to_left = Right_To_Left_Grid();
     using Code = plat::Scroll_Code;
     if (bar == plat::Scroll_Kind::vertical) {
         if (code == Code::line_up) action = kaUP;
@@ -284,7 +283,7 @@ void O_Custom_Grid::Set_Vertical_Scroll_Pos() {
 void O_Custom_Grid::Set_Horizontal_Scroll_Pos() {
     const int min = Scroll_Min(plat::Scroll_Kind::horizontal);
     if (min < 1) return;
-    const bool right_to_left = Get_Lang_Direction(Language()) == 0;
+    const bool right_to_left = Right_To_Left_Grid();
     set_Scroll_Pos(plat::Scroll_Kind::horizontal,
                    right_to_left ? Scroll_Max(plat::Scroll_Kind::horizontal) - FCurrent_Col
                                  : FCurrent_Col + min);

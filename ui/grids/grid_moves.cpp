@@ -60,16 +60,16 @@ void O_Custom_Grid::Change_Current_Col(int col) {
     }
     FCurrent_Col = col;
     Paint_Row(Current_Row());
-    const O_Column* first = Col_At(0);
-    const int fixed =
-        FFixed + (first->Counter() == Logic_True && first->Is_Hidden() == Logic_False);
-    const bool shown = col < fixed || (col >= FFirst_Visible_Col && col <= FLast_Visible_Col);
+    const bool shown =
+        col < Fixed_Count() || (col >= FFirst_Visible_Col && col <= FLast_Visible_Col);
     if (!shown) FPaint_Grid_Flag = Logic_True;
     Set_Horizontal_Scroll_Pos();
 }
 
 T_Logic O_Custom_Grid::Go_To_Location(int col, int row) {
     if (col == -1 || Valid_row_Location(row) == Logic_False) return Logic_True;
+    // The column first, as the database grid does: a click or Current_Col_Id reaches it here.
+    Change_Current_Col(col);
     const int old_row = Current_Row();
     if (row == old_row && Get_Row_Info(row)->FActive == Logic_True) return Logic_True;
     Change_Current_Row(row);

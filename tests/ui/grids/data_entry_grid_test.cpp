@@ -227,10 +227,10 @@ TEST_F(Data_Grid, InactiveRowsMoveTheCursor) {
             grid->Set_Active_Row(2, Logic_False);
             grid->Hide_row(3);
         }
-        grid->Go_To_Location(0, k.current);
+        grid->Go_To_Location(1, k.current);
         grid->Set_Active_Row(k.made_inactive, Logic_False);
         EXPECT_EQ(grid->Current_Row(), k.expected_row);
-        EXPECT_EQ(grid->Current_Col(), 0);
+        EXPECT_EQ(grid->Current_Col(), 1);
         EXPECT_EQ(code->Get_Active_Cell(k.made_inactive), Logic_False) << "its cells too";
         EXPECT_EQ(grid->Get_Active_Row(k.made_inactive), Logic_False);
     }

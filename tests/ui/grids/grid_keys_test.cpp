@@ -234,6 +234,7 @@ TEST_F(Grid_Keys, ChangingTheCurrentRow) {
     EXPECT_EQ(changes, (std::vector<std::pair<int, int>>{{1, 4}}));
     EXPECT_EQ(selected, (std::vector<int>{4}));
 
+    grid->set_Height_In_Rows(5);
     grid->set_Current_Row(8);
     EXPECT_EQ(grid->First_Visible_Row(), 4) << "row 8 is the last of five shown";
     grid->set_Current_Row(2);

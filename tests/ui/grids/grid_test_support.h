@@ -1,7 +1,8 @@
 // Test support for the data-entry grid: a form whose cell check the test sets, a grid whose
-// database save the test fakes, a grid whose single steps move, a column that can be bound to a
-// dictionary or play a combo column, a presenter that records and answers the message boxes,
-// and a fixture that puts a grid with columns on such a form.
+// database save the test fakes, a grid whose single steps move, a grid of the database grid's
+// type, a column that can be bound to a dictionary or play a combo column, a presenter that
+// records and answers the message boxes, and a fixture that puts a grid with columns on such a
+// form.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -49,6 +50,15 @@ public:
     int saves = 0;
     int answer = 0;
     int session_error = 0;
+};
+
+// A grid of the database grid's type: only such a grid lays editors over its cells.
+class Editing_Grid : public O_Custom_Grid {
+protected:
+    using O_Custom_Grid::O_Custom_Grid;
+
+public:
+    void Init_Control_Type() override { F_Control_Type = IS_GRID; }
 };
 
 // A column that can be bound to a dictionary directly, and can play a combo column: a list
@@ -152,6 +162,21 @@ struct Grid_Fixture : Control_Fixture<Cell_Check_Form> {
         col->set_Parent(grid);
         col->set_ID(id);
         return col;
+    }
+    // A column of the width on a header line, placed in the order given.
+    Test_Column* sized(const std::string& id, int width, int line = 1, bool counter = false) {
+        Test_Column* col = column(id, IS_TEXT, counter);
+        col->set_Col_Width(width);
+        col->set_Line_No(line);
+        if (!counter) col->set_Order(grid->columncount());
+        return col;
+    }
+    // The grid laid out anew in a client area of the width.
+    void lay_out(int client_width) {
+        grid->set_Actual_Width(client_width);
+        grid->Adjust_Grid();
+        grid->set_Actual_Width(client_width);
+        grid->Adjust_Grid();
     }
     // The texts of a column, row by row.
     std::vector<std::string> texts(O_Column* col) {
