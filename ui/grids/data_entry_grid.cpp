@@ -14,6 +14,7 @@
 #include "dictionary/dictionary_entries.h"
 #include "dictionary/dictionary_permissions.h"
 #include "ui/forms/dictionary_form.h"
+#include "ui/grids/image_column.h"
 
 namespace qzv {
 
@@ -137,9 +138,10 @@ O_Column* O_Custom_Grid::key_col() {
 }
 
 O_Column* O_Custom_Grid::Add_column(std::string_view id, T_Control_Type type) {
-    // Every kind is a plain column until the column kinds exist.
-    (void)type;
-    O_Column* col = plat::Make<O_Column>(Owner() != nullptr ? Owner() : this);
+    // Every other kind is a plain column until the column kinds exist.
+    plat::Component* owner = Owner() != nullptr ? Owner() : this;
+    O_Column* col =
+        type == IS_PICTURE ? plat::Make<O_Image_Column>(owner) : plat::Make<O_Column>(owner);
     col->set_Name(std::string(id));
     col->set_Parent(this);
     col->set_ID(id);
@@ -545,18 +547,8 @@ int O_Custom_Grid::Check_Grid_saved_Data() {
     return -1192;
 }
 
-std::unique_ptr<O_Flds> O_Custom_Grid::Key_Flds() {
-    auto flds = std::make_unique<O_Flds>();
-    if (Key_Flds_Event) Key_Flds_Event(*flds);
-    return flds;
-}
-
 void O_Custom_Grid::Saved_Flds(O_Flds& flds) {
     if (Saved_Flds_Event) Saved_Flds_Event(flds);
-}
-
-void O_Custom_Grid::do_Saved_Row_Flds_Event(O_Flds& flds, int row) {
-    if (Saved_Row_Flds_Event) Saved_Row_Flds_Event(flds, row);
 }
 
 int O_Custom_Grid::Retrieve_Normal(O_Flds& key_flds) {

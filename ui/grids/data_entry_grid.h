@@ -20,6 +20,7 @@
 namespace qzv {
 
 class O_Custom_Grid;
+class O_Data_Table;
 class O_Tables_Info;
 
 using T_Row_Event = std::function<void(int Row, O_Custom_Grid* Grid, T_Logic& Ok)>;
@@ -122,10 +123,11 @@ public:
     virtual void PageUp();
     virtual void PageDown();
     virtual void Saved_Flds(O_Flds& flds);
-    // A new list of the key fields: what Key_Flds_Event puts in.
+    // A new list of the key fields: what Key_Flds_Event puts in, else the holding form's.
     virtual std::unique_ptr<O_Flds> Key_Flds();
     // Loads the rows for the key fields: 0 here.
     virtual int Retrieve_Normal(O_Flds& key_flds);
+    // The fields Saved_Row_Flds_Event gives for the row, added to the list.
     virtual void do_Saved_Row_Flds_Event(O_Flds& flds, int row);
 
     // ---- Overrides.
@@ -490,6 +492,32 @@ public:
     bool On_Sizing_Edge(const O_Column* col, int x) const;
     void Resize_Column(O_Column* col, int x);
     bool Mouse_is_Sizing() const { return F_Mouse_is_Sizing; }
+
+    // ---- Copying rows to and from field lists and the data table (grid_copy.cpp).
+    // A new list of the row's fields (only the saved columns' with Saved_Only '1'); none for an
+    // invalid row.
+    std::unique_ptr<O_Flds> Row2Flds(int row, T_Logic Saved_Only);
+    // One field per column, named by its component name upper-cased; none for an invalid row.
+    std::unique_ptr<O_Flds> Columns2Flds(int row);
+    // Fills the row from the list; the filled row counts as unchanged.
+    void Fill_Row_From_Flds(int row, O_Flds* flds, T_Logic With_Non_Saved);
+    // A non-empty "S_SERIAL" becomes the row's key and the row exists: 0; else -1.
+    int set_row_exist_by_flds(int row, const O_Flds* flds);
+    void Fill_Slave_Column_By_Master_Column(O_Column* col, int row);
+    void Fill_Columns_By_Master_Column(O_Column* master, int row);
+    void Fill_Non_Saved_Columns_By_Master_Column(O_Column* master, int row);
+    void Fill_Related_Columns(O_Column* sender, int row, O_Flds* flds);
+    void Fill_Columns_Direct(int row, O_Flds* flds);
+    void Fill_Distr_Grid_Flds(int row, O_Flds* flds);
+    // Every non-empty row appended to the table, its "ROW_TYPE" the grid's name.
+    void copy_grid2data_table(O_Data_Table& table);
+    // The table's rows of this grid into the grid's rows, each unchanged.
+    void copy_data_table2grid(O_Data_Table& table);
+    // The saved fields, the form's fields saved with the table and its approval fields, then
+    // the key fields.
+    std::unique_ptr<O_Flds> Get_Saved_Flds();
+    // The stored row of a row that exists; none otherwise or when it cannot be read.
+    std::unique_ptr<O_Flds> Old_Row_Data(const O_Row_Info* info);
 
     // ---- Events.
     t_Flds_Event Key_Flds_Event, Saved_Flds_Event;

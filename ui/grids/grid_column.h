@@ -373,6 +373,20 @@ public:
     virtual plat::Color Gauge_ForeColor() const { return plat::color::navy; }
     virtual plat::Color Gauge_BackColor() const { return plat::color::white; }
 
+    // ---- Cells from field lists (grid_copy.cpp).
+    using O_CustomControl::Fill_From_Flds;
+    using O_CustomControl::Master_Flds;
+    // Fills the row's cell from the list: by the row's field names, or, for a column that names
+    // master field names, from the parameters of the list's "S_PARAM" field; 0.
+    int Fill_From_Flds(int row, O_Flds* flds, T_Which_fld_Type which);
+    // The field of the language for the row's field names; none when the column names none.
+    O_Fld* Get_Cell_value_From_Flds(int row, const O_Flds* flds, T_Language language) const;
+    // The control's master key fields, the last one holding the row's value.
+    std::unique_ptr<O_Flds> Master_Flds(int row);
+    // Whether the column's values travel as parameters of the "S_PARAM" field: it names master
+    // field names of its own and is not the "S_PARAM" column itself.
+    bool Values_In_Params() const;
+
     // Events.
     T_Column_Value_Event OnCellChange;
     T_Valid_Cell_Event On_General_Event;

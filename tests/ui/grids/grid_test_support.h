@@ -78,6 +78,19 @@ public:
     std::vector<std::string> values;
 };
 
+// A test column of the given data type owned by `owner`, placed on the grid under the id.
+inline Test_Column* Add_Test_Column(O_Custom_Grid* grid, plat::Component* owner,
+                                    const std::string& id, T_Data_Type type = IS_TEXT,
+                                    bool counter = false) {
+    auto* col = plat::Make<Test_Column>(owner);
+    col->set_Name(id);
+    col->set_Data_Type(type);
+    if (counter) col->set_Counter(Logic_True);
+    col->set_Parent(grid);
+    col->set_ID(id);
+    return col;
+}
+
 // A grid whose single steps move the cursor plainly: down and up one row, on and back one
 // column (to the next or previous row at the ends), page down to the last row, page up to the
 // first. The grid's own steps move nothing; these let the key actions be watched.
@@ -155,13 +168,7 @@ struct Grid_Fixture : Control_Fixture<Cell_Check_Form> {
 
     // A column on the grid; a counter column when asked.
     Test_Column* column(const std::string& id, T_Data_Type type = IS_TEXT, bool counter = false) {
-        auto* col = plat::Make<Test_Column>(form.get());
-        col->set_Name(id);
-        col->set_Data_Type(type);
-        if (counter) col->set_Counter(Logic_True);
-        col->set_Parent(grid);
-        col->set_ID(id);
-        return col;
+        return Add_Test_Column(grid, form.get(), id, type, counter);
     }
     // A column of the width on a header line, placed in the order given.
     Test_Column* sized(const std::string& id, int width, int line = 1, bool counter = false) {
