@@ -259,6 +259,16 @@ public:
     void DoAfter_Select_Search(int row);
     void Show_Fire_Button() { Fire_Column_Button(); }
 
+    // ---- What the grid's keys and row keys ask of the column kinds (a combo column answers).
+    // Whether the column's editor shows its dropped-down list.
+    virtual bool Edit_List_Dropped() const { return false; }
+    // Whether the text is one of the column's values in the language.
+    virtual bool Text_Is_Value(std::string_view text, T_Language language) const {
+        (void)text;
+        (void)language;
+        return true;
+    }
+
     // ---- Properties.
     O_Custom_Grid* Parent_Grid() const { return FParent_Grid; }
     int Order() const { return F_Order; }
