@@ -314,8 +314,9 @@ void O_Query_Search_Grid::Edges_From_Rows() {
 
 // ---- Moves --------------------------------------------------------------------------------------
 
-void O_Query_Search_Grid::Perform_Key_Action(int action) {
-    if (action == kaNon || FStable == Logic_False) return;
+T_Logic O_Query_Search_Grid::Perform_Key_Action(T_Key_Action action, T_Logic skip_validation) {
+    (void)skip_validation;
+    if (action == kaNon || FStable == Logic_False) return Logic_False;
     FOld_Col = FCurrent_Col;
     FOld_Row = FCurrent_Row;
     FStable = Logic_False;
@@ -357,6 +358,7 @@ void O_Query_Search_Grid::Perform_Key_Action(int action) {
             break;  // no cell validation, no appended rows
     }
     FStable = Logic_True;
+    return Logic_True;
 }
 
 T_Logic O_Query_Search_Grid::Move_Down() {
@@ -477,16 +479,17 @@ T_Logic O_Query_Search_Grid::Move_Bottom() {
     return Logic_True;
 }
 
-void O_Query_Search_Grid::Go_To_Location(int col, int row) {
+T_Logic O_Query_Search_Grid::Go_To_Location(int col, int row) {
     if (row > F_Last_Visible_Record || row == Current_Row()) {
         // The column may still change on the same row.
         if (row == Current_Row() && col != FCurrent_Col) O_Custom_Grid::Go_To_Location(col, row);
-        return;
+        return Logic_True;
     }
     const int old_row = Current_Row();
     O_Custom_Grid::Go_To_Location(col, row);
     Paint_Row(old_row);
     Paint_Row(row);
+    return Logic_True;
 }
 
 // ---- Marks --------------------------------------------------------------------------------------

@@ -62,9 +62,10 @@ public:
     void Init_Control_Type() override;
     void SetBounds(int left, int top, int width, int height) override;
     void Check_Horizontal_Scroll() override;
-    void Perform_Key_Action(int action) override;
+    // No cell validation and no appended rows: the window moves over the query.
+    T_Logic Perform_Key_Action(T_Key_Action action, T_Logic skip_validation) override;
     void Clear_Rows_Info() override;
-    void Go_To_Location(int col, int row) override;
+    T_Logic Go_To_Location(int col, int row) override;
     T_Logic Move_Down() override;
     T_Logic Move_Up() override;
     T_Logic Move_PgUp() override;

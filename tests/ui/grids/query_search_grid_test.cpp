@@ -136,32 +136,33 @@ TEST_P(Search_Grid_Db, BuiltSqlAndPagingOverTheOpenQuery) {
     // The first page reads one window of records, not the result.
     EXPECT_EQ(grid().Query()->Rows_Fetched(), 5u);
 
-    for (int i = 0; i < 4; ++i) grid().Perform_Key_Action(kaDOWN);
+    for (int i = 0; i < 4; ++i) grid().Perform_Key_Action(kaDOWN, Logic_True);
     EXPECT_EQ(grid().Current_Row(), 5);
     EXPECT_EQ(window(), "C001 C002 C003 C004 C005 |0");
-    grid().Perform_Key_Action(kaDOWN);  // on the last row: the window scrolls one record
+    grid().Perform_Key_Action(kaDOWN,
+                              Logic_True);  // on the last row: the window scrolls one record
     EXPECT_EQ(window(), "C002 C003 C004 C005 C006 |0");
     EXPECT_EQ(grid().Current_Row(), 5);
 
     const std::size_t before = grid().Query()->Rows_Fetched();
-    grid().Perform_Key_Action(kaPGDN);
+    grid().Perform_Key_Action(kaPGDN, Logic_True);
     EXPECT_EQ(window(), "C007 C008 C009 C010 C011 |0");
     EXPECT_EQ(grid().Query()->Rows_Fetched() - before, 5u);  // one page
-    grid().Perform_Key_Action(kaPGDN);  // one record left: the window moves by one
+    grid().Perform_Key_Action(kaPGDN, Logic_True);  // one record left: the window moves by one
     EXPECT_EQ(window(), "C008 C009 C010 C011 C012 |0");
     EXPECT_EQ(grid().Move_PgDn(), Logic_True);
     EXPECT_EQ(window(), "C008 C009 C010 C011 C012 |0");
 
-    grid().Perform_Key_Action(kaPGUP);
+    grid().Perform_Key_Action(kaPGUP, Logic_True);
     EXPECT_EQ(window(), "C003 C004 C005 C006 C007 |0");
-    grid().Perform_Key_Action(kaPGUP);  // two records above: the window moves by two
+    grid().Perform_Key_Action(kaPGUP, Logic_True);  // two records above: the window moves by two
     EXPECT_EQ(window(), "C001 C002 C003 C004 C005 |0");
-    grid().Perform_Key_Action(kaBottom);
+    grid().Perform_Key_Action(kaBottom, Logic_True);
     EXPECT_EQ(window(), "C008 C009 C010 C011 C012 |0");
     grid().Go_To_Location(0, 1);
-    grid().Perform_Key_Action(kaUP);  // on row 1: back one record
+    grid().Perform_Key_Action(kaUP, Logic_True);  // on row 1: back one record
     EXPECT_EQ(window(), "C007 C008 C009 C010 C011 |0");
-    grid().Perform_Key_Action(kaTOP);
+    grid().Perform_Key_Action(kaTOP, Logic_True);
     EXPECT_EQ(window(), "C001 C002 C003 C004 C005 |0");
     EXPECT_EQ(grid().Start_Record_Location().bookmark, 0);
     EXPECT_EQ(grid().Last_Record_Location().bookmark, 4);
@@ -179,11 +180,11 @@ TEST_P(Search_Grid_Db, ResultsThatFitTheWindow) {
         load();
         SCOPED_TRACE(c.records);
         EXPECT_EQ(window(), c.shown);
-        for (int i = 0; i < 6; ++i) grid().Perform_Key_Action(kaDOWN);
+        for (int i = 0; i < 6; ++i) grid().Perform_Key_Action(kaDOWN, Logic_True);
         EXPECT_EQ(grid().Current_Row(), std::max(c.records, 1));
-        grid().Perform_Key_Action(kaPGDN);
+        grid().Perform_Key_Action(kaPGDN, Logic_True);
         EXPECT_EQ(window(), c.shown);
-        grid().Perform_Key_Action(kaBottom);
+        grid().Perform_Key_Action(kaBottom, Logic_True);
         EXPECT_EQ(window(), c.shown) << "nothing moves when the result fits";
     }
 }
@@ -192,12 +193,12 @@ TEST_P(Search_Grid_Db, MarksFollowTheirRecordsUntilTheNextLoad) {
     rows(12);
     load();
     grid().Mark_Row(2);
-    grid().Perform_Key_Action(kaMarkRow);  // the current row: row 1
+    grid().Perform_Key_Action(kaMarkRow, Logic_True);  // the current row: row 1
     EXPECT_EQ(grid().Marked_Count(), 2);
     EXPECT_EQ(grid().Selected_List().get_item(0)->f_flds->AsText("CODE"), "C002");
-    grid().Perform_Key_Action(kaPGDN);
+    grid().Perform_Key_Action(kaPGDN, Logic_True);
     for (int r = 1; r <= 5; ++r) EXPECT_EQ(grid().Is_Row_Marked(r), -1) << r;
-    grid().Perform_Key_Action(kaPGUP);
+    grid().Perform_Key_Action(kaPGUP, Logic_True);
     EXPECT_EQ(grid().Is_Row_Marked(2), 0);
     EXPECT_EQ(grid().Is_Row_Marked(1), 1);
     grid().Mark_Row(2);  // a second mark takes it away
@@ -239,7 +240,7 @@ TEST_P(Search_Grid_Db, SecuredRecordsAreSkipped) {
     rows(12, "C001 C003 C007 C008 C009 C010 C011 C012");
     load();
     EXPECT_EQ(window(), "C002 C004 C005 C006 |0");
-    grid().Perform_Key_Action(kaBottom);
+    grid().Perform_Key_Action(kaBottom, Logic_True);
     EXPECT_EQ(window(), "C002 C004 C005 C006 |0");
 
     grid().close_data();
@@ -248,9 +249,9 @@ TEST_P(Search_Grid_Db, SecuredRecordsAreSkipped) {
     grid().Load_Data();
     EXPECT_EQ(window(), "C001 C002 C004 C005 C006 |0");
     EXPECT_EQ(grid().Query()->Rows_Fetched(), 6u) << "one window and the record skipped";
-    grid().Perform_Key_Action(kaPGDN);
+    grid().Perform_Key_Action(kaPGDN, Logic_True);
     EXPECT_EQ(window(), "C007 C009 C010 C011 C012 |0");
-    grid().Perform_Key_Action(kaPGUP);
+    grid().Perform_Key_Action(kaPGUP, Logic_True);
     EXPECT_EQ(window(), "C001 C002 C004 C005 C006 |0");
     grid().Move2Search_Flds(col("CODE"), "C008");  // secured: the next record it may see
     EXPECT_EQ(window(), "C009 C010 C011 C012 |0");
@@ -337,7 +338,7 @@ TEST_P(Search_Grid_Db, TheWindowGrowsAndShrinksAtItsBottom) {
     load();
     grid().Extend_Grid_From_Bottom(8);
     EXPECT_EQ(window(), "C001 C002 C003 C004 C005 C006 C007 C008 |0");
-    grid().Perform_Key_Action(kaPGDN);
+    grid().Perform_Key_Action(kaPGDN, Logic_True);
     EXPECT_EQ(window(), "C005 C006 C007 C008 C009 C010 C011 C012 |0");
     grid().Extend_Grid_From_Bottom(10);  // the last record is shown: the new rows stay empty
     EXPECT_EQ(window(), "C005 C006 C007 C008 C009 C010 C011 C012 |0");
@@ -346,7 +347,7 @@ TEST_P(Search_Grid_Db, TheWindowGrowsAndShrinksAtItsBottom) {
     EXPECT_EQ(window(), "C005 C006 C007 |0");
     EXPECT_EQ(grid().Row_Count(), 3);
     EXPECT_EQ(grid().Last_Record_Location().bookmark, 6);
-    grid().Perform_Key_Action(kaPGDN);
+    grid().Perform_Key_Action(kaPGDN, Logic_True);
     EXPECT_EQ(window(), "C008 C009 C010 |0");
 
     // The form's height gives the rows that fit below the grid's top, header and margin.
@@ -369,14 +370,14 @@ TEST_P(Search_Grid_Db, ChoosingHandsTheMarkedRecordsOver) {
         EXPECT_FALSE(form_->Search_grid().Query()->Active()) << "the query closed first";
         ok = answer;
     };
-    grid().Perform_Key_Action(kaDOWN);
+    grid().Perform_Key_Action(kaDOWN, Logic_True);
     grid().DblClick();  // nothing marked: the current row
     EXPECT_EQ(chosen, std::vector<std::string>{"C002"});
     EXPECT_EQ(window(), "C001 C002 C003 C004 C005 |0") << "refused: loaded again";
     EXPECT_EQ(grid().Marked_Count(), 0);
 
     grid().Mark_Row(3);
-    grid().Perform_Key_Action(kaPGDN);
+    grid().Perform_Key_Action(kaPGDN, Logic_True);
     grid().Mark_Row(1);
     answer = Logic_True;
     form_->Choose_Element(nullptr);
