@@ -25,13 +25,6 @@ namespace {
 
 constexpr std::string_view Form_Values_Table = "S_FORM_VALUES_TBL";
 
-// The row where the next record goes: the last row when it is empty, else a new one.
-int New_Row(O_Custom_Grid& grid) {
-    const int last = grid.Row_Count();
-    if (last >= 1 && grid.Empty_Row(last) == Logic_True) return last;
-    return grid.Add_Empty_Row();
-}
-
 // A row filled from a record, each column from the fields of its names (a language whose field
 // is missing keeps its cell); the row exists when the record has an S_SERIAL; every cell's old
 // value becomes its value, so the filled row counts as unchanged.
@@ -124,7 +117,7 @@ int Load_Grid_Values(std::string_view form_name, std::string_view key_value, O_C
     for (int r = 0; r < records.Rows_Count(); ++r) {
         const int row_no = static_cast<int>(Str_To_Num(records.Get_Cell_AsText("ROW_NO", r)));
         if (row_no != last_row_no) {
-            row = New_Row(grid);
+            row = grid.Get_New_Row();
             last_row_no = row_no;
         }
         const std::string name = records.Get_Cell_AsText("CTRL_NAME", r);
@@ -170,7 +163,7 @@ void Add_Data_Table_Rows_To_Grid(O_Column* col, std::string_view data_col_id, O_
         if (!every_row && col->Get_Text_Index(data.Get_Cell_AsText(data_col_id, r)) > 0) continue;
         auto flds = std::make_unique<O_Flds>();
         data.copy_Row2Flds(r, *flds);
-        const int row = New_Row(grid);
+        const int row = grid.Get_New_Row();
         Fill_Row_From_Record(grid, row, *flds);
         grid.Init_Row_Info(row);
     }
@@ -181,7 +174,7 @@ void Fill_Grid_From_Data_Table(O_Data_Table& data, O_Custom_Grid& grid) {
     for (int r = 0; r < data.Rows_Count(); ++r) {
         auto flds = std::make_unique<O_Flds>();
         data.copy_Row2Flds(r, *flds);
-        Fill_Row_From_Record(grid, New_Row(grid), *flds);
+        Fill_Row_From_Record(grid, grid.Get_New_Row(), *flds);
     }
     data.First();
 }
@@ -189,7 +182,7 @@ void Fill_Grid_From_Data_Table(O_Data_Table& data, O_Custom_Grid& grid) {
 void Fill_Grid_From_Data_Table_Validated(O_Data_Table& data, O_Custom_Grid& grid) {
     Suppress_Messages();
     for (int r = 0; r < data.Rows_Count(); ++r) {
-        const int row = New_Row(grid);
+        const int row = grid.Get_New_Row();
         for (int k = 0; k < data.Columns_Count(); ++k) {
             const O_Data_Column* data_col = data.Get_Column_Item(k);
             O_Column* col = grid.get_column_by_id(data_col->F_Id);

@@ -36,13 +36,6 @@ bool Has_Tag(const std::string& tags, std::string_view tag) {
     return !tags.empty() && Upper_Text(tags).find(tag) != std::string::npos;
 }
 
-// The row where the next record goes: the last row when it is empty, else a new one.
-int New_Import_Row(O_Custom_Grid& grid) {
-    const int last = grid.Row_Count();
-    if (last >= 1 && grid.Empty_Row(last) == Logic_True) return last;
-    return grid.Add_Empty_Row();
-}
-
 std::string Time_Value(const O_Column& col, std::string_view value) {
     std::string time = Time_Text_24(value, ":");
     return col.Data_Type() == IS_NUMBER ? Num_To_Str(Time_Text_To_Num(time)) : time;
@@ -268,7 +261,7 @@ int Import_Excel_To_Grid(std::string_view workbook_file, O_Custom_Grid& grid,
                 continue;
             }
             blank_rows = 0;
-            const int row = New_Import_Row(grid);
+            const int row = grid.Get_New_Row();
             Show_Progress_Row(row);
             if (Store_Sheet_Row(grid, row, list, values, p, errors) &&
                 grid.Empty_Row(row) == Logic_True)
