@@ -369,6 +369,12 @@ protected:
     T_Logic f_for_show = Logic_False;
     T_Logic f_no_saved2table = Logic_False;
     std::unique_ptr<O_Value> f_unknown_value;
+
+    // ---- Database work in progress (retrieve, save, delete).
+    // Runs the work unless another retrieve, save or delete of the grid is running (the progress
+    // captions let a click start one inside another): that nested one answers -1, doing nothing.
+    int Run_Database_Work(const std::function<int()>& work);
+    bool f_database_work_running = false;
 };
 
 }  // namespace qzv

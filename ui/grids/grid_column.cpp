@@ -1125,6 +1125,12 @@ T_Logic O_Column::Is_Cell_Tab_Stop(int row) const {
 // ---- Events and the editor ----------------------------------------------------------------------
 
 void O_Column::Do_Display_Data(int row, O_Value& value) {
+    // A row holding a code the user may not see shows nothing of its values.
+    if (FParent_Grid != nullptr) {
+        if (const O_Row_Info* info = FParent_Grid->Get_Row_Info(row);
+            info != nullptr && info->FSecured == Logic_True)
+            value.Clear();
+    }
     if (On_Display) On_Display(this, row, value);
 }
 void O_Column::do_DblClick(int row) {

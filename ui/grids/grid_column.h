@@ -68,7 +68,8 @@ public:
     virtual void Recalc_Summed_Value();
     virtual void Copy_Value_From_Control2Cell();
     virtual void Copy_Value_From_Cell2Control(int row);
-    // Fires On_Display for a row with the value to be shown.
+    // Fires On_Display for a row with the value to be shown; a row holding a code the user may
+    // not see shows an empty value. Whatever shows or exports a cell passes it through here.
     virtual void Do_Display_Data(int row, O_Value& value);
     virtual void Set_Col_Not_Focused();
     virtual void Set_Col_Focused();

@@ -1,0 +1,131 @@
+// Retrieval of the database grid: the statement read forward once into the rows, each record
+// through the row events, rows holding a code the user may not see kept inactive, and the
+// filling of any grid from an open query.
+#include "core/basic_sessions.h"
+#include "core/text_basics.h"
+#include "data/query.h"
+#include "ui/grids/db_grid.h"
+
+namespace qzv {
+
+int O_Grid::Retrieve_By_Query(const O_Flds* By_Flds) {
+    return Retrieve_Rows(By_Flds, F_SQL_Retrieve);
+}
+
+int O_Grid::Retrieve_By_Filter(std::string_view Filter) { return Retrieve_Rows(nullptr, Filter); }
+
+int O_Grid::Retrieve_Rows(const O_Flds* Key_Flds, std::string_view Filter) {
+    O_Flds no_keys;
+    if (f_for_show == Logic_True) {
+        Filter = {};
+        if (Key_Flds != nullptr) Key_Flds = &no_keys;
+    }
+    Build_Retrieve_Sql(Key_Flds, Filter);
+    f_save_marks.clear();
+    O_Query& query = *F_Grid_Query;
+    query.Close();
+    query.set_SQL(F_Retrieve_SQL);
+    query.set_Query_Flds(Key_Flds);
+    // Each record is read once, in order: the engine need not keep the rows of a long document.
+    query.set_unidirection(Logic_True);
+    // A failed open is answered: a document must not show as if it had no lines.
+    if (const int opened = query.Open_Query(session_id()); opened != 0) return opened;
+    int result = 0;
+    int kept = 0;
+    O_Flds record;
+    while (!query.Eof()) {
+        query.fill_Flds(record);
+        if (++kept > Row_Count()) Add_Empty_Row();
+        const int row = Row_Count();
+        if (Retrieve_Grid_Row(this, row, record) == Logic_False) {
+            Clear_Row(row);
+            --kept;
+        } else if (Check_Secured_Dicts(row, record) != 0) {
+            // The row stays with its values, so that it is neither empty nor changed and never
+            // written; it cannot be entered and its cells show empty.
+            Set_Active_Row(row, Logic_False);
+            if (O_Row_Info* info = Get_Row_Info(row)) info->FSecured = Logic_True;
+            result = -1110;
+        }
+        query.Next();
+    }
+    if (FAppend == Logic_True && kept > 0 && kept == Row_Count()) Add_Empty_Row();
+    query.Close();
+    return result;
+}
+
+T_Logic O_Grid::Retrieve_Grid_Row(O_Custom_Grid* Grid, int Row_No, O_Flds& Flds) {
+    (void)Grid;
+    T_Logic ok = Logic_True;
+    if (On_Retrieve_Row) On_Retrieve_Row(Row_No, this, ok);
+    if (ok != Logic_False) {
+        Fill_Row_From_Record(*this, Row_No, Flds);
+        if (After_Retrieve_Row) After_Retrieve_Row(Row_No, this, ok);
+    }
+    O_Row_Info* info = Get_Row_Info(Row_No);
+    if (info == nullptr) return ok;
+    info->FSecured = Logic_False;
+    if (ok == Logic_True) {
+        Set_Row_Changed(Row_No, Logic_False);
+        info->set_Exist(Logic_True);
+        info->FRow_Key = Flds.AsText("S_SERIAL");
+    } else {
+        info->set_Exist(Logic_False);
+        info->FRow_Key.clear();
+    }
+    return ok;
+}
+
+void O_Grid::Fill_Row_From_Record(O_Custom_Grid& grid, int row, const O_Flds& flds) {
+    if (O_Row_Info* info = grid.Get_Row_Info(row)) {
+        const std::string serial = flds.AsText("S_SERIAL");
+        if (!Is_Empty_Text(serial)) {
+            info->set_Exist(Logic_True);
+            info->FRow_Key = serial;
+        }
+    }
+    for (O_Column* col : grid.Cols()) {
+        if (col->External_Ctrl() && Is_Empty_Text(col->Master_Ctrl_ID())) continue;
+        const T_Fld_Name_Rec names = col->Build_Fld_Name_Rec(row);
+        const bool param = col->Is_Param_Ctrl() && !Is_Empty_Text(names.Master_AFld_name);
+        const auto fill = [&](T_Language language) {
+            const bool first = language == Get_Lang1();
+            const auto assign = [&](const O_Value& value) {
+                if (first)
+                    col->Assign_Value2acell(value, row);
+                else
+                    col->Assign_Value2lcell(value, row);
+            };
+            if (param) {
+                O_Value text(IS_TEXT);
+                text.set_AsText(flds.get_text_param(
+                    "S_PARAM", first ? names.Master_AFld_name : names.Master_LFld_name));
+                assign(text);
+            } else if (const O_Fld* fld = col->Get_Fld_From_Flds(names, &flds, language)) {
+                assign(fld->Buffer());
+            }
+        };
+        if (col->Single_Value() == Logic_False) fill(Get_Lang2());
+        fill(Get_Lang1());
+        col->assign_Old_Value_Cell(row);
+    }
+}
+
+void O_Grid::Fill_Grid_From_Query(O_Custom_Grid* Grid, O_Query& Query, T_Logic Clear) {
+    if (Grid == nullptr) return;
+    if (Clear == Logic_True) Grid->Delete_grid_data();
+    auto* db_grid = dynamic_cast<O_Grid*>(Grid);
+    O_Flds record;
+    while (!Query.Eof()) {
+        Query.fill_Flds(record);
+        int row = Grid->Row_Count();
+        if (row == 0 || Grid->Empty_Row(row) == Logic_False) row = Grid->Add_Empty_Row();
+        if (db_grid != nullptr)
+            db_grid->Retrieve_Grid_Row(Grid, row, record);
+        else
+            Fill_Row_From_Record(*Grid, row, record);
+        Query.Next();
+    }
+}
+
+}  // namespace qzv
