@@ -1,5 +1,5 @@
 // The database grid on SQLite beside plain work through the engine: a document of 1,000 or
-// 10,000 lines joined to an items table is retrieved into the grid (a counter, the item code,
+// 10,000 lines joined to an items table is retrieved into the grid (a line number, the item code,
 // the item's name through the join, a quantity) and saved with 100 lines changed; the baseline
 // reads the same SELECT forward-only into plain structs and runs the same 100 updates by serial
 // in one transaction. Items per second give the time per row at both sizes.
@@ -44,6 +44,14 @@ std::string Item_Of(int line) {
     return text;
 }
 
+// The line number as a six-digit text: a plain saved column (a counter's four digits would not
+// keep 10,000 lines in order).
+std::string Line_Number(int line) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%06d", line + 1);
+    return text;
+}
+
 const T_System_Table lines_table{
     "T_DOC_LINES_TBL", SYS_DB_TYPE, "DL", {"DOC_ID;C;20", "LINE_NO;C;6", "ITEM_ID;C;20", "QTY;N"}};
 const T_System_Table items_table{
@@ -85,12 +93,10 @@ public:
             row.Add_Text_Fld("ANAME", "Item " + std::to_string(i));
             if (Insert_Std_Rec(sid, "ST", "T_ITEMS_TBL", row) != 0) std::abort();
         }
-        char number[16];
         for (int i = 0; i < line_count; ++i) {
-            std::snprintf(number, sizeof number, "%06d", i + 1);
             O_Flds line;
             line.Add_Text_Fld("DOC_ID", "D1");
-            line.Add_Text_Fld("LINE_NO", number);
+            line.Add_Text_Fld("LINE_NO", Line_Number(i));
             line.Add_Text_Fld("ITEM_ID", Item_Of(i));
             line.Add_Num_Fld("QTY", i % 50 + 1);
             if (Insert_Std_Rec(sid, "ST", "T_DOC_LINES_TBL", line) != 0) std::abort();
@@ -114,7 +120,7 @@ public:
         auto* grid = plat::Make<O_Grid>(form.get());
         grid->set_Parent(form.get());
         grid->set_session_id_external(sid);
-        Column(grid, "LINE_NO", IS_TEXT, true)->set_Fld_Name("LINE_NO");
+        Column(grid, "LINE_NO", IS_TEXT)->set_Fld_Name("LINE_NO");
         O_Column* item = Column(grid, "ITEM_ID", IS_TEXT);
         item->set_Fld_Name("ITEM_ID");
         item->set_Dict_ID("T_ITEM");
@@ -151,11 +157,10 @@ public:
     std::string lines_phys, items_phys;
 
 private:
-    static O_Column* Column(O_Grid* grid, const char* id, T_Data_Type type, bool counter = false) {
+    static O_Column* Column(O_Grid* grid, const char* id, T_Data_Type type) {
         O_Column* col = plat::Make<O_Column>(grid->Owner());
         col->set_Name(id);
         col->set_Data_Type(type);
-        if (counter) col->set_Counter(Logic_True);
         col->set_Parent(grid);
         col->set_ID(id);
         col->set_Saved(true);
@@ -189,8 +194,7 @@ void BM_Plain_Retrieve(benchmark::State& state) {
         "Select A.S_SERIAL, A.LINE_NO, A.ITEM_ID, B.ANAME as B_ANAME, A.QTY "
         "From ( " +
         world.lines_phys + " A Left Outer Join " + world.items_phys +
-        " B On (A.ITEM_ID = B.ITEM_CODE) ) Where A.DOC_ID = :K "
-        "Order By A.LINE_NO";
+        " B On (A.ITEM_ID = B.ITEM_CODE) ) Where A.DOC_ID = :K";
     for (auto _ : state) {
         std::vector<Line> lines;
         auto r = db.open_query(sql, {{"K", plat::Db_Value("D1")}}, plat::Db_Read::forward_only);
@@ -233,7 +237,7 @@ void BM_Plain_Save(benchmark::State& state) {
     db.open(world.Raw_Data());
     std::vector<std::string> serials;
     {
-        auto r = db.open_query("Select S_SERIAL From " + world.lines_phys + " Order By LINE_NO");
+        auto r = db.open_query("Select S_SERIAL From " + world.lines_phys);
         for (; !r->eof(); r->next()) serials.push_back(r->value("S_SERIAL").as_text());
     }
     const int step = world.line_count / changed_lines;
@@ -242,15 +246,13 @@ void BM_Plain_Save(benchmark::State& state) {
                             "DOC_ID = :K, LAST_DATE = :LD, LAST_USER = :LU, SENT = '0' "
                             "WHERE S_SERIAL = :S";
     long long value = 100;
-    char number[16];
     for (auto _ : state) {
         ++value;
         db.begin();
         for (int i = 0; i < changed_lines; ++i) {
             const int line = i * step;
-            std::snprintf(number, sizeof number, "%06d", line + 1);
             db.execute(sql, {{"S", plat::Db_Value(serials[static_cast<std::size_t>(line)])},
-                             {"N", plat::Db_Value(number)},
+                             {"N", plat::Db_Value(Line_Number(line))},
                              {"I", plat::Db_Value(Item_Of(line))},
                              {"Q", plat::Db_Value(value)},
                              {"K", plat::Db_Value("D1")},

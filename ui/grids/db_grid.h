@@ -111,8 +111,23 @@ protected:
     // The fields saved with every row: the form's saved fields, then the key fields.
     std::unique_ptr<O_Flds> Saved_Row_Extra_Flds();
 
-    // A row's cells from a record, each column by its field names; the row counts unchanged.
-    static void Fill_Row_From_Record(O_Custom_Grid& grid, int row, const O_Flds& flds);
+    // How the columns take their cells from a record: each column's field names, whether it
+    // reads a parameter of "S_PARAM", whether its names depend on the row's dictionary; and the
+    // two languages. Worked out once for a read of many records.
+    struct Column_Fill {
+        O_Column* col;  // not owned
+        T_Fld_Name_Rec names;
+        bool param;
+        bool per_row;
+    };
+    struct Row_Fill {
+        std::vector<Column_Fill> columns;
+        T_Language lang1, lang2;
+    };
+    static Row_Fill Row_Fill_Of(O_Custom_Grid& grid);
+    // A row's cells from a record, written without the cells' change events, each column by
+    // its field names; the row counts unchanged.
+    static void Fill_Row_From_Record(const Row_Fill& fill, int row, const O_Flds& flds);
     // The saved columns of the grid's own table as a field list.
     std::unique_ptr<O_Flds> Row_Saved_Flds(int row);
 
@@ -135,6 +150,8 @@ protected:
     std::string F_SQL_Retrieve;
     std::string F_Retrieve_Filter;
     std::vector<Saved_Row_Mark> f_save_marks;
+    // How rows are filled while many records are read; none otherwise.
+    const Row_Fill* f_row_fill = nullptr;
 };
 
 }  // namespace qzv

@@ -8,6 +8,36 @@
 
 namespace qzv {
 
+namespace {
+
+// The field of the first or second language: the table-letter name, the name, the master name.
+const O_Fld* Find_Fld(const T_Fld_Name_Rec& names, const O_Flds& flds, bool first) {
+    const std::string* candidates[] = {
+        first ? &names.Table_Letter_AFld_name : &names.Table_Letter_LFld_name,
+        first ? &names.AFld_name : &names.LFld_name,
+        first ? &names.Master_AFld_name : &names.Master_LFld_name};
+    for (const std::string* name : candidates)
+        if (!Is_Empty_Text(*name))
+            if (const O_Fld* fld = flds.Fld_Is_Exist(*name)) return fld;
+    return nullptr;
+}
+
+bool Reads_Param(const O_Column& col, const T_Fld_Name_Rec& names) {
+    return col.Is_Param_Ctrl() && !Is_Empty_Text(names.Master_AFld_name);
+}
+
+// Points the grid at its row fill for the length of a read.
+template <class Fill>
+struct Fill_In_Use {
+    Fill_In_Use(const Fill*& slot, const Fill* fill) : slot_(slot) { slot_ = fill; }
+    ~Fill_In_Use() { slot_ = nullptr; }
+    Fill_In_Use(const Fill_In_Use&) = delete;
+    Fill_In_Use& operator=(const Fill_In_Use&) = delete;
+    const Fill*& slot_;
+};
+
+}  // namespace
+
 int O_Grid::Retrieve_By_Query(const O_Flds* By_Flds) {
     return Retrieve_Rows(By_Flds, F_SQL_Retrieve);
 }
@@ -33,6 +63,8 @@ int O_Grid::Retrieve_Rows(const O_Flds* Key_Flds, std::string_view Filter) {
     int result = 0;
     int kept = 0;
     O_Flds record;
+    const Row_Fill fill = Row_Fill_Of(*this);
+    const Fill_In_Use in_use(f_row_fill, &fill);
     while (!query.Eof()) {
         query.fill_Flds(record);
         if (++kept > Row_Count()) Add_Empty_Row();
@@ -59,7 +91,11 @@ T_Logic O_Grid::Retrieve_Grid_Row(O_Custom_Grid* Grid, int Row_No, O_Flds& Flds)
     T_Logic ok = Logic_True;
     if (On_Retrieve_Row) On_Retrieve_Row(Row_No, this, ok);
     if (ok != Logic_False) {
-        Fill_Row_From_Record(*this, Row_No, Flds);
+        if (f_row_fill != nullptr) {
+            Fill_Row_From_Record(*f_row_fill, Row_No, Flds);
+        } else {
+            Fill_Row_From_Record(Row_Fill_Of(*this), Row_No, Flds);
+        }
         if (After_Retrieve_Row) After_Retrieve_Row(Row_No, this, ok);
     }
     O_Row_Info* info = Get_Row_Info(Row_No);
@@ -76,37 +112,39 @@ T_Logic O_Grid::Retrieve_Grid_Row(O_Custom_Grid* Grid, int Row_No, O_Flds& Flds)
     return ok;
 }
 
-void O_Grid::Fill_Row_From_Record(O_Custom_Grid& grid, int row, const O_Flds& flds) {
-    if (O_Row_Info* info = grid.Get_Row_Info(row)) {
-        const std::string serial = flds.AsText("S_SERIAL");
-        if (!Is_Empty_Text(serial)) {
-            info->set_Exist(Logic_True);
-            info->FRow_Key = serial;
-        }
-    }
+O_Grid::Row_Fill O_Grid::Row_Fill_Of(O_Custom_Grid& grid) {
+    Row_Fill fill{{}, Get_Lang1(), Get_Lang2()};
     for (O_Column* col : grid.Cols()) {
         if (col->External_Ctrl() && Is_Empty_Text(col->Master_Ctrl_ID())) continue;
-        const T_Fld_Name_Rec names = col->Build_Fld_Name_Rec(row);
-        const bool param = col->Is_Param_Ctrl() && !Is_Empty_Text(names.Master_AFld_name);
-        const auto fill = [&](T_Language language) {
-            const bool first = language == Get_Lang1();
-            const auto assign = [&](const O_Value& value) {
-                if (first)
-                    col->Assign_Value2acell(value, row);
-                else
-                    col->Assign_Value2lcell(value, row);
-            };
+        Column_Fill column{col, col->Build_Fld_Name_Rec(1), false, col->Multi_Dict() == Logic_True};
+        column.param = Reads_Param(*col, column.names);
+        fill.columns.push_back(std::move(column));
+    }
+    return fill;
+}
+
+void O_Grid::Fill_Row_From_Record(const Row_Fill& row_fill, int row, const O_Flds& flds) {
+    const T_Language lang1 = row_fill.lang1, lang2 = row_fill.lang2;
+    for (const Column_Fill& fill : row_fill.columns) {
+        O_Column* col = fill.col;
+        T_Fld_Name_Rec row_names;
+        if (fill.per_row) row_names = col->Build_Fld_Name_Rec(row);
+        const T_Fld_Name_Rec& names = fill.per_row ? row_names : fill.names;
+        const bool param = fill.per_row ? Reads_Param(*col, names) : fill.param;
+        const bool bilingual = col->Single_Value() == Logic_False;
+        const auto fill_language = [&](bool first) {
+            const T_Language language = first ? lang1 : lang2;
             if (param) {
                 O_Value text(IS_TEXT);
                 text.set_AsText(flds.get_text_param(
                     "S_PARAM", first ? names.Master_AFld_name : names.Master_LFld_name));
-                assign(text);
-            } else if (const O_Fld* fld = col->Get_Fld_From_Flds(names, &flds, language)) {
-                assign(fld->Buffer());
+                col->Assign_Cell_Quietly(text, row, language);
+            } else if (const O_Fld* fld = Find_Fld(names, flds, first)) {
+                col->Assign_Cell_Quietly(fld->Buffer(), row, language);
             }
         };
-        if (col->Single_Value() == Logic_False) fill(Get_Lang2());
-        fill(Get_Lang1());
+        if (bilingual) fill_language(false);
+        fill_language(true);
         col->assign_Old_Value_Cell(row);
     }
 }
@@ -115,15 +153,24 @@ void O_Grid::Fill_Grid_From_Query(O_Custom_Grid* Grid, O_Query& Query, T_Logic C
     if (Grid == nullptr) return;
     if (Clear == Logic_True) Grid->Delete_grid_data();
     auto* db_grid = dynamic_cast<O_Grid*>(Grid);
+    const Row_Fill fill = Row_Fill_Of(*Grid);
+    const Row_Fill* unused = nullptr;
+    const Fill_In_Use in_use(db_grid != nullptr ? db_grid->f_row_fill : unused, &fill);
     O_Flds record;
     while (!Query.Eof()) {
         Query.fill_Flds(record);
         int row = Grid->Row_Count();
         if (row == 0 || Grid->Empty_Row(row) == Logic_False) row = Grid->Add_Empty_Row();
-        if (db_grid != nullptr)
+        if (db_grid != nullptr) {
             db_grid->Retrieve_Grid_Row(Grid, row, record);
-        else
-            Fill_Row_From_Record(*Grid, row, record);
+        } else {
+            if (O_Row_Info* info = Grid->Get_Row_Info(row);
+                info != nullptr && !Is_Empty_Text(record.AsText("S_SERIAL"))) {
+                info->set_Exist(Logic_True);
+                info->FRow_Key = record.AsText("S_SERIAL");
+            }
+            Fill_Row_From_Record(fill, row, record);
+        }
         Query.Next();
     }
 }

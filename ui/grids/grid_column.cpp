@@ -256,6 +256,10 @@ void O_Column::Assign_Value2cell(const O_Value& value, int row) {
 }
 
 void O_Column::Assign_Cell_Quietly(const O_Value& value, int row) {
+    Assign_Cell_Quietly(value, row, Language());
+}
+
+void O_Column::Assign_Cell_Quietly(const O_Value& value, int row, T_Language language) {
     O_Cell_Data* cell = Cell(row);
     if (cell == nullptr) return;
     f_duplicate_index_valid = false;
@@ -263,7 +267,7 @@ void O_Column::Assign_Cell_Quietly(const O_Value& value, int row) {
     const t_object_event latin = cell->Buffer_Latin().OnChange();
     const t_object_event arab = cell->Buffer_Arab().OnChange();
     Detach_Handlers(*cell);
-    Buffer_Of(*cell, Language()).Assign_Value(&value);
+    Buffer_Of(*cell, language).Assign_Value(&value);
     cell->Buffer_Latin().set_OnChange(latin);
     if (Bilingual()) cell->Buffer_Arab().set_OnChange(arab);
 }

@@ -154,6 +154,8 @@ public:
     void Assign_Value2cell(const O_Value& value, int row);
     // Assigns in the column language with both change handlers detached.
     void Assign_Cell_Quietly(const O_Value& value, int row);
+    // The same in the given language.
+    void Assign_Cell_Quietly(const O_Value& value, int row, T_Language language);
     void set_Old_Value_astext(int row, std::string_view text);
     std::string Get_Old_Value_astext(int row);
     void assign_Old_Value_Cell(int row);

@@ -308,6 +308,17 @@ TEST_P(Db_Grid, RetrievedRowsAreStoredUnchangedAndKeyedBySerial) {
     EXPECT_EQ(grid_->Columns_Values_Index("ITEM_ID", 1), 2);
     EXPECT_EQ(grid_->Columns_Values_Index("ITEM_ID;QTY", 1), -1) << "nothing matches";
 
+    // Any open query fills the grid the same way, read as the caller opened it.
+    O_Query query;
+    query.SQL().add("Select A.S_SERIAL, A.LINE_NO, A.ITEM_ID, A.QTY From &T_DOC_LINES_TBL A");
+    query.SQL().add("Where A.DOC_ID = " + Sql_Text_Literal("D2"));
+    ASSERT_EQ(query.Open_Query(sid_), 0);
+    O_Grid::Fill_Grid_From_Query(grid_, query, Logic_True);
+    EXPECT_EQ(shown(), "0001 I9  1;");
+    EXPECT_EQ(grid_->Get_Row_Info(1)->Exist(), Logic_True);
+    EXPECT_TRUE(query.Active()) << "left open";
+    query.Close();
+
     // A failed open is answered, not shown as a document without lines.
     outside_.execute("DROP TABLE " + phys("T_DOC_LINES_TBL"));
     EXPECT_EQ(grid_->Retrieve_Grid(), -1031);
