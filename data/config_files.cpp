@@ -1,9 +1,6 @@
 // Configuration files.
 #include "data/config_files.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <cstdio>
 #include <fstream>
@@ -16,6 +13,7 @@
 #include "core/text_basics.h"
 #include "data/file_helpers.h"
 #include "data/ini_files.h"
+#include "data/text_files.h"
 
 namespace qzv {
 
@@ -43,39 +41,6 @@ std::string folder_of(const std::string& file_name) {
     std::string dir = Get_File_Dir(file_name);
     if (dir.empty() || dir.back() != '/') dir += '/';
     return dir;
-}
-
-int write_all(int fd, const std::string& bytes) {
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return errno;
-        }
-        done += static_cast<std::size_t>(n);
-    }
-    return 0;
-}
-
-// Writes the lines into a new file of mode 0600 beside the target and renames it over the
-// target, so the content is never readable by others, not even for a moment, and a failed write
-// leaves the old file. 0 or the error number.
-int write_owner_only_file(const std::string& file_name, const Text_Lines& lines) {
-    errno = 0;
-    if (Force_File_Dir(file_name) != Logic_True) return errno != 0 ? errno : EIO;
-    std::string dir = folder_of(file_name);
-    std::string temp = dir + "." + file_name.substr(dir.size()) + ".XXXXXX";
-    int fd = ::mkstemp(temp.data());  // created with mode 0600
-    if (fd < 0) return errno;
-    std::string bytes;
-    for (const Text_Line& line : lines) bytes += line.text + '\n';
-    int result = write_all(fd, bytes);
-    if (result == 0 && ::fsync(fd) != 0) result = errno;
-    if (::close(fd) != 0 && result == 0) result = errno;
-    if (result == 0 && std::rename(temp.c_str(), file_name.c_str()) != 0) result = errno;
-    if (result != 0) ::unlink(temp.c_str());
-    return result;
 }
 
 }  // namespace
@@ -138,7 +103,9 @@ int Write_DB_Cfg_Ini(std::string_view file, const T_DB_Data& db_data) {
     main->WriteString("USER", db_data.User_Name);
     main->WriteString("PASSWORD", Code_Number_List(db_data.Password));
     std::string target = existing_file(file);
-    return write_owner_only_file(target.empty() ? Slash_Path(file) : target, ini.Ini_File_Lines());
+    // Owner-only: the file holds the coded database password.
+    return Replace_Text_File(target.empty() ? Slash_Path(file) : target, ini.Ini_File_Lines(),
+                             true);
 }
 
 void Read_Prog_Cfg_Section(std::string_view session_id, const O_Ini_Section& section,

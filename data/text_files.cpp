@@ -1,12 +1,17 @@
 // Plain text files through one program-wide handle.
 #include "data/text_files.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
 
 #include "core/code_page.h"
+#include "core/dir_files.h"
 #include "data/file_helpers.h"
 
 namespace qzv {
@@ -25,6 +30,26 @@ Text_Handle& Handle() {
 }
 
 int Error_Or(int fallback) { return errno != 0 ? errno : fallback; }
+
+int write_all(int fd, const std::string& bytes) {
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return errno;
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    return 0;
+}
+
+// The permissions a plainly created file gets: 0666 less the process's umask.
+mode_t usual_file_mode() {
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return 0666 & ~mask;
+}
 
 // Opens the named file in the given mode, closing a file left open before.
 int Open_Handle(std::string_view name, const char* mode, bool writing) {
@@ -146,6 +171,26 @@ std::string Read_File_As_Text(std::string_view name) {
     std::ifstream in(Slash_Path(name), std::ios::binary);
     if (!in) return {};
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+int Replace_Text_File(std::string_view name, const Text_Lines& lines, bool owner_only) {
+    const std::string file_name = Slash_Path(name);
+    errno = 0;
+    if (Force_File_Dir(file_name) != Logic_True) return Error_Or(EIO);
+    const std::size_t slash = file_name.rfind('/');
+    const std::size_t base = slash == std::string::npos ? 0 : slash + 1;
+    std::string temp = file_name.substr(0, base) + "." + file_name.substr(base) + ".XXXXXX";
+    int fd = ::mkstemp(temp.data());  // created with mode 0600
+    if (fd < 0) return errno;
+    std::string bytes;
+    for (const Text_Line& line : lines) bytes += line.text + '\n';
+    int result = owner_only || ::fchmod(fd, usual_file_mode()) == 0 ? 0 : errno;
+    if (result == 0) result = write_all(fd, bytes);
+    if (result == 0 && ::fsync(fd) != 0) result = errno;
+    if (::close(fd) != 0 && result == 0) result = errno;
+    if (result == 0 && std::rename(temp.c_str(), file_name.c_str()) != 0) result = errno;
+    if (result != 0) ::unlink(temp.c_str());
+    return result;
 }
 
 }  // namespace qzv

@@ -43,6 +43,11 @@ int Save_Text_Lines(std::string_view name, const Text_Lines& lines, T_Logic over
 int Write_Text_File(std::string_view name, const Text_Lines& lines);
 int Append_Text_Lines(std::string_view name, const Text_Lines& lines);
 int Append_Text_Line(std::string_view name, std::string_view line);
+// Writes the lines whole into a new file beside the target (its folder made when missing) and
+// only then renames it over the target, so a failed write leaves the old file as it was. Owner-
+// only files are readable by their owner alone from the first byte on; others take the usual
+// permissions. 0 or the error number.
+int Replace_Text_File(std::string_view name, const Text_Lines& lines, bool owner_only);
 
 // Appends each line of the file to the list (nothing when it cannot be opened); always 0.
 int Read_Text_File_Into(std::string_view name, Text_Lines& list);

@@ -1,7 +1,7 @@
 // A root form's field-bound controls: the list kept by component notification, lookups by id,
 // dictionary and field name, the record image of the controls and back, switching groups of
 // controls by id, the named extra values, and embedding sub-forms whose controls count as the
-// host's own.
+// host's own, and the activation of the form's grids.
 #include <algorithm>
 
 #include "core/field_records.h"
@@ -250,6 +250,17 @@ std::string o_preForm::Get_Control_ltext(std::string_view id) const {
 
 std::string o_preForm::Get_Control_astext(std::string_view id) const {
     return Language() == Get_Lang1() ? Get_Control_atext(id) : Get_Control_ltext(id);
+}
+
+// ---- Grids ----------------------------------------------------------------------------------
+
+void o_preForm::Activate_Grids() {
+    // A grid's activation may add controls to the list: walk a copy.
+    std::vector<O_Custom_Grid*> grids;
+    for (int i = 0; i < F_Form_Controls->count(); ++i)
+        if (auto* grid = dynamic_cast<O_Custom_Grid*>(F_Form_Controls->Get_Index(i)))
+            grids.push_back(grid);
+    for (O_Custom_Grid* grid : grids) grid->Activate_Grid();
 }
 
 }  // namespace qzv

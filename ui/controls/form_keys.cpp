@@ -17,6 +17,7 @@
 #include "ui/controls/page_control.h"
 #include "ui/controls/pre_form.h"
 #include "ui/controls/root_form.h"
+#include "ui/forms/control_inspector.h"
 #include "ui/forms/tool_bars.h"
 #include "ui/grids/data_entry_grid.h"
 
@@ -161,11 +162,15 @@ void o_preForm::Trace_Key(plat::Key_Code key, plat::Shift_State shift) {
 }
 
 void o_preForm::Inspector_Keys(plat::Key_Code key, plat::Shift_State shift) {
-    if (key != plat::vk::F(12) || !only(shift, plat::shift::ctrl | plat::shift::shift)) return;
+    if (key != plat::vk::F(12) && key != plat::vk::F(10)) return;
+    if (!only(shift, plat::shift::ctrl | plat::shift::shift)) return;
     o_preForm* inspected = this;
     if (plat::WinControl* active = Get_Active_Control())
         if (o_preForm* holder = Get_Parent_PreForm(active)) inspected = holder;
-    Show_Info_Box(Language(), inspected->Name(), inspected->Name());
+    if (key == plat::vk::F(12))
+        Show_Info_Box(Language(), inspected->Name(), inspected->Name());
+    else
+        Show_Control_Inspector(*this, *inspected);
 }
 
 void o_preForm::Help_File_Key(plat::Key_Code key, plat::Shift_State shift) {

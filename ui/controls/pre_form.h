@@ -50,8 +50,8 @@ public:
     // controls not reached (those of embedded sub-forms).
     virtual void On_Activate_Controls();
     virtual void After_Activate_Controls();
-    // The grids of the form's control list; none until the form keeps one.
-    virtual void Activate_Grids() {}
+    // Activates every grid of the form's control list.
+    virtual void Activate_Grids();
     // The close event, then the form inactive.
     virtual void DeActivate_Form();
     virtual void Do_Key_Action(plat::Key_Code key, T_Key_Action action) {

@@ -4,6 +4,7 @@
 // calculated controls that depend on a control.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -101,6 +102,30 @@ public:
     // The control of that name or id (ignoring case); none when absent.
     O_CustomControl* Find_Control(std::string_view name) const;
 
+    // ---- Record fields the grids repeat in their saved rows (dictionary_form_fields.cpp).
+    // A new list of the key fields: one per key control in key order, named by its field name
+    // and holding its value; with at most one, the form dictionary's key fields of the key
+    // control's code are put in front of it (missing names only).
+    std::unique_ptr<O_Flds> Form_Key_Flds() const;
+    // Appends the values of the controls saved with the table (named by the field name of the
+    // form's language; missing names only); 0.
+    int Flds_Saved_With_Table(O_Flds& AFlds) const;
+    // With an approval rule, S_APPROVED and CLOSE_LEVEL of the shown record (fields present keep
+    // theirs): "N" and "0" for a new record that the rule approves, else empty.
+    void set_approve_flds(O_Flds& Flds) const;
+    // The approval state the approval fields come from.
+    int Max_Close_Level() const { return F_Max_Close_Level; }
+    void set_Max_Close_Level(int level) { F_Max_Close_Level = level; }
+    bool has_approve_rule() const { return F_Max_Close_Level > 0; }
+    t_approve_status approve_status() const { return F_approve_status; }
+    void set_approve_status(t_approve_status status) { F_approve_status = status; }
+    int record_Close_Level() const { return F_record_Close_Level; }
+    void set_record_Close_Level(int level) { F_record_Close_Level = level; }
+    t_dict_approve_type org_dict_approve_type() const { return F_org_dict_approve_type; }
+    void set_org_dict_approve_type(t_dict_approve_type type) { F_org_dict_approve_type = type; }
+    t_dict_approve_type trans_dict_approve_type() const { return F_trans_dict_approve_type; }
+    void set_trans_dict_approve_type(t_dict_approve_type type) { F_trans_dict_approve_type = type; }
+
 protected:
     // Set by the utility forms at creation: no control security at activation.
     bool f_no_form_security = false;
@@ -111,6 +136,11 @@ protected:
     std::string F_Date_Ctrl_Id;
     Text_Lines F_Calc_Ctrl_List;
     Text_Lines F_Main_Calc_Ctrl_List;
+    int F_Max_Close_Level = 0;
+    t_approve_status F_approve_status = asnone;
+    int F_record_Close_Level = 0;
+    t_dict_approve_type F_org_dict_approve_type = datNone;
+    t_dict_approve_type F_trans_dict_approve_type = datNone;
 
 private:
     int check_code(O_CustomControl* Sender, O_Flds* Tbl_Flds);

@@ -14,6 +14,7 @@
 #include "dictionary/dictionary_entries.h"
 #include "dictionary/dictionary_permissions.h"
 #include "ui/forms/dictionary_form.h"
+#include "ui/grids/image_column.h"
 
 namespace qzv {
 
@@ -142,9 +143,10 @@ O_Column* O_Custom_Grid::key_col() {
 }
 
 O_Column* O_Custom_Grid::Add_column(std::string_view id, T_Control_Type type) {
-    // Every kind is a plain column until the column kinds exist.
-    (void)type;
-    O_Column* col = plat::Make<O_Column>(Owner() != nullptr ? Owner() : this);
+    // Every other kind is a plain column until the column kinds exist.
+    plat::Component* owner = Owner() != nullptr ? Owner() : this;
+    O_Column* col =
+        type == IS_PICTURE ? plat::Make<O_Image_Column>(owner) : plat::Make<O_Column>(owner);
     col->set_Name(std::string(id));
     col->set_Parent(this);
     col->set_ID(id);
@@ -570,18 +572,8 @@ int O_Custom_Grid::Check_Grid_saved_Data() {
     return -1192;
 }
 
-std::unique_ptr<O_Flds> O_Custom_Grid::Key_Flds() {
-    auto flds = std::make_unique<O_Flds>();
-    if (Key_Flds_Event) Key_Flds_Event(*flds);
-    return flds;
-}
-
 void O_Custom_Grid::Saved_Flds(O_Flds& flds) {
     if (Saved_Flds_Event) Saved_Flds_Event(flds);
-}
-
-void O_Custom_Grid::do_Saved_Row_Flds_Event(O_Flds& flds, int row) {
-    if (Saved_Row_Flds_Event) Saved_Row_Flds_Event(flds, row);
 }
 
 int O_Custom_Grid::Retrieve_Normal(O_Flds& key_flds) {
@@ -667,6 +659,9 @@ void O_Custom_Grid::set_Language(T_Language language) {
     if (language == Language()) return;
     O_Control::set_Language(language);
     for (O_Column* col : FCols) col->set_Language(language);
+    Refresh_Title();
+    Lay_Out_Columns();
+    Set_Scroll_Bars();
     if (Is_Active_Control() == Logic_True) {
         if (O_Column* col = Col_At(FCurrent_Col)) col->Set_Col_Focused();
     }
@@ -775,40 +770,6 @@ int O_Custom_Grid::First_Stop_Row() { return 1; }
 
 // ---- Settings -----------------------------------------------------------------------------------
 
-void O_Custom_Grid::set_show_title(T_Logic on) {
-    f_show_title = on;
-    Fit_Client_Height();
-}
-void O_Custom_Grid::set_Header_Height(int h) {
-    FHeader_Height = h;
-    Fit_Client_Height();
-    Invalidate();
-}
-void O_Custom_Grid::set_Footer_Height(int h) {
-    FFooter_Height = h;
-    Fit_Client_Height();
-    Invalidate();
-}
-void O_Custom_Grid::set_Row_Height(int h) {
-    FRow_Height = h;
-    Fit_Client_Height();
-    Invalidate();
-}
-void O_Custom_Grid::set_Line_Width(int w) {
-    FLine_Width = w;
-    Fit_Client_Height();
-    Invalidate();
-}
-void O_Custom_Grid::set_Height_In_Rows(int n) {
-    FHeight_In_Rows = n;
-    Fit_Client_Height();
-    Invalidate();
-}
-void O_Custom_Grid::Fit_Client_Height() { set_ClientHeight(Rows_Client_Height()); }
-int O_Custom_Grid::Rows_Client_Height() {
-    return FHeader_Height * F_Max_Lines + (FRow_Height + FLine_Width) * FHeight_In_Rows +
-           FFooter_Height;
-}
 void O_Custom_Grid::set_Append(T_Logic on) { FAppend = on; }
 void O_Custom_Grid::set_Editable(T_Logic on) { FEditable = on; }
 void O_Custom_Grid::set_Has_Panel(T_Logic on) {
@@ -819,6 +780,7 @@ void O_Custom_Grid::set_Has_Panel(T_Logic on) {
 
 void O_Custom_Grid::Activate_Grid() {
     Adjust_Grid();
+    Take_Background_Picture();
     if (OnStart) OnStart(this);
 }
 
@@ -855,15 +817,8 @@ int O_Custom_Grid::Row_At_Visible_Order(int k) const {
 
 // ---- Painting, keys and moves: their parts come with the layout and the keys --------------------
 
-void O_Custom_Grid::Paint_Pending() {
-    if (FPaint_Grid_Flag == Logic_True || FPaint_Data_Flag == Logic_True) Invalidate();
-    FPaint_Grid_Flag = FPaint_Data_Flag = Logic_False;
-}
-void O_Custom_Grid::Check_Horizontal_Scroll() {}
 void O_Custom_Grid::Next_Tab_Col() {}
 void O_Custom_Grid::Prev_Tab_Col() {}
-void O_Custom_Grid::Paint_Data() { Invalidate(); }
-void O_Custom_Grid::Paint_Grid() { Invalidate(); }
 void O_Custom_Grid::Perform_Key_Action(int action) { (void)action; }
 void O_Custom_Grid::After_Cell_Move() {}
 void O_Custom_Grid::After_Row_Delete() {}
@@ -889,13 +844,6 @@ void O_Custom_Grid::Handle_The_Key(plat::Key_Code& key, plat::Shift_State shift)
     (void)key;
     (void)shift;
 }
-void O_Custom_Grid::Paint_Row(int row) {
-    (void)row;
-    FPaint_Data_Flag = Logic_True;
-}
-void O_Custom_Grid::Paint_Rows() { FPaint_Data_Flag = Logic_True; }
-void O_Custom_Grid::Set_adjust_Width(int width) { set_Width(width); }
-void O_Custom_Grid::Adjust_Grid() { Sort_Columns(); }
 void O_Custom_Grid::Switch_Grid_Line_No() {}
 int O_Custom_Grid::Is_Row_Marked(int row) {
     (void)row;

@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "data/query_rows.h"
+#include "platform/gui/basic_controls.h"
 #include "ui/controls/data_control.h"
 #include "ui/grids/grid_column.h"
 #include "ui/grids/grid_column_lists.h"
@@ -18,6 +19,7 @@
 namespace qzv {
 
 class O_Custom_Grid;
+class O_Data_Table;
 class O_Tables_Info;
 
 using T_Row_Event = std::function<void(int Row, O_Custom_Grid* Grid, T_Logic& Ok)>;
@@ -116,10 +118,11 @@ public:
     virtual void PageUp();
     virtual void PageDown();
     virtual void Saved_Flds(O_Flds& flds);
-    // A new list of the key fields: what Key_Flds_Event puts in.
+    // A new list of the key fields: what Key_Flds_Event puts in, else the holding form's.
     virtual std::unique_ptr<O_Flds> Key_Flds();
     // Loads the rows for the key fields: 0 here.
     virtual int Retrieve_Normal(O_Flds& key_flds);
+    // The fields Saved_Row_Flds_Event gives for the row, added to the list.
     virtual void do_Saved_Row_Flds_Event(O_Flds& flds, int row);
 
     // ---- Overrides.
@@ -272,14 +275,14 @@ public:
     T_Logic Editable() const { return FEditable; }
     T_Logic Has_Panel() const { return F_Has_Panel; }
     T_Logic Footer_Draw() const { return FFooter_Draw; }
-    void set_Footer_Draw(T_Logic on) { FFooter_Draw = on; }
+    void set_Footer_Draw(T_Logic on);
     const std::string& Row_Key_Col_Id() const { return F_Row_Key_Col_Id; }
     void set_Row_Key_Col_Id(std::string_view ids);
     O_Columns& Key_Cols();
     int Max_Entry_Lines() const { return F_Max_Entry_Lines; }
     void set_Max_Entry_Lines(int n) { F_Max_Entry_Lines = n; }
     int Max_Lines() const { return F_Max_Lines; }
-    void set_Max_Lines(int n) { F_Max_Lines = n; }
+    void set_Max_Lines(int n);
     int Header_Height() const { return FHeader_Height; }
     int Row_Height() const { return FRow_Height; }
     int Footer_Height() const { return FFooter_Height; }
@@ -300,6 +303,137 @@ public:
     void set_no_saved2table(T_Logic on) { f_no_saved2table = on; }
     const std::string& Retrieve_SQL_Order() const { return F_Retrieve_SQL_Order; }
     O_Tables_Info& Extra_Master_Tables_Info();
+
+    // ---- Layout: geometry, column layout in both directions, heights, scroll bars and the
+    // title line (grid_layout.cpp). Positions are in client pixels; k counts shown rows from 1.
+    int Content_Top() const;
+    int Total_Header_Height() const;
+    int Row_Slot_Height() const;
+    int Footer_Block_Height() const;
+    int Get_Row_Top(int k) const;
+    int Get_Header_Top(const O_Column* col) const;
+    int Get_visible_Cell_Top(const O_Column* col, int k) const;
+    int Get_data_Cell_Top(const O_Column* col, int row) const;
+    int Get_Footer_Top(const O_Column* col) const;
+    plat::Rect Get_Col_Header_Rect(const O_Column* col) const;
+    plat::Rect Get_visible_Cell_Rect(const O_Column* col, int k) const;
+    plat::Rect Get_Col_Footer_Rect(const O_Column* col) const;
+    int Rows_Height() const;
+    // The width of header line 1: every column on it that is not hidden with its line.
+    int Total_Columns_Width() const;
+    plat::Rect Actual_Rect() const { return ClientRect(); }
+    int Actual_Width() const { return ClientWidth(); }
+    void set_Actual_Width(int width);
+    int Actual_Height() const { return ClientHeight(); }
+    // The fewest rows (at least 1) whose client height reaches h.
+    void set_grid_height_in_rows_by_height(int h);
+    void Set_Grid_Dim_Ratio(double ratio);
+    void ChangeScale(int m, int d) override;
+    T_Logic Horizontal_Center() const { return F_Horizontal_Center; }
+    void set_Horizontal_Center(T_Logic on);
+    T_Logic Vertical_Center() const { return F_Vertical_Center; }
+    void set_Vertical_Center(T_Logic on);
+    T_Logic auto_adjust_multi_line() const { return f_auto_adjust_multi_line; }
+    void set_auto_adjust_multi_line(T_Logic on) { f_auto_adjust_multi_line = on; }
+    // A language whose direction is 0 writes from right to left.
+    bool Right_To_Left_Grid() const;
+    // The counter (when shown) and Fixed_Columns more.
+    int Fixed_Count() const;
+    int Fixed_Width() const { return FFixed_Width; }
+    bool Grid_Scroll_Horizontal() const { return F_Grid_Scroll_Horizontal; }
+    int First_Visible_Col() const { return FFirst_Visible_Col; }
+    int Last_Visible_Col() const { return FLast_Visible_Col; }
+    // Scrolls sideways so that the column is the first (last) scrolling column shown.
+    void set_First_Visible_Col(int col);
+    void set_Last_Visible_Col(int col);
+    // Lays out the fixed and the scrolling columns from the first visible one.
+    void Lay_Out_Columns();
+    // The scroll bars' ranges and positions for the columns, rows and the cursor.
+    void Set_Scroll_Bars();
+    // With a parent the height snaps to whole rows.
+    void SetBounds(int left, int top, int width, int height) override;
+
+    // ---- Painting (grid_painting.cpp). The grid draws into a picture of its client area,
+    // which its window shows; a part drawn outside the window's paint is shown at once.
+    void Paint(plat::Canvas& canvas) override;
+    void Force_Paint_Data() { Paint_Data(); }
+    void Paint_Col(O_Column* col);
+    void Paint_Col_Header(O_Column* col);
+    void Paint_Col_Footer(O_Column* col);
+    void Paint_Col_Cells(O_Column* col);
+    void Paint_Cell(O_Column* col, int row);
+    void Paint_Col_data_Cell(O_Column* col, int row) { Paint_Cell(col, row); }
+    void Paint_col_Cell(O_Column* col, int row) { Paint_Cell(col, row); }
+    void Paint_Col_visible_Cell(O_Column* col, int k);
+    // The cell one line width narrower in the colour.
+    void Paint_Col_Color_Cell(O_Column* col, int k, plat::Color color);
+    // The footer's text: the caption, or the total; asterisks for a total too wide for it.
+    std::string Footer_Text(O_Column* col, const plat::Font& font);
+    void Set_row_Color(int row, plat::Color color);
+    void Set_Cell_Color(O_Column* col, int row, plat::Color color);
+    // 0 lets a background picture show through; inactive, marked and current rows are filled.
+    int Row_Paint_State(int row);
+    // Any grid but the search and query grids.
+    bool Is_Search_Or_Query_Grid() const;
+    plat::Bitmap* Background_Bitmap() const { return f_background_bitmap; }
+    void set_Background_Bitmap(plat::Bitmap* bitmap);
+    // The holding form's background picture, else the program's picture for grids, when drawn.
+    void Take_Background_Picture();
+    T_Logic Header_Color_Forced() const { return FHeader_Color_Forced; }
+    void set_Header_Color_Forced(T_Logic on) { FHeader_Color_Forced = on; }
+    T_Logic Cells_Color_Forced() const { return FCells_Color_Forced; }
+    void set_Cells_Color_Forced(T_Logic on) { FCells_Color_Forced = on; }
+    T_Logic Footer_Color_Forced() const { return FFooter_Color_Forced; }
+    void set_Footer_Color_Forced(T_Logic on) { FFooter_Color_Forced = on; }
+    plat::Color Header_Color() const { return FHeader_Color; }
+    void set_Header_Color(plat::Color c) { FHeader_Color = c; }
+    plat::Color Cells_Color() const { return FCells_Color; }
+    void set_Cells_Color(plat::Color c) { FCells_Color = c; }
+    plat::Color Footer_Color() const { return FFooter_Color; }
+    void set_Footer_Color(plat::Color c) { FFooter_Color = c; }
+    T_Logic Cell_Has_Frame() const { return F_Cell_Has_Frame; }
+    void set_Cell_Has_Frame(T_Logic on) { F_Cell_Has_Frame = on; }
+
+    // ---- Mouse: presses, clicks, hit test, column resizing, cursor shape and hints
+    // (grid_mouse.cpp).
+    void MouseDown(plat::Mouse_Button button, plat::Shift_State shift, int x, int y) override;
+    void MouseUp(plat::Mouse_Button button, plat::Shift_State shift, int x, int y) override;
+    void MouseMove(plat::Shift_State shift, int x, int y) override;
+    void Mouse_Click(int x, int y);
+    // The column and row under a point: row 0 for the header line; false when none.
+    bool Hit_Test(int x, int y, O_Column*& col, int& row) const;
+    // The column whose header lies under the point; none elsewhere.
+    O_Column* Header_At(int x, int y) const;
+    // On the column header's edge that resizes it.
+    bool On_Sizing_Edge(const O_Column* col, int x) const;
+    void Resize_Column(O_Column* col, int x);
+    bool Mouse_is_Sizing() const { return F_Mouse_is_Sizing; }
+
+    // ---- Copying rows to and from field lists and the data table (grid_copy.cpp).
+    // A new list of the row's fields (only the saved columns' with Saved_Only '1'); none for an
+    // invalid row.
+    std::unique_ptr<O_Flds> Row2Flds(int row, T_Logic Saved_Only);
+    // One field per column, named by its component name upper-cased; none for an invalid row.
+    std::unique_ptr<O_Flds> Columns2Flds(int row);
+    // Fills the row from the list; the filled row counts as unchanged.
+    void Fill_Row_From_Flds(int row, O_Flds* flds, T_Logic With_Non_Saved);
+    // A non-empty "S_SERIAL" becomes the row's key and the row exists: 0; else -1.
+    int set_row_exist_by_flds(int row, const O_Flds* flds);
+    void Fill_Slave_Column_By_Master_Column(O_Column* col, int row);
+    void Fill_Columns_By_Master_Column(O_Column* master, int row);
+    void Fill_Non_Saved_Columns_By_Master_Column(O_Column* master, int row);
+    void Fill_Related_Columns(O_Column* sender, int row, O_Flds* flds);
+    void Fill_Columns_Direct(int row, O_Flds* flds);
+    void Fill_Distr_Grid_Flds(int row, O_Flds* flds);
+    // Every non-empty row appended to the table, its "ROW_TYPE" the grid's name.
+    void copy_grid2data_table(O_Data_Table& table);
+    // The table's rows of this grid into the grid's rows, each unchanged.
+    void copy_data_table2grid(O_Data_Table& table);
+    // The saved fields, the form's fields saved with the table and its approval fields, then
+    // the key fields.
+    std::unique_ptr<O_Flds> Get_Saved_Flds();
+    // The stored row of a row that exists; none otherwise or when it cannot be read.
+    std::unique_ptr<O_Flds> Old_Row_Data(const O_Row_Info* info);
 
     // ---- Events.
     t_Flds_Event Key_Flds_Event, Saved_Flds_Event;
@@ -369,6 +503,41 @@ protected:
     T_Logic f_for_show = Logic_False;
     T_Logic f_no_saved2table = Logic_False;
     std::unique_ptr<O_Value> f_unknown_value;
+
+    // Layout.
+    int FFixed_Width = 0;
+    int FMin_Last_Visible_Col = 0;
+    bool F_Grid_Scroll_Horizontal = false;
+    T_Logic F_Horizontal_Center = Logic_False, F_Vertical_Center = Logic_False;
+    T_Logic f_auto_adjust_multi_line = Logic_False;
+    plat::Label* f_title_label = nullptr;  // owned by the grid as a component
+    int Lay_Out_Fixed_Columns();
+    int Lay_Out_Forward(int first);
+    int Lay_Out_Backward(int last);
+    void Align_Multi_Lines();
+    void Refresh_Title();
+    int Rows_Client_Height_For(int rows) const;
+    // Painting.
+    T_Logic FHeader_Color_Forced = Logic_True, FCells_Color_Forced = Logic_True,
+            FFooter_Color_Forced = Logic_True;
+    plat::Color FHeader_Color = plat::color::btn_face, FCells_Color = plat::color::white,
+                FFooter_Color = plat::color::btn_face;
+    T_Logic F_Cell_Has_Frame = Logic_False;
+    plat::Bitmap* f_background_bitmap = nullptr;  // not owned
+    std::unique_ptr<plat::Bitmap> f_picture;
+    bool f_picture_valid = false;
+    bool f_painting = false;
+    // In the fixed columns or among the scrolling columns shown, and not hidden.
+    bool Col_Is_Shown(const O_Column* col) const;
+    // The client picture's canvas when it is up to date; none when a full paint is due.
+    plat::Canvas* Picture_Canvas();
+    void Paint_Background_Part(const plat::Rect& rect);
+    void Paint_Cell_Data(O_Column* col, int k, int row, plat::Rect rect, plat::Color fill);
+    void Show_Picture_Part(const plat::Rect& rect);
+    // Mouse.
+    bool F_Mouse_is_Sizing = false;
+    O_Column* F_Accessed_Col = nullptr;  // not owned
+    plat::Point F_Current_Screen_Mouse_Point;
 
     // ---- Database work in progress (retrieve, save, delete).
     // Runs the work unless another retrieve, save or delete of the grid is running (the progress

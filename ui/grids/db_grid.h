@@ -108,8 +108,6 @@ protected:
     int Write_Grid_Row(O_Table_Info* Table, O_Flds& Flds, int Row_No);
     // The counter column renumbered from row 1; only rows whose number changed count changed.
     void Renumber_Counter();
-    // The fields saved with every row: the form's saved fields, then the key fields.
-    std::unique_ptr<O_Flds> Saved_Row_Extra_Flds();
 
     // How the columns take their cells from a record: each column's field names, whether it
     // reads a parameter of "S_PARAM", whether its names depend on the row's dictionary; and the

@@ -1,6 +1,8 @@
 // Retrieval of the database grid: the statement read forward once into the rows, each record
 // through the row events, rows holding a code the user may not see kept inactive, and the
 // filling of any grid from an open query.
+#include <optional>
+
 #include "core/basic_sessions.h"
 #include "core/text_basics.h"
 #include "data/query.h"
@@ -116,6 +118,8 @@ O_Grid::Row_Fill O_Grid::Row_Fill_Of(O_Custom_Grid& grid) {
     Row_Fill fill{{}, Get_Lang1(), Get_Lang2()};
     for (O_Column* col : grid.Cols()) {
         if (col->External_Ctrl() && Is_Empty_Text(col->Master_Ctrl_ID())) continue;
+        const O_Column* master = grid.get_column_by_id(col->Master_Ctrl_ID());
+        if (master != nullptr && master->Multi_Dict() == Logic_True && !col->Saved()) continue;
         Column_Fill column{col, col->Build_Fld_Name_Rec(1), false, col->Multi_Dict() == Logic_True};
         column.param = Reads_Param(*col, column.names);
         fill.columns.push_back(std::move(column));
@@ -153,24 +157,21 @@ void O_Grid::Fill_Grid_From_Query(O_Custom_Grid* Grid, O_Query& Query, T_Logic C
     if (Grid == nullptr) return;
     if (Clear == Logic_True) Grid->Delete_grid_data();
     auto* db_grid = dynamic_cast<O_Grid*>(Grid);
-    const Row_Fill fill = Row_Fill_Of(*Grid);
-    const Row_Fill* unused = nullptr;
-    const Fill_In_Use in_use(db_grid != nullptr ? db_grid->f_row_fill : unused, &fill);
+    std::optional<Row_Fill> fill;
+    std::optional<Fill_In_Use<Row_Fill>> in_use;
+    if (db_grid != nullptr) {
+        fill.emplace(Row_Fill_Of(*db_grid));
+        in_use.emplace(db_grid->f_row_fill, &*fill);
+    }
     O_Flds record;
     while (!Query.Eof()) {
         Query.fill_Flds(record);
         int row = Grid->Row_Count();
         if (row == 0 || Grid->Empty_Row(row) == Logic_False) row = Grid->Add_Empty_Row();
-        if (db_grid != nullptr) {
+        if (db_grid != nullptr)
             db_grid->Retrieve_Grid_Row(Grid, row, record);
-        } else {
-            if (O_Row_Info* info = Grid->Get_Row_Info(row);
-                info != nullptr && !Is_Empty_Text(record.AsText("S_SERIAL"))) {
-                info->set_Exist(Logic_True);
-                info->FRow_Key = record.AsText("S_SERIAL");
-            }
-            Fill_Row_From_Record(fill, row, record);
-        }
+        else
+            Grid->Fill_Row_From_Flds(row, &record, Logic_True);
         Query.Next();
     }
 }

@@ -67,7 +67,7 @@ int O_Grid::Save_Normal() {
     Extra_Master_Tables_Info();
     int result = Delete_Deleted_Rows();
     if (result == 0) {
-        const std::unique_ptr<O_Flds> extra = Saved_Row_Extra_Flds();
+        const std::unique_ptr<O_Flds> extra = Get_Saved_Flds();
         Renumber_Counter();
         result = Update_Existing_Rows(*extra);
         if (result == 0) result = Insert_New_Rows(*extra);
@@ -92,13 +92,6 @@ void O_Grid::Renumber_Counter() {
         if (changed == Logic_False && counter->Get_AsText(r) == number)
             Set_Row_Changed(r, Logic_False);
     }
-}
-
-std::unique_ptr<O_Flds> O_Grid::Saved_Row_Extra_Flds() {
-    auto flds = std::make_unique<O_Flds>();
-    Saved_Flds(*flds);
-    flds->Add_Flds(*Key_Flds());
-    return flds;
 }
 
 int O_Grid::Delete_Deleted_Rows() {
@@ -244,7 +237,7 @@ int O_Grid::Save_Grid_Row(int Row_No) {
     const O_Row_Info* info = Get_Row_Info(Row_No);
     if (info == nullptr) return 0;
     return Run_Database_Work([&] {
-        const std::unique_ptr<O_Flds> extra = Saved_Row_Extra_Flds();
+        const std::unique_ptr<O_Flds> extra = Get_Saved_Flds();
         return Save_Row(*extra, info->Exist(), Row_No);
     });
 }

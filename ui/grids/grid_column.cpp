@@ -57,6 +57,7 @@ plat::Text_Align Other_Side(plat::Text_Align a) {
 O_Column::O_Column(plat::Component* owner) : O_CustomControl(owner) {}
 
 O_Column::~O_Column() {
+    set_Edit_Control(nullptr);
     if (FParent_Grid != nullptr) FParent_Grid->Detach_Column(this);
 }
 
@@ -150,6 +151,7 @@ void O_Column::Place_On_Grid(O_Custom_Grid* grid) {
     set_ID("Col" + std::to_string(grid->FCols.count()));
     set_Top(1);
     Create_Edit_Control();
+    if (F_Edit_Control != nullptr) F_Edit_Control->set_Parent(grid);
     while (Cells_Count() < rows) Add_Empty_Cell();
 }
 
@@ -180,12 +182,11 @@ int O_Column::Col_Order() const { return FParent_Grid ? FParent_Grid->FCols.Inde
 int O_Column::Current_Cell() const { return FParent_Grid ? FParent_Grid->Current_Row() : 1; }
 
 void O_Column::Repaint_Cell(int row) {
-    (void)row;
-    if (FParent_Grid != nullptr) FParent_Grid->FPaint_Data_Flag = Logic_True;
+    if (FParent_Grid != nullptr) FParent_Grid->Paint_Cell(this, row);
 }
 
 void O_Column::Repaint_Footer() {
-    if (FParent_Grid != nullptr) FParent_Grid->FPaint_Grid_Flag = Logic_True;
+    if (FParent_Grid != nullptr) FParent_Grid->Paint_Col_Footer(this);
 }
 
 // ---- Buffers ------------------------------------------------------------------------------------
@@ -1018,6 +1019,7 @@ void O_Column::Put_Mode(T_Control_Mode mode) {
     O_CustomControl::Put_Mode(mode);
     // The column itself stays invisible: the grid paints it.
     if (Visible()) set_Visible(false);
+    Adjust_Edit_Control_Mode();
     if (FParent_Grid != nullptr) FParent_Grid->Sort_Columns();
 }
 
@@ -1056,6 +1058,7 @@ void O_Column::set_Language(T_Language language) {
         if (!number_cells) FCell_Alignment = Other_Side(FCell_Alignment);
     }
     f_duplicate_index_valid = false;
+    if (F_Edit_Control != nullptr) F_Edit_Control->set_Language(language);
     Place_Edit_Control();
     Invalidate();
 }
@@ -1144,17 +1147,9 @@ void O_Column::DoAfter_Select_Search(int row) {
     if (After_Select_Search) After_Select_Search(this, row);
 }
 
-// The in-cell editor belongs to the column kinds; a plain column has none.
-void O_Column::Place_Edit_Control() {}
-void O_Column::Show_Edit_Control() {}
+// The column kinds make the in-cell editor; a plain column has none.
 void O_Column::Create_Edit_Control() {}
-void O_Column::Setup_Edit_Control() {}
 void O_Column::Edit_Control_Changed() { Copy_Value_From_Control2Cell(); }
 void O_Column::Fire_Column_Button() {}
-void O_Column::Copy_Value_From_Control2Cell() {}
-void O_Column::Copy_Value_From_Cell2Control(int row) { (void)row; }
-void O_Column::Set_Col_Not_Focused() { F_Col_Is_Focused = Logic_False; }
-void O_Column::Set_Col_Focused() { F_Col_Is_Focused = Logic_True; }
-void O_Column::Init_Edit_Control() {}
 
 }  // namespace qzv

@@ -17,6 +17,7 @@
 #include "core/system_params.h"
 #include "platform/gui/fonts.h"
 #include "ui/controls/custom_control.h"
+#include "ui/controls/data_control.h"
 
 namespace qzv {
 
@@ -337,6 +338,48 @@ public:
     const plat::Font& Footer_Font() const { return FFooter_Font; }
     void set_Footer_Font(const plat::Font& f) { FFooter_Font = f; }
 
+    // ---- The in-cell editor cycle (grid_column_editor.cpp). The editor is a control of the
+    // form that a column kind makes; the column never frees it.
+    O_Control* Edit_Control() const { return F_Edit_Control; }
+    void set_Edit_Control(O_Control* editor);
+    // The editor's mode by the grid's mode, the column's and the current row's.
+    void Adjust_Edit_Control_Mode();
+    // Also forces the editor's mode.
+    void Force_Mode(T_Control_Mode mode) override;
+    // Both end with Setup_Edit_Control.
+    void Load_From_Dict() override;
+    void force_Load_From_Dict() override;
+    void SetBounds(int left, int top, int width, int height) override;
+    void Notification(plat::Component* c, plat::Operation op) override;
+
+    // ---- Painting of the column's cells (grid_painting.cpp).
+    // The fill colour of a row's cell by the colour rules; the forced colour wins.
+    plat::Color Get_Paint_Color(int row);
+    // The cell's own colour, else the row's; clNone when neither. Put into *color when given.
+    plat::Color Set_Forced_Paint_Color(int row, plat::Color* color = nullptr);
+    // The text a row's cell shows: numbers grouped or cut to Decimals, memos, logic values.
+    // A combo column answers its item text.
+    virtual std::string Cell_Paint_Text(int row, const O_Value& value);
+    // Settings the image and gauge column kinds give.
+    virtual bool Stretch_Image() const { return false; }
+    virtual long double Gauge_MaxValue() const { return 100; }
+    virtual plat::Color Gauge_ForeColor() const { return plat::color::navy; }
+    virtual plat::Color Gauge_BackColor() const { return plat::color::white; }
+
+    // ---- Cells from field lists (grid_copy.cpp).
+    using O_CustomControl::Fill_From_Flds;
+    using O_CustomControl::Master_Flds;
+    // Fills the row's cell from the list: by the row's field names, or, for a column that names
+    // master field names, from the parameters of the list's "S_PARAM" field; 0.
+    int Fill_From_Flds(int row, O_Flds* flds, T_Which_fld_Type which);
+    // The field of the language for the row's field names; none when the column names none.
+    O_Fld* Get_Cell_value_From_Flds(int row, const O_Flds* flds, T_Language language) const;
+    // The control's master key fields, the last one holding the row's value.
+    std::unique_ptr<O_Flds> Master_Flds(int row);
+    // Whether the column's values travel as parameters of the "S_PARAM" field: it names master
+    // field names of its own and is not the "S_PARAM" column itself.
+    bool Values_In_Params() const;
+
     // Events.
     T_Column_Value_Event OnCellChange;
     T_Valid_Cell_Event On_General_Event;
@@ -451,6 +494,12 @@ private:
     bool f_duplicate_index_valid = false;
     // Set while the column writes a cell that must not fire the change handler.
     bool f_holding_changes = false;
+
+    // The in-cell editor.
+    O_Control* F_Edit_Control = nullptr;  // not owned
+    plat::Notify_Event FOn_Change_Of_Edit_Control;
+    T_Logic FOn_Change_Is_Assigned = Logic_False;
+    void Edit_Control_Change(plat::Component* sender);
 };
 
 }  // namespace qzv

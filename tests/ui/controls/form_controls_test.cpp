@@ -2,7 +2,9 @@
 // parameter controls, sub-form controls joining and leaving the host, and the extra values.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "core/field_records.h"
 #include "core/system_params.h"
@@ -167,6 +169,23 @@ TEST_F(Form_Controls_Test, ActionListSwitchesOnlyTheNamedControls) {
     EXPECT_FALSE(b->Saved2Disk());
     form->set_action_ctrl_list({"EDA", "EDB"}, catSaved, Logic_False);
     EXPECT_FALSE(a->Saved2Disk());
+}
+
+TEST_F(Form_Controls_Test, ActivatingTheGridsStartsEveryGridOfTheControlListOnce) {
+    auto* panel = plat::Make<plat::Panel>(form.get());
+    panel->set_Parent(form.get());
+    std::vector<std::string> started;
+    for (plat::WinControl* parent :
+         {static_cast<plat::WinControl*>(form.get()), static_cast<plat::WinControl*>(panel)}) {
+        auto* grid = plat::Make<O_Custom_Grid>(form.get());
+        grid->set_Parent(parent);
+        grid->set_Name(parent == panel ? "Inner" : "Outer");
+        grid->OnStart = [&](O_Custom_Grid* g) { started.push_back(g->Name()); };
+    }
+    control(form.get(), "edCode");
+    form->Activate_Grids();
+    std::sort(started.begin(), started.end());
+    EXPECT_EQ(started, (std::vector<std::string>{"INNER", "OUTER"}));
 }
 
 }  // namespace

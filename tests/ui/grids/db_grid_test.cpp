@@ -6,7 +6,9 @@
 #include "ui/grids/db_grid.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -20,9 +22,11 @@
 #include "dictionary/dictionary_entries.h"
 #include "dictionary/dictionary_lists.h"
 #include "dictionary/session_dictionaries.h"
+#include "platform/office/xlsx_reader.h"
 #include "tests/db/db_fixture.h"
 #include "tests/ui/grids/grid_test_support.h"
 #include "ui/forms/dictionary_form.h"
+#include "ui/grids/grid_import_export.h"
 
 namespace qzv {
 namespace {
@@ -325,6 +329,25 @@ TEST_P(Db_Grid, RetrievedRowsAreStoredUnchangedAndKeyedBySerial) {
     EXPECT_EQ(shown(), "-;");
 }
 
+TEST_P(Db_Grid, ARetrieveFillsRowsAsTheRowCopyDoes) {
+    store_line("0001", "I1", 5);
+    store_line("0002", "I2", 7);
+    ASSERT_EQ(retrieve(), 0);
+    const std::string read = shown();
+    // The same records through the grid's general copy of a field list into a row.
+    O_Query query;
+    query.set_SQL(grid_->Retrieve_SQL());
+    query.set_Query_Flds(grid_->Key_Flds().get());
+    ASSERT_EQ(query.Open_Query(sid_), 0);
+    for (int row = 1; !query.Eof(); ++row, query.Next()) {
+        for (int c = 0; c < grid_->columncount(); ++c) grid_->get_column(c)->Init_Cell(row);
+        std::unique_ptr<O_Flds> record = query.Flds();
+        grid_->Fill_Row_From_Flds(row, record.get(), Logic_False);
+    }
+    query.Close();
+    EXPECT_EQ(shown(), read);
+}
+
 TEST_P(Db_Grid, SaveWritesOnlyTheRowsAddedEditedOrDeleted) {
     for (const char* line : {"0001", "0002", "0003", "0004"}) store_line(line, "I1", 1);
     ASSERT_EQ(retrieve(), 0);
@@ -437,6 +460,18 @@ TEST_P(Db_Grid, ACodeTheUserMayNotSeeKeepsItsRowInactiveAndShowsNothing) {
         col->Do_Display_Data(2, value);
         EXPECT_EQ(value.AsText(), "") << col->ID();
     }
+    // The export writes nothing of it either.
+    const std::string file =
+        (test::temp_folder() / ("db_grid_" + std::to_string(getpid()) + "_" + GetParam() + ".xlsx"))
+            .string();
+    ASSERT_EQ(Export_Grid_To_Xlsx(*grid_, file), 0);
+    plat::Xlsx_Sheet_Reader reader;
+    ASSERT_TRUE(reader.open(file)) << reader.error();
+    EXPECT_EQ(reader.cell(2, 2).text, "I1");
+    EXPECT_EQ(reader.cell(3, 2).kind, plat::Xlsx_Cell::Kind::Blank);
+    EXPECT_EQ(reader.cell(3, 3).kind, plat::Xlsx_Cell::Kind::Blank);
+    std::filesystem::remove(file);
+
     // Neither empty nor changed: the save leaves it alone.
     EXPECT_EQ(grid_->Empty_Row(2), Logic_False);
     qty_->Set_AsNum(1, 4);

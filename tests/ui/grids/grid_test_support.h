@@ -1,6 +1,7 @@
 // Test support for the data-entry grid: a form whose cell check the test sets, a grid whose
 // database save the test fakes, a column that can be bound to a dictionary, a presenter that
-// records the message boxes, and a fixture that puts a grid with columns on such a form.
+// records the message boxes, a grid of the database grid's type, and a fixture that puts a grid
+// with columns on such a form.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -49,6 +50,15 @@ public:
     int session_error = 0;
 };
 
+// A grid of the database grid's type: only such a grid lays editors over its cells.
+class Editing_Grid : public O_Custom_Grid {
+protected:
+    using O_Custom_Grid::O_Custom_Grid;
+
+public:
+    void Init_Control_Type() override { F_Control_Type = IS_GRID; }
+};
+
 // A column that can be bound to a dictionary directly.
 class Test_Column : public O_Column {
 protected:
@@ -58,6 +68,19 @@ public:
     void bind(O_Dict* dict) { F_Dict = dict; }
     void set_kind(T_Control_Type type) { F_Control_Type = type; }
 };
+
+// A test column of the given data type owned by `owner`, placed on the grid under the id.
+inline Test_Column* Add_Test_Column(O_Custom_Grid* grid, plat::Component* owner,
+                                    const std::string& id, T_Data_Type type = IS_TEXT,
+                                    bool counter = false) {
+    auto* col = plat::Make<Test_Column>(owner);
+    col->set_Name(id);
+    col->set_Data_Type(type);
+    if (counter) col->set_Counter(Logic_True);
+    col->set_Parent(grid);
+    col->set_ID(id);
+    return col;
+}
 
 struct Recording_Presenter : Message_Presenter {
     T_Logic Present(T_Language, const std::string& text, const std::string&, int) override {
@@ -89,13 +112,22 @@ struct Grid_Fixture : Control_Fixture<Cell_Check_Form> {
 
     // A column on the grid; a counter column when asked.
     Test_Column* column(const std::string& id, T_Data_Type type = IS_TEXT, bool counter = false) {
-        auto* col = plat::Make<Test_Column>(form.get());
-        col->set_Name(id);
-        col->set_Data_Type(type);
-        if (counter) col->set_Counter(Logic_True);
-        col->set_Parent(grid);
-        col->set_ID(id);
+        return Add_Test_Column(grid, form.get(), id, type, counter);
+    }
+    // A column of the width on a header line, placed in the order given.
+    Test_Column* sized(const std::string& id, int width, int line = 1, bool counter = false) {
+        Test_Column* col = column(id, IS_TEXT, counter);
+        col->set_Col_Width(width);
+        col->set_Line_No(line);
+        if (!counter) col->set_Order(grid->columncount());
         return col;
+    }
+    // The grid laid out anew in a client area of the width.
+    void lay_out(int client_width) {
+        grid->set_Actual_Width(client_width);
+        grid->Adjust_Grid();
+        grid->set_Actual_Width(client_width);
+        grid->Adjust_Grid();
     }
     // The texts of a column, row by row.
     std::vector<std::string> texts(O_Column* col) {

@@ -1,0 +1,162 @@
+// Tests of the grid and the mouse: the hit test of headers and shown rows, a press that moves
+// the cursor and fires the click events, column resizing from the header's trailing edge in both
+// writing directions, the sizing cursor and the hints.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/system_params.h"
+#include "tests/ui/grids/grid_test_support.h"
+
+namespace qzv {
+namespace {
+
+struct Grid_Mouse : test::Grid_Fixture<> {
+    test::Test_Column* code = nullptr;
+    test::Test_Column* name = nullptr;
+
+    void SetUp() override {
+        Grid_Fixture::SetUp();
+        code = sized("CODE", 100);
+        name = sized("NAME", 100);
+        grid->Init_Data();
+        rows(30);
+        grid->set_Height_In_Rows(5);
+    }
+    void press(int x, int y, plat::Shift_State shift = 0) {
+        grid->MouseDown(plat::Mouse_Button::left, shift, x, y);
+    }
+    void release(int x, int y) { grid->MouseUp(plat::Mouse_Button::left, 0, x, y); }
+    // A point in the middle of a shown row's cell of the column.
+    plat::Point in_cell(const O_Column* col, int k) {
+        const plat::Rect r = grid->Get_visible_Cell_Rect(col, k);
+        return {r.Left + r.Width() / 2, r.Top + r.Height() / 2};
+    }
+};
+
+TEST_F(Grid_Mouse, HitTestOfHeadersAndShownRows) {
+    lay_out(300);
+    grid->set_First_Visible_Row(20);
+    struct Case {
+        const char* name;
+        int x, y;
+        bool hit;
+        const char* col;
+        int row;
+    };
+    const int row1 = grid->Get_Row_Top(1);
+    const Case cases[] = {
+        {"header", 10, 2, true, "CODE", 0},
+        {"header's last line", 10, 17, true, "CODE", 0},
+        {"first shown row", 10, row1 + 3, true, "CODE", 20},
+        {"third shown row, second column", 150, grid->Get_Row_Top(3) + 8, true, "NAME", 22},
+        {"column's right edge", 100, row1 + 3, true, "CODE", 20},
+        {"right of every column", 299, row1 + 3, true, "NAME", 20},
+        {"below the rows", 10, grid->Get_Row_Top(7), false, "", 0},
+    };
+    for (const Case& c : cases) {
+        O_Column* col = nullptr;
+        int row = -1;
+        EXPECT_EQ(grid->Hit_Test(c.x, c.y, col, row), c.hit) << c.name;
+        if (!c.hit) continue;
+        EXPECT_EQ(col->ID(), c.col) << c.name;
+        EXPECT_EQ(row, c.row) << c.name << ": a header click is no click on row 19";
+    }
+}
+
+TEST_F(Grid_Mouse, PressMovesTheCursorAndFiresTheClicks) {
+    lay_out(300);
+    show();
+    std::vector<std::string> events;
+    grid->onclick_event = [&](O_Custom_Grid*, const std::string& col, int row) {
+        events.push_back("click " + col + " " + std::to_string(row));
+    };
+    grid->On_Header_DblClick = [&](O_Column* col) { events.push_back("header " + col->ID()); };
+    grid->On_Row_DblClick = [&](int row, O_Custom_Grid*, T_Logic&) {
+        events.push_back("row " + std::to_string(row));
+    };
+    name->OnDblClick = [&](O_Column*, int row) { events.push_back("cell " + std::to_string(row)); };
+
+    const plat::Point cell = in_cell(name, 3);
+    press(cell.X, cell.Y);
+    EXPECT_EQ(grid->Current_Row(), 3);
+    EXPECT_EQ(grid->Current_Col_Id(), "NAME");
+    press(cell.X, cell.Y, plat::shift::dbl);
+    press(10, 5, plat::shift::dbl);
+    EXPECT_EQ(events, (std::vector<std::string>{"click NAME 3", "click NAME 3", "cell 3", "row 3",
+                                                "click CODE 0", "header CODE"}));
+    EXPECT_EQ(grid->Current_Row(), 3) << "a header click leaves the row";
+
+    // An inactive row keeps the cursor where it is.
+    grid->Set_Active_Row(4, Logic_False);
+    const plat::Point inactive = in_cell(code, 4);
+    press(inactive.X, inactive.Y);
+    EXPECT_EQ(grid->Current_Row(), 3);
+    EXPECT_EQ(grid->Current_Col_Id(), "NAME");
+}
+
+TEST_F(Grid_Mouse, ResizingFromTheTrailingEdge) {
+    struct Case {
+        const char* name;
+        T_Language language;
+    };
+    for (const Case& c : {Case{"left to right", Get_Lang2()}, Case{"right to left", Get_Lang1()}}) {
+        SCOPED_TRACE(c.name);
+        code->set_Col_Width(100);
+        grid->set_Language(c.language);
+        lay_out(400);
+        const bool rtl = c.language == Get_Lang1();
+        const plat::Rect header = grid->Get_Col_Header_Rect(code);
+        const int edge = rtl ? header.Left + 1 : header.Right - 1;
+        grid->MouseMove(0, edge, 5);
+        EXPECT_EQ(grid->Cursor_(), plat::Cursor::size_we) << "the sizing cursor on the edge";
+        grid->MouseMove(0, edge + (rtl ? 5 : -5), 5);
+        EXPECT_EQ(grid->Cursor_(), plat::Cursor::arrow);
+
+        press(edge, 5);
+        EXPECT_TRUE(grid->Mouse_is_Sizing());
+        const int to = rtl ? header.Left - 30 : header.Left + 150;
+        release(to, 5);
+        EXPECT_FALSE(grid->Mouse_is_Sizing());
+        EXPECT_EQ(code->Col_Width(), rtl ? header.Right - to : 150);
+        if (rtl) {
+            EXPECT_EQ(code->Left() + code->Width(), header.Right) << "it grows to the left";
+            EXPECT_EQ(code->Left(), header.Left - 30);
+        } else {
+            EXPECT_EQ(code->Left(), header.Left);
+        }
+    }
+}
+
+TEST_F(Grid_Mouse, HintsOfHeadersAndCells) {
+    lay_out(300);
+    code->Hint().Assign("عون", "Code of the item");
+    code->Set_Cell_Hint(grid->Language(), 2, "Second row");
+    grid->MouseMove(0, 10, 5);
+    EXPECT_EQ(grid->plat::Control::Hint(), "Code of the item");
+    const plat::Point cell = in_cell(code, 2);
+    grid->MouseMove(0, cell.X, cell.Y);
+    EXPECT_EQ(grid->plat::Control::Hint(), "Second row");
+}
+
+TEST_F(Grid_Mouse, ClickOnTheCurrentCheckCellTurnsItsTickOver) {
+    lay_out(300);
+    show();
+    name->set_kind(IS_CHECK_COLUMN);
+    auto* tick = place<test::Test_Control>(grid, 0, 0, 20, 17);
+    tick->set_Data_Type(IS_LOGIC);
+    name->set_Edit_Control(tick);
+    const plat::Point cell = in_cell(name, 2);
+    press(cell.X, cell.Y);
+    ASSERT_EQ(grid->Current_Row(), 2);
+    const T_Logic before = tick->AsLogic();
+    press(cell.X, cell.Y);
+    EXPECT_EQ(tick->AsLogic(), Not_Logic(before)) << "a second click on the current cell";
+    const plat::Point other = in_cell(name, 3);
+    press(other.X, other.Y);
+    EXPECT_EQ(tick->AsLogic(), Not_Logic(before)) << "a click that moves the cursor does not";
+}
+
+}  // namespace
+}  // namespace qzv

@@ -1,0 +1,182 @@
+// The control inspector form: its list grid and the rows it lists for a form's controls and
+// grids.
+#include "ui/forms/control_inspector.h"
+
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <memory>
+#include <typeinfo>
+
+#include "core/enumerations.h"
+#include "core/system_params.h"
+#include "core/text_basics.h"
+#include "data/table_registry.h"
+#include "ui/controls/control_lists.h"
+#include "ui/controls/pre_form.h"
+#include "ui/grids/data_entry_grid.h"
+
+namespace qzv {
+
+namespace {
+
+struct Column_Def {
+    const char* id;
+    const char* acaption;
+    const char* lcaption;
+};
+
+// The list's columns, none of them stored.
+constexpr Column_Def Inspector_Columns[] = {
+    {"CTRL_NAME", "الإسم ", "Ctrl Name"},
+    {"CTRL_FLD_NAME", "Fld Name", "Fld Name"},
+    {"CTRL_MODE_COL", "الحالة", "Ctrl Mode"},
+    {"CTRL_DATA_TYPE", "نوع", "Type"},
+    {"CLASS_NAME", "نوع العنصر", "Class Name"},
+    {"DICT_ID_COL", "DICT ID", "DICT ID"},
+    {"CTRL_CAPTION", "العنوان", "Ctrl Caption"},
+    {"CTRL_DATA", "البيان", "Data"},
+    {"ORDER", "الترتيب", "Order "},
+    {"QUERY_COL", "Query", "Query"},
+    {"TABLE_QUERY_BTN", "", ""},
+};
+
+// The element's class name without its namespace and without its first two characters
+// (O_Edit gives Edit).
+std::string class_name(const plat::Component& element) {
+    const char* mangled = typeid(element).name();
+    int status = 0;
+    char* demangled = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
+    std::string name = status == 0 && demangled != nullptr ? demangled : mangled;
+    std::free(demangled);
+    // Components are made as a wrapper around their own class: take the class inside.
+    if (const std::size_t open = name.find('<'); open != std::string::npos && name.back() == '>')
+        name = name.substr(open + 1, name.size() - open - 2);
+    if (const std::size_t colons = name.rfind("::"); colons != std::string::npos)
+        name.erase(0, colons + 2);
+    return name.size() > 2 ? name.substr(2) : std::string();
+}
+
+// "  " logical name "  " table id, in the language's logical name.
+std::string table_words(const O_Table_Info& table, bool latin) {
+    const std::string logical = latin ? table.Logical_Name().LText() : table.Logical_Name().AText();
+    return "  " + logical + "  " + table.Table_Id();
+}
+
+// The row where the next element goes: the last row when it is empty, else a new one.
+int next_row(O_Custom_Grid& grid) {
+    const int last = grid.Row_Count();
+    if (last > 0 && grid.Empty_Row(last) == Logic_True) return last;
+    return grid.Add_Empty_Row();
+}
+
+void put_captions(O_Custom_Grid& grid, int row, const std::string& arab, const std::string& latin) {
+    grid.Set_atext("CTRL_CAPTION", row, arab);
+    grid.Set_ltext("CTRL_CAPTION", row, latin);
+}
+
+// The columns every element row shares.
+void put_element(O_Custom_Grid& grid, int row, const O_CustomControl& element) {
+    grid.Set_astext("CTRL_NAME", row, element.Name());
+    grid.Set_astext("CTRL_FLD_NAME", row, element.Fld_Name());
+    grid.Set_astext("CTRL_MODE_COL", row, Control_Mode_To_Text(element.Ctrl_Mode()));
+    grid.Set_astext("CTRL_DATA_TYPE", row, Data_Type_To_Char(element.Data_Type()));
+    grid.Set_astext("CLASS_NAME", row, class_name(element));
+    grid.Set_astext("DICT_ID_COL", row, element.Dict_ID());
+}
+
+}  // namespace
+
+Tfrm_Ctrl::Tfrm_Ctrl(plat::Component* owner) : O_Form(owner) {}
+
+Tfrm_Ctrl::~Tfrm_Ctrl() = default;
+
+void Tfrm_Ctrl::Create() {
+    O_Form::Create();
+    f_no_form_security = true;
+    set_Name("frm_Ctrl");
+    SetBounds(0, 0, 760, 420);
+    F_Grid = plat::Make<O_Custom_Grid>(this);
+    F_Grid->set_Name("CTRLS_GRID");
+    F_Grid->set_Parent(this);
+    F_Grid->SetBounds(8, 8, 740, 360);
+    for (const Column_Def& def : Inspector_Columns) {
+        O_Column* col = F_Grid->Add_column(def.id, IS_EDIT);
+        col->set_Saved(false);
+        col->Header_Caption().Assign(def.acaption, def.lcaption);
+        col->set_Col_Width(120);
+    }
+    // The captions are listed in both system languages.
+    F_Grid->get_column_by_id("CTRL_CAPTION")->set_Single_Value(Logic_False);
+    F_Grid->get_column_by_id("QUERY_COL")->Put_Mode(CONTROL_IS_ALWAYS_HIDDEN);
+}
+
+void Tfrm_Ctrl::Load_Ctrls() { Load_Form_Ctrls(); }
+
+void Tfrm_Ctrl::Load_Form_Ctrls() {
+    if (F_Frm == nullptr) return;
+    O_Custom_Grid& grid = *F_Grid;
+    grid.get_column_by_id("TABLE_QUERY_BTN")->Put_Mode(CONTROL_IS_HIDDEN);
+    grid.get_column_by_id("ORDER")->Put_Mode(CONTROL_IS_HIDDEN);
+    grid.Adjust_Grid();
+    if (auto* form = dynamic_cast<O_Form*>(F_Frm))
+        if (const O_Table_Info* table = form->Master_Table_Info())
+            Title().Assign(Title().AText() + table_words(*table, false),
+                           Title().LText() + table_words(*table, true));
+
+    std::vector<O_Custom_Grid*> grids;
+    O_Controls& controls = F_Frm->Form_Controls();
+    for (int i = 0; i < controls.count(); ++i) {
+        O_Control* control = controls.Get_Index(i);
+        if (control == nullptr) continue;
+        if (auto* inner = dynamic_cast<O_Custom_Grid*>(control)) {
+            grids.push_back(inner);
+            continue;
+        }
+        const int row = next_row(grid);
+        put_captions(grid, row, control->Ctrl_Caption(Get_Lang1()),
+                     control->Ctrl_Caption(Get_Lang2()));
+        put_element(grid, row, *control);
+        // A password is never shown.
+        const O_Value* value = control->asValue();
+        if (control->Ctrl_Mode() != CONTROL_IS_PASSWORD && value != nullptr)
+            grid.Set_astext("CTRL_DATA", row, value->AsText());
+    }
+
+    for (O_Custom_Grid* inner : grids) {
+        const int row = next_row(grid);
+        std::string arab = "[جدول] " + inner->Ctrl_Caption(Get_Lang1());
+        std::string latin = "[Grid] " + inner->Ctrl_Caption(Get_Lang2());
+        if (const O_Table_Info* table = inner->Table_Info()) {
+            arab += "  " + table->Name() + "  " + table->Table_Id();
+            latin += "  " + table->Name() + "  " + table->Table_Id();
+        }
+        put_captions(grid, row, arab, latin);
+        grid.Set_astext("CLASS_NAME", row, class_name(*inner));
+        grid.Set_astext("DICT_ID_COL", row, inner->Dict_ID());
+        grid.Set_astext("CTRL_NAME", row, inner->Name());
+        const int current = inner->Current_Row();
+        for (int c = 0; c < inner->columncount(); ++c) {
+            O_Column* col = inner->get_column(c);
+            const int col_row = next_row(grid);
+            put_captions(grid, col_row, "[عمود] " + col->Ctrl_Caption(Get_Lang1()),
+                         "[COL] " + col->Ctrl_Caption(Get_Lang2()));
+            put_element(grid, col_row, *col);
+            grid.Set_astext("CTRL_DATA", col_row,
+                            col->Get_Cell_Value(inner->Language(), current).AsText());
+        }
+    }
+}
+
+void Show_Control_Inspector(o_preForm& key_form, o_preForm& inspected) {
+    plat::Owned<Tfrm_Ctrl> inspector(plat::Make<Tfrm_Ctrl>(nullptr));
+    inspector->set_release_On_Close(false);
+    inspector->set_session_id(key_form.session_id());
+    inspector->set_Frm(&inspected);
+    inspector->Title().Assign(inspected.Name(), inspected.Name());
+    inspector->Load_Ctrls();
+    inspector->set_Language(key_form.Language());
+    inspector->Show_Form(Logic_False, Logic_True);
+}
+
+}  // namespace qzv

@@ -1,0 +1,97 @@
+// The process form, its tool bar and its properties component.
+#include "ui/forms/process_form.h"
+
+#include "core/basic_sessions.h"
+#include "core/system_params.h"
+#include "core/text_basics.h"
+#include "data/captions.h"
+#include "ui/controls/root_form.h"
+
+namespace qzv {
+
+namespace {
+constexpr std::string_view Process_Btn = "SYS_BTN_PROCESS";
+}  // namespace
+
+// ---- O_PFrmProp -------------------------------------------------------------------------------
+
+O_PFrmProp::O_PFrmProp(plat::Component* owner) : O_IFFrmProp(owner) {}
+
+void O_PFrmProp::Create() {
+    O_IFFrmProp::Create();
+    F_Button_Caption.Assign("تشغيل", "PROCESS");
+    f_clear_after_process = Logic_False;
+}
+
+// ---- O_PForm_ToolBar --------------------------------------------------------------------------
+
+void O_PForm_ToolBar::Build_Buttons() {
+    std::string a_hint, l_hint;
+    Get_Caption_Texts("S_FROM_MENU_BTN", a_hint, l_hint, "القائمة - Alt+M", "Menu - Alt+M");
+    Add_Btn("SYS_BTN_FORM_MENU", a_hint, l_hint, "BTN_FORM_MENU", "ALT+M", nullptr);
+    if (ParentForm() == nullptr || ParentForm()->Fire_Mode() != ffmSlave) {
+        Get_Caption_Texts("S_CLEAR_FORM_BTN", a_hint, l_hint, "مسح بيانات الشاشة ", "Clear Form");
+        Add_Btn("SYS_BTN_CLEAR_FORM", a_hint, l_hint, "CLEAR_BUTTON", "ALT+C", nullptr);
+    }
+    Add_Btn_Secured(Process_Btn, "", "", "PROCESS_BUTTON", "F2", nullptr);
+    O_Basic_ToolBar::Build_Buttons();
+}
+
+// ---- O_PForm ----------------------------------------------------------------------------------
+
+O_PForm::O_PForm(plat::Component* owner) : O_Form(owner) {}
+
+void O_PForm::Create() {
+    // The access type makes the permissions the form's defaults build.
+    set_Access_Type(PROCESS_ACCESS);
+    O_Form::Create();
+    set_Form_Type(ftP_Form);
+    F_Button_Caption_Id.clear();
+
+    F_ToolBar = plat::Make<O_PForm_ToolBar>(this);
+    F_ToolBar->set_Parent(this);
+    set_Panel(F_ToolBar);
+
+    for (plat::Component* c : Components()) {
+        auto* prop = dynamic_cast<O_PFrmProp*>(c);
+        if (prop == nullptr) continue;
+        if (O_UserBtn* button = F_ToolBar->Button(Process_Btn)) {
+            button->Hint().Assign(prop->Button_Caption().AText(), prop->Button_Caption().LText());
+            button->Refresh_Hint();
+        }
+        F_Button_Caption_Id = prop->Button_Caption_Id();
+        f_clear_after_process = prop->clear_after_process();
+        set_OnDoIt(prop->OnDoIt);
+        break;
+    }
+    F_ToolBar->assign_btn_event("SYS_BTN_CLEAR_FORM",
+                                [this](plat::Component*) { Do_Clear_Form(); });
+    Set_Button_Caption_Text();
+}
+
+plat::Notify_Event O_PForm::OnDoIt() const {
+    return F_ToolBar != nullptr ? F_ToolBar->get_btn_event(Process_Btn) : plat::Notify_Event{};
+}
+
+void O_PForm::set_OnDoIt(plat::Notify_Event handler) {
+    if (F_ToolBar != nullptr) F_ToolBar->assign_btn_event(Process_Btn, std::move(handler));
+}
+
+void O_PForm::Set_Button_Caption_Text() {
+    if (F_ToolBar == nullptr || F_Button_Caption_Id.empty()) return;
+    if (Get_Session_Main_Params(session_id()).Use_Caption_Text() == Logic_False) return;
+    O_UserBtn* button = F_ToolBar->Button(Process_Btn);
+    if (button == nullptr) return;
+    const std::string first = Get_ACaption_Text(F_Button_Caption_Id, "");
+    const std::string second = Get_LCaption_Text(F_Button_Caption_Id, "");
+    if (!Is_Empty_Text(first)) button->Hint().set_AText(first);
+    if (!Is_Empty_Text(second)) button->Hint().set_LText(second);
+    button->Refresh_Hint();
+}
+
+void O_PForm::Notification(plat::Component* c, plat::Operation op) {
+    O_Form::Notification(c, op);
+    if (op == plat::Operation::remove && c == F_ToolBar) F_ToolBar = nullptr;
+}
+
+}  // namespace qzv
