@@ -460,13 +460,15 @@ void O_Custom_Grid::Do_After_Retrieve() {
 }
 
 int O_Custom_Grid::Retrieve_Grid() {
-    Init_Data();
-    F_Retrieve_SQL_Order.clear();
-    if (Do_Before_Retrieve() == Logic_False) return 0;
-    std::unique_ptr<O_Flds> keys = Key_Flds();
-    const int result = Do_Retrieve() == Logic_True ? 0 : Retrieve_Normal(*keys);
-    Do_After_Retrieve();
-    return result;
+    return Run_Database_Work([this] {
+        Init_Data();
+        F_Retrieve_SQL_Order.clear();
+        if (Do_Before_Retrieve() == Logic_False) return 0;
+        std::unique_ptr<O_Flds> keys = Key_Flds();
+        const int result = Do_Retrieve() == Logic_True ? 0 : Retrieve_Normal(*keys);
+        Do_After_Retrieve();
+        return result;
+    });
 }
 
 T_Logic O_Custom_Grid::Do_Before_Save() {
@@ -489,12 +491,14 @@ int O_Custom_Grid::Do_After_Save() {
 }
 
 int O_Custom_Grid::Save_Grid() {
-    // Saved columns without a table have nowhere to go: the save is refused.
-    if (const int check = Check_Grid_saved_Data(); check != 0) return check;
-    if (Do_Before_Save() == Logic_False) return 0;
-    const int result = With_Session_Error(Do_Save());
-    if (result != 0) return result;
-    return Do_After_Save();
+    return Run_Database_Work([this] {
+        // Saved columns without a table have nowhere to go: the save is refused.
+        if (const int check = Check_Grid_saved_Data(); check != 0) return check;
+        if (Do_Before_Save() == Logic_False) return 0;
+        const int result = With_Session_Error(Do_Save());
+        if (result != 0) return result;
+        return Do_After_Save();
+    });
 }
 
 T_Logic O_Custom_Grid::Do_Before_Delete() {
@@ -516,10 +520,24 @@ void O_Custom_Grid::Do_After_Delete() {
 }
 
 int O_Custom_Grid::Delete_Grid() {
-    if (Do_Before_Delete() == Logic_False) return 0;
-    const int result = Do_Delete() == Logic_True ? 0 : Delete_Normal();
-    Do_After_Delete();
-    return result;
+    return Run_Database_Work([this] {
+        if (Do_Before_Delete() == Logic_False) return 0;
+        const int result = Do_Delete() == Logic_True ? 0 : Delete_Normal();
+        Do_After_Delete();
+        return result;
+    });
+}
+
+// ---- Database work in progress ------------------------------------------------------------------
+
+int O_Custom_Grid::Run_Database_Work(const std::function<int()>& work) {
+    if (f_database_work_running) return -1;
+    f_database_work_running = true;
+    struct Done {
+        bool& running;
+        ~Done() { running = false; }
+    } done{f_database_work_running};
+    return work();
 }
 
 T_Logic O_Custom_Grid::Do_Before_Clear_Data() {

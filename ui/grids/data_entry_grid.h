@@ -641,6 +641,12 @@ protected:
     bool F_Mouse_is_Sizing = false;
     O_Column* F_Accessed_Col = nullptr;  // not owned
     plat::Point F_Current_Screen_Mouse_Point;
+
+    // ---- Database work in progress (retrieve, save, delete).
+    // Runs the work unless another retrieve, save or delete of the grid is running (the progress
+    // captions let a click start one inside another): that nested one answers -1, doing nothing.
+    int Run_Database_Work(const std::function<int()>& work);
+    bool f_database_work_running = false;
 };
 
 }  // namespace qzv

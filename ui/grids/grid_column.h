@@ -69,7 +69,8 @@ public:
     virtual void Recalc_Summed_Value();
     virtual void Copy_Value_From_Control2Cell();
     virtual void Copy_Value_From_Cell2Control(int row);
-    // Fires On_Display for a row with the value to be shown.
+    // Fires On_Display for a row with the value to be shown; a row holding a code the user may
+    // not see shows an empty value. Whatever shows or exports a cell passes it through here.
     virtual void Do_Display_Data(int row, O_Value& value);
     virtual void Set_Col_Not_Focused();
     virtual void Set_Col_Focused();
@@ -154,6 +155,8 @@ public:
     void Assign_Value2cell(const O_Value& value, int row);
     // Assigns in the column language with both change handlers detached.
     void Assign_Cell_Quietly(const O_Value& value, int row);
+    // The same in the given language.
+    void Assign_Cell_Quietly(const O_Value& value, int row, T_Language language);
     void set_Old_Value_astext(int row, std::string_view text);
     std::string Get_Old_Value_astext(int row);
     void assign_Old_Value_Cell(int row);

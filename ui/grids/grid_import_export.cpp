@@ -171,6 +171,12 @@ plat::Xlsx_Alignment Export_Alignment(const O_Column& col) {
 
 bool Write_Export_Cell(plat::Xlsx_Writer& sheet, int p, int q, O_Column& col, int row) {
     if (col.Data_Type() == IS_IMAGE) return true;
+    // A row holding a code the user may not see exports nothing of its values.
+    if (const O_Custom_Grid* grid = col.Parent_Grid()) {
+        if (const O_Row_Info* info = grid->Get_Row_Info(row);
+            info != nullptr && info->FSecured == Logic_True)
+            return true;
+    }
     const plat::Xlsx_Alignment align = Export_Alignment(col);
     std::string text = col.Get_AsText(row);
     switch (col.Data_Type()) {
