@@ -2,9 +2,11 @@
 // chosen) and its process (the layout file written).
 #include "ui/forms/grid_load_columns_form.h"
 
+#include <system_error>
 #include <vector>
 
 #include "core/dir_files.h"
+#include "data/message_boxes.h"
 #include "ui/controls/labels_and_frames.h"
 #include "ui/controls/list_boxes.h"
 #include "ui/controls/order_list_panel.h"
@@ -17,6 +19,8 @@ namespace {
 
 constexpr int Client_Width = 560;
 constexpr int Client_Height = 613;
+// A failure whose message was shown already.
+constexpr int Silent_Failure = -2;
 
 template <class T>
 T* Place(plat::WinControl* form, const char* name, int left, int top, int width, int height) {
@@ -111,7 +115,12 @@ void TO_Grid_Load_Columns_Form::FormDoIt(plat::Component* sender) {
     const int result =
         Write_Layout_File(f_ini_file, F_LOAD_ORDER_LIST->select_list()->Items_Buffer_Arabic());
     if (result != 0) {
-        set_Op_error(result);
+        // Shown here with the file and the system's reason; the process then fails silently,
+        // so the form stays open and no second box follows.
+        const std::string reason =
+            f_ini_file + ": " + std::error_code(result, std::generic_category()).message();
+        Show_Error_Msg_Text(Language(), result, reason, reason);
+        set_Op_error(Silent_Failure);
         return;
     }
     Close();

@@ -37,7 +37,7 @@ public:
     // chosen; the first chosen column selected.
     void FormStart(plat::Component* sender);
     // The chosen columns written as the layout file; the form closes when that succeeded, else
-    // the write's error becomes the process's error (shown, and the form stays open).
+    // the failure is shown with the file's name and the process fails (the form stays open).
     void FormDoIt(plat::Component* sender);
     // The language change, then the available columns take the focus.
     void Set_Lang(T_Language language) override;

@@ -194,7 +194,9 @@ TEST_F(Load_Columns_Form, AFailedWriteIsReportedAndTheFormStaysOpen) {
         f.Close();
     }));
     EXPECT_TRUE(open_after);
-    EXPECT_EQ(presenter.shown.size(), 1u);
+    ASSERT_EQ(presenter.shown.size(), 1u);
+    EXPECT_NE(presenter.shown[0].find(layout().filename().string() + ": "), std::string::npos)
+        << presenter.shown[0];
     EXPECT_TRUE(fs::is_regular_file(folder / "ini"));
 }
 
