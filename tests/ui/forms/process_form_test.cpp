@@ -236,5 +236,29 @@ TEST_P(Process_Cycle, AFailedProcessRollsBackShowsItsErrorAndDoesNotClear) {
 
 INSTANTIATE_TEST_SUITE_P(Backends, Process_Cycle, ::testing::Values("sqlite", "mariadb"));
 
+// A commit that fails (a deferred foreign key, on SQLite) is no success: the rollback hooks run
+// and the form is not cleared.
+using Process_Commit = Process_Cycle;
+
+TEST_P(Process_Commit, AFailedCommitCountsAsAFailedProcess) {
+    O_DB_Info* db = Get_Sys_DB_Info(sid_);
+    ASSERT_EQ(db->Open_DB(), 0);
+    db->connection()->execute("CREATE TABLE T_PARENT (ID INTEGER PRIMARY KEY)");
+    db->connection()->execute(
+        "CREATE TABLE T_CHILD (ID INTEGER, PARENT_ID INTEGER REFERENCES T_PARENT (ID) "
+        "DEFERRABLE INITIALLY DEFERRED)");
+    db->connection()->execute("PRAGMA foreign_keys = ON");
+    form->work = [db](Test_Process_Form&) {
+        db->connection()->execute("INSERT INTO T_CHILD (ID, PARENT_ID) VALUES (1, 99)");
+    };
+    process();
+    EXPECT_EQ(form->steps, (std::vector<std::string>{"before_db_trans", "OnDoIt", "After_Rollback",
+                                                     "After_db_trans"}));
+    EXPECT_EQ(presenter.shown.size(), 1u);
+    EXPECT_EQ(log_rows(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sqlite, Process_Commit, ::testing::Values("sqlite"));
+
 }  // namespace
 }  // namespace qzv
