@@ -132,6 +132,7 @@ TEST_F(Load_Columns_Form, TheFormHoldsItsCaptionsPanelAndProcessButton) {
 }
 
 TEST_F(Load_Columns_Form, TheLayoutIsChosenInFileOrderAndWrittenBackBare) {
+    form->set_Owner_Module_Id("ST");
     // Kept under a name in other letter case: found, and replaced rather than doubled.
     const fs::path kept = folder / "ini" / "sales_order_items_grid.ini";
     fs::create_directories(kept.parent_path());
@@ -148,6 +149,12 @@ TEST_F(Load_Columns_Form, TheLayoutIsChosenInFileOrderAndWrittenBackBare) {
         selected = select->Selected_Item();
         EXPECT_FALSE(f.PForm_ToolBar()->btn_visible("SYS_BTN_CLEAR_FORM"));
         EXPECT_EQ(f.F_Ini_File(), kept.string());
+        EXPECT_EQ(f.Owner_Module_Id(), "ST");
+        // A language change gives the focus to the available columns.
+        select->SetFocus();
+        EXPECT_EQ(f.ActiveControl(), select->ListBox());
+        f.set_Language(ARABIC);
+        EXPECT_EQ(f.ActiveControl(), order->ListBox());
         process(f);
     });
     ASSERT_TRUE(shown);
