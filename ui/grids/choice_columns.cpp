@@ -184,6 +184,11 @@ void O_Combo_Column::Create() {
 
 void O_Combo_Column::Init_Control_Type() { F_Control_Type = IS_COMBO_COLUMN; }
 
+void O_Combo_Column::Apply_Defaults() {
+    O_Column::Apply_Defaults();
+    F_Control_Type = IS_COMBO;
+}
+
 T_Logic O_Combo_Column::Single_Value() const {
     const std::string arabic = Fld_Name_Arab();
     if (!arabic.empty() && arabic == Fld_Name_Latin()) return Logic_True;

@@ -123,6 +123,8 @@ public:
     // Numbers, single-valued, signed, not calculated, cells right-aligned.
     void Create() override;
     void Init_Control_Type() override;
+    // The defaults keep the final control type IS_NUM_EDIT.
+    void Apply_Defaults() override;
     void Create_Edit_Control() override;
     // The edit setup, then numeric entry, Signed and the column's decimals.
     void Setup_Edit_Control() override;
@@ -154,6 +156,8 @@ public:
     // Dates, single-valued, DD_MM_YY with the century, Gregorian, Date_Type_Original '1'.
     void Create() override;
     void Init_Control_Type() override;
+    // The defaults keep the final control type IS_DATE_EDIT.
+    void Apply_Defaults() override;
     // The editor takes the date format and century and rebuilds its format; a repaint.
     void Set_Format() override;
     void Create_Edit_Control() override;
@@ -277,6 +281,8 @@ public:
     // Two values, a drop-down list, four empty item lists.
     void Create() override;
     void Init_Control_Type() override;
+    // The defaults keep the final control type IS_COMBO.
+    void Apply_Defaults() override;
     // '1' when both field names are the same; otherwise the column's own setting.
     T_Logic Single_Value() const override;
     // The editor's item lists taken, then the protocol's show.

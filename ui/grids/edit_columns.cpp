@@ -227,6 +227,11 @@ void O_Num_Column::Create() {
 
 void O_Num_Column::Init_Control_Type() { F_Control_Type = IS_NUM_COLUMN; }
 
+void O_Num_Column::Apply_Defaults() {
+    O_PreEdit_Column::Apply_Defaults();
+    F_Control_Type = IS_NUM_EDIT;
+}
+
 void O_Num_Column::Create_Edit_Control() {
     if (Edit_Control() != nullptr) return;
     if (Make_Editor<O_Num_EDIT>() != nullptr) Setup_Edit_Control();
@@ -270,6 +275,11 @@ void O_Date_Column::Create() {
 }
 
 void O_Date_Column::Init_Control_Type() { F_Control_Type = IS_DATE_COLUMN; }
+
+void O_Date_Column::Apply_Defaults() {
+    O_PreEdit_Column::Apply_Defaults();
+    F_Control_Type = IS_DATE_EDIT;
+}
 
 O_Date_EDIT* O_Date_Column::Date_Edit() const { return dynamic_cast<O_Date_EDIT*>(Edit_Control()); }
 

@@ -17,6 +17,7 @@
 #include "dictionary/form_registries.h"
 #include "ui/controls/pre_form.h"
 #include "ui/controls/root_form.h"
+#include "ui/grids/column_kinds.h"
 #include "ui/grids/data_entry_grid.h"
 
 namespace qzv {
@@ -278,6 +279,8 @@ O_Column* Add_Grid_Column_From_Flds(O_Custom_Grid& grid, std::string_view name,
         ctrl_type.empty() ? Control_Type_Of_Data(Char_To_Data_Type(flds.AsText("DATA_TYPE")))
                           : Letter_To_Control_Type(ctrl_type);
     O_Column* col = grid.Add_column(col_name, Run_Time_Column_Kind(type));
+    // A run-time date column reads dates in the program's calendar.
+    if (auto* date = dynamic_cast<O_Date_Column*>(col)) date->set_Date_Type(Main_Data().Date_Type);
     if (!Is_Empty_Text(flds.AsText("DATA_TYPE")))
         col->set_Data_Type(Char_To_Data_Type(flds.AsText("DATA_TYPE")));
     const std::string afld = flds.AsText("AFLD_NAME");

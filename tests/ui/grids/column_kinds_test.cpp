@@ -69,6 +69,8 @@ TEST_F(Column_Kinds, EachControlTypeMakesItsKind) {
         O_Column* col = grid->Add_column(id, c.type);
         EXPECT_TRUE(c.column(col));
         EXPECT_EQ(col->Ctrl_Type(), c.final_type);
+        col->Apply_Defaults();
+        EXPECT_EQ(col->Ctrl_Type(), c.final_type) << "the defaults keep the final type";
         EXPECT_EQ(col->Data_Type(), c.data);
         EXPECT_EQ(col->Single_Value(), c.single);
         EXPECT_EQ(col->Clear_Empty_Cell(), c.clear_empty);
