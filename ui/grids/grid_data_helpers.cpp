@@ -33,27 +33,6 @@ int New_Row(O_Custom_Grid& grid) {
     return grid.Add_Empty_Row();
 }
 
-// A row filled from a record, each column from the fields of its names (a language whose field
-// is missing keeps its cell); the row exists when the record has an S_SERIAL; every cell's old
-// value becomes its value, so the filled row counts as unchanged.
-void Fill_Row_From_Record(O_Custom_Grid& grid, int row, const O_Flds& flds) {
-    const std::string serial = flds.Fld_Is_Exist("S_SERIAL") ? flds.AsText("S_SERIAL") : "";
-    if (O_Row_Info* info = grid.Get_Row_Info(row); info && !Is_Empty_Text(serial)) {
-        info->FRow_Key = serial;
-        info->set_Exist(Logic_True);
-    }
-    for (int i = 0; i < grid.columncount(); ++i) {
-        O_Column* col = grid.get_column(i);
-        if (col->External_Ctrl() && col->Master_Ctrl_ID().empty()) continue;
-        if (col->Single_Value() == Logic_False)
-            if (const O_Fld* latin = flds.Fld_Is_Exist(col->Ctrl_Fld_Name_Latin(row)))
-                col->Get_Cell_Value(Get_Lang2(), row).set_AsText(Fld_Text(latin));
-        if (const O_Fld* arab = flds.Fld_Is_Exist(col->Ctrl_Fld_Name_Arab(row)))
-            col->Get_Cell_Value(Get_Lang1(), row).set_AsText(Fld_Text(arab));
-        col->assign_Old_Value_Cell(row);
-    }
-}
-
 std::string Form_Values_Where(std::string_view comp, std::string_view form, std::string_view key,
                               const O_Custom_Grid& grid) {
     return "COMP_NO=" + Sql_Text_Literal(comp) + " And FORM_NAME=" + Sql_Text_Literal(form) +
@@ -172,7 +151,7 @@ void Add_Data_Table_Rows_To_Grid(O_Column* col, std::string_view data_col_id, O_
         auto flds = std::make_unique<O_Flds>();
         data.copy_Row2Flds(r, *flds);
         const int row = New_Row(grid);
-        Fill_Row_From_Record(grid, row, *flds);
+        grid.Fill_Row_From_Flds(row, flds.get(), Logic_False);
         grid.Init_Row_Info(row);
     }
     data.First();
@@ -182,7 +161,7 @@ void Fill_Grid_From_Data_Table(O_Data_Table& data, O_Custom_Grid& grid) {
     for (int r = 0; r < data.Rows_Count(); ++r) {
         auto flds = std::make_unique<O_Flds>();
         data.copy_Row2Flds(r, *flds);
-        Fill_Row_From_Record(grid, New_Row(grid), *flds);
+        grid.Fill_Row_From_Flds(New_Row(grid), flds.get(), Logic_False);
     }
     data.First();
 }
