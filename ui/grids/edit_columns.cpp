@@ -98,7 +98,7 @@ void O_PreEdit_Column::Setup_Edit_Control() {
     editor->set_UseDefaults(UseDefaults());
     Place_Edit_Control();
     if (O_PreEDIT* edit = Edit_Editor()) {
-        edit->set_Button_Visible(F_Button_Visible);
+        set_Button_Visible(F_Button_Visible);
         edit->set_User_Button_Visible(F_User_Button_Visible);
         if (F_User_Button_Click) edit->set_User_Button_Click(F_User_Button_Click);
     }
@@ -119,7 +119,12 @@ void O_PreEdit_Column::Fire_Column_Button() {
 
 void O_PreEdit_Column::set_Button_Visible(bool on) {
     F_Button_Visible = on;
-    if (O_PreEDIT* edit = Edit_Editor()) edit->set_Button_Visible(on);
+    O_PreEDIT* edit = Edit_Editor();
+    if (edit == nullptr) return;
+    edit->set_Button_Visible(on);
+    // The editor's button is the column's.
+    if (plat::Speed_Button* button = edit->Button())
+        button->OnClick = [this](plat::Component*) { Show_Fire_Button(); };
 }
 
 void O_PreEdit_Column::set_User_Button_Visible(bool on) {

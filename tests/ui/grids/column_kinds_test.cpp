@@ -367,6 +367,65 @@ TEST_F(Kinds_In_Database_Grid, ButtonShowsItsTextOrDotsAndClicksWhenEditable) {
     EXPECT_EQ(clicked, std::vector<int>{3}) << "a column that is not editable ignores clicks";
 }
 
+// A code column that counts the presses of its button.
+class Counting_Column : public O_ID_Column {
+protected:
+    using O_ID_Column::O_ID_Column;
+
+public:
+    void Fire_Column_Button() override { ++presses; }
+    int presses = 0;
+};
+
+TEST_F(Kinds_In_Database_Grid, TheEditorsButtonIsTheColumnsButton) {
+    auto* col = plat::Make<Counting_Column>(form.get());
+    col->set_Name("PICK");
+    col->set_Parent(grid);
+    auto* edit = dynamic_cast<O_PreEDIT*>(col->Edit_Control());
+    ASSERT_NE(edit->Button(), nullptr);
+    edit->Button()->Click();
+    EXPECT_EQ(col->presses, 1);
+    col->set_Button_Visible(false);
+    EXPECT_EQ(edit->Button(), nullptr);
+    col->set_Button_Visible(true);
+    edit->Button()->Click();
+    EXPECT_EQ(col->presses, 2) << "a button made again is hooked again";
+}
+
+TEST_F(Kinds_In_Database_Grid, DatabaseComboKeepsItsLoadSettingsInItsEditor) {
+    auto* db = plat::Make<O_DB_Combo_Column>(form.get());
+    O_DB_ComboBox* editor = db->DB_Editor();
+    ASSERT_NE(editor, nullptr) << "made with the column, before any grid";
+    EXPECT_EQ(db->Ctrl_Type(), IS_COMBO);
+    db->set_Load_Table_Info_Name("ITEMS_TBL");
+    db->set_Load_Fld_Name_Buffer("CODE");
+    db->set_Load_Fld_Name_Latin("LNAME");
+    db->set_Load_Empty_Item(Logic_True);
+    EXPECT_EQ(editor->Load_Table_Info_Name(), "ITEMS_TBL");
+    EXPECT_EQ(db->Load_Fld_Name_Buffer(), "CODE");
+    EXPECT_EQ(db->Load_Empty_Item(), Logic_True);
+    db->set_Name("ITEM");
+    db->set_Parent(grid);
+    EXPECT_EQ(db->Edit_Control(), editor) << "placing makes no second editor";
+    EXPECT_EQ(editor->Parent(), grid);
+
+    // Other fields of the loaded row whose key the cell holds.
+    O_Data_Table rows;
+    rows.Add_Column("CODE", IS_TEXT, "CODE");
+    rows.Add_Column("PRICE", IS_NUMBER, "PRICE");
+    O_Flds row;
+    row.Add_Text_Fld("CODE", "A1");
+    row.Add_Text_Fld("PRICE", "12.5");
+    rows.Add_Row_From_Flds(row);
+    editor->Load_Combo_Data_from_table(rows);
+    db->set_Master_FldName("CODE");
+    db->Set_AsText(2, "A1");
+    EXPECT_DOUBLE_EQ(static_cast<double>(db->get_fld_asnum("PRICE", 2)), 12.5);
+    db->set_fld_astext("PRICE", 2, "13");
+    EXPECT_EQ(db->get_fld_astext("PRICE", 2), "13");
+    EXPECT_EQ(db->get_fld_astext("PRICE", 1), "") << "no row holds an empty key";
+}
+
 TEST_F(Kinds_In_Database_Grid, NumberColumnRegistersItsExpressionOperands) {
     auto* total = dynamic_cast<O_Num_Column*>(add("TOTAL", IS_NUM_EDIT));
     total->set_Calculated(Logic_True);
