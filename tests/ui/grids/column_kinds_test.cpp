@@ -449,7 +449,7 @@ TEST_F(Column_Kinds, ClientComboTakesTheColumnsPlaceOnce) {
     first->set_Fld_Name_Latin("KIND_L");
     Test_Column* other = column("QTY");
     other->set_Order(1);
-    grid->set_Row_Key_Col_Id("KIND");
+    grid->set_Row_Key_Col_Id("QTY; kind");
     auto dict = New_Dict("KINDS");
     dict->FCtrl_Type = IS_COMBO;
     first->bind(dict.get());
@@ -467,7 +467,7 @@ TEST_F(Column_Kinds, ClientComboTakesTheColumnsPlaceOnce) {
     EXPECT_EQ(client->Order(), first->Order());
     EXPECT_EQ(client->Col_Width(), 70);
     EXPECT_EQ(client->Width(), first->Width());
-    EXPECT_EQ(grid->Row_Key_Col_Id(), "KIND_CLIENT");
+    EXPECT_EQ(grid->Row_Key_Col_Id(), "QTY;KIND_CLIENT");
     EXPECT_EQ(client->Main_Control(), first);
     EXPECT_EQ(first->Ctrl_Mode(), CONTROL_IS_ALWAYS_HIDDEN);
     EXPECT_EQ(client->Ctrl_Org_Mode(), CONTROL_IS_EDITED);
