@@ -4,7 +4,7 @@
 // and 100 rows are inserted and then deleted near the top. The vector does the same work on
 // structs with a hash set for the duplicate test. The growth ratio sets one 10,000-row run beside
 // ten 1,000-row runs: validating every cell must stay linear in the rows, also with a handler of
-// the total's changes.
+// the total's changes; sorting rows by a number column grows as n log n.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -140,6 +140,40 @@ void BM_Grid_Ten_Runs(benchmark::State& state) {
 }
 BENCHMARK(BM_Grid_Ten_Runs)->Arg(1000)->Unit(benchmark::kMillisecond);
 
+// Sorting rows by a number column, ascending then descending: whole rows move, so the work
+// grows as n log n in the rows; the growth ratio sets 10,000 rows beside ten runs of 1,000.
+void Sort_Rows(benchmark::State& state, int runs) {
+    const int rows = static_cast<int>(state.range(0));
+    plat::Owned<plat::Form> form(plat::Make<plat::Form>(nullptr));
+    std::vector<O_Custom_Grid*> grids;
+    for (int g = 0; g < runs; ++g) {
+        auto* grid = plat::Make<O_Custom_Grid>(form.get());
+        grid->set_Parent(form.get());
+        Make_Column(grid, "NO", IS_TEXT, true);
+        Make_Column(grid, "CODE", IS_TEXT);
+        Make_Column(grid, "QTY", IS_NUMBER);
+        grid->Init_Data();
+        for (int r = 1; r <= rows; ++r) {
+            if (r > 1) grid->Add_Empty_Row();
+            grid->Set_astext("CODE", r, Code_Of(r));
+            grid->Set_asnum("QTY", r, (r * 7919) % rows);
+        }
+        grids.push_back(grid);
+    }
+    for (auto _ : state)
+        for (O_Custom_Grid* grid : grids) {
+            grid->Sort_Data_By_Column(grid->get_column_by_id("QTY"), soAsc);
+            grid->Sort_Data_By_Column(grid->get_column_by_id("QTY"), soDesc);
+            benchmark::DoNotOptimize(grid->Get_asnum("QTY", 1));
+        }
+}
+
+void BM_Grid_Sort(benchmark::State& state) { Sort_Rows(state, 1); }
+BENCHMARK(BM_Grid_Sort)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+void BM_Grid_Sort_Ten_Runs(benchmark::State& state) { Sort_Rows(state, 10); }
+BENCHMARK(BM_Grid_Sort_Ten_Runs)->Arg(1000)->Unit(benchmark::kMillisecond);
+
 void BM_Vector(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(Vector_Work(static_cast<int>(state.range(0))));
 }
@@ -159,5 +193,6 @@ int main(int argc, char** argv) {
         {{"grid/vector 1000 rows", "BM_Grid/1000", "BM_Vector/1000"},
          {"grid/vector 10000 rows", "BM_Grid/10000", "BM_Vector/10000"},
          {"grid growth 10000/1000", "BM_Grid/10000", "BM_Grid_Ten_Runs/1000"},
-         {"total handler/none 10000 rows", "BM_Grid_Total_Handler/10000", "BM_Grid/10000"}});
+         {"total handler/none 10000 rows", "BM_Grid_Total_Handler/10000", "BM_Grid/10000"},
+         {"sort growth 10000/1000", "BM_Grid_Sort/10000", "BM_Grid_Sort_Ten_Runs/1000"}});
 }

@@ -324,6 +324,7 @@ void O_Query::Prior() {
 bool O_Query::Eof() const { return !f_result || f_result->eof(); }
 bool O_Query::Bof() const { return !f_result || f_result->bof(); }
 std::size_t O_Query::RecordCount() { return f_result ? f_result->record_count() : 0; }
+std::size_t O_Query::Rows_Fetched() const { return f_result ? f_result->rows_fetched() : 0; }
 bool O_Query::IsEmpty() { return !f_result || f_result->is_empty(); }
 
 bool O_Query::Locate(std::string_view field_names, const std::vector<std::string>& values,

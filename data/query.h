@@ -231,6 +231,8 @@ public:
     bool not_eof() const { return !Eof(); }
     bool Active() const { return f_result != nullptr; }
     std::size_t RecordCount();
+    // The rows the engine has read of the open result so far (0 when closed).
+    std::size_t Rows_Fetched() const;
     bool IsEmpty();
     T_Logic Empty_Query() const { return Bool_To_Logic(Eof() && Bof()); }
     // Moves to the first row (from the start) whose fields match; stays put when none does.

@@ -37,6 +37,7 @@ void O_Row_Info::init() {
     FChanged = Logic_False;
     FExist = Logic_False;
     FDeleted = Logic_False;
+    FSecured = Logic_False;
     fLocation->init();
     FBuffer.reset();
     FRow_Key.clear();
@@ -53,6 +54,7 @@ void O_Row_Info::Assign(const O_Row_Info& other) {
     FChanged = other.FChanged;
     set_Exist(other.FExist);
     FDeleted = other.FDeleted;
+    FSecured = other.FSecured;
 }
 
 O_Rows_Info::~O_Rows_Info() { clear_data(); }

@@ -50,13 +50,13 @@ public:
     O_Row_Info(const O_Row_Info&) = delete;
     O_Row_Info& operator=(const O_Row_Info&) = delete;
 
-    // Active, not changed, not existing, not deleted, not placed, no buffer, no key; the other
-    // fields stay.
+    // Active, not changed, not existing, not deleted, not secured, not placed, no buffer, no
+    // key; the other fields stay.
     void init();
     T_Logic Exist() const { return FExist; }
     // Nothing when unchanged; a change to '0' empties the key.
     void set_Exist(T_Logic exist);
-    // Copies FActive, FChanged, FExist (through set_Exist) and FDeleted.
+    // Copies FActive, FChanged, FExist (through set_Exist), FDeleted and FSecured.
     void Assign(const O_Row_Info& other);
     O_Rec_Location& Location() { return *fLocation; }
 
@@ -70,6 +70,8 @@ public:
     T_Logic F_marked = 0;
     TColor FColor = clNone;
     T_Control_Mode FRow_Mode = CONTROL_IS_UNKNOWN;
+    // The row holds a code the user may not see: its values stay, its cells show empty.
+    T_Logic FSecured = Logic_False;
 
 private:
     T_Logic FExist = Logic_False;

@@ -35,10 +35,10 @@ bool may_launch(const O_CustomControl& control) {
            control.Dictionary() != nullptr && control.Format_Type() == ftSegmented;
 }
 
-void set_start_modes(O_Search_Grid_Settings& grid, const std::string& ids, T_Control_Mode mode) {
+void set_start_modes(O_Query_Search_Grid& grid, const std::string& ids, T_Control_Mode mode) {
     const Text_Lines list = Split_Text(ids, ";");
     for (const auto& line : list)
-        if (O_Search_Column* column = grid.Column_By_Id(line.text)) column->Start_Mode = mode;
+        if (O_Column* column = grid.Column_By_Id(line.text)) column->set_Start_Mode(mode);
 }
 
 // The delete button of a form's tool bar made unavailable.
@@ -174,7 +174,7 @@ void Launch_Search_Form(O_CustomControl& control, O_Query_Search_Form* form,
     form->set_Parent_Form(dynamic_cast<O_Form*>(holder));
     form->set_session_id(control.session_id());
 
-    O_Search_Grid_Settings& grid = form->Search_grid();
+    O_Query_Search_Grid& grid = form->Search_grid();
     if (grid.Control_Filter_Flds().count() > 0) grid.Control_Filter_Flds().clear_data();
     DoSearch_Filter_Event(control, grid.Control_Filter_Flds());
     grid.set_Control_Filter_Event(control.Search_Logic_Event());
@@ -186,9 +186,9 @@ void Launch_Search_Form(O_CustomControl& control, O_Query_Search_Form* form,
     set_start_modes(grid, control.Search_Hidden_Ctrls(), CONTROL_IS_HIDDEN);
     grid.Adjust_Grid();
     set_start_modes(grid, control.Search_Visible_Ctrls(), CONTROL_IS_EDITED);
-    O_Search_Column* key = grid.Row_Key_Col();
-    if (key == nullptr && !grid.Columns().empty()) key = grid.Column_By_Id(grid.Columns()[0].Name);
-    if (key != nullptr) key->Dict_ID = control.Dict_ID();
+    O_Column* key = grid.Row_Key_Col();
+    if (key == nullptr) key = grid.get_column(0);
+    if (key != nullptr) key->set_Dict_ID(control.Dict_ID());
     if (parent_kind == spColumn) form->set_Dict_ID(control.Dict_ID());
     if (control.is_Form_Key() == Logic_True) disable_delete_button(holder);
     form->Show_Form(Logic_True, Logic_True);

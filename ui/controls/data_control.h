@@ -102,6 +102,9 @@ public:
     // By data type: a number into AsNum, a text into AText (first language) or LText.
     void assign_value2ctrl(T_Language language, const O_Value& value) override;
 
+    // ---- Leaving a page: a control with a cursor of its own (a grid) lets it go.
+    virtual void Go_Out() {}
+
     // ---- Properties and non-virtual accessors.
     // The lines joined become the text of the current language's buffer.
     void set_AsMemo(const Text_Lines& lines);

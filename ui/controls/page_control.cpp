@@ -336,6 +336,9 @@ bool O_PageControl::CanChange() {
         for (plat::Control* c = active; c != nullptr && control == nullptr; c = c->Parent())
             control = dynamic_cast<O_Control*>(c);
         if (control != nullptr && control->DoValidate() == Logic_False) return false;
+        // A grid holding the control (or being it) lets its cursor go.
+        for (plat::Control* c = control; c != nullptr; c = c->Parent())
+            if (auto* holder = dynamic_cast<O_Control*>(c)) holder->Go_Out();
     }
     return plat::Page_Control::CanChange();
 }

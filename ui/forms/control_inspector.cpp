@@ -63,13 +63,6 @@ std::string table_words(const O_Table_Info& table, bool latin) {
     return "  " + logical + "  " + table.Table_Id();
 }
 
-// The row where the next element goes: the last row when it is empty, else a new one.
-int next_row(O_Custom_Grid& grid) {
-    const int last = grid.Row_Count();
-    if (last > 0 && grid.Empty_Row(last) == Logic_True) return last;
-    return grid.Add_Empty_Row();
-}
-
 void put_captions(O_Custom_Grid& grid, int row, const std::string& arab, const std::string& latin) {
     grid.Set_atext("CTRL_CAPTION", row, arab);
     grid.Set_ltext("CTRL_CAPTION", row, latin);
@@ -133,7 +126,7 @@ void Tfrm_Ctrl::Load_Form_Ctrls() {
             grids.push_back(inner);
             continue;
         }
-        const int row = next_row(grid);
+        const int row = grid.Get_New_Row();
         put_captions(grid, row, control->Ctrl_Caption(Get_Lang1()),
                      control->Ctrl_Caption(Get_Lang2()));
         put_element(grid, row, *control);
@@ -144,7 +137,7 @@ void Tfrm_Ctrl::Load_Form_Ctrls() {
     }
 
     for (O_Custom_Grid* inner : grids) {
-        const int row = next_row(grid);
+        const int row = grid.Get_New_Row();
         std::string arab = "[جدول] " + inner->Ctrl_Caption(Get_Lang1());
         std::string latin = "[Grid] " + inner->Ctrl_Caption(Get_Lang2());
         if (const O_Table_Info* table = inner->Table_Info()) {
@@ -158,7 +151,7 @@ void Tfrm_Ctrl::Load_Form_Ctrls() {
         const int current = inner->Current_Row();
         for (int c = 0; c < inner->columncount(); ++c) {
             O_Column* col = inner->get_column(c);
-            const int col_row = next_row(grid);
+            const int col_row = grid.Get_New_Row();
             put_captions(grid, col_row, "[عمود] " + col->Ctrl_Caption(Get_Lang1()),
                          "[COL] " + col->Ctrl_Caption(Get_Lang2()));
             put_element(grid, col_row, *col);

@@ -13,18 +13,19 @@ namespace qzv {
 
 namespace {
 
-void hide(O_Search_Column* column) {
-    if (column != nullptr) column->Start_Mode = CONTROL_IS_HIDDEN;
+void hide(O_Column* column) {
+    if (column != nullptr) column->set_Start_Mode(CONTROL_IS_HIDDEN);
 }
 
 // A column bound to the field, hidden when the field is blank.
-void bind_or_hide(O_Search_Column* column, const std::string& field) {
+void bind_or_hide(O_Column* column, const std::string& field) {
     if (column == nullptr) return;
     if (field.empty()) {
         hide(column);
         return;
     }
-    column->Fld_Name_Arab = column->Fld_Name_Latin = field;
+    column->set_Fld_Name_Arab(field);
+    column->set_Fld_Name_Latin(field);
 }
 
 // The column a registered-field row describes, named by its CTRL_NAME.
@@ -48,7 +49,7 @@ void Add_Field_List_Columns(TO_Default_Search& form, O_Dict& dict) {
                                "A.GRID_ALIAS=" + Sql_Text_Literal("NO")) != 0 ||
         rows.Rows_Count() == 0)
         return;
-    O_Search_Grid_Settings& grid = form.Search_grid();
+    O_Query_Search_Grid& grid = form.Search_grid();
     for (const auto& designed : {"ID_CODE", "ID_NAME", "DATE_FLD", "DETAILD", "ID_LEVEL"})
         hide(grid.Column_By_Id(designed));
     Text_Lines first, second;
@@ -68,7 +69,8 @@ void Add_Field_List_Columns(TO_Default_Search& form, O_Dict& dict) {
             if (i < second.count()) column.Fld_Name_Latin = second[i];
             column.Col_Width = 90;
         }
-        column.Order = grid.Columns().empty() ? 0 : grid.Columns().back().Order + 1;
+        const int count = grid.columncount();
+        column.Order = count == 0 ? 0 : grid.get_column(count - 1)->Order() + 1;
         grid.Add_Column(std::move(column));
     }
 }
@@ -81,7 +83,7 @@ void TO_Default_Search::Create() {
     O_Query_Search_Form::Create();
     set_Name("O_Default_Search");
     SetBounds(0, 0, 563, 716);
-    O_Search_Grid_Settings& grid = Search_grid();
+    O_Query_Search_Grid& grid = Search_grid();
     grid.set_Row_Key_Col_Id("ID_CODE");
     const struct {
         const char* name;
@@ -109,18 +111,18 @@ plat::Owned<TO_Default_Search> Build_Default_Search_Form(O_Dict* dict) {
     if (dict == nullptr) return {};
     plat::Owned<TO_Default_Search> form{plat::Make<TO_Default_Search>(nullptr)};
     form->set_release_On_Close(false);  // the caller frees it
-    O_Search_Grid_Settings& grid = form->Search_grid();
-    O_Search_Column* code = grid.Column_By_Id("ID_CODE");
-    code->Fld_Name_Arab = code->Fld_Name_Latin = dict->AFld_Name();
-    code->Header_AText = dict->Caption().AText();
-    code->Header_LText = dict->Caption().LText();
-    O_Search_Column* name = grid.Column_By_Id("ID_NAME");
-    name->Fld_Name_Arab = dict->F_Name_AFld_Name;
-    name->Fld_Name_Latin = dict->F_Name_LFld_Name;
+    O_Query_Search_Grid& grid = form->Search_grid();
+    O_Column* code = grid.Column_By_Id("ID_CODE");
+    code->set_Fld_Name_Arab(dict->AFld_Name());
+    code->set_Fld_Name_Latin(dict->AFld_Name());
+    code->Header_Caption().Assign(dict->Caption().AText(), dict->Caption().LText());
+    O_Column* name = grid.Column_By_Id("ID_NAME");
+    name->set_Fld_Name_Arab(dict->F_Name_AFld_Name);
+    name->set_Fld_Name_Latin(dict->F_Name_LFld_Name);
     if (dict->FStatus == dtBasic) {
-        code->Order = 1;
-        name->Order = 0;
-        grid.Adjust_Grid();
+        code->set_Order(1);
+        name->set_Order(0);
+        grid.Sort_Columns();
     }
     bind_or_hide(grid.Column_By_Id("DATE_FLD"), dict->F_Date_Fld_Name);
     const bool levelled = dict->max_levels() >= 2;

@@ -1,9 +1,11 @@
 // The query search form: the form a control opens to pick a code. It holds what the control
-// hands over (session, language, master table, dictionary, who opened it) and the settings of
-// its search grid: the control's filter fields and events, the where lines, the columns with
-// their start modes and the key column. Search forms are registered form classes ("T" + id).
+// hands over (session, language, master table, dictionary, who opened it), its paged search grid
+// (which keeps the control's filter fields and events, the where lines and the columns with their
+// start modes and key column) and the search edit above the grid's search column; it hands the
+// chosen records back. Search forms are registered form classes ("T" + id).
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,57 +17,18 @@
 #include "platform/component/component.h"
 #include "ui/controls/control_search.h"
 #include "ui/controls/pre_form.h"
+#include "ui/grids/query_search_grid.h"
 
 namespace qzv {
 
 class O_Form;
 class O_Table_Info;
+class O_Text_EDIT;
 
-// One column of a search grid as the form sets it up.
-struct O_Search_Column {
-    std::string Name;  // name and id, upper-cased
-    std::string Dict_ID;
-    std::string Fld_Name_Arab;
-    std::string Fld_Name_Latin;
-    std::string Header_AText;
-    std::string Header_LText;
-    int Col_Width = 0;
-    int Order = 0;
-    T_Control_Mode Start_Mode = CONTROL_IS_EDITED;
-};
-
-// The settings of a search form's grid.
-class O_Search_Grid_Settings {
-public:
-    // Values that fill the query's parameters, given by the opening control.
-    O_Flds& Control_Filter_Flds() { return F_Control_Filter_Flds; }
-    const T_Flds_Logic_Event& Control_Filter_Event() const { return F_Control_Filter_Event; }
-    void set_Control_Filter_Event(T_Flds_Logic_Event e) { F_Control_Filter_Event = std::move(e); }
-    const T_Control_SQL_Event& Control_Sql_Event() const { return F_Control_Sql_Event; }
-    void set_Control_Sql_Event(T_Control_SQL_Event e) { F_Control_Sql_Event = std::move(e); }
-    // Condition lines of the query's WHERE.
-    Text_Lines& SQL_Where() { return F_SQL_Where; }
-
-    const std::vector<O_Search_Column>& Columns() const { return F_Columns; }
-    // Appends the column; a name already in the grid adds nothing (none answered).
-    O_Search_Column* Add_Column(O_Search_Column column);
-    // The column of that id, ignoring case; none when absent.
-    O_Search_Column* Column_By_Id(std::string_view id);
-    const std::string& Row_Key_Col_Id() const { return F_Row_Key_Col_Id; }
-    void set_Row_Key_Col_Id(std::string_view id) { F_Row_Key_Col_Id = Upper_Text(id); }
-    // The column of Row_Key_Col_Id; none without one.
-    O_Search_Column* Row_Key_Col();
-    // Puts the columns in the order of their Order (equal orders keep their places).
-    void Adjust_Grid();
-
-private:
-    O_Flds F_Control_Filter_Flds;
-    T_Flds_Logic_Event F_Control_Filter_Event;
-    T_Control_SQL_Event F_Control_Sql_Event;
-    Text_Lines F_SQL_Where;
-    std::vector<O_Search_Column> F_Columns;
-    std::string F_Row_Key_Col_Id;
-};
+// The chosen records (each location holds its record's fields) handed to whoever opened the
+// search; Ok '0' refuses the choice.
+using T_Search_Choice_Event =
+    std::function<void(O_Query_Search_Form* Form, const o_rec_location_list& Chosen, T_Logic& Ok)>;
 
 class O_Query_Search_Form : public o_preForm {
 protected:
@@ -89,17 +52,41 @@ public:
     O_Form* Parent_Form() const { return F_Parent_Form; }
     void set_Parent_Form(O_Form* form);
 
-    O_Search_Grid_Settings& Search_grid() { return F_Search_grid; }
+    // The form's search grid (a child of the form) and the search edit above it.
+    O_Query_Search_Grid& Search_grid() const { return *F_Search_grid; }
+    O_Text_EDIT* Search_Edit() const { return F_Search_Edit; }
 
+    // Binds the search edit to the dictionary (a plain text without one), upper-case input
+    // unless the database is ORACLE, and empties it without firing its change event.
+    void set_search_edit_dict(std::string_view dict_id);
+    // Places the search edit above the grid's search column.
+    void adjust_Search_grid_ctrls();
+    // Takes the choice: the marked records (else the current row's), handed over after the
+    // query closed; a refused choice loads the grid again, an accepted one closes the form.
+    void Choose_Element(plat::Component* sender);
+    // Hands the chosen records over: to On_Choose when set, else the first record's key field
+    // to the control that opened the search, validated there. '0' when refused.
+    virtual T_Logic Take_Choice(const o_rec_location_list& chosen);
+    T_Search_Choice_Event On_Choose;
+
+    // The grid's window follows the form's height: the rows that fit below its top.
+    void Resize() override;
+    // The search column (the key column, else the first one) and the first load.
+    void Start_Form(plat::Component* sender) override;
     void Notification(plat::Component* c, plat::Operation op) override;
 
 protected:
     O_Table_Info* F_Master_Table_Info = nullptr;  // not owned
     std::string FDict_ID;
     T_Search_Parent_Type F_Parent_Type = spNon;
-    O_CustomControl* F_Parent_Control = nullptr;  // not owned
-    O_Form* F_Parent_Form = nullptr;              // not owned
-    O_Search_Grid_Settings F_Search_grid;
+    O_CustomControl* F_Parent_Control = nullptr;   // not owned
+    O_Form* F_Parent_Form = nullptr;               // not owned
+    O_Query_Search_Grid* F_Search_grid = nullptr;  // owned by the form
+    O_Text_EDIT* F_Search_Edit = nullptr;          // owned by the form
+
+private:
+    // The typed text: the window jumps to the first record that starts with it.
+    void Search_Text_Changed();
 };
 
 // A new search form of the registered class "T" + the trimmed, upper-cased id, without owner

@@ -108,11 +108,6 @@ std::string O_Custom_Grid::Current_Col_Id() const {
     return col ? col->ID() : std::string();
 }
 
-void O_Custom_Grid::set_Current_Col_Id(std::string_view id) {
-    const int position = FCols.Index_Of(get_column_by_id(id));
-    if (position >= 0) Go_To_Location(position, Current_Row());
-}
-
 T_Logic O_Custom_Grid::Col_In_Key_Row(std::string_view id) const {
     return Bool_To_Logic(!id.empty() && F_Row_Key_Col_Id.find(id) != std::string::npos);
 }
@@ -253,8 +248,6 @@ int O_Custom_Grid::Current_Row() {
     FCurrent_Row = Row_Count() == 0 ? 1 : std::clamp(FCurrent_Row, 1, Row_Count());
     return FCurrent_Row;
 }
-
-void O_Custom_Grid::set_Current_Row(int row) { Go_To_Location(FCurrent_Col, row); }
 
 O_Row_Info* O_Custom_Grid::Get_Row_Info(int row) const {
     return row >= 1 && row <= FRows_Info.count() ? FRows_Info.Get_Row_Info(row - 1) : nullptr;
@@ -465,13 +458,15 @@ void O_Custom_Grid::Do_After_Retrieve() {
 }
 
 int O_Custom_Grid::Retrieve_Grid() {
-    Init_Data();
-    F_Retrieve_SQL_Order.clear();
-    if (Do_Before_Retrieve() == Logic_False) return 0;
-    std::unique_ptr<O_Flds> keys = Key_Flds();
-    const int result = Do_Retrieve() == Logic_True ? 0 : Retrieve_Normal(*keys);
-    Do_After_Retrieve();
-    return result;
+    return Run_Database_Work([this] {
+        Init_Data();
+        F_Retrieve_SQL_Order.clear();
+        if (Do_Before_Retrieve() == Logic_False) return 0;
+        std::unique_ptr<O_Flds> keys = Key_Flds();
+        const int result = Do_Retrieve() == Logic_True ? 0 : Retrieve_Normal(*keys);
+        Do_After_Retrieve();
+        return result;
+    });
 }
 
 T_Logic O_Custom_Grid::Do_Before_Save() {
@@ -494,12 +489,14 @@ int O_Custom_Grid::Do_After_Save() {
 }
 
 int O_Custom_Grid::Save_Grid() {
-    // Saved columns without a table have nowhere to go: the save is refused.
-    if (const int check = Check_Grid_saved_Data(); check != 0) return check;
-    if (Do_Before_Save() == Logic_False) return 0;
-    const int result = With_Session_Error(Do_Save());
-    if (result != 0) return result;
-    return Do_After_Save();
+    return Run_Database_Work([this] {
+        // Saved columns without a table have nowhere to go: the save is refused.
+        if (const int check = Check_Grid_saved_Data(); check != 0) return check;
+        if (Do_Before_Save() == Logic_False) return 0;
+        const int result = With_Session_Error(Do_Save());
+        if (result != 0) return result;
+        return Do_After_Save();
+    });
 }
 
 T_Logic O_Custom_Grid::Do_Before_Delete() {
@@ -521,10 +518,24 @@ void O_Custom_Grid::Do_After_Delete() {
 }
 
 int O_Custom_Grid::Delete_Grid() {
-    if (Do_Before_Delete() == Logic_False) return 0;
-    const int result = Do_Delete() == Logic_True ? 0 : Delete_Normal();
-    Do_After_Delete();
-    return result;
+    return Run_Database_Work([this] {
+        if (Do_Before_Delete() == Logic_False) return 0;
+        const int result = Do_Delete() == Logic_True ? 0 : Delete_Normal();
+        Do_After_Delete();
+        return result;
+    });
+}
+
+// ---- Database work in progress ------------------------------------------------------------------
+
+int O_Custom_Grid::Run_Database_Work(const std::function<int()>& work) {
+    if (f_database_work_running) return -1;
+    f_database_work_running = true;
+    struct Done {
+        bool& running;
+        ~Done() { running = false; }
+    } done{f_database_work_running};
+    return work();
 }
 
 T_Logic O_Custom_Grid::Do_Before_Clear_Data() {
@@ -569,9 +580,10 @@ void O_Custom_Grid::Answer_Zero(int& result) { result = 0; }
 
 void O_Custom_Grid::Init_Data() {
     if (f_for_show == Logic_True) return;
-    Go_To_Location(First_Tab_Col(), First_Stop_Row());
+    Change_Current_Row(First_Stop_Row());
     FPaint_Data_Flag = Logic_True;
     FFirst_Visible_Row = FLast_Visible_Row = 1;
+    Change_Current_Col(First_Tab_Col());
     FFirst_Visible_Col = FFixed;
     for (int i = FFixed; i < FCols.count(); ++i) {
         if (Col_At(i)->Is_Hidden() == Logic_False) {
@@ -712,28 +724,6 @@ int O_Custom_Grid::Check_Secured_Dicts(int row, const O_Flds& flds) {
 // ---- Cursor (the model of it; keys and mouse move it later)
 // --------------------------------------
 
-void O_Custom_Grid::Go_To_Location(int col, int row) {
-    if (row != FCurrent_Row) {
-        if (On_Change_Row) On_Change_Row(FCurrent_Row, row, this);
-        FOld_Row = FCurrent_Row;
-        FCurrent_Row = row;
-    }
-    if (col != FCurrent_Col) {
-        const O_Column* old_col = Col_At(FCurrent_Col);
-        const O_Column* new_col = Col_At(col);
-        if (On_Change_Col)
-            On_Change_Col(old_col ? old_col->ID() : std::string(),
-                          new_col ? new_col->ID() : std::string(), this);
-        FOld_Col = FCurrent_Col;
-        FCurrent_Col = col;
-    }
-    After_Cell_Move();
-    if (FOld_Row != FCurrent_Row && on_select_row_event) {
-        const O_Column* first = Col_At(0);
-        on_select_row_event(this, first ? first->Name() : std::string(), FCurrent_Row);
-    }
-}
-
 int O_Custom_Grid::First_Tab_Col() {
     for (int i = 0; i < FCols.count(); ++i)
         if (Col_At(i)->Is_Tab_Stop() == Logic_True) return i;
@@ -799,12 +789,9 @@ int O_Custom_Grid::Row_At_Visible_Order(int k) const {
 
 void O_Custom_Grid::Next_Tab_Col() {}
 void O_Custom_Grid::Prev_Tab_Col() {}
-void O_Custom_Grid::Perform_Key_Action(int action) { (void)action; }
 void O_Custom_Grid::After_Cell_Move() {}
 void O_Custom_Grid::After_Row_Delete() {}
 void O_Custom_Grid::Search_In_Grid() {}
-void O_Custom_Grid::Go_To_next_Location() {}
-void O_Custom_Grid::Go_To_prev_Location() {}
 void O_Custom_Grid::Go_To_Row(int col, int row) {
     (void)col;
     (void)row;
@@ -820,10 +807,6 @@ T_Logic O_Custom_Grid::Move_Bottom() { return Logic_True; }
 T_Logic O_Custom_Grid::Move_Home() { return Logic_True; }
 T_Logic O_Custom_Grid::Move_End() { return Logic_True; }
 bool O_Custom_Grid::Want_Toolbar() { return false; }
-void O_Custom_Grid::Handle_The_Key(plat::Key_Code& key, plat::Shift_State shift) {
-    (void)key;
-    (void)shift;
-}
 void O_Custom_Grid::Switch_Grid_Line_No() {}
 int O_Custom_Grid::Is_Row_Marked(int row) {
     (void)row;
@@ -836,7 +819,5 @@ void O_Custom_Grid::Scroll_Up() {}
 void O_Custom_Grid::Scroll_Down() {}
 void O_Custom_Grid::Scroll_Next() {}
 void O_Custom_Grid::Scroll_Prev() {}
-void O_Custom_Grid::PageUp() {}
-void O_Custom_Grid::PageDown() {}
 
 }  // namespace qzv

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "data/query_rows.h"
 #include "platform/gui/basic_controls.h"
@@ -64,7 +65,9 @@ public:
     // Write or delete the rows in the database: 0 here.
     virtual int Save_Normal();
     virtual int Delete_Normal();
-    virtual void Perform_Key_Action(int action);
+    // Carries out one key action, validating the current cell first unless told to skip it;
+    // '1' when the cursor stays in the grid.
+    virtual T_Logic Perform_Key_Action(T_Key_Action action, T_Logic skip_validation);
     virtual void Answer_Zero(int& result);
     virtual int Delete_Deleted_Rows();
     // Frees the row information of all rows and of the deleted rows.
@@ -80,9 +83,10 @@ public:
     virtual void Sort_Data_By_Column(O_Column* col, T_Sort_Order order);
     virtual void Search_In_Grid();
     // Moves the cursor to a column position and a row, with the change events.
-    virtual void Go_To_Location(int col, int row);
-    virtual void Go_To_next_Location();
-    virtual void Go_To_prev_Location();
+    virtual T_Logic Go_To_Location(int col, int row);
+    // The editable row after (before) the row, in the current column: '1' when there is one.
+    virtual T_Logic Go_To_next_Location(int col, int row);
+    virtual T_Logic Go_To_prev_Location(int col, int row);
     virtual void Go_To_Row(int col, int row);
     virtual T_Logic Move_Down();
     virtual T_Logic Move_Up();
@@ -95,7 +99,8 @@ public:
     virtual T_Logic Move_Home();
     virtual T_Logic Move_End();
     virtual bool Want_Toolbar();
-    virtual void Handle_The_Key(plat::Key_Code& key, plat::Shift_State shift);
+    // 1 when the grid used the key (the key is then consumed), 0 when it leaves it to the form.
+    virtual int Handle_The_Key(plat::Key_Code& key, plat::Shift_State shift);
     virtual void Paint_Row(int row);
     virtual void Paint_Rows();
     virtual void Set_adjust_Width(int width);
@@ -144,6 +149,46 @@ public:
     T_Logic Empty_Data() const override;
     void discard_ctrl() override;
     T_Logic Is_Value_Changed() const override;
+
+    // ---- Cursor: the key table, key actions, moves, stopping places and focus.
+    // The action of a key with the shift keys held; kaOtherKey for keys the grid leaves alone.
+    T_Key_Action Key_To_Action(plat::Key_Code key, plat::Shift_State shift);
+    // Carries out an action as the operator's move: the cursor leaving the grid passes the
+    // focus to the control before or after it.
+    void Move(T_Key_Action action);
+    // Click handlers of tool-bar buttons.
+    void Do_PageUp(plat::Component* sender);
+    void Do_PageDown(plat::Component* sender);
+    void Do_Scroll_Up(plat::Component* sender);
+    void Do_Scroll_Down(plat::Component* sender);
+    void Do_Scroll_Next(plat::Component* sender);
+    void Do_Scroll_Prev(plat::Component* sender);
+    // Goes to the column whose id is exactly the text.
+    T_Logic Go_To(std::string_view col_id, int row);
+    // The scroll bars follow the current row and column.
+    void Adjust_ScrollIng();
+    void Go_In();
+    void Go_Out() override;
+    T_Logic Out() const { return Not_Logic(FIn_Grid); }
+    // The first valid row from row + step walking by step (from the row itself by 1 for a step
+    // of 0) that is active and not hidden; -1 when the walk meets an invalid row first.
+    int Editable_Row(int row, int step);
+    T_Logic Row_Can_Stopped(int row);
+    T_Logic Col_Cell_Can_Stopped(O_Column* col, int row);
+    T_Logic Cell_Can_Stopped(int col, int row);
+    // The form controls named by the columns' related ids show the row's values (are cleared
+    // while the grid is not the active control).
+    void Display_Related_Form_Controls(int row);
+    void Display_Related_Form_Control(O_Column* col, int row);
+    bool Moveing() const { return FMoveing_Flag; }
+    T_Logic Hit_Top() const { return FHit_Top; }
+    T_Logic Hit_Bottom() const { return FHit_Bottom; }
+    T_Logic Stable() const { return FStable; }
+    // Focus entering and leaving; scroll-bar steps become moves.
+    void DoEnter() override;
+    bool DoExit() override;
+    void SetFocus() override;
+    void Scroll_Step(plat::Scroll_Kind bar, plat::Scroll_Code code, int position) override;
 
     // ---- Columns.
     int columncount() const { return FCols.count(); }
@@ -210,6 +255,45 @@ public:
     int force_Insert_Empty_Row(int row);
     T_Logic Empty_Row(int row);
     T_Logic Empty_Key_Row(int row);
+
+    // ---- Row operations of the operator, exchanging and sorting, finding, duplicates, sums.
+    // The last row when it is empty, else a new row.
+    int Get_New_Row();
+    // The row to use for a new row before the row: an empty row next to it, or one inserted.
+    int Insert_Empty_Row(int row);
+    void Delete_Rows_data();
+    void Remove_Empty_Rows();
+    void Clear_Deleted_Buffer();
+    // The delete-row and insert-row keys.
+    void Delete_Current_Row_By_Key();
+    void Insert_Current_Row_By_Key();
+    // Click handlers: the keys' operations, clearing the grid, and three that do nothing here.
+    void Delete_Current_Row(plat::Component* sender);
+    void Insert_Current_Row(plat::Component* sender);
+    void Clear_grid_data(plat::Component* sender);
+    void Do_Clear_Grid(plat::Component* sender);
+    void Duplicate_Cell(plat::Component* sender);
+    void Duplicate_Row(plat::Component* sender);
+    void ReDraw(plat::Component* sender);
+    // Whether the popup item of that name may be used: yes without a menu or such an item.
+    T_Logic Popup_Item_Allowed(std::string_view name) const;
+    // Exchanges two rows whole: every cell with its values in both languages, old values and
+    // state, and the rows' information.
+    void Swap_Rows_Location(int a, int b);
+    // The first row whose cells in the ';'-separated columns hold the ';'-separated values,
+    // letter case ignored; -1 when none or no column is named.
+    int Get_Columns_Index(std::string_view columns, std::string_view values);
+    int search_for_row(std::string_view columns, std::string_view values) {
+        return Get_Columns_Index(columns, values);
+    }
+    // -1130 when another row holds the row's texts in all the named columns, else 0.
+    int Duplicate_Columns_Values(std::string_view columns, int row);
+    long double Column_Total(std::string_view col_id);
+    // The column's numbers over the rows whose cells hold the filter's values exactly.
+    long double get_column_sum(std::string_view col_id, std::string_view columns,
+                               std::string_view values);
+    long double get_column_sum_data(std::string_view col_id, const O_Flds& flds);
+    void assign_Cells_Row_Old_Value(int row);
 
     // ---- Row states (neutral for invalid rows).
     void Set_Row_Changed(int row, T_Logic on);
@@ -515,6 +599,25 @@ protected:
     T_Logic f_no_saved2table = Logic_False;
     std::unique_ptr<O_Value> f_unknown_value;
 
+    // ---- Cursor state and the steps that change the current row and column.
+    // The row becomes current (an inactive one gives way to the first active row below it),
+    // scrolled into view, with its events and the related form controls.
+    void Change_Current_Row(int row);
+    // The column position becomes current, with its event.
+    void Change_Current_Col(int col);
+    // Whether the holding form's active control is the grid or inside it.
+    bool Holds_Active_Control() const;
+    // The focus passes to the control before the grid (left at the top) or after the active
+    // control (left at the bottom).
+    void Leave_To_Neighbour();
+    void Set_Vertical_Scroll_Pos();
+    void Set_Horizontal_Scroll_Pos();
+    // The operator accepts leaving the grid (message -1003) when the grid asks.
+    bool Exit_Confirmed();
+    // Row i + 1 takes what row order[i] + 1 held: every cell but a counter's, and the row
+    // information.
+    void Put_Rows_In_Order(const std::vector<int>& order);
+    bool FMoveing_Flag = false;
     // Layout.
     int FFixed_Width = 0;
     int FMin_Last_Visible_Col = 0;
@@ -549,6 +652,12 @@ protected:
     bool F_Mouse_is_Sizing = false;
     O_Column* F_Accessed_Col = nullptr;  // not owned
     plat::Point F_Current_Screen_Mouse_Point;
+
+    // ---- Database work in progress (retrieve, save, delete).
+    // Runs the work unless another retrieve, save or delete of the grid is running (the progress
+    // captions let a click start one inside another): that nested one answers -1, doing nothing.
+    int Run_Database_Work(const std::function<int()>& work);
+    bool f_database_work_running = false;
 };
 
 }  // namespace qzv

@@ -1,7 +1,12 @@
 // Row operations of the data-entry grid: appending, inserting and deleting rows (a stored row's
-// cells and information kept for the database grid to delete), clearing cells of a row, and the
-// rules that say whether a row or its key is empty.
+// cells and information kept for the database grid to delete), clearing cells of a row, the
+// rules that say whether a row or its key is empty, and the operator's row keys and commands
+// with their confirmations.
+#include <algorithm>
+
 #include "core/basic_sessions.h"
+#include "data/message_boxes.h"
+#include "shell/desktop/popup_menus.h"
 #include "ui/grids/data_entry_grid.h"
 
 namespace qzv {
@@ -16,6 +21,7 @@ int O_Custom_Grid::Add_Empty_Row() {
     for (O_Column* col : FCols) col->Add_Empty_Cell();
     const int row = Row_Count();
     Paint_Row(row);
+    Set_Scroll_Bars();
     T_Logic ok = Logic_True;
     if (after_add_Row) after_add_Row(row, this, ok);
     return row;
@@ -29,6 +35,7 @@ int O_Custom_Grid::force_Insert_Empty_Row(int row) {
     } else {
         row = Add_Empty_Row();
     }
+    Set_Scroll_Bars();
     FPaint_Data_Flag = Logic_True;
     Paint_Pending();
     return row;
@@ -112,14 +119,111 @@ T_Logic O_Custom_Grid::Empty_Row(int row) {
 
 T_Logic O_Custom_Grid::Empty_Key_Row(int row) {
     if (F_Row_Key_Col_Id.empty()) return Logic_False;
-    for (O_Column* col : Key_Cols())
-        if (col->Empty_Cell(row) == Logic_True) return Logic_True;
+    f_key_cols_valid = false;
+    for (O_Column* col : Key_Cols()) {
+        if (col->Ctrl_Type() != IS_COMBO_COLUMN) {
+            if (col->Empty_Cell(row) == Logic_True) return Logic_True;
+            continue;
+        }
+        // A combo key holds a code: a text without one, or not among its values, is no key.
+        const std::string text = col->Get_AsText(row);
+        const bool has_code = std::any_of(text.begin(), text.end(), [](char c) {
+            return (c >= '1' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+        });
+        if (!has_code || !col->Text_Is_Value(text, Language())) return Logic_True;
+    }
     return Logic_False;
 }
 
-void O_Custom_Grid::Sort_Data_By_Column(O_Column* col, T_Sort_Order order) {
-    (void)col;
-    (void)order;
+// ---- Rows the operator adds and deletes -----------------------------------------------------
+
+int O_Custom_Grid::Get_New_Row() {
+    const int last = Row_Count();
+    return last > 0 && Empty_Row(last) == Logic_True ? last : Add_Empty_Row();
 }
+
+int O_Custom_Grid::Insert_Empty_Row(int row) {
+    if (F_Max_Entry_Lines >= 2 && F_Max_Entry_Lines == Row_Count()) return row;
+    if (row > 1 && Empty_Row(row - 1) == Logic_True) return row - 1;
+    if (row + 1 < Row_Count() && Empty_Row(row + 1) == Logic_True) return row;
+    T_Logic ok = Logic_True;
+    if (On_Insert_Row) On_Insert_Row(row, this, ok);
+    return ok == Logic_True ? force_Insert_Empty_Row(row) : row;
+}
+
+void O_Custom_Grid::Delete_Rows_data() {
+    for (int r = Row_Count(); r >= 1; --r) Force_Delete_Row(r);
+    if (Is_Active_Control() == Logic_True) Go_To_Row(First_Tab_Col(), Row_Count());
+}
+
+void O_Custom_Grid::Remove_Empty_Rows() {
+    for (int r = Row_Count(); r >= 1; --r)
+        if (Empty_Row(r) == Logic_True) Force_Delete_Row(r);
+}
+
+void O_Custom_Grid::Clear_Deleted_Buffer() {
+    for (O_Column* col : FCols) col->Clear_Deleted_Buffer();
+}
+
+void O_Custom_Grid::assign_Cells_Row_Old_Value(int row) {
+    for (O_Column* col : FCols) col->assign_Old_Value_Cell(row);
+}
+
+T_Logic O_Custom_Grid::Popup_Item_Allowed(std::string_view name) const {
+    const auto* menu = dynamic_cast<const O_PopupMenu*>(PopupMenu());
+    const o_popup_menu_item* item = menu ? menu->Get_Menu_By_Name(name) : nullptr;
+    return item ? item->is_allowed() : Logic_True;
+}
+
+void O_Custom_Grid::Delete_Current_Row_By_Key() {
+    if (Popup_Item_Allowed("DELETE_ROW") == Logic_False || Empty_Data() == Logic_True ||
+        FAppend != Logic_True)
+        return;
+    T_Logic ok = Logic_True;
+    if (Before_Delete_Row) Before_Delete_Row(Current_Row(), this, ok);
+    if (ok == Logic_False) return;
+    if (Ask_Confirm_Caption_Msg(Language(), "S_CONFIRM_DEL", "هل أنت متأكد   ?",
+                                "Are You Sure ?") != Logic_True)
+        return;
+    Delete_Row(Current_Row());
+    FPaint_Data_Flag = Logic_True;
+    Go_To_Row(FCurrent_Col, Current_Row());
+    Paint_Pending();
+}
+
+void O_Custom_Grid::Insert_Current_Row_By_Key() {
+    if (Empty_Data() == Logic_True || Valid_Current_Cell() == Logic_False) return;
+    T_Logic ok = Logic_True;
+    if (On_Insert_Row) On_Insert_Row(Current_Row(), this, ok);
+    if (ok != Logic_True || FAppend != Logic_True) return;
+    Insert_Empty_Row(Current_Row());
+    FPaint_Data_Flag = Logic_True;
+    Go_To_Location(FCurrent_Col, Current_Row());
+    Paint_Pending();
+}
+
+void O_Custom_Grid::Delete_Current_Row(plat::Component*) {
+    Delete_Current_Row_By_Key();
+    Paint_Pending();
+}
+
+void O_Custom_Grid::Insert_Current_Row(plat::Component*) {
+    Insert_Current_Row_By_Key();
+    Paint_Pending();
+}
+
+void O_Custom_Grid::Clear_grid_data(plat::Component*) {
+    if (Empty_Data() == Logic_True || Do_Before_Clear_Data() == Logic_False) return;
+    if (Ask_Confirm_Caption_Msg(Language(), "S_CONFIRM_DEL_GRID", "هل تريد مسح بيانات الجدول ؟",
+                                "Do you want to remove Grid Data ?") != Logic_True)
+        return;
+    Delete_grid_data();
+    Go_To_Location(FFirst_Visible_Col, FFirst_Visible_Row);
+}
+
+void O_Custom_Grid::Do_Clear_Grid(plat::Component* sender) { Clear_grid_data(sender); }
+void O_Custom_Grid::Duplicate_Cell(plat::Component*) {}
+void O_Custom_Grid::Duplicate_Row(plat::Component*) {}
+void O_Custom_Grid::ReDraw(plat::Component*) {}
 
 }  // namespace qzv

@@ -257,6 +257,10 @@ void O_Column::Assign_Value2cell(const O_Value& value, int row) {
 }
 
 void O_Column::Assign_Cell_Quietly(const O_Value& value, int row) {
+    Assign_Cell_Quietly(value, row, Language());
+}
+
+void O_Column::Assign_Cell_Quietly(const O_Value& value, int row, T_Language language) {
     O_Cell_Data* cell = Cell(row);
     if (cell == nullptr) return;
     f_duplicate_index_valid = false;
@@ -264,7 +268,7 @@ void O_Column::Assign_Cell_Quietly(const O_Value& value, int row) {
     const t_object_event latin = cell->Buffer_Latin().OnChange();
     const t_object_event arab = cell->Buffer_Arab().OnChange();
     Detach_Handlers(*cell);
-    Buffer_Of(*cell, Language()).Assign_Value(&value);
+    Buffer_Of(*cell, language).Assign_Value(&value);
     cell->Buffer_Latin().set_OnChange(latin);
     if (Bilingual()) cell->Buffer_Arab().set_OnChange(arab);
 }
@@ -1128,6 +1132,12 @@ T_Logic O_Column::Is_Cell_Tab_Stop(int row) const {
 // ---- Events and the editor ----------------------------------------------------------------------
 
 void O_Column::Do_Display_Data(int row, O_Value& value) {
+    // A row holding a code the user may not see shows nothing of its values.
+    if (FParent_Grid != nullptr) {
+        if (const O_Row_Info* info = FParent_Grid->Get_Row_Info(row);
+            info != nullptr && info->FSecured == Logic_True)
+            value.Clear();
+    }
     if (On_Display) On_Display(this, row, value);
 }
 void O_Column::do_DblClick(int row) {

@@ -69,7 +69,8 @@ public:
     virtual void Recalc_Summed_Value();
     virtual void Copy_Value_From_Control2Cell();
     virtual void Copy_Value_From_Cell2Control(int row);
-    // Fires On_Display for a row with the value to be shown.
+    // Fires On_Display for a row with the value to be shown; a row holding a code the user may
+    // not see shows an empty value. Whatever shows or exports a cell passes it through here.
     virtual void Do_Display_Data(int row, O_Value& value);
     virtual void Set_Col_Not_Focused();
     virtual void Set_Col_Focused();
@@ -154,6 +155,8 @@ public:
     void Assign_Value2cell(const O_Value& value, int row);
     // Assigns in the column language with both change handlers detached.
     void Assign_Cell_Quietly(const O_Value& value, int row);
+    // The same in the given language.
+    void Assign_Cell_Quietly(const O_Value& value, int row, T_Language language);
     void set_Old_Value_astext(int row, std::string_view text);
     std::string Get_Old_Value_astext(int row);
     void assign_Old_Value_Cell(int row);
@@ -258,6 +261,16 @@ public:
     int Current_Cell() const;
     void DoAfter_Select_Search(int row);
     void Show_Fire_Button() { Fire_Column_Button(); }
+
+    // ---- What the grid's keys and row keys ask of the column kinds (a combo column answers).
+    // Whether the column's editor shows its dropped-down list.
+    virtual bool Edit_List_Dropped() const { return false; }
+    // Whether the text is one of the column's values in the language.
+    virtual bool Text_Is_Value(std::string_view text, T_Language language) const {
+        (void)text;
+        (void)language;
+        return true;
+    }
 
     // ---- Properties.
     O_Custom_Grid* Parent_Grid() const { return FParent_Grid; }

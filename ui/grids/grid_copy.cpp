@@ -27,13 +27,6 @@ bool same_id(std::string_view a, std::string_view b) {
     return !Is_Empty_Text(a) && Trim_Upper_Text(a) == Trim_Upper_Text(b);
 }
 
-// The row where the next record goes: the last row when it is empty, else a new one.
-int row_for_next_record(O_Custom_Grid& grid) {
-    const int last = grid.Row_Count();
-    if (last > 0 && grid.Empty_Row(last) == Logic_True) return last;
-    return grid.Add_Empty_Row();
-}
-
 }  // namespace
 
 // ---- The column's side ------------------------------------------------------------------------
@@ -245,7 +238,7 @@ void O_Custom_Grid::copy_grid2data_table(O_Data_Table& table) {
 void O_Custom_Grid::copy_data_table2grid(O_Data_Table& table) {
     for (int source = 0; source < table.Rows_Count(); ++source) {
         if (!Same_Text(table.Get_Cell_AsText("ROW_TYPE", source), Name())) continue;
-        const int row = row_for_next_record(*this);
+        const int row = Get_New_Row();
         for (const auto& column : table.Columns()) {
             if (Same_Text(column->F_Id, "ROW_TYPE")) continue;
             O_Column* col = FCols.Get_Col(column->F_Id);

@@ -26,13 +26,6 @@ namespace {
 
 constexpr std::string_view Form_Values_Table = "S_FORM_VALUES_TBL";
 
-// The row where the next record goes: the last row when it is empty, else a new one.
-int New_Row(O_Custom_Grid& grid) {
-    const int last = grid.Row_Count();
-    if (last >= 1 && grid.Empty_Row(last) == Logic_True) return last;
-    return grid.Add_Empty_Row();
-}
-
 std::string Form_Values_Where(std::string_view comp, std::string_view form, std::string_view key,
                               const O_Custom_Grid& grid) {
     return "COMP_NO=" + Sql_Text_Literal(comp) + " And FORM_NAME=" + Sql_Text_Literal(form) +
@@ -104,7 +97,7 @@ int Load_Grid_Values(std::string_view form_name, std::string_view key_value, O_C
     for (int r = 0; r < records.Rows_Count(); ++r) {
         const int row_no = static_cast<int>(Str_To_Num(records.Get_Cell_AsText("ROW_NO", r)));
         if (row_no != last_row_no) {
-            row = New_Row(grid);
+            row = grid.Get_New_Row();
             last_row_no = row_no;
         }
         const std::string name = records.Get_Cell_AsText("CTRL_NAME", r);
@@ -150,7 +143,7 @@ void Add_Data_Table_Rows_To_Grid(O_Column* col, std::string_view data_col_id, O_
         if (!every_row && col->Get_Text_Index(data.Get_Cell_AsText(data_col_id, r)) > 0) continue;
         auto flds = std::make_unique<O_Flds>();
         data.copy_Row2Flds(r, *flds);
-        const int row = New_Row(grid);
+        const int row = grid.Get_New_Row();
         grid.Fill_Row_From_Flds(row, flds.get(), Logic_False);
         grid.Init_Row_Info(row);
     }
@@ -161,7 +154,7 @@ void Fill_Grid_From_Data_Table(O_Data_Table& data, O_Custom_Grid& grid) {
     for (int r = 0; r < data.Rows_Count(); ++r) {
         auto flds = std::make_unique<O_Flds>();
         data.copy_Row2Flds(r, *flds);
-        grid.Fill_Row_From_Flds(New_Row(grid), flds.get(), Logic_False);
+        grid.Fill_Row_From_Flds(grid.Get_New_Row(), flds.get(), Logic_False);
     }
     data.First();
 }
@@ -169,7 +162,7 @@ void Fill_Grid_From_Data_Table(O_Data_Table& data, O_Custom_Grid& grid) {
 void Fill_Grid_From_Data_Table_Validated(O_Data_Table& data, O_Custom_Grid& grid) {
     Suppress_Messages();
     for (int r = 0; r < data.Rows_Count(); ++r) {
-        const int row = New_Row(grid);
+        const int row = grid.Get_New_Row();
         for (int k = 0; k < data.Columns_Count(); ++k) {
             const O_Data_Column* data_col = data.Get_Column_Item(k);
             O_Column* col = grid.get_column_by_id(data_col->F_Id);

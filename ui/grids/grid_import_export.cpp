@@ -37,13 +37,6 @@ bool Has_Tag(const std::string& tags, std::string_view tag) {
     return !tags.empty() && Upper_Text(tags).find(tag) != std::string::npos;
 }
 
-// The row where the next record goes: the last row when it is empty, else a new one.
-int New_Import_Row(O_Custom_Grid& grid) {
-    const int last = grid.Row_Count();
-    if (last >= 1 && grid.Empty_Row(last) == Logic_True) return last;
-    return grid.Add_Empty_Row();
-}
-
 std::string Time_Value(const O_Column& col, std::string_view value) {
     std::string time = Time_Text_24(value, ":");
     return col.Data_Type() == IS_NUMBER ? Num_To_Str(Time_Text_To_Num(time)) : time;
@@ -179,6 +172,12 @@ plat::Xlsx_Alignment Export_Alignment(const O_Column& col) {
 
 bool Write_Export_Cell(plat::Xlsx_Writer& sheet, int p, int q, O_Column& col, int row) {
     if (col.Data_Type() == IS_IMAGE) return true;
+    // A row holding a code the user may not see exports nothing of its values.
+    if (const O_Custom_Grid* grid = col.Parent_Grid()) {
+        if (const O_Row_Info* info = grid->Get_Row_Info(row);
+            info != nullptr && info->FSecured == Logic_True)
+            return true;
+    }
     const plat::Xlsx_Alignment align = Export_Alignment(col);
     std::string text = col.Get_AsText(row);
     // A combo cell holds its item's key: the item's text is written, as the grid shows it.
@@ -274,7 +273,7 @@ int Import_Excel_To_Grid(std::string_view workbook_file, O_Custom_Grid& grid,
                 continue;
             }
             blank_rows = 0;
-            const int row = New_Import_Row(grid);
+            const int row = grid.Get_New_Row();
             Show_Progress_Row(row);
             if (Store_Sheet_Row(grid, row, list, values, p, errors) &&
                 grid.Empty_Row(row) == Logic_True)

@@ -364,7 +364,8 @@ void O_Custom_Grid::SetBounds(int left, int top, int width, int height) {
     }
     const int frame = Height() - ClientHeight();
     const int slot = Row_Slot_Height();
-    if (slot > 0) {
+    // Only a new height chooses the rows: a move keeps them.
+    if (slot > 0 && height != Height()) {
         const int base = Rows_Client_Height_For(0);
         FHeight_In_Rows = std::max(1, (height - frame - base + slot - 1) / slot);
     }

@@ -8,14 +8,6 @@ namespace qzv {
 
 namespace {
 
-// A row the cursor may stop on by the mouse: active, not hidden, and a tab stop of the column.
-bool Row_Open_To_Cursor(O_Custom_Grid& grid, O_Column* col, int row) {
-    if (grid.Valid_row_Location(row) == Logic_False || grid.Get_Active_Row(row) == Logic_False ||
-        grid.Row_Mode_Is_Hidden(row) == Logic_True)
-        return false;
-    return col->Is_Cell_Tab_Stop(row) == Logic_True;
-}
-
 bool Within(int v, int low, int high) { return v >= low && v <= high; }
 
 }  // namespace
@@ -53,7 +45,7 @@ bool O_Custom_Grid::Hit_Test(int x, int y, O_Column*& col, int& row) const {
 void O_Custom_Grid::Mouse_Click(int x, int y) {
     O_Column* col = nullptr;
     int row = 0;
-    if (!Hit_Test(x, y, col, row) || row <= 0 || !Row_Open_To_Cursor(*this, col, row)) return;
+    if (!Hit_Test(x, y, col, row) || row <= 0 || Row_Can_Stopped(row) == Logic_False) return;
     // A click on the current cell of a check column turns its tick over.
     O_Control* editor = col->Edit_Control();
     if (editor != nullptr && col->Ctrl_Type() == IS_CHECK_COLUMN && Col_At(FCurrent_Col) == col &&

@@ -7,6 +7,7 @@
 #include "core/sql_pieces.h"
 #include "core/system_params.h"
 #include "core/text_basics.h"
+#include "data/error_log.h"
 #include "data/record_reads.h"
 #include "data/table_connections.h"
 
@@ -93,8 +94,12 @@ int O_Search_User_Col_List::Load(std::string_view session_id, std::string_view c
         auto col = std::make_unique<O_Search_User_Col>();
         col->Set_Fld_Names(names);
         if (!Is_Plain_Name(col->F_Fld_Alias) || !Is_Plain_Name(col->F_Fld_AName) ||
-            !Is_Plain_Name(col->F_Fld_LName))
+            !Is_Plain_Name(col->F_Fld_LName)) {
+            // The names go into the select list: anything but a field name stays out.
+            Write_Err_Log(session_id, "User search column of " + Form_Name +
+                                          " skipped: FLD_NAMES is no field name: " + names);
             continue;
+        }
         col->Form_Name = Form_Name;
         col->Caption_Id = Trim_Text(rows.Get_Cell_AsText("CAPTION_ID", row));
         col->ACaption = Trim_Text(rows.Get_Cell_AsText("ACAPTION", row));

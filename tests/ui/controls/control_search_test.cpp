@@ -266,7 +266,8 @@ TEST_F(Control_Search, TheLaunchHandsTheSettingsOfTheControlToTheSearchForm) {
     control->set_Search_Visible_Ctrls("DATE");
     control->set_SQL_Where("A.OLD = 1");  // blanked before the query filter event
     std::vector<std::string> where;
-    O_Search_Column code, name, date;
+    T_Control_Mode name_mode = CONTROL_IS_UNKNOWN, date_mode = CONTROL_IS_UNKNOWN;
+    std::string code_dict;
     Fake_Search_Form* seen = nullptr;
     Fake_Search_Form::on_show = [&](Fake_Search_Form& f) {
         seen = &f;
@@ -277,9 +278,9 @@ TEST_F(Control_Search, TheLaunchHandsTheSettingsOfTheControlToTheSearchForm) {
         EXPECT_EQ(f.Search_grid().Control_Filter_Flds().get_text("GRP"), "G1");
         EXPECT_TRUE(static_cast<bool>(f.Search_grid().Control_Sql_Event()));
         where = lines_of(f.Search_grid().SQL_Where());
-        code = *f.Search_grid().Column_By_Id("CODE");
-        name = *f.Search_grid().Column_By_Id("NAME");
-        date = *f.Search_grid().Column_By_Id("DATE");
+        code_dict = f.Search_grid().Column_By_Id("CODE")->Dict_ID();
+        name_mode = f.Search_grid().Column_By_Id("NAME")->Start_Mode();
+        date_mode = f.Search_grid().Column_By_Id("DATE")->Start_Mode();
         EXPECT_EQ(f.Parent_Type(), spControl);
         EXPECT_EQ(f.Dict_ID(), "");
     };
@@ -288,9 +289,9 @@ TEST_F(Control_Search, TheLaunchHandsTheSettingsOfTheControlToTheSearchForm) {
     EXPECT_EQ(where, (std::vector<std::string>{
                          R"(((A.DETAILED = "1") OR (A.DETAILED IS NULL) OR (A.DETAILED = "")))",
                          "And A.GRP = :GRP", "And", "A.KIND > 0"}));
-    EXPECT_EQ(name.Start_Mode, CONTROL_IS_HIDDEN);
-    EXPECT_EQ(date.Start_Mode, CONTROL_IS_EDITED);
-    EXPECT_EQ(code.Dict_ID, "ITEMS");  // no key column: the first column takes the dictionary
+    EXPECT_EQ(name_mode, CONTROL_IS_HIDDEN);
+    EXPECT_EQ(date_mode, CONTROL_IS_EDITED);
+    EXPECT_EQ(code_dict, "ITEMS");  // no key column: the first column takes the dictionary
 
     // For a column the form takes the dictionary too; a form key disables the delete button.
     auto* delete_button = plat::Make<plat::Speed_Button>(form.get());
@@ -328,7 +329,7 @@ TEST_F(Control_Search, TheSearchFormIsTheStoredOneElseTheGivenOneElseTheDictiona
     dict->FSearch.clear();
     std::string key_dict;
     test::Modal_Watch<TO_Default_Search> watch([&](TO_Default_Search& f) {
-        key_dict = f.Search_grid().Row_Key_Col()->Dict_ID;
+        key_dict = f.Search_grid().Row_Key_Col()->Dict_ID();
         f.Close();
     });
     Fire_Search_Form(*control, spControl);

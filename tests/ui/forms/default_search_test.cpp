@@ -17,12 +17,12 @@ namespace {
 
 std::string column_order(TO_Default_Search& form) {
     std::string order;
-    for (const O_Search_Column& column : form.Search_grid().Columns()) order += column.Name + " ";
+    for (const O_Column* column : form.Search_grid().Cols()) order += column->Name() + " ";
     return order;
 }
 
 bool hidden(TO_Default_Search& form, const char* id) {
-    return form.Search_grid().Column_By_Id(id)->Start_Mode == CONTROL_IS_HIDDEN;
+    return form.Search_grid().Column_By_Id(id)->Start_Mode() == CONTROL_IS_HIDDEN;
 }
 
 TEST(Default_Search, NoneWithoutADictionary) { EXPECT_FALSE(Build_Default_Search_Form(nullptr)); }
@@ -38,15 +38,15 @@ TEST(Default_Search, CodeAndNameColumnsFromTheDictionary) {
     ASSERT_TRUE(form);
     EXPECT_EQ(form->Name(), "O_Default_Search");
     EXPECT_EQ(column_order(*form), "ID_CODE ID_NAME DATE_FLD DETAILD ID_LEVEL ");
-    const O_Search_Column& code = *form->Search_grid().Row_Key_Col();
-    EXPECT_EQ(code.Name, "ID_CODE");
-    EXPECT_EQ(code.Fld_Name_Arab, "ITEM_ID");
-    EXPECT_EQ(code.Fld_Name_Latin, "ITEM_ID");
-    EXPECT_EQ(code.Header_LText, "Item");
-    const O_Search_Column& name = *form->Search_grid().Column_By_Id("ID_NAME");
-    EXPECT_EQ(name.Fld_Name_Arab, "ANAME");
-    EXPECT_EQ(name.Fld_Name_Latin, "LNAME");
-    EXPECT_EQ(name.Header_LText, "Name/Descr.");
+    O_Column& code = *form->Search_grid().Row_Key_Col();
+    EXPECT_EQ(code.Name(), "ID_CODE");
+    EXPECT_EQ(code.Fld_Name_Arab(), "ITEM_ID");
+    EXPECT_EQ(code.Fld_Name_Latin(), "ITEM_ID");
+    EXPECT_EQ(code.Header_Caption().LText(), "Item");
+    O_Column& name = *form->Search_grid().Column_By_Id("ID_NAME");
+    EXPECT_EQ(name.Fld_Name_Arab(), "ANAME");
+    EXPECT_EQ(name.Fld_Name_Latin(), "LNAME");
+    EXPECT_EQ(name.Header_Caption().LText(), "Name/Descr.");
 
     dict->FStatus = dtBasic;  // names before codes
     EXPECT_EQ(column_order(*Build_Default_Search_Form(dict.get())),
@@ -69,9 +69,9 @@ TEST(Default_Search, DateDetailedAndLevelColumnsNeedTheirFieldsAndLevels) {
     dict->F_Level_FLD_NAME.clear();
     auto two_levels = Build_Default_Search_Form(dict.get());
     EXPECT_FALSE(hidden(*two_levels, "DATE_FLD"));
-    EXPECT_EQ(two_levels->Search_grid().Column_By_Id("DATE_FLD")->Fld_Name_Arab, "DOC_DATE");
+    EXPECT_EQ(two_levels->Search_grid().Column_By_Id("DATE_FLD")->Fld_Name_Arab(), "DOC_DATE");
     EXPECT_FALSE(hidden(*two_levels, "DETAILD"));
-    EXPECT_EQ(two_levels->Search_grid().Column_By_Id("DETAILD")->Fld_Name_Latin, "DETAILED");
+    EXPECT_EQ(two_levels->Search_grid().Column_By_Id("DETAILD")->Fld_Name_Latin(), "DETAILED");
     EXPECT_TRUE(hidden(*two_levels, "ID_LEVEL"));  // no level field
 }
 
@@ -92,10 +92,10 @@ protected:
     }
     std::string columns(TO_Default_Search& form) {
         std::string text;
-        for (const O_Search_Column& c : form.Search_grid().Columns())
-            if (c.Start_Mode != CONTROL_IS_HIDDEN)
-                text += c.Name + "(" + c.Fld_Name_Arab + "/" + c.Fld_Name_Latin + " " +
-                        std::to_string(c.Col_Width) + " " + c.Dict_ID + ") ";
+        for (O_Column* c : form.Search_grid().Cols())
+            if (c->Start_Mode() != CONTROL_IS_HIDDEN)
+                text += c->Name() + "(" + c->Fld_Name_Arab() + "/" + c->Fld_Name_Latin() + " " +
+                        std::to_string(c->Col_Width()) + " " + c->Dict_ID() + ") ";
         return text;
     }
     std::unique_ptr<O_Dict> dict = New_Dict("ACC");

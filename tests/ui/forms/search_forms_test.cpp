@@ -1,5 +1,5 @@
 // Tests of the query search form: creation by id (only search form classes, anything else made
-// by the id freed), the grid settings' columns, and the calling control forgotten when it goes.
+// by the id freed), the grid's designed columns, and the calling control forgotten when it goes.
 #include "ui/forms/search_forms.h"
 
 #include <gtest/gtest.h>
@@ -49,18 +49,21 @@ TEST(Search_Forms, OnlyASearchFormClassMakesASearchForm) {
 }
 
 TEST(Search_Forms, GridColumnsByIdOrderAndKey) {
-    O_Search_Grid_Settings grid;
+    plat::Owned<Some_Search_Form> form{plat::Make<Some_Search_Form>(nullptr)};
+    O_Query_Search_Grid& grid = form->Search_grid();
+    EXPECT_EQ(grid.Ctrl_Type(), IS_SEARCH_GRID);
     ASSERT_NE(grid.Add_Column(column("code", 2)), nullptr);
     ASSERT_NE(grid.Add_Column(column("NAME", 1)), nullptr);
-    ASSERT_NE(grid.Add_Column(column("DATE", 1)), nullptr);
+    ASSERT_NE(grid.Add_Column(column("DATE", 1, CONTROL_IS_HIDDEN)), nullptr);
     EXPECT_EQ(grid.Add_Column(column("Code")), nullptr);  // a name already there
     EXPECT_EQ(grid.Row_Key_Col(), nullptr);
     grid.set_Row_Key_Col_Id("Code");
     ASSERT_NE(grid.Row_Key_Col(), nullptr);
-    EXPECT_EQ(grid.Row_Key_Col()->Order, 2);
+    EXPECT_EQ(grid.Row_Key_Col()->Order(), 2);
+    EXPECT_EQ(grid.Column_By_Id("date")->Start_Mode(), CONTROL_IS_HIDDEN);
     grid.Adjust_Grid();
     std::string order;
-    for (const O_Search_Column& column : grid.Columns()) order += column.Name + " ";
+    for (const O_Column* column : grid.Cols()) order += column->Name() + " ";
     EXPECT_EQ(order, "NAME DATE CODE ");  // equal orders keep their places
 }
 

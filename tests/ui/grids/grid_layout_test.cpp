@@ -80,6 +80,9 @@ TEST_F(Grid_Layout, HeightsSnapToWholeRows) {
     grid->SetBounds(grid->Left(), grid->Top(), grid->Width(), 130 + frame);
     EXPECT_EQ(grid->Height_In_Rows(), 6);
     EXPECT_EQ(grid->ClientHeight(), 144);
+    grid->set_Height_In_Rows(3);
+    grid->set_Left(grid->Left() + 7);
+    EXPECT_EQ(grid->Height_In_Rows(), 3) << "a move keeps the rows";
     // Scaling multiplies the heights and the widths, cut to whole pixels.
     O_Column* col = grid->get_column_by_id("A");
     grid->Set_Grid_Dim_Ratio(1.5);

@@ -1,11 +1,13 @@
 // Test support for the data-entry grid: a form whose cell check the test sets, a grid whose
-// database save the test fakes, a column that can be bound to a dictionary, a presenter that
-// records the message boxes, a grid of the database grid's type, and a fixture that puts a grid
-// with columns on such a form.
+// database save the test fakes, a grid whose single steps move, a grid of the database grid's
+// type, a column that can be bound to a dictionary or play a combo column, a presenter that
+// records and answers the message boxes, and a fixture that puts a grid with columns on such a
+// form.
 #pragma once
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -59,7 +61,8 @@ public:
     void Init_Control_Type() override { F_Control_Type = IS_GRID; }
 };
 
-// A column that can be bound to a dictionary directly.
+// A column that can be bound to a dictionary directly, and can play a combo column: a list
+// of values and a list that drops down.
 class Test_Column : public O_Column {
 protected:
     using O_Column::O_Column;
@@ -67,6 +70,12 @@ protected:
 public:
     void bind(O_Dict* dict) { F_Dict = dict; }
     void set_kind(T_Control_Type type) { F_Control_Type = type; }
+    bool Edit_List_Dropped() const override { return dropped; }
+    bool Text_Is_Value(std::string_view text, T_Language) const override {
+        return values.empty() || std::find(values.begin(), values.end(), text) != values.end();
+    }
+    bool dropped = false;
+    std::vector<std::string> values;
 };
 
 // A test column of the given data type owned by `owner`, placed on the grid under the id.
@@ -82,12 +91,59 @@ inline Test_Column* Add_Test_Column(O_Custom_Grid* grid, plat::Component* owner,
     return col;
 }
 
+// A grid whose single steps move the cursor plainly: down and up one row, on and back one
+// column (to the next or previous row at the ends), page down to the last row, page up to the
+// first. The grid's own steps move nothing; these let the key actions be watched.
+class Stepping_Grid : public O_Custom_Grid {
+protected:
+    using O_Custom_Grid::O_Custom_Grid;
+
+public:
+    T_Logic Move_Down() override { return step_row(Current_Row() + 1); }
+    T_Logic Move_Up() override { return step_row(Current_Row() - 1); }
+    T_Logic Move_PgDn() override { return step_row(Row_Count()); }
+    T_Logic Move_PgUp() override { return step_row(1); }
+    T_Logic Move_Next() override {
+        if (FCurrent_Col + 1 < columncount())
+            Change_Current_Col(FCurrent_Col + 1);
+        else if (Current_Row() < Row_Count()) {
+            Change_Current_Col(0);
+            Change_Current_Row(Current_Row() + 1);
+        }
+        return Logic_True;
+    }
+    T_Logic Move_Prev() override {
+        if (FCurrent_Col > 0)
+            Change_Current_Col(FCurrent_Col - 1);
+        else if (Current_Row() > 1) {
+            Change_Current_Col(columncount() - 1);
+            Change_Current_Row(Current_Row() - 1);
+        }
+        return Logic_True;
+    }
+    void set_kind(T_Control_Type type) { F_Control_Type = type; }
+    // Puts the cursor on a cell without events or checks.
+    void place(int col, int row) {
+        Change_Current_Col(col);
+        Change_Current_Row(row);
+    }
+
+private:
+    T_Logic step_row(int row) {
+        if (Valid_row_Location(row) == Logic_False) return Logic_False;
+        Change_Current_Row(row);
+        return Logic_True;
+    }
+};
+
+// Records the boxes shown and answers them as the test says.
 struct Recording_Presenter : Message_Presenter {
     T_Logic Present(T_Language, const std::string& text, const std::string&, int) override {
         shown.push_back(text);
-        return Logic_True;
+        return answer;
     }
     std::vector<std::string> shown;
+    T_Logic answer = Logic_True;
 };
 
 // A grid on a form, in a session of its own, with message boxes recorded.

@@ -1,0 +1,179 @@
+// Retrieval of the database grid: the statement read forward once into the rows, each record
+// through the row events, rows holding a code the user may not see kept inactive, and the
+// filling of any grid from an open query.
+#include <optional>
+
+#include "core/basic_sessions.h"
+#include "core/text_basics.h"
+#include "data/query.h"
+#include "ui/grids/db_grid.h"
+
+namespace qzv {
+
+namespace {
+
+// The field of the first or second language: the table-letter name, the name, the master name.
+const O_Fld* Find_Fld(const T_Fld_Name_Rec& names, const O_Flds& flds, bool first) {
+    const std::string* candidates[] = {
+        first ? &names.Table_Letter_AFld_name : &names.Table_Letter_LFld_name,
+        first ? &names.AFld_name : &names.LFld_name,
+        first ? &names.Master_AFld_name : &names.Master_LFld_name};
+    for (const std::string* name : candidates)
+        if (!Is_Empty_Text(*name))
+            if (const O_Fld* fld = flds.Fld_Is_Exist(*name)) return fld;
+    return nullptr;
+}
+
+bool Reads_Param(const O_Column& col, const T_Fld_Name_Rec& names) {
+    return col.Is_Param_Ctrl() && !Is_Empty_Text(names.Master_AFld_name);
+}
+
+// Points the grid at its row fill for the length of a read.
+template <class Fill>
+struct Fill_In_Use {
+    Fill_In_Use(const Fill*& slot, const Fill* fill) : slot_(slot) { slot_ = fill; }
+    ~Fill_In_Use() { slot_ = nullptr; }
+    Fill_In_Use(const Fill_In_Use&) = delete;
+    Fill_In_Use& operator=(const Fill_In_Use&) = delete;
+    const Fill*& slot_;
+};
+
+}  // namespace
+
+int O_Grid::Retrieve_By_Query(const O_Flds* By_Flds) {
+    return Retrieve_Rows(By_Flds, F_SQL_Retrieve);
+}
+
+int O_Grid::Retrieve_By_Filter(std::string_view Filter) { return Retrieve_Rows(nullptr, Filter); }
+
+int O_Grid::Retrieve_Rows(const O_Flds* Key_Flds, std::string_view Filter) {
+    O_Flds no_keys;
+    if (f_for_show == Logic_True) {
+        Filter = {};
+        if (Key_Flds != nullptr) Key_Flds = &no_keys;
+    }
+    Build_Retrieve_Sql(Key_Flds, Filter);
+    f_save_marks.clear();
+    O_Query& query = *F_Grid_Query;
+    query.Close();
+    query.set_SQL(F_Retrieve_SQL);
+    query.set_Query_Flds(Key_Flds);
+    // Each record is read once, in order: the engine need not keep the rows of a long document.
+    query.set_unidirection(Logic_True);
+    // A failed open is answered: a document must not show as if it had no lines.
+    if (const int opened = query.Open_Query(session_id()); opened != 0) return opened;
+    int result = 0;
+    int kept = 0;
+    O_Flds record;
+    const Row_Fill fill = Row_Fill_Of(*this);
+    const Fill_In_Use in_use(f_row_fill, &fill);
+    while (!query.Eof()) {
+        query.fill_Flds(record);
+        if (++kept > Row_Count()) Add_Empty_Row();
+        const int row = Row_Count();
+        if (Retrieve_Grid_Row(this, row, record) == Logic_False) {
+            Clear_Row(row);
+            --kept;
+        } else if (Check_Secured_Dicts(row, record) != 0) {
+            // The row stays with its values, so that it is neither empty nor changed and never
+            // written; it cannot be entered and its cells show empty.
+            Set_Active_Row(row, Logic_False);
+            if (O_Row_Info* info = Get_Row_Info(row)) info->FSecured = Logic_True;
+            result = -1110;
+        }
+        query.Next();
+    }
+    if (FAppend == Logic_True && kept > 0 && kept == Row_Count()) Add_Empty_Row();
+    query.Close();
+    return result;
+}
+
+T_Logic O_Grid::Retrieve_Grid_Row(O_Custom_Grid* Grid, int Row_No, O_Flds& Flds) {
+    (void)Grid;
+    T_Logic ok = Logic_True;
+    if (On_Retrieve_Row) On_Retrieve_Row(Row_No, this, ok);
+    if (ok != Logic_False) {
+        if (f_row_fill != nullptr) {
+            Fill_Row_From_Record(*f_row_fill, Row_No, Flds);
+        } else {
+            Fill_Row_From_Record(Row_Fill_Of(*this), Row_No, Flds);
+        }
+        if (After_Retrieve_Row) After_Retrieve_Row(Row_No, this, ok);
+    }
+    O_Row_Info* info = Get_Row_Info(Row_No);
+    if (info == nullptr) return ok;
+    info->FSecured = Logic_False;
+    if (ok == Logic_True) {
+        Set_Row_Changed(Row_No, Logic_False);
+        info->set_Exist(Logic_True);
+        info->FRow_Key = Flds.AsText("S_SERIAL");
+    } else {
+        info->set_Exist(Logic_False);
+        info->FRow_Key.clear();
+    }
+    return ok;
+}
+
+O_Grid::Row_Fill O_Grid::Row_Fill_Of(O_Custom_Grid& grid) {
+    Row_Fill fill{{}, Get_Lang1(), Get_Lang2()};
+    for (O_Column* col : grid.Cols()) {
+        if (col->External_Ctrl() && Is_Empty_Text(col->Master_Ctrl_ID())) continue;
+        const O_Column* master = grid.get_column_by_id(col->Master_Ctrl_ID());
+        if (master != nullptr && master->Multi_Dict() == Logic_True && !col->Saved()) continue;
+        Column_Fill column{col, col->Build_Fld_Name_Rec(1), false, col->Multi_Dict() == Logic_True};
+        column.param = Reads_Param(*col, column.names);
+        fill.columns.push_back(std::move(column));
+    }
+    return fill;
+}
+
+void O_Grid::Fill_Row_From_Record(const Row_Fill& row_fill, int row, const O_Flds& flds) {
+    const T_Language lang1 = row_fill.lang1, lang2 = row_fill.lang2;
+    for (const Column_Fill& fill : row_fill.columns) {
+        O_Column* col = fill.col;
+        T_Fld_Name_Rec row_names;
+        if (fill.per_row) row_names = col->Build_Fld_Name_Rec(row);
+        const T_Fld_Name_Rec& names = fill.per_row ? row_names : fill.names;
+        const bool param = fill.per_row ? Reads_Param(*col, names) : fill.param;
+        const bool bilingual = col->Single_Value() == Logic_False;
+        const auto fill_language = [&](bool first) {
+            const T_Language language = first ? lang1 : lang2;
+            if (param) {
+                O_Value text(IS_TEXT);
+                text.set_AsText(flds.get_text_param(
+                    "S_PARAM", first ? names.Master_AFld_name : names.Master_LFld_name));
+                col->Assign_Cell_Quietly(text, row, language);
+            } else if (const O_Fld* fld = Find_Fld(names, flds, first)) {
+                col->Assign_Cell_Quietly(fld->Buffer(), row, language);
+            }
+        };
+        if (bilingual) fill_language(false);
+        fill_language(true);
+        col->assign_Old_Value_Cell(row);
+    }
+}
+
+void O_Grid::Fill_Grid_From_Query(O_Custom_Grid* Grid, O_Query& Query, T_Logic Clear) {
+    if (Grid == nullptr) return;
+    if (Clear == Logic_True) Grid->Delete_grid_data();
+    auto* db_grid = dynamic_cast<O_Grid*>(Grid);
+    std::optional<Row_Fill> fill;
+    std::optional<Fill_In_Use<Row_Fill>> in_use;
+    if (db_grid != nullptr) {
+        fill.emplace(Row_Fill_Of(*db_grid));
+        in_use.emplace(db_grid->f_row_fill, &*fill);
+    }
+    O_Flds record;
+    while (!Query.Eof()) {
+        Query.fill_Flds(record);
+        int row = Grid->Row_Count();
+        if (row == 0 || Grid->Empty_Row(row) == Logic_False) row = Grid->Add_Empty_Row();
+        if (db_grid != nullptr)
+            db_grid->Retrieve_Grid_Row(Grid, row, record);
+        else
+            Grid->Fill_Row_From_Flds(row, &record, Logic_True);
+        Query.Next();
+    }
+}
+
+}  // namespace qzv

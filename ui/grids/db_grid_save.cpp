@@ -1,0 +1,270 @@
+// Saving and deleting in the database grid: deleted rows by their serial, the update pass over
+// the stored rows that changed, the insert pass over the new rows, each row with the fields the
+// form saves with every row and the audit fields, the extra master tables keyed by the row's
+// serial, and the give-back of the row states a failed save set.
+#include <string>
+#include <unordered_set>
+#include <utility>
+#include <vector>
+
+#include "core/basic_sessions.h"
+#include "core/dates.h"
+#include "core/text_basics.h"
+#include "data/record_writes.h"
+#include "data/table_registry.h"
+#include "ui/controls/progress_gauge.h"
+#include "ui/grids/db_grid.h"
+
+namespace qzv {
+
+namespace {
+
+void Show_Saving_Row(int row) {
+    const std::string number = std::to_string(row);
+    Show_Process_Cap2("جاري حفظ الجداول .. السطر رقم : " + number,
+                      "Saving Grids .......Row No : " + number);
+}
+
+}  // namespace
+
+// ---- Give-back of the row states ----------------------------------------------------------------
+
+void O_Grid::Mark_Saved_Row(O_Row_Info* info, std::string_view key_after, T_Logic exist_after) {
+    f_save_marks.push_back({info, info->FRow_Key, info->Exist(), std::string(key_after)});
+    info->set_Exist(exist_after);
+    info->FRow_Key = key_after;
+}
+
+void O_Grid::Give_Back_Save() {
+    if (f_save_marks.empty()) return;
+    std::unordered_set<const Object*> held;
+    for (const O_Rows_Info* list : {&FRows_Info, &FDeleted_Rows_Info})
+        for (int i = 0; i < list->count(); ++i) held.insert(list->get_obj(i));
+    for (auto mark = f_save_marks.rbegin(); mark != f_save_marks.rend(); ++mark) {
+        // Only a row state still held by the grid, and still as the save left it.
+        if (!held.contains(mark->info) || mark->info->FRow_Key != mark->key_after) continue;
+        mark->info->set_Exist(mark->exist_before);
+        mark->info->FRow_Key = mark->key_before;
+    }
+    f_save_marks.clear();
+}
+
+void O_Grid::Clear_Rows_Info() {
+    f_save_marks.clear();
+    O_Custom_Grid::Clear_Rows_Info();
+}
+
+// ---- Save ---------------------------------------------------------------------------------------
+
+int O_Grid::Save_Normal() {
+    if (f_for_show == Logic_True) return 0;
+    if (Empty_Data() != Logic_False && Deleted_Row_Count() == 0) return 0;
+    if (const int check = Check_Grid_saved_Data(); check != 0) return check;
+    if (Table_Info() == nullptr) return 0;
+    f_save_marks.clear();
+    Show_Process_Cap2("جاري حفظ الجداول", "Saving Grids .......");
+    delete_empty_rows();
+    Extra_Master_Tables_Info();
+    int result = Delete_Deleted_Rows();
+    if (result == 0) {
+        const std::unique_ptr<O_Flds> extra = Get_Saved_Flds();
+        Renumber_Counter();
+        result = Update_Existing_Rows(*extra);
+        if (result == 0) result = Insert_New_Rows(*extra);
+    }
+    // The transaction that the failure rolls back removes what the rows were marked with.
+    if (With_Session_Error(result) != 0) Give_Back_Save();
+    return result;
+}
+
+void O_Grid::Renumber_Counter() {
+    O_Column* counter = Col_At(0);
+    if (counter == nullptr || counter->Counter() != Logic_True) return;
+    // Renumbering marks every row changed; a row whose number stays is as changed as it was,
+    // so that an untouched stored row is not written.
+    std::vector<std::pair<std::string, T_Logic>> before;
+    before.reserve(static_cast<std::size_t>(Row_Count()));
+    for (int r = 1; r <= Row_Count(); ++r)
+        before.emplace_back(counter->Get_AsText(r), Get_Row_Changed(r));
+    counter->Adjust_Counter(1);
+    for (int r = 1; r <= Row_Count(); ++r) {
+        const auto& [number, changed] = before[static_cast<std::size_t>(r - 1)];
+        if (changed == Logic_False && counter->Get_AsText(r) == number)
+            Set_Row_Changed(r, Logic_False);
+    }
+}
+
+int O_Grid::Delete_Deleted_Rows() {
+    F_Has_Deleted_Rows = Logic_False;
+    O_Table_Info* table = Table_Info();
+    if (table == nullptr) return 0;
+    for (int i = 0; i < FDeleted_Rows_Info.count(); ++i) {
+        O_Row_Info* info = FDeleted_Rows_Info.Get_Row_Info(i);
+        if (info == nullptr || info->Exist() != Logic_True) continue;
+        T_Logic ok = Logic_True;
+        if (Before_Delete_Deleted_Row) Before_Delete_Deleted_Row(i, this, ok);
+        if (ok != Logic_True) continue;
+        F_Has_Deleted_Rows = Logic_True;
+        if (const int deleted = Delete_Rec_By_Serial_Info(session_id(), table, info->FRow_Key);
+            deleted != 0)
+            return deleted;
+        // Its record is gone: a later save does not delete it again.
+        Mark_Saved_Row(info, "", Logic_False);
+    }
+    return 0;
+}
+
+int O_Grid::Update_Existing_Rows(const O_Flds& Extra) {
+    const bool forward = F_Has_Deleted_Rows == Logic_True;
+    const int count = Row_Count();
+    for (int i = 1; i <= count; ++i) {
+        const int row = forward ? i : count + 1 - i;
+        if (const int saved = Save_Row(Extra, Logic_True, row); saved != 0) return saved;
+    }
+    return 0;
+}
+
+int O_Grid::Insert_New_Rows(const O_Flds& Extra) {
+    for (int row = 1; row <= Row_Count(); ++row) {
+        if (Empty_Row(row) == Logic_True) continue;
+        if (const int saved = Save_Row(Extra, Logic_False, row); saved != 0) return saved;
+    }
+    return 0;
+}
+
+int O_Grid::Save_Row(const O_Flds& Extra, T_Logic Mode, int Row_No) {
+    Show_Saving_Row(Row_No);
+    O_Table_Info* table = Table_Info();
+    O_Flds flds;
+    if (Row_To_Save_Flds(Row_No, table, Mode, flds, &Extra) != Logic_True || flds.count() == 0)
+        return 0;
+    int result = With_Session_Error(Write_Grid_Row(table, flds, Row_No));
+    if (result != 0) return result;
+    // The row's columns kept in other tables, written with the row itself.
+    O_Tables_Info& extra_tables = *F_Extra_Master_Tables_Info;
+    std::unique_ptr<O_Flds> keys;
+    for (int i = 0; i < extra_tables.count() && result == 0; ++i) {
+        O_Table_Info* other = extra_tables.Get_table(i);
+        O_Flds other_flds;
+        if (Row_To_Save_Flds(Row_No, other, Mode, other_flds, nullptr) != Logic_True ||
+            other_flds.count() == 0)
+            continue;
+        if (keys == nullptr) keys = Key_Flds();
+        other_flds.Add_Flds(*keys);
+        result = With_Session_Error(Write_Grid_Row(other, other_flds, Row_No));
+    }
+    return result;
+}
+
+T_Logic O_Grid::Row_To_Save_Flds(int Row_No, O_Table_Info* Table, T_Logic Mode, O_Flds& Flds,
+                                 const O_Flds* Extra) {
+    if (Empty_Row(Row_No) == Logic_True || Empty_Key_Row(Row_No) == Logic_True) return Logic_False;
+    O_Row_Info* info = Get_Row_Info(Row_No);
+    if (info == nullptr) return Logic_False;
+    const bool own_table = Table == Table_Info();
+    if (own_table) {
+        const T_Logic exist = info->Exist();
+        if (exist != Mode) return Logic_False;
+        if (exist == Logic_True && Get_Row_Changed(Row_No) == Logic_False) return Logic_False;
+        T_Logic ok = Logic_True;
+        if (On_Save_Row) On_Save_Row(Row_No, this, ok);
+        if (ok == Logic_False) return Logic_False;
+    }
+    for (O_Column* col : FCols) {
+        if (!col->Saved()) continue;
+        if (own_table ? col->Other_Table() == Logic_True
+                      : col->Other_Table() != Logic_True || col->Table_Info() != Table)
+            continue;
+        const std::string arab = col->Ctrl_Fld_Name_Arab(Row_No);
+        const std::string latin = col->Ctrl_Fld_Name_Latin(Row_No);
+        const std::string master_a = col->Master_FldName(), master_l = col->Master_FldName_Latin();
+        if (Trim_Upper_Text(col->Fld_Name()) == "S_PARAM" &&
+            (!Is_Empty_Text(master_a) || !Is_Empty_Text(master_l))) {
+            if (!Is_Empty_Text(master_a))
+                Flds.put_text_param("S_PARAM", master_a, col->Get_AsText(Row_No));
+            if (col->Single_Value() == Logic_False && !Is_Empty_Text(master_l))
+                Flds.put_text_param("S_PARAM", master_l, col->Get_LText(Row_No));
+        } else if (arab == latin) {
+            if (!Is_Empty_Text(arab)) Flds.Add_Fld(arab, &col->Get_Cell_Val(Row_No));
+        } else {
+            if (!Is_Empty_Text(arab)) Flds.Add_Fld(arab, &col->Get_Cell_Value(Get_Lang1(), Row_No));
+            if (!Is_Empty_Text(latin))
+                Flds.Add_Fld(latin, &col->Get_Cell_Value(Get_Lang2(), Row_No));
+        }
+    }
+    do_Saved_Row_Flds_Event(Flds, Row_No);
+    if (Flds.count() == 0) return Logic_True;
+    if (!own_table || info->Exist() == Logic_True) {
+        Flds.Delete_Fld_By_name("S_SERIAL");
+        Flds.Insert_text_Fld(0, "S_SERIAL", info->FRow_Key);
+    } else {
+        // A new row: the serial the form gave the row, else the row's key, else a new one.
+        std::string serial = Trim_Text(Flds.AsText("S_SERIAL"));
+        if (serial.empty()) serial = info->FRow_Key;
+        if (serial.empty()) serial = Get_User_Unique_Name(session_id());
+        Flds.Delete_Fld_By_name("S_SERIAL");
+        Flds.Insert_text_Fld(0, "S_SERIAL", serial);
+    }
+    if (Extra != nullptr) Flds.Add_Flds(*Extra);
+    Flds.Add_Date_Fld("LAST_DATE", Today_Greg_Text());
+    Flds.Add_Text_Fld("LAST_USER", Get_Session_User_Id(session_id()));
+    if (Mode == Logic_False) {
+        Flds.Add_Text_Fld("MODULE_ID", Module_Id());
+        Flds.Add_Text_Fld("COMP_ID", Get_Session_Comp_Id(session_id()));
+        Flds.Add_Text_Fld("USER_ID", Get_Session_User_Id(session_id()));
+    }
+    return Logic_True;
+}
+
+int O_Grid::Write_Grid_Row(O_Table_Info* Table, O_Flds& Flds, int Row_No) {
+    O_Row_Info* info = Get_Row_Info(Row_No);
+    if (info == nullptr) return 0;
+    if (Table != Table_Info()) {
+        O_Flds keys;
+        keys.Add_Text_Fld("S_SERIAL", info->FRow_Key);
+        return Save_Std_Rec_By_Info(session_id(), Module_Id(), Table, Flds, keys);
+    }
+    if (info->Exist() == Logic_True)
+        return Update_One_Rec_By_Serial_Info(session_id(), Table, Flds, info->FRow_Key);
+    Flds.Add_Date_Fld("ADD_DATE", Today_Greg_Text());
+    const int inserted = Insert_Std_Rec_By_Info(session_id(), Module_Id(), Table, Flds);
+    if (inserted == 0) Mark_Saved_Row(info, Flds.AsText("S_SERIAL"), Logic_True);
+    return inserted;
+}
+
+int O_Grid::Save_Grid_Row(int Row_No) {
+    if (Table_Info() == nullptr) return -1192;
+    const O_Row_Info* info = Get_Row_Info(Row_No);
+    if (info == nullptr) return 0;
+    return Run_Database_Work([&] {
+        const std::unique_ptr<O_Flds> extra = Get_Saved_Flds();
+        return Save_Row(*extra, info->Exist(), Row_No);
+    });
+}
+
+void O_Grid::delete_empty_rows() {
+    for (int r = Row_Count(); r >= 1; --r) {
+        const O_Row_Info* info = Get_Row_Info(r);
+        if (info != nullptr && info->Exist() == Logic_True && Empty_Row(r) == Logic_True)
+            Force_Delete_Row(r);
+    }
+}
+
+// ---- Delete -------------------------------------------------------------------------------------
+
+int O_Grid::Delete_Normal() {
+    O_Table_Info* table = Table_Info();
+    if (f_for_show == Logic_True || table == nullptr) return 0;
+    if (const int deleted = Delete_Deleted_Rows(); deleted != 0) return deleted;
+    for (int r = 1; r <= Row_Count(); ++r) {
+        const O_Row_Info* info = Get_Row_Info(r);
+        if (info == nullptr || info->Exist() != Logic_True || Empty_Row(r) == Logic_True) continue;
+        T_Logic ok = Logic_True;
+        if (On_Disk_Delete_Row) On_Disk_Delete_Row(r, this, ok);
+    }
+    const std::unique_ptr<O_Flds> keys = Key_Flds();
+    if (keys->count() == 0) return 0;
+    return Delete_Rec_By_Info(session_id(), table, keys.get(), "");
+}
+
+}  // namespace qzv
