@@ -479,6 +479,18 @@ TEST_F(Column_Kinds, ClientComboTakesTheColumnsPlaceOnce) {
     EXPECT_EQ(texts(client), (std::vector<std::string>{"K1", "K2"}));
 }
 
+TEST_F(Column_Kinds, ACodeColumnGivesItsModesToItsClient) {
+    O_Column* code = grid->Add_column("CODE", IS_EDIT);
+    O_Column* client = Create_Client_Combo_Column(code);
+    ASSERT_NE(client, nullptr);
+    grid->Init_Mode();
+    EXPECT_EQ(code->Ctrl_Mode(), CONTROL_IS_ALWAYS_HIDDEN);
+    EXPECT_EQ(client->Ctrl_Mode(), CONTROL_IS_EDITED);
+    code->Put_Mode(CONTROL_IS_DISPLAYED);
+    EXPECT_EQ(client->Ctrl_Mode(), CONTROL_IS_DISPLAYED) << "the client takes the mode";
+    EXPECT_EQ(code->Ctrl_Mode(), CONTROL_IS_ALWAYS_HIDDEN);
+}
+
 TEST_F(Column_Kinds, NoClientComboForAnAlwaysHiddenColumn) {
     Test_Column* hidden = column("SECRET");
     hidden->set_Ctrl_Org_Mode(CONTROL_IS_ALWAYS_HIDDEN);
