@@ -204,7 +204,8 @@ public:
     T_Logic Col_In_Key_Row(std::string_view id) const;
     // The last row-key column; none without one.
     O_Column* key_col();
-    // A plain column owned by the grid's owner, named and identified by the id, on the grid.
+    // A column of the kind the type names, owned by the grid's owner, named and identified by
+    // the id, on the grid.
     O_Column* Add_column(std::string_view id, T_Control_Type type);
 
     // ---- Cells by column.
@@ -518,6 +519,16 @@ public:
     std::unique_ptr<O_Flds> Get_Saved_Flds();
     // The stored row of a row that exists; none otherwise or when it cannot be read.
     std::unique_ptr<O_Flds> Old_Row_Data(const O_Row_Info* info);
+
+    // ---- Main (client) columns of combo dictionaries (main_columns.cpp).
+    // Every column of a combo dictionary without a main control gets its client combo column.
+    void Create_Main_Columns();
+    // Number columns prepare their expressions; client columns take their main's field names.
+    void Adjust_Main_Columns();
+    // A number column's expression parsed, its operands registered with the holding form.
+    void Set_Col_Parse_Exp(O_Column* col);
+    // Every client column takes, row by row, the text of its main column's cell.
+    void Copy_Main_Columns_Data();
 
     // ---- Events.
     t_Flds_Event Key_Flds_Event, Saved_Flds_Event;
