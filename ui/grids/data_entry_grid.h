@@ -594,6 +594,8 @@ protected:
     void Change_Current_Row(int row);
     // The column position becomes current, with its event.
     void Change_Current_Col(int col);
+    // The window of shown rows reaches the new last row when there is room for it.
+    void Widen_Shown_Rows(int last_row);
     // Whether the holding form's active control is the grid or inside it.
     bool Holds_Active_Control() const;
     // The focus passes to the control before the grid (left at the top) or after the active
