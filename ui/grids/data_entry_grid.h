@@ -256,7 +256,7 @@ public:
     T_Logic Empty_Key_Row(int row);
 
     // ---- Row operations of the operator, exchanging and sorting, finding, duplicates, sums.
-    // The last row when it is empty, else a new row.
+    // The last row when it is empty, else a new row; 0 when a full grid adds none.
     int Get_New_Row();
     // The row to use for a new row before the row: an empty row next to it, or one inserted.
     int Insert_Empty_Row(int row);

@@ -148,7 +148,11 @@ T_Logic O_Custom_Grid::Empty_Key_Row(int row) {
 
 int O_Custom_Grid::Get_New_Row() {
     const int last = Row_Count();
-    return last > 0 && Empty_Row(last) == Logic_True ? last : Add_Empty_Row();
+    if (last > 0 && Empty_Row(last) == Logic_True) return last;
+    const int row = Add_Empty_Row();
+    // A full grid adds no row: its filled last row is not handed out to be written over, and
+    // writes to row 0 change nothing.
+    return row > last ? row : 0;
 }
 
 int O_Custom_Grid::Insert_Empty_Row(int row) {
