@@ -332,7 +332,10 @@ void O_Custom_Grid::set_Row_Mode(int row, T_Control_Mode mode) {
     if (info == nullptr || info->FRow_Mode == mode) return;
     info->FRow_Mode = mode;
     Recalc_Totals();
-    Paint_Row(row);
+    // The rows below move up or down a place on the screen: the window of shown rows is
+    // counted again and the data repainted.
+    set_First_Visible_Row(FFirst_Visible_Row);
+    Paint_Pending();
 }
 
 T_Control_Mode O_Custom_Grid::Get_Row_Mode(int row) const {
@@ -584,12 +587,18 @@ void O_Custom_Grid::Init_Data() {
     FPaint_Data_Flag = Logic_True;
     FFirst_Visible_Row = FLast_Visible_Row = 1;
     Change_Current_Col(First_Tab_Col());
-    FFirst_Visible_Col = FFixed;
-    for (int i = FFixed; i < FCols.count(); ++i) {
+    // The first scrolling column after the fixed ones (the counter among them); columns
+    // scrolled sideways are laid out from it again.
+    int first = 0;
+    for (int i = Fixed_Count(); i < FCols.count(); ++i) {
         if (Col_At(i)->Is_Hidden() == Logic_False) {
-            FFirst_Visible_Col = i;
+            first = i;
             break;
         }
+    }
+    if (first != FFirst_Visible_Col) {
+        FFirst_Visible_Col = first;
+        FLast_Visible_Col = Lay_Out_Forward(first);
     }
     FOld_Col = FCurrent_Col;
     for (O_Column* col : FCols) col->Init_Col_Data();

@@ -257,7 +257,7 @@ public:
     T_Logic Empty_Key_Row(int row);
 
     // ---- Row operations of the operator, exchanging and sorting, finding, duplicates, sums.
-    // The last row when it is empty, else a new row.
+    // The last row when it is empty, else a new row; 0 when a full grid adds none.
     int Get_New_Row();
     // The row to use for a new row before the row: an empty row next to it, or one inserted.
     int Insert_Empty_Row(int row);
@@ -605,6 +605,8 @@ protected:
     void Change_Current_Row(int row);
     // The column position becomes current, with its event.
     void Change_Current_Col(int col);
+    // The window of shown rows reaches the new last row when there is room for it.
+    void Widen_Shown_Rows(int last_row);
     // Whether the holding form's active control is the grid or inside it.
     bool Holds_Active_Control() const;
     // The focus passes to the control before the grid (left at the top) or after the active

@@ -20,6 +20,7 @@ int O_Custom_Grid::Add_Empty_Row() {
     }
     for (O_Column* col : FCols) col->Add_Empty_Cell();
     const int row = Row_Count();
+    Widen_Shown_Rows(row);
     Paint_Row(row);
     Set_Scroll_Bars();
     T_Logic ok = Logic_True;
@@ -32,6 +33,7 @@ int O_Custom_Grid::force_Insert_Empty_Row(int row) {
         // The row's information first, so that counter renumbering marks the right rows.
         FRows_Info.insert(row - 1, new O_Row_Info());
         for (O_Column* col : FCols) col->Insert_Empty_Cell(row);
+        Widen_Shown_Rows(Row_Count());
     } else {
         row = Add_Empty_Row();
     }
@@ -39,6 +41,13 @@ int O_Custom_Grid::force_Insert_Empty_Row(int row) {
     FPaint_Data_Flag = Logic_True;
     Paint_Pending();
     return row;
+}
+
+void O_Custom_Grid::Widen_Shown_Rows(int last_row) {
+    // A window of shown rows that reached the old last row takes the new one while it has room.
+    if (FLast_Visible_Row == last_row - 1 && last_row >= FFirst_Visible_Row &&
+        Visible_Order(last_row) <= FHeight_In_Rows)
+        FLast_Visible_Row = last_row;
 }
 
 void O_Custom_Grid::Delete_Row_Info(int row, T_Logic Rec_Exist) {
@@ -139,7 +148,11 @@ T_Logic O_Custom_Grid::Empty_Key_Row(int row) {
 
 int O_Custom_Grid::Get_New_Row() {
     const int last = Row_Count();
-    return last > 0 && Empty_Row(last) == Logic_True ? last : Add_Empty_Row();
+    if (last > 0 && Empty_Row(last) == Logic_True) return last;
+    const int row = Add_Empty_Row();
+    // A full grid adds no row: its filled last row is not handed out to be written over, and
+    // writes to row 0 change nothing.
+    return row > last ? row : 0;
 }
 
 int O_Custom_Grid::Insert_Empty_Row(int row) {

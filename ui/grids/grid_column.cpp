@@ -442,6 +442,9 @@ void O_Column::Insert_Empty_Cell(int row) {
 void O_Column::Delete_Cell(int row, T_Logic Rec_Exist) {
     if (!Valid_Row(row)) return;
     const bool hidden = Row_Hidden(row);
+    // The total brought up to date while the cell still counts in it, so that its number is
+    // taken off once.
+    if (FSummed == Logic_True) Fresh_Total();
     std::unique_ptr<O_Cell_Data> cell = FCells_data.Delete(row - 1);
     Rows_Moved();
     if (FSummed == Logic_True) {

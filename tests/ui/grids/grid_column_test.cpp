@@ -364,6 +364,12 @@ TEST_F(Grid_Column, TotalWithoutAPassOverTheRowsMatchesAPlainSum) {
          }},
         {"show the row", [&] { grid->show_row(3); }},
         {"validate all again", [&] { amount->Validate_all_Cells(); }},
+        // A total not brought up to date since a change loses the deleted row only once.
+        {"change, then delete",
+         [&] {
+             amount->Set_AsNum(1, 3);
+             grid->Force_Delete_Row(2);
+         }},
     };
     for (const auto& [name, step] : steps) {
         fired.clear();

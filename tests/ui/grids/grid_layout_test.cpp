@@ -199,6 +199,38 @@ TEST_F(Grid_Layout, ScrollingSidewaysForwardAndBackward) {
     EXPECT_EQ(grid->First_Visible_Col(), 1);
 }
 
+TEST_F(Grid_Layout, ClearingTheGridShowsTheFirstScrollingColumnAgain) {
+    sized("NO", 30, 1, true);
+    sized("A", 100);
+    sized("B", 100);
+    sized("C", 100);
+    grid->set_Language(Get_Lang2());
+    struct Case {
+        const char* name;
+        int fixed, scrolled_to, first;
+    };
+    // The fixed columns are the counter and Fixed_Columns more; the columns stand where the
+    // layout from the first scrolling column puts them, none left where the scrolling put it.
+    const Case cases[] = {
+        {"counter only", 0, 2, 1},
+        {"counter and one more", 1, 3, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        grid->set_Fixed_Columns(c.fixed);
+        lay_out(250);
+        ASSERT_TRUE(grid->Grid_Scroll_Horizontal());
+        ASSERT_EQ(grid->First_Visible_Col(), c.first);
+        const std::vector<Placed> laid_out = Places(grid);
+        grid->set_First_Visible_Col(c.scrolled_to);
+        ASSERT_EQ(grid->First_Visible_Col(), c.scrolled_to);
+        grid->Init_Data();
+        EXPECT_EQ(grid->First_Visible_Col(), c.first);
+        EXPECT_EQ(grid->Last_Visible_Col(), 3);
+        Expect_Places(grid, laid_out);
+    }
+}
+
 TEST_F(Grid_Layout, MultiLineColumnsTakeTheirPlacesFromLineOne) {
     sized("A", 100);
     sized("B", 60);

@@ -53,6 +53,33 @@ TEST_F(Grid_Painting, HeaderHighlightEvenRowsAndForcedCellColour) {
     EXPECT_EQ(pixel(grid->Get_visible_Cell_Rect(name, 3)), plat::Color_To_Rgb(plat::color::green));
 }
 
+TEST_F(Grid_Painting, RowsThatMoveAreRedrawn) {
+    test::Test_Column* code = sized("CODE", 80);
+    grid->Init_Data();
+    rows(5);
+    EXPECT_EQ(grid->Last_Visible_Row(), 5) << "rows added after clearing are shown";
+    lay_out(200);
+    show();
+    grid->Set_row_Color(2, plat::color::red);
+    grid->Set_row_Color(3, plat::color::green);
+    grid->Set_row_Color(4, plat::color::blue);
+    grid->Paint_Grid();
+    const plat::Color red = plat::Color_To_Rgb(plat::color::red);
+    const plat::Color green = plat::Color_To_Rgb(plat::color::green);
+    const plat::Color blue = plat::Color_To_Rgb(plat::color::blue);
+    auto slot = [&](int k) { return pixel(grid->Get_visible_Cell_Rect(code, k)); };
+    ASSERT_EQ(slot(3), green);
+
+    grid->Force_Delete_Row(3);
+    EXPECT_EQ(slot(3), blue) << "the rows below a deleted row move up";
+    grid->Hide_row(2);
+    EXPECT_EQ(slot(2), blue) << "the row below takes the hidden row's place";
+    EXPECT_EQ(slot(3), 0xFFFFFF);
+    grid->show_row(2);
+    EXPECT_EQ(slot(2), red);
+    EXPECT_EQ(slot(3), blue);
+}
+
 TEST_F(Grid_Painting, PaintsOnlyWhatChanged) {
     test::Test_Column* code = sized("CODE", 80);
     test::Test_Column* amount = sized("AMOUNT", 80);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/data_table.h"
 #include "tests/ui/grids/grid_test_support.h"
 #include "ui/grids/data_entry_grid.h"
 
@@ -61,7 +62,23 @@ TEST_F(Grid_Rows, LimitsAndEmptyRowsReused) {
     make({"1", "2", "3"});
     grid->set_Max_Entry_Lines(3);
     EXPECT_EQ(grid->Add_Empty_Row(), 3) << "a full grid adds nothing";
-    EXPECT_EQ(grid->Get_New_Row(), 3);
+    EXPECT_EQ(grid->Get_New_Row(), 0) << "a full grid hands out no filled row to write over";
+    // Records copied into a full grid are not written over its last row.
+    grid->set_Name("LINES");
+    O_Data_Table table;
+    table.Add_text_Column("ROW_TYPE");
+    table.Add_text_Column("CODE");
+    for (const char* c : {"8", "9"}) {
+        const int r = table.Add_Empty_Row() - 1;
+        table.Set_Cell_AsText("ROW_TYPE", r, "LINES");
+        table.Set_Cell_AsText("CODE", r, c);
+    }
+    grid->copy_data_table2grid(table);
+    EXPECT_EQ(texts(code), (Strings{"1", "2", "3"}));
+    code->Set_AsText(3, "");
+    name->Set_AsText(3, "");
+    EXPECT_EQ(grid->Get_New_Row(), 3) << "the empty last row of a full grid is still used";
+    code->Set_AsText(3, "3");
     grid->set_Max_Entry_Lines(0);
     EXPECT_EQ(grid->Get_New_Row(), 4);
     EXPECT_EQ(grid->Get_New_Row(), 4) << "the empty last row is the new row";
