@@ -305,6 +305,14 @@ std::string Remove_Digits(std::string_view text) {
     return remove_chars_if(text, [](char32_t c) { return c >= U'0' && c <= U'9'; });
 }
 std::string Remove_Control_Chars(std::string_view text) {
+    // A character below 32 is a byte below 32 or an overlong three- or four-byte form, whose
+    // first byte is 0xE0 or 0xF0: a text without such bytes keeps every character and is not
+    // decoded.
+    const bool may_hold_control = std::any_of(text.begin(), text.end(), [](char c) {
+        const auto b = static_cast<unsigned char>(c);
+        return b < 32 || b == 0xE0 || b == 0xF0;
+    });
+    if (!may_hold_control) return std::string(text);
     return remove_chars_if(text, [](char32_t c) { return c < 32; });
 }
 
