@@ -139,7 +139,7 @@ TEST(FormatCodeTexts, EmptyTextFollowsEveryChangeOfTheFormat) {
              f.set_Dont_Adjust_Text(false);
              f.Assign(other);
          }},
-        {"length", [&] { f.set_Length(7); }},
+        {"padding the assigned mask", [&] { f.set_Pad_Zero('1'); }},
         {"segments",
          [&] {
              f.set_Separator("-");
