@@ -167,6 +167,7 @@ O_Format_Base::~O_Format_Base() = default;
 void O_Format_Base::set_Separator(std::string_view separator) {
     if (separator.size() == 1 && separator[0] == '\0') separator = {};
     FSeparator = std::string(separator);
+    Settings_Changed();
 }
 
 void O_Format_Base::set_Edit_Format(std::string_view mask) {
@@ -176,6 +177,7 @@ void O_Format_Base::set_Edit_Format(std::string_view mask) {
     if (static_cast<int>(chars.size()) > limit) chars.resize(std::max(limit, 0));
     FEdit_Format = To_Text(chars);
     F_User_Format = Bool_To_Logic(!mask.empty());
+    Settings_Changed();
 }
 
 int O_Format_Base::Level_Length(int level) const {
@@ -263,10 +265,10 @@ std::string O_Format_Base::Segments_Empty_Text() const {
 std::string O_Format_Base::Absolute_Edit_Format() {
     std::string mask;
     if (Max_levels() > 1) mask = Levels_Format();
-    if (Segments().Count() > 1) mask = Segment_Mask();
+    if (FSegments->Count() > 1) mask = Segment_Mask();
     if (mask.empty()) mask = FEdit_Format;
     if (!mask.empty()) Take_Mask_Length(Char_Count(mask));
-    if (Segments().Count() <= 1 && F_Pad_Zero == Logic_True) {
+    if (FSegments->Count() <= 1 && F_Pad_Zero == Logic_True) {
         Chars chars = To_Chars(mask);
         int before = static_cast<int>(chars.size());
         int last = Length() - Char_Count(F_Prefix) - Char_Count(F_Postfix);
@@ -287,7 +289,7 @@ std::string O_Format_Base::Absolute_Edit_Format() {
 }
 
 std::string O_Format_Base::Get_Edit_Format() {
-    std::string mask = Segments().Count() == 0 ? Absolute_Edit_Format() : Segment_Mask();
+    std::string mask = FSegments->Count() == 0 ? Absolute_Edit_Format() : Segment_Mask();
     return Repeat('c', Char_Count(F_Prefix)) + mask + Repeat('c', Char_Count(F_Postfix));
 }
 
@@ -301,12 +303,14 @@ void O_Format_Base::Assign_Settings(const O_Format_Base& other) {
     F_Postfix = other.F_Postfix;
     FEdit_Format = other.FEdit_Format;
     F_User_Format = other.F_User_Format;
+    Settings_Changed();
 }
 
 // ---- O_Format ----
 
 void O_Format::set_Length(int n) {
     if (FLevels.Count() <= 1) FLevels.Put(1, n);
+    Settings_Changed();
 }
 
 void O_Format::Assign(const O_Format& other) {
@@ -328,6 +332,7 @@ O_DLL_Dict_Format::O_DLL_Dict_Format() {
 }
 
 void O_DLL_Dict_Format::set_Length(int n) {
+    Settings_Changed();
     if (FLevels.Count() < 1) FLevels.set_Count(1);
     if (FLevels.Count() < 2) {
         FLevels.Put(1, n);

@@ -10,6 +10,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -204,17 +205,29 @@ public:
     const std::string& Id() const { return FId; }
     void set_Id(std::string_view id) { FId = std::string(id); }
     T_Mask_Char Mask_Char() const { return F_Mask_Char; }
-    void set_Mask_Char(T_Mask_Char kind) { F_Mask_Char = kind; }
+    void set_Mask_Char(T_Mask_Char kind) {
+        F_Mask_Char = kind;
+        Settings_Changed();
+    }
     const std::string& Separator() const { return FSeparator; }
     // A text holding the single NUL character is taken as empty.
     void set_Separator(std::string_view separator);
     T_Logic Has_Separator() const { return Bool_To_Logic(!FSeparator.empty()); }
     T_Logic Pad_Zero() const { return F_Pad_Zero; }
-    void set_Pad_Zero(T_Logic pad) { F_Pad_Zero = pad; }
+    void set_Pad_Zero(T_Logic pad) {
+        F_Pad_Zero = pad;
+        Settings_Changed();
+    }
     const std::string& Prefix() const { return F_Prefix; }
-    void set_Prefix(std::string_view prefix) { F_Prefix = std::string(prefix); }
+    void set_Prefix(std::string_view prefix) {
+        F_Prefix = std::string(prefix);
+        Settings_Changed();
+    }
     const std::string& Postfix() const { return F_Postfix; }
-    void set_Postfix(std::string_view postfix) { F_Postfix = std::string(postfix); }
+    void set_Postfix(std::string_view postfix) {
+        F_Postfix = std::string(postfix);
+        Settings_Changed();
+    }
     int Dec() const { return FDec; }
     void set_Dec(int dec) { FDec = dec; }
     // The stored edit mask.
@@ -223,7 +236,11 @@ public:
     // whether a mask was given. With several levels nothing happens.
     void set_Edit_Format(std::string_view mask);
     T_Logic User_Format() const { return F_User_Format; }
-    O_Segments& Segments() { return *FSegments; }
+    // Writable segments count as a change of the settings.
+    O_Segments& Segments() {
+        Settings_Changed();
+        return *FSegments;
+    }
     const O_Segments& Segments() const { return *FSegments; }
 
     // Levels and lengths.
@@ -254,6 +271,10 @@ public:
 
     // Code texts (format_code_texts.cpp).
     virtual std::string Adjust_Format_Text(std::string_view text);
+    // Adjust_Format_Text of the empty text, kept until the settings change: every new text cell
+    // starts from it. A format with segments or a prefix format depends on other formats and
+    // computes it each time.
+    const std::string& Empty_Format_Text();
     int Get_Level(std::string_view code) const;
     virtual std::string Level_Text(std::string_view code, int level) const;
     std::string Get_Levels_Net_Text(std::string_view code) const;
@@ -314,6 +335,9 @@ protected:
     std::string Segments_Empty_Text() const;
     // Copies the settings that both forms share from another format (not the levels).
     void Assign_Settings(const O_Format_Base& other);
+    // Every writer of a setting that Adjust_Format_Text reads calls it, so that the kept empty
+    // text is computed again.
+    void Settings_Changed() { ++f_settings_changes; }
 
     std::string FId;
     T_Mask_Char F_Mask_Char = mcChar;
@@ -325,6 +349,11 @@ protected:
     std::string FEdit_Format;
     T_Logic F_User_Format = Logic_False;
     std::unique_ptr<O_Segments> FSegments;
+
+private:
+    std::uint64_t f_settings_changes = 0;
+    std::uint64_t f_empty_text_at = ~std::uint64_t{0};
+    std::string f_empty_text;
 };
 
 // The format of a dictionary entry.
@@ -332,7 +361,11 @@ class O_Format : public O_Format_Base {
 public:
     O_Format() = default;
 
-    O_Levels& Levels() { return FLevels; }
+    // Writable levels count as a change of the settings.
+    O_Levels& Levels() {
+        Settings_Changed();
+        return FLevels;
+    }
     const O_Levels& Levels() const { return FLevels; }
     int Max_levels() const override { return FLevels.Count(); }
     int Level_Width(int level) const override { return FLevels.Get(level); }
@@ -340,13 +373,22 @@ public:
     void set_Length(int n) override;
 
     T_Data_Type Data_Type() const { return f_data_type; }
-    void set_Data_Type(T_Data_Type type) { f_data_type = type; }
+    void set_Data_Type(T_Data_Type type) {
+        f_data_type = type;
+        Settings_Changed();
+    }
     // The prefix dictionary's format: not owned; it must outlive this format.
     O_Format* Get_Prefix_Format() const { return F_Prefix_Format; }
-    void set_Prefix_Format(O_Format* format) { F_Prefix_Format = format; }
+    void set_Prefix_Format(O_Format* format) {
+        F_Prefix_Format = format;
+        Settings_Changed();
+    }
     // On: Adjust_Format_Text leaves texts unchanged.
     bool Dont_Adjust_Text() const { return f_dont_adjust_text; }
-    void set_Dont_Adjust_Text(bool on) { f_dont_adjust_text = on; }
+    void set_Dont_Adjust_Text(bool on) {
+        f_dont_adjust_text = on;
+        Settings_Changed();
+    }
 
     // Copies id, separator, mask kind, levels (widths, texts, dictionary ids), decimals, zero
     // padding, prefix, postfix, edit mask and user-format flag; not the data type, segments,
@@ -376,7 +418,11 @@ public:
     // Length 100 and one level of width 100.
     O_DLL_Dict_Format();
 
-    O_DLL_Format_Levels& Levels() { return FLevels; }
+    // Writable levels count as a change of the settings.
+    O_DLL_Format_Levels& Levels() {
+        Settings_Changed();
+        return FLevels;
+    }
     const O_DLL_Format_Levels& Levels() const { return FLevels; }
     int Max_levels() const override { return FLevels.Count(); }
     int Level_Width(int level) const override { return FLevels.Get(level); }
@@ -401,7 +447,10 @@ public:
 protected:
     int Plain_Length() const override { return FLength; }
     int Edit_Format_Limit() const override { return FLength; }
-    void Take_Mask_Length(int n) override { FLength = n; }
+    void Take_Mask_Length(int n) override {
+        FLength = n;
+        Settings_Changed();
+    }
     int Prefix_Length_For(std::string_view session_id) const override;
     // Only the fillers of their mask positions and the mask's literals are passed over.
     std::string Masked_Net_Text(std::string_view text) const override;

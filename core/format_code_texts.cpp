@@ -52,8 +52,18 @@ std::string O_Format_Base::Adjust_Format_Text(std::string_view text) {
     return Adjust_Text(text, true);
 }
 
+const std::string& O_Format_Base::Empty_Format_Text() {
+    const bool depends_on_others = FSegments->Count() > 0 || Prefix_Format() != nullptr;
+    if (depends_on_others || f_empty_text_at != f_settings_changes) {
+        f_empty_text = Adjust_Format_Text("");
+        // Read after the computation, which may itself take the mask's length as the length.
+        f_empty_text_at = f_settings_changes;
+    }
+    return f_empty_text;
+}
+
 std::string O_Format_Base::Adjust_Text(std::string_view text, bool dictionary_rules) {
-    const int segments = Segments().Count();
+    const int segments = FSegments->Count();
     if (segments > 1) {
         std::string empty_text = Segments_Empty_Text();
         if (Is_Empty_Text(text) || text == empty_text) return empty_text;
@@ -382,6 +392,7 @@ std::string Get_Code_Children_Pattern(const O_Format_Base* format, std::string_v
 // ---- O_Format ----
 
 void O_Format::Assign_Level_Text(std::string_view code) {
+    Settings_Changed();
     const Chars chars = To_Chars(code);
     for (int level = 1; level <= std::min(Max_levels(), Max_Format_Level); ++level) {
         const auto start = static_cast<std::size_t>(Get_Level_Start_Pos(level) - 1);

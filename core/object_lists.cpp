@@ -102,14 +102,25 @@ void o_obj_list::clear_data() {
                 counted(f_list[i], -1);
                 f_list[i] = nullptr;
             }
-    } else {
+    } else if (!Counted_Without_Repeats()) {
         for (std::size_t i :
              repeated_entries(f_list.size(), [&](std::size_t k) { return f_list[k]; })) {
             counted(f_list[i], -1);
             f_list[i] = nullptr;
         }
     }
+    // Every object now stands at one entry and every entry goes: the counts need no upkeep while
+    // the list empties (a lookup meanwhile counts the remaining entries again).
+    f_counts.clear();
+    f_counting = false;
     for (int i = count() - 1; i >= 0; i = std::min(i - 1, count() - 1)) delete_free(i);
+}
+
+bool o_obj_list::Counted_Without_Repeats() const {
+    if (!f_counting) return false;
+    const auto listed = std::count_if(f_list.begin(), f_list.end(),
+                                      [](const Object* obj) { return obj != nullptr; });
+    return f_counts.size() == static_cast<std::size_t>(listed);
 }
 
 void o_obj_list::delete_item(int index) {

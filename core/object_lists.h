@@ -68,6 +68,8 @@ protected:
 private:
     bool holds(const Object* obj) const;
     void counted(const Object* obj, int delta);
+    // Whether the counts are kept and show every object at one entry only.
+    bool Counted_Without_Repeats() const;
 
     std::vector<Object*> f_list;
     // Number of entries per non-nil object, kept once the list is long enough that scanning it

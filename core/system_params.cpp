@@ -192,17 +192,22 @@ void o_main_sys_params::set_ignore_table_exist(bool v) {
 }
 
 // Languages and directions.
-T_Language o_main_sys_params::Lang1() const {
-    return static_cast<T_Language>(assign_asint("S_LANG1", 0));
+const o_main_sys_params::Languages& o_main_sys_params::Current_Languages() const {
+    if (f_languages_read_at != change_count()) {
+        f_languages = {static_cast<T_Language>(assign_asint("S_LANG1", 0)),
+                       static_cast<T_Language>(assign_asint("S_LANG2", 0)),
+                       assign_asint("S_Lang1_Direction", 0), assign_asint("S_Lang2_Direction", 0)};
+        f_languages_read_at = change_count();
+    }
+    return f_languages;
 }
+T_Language o_main_sys_params::Lang1() const { return Current_Languages().lang1; }
 void o_main_sys_params::set_Lang1(T_Language v) { add_param_int("S_LANG1", v); }
-T_Language o_main_sys_params::Lang2() const {
-    return static_cast<T_Language>(assign_asint("S_LANG2", 0));
-}
+T_Language o_main_sys_params::Lang2() const { return Current_Languages().lang2; }
 void o_main_sys_params::set_Lang2(T_Language v) { add_param_int("S_LANG2", v); }
-int o_main_sys_params::Lang1_Direction() const { return assign_asint("S_Lang1_Direction", 0); }
+int o_main_sys_params::Lang1_Direction() const { return Current_Languages().lang1_direction; }
 void o_main_sys_params::set_Lang1_Direction(int v) { add_param_int("S_Lang1_Direction", v); }
-int o_main_sys_params::Lang2_Direction() const { return assign_asint("S_Lang2_Direction", 0); }
+int o_main_sys_params::Lang2_Direction() const { return Current_Languages().lang2_direction; }
 void o_main_sys_params::set_Lang2_Direction(int v) { add_param_int("S_Lang2_Direction", v); }
 
 // Integers.

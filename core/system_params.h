@@ -4,6 +4,7 @@
 // Main_Sys_Params, and the language and year-prefix helpers built on it.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -126,6 +127,20 @@ public:
     std::string smtp_password() const;
     std::string smtp_send_mail() const;
     int smtp_mode() const;
+
+private:
+    // The languages and their directions, read from the lines once and again only after the
+    // lines changed: cells and painting ask for them all the time.
+    struct Languages {
+        T_Language lang1 = ARABIC;
+        T_Language lang2 = ARABIC;
+        int lang1_direction = 0;
+        int lang2_direction = 0;
+    };
+    const Languages& Current_Languages() const;
+    mutable Languages f_languages;
+    mutable std::uint64_t f_languages_read_at = never_read;
+    static constexpr std::uint64_t never_read = ~std::uint64_t{0};
 };
 
 // The global system parameters (defaults until the parameters are loaded). Its first use also

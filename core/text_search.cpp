@@ -1,8 +1,10 @@
 // Text search, replace, split and join; the list of text lines.
 #include "core/text_search.h"
 
+#include <algorithm>
 #include <iterator>
 #include <unordered_set>
+#include <utility>
 
 #include "core/utf8.h"
 
@@ -51,8 +53,29 @@ Text_Lines::Text_Lines(std::initializer_list<std::string_view> lines) {
     for (auto l : lines) add(l);
 }
 
+Text_Lines& Text_Lines::operator=(const Text_Lines& other) {
+    if (&other == this) return *this;
+    lines_ = other.lines_;
+    changes_ = std::max(changes_, other.changes_) + 1;
+    return *this;
+}
+
+Text_Lines::Text_Lines(Text_Lines&& other) noexcept
+    : Object(other), lines_(std::move(other.lines_)), changes_(other.changes_) {
+    ++other.changes_;
+}
+
+Text_Lines& Text_Lines::operator=(Text_Lines&& other) noexcept {
+    if (&other == this) return *this;
+    lines_ = std::move(other.lines_);
+    changes_ = std::max(changes_, other.changes_) + 1;
+    ++other.changes_;
+    return *this;
+}
+
 Text_Line& Text_Lines::at(int i) {
     if (i < 0 || i >= count()) throw List_Index_Error(i);
+    ++changes_;
     return lines_[static_cast<std::size_t>(i)];
 }
 const Text_Line& Text_Lines::at(int i) const {
@@ -62,12 +85,14 @@ const Text_Line& Text_Lines::at(int i) const {
 
 int Text_Lines::add(std::string_view text, Object* obj) {
     lines_.push_back({std::string(text), obj});
+    ++changes_;
     return count() - 1;
 }
 
 void Text_Lines::insert(int i, std::string_view text, Object* obj) {
     if (i < 0 || i > count()) throw List_Index_Error(i);
     lines_.insert(lines_.begin() + i, {std::string(text), obj});
+    ++changes_;
 }
 
 void Text_Lines::delete_line(int i) {
@@ -98,7 +123,7 @@ std::string Text_Lines::text() const {
 }
 
 void Text_Lines::set_text(std::string_view text) {
-    lines_.clear();
+    clear();
     std::size_t i = 0;
     while (i < text.size()) {
         std::size_t e = text.find_first_of("\r\n", i);
@@ -280,6 +305,14 @@ std::string Remove_Digits(std::string_view text) {
     return remove_chars_if(text, [](char32_t c) { return c >= U'0' && c <= U'9'; });
 }
 std::string Remove_Control_Chars(std::string_view text) {
+    // A character below 32 is a byte below 32 or an overlong three- or four-byte form, whose
+    // first byte is 0xE0 or 0xF0: a text without such bytes keeps every character and is not
+    // decoded.
+    const bool may_hold_control = std::any_of(text.begin(), text.end(), [](char c) {
+        const auto b = static_cast<unsigned char>(c);
+        return b < 32 || b == 0xE0 || b == 0xF0;
+    });
+    if (!may_hold_control) return std::string(text);
     return remove_chars_if(text, [](char32_t c) { return c < 32; });
 }
 

@@ -3,6 +3,7 @@
 // of the ASCII letters a to z.
 #pragma once
 
+#include <cstdint>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -26,6 +27,13 @@ class Text_Lines : public Object {
 public:
     Text_Lines() = default;
     Text_Lines(std::initializer_list<std::string_view> lines);
+    Text_Lines(const Text_Lines&) = default;
+    // The list moved from counts a change.
+    Text_Lines(Text_Lines&& other) noexcept;
+    // An assigned list counts on past both counts (see change_count).
+    Text_Lines& operator=(const Text_Lines& other);
+    Text_Lines& operator=(Text_Lines&& other) noexcept;
+    ~Text_Lines() override = default;
 
     int count() const { return static_cast<int>(lines_.size()); }
     bool empty() const { return lines_.empty(); }
@@ -35,13 +43,20 @@ public:
     void set_line(int i, std::string_view text) { at(i).text = std::string(text); }
     Object* object(int i) const { return at(i).object; }
     void set_object(int i, Object* obj) { at(i).object = obj; }
+    // Grows with every change of the lines: each member that changes them or hands out a
+    // writable reference to them raises it. A reader that keeps something computed from the
+    // lines keeps the count with it and computes again when the count has moved.
+    std::uint64_t change_count() const { return changes_; }
 
     // Appends a line; returns its index.
     int add(std::string_view text, Object* obj = nullptr);
     // Inserts before index i (0 to count).
     void insert(int i, std::string_view text, Object* obj = nullptr);
     void delete_line(int i);
-    void clear() { lines_.clear(); }
+    void clear() {
+        lines_.clear();
+        ++changes_;
+    }
     // Index of the first line equal to text ignoring case; -1 when none.
     int index_of(std::string_view text) const;
     int index_of_object(const Object* obj) const;
@@ -51,7 +66,10 @@ public:
     // Replaces the lines by those of a text split at CR LF, LF or CR (a final break adds no line).
     void set_text(std::string_view text);
 
-    std::vector<Text_Line>& items() { return lines_; }
+    std::vector<Text_Line>& items() {
+        ++changes_;
+        return lines_;
+    }
     const std::vector<Text_Line>& items() const { return lines_; }
     auto begin() const { return lines_.begin(); }
     auto end() const { return lines_.end(); }
@@ -60,6 +78,7 @@ private:
     Text_Line& at(int i);
     const Text_Line& at(int i) const;
     std::vector<Text_Line> lines_;
+    std::uint64_t changes_ = 0;
 };
 
 // Pieces and positions.

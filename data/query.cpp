@@ -410,7 +410,12 @@ void O_Query::Fill_Row(O_Flds& flds) const {
     for (std::size_t i = 0; i < defs.size(); ++i) {
         auto fld = Field_To_Fld(defs[i], f_result->value(i));
         if (!fld) continue;
-        if (fld->Data_Type() == IS_TEXT) fld->set_AsText(Trim_Text(fld->AsText()));
+        if (fld->Data_Type() == IS_TEXT) {
+            // Written again only when there is something to trim.
+            const std::string& text = fld->Buffer().Text();
+            if (const std::string_view trimmed = Trim_View(text); trimmed.size() != text.size())
+                fld->set_AsText(std::string(trimmed));
+        }
         flds.Add(fld);
     }
 }

@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
+#include <string>
+
 #include "core/basic_sessions.h"
 #include "core/main_settings.h"
 #include "core/utf8.h"
@@ -103,6 +107,63 @@ TEST_F(Three_Levels, SeparatorsAndParts) {
     f.text_levels2stringlist("010020003", parts);
     ASSERT_EQ(parts.count(), 3);
     EXPECT_EQ(parts[1], "002");
+}
+
+// The kept empty text is the one Adjust_Format_Text gives, after every kind of change.
+TEST(FormatCodeTexts, EmptyTextFollowsEveryChangeOfTheFormat) {
+    O_Format f;
+    O_Format other;
+    other.set_Edit_Format("ccc9");
+    other.set_Prefix("Z");
+    const auto segment_of = [](int size) {
+        auto segment = std::make_unique<O_Segment>();
+        O_Format seg_format;
+        seg_format.set_Length(size);
+        seg_format.set_Pad_Zero('1');
+        segment->set_Dict_Format(seg_format);
+        return segment;
+    };
+    struct Step {
+        const char* name;
+        std::function<void()> change;
+    };
+    const Step steps[] = {
+        {"edit mask", [&] { f.set_Edit_Format("99-cc"); }},
+        {"prefix", [&] { f.set_Prefix("P"); }},
+        {"zero padding", [&] { f.set_Pad_Zero('1'); }},
+        {"levels", [&] { f.Levels().Put(2, 2); }},
+        {"separator", [&] { f.set_Separator("/"); }},
+        {"left unchanged", [&] { f.set_Dont_Adjust_Text(true); }},
+        {"assigned",
+         [&] {
+             f.set_Dont_Adjust_Text(false);
+             f.Assign(other);
+         }},
+        {"padding the assigned mask", [&] { f.set_Pad_Zero('1'); }},
+        {"segments",
+         [&] {
+             f.set_Separator("-");
+             f.Segments().Add_Segment(segment_of(3));
+             f.Segments().Add_Segment(segment_of(2));
+         }},
+    };
+    std::string before = f.Empty_Format_Text();
+    for (const Step& step : steps) {
+        step.change();
+        const std::string kept = f.Empty_Format_Text();
+        EXPECT_NE(kept, before) << step.name;
+        EXPECT_EQ(kept, f.Adjust_Format_Text("")) << step.name;
+        EXPECT_EQ(f.Empty_Format_Text(), kept) << step.name;
+        before = kept;
+    }
+
+    // The module-side form keeps its own rules.
+    O_DLL_Dict_Format module_format;
+    module_format.set_Length(4);
+    EXPECT_EQ(module_format.Empty_Format_Text(), module_format.Adjust_Format_Text(""));
+    module_format.set_Edit_Format("c9");
+    module_format.set_Pad_Zero('1');
+    EXPECT_EQ(module_format.Empty_Format_Text(), module_format.Adjust_Format_Text(""));
 }
 
 TEST(FormatCodeTexts, PrefixIsAddedToEveryShorterText) {

@@ -119,6 +119,32 @@ TEST_F(ObjectLists, ClearDataDestroysEachObjectOnceLastFirst) {
     Clear_List_Data(nullptr);
 }
 
+// Long lists count their entries; clearing them destroys each object once, last first, whether
+// an object stands at two entries or not.
+TEST_F(ObjectLists, ClearDataOfLongListsDestroysEachObjectOnce) {
+    for (const bool repeated : {false, true}) {
+        destroyed.clear();
+        O_List l;
+        for (int i = 0; i < 40; ++i) l.add(make(i));
+        l.add(nullptr);
+        std::vector<int> expected;
+        if (repeated) {
+            l.set_obj(40, l.get_obj(3));  // object 3 at entries 3 and 40: destroyed at the last
+            expected.push_back(3);
+        }
+        for (int i = 39; i >= 0; --i)
+            if (!repeated || i != 3) expected.push_back(i);
+        l.clear_data();
+        EXPECT_EQ(destroyed, expected) << repeated;
+        EXPECT_EQ(l.count(), 0);
+        // The emptied list still keeps each object once.
+        l.add(make(99));
+        l.add(l.get_obj(0));
+        EXPECT_EQ(l.count(), 1);
+        l.clear_data();
+    }
+}
+
 TEST_F(ObjectLists, OwningListTakesAndHandsBackUniquePointers) {
     std::unique_ptr<Tracked> taken;
     {

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string_view>
+
 #include "core/main_settings.h"
 #include "core/os_helpers.h"
 
@@ -181,6 +184,62 @@ TEST_F(SystemParams, LanguagesAndDirections) {
     Set_Lang_Keyboard(LATIN);
     EXPECT_EQ(Get_Lang_Keyboard(), "00000409");
     EXPECT_EQ(Get_Other_Lang(LANG_02), ARABIC);
+}
+
+// The languages are read once and kept until the lines change, whichever way they change.
+TEST_F(SystemParams, LanguagesFollowEveryChangeOfTheLines) {
+    const auto line_of = [](o_main_sys_params& p, std::string_view name) {
+        return p.index_of_name(name);
+    };
+    struct Case {
+        const char* name;
+        std::function<void(o_main_sys_params&)> change;
+        T_Language lang1;
+        int lang2_direction;
+    };
+    const Case cases[] = {
+        {"setter", [](o_main_sys_params& p) { p.set_Lang1(LANG_02); }, LANG_02, 1},
+        {"put", [](o_main_sys_params& p) { p.put("s_lang1", "3"); }, LANG_03, 1},
+        {"set_line", [&](o_main_sys_params& p) { p.set_line(line_of(p, "S_LANG1"), "S_LANG1=4"); },
+         LANG_04, 1},
+        {"writable line", [&](o_main_sys_params& p) { p[line_of(p, "S_LANG1")] = "S_LANG1=2"; },
+         LANG_02, 1},
+        {"items",
+         [&](o_main_sys_params& p) {
+             p.items()[static_cast<std::size_t>(line_of(p, "S_Lang2_Direction"))].text =
+                 "S_LANG2_DIRECTION=0";
+         },
+         LATIN, 0},
+        {"text", [](o_main_sys_params& p) { p.text2param("S_LANG1=1;S_LANG2=0"); }, LATIN, 0},
+        {"assigned",
+         [](o_main_sys_params& p) {
+             o_param_list other;
+             other.put("S_LANG1", "3");
+             other.put("S_LANG2_DIRECTION", "5");
+             static_cast<o_param_list&>(p) = other;
+         },
+         LANG_03, 5},
+        {"removed", [](o_main_sys_params& p) { p.remove("S_LANG2_DIRECTION"); }, LATIN, 0},
+        {"created again", [](o_main_sys_params& p) { p.create(); }, ARABIC, 1},
+    };
+    for (const Case& c : cases) {
+        Main_Sys_Params().create();
+        Main_Sys_Params().set_Lang1(LATIN);
+        ASSERT_EQ(Get_Lang1(), LATIN) << c.name;
+        ASSERT_EQ(Main_Sys_Params().Lang2_Direction(), 1) << c.name;
+        c.change(Main_Sys_Params());
+        EXPECT_EQ(Get_Lang1(), c.lang1) << c.name;
+        EXPECT_EQ(Main_Sys_Params().Lang2_Direction(), c.lang2_direction) << c.name;
+    }
+
+    // A copy reads its own lines, and so does the original after the copy changed.
+    Main_Sys_Params().create();
+    const auto copy = Make<o_main_sys_params>();
+    EXPECT_EQ(copy->Lang1(), ARABIC);
+    *copy = Main_Sys_Params();
+    copy->set_Lang1(LANG_04);
+    EXPECT_EQ(copy->Lang1(), LANG_04);
+    EXPECT_EQ(Get_Lang1(), ARABIC);
 }
 
 TEST_F(SystemParams, ConcurrencyAndMailSwitches) {

@@ -113,6 +113,23 @@ TEST(TextSearch, ReplaceAndRemove) {
     EXPECT_EQ(Remove_Control_Chars("a\tb\x01"
                                    "c"),
               "abc");
+    // Texts that need no decoding and texts that do, Arabic and overlong forms included.
+    const struct {
+        std::string_view in, out;
+    } control_cases[] = {
+        {"plain text", "plain text"},
+        {"\xd9\x85\xd8\xb1\xd8\xad\xd8\xa8\xd8\xa7", "\xd9\x85\xd8\xb1\xd8\xad\xd8\xa8\xd8\xa7"},
+        {"\xd9\x85\r\n\xd8\xb1", "\xd9\x85\xd8\xb1"},
+        {"\xe0\xa4\x85x", "\xe0\xa4\x85x"},
+        {"a\xe0\x80\x81"
+         "b",
+         "ab"},
+        {"\xf0\x80\x80\x9f"
+         "c",
+         "c"},
+        {"", ""},
+    };
+    for (const auto& c : control_cases) EXPECT_EQ(Remove_Control_Chars(c.in), c.out) << c.in;
     EXPECT_EQ(CrLf_To_Space("a\r\nb\nc"), "a b\nc");
     Text_Lines q{"say \"hi\"", "  "};
     Double_To_Single_Quotes(q);

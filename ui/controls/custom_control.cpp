@@ -150,7 +150,7 @@ O_Value* O_CustomControl::New_Init_Value() {
     } else {
         F_Init_Value = std::make_unique<O_Value>(F_Data_Type);
     }
-    if (F_Data_Type == IS_TEXT) F_Init_Value->set_Text(Format().Adjust_Format_Text(""));
+    if (F_Data_Type == IS_TEXT) F_Init_Value->set_Text(Format().Empty_Format_Text());
     return F_Init_Value.get();
 }
 
