@@ -11,9 +11,15 @@
 #include "core/enumerations.h"
 #include "core/system_params.h"
 #include "core/text_basics.h"
+#include "data/message_boxes.h"
 #include "data/table_registry.h"
+#include "data/text_files.h"
+#include "platform/gui/basic_controls.h"
+#include "platform/gui/dialogs.h"
+#include "reports/engine/rep_table_query_form.h"
 #include "ui/controls/control_lists.h"
 #include "ui/controls/pre_form.h"
+#include "ui/forms/form_properties.h"
 #include "ui/grids/data_entry_grid.h"
 
 namespace qzv {
@@ -40,6 +46,13 @@ constexpr Column_Def Inspector_Columns[] = {
     {"QUERY_COL", "Query", "Query"},
     {"TABLE_QUERY_BTN", "", ""},
 };
+
+// The columns the export writes, in order: the header line takes the first seven, each row
+// line all eight.
+constexpr const char* Export_Columns[] = {"CTRL_NAME",      "CTRL_FLD_NAME", "CTRL_MODE_COL",
+                                          "CTRL_DATA_TYPE", "DICT_ID_COL",   "CTRL_CAPTION",
+                                          "CTRL_DATA",      "ORDER"};
+constexpr int Export_Header_Columns = 7;
 
 // The element's class name without its namespace and without its first two characters
 // (O_Edit gives Edit).
@@ -78,17 +91,35 @@ void put_element(O_Custom_Grid& grid, int row, const O_CustomControl& element) {
     grid.Set_astext("DICT_ID_COL", row, element.Dict_ID());
 }
 
+// A row of a report table, whose query the button shows.
+bool Is_Report_Table_Row(O_Custom_Grid& grid, int row) {
+    return Upper_Text(grid.Get_astext("CLASS_NAME", row)) == "REP_TABLE";
+}
+
 }  // namespace
 
 Tfrm_Ctrl::Tfrm_Ctrl(plat::Component* owner) : O_Form(owner) {}
 
 Tfrm_Ctrl::~Tfrm_Ctrl() = default;
 
+void Tfrm_Ctrl::Design() {
+    O_Form::Design();
+    F_Form_Prop = plat::Make<O_IFFrmProp>(this);
+    F_Form_Prop->set_Name("CTRLS_FORM");
+    F_Form_Prop->set_Parent(this);
+    F_Form_Prop->set_Id("CTRLS_FORM");
+}
+
 void Tfrm_Ctrl::Create() {
     O_Form::Create();
     f_no_form_security = true;
     set_Name("frm_Ctrl");
     SetBounds(0, 0, 760, 420);
+    F_Count_Label = plat::Make<plat::Label>(this);
+    F_Count_Label->set_Name("Count_Label");
+    F_Count_Label->set_Parent(this);
+    F_Count_Label->SetBounds(8, 376, 200, 16);
+    F_Count_Label->set_Caption("");
     F_Grid = plat::Make<O_Custom_Grid>(this);
     F_Grid->set_Name("CTRLS_GRID");
     F_Grid->set_Parent(this);
@@ -102,6 +133,53 @@ void Tfrm_Ctrl::Create() {
     // The captions are listed in both system languages.
     F_Grid->get_column_by_id("CTRL_CAPTION")->set_Single_Value(Logic_False);
     F_Grid->get_column_by_id("QUERY_COL")->Put_Mode(CONTROL_IS_ALWAYS_HIDDEN);
+    // The button column's own click comes with the column kinds; a double click on the cell
+    // shows the query meanwhile.
+    O_Column* query_btn = F_Grid->get_column_by_id("TABLE_QUERY_BTN");
+    query_btn->On_PreValid = [this](O_Column* col, int row, T_Logic& ok) {
+        Table_Query_Btn_PreValid(col, row, ok);
+    };
+    query_btn->OnDblClick = [this](O_Column* col, int row) { Table_Query_BtnClick(col, row); };
+}
+
+void Tfrm_Ctrl::KeysHandling(plat::Component* sender, plat::Key_Code& key,
+                             plat::Shift_State shift) {
+    O_Form::KeysHandling(sender, key, shift);
+    if (key == 'S' && (shift & plat::shift::shift) != 0) Export_List();
+}
+
+void Tfrm_Ctrl::Export_List() {
+    plat::Owned<plat::Save_Dialog> dialog(plat::Make<plat::Save_Dialog>(nullptr));
+    if (!dialog->Execute()) return;
+    O_Custom_Grid& grid = *F_Grid;
+    Text_Lines lines;
+    lines.add("form = " + Title().LText());
+    lines.add("");
+    std::string header;
+    for (int i = 0; i < Export_Header_Columns; ++i)
+        header += grid.get_column_by_id(Export_Columns[i])->Header_Caption().LText() + ",";
+    lines.add(header);
+    lines.add("");
+    for (int row = 1; row <= grid.Row_Count(); ++row) {
+        if (grid.Get_ltext("CTRL_CAPTION", row).find("[Grid]") != std::string::npos) lines.add("");
+        std::string line;
+        for (const char* id : Export_Columns) line += grid.Get_astext(id, row) + ",";
+        lines.add(line);
+    }
+    const int result = Append_Text_Lines(dialog->FileName, lines);
+    if (result == 0) return;
+    const std::string code = " (" + std::to_string(result) + ")";
+    Show_Info_Msg(Language(), "تعذر حفظ القائمة في الملف " + dialog->FileName + code,
+                  "The list could not be saved to the file " + dialog->FileName + code);
+}
+
+void Tfrm_Ctrl::Table_Query_Btn_PreValid(O_Column*, int row, T_Logic& ok) {
+    if (!Is_Report_Table_Row(*F_Grid, row)) ok = Logic_False;
+}
+
+void Tfrm_Ctrl::Table_Query_BtnClick(O_Column*, int row) {
+    if (!Is_Report_Table_Row(*F_Grid, row)) return;
+    Show_Rep_Table_Query(Language(), F_Grid->Get_astext("QUERY_COL", row));
 }
 
 void Tfrm_Ctrl::Load_Ctrls() { Load_Form_Ctrls(); }

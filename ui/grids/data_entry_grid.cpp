@@ -730,7 +730,7 @@ int O_Custom_Grid::Check_Secured_Dicts(int row, const O_Flds& flds) {
     return 0;
 }
 
-// ---- Cursor (the model of it; keys and mouse move it later)
+// ---- Cursor (the model of it; keys and mouse move it in grid_keys.cpp and grid_mouse.cpp)
 // --------------------------------------
 
 int O_Custom_Grid::First_Tab_Col() {
@@ -794,7 +794,7 @@ int O_Custom_Grid::Row_At_Visible_Order(int k) const {
     return -1;
 }
 
-// ---- Painting, keys and moves: their parts come with the layout and the keys --------------------
+// ---- Steps that do nothing here: the derived grids fill them in ---------------------------------
 
 void O_Custom_Grid::Next_Tab_Col() {}
 void O_Custom_Grid::Prev_Tab_Col() {}

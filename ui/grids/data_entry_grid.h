@@ -2,7 +2,8 @@
 // row, the first column's count is the row count) and keeps one O_Row_Info per row for the
 // row's state. It gives column and cell access, the row states, validation through the columns,
 // the events and the retrieve, save, delete and clear protocol whose database steps derived grids
-// fill in, mode, language, snapshot and the secured-code scan. Painting and keys come later.
+// fill in, mode, language, snapshot and the secured-code scan. Layout, painting, keys, moves,
+// focus, mouse and copying are in the grid_*.cpp files.
 #pragma once
 
 #include <functional>
@@ -165,10 +166,12 @@ public:
     void Do_Scroll_Prev(plat::Component* sender);
     // Goes to the column whose id is exactly the text.
     T_Logic Go_To(std::string_view col_id, int row);
-    // The scroll bars follow the current row and column.
+    // The scroll bars' positions follow the current row and column.
     void Adjust_ScrollIng();
     void Go_In();
     void Go_Out() override;
+    // Every column but the kept one (all of them for none) leaves focus and hides its editor.
+    void Hide_Other_Columns_Controls(O_Column* kept);
     T_Logic Out() const { return Not_Logic(FIn_Grid); }
     // The first valid row from row + step walking by step (from the row itself by 1 for a step
     // of 0) that is active and not hidden; -1 when the walk meets an invalid row first.
@@ -433,7 +436,7 @@ public:
     void set_Last_Visible_Col(int col);
     // Lays out the fixed and the scrolling columns from the first visible one.
     void Lay_Out_Columns();
-    // The scroll bars' ranges and positions for the columns, rows and the cursor.
+    // The scroll bars' ranges for the columns and rows, then their positions (Adjust_ScrollIng).
     void Set_Scroll_Bars();
     // With a parent the height snaps to whole rows.
     void SetBounds(int left, int top, int width, int height) override;
@@ -476,6 +479,9 @@ public:
     void set_Cells_Color(plat::Color c) { FCells_Color = c; }
     plat::Color Footer_Color() const { return FFooter_Color; }
     void set_Footer_Color(plat::Color c) { FFooter_Color = c; }
+    // The framework's defaults-changed notice: a grid using defaults takes its 3-D look from the
+    // module defaults' edit setting, and the notice goes on to the child controls. Answers 0.
+    int Defaults_Changed();
     T_Logic Cell_Has_Frame() const { return F_Cell_Has_Frame; }
     void set_Cell_Has_Frame(T_Logic on) { F_Cell_Has_Frame = on; }
 

@@ -11,6 +11,8 @@ namespace qzv {
 
 namespace {
 
+constexpr int Panel_Column_Min_Top = 24;
+
 // Only the database grid shows editors over its cells.
 bool Is_Database_Grid(const O_Custom_Grid* grid) {
     return grid != nullptr && grid->Ctrl_Type() == IS_GRID;
@@ -154,21 +156,14 @@ void O_Column::Set_Col_Focused() {
         return;
     const bool was_focused = F_Col_Is_Focused == Logic_True;
     F_Col_Is_Focused = Logic_True;
-    if (FParent_Grid != nullptr) {
-        // The cursor comes into the grid.
-        FParent_Grid->FHit_Top = FParent_Grid->FHit_Bottom = Logic_False;
-        FParent_Grid->FIn_Grid = Logic_True;
-    }
+    if (FParent_Grid != nullptr) FParent_Grid->Go_In();
     Set_Cell_Dict_Prop(row);
     Show_Edit_Control();
     if (editor->CanFocus()) editor->SetFocus();
     editor->Clear2Empty_String();
     if (was_focused || FParent_Grid == nullptr) return;
     // At most one column of a database grid holds the cursor.
-    if (Is_Database_Grid(FParent_Grid)) {
-        for (O_Column* col : FParent_Grid->FCols)
-            if (col != this) col->Set_Col_Not_Focused();
-    }
+    if (Is_Database_Grid(FParent_Grid)) FParent_Grid->Hide_Other_Columns_Controls(this);
     FParent_Grid->Paint_Col_Header(this);
 }
 
@@ -257,6 +252,9 @@ void O_Column::force_Load_From_Dict() {
 }
 
 void O_Column::SetBounds(int left, int top, int width, int height) {
+    // Below a grid's tool-bar panel a column stands no higher than 24.
+    if (FParent_Grid != nullptr && FParent_Grid->Has_Panel() == Logic_True)
+        top = std::max(top, Panel_Column_Min_Top);
     const bool moved = left != Left() || top != Top() || width != Width() || height != Height();
     O_CustomControl::SetBounds(left, top, width, height);
     if (moved && F_Edit_Control != nullptr && F_Col_Is_Focused == Logic_True) Place_Edit_Control();

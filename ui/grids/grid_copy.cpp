@@ -180,6 +180,7 @@ void fill_dependents(O_Custom_Grid& grid, O_Column* master, int row, bool saved_
         if (!same_id(col->Master_Ctrl_ID(), master->ID())) continue;
         if (!saved_too && col->Saved()) continue;
         col->Fill_From_Flds(row, &record, ftMaster_Fld_name);
+        grid.Display_Related_Form_Control(col, row);
     }
 }
 
@@ -199,6 +200,7 @@ void O_Custom_Grid::Fill_Related_Columns(O_Column* sender, int row, O_Flds* flds
         if (!same_id(col->Master_Ctrl_ID(), sender->ID())) continue;
         col->Init_Cell(row);
         col->Fill_From_Flds(row, flds, ftMaster_Fld_name);
+        Display_Related_Form_Control(col, row);
     }
 }
 

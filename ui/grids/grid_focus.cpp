@@ -29,6 +29,11 @@ void O_Custom_Grid::Go_In() {
 
 void O_Custom_Grid::Go_Out() { FIn_Grid = Logic_False; }
 
+void O_Custom_Grid::Hide_Other_Columns_Controls(O_Column* kept) {
+    for (O_Column* col : FCols)
+        if (col != kept) col->Set_Col_Not_Focused();
+}
+
 bool O_Custom_Grid::Holds_Active_Control() const {
     const plat::Form* form = Parent_Form();
     if (form == nullptr) return false;
@@ -53,12 +58,10 @@ void O_Custom_Grid::DoEnter() {
     O_Control::DoEnter();
     if (Enter_Flag() == cmsFailEnter) {
         // The database grid shows no focused column while the grid is refused.
-        if (F_Control_Type == IS_GRID)
-            for (O_Column* col : FCols) col->Set_Col_Not_Focused();
+        if (F_Control_Type == IS_GRID) Hide_Other_Columns_Controls(nullptr);
         return;
     }
-    for (int i = 0; i < FCols.count(); ++i)
-        if (i != FCurrent_Col) Col_At(i)->Set_Col_Not_Focused();
+    Hide_Other_Columns_Controls(Col_At(FCurrent_Col));
     Display_Related_Form_Controls(Current_Row());
     Go_To_Location(FCurrent_Col, Current_Row());
 }
@@ -76,8 +79,7 @@ bool O_Custom_Grid::DoExit() {
         ok = O_Control::DoExit();
     }
     if (Exit_Flag() == cmsExit || FIn_Grid == Logic_False) {
-        if (F_Control_Type == IS_GRID)
-            for (O_Column* col : FCols) col->Set_Col_Not_Focused();
+        if (F_Control_Type == IS_GRID) Hide_Other_Columns_Controls(nullptr);
         Go_Out();
         return ok;
     }

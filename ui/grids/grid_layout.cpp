@@ -442,14 +442,7 @@ void O_Custom_Grid::Set_Scroll_Bars() {
     set_Vertical_Bar_Left(Right_To_Left_Grid());
     set_range(plat::Scroll_Kind::horizontal, shown_cols);
     set_range(plat::Scroll_Kind::vertical, Row_Count());
-    const int v_min = Scroll_Min(plat::Scroll_Kind::vertical);
-    if (v_min > 0) set_Scroll_Pos(plat::Scroll_Kind::vertical, FCurrent_Row + v_min - 1);
-    const int h_min = Scroll_Min(plat::Scroll_Kind::horizontal);
-    if (h_min >= 1) {
-        const int h_max = Scroll_Max(plat::Scroll_Kind::horizontal);
-        set_Scroll_Pos(plat::Scroll_Kind::horizontal,
-                       Right_To_Left_Grid() ? h_max - FCurrent_Col : FCurrent_Col + h_min);
-    }
+    Adjust_ScrollIng();
 }
 
 }  // namespace qzv

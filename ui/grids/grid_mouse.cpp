@@ -60,11 +60,22 @@ void O_Custom_Grid::MouseDown(plat::Mouse_Button button, plat::Shift_State shift
         O_Control::MouseDown(button, shift, x, y);
         return;
     }
+    // The move ends with the press, also when a handler throws.
+    struct Move_End {
+        bool& flag;
+        ~Move_End() { flag = false; }
+    } move_end{FMoveing_Flag};
     plat::WinControl* active = form->ActiveControl();
-    if (active != this && !Contains(active) && CanFocus()) SetFocus();
+    if (active != this && !Contains(active)) {
+        if (CanFocus()) SetFocus();
+        // Focus passing inside the grid while the cursor moves leaves the grid's exit alone.
+        FMoveing_Flag = true;
+    }
     O_Control::MouseDown(button, shift, x, y);
     Mouse_Click(x, y);
-    if (O_Column* header = Header_At(x, y); header != nullptr && On_Sizing_Edge(header, x)) {
+    if (O_Column* header = Header_At(x, y); header == nullptr) {
+        FMoveing_Flag = false;
+    } else if (On_Sizing_Edge(header, x)) {
         F_Mouse_is_Sizing = true;
         F_Accessed_Col = header;
     }

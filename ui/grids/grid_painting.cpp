@@ -12,12 +12,16 @@
 #include "platform/gui/form.h"
 #include "ui/controls/background_bitmaps.h"
 #include "ui/controls/canvas_helpers.h"
+#include "ui/controls/display_boxes.h"
 #include "ui/controls/font_texts.h"
+#include "ui/controls/item_list_control.h"
+#include "ui/controls/memo_control.h"
 #include "ui/controls/picture_drawing.h"
 #include "ui/controls/root_form.h"
 #include "ui/controls/window_styles.h"
 #include "ui/grids/data_entry_grid.h"
 #include "ui/grids/grid_cell_look.h"
+#include "ui/grids/query_search_grid.h"
 
 namespace qzv {
 
@@ -32,6 +36,12 @@ int Alignment_Of(plat::Text_Align a) {
     if (a == plat::Text_Align::right) return taRight;
     if (a == plat::Text_Align::center) return taCenter;
     return taLeft;
+}
+
+// The column the paged search grid sorts by.
+bool Is_Sort_Column(const O_Custom_Grid& grid, const O_Column* col) {
+    const auto* search = dynamic_cast<const O_Query_Search_Grid*>(&grid);
+    return search != nullptr && search->Search_Col() == col;
 }
 
 bool Is_Check_Kind(T_Control_Type kind) { return kind == IS_CHECK || kind == IS_CHECK_COLUMN; }
@@ -195,6 +205,33 @@ void O_Custom_Grid::Paint_Cell(O_Column* col, int row) {
     if (k <= FHeight_In_Rows) Paint_Col_visible_Cell(col, k);
 }
 
+// ---- Defaults changed
+// ---------------------------------------------------------------------------
+
+namespace {
+
+// The defaults-changed notice given to a child control of a kind that takes it.
+void Pass_Defaults_Changed(plat::Control* child) {
+    if (auto* grid = dynamic_cast<O_Custom_Grid*>(child))
+        grid->Defaults_Changed();
+    else if (auto* memo = dynamic_cast<O_PreMEMO*>(child))
+        memo->Defaults_Changed();
+    else if (auto* display = dynamic_cast<O_Custom_Display_Edit*>(child))
+        display->Defaults_Changed();
+    else if (auto* list = dynamic_cast<O_Item_List_Control*>(child))
+        list->Settings_Changed();
+}
+
+}  // namespace
+
+int O_Custom_Grid::Defaults_Changed() {
+    if (UseDefaults()) set_Ctl3D(Get_Session_Defaults(session_id()).F_Edit_Ctrl3D == Logic_True);
+    // A copy: a child's handling may change the list of children.
+    const std::vector<plat::Control*> children = Controls();
+    for (plat::Control* child : children) Pass_Defaults_Changed(child);
+    return 0;
+}
+
 // ---- Headers
 // -------------------------------------------------------------------------------------
 
@@ -210,7 +247,8 @@ void O_Custom_Grid::Paint_Col_Header(O_Column* col) {
     TColor font_color = Style_Grid_Item_Font_Color();
     if (col->On_Paint_Header) col->On_Paint_Header(col);
     const bool highlighted =
-        F_Max_Lines > 1 && FIn_Grid == Logic_True && Col_At(FCurrent_Col) == col;
+        (F_Max_Lines > 1 && FIn_Grid == Logic_True && Col_At(FCurrent_Col) == col) ||
+        Is_Sort_Column(*this, col);
     if (highlighted) {
         fill = Given(Style_Button_Focused_Color()) ? Style_Button_Focused_Color()
                                                    : highlighted_header_color;

@@ -16,8 +16,11 @@ namespace {
 constexpr int Bar_Height = 22;
 constexpr int Edge_Gap = 2;
 
+// The grid's click handler a system button runs.
+using Grid_Click = void (*)(O_Custom_Grid& grid, plat::Component* sender);
+
 // A grid button of the system: its id, the caption id and defaults of its hint, short key,
-// picture and the parent grid's operation it runs (none: the grid or a form sets the click).
+// picture and the parent grid's click handler it runs (none: the grid or a form sets the click).
 struct System_Button {
     std::string_view id;
     std::string_view caption_id;
@@ -25,30 +28,30 @@ struct System_Button {
     std::string_view a_hint;
     std::string_view short_key;
     std::string_view picture;
-    void (O_Custom_Grid::*action)();
+    Grid_Click click;
 };
 
-// The clear and delete-row buttons take the grid's clear and delete-row commands once the grid
-// has them; the add-columns button is bound by the grid that shows it, and the grid's
-// additional-data command does nothing.
+// The add-columns button is bound by the grid that shows it, and the grid's additional-data
+// command does nothing.
 constexpr System_Button System_Buttons[] = {
     {"SYS_BTN_CLEAR_FORM", "S_CLEAR_FORM_BTN", "Clear Grid", "مسح بيانات الجدول ", "ALT+C",
-     "CLEAR_BUTTON", nullptr},
+     "CLEAR_BUTTON", [](O_Custom_Grid& g, plat::Component* s) { g.Do_Clear_Grid(s); }},
     {"SYS_BTN_DEL_GRID_ROW", "S_GRID_DEL_ROW_BTN", "Del. Row", "مسح سطر", "", "BTN_DEL_ROW",
-     nullptr},
+     [](O_Custom_Grid& g, plat::Component* s) { g.Delete_Current_Row(s); }},
     {"SYS_BTN_FIRST", "S_FIRST_BTN", "PageUp", "صفحة لأعلى", "Ctrl+F7", "FIRST_BUTTON",
-     &O_Custom_Grid::PageUp},
+     [](O_Custom_Grid& g, plat::Component* s) { g.Do_PageUp(s); }},
     {"SYS_BTN_PREV", "S_PREV_BTN", "Up Line", "سطر لأعلى", "F7", "PREV_BUTTON",
-     &O_Custom_Grid::Scroll_Up},
+     [](O_Custom_Grid& g, plat::Component* s) { g.Do_Scroll_Up(s); }},
     {"SYS_BTN_NEXT", "S_NEXT_BTN", "Down Line", "سطر لأسفل", "F6", "NEXT_BUTTON",
-     &O_Custom_Grid::Scroll_Down},
+     [](O_Custom_Grid& g, plat::Component* s) { g.Do_Scroll_Down(s); }},
     {"SYS_BTN_LAST", "S_LAST_BTN", "PageDown", "صفحة لأسفل", "Ctrl+F6", "LAST_BUTTON",
-     &O_Custom_Grid::PageDown},
+     [](O_Custom_Grid& g, plat::Component* s) { g.Do_PageDown(s); }},
     {"SYS_BTN_ADD_CTRLS", "S_REP_ADD_COL_BTN", "Add Col", "إضافة حقول", "", "BTN_ADD_CTRL",
      nullptr},
     {"SYS_BTN_EXTRA_DATA", "S_EXTRA_DATA_BTN", "Additional Data", "البيانات الإضافية", "",
      "ADD_DATA_EDIT", nullptr},
-    {"SYS_BTN_SEARCH", "S_SEARCH", "Search", "بحث", "", "SEARCH", &O_Custom_Grid::Search_In_Grid},
+    {"SYS_BTN_SEARCH", "S_SEARCH", "Search", "بحث", "", "SEARCH",
+     [](O_Custom_Grid& g, plat::Component*) { g.Search_In_Grid(); }},
 };
 
 constexpr std::string_view Navigation_Buttons[] = {"SYS_BTN_FIRST", "SYS_BTN_PREV", "SYS_BTN_NEXT",
@@ -304,9 +307,9 @@ O_UserBtn* O_Grid_General_ToolBar::Add_System_Btn(std::string_view btn_id) {
     std::string a_hint, l_hint;
     Get_Caption_Texts(b->caption_id, a_hint, l_hint, b->a_hint, b->l_hint);
     plat::Notify_Event on_click;
-    if (b->action != nullptr)
-        on_click = [this, action = b->action](plat::Component*) {
-            if (F_Parent_Grid != nullptr) (F_Parent_Grid->*action)();
+    if (b->click != nullptr)
+        on_click = [this, click = b->click](plat::Component* sender) {
+            if (F_Parent_Grid != nullptr) click(*F_Parent_Grid, sender);
         };
     return Create_Btn(b->id, a_hint, std::move(on_click), b->short_key, b->picture, l_hint);
 }

@@ -43,6 +43,8 @@ public:
     // A new picture read from the row's cell; an empty one for an empty cell.
     std::unique_ptr<T_Picture> get_picture(int row);
     bool Stretch() const { return F_Stretch; }
+    // The grid draws the cells' pictures stretched when Stretch is on.
+    bool Stretch_Image() const override { return F_Stretch; }
     // Stored, passed to the editor, and the column repainted.
     void set_Stretch(bool on);
     // The editor as a picture control; none until the column stands on a grid.

@@ -533,9 +533,13 @@ void O_Query_Search_Grid::set_Search_Col(O_Column* col) {
     if (col == F_Search_Col) return;
     O_Query_Search_Form* form = Search_Form();
     if (form == nullptr) return;
+    O_Column* old = F_Search_Col;
     F_Search_Col = col;
     form->set_search_edit_dict(col != nullptr ? col->Dict_ID() : std::string());
     form->adjust_Search_grid_ctrls();
+    // The sort column's header is drawn highlighted.
+    if (old != nullptr) Paint_Col_Header(old);
+    if (col != nullptr) Paint_Col_Header(col);
 }
 
 std::string O_Query_Search_Grid::Order_Field(O_Column* col) const {

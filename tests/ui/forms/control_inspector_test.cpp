@@ -1,15 +1,30 @@
 // Tests of the control inspector: the rows it lists for a form's controls and grids (never a
-// password), and its opening by Ctrl+Shift+F10 over the form that received the keys.
+// password), its opening by Ctrl+Shift+F10 over the form that received the keys, the list
+// appended to a file by Shift+S, and the query button of report-table rows.
 #include "ui/forms/control_inspector.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
 
 #include "data/table_registry.h"
+#include "platform/gui/basic_controls.h"
+#include "platform/gui/dialogs.h"
+#include "platform/gui/edits.h"
+#include "reports/engine/rep_table_query_form.h"
 #include "tests/ui/controls/modal_run_support.h"
 #include "tests/ui/grids/grid_test_support.h"
+#include "ui/forms/form_properties.h"
 
 namespace qzv {
 namespace {
+
+namespace fs = std::filesystem;
 
 struct Control_Inspector : test::Control_Fixture<O_Form> {
     void SetUp() override {
@@ -74,6 +89,106 @@ TEST_F(Control_Inspector, ListsControlsThenEachGridWithItsColumnsButNoPassword) 
     EXPECT_EQ(inspector->Title().LText(), "Items_Form  Items  IT1");
     EXPECT_EQ(inspector->Title().AText(), "Items_Form  أصناف  IT1");
     EXPECT_EQ(inspector->CTRLS_GRID()->get_column_by_id("ORDER")->Is_Hidden(), Logic_True);
+    // The properties component is the form's own.
+    ASSERT_NE(inspector->CTRLS_FORM(), nullptr);
+    EXPECT_EQ(inspector->Form_Prop(), static_cast<O_PREFrmProp*>(inspector->CTRLS_FORM()));
+    EXPECT_EQ(inspector->CTRLS_FORM()->Name(), "CTRLS_FORM");
+    EXPECT_EQ(inspector->CTRLS_FORM()->Id(), "CTRLS_FORM");
+    ASSERT_NE(inspector->Count_Label(), nullptr);
+    EXPECT_EQ(inspector->Count_Label()->Parent(), inspector.get());
+}
+
+TEST_F(Control_Inspector, ShiftSAppendsTheListToTheChosenFile) {
+    test::Recording_Presenter presenter;
+    Set_Message_Presenter(&presenter);
+    const fs::path folder =
+        fs::path(std::getenv("QZV_TEST_TMP") ? std::getenv("QZV_TEST_TMP") : "/tmp") /
+        ("control_inspector_" + std::to_string(getpid()));
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    const std::string file = (folder / "list.txt").string();
+    std::ofstream(file) << "earlier line\n";
+    std::string chosen = file;
+    bool choose = true;
+    plat::Set_Dialog_Hook([&](plat::Common_Dialog& d, plat::Dialog_Step) {
+        dynamic_cast<plat::Open_Dialog&>(d).FileName = chosen;
+        return choose;
+    });
+    plat::Owned<Tfrm_Ctrl> inspector(plat::Make<Tfrm_Ctrl>(nullptr));
+    inspector->set_Frm(form.get());
+    inspector->Title().Assign("Items_Form", "Items_Form");
+    inspector->Load_Ctrls();
+    inspector->set_Language(LATIN);
+    const auto read = [&] {
+        std::ifstream in(file);
+        std::vector<std::string> lines;
+        for (std::string line; std::getline(in, line);) lines.push_back(line);
+        return lines;
+    };
+
+    plat::Key_Code key = 'S';
+    inspector->KeysHandling(inspector.get(), key, plat::shift::shift);
+    EXPECT_EQ(read(), (std::vector<std::string>{
+                          "earlier line",
+                          "form = Items_Form",
+                          "",
+                          "Ctrl Name,Fld Name,Ctrl Mode,Type,DICT ID,Ctrl Caption,Data,",
+                          "",
+                          "EDCODE,ITEM_ID,E,C,,Code,P1,,",
+                          "EDSECRET,,P,C,,,,,",
+                          "",
+                          "LINES,,,,,[Grid] Lines,,,",
+                          "QTY,,E,N,,[COL] Qty,4,,",
+                      }))
+        << "appended, a blank line before each grid, never a password";
+
+    const std::size_t lines = read().size();
+    key = 'S';
+    inspector->KeysHandling(inspector.get(), key, 0);
+    choose = false;
+    key = 'S';
+    inspector->KeysHandling(inspector.get(), key, plat::shift::shift);
+    EXPECT_EQ(read().size(), lines) << "S without Shift, or a cancelled choice, writes nothing";
+
+    // A file that cannot be written is reported, not passed over.
+    choose = true;
+    chosen = folder.string();
+    inspector->Export_List();
+    EXPECT_EQ(presenter.shown.size(), 1u);
+    plat::Set_Dialog_Hook({});
+    Set_Message_Presenter(nullptr);
+    fs::remove_all(folder);
+}
+
+TEST_F(Control_Inspector, QueryButtonWorksOnlyOnReportTableRows) {
+    plat::Owned<Tfrm_Ctrl> inspector(plat::Make<Tfrm_Ctrl>(nullptr));
+    O_Custom_Grid* list = inspector->CTRLS_GRID();
+    const int table_row = list->Get_New_Row();
+    list->Set_astext("CLASS_NAME", table_row, "rep_Table");
+    list->Set_astext("QUERY_COL", table_row, "SELECT ITEM_ID FROM T_ITEMS");
+    const int item_row = list->Get_New_Row();
+    list->Set_astext("CLASS_NAME", item_row, "rep_item");
+    list->Set_astext("QUERY_COL", item_row, "SELECT 1");
+    O_Column* button = list->get_column_by_id("TABLE_QUERY_BTN");
+
+    T_Logic ok = Logic_True;
+    inspector->Table_Query_Btn_PreValid(button, table_row, ok);
+    EXPECT_EQ(ok, Logic_True);
+    inspector->Table_Query_Btn_PreValid(button, item_row, ok);
+    EXPECT_EQ(ok, Logic_False);
+
+    std::string shown;
+    {
+        test::Modal_Watch<TShow_Rep_Table_Query> watch([&](TShow_Rep_Table_Query& viewer) {
+            shown = viewer.Query_Memo->Text();
+            EXPECT_TRUE(viewer.Query_Memo->ReadOnly());
+            viewer.Close();
+        });
+        button->do_DblClick(item_row);  // nothing for another row
+        button->do_DblClick(table_row);
+        EXPECT_TRUE(watch.Seen());
+    }
+    EXPECT_EQ(shown, "SELECT ITEM_ID FROM T_ITEMS");
 }
 
 TEST_F(Control_Inspector, CtrlShiftF10OpensItOverTheFormModally) {

@@ -78,6 +78,38 @@ TEST_F(Editor_In_Database_Grid, StandsOverTheCurrentCell) {
     EXPECT_EQ(editor->Is_Hidden(), Logic_True);
 }
 
+TEST_F(Editor_In_Database_Grid, EnteringAColumnTakesTheCursorInAndTheOtherColumnsOut) {
+    auto* code_editor = add<test::Test_Control>(0, 0, 50, 20);
+    code->set_Edit_Control(code_editor);
+    code->Setup_Edit_Control();
+    grid->Move(kaExitPrev);  // the cursor left the grid at the top
+    ASSERT_EQ(grid->Hit_Top(), Logic_True);
+    ASSERT_EQ(grid->In_Grid(), Logic_False);
+    stand_on(1, 2);
+    EXPECT_EQ(grid->In_Grid(), Logic_True);
+    EXPECT_EQ(grid->Hit_Top(), Logic_False);
+    EXPECT_EQ(grid->Hit_Bottom(), Logic_False);
+    EXPECT_EQ(editor->Is_Hidden(), Logic_False);
+
+    grid->Go_To_Location(grid->Cols().Index_Of(code), 2);
+    code->Set_Col_Focused();
+    EXPECT_EQ(code->Col_Is_Focused(), Logic_True);
+    EXPECT_EQ(amount->Col_Is_Focused(), Logic_False) << "one column of a database grid at a time";
+    EXPECT_EQ(editor->Is_Hidden(), Logic_True);
+    EXPECT_EQ(code_editor->Is_Hidden(), Logic_False);
+}
+
+TEST_F(Editor_In_Database_Grid, ColumnStandsBelowTheToolBarPanel) {
+    grid->set_Has_Panel(Logic_True);
+    code->SetBounds(code->Left(), 10, code->Width(), code->Height());
+    EXPECT_EQ(code->Top(), 24);
+    code->SetBounds(code->Left(), 40, code->Width(), code->Height());
+    EXPECT_EQ(code->Top(), 40);
+    grid->set_Has_Panel(Logic_False);
+    code->SetBounds(code->Left(), 10, code->Width(), code->Height());
+    EXPECT_EQ(code->Top(), 10) << "without a panel the top is as given";
+}
+
 TEST_F(Editor_In_Plain_Grid, StaysAtZeroSize) {
     stand_on(1, 2);
     EXPECT_EQ(amount->Col_Is_Focused(), Logic_True);

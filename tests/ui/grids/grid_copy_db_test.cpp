@@ -108,6 +108,29 @@ TEST_P(Grid_Copy_Db, DependentColumnsFromTheCodeRowSavedOnesOnlyWhenAsked) {
     EXPECT_EQ(unit_->Get_AsText(1), "b");
 }
 
+TEST_P(Grid_Copy_Db, DependentsFromTheCodeRowShowInTheirRelatedFormControls) {
+    auto* shown = plat::Make<Test_Control>(form_.get());
+    shown->set_Parent(form_.get());
+    shown->SetBounds(10, 230, 100, 24);
+    shown->set_ID("REL");
+    name_->set_Related_Control_Id("rel");
+    unit_->set_Related_Control_Id("rel");
+    put("P1", "", "");
+    shown->set_AsText("stale");
+    grid_->Fill_Non_Saved_Columns_By_Master_Column(code_, 1);
+    EXPECT_EQ(shown->AsText(), "") << "cleared while the grid is not the active control";
+
+    grid_->SetBounds(10, 10, 300, 200);
+    form_->SetBounds(0, 0, 400, 300);
+    form_->Show();
+    grid_->SetFocus();
+    ASSERT_TRUE(Pump_Until([&] { return form_->ActiveControl() == grid_; }, 500));
+    grid_->Fill_Non_Saved_Columns_By_Master_Column(code_, 1);
+    EXPECT_EQ(shown->AsText(), "pen") << "the unsaved dependent only";
+    grid_->Fill_Columns_By_Master_Column(code_, 1);
+    EXPECT_EQ(shown->AsText(), "box") << "the saved one too, shown last";
+}
+
 TEST_P(Grid_Copy_Db, FilledRowBringsItsUnsavedDependentsAndReadsBackByItsSerial) {
     O_Flds record;
     record.Add_Text_Fld("ITEM_ID", "P1");

@@ -134,6 +134,21 @@ TEST_F(Grid_Copy, RelatedColumnsAreInitialisedThenFilled) {
     EXPECT_EQ(name->Get_AText(1), "other");
 }
 
+TEST_F(Grid_Copy, RelatedColumnsShowInTheirRelatedFormControls) {
+    auto* shown = add(10, 230, 100, 24);
+    shown->set_ID("REL");
+    note->set_Master_Ctrl_ID("code");
+    note->set_Related_Control_Id("rel");
+    fill_row(1, "A1", "a", "l", 3, "old");
+    show();
+    grid->SetFocus();
+    ASSERT_TRUE(Pump_Until([&] { return form->ActiveControl() == grid; }, 500));
+    O_Flds record;
+    record.Add_Text_Fld("NOTE", "new");
+    grid->Fill_Related_Columns(code, 1, &record);
+    EXPECT_EQ(shown->AsText(), "new");
+}
+
 TEST_F(Grid_Copy, DataTableRoundTripKeepsRowsOfThisGridUnchanged) {
     grid->set_Name("LINES");
     fill_row(1, "A1", "ع1", "l1", 10, "n1");

@@ -3,6 +3,7 @@
 // writing directions, the sizing cursor and the hints.
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -94,6 +95,35 @@ TEST_F(Grid_Mouse, PressMovesTheCursorAndFiresTheClicks) {
     press(inactive.X, inactive.Y);
     EXPECT_EQ(grid->Current_Row(), 3);
     EXPECT_EQ(grid->Current_Col_Id(), "NAME");
+}
+
+TEST_F(Grid_Mouse, APressFromAnotherControlMovesTheCursorAsAMove) {
+    lay_out(300);
+    auto* other = add(10, 230, 100, 24);
+    other->set_TabStop(true);
+    show();
+    other->SetFocus();
+    ASSERT_TRUE(test::Pump_Until([&] { return form->ActiveControl() == other; }, 500));
+    // While the cursor moves, the grid's exit leaves the cell being left unvalidated.
+    std::vector<bool> moving;
+    grid->On_Change_Row = [&](int, int, O_Custom_Grid* g) { moving.push_back(g->Moveing()); };
+    const plat::Point cell = in_cell(name, 3);
+    press(cell.X, cell.Y);
+    EXPECT_FALSE(grid->Moveing()) << "the move ends with the press";
+    ASSERT_TRUE(test::Pump_Until([&] { return form->ActiveControl() == grid; }, 500));
+    const plat::Point next = in_cell(name, 4);
+    press(next.X, next.Y);
+    EXPECT_EQ(moving, (std::vector<bool>{true, false}))
+        << "a press on the grid that already holds the focus is no move";
+    EXPECT_EQ(grid->Current_Row(), 4);
+
+    // A handler that throws still ends the move.
+    other->SetFocus();
+    ASSERT_TRUE(test::Pump_Until([&] { return form->ActiveControl() == other; }, 500));
+    grid->On_Change_Row = [](int, int, O_Custom_Grid*) { throw std::runtime_error("refused"); };
+    const plat::Point third = in_cell(name, 2);
+    EXPECT_THROW(press(third.X, third.Y), std::runtime_error);
+    EXPECT_FALSE(grid->Moveing());
 }
 
 TEST_F(Grid_Mouse, ResizingFromTheTrailingEdge) {

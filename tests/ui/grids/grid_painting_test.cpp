@@ -5,23 +5,19 @@
 
 #include <string>
 
+#include "data/display_defaults.h"
 #include "platform/gui/canvas.h"
 #include "tests/ui/grids/grid_test_support.h"
+#include "ui/controls/display_boxes.h"
 
 namespace qzv {
 namespace {
 
 struct Grid_Painting : test::Grid_Fixture<> {
     // The colour at a point of the grid's client area, as the window shows it.
-    plat::Color pixel(int x, int y) {
-        plat::Bitmap shot;
-        grid->Paint_To_Bitmap(shot);
-        const plat::Point origin = grid->Client_Origin();
-        return plat::Color_To_Rgb(shot.Canvas_().Pixel(origin.X + x, origin.Y + y));
-    }
+    plat::Color pixel(int x, int y) { return test::Grid_Pixel(*grid, x, y); }
     // A point inside a rectangle away from any text: next to its bottom-right corner.
-    static plat::Point corner(const plat::Rect& r) { return {r.Right - 2, r.Bottom - 2}; }
-    plat::Color pixel(const plat::Rect& r) { return pixel(corner(r).X, corner(r).Y); }
+    plat::Color pixel(const plat::Rect& r) { return test::Grid_Pixel(*grid, r); }
 };
 
 TEST_F(Grid_Painting, HeaderHighlightEvenRowsAndForcedCellColour) {
@@ -78,6 +74,36 @@ TEST_F(Grid_Painting, RowsThatMoveAreRedrawn) {
     grid->show_row(2);
     EXPECT_EQ(slot(2), red);
     EXPECT_EQ(slot(3), blue);
+}
+
+TEST_F(Grid_Painting, DefaultsChangedNoticeSetsTheLookAndGoesToTheChildren) {
+    O_Defaults& defaults = Get_Session_Defaults(grid->session_id());
+    O_Defaults& child_defaults = Get_Defaults();
+    const T_Logic kept = defaults.F_Edit_Ctrl3D, child_kept = child_defaults.F_Edit_Ctrl3D;
+    auto* box = place<O_Display_Text_Edit>(grid, 0, 0, 60, 17);
+    box->set_UseDefaults(true);
+    struct Case {
+        const char* name;
+        bool grid_uses_defaults;
+        T_Logic edit_3d;
+        bool grid_3d, box_3d;
+    };
+    const Case cases[] = {
+        {"defaults flat", true, Logic_False, false, false},
+        {"defaults 3-D", true, Logic_True, true, true},
+        {"own look kept", false, Logic_False, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        grid->set_Ctl3D(true);
+        grid->set_UseDefaults(c.grid_uses_defaults);
+        defaults.F_Edit_Ctrl3D = child_defaults.F_Edit_Ctrl3D = c.edit_3d;
+        EXPECT_EQ(grid->Defaults_Changed(), 0);
+        EXPECT_EQ(grid->Ctl3D(), c.grid_3d);
+        EXPECT_EQ(box->Ctl3D(), c.box_3d) << "the notice goes on to the grid's children";
+    }
+    defaults.F_Edit_Ctrl3D = kept;
+    child_defaults.F_Edit_Ctrl3D = child_kept;
 }
 
 TEST_F(Grid_Painting, PaintsOnlyWhatChanged) {

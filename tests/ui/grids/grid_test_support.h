@@ -1,8 +1,8 @@
 // Test support for the data-entry grid: a form whose cell check the test sets, a grid whose
 // database save the test fakes, a grid whose single steps move, a grid of the database grid's
 // type, a column that can be bound to a dictionary or play a combo column, a presenter that
-// records and answers the message boxes, and a fixture that puts a grid with columns on such a
-// form.
+// records and answers the message boxes, a fixture that puts a grid with columns on such a
+// form, and the colour the grid shows at a point.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -16,6 +16,7 @@
 #include "core/main_settings.h"
 #include "data/message_boxes.h"
 #include "dictionary/dictionary_entries.h"
+#include "platform/gui/canvas.h"
 #include "tests/ui/controls/control_test_support.h"
 #include "ui/forms/dictionary_form.h"
 #include "ui/grids/data_entry_grid.h"
@@ -196,5 +197,17 @@ struct Grid_Fixture : Control_Fixture<Cell_Check_Form> {
         while (grid->columncount() > 0 && grid->Row_Count() < n) grid->Add_Empty_Row();
     }
 };
+
+// The colour at a point of the grid's client area, as the window shows it.
+inline plat::Color Grid_Pixel(O_Custom_Grid& grid, int x, int y) {
+    plat::Bitmap shot;
+    grid.Paint_To_Bitmap(shot);
+    const plat::Point origin = grid.Client_Origin();
+    return plat::Color_To_Rgb(shot.Canvas_().Pixel(origin.X + x, origin.Y + y));
+}
+// The colour inside a rectangle away from any text: next to its bottom-right corner.
+inline plat::Color Grid_Pixel(O_Custom_Grid& grid, const plat::Rect& r) {
+    return Grid_Pixel(grid, r.Right - 2, r.Bottom - 2);
+}
 
 }  // namespace qzv::test

@@ -71,8 +71,9 @@ TEST_F(Grid_Tool_Bars, TheDatabaseGridsBarHasItsButtonsInOrder) {
     };
     const Expected buttons[] = {
         {"SYS_BTN_CLEAR_FORM", "Clear Grid", "مسح بيانات الجدول ", "Alt+C", "CLEAR_BUTTON", true,
-         ""},
-        {"SYS_BTN_DEL_GRID_ROW", "Del. Row", "مسح سطر", "", "BTN_DEL_ROW", true, ""},
+         "Before_Clear_Data"},
+        {"SYS_BTN_DEL_GRID_ROW", "Del. Row", "مسح سطر", "", "BTN_DEL_ROW", true,
+         "Before_Delete_Row"},
         {"SYS_BTN_FIRST", "PageUp", "صفحة لأعلى", "Ctrl+F7", "FIRST_BUTTON", true, "PageUp"},
         {"SYS_BTN_PREV", "Up Line", "سطر لأعلى", "F7", "PREV_BUTTON", true, "Scroll_Up"},
         {"SYS_BTN_NEXT", "Down Line", "سطر لأسفل", "F6", "NEXT_BUTTON", true, "Scroll_Down"},
@@ -81,6 +82,20 @@ TEST_F(Grid_Tool_Bars, TheDatabaseGridsBarHasItsButtonsInOrder) {
         {"SYS_BTN_EXTRA_DATA", "Additional Data", "البيانات الإضافية", "", "ADD_DATA_EDIT", false,
          ""},
         {"SYS_BTN_SEARCH", "Search", "بحث", "", "SEARCH", true, "Search_In_Grid"},
+    };
+    // The clear and delete-row buttons reach the grid's operations, which ask their events
+    // first (here refusing, so nothing is cleared).
+    test::Test_Column* a = column("A");
+    rows(1);
+    a->Set_AsText(1, "x");
+    grid->set_Append(Logic_True);
+    grid->Before_Clear_Data = [this](O_Custom_Grid*, T_Logic& ok) {
+        grid->ran.push_back("Before_Clear_Data");
+        ok = Logic_False;
+    };
+    grid->Before_Delete_Row = [this](int, O_Custom_Grid*, T_Logic& ok) {
+        grid->ran.push_back("Before_Delete_Row");
+        ok = Logic_False;
     };
     EXPECT_EQ(bar->Parent_Grid(), grid);
     EXPECT_EQ(bar->Align_(), plat::Align::top);

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "core/field_records.h"
 #include "platform/gui/application.h"
 #include "platform/gui/timer.h"
@@ -57,6 +59,28 @@ TEST_F(Image_Column, PictureTravelsThroughTheCellStream) {
     const std::unique_ptr<O_Flds> flds = grid->Row2Flds(2, Logic_False);
     grid->Fill_Row_From_Flds(1, flds.get(), Logic_False);
     EXPECT_EQ(pic->get_picture(1)->Width(), 20);
+}
+
+TEST_F(Image_Column, CellsDrawThePictureStretchedOrAtItsOwnSize) {
+    pic->set_Col_Width(80);
+    pic->set_picture(1, sample());
+    lay_out(300);
+    show();
+    const plat::Rect cell = grid->Get_visible_Cell_Rect(pic, 1);
+    // The stored picture may be compressed with loss: blue within a few steps per channel.
+    const auto bluish = [&](int x, int y) {
+        const plat::Color shown = Grid_Pixel(*grid, x, y);
+        const plat::Color blue = plat::Color_To_Rgb(plat::color::blue);
+        for (int shift : {0, 8, 16})
+            if (std::abs(int((shown >> shift) & 0xFF) - int((blue >> shift) & 0xFF)) > 16)
+                return false;
+        return true;
+    };
+    // The picture's right half is blue: stretched, it reaches the cell's far corner.
+    EXPECT_TRUE(bluish(cell.Right - 3, cell.Bottom - 3));
+    pic->set_Stretch(false);
+    EXPECT_FALSE(bluish(cell.Right - 3, cell.Bottom - 3));
+    EXPECT_TRUE(bluish(cell.Left + 15, cell.Top + 5)) << "at its own size";
 }
 
 TEST_F(Image_Column, EditorIsMadeOnceHiddenOnTheGridAndFollowsStretch) {

@@ -24,6 +24,7 @@
 #include "dictionary/dictionary_lists.h"
 #include "dictionary/session_dictionaries.h"
 #include "tests/db/db_fixture.h"
+#include "tests/ui/grids/grid_test_support.h"
 #include "ui/controls/typed_edits.h"
 #include "ui/forms/dictionary_form.h"
 #include "ui/forms/search_forms.h"
@@ -155,7 +156,8 @@ TEST_P(Search_Grid_Db, BuiltSqlAndPagingOverTheOpenQuery) {
 
     grid().Perform_Key_Action(kaPGUP, Logic_True);
     EXPECT_EQ(window(), "C003 C004 C005 C006 C007 |0");
-    grid().Perform_Key_Action(kaPGUP, Logic_True);  // two records above: the window moves by two
+    grid().Perform_Key_Action(kaPGUP,
+                              Logic_True);  // two records above: the window moves by two
     EXPECT_EQ(window(), "C001 C002 C003 C004 C005 |0");
     grid().Perform_Key_Action(kaBottom, Logic_True);
     EXPECT_EQ(window(), "C008 C009 C010 C011 C012 |0");
@@ -298,6 +300,23 @@ TEST_P(Search_Grid_Db, HeaderClicksToggleTheOrder) {
     grid().set_Freez_Choice(Logic_True);
     grid().Header_Clicked(name);
     EXPECT_EQ(grid().SQL_Order(), "CODE");
+}
+
+TEST_P(Search_Grid_Db, TheSortColumnsHeaderIsHighlighted) {
+    rows(3);
+    load();
+    grid().Header_Clicked(col("NAME"));
+    constexpr plat::Color highlighted = 0xD9D9D9;
+    EXPECT_EQ(test::Grid_Pixel(grid(), grid().Get_Col_Header_Rect(col("NAME"))), highlighted);
+    EXPECT_NE(test::Grid_Pixel(grid(), grid().Get_Col_Header_Rect(col("CODE"))), highlighted);
+    grid().Header_Clicked(col("CODE"));
+    EXPECT_EQ(test::Grid_Pixel(grid(), grid().Get_Col_Header_Rect(col("CODE"))), highlighted);
+    EXPECT_NE(test::Grid_Pixel(grid(), grid().Get_Col_Header_Rect(col("NAME"))), highlighted)
+        << "the header that no longer sorts is drawn plain again";
+    grid().set_Search_Col(col("NAME"));
+    EXPECT_EQ(test::Grid_Pixel(grid(), grid().Get_Col_Header_Rect(col("NAME"))), highlighted)
+        << "a search column chosen without a sort is highlighted at once";
+    EXPECT_NE(test::Grid_Pixel(grid(), grid().Get_Col_Header_Rect(col("CODE"))), highlighted);
 }
 
 TEST_P(Search_Grid_Db, PrefixJumpAndTheSearchEdit) {
