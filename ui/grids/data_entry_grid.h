@@ -21,6 +21,9 @@ namespace qzv {
 
 class O_Custom_Grid;
 class O_Data_Table;
+class O_Grid_ToolBar;
+class O_PopupMenu;
+class o_popup_menu_item;
 class O_Tables_Info;
 
 using T_Row_Event = std::function<void(int Row, O_Custom_Grid* Grid, T_Logic& Ok)>;
@@ -54,8 +57,9 @@ public:
     // Position of the first (last) tab-stop column; 0 (-1) when none.
     virtual int First_Tab_Col();
     virtual int Last_Tab_Col();
-    virtual void Next_Tab_Col();
-    virtual void Prev_Tab_Col();
+    // The tab-stop column after (before) the position, wrapping round; -1 here.
+    virtual int Next_Tab_Col(int col);
+    virtual int Prev_Tab_Col(int col);
     virtual void set_Height_In_Rows(int n);
     virtual void Fit_Client_Height();
     virtual int Rows_Client_Height();
@@ -519,6 +523,17 @@ public:
     // The stored row of a row that exists; none otherwise or when it cannot be read.
     std::unique_ptr<O_Flds> Old_Row_Data(const O_Row_Info* info);
 
+    // ---- Tool-bar panel and popup-menu hooks (grid_panel_hooks.cpp).
+    // The grid's tool-bar panel; none without one.
+    O_Grid_ToolBar* Bar_Panel() const { return F_Bar_Panel; }
+    // Click handlers of the tool bar's add-columns and additional-data buttons: nothing here.
+    void Set_Columns_Fields(plat::Component* sender);
+    void Extra_Grid_data_Click_Event(plat::Component* sender);
+    // The administrator item "GRID_SECURITY" added to the menu, running Show_Grid_Security.
+    o_popup_menu_item* Add_Grid_Security_Menu(O_PopupMenu& menu);
+    // Opens the control-security form for this grid; nothing until such a form is installed.
+    virtual void Show_Grid_Security();
+
     // ---- Events.
     t_Flds_Event Key_Flds_Event, Saved_Flds_Event;
     T_Row_Event empty_row_event;
@@ -584,6 +599,7 @@ protected:
     std::unique_ptr<O_Tables_Info> F_Extra_Master_Tables_Info;
     int F_Has_Secured_Dict = -1;
     T_Logic F_Has_Panel = Logic_False;
+    O_Grid_ToolBar* F_Bar_Panel = nullptr;  // owned by the grid as a component
     T_Logic f_for_show = Logic_False;
     T_Logic f_no_saved2table = Logic_False;
     std::unique_ptr<O_Value> f_unknown_value;

@@ -17,7 +17,7 @@ constexpr int Bar_Height = 22;
 constexpr int Edge_Gap = 2;
 
 // A grid button of the system: its id, the caption id and defaults of its hint, short key,
-// picture and the parent grid's operation it runs (none: the grid or a form sets the click).
+// picture and what it runs on the parent grid (none: the grid or a form sets the click).
 struct System_Button {
     std::string_view id;
     std::string_view caption_id;
@@ -25,30 +25,30 @@ struct System_Button {
     std::string_view a_hint;
     std::string_view short_key;
     std::string_view picture;
-    void (O_Custom_Grid::*action)();
+    void (*action)(O_Custom_Grid& grid);
 };
 
-// The clear and delete-row buttons take the grid's clear and delete-row commands once the grid
-// has them; the add-columns button is bound by the grid that shows it, and the grid's
-// additional-data command does nothing.
+// The add-columns button is bound by the grid that shows it; the grid's additional-data command
+// does nothing. Clearing and deleting a row ask the operator first.
 constexpr System_Button System_Buttons[] = {
     {"SYS_BTN_CLEAR_FORM", "S_CLEAR_FORM_BTN", "Clear Grid", "مسح بيانات الجدول ", "ALT+C",
-     "CLEAR_BUTTON", nullptr},
+     "CLEAR_BUTTON", [](O_Custom_Grid& grid) { grid.Do_Clear_Grid(nullptr); }},
     {"SYS_BTN_DEL_GRID_ROW", "S_GRID_DEL_ROW_BTN", "Del. Row", "مسح سطر", "", "BTN_DEL_ROW",
-     nullptr},
+     [](O_Custom_Grid& grid) { grid.Delete_Current_Row(nullptr); }},
     {"SYS_BTN_FIRST", "S_FIRST_BTN", "PageUp", "صفحة لأعلى", "Ctrl+F7", "FIRST_BUTTON",
-     &O_Custom_Grid::PageUp},
+     [](O_Custom_Grid& grid) { grid.PageUp(); }},
     {"SYS_BTN_PREV", "S_PREV_BTN", "Up Line", "سطر لأعلى", "F7", "PREV_BUTTON",
-     &O_Custom_Grid::Scroll_Up},
+     [](O_Custom_Grid& grid) { grid.Scroll_Up(); }},
     {"SYS_BTN_NEXT", "S_NEXT_BTN", "Down Line", "سطر لأسفل", "F6", "NEXT_BUTTON",
-     &O_Custom_Grid::Scroll_Down},
+     [](O_Custom_Grid& grid) { grid.Scroll_Down(); }},
     {"SYS_BTN_LAST", "S_LAST_BTN", "PageDown", "صفحة لأسفل", "Ctrl+F6", "LAST_BUTTON",
-     &O_Custom_Grid::PageDown},
+     [](O_Custom_Grid& grid) { grid.PageDown(); }},
     {"SYS_BTN_ADD_CTRLS", "S_REP_ADD_COL_BTN", "Add Col", "إضافة حقول", "", "BTN_ADD_CTRL",
      nullptr},
     {"SYS_BTN_EXTRA_DATA", "S_EXTRA_DATA_BTN", "Additional Data", "البيانات الإضافية", "",
-     "ADD_DATA_EDIT", nullptr},
-    {"SYS_BTN_SEARCH", "S_SEARCH", "Search", "بحث", "", "SEARCH", &O_Custom_Grid::Search_In_Grid},
+     "ADD_DATA_EDIT", [](O_Custom_Grid& grid) { grid.Extra_Grid_data_Click_Event(nullptr); }},
+    {"SYS_BTN_SEARCH", "S_SEARCH", "Search", "بحث", "", "SEARCH",
+     [](O_Custom_Grid& grid) { grid.Search_In_Grid(); }},
 };
 
 constexpr std::string_view Navigation_Buttons[] = {"SYS_BTN_FIRST", "SYS_BTN_PREV", "SYS_BTN_NEXT",
@@ -306,7 +306,7 @@ O_UserBtn* O_Grid_General_ToolBar::Add_System_Btn(std::string_view btn_id) {
     plat::Notify_Event on_click;
     if (b->action != nullptr)
         on_click = [this, action = b->action](plat::Component*) {
-            if (F_Parent_Grid != nullptr) (F_Parent_Grid->*action)();
+            if (F_Parent_Grid != nullptr) action(*F_Parent_Grid);
         };
     return Create_Btn(b->id, a_hint, std::move(on_click), b->short_key, b->picture, l_hint);
 }
