@@ -6,7 +6,7 @@
 
 namespace qzv {
 
-To_ctrl_prop_form::To_ctrl_prop_form(plat::Component* owner) : O_Form(owner) {}
+To_ctrl_prop_form::To_ctrl_prop_form(plat::Component* owner) : O_PForm(owner) {}
 
 To_ctrl_prop_form::~To_ctrl_prop_form() { set_ctrl(nullptr); }
 
@@ -17,7 +17,7 @@ void To_ctrl_prop_form::set_ctrl(O_CustomControl* control) {
 }
 
 void To_ctrl_prop_form::Notification(plat::Component* c, plat::Operation op) {
-    O_Form::Notification(c, op);
+    O_PForm::Notification(c, op);
     if (op == plat::Operation::remove && c == F_Ctrl) F_Ctrl = nullptr;
 }
 

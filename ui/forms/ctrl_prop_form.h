@@ -1,18 +1,19 @@
-// The control-properties form: opened from an edit control's popup menu by an administrator to
-// set the properties of that one control (caption, mode, default value, search status) for one
-// user or for all users. It knows the inspected control and the name of the form that holds it.
+// The control-properties form, a small process form: opened from an edit control's popup menu by an
+// administrator to set the properties of that one control (caption, mode, default value, search
+// status) for one user or for all users. It knows the inspected control and the name of the form
+// that holds it.
 #pragma once
 
 #include <string>
 #include <string_view>
 
-#include "ui/forms/dictionary_form.h"
+#include "ui/forms/process_form.h"
 
 namespace qzv {
 
 class O_CustomControl;
 
-class To_ctrl_prop_form : public O_Form {
+class To_ctrl_prop_form : public O_PForm {
 protected:
     explicit To_ctrl_prop_form(plat::Component* owner);
 

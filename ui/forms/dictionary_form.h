@@ -97,6 +97,40 @@ public:
     const Text_Lines& Calc_Ctrl_List() const { return F_Calc_Ctrl_List; }
     const Text_Lines& Main_Calc_Ctrl_List() const { return F_Main_Calc_Ctrl_List; }
 
+    // ---- The operation under way and the transaction hooks (form_transactions.cpp).
+    // The error of the operation under way; handlers report a failure by setting it.
+    int Op_error() const { return F_Op_Error; }
+    void set_Op_error(int error) { F_Op_Error = error; }
+    // foProcess during a process, foNone otherwise.
+    T_Form_Operation current_form_op() const { return f_current_form_op; }
+    // Operations for which no transaction-log row is written.
+    const T_Form_state& trans_log_prevent_state() const { return f_trans_log_prevent_state; }
+    void prevent_trans_log_state(T_Form_state operations);
+    // Fire before_db_trans / After_db_trans with the form.
+    virtual void Dobefore_db_trans();
+    virtual void DoAfter_db_trans();
+    // A non-zero Err is answered; else After_Commit with the form, and 0.
+    virtual int DoAfter_Commit(int Err);
+    // Fires After_Rollback with the form.
+    void DoAfter_Rollback(int Err);
+    // The transaction-log row of the operation: the form's captions, the operation's code and
+    // names, the main key control's value (and the key control's before it) and the
+    // dictionary, then the extra fields; nothing (0) for an operation the form does not log.
+    // 0 or the write's error.
+    int Log_Form_Operation(T_Form_Operation Operation, const O_Flds* Flds = nullptr);
+    // '1', or the Before_Clear_Form hook's answer.
+    T_Logic Do_Before_Clear_Form();
+    // Unless Before_Clear_Form refuses (or, on a data-entry form, the operator keeps changed
+    // data): the root form's clear under foClear, then the OnClear hook.
+    void Do_Clear_Form() override;
+
+    plat::Notify_Event before_db_trans;
+    plat::Notify_Event After_db_trans;
+    plat::Notify_Event After_Commit;
+    plat::Notify_Event After_Rollback;
+    plat::Notify_Event OnClear;
+    t_logic_event Before_Clear_Form;
+
     // The form's dictionary-bound controls, depth first in component order.
     std::vector<O_CustomControl*> Dictionary_Controls() const;
     // The control of that name or id (ignoring case); none when absent.
@@ -113,6 +147,8 @@ public:
     // With an approval rule, S_APPROVED and CLOSE_LEVEL of the shown record (fields present keep
     // theirs): "N" and "0" for a new record that the rule approves, else empty.
     void set_approve_flds(O_Flds& Flds) const;
+    // The controls with a key order, by key order.
+    std::vector<O_CustomControl*> Sorted_Key_Controls() const;
     // The approval state the approval fields come from.
     int Max_Close_Level() const { return F_Max_Close_Level; }
     void set_Max_Close_Level(int level) { F_Max_Close_Level = level; }
@@ -141,6 +177,9 @@ protected:
     int F_record_Close_Level = 0;
     t_dict_approve_type F_org_dict_approve_type = datNone;
     t_dict_approve_type F_trans_dict_approve_type = datNone;
+    int F_Op_Error = 0;
+    T_Form_Operation f_current_form_op = foNone;
+    T_Form_state f_trans_log_prevent_state;
 
 private:
     int check_code(O_CustomControl* Sender, O_Flds* Tbl_Flds);

@@ -10,8 +10,7 @@
 
 namespace qzv {
 
-std::unique_ptr<O_Flds> O_Form::Form_Key_Flds() const {
-    auto flds = std::make_unique<O_Flds>();
+std::vector<O_CustomControl*> O_Form::Sorted_Key_Controls() const {
     std::vector<O_CustomControl*> keys;
     for (O_CustomControl* control : Dictionary_Controls())
         if (Is_Control_Key(control) == Logic_True) keys.push_back(control);
@@ -19,6 +18,12 @@ std::unique_ptr<O_Flds> O_Form::Form_Key_Flds() const {
                      [](const O_CustomControl* a, const O_CustomControl* b) {
                          return a->Tbl_Key_Order() < b->Tbl_Key_Order();
                      });
+    return keys;
+}
+
+std::unique_ptr<O_Flds> O_Form::Form_Key_Flds() const {
+    auto flds = std::make_unique<O_Flds>();
+    std::vector<O_CustomControl*> keys = Sorted_Key_Controls();
     if (keys.empty())
         if (O_CustomControl* key = Key_Control()) keys.push_back(key);
     for (O_CustomControl* control : keys) {

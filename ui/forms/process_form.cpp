@@ -5,12 +5,15 @@
 #include "core/system_params.h"
 #include "core/text_basics.h"
 #include "data/captions.h"
+#include "data/sessions.h"
 #include "ui/controls/root_form.h"
 
 namespace qzv {
 
 namespace {
 constexpr std::string_view Process_Btn = "SYS_BTN_PROCESS";
+// "Database Error": the process raised an exception.
+constexpr int Database_Error = -1057;
 }  // namespace
 
 // ---- O_PFrmProp -------------------------------------------------------------------------------
@@ -61,20 +64,52 @@ void O_PForm::Create() {
         }
         F_Button_Caption_Id = prop->Button_Caption_Id();
         f_clear_after_process = prop->clear_after_process();
-        set_OnDoIt(prop->OnDoIt);
+        F_OnDoIt = prop->OnDoIt;
+        before_db_trans = prop->before_db_trans;
+        After_db_trans = prop->After_db_trans;
+        After_Commit = prop->After_Commit;
+        After_Rollback = prop->After_Rollback;
+        OnClear = prop->OnClear;
+        Before_Clear_Form = prop->Before_Clear_Form;
         break;
     }
+    F_ToolBar->assign_btn_event(Process_Btn,
+                                [this](plat::Component* sender) { Do_Process(sender); });
     F_ToolBar->assign_btn_event("SYS_BTN_CLEAR_FORM",
                                 [this](plat::Component*) { Do_Clear_Form(); });
     Set_Button_Caption_Text();
 }
 
-plat::Notify_Event O_PForm::OnDoIt() const {
-    return F_ToolBar != nullptr ? F_ToolBar->get_btn_event(Process_Btn) : plat::Notify_Event{};
-}
-
-void O_PForm::set_OnDoIt(plat::Notify_Event handler) {
-    if (F_ToolBar != nullptr) F_ToolBar->assign_btn_event(Process_Btn, std::move(handler));
+void O_PForm::Do_Process(plat::Component* Sender) {
+    (void)Sender;
+    if (!F_OnDoIt || Valid_current_Control() == Logic_False) return;
+    const std::string sid = session_id();
+    f_current_form_op = foProcess;
+    F_Op_Error = 0;
+    Dobefore_db_trans();
+    Start_Session_Transaction(sid);
+    try {
+        F_OnDoIt(this);
+        int result = Log_Form_Operation(foProcess);
+        if (result == 0) result = Get_Session_Error_No(sid);
+        if (result != 0) F_Op_Error = result;
+    } catch (...) {
+        F_Op_Error = Database_Error;
+    }
+    Set_Session_Error_No(sid, F_Op_Error);
+    const int ended = End_Session_Transaction(sid);
+    Execute_Error(ended);
+    // A commit that failed is no success: the rollback hooks run and nothing is cleared.
+    if (F_Op_Error == 0) F_Op_Error = ended;
+    if (F_Op_Error != 0)
+        DoAfter_Rollback(F_Op_Error);
+    else
+        DoAfter_Commit(0);
+    DoAfter_db_trans();
+    if (F_Op_Error == 0 && f_clear_after_process == Logic_True) Do_Clear_Form();
+    F_Op_Error = 0;
+    f_current_form_op = foNone;
+    if (Fire_Mode() == ffmSlave) Close();
 }
 
 void O_PForm::Set_Button_Caption_Text() {

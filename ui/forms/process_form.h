@@ -1,7 +1,8 @@
 // The process form: a dictionary-driven form whose main action is one command rather than the
 // saving of a record (batch processes, definition screens, enquiries). Its tool bar carries the
-// form menu, the clear button and the process button SYS_BTN_PROCESS, whose click handler is
-// the form's OnDoIt. Its properties component (O_PFrmProp) gives the handler, the process
+// form menu, the clear button and the process button SYS_BTN_PROCESS, which runs the form's
+// process command in one session transaction: the OnDoIt hook, the log row, then commit or
+// rollback with their hooks. Its properties component (O_PFrmProp) gives the hooks, the process
 // button's hints and the clear setting.
 #pragma once
 
@@ -33,8 +34,16 @@ public:
     T_Logic clear_after_process() const { return f_clear_after_process; }
     void set_clear_after_process(T_Logic on) { f_clear_after_process = on; }
 
-    // The process command: the click handler of the form's process button.
+    // The process command, run inside the process transaction.
     plat::Notify_Event OnDoIt;
+    // Around the process transaction and after its end.
+    plat::Notify_Event before_db_trans;
+    plat::Notify_Event After_db_trans;
+    plat::Notify_Event After_Commit;
+    plat::Notify_Event After_Rollback;
+    // Asked before the form clears ('0' keeps it), told after.
+    t_logic_event Before_Clear_Form;
+    plat::Notify_Event OnClear;
 
 private:
     O_Text F_Button_Caption;
@@ -58,13 +67,20 @@ protected:
 
 public:
     // Process access; the form; its process tool bar; then, from its first O_PFrmProp, the
-    // process button's hints and caption id, the clear setting and the process handler, and
-    // the clear button bound to Do_Clear_Form.
+    // process button's hints and caption id, the clear setting, the process, transaction and
+    // clear hooks; the process button bound to Do_Process and the clear button to
+    // Do_Clear_Form.
     void Create() override;
 
-    // The process button's click handler; writing binds a new one.
-    plat::Notify_Event OnDoIt() const;
-    void set_OnDoIt(plat::Notify_Event handler);
+    // The process command Do_Process runs; writing replaces it.
+    const plat::Notify_Event& OnDoIt() const { return F_OnDoIt; }
+    void set_OnDoIt(plat::Notify_Event handler) { F_OnDoIt = std::move(handler); }
+    // The process cycle: with a process command and a valid current control, the command and
+    // its log row in one session transaction (an exception fails it with -1057); the session
+    // ends the transaction with Op_error, committing only when it is 0, and its error is
+    // shown; then the after-commit or after-rollback hook, the after-transaction hook, the
+    // clear after a successful process when asked, and a slave form closes.
+    void Do_Process(plat::Component* Sender);
     // With caption texts switched on and a caption id, the id's texts that are not blank
     // replace the process button's hints.
     void Set_Button_Caption_Text();
@@ -77,6 +93,7 @@ public:
 
 private:
     O_PForm_ToolBar* F_ToolBar = nullptr;  // owned as a component
+    plat::Notify_Event F_OnDoIt;
     std::string F_Button_Caption_Id;
     T_Logic f_clear_after_process = Logic_False;
 };

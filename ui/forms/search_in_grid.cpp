@@ -8,6 +8,7 @@
 #include "ui/controls/buttons.h"
 #include "ui/controls/check_box.h"
 #include "ui/controls/code_edits.h"
+#include "ui/grids/column_kinds.h"
 #include "ui/grids/data_entry_grid.h"
 #include "ui/grids/grid_column.h"
 
@@ -94,9 +95,12 @@ void TSearch_in_Grid::set_Column(O_Column* column) {
         F_Search_Ctrl->set_Dict_ID(column->Dict_ID());
         F_Search_Ctrl->Load_From_Dict();
     }
-    // The search edit's button follows an edit column's own button; the plain columns have
-    // none, so it is hidden.
-    F_Search_Ctrl->set_Button_Visible(false);
+    // The search edit's button follows the button of a code or text column, the columns whose
+    // button opens the search; every other column hides it.
+    const auto* edit = dynamic_cast<const O_PreEdit_Column*>(column);
+    const bool searching = edit != nullptr && (column->Ctrl_Type() == IS_EDIT_COLUMN ||
+                                               column->Ctrl_Type() == IS_TEXT_COLUMN);
+    F_Search_Ctrl->set_Button_Visible(searching && edit->Button_Visible());
 }
 
 void TSearch_in_Grid::Notification(plat::Component* c, plat::Operation op) {

@@ -14,7 +14,7 @@
 #include "dictionary/dictionary_entries.h"
 #include "dictionary/dictionary_permissions.h"
 #include "ui/forms/dictionary_form.h"
-#include "ui/grids/image_column.h"
+#include "ui/grids/column_kinds.h"
 
 namespace qzv {
 
@@ -138,10 +138,8 @@ O_Column* O_Custom_Grid::key_col() {
 }
 
 O_Column* O_Custom_Grid::Add_column(std::string_view id, T_Control_Type type) {
-    // Every other kind is a plain column until the column kinds exist.
     plat::Component* owner = Owner() != nullptr ? Owner() : this;
-    O_Column* col =
-        type == IS_PICTURE ? plat::Make<O_Image_Column>(owner) : plat::Make<O_Column>(owner);
+    O_Column* col = Make_Column_Of_Kind(owner, type);
     col->set_Name(std::string(id));
     col->set_Parent(this);
     col->set_ID(id);

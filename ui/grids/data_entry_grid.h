@@ -208,7 +208,8 @@ public:
     T_Logic Col_In_Key_Row(std::string_view id) const;
     // The last row-key column; none without one.
     O_Column* key_col();
-    // A plain column owned by the grid's owner, named and identified by the id, on the grid.
+    // A column of the kind the type names, owned by the grid's owner, named and identified by
+    // the id, on the grid.
     O_Column* Add_column(std::string_view id, T_Control_Type type);
 
     // ---- Cells by column.
@@ -533,6 +534,16 @@ public:
     o_popup_menu_item* Add_Grid_Security_Menu(O_PopupMenu& menu);
     // Opens the control-security form for this grid; nothing until such a form is installed.
     virtual void Show_Grid_Security();
+
+    // ---- Main (client) columns of combo dictionaries (main_columns.cpp).
+    // Every column of a combo dictionary without a main control gets its client combo column.
+    void Create_Main_Columns();
+    // Number columns prepare their expressions; client columns take their main's field names.
+    void Adjust_Main_Columns();
+    // A number column's expression parsed, its operands registered with the holding form.
+    void Set_Col_Parse_Exp(O_Column* col);
+    // Every client column takes, row by row, the text of its main column's cell.
+    void Copy_Main_Columns_Data();
 
     // ---- Events.
     t_Flds_Event Key_Flds_Event, Saved_Flds_Event;

@@ -171,8 +171,8 @@ public:
     T_Logic do_after_load_from_file();
     void Import_From_File();
     void Export_To_Excel();
-    // The popup item that writes the import layout: nothing until the load-columns form is
-    // joined to it.
+    // The popup item that writes the import layout: the load-columns form, when the forms
+    // layer installed its opener.
     virtual void Create_Load_Ini_File();
     T_Logic Use_Distr() const { return F_Use_Distr; }
     void set_Use_Distr(T_Logic on) { F_Use_Distr = on; }

@@ -195,7 +195,9 @@ void O_Grid::Activate_Grid() {
 
 void O_Grid::Search_In_Grid() { Show_Search_In_Grid(*this); }
 
-void O_Grid::Create_Load_Ini_File() {}
+void O_Grid::Create_Load_Ini_File() {
+    if (Grid_Load_Columns_Form_Opener != nullptr) Grid_Load_Columns_Form_Opener(*this);
+}
 
 void O_Grid::Get_Load_Ini_File_Name(std::string& file_name) const {
     file_name = qzv::Get_Load_Ini_File_Name(*this);

@@ -186,7 +186,7 @@ void O_Column::Set_Col_Not_Focused() {
 
 void O_Column::Edit_Control_Change(plat::Component* sender) {
     if (FOn_Change_Of_Edit_Control) FOn_Change_Of_Edit_Control(sender);
-    Copy_Value_From_Control2Cell();
+    Edit_Control_Changed();
 }
 
 void O_Column::Copy_Value_From_Control2Cell() {

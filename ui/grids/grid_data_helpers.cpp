@@ -17,6 +17,7 @@
 #include "dictionary/form_registries.h"
 #include "ui/controls/pre_form.h"
 #include "ui/controls/root_form.h"
+#include "ui/grids/column_kinds.h"
 #include "ui/grids/data_entry_grid.h"
 
 namespace qzv {
@@ -24,27 +25,6 @@ namespace qzv {
 namespace {
 
 constexpr std::string_view Form_Values_Table = "S_FORM_VALUES_TBL";
-
-// A row filled from a record, each column from the fields of its names (a language whose field
-// is missing keeps its cell); the row exists when the record has an S_SERIAL; every cell's old
-// value becomes its value, so the filled row counts as unchanged.
-void Fill_Row_From_Record(O_Custom_Grid& grid, int row, const O_Flds& flds) {
-    const std::string serial = flds.Fld_Is_Exist("S_SERIAL") ? flds.AsText("S_SERIAL") : "";
-    if (O_Row_Info* info = grid.Get_Row_Info(row); info && !Is_Empty_Text(serial)) {
-        info->FRow_Key = serial;
-        info->set_Exist(Logic_True);
-    }
-    for (int i = 0; i < grid.columncount(); ++i) {
-        O_Column* col = grid.get_column(i);
-        if (col->External_Ctrl() && col->Master_Ctrl_ID().empty()) continue;
-        if (col->Single_Value() == Logic_False)
-            if (const O_Fld* latin = flds.Fld_Is_Exist(col->Ctrl_Fld_Name_Latin(row)))
-                col->Get_Cell_Value(Get_Lang2(), row).set_AsText(Fld_Text(latin));
-        if (const O_Fld* arab = flds.Fld_Is_Exist(col->Ctrl_Fld_Name_Arab(row)))
-            col->Get_Cell_Value(Get_Lang1(), row).set_AsText(Fld_Text(arab));
-        col->assign_Old_Value_Cell(row);
-    }
-}
 
 std::string Form_Values_Where(std::string_view comp, std::string_view form, std::string_view key,
                               const O_Custom_Grid& grid) {
@@ -164,7 +144,7 @@ void Add_Data_Table_Rows_To_Grid(O_Column* col, std::string_view data_col_id, O_
         auto flds = std::make_unique<O_Flds>();
         data.copy_Row2Flds(r, *flds);
         const int row = grid.Get_New_Row();
-        Fill_Row_From_Record(grid, row, *flds);
+        grid.Fill_Row_From_Flds(row, flds.get(), Logic_False);
         grid.Init_Row_Info(row);
     }
     data.First();
@@ -174,7 +154,7 @@ void Fill_Grid_From_Data_Table(O_Data_Table& data, O_Custom_Grid& grid) {
     for (int r = 0; r < data.Rows_Count(); ++r) {
         auto flds = std::make_unique<O_Flds>();
         data.copy_Row2Flds(r, *flds);
-        Fill_Row_From_Record(grid, grid.Get_New_Row(), *flds);
+        grid.Fill_Row_From_Flds(grid.Get_New_Row(), flds.get(), Logic_False);
     }
     data.First();
 }
@@ -271,6 +251,8 @@ O_Column* Add_Grid_Column_From_Flds(O_Custom_Grid& grid, std::string_view name,
         ctrl_type.empty() ? Control_Type_Of_Data(Char_To_Data_Type(flds.AsText("DATA_TYPE")))
                           : Letter_To_Control_Type(ctrl_type);
     O_Column* col = grid.Add_column(col_name, Run_Time_Column_Kind(type));
+    // A run-time date column reads dates in the program's calendar.
+    if (auto* date = dynamic_cast<O_Date_Column*>(col)) date->set_Date_Type(Main_Data().Date_Type);
     if (!Is_Empty_Text(flds.AsText("DATA_TYPE")))
         col->set_Data_Type(Char_To_Data_Type(flds.AsText("DATA_TYPE")));
     const std::string afld = flds.AsText("AFLD_NAME");

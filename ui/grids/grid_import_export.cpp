@@ -22,6 +22,7 @@
 #include "platform/office/xlsx_writer.h"
 #include "platform/os/os_services.h"
 #include "ui/controls/progress_gauge.h"
+#include "ui/grids/column_kinds.h"
 #include "ui/grids/data_entry_grid.h"
 #include "ui/grids/grid_import_layout.h"
 
@@ -179,6 +180,11 @@ bool Write_Export_Cell(plat::Xlsx_Writer& sheet, int p, int q, O_Column& col, in
     }
     const plat::Xlsx_Alignment align = Export_Alignment(col);
     std::string text = col.Get_AsText(row);
+    // A combo cell holds its item's key: the item's text is written, as the grid shows it.
+    if (auto* combo = dynamic_cast<O_Combo_Column*>(&col)) {
+        if (combo->Get_Selected_Cell_Selected_Item(row) >= 0) text = combo->Cell_caption_text(row);
+        return sheet.write_text(p, q, text, align, true);
+    }
     switch (col.Data_Type()) {
         case IS_DATE:
             // An empty date stays an empty cell rather than "00-00-0000".

@@ -59,4 +59,7 @@ Text_Lines Preselected_Layout_Names(std::string_view layout_file,
 // error number.
 int Write_Layout_File(std::string_view layout_file, const Text_Lines& names);
 
+// ---- Opening the load-columns form: installed by the forms layer, none until then.
+inline void (*Grid_Load_Columns_Form_Opener)(O_Custom_Grid& grid) = nullptr;
+
 }  // namespace qzv

@@ -21,30 +21,35 @@ void O_Image_Column::Create() {
 
 void O_Image_Column::Init_Control_Type() { F_Control_Type = IS_IMAGE_COLUMN; }
 
+O_Image* O_Image_Column::Image_Control() const { return dynamic_cast<O_Image*>(Edit_Control()); }
+
 void O_Image_Column::Create_Edit_Control() {
-    if (F_Image_Control != nullptr || Parent_Grid() == nullptr) return;
-    F_Image_Control = plat::Make<O_Image>(this);
-    F_Image_Control->set_Parent(Parent_Grid());
-    F_Image_Control->set_Transparent(false);
-    F_Image_Control->set_UseDefaults(false);
-    F_Image_Control->set_ID(ID());
-    F_Image_Control->Put_Mode(CONTROL_IS_HIDDEN);
-    F_Image_Control->set_Stretch(F_Stretch);
-    F_Image_Control->set_Center(true);
+    if (Edit_Control() != nullptr || Parent_Grid() == nullptr) return;
+    auto* editor = plat::Make<O_Image>(this);
+    editor->set_Parent(Parent_Grid());
+    editor->set_Transparent(false);
+    editor->set_UseDefaults(false);
+    editor->set_ID(ID());
+    editor->Put_Mode(CONTROL_IS_HIDDEN);
+    editor->set_Stretch(F_Stretch);
+    editor->set_Center(true);
+    set_Edit_Control(editor);
     Place_Edit_Control();
 }
 
 void O_Image_Column::Setup_Edit_Control() {
-    if (F_Image_Control == nullptr) return;
+    O_Image* editor = Image_Control();
+    if (editor == nullptr) return;
     O_Column::Setup_Edit_Control();
-    F_Image_Control->set_Height(Edit_Control_Height());
+    editor->set_Height(Edit_Control_Height());
 }
 
 void O_Image_Column::Show_Edit_Control() {
-    if (F_Image_Control == nullptr) return;
+    O_Image* editor = Image_Control();
+    if (editor == nullptr) return;
     O_Column::Show_Edit_Control();
-    F_Image_Control->SetBounds(Left(), Edit_Control_Top(), Width(), Edit_Control_Height());
-    F_Image_Control->set_Stretch(F_Stretch);
+    editor->SetBounds(Left(), Edit_Control_Top(), Width(), Edit_Control_Height());
+    editor->set_Stretch(F_Stretch);
 }
 
 int O_Image_Column::Edit_Control_Top() const {
@@ -75,7 +80,7 @@ std::unique_ptr<T_Picture> O_Image_Column::get_picture(int row) {
 
 void O_Image_Column::set_Stretch(bool on) {
     F_Stretch = on;
-    if (F_Image_Control != nullptr) F_Image_Control->set_Stretch(on);
+    if (O_Image* editor = Image_Control()) editor->set_Stretch(on);
     Invalidate();
     if (O_Custom_Grid* grid = Parent_Grid()) {
         grid->Paint_Rows();

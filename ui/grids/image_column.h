@@ -45,12 +45,11 @@ public:
     bool Stretch() const { return F_Stretch; }
     // Stored, passed to the editor, and the column repainted.
     void set_Stretch(bool on);
-    // The editor; none until the column stands on a grid.
-    O_Image* Image_Control() const { return F_Image_Control; }
+    // The editor as a picture control; none until the column stands on a grid.
+    O_Image* Image_Control() const;
 
 private:
     bool F_Stretch = true;
-    O_Image* F_Image_Control = nullptr;  // owned by the column as a component
 };
 
 }  // namespace qzv

@@ -1,18 +1,24 @@
-// Tests of the process form: its tool bar, the process button bound to the handler of its
-// properties component (and rebound through OnDoIt), the button's hints from the component or
-// from a caption id, and the start hook.
+// Tests of the process form: its tool bar, the process button running the process command of its
+// properties component (and replaced through OnDoIt), the button's hints from the component or
+// from a caption id, the start hook, and on a database the process cycle: commit with the log
+// row and the clear after it, rollback of a failed process, and the hooks in their order.
 #include "ui/forms/process_form.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "core/basic_sessions.h"
 #include "core/system_params.h"
 #include "data/captions.h"
+#include "data/message_boxes.h"
+#include "tests/db/db_fixture.h"
 #include "tests/ui/controls/desktop_test_support.h"
+#include "tests/ui/grids/grid_test_support.h"
 
 namespace qzv {
 namespace {
@@ -31,14 +37,37 @@ public:
         prop->Button_Caption().Assign("تنفيذ الآن", "Run now");
         prop->set_Button_Caption_Id(caption_id);
         prop->set_clear_after_process(Logic_True);
-        prop->OnDoIt = [this](plat::Component*) { ++processed; };
+        prop->OnDoIt = [this](plat::Component*) {
+            ++processed;
+            steps.push_back("OnDoIt");
+            if (work) work(*this);
+        };
         prop->OnStartForm = [this](plat::Component*) { ++started; };
+        auto step = [this](const char* name) {
+            return [this, name](plat::Component* sender) {
+                EXPECT_EQ(sender, this);
+                steps.push_back(name);
+            };
+        };
+        prop->before_db_trans = step("before_db_trans");
+        prop->After_db_trans = step("After_db_trans");
+        prop->After_Commit = step("After_Commit");
+        prop->After_Rollback = step("After_Rollback");
+        prop->OnClear = step("OnClear");
+        prop->Before_Clear_Form = [this](T_Logic& ok) {
+            steps.push_back("Before_Clear_Form");
+            ok = Bool_To_Logic(!keep_data);
+        };
     }
 
     static inline std::string caption_id;
     O_PFrmProp* prop = nullptr;
     int processed = 0;
     int started = 0;
+    // The process's own work, run by OnDoIt; the hooks in the order they ran.
+    std::function<void(Test_Process_Form&)> work;
+    std::vector<std::string> steps;
+    bool keep_data = false;
 };
 
 struct Process_Forms : ::testing::Test {
@@ -105,6 +134,131 @@ TEST_F(Process_Forms, ACaptionIdReplacesTheHintsItHasTextsFor) {
     }
     Main_Sys_Params().set_Use_Caption_Text(kept);
 }
+
+// ---- The process cycle on a database
+
+class Process_Cycle : public test::Db_Test {
+protected:
+    void SetUp() override {
+        Db_Test::SetUp();
+        if (HasFatalFailure()) return;
+        ASSERT_EQ(Make_New_Database(sid_, *Get_Sys_DB_Info(sid_), seed()), 0);
+        Main_Data().env_type = etdesktop;
+        Set_Beep_Handler([] {});
+        Set_Message_Presenter(&presenter);
+        form.reset(plat::Make<Test_Process_Form>(nullptr));
+        form->set_session_id(sid_);
+        form->Title().Assign("ترحيل", "Posting");
+    }
+    void TearDown() override {
+        form.reset();
+        Set_Message_Presenter(nullptr);
+        Set_Beep_Handler(nullptr);
+        Db_Test::TearDown();
+    }
+    // The process's work: one row of its own.
+    void write_row() {
+        insert_row("S_FORM_VALUES_TBL", {{"FORM_NAME", "PROCESS_TEST"}, {"KEY_VAL", "1"}});
+    }
+    long long rows() { return count("S_FORM_VALUES_TBL", "FORM_NAME='PROCESS_TEST'"); }
+    long long log_rows() { return count("S_TRANS_LOG_TBL", "OP_TYPE='16'"); }
+    void process() { form->PForm_ToolBar()->click_btn("SYS_BTN_PROCESS"); }
+
+    test::Recording_Presenter presenter;
+    plat::Owned<Test_Process_Form> form;
+};
+
+TEST_P(Process_Cycle, ACommittedProcessKeepsItsRowIsLoggedAndClearsTheForm) {
+    T_Form_Operation during = foNone;
+    form->work = [&](Test_Process_Form& f) {
+        during = f.current_form_op();
+        write_row();
+    };
+    process();
+    EXPECT_EQ(form->steps,
+              (std::vector<std::string>{"before_db_trans", "OnDoIt", "After_Commit",
+                                        "After_db_trans", "Before_Clear_Form", "OnClear"}));
+    EXPECT_EQ(during, foProcess);
+    EXPECT_EQ(form->current_form_op(), foNone);
+    EXPECT_EQ(rows(), 1);
+    EXPECT_EQ(count("S_TRANS_LOG_TBL",
+                    "OP_TYPE='16' AND OP_LNAME='Process' AND FORM_LNAME='Posting' AND "
+                    "FORM_ANAME='ترحيل' AND OP_CATEGORY='0'"),
+              1);
+    EXPECT_TRUE(presenter.shown.empty());
+    EXPECT_EQ(Get_Session_Transaction_Depth(sid_), 0);
+
+    // Not logged when the form says so; a clear refused by Before_Clear_Form does not happen.
+    form->prevent_trans_log_state({foProcess, foPrint});
+    form->keep_data = true;
+    form->steps.clear();
+    process();
+    EXPECT_EQ(rows(), 2);
+    EXPECT_EQ(log_rows(), 1);
+    EXPECT_EQ(form->steps, (std::vector<std::string>{"before_db_trans", "OnDoIt", "After_Commit",
+                                                     "After_db_trans", "Before_Clear_Form"}));
+}
+
+TEST_P(Process_Cycle, AFailedProcessRollsBackShowsItsErrorAndDoesNotClear) {
+    const std::string sid = sid_;
+    const struct Case {
+        const char* name;
+        std::function<void(Test_Process_Form&)> fail;
+    } cases[] = {
+        {"Op_error set", [](Test_Process_Form& f) { f.set_Op_error(-1054); }},
+        {"session error", [sid](Test_Process_Form&) { Set_Session_Error_No(sid, -1054); }},
+        {"exception", [](Test_Process_Form&) { throw std::runtime_error("lost connection"); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        form->steps.clear();
+        presenter.shown.clear();
+        form->work = [&](Test_Process_Form& f) {
+            write_row();
+            c.fail(f);
+        };
+        process();
+        EXPECT_EQ(form->steps, (std::vector<std::string>{"before_db_trans", "OnDoIt",
+                                                         "After_Rollback", "After_db_trans"}));
+        EXPECT_EQ(rows(), 0);
+        EXPECT_EQ(log_rows(), 0);
+        EXPECT_EQ(presenter.shown.size(), 1u);
+        EXPECT_EQ(form->Op_error(), 0);
+        EXPECT_EQ(Get_Session_Transaction_Depth(sid_), 0);
+    }
+
+    // Without a process command nothing runs.
+    form->set_OnDoIt(nullptr);
+    form->steps.clear();
+    process();
+    EXPECT_TRUE(form->steps.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, Process_Cycle, ::testing::Values("sqlite", "mariadb"));
+
+// A commit that fails (a deferred foreign key, on SQLite) is no success: the rollback hooks run
+// and the form is not cleared.
+using Process_Commit = Process_Cycle;
+
+TEST_P(Process_Commit, AFailedCommitCountsAsAFailedProcess) {
+    O_DB_Info* db = Get_Sys_DB_Info(sid_);
+    ASSERT_EQ(db->Open_DB(), 0);
+    db->connection()->execute("CREATE TABLE T_PARENT (ID INTEGER PRIMARY KEY)");
+    db->connection()->execute(
+        "CREATE TABLE T_CHILD (ID INTEGER, PARENT_ID INTEGER REFERENCES T_PARENT (ID) "
+        "DEFERRABLE INITIALLY DEFERRED)");
+    db->connection()->execute("PRAGMA foreign_keys = ON");
+    form->work = [db](Test_Process_Form&) {
+        db->connection()->execute("INSERT INTO T_CHILD (ID, PARENT_ID) VALUES (1, 99)");
+    };
+    process();
+    EXPECT_EQ(form->steps, (std::vector<std::string>{"before_db_trans", "OnDoIt", "After_Rollback",
+                                                     "After_db_trans"}));
+    EXPECT_EQ(presenter.shown.size(), 1u);
+    EXPECT_EQ(log_rows(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sqlite, Process_Commit, ::testing::Values("sqlite"));
 
 }  // namespace
 }  // namespace qzv

@@ -15,6 +15,7 @@
 #include "ui/controls/buttons.h"
 #include "ui/controls/check_box.h"
 #include "ui/controls/code_edits.h"
+#include "ui/grids/column_kinds.h"
 
 namespace qzv {
 namespace {
@@ -194,6 +195,24 @@ TEST_F(Search_In_Grid, TheSearchFieldTakesTheColumnsDictionaryUnlessMultiDiction
     name->set_Multi_Dict(Logic_True);
     search->set_Column(name);
     EXPECT_EQ(search->Search_Ctrl()->Dict_ID(), "NOTE_DICT");
+}
+
+TEST_F(Search_In_Grid, TheSearchButtonFollowsACodeOrTextColumnsButton) {
+    struct Case {
+        T_Control_Type kind;
+        bool button;
+        bool shown;
+    };
+    const Case cases[] = {{IS_EDIT, true, true},       {IS_EDIT, false, false},
+                          {IS_TEXT_EDIT, true, true},  {IS_NUM_EDIT, true, false},
+                          {IS_DATE_EDIT, true, false}, {IS_COMBO, true, false}};
+    int n = 0;
+    for (const Case& c : cases) {
+        O_Column* col = grid->Add_column("K" + std::to_string(++n), c.kind);
+        if (auto* edit = dynamic_cast<O_PreEdit_Column*>(col)) edit->set_Button_Visible(c.button);
+        search->set_Column(col);
+        EXPECT_EQ(search->Search_Ctrl()->Button_Visible(), c.shown) << n;
+    }
 }
 
 TEST_F(Search_In_Grid, OpenedModallyForTheCurrentColumnAndClosedByEsc) {

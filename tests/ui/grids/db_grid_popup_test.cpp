@@ -1,7 +1,7 @@
 // Tests of the database grid's popup menu and tool bar: the items in order with their names,
 // captions and securing, their enabling for the rows, modes and rights each time the menu pops
 // up, showing, hiding and emptying the menu, the collapse item, the tool bar the grid puts on
-// itself with its buttons, and the grid's events around a load from a file.
+// itself with its buttons, the grid's events around a load from a file, and the layout item.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -10,6 +10,7 @@
 #include "shell/desktop/popup_menus.h"
 #include "tests/ui/grids/grid_test_support.h"
 #include "ui/grids/db_grid.h"
+#include "ui/grids/grid_import_layout.h"
 #include "ui/grids/grid_tool_bars.h"
 
 namespace qzv {
@@ -205,6 +206,16 @@ TEST_F(Db_Grid_Popup, TheGridsEventsAroundALoadFromAFile) {
     grid->Import_From_File();
     ASSERT_EQ(presenter.shown.size(), 1u);
     EXPECT_EQ(fired, (std::vector<std::string>{"before", "before"}));
+}
+
+TEST_F(Db_Grid_Popup, TheLayoutItemOpensTheLoadColumnsFormWhenInstalled) {
+    make(1, 0);
+    static O_Custom_Grid* opened_for = nullptr;
+    item("_GRID_CREATE_LOAD_INI")->Click();  // nothing installed: nothing happens
+    Grid_Load_Columns_Form_Opener = [](O_Custom_Grid& g) { opened_for = &g; };
+    item("_GRID_CREATE_LOAD_INI")->Click();
+    Grid_Load_Columns_Form_Opener = nullptr;
+    EXPECT_EQ(opened_for, grid);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "dictionary/form_registries.h"
 #include "tests/db/db_fixture.h"
 #include "tests/ui/grids/grid_test_support.h"
+#include "ui/grids/column_kinds.h"
 
 namespace qzv {
 namespace {
@@ -100,6 +101,36 @@ TEST_F(Grid_Data, FullNameAndRunTimeColumns) {
     EXPECT_EQ(grid->get_column_by_id("PRICE"), col);
     EXPECT_EQ(Add_Grid_Column_From_Flds(*grid, "price", def), nullptr);  // the name is taken
     EXPECT_EQ(grid->columncount(), 3);
+}
+
+TEST_F(Grid_Data, RunTimeColumnKindByControlTypeElseDataType) {
+    const T_Date_Type program_type = Main_Data().Date_Type;
+    Main_Data().Date_Type = HEJRY;
+    struct Case {
+        const char* ctrl_type;
+        const char* data_type;
+        T_Control_Type kind;
+    };
+    const Case cases[] = {
+        {"", "C", IS_EDIT_COLUMN},  {"", "N", IS_NUM_EDIT},     {"", "M", IS_MEMO_COLUMN},
+        {"", "D", IS_DATE_EDIT},    {"", "I", IS_EDIT_COLUMN},  {"", "L", IS_CHECK_COLUMN},
+        {"T", "C", IS_TEXT_COLUMN}, {"E", "C", IS_EDIT_COLUMN}, {"C", "C", IS_EDIT_COLUMN},
+        {"P", "I", IS_EDIT_COLUMN}, {"B", "C", IS_EDIT_COLUMN},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        O_Flds def;
+        def.Add_Text_Fld("CTRL_NAME", "RT" + std::to_string(++n));
+        def.Add_Text_Fld("CTRL_TYPE", c.ctrl_type);
+        def.Add_Text_Fld("DATA_TYPE", c.data_type);
+        O_Column* col = Add_Grid_Column_From_Flds(*grid, "", def);
+        ASSERT_NE(col, nullptr);
+        EXPECT_EQ(col->Ctrl_Type(), c.kind) << n;
+        if (auto* date = dynamic_cast<O_Date_Column*>(col)) {
+            EXPECT_EQ(date->Date_Type(), HEJRY) << "the program's date type";
+        }
+    }
+    Main_Data().Date_Type = program_type;
 }
 
 // ---- On the database

@@ -23,6 +23,7 @@
 #include "tests/db_test_backends.h"
 #include "tests/ui/grids/grid_test_support.h"
 #include "ui/controls/message_list_dialog.h"
+#include "ui/grids/column_kinds.h"
 #include "ui/grids/grid_import_layout.h"
 
 namespace qzv {
@@ -349,6 +350,25 @@ TEST_F(Grid_Import, ExportReadBackByTheReaderByXlsx2csvAndByTheImport) {
     ASSERT_EQ(Import_Excel_File(layout().string(), file.string(), *grid), 0);
     EXPECT_EQ(rows(),
               (std::vector<std::string>{"Code|0|0000-00-00|", "007|2.5|2024-03-13|", "B|10||"}));
+}
+
+TEST_F(Grid_Import, ExportWritesAComboCellsItemText) {
+    auto* status = dynamic_cast<O_Combo_Column*>(grid->Add_column("STATUS", IS_COMBO));
+    status->set_Language(LATIN);
+    status->Add_raw_Item("ف", "O", "مفتوح", "Open");
+    status->Add_Item("م", "C", "مغلق", "Closed");
+    code->Set_AsText(1, "A");
+    status->Set_LText(1, "C");
+    grid->Add_Empty_Row();
+    code->Set_AsText(2, "B");
+    status->Set_LText(2, "X");
+    const fs::path file = folder / "combo.xlsx";
+    ASSERT_EQ(Export_Grid_To_Xlsx(*grid, file.string()), 0);
+    plat::Xlsx_Sheet_Reader reader;
+    ASSERT_TRUE(reader.open(file.string())) << reader.error();
+    const int q = reader.column_count();
+    EXPECT_EQ(reader.cell(2, q).text, "Closed");
+    EXPECT_EQ(reader.cell(3, q).text, "X") << "a key of no item is written as it stands";
 }
 
 TEST(Grid_Import_Data_Table, SheetRowsIntoColumnsTheTwentyFirstBlankRowOfTheSheetEnds) {
