@@ -288,7 +288,10 @@ T_Logic O_Grid::Move_PgUp() {
 }
 
 T_Logic O_Grid::Move_PgDn() {
-    if (FLast_Visible_Row < Row_Count()) {
+    // The last row shown is counted afresh: rows appended since the last scroll are not in
+    // the visible range yet.
+    const int last_shown = Row_At_Visible_Order(FHeight_In_Rows);
+    if (last_shown > 0 && last_shown < Row_Count()) {
         const int k = Visible_Order(Current_Row());
         set_First_Visible_Row(Shown_Row_After(FFirst_Visible_Row, FHeight_In_Rows));
         const int row = Row_At_Visible_Order(k);

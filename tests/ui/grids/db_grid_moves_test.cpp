@@ -1,7 +1,8 @@
 // Tests of the database grid's cursor: tab-stop columns that wrap, moving down and on with the
-// appending of a row (Append, the entry limit, the append event, an empty last row), leaving at
-// the top and bottom, hidden and inactive rows skipped, going to a location past the ends, page
-// and edge moves, the one-line switch, marks and deleting rows with and without the right.
+// appending of a row (Append, the entry limit, the append event, an empty last row, no row
+// below to stop on), leaving at the top and bottom, hidden and inactive rows skipped, going to a
+// location past the ends, page and edge moves, the one-line switch, marks and deleting rows with
+// and without the right.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -109,6 +110,24 @@ TEST_F(Db_Grid_Moves, MovingOnFromTheLastCellAppendsOnlyWhereTheGridAllows) {
     }
 }
 
+TEST_F(Db_Grid_Moves, NoRowBelowToStopOnLeavesTheGridOrAppends) {
+    make(3);
+    grid->Set_Active_Row(2, Logic_False);
+    grid->Set_Active_Row(3, Logic_False);
+    grid->set_Append(Logic_False);
+    grid->place(2, 1);
+    grid->Move(kaNEXT);
+    EXPECT_EQ(grid->In_Grid(), Logic_False);
+    EXPECT_EQ(grid->Hit_Bottom(), Logic_True);
+    EXPECT_EQ(cell(), std::make_pair(2, 1));
+    EXPECT_EQ(grid->Row_Count(), 3);
+
+    grid->set_Append(Logic_True);
+    grid->Move(kaNEXT);
+    EXPECT_EQ(grid->Row_Count(), 4);
+    EXPECT_EQ(cell(), std::make_pair(0, 4));
+}
+
 TEST_F(Db_Grid_Moves, HiddenAndInactiveRowsArePassedOver) {
     make(5);
     grid->Hide_row(2);
@@ -163,7 +182,14 @@ TEST_F(Db_Grid_Moves, GoingToALocationPastTheEnds) {
 }
 
 TEST_F(Db_Grid_Moves, PagesAndEdges) {
-    make(10);
+    make(3);
+    grid->place(1, 1);
+    grid->Move(kaPGDN);
+    EXPECT_EQ(cell(), std::make_pair(1, 3)) << "all rows shown: the last row";
+    EXPECT_EQ(grid->First_Visible_Row(), 1);
+    rows(10);
+    for (int r = 4; r <= 10; ++r) cols[1]->Set_AsText(r, "B" + std::to_string(r));
+
     grid->set_Height_In_Rows(3);
     grid->place(1, 2);
     grid->Move(kaPGDN);
