@@ -23,6 +23,7 @@ class O_Custom_Grid;
 class O_Data_Table;
 class O_Grid_ToolBar;
 class O_PopupMenu;
+class O_UserBtn;
 class o_popup_menu_item;
 class O_Tables_Info;
 
@@ -527,6 +528,16 @@ public:
     // ---- Tool-bar panel and popup-menu hooks (grid_panel_hooks.cpp).
     // The grid's tool-bar panel; none without one.
     O_Grid_ToolBar* Bar_Panel() const { return F_Bar_Panel; }
+    // A button appended to the tool-bar panel (moved to the order for the insert); none
+    // without a panel.
+    O_UserBtn* add_panel_Btn(std::string_view btn_id, std::string_view a_hint,
+                             plat::Notify_Event on_click, std::string_view short_key,
+                             std::string_view res_id, std::string_view l_hint);
+    O_UserBtn* Insert_panel_Btn(std::string_view btn_id, std::string_view a_hint,
+                                plat::Notify_Event on_click, int order, std::string_view short_key,
+                                std::string_view res_id, std::string_view l_hint);
+    // Shows or hides a button of the panel.
+    void set_panel_Btn_visible(std::string_view btn_id, bool on);
     // Click handlers of the tool bar's add-columns and additional-data buttons: nothing here.
     void Set_Columns_Fields(plat::Component* sender);
     void Extra_Grid_data_Click_Event(plat::Component* sender);

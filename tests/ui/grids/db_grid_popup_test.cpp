@@ -178,8 +178,20 @@ TEST_F(Db_Grid_Popup, TheToolBarOnTheGrid) {
     bar->Button("SYS_BTN_CLEAR_FORM")->Click_Button();
     EXPECT_EQ(grid->Empty_Data(), Logic_True);
 
+    // Buttons a form adds to the panel.
+    int clicks = 0;
+    O_UserBtn* extra = grid->Insert_panel_Btn(
+        "MY_BTN", "زر", [&](plat::Component*) { ++clicks; }, 0, "", "", "Mine");
+    ASSERT_NE(extra, nullptr);
+    EXPECT_EQ(bar->Get_Button(0), extra);
+    extra->Click_Button();
+    EXPECT_EQ(clicks, 1);
+    grid->set_panel_Btn_visible("MY_BTN", false);
+    EXPECT_FALSE(extra->Visible());
+
     grid->set_Has_Panel(Logic_False);
     EXPECT_EQ(grid->Bar_Panel(), nullptr);
+    EXPECT_EQ(grid->add_panel_Btn("MY_BTN2", "", nullptr, "", "", ""), nullptr);
     for (plat::Control* c : grid->Controls()) EXPECT_EQ(dynamic_cast<O_Grid_ToolBar*>(c), nullptr);
 }
 
