@@ -9,6 +9,7 @@
 #include "ui/controls/page_control.h"
 #include "ui/forms/dictionary_form.h"
 #include "ui/grids/data_entry_grid.h"
+#include "ui/grids/grid_tool_bars.h"
 
 namespace qzv {
 
@@ -23,6 +24,21 @@ std::string grid_full_name(O_Custom_Grid* grid) {
 
 bool is_secured(const o_button* button) {
     return button->Ctrl_Security() == csSecured || button->Ctrl_Security() == csSecuredIfExist;
+}
+
+// The name a button's settings are kept under: its button id; a grid's tool-bar button, which
+// has no component name, its id.
+std::string security_name(const o_button* button) {
+    return button->Btn_Id().empty() ? button->ID() : button->Btn_Id();
+}
+
+int take_secured_menus(const O_PopupMenu* menu, std::vector<o_popup_menu_item*>& list) {
+    if (menu == nullptr) return 0;
+    for (int i = 0; i < menu->Items().Count(); ++i) {
+        o_popup_menu_item* item = menu->get_item(i);
+        if (item != nullptr && item->Tag() == Secured_Menu_Tag) list.push_back(item);
+    }
+    return 0;
 }
 
 }  // namespace
@@ -73,16 +89,33 @@ void O_Form_Ctrl_Security::Set_Form_Security_Data() {
 
     std::vector<o_button*> buttons;
     Get_Form_Secured_Buttons(F_Form, buttons);
+    Apply_To_Buttons(buttons);
+    std::vector<o_popup_menu_item*> items;
+    Get_Form_Secured_Menus(F_Form, items);
+    Apply_To_Menus(items);
+}
+
+void O_Form_Ctrl_Security::Set_Grid_Security_Data() {
+    if (F_Grid == nullptr) return;
+    std::vector<o_button*> buttons;
+    Get_Grid_Secured_Buttons(F_Grid, buttons);
+    Apply_To_Buttons(buttons);
+    std::vector<o_popup_menu_item*> items;
+    Get_Grid_Secured_Menus(F_Grid, items);
+    Apply_To_Menus(items);
+}
+
+void O_Form_Ctrl_Security::Apply_To_Buttons(const std::vector<o_button*>& buttons) const {
     for (o_button* button : buttons) {
         T_Security_Action choice = saNon;
-        if (First_Choice_Of(button->Btn_Id(), choice)) button->set_Security_Action(choice);
+        if (First_Choice_Of(security_name(button), choice)) button->set_Security_Action(choice);
         // A secured button is off unless a setting switches it on.
         if (button->Ctrl_Security() == csSecured && button->Security_Action() == saNon)
             button->set_Security_Action(saOff);
     }
+}
 
-    std::vector<o_popup_menu_item*> items;
-    Get_Form_Secured_Menus(F_Form, items);
+void O_Form_Ctrl_Security::Apply_To_Menus(const std::vector<o_popup_menu_item*>& items) const {
     for (o_popup_menu_item* item : items) {
         T_Security_Action choice = saNon;
         // As the org mode: is_allowed then answers '0', so the menu's enabling keeps it off.
@@ -95,6 +128,12 @@ void Apply_Form_Ctrl_Security(std::string_view user_id, O_Form* form) {
     O_Form_Ctrl_Security security(form, nullptr);
     security.Load_User_Data(user_id);
     security.Set_Form_Security_Data();
+}
+
+void Apply_Grid_Ctrl_Security(std::string_view user_id, O_Custom_Grid* grid) {
+    O_Form_Ctrl_Security security(nullptr, grid);
+    security.Load_User_Data(user_id);
+    security.Set_Grid_Security_Data();
 }
 
 int Get_Secured_Buttons_Of(o_preForm* form, std::vector<o_button*>& list) {
@@ -120,13 +159,18 @@ int Get_Form_Secured_Buttons(o_preForm* form, std::vector<o_button*>& list) {
 }
 
 int Get_Form_Secured_Menus(o_preForm* form, std::vector<o_popup_menu_item*>& list) {
-    const O_PopupMenu* menu = form->APopupMenu();
-    if (menu == nullptr) return 0;
-    for (int i = 0; i < menu->Items().Count(); ++i) {
-        o_popup_menu_item* item = menu->get_item(i);
-        if (item != nullptr && item->Tag() == Secured_Menu_Tag) list.push_back(item);
-    }
+    return take_secured_menus(form->APopupMenu(), list);
+}
+
+int Get_Grid_Secured_Buttons(O_Custom_Grid* grid, std::vector<o_button*>& list) {
+    if (const O_Grid_ToolBar* bar = grid->Bar_Panel())
+        for (O_UserBtn* button : bar->Ctrls_List())
+            if (button->Visible() && is_secured(button)) list.push_back(button);
     return 0;
+}
+
+int Get_Grid_Secured_Menus(O_Custom_Grid* grid, std::vector<o_popup_menu_item*>& list) {
+    return take_secured_menus(dynamic_cast<const O_PopupMenu*>(grid->PopupMenu()), list);
 }
 
 }  // namespace qzv

@@ -38,10 +38,16 @@ public:
     void Set_Form_Security_Data();
     // Every shown tab page of the form's page controls whose setting is saOff is hidden.
     void set_Form_Secured_pages();
+    // The secured buttons of the grid's tool bar, then its secured popup items.
+    void Set_Grid_Security_Data();
 
 private:
     // The first choice of the control; false when the control has no setting with an action.
     bool First_Choice_Of(std::string_view ctrl_name, T_Security_Action& choice) const;
+    // A button takes its setting's first choice; a csSecured one left at saNon is off.
+    void Apply_To_Buttons(const std::vector<o_button*>& buttons) const;
+    // An item whose setting's first choice is saOff may not be used.
+    void Apply_To_Menus(const std::vector<o_popup_menu_item*>& items) const;
 
     O_Form* F_Form = nullptr;         // not owned
     O_Custom_Grid* F_Grid = nullptr;  // not owned
@@ -50,6 +56,8 @@ private:
 
 // Loads the user's settings for the form and applies them.
 void Apply_Form_Ctrl_Security(std::string_view user_id, O_Form* form);
+// Loads the user's settings for the grid (under its full name) and applies them.
+void Apply_Grid_Ctrl_Security(std::string_view user_id, O_Custom_Grid* grid);
 
 // The collectors append to the list and answer 0.
 // The visible buttons of securability csSecured or csSecuredIfExist: those of the form's tool
@@ -59,5 +67,9 @@ int Get_Secured_Buttons_Of(o_preForm* form, std::vector<o_button*>& list);
 int Get_Form_Secured_Buttons(o_preForm* form, std::vector<o_button*>& list);
 // The items of the form's popup menu that the control security may switch off.
 int Get_Form_Secured_Menus(o_preForm* form, std::vector<o_popup_menu_item*>& list);
+// The visible buttons of the grid's tool bar of securability csSecured or csSecuredIfExist.
+int Get_Grid_Secured_Buttons(O_Custom_Grid* grid, std::vector<o_button*>& list);
+// The items of the grid's popup menu that the control security may switch off.
+int Get_Grid_Secured_Menus(O_Custom_Grid* grid, std::vector<o_popup_menu_item*>& list);
 
 }  // namespace qzv

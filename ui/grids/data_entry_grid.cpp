@@ -796,8 +796,14 @@ int O_Custom_Grid::Row_At_Visible_Order(int k) const {
 
 // ---- Steps that do nothing here: the derived grids fill them in ---------------------------------
 
-void O_Custom_Grid::Next_Tab_Col() {}
-void O_Custom_Grid::Prev_Tab_Col() {}
+int O_Custom_Grid::Next_Tab_Col(int col) {
+    (void)col;
+    return -1;
+}
+int O_Custom_Grid::Prev_Tab_Col(int col) {
+    (void)col;
+    return -1;
+}
 void O_Custom_Grid::After_Cell_Move() {}
 void O_Custom_Grid::After_Row_Delete() {}
 void O_Custom_Grid::Search_In_Grid() {}

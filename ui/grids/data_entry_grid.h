@@ -22,6 +22,10 @@ namespace qzv {
 
 class O_Custom_Grid;
 class O_Data_Table;
+class O_Grid_ToolBar;
+class O_PopupMenu;
+class O_UserBtn;
+class o_popup_menu_item;
 class O_Tables_Info;
 
 using T_Row_Event = std::function<void(int Row, O_Custom_Grid* Grid, T_Logic& Ok)>;
@@ -55,8 +59,9 @@ public:
     // Position of the first (last) tab-stop column; 0 (-1) when none.
     virtual int First_Tab_Col();
     virtual int Last_Tab_Col();
-    virtual void Next_Tab_Col();
-    virtual void Prev_Tab_Col();
+    // The tab-stop column after (before) the position, wrapping round; -1 here.
+    virtual int Next_Tab_Col(int col);
+    virtual int Prev_Tab_Col(int col);
     virtual void set_Height_In_Rows(int n);
     virtual void Fit_Client_Height();
     virtual int Rows_Client_Height();
@@ -526,6 +531,27 @@ public:
     // The stored row of a row that exists; none otherwise or when it cannot be read.
     std::unique_ptr<O_Flds> Old_Row_Data(const O_Row_Info* info);
 
+    // ---- Tool-bar panel and popup-menu hooks (grid_panel_hooks.cpp).
+    // The grid's tool-bar panel; none without one.
+    O_Grid_ToolBar* Bar_Panel() const { return F_Bar_Panel; }
+    // A button appended to the tool-bar panel (moved to the order for the insert); none
+    // without a panel.
+    O_UserBtn* add_panel_Btn(std::string_view btn_id, std::string_view a_hint,
+                             plat::Notify_Event on_click, std::string_view short_key,
+                             std::string_view res_id, std::string_view l_hint);
+    O_UserBtn* Insert_panel_Btn(std::string_view btn_id, std::string_view a_hint,
+                                plat::Notify_Event on_click, int order, std::string_view short_key,
+                                std::string_view res_id, std::string_view l_hint);
+    // Shows or hides a button of the panel.
+    void set_panel_Btn_visible(std::string_view btn_id, bool on);
+    // Click handlers of the tool bar's add-columns and additional-data buttons: nothing here.
+    void Set_Columns_Fields(plat::Component* sender);
+    void Extra_Grid_data_Click_Event(plat::Component* sender);
+    // The administrator item "GRID_SECURITY" added to the menu, running Show_Grid_Security.
+    o_popup_menu_item* Add_Grid_Security_Menu(O_PopupMenu& menu);
+    // Opens the control-security form for this grid; nothing until such a form is installed.
+    virtual void Show_Grid_Security();
+
     // ---- Main (client) columns of combo dictionaries (main_columns.cpp).
     // Every column of a combo dictionary without a main control gets its client combo column.
     void Create_Main_Columns();
@@ -601,6 +627,7 @@ protected:
     std::unique_ptr<O_Tables_Info> F_Extra_Master_Tables_Info;
     int F_Has_Secured_Dict = -1;
     T_Logic F_Has_Panel = Logic_False;
+    O_Grid_ToolBar* F_Bar_Panel = nullptr;  // owned by the grid as a component
     T_Logic f_for_show = Logic_False;
     T_Logic f_no_saved2table = Logic_False;
     std::unique_ptr<O_Value> f_unknown_value;

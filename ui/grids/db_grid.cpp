@@ -20,6 +20,7 @@ O_Grid::~O_Grid() = default;
 void O_Grid::Create() {
     O_Custom_Grid::Create();
     FAppend = Logic_True;
+    Build_Grid_Popup_Menu();
     F_Grid_Query = std::make_unique<O_Query>();
     F_SQL_Retrieve.clear();
 }
@@ -27,6 +28,7 @@ void O_Grid::Create() {
 void O_Grid::Loaded() {
     O_Custom_Grid::Loaded();
     if (Row_Count() == 0) Add_Empty_Row();
+    Set_Collaps_Grid();
 }
 
 void O_Grid::Init_Control_Type() { F_Control_Type = IS_GRID; }

@@ -89,6 +89,99 @@ public:
     void set_Retrieve_Filter(std::string_view filter) { F_Retrieve_Filter = filter; }
     O_Query& Grid_Query() const { return *F_Grid_Query; }
 
+    // ---- Cursor movement over tab stops, marks and row deletion (db_grid_moves.cpp).
+    int First_Tab_Col() override;
+    int Last_Tab_Col() override;
+    int Next_Tab_Col(int col) override;
+    int Prev_Tab_Col(int col) override;
+    // The first row, from 1, that may be stopped on; Row_Count + 1 when none.
+    int First_Stop_Row() override;
+    void After_Cell_Move() override;
+    void After_Row_Delete() override;
+    T_Logic Go_To_Location(int col, int row) override;
+    void Go_To_Row(int col, int row) override;
+    T_Logic Move_Down() override;
+    T_Logic Move_Up() override;
+    T_Logic Move_Next() override;
+    T_Logic Move_Prev() override;
+    T_Logic Move_PgUp() override;
+    T_Logic Move_PgDn() override;
+    T_Logic Move_Top() override;
+    T_Logic Move_Bottom() override;
+    T_Logic Move_Home() override;
+    T_Logic Move_End() override;
+    // One line per row and back to the designed lines, keeping the cursor's cell.
+    void Switch_Grid_Line_No() override;
+    int Is_Row_Marked(int row) override;
+    void Mark_Row(int row) override;
+    void unMark_Row(int row) override;
+    // Only when the user may use the delete-row popup item; Force_Delete_Row without that test.
+    void Delete_Row(int row) override;
+    void Force_Delete_Row(int row) override;
+    void Scroll_Up() override;
+    void Scroll_Down() override;
+    void Scroll_Next() override;
+    void Scroll_Prev() override;
+    // The next (previous) row that may be stopped on, appending a row at the bottom when the
+    // grid allows it; '1' when the cursor moved, '0' when it left the grid or stayed.
+    virtual T_Logic Move_To_Next_Row();
+    virtual T_Logic Move_To_Prev_Row();
+    // The next (previous) tab-stop cell, wrapping into the next (previous) row.
+    T_Logic Next_Location();
+    T_Logic Prev_Location();
+
+    // ---- Popup menu, tool bar, activation and files (db_grid_popup.cpp).
+    void set_Language(T_Language language) override;
+    // The insert-row and delete-row items follow the mode.
+    void Put_Mode(T_Control_Mode mode) override;
+    void set_Append(T_Logic on) override;
+    void set_Editable(T_Logic on) override;
+    // '1' puts a tool bar on the grid, anything else frees it.
+    void set_Has_Panel(T_Logic on) override;
+    // Then the control security of the session's user on the tool bar and the popup items.
+    void Activate_Grid() override;
+    void Search_In_Grid() override;
+    void Notification(plat::Component* c, plat::Operation op) override;
+    void set_button_status(std::string_view Btn_Id, T_Logic Status);
+    void set_button_visible(std::string_view Btn_Id, T_Logic Status);
+    bool No_PopupMenu() const { return F_No_PopupMenu; }
+    // True empties the popup menu, false builds it again.
+    void set_No_PopupMenu(bool on);
+    O_PopupMenu* Grid_Popup_Menu() const { return F_Popup_Menu; }
+    // A new menu of the grid's items; nothing with No_PopupMenu set.
+    void Build_Grid_Popup_Menu();
+    // The items enabled for the rows and modes as the menu pops up.
+    void Refresh_Popup_Items(plat::Component* sender);
+    void hide_Popmenu_Grid();
+    void disable_Popmenu_Grid();
+    // Shown only when the user may use the item; hiding needs no right.
+    void Set_Popmenu_Grid_show(std::string_view Menu_Id, T_Logic Show);
+    // Enabled to the mode, always disabled when the user may not use the item.
+    void Set_Popmenu_Grid(std::string_view Menu_Id, T_Logic Mode);
+    void Set_Clear_Grid(T_Logic Mode) { Set_Popmenu_Grid("CLEAR_GRID", Mode); }
+    void Set_Delete_Row(T_Logic Mode) { Set_Popmenu_Grid("_GRID_DELETE_ROW", Mode); }
+    void Set_Insert_Row(T_Logic Mode) { Set_Popmenu_Grid("_GRID_INSERT_ROW", Mode); }
+    // An item named "COLLAPS_GRID" is enabled exactly when the columns are wider than the grid
+    // by more than 30 pixels.
+    void Set_Collaps_Grid();
+    // The layout file of imports; before and after an import the grid's events ('1' when
+    // unassigned).
+    void Get_Load_Ini_File_Name(std::string& file_name) const;
+    T_Logic do_before_load_from_file();
+    T_Logic do_after_load_from_file();
+    void Import_From_File();
+    void Export_To_Excel();
+    // The popup item that writes the import layout: the load-columns form, when the forms
+    // layer installed its opener.
+    virtual void Create_Load_Ini_File();
+    T_Logic Use_Distr() const { return F_Use_Distr; }
+    void set_Use_Distr(T_Logic on) { F_Use_Distr = on; }
+    O_Column* Distr_Btn() const { return F_Distr_Btn; }
+    void set_Distr_Btn(O_Column* col) { F_Distr_Btn = col; }
+    T_Search_Type DB_Search_Type() const { return FSearch_Type; }
+    void set_DB_Search_Type(T_Search_Type type) { FSearch_Type = type; }
+    t_logic_event before_load_from_file, after_load_from_file;
+
     // ---- Events.
     T_Grid_Notify_Event After_Delete_Row;
 
@@ -148,6 +241,22 @@ protected:
     std::string F_SQL_Retrieve;
     std::string F_Retrieve_Filter;
     std::vector<Saved_Row_Mark> f_save_marks;
+    // Popup menu and tool bar (db_grid_popup.cpp).
+    bool F_No_PopupMenu = false;
+    O_PopupMenu* F_Popup_Menu = nullptr;  // owned by the grid as a component
+    T_Logic F_Use_Distr = Logic_False;
+    O_Column* F_Distr_Btn = nullptr;  // not owned
+    T_Search_Type FSearch_Type = MATCH_NEAREST;
+    // The user may use the popup item: yes without a menu or such an item.
+    bool Item_Allowed(std::string_view name) const;
+    // Moves: the row count shown (not hidden) rows after (before) a row, as far as there are;
+    // the last row, or the one before it when the last is hidden; the rows scrolled so that the
+    // row is the last one shown; the first scrolling column that is not hidden.
+    int Shown_Row_After(int row, int count) const;
+    int Shown_Row_Before(int row, int count) const;
+    int Last_Shown_Row() const;
+    void Show_As_Last_Row(int row);
+    int First_Shown_Col() const;
     // How rows are filled while many records are read; none otherwise.
     const Row_Fill* f_row_fill = nullptr;
 };

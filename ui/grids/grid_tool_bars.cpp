@@ -31,8 +31,8 @@ struct System_Button {
     Grid_Click click;
 };
 
-// The add-columns button is bound by the grid that shows it, and the grid's additional-data
-// command does nothing.
+// The add-columns button is bound by the grid that shows it; clearing and deleting a row ask the
+// operator first.
 constexpr System_Button System_Buttons[] = {
     {"SYS_BTN_CLEAR_FORM", "S_CLEAR_FORM_BTN", "Clear Grid", "مسح بيانات الجدول ", "ALT+C",
      "CLEAR_BUTTON", [](O_Custom_Grid& g, plat::Component* s) { g.Do_Clear_Grid(s); }},
@@ -49,7 +49,8 @@ constexpr System_Button System_Buttons[] = {
     {"SYS_BTN_ADD_CTRLS", "S_REP_ADD_COL_BTN", "Add Col", "إضافة حقول", "", "BTN_ADD_CTRL",
      nullptr},
     {"SYS_BTN_EXTRA_DATA", "S_EXTRA_DATA_BTN", "Additional Data", "البيانات الإضافية", "",
-     "ADD_DATA_EDIT", nullptr},
+     "ADD_DATA_EDIT",
+     [](O_Custom_Grid& g, plat::Component* s) { g.Extra_Grid_data_Click_Event(s); }},
     {"SYS_BTN_SEARCH", "S_SEARCH", "Search", "بحث", "", "SEARCH",
      [](O_Custom_Grid& g, plat::Component*) { g.Search_In_Grid(); }},
 };

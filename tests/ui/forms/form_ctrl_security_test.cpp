@@ -1,7 +1,8 @@
 // Tests of the per-user control security of a form: the settings of the user and the user's
 // groups switch the secured buttons (of the tool bar, the form and its sub-forms), the secured
 // popup items and the shown tab pages, at the form's activation; a form without registered
-// settings is not read; the collectors; the name a grid's settings are kept under.
+// settings is not read; the collectors; the name a grid's settings are kept under, and a
+// database grid's tool-bar buttons and popup items switched at the grid's activation.
 #include "ui/forms/form_ctrl_security.h"
 
 #include <gtest/gtest.h>
@@ -21,6 +22,8 @@
 #include "ui/controls/page_control.h"
 #include "ui/forms/dictionary_form.h"
 #include "ui/grids/data_entry_grid.h"
+#include "ui/grids/db_grid.h"
+#include "ui/grids/grid_tool_bars.h"
 
 namespace qzv {
 namespace {
@@ -267,6 +270,54 @@ TEST_P(Form_Ctrl_Security_Db, AGridsSettingsAreKeptUnderItsFormAndName) {
     O_Form_Ctrl_Security nothing(nullptr, nullptr);
     EXPECT_EQ(nothing.Load_User_Data("U1"), 0);
     EXPECT_EQ(nothing.Ctrl_Security_List().count(), 0);
+}
+
+TEST_P(Form_Ctrl_Security_Db, AnActivatedGridSwitchesItsToolBarButtonsAndPopupItems) {
+    Add_Ctrl_Security_Form("ORDERS_ITEMS");
+    row("U1", "U", "ORDERS_ITEMS", "_GRID_INSERT_ROW", "ON_OFF", "1");
+    row("SALES", "G", "ORDERS_ITEMS", "_GRID_DELETE_ROW", "ON_OFF", "1");
+    row("U1", "U", "ORDERS_ITEMS", "SYS_BTN_SEARCH", "ON_OFF", "1");
+    row("U1", "U", "ORDERS_ITEMS", "SYS_BTN_FIRST", "ON_OFF", "2");
+    row("U1", "U", "ORDERS_ITEMS", "SYS_BTN_CLEAR_FORM", "ON_OFF", "1");  // not secured
+    auto* grid = plat::Make<O_Grid>(orders->form.get());
+    grid->set_Parent(orders->form.get());
+    grid->set_Name("ITEMS");
+    O_Column* col = grid->Add_column("ITEM_ID", IS_EDIT);
+    grid->Init_Data();
+    for (int r = 1; r <= 3; ++r) col->Set_AsText(grid->Get_New_Row(), "I" + std::to_string(r));
+    grid->set_Has_Panel(Logic_True);
+    O_Grid_ToolBar* bar = grid->Bar_Panel();
+    ASSERT_NE(bar, nullptr);
+    bar->Button("SYS_BTN_SEARCH")->set_Ctrl_Security(csSecuredIfExist);
+    bar->Button("SYS_BTN_FIRST")->set_Ctrl_Security(csSecured);
+    bar->Button("SYS_BTN_DEL_GRID_ROW")->set_Ctrl_Security(csSecured);
+
+    std::vector<o_button*> buttons;
+    EXPECT_EQ(Get_Grid_Secured_Buttons(grid, buttons), 0);
+    EXPECT_EQ(buttons.size(), 3u);
+    grid->Activate_Grid();
+    struct Case {
+        const char* id;
+        T_Security_Action action;
+    } cases[] = {{"SYS_BTN_SEARCH", saOff},
+                 {"SYS_BTN_FIRST", saOn},
+                 {"SYS_BTN_DEL_GRID_ROW", saOff},  // secured without a setting: off
+                 {"SYS_BTN_CLEAR_FORM", saNon}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(bar->Button(c.id)->Security_Action(), c.action) << c.id;
+        EXPECT_EQ(bar->Button(c.id)->Enabled(), c.action != saOff) << c.id;
+    }
+
+    // The items the user may not use stay off whatever the rows, and so does deleting a row.
+    O_PopupMenu* menu = grid->Grid_Popup_Menu();
+    menu->OnPopup(menu);
+    EXPECT_FALSE(menu->Get_Menu_By_Name("_GRID_INSERT_ROW")->Enabled());
+    EXPECT_FALSE(menu->Get_Menu_By_Name("_GRID_DELETE_ROW")->Enabled());
+    EXPECT_TRUE(menu->Get_Menu_By_Name("CLEAR_GRID")->Enabled());
+    grid->Delete_Row(1);
+    EXPECT_EQ(col->Get_AsText(1), "I1");
+    grid->Force_Delete_Row(1);
+    EXPECT_EQ(col->Get_AsText(1), "I2");
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, Form_Ctrl_Security_Db, ::testing::Values("sqlite", "mariadb"));

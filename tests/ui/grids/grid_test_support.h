@@ -1,8 +1,8 @@
 // Test support for the data-entry grid: a form whose cell check the test sets, a grid whose
 // database save the test fakes, a grid whose single steps move, a grid of the database grid's
-// type, a column that can be bound to a dictionary or play a combo column, a presenter that
-// records and answers the message boxes, a fixture that puts a grid with columns on such a
-// form, and the colour the grid shows at a point.
+// type, a database grid whose cursor can be placed, a column that can be bound to a dictionary
+// or play a combo column, a presenter that records and answers the message boxes, a fixture that
+// puts a grid with columns on such a form, and the colour the grid shows at a point.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -20,6 +20,7 @@
 #include "tests/ui/controls/control_test_support.h"
 #include "ui/forms/dictionary_form.h"
 #include "ui/grids/data_entry_grid.h"
+#include "ui/grids/db_grid.h"
 
 namespace qzv::test {
 
@@ -134,6 +135,18 @@ private:
         if (Valid_row_Location(row) == Logic_False) return Logic_False;
         Change_Current_Row(row);
         return Logic_True;
+    }
+};
+
+// A database grid whose cursor the test may put on a cell without events or checks.
+class Placing_Db_Grid : public O_Grid {
+protected:
+    using O_Grid::O_Grid;
+
+public:
+    void place(int col, int row) {
+        Change_Current_Col(col);
+        Change_Current_Row(row);
     }
 };
 
