@@ -70,6 +70,8 @@ int O_Grid::Retrieve_Rows(const O_Flds* Key_Flds, std::string_view Filter) {
     while (!query.Eof()) {
         query.fill_Flds(record);
         if (++kept > Row_Count()) Add_Empty_Row();
+        // A full grid takes no more records: its last row is never written over.
+        if (kept > Row_Count()) break;
         const int row = Row_Count();
         if (Retrieve_Grid_Row(this, row, record) == Logic_False) {
             Clear_Row(row);
@@ -167,7 +169,11 @@ void O_Grid::Fill_Grid_From_Query(O_Custom_Grid* Grid, O_Query& Query, T_Logic C
     while (!Query.Eof()) {
         Query.fill_Flds(record);
         int row = Grid->Row_Count();
-        if (row == 0 || Grid->Empty_Row(row) == Logic_False) row = Grid->Add_Empty_Row();
+        if (row == 0 || Grid->Empty_Row(row) == Logic_False) {
+            row = Grid->Add_Empty_Row();
+            // A full grid takes no more records: its last row is never written over.
+            if (row == 0 || Grid->Empty_Row(row) == Logic_False) break;
+        }
         if (db_grid != nullptr)
             db_grid->Retrieve_Grid_Row(Grid, row, record);
         else

@@ -329,6 +329,25 @@ TEST_P(Db_Grid, RetrievedRowsAreStoredUnchangedAndKeyedBySerial) {
     EXPECT_EQ(shown(), "-;");
 }
 
+TEST_P(Db_Grid, AFullGridKeepsItsLastRow) {
+    store_line("0001", "I1", 5);
+    store_line("0002", "I2", 7);
+    store_line("0003", "I1", 9);
+    grid_->set_Max_Entry_Lines(2);
+    ASSERT_EQ(retrieve(), 0);
+    EXPECT_EQ(shown(), "0001 I1 Pen 5;0002 I2 Ink 7;")
+        << "the third record is not written over the second";
+    O_Query query;
+    query.SQL().add("Select A.S_SERIAL, A.LINE_NO, A.ITEM_ID, A.QTY From &T_DOC_LINES_TBL A");
+    query.SQL().add("Where A.DOC_ID = " + Sql_Text_Literal("D1"));
+    ASSERT_EQ(query.Open_Query(sid_), 0);
+    grid_->Init_Data();
+    O_Grid::Fill_Grid_From_Query(grid_, query, Logic_True);
+    query.Close();
+    EXPECT_EQ(grid_->Row_Count(), 2);
+    EXPECT_EQ(grid_->Get_astext("QTY", 2), "7");
+}
+
 TEST_P(Db_Grid, ARetrieveFillsRowsAsTheRowCopyDoes) {
     store_line("0001", "I1", 5);
     store_line("0002", "I2", 7);
