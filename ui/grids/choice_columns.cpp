@@ -77,12 +77,7 @@ void O_Btn_Column::Init_Control_Type() { F_Control_Type = IS_BTN_COLUMN; }
 O_Grid_Btn* O_Btn_Column::Grid_Btn() const { return dynamic_cast<O_Grid_Btn*>(Edit_Control()); }
 
 void O_Btn_Column::Create_Edit_Control() {
-    if (Edit_Control() != nullptr || Parent_Grid() == nullptr) return;
-    auto* editor = plat::Make<O_Grid_Btn>(this);
-    editor->set_Parent(Parent_Grid());
-    editor->set_ID(ID());
-    editor->Put_Mode(CONTROL_IS_HIDDEN);
-    set_Edit_Control(editor);
+    if (Edit_Control() != nullptr || Make_Editor<O_Grid_Btn>() == nullptr) return;
     Setup_Edit_Control();
     Place_Edit_Control();
 }
@@ -117,12 +112,7 @@ void O_Check_Column::Init_Control_Type() { F_Control_Type = IS_CHECK_COLUMN; }
 O_CHECKBOX* O_Check_Column::Check_Box() const { return dynamic_cast<O_CHECKBOX*>(Edit_Control()); }
 
 void O_Check_Column::Create_Edit_Control() {
-    if (Edit_Control() != nullptr || Parent_Grid() == nullptr) return;
-    auto* editor = plat::Make<O_CHECKBOX>(this);
-    editor->set_Parent(Parent_Grid());
-    editor->set_ID(ID());
-    editor->Put_Mode(CONTROL_IS_HIDDEN);
-    set_Edit_Control(editor);
+    if (Edit_Control() != nullptr || Make_Editor<O_CHECKBOX>() == nullptr) return;
     Setup_Edit_Control();
     Place_Edit_Control();
 }

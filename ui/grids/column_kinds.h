@@ -64,9 +64,6 @@ public:
 protected:
     // The editor as an edit control; none for other editors.
     O_PreEDIT* Edit_Editor() const;
-    // Makes the editor of the given kind once, on the grid, hidden, then sets it up.
-    template <class Editor>
-    Editor* Make_Editor();
 
     bool F_Button_Visible = true;
     bool F_User_Button_Visible = false;

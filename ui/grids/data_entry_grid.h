@@ -636,6 +636,9 @@ protected:
     // The row becomes current (an inactive one gives way to the first active row below it),
     // scrolled into view, with its events and the related form controls.
     void Change_Current_Row(int row);
+    // Runs the move of a cursor action (up, down, next, previous, pages, home, end, top,
+    // bottom); false for any other action.
+    bool Run_Move(T_Key_Action action);
     // The column position becomes current, with its event.
     void Change_Current_Col(int col);
     // The window of shown rows reaches the new last row when there is room for it.

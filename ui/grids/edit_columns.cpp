@@ -55,18 +55,6 @@ O_PreEDIT* O_PreEdit_Column::Edit_Editor() const {
     return dynamic_cast<O_PreEDIT*>(Edit_Control());
 }
 
-template <class Editor>
-Editor* O_PreEdit_Column::Make_Editor() {
-    if (Edit_Control() != nullptr || Parent_Grid() == nullptr)
-        return dynamic_cast<Editor*>(Edit_Control());
-    auto* editor = plat::Make<Editor>(this);
-    editor->set_Parent(Parent_Grid());
-    editor->set_ID(ID());
-    editor->Put_Mode(CONTROL_IS_HIDDEN);
-    set_Edit_Control(editor);
-    return editor;
-}
-
 void O_PreEdit_Column::set_On_Key_Down(const plat::Key_Event& event) {
     f_on_key_down = event;
     if (O_Control* editor = Edit_Control())

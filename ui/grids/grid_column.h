@@ -405,6 +405,18 @@ public:
 protected:
     friend class O_Custom_Grid;
 
+    // Makes the column's editor of the given kind once, on the grid, with the column's id and
+    // hidden; the editor already made when it is of that kind; none without a grid.
+    template <class Editor>
+    Editor* Make_Editor() {
+        if (Edit_Control() != nullptr || Parent_Grid() == nullptr)
+            return dynamic_cast<Editor*>(Edit_Control());
+        auto* editor = plat::Make<Editor>(this);
+        Place_New_Editor(editor);
+        return editor;
+    }
+    void Place_New_Editor(O_Control* editor);
+
     // The cell of a row (rows from 1); none outside 1..Cells_Count.
     O_Cell_Data* Cell(int row) const { return FCells_data.Get_Cell_Data(row - 1); }
     bool Valid_Row(int row) const { return row >= 1 && row <= Cells_Count(); }

@@ -43,6 +43,13 @@ T_Control_Mode Editor_Mode(T_Control_Mode grid_mode, T_Control_Mode col_mode,
 
 }  // namespace
 
+void O_Column::Place_New_Editor(O_Control* editor) {
+    editor->set_Parent(Parent_Grid());
+    editor->set_ID(ID());
+    editor->Put_Mode(CONTROL_IS_HIDDEN);
+    set_Edit_Control(editor);
+}
+
 void O_Column::set_Edit_Control(O_Control* editor) {
     if (editor == F_Edit_Control) return;
     if (F_Edit_Control != nullptr) {

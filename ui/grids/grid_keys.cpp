@@ -110,6 +110,44 @@ bool O_Custom_Grid::Exit_Confirmed() {
     return F_Confirm_Exit != Logic_True || Ask_Error_Msg(Language(), -1003) == Logic_True;
 }
 
+bool O_Custom_Grid::Run_Move(T_Key_Action action) {
+    switch (action) {
+        case kaUP:
+            Move_Up();
+            break;
+        case kaDOWN:
+            Move_Down();
+            break;
+        case kaNEXT:
+            Move_Next();
+            break;
+        case kaPREV:
+            Move_Prev();
+            break;
+        case kaPGUP:
+            Move_PgUp();
+            break;
+        case kaPGDN:
+            Move_PgDn();
+            break;
+        case kaHOME:
+            Move_Home();
+            break;
+        case kaEND:
+            Move_End();
+            break;
+        case kaTOP:
+            Move_Top();
+            break;
+        case kaBottom:
+            Move_Bottom();
+            break;
+        default:
+            return false;
+    }
+    return true;
+}
+
 T_Logic O_Custom_Grid::Perform_Key_Action(T_Key_Action action, T_Logic skip_validation) {
     if (action == kaNon) return Logic_False;
     if (skip_validation != Logic_True && Valid_Current_Cell() == Logic_False) return Logic_False;
@@ -146,57 +184,29 @@ T_Logic O_Custom_Grid::Perform_Key_Action(T_Key_Action action, T_Logic skip_vali
             FOld_Row = Current_Row();
         }
         FStable = Logic_False;
-        switch (action) {
-            case kaUP:
-                Move_Up();
-                break;
-            case kaDOWN:
-                Move_Down();
-                break;
-            case kaNEXT:
-                Move_Next();
-                break;
-            case kaPREV:
-                Move_Prev();
-                break;
-            case kaPGUP:
-                Move_PgUp();
-                break;
-            case kaPGDN:
-                Move_PgDn();
-                break;
-            case kaHOME:
-                Move_Home();
-                break;
-            case kaEND:
-                Move_End();
-                break;
-            case kaTOP:
-                Move_Top();
-                break;
-            case kaBottom:
-                Move_Bottom();
-                break;
-            case kaDeleteRow:
-                Delete_Current_Row_By_Key();
-                break;
-            case kaInsertRow: {
-                const int rows = Row_Count();
-                Insert_Current_Row_By_Key();
-                if (Row_Count() > rows) inserted_row = Current_Row();
-                break;
+        if (!Run_Move(action)) {
+            switch (action) {
+                case kaDeleteRow:
+                    Delete_Current_Row_By_Key();
+                    break;
+                case kaInsertRow: {
+                    const int rows = Row_Count();
+                    Insert_Current_Row_By_Key();
+                    if (Row_Count() > rows) inserted_row = Current_Row();
+                    break;
+                }
+                case kaMarkRow:
+                    Mark_Row(Current_Row());
+                    break;
+                case kaFireSearch:
+                    Fire_Click_Button();
+                    break;
+                case kaFireForm:
+                    Fire_Form();
+                    break;
+                default:
+                    break;
             }
-            case kaMarkRow:
-                Mark_Row(Current_Row());
-                break;
-            case kaFireSearch:
-                Fire_Click_Button();
-                break;
-            case kaFireForm:
-                Fire_Form();
-                break;
-            default:
-                break;
         }
     }
     if (FIn_Grid == Logic_False) return Logic_False;

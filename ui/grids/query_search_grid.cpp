@@ -320,43 +320,8 @@ T_Logic O_Query_Search_Grid::Perform_Key_Action(T_Key_Action action, T_Logic ski
     FOld_Col = FCurrent_Col;
     FOld_Row = FCurrent_Row;
     FStable = Logic_False;
-    switch (action) {
-        case kaUP:
-            Move_Up();
-            break;
-        case kaDOWN:
-            Move_Down();
-            break;
-        case kaNEXT:
-            Move_Next();
-            break;
-        case kaPREV:
-            Move_Prev();
-            break;
-        case kaPGUP:
-            Move_PgUp();
-            break;
-        case kaPGDN:
-            Move_PgDn();
-            break;
-        case kaHOME:
-            Move_Home();
-            break;
-        case kaEND:
-            Move_End();
-            break;
-        case kaTOP:
-            Move_Top();
-            break;
-        case kaBottom:
-            Move_Bottom();
-            break;
-        case kaMarkRow:
-            Mark_Row(Current_Row());
-            break;
-        default:
-            break;  // no cell validation, no appended rows
-    }
+    // No cell validation and no appended rows: the window moves over the query.
+    if (!Run_Move(action) && action == kaMarkRow) Mark_Row(Current_Row());
     FStable = Logic_True;
     return Logic_True;
 }
