@@ -190,7 +190,7 @@ TEST_F(Data_Grid, SnapshotAndSwap) {
     grid->Swap();
     EXPECT_EQ(code->Get_AsText(1), "LOADED") << "one swap shows the loaded value";
     EXPECT_EQ(grid->Get_Row_Info(1)->Exist(), Logic_True) << "row flags are copied";
-    EXPECT_EQ(grid->Get_Row_Info(1)->FRow_Key, "") << "keys are not";
+    EXPECT_EQ(grid->Get_Row_Info(1)->FRow_Key, "17") << "and the keys, so that it saves as itself";
     EXPECT_EQ(grid->Get_Row_Changed(1), Logic_False);
     grid->Swap();
     EXPECT_EQ(code->Get_AsText(1), "EDITED") << "a second swap restores";
