@@ -283,6 +283,12 @@ T_Logic O_Combo_Column::Empty_Cell(int row) {
     return O_Column::Empty_Cell(row);
 }
 
+bool O_Combo_Column::Edit_List_Dropped() const { return DroppedDown(); }
+
+bool O_Combo_Column::Text_Is_Value(std::string_view text, T_Language language) const {
+    return Get_Value_Index(language, text) >= 0;
+}
+
 int O_Combo_Column::Get_Selected_Cell_Selected_Item(int Row_No) {
     return Get_Value_Index(Language(), Get_AsText(Row_No));
 }

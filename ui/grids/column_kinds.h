@@ -299,6 +299,10 @@ public:
     std::string Cell_Paint_Text(int row, const O_Value& value) override;
     // Not empty when it holds the key of item 1 or later.
     T_Logic Empty_Cell(int row) override;
+    // The editor's list is dropped down.
+    bool Edit_List_Dropped() const override;
+    // The text is the key of an item in the language.
+    bool Text_Is_Value(std::string_view text, T_Language language) const override;
 
     // ---- Items: a key and a shown text per language.
     int Items_Count() const { return f_items_count; }

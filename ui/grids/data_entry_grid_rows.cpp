@@ -130,7 +130,8 @@ T_Logic O_Custom_Grid::Empty_Key_Row(int row) {
     if (F_Row_Key_Col_Id.empty()) return Logic_False;
     f_key_cols_valid = false;
     for (O_Column* col : Key_Cols()) {
-        if (col->Ctrl_Type() != IS_COMBO_COLUMN) {
+        // A combo column ends up with IS_COMBO; both types are combo columns.
+        if (col->Ctrl_Type() != IS_COMBO_COLUMN && col->Ctrl_Type() != IS_COMBO) {
             if (col->Empty_Cell(row) == Logic_True) return Logic_True;
             continue;
         }

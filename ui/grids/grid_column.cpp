@@ -812,7 +812,9 @@ void O_Column::set_Summed(T_Logic on) {
     FSummed = on;
     if (on == Logic_False) {
         FFooter_Draw = Logic_False;
-    } else if (F_Data_Type == IS_NUMBER && F_Control_Type == IS_NUM_COLUMN) {
+    } else if (F_Data_Type == IS_NUMBER &&
+               (F_Control_Type == IS_NUM_COLUMN || F_Control_Type == IS_NUM_EDIT)) {
+        // A number column ends up with IS_NUM_EDIT; both types are number columns.
         FCell_Alignment = FFooter_Alignment = plat::Text_Align::right;
     }
     if (On_Change_Total) On_Change_Total(FSummed_Value);

@@ -73,8 +73,9 @@ T_Key_Action O_Custom_Grid::Key_To_Action(plat::Key_Code key, plat::Shift_State 
     // Up and Down without a shift key move in a combo column's dropped-down list.
     if ((shift & plat::shift::keys) == 0 && (key == plat::vk::up || key == plat::vk::down)) {
         const O_Column* col = Col_At(FCurrent_Col);
-        if (col != nullptr && col->Ctrl_Type() == IS_COMBO_COLUMN && col->Edit_List_Dropped())
-            return key == plat::vk::up ? kaComboUp : kaComboDown;
+        const bool combo =
+            col != nullptr && (col->Ctrl_Type() == IS_COMBO_COLUMN || col->Ctrl_Type() == IS_COMBO);
+        if (combo && col->Edit_List_Dropped()) return key == plat::vk::up ? kaComboUp : kaComboDown;
     }
     return action;
 }

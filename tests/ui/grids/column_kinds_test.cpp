@@ -118,6 +118,21 @@ TEST_F(Column_Kinds, NumberAndDateDefaults) {
     Main_Data().Date_Type = program_type;
 }
 
+TEST_F(Column_Kinds, ASummedNumberColumnIsRightAligned) {
+    auto* num = dynamic_cast<O_Num_Column*>(grid->Add_column("QTY", IS_NUM_EDIT));
+    num->set_Cell_Alignment(plat::Text_Align::left);
+    num->set_Summed(Logic_True);
+    EXPECT_EQ(num->Cell_Alignment(), plat::Text_Align::right);
+    EXPECT_EQ(num->Footer_Alignment(), plat::Text_Align::right);
+
+    // A number cell of another kind keeps its alignment.
+    O_Column* code = grid->Add_column("AMOUNT_CODE", IS_EDIT);
+    code->set_Data_Type(IS_NUMBER);
+    code->set_Summed(Logic_True);
+    EXPECT_EQ(code->Cell_Alignment(), plat::Text_Align::left);
+    EXPECT_EQ(code->Footer_Alignment(), plat::Text_Align::left);
+}
+
 TEST_F(Column_Kinds, CounterColumnDefaults) {
     auto* counter = plat::Make<O_Counter_Column>(form.get());
     counter->set_Parent(grid);
@@ -328,6 +343,40 @@ TEST_F(Combo_Column, EmptyOnlyWithoutTheKeyOfALaterItem) {
     for (const Case& c : cases) {
         combo->Set_LText(1, c.key);
         EXPECT_EQ(combo->Empty_Cell(1), c.empty) << c.key;
+    }
+}
+
+TEST_F(Combo_Column, UpAndDownMoveInTheDroppedDownList) {
+    stand_on(combo, 2);
+    EXPECT_EQ(grid->Key_To_Action(plat::vk::up, 0), kaUP) << "the list is closed";
+    combo->Combo_Editor()->Combo()->set_DroppedDown(true);
+    ASSERT_TRUE(combo->DroppedDown());
+    EXPECT_EQ(grid->Key_To_Action(plat::vk::up, 0), kaComboUp);
+    EXPECT_EQ(grid->Key_To_Action(plat::vk::down, 0), kaComboDown);
+    EXPECT_EQ(grid->Key_To_Action(plat::vk::down, plat::shift::ctrl), kaDOWN);
+    combo->Combo_Editor()->Combo()->set_DroppedDown(false);
+    EXPECT_EQ(grid->Key_To_Action(plat::vk::down, 0), kaDOWN);
+}
+
+TEST_F(Combo_Column, AKeyComboHoldsTheKeyOfAnItem) {
+    combo->Add_Item("7", "S", "مشحون", "Shipped");
+    grid->set_Row_Key_Col_Id("STATUS");
+    struct Case {
+        T_Language language;
+        const char* key;
+        T_Logic empty;
+    };
+    const Case cases[] = {
+        {LATIN, "O", Logic_False},  {LATIN, "S", Logic_False},
+        {LATIN, "X", Logic_True},                               // a code that is no item's key
+        {LATIN, "", Logic_True},                                // the empty item
+        {ARABIC, "7", Logic_False}, {ARABIC, "S", Logic_True},  // the other language's key
+    };
+    for (const Case& c : cases) {
+        grid->set_Language(c.language);
+        combo->Set_AText(1, c.language == ARABIC ? c.key : "");
+        combo->Set_LText(1, c.language == LATIN ? c.key : "");
+        EXPECT_EQ(grid->Empty_Key_Row(1), c.empty) << c.key << " in " << c.language;
     }
 }
 
