@@ -531,17 +531,9 @@ void O_Query_Search_Grid::Choose_Column(O_Column* col) {
 void O_Query_Search_Grid::Header_Clicked(O_Column* col) { Choose_Column(col); }
 
 O_Column* O_Query_Search_Grid::Header_Column_At(int x, int y) const {
-    if (y < 0 || y >= Header_Height() * Max_Lines()) return nullptr;
-    // Columns stand from the grid's start side: the right edge when it writes right to left.
-    const bool right_to_left = Get_Lang_Direction(Language()) == 0;
-    const int from_start = right_to_left ? Width() - x : x;
-    int edge = 0;
-    for (O_Column* col : FCols) {
-        if (col->Is_Hidden() == Logic_True) continue;
-        edge += col->Width();
-        if (from_start < edge) return col;
-    }
-    return nullptr;
+    // The header cells where the columns are drawn: placed by the direction of writing, the
+    // scroll bar's side and the columns scrolled sideways.
+    return Header_At(x, y);
 }
 
 void O_Query_Search_Grid::MouseDown(plat::Mouse_Button button, plat::Shift_State shift, int x,

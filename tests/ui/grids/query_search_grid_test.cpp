@@ -302,6 +302,40 @@ TEST_P(Search_Grid_Db, HeaderClicksToggleTheOrder) {
     EXPECT_EQ(grid().SQL_Order(), "CODE");
 }
 
+// A press anywhere on a header cell sorts by the column drawn there, in both directions of
+// writing and with the grid scrolled sideways.
+TEST_P(Search_Grid_Db, AHeaderPressSortsByTheColumnDrawnUnderIt) {
+    rows(3);
+    for (const T_Language language : {LATIN, ARABIC}) {
+        form_->set_Language(language);
+        load();
+        for (const bool scrolled : {false, true}) {
+            // Each sort loads again and lays the columns out from the first.
+            auto lay_out = [&] {
+                grid().set_Width(scrolled ? col("CODE")->Width() + 40 : 400);
+                grid().Adjust_Grid();
+                if (scrolled) grid().set_First_Visible_Col(1);
+            };
+            for (const char* id : {"CODE", "NAME", "GRP"}) {
+                for (const bool far_edge : {false, true}) {
+                    SCOPED_TRACE(std::to_string(language) + (scrolled ? " scrolled " : " ") + id +
+                                 (far_edge ? " far edge" : " near edge"));
+                    lay_out();
+                    ASSERT_EQ(grid().Grid_Scroll_Horizontal(), scrolled);
+                    O_Column* column = col(id);
+                    const int index = grid().Cols().Index_Of(column);
+                    if (index < grid().First_Visible_Col() || index > grid().Last_Visible_Col())
+                        continue;
+                    const plat::Rect rect = grid().Get_Col_Header_Rect(column);
+                    const int x = far_edge ? rect.Right - 3 : rect.Left + 3;
+                    grid().MouseDown(plat::Mouse_Button::left, {}, x, rect.Top + 3);
+                    EXPECT_EQ(grid().Search_Col(), column) << "pressed at " << x;
+                }
+            }
+        }
+    }
+}
+
 TEST_P(Search_Grid_Db, TheSortColumnsHeaderIsHighlighted) {
     rows(3);
     load();
