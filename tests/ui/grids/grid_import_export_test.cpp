@@ -203,6 +203,26 @@ TEST_F(Grid_Import, TheTextExampleOfANumberColumn) {
               (std::vector<std::string>{"QTY Col. Value is Not Number in Row 0 in Col No 0"}));
 }
 
+// A grid at its entry limit adds no row: the lines that do not fit stay out rather than being
+// written over the last stored row (or removing it when refused).
+TEST_F(Grid_Import, TextLinesBeyondTheEntryLimitLeaveTheStoredRowsAlone) {
+    write_layout("CODE\nQTY\n");
+    struct Case {
+        const char* name;
+        Text_Lines lines;
+    } cases[] = {
+        {"a further line", {"A1,1", "A2,2", "A3,3", "A4,4"}},
+        {"a further refused line", {"A1,1", "A2,2", "BAD,3"}},
+    };
+    for (const Case& c : cases) {
+        grid->set_Max_Entry_Lines(3);
+        Import_Text_To_Grid(layout().string(), *grid, c.lines, ",");
+        EXPECT_EQ(rows(), (std::vector<std::string>{"A1|1||", "A2|2||"})) << c.name;
+        EXPECT_FALSE(fs::exists(error_file())) << c.name;
+        grid->set_Max_Entry_Lines(0);
+    }
+}
+
 // A workbook of rows of cells: numbers where the text is marked "#", blank rows as {}.
 void write_sheet(const fs::path& file, const std::vector<std::vector<std::string>>& rows) {
     plat::Xlsx_Writer sheet(file.string());
