@@ -274,6 +274,8 @@ int Import_Excel_To_Grid(std::string_view workbook_file, O_Custom_Grid& grid,
             }
             blank_rows = 0;
             const int row = grid.Get_New_Row();
+            // A grid at its entry limit hands out no row: the remaining rows stay out.
+            if (row == 0) break;
             Show_Progress_Row(row);
             if (Store_Sheet_Row(grid, row, list, values, p, errors) &&
                 grid.Empty_Row(row) == Logic_True)

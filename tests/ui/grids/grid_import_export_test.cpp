@@ -263,6 +263,21 @@ TEST_F(Grid_Import, SheetRowsThroughTheLayoutWithBlankRunsAndRefusedRows) {
     EXPECT_EQ(Messages_Suppressed(), Logic_False);
 }
 
+// A full grid takes no further sheet row: those rows are neither stored nor reported as refused
+// by a column that never saw them.
+TEST_F(Grid_Import, SheetRowsBeyondTheEntryLimitAreNotReportedAsRefused) {
+    write_layout("CODE\nQTY\n");
+    write_sheet(folder / "full.xlsx", {{"A1", "#1"}, {"A2", "#2"}, {"A3", "#3"}, {"A4", "#4"}});
+    code->On_Valid = [](O_Column* c, int row, T_Logic& ok) {
+        if (c->Get_AsText(row).empty()) ok = Logic_False;  // a code is required
+    };
+    grid->set_Max_Entry_Lines(3);
+    ASSERT_EQ(Import_Excel_File(layout().string(), (folder / "full.xlsx").string(), *grid), 0);
+    grid->set_Max_Entry_Lines(0);
+    EXPECT_EQ(rows(), (std::vector<std::string>{"A1|1||", "A2|2||", "A3|3||"}));
+    EXPECT_FALSE(fs::exists(error_file()));
+}
+
 // Sheets another writer made, in its normal and its constant-memory mode, with a date cell in
 // a date column and blank-row gaps.
 TEST_F(Grid_Import, SheetsOfAnotherWriterInBothItsModes) {
