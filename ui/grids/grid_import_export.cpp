@@ -274,6 +274,8 @@ int Import_Excel_To_Grid(std::string_view workbook_file, O_Custom_Grid& grid,
             }
             blank_rows = 0;
             const int row = grid.Get_New_Row();
+            // A grid at its entry limit hands out no row: the remaining rows stay out.
+            if (row == 0) break;
             Show_Progress_Row(row);
             if (Store_Sheet_Row(grid, row, list, values, p, errors) &&
                 grid.Empty_Row(row) == Logic_True)
@@ -346,7 +348,11 @@ int Import_Text_To_Grid(std::string_view layout_file, O_Custom_Grid& grid, Text_
         Text_Lines fields;
         for (int i = 0; i < lines.count(); ++i) {
             Split_Text_Into(lines[i], separator, fields);
+            const int before = grid.Row_Count();
             const int n = grid.Add_Empty_Row();
+            // A grid at its entry limit adds no row; row n - 1 is then a stored one, not to be
+            // written over or removed: the remaining lines stay out.
+            if (n <= before) break;
             Show_Progress_Row(n - 1);
             if (!Store_Text_Line(grid, n - 1, list, fields, i, errors)) break;
         }

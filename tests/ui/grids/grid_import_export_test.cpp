@@ -203,6 +203,26 @@ TEST_F(Grid_Import, TheTextExampleOfANumberColumn) {
               (std::vector<std::string>{"QTY Col. Value is Not Number in Row 0 in Col No 0"}));
 }
 
+// A grid at its entry limit adds no row: the lines that do not fit stay out rather than being
+// written over the last stored row (or removing it when refused).
+TEST_F(Grid_Import, TextLinesBeyondTheEntryLimitLeaveTheStoredRowsAlone) {
+    write_layout("CODE\nQTY\n");
+    struct Case {
+        const char* name;
+        Text_Lines lines;
+    } cases[] = {
+        {"a further line", {"A1,1", "A2,2", "A3,3", "A4,4"}},
+        {"a further refused line", {"A1,1", "A2,2", "BAD,3"}},
+    };
+    for (const Case& c : cases) {
+        grid->set_Max_Entry_Lines(3);
+        Import_Text_To_Grid(layout().string(), *grid, c.lines, ",");
+        EXPECT_EQ(rows(), (std::vector<std::string>{"A1|1||", "A2|2||"})) << c.name;
+        EXPECT_FALSE(fs::exists(error_file())) << c.name;
+        grid->set_Max_Entry_Lines(0);
+    }
+}
+
 // A workbook of rows of cells: numbers where the text is marked "#", blank rows as {}.
 void write_sheet(const fs::path& file, const std::vector<std::vector<std::string>>& rows) {
     plat::Xlsx_Writer sheet(file.string());
@@ -241,6 +261,21 @@ TEST_F(Grid_Import, SheetRowsThroughTheLayoutWithBlankRunsAndRefusedRows) {
     EXPECT_EQ(error_lines(), (std::vector<std::string>{
                                  "CODE- Col. Value=BAD- is Not Valid in excel Row 2 in Col No 1"}));
     EXPECT_EQ(Messages_Suppressed(), Logic_False);
+}
+
+// A full grid takes no further sheet row: those rows are neither stored nor reported as refused
+// by a column that never saw them.
+TEST_F(Grid_Import, SheetRowsBeyondTheEntryLimitAreNotReportedAsRefused) {
+    write_layout("CODE\nQTY\n");
+    write_sheet(folder / "full.xlsx", {{"A1", "#1"}, {"A2", "#2"}, {"A3", "#3"}, {"A4", "#4"}});
+    code->On_Valid = [](O_Column* c, int row, T_Logic& ok) {
+        if (c->Get_AsText(row).empty()) ok = Logic_False;  // a code is required
+    };
+    grid->set_Max_Entry_Lines(3);
+    ASSERT_EQ(Import_Excel_File(layout().string(), (folder / "full.xlsx").string(), *grid), 0);
+    grid->set_Max_Entry_Lines(0);
+    EXPECT_EQ(rows(), (std::vector<std::string>{"A1|1||", "A2|2||", "A3|3||"}));
+    EXPECT_FALSE(fs::exists(error_file()));
 }
 
 // Sheets another writer made, in its normal and its constant-memory mode, with a date cell in
