@@ -11,6 +11,7 @@
 #include "core/dates.h"
 #include "core/text_basics.h"
 #include "data/record_writes.h"
+#include "data/sessions.h"
 #include "data/table_registry.h"
 #include "ui/controls/progress_gauge.h"
 #include "ui/grids/db_grid.h"
@@ -23,6 +24,14 @@ void Show_Saving_Row(int row) {
     const std::string number = std::to_string(row);
     Show_Process_Cap2("جاري حفظ الجداول .. السطر رقم : " + number,
                       "Saving Grids .......Row No : " + number);
+}
+
+// A row read from the table or written to it: emptied, its record is deleted by the save.
+bool Has_Stored_Row(O_Grid& grid) {
+    for (int r = 1; r <= grid.Row_Count(); ++r)
+        if (const O_Row_Info* info = grid.Get_Row_Info(r); info && info->Exist() == Logic_True)
+            return true;
+    return false;
 }
 
 }  // namespace
@@ -58,7 +67,7 @@ void O_Grid::Clear_Rows_Info() {
 
 int O_Grid::Save_Normal() {
     if (f_for_show == Logic_True) return 0;
-    if (Empty_Data() != Logic_False && Deleted_Row_Count() == 0) return 0;
+    if (Empty_Data() != Logic_False && Deleted_Row_Count() == 0 && !Has_Stored_Row(*this)) return 0;
     if (const int check = Check_Grid_saved_Data(); check != 0) return check;
     if (Table_Info() == nullptr) return 0;
     f_save_marks.clear();
@@ -72,8 +81,11 @@ int O_Grid::Save_Normal() {
         result = Update_Existing_Rows(*extra);
         if (result == 0) result = Insert_New_Rows(*extra);
     }
-    // The transaction that the failure rolls back removes what the rows were marked with.
-    if (With_Session_Error(result) != 0) Give_Back_Save();
+    // The transaction that the failure rolls back removes what the rows were marked with;
+    // outside a transaction the rows written before the failure stay written, and so do their
+    // marks.
+    if (With_Session_Error(result) != 0 && Get_Session_Transaction_Depth(session_id()) > 0)
+        Give_Back_Save();
     return result;
 }
 

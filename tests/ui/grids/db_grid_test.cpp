@@ -447,6 +447,40 @@ TEST_P(Db_Grid, AFailedSaveGivesBackWhatItMarked) {
     Set_Session_Error_No(sid_, 0);
 }
 
+TEST_P(Db_Grid, AFailedSaveOutsideATransactionKeepsWhatItWrote) {
+    store_line("0001", "I1", 1);
+    store_line("0002", "I1", 2);
+    ASSERT_EQ(retrieve(), 0);
+    grid_->Force_Delete_Row(1);
+    item_->Set_AsText(2, "I2");
+    grid_->Add_Empty_Row();
+    item_->Set_AsText(3, "I1");
+    grid_->Saved_Row_Flds_Event = [](O_Flds& flds, int row) {
+        if (row == 3) flds.Add_Text_Fld("NO_SUCH_FIELD", "x");
+    };
+    // No transaction: the delete, the update and the first insert stay written.
+    EXPECT_NE(grid_->Save_Grid(), 0);
+    Set_Session_Error_No(sid_, 0);
+    EXPECT_EQ(stored(), "0001 I1:2;0002 I2:0;");
+    EXPECT_EQ(grid_->Get_Row_Info(2)->Exist(), Logic_True);
+    EXPECT_EQ(grid_->Get_Deleted_Row_Info(0)->Exist(), Logic_False);
+
+    // Saved again, the rest is written once: nothing deleted twice, nothing inserted twice.
+    grid_->Saved_Row_Flds_Event = nullptr;
+    EXPECT_EQ(grid_->Save_Grid(), 0);
+    EXPECT_EQ(stored(), "0001 I1:2;0002 I2:0;0003 I1:0;");
+}
+
+TEST_P(Db_Grid, EmptyingEveryStoredRowDeletesThem) {
+    store_line("0001", "I1", 1);
+    store_line("0002", "I2", 2);
+    ASSERT_EQ(retrieve(), 0);
+    for (int r = 1; r <= 2; ++r) item_->Set_AsText(r, "");
+    ASSERT_EQ(grid_->Empty_Data(), Logic_True);
+    ASSERT_EQ(save(), 0);
+    EXPECT_EQ(stored(), "");
+}
+
 TEST_P(Db_Grid, RowsChangedByAnotherUser) {
     store_line("0001", "I1", 1);
     store_line("0002", "I2", 2);
