@@ -249,6 +249,8 @@ int O_Grid::Save_Grid_Row(int Row_No) {
     const O_Row_Info* info = Get_Row_Info(Row_No);
     if (info == nullptr) return 0;
     return Run_Database_Work([&] {
+        // The row's columns kept in other tables are written with it, as in a whole save.
+        Extra_Master_Tables_Info();
         const std::unique_ptr<O_Flds> extra = Get_Saved_Flds();
         return Save_Row(*extra, info->Exist(), Row_No);
     });

@@ -39,13 +39,13 @@ protected:
         Main_Data().env_type = etdesktop;
         ASSERT_EQ(Make_New_Database(sid_, *Get_Sys_DB_Info(sid_), seed()), 0);
         auto declarations = New_Table_Declarations();
-        for (const T_System_Table* table : {&lines_table, &items_table, &units_table})
+        for (const T_System_Table* table : {&lines_table, &items_table, &units_table, &notes_table})
             Add_Table_Declaration(*declarations, {.Name = std::string(table->Name),
                                                   .DB_Type = SYS_DB_TYPE,
                                                   .Table_Id = std::string(table->Table_Id),
                                                   .Module_Id = "ST"});
         module_ = std::make_unique<O_Table_Module>("ST", *declarations);
-        for (const T_System_Table* table : {&lines_table, &items_table, &units_table})
+        for (const T_System_Table* table : {&lines_table, &items_table, &units_table, &notes_table})
             ASSERT_EQ(Create_System_Table(sid_, *Get_Sys_DB_Info(sid_), *table), 0) << table->Name;
         for (auto [code, name, unit] : {std::tuple{"I1", "Pen", "U1"}, {"I2", "Ink", "U2"}})
             store("T_ITEMS_TBL",
@@ -81,7 +81,8 @@ protected:
         if (Get_Session_Transaction_Depth(sid_) > 0) Force_End_Session_Transaction(sid_);
         Get_Module_Dict_List().clear_data();
         if (outside_.connected())
-            for (const T_System_Table* table : {&lines_table, &items_table, &units_table})
+            for (const T_System_Table* table :
+                 {&lines_table, &items_table, &units_table, &notes_table})
                 outside_.execute("DROP TABLE IF EXISTS " + phys(table->Name));
         module_.reset();
         Db_Test::TearDown();
@@ -189,6 +190,9 @@ protected:
         {"DOC_ID;C;20", "LINE_NO;C;4", "ITEM_ID;C;40", "QTY;N"}};
     static inline const T_System_Table items_table{
         "T_ITEMS_TBL", SYS_DB_TYPE, "IT", {"ITEM_CODE;C;20", "ANAME;C;50", "UNIT_ID;C;20"}};
+    // The lines' notes, kept in a table of their own under the line's serial.
+    static inline const T_System_Table notes_table{
+        "T_LINE_NOTES_TBL", SYS_DB_TYPE, "LN", {"DOC_ID;C;20", "NOTE;C;50"}};
     static inline const T_System_Table units_table{
         "T_UNITS_TBL", SYS_DB_TYPE, "UN", {"UNIT_CODE;C;20", "ANAME;C;50"}};
 
@@ -479,6 +483,24 @@ TEST_P(Db_Grid, EmptyingEveryStoredRowDeletesThem) {
     ASSERT_EQ(grid_->Empty_Data(), Logic_True);
     ASSERT_EQ(save(), 0);
     EXPECT_EQ(stored(), "");
+}
+
+TEST_P(Db_Grid, ARowSavedAloneWritesItsColumnsOfOtherTables) {
+    auto* note = column(grid_, "NOTE");
+    note->set_Fld_Name("NOTE");
+    note->set_Other_Table(Logic_True);
+    note->set_Table_Info(Table_Info_By_Name("T_LINE_NOTES_TBL"));
+    ASSERT_EQ(grid_->Add_Empty_Row(), 1);
+    item_->Set_AsText(1, "I1");
+    note->Set_AsText(1, "fragile");
+    Start_Session_Transaction(sid_);
+    EXPECT_EQ(grid_->Save_Grid_Row(1), 0);
+    EXPECT_EQ(End_Session_Transaction(sid_), 0);
+    EXPECT_EQ(count("T_DOC_LINES_TBL", "ITEM_ID = 'I1'"), 1);
+    const std::string serial = grid_->Get_Row_Info(1)->FRow_Key;
+    EXPECT_EQ(count("T_LINE_NOTES_TBL",
+                    "NOTE = 'fragile' AND DOC_ID = 'D1' AND S_SERIAL = '" + serial + "'"),
+              1);
 }
 
 TEST_P(Db_Grid, RowsChangedByAnotherUser) {
