@@ -269,16 +269,23 @@ void O_Grid::delete_empty_rows() {
 int O_Grid::Delete_Normal() {
     O_Table_Info* table = Table_Info();
     if (f_for_show == Logic_True || table == nullptr) return 0;
-    if (const int deleted = Delete_Deleted_Rows(); deleted != 0) return deleted;
-    for (int r = 1; r <= Row_Count(); ++r) {
-        const O_Row_Info* info = Get_Row_Info(r);
-        if (info == nullptr || info->Exist() != Logic_True || Empty_Row(r) == Logic_True) continue;
-        T_Logic ok = Logic_True;
-        if (On_Disk_Delete_Row) On_Disk_Delete_Row(r, this, ok);
+    f_save_marks.clear();
+    int result = Delete_Deleted_Rows();
+    if (result == 0) {
+        for (int r = 1; r <= Row_Count(); ++r) {
+            const O_Row_Info* info = Get_Row_Info(r);
+            if (info == nullptr || info->Exist() != Logic_True || Empty_Row(r) == Logic_True)
+                continue;
+            T_Logic ok = Logic_True;
+            if (On_Disk_Delete_Row) On_Disk_Delete_Row(r, this, ok);
+        }
+        const std::unique_ptr<O_Flds> keys = Key_Flds();
+        if (keys->count() > 0) result = Delete_Rec_By_Info(session_id(), table, keys.get(), "");
     }
-    const std::unique_ptr<O_Flds> keys = Key_Flds();
-    if (keys->count() == 0) return 0;
-    return Delete_Rec_By_Info(session_id(), table, keys.get(), "");
+    // As after a failed save: the rollback brings back the records of the deleted rows.
+    if (With_Session_Error(result) != 0 && Get_Session_Transaction_Depth(session_id()) > 0)
+        Give_Back_Save();
+    return result;
 }
 
 }  // namespace qzv

@@ -503,6 +503,28 @@ TEST_P(Db_Grid, ARowSavedAloneWritesItsColumnsOfOtherTables) {
               1);
 }
 
+TEST_P(Db_Grid, AFailedDeleteGivesBackTheDeletedRows) {
+    store_line("0001", "I1", 1);
+    store_line("0002", "I2", 2);
+    ASSERT_EQ(retrieve(), 0);
+    grid_->Force_Delete_Row(1);
+    // The deleted row's record goes, then the delete of the document's lines fails.
+    grid_->Key_Flds_Event = [](O_Flds& keys) { keys.Add_Text_Fld("NO_SUCH_FIELD", "D1"); };
+    Start_Session_Transaction(sid_);
+    const int deleted = grid_->Delete_Grid();
+    EXPECT_NE(deleted, 0);
+    Set_Session_Error_No(sid_, deleted);
+    End_Session_Transaction(sid_);
+    Set_Session_Error_No(sid_, 0);
+    EXPECT_EQ(stored(), "0001 I1:1;0002 I2:2;") << "rolled back";
+    EXPECT_EQ(grid_->Get_Deleted_Row_Info(0)->Exist(), Logic_True);
+
+    // Saved, the deleted row's record goes after all.
+    grid_->Key_Flds_Event = [](O_Flds& keys) { keys.Add_Text_Fld("DOC_ID", "D1"); };
+    ASSERT_EQ(save(), 0);
+    EXPECT_EQ(stored(), "0001 I2:2;");
+}
+
 TEST_P(Db_Grid, RowsChangedByAnotherUser) {
     store_line("0001", "I1", 1);
     store_line("0002", "I2", 2);
