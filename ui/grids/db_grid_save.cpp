@@ -11,6 +11,7 @@
 #include "core/dates.h"
 #include "core/text_basics.h"
 #include "data/record_writes.h"
+#include "data/sessions.h"
 #include "data/table_registry.h"
 #include "ui/controls/progress_gauge.h"
 #include "ui/grids/db_grid.h"
@@ -23,6 +24,14 @@ void Show_Saving_Row(int row) {
     const std::string number = std::to_string(row);
     Show_Process_Cap2("جاري حفظ الجداول .. السطر رقم : " + number,
                       "Saving Grids .......Row No : " + number);
+}
+
+// A row read from the table or written to it: emptied, its record is deleted by the save.
+bool Has_Stored_Row(O_Grid& grid) {
+    for (int r = 1; r <= grid.Row_Count(); ++r)
+        if (const O_Row_Info* info = grid.Get_Row_Info(r); info && info->Exist() == Logic_True)
+            return true;
+    return false;
 }
 
 }  // namespace
@@ -58,7 +67,7 @@ void O_Grid::Clear_Rows_Info() {
 
 int O_Grid::Save_Normal() {
     if (f_for_show == Logic_True) return 0;
-    if (Empty_Data() != Logic_False && Deleted_Row_Count() == 0) return 0;
+    if (Empty_Data() != Logic_False && Deleted_Row_Count() == 0 && !Has_Stored_Row(*this)) return 0;
     if (const int check = Check_Grid_saved_Data(); check != 0) return check;
     if (Table_Info() == nullptr) return 0;
     f_save_marks.clear();
@@ -72,8 +81,11 @@ int O_Grid::Save_Normal() {
         result = Update_Existing_Rows(*extra);
         if (result == 0) result = Insert_New_Rows(*extra);
     }
-    // The transaction that the failure rolls back removes what the rows were marked with.
-    if (With_Session_Error(result) != 0) Give_Back_Save();
+    // The transaction that the failure rolls back removes what the rows were marked with;
+    // outside a transaction the rows written before the failure stay written, and so do their
+    // marks.
+    if (With_Session_Error(result) != 0 && Get_Session_Transaction_Depth(session_id()) > 0)
+        Give_Back_Save();
     return result;
 }
 
@@ -237,6 +249,8 @@ int O_Grid::Save_Grid_Row(int Row_No) {
     const O_Row_Info* info = Get_Row_Info(Row_No);
     if (info == nullptr) return 0;
     return Run_Database_Work([&] {
+        // The row's columns kept in other tables are written with it, as in a whole save.
+        Extra_Master_Tables_Info();
         const std::unique_ptr<O_Flds> extra = Get_Saved_Flds();
         return Save_Row(*extra, info->Exist(), Row_No);
     });
@@ -255,16 +269,23 @@ void O_Grid::delete_empty_rows() {
 int O_Grid::Delete_Normal() {
     O_Table_Info* table = Table_Info();
     if (f_for_show == Logic_True || table == nullptr) return 0;
-    if (const int deleted = Delete_Deleted_Rows(); deleted != 0) return deleted;
-    for (int r = 1; r <= Row_Count(); ++r) {
-        const O_Row_Info* info = Get_Row_Info(r);
-        if (info == nullptr || info->Exist() != Logic_True || Empty_Row(r) == Logic_True) continue;
-        T_Logic ok = Logic_True;
-        if (On_Disk_Delete_Row) On_Disk_Delete_Row(r, this, ok);
+    f_save_marks.clear();
+    int result = Delete_Deleted_Rows();
+    if (result == 0) {
+        for (int r = 1; r <= Row_Count(); ++r) {
+            const O_Row_Info* info = Get_Row_Info(r);
+            if (info == nullptr || info->Exist() != Logic_True || Empty_Row(r) == Logic_True)
+                continue;
+            T_Logic ok = Logic_True;
+            if (On_Disk_Delete_Row) On_Disk_Delete_Row(r, this, ok);
+        }
+        const std::unique_ptr<O_Flds> keys = Key_Flds();
+        if (keys->count() > 0) result = Delete_Rec_By_Info(session_id(), table, keys.get(), "");
     }
-    const std::unique_ptr<O_Flds> keys = Key_Flds();
-    if (keys->count() == 0) return 0;
-    return Delete_Rec_By_Info(session_id(), table, keys.get(), "");
+    // As after a failed save: the rollback brings back the records of the deleted rows.
+    if (With_Session_Error(result) != 0 && Get_Session_Transaction_Depth(session_id()) > 0)
+        Give_Back_Save();
+    return result;
 }
 
 }  // namespace qzv

@@ -39,13 +39,13 @@ protected:
         Main_Data().env_type = etdesktop;
         ASSERT_EQ(Make_New_Database(sid_, *Get_Sys_DB_Info(sid_), seed()), 0);
         auto declarations = New_Table_Declarations();
-        for (const T_System_Table* table : {&lines_table, &items_table, &units_table})
+        for (const T_System_Table* table : {&lines_table, &items_table, &units_table, &notes_table})
             Add_Table_Declaration(*declarations, {.Name = std::string(table->Name),
                                                   .DB_Type = SYS_DB_TYPE,
                                                   .Table_Id = std::string(table->Table_Id),
                                                   .Module_Id = "ST"});
         module_ = std::make_unique<O_Table_Module>("ST", *declarations);
-        for (const T_System_Table* table : {&lines_table, &items_table, &units_table})
+        for (const T_System_Table* table : {&lines_table, &items_table, &units_table, &notes_table})
             ASSERT_EQ(Create_System_Table(sid_, *Get_Sys_DB_Info(sid_), *table), 0) << table->Name;
         for (auto [code, name, unit] : {std::tuple{"I1", "Pen", "U1"}, {"I2", "Ink", "U2"}})
             store("T_ITEMS_TBL",
@@ -81,7 +81,8 @@ protected:
         if (Get_Session_Transaction_Depth(sid_) > 0) Force_End_Session_Transaction(sid_);
         Get_Module_Dict_List().clear_data();
         if (outside_.connected())
-            for (const T_System_Table* table : {&lines_table, &items_table, &units_table})
+            for (const T_System_Table* table :
+                 {&lines_table, &items_table, &units_table, &notes_table})
                 outside_.execute("DROP TABLE IF EXISTS " + phys(table->Name));
         module_.reset();
         Db_Test::TearDown();
@@ -189,6 +190,9 @@ protected:
         {"DOC_ID;C;20", "LINE_NO;C;4", "ITEM_ID;C;40", "QTY;N"}};
     static inline const T_System_Table items_table{
         "T_ITEMS_TBL", SYS_DB_TYPE, "IT", {"ITEM_CODE;C;20", "ANAME;C;50", "UNIT_ID;C;20"}};
+    // The lines' notes, kept in a table of their own under the line's serial.
+    static inline const T_System_Table notes_table{
+        "T_LINE_NOTES_TBL", SYS_DB_TYPE, "LN", {"DOC_ID;C;20", "NOTE;C;50"}};
     static inline const T_System_Table units_table{
         "T_UNITS_TBL", SYS_DB_TYPE, "UN", {"UNIT_CODE;C;20", "ANAME;C;50"}};
 
@@ -445,6 +449,80 @@ TEST_P(Db_Grid, AFailedSaveGivesBackWhatItMarked) {
     grid_->Give_Back_Save();
     EXPECT_EQ(grid_->Get_Row_Info(3)->Exist(), Logic_False);
     Set_Session_Error_No(sid_, 0);
+}
+
+TEST_P(Db_Grid, AFailedSaveOutsideATransactionKeepsWhatItWrote) {
+    store_line("0001", "I1", 1);
+    store_line("0002", "I1", 2);
+    ASSERT_EQ(retrieve(), 0);
+    grid_->Force_Delete_Row(1);
+    item_->Set_AsText(2, "I2");
+    grid_->Add_Empty_Row();
+    item_->Set_AsText(3, "I1");
+    grid_->Saved_Row_Flds_Event = [](O_Flds& flds, int row) {
+        if (row == 3) flds.Add_Text_Fld("NO_SUCH_FIELD", "x");
+    };
+    // No transaction: the delete, the update and the first insert stay written.
+    EXPECT_NE(grid_->Save_Grid(), 0);
+    Set_Session_Error_No(sid_, 0);
+    EXPECT_EQ(stored(), "0001 I1:2;0002 I2:0;");
+    EXPECT_EQ(grid_->Get_Row_Info(2)->Exist(), Logic_True);
+    EXPECT_EQ(grid_->Get_Deleted_Row_Info(0)->Exist(), Logic_False);
+
+    // Saved again, the rest is written once: nothing deleted twice, nothing inserted twice.
+    grid_->Saved_Row_Flds_Event = nullptr;
+    EXPECT_EQ(grid_->Save_Grid(), 0);
+    EXPECT_EQ(stored(), "0001 I1:2;0002 I2:0;0003 I1:0;");
+}
+
+TEST_P(Db_Grid, EmptyingEveryStoredRowDeletesThem) {
+    store_line("0001", "I1", 1);
+    store_line("0002", "I2", 2);
+    ASSERT_EQ(retrieve(), 0);
+    for (int r = 1; r <= 2; ++r) item_->Set_AsText(r, "");
+    ASSERT_EQ(grid_->Empty_Data(), Logic_True);
+    ASSERT_EQ(save(), 0);
+    EXPECT_EQ(stored(), "");
+}
+
+TEST_P(Db_Grid, ARowSavedAloneWritesItsColumnsOfOtherTables) {
+    auto* note = column(grid_, "NOTE");
+    note->set_Fld_Name("NOTE");
+    note->set_Other_Table(Logic_True);
+    note->set_Table_Info(Table_Info_By_Name("T_LINE_NOTES_TBL"));
+    ASSERT_EQ(grid_->Add_Empty_Row(), 1);
+    item_->Set_AsText(1, "I1");
+    note->Set_AsText(1, "fragile");
+    Start_Session_Transaction(sid_);
+    EXPECT_EQ(grid_->Save_Grid_Row(1), 0);
+    EXPECT_EQ(End_Session_Transaction(sid_), 0);
+    EXPECT_EQ(count("T_DOC_LINES_TBL", "ITEM_ID = 'I1'"), 1);
+    const std::string serial = grid_->Get_Row_Info(1)->FRow_Key;
+    EXPECT_EQ(count("T_LINE_NOTES_TBL",
+                    "NOTE = 'fragile' AND DOC_ID = 'D1' AND S_SERIAL = '" + serial + "'"),
+              1);
+}
+
+TEST_P(Db_Grid, AFailedDeleteGivesBackTheDeletedRows) {
+    store_line("0001", "I1", 1);
+    store_line("0002", "I2", 2);
+    ASSERT_EQ(retrieve(), 0);
+    grid_->Force_Delete_Row(1);
+    // The deleted row's record goes, then the delete of the document's lines fails.
+    grid_->Key_Flds_Event = [](O_Flds& keys) { keys.Add_Text_Fld("NO_SUCH_FIELD", "D1"); };
+    Start_Session_Transaction(sid_);
+    const int deleted = grid_->Delete_Grid();
+    EXPECT_NE(deleted, 0);
+    Set_Session_Error_No(sid_, deleted);
+    End_Session_Transaction(sid_);
+    Set_Session_Error_No(sid_, 0);
+    EXPECT_EQ(stored(), "0001 I1:1;0002 I2:2;") << "rolled back";
+    EXPECT_EQ(grid_->Get_Deleted_Row_Info(0)->Exist(), Logic_True);
+
+    // Saved, the deleted row's record goes after all.
+    grid_->Key_Flds_Event = [](O_Flds& keys) { keys.Add_Text_Fld("DOC_ID", "D1"); };
+    ASSERT_EQ(save(), 0);
+    EXPECT_EQ(stored(), "0001 I2:2;");
 }
 
 TEST_P(Db_Grid, RowsChangedByAnotherUser) {
