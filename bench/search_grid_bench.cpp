@@ -15,6 +15,7 @@
 #include <memory>
 #include <string>
 
+#include "bench/bench_database.h"
 #include "bench/ratio_report.h"
 #include "core/main_settings.h"
 #include "data/config_files.h"
@@ -73,27 +74,9 @@ public:
         app_ = std::make_unique<plat::Application>(argc_, argv_);
         startup_ = std::make_unique<Startup>(std::string(), Register_System_Tables);
         sid_ = Default_Session_Id();
-        folder_ = (std::filesystem::temp_directory_path() /
-                   ("qzv_search_grid_bench_" + std::to_string(getpid())))
-                      .string() +
-                  "/";
-        std::filesystem::remove_all(folder_);
-        std::filesystem::create_directories(folder_);
+        folder_ = bench::Fresh_Bench_Folder("qzv_search_grid_bench");
         file_ = folder_ + "bench.sqlite";
-        T_DB_Data data;
-        data.Driver_Name = "SQLITE";
-        data.Server_Name = "LOCAL";
-        data.Sql_DB_Name = file_;
-        if (Write_DB_Cfg_Ini(Get_Ini_Cfg_Name(folder_), data) != 0) std::abort();
-        Main_Session()->set_path(folder_);
-        Set_Session_Comp_Id(sid_, "001");
-        Set_Session_User_Id(sid_, "ADMIN");
-        T_New_Database seed;
-        seed.Admin_Id = "ADMIN";
-        seed.Admin_Password = "bench password";
-        seed.Password_Iterations = 1000;
-        seed.Year_Start = "2026-01-01";
-        if (Make_New_Database(sid_, *Get_Sys_DB_Info(sid_), seed) != 0) std::abort();
+        bench::Make_Bench_Database(sid_, folder_, file_);
 
         auto declarations = New_Table_Declarations();
         for (int rows : sizes)

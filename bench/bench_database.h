@@ -1,0 +1,49 @@
+// The benches' common start: a fresh folder of their own under the temporary directory holding a
+// new SQLite database of company "001" with its administrator, opened by the session.
+#pragma once
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "core/main_settings.h"
+#include "data/config_files.h"
+#include "data/sessions.h"
+#include "db/new_database.h"
+
+namespace qzv::bench {
+
+// The folder ("/" at the end) named after the bench and the process, emptied.
+inline std::string Fresh_Bench_Folder(const std::string& bench_name) {
+    const std::string folder =
+        (std::filesystem::temp_directory_path() / (bench_name + "_" + std::to_string(getpid())))
+            .string() +
+        "/";
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    return folder;
+}
+
+// The folder's configuration names the SQLite file, and the database is made in it for the
+// session's company "001" and user ADMIN; any failure ends the bench.
+inline void Make_Bench_Database(const std::string& sid, const std::string& folder,
+                                const std::string& file) {
+    T_DB_Data data;
+    data.Driver_Name = "SQLITE";
+    data.Server_Name = "LOCAL";
+    data.Sql_DB_Name = file;
+    if (Write_DB_Cfg_Ini(Get_Ini_Cfg_Name(folder), data) != 0) std::abort();
+    Main_Session()->set_path(folder);
+    Set_Session_Comp_Id(sid, "001");
+    Set_Session_User_Id(sid, "ADMIN");
+    T_New_Database seed;
+    seed.Admin_Id = "ADMIN";
+    seed.Admin_Password = "bench password";
+    seed.Password_Iterations = 1000;
+    seed.Year_Start = "2026-01-01";
+    if (Make_New_Database(sid, *Get_Sys_DB_Info(sid), seed) != 0) std::abort();
+}
+
+}  // namespace qzv::bench
