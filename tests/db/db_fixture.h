@@ -19,6 +19,7 @@
 #include "data/config_files.h"
 #include "data/db_connections.h"
 #include "data/error_log.h"
+#include "data/physical_table_names.h"
 #include "data/session_loading.h"
 #include "data/sessions.h"
 #include "data/startup.h"
@@ -82,6 +83,24 @@ protected:
         O_Flds flds;
         for (const auto& [name, value] : cols) flds.Add_Text_Fld(name, value);
         ASSERT_EQ(Insert_System_Row(sid_, *Get_Sys_DB_Info(sid_), table, flds), 0) << table;
+    }
+
+    // A table of the test's own, declared in a module of its own and made from outside (dropped
+    // first when it is there) with the columns given as " (NAME TYPE, ...)"; it is known to
+    // exist. Answers its physical name.
+    std::string make_outside_table(std::unique_ptr<O_Table_Module>& module,
+                                   std::string_view module_id, const std::string& name,
+                                   const std::string& table_id, const std::string& columns) {
+        auto declarations = New_Table_Declarations();
+        Add_Table_Declaration(*declarations,
+                              {.Name = name, .DB_Type = SYS_DB_TYPE, .Table_Id = table_id});
+        module = std::make_unique<O_Table_Module>(module_id, *declarations);
+        O_Table_Info* info = Table_Info_By_Name(name);
+        const std::string physical = Get_Table_Phys_Name(sid_, info);
+        outside_.execute("DROP TABLE IF EXISTS " + physical);
+        outside_.execute("CREATE TABLE " + physical + columns);
+        info->set_Table_Is_Exist(ltOn);
+        return physical;
     }
 
     long long count(std::string_view table, const std::string& where = "1=1") {

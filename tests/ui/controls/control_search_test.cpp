@@ -510,15 +510,9 @@ protected:
         Db_Test::SetUp();
         if (HasFatalFailure()) return;
         ASSERT_EQ(Make_New_Database(sid_, *Get_Sys_DB_Info(sid_), seed()), 0);
-        auto declarations = New_Table_Declarations();
-        Add_Table_Declaration(*declarations,
-                              {.Name = "T_SEARCHED", .DB_Type = SYS_DB_TYPE, .Table_Id = "SR1"});
-        module_ = std::make_unique<O_Table_Module>("ST", *declarations);
-        phys_ = Get_Table_Phys_Name(sid_, Table_Info_By_Name("T_SEARCHED"));
-        outside_.execute("DROP TABLE IF EXISTS " + phys_);
-        outside_.execute("CREATE TABLE " + phys_ +
-                         " (ICODE VARCHAR(20), GRP VARCHAR(20), DETAILED CHAR(1), HELD CHAR(1))");
-        Table_Info_By_Name("T_SEARCHED")->set_Table_Is_Exist(ltOn);
+        phys_ = make_outside_table(
+            module_, "ST", "T_SEARCHED", "SR1",
+            " (ICODE VARCHAR(20), GRP VARCHAR(20), DETAILED CHAR(1), HELD CHAR(1))");
         const std::string group = "'O''Neil \"G\"'";
         for (const std::string& values :
              {"'A1', " + group + ", '1', '0'", "'A2', " + group + ", '', '0'",

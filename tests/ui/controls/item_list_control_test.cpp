@@ -201,17 +201,10 @@ protected:
         Db_Test::SetUp();
         if (HasFatalFailure()) return;
         ASSERT_EQ(Make_New_Database(sid_, *Get_Sys_DB_Info(sid_), seed()), 0);
-        auto declarations = New_Table_Declarations();
-        Add_Table_Declaration(*declarations,
-                              {.Name = "T_LIST_ITEMS", .DB_Type = SYS_DB_TYPE, .Table_Id = "LI1"});
-        module_ = std::make_unique<O_Table_Module>("LB", *declarations);
+        phys_ = make_outside_table(module_, "LB", "T_LIST_ITEMS", "LI1",
+                                   " (CODE VARCHAR(4), LCODE VARCHAR(4), KIND VARCHAR(1), ANAME "
+                                   "VARCHAR(10), LNAME VARCHAR(10))");
         table_ = Table_Info_By_Name("T_LIST_ITEMS");
-        phys_ = Get_Table_Phys_Name(sid_, table_);
-        outside_.execute("DROP TABLE IF EXISTS " + phys_);
-        outside_.execute("CREATE TABLE " + phys_ +
-                         " (CODE VARCHAR(4), LCODE VARCHAR(4), KIND VARCHAR(1), ANAME "
-                         "VARCHAR(10), LNAME VARCHAR(10))");
-        table_->set_Table_Is_Exist(ltOn);
         for (const char* row : {"'02', 'L2', 'A', 'ب', 'Beta'", "'01', 'L1', 'A', 'ا', 'Alpha'",
                                 "'03', 'L3', 'B', 'ج', 'Gamma'", "'01', 'L1', 'A', 'ا', 'Alpha'"})
             outside_.execute("INSERT INTO " + phys_ + " VALUES (" + row + ")");

@@ -40,16 +40,9 @@ protected:
         Db_Test::SetUp();
         if (HasFatalFailure()) return;
         ASSERT_EQ(Make_New_Database(sid_, *Get_Sys_DB_Info(sid_), seed()), 0);
-        auto declarations = New_Table_Declarations();
-        Add_Table_Declaration(*declarations,
-                              {.Name = "T_STORES", .DB_Type = SYS_DB_TYPE, .Table_Id = "ST1"});
-        module_ = std::make_unique<O_Table_Module>("ST", *declarations);
-        phys_ = Get_Table_Phys_Name(sid_, Table_Info_By_Name("T_STORES"));
-        outside_.execute("DROP TABLE IF EXISTS " + phys_);
-        outside_.execute("CREATE TABLE " + phys_ +
-                         " (STORE_ID VARCHAR(10), ANAME VARCHAR(30), LNAME VARCHAR(30), "
-                         "CITY VARCHAR(30))");
-        Table_Info_By_Name("T_STORES")->set_Table_Is_Exist(ltOn);
+        phys_ = make_outside_table(module_, "ST", "T_STORES", "ST1",
+                                   " (STORE_ID VARCHAR(10), ANAME VARCHAR(30), LNAME VARCHAR(30), "
+                                   "CITY VARCHAR(30))");
         outside_.execute("INSERT INTO " + phys_ +
                          " VALUES ('S1', 'a1', 'Main', 'Jeddah'), ('S2', 'a2', 'North', "
                          "'O''Hara \"x\"'), ('S3', 'a3', 'South', 'Jeddah')");

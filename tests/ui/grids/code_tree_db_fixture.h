@@ -28,17 +28,9 @@ protected:
         if (HasFatalFailure()) return;
         ASSERT_EQ(Make_New_Database(sid_, *Get_Sys_DB_Info(sid_), seed()), 0);
         Clear_Dict_On_Disk_Ids();
-        auto declarations = New_Table_Declarations();
-        Add_Table_Declaration(*declarations,
-                              {.Name = "T_CODE_TREE", .DB_Type = SYS_DB_TYPE, .Table_Id = "CT1"});
-        module_ = std::make_unique<O_Table_Module>("ST", *declarations);
-        phys_ = Get_Table_Phys_Name(sid_, Table_Info_By_Name("T_CODE_TREE"));
-        outside_.execute("DROP TABLE IF EXISTS " + phys_);
-        outside_.execute("CREATE TABLE " + phys_ +
-                         " (ICODE VARCHAR(20), ID_LEVEL INTEGER, DETAILED CHAR(1), "
-                         "ANAME VARCHAR(50), LNAME VARCHAR(50))");
-        // The connection listed its tables before this one was made.
-        Table_Info_By_Name("T_CODE_TREE")->set_Table_Is_Exist(ltOn);
+        phys_ = make_outside_table(module_, "ST", "T_CODE_TREE", "CT1",
+                                   " (ICODE VARCHAR(20), ID_LEVEL INTEGER, DETAILED CHAR(1), "
+                                   "ANAME VARCHAR(50), LNAME VARCHAR(50))");
         // Ten levels one character wide: a code's father is the code less its last character.
         O_Dict* dict = registered("ACC_TREE", 10);
         (void)dict;

@@ -23,17 +23,10 @@ protected:
         Db_Test::SetUp();
         if (HasFatalFailure()) return;
         ASSERT_EQ(Make_New_Database(sid_, *Get_Sys_DB_Info(sid_), seed()), 0);
-        auto declarations = New_Table_Declarations();
-        Add_Table_Declaration(*declarations,
-                              {.Name = "T_GRID_ITEMS", .DB_Type = SYS_DB_TYPE, .Table_Id = "GI1"});
-        module_ = std::make_unique<O_Table_Module>("ST", *declarations);
+        phys_ = make_outside_table(module_, "ST", "T_GRID_ITEMS", "GI1",
+                                   " (ITEM_ID VARCHAR(20), ANAME VARCHAR(50), UNIT VARCHAR(10), "
+                                   "S_SERIAL VARCHAR(20))");
         items_ = Table_Info_By_Name("T_GRID_ITEMS");
-        phys_ = Get_Table_Phys_Name(sid_, items_);
-        outside_.execute("DROP TABLE IF EXISTS " + phys_);
-        outside_.execute("CREATE TABLE " + phys_ +
-                         " (ITEM_ID VARCHAR(20), ANAME VARCHAR(50), UNIT VARCHAR(10), "
-                         "S_SERIAL VARCHAR(20))");
-        items_->set_Table_Is_Exist(ltOn);
         outside_.execute("INSERT INTO " + phys_ + " VALUES ('P1', 'pen', 'box', '41')");
 
         form_.reset(plat::Make<Cell_Check_Form>(nullptr));

@@ -70,16 +70,9 @@ protected:
         if (HasFatalFailure()) return;
         ASSERT_EQ(Make_New_Database(sid_, *Get_Sys_DB_Info(sid_), seed()), 0);
         Clear_Dict_On_Disk_Ids();
-        auto declarations = New_Table_Declarations();
-        Add_Table_Declaration(*declarations,
-                              {.Name = "T_SEARCH_ROWS", .DB_Type = SYS_DB_TYPE, .Table_Id = "SR1"});
-        module_ = std::make_unique<O_Table_Module>("ST", *declarations);
-        phys_ = Get_Table_Phys_Name(sid_, Table_Info_By_Name("T_SEARCH_ROWS"));
-        outside_.execute("DROP TABLE IF EXISTS " + phys_);
-        outside_.execute("CREATE TABLE " + phys_ +
-                         " (S_SERIAL INTEGER, CODE VARCHAR(20), ANAME VARCHAR(50), "
-                         "LNAME VARCHAR(50), GRP VARCHAR(5), USER_ID VARCHAR(20))");
-        Table_Info_By_Name("T_SEARCH_ROWS")->set_Table_Is_Exist(ltOn);
+        phys_ = make_outside_table(module_, "ST", "T_SEARCH_ROWS", "SR1",
+                                   " (S_SERIAL INTEGER, CODE VARCHAR(20), ANAME VARCHAR(50), "
+                                   "LNAME VARCHAR(50), GRP VARCHAR(5), USER_ID VARCHAR(20))");
         form_.reset(plat::Make<Rows_Search_Form>(nullptr));
         form_->set_release_On_Close(false);
         form_->set_session_id(sid_);
