@@ -9,6 +9,7 @@ root=$(cd "$(dirname "$0")" >/dev/null && pwd -P)
 bash "$root/tools/install_deps.sh"
 
 build=$root/build/release
+export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$root} CCACHE_NOHASHDIR=${CCACHE_NOHASHDIR:-true}
 bash "$root/tools/configure_build.sh" "$build" -DCMAKE_BUILD_TYPE=Release -DQZV_TESTS=OFF -DQZV_BENCH=OFF
 cmake --build "$build" -j "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}" --target qzv_app
 export QZV_HOME="${QZV_HOME:-$root/work}"
