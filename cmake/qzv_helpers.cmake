@@ -7,27 +7,70 @@ function(qzv_add_folder_sources)
 endfunction()
 
 # One GoogleTest executable from every *_test.cpp of the calling folder, labelled with the folder
-# name. ctest sees each test on its own (listed when the tests run), so `ctest -j` spreads them
-# over the cores; every test runs in its own process. Extra arguments are libraries to link.
-include(GoogleTest)
+# name. ctest runs it as SHARDS processes (GoogleTest's sharding: each process runs every SHARDS-th
+# test), so that a folder's suite spreads over the cores while a process start, which costs far
+# more than most tests, is paid a few times rather than once per test. A failing shard's output
+# names each failed test. COST (seconds of the whole suite, roughly) lets ctest start the longest
+# shards first. The test files compile in batches of eight (a unity build), so that what they
+# share is compiled once a batch: names local to a test file must differ from those of the other
+# files of its folder, or the folder says NO_UNITY. Extra arguments are libraries to link.
+#   qzv_add_test_folder(label [NO_UNITY] [SHARDS n] [COST seconds] [libraries...])
 function(qzv_add_test_folder label)
+  cmake_parse_arguments(PARSE_ARGV 1 _arg "NO_UNITY" "SHARDS;COST" "")
   file(GLOB _srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_test.cpp)
   if(NOT _srcs)
     return()
   endif()
+  set(_shards 1)
+  if(_arg_SHARDS)
+    set(_shards ${_arg_SHARDS})
+  endif()
+  set(_cost 1)
+  if(_arg_COST)
+    set(_cost ${_arg_COST})
+  endif()
   string(REPLACE "/" "_" _name "${label}")
   set(_exe qzv_${_name}_tests)
   add_executable(${_exe} ${_srcs} ${CMAKE_SOURCE_DIR}/tests/sanitizer_defaults.cpp)
-  target_link_libraries(${_exe} PRIVATE qzv ${ARGN} GTest::gtest_main GTest::gmock)
+  target_link_libraries(${_exe} PRIVATE qzv ${_arg_UNPARSED_ARGUMENTS} GTest::gtest_main GTest::gmock)
   target_include_directories(${_exe} PRIVATE ${CMAKE_SOURCE_DIR})
-  gtest_discover_tests(${_exe}
-    TEST_PREFIX "${_name}."
-    EXTRA_ARGS --gtest_brief=1
-    DISCOVERY_MODE PRE_TEST
-    DISCOVERY_TIMEOUT 120
-    NO_PRETTY_VALUES
-    # One variable per property: a list would lose its separators on the way to ctest.
-    PROPERTIES LABELS "${label}"
-      ENVIRONMENT "QZV_TEST_TMP=${CMAKE_BINARY_DIR}/test_tmp"
+  qzv_test_precompiled_headers(${_exe})
+  if(NOT _arg_NO_UNITY)
+    set_target_properties(${_exe} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+    # A test file's fixtures live in an unnamed namespace; included into a batch, GCC takes the
+    # file for a header and warns that the tests derived from them have wider linkage.
+    target_compile_options(${_exe} PRIVATE -Wno-subobject-linkage)
+  endif()
+  math(EXPR _last "${_shards} - 1")
+  math(EXPR _shard_cost "${_cost} / ${_shards} + 1")
+  foreach(_i RANGE ${_last})
+    set(_test ${_name})
+    if(_shards GREATER 1)
+      set(_test ${_name}.${_i})
+    endif()
+    add_test(NAME ${_test} COMMAND ${_exe} --gtest_brief=1)
+    set_tests_properties(${_test} PROPERTIES
+      LABELS "${label}"
+      COST ${_shard_cost}
+      ENVIRONMENT "GTEST_TOTAL_SHARDS=${_shards};GTEST_SHARD_INDEX=${_i};QZV_TEST_TMP=${QZV_TEST_TMP}"
       ENVIRONMENT_MODIFICATION "QT_QPA_PLATFORM=set:offscreen")
+  endforeach()
+endfunction()
+
+# The tests' temporary folder: on a memory file system when there is one, so that the databases
+# the tests make and remove by the hundred never wait for a disk.
+if(IS_DIRECTORY /dev/shm)
+  string(MD5 _build_hash "${CMAKE_BINARY_DIR}")
+  string(SUBSTRING "${_build_hash}" 0 12 _build_hash)
+  set(QZV_TEST_TMP /dev/shm/qzv-tests-${_build_hash})
+else()
+  set(QZV_TEST_TMP ${CMAKE_BINARY_DIR}/test_tmp)
+endif()
+
+# The headers that nearly every test file includes, compiled once per test executable.
+function(qzv_test_precompiled_headers target)
+  target_precompile_headers(${target} PRIVATE
+    <gtest/gtest.h> <gmock/gmock.h>
+    <algorithm> <filesystem> <functional> <map> <memory> <optional> <set> <string>
+    <string_view> <utility> <vector>)
 endfunction()

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/basic_sessions.h"
+#include "core/main_thread.h"
 #include "core/numbers.h"
 #include "core/sql_pieces.h"
 #include "core/text_basics.h"
@@ -227,9 +228,12 @@ int TO_Periods::Save() { return Save_Module_Periods(*this); }
 
 O_List& Periods_List() {
     // Objects still registered at program end are destroyed with the list; each leaves it itself.
+    Assert_Main_Thread();
     static O_Owning_List<o_periods_basic> list;
     return list;
 }
+
+void Periods_End() { Periods_List().clear_data(); }
 
 o_periods_basic* Find_Periods(std::string_view session_id, std::string_view module_id,
                               std::string_view comp_id) {

@@ -105,6 +105,9 @@ public:
 
 // Every periods object alive (references).
 O_List& Periods_List();
+// Frees every periods object still registered (the system's end: the periods of one start never
+// serve the next).
+void Periods_End();
 
 // The first initialized object of the module and company (blank company: the session's), else
 // the last matching one, else none.

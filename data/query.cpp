@@ -8,6 +8,10 @@
 #include <cstring>
 #include <exception>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/asan_interface.h>
+#endif
+
 #include "core/basic_sessions.h"
 #include "core/db_kinds.h"
 #include "core/main_settings.h"
@@ -59,19 +63,19 @@ struct Engine_Call {
     bool busy = false;
 };
 
-// The sanitizer build keeps nothing between statements (QZV_NO_POOLS): every statement has a
-// set of its own, so that a value used after its statement is reported.
+// The kept set's text buffer is poisoned for AddressSanitizer while no statement uses it (a
+// no-op in other builds), so that a pointer into it kept past its statement is reported.
 class Engine_Call_Use {
 public:
-#ifdef QZV_NO_POOLS
-    Engine_Call_Use() : call_(own_) {}
-#else
-    Engine_Call_Use() : call_(Kept().busy ? own_ : Kept()) { call_.busy = true; }
-#endif
+    Engine_Call_Use() : call_(Kept().busy ? own_ : Kept()) {
+        call_.busy = true;
+        poison_text(call_.sql, false);
+    }
     ~Engine_Call_Use() {
         call_.busy = false;
         call_.params.clear();  // the values go at once: a large value is never kept
         if (call_.sql.capacity() > max_kept_sql) std::string().swap(call_.sql);
+        if (&call_ == &Kept()) poison_text(call_.sql, true);
     }
     Engine_Call_Use(const Engine_Call_Use&) = delete;
     Engine_Call_Use& operator=(const Engine_Call_Use&) = delete;
@@ -82,6 +86,19 @@ private:
     static Engine_Call& Kept() {
         static Engine_Call kept;
         return kept;
+    }
+    static void poison_text(const std::string& text, bool poisoned) {
+#if defined(__SANITIZE_ADDRESS__)
+        // A short text lives inside the string object, which stays in use.
+        if (text.capacity() <= std::string().capacity()) return;
+        if (poisoned)
+            ASAN_POISON_MEMORY_REGION(text.data(), text.capacity() + 1);
+        else
+            ASAN_UNPOISON_MEMORY_REGION(text.data(), text.capacity() + 1);
+#else
+        (void)text;
+        (void)poisoned;
+#endif
     }
     Engine_Call own_;
     Engine_Call& call_;

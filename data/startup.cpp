@@ -7,6 +7,7 @@
 #include "data/companies.h"
 #include "data/db_connections.h"
 #include "data/error_log.h"
+#include "data/fiscal_periods.h"
 #include "data/session_loading.h"
 #include "data/sessions.h"
 #include "data/stored_table_registry.h"
@@ -30,6 +31,7 @@ Startup::Startup(std::string main_module_id, void (*register_tables)()) {
 Startup::~Startup() {
     Module_Registry_End();
     Companies_End();
+    Periods_End();
     Sessions_End();
     Free_Engine_Connections();
     Table_Registry_End();

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Runs a command (the tests) beside a private MariaDB server and a private ODBC driver list.
 # Usage: tools/test_mariadb.sh BUILD_DIR COMMAND [ARGS...]
-# The server gets its own data folder under BUILD_DIR, listens on 127.0.0.1 at a free port and is
+# The server gets its own data folder (on /dev/shm when there is one, else under BUILD_DIR), listens on 127.0.0.1 at a free port and is
 # stopped when the command ends, also when it fails. QZV_TEST_MYSQL_HOST/PORT/USER/PASSWORD/DATABASE
 # describe it to the tests; the test user may make databases named qzv_test... beside it (each
 # test process works in one of its own). ODBCSYSINI points unixODBC at BUILD_DIR/odbc/odbcinst.ini.
@@ -10,7 +10,12 @@ set -euo pipefail
 build=$(realpath "$1")
 shift
 dir=$build/mariadb
+# The server's data lies on a memory file system when there is one: the tests need no durability
+# and a disk sync per statement would dominate their time.
 data=$dir/data
+if [[ -d /dev/shm && -w /dev/shm ]]; then
+  data=/dev/shm/qzv-mariadb-$(printf '%s' "$build" | md5sum | cut -c1-12)
+fi
 mkdir -p "$dir"
 
 # ---- ODBC: the SQLite3 (and MariaDB) ODBC drivers, registered privately ----
@@ -57,7 +62,8 @@ until port_free "$port"; do port=$((20000 + RANDOM % 30000)); done
 trap stop_server EXIT
 mariadbd --no-defaults --datadir="$data" --socket="$dir/sock" --port="$port" \
   --bind-address=127.0.0.1 --skip-name-resolve --user=root --pid-file="$dir/pid" \
-  --log-error="$dir/server.log" &
+  --log-error="$dir/server.log" --skip-log-bin --innodb-flush-log-at-trx-commit=0 \
+  --innodb-doublewrite=0 --innodb-flush-method=nosync --innodb-buffer-pool-size=256M &
 server_pid=$!
 
 root_sql() { mariadb --no-defaults --protocol=socket --socket="$dir/sock" -uroot "$@"; }

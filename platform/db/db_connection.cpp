@@ -11,6 +11,10 @@
 #include <limits>
 #include <unordered_map>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/asan_interface.h>
+#endif
+
 #include "platform/db/db_backend_p.h"
 #include "platform/db/db_sql_text_p.h"
 
@@ -20,13 +24,14 @@ namespace {
 
 constexpr std::size_t statement_cache_size = 32;
 
-// Finished results leave their row blocks for the next results of their connection, except in
-// the sanitizer build: there every block is freed, so that a value read through a pointer kept
-// past its result is reported.
-#ifdef QZV_NO_POOLS
-constexpr bool keeps_row_blocks = false;
+// Finished results leave their row blocks for the next results of their connection. The row
+// cells that values are read through are pooled too, except in the sanitizer build
+// (QZV_FRESH_ROWS): there every row gets new cells and a finished result frees its own, so that
+// a value read through a pointer kept past its row or its result is reported.
+#ifdef QZV_FRESH_ROWS
+constexpr bool keeps_row_cells = false;
 #else
-constexpr bool keeps_row_blocks = true;
+constexpr bool keeps_row_cells = true;
 #endif
 
 std::atomic<bool> fast_paths{true};
@@ -168,11 +173,36 @@ private:
     }
 };
 
+// A block waiting in the pool is poisoned for AddressSanitizer (a no-op in other builds), so
+// that a read or write through a pointer into it is reported while nothing uses it.
+void poison_block(const Row_Block& block, bool poisoned) noexcept {
+#if defined(__SANITIZE_ADDRESS__)
+    const auto mark = [poisoned](const void* at, std::size_t size) {
+        if (size == 0) return;
+        if (poisoned)
+            ASAN_POISON_MEMORY_REGION(at, size);
+        else
+            ASAN_UNPOISON_MEMORY_REGION(at, size);
+    };
+    mark(block.cells.data(), block.cells.capacity() * sizeof(Packed_Cell));
+    // A short arena lives inside the string object itself, which stays in use.
+    if (block.arena.capacity() > std::string().capacity())
+        mark(block.arena.data(), block.arena.capacity() + 1);
+#else
+    (void)block;
+    (void)poisoned;
+#endif
+}
+
 // Row blocks and row cells that a connection's finished results leave for its next results, so
 // that reading a result again writes into memory that exists already instead of allocating,
 // filling and freeing fresh memory each time.
 class Block_Pool {
 public:
+    Block_Pool() = default;
+    ~Block_Pool() { close(); }
+    Block_Pool(const Block_Pool&) = delete;
+    Block_Pool& operator=(const Block_Pool&) = delete;
     using Row = std::vector<Db_Value>;
     // Cells of every pooled block (32 KB).
     static constexpr std::size_t block_cells = 2048;
@@ -184,19 +214,20 @@ public:
     static constexpr std::size_t max_kept_text = 256;
 
     Row_Block take() {
-        if (!keeps_row_blocks || free_.empty()) {
+        if (free_.empty()) {
             Row_Block block;
             block.cells.reserve(block_cells);
             return block;
         }
         Row_Block block = std::move(free_.back());
         free_.pop_back();
+        poison_block(block, false);
         kept_bytes_ -= block.bytes();
         return block;
     }
 
     void give_back(Row_Block&& block) noexcept {
-        if (!keeps_row_blocks || closed_ || block.cells.capacity() != block_cells) return;
+        if (closed_ || block.cells.capacity() != block_cells) return;
         block.cells.clear();
         if (block.arena.capacity() > max_kept_arena)
             block.arena = std::string();
@@ -206,6 +237,7 @@ public:
         if (kept_bytes_ + bytes > max_kept_bytes) return;
         try {
             free_.push_back(std::move(block));
+            poison_block(free_.back(), true);
             kept_bytes_ += bytes;
         } catch (...) {
         }
@@ -216,16 +248,19 @@ public:
     Row_Block take_first(std::size_t width) {
         Row_Block block = std::move(first_);
         first_ = Row_Block();
+        poison_block(block, false);
         block.cells.reserve(width);
         return block;
     }
     void give_back_first(Row_Block&& block) noexcept {
-        if (!keeps_row_blocks || closed_ || block.cells.capacity() > max_row_cells ||
+        if (closed_ || block.cells.capacity() > max_row_cells ||
             block.arena.capacity() > max_kept_arena)
             return;
         block.cells.clear();
         block.arena.clear();
+        poison_block(first_, false);
         first_ = std::move(block);
+        poison_block(first_, true);
     }
 
     // Cells for a result's current or just read row, with the text buffers they had.
@@ -239,7 +274,7 @@ public:
         return row;
     }
     void give_back_row(Row&& row) noexcept {
-        if (!keeps_row_blocks || closed_ || row.size() > max_row_cells || rows_.size() >= 2) return;
+        if (!keeps_row_cells || closed_ || row.size() > max_row_cells || rows_.size() >= 2) return;
         try {
             for (Db_Value& cell : row) cell.release_large(max_kept_text);
             rows_.push_back(std::move(row));
@@ -250,7 +285,9 @@ public:
     // The connection closed: nothing more is kept.
     void close() noexcept {
         closed_ = true;
+        for (const Row_Block& block : free_) poison_block(block, false);
         free_.clear();
+        poison_block(first_, false);
         first_ = Row_Block();
         rows_.clear();
         kept_bytes_ = 0;
@@ -384,7 +421,7 @@ public:
         } else {
             // Read forward only, the row read takes the place of the current one at once.
             std::swap(current_, fetched_);
-            if (!keeps_row_blocks) fresh(fetched_);
+            if (!keeps_row_cells) fresh(fetched_);
             current_index_ = rows;
             base = rows;
             if (row) row = current_.data();
@@ -450,11 +487,11 @@ public:
                 // The row just read is in the spare cells already: reading on needs no copy.
                 std::swap(current_, fetched_);
                 fetched_row_ = npos;
-                if (!keeps_row_blocks) fresh(fetched_);
+                if (!keeps_row_cells) fresh(fetched_);
             } else {
                 // The sanitizer build gives every row new cells, so that a value held past its
                 // row is reported.
-                if (!keeps_row_blocks) fresh(current_);
+                if (!keeps_row_cells) fresh(current_);
                 locate(index);
                 const Row_Block& block = blocks_[at_block_];
                 for (std::size_t c = 0; c < width; ++c) block.read(at_offset_ + c, current_[c]);

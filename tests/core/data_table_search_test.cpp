@@ -30,7 +30,7 @@ void make(O_Data_Table& t, std::initializer_list<std::initializer_list<const cha
     }
 }
 
-std::vector<std::string> column(const O_Data_Table& t, std::string_view id) {
+std::vector<std::string> column_texts(const O_Data_Table& t, std::string_view id) {
     std::vector<std::string> out;
     for (int r = 0; r < t.Rows_Count(); ++r) out.push_back(t.Get_Cell_AsText(id, r));
     return out;
@@ -164,17 +164,17 @@ TEST(DataTableSearch, SortByColumnNumbersAndTexts) {
     t.Add_num_Column("N");
     for (long double v : {3.0L, -1.0L, 2.0L}) t.Set_Num("N", t.Add_Empty_Row() - 1, v);
     t.Sort_By_Column("N", true);
-    EXPECT_EQ(column(t, "N"), (std::vector<std::string>{"-1", "2", "3"}));
+    EXPECT_EQ(column_texts(t, "N"), (std::vector<std::string>{"-1", "2", "3"}));
     t.Sort_By_Column("N", false);
-    EXPECT_EQ(column(t, "N"), (std::vector<std::string>{"3", "2", "-1"}));
+    EXPECT_EQ(column_texts(t, "N"), (std::vector<std::string>{"3", "2", "-1"}));
 
     // Texts compare by bytes, case-sensitive; a missing column sorts nothing.
     O_Data_Table s;
     make(s, {{"T"}, {"b"}, {"B"}, {"a"}});
     s.Sort_By_Column("T", true);
-    EXPECT_EQ(column(s, "T"), (std::vector<std::string>{"B", "a", "b"}));
+    EXPECT_EQ(column_texts(s, "T"), (std::vector<std::string>{"B", "a", "b"}));
     s.Sort_By_Column("NOSUCH", false);
-    EXPECT_EQ(column(s, "T"), (std::vector<std::string>{"B", "a", "b"}));
+    EXPECT_EQ(column_texts(s, "T"), (std::vector<std::string>{"B", "a", "b"}));
 }
 
 TEST(DataTableSearch, SortsKeepTheSelectionSortOrderOfTies) {
@@ -190,7 +190,7 @@ TEST(DataTableSearch, SortsKeepTheSelectionSortOrderOfTies) {
             t.Set_Text("TAG", r, std::to_string(i++));
         }
         t.Sort_By_Column("K", asc);
-        return column(t, "TAG");
+        return column_texts(t, "TAG");
     };
     // A stable sort would give 2 0 1, and 6 2 3 4 5 0 1.
     EXPECT_EQ(sorted_tags({"b", "b", "a"}, true), (std::vector<std::string>{"2", "1", "0"}));
@@ -228,7 +228,7 @@ TEST(DataTableSearch, SortsKeepTheSelectionSortOrderOfTies) {
             c.Sort_By_Column("N", asc);
             auto expected = reference_selection_sort(
                 rows, [&](int a, int b) { return asc ? nums[a] < nums[b] : nums[a] > nums[b]; });
-            EXPECT_EQ(column(c, "ID"), ids_of(expected)) << "round " << round;
+            EXPECT_EQ(column_texts(c, "ID"), ids_of(expected)) << "round " << round;
         }
         O_Data_Table c;
         c.copy_from_table(r);
@@ -236,7 +236,7 @@ TEST(DataTableSearch, SortsKeepTheSelectionSortOrderOfTies) {
         auto key = [&](int i) { return Upper_Text(texts[i]) + ";" + Number_Sort_Key(nums[i]); };
         auto expected =
             reference_selection_sort(rows, [&](int a, int b) { return key(a) < key(b); });
-        EXPECT_EQ(column(c, "ID"), ids_of(expected)) << "round " << round;
+        EXPECT_EQ(column_texts(c, "ID"), ids_of(expected)) << "round " << round;
     }
 }
 
@@ -272,16 +272,16 @@ TEST(DataTableSearch, SortByColumnsBuildsNumberKeys) {
     t.Add_text_Column("A");
     for (long double v : {2.5L, -3.0L, 10.0L, -20.0L}) t.Set_Num("N", t.Add_Empty_Row() - 1, v);
     t.Sort_By_Columns("N");
-    EXPECT_EQ(column(t, "N"), (std::vector<std::string>{"-20", "-3", "2.5", "10"}));
+    EXPECT_EQ(column_texts(t, "N"), (std::vector<std::string>{"-20", "-3", "2.5", "10"}));
     t.Sort_By_Columns("A;NOSUCH");
-    EXPECT_EQ(column(t, "N"), (std::vector<std::string>{"-20", "-3", "2.5", "10"}));
+    EXPECT_EQ(column_texts(t, "N"), (std::vector<std::string>{"-20", "-3", "2.5", "10"}));
 
     // Texts compare upper-cased across columns joined by ";".
     O_Data_Table s;
     make(s, {{"A", "B"}, {"b", "1"}, {"A", "2"}, {"a", "1"}});
     s.Sort_By_Columns("A;B");
-    EXPECT_EQ(column(s, "B"), (std::vector<std::string>{"1", "2", "1"}));
-    EXPECT_EQ(column(s, "A"), (std::vector<std::string>{"a", "A", "b"}));
+    EXPECT_EQ(column_texts(s, "B"), (std::vector<std::string>{"1", "2", "1"}));
+    EXPECT_EQ(column_texts(s, "A"), (std::vector<std::string>{"a", "A", "b"}));
 }
 
 TEST(DataTableSearch, FiltersMatchingAndSubsets) {
@@ -291,7 +291,7 @@ TEST(DataTableSearch, FiltersMatchingAndSubsets) {
     out.Add_text_Column("JUNK");
     t.copy2table_by_filter("CODE%", "a", sctExact, out);
     ASSERT_EQ(out.Columns_Count(), 2);
-    EXPECT_EQ(column(out, "NAME"), (std::vector<std::string>{"x", "z"}));
+    EXPECT_EQ(column_texts(out, "NAME"), (std::vector<std::string>{"x", "z"}));
     t.copy2table_by_filter("NOSUCH", "a", sctExact, out);
     EXPECT_EQ(out.Rows_Count(), 0);
     EXPECT_EQ(out.Columns_Count(), 2);
@@ -304,11 +304,11 @@ TEST(DataTableSearch, FiltersMatchingAndSubsets) {
 
     O_Data_Table sub;
     t.get_subset_data("CODE", "a3", 0, sub);  // cells are trimmed, the value upper-cased
-    EXPECT_EQ(column(sub, "NAME"), (std::vector<std::string>{"w"}));
+    EXPECT_EQ(column_texts(sub, "NAME"), (std::vector<std::string>{"w"}));
     t.get_subset_data("CODE", "a", 1, sub);
-    EXPECT_EQ(column(sub, "NAME"), (std::vector<std::string>{"x", "z", "w"}));
+    EXPECT_EQ(column_texts(sub, "NAME"), (std::vector<std::string>{"x", "z", "w"}));
     t.get_subset_data("CODE", "xB1y", 2, sub);
-    EXPECT_EQ(column(sub, "NAME"), (std::vector<std::string>{"y"}));
+    EXPECT_EQ(column_texts(sub, "NAME"), (std::vector<std::string>{"y"}));
     t.get_subset_data("CODE", "a", 3, sub);
     EXPECT_EQ(sub.Rows_Count(), 0);
     EXPECT_EQ(sub.Columns_Count(), 2);

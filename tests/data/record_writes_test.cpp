@@ -28,7 +28,7 @@
 namespace qzv {
 namespace {
 
-const std::string& tricky = test::tricky_text;
+const std::string& stored_tricky = test::tricky_text;
 
 class Record_Db_Test : public ::testing::TestWithParam<std::string> {
 protected:
@@ -123,26 +123,26 @@ protected:
 
 TEST_P(Record_Db_Test, SaveInsertsThenUpdatesWithAuditColumns) {
     O_Flds set;
-    set.Add_Text_Fld("NAME", tricky);
-    ASSERT_EQ(Save_Std_Rec(sid, "DS", "T_SAVE", set, *Key_Flds(tricky)), 0);
+    set.Add_Text_Fld("NAME", stored_tricky);
+    ASSERT_EQ(Save_Std_Rec(sid, "DS", "T_SAVE", set, *Key_Flds(stored_tricky)), 0);
     EXPECT_EQ(Count(), 1);
-    EXPECT_EQ(Column("NAME", tricky), tricky);
-    EXPECT_EQ(Column("MODULE_ID", tricky), "DS");
-    EXPECT_EQ(Column("COMP_ID", tricky), "001");
-    EXPECT_EQ(Column("USER_ID", tricky), "U1");
-    EXPECT_EQ(Column("SENT", tricky), "0");
-    EXPECT_FALSE(Column("S_SERIAL", tricky).empty());
-    EXPECT_EQ(Column("ADD_DATE", tricky).size(), 10u);
+    EXPECT_EQ(Column("NAME", stored_tricky), stored_tricky);
+    EXPECT_EQ(Column("MODULE_ID", stored_tricky), "DS");
+    EXPECT_EQ(Column("COMP_ID", stored_tricky), "001");
+    EXPECT_EQ(Column("USER_ID", stored_tricky), "U1");
+    EXPECT_EQ(Column("SENT", stored_tricky), "0");
+    EXPECT_FALSE(Column("S_SERIAL", stored_tricky).empty());
+    EXPECT_EQ(Column("ADD_DATE", stored_tricky).size(), 10u);
 
     O_Flds again;
     again.Add_Text_Fld("NAME", "second; \"value\"");
-    ASSERT_EQ(Save_Std_Rec(sid, "DS", "T_SAVE", again, *Key_Flds(tricky)), 0);
+    ASSERT_EQ(Save_Std_Rec(sid, "DS", "T_SAVE", again, *Key_Flds(stored_tricky)), 0);
     EXPECT_EQ(Count(), 1);
-    EXPECT_EQ(Column("NAME", tricky), "second; \"value\"");
-    EXPECT_EQ(Column("LAST_USER", tricky), "U1");
+    EXPECT_EQ(Column("NAME", stored_tricky), "second; \"value\"");
+    EXPECT_EQ(Column("LAST_USER", stored_tricky), "U1");
 
     O_Flds row;
-    const auto keys = Key_Flds(tricky);
+    const auto keys = Key_Flds(stored_tricky);
     ASSERT_EQ(Get_Rec(sid, "T_SAVE", keys.get(), "", "", row), 0);
     EXPECT_EQ(row.get_text("NAME"), "second; \"value\"");
     O_Flds none;
@@ -155,7 +155,7 @@ TEST_P(Record_Db_Test, SaveInsertsWhatTheStandardInsertWrites) {
     // The save builds its INSERT from the fields as they stand (its plan kept between saves);
     // the standard insert copies them into one record first. Same inputs, same row.
     O_Flds set;
-    set.Add_Text_Fld("NAME", tricky);
+    set.Add_Text_Fld("NAME", stored_tricky);
     set.Add_Num_Fld("QTY", 2.5L);
     set.Add_Text_Fld("CODE", "ignored: the key's comes first");
     set.Add_Text_Fld("USER_ID", "given");
@@ -169,7 +169,7 @@ TEST_P(Record_Db_Test, SaveInsertsWhatTheStandardInsertWrites) {
         for (const char* column : {"NAME", "ANAME", "QTY", "MODULE_ID", "COMP_ID", "LAST_DATE",
                                    "USER_ID", "LAST_USER", "SENT", "ADD_DATE"})
             EXPECT_EQ(Column(column, fast), Column(column, plain)) << column;
-        EXPECT_EQ(Column("NAME", fast), tricky);
+        EXPECT_EQ(Column("NAME", fast), stored_tricky);
         EXPECT_NE(Column("S_SERIAL", fast), Column("S_SERIAL", plain));
     }
 }
@@ -194,9 +194,9 @@ TEST_P(Record_Db_Test, SaveWritesNumbersAndKeepsAGivenSerial) {
 
 TEST_P(Record_Db_Test, SaveAfterFailedReadInsertsNothing) {
     O_Flds set;
-    set.Add_Text_Fld("NAME", tricky);
+    set.Add_Text_Fld("NAME", stored_tricky);
     O_Flds bad_keys;
-    bad_keys.Add_Text_Fld("NO_SUCH_COLUMN", tricky);
+    bad_keys.Add_Text_Fld("NO_SUCH_COLUMN", stored_tricky);
     EXPECT_EQ(Save_Std_Rec(sid, "DS", "T_SAVE", set, bad_keys), -1031);
     EXPECT_EQ(Count(), 0);
     // The log shows the processed SQL with its placeholders, never the bound value.
@@ -220,30 +220,30 @@ TEST_P(Record_Db_Test, InsertsUpdatesAndDeletesWithTrickyValues) {
     for (const char* code : {"A", "B", "C"}) {
         O_Flds rec;
         rec.Add_Text_Fld("CODE", code);
-        rec.Add_Text_Fld("NAME", tricky);
+        rec.Add_Text_Fld("NAME", stored_tricky);
         ASSERT_EQ(Insert_Rec(sid, "T_SAVE", rec), 0);
         EXPECT_EQ(rec.Get(0)->Fld_Name(), "S_SERIAL");
     }
     auto same = outside.open_query("SELECT COUNT(*) AS N FROM " + phys + " WHERE NAME = :V",
-                                   {{"V", tricky}});
+                                   {{"V", stored_tricky}});
     EXPECT_EQ(same->value("N").as_integer(), 3);
 
     // A where text in the system's notation carries its value as a double-quoted literal.
     O_Flds set;
-    set.Add_Text_Fld("ANAME", tricky);
+    set.Add_Text_Fld("ANAME", stored_tricky);
     EXPECT_EQ(Update_Rec_Where(sid, "T_SAVE", set, "CODE = " + Sql_Text_Literal("A")), 0);
-    EXPECT_EQ(Column("ANAME", "A"), tricky);
+    EXPECT_EQ(Column("ANAME", "A"), stored_tricky);
 
-    EXPECT_EQ(Set_Fld_Text(sid, "T_SAVE", "CODE", tricky, "ANAME", "B"), 0);
-    EXPECT_EQ(Column("ANAME", "B"), tricky);
+    EXPECT_EQ(Set_Fld_Text(sid, "T_SAVE", "CODE", stored_tricky, "ANAME", "B"), 0);
+    EXPECT_EQ(Column("ANAME", "B"), stored_tricky);
     const auto qty = O_Fld::Create_Num("QTY", 5);
     const auto b = Key_Flds("B");
     EXPECT_EQ(Update_Table_Fld_Op(sid, usAdd, "T_SAVE", *qty, b.get()), 0);
     EXPECT_EQ(Update_Table_Fld_Op(sid, usAdd, "T_SAVE", *qty, b.get()), 0);
     EXPECT_EQ(Column("QTY", "B"), "10");
 
-    Text_Lines list{"A", tricky};
-    EXPECT_EQ(Set_Fld_Text_Or_List(sid, "T_SAVE", "CODE", "", tricky, "NAME", &list), 0);
+    Text_Lines list{"A", stored_tricky};
+    EXPECT_EQ(Set_Fld_Text_Or_List(sid, "T_SAVE", "CODE", "", stored_tricky, "NAME", &list), 0);
     O_Flds set_qty;
     set_qty.Add_Num_Fld("QTY", 7);
     EXPECT_EQ(Update_Flds_Or_List(sid, "T_SAVE", "CODE", "", set_qty, &list), 0);
@@ -252,12 +252,12 @@ TEST_P(Record_Db_Test, InsertsUpdatesAndDeletesWithTrickyValues) {
     // Deleting every row needs its own call.
     EXPECT_EQ(Delete_Recs(sid, "T_SAVE", nullptr, ""), -1225);
     EXPECT_EQ(Count(), 3);
-    Text_Lines values{" A ", "  ", tricky};
+    Text_Lines values{" A ", "  ", stored_tricky};
     EXPECT_EQ(Delete_Recs_In_List(sid, "T_SAVE", "CODE", "", &values), 0);
     EXPECT_EQ(values.count(), 2);
     EXPECT_EQ(Count(), 2);
     const auto c = Key_Flds("C");
-    EXPECT_EQ(Delete_Rec(sid, "T_SAVE", c.get(), "NAME = " + Sql_Text_Literal(tricky)), 0);
+    EXPECT_EQ(Delete_Rec(sid, "T_SAVE", c.get(), "NAME = " + Sql_Text_Literal(stored_tricky)), 0);
     EXPECT_EQ(Count(), 1);
     EXPECT_EQ(Delete_All_Recs(sid, "T_SAVE"), 0);
     EXPECT_EQ(Count(), 0);
@@ -269,13 +269,13 @@ TEST_P(Record_Db_Test, RunnersKeepEveryMarkInsideALiteral) {
     O_Flds values;
     values.Add_Text_Fld("NAME", "other");
     values.Add_Text_Fld("T_SAVE", "other");
-    const std::string literal = Sql_Text_Literal(tricky);
+    const std::string literal = Sql_Text_Literal(stored_tricky);
     EXPECT_EQ(Exec_Sql_Lines(sid,
                              Text_Lines{"insert into &T_SAVE (CODE, NAME, ANAME)",
                                         "values (\"R1\", " + literal + ", ##NAME )"},
                              &values),
               0);
-    EXPECT_EQ(Column("NAME", "R1"), tricky);
+    EXPECT_EQ(Column("NAME", "R1"), stored_tricky);
     EXPECT_EQ(Column("ANAME", "R1"), "other");
     O_Flds row;
     ASSERT_EQ(Get_Sql_Rec(sid,
@@ -284,7 +284,7 @@ TEST_P(Record_Db_Test, RunnersKeepEveryMarkInsideALiteral) {
                           &values, row),
               0);
     EXPECT_EQ(row.get_text("CODE"), "R1");
-    EXPECT_EQ(row.get_text("NAME"), tricky);
+    EXPECT_EQ(row.get_text("NAME"), stored_tricky);
     // "***" is a wildcard in the pattern of a LIKE only, not in a value on the same line.
     EXPECT_EQ(Get_Rec_Count(sid, info, "A.NAME like \"it***\" and A.NAME = " + literal), 1);
 }
@@ -319,7 +319,7 @@ TEST_P(Record_Db_Test, ReadsCountsAndDataTables) {
     for (const char* code : {"1", "2", "3"}) {
         O_Flds rec;
         rec.Add_Text_Fld("CODE", code);
-        rec.Add_Text_Fld("NAME", tricky);
+        rec.Add_Text_Fld("NAME", stored_tricky);
         ASSERT_EQ(Insert_Rec(sid, "T_SAVE", rec), 0);
     }
     EXPECT_EQ(Get_Rec_Count(sid, info, ""), 3);
@@ -331,7 +331,7 @@ TEST_P(Record_Db_Test, ReadsCountsAndDataTables) {
     EXPECT_EQ(codes.count(), 3);
     std::string name;
     Get_Fld_Text(sid, "T_SAVE", "CODE", name, "NAME", "2");
-    EXPECT_EQ(name, tricky);
+    EXPECT_EQ(name, stored_tricky);
     O_Data_Table table;
     EXPECT_EQ(Select_All_To_Data_Table(sid, "T_SAVE", "CODE", table, ""), 0);
     EXPECT_EQ(table.Rows_Count(), 3);

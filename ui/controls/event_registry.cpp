@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "core/main_thread.h"
 #include "core/text_basics.h"
 
 namespace qzv {
@@ -57,6 +58,7 @@ bool o_event_list::process_event(std::string_view id, plat::Component* sender, i
 }
 
 o_event_list& Get_Event_List() {
+    Assert_Main_Thread();
     static o_event_list list;
     return list;
 }

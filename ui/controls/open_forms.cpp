@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <string>
 
+#include "core/main_thread.h"
 #include "platform/gui/application.h"
 #include "shell/desktop/popup_menus.h"
 #include "ui/controls/pre_form.h"
@@ -18,6 +19,7 @@ struct Open_Forms_State {
 };
 
 Open_Forms_State& state() {
+    Assert_Main_Thread();
     static Open_Forms_State kept;
     return kept;
 }

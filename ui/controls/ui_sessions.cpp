@@ -2,6 +2,7 @@
 #include "ui/controls/ui_sessions.h"
 
 #include "core/main_settings.h"
+#include "core/main_thread.h"
 #include "core/text_basics.h"
 
 namespace qzv {
@@ -58,6 +59,7 @@ void o_ui_session_list::delete_ui_session(std::string_view session_id) {
 }
 
 o_ui_session_list& UI_Session_List() {
+    Assert_Main_Thread();
     static o_ui_session_list list;
     return list;
 }

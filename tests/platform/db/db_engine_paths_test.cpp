@@ -243,10 +243,10 @@ INSTANTIATE_TEST_SUITE_P(Backends, Db_Engine_Paths_Test,
                          [](const auto& info) { return info.param; });
 
 // A value held past its result and read after the text is opened again, or held past its row:
-// the sanitizer build frees every row block and gives every row new cells, so AddressSanitizer
-// reports the read instead of another row's value being read through it.
+// the sanitizer build gives every row new cells and frees them with their result, so
+// AddressSanitizer reports the read instead of another row's value being read through it.
 TEST(Db_Engine_Paths, ValueHeldPastItsResultIsReported) {
-#ifndef QZV_NO_POOLS
+#ifndef QZV_FRESH_ROWS
     GTEST_SKIP() << "only the sanitizer build gives every row new cells";
 #else
     GTEST_FLAG_SET(death_test_style, "threadsafe");

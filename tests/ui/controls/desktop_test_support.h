@@ -1,6 +1,7 @@
 // Test support for the controls: the desktop application, made once for the whole test program
 // on the offscreen platform, with the screen measures read from it as the desktop's start does
-// and the timers freed before it goes, as the desktop's end does.
+// and the timers freed before it goes, as the desktop's end does. After every test the desktop's
+// registries are reset, so that a test runs the same whatever ran before it in the process.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -10,10 +11,16 @@
 
 #include "platform/gui/application.h"
 #include "tests/platform/gui/gui_test_support.h"
+#include "ui/controls/desktop_registries.h"
 #include "ui/controls/screen_measures.h"
 #include "ui/controls/timers.h"
 
 namespace qzv::test {
+
+class Desktop_Reset_Listener : public ::testing::EmptyTestEventListener {
+public:
+    void OnTestEnd(const ::testing::TestInfo&) override { Reset_Desktop_Registries(); }
+};
 
 class Desktop_Environment : public ::testing::Environment {
 public:
@@ -21,6 +28,7 @@ public:
         setenv("QT_QPA_PLATFORM", "offscreen", 0);
         app_ = new plat::Application(argc_, argv_);
         Read_Screen_PPI();
+        ::testing::UnitTest::GetInstance()->listeners().Append(new Desktop_Reset_Listener);
     }
     void TearDown() override {
         End_Timers();
