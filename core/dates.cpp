@@ -801,7 +801,12 @@ std::string Convert_Date_Text(std::string_view date) {
 
 // ---- Dates as users type them ------------------------------------------------------------
 
-std::string Any_Date_To_Text(std::string_view text) {
+namespace {
+
+// A date as typed or read from a file: a date serial, else three numbers split by single
+// characters; a first number of three or more digits is the year. Otherwise the order of the
+// others is day first when asked, else month first when the first is 12 or less.
+std::string Entered_Date_To_Text(std::string_view text, bool day_first) {
     if (Is_Number_Text(text) == Logic_True) {
         // A date serial; one outside the years 1 to 9999 is no date.
         long double serial = std::floor(Text_To_Num(text));
@@ -827,8 +832,16 @@ std::string Any_Date_To_Text(std::string_view text) {
     std::string_view third = rest.substr(0, first_non_digit(rest));
     int a = Text_To_Int(first), b = Text_To_Int(second), c = Text_To_Int(third);
     if (first.size() >= 3) return Make_Date_Text(a, b, c);
-    if (a <= 12) return Make_Date_Text(c, a, b);
+    if (!day_first && a <= 12) return Make_Date_Text(c, a, b);
     return Make_Date_Text(c, b, a);
+}
+
+}  // namespace
+
+std::string Any_Date_To_Text(std::string_view text) { return Entered_Date_To_Text(text, false); }
+
+std::string Day_First_Date_To_Text(std::string_view text) {
+    return Entered_Date_To_Text(text, true);
 }
 
 std::string Date_From_Part_Texts(std::string_view year, std::string_view month,

@@ -187,6 +187,9 @@ std::string Greg_Text_To_Hejri(std::string_view date);
 
 // Dates as users type them.
 std::string Any_Date_To_Text(std::string_view text);
+// The same for a date written day first (DD-MM-YYYY, as the grid export writes it): the first
+// number is the day also when it is 12 or less.
+std::string Day_First_Date_To_Text(std::string_view text);
 std::string Date_From_Part_Texts(std::string_view year, std::string_view month,
                                  std::string_view day);
 

@@ -566,6 +566,7 @@ void Flds_To_Where_Text(std::string_view alias, const O_Flds* flds, bool like, T
         } else {
             params.Add_To(line, fld->Data_Type(), fld->AsText());
         }
+        if (like_here) line += Sql_Like_Escape;
         items.push_back({std::move(line), nullptr});
     }
 }

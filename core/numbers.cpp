@@ -336,19 +336,32 @@ std::string Int_To_Base_Text(int n, int base) {
 std::string Int_To_Base140_Text(int n) { return Int_To_Base_Text(n, 140); }
 
 T_Logic Is_Number_Text(std::string_view text) {
-    std::string s = Trim_Text(text);
-    if (s.empty()) return Logic_False;
-    std::size_t i = (s[0] == '+' || s[0] == '-') ? 1 : 0;
-    int points = 0, exps = 0;
-    for (; i < s.size(); ++i) {
-        char c = s[i];
-        if (is_digit(c)) continue;
-        if (c == '.' && ++points == 1) continue;
-        if ((c == 'e' || c == 'E') && ++exps == 1) continue;
-        if (c == '-' && (s[i - 1] == 'e' || s[i - 1] == 'E')) continue;
-        return Logic_False;
+    // An optional sign, digits with at most one point and at least one digit, then an optional
+    // exponent: a mark, an optional sign and at least one digit. The digits are 0 to 9 only,
+    // the ones a number text is read with.
+    const std::string s = Trim_Text(text);
+    std::size_t i = 0;
+    const auto skip_sign = [&] {
+        if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
+    };
+    const auto count_digits = [&] {
+        const std::size_t start = i;
+        while (i < s.size() && is_digit(s[i])) ++i;
+        return i - start;
+    };
+    skip_sign();
+    std::size_t mantissa_digits = count_digits();
+    if (i < s.size() && s[i] == '.') {
+        ++i;
+        mantissa_digits += count_digits();
     }
-    return Logic_True;
+    if (mantissa_digits == 0) return Logic_False;
+    if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
+        ++i;
+        skip_sign();
+        if (count_digits() == 0) return Logic_False;
+    }
+    return Bool_To_Logic(i == s.size());
 }
 
 T_Logic Is_Digits_Text(std::string_view text) {

@@ -30,6 +30,8 @@ int Num_To_Int(long double x);
 std::string Num_To_Padded_Text(int width, long double x);
 std::string Int_To_Padded_Text(int n, int width);
 std::string Int_To_Text4(int n);
+// The largest number a four-character counter text ("0001" to "9999") holds.
+constexpr int Max_Text4_Number = 9999;
 std::string Num_To_Text3(long double x);
 std::string Pad_Zero3(std::string_view text);
 std::string Format_Num_Text(std::string_view text, T_Logic pad, int width);

@@ -85,6 +85,13 @@ std::string Sql_Text_Literal(std::string_view text) {
     return out;
 }
 
+std::string Sql_Like(std::string_view pattern) {
+    std::string out = " Like ";
+    out += pattern;
+    out += Sql_Like_Escape;
+    return out;
+}
+
 std::string Sql_Without_Literals(std::string_view text) {
     std::string out(text);
     char quote = 0;

@@ -31,6 +31,13 @@ std::string Quote_Column_Name(std::string_view kind, std::string_view name);
 // with every '"' doubled. The query preparation reads it back exactly and binds or escapes it
 // for the database kind; nothing else may put a value into SQL text.
 std::string Sql_Text_Literal(std::string_view text);
+// The escape clause that closes every LIKE the system builds, so that a pattern matches alike
+// on every database: SQLite has no escape character of its own, MariaDB reads "\" as one (also
+// with NO_BACKSLASH_ESCAPES). The character of code 1, which no typed text holds, leaves "\"
+// and every other character standing for itself and "%" and "_" the only wildcards.
+inline constexpr std::string_view Sql_Like_Escape = " Escape '\x01'";
+// " Like ", the pattern (SQL: a literal or a parameter) and the escape clause.
+std::string Sql_Like(std::string_view pattern);
 // The text with every character inside a quoted literal ('...' or "...", a doubled quote inside
 // standing for one) replaced by '\x01', the quotes kept: the places stay, so a mark found in it
 // stands outside the literals. An unclosed literal runs to the end.

@@ -410,8 +410,8 @@ int Get_Old_Passwords(std::string_view session_id, std::string_view user, int n,
 int Delete_Old_Passwords(std::string_view session_id, std::string_view user) {
     // USER_ID is the audit column of the row's writer; the history belongs to USER_NO.
     return Delete_Rec_Where(session_id, Param_Table_Name,
-                            "USER_NO =" + Sql_Text_Literal(user) + " and PARAM_ID Like " +
-                                Sql_Text_Literal(std::string(Old_Password_Id) + "%"));
+                            "USER_NO =" + Sql_Text_Literal(user) + " and PARAM_ID" +
+                                Sql_Like(Sql_Text_Literal(std::string(Old_Password_Id) + "%")));
 }
 
 int Save_Old_Passwords(std::string_view session_id, std::string_view user, int n,

@@ -101,8 +101,8 @@ Text_Lines Auto_Number_Sql(const O_Dict& dict, const O_Flds& keys, std::string_v
         where_word = "And ";
     }
     if (!prefix.empty()) {
-        lines.add(where_word + "A." + column + " Like " +
-                  Sql_Text_Literal(std::string(prefix) + wildcard));
+        lines.add(where_word + "A." + column +
+                  Sql_Like(Sql_Text_Literal(std::string(prefix) + wildcard)));
         where_word = "And ";
     }
     if (table_driver == "MSSQL" && dict.Format().Pad_Zero() == Logic_True &&

@@ -171,7 +171,7 @@ std::string Get_Dict_Prefix_Filter(const O_Dict& dict, std::string_view table_al
     const std::string prefix = Get_Dict_System_Prefix(dict);
     if (prefix.empty()) return {};
     if (Get_Session_Main_Params(dict.f_session_id).Add_Site_Field() != Logic_False) return {};
-    return Alias_Of(table_alias) + dict.AFld_Name() + " Like " + Sql_Text_Literal(prefix + "%");
+    return Alias_Of(table_alias) + dict.AFld_Name() + Sql_Like(Sql_Text_Literal(prefix + "%"));
 }
 
 T_Logic Adjust_Dict_Code_Text(O_Dict& dict, std::string& text) {
@@ -210,8 +210,8 @@ void Dict_Code_Condition(std::string_view column, std::string_view code, const O
     std::string pattern;
     Dict_Code_Pattern(code, dict, pattern);
     const bool like = !pattern.empty() && (pattern.back() == '#' || pattern.back() == '%');
-    condition =
-        "(" + std::string(column) + (like ? " like " : "=") + Sql_Text_Literal(pattern) + ")";
+    const std::string literal = Sql_Text_Literal(pattern);
+    condition = "(" + std::string(column) + (like ? Sql_Like(literal) : "=" + literal) + ")";
 }
 
 std::string Get_Dict_Format_Text(std::string_view session_id, std::string_view dict_id) {

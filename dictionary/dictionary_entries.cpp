@@ -238,8 +238,8 @@ std::string O_Dict::Get_dict_System_Prefix() const {
 std::string O_Dict::Get_dict_Prefix_Filter(std::string_view table_alias) const {
     if (F_Use_System_Prefix != Logic_True || Is_Empty_Value(F_System_Prefix)) return {};
     if (Get_Session_Main_Params(f_session_id).Add_Site_Field() != Logic_False) return {};
-    return Alias_Prefix(table_alias) + AFld_Name() + " Like " +
-           Sql_Text_Literal(F_System_Prefix + "%");
+    return Alias_Prefix(table_alias) + AFld_Name() +
+           Sql_Like(Sql_Text_Literal(F_System_Prefix + "%"));
 }
 
 void O_Dict::Dict_Filter(std::string_view table_alias, T_Logic disable_prefix,

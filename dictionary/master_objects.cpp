@@ -8,6 +8,7 @@
 
 #include "core/basic_sessions.h"
 #include "core/data_table_list.h"
+#include "core/numbers.h"
 #include "core/text_basics.h"
 #include "core/text_search.h"
 #include "data/db_connections.h"
@@ -76,6 +77,15 @@ T_Logic Event_Answer(const T_Logic_Event& event) {
     T_Logic result = Logic_True;
     if (event) event(result);
     return result;
+}
+
+// Line numbers and counters are kept as four-character texts: a document whose line past the
+// 9,999th is still there (not deleted) cannot be stored. Answers -1194 for it, else 0.
+int Lines_Fit_Counter_Texts(const std::vector<O_Abs_Detail_Class*>& details) {
+    for (const O_Abs_Detail_Class* detail : details)
+        for (int row = Max_Text4_Number; row < detail->Rows_Count(); ++row)
+            if (detail->Get_Row_Info(row)->FDeleted != Logic_True) return -1194;
+    return 0;
 }
 
 std::string Row_Counter_Text(int row) {
@@ -211,18 +221,22 @@ int O_PreMaster_Class::Run_Operation(const std::function<int()>& steps) {
 // ---- Save
 
 int O_PreMaster_Class::Save2Disk() {
-    const Save_Snapshot before(*this);
-    const int result = Run_Operation([this] {
-        if (Do_Before_Save() != Logic_True || op_error != 0) return -1054;
-        int step = Save_Header2Disk();
-        if (step == 0) step = Save_Details2Disk();
-        if (step == 0 && Do_After_Save() != Logic_True) step = -1054;
-        if (step == 0) step = Save_Dicts_Trans();
-        return step;
-    });
+    // Refused before anything is written, on every database alike.
+    int result = Lines_Fit_Counter_Texts(Detail_List);
+    if (result == 0) {
+        const Save_Snapshot before(*this);
+        result = Run_Operation([this] {
+            if (Do_Before_Save() != Logic_True || op_error != 0) return -1054;
+            int step = Save_Header2Disk();
+            if (step == 0) step = Save_Details2Disk();
+            if (step == 0 && Do_After_Save() != Logic_True) step = -1054;
+            if (step == 0) step = Save_Dicts_Trans();
+            return step;
+        });
+        if (result != 0) before.Give_Back(*this);
+    }
     Saved_Flds->clear_data();
     for (O_Abs_Detail_Class* detail : Detail_List) detail->Saved_Flds->clear_data();
-    if (result != 0) before.Give_Back(*this);
     return result;
 }
 

@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <algorithm>
+#include <unordered_map>
 
 #include "platform/gui/application.h"
 #include "platform/gui/control_p.h"
@@ -250,7 +251,10 @@ void Form::Focus_Control(WinControl* c) {
         return;
     }
     bool moved_again = false;
-    for (int round = 0; c != nullptr && round < 16; ++round) {
+    // Entries that refuse pass the focus on, however many stand in a row; a control entered a
+    // third time in one move is a cycle that no entry ends, and the move stops there.
+    std::unordered_map<WinControl*, int> entered;
+    while (c != nullptr && ++entered[c] <= 2) {
         pending_focus_ = nullptr;
         WinControl* old = active_control_;
         if (old == c) break;

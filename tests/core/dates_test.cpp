@@ -273,6 +273,12 @@ TEST_F(Dates, EnteredDates) {
         {"15/3،", ""},
     };
     for (const auto& c : cases) EXPECT_EQ(Any_Date_To_Text(c.text), c.date) << c.text;
+    // Read day first, a date written DD-MM-YYYY comes back whatever its day.
+    const Case day_first[] = {
+        {"05-03-2025", "2025-03-05"}, {"13-03-2024", "2024-03-13"}, {"12/1/2025", "2025-01-12"},
+        {"2025-03-05", "2025-03-05"}, {"45658", "2025-01-01"},      {"05-03", ""},
+    };
+    for (const auto& c : day_first) EXPECT_EQ(Day_First_Date_To_Text(c.text), c.date) << c.text;
     EXPECT_EQ(Date_From_Part_Texts("19", "3", "5"), "2019-03-05");
     EXPECT_EQ(Date_From_Part_Texts("25", "3", "5"), "1925-03-05");
     EXPECT_EQ(Date_From_Part_Texts("85", "2", "30"), "1985-02-28");

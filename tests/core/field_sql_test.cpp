@@ -286,7 +286,8 @@ TEST_F(FieldSql, WhereWorkedExampleSharesParamsWithSet) {
     T_Sql_Params params;
     params.Add(IS_TEXT, "from the SET lines");
     Text_Lines where = Flds_To_Where_Text("A", &key, true, params);
-    EXPECT_EQ(As_Vector(where), (Lines{"A.CODE = :P2", " And A.QTY = 5", " And A.NAME Like :P3"}));
+    EXPECT_EQ(As_Vector(where),
+              (Lines{"A.CODE = :P2", " And A.QTY = 5", " And A.NAME Like :P3 Escape '\x01'"}));
     EXPECT_EQ(params.Find("P2")->text, "A1");
     EXPECT_EQ(params.Find("P3")->text, "ab\"%");
 
@@ -299,7 +300,8 @@ TEST_F(FieldSql, WhereWorkedExampleSharesParamsWithSet) {
 
     O_Flds last_number;
     last_number.Add_Num_Fld("QTY", 5);
-    EXPECT_EQ(As_Vector(Flds_To_Where_Text("", &last_number, true).sql), (Lines{"QTY Like 5"}));
+    EXPECT_EQ(As_Vector(Flds_To_Where_Text("", &last_number, true).sql),
+              (Lines{"QTY Like 5 Escape '\x01'"}));
     EXPECT_TRUE(Flds_To_Where_Text("A", nullptr, false).sql.empty());
 
     session->session_native_driver = "MYSQL";
@@ -307,7 +309,7 @@ TEST_F(FieldSql, WhereWorkedExampleSharesParamsWithSet) {
     EXPECT_EQ(As_Vector(Flds_To_Where_Text("B.", &last_number, false).sql),
               (Lines{"`B`.`QTY` = 5"}));
     EXPECT_EQ(As_Vector(Flds_To_Where_Text("B", &last_number, true).sql),
-              (Lines{"`B`.`QTY` Like 5"}));
+              (Lines{"`B`.`QTY` Like 5 Escape '\x01'"}));
 }
 
 TEST_F(FieldSql, SelectColumns) {

@@ -202,8 +202,33 @@ TEST(Numbers, NumberTextTests) {
         const char* text;
         char number;
     } cases[] = {
-        {"1E-5", '1'},  {"1-5", '0'},  {"+", '1'},  {".", '1'},    {" 12.5 ", '1'}, {"", '0'},
-        {"1.2.3", '0'}, {"1e5e", '0'}, {"-3", '1'}, {"1e+5", '0'}, {"12a", '0'},    {"--1", '0'},
+        {"1E-5", '1'},
+        {"1-5", '0'},
+        {" 12.5 ", '1'},
+        {"", '0'},
+        {"1.2.3", '0'},
+        {"1e5e", '0'},
+        {"-3", '1'},
+        {"12a", '0'},
+        {"--1", '0'},
+        {"1E+20", '1'},
+        {"-.5", '1'},
+        {"7.", '1'},
+        {"2.5e3", '1'},
+        {"1E5.5", '0'},
+        {"+-1", '0'},
+        // A number has at least one digit, and an exponent mark at least one after it.
+        {"+", '0'},
+        {"-", '0'},
+        {".", '0'},
+        {"-.", '0'},
+        {"E", '0'},
+        {"E1", '0'},
+        {"e5", '0'},
+        {"1E", '0'},
+        {"1e-", '0'},
+        // Only the digits 0 to 9: Arabic-Indic digits are no number text.
+        {"\u0661\u0662", '0'},
     };
     for (const auto& c : cases) EXPECT_EQ(Is_Number_Text(c.text), c.number) << c.text;
     EXPECT_EQ(Is_Digits_Text("0123"), '1');

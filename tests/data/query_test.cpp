@@ -477,6 +477,38 @@ TEST_P(Query_Test, BuiltSqlRunsAndReadsBackOnEveryBackend) {
     EXPECT_EQ(query_->RecordCount(), 2u);
 }
 
+// A LIKE the system builds matches alike on every backend: a typed "\" stands for itself and
+// only "%" and "_" are wildcards.
+TEST_P(Query_Test, ALikeReadsABackslashAsItselfOnEveryBackend) {
+    outside_.execute("DROP TABLE IF EXISTS T_QLIKE");
+    outside_.execute("CREATE TABLE T_QLIKE (ID INTEGER, CODE VARCHAR(20))");
+    const char* codes[] = {"A\\B", "A\\%", "A%B", "AB", "A_B", "AXB"};
+    for (int i = 0; i < 6; ++i)
+        outside_.execute("INSERT INTO T_QLIKE (ID, CODE) VALUES (:I, :C)",
+                         {{"I", i + 1}, {"C", codes[i]}});
+    struct Case {
+        const char* typed;  // the condition's text; the builder adds the "%"
+        const char* ids;
+    } cases[] = {
+        {"A\\", "1,2"}, {"A\\%", "1,2"}, {"A\\B", "1"}, {"A%B", "1,3,4,5,6"}, {"A_B", "1,3,5,6"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        O_Flds key;
+        key.Add_Text_Fld("CODE", c.typed);
+        T_Sql_Text like{Text_Lines{"select A.ID from T_QLIKE A where"}, {}};
+        Flds_To_Where_Text("A", &key, true, like.params, like.sql);
+        like.sql.add("order by A.ID");
+        query_->set_Sql_Text(like);
+        ASSERT_EQ(query_->Open_Query(test::Test_Session::id), 0);
+        std::string ids;
+        for (; !query_->Eof(); query_->Next())
+            ids += (ids.empty() ? "" : ",") + std::to_string(query_->AsInt("ID"));
+        EXPECT_EQ(ids, c.ids);
+    }
+    outside_.execute("DROP TABLE T_QLIKE");
+}
+
 TEST_P(Query_Test, OneDirectionalQueryReadsForwardOnly) {
     make_nav_table();
     query_->set_unidirection(Logic_True);

@@ -207,10 +207,10 @@ TEST(Auto_Number_Sql, WildcardKeyConditionsAndLengthByDriver) {
     const std::unique_ptr<O_Flds> keys = dict->Key_Flds("");
     EXPECT_EQ(Auto_Number_Sql(*dict, *keys, "T", "I_N", "SQLITE3", "SQLITE3").text(),
               "Select A.CODE As CODE\r\nFrom  &T A\r\nWhere A.KIND = \"A\"\"x\"\r\n"
-              "And A.CODE Like \"I_N%\"\r\nAnd A.CODE Is Not Null\r\n"
+              "And A.CODE Like \"I_N%\" Escape '\x01'\r\nAnd A.CODE Is Not Null\r\n"
               "Order By LENGTH(A.CODE) Desc, A.CODE Desc\r\n");
     const Text_Lines access = Auto_Number_Sql(*dict, *keys, "T", "I", "MSACCESS", "MSACCESS");
-    EXPECT_EQ(access[3], "And A.CODE Like \"I*\"");
+    EXPECT_EQ(access[3], "And A.CODE Like \"I*\" Escape '\x01'");
     dict->set_Fld_Names_Arab("CODE");
     const std::unique_ptr<O_Flds> one = dict->Key_Flds("");
     const Text_Lines mssql = Auto_Number_Sql(*dict, *one, "T", "", "MSSQL", "MSSQL");

@@ -21,7 +21,7 @@ namespace {
 TEST(Code_Services, CodeConditionsAndAdjustedTexts) {
     std::string condition;
     Dict_Code_Condition("ITEM", "01%", nullptr, condition);
-    EXPECT_EQ(condition, "(ITEM like \"01%\")");
+    EXPECT_EQ(condition, "(ITEM Like \"01%\" Escape '\x01')");
     Dict_Code_Condition("ITEM", "0102", nullptr, condition);
     EXPECT_EQ(condition, "(ITEM=\"0102\")");
 

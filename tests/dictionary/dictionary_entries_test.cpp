@@ -151,9 +151,10 @@ TEST_F(Dict_Filters, ExactTexts) {
 
     dict_.F_Use_System_Prefix = Logic_True;
     dict_.F_System_Prefix = "0\"7";
-    EXPECT_EQ(dict_.Get_dict_Prefix_Filter("a"), "a.ACC_ID Like \"0\"\"7%\"");
+    EXPECT_EQ(dict_.Get_dict_Prefix_Filter("a"), "a.ACC_ID Like \"0\"\"7%\" Escape '\x01'");
     EXPECT_EQ(dict_.Dict_Filter("a", Logic_False),
               "(a.COMP_NO = \"01\" AND a.BRANCH_NO = \"B\"\"2\" And a.ACC_ID Like \"0\"\"7%\" "
+              "Escape '\x01' "
               "and a.ACTIVE = '1')");
     EXPECT_EQ(dict_.Dict_Filter("a", Logic_True),
               "(a.COMP_NO = \"01\" AND a.BRANCH_NO = \"B\"\"2\" and a.ACTIVE = '1')");
@@ -165,7 +166,7 @@ TEST_F(Dict_Filters, ExactTexts) {
     Get_Session_Main_Params(dict_.f_session_id).set_Add_Site_Field(Logic_True);
     EXPECT_EQ(dict_.Get_dict_Prefix_Filter("a"), "");
     Get_Session_Main_Params(dict_.f_session_id).set_Add_Site_Field(Logic_False);
-    EXPECT_EQ(dict_.Get_dict_Prefix_Filter(""), "ACC_ID Like \"07%\"");
+    EXPECT_EQ(dict_.Get_dict_Prefix_Filter(""), "ACC_ID Like \"07%\" Escape '\x01'");
     dict_.F_Use_System_Prefix = Logic_False;
     EXPECT_EQ(dict_.Get_dict_Prefix_Filter("a"), "");
 

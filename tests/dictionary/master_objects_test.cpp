@@ -15,6 +15,7 @@
 #include "core/basic_sessions.h"
 #include "core/data_table_list.h"
 #include "core/dates.h"
+#include "core/numbers.h"
 #include "core/system_params.h"
 #include "data/db_connections.h"
 #include "data/physical_table_names.h"
@@ -392,6 +393,20 @@ TEST_P(Master_Objects_Db, FailedSaveLeavesNothingAndGivesBack) {
                                   "S_DICT_TRANS_TBL", "S_TRANS_LOG_TBL"})
             outside_.execute("DELETE FROM " + phys(table));
     }
+}
+
+// Line numbers and counters hold four characters: a document with a line 10,000 is refused
+// before anything is written.
+TEST_P(Master_Objects_Db, ALineTenThousandIsRefusedBeforeAnythingIsWritten) {
+    Package_Unit* unit = document({});
+    for (int i = 0; i <= Max_Text4_Number; ++i) line(*unit, "BOLT", "1");
+    EXPECT_EQ(unit->Save2Disk(), -1194);
+    EXPECT_EQ(Get_Session_Error_No(sid_), 0);
+    for (const char* table : {"DS_PACKAGE_UNIT_TBL", "DS_PACKAGE_UNIT_ITEMS_TBL",
+                              "S_DICT_TRANS_TBL", "S_TRANS_LOG_TBL"})
+        EXPECT_EQ(count(table), 0) << table;
+    EXPECT_EQ(unit->ID_Prop->Empty_Data(), Logic_True);
+    EXPECT_EQ(unit->Rec_Exist, Logic_False);
 }
 
 // Rows removed by another user meanwhile: an update of one fails the save with -1176 and the

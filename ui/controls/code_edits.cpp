@@ -37,11 +37,13 @@ void O_EDIT::Put_Mode(T_Control_Mode mode) {
         return;
     }
     O_PreEDIT::Put_Mode(mode);
+    // A password keeps the case it is typed in.
+    if (F_Mode == CONTROL_IS_PASSWORD) set_CharCase(plat::Char_Case::normal);
 }
 
 T_Logic O_EDIT::DoValidate() {
-    // A coded password is upper-cased before it is coded; its coded text stays as it is.
-    if (F_Case_Sensitive == Logic_False && F_Dict != nullptr && !Coded_Password()) {
+    // Codes are upper-cased; a password (coded or not) keeps its case.
+    if (F_Case_Sensitive == Logic_False && F_Dict != nullptr && F_Mode != CONTROL_IS_PASSWORD) {
         plat::Notify_Event on_change = std::move(F_On_Change);
         plat::Notify_Event on_buffer = std::move(F_On_Change_Buffer);
         F_On_Change = nullptr;
@@ -57,8 +59,9 @@ T_Logic O_EDIT::DoValidate() {
 
 void O_EDIT::Load_From_Dict() {
     O_PreEDIT::Load_From_Dict();
-    set_CharCase(F_Dict != nullptr && F_Dict->Table_Info() != nullptr ? plat::Char_Case::upper
-                                                                      : plat::Char_Case::normal);
+    const bool upper =
+        F_Mode != CONTROL_IS_PASSWORD && F_Dict != nullptr && F_Dict->Table_Info() != nullptr;
+    set_CharCase(upper ? plat::Char_Case::upper : plat::Char_Case::normal);
 }
 
 void O_EDIT::Show_Buffer(T_Language language) {
@@ -76,7 +79,7 @@ void O_EDIT::Show_Buffer(T_Language language) {
 void O_EDIT::Read_Screen() {
     const std::string typed = Format().Adjust_Format_Text(F_Edit->Engine().Text());
     if (Coded_Password()) {
-        if (f_password_typed) F_LValue->set_AsText(Code_Text(Upper_Text(Trim_Right(typed))));
+        if (f_password_typed) F_LValue->set_AsText(Code_Text(Trim_Right(typed)));
         return;
     }
     F_LValue->set_AsText(typed);

@@ -20,16 +20,18 @@ public:
     void Create() override;
 
     // ---- Overrides.
-    // A control with a client control hands the mode to it.
+    // A control with a client control hands the mode to it; a password edit types in the
+    // case typed.
     void Put_Mode(T_Control_Mode mode) override;
-    // A code that is not case-sensitive is upper-cased without change events, then validated.
+    // A code that is not case-sensitive is upper-cased without change events, then validated;
+    // a password never.
     T_Logic DoValidate() override;
-    // The inner edit upper-cases codes of an entry with a table.
+    // The inner edit upper-cases codes of an entry with a table, never a password.
     void Load_From_Dict() override;
     // A coded password shows nothing; a levelled code shows in its format.
     void Show_Buffer(T_Language language) override;
-    // The typed code in its format; a typed password upper-cased and stored coded, an untouched
-    // one left as stored.
+    // The typed code in its format; a typed password stored coded in the case typed, an
+    // untouched one left as stored.
     void Read_Screen() override;
     // The button shows the "SEARCH" picture.
     void set_Button_Visible(bool on) override;

@@ -41,11 +41,10 @@ void set_start_modes(O_Query_Search_Grid& grid, const std::string& ids, T_Contro
         if (O_Column* column = grid.Column_By_Id(line.text)) column->set_Start_Mode(mode);
 }
 
-// The delete button of a form's tool bar made unavailable.
+// The delete button of a form's tool bar made unavailable, and its popup item with it.
 void disable_delete_button(plat::Form* form) {
-    if (form == nullptr) return;
-    if (auto* button = dynamic_cast<plat::Control*>(form->Find_Component("SYS_BTN_DELETE")))
-        button->set_Enabled(false);
+    if (auto* pre_form = dynamic_cast<o_preForm*>(form))
+        pre_form->Set_Button_Status("SYS_BTN_DELETE", Logic_False);
 }
 
 }  // namespace

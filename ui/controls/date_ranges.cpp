@@ -29,15 +29,25 @@ constexpr std::array<T_Item_Texts, Date_Combo_Items_Count> Item_Texts = {{
     {"الســنة الماضـــــــــية", "Last Year"},
 }};
 
-// The first and last day of a whole fiscal year, given one of its periods.
-T_Date_Range Year_Of_Period(const o_periods_basic& periods, int period) {
-    return {periods.Start_Date_Of_Period(periods.First_Period_Of_The_Year(period)),
-            periods.End_Date_Of_Period(periods.Last_Period_Of_The_Year(period))};
+// The first day of period `first` to the last day of period `last`. The periods begin at 1:
+// one before (the last quarter or year seen from the company's first) is counted back in months
+// from the first period, since the periods' own dates stop at period 0.
+T_Date_Range Periods_Range(const o_periods_basic& periods, int first, int last) {
+    const O_Date start = periods.Period_Start_Date(1);
+    return {first >= 1 ? periods.Start_Date_Of_Period(first)
+                       : start.Add_Months(first - 1).Date_Buffer(),
+            last >= 1 ? periods.End_Date_Of_Period(last) : start.Add_Months(last).Add_Days(-1)};
+}
+
+// A whole fiscal year, given one of its periods, moved by a number of years.
+T_Date_Range Year_Of_Period(const o_periods_basic& periods, int period, int years_on = 0) {
+    const int shift = years_on * periods.Periods_per_Year();
+    return Periods_Range(periods, periods.First_Period_Of_The_Year(period) + shift,
+                         periods.Last_Period_Of_The_Year(period) + shift);
 }
 
 T_Date_Range Quarter_Range(const o_periods_basic& periods, int quarter) {
-    const auto q = static_cast<unsigned char>(quarter);
-    return {periods.Quarter_Start_Date(q), periods.Quarter_End_Date(q)};
+    return Periods_Range(periods, 3 * quarter - 2, 3 * quarter);
 }
 
 std::string Three_Digits(int n) {
@@ -71,11 +81,11 @@ T_Date_Range Period_Date_Range(const o_periods_basic& periods, int item, std::st
         case dciYearToDate:
             return {Year_Of_Period(periods, p).From, now};
         case dciLastPeriod:
-            return {periods.Start_Date_Of_Period(p - 1), periods.End_Date_Of_Period(p - 1)};
+            return Periods_Range(periods, p - 1, p - 1);
         case dciLastQuarter:
             return Quarter_Range(periods, q - 1);
         case dciLastYear:
-            return Year_Of_Period(periods, p - periods.Periods_per_Year());
+            return Year_Of_Period(periods, p, -1);
         default:
             return {};
     }

@@ -29,7 +29,7 @@ void o_event_list::add_obj_err_event(std::string_view id, t_named_error_event ev
 
 o_event* o_event_list::get_event(std::string_view id) const {
     for (int i = 0; i < count(); ++i)
-        if (get_item(i)->event_id == id) return get_item(i);
+        if (Same_Text(get_item(i)->event_id, id)) return get_item(i);
     return nullptr;
 }
 

@@ -1,6 +1,6 @@
 // The registry of named events: handlers filled in under an id and fired by name (buttons, menu
-// items and period forms fire events through it). Lookups compare the id exactly; entries are
-// stored under the upper-cased id, so callers pass upper-cased ids.
+// items and period forms fire events through it). Entries are stored under the upper-cased id
+// and looked up ignoring case, so an id added again in another case finds its entry.
 #pragma once
 
 #include <functional>

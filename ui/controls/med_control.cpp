@@ -11,6 +11,7 @@
 #include "core/utf8.h"
 #include "dictionary/code_services.h"
 #include "platform/gui/form.h"
+#include "ui/controls/abs_form.h"
 #include "ui/controls/record_locks.h"
 #include "ui/forms/dictionary_form.h"
 
@@ -80,10 +81,12 @@ bool O_MedControl::Dict_Default_Forced() const {
 void O_MedControl::Buffer_Changed() {
     if (F_On_Change_Buffer) F_On_Change_Buffer(this);
     // Emptying a key control gives up the record the form holds; the system forms hold none.
-    if (F_Ctrl_Concurency != nullptr && F_Key_Order > 0 && Empty_Data() == Logic_True) {
-        const plat::Form* form = Parent_Form();
+    if (F_Ctrl_Concurency == nullptr || F_Key_Order <= 0) return;
+    const plat::Form* form = Parent_Form();
+    const auto* root = dynamic_cast<const o_Abs_form*>(form);
+    if (root != nullptr && root->System_Form() == Logic_True) return;
+    if (Empty_Data() == Logic_True)
         Unlock_Record(session_id(), Dict_ID(), form ? form->Name() : std::string());
-    }
 }
 
 // ---- Buffers and screen -----------------------------------------------------------------------

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "core/main_settings.h"
+#include "dictionary/form_registries.h"
 #include "shell/desktop/popup_menus.h"
 #include "ui/controls/buttons.h"
 #include "ui/controls/page_control.h"
@@ -57,6 +58,7 @@ int O_Form_Ctrl_Security::Load_User_Data(std::string_view user_id) {
         form_name = F_Form->Form_Name();
     else
         return 0;
+    F_Registered = Form_Has_Ctrl_Security(form_name) == Logic_True;
     return Load_Ctrl_Security_Rows(session_id(), user_id, form_name, F_Ctrl_Security_List);
 }
 
@@ -109,8 +111,9 @@ void O_Form_Ctrl_Security::Apply_To_Buttons(const std::vector<o_button*>& button
     for (o_button* button : buttons) {
         T_Security_Action choice = saNon;
         if (First_Choice_Of(security_name(button), choice)) button->set_Security_Action(choice);
-        // A secured button is off unless a setting switches it on.
-        if (button->Ctrl_Security() == csSecured && button->Security_Action() == saNon)
+        // On a registered form a secured button is off unless a setting switches it on.
+        if (F_Registered && button->Ctrl_Security() == csSecured &&
+            button->Security_Action() == saNon)
             button->set_Security_Action(saOff);
     }
 }

@@ -33,6 +33,8 @@ public:
     // Reads the settings of the user (and the user's groups) for the grid's full name, else the
     // form's name; nothing without grid and form. Answers 0.
     int Load_User_Data(std::string_view user_id);
+    // Whether the last load found the form (or grid) in the control-security registry.
+    bool Registered() const { return F_Registered; }
     // The pages, then the secured buttons (of the form and its sub-forms), then the secured
     // popup items of the form.
     void Set_Form_Security_Data();
@@ -44,7 +46,8 @@ public:
 private:
     // The first choice of the control; false when the control has no setting with an action.
     bool First_Choice_Of(std::string_view ctrl_name, T_Security_Action& choice) const;
-    // A button takes its setting's first choice; a csSecured one left at saNon is off.
+    // A button takes its setting's first choice; on a registered form or grid a csSecured one
+    // left at saNon is off. An unregistered one keeps its buttons as they are.
     void Apply_To_Buttons(const std::vector<o_button*>& buttons) const;
     // An item whose setting's first choice is saOff may not be used.
     void Apply_To_Menus(const std::vector<o_popup_menu_item*>& items) const;
@@ -52,6 +55,7 @@ private:
     O_Form* F_Form = nullptr;         // not owned
     O_Custom_Grid* F_Grid = nullptr;  // not owned
     O_Ctrl_Security_List F_Ctrl_Security_List;
+    bool F_Registered = false;
 };
 
 // Loads the user's settings for the form and applies them.

@@ -123,8 +123,9 @@ O_Columns& O_Custom_Grid::Key_Cols() {
         std::string_view rest = F_Row_Key_Col_Id;
         while (!rest.empty()) {
             const std::size_t semi = rest.find(';');
-            if (O_Column* col = get_column_by_id(Trim_Text(rest.substr(0, semi))))
-                FKey_Cols.Add(col);
+            // A blank part ("CODE;") names no column, not one without a name.
+            const std::string id = Trim_Text(rest.substr(0, semi));
+            if (O_Column* col = id.empty() ? nullptr : get_column_by_id(id)) FKey_Cols.Add(col);
             rest = semi == std::string_view::npos ? std::string_view() : rest.substr(semi + 1);
         }
         f_key_cols_valid = true;

@@ -190,7 +190,10 @@ T_Logic O_Custom_Grid::Popup_Item_Allowed(std::string_view name) const {
 }
 
 void O_Custom_Grid::Delete_Current_Row_By_Key() {
-    if (Popup_Item_Allowed("DELETE_ROW") == Logic_False || Empty_Data() == Logic_True ||
+    // The item that governs row deletion: "DELETE_ROW" in a plain grid's menu, "_GRID_DELETE_ROW"
+    // in a database grid's; a user who may not delete is refused before the question.
+    if (Popup_Item_Allowed("DELETE_ROW") == Logic_False ||
+        Popup_Item_Allowed("_GRID_DELETE_ROW") == Logic_False || Empty_Data() == Logic_True ||
         FAppend != Logic_True)
         return;
     T_Logic ok = Logic_True;

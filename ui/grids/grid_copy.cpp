@@ -3,6 +3,7 @@
 // their master column's code, whole grids to and from an in-memory data table marked by
 // "ROW_TYPE", and the key and saved fields the grid adds to every saved row.
 #include <memory>
+#include <vector>
 
 #include "core/data_table.h"
 #include "core/field_records.h"
@@ -75,13 +76,13 @@ std::unique_ptr<O_Flds> O_Column::Master_Flds(int row) {
 std::unique_ptr<O_Flds> O_Custom_Grid::Row2Flds(int row, T_Logic Saved_Only) {
     if (Valid_row_Location(row) == Logic_False) return nullptr;
     auto flds = std::make_unique<O_Flds>();
+    // The parameters go in after every column's own field, so that they join the text of an
+    // "S_PARAM" column wherever it stands instead of taking its place.
+    std::vector<O_Column*> param_cols;
     for (O_Column* col : FCols) {
         if (Saved_Only == Logic_True && !col->Saved()) continue;
         if (col->Values_In_Params()) {
-            if (!Is_Empty_Text(col->F_Master_FldName_Arab))
-                flds->put_text_param(Param_Fld, col->F_Master_FldName_Arab, col->Get_AsText(row));
-            if (col->Bilingual() && !Is_Empty_Text(col->F_Master_FldName_Latin))
-                flds->put_text_param(Param_Fld, col->F_Master_FldName_Latin, col->Get_LText(row));
+            param_cols.push_back(col);
             continue;
         }
         const std::string arab = col->Ctrl_Fld_Name_Arab(row);
@@ -89,6 +90,12 @@ std::unique_ptr<O_Flds> O_Custom_Grid::Row2Flds(int row, T_Logic Saved_Only) {
         const std::string latin = col->Ctrl_Fld_Name_Latin(row);
         if (col->Bilingual() && !Is_Empty_Text(latin))
             flds->Add_Fld(latin, &col->Get_Cell_Value(Get_Lang2(), row));
+    }
+    for (O_Column* col : param_cols) {
+        if (!Is_Empty_Text(col->F_Master_FldName_Arab))
+            flds->put_text_param(Param_Fld, col->F_Master_FldName_Arab, col->Get_AsText(row));
+        if (col->Bilingual() && !Is_Empty_Text(col->F_Master_FldName_Latin))
+            flds->put_text_param(Param_Fld, col->F_Master_FldName_Latin, col->Get_LText(row));
     }
     return flds;
 }

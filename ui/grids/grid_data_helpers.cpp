@@ -64,6 +64,10 @@ int Write_Form_Values(std::string_view sid, std::string_view form_name, std::str
 // ---- Form values
 
 int Save_Grid_Values(std::string_view form_name, std::string_view key_value, O_Custom_Grid& grid) {
+    // ROW_NO holds four characters: a filled row past the 9,999th is refused before anything
+    // is written, on every database alike.
+    for (int row = Max_Text4_Number + 1; row <= grid.Row_Count(); ++row)
+        if (grid.Empty_Row(row) == Logic_False) return -1194;
     const std::string sid = grid.session_id();
     const bool joined = Get_Session_Transaction_Depth(sid) > 0;
     if (!joined) Set_Session_Error_No(sid, 0);

@@ -43,11 +43,12 @@ std::string Time_Value(const O_Column& col, std::string_view value) {
 }
 
 // The value as the column reads it: a time for "IS_TIME", a date for a date column or for
-// "IS_DATE" outside number columns, else unchanged.
+// "IS_DATE" outside number columns, else unchanged. A date is read day first, in the order the
+// export writes it, so that an exported date comes back as it was.
 std::string Adjusted_Value(const O_Column& col, const std::string& tags, std::string_view value) {
     if (Has_Tag(tags, "IS_TIME")) return Time_Value(col, value);
     if (col.Data_Type() == IS_DATE || (Has_Tag(tags, "IS_DATE") && col.Data_Type() != IS_NUMBER))
-        return Any_Date_To_Text(value);
+        return Day_First_Date_To_Text(value);
     return std::string(value);
 }
 

@@ -126,6 +126,37 @@ TEST_F(Focus_Fixture, MessageBoxDuringExitDoesNotLoop) {
     EXPECT_EQ(form->ActiveControl(), field_a);
 }
 
+// A field that, while `next` is set, refuses to be entered and passes the focus on to it.
+class Passing_Field : public Button {
+public:
+    using Button::Button;
+    WinControl* next = nullptr;
+    int entries = 0;
+    void DoEnter() override {
+        ++entries;
+        Button::DoEnter();
+        if (next != nullptr) static_cast<Form*>(Owner())->Focus_Control(next);
+    }
+};
+
+TEST_F(Focus_Fixture, RefusingEntriesPassTheFocusOnHoweverManyInARow) {
+    std::vector<Passing_Field*> fields;
+    for (int i = 0; i < 21; ++i)
+        fields.push_back(add<Passing_Field>(outer_b, ("PASS_" + std::to_string(i)).c_str()));
+    for (int i = 0; i < 20; ++i) fields[i]->next = fields[i + 1];
+    fields[0]->SetFocus();
+    EXPECT_EQ(form->ActiveControl(), fields[20]);
+    for (Passing_Field* f : fields) EXPECT_EQ(f->entries, 1) << f->Name();
+
+    // Two fields that pass the focus to each other for ever: the move stops.
+    fields[19]->next = fields[20];
+    fields[20]->next = fields[19];
+    field_a->SetFocus();
+    fields[19]->SetFocus();
+    EXPECT_EQ(fields[19]->entries, 1 + 2);
+    EXPECT_LE(fields[20]->entries, 1 + 2);
+}
+
 TEST_F(Focus_Fixture, KeyPreviewFormFirstAndConsumption) {
     std::vector<std::string> keys;
     form->set_KeyPreview(true);

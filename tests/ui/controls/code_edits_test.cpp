@@ -97,6 +97,27 @@ TEST_P(Code_Edit_Db, AnUnknownCodeIsRefusedAndShowsNoName) {
     EXPECT_EQ(edit_->name_label()->Caption(), "");
 }
 
+TEST_P(Code_Edit_Db, APasswordKeepsItsCaseWhateverItsEntry) {
+    // Switched to the password mode, or loaded from the entry in it.
+    for (bool forced_before_loading : {false, true}) {
+        SCOPED_TRACE(forced_before_loading ? "loaded in the mode" : "switched to the mode");
+        if (forced_before_loading) {
+            edit_->Force_Mode(CONTROL_IS_PASSWORD);
+            edit_->Load_From_Dict();
+        } else {
+            edit_->Put_Mode(CONTROL_IS_PASSWORD);
+        }
+        EXPECT_EQ(edit_->EDIT()->CharCase(), plat::Char_Case::normal);
+        edit_->set_AsText("v1");
+        Push_Messages_Mode(Logic_True);
+        edit_->DoValidate();
+        Pop_Messages_Mode();
+        EXPECT_EQ(edit_->AsText(), "v1");
+        edit_->Put_Mode(CONTROL_IS_EDITED);
+        edit_->Load_From_Dict();
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, Code_Edit_Db, ::testing::Values("sqlite"));
 
 }  // namespace

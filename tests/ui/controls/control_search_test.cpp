@@ -19,8 +19,8 @@
 #include "data/record_reads.h"
 #include "data/table_registry.h"
 #include "dictionary/dictionary_entries.h"
-#include "platform/gui/buttons.h"
 #include "platform/gui/class_registry.h"
+#include "shell/desktop/popup_menus.h"
 #include "tests/data/test_session.h"
 #include "tests/db/db_fixture.h"
 #include "tests/ui/controls/control_test_support.h"
@@ -29,6 +29,7 @@
 #include "ui/forms/dictionary_form.h"
 #include "ui/forms/form_opening.h"
 #include "ui/forms/search_forms.h"
+#include "ui/forms/tool_bars.h"
 
 namespace qzv {
 namespace {
@@ -86,7 +87,16 @@ public:
     std::vector<int> kinds;
 };
 
-class Control_Search : public test::Control_Fixture<O_Form> {
+// A data-entry form whose tool bar the test gives.
+class Bar_Form : public O_Form {
+protected:
+    using O_Form::O_Form;
+
+public:
+    void set_tool_bar(plat::WinControl* bar) { set_Panel(bar); }
+};
+
+class Control_Search : public test::Control_Fixture<Bar_Form> {
 protected:
     void SetUp() override {
         Fake_Search_Form::made = Fake_Search_Form::freed = Fake_Search_Form::shown = 0;
@@ -293,19 +303,24 @@ TEST_F(Control_Search, TheLaunchHandsTheSettingsOfTheControlToTheSearchForm) {
     EXPECT_EQ(date_mode, CONTROL_IS_EDITED);
     EXPECT_EQ(code_dict, "ITEMS");  // no key column: the first column takes the dictionary
 
-    // For a column the form takes the dictionary too; a form key disables the delete button.
-    auto* delete_button = plat::Make<plat::Speed_Button>(form.get());
-    delete_button->set_Name("SYS_BTN_DELETE");
-    delete_button->set_Parent(form.get());
+    // For a column the form takes the dictionary too; a form key disables the delete button of
+    // the form's tool bar and its popup item.
+    auto* bar = plat::Make<O_Basic_ToolBar>(form.get());
+    bar->set_Parent(form.get());
+    form->set_tool_bar(bar);
+    O_UserBtn* delete_button = bar->Add_Btn("SYS_BTN_DELETE", "", "", "", "F3", {});
+    o_popup_menu_item* delete_item = form->APopupMenu()->Add_Menu("SYS_BTN_DELETE", "", "", {});
     Fake_Search_Form::on_show = [&](Fake_Search_Form& f) {
         EXPECT_EQ(f.Parent_Type(), spColumn);
         EXPECT_EQ(f.Dict_ID(), "ITEMS");
     };
     Fire_Column_Search_Form(*control, "S_FAKE");
     EXPECT_TRUE(delete_button->Enabled());
+    EXPECT_TRUE(delete_item->Enabled());
     control->set_Tbl_Key_Order(1);
     Fire_Column_Search_Form(*control, "S_FAKE");
     EXPECT_FALSE(delete_button->Enabled());
+    EXPECT_FALSE(delete_item->Enabled());
     EXPECT_EQ(Fake_Search_Form::shown, 3);
     EXPECT_EQ(Fake_Search_Form::freed, Fake_Search_Form::made);
 }

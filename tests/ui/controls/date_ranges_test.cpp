@@ -50,6 +50,29 @@ TEST(Date_Ranges, FromFiscalPeriods) {
     EXPECT_FALSE(Periods_Loaded(std::make_unique<o_periods_basic>("GL", GREGORIAN, "001").get()));
 }
 
+TEST(Date_Ranges, TheRangesBeforeTheCompanysFirstFiscalQuarter) {
+    struct Case {
+        const char* year_start;
+        const char* today;
+        int item;
+        const char* from;
+        const char* to;
+    } cases[] = {
+        {"2025-01-01", "2025-02-10", dciLastQuarter, "2024-10-01", "2024-12-31"},
+        {"2024-07-01", "2024-09-30", dciLastQuarter, "2024-04-01", "2024-06-30"},
+        {"2024-07-01", "2024-10-01", dciLastQuarter, "2024-07-01", "2024-09-30"},
+        {"2025-01-01", "2025-01-20", dciLastPeriod, "2024-12-01", "2024-12-31"},
+        {"2025-01-01", "2025-02-10", dciLastYear, "2024-01-01", "2024-12-31"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.year_start) + " " + c.today);
+        auto periods = periods_from(c.year_start);
+        const T_Date_Range range = Period_Date_Range(*periods, c.item, c.today);
+        EXPECT_EQ(range.From, c.from);
+        EXPECT_EQ(range.To, c.to);
+    }
+}
+
 TEST(Date_Ranges, FromTheCalendar) {
     const char* today = "2025-02-10";
     struct Case {

@@ -289,10 +289,11 @@ TEST_F(Password_Edit, AnUntouchedEditKeepsItsStoredValueAndATypedOneIsStoredCode
     edit->DoValidate();
     EXPECT_EQ(edit->LValue()->AsText(), stored);
 
-    type("new1");
-    EXPECT_EQ(edit->LValue()->AsText(), Code_Text("NEW1"));
-    EXPECT_EQ(Decode_Text(edit->LValue()->AsText()), "NEW1");
-    EXPECT_EQ(edit->EDIT()->Text(), "new1");
+    // A password is stored in the case it was typed in.
+    type("new1X");
+    EXPECT_EQ(edit->LValue()->AsText(), Code_Text("new1X"));
+    EXPECT_EQ(Decode_Text(edit->LValue()->AsText()), "new1X");
+    EXPECT_EQ(edit->EDIT()->Text(), "new1X");
 
     // Shown again (a new record), the edit is empty and the value stays as stored.
     edit->LValue()->set_AsText(stored);

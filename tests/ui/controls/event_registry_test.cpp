@@ -1,4 +1,4 @@
-// Tests of the named-event registry: which handler runs, the error it may set, exact ids.
+// Tests of the named-event registry: which handler runs, the error it may set, ids in any case.
 #include "ui/controls/event_registry.h"
 
 #include <gtest/gtest.h>
@@ -34,7 +34,7 @@ TEST(Event_Registry, ProcessRunsOneHandlerAndAnswersWhetherThereWasAnEntry) {
                           {"OBJ", true, "obj", 0},
                           {"ERR", true, "err", 5},
                           {"NONE", false, "", 77},
-                          {"all", false, "", 77}};  // ids compare exactly
+                          {"all", true, "notify", 0}};  // ids compare ignoring case
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
         ran.clear();
@@ -45,15 +45,25 @@ TEST(Event_Registry, ProcessRunsOneHandlerAndAnswersWhetherThereWasAnEntry) {
     }
 }
 
-TEST(Event_Registry, EntriesAreStoredUpperCasedAndRemovedByExactId) {
-    o_event_list& events = Get_Event_List();
-    events.add_event("close_all", [](plat::Component*) {});
-    EXPECT_EQ(events.get_event("close_all"), nullptr);
-    ASSERT_NE(events.get_event("CLOSE_ALL"), nullptr);
-    EXPECT_EQ(events.remove_event("close_all"), -1);
-    EXPECT_EQ(events.remove_event("CLOSE_ALL"), 0);
+TEST(Event_Registry, EntriesAreStoredUpperCasedAndFoundInAnyCase) {
+    o_event_list events;
+    std::string ran;
+    events.add_event("close_all", [&](plat::Component*) { ran += "event;"; });
+    events.add_obj_event("close_all", [&](plat::Component*) { ran += "obj;"; });
+    EXPECT_EQ(events.count(), 1);  // one entry for the id, whatever its case
+    ASSERT_NE(events.get_event("Close_All"), nullptr);
+    EXPECT_EQ(events.get_event("close_all")->event_id, "CLOSE_ALL");
+    EXPECT_EQ(events.remove_event("close_All"), 0);
+    EXPECT_EQ(events.count(), 0);
+
+    // The program's registry alike.
+    Get_Event_List().add_event("close_all", [&](plat::Component*) { ran += "global;"; });
     int error = 3;
-    EXPECT_FALSE(Process_Global_Event("CLOSE_ALL", nullptr, error));
+    EXPECT_TRUE(Process_Global_Event("Close_All", nullptr, error));
+    EXPECT_EQ(ran, "global;");
+    EXPECT_EQ(Get_Event_List().remove_event("CLOSE_ALL"), 0);
+    error = 3;
+    EXPECT_FALSE(Process_Global_Event("close_all", nullptr, error));
     EXPECT_EQ(error, 3);
 }
 

@@ -251,6 +251,29 @@ TEST(Mask_Edit_Engine, NumbersShowSeparatorsOnlyWhenNotFocused) {
     EXPECT_EQ(edit.Text(), "-0.99");
 }
 
+// A number set as text is rounded half away from zero to the decimals, a negative one as its
+// positive twin with the sign kept (not cut, as comparing the fraction's text would).
+TEST(Mask_Edit_Engine, NegativeNumbersRoundAsTheirPositiveTwins) {
+    struct Case {
+        int decimals;
+        const char* text;
+        const char* shown;
+    } cases[] = {
+        {2, "-1.235", "-1.24"},    {2, "1.235", "1.24"},   {2, "-1.234", "-1.23"},
+        {2, "-0.005", "-0.01"},    {2, "-2.999", "-3.00"}, {0, "-2.5", "-3"},
+        {0, "2.5", "3"},           {0, "-2.49", "-2"},     {3, "-7.0005", "-7.001"},
+        {3, "-7.00049", "-7.000"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.text) + " to " + std::to_string(c.decimals));
+        O_CustomMaskEdit edit;
+        edit.set_Decimals(c.decimals);
+        edit.set_EntryRequired(tNumeric);
+        edit.set_Text(c.text);
+        EXPECT_EQ(edit.Text(), c.shown);
+    }
+}
+
 TEST(Mask_Edit_Engine, PasswordModeGivesNothingToCopyOrDrag) {
     for (bool password : {false, true}) {
         SCOPED_TRACE(password);

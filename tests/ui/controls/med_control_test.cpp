@@ -14,6 +14,7 @@
 #include "dictionary/dictionary_lists.h"
 #include "dictionary/session_dictionaries.h"
 #include "tests/ui/controls/recording_form_support.h"
+#include "ui/controls/root_form.h"
 
 namespace qzv {
 namespace {
@@ -316,6 +317,55 @@ TEST_F(Med_Control, EnteringAZeroPaddedCodeDropsItsPadding) {
         c->LValue()->set_AsText(k.text);
         c->Clear2Empty_String();
         EXPECT_EQ(c->LValue()->AsText(), k.expected);
+    }
+}
+
+// A root form that may be a system form.
+class Lock_Form : public U_Abs_form {
+protected:
+    using U_Abs_form::U_Abs_form;
+};
+
+// A control that counts the dictionary ids asked of it: releasing a record lock asks one.
+class Lock_Control : public test::Test_Control {
+protected:
+    using Test_Control::Test_Control;
+
+public:
+    std::string Dict_ID() const override {
+        ++asked;
+        return Test_Control::Dict_ID();
+    }
+    mutable int asked = 0;
+};
+
+TEST(Med_Control_Locks, AnEmptiedKeyReleasesTheRecordOnlyOnADataForm) {
+    struct Case {
+        const char* name;
+        bool system_form;
+        int key_order;
+        const char* text;
+        bool released;
+    };
+    const Case cases[] = {
+        {"an emptied key on a data form", false, 1, "", true},
+        {"an emptied key on a system form", true, 1, "", false},
+        {"an emptied control that is no key", false, 0, "", false},
+        {"a key that holds a value", false, 1, "X", false},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        plat::Owned<Lock_Form> form{plat::Make<Lock_Form>(nullptr)};
+        auto* concurrency = plat::Make<plat::Component>(form.get());
+        form->set_System_Form(Bool_To_Logic(k.system_form));
+        auto* c = plat::Make<Lock_Control>(form.get());
+        c->set_Parent(form.get());
+        c->set_Ctrl_Concurency(concurrency);
+        c->set_Tbl_Key_Order(k.key_order);
+        c->LValue()->set_AsText(k.text);
+        c->asked = 0;
+        c->Buffer_Changed();
+        EXPECT_EQ(c->asked > 0, k.released);
     }
 }
 

@@ -222,11 +222,11 @@ TEST_P(Form_Ctrl_Security_Db, TheActivationAppliesTheMergedSettingsOfTheUserAndG
 
 TEST_P(Form_Ctrl_Security_Db, AFormWithoutRegisteredSettingsIsNotRead) {
     Apply_Form_Ctrl_Security("U1", orders->form.get());
-    // Only the secured buttons go off, as they do for a user without settings.
+    // Nothing changes: not even a secured button without a setting goes off.
     expect_buttons({
-        {"BTN_SAVE", saOff},
-        {"BTN_DEL", saOff},
-        {"BTN_POST", saOff},
+        {"BTN_SAVE", saNon},
+        {"BTN_DEL", saNon},
+        {"BTN_POST", saNon},
         {"BTN_PRINT", saNon},
         {"BTN_EXTRA", saNon},
         {"BTN_SUB", saNon},
@@ -318,6 +318,25 @@ TEST_P(Form_Ctrl_Security_Db, AnActivatedGridSwitchesItsToolBarButtonsAndPopupIt
     EXPECT_EQ(col->Get_AsText(1), "I1");
     grid->Force_Delete_Row(1);
     EXPECT_EQ(col->Get_AsText(1), "I2");
+}
+
+TEST_P(Form_Ctrl_Security_Db, AnUnregisteredGridKeepsItsSecuredButtons) {
+    row("U1", "U", "ORDERS_ITEMS", "SYS_BTN_SEARCH", "ON_OFF", "1");
+    auto* grid = plat::Make<O_Grid>(orders->form.get());
+    grid->set_Parent(orders->form.get());
+    grid->set_Name("ITEMS");
+    grid->Add_column("ITEM_ID", IS_EDIT);
+    grid->Init_Data();
+    grid->set_Has_Panel(Logic_True);
+    O_Grid_ToolBar* bar = grid->Bar_Panel();
+    ASSERT_NE(bar, nullptr);
+    bar->Button("SYS_BTN_SEARCH")->set_Ctrl_Security(csSecuredIfExist);
+    bar->Button("SYS_BTN_DEL_GRID_ROW")->set_Ctrl_Security(csSecured);
+    grid->Activate_Grid();
+    for (const char* id : {"SYS_BTN_SEARCH", "SYS_BTN_DEL_GRID_ROW"}) {
+        EXPECT_EQ(bar->Button(id)->Security_Action(), saNon) << id;
+        EXPECT_TRUE(bar->Button(id)->Enabled()) << id;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, Form_Ctrl_Security_Db, ::testing::Values("sqlite", "mariadb"));

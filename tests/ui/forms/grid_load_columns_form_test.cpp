@@ -72,12 +72,11 @@ struct Load_Columns_Form : test::Grid_Fixture<> {
         Show_Grid_Load_Columns_Form(*grid);
         return watch.Seen();
     }
-    // The process button, secured, switched on as the operator's control security would.
+    // The process button: secured, but the form has no control-security settings registered,
+    // so it is left on.
     static void process(TO_Grid_Load_Columns_Form& f) {
         O_UserBtn* button = f.PForm_ToolBar()->Button("SYS_BTN_PROCESS");
-        EXPECT_FALSE(button->Enabled());  // no setting: off
-        button->set_Security_Action(saOn);
-        button->set_Enabled(true);
+        EXPECT_TRUE(button->Enabled());
         f.PForm_ToolBar()->click_btn("SYS_BTN_PROCESS");
     }
     static std::vector<std::string> values(const O_ListBox& list) {

@@ -106,6 +106,21 @@ TEST_F(Db_Grid_Popup, ItemsFollowTheRowsModesAndRightsAsTheMenuPopsUp) {
     }
 }
 
+TEST_F(Db_Grid_Popup, TheDeleteRowKeyRefusesAUserWithoutTheRightBeforeAsking) {
+    make(3, 3);
+    grid->set_Append(Logic_True);
+    grid->place(0, 2);
+    item("_GRID_DELETE_ROW")->set_org_mode(CONTROL_IS_DISPLAYED_NON_STOP);
+    grid->Move(kaDeleteRow);
+    EXPECT_TRUE(presenter.shown.empty());
+    EXPECT_EQ(a->Get_AsText(2), "a2");
+    // With the right he is asked, and the row goes.
+    item("_GRID_DELETE_ROW")->set_org_mode(CONTROL_IS_EDITED);
+    grid->Move(kaDeleteRow);
+    EXPECT_EQ(presenter.shown.size(), 1u);
+    EXPECT_EQ(a->Get_AsText(2), "a3");
+}
+
 TEST_F(Db_Grid_Popup, ShowingHidingAndEmptyingTheMenu) {
     make(2, 1);
     grid->Set_Popmenu_Grid_show("_GERID_SEARCH", Logic_False);

@@ -65,6 +65,23 @@ TEST_F(Grid_Copy, RowBecomesFieldsWithBothLanguagesAndMasterNamesAsParameters) {
     EXPECT_EQ(grid->Columns2Flds(3), nullptr);
 }
 
+TEST_F(Grid_Copy, ParametersJoinTheTextOfAnSParamColumnWhereverItStands) {
+    // The "S_PARAM" column placed after the parameter column QTY, then before it.
+    for (bool params_first : {true, false}) {
+        SCOPED_TRACE(params_first ? "QTY first" : "S_PARAM first");
+        Test_Column* params = column(params_first ? "PARAMS_LAST" : "PARAMS_FIRST");
+        params->set_Fld_Name_Arab("S_PARAM");
+        params->set_Order(params_first ? 10 : -1);
+        ASSERT_EQ(grid->get_column(params_first ? grid->columncount() - 1 : 0), params);
+        fill_row(1, "A1", "a", "l", 5, "");
+        params->Set_AsText(1, "COLOR=red");
+        const std::unique_ptr<O_Flds> flds = grid->Row2Flds(1, Logic_False);
+        EXPECT_EQ(flds->get_text_param("S_PARAM", "COLOR"), "red");
+        EXPECT_EQ(Text_To_Num(flds->get_text_param("S_PARAM", "QTY_P")), 5);
+        params->Free();
+    }
+}
+
 TEST_F(Grid_Copy, ColumnsAsFieldsAreNamedByComponentName) {
     name->set_Name("Name_Col");
     fill_row(1, "A1", "عربي", "latin", 2, "");

@@ -8,6 +8,7 @@
 #include "core/data_table.h"
 #include "core/field_records.h"
 #include "core/main_settings.h"
+#include "core/numbers.h"
 #include "dictionary/form_registries.h"
 #include "tests/db/db_fixture.h"
 #include "tests/ui/grids/grid_test_support.h"
@@ -222,6 +223,19 @@ TEST_P(Form_Values_Db, AFailedWriteKeepsWhatWasStoredAndAnswersItsCode) {
     outside_.execute("DROP TRIGGER FV_FAIL");
     ASSERT_EQ(Load_Grid_Values("ORDERS", "K", *grid), 0);
     EXPECT_EQ(texts(), (std::vector<std::string>{"A||"}));
+}
+
+// ROW_NO holds four characters: a filled row 10,000 is refused before anything is written, and
+// what was stored stays; empty rows past it do not count.
+TEST_P(Form_Values_Db, AFilledRowPastTheFourDigitRowNumbersIsRefusedFirst) {
+    code->Set_AsText(1, "A");
+    ASSERT_EQ(Save_Grid_Values("ORDERS", "K", *grid), 0);
+    while (grid->Row_Count() < Max_Text4_Number + 1) grid->Add_Empty_Row();
+    EXPECT_EQ(Save_Grid_Values("ORDERS", "K", *grid), 0);
+    code->Set_AsText(Max_Text4_Number + 1, "LAST");
+    EXPECT_EQ(Save_Grid_Values("ORDERS", "K", *grid), -1194);
+    EXPECT_EQ(count("S_FORM_VALUES_TBL"), 2);
+    EXPECT_EQ(count("S_FORM_VALUES_TBL", "ROW_NO='0001' AND CTRL_AVAL='A'"), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, Form_Values_Db, ::testing::Values("sqlite", "mariadb"));

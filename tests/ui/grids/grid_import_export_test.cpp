@@ -203,6 +203,16 @@ TEST_F(Grid_Import, TheTextExampleOfANumberColumn) {
               (std::vector<std::string>{"QTY Col. Value is Not Number in Row 0 in Col No 0"}));
 }
 
+TEST_F(Grid_Import, ASignAloneIsRefusedAndAnExponentIsANumber) {
+    write_layout("QTY\nCODE\n");
+    const Text_Lines lines{"-,A1", "1E+2,A2", ".,A3"};
+    Import_Text_To_Grid(layout().string(), *grid, lines, ",");
+    EXPECT_EQ(rows(), (std::vector<std::string>{"A2|100||"}));
+    EXPECT_EQ(error_lines(),
+              (std::vector<std::string>{"QTY Col. Value is Not Number in Row 0 in Col No 0",
+                                        "QTY Col. Value is Not Number in Row 2 in Col No 0"}));
+}
+
 // A grid at its entry limit adds no row: the lines that do not fit stay out rather than being
 // written over the last stored row (or removing it when refused).
 TEST_F(Grid_Import, TextLinesBeyondTheEntryLimitLeaveTheStoredRowsAlone) {
@@ -358,7 +368,7 @@ TEST_F(Grid_Import, ExportReadBackByTheReaderByXlsx2csvAndByTheImport) {
     name->Put_Mode(CONTROL_IS_HIDDEN);
     code->Set_AsText(1, "007");
     qty->Set_AsNum(1, 2.5L);
-    day->Set_AsText(1, "2024-03-13");
+    day->Set_AsText(1, "2025-03-05");  // a day of 12 or less comes back as a day
     grid->Add_Empty_Row();
     code->Set_AsText(2, "B");
     qty->Set_AsNum(2, 10);
@@ -373,18 +383,18 @@ TEST_F(Grid_Import, ExportReadBackByTheReaderByXlsx2csvAndByTheImport) {
     EXPECT_EQ(reader.cell(2, 1).text, "007");
     EXPECT_EQ(reader.cell(2, 2).kind, plat::Xlsx_Cell::Kind::Number);
     EXPECT_EQ(reader.cell(2, 2).number, 2.5);
-    EXPECT_EQ(reader.cell(2, 3).text, "13-03-2024");
+    EXPECT_EQ(reader.cell(2, 3).text, "05-03-2025");
     EXPECT_EQ(reader.cell(3, 3).kind, plat::Xlsx_Cell::Kind::Blank);
 
     const fs::path csv = folder / "out.csv";
     ASSERT_EQ(std::system(("xlsx2csv '" + file.string() + "' '" + csv.string() + "'").c_str()), 0);
-    EXPECT_EQ(read_file(csv), "Code,Qty,Day\n007,2.5,13-03-2024\nB,10,\n");
+    EXPECT_EQ(read_file(csv), "Code,Qty,Day\n007,2.5,05-03-2025\nB,10,\n");
 
     // The header row reads as a first data row.
     write_layout("CODE\nQTY\nDAY\n");
     ASSERT_EQ(Import_Excel_File(layout().string(), file.string(), *grid), 0);
     EXPECT_EQ(rows(),
-              (std::vector<std::string>{"Code|0|0000-00-00|", "007|2.5|2024-03-13|", "B|10||"}));
+              (std::vector<std::string>{"Code|0|0000-00-00|", "007|2.5|2025-03-05|", "B|10||"}));
 }
 
 TEST_F(Grid_Import, ExportWritesAComboCellsItemText) {

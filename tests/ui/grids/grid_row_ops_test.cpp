@@ -201,6 +201,17 @@ TEST_F(Grid_Rows, EmptyRowsAndKeys) {
     }
 }
 
+TEST_F(Grid_Rows, ABlankPartOfTheRowKeyNamesNoColumn) {
+    auto* code = column("CODE");
+    column("");  // a column without a name
+    grid->Init_Data();
+    for (const char* ids : {"CODE;", "CODE; ;", ";CODE"}) {
+        grid->set_Row_Key_Col_Id(ids);
+        ASSERT_EQ(grid->Key_Cols().count(), 1) << ids;
+        EXPECT_EQ(grid->key_col(), code) << ids;
+    }
+}
+
 TEST_F(Grid_Rows, SortingKeepsRowsWhole) {
     auto* no = column("NO", IS_TEXT, true);
     auto* key = column("KEY");
