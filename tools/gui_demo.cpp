@@ -19,6 +19,7 @@
 #include "platform/gui/custom_grid.h"
 #include "platform/gui/dialogs.h"
 #include "platform/gui/edits.h"
+#include "platform/gui/fonts.h"
 #include "platform/gui/form.h"
 #include "platform/gui/lists.h"
 #include "platform/gui/menus.h"
@@ -297,7 +298,8 @@ bool print_pages(Form* form, const std::string& path, const std::string& title) 
     const int margin = printer.PixelsPerInch() / 2;
     const int page_width = printer.PageWidth() - 2 * margin;
     Rect line{margin, margin, margin + page_width, margin * 2};
-    printer.Canvas_().font.Size = 16;
+    // The canvas turns points into pixels at the screen's resolution: 16 points on paper.
+    printer.Canvas_().font.Size = 16 * printer.PixelsPerInch() / Font_Pixels_Per_Inch();
     printer.Canvas_().Draw_Text(
         line, title,
         form->Right_To_Left() ? text_flags::right | text_flags::rtl_reading : text_flags::left);
