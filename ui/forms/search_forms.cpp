@@ -56,6 +56,7 @@ void O_Query_Search_Form::adjust_Search_grid_ctrls() {
     const int left = F_Search_grid->Left() + F_Search_grid->Client_Origin().X + col->Left();
     const int width = col->Width();
     const int height = F_Search_Edit->Height();
+    F_Search_Edit->set_Edit_Width(width);
     F_Search_Edit->SetBounds(left, std::max(F_Search_grid->Top() - height - 2, 0), width, height);
 }
 

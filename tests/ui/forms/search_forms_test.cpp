@@ -88,6 +88,7 @@ TEST(Search_Forms, TheSearchEditStandsOverItsColumnInBothDirections) {
         const int column_left = grid.Left() + grid.Client_Origin().X + name->Left();
         EXPECT_EQ(form->Search_Edit()->Left(), column_left);
         EXPECT_EQ(form->Search_Edit()->Width(), name->Width());
+        EXPECT_EQ(form->Search_Edit()->Edit_Width(), name->Width());
         EXPECT_LT(form->Search_Edit()->Top() + form->Search_Edit()->Height(), grid.Top());
     }
 }
