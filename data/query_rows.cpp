@@ -59,6 +59,26 @@ void O_Row_Info::Assign(const O_Row_Info& other) {
 
 O_Rows_Info::~O_Rows_Info() { clear_data(); }
 
+O_Row_Info* O_Rows_Info::Insert_New(int i) {
+    auto info = std::make_unique<O_Row_Info>();
+    O_Row_Info* made = info.get();
+    insert(i, info.release());
+    return made;
+}
+
+O_Row_Info* O_Rows_Info::Add_New() {
+    auto info = std::make_unique<O_Row_Info>();
+    O_Row_Info* made = info.get();
+    add(info.release());
+    return made;
+}
+
+std::unique_ptr<O_Row_Info> O_Rows_Info::Take(int i) {
+    std::unique_ptr<O_Row_Info> info(Get_Row_Info(i));
+    delete_item(i);
+    return info;
+}
+
 void O_Rows_Info::Assign(const O_Rows_Info& other) {
     const int n = other.count();
     for (int i = 0; i < n; ++i) {

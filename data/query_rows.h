@@ -87,6 +87,11 @@ public:
     void Set_Row_Info(int i, O_Row_Info* info) { set_obj(i, info); }
     // Removes entry i without freeing it.
     void Delete(int i) { delete_item(i); }
+    // A new, empty entry made at position i (or at the end), held by the list.
+    O_Row_Info* Insert_New(int i);
+    O_Row_Info* Add_New();
+    // Removes entry i and hands it over.
+    std::unique_ptr<O_Row_Info> Take(int i);
     // Appends a copy (O_Row_Info::Assign) of every entry of other; entries held stay.
     void Assign(const O_Rows_Info& other);
 };

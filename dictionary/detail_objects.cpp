@@ -318,7 +318,7 @@ O_Value* O_Abs_Detail_Class::Get_Cell(std::string_view col_id, int row) const {
 int O_Abs_Detail_Class::Add_Empty_Row() {
     for (int i = 0; i < Prop_Count(); ++i)
         if (O_Detail_Property* col = Get_Col_At(i)) col->Add_Empty_Cell();
-    if (Prop_Count() > 0) Rows_Info->add(new O_Row_Info());
+    if (Prop_Count() > 0) Rows_Info->Add_New();
     return Rows_Count();
 }
 
@@ -379,7 +379,7 @@ void O_Abs_Detail_Class::Insert_Detail_Values(int row, const O_Flds& flds) {
         if (fld) cell->Buffer_Latin().Assign_Value(&fld->Buffer());
         col->Values->Insert(row, std::move(cell));
     }
-    Rows_Info->insert(row, new O_Row_Info());
+    Rows_Info->Insert_New(row);
 }
 
 void O_Abs_Detail_Class::Update_Detail_Value(int row, const O_Fld& fld) {

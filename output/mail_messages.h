@@ -14,6 +14,8 @@
 
 namespace qzv {
 
+class O_Dict;
+
 // One dictionary object: a user, a saved report, or a record of a dictionary with a table.
 class O_Dict_Object_Val : public Object {
 public:
@@ -87,7 +89,22 @@ public:
     std::string View_Date, View_Time;
     std::string Read_Date, Read_Time;
     std::string Delete_Date, Delete_Time;
+
+    // Writes the message into S_BAREED_TBL, one row per receiver (the receiver first, marked
+    // IS_BASE), stamped with today's date and the time; a message without an id gets a new one
+    // made for the session's user. 0, or the code of the first insert that fails (the rows
+    // before it stay unless the caller's transaction rolls them back).
+    int Save(std::string_view session_id);
+
+private:
+    // The receiver first: taken from Receivers when it is empty, put at their front when they
+    // do not hold it.
+    void Put_Receiver_First();
 };
+
+// The system dictionary entry that numbers messages: "S_RESALAH", width 10, zero-padded,
+// numbered continuously, on S_BAREED_TBL. The system dictionary's data module holds it.
+std::unique_ptr<O_Dict> New_Resalah_Dict();
 
 // Messages in order, owned by the list.
 class O_Resalah_List : public O_Owning_List<O_Resalah> {

@@ -19,6 +19,7 @@
 #include "platform/gui/custom_grid.h"
 #include "platform/gui/dialogs.h"
 #include "platform/gui/edits.h"
+#include "platform/gui/fonts.h"
 #include "platform/gui/form.h"
 #include "platform/gui/lists.h"
 #include "platform/gui/menus.h"
@@ -287,7 +288,8 @@ void add_docked_form(Form* form, const Texts& t, const Placer& place) {
     pages->set_ActivePage(sheet);
 }
 
-// Two pages to a PDF file: a title, then the form's picture scaled to the page width.
+// Two pages to a PDF file: a title at the margin of the writing direction, then the form drawn
+// at the printer's resolution, scaled to the page width.
 bool print_pages(Form* form, const std::string& path, const std::string& title) {
     Printer printer;
     printer.set_Output_File(path);
@@ -296,13 +298,15 @@ bool print_pages(Form* form, const std::string& path, const std::string& title) 
     const int margin = printer.PixelsPerInch() / 2;
     const int page_width = printer.PageWidth() - 2 * margin;
     Rect line{margin, margin, margin + page_width, margin * 2};
-    printer.Canvas_().Draw_Text(line, title, 0);
+    // The canvas turns points into pixels at the screen's resolution: 16 points on paper.
+    printer.Canvas_().font.Size = 16 * printer.PixelsPerInch() / Font_Pixels_Per_Inch();
+    printer.Canvas_().Draw_Text(
+        line, title,
+        form->Right_To_Left() ? text_flags::right | text_flags::rtl_reading : text_flags::left);
     printer.NewPage();
-    Bitmap picture;
-    form->Paint_To_Bitmap(picture);
-    const int height = picture.Height() * page_width / std::max(1, picture.Width());
-    printer.Canvas_().Stretch_Draw(Rect{margin, margin, margin + page_width, margin + height},
-                                   picture);
+    const int height = form->Height() * page_width / std::max(1, form->Width());
+    form->Paint_To_Canvas(printer.Canvas_(),
+                          Rect{margin, margin, margin + page_width, margin + height});
     printer.EndDoc();
     return true;
 }

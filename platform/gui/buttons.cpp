@@ -146,6 +146,27 @@ void Radio_Group::set_Button_Enabled(int index, bool v) {
         impl_->buttons[static_cast<std::size_t>(index)]->setEnabled(v);
 }
 
+bool Group_Button::Exists() const {
+    return group_ != nullptr && index_ >= 0 && index_ < static_cast<int>(group_->Items().size());
+}
+
+std::string Group_Button::Caption() const {
+    return Exists() ? group_->Items()[static_cast<std::size_t>(index_)] : std::string();
+}
+
+bool Group_Button::Checked() const { return Exists() && group_->ItemIndex() == index_; }
+
+void Group_Button::set_Checked(bool v) {
+    if (!Exists() || v == Checked()) return;
+    group_->set_ItemIndex(v ? index_ : -1);
+}
+
+bool Group_Button::Enabled() const { return Exists() && group_->Button_Enabled(index_); }
+
+void Group_Button::set_Enabled(bool v) {
+    if (Exists()) group_->set_Button_Enabled(index_, v);
+}
+
 void Radio_Group::Caption_Changed() { impl_->frame->setTitle(To_Q(Caption())); }
 
 void Radio_Group::Color_Changed() {

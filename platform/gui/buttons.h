@@ -33,6 +33,27 @@ private:
     std::unique_ptr<Impl> impl_;
 };
 
+class Radio_Group;
+
+// One radio button of a group, by its index: what the holder may ask of a single option. A
+// handle outside the group's items (or of no group) answers false and empty and changes nothing.
+class Group_Button {
+public:
+    Group_Button(Radio_Group* group, int index) : group_(group), index_(index) {}
+
+    bool Exists() const;
+    int Index() const { return index_; }
+    std::string Caption() const;
+    bool Checked() const;
+    void set_Checked(bool v);
+    bool Enabled() const;
+    void set_Enabled(bool v);
+
+private:
+    Radio_Group* group_;
+    int index_;
+};
+
 // Radio buttons in a captioned frame; the items are laid out down the columns.
 class Radio_Group : public WinControl {
 protected:
@@ -53,6 +74,7 @@ public:
     void set_Button_Font(int index, const Font& f);
     bool Button_Enabled(int index) const;
     void set_Button_Enabled(int index, bool v);
+    Group_Button Button(int index) { return Group_Button(this, index); }
 
     struct Impl;
 

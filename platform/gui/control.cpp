@@ -668,4 +668,26 @@ void Control::Paint_To_Bitmap(Bitmap& bitmap) {
     Paint(*canvas);
 }
 
+void Control::Paint_To_Canvas(Canvas& canvas, const Rect& dest) {
+    QPainter* p = canvas.impl().painter();
+    if (p == nullptr || width_ <= 0 || height_ <= 0 || dest.Width() <= 0 || dest.Height() <= 0)
+        return;
+    p->save();
+    p->translate(dest.Left, dest.Top);
+    p->scale(static_cast<double>(dest.Width()) / width_,
+             static_cast<double>(dest.Height()) / height_);
+    p->setClipRect(QRect(0, 0, width_, height_));
+    if (Is_Windowed()) {
+        QWidget* w = static_cast<WinControl*>(this)->win_impl().widget;
+        p->fillRect(QRect(0, 0, width_, height_), To_QColor(Color_To_Rgb(color_)));
+        w->render(p, QPoint(), QRegion(), QWidget::DrawChildren | QWidget::DrawWindowBackground);
+    } else {
+        auto own = Make_Paint_Canvas(p, nullptr);
+        own->font = font_;
+        own->brush.Color_ = color_;
+        Paint(*own);
+    }
+    p->restore();
+}
+
 }  // namespace qzv::plat

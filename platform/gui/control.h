@@ -198,6 +198,9 @@ public:
     End_Drag_Event OnEndDrag;
     // Draws the control with its children, native ones too, into the bitmap (sized to fit).
     void Paint_To_Bitmap(Bitmap& bitmap);
+    // Draws the control with its children into the rectangle of a canvas, scaled to fill it,
+    // at the canvas's own resolution (a printer's page gets text and lines, not a screen picture).
+    void Paint_To_Canvas(Canvas& canvas, const Rect& dest);
 
 protected:
     // Change notices for derived classes (a hosted native widget follows them).

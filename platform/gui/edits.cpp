@@ -27,6 +27,19 @@ Qt::Alignment absolute_alignment(Text_Align a) {
 
 int char_count(const QString& s) { return static_cast<int>(s.toUcs4().size()); }
 
+// Qt counts positions in UTF-16 units, the system in characters: a character outside the Basic
+// Multilingual Plane takes two units.
+int chars_before(const QString& s, int units) {
+    return char_count(s.left(std::clamp(units, 0, static_cast<int>(s.size()))));
+}
+
+int units_before(const QString& s, int chars) {
+    int units = 0;
+    for (int seen = 0; seen < chars && units < s.size(); ++seen)
+        units += s.at(units).isHighSurrogate() && units + 1 < s.size() ? 2 : 1;
+    return units;
+}
+
 int non_digits(const QString& s) {
     return static_cast<int>(
         std::count_if(s.begin(), s.end(), [](QChar c) { return c < u'0' || c > u'9'; }));
@@ -182,28 +195,36 @@ void Edit::set_Alignment(Text_Align a) {
 }
 
 int Edit::SelStart() const {
-    return impl_->line->hasSelectedText() ? impl_->line->selectionStart()
-                                          : impl_->line->cursorPosition();
+    const QLineEdit& line = *impl_->line;
+    return chars_before(line.text(),
+                        line.hasSelectedText() ? line.selectionStart() : line.cursorPosition());
 }
 
 void Edit::set_SelStart(int pos) {
     impl_->line->deselect();
-    impl_->line->setCursorPosition(pos);
+    impl_->line->setCursorPosition(units_before(impl_->line->text(), pos));
 }
 
 int Edit::SelLength() const {
-    return impl_->line->hasSelectedText() ? impl_->line->selectionLength() : 0;
+    const QLineEdit& line = *impl_->line;
+    if (!line.hasSelectedText()) return 0;
+    return char_count(line.text().mid(line.selectionStart(), line.selectionLength()));
 }
 
 void Edit::set_SelLength(int length) {
-    const int start = SelStart();
-    impl_->line->setSelection(start, length);
+    const QString text = impl_->line->text();
+    const int start = units_before(text, SelStart());
+    impl_->line->setSelection(start, units_before(text.mid(start), length));
 }
 
 std::string Edit::SelText() const { return From_Q(impl_->line->selectedText()); }
 void Edit::SelectAll() { impl_->line->selectAll(); }
-int Edit::CaretPos() const { return impl_->line->cursorPosition(); }
-void Edit::set_CaretPos(int pos) { impl_->line->setCursorPosition(pos); }
+int Edit::CaretPos() const {
+    return chars_before(impl_->line->text(), impl_->line->cursorPosition());
+}
+void Edit::set_CaretPos(int pos) {
+    impl_->line->setCursorPosition(units_before(impl_->line->text(), pos));
+}
 
 void Edit::CopyToClipboard() {
     if (password_char_ == 0) impl_->line->copy();
@@ -313,12 +334,13 @@ void Memo::set_Alignment(Text_Align a) {
 
 bool Memo::ReadOnly() const { return impl_->text->isReadOnly(); }
 void Memo::set_ReadOnly(bool v) { impl_->text->setReadOnly(v); }
-int Memo::CaretPos() const { return impl_->text->textCursor().position(); }
+int Memo::CaretPos() const {
+    return chars_before(impl_->text->toPlainText(), impl_->text->textCursor().position());
+}
 
 void Memo::set_CaretPos(int pos) {
     QTextCursor c = impl_->text->textCursor();
-    c.setPosition(
-        std::clamp(pos, 0, static_cast<int>(impl_->text->document()->characterCount()) - 1));
+    c.setPosition(units_before(impl_->text->toPlainText(), std::max(pos, 0)));
     impl_->text->setTextCursor(c);
 }
 

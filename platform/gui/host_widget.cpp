@@ -1,10 +1,12 @@
 // The Qt side of windowed controls: painting (the control, then its graphic children), mouse
 // events (to the graphic child under the mouse, else the control), keys through the form's
 // key preview, focus into the form's focus protocol, and window events of forms.
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -454,6 +456,13 @@ void WinControl::Win_Impl::Host_Native(WinControl& control, QWidget* w) {
 
 void WinControl::Win_Impl::Layout_Native(WinControl& control) {
     if (!native) return;
+    // A control that draws a border of its own shows its edit or list without the native
+    // frame, which would stand as a second frame inside that border.
+    const bool own_border = control.Border() != Control_Border::none;
+    if (auto* line = qobject_cast<QLineEdit*>(native))
+        line->setFrame(!own_border);
+    else if (auto* area = qobject_cast<QAbstractScrollArea*>(native))
+        area->setFrameShape(own_border ? QFrame::NoFrame : QFrame::StyledPanel);
     Rect r = control.ClientRect();
     control.AdjustClientRect(r);
     r.Offset(control.Client_Origin().X, control.Client_Origin().Y);

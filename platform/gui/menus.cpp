@@ -2,11 +2,15 @@
 #include "platform/gui/menus.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPixmap>
 #include <QPointer>
+#include <QProxyStyle>
+#include <QStyleFactory>
+#include <QStyleOptionMenuItem>
 #include <algorithm>
 
 #include "platform/gui/application.h"
@@ -19,6 +23,33 @@
 namespace qzv::plat {
 
 namespace {
+
+// The letter after the first single "&" of a caption; none without one.
+QChar mnemonic_letter(const QString& text) {
+    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+        if (text[i] != u'&') continue;
+        if (text[i + 1] != u'&') return text[i + 1];
+        ++i;
+    }
+    return QChar();
+}
+
+class Menu_Style : public QProxyStyle {
+public:
+    // Over a style of the application's kind (the proxy takes it over).
+    Menu_Style() : QProxyStyle(QStyleFactory::create(QApplication::style()->name())) {}
+
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* answer) const override {
+        if (hint == SH_UnderlineShortcut) {
+            if (const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
+                item != nullptr && mnemonic_letter(item->text).joiningType() != QChar::Joining_None)
+                return 0;
+        }
+        return QProxyStyle::styleHint(hint, option, widget, answer);
+    }
+};
+
 void apply_direction(QWidget* container, Qt::LayoutDirection dir, Menu_Item& item) {
     if (container != nullptr) container->setLayoutDirection(dir);
     for (int i = 0; i < item.Count(); ++i) {
@@ -27,6 +58,16 @@ void apply_direction(QWidget* container, Qt::LayoutDirection dir, Menu_Item& ite
     }
 }
 }  // namespace
+
+void Use_Menu_Style(QWidget* container) {
+    // One style for every menu, made again when a new application replaced the old one.
+    static QPointer<QStyle> style;
+    if (style == nullptr) {
+        style = new Menu_Style;
+        style->setParent(qApp);
+    }
+    container->setStyle(style);
+}
 
 Menu_Item::Menu_Item(Component* owner) : Component(owner), impl_(std::make_unique<Impl>()) {
     impl_->action = new QAction;
@@ -178,6 +219,7 @@ void Menu_Base::Apply_Direction() {
 void Main_Menu::Create() {
     Menu_Base::Create();
     Items().impl().container = new QMenuBar;
+    Use_Menu_Style(Items().impl().container);
 }
 
 int Main_Menu::Bar_Height() const {

@@ -9,6 +9,11 @@
 
 namespace qzv::plat {
 
+// The style of menus and menu bars: a caption whose marked (&) letter joins its neighbours, as
+// Arabic letters do, is drawn without the underline, which would cut the word at that letter;
+// the letter still chooses the item from the keyboard.
+void Use_Menu_Style(QWidget* container);
+
 struct Menu_Item::Impl {
     QAction* action = nullptr;
     // What shows the sub-items: the item's own menu, made with the first sub-item, or the
@@ -18,6 +23,7 @@ struct Menu_Item::Impl {
     QWidget* sub_container() {
         if (container == nullptr) {
             auto* menu = new QMenu;
+            Use_Menu_Style(menu);
             container = menu;
             action->setMenu(menu);
         }

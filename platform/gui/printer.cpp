@@ -14,7 +14,8 @@
 namespace qzv::plat {
 
 struct Printer::Impl {
-    QPrinter printer{QPrinter::ScreenResolution};
+    // Pages are drawn in the printer's own pixels, not the screen's.
+    QPrinter printer{QPrinter::HighResolution};
     QPainter painter;
     std::unique_ptr<Canvas> canvas;
 };

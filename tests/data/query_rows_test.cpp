@@ -47,8 +47,8 @@ TEST_F(Query_Rows, RowStatesAndTheirLists) {
     EXPECT_EQ(row.FRow_No, 9u);
 
     O_Rows_Info a, b;
-    a.add(new O_Row_Info());
-    b.add(new O_Row_Info());
+    a.Add_New();
+    b.Add_New();
     b.Get_Row_Info(0)->FDeleted = Logic_True;
     b.Get_Row_Info(0)->set_Exist(Logic_True);
     b.Get_Row_Info(0)->FRow_Key = "K";
@@ -58,6 +58,13 @@ TEST_F(Query_Rows, RowStatesAndTheirLists) {
     EXPECT_EQ(a.Get_Row_Info(1)->FDeleted, Logic_True);
     EXPECT_EQ(a.Get_Row_Info(1)->Exist(), Logic_True);
     EXPECT_EQ(a.Get_Row_Info(1)->FRow_Key, "");  // the key is not copied
+
+    // Made in place, taken out whole.
+    O_Row_Info* front = a.Insert_New(0);
+    EXPECT_EQ(a.Get_Row_Info(0), front);
+    std::unique_ptr<O_Row_Info> taken = a.Take(2);
+    EXPECT_EQ(taken->FDeleted, Logic_True);
+    EXPECT_EQ(a.count(), 2);
 
     o_rec_location_list locations;
     locations.add(new O_Rec_Location());

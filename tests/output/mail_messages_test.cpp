@@ -1,6 +1,7 @@
 // Tests of the internal mail model: the stored status and type texts, the text form of a list
 // of dictionary objects, copying objects from text and from each other, the lookups, and the
-// display text with the names of the dictionaries a session knows (on every backend).
+// display text with the names of the dictionaries a session knows, and the save of a message as
+// one row per receiver (on every backend).
 #include "output/mail_messages.h"
 
 #include <gtest/gtest.h>
@@ -8,7 +9,9 @@
 #include <memory>
 #include <string>
 
+#include "core/dates.h"
 #include "db/new_database.h"
+#include "dictionary/dictionary_entries.h"
 #include "dictionary/session_dictionaries.h"
 #include "tests/db/db_fixture.h"
 
@@ -146,6 +149,93 @@ TEST_P(Mail_Display_Text, KnownDictionariesByNameOthersByIdAndComma) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, Mail_Display_Text, ::testing::Values("sqlite", "mariadb"));
+
+TEST(Mail_Messages, TheMessageDictionaryNumbersOnTheMailTable) {
+    const std::unique_ptr<O_Dict> dict = New_Resalah_Dict();
+    EXPECT_EQ(dict->Id(), "S_RESALAH");
+    EXPECT_EQ(dict->Caption().AText(), "رسالة");
+    EXPECT_EQ(dict->Caption().LText(), "Resalah");
+    EXPECT_EQ(dict->Format().Length(), 10);
+    EXPECT_EQ(dict->Format().Pad_Zero(), Logic_True);
+    EXPECT_EQ(dict->Auto_Type(), atContinous);
+    EXPECT_EQ(dict->master_Table_Info_Name(), "S_BAREED_TBL");
+}
+
+class Resalah_Save : public test::Db_Test {
+protected:
+    void SetUp() override {
+        Db_Test::SetUp();
+        if (HasFatalFailure()) return;
+        ASSERT_EQ(Make_New_Database(sid_, *Get_Sys_DB_Info(sid_), seed()), 0);
+        message_.Sender.Copy_From_Text("S_USER;ADMIN");
+        message_.Subject.Resalah_ASubject = "موضوع";
+        message_.Subject.Resalah_LSubject = "Subject";
+        message_.Subject.Resalah_Body.add("first line");
+        message_.Subject.Resalah_Body.add("second line");
+        message_.Attachments.Add_Item("S_SAVED_REP", "R7", "", "");
+    }
+
+    std::string value(const std::string& column, const std::string& where) {
+        auto r = outside_.open_query("SELECT " + column + " AS V FROM " + phys("S_BAREED_TBL") +
+                                     " WHERE " + where);
+        return r->eof() ? "<none>" : r->value("V").as_text();
+    }
+
+    O_Resalah message_;
+};
+
+TEST_P(Resalah_Save, OneRowPerReceiverTheFirstMarkedAsBase) {
+    for (const char* user : {"U1", "U2", "U3"}) message_.Receivers.Add_Item("S_USER", user, "", "");
+    ASSERT_EQ(message_.Save(sid_), 0);
+    EXPECT_EQ(message_.Receiver.Dict_Val, "U1");  // the first receiver, taken from the list
+    EXPECT_EQ(message_.Receivers.count(), 3);
+    EXPECT_EQ(message_.Resalah_Date, Today_Date_Text());
+    EXPECT_FALSE(message_.Resalah_Time.empty());
+    ASSERT_FALSE(message_.Resalah_Id.empty());
+
+    const std::string same = "S_RESALAH = '" + message_.Resalah_Id + "'";
+    EXPECT_EQ(count("S_BAREED_TBL"), 3);
+    EXPECT_EQ(count("S_BAREED_TBL", same + " AND RECEIVERS = 'S_USER;U1;S_USER;U2;S_USER;U3'"
+                                           " AND BODY LIKE 'first line%second line%'"
+                                           " AND ATTACH = 'S_SAVED_REP;R7'"
+                                           " AND SND_DICT_VAL = 'ADMIN' AND COMP_NO = '001'"
+                                           " AND LSUBJECT = 'Subject'"
+                                           " AND Resalah_Status = '0_NO' AND Resalah_Type = 'INT'"
+                                           " AND RESALAH_DATE IS NOT NULL"),
+              3);
+    EXPECT_EQ(value("IS_BASE", "RCV_DICT_VAL = 'U1'"), "1");
+    EXPECT_EQ(value("IS_BASE", "RCV_DICT_VAL = 'U2'"), "0");
+    EXPECT_EQ(value("IS_BASE", "RCV_DICT_VAL = 'U3'"), "0");
+    auto serials =
+        outside_.open_query("SELECT COUNT(DISTINCT S_SERIAL) AS N FROM " + phys("S_BAREED_TBL"));
+    EXPECT_EQ(serials->value("N").as_integer(), 3);
+}
+
+TEST_P(Resalah_Save, AReceiverOutsideTheListIsPutInFrontAndAGivenIdKept) {
+    message_.Receiver.Copy_From_Text("S_USER;U9");
+    message_.Receivers.Add_Item("S_USER", "U1", "", "");
+    message_.Resalah_Id = "M7";
+    ASSERT_EQ(message_.Save(sid_), 0);
+    EXPECT_EQ(message_.Receivers.Get_AsText(), "S_USER;U9;S_USER;U1");
+    EXPECT_EQ(message_.Resalah_Id, "M7");
+    EXPECT_EQ(value("IS_BASE", "RCV_DICT_VAL = 'U9' AND S_RESALAH = 'M7'"), "1");
+    EXPECT_EQ(count("S_BAREED_TBL", "S_RESALAH = 'M7'"), 2);
+
+    O_Resalah unnumbered;  // an id of zeros is none yet
+    unnumbered.Resalah_Id = "0000";
+    unnumbered.Receiver.Copy_From_Text("S_USER;U1");
+    ASSERT_EQ(unnumbered.Save(sid_), 0);
+    EXPECT_NE(unnumbered.Resalah_Id, "0000");
+    EXPECT_EQ(count("S_BAREED_TBL", "S_RESALAH = '" + unnumbered.Resalah_Id + "'"), 1);
+}
+
+TEST_P(Resalah_Save, AFailingInsertGivesItsCode) {
+    message_.Receivers.Add_Item("S_USER", "U1", "", "");
+    outside_.execute("DROP TABLE " + phys("S_BAREED_TBL"));
+    EXPECT_LT(message_.Save(sid_), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, Resalah_Save, ::testing::Values("sqlite", "mariadb"));
 
 }  // namespace
 }  // namespace qzv

@@ -46,7 +46,7 @@ std::string Combo_Caption_Part(std::string_view text, int size) {
 
 O_PreComboBox::O_PreComboBox(plat::Component* owner) : O_Basic_caption_Control(owner) {}
 
-O_PreComboBox::~O_PreComboBox() { free_obj_list(); }
+O_PreComboBox::~O_PreComboBox() = default;
 
 void O_PreComboBox::Create() {
     O_Basic_caption_Control::Create();
@@ -86,9 +86,7 @@ void O_PreComboBox::Fit_Lists() {
     for (Text_Lines* lines : {&F_Buffer_Items, &F_Buffer_Latin_Items, &F_Latin_Items,
                               &F_Arabic_Items, &F_Caption_Id_Items})
         Fit(*lines, F_Num);
-    for (std::size_t i = static_cast<std::size_t>(F_Num); i < F_Obj_Buffer.size(); ++i)
-        delete F_Obj_Buffer[i];
-    F_Obj_Buffer.resize(static_cast<std::size_t>(F_Num), nullptr);
+    F_Obj_Buffer.resize(static_cast<std::size_t>(F_Num));
 }
 
 void O_PreComboBox::Copy_Captions() {
@@ -146,13 +144,13 @@ void O_PreComboBox::set_Items_Count(int count) {
 
 int O_PreComboBox::Add_raw_Item(std::string_view a_value, std::string_view l_value,
                                 std::string_view a_caption, std::string_view l_caption,
-                                Object* object) {
+                                std::unique_ptr<Object> object) {
     F_Buffer_Items.add(a_value);
     F_Buffer_Latin_Items.add(l_value);
     F_Arabic_Items.add(a_caption);
     F_Latin_Items.add(l_caption);
     F_Caption_Id_Items.add("");
-    F_Obj_Buffer.push_back(object);
+    F_Obj_Buffer.push_back(std::move(object));
     return F_Num++;
 }
 
@@ -192,7 +190,6 @@ void O_PreComboBox::Delete_Item(int index) {
     for (Text_Lines* lines : {&F_Buffer_Items, &F_Buffer_Latin_Items, &F_Latin_Items,
                               &F_Arabic_Items, &F_Caption_Id_Items})
         lines->delete_line(index);
-    delete F_Obj_Buffer[static_cast<std::size_t>(index)];
     F_Obj_Buffer.erase(F_Obj_Buffer.begin() + index);
     --F_Num;
     Refresh_Lists();
@@ -215,14 +212,12 @@ void O_PreComboBox::clear_Lists() {
 }
 
 void O_PreComboBox::free_obj_list() {
-    for (Object*& object : F_Obj_Buffer) {
-        delete object;
-        object = nullptr;
-    }
+    for (std::unique_ptr<Object>& object : F_Obj_Buffer) object.reset();
 }
 
 Object* O_PreComboBox::Item_Object(int index) const {
-    return index >= 0 && index < F_Num ? F_Obj_Buffer[static_cast<std::size_t>(index)] : nullptr;
+    return index >= 0 && index < F_Num ? F_Obj_Buffer[static_cast<std::size_t>(index)].get()
+                                       : nullptr;
 }
 
 int O_PreComboBox::Selected_Item() const { return F_Combo ? F_Combo->ItemIndex() : -1; }

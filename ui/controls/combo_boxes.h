@@ -5,6 +5,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -72,8 +73,9 @@ public:
 
     // ---- Item operations.
     int Items_Count() const { return F_Num; }
+    // The item owns its object (none for an empty pointer).
     int Add_raw_Item(std::string_view a_value, std::string_view l_value, std::string_view a_caption,
-                     std::string_view l_caption, Object* object);
+                     std::string_view l_caption, std::unique_ptr<Object> object);
     int Add_raw_empty_Item();
     int Add_Item(std::string_view a_value, std::string_view l_value, std::string_view a_caption,
                  std::string_view l_caption);
@@ -122,7 +124,7 @@ protected:
     Text_Lines F_Latin_Items;
     Text_Lines F_Arabic_Items;
     Text_Lines F_Caption_Id_Items;
-    std::vector<Object*> F_Obj_Buffer;  // owned: freed with their items
+    std::vector<std::unique_ptr<Object>> F_Obj_Buffer;  // freed with their items
     T_Logic F_Disable_Selected_Keys = Logic_False;
     plat::Combo_Box* F_Combo = nullptr;  // owned as a child
 };

@@ -268,8 +268,8 @@ std::string O_CustomControl::Master_Table_Info_name() const {
 
 std::string O_CustomControl::Table_Info_Name() const {
     if (!Is_Empty_Text(F_Table_Info_name)) return F_Table_Info_name;
-    const O_Table_Info* table = Table_Info();
-    return table ? table->Name() : std::string();
+    if (const O_Table_Info* table = Table_Info()) F_Table_Info_name = table->Name();
+    return F_Table_Info_name;
 }
 
 std::string O_CustomControl::Table_Module_Id() const {

@@ -85,6 +85,7 @@ public:
     // The control's own master table, else the bound dictionary's table.
     virtual O_Table_Info* Master_Table_Info() const;
     virtual std::string Master_Table_Info_name() const;
+    // The stored name, else the name of Table_Info, which is then stored.
     virtual std::string Table_Info_Name() const;
     virtual O_Dict* Dictionary() const;
     // The bound dictionary's format, else the control's own.
@@ -427,7 +428,8 @@ protected:
     T_Logic F_Disable_On_Has_Trans = Logic_False;
     T_Logic F_Mode_is_Forced = Logic_False;
     O_Table_Info* F_Table_Info = nullptr;  // not owned
-    std::string F_Table_Info_name;
+    // Also stored by the reader Table_Info_Name once it finds the table's name.
+    mutable std::string F_Table_Info_name;
     T_Logic F_Dont_Adjust_Ctrl_Value = Logic_False;
     bool F_Thousand_Separator = false;
     T_Logic F_Force_Dict_Default = Logic_True;

@@ -120,7 +120,7 @@ int O_DB_ComboBox::Build_Items(std::string_view fld_names, std::string_view fld_
         const std::string value = rows.Get_Cell_AsText(F_Load_Fld_Name_Buffer, row);
         const std::string key = F_Load_Disp_Key == Logic_True ? value + "-" : std::string();
         Add_raw_Item(value, value, caption(a_names, row, key), caption(l_names, row, key),
-                     new Combo_Item_Row(row));
+                     std::make_unique<Combo_Item_Row>(row));
     }
     Refresh_Lists();
     if (F_Load_Empty_Item == Logic_True) {

@@ -16,9 +16,11 @@ namespace qzv {
 class O_PreEDIT;
 
 class O_CustomEDIT : public Mask_Edit {
-public:
+protected:
+    // Built by plat::Make.
     explicit O_CustomEDIT(plat::Component* owner);
 
+public:
     // Not sized to its text, its own colour and font, 3-D; Tab, Enter and Esc reach it.
     void Create() override;
 

@@ -9,9 +9,11 @@
 namespace qzv {
 
 class Mask_Edit : public plat::Edit {
-public:
+protected:
+    // Built by plat::Make.
     explicit Mask_Edit(plat::Component* owner);
 
+public:
     O_CustomMaskEdit& Engine() { return engine_; }
     const O_CustomMaskEdit& Engine() const { return engine_; }
     // Shows the engine's state; call it after changing the engine's properties in code.

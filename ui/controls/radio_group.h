@@ -111,6 +111,8 @@ public:
     // ---- Options.
     // Number grows by one; the new last option takes the value and captions.
     void add_radio(std::string_view value, std::string_view acaption, std::string_view lcaption);
+    // The option button at the index of the inner group.
+    plat::Group_Button Get_Rad(int index) const { return plat::Group_Button(F_Radio, index); }
     // The value and captions of an option; empty outside 0..Number - 1, where the writers do
     // nothing.
     std::string Get_id_value(int index) const;

@@ -51,18 +51,12 @@ void O_Query_Search_Form::adjust_Search_grid_ctrls() {
     O_Column* col = F_Search_grid->Search_Col();
     if (col == nullptr) col = F_Search_grid->get_column(0);
     if (col == nullptr) return;
-    // The column's offset: the widths of the shown columns before it, from the grid's start
-    // side (the right edge when the grid writes right to left).
-    int offset = 0;
-    for (O_Column* other : F_Search_grid->Cols()) {
-        if (other == col) break;
-        if (other->Is_Hidden() == Logic_False) offset += other->Width();
-    }
+    // The grid has laid its columns out in its client area (from the right edge when it writes
+    // right to left), which starts inside its border and, right to left, its vertical bar.
+    const int left = F_Search_grid->Left() + F_Search_grid->Client_Origin().X + col->Left();
     const int width = col->Width();
-    const bool right_to_left = Get_Lang_Direction(F_Search_grid->Language()) == 0;
-    const int left = right_to_left ? F_Search_grid->Left() + F_Search_grid->Width() - offset - width
-                                   : F_Search_grid->Left() + offset;
     const int height = F_Search_Edit->Height();
+    F_Search_Edit->set_Edit_Width(width);
     F_Search_Edit->SetBounds(left, std::max(F_Search_grid->Top() - height - 2, 0), width, height);
 }
 

@@ -31,7 +31,7 @@ int O_Custom_Grid::Add_Empty_Row() {
 int O_Custom_Grid::force_Insert_Empty_Row(int row) {
     if (Valid_row_Location(row) == Logic_True) {
         // The row's information first, so that counter renumbering marks the right rows.
-        FRows_Info.insert(row - 1, new O_Row_Info());
+        FRows_Info.Insert_New(row - 1);
         for (O_Column* col : FCols) col->Insert_Empty_Cell(row);
         Widen_Shown_Rows(Row_Count());
     } else {
@@ -51,15 +51,13 @@ void O_Custom_Grid::Widen_Shown_Rows(int last_row) {
 }
 
 void O_Custom_Grid::Delete_Row_Info(int row, T_Logic Rec_Exist) {
-    O_Row_Info* info = Get_Row_Info(row);
-    if (info == nullptr) return;
-    FRows_Info.Delete(row - 1);
+    if (Get_Row_Info(row) == nullptr) return;
+    std::unique_ptr<O_Row_Info> info = FRows_Info.Take(row - 1);
     Row_States_Moved();
+    // A row the database holds is remembered for the delete of the save; any other goes.
     if (Rec_Exist == Logic_True) {
         info->FDeleted = Logic_True;
-        FDeleted_Rows_Info.add(info);
-    } else {
-        delete info;
+        FDeleted_Rows_Info.add(info.release());
     }
 }
 

@@ -10,6 +10,7 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTest>
 
@@ -116,6 +117,22 @@ TEST_F(Edits_Fixture, SendKeyAndTypeTextReachTheFocusedEdit) {
     EXPECT_EQ(edit->SelStart(), 0);
 }
 
+// The native widget draws no frame of its own inside a border the control draws.
+TEST_F(Edits_Fixture, ANativeFrameOnlyWithoutTheControlsBorder) {
+    auto* edit = add<Edit>(10, 10, 150, 24);
+    auto* memo = add<Memo>(10, 40, 150, 60);
+    auto* line = static_cast<QLineEdit*>(native(edit));
+    auto* area = static_cast<QPlainTextEdit*>(native(memo));
+    EXPECT_TRUE(line->hasFrame());
+    EXPECT_NE(area->frameShape(), QFrame::NoFrame);
+    edit->set_Border(Control_Border::single);
+    memo->set_Border(Control_Border::single);
+    EXPECT_FALSE(line->hasFrame());
+    EXPECT_EQ(area->frameShape(), QFrame::NoFrame);
+    edit->set_Border(Control_Border::none);
+    EXPECT_TRUE(line->hasFrame());
+}
+
 TEST_F(Edits_Fixture, EditSelectionClipboardAndPassword) {
     auto* edit = add<Edit>(10, 10, 150, 24);
     show();
@@ -125,6 +142,21 @@ TEST_F(Edits_Fixture, EditSelectionClipboardAndPassword) {
     EXPECT_EQ(edit->SelStart(), 6);
     EXPECT_EQ(edit->SelLength(), 5);
     EXPECT_EQ(edit->SelText(), "world");
+
+    // Places count characters: one outside the Basic Multilingual Plane is one place too.
+    edit->set_Text("\U0001F600 h\U0001F600i");
+    edit->set_SelStart(2);
+    edit->set_SelLength(2);
+    EXPECT_EQ(edit->SelText(), "h\U0001F600");
+    EXPECT_EQ(edit->SelStart(), 2);
+    EXPECT_EQ(edit->SelLength(), 2);
+    edit->set_CaretPos(4);
+    EXPECT_EQ(edit->CaretPos(), 4);
+    QTest::keyClicks(native(edit), "!");
+    EXPECT_EQ(edit->Text(), "\U0001F600 h\U0001F600!i");
+    edit->set_Text("hello world");
+    edit->set_SelStart(6);
+    edit->set_SelLength(5);
 
     QApplication::clipboard()->setText("before");
     edit->CopyToClipboard();
@@ -228,6 +260,12 @@ TEST_F(Edits_Fixture, MemoLinesEnterAndTab) {
     QTest::keyClick(native(memo), Qt::Key_Return);
     QTest::keyClick(native(memo), Qt::Key_Tab);
     EXPECT_EQ(memo->Text(), "x\n\t");
+    memo->set_Text("\U0001F600y");
+    memo->set_CaretPos(1);
+    EXPECT_EQ(memo->CaretPos(), 1);
+    QTest::keyClicks(native(memo), "z");
+    EXPECT_EQ(memo->Text(), "\U0001F600zy");
+    memo->set_Text("x\n\t");
     EXPECT_EQ(clicks, 1);
     EXPECT_TRUE(memo->Focused());
 

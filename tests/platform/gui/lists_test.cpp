@@ -170,9 +170,10 @@ TEST_F(Lists_Fixture, ListBoxChoiceByCodeMouseAndKeys) {
                        in_viewport(list, centre(list->ItemRect(1))));
     EXPECT_EQ(double_clicks, 1);
 
-    // A border moves the client area, not the answers in client coordinates.
+    // A border moves the client area, not the answers in client coordinates (but for the
+    // native frame, which is not drawn inside the control's border).
     list->set_Border(Control_Border::single);
-    EXPECT_EQ(list->ItemRect(2).Top, r2.Top);
+    EXPECT_NEAR(list->ItemRect(2).Top, r2.Top, 2);
     EXPECT_EQ(list->ItemAtPos(centre(list->ItemRect(2))), 2);
 }
 

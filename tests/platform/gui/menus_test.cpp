@@ -8,6 +8,8 @@
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QStyle>
+#include <QStyleOptionMenuItem>
 #include <QTest>
 #include <stdexcept>
 #include <string>
@@ -83,6 +85,34 @@ TEST_F(Menu_Fixture, MenuBarShowsCaptionsAndClicksByAccelerator) {
     EXPECT_EQ(form->Menu(), nullptr);
     EXPECT_EQ(form->win_impl().widget->findChild<QMenuBar*>(), nullptr);
     EXPECT_EQ(form->ClientHeight(), 300);
+}
+
+// A marked Arabic letter is drawn joined to its word (no underline cutting it); a marked Latin
+// letter keeps the style's underline.
+TEST_F(Menu_Fixture, AMarkedArabicLetterStaysJoined) {
+    const auto drawn = [this](const std::string& caption) {
+        Main_Menu* menu = Make<Main_Menu>(form.get());
+        item(menu->Items(), caption);
+        menu->set_BiDiMode(BiDi_Mode::right_to_left);
+        form->set_Menu(menu);
+        auto* bar = form->win_impl().widget->findChild<QMenuBar*>();
+        QImage image = bar != nullptr ? bar->grab().toImage() : QImage();
+        menu->Free();
+        return image;
+    };
+    form->Show();
+    const QImage marked = drawn("\u0627\u0644\u0645&\u0644\u0641");
+    ASSERT_FALSE(marked.isNull());
+    EXPECT_EQ(marked, drawn("\u0627\u0644\u0645\u0644\u0641"));
+
+    QMenu menu;
+    Use_Menu_Style(&menu);
+    QStyleOptionMenuItem option;
+    option.text = "&File";
+    EXPECT_EQ(menu.style()->styleHint(QStyle::SH_UnderlineShortcut, &option, &menu),
+              QApplication::style()->styleHint(QStyle::SH_UnderlineShortcut, &option, &menu));
+    option.text = "&\u0645\u0644\u0641";
+    EXPECT_EQ(menu.style()->styleHint(QStyle::SH_UnderlineShortcut, &option, &menu), 0);
 }
 
 TEST_F(Menu_Fixture, RadioItemsOfAGroupCheckOneAtATime) {

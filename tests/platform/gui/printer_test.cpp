@@ -1,5 +1,6 @@
 // The printer: its list with the PDF file printer, two pages printed to a PDF file (pdfinfo
-// reads the page count back) with a form's picture on the second, and an aborted job.
+// reads the page count back) with a form's picture on the second, a form drawn at the printer's
+// resolution, and an aborted job.
 #include "platform/gui/printer.h"
 
 #include <gtest/gtest.h>
@@ -12,6 +13,7 @@
 #include <filesystem>
 
 #include "platform/gui/application.h"
+#include "platform/gui/edits.h"
 #include "platform/gui/form.h"
 #include "tests/platform/gui/gui_test_support.h"
 
@@ -77,6 +79,48 @@ TEST(Printer, PrintsTwoPagesWithAFormPictureToPdf) {
     QColor c = page.pixelColor(page.width() / 4, page.height() / 4);
     EXPECT_GT(c.red(), 200);
     EXPECT_LT(c.green(), 60);
+    fs::remove(pdf);
+    fs::remove(png.string() + ".png");
+}
+
+TEST(Printer, AFormIsPrintedAtThePrintersResolution) {
+    fs::path pdf = temp_file("qzv_print_form.pdf");
+    fs::path png = temp_file("qzv_print_form_page");
+    Owned<Form> form(Make<Form>(nullptr));
+    form->SetBounds(0, 0, 200, 60);
+    form->set_Color(color::white);
+    Edit* edit = Make<Edit>(form.get());
+    edit->set_Parent(form.get());
+    edit->SetBounds(10, 10, 180, 24);
+    edit->set_Text("Printed sharply");
+
+    Printer p;
+    p.set_Output_File(pdf.string());
+    ASSERT_TRUE(p.BeginDoc());
+    EXPECT_GT(p.PixelsPerInch(), 300);  // the printer's pixels, not the screen's
+    const int width = p.PageWidth() / 2;
+    form->Paint_To_Canvas(p.Canvas_(), Rect{0, 0, width, width * 60 / 200});
+    p.EndDoc();
+
+    // What the PDF holds is drawn at the printer's resolution, not a screen picture's.
+    const QStringList images =
+        run("pdfimages", {"-list", QString::fromStdString(pdf.string())}).split('\n');
+    for (qsizetype i = 2; i < images.size(); ++i) {
+        const QStringList fields = images[i].split(' ', Qt::SkipEmptyParts);
+        if (fields.size() > 13) {
+            EXPECT_GE(fields[12].toInt(), 300) << images[i].toStdString();
+        }
+    }
+    // Rendered back, the form's ink ends near the middle of the page: scaled to half its width.
+    run("pdftoppm", {"-r", "50", "-singlefile", "-png", QString::fromStdString(pdf.string()),
+                     QString::fromStdString(png.string())});
+    QImage page(QString::fromStdString(png.string() + ".png"));
+    ASSERT_FALSE(page.isNull());
+    int right = -1;
+    for (int y = 0; y < page.height(); ++y)
+        for (int x = 0; x < page.width(); ++x)
+            if (page.pixelColor(x, y).lightness() < 230) right = std::max(right, x);
+    EXPECT_NEAR(right, page.width() / 2, page.width() / 10);
     fs::remove(pdf);
     fs::remove(png.string() + ".png");
 }

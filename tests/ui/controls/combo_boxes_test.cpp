@@ -50,6 +50,40 @@ TEST_F(Combo_Boxes, ItemListsStayOfOneLengthAndInsertsKeepTheChoice) {
     EXPECT_EQ(combo->Combo()->Items()[1], "ب");
 }
 
+// An item's object goes with its item: deleted, cut off by a smaller count, cleared or freed
+// with the combo; an insert moves the objects with their items.
+TEST_F(Combo_Boxes, ItemObjectsAreFreedWithTheirItems) {
+    struct Counted : Object {
+        explicit Counted(int& freed) : freed_(freed) {}
+        ~Counted() override { ++freed_; }
+        int& freed_;
+    };
+    int freed = 0;
+    auto* combo = add<O_ComboBox>();
+    std::vector<Object*> objects;
+    for (const char* value : {"A", "B", "C", "D"}) {
+        auto object = std::make_unique<Counted>(freed);
+        objects.push_back(object.get());
+        combo->Add_raw_Item(value, value, value, value, std::move(object));
+    }
+    combo->Insert_Item(0, "Z", "Z", "Z", "Z");
+    EXPECT_EQ(combo->Item_Object(0), nullptr);
+    EXPECT_EQ(combo->Item_Object(2), objects[1]);
+    combo->Delete_Item(2);
+    EXPECT_EQ(freed, 1);
+    EXPECT_EQ(combo->Item_Object(2), objects[2]);
+    combo->set_Items_Count(3);  // D cut off
+    EXPECT_EQ(freed, 2);
+    combo->free_obj_list();
+    EXPECT_EQ(freed, 4);
+    EXPECT_EQ(combo->Item_Object(1), nullptr);
+    EXPECT_EQ(combo->Items_Count(), 3);  // the items stay, without objects
+
+    combo->Add_raw_Item("E", "E", "E", "E", std::make_unique<Counted>(freed));
+    combo->Free();
+    EXPECT_EQ(freed, 5);
+}
+
 TEST_F(Combo_Boxes, TheBufferChoosesTheItemOrTakesTheChosenOne) {
     auto* combo = add<O_ComboBox>();
     combo->set_Language(LATIN);

@@ -273,5 +273,17 @@ TEST_F(Custom_Control, SettingsThatFollowEachOther) {
     EXPECT_EQ(c->Table_Info(), &form_table);
 }
 
+TEST_F(Custom_Control, TableInfoNameStoresTheNameItFinds) {
+    auto* c = add();
+    EXPECT_EQ(c->Table_Info_Name(), "FORM_TBL");  // the form's master table
+    form->set_Master_Table_Info(&other_table);
+    EXPECT_EQ(c->Table_Info_Name(), "FORM_TBL");  // the name found first was stored
+    auto* unbound = add();
+    unbound->set_Master_Ctrl_ID("other");  // no table: nothing stored, found later
+    EXPECT_EQ(unbound->Table_Info_Name(), "");
+    unbound->set_Saved2Disk(true);
+    EXPECT_EQ(unbound->Table_Info_Name(), "OTHER_TBL");
+}
+
 }  // namespace
 }  // namespace qzv

@@ -168,6 +168,25 @@ TEST_F(Mask_Edit_Fixture, FreeTextKeysAndCopyExceptInPasswordMode) {
 
 // The engine takes the typing, so it takes the layer's Latin-to-Arabic key mapping too; a
 // password edit keeps the keys as typed.
+// A character outside the Basic Multilingual Plane is one place for the engine and the window.
+TEST_F(Mask_Edit_Fixture, CaretPlacesCountCharactersBeyondTheBasicPlane) {
+    edit->Engine().set_Text("a\U0001F600bc");
+    show();
+    focus(edit);
+    key(plat::vk::home);
+    key(plat::vk::right);
+    key(plat::vk::right);
+    EXPECT_EQ(edit->Engine().SelStart(), 2);
+    EXPECT_EQ(edit->SelStart(), 2);
+    key(plat::vk::del);
+    EXPECT_EQ(edit->Text(), "a\U0001F600c");
+    key(plat::vk::left);
+    key(plat::vk::back);  // the emoji before the caret, whole
+    EXPECT_EQ(edit->Text(), "\U0001F600c");
+    plat::Type_Text("x");
+    EXPECT_EQ(edit->Text(), "x\U0001F600c");
+}
+
 TEST_F(Mask_Edit_Fixture, TypedLettersFollowTheArabicKeyMapping) {
     const std::string layout = plat::keyboard_layout();
     plat::Set_Arabic_Key_Mapping(true);

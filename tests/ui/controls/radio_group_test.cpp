@@ -101,6 +101,33 @@ TEST_F(Radio_Group_Control, NumberAndCheckedOption) {
     EXPECT_EQ(group->Radio()->Columns(), 2);
 }
 
+TEST_F(Radio_Group_Control, GetRadGivesOneOptionButton) {
+    auto* group = add<o_radiogroupbox>();
+    group->set_Language(Get_Lang2());
+    group->add_radio("C", "نقدا", "Cash");
+    group->add_radio("K", "شيك", "Cheque");
+    const plat::Group_Button cheque = group->Get_Rad(1);
+    ASSERT_TRUE(cheque.Exists());
+    EXPECT_EQ(cheque.Caption(), "Cheque");
+    EXPECT_FALSE(cheque.Checked());
+    EXPECT_TRUE(group->Get_Rad(0).Checked());
+
+    plat::Group_Button(cheque).set_Enabled(false);
+    EXPECT_FALSE(group->Radio()->Button_Enabled(1));
+    EXPECT_TRUE(group->Get_Rad(0).Enabled());
+    group->Get_Rad(1).set_Checked(true);
+    EXPECT_EQ(group->RadioChecked(), 1);
+
+    // Outside the options: nothing there, nothing changes.
+    for (int index : {-1, 2}) {
+        plat::Group_Button none = group->Get_Rad(index);
+        EXPECT_FALSE(none.Exists());
+        EXPECT_EQ(none.Caption(), "");
+        none.set_Checked(true);
+        EXPECT_EQ(group->RadioChecked(), 1);
+    }
+}
+
 TEST_F(Radio_Group_Control, OptionClickReadsTheScreen) {
     auto* group = add<o_radiogroupbox>();
     group->set_Number(3);

@@ -1,11 +1,14 @@
 // Tests of the query search form: creation by id (only search form classes, anything else made
-// by the id freed), the grid's designed columns, and the calling control forgotten when it goes.
+// by the id freed), the grid's designed columns, the search edit over its column, and the calling
+// control forgotten when it goes.
 #include "ui/forms/search_forms.h"
 
 #include <gtest/gtest.h>
 
+#include "core/system_params.h"
 #include "platform/gui/class_registry.h"
 #include "tests/ui/controls/control_test_support.h"
+#include "ui/controls/typed_edits.h"
 
 namespace qzv {
 namespace {
@@ -65,6 +68,29 @@ TEST(Search_Forms, GridColumnsByIdOrderAndKey) {
     std::string order;
     for (const O_Column* column : grid.Cols()) order += column->Name() + " ";
     EXPECT_EQ(order, "NAME DATE CODE ");  // equal orders keep their places
+}
+
+TEST(Search_Forms, TheSearchEditStandsOverItsColumnInBothDirections) {
+    for (const T_Language language : {Get_Lang2(), Get_Lang1()}) {
+        SCOPED_TRACE(language == Get_Lang1() ? "right to left" : "left to right");
+        plat::Owned<Some_Search_Form> form{plat::Make<Some_Search_Form>(nullptr)};
+        form->SetBounds(0, 0, 600, 400);
+        O_Query_Search_Grid& grid = form->Search_grid();
+        grid.SetBounds(40, 60, 420, 250);
+        grid.set_Language(language);
+        for (const char* name : {"CODE", "NAME", "DATE"})
+            ASSERT_NE(grid.Add_Column(column(name)), nullptr);
+        for (O_Column* col : grid.Cols()) col->set_Col_Width(100);
+        grid.Adjust_Grid();
+        O_Column* name = grid.Column_By_Id("NAME");
+        grid.set_Search_Col(name);
+        form->adjust_Search_grid_ctrls();
+        const int column_left = grid.Left() + grid.Client_Origin().X + name->Left();
+        EXPECT_EQ(form->Search_Edit()->Left(), column_left);
+        EXPECT_EQ(form->Search_Edit()->Width(), name->Width());
+        EXPECT_EQ(form->Search_Edit()->Edit_Width(), name->Width());
+        EXPECT_LT(form->Search_Edit()->Top() + form->Search_Edit()->Height(), grid.Top());
+    }
 }
 
 using Search_Form_Parent = test::Control_Fixture<plat::Form>;
