@@ -359,8 +359,10 @@ void o_session_list::create_main_session() {
 
 void Sessions_Start() {
     Assert_Main_Thread();
+    // A start begins with no sessions, also when something used them before it (a list made on
+    // first use keeps the sessions, transactions and errors of whatever ran then).
+    Sessions_End();
     std::lock_guard lock(Session_Lock());
-    if (List_Holder()) return;
     List_Holder() = std::make_unique<o_session_list>();
     Set_DB_Open_Rule([](O_DB_Info& info) {
         std::lock_guard inner(Session_Lock());

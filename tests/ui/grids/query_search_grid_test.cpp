@@ -366,11 +366,12 @@ TEST_P(Search_Grid_Db, PrefixJumpAndTheSearchEdit) {
     grid().set_Search_Col(col("NAME"));
     grid().set_Search_Col(code);
     O_Text_EDIT& edit = *form_->Search_Edit();
-    EXPECT_EQ(edit.Left(), grid().Left());
+    const int columns_left = grid().Left() + grid().Client_Origin().X;
+    EXPECT_EQ(edit.Left(), columns_left + code->Left());
     EXPECT_EQ(edit.Width(), code->Width());
     EXPECT_LE(edit.Top() + edit.Height(), grid().Top());
     grid().set_Search_Col(col("NAME"));
-    EXPECT_EQ(edit.Left(), grid().Left() + code->Width());
+    EXPECT_EQ(edit.Left(), columns_left + col("NAME")->Left());
     grid().set_Search_Col(code);
     form_->Search_Edit()->set_AsText("C004");
     EXPECT_EQ(window(), "C004 C005 C006 C007 C008 |0");
