@@ -120,10 +120,13 @@ void O_PreMaster_Class::Create() {
 
 void O_PreMaster_Class::Notification(plat::Component* c, plat::Operation op) {
     O_Abs_Basic_Class::Notification(c, op);
-    if (op == plat::Operation::remove)
-        std::erase_if(Detail_List, [c](const O_Abs_Detail_Class* detail) {
-            return static_cast<const plat::Component*>(detail) == c;
-        });
+    if (op != plat::Operation::remove) return;
+    const auto goes = [c](const O_Abs_Detail_Class* detail) {
+        return static_cast<const plat::Component*>(detail) == c;
+    };
+    // The snapshot names the details' rows: it goes with a detail.
+    if (std::any_of(Detail_List.begin(), Detail_List.end(), goes)) F_Save_Snapshot.reset();
+    std::erase_if(Detail_List, goes);
 }
 
 void O_PreMaster_Class::Before_Create_Class() {
