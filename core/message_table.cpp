@@ -164,6 +164,8 @@ constexpr Basic_Message basic_messages[] = {
     {-1192, "بيانات ملف الجدول غير موجودة", "Grid table info is not exist"},
     {-1193, "بيانات الملف غير موجودة", "table info is not exist"},
     {-1194, "رقم السطر غير صحيح", "Invalid row No"},
+    {-1195, "المستند به أسطر أكثر مما يعرضه الجدول",
+     "The document has more lines than the grid shows"},
     {-1212, "الرقم التجميعي غير مسموح", "Summary Code is not Allowed"},
     {-1213, "السند ليس له قيمة", "Voucher has no value"},
     {-1214, "النسبة أكبر من 100", "Ratio more than 100"},

@@ -408,8 +408,11 @@ o_session* Get_Session(std::string_view id) {
 }
 
 int Get_Session_Transaction_Depth(std::string_view id) {
+    Assert_Main_Thread();
     std::lock_guard lock(Session_Lock());
-    const o_session* s = Session_List().find_session(id);
+    // Without sessions no transaction is open: the question starts none.
+    if (!List_Holder()) return 0;
+    const o_session* s = List_Holder()->find_session(id);
     return s ? s->in_transaction() : 0;
 }
 

@@ -21,7 +21,9 @@ namespace qzv {
 class O_Abs_Detail_Class;
 class O_Detailed_Attributes;
 
-using T_Row_Event = std::function<void(O_Row_Info& row, O_Flds& flds)>;
+// A detail row's event: its state and its image (named apart from the grids' row events, so that
+// a form holds both).
+using T_Detail_Row_Event = std::function<void(O_Row_Info& row, O_Flds& flds)>;
 using T_Key_Flds_Event = std::function<void(O_Flds& flds)>;
 
 // A column: one single-valued cell per row (the cell is its own swap value); rows from 0.
@@ -139,7 +141,7 @@ public:
     O_Abs_Property* Date_Prop = nullptr;       // not owned
     O_Detail_Property* Counter_Col = nullptr;  // not owned
     std::string Grid_Id;
-    T_Row_Event On_Save_Row, On_Delete_Row;
+    T_Detail_Row_Event On_Save_Row, On_Delete_Row;
     O_PropertyNames ExtraProperties, KeyProperties;
     Text_Lines Saved_Properties, Key_Properties;
     O_Properties Properties{this};
@@ -260,7 +262,7 @@ public:
     Text_Lines Keys_Prop, Extra_Prop;
     std::unique_ptr<O_Rows_Info> Rows_Info;
     std::string Grid_Id;
-    T_Row_Event On_Save_Row, On_Delete_Row;
+    T_Detail_Row_Event On_Save_Row, On_Delete_Row;
     T_Logic_Event Before_Save, After_Save, Before_Delete, After_Delete;
     T_Key_Flds_Event KeyFldsEvent;
 

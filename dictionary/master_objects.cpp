@@ -21,24 +21,25 @@
 
 namespace qzv {
 
-namespace {
-
-// What a save may change and gives back when it fails: the rollback removed what it wrote.
-class Save_Snapshot {
+// What a save may change, given back when it fails or when the transaction it ran in rolls back
+// later: the rollback removed what it wrote.
+class Master_Save_Snapshot {
 public:
-    explicit Save_Snapshot(O_PreMaster_Class& object)
+    explicit Master_Save_Snapshot(O_PreMaster_Class& object)
         : record_key_(object.Record_Key),
           rec_exist_(object.Rec_Exist),
           id_text_(object.ID_Prop ? object.ID_Prop->AsText() : std::string()) {
         for (int d = 0; d < object.Detail_Count(); ++d) {
             O_Abs_Detail_Class* detail = object.Get_Detail_Class(d);
             if (!detail) continue;
-            for (int row = 0; row < detail->Rows_Count(); ++row)
-                if (O_Row_Info* info = detail->Get_Row_Info(row))
-                    rows_.push_back({info, info->FRow_Key, info->Exist()});
-            O_Detail_Property* counter =
-                detail->Detail_Attr ? detail->Detail_Attr->Counter_Col : nullptr;
-            if (counter) counters_.push_back({counter, counter->cells2stringlist()});
+            Detail kept{detail, {}, nullptr, {}};
+            for (int row = 0; row < detail->Rows_Count(); ++row) {
+                O_Row_Info* info = detail->Get_Row_Info(row);
+                kept.rows.push_back(info ? Row{info, info->FRow_Key, info->Exist()} : Row{});
+            }
+            kept.counter = detail->Detail_Attr ? detail->Detail_Attr->Counter_Col : nullptr;
+            if (kept.counter) kept.counter_texts = kept.counter->cells2stringlist();
+            details_.push_back(std::move(kept));
         }
     }
 
@@ -46,31 +47,48 @@ public:
         object.Record_Key = record_key_;
         object.Rec_Exist = rec_exist_;
         if (object.ID_Prop && object.Placed_Auto_Number()) object.ID_Prop->set_AsText(id_text_);
-        for (const Row& row : rows_) {
-            row.info->set_Exist(row.exist);
-            row.info->FRow_Key = row.key;
+        for (const Detail& detail : details_) {
+            // Only rows the detail still holds as they were: rows loaded or cleared since are
+            // not the save's.
+            if (!Holds_Same_Rows(detail)) continue;
+            for (const Row& row : detail.rows) {
+                if (!row.info) continue;
+                row.info->set_Exist(row.exist);
+                row.info->FRow_Key = row.key;
+            }
+            if (detail.counter)
+                for (int row = 0; row < detail.counter_texts.count(); ++row)
+                    detail.counter->Set_AsText(row, detail.counter_texts[row]);
         }
-        for (const Counter& counter : counters_)
-            for (int row = 0; row < counter.texts.count(); ++row)
-                counter.col->Set_AsText(row, counter.texts[row]);
     }
 
 private:
     struct Row {
-        O_Row_Info* info;
+        O_Row_Info* info = nullptr;  // not owned
         std::string key;
-        T_Logic exist;
+        T_Logic exist = Logic_False;
     };
-    struct Counter {
-        O_Detail_Property* col;
-        Text_Lines texts;
+    struct Detail {
+        O_Abs_Detail_Class* detail;  // not owned
+        std::vector<Row> rows;
+        O_Detail_Property* counter;  // not owned
+        Text_Lines counter_texts;
     };
+    static bool Holds_Same_Rows(const Detail& kept) {
+        if (kept.detail->Rows_Count() != static_cast<int>(kept.rows.size())) return false;
+        for (int row = 0; row < kept.detail->Rows_Count(); ++row)
+            if (kept.detail->Get_Row_Info(row) != kept.rows[static_cast<std::size_t>(row)].info)
+                return false;
+        return true;
+    }
+
     std::string record_key_;
     T_Logic rec_exist_;
     std::string id_text_;
-    std::vector<Row> rows_;
-    std::vector<Counter> counters_;
+    std::vector<Detail> details_;
 };
+
+namespace {
 
 // The answer of a save or delete event: '1' unless its handler vetoes.
 T_Logic Event_Answer(const T_Logic_Event& event) {
@@ -112,10 +130,13 @@ void O_PreMaster_Class::Create() {
 
 void O_PreMaster_Class::Notification(plat::Component* c, plat::Operation op) {
     O_Abs_Basic_Class::Notification(c, op);
-    if (op == plat::Operation::remove)
-        std::erase_if(Detail_List, [c](const O_Abs_Detail_Class* detail) {
-            return static_cast<const plat::Component*>(detail) == c;
-        });
+    if (op != plat::Operation::remove) return;
+    const auto goes = [c](const O_Abs_Detail_Class* detail) {
+        return static_cast<const plat::Component*>(detail) == c;
+    };
+    // The snapshot names the details' rows: it goes with a detail.
+    if (std::any_of(Detail_List.begin(), Detail_List.end(), goes)) F_Save_Snapshot.reset();
+    std::erase_if(Detail_List, goes);
 }
 
 void O_PreMaster_Class::Before_Create_Class() {
@@ -187,8 +208,9 @@ int O_PreMaster_Class::Run_Operation(const std::function<int()>& steps) {
     // the frame; with none open every statement would commit alone (a failing row would leave
     // the header and the earlier rows stored), so the object opens it itself.
     const bool in_session_transaction = Get_Session_Transaction_Depth(sid) > 0;
-    const bool own_session = !forced && !in_session_transaction;
-    const bool own_forced = forced && !forced->In_Transaction();
+    const bool callers = Runs_In_Callers_Transaction();
+    const bool own_session = !forced && !callers;
+    const bool own_forced = forced && !callers;
     if (!in_session_transaction) Set_Session_Error_No(sid, 0);
     if (own_session) Start_Session_Transaction(sid);
     if (own_forced) forced->Start_Transaction();
@@ -218,25 +240,39 @@ int O_PreMaster_Class::Run_Operation(const std::function<int()>& steps) {
     return result;
 }
 
+bool O_PreMaster_Class::Runs_In_Callers_Transaction() const {
+    if (force_db_info) return force_db_info->In_Transaction();
+    return Get_Session_Transaction_Depth(session_id()) > 0;
+}
+
+void O_PreMaster_Class::Give_Back_Save() {
+    if (F_Save_Snapshot) F_Save_Snapshot->Give_Back(*this);
+    F_Save_Snapshot.reset();
+}
+
 // ---- Save
 
 int O_PreMaster_Class::Save2Disk() {
     // Refused before anything is written, on every database alike.
-    int result = Lines_Fit_Counter_Texts(Detail_List);
-    if (result == 0) {
-        const Save_Snapshot before(*this);
-        result = Run_Operation([this] {
-            if (Do_Before_Save() != Logic_True || op_error != 0) return -1054;
-            int step = Save_Header2Disk();
-            if (step == 0) step = Save_Details2Disk();
-            if (step == 0 && Do_After_Save() != Logic_True) step = -1054;
-            if (step == 0) step = Save_Dicts_Trans();
-            return step;
-        });
-        if (result != 0) before.Give_Back(*this);
-    }
+    if (const int refused = Lines_Fit_Counter_Texts(Detail_List); refused != 0) return refused;
+    // A save in the caller's transaction is given back when that transaction rolls back later;
+    // one that commits here has nothing to give back then.
+    const bool callers = Runs_In_Callers_Transaction();
+    F_Save_Snapshot = std::make_unique<Master_Save_Snapshot>(*this);
+    const int result = Run_Operation([this] {
+        if (Do_Before_Save() != Logic_True || op_error != 0) return -1054;
+        int step = Save_Header2Disk();
+        if (step == 0) step = Save_Details2Disk();
+        if (step == 0 && Do_After_Save() != Logic_True) step = -1054;
+        if (step == 0) step = Save_Dicts_Trans();
+        return step;
+    });
     Saved_Flds->clear_data();
     for (O_Abs_Detail_Class* detail : Detail_List) detail->Saved_Flds->clear_data();
+    if (result != 0)
+        Give_Back_Save();
+    else if (!callers)
+        F_Save_Snapshot.reset();
     return result;
 }
 
@@ -324,6 +360,8 @@ int O_PreMaster_Class::Save_Dicts_Trans() {
 // ---- Delete
 
 int O_PreMaster_Class::Del_From_Disk() {
+    // A delete changes no keys; the marks of an earlier save are made good by its end.
+    F_Save_Snapshot.reset();
     return Run_Operation([this] {
         if (Event_Answer(Before_Delete) != Logic_True || op_error != 0) return -1054;
         int step = Del_Header_From_Disk();
@@ -373,6 +411,7 @@ void O_PreMaster_Class::Init_Detail_Data() {
 }
 
 void O_PreMaster_Class::Init_Data() {
+    F_Save_Snapshot.reset();
     O_Abs_Basic_Class::Init_Data();
     Rec_Exist = Logic_False;
     Init_Detail_Data();

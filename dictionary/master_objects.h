@@ -5,6 +5,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,6 +17,7 @@ namespace qzv {
 
 class O_DB_Info;
 class o_data_table_list;
+class Master_Save_Snapshot;
 
 class O_PreMaster_Class : public O_Abs_Basic_Class {
 protected:
@@ -52,6 +54,11 @@ public:
     // what it made: rows it inserted are new again, a new Record_Key and a placed automatic
     // number are cleared, the counter column is as before.
     int Save2Disk() override;
+    // The same give-back for a save that succeeded in the caller's transaction which then rolled
+    // back (a later step of the document failed): the form calls it after the rollback, when the
+    // object was saved in that transaction. Nothing after a save that committed in a transaction
+    // of its own, a delete or Init_Data.
+    void Give_Back_Save();
     int Save_Header2Disk() { return O_Abs_Basic_Class::Save2Disk(); }
     int Save_Details2Disk();
     // One S_DICT_TRANS_TBL row per dictionary value the document uses (Algorithm F).
@@ -95,12 +102,17 @@ private:
     // failed already; the error bookkeeping; the transactions opened here ended; the earlier
     // forced connection given back.
     int Run_Operation(const std::function<int()>& steps);
+    // Whether the frame of a save or delete is a transaction the caller started: the forced
+    // connection's when there is one, else the session's.
+    bool Runs_In_Callers_Transaction() const;
     // The distribution columns of the header (D); the DDL only outside a session transaction.
     void Add_Distr_Props();
     void Add_Pending_Distr_Columns();
 
     std::vector<O_Abs_Detail_Class*> Detail_List;  // owned as components
     bool F_Distr_Columns_Pending = false;
+    // What the last save changed, kept while its transaction may still roll back.
+    std::unique_ptr<Master_Save_Snapshot> F_Save_Snapshot;
 };
 
 class TMaster_Class : public O_PreMaster_Class {

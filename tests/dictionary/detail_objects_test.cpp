@@ -9,19 +9,10 @@
 #include "core/numbers.h"
 #include "data/record_writes.h"
 #include "tests/db/db_fixture.h"
+#include "tests/dictionary/business_object_test_support.h"
 
 namespace qzv {
 namespace {
-
-O_Detail_Property* Column(plat::Component* owner, O_Detailed_Attributes* attrs, const char* name,
-                          const char* fld_name) {
-    auto* col = plat::Make<O_Detail_Property>(owner);
-    col->set_Name(name);
-    col->set_Prop_Type(PROPERTY_TEXT);
-    col->set_Fld_Name(fld_name);
-    col->set_Detailed_Attributes(attrs);
-    return col;
-}
 
 // A document of S_FORM_VALUES_TBL: the header's key KEY_VAL, lines numbered in ROW_NO with an
 // item and a quantity.
@@ -38,9 +29,10 @@ protected:
         attrs = plat::Make<O_Detailed_Attributes>(this);
         attrs->set_Name("LINES_ATTR");
         attrs->Table_Info_name = "S_FORM_VALUES_TBL";
-        attrs->Counter_Col = Column(this, attrs, "Row_No", "ROW_NO");
-        Column(this, attrs, "Item", "CTRL_NAME");
-        Column(this, attrs, "Qty", "CTRL_AVAL");
+        attrs->Counter_Col =
+            test::Make_Detail_Column(this, attrs, "Row_No", PROPERTY_TEXT, "ROW_NO");
+        test::Make_Detail_Column(this, attrs, "Item", PROPERTY_TEXT, "CTRL_NAME");
+        test::Make_Detail_Column(this, attrs, "Qty", PROPERTY_TEXT, "CTRL_AVAL");
     }
 
 public:
@@ -228,7 +220,7 @@ TEST_F(Detail_Objects, PropertiesListColumnsAndForgetThemWhenTheyGo) {
     EXPECT_EQ(props.Add(lines_->Get_Col("Qty")), nullptr);
     EXPECT_EQ(props.count(), 0);
 
-    auto* extra = Column(doc_, doc_->attrs, "Extra", "CTRL_LVAL");
+    auto* extra = test::Make_Detail_Column(doc_, doc_->attrs, "Extra", PROPERTY_TEXT, "CTRL_LVAL");
     O_PropertyItem* item = props.Add();
     EXPECT_EQ(item->GetDisplayName(), "O_PropertyItem");
     item->Aproperty = extra;
@@ -243,9 +235,10 @@ TEST_F(Detail_Objects, PropertiesListColumnsAndForgetThemWhenTheyGo) {
 
 TEST_F(Detail_Objects, ColumnsForgetTheirAttributesWhenTheyGo) {
     // A column of another owner hears of it as well as the header's own.
-    plat::Owned<O_Detail_Property> loose(Column(nullptr, doc_->attrs, "Loose", "CTRL_LVAL"));
+    plat::Owned<O_Detail_Property> loose(
+        test::Make_Detail_Column(nullptr, doc_->attrs, "Loose", PROPERTY_TEXT, "CTRL_LVAL"));
     auto* other = plat::Make<O_Detailed_Attributes>(doc_);
-    auto* moved = Column(doc_, doc_->attrs, "Moved", "CTRL_LVAL");
+    auto* moved = test::Make_Detail_Column(doc_, doc_->attrs, "Moved", PROPERTY_TEXT, "CTRL_LVAL");
     moved->set_Detailed_Attributes(other);
 
     lines_->Free();  // the detail goes first: it lists the columns

@@ -1,10 +1,11 @@
-// Tests of header-and-details objects on every database backend, with a package unit as the Part
-// designs it: an automatic id, names and a date on the header, lines with a counter column and an
-// item column marked for dictionary transactions. The save of a new document and the re-save of
-// a loaded one, vetoes, the line order on reload, failures in the middle of a save with and
-// without the caller's transaction and what a failed save gives back, a stale row, the delete,
-// the log rows, the dictionary-transaction rows, a forced connection, distribution columns, and
-// two stations taking the same automatic number.
+// Tests of header-and-details objects on every database backend, with a package unit: an
+// automatic id, names and a date on the header, lines with a counter column and an item column
+// marked for dictionary transactions. The save of a new document and the re-save of a loaded
+// one, vetoes, the line order on reload, failures in the middle of a save with and without the
+// caller's transaction and what a failed save gives back, the give-back after a later step of
+// the caller's transaction failed, a stale row, the delete, the log rows, the
+// dictionary-transaction rows, a forced connection, distribution columns, and two stations
+// taking the same automatic number.
 #include "dictionary/master_objects.h"
 
 #include <gtest/gtest.h>
@@ -29,28 +30,10 @@
 #include "dictionary/session_dictionaries.h"
 #include "dictionary/transaction_log.h"
 #include "tests/db/db_fixture.h"
+#include "tests/dictionary/business_object_test_support.h"
 
 namespace qzv {
 namespace {
-
-O_Property* Header_Prop(plat::Component* owner, const char* name, T_Property_Type type,
-                        const char* fld_name) {
-    auto* prop = plat::Make<O_Property>(owner);
-    prop->set_Name(name);
-    prop->set_Prop_Type(type);
-    prop->set_Fld_Name(fld_name);
-    return prop;
-}
-
-O_Detail_Property* Line_Col(plat::Component* owner, O_Detailed_Attributes* attrs, const char* name,
-                            T_Property_Type type, const char* fld_name) {
-    auto* col = plat::Make<O_Detail_Property>(owner);
-    col->set_Name(name);
-    col->set_Prop_Type(type);
-    col->set_Fld_Name(fld_name);
-    col->set_Detailed_Attributes(attrs);
-    return col;
-}
 
 // The package unit: its id numbered by the dictionary "DS_Package_Unit", Arabic and Latin names
 // (the Arabic one marked for the dictionary-transaction names), a date; the lines numbered in
@@ -62,25 +45,28 @@ protected:
     void Design() override {
         Dict_Id = "DS_Package_Unit";
         table_Info_name = "DS_PACKAGE_UNIT_TBL";
-        O_Property* id = Header_Prop(this, "Package_Unit_ID", PROPERTY_ID, "PACKAGE_UNIT_ID");
+        O_Property* id =
+            test::Make_Property(this, "Package_Unit_ID", PROPERTY_ID, "PACKAGE_UNIT_ID");
         id->set_Dict_Id("DS_Package_Unit");
         id->Key_Order = 1;
         ID_Prop = id;
-        O_Property* aname = Header_Prop(this, "ANAME", PROPERTY_TEXT, "ANAME");
+        O_Property* aname = test::Make_Property(this, "ANAME", PROPERTY_TEXT, "ANAME");
         aname->set_Lang_Mode(Arab);
         aname->Save2Dict_Trans = Logic_True;
-        Header_Prop(this, "LNAME", PROPERTY_TEXT, "LNAME")->set_Lang_Mode(English);
-        Date_Prop = Header_Prop(this, "DOC_DATE", PROPERTY_TEXT, "DOC_DATE");
+        test::Make_Property(this, "LNAME", PROPERTY_TEXT, "LNAME")->set_Lang_Mode(English);
+        Date_Prop = test::Make_Property(this, "DOC_DATE", PROPERTY_TEXT, "DOC_DATE");
         Use_Distr = distr ? Logic_True : Logic_False;
         auto* attrs = plat::Make<O_Detailed_Attributes>(this);
         attrs->set_Name("Detailed");
         attrs->Table_Info_name = "DS_PACKAGE_UNIT_ITEMS_TBL";
         attrs->Use_Distr = Use_Distr;
-        attrs->Counter_Col = Line_Col(this, attrs, "LINE_NO", PROPERTY_TEXT, "LINE_NO");
-        O_Detail_Property* item = Line_Col(this, attrs, "ITEM_ID", PROPERTY_ID, "ITEM_ID");
+        attrs->Counter_Col =
+            test::Make_Detail_Column(this, attrs, "LINE_NO", PROPERTY_TEXT, "LINE_NO");
+        O_Detail_Property* item =
+            test::Make_Detail_Column(this, attrs, "ITEM_ID", PROPERTY_ID, "ITEM_ID");
         item->set_Dict_Id("ST_ITEM");
         item->Save2Dict_Trans = Logic_True;
-        Line_Col(this, attrs, "QTY", PROPERTY_NUM, "QTY");
+        test::Make_Detail_Column(this, attrs, "QTY", PROPERTY_NUM, "QTY");
     }
 
 public:
@@ -407,6 +393,59 @@ TEST_P(Master_Objects_Db, ALineTenThousandIsRefusedBeforeAnythingIsWritten) {
         EXPECT_EQ(count(table), 0) << table;
     EXPECT_EQ(unit->ID_Prop->Empty_Data(), Logic_True);
     EXPECT_EQ(unit->Rec_Exist, Logic_False);
+}
+
+// A save that succeeded in the caller's transaction is given back by the form when a later step
+// of the document fails and the transaction rolls back: the next save inserts the header and
+// its new lines once, under the number the rollback freed. A save that committed on its own
+// keeps what it made.
+TEST_P(Master_Objects_Db, GivenBackWhenALaterStepRollsBack) {
+    for (const bool loaded : {false, true}) {
+        SCOPED_TRACE(loaded ? "a stored document with a new line" : "a new document");
+        Package_Unit* unit = document({"BOLT", "NUT"});
+        if (loaded) {
+            ASSERT_EQ(unit->Save2Disk(), 0);
+            unit->Give_Back_Save();
+            EXPECT_EQ(unit->ID_Prop->AsText(), "PU0001") << "committed on its own: kept";
+            line(*unit, "SCREW", "3");
+        }
+        const std::string key = unit->Record_Key;
+        const std::vector<std::string> row_keys = [&] {
+            std::vector<std::string> keys;
+            for (int row = 0; row < unit->lines().Rows_Count(); ++row)
+                keys.push_back(unit->lines().Get_Row_Info(row)->FRow_Key);
+            return keys;
+        }();
+        const std::string before = stored_lines("PU0001");
+
+        Start_Session_Transaction(sid_);
+        ASSERT_EQ(unit->Save2Disk(), 0);
+        EXPECT_EQ(unit->ID_Prop->AsText(), "PU0001");
+        Set_Session_Error_No(sid_, -5);  // a grid of the form fails after the object
+        EXPECT_EQ(End_Session_Transaction(sid_), -5);
+        Set_Session_Error_No(sid_, 0);
+        EXPECT_EQ(stored_lines("PU0001"), before) << "rolled back";
+        unit->Give_Back_Save();
+        EXPECT_EQ(unit->Record_Key, key);
+        EXPECT_EQ(unit->Rec_Exist, loaded ? Logic_True : Logic_False);
+        if (loaded)
+            EXPECT_EQ(unit->ID_Prop->AsText(), "PU0001");
+        else
+            EXPECT_EQ(unit->ID_Prop->Empty_Data(), Logic_True) << unit->ID_Prop->AsText();
+        for (int row = 0; row < unit->lines().Rows_Count(); ++row)
+            EXPECT_EQ(unit->lines().Get_Row_Info(row)->FRow_Key,
+                      row_keys[static_cast<std::size_t>(row)])
+                << row;
+
+        ASSERT_EQ(unit->Save2Disk(), 0);
+        EXPECT_EQ(unit->ID_Prop->AsText(), "PU0001");
+        EXPECT_EQ(headers("PU0001"), 1);
+        EXPECT_EQ(stored_lines("PU0001"),
+                  loaded ? "0001 BOLT:1;0002 NUT:2;0003 SCREW:3;" : "0001 BOLT:1;0002 NUT:2;");
+        for (const char* table : {"DS_PACKAGE_UNIT_TBL", "DS_PACKAGE_UNIT_ITEMS_TBL",
+                                  "S_DICT_TRANS_TBL", "S_TRANS_LOG_TBL"})
+            outside_.execute("DELETE FROM " + phys(table));
+    }
 }
 
 // Rows removed by another user meanwhile: an update of one fails the save with -1176 and the

@@ -10,6 +10,7 @@
 #include "core/system_params.h"
 #include "core/text_basics.h"
 #include "data/message_boxes.h"
+#include "data/sessions.h"
 #include "data/table_registry.h"
 #include "dictionary/dictionary_entries.h"
 #include "dictionary/dictionary_permissions.h"
@@ -29,6 +30,18 @@ void Exchange_Rows(O_Rows_Info& a, O_Rows_Info& b) {
     b.clear();
     for (Object* row : from_b) a.add(row);
     for (Object* row : from_a) b.add(row);
+}
+
+// A grid event's answer: '1' when no handler is assigned.
+T_Logic Grid_Event_Answer(const T_Grid_Event& event, O_Custom_Grid* grid) {
+    T_Logic ok = Logic_True;
+    if (event) event(grid, ok);
+    return ok;
+}
+
+// A grid event as a step of the protocol: -2 when its handler reports failure, else 0.
+int Grid_Event_Result(const T_Grid_Event& event, O_Custom_Grid* grid) {
+    return Grid_Event_Answer(event, grid) == Logic_False ? -2 : 0;
 }
 
 }  // namespace
@@ -443,90 +456,83 @@ int O_Custom_Grid::With_Session_Error(int result) const {
     return error != 0 ? error : result;
 }
 
-T_Logic O_Custom_Grid::Do_Before_Retrieve() {
-    T_Logic ok = Logic_True;
-    if (Before_Retrieve) Before_Retrieve(this, ok);
-    return ok;
+int O_Custom_Grid::Leave_Session_Error(int result) const {
+    const std::string sid = session_id();
+    // Outside a transaction nothing is rolled back, and a number left behind would fail the
+    // next save.
+    if (result != 0 && Get_Session_Error_No(sid) == 0 && Get_Session_Transaction_Depth(sid) > 0)
+        Set_Session_Error_No(sid, result);
+    return result;
 }
 
-T_Logic O_Custom_Grid::Do_Retrieve() {
-    if (!On_Retrieve) return Logic_False;
-    T_Logic ok = Logic_True;
-    On_Retrieve(this, ok);
-    return Logic_True;
+int O_Custom_Grid::Run_Steps(Before_Step before, Grid_Step step, Grid_Step after, bool write,
+                             bool after_always) {
+    if ((this->*before)() == Logic_False) return 0;
+    const auto checked = [&](int result) { return write ? With_Session_Error(result) : result; };
+    int result = checked((this->*step)());
+    if (result != 0 && !after_always) return result;
+    const int after_result = checked((this->*after)());
+    return result != 0 ? result : after_result;
 }
 
-void O_Custom_Grid::Do_After_Retrieve() {
-    T_Logic ok = Logic_True;
-    if (After_Retrieve) After_Retrieve(this, ok);
+T_Logic O_Custom_Grid::Do_Before_Retrieve() { return Grid_Event_Answer(Before_Retrieve, this); }
+
+int O_Custom_Grid::Do_Retrieve() {
+    std::unique_ptr<O_Flds> keys = Key_Flds();
+    if (On_Retrieve) return Grid_Event_Result(On_Retrieve, this);
+    return Retrieve_Normal(*keys);
 }
+
+int O_Custom_Grid::Do_After_Retrieve() { return Grid_Event_Result(After_Retrieve, this); }
 
 int O_Custom_Grid::Retrieve_Grid() {
     return Run_Database_Work([this] {
         Init_Data();
         F_Retrieve_SQL_Order.clear();
-        if (Do_Before_Retrieve() == Logic_False) return 0;
-        std::unique_ptr<O_Flds> keys = Key_Flds();
-        const int result = Do_Retrieve() == Logic_True ? 0 : Retrieve_Normal(*keys);
-        Do_After_Retrieve();
-        return result;
+        // The after step runs also after a partial load (rows the user may not see), so that
+        // what was loaded is taken in.
+        return Run_Steps(&O_Custom_Grid::Do_Before_Retrieve, &O_Custom_Grid::Do_Retrieve,
+                         &O_Custom_Grid::Do_After_Retrieve, false, true);
     });
 }
 
-T_Logic O_Custom_Grid::Do_Before_Save() {
-    T_Logic ok = Logic_True;
-    if (Before_Save) Before_Save(this, ok);
-    return ok;
-}
+T_Logic O_Custom_Grid::Do_Before_Save() { return Grid_Event_Answer(Before_Save, this); }
 
 int O_Custom_Grid::Do_Save() {
-    if (!On_Save) return Save_Normal();
-    T_Logic ok = Logic_True;
-    On_Save(this, ok);
-    return ok == Logic_False ? -2 : 0;
+    if (On_Save) return Grid_Event_Result(On_Save, this);
+    return Save_Normal();
 }
 
-int O_Custom_Grid::Do_After_Save() {
-    T_Logic ok = Logic_True;
-    if (After_Save) After_Save(this, ok);
-    return With_Session_Error(ok == Logic_False ? -2 : 0);
-}
+int O_Custom_Grid::Do_After_Save() { return Grid_Event_Result(After_Save, this); }
 
 int O_Custom_Grid::Save_Grid() {
     return Run_Database_Work([this] {
+        // The marks of an earlier save were made good by its end: only this save's go back.
+        f_save_marks.clear();
         // Saved columns without a table have nowhere to go: the save is refused.
-        if (const int check = Check_Grid_saved_Data(); check != 0) return check;
-        if (Do_Before_Save() == Logic_False) return 0;
-        const int result = With_Session_Error(Do_Save());
-        if (result != 0) return result;
-        return Do_After_Save();
+        int result = Check_Grid_saved_Data();
+        if (result == 0)
+            result = Run_Steps(&O_Custom_Grid::Do_Before_Save, &O_Custom_Grid::Do_Save,
+                               &O_Custom_Grid::Do_After_Save, true, false);
+        return Leave_Session_Error(result);
     });
 }
 
-T_Logic O_Custom_Grid::Do_Before_Delete() {
-    T_Logic ok = Logic_True;
-    if (Before_Delete) Before_Delete(this, ok);
-    return ok;
+T_Logic O_Custom_Grid::Do_Before_Delete() { return Grid_Event_Answer(Before_Delete, this); }
+
+int O_Custom_Grid::Do_Delete() {
+    if (On_Delete) return Grid_Event_Result(On_Delete, this);
+    return Delete_Normal();
 }
 
-T_Logic O_Custom_Grid::Do_Delete() {
-    if (!On_Delete) return Logic_False;
-    T_Logic ok = Logic_True;
-    On_Delete(this, ok);
-    return Logic_True;
-}
-
-void O_Custom_Grid::Do_After_Delete() {
-    T_Logic ok = Logic_True;
-    if (After_Delete) After_Delete(this, ok);
-}
+int O_Custom_Grid::Do_After_Delete() { return Grid_Event_Result(After_Delete, this); }
 
 int O_Custom_Grid::Delete_Grid() {
     return Run_Database_Work([this] {
-        if (Do_Before_Delete() == Logic_False) return 0;
-        const int result = Do_Delete() == Logic_True ? 0 : Delete_Normal();
-        Do_After_Delete();
-        return result;
+        f_save_marks.clear();
+        return Leave_Session_Error(Run_Steps(&O_Custom_Grid::Do_Before_Delete,
+                                             &O_Custom_Grid::Do_Delete,
+                                             &O_Custom_Grid::Do_After_Delete, true, true));
     });
 }
 
@@ -542,11 +548,7 @@ int O_Custom_Grid::Run_Database_Work(const std::function<int()>& work) {
     return work();
 }
 
-T_Logic O_Custom_Grid::Do_Before_Clear_Data() {
-    T_Logic ok = Logic_True;
-    if (Before_Clear_Data) Before_Clear_Data(this, ok);
-    return ok;
-}
+T_Logic O_Custom_Grid::Do_Before_Clear_Data() { return Grid_Event_Answer(Before_Clear_Data, this); }
 
 void O_Custom_Grid::Delete_grid_data() {
     if (Do_Before_Clear_Data() == Logic_False) return;
@@ -612,6 +614,8 @@ void O_Custom_Grid::Init_Data() {
 }
 
 void O_Custom_Grid::Clear_Rows_Info() {
+    // The marks name the row states freed here.
+    f_save_marks.clear();
     FRows_Info.clear_data();
     Row_States_Moved();
     FDeleted_Rows_Info.clear_data();

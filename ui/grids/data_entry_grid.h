@@ -339,21 +339,33 @@ public:
     T_Logic Validate_row(int row);
     T_Logic force_valid_current_form_control();
 
-    // ---- Protocol.
+    // ---- Protocol. A retrieve, save or delete runs its before step ('0' ends it with 0, nothing
+    // done), its step and its after step (after a failed save none). The step fires the on-event
+    // in place of the grid's own step (Retrieve_Normal with the key fields, Save_Normal,
+    // Delete_Normal); a handler of the step or the after step that reports failure gives -2. A
+    // save's or delete's result is replaced by the session's error number when one is recorded,
+    // and a failed one inside a session transaction leaves its number in the session, so that the
+    // transaction rolls back as it does for a business object.
     int Retrieve_Grid();
     int Save_Grid();
     int Delete_Grid();
     void Delete_grid_data();
     T_Logic Do_Before_Retrieve();
-    T_Logic Do_Retrieve();
-    void Do_After_Retrieve();
+    int Do_Retrieve();
+    int Do_After_Retrieve();
     T_Logic Do_Before_Save();
     int Do_Save();
     int Do_After_Save();
     T_Logic Do_Before_Delete();
-    T_Logic Do_Delete();
-    void Do_After_Delete();
+    int Do_Delete();
+    int Do_After_Delete();
     T_Logic Do_Before_Clear_Data();
+    // Puts back the keys and stored flags that the last save or delete gave rows and deleted
+    // rows: the save does it itself when it fails in a transaction, a form calls it when its
+    // transaction rolls back later, for the grids it saved or deleted in that transaction (one
+    // it did not reach keeps the marks of its last, committed save). Every save and delete starts
+    // without marks, so that one committed before it is never undone.
+    void Give_Back_Save();
     T_Logic Is_grid_Has_Saved_Columns() const;
     // -1192 with the information box for a grid with saved columns but no table; else 0.
     int Check_Grid_saved_Data();
@@ -591,6 +603,28 @@ protected:
     void Row_States_Moved();
     // A step's result replaced by the session's error number when one was recorded.
     int With_Session_Error(int result) const;
+    // A failed write leaves its number in the session when a session transaction is open and
+    // none is recorded yet; answers the result.
+    int Leave_Session_Error(int result) const;
+    // The before step, the step and the after step of a retrieve, save or delete (the after step
+    // also after a failed step when after_always); a write's results pass With_Session_Error.
+    using Before_Step = T_Logic (O_Custom_Grid::*)();
+    using Grid_Step = int (O_Custom_Grid::*)();
+    int Run_Steps(Before_Step before, Grid_Step step, Grid_Step after, bool write,
+                  bool after_always);
+    // The row state changed by the running save or delete, with what it was before; Give_Back_Save
+    // puts it back.
+    struct Saved_Row_Mark {
+        O_Row_Info* info;  // not owned
+        std::string key_before;
+        T_Logic exist_before;
+        std::string key_after;
+    };
+    void Mark_Saved_Row(O_Row_Info* info, std::string_view key_after, T_Logic exist_after);
+    // A stored row shown again leaves the deleted rows (with its columns' deleted cells): the save
+    // must not delete its record.
+    void Forget_Deleted_Row(std::string_view row_key);
+    std::vector<Saved_Row_Mark> f_save_marks;
 
     O_Columns FCols;
     O_Columns FKey_Cols;

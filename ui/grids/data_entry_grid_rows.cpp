@@ -3,6 +3,7 @@
 // rules that say whether a row or its key is empty, and the operator's row keys and commands
 // with their confirmations.
 #include <algorithm>
+#include <unordered_set>
 
 #include "core/basic_sessions.h"
 #include "data/message_boxes.h"
@@ -240,5 +241,42 @@ void O_Custom_Grid::Do_Clear_Grid(plat::Component* sender) { Clear_grid_data(sen
 void O_Custom_Grid::Duplicate_Cell(plat::Component*) {}
 void O_Custom_Grid::Duplicate_Row(plat::Component*) {}
 void O_Custom_Grid::ReDraw(plat::Component*) {}
+
+// ---- Give-back of the row states a save or delete changed -------------------------------------
+
+void O_Custom_Grid::Mark_Saved_Row(O_Row_Info* info, std::string_view key_after,
+                                   T_Logic exist_after) {
+    f_save_marks.push_back({info, info->FRow_Key, info->Exist(), std::string(key_after)});
+    info->set_Exist(exist_after);
+    info->FRow_Key = key_after;
+}
+
+void O_Custom_Grid::Give_Back_Save() {
+    if (f_save_marks.empty()) return;
+    std::unordered_set<const Object*> held;
+    for (const O_Rows_Info* list : {&FRows_Info, &FDeleted_Rows_Info})
+        for (int i = 0; i < list->count(); ++i) held.insert(list->get_obj(i));
+    for (auto mark = f_save_marks.rbegin(); mark != f_save_marks.rend(); ++mark) {
+        // Only a row state still held by the grid, and still as the save left it.
+        if (!held.contains(mark->info) || mark->info->FRow_Key != mark->key_after) continue;
+        mark->info->set_Exist(mark->exist_before);
+        mark->info->FRow_Key = mark->key_before;
+    }
+    f_save_marks.clear();
+}
+
+void O_Custom_Grid::Forget_Deleted_Row(std::string_view row_key) {
+    if (row_key.empty()) return;
+    for (int i = FDeleted_Rows_Info.count() - 1; i >= 0; --i) {
+        O_Row_Info* info = FDeleted_Rows_Info.Get_Row_Info(i);
+        if (info == nullptr || info->FRow_Key != row_key) continue;
+        // A mark naming it is dropped with it.
+        std::erase_if(f_save_marks,
+                      [info](const Saved_Row_Mark& mark) { return mark.info == info; });
+        FDeleted_Rows_Info.Delete(i);
+        delete info;
+        for (O_Column* col : FCols) col->Drop_Deleted_Cell(i);
+    }
+}
 
 }  // namespace qzv

@@ -37,8 +37,6 @@ public:
     int Save_Normal() override;
     int Delete_Normal() override;
     int Delete_Deleted_Rows() override;
-    // The give-back of the last save is dropped with the rows it names.
-    void Clear_Rows_Info() override;
     bool Want_Toolbar() override { return true; }
     // Retrieve_By_Query with the key fields when the grid has a table, else 0.
     int Retrieve_Normal(O_Flds& key_flds) override;
@@ -67,9 +65,6 @@ public:
     // Updates the fields in every stored row of the grid's key fields.
     int update_close_level(O_Flds& Flds);
     void delete_empty_rows();
-    // Puts back the keys and stored flags that the last save gave rows and deleted rows: the
-    // save does it itself when it fails, a form calls it when its transaction rolls back later.
-    void Give_Back_Save();
 
     // ---- Row checks.
     // -1176 when the stored record of the row differs from the row's saved columns.
@@ -222,15 +217,6 @@ protected:
     // The saved columns of the grid's own table as a field list.
     std::unique_ptr<O_Flds> Row_Saved_Flds(int row);
 
-    // A row state the current save changed, with what it was before.
-    struct Saved_Row_Mark {
-        O_Row_Info* info;  // not owned
-        std::string key_before;
-        T_Logic exist_before;
-        std::string key_after;
-    };
-    void Mark_Saved_Row(O_Row_Info* info, std::string_view key_after, T_Logic exist_after);
-
     T_Logic F_Has_Deleted_Rows = Logic_False;
     Text_Lines F_Retrieve_SQL;
     Text_Lines F_Key_Columns_SQL;
@@ -240,7 +226,6 @@ protected:
     std::unique_ptr<O_Query> F_Grid_Query;
     std::string F_SQL_Retrieve;
     std::string F_Retrieve_Filter;
-    std::vector<Saved_Row_Mark> f_save_marks;
     // Popup menu and tool bar (db_grid_popup.cpp).
     bool F_No_PopupMenu = false;
     O_PopupMenu* F_Popup_Menu = nullptr;  // owned by the grid as a component

@@ -5,6 +5,7 @@
 
 #include "core/basic_sessions.h"
 #include "core/text_basics.h"
+#include "data/message_boxes.h"
 #include "data/query.h"
 #include "ui/grids/db_grid.h"
 
@@ -64,6 +65,7 @@ int O_Grid::Retrieve_Rows(const O_Flds* Key_Flds, std::string_view Filter) {
     if (const int opened = query.Open_Query(session_id()); opened != 0) return opened;
     int result = 0;
     int kept = 0;
+    bool cut_short = false;
     O_Flds record;
     const Row_Fill fill = Row_Fill_Of(*this);
     const Fill_In_Use in_use(f_row_fill, &fill);
@@ -71,7 +73,10 @@ int O_Grid::Retrieve_Rows(const O_Flds* Key_Flds, std::string_view Filter) {
         query.fill_Flds(record);
         if (++kept > Row_Count()) Add_Empty_Row();
         // A full grid takes no more records: its last row is never written over.
-        if (kept > Row_Count()) break;
+        if (kept > Row_Count()) {
+            cut_short = true;
+            break;
+        }
         const int row = Row_Count();
         if (Retrieve_Grid_Row(this, row, record) == Logic_False) {
             Clear_Row(row);
@@ -87,6 +92,12 @@ int O_Grid::Retrieve_Rows(const O_Flds* Key_Flds, std::string_view Filter) {
     }
     if (FAppend == Logic_True && kept > 0 && kept == Row_Count()) Add_Empty_Row();
     query.Close();
+    // The grid shows part of the document (-1195): the user is told, and the answer says so
+    // unless another fault is answered.
+    if (cut_short) {
+        Show_Error_Msg(Language(), -1195);
+        if (result == 0) result = -1195;
+    }
     return result;
 }
 
@@ -174,10 +185,16 @@ void O_Grid::Fill_Grid_From_Query(O_Custom_Grid* Grid, O_Query& Query, T_Logic C
             // A full grid takes no more records: its last row is never written over.
             if (row == 0 || Grid->Empty_Row(row) == Logic_False) break;
         }
-        if (db_grid != nullptr)
-            db_grid->Retrieve_Grid_Row(Grid, row, record);
-        else
+        if (db_grid == nullptr) {
             Grid->Fill_Row_From_Flds(row, &record, Logic_True);
+        } else if (db_grid->Retrieve_Grid_Row(Grid, row, record) == Logic_True) {
+            // A stored row cleared just before is shown again: its record is not deleted.
+            if (const O_Row_Info* info = db_grid->Get_Row_Info(row))
+                db_grid->Forget_Deleted_Row(info->FRow_Key);
+        } else {
+            // A refused record leaves no filled row behind, as in a retrieve.
+            Grid->Clear_Row(row);
+        }
         Query.Next();
     }
 }

@@ -3,7 +3,6 @@
 // form saves with every row and the audit fields, the extra master tables keyed by the row's
 // serial, and the give-back of the row states a failed save set.
 #include <string>
-#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -36,41 +35,15 @@ bool Has_Stored_Row(O_Grid& grid) {
 
 }  // namespace
 
-// ---- Give-back of the row states ----------------------------------------------------------------
-
-void O_Grid::Mark_Saved_Row(O_Row_Info* info, std::string_view key_after, T_Logic exist_after) {
-    f_save_marks.push_back({info, info->FRow_Key, info->Exist(), std::string(key_after)});
-    info->set_Exist(exist_after);
-    info->FRow_Key = key_after;
-}
-
-void O_Grid::Give_Back_Save() {
-    if (f_save_marks.empty()) return;
-    std::unordered_set<const Object*> held;
-    for (const O_Rows_Info* list : {&FRows_Info, &FDeleted_Rows_Info})
-        for (int i = 0; i < list->count(); ++i) held.insert(list->get_obj(i));
-    for (auto mark = f_save_marks.rbegin(); mark != f_save_marks.rend(); ++mark) {
-        // Only a row state still held by the grid, and still as the save left it.
-        if (!held.contains(mark->info) || mark->info->FRow_Key != mark->key_after) continue;
-        mark->info->set_Exist(mark->exist_before);
-        mark->info->FRow_Key = mark->key_before;
-    }
-    f_save_marks.clear();
-}
-
-void O_Grid::Clear_Rows_Info() {
-    f_save_marks.clear();
-    O_Custom_Grid::Clear_Rows_Info();
-}
-
 // ---- Save ---------------------------------------------------------------------------------------
 
 int O_Grid::Save_Normal() {
+    // Also a save that writes nothing leaves no marks of an earlier one to give back.
+    f_save_marks.clear();
     if (f_for_show == Logic_True) return 0;
     if (Empty_Data() != Logic_False && Deleted_Row_Count() == 0 && !Has_Stored_Row(*this)) return 0;
     if (const int check = Check_Grid_saved_Data(); check != 0) return check;
     if (Table_Info() == nullptr) return 0;
-    f_save_marks.clear();
     Show_Process_Cap2("جاري حفظ الجداول", "Saving Grids .......");
     delete_empty_rows();
     Extra_Master_Tables_Info();
@@ -252,7 +225,7 @@ int O_Grid::Save_Grid_Row(int Row_No) {
         // The row's columns kept in other tables are written with it, as in a whole save.
         Extra_Master_Tables_Info();
         const std::unique_ptr<O_Flds> extra = Get_Saved_Flds();
-        return Save_Row(*extra, info->Exist(), Row_No);
+        return Leave_Session_Error(Save_Row(*extra, info->Exist(), Row_No));
     });
 }
 
@@ -267,18 +240,19 @@ void O_Grid::delete_empty_rows() {
 // ---- Delete -------------------------------------------------------------------------------------
 
 int O_Grid::Delete_Normal() {
+    f_save_marks.clear();
     O_Table_Info* table = Table_Info();
     if (f_for_show == Logic_True || table == nullptr) return 0;
-    f_save_marks.clear();
     int result = Delete_Deleted_Rows();
+    // A row whose handler refuses its delete fails the delete: the document's lines go together.
+    for (int r = 1; r <= Row_Count() && result == 0; ++r) {
+        const O_Row_Info* info = Get_Row_Info(r);
+        if (info == nullptr || info->Exist() != Logic_True || Empty_Row(r) == Logic_True) continue;
+        T_Logic ok = Logic_True;
+        if (On_Disk_Delete_Row) On_Disk_Delete_Row(r, this, ok);
+        if (ok == Logic_False) result = -2;
+    }
     if (result == 0) {
-        for (int r = 1; r <= Row_Count(); ++r) {
-            const O_Row_Info* info = Get_Row_Info(r);
-            if (info == nullptr || info->Exist() != Logic_True || Empty_Row(r) == Logic_True)
-                continue;
-            T_Logic ok = Logic_True;
-            if (On_Disk_Delete_Row) On_Disk_Delete_Row(r, this, ok);
-        }
         const std::unique_ptr<O_Flds> keys = Key_Flds();
         if (keys->count() > 0) result = Delete_Rec_By_Info(session_id(), table, keys.get(), "");
     }

@@ -478,6 +478,10 @@ void O_Column::Adjust_Counter(int row) {
 
 void O_Column::Clear_Deleted_Buffer() { FDeleted_Cells_data.Clear(); }
 
+void O_Column::Drop_Deleted_Cell(int index) {
+    if (index >= 0 && index < FDeleted_Cells_data.count()) FDeleted_Cells_data.Delete(index);
+}
+
 void O_Column::Init_Cells_Data() {
     for (int r = 1; r <= Cells_Count(); ++r) Init_Cell(r);
 }

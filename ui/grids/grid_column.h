@@ -194,6 +194,8 @@ public:
     // A counter column renumbers from the row to the last and marks those rows changed.
     void Adjust_Counter(int row);
     void Clear_Deleted_Buffer();
+    // Frees the deleted cell at the position from 0 (its row is shown again); nothing outside.
+    void Drop_Deleted_Cell(int index);
     void Init_Cells_Data();
     // Empties all four lists; the total becomes 0.
     void Init_Col_Data();

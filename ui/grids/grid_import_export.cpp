@@ -345,7 +345,11 @@ int Import_Text_To_Grid(std::string_view layout_file, O_Custom_Grid& grid, Text_
     Set_Process_Language(grid.Language());
     Text_Lines errors;
     if (has_layout) {
-        grid.Init_Data();
+        // Emptied as the workbook import does: stored lines go to the deleted rows, so that the
+        // save deletes them rather than keeping them beside the imported ones.
+        grid.Delete_grid_data();
+        // Rows kept by a refused clearing are not written over: the lines go below them.
+        if (grid.Empty_Row(grid.Row_Count()) == Logic_False) grid.Add_Empty_Row();
         Text_Lines fields;
         for (int i = 0; i < lines.count(); ++i) {
             Split_Text_Into(lines[i], separator, fields);

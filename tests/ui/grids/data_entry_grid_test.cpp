@@ -1,7 +1,7 @@
 // Tests of the data-entry grid as a model: rows counted from the first column, clearing, the
-// save and retrieve protocol with a fake database save and a session error, the refusal of saved
-// columns without a table, an unknown column's value, the snapshot, inactive rows, deleting stored
-// rows and the secured-code scan.
+// retrieve, save and delete protocol with fake database steps and a session error, the refusal of
+// saved columns without a table, an unknown column's value, the snapshot, inactive rows, deleting
+// stored rows and the secured-code scan.
 #include "ui/grids/data_entry_grid.h"
 
 #include <gtest/gtest.h>
@@ -70,50 +70,86 @@ TEST_F(Data_Grid, InitDataLeavesOneEmptyRow) {
     EXPECT_EQ(amount->Summed_Value(), 0);
 }
 
-struct Save_Grid_Test : test::Grid_Fixture<test::Fake_Save_Grid> {};
+struct Save_Grid_Test : test::Grid_Fixture<test::Fake_Db_Steps_Grid> {};
 
-TEST_F(Save_Grid_Test, ResultCodes) {
+// One table of handler answers for the three operations: a handler that reports failure gives
+// -2 wherever it stands; a save or delete takes the session's error number; the after step of a
+// retrieve or delete runs also after a failed step, a save's does not.
+TEST_F(Save_Grid_Test, HandlerResultsOfRetrieveSaveAndDelete) {
     enum Handler { none, refuses, accepts };
+    enum Operation { retrieve, save, erase };
     struct Case {
         const char* name;
-        Handler before, on_save, after;
-        int save_answer, session_error;
-        int expected;
-        int expected_saves;
-        bool after_fired;
+        Handler before, on, after;
+        int step_answer, session_error;
+        int expected[3];  // retrieve, save, delete
+        int steps;
+        bool after_fired[3];
     };
     const Case cases[] = {
-        {"plain save", none, none, none, 0, 0, 0, 1, false},
-        {"Before_Save refuses", refuses, none, none, 0, 0, 0, 0, false},
-        {"On_Save refuses", none, refuses, accepts, 0, 0, -2, 0, false},
-        {"On_Save accepts", none, accepts, accepts, 0, 0, 0, 0, true},
-        {"Save_Normal fails", none, none, accepts, -1155, 0, -1155, 1, false},
-        {"session error during the save", none, none, accepts, 0, -1301, -1301, 1, false},
-        {"After_Save refuses", none, none, refuses, 0, 0, -2, 1, true},
+        {"plain", none, none, none, 0, 0, {0, 0, 0}, 1, {false, false, false}},
+        {"before refuses", refuses, none, accepts, 0, 0, {0, 0, 0}, 0, {false, false, false}},
+        {"on-event refuses", none, refuses, accepts, 0, 0, {-2, -2, -2}, 0, {true, false, true}},
+        {"on-event accepts", none, accepts, accepts, 0, 0, {0, 0, 0}, 0, {true, true, true}},
+        {"own step fails",
+         none,
+         none,
+         accepts,
+         -1155,
+         0,
+         {-1155, -1155, -1155},
+         1,
+         {true, false, true}},
+        {"session error during the step",
+         none,
+         none,
+         accepts,
+         0,
+         -1301,
+         {0, -1301, -1301},
+         1,
+         {true, false, true}},
+        {"after refuses", none, none, refuses, 0, 0, {-2, -2, -2}, 1, {true, true, true}},
+    };
+    const auto handler = [](Handler h) -> T_Grid_Event {
+        if (h == none) return nullptr;
+        return [h](O_Custom_Grid*, T_Logic& ok) { ok = Bool_To_Logic(h == accepts); };
     };
     for (const Case& k : cases) {
-        SCOPED_TRACE(k.name);
-        Set_Session_Error_No("GRIDTEST", 0);
-        grid->saves = 0;
-        grid->answer = k.save_answer;
-        grid->session_error = k.session_error;
-        bool after_fired = false;
-        auto handler = [](Handler h) -> T_Grid_Event {
-            if (h == none) return nullptr;
-            return [h](O_Custom_Grid*, T_Logic& ok) { ok = Bool_To_Logic(h == accepts); };
-        };
-        grid->Before_Save = handler(k.before);
-        grid->On_Save = handler(k.on_save);
-        grid->After_Save = nullptr;
-        if (k.after != none)
-            grid->After_Save = [&, k](O_Custom_Grid*, T_Logic& ok) {
-                after_fired = true;
-                ok = Bool_To_Logic(k.after == accepts);
-            };
-        EXPECT_EQ(grid->Save_Grid(), k.expected);
-        EXPECT_EQ(grid->saves, k.expected_saves);
-        EXPECT_EQ(after_fired, k.after_fired);
+        for (const Operation op : {retrieve, save, erase}) {
+            SCOPED_TRACE(std::string(k.name) + " / " +
+                         (op == retrieve ? "retrieve"
+                          : op == save   ? "save"
+                                         : "delete"));
+            Set_Session_Error_No("GRIDTEST", 0);
+            grid->saves = grid->deletes = grid->retrieves = 0;
+            grid->answer = k.step_answer;
+            grid->session_error = k.session_error;
+            bool after_fired = false;
+            T_Grid_Event after;
+            if (k.after != none)
+                after = [&, k](O_Custom_Grid*, T_Logic& ok) {
+                    after_fired = true;
+                    ok = Bool_To_Logic(k.after == accepts);
+                };
+            T_Grid_Event* events[3][3] = {
+                {&grid->Before_Retrieve, &grid->On_Retrieve, &grid->After_Retrieve},
+                {&grid->Before_Save, &grid->On_Save, &grid->After_Save},
+                {&grid->Before_Delete, &grid->On_Delete, &grid->After_Delete}};
+            for (auto& operation : events)
+                for (T_Grid_Event* event : operation) *event = nullptr;
+            *events[op][0] = handler(k.before);
+            *events[op][1] = handler(k.on);
+            *events[op][2] = after;
+            const int result = op == retrieve ? grid->Retrieve_Grid()
+                               : op == save   ? grid->Save_Grid()
+                                              : grid->Delete_Grid();
+            EXPECT_EQ(result, k.expected[op]);
+            EXPECT_EQ(grid->saves + grid->deletes + grid->retrieves, k.steps);
+            EXPECT_EQ(after_fired, k.after_fired[op]);
+        }
     }
+    grid->session_error = 0;
     Set_Session_Error_No("GRIDTEST", 0);
 }
 

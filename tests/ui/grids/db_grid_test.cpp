@@ -1,20 +1,26 @@
 // Tests of the database grid on SQLite and MariaDB with a document's lines: a header key
 // (DOC_ID), a counter (LINE_NO), an item code joined to an items table, the item's name and a
-// quantity. The retrieve statement line by line, retrieval, saves that touch only what changed,
-// the give-back of a failed save, rows changed by another user, codes the user may not see, and
-// the refusal of nested work.
+// quantity. The retrieve statement line by line, retrieval (a full grid says it shows part of the
+// document), saves that touch only what changed, the give-back of a failed save, the session
+// error a failed write leaves, saves and deletes that start without marks, refilling from the own
+// table, a text import over stored lines, rows changed by another user, codes the user may not
+// see, and the refusal of nested work.
 #include "ui/grids/db_grid.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "core/basic_sessions.h"
 #include "core/main_settings.h"
+#include "core/message_table.h"
 #include "core/sql_pieces.h"
+#include "data/message_boxes.h"
 #include "data/query.h"
 #include "data/record_writes.h"
 #include "data/sessions.h"
@@ -174,12 +180,13 @@ protected:
         if (result != 0) return result;
         return Get_Session_Error_No(sid_);
     }
-    // As a form saves: in its transaction, which the grid's failure rolls back.
+    // As a form saves: in its transaction, which the failure the grid leaves in the session
+    // rolls back.
     int save() {
         Start_Session_Transaction(sid_);
         const int saved = grid_->Save_Grid();
-        if (saved != 0) Set_Session_Error_No(sid_, saved);
         const int ended = End_Session_Transaction(sid_);
+        Set_Session_Error_No(sid_, 0);
         return saved != 0 ? saved : ended;
     }
 
@@ -333,12 +340,20 @@ TEST_P(Db_Grid, RetrievedRowsAreStoredUnchangedAndKeyedBySerial) {
     EXPECT_EQ(shown(), "-;");
 }
 
-TEST_P(Db_Grid, AFullGridKeepsItsLastRow) {
+TEST_P(Db_Grid, AFullGridKeepsItsLastRowAndSaysTheDocumentIsCutShort) {
     store_line("0001", "I1", 5);
     store_line("0002", "I2", 7);
     store_line("0003", "I1", 9);
     grid_->set_Max_Entry_Lines(2);
-    ASSERT_EQ(retrieve(), 0);
+    test::Recording_Presenter presenter;
+    Set_Message_Presenter(&presenter);
+    Set_Beep_Handler([] {});
+    EXPECT_EQ(retrieve(), -1195);
+    Set_Message_Presenter(nullptr);
+    Set_Beep_Handler(nullptr);
+    ASSERT_EQ(presenter.shown.size(), 1u);
+    EXPECT_NE(presenter.shown[0].find(Get_Message_LText(-1195)), std::string::npos)
+        << presenter.shown[0];
     EXPECT_EQ(shown(), "0001 I1 Pen 5;0002 I2 Ink 7;")
         << "the third record is not written over the second";
     O_Query query;
@@ -604,6 +619,168 @@ TEST_P(Db_Grid, NestedWorkIsRefusedAndDeletesGoByBoundKeys) {
     EXPECT_EQ(grid_->Delete_Grid(), 0);
     EXPECT_EQ(count("T_DOC_LINES_TBL", "DOC_ID = 'D1'"), 0);
     EXPECT_EQ(count("T_DOC_LINES_TBL", "DOC_ID = 'D2'"), 1);
+}
+
+// A failed save or delete inside a transaction leaves its number in the session, so that a form
+// ending its transaction by the session's error rolls the whole document back; outside a
+// transaction it leaves none behind.
+TEST_P(Db_Grid, AFailedWriteLeavesItsNumberInTheSession) {
+    struct Case {
+        const char* name;
+        std::function<void()> fault;
+        bool save;
+    };
+    const Case cases[] = {
+        {"a row cannot be written",
+         [this] {
+             grid_->Saved_Row_Flds_Event = [](O_Flds& flds, int row) {
+                 if (row == 2) flds.Add_Text_Fld("NO_SUCH_FIELD", "x");
+             };
+         },
+         true},
+        {"the save handler reports failure",
+         [this] { grid_->On_Save = [](O_Custom_Grid*, T_Logic& ok) { ok = Logic_False; }; }, true},
+        {"a row's handler refuses its delete",
+         [this] {
+             grid_->On_Disk_Delete_Row = [](int row, O_Custom_Grid*, T_Logic& ok) {
+                 if (row == 1) ok = Logic_False;
+             };
+         },
+         false},
+        {"the lines cannot be deleted",
+         [this] {
+             grid_->Key_Flds_Event = [](O_Flds& keys) { keys.Add_Text_Fld("NO_SUCH_FIELD", ""); };
+         },
+         false},
+    };
+    store_line("0001", "I1", 1);
+    store_line("0002", "I2", 2);
+    for (const Case& c : cases) {
+        for (const bool in_transaction : {true, false}) {
+            SCOPED_TRACE(std::string(c.name) + (in_transaction ? " in a transaction" : ""));
+            ASSERT_EQ(retrieve(), 0);
+            // A deleted row and a changed one written before the failing step; a new row.
+            grid_->Force_Delete_Row(2);
+            qty_->Set_AsNum(1, 8);
+            grid_->Set_Row_Changed(1, Logic_True);
+            item_->Set_AsText(2, "I1");
+            c.fault();
+            if (in_transaction) Start_Session_Transaction(sid_);
+            const int result = c.save ? grid_->Save_Grid() : grid_->Delete_Grid();
+            EXPECT_NE(result, 0);
+            if (in_transaction) {
+                EXPECT_EQ(Get_Session_Error_No(sid_), result);
+                EXPECT_EQ(End_Session_Transaction(sid_), result);
+                EXPECT_EQ(stored(), "0001 I1:1;0002 I2:2;") << "rolled back";
+            } else {
+                EXPECT_EQ(Get_Session_Error_No(sid_), 0);
+            }
+            Set_Session_Error_No(sid_, 0);
+            grid_->Saved_Row_Flds_Event = nullptr;
+            grid_->On_Save = nullptr;
+            grid_->On_Disk_Delete_Row = nullptr;
+            grid_->Key_Flds_Event = [](O_Flds& keys) { keys.Add_Text_Fld("DOC_ID", "D1"); };
+            outside_.execute("DELETE FROM " + phys("T_DOC_LINES_TBL"));
+            store_line("0001", "I1", 1);
+            store_line("0002", "I2", 2);
+        }
+    }
+}
+
+// A save or delete that writes nothing itself (a grid only for showing, a handler in place of
+// the grid's own step, a refusal) leaves no marks of the save before it: the rollback of its
+// transaction gives back nothing that the earlier save committed.
+TEST_P(Db_Grid, EverySaveAndDeleteStartsWithoutMarks) {
+    struct Case {
+        const char* name;
+        std::function<void()> set;
+        bool save;
+    };
+    const Case cases[] = {
+        {"a grid only for showing", [this] { grid_->set_for_show(Logic_True); }, true},
+        {"a save handler", [this] { grid_->On_Save = [](O_Custom_Grid*, T_Logic&) {}; }, true},
+        {"a refused save",
+         [this] { grid_->Before_Save = [](O_Custom_Grid*, T_Logic& ok) { ok = Logic_False; }; },
+         true},
+        {"a delete handler", [this] { grid_->On_Delete = [](O_Custom_Grid*, T_Logic&) {}; }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        grid_->Init_Data();
+        item_->Set_AsText(1, "I1");
+        ASSERT_EQ(save(), 0);
+        const std::string key = grid_->Get_Row_Info(1)->FRow_Key;
+        ASSERT_EQ(grid_->Get_Row_Info(1)->Exist(), Logic_True);
+        c.set();
+        Start_Session_Transaction(sid_);
+        EXPECT_EQ(c.save ? grid_->Save_Grid() : grid_->Delete_Grid(), 0);
+        Set_Session_Error_No(sid_, -5);  // a later step of the form fails
+        End_Session_Transaction(sid_);
+        Set_Session_Error_No(sid_, 0);
+        grid_->Give_Back_Save();
+        EXPECT_EQ(grid_->Get_Row_Info(1)->Exist(), Logic_True);
+        EXPECT_EQ(grid_->Get_Row_Info(1)->FRow_Key, key);
+        grid_->set_for_show(Logic_False);
+        grid_->On_Save = nullptr;
+        grid_->Before_Save = nullptr;
+        grid_->On_Delete = nullptr;
+        // Saved again, the row is updated under its key, not inserted a second time.
+        qty_->Set_AsNum(1, 3);
+        grid_->Set_Row_Changed(1, Logic_True);
+        ASSERT_EQ(save(), 0);
+        EXPECT_EQ(stored(), "0001 I1:3;");
+        outside_.execute("DELETE FROM " + phys("T_DOC_LINES_TBL"));
+    }
+}
+
+// Filling the grid again from its own table over its stored rows keeps them: a row shown again
+// leaves the deleted rows, and a record the row handler refuses leaves no filled row behind
+// (its stored record is then deleted, as a cleared row's).
+TEST_P(Db_Grid, RefillingFromTheOwnTableKeepsTheShownRows) {
+    store_line("0001", "I1", 1);
+    store_line("0002", "I2", 2);
+    const auto refill = [this] {
+        O_Query query;
+        query.SQL().add("Select A.S_SERIAL, A.LINE_NO, A.ITEM_ID, A.QTY From &T_DOC_LINES_TBL A");
+        query.SQL().add("Where A.DOC_ID = " + Sql_Text_Literal("D1") + " Order By A.LINE_NO");
+        ASSERT_EQ(query.Open_Query(sid_), 0);
+        O_Grid::Fill_Grid_From_Query(grid_, query, Logic_True);
+        query.Close();
+    };
+    ASSERT_EQ(retrieve(), 0);
+    refill();
+    EXPECT_EQ(shown(), "0001 I1  1;0002 I2  2;");
+    EXPECT_EQ(grid_->Deleted_Row_Count(), 0);
+    EXPECT_EQ(item_->Deleted_Cells_Count(), 0);
+    EXPECT_EQ(save(), 0);
+    EXPECT_EQ(stored(), "0001 I1:1;0002 I2:2;");
+
+    ASSERT_EQ(retrieve(), 0);
+    grid_->After_Retrieve_Row = [](int row, O_Custom_Grid* grid, T_Logic& ok) {
+        if (grid->Get_astext("ITEM_ID", row) == "I2") ok = Logic_False;
+    };
+    refill();
+    grid_->After_Retrieve_Row = nullptr;
+    EXPECT_EQ(shown(), "0001 I1  1;-;");
+    EXPECT_EQ(grid_->Deleted_Row_Count(), 1);
+    EXPECT_EQ(save(), 0);
+    EXPECT_EQ(stored(), "0001 I1:1;");
+}
+
+// A text import into a loaded document replaces its lines: the stored ones are deleted by the
+// save, not kept beside the imported ones.
+TEST_P(Db_Grid, ATextImportReplacesTheStoredLines) {
+    store_line("0001", "I1", 1);
+    store_line("0002", "I2", 2);
+    ASSERT_EQ(retrieve(), 0);
+    const std::filesystem::path layout =
+        test::temp_folder() / ("db_grid_layout_" + std::to_string(getpid()) + ".ini");
+    std::ofstream(layout) << "ITEM_ID\nQTY\n";
+    Import_Text_To_Grid(layout.string(), *grid_, Text_Lines{"I2,5", "I1,6", "I2,7"}, ",");
+    std::filesystem::remove(layout);
+    EXPECT_EQ(grid_->Deleted_Row_Count(), 2);
+    ASSERT_EQ(save(), 0);
+    EXPECT_EQ(stored(), "0001 I2:5;0002 I1:6;0003 I2:7;");
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, Db_Grid, ::testing::Values("sqlite", "mariadb"));

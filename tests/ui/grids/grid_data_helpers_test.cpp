@@ -142,7 +142,7 @@ protected:
         Db_Test::SetUp();
         if (HasFatalFailure()) return;
         ASSERT_EQ(Make_New_Database(sid_, *Get_Sys_DB_Info(sid_), seed()), 0);
-        grid = plat::Make<test::Fake_Save_Grid>(form.get());
+        grid = plat::Make<test::Fake_Db_Steps_Grid>(form.get());
         grid->set_Parent(form.get());
         grid->set_Name("Items");
         grid->set_session_id_external(sid_);
@@ -170,7 +170,7 @@ protected:
         return result;
     }
     plat::Owned<plat::Form> form{plat::Make<plat::Form>(nullptr)};
-    test::Fake_Save_Grid* grid = nullptr;
+    test::Fake_Db_Steps_Grid* grid = nullptr;
     test::Test_Column *code = nullptr, *name = nullptr;
 };
 

@@ -1,5 +1,5 @@
 // Test support for the data-entry grid: a form whose cell check the test sets, a grid whose
-// database save the test fakes, a grid whose single steps move, a grid of the database grid's
+// database steps the test fakes, a grid whose single steps move, a grid of the database grid's
 // type, a database grid whose cursor can be placed, a column that can be bound to a dictionary
 // or play a combo column, a presenter that records and answers the message boxes, a fixture that
 // puts a grid with columns on such a form, and the colour the grid shows at a point.
@@ -38,20 +38,26 @@ public:
     std::vector<std::string> checked;
 };
 
-// A grid whose database save answers what the test says and may record a session error.
-class Fake_Save_Grid : public O_Custom_Grid {
+// A grid whose database steps (save, delete, retrieve) answer what the test says and may record
+// a session error; it counts the steps run.
+class Fake_Db_Steps_Grid : public O_Custom_Grid {
 protected:
     using O_Custom_Grid::O_Custom_Grid;
 
 public:
-    int Save_Normal() override {
-        ++saves;
+    int Save_Normal() override { return step(saves); }
+    int Delete_Normal() override { return step(deletes); }
+    int Retrieve_Normal(O_Flds&) override { return step(retrieves); }
+    int saves = 0, deletes = 0, retrieves = 0;
+    int answer = 0;
+    int session_error = 0;
+
+private:
+    int step(int& count) {
+        ++count;
         if (session_error != 0) Set_Session_Error_No(session_id(), session_error);
         return answer;
     }
-    int saves = 0;
-    int answer = 0;
-    int session_error = 0;
 };
 
 // A grid of the database grid's type: only such a grid lays editors over its cells.
