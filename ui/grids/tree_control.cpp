@@ -175,18 +175,31 @@ int O_CustomTree::Indent(int level) const {
     return half + (level - 1) * (half + bitmap_width() / 2 + 2);
 }
 
+int O_CustomTree::Texts_Width(const Text_Lines& texts) {
+    const plat::Font& font = Font_();
+    if (font.Name != f_widths_font.Name || font.Size != f_widths_font.Size ||
+        font.Style != f_widths_font.Style) {
+        f_text_widths.clear();
+        f_widths_font = font;
+    }
+    int width = 0;
+    for (const Text_Line& t : texts) {
+        auto [known, added] = f_text_widths.try_emplace(t.text, 0);
+        if (added) {
+            plat::Canvas measure;
+            measure.font = font;
+            known->second = measure.Text_Width(t.text);
+        }
+        width += known->second + 3;
+    }
+    return width;
+}
+
 int O_CustomTree::GetNodeDisplayWidth(O_TreeNode* node) {
     if (node == nullptr) return 0;
-    plat::Canvas measure;
-    measure.font = Font_();
-    auto texts_width = [&](const Text_Lines& texts) {
-        int width = 0;
-        for (const Text_Line& t : texts) width += measure.Text_Width(t.text) + 3;
-        return width;
-    };
     const int half = f_row_height / 2;
     return 2 * half + (node->Level() - 1) * (half + bitmap_width() / 2 + 2) + bitmap_width() +
-           std::max(texts_width(node->FATexts), texts_width(node->FLTexts));
+           std::max(Texts_Width(node->FATexts), Texts_Width(node->FLTexts));
 }
 
 void O_CustomTree::Refresh_Column_Width() {

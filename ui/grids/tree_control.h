@@ -6,6 +6,7 @@
 #pragma once
 
 #include <string>
+#include <unordered_map>
 
 #include "core/enumerations.h"
 #include "platform/gui/custom_grid.h"
@@ -97,6 +98,9 @@ protected:
 
     void Compute_Row_Height();
     void Refresh_Column_Width();
+    // The width of the texts of a node's line, each text measured once per font: a refresh
+    // of the column over many rows measures only the texts it has not met.
+    int Texts_Width(const Text_Lines& texts);
 
     int F_Direction = 1;
     int F_Old_Direction = 1;
@@ -114,6 +118,9 @@ protected:
     std::string F_Dict_Id;
     std::string f_session_id;
     int f_row_height = 0;
+    // The widths measured, and the font (face, size, style) they were measured in.
+    std::unordered_map<std::string, int> f_text_widths;
+    plat::Font f_widths_font;
     t_node_image_shape f_image_shape = isFolder;
     O_PopupMenu* FPopupMenu = nullptr;  // owned as a component of the tree
 };
