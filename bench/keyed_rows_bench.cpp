@@ -16,6 +16,7 @@
 
 #include "bench/ratio_report.h"
 #include "core/basic_sessions.h"
+#include "core/main_settings.h"
 #include "data/db_connections.h"
 #include "data/physical_table_names.h"
 #include "data/record_reads.h"
@@ -94,9 +95,10 @@ private:
         connect.driver = "SQLITE";
         connect.database = file;
         raw.open(connect);
-        const std::string numbers = "WITH RECURSIVE N(I) AS (SELECT 1 UNION ALL SELECT I + 1 "
-                                    "FROM N WHERE I < " +
-                                    std::to_string(rows) + ") ";
+        const std::string numbers =
+            "WITH RECURSIVE N(I) AS (SELECT 1 UNION ALL SELECT I + 1 "
+            "FROM N WHERE I < " +
+            std::to_string(rows) + ") ";
         raw.execute(numbers + "INSERT INTO " + phys(keyed_table.Name) +
                     " (S_SERIAL, CODE, NAME, QTY) SELECT 'S' || I, printf('C%07d', I), "
                     "'name ' || I, I % 100 FROM N");
