@@ -19,6 +19,7 @@
 #include <variant>
 #include <vector>
 
+#include "bench/bench_database.h"
 #include "bench/ratio_report.h"
 #include "core/basic_sessions.h"
 #include "core/main_settings.h"
@@ -110,11 +111,7 @@ std::string Db_File() {
 class World {
 public:
     World() {
-        sid = Default_Session_Id();
-        Set_Session_Comp_Id(sid, "001");
-        Set_Session_User_Id(sid, "U1");
-        Set_Session_Path(sid, std::filesystem::temp_directory_path().string() + "/");
-        Get_Basic_Session(sid)->session_native_driver = "SQLITE";
+        sid = bench::Start_Sqlite_Session();
         auto declarations = New_Table_Declarations();
         for (const T_System_Table* table : {&header_table, &lines_table})
             Add_Table_Declaration(*declarations, {.Name = std::string(table->Name),
@@ -312,6 +309,16 @@ std::string Line_No(int line) {
     return number;
 }
 
+// The document's log row of the operation type.
+void Raw_Log(Raw_Db& db, const Raw_Names& t, const std::string& serial, const std::string& type) {
+    Raw_Binds log = Audit(serial);
+    log.insert(log.end(), {{"V", doc_id}, {"T", type}});
+    db.run("INSERT INTO " + t.log + " (S_SERIAL, OP_CATEGORY, OP_TYPE, DICT_ID, DICT_VAL, " +
+               audit_columns + ") VALUES (:S, '0', :T, 'DS_PACKAGE_UNIT', :V, " + audit_values +
+               ")",
+           log);
+}
+
 // The one read of the document's dictionary-transaction rows.
 void Raw_Read_Trans(Raw_Db& db, const Raw_Names& t) {
     db.run("SELECT A.* FROM " + t.trans +
@@ -337,12 +344,7 @@ void Raw_New_Document(Raw_Db& db, const Raw_Names& t, int line_count) {
            header);
     db.run("SELECT COUNT(*) AS N FROM " + t.header + " A WHERE PACKAGE_UNIT_ID = :K",
            {{"K", doc_id}});
-    Raw_Binds log = Audit("L1");
-    log.push_back({"V", doc_id});
-    db.run("INSERT INTO " + t.log + " (S_SERIAL, OP_CATEGORY, OP_TYPE, DICT_ID, DICT_VAL, " +
-               audit_columns + ") VALUES (:S, '0', '10', 'DS_PACKAGE_UNIT', :V, " + audit_values +
-               ")",
-           log);
+    Raw_Log(db, t, "L1", "10");
     const std::string insert_line =
         "INSERT INTO " + t.lines + " (S_SERIAL, LINE_NO, ITEM_ID, QTY, PACKAGE_UNIT_ID, " +
         audit_columns + ") VALUES (:S, :N, :I, :Q, :K, " + audit_values + ")";
@@ -394,12 +396,7 @@ void Raw_Re_Save(Raw_Db& db, const Raw_Names& t, int line_count) {
             {"LD", "2026-03-14"},
             {"LU", "U1"},
             {"S", "H1"}});
-    Raw_Binds log = Audit("L2");
-    log.push_back({"V", doc_id});
-    db.run("INSERT INTO " + t.log + " (S_SERIAL, OP_CATEGORY, OP_TYPE, DICT_ID, DICT_VAL, " +
-               audit_columns + ") VALUES (:S, '0', '11', 'DS_PACKAGE_UNIT', :V, " + audit_values +
-               ")",
-           log);
+    Raw_Log(db, t, "L2", "11");
     const std::string update_line = "UPDATE " + t.lines +
                                     " SET LINE_NO = :N, ITEM_ID = :I, QTY = :Q, "
                                     "PACKAGE_UNIT_ID = :K, " +

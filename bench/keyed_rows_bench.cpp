@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/bench_database.h"
 #include "bench/ratio_report.h"
 #include "core/basic_sessions.h"
 #include "core/main_settings.h"
@@ -45,11 +46,7 @@ std::string Serial_Of(int i) { return "S" + std::to_string(i); }
 class World {
 public:
     World() {
-        sid = Default_Session_Id();
-        Set_Session_Comp_Id(sid, "001");
-        Set_Session_User_Id(sid, "U1");
-        Set_Session_Path(sid, std::filesystem::temp_directory_path().string() + "/");
-        Get_Basic_Session(sid)->session_native_driver = "SQLITE";
+        sid = bench::Start_Sqlite_Session();
         auto declarations = New_Table_Declarations();
         Add_Table_Declaration(*declarations, {.Name = std::string(keyed_table.Name),
                                               .DB_Type = SYS_DB_TYPE,

@@ -209,6 +209,8 @@ void O_CustomTree::Refresh_Column_Width() {
     int width = ClientWidth();
     if ((bars == plat::Scroll_Bars::horizontal || bars == plat::Scroll_Bars::both) &&
         !FBlockInsert && !FIgnoreScrollResize) {
+        // Most nodes have one text per language.
+        f_text_widths.reserve(2 * static_cast<std::size_t>(Row_Count()));
         for (int row = 0; row < Row_Count(); ++row)
             width = std::max(width, GetNodeDisplayWidth(GetVisibleNode(row)));
     }
