@@ -353,6 +353,28 @@ TEST_P(Master_Objects_Db, DictionaryTransactionRowsReadOncePerSave) {
               static_cast<long long>(items.size()));
 }
 
+// A stored row that the database compares as other keys than the line's value (case, trailing
+// blank) is updated where the database takes it for those keys and left beside a new row where
+// it does not: the rows the database finds for the value are those of this save.
+TEST_P(Master_Objects_Db, DictionaryTransactionRowOfOtherSpelling) {
+    Package_Unit* unit = document({"BOLT", "NUT"});
+    ASSERT_EQ(unit->Save2Disk(), 0);
+    const std::string id = unit->ID_Prop->AsText();
+    outside_.execute("UPDATE " + phys("S_DICT_TRANS_TBL") +
+                     " SET DICT_VAL = 'nut ', TRANS_COUNTER = '9999' WHERE DICT_VAL = 'NUT'");
+    ASSERT_EQ(unit->Save2Disk(), 0);
+    auto rows_for_nut = [&](const char* counter_test) {
+        auto r = outside_.open_query("SELECT COUNT(*) AS N FROM " + phys("S_DICT_TRANS_TBL") +
+                                         " WHERE DICT_VAL = :V AND TRANS_DICT_VAL = :ID AND "
+                                         "TRANS_COUNTER " +
+                                         counter_test,
+                                     {{"V", "NUT"}, {"ID", id}});
+        return r->value("N").as_integer();
+    };
+    EXPECT_EQ(rows_for_nut("= '0001'"), 1);
+    EXPECT_EQ(rows_for_nut("<> '0001'"), 0);
+}
+
 // A save that fails leaves nothing stored, with the caller's transaction and without one, and
 // gives back what it made: the next save stores every line once under a new number.
 TEST_P(Master_Objects_Db, FailedSaveLeavesNothingAndGivesBack) {
