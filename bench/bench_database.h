@@ -8,12 +8,24 @@
 #include <filesystem>
 #include <string>
 
+#include "core/basic_sessions.h"
 #include "core/main_settings.h"
 #include "data/config_files.h"
 #include "data/sessions.h"
 #include "db/new_database.h"
 
 namespace qzv::bench {
+
+// The default session on company "001" and user U1, with the temporary directory as its folder
+// and SQLite as its native driver: for benches that hand it a connection of their own.
+inline std::string Start_Sqlite_Session() {
+    const std::string sid = Default_Session_Id();
+    Set_Session_Comp_Id(sid, "001");
+    Set_Session_User_Id(sid, "U1");
+    Set_Session_Path(sid, std::filesystem::temp_directory_path().string() + "/");
+    Get_Basic_Session(sid)->session_native_driver = "SQLITE";
+    return sid;
+}
 
 // The folder ("/" at the end) named after the bench and the process, emptied.
 inline std::string Fresh_Bench_Folder(const std::string& bench_name) {

@@ -1,9 +1,12 @@
 // The save of a header-and-details document on SQLite beside the same reads and writes as
-// prepared statements through the engine: a new document of 1,000 lines (its automatic number,
-// the header, the lines, the log row and a dictionary-transaction row per line), then its
-// re-save with ten lines changed (every line updated by its serial, the dictionary-transaction
-// rows read and updated), each in one transaction.
+// prepared statements of the SQLite C API: a new document of 1,000 and 4,000 lines (its
+// automatic number, the header, the lines, the log row, one read of the document's
+// dictionary-transaction rows and a row per line), then its re-save with ten lines changed
+// (every line updated by its serial, the dictionary-transaction rows read once and updated),
+// each in one transaction. Ratios: each save over its baseline, and the time per line at 4,000
+// lines over that at 1,000.
 #include <benchmark/benchmark.h>
+#include <sqlite3.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -12,7 +15,11 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
+#include <variant>
+#include <vector>
 
+#include "bench/bench_database.h"
 #include "bench/ratio_report.h"
 #include "core/basic_sessions.h"
 #include "core/main_settings.h"
@@ -33,11 +40,6 @@ using namespace qzv;
 
 namespace {
 
-// 1,000 lines; QZV_BENCH_ROWS sets another number for a run under a profiler.
-const int line_count = [] {
-    const char* rows = std::getenv("QZV_BENCH_ROWS");
-    return rows != nullptr && std::atoi(rows) > 0 ? std::atoi(rows) : 1000;
-}();
 constexpr int changed_lines = 10;
 
 std::string Item_Of(int line) {
@@ -109,11 +111,7 @@ std::string Db_File() {
 class World {
 public:
     World() {
-        sid = Default_Session_Id();
-        Set_Session_Comp_Id(sid, "001");
-        Set_Session_User_Id(sid, "U1");
-        Set_Session_Path(sid, std::filesystem::temp_directory_path().string() + "/");
-        Get_Basic_Session(sid)->session_native_driver = "SQLITE";
+        sid = bench::Start_Sqlite_Session();
         auto declarations = New_Table_Declarations();
         for (const T_System_Table* table : {&header_table, &lines_table})
             Add_Table_Declaration(*declarations, {.Name = std::string(table->Name),
@@ -161,7 +159,7 @@ public:
     }
 
     // A new document of the lines, not saved.
-    Package_Unit* New_Document() {
+    Package_Unit* New_Document(int line_count) {
         Package_Unit* unit = plat::Make<Package_Unit>(nullptr, sid);
         unit->set_prop_astext("ANAME", "وحدة");
         unit->set_prop_astext("LNAME", "Unit");
@@ -190,11 +188,12 @@ public:
 };
 
 void BM_Save_New_Document(benchmark::State& state) {
+    const int line_count = static_cast<int>(state.range(0));
     World world;
     for (auto _ : state) {
         state.PauseTiming();
         world.Fresh();
-        Package_Unit* unit = world.New_Document();
+        Package_Unit* unit = world.New_Document(line_count);
         state.ResumeTiming();
         if (world.Save(*unit) != 0) state.SkipWithError("save");
         state.PauseTiming();
@@ -203,14 +202,15 @@ void BM_Save_New_Document(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations() * line_count);
 }
-BENCHMARK(BM_Save_New_Document)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_Save_New_Document)->Arg(1000)->Arg(4000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void BM_Re_Save_Document(benchmark::State& state) {
+    const int line_count = static_cast<int>(state.range(0));
     World world;
     for (auto _ : state) {
         state.PauseTiming();
         world.Fresh();
-        Package_Unit* unit = world.New_Document();
+        Package_Unit* unit = world.New_Document(line_count);
         if (world.Save(*unit) != 0) state.SkipWithError("first save");
         Package_Unit* loaded = plat::Make<Package_Unit>(nullptr, world.sid);
         loaded->ID_Prop->set_AsText(unit->ID_Prop->AsText());
@@ -226,9 +226,55 @@ void BM_Re_Save_Document(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations() * line_count);
 }
-BENCHMARK(BM_Re_Save_Document)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_Re_Save_Document)->Arg(1000)->Arg(4000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-// ---- The same reads and writes as prepared statements through the engine
+// ---- The same reads and writes as prepared statements of the SQLite C API
+
+using Raw_Value = std::variant<std::string, long long>;
+using Raw_Binds = std::vector<std::pair<const char*, Raw_Value>>;
+
+// The database file opened as the engine opens it, each statement prepared once and kept.
+class Raw_Db {
+public:
+    explicit Raw_Db(const std::string& file) {
+        if (sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX,
+                            nullptr) != SQLITE_OK)
+            std::abort();
+        sqlite3_busy_timeout(db_, 5000);
+    }
+    ~Raw_Db() {
+        for (auto& [sql, st] : statements_) sqlite3_finalize(st);
+        sqlite3_close(db_);
+    }
+    Raw_Db(const Raw_Db&) = delete;
+    Raw_Db& operator=(const Raw_Db&) = delete;
+
+    // Runs the statement with its ":NAME" values, reading every column of every row.
+    void run(const std::string& sql, const Raw_Binds& binds = {}) {
+        sqlite3_stmt*& st = statements_[sql];
+        if (st == nullptr && sqlite3_prepare_v2(db_, sql.c_str(), -1, &st, nullptr) != SQLITE_OK)
+            std::abort();
+        for (const auto& [name, value] : binds) {
+            const int n = sqlite3_bind_parameter_index(st, (std::string(":") + name).c_str());
+            if (const auto* text = std::get_if<std::string>(&value))
+                sqlite3_bind_text(st, n, text->data(), static_cast<int>(text->size()),
+                                  SQLITE_STATIC);
+            else
+                sqlite3_bind_int64(st, n, std::get<long long>(value));
+        }
+        int step = SQLITE_ROW;
+        while ((step = sqlite3_step(st)) == SQLITE_ROW)
+            for (int c = 0; c < sqlite3_column_count(st); ++c)
+                benchmark::DoNotOptimize(sqlite3_column_text(st, c));
+        if (step != SQLITE_DONE) std::abort();
+        sqlite3_reset(st);
+        sqlite3_clear_bindings(st);
+    }
+
+private:
+    sqlite3* db_ = nullptr;
+    std::unordered_map<std::string, sqlite3_stmt*> statements_;
+};
 
 struct Raw_Names {
     std::string header, lines, log, trans;
@@ -247,72 +293,70 @@ Raw_Names Fresh_Raw(World& world) {
     return names;
 }
 
-plat::Db_Connect_Data Raw_Data(const World& world) {
-    plat::Db_Connect_Data data;
-    data.driver = "SQLITE";
-    data.database = world.file;
-    return data;
-}
-
 const char* const audit_columns =
     "MODULE_ID, COMP_ID, LAST_DATE, USER_ID, LAST_USER, SENT, ADD_TIME, ADD_DATE";
 const char* const audit_values = ":M, :C, :LD, :U, :LU, '0', :AT, :AD";
+const std::string doc_id = "PU000001";
 
-plat::Db_Params Audit(const std::string& serial) {
-    return {{"S", plat::Db_Value(serial)},
-            {"M", plat::Db_Value("DS")},
-            {"C", plat::Db_Value("001")},
-            {"LD", plat::Db_Value("2026-03-14")},
-            {"U", plat::Db_Value("U1")},
-            {"LU", plat::Db_Value("U1")},
-            {"AT", plat::Db_Value("12:00:00.000")},
-            {"AD", plat::Db_Value("2026-03-14")}};
+Raw_Binds Audit(const std::string& serial) {
+    return {{"S", serial}, {"M", "DS"},  {"C", "001"},           {"LD", "2026-03-14"},
+            {"U", "U1"},   {"LU", "U1"}, {"AT", "12:00:00.000"}, {"AD", "2026-03-14"}};
+}
+
+std::string Line_No(int line) {
+    char number[16];
+    std::snprintf(number, sizeof number, "%04d", line);
+    return number;
+}
+
+// The document's log row of the operation type.
+void Raw_Log(Raw_Db& db, const Raw_Names& t, const std::string& serial, const std::string& type) {
+    Raw_Binds log = Audit(serial);
+    log.insert(log.end(), {{"V", doc_id}, {"T", type}});
+    db.run("INSERT INTO " + t.log + " (S_SERIAL, OP_CATEGORY, OP_TYPE, DICT_ID, DICT_VAL, " +
+               audit_columns + ") VALUES (:S, '0', :T, 'DS_PACKAGE_UNIT', :V, " + audit_values +
+               ")",
+           log);
+}
+
+// The one read of the document's dictionary-transaction rows.
+void Raw_Read_Trans(Raw_Db& db, const Raw_Names& t) {
+    db.run("SELECT A.* FROM " + t.trans +
+               " A WHERE TRANS_DICT_ID = 'DS_PACKAGE_UNIT' AND TRANS_DICT_VAL = :K",
+           {{"K", doc_id}});
 }
 
 // The new document's statements: the number, the existence check, the header, the count of its
-// key, the log row, the lines and, per line, the read and insert of its dictionary-transaction
-// row.
-void Raw_New_Document(plat::Db_Connection& db, const Raw_Names& t) {
-    db.begin();
-    db.open_query("SELECT A.PACKAGE_UNIT_ID AS PACKAGE_UNIT_ID FROM " + t.header +
-                  " A WHERE A.PACKAGE_UNIT_ID LIKE 'PU%' AND A.PACKAGE_UNIT_ID IS NOT NULL "
-                  "ORDER BY LENGTH(A.PACKAGE_UNIT_ID) DESC, A.PACKAGE_UNIT_ID DESC");
-    const std::string id = "PU000001";
-    db.open_query("SELECT A.* FROM " + t.header + " A WHERE PACKAGE_UNIT_ID = :K",
-                  {{"K", plat::Db_Value(id)}});
-    plat::Db_Params header = Audit("H1");
-    header.push_back({"K", plat::Db_Value(id)});
-    header.push_back({"AN", plat::Db_Value("وحدة")});
-    header.push_back({"LN", plat::Db_Value("Unit")});
-    header.push_back({"D", plat::Db_Value("2026-03-14")});
-    db.execute("INSERT INTO " + t.header +
-                   " (S_SERIAL, PACKAGE_UNIT_ID, ANAME, LNAME, DOC_DATE, REC_OWNER, " +
-                   audit_columns + ") VALUES (:S, :K, :AN, :LN, :D, 'U', " + audit_values + ")",
-               header);
-    db.open_query("SELECT COUNT(*) AS N FROM " + t.header + " A WHERE PACKAGE_UNIT_ID = :K",
-                  {{"K", plat::Db_Value(id)}});
-    plat::Db_Params log = Audit("L1");
-    log.push_back({"V", plat::Db_Value(id)});
-    db.execute("INSERT INTO " + t.log + " (S_SERIAL, OP_CATEGORY, OP_TYPE, DICT_ID, DICT_VAL, " +
-                   audit_columns + ") VALUES (:S, '0', '10', 'DS_PACKAGE_UNIT', :V, " +
-                   audit_values + ")",
-               log);
+// key, the log row, the lines, the read of the document's dictionary-transaction rows and the
+// insert of a row per line.
+void Raw_New_Document(Raw_Db& db, const Raw_Names& t, int line_count) {
+    db.run("BEGIN");
+    db.run("SELECT A.PACKAGE_UNIT_ID AS PACKAGE_UNIT_ID FROM " + t.header +
+           " A WHERE A.PACKAGE_UNIT_ID LIKE 'PU%' AND A.PACKAGE_UNIT_ID IS NOT NULL "
+           "ORDER BY LENGTH(A.PACKAGE_UNIT_ID) DESC, A.PACKAGE_UNIT_ID DESC");
+    db.run("SELECT A.* FROM " + t.header + " A WHERE PACKAGE_UNIT_ID = :K", {{"K", doc_id}});
+    Raw_Binds header = Audit("H1");
+    header.insert(header.end(),
+                  {{"K", doc_id}, {"AN", "وحدة"}, {"LN", "Unit"}, {"D", "2026-03-14"}});
+    db.run("INSERT INTO " + t.header +
+               " (S_SERIAL, PACKAGE_UNIT_ID, ANAME, LNAME, DOC_DATE, REC_OWNER, " + audit_columns +
+               ") VALUES (:S, :K, :AN, :LN, :D, 'U', " + audit_values + ")",
+           header);
+    db.run("SELECT COUNT(*) AS N FROM " + t.header + " A WHERE PACKAGE_UNIT_ID = :K",
+           {{"K", doc_id}});
+    Raw_Log(db, t, "L1", "10");
     const std::string insert_line =
         "INSERT INTO " + t.lines + " (S_SERIAL, LINE_NO, ITEM_ID, QTY, PACKAGE_UNIT_ID, " +
         audit_columns + ") VALUES (:S, :N, :I, :Q, :K, " + audit_values + ")";
-    char number[16];
     for (int i = 0; i < line_count; ++i) {
-        std::snprintf(number, sizeof number, "%04d", i + 1);
-        plat::Db_Params line = Audit("R" + std::to_string(i));
-        line.push_back({"N", plat::Db_Value(number)});
-        line.push_back({"I", plat::Db_Value(Item_Of(i))});
-        line.push_back({"Q", plat::Db_Value(static_cast<long long>(i % 100 + 1))});
-        line.push_back({"K", plat::Db_Value(id)});
-        db.execute(insert_line, line);
+        Raw_Binds line = Audit("R" + std::to_string(i));
+        line.insert(line.end(), {{"N", Line_No(i + 1)},
+                                 {"I", Item_Of(i)},
+                                 {"Q", static_cast<long long>(i % 100 + 1)},
+                                 {"K", doc_id}});
+        db.run(insert_line, line);
     }
-    const std::string read_trans = "SELECT A.* FROM " + t.trans +
-                                   " A WHERE DICT_ID = 'ST_ITEM' AND DICT_VAL = :V AND "
-                                   "TRANS_DICT_ID = 'DS_PACKAGE_UNIT' AND TRANS_DICT_VAL = :K";
+    Raw_Read_Trans(db, t);
     const std::string insert_trans =
         "INSERT INTO " + t.trans +
         " (S_SERIAL, DICT_ID, DICT_VAL, TRANS_DICT_ID, TRANS_DICT_VAL, TRANS_COUNTER, "
@@ -322,120 +366,119 @@ void Raw_New_Document(plat::Db_Connection& db, const Raw_Names& t) {
         audit_values + ")";
     for (int i = 0; i < line_count; ++i) {
         const std::string item = Item_Of(i);
-        db.open_query(read_trans, {{"V", plat::Db_Value(item)}, {"K", plat::Db_Value(id)}});
-        std::snprintf(number, sizeof number, "%04d", i);
-        plat::Db_Params row = Audit("T" + std::to_string(i));
-        row.push_back({"V", plat::Db_Value(item)});
-        row.push_back({"K", plat::Db_Value(id)});
-        row.push_back({"N", plat::Db_Value(number)});
-        row.push_back({"AN", plat::Db_Value("وحدة")});
-        row.push_back({"LN", plat::Db_Value("Unit")});
-        row.push_back({"T", plat::Db_Value(item + " - وحدة - ")});
-        db.execute(insert_trans, row);
+        Raw_Binds row = Audit("T" + std::to_string(i));
+        row.insert(row.end(), {{"V", item},
+                               {"K", doc_id},
+                               {"N", Line_No(i)},
+                               {"AN", "وحدة"},
+                               {"LN", "Unit"},
+                               {"T", item + " - وحدة - "}});
+        db.run(insert_trans, row);
     }
-    db.commit();
+    db.run("COMMIT");
 }
 
 // The re-save's statements: the existence check, the header's update by serial, the log row,
-// every line updated by its serial, and per line the read and update of its dictionary-
-// transaction row.
-void Raw_Re_Save(plat::Db_Connection& db, const Raw_Names& t) {
-    const std::string id = "PU000001";
+// every line updated by its serial, the read of the document's dictionary-transaction rows and
+// the update of each by its keys.
+void Raw_Re_Save(Raw_Db& db, const Raw_Names& t, int line_count) {
     const std::string set_audit = "LAST_DATE = :LD, LAST_USER = :LU, SENT = '0'";
-    db.begin();
-    db.open_query("SELECT A.* FROM " + t.header + " A WHERE PACKAGE_UNIT_ID = :K",
-                  {{"K", plat::Db_Value(id)}});
-    db.execute("UPDATE " + t.header +
-                   " SET PACKAGE_UNIT_ID = :K, ANAME = :AN, LNAME = :LN, DOC_DATE = :D, "
-                   "REC_OWNER = 'U', " +
-                   set_audit + " WHERE S_SERIAL = :S",
-               {{"K", plat::Db_Value(id)},
-                {"AN", plat::Db_Value("وحدة")},
-                {"LN", plat::Db_Value("Unit")},
-                {"D", plat::Db_Value("2026-03-14")},
-                {"LD", plat::Db_Value("2026-03-14")},
-                {"LU", plat::Db_Value("U1")},
-                {"S", plat::Db_Value("H1")}});
-    plat::Db_Params log = Audit("L2");
-    log.push_back({"V", plat::Db_Value(id)});
-    db.execute("INSERT INTO " + t.log + " (S_SERIAL, OP_CATEGORY, OP_TYPE, DICT_ID, DICT_VAL, " +
-                   audit_columns + ") VALUES (:S, '0', '11', 'DS_PACKAGE_UNIT', :V, " +
-                   audit_values + ")",
-               log);
+    db.run("BEGIN");
+    db.run("SELECT A.* FROM " + t.header + " A WHERE PACKAGE_UNIT_ID = :K", {{"K", doc_id}});
+    db.run("UPDATE " + t.header +
+               " SET PACKAGE_UNIT_ID = :K, ANAME = :AN, LNAME = :LN, DOC_DATE = :D, "
+               "REC_OWNER = 'U', " +
+               set_audit + " WHERE S_SERIAL = :S",
+           {{"K", doc_id},
+            {"AN", "وحدة"},
+            {"LN", "Unit"},
+            {"D", "2026-03-14"},
+            {"LD", "2026-03-14"},
+            {"LU", "U1"},
+            {"S", "H1"}});
+    Raw_Log(db, t, "L2", "11");
     const std::string update_line = "UPDATE " + t.lines +
                                     " SET LINE_NO = :N, ITEM_ID = :I, QTY = :Q, "
                                     "PACKAGE_UNIT_ID = :K, " +
                                     set_audit + " WHERE S_SERIAL = :S";
-    char number[16];
-    for (int i = 0; i < line_count; ++i) {
-        std::snprintf(number, sizeof number, "%04d", i + 1);
-        db.execute(update_line, {{"N", plat::Db_Value(number)},
-                                 {"I", plat::Db_Value(Item_Of(i))},
-                                 {"Q", plat::Db_Value(static_cast<long long>(i % 100 + 1))},
-                                 {"K", plat::Db_Value(id)},
-                                 {"LD", plat::Db_Value("2026-03-14")},
-                                 {"LU", plat::Db_Value("U1")},
-                                 {"S", plat::Db_Value("R" + std::to_string(i))}});
-    }
-    const std::string where =
-        " WHERE DICT_ID = 'ST_ITEM' AND DICT_VAL = :V AND "
-        "TRANS_DICT_ID = 'DS_PACKAGE_UNIT' AND TRANS_DICT_VAL = :K";
-    const std::string read_trans = "SELECT A.* FROM " + t.trans + " A" + where;
-    const std::string update_trans = "UPDATE " + t.trans +
-                                     " SET TRANS_COUNTER = :N, TRANS_DICT_DATE = '2026-03-14', "
-                                     "TRANS_DICT_ANAME = :AN, TRANS_DICT_LNAME = :LN, "
-                                     "TRANS_ANAME = :T, TRANS_LNAME = :T, " +
-                                     set_audit + where;
+    for (int i = 0; i < line_count; ++i)
+        db.run(update_line, {{"N", Line_No(i + 1)},
+                             {"I", Item_Of(i)},
+                             {"Q", static_cast<long long>(i % 100 + 1)},
+                             {"K", doc_id},
+                             {"LD", "2026-03-14"},
+                             {"LU", "U1"},
+                             {"S", "R" + std::to_string(i)}});
+    Raw_Read_Trans(db, t);
+    const std::string update_trans =
+        "UPDATE " + t.trans +
+        " SET TRANS_COUNTER = :N, TRANS_DICT_DATE = '2026-03-14', TRANS_DICT_ANAME = :AN, "
+        "TRANS_DICT_LNAME = :LN, TRANS_ANAME = :T, TRANS_LNAME = :T, " +
+        set_audit +
+        " WHERE DICT_ID = 'ST_ITEM' AND DICT_VAL = :V AND TRANS_DICT_ID = 'DS_PACKAGE_UNIT' AND "
+        "TRANS_DICT_VAL = :K";
     for (int i = 0; i < line_count; ++i) {
         const std::string item = Item_Of(i);
-        db.open_query(read_trans, {{"V", plat::Db_Value(item)}, {"K", plat::Db_Value(id)}});
-        std::snprintf(number, sizeof number, "%04d", i);
-        db.execute(update_trans, {{"N", plat::Db_Value(number)},
-                                  {"AN", plat::Db_Value("وحدة")},
-                                  {"LN", plat::Db_Value("Unit")},
-                                  {"T", plat::Db_Value(item + " - وحدة - ")},
-                                  {"LD", plat::Db_Value("2026-03-14")},
-                                  {"LU", plat::Db_Value("U1")},
-                                  {"V", plat::Db_Value(item)},
-                                  {"K", plat::Db_Value(id)}});
+        db.run(update_trans, {{"N", Line_No(i)},
+                              {"AN", "وحدة"},
+                              {"LN", "Unit"},
+                              {"T", item + " - وحدة - "},
+                              {"LD", "2026-03-14"},
+                              {"LU", "U1"},
+                              {"V", item},
+                              {"K", doc_id}});
     }
-    db.commit();
+    db.run("COMMIT");
 }
 
 void BM_Raw_New_Document(benchmark::State& state) {
+    const int line_count = static_cast<int>(state.range(0));
     World world;
     for (auto _ : state) {
         state.PauseTiming();
         const Raw_Names names = Fresh_Raw(world);
-        plat::Db_Connection db;
-        db.open(Raw_Data(world));
+        auto db = std::make_unique<Raw_Db>(world.file);
         state.ResumeTiming();
-        Raw_New_Document(db, names);
+        Raw_New_Document(*db, names, line_count);
+        state.PauseTiming();
+        db.reset();
+        state.ResumeTiming();
     }
     state.SetItemsProcessed(state.iterations() * line_count);
 }
-BENCHMARK(BM_Raw_New_Document)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_Raw_New_Document)->Arg(1000)->Arg(4000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void BM_Raw_Re_Save(benchmark::State& state) {
+    const int line_count = static_cast<int>(state.range(0));
     World world;
     for (auto _ : state) {
         state.PauseTiming();
         const Raw_Names names = Fresh_Raw(world);
-        plat::Db_Connection db;
-        db.open(Raw_Data(world));
-        Raw_New_Document(db, names);
+        auto db = std::make_unique<Raw_Db>(world.file);
+        Raw_New_Document(*db, names, line_count);
         state.ResumeTiming();
-        Raw_Re_Save(db, names);
+        Raw_Re_Save(*db, names, line_count);
+        state.PauseTiming();
+        db.reset();
+        state.ResumeTiming();
     }
     state.SetItemsProcessed(state.iterations() * line_count);
 }
-BENCHMARK(BM_Raw_Re_Save)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_Raw_Re_Save)->Arg(1000)->Arg(4000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    return qzv::bench::Run_With_Ratios(
-        argc, argv,
-        {{"New document", "BM_Save_New_Document", "BM_Raw_New_Document"},
-         {"Re-save", "BM_Re_Save_Document", "BM_Raw_Re_Save"}});
+    std::vector<qzv::bench::Ratio> ratios;
+    for (const char* lines : {"1000", "4000"}) {
+        const std::string n = lines;
+        ratios.push_back(
+            {"new document " + n, "BM_Save_New_Document/" + n, "BM_Raw_New_Document/" + n});
+        ratios.push_back({"re-save " + n, "BM_Re_Save_Document/" + n, "BM_Raw_Re_Save/" + n});
+    }
+    ratios.push_back({"growth per line new document", "BM_Save_New_Document/4000",
+                      "BM_Save_New_Document/1000", 4});
+    ratios.push_back(
+        {"growth per line re-save", "BM_Re_Save_Document/4000", "BM_Re_Save_Document/1000", 4});
+    return qzv::bench::Run_With_Ratios(argc, argv, ratios);
 }

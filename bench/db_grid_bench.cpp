@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/bench_database.h"
 #include "bench/ratio_report.h"
 #include "core/basic_sessions.h"
 #include "core/main_settings.h"
@@ -62,11 +63,7 @@ const T_System_Table items_table{
 class World {
 public:
     explicit World(int lines) : line_count(lines) {
-        sid = Default_Session_Id();
-        Set_Session_Comp_Id(sid, "001");
-        Set_Session_User_Id(sid, "U1");
-        Set_Session_Path(sid, std::filesystem::temp_directory_path().string() + "/");
-        Get_Basic_Session(sid)->session_native_driver = "SQLITE";
+        sid = bench::Start_Sqlite_Session();
         auto declarations = New_Table_Declarations();
         for (const T_System_Table* table : {&lines_table, &items_table})
             Add_Table_Declaration(*declarations, {.Name = std::string(table->Name),

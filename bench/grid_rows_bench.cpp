@@ -106,18 +106,11 @@ long double Vector_Work(int rows) {
         return Round_Num(2, sum);
     };
     long double totals = total(&Line::qty) + total(&Line::amount) + duplicates;
-    auto renumber = [&](std::size_t from) {
-        for (std::size_t i = from; i < lines.size(); ++i)
-            lines[i].counter = Counter_Text(static_cast<int>(i + 1));
-    };
-    for (int i = 0; i < 100; ++i) {
-        lines.insert(lines.begin() + 1, Line{});
-        renumber(1);
-    }
-    for (int i = 0; i < 100; ++i) {
-        lines.erase(lines.begin() + 1);
-        renumber(1);
-    }
+    // The counters are numbered again once, after the edits.
+    for (int i = 0; i < 100; ++i) lines.insert(lines.begin() + 1, Line{});
+    for (int i = 0; i < 100; ++i) lines.erase(lines.begin() + 1);
+    for (std::size_t i = 1; i < lines.size(); ++i)
+        lines[i].counter = Counter_Text(static_cast<int>(i + 1));
     return totals + total(&Line::amount);
 }
 

@@ -6,9 +6,11 @@
 #pragma once
 
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <map>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,15 +18,20 @@
 namespace qzv::bench {
 
 // "label": the benchmark `measured` beside the benchmark `baseline` (names without arguments
-// such as "/iterations:5").
+// such as "/iterations:5") taken `baseline_times` times: a growth per row sets a run of 4,000
+// rows beside 4 times the run of 1,000.
 struct Ratio {
     std::string label;
     std::string measured;
     std::string baseline;
+    double baseline_times = 1;
 };
 
 class Ratio_Reporter : public benchmark::ConsoleReporter {
 public:
+    // Colours only on a terminal: a file or a pipe gets plain lines.
+    explicit Ratio_Reporter(bool colour) : ConsoleReporter(colour ? OO_ColorTabular : OO_Tabular) {}
+
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
@@ -42,11 +49,11 @@ public:
             const Times* m = Find(r.measured);
             const Times* b = Find(r.baseline);
             if (m == nullptr || b == nullptr || b->real <= 0 || b->cpu <= 0) continue;
-            std::printf("Ratio %-28s %5.2fx (real)  %5.2fx (cpu)  %s\n", r.label.c_str(),
-                        m->real / b->real, m->cpu / b->cpu,
-                        m->median && b->median
-                            ? ("median of " + std::to_string(m->repetitions)).c_str()
-                            : "one run");
+            std::printf(
+                "Ratio %-28s %5.2fx (real)  %5.2fx (cpu)  %s\n", r.label.c_str(),
+                m->real / (b->real * r.baseline_times), m->cpu / (b->cpu * r.baseline_times),
+                m->median && b->median ? ("median of " + std::to_string(m->repetitions)).c_str()
+                                       : "one run");
         }
     }
 
@@ -80,8 +87,10 @@ inline int Run_With_Ratios(int argc, char** argv, const std::vector<Ratio>& rati
     args.push_back(nullptr);
     benchmark::Initialize(&count, args.data());
     if (benchmark::ReportUnrecognizedArguments(count, args.data())) return 1;
-    Ratio_Reporter reporter;
+    Ratio_Reporter reporter(isatty(fileno(stdout)) != 0);
     benchmark::RunSpecifiedBenchmarks(&reporter);
+    // The table goes through the reporter's stream: it comes out before the ratios.
+    reporter.GetOutputStream().flush();
     reporter.Print(ratios);
     benchmark::Shutdown();
     return 0;

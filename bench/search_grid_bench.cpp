@@ -1,6 +1,8 @@
 // The paged search grid of 30 rows over SQLite tables of 10,000 and 1,000,000 rows (the order
 // column indexed): the first page, 100 page-downs, a prefix jump near the end and the bottom,
-// each beside the SQLite C API stepping one prepared statement to the same rows. Ratios: each
+// each beside the SQLite C API reading the same rows: the grid's statement stepped for the
+// first page and the page-downs, the indexed query of the window at the prefix (or from the
+// end) for the jump and the bottom. Ratios: each
 // operation over its baseline at both sizes, and the growth of the first page and the page-downs
 // from 10,000 to 1,000,000 rows.
 #include <benchmark/benchmark.h>
@@ -9,7 +11,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <deque>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -188,7 +189,7 @@ void BM_Grid_Prefix_Jump(benchmark::State& state) {
     }
     if (grid.Get_astext("CODE", 1) != prefix) state.SkipWithError("the jump missed");
 }
-BENCHMARK(BM_Grid_Prefix_Jump)->Arg(10000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Grid_Prefix_Jump)->Arg(10000)->Arg(1000000)->Unit(benchmark::kMicrosecond);
 
 void BM_Grid_Bottom(benchmark::State& state) {
     const int rows = static_cast<int>(state.range(0));
@@ -202,15 +203,16 @@ void BM_Grid_Bottom(benchmark::State& state) {
     if (grid.Get_astext("CODE", window_rows) != code_of(rows))
         state.SkipWithError("the last record is not at the bottom");
 }
-BENCHMARK(BM_Grid_Bottom)->Arg(10000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Grid_Bottom)->Arg(10000)->Arg(1000000)->Unit(benchmark::kMicrosecond);
 
 // ---- The C API: one prepared statement stepped to the same rows ---------------------------------
 
-// The statement of the grid's query, prepared anew each time as the grid's open does.
+// The statement of the grid's query, prepared anew each time as the grid's open does; `tail`
+// follows the table's name (a condition and the order).
 struct Statement {
-    explicit Statement(int rows) {
-        const std::string sql = "SELECT A.S_SERIAL, A.CODE, A.ANAME, A.GRP FROM " +
-                                world->phys(rows) + " A ORDER BY A.CODE";
+    explicit Statement(int rows, const std::string& tail = " A ORDER BY A.CODE") {
+        const std::string sql =
+            "SELECT A.S_SERIAL, A.CODE, A.ANAME, A.GRP FROM " + world->phys(rows) + tail;
         if (sqlite3_prepare_v2(world->capi(), sql.c_str(), -1, &stmt, nullptr) != SQLITE_OK)
             std::abort();
     }
@@ -255,34 +257,31 @@ void BM_CAPI_Page_Down(benchmark::State& state) {
 }
 BENCHMARK(BM_CAPI_Page_Down)->Arg(10000)->Arg(1000000)->Unit(benchmark::kMicrosecond);
 
+// The indexed query that reads the window at the prefix.
 void BM_CAPI_Prefix_Jump(benchmark::State& state) {
     const int rows = static_cast<int>(state.range(0));
     const std::string prefix = near_end(rows);
     std::string code;
     for (auto _ : state) {
-        Statement s(rows);
-        while (s.step(code) && code.compare(0, prefix.size(), prefix) != 0) {
-        }
-        for (int i = 1; i < window_rows && s.step(code); ++i) {
+        Statement s(rows, " A WHERE A.CODE >= ? ORDER BY A.CODE");
+        sqlite3_bind_text(s.stmt, 1, prefix.c_str(), -1, SQLITE_STATIC);
+        for (int i = 0; i < window_rows && s.step(code); ++i) {
         }
     }
 }
-BENCHMARK(BM_CAPI_Prefix_Jump)->Arg(10000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CAPI_Prefix_Jump)->Arg(10000)->Arg(1000000)->Unit(benchmark::kMicrosecond);
 
+// The indexed query that reads the last window, from the end.
 void BM_CAPI_Bottom(benchmark::State& state) {
     const int rows = static_cast<int>(state.range(0));
     std::string code;
     for (auto _ : state) {
-        Statement s(rows);
-        std::deque<std::string> last;
-        while (s.step(code)) {
-            last.push_back(code);
-            if (static_cast<int>(last.size()) > window_rows) last.pop_front();
+        Statement s(rows, " A ORDER BY A.CODE DESC");
+        for (int i = 0; i < window_rows && s.step(code); ++i) {
         }
-        benchmark::DoNotOptimize(last.back());
     }
 }
-BENCHMARK(BM_CAPI_Bottom)->Arg(10000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CAPI_Bottom)->Arg(10000)->Arg(1000000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

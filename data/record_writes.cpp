@@ -492,6 +492,12 @@ int Save_Rec_By_Info(std::string_view session_id, std::string_view module_id,
     return Save_Std_Rec_By_Info(session_id, module_id, info, set_flds, keys);
 }
 
+int Write_Std_Rec(std::string_view session_id, std::string_view module_id, std::string_view table,
+                  O_Flds& set_flds, const O_Flds& keys, bool exists) {
+    if (exists) return Update_Existing(session_id, table, keys, 0, set_flds, "");
+    return Insert_Saved(session_id, module_id, table, set_flds, keys, true);
+}
+
 // ---- One field by an operator
 
 int Update_Fld_Op(std::string_view session_id, T_Update_State op, std::string_view table,

@@ -110,6 +110,10 @@ int Save_Std_Rec_By_Info(std::string_view session_id, std::string_view module_id
                          const O_Table_Info* info, O_Flds& set_flds, const O_Flds& keys);
 int Save_Rec_By_Info(std::string_view session_id, std::string_view module_id,
                      const O_Table_Info* info, O_Flds& set_flds, const O_Flds& keys);
+// The write of Save_Std_Rec without its read, for a caller that read the rows of many saves at
+// once: `exists` updates the rows of the keys (-1176 when none changed), else inserts.
+int Write_Std_Rec(std::string_view session_id, std::string_view module_id, std::string_view table,
+                  O_Flds& set_flds, const O_Flds& keys, bool exists);
 
 // ---- One field by an operator
 int Update_Fld_Op(std::string_view session_id, T_Update_State op, std::string_view table,

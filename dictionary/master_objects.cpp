@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <memory>
+#include <string>
+#include <unordered_set>
 
 #include "core/basic_sessions.h"
 #include "core/data_table_list.h"
@@ -12,6 +14,8 @@
 #include "core/text_basics.h"
 #include "core/text_search.h"
 #include "data/db_connections.h"
+#include "data/query.h"
+#include "data/record_reads.h"
 #include "data/record_writes.h"
 #include "data/sessions.h"
 #include "data/table_registry.h"
@@ -304,6 +308,29 @@ int O_PreMaster_Class::Save_Dicts_Trans() {
             prop && prop->Save2Dict_Trans == Logic_True)
             header_texts += prop->AsText() + " - ";
 
+    // The document's rows, read once when the first row is written: a line's row is then
+    // updated or inserted without a read of its own. They are known by their trimmed
+    // upper-cased keys, so that every row the database may take for the same keys is updated
+    // by them; an update that finds no row (the database compares more exactly) inserts.
+    std::unordered_set<std::string> stored;
+    bool stored_read = false;
+    auto stored_key = [](const std::string& dict_id, const std::string& value) {
+        return Trim_Upper_Text(dict_id) + '\n' + Trim_Upper_Text(value);
+    };
+    auto read_stored = [&] {
+        stored_read = true;
+        O_Flds doc_keys;
+        doc_keys.Add_Text_Fld("TRANS_DICT_ID", ID_Prop->Dict_Id());
+        doc_keys.Add_Text_Fld("TRANS_DICT_VAL", id_text);
+        O_Query rows;
+        const int read =
+            Open_Rec_Query(sid, "S_DICT_TRANS_TBL", &doc_keys, &rows, "", Logic_False, nullptr);
+        if (read != 0) return read == -1225 ? 0 : read;
+        for (rows.First(); !rows.Eof(); rows.Next())
+            stored.insert(stored_key(rows.AsText("DICT_ID"), rows.AsText("DICT_VAL")));
+        return 0;
+    };
+
     auto save = [&](const std::string& dict_id, const std::string& value,
                     const std::string& counter, const std::string& texts) {
         O_Flds keys;
@@ -311,14 +338,25 @@ int O_PreMaster_Class::Save_Dicts_Trans() {
         keys.Add_Text_Fld("DICT_VAL", value);
         keys.Add_Text_Fld("TRANS_DICT_ID", ID_Prop->Dict_Id());
         keys.Add_Text_Fld("TRANS_DICT_VAL", id_text);
-        O_Flds data;
-        data.Add_Text_Fld("TRANS_COUNTER", counter);
-        data.Add_Text_Fld("TRANS_DICT_DATE", date);
-        data.Add_Text_Fld("TRANS_DICT_ANAME", aname);
-        data.Add_Text_Fld("TRANS_DICT_LNAME", lname);
-        data.Add_Text_Fld("TRANS_ANAME", texts);
-        data.Add_Text_Fld("TRANS_LNAME", texts);
-        return Save_Std_Rec(sid, module_id, "S_DICT_TRANS_TBL", data, keys);
+        auto write = [&](bool exists) {
+            O_Flds data;
+            data.Add_Text_Fld("TRANS_COUNTER", counter);
+            data.Add_Text_Fld("TRANS_DICT_DATE", date);
+            data.Add_Text_Fld("TRANS_DICT_ANAME", aname);
+            data.Add_Text_Fld("TRANS_DICT_LNAME", lname);
+            data.Add_Text_Fld("TRANS_ANAME", texts);
+            data.Add_Text_Fld("TRANS_LNAME", texts);
+            return Write_Std_Rec(sid, module_id, "S_DICT_TRANS_TBL", data, keys, exists);
+        };
+        // A failed read says nothing about the rows: inserting then could duplicate them.
+        if (!stored_read)
+            if (const int read = read_stored(); read != 0) return read;
+        const std::string key = stored_key(dict_id, value);
+        if (stored.contains(key))
+            if (const int updated = write(true); updated != -1176) return updated;
+        const int inserted = write(false);
+        if (inserted == 0) stored.insert(key);
+        return inserted;
     };
     auto marked = [](const O_Abs_Property* prop) {
         return prop && prop->Dict() && prop->Dict()->F_Save_Dict_Trans == Logic_True;

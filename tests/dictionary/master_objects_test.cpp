@@ -20,6 +20,7 @@
 #include "core/system_params.h"
 #include "data/db_connections.h"
 #include "data/physical_table_names.h"
+#include "data/query.h"
 #include "data/record_writes.h"
 #include "data/sessions.h"
 #include "data/table_registry.h"
@@ -306,6 +307,59 @@ TEST_P(Master_Objects_Db, NewDocumentThenReSave) {
     ASSERT_EQ(again->Disk2Class_By_Key(), Logic_True);
     EXPECT_EQ(again->lines().Get_Col("ITEM_ID")->cells2stringlist().text(),
               "NUT\r\nBOLT\r\nWASHER\r\n");
+}
+
+// The dictionary-transaction rows cost one write per line and one read for the whole document,
+// on a new save and on a re-save; another document's row of the same item stays its own.
+TEST_P(Master_Objects_Db, DictionaryTransactionRowsReadOncePerSave) {
+    const std::vector<std::string> items = {"BOLT", "NUT", "WASHER", "SCREW", "PIN"};
+    Package_Unit* other = document({"NUT"});
+    ASSERT_EQ(other->Save2Disk(), 0);
+    // The statements of a save with the item column marked, beside the same save unmarked.
+    O_Dict* item = Get_Comp_Dict(
+        sid_, Get_Table_Comp_Id(sid_, Get_Table_Info(sid_, "DS_PACKAGE_UNIT_ITEMS_TBL")),
+        "ST_ITEM");
+    auto statements = [&](Package_Unit& unit, bool marked) {
+        item->F_Save_Dict_Trans = marked ? Logic_True : Logic_False;
+        const long long before = Statements_Run();
+        EXPECT_EQ(unit.Save2Disk(), 0);
+        item->F_Save_Dict_Trans = Logic_True;
+        return Statements_Run() - before;
+    };
+    const long long plain = statements(*document(items), false);
+    Package_Unit* unit = document(items);
+    EXPECT_EQ(statements(*unit, true) - plain, static_cast<long long>(items.size()) + 1);
+    EXPECT_EQ(count("S_DICT_TRANS_TBL"), 1 + static_cast<long long>(items.size()));
+
+    unit->lines().Get_Col("QTY")->Set_AsText(2, "30");
+    const long long plain_again = statements(*unit, false);
+    EXPECT_EQ(statements(*unit, true) - plain_again, static_cast<long long>(items.size()) + 1);
+    EXPECT_EQ(count("S_DICT_TRANS_TBL"), 1 + static_cast<long long>(items.size()));
+    EXPECT_EQ(count_where("S_DICT_TRANS_TBL", "TRANS_DICT_VAL", other->ID_Prop->AsText()), 1);
+    EXPECT_EQ(count_where("S_DICT_TRANS_TBL", "TRANS_DICT_VAL", unit->ID_Prop->AsText()),
+              static_cast<long long>(items.size()));
+}
+
+// A stored row that the database compares as other keys than the line's value (case, trailing
+// blank) is updated where the database takes it for those keys and left beside a new row where
+// it does not: the rows the database finds for the value are those of this save.
+TEST_P(Master_Objects_Db, DictionaryTransactionRowOfOtherSpelling) {
+    Package_Unit* unit = document({"BOLT", "NUT"});
+    ASSERT_EQ(unit->Save2Disk(), 0);
+    const std::string id = unit->ID_Prop->AsText();
+    outside_.execute("UPDATE " + phys("S_DICT_TRANS_TBL") +
+                     " SET DICT_VAL = 'nut ', TRANS_COUNTER = '9999' WHERE DICT_VAL = 'NUT'");
+    ASSERT_EQ(unit->Save2Disk(), 0);
+    auto rows_for_nut = [&](const char* counter_test) {
+        auto r = outside_.open_query("SELECT COUNT(*) AS N FROM " + phys("S_DICT_TRANS_TBL") +
+                                         " WHERE DICT_VAL = :V AND TRANS_DICT_VAL = :ID AND "
+                                         "TRANS_COUNTER " +
+                                         counter_test,
+                                     {{"V", "NUT"}, {"ID", id}});
+        return r->value("N").as_integer();
+    };
+    EXPECT_EQ(rows_for_nut("= '0001'"), 1);
+    EXPECT_EQ(rows_for_nut("<> '0001'"), 0);
 }
 
 // A save that fails leaves nothing stored, with the caller's transaction and without one, and

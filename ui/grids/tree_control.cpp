@@ -3,7 +3,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <stdexcept>
+#include <string_view>
 
 #include "core/main_settings.h"
 #include "core/system_params.h"
@@ -21,6 +23,21 @@ namespace {
 int& bitmap_width() {
     static int width = 9;
     return width;
+}
+
+// A 64-bit key mixed with a value (the finalizer of splitmix64 over their sum).
+std::uint64_t Mix_Key(std::uint64_t key, std::uint64_t value) {
+    std::uint64_t z = key + 0x9e3779b97f4a7c15ULL + value;
+    z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
+    z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
+    return z ^ (z >> 31);
+}
+
+// The key mixed with each text and its length.
+std::uint64_t Texts_Key(const Text_Lines& texts, std::uint64_t key) {
+    for (const Text_Line& t : texts)
+        key = Mix_Key(Mix_Key(key, std::hash<std::string_view>{}(t.text)), t.text.size());
+    return key;
 }
 
 // Integer a * b / c rounded to the nearest, as the system's sizes are computed.
@@ -175,18 +192,36 @@ int O_CustomTree::Indent(int level) const {
     return half + (level - 1) * (half + bitmap_width() / 2 + 2);
 }
 
-int O_CustomTree::GetNodeDisplayWidth(O_TreeNode* node) {
-    if (node == nullptr) return 0;
-    plat::Canvas measure;
-    measure.font = Font_();
-    auto texts_width = [&](const Text_Lines& texts) {
+int O_CustomTree::Node_Texts_Width(O_TreeNode& node) {
+    const plat::Font& font = Font_();
+    if (f_measure.font.Name != font.Name || f_measure.font.Size != font.Size ||
+        f_measure.font.Style != font.Style || f_measure_font_key == 0) {
+        f_measure.font = font;
+        f_measure_font_key =
+            Texts_Key({font.Name, std::to_string(font.Size) + "/" + std::to_string(font.Style)}, 1);
+    }
+    // The key of the texts in this font: a 64-bit hash over the texts with their separations.
+    std::uint64_t key = f_measure_font_key;
+    for (const Text_Lines* texts : {&node.FATexts, &node.FLTexts}) {
+        key = Texts_Key(*texts, key);
+        key = Mix_Key(key, static_cast<std::uint64_t>(texts->count()));
+    }
+    if (node.f_texts_width >= 0 && node.f_texts_key == key) return node.f_texts_width;
+    auto sum = [&](const Text_Lines& texts) {
         int width = 0;
-        for (const Text_Line& t : texts) width += measure.Text_Width(t.text) + 3;
+        for (const Text_Line& t : texts) width += f_measure.Text_Width(t.text) + 3;
         return width;
     };
+    node.f_texts_key = key;
+    node.f_texts_width = std::max(sum(node.FATexts), sum(node.FLTexts));
+    return node.f_texts_width;
+}
+
+int O_CustomTree::GetNodeDisplayWidth(O_TreeNode* node) {
+    if (node == nullptr) return 0;
     const int half = f_row_height / 2;
     return 2 * half + (node->Level() - 1) * (half + bitmap_width() / 2 + 2) + bitmap_width() +
-           std::max(texts_width(node->FATexts), texts_width(node->FLTexts));
+           Node_Texts_Width(*node);
 }
 
 void O_CustomTree::Refresh_Column_Width() {

@@ -5,6 +5,7 @@
 // tree as one picture. O_Tree publishes it for forms.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "core/enumerations.h"
@@ -97,6 +98,10 @@ protected:
 
     void Compute_Row_Height();
     void Refresh_Column_Width();
+    // The width of a node's texts (the wider of its two languages), measured again only when
+    // its texts or the font (face, size, style) changed since the node was last measured: a
+    // refresh of the column over many rows measures only the nodes that changed.
+    int Node_Texts_Width(O_TreeNode& node);
 
     int F_Direction = 1;
     int F_Old_Direction = 1;
@@ -114,6 +119,9 @@ protected:
     std::string F_Dict_Id;
     std::string f_session_id;
     int f_row_height = 0;
+    // The canvas that measures, and the key of its font.
+    plat::Canvas f_measure;
+    std::uint64_t f_measure_font_key = 0;
     t_node_image_shape f_image_shape = isFolder;
     O_PopupMenu* FPopupMenu = nullptr;  // owned as a component of the tree
 };

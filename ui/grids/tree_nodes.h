@@ -4,6 +4,7 @@
 // them.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -133,6 +134,10 @@ public:
     std::string f_node_type;
     int f_tag = -1;
     o_treenode_list f_sons;
+    // The width of the node's texts as the tree last measured them, and the key (the font and
+    // the texts) it was measured for: the tree measures again only when the key differs.
+    std::uint64_t f_texts_key = 0;
+    int f_texts_width = -1;
 
     // Kept by the outline to find rows and indexes without visiting every son: the number of
     // nodes below the node, and each son with the visible rows and the nodes up to and

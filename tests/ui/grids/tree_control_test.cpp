@@ -100,6 +100,31 @@ TEST_F(Tree_Fixture, RowHeightAndIndentationFollowTheFontAndTheBitmapWidth) {
               2 * half + 2 * (half + 7 + 2) + 15 + measure.Text_Width("node C1") + 3);
 }
 
+// The widths are measured once per text and font: a node's new text and a new font or style
+// are measured afresh, and the column follows them.
+TEST_F(Tree_Fixture, NodeWidthsFollowTextAndFont) {
+    n["A"]->Expand();
+    // A level-1 node: indentation, bitmap and its (wider) Latin text.
+    auto expected = [&](const std::string& text) {
+        plat::Canvas measure;
+        measure.font = tree->Font_();
+        return 2 * (tree->row_height() / 2) + 15 + measure.Text_Width(text) + 3;
+    };
+    const int before = tree->GetNodeDisplayWidth(n["A"]);
+    EXPECT_EQ(before, expected("node A"));
+    const std::string longer = "node A with a much longer text than before";
+    n["A"]->FLTexts.set_line(0, longer);
+    EXPECT_EQ(tree->GetNodeDisplayWidth(n["A"]), expected(longer));
+    for (int change : {+6, 0}) {
+        plat::Font font = tree->Font_();
+        font.Size += change;
+        font.Set(plat::font_style::bold, change == 0);
+        tree->set_Font(font);
+        EXPECT_EQ(tree->GetNodeDisplayWidth(n["A"]), expected(longer)) << change;
+    }
+    EXPECT_GT(tree->ColWidths(0), before);
+}
+
 TEST_F(Tree_Fixture, LinesStandAtTheIndentationMirroredRightToLeft) {
     const int width = 220;
     const int height = tree->DefaultRowHeight();
