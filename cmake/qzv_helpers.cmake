@@ -11,9 +11,9 @@ endfunction()
 # test), so that a folder's suite spreads over the cores while a process start, which costs far
 # more than most tests, is paid a few times rather than once per test. A failing shard's output
 # names each failed test. COST (seconds of the whole suite, roughly) lets ctest start the longest
-# shards first. The test files compile in batches of eight (a unity build), so that what they
-# share is compiled once a batch: names local to a test file must differ from those of the other
-# files of its folder, or the folder says NO_UNITY. Extra arguments are libraries to link.
+# shards first. Like every source, the test files compile in batches (see QZV_UNITY): names
+# local to a test file must differ from those of the other files of its folder, or the folder
+# says NO_UNITY. Extra arguments are libraries to link.
 #   qzv_add_test_folder(label [NO_UNITY] [SHARDS n] [COST seconds] [libraries...])
 function(qzv_add_test_folder label)
   cmake_parse_arguments(PARSE_ARGV 1 _arg "NO_UNITY" "SHARDS;COST" "")
@@ -35,11 +35,8 @@ function(qzv_add_test_folder label)
   target_link_libraries(${_exe} PRIVATE qzv ${_arg_UNPARSED_ARGUMENTS} GTest::gtest_main GTest::gmock)
   target_include_directories(${_exe} PRIVATE ${CMAKE_SOURCE_DIR})
   qzv_test_precompiled_headers(${_exe})
-  if(NOT _arg_NO_UNITY)
-    set_target_properties(${_exe} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
-    # A test file's fixtures live in an unnamed namespace; included into a batch, GCC takes the
-    # file for a header and warns that the tests derived from them have wider linkage.
-    target_compile_options(${_exe} PRIVATE -Wno-subobject-linkage)
+  if(_arg_NO_UNITY)
+    set_target_properties(${_exe} PROPERTIES UNITY_BUILD OFF)
   endif()
   math(EXPR _last "${_shards} - 1")
   math(EXPR _shard_cost "${_cost} / ${_shards} + 1")

@@ -12,7 +12,7 @@ namespace qzv {
 
 namespace {
 
-constexpr int Err_Field_Refused = -1057;
+constexpr int Err_Substitution_Refused = -1057;
 
 // A piece of a line: original text (searched for marks) or inserted text (never searched).
 struct Piece {
@@ -129,8 +129,8 @@ int Substitute_Query_Flds(Text_Lines& lines, const O_Flds* flds, T_Sql_Params& p
         const std::string& line = lines[i];
         if (line.find('~') == std::string::npos && line.find("##") == std::string::npos) continue;
         std::vector<Piece> pieces{Piece{line, true}};
-        if (!Substitute_Mark(pieces, "~", flds, params)) result = Err_Field_Refused;
-        if (!Substitute_Mark(pieces, "##", flds, params)) result = Err_Field_Refused;
+        if (!Substitute_Mark(pieces, "~", flds, params)) result = Err_Substitution_Refused;
+        if (!Substitute_Mark(pieces, "##", flds, params)) result = Err_Substitution_Refused;
         std::string out;
         for (const Piece& p : pieces) out += p.text;
         lines.set_line(i, out);

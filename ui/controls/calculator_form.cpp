@@ -15,7 +15,7 @@ namespace {
 
 enum class Button_Kind { command, digit, confirm };
 
-struct Button_Spec {
+struct Calculator_Key {
     const char* name;
     const char* caption;
     char32_t key;
@@ -23,7 +23,7 @@ struct Button_Spec {
 };
 
 // Rows of four, top to bottom, then the two buttons of the last row.
-constexpr Button_Spec button_specs[] = {
+constexpr Calculator_Key button_specs[] = {
     {"BtnC", "C", U'C', Button_Kind::command},
     {"BtnBack", "<-", U'\b', Button_Kind::command},
     {"BtnPercent", "%", U'%', Button_Kind::command},
@@ -97,7 +97,7 @@ void TCalculator_Form::Create() {
     LCD_->set_Alignment(plat::Text_Align::right);
     LCD_->SetBounds(4, 4, 150, 30);
     Operator_lcd_->SetBounds(4, 4, 20, 30);
-    for (const Button_Spec& spec : button_specs) {
+    for (const Calculator_Key& spec : button_specs) {
         auto* b = plat::Make<plat::Speed_Button>(this);
         b->set_Name(spec.name);
         b->set_Parent(this);

@@ -16,8 +16,8 @@ namespace qzv {
 
 namespace {
 
-constexpr int Client_Width = 359;
-constexpr int Client_Height = 125;
+constexpr int Search_Client_Width = 359;
+constexpr int Search_Client_Height = 125;
 
 }  // namespace
 
@@ -31,8 +31,8 @@ TSearch_in_Grid::~TSearch_in_Grid() {
 void TSearch_in_Grid::Create() {
     O_Form::Create();
     set_Name("Search_in_Grid");
-    set_ClientWidth(Client_Width);
-    set_ClientHeight(Client_Height);
+    set_ClientWidth(Search_Client_Width);
+    set_ClientHeight(Search_Client_Height);
     set_Position(plat::Form_Position::screen_center);
 
     F_Search_Ctrl = plat::Make<O_EDIT>(this);
