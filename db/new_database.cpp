@@ -1,4 +1,5 @@
-// Creating the system tables for a database kind and seeding a new database.
+// Creating the system tables and their indexes for a database kind, seeding a new database, and
+// adding missing indexes to an existing one.
 #include "db/new_database.h"
 
 #include <algorithm>

@@ -1,6 +1,7 @@
 // Making a new database: the system tables created for the connection's kind from their
-// declarations, then the rows a first session needs (company "001" with open periods, the
-// modules, the required version and the administrator, whose first password is stored hashed).
+// declarations, with their indexes, then the rows a first session needs (company "001" with open
+// periods, the modules, the required version and the administrator, whose first password is
+// stored hashed). An existing database gets the indexes its tables lack at each start.
 #pragma once
 
 #include <string>

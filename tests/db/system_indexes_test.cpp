@@ -201,29 +201,35 @@ TEST_P(System_Index_Db, Lookups_Compare_Texts_Exactly) {
         {"ITEM", "صنف"}, {"item", "أحمد"}, {"Item", "احمد"}, {"ITEM ", "أحمد "}, {"ITEMS", "إحمد"},
     };
     for (const auto& [code, name] : rows)
-        outside_.execute("INSERT INTO " + table +
-                             " (COMP_ID, DICT_ID, OBJ_ANAME) VALUES ('001', :C, :N)",
-                         {{"C", std::string(code)}, {"N", std::string(name)}});
-    auto codes = [&](const std::string& where, const std::string& value,
-                     const std::string& order = "DICT_ID") {
-        std::string text;
-        for (auto r = outside_.open_query("SELECT DICT_ID FROM " + table + " WHERE " + where +
-                                              " ORDER BY " + order,
-                                          {{"V", value}});
-             !r->eof(); r->next())
-            text += "[" + r->value("DICT_ID").as_text() + "]";
-        return text;
+        outside_.execute(
+            "INSERT INTO " + table + " (COMP_ID, DICT_ID, OBJ_ANAME) VALUES ('001', :C, :N)",
+            {{"C", std::string(code)}, {"N", std::string(name)}});
+    struct Lookup {
+        const char* where;
+        const char* value;
+        const char* order;
+        const char* codes;  // the DICT_IDs found, in the order asked for
+    } lookups[] = {
+        {"DICT_ID = :V", "ITEM", "DICT_ID", "[ITEM]"},
+        {"DICT_ID = :V", "item", "DICT_ID", "[item]"},
+        {"DICT_ID = :V", "ITEM ", "DICT_ID", "[ITEM ]"},
+        {"DICT_ID LIKE :V", "IT%", "DICT_ID", "[ITEM][ITEM ][ITEMS]"},
+        {"DICT_ID LIKE :V", "it%", "DICT_ID", "[item]"},
+        {"DICT_ID >= :V", "ITEM", "DICT_ID", "[ITEM][ITEM ][ITEMS][Item][item]"},
+        {"OBJ_ANAME = :V", "أحمد", "DICT_ID", "[item]"},
+        {"OBJ_ANAME = :V", "احمد", "DICT_ID", "[Item]"},
+        {"OBJ_ANAME LIKE :V", "أح%", "DICT_ID", "[ITEM ][item]"},
+        {"OBJ_ANAME <> :V", "", "OBJ_ANAME", "[item][ITEM ][ITEMS][Item][ITEM]"},
     };
-    EXPECT_EQ(codes("DICT_ID = :V", "ITEM"), "[ITEM]");
-    EXPECT_EQ(codes("DICT_ID = :V", "item"), "[item]");
-    EXPECT_EQ(codes("DICT_ID = :V", "ITEM "), "[ITEM ]");
-    EXPECT_EQ(codes("DICT_ID LIKE :V", "IT%"), "[ITEM][ITEM ][ITEMS]");
-    EXPECT_EQ(codes("DICT_ID LIKE :V", "it%"), "[item]");
-    EXPECT_EQ(codes("DICT_ID >= :V", "ITEM"), "[ITEM][ITEM ][ITEMS][Item][item]");
-    EXPECT_EQ(codes("OBJ_ANAME = :V", "أحمد"), "[item]");
-    EXPECT_EQ(codes("OBJ_ANAME = :V", "احمد"), "[Item]");
-    EXPECT_EQ(codes("OBJ_ANAME LIKE :V", "أح%"), "[ITEM ][item]");
-    EXPECT_EQ(codes("OBJ_ANAME <> :V", "", "OBJ_ANAME"), "[item][ITEM ][ITEMS][Item][ITEM]");
+    for (const Lookup& lookup : lookups) {
+        std::string codes;
+        for (auto r = outside_.open_query("SELECT DICT_ID FROM " + table + " WHERE " +
+                                              lookup.where + " ORDER BY " + lookup.order,
+                                          {{"V", std::string(lookup.value)}});
+             !r->eof(); r->next())
+            codes += "[" + r->value("DICT_ID").as_text() + "]";
+        EXPECT_EQ(codes, lookup.codes) << lookup.where << " " << lookup.value;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, System_Index_Db, ::testing::Values("sqlite", "mariadb"));
@@ -236,13 +242,13 @@ TEST_P(Latin1_Database, Makes_Its_Tables_In_Utf8mb4) {
     const std::string database = connect_.database;
     outside_.execute("ALTER DATABASE `" + database + "` CHARACTER SET latin1");
     const int opened = open();
-    outside_.execute("ALTER DATABASE `" + database +
-                     "` CHARACTER SET utf8mb4 COLLATE utf8mb4_bin");
+    outside_.execute("ALTER DATABASE `" + database + "` CHARACTER SET utf8mb4 COLLATE utf8mb4_bin");
     ASSERT_EQ(opened, 0) << opened_.Message;
     EXPECT_EQ(count("S_MASTER_COMP_TBL", "ANAME='الشركة'"), 1);
     auto r = outside_.open_query(
         "SELECT COUNT(*) AS N, MIN(TABLE_COLLATION) AS LO, MAX(TABLE_COLLATION) AS HI "
-        "FROM information_schema.TABLES WHERE TABLE_SCHEMA = DATABASE() AND TABLE_NAME LIKE 'A00%'");
+        "FROM information_schema.TABLES WHERE TABLE_SCHEMA = DATABASE() AND TABLE_NAME LIKE "
+        "'A00%'");
     EXPECT_EQ(r->value("N").as_integer(), 32);
     EXPECT_EQ(r->value("LO").as_text(), "utf8mb4_nopad_bin");
     EXPECT_EQ(r->value("HI").as_text(), "utf8mb4_nopad_bin");
