@@ -112,6 +112,11 @@ Text_Lines Get_Create_Table_Columns(const Text_Lines& lines, std::string_view dr
                 def = type == IS_NUMBER ? "0" : Sql_Text_Literal("");
             definition += " Default " + def;
         }
+        if (native == "SQLITE" && type != IS_NUMBER && type != IS_IMAGE) {
+            // Texts compare as on MariaDB's utf8mb4_bin: exactly, but for trailing blanks.
+            while (definition.back() == ' ') definition.pop_back();
+            definition += " COLLATE RTRIM";
+        }
         if (!result.empty()) result.add(",");
         result.add(definition);
     }

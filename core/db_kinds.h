@@ -28,6 +28,7 @@ std::string Column_Type_Name(T_Data_Type type, std::string_view driver);
 std::string Column_Definition(T_Data_Type type, std::string_view driver, std::string_view size);
 // The column definitions of a CREATE TABLE from lines "NAME;TYPE;SIZE;DEFAULT;...", separated by
 // lines ","; names in back quotes and default clauses follow the current session's native driver.
+// On SQLITE the columns stored as texts take the RTRIM collation (trailing blanks do not count).
 Text_Lines Get_Create_Table_Columns(const Text_Lines& lines, std::string_view driver);
 // An index of a table in its short form: the column names separated by ";", a unique index
 // written "UNIQUE " before them ("DICT_ID;DICT_VAL", "UNIQUE COMP_ID;DOC_ID").

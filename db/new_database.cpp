@@ -71,12 +71,14 @@ private:
     bool f_set = false;
 };
 
-// Stored texts compare exactly, byte for byte, on every kind: SQLite's columns compare so by
-// default (BINARY), and a MariaDB table takes the binary collation of utf8mb4 that keeps trailing
-// blanks (NO PAD), whatever the database's default character set. The system's keys are stored
+// Stored texts compare the same way on every kind: byte for byte, so that letter case counts
+// and Arabic letters are told apart, with trailing blanks ignored (as the system's own value
+// comparison right-trims). A MariaDB table takes utf8mb4 with its binary collation, whatever the
+// database's default character set; SQLite's text columns take RTRIM (Get_Create_Table_Columns)
+// and its LIKE is made case-sensitive when the connection opens. The system's keys are stored
 // upper-cased and its lookups upper-case what they look for; user ids compare case-sensitively.
 std::string Table_Text_Options(const std::string& kind) {
-    return kind == "MYSQL" ? " CHARACTER SET utf8mb4 COLLATE utf8mb4_nopad_bin" : "";
+    return kind == "MYSQL" ? " CHARACTER SET utf8mb4 COLLATE utf8mb4_bin" : "";
 }
 
 void Drop_Table(std::string_view session_id, O_DB_Info& db, const std::string& phys) {
@@ -217,8 +219,8 @@ int Create_System_Table(std::string_view session_id, O_DB_Info& db, const T_Syst
     }
     Native_Driver_Scope scope(session_id, db);
     const std::string kind = Kind_Of(db);
-    const Text_Lines columns =
-        Get_Create_Table_Columns(lines ? *lines : Table_Column_Lines(table), kind);
+    const Text_Lines definitions = lines ? *lines : Table_Column_Lines(table);
+    const Text_Lines columns = Get_Create_Table_Columns(definitions, kind);
     if (columns.empty()) return -1023;
     int result =
         Execute(session_id, db,
@@ -226,7 +228,7 @@ int Create_System_Table(std::string_view session_id, O_DB_Info& db, const T_Syst
                 {}, "Create Table " + phys);
     if (result != 0) return result;
     std::vector<std::string> names;
-    for (const Text_Line& line : lines ? *lines : Table_Column_Lines(table))
+    for (const Text_Line& line : definitions)
         names.push_back(Trim_Upper_Text(line.text.substr(0, line.text.find(';'))));
     result = Create_Table_Indexes(session_id, db, table, names, false);
     // A table is made whole or not at all.

@@ -41,7 +41,7 @@ bool Has_System_Table(std::string_view session_id, O_DB_Info& db, std::string_vi
 
 // CREATE TABLE of the table from the given definition lines (its full lines when none) for the
 // connection's kind, then its indexes (Table_Index_Lines) over the columns it has; texts compare
-// exactly on every kind (a MariaDB table is utf8mb4 with its binary NO PAD collation). 0; -1043
+// exactly on every kind (a MariaDB table is utf8mb4 with its binary collation). 0; -1043
 // (logged) for a declaration with a problem (Table_Declaration_Problem); -1057 (logged) when the
 // database refuses a statement, and a table whose index was refused is dropped again.
 int Create_System_Table(std::string_view session_id, O_DB_Info& db, const T_System_Table& table,

@@ -141,10 +141,13 @@ TEST(DbKinds, CreateTableColumnsOnSqliteAndMysql) {
     Text_Lines lines{"CODE;C;20;x", "QTY;N", "NOTES;M", "PIC;I", "DAY;D", "ON;L", "AT;T"};
     {
         Native_Session session("SQLITE");
-        EXPECT_EQ(As_Vector(Get_Create_Table_Columns(lines, "SQLITE")),
-                  (std::vector<std::string>{"CODE TEXT(20) ", ",", "QTY REAL", ",", "NOTES TEXT",
-                                            ",", "PIC BLOB", ",", "DAY TEXT(10)", ",", "ON TEXT(1)",
-                                            ",", "AT NVARCHAR"}));
+        // Columns stored as texts ignore trailing blanks, as MariaDB's binary collation does.
+        EXPECT_EQ(
+            As_Vector(Get_Create_Table_Columns(lines, "SQLITE")),
+            (std::vector<std::string>{"CODE TEXT(20) COLLATE RTRIM", ",", "QTY REAL", ",",
+                                      "NOTES TEXT COLLATE RTRIM", ",", "PIC BLOB", ",",
+                                      "DAY TEXT(10) COLLATE RTRIM", ",", "ON TEXT(1) COLLATE RTRIM",
+                                      ",", "AT NVARCHAR COLLATE RTRIM"}));
     }
     {
         Native_Session session("MYSQL");
@@ -153,7 +156,7 @@ TEST(DbKinds, CreateTableColumnsOnSqliteAndMysql) {
                   (std::vector<std::string>{"`CODE` VARCHAR(5) ", ",", "`QTY` FLOAT"}));
         // Quoted for the driver given, not the session's.
         EXPECT_EQ(As_Vector(Get_Create_Table_Columns(two, "SQLITE")),
-                  (std::vector<std::string>{"CODE TEXT(5) ", ",", "QTY REAL"}));
+                  (std::vector<std::string>{"CODE TEXT(5) COLLATE RTRIM", ",", "QTY REAL"}));
     }
     {
         Native_Session session("SQLITE");

@@ -193,7 +193,7 @@ TEST_P(System_Index_Db, A_Failed_Creation_Leaves_Nothing_It_Made) {
 
 // Mixed-case codes, Arabic names (the hamza forms of alef apart) and trailing blanks, stored in
 // the dictionary table as the system makes it; every lookup answers the same codes on every
-// database, compared byte for byte.
+// database: texts compare byte for byte, trailing blanks left out (LIKE counts them).
 TEST_P(System_Index_Db, Lookups_Compare_Texts_Exactly) {
     ASSERT_EQ(Make_New_Database(sid_, *Get_Sys_DB_Info(sid_), seed()), 0);
     const std::string table = phys("S_DICT_TBL");
@@ -208,24 +208,27 @@ TEST_P(System_Index_Db, Lookups_Compare_Texts_Exactly) {
         const char* where;
         const char* value;
         const char* order;
-        const char* codes;  // the DICT_IDs found, in the order asked for
+        const char* codes;  // the DICT_IDs found, in the order asked for, ties by serial
     } lookups[] = {
-        {"DICT_ID = :V", "ITEM", "DICT_ID", "[ITEM]"},
+        {"DICT_ID = :V", "ITEM", "DICT_ID", "[ITEM][ITEM ]"},
         {"DICT_ID = :V", "item", "DICT_ID", "[item]"},
-        {"DICT_ID = :V", "ITEM ", "DICT_ID", "[ITEM ]"},
+        {"DICT_ID = :V", "ITEM  ", "DICT_ID", "[ITEM][ITEM ]"},
+        {"DICT_ID = :V", " ITEM", "DICT_ID", ""},
         {"DICT_ID LIKE :V", "IT%", "DICT_ID", "[ITEM][ITEM ][ITEMS]"},
         {"DICT_ID LIKE :V", "it%", "DICT_ID", "[item]"},
+        {"DICT_ID LIKE :V", "ITEM", "DICT_ID", "[ITEM]"},
         {"DICT_ID >= :V", "ITEM", "DICT_ID", "[ITEM][ITEM ][ITEMS][Item][item]"},
-        {"OBJ_ANAME = :V", "أحمد", "DICT_ID", "[item]"},
+        {"OBJ_ANAME = :V", "أحمد", "DICT_ID", "[ITEM ][item]"},
         {"OBJ_ANAME = :V", "احمد", "DICT_ID", "[Item]"},
         {"OBJ_ANAME LIKE :V", "أح%", "DICT_ID", "[ITEM ][item]"},
         {"OBJ_ANAME <> :V", "", "OBJ_ANAME", "[item][ITEM ][ITEMS][Item][ITEM]"},
     };
     for (const Lookup& lookup : lookups) {
         std::string codes;
-        for (auto r = outside_.open_query("SELECT DICT_ID FROM " + table + " WHERE " +
-                                              lookup.where + " ORDER BY " + lookup.order,
-                                          {{"V", std::string(lookup.value)}});
+        for (auto r =
+                 outside_.open_query("SELECT DICT_ID FROM " + table + " WHERE " + lookup.where +
+                                         " ORDER BY " + lookup.order + ", S_SERIAL",
+                                     {{"V", std::string(lookup.value)}});
              !r->eof(); r->next())
             codes += "[" + r->value("DICT_ID").as_text() + "]";
         EXPECT_EQ(codes, lookup.codes) << lookup.where << " " << lookup.value;
@@ -235,7 +238,7 @@ TEST_P(System_Index_Db, Lookups_Compare_Texts_Exactly) {
 INSTANTIATE_TEST_SUITE_P(Backends, System_Index_Db, ::testing::Values("sqlite", "mariadb"));
 
 // A MariaDB database whose default character set cannot hold Arabic: the tables are made in
-// utf8mb4 with the binary NO PAD collation all the same, and the first start succeeds.
+// utf8mb4 with its binary collation all the same, and the first start succeeds.
 using Latin1_Database = Db_Test;
 
 TEST_P(Latin1_Database, Makes_Its_Tables_In_Utf8mb4) {
@@ -250,8 +253,8 @@ TEST_P(Latin1_Database, Makes_Its_Tables_In_Utf8mb4) {
         "FROM information_schema.TABLES WHERE TABLE_SCHEMA = DATABASE() AND TABLE_NAME LIKE "
         "'A00%'");
     EXPECT_EQ(r->value("N").as_integer(), 32);
-    EXPECT_EQ(r->value("LO").as_text(), "utf8mb4_nopad_bin");
-    EXPECT_EQ(r->value("HI").as_text(), "utf8mb4_nopad_bin");
+    EXPECT_EQ(r->value("LO").as_text(), "utf8mb4_bin");
+    EXPECT_EQ(r->value("HI").as_text(), "utf8mb4_bin");
 }
 
 INSTANTIATE_TEST_SUITE_P(Mariadb, Latin1_Database, ::testing::Values("mariadb"));
