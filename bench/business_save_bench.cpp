@@ -92,12 +92,13 @@ const T_System_Table header_table{
     "DS_PACKAGE_UNIT_TBL",
     SYS_DB_TYPE,
     "PU",
-    {"PACKAGE_UNIT_ID;C;100", "ANAME;C;100", "LNAME;C;100", "DOC_DATE;C;10", "REC_OWNER;C;1"}};
-const T_System_Table lines_table{
-    "DS_PACKAGE_UNIT_ITEMS_TBL",
-    SYS_DB_TYPE,
-    "PUI",
-    {"PACKAGE_UNIT_ID;C;100", "LINE_NO;C;4", "ITEM_ID;C;100", "QTY;N"}};
+    {"PACKAGE_UNIT_ID;C;100", "ANAME;C;100", "LNAME;C;100", "DOC_DATE;C;10", "REC_OWNER;C;1"},
+    {"PACKAGE_UNIT_ID"}};
+const T_System_Table lines_table{"DS_PACKAGE_UNIT_ITEMS_TBL",
+                                 SYS_DB_TYPE,
+                                 "PUI",
+                                 {"PACKAGE_UNIT_ID;C;100", "LINE_NO;C;4", "ITEM_ID;C;100", "QTY;N"},
+                                 {"PACKAGE_UNIT_ID;LINE_NO"}};
 
 std::string Db_File() {
     return (std::filesystem::temp_directory_path() /

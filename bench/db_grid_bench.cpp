@@ -53,10 +53,13 @@ std::string Line_Number(int line) {
     return text;
 }
 
-const T_System_Table lines_table{
-    "T_DOC_LINES_TBL", SYS_DB_TYPE, "DL", {"DOC_ID;C;20", "LINE_NO;C;6", "ITEM_ID;C;20", "QTY;N"}};
+const T_System_Table lines_table{"T_DOC_LINES_TBL",
+                                 SYS_DB_TYPE,
+                                 "DL",
+                                 {"DOC_ID;C;20", "LINE_NO;C;6", "ITEM_ID;C;20", "QTY;N"},
+                                 {"DOC_ID;LINE_NO"}};
 const T_System_Table items_table{
-    "T_ITEMS_TBL", SYS_DB_TYPE, "IT", {"ITEM_CODE;C;20", "ANAME;C;50"}};
+    "T_ITEMS_TBL", SYS_DB_TYPE, "IT", {"ITEM_CODE;C;20", "ANAME;C;50"}, {"ITEM_CODE"}};
 
 // The system started on one SQLite file with the two tables, 500 items, and a document of the
 // given number of lines.

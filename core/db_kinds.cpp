@@ -4,6 +4,7 @@
 #include <array>
 
 #include "core/basic_sessions.h"
+#include "core/digests.h"
 #include "core/password_texts.h"
 #include "core/sql_pieces.h"
 
@@ -111,10 +112,54 @@ Text_Lines Get_Create_Table_Columns(const Text_Lines& lines, std::string_view dr
                 def = type == IS_NUMBER ? "0" : Sql_Text_Literal("");
             definition += " Default " + def;
         }
+        if (native == "SQLITE" && type != IS_NUMBER && type != IS_IMAGE) {
+            // Texts compare as on MariaDB's utf8mb4_bin: exactly, but for trailing blanks.
+            while (definition.back() == ' ') definition.pop_back();
+            definition += " COLLATE RTRIM";
+        }
         if (!result.empty()) result.add(",");
         result.add(definition);
     }
     return result;
+}
+
+T_Index_Line Parse_Index_Line(std::string_view line) {
+    T_Index_Line index;
+    std::string text = Trim_Text(line);
+    constexpr std::string_view unique = "UNIQUE ";
+    if (Upper_Text(text.substr(0, unique.size())) == unique) {
+        index.Unique = true;
+        text.erase(0, unique.size());
+    }
+    for (const Text_Line& column : Split_Semicolon_Text(text))
+        if (std::string name = Trim_Upper_Text(column.text); !name.empty()) index.Columns.add(name);
+    return index;
+}
+
+std::string Index_Name(std::string_view table, std::string_view line) {
+    constexpr std::size_t longest = 64, kept = 55;
+    std::string name(table);
+    for (const Text_Line& column : Parse_Index_Line(line).Columns) name += "_" + column.text;
+    if (name.size() > longest) name = name.substr(0, kept) + "_" + Md5_Text(name).substr(0, 8);
+    return name;
+}
+
+bool Creates_Index_If_Missing(std::string_view driver) {
+    const std::string kind = Driver_Kind_Name(driver);
+    return kind == "SQLITE" || kind == "MYSQL";
+}
+
+std::string Get_Create_Index_Text(std::string_view table, std::string_view line,
+                                  std::string_view driver, bool if_missing) {
+    const T_Index_Line index = Parse_Index_Line(line);
+    if (index.Columns.empty()) return {};
+    const std::string kind = Driver_Kind_Name(driver);
+    std::string columns;
+    for (const Text_Line& column : index.Columns)
+        columns += (columns.empty() ? "" : ", ") + Quote_Column_Name(kind, column.text);
+    return std::string(index.Unique ? "CREATE UNIQUE INDEX " : "CREATE INDEX ") +
+           (if_missing && Creates_Index_If_Missing(kind) ? "IF NOT EXISTS " : "") +
+           Index_Name(table, line) + " ON " + std::string(table) + " (" + columns + ")";
 }
 
 std::string DB_Type_Code(T_DB_TYPE type) {

@@ -1,6 +1,7 @@
 // Database kinds: a driver name normalised to its kind, the file formats, the column type and
-// column definition of each data type per kind, the CREATE TABLE column lines, the one-digit
-// code of a database type, and the routines that fill, copy and merge connection data.
+// column definition of each data type per kind, the CREATE TABLE column lines, the CREATE INDEX
+// of an index line, the one-digit code of a database type, and the routines that fill, copy and
+// merge connection data.
 #pragma once
 
 #include <memory>
@@ -27,7 +28,26 @@ std::string Column_Type_Name(T_Data_Type type, std::string_view driver);
 std::string Column_Definition(T_Data_Type type, std::string_view driver, std::string_view size);
 // The column definitions of a CREATE TABLE from lines "NAME;TYPE;SIZE;DEFAULT;...", separated by
 // lines ","; names in back quotes and default clauses follow the current session's native driver.
+// On SQLITE the columns stored as texts take the RTRIM collation (trailing blanks do not count).
 Text_Lines Get_Create_Table_Columns(const Text_Lines& lines, std::string_view driver);
+// An index of a table in its short form: the column names separated by ";", a unique index
+// written "UNIQUE " before them ("DICT_ID;DICT_VAL", "UNIQUE COMP_ID;DOC_ID").
+struct T_Index_Line {
+    bool Unique = false;
+    Text_Lines Columns;  // trimmed and upper-cased, blank names left out
+};
+T_Index_Line Parse_Index_Line(std::string_view line);
+// The index's name in the database: the table's name and the columns joined by "_"; a name
+// longer than 64 characters (MariaDB's limit) keeps its first 55 and ends in "_" and 8 digits of
+// the MD5 of the whole name, so that it stays the same at every start.
+std::string Index_Name(std::string_view table, std::string_view line);
+// Whether the kind takes "CREATE INDEX IF NOT EXISTS" (SQLITE, MYSQL).
+bool Creates_Index_If_Missing(std::string_view driver);
+// CREATE [UNIQUE] INDEX of the line on the table, its columns named as the CREATE TABLE names
+// them for the kind; with if_missing, "IF NOT EXISTS" on the kinds that take it. Empty for a
+// line without columns.
+std::string Get_Create_Index_Text(std::string_view table, std::string_view line,
+                                  std::string_view driver, bool if_missing);
 // The digit of a database type in physical table names; empty for NO_DB_TYPE.
 std::string DB_Type_Code(T_DB_TYPE type);
 

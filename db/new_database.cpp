@@ -1,5 +1,10 @@
-// Creating the system tables for a database kind and seeding a new database.
+// Creating the system tables and their indexes for a database kind, seeding a new database, and
+// adding missing indexes to an existing one.
 #include "db/new_database.h"
+
+#include <algorithm>
+#include <exception>
+#include <vector>
 
 #include "core/basic_sessions.h"
 #include "core/dates.h"
@@ -8,10 +13,12 @@
 #include "core/field_sql.h"
 #include "core/keyword_tables.h"
 #include "core/main_settings.h"
+#include "core/system_params.h"
 #include "core/text_basics.h"
 #include "core/unique_ids.h"
 #include "data/db_connections.h"
 #include "data/physical_table_names.h"
+#include "data/table_connections.h"
 #include "data/table_registry.h"
 #include "data/transactions.h"
 #include "db/system_tables.h"
@@ -63,6 +70,51 @@ private:
     o_basic_session* f_session;
     bool f_set = false;
 };
+
+// Stored texts compare the same way on every kind: byte for byte, so that letter case counts
+// and Arabic letters are told apart, with trailing blanks ignored (as the system's own value
+// comparison right-trims). A MariaDB table takes utf8mb4 with its binary collation, whatever the
+// database's default character set; SQLite's text columns take RTRIM (Get_Create_Table_Columns)
+// and its LIKE is made case-sensitive when the connection opens. The system's keys are stored
+// upper-cased and its lookups upper-case what they look for; user ids compare case-sensitively.
+std::string Table_Text_Options(const std::string& kind) {
+    return kind == "MYSQL" ? " CHARACTER SET utf8mb4 COLLATE utf8mb4_bin" : "";
+}
+
+void Drop_Table(std::string_view session_id, O_DB_Info& db, const std::string& phys) {
+    Execute(session_id, db, "DROP TABLE " + phys, {}, "Drop Table " + phys);
+}
+
+// CREATE INDEX of each index line of the table whose columns are all among the names (the
+// table's columns, upper-cased): an old table lacking a column gets that index once the column
+// is added. "IF NOT EXISTS" with if_missing on the kinds that take it. 0 or the first error.
+int Create_Table_Indexes(std::string_view session_id, O_DB_Info& db, const T_System_Table& table,
+                         const std::vector<std::string>& names, bool if_missing) {
+    const std::string phys = System_Table_Phys_Name(session_id, table.Name);
+    const std::string kind = Kind_Of(db);
+    for (const Text_Line& line : Table_Index_Lines(table)) {
+        const Text_Lines columns = Parse_Index_Line(line.text).Columns;
+        bool present = true;
+        for (const Text_Line& column : columns)
+            present = present && std::find(names.begin(), names.end(), column.text) != names.end();
+        if (!present) continue;
+        const std::string sql = Get_Create_Index_Text(phys, line.text, kind, if_missing);
+        if (int result = Execute(session_id, db, sql, {}, "Create Index " + phys); result != 0)
+            return result;
+    }
+    return 0;
+}
+
+// Creates every system table that the database lacks, noting the physical names of those made.
+int Create_Missing_Tables(std::string_view session_id, O_DB_Info& db,
+                          std::vector<std::string>& made) {
+    for (const T_System_Table& table : System_Table_Defs()) {
+        if (table.Columns.empty() || Has_System_Table(session_id, db, table.Name)) continue;
+        if (int result = Create_System_Table(session_id, db, table); result != 0) return result;
+        made.push_back(System_Table_Phys_Name(session_id, table.Name));
+    }
+    return 0;
+}
 
 void Add_Period_Flds(O_Flds& flds, const std::string& year_start) {
     flds.Add_Date_Fld("YEAR_START", year_start);
@@ -161,22 +213,56 @@ int Create_System_Table(std::string_view session_id, O_DB_Info& db, const T_Syst
                         const Text_Lines* lines) {
     const std::string phys = System_Table_Phys_Name(session_id, table.Name);
     if (phys.empty()) return -1021;
+    if (const std::string problem = Table_Declaration_Problem(table); !problem.empty()) {
+        Log_DB_Error(session_id, "Create Table " + phys, problem);
+        return -1043;
+    }
     Native_Driver_Scope scope(session_id, db);
-    const Text_Lines columns =
-        Get_Create_Table_Columns(lines ? *lines : Table_Column_Lines(table), Kind_Of(db));
+    const std::string kind = Kind_Of(db);
+    const Text_Lines definitions = lines ? *lines : Table_Column_Lines(table);
+    const Text_Lines columns = Get_Create_Table_Columns(definitions, kind);
     if (columns.empty()) return -1023;
-    int result = Execute(session_id, db, "CREATE TABLE " + phys + " (\n" + Joined(columns) + ")",
-                         {}, "Create Table " + phys);
-    if (result == 0) db.force_Read_Db_Tables();
+    int result =
+        Execute(session_id, db,
+                "CREATE TABLE " + phys + " (\n" + Joined(columns) + ")" + Table_Text_Options(kind),
+                {}, "Create Table " + phys);
+    if (result != 0) return result;
+    std::vector<std::string> names;
+    for (const Text_Line& line : definitions)
+        names.push_back(Trim_Upper_Text(line.text.substr(0, line.text.find(';'))));
+    result = Create_Table_Indexes(session_id, db, table, names, false);
+    // A table is made whole or not at all.
+    if (result != 0) Drop_Table(session_id, db, phys);
+    db.force_Read_Db_Tables();
     return result;
 }
 
 int Create_System_Tables(std::string_view session_id, O_DB_Info& db) {
+    std::vector<std::string> made;
+    return Create_Missing_Tables(session_id, db, made);
+}
+
+void Upgrade_System_Indexes(std::string_view session_id) {
+    if (Get_Session_Main_Params(session_id).Replication() == Logic_True) return;
     for (const T_System_Table& table : System_Table_Defs()) {
-        if (table.Columns.empty() || Has_System_Table(session_id, db, table.Name)) continue;
-        if (int result = Create_System_Table(session_id, db, table); result != 0) return result;
+        if (table.Columns.empty()) continue;
+        O_DB_Info* db = Get_Table_DB_Info(session_id, Table_Info_By_Name(table.Name));
+        if (!db || !Creates_Index_If_Missing(Kind_Of(*db)) ||
+            !Has_System_Table(session_id, *db, table.Name))
+            continue;
+        plat::Db_Connection* connection = db->connection();
+        if (!connection) continue;
+        std::vector<std::string> names;
+        try {
+            for (const plat::Table_Column& column :
+                 connection->table_columns(System_Table_Phys_Name(session_id, table.Name)))
+                names.push_back(Upper_Text(column.name));
+        } catch (const std::exception& e) {
+            Log_DB_Error(session_id, "Upgrade Indexes " + std::string(table.Name), e.what());
+            continue;
+        }
+        Create_Table_Indexes(session_id, *db, table, names, true);
     }
-    return 0;
 }
 
 int Insert_System_Row(std::string_view session_id, O_DB_Info& db, std::string_view table,
@@ -198,8 +284,16 @@ int Make_New_Database(std::string_view session_id, O_DB_Info& db, const T_New_Da
     if (Is_Empty_Text(seed.Admin_Id) || seed.Admin_Password.empty()) return -1;
     if (!db.connection()) return -1051;
     if (Has_System_Table(session_id, db, "S_CONFIG_TBL")) return -1056;
-    if (int result = Create_System_Tables(session_id, db); result != 0) return result;
-    return Seed_Rows(session_id, db, seed);
+    std::vector<std::string> made;
+    int result = Create_Missing_Tables(session_id, db, made);
+    if (result == 0) result = Seed_Rows(session_id, db, seed);
+    // A database that could not be made whole is left as it was found (a server database keeps
+    // no half-made tables that would pass for a made one at the next start).
+    if (result != 0) {
+        for (const std::string& phys : made) Drop_Table(session_id, db, phys);
+        db.force_Read_Db_Tables();
+    }
+    return result;
 }
 
 }  // namespace qzv

@@ -1,6 +1,7 @@
 // Making a new database: the system tables created for the connection's kind from their
-// declarations, then the rows a first session needs (company "001" with open periods, the
-// modules, the required version and the administrator, whose first password is stored hashed).
+// declarations, with their indexes, then the rows a first session needs (company "001" with open
+// periods, the modules, the required version and the administrator, whose first password is
+// stored hashed). An existing database gets the indexes its tables lack at each start.
 #pragma once
 
 #include <string>
@@ -39,11 +40,18 @@ std::string System_Table_Phys_Name(std::string_view session_id, std::string_view
 bool Has_System_Table(std::string_view session_id, O_DB_Info& db, std::string_view name);
 
 // CREATE TABLE of the table from the given definition lines (its full lines when none) for the
-// connection's kind; 0, or -1057 (logged) when the database refuses it.
+// connection's kind, then its indexes (Table_Index_Lines) over the columns it has; texts compare
+// exactly on every kind (a MariaDB table is utf8mb4 with its binary collation). 0; -1043
+// (logged) for a declaration with a problem (Table_Declaration_Problem); -1057 (logged) when the
+// database refuses a statement, and a table whose index was refused is dropped again.
 int Create_System_Table(std::string_view session_id, O_DB_Info& db, const T_System_Table& table,
                         const Text_Lines* lines = nullptr);
 // Creates every system table that the database lacks; 0 or the first error.
 int Create_System_Tables(std::string_view session_id, O_DB_Info& db);
+// The start-up upgrade of the system tables' indexes: on the tables that exist, every declared
+// index that is missing is made (nothing else of a table changes). Only on the kinds that take
+// "IF NOT EXISTS", never under replication; refusals are logged and do not stop the start.
+void Upgrade_System_Indexes(std::string_view session_id);
 
 // Inserts a record into a system table with a new serial and the standard columns (bound
 // values only); 0, or -1057 (logged).
@@ -52,7 +60,7 @@ int Insert_System_Row(std::string_view session_id, O_DB_Info& db, std::string_vi
 
 // Creates the tables and seeds them. -1056 when the database holds S_CONFIG_TBL already (it is
 // left untouched), -1 when the administrator's id or password is blank, else 0 or the first
-// error.
+// error, after which the tables made here are dropped again.
 int Make_New_Database(std::string_view session_id, O_DB_Info& db, const T_New_Database& seed);
 
 }  // namespace qzv

@@ -36,9 +36,10 @@ struct T_Open_Result {
 // Uses the main session (Sessions_Start and Companies_Start have run): its folder, company and
 // user are set, the folder is prepared, then a password must be given and the user must exist
 // (-1079) and the password match (-1084); the user's rights are loaded, the system tables
-// upgraded and the stored table registry read; the company must have its row (-1072); the module's
-// company and periods are loaded. 0 when the session is open; else the message number (-1051 the
-// database cannot be opened, -1 no first password for a new database ...).
+// upgraded (columns and indexes) and the stored table registry read; the company must have its row
+// (-1072); the module's company and periods are loaded. 0 when the session is open; else the
+// message number (-1051 the database cannot be opened, -1 no first password for a new database
+// ...).
 int Open_Working_Database(const T_Open_Request& request, T_Open_Result& result);
 
 }  // namespace qzv

@@ -2,7 +2,10 @@
 #include "db/system_tables.h"
 
 #include <algorithm>
+#include <optional>
 
+#include "core/db_kinds.h"
+#include "core/enumerations.h"
 #include "core/text_basics.h"
 #include "data/table_registry.h"
 
@@ -202,8 +205,16 @@ const std::vector<T_Declared_Table>& Declared_Tables() {
     return tables;
 }
 
-// The columns of the tables a new database creates, under any of their names.
-std::vector<std::pair<std::string_view, Lines>> Table_Columns() {
+// The columns and indexes of the tables a new database creates, under any of their names. The
+// indexes are the columns the system looks rows up by, in the order that serves the most
+// lookups (a lookup by the leading columns uses the index too).
+struct T_Table_Lines {
+    std::string_view Name;
+    Lines Columns;
+    Lines Indexes;
+};
+
+std::vector<T_Table_Lines> Table_Columns() {
     const Lines master_comp = {"ANAME;C;100",      "LNAME;C;100",     "COMP_AADDR;C;250",
                                "COMP_LADDR;C;250", "COMP_PHONE;C;50", "CURR_ANAME;C;30",
                                "CURR_LNAME;C;30",  "LANG_MODE;N",     "LANGUAGE;N",
@@ -221,37 +232,52 @@ std::vector<std::pair<std::string_view, Lines>> Table_Columns() {
     return {
         {"S_CONFIG_TBL",
          {"INSTALLED;L", "MODU_ANAME;C;100", "MODU_LNAME;C;100", "CUST_ANAME;C;100",
-          "CUST_LNAME;C;100", "VALID_VERSION;C;30", "MODULE_SIG;C;10", "EXE_NAME;C;100"}},
-        {"S_SYS_TABLE_TBL", Join({&sys_table, &Data_DB_Columns()})},
+          "CUST_LNAME;C;100", "VALID_VERSION;C;30", "MODULE_SIG;C;10", "EXE_NAME;C;100"},
+         {"MODULE_ID"}},
+        {"S_SYS_TABLE_TBL", Join({&sys_table, &Data_DB_Columns()}), {"TABLE_INFO_NAME"}},
         {"S_SYS_MESSAGE_TBL",
-         {"MESSAGE_ID;N", "OFFSET;N", "MODULE_MESSAGE_ID;N", "ATEXT;C;250", "LTEXT;C;250"}},
+         {"MESSAGE_ID;N", "OFFSET;N", "MODULE_MESSAGE_ID;N", "ATEXT;C;250", "LTEXT;C;250"},
+         {"MESSAGE_ID"}},
         {"S_PARAM_TBL",
-         {"PARAM_ID;C;100", "PARAM_VAL;C;250", "S_PARAM;M", "COMP_NO;C;10", "USER_NO;C;50"}},
+         {"PARAM_ID;C;100", "PARAM_VAL;C;250", "S_PARAM;M", "COMP_NO;C;10", "USER_NO;C;50"},
+         {"PARAM_ID;USER_NO;COMP_NO"}},
         {"S_CTRL_ATTR_TBL",
-         {"FORM_NAME;C;100", "CTRL_NAME;C;100", "CHANGED;C;1", "CTRL_PROP;M", "S_PARAM;M"}},
+         {"FORM_NAME;C;100", "CTRL_NAME;C;100", "CHANGED;C;1", "CTRL_PROP;M", "S_PARAM;M"},
+         {"COMP_ID;FORM_NAME;USER_ID"}},
         {"S_VALUES_TBL",
-         {"COMP_NO;C;10", "DICT_ID;C;100", "DICT_VAL;C;100", "FLD_NAME;C;100", "FLD_VAL;C;250"}},
-        {"S_USER_TBL", Join({&user, &Display_Default_Columns()})},
-        {"S_MODULE_USER_TBL", Join({&module_user, &Display_Default_Columns()})},
-        {"S_USER_PERM_TBL", {"OBJ_TYPE;C;1", "MENU_ID;C;50", "ACCESSTYPE;C;10", "PERMISSION;C;20"}},
-        {"S_USER_GRP_TBL", {"GROUP_ID;C;30"}},
-        {"S_DICT_PERM_TBL", {"DICT_ID;C;100", "ACCESSPERM;C;20"}},
-        {"S_USER_ACCESS_TBL", {"DICT_ID;C;100", "ID_CODE;C;100"}},
-        {"S_USER_SITE_TBL", {"OBJ_TYPE;C;1", "VIEW_TYPE;N"}},
+         {"COMP_NO;C;10", "DICT_ID;C;100", "DICT_VAL;C;100", "FLD_NAME;C;100", "FLD_VAL;C;250"},
+         {"COMP_NO;DICT_ID;DICT_VAL;FLD_NAME"}},
+        {"S_USER_TBL", Join({&user, &Display_Default_Columns()}), {"OBJ_TYPE;USER_ID"}},
+        {"S_MODULE_USER_TBL",
+         Join({&module_user, &Display_Default_Columns()}),
+         {"USER_ID;COMP_ID;OBJ_TYPE"}},
+        {"S_USER_PERM_TBL",
+         {"OBJ_TYPE;C;1", "MENU_ID;C;50", "ACCESSTYPE;C;10", "PERMISSION;C;20"},
+         {"USER_ID;COMP_ID;OBJ_TYPE;MENU_ID"}},
+        {"S_USER_GRP_TBL", {"GROUP_ID;C;30"}, {"USER_ID;COMP_ID"}},
+        {"S_DICT_PERM_TBL", {"DICT_ID;C;100", "ACCESSPERM;C;20"}, {"USER_ID;COMP_ID;DICT_ID"}},
+        {"S_USER_ACCESS_TBL", {"DICT_ID;C;100", "ID_CODE;C;100"}, {"USER_ID;COMP_ID;DICT_ID"}},
+        {"S_USER_SITE_TBL", {"OBJ_TYPE;C;1", "VIEW_TYPE;N"}, {"USER_ID;COMP_ID;OBJ_TYPE"}},
         {"S_MASTER_COMP_TBL",
-         Join({&master_comp, &Display_Default_Columns(), &Period_Columns(), &Data_DB_Columns()})},
+         Join({&master_comp, &Display_Default_Columns(), &Period_Columns(), &Data_DB_Columns()}),
+         {"COMP_ID"}},
         {"S_MODULE_COMP_TBL",
-         Join({&module_comp, &Display_Default_Columns(), &Period_Columns(), &Data_DB_Columns()})},
+         Join({&module_comp, &Display_Default_Columns(), &Period_Columns(), &Data_DB_Columns()}),
+         {"MODULE_ID;COMP_ID"}},
         {"S_MENU_TBL",
          {"MENU_ID;C;50", "FATHER_ID;C;50", "ACAPTION;C;100", "LCAPTION;C;100", "FORM_ID;C;100",
           "FORM_PARAM;C;250", "DICT_ID;C;100", "CAPTION_ID;C;100", "ACCESSTYPE;C;10", "ACTIVATE;L",
-          "VISIBLE;L", "MENU_ORDER;N", "MAIN_MENU;C;10"}},
-        {"S_DICT_TBL", Dict_Row_Columns()},
-        {"S_SYS_DICT_TBL", Dict_Row_Columns()},
-        {"S_DICT_MODULE_TBL", {"DICT_ID;C;100", "DICT_MODULE_ID;C;10"}},
-        {"S_CLOSE_USER_DICT_TBL", {"DICT_ID;C;100", "APPROVE_TYPE;C;20", "CLOSE_LEVEL;N"}},
+          "VISIBLE;L", "MENU_ORDER;N", "MAIN_MENU;C;10"},
+         {"MENU_ID;COMP_ID"}},
+        {"S_DICT_TBL", Dict_Row_Columns(), {"COMP_ID;DICT_ID"}},
+        {"S_SYS_DICT_TBL", Dict_Row_Columns(), {"DICT_ID"}},
+        {"S_DICT_MODULE_TBL", {"DICT_ID;C;100", "DICT_MODULE_ID;C;10"}, {"COMP_ID;DICT_ID"}},
+        {"S_CLOSE_USER_DICT_TBL",
+         {"DICT_ID;C;100", "APPROVE_TYPE;C;20", "CLOSE_LEVEL;N"},
+         {"COMP_ID;DICT_ID"}},
         {"S_CLOSE_GRP_DICT_TBL",
-         {"DICT_ID;C;100", "GROUP_ID;C;30", "APPROVE_TYPE;C;20", "CLOSE_LEVEL;N"}},
+         {"DICT_ID;C;100", "GROUP_ID;C;30", "APPROVE_TYPE;C;20", "CLOSE_LEVEL;N"},
+         {"COMP_ID;DICT_ID"}},
         // One row per receiver of an internal message, then the columns later versions added.
         {"S_BAREED_TBL",
          {"RCV_DICT_ID;C;100",
@@ -282,34 +308,42 @@ std::vector<std::pair<std::string_view, Lines>> Table_Columns() {
           "SUBJECT_DICT_ID;C;100",
           "SUBJECT_DICT_VAL;C;100",
           "GRP_DICT_ID;C;100",
-          "GRP_DICT_VAL;C;100"}},
-        {"S_LOC_TBL", {"PATH_CODE;C;50", "PATH_ORDER;N;50", "PATH_PASS;C;250"}},
-        {"S_CAPTION_TEXT_TBL", {"CAPTION_ID;C;100", "TEXTS;M"}},
+          "GRP_DICT_VAL;C;100"},
+         {"RCV_DICT_ID;RCV_DICT_VAL", "S_RESALAH"}},
+        {"S_LOC_TBL", {"PATH_CODE;C;50", "PATH_ORDER;N;50", "PATH_PASS;C;250"}, {"PATH_CODE"}},
+        {"S_CAPTION_TEXT_TBL", {"CAPTION_ID;C;100", "TEXTS;M"}, {"CAPTION_ID"}},
         {"S_REP_USER_COL_TBL",
          {"FORM_NAME;C;100", "REP_TABLE_NAME;C;100", "FLD_NAMES;C;250", "CAPTION_ID;C;100",
           "ACAPTION;C;100", "LCAPTION;C;100", "COL_WIDTH;N", "COL_ORDER;N", "COL_DEC;N",
-          "COL_DATA_TYPE;C;1", "EXP_RESULT;L"}},
-        {"S_FORM_ATTR_TBL", {"FORM_NAME;C;100", "S_PARAM;M"}},
+          "COL_DATA_TYPE;C;1", "EXP_RESULT;L"},
+         {"FORM_NAME;REP_TABLE_NAME;COMP_ID"}},
+        {"S_FORM_ATTR_TBL", {"FORM_NAME;C;100", "S_PARAM;M"}, {"COMP_ID;FORM_NAME;USER_ID"}},
         {"S_FORM_CTRL_SECURITY_TBL",
          {"COMP_NO;C;10", "USER_NO;C;30", "OBJ_TYPE;C;1", "FORM_NAME;C;100", "CTRL_NAME;C;100",
-          "ACTION_ID;C;50", "ACTION_CHOICE;C;20"}},
+          "ACTION_ID;C;50", "ACTION_CHOICE;C;20"},
+         {"COMP_NO;FORM_NAME;USER_NO"}},
         {"S_EXTRA_DATA_CONFIG_TBL",
          {"DICT_ID;C;100", "RELATED_DICT;C;100", "SHOW_TYPE;C;10", "AUTO_SERIAL;L", "OBJ_ADD;L",
-          "OBJ_SEGMENT;L", "COUNTER;N"}},
+          "OBJ_SEGMENT;L", "COUNTER;N"},
+         {"COMP_ID;DICT_ID"}},
         {"S_FORM_VALUES_TBL",
          {"COMP_NO;C;10", "FORM_NAME;C;100", "KEY_VAL;C;100", "GRID_NAME;C;100", "ROW_NO;C;4",
-          "CTRL_NAME;C;100", "CTRL_AVAL;C;250", "CTRL_LVAL;C;250"}},
+          "CTRL_NAME;C;100", "CTRL_AVAL;C;250", "CTRL_LVAL;C;250"},
+         {"COMP_NO;FORM_NAME;KEY_VAL;GRID_NAME"}},
         {"S_TRANS_LOG_TBL",
          {"OP_CATEGORY;C;2", "OP_TYPE;C;2", "OP_ANAME;C;100", "OP_LNAME;C;100", "FORM_ANAME;C;250",
           "FORM_LNAME;C;250", "DICT_ID;C;100", "DICT_VAL;C;100", "DICT_VAL_TYPE;C;100",
-          "MACHINE_NAME;C;100", "OS_USER;C;100", "ANAME;C;250", "LNAME;C;250"}},
+          "MACHINE_NAME;C;100", "OS_USER;C;100", "ANAME;C;250", "LNAME;C;250"},
+         {"USER_ID;ADD_DATE"}},
         {"S_DICT_TRANS_TBL",
          {"DICT_ID;C;100", "DICT_VAL;C;100", "TRANS_DICT_ID;C;100", "TRANS_DICT_VAL;C;100",
           "TRANS_COUNTER;C;4", "TRANS_DICT_DATE;D", "TRANS_DICT_ANAME;C;250",
-          "TRANS_DICT_LNAME;C;250", "TRANS_ANAME;C;250", "TRANS_LNAME;C;250"}},
+          "TRANS_DICT_LNAME;C;250", "TRANS_ANAME;C;250", "TRANS_LNAME;C;250"},
+         {"TRANS_DICT_ID;TRANS_DICT_VAL;DICT_ID;DICT_VAL"}},
         {"S_DICT_TABLE_FIELDS_TBL",
          {"DICT_ID;C;100", "FORM_NAME;C;100", "CTRL_NAME;C;100", "FLD_NAME;C;100", "ACAPTION;C;100",
-          "LCAPTION;C;100", "S_PARAM;M"}},
+          "LCAPTION;C;100", "S_PARAM;M"},
+         {"FORM_NAME", "DICT_ID"}},
     };
 }
 
@@ -325,9 +359,9 @@ constexpr T_Logical_Name Logical_Names[] = {
 
 std::vector<T_System_Table> Make_Defs() {
     const auto columns = Table_Columns();
-    auto columns_of = [&](std::string_view name) -> const Lines* {
-        for (const auto& [table, lines] : columns)
-            if (table == name) return &lines;
+    auto lines_of = [&](std::string_view name) -> const T_Table_Lines* {
+        for (const T_Table_Lines& table : columns)
+            if (table.Name == name) return &table;
         return nullptr;
     };
     std::vector<T_System_Table> defs;
@@ -352,8 +386,10 @@ std::vector<T_System_Table> Make_Defs() {
             defs.push_back(std::move(made));
             table = &defs.back();
         }
-        if (const Lines* lines = columns_of(declared.Name); lines && table->Columns.empty())
-            table->Columns = *lines;
+        if (const T_Table_Lines* lines = lines_of(declared.Name); lines && table->Columns.empty()) {
+            table->Columns = lines->Columns;
+            table->Indexes = lines->Indexes;
+        }
     }
     return defs;
 }
@@ -398,6 +434,48 @@ Text_Lines Table_Column_Lines(const T_System_Table& table) {
         if (std::find(names.begin(), names.end(), Column_Name(line)) == names.end())
             lines.add(line);
     return lines;
+}
+
+Text_Lines Table_Index_Lines(const T_System_Table& table) {
+    Text_Lines lines;
+    bool has_serial = false;
+    for (std::string_view line : table.Indexes) {
+        const Text_Lines columns = Parse_Index_Line(line).Columns;
+        has_serial = has_serial || (columns.count() == 1 && columns[0] == "S_SERIAL");
+    }
+    if (!has_serial) lines.add("S_SERIAL");
+    for (std::string_view line : table.Indexes) lines.add(line);
+    return lines;
+}
+
+std::string Table_Declaration_Problem(const T_System_Table& table) {
+    if (table.Columns.empty()) return {};
+    const std::string name(table.Name);
+    if (table.Indexes.empty()) return "The table " + name + " declares no key columns (no index)";
+    const Text_Lines columns = Table_Column_Lines(table);
+    auto type_of = [&](const std::string& column) -> std::optional<T_Data_Type> {
+        for (const Text_Line& line : columns)
+            if (Column_Name(line.text) == column) {
+                const Text_Lines parts = Split_Semicolon_Text(line.text);
+                return Char_To_Data_Type(parts.count() > 1 ? parts[1] : "");
+            }
+        return std::nullopt;
+    };
+    for (std::string_view line : table.Indexes) {
+        const T_Index_Line index = Parse_Index_Line(line);
+        if (index.Columns.empty())
+            return "The table " + name + " declares an index without columns";
+        for (const Text_Line& column : index.Columns) {
+            const std::optional<T_Data_Type> type = type_of(column.text);
+            if (!type)
+                return "The index " + std::string(line) + " of the table " + name +
+                       " names the column " + column.text + ", which the table does not have";
+            if (*type == IS_MEMO || *type == IS_IMAGE)
+                return "The index " + std::string(line) + " of the table " + name +
+                       " names the memo or image column " + column.text;
+        }
+    }
+    return {};
 }
 
 void Register_System_Tables() {

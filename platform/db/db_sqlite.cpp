@@ -225,6 +225,9 @@ public:
             if (db_text::equal_ignoring_case(key, "busy_timeout"))
                 std::from_chars(value.data(), value.data() + value.size(), timeout);
         sqlite3_busy_timeout(db_, timeout);
+        // LIKE compares letters exactly, as "=" does here and as LIKE does under the binary
+        // collation of the system's MariaDB tables (SQLite's own LIKE ignores ASCII case).
+        sqlite3_exec(db_, "PRAGMA case_sensitive_like = ON", nullptr, nullptr, nullptr);
         // Reading the schema proves that the file is a database.
         if (sqlite3_exec(db_, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr) !=
             SQLITE_OK) {

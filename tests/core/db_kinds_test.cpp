@@ -141,10 +141,13 @@ TEST(DbKinds, CreateTableColumnsOnSqliteAndMysql) {
     Text_Lines lines{"CODE;C;20;x", "QTY;N", "NOTES;M", "PIC;I", "DAY;D", "ON;L", "AT;T"};
     {
         Native_Session session("SQLITE");
-        EXPECT_EQ(As_Vector(Get_Create_Table_Columns(lines, "SQLITE")),
-                  (std::vector<std::string>{"CODE TEXT(20) ", ",", "QTY REAL", ",", "NOTES TEXT",
-                                            ",", "PIC BLOB", ",", "DAY TEXT(10)", ",", "ON TEXT(1)",
-                                            ",", "AT NVARCHAR"}));
+        // Columns stored as texts ignore trailing blanks, as MariaDB's binary collation does.
+        EXPECT_EQ(
+            As_Vector(Get_Create_Table_Columns(lines, "SQLITE")),
+            (std::vector<std::string>{"CODE TEXT(20) COLLATE RTRIM", ",", "QTY REAL", ",",
+                                      "NOTES TEXT COLLATE RTRIM", ",", "PIC BLOB", ",",
+                                      "DAY TEXT(10) COLLATE RTRIM", ",", "ON TEXT(1) COLLATE RTRIM",
+                                      ",", "AT NVARCHAR COLLATE RTRIM"}));
     }
     {
         Native_Session session("MYSQL");
@@ -153,13 +156,47 @@ TEST(DbKinds, CreateTableColumnsOnSqliteAndMysql) {
                   (std::vector<std::string>{"`CODE` VARCHAR(5) ", ",", "`QTY` FLOAT"}));
         // Quoted for the driver given, not the session's.
         EXPECT_EQ(As_Vector(Get_Create_Table_Columns(two, "SQLITE")),
-                  (std::vector<std::string>{"CODE TEXT(5) ", ",", "QTY REAL"}));
+                  (std::vector<std::string>{"CODE TEXT(5) COLLATE RTRIM", ",", "QTY REAL"}));
     }
     {
         Native_Session session("SQLITE");
         EXPECT_EQ(As_Vector(Get_Create_Table_Columns(Text_Lines{"KEY;C;5"}, "MYSQL")),
                   (std::vector<std::string>{"`KEY` VARCHAR(5) "}));
     }
+}
+
+TEST(DbKinds, CreateIndexOfAnIndexLinePerKind) {
+    const T_Index_Line unique = Parse_Index_Line(" unique comp_id; doc_id ;");
+    EXPECT_TRUE(unique.Unique);
+    EXPECT_EQ(As_Vector(unique.Columns), (std::vector<std::string>{"COMP_ID", "DOC_ID"}));
+    EXPECT_FALSE(Parse_Index_Line("UNIQUE_NO").Unique);
+
+    struct Case {
+        const char* line;
+        const char* driver;
+        bool if_missing;
+        const char* sql;
+    } cases[] = {
+        {"S_SERIAL", "SQLITE", false, "CREATE INDEX T1_S_SERIAL ON T1 (S_SERIAL)"},
+        {"DICT_ID;dict_val", "sqlite", true,
+         "CREATE INDEX IF NOT EXISTS T1_DICT_ID_DICT_VAL ON T1 (DICT_ID, DICT_VAL)"},
+        {"UNIQUE KEY;OBJ_TYPE", "MYSQL", true,
+         "CREATE UNIQUE INDEX IF NOT EXISTS T1_KEY_OBJ_TYPE ON T1 (`KEY`, `OBJ_TYPE`)"},
+        // A kind that does not take IF NOT EXISTS gets the plain statement.
+        {"CODE", "MSSQL", true, "CREATE INDEX T1_CODE ON T1 (CODE)"},
+        {" ; ", "SQLITE", false, ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Get_Create_Index_Text("T1", c.line, c.driver, c.if_missing), c.sql) << c.line;
+
+    // A long name is cut to MariaDB's 64 characters, the same at every call and apart from
+    // another long one that starts alike.
+    const std::string line = "TRANS_DICT_ID;TRANS_DICT_VAL;DICT_ID;DICT_VAL;TRANS_COUNTER";
+    const std::string name = Index_Name("A00003X2DT", line);
+    EXPECT_EQ(name.size(), 64u);
+    EXPECT_EQ(name.rfind("A00003X2DT_TRANS_DICT_ID_TRANS_DICT_VAL_", 0), 0u);
+    EXPECT_EQ(Index_Name("A00003X2DT", line), name);
+    EXPECT_NE(Index_Name("A00003X2DT", line + ";LINE_NO"), name);
 }
 
 TEST(DbKinds, FieldsToConnectionDataHaveNoBuiltInLogins) {

@@ -190,12 +190,14 @@ protected:
         "DS_PACKAGE_UNIT_TBL",
         SYS_DB_TYPE,
         "PU",
-        {"PACKAGE_UNIT_ID;C;100", "ANAME;C;100", "LNAME;C;100", "DOC_DATE;C;10", "REC_OWNER;C;1"}};
+        {"PACKAGE_UNIT_ID;C;100", "ANAME;C;100", "LNAME;C;100", "DOC_DATE;C;10", "REC_OWNER;C;1"},
+        {"PACKAGE_UNIT_ID"}};
     static inline const T_System_Table lines_table_{
         "DS_PACKAGE_UNIT_ITEMS_TBL",
         SYS_DB_TYPE,
         "PUI",
-        {"PACKAGE_UNIT_ID;C;100", "LINE_NO;C;4", "ITEM_ID;C;250", "QTY;N"}};
+        {"PACKAGE_UNIT_ID;C;100", "LINE_NO;C;4", "ITEM_ID;C;250", "QTY;N"},
+        {"PACKAGE_UNIT_ID;LINE_NO"}};
 
     std::unique_ptr<O_Table_Module> module_;
     std::vector<Package_Unit*> units_;

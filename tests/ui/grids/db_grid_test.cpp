@@ -194,14 +194,18 @@ protected:
         "T_DOC_LINES_TBL",
         SYS_DB_TYPE,
         "DL",
-        {"DOC_ID;C;20", "LINE_NO;C;4", "ITEM_ID;C;40", "QTY;N"}};
-    static inline const T_System_Table items_table{
-        "T_ITEMS_TBL", SYS_DB_TYPE, "IT", {"ITEM_CODE;C;20", "ANAME;C;50", "UNIT_ID;C;20"}};
+        {"DOC_ID;C;20", "LINE_NO;C;4", "ITEM_ID;C;40", "QTY;N"},
+        {"DOC_ID;LINE_NO"}};
+    static inline const T_System_Table items_table{"T_ITEMS_TBL",
+                                                   SYS_DB_TYPE,
+                                                   "IT",
+                                                   {"ITEM_CODE;C;20", "ANAME;C;50", "UNIT_ID;C;20"},
+                                                   {"ITEM_CODE"}};
     // The lines' notes, kept in a table of their own under the line's serial.
     static inline const T_System_Table notes_table{
-        "T_LINE_NOTES_TBL", SYS_DB_TYPE, "LN", {"DOC_ID;C;20", "NOTE;C;50"}};
+        "T_LINE_NOTES_TBL", SYS_DB_TYPE, "LN", {"DOC_ID;C;20", "NOTE;C;50"}, {"DOC_ID"}};
     static inline const T_System_Table units_table{
-        "T_UNITS_TBL", SYS_DB_TYPE, "UN", {"UNIT_CODE;C;20", "ANAME;C;50"}};
+        "T_UNITS_TBL", SYS_DB_TYPE, "UN", {"UNIT_CODE;C;20", "ANAME;C;50"}, {"UNIT_CODE"}};
 
     std::unique_ptr<O_Table_Module> module_;
     std::string driver_;

@@ -1,0 +1,263 @@
+// Tests of the system tables' indexes and of the one comparison rule for stored texts, on SQLite
+// and MariaDB: the declarations' check, a new database and an upgraded old one carrying the same
+// indexes, a failed first start that takes away what it made, and the same lookups answering the
+// same rows on both databases.
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "core/db_kinds.h"
+#include "core/system_params.h"
+#include "db/new_database.h"
+#include "db/system_tables.h"
+#include "tests/db/db_fixture.h"
+
+namespace qzv::test {
+namespace {
+
+// An index as the database holds it, in the declarations' short form.
+struct Stored_Index {
+    std::string table, name, line;
+};
+
+// Every index of the database's tables ("UNIQUE " before the columns of a unique one), read
+// from the database's own catalogue.
+std::vector<Stored_Index> Read_Indexes(plat::Db_Connection& db, const std::string& backend) {
+    const std::string sql =
+        backend == "mariadb"
+            ? "SELECT TABLE_NAME AS TBL, INDEX_NAME AS IDX, NON_UNIQUE AS NU, COLUMN_NAME AS COL "
+              "FROM information_schema.STATISTICS WHERE TABLE_SCHEMA = DATABASE() "
+              "ORDER BY TABLE_NAME, INDEX_NAME, SEQ_IN_INDEX"
+            : "SELECT m.name AS TBL, il.name AS IDX, 1 - il.\"unique\" AS NU, ii.name AS COL "
+              "FROM sqlite_master AS m JOIN pragma_index_list(m.name) AS il "
+              "JOIN pragma_index_info(il.name) AS ii WHERE m.type = 'table' "
+              "ORDER BY m.name, il.name, ii.seqno";
+    std::vector<Stored_Index> indexes;
+    for (auto r = db.open_query(sql); !r->eof(); r->next()) {
+        const std::string table = Upper_Text(r->value("TBL").as_text());
+        const std::string name = r->value("IDX").as_text();
+        const std::string column = Upper_Text(r->value("COL").as_text());
+        if (indexes.empty() || indexes.back().table != table || indexes.back().name != name)
+            indexes.push_back(
+                {table, name, r->value("NU").as_integer() == 0 ? "UNIQUE " + column : column});
+        else
+            indexes.back().line += ";" + column;
+    }
+    return indexes;
+}
+
+using Index_Map = std::map<std::string, std::set<std::string>>;
+
+Index_Map By_Table(const std::vector<Stored_Index>& indexes) {
+    Index_Map map;
+    for (const Stored_Index& index : indexes) map[index.table].insert(index.line);
+    return map;
+}
+
+// The indexes the declarations ask for, per physical table.
+Index_Map Declared_Indexes(const std::string& sid) {
+    Index_Map map;
+    for (const T_System_Table& table : System_Table_Defs()) {
+        if (table.Columns.empty()) continue;
+        std::set<std::string>& lines = map[Upper_Text(System_Table_Phys_Name(sid, table.Name))];
+        for (const Text_Line& line : Table_Index_Lines(table)) {
+            const T_Index_Line index = Parse_Index_Line(line.text);
+            std::string text = index.Unique ? "UNIQUE " : "";
+            for (int i = 0; i < index.Columns.count(); ++i)
+                text += (i > 0 ? ";" : "") + index.Columns[i];
+            lines.insert(text);
+        }
+    }
+    return map;
+}
+
+TEST(System_Indexes, Every_Table_Declares_Its_Key_And_Gets_A_Serial_Index) {
+    int tables = 0;
+    for (const T_System_Table& table : System_Table_Defs()) {
+        if (table.Columns.empty()) continue;
+        ++tables;
+        EXPECT_EQ(Table_Declaration_Problem(table), "") << table.Name;
+        const Text_Lines lines = Table_Index_Lines(table);
+        int serials = 0;
+        for (const Text_Line& line : lines) serials += line.text == "S_SERIAL";
+        EXPECT_EQ(serials, 1) << table.Name;
+    }
+    EXPECT_EQ(tables, 32);
+    // The dictionary transactions are found by their key, and a document's rows by its leading
+    // columns.
+    const Text_Lines trans = Table_Index_Lines(*Find_System_Table("S_DICT_TRANS_TBL"));
+    ASSERT_EQ(trans.count(), 2);
+    EXPECT_EQ(trans[1], "TRANS_DICT_ID;TRANS_DICT_VAL;DICT_ID;DICT_VAL");
+}
+
+TEST(System_Indexes, The_Declaration_Check_Names_What_Is_Wrong) {
+    struct Case {
+        std::vector<std::string_view> indexes;
+        const char* problem;  // a part of the problem text; empty for a sound declaration
+    } cases[] = {
+        {{}, "declares no key columns"},
+        {{"DOC_ID;LINE_NO", "COMP_ID"}, ""},  // a standard column may be indexed
+        {{"UNIQUE DOC_ID"}, ""},
+        {{"S_SERIAL"}, ""},
+        {{"DOC_ID;LINE"}, "names the column LINE, which the table does not have"},
+        {{"NOTES"}, "memo or image column NOTES"},
+        {{"DOC_ID", " ; "}, "an index without columns"},
+    };
+    for (const Case& c : cases) {
+        const T_System_Table table{
+            "T_DOC_TBL", SYS_DB_TYPE, "DC", {"DOC_ID;C;20", "LINE_NO;C;4", "NOTES;M"}, c.indexes};
+        const std::string problem = Table_Declaration_Problem(table);
+        if (*c.problem == '\0')
+            EXPECT_EQ(problem, "") << c.indexes.size();
+        else
+            EXPECT_NE(problem.find(c.problem), std::string::npos) << problem;
+    }
+    // A name without columns is not created and needs no key.
+    EXPECT_EQ(Table_Declaration_Problem({"T_NONE_TBL", SYS_DB_TYPE, "NN", {}}), "");
+}
+
+class System_Index_Db : public Db_Test {
+protected:
+    std::vector<Stored_Index> indexes() { return Read_Indexes(outside_, GetParam()); }
+
+    void drop_index(const Stored_Index& index) {
+        outside_.execute("DROP INDEX " + index.name +
+                         (GetParam() == "mariadb" ? " ON " + index.table : ""));
+    }
+
+    std::vector<std::string> tables() {
+        std::vector<std::string> names;
+        for (const std::string& table : outside_.tables()) names.push_back(Upper_Text(table));
+        return names;
+    }
+};
+
+TEST_P(System_Index_Db, New_And_Upgraded_Databases_Carry_The_Declared_Indexes) {
+    ASSERT_EQ(open(), 0) << opened_.Message;
+    const Index_Map made = By_Table(indexes());
+    EXPECT_EQ(made, Declared_Indexes(sid_));
+
+    // A database of the earlier declarations: the same tables and rows, no index at all, and a
+    // table of an older layout without some of the indexed columns.
+    for (const Stored_Index& index : indexes()) drop_index(index);
+    const std::string attrs = phys("S_CTRL_ATTR_TBL");
+    outside_.execute("DROP TABLE " + attrs);
+    outside_.execute("CREATE TABLE " + attrs + " (FORM_NAME VARCHAR(100), S_SERIAL VARCHAR(50))");
+    outside_.execute("INSERT INTO " + attrs + " (FORM_NAME) VALUES ('F')");
+    ASSERT_TRUE(indexes().empty());
+    const auto columns_before = outside_.table_columns(phys("S_DICT_TRANS_TBL"));
+
+    // Under replication nothing is altered.
+    Get_Session_Main_Params(sid_).set_Replication(Logic_True);
+    Upgrade_System_Indexes(sid_);
+    EXPECT_TRUE(indexes().empty());
+    Get_Session_Main_Params(sid_).set_Replication(Logic_False);
+
+    // The next start makes the missing indexes; a table lacking an indexed column gets the
+    // indexes of the columns it has, and nothing else changes.
+    ASSERT_EQ(open(seed().Admin_Password), 0) << opened_.Message;
+    Index_Map expected = made;
+    expected[Upper_Text(attrs)] = {"S_SERIAL"};
+    EXPECT_EQ(By_Table(indexes()), expected);
+    EXPECT_EQ(outside_.table_columns(phys("S_DICT_TRANS_TBL")).size(), columns_before.size());
+    EXPECT_EQ(count("S_USER_TBL"), 1);
+    EXPECT_EQ(count("S_CTRL_ATTR_TBL", "FORM_NAME='F'"), 1);
+    // A start that finds every index changes nothing.
+    Upgrade_System_Indexes(sid_);
+    EXPECT_EQ(By_Table(indexes()), expected);
+}
+
+TEST_P(System_Index_Db, A_Failed_Creation_Leaves_Nothing_It_Made) {
+    O_DB_Info& db = *Get_Sys_DB_Info(sid_);
+    // A declaration without its key is refused before anything is made.
+    T_System_Table keyless = *Find_System_Table("S_PARAM_TBL");
+    keyless.Indexes.clear();
+    EXPECT_EQ(Create_System_Table(sid_, db, keyless), -1043);
+    EXPECT_FALSE(Has_System_Table(sid_, db, "S_PARAM_TBL"));
+
+    // A users' table of someone else's making refuses the administrator's row: the first start
+    // fails and drops every table it made, keeping the one it found.
+    const std::string users = phys("S_USER_TBL");
+    outside_.execute("CREATE TABLE " + users + " (X VARCHAR(5))");
+    EXPECT_EQ(Make_New_Database(sid_, db, seed()), -1057);
+    EXPECT_EQ(tables(), std::vector<std::string>{Upper_Text(users)});
+    EXPECT_FALSE(Has_System_Table(sid_, db, "S_CONFIG_TBL"));
+
+    // Once the cause is gone, the next start makes the database.
+    outside_.execute("DROP TABLE " + users);
+    db.force_Read_Db_Tables();
+    EXPECT_EQ(Make_New_Database(sid_, db, seed()), 0);
+    EXPECT_EQ(count("S_USER_TBL"), 1);
+}
+
+// Mixed-case codes, Arabic names (the hamza forms of alef apart) and trailing blanks, stored in
+// the dictionary table as the system makes it; every lookup answers the same codes on every
+// database: texts compare byte for byte, trailing blanks left out (LIKE counts them).
+TEST_P(System_Index_Db, Lookups_Compare_Texts_Exactly) {
+    ASSERT_EQ(Make_New_Database(sid_, *Get_Sys_DB_Info(sid_), seed()), 0);
+    const std::string table = phys("S_DICT_TBL");
+    const std::pair<const char*, const char*> rows[] = {
+        {"ITEM", "صنف"}, {"item", "أحمد"}, {"Item", "احمد"}, {"ITEM ", "أحمد "}, {"ITEMS", "إحمد"},
+    };
+    for (const auto& [code, name] : rows)
+        outside_.execute(
+            "INSERT INTO " + table + " (COMP_ID, DICT_ID, OBJ_ANAME) VALUES ('001', :C, :N)",
+            {{"C", std::string(code)}, {"N", std::string(name)}});
+    struct Lookup {
+        const char* where;
+        const char* value;
+        const char* order;
+        const char* codes;  // the DICT_IDs found, in the order asked for, ties by serial
+    } lookups[] = {
+        {"DICT_ID = :V", "ITEM", "DICT_ID", "[ITEM][ITEM ]"},
+        {"DICT_ID = :V", "item", "DICT_ID", "[item]"},
+        {"DICT_ID = :V", "ITEM  ", "DICT_ID", "[ITEM][ITEM ]"},
+        {"DICT_ID = :V", " ITEM", "DICT_ID", ""},
+        {"DICT_ID LIKE :V", "IT%", "DICT_ID", "[ITEM][ITEM ][ITEMS]"},
+        {"DICT_ID LIKE :V", "it%", "DICT_ID", "[item]"},
+        {"DICT_ID LIKE :V", "ITEM", "DICT_ID", "[ITEM]"},
+        {"DICT_ID >= :V", "ITEM", "DICT_ID", "[ITEM][ITEM ][ITEMS][Item][item]"},
+        {"OBJ_ANAME = :V", "أحمد", "DICT_ID", "[ITEM ][item]"},
+        {"OBJ_ANAME = :V", "احمد", "DICT_ID", "[Item]"},
+        {"OBJ_ANAME LIKE :V", "أح%", "DICT_ID", "[ITEM ][item]"},
+        {"OBJ_ANAME <> :V", "", "OBJ_ANAME", "[item][ITEM ][ITEMS][Item][ITEM]"},
+    };
+    for (const Lookup& lookup : lookups) {
+        std::string codes;
+        for (auto r =
+                 outside_.open_query("SELECT DICT_ID FROM " + table + " WHERE " + lookup.where +
+                                         " ORDER BY " + lookup.order + ", S_SERIAL",
+                                     {{"V", std::string(lookup.value)}});
+             !r->eof(); r->next())
+            codes += "[" + r->value("DICT_ID").as_text() + "]";
+        EXPECT_EQ(codes, lookup.codes) << lookup.where << " " << lookup.value;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, System_Index_Db, ::testing::Values("sqlite", "mariadb"));
+
+// A MariaDB database whose default character set cannot hold Arabic: the tables are made in
+// utf8mb4 with its binary collation all the same, and the first start succeeds.
+using Latin1_Database = Db_Test;
+
+TEST_P(Latin1_Database, Makes_Its_Tables_In_Utf8mb4) {
+    const std::string database = connect_.database;
+    outside_.execute("ALTER DATABASE `" + database + "` CHARACTER SET latin1");
+    const int opened = open();
+    outside_.execute("ALTER DATABASE `" + database + "` CHARACTER SET utf8mb4 COLLATE utf8mb4_bin");
+    ASSERT_EQ(opened, 0) << opened_.Message;
+    EXPECT_EQ(count("S_MASTER_COMP_TBL", "ANAME='الشركة'"), 1);
+    auto r = outside_.open_query(
+        "SELECT COUNT(*) AS N, MIN(TABLE_COLLATION) AS LO, MAX(TABLE_COLLATION) AS HI "
+        "FROM information_schema.TABLES WHERE TABLE_SCHEMA = DATABASE() AND TABLE_NAME LIKE "
+        "'A00%'");
+    EXPECT_EQ(r->value("N").as_integer(), 32);
+    EXPECT_EQ(r->value("LO").as_text(), "utf8mb4_bin");
+    EXPECT_EQ(r->value("HI").as_text(), "utf8mb4_bin");
+}
+
+INSTANTIATE_TEST_SUITE_P(Mariadb, Latin1_Database, ::testing::Values("mariadb"));
+
+}  // namespace
+}  // namespace qzv::test
