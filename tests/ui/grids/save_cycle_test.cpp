@@ -299,16 +299,27 @@ protected:
     }
 
     static inline const T_System_Table orders_table{
-        "T_ORDERS_TBL", SYS_DB_TYPE, "OR", {"ORDER_ID;C;20", "ANAME;C;50", "REC_OWNER;C;1"}};
+        "T_ORDERS_TBL",
+        SYS_DB_TYPE,
+        "OR",
+        {"ORDER_ID;C;20", "ANAME;C;50", "REC_OWNER;C;1"},
+        {"ORDER_ID"}};
     static inline const T_System_Table items_table{
         "T_ORDER_ITEMS_TBL",
         SYS_DB_TYPE,
         "OI",
-        {"ORDER_ID;C;20", "LINE_NO;C;4", "ITEM_ID;C;20", "QTY;N"}};
-    static inline const T_System_Table payments_table{
-        "T_ORDER_PAYS_TBL", SYS_DB_TYPE, "OP", {"ORDER_ID;C;20", "LINE_NO;C;4", "AMOUNT;N"}};
-    static inline const T_System_Table notes_table{
-        "T_ORDER_NOTES_TBL", SYS_DB_TYPE, "ON", {"ORDER_ID;C;20", "LINE_NO;C;4", "NOTE;C;50"}};
+        {"ORDER_ID;C;20", "LINE_NO;C;4", "ITEM_ID;C;20", "QTY;N"},
+        {"ORDER_ID;LINE_NO"}};
+    static inline const T_System_Table payments_table{"T_ORDER_PAYS_TBL",
+                                                      SYS_DB_TYPE,
+                                                      "OP",
+                                                      {"ORDER_ID;C;20", "LINE_NO;C;4", "AMOUNT;N"},
+                                                      {"ORDER_ID;LINE_NO"}};
+    static inline const T_System_Table notes_table{"T_ORDER_NOTES_TBL",
+                                                   SYS_DB_TYPE,
+                                                   "ON",
+                                                   {"ORDER_ID;C;20", "LINE_NO;C;4", "NOTE;C;50"},
+                                                   {"ORDER_ID;LINE_NO"}};
     static inline const T_System_Table* const tables_[] = {&orders_table, &items_table,
                                                            &payments_table, &notes_table};
 
