@@ -131,7 +131,7 @@ std::string O_DB_Info::session_id() const {
 
 int O_DB_Info::tag() const { return f_connection ? f_connection->tag : 0; }
 
-bool O_DB_Info::transaction_broken() const {
+bool O_DB_Info::Transaction_Broken() const {
     return f_connection && f_connection->transaction_broken;
 }
 

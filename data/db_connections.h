@@ -143,6 +143,10 @@ public:
     int Commit();
     int Rollback();
     bool In_Transaction() const;
+    // A start of a transaction failed on the engine connection (every connection over it shares
+    // the mark): the transaction counts as running, broken, until its end answers the failure,
+    // and no write runs on the connection meanwhile.
+    bool Transaction_Broken() const;
     // Closes and reconnects the engine connection; the use count stays.
     int refresh_DB();
 
@@ -169,9 +173,6 @@ private:
     int Open_Engine();
 
     std::string f_open_error;
-    // A start of a transaction failed on the engine connection (every connection over it shares
-    // the mark): the transaction counts as running, broken, until its end answers the failure.
-    bool transaction_broken() const;
     void set_transaction_broken(bool broken);
     // The end (commit or rollback, named by `step`) of a broken transaction: a fresh
     // connection and -1050.

@@ -311,9 +311,15 @@ public:
     // After a statement that changed tables, no prepared statement is reused.
     void after_statement(const Statement_Lease& lease);
 
+    // Refuses a text that writes while a transaction's start has failed: run without its
+    // transaction, the write would stay when the transaction ends in a rollback.
+    void refuse_write_if_broken(std::string_view sql) const;
+
     Db_Connect_Data data;
     bool has_data = false;
     Db_Backend_Kind kind = Db_Backend_Kind::unsupported;
+    // The start of a transaction failed; its commit or rollback, or a new connection, clears it.
+    bool transaction_broken = false;
     // Shared with the results, which may outlive the connection.
     std::shared_ptr<Block_Pool> pool = std::make_shared<Block_Pool>();
 
@@ -552,6 +558,7 @@ void Connection_Core::open(const Db_Connect_Data& d) {
     pool = std::make_shared<Block_Pool>();
     data = d;
     has_data = true;
+    transaction_broken = false;  // a new connection has no transaction to end
     kind = backend_for_driver(d.driver);
     try {
         switch (kind) {
@@ -586,6 +593,13 @@ void Connection_Core::close() noexcept {
 Backend_Connection& Connection_Core::backend() {
     if (!backend_) throw Db_Error(Db_Error_Kind::not_open, "The database connection is not open");
     return *backend_;
+}
+
+void Connection_Core::refuse_write_if_broken(std::string_view sql) const {
+    if (transaction_broken && !only_reads(sql))
+        throw Db_Error(Db_Error_Kind::transaction_failed,
+                       "The transaction did not start: no statement that writes runs before its "
+                       "end");
 }
 
 Statement_Lease Connection_Core::check_out(std::string_view sql) {
@@ -885,6 +899,7 @@ const std::string& Db_Connection::driver() const { return core_->data.driver; }
 
 std::unique_ptr<Db_Result> Db_Connection::open_query(std::string_view sql, const Db_Params& params,
                                                      Db_Read read) {
+    core_->refuse_write_if_broken(sql);
     Statement_Lease lease = core_->check_out(sql);
     try {
         core_->run(lease, sql, params);
@@ -901,6 +916,7 @@ std::unique_ptr<Db_Result> Db_Connection::open_query(std::string_view sql, const
 }
 
 long long Db_Connection::execute(std::string_view sql, const Db_Params& params) {
+    core_->refuse_write_if_broken(sql);
     Statement_Lease lease = core_->check_out(sql);
     long long affected = 0;
     try {
@@ -919,17 +935,24 @@ void Db_Connection::begin() {
     Backend_Connection& b = core_->backend();
     if (b.in_transaction())
         throw Db_Error(Db_Error_Kind::transaction_failed, "A transaction is already running");
-    core_->drain_if_needed();
-    b.begin();
+    try {
+        core_->drain_if_needed();
+        b.begin();
+    } catch (...) {
+        core_->transaction_broken = true;
+        throw;
+    }
 }
 
 void Db_Connection::commit() {
+    core_->transaction_broken = false;
     Backend_Connection& b = core_->backend();
     core_->drain_results();
     b.commit();
 }
 
 void Db_Connection::rollback() {
+    core_->transaction_broken = false;
     Backend_Connection& b = core_->backend();
     core_->drain_results();
     b.rollback();

@@ -484,6 +484,46 @@ TEST_P(Db_Engine_Test, KeptStatementFollowsATableChangedByAnotherConnection) {
     }
 }
 
+// A start that fails (SQLite: another connection holds the write lock and nobody waits) leaves
+// the connection refusing writes, also once the lock is gone, while reads go on; the end of the
+// transaction clears the refusal. The other backends' starts do not fail on a live connection.
+TEST_P(Db_Engine_Test, AFailedStartRefusesWritesUntilItsEnd) {
+    if (GetParam() != "sqlite") GTEST_SKIP() << "only a SQLite start fails on a live connection";
+    db_.execute("CREATE TABLE T_TRANS (ID INTEGER NOT NULL)");
+    db_.execute("PRAGMA busy_timeout = 0");
+    for (const bool by_commit : {false, true}) {
+        Db_Connection locker;
+        locker.open(data_);
+        locker.begin();
+        EXPECT_THROW(db_.begin(), Db_Error);
+        locker.rollback();
+        for (const char* write : {"INSERT INTO T_TRANS (ID) VALUES (1)", "DELETE FROM T_TRANS",
+                                  "INSERT INTO T_TRANS (ID) VALUES (2) RETURNING ID"}) {
+            try {
+                db_.open_query(write);
+                ADD_FAILURE() << "ran without its transaction: " << write;
+            } catch (const Db_Error& e) {
+                EXPECT_EQ(e.kind(), Db_Error_Kind::transaction_failed) << write;
+            }
+            EXPECT_THROW(db_.execute(write), Db_Error) << write;
+        }
+        EXPECT_EQ(count(db_, "T_TRANS"), 0);  // reading goes on
+        // The end (which finds no transaction to end) clears the refusal.
+        EXPECT_THROW(by_commit ? db_.commit() : db_.rollback(), Db_Error);
+        db_.execute("INSERT INTO T_TRANS (ID) VALUES (3)");
+        db_.execute("DELETE FROM T_TRANS");
+    }
+    // So does a new connection.
+    Db_Connection locker;
+    locker.open(data_);
+    locker.begin();
+    EXPECT_THROW(db_.begin(), Db_Error);
+    locker.rollback();
+    db_.reconnect();
+    db_.execute("INSERT INTO T_TRANS (ID) VALUES (4)");
+    EXPECT_EQ(count(db_, "T_TRANS"), 1);
+}
+
 TEST_P(Db_Engine_Test, ColumnKindsSizesAndValues) {
     db_.execute(
         "CREATE TABLE T_KINDS (ID INTEGER NOT NULL, NAME VARCHAR(40), AMOUNT NUMERIC(15,3), "
