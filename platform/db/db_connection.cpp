@@ -72,6 +72,7 @@ struct Cache_Entry {
     std::unique_ptr<Backend_Statement> statement;
     bool busy = false;
     std::uint64_t generation = 0;  // the schema generation it was prepared in
+    bool writes = false;           // the text changes data
 };
 
 }  // namespace
@@ -632,8 +633,8 @@ Statement_Lease Connection_Core::check_out(std::string_view sql) {
         if (idle == cache_.end()) return lease;
         cache_.erase(idle);
     }
-    auto [it, added] =
-        cache_.emplace(std::string(sql), Cache_Entry{std::move(lease.owned), true, generation});
+    auto [it, added] = cache_.emplace(
+        std::string(sql), Cache_Entry{std::move(lease.owned), true, generation, !only_reads(sql)});
     lease.entry = &it->second;
     lease.key = &it->first;
     return lease;
@@ -643,8 +644,11 @@ void Connection_Core::check_in(Statement_Lease& lease) noexcept {
     if (lease.statement) lease.statement->reset();
     if (lease.entry) {
         lease.entry->busy = false;
-        // The schema changed while it was busy: it is not kept.
-        if (lease.entry->generation != schema_generation.load(std::memory_order_acquire))
+        // The schema changed while it was busy: it is not kept. Nor is a statement that writes
+        // and answers rows: found stale by its next run, it would have written a row that it
+        // could neither run again for nor answer, so each run prepares it anew.
+        if (lease.entry->generation != schema_generation.load(std::memory_order_acquire) ||
+            (lease.entry->writes && !lease.statement->columns()->empty()))
             cache_.erase(cache_.find(*lease.key));
     }
     lease = Statement_Lease{};

@@ -470,18 +470,32 @@ TEST_P(Db_Engine_Test, KeptStatementFollowsATableChangedByAnotherConnection) {
     change_outside({sqlite ? "ALTER TABLE T_COUNT RENAME COLUMN L TO L2"
                            : "ALTER TABLE T_COUNT CHANGE L L2 VARCHAR(9)"});
     EXPECT_EQ(read(), sqlite ? "ID=1 K2(5)=k L2(7)=l " : "ID=1 K2(5)=k L2(9)=l ");
-    // A text that changes data is not run twice: the run that finds its statement stale fails
-    // (the row is written once) and the next run is prepared anew.
-    if (GetParam() == "mariadb") {
-        const char* insert = "INSERT INTO T_COUNT (ID) VALUES (:ID) RETURNING *";
-        EXPECT_EQ(db_.open_query(insert, {{"ID", 2}})->columns().size(), 3u);
-        change_outside({"ALTER TABLE T_COUNT DROP COLUMN L2"});
-        EXPECT_THROW(db_.open_query(insert, {{"ID", 3}}), Db_Error);
-        EXPECT_EQ(count(db_, "T_COUNT WHERE ID = 3"), 1);
-        auto r = db_.open_query(insert, {{"ID", 4}});
-        EXPECT_EQ(r->columns().size(), 2u);
-        EXPECT_EQ(r->value("ID").as_integer(), 4);
-    }
+    // A column swapped for another of the same type and size: the new name with its values.
+    if (sqlite)
+        change_outside({"ALTER TABLE T_COUNT DROP COLUMN L2",
+                        "ALTER TABLE T_COUNT ADD COLUMN J VARCHAR(7)",
+                        "UPDATE T_COUNT SET J = 'j'"});
+    else
+        change_outside({"ALTER TABLE T_COUNT DROP COLUMN L2, ADD COLUMN J VARCHAR(9)",
+                        "UPDATE T_COUNT SET J = 'j'"});
+    EXPECT_EQ(read(), sqlite ? "ID=1 K2(5)=k J(7)=j " : "ID=1 K2(5)=k J(9)=j ");
+    // A text that changes data and answers rows never answers an error for a row it wrote:
+    // each run is prepared anew, so a table changed outside between two runs is no failure.
+    const char* insert = "INSERT INTO T_COUNT (ID) VALUES (:ID) RETURNING *";
+    EXPECT_EQ(db_.open_query(insert, {{"ID", 2}})->columns().size(), 3u);
+    change_outside({sqlite ? "ALTER TABLE T_COUNT DROP COLUMN J"
+                           : "ALTER TABLE T_COUNT DROP COLUMN J, ADD COLUMN M VARCHAR(5)"});
+    auto r = db_.open_query(insert, {{"ID", 3}});
+    EXPECT_EQ(r->columns().size(), sqlite ? 2u : 3u);
+    EXPECT_EQ(r->value("ID").as_integer(), 3);
+    r.reset();
+    EXPECT_EQ(count(db_, "T_COUNT WHERE ID = 3"), 1);
+    change_outside({"ALTER TABLE T_COUNT DROP COLUMN K2"});
+    r = db_.open_query(insert, {{"ID", 4}});
+    EXPECT_EQ(r->columns()[0].name, "ID");
+    EXPECT_EQ(r->value("ID").as_integer(), 4);
+    r.reset();
+    EXPECT_EQ(count(db_, "T_COUNT WHERE ID = 4"), 1);
 }
 
 // A start that fails (SQLite: another connection holds the write lock and nobody waits) leaves
