@@ -4,6 +4,7 @@
 // O_DB_Info is in data/transactions.cpp.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -208,6 +209,10 @@ void Free_Shared_DB_Infos();
 // Closes and frees every shared engine connection (the program's end); the connections still
 // registered forget theirs.
 void Free_Engine_Connections();
+
+// How many times a connection has read its database's table list in this process; what a
+// table entry found of its table before the last reading no longer counts.
+std::uint64_t Table_Lists_Read();
 
 // The key under which connections share one engine connection: driver, native driver, server,
 // database and user (ASCII case ignored) and a digest of the password, never the password.
