@@ -13,6 +13,7 @@
 #include "data/table_connections.h"
 #include "data/table_registry.h"
 #include "dictionary/form_registries.h"
+#include "tests/data/failed_start.h"
 #include "tests/db/db_fixture.h"
 #include "tests/ui/grids/grid_test_support.h"
 #include "ui/grids/column_kinds.h"
@@ -238,13 +239,7 @@ TEST_P(Form_Values_Db, ASaveInATransactionThatDidNotStartKeepsWhatWasStored) {
     O_DB_Info* info = Get_Table_DB_Info(sid_, Get_Table_Info(sid_, "S_FORM_VALUES_TBL"));
     ASSERT_NE(info, nullptr);
     plat::Db_Connection& db = *info->connection();
-    if (GetParam() == "sqlite") {
-        db.execute("PRAGMA busy_timeout = 0");
-        outside_.begin();
-    } else {
-        const auto id = db.open_query("SELECT CONNECTION_ID()")->value(0).as_integer();
-        outside_.execute("KILL " + std::to_string(id));
-    }
+    test::Make_Next_Start_Fail(GetParam(), db, outside_);
     Start_Session_Transaction(sid_);
     ASSERT_TRUE(info->Transaction_Broken());
     if (GetParam() == "sqlite")
