@@ -37,7 +37,7 @@ constexpr int usage_exit = 2;
 
 constexpr const char* usage_text =
     "Usage: qzv [FOLDER [COMPANY [USER [PASSWORD]]]]\n"
-    "       qzv --write-mariadb-config FOLDER HOST PORT DATABASE USER\n"
+    "       qzv --write-mariadb-config FOLDER HOST PORT DATABASE USER [--replace]\n"
     "       qzv --help | --version\n";
 
 void print_help() {
@@ -55,10 +55,12 @@ void print_help() {
                  "  PASSWORD  the user's password; better QZV_PASSWORD, else it is asked on the\n"
                  "            terminal. Without a terminal and a password the program refuses.\n"
                  "  ''        an empty argument keeps the default of its place.\n"
-                 "  --write-mariadb-config FOLDER HOST PORT DATABASE USER\n"
+                 "  --write-mariadb-config FOLDER HOST PORT DATABASE USER [--replace]\n"
                  "            writes FOLDER/QZVINI.CFG for a MariaDB database\n"
                  "            (SERVER=HOST:PORT); the password comes from QZV_DB_PASSWORD or is\n"
-                 "            asked on the terminal, never from the command line.\n"
+                 "            asked on the terminal, never from the command line. An existing\n"
+                 "            QZVINI.CFG is replaced only with --replace, and kept beside it as\n"
+                 "            QZVINI.CFG.old (.old.1, .old.2 ... when that name is taken).\n"
                  "            The next start makes the system tables in the database.\n"
                  "  --help    this text.    --version  the program's version.\n"
                  "\n"
@@ -129,8 +131,9 @@ Command read_command(int argc, char** argv, std::string& refused) {
         if (std::strcmp(argv[i], "--help") == 0) return Command::help;
     }
     if (argc > 1 && std::strcmp(argv[1], "--write-mariadb-config") == 0) {
-        if (argc == 7) return Command::write_mariadb_config;
-        refused = "--write-mariadb-config takes FOLDER HOST PORT DATABASE USER";
+        if (argc == 7 || (argc == 8 && std::strcmp(argv[7], "--replace") == 0))
+            return Command::write_mariadb_config;
+        refused = "--write-mariadb-config takes FOLDER HOST PORT DATABASE USER [--replace]";
         return Command::usage_error;
     }
     int first = 1;
@@ -151,8 +154,9 @@ Command read_command(int argc, char** argv, std::string& refused) {
 // Writes the QZVINI.CFG of a working folder for a MariaDB database through the configuration
 // writer (password in its coded form, file mode 0600). The password never comes from the
 // command line.
-int write_mariadb_config(char** argv) {
+int write_mariadb_config(int argc, char** argv) {
     using namespace qzv;
+    const bool replace = argc == 8;
     const std::string folder = Work_Folder_Path(argv[2]);
     const std::string host = Trim_Text(argv[3]), port = Trim_Text(argv[4]);
     const std::string database = Trim_Text(argv[5]), user = Trim_Text(argv[6]);
@@ -165,14 +169,23 @@ int write_mariadb_config(char** argv) {
                   << usage_text;
         return usage_exit;
     }
+    namespace fs = std::filesystem;
+    std::error_code error;
+    // An existing configuration (the folder's SQLite database, another server) is never lost:
+    // it is replaced only when asked, and kept beside the new one.
+    const std::string file = Get_Ini_Cfg_Name(folder);
+    const bool exists = fs::exists(file, error);
+    if (exists && !replace) {
+        std::cerr << "qzv: " << file << " exists already; nothing was written. Add --replace to "
+                  << "replace it (the old file is kept beside it).\n";
+        return 1;
+    }
     const std::string password =
         new_password(take_env("QZV_DB_PASSWORD"), "Password of " + user + " on the server: ");
     if (password.empty()) {
         std::cerr << "qzv: no database password: set QZV_DB_PASSWORD or run on a terminal.\n";
         return 1;
     }
-    namespace fs = std::filesystem;
-    std::error_code error;
     if (!fs::is_directory(folder, error)) {
         fs::create_directories(folder, error);
         if (error) {
@@ -188,11 +201,23 @@ int write_mariadb_config(char** argv) {
     data.Sql_DB_Name = database;
     data.User_Name = user;
     data.Password = password;
-    const std::string file = Get_Ini_Cfg_Name(folder);
+    std::string kept;
+    if (exists) {
+        kept = file + ".old";
+        for (int n = 1; fs::exists(kept, error); ++n) kept = file + ".old." + std::to_string(n);
+        fs::rename(file, kept, error);
+        if (error) {
+            std::cerr << "qzv: cannot keep " << file << " as " << kept << ": " << error.message()
+                      << "; nothing was written\n";
+            return 1;
+        }
+    }
     if (const int result = Write_DB_Cfg_Ini(file, data); result != 0) {
         std::cerr << "qzv: cannot write " << file << ": " << std::strerror(result) << "\n";
+        if (!kept.empty()) fs::rename(kept, file, error);
         return 1;
     }
+    if (!kept.empty()) std::cout << "Kept the former " << file << " as " << kept << "\n";
     std::cout << "Wrote " << file << " for the MariaDB database " << database << " on "
               << data.Server_Name << " as user " << user
               << "; the next start makes the system tables when the database lacks them.\n";
@@ -208,7 +233,7 @@ int report_open(const qzv::T_Open_Request& request, const qzv::T_Open_Result& op
     if (state.Database_Made)
         std::cout << "Made the database for company " << request.Comp_Id
                   << " with the administrator " << request.Seed.Admin_Id << "\n";
-    else if (admin_password_given && !state.Password_Missing)
+    else if (admin_password_given && !state.Password_Missing && state.Problem.empty())
         std::cerr << "Note: QZV_ADMIN_PASSWORD only sets the first password of a new database; "
                      "it was not used.\n";
     if (!state.Notice.empty()) std::cerr << "Note: " << state.Notice << ".\n";
@@ -276,7 +301,7 @@ int main(int argc, char** argv) {
                 std::cerr << "qzv: " << refused << "\n" << usage_text << "See qzv --help.\n";
                 return usage_exit;
             case Command::write_mariadb_config:
-                return write_mariadb_config(argv);
+                return write_mariadb_config(argc, argv);
             case Command::open:
                 break;
         }

@@ -131,7 +131,7 @@ std::string O_DB_Info::session_id() const {
 
 int O_DB_Info::tag() const { return f_connection ? f_connection->tag : 0; }
 
-bool O_DB_Info::transaction_broken() const {
+bool O_DB_Info::Transaction_Broken() const {
     return f_connection && f_connection->transaction_broken;
 }
 
@@ -326,7 +326,14 @@ void O_DB_Info::Read_Db_Tables() {
     f_tables_is_read = true;
 }
 
+namespace {
+std::uint64_t table_lists_read = 0;
+}
+
+std::uint64_t Table_Lists_Read() { return table_lists_read; }
+
 void O_DB_Info::force_Read_Db_Tables() {
+    ++table_lists_read;
     F_Existing_Tables.clear();
     if (!Connected()) return;
     try {

@@ -4,6 +4,7 @@
 // O_DB_Info is in data/transactions.cpp.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -143,6 +144,10 @@ public:
     int Commit();
     int Rollback();
     bool In_Transaction() const;
+    // A start of a transaction failed on the engine connection (every connection over it shares
+    // the mark): the transaction counts as running, broken, until its end answers the failure,
+    // and no write runs on the connection meanwhile.
+    bool Transaction_Broken() const;
     // Closes and reconnects the engine connection; the use count stays.
     int refresh_DB();
 
@@ -169,9 +174,6 @@ private:
     int Open_Engine();
 
     std::string f_open_error;
-    // A start of a transaction failed on the engine connection (every connection over it shares
-    // the mark): the transaction counts as running, broken, until its end answers the failure.
-    bool transaction_broken() const;
     void set_transaction_broken(bool broken);
     // The end (commit or rollback, named by `step`) of a broken transaction: a fresh
     // connection and -1050.
@@ -207,6 +209,10 @@ void Free_Shared_DB_Infos();
 // Closes and frees every shared engine connection (the program's end); the connections still
 // registered forget theirs.
 void Free_Engine_Connections();
+
+// How many times a connection has read its database's table list in this process; what a
+// table entry found of its table before the last reading no longer counts.
+std::uint64_t Table_Lists_Read();
 
 // The key under which connections share one engine connection: driver, native driver, server,
 // database and user (ASCII case ignored) and a digest of the password, never the password.

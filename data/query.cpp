@@ -279,6 +279,12 @@ int O_Query::Exec_Query(std::string_view session_id) {
     f_session_id.assign(session_id);
     Copy_Sql_Lines();
     int r = Prepare_Query(false);
+    if (r == 0 && F_DB_Info != nullptr && F_DB_Info->Transaction_Broken()) {
+        // Run now, the write would stay whatever the end of the transaction answers.
+        Log_Query_Error(f_session_id, "The transaction did not start: the write is refused",
+                        F_process_sql);
+        r = Err_Exec;
+    }
     if (r == 0) r = Run_Prepared(false);
     Clear_Processed();
     return r;

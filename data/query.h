@@ -212,7 +212,8 @@ public:
     int Open_fast_query(std::string_view session_id) { return Open_Query(session_id); }
     // Err_Read_Only_Write at once under the session parameter Read_Only (nothing runs, and the
     // caller must not take the write for saved); the preparation's error; -1059 when the
-    // statement fails (logged) or there is no connection.
+    // statement fails (logged), there is no connection, or the connection's transaction did not
+    // start (refused and logged: nothing runs until the transaction's end).
     int Exec_Query(std::string_view session_id);
     int Close();
     // The rows the last Exec_Query changed; -1 when it did not run a statement.

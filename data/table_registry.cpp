@@ -3,6 +3,7 @@
 
 #include "core/main_settings.h"
 #include "core/main_thread.h"
+#include "data/db_connections.h"
 #include "dictionary/dictionary_lists.h"
 
 namespace qzv {
@@ -100,8 +101,13 @@ std::string_view O_Table_Info::Module_Id_View() const {
     return {};
 }
 
+T_Logic_Type O_Table_Info::Table_Is_Exist() const {
+    return f_exist_lists_read == Table_Lists_Read() ? F_Table_Is_Exist : ltNon;
+}
+
 void O_Table_Info::set_Table_Is_Exist(T_Logic_Type state) {
     F_Table_Is_Exist = O_Main_Data::single_session ? state : ltNon;
+    f_exist_lists_read = Table_Lists_Read();
 }
 
 void O_Table_Info::Assign(const O_Table_Info* other) {

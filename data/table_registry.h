@@ -8,6 +8,7 @@
 // the registry are upper case; a logical name stands there at most once.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -110,7 +111,10 @@ public:
     std::string_view Module_Id_View() const;
     const std::string& Stored_Module_Id() const { return f_module_id; }
     void set_Module_Id(std::string_view id) { f_module_id = std::string(id); }
-    T_Logic_Type Table_Is_Exist() const { return F_Table_Is_Exist; }
+    // What was found of the table in its database's table list; ltNon once a connection has
+    // read a table list again since (the list is where a table's presence is kept: a table
+    // dropped or made behind the program's back is seen when the list is read).
+    T_Logic_Type Table_Is_Exist() const;
     // Stored only while the program runs one session; otherwise ltNon (checked on every use).
     void set_Table_Is_Exist(T_Logic_Type state);
     O_Flds& Flds_Struct() { return F_Flds_Struct; }
@@ -139,6 +143,7 @@ private:
     O_Table_Fields F_Field_List{this};
     std::string f_module_id;
     T_Logic_Type F_Table_Is_Exist = ltNon;
+    std::uint64_t f_exist_lists_read = 0;  // Table_Lists_Read() when it was stored
     O_Flds F_Flds_Struct;
     T_DB_Data F_DB_Data;
     O_Table_Module* f_owner_module = nullptr;

@@ -43,7 +43,7 @@ bool Is_File_Driver(const O_DB_Info& info) {
 
 // A transaction whose start failed runs on, broken, until its end answers the failure.
 bool O_DB_Info::In_Transaction() const {
-    return f_connection && (transaction_broken() || engine()->in_transaction());
+    return f_connection && (Transaction_Broken() || engine()->in_transaction());
 }
 
 void O_DB_Info::Start_Transaction() {
@@ -78,7 +78,7 @@ int O_DB_Info::end_Transaction() {
 int O_DB_Info::Commit() {
     // A file database never holds an engine connection here: it has nothing to commit.
     if (Is_File_Driver(*this)) return -1052;
-    if (transaction_broken()) return end_Broken_Transaction("commit");
+    if (Transaction_Broken()) return end_Broken_Transaction("commit");
     if (!f_connection) {
         Log_DB_Error(session_id(), Log_Text("commit Db : "), "commit for non exist db ");
         return -1055;
@@ -109,7 +109,7 @@ int O_DB_Info::Commit() {
 
 int O_DB_Info::Rollback() {
     if (Is_File_Driver(*this)) return -1054;
-    if (transaction_broken()) return end_Broken_Transaction("rollback");
+    if (Transaction_Broken()) return end_Broken_Transaction("rollback");
     if (!f_connection) {
         Log_DB_Error(session_id(), Log_Text("rollback Db : "), "rollback for non exist db ");
         return -1055;

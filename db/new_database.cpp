@@ -190,6 +190,12 @@ int Seed_Rows(std::string_view session_id, O_DB_Info& db, const T_New_Database& 
 
 }  // namespace
 
+const std::vector<std::string_view>& Seeded_System_Tables() {
+    static const std::vector<std::string_view> tables = {"S_MASTER_COMP_TBL", "S_MODULE_COMP_TBL",
+                                                         "S_USER_TBL", "S_MODULE_USER_TBL"};
+    return tables;
+}
+
 bool Has_System_Table(std::string_view session_id, O_DB_Info& db, std::string_view name) {
     plat::Db_Connection* connection = db.connection();
     if (!connection) return false;

@@ -58,6 +58,10 @@ void Upgrade_System_Indexes(std::string_view session_id);
 int Insert_System_Row(std::string_view session_id, O_DB_Info& db, std::string_view table,
                       O_Flds& flds);
 
+// The system tables that a new database gets rows in (besides S_CONFIG_TBL): every start needs
+// their rows, so a database that lacks one cannot be mended by making it again empty.
+const std::vector<std::string_view>& Seeded_System_Tables();
+
 // Creates the tables and seeds them. -1056 when the database holds S_CONFIG_TBL already (it is
 // left untouched), -1 when the administrator's id or password is blank, else 0 or the first
 // error, after which the tables made here are dropped again.

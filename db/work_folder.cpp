@@ -98,6 +98,58 @@ std::string Open_Problem(const T_DB_Data& data, const std::string& config,
            " (driver " + driver + ", named in " + config + "): " + reason;
 }
 
+// A file of the folder that others than its owner may read or write is made owner-only: it
+// holds the coded database password, the data, or the errors met. A note names each file
+// tightened; a file whose mode cannot be changed is named as a problem.
+std::string Tighten_Mode(const std::string& file, std::string& notice) {
+    std::error_code error;
+    const fs::file_status status = fs::status(file, error);
+    if (error || !fs::is_regular_file(status)) return {};
+    const fs::perms others = fs::perms::group_all | fs::perms::others_all;
+    if ((status.permissions() & others) == fs::perms::none) return {};
+    fs::permissions(file, others, fs::perm_options::remove, error);
+    if (error)
+        return "The file " + file +
+               " can be read by other users and its mode cannot be changed: " + error.message();
+    notice += std::string(notice.empty() ? "" : "; ") + "the file " + file +
+              " could be read by other users: it is now readable by its owner only";
+    return {};
+}
+
+// The system tables the database lacks: one that holds rows every start needs is named in
+// `problem` (nothing is made); the others are made again, empty, and named in the notice.
+// 0, or the error of a table that could not be made.
+int Mend_System_Tables(std::string_view session_id, O_DB_Info& db, std::string& problem,
+                       std::string& notice) {
+    db.force_Read_Db_Tables();
+    std::vector<const T_System_Table*> missing;
+    for (const T_System_Table& table : System_Table_Defs())
+        if (!table.Columns.empty() &&
+            db.Table_Exist(System_Table_Phys_Name(session_id, table.Name)) != 0)
+            missing.push_back(&table);
+    for (const T_System_Table* table : missing)
+        for (std::string_view seeded : Seeded_System_Tables())
+            if (Same_Text(table->Name, seeded)) {
+                problem = "lacks the system table " + std::string(table->Name) + " (" +
+                          System_Table_Phys_Name(session_id, table->Name) +
+                          "), whose rows every start needs; nothing was changed";
+                return -1051;
+            }
+    std::string made;
+    for (const T_System_Table* table : missing) {
+        if (int result = Create_System_Table(session_id, db, *table); result != 0) {
+            problem = "lacks the system table " + std::string(table->Name) +
+                      ", which could not be made again (see ERRLog.Log)";
+            return result;
+        }
+        made += std::string(made.empty() ? "" : ", ") + std::string(table->Name);
+    }
+    if (!made.empty())
+        notice += std::string(notice.empty() ? "" : "; ") +
+                  "the database lacked the system table(s) " + made + ": made again, empty";
+    return 0;
+}
+
 // A new SQLite file made here, empty and readable by its owner only (its journals take the same
 // mode); SQLite reads an empty file as an empty database. 0 or the error number.
 int Make_Owner_Only_File(const std::string& file) {
@@ -147,6 +199,8 @@ int Prepare_Work_Folder(std::string_view session_id, std::string_view folder, T_
     if (!Read_Session_Ini_Cfg(dir, db_data)) return Refuse(state, "Cannot read " + config);
     if (Is_Empty_Text(db_data.Driver_Name))
         return Refuse(state, config + " is not a connection file: it names no DRIVER");
+    if (Is_Empty_Text(db_data.Sql_DB_Name))
+        return Refuse(state, config + " names no database: its DATABASE line is missing or empty");
     if (!Is_Known_Driver(db_data.Driver_Name))
         return Refuse(state, config + " names the driver " + Quoted(db_data.Driver_Name) +
                                  ", which the program does not know (SQLITE, MYSQL, MSSQL, "
@@ -173,8 +227,15 @@ int Prepare_Work_Folder(std::string_view session_id, std::string_view folder, T_
             state.Config_Written = false;
         }
         state.Database_Made = false;
+        state.Notice.clear();  // said only at a good start
         return Refuse(state, std::move(problem), result);
     };
+    if (!state.Config_Written)
+        if (std::string problem = Tighten_Mode(config, state.Notice); !problem.empty())
+            return fail(std::move(problem), -1);
+    if (!state.Config_Written)
+        if (std::string problem = Tighten_Mode(dir + "ERRLog.Log", state.Notice); !problem.empty())
+            return fail(std::move(problem), -1);
 
     const bool sqlite = Trim_Upper(db_data.Driver_Name) == "SQLITE";
     if (sqlite) {
@@ -200,6 +261,8 @@ int Prepare_Work_Folder(std::string_view session_id, std::string_view folder, T_
         } else if (!fs::is_regular_file(status)) {
             return fail("The database " + file + " named in " + config + " is not a file", -1051);
         } else {
+            if (std::string problem = Tighten_Mode(file, state.Notice); !problem.empty())
+                return fail(std::move(problem), -1);
             const std::string parent = fs::path(file).parent_path().string();
             if (::access(file.c_str(), W_OK) != 0 ||
                 ::access(parent.empty() ? "." : parent.c_str(), W_OK) != 0)
@@ -232,6 +295,13 @@ int Prepare_Work_Folder(std::string_view session_id, std::string_view folder, T_
                             " (see ERRLog.Log in " + dir + ")",
                         result);
         state.Database_Made = true;
+    } else {
+        std::string problem;
+        result = Mend_System_Tables(session_id, db, problem, state.Notice);
+        if (result != 0)
+            return fail("The database " + Trim_Text(db_data.Sql_DB_Name) + " named in " + config +
+                            " " + problem,
+                        result);
     }
     db.Force_Close_DB();
     return result;

@@ -40,10 +40,15 @@ struct T_Work_Folder_State {
 // database file lies in it), and makes the database when it is new: the SQLite file of a
 // QZVINI.CFG written now (mode 0600), an SQLite file without any table, or a server database
 // without the system tables. The administrator's password is asked of `ask_password` only then;
-// an empty answer refuses with -1. A failed start takes away the configuration file and the
+// an empty answer refuses with -1. A database that has its system tables but lacks some is
+// mended: a missing table whose rows every start needs is named (-1051), the others are made
+// again, empty (said in state.Notice). The folder's QZVINI.CFG, ERRLog.Log and SQLite file are
+// made owner-only when others could read them (said in state.Notice; -1 when the mode cannot
+// be changed). A failed start takes away the configuration file and the
 // database file it made. Answers 0, or the error with state.Problem saying what is wrong: -1051
 // when the database is missing, cannot be opened or read, or is an SQLite file holding other
-// tables; the system's error number when a file cannot be written.
+// tables; -1 when the QZVINI.CFG names no driver or no database; the system's error number
+// when a file cannot be written.
 int Prepare_Work_Folder(std::string_view session_id, std::string_view folder, T_New_Database seed,
                         const std::function<std::string()>& ask_password, T_DB_Data& db_data,
                         T_Work_Folder_State& state);

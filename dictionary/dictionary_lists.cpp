@@ -6,6 +6,7 @@
 #include "core/basic_sessions.h"
 #include "core/main_settings.h"
 #include "core/main_thread.h"
+#include "dictionary/session_dictionaries.h"
 
 namespace qzv {
 
@@ -66,8 +67,15 @@ O_Dict* O_module_Dict_List::Get_By_fld_name(std::string_view name) const {
 }
 
 void o_comp_dict_lists::clear_dict_lists() {
+    // The program's distribution list may hold entries of these lists: it lets go of them before
+    // they are freed, so that it never points at a freed entry.
+    O_module_Dict_List& distr = Get_Distr_Dict_List();
     for (int i = 0; i < count(); ++i)
-        if (O_comp_Dict_List* list = Get_Item(i)) list->clear_data();
+        if (O_comp_Dict_List* list = Get_Item(i)) {
+            for (int k = 0; k < list->count() && distr.count() > 0; ++k)
+                distr.Delete_Dict(list->Get_Item(k));
+            list->clear_data();
+        }
     clear_data();
 }
 

@@ -452,6 +452,7 @@ void O_Dict::Assign_From_Module_Dict(const O_Dict& other) {
     FFormat->Segments().Assign(other.Format().Segments());
     FFormat->set_Data_Type(Data_Type());
     F_Trans_Fld_Name = other.F_Trans_Fld_Name;
+    F_Save_Dict_Trans = other.F_Save_Dict_Trans;
     Copy_Key_And_Name_Columns(other, *this);
     F_Level_FLD_NAME = other.F_Level_FLD_NAME;
     F_Detailed_Fld_Name = other.F_Detailed_Fld_Name;

@@ -30,7 +30,9 @@ int Save_Dict2Disk(std::string_view module_id, O_Dict& dict) {
     keys.Add_Text_Fld("COMP_ID", comp_id);
     keys.Add_Text_Fld("DICT_ID", dict.FId);
     const int r = Save_Std_Rec(dict.f_session_id, module_id, "S_Dict_Tbl", *row, keys);
-    return r != 0 ? r : Save_Dict_Segment_Rows(module_id, dict);
+    if (r != 0) return r;
+    Add_Dict_On_Disk_Id(dict.f_session_id, comp_id, dict.FId);
+    return Save_Dict_Segment_Rows(module_id, dict);
 }
 
 int Save_Sys_Dict(std::string_view session_id, std::string_view module_id, O_Dict& dict) {

@@ -476,10 +476,11 @@ void O_PreMaster_Class::class2data(O_Flds& class_flds, o_data_table_list* data_t
     for (O_Abs_Detail_Class* detail : Detail_List) {
         O_Data_Table* table = data_table_list->get_data_table(detail->Name());
         if (!table) {
-            table = new O_Data_Table();
-            detail->detail2data_table(*table);
-            table->F_Id = Upper_Text(table->F_Id);
-            data_table_list->add_data_table(table);
+            auto made = std::make_unique<O_Data_Table>();
+            detail->detail2data_table(*made);
+            made->F_Id = Upper_Text(made->F_Id);
+            // The list owns the table once it takes it; a table it refuses is freed here.
+            if (data_table_list->add_data_table(made.get()) == 0) made.release();
         } else {
             detail->detail2data_table(*table);
             table->F_Id = Upper_Text(table->F_Id);

@@ -235,6 +235,15 @@ int Get_Comp_Dict_Ids(std::string_view session_id, std::string_view comp_id, Tex
     return r;
 }
 
+void Add_Dict_On_Disk_Id(std::string_view session_id, std::string_view comp_id,
+                         std::string_view id) {
+    if (Is_Empty_Text(id)) return;
+    const auto found = Disk_Ids().find(Row_Comp_Id(session_id, comp_id));
+    if (found == Disk_Ids().end()) return;
+    const std::string key = Trim_Upper_Text(id);
+    if (found->second.index_of(key) < 0) found->second.add(key);
+}
+
 void Clear_Dict_On_Disk_Ids() {
     Disk_Ids().clear();
     Unknown_Ids().clear();

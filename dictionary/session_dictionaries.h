@@ -60,6 +60,10 @@ bool Is_Dict_On_Disk(std::string_view session_id, std::string_view comp_id, std:
 // Appends the DICT_ID of every S_DICT_TBL row of the company (the session's for "NO" or blank);
 // the read's result.
 int Get_Comp_Dict_Ids(std::string_view session_id, std::string_view comp_id, Text_Lines& ids);
+// Records that the company now stores the id (a save wrote its row), so that every session of
+// the company finds it without reading the ids again; nothing when the ids were not read yet.
+void Add_Dict_On_Disk_Id(std::string_view session_id, std::string_view comp_id,
+                         std::string_view id);
 // Forgets the ids read and the unknown ids (a new run, or a test).
 void Clear_Dict_On_Disk_Ids();
 // Reads the entry's S_DICT_TBL row of the company (the session's for "NO" or blank) and applies

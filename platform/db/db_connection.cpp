@@ -77,6 +77,7 @@ struct Cache_Entry {
     std::unique_ptr<Backend_Statement> statement;
     bool busy = false;
     std::uint64_t generation = 0;  // the schema generation it was prepared in
+    bool writes = false;           // the text changes data
 };
 
 }  // namespace
@@ -348,9 +349,15 @@ public:
     // After a statement that changed tables, no prepared statement is reused.
     void after_statement(const Statement_Lease& lease);
 
+    // Refuses a text that writes while a transaction's start has failed: run without its
+    // transaction, the write would stay when the transaction ends in a rollback.
+    void refuse_write_if_broken(std::string_view sql) const;
+
     Db_Connect_Data data;
     bool has_data = false;
     Db_Backend_Kind kind = Db_Backend_Kind::unsupported;
+    // The start of a transaction failed; its commit or rollback, or a new connection, clears it.
+    bool transaction_broken = false;
     // Shared with the results, which may outlive the connection.
     std::shared_ptr<Block_Pool> pool = std::make_shared<Block_Pool>();
 
@@ -589,6 +596,7 @@ void Connection_Core::open(const Db_Connect_Data& d) {
     pool = std::make_shared<Block_Pool>();
     data = d;
     has_data = true;
+    transaction_broken = false;  // a new connection has no transaction to end
     kind = backend_for_driver(d.driver);
     try {
         switch (kind) {
@@ -625,6 +633,13 @@ Backend_Connection& Connection_Core::backend() {
     return *backend_;
 }
 
+void Connection_Core::refuse_write_if_broken(std::string_view sql) const {
+    if (transaction_broken && !only_reads(sql))
+        throw Db_Error(Db_Error_Kind::transaction_failed,
+                       "The transaction did not start: no statement that writes runs before its "
+                       "end");
+}
+
 Statement_Lease Connection_Core::check_out(std::string_view sql) {
     Backend_Connection& b = backend();
     drain_if_needed();
@@ -655,8 +670,8 @@ Statement_Lease Connection_Core::check_out(std::string_view sql) {
         if (idle == cache_.end()) return lease;
         cache_.erase(idle);
     }
-    auto [it, added] =
-        cache_.emplace(std::string(sql), Cache_Entry{std::move(lease.owned), true, generation});
+    auto [it, added] = cache_.emplace(
+        std::string(sql), Cache_Entry{std::move(lease.owned), true, generation, !only_reads(sql)});
     lease.entry = &it->second;
     lease.key = &it->first;
     return lease;
@@ -666,8 +681,11 @@ void Connection_Core::check_in(Statement_Lease& lease) noexcept {
     if (lease.statement) lease.statement->reset();
     if (lease.entry) {
         lease.entry->busy = false;
-        // The schema changed while it was busy: it is not kept.
-        if (lease.entry->generation != schema_generation.load(std::memory_order_acquire))
+        // The schema changed while it was busy: it is not kept. Nor is a statement that writes
+        // and answers rows: found stale by its next run, it would have written a row that it
+        // could neither run again for nor answer, so each run prepares it anew.
+        if (lease.entry->generation != schema_generation.load(std::memory_order_acquire) ||
+            (lease.entry->writes && !lease.statement->columns()->empty()))
             cache_.erase(cache_.find(*lease.key));
     }
     lease = Statement_Lease{};
@@ -922,6 +940,7 @@ const std::string& Db_Connection::driver() const { return core_->data.driver; }
 
 std::unique_ptr<Db_Result> Db_Connection::open_query(std::string_view sql, const Db_Params& params,
                                                      Db_Read read) {
+    core_->refuse_write_if_broken(sql);
     Statement_Lease lease = core_->check_out(sql);
     try {
         core_->run(lease, sql, params);
@@ -938,6 +957,7 @@ std::unique_ptr<Db_Result> Db_Connection::open_query(std::string_view sql, const
 }
 
 long long Db_Connection::execute(std::string_view sql, const Db_Params& params) {
+    core_->refuse_write_if_broken(sql);
     Statement_Lease lease = core_->check_out(sql);
     long long affected = 0;
     try {
@@ -956,17 +976,24 @@ void Db_Connection::begin() {
     Backend_Connection& b = core_->backend();
     if (b.in_transaction())
         throw Db_Error(Db_Error_Kind::transaction_failed, "A transaction is already running");
-    core_->drain_if_needed();
-    b.begin();
+    try {
+        core_->drain_if_needed();
+        b.begin();
+    } catch (...) {
+        core_->transaction_broken = true;
+        throw;
+    }
 }
 
 void Db_Connection::commit() {
+    core_->transaction_broken = false;
     Backend_Connection& b = core_->backend();
     core_->drain_results();
     b.commit();
 }
 
 void Db_Connection::rollback() {
+    core_->transaction_broken = false;
     Backend_Connection& b = core_->backend();
     core_->drain_results();
     b.rollback();

@@ -98,6 +98,8 @@ public:
     // Runs a statement and answers the number of rows it changed.
     long long execute(std::string_view sql, const Db_Params& params = {});
 
+    // A start that fails leaves the connection refusing every statement that writes (Db_Error
+    // transaction_failed; reading goes on) until commit, rollback or a new open.
     void begin();
     void commit();
     void rollback();

@@ -47,7 +47,7 @@ struct Column_Buffer {
 
 class Mariadb_Statement final : public Backend_Statement {
 public:
-    Mariadb_Statement(MYSQL* db, const std::string& sql) {
+    Mariadb_Statement(MYSQL* db, const std::string& sql) : db_(db) {
         auto positional = db_text::rewrite_named_parameters(sql);
         names_ = std::move(positional.names);
         stmt_ = mysql_stmt_init(db);
@@ -168,18 +168,26 @@ private:
         if (mysql_stmt_bind_param(stmt_, params_.data()) != 0) fail();
     }
 
-    // True when a column read from a table has another type or size than at the last run:
-    // another connection changed the table while the count of columns stayed (the client keeps
-    // the names it was prepared with, so a renamed column would keep its old name).
+    // True when a column read from a table has another type, size or name than at the last
+    // run: another connection changed the table while the count of columns stayed. The
+    // statement keeps the names it was prepared with; the names the server sent for this run
+    // stand in the connection's fields, so a column swapped for another of the same type and
+    // size is seen by its name.
     bool table_columns_changed() {
         const unsigned count = mysql_num_fields(meta_);
         const MYSQL_FIELD* fields = mysql_fetch_fields(meta_);
+        const MYSQL_FIELD* sent = db_->field_count == count ? db_->fields : nullptr;
+        const auto same_name = [&](unsigned i) {
+            return sent == nullptr || std::string_view(sent[i].name, sent[i].name_length) ==
+                                          std::string_view(fields[i].name, fields[i].name_length);
+        };
         bool changed = false;
         if (table_types_.size() == count)
             for (unsigned i = 0; i < count && !changed; ++i)
                 changed = fields[i].org_table_length > 0 &&
-                          table_types_[i] !=
-                              std::pair<int, unsigned long>(fields[i].type, fields[i].length);
+                          (table_types_[i] !=
+                               std::pair<int, unsigned long>(fields[i].type, fields[i].length) ||
+                           !same_name(i));
         table_types_.resize(count);
         for (unsigned i = 0; i < count; ++i) table_types_[i] = {fields[i].type, fields[i].length};
         return changed;
@@ -289,6 +297,7 @@ private:
         if (mysql_stmt_bind_result(stmt_, results_.data()) != 0) fail();
     }
 
+    MYSQL* db_;
     MYSQL_STMT* stmt_ = nullptr;
     MYSQL_RES* meta_ = nullptr;
     std::vector<std::string> names_;

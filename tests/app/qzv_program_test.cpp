@@ -232,9 +232,10 @@ std::string sqlite_config(const std::string& database, const std::string& driver
 void write_mariadb_config(const Case_Folders& f, const std::string& host, const std::string& port,
                           const std::string& database, const std::string& user,
                           const std::string& password) {
-    const Run_Result written =
-        run_qzv(f.root, {"--write-mariadb-config", f.work.string(), host, port, database, user},
-                {{"QZV_DB_PASSWORD", password}});
+    const Run_Result written = run_qzv(
+        f.root,
+        {"--write-mariadb-config", f.work.string(), host, port, database, user, "--replace"},
+        {{"QZV_DB_PASSWORD", password}});
     ASSERT_EQ(written.exit_code, 0) << written.output;
     const std::string text = read_all(f.config());
     EXPECT_NE(text.find("SERVER=" + host + ":" + port), std::string::npos) << text;
@@ -259,11 +260,38 @@ struct Program_Case {
     bool needs_mariadb = false;
     bool as_plain_user = false;  // run by a user whom permission bits stop (not root)
     std::optional<std::string> terminal_input = std::nullopt;
+    bool changes_database = false;  // the start may write to the database file
 };
 
 void PrintTo(const Program_Case& c, std::ostream* os) { *os << c.name; }
 
 const Env logged_in = {{"QZV_PASSWORD", admin_password}};
+
+// The physical name of a system table (the template's database is SQLite).
+std::string phys_name(const char* table) {
+    Core_Start();
+    Table_Registry_Start();
+    Register_System_Tables();
+    const std::string name = System_Table_Phys_Name("", table);
+    Table_Registry_End();
+    Core_End();
+    return name;
+}
+
+void run_sql(const fs::path& database, const std::string& sql) {
+    plat::Db_Connection connection;
+    connection.open(backend_connect_data("sqlite", database));
+    connection.execute(sql);
+}
+
+bool has_table(const fs::path& database, const char* table) {
+    plat::Db_Connection connection;
+    connection.open(backend_connect_data("sqlite", database));
+    const std::string name = phys_name(table);
+    for (const std::string& t : connection.tables())
+        if (t == name) return true;
+    return false;
+}
 
 void empty_folder(const Case_Folders& f) {
     fs::remove_all(f.work);
@@ -410,6 +438,77 @@ const std::vector<Program_Case>& program_cases() {
          nullptr,
          false,
          true},
+        // A start checks the system tables: one without rows a start needs is made again, one
+        // with them is named.
+        {"dropped_system_table_made_again",
+         {"WORK"},
+         logged_in,
+         0,
+         "lacked the system table(s) S_DICT_TRANS_TBL: made again",
+         [](const Case_Folders& f) {
+             run_sql(f.db(), "DROP TABLE " + phys_name("S_DICT_TRANS_TBL"));
+         },
+         [](const Case_Folders& f, const Run_Result& r) {
+             EXPECT_TRUE(has_table(f.db(), "S_DICT_TRANS_TBL"));
+             EXPECT_NE(r.output.find("The database is ready"), std::string::npos);
+         },
+         false,
+         false,
+         std::nullopt,
+         true},
+        {"dropped_user_table_named",
+         {"WORK"},
+         logged_in,
+         1,
+         "lacks the system table S_USER_TBL",
+         [](const Case_Folders& f) { run_sql(f.db(), "DROP TABLE " + phys_name("S_USER_TBL")); }},
+        {"dropped_company_table_named",
+         {"WORK"},
+         logged_in,
+         1,
+         "lacks the system table S_MASTER_COMP_TBL",
+         [](const Case_Folders& f) {
+             run_sql(f.db(), "DROP TABLE " + phys_name("S_MASTER_COMP_TBL"));
+         }},
+        {"missing_company", {"WORK", "002"}, logged_in, 1, "Company is not exist"},
+        // Files of the folder that others could read are made owner-only.
+        {"loose_modes_tightened",
+         {"WORK"},
+         logged_in,
+         0,
+         "readable by its owner only",
+         [](const Case_Folders& f) {
+             write_text(f.log(), "");
+             fs::permissions(f.log(), fs::perms(0666));
+             fs::permissions(f.config(), fs::perms(0644));
+             fs::permissions(f.db(), fs::perms(0640));
+         },
+         [](const Case_Folders& f, const Run_Result&) {
+             for (const fs::path& file : {f.log(), f.config(), f.db()})
+                 EXPECT_EQ(mode_of(file), 0600u) << file;
+         }},
+        {"missing_database_line",
+         {"WORK"},
+         logged_in,
+         1,
+         "names no database: its DATABASE line is missing",
+         [](const Case_Folders& f) {
+             write_text(f.config(), "[MAIN]\nSERVER=LOCAL\nDRIVER=SQLITE\nUSER=\nPASSWORD=\n");
+         }},
+        {"read_only_damaged_database",
+         {"WORK"},
+         logged_in,
+         1,
+         "is not a database or is damaged",
+         [](const Case_Folders& f) {
+             write_text(f.db(), std::string(8192, 'x'));
+             fs::permissions(f.db(), fs::perms::owner_read);
+         },
+         [](const Case_Folders&, const Run_Result& r) {
+             EXPECT_EQ(r.output.find("it can be read"), std::string::npos) << r.output;
+         },
+         false,
+         true},
         // Command line.
         {"dash_h_refused",
          {"-h"},
@@ -501,6 +600,60 @@ const std::vector<Program_Case>& program_cases() {
          [](const Case_Folders& f) {
              write_mariadb_config(f, "127.0.0.1", closed_port(), "qzv", "qzv", "secret");
          }},
+        {"mariadb_server_down_with_admin_password",
+         {"WORK"},
+         {{"QZV_PASSWORD", admin_password}, {"QZV_ADMIN_PASSWORD", admin_password}},
+         1,
+         "cannot be reached",
+         [](const Case_Folders& f) {
+             write_mariadb_config(f, "127.0.0.1", closed_port(), "qzv", "qzv", "secret");
+         },
+         [](const Case_Folders&, const Run_Result& r) {
+             EXPECT_EQ(r.output.find("was not used"), std::string::npos) << r.output;
+         }},
+        {"mariadb_system_table_made_again",
+         {"WORK"},
+         logged_in,
+         0,
+         "lacked the system table(s) S_DICT_TRANS_TBL: made again",
+         [](const Case_Folders& f) {
+             const Mariadb_Server s = *mariadb_server();
+             drop_mariadb_system_tables();
+             write_mariadb_config(f, s.host, s.port, s.database, s.user, s.password);
+             const Run_Result made =
+                 run_qzv(f.root, {f.work.string()}, {{"QZV_ADMIN_PASSWORD", admin_password}});
+             ASSERT_EQ(made.exit_code, 0) << made.output;
+             plat::Db_Connection connection;
+             connection.open(backend_connect_data("mariadb", {}));
+             connection.execute("DROP TABLE " + phys_name("S_DICT_TRANS_TBL"));
+         },
+         [](const Case_Folders&, const Run_Result& r) {
+             EXPECT_NE(r.output.find("The database is ready"), std::string::npos) << r.output;
+             drop_mariadb_system_tables();
+         },
+         true},
+        // A configuration that exists is replaced only when asked, and kept beside the new one.
+        {"mariadb_config_keeps_an_existing_one",
+         {"--write-mariadb-config", "WORK", "127.0.0.1", "3306", "qzv", "qzv"},
+         {{"QZV_DB_PASSWORD", "x"}},
+         1,
+         "exists already; nothing was written",
+         nullptr,
+         [](const Case_Folders& f, const Run_Result&) {
+             EXPECT_NE(read_all(f.config()).find("DRIVER=SQLITE"), std::string::npos);
+         }},
+        {"mariadb_config_replaced_on_request",
+         {"--write-mariadb-config", "WORK", "127.0.0.1", "3306", "qzv", "qzv", "--replace"},
+         {{"QZV_DB_PASSWORD", "x"}},
+         0,
+         "QZVINI.CFG.old",
+         nullptr,
+         [](const Case_Folders& f, const Run_Result&) {
+             EXPECT_NE(read_all(f.config()).find("DRIVER=MYSQL"), std::string::npos);
+             const fs::path kept = f.work / "QZVINI.CFG.old";
+             EXPECT_NE(read_all(kept).find("DRIVER=SQLITE"), std::string::npos);
+             EXPECT_EQ(mode_of(kept), 0600u);
+         }},
         {"mariadb_config_needs_every_part",
          {"--write-mariadb-config", "WORK", "h", "0", "d", "u"},
          {{"QZV_DB_PASSWORD", "x"}},
@@ -566,7 +719,7 @@ TEST_P(Qzv_Program, ExitCodeMessageAndDatabase) {
     EXPECT_NE(r.output.find(c.phrase), std::string::npos) << r.output;
     if (c.check) c.check(f, r);
     // The cases without a database file check what they leave behind themselves.
-    if (before) {
+    if (before && !c.changes_database) {
         EXPECT_EQ(checksum(f.db()), before) << "the database file changed";
     }
     fs::remove_all(f.root);

@@ -355,6 +355,20 @@ TEST_P(Record_Db_Test, TableExistenceAndReadOnlySessions) {
     EXPECT_EQ(Count(), 0);
 }
 
+// Whether a table exists is the database's table list's answer: once the list is read again, a
+// table dropped or made behind the program's back counts as it is, whatever was found before.
+TEST_P(Record_Db_Test, TableDroppedOrMadeOutsideCountsOnceTheListIsReadAgain) {
+    EXPECT_EQ(Table_Exist(sid, "T_SAVE"), 0);
+    EXPECT_EQ(Table_Exist(sid, "T_NOT_MADE"), -1173);
+    const std::string not_made = Get_Table_Phys_Name(sid, Table_Info_By_Name("T_NOT_MADE"));
+    outside.execute("DROP TABLE " + phys);
+    outside.execute("CREATE TABLE " + not_made + " (CODE VARCHAR(20))");
+    db.force_Read_Db_Tables();
+    EXPECT_EQ(Table_Exist(sid, "T_SAVE"), -1173);
+    EXPECT_EQ(Table_Exist(sid, "T_NOT_MADE"), 0);
+    outside.execute("DROP TABLE " + not_made);
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, Record_Db_Test, ::testing::Values("sqlite", "mariadb", "odbc"),
                          [](const auto& info) { return info.param; });
 

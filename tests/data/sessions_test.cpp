@@ -20,6 +20,7 @@
 #include "data/error_log.h"
 #include "data/startup.h"
 #include "platform/db/db_connection.h"
+#include "tests/data/failed_start.h"
 #include "tests/db_test_backends.h"
 
 using namespace qzv;
@@ -219,13 +220,7 @@ TEST_P(Session_Transaction_Test, FailedStartFailsTheSave) {
     O_DB_Info* sys = Get_Sys_DB_Info("");
     O_DB_Info* data = data_connection();
     plat::Db_Connection& db = *sys->connection();
-    if (GetParam() == "sqlite") {
-        db.execute("PRAGMA busy_timeout = 0");
-        outside_a_.begin();
-    } else {
-        const auto id = db.open_query("SELECT CONNECTION_ID()")->value(0).as_integer();
-        outside_a_.execute("KILL " + std::to_string(id));
-    }
+    qzv::test::Make_Next_Start_Fail(GetParam(), db, outside_a_);
     Start_Session_Transaction("");
     if (outside_a_.in_transaction()) outside_a_.rollback();
     data->connection()->execute("INSERT INTO T_DATA_SAVE (ID) VALUES (1)");

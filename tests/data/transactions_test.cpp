@@ -11,6 +11,7 @@
 #include "data/db_connections.h"
 #include "platform/db/db_connection.h"
 #include "tests/data/db_info_fixture.h"
+#include "tests/data/failed_start.h"
 
 using namespace qzv;
 using qzv::test::Db_Info_Test;
@@ -128,13 +129,7 @@ TEST_P(Db_Info_Test, FailedStartIsAnsweredByTheEnd) {
     ASSERT_EQ(joined.Open_DB(), 0);  // the same engine connection
     for (const int session_error : {0, -1104}) {
         plat::Db_Connection& db = *info.connection();
-        if (GetParam() == "sqlite") {
-            db.execute("PRAGMA busy_timeout = 0");
-            outside_.begin();
-        } else {
-            const auto id = db.open_query("SELECT CONNECTION_ID()")->value(0).as_integer();
-            outside_.execute("KILL " + std::to_string(id));
-        }
+        qzv::test::Make_Next_Start_Fail(GetParam(), db, outside_);
         const std::size_t logged = error_log().size();
         info.Start_Transaction();
         EXPECT_NE(error_log().find(

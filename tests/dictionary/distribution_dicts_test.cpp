@@ -72,6 +72,11 @@ TEST_P(Distr_Dicts_Db, EachCompanyReadsItsOwnRowsOnce) {
 
     Load_Distr_Dicts(sid_, "SA");
     EXPECT_EQ(Get_Distr_Dict_List().count(), 1);
+    // The program's list holds the session's entries: when the session frees them, the list
+    // lets go of them rather than point at freed entries.
+    Free_Session_Dict_Lists(sid_);
+    EXPECT_EQ(Get_Distr_Dict_List().count(), 0);
+    EXPECT_EQ(Is_Distr_Dict("ACC"), Logic_False);
 }
 
 TEST_P(Distr_Dicts_Db, TablesGetTheMissingDistributionColumns) {

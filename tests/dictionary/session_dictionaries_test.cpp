@@ -9,6 +9,7 @@
 #include "data/record_reads.h"
 #include "db/new_database.h"
 #include "dictionary/dict_segments.h"
+#include "dictionary/dictionary_saving.h"
 #include "dictionary/form_registries.h"
 #include "tests/db/db_fixture.h"
 
@@ -214,6 +215,30 @@ TEST_P(Session_Dicts_Db, EachCompanyReadsItsOwnStoredIds) {
     EXPECT_NE(Get_Dict_By_Id(sid_, "DICT_B"), nullptr);
     EXPECT_EQ(Get_Dict_By_Id(sid_, "DICT_A"), nullptr);
     Set_Session_Comp_Id(sid_, "001");
+}
+
+// What the program keeps of the stored entries follows a save: an entry saved after the
+// company's ids were read is found from the disk at once (by any session of the company).
+TEST_P(Session_Dicts_Db, AnEntrySavedAfterTheIdsWereReadIsFound) {
+    EXPECT_FALSE(Is_Dict_On_Disk(sid_, "001", "SAVED_D"));  // the company's ids are read now
+    auto saved = New_Dict("SAVED_D");
+    saved->f_session_id = sid_;
+    saved->Obj_Name().Assign("", "SAVED");
+    ASSERT_EQ(Save_Dict2Disk("SA", *saved), 0);
+    EXPECT_TRUE(Is_Dict_On_Disk(sid_, "001", "saved_d"));
+    O_Dict* found = Get_Comp_Dict(sid_, "001", "SAVED_D");
+    ASSERT_NE(found, nullptr);
+    EXPECT_EQ(found->Obj_Name().LText(), "SAVED");
+}
+
+// The company's entry takes over the module entry's mark to record the codes used in documents.
+TEST_P(Session_Dicts_Db, ModuleEntryCarriesItsTransactionMark) {
+    auto trn = New_Dict("TRN");
+    trn->F_Save_Dict_Trans = Logic_True;
+    Get_Module_Dict_List().Add(trn.release());
+    O_Dict* entry = Get_Dict_By_Id(sid_, "TRN");
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(entry->F_Save_Dict_Trans, Logic_True);
 }
 
 TEST_P(Session_Dicts_Db, PrefixDictionaryIsLinkedWhenKnown) {

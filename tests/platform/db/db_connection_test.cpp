@@ -470,18 +470,72 @@ TEST_P(Db_Engine_Test, KeptStatementFollowsATableChangedByAnotherConnection) {
     change_outside({sqlite ? "ALTER TABLE T_COUNT RENAME COLUMN L TO L2"
                            : "ALTER TABLE T_COUNT CHANGE L L2 VARCHAR(9)"});
     EXPECT_EQ(read(), sqlite ? "ID=1 K2(5)=k L2(7)=l " : "ID=1 K2(5)=k L2(9)=l ");
-    // A text that changes data is not run twice: the run that finds its statement stale fails
-    // (the row is written once) and the next run is prepared anew.
-    if (GetParam() == "mariadb") {
-        const char* insert = "INSERT INTO T_COUNT (ID) VALUES (:ID) RETURNING *";
-        EXPECT_EQ(db_.open_query(insert, {{"ID", 2}})->columns().size(), 3u);
-        change_outside({"ALTER TABLE T_COUNT DROP COLUMN L2"});
-        EXPECT_THROW(db_.open_query(insert, {{"ID", 3}}), Db_Error);
-        EXPECT_EQ(count(db_, "T_COUNT WHERE ID = 3"), 1);
-        auto r = db_.open_query(insert, {{"ID", 4}});
-        EXPECT_EQ(r->columns().size(), 2u);
-        EXPECT_EQ(r->value("ID").as_integer(), 4);
+    // A column swapped for another of the same type and size: the new name with its values.
+    if (sqlite)
+        change_outside({"ALTER TABLE T_COUNT DROP COLUMN L2",
+                        "ALTER TABLE T_COUNT ADD COLUMN J VARCHAR(7)",
+                        "UPDATE T_COUNT SET J = 'j'"});
+    else
+        change_outside({"ALTER TABLE T_COUNT DROP COLUMN L2, ADD COLUMN J VARCHAR(9)",
+                        "UPDATE T_COUNT SET J = 'j'"});
+    EXPECT_EQ(read(), sqlite ? "ID=1 K2(5)=k J(7)=j " : "ID=1 K2(5)=k J(9)=j ");
+    // A text that changes data and answers rows never answers an error for a row it wrote:
+    // each run is prepared anew, so a table changed outside between two runs is no failure.
+    const char* insert = "INSERT INTO T_COUNT (ID) VALUES (:ID) RETURNING *";
+    EXPECT_EQ(db_.open_query(insert, {{"ID", 2}})->columns().size(), 3u);
+    change_outside({sqlite ? "ALTER TABLE T_COUNT DROP COLUMN J"
+                           : "ALTER TABLE T_COUNT DROP COLUMN J, ADD COLUMN M VARCHAR(5)"});
+    auto r = db_.open_query(insert, {{"ID", 3}});
+    EXPECT_EQ(r->columns().size(), sqlite ? 2u : 3u);
+    EXPECT_EQ(r->value("ID").as_integer(), 3);
+    r.reset();
+    EXPECT_EQ(count(db_, "T_COUNT WHERE ID = 3"), 1);
+    change_outside({"ALTER TABLE T_COUNT DROP COLUMN K2"});
+    r = db_.open_query(insert, {{"ID", 4}});
+    EXPECT_EQ(r->columns()[0].name, "ID");
+    EXPECT_EQ(r->value("ID").as_integer(), 4);
+    r.reset();
+    EXPECT_EQ(count(db_, "T_COUNT WHERE ID = 4"), 1);
+}
+
+// A start that fails (SQLite: another connection holds the write lock and nobody waits) leaves
+// the connection refusing writes, also once the lock is gone, while reads go on; the end of the
+// transaction clears the refusal. The other backends' starts do not fail on a live connection.
+TEST_P(Db_Engine_Test, AFailedStartRefusesWritesUntilItsEnd) {
+    if (GetParam() != "sqlite") GTEST_SKIP() << "only a SQLite start fails on a live connection";
+    db_.execute("CREATE TABLE T_TRANS (ID INTEGER NOT NULL)");
+    db_.execute("PRAGMA busy_timeout = 0");
+    for (const bool by_commit : {false, true}) {
+        Db_Connection locker;
+        locker.open(data_);
+        locker.begin();
+        EXPECT_THROW(db_.begin(), Db_Error);
+        locker.rollback();
+        for (const char* write : {"INSERT INTO T_TRANS (ID) VALUES (1)", "DELETE FROM T_TRANS",
+                                  "INSERT INTO T_TRANS (ID) VALUES (2) RETURNING ID"}) {
+            try {
+                db_.open_query(write);
+                ADD_FAILURE() << "ran without its transaction: " << write;
+            } catch (const Db_Error& e) {
+                EXPECT_EQ(e.kind(), Db_Error_Kind::transaction_failed) << write;
+            }
+            EXPECT_THROW(db_.execute(write), Db_Error) << write;
+        }
+        EXPECT_EQ(count(db_, "T_TRANS"), 0);  // reading goes on
+        // The end (which finds no transaction to end) clears the refusal.
+        EXPECT_THROW(by_commit ? db_.commit() : db_.rollback(), Db_Error);
+        db_.execute("INSERT INTO T_TRANS (ID) VALUES (3)");
+        db_.execute("DELETE FROM T_TRANS");
     }
+    // So does a new connection.
+    Db_Connection locker;
+    locker.open(data_);
+    locker.begin();
+    EXPECT_THROW(db_.begin(), Db_Error);
+    locker.rollback();
+    db_.reconnect();
+    db_.execute("INSERT INTO T_TRANS (ID) VALUES (4)");
+    EXPECT_EQ(count(db_, "T_TRANS"), 1);
 }
 
 TEST_P(Db_Engine_Test, ColumnKindsSizesAndValues) {

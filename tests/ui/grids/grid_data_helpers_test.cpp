@@ -9,7 +9,12 @@
 #include "core/field_records.h"
 #include "core/main_settings.h"
 #include "core/numbers.h"
+#include "data/db_connections.h"
+#include "data/sessions.h"
+#include "data/table_connections.h"
+#include "data/table_registry.h"
 #include "dictionary/form_registries.h"
+#include "tests/data/failed_start.h"
 #include "tests/db/db_fixture.h"
 #include "tests/ui/grids/grid_test_support.h"
 #include "ui/grids/column_kinds.h"
@@ -236,6 +241,36 @@ TEST_P(Form_Values_Db, AFilledRowPastTheFourDigitRowNumbersIsRefusedFirst) {
     EXPECT_EQ(Save_Grid_Values("ORDERS", "K", *grid), -1194);
     EXPECT_EQ(count("S_FORM_VALUES_TBL"), 2);
     EXPECT_EQ(count("S_FORM_VALUES_TBL", "ROW_NO='0001' AND CTRL_AVAL='A'"), 1);
+}
+
+// A form's transaction whose start failed (SQLite: another connection held the write lock;
+// MariaDB: the server dropped the connection) writes nothing, also when the lock is gone or the
+// connection is back by the time the grid is saved: its delete and insert would otherwise run
+// without a transaction and stay after the end's rollback.
+TEST_P(Form_Values_Db, ASaveInATransactionThatDidNotStartKeepsWhatWasStored) {
+    code->Set_AsText(1, "A");
+    ASSERT_EQ(Save_Grid_Values("ORDERS", "K", *grid), 0);
+    O_DB_Info* info = Get_Table_DB_Info(sid_, Get_Table_Info(sid_, "S_FORM_VALUES_TBL"));
+    ASSERT_NE(info, nullptr);
+    plat::Db_Connection& db = *info->connection();
+    test::Make_Next_Start_Fail(GetParam(), db, outside_);
+    Start_Session_Transaction(sid_);
+    ASSERT_TRUE(info->Transaction_Broken());
+    if (GetParam() == "sqlite")
+        outside_.rollback();
+    else
+        db.reconnect();  // the connection comes back before the save, as a reopen brings it
+    code->Set_AsText(1, "B");
+    EXPECT_NE(Save_Grid_Values("ORDERS", "K", *grid), 0);
+    EXPECT_NE(End_Session_Transaction(sid_), 0);
+    EXPECT_FALSE(info->Transaction_Broken());
+    ASSERT_EQ(Load_Grid_Values("ORDERS", "K", *grid), 0);
+    EXPECT_EQ(texts(), (std::vector<std::string>{"A||"}));
+    // The next save runs as usual.
+    code->Set_AsText(1, "C");
+    ASSERT_EQ(Save_Grid_Values("ORDERS", "K", *grid), 0);
+    ASSERT_EQ(Load_Grid_Values("ORDERS", "K", *grid), 0);
+    EXPECT_EQ(texts(), (std::vector<std::string>{"C||"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, Form_Values_Db, ::testing::Values("sqlite", "mariadb"));
