@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "core/field_records.h"
 #include "core/main_settings.h"
@@ -101,6 +102,21 @@ protected:
         outside_.execute("CREATE TABLE " + physical + columns);
         info->set_Table_Is_Exist(ltOn);
         return physical;
+    }
+
+    // Tables of the test's own, declared in a module of their own and made by the system's
+    // CREATE routine with their keys.
+    void make_module_tables(std::unique_ptr<O_Table_Module>& module, std::string_view module_id,
+                            const std::vector<const T_System_Table*>& tables) {
+        auto declarations = New_Table_Declarations();
+        for (const T_System_Table* table : tables)
+            Add_Table_Declaration(*declarations, {.Name = std::string(table->Name),
+                                                  .DB_Type = SYS_DB_TYPE,
+                                                  .Table_Id = std::string(table->Table_Id),
+                                                  .Module_Id = std::string(module_id)});
+        module = std::make_unique<O_Table_Module>(module_id, *declarations);
+        for (const T_System_Table* table : tables)
+            ASSERT_EQ(Create_System_Table(sid_, *Get_Sys_DB_Info(sid_), *table), 0) << table->Name;
     }
 
     long long count(std::string_view table, const std::string& where = "1=1") {

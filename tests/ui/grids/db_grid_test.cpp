@@ -44,15 +44,8 @@ protected:
         if (HasFatalFailure()) return;
         Main_Data().env_type = etdesktop;
         ASSERT_EQ(Make_New_Database(sid_, *Get_Sys_DB_Info(sid_), seed()), 0);
-        auto declarations = New_Table_Declarations();
-        for (const T_System_Table* table : {&lines_table, &items_table, &units_table, &notes_table})
-            Add_Table_Declaration(*declarations, {.Name = std::string(table->Name),
-                                                  .DB_Type = SYS_DB_TYPE,
-                                                  .Table_Id = std::string(table->Table_Id),
-                                                  .Module_Id = "ST"});
-        module_ = std::make_unique<O_Table_Module>("ST", *declarations);
-        for (const T_System_Table* table : {&lines_table, &items_table, &units_table, &notes_table})
-            ASSERT_EQ(Create_System_Table(sid_, *Get_Sys_DB_Info(sid_), *table), 0) << table->Name;
+        make_module_tables(module_, "ST", {&lines_table, &items_table, &units_table, &notes_table});
+        if (HasFatalFailure()) return;
         for (auto [code, name, unit] : {std::tuple{"I1", "Pen", "U1"}, {"I2", "Ink", "U2"}})
             store("T_ITEMS_TBL",
                   {{"COMP_ID", "01"}, {"ITEM_CODE", code}, {"ANAME", name}, {"UNIT_ID", unit}});

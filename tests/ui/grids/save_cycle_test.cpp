@@ -64,15 +64,8 @@ protected:
         if (HasFatalFailure()) return;
         Main_Data().env_type = etdesktop;
         ASSERT_EQ(Make_New_Database(sid_, *Get_Sys_DB_Info(sid_), seed()), 0);
-        auto declarations = New_Table_Declarations();
-        for (const T_System_Table* table : tables_)
-            Add_Table_Declaration(*declarations, {.Name = std::string(table->Name),
-                                                  .DB_Type = SYS_DB_TYPE,
-                                                  .Table_Id = std::string(table->Table_Id),
-                                                  .Module_Id = "SO"});
-        module_ = std::make_unique<O_Table_Module>("SO", *declarations);
-        for (const T_System_Table* table : tables_)
-            ASSERT_EQ(Create_System_Table(sid_, *Get_Sys_DB_Info(sid_), *table), 0) << table->Name;
+        make_module_tables(module_, "SO", {std::begin(tables_), std::end(tables_)});
+        if (HasFatalFailure()) return;
         auto order = New_Dict("T_ORDER");
         order->set_Fld_Names_Arab("ORDER_ID");
         order->set_Auto_Type(atContinous);
