@@ -102,6 +102,18 @@ protected:
         }
     }
     O_Query_Search_Grid& grid() { return form_->Search_grid(); }
+    // The group column's dictionary hides the records of group "S" from the user.
+    void secure_group_s() {
+        auto dict = New_Dict("GRP_D");
+        dict->F_Module_Id = "ST";
+        Get_Module_Dict_List().Add(dict.release());
+        O_Dict* held = Get_Dict_By_Id(sid_, "GRP_D");
+        ASSERT_NE(held, nullptr);
+        held->F_User_Secured_Access_Type = 0;
+        held->F_User_Secured_Codes.add("S");
+        Main_Data().User_Dict_Security.add("GRP_D");
+        col("GRP")->set_Dict_ID("GRP_D");
+    }
     O_Column* col(const char* id) { return grid().Column_By_Id(id); }
     void load() { form_->Start_Form(nullptr); }
     // The codes of the filled rows, then "|" and the count of rows below them that hold text.
@@ -222,15 +234,8 @@ TEST_P(Search_Grid_Db, MarksFollowTheirRecordsUntilTheNextLoad) {
 }
 
 TEST_P(Search_Grid_Db, SecuredRecordsAreSkipped) {
-    auto dict = New_Dict("GRP_D");
-    dict->F_Module_Id = "ST";
-    Get_Module_Dict_List().Add(dict.release());
-    O_Dict* held = Get_Dict_By_Id(sid_, "GRP_D");
-    ASSERT_NE(held, nullptr);
-    held->F_User_Secured_Access_Type = 0;
-    held->F_User_Secured_Codes.add("S");
-    Main_Data().User_Dict_Security.add("GRP_D");
-    col("GRP")->set_Dict_ID("GRP_D");
+    secure_group_s();
+    if (HasFatalFailure()) return;
 
     rows(12, "C001 C003 C007 C008 C009 C010 C011 C012");
     load();
@@ -564,15 +569,8 @@ TEST_P(Search_Grid_Db, UserColumnsJoinTheGridOnce) {
 // the windows, marks and moves are those of the stepping over the whole query (the same cases
 // run before the index is made), and the whole query is not read up to the window.
 TEST_P(Search_Grid_Db, JumpAndBottomFromTheIndexGiveTheSteppingsWindows) {
-    auto dict = New_Dict("GRP_D");
-    dict->F_Module_Id = "ST";
-    Get_Module_Dict_List().Add(dict.release());
-    O_Dict* held = Get_Dict_By_Id(sid_, "GRP_D");
-    ASSERT_NE(held, nullptr);
-    held->F_User_Secured_Access_Type = 0;
-    held->F_User_Secured_Codes.add("S");
-    Main_Data().User_Dict_Security.add("GRP_D");
-    col("GRP")->set_Dict_ID("GRP_D");
+    secure_group_s();
+    if (HasFatalFailure()) return;
     rows(40, "C020 C021 C036 C040");
     load();
 
