@@ -8,6 +8,7 @@
 #include "data/table_registry.h"
 #include "dictionary/dictionary_entries.h"
 #include "dictionary/dictionary_lists.h"
+#include "platform/db/db_connection.h"
 
 namespace qzv {
 
@@ -146,6 +147,35 @@ int Table_Exist_By_Name(std::string_view session_id, std::string_view name) {
     O_Table_Info* entry = Get_Table_Info(session_id, name);
     if (entry == nullptr) return -1060;
     return Table_Exist_In_DB(session_id, entry);
+}
+
+bool Column_Leads_Index(std::string_view session_id, const O_Table_Info* entry,
+                        std::string_view column) {
+    O_DB_Info* info = entry != nullptr ? Get_Table_DB_Info(session_id, entry) : nullptr;
+    plat::Db_Connection* db = info != nullptr ? info->connection() : nullptr;
+    if (db == nullptr) return false;
+    const plat::Db_Params params = {{"T", plat::Db_Value(Get_Table_Base_Name(session_id, entry))},
+                                    {"C", plat::Db_Value(Upper_Text(column))}};
+    std::string sql;
+    switch (db->backend_kind()) {
+        case plat::Db_Backend_Kind::sqlite:
+            sql =
+                "SELECT COUNT(*) AS N FROM pragma_index_list(:T) AS L "
+                "JOIN pragma_index_info(L.name) AS I WHERE I.seqno = 0 AND UPPER(I.name) = :C";
+            break;
+        case plat::Db_Backend_Kind::mariadb:
+            sql =
+                "SELECT COUNT(*) AS N FROM information_schema.STATISTICS WHERE TABLE_SCHEMA = "
+                "DATABASE() AND TABLE_NAME = :T AND SEQ_IN_INDEX = 1 AND UPPER(COLUMN_NAME) = :C";
+            break;
+        default:
+            return false;
+    }
+    try {
+        return db->open_query(sql, params)->value("N").as_integer() > 0;
+    } catch (const plat::Db_Error&) {
+        return false;
+    }
 }
 
 std::string Get_Table_Dict_Filter(std::string_view session_id, const O_Table_Info* entry,

@@ -42,6 +42,11 @@ std::string Get_Registered_Full_Table_Name_On(std::string_view session_id,
 int Table_Exist_In_DB(std::string_view session_id, O_Table_Info* entry);
 // Table_Exist_In_DB of the registered table; -1060 when the name is not registered.
 int Table_Exist_By_Name(std::string_view session_id, std::string_view name);
+// Whether the table in its database has an index whose first column is the column (ASCII case
+// ignored), asked of the database itself: it answers for every table, whoever made it. False on
+// kinds other than SQLite and MariaDB, without a connection, or when the catalog cannot be read.
+bool Column_Leads_Index(std::string_view session_id, const O_Table_Info* entry,
+                        std::string_view column);
 // The dictionary's filter for the alias; empty unless the entry names a known dictionary.
 std::string Get_Table_Dict_Filter(std::string_view session_id, const O_Table_Info* entry,
                                   std::string_view alias, T_Logic disable_prefix);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/main_settings.h"
+#include "core/sql_pieces.h"
 #include "core/system_params.h"
 #include "core/text_basics.h"
 #include "ui/forms/search_forms.h"
@@ -17,6 +18,9 @@ namespace {
 constexpr int Forward = 0;
 constexpr int Backward = 1;
 
+// The column of the built SQL that tells one record from another.
+constexpr const char* Search_Serial_Field = "S_SERIAL";
+
 // Positions kept by a page move, released when it ends.
 using Kept_Locations = std::vector<std::unique_ptr<O_Rec_Location>>;
 
@@ -27,6 +31,7 @@ O_Query_Search_Grid::O_Query_Search_Grid(plat::Component* owner) : O_Custom_Grid
 O_Query_Search_Grid::~O_Query_Search_Grid() {
     Free_Bookmarks();
     Clear_Selected();
+    F_Cursor.reset();
     if (F_Query) F_Query->Close();
 }
 
@@ -42,6 +47,8 @@ void O_Query_Search_Grid::Create() {
     F_Start_Record_Location = std::make_unique<O_Rec_Location>();
     F_Last_Record_Location = std::make_unique<O_Rec_Location>();
     F_Query = std::make_unique<O_Query>();
+    F_Cursor = std::make_unique<O_Search_Cursor>();
+    F_Cursor->Read_Query(F_Query.get());
     // Arrows, Tab and Enter come to the grid.
     set_Wants_Tab(true);
     set_Wants_All_Keys(true);
@@ -80,17 +87,24 @@ O_Column* O_Query_Search_Grid::Add_Column(const O_Search_Column& design) {
 // ---- Positions ----------------------------------------------------------------------------------
 
 bool O_Query_Search_Grid::Query_Is_Empty() const {
-    return !F_Query || !F_Query->Active() || (F_Query->Eof() && F_Query->Bof());
+    return !F_Cursor || !F_Cursor->Active() || (F_Cursor->Eof() && F_Cursor->Bof());
 }
 
 bool O_Query_Search_Grid::Go_To_Valid(const O_Rec_Location& location) {
-    if (!F_Query || !F_Query->Bookmarkvalid(location)) return false;
-    F_Query->GoToBookMark(location);
+    if (!F_Cursor || !F_Cursor->Bookmarkvalid(location)) return false;
+    F_Cursor->GoToBookMark(location);
     return true;
 }
 
 void O_Query_Search_Grid::Store_Current(O_Rec_Location& location) {
-    if (!Query_Is_Empty()) F_Query->assign_Bookmark(location, false);
+    if (Query_Is_Empty()) return;
+    F_Cursor->assign_Bookmark(location, false);
+    // The record's serial goes with its position: a mark is found again by it once the
+    // positions are those of another reading (Read_Whole_Query, Read_Split).
+    if (!F_Split_Possible) return;
+    location.f_flds->clear_data();
+    if (std::unique_ptr<O_Fld> serial = F_Cursor->Fld_is_Exist(Search_Serial_Field))
+        location.f_flds->Add_Text_Fld(Search_Serial_Field, serial->AsText());
 }
 
 void O_Query_Search_Grid::Copy_Location(const O_Rec_Location& from, O_Rec_Location& to) {
@@ -127,17 +141,83 @@ void O_Query_Search_Grid::Clear_Rows_Info() {
     O_Custom_Grid::Clear_Rows_Info();
 }
 
+// ---- Readings ----------------------------------------------------------------------------------
+
+O_Query_Search_Grid::Split_Reading O_Query_Search_Grid::Swap_Cursor(Split_Reading cursor) {
+    std::swap(F_Cursor, cursor);
+    // Positions of the other reading mean nothing here: each mark is found again by its
+    // record's serial when its row is shown.
+    for (int i = 0; i < F_Selected_List.count(); ++i) F_Selected_List.get_item(i)->init();
+    return cursor;
+}
+
+O_Query_Search_Grid::Split_Reading O_Query_Search_Grid::Start_Reading_Whole() {
+    auto cursor = std::make_unique<O_Search_Cursor>();
+    cursor->Read_Query(F_Query.get());
+    return Swap_Cursor(std::move(cursor));
+}
+
+O_Query_Search_Grid::Split_Reading O_Query_Search_Grid::Start_Split(
+    std::unique_ptr<O_Query> after, std::unique_ptr<O_Query> before) {
+    auto cursor = std::make_unique<O_Search_Cursor>();
+    cursor->Read_Split(std::move(after), std::move(before), session_id());
+    return Swap_Cursor(std::move(cursor));
+}
+
+void O_Query_Search_Grid::Read_Whole_Query() {
+    if (F_Cursor->Is_Split()) Start_Reading_Whole();
+}
+
+void O_Query_Search_Grid::Restore_Reading(Split_Reading old) {
+    if (old) Swap_Cursor(std::move(old));
+}
+
+bool O_Query_Search_Grid::Same_Serial(const O_Rec_Location& a, const O_Rec_Location& b) {
+    const O_Fld* x = a.f_flds->Fld_Is_Exist(Search_Serial_Field);
+    const O_Fld* y = b.f_flds->Fld_Is_Exist(Search_Serial_Field);
+    return x != nullptr && y != nullptr && !Is_Empty_Text(x->AsText()) &&
+           x->AsText() == y->AsText();
+}
+
+int O_Query_Search_Grid::Jump_By_Index(const std::string& field, std::string_view text,
+                                       Split_Reading& old) {
+    std::string order;
+    bool descending = false;
+    // A blank at the end is ignored by the databases' comparison, not by the prefix's.
+    if (text.empty() || text.back() == ' ' || !Order_Of_Sql(order, descending)) return -1;
+    if (order != "A." + Trim_Upper_Text(field) || !Split_Possible_By(order)) return -1;
+    const plat::Column_Info* column = F_Query->Field_Column(field);
+    if (column == nullptr || column->kind != plat::Column_Kind::text) return -1;
+    if (!Null_Free(order)) return -1;
+    // The records that start with the text follow one another in either order; the boundary
+    // stands before the first of them. Above the highest character no text of theirs goes on.
+    const std::string low = Sql_Text_Literal(text);
+    const std::string high = Sql_Text_Literal(std::string(text) + "\xF4\x8F\xBF\xBF");
+    std::unique_ptr<O_Query> after =
+        Bounded_Query(order + (descending ? " < " + high : " >= " + low), false);
+    after->Open_Query(session_id());
+    if (!after->Active()) return -1;
+    const std::unique_ptr<O_Fld> first = after->Fld_is_Exist(field);
+    if (after->IsEmpty() || first == nullptr || !first->AsText().starts_with(text)) return 0;
+    old = Start_Split(std::move(after),
+                      Bounded_Query(order + (descending ? " >= " + high : " < " + low), true));
+    return 1;
+}
+
 // ---- Load and close -----------------------------------------------------------------------------
 
 T_Logic O_Query_Search_Grid::Load_Data() {
     Free_Bookmarks();
     Clear_Selected();
+    Read_Whole_Query();
     F_Query->Close();
     F_Last_Visible_Record = 0;
+    F_Indexed_Fields.clear();
     Prepare();
     F_Query->Obj_Where() = F_Extra_Obj_SQL;
     // An open error is logged by the query; the grid then shows no rows.
     F_Query->Open_Query(session_id());
+    F_Split_Possible = Split_Possible();
     const T_Logic shown = Move_Top();
     Paint_Grid();
     return shown;
@@ -145,6 +225,7 @@ T_Logic O_Query_Search_Grid::Load_Data() {
 
 int O_Query_Search_Grid::close_data() {
     Free_Bookmarks();
+    if (F_Cursor) Read_Whole_Query();
     if (F_Query) F_Query->Close();
     return 0;
 }
@@ -159,22 +240,22 @@ bool O_Query_Search_Grid::Record_Is_Secured() {
     // The engine stays on a record while the result is not empty (its Bof and Eof are also
     // true on the first and the last record).
     if (Query_Is_Empty() || Has_Secured_Dict() == 0) return false;
-    const std::unique_ptr<O_Flds> flds = F_Query->Row_To_Flds();
+    const std::unique_ptr<O_Flds> flds = F_Cursor->Row_To_Flds();
     return Check_Secured_Dicts(1, *flds) != 0;
 }
 
 T_Logic O_Query_Search_Grid::Go_First_Record() {
-    if (!F_Query || !F_Query->Active()) return Logic_True;
+    if (!F_Cursor || !F_Cursor->Active()) return Logic_True;
     if (Query_Is_Empty()) return Logic_False;
-    F_Query->First();
+    F_Cursor->First();
     if (Record_Is_Secured()) return Step_Record(Forward);
     return Logic_True;
 }
 
 T_Logic O_Query_Search_Grid::Go_Last_Record() {
-    if (!F_Query || !F_Query->Active()) return Logic_True;
+    if (!F_Cursor || !F_Cursor->Active()) return Logic_True;
     if (Query_Is_Empty()) return Logic_False;
-    F_Query->Last();
+    F_Cursor->Last();
     if (Record_Is_Secured()) return Step_Record(Backward);
     return Logic_True;
 }
@@ -182,18 +263,18 @@ T_Logic O_Query_Search_Grid::Go_Last_Record() {
 T_Logic O_Query_Search_Grid::Step_Record(int direction) {
     if (Query_Is_Empty() || (direction != Forward && direction != Backward)) return Logic_False;
     const bool forward = direction == Forward;
-    if (forward ? F_Query->Eof() : F_Query->Bof()) return Logic_False;
+    if (forward ? F_Cursor->Eof() : F_Cursor->Bof()) return Logic_False;
     do {
         if (forward)
-            F_Query->Next();
+            F_Cursor->Next();
         else
-            F_Query->Prior();
-        if (forward ? F_Query->Eof() : F_Query->Bof()) return Logic_False;
+            F_Cursor->Prior();
+        if (forward ? F_Cursor->Eof() : F_Cursor->Bof()) return Logic_False;
     } while (Record_Is_Secured());
     O_Rec_Location& end = forward ? *F_Last_Record_Location : *F_Start_Record_Location;
     O_Rec_Location here;
-    F_Query->assign_Bookmark(here, false);
-    if (F_Query->compareBookmarks(here, end)) return Logic_False;
+    F_Cursor->assign_Bookmark(here, false);
+    if (here.placed() && here.bookmark == end.bookmark) return Logic_False;
     end.bookmark = here.bookmark;
     return Logic_True;
 }
@@ -208,7 +289,7 @@ T_Logic O_Query_Search_Grid::Step_From(int direction, const O_Rec_Location& loca
 // ---- Filling the window -------------------------------------------------------------------------
 
 void O_Query_Search_Grid::Fill_Row_From_Query(int row) {
-    const std::unique_ptr<O_Flds> flds = F_Query->Row_To_Flds();
+    const std::unique_ptr<O_Flds> flds = F_Cursor->Row_To_Flds();
     const bool lang1 = Language() == Get_Lang1();
     for (O_Column* col : FCols) {
         if (col->Col_Is_Master() == Logic_True) continue;
@@ -419,6 +500,7 @@ T_Logic O_Query_Search_Grid::Move_PgUp() {
 }
 
 T_Logic O_Query_Search_Grid::Move_Top() {
+    if (F_Cursor->Is_Split()) Read_Whole_Query();
     // The last position is rewritten by the fill; left as it was, a secured first record would
     // be compared with it.
     F_Last_Record_Location->init();
@@ -438,6 +520,19 @@ T_Logic O_Query_Search_Grid::Move_Top() {
 T_Logic O_Query_Search_Grid::Move_Bottom() {
     if (F_Last_Visible_Record < Height_In_Rows()) return Logic_True;
     F_Start_Record_Location->init();
+    // Where the order's field has an index, the last window is read backward from the end.
+    std::string field;
+    bool descending = false;
+    if (Order_Of_Sql(field, descending) && Split_Possible_By(field)) {
+        Split_Reading old = Start_Split(nullptr, Bounded_Query("", true));
+        if (Go_Last_Record() != Logic_True) {
+            Restore_Reading(std::move(old));
+            return Logic_True;
+        }
+        Store_Current(*F_Last_Record_Location);
+        Fill_From_End();
+        return Logic_True;
+    }
     if (Go_Last_Record() != Logic_True) return Logic_True;
     Store_Current(*F_Last_Record_Location);
     Fill_From_End();
@@ -460,16 +555,24 @@ T_Logic O_Query_Search_Grid::Go_To_Location(int col, int row) {
 // ---- Marks --------------------------------------------------------------------------------------
 
 int O_Query_Search_Grid::Is_Row_Marked(int row) {
-    if (!F_Query || !F_Query->Active() || row < 1 || row > F_Last_Visible_Record) return -1;
+    if (!F_Cursor || !F_Cursor->Active() || row < 1 || row > F_Last_Visible_Record) return -1;
     const O_Rec_Location* location = Row_Location(row);
     if (location == nullptr || !location->placed()) return -1;
-    for (int i = 0; i < F_Selected_List.count(); ++i)
-        if (F_Query->compareBookmarks(*location, *F_Selected_List.get_item(i))) return i;
+    for (int i = 0; i < F_Selected_List.count(); ++i) {
+        O_Rec_Location& mark = *F_Selected_List.get_item(i);
+        if (mark.placed()) {
+            if (mark.bookmark == location->bookmark) return i;
+        } else if (F_Split_Possible && Same_Serial(mark, *location)) {
+            // A mark made under another reading takes the record's position in this one.
+            mark.bookmark = location->bookmark;
+            return i;
+        }
+    }
     return -1;
 }
 
 void O_Query_Search_Grid::Mark_Row(int row) {
-    if (!F_Query || !F_Query->Active() || row < 1 || row > F_Last_Visible_Record) return;
+    if (!F_Cursor || !F_Cursor->Active() || row < 1 || row > F_Last_Visible_Record) return;
     const int index = Is_Row_Marked(row);
     if (index >= 0) {
         F_Selected_List.Delete_free(index);
@@ -477,7 +580,7 @@ void O_Query_Search_Grid::Mark_Row(int row) {
         O_Rec_Location* location = Row_Location(row);
         if (location == nullptr || !Go_To_Valid(*location)) return;
         auto marked = std::make_unique<O_Rec_Location>();
-        F_Query->assign_Bookmark(*marked, true);
+        F_Cursor->assign_Bookmark(*marked, true);
         F_Selected_List.add(marked.release());
     }
     Paint_Row(row);
@@ -553,11 +656,18 @@ void O_Query_Search_Grid::DblClick() {
 }
 
 T_Logic O_Query_Search_Grid::Move2Search_Flds(O_Column* col, std::string_view text) {
-    if (col == nullptr || !F_Query || !F_Query->Active()) return Logic_True;
+    if (col == nullptr || !F_Cursor || !F_Cursor->Active()) return Logic_True;
     const bool lang1 = Language() == Get_Lang1();
     const std::string field = Trim_Text(lang1 ? col->Fld_Name_Arab() : col->Fld_Name_Latin());
     if (field.empty()) return Logic_True;
-    if (!F_Query->search_fld(field, text, Logic_True)) return Logic_True;
+    Split_Reading old;
+    if (const int found = Jump_By_Index(field, text, old); found >= 0) {
+        if (found == 0) return Logic_True;
+    } else {
+        if (!F_Query->search_fld(field, text, Logic_True)) return Logic_True;
+        // The record found is one of the whole query's: the window reads it from now on.
+        if (F_Cursor->Is_Split()) old = Start_Reading_Whole();
+    }
     if (Record_Is_Secured()) {
         // The step is compared with no edge of the old window; the window stays where it was
         // when nothing the user may see follows.
@@ -566,11 +676,12 @@ T_Logic O_Query_Search_Grid::Move2Search_Flds(O_Column* col, std::string_view te
         F_Last_Record_Location->init();
         if (Step_Record(Forward) != Logic_True) {
             Copy_Location(old_last, *F_Last_Record_Location);
+            Restore_Reading(std::move(old));
             return Logic_True;
         }
     }
     Store_Current(*F_Start_Record_Location);
-    if (F_Query->Bookmarkvalid(*F_Start_Record_Location)) {
+    if (F_Cursor->Bookmarkvalid(*F_Start_Record_Location)) {
         Fill_From_Start();
         FPaint_Data_Flag = Logic_True;
     }

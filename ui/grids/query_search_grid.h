@@ -5,9 +5,13 @@
 // builds its SQL from its columns and master table or takes the form's SQL lines, restricts the
 // rows to the user's site when the system works by sites, sorts by a clicked column, jumps to
 // the first record starting with a typed text and keeps marks by record across scrolling.
+// Where the order is one indexed field of the master table, the jump and the bottom read the
+// window at the text (or at the end) by queries bounded there, so that they read no record
+// before it; scrolling on from such a window reads on from the bound in both directions.
 #pragma once
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -15,6 +19,7 @@
 #include "core/data_table.h"
 #include "data/query.h"
 #include "ui/grids/data_entry_grid.h"
+#include "ui/grids/search_cursor.h"
 #include "ui/grids/search_user_columns.h"
 
 namespace qzv {
@@ -188,6 +193,32 @@ private:
     void Build_Given_Sql(Text_Lines& sql, O_CustomControl* parent, bool site,
                          const std::string& site_condition);
     void Build_Select_Sql(Text_Lines& sql, bool site, const std::string& prefix);
+
+    // ---- Readings bounded at a record (search_cursor.h).
+    using Split_Reading = std::unique_ptr<O_Search_Cursor>;
+    // The SQL may be read from a bound: built over the master table alone, with the serial.
+    bool Split_Possible() const;
+    // That, and the order's field ("A.CODE") leads an index of the table (asked once a load).
+    bool Split_Possible_By(const std::string& order);
+    // No record of the result has the order's field null (bounds would leave it out).
+    bool Null_Free(const std::string& order);
+    // The field the SQL orders by ("A.CODE") and its direction; false when the order is not
+    // one plain field of the master table.
+    bool Order_Of_Sql(std::string& field, bool& descending) const;
+    // The grid's query with the condition added (none for an empty one) and its order kept or
+    // reversed; not opened.
+    std::unique_ptr<O_Query> Bounded_Query(const std::string& condition, bool reverse) const;
+    // -1 when the jump cannot be read from a bound; 0 when no record starts with the text
+    // (nothing changed); 1 on the first record that does, `old` holding the reading left.
+    int Jump_By_Index(const std::string& field, std::string_view text, Split_Reading& old);
+    // The cursor takes the reading; the one left is answered.
+    Split_Reading Swap_Cursor(Split_Reading cursor);
+    Split_Reading Start_Reading_Whole();
+    Split_Reading Start_Split(std::unique_ptr<O_Query> after, std::unique_ptr<O_Query> before);
+    void Read_Whole_Query();
+    void Restore_Reading(Split_Reading old);
+    // Both locations carry the same record's serial.
+    static bool Same_Serial(const O_Rec_Location& a, const O_Rec_Location& b);
     // The order field of a column for the grid's language.
     std::string Order_Field(O_Column* col) const;
 
@@ -201,6 +232,10 @@ private:
     T_Control_SQL_Event F_Control_Sql_Event;
     o_rec_location_list F_Selected_List;  // owns its locations
     std::unique_ptr<O_Query> F_Query;
+    // What the window reads: F_Query, or a reading bounded at a record.
+    std::unique_ptr<O_Search_Cursor> F_Cursor;
+    bool F_Split_Possible = false;
+    std::map<std::string, bool> F_Indexed_Fields;  // order field -> leads an index; per load
     O_Data_Table F_Data_Table;
     Text_Lines F_Org_SQL;
     O_Column* F_Search_Col = nullptr;  // not owned

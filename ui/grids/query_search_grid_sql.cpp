@@ -1,5 +1,6 @@
 // The SQL of the paged search grid: the given or the built lines, the restriction to the user's
 // site, the parameter values, and the user columns made into grid columns before each query.
+#include <cctype>
 #include <string>
 
 #include "core/basic_sessions.h"
@@ -8,6 +9,7 @@
 #include "core/system_params.h"
 #include "core/text_basics.h"
 #include "data/physical_table_names.h"
+#include "data/table_connections.h"
 #include "data/table_registry.h"
 #include "dictionary/dictionary_entries.h"
 #include "dictionary/dictionary_lists.h"
@@ -126,6 +128,82 @@ void O_Query_Search_Grid::Build_Select_Sql(Text_Lines& sql, bool site, const std
         sql.add(order.find('.') != std::string::npos ? "ORDER BY " + order : "ORDER BY A." + order);
     else if (O_Column* first = FCols.Get_Item(0))
         sql.add("ORDER BY A." + Trim_Upper_Text(first->Fld_Name()));
+}
+
+bool O_Query_Search_Grid::Split_Possible() const {
+    // The built SQL over the master table alone: each record comes once, with its serial, and
+    // its order is one field of the table. Coded texts are ordered as they are stored, not as
+    // they read.
+    const bool built = F_Build_SQL == Logic_True || F_SQL_Main.empty();
+    return built && Master_Table_Info() != nullptr && F_SQL_Join.empty() &&
+           (F_SQL_Main_Extra == nullptr || F_SQL_Main_Extra->empty()) &&
+           Main_Sys_Params().Coded_Data() != Logic_True &&
+           F_Query->Field_Column("S_SERIAL") != nullptr;
+}
+
+bool O_Query_Search_Grid::Split_Possible_By(const std::string& order) {
+    if (!F_Split_Possible) return false;
+    const auto known = F_Indexed_Fields.find(order);
+    if (known != F_Indexed_Fields.end()) return known->second;
+    const bool indexed = Column_Leads_Index(session_id(), Master_Table_Info(), order.substr(2));
+    F_Indexed_Fields.emplace(order, indexed);
+    return indexed;
+}
+
+bool O_Query_Search_Grid::Null_Free(const std::string& order) {
+    // No record of the table has the field empty of any value (null): the bounds, which leave
+    // such records out, then keep every record of the result.
+    O_Query nulls;
+    nulls.set_SQL(F_Query->SQL());
+    Text_Lines condition;
+    condition.add(order + " IS NULL");
+    Add_Where_Lines(nulls.SQL(), condition);
+    nulls.set_Site_Alias(F_Query->Site_Alias());
+    nulls.set_Query_Flds(&F_Query->Query_Flds());
+    nulls.Obj_Where() = F_Extra_Obj_SQL;
+    nulls.Open_Query(session_id());
+    return nulls.Active() && nulls.IsEmpty();
+}
+
+bool O_Query_Search_Grid::Order_Of_Sql(std::string& field, bool& descending) const {
+    std::string order = Upper_Text(Trim_Text(F_SQL_Order));
+    if (order.empty()) {
+        O_Column* first = FCols.Get_Item(0);
+        if (first == nullptr) return false;
+        order = Trim_Upper_Text(first->Fld_Name());
+    }
+    descending = order.ends_with(" DESC");
+    if (descending) order = Trim_Text(order.substr(0, order.size() - 5));
+    if (order.find('.') == std::string::npos) order = "A." + order;
+    // One plain field of the master table.
+    if (!order.starts_with("A.") || order.size() < 3) return false;
+    for (char c : order.substr(2))
+        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_') return false;
+    field = order;
+    return true;
+}
+
+std::unique_ptr<O_Query> O_Query_Search_Grid::Bounded_Query(const std::string& condition,
+                                                            bool reverse) const {
+    auto query = std::make_unique<O_Query>();
+    Text_Lines sql = F_Query->SQL();
+    std::string order;
+    bool descending = false;
+    Order_Of_Sql(order, descending);
+    // The built SQL ends with its order.
+    if (sql.count() > 0) sql.delete_line(sql.count() - 1);
+    if (!condition.empty()) {
+        Text_Lines conditions;
+        conditions.add(condition);
+        Add_Where_Lines(sql, conditions);
+    }
+    sql.add("ORDER BY " + order + (descending != reverse ? " DESC" : ""));
+    query->set_SQL(std::move(sql));
+    query->set_session_id(session_id());
+    query->set_Site_Alias(F_Query->Site_Alias());
+    query->set_Query_Flds(&F_Query->Query_Flds());
+    query->Obj_Where() = F_Extra_Obj_SQL;
+    return query;
 }
 
 void O_Query_Search_Grid::Prepare() {

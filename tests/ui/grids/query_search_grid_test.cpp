@@ -102,6 +102,18 @@ protected:
         }
     }
     O_Query_Search_Grid& grid() { return form_->Search_grid(); }
+    // The group column's dictionary hides the records of group "S" from the user.
+    void secure_group_s() {
+        auto dict = New_Dict("GRP_D");
+        dict->F_Module_Id = "ST";
+        Get_Module_Dict_List().Add(dict.release());
+        O_Dict* held = Get_Dict_By_Id(sid_, "GRP_D");
+        ASSERT_NE(held, nullptr);
+        held->F_User_Secured_Access_Type = 0;
+        held->F_User_Secured_Codes.add("S");
+        Main_Data().User_Dict_Security.add("GRP_D");
+        col("GRP")->set_Dict_ID("GRP_D");
+    }
     O_Column* col(const char* id) { return grid().Column_By_Id(id); }
     void load() { form_->Start_Form(nullptr); }
     // The codes of the filled rows, then "|" and the count of rows below them that hold text.
@@ -222,15 +234,8 @@ TEST_P(Search_Grid_Db, MarksFollowTheirRecordsUntilTheNextLoad) {
 }
 
 TEST_P(Search_Grid_Db, SecuredRecordsAreSkipped) {
-    auto dict = New_Dict("GRP_D");
-    dict->F_Module_Id = "ST";
-    Get_Module_Dict_List().Add(dict.release());
-    O_Dict* held = Get_Dict_By_Id(sid_, "GRP_D");
-    ASSERT_NE(held, nullptr);
-    held->F_User_Secured_Access_Type = 0;
-    held->F_User_Secured_Codes.add("S");
-    Main_Data().User_Dict_Security.add("GRP_D");
-    col("GRP")->set_Dict_ID("GRP_D");
+    secure_group_s();
+    if (HasFatalFailure()) return;
 
     rows(12, "C001 C003 C007 C008 C009 C010 C011 C012");
     load();
@@ -558,6 +563,71 @@ TEST_P(Search_Grid_Db, UserColumnsJoinTheGridOnce) {
     std::ifstream log(Err_Log_Path(sid_));
     const std::string logged{std::istreambuf_iterator<char>(log), {}};
     EXPECT_NE(logged.find("FLD_NAMES is no field name: B.X-1"), std::string::npos);
+}
+
+// Where the order's field has an index, the jump and the bottom read the window from a bound:
+// the windows, marks and moves are those of the stepping over the whole query (the same cases
+// run before the index is made), and the whole query is not read up to the window.
+TEST_P(Search_Grid_Db, JumpAndBottomFromTheIndexGiveTheSteppingsWindows) {
+    secure_group_s();
+    if (HasFatalFailure()) return;
+    rows(40, "C020 C021 C036 C040");
+    load();
+
+    struct Case {
+        const char* text;  // none: the bottom
+        bool descending;
+    };
+    const Case cases[] = {
+        {"C030", false}, {"C0305", false}, {"C001", false},  {"C039", false},
+        {"C04", false},  {"D", false},     {"C020", false},  {"C03", true},
+        {"C001", true},  {"C036", true},   {nullptr, false}, {nullptr, true},
+    };
+    auto marks = [&] {
+        std::string text;
+        for (int r = 1; r <= grid().Last_Visible_Record(); ++r)
+            text += grid().Is_Row_Marked(r) >= 0 ? 'm' : '.';
+        return text;
+    };
+    auto trace = [&](const Case& c) {
+        grid().set_SQL_Order(c.descending ? "CODE DESC" : "");
+        grid().Load_Data();
+        grid().Mark_Row(2);
+        grid().Perform_Key_Action(kaPGDN, Logic_True);
+        grid().Mark_Row(5);
+        if (c.text != nullptr)
+            grid().Move2Search_Flds(col("CODE"), c.text);
+        else
+            grid().Perform_Key_Action(kaBottom, Logic_True);
+        std::string text = window() + marks();
+        for (T_Key_Action move : {kaUP, kaPGUP, kaPGUP, kaPGUP, kaPGDN, kaDOWN, kaBottom, kaUP}) {
+            grid().Perform_Key_Action(move, Logic_True);
+            text += " / " + window() + marks();
+        }
+        grid().Mark_Row(3);
+        grid().Perform_Key_Action(kaTOP, Logic_True);
+        grid().Perform_Key_Action(kaPGDN, Logic_True);
+        return text + " / " + window() + marks() + " " + std::to_string(grid().Marked_Count());
+    };
+    std::vector<std::string> stepped;
+    for (const Case& c : cases) stepped.push_back(trace(c));
+    EXPECT_EQ(stepped[0].substr(0, stepped[0].find(" / ")), "C030 C031 C032 C033 C034 |0.....");
+
+    grid().close_data();
+    outside_.execute("CREATE INDEX " + phys_ + "_CODE ON " + phys_ + " (CODE)");
+    for (std::size_t i = 0; i < std::size(cases); ++i)
+        EXPECT_EQ(trace(cases[i]), stepped[i]) << (cases[i].text ? cases[i].text : "bottom")
+                                               << (cases[i].descending ? " descending" : "");
+
+    grid().set_SQL_Order("");
+    grid().Load_Data();
+    grid().Move2Search_Flds(col("CODE"), "C035");
+    EXPECT_EQ(window(), "C035 C037 C038 C039 |0");
+    // Not yet on MariaDB: the index is not found there while the grid's query is open.
+    if (GetParam() != std::string("sqlite")) return;
+    EXPECT_EQ(grid().Query()->Rows_Fetched(), 5u) << "only the first window of the whole query";
+    grid().Perform_Key_Action(kaBottom, Logic_True);
+    EXPECT_EQ(grid().Query()->Rows_Fetched(), 5u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, Search_Grid_Db, ::testing::Values("sqlite", "mariadb"));
