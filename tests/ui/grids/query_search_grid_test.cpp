@@ -623,7 +623,8 @@ TEST_P(Search_Grid_Db, JumpAndBottomFromTheIndexGiveTheSteppingsWindows) {
     grid().Load_Data();
     grid().Move2Search_Flds(col("CODE"), "C035");
     EXPECT_EQ(window(), "C035 C037 C038 C039 |0");
-    // Not yet on MariaDB: the index is not found there while the grid's query is open.
+    // MariaDB finds the index too, but a connection there reads an open result to its end before
+    // it runs another statement (the null check of the jump), so the count is SQLite's only.
     if (GetParam() != std::string("sqlite")) return;
     EXPECT_EQ(grid().Query()->Rows_Fetched(), 5u) << "only the first window of the whole query";
     grid().Perform_Key_Action(kaBottom, Logic_True);
