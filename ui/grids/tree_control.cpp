@@ -6,6 +6,8 @@
 #include <functional>
 #include <stdexcept>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "core/main_settings.h"
 #include "core/system_params.h"
@@ -217,11 +219,44 @@ int O_CustomTree::Node_Texts_Width(O_TreeNode& node) {
     return node.f_texts_width;
 }
 
+int O_CustomTree::Node_Texts_Bound(const O_TreeNode& node) {
+    f_bound.set_Font(Font_());
+    auto sum = [&](const Text_Lines& texts) {
+        int width = 0;
+        for (const Text_Line& t : texts) width += f_bound.Bound(t.text) + 3;
+        return width;
+    };
+    return std::max(sum(node.FATexts), sum(node.FLTexts));
+}
+
+int O_CustomTree::Node_Lead_Width(const O_TreeNode& node) const {
+    const int half = f_row_height / 2;
+    return 2 * half + (node.Level() - 1) * (half + bitmap_width() / 2 + 2) + bitmap_width();
+}
+
 int O_CustomTree::GetNodeDisplayWidth(O_TreeNode* node) {
     if (node == nullptr) return 0;
-    const int half = f_row_height / 2;
-    return 2 * half + (node->Level() - 1) * (half + bitmap_width() / 2 + 2) + bitmap_width() +
-           Node_Texts_Width(*node);
+    return Node_Lead_Width(*node) + Node_Texts_Width(*node);
+}
+
+int O_CustomTree::Widest_Row_Width(int least) {
+    // Each row's bound; only a row whose bound passes the widest width found so far can be the
+    // widest, so the rows are measured widest bound first until no bound passes.
+    std::vector<std::pair<int, O_TreeNode*>> bounds;
+    for (int row = 0; row < Row_Count(); ++row) {
+        O_TreeNode* node = GetVisibleNode(row);
+        const int bound = Node_Lead_Width(*node) + Node_Texts_Bound(*node);
+        if (bound > least) bounds.emplace_back(bound, node);
+    }
+    const auto lower = [](const auto& a, const auto& b) { return a.first < b.first; };
+    std::make_heap(bounds.begin(), bounds.end(), lower);
+    int widest = least;
+    while (!bounds.empty() && bounds.front().first > widest) {
+        std::pop_heap(bounds.begin(), bounds.end(), lower);
+        widest = std::max(widest, GetNodeDisplayWidth(bounds.back().second));
+        bounds.pop_back();
+    }
+    return widest;
 }
 
 void O_CustomTree::Refresh_Column_Width() {
@@ -230,10 +265,8 @@ void O_CustomTree::Refresh_Column_Width() {
     const plat::Scroll_Bars bars = ScrollBars();
     int width = ClientWidth();
     if ((bars == plat::Scroll_Bars::horizontal || bars == plat::Scroll_Bars::both) &&
-        !FBlockInsert && !FIgnoreScrollResize) {
-        for (int row = 0; row < Row_Count(); ++row)
-            width = std::max(width, GetNodeDisplayWidth(GetVisibleNode(row)));
-    }
+        !FBlockInsert && !FIgnoreScrollResize)
+        width = Widest_Row_Width(width);
     if (width != ColWidths(0)) set_ColWidths(0, width);
     FSettingWidth = false;
 }
@@ -434,9 +467,7 @@ void O_CustomTree::DblClick() {
 void O_CustomTree::Print_Tree() {
     if (Row_Count() == 0 || !Has_Printers()) return;
     FullExpand();
-    int width = 0;
-    for (int row = 0; row < Row_Count(); ++row)
-        width = std::max(width, GetNodeDisplayWidth(GetVisibleNode(row)));
+    const int width = Widest_Row_Width(0);
     if (width == 0) return;
     const int row_height = DefaultRowHeight();
     plat::Bitmap picture(width, Row_Count() * row_height);

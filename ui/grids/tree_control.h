@@ -10,6 +10,7 @@
 
 #include "core/enumerations.h"
 #include "platform/gui/custom_grid.h"
+#include "platform/gui/text_width_bound.h"
 #include "ui/grids/tree_outline.h"
 
 namespace qzv {
@@ -102,6 +103,12 @@ protected:
     // its texts or the font (face, size, style) changed since the node was last measured: a
     // refresh of the column over many rows measures only the nodes that changed.
     int Node_Texts_Width(O_TreeNode& node);
+    // At least Node_Texts_Width, cheaply: the same sums over the texts' width bounds.
+    int Node_Texts_Bound(const O_TreeNode& node);
+    // A node's width before its texts: indentation of its level and the bitmap.
+    int Node_Lead_Width(const O_TreeNode& node) const;
+    // The widest visible node's display width, or `least` when no node is wider.
+    int Widest_Row_Width(int least);
 
     int F_Direction = 1;
     int F_Old_Direction = 1;
@@ -122,6 +129,8 @@ protected:
     // The canvas that measures, and the key of its font.
     plat::Canvas f_measure;
     std::uint64_t f_measure_font_key = 0;
+    // The width bounds of texts in the font, that spare measuring nodes that cannot be widest.
+    plat::Text_Width_Bound f_bound;
     t_node_image_shape f_image_shape = isFolder;
     O_PopupMenu* FPopupMenu = nullptr;  // owned as a component of the tree
 };

@@ -12,6 +12,8 @@
 #include <map>
 #include <regex>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/main_settings.h"
 #include "core/system_params.h"
@@ -123,6 +125,63 @@ TEST_F(Tree_Fixture, NodeWidthsFollowTextAndFont) {
         EXPECT_EQ(tree->GetNodeDisplayWidth(n["A"]), expected(longer)) << change;
     }
     EXPECT_GT(tree->ColWidths(0), before);
+}
+
+// The column is as wide as the widest node measured in full, whatever the texts: Arabic with
+// joined forms and marks, Latin with kerned pairs and ligatures, mixed directions, wide and
+// narrow characters, nodes at several levels in both languages, and after a change of font.
+TEST_F(Tree_Fixture, TheColumnIsAsWideAsTheWidestNodeMeasuredInFull) {
+    struct Case {
+        const char* name;
+        std::vector<std::pair<std::string, std::string>> texts;  // Arabic, Latin per node
+    };
+    const std::vector<Case> cases = {
+        {"latin",
+         {{"", "account 0102030405 of the company"},
+          {"", "AVAVAVAV WAWAWA To Ty Yo Va LT"},
+          {"", "office fluff ffi ffl affluent stuff"},
+          {"", "WWWWWWWWWWWWWWWWWWWWWW"},
+          {"", "iiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiii"}}},
+        {"arabic",
+         {{"حساب 0102030405 للشركة الكبرى", ""},
+          {"لا إله إلا الله لالالالالالا", ""},
+          {"بببببببببببببببببببببببببببببب", ""},
+          {"سَلامٌ عَلَيْكُم وَرَحْمَةُ الله", ""},
+          {"ـــــــــــــــــــــــــ ممممم", ""}}},
+        {"mixed",
+         {{"حساب account 12 (مثال)", "account حساب 12 [١٢٣]"},
+          {"abc ابت def « » ghi", "(مثال) example {x} ابت"},
+          {"مستشفى الملك", "hospital of the king فيصل"}}},
+        {"wide and narrow",
+         {{"漢字テキスト 漢字テキスト", "ＡＢＣＤＥＦ fullwidth ＧＨ"},
+          {"😀👍🏽 👨‍👩‍👧 😀😀", "ıııı .,;:' ıııı .,;:' ıııııııııııı"},
+          {"e\xcc\x81\xcc\x81 n\xcc\x83", "a\tb\tc wide ＷＷＷ"}}},
+    };
+    for (const Case& c : cases)
+        for (int size : {8, 14}) {
+            SCOPED_TRACE(std::string(c.name) + " " + std::to_string(size));
+            tree->Clear();
+            O_TreeNode* parent = nullptr;
+            for (std::size_t i = 0; i < c.texts.size(); ++i) {
+                // Alternately a son and a sibling, so that the nodes stand at several levels.
+                auto node = std::make_unique<O_TreeNode>(tree);
+                node->FATexts.add(c.texts[i].first);
+                node->FLTexts.add(c.texts[i].second);
+                if (i % 2 == 1) node->FLTexts.add(c.texts[i - 1].second);
+                O_TreeNode* added = node.get();
+                tree->Add(parent, std::move(node));
+                if (i % 2 == 0) parent = added;
+            }
+            plat::Font font = tree->Font_();
+            font.Size = size;
+            tree->set_Font(font);
+            tree->FullExpand();
+            int widest = tree->ClientWidth();
+            for (int r = 0; r < tree->Row_Count(); ++r)
+                widest = std::max(widest, tree->GetNodeDisplayWidth(tree->GetVisibleNode(r)));
+            EXPECT_GT(widest, tree->ClientWidth());
+            EXPECT_EQ(tree->ColWidths(0), widest);
+        }
 }
 
 TEST_F(Tree_Fixture, LinesStandAtTheIndentationMirroredRightToLeft) {
