@@ -59,7 +59,8 @@ TEST(Text_Width_Bound, EqualForPlainTextsExactForBadBytesAndFollowsTheFont) {
     measure.font.Name = "Tahoma";
     measure.font.Size = 10;
     bound.set_Font(measure.font);
-    for (const std::string text : {"0123456789", "account 010203", "", "\xff\xfe bad", "ab\xe2\x82"})
+    for (const std::string text :
+         {"0123456789", "account 010203", "", "\xff\xfe bad", "ab\xe2\x82"})
         EXPECT_EQ(bound.Bound(text), measure.Text_Width(text)) << text;
     const int small = bound.Bound("0123456789");
     measure.font.Size = 20;
