@@ -24,12 +24,6 @@ void O_Form::DoAfter_db_trans() {
     if (After_db_trans) After_db_trans(this);
 }
 
-int O_Form::DoAfter_Commit(int Err) {
-    if (Err != 0) return Err;
-    if (After_Commit) After_Commit(this);
-    return 0;
-}
-
 void O_Form::DoAfter_Rollback(int Err) {
     (void)Err;
     if (After_Rollback) After_Rollback(this);
