@@ -261,9 +261,10 @@ public:
     plat::Notify_Event after_Print_event;
 
     // ---- Automatic numbers and record values the save relies on.
-    // Draws the numbers of the automatically numbered key controls of a new record: 0 here; the
-    // automatic numbering of the form fills it.
-    int Fill_Auto_Number_Controls() { return 0; }
+    // Before the insert of a new record: 0 without a main key control (or when the form's key
+    // is no dictionary of its own); -1118 when the key is empty. The automatic numbering of
+    // the form draws the number of an empty automatically numbered key here first.
+    int Fill_Auto_Number_Controls();
     // '1' when the master table holds a row with the form's key fields.
     T_Logic Key_Exists_In_Table();
     // Empties the main key control when it is numbered automatically.

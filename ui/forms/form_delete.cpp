@@ -105,7 +105,7 @@ T_Logic O_Form::Delete_Form_Data() {
 T_Logic O_Form::Confirm_Delete() {
     if (RecExist() != Logic_True && Access_Type() == READ_WRITE_ACCESS) return Logic_False;
     return Ask_Confirm_Caption_Msg(Language(), "S_CONFIRM_DEL", "هل أنت متأكد   ?",
-                                  "Are You Sure ?");
+                                   "Are You Sure ?");
 }
 
 T_Logic O_Form::Do_Before_Delete() { return logic_answer(Before_Delete); }

@@ -93,12 +93,11 @@ int O_Form::Saved_Data_Grid_Empty(O_Grid* Grid) {
             if (col->Force_Default() == Logic_False && col->Save_Empty()) continue;
             for (const int row : filled_rows)
                 if (col->Empty_Cell(row) == Logic_True)
-                    add_required_line(
-                        lines,
-                        required_caption(col->Header_Caption().AText(), *col) +
-                            " لا يمكن ترك العمود خاليا",
-                        required_caption(col->Header_Caption().LText(), *col) +
-                            " Column Cant not be empty");
+                    add_required_line(lines,
+                                      required_caption(col->Header_Caption().AText(), *col) +
+                                          " لا يمكن ترك العمود خاليا",
+                                      required_caption(col->Header_Caption().LText(), *col) +
+                                          " Column Cant not be empty");
         }
     }
     if (lines.count() == 0) return 0;

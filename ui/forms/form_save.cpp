@@ -283,7 +283,8 @@ void O_Form::Show_Key_Value() {
     if (F_Disp_Key_On_Save == Logic_False) return;
     O_CustomControl* key = Key_Control();
     if (key == nullptr || key->Empty_Data() == Logic_True) return;
-    if (key->Auto_Number() == Logic_False && key->Format().Has_Auto_Serial_Segment() == Logic_False) return;
+    if (key->Auto_Number() == Logic_False && key->Format().Has_Auto_Serial_Segment() == Logic_False)
+        return;
     std::string a_text, l_text;
     Get_Caption_Texts("S_SAVE_WITH_NO", a_text, l_text, "تم الحفظ برقم :", "Saved With No :");
     const std::string code = Control_Text(*key);

@@ -22,6 +22,8 @@ namespace qzv {
 namespace {
 // "Can not generate key": the key of a new record is stored already.
 constexpr int Key_Exists = -1117;
+// "Empty Key Control": a new record without its key.
+constexpr int Empty_Key = -1118;
 constexpr std::string_view Param_Field = "S_PARAM";
 
 // The key fields the list lacks, the Latin fields and IS_TEMPLATE, as every written row has.
@@ -106,8 +108,7 @@ void O_Form::Copy_Form2Table_Flds(O_Flds& AFlds, O_Flds& LFlds, O_Table_Info* Ta
         const std::string name = c->Fld_Name();
         if (Is_Empty_Text(name)) continue;
         const bool other = c->Other_Table() == Logic_True;
-        const bool belongs = other ? Table != nullptr && c->Table_Info() == Table
-                                   : Table == master;
+        const bool belongs = other ? Table != nullptr && c->Table_Info() == Table : Table == master;
         if (!belongs) continue;
         const std::string master_arab = c->Master_FldName();
         const std::string master_latin = c->Master_FldName_Latin();
@@ -173,6 +174,13 @@ void O_Form::DoSaved_Flds_Event(O_Flds& Flds) {
 
 // ---- Keys and record values -------------------------------------------------------------------
 
+int O_Form::Fill_Auto_Number_Controls() {
+    if (F_Not_Main_Dict_Form == Logic_True) return 0;
+    O_CustomControl* key = Key_Control();
+    if (key == nullptr) return 0;
+    return key->Empty_Data() == Logic_True ? Empty_Key : 0;
+}
+
 T_Logic O_Form::Key_Exists_In_Table() {
     const std::unique_ptr<O_Flds> keys = Form_Key_Flds();
     if (keys->count() == 0 || Master_Table_Info() == nullptr) return Logic_False;
@@ -187,8 +195,8 @@ void O_Form::Clear_Key_Control() {
 }
 
 void O_Form::Keep_Record_Values(const O_Flds& Flds) {
-    for (const char* name : {"MODULE_ID", "COMP_ID", "S_SERIAL", "USER_ID", "ADD_DATE",
-                             "LAST_DATE", "ADD_TIME", "LAST_TIME"})
+    for (const char* name : {"MODULE_ID", "COMP_ID", "S_SERIAL", "USER_ID", "ADD_DATE", "LAST_DATE",
+                             "ADD_TIME", "LAST_TIME"})
         if (const O_Fld* fld = Flds.Fld_Is_Exist(name))
             form_param_list().add_param_text(name, fld->AsText());
 }
