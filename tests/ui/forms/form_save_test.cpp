@@ -54,7 +54,8 @@ protected:
         names_->set_AText("أحمد");
         names_->set_LText("Ahmed");
         control("DOC_DATE", "2026-03-01");
-        for (const char* city : {"Cairo", "Giza"}) control("CITY", city)->set_Master_FldName("CITY");
+        for (const char* city : {"Cairo", "Giza"})
+            control("CITY", city)->set_Master_FldName("CITY");
         test::Test_Control* note = control("NOTE", "extra");
         note->set_Other_Table(Logic_True);
         note->set_Table_Info(Table_Info_By_Name("T_CUST_EXTRA_TBL"));
@@ -134,15 +135,13 @@ protected:
         "T_CUST_TBL",
         SYS_DB_TYPE,
         "CU",
-        {"CUST_ID;C;20", "ANAME;C;50", "LNAME;C;50", "DOC_DATE;C;10", "S_PARAM;M",
-         "IS_TEMPLATE;L"},
+        {"CUST_ID;C;20", "ANAME;C;50", "LNAME;C;50", "DOC_DATE;C;10", "S_PARAM;M", "IS_TEMPLATE;L"},
         {"CUST_ID"}};
-    static inline const T_System_Table extra_table{
-        "T_CUST_EXTRA_TBL",
-        SYS_DB_TYPE,
-        "CX",
-        {"CUST_ID;C;20", "NOTE;C;50", "IS_TEMPLATE;L"},
-        {"CUST_ID"}};
+    static inline const T_System_Table extra_table{"T_CUST_EXTRA_TBL",
+                                                   SYS_DB_TYPE,
+                                                   "CX",
+                                                   {"CUST_ID;C;20", "NOTE;C;50", "IS_TEMPLATE;L"},
+                                                   {"CUST_ID"}};
     static inline const T_System_Table lines_table{"T_CUST_LINES_TBL",
                                                    SYS_DB_TYPE,
                                                    "CL",
@@ -181,7 +180,7 @@ TEST_P(Form_Save, ANewRecordIsInsertedAndLoggedThenUpdated) {
                     "FORM_LNAME='Customers' AND FORM_ANAME='العملاء'"),
               1);
     EXPECT_EQ(hooks_, (std::vector<plat::Notify_Event O_Form::*>{&O_Form::before_db_trans,
-                                                                   &O_Form::After_Commit}));
+                                                                 &O_Form::After_Commit}));
     EXPECT_EQ(form_->Running_State(foSave), Logic_False);
     EXPECT_EQ(Main_Data().DB_On_Progress, Logic_False);
     EXPECT_EQ(Get_Session_Transaction_Depth(sid_), 0);
@@ -210,16 +209,13 @@ TEST_P(Form_Save, ARefusedOrFailingSaveWritesNothingAndSavesAgain) {
         int error;  // 0: any error
     } cases[] = {
         {"Before_Save refuses", false,
-         [this] { form_->Before_Save = [](T_Logic& ok) { ok = Logic_False; }; },
-         -1054},
+         [this] { form_->Before_Save = [](T_Logic& ok) { ok = Logic_False; }; }, -1054},
         {"After_Save refuses", false,
          [this] { form_->After_Save = [](T_Logic& ok) { ok = Logic_False; }; }, -1054},
         {"a line fails", false, [this] { break_last_line(); }, 0},
         {"a stored record refused before its lines", true,
-         [this] { form_->Before_Save = [](T_Logic& ok) { ok = Logic_False; }; },
-         -1054},
-        {"a stored record with a failing line", true, [this] { break_last_line(); },
-         0},
+         [this] { form_->Before_Save = [](T_Logic& ok) { ok = Logic_False; }; }, -1054},
+        {"a stored record with a failing line", true, [this] { break_last_line(); }, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -237,8 +233,9 @@ TEST_P(Form_Save, ARefusedOrFailingSaveWritesNothingAndSavesAgain) {
             lines_->Set_Row_Changed(2, Logic_True);
         }
         const auto rows = [this] {
-            return std::vector<long long>{customers(), lines(), count("T_CUST_LINES_TBL", "ITEM='NUT'"),
-                                          logged("10"), logged("11")};
+            return std::vector<long long>{customers(), lines(),
+                                          count("T_CUST_LINES_TBL", "ITEM='NUT'"), logged("10"),
+                                          logged("11")};
         };
         const std::vector<long long> before = rows();
         hooks_.clear();
@@ -250,7 +247,7 @@ TEST_P(Form_Save, ARefusedOrFailingSaveWritesNothingAndSavesAgain) {
         }
         EXPECT_EQ(rows(), before);
         EXPECT_EQ(hooks_, (std::vector<plat::Notify_Event O_Form::*>{&O_Form::before_db_trans,
-                                                                       &O_Form::After_Rollback}));
+                                                                     &O_Form::After_Rollback}));
         EXPECT_EQ(Get_Session_Transaction_Depth(sid_), 0);
         EXPECT_EQ(form_->Running_State(foSave), Logic_False);
 
@@ -347,7 +344,7 @@ TEST_P(Form_Save, ADeleteRemovesTheRecordAndAFailingOneCommitsNothing) {
     EXPECT_EQ(lines(), 2);
     EXPECT_EQ(logged("15"), 0);
     EXPECT_EQ(hooks_, (std::vector<plat::Notify_Event O_Form::*>{&O_Form::before_db_trans,
-                                                                   &O_Form::After_Rollback}));
+                                                                 &O_Form::After_Rollback}));
     EXPECT_EQ(form_->Running_State(foDelete), Logic_False);
 
     ASSERT_EQ(Create_System_Table(sid_, *Get_Sys_DB_Info(sid_), extra_table), 0);
@@ -359,6 +356,36 @@ TEST_P(Form_Save, ADeleteRemovesTheRecordAndAFailingOneCommitsNothing) {
     EXPECT_EQ(count("S_TRANS_LOG_TBL", "OP_TYPE='15' AND DICT_VAL='C1'"), 1);
     EXPECT_EQ(hooks_, (std::vector<plat::Notify_Event O_Form::*>{
                           &O_Form::before_db_trans, &O_Form::OnClear, &O_Form::After_Commit}));
+}
+
+// The print command: stopped by its before hook, the form's own print or its layouts, the log
+// row unless the form leaves prints out; and the print after adding a record.
+TEST_P(Form_Save, APrintRunsItsHooksAndIsLogged) {
+    int printed = 0, after = 0;
+    T_Logic go_on = Logic_False;
+    form_->before_Print_event = [&](T_Logic& ok) { ok = go_on; };
+    form_->OnPrint = [&](plat::Component*) { ++printed; };
+    form_->after_Print_event = [&](plat::Component*) { ++after; };
+    form_->Do_Print_Form(nullptr);
+    EXPECT_EQ(printed + after, 0);
+    EXPECT_EQ(logged("18"), 0);
+
+    go_on = Logic_True;
+    form_->Do_Print_Form(nullptr);
+    EXPECT_EQ(printed, 1);
+    EXPECT_EQ(after, 1);
+    EXPECT_EQ(count("S_TRANS_LOG_TBL", "OP_TYPE='18' AND DICT_VAL='C1'"), 1);
+
+    form_->OnPrint = nullptr;
+    form_->Prn_Add = Logic_True;
+    ASSERT_EQ(form_->do_Save_Form_Data(), 0);
+    EXPECT_EQ(after, 2);
+    EXPECT_EQ(logged("18"), 2);
+
+    form_->prevent_trans_log_state({foPrint});
+    form_->Do_Print_Form(nullptr);
+    EXPECT_EQ(after, 3);
+    EXPECT_EQ(logged("18"), 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, Form_Save, ::testing::Values("sqlite", "mariadb"));
