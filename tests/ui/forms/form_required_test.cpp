@@ -63,10 +63,9 @@ TEST_F(Required_Data, EmptyRequiredFieldsAreListedAndColoured) {
     EXPECT_EQ(check(shown), -1170);
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0].title, "Error(s) in the following field(s) :");
-    EXPECT_EQ(shown[0].lines,
-              (std::vector<std::string>{"الاسم لا يمكن ترك خاليا", "Name Cant not be empty",
-                                        "CODE_CTRL لا يمكن ترك خاليا",
-                                        "CODE_CTRL Cant not be empty"}));
+    EXPECT_EQ(shown[0].lines, (std::vector<std::string>{
+                                  "الاسم لا يمكن ترك خاليا", "Name Cant not be empty",
+                                  "CODE_CTRL لا يمكن ترك خاليا", "CODE_CTRL Cant not be empty"}));
     EXPECT_EQ(name->Edit_Color(), 3779316);
     EXPECT_NE(filled->Edit_Color(), 3779316);
     EXPECT_NE(optional->Edit_Color(), 3779316);
@@ -99,9 +98,10 @@ TEST_F(Required_Data, EmptyRequiredCellsOfFilledRowsAreListedOnePerCell) {
     EXPECT_EQ(check(shown), -1170);
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0].title, "Error(s) in the following Column(s) :");
-    EXPECT_EQ(shown[0].lines, (std::vector<std::string>{
-                                  "الصنف لا يمكن ترك العمود خاليا", "Item Column Cant not be empty",
-                                  "الصنف لا يمكن ترك العمود خاليا", "Item Column Cant not be empty"}));
+    EXPECT_EQ(shown[0].lines,
+              (std::vector<std::string>{
+                  "الصنف لا يمكن ترك العمود خاليا", "Item Column Cant not be empty",
+                  "الصنف لا يمكن ترك العمود خاليا", "Item Column Cant not be empty"}));
 
     // A grid that must have rows and has none.
     for (int row = grid->Row_Count(); row >= 1; --row) grid->Force_Delete_Row(row);
