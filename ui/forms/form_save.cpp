@@ -11,9 +11,12 @@
 #include "data/companies.h"
 #include "data/message_boxes.h"
 #include "data/sessions.h"
+#include "dictionary/auto_numbers.h"
+#include "dictionary/dictionary_entries.h"
 #include "ui/controls/control_lists.h"
 #include "ui/controls/control_search.h"
 #include "ui/controls/custom_control.h"
+#include "ui/controls/data_control.h"
 #include "ui/controls/timers.h"
 #include "ui/controls/typed_edits.h"
 #include "ui/forms/dictionary_form.h"
@@ -32,6 +35,8 @@ constexpr int Key_Not_Generated = -1117;
 constexpr int Save_Database_Busy = -1190;
 // A save or delete started while one runs: refused without a message of its own.
 constexpr int Save_Refused_Silently = -1;
+// "Document Serial does not match the Date".
+constexpr int Serial_Not_Of_Date = -1153;
 // The result of a save stopped before its transaction.
 constexpr int Save_Not_Done = -2;
 
@@ -311,8 +316,26 @@ int O_Form::Check_Open_Period() {
 }
 
 int O_Form::Check_Date_Serial() {
-    // The automatic numbering of the form compares a moved date with the serial of the key.
-    return 0;
+    if (in_hidden_state() == Logic_True || RecExist() == Logic_False) return 0;
+    auto* date = dynamic_cast<O_MedControl*>(Get_Date_Ctrl());
+    if (date == nullptr || date->Swap_Value_Changed() == Logic_False) return 0;
+    O_CustomControl* key = Key_Control();
+    const O_Dict* dict = key != nullptr ? key->Dictionary() : nullptr;
+    if (dict == nullptr || key->Empty_Data() == Logic_True) return 0;
+    const T_Auto_Number_Type kind = dict->Auto_Type();
+    if (kind != atYearly && kind != atPeriodically && kind != atDaily) return 0;
+    // The serial of a document numbered by its date holds that date's part: the new date must
+    // give the same prefix.
+    O_Control* prefix_control =
+        dict->Prefix_Dict() != nullptr
+            ? Get_Control_By_Dict(Comp_Id(), dict->Prefix_Dict()->Id(), Logic_True)
+            : nullptr;
+    const std::string leading =
+        prefix_control != nullptr ? Control_Text(*prefix_control) : Get_Dict_Auto_Num_Prefix(*dict);
+    std::string prefix;
+    Auto_Number_Prefix(session_id(), Owner_Module_Id(), *dict, prefix, leading,
+                       Control_Text(*date));
+    return Control_Text(*key).find(prefix) == std::string::npos ? Serial_Not_Of_Date : 0;
 }
 
 }  // namespace qzv

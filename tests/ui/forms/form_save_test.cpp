@@ -16,6 +16,7 @@
 #include "data/message_boxes.h"
 #include "data/sessions.h"
 #include "data/table_registry.h"
+#include "dictionary/auto_numbers.h"
 #include "dictionary/dictionary_entries.h"
 #include "tests/db/db_fixture.h"
 #include "tests/ui/controls/control_test_support.h"
@@ -53,7 +54,8 @@ protected:
         names_->set_Fld_Name_Latin("LNAME");
         names_->set_AText("أحمد");
         names_->set_LText("Ahmed");
-        control("DOC_DATE", "2026-03-01");
+        date_ = control("DOC_DATE", "2026-03-01");
+        date_->set_Name("DOC_DATE_CTRL");
         for (const char* city : {"Cairo", "Giza"})
             control("CITY", city)->set_Master_FldName("CITY");
         test::Test_Control* note = control("NOTE", "extra");
@@ -155,6 +157,7 @@ protected:
     plat::Owned<O_Form> form_;
     test::Test_Control* key_ = nullptr;
     test::Test_Control* names_ = nullptr;
+    test::Test_Control* date_ = nullptr;
     O_Grid* lines_ = nullptr;
     test::Recording_Presenter presenter_;
     std::vector<plat::Notify_Event O_Form::*> hooks_;
@@ -386,6 +389,28 @@ TEST_P(Form_Save, APrintRunsItsHooksAndIsLogged) {
     form_->Do_Print_Form(nullptr);
     EXPECT_EQ(after, 3);
     EXPECT_EQ(logged("18"), 2);
+}
+
+// A stored document numbered by year whose date moves to another year is refused before its
+// transaction; a date moved within the year, or a new document, passes.
+TEST_P(Form_Save, ADateMovedOutOfItsSerialsYearIsRefused) {
+    dict_->set_Auto_Type(atYearly);
+    dict_->Format().set_Prefix("INV");
+    key_->bind(dict_.get());
+    form_->set_Date_Ctrl_Id("DOC_DATE_CTRL");
+    std::string prefix;
+    Auto_Number_Prefix(sid_, form_->Owner_Module_Id(), *dict_, prefix, "", "2026-03-01");
+    key_->set_AsText(prefix + "0001");
+    date_->Init_Swap_Value();
+    form_->set_RecExist(Logic_True);
+    EXPECT_EQ(form_->Check_Date_Serial(), 0) << "the date as loaded";
+    date_->set_AsText("2026-11-30");
+    EXPECT_EQ(form_->Check_Date_Serial(), 0);
+    date_->set_AsText("2027-01-02");
+    EXPECT_EQ(form_->Check_Date_Serial(), -1153);
+    EXPECT_EQ(form_->do_Save_Form_Data(), -1153);
+    form_->set_RecExist(Logic_False);
+    EXPECT_EQ(form_->Check_Date_Serial(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, Form_Save, ::testing::Values("sqlite", "mariadb"));
