@@ -93,6 +93,7 @@ int O_Form::do_Save_Form_Data() {
         } resume;
         result = Save_Data();
     } catch (...) {
+        f_current_form_op = foNone;
         result = Save_Raised;
     }
     if (result == 0)
@@ -269,19 +270,6 @@ int O_Form::Do_After_Save() {
     // The approval mail of a new record is sent by the approvals of the form; it answers 0.
     if (result == 0) result = Get_Session_Error_No(session_id());
     return result;
-}
-
-int O_Form::DoAfter_Commit(int Err) {
-    if (Err != 0) return Err;
-    if (Running_State(foDelete) == Logic_False) {
-        const bool is_new = RecExist() == Logic_False;
-        if ((is_new && Prn_Add == Logic_True) || (!is_new && Prn_Mod == Logic_True))
-            Do_Print_Form(this);
-    }
-    if (After_Commit) After_Commit(this);
-    if (F_Op_Error == 0 && Running_State(foSave) == Logic_True && RecExist() == Logic_False)
-        Show_Key_Value();
-    return 0;
 }
 
 void O_Form::Show_Key_Value() {

@@ -298,7 +298,7 @@ TEST_P(Form_Save, ASaveOrDeleteInsideASaveIsRefused) {
 
 // A new record whose key is stored already: -1117 with the key emptied; a further attempt only
 // for an automatically numbered key (which then finds its key empty); the number of a new
-// record given back after a rollback.
+// record given back after a rollback, and shown after a commit.
 TEST_P(Form_Save, AnExistingKeyAndTheAttemptsOfASave) {
     insert_row("T_CUST_TBL", {{"CUST_ID", "C1"}, {"ANAME", "stored"}});
     const struct Case {
@@ -333,6 +333,16 @@ TEST_P(Form_Save, AnExistingKeyAndTheAttemptsOfASave) {
         EXPECT_EQ(key_->Empty_Data(), Bool_To_Logic(automatic));
     }
     EXPECT_EQ(customers(), 1);
+
+    // A committed new record with an automatic number shows its key.
+    form_->After_Save = nullptr;
+    key_->bind(dict_.get());
+    key_->set_AsText("C3");
+    presenter_.shown.clear();
+    ASSERT_EQ(form_->do_Save_Form_Data(), 0);
+    ASSERT_EQ(presenter_.shown.size(), 1u);
+    const std::string& box = presenter_.shown[0];
+    EXPECT_TRUE(box == "Saved With No :C3" || box == "تم الحفظ برقم :C3") << box;
 }
 
 TEST_P(Form_Save, ADeleteRemovesTheRecordAndAFailingOneCommitsNothing) {
