@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -199,7 +200,16 @@ TEST_P(Form_Save, ANewRecordIsInsertedAndLoggedThenUpdated) {
     EXPECT_EQ(customer("LAST_USER"), "ADMIN");
     EXPECT_EQ(count("T_CUST_LINES_TBL", "ITEM='NAIL'"), 1);
     EXPECT_EQ(lines(), 2);
+    EXPECT_EQ(count("T_CUST_EXTRA_TBL", "CUST_ID='C1'"), 1);
     EXPECT_EQ(logged("11"), 1);
+
+    // Updated by its keys when the form says so, whatever its serial.
+    form_->set_Update_By_Key(Logic_True);
+    form_->set_Record_Key("NO_SUCH_SERIAL");
+    names_->set_LText("Ahmed Omar");
+    EXPECT_EQ(form_->do_Save_Form_Data(), 0);
+    EXPECT_EQ(customer("LNAME"), "Ahmed Omar");
+    EXPECT_EQ(logged("11"), 2);
 }
 
 // Each refusal or failure writes nothing and gives back what the save gave the grid's rows, so
@@ -216,6 +226,11 @@ TEST_P(Form_Save, ARefusedOrFailingSaveWritesNothingAndSavesAgain) {
         {"After_Save refuses", false,
          [this] { form_->After_Save = [](T_Logic& ok) { ok = Logic_False; }; }, -1054},
         {"a line fails", false, [this] { break_last_line(); }, 0},
+        {"an exception", false,
+         [this] {
+             form_->Before_Save = [](T_Logic&) { throw std::runtime_error("connection lost"); };
+         },
+         -1057},
         {"a stored record refused before its lines", true,
          [this] { form_->Before_Save = [](T_Logic& ok) { ok = Logic_False; }; }, -1054},
         {"a stored record with a failing line", true, [this] { break_last_line(); }, 0},
