@@ -6,6 +6,7 @@
 #include "core/basic_sessions.h"
 #include "core/field_records.h"
 #include "core/main_settings.h"
+#include "core/numbers.h"
 #include "core/text_basics.h"
 #include "data/captions.h"
 #include "data/companies.h"
@@ -35,6 +36,8 @@ constexpr int Key_Not_Generated = -1117;
 constexpr int Save_Database_Busy = -1190;
 // A save or delete started while one runs: refused without a message of its own.
 constexpr int Save_Refused_Silently = -1;
+// "Date is Closed".
+constexpr int Save_Date_Closed = -1185;
 // "Document Serial does not match the Date".
 constexpr int Serial_Not_Of_Date = -1153;
 // The result of a save stopped before its transaction.
@@ -293,7 +296,10 @@ O_CustomControl* O_Form::Get_Date_Ctrl() const {
 int O_Form::Check_Module_Close_Date() {
     O_CustomControl* date = Get_Date_Ctrl();
     if (date == nullptr) return 0;
-    return Check_Comp_Close_Date(session_id(), Owner_Module_Id(), Control_Text(*date));
+    const O_Company* company = Get_Company(session_id(), Owner_Module_Id(), Comp_Id());
+    // A close date without a digit other than 0 closes nothing.
+    if (company == nullptr || Has_No_Nonzero_Digit(company->Close_date())) return 0;
+    return Control_Text(*date) <= company->Close_date() ? Save_Date_Closed : 0;
 }
 
 int O_Form::Check_Open_Period() {

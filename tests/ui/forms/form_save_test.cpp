@@ -14,6 +14,7 @@
 
 #include "core/basic_sessions.h"
 #include "core/main_settings.h"
+#include "data/companies.h"
 #include "data/message_boxes.h"
 #include "data/sessions.h"
 #include "data/table_registry.h"
@@ -436,6 +437,25 @@ TEST_P(Form_Save, ADateMovedOutOfItsSerialsYearIsRefused) {
     EXPECT_EQ(form_->do_Save_Form_Data(), -1153);
     form_->set_RecExist(Logic_False);
     EXPECT_EQ(form_->Check_Date_Serial(), 0);
+}
+
+// A document dated on or before its company's close date is refused before any transaction,
+// and so is its delete; a close date of zeros closes nothing.
+TEST_P(Form_Save, ADocumentOfAClosedDateIsNeitherSavedNorDeleted) {
+    form_->set_Date_Ctrl_Id("DOC_DATE_CTRL");
+    O_Company* company = Get_Company(sid_, form_->Owner_Module_Id(), form_->Comp_Id());
+    ASSERT_NE(company, nullptr);
+    company->set_Close_date("2026-03-01");
+    EXPECT_EQ(form_->do_Save_Form_Data(), -1185);
+    form_->set_RecExist(Logic_True);
+    EXPECT_EQ(form_->Delete_Form_Data(), Logic_False);
+    EXPECT_TRUE(hooks_.empty()) << "no transaction began";
+    date_->set_AsText("2026-03-02");
+    EXPECT_EQ(form_->Check_Module_Close_Date(), 0);
+    company->set_Close_date("0000-00-00");
+    date_->set_AsText("");
+    EXPECT_EQ(form_->Check_Module_Close_Date(), 0);
+    company->set_Close_date("");
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, Form_Save, ::testing::Values("sqlite", "mariadb"));
