@@ -1,7 +1,8 @@
 // The dictionary-driven form (O_Form), on the root pre-form: what its controls ask of it. Its
 // dictionary and master table, whether the shown record exists and has transactions, its key
-// controls, the checks of a control's code against the control's dictionary table, and the
-// calculated controls that depend on a control.
+// controls, the checks of a control's code against the control's dictionary table, the
+// calculated controls that depend on a control, and the save, delete and print cycles of the
+// shown record.
 #pragma once
 
 #include <functional>
