@@ -74,6 +74,8 @@ public:
     bool is_multi_account = false;
     bool is_multi_comp = false;
     std::string Today_Date = "0000-00-00";
+    // '1' while a save runs: a second save or a delete started meanwhile is refused.
+    T_Logic DB_On_Progress = Logic_False;
 };
 
 // Start and end of the core: Core_Start sets every global below to its start value, resets the

@@ -1,9 +1,11 @@
 // The dictionary-driven form (O_Form), on the root pre-form: what its controls ask of it. Its
 // dictionary and master table, whether the shown record exists and has transactions, its key
-// controls, the checks of a control's code against the control's dictionary table, and the
-// calculated controls that depend on a control.
+// controls, the checks of a control's code against the control's dictionary table, the
+// calculated controls that depend on a control, and the save, delete and print cycles of the
+// shown record.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -15,8 +17,10 @@
 
 namespace qzv {
 
+class O_Control;
 class O_CustomControl;
 class O_Flds;
+class O_Grid;
 class O_Table_Info;
 
 class O_Form : public o_preForm {
@@ -109,7 +113,8 @@ public:
     // Fire before_db_trans / After_db_trans with the form.
     virtual void Dobefore_db_trans();
     virtual void DoAfter_db_trans();
-    // A non-zero Err is answered; else After_Commit with the form, and 0.
+    // A non-zero Err is answered; else, unless deleting, the print after adding or modifying
+    // when asked, After_Commit with the form, the new key shown after a save, and 0.
     virtual int DoAfter_Commit(int Err);
     // Fires After_Rollback with the form.
     void DoAfter_Rollback(int Err);
@@ -162,6 +167,117 @@ public:
     t_dict_approve_type trans_dict_approve_type() const { return F_trans_dict_approve_type; }
     void set_trans_dict_approve_type(t_dict_approve_type type) { F_trans_dict_approve_type = type; }
 
+    // ---- Save, delete and print cycles (form_save.cpp, form_save_header.cpp,
+    // form_required.cpp, form_delete.cpp).
+    // The save command: the save cycle, its error shown; after a save a slave form closes and
+    // any other form clears.
+    void Do_Save(plat::Component* Sender);
+    // The save transaction: 0, a silent refusal (-1 while a save or delete runs or the database
+    // is busy) or an error code.
+    int do_Save_Form_Data();
+    // The save engine inside the transaction: the checks, the record, the after-save step and
+    // the log row.
+    int Save_Data();
+    int Do_Before_Save();
+    int Before_Save_process();
+    virtual int Check_Before_Save();
+    virtual int Do_Save_master_rec(T_Logic Msg_On_Off);
+    virtual int Save_Master_Rec();
+    virtual int Save_Form2Disk();
+    virtual int Save_Header_Data();
+    // Each grid of the form in order, stopping at the first error; the grids written are kept
+    // so that a rollback gives their save marks back.
+    int Save_Grids_Data();
+    int Save_Grid_Data(O_Grid* Grid);
+    virtual int Do_After_Save();
+    int After_Save_Step() { return 0; }
+    virtual void DoSaved_Flds_Event(O_Flds& Flds);
+    // The record image of the table's controls: values under their field names in AFlds (Latin
+    // fields of bilingual controls in LFlds), master-field controls as parameters of S_PARAM;
+    // the first control of a name wins. Table defaults to the master table.
+    void Copy_Form2Table_Flds(O_Flds& AFlds, O_Flds& LFlds, O_Table_Info* Table = nullptr);
+    void Adjust_Saved_Flds(O_Flds& AFlds);
+    void Rebuild_Extra_Master_Tables();
+    // The required-data check: -1170 with the dialog of the empty fields or cells, else 0.
+    int Saved_Data_Empty();
+    // The grid's empty required cells (or the grid itself, when it must have rows): -1170 with
+    // their dialog, else 0.
+    int Saved_Data_Grid_Empty(O_Grid* Grid);
+    int Check_Module_Close_Date();
+    int Check_Open_Period();
+    int Check_Date_Serial();
+    void Show_Key_Value();
+    O_CustomControl* Get_Date_Ctrl() const;
+    // The delete command: Delete_Form_Data; a refused delete sets Op_error to -1054.
+    void Do_Delete(plat::Component* Sender);
+    // The delete cycle: '1' when the record was deleted.
+    T_Logic Delete_Form_Data();
+    T_Logic Confirm_Delete();
+    T_Logic Do_Before_Delete();
+    virtual T_Logic Do_After_Delete();
+    int Del_Master_Rec();
+    int Delete_From_Disk();
+    // The master table's rows of the key and those of the extra master tables: 0 or the first
+    // failing delete's error.
+    virtual int Delete_Header_Data();
+    int Delete_Grids_Data();
+    // The print command: the print hooks around the form's print (its layouts on the printer
+    // without an OnPrint hook) and the log row.
+    void Do_Print_Form(plat::Component* Sender);
+    void Do_Default_Print(plat::Component* Sender) { (void)Sender; }
+
+    T_Logic Default_Events() const { return F_Default_Events; }
+    void set_Default_Events(T_Logic on) { F_Default_Events = on; }
+    T_Logic Not_Main_Dict_Form() const { return F_Not_Main_Dict_Form; }
+    void set_Not_Main_Dict_Form(T_Logic on) { F_Not_Main_Dict_Form = on; }
+    T_Logic Disp_Key_On_Save() const { return F_Disp_Key_On_Save; }
+    void set_Disp_Key_On_Save(T_Logic on) { F_Disp_Key_On_Save = on; }
+    // '1': an existing record is updated by its key fields rather than its S_SERIAL.
+    T_Logic Update_By_Key() const { return F_Update_By_Key; }
+    void set_Update_By_Key(T_Logic on) { F_Update_By_Key = on; }
+    T_Logic Is_Template() const { return F_Is_Template; }
+    void set_Is_Template(T_Logic on) { F_Is_Template = on; }
+    // The S_SERIAL of the shown record; blank for a new one.
+    const std::string& Record_Key() const { return F_Record_Key; }
+    void set_Record_Key(std::string_view key) { F_Record_Key = key; }
+    // Most attempts of Do_Save_master_rec in one Save_Data: a further one only after -1117 on a
+    // new record whose main key is numbered automatically.
+    int Save_Try_Times() const { return F_Save_Try_Times; }
+    void set_Save_Try_Times(int times) { F_Save_Try_Times = times; }
+    const std::vector<O_Table_Info*>& Extra_Master_Tables() const { return F_Extra_Master_Tables; }
+
+    // The form's grids, and its other data controls, in the order of its control list.
+    std::vector<O_Grid*> Form_Grids() const;
+    std::vector<O_Control*> Header_Controls() const;
+
+    t_logic_event Before_Save;
+    plat::Notify_Event OnSave;
+    t_logic_event After_Save;
+    std::function<void(O_Form* Sender, O_Flds& Flds)> Saved_Flds_Event;
+    t_logic_event Before_Delete;
+    plat::Notify_Event OnDelete;
+    t_logic_event After_Delete;
+    plat::Notify_Event OnPrint;
+    t_logic_event before_Print_event;
+    plat::Notify_Event after_Print_event;
+
+    // ---- Automatic numbers and record values the save relies on.
+    // Before the insert of a new record: 0 without a main key control (or when the form's key
+    // is no dictionary of its own); -1118 when the key is empty. The automatic numbering of
+    // the form draws the number of an empty automatically numbered key here first.
+    int Fill_Auto_Number_Controls();
+    // '1' when the master table holds a row with the form's key fields.
+    T_Logic Key_Exists_In_Table();
+    // Empties the main key control when it is numbered automatically.
+    void Clear_Key_Control();
+    // The saved record made a menu item and a dictionary entry, and their removal after a
+    // delete: 0 here; the add-to-menu and add-to-dictionary components of the form fill them.
+    int Add_Form_Data2Menu_Dict() { return 0; }
+    int Delete_Form_Data_From_Menu_Dict() { return 0; }
+    // MODULE_ID, COMP_ID, S_SERIAL, USER_ID and the add and change dates and times of the
+    // record, kept as parameters of the form.
+    void Keep_Record_Values(const O_Flds& Flds);
+
 protected:
     // Set by the utility forms at creation: no control security at activation.
     bool f_no_form_security = false;
@@ -180,6 +296,17 @@ protected:
     int F_Op_Error = 0;
     T_Form_Operation f_current_form_op = foNone;
     T_Form_state f_trans_log_prevent_state;
+    // Save, delete and print cycles.
+    T_Logic F_Default_Events = Logic_False;
+    T_Logic F_Not_Main_Dict_Form = Logic_False;
+    T_Logic F_Disp_Key_On_Save = Logic_True;
+    T_Logic F_Update_By_Key = Logic_False;
+    T_Logic F_Is_Template = Logic_False;
+    std::string F_Record_Key;
+    int F_Save_Try_Times = 1;
+    std::vector<O_Table_Info*> F_Extra_Master_Tables;  // not owned
+    // The grids the running save wrote; after a rollback they give their save marks back.
+    std::vector<O_Grid*> f_saved_grids;  // not owned
 
 private:
     int check_code(O_CustomControl* Sender, O_Flds* Tbl_Flds);

@@ -26,7 +26,14 @@ void O_Form::DoAfter_db_trans() {
 
 int O_Form::DoAfter_Commit(int Err) {
     if (Err != 0) return Err;
+    if (Running_State(foDelete) == Logic_False) {
+        const bool is_new = RecExist() == Logic_False;
+        if ((is_new && Prn_Add == Logic_True) || (!is_new && Prn_Mod == Logic_True))
+            Do_Print_Form(this);
+    }
     if (After_Commit) After_Commit(this);
+    if (F_Op_Error == 0 && Running_State(foSave) == Logic_True && RecExist() == Logic_False)
+        Show_Key_Value();
     return 0;
 }
 

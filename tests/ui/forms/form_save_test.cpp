@@ -1,0 +1,464 @@
+// Tests of the save and delete cycles of a dictionary-driven form on SQLite and MariaDB: a form
+// built in code over a customer table (key, names, date, parameters, an extra table) and a grid
+// of its lines. A save inserts the header with its serial and audit columns and the lines and
+// logs it; a save of the stored record updates it; a refused or failing save writes nothing and,
+// saved again, writes every line; a save or delete started inside a save is refused; an existing
+// key, an automatic number and the attempts of a save; a delete and a failing delete.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "core/basic_sessions.h"
+#include "core/main_settings.h"
+#include "data/companies.h"
+#include "data/message_boxes.h"
+#include "data/sessions.h"
+#include "data/table_registry.h"
+#include "dictionary/auto_numbers.h"
+#include "dictionary/dictionary_entries.h"
+#include "tests/db/db_fixture.h"
+#include "tests/ui/controls/control_test_support.h"
+#include "tests/ui/grids/grid_test_support.h"
+#include "ui/forms/dictionary_form.h"
+#include "ui/grids/db_grid.h"
+
+namespace qzv {
+namespace {
+
+class Form_Save : public test::Db_Test {
+protected:
+    void SetUp() override {
+        Db_Test::SetUp();
+        if (HasFatalFailure()) return;
+        Main_Data().env_type = etdesktop;
+        ASSERT_EQ(Make_New_Database(sid_, *Get_Sys_DB_Info(sid_), seed()), 0);
+        make_module_tables(module_, "FS", {std::begin(tables_), std::end(tables_)});
+        if (HasFatalFailure()) return;
+        Set_Beep_Handler([] {});
+        Set_Message_Presenter(&presenter_);
+        dict_ = New_Dict("T_CUST");
+        dict_->set_Fld_Names_Arab("CUST_ID");
+        dict_->set_master_Table_Info_Name("T_CUST_TBL");
+
+        form_.reset(plat::Make<O_Form>(nullptr));
+        form_->set_session_id(sid_);
+        form_->Title().Assign("العملاء", "Customers");
+        form_->set_Master_Table_Info(Table_Info_By_Name("T_CUST_TBL"));
+        form_->set_Default_Events(Logic_True);
+        key_ = control("CUST_ID", "C1");
+        key_->set_Tbl_Key_Order(1);
+        names_ = control("ANAME", "");
+        names_->set_Single_Value(Logic_False);
+        names_->set_Fld_Name_Latin("LNAME");
+        names_->set_AText("أحمد");
+        names_->set_LText("Ahmed");
+        date_ = control("DOC_DATE", "2026-03-01");
+        date_->set_Name("DOC_DATE_CTRL");
+        for (const char* city : {"Cairo", "Giza"})
+            control("CITY", city)->set_Master_FldName("CITY");
+        test::Test_Control* note = control("NOTE", "extra");
+        note->set_Other_Table(Logic_True);
+        note->set_Table_Info(Table_Info_By_Name("T_CUST_EXTRA_TBL"));
+        lines_ = new_grid();
+        for (auto hook : {&O_Form::before_db_trans, &O_Form::After_Commit, &O_Form::After_Rollback,
+                          &O_Form::OnClear})
+            form_.get()->*hook = [this, hook](plat::Component*) { hooks_.push_back(hook); };
+    }
+
+    void TearDown() override {
+        form_.reset();
+        dict_.reset();
+        Main_Data().DB_On_Progress = Logic_False;
+        if (Get_Session_Transaction_Depth(sid_) > 0) Force_End_Session_Transaction(sid_);
+        Set_Session_Error_No(sid_, 0);
+        Set_Message_Presenter(nullptr);
+        Set_Beep_Handler(nullptr);
+        if (outside_.connected())
+            for (const T_System_Table* table : tables_)
+                outside_.execute("DROP TABLE IF EXISTS " + phys(table->Name));
+        module_.reset();
+        Db_Test::TearDown();
+    }
+
+    test::Test_Control* control(const char* field, const char* text) {
+        auto* c = plat::Make<test::Test_Control>(form_.get());
+        c->set_Parent(form_.get());
+        c->set_Fld_Name(field);
+        c->set_Saved2Disk(true);
+        c->set_AsText(text);
+        return c;
+    }
+    // The customer's lines: a counter and an item, keyed by the customer's id.
+    O_Grid* new_grid() {
+        auto* grid = plat::Make<O_Grid>(form_.get());
+        grid->set_Parent(form_.get());
+        grid->SetBounds(10, 10, 400, 200);
+        for (auto [id, counter] : {std::pair{"LINE_NO", true}, std::pair{"ITEM", false}}) {
+            test::Test_Column* col = test::Add_Test_Column(grid, form_.get(), id, IS_TEXT, counter);
+            col->set_Saved(true);
+            col->set_Fld_Name(id);
+        }
+        grid->Key_Flds_Event = [this](O_Flds& keys) {
+            keys.Add_Text_Fld("CUST_ID", key_->asValue()->AsText());
+        };
+        grid->set_Table_Info(Table_Info_By_Name("T_CUST_LINES_TBL"));
+        grid->Init_Data();
+        grid->Set_astext("ITEM", 1, "BOLT");
+        grid->Add_Empty_Row();
+        grid->Set_astext("ITEM", 2, "NUT");
+        return grid;
+    }
+    // The last line of the grid cannot be written.
+    void break_last_line() {
+        lines_->Saved_Row_Flds_Event = [this](O_Flds& flds, int row) {
+            if (row == lines_->Row_Count()) flds.Add_Text_Fld("NO_SUCH_FIELD", "x");
+        };
+    }
+    void auto_numbered_key() {
+        dict_->set_Auto_Type(atContinous);
+        key_->bind(dict_.get());
+    }
+
+    // The stored rows of the customer and its lines, and the log rows of an operation.
+    long long customers() { return count("T_CUST_TBL"); }
+    long long lines() { return count("T_CUST_LINES_TBL"); }
+    long long logged(const char* op) {
+        return count("S_TRANS_LOG_TBL", std::string("OP_TYPE='") + op + "'");
+    }
+    std::string customer(const char* column) {
+        auto r = outside_.open_query("SELECT " + std::string(column) + " AS V FROM " +
+                                     phys("T_CUST_TBL") + " WHERE CUST_ID='C1'");
+        return r->eof() ? "(none)" : r->value("V").as_text();
+    }
+
+    static inline const T_System_Table customers_table{
+        "T_CUST_TBL",
+        SYS_DB_TYPE,
+        "CU",
+        {"CUST_ID;C;20", "ANAME;C;50", "LNAME;C;50", "DOC_DATE;C;10", "S_PARAM;M", "IS_TEMPLATE;L"},
+        {"CUST_ID"}};
+    static inline const T_System_Table extra_table{"T_CUST_EXTRA_TBL",
+                                                   SYS_DB_TYPE,
+                                                   "CX",
+                                                   {"CUST_ID;C;20", "NOTE;C;50", "IS_TEMPLATE;L"},
+                                                   {"CUST_ID"}};
+    static inline const T_System_Table lines_table{"T_CUST_LINES_TBL",
+                                                   SYS_DB_TYPE,
+                                                   "CL",
+                                                   {"CUST_ID;C;20", "LINE_NO;C;4", "ITEM;C;20"},
+                                                   {"CUST_ID;LINE_NO"}};
+    static inline const T_System_Table* const tables_[] = {&customers_table, &extra_table,
+                                                           &lines_table};
+
+    std::unique_ptr<O_Table_Module> module_;
+    std::unique_ptr<O_Dict> dict_;
+    plat::Owned<O_Form> form_;
+    test::Test_Control* key_ = nullptr;
+    test::Test_Control* names_ = nullptr;
+    test::Test_Control* date_ = nullptr;
+    O_Grid* lines_ = nullptr;
+    test::Recording_Presenter presenter_;
+    std::vector<plat::Notify_Event O_Form::*> hooks_;
+};
+
+TEST_P(Form_Save, ANewRecordIsInsertedAndLoggedThenUpdated) {
+    EXPECT_EQ(form_->do_Save_Form_Data(), 0);
+    EXPECT_EQ(customers(), 1);
+    EXPECT_EQ(customer("ANAME"), "أحمد");
+    EXPECT_EQ(customer("LNAME"), "Ahmed");
+    EXPECT_EQ(customer("DOC_DATE"), "2026-03-01");
+    // The first control of a parameter wins.
+    EXPECT_NE(customer("S_PARAM").find("CITY=Cairo"), std::string::npos);
+    EXPECT_EQ(customer("S_PARAM").find("Giza"), std::string::npos);
+    EXPECT_EQ(customer("S_SERIAL"), form_->Record_Key());
+    EXPECT_FALSE(form_->Record_Key().empty());
+    EXPECT_EQ(customer("USER_ID"), "ADMIN");
+    EXPECT_FALSE(customer("ADD_DATE").empty());
+    EXPECT_EQ(count("T_CUST_EXTRA_TBL", "CUST_ID='C1' AND NOTE='extra'"), 1);
+    EXPECT_EQ(lines(), 2);
+    EXPECT_EQ(count("S_TRANS_LOG_TBL",
+                    "OP_TYPE='10' AND OP_CATEGORY='0' AND DICT_VAL='C1' AND "
+                    "FORM_LNAME='Customers' AND FORM_ANAME='العملاء'"),
+              1);
+    EXPECT_EQ(hooks_, (std::vector<plat::Notify_Event O_Form::*>{&O_Form::before_db_trans,
+                                                                 &O_Form::After_Commit}));
+    EXPECT_EQ(form_->Running_State(foSave), Logic_False);
+    EXPECT_EQ(Main_Data().DB_On_Progress, Logic_False);
+    EXPECT_EQ(Get_Session_Transaction_Depth(sid_), 0);
+
+    // The stored record: updated by its serial, the lines by their keys.
+    form_->set_RecExist(Logic_True);
+    names_->set_LText("Ahmed Ali");
+    lines_->Set_astext("ITEM", 2, "NAIL");
+    lines_->Set_Row_Changed(2, Logic_True);
+    EXPECT_EQ(form_->do_Save_Form_Data(), 0);
+    EXPECT_EQ(customers(), 1);
+    EXPECT_EQ(customer("LNAME"), "Ahmed Ali");
+    EXPECT_EQ(customer("LAST_USER"), "ADMIN");
+    EXPECT_EQ(count("T_CUST_LINES_TBL", "ITEM='NAIL'"), 1);
+    EXPECT_EQ(lines(), 2);
+    EXPECT_EQ(count("T_CUST_EXTRA_TBL", "CUST_ID='C1'"), 1);
+    EXPECT_EQ(logged("11"), 1);
+
+    // Updated by its keys when the form says so, whatever its serial.
+    form_->set_Update_By_Key(Logic_True);
+    form_->set_Record_Key("NO_SUCH_SERIAL");
+    names_->set_LText("Ahmed Omar");
+    EXPECT_EQ(form_->do_Save_Form_Data(), 0);
+    EXPECT_EQ(customer("LNAME"), "Ahmed Omar");
+    EXPECT_EQ(logged("11"), 2);
+}
+
+// Each refusal or failure writes nothing and gives back what the save gave the grid's rows, so
+// that the save of the same data afterwards writes every line once.
+TEST_P(Form_Save, ARefusedOrFailingSaveWritesNothingAndSavesAgain) {
+    const struct Case {
+        const char* name;
+        bool stored;  // the record is saved and edited first
+        std::function<void()> fault;
+        int error;  // 0: any error
+    } cases[] = {
+        {"Before_Save refuses", false,
+         [this] { form_->Before_Save = [](T_Logic& ok) { ok = Logic_False; }; }, -1054},
+        {"After_Save refuses", false,
+         [this] { form_->After_Save = [](T_Logic& ok) { ok = Logic_False; }; }, -1054},
+        {"a line fails", false, [this] { break_last_line(); }, 0},
+        {"an exception", false,
+         [this] {
+             form_->Before_Save = [](T_Logic&) { throw std::runtime_error("connection lost"); };
+         },
+         -1057},
+        {"a stored record refused before its lines", true,
+         [this] { form_->Before_Save = [](T_Logic& ok) { ok = Logic_False; }; }, -1054},
+        {"a stored record with a failing line", true, [this] { break_last_line(); }, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const T_System_Table* table : tables_)
+            outside_.execute("DELETE FROM " + phys(table->Name));
+        outside_.execute("DELETE FROM " + phys("S_TRANS_LOG_TBL"));
+        lines_->Free();
+        lines_ = new_grid();
+        form_->set_RecExist(Logic_False);
+        form_->set_Record_Key("");
+        if (c.stored) {
+            ASSERT_EQ(form_->do_Save_Form_Data(), 0);
+            form_->set_RecExist(Logic_True);
+            lines_->Set_astext("ITEM", 2, "WASHER");
+            lines_->Set_Row_Changed(2, Logic_True);
+        }
+        const auto rows = [this] {
+            return std::vector<long long>{customers(), lines(),
+                                          count("T_CUST_LINES_TBL", "ITEM='NUT'"), logged("10"),
+                                          logged("11")};
+        };
+        const std::vector<long long> before = rows();
+        hooks_.clear();
+        c.fault();
+        const int error = form_->do_Save_Form_Data();
+        EXPECT_NE(error, 0);
+        if (c.error != 0) {
+            EXPECT_EQ(error, c.error);
+        }
+        EXPECT_EQ(rows(), before);
+        EXPECT_EQ(hooks_, (std::vector<plat::Notify_Event O_Form::*>{&O_Form::before_db_trans,
+                                                                     &O_Form::After_Rollback}));
+        EXPECT_EQ(Get_Session_Transaction_Depth(sid_), 0);
+        EXPECT_EQ(form_->Running_State(foSave), Logic_False);
+
+        form_->Before_Save = nullptr;
+        form_->After_Save = nullptr;
+        lines_->Saved_Row_Flds_Event = nullptr;
+        ASSERT_EQ(form_->do_Save_Form_Data(), 0);
+        EXPECT_EQ(customers(), 1);
+        EXPECT_EQ(lines(), 2);
+        EXPECT_EQ(count("T_CUST_LINES_TBL", c.stored ? "ITEM='WASHER'" : "ITEM='BOLT'"), 1);
+    }
+}
+
+// A save or a delete started from inside a running save (a message processed meanwhile) is
+// refused without a message and the form keeps its data; a save while another form's save runs
+// shows "Database in progress" once and does not clear the form.
+TEST_P(Form_Save, ASaveOrDeleteInsideASaveIsRefused) {
+    int nested_save = 0;
+    T_Logic nested_delete = Logic_True;
+    form_->Saved_Flds_Event = [&](O_Form* form, O_Flds&) {
+        nested_save = form->do_Save_Form_Data();
+        nested_delete = form->Delete_Form_Data();
+    };
+    EXPECT_EQ(form_->do_Save_Form_Data(), 0);
+    EXPECT_EQ(nested_save, -1);
+    EXPECT_EQ(nested_delete, Logic_False);
+    EXPECT_TRUE(presenter_.shown.empty());
+    EXPECT_EQ(customers(), 1);
+    EXPECT_EQ(lines(), 2);
+    EXPECT_EQ(logged("10"), 1);
+    EXPECT_EQ(logged("15"), 0);
+
+    form_->Saved_Flds_Event = nullptr;
+    form_->set_RecExist(Logic_True);
+    Main_Data().DB_On_Progress = Logic_True;
+    hooks_.clear();
+    form_->Do_Save(nullptr);
+    EXPECT_EQ(presenter_.shown.size(), 1u);
+    EXPECT_EQ(form_->Op_error(), -1);
+    EXPECT_TRUE(hooks_.empty()) << "neither saved nor cleared";
+    EXPECT_EQ(Main_Data().DB_On_Progress, Logic_True) << "the running save's flag is kept";
+    EXPECT_EQ(form_->Delete_Form_Data(), Logic_False);
+    EXPECT_EQ(customers(), 1);
+}
+
+// A new record whose key is stored already: -1117 with the key emptied; a further attempt only
+// for an automatically numbered key (which then finds its key empty); the number of a new
+// record given back after a rollback, and shown after a commit.
+TEST_P(Form_Save, AnExistingKeyAndTheAttemptsOfASave) {
+    insert_row("T_CUST_TBL", {{"CUST_ID", "C1"}, {"ANAME", "stored"}});
+    const struct Case {
+        const char* name;
+        bool automatic;
+        int tries;
+        int error;
+    } cases[] = {
+        {"typed key", false, 2, -1117},
+        {"automatic number, one attempt", true, 1, -1117},
+        {"automatic number, two attempts", true, 2, -1118},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.automatic) auto_numbered_key();
+        form_->set_Save_Try_Times(c.tries);
+        key_->set_AsText("C1");
+        EXPECT_EQ(form_->do_Save_Form_Data(), c.error);
+        EXPECT_EQ(key_->Empty_Data(), Logic_True);
+        EXPECT_EQ(customer("ANAME"), "stored");
+        EXPECT_EQ(customers(), 1);
+        EXPECT_EQ(lines(), 0);
+    }
+
+    // A rollback gives the automatic number back; a typed key stays.
+    form_->set_Save_Try_Times(1);
+    form_->After_Save = [](T_Logic& ok) { ok = Logic_False; };
+    for (const bool automatic : {true, false}) {
+        key_->bind(automatic ? dict_.get() : nullptr);
+        key_->set_AsText("C2");
+        EXPECT_EQ(form_->do_Save_Form_Data(), -1054);
+        EXPECT_EQ(key_->Empty_Data(), Bool_To_Logic(automatic));
+    }
+    EXPECT_EQ(customers(), 1);
+
+    // A committed new record with an automatic number shows its key.
+    form_->After_Save = nullptr;
+    key_->bind(dict_.get());
+    key_->set_AsText("C3");
+    presenter_.shown.clear();
+    ASSERT_EQ(form_->do_Save_Form_Data(), 0);
+    ASSERT_EQ(presenter_.shown.size(), 1u);
+    const std::string& box = presenter_.shown[0];
+    EXPECT_TRUE(box == "Saved With No :C3" || box == "تم الحفظ برقم :C3") << box;
+}
+
+TEST_P(Form_Save, ADeleteRemovesTheRecordAndAFailingOneCommitsNothing) {
+    ASSERT_EQ(form_->do_Save_Form_Data(), 0);
+    form_->set_RecExist(Logic_True);
+    // The extra table is gone: its delete fails after the master row's.
+    outside_.execute("DROP TABLE " + phys("T_CUST_EXTRA_TBL"));
+    hooks_.clear();
+    form_->Do_Delete(nullptr);
+    EXPECT_EQ(form_->Op_error(), -1054);
+    EXPECT_EQ(customers(), 1);
+    EXPECT_EQ(lines(), 2);
+    EXPECT_EQ(logged("15"), 0);
+    EXPECT_EQ(hooks_, (std::vector<plat::Notify_Event O_Form::*>{&O_Form::before_db_trans,
+                                                                 &O_Form::After_Rollback}));
+    EXPECT_EQ(form_->Running_State(foDelete), Logic_False);
+
+    ASSERT_EQ(Create_System_Table(sid_, *Get_Sys_DB_Info(sid_), extra_table), 0);
+    hooks_.clear();
+    form_->set_Op_error(0);
+    EXPECT_EQ(form_->Delete_Form_Data(), Logic_True);
+    EXPECT_EQ(customers(), 0);
+    EXPECT_EQ(lines(), 0);
+    EXPECT_EQ(count("S_TRANS_LOG_TBL", "OP_TYPE='15' AND DICT_VAL='C1'"), 1);
+    EXPECT_EQ(hooks_, (std::vector<plat::Notify_Event O_Form::*>{
+                          &O_Form::before_db_trans, &O_Form::OnClear, &O_Form::After_Commit}));
+}
+
+// The print command: stopped by its before hook, the form's own print or its layouts, the log
+// row unless the form leaves prints out; and the print after adding a record.
+TEST_P(Form_Save, APrintRunsItsHooksAndIsLogged) {
+    int printed = 0, after = 0;
+    T_Logic go_on = Logic_False;
+    form_->before_Print_event = [&](T_Logic& ok) { ok = go_on; };
+    form_->OnPrint = [&](plat::Component*) { ++printed; };
+    form_->after_Print_event = [&](plat::Component*) { ++after; };
+    form_->Do_Print_Form(nullptr);
+    EXPECT_EQ(printed + after, 0);
+    EXPECT_EQ(logged("18"), 0);
+
+    go_on = Logic_True;
+    form_->Do_Print_Form(nullptr);
+    EXPECT_EQ(printed, 1);
+    EXPECT_EQ(after, 1);
+    EXPECT_EQ(count("S_TRANS_LOG_TBL", "OP_TYPE='18' AND DICT_VAL='C1'"), 1);
+
+    form_->OnPrint = nullptr;
+    form_->Prn_Add = Logic_True;
+    ASSERT_EQ(form_->do_Save_Form_Data(), 0);
+    EXPECT_EQ(after, 2);
+    EXPECT_EQ(logged("18"), 2);
+
+    form_->prevent_trans_log_state({foPrint});
+    form_->Do_Print_Form(nullptr);
+    EXPECT_EQ(after, 3);
+    EXPECT_EQ(logged("18"), 2);
+}
+
+// A stored document numbered by year whose date moves to another year is refused before its
+// transaction; a date moved within the year, or a new document, passes.
+TEST_P(Form_Save, ADateMovedOutOfItsSerialsYearIsRefused) {
+    dict_->set_Auto_Type(atYearly);
+    dict_->Format().set_Prefix("INV");
+    key_->bind(dict_.get());
+    form_->set_Date_Ctrl_Id("DOC_DATE_CTRL");
+    std::string prefix;
+    Auto_Number_Prefix(sid_, form_->Owner_Module_Id(), *dict_, prefix, "", "2026-03-01");
+    key_->set_AsText(prefix + "0001");
+    date_->Init_Swap_Value();
+    form_->set_RecExist(Logic_True);
+    EXPECT_EQ(form_->Check_Date_Serial(), 0) << "the date as loaded";
+    date_->set_AsText("2026-11-30");
+    EXPECT_EQ(form_->Check_Date_Serial(), 0);
+    date_->set_AsText("2027-01-02");
+    EXPECT_EQ(form_->Check_Date_Serial(), -1153);
+    EXPECT_EQ(form_->do_Save_Form_Data(), -1153);
+    form_->set_RecExist(Logic_False);
+    EXPECT_EQ(form_->Check_Date_Serial(), 0);
+}
+
+// A document dated on or before its company's close date is refused before any transaction,
+// and so is its delete; a close date of zeros closes nothing.
+TEST_P(Form_Save, ADocumentOfAClosedDateIsNeitherSavedNorDeleted) {
+    form_->set_Date_Ctrl_Id("DOC_DATE_CTRL");
+    O_Company* company = Get_Company(sid_, form_->Owner_Module_Id(), form_->Comp_Id());
+    ASSERT_NE(company, nullptr);
+    company->set_Close_date("2026-03-01");
+    EXPECT_EQ(form_->do_Save_Form_Data(), -1185);
+    form_->set_RecExist(Logic_True);
+    EXPECT_EQ(form_->Delete_Form_Data(), Logic_False);
+    EXPECT_TRUE(hooks_.empty()) << "no transaction began";
+    date_->set_AsText("2026-03-02");
+    EXPECT_EQ(form_->Check_Module_Close_Date(), 0);
+    company->set_Close_date("0000-00-00");
+    date_->set_AsText("");
+    EXPECT_EQ(form_->Check_Module_Close_Date(), 0);
+    company->set_Close_date("");
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, Form_Save, ::testing::Values("sqlite", "mariadb"));
+
+}  // namespace
+}  // namespace qzv
