@@ -260,6 +260,12 @@ int Prepare_Work_Folder(std::string_view session_id, std::string_view folder, T_
             file_made = true;
         } else if (!fs::is_regular_file(status)) {
             return fail("The database " + file + " named in " + config + " is not a file", -1051);
+        } else if (fs::file_size(file, error) == 0 && !error) {
+            // An empty file where a database stood is a lost database, not a new one: making a
+            // new database in its place would hide the loss.
+            return fail("The database " + file + " named in " + config +
+                            " is an empty file (0 bytes); nothing was made in it",
+                        -1051);
         } else {
             if (std::string problem = Tighten_Mode(file, state.Notice); !problem.empty())
                 return fail(std::move(problem), -1);

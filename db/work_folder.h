@@ -46,9 +46,9 @@ struct T_Work_Folder_State {
 // made owner-only when others could read them (said in state.Notice; -1 when the mode cannot
 // be changed). A failed start takes away the configuration file and the
 // database file it made. Answers 0, or the error with state.Problem saying what is wrong: -1051
-// when the database is missing, cannot be opened or read, or is an SQLite file holding other
-// tables; -1 when the QZVINI.CFG names no driver or no database; the system's error number
-// when a file cannot be written.
+// when the database is missing, cannot be opened or read, is an SQLite file holding other
+// tables, or is an empty (0-byte) SQLite file that this start did not make; -1 when the QZVINI.CFG
+// names no driver or no database; the system's error number when a file cannot be written.
 int Prepare_Work_Folder(std::string_view session_id, std::string_view folder, T_New_Database seed,
                         const std::function<std::string()>& ask_password, T_DB_Data& db_data,
                         T_Work_Folder_State& state);

@@ -487,6 +487,17 @@ const std::vector<Program_Case>& program_cases() {
              for (const fs::path& file : {f.log(), f.config(), f.db()})
                  EXPECT_EQ(mode_of(file), 0600u) << file;
          }},
+        // An empty file where the database stood is a lost database, not a new one.
+        {"empty_database_file_not_new",
+         {"WORK"},
+         {{"QZV_PASSWORD", admin_password}, {"QZV_ADMIN_PASSWORD", admin_password}},
+         1,
+         "is an empty file (0 bytes)",
+         [](const Case_Folders& f) { write_text(f.db(), ""); },
+         [](const Case_Folders& f, const Run_Result& r) {
+             EXPECT_EQ(fs::file_size(f.db()), 0u);
+             EXPECT_EQ(r.output.find("was not used"), std::string::npos) << r.output;
+         }},
         {"missing_database_line",
          {"WORK"},
          logged_in,

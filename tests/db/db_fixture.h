@@ -29,6 +29,7 @@
 #include "db/new_database.h"
 #include "db/open_database.h"
 #include "db/system_tables.h"
+#include "db/work_folder.h"
 #include "platform/db/db_connection.h"
 #include "tests/db_test_backends.h"
 
@@ -42,25 +43,42 @@ protected:
         folder_ = (temp_folder() / ("db_" + std::to_string(getpid()))).string() + "/";
         std::filesystem::remove_all(folder_);
         std::filesystem::create_directories(folder_);
-        if (GetParam() != "mariadb") file_ = new_db_file("db");
+        if (GetParam() != "mariadb") make_work_folder();
+        if (HasFatalFailure()) return;
         try {
             connect_ = backend_connect_data(GetParam(), file_);
         } catch (const std::runtime_error& e) {
             FAIL() << e.what();
         }
-        T_DB_Data data;
-        data.Driver_Name = connect_.driver;
-        data.Server_Name =
-            connect_.port > 0 ? connect_.server + ":" + std::to_string(connect_.port) : "LOCAL";
-        data.Sql_DB_Name = connect_.database;
-        data.User_Name = connect_.user;
-        data.Password = connect_.password;
-        ASSERT_EQ(Write_DB_Cfg_Ini(Get_Ini_Cfg_Name(folder_), data), 0);
+        if (GetParam() == "mariadb") {
+            T_DB_Data data;
+            data.Driver_Name = connect_.driver;
+            data.Server_Name =
+                connect_.port > 0 ? connect_.server + ":" + std::to_string(connect_.port) : "LOCAL";
+            data.Sql_DB_Name = connect_.database;
+            data.User_Name = connect_.user;
+            data.Password = connect_.password;
+            ASSERT_EQ(Write_DB_Cfg_Ini(Get_Ini_Cfg_Name(folder_), data), 0);
+        }
         Main_Session()->set_path(folder_);
         Set_Session_Comp_Id(sid_, "001");
         Set_Session_User_Id(sid_, "ADMIN");
         outside_.open(connect_);
         drop_system_tables();
+    }
+
+    // The database file is made by the program's own first start of the folder (its QZVINI.CFG
+    // and SQLite file), as a user's is: an empty file made beside the start would be a lost
+    // database to it. SetUp then drops the tables, so that each test starts from a database
+    // without them.
+    void make_work_folder() {
+        T_DB_Data data;
+        T_Work_Folder_State state;
+        ASSERT_EQ(Prepare_Work_Folder(
+                      sid_, folder_, seed(), [this] { return seed().Admin_Password; }, data, state),
+                  0)
+            << state.Problem;
+        file_ = data.Sql_DB_Name;
     }
 
     void TearDown() override {

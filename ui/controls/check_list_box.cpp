@@ -34,7 +34,7 @@ void O_check_ListBox::set_Transparent(bool on) {
 
 void O_check_ListBox::Init_Data() {
     O_Item_List_Control::Init_Data();
-    if (F_Num > 0) f_check_list->set_ItemIndex(0);
+    if (Items_Count() > 0) f_check_list->set_ItemIndex(0);
     clear_checked();
 }
 
@@ -43,8 +43,9 @@ void O_check_ListBox::Init_Data() {
 void O_check_ListBox::Show_Buffer(T_Language language) {
     (void)language;
     const std::string text = AsText();
-    for (int i = 0; i < F_Num; ++i) {
-        if (F_Buffer_Items[i] == text) {
+    const Text_Lines& values = F_Items.List(T_Item_List::Buffer_Arabic);
+    for (int i = 0; i < Items_Count(); ++i) {
+        if (values[i] == text) {
             f_check_list->set_ItemIndex(i);
             return;
         }
@@ -53,7 +54,8 @@ void O_check_ListBox::Show_Buffer(T_Language language) {
 
 void O_check_ListBox::Read_Screen() {
     const int index = Selected_Item();
-    if (Valid_Item(index)) Get_Buffer(Get_Lang1())->set_AsText(F_Buffer_Items[index]);
+    if (Valid_Item(index))
+        Get_Buffer(Get_Lang1())->set_AsText(F_Items.Line(T_Item_List::Buffer_Arabic, index));
 }
 
 // ---- Items -------------------------------------------------------------------------------------
@@ -61,11 +63,9 @@ void O_check_ListBox::Read_Screen() {
 int O_check_ListBox::Add_raw_element(std::string_view BText, std::string_view AText,
                                      std::string_view LText, Object* obj) {
     const int index = Append_Empty_Item();
-    F_Buffer_Items.set_line(index, BText);
-    F_Arabic_Items.set_line(index, AText);
-    F_Latin_Items.set_line(index, LText);
+    F_Items.Put(index, BText, "", AText, LText);
     F_Obj_Buffer.set_obj(index, obj);
-    return F_Num;
+    return Items_Count();
 }
 
 int O_check_ListBox::Add_element(std::string_view BText, std::string_view AText,
@@ -92,16 +92,13 @@ int O_check_ListBox::Add_raw_empty_element() { return Add_raw_element("", "بد�
 int O_check_ListBox::insert_Item(int Index, std::string_view AText, std::string_view LText,
                                  std::string_view BText) {
     const int index = Insert_Empty_Item(Index);
-    F_Buffer_Items.set_line(index, BText);
-    F_Arabic_Items.set_line(index, AText);
-    F_Latin_Items.set_line(index, LText);
+    F_Items.Put(index, BText, "", AText, LText);
     Refresh_Lists();
     return index;
 }
 
 void O_check_ListBox::set_Items_Buffer(const Text_Lines& lines) {
-    F_Buffer_Items = lines;
-    Size_Lists(F_Num);
+    F_Items.set_List(T_Item_List::Buffer_Arabic, lines);
 }
 
 // ---- Check marks -------------------------------------------------------------------------------
@@ -131,11 +128,11 @@ void O_check_ListBox::check_all() {
 }
 
 void O_check_ListBox::select_all() {
-    for (int i = 0; i < F_Num; ++i) set_checked(i, true);
+    for (int i = 0; i < Items_Count(); ++i) set_checked(i, true);
 }
 
 void O_check_ListBox::deselect_all() {
-    for (int i = 0; i < F_Num; ++i) set_checked(i, false);
+    for (int i = 0; i < Items_Count(); ++i) set_checked(i, false);
 }
 
 int O_check_ListBox::select_count() const {
@@ -147,7 +144,8 @@ int O_check_ListBox::select_count() const {
 
 void O_check_ListBox::fill_flds_from_check_list(O_Flds& Flds) const {
     Flds.clear_data();
-    for (int i = 0; i < F_Num; ++i) Flds.Add_Logic_Fld(F_Buffer_Items[i], get_item_checked(i));
+    for (int i = 0; i < Items_Count(); ++i)
+        Flds.Add_Logic_Fld(F_Items.Line(T_Item_List::Buffer_Arabic, i), get_item_checked(i));
 }
 
 void O_check_ListBox::fill_check_list_from_flds(const O_Flds& Flds) {

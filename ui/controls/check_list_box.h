@@ -68,7 +68,7 @@ public:
     void fill_check_list_from_flds(const O_Flds& Flds);
 
     // ---- Properties.
-    const Text_Lines& Items_Buffer() const { return F_Buffer_Items; }
+    const Text_Lines& Items_Buffer() const { return F_Items.List(T_Item_List::Buffer_Arabic); }
     // The given list padded or cut to Items_Count lines, then copied.
     void set_Items_Buffer(const Text_Lines& lines);
     plat::Check_List_Box* Check_List() const { return f_check_list; }

@@ -1,5 +1,5 @@
-// The combo boxes: the six item lists kept at one length, the choice in and out of the value
-// buffers, items from the dictionary's list of values and from a table.
+// The combo boxes: the items with their objects, the choice in and out of the value buffers,
+// items from the dictionary's list of values and from a table.
 #include "ui/controls/combo_boxes.h"
 
 #include <algorithm>
@@ -21,20 +21,6 @@
 #include "ui/forms/combo_loading.h"
 
 namespace qzv {
-
-namespace {
-
-const std::string& Line_Or_Blank(const Text_Lines& lines, int index) {
-    static const std::string blank;
-    return index >= 0 && index < lines.count() ? lines.line(index) : blank;
-}
-
-void Fit(Text_Lines& lines, int count) {
-    while (lines.count() > count) lines.delete_line(lines.count() - 1);
-    while (lines.count() < count) lines.add("");
-}
-
-}  // namespace
 
 std::string Combo_Caption_Part(std::string_view text, int size) {
     std::string part(text);
@@ -62,7 +48,6 @@ void O_PreComboBox::Create() {
         Combo_Key_Down(key, shift);
     };
     f_edit_ctrl = F_Combo;
-    F_Num = 0;
     F_Disable_Selected_Keys = Logic_False;
     SetBounds(Left(), Top(), 3 * (F_Combo->Width() / 2), F_Combo->Height() + 2);
     Adjust_Layout();
@@ -82,52 +67,39 @@ void O_PreComboBox::Init_Control_Type() { F_Control_Type = IS_COMBO; }
 
 // ---- Lists --------------------------------------------------------------------------------------
 
-void O_PreComboBox::Fit_Lists() {
-    for (Text_Lines* lines : {&F_Buffer_Items, &F_Buffer_Latin_Items, &F_Latin_Items,
-                              &F_Arabic_Items, &F_Caption_Id_Items})
-        Fit(*lines, F_Num);
-    F_Obj_Buffer.resize(static_cast<std::size_t>(F_Num));
-}
-
 void O_PreComboBox::Copy_Captions() {
     if (F_Combo == nullptr) return;
-    const Text_Lines& captions = Language() == Get_Lang1() ? F_Arabic_Items : F_Latin_Items;
     std::vector<std::string> items;
-    for (const Text_Line& line : captions) items.push_back(line.text);
+    for (const Text_Line& line : F_Items.Texts(Language())) items.push_back(line.text);
     const int chosen = F_Combo->ItemIndex();
     F_Combo->set_Items(items);
-    if (chosen < F_Num) F_Combo->set_ItemIndex(chosen);
+    if (chosen < F_Items.Count()) F_Combo->set_ItemIndex(chosen);
 }
 
 void O_PreComboBox::Buffer_Items_Changed() { Copy_Captions(); }
 
 void O_PreComboBox::set_Items_Arabic(const Text_Lines& lines) {
-    F_Arabic_Items = lines;
-    Fit_Lists();
+    F_Items.set_List(T_Item_List::Arabic, lines);
     Copy_Captions();
 }
 
 void O_PreComboBox::set_Items_Latin(const Text_Lines& lines) {
-    F_Latin_Items = lines;
-    Fit_Lists();
+    F_Items.set_List(T_Item_List::Latin, lines);
     Copy_Captions();
 }
 
 void O_PreComboBox::set_Items_Buffer_Arabic(const Text_Lines& lines) {
-    F_Buffer_Items = lines;
-    Fit_Lists();
+    F_Items.set_List(T_Item_List::Buffer_Arabic, lines);
     Buffer_Items_Changed();
 }
 
 void O_PreComboBox::set_Items_Buffer_Latin(const Text_Lines& lines) {
-    F_Buffer_Latin_Items = lines;
-    Fit_Lists();
+    F_Items.set_List(T_Item_List::Buffer_Latin, lines);
     Buffer_Items_Changed();
 }
 
 void O_PreComboBox::set_Caption_Id_Items(const Text_Lines& lines) {
-    F_Caption_Id_Items = lines;
-    Fit_Lists();
+    F_Items.set_List(T_Item_List::Caption_Id, lines);
 }
 
 void O_PreComboBox::set_Items_Count(int count) {
@@ -135,23 +107,18 @@ void O_PreComboBox::set_Items_Count(int count) {
         clear_Lists();
         return;
     }
-    if (count < 0 || count == F_Num) return;
-    F_Num = count;
-    Fit_Lists();
+    if (count < 0 || count == F_Items.Count()) return;
+    F_Items.set_Count(count);
+    F_Obj_Buffer.resize(static_cast<std::size_t>(count));
     Copy_Captions();
-    if (F_Combo != nullptr && F_Combo->ItemIndex() >= F_Num) F_Combo->set_ItemIndex(0);
+    if (F_Combo != nullptr && F_Combo->ItemIndex() >= count) F_Combo->set_ItemIndex(0);
 }
 
 int O_PreComboBox::Add_raw_Item(std::string_view a_value, std::string_view l_value,
                                 std::string_view a_caption, std::string_view l_caption,
                                 std::unique_ptr<Object> object) {
-    F_Buffer_Items.add(a_value);
-    F_Buffer_Latin_Items.add(l_value);
-    F_Arabic_Items.add(a_caption);
-    F_Latin_Items.add(l_caption);
-    F_Caption_Id_Items.add("");
     F_Obj_Buffer.push_back(std::move(object));
-    return F_Num++;
+    return F_Items.Add(a_value, l_value, a_caption, l_caption);
 }
 
 int O_PreComboBox::Add_raw_empty_Item() { return Add_raw_Item("", "", "بدون", "None", nullptr); }
@@ -170,15 +137,9 @@ int O_PreComboBox::Add_item_row(std::string_view value, std::string_view a_capti
 
 void O_PreComboBox::Insert_Item(int index, std::string_view a_value, std::string_view l_value,
                                 std::string_view a_caption, std::string_view l_caption) {
-    index = std::clamp(index, 0, F_Num);
     const int chosen = Selected_Item();
-    F_Buffer_Items.insert(index, a_value);
-    F_Buffer_Latin_Items.insert(index, l_value);
-    F_Arabic_Items.insert(index, a_caption);
-    F_Latin_Items.insert(index, l_caption);
-    F_Caption_Id_Items.insert(index, "");
+    index = F_Items.Insert(index, a_value, l_value, a_caption, l_caption);
     F_Obj_Buffer.insert(F_Obj_Buffer.begin() + index, nullptr);
-    ++F_Num;
     Refresh_Lists();
     // The item chosen before stays chosen, one place further when it moved.
     const int again = chosen < 0 ? 0 : (chosen >= index ? chosen + 1 : chosen);
@@ -186,27 +147,19 @@ void O_PreComboBox::Insert_Item(int index, std::string_view a_value, std::string
 }
 
 void O_PreComboBox::Delete_Item(int index) {
-    if (index < 0 || index >= F_Num) return;
-    for (Text_Lines* lines : {&F_Buffer_Items, &F_Buffer_Latin_Items, &F_Latin_Items,
-                              &F_Arabic_Items, &F_Caption_Id_Items})
-        lines->delete_line(index);
+    if (index < 0 || index >= F_Items.Count()) return;
+    F_Items.Remove(index);
     F_Obj_Buffer.erase(F_Obj_Buffer.begin() + index);
-    --F_Num;
     Refresh_Lists();
 }
 
 void O_PreComboBox::Delete_By_Refrence(std::string_view value) {
-    int index = F_Buffer_Items.index_of(value);
-    if (index < 0) index = F_Buffer_Latin_Items.index_of(value);
-    Delete_Item(index);
+    Delete_Item(F_Items.Reference_Index(value));
 }
 
 void O_PreComboBox::clear_Lists() {
     free_obj_list();
-    F_Num = 0;
-    for (Text_Lines* lines : {&F_Buffer_Items, &F_Buffer_Latin_Items, &F_Latin_Items,
-                              &F_Arabic_Items, &F_Caption_Id_Items})
-        lines->clear();
+    F_Items.set_Count(0);
     F_Obj_Buffer.clear();
     if (F_Combo != nullptr) F_Combo->Clear();
 }
@@ -216,14 +169,15 @@ void O_PreComboBox::free_obj_list() {
 }
 
 Object* O_PreComboBox::Item_Object(int index) const {
-    return index >= 0 && index < F_Num ? F_Obj_Buffer[static_cast<std::size_t>(index)].get()
-                                       : nullptr;
+    return index >= 0 && index < F_Items.Count()
+               ? F_Obj_Buffer[static_cast<std::size_t>(index)].get()
+               : nullptr;
 }
 
 int O_PreComboBox::Selected_Item() const { return F_Combo ? F_Combo->ItemIndex() : -1; }
 
 void O_PreComboBox::set_Selected_Item(int index) {
-    if (F_Combo == nullptr || index == F_Combo->ItemIndex() || index >= F_Num) return;
+    if (F_Combo == nullptr || index == F_Combo->ItemIndex() || index >= F_Items.Count()) return;
     F_Combo->set_ItemIndex(index);
     Item_Selected();
 }
@@ -234,14 +188,11 @@ void O_PreComboBox::Item_Selected() {
 }
 
 int O_PreComboBox::Get_Value_Index(T_Language language, std::string_view text) const {
-    const std::string wanted = Trim_Upper_Text(text);
-    for (int i = 0; i < F_Num; ++i)
-        if (Trim_Upper_Text(Item_Value(i, language)) == wanted) return i;
-    return -1;
+    return F_Items.Value_Index(language, text);
 }
 
 std::string O_PreComboBox::Item_Value(int index, T_Language language) const {
-    return Line_Or_Blank(language == Get_Lang1() ? F_Buffer_Items : F_Buffer_Latin_Items, index);
+    return F_Items.Value(index, language);
 }
 
 std::string O_PreComboBox::text_caption() const {
@@ -250,13 +201,17 @@ std::string O_PreComboBox::text_caption() const {
 std::string O_PreComboBox::atext_caption() const { return get_items_atext(Selected_Item()); }
 std::string O_PreComboBox::ltext_caption() const { return get_items_ltext(Selected_Item()); }
 std::string O_PreComboBox::get_buffer_atext(int i) const {
-    return Line_Or_Blank(F_Buffer_Items, i);
+    return F_Items.Line(T_Item_List::Buffer_Arabic, i);
 }
 std::string O_PreComboBox::get_buffer_ltext(int i) const {
-    return Line_Or_Blank(F_Buffer_Latin_Items, i);
+    return F_Items.Line(T_Item_List::Buffer_Latin, i);
 }
-std::string O_PreComboBox::get_items_atext(int i) const { return Line_Or_Blank(F_Arabic_Items, i); }
-std::string O_PreComboBox::get_items_ltext(int i) const { return Line_Or_Blank(F_Latin_Items, i); }
+std::string O_PreComboBox::get_items_atext(int i) const {
+    return F_Items.Line(T_Item_List::Arabic, i);
+}
+std::string O_PreComboBox::get_items_ltext(int i) const {
+    return F_Items.Line(T_Item_List::Latin, i);
+}
 
 int O_PreComboBox::List_Width() const { return F_Combo ? F_Combo->Width() : 80; }
 
@@ -274,19 +229,20 @@ void O_PreComboBox::Refresh_Lists() {
 
 void O_PreComboBox::Clear_Data() {
     O_Basic_caption_Control::Clear_Data();
-    if (F_Num > 0 && F_Combo != nullptr) F_Combo->set_ItemIndex(0);
+    if (F_Items.Count() > 0 && F_Combo != nullptr) F_Combo->set_ItemIndex(0);
 }
 
 void O_PreComboBox::Set_Caption_Text() {
     O_Basic_caption_Control::Set_Caption_Text();
     if (Get_Session_Main_Params(session_id()).Use_Caption_Text() == Logic_False) return;
-    for (int i = 0; i < F_Num; ++i) {
-        const std::string& id = F_Caption_Id_Items.line(i);
+    for (int i = 0; i < F_Items.Count(); ++i) {
+        const std::string id = F_Items.Line(T_Item_List::Caption_Id, i);
         if (Is_Empty_Text(id)) continue;
         std::string a_text, l_text;
-        Get_Caption_Texts(id, a_text, l_text, F_Arabic_Items.line(i), F_Latin_Items.line(i));
-        F_Arabic_Items.set_line(i, a_text);
-        F_Latin_Items.set_line(i, l_text);
+        Get_Caption_Texts(id, a_text, l_text, F_Items.Line(T_Item_List::Arabic, i),
+                          F_Items.Line(T_Item_List::Latin, i));
+        F_Items.set_Line(T_Item_List::Arabic, i, a_text);
+        F_Items.set_Line(T_Item_List::Latin, i, l_text);
     }
 }
 
@@ -296,7 +252,7 @@ void O_PreComboBox::set_Language(T_Language language) {
     const int chosen = Selected_Item();
     O_Basic_caption_Control::set_Language(language);
     Copy_Captions();
-    if (F_Combo != nullptr && chosen < F_Num) F_Combo->set_ItemIndex(chosen);
+    if (F_Combo != nullptr && chosen < F_Items.Count()) F_Combo->set_ItemIndex(chosen);
     Adjust_Layout();
 }
 
@@ -381,7 +337,7 @@ void O_PreComboBox::Show_Buffer(T_Language language) {
     const bool single = Single_Value() == Logic_True;
     const T_Language asked = single ? Get_Lang2() : language;
     const std::string buffer = single ? F_LValue->AsText() : Get_Buffer(language)->AsText();
-    for (int i = 0; i < F_Num; ++i) {
+    for (int i = 0; i < F_Items.Count(); ++i) {
         if (Item_Value(i, asked) == buffer) {
             set_Selected_Item(i);
             return;
@@ -393,7 +349,7 @@ void O_PreComboBox::Show_Buffer(T_Language language) {
 
 void O_PreComboBox::Read_Screen() {
     const int chosen = Selected_Item();
-    if (chosen < 0 || chosen >= F_Num) return;
+    if (chosen < 0 || chosen >= F_Items.Count()) return;
     const std::string latin = get_buffer_ltext(chosen);
     F_LValue->set_AsText(latin);
     F_AValue->set_AsText(Single_Value() == Logic_True ? latin : get_buffer_atext(chosen));
@@ -402,7 +358,7 @@ void O_PreComboBox::Read_Screen() {
 // ---- Items from the dictionary ------------------------------------------------------------------
 
 void O_PreComboBox::Load_From_Dict() {
-    if (Is_Empty_Text(Dict_ID()) || F_Num > 0) {
+    if (Is_Empty_Text(Dict_ID()) || F_Items.Count() > 0) {
         O_Basic_caption_Control::Load_From_Dict();
         return;
     }
@@ -411,14 +367,9 @@ void O_PreComboBox::Load_From_Dict() {
         O_Basic_caption_Control::Load_From_Dict();
         return;
     }
-    // Each line is "language;value;caption".
-    Text_Lines a_values, l_values, a_captions, l_captions;
-    Split_Lang_List_Lines(dict->F_Modules_Forms, a_values, l_values, a_captions, l_captions);
-    const int count =
-        std::min({a_values.count(), l_values.count(), a_captions.count(), l_captions.count()});
     clear_Lists();
-    for (int i = 0; i < count; ++i)
-        Add_raw_Item(a_values[i], l_values[i], a_captions[i], l_captions[i], nullptr);
+    F_Items = T_Item_Lists::From_Lang_List(dict->F_Modules_Forms);
+    F_Obj_Buffer.resize(static_cast<std::size_t>(F_Items.Count()));
     Refresh_Lists();
 }
 
@@ -443,7 +394,7 @@ void O_ComboBox::Load_Data(std::string_view filter, std::string_view a_fld_names
                     a_names.empty() ? "" : a_names[0], l_names.empty() ? "" : l_names[0], a_names,
                     l_names);
     Refresh_Lists();
-    if (F_Combo != nullptr && F_Num > 0) F_Combo->set_ItemIndex(0);
+    if (F_Combo != nullptr && F_Items.Count() > 0) F_Combo->set_ItemIndex(0);
 }
 
 void O_ComboBox::Add_Table_Items(const O_Table_Info& table, std::string_view where,

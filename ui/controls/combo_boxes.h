@@ -12,6 +12,7 @@
 
 #include "platform/gui/lists.h"
 #include "ui/controls/caption_control.h"
+#include "ui/controls/item_lists.h"
 
 namespace qzv {
 
@@ -34,15 +35,21 @@ public:
     virtual int Selected_Item() const;
     // A different index below the count is chosen and taken as the user's choice.
     virtual void set_Selected_Item(int index);
-    virtual const Text_Lines& Items_Arabic() const { return F_Arabic_Items; }
+    virtual const Text_Lines& Items_Arabic() const { return F_Items.List(T_Item_List::Arabic); }
     virtual void set_Items_Arabic(const Text_Lines& lines);
-    virtual const Text_Lines& Items_Latin() const { return F_Latin_Items; }
+    virtual const Text_Lines& Items_Latin() const { return F_Items.List(T_Item_List::Latin); }
     virtual void set_Items_Latin(const Text_Lines& lines);
     virtual void set_Items_Buffer_Arabic(const Text_Lines& lines);
-    virtual const Text_Lines& Items_Buffer_Arabic() const { return F_Buffer_Items; }
+    virtual const Text_Lines& Items_Buffer_Arabic() const {
+        return F_Items.List(T_Item_List::Buffer_Arabic);
+    }
     virtual void set_Items_Buffer_Latin(const Text_Lines& lines);
-    virtual const Text_Lines& Items_Buffer_Latin() const { return F_Buffer_Latin_Items; }
-    virtual const Text_Lines& Caption_Id_Items() const { return F_Caption_Id_Items; }
+    virtual const Text_Lines& Items_Buffer_Latin() const {
+        return F_Items.List(T_Item_List::Buffer_Latin);
+    }
+    virtual const Text_Lines& Caption_Id_Items() const {
+        return F_Items.List(T_Item_List::Caption_Id);
+    }
     virtual void set_Caption_Id_Items(const Text_Lines& lines);
     // 0 empties the lists; a new positive count cuts or pads every list to it.
     virtual void set_Items_Count(int count);
@@ -72,7 +79,8 @@ public:
     plat::Color Edit_Color() const override;
 
     // ---- Item operations.
-    int Items_Count() const { return F_Num; }
+    int Items_Count() const { return F_Items.Count(); }
+    const T_Item_Lists& Items() const { return F_Items; }
     // The item owns its object (none for an empty pointer).
     int Add_raw_Item(std::string_view a_value, std::string_view l_value, std::string_view a_caption,
                      std::string_view l_caption, std::unique_ptr<Object> object);
@@ -113,18 +121,11 @@ public:
     void set_Disable_Selected_Keys(T_Logic on) { F_Disable_Selected_Keys = on; }
 
 protected:
-    // Every list cut or padded to the count.
-    void Fit_Lists();
     void Copy_Captions();
     void Combo_Key_Down(plat::Key_Code& key, plat::Shift_State shift);
 
-    int F_Num = 0;
-    Text_Lines F_Buffer_Items;
-    Text_Lines F_Buffer_Latin_Items;
-    Text_Lines F_Latin_Items;
-    Text_Lines F_Arabic_Items;
-    Text_Lines F_Caption_Id_Items;
-    std::vector<std::unique_ptr<Object>> F_Obj_Buffer;  // freed with their items
+    T_Item_Lists F_Items;
+    std::vector<std::unique_ptr<Object>> F_Obj_Buffer;  // one per item, freed with it
     T_Logic F_Disable_Selected_Keys = Logic_False;
     plat::Combo_Box* F_Combo = nullptr;  // owned as a child
 };

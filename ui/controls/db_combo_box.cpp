@@ -97,12 +97,12 @@ void O_DB_ComboBox::Load_Combo_Data_from_table(const O_Data_Table& table) {
 }
 
 int O_DB_ComboBox::Filter_Combo_Lists(std::string_view fld_names, std::string_view fld_values) {
-    if (F_Load_Flds != Logic_True) return F_Num;
+    if (F_Load_Flds != Logic_True) return Items_Count();
     return Build_Items(fld_names, fld_values);
 }
 
 int O_DB_ComboBox::Build_Items(std::string_view fld_names, std::string_view fld_values) {
-    const bool had_items = F_Num > 0;
+    const bool had_items = Items_Count() > 0;
     const std::string remembered = had_items ? AsText() : std::string();
     if (!had_items && F_Combo != nullptr) F_Combo->set_ItemIndex(-1);
     clear_Lists();
@@ -129,7 +129,7 @@ int O_DB_ComboBox::Build_Items(std::string_view fld_names, std::string_view fld_
         Refresh_Lists();
     }
     if (had_items) set_AsText(remembered);
-    return F_Num;
+    return Items_Count();
 }
 
 int O_DB_ComboBox::Item_Row(int item) const {

@@ -2,7 +2,6 @@
 // items from a list-type dictionary entry or a table, and the defaults and modes of the list.
 #include "ui/controls/item_list_control.h"
 
-#include <algorithm>
 #include <memory>
 
 #include "core/basic_sessions.h"
@@ -19,12 +18,6 @@
 namespace qzv {
 
 namespace {
-
-// Pads the lines with empty ones or cuts them at the end to the count.
-void Fit_Lines(Text_Lines& lines, int count) {
-    while (lines.count() > count) lines.delete_line(lines.count() - 1);
-    while (lines.count() < count) lines.add("");
-}
 
 bool Mode_Is_Displayed(T_Control_Mode mode) {
     return mode == CONTROL_IS_DISPLAYED || mode == CONTROL_IS_DISPLAYED_NON_STOP ||
@@ -82,7 +75,7 @@ void O_Item_List_Control::set_Language(T_Language language) {
 
 void O_Item_List_Control::Clear_Data() {
     O_Basic_caption_Control::Clear_Data();
-    if (f_list != nullptr && F_Num > 0) f_list->set_ItemIndex(0);
+    if (f_list != nullptr && Items_Count() > 0) f_list->set_ItemIndex(0);
 }
 
 void O_Item_List_Control::Apply_Defaults() {
@@ -116,12 +109,7 @@ void O_Item_List_Control::Settings_Changed() {
 void O_Item_List_Control::Set_Caption_Text() {
     if (Get_Session_Main_Params(session_id()).Use_Caption_Text() == Logic_False) return;
     O_Basic_caption_Control::Set_Caption_Text();
-    if (f_list == nullptr) return;
-    for (int i = 0; i < F_Num; ++i) {
-        const std::string& id = F_Caption_Id_Items[i];
-        F_Arabic_Items[i] = Get_ACaption_Text(id, F_Arabic_Items[i]);
-        F_Latin_Items[i] = Get_LCaption_Text(id, F_Latin_Items[i]);
-    }
+    if (f_list != nullptr) F_Items.Take_Caption_Texts();
 }
 
 void O_Item_List_Control::Put_Mode(T_Control_Mode mode) {
@@ -149,7 +137,7 @@ void O_Item_List_Control::Put_Mode(T_Control_Mode mode) {
 }
 
 void O_Item_List_Control::Load_From_Dict() {
-    if (Is_Empty_Text(Dict_ID()) || F_Num > 0) {
+    if (Is_Empty_Text(Dict_ID()) || Items_Count() > 0) {
         O_Basic_caption_Control::Load_From_Dict();
         return;
     }
@@ -159,17 +147,8 @@ void O_Item_List_Control::Load_From_Dict() {
         return;
     }
     if (dict->F_Modules_Forms.empty()) return;
-    // Each line: language (0 Arabic, 1 Latin), stored value, text.
-    Text_Lines a_values, l_values, a_texts, l_texts;
-    Split_Lang_List_Lines(dict->F_Modules_Forms, a_values, l_values, a_texts, l_texts);
-    const int count =
-        std::min({a_values.count(), a_texts.count(), l_values.count(), l_texts.count()});
-    Size_Lists(count);
-    for (int i = 0; i < count; ++i) {
-        Put_Stored_Values(i, a_values[i], l_values[i]);
-        F_Arabic_Items[i] = a_texts[i];
-        F_Latin_Items[i] = l_texts[i];
-    }
+    F_Items = T_Item_Lists::From_Lang_List(dict->F_Modules_Forms);
+    F_Obj_Buffer.set_count(Items_Count());
     Refresh_Lists();
 }
 
@@ -218,20 +197,20 @@ void O_Item_List_Control::Load_Data(std::string_view Filter, std::string_view AS
 
 void O_Item_List_Control::Refresh_Lists() {
     if (f_list == nullptr) return;
-    Size_Lists(F_Num);
+    Size_Lists(Items_Count());
     Set_Caption_Text();
     Show_Item_Texts();
 }
 
 void O_Item_List_Control::set_Items_Count(int count) {
-    if (count == F_Num || count < 0) return;
+    if (count == Items_Count() || count < 0) return;
     const int selected = Selected_Item();
     Size_Lists(count);
     Refresh_Lists();
     if (f_list == nullptr) return;
     // The list moves its selection off a removed row by itself; an item cut off counts as lost.
     if (!Valid_Item(selected) || !Valid_Item(f_list->ItemIndex()))
-        f_list->set_ItemIndex(F_Num > 0 ? 0 : -1);
+        f_list->set_ItemIndex(Items_Count() > 0 ? 0 : -1);
 }
 
 int O_Item_List_Control::Selected_Item() const {
@@ -245,46 +224,36 @@ void O_Item_List_Control::set_Selected_Item(int index) {
 }
 
 void O_Item_List_Control::set_Items_Arabic(const Text_Lines& lines) {
-    F_Arabic_Items = lines;
-    Fit_Lines(F_Arabic_Items, F_Num);
+    F_Items.set_List(T_Item_List::Arabic, lines);
     Show_Item_Texts();
 }
 
 void O_Item_List_Control::set_Items_Latin(const Text_Lines& lines) {
-    F_Latin_Items = lines;
-    Fit_Lines(F_Latin_Items, F_Num);
+    F_Items.set_List(T_Item_List::Latin, lines);
     Show_Item_Texts();
 }
 
 void O_Item_List_Control::set_Caption_Id_Items(const Text_Lines& lines) {
-    F_Caption_Id_Items = lines;
-    Fit_Lines(F_Caption_Id_Items, F_Num);
+    F_Items.set_List(T_Item_List::Caption_Id, lines);
 }
 
 int O_Item_List_Control::Insert_Empty_Item(int From_Index) {
-    const int index = std::clamp(From_Index, 0, F_Num);
-    for (Text_Lines* lines : Item_Text_Lists()) lines->insert(index, "");
+    const int index = F_Items.Insert(From_Index, "", "", "", "");
     F_Obj_Buffer.insert(index, nullptr);
-    ++F_Num;
     if (f_list != nullptr) f_list->Insert_Item(index, "");
     return index;
 }
 
 void O_Item_List_Control::Delete_Item(int Index) {
     if (!Valid_Item(Index)) return;
-    for (Text_Lines* lines : Item_Text_Lists()) lines->delete_line(Index);
+    F_Items.Remove(Index);
     F_Obj_Buffer.delete_item(Index);
-    --F_Num;
     if (f_list != nullptr) f_list->Delete_Item(Index);
     Refresh_Lists();
 }
 
 int O_Item_List_Control::Get_Value_Index(T_Language language, std::string_view Val_Text) const {
-    const Text_Lines& values = Stored_Values(language);
-    const std::string wanted = Trim_Upper_Text(Val_Text);
-    for (int i = 0; i < F_Num; ++i)
-        if (Trim_Upper_Text(values[i]) == wanted) return i;
-    return -1;
+    return Trimmed_Index_Of(Stored_Values(language), Val_Text);
 }
 
 bool O_Item_List_Control::remove_value(T_Language language, std::string_view value) {
@@ -329,19 +298,9 @@ void O_Item_List_Control::set_OnDblClick(plat::Notify_Event event) {
 
 // ---- Helpers ----------------------------------------------------------------------------------
 
-std::vector<Text_Lines*> O_Item_List_Control::Item_Text_Lists() {
-    return {&F_Buffer_Items, &F_Latin_Items, &F_Arabic_Items, &F_Caption_Id_Items};
-}
-
 const Text_Lines& O_Item_List_Control::Stored_Values(T_Language language) const {
     (void)language;
-    return F_Buffer_Items;
-}
-
-void O_Item_List_Control::Put_Stored_Values(int index, std::string_view first,
-                                            std::string_view second) {
-    (void)second;
-    F_Buffer_Items.set_line(index, first);
+    return F_Items.List(T_Item_List::Buffer_Arabic);
 }
 
 void O_Item_List_Control::Item_Click() {
@@ -350,25 +309,23 @@ void O_Item_List_Control::Item_Click() {
 }
 
 void O_Item_List_Control::Size_Lists(int count) {
-    F_Num = count;
-    for (Text_Lines* lines : Item_Text_Lists()) Fit_Lines(*lines, count);
+    F_Items.set_Count(count);
     F_Obj_Buffer.set_count(count);
 }
 
 int O_Item_List_Control::Append_Empty_Item() {
-    Size_Lists(F_Num + 1);
-    return F_Num - 1;
+    Size_Lists(Items_Count() + 1);
+    return Items_Count() - 1;
 }
 
-const Text_Lines& O_Item_List_Control::Shown_Texts() const {
-    return Language() == Get_Lang1() ? F_Arabic_Items : F_Latin_Items;
-}
+const Text_Lines& O_Item_List_Control::Shown_Texts() const { return F_Items.Texts(Language()); }
 
 void O_Item_List_Control::Show_Item_Texts() {
     if (f_list == nullptr) return;
     const Text_Lines& texts = Shown_Texts();
-    while (f_list->ItemCount() > F_Num) f_list->Delete_Item(f_list->ItemCount() - 1);
-    for (int i = 0; i < F_Num; ++i) {
+    const int count = Items_Count();
+    while (f_list->ItemCount() > count) f_list->Delete_Item(f_list->ItemCount() - 1);
+    for (int i = 0; i < count; ++i) {
         if (i >= f_list->ItemCount())
             f_list->Add_Item(texts[i]);
         else if (f_list->Item(i) != texts[i])
@@ -377,12 +334,12 @@ void O_Item_List_Control::Show_Item_Texts() {
 }
 
 void O_Item_List_Control::Copy_Item(int from, int to) {
-    for (Text_Lines* lines : Item_Text_Lists()) lines->set_line(to, (*lines)[from]);
+    F_Items.Copy_Item(from, to);
     F_Obj_Buffer.set_obj(to, F_Obj_Buffer.get_obj(from));
 }
 
 void O_Item_List_Control::Exchange_Items(int i, int j) {
-    for (Text_Lines* lines : Item_Text_Lists()) std::swap((*lines)[i], (*lines)[j]);
+    F_Items.Exchange(i, j);
     Object* object = F_Obj_Buffer.get_obj(i);
     F_Obj_Buffer.set_obj(i, F_Obj_Buffer.get_obj(j));
     F_Obj_Buffer.set_obj(j, object);

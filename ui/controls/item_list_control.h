@@ -1,19 +1,19 @@
 // What the bilingual list box and check list box share: a captioned, dictionary-bound control
 // over an inner list of the layer that shows each item's Arabic or Latin text by the control's
-// language, and keeps per item its texts, stored value(s), caption id and attached object in
-// parallel lists that always have one line per item. Items come from the form, from a
+// language, and keeps per item its texts, stored value(s) and caption id (T_Item_Lists) and an
+// attached object. Items come from the form, from a
 // list-type dictionary entry or from a table; the selected item is the control's value.
 #pragma once
 
 #include <functional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "core/object_lists.h"
 #include "core/text_search.h"
 #include "platform/gui/lists.h"
 #include "ui/controls/caption_control.h"
+#include "ui/controls/item_lists.h"
 
 namespace qzv {
 
@@ -69,16 +69,16 @@ public:
     virtual void Refresh_Lists();
 
     // ---- Items.
-    int Items_Count() const { return F_Num; }
+    int Items_Count() const { return F_Items.Count(); }
     // A different count that is not negative: the lists padded or cut to it and refreshed; an
     // out-of-range or missing selection becomes item 0 (-1 without items).
     void set_Items_Count(int count);
     int Selected_Item() const;
     // A different index is selected and the item click runs.
     void set_Selected_Item(int index);
-    const Text_Lines& Items_Arabic() const { return F_Arabic_Items; }
-    const Text_Lines& Items_Latin() const { return F_Latin_Items; }
-    const Text_Lines& Caption_Id_Items() const { return F_Caption_Id_Items; }
+    const Text_Lines& Items_Arabic() const { return F_Items.List(T_Item_List::Arabic); }
+    const Text_Lines& Items_Latin() const { return F_Items.List(T_Item_List::Latin); }
+    const Text_Lines& Caption_Id_Items() const { return F_Items.List(T_Item_List::Caption_Id); }
     // The given list padded or cut to Items_Count lines, then copied (and shown).
     void set_Items_Arabic(const Text_Lines& lines);
     void set_Items_Latin(const Text_Lines& lines);
@@ -116,13 +116,9 @@ public:
 protected:
     // The concrete control's inner list, made once in Create.
     virtual plat::List_Box* New_Inner_List() = 0;
-    // The text lists of the items, sized, moved and exchanged together; a control with more
-    // lists adds its own.
-    virtual std::vector<Text_Lines*> Item_Text_Lists();
-    // The stored values read in a language; here the one list of stored values.
+    // The stored values read in a language; here the one list of stored values, the first
+    // language's.
     virtual const Text_Lines& Stored_Values(T_Language language) const;
-    // The item's stored values of the first and the second language; here the first only.
-    virtual void Put_Stored_Values(int index, std::string_view first, std::string_view second);
     // Appends an item read by Load_Data, as the concrete control appends items.
     virtual void Add_Loaded_Item(std::string_view first_value, std::string_view second_value,
                                  std::string_view AText, std::string_view LText) = 0;
@@ -137,7 +133,7 @@ protected:
     int Append_Empty_Item();
     // The texts of the control's language: the Arabic ones for the first system language.
     const Text_Lines& Shown_Texts() const;
-    bool Valid_Item(int index) const { return index >= 0 && index < F_Num; }
+    bool Valid_Item(int index) const { return index >= 0 && index < F_Items.Count(); }
     // The inner list shows the texts of the control's language: rows changed in place, added
     // or removed at the end, so that every row keeps its selection and mark.
     void Show_Item_Texts();
@@ -149,11 +145,7 @@ protected:
     // disabled colour for display modes.
     void Take_Mode_Color();
 
-    int F_Num = 0;
-    Text_Lines F_Buffer_Items;
-    Text_Lines F_Latin_Items;
-    Text_Lines F_Arabic_Items;
-    Text_Lines F_Caption_Id_Items;
+    T_Item_Lists F_Items;
     O_List F_Obj_Buffer;  // the objects are the form's: freed only by free_obj_list
     T_ListBox_Load_Data_Event F_Load_Data_Event;
     plat::List_Box* f_list = nullptr;  // owned by the control as a component child

@@ -24,19 +24,8 @@ void O_PreListBox::Create() {
 
 plat::List_Box* O_PreListBox::New_Inner_List() { return plat::Make<plat::List_Box>(this); }
 
-std::vector<Text_Lines*> O_PreListBox::Item_Text_Lists() {
-    std::vector<Text_Lines*> lists = O_Item_List_Control::Item_Text_Lists();
-    lists.push_back(&F_Buffer_Latin_Items);
-    return lists;
-}
-
 const Text_Lines& O_PreListBox::Stored_Values(T_Language language) const {
-    return language == Get_Lang1() ? F_Buffer_Items : F_Buffer_Latin_Items;
-}
-
-void O_PreListBox::Put_Stored_Values(int index, std::string_view first, std::string_view second) {
-    F_Buffer_Items.set_line(index, first);
-    F_Buffer_Latin_Items.set_line(index, second);
+    return F_Items.Values(language);
 }
 
 void O_PreListBox::Add_Loaded_Item(std::string_view first_value, std::string_view second_value,
@@ -49,11 +38,12 @@ void O_PreListBox::Add_Loaded_Item(std::string_view first_value, std::string_vie
 void O_PreListBox::Show_Buffer(T_Language language) {
     if (f_list == nullptr) return;
     const bool single = Single_Value() == Logic_True;
-    const Text_Lines& values = single ? F_Buffer_Latin_Items : Stored_Values(language);
+    const Text_Lines& values =
+        single ? F_Items.List(T_Item_List::Buffer_Latin) : Stored_Values(language);
     const O_Value* buffer = single ? LValue() : Get_Buffer(language);
     if (buffer == nullptr) return;
     const std::string text = buffer->AsText();
-    for (int i = 0; i < F_Num; ++i) {
+    for (int i = 0; i < Items_Count(); ++i) {
         if (values[i] == text) {
             f_list->set_ItemIndex(i);
             return;
@@ -64,8 +54,9 @@ void O_PreListBox::Show_Buffer(T_Language language) {
 void O_PreListBox::Read_Screen() {
     const int index = Selected_Item();
     if (!Valid_Item(index)) return;
-    F_LValue->set_AsText(F_Buffer_Latin_Items[index]);
-    if (Single_Value() != Logic_True) F_AValue->set_AsText(F_Buffer_Items[index]);
+    F_LValue->set_AsText(F_Items.Line(T_Item_List::Buffer_Latin, index));
+    if (Single_Value() != Logic_True)
+        F_AValue->set_AsText(F_Items.Line(T_Item_List::Buffer_Arabic, index));
 }
 
 // ---- Drag and drop -----------------------------------------------------------------------------
@@ -104,7 +95,7 @@ void O_PreListBox::Edit_Drag_Drop(plat::Component* sender, plat::Component* sour
         }
     } else if (other == nullptr || source != other->ListBox()) {
         const Text_Lines& values = Stored_Values(Language());
-        for (int i = 0; i < F_Num; ++i) {
+        for (int i = 0; i < Items_Count(); ++i) {
             if (values[i] == text) {
                 set_Selected_Item(i);
                 break;
@@ -135,24 +126,18 @@ void O_PreListBox::Refresh_Lists() {
     O_Item_List_Control::Refresh_Lists();
 }
 
-void O_PreListBox::Put_Item(int index, std::string_view ABText, std::string_view LBText,
-                            std::string_view AText, std::string_view LText) {
-    F_Buffer_Items.set_line(index, ABText);
-    F_Buffer_Latin_Items.set_line(index, LBText);
-    F_Arabic_Items.set_line(index, AText);
-    F_Latin_Items.set_line(index, LText);
-}
-
 int O_PreListBox::Add_raw_element(std::string_view ABText, std::string_view LBText,
                                   std::string_view AText, std::string_view LText, Object* obj) {
-    if (F_Buffer_Items.index_of(ABText) >= 0 && F_Buffer_Latin_Items.index_of(LBText) >= 0 &&
-        F_Arabic_Items.index_of(AText) >= 0 && F_Latin_Items.index_of(LText) >= 0)
+    if (F_Items.List(T_Item_List::Buffer_Arabic).index_of(ABText) >= 0 &&
+        F_Items.List(T_Item_List::Buffer_Latin).index_of(LBText) >= 0 &&
+        F_Items.List(T_Item_List::Arabic).index_of(AText) >= 0 &&
+        F_Items.List(T_Item_List::Latin).index_of(LText) >= 0)
         return 0;
-    if (f_max_lines > 0 && F_Num >= f_max_lines) return 0;
+    if (f_max_lines > 0 && Items_Count() >= f_max_lines) return 0;
     const int index = Append_Empty_Item();
-    Put_Item(index, ABText, LBText, AText, LText);
+    F_Items.Put(index, ABText, LBText, AText, LText);
     F_Obj_Buffer.set_obj(index, obj);
-    return F_Num;
+    return Items_Count();
 }
 
 int O_PreListBox::Add_element(std::string_view ABText, std::string_view LBText,
@@ -184,7 +169,7 @@ int O_PreListBox::Add_elements(const Text_Lines& ABText, const Text_Lines& LBTex
     };
     for (int i = 0; i < count; ++i) {
         const int index = Append_Empty_Item();
-        Put_Item(index, ABText[i], line(LBText, i), line(AText, i), line(LText, i));
+        F_Items.Put(index, ABText[i], line(LBText, i), line(AText, i), line(LText, i));
     }
     Refresh_Lists();
     return 0;
@@ -193,14 +178,13 @@ int O_PreListBox::Add_elements(const Text_Lines& ABText, const Text_Lines& LBTex
 int O_PreListBox::insert_Item(int Index, std::string_view AText, std::string_view LText,
                               std::string_view ABText, std::string_view LBText) {
     const int index = Insert_Empty_Item(Index);
-    Put_Item(index, ABText, LBText, AText, LText);
+    F_Items.Put(index, ABText, LBText, AText, LText);
     Refresh_Lists();
     return index;
 }
 
 int O_PreListBox::Delete_Item_by_id(std::string_view Buffer_id) {
-    int index = F_Buffer_Items.index_of(Buffer_id);
-    if (index < 0) index = F_Buffer_Latin_Items.index_of(Buffer_id);
+    const int index = F_Items.Reference_Index(Buffer_id);
     if (index < 0) return 0;
     Delete_Item(index);
     return 1;
@@ -209,13 +193,13 @@ int O_PreListBox::Delete_Item_by_id(std::string_view Buffer_id) {
 void O_PreListBox::Shift_Up(int From_Index, int To_Index, int Step) {
     const int step = std::min(Step, From_Index);
     if (step > 0)
-        for (int i = std::max(From_Index, 0); i <= To_Index && i < F_Num; ++i)
+        for (int i = std::max(From_Index, 0); i <= To_Index && i < Items_Count(); ++i)
             Copy_Item(i, i - step);
     Refresh_Lists();
 }
 
 void O_PreListBox::Shift_Down(int From_Index, int To_Index, int Step) {
-    const int step = std::min(Step, F_Num - 1 - To_Index);
+    const int step = std::min(Step, Items_Count() - 1 - To_Index);
     if (step > 0)
         for (int i = To_Index; i >= From_Index && i >= 0; --i) Copy_Item(i, i + step);
     Refresh_Lists();
@@ -242,41 +226,29 @@ bool O_PreListBox::get_selected(int index) const {
 
 // ---- One item ----------------------------------------------------------------------------------
 
-namespace {
-
-std::string Line_Of(const Text_Lines& lines, int index, int count) {
-    return index >= 0 && index < count ? lines[index] : std::string();
-}
-
-void Set_Line_Of(Text_Lines& lines, int index, int count, std::string_view text) {
-    if (index >= 0 && index < count) lines.set_line(index, text);
-}
-
-}  // namespace
-
 std::string O_PreListBox::Get_AItem(int index) const {
-    return Line_Of(F_Arabic_Items, index, F_Num);
+    return F_Items.Line(T_Item_List::Arabic, index);
 }
 void O_PreListBox::Set_AItem(int index, std::string_view text) {
-    Set_Line_Of(F_Arabic_Items, index, F_Num, text);
+    F_Items.set_Line(T_Item_List::Arabic, index, text);
 }
 std::string O_PreListBox::Get_LItem(int index) const {
-    return Line_Of(F_Latin_Items, index, F_Num);
+    return F_Items.Line(T_Item_List::Latin, index);
 }
 void O_PreListBox::Set_LItem(int index, std::string_view text) {
-    Set_Line_Of(F_Latin_Items, index, F_Num, text);
+    F_Items.set_Line(T_Item_List::Latin, index, text);
 }
 std::string O_PreListBox::Get_Buffer_Item(int index) const {
-    return Line_Of(F_Buffer_Items, index, F_Num);
+    return F_Items.Line(T_Item_List::Buffer_Arabic, index);
 }
 void O_PreListBox::Set_Buffer_Item(int index, std::string_view value) {
-    Set_Line_Of(F_Buffer_Items, index, F_Num, value);
+    F_Items.set_Line(T_Item_List::Buffer_Arabic, index, value);
 }
 std::string O_PreListBox::Get_Buffer_Latin_Item(int index) const {
-    return Line_Of(F_Buffer_Latin_Items, index, F_Num);
+    return F_Items.Line(T_Item_List::Buffer_Latin, index);
 }
 void O_PreListBox::Set_Buffer_Latin_Item(int index, std::string_view value) {
-    Set_Line_Of(F_Buffer_Latin_Items, index, F_Num, value);
+    F_Items.set_Line(T_Item_List::Buffer_Latin, index, value);
 }
 
 Object* O_PreListBox::Get_Buffer(int index) const {
@@ -287,26 +259,18 @@ void O_PreListBox::Set_Buffer(int index, Object* obj) {
     if (Valid_Item(index)) F_Obj_Buffer.set_obj(index, obj);
 }
 
-std::string O_PreListBox::text_caption() const {
-    return Line_Of(Shown_Texts(), Selected_Item(), F_Num);
-}
-std::string O_PreListBox::atext_caption() const {
-    return Line_Of(F_Arabic_Items, Selected_Item(), F_Num);
-}
-std::string O_PreListBox::ltext_caption() const {
-    return Line_Of(F_Latin_Items, Selected_Item(), F_Num);
-}
+std::string O_PreListBox::text_caption() const { return F_Items.Text(Selected_Item(), Language()); }
+std::string O_PreListBox::atext_caption() const { return Get_AItem(Selected_Item()); }
+std::string O_PreListBox::ltext_caption() const { return Get_LItem(Selected_Item()); }
 
 // ---- Properties --------------------------------------------------------------------------------
 
 void O_PreListBox::set_Items_Buffer_Arabic(const Text_Lines& lines) {
-    F_Buffer_Items = lines;
-    Size_Lists(F_Num);
+    F_Items.set_List(T_Item_List::Buffer_Arabic, lines);
 }
 
 void O_PreListBox::set_Items_Buffer_Latin(const Text_Lines& lines) {
-    F_Buffer_Latin_Items = lines;
-    Size_Lists(F_Num);
+    F_Items.set_List(T_Item_List::Buffer_Latin, lines);
 }
 
 void O_PreListBox::set_multi_selection(bool on) {

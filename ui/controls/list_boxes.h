@@ -98,8 +98,10 @@ public:
     std::string ltext_caption() const;
 
     // ---- Properties.
-    const Text_Lines& Items_Buffer_Arabic() const { return F_Buffer_Items; }
-    const Text_Lines& Items_Buffer_Latin() const { return F_Buffer_Latin_Items; }
+    const Text_Lines& Items_Buffer_Arabic() const {
+        return F_Items.List(T_Item_List::Buffer_Arabic);
+    }
+    const Text_Lines& Items_Buffer_Latin() const { return F_Items.List(T_Item_List::Buffer_Latin); }
     // The given list padded or cut to Items_Count lines, then copied.
     void set_Items_Buffer_Arabic(const Text_Lines& lines);
     void set_Items_Buffer_Latin(const Text_Lines& lines);
@@ -112,10 +114,8 @@ public:
 
 protected:
     plat::List_Box* New_Inner_List() override;
-    std::vector<Text_Lines*> Item_Text_Lists() override;
     // The first-language values for the first system language, the second-language ones else.
     const Text_Lines& Stored_Values(T_Language language) const override;
-    void Put_Stored_Values(int index, std::string_view first, std::string_view second) override;
     // Through Add_raw_element: duplicates refused.
     void Add_Loaded_Item(std::string_view first_value, std::string_view second_value,
                          std::string_view AText, std::string_view LText) override;
@@ -123,11 +123,7 @@ protected:
 private:
     // The stored value of an item read in the control's language.
     std::string Own_Language_Value(int index) const;
-    // Puts the four texts of an item.
-    void Put_Item(int index, std::string_view ABText, std::string_view LBText,
-                  std::string_view AText, std::string_view LText);
 
-    Text_Lines F_Buffer_Latin_Items;
     bool f_multi_selection = false;
     int f_max_lines = 0;
 };

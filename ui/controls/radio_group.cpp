@@ -39,7 +39,6 @@ void o_radiogroupbox::Create() {
     F_Style = bsLowered;
     F_Single_Value = Logic_True;
     SetBounds(Left(), Top(), 185, 105);
-    F_Num = 0;
     F_Radio = plat::Make<O_Radiogroup_ctrl>(this);
     F_Radio->set_Parent(this);
     F_Radio->set_TabStop(true);
@@ -54,11 +53,9 @@ void o_radiogroupbox::Loaded() {
 }
 
 void o_radiogroupbox::Refresh_Options() {
-    for (Text_Lines* list : {&F_ACAP, &F_LCAP, &F_values}) Set_Strings_Count(*list, F_Num);
     if (F_Radio == nullptr) return;
-    const Text_Lines& captions = Language() == Get_Lang1() ? F_ACAP : F_LCAP;
     std::vector<std::string> items;
-    for (const Text_Line& line : captions) items.push_back(line.text);
+    for (const Text_Line& line : F_Items.Texts(Language())) items.push_back(line.text);
     F_Radio->set_Items(items);
 }
 
@@ -127,12 +124,8 @@ void o_radiogroupbox::Apply_Defaults() {
 void o_radiogroupbox::Set_Caption_Text() {
     if (Get_Session_Main_Params(session_id()).Use_Caption_Text() == Logic_False) return;
     O_Basic_Control::Set_Caption_Text();
-    const int n = std::min({F_Num, F_RadioCaptions_Id.count(), F_ACAP.count(), F_LCAP.count()});
-    if (n == 0) return;
-    for (int i = 0; i < n; ++i) {
-        F_ACAP[i] = Get_ACaption_Text(F_RadioCaptions_Id[i], F_ACAP[i]);
-        F_LCAP[i] = Get_LCaption_Text(F_RadioCaptions_Id[i], F_LCAP[i]);
-    }
+    if (F_Items.Count() == 0) return;
+    F_Items.Take_Caption_Texts();
     Refresh_Options();
     Invalidate();
 }
@@ -170,7 +163,7 @@ void o_radiogroupbox::Set_Ctrl_Caption() {
 
 void o_radiogroupbox::Show_Buffer(T_Language language) {
     (void)language;
-    int index = F_values.index_of(AsText());
+    int index = RadioValues().index_of(AsText());
     if (index < 0) index = AsInt();
     set_RadioChecked(index);
 }
@@ -178,7 +171,7 @@ void o_radiogroupbox::Show_Buffer(T_Language language) {
 void o_radiogroupbox::Read_Screen() {
     const int index = RadioChecked();
     if (index < 0) return;
-    std::string value = index < F_values.count() ? F_values[index] : std::string();
+    std::string value = Get_id_value(index);
     if (Is_Empty_Text(value)) value = std::to_string(index);
     set_AText(value);
     set_LText(value);
@@ -201,38 +194,35 @@ void o_radiogroupbox::set_Columns_Count(int count) {
 
 void o_radiogroupbox::set_Number(int number) {
     number = std::max(0, number);
-    if (number == F_Num) return;
-    F_Num = number;
+    if (number == Number()) return;
+    F_Items.set_Count(number);
     Refresh_Options();
     if (Being_Read()) return;
     const int checked = RadioChecked();
-    if (F_Num == 0)
+    if (number == 0)
         set_RadioChecked(-1);
-    else if (checked < 0 || checked >= F_Num)
+    else if (checked < 0 || checked >= number)
         set_RadioChecked(0);
 }
 
 void o_radiogroupbox::set_RadioCaptionArabic(const Text_Lines& lines) {
-    F_ACAP = lines;
+    F_Items.set_List(T_Item_List::Arabic, lines);
     Refresh_Options();
     Invalidate();
 }
 
 void o_radiogroupbox::set_RadioCaptionLatin(const Text_Lines& lines) {
-    F_LCAP = lines;
+    F_Items.set_List(T_Item_List::Latin, lines);
     Refresh_Options();
     Invalidate();
 }
 
 void o_radiogroupbox::set_RadioValues(const Text_Lines& lines) {
-    F_values = lines;
-    Set_Strings_Count(F_values, F_Num);
+    F_Items.set_List(T_Item_List::Buffer_Arabic, lines);
 }
 
 void o_radiogroupbox::set_RadioCaptions_Id(const Text_Lines& lines) {
-    Text_Lines ids = lines;
-    Set_Strings_Count(ids, F_Num);
-    F_RadioCaptions_Id = ids;
+    F_Items.set_List(T_Item_List::Caption_Id, lines);
 }
 
 int o_radiogroupbox::RadioChecked() const { return F_Radio != nullptr ? F_Radio->ItemIndex() : -1; }
@@ -268,46 +258,46 @@ void o_radiogroupbox::set_LineWidth(int width) {
 
 void o_radiogroupbox::add_radio(std::string_view value, std::string_view acaption,
                                 std::string_view lcaption) {
-    set_Number(F_Num + 1);
-    Set_id_value(F_Num - 1, value);
-    Set_AText(F_Num - 1, acaption);
-    Set_LText(F_Num - 1, lcaption);
+    set_Number(Number() + 1);
+    const int last = Number() - 1;
+    Set_id_value(last, value);
+    Set_AText(last, acaption);
+    Set_LText(last, lcaption);
 }
 
 std::string o_radiogroupbox::Get_id_value(int index) const {
-    return Index_Valid(index) && index < F_values.count() ? F_values[index] : std::string();
+    return F_Items.Line(T_Item_List::Buffer_Arabic, index);
 }
 
 void o_radiogroupbox::Set_id_value(int index, std::string_view text) {
-    if (Index_Valid(index) && index < F_values.count()) F_values.set_line(index, text);
+    F_Items.set_Line(T_Item_List::Buffer_Arabic, index, text);
 }
 
 std::string o_radiogroupbox::Get_AText(int index) const {
-    return Index_Valid(index) && index < F_ACAP.count() ? F_ACAP[index] : std::string();
+    return F_Items.Line(T_Item_List::Arabic, index);
 }
 
 void o_radiogroupbox::Set_AText(int index, std::string_view text) {
-    if (!Index_Valid(index) || index >= F_ACAP.count()) return;
-    F_ACAP.set_line(index, text);
-    Refresh_Options();
-    Invalidate();
+    Set_Caption_Line(T_Item_List::Arabic, index, text);
 }
 
 std::string o_radiogroupbox::Get_LText(int index) const {
-    return Index_Valid(index) && index < F_LCAP.count() ? F_LCAP[index] : std::string();
+    return F_Items.Line(T_Item_List::Latin, index);
 }
 
 void o_radiogroupbox::Set_LText(int index, std::string_view text) {
-    if (!Index_Valid(index) || index >= F_LCAP.count()) return;
-    F_LCAP.set_line(index, text);
+    Set_Caption_Line(T_Item_List::Latin, index, text);
+}
+
+void o_radiogroupbox::Set_Caption_Line(T_Item_List which, int index, std::string_view text) {
+    if (!Index_Valid(index)) return;
+    F_Items.set_Line(which, index, text);
     Refresh_Options();
     Invalidate();
 }
 
 std::string o_radiogroupbox::selected_caption_text(T_Language language) const {
-    const int index = RadioChecked();
-    if (!Index_Valid(index)) return {};
-    return language == Get_Lang1() ? Get_AText(index) : Get_LText(index);
+    return F_Items.Text(RadioChecked(), language);
 }
 
 std::string o_radiogroupbox::selected_caption_astext() const {

@@ -8,6 +8,7 @@
 
 #include "platform/gui/buttons.h"
 #include "ui/controls/data_control.h"
+#include "ui/controls/item_lists.h"
 
 namespace qzv {
 
@@ -71,19 +72,18 @@ public:
     int Columns_Count() const { return F_Columns; }
     // Ignored for 0 or less and for the current count.
     void set_Columns_Count(int count);
-    int Number() const { return F_Num; }
+    int Number() const { return F_Items.Count(); }
     // The lists take the number of lines; a checked option outside them becomes the first (or
     // none without options), except while the form is being read.
     void set_Number(int number);
-    const Text_Lines& RadioCaptionArabic() const { return F_ACAP; }
+    // Every list below has Number lines: a list written is cut or padded with blank lines.
+    const Text_Lines& RadioCaptionArabic() const { return F_Items.List(T_Item_List::Arabic); }
     void set_RadioCaptionArabic(const Text_Lines& lines);
-    const Text_Lines& RadioCaptionLatin() const { return F_LCAP; }
+    const Text_Lines& RadioCaptionLatin() const { return F_Items.List(T_Item_List::Latin); }
     void set_RadioCaptionLatin(const Text_Lines& lines);
-    const Text_Lines& RadioValues() const { return F_values; }
-    // Cut or padded with blank lines to Number lines.
+    const Text_Lines& RadioValues() const { return F_Items.List(T_Item_List::Buffer_Arabic); }
     void set_RadioValues(const Text_Lines& lines);
-    const Text_Lines& RadioCaptions_Id() const { return F_RadioCaptions_Id; }
-    // Cut or padded with blank lines to Number lines.
+    const Text_Lines& RadioCaptions_Id() const { return F_Items.List(T_Item_List::Caption_Id); }
     void set_RadioCaptions_Id(const Text_Lines& lines);
     // The checked option; -1 for none.
     int RadioChecked() const;
@@ -134,16 +134,15 @@ protected:
     void Enabled_Changed() override;
 
 private:
-    // The three lists take Number lines; the inner group shows the captions of the language.
+    // The inner group shows the captions of the language.
     void Refresh_Options();
-    bool Index_Valid(int index) const { return F_Num > 0 && index >= 0 && index < F_Num; }
+    // A caption of one option, then the options refreshed (nothing outside the options).
+    void Set_Caption_Line(T_Item_List which, int index, std::string_view text);
+    bool Index_Valid(int index) const { return index >= 0 && index < F_Items.Count(); }
 
-    int F_Num = 0;
     O_Radiogroup_ctrl* F_Radio = nullptr;  // a child owned by the control
-    Text_Lines F_ACAP;
-    Text_Lines F_values;
-    Text_Lines F_LCAP;
-    Text_Lines F_RadioCaptions_Id;
+    // The options: their values are the first-language stored values.
+    T_Item_Lists F_Items;
     T_Frame_Location F_Align_Text = flOnline;
     T_Frame_Shape F_Shape = bsFrame;
     T_Frame_Style F_Style = bsLowered;

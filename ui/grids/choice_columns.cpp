@@ -147,18 +147,7 @@ void O_Check_Column::Set_All_Rows(T_Logic value) {
 
 // ---- O_Combo_Column -----------------------------------------------------------------------------
 
-namespace {
-
-void Fit_Lines(Text_Lines& lines, int count) {
-    while (lines.count() > count) lines.delete_line(lines.count() - 1);
-    while (lines.count() < count) lines.add("");
-}
-
-std::string Line_Or_Empty(const Text_Lines& lines, int i) {
-    return i >= 0 && i < lines.count() ? lines.line(i) : std::string();
-}
-
-}  // namespace
+namespace {}  // namespace
 
 O_Combo_Column::O_Combo_Column(plat::Component* owner) : O_Column(owner) {}
 
@@ -168,7 +157,6 @@ void O_Combo_Column::Create() {
     O_Column::Create();
     set_Single_Value(Logic_False);
     f_combo_style = plat::Combo_Style::drop_down_list;
-    f_items_count = 0;
     F_Control_Type = IS_COMBO;
 }
 
@@ -214,11 +202,11 @@ void O_Combo_Column::Setup_Edit_Control() {
 void O_Combo_Column::Refresh_Lists() {
     O_PreComboBox* editor = Combo_Editor();
     if (editor == nullptr) return;
-    editor->set_Items_Count(f_items_count);
-    editor->set_Items_Buffer_Arabic(f_items_buffer_arabic);
-    editor->set_Items_Arabic(f_items_arabic);
-    editor->set_Items_Buffer_Latin(f_items_buffer_latin);
-    editor->set_Items_Latin(f_items_latin);
+    editor->set_Items_Count(Items_Count());
+    editor->set_Items_Buffer_Arabic(Items_Buffer_Arabic());
+    editor->set_Items_Arabic(Items_Arabic());
+    editor->set_Items_Buffer_Latin(Items_Buffer_Latin());
+    editor->set_Items_Latin(Items_Latin());
     editor->Refresh_Lists();
 }
 
@@ -240,8 +228,8 @@ void O_Combo_Column::Copy_Value_From_Control2Cell() {
     if (i < 0) return;
     O_Cell_Data& cell = *Cell(row);
     Detach_Handlers(cell);
-    Get_Cell_Value(Get_Lang2(), row).set_AsText(Line_Or_Empty(f_items_buffer_latin, i));
-    Get_Cell_Value(Get_Lang1(), row).set_AsText(Line_Or_Empty(f_items_buffer_arabic, i));
+    Get_Cell_Value(Get_Lang2(), row).set_AsText(f_items.Line(T_Item_List::Buffer_Latin, i));
+    Get_Cell_Value(Get_Lang1(), row).set_AsText(f_items.Line(T_Item_List::Buffer_Arabic, i));
     Attach_Handlers(cell);
     Repaint_Cell(row);
 }
@@ -253,11 +241,11 @@ void O_Combo_Column::Copy_Value_From_Cell2Control(int row) {
 }
 
 std::string O_Combo_Column::Item_Key_Text(T_Language language, int i) const {
-    return Line_Or_Empty(language == Get_Lang1() ? f_items_buffer_arabic : f_items_buffer_latin, i);
+    return f_items.Value(i, language);
 }
 
 int O_Combo_Column::Get_Value_Index(T_Language language, std::string_view text) const {
-    for (int i = 0; i < f_items_count; ++i)
+    for (int i = 0; i < Items_Count(); ++i)
         if (Item_Key_Text(language, i) == text) return i;
     return -1;
 }
@@ -265,8 +253,7 @@ int O_Combo_Column::Get_Value_Index(T_Language language, std::string_view text) 
 void O_Combo_Column::Do_Display_Data(int row, O_Value& value) {
     const int i = Get_Value_Index(Language(), value.AsText());
     if (i >= 0) {
-        const std::string shown =
-            Line_Or_Empty(Language() == Get_Lang1() ? f_items_arabic : f_items_latin, i);
+        const std::string shown = f_items.Text(i, Language());
         value.set_Data_Type(IS_TEXT);
         value.set_AsText(shown);
     }
@@ -294,52 +281,41 @@ int O_Combo_Column::Get_Selected_Cell_Selected_Item(int Row_No) {
 }
 
 std::string O_Combo_Column::Cell_caption_atext(int Row_No) {
-    return Line_Or_Empty(f_items_arabic, Get_Selected_Cell_Selected_Item(Row_No));
+    return f_items.Line(T_Item_List::Arabic, Get_Selected_Cell_Selected_Item(Row_No));
 }
 
 std::string O_Combo_Column::Cell_caption_ltext(int Row_No) {
-    return Line_Or_Empty(f_items_latin, Get_Selected_Cell_Selected_Item(Row_No));
+    return f_items.Line(T_Item_List::Latin, Get_Selected_Cell_Selected_Item(Row_No));
 }
 
 std::string O_Combo_Column::Cell_caption_text(int Row_No) {
     return Language() == Get_Lang1() ? Cell_caption_atext(Row_No) : Cell_caption_ltext(Row_No);
 }
 
-void O_Combo_Column::Fit_Lists() {
-    Fit_Lines(f_items_buffer_arabic, f_items_count);
-    Fit_Lines(f_items_buffer_latin, f_items_count);
-    Fit_Lines(f_items_arabic, f_items_count);
-    Fit_Lines(f_items_latin, f_items_count);
+void O_Combo_Column::set_Items_Count(int n) {
+    f_items.set_Count(n);
+    Refresh_Lists();
 }
 
-void O_Combo_Column::set_Items_Count(int n) {
-    f_items_count = std::max(n, 0);
-    Fit_Lists();
+void O_Combo_Column::Put_List(T_Item_List which, const Text_Lines& lines) {
+    f_items.set_List(which, lines);
     Refresh_Lists();
 }
 
 void O_Combo_Column::set_Items_Arabic(const Text_Lines& lines) {
-    f_items_arabic = lines;
-    Fit_Lines(f_items_arabic, f_items_count);
-    Refresh_Lists();
+    Put_List(T_Item_List::Arabic, lines);
 }
 
 void O_Combo_Column::set_Items_Latin(const Text_Lines& lines) {
-    f_items_latin = lines;
-    Fit_Lines(f_items_latin, f_items_count);
-    Refresh_Lists();
+    Put_List(T_Item_List::Latin, lines);
 }
 
 void O_Combo_Column::set_Items_Buffer_Arabic(const Text_Lines& lines) {
-    f_items_buffer_arabic = lines;
-    Fit_Lines(f_items_buffer_arabic, f_items_count);
-    Refresh_Lists();
+    Put_List(T_Item_List::Buffer_Arabic, lines);
 }
 
 void O_Combo_Column::set_Items_Buffer_Latin(const Text_Lines& lines) {
-    f_items_buffer_latin = lines;
-    Fit_Lines(f_items_buffer_latin, f_items_count);
-    Refresh_Lists();
+    Put_List(T_Item_List::Buffer_Latin, lines);
 }
 
 void O_Combo_Column::Load_Data() {
@@ -349,11 +325,7 @@ void O_Combo_Column::Load_Data() {
 void O_Combo_Column::Add_raw_Item(std::string_view Buffer_Arabic_Text,
                                   std::string_view Buffer_Latin_Text, std::string_view Arabic_Text,
                                   std::string_view Latin_Text) {
-    f_items_buffer_arabic.add(Buffer_Arabic_Text);
-    f_items_buffer_latin.add(Buffer_Latin_Text);
-    f_items_arabic.add(Arabic_Text);
-    f_items_latin.add(Latin_Text);
-    ++f_items_count;
+    f_items.Add(Buffer_Arabic_Text, Buffer_Latin_Text, Arabic_Text, Latin_Text);
 }
 
 void O_Combo_Column::Add_Item(std::string_view Buffer_Arabic_Text,
@@ -368,26 +340,19 @@ void O_Combo_Column::Add_raw_empty_Item() { Add_raw_Item("", "", "بدون", "No
 void O_Combo_Column::Insert_Item(int Index, std::string_view Buffer_Arabic_Text,
                                  std::string_view Buffer_Latin_Text, std::string_view Arabic_Text,
                                  std::string_view Latin_Text) {
-    const int at = std::clamp(Index, 0, f_items_count);
-    f_items_buffer_arabic.insert(at, Buffer_Arabic_Text);
-    f_items_buffer_latin.insert(at, Buffer_Latin_Text);
-    f_items_arabic.insert(at, Arabic_Text);
-    f_items_latin.insert(at, Latin_Text);
-    set_Items_Count(f_items_count + 1);
+    f_items.Insert(Index, Buffer_Arabic_Text, Buffer_Latin_Text, Arabic_Text, Latin_Text);
+    Refresh_Lists();
 }
 
 void O_Combo_Column::Delete_Item(int Index) {
-    if (Index < 0 || Index >= f_items_count) return;
-    f_items_buffer_arabic.delete_line(Index);
-    f_items_buffer_latin.delete_line(Index);
-    f_items_arabic.delete_line(Index);
-    f_items_latin.delete_line(Index);
-    set_Items_Count(f_items_count - 1);
+    if (Index < 0 || Index >= Items_Count()) return;
+    f_items.Remove(Index);
+    Refresh_Lists();
 }
 
 void O_Combo_Column::Delete_By_Refrence(std::string_view Ref) {
     const int i = Get_Value_Index(Get_Lang1(), Ref);
-    if (i >= 0 && i < f_items_count) Delete_Item(i);
+    if (i >= 0 && i < Items_Count()) Delete_Item(i);
 }
 
 int O_Combo_Column::Selected_Item() const {
@@ -442,12 +407,7 @@ void O_DB_Combo_Column::Load_Combo_Data() {
     O_DB_ComboBox* editor = DB_Editor();
     if (editor == nullptr) return;
     editor->Load_Combo_Data();
-    f_items_count = editor->Items_Count();
-    f_items_buffer_arabic = editor->Items_Buffer_Arabic();
-    f_items_buffer_latin = editor->Items_Buffer_Latin();
-    f_items_arabic = editor->Items_Arabic();
-    f_items_latin = editor->Items_Latin();
-    Fit_Lists();
+    f_items = editor->Items();
 }
 
 int O_DB_Combo_Column::Filter_Combo_Lists(std::string_view Flds_Filter_Names,

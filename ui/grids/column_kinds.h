@@ -15,6 +15,7 @@
 #include "platform/gui/lists.h"
 #include "ui/controls/data_control.h"
 #include "ui/controls/expression_parser.h"
+#include "ui/controls/item_lists.h"
 #include "ui/grids/grid_column.h"
 
 namespace qzv {
@@ -305,16 +306,18 @@ public:
     bool Text_Is_Value(std::string_view text, T_Language language) const override;
 
     // ---- Items: a key and a shown text per language.
-    int Items_Count() const { return f_items_count; }
+    int Items_Count() const { return f_items.Count(); }
     // Pads or cuts every list to n lines, then refreshes the editor.
     void set_Items_Count(int n);
-    const Text_Lines& Items_Arabic() const { return f_items_arabic; }
+    const Text_Lines& Items_Arabic() const { return f_items.List(T_Item_List::Arabic); }
     void set_Items_Arabic(const Text_Lines& lines);
-    const Text_Lines& Items_Latin() const { return f_items_latin; }
+    const Text_Lines& Items_Latin() const { return f_items.List(T_Item_List::Latin); }
     void set_Items_Latin(const Text_Lines& lines);
-    const Text_Lines& Items_Buffer_Arabic() const { return f_items_buffer_arabic; }
+    const Text_Lines& Items_Buffer_Arabic() const {
+        return f_items.List(T_Item_List::Buffer_Arabic);
+    }
     void set_Items_Buffer_Arabic(const Text_Lines& lines);
-    const Text_Lines& Items_Buffer_Latin() const { return f_items_buffer_latin; }
+    const Text_Lines& Items_Buffer_Latin() const { return f_items.List(T_Item_List::Buffer_Latin); }
     void set_Items_Buffer_Latin(const Text_Lines& lines);
     // The key of item i in the list of the language: the first-language list for Lang1.
     std::string Item_Key_Text(T_Language language, int i) const;
@@ -352,13 +355,10 @@ public:
 protected:
     // The editor, made on first need.
     O_PreComboBox* Needed_Editor();
-    void Fit_Lists();
+    // A list of the items replaced (cut or padded to the count), then the editor refreshed.
+    void Put_List(T_Item_List which, const Text_Lines& lines);
 
-    int f_items_count = 0;
-    Text_Lines f_items_buffer_arabic;
-    Text_Lines f_items_buffer_latin;
-    Text_Lines f_items_arabic;
-    Text_Lines f_items_latin;
+    T_Item_Lists f_items;
     plat::Combo_Style f_combo_style = plat::Combo_Style::drop_down_list;
 };
 
