@@ -36,8 +36,7 @@ void O_Form::Show_Record_Status() {
         F_trans_dict_approve_type == datTransOn || F_trans_dict_approve_type == datTransOff;
     const std::string prefix = F_trans_dict_approve_type == datTransOn ? "On-" : "Off-";
     if (F_RecExist == Logic_True) {
-        if (trans_rule && has_approve_rule() && F_record_Close_Level == 0)
-            suffix = prefix + suffix;
+        if (trans_rule && has_approve_rule() && F_record_Close_Level == 0) suffix = prefix + suffix;
         set_footer_panel_label_text("سجل موجود " + suffix, "Exist Record " + suffix);
     } else {
         if (trans_rule && F_Max_Close_Level > 0) suffix = prefix + suffix;
