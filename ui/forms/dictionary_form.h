@@ -17,10 +17,12 @@
 
 namespace qzv {
 
+class O_Control;
 class O_CustomControl;
 class O_Flds;
 class O_Table_Info;
 class O_UserBtn;
+class TO_Periods;
 
 class O_Form : public O_MedForm {
 protected:
@@ -64,6 +66,13 @@ public:
     std::string Comp_Id() override;
     // A form fired as a slave hides SYS_BTN_CLEAR_FORM.
     void set_Fire_Mode(T_Form_Fire_Mode mode) override;
+    // The periods of the form's owner module in the session's company; none when not made.
+    TO_Periods* periods();
+    // A text field per distribution dictionary of the form's module whose column ("DA_" and
+    // its id) is the first-language field name of a control: the control's text.
+    virtual std::unique_ptr<O_Flds> Get_Distr_As_Flds();
+    // Nothing here.
+    virtual void Fill_Distr_Form_Flds(O_Flds& Flds) { (void)Flds; }
 
     // ---- Record state and buttons (form_record_status.cpp).
     // SYS_BTN_DELETE, SYS_BTN_SAVE and SYS_BTN_MODIFY by the permissions and RecExist (the
@@ -285,6 +294,9 @@ protected:
     std::unique_ptr<O_Flds> F_Current_Flds;
 
 private:
+    // The first control of the list whose first-language field name is the name (ignoring
+    // case); none for a blank name.
+    O_Control* control_of_first_fld_name(std::string_view name) const;
     int check_code(O_CustomControl* Sender, O_Flds* Tbl_Flds);
     int valid_range_id(O_CustomControl* Sender, T_Logic Must_Exist, bool last);
     int calc_dependents(const std::string& id, int Row_No, Text_Lines& links);

@@ -2,11 +2,15 @@
 // master table, module and company.
 #include "core/field_records.h"
 #include "core/text_basics.h"
+#include "data/fiscal_periods.h"
 #include "data/physical_table_names.h"
 #include "data/table_registry.h"
 #include "dictionary/dictionary_entries.h"
+#include "dictionary/dictionary_lists.h"
+#include "dictionary/distribution_dicts.h"
 #include "shell/desktop/popup_menus.h"
 #include "ui/controls/custom_control.h"
+#include "ui/controls/data_control.h"
 #include "ui/forms/dictionary_form.h"
 #include "ui/forms/form_ctrl_security.h"
 #include "ui/forms/form_properties.h"
@@ -140,6 +144,22 @@ std::string O_Form::Comp_Id() {
     if (table != nullptr && table->DB_Type() == DATA_DB_TYPE)
         return Get_Table_Comp_Id(session_id(), table);
     return O_MedForm::Comp_Id();
+}
+
+TO_Periods* O_Form::periods() {
+    return dynamic_cast<TO_Periods*>(Find_Periods(session_id(), Owner_Module_Id(), ""));
+}
+
+std::unique_ptr<O_Flds> O_Form::Get_Distr_As_Flds() {
+    auto flds = std::make_unique<O_Flds>();
+    O_module_Dict_List dicts;
+    Get_Distr_Dicts(session_id(), Module_Id(), dicts);
+    for (int i = 0; i < dicts.count(); ++i) {
+        const std::string column = dicts.Get_Item(i)->ADD_Fld_name();
+        if (const O_Control* control = control_of_first_fld_name(column))
+            flds->Add_Text_Fld(column, control->AsText());
+    }
+    return flds;
 }
 
 }  // namespace qzv

@@ -11,6 +11,16 @@
 
 namespace qzv {
 
+O_Control* O_Form::control_of_first_fld_name(std::string_view name) const {
+    const std::string wanted = Trim_Upper_Text(name);
+    if (wanted.empty()) return nullptr;
+    for (int c = 0; c < Form_Controls().count(); ++c) {
+        O_Control* control = Form_Controls().Get_Index(c);
+        if (Trim_Upper_Text(control->Fld_Name_Arab()) == wanted) return control;
+    }
+    return nullptr;
+}
+
 void O_Form::Assign_Form_Params() { Assign_Data_From_Text(F_Form_Param); }
 
 void O_Form::Assign_Data_From_Text(std::string_view Text) {
@@ -18,14 +28,9 @@ void O_Form::Assign_Data_From_Text(std::string_view Text) {
     std::vector<O_Control*> assigned;
     // An odd last item has no value and is ignored.
     for (int i = 0; i + 1 < items.count(); i += 2) {
-        const std::string name = Trim_Upper_Text(items[i]);
-        if (name.empty()) continue;
-        for (int c = 0; c < Form_Controls().count(); ++c) {
-            O_Control* control = Form_Controls().Get_Index(c);
-            if (Trim_Upper_Text(control->Fld_Name_Arab()) != name) continue;
+        if (O_Control* control = control_of_first_fld_name(items[i])) {
             control->set_AsText(items[i + 1]);
             assigned.push_back(control);
-            break;
         }
     }
     for (O_Control* control : assigned) control->DoValidate();

@@ -107,7 +107,8 @@ TEST_P(Form_Attributes_Db, TheLastRowReadDecidesThePrintFlags) {
             outside_.execute("DELETE FROM " + phys("S_FORM_ATTR_TBL"));
             Set_Session_User_Id(sid_, c.user);
             for (std::size_t i = 0; i < count; ++i)
-                attr_row(rows[i].user, rows[i].owner, rows[i].user == c.printer.substr(2) ? "1" : "0");
+                attr_row(rows[i].user, rows[i].owner,
+                         rows[i].user == c.printer.substr(2) ? "1" : "0");
             EXPECT_EQ(printer_read(), c.printer);
             EXPECT_EQ((*form)->Prn_Add, Logic_True);
             EXPECT_EQ((*form)->Prn_Mod, Logic_True);
@@ -160,6 +161,19 @@ TEST_P(Form_Attributes_Db, TheActivationAppliesTheControlAttributesOfTheUser) {
     EXPECT_EQ(f.note2->Is_Hidden(), Logic_False);
     ASSERT_NE(f.Ctrls_Attr_Table(), nullptr);
     EXPECT_EQ(f.Ctrls_Attr_Table()->Rows_Count(), 2);
+
+    // Embedded as a sub-form, a form applies them too, unless it is a system form.
+    for (T_Logic system : {Logic_False, Logic_True}) {
+        SCOPED_TRACE(system);
+        plat::Owned<o_preForm> host{plat::Make<o_preForm>(nullptr)};
+        plat::Owned<Item_Form> sub{plat::Make<Item_Form>(nullptr)};
+        sub->Assign_Session_Id(sid_);
+        sub->set_System_Form(system);
+        const std::string before = sub->name->Ctrl_Caption(LATIN);
+        host->Add_Sub_Form(sub.get());
+        EXPECT_EQ(sub->name->Ctrl_Caption(LATIN), system == Logic_True ? before : "Mine");
+        host->Remove_Sub_Form(sub.get());
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, Form_Attributes_Db, ::testing::Values("sqlite", "mariadb"));

@@ -41,8 +41,8 @@ struct Record_Status : ::testing::Test {
         bar = plat::Make<O_Basic_ToolBar>(form.get());
         bar->set_Parent(form.get());
         form->set_tool_bar(bar);
-        for (const char* id : {"SYS_BTN_SAVE", "SYS_BTN_MODIFY", "SYS_BTN_DELETE",
-                               "SYS_BTN_CLEAR_FORM"})
+        for (const char* id :
+             {"SYS_BTN_SAVE", "SYS_BTN_MODIFY", "SYS_BTN_DELETE", "SYS_BTN_CLEAR_FORM"})
             bar->Add_Btn(id, "", "", "", "", {});
     }
     void TearDown() override { Item_Form::extra_design() = nullptr; }

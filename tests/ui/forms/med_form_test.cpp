@@ -7,10 +7,12 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/field_records.h"
 #include "data/table_registry.h"
 #include "tests/ui/forms/med_form_support.h"
+#include "ui/forms/tool_bars.h"
 
 namespace qzv {
 namespace {
@@ -103,6 +105,29 @@ TEST_F(Med_Form, ConstructionValuesOfTheForm) {
     EXPECT_EQ(form->Distr_Btn(), nullptr);
     EXPECT_NE(form->PopMenu_Forms_List(), nullptr);
     EXPECT_EQ(form->Menu_Id(), "");  // no menu id given: none taken
+    EXPECT_EQ(form->BorderStyle(), plat::Border_Style::sizeable);
+    EXPECT_EQ(form->BorderIcons(), plat::border_icon::system_menu);
+}
+
+TEST_F(Med_Form, TheActivationClearsAssignsTheParametersAndSetsTheButtonsUnderStart) {
+    plat::Owned<Item_Form> form = make();
+    auto* bar = plat::Make<O_Basic_ToolBar>(form.get());
+    bar->set_Parent(form.get());
+    form->set_tool_bar(bar);
+    bar->Add_Btn("SYS_BTN_SAVE", "", "", "", "", {});
+    form->set_full_permission();
+    std::vector<std::string> steps;
+    form->OnClear = [&](plat::Component*) {
+        steps.push_back(std::string("clear ") + form->Running_State(foStart) + " " +
+                        form->name->AsText());
+    };
+    form->set_Form_Param("ITEM_NAME;Bolt");
+    bar->Set_Buttons_Status(false);
+    EXPECT_EQ(form->Activate_Form(), 0);
+    EXPECT_EQ(steps, std::vector<std::string>{"clear 1 "});
+    EXPECT_EQ(form->name->AsText(), "Bolt");
+    EXPECT_TRUE(bar->btn_enable("SYS_BTN_SAVE"));
+    EXPECT_EQ(form->Running_State(foStart), Logic_False);
 }
 
 // What one attributes row does to the item form.
