@@ -33,10 +33,9 @@ public:
     ~O_Form() override;
 
     // ---- Creation, attributes and activation (form_activation.cpp).
-    // The middle layer's creation; the form's construction values; the add-to-dictionary and
-    // add-to-menu components and, from every O_IFFrmProp, a non-empty menu id, the master
-    // table, the dictionary id and the print hooks; the controls loaded from their
-    // dictionaries; the form attributes.
+    // The middle layer's creation; the form's construction values; from every O_IFFrmProp, in
+    // component order, a non-empty menu id, the master table, the dictionary id and the print
+    // hooks; the controls loaded from their dictionaries; the form attributes.
     void Create() override;
     // Sizeable, with the system menu only.
     void Loaded() override;
