@@ -108,7 +108,7 @@ O_Table_Info* O_Form::Master_Table_Info() const {
     const std::string dict_id = Dict_ID();
     if (!Is_Empty_Text(dict_id))
         if (const O_Dict* dict = self->get_dict(dict_id))
-            self->F_Master_Table_Info = dict->Table_Info();
+            self->set_Master_Table_Info(dict->Table_Info());
     if (F_Master_Table_Info == nullptr) return self->Find_Master_Table_Info();
     return F_Master_Table_Info;
 }

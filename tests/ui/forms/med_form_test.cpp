@@ -9,8 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "core/basic_sessions.h"
 #include "core/field_records.h"
 #include "data/table_registry.h"
+#include "dictionary/dictionary_entries.h"
+#include "dictionary/dictionary_lists.h"
+#include "dictionary/session_dictionaries.h"
 #include "tests/ui/forms/med_form_support.h"
 #include "ui/forms/tool_bars.h"
 
@@ -128,6 +132,53 @@ TEST_F(Med_Form, TheActivationClearsAssignsTheParametersAndSetsTheButtonsUnderSt
     EXPECT_EQ(form->name->AsText(), "Bolt");
     EXPECT_TRUE(bar->btn_enable("SYS_BTN_SAVE"));
     EXPECT_EQ(form->Running_State(foStart), Logic_False);
+}
+
+// A session holding the item dictionary.
+struct Med_Form_Dict : Med_Form {
+    void SetUp() override {
+        Default_Session_Id() = "MF";
+        Open_Basic_Session("MF")->Comp_Id = "01";
+        table.set_Name("ds_item_tbl");
+        table.set_Module_Id("05");
+        dict = New_Dict("DS_ITEM").release();
+        dict->Obj_Name().Assign("صنف", "Item");
+        Add_Session_Dict("MF", dict);
+    }
+    void TearDown() override {
+        Free_Session_Dict_Lists("MF");
+        while (Close_Basic_Session("MF") == 0) {
+        }
+        Default_Session_Id().clear();
+        Med_Form::TearDown();
+    }
+    O_Table_Info table;
+    O_Dict* dict = nullptr;
+};
+
+TEST_F(Med_Form_Dict, TheDictionaryEntryGivesTheTableTheModuleAndTheEmptyCaptions) {
+    plat::Owned<Item_Form> form = make();
+    EXPECT_EQ(form->Master_Table_Info(), nullptr);  // the entry has no table
+    dict->set_Master_Table_Info(&table);
+    dict->F_Module_Id = "07";
+    EXPECT_EQ(form->Master_Table_Info(), &table);
+    EXPECT_EQ(form->Master_Table_Info_name(), "DS_ITEM_TBL");
+    EXPECT_EQ(form->Module_Id(), "07");  // the entry's before the table's, then kept
+    dict->F_Module_Id = "08";
+    EXPECT_EQ(form->Module_Id(), "07");
+
+    form->Title().set_LText("Own title");
+    EXPECT_EQ(form->Activate_Form(), 0);
+    EXPECT_EQ(form->Title().AText(), "صنف");
+    EXPECT_EQ(form->Title().LText(), "Own title");
+
+    // Without an id of its own the form takes its key control's, and its dictionary.
+    form->set_Dict_ID("");
+    form->key->set_Dict_ID("ds_item");
+    form->key->bind(dict);
+    EXPECT_EQ(form->Dict_ID(), "DS_ITEM");
+    EXPECT_EQ(form->form_dict(), dict);
+    dict->set_Master_Table_Info(nullptr);
 }
 
 // What one attributes row does to the item form.
