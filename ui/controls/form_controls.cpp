@@ -209,7 +209,7 @@ void o_preForm::Add_Sub_Form(o_preForm* form) {
     form->set_Sub_Form_Parent(this);
     for (int i = 0; i < form->Form_Controls().count(); ++i)
         Add_Control(form->Form_Controls().Get_Index(i));
-    if (form->System_Form() == Logic_False) form->Apply_Ctrl_Attrs(&form->Form_Controls());
+    if (form->System_Form() == Logic_False) form->Adjust_Sub_Form_Controls(&form->Form_Controls());
     form->set_Owner_Module_Id(Owner_Module_Id());
     form->set_Module_Id(Module_Id());
 }

@@ -49,7 +49,7 @@ public:
     // hidden.
     virtual void Load_Background();
     virtual void Build_Popup_Menu() {}
-    virtual void Apply_Ctrl_Attrs(O_Controls* controls) { (void)controls; }
+    virtual void Adjust_Sub_Form_Controls(O_Controls* controls) { (void)controls; }
     // Draws the background bitmap stretched over the client area.
     virtual void Paint_Form_Background(plat::Component* sender, plat::Canvas& canvas);
     virtual void set_Fire_Mode(T_Form_Fire_Mode mode) { F_Fire_Mode = mode; }

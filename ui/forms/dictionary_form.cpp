@@ -11,7 +11,6 @@
 #include "dictionary/code_services.h"
 #include "platform/gui/application.h"
 #include "ui/controls/data_control.h"
-#include "ui/forms/form_ctrl_security.h"
 
 namespace qzv {
 
@@ -61,29 +60,11 @@ O_Form* Get_Control_O_Form(const plat::Control* control) {
     return dynamic_cast<O_Form*>(form);
 }
 
-O_Form::O_Form(plat::Component* owner) : o_preForm(owner) {}
+O_Form::O_Form(plat::Component* owner) : O_MedForm(owner) {}
 
 O_Form::~O_Form() = default;
 
-int O_Form::Activate_Form() {
-    const int result = o_preForm::Activate_Form();
-    if (!f_no_form_security) Apply_Form_Ctrl_Security(User_no(), this);
-    return result;
-}
-
-// ---- Dictionary and master table ------------------------------------------------------------
-
-std::string O_Form::Dict_ID() const { return FDict_ID; }
-
-void O_Form::set_Dict_ID(std::string_view id) { FDict_ID = std::string(id); }
-
-O_Table_Info* O_Form::Master_Table_Info() const { return F_Master_Table_Info; }
-
-void O_Form::set_Master_Table_Info(O_Table_Info* table) { F_Master_Table_Info = table; }
-
 // ---- The shown record -----------------------------------------------------------------------
-
-void O_Form::set_RecExist(T_Logic exists) { F_RecExist = exists; }
 
 void O_Form::Set_Has_Transaction(T_Logic value) { F_Has_Transaction = value; }
 
@@ -114,8 +95,9 @@ O_CustomControl* O_Form::Key_Control() const {
         if (Is_Control_Key(control) == Logic_True &&
             (key == nullptr || control->Tbl_Key_Order() >= key->Tbl_Key_Order()))
             key = control;
-    if (key != nullptr || Is_Empty_Text(Dict_ID())) return key;
-    const std::string dict_id = Trim_Upper_Text(Dict_ID());
+    // The stored id: the form's Dict_ID falls back on the key control.
+    if (key != nullptr || Is_Empty_Text(FDict_ID)) return key;
+    const std::string dict_id = Trim_Upper_Text(FDict_ID);
     for (O_CustomControl* control : controls)
         if (Trim_Upper_Text(control->Dict_ID()) == dict_id) return control;
     return nullptr;

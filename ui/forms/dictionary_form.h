@@ -1,8 +1,9 @@
-// The dictionary-driven form (O_Form), on the root pre-form: what its controls ask of it. Its
-// dictionary and master table, whether the shown record exists and has transactions, its key
-// controls, the checks of a control's code against the control's dictionary table, the
-// calculated controls that depend on a control, and the save, delete and print cycles of the
-// shown record.
+// The dictionary-driven form (O_Form), on the middle form layer: its creation from the
+// properties component, its activation, what its controls ask of it (its dictionary, master
+// table, module and company, whether the shown record exists and has transactions, its key
+// controls, the checks of a control's code against the control's dictionary table, and the
+// calculated controls that depend on a control), the record buttons and footer that follow the
+// record state, the form parameters, and the save, delete and print cycles of the shown record.
 #pragma once
 
 #include <functional>
@@ -13,7 +14,7 @@
 
 #include "core/enumerations.h"
 #include "core/text_search.h"
-#include "ui/controls/pre_form.h"
+#include "ui/forms/med_form.h"
 
 namespace qzv {
 
@@ -22,8 +23,10 @@ class O_CustomControl;
 class O_Flds;
 class O_Grid;
 class O_Table_Info;
+class O_UserBtn;
+class TO_Periods;
 
-class O_Form : public o_preForm {
+class O_Form : public O_MedForm {
 protected:
     // Built by plat::Make, which then runs Create.
     explicit O_Form(plat::Component* owner);
@@ -31,15 +34,109 @@ protected:
 public:
     ~O_Form() override;
 
-    // The root form's activation, then, unless the form skips it, the control security of the
-    // session's user.
+    // ---- Creation, attributes and activation (form_activation.cpp).
+    // The middle layer's creation; the form's construction values; from every O_IFFrmProp, in
+    // component order, a non-empty menu id, the master table, the dictionary id and the print
+    // hooks; the controls loaded from their dictionaries; the form attributes.
+    void Create() override;
+    // Sizeable, with the system menu only.
+    void Loaded() override;
+    // Under foStart: the form cleared, the form parameters assigned, the middle layer's
+    // activation, the record buttons, then, unless the form skips it, the control security of
+    // the session's user; the middle layer's answer.
     int Activate_Form() override;
+    // The middle layer's popup items, then the popup items' control attributes.
+    void Build_Popup_Menu() override;
+    // Every dictionary-bound control loads its settings from its dictionary.
+    void Load_Controls_From_Dict();
 
-    // ---- The form's dictionary and master table.
-    virtual std::string Dict_ID() const;
-    virtual void set_Dict_ID(std::string_view id);
-    virtual O_Table_Info* Master_Table_Info() const;
-    virtual void set_Master_Table_Info(O_Table_Info* table);
+    // ---- Dictionary, table, module and company (form_activation.cpp).
+    // The stored id; when empty, the key control's.
+    std::string Dict_ID() const override;
+    // The stored table; when none, the dictionary entry's table (then stored), else
+    // Find_Master_Table_Info.
+    O_Table_Info* Master_Table_Info() const override;
+    // The table of the stored name, else the dictionary entry's master table (its name stored).
+    O_Table_Info* Find_Master_Table_Info() override;
+    // The root form's dictionary; when none, the key control's.
+    O_Dict* form_dict() override;
+    // The stored module id, else the dictionary entry's, the master table's or the root form's;
+    // a non-empty answer is stored.
+    std::string Module_Id() override;
+    // The company of a master table in the data database, else the root form's.
+    std::string Comp_Id() override;
+    // A form fired as a slave hides SYS_BTN_CLEAR_FORM.
+    void set_Fire_Mode(T_Form_Fire_Mode mode) override;
+    // The periods of the form's owner module in the session's company; none when not made.
+    TO_Periods* periods();
+    // A text field per distribution dictionary of the form's module whose column ("DA_" and
+    // its id) is the first-language field name of a control: the control's text.
+    virtual std::unique_ptr<O_Flds> Get_Distr_As_Flds();
+    // Nothing here.
+    virtual void Fill_Distr_Form_Flds(O_Flds& Flds) { (void)Flds; }
+
+    // ---- Record state and buttons (form_record_status.cpp).
+    // SYS_BTN_DELETE, SYS_BTN_SAVE and SYS_BTN_MODIFY by the permissions and RecExist (the
+    // record key emptied for a new record), then Show_Record_Status.
+    virtual void Set_Record_Buttons();
+    // On a data-entry form: "New Record " or "Exist Record " in the footer, with the close
+    // levels of an approval rule.
+    virtual void Show_Record_Status();
+    // The root form's permissions, then the buttons follow them.
+    void assign_perm(const O_Perms& perms) override;
+    void Perms_Changed(O_Perms* perms) override;
+    // S_SERIAL of the shown record.
+    const std::string& Record_Key() const { return F_Record_Key; }
+    void set_Record_Key(std::string_view key) { F_Record_Key = key; }
+
+    // ---- Form parameters (form_params.cpp).
+    // The parameter text of the menu item that opened the form.
+    const std::string& Form_Param() const { return F_Form_Param; }
+    void set_Form_Param(std::string_view text) { F_Form_Param = text; }
+    // Assign_Data_From_Text of Form_Param.
+    void Assign_Form_Params();
+    // Pairs of name and value separated by ';': each value becomes the text of the control of
+    // that first-language field name; the controls set are validated afterwards, in order.
+    void Assign_Data_From_Text(std::string_view Text);
+    // The value of the first pair of Form_Param named exactly so; empty when none.
+    std::string Get_Value_From_Param(std::string_view Name) const;
+    // The whole Form_Param becomes the value of the named control.
+    void Assign_Form_Param(std::string_view Control_Name);
+    // One line of the linked-forms list: the name, then ";" and each caption that is not empty.
+    void Add_Form2Forms_List(std::string_view Form_Name, std::string_view ACaption,
+                             std::string_view LCaption);
+    void Clear_Forms_List() { F_Forms_list.clear(); }
+    const Text_Lines& Forms_list() const { return F_Forms_list; }
+    O_PopupMenu* PopMenu_Forms_List() const { return F_PopMenu_Forms_List; }
+
+    // ---- Settings of the record cycle, with their construction values.
+    T_Logic Load_From_Template() const { return F_Load_From_Template; }
+    void set_Load_From_Template(T_Logic on) { F_Load_From_Template = on; }
+    T_Logic Navigate_with_Posted() const { return F_Navigate_with_Posted; }
+    void set_Navigate_with_Posted(T_Logic on) { F_Navigate_with_Posted = on; }
+    T_Logic edit_with_Posted() const { return F_edit_with_Posted; }
+    void set_edit_with_Posted(T_Logic on) { F_edit_with_Posted = on; }
+    T_Logic Disp_Key_On_Save() const { return F_Disp_Key_On_Save; }
+    void set_Disp_Key_On_Save(T_Logic on) { F_Disp_Key_On_Save = on; }
+    T_Logic Check_System_Rec() const { return F_Check_System_Rec; }
+    void set_Check_System_Rec(T_Logic on) { F_Check_System_Rec = on; }
+    T_Logic Not_Main_Dict_Form() const { return F_Not_Main_Dict_Form; }
+    void set_Not_Main_Dict_Form(T_Logic on) { F_Not_Main_Dict_Form = on; }
+    T_Logic save_astext() const { return f_save_astext; }
+    void set_save_astext(T_Logic on) { f_save_astext = on; }
+    const std::string& navigation_filter() const { return f_navigation_filter; }
+    void set_navigation_filter(std::string_view filter) { f_navigation_filter = filter; }
+    const std::string& Template_Alias() const { return F_Template_Alias; }
+    void set_Template_Alias(std::string_view alias) { F_Template_Alias = alias; }
+    int Save_Try_Times() const { return F_Save_Try_Times; }
+    bool Menu_Active() const { return F_Menu_Active; }
+    void set_Menu_Active(bool on) { F_Menu_Active = on; }
+    O_UserBtn* Distr_Btn() const { return F_Distr_Btn; }
+    O_Flds& Current_Flds() { return *F_Current_Flds; }
+    // Copied from the properties component; fired by the print cycle.
+    plat::Notify_Event OnPrint;
+    t_logic_event before_Print_event;
+    plat::Notify_Event after_Print_event;
 
     // ---- The shown record.
     // '1' when the shown record exists in the master table.
@@ -105,8 +202,6 @@ public:
     // The error of the operation under way; handlers report a failure by setting it.
     int Op_error() const { return F_Op_Error; }
     void set_Op_error(int error) { F_Op_Error = error; }
-    // foProcess during a process, foNone otherwise.
-    T_Form_Operation current_form_op() const { return f_current_form_op; }
     // Operations for which no transaction-log row is written.
     const T_Form_state& trans_log_prevent_state() const { return f_trans_log_prevent_state; }
     void prevent_trans_log_state(T_Form_state operations);
@@ -228,21 +323,13 @@ public:
 
     T_Logic Default_Events() const { return F_Default_Events; }
     void set_Default_Events(T_Logic on) { F_Default_Events = on; }
-    T_Logic Not_Main_Dict_Form() const { return F_Not_Main_Dict_Form; }
-    void set_Not_Main_Dict_Form(T_Logic on) { F_Not_Main_Dict_Form = on; }
-    T_Logic Disp_Key_On_Save() const { return F_Disp_Key_On_Save; }
-    void set_Disp_Key_On_Save(T_Logic on) { F_Disp_Key_On_Save = on; }
     // '1': an existing record is updated by its key fields rather than its S_SERIAL.
     T_Logic Update_By_Key() const { return F_Update_By_Key; }
     void set_Update_By_Key(T_Logic on) { F_Update_By_Key = on; }
     T_Logic Is_Template() const { return F_Is_Template; }
     void set_Is_Template(T_Logic on) { F_Is_Template = on; }
-    // The S_SERIAL of the shown record; blank for a new one.
-    const std::string& Record_Key() const { return F_Record_Key; }
-    void set_Record_Key(std::string_view key) { F_Record_Key = key; }
     // Most attempts of Do_Save_master_rec in one Save_Data: a further one only after -1117 on a
     // new record whose main key is numbered automatically.
-    int Save_Try_Times() const { return F_Save_Try_Times; }
     void set_Save_Try_Times(int times) { F_Save_Try_Times = times; }
     const std::vector<O_Table_Info*>& Extra_Master_Tables() const { return F_Extra_Master_Tables; }
 
@@ -257,9 +344,6 @@ public:
     t_logic_event Before_Delete;
     plat::Notify_Event OnDelete;
     t_logic_event After_Delete;
-    plat::Notify_Event OnPrint;
-    t_logic_event before_Print_event;
-    plat::Notify_Event after_Print_event;
 
     // ---- Automatic numbers and record values the save relies on.
     // Before the insert of a new record: 0 without a main key control (or when the form's key
@@ -279,10 +363,6 @@ public:
     void Keep_Record_Values(const O_Flds& Flds);
 
 protected:
-    // Set by the utility forms at creation: no control security at activation.
-    bool f_no_form_security = false;
-    std::string FDict_ID;
-    O_Table_Info* F_Master_Table_Info = nullptr;  // not owned
     T_Logic F_RecExist = Logic_False;
     T_Logic F_Has_Transaction = Logic_False;
     std::string F_Date_Ctrl_Id;
@@ -294,21 +374,38 @@ protected:
     t_dict_approve_type F_org_dict_approve_type = datNone;
     t_dict_approve_type F_trans_dict_approve_type = datNone;
     int F_Op_Error = 0;
-    T_Form_Operation f_current_form_op = foNone;
     T_Form_state f_trans_log_prevent_state;
+    // Creation, record state and form parameters.
+    std::string F_Record_Key;
+    std::string F_Form_Param;
+    T_Logic F_Load_From_Template = Logic_False;
+    T_Logic F_Navigate_with_Posted = Logic_True;
+    T_Logic F_edit_with_Posted = Logic_False;
+    T_Logic F_Disp_Key_On_Save = Logic_True;
+    T_Logic F_Check_System_Rec = Logic_True;
+    T_Logic F_Not_Main_Dict_Form = Logic_False;
+    T_Logic f_save_astext = Logic_False;
+    T_Logic F_DB_In_Process = Logic_False;
+    std::string f_navigation_filter;
+    std::string F_Template_Alias;
+    int F_Save_Try_Times = 1;
+    bool F_Menu_Active = true;
+    O_UserBtn* F_Distr_Btn = nullptr;  // not owned
+    Text_Lines F_Forms_list;
+    O_PopupMenu* F_PopMenu_Forms_List = nullptr;  // owned as a component
+    std::unique_ptr<O_Flds> F_Current_Flds;
     // Save, delete and print cycles.
     T_Logic F_Default_Events = Logic_False;
-    T_Logic F_Not_Main_Dict_Form = Logic_False;
-    T_Logic F_Disp_Key_On_Save = Logic_True;
     T_Logic F_Update_By_Key = Logic_False;
     T_Logic F_Is_Template = Logic_False;
-    std::string F_Record_Key;
-    int F_Save_Try_Times = 1;
     std::vector<O_Table_Info*> F_Extra_Master_Tables;  // not owned
     // The grids the running save wrote; after a rollback they give their save marks back.
     std::vector<O_Grid*> f_saved_grids;  // not owned
 
 private:
+    // The first control of the list whose first-language field name is the name (ignoring
+    // case); none for a blank name.
+    O_Control* control_of_first_fld_name(std::string_view name) const;
     int check_code(O_CustomControl* Sender, O_Flds* Tbl_Flds);
     int valid_range_id(O_CustomControl* Sender, T_Logic Must_Exist, bool last);
     int calc_dependents(const std::string& id, int Row_No, Text_Lines& links);

@@ -34,16 +34,7 @@ public:
     T_Logic clear_after_process() const { return f_clear_after_process; }
     void set_clear_after_process(T_Logic on) { f_clear_after_process = on; }
 
-    // The process command, run inside the process transaction.
-    plat::Notify_Event OnDoIt;
-    // Around the process transaction and after its end.
-    plat::Notify_Event before_db_trans;
-    plat::Notify_Event After_db_trans;
-    plat::Notify_Event After_Commit;
-    plat::Notify_Event After_Rollback;
-    // Asked before the form clears ('0' keeps it), told after.
-    t_logic_event Before_Clear_Form;
-    plat::Notify_Event OnClear;
+    // Its hooks (OnDoIt, the transaction, commit and clear hooks) are those of O_IFFrmProp.
 
 private:
     O_Text F_Button_Caption;
@@ -51,8 +42,8 @@ private:
     T_Logic f_clear_after_process = Logic_False;
 };
 
-// The tool bar of a process form: SYS_BTN_FORM_MENU, SYS_BTN_CLEAR_FORM (not on a form fired
-// as a slave), SYS_BTN_PROCESS, then the base buttons.
+// The tool bar of a process form: SYS_BTN_FORM_MENU, SYS_BTN_CLEAR_FORM (hidden by the form
+// when it is fired as a slave), SYS_BTN_PROCESS, then the base buttons.
 class O_PForm_ToolBar : public O_Basic_ToolBar {
 protected:
     using O_Basic_ToolBar::O_Basic_ToolBar;

@@ -89,7 +89,7 @@ struct Load_Columns_Form : test::Grid_Fixture<> {
 TEST_F(Load_Columns_Form, TheFormHoldsItsCaptionsPanelAndProcessButton) {
     plat::Owned<TO_Grid_Load_Columns_Form> f{plat::Make<TO_Grid_Load_Columns_Form>(nullptr)};
     EXPECT_EQ(f->ClientWidth(), 560);
-    EXPECT_EQ(f->ClientHeight(), 613);
+    EXPECT_EQ(f->ClientHeight(), 613 + 32);  // the footer made at creation: 30 high, and 2
     EXPECT_EQ(f->Position(), plat::Form_Position::screen_center);
     EXPECT_EQ(f->Id(), "O_GRID_LOAD_COLUMNS_FORM");
     EXPECT_FALSE(f->release_On_Close());
