@@ -36,8 +36,9 @@ namespace {
 constexpr int sizes[] = {10000, 100000};
 constexpr int batch = 1000;
 
+// Keyed by its code; its S_SERIAL index comes with the standard columns.
 const T_System_Table keyed_table{
-    "DS_KEYED_ROWS_TBL", SYS_DB_TYPE, "KR", {"CODE;C;20", "NAME;C;60", "QTY;N"}};
+    "DS_KEYED_ROWS_TBL", SYS_DB_TYPE, "KR", {"CODE;C;20", "NAME;C;60", "QTY;N"}, {"CODE"}};
 
 std::string Serial_Of(int i) { return "S" + std::to_string(i); }
 
