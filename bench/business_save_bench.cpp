@@ -6,7 +6,6 @@
 // each in one transaction. Ratios: each save over its baseline, and the time per line at 4,000
 // lines over that at 1,000.
 #include <benchmark/benchmark.h>
-#include <sqlite3.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -15,12 +14,11 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <unordered_map>
-#include <variant>
 #include <vector>
 
 #include "bench/bench_database.h"
 #include "bench/ratio_report.h"
+#include "bench/raw_sqlite_db.h"
 #include "core/basic_sessions.h"
 #include "core/main_settings.h"
 #include "data/db_connections.h"
@@ -37,6 +35,8 @@
 #include "platform/db/db_connection.h"
 
 using namespace qzv;
+using qzv::bench::Raw_Binds;
+using qzv::bench::Raw_Db;
 
 namespace {
 
@@ -230,52 +230,6 @@ void BM_Re_Save_Document(benchmark::State& state) {
 BENCHMARK(BM_Re_Save_Document)->Arg(1000)->Arg(4000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // ---- The same reads and writes as prepared statements of the SQLite C API
-
-using Raw_Value = std::variant<std::string, long long>;
-using Raw_Binds = std::vector<std::pair<const char*, Raw_Value>>;
-
-// The database file opened as the engine opens it, each statement prepared once and kept.
-class Raw_Db {
-public:
-    explicit Raw_Db(const std::string& file) {
-        if (sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX,
-                            nullptr) != SQLITE_OK)
-            std::abort();
-        sqlite3_busy_timeout(db_, 5000);
-    }
-    ~Raw_Db() {
-        for (auto& [sql, st] : statements_) sqlite3_finalize(st);
-        sqlite3_close(db_);
-    }
-    Raw_Db(const Raw_Db&) = delete;
-    Raw_Db& operator=(const Raw_Db&) = delete;
-
-    // Runs the statement with its ":NAME" values, reading every column of every row.
-    void run(const std::string& sql, const Raw_Binds& binds = {}) {
-        sqlite3_stmt*& st = statements_[sql];
-        if (st == nullptr && sqlite3_prepare_v2(db_, sql.c_str(), -1, &st, nullptr) != SQLITE_OK)
-            std::abort();
-        for (const auto& [name, value] : binds) {
-            const int n = sqlite3_bind_parameter_index(st, (std::string(":") + name).c_str());
-            if (const auto* text = std::get_if<std::string>(&value))
-                sqlite3_bind_text(st, n, text->data(), static_cast<int>(text->size()),
-                                  SQLITE_STATIC);
-            else
-                sqlite3_bind_int64(st, n, std::get<long long>(value));
-        }
-        int step = SQLITE_ROW;
-        while ((step = sqlite3_step(st)) == SQLITE_ROW)
-            for (int c = 0; c < sqlite3_column_count(st); ++c)
-                benchmark::DoNotOptimize(sqlite3_column_text(st, c));
-        if (step != SQLITE_DONE) std::abort();
-        sqlite3_reset(st);
-        sqlite3_clear_bindings(st);
-    }
-
-private:
-    sqlite3* db_ = nullptr;
-    std::unordered_map<std::string, sqlite3_stmt*> statements_;
-};
 
 struct Raw_Names {
     std::string header, lines, log, trans;

@@ -2,8 +2,10 @@
 // CREATE routines with 10,000 and 100,000 stored rows: 1,000 updates and 1,000 deletes by
 // S_SERIAL of a table of codes, and 1,000 reads of dictionary-transaction rows by their keys,
 // each batch in one session transaction that is rolled back (the tables stay as they were).
-// Ratios: the time of a batch at 100,000 rows over that at 10,000; with the rows found by an
-// index it stays near 1.
+// The same statements as prepared statements of the SQLite C API on the same files show how much
+// of a growth is the database's own (a batch of rows spread over a table larger than SQLite's page
+// cache reads and journals a page per row). Ratios: the time of a batch at 100,000 rows over that
+// at 10,000, for the system and for the C API; with the rows found by an index it stays near 1.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -16,6 +18,7 @@
 
 #include "bench/bench_database.h"
 #include "bench/ratio_report.h"
+#include "bench/raw_sqlite_db.h"
 #include "core/basic_sessions.h"
 #include "core/main_settings.h"
 #include "data/db_connections.h"
@@ -36,8 +39,9 @@ namespace {
 constexpr int sizes[] = {10000, 100000};
 constexpr int batch = 1000;
 
+// Keyed by its code; its S_SERIAL index comes with the standard columns.
 const T_System_Table keyed_table{
-    "DS_KEYED_ROWS_TBL", SYS_DB_TYPE, "KR", {"CODE;C;20", "NAME;C;60", "QTY;N"}};
+    "DS_KEYED_ROWS_TBL", SYS_DB_TYPE, "KR", {"CODE;C;20", "NAME;C;60", "QTY;N"}, {"CODE"}};
 
 std::string Serial_Of(int i) { return "S" + std::to_string(i); }
 
@@ -65,9 +69,12 @@ public:
 
     // The session's every table on the database of that size.
     void Use(int rows) { Set_Session_Force_DB_Info(sid, dbs_.at(rows).get()); }
+    const std::string& File(int rows) const { return files_.at(rows); }
 
     Startup startup{std::string(), Register_System_Tables};
     std::string sid;
+    // The physical names of the keyed table and of S_DICT_TRANS_TBL.
+    std::string keyed_phys, trans_phys;
 
 private:
     void Make(int rows) {
@@ -87,6 +94,8 @@ private:
         auto phys = [&](std::string_view name) {
             return Get_Table_Phys_Name(sid, Get_Table_Info(sid, name));
         };
+        keyed_phys = phys(keyed_table.Name);
+        trans_phys = phys("S_DICT_TRANS_TBL");
         plat::Db_Connection raw;
         plat::Db_Connect_Data connect;
         connect.driver = "SQLITE";
@@ -178,14 +187,70 @@ void BM_Dict_Trans_Lookup(benchmark::State& state) {
 }
 BENCHMARK(BM_Dict_Trans_Lookup)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
+// ---- The same statements through the SQLite C API, the batch in a transaction rolled back
+
+template <typename Op>
+void Run_Raw_Batch(benchmark::State& state, Op op) {
+    const int rows = static_cast<int>(state.range(0));
+    const std::vector<int> picks = Picks(rows);
+    bench::Raw_Db db(world->File(rows));
+    for (auto _ : state) {
+        db.run("BEGIN");
+        for (int i = 0; i < batch; ++i) op(db, picks[static_cast<std::size_t>(i)], i);
+        state.PauseTiming();
+        db.run("ROLLBACK");
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * batch);
+}
+
+// The columns the system's update sets: the field and the audit columns.
+void BM_Raw_Update_By_Serial(benchmark::State& state) {
+    const std::string sql = "UPDATE " + world->keyed_phys +
+                            " SET NAME = :N, LAST_DATE = :LD, LAST_USER = :LU, SENT = :S "
+                            "WHERE S_SERIAL = :K";
+    Run_Raw_Batch(state, [&sql](bench::Raw_Db& db, int row, int i) {
+        db.run(sql, {{"N", "renamed " + std::to_string(i)},
+                     {"LD", "2026-12-14"},
+                     {"LU", "U1"},
+                     {"S", "0"},
+                     {"K", Serial_Of(row)}});
+    });
+}
+BENCHMARK(BM_Raw_Update_By_Serial)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+void BM_Raw_Delete_By_Serial(benchmark::State& state) {
+    const std::string sql = "DELETE FROM " + world->keyed_phys + " WHERE S_SERIAL = :K";
+    Run_Raw_Batch(state, [&sql](bench::Raw_Db& db, int, int i) {
+        db.run(sql, {{"K", Serial_Of(i * 7 + 1)}});
+    });
+}
+BENCHMARK(BM_Raw_Delete_By_Serial)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+void BM_Raw_Dict_Trans_Lookup(benchmark::State& state) {
+    const std::string sql = "SELECT A.* FROM " + world->trans_phys +
+                            " A WHERE DICT_ID = :D AND DICT_VAL = :V AND TRANS_DICT_ID = :TD "
+                            "AND TRANS_DICT_VAL = :TV";
+    Run_Raw_Batch(state, [&sql](bench::Raw_Db& db, int row, int) {
+        char value[16];
+        char doc[16];
+        std::snprintf(value, sizeof value, "ITEM%05d", row % 5000);
+        std::snprintf(doc, sizeof doc, "DOC%06d", row / 50);
+        db.run(sql, {{"D", "ST_ITEM"}, {"V", value}, {"TD", "DS_DOC"}, {"TV", doc}});
+    });
+}
+BENCHMARK(BM_Raw_Dict_Trans_Lookup)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 int main(int argc, char** argv) {
     World the_world;
     world = &the_world;
     std::vector<bench::Ratio> ratios;
-    for (const char* op : {"Update_By_Serial", "Delete_By_Serial", "Dict_Trans_Lookup"})
-        ratios.push_back({std::string("growth ") + op + " 100000/10000",
-                          "BM_" + std::string(op) + "/100000", "BM_" + std::string(op) + "/10000"});
+    for (const char* side : {"", "Raw_"})
+        for (const char* op : {"Update_By_Serial", "Delete_By_Serial", "Dict_Trans_Lookup"})
+            ratios.push_back({std::string("growth ") + side + op + " 100000/10000",
+                              "BM_" + std::string(side) + op + "/100000",
+                              "BM_" + std::string(side) + op + "/10000"});
     return bench::Run_With_Ratios(argc, argv, ratios);
 }

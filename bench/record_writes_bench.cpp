@@ -157,9 +157,15 @@ void Bind_Text(sqlite3_stmt* st, int n, std::string_view text) {
     sqlite3_bind_text(st, n, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
 }
 
+// A serial as wide as the system's: the user id, then 11 characters that differ per row.
+std::string Raw_Serial(int i) {
+    std::string digits = std::to_string(i);
+    return std::string("U1").append(11 - digits.size(), '0').append(digits);
+}
+
 // The row a save writes.
 void Raw_Insert(const Raw_Db& raw, int i, const std::string& code) {
-    const std::string serial = std::string("S").append(std::to_string(i));
+    const std::string serial = Raw_Serial(i);
     const std::string name = "customer name " + std::to_string(i);
     sqlite3_stmt* st = raw.insert;
     Bind_Text(st, 1, serial);

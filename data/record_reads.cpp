@@ -116,9 +116,12 @@ int Select_Table_Sql(std::string_view session_id, std::string_view table, std::s
 
 // ---- Reads of one row
 
-int Get_Table_Rec(std::string_view session_id, std::string_view table, std::string_view fields,
-                  O_Flds& target, std::string_view where, const O_Flds* keys, bool descending,
-                  std::string_view order) {
+namespace {
+
+// The read of Get_Table_Rec; the row's values go into `target` when there is one.
+int Read_Table_Rec(std::string_view session_id, std::string_view table, std::string_view fields,
+                   O_Flds* target, std::string_view where, const O_Flds* keys, bool descending,
+                   std::string_view order) {
     if (Is_Empty_Text(table)) return -1173;
     // The select of Select_Table_Sql with the key conditions, then the where text (after "and"
     // when keys came first), built straight into its lines.
@@ -136,11 +139,24 @@ int Get_Table_Rec(std::string_view session_id, std::string_view table, std::stri
                                     });
     O_Query query;
     const int result = Open_Own_Select(session_id, std::move(lines), std::move(params), query);
-    if (result == 0) {
+    if (result == 0 && target != nullptr) {
         std::unique_ptr<O_Flds> row = query.Row_To_Flds();
-        if (row) target.Add_Flds(*row);
+        if (row) target->Add_Flds(*row);
     }
     return result;
+}
+
+}  // namespace
+
+int Get_Table_Rec(std::string_view session_id, std::string_view table, std::string_view fields,
+                  O_Flds& target, std::string_view where, const O_Flds* keys, bool descending,
+                  std::string_view order) {
+    return Read_Table_Rec(session_id, table, fields, &target, where, keys, descending, order);
+}
+
+int Table_Rec_Found(std::string_view session_id, std::string_view table, const O_Flds* keys,
+                    std::string_view where) {
+    return Read_Table_Rec(session_id, table, "", nullptr, where, keys, false, "");
 }
 
 int Get_Rec(std::string_view session_id, std::string_view table, const O_Flds* keys,

@@ -41,6 +41,10 @@ int Get_Table_Rec(std::string_view session_id, std::string_view table, std::stri
                   std::string_view order);
 int Get_Rec(std::string_view session_id, std::string_view table, const O_Flds* keys,
             std::string_view fields, std::string_view where, O_Flds& target);
+// Whether a row of the keys and the where text is there, the same select as Get_Rec's read
+// without taking its values: 0, -1225 when none is, or the codes of Get_Table_Rec.
+int Table_Rec_Found(std::string_view session_id, std::string_view table, const O_Flds* keys,
+                    std::string_view where);
 int Get_Rec_By_Info(std::string_view session_id, const O_Table_Info* info, const O_Flds* keys,
                     std::string_view where, O_Flds& target);
 int Get_Rec_Where(std::string_view session_id, std::string_view table, const O_Flds* keys,

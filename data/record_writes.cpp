@@ -461,8 +461,8 @@ int Insert_Saved(std::string_view session_id, std::string_view module_id, std::s
 
 int Save(std::string_view session_id, std::string_view module_id, std::string_view table,
          std::string_view where, O_Flds& set_flds, const O_Flds& keys, bool standard) {
-    O_Flds found;
-    const int read = Get_Table_Rec(session_id, table, "", found, where, &keys, false, "");
+    // Only whether the row is there counts: its values are not taken.
+    const int read = Table_Rec_Found(session_id, table, &keys, where);
     if (read == -1225) return Insert_Saved(session_id, module_id, table, set_flds, keys, standard);
     // A failed read says nothing about the row: inserting then could duplicate it.
     if (read != 0) return read;
