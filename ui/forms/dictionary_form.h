@@ -10,12 +10,15 @@
 #include <vector>
 
 #include "core/enumerations.h"
+#include "core/field_records.h"
 #include "core/text_search.h"
 #include "ui/controls/pre_form.h"
 
 namespace qzv {
 
+class O_Custom_Grid;
 class O_CustomControl;
+class O_Dict;
 class O_Flds;
 class O_Table_Info;
 
@@ -82,6 +85,141 @@ public:
     // Checks a grid cell's code against its table and foreign keys: 0 or a message number.
     // 0 here; the data-entry forms fill it in.
     virtual int Valid_Cell_Id(O_CustomControl* Col, int Row, O_Flds* Tbl_Flds, T_Logic Must_Exist);
+
+    // ---- Record load, clear and moves (form_records.cpp).
+    // S_SERIAL of the shown record.
+    const std::string& Record_Key() const { return F_Record_Key; }
+    void set_Record_Key(std::string_view key) { F_Record_Key = key; }
+    // The record's fields as loaded; emptied when another record is looked up.
+    const O_Flds& Current_Flds() const { return F_Current_Flds; }
+    // Switches of the record load: the form fills itself from a template; posted records may be
+    // shown ('1') and edited ('0'); records owned by the system are refused; the key control is
+    // not the form's own dictionary.
+    T_Logic Load_From_Template() const { return F_Load_From_Template; }
+    void set_Load_From_Template(T_Logic on) { F_Load_From_Template = on; }
+    T_Logic Navigate_with_Posted() const { return F_Navigate_with_Posted; }
+    void set_Navigate_with_Posted(T_Logic on) { F_Navigate_with_Posted = on; }
+    T_Logic edit_with_Posted() const { return F_edit_with_Posted; }
+    void set_edit_with_Posted(T_Logic on) { F_edit_with_Posted = on; }
+    T_Logic Check_System_Rec() const { return F_Check_System_Rec; }
+    void set_Check_System_Rec(T_Logic on) { F_Check_System_Rec = on; }
+    T_Logic Not_Main_Dict_Form() const { return F_Not_Main_Dict_Form; }
+    void set_Not_Main_Dict_Form(T_Logic on) { F_Not_Main_Dict_Form = on; }
+    // MODULE_ID, COMP_ID and IS_TEMPLATE of the loaded record.
+    const std::string& Parent_Module_Id() const { return F_Parent_Module_Id; }
+    const std::string& Parent_Comp_Id() const { return F_Parent_Comp_Id; }
+    T_Logic Is_Template() const { return F_Is_Template; }
+    // The filter of the record moves: the form's own, else its dictionary's navigation filter.
+    std::string navigation_filter() const;
+    void set_navigation_filter(std::string_view filter) { f_navigation_filter = filter; }
+
+    // The key controls in key order; without any, the control bound to the form's dictionary.
+    std::vector<O_CustomControl*> Form_Key_Controls() const;
+    // The control of that key order; none when absent.
+    O_CustomControl* Get_Key_Control(int Order) const;
+    // '1' as soon as a key control (orders 1, 2, ... while one exists) is empty and not
+    // automatically numbered.
+    T_Logic Form_Keys_Empty() const;
+    // '1' when any key control that is not automatically numbered is empty.
+    T_Logic Empty_Key() const;
+    // Empties the main key control when it is automatically numbered.
+    void Clear_Key_Control();
+    // 0 when the master table holds a row of the key fields (also without key fields or table);
+    // else the lookup's error.
+    int Check_Form_Key_Is_Exist();
+    // A new list with the master-table row matching the fields (empty when none).
+    std::unique_ptr<O_Flds> Read_Master_Rec(const O_Flds& Flds);
+    // Loads the first master-table row satisfying the filter alone.
+    virtual int Valid_Form_by_filter(std::string_view Filter);
+    // The key fields as condition lines joined to the filter, then Valid_Form_by_filter.
+    int Valid_Form_Key(std::string_view Filter);
+    int Disk2Form() { return Copy_Disk2Form(); }
+    int Disk2Form_By_Flds(const O_Flds& Flds);
+    // -1173 without a master table; else RecExist and the record key from the row of the
+    // fields: 0 found, -1225 not.
+    int Locate_By_Flds(const O_Flds& Flds);
+    // 0 for a new record; else the row of the record key copied into the controls.
+    int Copy_Disk2Form();
+    // Fills every key control from the fields; the last error.
+    int Copy_Disk2Key_Controls(const O_Flds& Flds);
+    // The row into the header controls and the grids under foLoadFromDisk; the grids' result.
+    virtual int Copy_Flds2Form(const O_Flds& Flds);
+    virtual int Copy_Flds2Form_Header(const O_Flds& Flds);
+    // Every grid retrieves its rows for the shown record; the first error stops.
+    virtual int Fill_Grids();
+    virtual int Fill_Grid(O_Custom_Grid* Grid);
+    // The grids of the form, in form order.
+    std::vector<O_Custom_Grid*> get_form_grids() const;
+    // MODULE_ID, COMP_ID, S_SERIAL, USER_ID and the add and last dates and times of the row as
+    // name=value lines of the form's parameter list; Clear_Record_Values empties that list.
+    void Keep_Record_Values(const O_Flds& Flds);
+    void Clear_Record_Values();
+    // Whether the main key control's code has sons in its levelled dictionary.
+    virtual T_Logic Key_Has_Transaction();
+    // Every control with a transaction mode takes it ('1') or goes back to its initial mode.
+    void Set_Controls_Has_Trans(T_Logic Value);
+    // Hooks of the approval and numbering rules, answered as allowing everything until the
+    // approvals and automatic numbers fill them.
+    virtual int Check_Code_Father(O_CustomControl* Sender);
+    virtual int Check_System_Prefix_In_Key(O_CustomControl* Sender);
+    virtual T_Logic Check_Approval_Access();
+
+    // Clearing and modes.
+    virtual void Clear_Form();
+    virtual void Init_Form();
+    // Initialises every control but those it keeps: by tab sheet and page index, and on the
+    // sheet Page (or, without one, off the sheets) those of a tab order below Order.
+    void Clear_From_Control(int Order, plat::Control* Page);
+    // The same selection, each control that holds a value validated instead.
+    void Valid_Filled_Control(int Order, plat::Control* Page);
+    void Init_New_Form_data();
+    void Init_Pages();
+    void Init_Form_Mode();
+    // SYS_BTN_SAVE, SYS_BTN_MODIFY, SYS_BTN_DELETE and SYS_BTN_CLEAR_FORM; the data-entry
+    // buttons are the first three.
+    void Set_Edit_Buttons_Status(T_Logic OnOff);
+    void Set_Data_Entry_Buttons(T_Logic OnOff);
+    // Every control with a master control is initialised.
+    void Init_slave_controls();
+
+    // Record moves in key order; each answers 0 or the read's error.
+    int First_Record(std::string_view Extra_Condition);
+    int Last_Record(std::string_view Extra_Condition);
+    // -1103 (no next record) and -1104 (no previous one) for any failure.
+    int Next_Record(std::string_view Extra_Condition);
+    int Prev_Record(std::string_view Extra_Condition);
+    int Move_Record(T_Move_Direction Direction, std::string_view Extra_Condition);
+    // The neighbour row: the last key field compared with ">" (next) or "<" (previous), the rows
+    // ordered by all key fields; the control's dictionary and valid filters join the condition.
+    int Read_Neighbour_Record(O_CustomControl* Control, const O_Table_Info* Table,
+                              std::string_view Condition, T_Move_Direction Direction, O_Flds& Row,
+                              const O_Flds& Key_Flds);
+
+    // ---- Validation of controls and related controls (form_validation.cpp).
+    // The control's code looked up in its dictionary under its filters; held, secured, summary
+    // and unprefixed codes refused; on success its related controls filled. 0 or an error.
+    virtual int Valid_Foreign_Key_Id(O_CustomControl* Sender, T_Logic Must_Exist,
+                                     T_Logic Include_Summary, T_Logic Use_Alternate,
+                                     O_Flds* Tbl_Flds, std::string_view Filter);
+    // Gives the control's slaves their values from the row (initialised without one).
+    virtual int Fill_Related_Controls(O_CustomControl* MCont, const O_Flds* Flds);
+    int Fill_Control_From_Flds(O_CustomControl* Control, O_Flds* Flds, T_Which_fld_Type Mode);
+    int Fill_Name_Controls_From_Dict(O_CustomControl* Control);
+    int Fill_Controls_By_Master_Control(O_CustomControl* MCont);
+    int Fill_Slave_Control_By_Master_Control(O_CustomControl* Cont);
+    // Registers each control by its upper-cased name in its master's slave list.
+    void Adjust_Slave_Ctrl(O_CustomControl* Ctrl);
+    void Adjust_Slave_Ctrls();
+    void Remove_Ctrl_From_Slave_Ctrl(O_CustomControl* Master_Ctrl, O_CustomControl* Slave_Ctrl);
+    // Every control with a main control takes the main control's text; Adjust_Main_Controls
+    // also its field names, and every control its caption.
+    void Copy_Main_Controls_Data();
+    void Adjust_Main_Controls();
+    // Validates the controls in form order up to the first refused one; '1' in every case.
+    T_Logic Validate_Form();
+    T_Logic Validate_Control(std::string_view Name);
+    T_Logic Validate_Key_Controls();
+    void Valid_Controls_Has_Def_Values();
 
     // ---- Calculated controls.
     // Registers the calculated control and a link "#" + id + ";" + operand for each operand.
@@ -181,11 +319,34 @@ protected:
     T_Form_Operation f_current_form_op = foNone;
     T_Form_state f_trans_log_prevent_state;
 
+    // Record load, clear and moves.
+    std::string F_Record_Key;
+    O_Flds F_Current_Flds;
+    T_Logic F_Load_From_Template = Logic_False;
+    T_Logic F_Navigate_with_Posted = Logic_True;
+    T_Logic F_edit_with_Posted = Logic_False;
+    T_Logic F_Check_System_Rec = Logic_True;
+    T_Logic F_Not_Main_Dict_Form = Logic_False;
+    std::string F_Parent_Module_Id;
+    std::string F_Parent_Comp_Id;
+    T_Logic F_Is_Template = Logic_False;
+    std::string f_navigation_filter;
+
 private:
     int check_code(O_CustomControl* Sender, O_Flds* Tbl_Flds);
+    // The controls a clear from (Order, Page) initialises.
+    std::vector<O_CustomControl*> cleared_controls(int Order, plat::Control* Page) const;
+    // Valid_Foreign_Key_Id with the codes already followed as alternates.
+    int valid_foreign_key(O_CustomControl* Sender, T_Logic Must_Exist, T_Logic Include_Summary,
+                          T_Logic Use_Alternate, O_Flds* Tbl_Flds, std::string_view Filter,
+                          Text_Lines& followed);
     int valid_range_id(O_CustomControl* Sender, T_Logic Must_Exist, bool last);
     int calc_dependents(const std::string& id, int Row_No, Text_Lines& links);
 };
+
+// -1163 when the dictionary has one level and a system prefix and the code equals the prefix
+// or does not begin with it; else 0.
+int Check_System_Prefix(const O_Dict* dict, std::string_view code);
 
 // The O_Form that holds the control (the active form for none); none when that form is no
 // O_Form.

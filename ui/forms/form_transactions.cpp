@@ -75,6 +75,7 @@ void O_Form::Do_Clear_Form() {
         return;
     Add_Form_State(foClear);
     o_preForm::Do_Clear_Form();
+    Clear_Form();
     if (OnClear) OnClear(this);
     Remove_Form_State(foClear);
 }
