@@ -26,7 +26,7 @@ namespace qzv {
 namespace {
 
 // The record values kept in the form's parameter list while a record is shown.
-constexpr const char* Kept_Record_Flds[] = {"MODULE_ID", "COMP_ID",  "S_SERIAL", "USER_ID",
+constexpr const char* Kept_Record_Flds[] = {"MODULE_ID", "COMP_ID",   "S_SERIAL", "USER_ID",
                                             "ADD_DATE",  "LAST_DATE", "ADD_TIME", "LAST_TIME"};
 
 // The tab sheet the control lies on (through its parents); none off the sheets.
@@ -191,7 +191,8 @@ int O_Form::Valid_Form_Id(O_CustomControl* Sender, std::string_view Filter) {
             Set_Data_Entry_Buttons(Logic_False);
         }
         if (!template_load) {
-            if (Key_Has_Transaction() == Logic_True) Set_Button_Status("SYS_BTN_DELETE", Logic_False);
+            if (Key_Has_Transaction() == Logic_True)
+                Set_Button_Status("SYS_BTN_DELETE", Logic_False);
             Keep_Record_Values(row);
         }
     } else {
@@ -203,7 +204,8 @@ int O_Form::Valid_Form_Id(O_CustomControl* Sender, std::string_view Filter) {
         if (was == Logic_True) {
             // From an existing record to a new code: what belonged to that record goes.
             Init_slave_controls();
-            if (!template_load) Clear_From_Control(Sender->TabOrder() + 1, records_sheet_of(Sender));
+            if (!template_load)
+                Clear_From_Control(Sender->TabOrder() + 1, records_sheet_of(Sender));
         }
     }
     Copy_Main_Controls_Data();
@@ -227,8 +229,9 @@ int O_Form::Valid_Form_Id(O_CustomControl* Sender, std::string_view Filter) {
 
 int O_Form::Valid_Form_by_filter(std::string_view Filter) {
     O_Flds row;
-    const bool found = Master_Table_Info() != nullptr &&
-                       Get_Rec_By_Info(session_id(), Master_Table_Info(), nullptr, Filter, row) == 0;
+    const bool found =
+        Master_Table_Info() != nullptr &&
+        Get_Rec_By_Info(session_id(), Master_Table_Info(), nullptr, Filter, row) == 0;
     set_RecExist(Bool_To_Logic(found));
     if (found) F_Record_Key = row.get_text("S_SERIAL");
     Set_Has_Transaction(Logic_False);
@@ -242,7 +245,8 @@ int O_Form::Valid_Form_Key(std::string_view Filter) {
     const std::unique_ptr<O_Flds> keys = Form_Key_Flds();
     std::string where(Filter);
     for (int i = 0; i < keys->count(); ++i)
-        if (const O_Fld* fld = keys->Get(i)) where = And_Condition(records_key_condition(*fld), where);
+        if (const O_Fld* fld = keys->Get(i))
+            where = And_Condition(records_key_condition(*fld), where);
     return Valid_Form_by_filter(where);
 }
 
@@ -479,10 +483,10 @@ int O_Form::Move_Record(T_Move_Direction Direction, std::string_view Extra_Condi
         Read_Neighbour_Record(key, Master_Table_Info(), condition, Direction, row, *keys);
     if (result != 0) return result;
     Do_Clear_Form();
-    if (auto* data = dynamic_cast<O_Control*>(key)) {
-        data->set_AsText(row.get_text(key->Fld_Name()));
-        data->DoValidate();
-    }
+    // Every key control takes the row's value, not only the main one: with more than one key
+    // control the cleared ones would otherwise look the record up under empty keys.
+    Copy_Disk2Key_Controls(row);
+    key->DoValidate();
     return 0;
 }
 
@@ -501,9 +505,9 @@ int O_Form::Read_Neighbour_Record(O_CustomControl* Control, const O_Table_Info* 
         order += (order.empty() ? "" : ",") + Upper_Text(Key_Flds.Get(i)->Fld_Name());
     const O_Fld* last = Key_Flds.count() > 0 ? Key_Flds.Get(Key_Flds.count() - 1) : nullptr;
     if (last != nullptr && (Direction == mdNext || Direction == mdPrev))
-        condition = And_Condition(condition, last->Fld_Name() +
-                                                 (Direction == mdNext ? " > " : " < ") +
-                                                 Sql_Text_Literal(last->AsText()));
+        condition =
+            And_Condition(condition, last->Fld_Name() + (Direction == mdNext ? " > " : " < ") +
+                                         Sql_Text_Literal(last->AsText()));
     const std::string sid = session_id();
     if (Direction == mdNext || Direction == mdFirst)
         return Get_First_Rec(sid, Table->Name(), "", condition, order, Row, nullptr);

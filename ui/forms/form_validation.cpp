@@ -68,16 +68,16 @@ int O_Form::Valid_Foreign_Id(O_CustomControl* Sender, T_Logic Must_Exist, O_Flds
 }
 
 int O_Form::Valid_Foreign_Key_Id(O_CustomControl* Sender, T_Logic Must_Exist,
-                                 T_Logic Include_Summary, T_Logic Use_Alternate,
-                                 O_Flds* Tbl_Flds, std::string_view Filter) {
+                                 T_Logic Include_Summary, T_Logic Use_Alternate, O_Flds* Tbl_Flds,
+                                 std::string_view Filter) {
     Text_Lines followed;
     return valid_foreign_key(Sender, Must_Exist, Include_Summary, Use_Alternate, Tbl_Flds, Filter,
                              followed);
 }
 
-int O_Form::valid_foreign_key(O_CustomControl* Sender, T_Logic Must_Exist,
-                              T_Logic Include_Summary, T_Logic Use_Alternate, O_Flds* Tbl_Flds,
-                              std::string_view Filter, Text_Lines& followed) {
+int O_Form::valid_foreign_key(O_CustomControl* Sender, T_Logic Must_Exist, T_Logic Include_Summary,
+                              T_Logic Use_Alternate, O_Flds* Tbl_Flds, std::string_view Filter,
+                              Text_Lines& followed) {
     if (Sender == nullptr) return 0;
     const bool empty = Sender->Empty_Data() == Logic_True;
     if (empty && (Form_State().Has(foCreate) || Form_State().Has(foStart))) return 0;
@@ -88,8 +88,8 @@ int O_Form::valid_foreign_key(O_CustomControl* Sender, T_Logic Must_Exist,
     const O_Dict* dict = Sender->Dictionary();
     O_Flds row;
     if (dict != nullptr && dict->Table_Info() != nullptr)
-        if (const int error = Get_Dict_Code_Row_Filtered(*dict, code, filter,
-                                                         Sender->Disable_Prefix(), row);
+        if (const int error =
+                Get_Dict_Code_Row_Filtered(*dict, code, filter, Sender->Disable_Prefix(), row);
             error != 0)
             return error;
     const O_Table_Info* master = Sender->Master_Table_Info();
@@ -190,8 +190,7 @@ int O_Form::Fill_Related_Controls(O_CustomControl* MCont, const O_Flds* Flds) {
     return result;
 }
 
-int O_Form::Fill_Control_From_Flds(O_CustomControl* Control, O_Flds* Flds,
-                                   T_Which_fld_Type Mode) {
+int O_Form::Fill_Control_From_Flds(O_CustomControl* Control, O_Flds* Flds, T_Which_fld_Type Mode) {
     if (Control == nullptr) return 0;
     const int filled = Control->Fill_From_Flds(Flds, Mode);
     const Text_Lines* slaves = validation_slaves(Control);
