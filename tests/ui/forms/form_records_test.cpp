@@ -13,10 +13,10 @@
 #include "core/main_settings.h"
 #include "core/sql_pieces.h"
 #include "data/message_boxes.h"
-#include "platform/gui/page_control.h"
 #include "data/table_registry.h"
 #include "dictionary/dictionary_entries.h"
 #include "dictionary/dictionary_lists.h"
+#include "platform/gui/page_control.h"
 #include "tests/db/db_fixture.h"
 #include "tests/ui/controls/control_test_support.h"
 #include "tests/ui/grids/grid_test_support.h"
@@ -321,11 +321,17 @@ TEST_P(Form_Records, TheClearKeepsControlsBeforeTheOrderOnTheirPage) {
         return kept;
     };
     // Off the sheets by tab order; on the sheets all initialised.
-    EXPECT_EQ(fill_and_clear(2, nullptr), "1100" "000000");
+    EXPECT_EQ(fill_and_clear(2, nullptr),
+              "1100"
+              "000000");
     // With the middle page: the controls off the sheets and on earlier pages kept, on the page
     // those below the order.
-    EXPECT_EQ(fill_and_clear(1, sheets[1]), "1111" "111000");
-    EXPECT_EQ(fill_and_clear(-1, nullptr), "0000" "000000");
+    EXPECT_EQ(fill_and_clear(1, sheets[1]),
+              "1111"
+              "111000");
+    EXPECT_EQ(fill_and_clear(-1, nullptr),
+              "0000"
+              "000000");
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, Form_Records, ::testing::Values("sqlite", "mariadb"));
