@@ -60,22 +60,19 @@ public:
     T_Logic Is_Key_Control(const O_CustomControl* control) const;
 
     // ---- Checks of a control's code; each answers 0 or a message number.
-    // An empty control passes unless its code must exist; a control with a dictionary table
-    // must find its code's row there (under its valid filter and, unless its prefixes are
-    // disabled, the system prefix); without a master table -1173. The row found becomes the
-    // control's ctrl_flds and, when a list is given, that list's contents.
+    // Valid_Foreign_Key_Id without summary codes, with alternates and no filter of its own.
     virtual int Valid_Foreign_Id(O_CustomControl* Sender, T_Logic Must_Exist, O_Flds* Tbl_Flds);
-    // For range controls: 0 without a dictionary; an empty control passes unless it must exist,
-    // when it is filled from the first (last) row of its master table in key order; a control
-    // with a code must find its row.
+    // For range controls: 0 without a dictionary; an empty control initialises its related
+    // controls unless it must exist, when it is filled from the first (last) row of its master
+    // table in key order; a control with a code goes through Valid_Rep_Id.
     virtual int Valid_first_Id(O_CustomControl* Sender, T_Logic Must_Exist);
     virtual int Valid_last_Id(O_CustomControl* Sender, T_Logic Must_Exist);
     // Fires the control's valid-filter event and answers Valid_Form_Id with its valid filter.
     virtual int Valid_Id(O_CustomControl* Sender);
-    // Looks up the record whose key the control holds: an empty control that is not
-    // automatically numbered answers 0; otherwise RecExist tells whether the master table
-    // holds the row of the control's code under the filter; 0, or the read's error other
-    // than a missing row.
+    // Loads the record whose key the control holds (form_records.cpp): an empty control that is
+    // not automatically numbered answers 0; a hand-typed automatic number that is not there
+    // -1106, a secured code -1110; a record owned by the system or posted is shown with its
+    // data buttons off. 0 or an error.
     virtual int Valid_Form_Id(O_CustomControl* Sender, std::string_view Filter);
     // The data control that has the focus (or holds it in an inner part): its validation when
     // its value changed since it was last validated; else '1'; '1' when nothing has the focus.
@@ -201,6 +198,16 @@ public:
     virtual int Valid_Foreign_Key_Id(O_CustomControl* Sender, T_Logic Must_Exist,
                                      T_Logic Include_Summary, T_Logic Use_Alternate,
                                      O_Flds* Tbl_Flds, std::string_view Filter);
+    // For report and query forms: the row of the control's code (its filter event fired) into
+    // the list, then its secured-data check; 0 without a dictionary.
+    int Valid_Control_ID(O_CustomControl* Sender, O_Flds* Tbl_Flds);
+    // An empty control that need not exist initialises its related controls; else
+    // Valid_Control_ID and, on success, the related controls filled from the row.
+    int Valid_Rep_Id(O_CustomControl* Sender, T_Logic Must_Exist);
+    // As Valid_first_Id and Valid_last_Id, an empty control taking the first (last) detailed
+    // code of its table.
+    int Get_first_Detail(O_CustomControl* Sender, T_Logic Must_Exist);
+    int Get_last_Detail(O_CustomControl* Sender, T_Logic Must_Exist);
     // Gives the control's slaves their values from the row (initialised without one).
     virtual int Fill_Related_Controls(O_CustomControl* MCont, const O_Flds* Flds);
     int Fill_Control_From_Flds(O_CustomControl* Control, O_Flds* Flds, T_Which_fld_Type Mode);
@@ -333,14 +340,16 @@ protected:
     std::string f_navigation_filter;
 
 private:
-    int check_code(O_CustomControl* Sender, O_Flds* Tbl_Flds);
     // The controls a clear from (Order, Page) initialises.
     std::vector<O_CustomControl*> cleared_controls(int Order, plat::Control* Page) const;
     // Valid_Foreign_Key_Id with the codes already followed as alternates.
     int valid_foreign_key(O_CustomControl* Sender, T_Logic Must_Exist, T_Logic Include_Summary,
                           T_Logic Use_Alternate, O_Flds* Tbl_Flds, std::string_view Filter,
                           Text_Lines& followed);
-    int valid_range_id(O_CustomControl* Sender, T_Logic Must_Exist, bool last);
+    // The range controls' checks: an empty control that must hold a code takes the first or
+    // last row of its table (of the detailed codes for the detail kind).
+    int valid_range_id(O_CustomControl* Sender, T_Logic Must_Exist, T_Move_Direction end,
+                       bool detail);
     int calc_dependents(const std::string& id, int Row_No, Text_Lines& links);
 };
 

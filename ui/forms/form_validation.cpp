@@ -50,19 +50,6 @@ int Check_System_Prefix(const O_Dict* dict, std::string_view code) {
 
 // ---- Codes of controls ------------------------------------------------------------------------
 
-int O_Form::check_code(O_CustomControl* Sender, O_Flds* Tbl_Flds) {
-    O_Flds row;
-    if (const O_Dict* dict = Sender->Dictionary(); dict && dict->Table_Info()) {
-        const int result = Get_Dict_Code_Row_Filtered(
-            *dict, Control_Text(*Sender), Sender->Valid_Filter(), Sender->Disable_Prefix(), row);
-        if (result != 0) return result;
-    }
-    if (Sender->Master_Table_Info() == nullptr) return -1173;
-    Sender->ctrl_flds().Assign(row);
-    if (Tbl_Flds != nullptr) Tbl_Flds->Assign(row);
-    return 0;
-}
-
 int O_Form::Valid_Foreign_Id(O_CustomControl* Sender, T_Logic Must_Exist, O_Flds* Tbl_Flds) {
     return Valid_Foreign_Key_Id(Sender, Must_Exist, Logic_False, Logic_True, Tbl_Flds, "");
 }
@@ -139,33 +126,77 @@ int O_Form::valid_foreign_key(O_CustomControl* Sender, T_Logic Must_Exist, T_Log
     return Run_Load_Defs(*this, Sender, row);
 }
 
-int O_Form::valid_range_id(O_CustomControl* Sender, T_Logic Must_Exist, bool last) {
+int O_Form::Valid_Control_ID(O_CustomControl* Sender, O_Flds* Tbl_Flds) {
     if (Sender == nullptr || Sender->Dictionary() == nullptr) return 0;
-    if (Sender->Empty_Data() == Logic_False) return check_code(Sender, nullptr);
-    if (Must_Exist == Logic_False) return 0;
-    const O_Dict& dict = *Sender->Dictionary();
+    O_Flds row;
+    const int read = validation_code_row(Sender, row);
+    if (Tbl_Flds != nullptr) {
+        Tbl_Flds->clear();
+        Tbl_Flds->Assign(row);
+    }
+    return read != 0 ? read : Sender->Check_Secured_data(Control_Text(*Sender));
+}
+
+int O_Form::Valid_Rep_Id(O_CustomControl* Sender, T_Logic Must_Exist) {
+    if (Sender == nullptr) return 0;
+    if (Sender->Empty_Data() == Logic_True && Must_Exist == Logic_False)
+        return Fill_Related_Controls(Sender, nullptr);
+    const int result = Valid_Control_ID(Sender, &Sender->ctrl_flds());
+    return result != 0 ? result : Fill_Related_Controls(Sender, &Sender->ctrl_flds());
+}
+
+int O_Form::valid_range_id(O_CustomControl* Sender, T_Logic Must_Exist, T_Move_Direction end,
+                           bool detail) {
+    if (Sender == nullptr || Sender->Dictionary() == nullptr) return 0;
+    const bool empty = Sender->Empty_Data() == Logic_True;
+    if (empty && Must_Exist == Logic_False) return Fill_Related_Controls(Sender, nullptr);
+    if (!empty) {
+        if (end == mdFirst && !detail && Sender->valid_Filter_Event())
+            Sender->valid_Filter_Event()(Sender);
+        return Valid_Rep_Id(Sender, Must_Exist);
+    }
+    // An empty control that must hold a code takes the first (last) of its table.
     const O_Table_Info* table = Sender->Master_Table_Info();
     if (table == nullptr) return -1173;
-    std::string order;
-    const std::unique_ptr<O_Flds> keys = dict.Key_Flds("");
-    for (int i = 0; i < keys->count(); ++i)
-        order += (order.empty() ? "" : ",") + Upper_Text(keys->Get(i)->Fld_Name());
-    const std::string where = dict.Dict_Filter("", Sender->Disable_Prefix());
+    const std::unique_ptr<O_Flds> keys = Sender->Master_Flds();
     O_Flds row;
-    const int result =
-        last ? Get_Last_Rec(Sender->session_id(), table->Name(), "", where, order, row, nullptr)
-             : Get_First_Rec(Sender->session_id(), table->Name(), "", where, order, row, nullptr);
+    int result;
+    if (detail) {
+        const std::string condition =
+            Sender->max_levels() >= 2 ? "DETAILED = " + Sql_Text_Literal("1") : std::string();
+        result = Read_Neighbour_Record(Sender, table, condition, end, row, *keys);
+    } else {
+        std::string order;
+        for (int i = 0; i < keys->count(); ++i)
+            order += (order.empty() ? "" : ",") + Upper_Text(keys->Get(i)->Fld_Name());
+        const std::string where = Sender->Dictionary()->Dict_Filter("", Sender->Disable_Prefix());
+        const std::string sid = Sender->session_id();
+        result = end == mdLast ? Get_Last_Rec(sid, table->Name(), "", where, order, row, nullptr)
+                               : Get_First_Rec(sid, table->Name(), "", where, order, row, nullptr);
+    }
     if (result != 0) return result;
+    Sender->ctrl_flds().clear();
     Sender->ctrl_flds().Assign(row);
-    return Sender->Fill_From_Flds(&row, ftMaster_Fld_name);
+    if (const int error = Sender->Fill_From_Flds(&row, detail ? ftFld_Name : ftMaster_Fld_name);
+        error != 0)
+        return error;
+    return Fill_Related_Controls(Sender, &row);
 }
 
 int O_Form::Valid_first_Id(O_CustomControl* Sender, T_Logic Must_Exist) {
-    return valid_range_id(Sender, Must_Exist, false);
+    return valid_range_id(Sender, Must_Exist, mdFirst, false);
 }
 
 int O_Form::Valid_last_Id(O_CustomControl* Sender, T_Logic Must_Exist) {
-    return valid_range_id(Sender, Must_Exist, true);
+    return valid_range_id(Sender, Must_Exist, mdLast, false);
+}
+
+int O_Form::Get_first_Detail(O_CustomControl* Sender, T_Logic Must_Exist) {
+    return valid_range_id(Sender, Must_Exist, mdFirst, true);
+}
+
+int O_Form::Get_last_Detail(O_CustomControl* Sender, T_Logic Must_Exist) {
+    return valid_range_id(Sender, Must_Exist, mdLast, true);
 }
 
 // ---- Related controls -------------------------------------------------------------------------

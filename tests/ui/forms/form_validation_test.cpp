@@ -171,6 +171,35 @@ TEST_P(Form_Validation, SummaryCodesOfThreeLevelsAreRefusedUnlessAccepted) {
     }
 }
 
+TEST_P(Form_Validation, EmptyRangeControlsTakeTheFirstOrLastCode) {
+    code("T_LEVELS_TBL", "1", "top");
+    code("T_LEVELS_TBL", "111", "leaf");
+    code("T_LEVELS_TBL", "2", "lone top");
+    code("T_LEVELS_TBL", "3", "summary", "0", "", "0");
+    lvl_->set_Fld_Name("CODE");
+    lvl_->set_Master_FldName("CODE");
+    using Check = int (O_Form::*)(O_CustomControl*, T_Logic);
+    struct Case {
+        const char* name;
+        Check check;
+        const char* taken;
+    };
+    for (const Case& k :
+         {Case{"first", &O_Form::Valid_first_Id, "1"}, Case{"last", &O_Form::Valid_last_Id, "3"},
+          Case{"first detail", &O_Form::Get_first_Detail, "1"},
+          Case{"last detail", &O_Form::Get_last_Detail, "2"}}) {
+        SCOPED_TRACE(k.name);
+        lvl_->set_AsText("");
+        EXPECT_EQ((form_.get()->*k.check)(lvl_, Logic_False), 0);  // may stay empty
+        EXPECT_EQ(lvl_->AsText(), "");
+        EXPECT_EQ((form_.get()->*k.check)(lvl_, Logic_True), 0);
+        EXPECT_EQ(lvl_->AsText(), k.taken);
+        EXPECT_EQ(lvl_->ctrl_flds().get_text("CODE"), k.taken);
+        lvl_->set_AsText("ZZ");
+        EXPECT_EQ((form_.get()->*k.check)(lvl_, Logic_True), -1225);
+    }
+}
+
 TEST_P(Form_Validation, RelatedControlsFollowTheCodeButKeepWhatTheRecordStored) {
     code("T_GROUPS_TBL", "G1", "good");
     EXPECT_EQ(grp_->Slave_Ctrls().text(), Text_Lines({"GRP_NAME", "GRP_STORED"}).text());
