@@ -144,6 +144,19 @@ TEST_P(Form_Validation, HeldCodesValidateAsTheirAlternates) {
     EXPECT_EQ(grp_->AsText(), "H1");
 }
 
+TEST_P(Form_Validation, CodesOutsideTheSystemPrefixAreRefused) {
+    for (const char* typed : {"G", "G1", "H1"}) code("T_GROUPS_TBL", typed, typed);
+    O_Dict* dict = grp_->Dictionary();
+    dict->F_Use_System_Prefix = Logic_True;
+    dict->F_System_Prefix = "G";
+    EXPECT_EQ(valid(grp_, "G1"), 0);
+    EXPECT_EQ(valid(grp_, "G"), -1163);   // the prefix alone is no code
+    EXPECT_EQ(valid(grp_, "H1"), -1225);  // not found under the prefix
+    grp_->set_Disable_Prefix(Logic_True);
+    EXPECT_EQ(valid(grp_, "G"), 0);
+    EXPECT_EQ(valid(grp_, "H1"), 0);
+}
+
 TEST_P(Form_Validation, SummaryCodesOfThreeLevelsAreRefusedUnlessAccepted) {
     code("T_LEVELS_TBL", "1", "top");
     code("T_LEVELS_TBL", "11", "middle");
