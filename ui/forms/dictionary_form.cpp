@@ -40,14 +40,6 @@ int first_link_naming(const Text_Lines& links, std::string_view id) {
 
 }  // namespace
 
-int O_Form::Valid_Cell_Id(O_CustomControl* Col, int Row, O_Flds* Tbl_Flds, T_Logic Must_Exist) {
-    (void)Col;
-    (void)Row;
-    (void)Tbl_Flds;
-    (void)Must_Exist;
-    return 0;
-}
-
 O_Form* Get_Control_O_Form(const plat::Control* control) {
     plat::Form* form = control ? control->Parent_Form() : plat::Screen::Instance().ActiveForm();
     return dynamic_cast<O_Form*>(form);

@@ -79,8 +79,7 @@ public:
     T_Logic Valid_current_Control();
     // The same without the changed-value condition.
     virtual T_Logic force_Valid_current_Control();
-    // Checks a grid cell's code against its table and foreign keys: 0 or a message number.
-    // 0 here; the data-entry forms fill it in.
+    // Valid_Cell_Key_Id without summary codes, with alternates and no filter of its own.
     virtual int Valid_Cell_Id(O_CustomControl* Col, int Row, O_Flds* Tbl_Flds, T_Logic Must_Exist);
 
     // ---- Record load, clear and moves (form_records.cpp).
@@ -208,6 +207,17 @@ public:
     // code of its table.
     int Get_first_Detail(O_CustomControl* Sender, T_Logic Must_Exist);
     int Get_last_Detail(O_CustomControl* Sender, T_Logic Must_Exist);
+    // A grid cell's code checked as a control's is (form_validation.cpp): nothing for an empty
+    // cell that need not exist or of an empty row; the column's (or the cell's) dictionary, or
+    // without one the column's master table; on success the related columns filled.
+    int Valid_Cell_Key_Id(O_CustomControl* Col, int Row, T_Logic Include_Summary,
+                          T_Logic Use_Alternate, O_Flds* Tbl_Flds, std::string_view Filter,
+                          T_Logic Must_Exist);
+    // The columns whose master column is the sender (by id or name) take their values from
+    // the row; the last validation's answer.
+    int Fill_Related_Cells(O_CustomControl* Sender, int Row, const O_Flds* Flds);
+    // -1140 when the master column's cell of the row is empty and the current one is not.
+    int Allow_Col_Data(O_CustomControl* Current_Col, std::string_view Master_Column_Id, int Row);
     // Gives the control's slaves their values from the row (initialised without one).
     virtual int Fill_Related_Controls(O_CustomControl* MCont, const O_Flds* Flds);
     int Fill_Control_From_Flds(O_CustomControl* Control, O_Flds* Flds, T_Which_fld_Type Mode);
@@ -340,6 +350,9 @@ protected:
     std::string f_navigation_filter;
 
 private:
+    int valid_cell_key(O_CustomControl* Col, int Row, T_Logic Include_Summary,
+                       T_Logic Use_Alternate, O_Flds* Tbl_Flds, std::string_view Filter,
+                       T_Logic Must_Exist, Text_Lines& followed);
     // The controls a clear from (Order, Page) initialises.
     std::vector<O_CustomControl*> cleared_controls(int Order, plat::Control* Page) const;
     // Valid_Foreign_Key_Id with the codes already followed as alternates.

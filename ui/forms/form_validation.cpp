@@ -19,6 +19,7 @@
 #include "ui/forms/dictionary_form.h"
 #include "ui/forms/load_definitions.h"
 #include "ui/grids/data_entry_grid.h"
+#include "ui/grids/grid_column.h"
 
 namespace qzv {
 
@@ -197,6 +198,110 @@ int O_Form::Get_first_Detail(O_CustomControl* Sender, T_Logic Must_Exist) {
 
 int O_Form::Get_last_Detail(O_CustomControl* Sender, T_Logic Must_Exist) {
     return valid_range_id(Sender, Must_Exist, mdLast, true);
+}
+
+// ---- Codes of grid cells -----------------------------------------------------------------------
+
+int O_Form::Valid_Cell_Id(O_CustomControl* Col, int Row, O_Flds* Tbl_Flds, T_Logic Must_Exist) {
+    return Valid_Cell_Key_Id(Col, Row, Logic_False, Logic_True, Tbl_Flds, "", Must_Exist);
+}
+
+int O_Form::Valid_Cell_Key_Id(O_CustomControl* Col, int Row, T_Logic Include_Summary,
+                              T_Logic Use_Alternate, O_Flds* Tbl_Flds, std::string_view Filter,
+                              T_Logic Must_Exist) {
+    Text_Lines followed;
+    return valid_cell_key(Col, Row, Include_Summary, Use_Alternate, Tbl_Flds, Filter, Must_Exist,
+                          followed);
+}
+
+int O_Form::valid_cell_key(O_CustomControl* Col, int Row, T_Logic Include_Summary,
+                           T_Logic Use_Alternate, O_Flds* Tbl_Flds, std::string_view Filter,
+                           T_Logic Must_Exist, Text_Lines& followed) {
+    auto* col = dynamic_cast<O_Column*>(Col);
+    O_Custom_Grid* grid = col ? col->Parent_Grid() : nullptr;
+    if (grid == nullptr) return 0;
+    if (col->Empty_Cell(Row) == Logic_True &&
+        (Must_Exist == Logic_False || grid->Empty_Row(Row) == Logic_True))
+        return 0;
+    if (col->valid_Filter_Event()) col->valid_Filter_Event()(col);
+    const std::string filter = And_Condition(Filter, col->Valid_Filter());
+    const std::string code = col->Get_AsText(Row);
+    const O_Dict* dict = col->Get_cell_Dict(Row);
+    const O_Table_Info* master = col->Master_Table_Info();
+    O_Flds row;
+    int read = 0;
+    if (dict != nullptr && dict->Table_Info() != nullptr) {
+        read = Get_Dict_Code_Row_Filtered(*dict, code, filter, col->Disable_Prefix(), row);
+        if (master == nullptr) return read;
+    } else if (dict == nullptr) {
+        const std::unique_ptr<O_Flds> keys = col->Master_Flds(Row);
+        read = Get_Rec_By_Info(session_id(), master, keys.get(), filter, row);
+    }
+    if (read != 0) return read;
+    if (col->Disable_Prefix() == Logic_False)
+        if (const int error = Check_System_Prefix(dict, code); error != 0) return error;
+    if (Flds_Not_Held(row) == Logic_False) {
+        const std::string alternate = row.get_text("S_ALTERNATE_ID");
+        if (Use_Alternate != Logic_True || Is_Empty_Text(alternate)) return -1109;
+        followed.add(Trim_Upper_Text(code));
+        if (followed.index_of(Trim_Upper_Text(alternate)) >= 0) {
+            col->Set_AsText(Row, followed[0]);
+            return -1109;
+        }
+        col->Set_AsText(Row, alternate);
+        return valid_cell_key(Col, Row, Include_Summary, Use_Alternate, Tbl_Flds, Filter,
+                              Must_Exist, followed);
+    }
+    const bool levelled = col->Get_Cell_format(Row).Max_levels() > 1;
+    if (col->detail_only() == Logic_True && levelled && Flds_Is_Detailed(row) == Logic_False)
+        return -1212;
+    if (col->Check_Secured_data(code) != 0) return -1110;
+    if (Include_Summary == Logic_False && col->Summary_Accept_Trans() == Logic_False && levelled) {
+        const std::string detailed = dict != nullptr && !Is_Empty_Text(dict->F_Detailed_Fld_Name)
+                                         ? dict->F_Detailed_Fld_Name
+                                         : std::string("DETAILED");
+        if (row.get_logic(detailed) != Logic_True) return -1105;
+    }
+    const int related = Fill_Related_Cells(col, Row, &row);
+    if (Tbl_Flds != nullptr) {
+        Tbl_Flds->clear();
+        Tbl_Flds->Assign(row);
+    }
+    return related;
+}
+
+int O_Form::Fill_Related_Cells(O_CustomControl* Sender, int Row, const O_Flds* Flds) {
+    auto* sender = dynamic_cast<O_Column*>(Sender);
+    O_Custom_Grid* grid = sender ? sender->Parent_Grid() : nullptr;
+    if (grid == nullptr) return 0;
+    O_Flds row;
+    if (Flds != nullptr) row.Assign(*Flds);
+    sender->Assign_Hint_from_Flds(Row, &row);
+    int result = 0;
+    for (int i = 0; i < grid->columncount(); ++i) {
+        O_Column* col = grid->get_column(i);
+        const std::string master = Trim_Upper_Text(col->Master_Ctrl_ID());
+        if (col == sender || master.empty() ||
+            (master != Trim_Upper_Text(sender->ID()) && master != Trim_Upper_Text(sender->Name())))
+            continue;
+        col->Init_Cell(Row);
+        col->Fill_From_Flds(Row, &row, ftFld_Name);
+        if (col->Master_Table_Info() != nullptr)
+            result = Valid_Cell_Id(col, Row, nullptr, Logic_False);
+        grid->Display_Related_Form_Control(col, Row);
+    }
+    return result;
+}
+
+int O_Form::Allow_Col_Data(O_CustomControl* Current_Col, std::string_view Master_Column_Id,
+                           int Row) {
+    auto* col = dynamic_cast<O_Column*>(Current_Col);
+    O_Custom_Grid* grid = col ? col->Parent_Grid() : nullptr;
+    if (grid == nullptr) return 0;
+    return grid->Empty_Cell(Master_Column_Id, Row) == Logic_True &&
+                   col->Empty_Cell(Row) == Logic_False
+               ? -1140
+               : 0;
 }
 
 // ---- Related controls -------------------------------------------------------------------------

@@ -13,6 +13,7 @@
 #include "dictionary/dictionary_lists.h"
 #include "tests/db/db_fixture.h"
 #include "tests/ui/controls/control_test_support.h"
+#include "tests/ui/grids/grid_test_support.h"
 #include "ui/forms/dictionary_form.h"
 
 namespace qzv {
@@ -155,6 +156,43 @@ TEST_P(Form_Validation, CodesOutsideTheSystemPrefixAreRefused) {
     grp_->set_Disable_Prefix(Logic_True);
     EXPECT_EQ(valid(grp_, "G"), 0);
     EXPECT_EQ(valid(grp_, "H1"), 0);
+}
+
+TEST_P(Form_Validation, HeldCodesInGridCellsAndTheirRelatedColumns) {
+    code("T_GROUPS_TBL", "G1", "good");
+    code("T_GROUPS_TBL", "H1", "held", "1", "G1");
+    code("T_GROUPS_TBL", "L1", "loop one", "1", "L2");
+    code("T_GROUPS_TBL", "L2", "loop two", "1", "L1");
+    auto* grid = plat::Make<O_Custom_Grid>(form_.get());
+    grid->set_Parent(form_.get());
+    grid->SetBounds(10, 100, 400, 200);
+    test::Test_Column* cell = test::Add_Test_Column(grid, form_.get(), "G_CODE");
+    cell->set_ID("G_CODE_ID");  // the related column names it by its name
+    cell->set_Dict_ID("T_GRP");
+    cell->Load_From_Dict();
+    test::Test_Column* name = test::Add_Test_Column(grid, form_.get(), "G_NAME");
+    name->set_Master_Ctrl_ID("g_code");
+    name->set_Fld_Name("ANAME");
+    grid->Init_Data();
+    struct Case {
+        const char* typed;
+        int error;
+        const char* shown;
+        const char* related;
+    };
+    for (const Case& k : {Case{"", 0, "", "-"}, Case{"H1", 0, "G1", "good"},
+                          Case{"L1", -1109, "L1", "-"}, Case{"ZZ", -1225, "ZZ", "-"}}) {
+        SCOPED_TRACE(k.typed);
+        name->Set_AsText(1, "-");
+        cell->Set_AsText(1, k.typed);
+        O_Flds row;
+        EXPECT_EQ(form_->Valid_Cell_Id(cell, 1, &row, Logic_False), k.error);
+        EXPECT_EQ(cell->Get_AsText(1), k.shown);
+        EXPECT_EQ(name->Get_AsText(1), k.related);
+    }
+    EXPECT_EQ(form_->Allow_Col_Data(name, "G_CODE_ID", 1), 0);
+    cell->Set_AsText(1, "");
+    EXPECT_EQ(form_->Allow_Col_Data(name, "G_CODE_ID", 1), -1140);
 }
 
 TEST_P(Form_Validation, SummaryCodesOfThreeLevelsAreRefusedUnlessAccepted) {
