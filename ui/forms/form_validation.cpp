@@ -40,6 +40,23 @@ Text_Lines* validation_slaves(O_CustomControl* control) {
     return basic != nullptr && control->Dictionary() != nullptr ? &basic->Slave_Ctrls() : nullptr;
 }
 
+// A held code: -1109 when it is refused, 0 when its alternate is to be validated in its place;
+// `next` is the text the control takes. Codes that name each other as alternates are followed
+// once: coming round again, the code the validation began with comes back and -1109 is
+// answered.
+int validation_held(const O_Flds& row, std::string_view code, T_Logic Use_Alternate,
+                    Text_Lines& followed, std::string& next) {
+    const std::string alternate = row.get_text("S_ALTERNATE_ID");
+    if (Use_Alternate != Logic_True || Is_Empty_Text(alternate)) return -1109;
+    followed.add(Trim_Upper_Text(code));
+    if (followed.index_of(Trim_Upper_Text(alternate)) >= 0) {
+        next = followed[0];
+        return -1109;
+    }
+    next = alternate;
+    return 0;
+}
+
 }  // namespace
 
 int Check_System_Prefix(const O_Dict* dict, std::string_view code) {
@@ -87,17 +104,11 @@ int O_Form::valid_foreign_key(O_CustomControl* Sender, T_Logic Must_Exist, T_Log
 
     if (Flds_Not_Held(row) == Logic_False) {
         auto* data = dynamic_cast<O_Control*>(Sender);
-        if (Use_Alternate != Logic_True || data == nullptr || !row.Fld_Is_Exist("S_ALTERNATE_ID"))
-            return -1109;
-        const std::string alternate = row.get_text("S_ALTERNATE_ID");
-        if (Is_Empty_Text(alternate)) return -1109;
-        // Codes that name each other as alternates would be followed without end.
-        followed.add(Trim_Upper_Text(code));
-        if (followed.index_of(Trim_Upper_Text(alternate)) >= 0) {
-            data->set_AsText(followed[0]);
-            return -1109;
-        }
-        data->set_AsText(alternate);
+        if (data == nullptr) return -1109;
+        std::string next;
+        const int held = validation_held(row, code, Use_Alternate, followed, next);
+        if (!next.empty()) data->set_AsText(next);
+        if (held != 0) return held;
         return valid_foreign_key(Sender, Must_Exist, Include_Summary, Use_Alternate, Tbl_Flds,
                                  Filter, followed);
     }
@@ -241,14 +252,10 @@ int O_Form::valid_cell_key(O_CustomControl* Col, int Row, T_Logic Include_Summar
     if (col->Disable_Prefix() == Logic_False)
         if (const int error = Check_System_Prefix(dict, code); error != 0) return error;
     if (Flds_Not_Held(row) == Logic_False) {
-        const std::string alternate = row.get_text("S_ALTERNATE_ID");
-        if (Use_Alternate != Logic_True || Is_Empty_Text(alternate)) return -1109;
-        followed.add(Trim_Upper_Text(code));
-        if (followed.index_of(Trim_Upper_Text(alternate)) >= 0) {
-            col->Set_AsText(Row, followed[0]);
-            return -1109;
-        }
-        col->Set_AsText(Row, alternate);
+        std::string next;
+        const int held = validation_held(row, code, Use_Alternate, followed, next);
+        if (!next.empty()) col->Set_AsText(Row, next);
+        if (held != 0) return held;
         return valid_cell_key(Col, Row, Include_Summary, Use_Alternate, Tbl_Flds, Filter,
                               Must_Exist, followed);
     }
