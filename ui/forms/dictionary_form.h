@@ -106,7 +106,7 @@ public:
     const std::string& Parent_Comp_Id() const { return F_Parent_Comp_Id; }
     T_Logic Is_Template() const { return F_Is_Template; }
     // The filter of the record moves: the form's own, else its dictionary's navigation filter.
-    std::string navigation_filter() const;
+    std::string navigation_filter();
     void set_navigation_filter(std::string_view filter) { f_navigation_filter = filter; }
 
     // The key controls in key order; without any, the control bound to the form's dictionary.

@@ -62,9 +62,9 @@ std::string records_key_condition(const O_Fld& fld) {
 
 // ---- Key controls -----------------------------------------------------------------------------
 
-std::string O_Form::navigation_filter() const {
+std::string O_Form::navigation_filter() {
     if (!Is_Empty_Text(f_navigation_filter)) return f_navigation_filter;
-    const O_Dict* dict = Get_Dict_By_Id(const_cast<O_Form*>(this)->session_id(), Dict_ID());
+    const O_Dict* dict = Get_Dict_By_Id(session_id(), Dict_ID());
     return dict ? dict->f_navigation_filter : std::string();
 }
 
