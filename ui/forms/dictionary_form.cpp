@@ -16,14 +16,6 @@ namespace qzv {
 
 namespace {
 
-// Answer of a read that found no row.
-constexpr int No_Row = -1225;
-
-std::string control_text(const O_CustomControl* control) {
-    const O_Value* value = control->asValue();
-    return value ? value->AsText() : std::string();
-}
-
 void collect_controls(const plat::Component* owner, std::vector<O_CustomControl*>& out) {
     for (plat::Component* c : owner->Components()) {
         if (auto* control = dynamic_cast<O_CustomControl*>(c)) out.push_back(control);
@@ -46,14 +38,6 @@ int first_link_naming(const Text_Lines& links, std::string_view id) {
 }
 
 }  // namespace
-
-int O_Form::Valid_Cell_Id(O_CustomControl* Col, int Row, O_Flds* Tbl_Flds, T_Logic Must_Exist) {
-    (void)Col;
-    (void)Row;
-    (void)Tbl_Flds;
-    (void)Must_Exist;
-    return 0;
-}
 
 O_Form* Get_Control_O_Form(const plat::Control* control) {
     plat::Form* form = control ? control->Parent_Form() : plat::Screen::Instance().ActiveForm();
@@ -105,89 +89,6 @@ O_CustomControl* O_Form::Key_Control() const {
 
 T_Logic O_Form::Is_Key_Control(const O_CustomControl* control) const {
     return Bool_To_Logic(control != nullptr && control == Key_Control());
-}
-
-// ---- Checks of a control's code ---------------------------------------------------------------
-
-int O_Form::check_code(O_CustomControl* Sender, O_Flds* Tbl_Flds) {
-    O_Flds row;
-    if (const O_Dict* dict = Sender->Dictionary(); dict && dict->Table_Info()) {
-        const int result = Get_Dict_Code_Row_Filtered(
-            *dict, control_text(Sender), Sender->Valid_Filter(), Sender->Disable_Prefix(), row);
-        if (result != 0) return result;
-    }
-    if (Sender->Master_Table_Info() == nullptr) return -1173;
-    Sender->ctrl_flds().Assign(row);
-    if (Tbl_Flds != nullptr) Tbl_Flds->Assign(row);
-    return 0;
-}
-
-int O_Form::Valid_Foreign_Id(O_CustomControl* Sender, T_Logic Must_Exist, O_Flds* Tbl_Flds) {
-    if (Sender == nullptr) return 0;
-    if (Sender->Empty_Data() == Logic_True && Must_Exist == Logic_False) return 0;
-    return check_code(Sender, Tbl_Flds);
-}
-
-int O_Form::valid_range_id(O_CustomControl* Sender, T_Logic Must_Exist, bool last) {
-    if (Sender == nullptr || Sender->Dictionary() == nullptr) return 0;
-    if (Sender->Empty_Data() == Logic_False) return check_code(Sender, nullptr);
-    if (Must_Exist == Logic_False) return 0;
-    const O_Dict& dict = *Sender->Dictionary();
-    const O_Table_Info* table = Sender->Master_Table_Info();
-    if (table == nullptr) return -1173;
-    std::string order;
-    const std::unique_ptr<O_Flds> keys = dict.Key_Flds("");
-    for (int i = 0; i < keys->count(); ++i)
-        order += (order.empty() ? "" : ",") + Upper_Text(keys->Get(i)->Fld_Name());
-    const std::string where = dict.Dict_Filter("", Sender->Disable_Prefix());
-    O_Flds row;
-    const int result =
-        last ? Get_Last_Rec(Sender->session_id(), table->Name(), "", where, order, row, nullptr)
-             : Get_First_Rec(Sender->session_id(), table->Name(), "", where, order, row, nullptr);
-    if (result != 0) return result;
-    Sender->ctrl_flds().Assign(row);
-    return Sender->Fill_From_Flds(&row, ftMaster_Fld_name);
-}
-
-int O_Form::Valid_first_Id(O_CustomControl* Sender, T_Logic Must_Exist) {
-    return valid_range_id(Sender, Must_Exist, false);
-}
-
-int O_Form::Valid_last_Id(O_CustomControl* Sender, T_Logic Must_Exist) {
-    return valid_range_id(Sender, Must_Exist, true);
-}
-
-int O_Form::Valid_Id(O_CustomControl* Sender) {
-    if (Sender == nullptr) return 0;
-    if (Sender->valid_Filter_Event()) Sender->valid_Filter_Event()(Sender);
-    return Valid_Form_Id(Sender, Sender->Valid_Filter());
-}
-
-int O_Form::Valid_Form_Id(O_CustomControl* Sender, std::string_view Filter) {
-    if (Sender == nullptr) return 0;
-    if (Sender->Empty_Data() == Logic_True && Sender->Auto_Number() == Logic_False) return 0;
-    const O_Dict* dict = Sender->Dictionary();
-    std::unique_ptr<O_Flds> keys = dict ? dict->Key_Flds(control_text(Sender)) : nullptr;
-    O_Flds row;
-    const int result =
-        Get_Rec_By_Info(Sender->session_id(), Master_Table_Info(), keys.get(), Filter, row);
-    set_RecExist(Bool_To_Logic(result == 0));
-    return result == No_Row ? 0 : result;
-}
-
-T_Logic O_Form::Valid_current_Control() {
-    for (plat::Control* c = ActiveControl(); c != nullptr; c = c->Parent()) {
-        if (auto* control = dynamic_cast<O_Control*>(c))
-            return control->Changed_Since_Validate() == Logic_True ? control->DoValidate()
-                                                                   : Logic_True;
-    }
-    return Logic_True;
-}
-
-T_Logic O_Form::force_Valid_current_Control() {
-    for (plat::Control* c = ActiveControl(); c != nullptr; c = c->Parent())
-        if (auto* control = dynamic_cast<O_Control*>(c)) return control->Force_DoValidate();
-    return Logic_True;
 }
 
 // ---- Calculated controls ----------------------------------------------------------------------

@@ -13,13 +13,16 @@
 #include <vector>
 
 #include "core/enumerations.h"
+#include "core/field_records.h"
 #include "core/text_search.h"
 #include "ui/forms/med_form.h"
 
 namespace qzv {
 
 class O_Control;
+class O_Custom_Grid;
 class O_CustomControl;
+class O_Dict;
 class O_Flds;
 class O_Grid;
 class O_Table_Info;
@@ -124,15 +127,13 @@ public:
     void set_Not_Main_Dict_Form(T_Logic on) { F_Not_Main_Dict_Form = on; }
     T_Logic save_astext() const { return f_save_astext; }
     void set_save_astext(T_Logic on) { f_save_astext = on; }
-    const std::string& navigation_filter() const { return f_navigation_filter; }
-    void set_navigation_filter(std::string_view filter) { f_navigation_filter = filter; }
     const std::string& Template_Alias() const { return F_Template_Alias; }
     void set_Template_Alias(std::string_view alias) { F_Template_Alias = alias; }
     int Save_Try_Times() const { return F_Save_Try_Times; }
     bool Menu_Active() const { return F_Menu_Active; }
     void set_Menu_Active(bool on) { F_Menu_Active = on; }
     O_UserBtn* Distr_Btn() const { return F_Distr_Btn; }
-    O_Flds& Current_Flds() { return *F_Current_Flds; }
+    O_Flds& Current_Flds() { return F_Current_Flds; }
     // Copied from the properties component; fired by the print cycle.
     plat::Notify_Event OnPrint;
     t_logic_event before_Print_event;
@@ -158,31 +159,169 @@ public:
     T_Logic Is_Key_Control(const O_CustomControl* control) const;
 
     // ---- Checks of a control's code; each answers 0 or a message number.
-    // An empty control passes unless its code must exist; a control with a dictionary table
-    // must find its code's row there (under its valid filter and, unless its prefixes are
-    // disabled, the system prefix); without a master table -1173. The row found becomes the
-    // control's ctrl_flds and, when a list is given, that list's contents.
+    // Valid_Foreign_Key_Id without summary codes, with alternates and no filter of its own.
     virtual int Valid_Foreign_Id(O_CustomControl* Sender, T_Logic Must_Exist, O_Flds* Tbl_Flds);
-    // For range controls: 0 without a dictionary; an empty control passes unless it must exist,
-    // when it is filled from the first (last) row of its master table in key order; a control
-    // with a code must find its row.
+    // For range controls: 0 without a dictionary; an empty control initialises its related
+    // controls unless it must exist, when it is filled from the first (last) row of its master
+    // table in key order; a control with a code goes through Valid_Rep_Id.
     virtual int Valid_first_Id(O_CustomControl* Sender, T_Logic Must_Exist);
     virtual int Valid_last_Id(O_CustomControl* Sender, T_Logic Must_Exist);
     // Fires the control's valid-filter event and answers Valid_Form_Id with its valid filter.
     virtual int Valid_Id(O_CustomControl* Sender);
-    // Looks up the record whose key the control holds: an empty control that is not
-    // automatically numbered answers 0; otherwise RecExist tells whether the master table
-    // holds the row of the control's code under the filter; 0, or the read's error other
-    // than a missing row.
+    // Loads the record whose key the control holds (form_records.cpp): an empty control that is
+    // not automatically numbered answers 0; a hand-typed automatic number that is not there
+    // -1106, a secured code -1110; a record owned by the system or posted is shown with its
+    // data buttons off. 0 or an error.
     virtual int Valid_Form_Id(O_CustomControl* Sender, std::string_view Filter);
     // The data control that has the focus (or holds it in an inner part): its validation when
     // its value changed since it was last validated; else '1'; '1' when nothing has the focus.
     T_Logic Valid_current_Control();
     // The same without the changed-value condition.
     virtual T_Logic force_Valid_current_Control();
-    // Checks a grid cell's code against its table and foreign keys: 0 or a message number.
-    // 0 here; the data-entry forms fill it in.
+    // Valid_Cell_Key_Id without summary codes, with alternates and no filter of its own.
     virtual int Valid_Cell_Id(O_CustomControl* Col, int Row, O_Flds* Tbl_Flds, T_Logic Must_Exist);
+
+    // ---- Record load, clear and moves (form_records.cpp).
+    // The record's fields as loaded; emptied when another record is looked up.
+    const O_Flds& Current_Flds() const { return F_Current_Flds; }
+    // Switches of the record load: the form fills itself from a template; posted records may be
+    // shown ('1') and edited ('0'); records owned by the system are refused; the key control is
+    // not the form's own dictionary.
+    // MODULE_ID, COMP_ID and IS_TEMPLATE of the loaded record.
+    const std::string& Parent_Module_Id() const { return F_Parent_Module_Id; }
+    const std::string& Parent_Comp_Id() const { return F_Parent_Comp_Id; }
+    // The filter of the record moves: the form's own, else its dictionary's navigation filter.
+    std::string navigation_filter();
+    void set_navigation_filter(std::string_view filter) { f_navigation_filter = filter; }
+
+    // The key controls in key order; without any, the control bound to the form's dictionary.
+    std::vector<O_CustomControl*> Form_Key_Controls() const;
+    // The control of that key order; none when absent.
+    O_CustomControl* Get_Key_Control(int Order) const;
+    // '1' as soon as a key control (orders 1, 2, ... while one exists) is empty and not
+    // automatically numbered.
+    T_Logic Form_Keys_Empty() const;
+    // '1' when any key control that is not automatically numbered is empty.
+    T_Logic Empty_Key() const;
+    // Empties the main key control when it is automatically numbered.
+    void Clear_Key_Control();
+    // 0 when the master table holds a row of the key fields (also without key fields or table);
+    // else the lookup's error.
+    int Check_Form_Key_Is_Exist();
+    // A new list with the master-table row matching the fields (empty when none).
+    std::unique_ptr<O_Flds> Read_Master_Rec(const O_Flds& Flds);
+    // Loads the first master-table row satisfying the filter alone.
+    virtual int Valid_Form_by_filter(std::string_view Filter);
+    // The key fields as condition lines joined to the filter, then Valid_Form_by_filter.
+    int Valid_Form_Key(std::string_view Filter);
+    int Disk2Form() { return Copy_Disk2Form(); }
+    int Disk2Form_By_Flds(const O_Flds& Flds);
+    // -1173 without a master table; else RecExist and the record key from the row of the
+    // fields: 0 found, -1225 not.
+    int Locate_By_Flds(const O_Flds& Flds);
+    // 0 for a new record; else the row of the record key copied into the controls.
+    int Copy_Disk2Form();
+    // Fills every key control from the fields; the last error.
+    int Copy_Disk2Key_Controls(const O_Flds& Flds);
+    // The row into the header controls and the grids under foLoadFromDisk; the grids' result.
+    virtual int Copy_Flds2Form(const O_Flds& Flds);
+    virtual int Copy_Flds2Form_Header(const O_Flds& Flds);
+    // Every grid retrieves its rows for the shown record; the first error stops.
+    virtual int Fill_Grids();
+    virtual int Fill_Grid(O_Custom_Grid* Grid);
+    // The grids of the form, in form order.
+    std::vector<O_Custom_Grid*> get_form_grids() const;
+    // MODULE_ID, COMP_ID, S_SERIAL, USER_ID and the add and last dates and times of the row as
+    // name=value lines of the form's parameter list; Clear_Record_Values empties that list.
+    void Keep_Record_Values(const O_Flds& Flds);
+    void Clear_Record_Values();
+    // Whether the main key control's code has sons in its levelled dictionary.
+    virtual T_Logic Key_Has_Transaction();
+    // Every control with a transaction mode takes it ('1') or goes back to its initial mode.
+    void Set_Controls_Has_Trans(T_Logic Value);
+    // Hooks of the approval and numbering rules, answered as allowing everything until the
+    // approvals and automatic numbers fill them.
+    virtual int Check_Code_Father(O_CustomControl* Sender);
+    virtual int Check_System_Prefix_In_Key(O_CustomControl* Sender);
+    virtual T_Logic Check_Approval_Access();
+
+    // Clearing and modes.
+    virtual void Clear_Form();
+    virtual void Init_Form();
+    // Initialises every control but those it keeps: by tab sheet and page index, and on the
+    // sheet Page (or, without one, off the sheets) those of a tab order below Order.
+    void Clear_From_Control(int Order, plat::Control* Page);
+    // The same selection, each control that holds a value validated instead.
+    void Valid_Filled_Control(int Order, plat::Control* Page);
+    void Init_New_Form_data();
+    void Init_Pages();
+    void Init_Form_Mode();
+    // SYS_BTN_SAVE, SYS_BTN_MODIFY, SYS_BTN_DELETE and SYS_BTN_CLEAR_FORM; the data-entry
+    // buttons are the first three.
+    void Set_Edit_Buttons_Status(T_Logic OnOff);
+    void Set_Data_Entry_Buttons(T_Logic OnOff);
+    // Every control with a master control is initialised.
+    void Init_slave_controls();
+
+    // Record moves in key order; each answers 0 or the read's error.
+    int First_Record(std::string_view Extra_Condition);
+    int Last_Record(std::string_view Extra_Condition);
+    // -1103 (no next record) and -1104 (no previous one) for any failure.
+    int Next_Record(std::string_view Extra_Condition);
+    int Prev_Record(std::string_view Extra_Condition);
+    int Move_Record(T_Move_Direction Direction, std::string_view Extra_Condition);
+    // The neighbour row: the last key field compared with ">" (next) or "<" (previous), the rows
+    // ordered by all key fields; the control's dictionary and valid filters join the condition.
+    int Read_Neighbour_Record(O_CustomControl* Control, const O_Table_Info* Table,
+                              std::string_view Condition, T_Move_Direction Direction, O_Flds& Row,
+                              const O_Flds& Key_Flds);
+
+    // ---- Validation of controls and related controls (form_validation.cpp).
+    // The control's code looked up in its dictionary under its filters; held, secured, summary
+    // and unprefixed codes refused; on success its related controls filled. 0 or an error.
+    virtual int Valid_Foreign_Key_Id(O_CustomControl* Sender, T_Logic Must_Exist,
+                                     T_Logic Include_Summary, T_Logic Use_Alternate,
+                                     O_Flds* Tbl_Flds, std::string_view Filter);
+    // For report and query forms: the row of the control's code (its filter event fired) into
+    // the list, then its secured-data check; 0 without a dictionary.
+    int Valid_Control_ID(O_CustomControl* Sender, O_Flds* Tbl_Flds);
+    // An empty control that need not exist initialises its related controls; else
+    // Valid_Control_ID and, on success, the related controls filled from the row.
+    int Valid_Rep_Id(O_CustomControl* Sender, T_Logic Must_Exist);
+    // As Valid_first_Id and Valid_last_Id, an empty control taking the first (last) detailed
+    // code of its table.
+    int Get_first_Detail(O_CustomControl* Sender, T_Logic Must_Exist);
+    int Get_last_Detail(O_CustomControl* Sender, T_Logic Must_Exist);
+    // A grid cell's code checked as a control's is (form_validation.cpp): nothing for an empty
+    // cell that need not exist or of an empty row; the column's (or the cell's) dictionary, or
+    // without one the column's master table; on success the related columns filled.
+    int Valid_Cell_Key_Id(O_CustomControl* Col, int Row, T_Logic Include_Summary,
+                          T_Logic Use_Alternate, O_Flds* Tbl_Flds, std::string_view Filter,
+                          T_Logic Must_Exist);
+    // The columns whose master column is the sender (by id or name) take their values from
+    // the row; the last validation's answer.
+    int Fill_Related_Cells(O_CustomControl* Sender, int Row, const O_Flds* Flds);
+    // -1140 when the master column's cell of the row is empty and the current one is not.
+    int Allow_Col_Data(O_CustomControl* Current_Col, std::string_view Master_Column_Id, int Row);
+    // Gives the control's slaves their values from the row (initialised without one).
+    virtual int Fill_Related_Controls(O_CustomControl* MCont, const O_Flds* Flds);
+    int Fill_Control_From_Flds(O_CustomControl* Control, O_Flds* Flds, T_Which_fld_Type Mode);
+    int Fill_Name_Controls_From_Dict(O_CustomControl* Control);
+    int Fill_Controls_By_Master_Control(O_CustomControl* MCont);
+    int Fill_Slave_Control_By_Master_Control(O_CustomControl* Cont);
+    // Registers each control by its upper-cased name in its master's slave list.
+    void Adjust_Slave_Ctrl(O_CustomControl* Ctrl);
+    void Adjust_Slave_Ctrls();
+    void Remove_Ctrl_From_Slave_Ctrl(O_CustomControl* Master_Ctrl, O_CustomControl* Slave_Ctrl);
+    // Every control with a main control takes the main control's text; Adjust_Main_Controls
+    // also its field names, and every control its caption.
+    void Copy_Main_Controls_Data();
+    void Adjust_Main_Controls();
+    // Validates the controls in form order up to the first refused one; '1' in every case.
+    T_Logic Validate_Form();
+    T_Logic Validate_Control(std::string_view Name);
+    T_Logic Validate_Key_Controls();
+    void Valid_Controls_Has_Def_Values();
 
     // ---- Calculated controls.
     // Registers the calculated control and a link "#" + id + ";" + operand for each operand.
@@ -352,15 +491,10 @@ public:
     int Fill_Auto_Number_Controls();
     // '1' when the master table holds a row with the form's key fields.
     T_Logic Key_Exists_In_Table();
-    // Empties the main key control when it is numbered automatically.
-    void Clear_Key_Control();
     // The saved record made a menu item and a dictionary entry, and their removal after a
     // delete: 0 here; the add-to-menu and add-to-dictionary components of the form fill them.
     int Add_Form_Data2Menu_Dict() { return 0; }
     int Delete_Form_Data_From_Menu_Dict() { return 0; }
-    // MODULE_ID, COMP_ID, S_SERIAL, USER_ID and the add and change dates and times of the
-    // record, kept as parameters of the form.
-    void Keep_Record_Values(const O_Flds& Flds);
 
 protected:
     T_Logic F_RecExist = Logic_False;
@@ -393,7 +527,6 @@ protected:
     O_UserBtn* F_Distr_Btn = nullptr;  // not owned
     Text_Lines F_Forms_list;
     O_PopupMenu* F_PopMenu_Forms_List = nullptr;  // owned as a component
-    std::unique_ptr<O_Flds> F_Current_Flds;
     // Save, delete and print cycles.
     T_Logic F_Default_Events = Logic_False;
     T_Logic F_Update_By_Key = Logic_False;
@@ -402,14 +535,35 @@ protected:
     // The grids the running save wrote; after a rollback they give their save marks back.
     std::vector<O_Grid*> f_saved_grids;  // not owned
 
+    // Record load, clear and moves.
+    O_Flds F_Current_Flds;
+    std::string F_Parent_Module_Id;
+    std::string F_Parent_Comp_Id;
+
 private:
     // The first control of the list whose first-language field name is the name (ignoring
     // case); none for a blank name.
     O_Control* control_of_first_fld_name(std::string_view name) const;
     int check_code(O_CustomControl* Sender, O_Flds* Tbl_Flds);
-    int valid_range_id(O_CustomControl* Sender, T_Logic Must_Exist, bool last);
+    int valid_cell_key(O_CustomControl* Col, int Row, T_Logic Include_Summary,
+                       T_Logic Use_Alternate, O_Flds* Tbl_Flds, std::string_view Filter,
+                       T_Logic Must_Exist, Text_Lines& followed);
+    // The controls a clear from (Order, Page) initialises.
+    std::vector<O_CustomControl*> cleared_controls(int Order, plat::Control* Page) const;
+    // Valid_Foreign_Key_Id with the codes already followed as alternates.
+    int valid_foreign_key(O_CustomControl* Sender, T_Logic Must_Exist, T_Logic Include_Summary,
+                          T_Logic Use_Alternate, O_Flds* Tbl_Flds, std::string_view Filter,
+                          Text_Lines& followed);
+    // The range controls' checks: an empty control that must hold a code takes the first or
+    // last row of its table (of the detailed codes for the detail kind).
+    int valid_range_id(O_CustomControl* Sender, T_Logic Must_Exist, T_Move_Direction end,
+                       bool detail);
     int calc_dependents(const std::string& id, int Row_No, Text_Lines& links);
 };
+
+// -1163 when the dictionary has one level and a system prefix and the code equals the prefix
+// or does not begin with it; else 0.
+int Check_System_Prefix(const O_Dict* dict, std::string_view code);
 
 // The O_Form that holds the control (the active form for none); none when that form is no
 // O_Form.

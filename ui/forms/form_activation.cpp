@@ -37,7 +37,7 @@ void O_Form::Create() {
     F_Main_Calc_Ctrl_List.clear();
     F_PopMenu_Forms_List = plat::Make<O_PopupMenu>(this);
     F_Forms_list.clear();
-    F_Current_Flds = std::make_unique<O_Flds>();
+    F_Current_Flds.clear();
     f_navigation_filter.clear();
     F_Save_Try_Times = 1;
     F_Disp_Key_On_Save = Logic_True;

@@ -23,7 +23,7 @@ namespace {
 // "Can not generate key": the key of a new record is stored already.
 constexpr int Key_Exists = -1117;
 // "Empty Key Control": a new record without its key.
-constexpr int Empty_Key = -1118;
+constexpr int Key_Is_Empty = -1118;
 constexpr std::string_view Param_Field = "S_PARAM";
 
 // The key fields the list lacks, the Latin fields and IS_TEMPLATE, as every written row has.
@@ -178,7 +178,7 @@ int O_Form::Fill_Auto_Number_Controls() {
     if (F_Not_Main_Dict_Form == Logic_True) return 0;
     O_CustomControl* key = Key_Control();
     if (key == nullptr) return 0;
-    return key->Empty_Data() == Logic_True ? Empty_Key : 0;
+    return key->Empty_Data() == Logic_True ? Key_Is_Empty : 0;
 }
 
 T_Logic O_Form::Key_Exists_In_Table() {
@@ -187,18 +187,6 @@ T_Logic O_Form::Key_Exists_In_Table() {
     O_Flds row;
     return Bool_To_Logic(Get_Rec_By_Info(session_id(), Master_Table_Info(), keys.get(), "", row) ==
                          0);
-}
-
-void O_Form::Clear_Key_Control() {
-    O_CustomControl* key = Key_Control();
-    if (key != nullptr && key->Auto_Number() == Logic_True) key->Init_Data();
-}
-
-void O_Form::Keep_Record_Values(const O_Flds& Flds) {
-    for (const char* name : {"MODULE_ID", "COMP_ID", "S_SERIAL", "USER_ID", "ADD_DATE", "LAST_DATE",
-                             "ADD_TIME", "LAST_TIME"})
-        if (const O_Fld* fld = Flds.Fld_Is_Exist(name))
-            form_param_list().add_param_text(name, fld->AsText());
 }
 
 }  // namespace qzv

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/field_records.h"
+#include "core/main_settings.h"
 #include "core/text_basics.h"
 #include "dictionary/transaction_log.h"
 #include "ui/controls/control_search.h"
@@ -76,12 +77,16 @@ T_Logic O_Form::Do_Before_Clear_Form() {
 }
 
 void O_Form::Do_Clear_Form() {
+    // A clear ends whatever database operation was left marked as running.
+    Main_Data().DB_On_Progress = Logic_False;
     if (Do_Before_Clear_Form() == Logic_False) return;
     if (dynamic_cast<O_DEFrmProp*>(Form_Prop()) != nullptr &&
         Confirm_Form_Data_Changed() == Logic_False)
         return;
     Add_Form_State(foClear);
     o_preForm::Do_Clear_Form();
+    Clear_Form();
+    Set_Record_Buttons();
     if (OnClear) OnClear(this);
     Remove_Form_State(foClear);
 }
