@@ -378,7 +378,8 @@ int Check_Period_Open(std::string_view session_id, std::string_view module_id,
 int Check_Comp_Close_Date(std::string_view session_id, std::string_view module_id,
                           std::string_view date) {
     const O_Company* company = Get_Company(session_id, module_id, Get_Session_Comp_Id(session_id));
-    if (!company) return 0;
+    // No close date set refuses nothing, an empty date included.
+    if (!company || company->Close_date().empty()) return 0;
     return company->Close_date() < date ? 0 : -1185;
 }
 

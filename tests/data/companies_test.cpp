@@ -27,8 +27,13 @@ TEST_P(Companies, Session_Of_Company_001_Checks_Transaction_Dates) {
     EXPECT_EQ(Check_Trans_Date(sid_, "SA", "2027-01-01"), -1152);
     EXPECT_EQ(Check_Trans_Date(sid_, "SA", "2025-06-01"), -1152);
 
+    // Without a close date nothing is refused by it, an empty date included.
+    EXPECT_EQ(Check_Comp_Close_Date(sid_, "SA", ""), 0);
+    EXPECT_EQ(Check_Comp_Close_Date(sid_, "SA", "2026-03-31"), 0);
+
     // A close date refuses itself and every date before it; the period test comes first.
     company->set_Close_date("2026-03-31");
+    EXPECT_EQ(Check_Comp_Close_Date(sid_, "SA", ""), -1185);
     EXPECT_EQ(Check_Trans_Date(sid_, "SA", "2026-03-31"), -1185);
     EXPECT_EQ(Check_Trans_Date(sid_, "SA", "2026-02-01"), -1185);
     EXPECT_EQ(Check_Trans_Date(sid_, "SA", "2026-04-01"), 0);
