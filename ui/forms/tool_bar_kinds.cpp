@@ -9,9 +9,8 @@ namespace qzv {
 
 namespace {
 // An edit on the bar with its caption from the caption registry; no search or user button.
-O_EDIT* Make_Bar_Edit(O_Basic_ToolBar* bar, std::string_view caption_id,
-                      std::string_view a_default, std::string_view l_default, int width,
-                      int caption_width) {
+O_EDIT* Make_Bar_Edit(O_Basic_ToolBar* bar, std::string_view caption_id, std::string_view a_default,
+                      std::string_view l_default, int width, int caption_width) {
     auto* edit = plat::Make<O_EDIT>(bar);
     edit->set_Parent(bar);
     std::string a_caption, l_caption;

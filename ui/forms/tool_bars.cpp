@@ -50,7 +50,7 @@ void O_Custom_Bar::Refresh_Ctrls_List() {
 }
 
 bool O_Custom_Bar::Can_Arrange() const {
-    return !Is_Loading() && Parent() != nullptr && !Parent()->Is_Destroying() &&
+    return !Being_Read() && Parent() != nullptr && !Parent()->Is_Destroying() &&
            !F_Ctrls_List.empty();
 }
 
