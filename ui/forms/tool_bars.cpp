@@ -232,19 +232,19 @@ O_UserBtn* O_Basic_ToolBar::Insert_Btn(std::string_view id, std::string_view a_h
                                        std::string_view l_hint, std::string_view picture,
                                        std::string_view hot_key, int order,
                                        plat::Notify_Event on_click) {
-    O_UserBtn* button = Add_Btn(id, a_hint, l_hint, picture, hot_key, std::move(on_click));
-    Set_Btn_Order(button, order);
-    Fit_Parent_Width();
-    return button;
+    return ordered(Add_Btn(id, a_hint, l_hint, picture, hot_key, std::move(on_click)), order);
 }
 
 O_UserBtn* O_Basic_ToolBar::Insert_Btn_Secured(std::string_view id, std::string_view a_hint,
                                                std::string_view l_hint, std::string_view picture,
                                                std::string_view hot_key, int order,
                                                plat::Notify_Event on_click) {
-    O_UserBtn* button = Add_Btn_Secured(id, a_hint, l_hint, picture, hot_key, std::move(on_click));
+    return ordered(Add_Btn_Secured(id, a_hint, l_hint, picture, hot_key, std::move(on_click)),
+                   order);
+}
+
+O_UserBtn* O_Basic_ToolBar::ordered(O_UserBtn* button, int order) {
     Set_Btn_Order(button, order);
-    Fit_Parent_Width();
     return button;
 }
 
@@ -299,15 +299,11 @@ O_UserBtn* O_Basic_ToolBar::Add_Navigation_Buttons() {
 }
 
 O_UserBtn* O_Basic_ToolBar::Insert_Clear_Form_Btn(int order) {
-    O_UserBtn* button = Add_Clear_Form_Btn();
-    Set_Btn_Order(button, order);
-    return button;
+    return ordered(Add_Clear_Form_Btn(), order);
 }
 
 O_UserBtn* O_Basic_ToolBar::Insert_Delete_Btn(int order) {
-    O_UserBtn* button = Add_Delete_Btn();
-    Set_Btn_Order(button, order);
-    return button;
+    return ordered(Add_Delete_Btn(), order);
 }
 
 O_UserBtn* O_Basic_ToolBar::Insert_Print_Btn(int order) {
@@ -318,18 +314,15 @@ O_UserBtn* O_Basic_ToolBar::Insert_Print_Btn(int order) {
 }
 
 O_UserBtn* O_Basic_ToolBar::Add_Preprint_Btn(int order) {
-    O_UserBtn* button = Add_Table_Btn(
-        tool_btn::Preprint, [this](plat::Component* sender) { Print_Preprint_Click(sender); });
-    Set_Btn_Order(button, order);
-    return button;
+    return ordered(Add_Table_Btn(tool_btn::Preprint,
+                                 [this](plat::Component* sender) { Print_Preprint_Click(sender); }),
+                   order);
 }
 
 O_UserBtn* O_Basic_ToolBar::Insert_Bareed_Btn(int order) {
     if (FParentForm == nullptr || Bareed_Table_Exists(FParentForm->session_id()) != 0)
         return nullptr;
-    O_UserBtn* button = Add_Table_Btn(tool_btn::Bareed);
-    Set_Btn_Order(button, order);
-    return button;
+    return ordered(Add_Table_Btn(tool_btn::Bareed), order);
 }
 
 void O_Basic_ToolBar::remove_btn(std::string_view id) {

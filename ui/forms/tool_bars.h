@@ -182,6 +182,8 @@ private:
                            std::string_view picture, std::string_view hot_key,
                            plat::Notify_Event on_click, T_Ctrl_Security security);
     std::vector<O_UserBtn*> buttons() const;
+    // Set_Btn_Order, answering the button.
+    O_UserBtn* ordered(O_UserBtn* button, int order);
 
     U_Abs_form* FParentForm = nullptr;  // not owned
     O_Image* f_user_image = nullptr;    // owned as a component

@@ -85,13 +85,13 @@ TEST_F(Tool_Bar_Kinds, EachClassMakesItsButtonsInOrder) {
                  base,
                  {"SEARCH_EDIT", "SYS_BTN_FILTER_SEARCH"}})},
         {"report output", make_bar<O_ROForm_ToolBar>,
-         joined({{"SYS_BTN_REFRESH_REP", "SYS_BTN_SAVE", "SYS_BTN_PRINT", "SYS_BTN_PRINTPREVIEW",
-                  "SYS_BTN_CUSTOMIZE", "SYS_BTN_ZOOM_IN", "SYS_BTN_ZOOM_OUT",
-                  "SYS_BTN_CANCELREPORT", "SYS_BTN_EXPORT", "SYS_BTN_HTML",
-                  "SYS_BTN_SEND_EMAIL", "SYS_BTN_PDF"},
-                 navigation,
-                 base,
-                 {"EDIT", "EDIT"}})},
+         joined(
+             {{"SYS_BTN_REFRESH_REP", "SYS_BTN_SAVE", "SYS_BTN_PRINT", "SYS_BTN_PRINTPREVIEW",
+               "SYS_BTN_CUSTOMIZE", "SYS_BTN_ZOOM_IN", "SYS_BTN_ZOOM_OUT", "SYS_BTN_CANCELREPORT",
+               "SYS_BTN_EXPORT", "SYS_BTN_HTML", "SYS_BTN_SEND_EMAIL", "SYS_BTN_PDF"},
+              navigation,
+              base,
+              {"EDIT", "EDIT"}})},
         {"report query", make_bar<O_RQForm_ToolBar>,
          joined({{"SYS_BTN_FORM_MENU", "SYS_BTN_CLEAR_FORM", "SYS_BTN_PAGESETUP",
                   "SYS_BTN_VALIDATE_FORM", "SYS_BTN_PRINT", "SYS_BTN_EXPORT", "SYS_BTN_DISPLAY",
@@ -110,7 +110,8 @@ TEST_F(Tool_Bar_Kinds, EachClassMakesItsButtonsInOrder) {
         SCOPED_TRACE(kind.name);
         O_Basic_ToolBar* bar = kind.make(form.get());
         EXPECT_EQ(bar_ids(bar), kind.ids);
-        for (O_UserBtn* b : {bar->Button("SYS_BTN_CANCEL"), bar->Button("SYS_BTN_LANGUAGE_TOGGLE")}) {
+        for (O_UserBtn* b :
+             {bar->Button("SYS_BTN_CANCEL"), bar->Button("SYS_BTN_LANGUAGE_TOGGLE")}) {
             ASSERT_NE(b, nullptr);
             EXPECT_EQ(b->Width(), 28);
         }
