@@ -29,12 +29,8 @@ void O_PFrmProp::Create() {
 // ---- O_PForm_ToolBar --------------------------------------------------------------------------
 
 void O_PForm_ToolBar::Build_Buttons() {
-    std::string a_hint, l_hint;
-    Get_Caption_Texts("S_FROM_MENU_BTN", a_hint, l_hint, "القائمة - Alt+M", "Menu - Alt+M");
-    Add_Btn("SYS_BTN_FORM_MENU", a_hint, l_hint, "BTN_FORM_MENU", "ALT+M", nullptr);
-    Get_Caption_Texts("S_CLEAR_FORM_BTN", a_hint, l_hint, "مسح بيانات الشاشة ", "Clear Form");
-    Add_Btn("SYS_BTN_CLEAR_FORM", a_hint, l_hint, "CLEAR_BUTTON", "ALT+C", nullptr);
-    Add_Btn_Secured(Process_Btn, "", "", "PROCESS_BUTTON", "F2", nullptr);
+    Add_Clear_Form_Btn();
+    Add_Table_Btn(tool_btn::Process);
     O_Basic_ToolBar::Build_Buttons();
 }
 

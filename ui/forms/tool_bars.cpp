@@ -7,7 +7,13 @@
 #include "core/system_params.h"
 #include "core/text_basics.h"
 #include "data/captions.h"
+#include "data/client_sessions.h"
+#include "data/companies.h"
+#include "dictionary/system_table_utils.h"
+#include "ui/controls/image_control.h"
+#include "ui/controls/pictures.h"
 #include "ui/controls/root_form.h"
+#include "ui/forms/dictionary_form.h"
 
 namespace qzv {
 
@@ -15,10 +21,13 @@ namespace {
 constexpr int Bar_Height = 32;
 constexpr int Edge_Gap = 2;
 
-// A hint from the caption table by its caption id, the defaults filling what the table lacks.
-void caption_hint(std::string_view caption_id, std::string_view a_default,
-                  std::string_view l_default, std::string& a_hint, std::string& l_hint) {
-    Get_Caption_Texts(caption_id, a_hint, l_hint, a_default, l_default);
+// The language toggle exists only for a session whose active company works in both languages;
+// without an active company the form's own language mode decides.
+bool Bilingual_Session(U_Abs_form* form) {
+    if (form == nullptr) return true;
+    if (const O_Company* company = Get_Active_Company(form->session_id()))
+        return company->F_OLanguage.Mode() == BILENGUAL;
+    return form->Lang_Mode() == BILENGUAL;
 }
 }  // namespace
 
@@ -40,11 +49,19 @@ void O_Custom_Bar::Refresh_Ctrls_List() {
             F_Ctrls_List.push_back(control);
 }
 
+bool O_Custom_Bar::Can_Arrange() const {
+    return !Being_Read() && Parent() != nullptr && !Parent()->Is_Destroying() &&
+           !F_Ctrls_List.empty();
+}
+
 void O_Custom_Bar::Arrange_Controls() {
-    if (F_Ctrls_List.empty()) return;
+    if (Can_Arrange()) Arrange_Run(F_Ctrls_List);
+}
+
+void O_Custom_Bar::Arrange_Run(const std::vector<plat::Control*>& controls) {
     const bool left_to_right = Direction() == 1;
     int position = left_to_right ? Edge_Gap : ClientWidth() - Edge_Gap;
-    for (plat::Control* c : F_Ctrls_List) {
+    for (plat::Control* c : controls) {
         if (!c->Visible()) continue;
         const int top = (ClientHeight() - c->Height()) / 2;
         if (left_to_right) {
@@ -78,6 +95,32 @@ int O_Custom_Bar::Needed_Width() const {
     return width;
 }
 
+int O_Custom_Bar::ExactWidth() const {
+    int width = 4;
+    for (plat::Control* c : F_Ctrls_List)
+        if (c->Visible()) width += c->Width();
+    return width;
+}
+
+void O_Custom_Bar::SetIndexOf(plat::Control* control, int position) {
+    if (control == nullptr || control->Owner() != this) return;
+    // The components own no way to reorder: taking one away and back puts it last, so the
+    // control goes last and then every component from the position on follows it.
+    const std::vector<plat::Component*> before = Components();
+    F_Reordering = true;
+    control->set_Owner(nullptr);
+    control->set_Owner(this);
+    int index = 0;
+    for (plat::Component* c : before) {
+        if (c == control) continue;
+        if (index++ < position) continue;
+        c->set_Owner(nullptr);
+        c->set_Owner(this);
+    }
+    F_Reordering = false;
+    adjust_panel();
+}
+
 void O_Custom_Bar::Fit_Parent_Width() {
     plat::WinControl* parent = Parent();
     if (parent == nullptr) return;
@@ -95,7 +138,9 @@ void O_Basic_ToolBar::Create() {
 
 void O_Basic_ToolBar::Notification(plat::Component* c, plat::Operation op) {
     O_Custom_Bar::Notification(c, op);
-    if (op == plat::Operation::remove && c == FParentForm) FParentForm = nullptr;
+    if (op != plat::Operation::remove || F_Reordering) return;
+    if (c == FParentForm) FParentForm = nullptr;
+    if (c == f_user_image) f_user_image = nullptr;
 }
 
 void O_Basic_ToolBar::after_activate_form() {
@@ -103,9 +148,44 @@ void O_Basic_ToolBar::after_activate_form() {
     adjust_panel();
 }
 
+void O_Basic_ToolBar::set_Parent(plat::WinControl* parent) {
+    O_Custom_Bar::set_Parent(parent);
+    if (parent != nullptr) assign_user_image();
+}
+
+void O_Basic_ToolBar::assign_user_image() {
+    if (f_user_image != nullptr) return;
+    f_user_image = plat::Make<O_Image>(this);
+    f_user_image->set_Parent(this);
+    const int side = Height() - 4;
+    f_user_image->SetBounds(0, 0, side, side);
+    f_user_image->set_Stretch(true);
+    f_user_image->set_is_ellipse(true);
+    if (o_client_session* session = Client_Session_List().get_client_session(session_id())) {
+        T_Stream& stream = session->user_picture_asstream();
+        if (stream.Size() > 0) {
+            stream.set_Position(0);
+            T_Picture picture;
+            picture.Assign_Bitmap(Stream_To_Bitmap(stream));
+            f_user_image->set_Picture(picture);
+        }
+    }
+}
+
+void O_Basic_ToolBar::Arrange_Controls() {
+    if (!Can_Arrange()) return;
+    std::vector<plat::Control*> run;
+    for (plat::Control* c : F_Ctrls_List)
+        if (c != f_user_image) run.push_back(c);
+    Arrange_Run(run);
+    if (f_user_image == nullptr) return;
+    const int left = Direction() == 1 ? Width() - f_user_image->Width() - Edge_Gap : Edge_Gap;
+    f_user_image->SetBounds(left, (ClientHeight() - f_user_image->Height()) / 2,
+                            f_user_image->Width(), f_user_image->Height());
+}
+
 void O_Basic_ToolBar::Build_Buttons() {
-    const T_Language_Mode mode = FParentForm != nullptr ? FParentForm->Lang_Mode() : BILENGUAL;
-    if (mode == BILENGUAL) Add_Toggle_language_Btn();
+    if (Bilingual_Session(FParentForm)) Add_Toggle_language_Btn();
     Add_Close_Form_Btn();
 }
 
@@ -140,18 +220,116 @@ O_UserBtn* O_Basic_ToolBar::Add_Btn_Secured(std::string_view id, std::string_vie
     return make_button(id, a_hint, l_hint, picture, hot_key, std::move(on_click), csSecured);
 }
 
+O_UserBtn* O_Basic_ToolBar::Add_Table_Btn(const Tool_Btn_Def& def, plat::Notify_Event on_click) {
+    std::string a_hint(def.a_default), l_hint(def.l_default);
+    if (!def.caption_id.empty())
+        Get_Caption_Texts(def.caption_id, a_hint, l_hint, def.a_default, def.l_default);
+    return make_button(def.id, a_hint, l_hint, def.picture, def.hot_key, std::move(on_click),
+                       def.secured ? csSecured : csNotSecured);
+}
+
+O_UserBtn* O_Basic_ToolBar::Insert_Btn(std::string_view id, std::string_view a_hint,
+                                       std::string_view l_hint, std::string_view picture,
+                                       std::string_view hot_key, int order,
+                                       plat::Notify_Event on_click) {
+    return ordered(Add_Btn(id, a_hint, l_hint, picture, hot_key, std::move(on_click)), order);
+}
+
+O_UserBtn* O_Basic_ToolBar::Insert_Btn_Secured(std::string_view id, std::string_view a_hint,
+                                               std::string_view l_hint, std::string_view picture,
+                                               std::string_view hot_key, int order,
+                                               plat::Notify_Event on_click) {
+    return ordered(Add_Btn_Secured(id, a_hint, l_hint, picture, hot_key, std::move(on_click)),
+                   order);
+}
+
+O_UserBtn* O_Basic_ToolBar::ordered(O_UserBtn* button, int order) {
+    Set_Btn_Order(button, order);
+    return button;
+}
+
+void O_Basic_ToolBar::Set_Btn_Order(plat::Control* control, int order) {
+    if (control == nullptr) return;
+    if (order >= 0)
+        SetIndexOf(control, order);
+    else
+        adjust_panel();
+}
+
+O_UserBtn* O_Basic_ToolBar::Add_form_menu_btn() { return Add_Table_Btn(tool_btn::Form_Menu); }
+
 O_UserBtn* O_Basic_ToolBar::Add_Toggle_language_Btn() {
-    std::string a_hint, l_hint;
-    caption_hint("S_TOGGLE_LANGUAGE_BTN", "تغيير اللغة", "Toggle language", a_hint, l_hint);
-    return Add_Btn("SYS_BTN_LANGUAGE_TOGGLE", a_hint, l_hint, "TOGGLE_LANGUAGE_BUTTON", "ALT+L",
-                   [this](plat::Component* sender) { Toggle_Language_Click(sender); });
+    return Add_Table_Btn(tool_btn::Language_Toggle,
+                         [this](plat::Component* sender) { Toggle_Language_Click(sender); });
 }
 
 O_UserBtn* O_Basic_ToolBar::Add_Close_Form_Btn() {
-    std::string a_hint, l_hint;
-    caption_hint("S_CLOSE_FORM_BTN", "إقفال الشـاشة", "Close Form", a_hint, l_hint);
-    return Add_Btn("SYS_BTN_CANCEL", a_hint, l_hint, "CLOSE_FORM", "ESC",
-                   [this](plat::Component* sender) { Close_Form_Click(sender); });
+    return Add_Table_Btn(tool_btn::Cancel,
+                         [this](plat::Component* sender) { Close_Form_Click(sender); });
+}
+
+O_UserBtn* O_Basic_ToolBar::Add_Clear_Form_Btn() {
+    Add_form_menu_btn();
+    if (FParentForm != nullptr && FParentForm->Fire_Mode() == ffmSlave) return nullptr;
+    return Add_Table_Btn(tool_btn::Clear_Form, [this](plat::Component*) {
+        if (auto* form = dynamic_cast<O_Form*>(FParentForm)) form->Do_Clear_Form();
+    });
+}
+
+O_UserBtn* O_Basic_ToolBar::Add_Save_New_Btn() { return Add_Table_Btn(tool_btn::Save_New); }
+
+O_UserBtn* O_Basic_ToolBar::Add_Modify_Btn() { return Add_Table_Btn(tool_btn::Modify); }
+
+O_UserBtn* O_Basic_ToolBar::Add_Save_Modify_Btn() {
+    Add_Save_New_Btn();
+    return Add_Modify_Btn();
+}
+
+O_UserBtn* O_Basic_ToolBar::Add_Delete_Btn() {
+    return Add_Table_Btn(tool_btn::Delete, [this](plat::Component* sender) {
+        if (auto* form = dynamic_cast<O_Form*>(FParentForm)) form->Do_Delete(sender);
+    });
+}
+
+O_UserBtn* O_Basic_ToolBar::Add_Navigation_Buttons() {
+    Add_Table_Btn(tool_btn::First);
+    Add_Table_Btn(tool_btn::Prev);
+    Add_Table_Btn(tool_btn::Next);
+    return Add_Table_Btn(tool_btn::Last);
+}
+
+O_UserBtn* O_Basic_ToolBar::Insert_Clear_Form_Btn(int order) {
+    return ordered(Add_Clear_Form_Btn(), order);
+}
+
+O_UserBtn* O_Basic_ToolBar::Insert_Delete_Btn(int order) {
+    return ordered(Add_Delete_Btn(), order);
+}
+
+O_UserBtn* O_Basic_ToolBar::Insert_Print_Btn(int order) {
+    O_UserBtn* button =
+        Add_Table_Btn(tool_btn::Print, [this](plat::Component* sender) { Print_Click(sender); });
+    Set_Btn_Order(button, order);
+    return button;
+}
+
+O_UserBtn* O_Basic_ToolBar::Add_Preprint_Btn(int order) {
+    return ordered(Add_Table_Btn(tool_btn::Preprint,
+                                 [this](plat::Component* sender) { Print_Preprint_Click(sender); }),
+                   order);
+}
+
+O_UserBtn* O_Basic_ToolBar::Insert_Bareed_Btn(int order) {
+    if (FParentForm == nullptr || Bareed_Table_Exists(FParentForm->session_id()) != 0)
+        return nullptr;
+    return ordered(Add_Table_Btn(tool_btn::Bareed), order);
+}
+
+void O_Basic_ToolBar::remove_btn(std::string_view id) {
+    if (O_UserBtn* button = Button(id)) {
+        button->Free();
+        adjust_panel();
+    }
 }
 
 std::vector<O_UserBtn*> O_Basic_ToolBar::buttons() const {
@@ -174,6 +352,25 @@ void O_Basic_ToolBar::assign_btn_event(std::string_view id, plat::Notify_Event o
 plat::Notify_Event O_Basic_ToolBar::get_btn_event(std::string_view id) const {
     O_UserBtn* button = Button(id);
     return button != nullptr ? button->Hosted_OnClick() : plat::Notify_Event{};
+}
+
+void O_Basic_ToolBar::assign_btn_hint(T_Language language, std::string_view id,
+                                      std::string_view text) {
+    O_UserBtn* button = Button(id);
+    if (button == nullptr) return;
+    if (language == Get_Lang1())
+        button->Hint().set_AText(std::string(text));
+    else
+        button->Hint().set_LText(std::string(text));
+    button->Refresh_Hint();
+}
+
+void O_Basic_ToolBar::assign_btn_ahint(std::string_view id, std::string_view text) {
+    assign_btn_hint(Get_Lang1(), id, text);
+}
+
+void O_Basic_ToolBar::assign_btn_lhint(std::string_view id, std::string_view text) {
+    assign_btn_hint(Get_Lang2(), id, text);
 }
 
 int O_Basic_ToolBar::set_Button_caption(std::string_view id, std::string_view a_text,
@@ -201,6 +398,18 @@ int O_Basic_ToolBar::Hide_All_Buttons() {
     return 0;
 }
 
+void O_Basic_ToolBar::Show_Data_Entry_Buttons_Only() {
+    Hide_All_Buttons();
+    for (std::string_view id : {"SYS_BTN_CLEAR_FORM", "SYS_BTN_SAVE", "SYS_BTN_MODIFY",
+                                "SYS_BTN_DELETE", "SYS_BTN_PRINT"})
+        Show_Button(id);
+}
+
+void O_Basic_ToolBar::Hide_Navigation_Buttons() {
+    for (std::string_view id : {"SYS_BTN_FIRST", "SYS_BTN_PREV", "SYS_BTN_NEXT", "SYS_BTN_LAST"})
+        Hide_Button(id);
+}
+
 bool O_Basic_ToolBar::btn_visible(std::string_view id) const {
     O_UserBtn* button = Button(id);
     return button != nullptr && button->Visible();
@@ -226,6 +435,8 @@ T_Logic O_Basic_ToolBar::Status_Btn(std::string_view id, T_Logic on) {
     if ((save || modify || Same_Text(id, "SYS_BTN_DELETE")) &&
         Get_Session_Main_Params(session_id()).Read_Only() == Logic_True)
         on = Logic_False;
+    // A button that control security switched off is never enabled by a request.
+    if (button->Security_Action() == saOff) on = Logic_False;
     button->set_Enabled(on == Logic_True);
     // Save and modify share F2: at most one of them is enabled.
     if (on == Logic_True && (save || modify))
@@ -242,6 +453,13 @@ void O_Basic_ToolBar::Close_Form_Click(plat::Component* sender) {
     (void)sender;
     if (FParentForm != nullptr) FParentForm->Close();
 }
+
+void O_Basic_ToolBar::Print_Click(plat::Component* sender) {
+    (void)sender;
+    if (auto* form = dynamic_cast<O_Form*>(FParentForm)) form->Do_Print_Form(nullptr);
+}
+
+void O_Basic_ToolBar::Print_Preprint_Click(plat::Component* sender) { Print_Click(sender); }
 
 void O_Basic_ToolBar::Toggle_Language_Click(plat::Component* sender) {
     (void)sender;
