@@ -65,16 +65,19 @@ constexpr De_Popup_Entry De_Move_Entries[] = {
     {"SYS_BTN_NEXT", "Nextt Record", "السجل التالي"},
 };
 
-// The right a button needs beside the record rule; ptNone for a button that needs none.
+// The right each ruled button needs beside the record rule; other ids follow no rule.
 struct De_Button_Right {
     const char* id;
     T_Perm_Type right;
 };
 
 constexpr De_Button_Right De_Button_Rights[] = {
-    {"SYS_BTN_DELETE", ptDEL_PERM},        {"SYS_BTN_SAVE", ptADD_PERM},
-    {"SYS_BTN_MODIFY", ptUPD_PERM},        {"SYS_BTN_PRINT", ptPRN_PERM},
-    {"SYS_BTN_CUSTOMIZE", ptCustomize_Report_Perm}, {"SYS_BTN_PROCESS", ptACCESS_PERM},
+    {"SYS_BTN_DELETE", ptDEL_PERM},
+    {"SYS_BTN_SAVE", ptADD_PERM},
+    {"SYS_BTN_MODIFY", ptUPD_PERM},
+    {"SYS_BTN_PRINT", ptPRN_PERM},
+    {"SYS_BTN_CUSTOMIZE", ptCustomize_Report_Perm},
+    {"SYS_BTN_PROCESS", ptACCESS_PERM},
 };
 
 bool same_id(std::string_view a, std::string_view b) { return Same_Text(a, b); }
@@ -161,8 +164,8 @@ void O_DEForm::take_properties() {
 
 void O_DEForm::bind_buttons() {
     auto bind = [this](std::string_view id, auto operation) {
-        F_ToolBar->assign_btn_event(id,
-                                    [this, operation](plat::Component* s) { (this->*operation)(s); });
+        F_ToolBar->assign_btn_event(
+            id, [this, operation](plat::Component* s) { (this->*operation)(s); });
     };
     bind("SYS_BTN_SAVE", &O_Form::Do_Save);
     bind("SYS_BTN_MODIFY", &O_Form::Do_Save);
@@ -193,7 +196,8 @@ void O_DEForm::Set_Button_Status(std::string_view button_id, T_Logic on) {
             else
                 O_Form::Set_Button_Status("SYS_BTN_MODIFY", Logic_False);
         } else if (same_id(button_id, "SYS_BTN_MODIFY")) {
-            if (!exists) on = Logic_False;
+            if (!exists)
+                on = Logic_False;
             else
                 O_Form::Set_Button_Status("SYS_BTN_SAVE", Logic_False);
         } else if (same_id(button_id, "SYS_BTN_DELETE") || same_id(button_id, "SYS_BTN_PRINT")) {
@@ -235,25 +239,27 @@ void O_DEForm::Build_Popup_Menu() {
                                        Logic_False, e.l_caption, e.a_caption))
             item->set_menu_enable(F_ToolBar->btn_enable(e.id));
     }
-    if (o_popup_menu_item* item =
-            Add_Popup_Menu("PROPERTY", "", [this](plat::Component*) {
-                if (Data_Entry_Dialogs().Form_Attributes) Data_Entry_Dialogs().Form_Attributes(*this);
-            }, nullptr, Logic_True, Logic_True, "Property", "مواصفات"))
+    if (o_popup_menu_item* item = Add_Popup_Menu(
+            "PROPERTY", "",
+            [this](plat::Component*) {
+                if (Data_Entry_Dialogs().Form_Attributes)
+                    Data_Entry_Dialogs().Form_Attributes(*this);
+            },
+            nullptr, Logic_True, Logic_True, "Property", "مواصفات"))
         item->set_Tag(Secured_Menu_Tag);
     // The attribute entries of the middle layer.
     O_MedForm::Build_Popup_Menu();
     Add_Popup_separator("SEPARATOR_DE_04");
     for (const De_Popup_Entry& e : De_Move_Entries) {
         if (F_ToolBar == nullptr || !F_ToolBar->btn_visible(e.id)) continue;
-        Add_Popup_Menu(e.id, "", F_ToolBar->get_btn_event(e.id), nullptr, Logic_False,
-                       Logic_False, e.l_caption, e.a_caption);
+        Add_Popup_Menu(e.id, "", F_ToolBar->get_btn_event(e.id), nullptr, Logic_False, Logic_False,
+                       e.l_caption, e.a_caption);
     }
     F_APopupMenu->set_Language(Language());
     Apply_Menu_Ctrl_Attrs();
 }
 
-void O_DEForm::KeysHandling(plat::Component* sender, plat::Key_Code& key,
-                            plat::Shift_State shift) {
+void O_DEForm::KeysHandling(plat::Component* sender, plat::Key_Code& key, plat::Shift_State shift) {
     if (key == plat::vk::F(11) &&
         (shift & plat::shift::keys) == (plat::shift::ctrl | plat::shift::shift))
         Open_Rec_Data_Form();

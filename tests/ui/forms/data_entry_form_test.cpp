@@ -82,10 +82,10 @@ TEST_F(Data_Entry_Form, ItsBarAndTheSettingsOfItsComponent) {
     EXPECT_EQ(form->Tool_Bar(), form->DEForm_ToolBar());
     std::vector<std::string> ids = button_ids(*form->DEForm_ToolBar());
     std::erase(ids, "SYS_BTN_LANGUAGE_TOGGLE");
-    EXPECT_EQ(ids, (std::vector<std::string>{
-                       "SYS_BTN_FORM_MENU", "SYS_BTN_CLEAR_FORM", "SYS_BTN_SAVE", "SYS_BTN_MODIFY",
-                       "SYS_BTN_DELETE", "SYS_BTN_PRINT", "SYS_BTN_FIRST", "SYS_BTN_PREV",
-                       "SYS_BTN_NEXT", "SYS_BTN_LAST", "SYS_BTN_CANCEL"}));
+    EXPECT_EQ(ids, (std::vector<std::string>{"SYS_BTN_FORM_MENU", "SYS_BTN_CLEAR_FORM",
+                                             "SYS_BTN_SAVE", "SYS_BTN_MODIFY", "SYS_BTN_DELETE",
+                                             "SYS_BTN_PRINT", "SYS_BTN_FIRST", "SYS_BTN_PREV",
+                                             "SYS_BTN_NEXT", "SYS_BTN_LAST", "SYS_BTN_CANCEL"}));
     O_UserBtn* print = form->DEForm_ToolBar()->Button("SYS_BTN_PRINT");
     EXPECT_EQ(print->Hint().LText(), "Print a preprinted form");
     EXPECT_EQ(print->Ctrl_Security(), csSecured);
