@@ -270,6 +270,16 @@ public:
     int Next_Record(std::string_view Extra_Condition);
     int Prev_Record(std::string_view Extra_Condition);
     int Move_Record(T_Move_Direction Direction, std::string_view Extra_Condition);
+    // The tool bar's moves: the matching hook with the form when there is one; else, with the
+    // default events on, the record move under navigation_filter, its error shown.
+    void Do_First(plat::Component* Sender);
+    void Do_Last(plat::Component* Sender);
+    void Do_Next(plat::Component* Sender);
+    void Do_Prev(plat::Component* Sender);
+    plat::Notify_Event OnFirst;
+    plat::Notify_Event OnLast;
+    plat::Notify_Event OnNext;
+    plat::Notify_Event OnPrev;
     // The neighbour row: the last key field compared with ">" (next) or "<" (previous), the rows
     // ordered by all key fields; the control's dictionary and valid filters join the condition.
     int Read_Neighbour_Record(O_CustomControl* Control, const O_Table_Info* Table,
@@ -559,6 +569,8 @@ private:
     int valid_range_id(O_CustomControl* Sender, T_Logic Must_Exist, T_Move_Direction end,
                        bool detail);
     int calc_dependents(const std::string& id, int Row_No, Text_Lines& links);
+    // The hook of a move, else the move itself under the default events.
+    void do_move(const plat::Notify_Event& hook, const std::function<int(std::string_view)>& move);
 };
 
 // -1163 when the dictionary has one level and a system prefix and the code equals the prefix

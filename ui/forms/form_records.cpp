@@ -470,6 +470,37 @@ int O_Form::Prev_Record(std::string_view Extra_Condition) {
     return Move_Record(mdPrev, Extra_Condition) != 0 ? -1104 : 0;
 }
 
+void O_Form::Do_First(plat::Component* Sender) {
+    (void)Sender;
+    do_move(OnFirst, [this](std::string_view filter) { return First_Record(filter); });
+}
+
+void O_Form::Do_Last(plat::Component* Sender) {
+    (void)Sender;
+    do_move(OnLast, [this](std::string_view filter) { return Last_Record(filter); });
+}
+
+void O_Form::Do_Next(plat::Component* Sender) {
+    (void)Sender;
+    do_move(OnNext, [this](std::string_view filter) { return Next_Record(filter); });
+}
+
+void O_Form::Do_Prev(plat::Component* Sender) {
+    (void)Sender;
+    do_move(OnPrev, [this](std::string_view filter) { return Prev_Record(filter); });
+}
+
+void O_Form::do_move(const plat::Notify_Event& hook,
+                     const std::function<int(std::string_view)>& move) {
+    if (hook) {
+        hook(this);
+        return;
+    }
+    if (F_Default_Events != Logic_True) return;
+    const std::string filter = navigation_filter();
+    Execute_Error(move(filter));
+}
+
 int O_Form::Move_Record(T_Move_Direction Direction, std::string_view Extra_Condition) {
     if (Confirm_Form_Data_Changed() == Logic_False) return 0;
     O_CustomControl* key = Key_Control();

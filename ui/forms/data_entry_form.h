@@ -1,0 +1,102 @@
+// The data-entry form: the form kind of every master-data and document form. It loads one record
+// by its key and lets the operator add, modify, delete, clear, print and step through records.
+// What it adds to the dictionary-driven form: read-write access, its tool bar with the record
+// buttons and moves bound to the record cycle, the hooks and settings of its properties
+// component, the rules that tie Save, Modify, Delete and Print to the record state and the
+// user's permissions, its popup entries, and Ctrl+Shift+F11 for the audit data of the record.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "ui/forms/dictionary_form.h"
+#include "ui/forms/tool_bars.h"
+
+namespace qzv {
+
+class O_DEForm;
+
+// The tool bar of a data-entry form: the form menu, clear, save, modify, delete and print
+// (preprinted form) buttons, the four record moves, then the base buttons.
+class O_DEForm_ToolBar : public O_Basic_ToolBar {
+protected:
+    using O_Basic_ToolBar::O_Basic_ToolBar;
+
+public:
+    void Build_Buttons() override;
+};
+
+// The dialogs a data-entry form opens, each made by its own unit; none: nothing opens.
+struct DE_Form_Dialogs {
+    // SYS_BTN_TEMPLATE: the template form, modal, with this form as its parent form.
+    std::function<void(O_DEForm& form)> Template;
+    // Ctrl+Shift+F11: the audit data of the shown record, modal.
+    std::function<void(O_DEForm& form)> Record_Data;
+    // The popup entry PROPERTY: the form attributes form.
+    std::function<void(O_DEForm& form)> Form_Attributes;
+};
+DE_Form_Dialogs& Data_Entry_Dialogs();
+
+class O_DEForm : public O_Form {
+protected:
+    explicit O_DEForm(plat::Component* owner);
+
+public:
+    // Read-write access; the form; its tool bar; the hooks and settings of its first
+    // O_DEFrmProp; the record buttons and moves bound to the record cycle.
+    void Create() override;
+
+    // Under the record and permission rules: DELETE and MODIFY need a record, SAVE needs none
+    // (each switching the other off first), PRINT needs a record; each, CUSTOMIZE and PROCESS
+    // need their right.
+    void Set_Button_Status(std::string_view button_id, T_Logic on) override;
+    // Save, modify, delete and print requested with their rights.
+    void Set_Buttons_By_Perms();
+    // The dictionary-driven form's record buttons, then print with its right.
+    void Set_Record_Buttons() override;
+    // Change logging of every field when the session asks for it; the dictionary-driven form's
+    // activation; the buttons by the rights; no linked forms hide SYS_BTN_FORM; SYS_BTN_ALARM
+    // off for a user who is no administrator.
+    int Activate_Form() override;
+    // Clear; save, modify and delete as the bar shows them; the administrator's PROPERTY; the
+    // attribute entries; a separator; the record moves as the bar shows them; the entries'
+    // control attributes.
+    void Build_Popup_Menu() override;
+    // Ctrl+Shift+F11 first, then the dictionary-driven form's keys.
+    void KeysHandling(plat::Component* sender, plat::Key_Code& key,
+                      plat::Shift_State shift) override;
+
+    O_DEForm_ToolBar* DEForm_ToolBar() const { return F_ToolBar; }
+    void Hide_New_Key_Btn() { Hide_Button("SYS_BTN_NEW_KEY"); }
+    void Show_New_Key_Btn() { Show_Button("SYS_BTN_NEW_KEY"); }
+
+    // The name of the form's print layout, kept equal to its properties component's.
+    std::string PrePrintedName() const;
+    void set_PrePrintedName(std::string_view name);
+    // '1' hides SYS_BTN_TEMPLATE and keeps the template form closed.
+    T_Logic Ignore_Template() const { return F_Ignore_Template; }
+    void set_Ignore_Template(T_Logic on);
+    void Open_Template_Form(plat::Component* Sender);
+    // The audit data of the shown record; nothing while the form holds no record's fields.
+    void Open_Rec_Data_Form();
+
+    const std::string& level_ctrl_id() const { return F_level_ctrl_id; }
+    const std::string& detailed_ctrl_id() const { return F_detailed_ctrl_id; }
+    // Fired when a record is approved.
+    t_error_event after_approve_event;
+
+    void Notification(plat::Component* c, plat::Operation op) override;
+
+private:
+    void take_properties();
+    void bind_buttons();
+
+    O_DEForm_ToolBar* F_ToolBar = nullptr;  // owned as a component
+    std::string F_PrePrintedName;
+    T_Logic F_Ignore_Template = Logic_False;
+    std::string F_level_ctrl_id;
+    std::string F_detailed_ctrl_id;
+};
+
+}  // namespace qzv
