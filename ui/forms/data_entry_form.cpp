@@ -13,38 +13,6 @@ namespace qzv {
 
 namespace {
 
-// A button of the bar as the bar's table gives it.
-struct De_Bar_Button {
-    const char* id;
-    const char* caption_id;
-    const char* a_hint;
-    const char* l_hint;
-    const char* hot_key;
-    const char* picture;
-    bool secured;
-};
-
-constexpr De_Bar_Button De_Bar_Buttons[] = {
-    {"SYS_BTN_FORM_MENU", "S_FROM_MENU_BTN", "القائمة - Alt+M", "Menu - Alt+M", "ALT+M",
-     "BTN_FORM_MENU", false},
-    {"SYS_BTN_CLEAR_FORM", "S_CLEAR_FORM_BTN", "مسح بيانات الشاشة ", "Clear Form", "ALT+C",
-     "CLEAR_BUTTON", false},
-    {"SYS_BTN_SAVE", "S_SAVE_FORM_BTN", "إضافة البيانات ", "Add Data", "F2", "BTN_SAVE_NEW", true},
-    {"SYS_BTN_MODIFY", "S_MODIFY_FORM_BTN", "تعديل البيانات ", "Modify Data", "F2", "BTN_MODIFY",
-     true},
-    {"SYS_BTN_DELETE", "S_DELETE_FORM_BTN", "إلغــاء الســجل المعــروض", "Delete current record",
-     "F3", "DELETE_BUTTON", true},
-    {"SYS_BTN_PRINT", "S_PREPPRINT_BTN", "طباعة نموذج سابق التجهيز", "Print a preprinted form",
-     "CTRL+F4", "PRINT_PREPRINT", true},
-    {"SYS_BTN_FIRST", "S_FIRST_BTN", "أول ســجل بالملف", "First record", "Ctrl+F7", "FIRST_BUTTON",
-     false},
-    {"SYS_BTN_PREV", "S_PREV_BTN", "السـجـــل السـابق", "Previouse record", "F7", "PREV_BUTTON",
-     false},
-    {"SYS_BTN_NEXT", "S_NEXT_BTN", "الســجل التالـــى ", "Next record", "F6", "NEXT_BUTTON", false},
-    {"SYS_BTN_LAST", "S_LAST_BTN", "أخـــر ســجل بالملف", "Last record", "Ctrl+F6", "LAST_BUTTON",
-     false},
-};
-
 // A popup entry that repeats a button of the bar.
 struct De_Popup_Entry {
     const char* id;
@@ -87,20 +55,6 @@ bool same_id(std::string_view a, std::string_view b) { return Same_Text(a, b); }
 DE_Form_Dialogs& Data_Entry_Dialogs() {
     static DE_Form_Dialogs dialogs;
     return dialogs;
-}
-
-// ---- O_DEForm_ToolBar -------------------------------------------------------------------------
-
-void O_DEForm_ToolBar::Build_Buttons() {
-    for (const De_Bar_Button& b : De_Bar_Buttons) {
-        std::string a_hint, l_hint;
-        Get_Caption_Texts(b.caption_id, a_hint, l_hint, b.a_hint, b.l_hint);
-        if (b.secured)
-            Add_Btn_Secured(b.id, a_hint, l_hint, b.picture, b.hot_key, nullptr);
-        else
-            Add_Btn(b.id, a_hint, l_hint, b.picture, b.hot_key, nullptr);
-    }
-    O_Basic_ToolBar::Build_Buttons();
 }
 
 // ---- O_DEForm ---------------------------------------------------------------------------------

@@ -17,16 +17,6 @@ namespace qzv {
 
 class O_DEForm;
 
-// The tool bar of a data-entry form: the form menu, clear, save, modify, delete and print
-// (preprinted form) buttons, the four record moves, then the base buttons.
-class O_DEForm_ToolBar : public O_Basic_ToolBar {
-protected:
-    using O_Basic_ToolBar::O_Basic_ToolBar;
-
-public:
-    void Build_Buttons() override;
-};
-
 // The dialogs a data-entry form opens, each made by its own unit; none: nothing opens.
 struct DE_Form_Dialogs {
     // SYS_BTN_TEMPLATE: the template form, modal, with this form as its parent form.
