@@ -64,8 +64,9 @@ std::string Ctrl_Tab_Path(const plat::WinControl& control) {
 
 void O_MedForm::Add_Attributes_Popup_Items() {
     Add_Popup_Menu_secured(
-        "CTRL_ATTRIBUTES", "S_MENU_CTRL_ATTR", [this](plat::Component* s) { Open_Ctrl_Attributes_Form(s); },
-        nullptr, Logic_True, "Ctrls Attributes", "مواصفات الحقول");
+        "CTRL_ATTRIBUTES", "S_MENU_CTRL_ATTR",
+        [this](plat::Component* s) { Open_Ctrl_Attributes_Form(s); }, nullptr, Logic_True,
+        "Ctrls Attributes", "مواصفات الحقول");
     if (APopupMenu() != nullptr) APopupMenu()->set_Language(Language());
 }
 
@@ -96,11 +97,11 @@ void O_Form::Add_Attributes_Popup_Items() {
 void O_Form::Add_Clear_Form_Popup_Item() {
     O_Basic_ToolBar* bar = Tool_Bar();
     if (bar == nullptr || Fire_Mode() == ffmSlave) return;
-    const O_UserBtn* button = bar->Button("SYS_BTN_CLEAR_FORM");
-    if (button == nullptr || !button->OnClick) return;
+    plat::Notify_Event on_clear = bar->get_btn_event("SYS_BTN_CLEAR_FORM");
+    if (!on_clear) return;
     o_popup_menu_item* item =
-        Add_Popup_Menu_secured("SYS_BTN_CLEAR_FORM", "S_MENU_DEL_DATA", button->OnClick, nullptr,
-                               Logic_False, "Clear Form", "مسح الشاشة");
+        Add_Popup_Menu_secured("SYS_BTN_CLEAR_FORM", "S_MENU_DEL_DATA", std::move(on_clear),
+                               nullptr, Logic_False, "Clear Form", "مسح الشاشة");
     if (item == nullptr) return;
     if (!bar->btn_visible("SYS_BTN_CLEAR_FORM"))
         item->set_menu_visible(false);
@@ -113,8 +114,8 @@ void O_Form::Add_Data_Security_Popup_Items() {
         "USER_DATA_SEC", "", [this](plat::Component* s) { Open_User_Data_Security(s); }, nullptr,
         Logic_True, "User Data Security", "سرية بيانات المستخدم");
     Add_Popup_Menu_secured(
-        "OBJ_DATA_SEC", "", [this](plat::Component* s) { Open_Objects_Data_Security(s); },
-        nullptr, Logic_True, "Objects Data Security", "سرية بيانات العناصر للمستخدم");
+        "OBJ_DATA_SEC", "", [this](plat::Component* s) { Open_Objects_Data_Security(s); }, nullptr,
+        Logic_True, "Objects Data Security", "سرية بيانات العناصر للمستخدم");
 }
 
 void O_Form::Add_Admin_Security_Popup_Items() {
@@ -209,8 +210,8 @@ int O_Form::Save_Dict_Table_Fields(std::string_view Dict_Id) {
             if (table == nullptr) continue;
             for (int c = 0; c < grid->Cols().count(); ++c) {
                 O_Column* col = grid->Cols().Get_Item(c);
-                if (col == nullptr || col->External_Ctrl() ||
-                    Is_Empty_Text(col->Fld_Name_Arab()) || col->Other_Table() != Logic_False)
+                if (col == nullptr || col->External_Ctrl() || Is_Empty_Text(col->Fld_Name_Arab()) ||
+                    col->Other_Table() != Logic_False)
                     continue;
                 O_Flds keys, data;
                 add_field_columns(keys, data, *col, dict_id, table->Table_Id());
