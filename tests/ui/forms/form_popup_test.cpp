@@ -47,7 +47,8 @@ struct Form_Popup : ::testing::Test {
         const O_PopupMenu& menu = *form.APopupMenu();
         for (int i = 0; i < menu.Items().Count(); ++i) {
             const o_popup_menu_item* item = menu.get_item(i);
-            text += item->Name() + (item->Visible() ? "" : "~") + (item->Enabled() ? "" : "-") + " ";
+            text +=
+                item->Name() + (item->Visible() ? "" : "~") + (item->Enabled() ? "" : "-") + " ";
         }
         return text;
     }
@@ -183,7 +184,9 @@ protected:
         }
         return text;
     }
-    void press(plat::Key_Code key, plat::Shift_State shift) { form->KeysHandling(form.get(), key, shift); }
+    void press(plat::Key_Code key, plat::Shift_State shift) {
+        form->KeysHandling(form.get(), key, shift);
+    }
 
     O_Table_Info master, lines;
     plat::Owned<Item_Form> form;
