@@ -340,10 +340,15 @@ std::vector<T_Table_Lines> Table_Columns() {
           "TRANS_COUNTER;C;4", "TRANS_DICT_DATE;D", "TRANS_DICT_ANAME;C;250",
           "TRANS_DICT_LNAME;C;250", "TRANS_ANAME;C;250", "TRANS_LNAME;C;250"},
          {"TRANS_DICT_ID;TRANS_DICT_VAL;DICT_ID;DICT_VAL"}},
+        // A row per field a form's control or grid column shows, keyed by the dictionary, the
+        // field names, the control and the grid's table id ("NO" off the grids); S_APPROVED
+        // holds the control's tab-order path.
         {"S_DICT_TABLE_FIELDS_TBL",
          {"DICT_ID;C;100", "FORM_NAME;C;100", "CTRL_NAME;C;100", "FLD_NAME;C;100", "ACAPTION;C;100",
-          "LCAPTION;C;100", "S_PARAM;M"},
-         {"FORM_NAME", "DICT_ID"}},
+          "LCAPTION;C;100", "S_PARAM;M", "AFLD_NAME;C;100", "LFLD_NAME;C;100", "GRID_ALIAS;C;100",
+          "TABLE_NAME;C;100", "SRC_MODULE_ID;C;10", "S_APPROVED;C;100", "MASTER_DICT_ID;C;100",
+          "DATA_TYPE;C;1", "CTRL_MODE;C;2", "WIDTH;N", "ANAME;C;250", "LNAME;C;250"},
+         {"FORM_NAME", "DICT_ID;AFLD_NAME;LFLD_NAME;CTRL_NAME;GRID_ALIAS"}},
     };
 }
 

@@ -48,10 +48,36 @@ public:
     // activation, the record buttons, then, unless the form skips it, the control security of
     // the session's user; the middle layer's answer.
     int Activate_Form() override;
-    // The middle layer's popup items, then the popup items' control attributes.
+    // The clear entry, a separator, the middle layer's entries, the administrators' security
+    // entries, then the popup items' control attributes.
     void Build_Popup_Menu() override;
     // Every dictionary-bound control loads its settings from its dictionary.
     void Load_Controls_From_Dict();
+
+    // ---- Popup menu, keys and field registration (form_popup.cpp).
+    // PROPERTY, then the middle layer's entries.
+    void Add_Attributes_Popup_Items() override;
+    // SYS_BTN_CLEAR_FORM with the tool bar button's handler and states: only on a form with a
+    // tool bar, not fired as a slave, whose clear button has a handler.
+    void Add_Clear_Form_Popup_Item();
+    void Add_Data_Security_Popup_Items();
+    // For an administrator only: FORM_SECURITY and FORM_MENU_SECURITY between two separators.
+    void Add_Admin_Security_Popup_Items();
+    void Open_Form_Attributes_Form(plat::Component* Sender);
+    // Both need a main key control.
+    void Open_User_Data_Security(plat::Component* Sender);
+    void Open_Objects_Data_Security(plat::Component* Sender);
+    void Open_Form_Security(plat::Component* Sender);
+    void Open_Form_Menu_Security(plat::Component* Sender);
+    // Check_Dict_Fields_Key, then the root form's keys.
+    void KeysHandling(plat::Component* sender, plat::Key_Code& key,
+                      plat::Shift_State shift) override;
+    // Ctrl+Shift+F9 saves the table fields of the form's dictionary.
+    void Check_Dict_Fields_Key(plat::Key_Code Key, plat::Shift_State Shift);
+    // Rewrites the S_DICT_TABLE_FIELDS_TBL rows of the dictionary (of its master dictionary when
+    // it names one) from the form's grid columns and controls; nothing without a master table
+    // or that table; 0.
+    int Save_Dict_Table_Fields(std::string_view Dict_Id);
 
     // ---- Dictionary, table, module and company (form_activation.cpp).
     // The stored id; when empty, the key control's.

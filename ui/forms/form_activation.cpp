@@ -83,11 +83,6 @@ int O_Form::Activate_Form() {
     return result;
 }
 
-void O_Form::Build_Popup_Menu() {
-    O_MedForm::Build_Popup_Menu();
-    Apply_Menu_Ctrl_Attrs();
-}
-
 void O_Form::set_Fire_Mode(T_Form_Fire_Mode mode) {
     O_MedForm::set_Fire_Mode(mode);
     if (mode == ffmSlave) Hide_Button("SYS_BTN_CLEAR_FORM");

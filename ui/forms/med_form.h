@@ -44,7 +44,9 @@ public:
     virtual void Load_Form_Attributes();
     // Unless the form is a system form: the user's control attributes read anew and applied.
     virtual void Reload_User_Ctrl_Attributes();
-    virtual void Add_Attributes_Popup_Items() {}
+    // The administrators' entry CTRL_ATTRIBUTES; the popup takes the form's language
+    // (form_popup.cpp).
+    virtual void Add_Attributes_Popup_Items();
 
     // ---- Overrides.
     // Add_Attributes_Popup_Items unless the form skips attributes.
@@ -69,6 +71,10 @@ public:
     void Apply_Ctrl_Attr_Row(O_Flds& row);
     // Reloads the items of every dictionary combo box and combo column of the form.
     void Reload_Combo_Data();
+
+    // ---- Administration entry (form_popup.cpp).
+    // Opens the control attributes of this form, hidden controls shown.
+    void Open_Ctrl_Attributes_Form(plat::Component* Sender);
 
     // ---- Properties.
     const std::string& Master_Table_Info_name() const { return F_Master_Table_Info_name; }

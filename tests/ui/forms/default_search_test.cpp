@@ -81,11 +81,6 @@ protected:
         Db_Test::SetUp();
         if (HasFatalFailure()) return;
         ASSERT_EQ(Make_New_Database(sid_, *Get_Sys_DB_Info(sid_), seed()), 0);
-        // The columns of a registered control's row that the default search reads.
-        for (const char* column : {"AFLD_NAME", "LFLD_NAME", "GRID_ALIAS", "WIDTH"})
-            outside_.execute("ALTER TABLE " + phys("S_DICT_TABLE_FIELDS_TBL") + " ADD COLUMN " +
-                             column +
-                             (std::string(column) == "WIDTH" ? " INTEGER" : " VARCHAR(100)"));
         dict->f_session_id = sid_;
         dict->lang_flds_list().add_lang_list(Get_Lang1(), Text_Lines{"F1", "F2", "F3"});
         dict->lang_flds_list().add_lang_list(Get_Lang2(), Text_Lines{"L1", "L2"});
