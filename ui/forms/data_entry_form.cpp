@@ -186,6 +186,7 @@ int O_DEForm::Activate_Form() {
 
 void O_DEForm::Build_Popup_Menu() {
     if (F_APopupMenu == nullptr) return;
+    Add_Clear_Form_Popup_Item();
     for (const De_Popup_Entry& e : De_Record_Entries) {
         if (F_ToolBar == nullptr || !F_ToolBar->btn_visible(e.id)) continue;
         if (o_popup_menu_item* item =
@@ -193,16 +194,10 @@ void O_DEForm::Build_Popup_Menu() {
                                        Logic_False, e.l_caption, e.a_caption))
             item->set_menu_enable(F_ToolBar->btn_enable(e.id));
     }
-    if (o_popup_menu_item* item = Add_Popup_Menu(
-            "PROPERTY", "",
-            [this](plat::Component*) {
-                if (Data_Entry_Dialogs().Form_Attributes)
-                    Data_Entry_Dialogs().Form_Attributes(*this);
-            },
-            nullptr, Logic_True, Logic_True, "Property", "مواصفات"))
-        item->set_Tag(Secured_Menu_Tag);
-    // The attribute entries of the middle layer.
-    O_MedForm::Build_Popup_Menu();
+    // PROPERTY and the control attributes, unless the form shows none.
+    if (!f_no_ctrl_attr) Add_Attributes_Popup_Items();
+    Add_Data_Security_Popup_Items();
+    Add_Admin_Security_Popup_Items();
     Add_Popup_separator("SEPARATOR_DE_04");
     for (const De_Popup_Entry& e : De_Move_Entries) {
         if (F_ToolBar == nullptr || !F_ToolBar->btn_visible(e.id)) continue;

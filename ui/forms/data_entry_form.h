@@ -23,8 +23,6 @@ struct DE_Form_Dialogs {
     std::function<void(O_DEForm& form)> Template;
     // Ctrl+Shift+F11: the audit data of the shown record, modal.
     std::function<void(O_DEForm& form)> Record_Data;
-    // The popup entry PROPERTY: the form attributes form.
-    std::function<void(O_DEForm& form)> Form_Attributes;
 };
 DE_Form_Dialogs& Data_Entry_Dialogs();
 

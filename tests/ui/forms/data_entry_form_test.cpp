@@ -170,10 +170,15 @@ TEST_F(Data_Entry_Form, ThePopupEntriesInTheirOrderForAnAdministratorAndAUser) {
         f->Build_Popup_Menu();
         f->Build_Popup_Menu();  // a second activation adds nothing
         const O_PopupMenu& menu = *f->APopupMenu();
-        EXPECT_EQ(popup_names(menu),
-                  (std::vector<std::string>{"SYS_BTN_SAVE", "SYS_BTN_MODIFY", "PROPERTY",
-                                            "SEPARATOR_DE_04", "SYS_BTN_FIRST", "SYS_BTN_PREV",
-                                            "SYS_BTN_LAST", "SYS_BTN_NEXT"}));
+        std::vector<std::string> names{"SYS_BTN_CLEAR_FORM", "SYS_BTN_SAVE",    "SYS_BTN_MODIFY",
+                                       "PROPERTY",           "CTRL_ATTRIBUTES", "USER_DATA_SEC",
+                                       "OBJ_DATA_SEC"};
+        if (type == utADMIN_USER)
+            names.insert(names.end(),
+                         {"S_SEC_SEP_1", "FORM_SECURITY", "FORM_MENU_SECURITY", "S_SEC_SEP_2"});
+        names.insert(names.end(), {"SEPARATOR_DE_04", "SYS_BTN_FIRST", "SYS_BTN_PREV",
+                                   "SYS_BTN_LAST", "SYS_BTN_NEXT"});
+        EXPECT_EQ(popup_names(menu), names);
         EXPECT_EQ(menu.Get_Menu_By_Name("SYS_BTN_SAVE")->acaption(), "حفظ إضافة");
         EXPECT_EQ(menu.Get_Menu_By_Name("SYS_BTN_NEXT")->lcaption(), "Nextt Record");
         EXPECT_TRUE(menu.Get_Menu_By_Name("SYS_BTN_SAVE")->menu_enable());
