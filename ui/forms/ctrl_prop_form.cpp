@@ -36,10 +36,10 @@ T* Place_Data_Control(To_ctrl_prop_form* form, const char* id, int top, int widt
     return control;
 }
 
-std::string Text_Of(const To_ctrl_prop_form& form, std::string_view id, bool latin = false) {
+// The value of a one-value control (an edit's text, a list's chosen code).
+std::string Text_Of(const To_ctrl_prop_form& form, std::string_view id) {
     const O_Control* control = form.Ctrl(id);
-    if (control == nullptr) return "";
-    return latin ? control->LText() : control->AText();
+    return control == nullptr ? std::string() : control->AsText();
 }
 
 T_Logic Logic_Of(const To_ctrl_prop_form& form, std::string_view id) {
@@ -81,9 +81,10 @@ void To_ctrl_prop_form::Design() {
     mode->Add_Item("", "", "عادي", "Normal");
     mode->Add_Item("D", "D", "لا يكتب", "Not Edited");
     mode->Add_Item("H", "H", "إخفاء", "Hidden");
-    Place_Data_Control<O_Text_EDIT>(this, "DEFAULT_VALUE", 118, 380, "القيمة الإفتراضية",
-                                    "Default Value")
-        ->set_SizeInChar(100);
+    auto* default_value = Place_Data_Control<O_Text_EDIT>(this, "DEFAULT_VALUE", 118, 380,
+                                                          "القيمة الإفتراضية", "Default Value");
+    default_value->set_SizeInChar(100);
+    default_value->set_Single_Value(Logic_True);
     Place_Data_Control<O_CHECKBOX>(this, "SAVE2DICT_TRANS", 144, 250, "تحفظ مع حركة العناصر",
                                    "Save To Dict Trans");
     Place_Data_Control<O_CHECKBOX>(this, "SAVE_TRANS_LOG", 170, 250, "حفظ التغييرات",
@@ -139,7 +140,7 @@ void To_ctrl_prop_form::Fill_Search_Status_Items() {
     list->set_Caption_Id_Items(Text_Lines{});
 }
 
-void To_ctrl_prop_form::Ctrl_Prop_Key(O_Flds& keys) const {
+void To_ctrl_prop_form::Ctrl_Prop_Key(O_Flds& keys) {
     const std::string user = Trim_Text(Text_Of(*this, "USER_ID"));
     keys.Add_Text_Fld("COMP_ID", Get_Session_Comp_Id(session_id()));
     keys.Add_Text_Fld("FORM_NAME", Upper_Text(F_Form_Name));
@@ -149,8 +150,9 @@ void To_ctrl_prop_form::Ctrl_Prop_Key(O_Flds& keys) const {
 
 int To_ctrl_prop_form::Save_Ctrl_Prop_Row() {
     O_Flds row;
-    row.Add_Text_Fld("CTRL_ACAPTION", Text_Of(*this, "CTRL_CAPTION"));
-    row.Add_Text_Fld("CTRL_LCAPTION", Text_Of(*this, "CTRL_CAPTION", true));
+    const O_Control* caption = Ctrl("CTRL_CAPTION");
+    row.Add_Text_Fld("CTRL_ACAPTION", caption != nullptr ? caption->AText() : std::string());
+    row.Add_Text_Fld("CTRL_LCAPTION", caption != nullptr ? caption->LText() : std::string());
     row.Add_Text_Fld("CTRL_MODE", Text_Of(*this, "CTRL_MODE"));
     row.Add_Text_Fld("DEFAULT_VALUE", Text_Of(*this, "DEFAULT_VALUE"));
     row.Add_Logic_Fld("FORCE_DEFAULT", Logic_Of(*this, "FORCE_DEFAULT"));
@@ -160,7 +162,7 @@ int To_ctrl_prop_form::Save_Ctrl_Prop_Row() {
     params.add_param_logic("S_SAVE_TRANS_LOG", Logic_Of(*this, "SAVE_TRANS_LOG"));
     if (!Is_Empty_Text(Text_Of(*this, "USER_ID")))
         params.add_param_text("SEARCH_STATUS", Text_Of(*this, "SEARCH_STATUS"));
-    row.Add_Memo_text_Fld(Param_Fld, params.param2text());
+    row.Add_Memo_text_Fld(Param_Fld, params.text());
     O_Flds keys;
     Ctrl_Prop_Key(keys);
     return Save_Std_Rec(session_id(), Owner_Module_Id(), Ctrl_Attr_Table, row, keys);
@@ -177,7 +179,8 @@ int To_ctrl_prop_form::Read_Ctrl_Prop_Row() {
         caption->set_LText(row.AsText("CTRL_LCAPTION"));
     }
     const struct {
-        std::string_view control, value;
+        std::string_view control;
+        std::string value;
     } texts[] = {{"CTRL_MODE", row.AsText("CTRL_MODE")},
                  {"DEFAULT_VALUE", row.AsText("DEFAULT_VALUE")},
                  {"SEARCH_STATUS", row.get_text_param(Param_Fld, "SEARCH_STATUS")}};

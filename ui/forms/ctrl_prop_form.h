@@ -50,7 +50,7 @@ public:
     void Fill_Search_Status_Items();
     // The row key: the session's company, the holding form's name upper-cased (the name the
     // starting form looks its rows up by), the inspected control's name, the user or "NO".
-    void Ctrl_Prop_Key(O_Flds& keys) const;
+    void Ctrl_Prop_Key(O_Flds& keys);
     // The controls' values written as the row of the key (updated when it exists, else
     // inserted under the form's owner module): the write's answer.
     int Save_Ctrl_Prop_Row();

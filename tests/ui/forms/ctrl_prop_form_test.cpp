@@ -134,7 +134,7 @@ TEST_P(Ctrl_Prop_Row, TheRowOfAUserAndOfAllUsersIsWrittenAndFoundByTheForm) {
     EXPECT_EQ(rows.Get_Cell_AsText("FORCE_DEFAULT", 0), "1");
     EXPECT_EQ(rows.Get_Cell_AsText("SAVE2DICT_TRANS", 0), "1");
     o_param_list params;
-    params.text2param(rows.Get_Cell_AsText("S_PARAM", 0));
+    params.set_text(rows.Get_Cell_AsText("S_PARAM", 0));
     EXPECT_EQ(params.get_param_text("S_SAVE_TRANS_LOG"), "1");
     EXPECT_EQ(params.get_param_text("SEARCH_STATUS"), "SINGLE");
 
@@ -145,7 +145,7 @@ TEST_P(Ctrl_Prop_Row, TheRowOfAUserAndOfAllUsersIsWrittenAndFoundByTheForm) {
     EXPECT_EQ(rows.Get_Cell_AsText("CTRL_MODE", 0), "H");
     EXPECT_EQ(rows.Get_Cell_AsText("CHANGED", 0), "1");
     params.clear();
-    params.text2param(rows.Get_Cell_AsText("S_PARAM", 0));
+    params.set_text(rows.Get_Cell_AsText("S_PARAM", 0));
     EXPECT_EQ(params.get_param_text("S_SAVE_TRANS_LOG"), "0");
     EXPECT_FALSE(params.is_exist("SEARCH_STATUS"));
 }
