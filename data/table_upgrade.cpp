@@ -149,6 +149,11 @@ int Upgrade_System_Tables(std::string_view session_id) {
         {"S_CAPTION_TEXT_TBL", {"TEXTS;M;100"}},
         {"S_FORM_ATTR_TBL", {"S_PARAM;M"}},
         {"S_CTRL_ATTR_TBL", {"S_PARAM;M"}},
+        // The attribute columns the control-properties form writes, for a database made when
+        // the table did not declare them yet.
+        {"S_CTRL_ATTR_TBL",
+         {"CTRL_MODE;C;1", "DEFAULT_VALUE;C;100", "FORCE_DEFAULT;L", "CTRL_ACAPTION;C;100",
+          "CTRL_LCAPTION;C;100", "PRN_ORDER;N", "CTRL_WIDTH;N", "SAVE2DICT_TRANS;L"}},
     };
     for (const Upgrade& upgrade : upgrades) {
         Text_Lines lines;

@@ -46,6 +46,9 @@ TEST_P(Table_Upgrade, Adds_Missing_Columns_To_An_Old_Table) {
     outside_.open(connect_);
     EXPECT_TRUE(Has_Column(outside_, table, "CTRL_PROP"));
     EXPECT_TRUE(Has_Column(outside_, table, "S_PARAM"));
+    for (const char* column : {"CTRL_MODE", "DEFAULT_VALUE", "FORCE_DEFAULT", "CTRL_ACAPTION",
+                               "CTRL_LCAPTION", "PRN_ORDER", "CTRL_WIDTH", "SAVE2DICT_TRANS"})
+        EXPECT_TRUE(Has_Column(outside_, table, column)) << column;
     EXPECT_EQ(count("S_CTRL_ATTR_TBL", "FORM_NAME='F'"), 1);
 
     // Nothing is missing any more; a line without a type is not a column.

@@ -1,6 +1,6 @@
 // Layout routines that act on a whole form from outside its class: fitting a form to the
 // screen, scaling its controls by ratios, and placing a panel ahead of the controls that share
-// its alignment.
+// its alignment, and making a designed component at its place.
 #pragma once
 
 #include "platform/gui/control.h"
@@ -20,5 +20,16 @@ void Scale_Control(plat::Control* control, long double ver_ratio, long double ho
 // Puts the panel on the form, docked first (outermost) among the form's controls of that
 // alignment.
 void Insert_Panel_Before_Aligned(plat::WinControl* form, plat::Control* panel, plat::Align align);
+
+// A new control of the form, named and placed as a form's design places it.
+template <class T>
+T* Place_Control(plat::WinControl* form, const char* name, int left, int top, int width,
+                 int height) {
+    T* control = plat::Make<T>(form);
+    control->set_Name(name);
+    control->set_Parent(form);
+    control->SetBounds(left, top, width, height);
+    return control;
+}
 
 }  // namespace qzv

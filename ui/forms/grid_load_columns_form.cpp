@@ -10,6 +10,7 @@
 #include "ui/controls/labels_and_frames.h"
 #include "ui/controls/list_boxes.h"
 #include "ui/controls/order_list_panel.h"
+#include "ui/forms/form_layout.h"
 #include "ui/grids/data_entry_grid.h"
 #include "ui/grids/grid_import_layout.h"
 
@@ -21,15 +22,6 @@ constexpr int Client_Width = 560;
 constexpr int Client_Height = 613;
 // A failure whose message was shown already.
 constexpr int Silent_Failure = -2;
-
-template <class T>
-T* Place(plat::WinControl* form, const char* name, int left, int top, int width, int height) {
-    T* control = plat::Make<T>(form);
-    control->set_Name(name);
-    control->set_Parent(form);
-    control->SetBounds(left, top, width, height);
-    return control;
-}
 
 }  // namespace
 
@@ -56,12 +48,12 @@ void TO_Grid_Load_Columns_Form::Design() {
     F_PFrmProp1->OnStartForm = [this](plat::Component* sender) { FormStart(sender); };
     F_PFrmProp1->OnDoIt = [this](plat::Component* sender) { FormDoIt(sender); };
 
-    F_Label1 = Place<O_Label>(this, "O_Label1", 20, 38, 141, 20);
+    F_Label1 = Place_Control<O_Label>(this, "O_Label1", 20, 38, 141, 20);
     F_Label1->Caption().Assign("الأعمدة المتاحة", "Available Columns");
-    F_Label2 = Place<O_Label>(this, "O_Label2", 300, 42, 141, 20);
+    F_Label2 = Place_Control<O_Label>(this, "O_Label2", 300, 42, 141, 20);
     F_Label2->Caption().Assign("الأعمدة المختارة", "Selected Columns");
 
-    F_LOAD_ORDER_LIST = Place<o_panel_order_list>(this, "LOAD_ORDER_LIST", 8, 76, 533, 509);
+    F_LOAD_ORDER_LIST = Place_Control<o_panel_order_list>(this, "LOAD_ORDER_LIST", 8, 76, 533, 509);
     F_LOAD_ORDER_LIST->set_ID("LOAD_ORDER_LIST");
     F_LOAD_ORDER_LIST->set_show_up_down_btns(Logic_True);
     F_LOAD_ORDER_LIST->set_max_selection(0);

@@ -28,14 +28,12 @@ protected:
         if (HasFatalFailure()) return;
         ASSERT_EQ(Make_New_Database(sid_, *Get_Sys_DB_Info(sid_), seed()), 0);
         Clear_Form_Registries();
-        // The columns the attribute forms keep besides those every system table has.
+        // The form-attribute columns besides those every system table has.
         for (const char* column : {"REC_OWNER", "PRN_ADD", "PRN_MOD", "CONFIRM_PRINT"})
             outside_.execute("ALTER TABLE " + phys("S_FORM_ATTR_TBL") + " ADD COLUMN " + column +
                              " VARCHAR(1)");
         outside_.execute("ALTER TABLE " + phys("S_FORM_ATTR_TBL") +
                          " ADD COLUMN Default_Printer VARCHAR(100)");
-        for (const char* column : {"CTRL_MODE VARCHAR(1)", "CTRL_LCAPTION VARCHAR(100)"})
-            outside_.execute("ALTER TABLE " + phys("S_CTRL_ATTR_TBL") + " ADD COLUMN " + column);
         form.emplace(plat::Make<Item_Form>(nullptr));
         (*form)->Assign_Session_Id(sid_);
     }
