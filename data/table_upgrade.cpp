@@ -154,6 +154,12 @@ int Upgrade_System_Tables(std::string_view session_id) {
         {"S_CTRL_ATTR_TBL",
          {"CTRL_MODE;C;1", "DEFAULT_VALUE;C;100", "FORCE_DEFAULT;L", "CTRL_ACAPTION;C;100",
           "CTRL_LCAPTION;C;100", "PRN_ORDER;N", "CTRL_WIDTH;N", "SAVE2DICT_TRANS;L"}},
+        // The columns of a form's recorded dictionary fields that Ctrl+Shift+F9 writes and the
+        // default search form reads.
+        {"S_DICT_TABLE_FIELDS_TBL",
+         {"AFLD_NAME;C;100", "LFLD_NAME;C;100", "GRID_ALIAS;C;100", "TABLE_NAME;C;100",
+          "SRC_MODULE_ID;C;10", "S_APPROVED;C;100", "MASTER_DICT_ID;C;100", "DATA_TYPE;C;1",
+          "CTRL_MODE;C;2", "WIDTH;N", "ANAME;C;250", "LNAME;C;250"}},
     };
     for (const Upgrade& upgrade : upgrades) {
         Text_Lines lines;

@@ -35,6 +35,15 @@ TEST_P(Table_Upgrade, Adds_Missing_Columns_To_An_Old_Table) {
     ASSERT_EQ(names.count(), 2);
     EXPECT_EQ(names[0], "ctrl_prop");
 
+    // An old table of a form's recorded fields, without the columns of its later layout.
+    const std::string fields = phys("S_DICT_TABLE_FIELDS_TBL");
+    outside_.execute("DROP TABLE " + fields);
+    Text_Lines old_fields{"DICT_ID;C;100",  "FORM_NAME;C;100", "CTRL_NAME;C;100", "FLD_NAME;C;100",
+                          "ACAPTION;C;100", "LCAPTION;C;100",  "S_PARAM;M",       "S_SERIAL;C;50"};
+    ASSERT_EQ(Create_System_Table(sid_, *Get_Sys_DB_Info(sid_),
+                                  *Find_System_Table("S_DICT_TABLE_FIELDS_TBL"), &old_fields),
+              0);
+
     // Under replication nothing is altered.
     Get_Session_Main_Params(sid_).set_Replication(Logic_True);
     EXPECT_EQ(Add_Table_Columns_By_Info(sid_, info, Text_Lines{"CTRL_PROP;M"}), 0);
@@ -50,6 +59,10 @@ TEST_P(Table_Upgrade, Adds_Missing_Columns_To_An_Old_Table) {
                                "CTRL_LCAPTION", "PRN_ORDER", "CTRL_WIDTH", "SAVE2DICT_TRANS"})
         EXPECT_TRUE(Has_Column(outside_, table, column)) << column;
     EXPECT_EQ(count("S_CTRL_ATTR_TBL", "FORM_NAME='F'"), 1);
+    for (const char* column :
+         {"AFLD_NAME", "LFLD_NAME", "GRID_ALIAS", "TABLE_NAME", "SRC_MODULE_ID", "S_APPROVED",
+          "MASTER_DICT_ID", "DATA_TYPE", "CTRL_MODE", "WIDTH", "ANAME", "LNAME"})
+        EXPECT_TRUE(Has_Column(outside_, fields, column)) << column;
 
     // Nothing is missing any more; a line without a type is not a column.
     Text_Lines again{"CTRL_PROP", "FORM_NAME;C;100"};
