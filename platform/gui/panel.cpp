@@ -53,7 +53,7 @@ void Panel::Paint(Canvas& canvas) {
     auto bevel = [&](Bevel b) {
         if (b == Bevel::none) return;
         if (b == Bevel::space) {
-            canvas.Frame_3D(r, Color_(), Color_(), bevel_width_);
+            canvas.Frame_3D(r, Background_Color(), Background_Color(), bevel_width_);
             return;
         }
         Color light = color::btn_highlight, dark = color::btn_shadow;
@@ -62,12 +62,12 @@ void Panel::Paint(Canvas& canvas) {
     };
     bevel(bevel_outer_);
     if (!Transparent())
-        canvas.Frame_3D(r, Color_(), Color_(), border_width_);
+        canvas.Frame_3D(r, Background_Color(), Background_Color(), border_width_);
     else
         r.Inflate(-border_width_, -border_width_);
     bevel(bevel_inner_);
     if (!Transparent()) {
-        canvas.brush.Color_ = Color_();
+        canvas.brush.Color_ = Background_Color();
         canvas.brush.Style = Brush_Style::solid;
         canvas.Fill_Rect(r);
     }

@@ -27,7 +27,10 @@ public:
     void set_Alignment(Text_Align a);
 
     void AdjustClientRect(Rect& r) const override;
+    // Frames and fills the inside in Background_Color, then the caption.
     void Paint(Canvas& canvas) override;
+    // The colour the panel paints its inside with: its own colour unless a kind chooses another.
+    virtual Color Background_Color() const { return Color_(); }
 
 private:
     void borders_changed();

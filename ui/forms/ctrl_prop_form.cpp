@@ -9,6 +9,7 @@
 #include "core/text_basics.h"
 #include "data/record_reads.h"
 #include "data/record_writes.h"
+#include "dictionary/form_registries.h"
 #include "ui/controls/check_box.h"
 #include "ui/controls/code_edits.h"
 #include "ui/controls/combo_boxes.h"
@@ -165,7 +166,10 @@ int To_ctrl_prop_form::Save_Ctrl_Prop_Row() {
     row.Add_Memo_text_Fld(Param_Fld, params.text());
     O_Flds keys;
     Ctrl_Prop_Key(keys);
-    return Save_Std_Rec(session_id(), Owner_Module_Id(), Ctrl_Attr_Table, row, keys);
+    const int result = Save_Std_Rec(session_id(), Owner_Module_Id(), Ctrl_Attr_Table, row, keys);
+    // The form now has a row: it reads the table from its next start in this session on.
+    if (result == 0) Add_Ctrl_Attr_Form(F_Form_Name);
+    return result;
 }
 
 int To_ctrl_prop_form::Read_Ctrl_Prop_Row() {

@@ -2,6 +2,7 @@
 #include "ui/forms/data_entry_form.h"
 
 #include "core/basic_sessions.h"
+#include "core/main_settings.h"
 #include "core/system_params.h"
 #include "data/captions.h"
 #include "data/permissions.h"
@@ -61,6 +62,8 @@ DE_Form_Dialogs& Data_Entry_Dialogs() {
 
 O_DEForm::O_DEForm(plat::Component* owner) : O_Form(owner) {}
 
+O_DEForm::~O_DEForm() = default;
+
 void O_DEForm::Create() {
     // The access type makes the permissions the form's defaults build.
     set_Access_Type(READ_WRITE_ACCESS);
@@ -70,6 +73,8 @@ void O_DEForm::Create() {
     F_ToolBar = plat::Make<O_DEForm_ToolBar>(this);
     F_ToolBar->set_Parent(this);
     set_Panel(F_ToolBar);
+    if (Data_Entry_Dialogs().Additional_Data)
+        F_Additional_Data_Form = Data_Entry_Dialogs().Additional_Data(*this);
     Hide_New_Key_Btn();
     take_properties();
     bind_buttons();
@@ -136,6 +141,24 @@ void O_DEForm::bind_buttons() {
     F_ToolBar->assign_btn_event("SYS_BTN_IMAGE", [](plat::Component*) {});
     if (Current_User().Is_Admin() == Logic_True)
         F_ToolBar->assign_btn_event("SYS_BTN_ALARM", [](plat::Component*) {});
+}
+
+void O_DEForm::Set_Lang(T_Language language) {
+    Push_Messages_Mode(Logic_False);
+    // The message mode goes back also when a language hook throws.
+    struct Restore {
+        ~Restore() { Pop_Messages_Mode(); }
+    } restore;
+    O_Form::Set_Lang(language);
+    if (F_Additional_Data_Form) F_Additional_Data_Form->set_Language(Language());
+}
+
+void O_DEForm::set_Dict_ID(std::string_view id) {
+    if (id != Dict_ID()) O_Form::set_Dict_ID(id);
+    if (F_Additional_Data_Form && F_Additional_Data_Form->Dict_ID() != id) {
+        F_Additional_Data_Form->set_Dict_ID(id);
+        F_Additional_Data_Form->add_additional_ctrls();
+    }
 }
 
 void O_DEForm::Set_Button_Status(std::string_view button_id, T_Logic on) {

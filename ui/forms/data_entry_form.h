@@ -7,6 +7,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -17,12 +18,27 @@ namespace qzv {
 
 class O_DEForm;
 
+// The additional-data form a data-entry form owns, built by its own unit: the data-entry form
+// keeps it in its language and on its dictionary id.
+class DE_Additional_Data {
+public:
+    virtual ~DE_Additional_Data() = default;
+    virtual void set_Language(T_Language language) = 0;
+    virtual std::string Dict_ID() const = 0;
+    virtual void set_Dict_ID(std::string_view id) = 0;
+    // Builds the controls of its dictionary id anew.
+    virtual void add_additional_ctrls() = 0;
+};
+
 // The dialogs a data-entry form opens, each made by its own unit; none: nothing opens.
 struct DE_Form_Dialogs {
     // SYS_BTN_TEMPLATE: the template form, modal, with this form as its parent form.
     std::function<void(O_DEForm& form)> Template;
     // Ctrl+Shift+F11: the audit data of the shown record, modal.
     std::function<void(O_DEForm& form)> Record_Data;
+    // Made with every data-entry form, with the form as its parent form; none: the form has no
+    // additional data.
+    std::function<std::unique_ptr<DE_Additional_Data>(O_DEForm& form)> Additional_Data;
 };
 DE_Form_Dialogs& Data_Entry_Dialogs();
 
@@ -31,9 +47,18 @@ protected:
     explicit O_DEForm(plat::Component* owner);
 
 public:
+    ~O_DEForm() override;
+
     // Read-write access; the form; its tool bar; the hooks and settings of its first
     // O_DEFrmProp; the record buttons and moves bound to the record cycle.
     void Create() override;
+
+    // With message boxes shown for its duration: the form's language change, then the
+    // additional-data form takes the form's language.
+    void Set_Lang(T_Language language) override;
+    // A new id goes to the dictionary-driven form; the additional-data form then takes the
+    // form's id and rebuilds its controls when its id differs.
+    void set_Dict_ID(std::string_view id) override;
 
     // Under the record and permission rules: DELETE and MODIFY need a record, SAVE needs none
     // (each switching the other off first), PRINT needs a record; each, CUSTOMIZE and PROCESS
@@ -56,6 +81,7 @@ public:
                       plat::Shift_State shift) override;
 
     O_DEForm_ToolBar* DEForm_ToolBar() const { return F_ToolBar; }
+    DE_Additional_Data* Additional_Data_Form() const { return F_Additional_Data_Form.get(); }
     void Hide_New_Key_Btn() { Hide_Button("SYS_BTN_NEW_KEY"); }
     void Show_New_Key_Btn() { Show_Button("SYS_BTN_NEW_KEY"); }
 
@@ -81,6 +107,7 @@ private:
     void bind_buttons();
 
     O_DEForm_ToolBar* F_ToolBar = nullptr;  // owned as a component
+    std::unique_ptr<DE_Additional_Data> F_Additional_Data_Form;
     std::string F_PrePrintedName;
     T_Logic F_Ignore_Template = Logic_False;
     std::string F_level_ctrl_id;

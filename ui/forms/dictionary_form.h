@@ -78,6 +78,10 @@ public:
     // it names one) from the form's grid columns and controls; nothing without a master table
     // or that table; 0.
     int Save_Dict_Table_Fields(std::string_view Dict_Id);
+    // Records the dictionaries the form's controls use as S_CTRL_ATTR_TBL rows of all companies
+    // and users, under the main key control's dictionary id as the form name, replacing that
+    // name's rows: 0 without a key control with a dictionary, else 0 or the first insert's error.
+    int Save_Form_Dict_Ctrls();
 
     // ---- Dictionary, table, module and company (form_activation.cpp).
     // The stored id; when empty, the key control's.

@@ -23,6 +23,7 @@ namespace qzv {
 namespace {
 
 constexpr std::string_view Dict_Table_Fields = "S_DICT_TABLE_FIELDS_TBL";
+constexpr std::string_view Form_Ctrl_Attrs = "S_CTRL_ATTR_TBL";
 
 std::string two_digits(int number) { return Pad_Left(std::to_string(number), "0", 2); }
 
@@ -231,6 +232,29 @@ int O_Form::Save_Dict_Table_Fields(std::string_view Dict_Id) {
         const std::string lname = control->Ctrl_Caption(Get_Lang2());
         save(keys, data, master->Name(), Ctrl_Tab_Path(*control), control->Edit_Width(),
              Is_Empty_Text(aname) ? name : aname, Is_Empty_Text(lname) ? name : lname);
+    }
+    return 0;
+}
+
+int O_Form::Save_Form_Dict_Ctrls() {
+    const O_CustomControl* key = Key_Control();
+    if (key == nullptr || Is_Empty_Text(key->Dict_ID())) return 0;
+    const std::string form_name = Upper_Text(key->Dict_ID());
+    O_Flds of_form;
+    of_form.Add_Text_Fld("FORM_NAME", form_name);
+    Delete_Recs(session_id(), Form_Ctrl_Attrs, &of_form, "");
+    const O_Controls& controls = Form_Controls();
+    for (int i = 0; i < controls.count(); ++i) {
+        const O_Control* control = controls.Get_Index(i);
+        if (control == nullptr || control->External_Ctrl() || Is_Empty_Text(control->Dict_ID()))
+            continue;
+        O_Flds row;
+        row.Add_Text_Fld("FORM_NAME", form_name);
+        row.Add_Text_Fld("COMP_ID", "NO");
+        row.Add_Text_Fld("USER_ID", "NO");
+        row.Add_Text_Fld("CTRL_NAME", Upper_Text(control->Dict_ID()));
+        if (const int error = Insert_Std_Rec(session_id(), Owner_Module_Id(), Form_Ctrl_Attrs, row))
+            return error;
     }
     return 0;
 }

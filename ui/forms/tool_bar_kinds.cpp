@@ -41,6 +41,7 @@ void O_DEForm_ToolBar::Build_Buttons() {
 O_UserBtn* O_DEForm_ToolBar::Add_Ctrls_Btn() { return Add_Table_Btn(tool_btn::Add_Ctrls); }
 
 void O_SForm_ToolBar::Build_Buttons() {
+    F_Exact_AutoWidth = true;
     Add_Table_Btn(tool_btn::Mark);
     Add_Table_Btn(tool_btn::Choose);
     Add_Table_Btn(tool_btn::Filter);
@@ -54,6 +55,7 @@ void O_SForm_ToolBar::Build_Buttons() {
 }
 
 void O_ROForm_ToolBar::Build_Buttons() {
+    F_Exact_AutoWidth = true;
     Add_Table_Btn(tool_btn::Refresh_Rep);
     Add_Table_Btn(tool_btn::Save_Report);
     Insert_Print_Btn(-1);

@@ -10,6 +10,8 @@
 #include "data/client_sessions.h"
 #include "data/companies.h"
 #include "dictionary/system_table_utils.h"
+#include "platform/gui/window_styles.h"
+#include "ui/controls/canvas_helpers.h"
 #include "ui/controls/image_control.h"
 #include "ui/controls/pictures.h"
 #include "ui/controls/root_form.h"
@@ -39,6 +41,44 @@ void O_Custom_Bar::Create() {
     set_Height(Bar_Height);
     set_BevelOuter(plat::Bevel::none);
     set_Transparent(false);
+    Take_Style_Color();
+}
+
+void O_Custom_Bar::Take_Style_Color() {
+    const plat::Color style = plat::Window_Styles::Custom_Active()
+                                  ? plat::Window_Styles::Panel_Color()
+                                  : plat::color::none;
+    f_style_color = style != plat::color::none ? style : Color();
+}
+
+void O_Custom_Bar::SetBounds(int left, int top, int width, int height) {
+    if (F_AutoWidth && F_Exact_AutoWidth)
+        width = ExactWidth();
+    else if (F_AutoWidth || width < left)
+        width = Parent() != nullptr ? Parent()->ClientWidth() : Needed_Width();
+    O_Custom_Panel::SetBounds(left, top, width, height);
+}
+
+void O_Custom_Bar::Paint(plat::Canvas& canvas) {
+    O_Custom_Panel::Paint(canvas);
+    Paint_Form_Caption(canvas);
+}
+
+void O_Custom_Bar::Paint_Background(plat::Canvas& canvas) {
+    Fill_Rect_Color(canvas, ClientRect(), f_style_color);
+}
+
+void O_Custom_Bar::Paint_Form_Caption(plat::Canvas& canvas) {
+    auto* form = dynamic_cast<U_Abs_form*>(Parent());
+    if (form == nullptr || !form->Show_In_Area()) return;
+    plat::Font font = canvas.font;
+    font.Color_ = plat::color::blue;
+    font.Size = 16;
+    font.Set(plat::font_style::bold, true);
+    canvas.font = font;
+    const bool first = Language() == Get_Lang1();
+    Draw_Text_In_Rect(canvas, ClientRect(), first ? form->Title().AText() : form->Title().LText(),
+                      Logic_False, Language(), first ? taLeft : taCenter, &font);
 }
 
 void O_Custom_Bar::Refresh_Ctrls_List() {
@@ -82,6 +122,7 @@ void O_Custom_Bar::adjust_panel() {
 }
 
 void O_Custom_Bar::set_Language(T_Language language) {
+    Take_Style_Color();
     O_Custom_Panel::set_Language(language);
     for (plat::Component* c : Components())
         if (auto* control = dynamic_cast<O_Graphics*>(c)) control->set_Language(language);

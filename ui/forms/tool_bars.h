@@ -38,8 +38,23 @@ public:
     // The control list rebuilt, the parent widened, then the controls arranged.
     virtual void adjust_panel();
 
-    // The bar's language reaches every child control, and the bar is laid out again.
+    // The background colour taken again; the bar's language reaches every child control, and
+    // the bar is laid out again.
     void set_Language(T_Language language) override;
+    // With AutoWidth on, or a width under the left edge, the bar takes the client width of its
+    // parent (Needed_Width without one); the search and report bars with AutoWidth on take
+    // ExactWidth.
+    void SetBounds(int left, int top, int width, int height) override;
+    // The panel on the background colour, then the form's caption.
+    void Paint(plat::Canvas& canvas) override;
+    void Paint_Background(plat::Canvas& canvas) override;
+    plat::Color Background_Color() const override { return f_style_color; }
+    // On a form shown inside the main window's area, the form's title across the bar in blue,
+    // 16 points, bold, on one line: the Arabic title from the left edge in the first system
+    // language, else the Latin one centred.
+    void Paint_Form_Caption(plat::Canvas& canvas);
+    // The active window style's panel colour, else the bar's own colour.
+    plat::Color style_color() const { return f_style_color; }
 
     // The bar's child controls in component order.
     void Refresh_Ctrls_List();
@@ -61,8 +76,12 @@ protected:
     // The visible controls of the list side by side from the start edge of the language.
     void Arrange_Run(const std::vector<plat::Control*>& controls);
 
+    void Take_Style_Color();
+
     std::vector<plat::Control*> F_Ctrls_List;  // not owned
     bool F_AutoWidth = false;
+    bool F_Exact_AutoWidth = false;  // AutoWidth takes ExactWidth (the search and report bars)
+    plat::Color f_style_color = plat::color::none;
     bool F_Reordering = false;  // components leave and come back while SetIndexOf runs
 };
 

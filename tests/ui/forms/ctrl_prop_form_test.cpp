@@ -12,6 +12,7 @@
 #include "data/control_attributes.h"
 #include "data/message_boxes.h"
 #include "db/new_database.h"
+#include "dictionary/form_registries.h"
 #include "tests/db/db_fixture.h"
 #include "tests/ui/controls/control_test_support.h"
 #include "tests/ui/controls/modal_run_support.h"
@@ -96,6 +97,7 @@ protected:
 };
 
 TEST_P(Ctrl_Prop_Row, TheRowOfAUserAndOfAllUsersIsWrittenAndFoundByTheForm) {
+    Clear_Form_Registries();
     {
         auto form = open_form();
         auto* search = dynamic_cast<O_ComboBox*>(form->Ctrl("SEARCH_STATUS"));
@@ -118,6 +120,8 @@ TEST_P(Ctrl_Prop_Row, TheRowOfAUserAndOfAllUsersIsWrittenAndFoundByTheForm) {
     }
     EXPECT_TRUE(presenter.shown.empty());
     EXPECT_EQ(count("S_CTRL_ATTR_TBL"), 2);
+    // The form had no rows before: it is registered at once, so it reads them at its next start.
+    EXPECT_EQ(Form_Has_Ctrl_Attr("Items_Form"), Logic_True);
 
     // The starting form looks its rows up by its name upper-cased: both rows are found, the
     // user's taking the place of the all-users row.

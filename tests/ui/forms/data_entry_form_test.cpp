@@ -5,10 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "core/basic_sessions.h"
+#include "core/main_settings.h"
 #include "core/system_params.h"
 #include "data/permissions.h"
 #include "data/users_groups.h"
@@ -207,6 +209,52 @@ TEST_F(Data_Entry_Form, CtrlShiftF11OpensTheAuditDataOfAShownRecordOnly) {
     EXPECT_EQ(opened, 0);
     press(ctrl_shift);
     EXPECT_EQ(opened, 1);
+}
+
+// An additional-data form that notes what its data-entry form passes on.
+struct Noting_Additional_Data : DE_Additional_Data {
+    void set_Language(T_Language language) override {
+        languages.push_back(language);
+        modes.push_back(Messages_Suppressed());
+    }
+    std::string Dict_ID() const override { return dict_id; }
+    void set_Dict_ID(std::string_view id) override { dict_id = id; }
+    void add_additional_ctrls() override { rebuilt.push_back(dict_id); }
+
+    std::vector<T_Language> languages;
+    std::vector<T_Logic> modes;
+    std::string dict_id;
+    std::vector<std::string> rebuilt;
+};
+
+TEST_F(Data_Entry_Form, TheAdditionalDataFormFollowsTheLanguageAndTheDictionaryId) {
+    Noting_Additional_Data* extra = nullptr;
+    Data_Entry_Dialogs().Additional_Data = [&](O_DEForm&) {
+        auto made = std::make_unique<Noting_Additional_Data>();
+        extra = made.get();
+        return made;
+    };
+    plat::Owned<Test_DE_Form> f{plat::Make<Test_DE_Form>(nullptr)};
+    ASSERT_NE(extra, nullptr);
+    EXPECT_EQ(f->Additional_Data_Form(), extra);
+
+    // Message boxes are shown while the language changes, whatever the caller suppressed.
+    Suppress_Messages();
+    f->Set_Lang(LATIN);
+    EXPECT_EQ(Messages_Suppressed(), Logic_True);
+    Restore_Messages();
+    EXPECT_EQ(f->Language(), LATIN);
+    EXPECT_EQ(extra->languages, std::vector<T_Language>{LATIN});
+    EXPECT_EQ(extra->modes, std::vector<T_Logic>{Logic_False});
+
+    f->set_Dict_ID("ITEMS");
+    EXPECT_EQ(f->Dict_ID(), "ITEMS");
+    EXPECT_EQ(extra->rebuilt, std::vector<std::string>{"ITEMS"});
+    f->set_Dict_ID("ITEMS");  // the current id: nothing rebuilt
+    EXPECT_EQ(extra->rebuilt, std::vector<std::string>{"ITEMS"});
+    f->set_Dict_ID("CUSTOMERS");
+    EXPECT_EQ(f->Dict_ID(), "CUSTOMERS");
+    EXPECT_EQ(extra->rebuilt, (std::vector<std::string>{"ITEMS", "CUSTOMERS"}));
 }
 
 }  // namespace

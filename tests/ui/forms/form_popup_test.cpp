@@ -1,6 +1,7 @@
 // Tests of the dictionary-driven form's popup menu (the clear, attribute and security entries for
 // an administrator and a normal user, built once, and the administrators' menu rows applied
-// last), the tab-order path of a control, and Ctrl+Shift+F9 recording the form's fields (SQLite).
+// last), the tab-order path of a control, Ctrl+Shift+F9 recording the form's fields and the
+// recording of the dictionaries its controls use (SQLite).
 #include "ui/forms/form_popup.h"
 
 #include <gtest/gtest.h>
@@ -223,6 +224,35 @@ TEST_P(Form_Popup_Fields, CtrlShiftF9RecordsTheFieldsWithTheirTabPaths) {
     press(plat::vk::F(9), plat::shift::shift | plat::shift::ctrl);
     EXPECT_EQ(rows("DS_ITEM"), "");
     EXPECT_EQ(rows("DS_MASTER"), written);
+}
+
+TEST_P(Form_Popup_Fields, TheDictionariesOfTheControlsReplaceTheKeyDictionarysRows) {
+    insert_row(
+        "S_CTRL_ATTR_TBL",
+        {{"COMP_ID", "NO"}, {"FORM_NAME", "DS_ITEM"}, {"CTRL_NAME", "OLD"}, {"USER_ID", "NO"}});
+    insert_row(
+        "S_CTRL_ATTR_TBL",
+        {{"COMP_ID", "NO"}, {"FORM_NAME", "OTHER"}, {"CTRL_NAME", "KEPT"}, {"USER_ID", "NO"}});
+    auto stored = [this] {
+        std::string text;
+        for (auto r =
+                 outside_.open_query("SELECT FORM_NAME, CTRL_NAME, COMP_ID, USER_ID FROM " +
+                                     phys("S_CTRL_ATTR_TBL") + " ORDER BY FORM_NAME, CTRL_NAME");
+             !r->eof(); r->next())
+            for (const char* column : {"FORM_NAME", "CTRL_NAME", "COMP_ID", "USER_ID"})
+                text += r->value(column).as_text() + (column[0] == 'U' ? ";" : ",");
+        return text;
+    };
+    const std::string before = stored();
+    EXPECT_EQ(form->Save_Form_Dict_Ctrls(), 0);  // the key control has no dictionary
+    EXPECT_EQ(stored(), before);
+
+    form->key->set_Dict_ID("ds_item");
+    form->name->set_Dict_ID("ds_unit");
+    form->note1->set_Dict_ID("ds_note");
+    form->note1->set_External_Ctrl(true);
+    EXPECT_EQ(form->Save_Form_Dict_Ctrls(), 0);
+    EXPECT_EQ(stored(), "DS_ITEM,DS_ITEM,NO,NO;DS_ITEM,DS_UNIT,NO,NO;OTHER,KEPT,NO,NO;");
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, Form_Popup_Fields, ::testing::Values("sqlite"));

@@ -1,5 +1,6 @@
 // Tests of the tool bar: its own buttons, the operations by id with their answer for an unknown
-// id, the enabling rule of save, modify and delete, and the layout in both writing directions.
+// id, the enabling rule of save, modify and delete, the layout in both writing directions, the
+// width rules and the background of the active window style.
 #include "ui/forms/tool_bars.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +11,7 @@
 #include "core/basic_sessions.h"
 #include "core/scoped_setting.h"
 #include "core/system_params.h"
+#include "platform/gui/window_styles.h"
 #include "tests/ui/controls/desktop_test_support.h"
 #include "ui/controls/pre_form.h"
 
@@ -152,6 +154,65 @@ TEST_F(Tool_Bars, ButtonsStandSideBySideFromTheEdgeOfTheLanguage) {
         EXPECT_EQ(bar->Button("SYS_BTN_SAVE")->Left(), s.last_left);
         EXPECT_EQ(bar->Button("SYS_BTN_SAVE")->Top(), (bar->ClientHeight() - 28) / 2);
     }
+}
+
+TEST_F(Tool_Bars, TheWidthFollowsAutoWidthAndALeftBeyondTheWidth) {
+    bar->set_Align(plat::Align::none);
+    bar->adjust_panel();
+    auto* search = plat::Make<O_SForm_ToolBar>(form.get());
+    search->set_Parent(form.get());
+    search->set_Align(plat::Align::none);
+    search->adjust_panel();
+    const int parent_width = form->ClientWidth();  // widened to the search bar's needs
+    struct Case {
+        O_Custom_Bar* bar;
+        bool auto_width;
+        int left, width, expected;
+    };
+    const Case cases[] = {
+        {bar, false, 0, 120, 120},
+        {bar, false, 130, 120, parent_width},
+        {bar, true, 0, 120, parent_width},
+        {search, false, 130, 120, parent_width},
+        {search, true, 0, 120, search->ExactWidth()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.left) + " " + std::to_string(c.width) + " " +
+                     std::to_string(c.auto_width));
+        c.bar->set_AutoWidth(c.auto_width);
+        c.bar->SetBounds(c.left, 0, c.width, 32);
+        EXPECT_EQ(c.bar->Width(), c.expected);
+    }
+    // Without a parent the bar is as wide as its visible controls need.
+    bar->set_Parent(nullptr);
+    bar->set_AutoWidth(true);
+    bar->SetBounds(0, 0, 10, 32);
+    EXPECT_EQ(bar->Width(), bar->Needed_Width());
+}
+
+TEST_F(Tool_Bars, TheBackgroundTakesTheWindowStylesPanelColourAndNoCaptionOutsideTheArea) {
+    auto background = [this] {
+        plat::Bitmap b;
+        bar->Paint_To_Bitmap(b);
+        return b.Canvas_().Pixel(bar->Width() / 2, 1);
+    };
+    EXPECT_EQ(bar->style_color(), bar->Color());
+    EXPECT_EQ(background(), plat::Color_To_Rgb(bar->Color()));
+
+    plat::Window_Styles::Set_Active("Light");
+    bar->set_Language(Get_Lang1());  // the colour is taken again
+    plat::Window_Styles::Set_Active(plat::Window_Styles::built_in);
+    EXPECT_NE(plat::Color_To_Rgb(bar->style_color()), plat::Color_To_Rgb(bar->Color()));
+    const plat::Color style = plat::Color_To_Rgb(bar->style_color());
+    EXPECT_EQ(background(), style);
+
+    // A form shows as a window of its own, so its title is never painted on the bar.
+    form->Title().Assign("عنوان الشاشة", "FORM TITLE");
+    form->set_Show_In_Area(true);
+    plat::Bitmap b;
+    bar->Paint_To_Bitmap(b);
+    for (int x = 60; x < bar->Width() - 60; x += 3)
+        for (int y = 0; y < bar->Height(); y += 3) ASSERT_EQ(b.Canvas_().Pixel(x, y), style);
 }
 
 }  // namespace
