@@ -2,15 +2,22 @@
 #include "ui/forms/dictionary_form.h"
 
 #include <algorithm>
+#include <map>
 #include <memory>
+#include <optional>
 
 #include "core/field_records.h"
+#include "core/numbers.h"
 #include "core/text_basics.h"
 #include "data/record_reads.h"
 #include "data/table_registry.h"
 #include "dictionary/code_services.h"
 #include "platform/gui/application.h"
 #include "ui/controls/data_control.h"
+#include "ui/controls/expression_parser.h"
+#include "ui/controls/typed_edits.h"
+#include "ui/grids/column_kinds.h"
+#include "ui/grids/data_entry_grid.h"
 
 namespace qzv {
 
@@ -107,9 +114,88 @@ int O_Form::Ctrl_Affect_Calc_Ctrls(std::string_view Ctrl_Id) const {
 }
 
 int O_Form::Calculate_Ctrl(O_CustomControl* Main_Ctrl, int Row_No) {
-    (void)Main_Ctrl;
-    (void)Row_No;
+    if (auto* edit = dynamic_cast<O_Num_EDIT*>(Main_Ctrl))
+        Calc_Main_Calc_Ctrl(edit);
+    else if (auto* column = dynamic_cast<O_Num_Column*>(Main_Ctrl))
+        Calc_Main_Calc_Col(column, Row_No);
     return 0;
+}
+
+int O_Form::Calc_Main_Calc_Ctrl(O_Num_EDIT* Main_Ctrl) {
+    if (Main_Ctrl == nullptr || Main_Ctrl->Parse_Exp() == nullptr) return -1;
+    // A missing operand keeps the shown value: writing the failure code would show it as a
+    // total.
+    const std::optional<long double> value = exp_value(Main_Ctrl->Parse_Exp(), nullptr, -1);
+    if (!value) return -1;
+    Main_Ctrl->set_AsNum(*value);
+    return 0;
+}
+
+int O_Form::Calc_Main_Calc_Col(O_Num_Column* Main_Ctrl, int Row) {
+    if (Main_Ctrl == nullptr || Main_Ctrl->Parse_Exp() == nullptr) return 0;
+    const int first = Row > 0 ? Row : 1;
+    const int last = Row > 0 ? Row : Main_Ctrl->Cells_Count();
+    for (int row = first; row <= last; ++row) {
+        const std::optional<long double> value = exp_value(Main_Ctrl->Parse_Exp(), nullptr, row);
+        if (!value) return -1;
+        Main_Ctrl->Set_AsNum(row, *value);
+    }
+    return 0;
+}
+
+int O_Form::Refresh_Calc_Ctrls(int Row_No) {
+    for (const auto& id : F_Main_Calc_Ctrl_List)
+        if (O_CustomControl* control = Find_Control(id.text)) Calculate_Ctrl(control, Row_No);
+    return 0;
+}
+
+long double O_Form::Calc_num_exp_object(O_Parse_Exp* Exp, const O_Flds* Extra_Flds) {
+    if (Exp == nullptr) return 0;
+    return exp_value(Exp, Extra_Flds, -1).value_or(-1);
+}
+
+long double O_Form::Calc_num_exp_text(std::string_view Exp_Text, const O_Flds* Extra_Flds) {
+    const std::unique_ptr<O_Parse_Exp> exp = O_Parse_Exp::Parse_Exp_Text(Exp_Text);
+    return exp ? Calc_num_exp_object(exp.get(), Extra_Flds) : 0;
+}
+
+std::optional<long double> O_Form::operand_value(const std::string& operand,
+                                                 const O_Flds* Extra_Flds, int row) const {
+    constexpr long double missing = -999999;
+    long double value = missing;
+    if (Extra_Flds != nullptr)
+        if (const O_Fld* field = Extra_Flds->Fld_By_Name(operand)) value = field->AsNum();
+    if (value != missing) return value;
+    O_CustomControl* control = Find_Control(operand);
+    if (auto* edit = dynamic_cast<O_Num_EDIT*>(control)) return edit->AsNum();
+    if (auto* column = dynamic_cast<O_Num_Column*>(control)) {
+        if (row < 0)
+            row = column->Parent_Grid() != nullptr ? column->Parent_Grid()->Current_Row() : 1;
+        return column->Get_AsNum(row);
+    }
+    // A row computation counts any other control as 0; a free expression wants a number.
+    if (control != nullptr && row > 0) return 0;
+    return std::nullopt;
+}
+
+std::optional<long double> O_Form::exp_value(O_Parse_Exp* Exp, const O_Flds* Extra_Flds,
+                                             int row) const {
+    std::map<std::string, long double> values;
+    for (const auto& operand : Exp->Operand_List()) {
+        if (Is_Number_Text(operand.text) == Logic_True) continue;
+        const std::optional<long double> value = operand_value(operand.text, Extra_Flds, row);
+        if (!value) return std::nullopt;
+        values[operand.text] = *value;
+    }
+    const T_Exp_Value_Event previous = Exp->Exp_Value_Event();
+    Exp->Init_Exp_Values();
+    Exp->set_Exp_Value_Event([&values](const std::string& name) {
+        const auto found = values.find(Upper_Text(name));
+        return found != values.end() ? found->second : 0;
+    });
+    const long double result = Exp->Calc_Exp_Value();
+    Exp->set_Exp_Value_Event(previous);
+    return result;
 }
 
 int O_Form::calc_dependents(const std::string& id, int Row_No, Text_Lines& links) {
@@ -131,9 +217,14 @@ int O_Form::calc_dependents(const std::string& id, int Row_No, Text_Lines& links
 }
 
 int O_Form::Calc_Exp_Ctrl(O_CustomControl* Cont, int Row_No) {
-    if (Cont == nullptr) return -1;
+    // A computed value's own change event would start over on a fresh copy of the links and
+    // go round a cycle again: the running recomputation already covers its dependents.
+    if (Cont == nullptr || F_Calculating) return -1;
     Text_Lines links = F_Calc_Ctrl_List;
-    return calc_dependents(Cont->ID(), Row_No, links);
+    F_Calculating = true;
+    const int result = calc_dependents(Cont->ID(), Row_No, links);
+    F_Calculating = false;
+    return result;
 }
 
 }  // namespace qzv

@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,6 +26,9 @@ class O_CustomControl;
 class O_Dict;
 class O_Flds;
 class O_Grid;
+class O_Num_Column;
+class O_Num_EDIT;
+class O_Parse_Exp;
 class O_Table_Info;
 class O_UserBtn;
 class TO_Periods;
@@ -372,8 +376,25 @@ public:
     // Recomputes every calculated control that depends on the control, in dependency order,
     // each once: the last computation's answer, -1 when nothing depends on it.
     int Calc_Exp_Ctrl(O_CustomControl* Cont, int Row_No);
-    // Computes one calculated control: 0 for a control that is no calculated kind.
+    // Computes one calculated number edit or number column (Row_No as Calc_Main_Calc_Col's
+    // Row); 0.
     int Calculate_Ctrl(O_CustomControl* Main_Ctrl, int Row_No);
+    // The edit takes its expression's value: 0; -1 without an expression or when an operand is
+    // missing, the value then left as it is.
+    int Calc_Main_Calc_Ctrl(O_Num_EDIT* Main_Ctrl);
+    // The column's cells of Row (every row when Row is 0 or below) take the expression's value
+    // over that row's cells and the form's number edits; -1 at the first row with an operand
+    // that names nothing, later rows left as they are.
+    int Calc_Main_Calc_Col(O_Num_Column* Main_Ctrl, int Row);
+    // Computes every calculated control and column in registration order: 0.
+    int Refresh_Calc_Ctrls(int Row_No);
+    // The expression's value: an operand is the field of Extra_Flds of its name (a field
+    // holding -999999 counts as missing), else the number edit of its name, else the current
+    // cell of the number column of its name; -1 when an operand is none of these, 0 without an
+    // expression.
+    long double Calc_num_exp_object(O_Parse_Exp* Exp, const O_Flds* Extra_Flds);
+    // Calc_num_exp_object of the parsed text; 0 when the text does not parse.
+    long double Calc_num_exp_text(std::string_view Exp_Text, const O_Flds* Extra_Flds);
     const Text_Lines& Calc_Ctrl_List() const { return F_Calc_Ctrl_List; }
     const Text_Lines& Main_Calc_Ctrl_List() const { return F_Main_Calc_Ctrl_List; }
 
@@ -542,6 +563,7 @@ protected:
     std::string F_Date_Ctrl_Id;
     Text_Lines F_Calc_Ctrl_List;
     Text_Lines F_Main_Calc_Ctrl_List;
+    bool F_Calculating = false;
     int F_Max_Close_Level = 0;
     t_approve_status F_approve_status = asnone;
     int F_record_Close_Level = 0;
@@ -599,6 +621,11 @@ private:
     int valid_range_id(O_CustomControl* Sender, T_Logic Must_Exist, T_Move_Direction end,
                        bool detail);
     int calc_dependents(const std::string& id, int Row_No, Text_Lines& links);
+    // An operand's value for a row of a column (row above 0) or for a free expression (row
+    // below 0: a column gives its current cell); none when it is missing.
+    std::optional<long double> operand_value(const std::string& operand, const O_Flds* Extra_Flds,
+                                             int row) const;
+    std::optional<long double> exp_value(O_Parse_Exp* Exp, const O_Flds* Extra_Flds, int row) const;
     // The hook of a move, else the move itself under the default events.
     void do_move(const plat::Notify_Event& hook, const std::function<int(std::string_view)>& move);
 };
