@@ -221,10 +221,13 @@ int O_Form::Calc_Exp_Ctrl(O_CustomControl* Cont, int Row_No) {
     // go round a cycle again: the running recomputation already covers its dependents.
     if (Cont == nullptr || F_Calculating) return -1;
     Text_Lines links = F_Calc_Ctrl_List;
-    F_Calculating = true;
-    const int result = calc_dependents(Cont->ID(), Row_No, links);
-    F_Calculating = false;
-    return result;
+    // Cleared however the computation ends, so a failure does not stop later ones.
+    struct Running {
+        bool& flag;
+        explicit Running(bool& f) : flag(f) { flag = true; }
+        ~Running() { flag = false; }
+    } running(F_Calculating);
+    return calc_dependents(Cont->ID(), Row_No, links);
 }
 
 }  // namespace qzv

@@ -2,10 +2,10 @@
 // order, each control once, and an operand that names nothing leaves the value as it was.
 #include <gtest/gtest.h>
 
+#include "tests/ui/controls/control_test_support.h"
 #include "ui/controls/expression_parser.h"
 #include "ui/controls/typed_edits.h"
 #include "ui/forms/dictionary_form.h"
-#include "tests/ui/controls/control_test_support.h"
 
 namespace qzv {
 namespace {
