@@ -182,11 +182,9 @@ int O_Form::Fill_Auto_Number_Controls() {
 }
 
 T_Logic O_Form::Key_Exists_In_Table() {
-    const std::unique_ptr<O_Flds> keys = Form_Key_Flds();
-    if (keys->count() == 0 || Master_Table_Info() == nullptr) return Logic_False;
-    O_Flds row;
-    return Bool_To_Logic(Get_Rec_By_Info(session_id(), Master_Table_Info(), keys.get(), "", row) ==
-                         0);
+    // The record lookup of the key fields; a form without key fields or table holds no row.
+    if (Master_Table_Info() == nullptr || Form_Key_Flds()->count() == 0) return Logic_False;
+    return Bool_To_Logic(Check_Form_Key_Is_Exist() == 0);
 }
 
 }  // namespace qzv
