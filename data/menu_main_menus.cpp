@@ -26,8 +26,7 @@ o_obj_Menu_Item* o_obj_main_Menu::Create_Menu_Item() {
 o_obj_Menu_Item* o_obj_main_Menu::Add_Menu_Item(std::string_view menu_id,
                                                 std::string_view father_id, int /*help_id*/,
                                                 std::string_view /*group_id*/,
-                                                std::string_view form_id,
-                                                std::string_view lcaption,
+                                                std::string_view form_id, std::string_view lcaption,
                                                 std::string_view acaption) {
     o_obj_Menu_Item* item = Create_Menu_Item();
     item->set_menu_Id(menu_id);
@@ -187,8 +186,7 @@ o_obj_main_Menu* o_obj_main_menu_list::Get(std::string_view main_menu_id,
                                            std::string_view sub_menu_id) const {
     for (int i = 0; i < count(); ++i) {
         o_obj_main_Menu* menu = Get_Item(i);
-        if (menu->F_main_menu_Id == main_menu_id && menu->F_sub_menu_Id == sub_menu_id)
-            return menu;
+        if (menu->F_main_menu_Id == main_menu_id && menu->F_sub_menu_Id == sub_menu_id) return menu;
     }
     return nullptr;
 }

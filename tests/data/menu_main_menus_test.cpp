@@ -9,8 +9,7 @@ namespace {
 // The menu ids of the entries in order, joined with ",".
 std::string Son_Ids(const o_obj_Menu_Item& father) {
     std::string ids;
-    for (int i = 0; i < father.Count(); ++i)
-        ids += (i ? "," : "") + father.Get_Item(i)->menu_Id();
+    for (int i = 0; i < father.Count(); ++i) ids += (i ? "," : "") + father.Get_Item(i)->menu_Id();
     return ids;
 }
 
