@@ -183,22 +183,23 @@ void o_obj_Menu_Item::Delete_Menu_sons() {
     }
 }
 
-o_obj_Menu_Item* o_obj_Menu_Item::Get_Menu_Son(std::string_view id) const {
-    for (int i = 0; i < f_items.count(); ++i) {
-        o_obj_Menu_Item* son = f_items.Get_Item(i);
-        if (Same_Text(son->menu_Id(), id)) return son;
-        if (o_obj_Menu_Item* found = son->Get_Menu_Son(id)) return found;
+o_obj_Menu_Item* Find_Menu_Item(const o_obj_Menu_Item_list& list,
+                                const std::function<bool(o_obj_Menu_Item*)>& test) {
+    for (int i = 0; i < list.count(); ++i) {
+        o_obj_Menu_Item* item = list.Get_Item(i);
+        if (test(item)) return item;
+        if (o_obj_Menu_Item* found = Find_Menu_Item(item->items(), test)) return found;
     }
     return nullptr;
 }
 
+o_obj_Menu_Item* o_obj_Menu_Item::Get_Menu_Son(std::string_view id) const {
+    return Find_Menu_Item(f_items,
+                          [&](o_obj_Menu_Item* son) { return Same_Text(son->menu_Id(), id); });
+}
+
 o_obj_Menu_Item* o_obj_Menu_Item::Get_Menu_Son_by_data(const Object* data) const {
-    for (int i = 0; i < f_items.count(); ++i) {
-        o_obj_Menu_Item* son = f_items.Get_Item(i);
-        if (son->f_data == data) return son;
-        if (o_obj_Menu_Item* found = son->Get_Menu_Son_by_data(data)) return found;
-    }
-    return nullptr;
+    return Find_Menu_Item(f_items, [&](o_obj_Menu_Item* son) { return son->f_data == data; });
 }
 
 void o_obj_Menu_Item::Set_Dict_Prop() {

@@ -164,5 +164,9 @@ private:
 
 // Frees the entry with all its descendants.
 void Free_Menu_Item(o_obj_Menu_Item* item);
+// The first entry of the list or below it, depth-first and pre-order, for which the test answers
+// true; nil when none.
+o_obj_Menu_Item* Find_Menu_Item(const o_obj_Menu_Item_list& list,
+                                const std::function<bool(o_obj_Menu_Item*)>& test);
 
 }  // namespace qzv

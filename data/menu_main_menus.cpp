@@ -1,6 +1,7 @@
 // Main menus of window-independent menu entries and their registry.
 #include "data/menu_main_menus.h"
 
+#include "core/main_thread.h"
 #include "dictionary/dictionary_lists.h"
 
 namespace qzv {
@@ -70,27 +71,14 @@ void o_obj_main_Menu::Insert_Menu(o_obj_Menu_Item* item) {
     f_items.add(item);
 }
 
-o_obj_Menu_Item* o_obj_main_Menu::Find_In_Tree(
-    const std::function<bool(o_obj_Menu_Item*)>& fn) const {
-    std::function<o_obj_Menu_Item*(const o_obj_Menu_Item_list&)> walk =
-        [&](const o_obj_Menu_Item_list& list) -> o_obj_Menu_Item* {
-        for (int i = 0; i < list.count(); ++i) {
-            o_obj_Menu_Item* item = list.Get_Item(i);
-            if (fn(item)) return item;
-            if (o_obj_Menu_Item* found = walk(item->f_items)) return found;
-        }
-        return nullptr;
-    };
-    return walk(f_items);
-}
-
 o_obj_Menu_Item* o_obj_main_Menu::Get_Menu_Item(std::string_view id) const {
-    return Find_In_Tree([&](o_obj_Menu_Item* item) { return Same_Text(item->menu_Id(), id); });
+    return Find_Menu_Item(f_items,
+                          [&](o_obj_Menu_Item* item) { return Same_Text(item->menu_Id(), id); });
 }
 
 o_obj_Menu_Item* o_obj_main_Menu::get_menu_item_by_data(const Object* data) const {
-    return Find_In_Tree(
-        [&](o_obj_Menu_Item* item) { return item->data() == data || item == data; });
+    return Find_Menu_Item(
+        f_items, [&](o_obj_Menu_Item* item) { return item->data() == data || item == data; });
 }
 
 T_Logic o_obj_main_Menu::Delete_Menu(std::string_view id) {
@@ -134,7 +122,7 @@ int o_obj_main_Menu::Flds_list2main_menu(const O_Flds_list& rows) {
 
 Text_Lines o_obj_main_Menu::get_menus_dict_list() const {
     Text_Lines ids;
-    Find_In_Tree([&](o_obj_Menu_Item* item) {
+    Find_Menu_Item(f_items, [&](o_obj_Menu_Item* item) {
         const std::string id = Upper_Text(item->Dict_Id());
         if (!Is_Empty_Text(id) && ids.index_of(id) < 0) ids.add(id);
         return false;
@@ -143,7 +131,7 @@ Text_Lines o_obj_main_Menu::get_menus_dict_list() const {
 }
 
 void o_obj_main_Menu::assign_dict2menu_items(O_module_Dict_List& dicts) {
-    Find_In_Tree([&](o_obj_Menu_Item* item) {
+    Find_Menu_Item(f_items, [&](o_obj_Menu_Item* item) {
         if (Is_Empty_Text(item->Dict_Id())) return false;
         if (O_Dict* dict = dicts.Get_By_Id(item->Dict_Id())) item->set_dict(dict);
         return false;
@@ -222,6 +210,7 @@ void o_obj_main_menu_list::Delete_menu_by_id(std::string_view main_menu_id,
 }
 
 o_obj_main_menu_list& Main_Menu_Registry() {
+    Assert_Main_Thread();
     static o_obj_main_menu_list registry;
     return registry;
 }

@@ -73,8 +73,6 @@ public:
 
 private:
     friend class o_obj_Menu_Item;
-    // Runs fn on every entry of the tree, depth-first, pre-order, until it answers true.
-    o_obj_Menu_Item* Find_In_Tree(const std::function<bool(o_obj_Menu_Item*)>& fn) const;
 
     o_obj_Menu_Item_list f_items;
     o_obj_Menu_Item_list f_menu_list;

@@ -2,7 +2,6 @@
 #include "shell/menu_files.h"
 
 #include <nlohmann/json.hpp>
-
 #include <vector>
 
 #include "data/text_files.h"
@@ -29,12 +28,14 @@ constexpr std::pair<TMenuBreak, const char*> break_names[] = {
     {mbNone, "mbNone"}, {mbBreak, "mbBreak"}, {mbBarBreak, "mbBarBreak"}};
 
 constexpr std::pair<T_Access_Type, const char*> access_names[] = {
-    {NO_ACCESS, "NO_ACCESS"},           {READ_WRITE_ACCESS, "READ_WRITE_ACCESS"},
-    {REPORT_ACCESS, "REPORT_ACCESS"},   {PROCESS_ACCESS, "PROCESS_ACCESS"},
-    {SECURITY_ACCESS, "SECURITY_ACCESS"}, {ALL_ACCESS, "ALL_ACCESS"}};
+    {NO_ACCESS, "NO_ACCESS"},
+    {READ_WRITE_ACCESS, "READ_WRITE_ACCESS"},
+    {REPORT_ACCESS, "REPORT_ACCESS"},
+    {PROCESS_ACCESS, "PROCESS_ACCESS"},
+    {SECURITY_ACCESS, "SECURITY_ACCESS"},
+    {ALL_ACCESS, "ALL_ACCESS"}};
 
-constexpr std::pair<T_Logic, const char*> logic_names[] = {{Logic_False, "0"},
-                                                           {Logic_True, "1"}};
+constexpr std::pair<T_Logic, const char*> logic_names[] = {{Logic_False, "0"}, {Logic_True, "1"}};
 
 template <class T>
 void Read_Menu_Value(const json& node, const char* key, T& value) {
