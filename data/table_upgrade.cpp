@@ -160,6 +160,8 @@ int Upgrade_System_Tables(std::string_view session_id) {
          {"AFLD_NAME;C;100", "LFLD_NAME;C;100", "GRID_ALIAS;C;100", "TABLE_NAME;C;100",
           "SRC_MODULE_ID;C;10", "S_APPROVED;C;100", "MASTER_DICT_ID;C;100", "DATA_TYPE;C;1",
           "CTRL_MODE;C;2", "WIDTH;N", "ANAME;C;250", "LNAME;C;250"}},
+        // The menu entry's in-bar and icon flags, icon-menu group, program and help context.
+        {"S_MENU_TBL", {"IN_BAR;L", "HAS_ICON;L", "GROUP_ID;C;30", "EXE_NAME;C;250", "HELP_ID;N"}},
     };
     for (const Upgrade& upgrade : upgrades) {
         Text_Lines lines;

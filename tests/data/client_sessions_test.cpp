@@ -93,17 +93,20 @@ using Menu_Rows = Db_Test;
 
 TEST_P(Menu_Rows, Saving_An_Entry_Twice_Updates_The_One_Row) {
     ASSERT_EQ(open(), 0) << opened_.Message;
-    o_obj_Menu_Item item;
-    item.set_menu_Id("M100");
-    item.LCaption = "Vouchers";
-    item.Menu_Order = 3;
-    EXPECT_EQ(Save_Menu_Item_Row(sid_, "GL", item), 0);
-    item.LCaption = "Voucher types";
-    EXPECT_EQ(Save_Menu_Item_Row(sid_, "GL", item), 0);
+    auto item = Make<o_obj_Menu_Item>(nullptr);
+    item->set_menu_Id("M100");
+    item->set_lcaption("Vouchers");
+    item->set_Order(3);
+    item->set_Access_Type("READWRITE");
+    EXPECT_EQ(Save_Menu_Item_Row(sid_, "GL", *item), 0);
+    item->set_lcaption("Voucher types");
+    item->set_enabled(Logic_False);
+    EXPECT_EQ(Save_Menu_Item_Row(sid_, "GL", *item), 0);
     EXPECT_EQ(count("S_MENU_TBL"), 1);
     EXPECT_EQ(count("S_MENU_TBL",
                     "MENU_ID='M100' AND COMP_ID='001' AND MAIN_MENU='GL' AND "
-                    "MODULE_ID='GL' AND LCAPTION='Voucher types'"),
+                    "MODULE_ID='GL' AND LCAPTION='Voucher types' AND MENU_ORDER=3 AND "
+                    "ACCESSTYPE='READWRITE' AND ACTIVATE='0' AND VISIBLE='1'"),
               1);
 }
 

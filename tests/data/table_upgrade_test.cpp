@@ -44,6 +44,14 @@ TEST_P(Table_Upgrade, Adds_Missing_Columns_To_An_Old_Table) {
                                   *Find_System_Table("S_DICT_TABLE_FIELDS_TBL"), &old_fields),
               0);
 
+    // An old menu table without the in-bar, icon, group, program and help columns.
+    const std::string menus = phys("S_MENU_TBL");
+    outside_.execute("DROP TABLE " + menus);
+    Text_Lines old_menus{"COMP_ID;C;10", "MENU_ID;C;50", "MODULE_ID;C;10", "S_SERIAL;C;50"};
+    ASSERT_EQ(Create_System_Table(sid_, *Get_Sys_DB_Info(sid_), *Find_System_Table("S_MENU_TBL"),
+                                  &old_menus),
+              0);
+
     // Under replication nothing is altered.
     Get_Session_Main_Params(sid_).set_Replication(Logic_True);
     EXPECT_EQ(Add_Table_Columns_By_Info(sid_, info, Text_Lines{"CTRL_PROP;M"}), 0);
@@ -63,6 +71,8 @@ TEST_P(Table_Upgrade, Adds_Missing_Columns_To_An_Old_Table) {
          {"AFLD_NAME", "LFLD_NAME", "GRID_ALIAS", "TABLE_NAME", "SRC_MODULE_ID", "S_APPROVED",
           "MASTER_DICT_ID", "DATA_TYPE", "CTRL_MODE", "WIDTH", "ANAME", "LNAME"})
         EXPECT_TRUE(Has_Column(outside_, fields, column)) << column;
+    for (const char* column : {"IN_BAR", "HAS_ICON", "GROUP_ID", "EXE_NAME", "HELP_ID"})
+        EXPECT_TRUE(Has_Column(outside_, menus, column)) << column;
 
     // Nothing is missing any more; a line without a type is not a column.
     Text_Lines again{"CTRL_PROP", "FORM_NAME;C;100"};
