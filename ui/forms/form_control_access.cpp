@@ -36,6 +36,15 @@ int Assign_And_Force_Validate(O_Control& control, std::string_view text,
     return control.Force_DoValidate() == Logic_True ? 0 : -1;
 }
 
+// Runs the step for each control of the list that has a column of its id in the grid.
+template <class Step>
+void For_Controls_With_Columns(O_Controls& controls, O_Custom_Grid& grid, Step step) {
+    for (int i = 0; i < controls.count(); ++i) {
+        O_Control* control = controls.Get_Index(i);
+        if (O_Column* col = grid.get_column_by_id(Upper_Text(control->ID()))) step(*control, *col);
+    }
+}
+
 }  // namespace
 
 O_Form* Find_Open_O_Form(std::string_view name) {
@@ -104,31 +113,23 @@ void O_Form::Add_Form2Grid_Columns(O_Custom_Grid* Grid) {
 }
 
 void O_Form::Form2Grid_Row(O_Custom_Grid* Grid, int Index) {
-    O_Controls& controls = Form_Controls();
-    for (int i = 0; i < controls.count(); ++i) {
-        O_Control* control = controls.Get_Index(i);
-        O_Column* col = Grid->get_column_by_id(Upper_Text(control->ID()));
-        if (col == nullptr) continue;
-        Sync_Client_Control(*control, false);
-        if (col->Single_Value() == Logic_False)
-            col->Get_Cell_Value(Get_Lang1(), Index).Assign(control->Get_Buffer(Get_Lang1()));
-        col->Get_Cell_Value(Get_Lang2(), Index).Assign(control->Get_Buffer(Get_Lang2()));
-    }
+    For_Controls_With_Columns(Form_Controls(), *Grid, [Index](O_Control& control, O_Column& col) {
+        Sync_Client_Control(control, false);
+        if (col.Single_Value() == Logic_False)
+            col.Get_Cell_Value(Get_Lang1(), Index).Assign(control.Get_Buffer(Get_Lang1()));
+        col.Get_Cell_Value(Get_Lang2(), Index).Assign(control.Get_Buffer(Get_Lang2()));
+    });
 }
 
 void O_Form::Grid_Row2Form(O_Custom_Grid* Grid, int Index) {
-    O_Controls& controls = Form_Controls();
-    for (int i = 0; i < controls.count(); ++i) {
-        O_Control* control = controls.Get_Index(i);
-        O_Column* col = Grid->get_column_by_id(Upper_Text(control->ID()));
-        if (col == nullptr) continue;
-        if (O_Value* first = control->Get_Buffer(Get_Lang1());
-            first != nullptr && col->Single_Value() == Logic_False)
-            first->Assign(&col->Get_Cell_Value(Get_Lang1(), Index));
-        if (O_Value* second = control->Get_Buffer(Get_Lang2()))
-            second->Assign(&col->Get_Cell_Value(Get_Lang2(), Index));
-        Sync_Client_Control(*control, true);
-    }
+    For_Controls_With_Columns(Form_Controls(), *Grid, [Index](O_Control& control, O_Column& col) {
+        if (O_Value* first = control.Get_Buffer(Get_Lang1());
+            first != nullptr && col.Single_Value() == Logic_False)
+            first->Assign(&col.Get_Cell_Value(Get_Lang1(), Index));
+        if (O_Value* second = control.Get_Buffer(Get_Lang2()))
+            second->Assign(&col.Get_Cell_Value(Get_Lang2(), Index));
+        Sync_Client_Control(control, true);
+    });
 }
 
 void O_Form::Fire_Grid_Form(O_Custom_Grid* Grid, int Row_No) {

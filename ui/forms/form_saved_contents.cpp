@@ -35,7 +35,7 @@ T_Saved_Contents_Dialogs& Installed_Dialogs() {
 // The row of a saved control: a single-valued control's text in both value columns, any other
 // control's Arabic and Latin texts.
 void Fill_Saved_Control_Row(O_Flds& row, const O_Control& control, std::string_view comp,
-                           std::string_view form_name, std::string_view save_id, int order) {
+                            std::string_view form_name, std::string_view save_id, int order) {
     row.put_text("FORM_NAME", form_name);
     row.put_text("GRID_NAME", "");
     row.put_text("ROW_NO", Int_To_Text4(0));
@@ -62,8 +62,7 @@ int O_Form::Save_Form_Contents(std::string_view Save_Id) {
     if (Is_Empty_Text(save_id)) return 0;
     // The delete and every write stand or fall together: a failing insert keeps the set saved
     // before under the name.
-    return Write_In_Session_Transaction(session_id(),
-                                        [&] { return write_form_contents(save_id); });
+    return Write_In_Session_Transaction(session_id(), [&] { return write_form_contents(save_id); });
 }
 
 int O_Form::write_form_contents(const std::string& save_id) {

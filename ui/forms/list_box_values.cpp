@@ -45,11 +45,11 @@ void Save_List_Box_Values(std::string_view form_name, std::string_view save_id,
         int first_failure = Delete_Rec_Where(
             sid, "S_FORM_VALUES_TBL", Form_Values_Where(comp, form_name, save_id, list_box.Name()));
         for (int i = 0; i < list_box.Items_Count(); ++i) {
-            for (int rc : {insert(i, Item_Values_Marker, list_box.Get_Buffer_Item(i),
-                                  list_box.Get_Buffer_Latin_Item(i)),
-                           insert(i, Item_Texts_Marker, list_box.Get_AItem(i),
-                                  list_box.Get_LItem(i))})
-                if (first_failure == 0) first_failure = rc;
+            const int values = insert(i, Item_Values_Marker, list_box.Get_Buffer_Item(i),
+                                      list_box.Get_Buffer_Latin_Item(i));
+            const int texts =
+                insert(i, Item_Texts_Marker, list_box.Get_AItem(i), list_box.Get_LItem(i));
+            if (first_failure == 0) first_failure = values != 0 ? values : texts;
         }
         return first_failure;
     });

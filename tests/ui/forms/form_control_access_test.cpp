@@ -11,6 +11,7 @@
 #include "core/system_params.h"
 #include "tests/ui/controls/control_test_support.h"
 #include "tests/ui/controls/modal_run_support.h"
+#include "tests/ui/forms/judged_control.h"
 #include "tests/ui/grids/grid_test_support.h"
 #include "ui/forms/dictionary_form.h"
 #include "ui/grids/db_grid.h"
@@ -19,23 +20,10 @@
 namespace qzv {
 namespace {
 
-// A control whose validation answers as told and is counted.
-class Named_Access_Control : public test::Test_Control {
-protected:
-    using Test_Control::Test_Control;
-
-public:
-    T_Logic DoValidate() override {
-        ++validations;
-        return answer;
-    }
-    T_Logic answer = Logic_True;
-    int validations = 0;
-};
-
 struct Control_Access : test::Control_Fixture<O_Form> {
-    Named_Access_Control* named(const char* name) {
-        auto* c = add<Named_Access_Control>();
+    test::Judged_Control* named(const char* name) {
+        auto* c = add<test::Judged_Control>();
+        c->answer = Logic_True;
         c->set_Name(name);
         c->set_ID(name);
         return c;
@@ -100,7 +88,7 @@ struct Grid_Row_Form : Control_Access {
     plat::Owned<plat::Form> owner{plat::Make<plat::Form>(nullptr)};
     O_Grid* grid = nullptr;
     test::Test_Column* single = nullptr;
-    Named_Access_Control *code = nullptr, *names = nullptr;
+    test::Judged_Control *code = nullptr, *names = nullptr;
 };
 
 TEST_F(Grid_Row_Form, MissingControlsBecomeHiddenColumnsOnce) {

@@ -13,6 +13,7 @@
 #include "core/system_params.h"
 #include "data/sessions.h"
 #include "data/table_registry.h"
+#include "tests/data/refused_insert.h"
 #include "tests/db/db_fixture.h"
 #include "tests/ui/controls/control_test_support.h"
 #include "tests/ui/grids/grid_test_support.h"
@@ -73,7 +74,8 @@ protected:
         note_->set_AsText("first");
         // Made out of tab order: the save walks them by tab order.
         std::int16_t order = 0;
-        for (plat::WinControl* c : std::initializer_list<plat::WinControl*>{code_, names_, lines_, zones_, note_})
+        for (plat::WinControl* c :
+             std::initializer_list<plat::WinControl*>{code_, names_, lines_, zones_, note_})
             c->set_TabOrder(order++);
     }
     void TearDown() override {
@@ -101,9 +103,8 @@ protected:
         for (; !r->eof(); r->next()) {
             EXPECT_EQ(r->value("FORM_NAME").as_text(), "CUST_FORM");
             EXPECT_EQ(r->value("ROW_NO").as_text(), "0000");
-            rows.push_back(r->value("CTRL_NAME").as_text() + "|" +
-                           r->value("REC_ORDER").as_text() + "|" +
-                           r->value("CTRL_AVAL").as_text() + "|" +
+            rows.push_back(r->value("CTRL_NAME").as_text() + "|" + r->value("REC_ORDER").as_text() +
+                           "|" + r->value("CTRL_AVAL").as_text() + "|" +
                            r->value("CTRL_LVAL").as_text());
         }
         return rows;
@@ -135,9 +136,9 @@ TEST_P(Saved_Contents, ControlsGridAndListBoxRoundTrip) {
     auto* gone = control("GONE", 5);
     gone->set_AsText("lost");
     ASSERT_EQ(form_->Save_Form_Contents("K1"), 0);
-    EXPECT_EQ(saved_rows(), (std::vector<std::string>{"CODE|0000|C1|C1",
-                                                      "NAMES|0001|أحمد|Ahmed",
-                                                      "NOTE|0004|first|first", "GONE|0005|lost|lost"}));
+    EXPECT_EQ(saved_rows(),
+              (std::vector<std::string>{"CODE|0000|C1|C1", "NAMES|0001|أحمد|Ahmed",
+                                        "NOTE|0004|first|first", "GONE|0005|lost|lost"}));
     // The list stays in tab order after the save.
     EXPECT_EQ(form_->Form_Controls().Get_Index(0), code_);
     EXPECT_EQ(form_->Form_Controls().Get_Index(2), lines_);
@@ -188,13 +189,7 @@ TEST_P(Saved_Contents, ASecondSaveReplacesTheFirstAndAFailingOneKeepsIt) {
     EXPECT_EQ(saved_rows("K2").size(), 3u);  // another name stays
 
     const std::string table = phys("S_FORM_VALUES_TBL");
-    if (GetParam() == "mariadb")
-        outside_.execute("CREATE TRIGGER FV_FAIL BEFORE INSERT ON " + table +
-                         " FOR EACH ROW BEGIN IF NEW.CTRL_AVAL = 'FAIL' THEN SIGNAL SQLSTATE "
-                         "'45000' SET MESSAGE_TEXT = 'refused'; END IF; END");
-    else
-        outside_.execute("CREATE TRIGGER FV_FAIL BEFORE INSERT ON " + table +
-                         " WHEN NEW.CTRL_AVAL = 'FAIL' BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    test::Refuse_Inserts_Of(GetParam(), outside_, "FV_FAIL", table, "CTRL_AVAL", "FAIL");
     // The grid and the list box (before the failing control in tab order) were rewritten: all of
     // it is rolled back.
     code_->set_AsText("C3");
@@ -230,8 +225,8 @@ TEST_P(Saved_Contents, WithoutANameNothingIsSaved) {
     EXPECT_EQ(form_->Save_Form_Contents(""), 0);
     EXPECT_EQ(asked, "asked");
     EXPECT_EQ(count("S_FORM_VALUES_TBL"), 0);
-    Set_Saved_Contents_Dialogs({[](std::string_view, T_Language) { return std::string("TYPED"); },
-                                nullptr});
+    Set_Saved_Contents_Dialogs(
+        {[](std::string_view, T_Language) { return std::string("TYPED"); }, nullptr});
     EXPECT_EQ(form_->Save_Form_Contents(""), 0);
     EXPECT_EQ(saved_rows("TYPED").size(), 3u);
 }
