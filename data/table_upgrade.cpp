@@ -162,6 +162,8 @@ int Upgrade_System_Tables(std::string_view session_id) {
           "CTRL_MODE;C;2", "WIDTH;N", "ANAME;C;250", "LNAME;C;250"}},
         // The menu entry's in-bar and icon flags, icon-menu group, program and help context.
         {"S_MENU_TBL", {"IN_BAR;L", "HAS_ICON;L", "GROUP_ID;C;30", "EXE_NAME;C;250", "HELP_ID;N"}},
+        // The owner and order of a form's saved control rows.
+        {"S_FORM_VALUES_TBL", {"REC_OWNER;C;1", "REC_ORDER;C;4"}},
     };
     for (const Upgrade& upgrade : upgrades) {
         Text_Lines lines;

@@ -52,6 +52,16 @@ TEST_P(Table_Upgrade, Adds_Missing_Columns_To_An_Old_Table) {
                                   &old_menus),
               0);
 
+    // An old table of saved form values, without the owner and order of saved control rows.
+    const std::string values = phys("S_FORM_VALUES_TBL");
+    outside_.execute("DROP TABLE " + values);
+    Text_Lines old_values{"COMP_NO;C;10",    "FORM_NAME;C;100", "KEY_VAL;C;100",
+                          "GRID_NAME;C;100", "ROW_NO;C;4",      "CTRL_NAME;C;100",
+                          "CTRL_AVAL;C;250", "CTRL_LVAL;C;250", "S_SERIAL;C;50"};
+    ASSERT_EQ(Create_System_Table(sid_, *Get_Sys_DB_Info(sid_),
+                                  *Find_System_Table("S_FORM_VALUES_TBL"), &old_values),
+              0);
+
     // Under replication nothing is altered.
     Get_Session_Main_Params(sid_).set_Replication(Logic_True);
     EXPECT_EQ(Add_Table_Columns_By_Info(sid_, info, Text_Lines{"CTRL_PROP;M"}), 0);
@@ -73,6 +83,8 @@ TEST_P(Table_Upgrade, Adds_Missing_Columns_To_An_Old_Table) {
         EXPECT_TRUE(Has_Column(outside_, fields, column)) << column;
     for (const char* column : {"IN_BAR", "HAS_ICON", "GROUP_ID", "EXE_NAME", "HELP_ID"})
         EXPECT_TRUE(Has_Column(outside_, menus, column)) << column;
+    for (const char* column : {"REC_OWNER", "REC_ORDER"})
+        EXPECT_TRUE(Has_Column(outside_, values, column)) << column;
 
     // Nothing is missing any more; a line without a type is not a column.
     Text_Lines again{"CTRL_PROP", "FORM_NAME;C;100"};

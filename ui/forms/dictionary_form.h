@@ -21,6 +21,7 @@
 namespace qzv {
 
 class O_Control;
+class O_Ctrl_Concurency;
 class O_Custom_Grid;
 class O_CustomControl;
 class O_Dict;
@@ -628,6 +629,59 @@ private:
     std::optional<long double> exp_value(O_Parse_Exp* Exp, const O_Flds* Extra_Flds, int row) const;
     // The hook of a move, else the move itself under the default events.
     void do_move(const plat::Notify_Event& hook, const std::function<int(std::string_view)>& move);
+
+public:
+    // ---- Saved form contents and controls reached by name (form_saved_contents.cpp,
+    // form_control_access.cpp). Names are matched by Get_Control.
+    // Saves what the form shows under the name (asked of the operator when empty; nothing
+    // saved, 0, when it stays empty): the form's control list put in tab order for good, its
+    // saved control rows, grids and list boxes replaced in one session transaction. 0, or the
+    // first failure, everything of the save then rolled back and the former set kept.
+    int Save_Form_Contents(std::string_view Save_Id);
+    // Restores the content the operator chooses (the argument preselects nothing): each saved
+    // control that still exists takes its values and is validated, then every grid and list box
+    // is loaded.
+    void Load_Saved_Form_Contents(std::string_view Save_Id);
+    // The named control's text becomes the value (with assign_if_empty_only only when it is
+    // empty), then it is validated by force: 0 valid, -1 not; 0 without such a control.
+    int set_ctrl_value(std::string_view ctrl_name, std::string_view ctrl_value,
+                       bool assign_if_empty_only);
+    // The same with the text of another form's control; 0 and nothing done when that control is
+    // empty.
+    int set_form_ctrl_value(std::string_view form_ctrl_name, O_Control* ctrl,
+                            bool assign_if_empty_only);
+    void clear_ctrl_by_name(std::string_view form_ctrl_name);
+    // The control's validation: 0 valid, -1 not; 0 without such a control.
+    int valid_ctrl_by_name(std::string_view form_ctrl_name);
+    // One text field per ";"-separated name, in order, holding a copy of the buffer of the
+    // form's language of the control of that name (empty without one).
+    std::unique_ptr<O_Flds> Get_Controls_as_Flds(std::string_view Ctrl_Names) const;
+    // A hidden column in the grid for every control of the form whose id it has no column of.
+    void Add_Form2Grid_Columns(O_Custom_Grid* Grid);
+    // The form's controls into row Index of the grid and back, column by column of the
+    // control's id; the first-language cell only for a column that is not single-valued.
+    void Form2Grid_Row(O_Custom_Grid* Grid, int Index);
+    void Grid_Row2Form(O_Custom_Grid* Grid, int Index);
+    // The form as the modal editor of one grid row, in the grid's language: the row into the
+    // form, the form shown, then the form back into the row however it was closed.
+    void Fire_Grid_Form(O_Custom_Grid* Grid, int Row_No);
+    // The file the form's grids keep their column layouts in: the session's folder + "ini/" +
+    // the form's component name + "_DE_GRID.ini", as it exists on disk (found ignoring case).
+    std::string Get_DE_Grid_Ini_File_Name();
+    // Record locks are not kept per control here: none.
+    O_Ctrl_Concurency* Get_Ctrl_Concurency(std::string_view Ctrl_Id) const {
+        (void)Ctrl_Id;
+        return nullptr;
+    }
+    void Get_Ctrls_Fields() {}
+    void Set_Ctrls_Fields() {}
+
+private:
+    // The saved control rows of the walk and its grids and list boxes, inside the save's
+    // transaction: 0 or the first failure.
+    int write_form_contents(const std::string& save_id);
+    // The saved control rows of the name, then the grids and list boxes.
+    void restore_form_contents(const std::string& save_id);
 };
 
 // -1163 when the dictionary has one level and a system prefix and the code equals the prefix

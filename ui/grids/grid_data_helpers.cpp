@@ -14,6 +14,7 @@
 #include "data/record_reads.h"
 #include "data/record_writes.h"
 #include "data/sessions.h"
+#include "data/transaction_writes.h"
 #include "dictionary/form_registries.h"
 #include "ui/controls/pre_form.h"
 #include "ui/controls/root_form.h"
@@ -26,19 +27,12 @@ namespace {
 
 constexpr std::string_view Form_Values_Table = "S_FORM_VALUES_TBL";
 
-std::string Form_Values_Where(std::string_view comp, std::string_view form, std::string_view key,
-                              const O_Custom_Grid& grid) {
-    return "COMP_NO=" + Sql_Text_Literal(comp) + " And FORM_NAME=" + Sql_Text_Literal(form) +
-           " And KEY_VAL=" + Sql_Text_Literal(key) +
-           " And GRID_NAME=" + Sql_Text_Literal(grid.Name());
-}
-
 // Deletes the stored contents and writes the grid's: 0 or the first failure.
 int Write_Form_Values(std::string_view sid, std::string_view form_name, std::string_view key,
                       O_Custom_Grid& grid) {
     const std::string comp = Get_Session_Comp_Id(sid);
-    int result =
-        Delete_Rec_Where(sid, Form_Values_Table, Form_Values_Where(comp, form_name, key, grid));
+    int result = Delete_Rec_Where(sid, Form_Values_Table,
+                                  Form_Values_Where(comp, form_name, key, grid.Name()));
     const std::string module = grid.Owner_Module_Id();
     for (int row = 1; row <= grid.Row_Count() && result == 0; ++row) {
         if (grid.Empty_Row(row) == Logic_True) continue;
@@ -63,38 +57,44 @@ int Write_Form_Values(std::string_view sid, std::string_view form_name, std::str
 
 // ---- Form values
 
+std::string Form_Values_Where(std::string_view comp, std::string_view form_name,
+                              std::string_view key_value, std::string_view grid_name) {
+    return "COMP_NO=" + Sql_Text_Literal(comp) + " And FORM_NAME=" + Sql_Text_Literal(form_name) +
+           " And KEY_VAL=" + Sql_Text_Literal(key_value) +
+           " And GRID_NAME=" + Sql_Text_Literal(grid_name);
+}
+
+int Read_Form_Values(std::string_view session_id, std::string_view form_name,
+                     std::string_view key_value, std::string_view grid_name, O_Data_Table& rows) {
+    const Text_Lines lines{"Select A.*",
+                           "From &S_FORM_VALUES_TBL A",
+                           "Where A.COMP_NO=" + Sql_Text_Literal(Get_Session_Comp_Id(session_id)),
+                           "And A.FORM_NAME=" + Sql_Text_Literal(form_name),
+                           "And A.KEY_VAL=" + Sql_Text_Literal(key_value),
+                           "And A.GRID_NAME=" + Sql_Text_Literal(grid_name),
+                           "Order By A.ROW_NO"};
+    return Sql_Lines_To_Data_Table(session_id, lines, rows);
+}
+
 int Save_Grid_Values(std::string_view form_name, std::string_view key_value, O_Custom_Grid& grid) {
     // ROW_NO holds four characters: a filled row past the 9,999th is refused before anything
     // is written, on every database alike.
     for (int row = Max_Text4_Number + 1; row <= grid.Row_Count(); ++row)
         if (grid.Empty_Row(row) == Logic_False) return -1194;
     const std::string sid = grid.session_id();
-    const bool joined = Get_Session_Transaction_Depth(sid) > 0;
-    if (!joined) Set_Session_Error_No(sid, 0);
-    Start_Session_Transaction(sid);
-    // In a transaction that failed already nothing is written: its end rolls back.
-    int result = Get_Session_Error_No(sid);
-    if (result == 0) result = Write_Form_Values(sid, form_name, key_value, grid);
-    if (result != 0) Set_Session_Error_No(sid, result);
-    const int ended = End_Session_Transaction(sid);
-    if (result == 0) result = ended;
-    if (!joined) Set_Session_Error_No(sid, 0);
+    const int result = Write_In_Session_Transaction(
+        sid, [&] { return Write_Form_Values(sid, form_name, key_value, grid); });
     Add_Extra_Data_Dict(form_name);
     return result;
 }
 
 int Load_Grid_Values(std::string_view form_name, std::string_view key_value, O_Custom_Grid& grid) {
     grid.Init_Data();
-    const std::string sid = grid.session_id();
-    const Text_Lines lines{"Select A.*",
-                           "From &S_FORM_VALUES_TBL A",
-                           "Where A.COMP_NO=" + Sql_Text_Literal(Get_Session_Comp_Id(sid)),
-                           "And A.FORM_NAME=" + Sql_Text_Literal(form_name),
-                           "And A.KEY_VAL=" + Sql_Text_Literal(key_value),
-                           "And A.GRID_NAME=" + Sql_Text_Literal(grid.Name()),
-                           "Order By A.ROW_NO"};
     O_Data_Table records;
-    if (const int rc = Sql_Lines_To_Data_Table(sid, lines, records); rc != 0) return rc;
+    if (const int rc =
+            Read_Form_Values(grid.session_id(), form_name, key_value, grid.Name(), records);
+        rc != 0)
+        return rc;
     const std::string row_key = Trim_Upper(grid.Row_Key_Col_Id());
     int row = 1;
     int last_row_no = 1;

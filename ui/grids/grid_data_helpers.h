@@ -14,6 +14,12 @@ class O_Custom_Grid;
 class O_Data_Table;
 class O_Flds;
 
+// The condition of the rows a grid or list box (by its name) keeps under a form and key.
+std::string Form_Values_Where(std::string_view comp, std::string_view form_name,
+                              std::string_view key_value, std::string_view grid_name);
+// Those rows of the session's company, in ROW_NO order. 0 or the query's error.
+int Read_Form_Values(std::string_view session_id, std::string_view form_name,
+                     std::string_view key_value, std::string_view grid_name, O_Data_Table& rows);
 // Replaces the grid's stored contents for the form and key: one record per cell of every
 // non-empty row, in one session transaction (joining the caller's). Stops at the first failed
 // write and answers its code, the stored contents then left as they were; 0 on success.

@@ -20,11 +20,6 @@ std::string Ini_Folder(const O_Custom_Grid& grid) {
     return Add_Back_Slash(Get_Session_Path(grid.session_id())) + "ini/";
 }
 
-// The data-entry form's grid layout file: "ini/" + the form's name + "_DE_GRID.ini".
-std::string De_Grid_Ini_File_Name(const O_Custom_Grid& grid, const O_Form& form) {
-    return Ini_Folder(grid) + form.Name() + "_DE_GRID.ini";
-}
-
 // The layout file's non-blank lines, trimmed.
 Text_Lines Layout_Lines(std::string_view layout_file) {
     Text_Lines lines = Read_Text_File_Lines(layout_file);
@@ -69,8 +64,8 @@ std::string Find_Load_Ini_File(const O_Custom_Grid& grid, std::string* tried) {
     std::string name = Get_Load_Ini_File_Name(grid);
     std::string found = Find_File_Ignore_Case(name);
     if (found.empty()) {
-        if (const auto* form = dynamic_cast<const O_Form*>(Get_Parent_PreForm(&grid))) {
-            name = De_Grid_Ini_File_Name(grid, *form);
+        if (auto* form = dynamic_cast<O_Form*>(Get_Parent_PreForm(&grid))) {
+            name = form->Get_DE_Grid_Ini_File_Name();
             found = Find_File_Ignore_Case(name);
         }
     }

@@ -7,6 +7,7 @@
 
 #include "core/field_records.h"
 #include "tests/ui/controls/control_test_support.h"
+#include "tests/ui/forms/judged_control.h"
 
 namespace qzv {
 namespace {
@@ -43,23 +44,9 @@ TEST_F(Dictionary_Form, TheMainKeyControlIsTheLastByKeyOrder) {
     EXPECT_EQ(O_Form::Is_Control_Key(plain), Logic_False);
 }
 
-// A control whose validation answers as told and is counted.
-class Judged_Control : public test::Test_Control {
-protected:
-    using Test_Control::Test_Control;
-
-public:
-    T_Logic DoValidate() override {
-        ++validations;
-        return answer;
-    }
-    T_Logic answer = Logic_False;
-    int validations = 0;
-};
-
 TEST_F(Dictionary_Form, TheCurrentControlIsValidatedWhenItsValueChanged) {
     EXPECT_EQ(form->Valid_current_Control(), Logic_True);  // nothing has the focus
-    auto* c = add<Judged_Control>();
+    auto* c = add<test::Judged_Control>();
     show();
     c->SetFocus();
     ASSERT_TRUE(test::Pump_Until([&] { return c->Focused(); }, 500));

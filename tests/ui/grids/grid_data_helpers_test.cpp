@@ -15,6 +15,7 @@
 #include "data/table_registry.h"
 #include "dictionary/form_registries.h"
 #include "tests/data/failed_start.h"
+#include "tests/data/refused_insert.h"
 #include "tests/db/db_fixture.h"
 #include "tests/ui/grids/grid_test_support.h"
 #include "ui/grids/column_kinds.h"
@@ -215,13 +216,7 @@ TEST_P(Form_Values_Db, AFailedWriteKeepsWhatWasStoredAndAnswersItsCode) {
     code->Set_AsText(1, "A");
     ASSERT_EQ(Save_Grid_Values("ORDERS", "K", *grid), 0);
     const std::string table = phys("S_FORM_VALUES_TBL");
-    if (GetParam() == "mariadb")
-        outside_.execute("CREATE TRIGGER FV_FAIL BEFORE INSERT ON " + table +
-                         " FOR EACH ROW BEGIN IF NEW.CTRL_AVAL = 'FAIL' THEN SIGNAL SQLSTATE "
-                         "'45000' SET MESSAGE_TEXT = 'refused'; END IF; END");
-    else
-        outside_.execute("CREATE TRIGGER FV_FAIL BEFORE INSERT ON " + table +
-                         " WHEN NEW.CTRL_AVAL = 'FAIL' BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    test::Refuse_Inserts_Of(GetParam(), outside_, "FV_FAIL", table, "CTRL_AVAL", "FAIL");
     code->Set_AsText(1, "FAIL");
     EXPECT_NE(Save_Grid_Values("ORDERS", "K", *grid), 0);
     EXPECT_EQ(Get_Session_Error_No(sid_), 0);

@@ -130,8 +130,10 @@ TEST_F(Grid_Import, LayoutFileNameFoundIgnoringCaseElseTheFormsDataEntryLayout) 
     std::string tried;
     EXPECT_EQ(Find_Load_Ini_File(*grid, &tried), "");
     EXPECT_EQ(tried, ini + "Sales_Order_DE_GRID.ini");
-    write_file(ini + "Sales_Order_DE_GRID.ini", "CODE\n");
-    EXPECT_EQ(Find_Load_Ini_File(*grid), ini + "Sales_Order_DE_GRID.ini");
+    EXPECT_EQ(form->Get_DE_Grid_Ini_File_Name(), ini + "Sales_Order_DE_GRID.ini");
+    write_file(ini + "SALES_ORDER_de_grid.INI", "CODE\n");
+    EXPECT_EQ(form->Get_DE_Grid_Ini_File_Name(), ini + "SALES_ORDER_de_grid.INI");
+    EXPECT_EQ(Find_Load_Ini_File(*grid), ini + "SALES_ORDER_de_grid.INI");
     write_file(ini + "SALES_ORDER_items_grid.INI", "CODE\n");
     EXPECT_EQ(Find_Load_Ini_File(*grid), ini + "SALES_ORDER_items_grid.INI");
     EXPECT_EQ(Load_Error_File_Name(ini + "Sales_Order_Items_Grid.ini"),
