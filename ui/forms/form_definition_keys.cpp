@@ -135,8 +135,10 @@ bool Def_Field_Names_Safe(const O_Ini_Section& section, bool saved_now,
 
 void Read_Common_Keys(const O_Ini_Section& section, O_CustomControl& element) {
     element.set_Dict_ID(Trim_Text(Def_Text(section, "DICT_ID", element.Dict_ID())));
-    element.Caption().set_AText(Trim_Text(Def_Text(section, "ACAPTION", element.Caption().AText())));
-    element.Caption().set_LText(Trim_Text(Def_Text(section, "LCAPTION", element.Caption().LText())));
+    element.Caption().set_AText(
+        Trim_Text(Def_Text(section, "ACAPTION", element.Caption().AText())));
+    element.Caption().set_LText(
+        Trim_Text(Def_Text(section, "LCAPTION", element.Caption().LText())));
     element.set_Width(section.ReadInteger("WIDTH", element.Width()));
     element.set_Caption_Width(section.ReadInteger("CAPTION_WIDTH", element.Caption_Width()));
     element.set_Saved2Disk(def_logic(section, "SAVED", element.Saved2Disk()));
