@@ -49,7 +49,7 @@ TEST(SqlPieces, ConcatAliasAndParamName) {
 
 TEST(SqlPieces, SqlIdentifiers) {
     for (const char* name : {"A", "_X1", "DOC_NO_2", "abc"}) EXPECT_TRUE(Is_Sql_Identifier(name));
-    for (const std::string name :
+    for (const std::string& name :
          {std::string(), std::string("1A"), std::string("A B"), std::string("A;DROP"),
           std::string("A-B"), std::string("\xc3\xa9"), std::string(65, 'A')})
         EXPECT_FALSE(Is_Sql_Identifier(name)) << name;

@@ -61,6 +61,8 @@ void read_fixed(const O_Ini_Section& section, std::string_view key, std::string_
 
 void read_font_keys(const O_Ini_Section& section, O_CustomControl& element) {
     element.set_UseDefaults(def_logic(section, "USE_DEF", element.UseDefaults()));
+    // A control keeps following its parent's font unless the section sets one.
+    if (!last_given(section, {"FONT_SIZE", "FONT_BOLD", "FONT_NAME", "FONT_COLOR"})) return;
     plat::Font font = element.Font_();
     font.Size = section.ReadInteger("FONT_SIZE", font.Size);
     if (def_logic(section, "FONT_BOLD", false)) font.Set(plat::font_style::bold, true);
@@ -134,7 +136,9 @@ bool Def_Field_Names_Safe(const O_Ini_Section& section, bool saved_now,
 }
 
 void Read_Common_Keys(const O_Ini_Section& section, O_CustomControl& element) {
-    element.set_Dict_ID(Trim_Text(Def_Text(section, "DICT_ID", element.Dict_ID())));
+    // Keys that are absent leave the element as it is (an external control keeps its kind).
+    if (section.is_line_exist("DICT_ID") == Logic_True)
+        element.set_Dict_ID(Trim_Text(Def_Text(section, "DICT_ID")));
     element.Caption().set_AText(
         Trim_Text(Def_Text(section, "ACAPTION", element.Caption().AText())));
     element.Caption().set_LText(
@@ -142,7 +146,8 @@ void Read_Common_Keys(const O_Ini_Section& section, O_CustomControl& element) {
     element.set_Width(section.ReadInteger("WIDTH", element.Width()));
     element.set_Caption_Width(section.ReadInteger("CAPTION_WIDTH", element.Caption_Width()));
     element.set_Saved2Disk(def_logic(section, "SAVED", element.Saved2Disk()));
-    element.set_External_Ctrl(def_logic(section, "EXTERNAL", element.External_Ctrl()));
+    if (section.is_line_exist("EXTERNAL") == Logic_True)
+        element.set_External_Ctrl(def_logic(section, "EXTERNAL", false));
     element.set_Master_Ctrl_ID(Def_Text(section, "MASTER_CTRL", element.Master_Ctrl_ID()));
     if (section.is_line_exist("MASTER_FLD_NAME") == Logic_True)
         element.set_Master_FldName(Def_Text(section, "MASTER_FLD_NAME"));
