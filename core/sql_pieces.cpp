@@ -70,6 +70,17 @@ bool Is_Param_Fld_Name(std::string_view name) {
     return upper == "S_PARAM" || Copy_Text(upper, 3, -1) == "S_PARAM";
 }
 
+bool Is_Sql_Identifier(std::string_view name) {
+    if (name.empty() || name.size() > 64) return false;
+    const auto letter = [](char c) {
+        return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_';
+    };
+    if (!letter(name.front())) return false;
+    for (char c : name)
+        if (!letter(c) && !(c >= '0' && c <= '9')) return false;
+    return true;
+}
+
 std::string Quote_Column_Name(std::string_view kind, std::string_view name) {
     if (kind != "MYSQL" || Is_Empty_Text(name) || name.front() == '`') return std::string(name);
     return "`" + std::string(name) + "`";

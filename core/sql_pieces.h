@@ -24,6 +24,9 @@ std::string Sql_From_Line(std::string_view session_id, std::string_view sql);
 std::string Table_Alias_Name(std::string_view table_id, std::string_view suffix);
 // True for "S_PARAM", or "S_PARAM" after a two-character prefix such as "A.", ignoring case.
 bool Is_Param_Fld_Name(std::string_view name);
+// True for a name that may stand as a column or table name in SQL text: a letter or "_", then
+// letters, digits or "_", at most 64 characters (ASCII letters only).
+bool Is_Sql_Identifier(std::string_view name);
 // The name unchanged; for the kind "MYSQL" (exactly) a non-blank name not already beginning
 // with a back quote goes in back quotes.
 std::string Quote_Column_Name(std::string_view kind, std::string_view name);

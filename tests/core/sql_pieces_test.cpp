@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 using namespace qzv;
 
 TEST(SqlPieces, NullDefaultAndConditions) {
@@ -43,6 +45,15 @@ TEST(SqlPieces, ConcatAliasAndParamName) {
     EXPECT_TRUE(Is_Param_Fld_Name("A.S_PARAM"));
     EXPECT_FALSE(Is_Param_Fld_Name("S_PARAMS"));
     EXPECT_FALSE(Is_Param_Fld_Name("AB.S_PARAM"));
+}
+
+TEST(SqlPieces, SqlIdentifiers) {
+    for (const char* name : {"A", "_X1", "DOC_NO_2", "abc"}) EXPECT_TRUE(Is_Sql_Identifier(name));
+    for (const std::string& name :
+         {std::string(), std::string("1A"), std::string("A B"), std::string("A;DROP"),
+          std::string("A-B"), std::string("\xc3\xa9"), std::string(65, 'A')})
+        EXPECT_FALSE(Is_Sql_Identifier(name)) << name;
+    EXPECT_TRUE(Is_Sql_Identifier(std::string(64, 'A')));
 }
 
 TEST(SqlPieces, QuoteColumnName) {

@@ -6,6 +6,7 @@
 #include "data/table_registry.h"
 #include "dictionary/dictionary_entries.h"
 #include "ui/controls/db_combo_box.h"
+#include "ui/forms/form_definitions.h"
 #include "ui/forms/form_properties.h"
 #include "ui/grids/column_kinds.h"
 
@@ -89,6 +90,8 @@ int O_MedForm::Activate_Form() {
             if (Is_Empty_Text(Title().LText())) Title().set_LText(dict->Obj_Name().LText());
         }
     o_preForm::Activate_Form();
+    // The definition file may have changed the controls: the user's attributes go on again.
+    if (Load_Form_Def_File(*this) == 0 || Load_Form_Def_Other(*this) == 0) Apply_Ctrl_Attrs();
     Reload_Combo_Data();
     Build_Popup_Menu();
     return 0;

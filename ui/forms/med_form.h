@@ -54,7 +54,9 @@ public:
     // As a sub-form: unless a system form, the user's control attributes on its controls.
     void Adjust_Sub_Form_Controls(O_Controls* controls) override;
     // Centred; the control attributes read again; empty captions taken from the dictionary
-    // entry; the root form's activation; the combo lists reloaded; the popup menu built; 0.
+    // entry; the root form's activation; the form's definition file loaded and, when it (or
+    // the further source) answers 0, the control attributes applied again; the combo lists
+    // reloaded; the popup menu built; 0.
     int Activate_Form() override;
 
     // ---- Control attributes.

@@ -4,7 +4,10 @@
 #include "ui/forms/med_form.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,6 +18,7 @@
 #include "dictionary/dictionary_entries.h"
 #include "dictionary/dictionary_lists.h"
 #include "dictionary/session_dictionaries.h"
+#include "tests/db_test_backends.h"
 #include "tests/ui/forms/med_form_support.h"
 #include "ui/forms/tool_bars.h"
 
@@ -189,6 +193,25 @@ struct Attr_Case {
     const char* type;
     std::function<void(Item_Form&)> check;
 };
+
+// The definition file is read at activation, and the user's control attributes go on again
+// afterwards, so that they reach the controls the file made.
+TEST_F(Med_Form_Dict, TheActivationLoadsTheDefinitionFileAndAppliesTheAttributesAgain) {
+    const std::filesystem::path folder =
+        test::temp_folder() / ("med_form_defs_" + std::to_string(getpid()));
+    std::filesystem::create_directories(folder / "INI");
+    std::ofstream(folder / "INI" / "ITEM_FORM_01.FRM") << "[NOTE]\nCTRL_TYPE=TEXT\n";
+    Set_Session_Path("MF", folder.string() + "/");
+    plat::Owned<Item_Form> form = make();
+    form->set_System_Form(Logic_True);  // the rows given here are not read anew
+    Add_Attr_Row(form->attr_table(), "NOTE", "", "", "Remark");
+    EXPECT_EQ(form->Activate_Form(), 0);
+    O_Control* note = form->Get_Control("NOTE");
+    ASSERT_NE(note, nullptr);
+    EXPECT_EQ(note->Ctrl_Caption(LATIN), "Remark");
+    form.reset();
+    std::filesystem::remove_all(folder);
+}
 
 TEST_F(Med_Form, OneRowHidesOrDisablesItsElement) {
     const Attr_Case cases[] = {
