@@ -160,6 +160,8 @@ int Upgrade_System_Tables(std::string_view session_id) {
          {"AFLD_NAME;C;100", "LFLD_NAME;C;100", "GRID_ALIAS;C;100", "TABLE_NAME;C;100",
           "SRC_MODULE_ID;C;10", "S_APPROVED;C;100", "MASTER_DICT_ID;C;100", "DATA_TYPE;C;1",
           "CTRL_MODE;C;2", "WIDTH;N", "ANAME;C;250", "LNAME;C;250"}},
+        // The width of an added object, kept since the extra-data definition form writes it.
+        {"S_EXTRA_DATA_CONFIG_TBL", {"CONT_SIZE;N"}},
     };
     for (const Upgrade& upgrade : upgrades) {
         Text_Lines lines;
