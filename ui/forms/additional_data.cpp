@@ -104,9 +104,7 @@ void TAdditional_Data::set_Dict_ID(std::string_view id) {
 
 int TAdditional_Data::Extra_ControlCount() const { return Form_Controls().count(); }
 
-O_DEForm* TAdditional_Data::Parent_DEForm() const {
-    return dynamic_cast<O_DEForm*>(Form_Parent());
-}
+O_DEForm* TAdditional_Data::Parent_DEForm() const { return dynamic_cast<O_DEForm*>(Form_Parent()); }
 
 O_CustomControl* TAdditional_Data::Name_Ctrl_Of(const O_CustomControl* code) const {
     for (const auto& [control, name] : F_Name_Ctrls)
@@ -223,10 +221,10 @@ O_CustomControl* TAdditional_Data::Add_Extra_Obj_Ctrl(const O_Flds& row) {
         std::string filter = "COMP_ID = " + Sql_Text_Literal(Get_Session_Comp_Id(session_id()));
         const std::unique_ptr<O_Flds> keys = dict->Key_Flds("");
         for (int i = 0; keys && i + 1 < keys->count(); ++i)
-            filter += " And  " + keys->Get(i)->Fld_Name() + " = " +
-                      Sql_Text_Literal(keys->Fld_AsText(i));
-        Load_Combo_From_Table(*list, dict->Table_Info(), dict->AFld_Name(),
-                              dict->F_Name_AFld_Name, dict->F_Name_LFld_Name, filter);
+            filter +=
+                " And  " + keys->Get(i)->Fld_Name() + " = " + Sql_Text_Literal(keys->Fld_AsText(i));
+        Load_Combo_From_Table(*list, dict->Table_Info(), dict->AFld_Name(), dict->F_Name_AFld_Name,
+                              dict->F_Name_LFld_Name, filter);
     }
     if (code != nullptr) {
         code->set_Button_Visible(!Search_ID(*code).empty());
@@ -314,8 +312,8 @@ void TAdditional_Data::adjust_tab_controls() {
         if (fixed_top != top || fixed_left != left) {
             control->SetBounds(fixed_left, fixed_top, control->Width(), control->Height());
             if (name != nullptr)
-                name->SetBounds(fixed_left + control->Width() + Ctrl_Gap, fixed_top,
-                                name->Width(), name->Height());
+                name->SetBounds(fixed_left + control->Width() + Ctrl_Gap, fixed_top, name->Width(),
+                                name->Height());
         }
         control->set_Language(Language());
         if (name != nullptr) name->set_Language(Language());

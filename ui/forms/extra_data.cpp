@@ -1,17 +1,22 @@
 // The extra-data objects of a dictionary and their loading.
 #include "ui/forms/extra_data.h"
 
+#include <algorithm>
+
 #include "core/basic_sessions.h"
 #include "core/data_table.h"
 #include "core/field_records.h"
 #include "core/sql_pieces.h"
 #include "data/record_reads.h"
+#include "data/sessions.h"
+#include "data/table_registry.h"
+#include "data/table_upgrade.h"
 #include "dictionary/dictionary_entries.h"
 #include "dictionary/dictionary_lists.h"
 #include "dictionary/form_registries.h"
 #include "dictionary/session_dictionaries.h"
-#include "ui/controls/combo_boxes.h"
 #include "platform/gui/lists.h"
+#include "ui/controls/combo_boxes.h"
 
 namespace qzv {
 
@@ -77,6 +82,41 @@ void Fill_Combo_With_Extra_Objs(std::string_view dict_id, O_ComboBox& combo,
 void Mark_Distr_Extra_Objs(O_Extra_Objs& list) {
     for (const auto& object : list)
         if (Is_Distr_Dict(object->F_Dict_Id) == Logic_True) object->F_Is_Distr = Logic_True;
+}
+
+namespace {
+
+// Letters, digits and '_' only, not starting with a digit.
+bool Plain_Identifier(std::string_view name) {
+    if (name.empty() || (name[0] >= '0' && name[0] <= '9')) return false;
+    return std::all_of(name.begin(), name.end(), [](char c) {
+        return c == '_' || (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') ||
+               (c >= 'a' && c <= 'z');
+    });
+}
+
+// The width of a column without a code length: that of a new segment format.
+constexpr int Extra_Column_Default_Width = 20;
+
+}  // namespace
+
+bool Add_Extra_Data_Columns(std::string_view session_id, std::string_view dict_id) {
+    if (Get_Session_Transaction_Depth(session_id) > 0) return false;
+    O_Dict* owner = Get_Dict_By_Id(session_id, dict_id);
+    if (owner == nullptr || owner->Table_Info() == nullptr) return true;
+    O_Extra_Objs objects;
+    Load_Extra_Objs(session_id, dict_id, "OBJ_ADD = " + Sql_Text_Literal("1"), objects);
+    Text_Lines lines;
+    for (const auto& object : objects) {
+        if (object->F_Is_Add != Logic_True || object->F_Dict == nullptr) continue;
+        const std::string column = object->F_Dict->ADD_Fld_name();
+        if (!Plain_Identifier(column)) continue;
+        const int length = object->F_Dict->Format().Length();
+        lines.add(column + ";" + Data_Type_To_Char(object->F_Dict->Data_Type()) + ";" +
+                  std::to_string(length > 0 ? length : Extra_Column_Default_Width));
+    }
+    if (!lines.empty()) Add_Table_Columns_By_Info(session_id, owner->Table_Info(), lines);
+    return true;
 }
 
 }  // namespace qzv

@@ -56,4 +56,10 @@ void Fill_Combo_With_Extra_Objs(std::string_view dict_id, O_ComboBox& combo,
 // '1' on every object whose owning dictionary is a distribution dictionary.
 void Mark_Distr_Extra_Objs(O_Extra_Objs& list);
 
+// The owning dictionary's table gets the "DA_" + id column of each added object it lacks, of the
+// related dictionary's type and code length (20 without one). Objects whose dictionary is unknown
+// or whose column name is no plain identifier are skipped. Only outside a session transaction
+// (MariaDB commits one on ALTER TABLE): false, nothing added, inside one.
+bool Add_Extra_Data_Columns(std::string_view session_id, std::string_view dict_id);
+
 }  // namespace qzv

@@ -11,6 +11,7 @@
 
 #include "core/basic_sessions.h"
 #include "core/sql_pieces.h"
+#include "data/sessions.h"
 #include "dictionary/dictionary_entries.h"
 #include "dictionary/dictionary_lists.h"
 #include "dictionary/form_registries.h"
@@ -128,7 +129,8 @@ struct Placed {
 std::vector<Placed> placed_on(const TAdditional_Data& extra, const plat::Tab_Sheet* tab) {
     std::vector<Placed> controls;
     for (int i = 0; i < extra.Form_Controls().count(); ++i)
-        if (O_Control* c = extra.Form_Controls().Get_Index(i); c->Tag() != 900 && c->Parent() == tab)
+        if (O_Control* c = extra.Form_Controls().Get_Index(i);
+            c->Tag() != 900 && c->Parent() == tab)
             controls.push_back({c->Name(), c->Left(), c->Top()});
     return controls;
 }
@@ -144,7 +146,8 @@ TEST_P(Additional_Data, NineControlsOnAShortTabStartASecondColumn) {
     add_dict("D3", "ج", "Third", IS_NUMBER);
     add_dict("D4", "د", "Fourth", IS_LOGIC);
     for (const char* id : {"D5", "D6", "D7", "D8"}) add_dict(id, "س", id, IS_TEXT);
-    for (const char* id : {"D1", "D2", "D3", "D4", "D5", "D6", "D7"}) add_row("ITEMS", id, "1", "0");
+    for (const char* id : {"D1", "D2", "D3", "D4", "D5", "D6", "D7"})
+        add_row("ITEMS", id, "1", "0");
     add_row("ITEMS", "D8", "1", "1");  // a segment shown as extra data
     add_row("ITEMS", "UNKNOWN", "1", "0");
     add_row("ITEMS", "D5", "0", "1");  // a segment only
@@ -225,7 +228,45 @@ TEST_P(Additional_Data, NoConfigurationHidesTheExtraDataButton) {
     EXPECT_EQ(form->Get_Control("S_ALTERNATE_ID"), nullptr);
 }
 
-INSTANTIATE_TEST_SUITE_P(Backends, Additional_Data, ::testing::Values("sqlite"));
+TEST_P(Additional_Data, TheAddedObjectsColumnsAreAddedOutsideATransaction) {
+    static const T_System_Table owner_table{
+        "T_EXTRA_OWNER_TBL", SYS_DB_TYPE, "XO", {"ITEM_CODE;C;20"}, {"ITEM_CODE"}};
+    std::unique_ptr<O_Table_Module> module;
+    make_module_tables(module, "XO", {&owner_table});
+    if (HasFatalFailure()) return;
+    Get_Dict_By_Id(sid_, "ITEMS")->set_master_Table_Info_Name("T_EXTRA_OWNER_TBL");
+    Add_Extra_Data_Dict("ITEMS");
+    add_dict("COLOR", "اللون", "Color", IS_TEXT);
+    Get_Dict_By_Id(sid_, "COLOR")->Format().set_Length(6);
+    add_dict("EXPIRY", "الصلاحية", "Expiry", IS_DATE);
+    add_row("ITEMS", "COLOR", "1", "0");
+    add_row("ITEMS", "EXPIRY", "1", "0");
+    add_row("ITEMS", "SEG", "0", "1");      // a segment: no column
+    add_row("ITEMS", "UNKNOWN", "1", "0");  // no dictionary: no column
+    const std::string table = phys("T_EXTRA_OWNER_TBL");
+    auto columns = [&] {
+        outside_.close();
+        outside_.open(connect_);
+        std::string text;
+        for (const plat::Table_Column& c : outside_.table_columns(table))
+            if (c.name.starts_with("DA_")) text += c.name + " ";
+        return text;
+    };
+
+    // Inside a session transaction nothing is altered.
+    Start_Session_Transaction(sid_);
+    EXPECT_FALSE(Add_Extra_Data_Columns(sid_, "ITEMS"));
+    Force_End_Session_Transaction(sid_);
+    EXPECT_EQ(columns(), "");
+
+    EXPECT_TRUE(Add_Extra_Data_Columns(sid_, "ITEMS"));
+    EXPECT_EQ(columns(), "DA_COLOR DA_EXPIRY ");
+    EXPECT_TRUE(Add_Extra_Data_Columns(sid_, "ITEMS"));  // nothing missing any more
+    EXPECT_EQ(columns(), "DA_COLOR DA_EXPIRY ");
+    outside_.execute("DROP TABLE IF EXISTS " + table);
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, Additional_Data, ::testing::Values("sqlite", "mariadb"));
 
 }  // namespace
 }  // namespace qzv
