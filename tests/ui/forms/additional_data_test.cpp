@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/basic_sessions.h"
+#include "core/code_formats.h"
 #include "core/sql_pieces.h"
 #include "data/sessions.h"
 #include "dictionary/dictionary_entries.h"
@@ -17,6 +18,7 @@
 #include "dictionary/form_registries.h"
 #include "platform/gui/page_control.h"
 #include "tests/db/db_fixture.h"
+#include "tests/ui/controls/control_test_support.h"
 #include "ui/controls/control_lists.h"
 #include "ui/controls/data_control.h"
 #include "ui/controls/page_control.h"
@@ -91,6 +93,46 @@ std::string objects(const O_Extra_Objs& list) {
     for (const auto& o : list)
         text += o->F_Obj_Id + "(" + o->F_Dict_Id + " " + o->LCaption() + " " + o->F_Is_Add + ") ";
     return text;
+}
+
+// An additional-data form that only holds controls made by the test.
+struct Held_Additional_Data : DE_Additional_Data {
+    void set_Language(T_Language) override {}
+    std::string Dict_ID() const override { return {}; }
+    void set_Dict_ID(std::string_view) override {}
+    void add_additional_ctrls() override {}
+    o_preForm* Controls_Form() override { return form.get(); }
+    plat::Owned<O_Form> form{plat::Make<O_Form>(nullptr)};
+};
+
+TEST(Additional_Data_Segments, AValidatedCodesNamedSegmentsSetTheAdditionalControls) {
+    Held_Additional_Data* held = nullptr;
+    Data_Entry_Dialogs().Additional_Data = [&](O_DEForm&) {
+        auto made = std::make_unique<Held_Additional_Data>();
+        held = made.get();
+        return made;
+    };
+    plat::Owned<Extra_DE_Form> form{plat::Make<Extra_DE_Form>(nullptr)};
+    Data_Entry_Dialogs() = {};
+    ASSERT_NE(held, nullptr);
+    auto* group = plat::Make<test::Test_Control>(held->form.get());
+    group->set_Name("GROUP_CTRL");
+    group->set_Fld_Name("DA_GRP");
+
+    auto dict = New_Dict("ITEMS");
+    for (auto [field, size] : {std::pair{"DA_GRP", 2}, {"DA_MISSING", 1}, {"", 3}}) {
+        auto segment = std::make_unique<O_Segment>();
+        segment->F_Fld_Name = field;
+        O_Format format;
+        format.set_Length(size);
+        segment->set_Dict_Format(format);
+        dict->Format().Segments().Add_Segment(std::move(segment));
+    }
+    auto* code = plat::Make<test::Test_Control>(form.get());
+    code->bind(dict.get());
+    code->set_AsText("ABX123");
+    form->Copy_Segments2Additional(*code);
+    EXPECT_EQ(group->AsText(), "AB");
 }
 
 TEST_P(Additional_Data, LoadExtraObjsWithAndWithoutRows) {
