@@ -164,6 +164,8 @@ int Upgrade_System_Tables(std::string_view session_id) {
         {"S_MENU_TBL", {"IN_BAR;L", "HAS_ICON;L", "GROUP_ID;C;30", "EXE_NAME;C;250", "HELP_ID;N"}},
         // The owner and order of a form's saved control rows.
         {"S_FORM_VALUES_TBL", {"REC_OWNER;C;1", "REC_ORDER;C;4"}},
+        // The width of an added object, kept since the extra-data definition form writes it.
+        {"S_EXTRA_DATA_CONFIG_TBL", {"CONT_SIZE;N"}},
     };
     for (const Upgrade& upgrade : upgrades) {
         Text_Lines lines;

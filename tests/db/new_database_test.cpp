@@ -34,7 +34,7 @@ TEST(System_Tables, The_Declared_Names_Ids_And_Kinds) {
     } cases[] = {
         {"S_GRP_TBL", "S_USER_TBL", "01", SYS_DB_TYPE, '0'},
         {"S_SECURITY_TBL", "S_USER_TBL", "01", SYS_DB_TYPE, '0'},
-        {"S_CLOSE_GRP_DICT_TBL", "S_CLOSE_TRANS_TBL", "312", SYS_DB_TYPE, '0'},
+        {"S_CLOSE_GRP_DICT_TBL", "S_CLOSE_GRP_DICT_TBL", "313", SYS_DB_TYPE, '0'},
         {"S_AUTO_NUM_TBL_NOT_USED", "S_AUTO_NUM_TBL", "1A", SYS_DB_TYPE, '0'},
         {"S_CONFIG_TBL", "S_CONFIG_TBL", "00", CONFIG_DB_TYPE, '1'},
         {"S_LOC_USER_TBL", "S_LOC_USER_TBL", "0SU", CONFIG_DB_TYPE, '1'},
@@ -59,7 +59,7 @@ TEST(System_Tables, Registered_Under_Their_Physical_Names) {
     EXPECT_EQ(System_Table_Phys_Name("", "S_SYS_TABLE_TBL"), "A00003STB");
     EXPECT_EQ(System_Table_Phys_Name("", "S_Config_Tbl"), "A0000000");
     EXPECT_EQ(System_Table_Phys_Name("", "S_GRP_TBL"), System_Table_Phys_Name("", "S_USER_TBL"));
-    EXPECT_EQ(System_Table_Phys_Name("", "S_CLOSE_GRP_DICT_TBL"),
+    EXPECT_NE(System_Table_Phys_Name("", "S_CLOSE_GRP_DICT_TBL"),
               System_Table_Phys_Name("", "S_CLOSE_TRANS_TBL"));
     const O_Table_Info* trans = Table_Info_By_Name("S_DICT_TRANS_TBL");
     ASSERT_NE(trans, nullptr);

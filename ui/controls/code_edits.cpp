@@ -6,6 +6,7 @@
 #include "core/system_params.h"
 #include "core/text_basics.h"
 #include "ui/controls/pictures.h"
+#include "ui/forms/data_entry_form.h"
 #include "ui/forms/level_data.h"
 
 namespace qzv {
@@ -52,9 +53,13 @@ T_Logic O_EDIT::DoValidate() {
         F_On_Change = std::move(on_change);
         F_On_Change_Buffer = std::move(on_buffer);
     }
+    const T_Logic ok = O_PreEDIT::DoValidate();
     // On a data-entry form the validated code's segments then go into the form's additional
-    // data: Copy_Segments2Additional.
-    return O_PreEDIT::DoValidate();
+    // data.
+    if (ok == Logic_True)
+        if (auto* form = dynamic_cast<O_DEForm*>(Get_Control_O_Form(this)))
+            form->Copy_Segments2Additional(*this);
+    return ok;
 }
 
 void O_EDIT::Load_From_Dict() {

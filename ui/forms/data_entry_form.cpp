@@ -8,6 +8,7 @@
 #include "data/permissions.h"
 #include "data/users_groups.h"
 #include "shell/desktop/popup_menus.h"
+#include "ui/forms/additional_data.h"
 #include "ui/forms/form_properties.h"
 
 namespace qzv {
@@ -73,8 +74,9 @@ void O_DEForm::Create() {
     F_ToolBar = plat::Make<O_DEForm_ToolBar>(this);
     F_ToolBar->set_Parent(this);
     set_Panel(F_ToolBar);
-    if (Data_Entry_Dialogs().Additional_Data)
-        F_Additional_Data_Form = Data_Entry_Dialogs().Additional_Data(*this);
+    F_Additional_Data_Form = Data_Entry_Dialogs().Additional_Data
+                                 ? Data_Entry_Dialogs().Additional_Data(*this)
+                                 : Make_Additional_Data(*this);
     Hide_New_Key_Btn();
     take_properties();
     bind_buttons();
@@ -201,6 +203,10 @@ int O_DEForm::Activate_Form() {
     if (Get_Session_Main_Params(session_id()).Form_Trans_Log() == Logic_True)
         set_Save_changes(ctAll);
     const int result = O_Form::Activate_Form();
+    if (F_Additional_Data_Form) {
+        F_Additional_Data_Form->set_Dict_ID(Dict_ID());
+        F_Additional_Data_Form->add_additional_ctrls();
+    }
     Set_Buttons_By_Perms();
     if (Forms_list().empty()) Hide_Button("SYS_BTN_FORM");
     if (Current_User().Is_Admin() != Logic_True) Set_Button_Status("SYS_BTN_ALARM", Logic_False);

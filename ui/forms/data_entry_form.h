@@ -14,12 +14,16 @@
 #include "ui/forms/dictionary_form.h"
 #include "ui/forms/tool_bars.h"
 
+namespace plat {
+class Tab_Sheet;
+}
+
 namespace qzv {
 
 class O_DEForm;
 
 // The additional-data form a data-entry form owns, built by its own unit: the data-entry form
-// keeps it in its language and on its dictionary id.
+// keeps it in its language and on its dictionary id, and places the controls it built.
 class DE_Additional_Data {
 public:
     virtual ~DE_Additional_Data() = default;
@@ -28,6 +32,14 @@ public:
     virtual void set_Dict_ID(std::string_view id) = 0;
     // Builds the controls of its dictionary id anew.
     virtual void add_additional_ctrls() = 0;
+    // The form that owns the built controls; none: there are none to place.
+    virtual o_preForm* Controls_Form() { return nullptr; }
+    // The tab page of the data-entry form that shows the controls; none until it has one.
+    virtual plat::Tab_Sheet* Additional_tab() const { return nullptr; }
+    virtual void set_Additional_tab(plat::Tab_Sheet* tab) { (void)tab; }
+    // The controls onto the tab page, or below the data-entry form's own controls.
+    virtual void adjust_tab_controls() {}
+    virtual void adjust_to_form() {}
 };
 
 // The dialogs a data-entry form opens, each made by its own unit; none: nothing opens.
@@ -36,8 +48,8 @@ struct DE_Form_Dialogs {
     std::function<void(O_DEForm& form)> Template;
     // Ctrl+Shift+F11: the audit data of the shown record, modal.
     std::function<void(O_DEForm& form)> Record_Data;
-    // Made with every data-entry form, with the form as its parent form; none: the form has no
-    // additional data.
+    // Made with every data-entry form, with the form as its parent form; none: the form's own
+    // additional-data form (Make_Additional_Data).
     std::function<std::unique_ptr<DE_Additional_Data>(O_DEForm& form)> Additional_Data;
 };
 DE_Form_Dialogs& Data_Entry_Dialogs();
@@ -69,7 +81,8 @@ public:
     // The dictionary-driven form's record buttons, then print with its right.
     void Set_Record_Buttons() override;
     // Change logging of every field when the session asks for it; the dictionary-driven form's
-    // activation; the buttons by the rights; no linked forms hide SYS_BTN_FORM; SYS_BTN_ALARM
+    // activation; the additional controls of the form's dictionary built; the buttons by the
+    // rights; no linked forms hide SYS_BTN_FORM; SYS_BTN_ALARM
     // off for a user who is no administrator.
     int Activate_Form() override;
     // Clear; save, modify and delete as the bar shows them; the administrator's PROPERTY; the
@@ -101,6 +114,20 @@ public:
     t_error_event after_approve_event;
 
     void Notification(plat::Component* c, plat::Operation op) override;
+
+    // ---- Additional data
+    // After the additional-data form built controls: it becomes a sub-form, SYS_BTN_EXTRA_DATA
+    // is requested on, its controls go onto the tab, the slave controls are registered again and
+    // the user's control attributes applied to them.
+    void adjust_additional_form();
+    // A tab page "Additional Data" added to the first visible page control receives the
+    // additional controls; without a page control they go below the form's own controls.
+    void Insert_Extra_Controls2tab();
+    // The additional controls given back to their form; the tab page taken off and freed.
+    void Remove_Extra_Controls_from_tab_page();
+    // The validated code's segments that name a field set the additional control bound to
+    // that field.
+    void Copy_Segments2Additional(O_CustomControl& control);
 
 private:
     void take_properties();
