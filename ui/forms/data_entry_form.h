@@ -102,6 +102,10 @@ public:
 
     void Notification(plat::Component* c, plat::Operation op) override;
 
+    // ---- Approvals (form_approvals.cpp).
+    // The record state, then the approval-level button follows it.
+    void set_RecExist(T_Logic exists) override;
+
 private:
     void take_properties();
     void bind_buttons();
