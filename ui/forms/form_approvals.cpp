@@ -101,10 +101,10 @@ T_Logic O_Form::Check_Approval_Access() {
 }
 
 void O_Form::Set_Approve_Level_Button() {
-    Set_Button_Status("SYS_BTN_APPROVE_LEVEL",
-                      Bool_To_Logic(has_approve_rule() && RecExist() == Logic_True &&
-                                    is_trans_type(F_org_dict_approve_type) &&
-                                    F_record_Close_Level <= 0));
+    Set_Button_Status(
+        "SYS_BTN_APPROVE_LEVEL",
+        Bool_To_Logic(has_approve_rule() && RecExist() == Logic_True &&
+                      is_trans_type(F_org_dict_approve_type) && F_record_Close_Level <= 0));
 }
 
 int O_Form::Send_Approval_Bareed() { return 0; }  // approvals send no internal mail

@@ -47,8 +47,8 @@ int O_Form::Gen_Auto_Number_Into(O_CustomControl* Control) {
     }
     std::string leading = Get_Dict_System_Prefix(*dict);
     if (!Is_Empty_Text(dict->F_Prefix_Dict_Id))
-        if (O_Control* prefix = Get_Control_By_Dict(Comp_Id(), Trim_Upper_Text(dict->F_Prefix_Dict_Id),
-                                                    Logic_True))
+        if (O_Control* prefix =
+                Get_Control_By_Dict(Comp_Id(), Trim_Upper_Text(dict->F_Prefix_Dict_Id), Logic_True))
             leading += Prefix_Code_Part(Control_Text(*prefix), prefix->Format());
     std::string code;
     if (Gen_Auto_Number(session_id(), Owner_Module_Id(), dict, code, leading, date) != 0)
