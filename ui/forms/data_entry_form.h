@@ -95,8 +95,6 @@ public:
     // The audit data of the shown record; nothing while the form holds no record's fields.
     void Open_Rec_Data_Form();
 
-    const std::string& level_ctrl_id() const { return F_level_ctrl_id; }
-    const std::string& detailed_ctrl_id() const { return F_detailed_ctrl_id; }
     // Fired when a record is approved.
     t_error_event after_approve_event;
 
@@ -114,8 +112,6 @@ private:
     std::unique_ptr<DE_Additional_Data> F_Additional_Data_Form;
     std::string F_PrePrintedName;
     T_Logic F_Ignore_Template = Logic_False;
-    std::string F_level_ctrl_id;
-    std::string F_detailed_ctrl_id;
 };
 
 }  // namespace qzv

@@ -485,6 +485,8 @@ public:
     int Save_Data();
     int Do_Before_Save();
     int Before_Save_process();
+    // The first check of a save (form_code_levels.cpp): the level control takes the level of
+    // its text, and a one-level form's detailed control at the deepest level becomes '1'; 0.
     virtual int Check_Before_Save();
     virtual int Do_Save_master_rec(T_Logic Msg_On_Off);
     virtual int Save_Master_Rec();
@@ -656,6 +658,16 @@ public:
     // The calculated id of the first link of List naming the id as operand; empty when none.
     static void Get_Ctrl_Affected_By_Calc_Ctrls(std::string_view Ctrl_Id, const Text_Lines& List,
                                                 std::string& Result);
+    // The controls of the code's level and of its detailed flag; blank when the form has none.
+    const std::string& level_ctrl_id() const { return F_level_ctrl_id; }
+    void set_level_ctrl_id(std::string_view id) { F_level_ctrl_id = id; }
+    const std::string& detailed_ctrl_id() const { return F_detailed_ctrl_id; }
+    void set_detailed_ctrl_id(std::string_view id) { F_detailed_ctrl_id = id; }
+    // After the code control changes: a summary code leaves the detailed control to the record
+    // (a new record's back in its initial mode; an existing one's disabled while the code has
+    // transactions); a code at the deepest level (or of a one-level format) is detailed, its
+    // control disabled. 0.
+    int Set_Detailed(O_Control* Id_Cont, O_Control* Detailed_Cont);
     // Shown or hidden controls of detailed codes: nothing here.
     virtual void Init_Extra_Info_Mode() {}
     virtual void Set_Extra_Info_Mode() {}
@@ -692,6 +704,8 @@ public:
     bool Record_Approved() const { return F_Record_Approved; }
 
 protected:
+    std::string F_level_ctrl_id;
+    std::string F_detailed_ctrl_id;
     int F_User_Close_Level = 0;
     t_user_approve_type F_user_approve_type = uatNone;
     bool F_Record_Approved = false;

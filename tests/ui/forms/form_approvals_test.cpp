@@ -84,12 +84,9 @@ TEST_F(Form_Approvals, TheStatusIsComputedFromTheTypeAndTheRecordLevel) {
         int level;
         t_approve_status expected;
     } cases[] = {
-        {2, datApprove, asnone, 0, asnotapproved},
-        {2, datApprove, asnotapproved, 2, asapproved},
-        {2, datTransOn, asnone, 2, asapproved},
-        {2, datTransOff, asnone, 2, asnone},
-        {2, datNone, asnotapproved, 0, asnone},
-        {2, datApprove, asrejected, 0, asnone},
+        {2, datApprove, asnone, 0, asnotapproved}, {2, datApprove, asnotapproved, 2, asapproved},
+        {2, datTransOn, asnone, 2, asapproved},    {2, datTransOff, asnone, 2, asnone},
+        {2, datNone, asnotapproved, 0, asnone},    {2, datApprove, asrejected, 0, asnone},
         {0, datApprove, asnotapproved, 0, asnone},  // no approval rule
     };
     for (const Case& c : cases) {
@@ -192,8 +189,8 @@ TEST_F(Form_Approvals, ARecordClosedAboveTheUsersLevelIsShownReadOnly) {
         const char* buttons;  // print, save, modify, delete
         int message;          // 0: none shown
     } cases[] = {
-        {2, 2, Logic_True, "1---", 0},   {2, 1, Logic_True, "0---", 0},
-        {0, 0, Logic_True, "0---", 0},   {0, 1, Logic_False, "0000", -1128},
+        {2, 2, Logic_True, "1---", 0},      {2, 1, Logic_True, "0---", 0},
+        {0, 0, Logic_True, "0---", 0},      {0, 1, Logic_False, "0000", -1128},
         {1, 2, Logic_False, "0000", -1127},
     };
     for (const Case& c : cases) {
@@ -203,9 +200,9 @@ TEST_F(Form_Approvals, ARecordClosedAboveTheUsersLevelIsShownReadOnly) {
         form->set_User_Close_Level(c.user);
         form->set_record_Close_Level(c.level);
         EXPECT_EQ(form->Check_Approval_Access(), c.allowed);
-        EXPECT_EQ(form->states({"SYS_BTN_PRINT", "SYS_BTN_SAVE", "SYS_BTN_MODIFY",
-                                "SYS_BTN_DELETE"}),
-                  c.buttons);
+        EXPECT_EQ(
+            form->states({"SYS_BTN_PRINT", "SYS_BTN_SAVE", "SYS_BTN_MODIFY", "SYS_BTN_DELETE"}),
+            c.buttons);
         ASSERT_EQ(presenter.shown.size(), c.message != 0 ? 1u : 0u);
         if (c.message != 0) {
             EXPECT_NE(presenter.shown[0].find(std::to_string(-c.message)), std::string::npos)

@@ -214,11 +214,11 @@ TEST_P(Form_Numbers, ALevelledCodeNeedsAStoredSummaryFather) {
         const char* code;
         int error;
     } cases[] = {
-        {"T_ACC_TBL", "01-000-0000", 0},       // the first level has no father
-        {"T_ACC_TBL", "01-002-0000", 0},       // a summary father
-        {"T_ACC_TBL", "01-000-0003", -1172},   // a blank middle level: its father is stored
-        {"T_ACC_TBL", "03-001-0000", -1172},   // no father
-        {"T_ACC_TBL", "02-001-0000", -1111},   // a detailed father
+        {"T_ACC_TBL", "01-000-0000", 0},            // the first level has no father
+        {"T_ACC_TBL", "01-002-0000", 0},            // a summary father
+        {"T_ACC_TBL", "01-000-0003", -1172},        // a blank middle level: its father is stored
+        {"T_ACC_TBL", "03-001-0000", -1172},        // no father
+        {"T_ACC_TBL", "02-001-0000", -1111},        // a detailed father
         {"T_ACC_PLAIN_TBL", "01-002-0000", -1111},  // a table without DETAILED
     };
     for (const Case& c : cases) {
