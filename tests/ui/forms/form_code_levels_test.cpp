@@ -61,8 +61,8 @@ TEST_F(Form_Code_Levels, TheDetailedControlFollowsTheCodesLevel) {
          CONTROL_IS_EDITED, Logic_False, 0, 0},
         {"stored detailed summary with transactions", "01-002-0000", Logic_True, Logic_True,
          Logic_True, CONTROL_IS_DISPLAYED_NON_STOP, Logic_True, 1, 0},
-        {"stored summary", "01-000-0000", Logic_True, Logic_False, Logic_False,
-         CONTROL_IS_EDITED, Logic_False, 0, 1},
+        {"stored summary", "01-000-0000", Logic_True, Logic_False, Logic_False, CONTROL_IS_EDITED,
+         Logic_False, 0, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
