@@ -77,6 +77,11 @@ std::string Get_Dict_Auto_Num_Prefix(const O_Dict& dict) {
     return dict.F_prefix_for_auto_num != Logic_False ? Get_Dict_System_Prefix(dict) : std::string();
 }
 
+std::string Prefix_Code_Part(std::string_view code, const O_Format_Base& format) {
+    if (format.Pad_Zero() == Logic_True && Text_Length(code) != format.Length()) return {};
+    return std::string(code);
+}
+
 void Auto_Number_Prefix(std::string_view session_id, std::string_view module_id, const O_Dict& dict,
                         std::string& prefix, std::string_view leading, std::string_view date) {
     prefix = std::string(leading) + dict.Format().Prefix() +

@@ -14,6 +14,7 @@
 namespace qzv {
 
 class O_Dict;
+class O_Format_Base;
 
 // The entry's own system prefix, else its company's, when Use_System_Prefix is '1'; else empty.
 std::string Get_Dict_System_Prefix(const O_Dict& dict);
@@ -34,6 +35,9 @@ Text_Lines Auto_Number_Sql(const O_Dict& dict, const O_Flds& keys, std::string_v
 // matched as it stands ('_' and '%' in it are no wildcards).
 int Gen_Auto_Number(std::string_view session_id, std::string_view module_id, const O_Dict* dict,
                     std::string& code, std::string_view leading, std::string_view date);
+// The part a prefix dictionary's code adds to the leading text: the code, except that a code of a
+// format padding with zeros counts only at the format's full length (empty otherwise).
+std::string Prefix_Code_Part(std::string_view code, const O_Format_Base& format);
 // Gen_Auto_Number with the entry's system prefix as the leading text.
 int Create_Auto_Number(std::string_view session_id, std::string_view module_id, const O_Dict* dict,
                        std::string& code, std::string_view date);

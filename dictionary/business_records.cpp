@@ -293,10 +293,7 @@ int O_Abs_Basic_Class::Fill_Auto_Number_Props() {
         for (int i = 0; i < Props->count(); ++i) {
             O_Abs_Property* prop = Props->Get_Prop(i);
             if (!prop || Trim_Upper_Text(prop->Dict_Id()) != prefix_dict) continue;
-            const std::string text = prop->AsText();
-            if (prop->Format().Pad_Zero() != Logic_True ||
-                Text_Length(text) == prop->Format().Length())
-                leading += text;
+            leading += Prefix_Code_Part(prop->AsText(), prop->Format());
             break;
         }
     }

@@ -7,6 +7,7 @@
 #include "core/data_table.h"
 #include "core/sql_pieces.h"
 #include "data/record_reads.h"
+#include "dictionary/approval_levels.h"
 #include "dictionary/form_registries.h"
 
 namespace qzv {
@@ -60,6 +61,7 @@ void Fill_Form_Registries(std::string_view session_id) {
                 !name.empty())
                 source.Add(name);
     }
+    Load_User_Approve_Data(session_id, Get_Session_User_Id(session_id));
     for (std::string_view table : Close_Level_Tables) {
         O_Data_Table rows;
         if (!Read_Grouped(session_id, table, "COMP_ID",

@@ -116,8 +116,8 @@ void O_DEForm::take_properties() {
         OnNext = prop->OnNext;
         OnPrev = prop->OnPrev;
         F_Date_Ctrl_Id = prop->Date_ctrl_Id();
-        F_level_ctrl_id = prop->level_ctrl_id();
-        F_detailed_ctrl_id = prop->detailed_ctrl_id();
+        set_level_ctrl_id(prop->level_ctrl_id());
+        set_detailed_ctrl_id(prop->detailed_ctrl_id());
         F_PrePrintedName = prop->PrePrintedName();
         return;
     }

@@ -108,8 +108,6 @@ public:
     // The audit data of the shown record; nothing while the form holds no record's fields.
     void Open_Rec_Data_Form();
 
-    const std::string& level_ctrl_id() const { return F_level_ctrl_id; }
-    const std::string& detailed_ctrl_id() const { return F_detailed_ctrl_id; }
     // Fired when a record is approved.
     t_error_event after_approve_event;
 
@@ -128,6 +126,9 @@ public:
     // The validated code's segments that name a field set the additional control bound to
     // that field.
     void Copy_Segments2Additional(O_CustomControl& control);
+    // ---- Approvals (form_approvals.cpp).
+    // The record state, then the approval-level button follows it.
+    void set_RecExist(T_Logic exists) override;
 
 private:
     void take_properties();
@@ -137,8 +138,6 @@ private:
     std::unique_ptr<DE_Additional_Data> F_Additional_Data_Form;
     std::string F_PrePrintedName;
     T_Logic F_Ignore_Template = Logic_False;
-    std::string F_level_ctrl_id;
-    std::string F_detailed_ctrl_id;
 };
 
 }  // namespace qzv

@@ -113,6 +113,24 @@ int O_Form::Ctrl_Affect_Calc_Ctrls(std::string_view Ctrl_Id) const {
     return first_link_naming(F_Calc_Ctrl_List, Ctrl_Id);
 }
 
+void O_Form::Get_Ctrl_Affected_By_Calc_Ctrls(std::string_view Ctrl_Id, const Text_Lines& List,
+                                             std::string& Result) {
+    const int index = first_link_naming(List, Ctrl_Id);
+    Result = index < 0 ? std::string() : calculated_id(List[index]);
+}
+
+void O_Form::Set_Ctrl_Parse_Exp(O_CustomControl* Cont) {
+    O_Parse_Exp* exp = nullptr;
+    if (auto* edit = dynamic_cast<O_Num_EDIT*>(Cont)) {
+        edit->Set_Parse_Exp();
+        exp = edit->Parse_Exp();
+    } else if (auto* column = dynamic_cast<O_Num_Column*>(Cont)) {
+        column->Set_Parse_Exp();
+        exp = column->Parse_Exp();
+    }
+    if (exp != nullptr) Add_Calc_Operand_List(Cont->ID(), exp->Operand_List());
+}
+
 int O_Form::Calculate_Ctrl(O_CustomControl* Main_Ctrl, int Row_No) {
     if (auto* edit = dynamic_cast<O_Num_EDIT*>(Main_Ctrl))
         Calc_Main_Calc_Ctrl(edit);
@@ -201,9 +219,9 @@ std::optional<long double> O_Form::exp_value(O_Parse_Exp* Exp, const O_Flds* Ext
 int O_Form::calc_dependents(const std::string& id, int Row_No, Text_Lines& links) {
     int result = -1;
     while (true) {
-        const int index = first_link_naming(links, id);
-        if (index < 0) break;
-        const std::string calculated = calculated_id(links[index]);
+        std::string calculated;
+        Get_Ctrl_Affected_By_Calc_Ctrls(id, links, calculated);
+        if (calculated.empty()) break;
         const std::string mark = "#" + Upper_Text(calculated);
         for (int i = links.count() - 1; i >= 0; --i)
             if (Upper_Text(links[i]).find(mark) != std::string::npos) links.delete_line(i);

@@ -274,10 +274,19 @@ public:
     virtual T_Logic Key_Has_Transaction();
     // Every control with a transaction mode takes it ('1') or goes back to its initial mode.
     void Set_Controls_Has_Trans(T_Logic Value);
-    // Hooks of the approval and numbering rules, answered as allowing everything until the
-    // approvals and automatic numbers fill them.
+    // The checks of the levels, numbering and approval rules on loading (form_code_levels.cpp,
+    // form_auto_numbers.cpp, form_approvals.cpp).
+    // A code of a levelled format needs an existing summary father: -1172 when the father's
+    // level is not the one above (a blank level between) or the father is missing, -1111 when
+    // it is detailed (or its table has no DETAILED column); else 0.
     virtual int Check_Code_Father(O_CustomControl* Sender);
+    // With a system prefix for automatic numbers: -1163 for an existing voucher whose code does
+    // not begin with it, and for a new one-level basic code that equals it or does not begin
+    // with it; else 0.
     virtual int Check_System_Prefix_In_Key(O_CustomControl* Sender);
+    // With an approval rule, print only for a fully approved record at the user's level; a
+    // record closed above the user's level refuses save, modify and delete with -1127 (closed
+    // at the maximum level) or -1128 shown, and answers '0'. '1' otherwise.
     virtual T_Logic Check_Approval_Access();
 
     // Clearing and modes.
@@ -461,7 +470,8 @@ public:
     t_dict_approve_type org_dict_approve_type() const { return F_org_dict_approve_type; }
     void set_org_dict_approve_type(t_dict_approve_type type) { F_org_dict_approve_type = type; }
     t_dict_approve_type trans_dict_approve_type() const { return F_trans_dict_approve_type; }
-    void set_trans_dict_approve_type(t_dict_approve_type type) { F_trans_dict_approve_type = type; }
+    // Stores the type, shows the record status and computes the approval status again.
+    void set_trans_dict_approve_type(t_dict_approve_type type);
 
     // ---- Save, delete and print cycles (form_save.cpp, form_save_header.cpp,
     // form_required.cpp, form_delete.cpp).
@@ -476,6 +486,8 @@ public:
     int Save_Data();
     int Do_Before_Save();
     int Before_Save_process();
+    // The first check of a save (form_code_levels.cpp): the level control takes the level of
+    // its text, and a one-level form's detailed control at the deepest level becomes '1'; 0.
     virtual int Check_Before_Save();
     virtual int Do_Save_master_rec(T_Logic Msg_On_Off);
     virtual int Save_Master_Rec();
@@ -547,9 +559,10 @@ public:
     t_logic_event After_Delete;
 
     // ---- Automatic numbers and record values the save relies on.
-    // Before the insert of a new record: 0 without a main key control (or when the form's key
-    // is no dictionary of its own); -1118 when the key is empty. The automatic numbering of
-    // the form draws the number of an empty automatically numbered key here first.
+    // Before the insert of a new record (form_auto_numbers.cpp): 0 without a main key control
+    // (or when the form's key is no dictionary of its own); an empty automatically numbered key
+    // draws its number, -1117 (the key emptied) when that number is stored already; -1118 when
+    // the key is still empty.
     int Fill_Auto_Number_Controls();
     // '1' when the master table holds a row with the form's key fields.
     T_Logic Key_Exists_In_Table();
@@ -682,6 +695,74 @@ private:
     int write_form_contents(const std::string& save_id);
     // The saved control rows of the name, then the grids and list boxes.
     void restore_form_contents(const std::string& save_id);
+
+public:
+    // ---- Automatic numbers, code levels and approvals (form_auto_numbers.cpp,
+    // form_code_levels.cpp, form_approvals.cpp).
+    // Draws the next number of the control's dictionary into the control, dated by the date
+    // control (else today), behind the system prefix and the prefix dictionary's control text:
+    // 0 (also without a dictionary) or -1117.
+    int Gen_Auto_Number_Into(O_CustomControl* Control);
+    // The system prefix the main key control's dictionary puts ahead of automatic numbers;
+    // empty without one.
+    std::string Auto_Num_System_Prefix() const;
+    // Calculated controls: a number edit or number column parses its calculation text again
+    // and, with an expression, registers its operands.
+    void Set_Ctrl_Parse_Exp(O_CustomControl* Cont);
+    // The calculated id of the first link of List naming the id as operand; empty when none.
+    static void Get_Ctrl_Affected_By_Calc_Ctrls(std::string_view Ctrl_Id, const Text_Lines& List,
+                                                std::string& Result);
+    // The controls of the code's level and of its detailed flag; blank when the form has none.
+    const std::string& level_ctrl_id() const { return F_level_ctrl_id; }
+    void set_level_ctrl_id(std::string_view id) { F_level_ctrl_id = id; }
+    const std::string& detailed_ctrl_id() const { return F_detailed_ctrl_id; }
+    void set_detailed_ctrl_id(std::string_view id) { F_detailed_ctrl_id = id; }
+    // After the code control changes: a summary code leaves the detailed control to the record
+    // (a new record's back in its initial mode; an existing one's disabled while the code has
+    // transactions); a code at the deepest level (or of a one-level format) is detailed, its
+    // control disabled. 0.
+    int Set_Detailed(O_Control* Id_Cont, O_Control* Detailed_Cont);
+    // Shown or hidden controls of detailed codes: nothing here.
+    virtual void Init_Extra_Info_Mode() {}
+    virtual void Set_Extra_Info_Mode() {}
+
+    // Approvals: the maximum close level of the form's dictionary and the user's approval type,
+    // and the dictionary's approval type, taken at activation.
+    void init_approve_data();
+    // The maximum close level init_approve_data takes: the approval levels' answer.
+    virtual int Form_Max_Close_Level();
+    // True without an approval rule; else false for a record not approved or rejected.
+    bool is_approved() const;
+    // With an approval rule and a transaction type that approves, a status of none or not
+    // approved becomes approved at the maximum close level, else not approved; any other case
+    // gives none.
+    void Compute_Approve_Status();
+    // The status from S_APPROVED of a loaded record ("A", "N" or "0", "R"); under a
+    // transaction type the type in force follows it. 0.
+    virtual int fill_approve_status_from_flds(const O_Flds& Flds);
+    // S_APPROVED with the status's letter, CLOSE_LEVEL with the level: missing fields only.
+    static void add_approve_fld(t_approve_status Status, O_Flds& Flds);
+    static void add_close_level_fld(int Level, O_Flds& Flds);
+    // record_Close_Level from CLOSE_LEVEL when present: 0.
+    int Read_Close_Level(const O_Flds& Flds);
+    // SYS_BTN_APPROVE_LEVEL is enabled for a stored record not yet closed under a transaction
+    // approval rule.
+    void Set_Approve_Level_Button();
+    int Save_User_Close_Level() { return 0; }
+    void Fill_User_Close_Level() {}
+    // 0: no approval mail is sent.
+    int Send_Approval_Bareed();
+    int User_Close_Level() const { return F_User_Close_Level; }
+    void set_User_Close_Level(int level) { F_User_Close_Level = level; }
+    t_user_approve_type user_approve_type() const { return F_user_approve_type; }
+    bool Record_Approved() const { return F_Record_Approved; }
+
+protected:
+    std::string F_level_ctrl_id;
+    std::string F_detailed_ctrl_id;
+    int F_User_Close_Level = 0;
+    t_user_approve_type F_user_approve_type = uatNone;
+    bool F_Record_Approved = false;
 };
 
 // -1163 when the dictionary has one level and a system prefix and the code equals the prefix

@@ -77,6 +77,7 @@ int O_Form::Activate_Form() {
     Do_Clear_Form();
     Assign_Form_Params();
     const int result = O_MedForm::Activate_Form();
+    init_approve_data();
     Set_Record_Buttons();
     if (!f_no_form_security) Apply_Form_Ctrl_Security(User_no(), this);
     Remove_Form_State(foStart);

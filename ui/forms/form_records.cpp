@@ -124,18 +124,6 @@ int O_Form::Valid_Id(O_CustomControl* Sender) {
     return Valid_Form_Id(Sender, Sender->Valid_Filter());
 }
 
-int O_Form::Check_Code_Father(O_CustomControl* Sender) {
-    (void)Sender;  // the levelled codes' rule fills it
-    return 0;
-}
-
-int O_Form::Check_System_Prefix_In_Key(O_CustomControl* Sender) {
-    (void)Sender;  // the automatic numbers fill it
-    return 0;
-}
-
-T_Logic O_Form::Check_Approval_Access() { return Logic_True; }  // the approvals fill it
-
 int O_Form::Valid_Form_Id(O_CustomControl* Sender, std::string_view Filter) {
     if (Sender == nullptr) return 0;
     const bool numbered = Sender->Auto_Number() == Logic_True;
@@ -156,7 +144,7 @@ int O_Form::Valid_Form_Id(O_CustomControl* Sender, std::string_view Filter) {
         keys->count() > 0 && Master_Table_Info() != nullptr &&
         Get_Rec_By_Info(session_id(), Master_Table_Info(), keys.get(), Filter, row) == 0;
     set_RecExist(Bool_To_Logic(found));
-    if (found && !template_load) F_record_Close_Level = row.get_int("CLOSE_LEVEL");
+    if (found && !template_load) Read_Close_Level(row);
     if (numbered && !empty && !found && Not_Main_Dict_Form() == Logic_False) {
         set_RecExist(was);
         return -1106;
@@ -291,6 +279,7 @@ int O_Form::Copy_Flds2Form(const O_Flds& Flds) {
     F_Parent_Module_Id = Flds.get_text("MODULE_ID");
     F_Parent_Comp_Id = Flds.get_text("COMP_ID");
     F_Is_Template = Flds.Fld_Is_Exist("IS_TEMPLATE") ? Flds.get_logic("IS_TEMPLATE") : Logic_False;
+    Refresh_Calc_Ctrls(0);
     F_Current_Flds.clear();
     F_Current_Flds.Assign(Flds);
     set_DataChanged(Logic_False);
@@ -300,6 +289,7 @@ int O_Form::Copy_Flds2Form(const O_Flds& Flds) {
 
 int O_Form::Copy_Flds2Form_Header(const O_Flds& Flds) {
     Init_slave_controls();
+    fill_approve_status_from_flds(Flds);
     O_Flds row;
     row.Assign(Flds);
     int result = 0;

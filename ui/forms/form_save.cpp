@@ -163,8 +163,6 @@ int O_Form::Save_Data() {
     return result;
 }
 
-int O_Form::Check_Before_Save() { return 0; }
-
 int O_Form::Do_Before_Save() {
     int result = Check_Before_Save();
     if (result == 0 && Before_Save) {

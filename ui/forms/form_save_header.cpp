@@ -22,8 +22,6 @@ namespace qzv {
 namespace {
 // "Can not generate key": the key of a new record is stored already.
 constexpr int Key_Exists = -1117;
-// "Empty Key Control": a new record without its key.
-constexpr int Key_Is_Empty = -1118;
 constexpr std::string_view Param_Field = "S_PARAM";
 
 // The key fields the list lacks, the Latin fields and IS_TEMPLATE, as every written row has.
@@ -173,13 +171,6 @@ void O_Form::DoSaved_Flds_Event(O_Flds& Flds) {
 }
 
 // ---- Keys and record values -------------------------------------------------------------------
-
-int O_Form::Fill_Auto_Number_Controls() {
-    if (F_Not_Main_Dict_Form == Logic_True) return 0;
-    O_CustomControl* key = Key_Control();
-    if (key == nullptr) return 0;
-    return key->Empty_Data() == Logic_True ? Key_Is_Empty : 0;
-}
 
 T_Logic O_Form::Key_Exists_In_Table() {
     // The record lookup of the key fields; a form without key fields or table holds no row.

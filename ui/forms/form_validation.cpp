@@ -17,6 +17,7 @@
 #include "platform/gui/application.h"
 #include "ui/controls/control_search.h"
 #include "ui/controls/data_control.h"
+#include "ui/controls/typed_edits.h"
 #include "ui/forms/dictionary_form.h"
 #include "ui/forms/load_definitions.h"
 #include "ui/grids/data_entry_grid.h"
@@ -425,6 +426,7 @@ void O_Form::Copy_Main_Controls_Data() {
 void O_Form::Adjust_Main_Controls() {
     for (O_CustomControl* control : Dictionary_Controls()) {
         control->Set_Ctrl_Caption();
+        if (dynamic_cast<O_Num_EDIT*>(control) != nullptr) Set_Ctrl_Parse_Exp(control);
         if (auto* grid = dynamic_cast<O_Custom_Grid*>(control)) {
             grid->Adjust_Main_Columns();
             continue;

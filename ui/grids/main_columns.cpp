@@ -35,10 +35,10 @@ void O_Custom_Grid::Adjust_Main_Columns() {
 void O_Custom_Grid::Set_Col_Parse_Exp(O_Column* col) {
     auto* number = dynamic_cast<O_Num_Column*>(col);
     if (number == nullptr) return;
-    number->Set_Parse_Exp();
-    if (number->Parse_Exp() == nullptr) return;
     if (O_Form* form = Get_Control_O_Form(this))
-        form->Add_Calc_Operand_List(number->ID(), number->Parse_Exp()->Operand_List());
+        form->Set_Ctrl_Parse_Exp(number);
+    else
+        number->Set_Parse_Exp();
 }
 
 void O_Custom_Grid::Copy_Main_Columns_Data() {
