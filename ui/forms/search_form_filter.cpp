@@ -137,7 +137,7 @@ void O_Query_Search_Form::KeysHandling(plat::Component* sender, plat::Key_Code& 
         key == plat::vk::up ? grid->Move_Up() : grid->Move_Down();
         key = 0;
     } else {
-        o_preForm::KeysHandling(sender, key, shift);
+        O_MedForm::KeysHandling(sender, key, shift);
     }
     if (!Visible() || grid == nullptr) return;
     grid->Adjust_ScrollIng();
@@ -153,7 +153,7 @@ void O_Query_Search_Form::KeyDown(plat::Key_Code& key, plat::Shift_State shift) 
     if (enter && grid != nullptr && F_Search_Edit != nullptr && grid->Search_Col() != nullptr &&
         grid->Last_Visible_Record() > 0)
         Put_Search_Edit_Text(grid->Search_Col()->Get_AsText(grid->Current_Row()));
-    o_preForm::KeyDown(key, shift);
+    O_MedForm::KeyDown(key, shift);
     if ((shift & plat::shift::keys) == plat::shift::ctrl && pressed >= '1' && pressed <= '9')
         Choose_Column(std::string(1, static_cast<char>(pressed)));
     if (enter) Choose_Element(this);

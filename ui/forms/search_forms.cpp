@@ -21,10 +21,12 @@ namespace qzv {
 
 // ---- The form ---------------------------------------------------------------------------------
 
-O_Query_Search_Form::O_Query_Search_Form(plat::Component* owner) : o_preForm(owner) {}
+O_Query_Search_Form::O_Query_Search_Form(plat::Component* owner) : O_MedForm(owner) {}
 
 void O_Query_Search_Form::Create() {
-    o_preForm::Create();
+    O_MedForm::Create();
+    f_no_form_security = true;
+    f_no_bareed = true;
     for (plat::Component* c : Components())
         if (auto* prop = dynamic_cast<O_SFrmProp*>(c)) {
             f_create_search_ctrls = prop->create_search_ctrls();
@@ -162,17 +164,17 @@ void O_Query_Search_Form::adjust_Search_grid_ctrls() {
 }
 
 void O_Query_Search_Form::Set_Lang(T_Language language) {
-    o_preForm::Set_Lang(language);
+    O_MedForm::Set_Lang(language);
     adjust_Search_grid_ctrls();
 }
 
 void O_Query_Search_Form::Resize() {
-    o_preForm::Resize();
+    O_MedForm::Resize();
     Fit_Grid_Rows();
 }
 
 void O_Query_Search_Form::Start_Form(plat::Component* sender) {
-    o_preForm::Start_Form(sender);
+    O_MedForm::Start_Form(sender);
     O_Query_Search_Grid& grid = *F_Search_grid;
     grid.set_session_id_external(session_id());
     grid.set_Language(Language());
@@ -211,7 +213,7 @@ void O_Query_Search_Form::set_Parent_Form(O_Form* form) {
 }
 
 void O_Query_Search_Form::Notification(plat::Component* c, plat::Operation op) {
-    o_preForm::Notification(c, op);
+    O_MedForm::Notification(c, op);
     if (op != plat::Operation::remove) return;
     if (c == F_Parent_Control) F_Parent_Control = nullptr;
     if (c == F_Parent_Form) F_Parent_Form = nullptr;

@@ -19,7 +19,7 @@
 #include "core/text_search.h"
 #include "platform/component/component.h"
 #include "ui/controls/control_search.h"
-#include "ui/controls/pre_form.h"
+#include "ui/forms/med_form.h"
 #include "ui/grids/query_search_grid.h"
 
 namespace qzv {
@@ -35,15 +35,16 @@ class TQ_Extra_Col_Filter;
 using T_Search_Choice_Event =
     std::function<void(O_Query_Search_Form* Form, const o_rec_location_list& Chosen, T_Logic& Ok)>;
 
-class O_Query_Search_Form : public o_preForm {
+class O_Query_Search_Form : public O_MedForm {
 protected:
     explicit O_Query_Search_Form(plat::Component* owner);
 
 public:
     ~O_Query_Search_Form() override;
 
-    // The search form kind: its tool bar with the search edit, the buttons bound to the grid's
-    // moves, the filters and the choice, and the filter dialog.
+    // The search form kind on the middle form layer, without form security: its tool bar with
+    // the search edit, the buttons bound to the grid's moves, the filters and the choice, and
+    // the filter dialog.
     void Create() override;
 
     // ---- Virtual operations of this level, in slot order.
@@ -64,10 +65,6 @@ public:
     // was filled, else the last validation's answer.
     virtual T_Logic Choose_Into_Grid_Rows();
 
-    O_Table_Info* Master_Table_Info() const { return F_Master_Table_Info; }
-    void set_Master_Table_Info(O_Table_Info* table) { F_Master_Table_Info = table; }
-    const std::string& Dict_ID() const { return FDict_ID; }
-    void set_Dict_ID(std::string_view id) { FDict_ID = Upper_Text(id); }
     T_Search_Parent_Type Parent_Type() const { return F_Parent_Type; }
     void set_Parent_Type(T_Search_Parent_Type type) { F_Parent_Type = type; }
     // The control the search was opened from (not owned; forgotten when it goes).
@@ -139,8 +136,6 @@ public:
     void Set_Lang(T_Language language) override;
 
 protected:
-    O_Table_Info* F_Master_Table_Info = nullptr;  // not owned
-    std::string FDict_ID;
     T_Search_Parent_Type F_Parent_Type = spNon;
     O_CustomControl* F_Parent_Control = nullptr;   // not owned
     O_Form* F_Parent_Form = nullptr;               // not owned
