@@ -64,12 +64,12 @@ T_Logic TQ_Extra_Col_Filter::Add_Column_Condition(std::string_view op_atext,
     }
     const std::string shown(value);
     const std::string a_text = "(  " + item_a + "  " + std::string(op_atext) + "  " + shown + " ) ";
-    const std::string l_text =
-        "(  " + item_l + "  " + std::string(op_value) + "  " + shown + " ) ";
+    const std::string l_text = "(  " + item_l + "  " + std::string(op_value) + "  " + shown + " ) ";
     // The typed value is a literal of the SQL, never part of its text.
     const bool like = Trim_Upper_Text(op_value) == "LIKE";
     const std::string literal = Sql_Text_Literal(like ? "%" + shown + "%" : shown);
-    const std::string compare = like ? Sql_Like(literal) : " " + std::string(op_value) + " " + literal;
+    const std::string compare =
+        like ? Sql_Like(literal) : " " + std::string(op_value) + " " + literal;
     const std::string prefix = Is_Empty_Text(F_Selected_Col->Table_Letter())
                                    ? std::string("A.")
                                    : Trim_Text(F_Selected_Col->Table_Letter()) + ".";

@@ -59,9 +59,9 @@ private:
     bool F_Option_Visible = true;
     std::vector<T_Filter_Column_Item> F_Column_Items;
     int F_Selected_Item = -1;
-    O_Column* F_Selected_Col = nullptr;      // not owned
+    O_Column* F_Selected_Col = nullptr;           // not owned
     O_CustomControl* F_Parent_Control = nullptr;  // not owned
-    std::string F_Value_AFld, F_Value_LFld;  // the value control's field names
+    std::string F_Value_AFld, F_Value_LFld;       // the value control's field names
 };
 
 }  // namespace qzv

@@ -7,8 +7,8 @@ TQ_Extra_Query_Data::~TQ_Extra_Query_Data() = default;
 
 void TQ_Extra_Query_Data::Add_Condition_Entry(std::string_view a_text, std::string_view l_text,
                                               std::string_view a_sql, std::string_view l_sql) {
-    F_Conditions.push_back({std::string(a_text), std::string(l_text), std::string(a_sql),
-                            std::string(l_sql)});
+    F_Conditions.push_back(
+        {std::string(a_text), std::string(l_text), std::string(a_sql), std::string(l_sql)});
 }
 
 void TQ_Extra_Query_Data::Add_And_Or(bool and_join) {

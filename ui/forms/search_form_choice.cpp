@@ -3,8 +3,8 @@
 #include <string>
 
 #include "core/system_params.h"
-#include "core/text_search.h"
 #include "core/text_basics.h"
+#include "core/text_search.h"
 #include "dictionary/dictionary_entries.h"
 #include "dictionary/dictionary_lists.h"
 #include "ui/controls/control_search.h"
@@ -35,9 +35,13 @@ T_Logic O_Query_Search_Form::Take_Choice(const o_rec_location_list& chosen) {
         return ok;
     }
     switch (F_Parent_Type) {
-        case spControl: return Choose_Into_Control();
-        case spColumn: return Choose_Into_Grid_Rows();
-        default: Take_Selected_Row(0); return Logic_True;
+        case spControl:
+            return Choose_Into_Control();
+        case spColumn:
+            return Choose_Into_Grid_Rows();
+        default:
+            Take_Selected_Row(0);
+            return Logic_True;
     }
 }
 

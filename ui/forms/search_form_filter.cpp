@@ -38,8 +38,8 @@ void O_Query_Search_Form::Incremental_Search() {
     grid.Move2Search_Flds(col, text);
     // A jump shows the record found in the first row; a text that no record starts with is
     // taken back, so the user cannot type past it.
-    const bool found = col != nullptr && grid.Last_Visible_Record() > 0 &&
-                       col->Get_AsText(1).starts_with(text);
+    const bool found =
+        col != nullptr && grid.Last_Visible_Record() > 0 && col->Get_AsText(1).starts_with(text);
     if (found)
         F_Old_Search_Edit_Value = F_Search_Edit->AsText();
     else
@@ -47,8 +47,7 @@ void O_Query_Search_Form::Incremental_Search() {
     grid.Paint_Grid();
 }
 
-std::string O_Query_Search_Form::Search_Ctrl_Condition(O_CustomControl& control,
-                                                       O_Column& column) {
+std::string O_Query_Search_Form::Search_Ctrl_Condition(O_CustomControl& control, O_Column& column) {
     const std::string typed = Control_Text(control);
     if (Is_Empty_Text(typed)) return {};
     std::string value = control.Format().Get_Search_Text(typed);
@@ -56,11 +55,10 @@ std::string O_Query_Search_Form::Search_Ctrl_Condition(O_CustomControl& control,
     if (!value.starts_with('%')) value.insert(0, "%");
     if (!value.ends_with('%')) value += "%";
     const bool lang1 = Language() == Get_Lang1();
-    std::string field =
-        lang1 ? first_named({column.Actual_AFld_Name(), column.Fld_Name_Arab(),
-                             column.Master_FldName_Arab()})
-              : first_named({column.Actual_LFld_Name(), column.Fld_Name_Latin(),
-                             column.Master_FldName_Latin()});
+    std::string field = lang1 ? first_named({column.Actual_AFld_Name(), column.Fld_Name_Arab(),
+                                             column.Master_FldName_Arab()})
+                              : first_named({column.Actual_LFld_Name(), column.Fld_Name_Latin(),
+                                             column.Master_FldName_Latin()});
     if (field.empty()) return {};
     const O_Query_Search_Grid& grid = *F_Search_grid;
     std::string prefix = Trim_Text(column.Table_Letter());
