@@ -8,6 +8,7 @@
 #include "core/system_params.h"
 #include "dictionary/dictionary_entries.h"
 #include "dictionary/system_table_utils.h"
+#include "ui/forms/form_properties.h"
 
 namespace qzv {
 
@@ -82,8 +83,19 @@ TO_Default_Search::TO_Default_Search(plat::Component* owner) : O_Query_Search_Fo
 void TO_Default_Search::Create() {
     O_Query_Search_Form::Create();
     set_Name("O_Default_Search");
-    SetBounds(0, 0, 563, 716);
+    auto* prop = plat::Make<O_SFrmProp>(this);
+    prop->set_Name("O_IFFrmProp1");
+    prop->set_Id("O_DEFAULT_SEARCH");
+    prop->set_Language(LATIN);
+    prop->set_Caption_From_Menu(false);
+    prop->set_Confirm_Close(false);
+    prop->set_Use_Distr(Logic_False);
+    prop->set_create_search_ctrls(Logic_True);
+    set_create_search_ctrls(prop->create_search_ctrls());
+    set_ClientWidth(563);
+    set_ClientHeight(716);
     O_Query_Search_Grid& grid = Search_grid();
+    grid.SetBounds(22, 81, 530, 577);
     grid.set_Row_Key_Col_Id("ID_CODE");
     const struct {
         const char* name;

@@ -3,31 +3,68 @@
 
 #include <algorithm>
 
+#include "core/basic_sessions.h"
 #include "core/system_params.h"
 #include "core/text_basics.h"
-#include "data/db_connections.h"
 #include "dictionary/dictionary_lists.h"
 #include "platform/gui/class_registry.h"
+#include "ui/controls/check_box.h"
+#include "ui/controls/code_edits.h"
 #include "ui/controls/control_search.h"
 #include "ui/controls/typed_edits.h"
 #include "ui/forms/dictionary_form.h"
+#include "ui/forms/extra_col_filter.h"
+#include "ui/forms/form_properties.h"
+#include "ui/forms/tool_bars.h"
 
 namespace qzv {
 
 // ---- The form ---------------------------------------------------------------------------------
 
-O_Query_Search_Form::O_Query_Search_Form(plat::Component* owner) : o_preForm(owner) {}
+O_Query_Search_Form::O_Query_Search_Form(plat::Component* owner) : O_MedForm(owner) {}
 
 void O_Query_Search_Form::Create() {
-    o_preForm::Create();
+    O_MedForm::Create();
+    f_no_form_security = true;
+    f_no_bareed = true;
+    for (plat::Component* c : Components())
+        if (auto* prop = dynamic_cast<O_SFrmProp*>(c)) {
+            f_create_search_ctrls = prop->create_search_ctrls();
+            break;
+        }
     set_Form_Type(ftSearch_Form);
-    F_Search_Edit = plat::Make<O_Text_EDIT>(this);
-    F_Search_Edit->set_Name("SEARCH_EDIT");
-    F_Search_Edit->set_Parent(this);
-    F_Search_Edit->set_OnChangeValue([this](plat::Component*) { Search_Text_Changed(); });
+    F_Bar = plat::Make<O_SForm_ToolBar>(this);
+    F_Bar->set_Parent(this);
+    set_Panel(F_Bar);
+    F_Search_Edit = F_Bar->Search_Edit();
+    F_Search_Edit->set_OnChangeValue([this](plat::Component*) { Incremental_Search(); });
     F_Search_grid = plat::Make<O_Query_Search_Grid>(this);
     F_Search_grid->set_Name("QUERY_SEARCH_GRID");
     F_Search_grid->set_Parent(this);
+    O_Query_Search_Grid& grid = *F_Search_grid;
+    const auto bind = [this](std::string_view id, std::function<void()> action) {
+        F_Bar->assign_btn_event(id, [action = std::move(action)](plat::Component*) { action(); });
+    };
+    bind("SYS_BTN_FIRST", [&grid] { grid.Move_Top(); });
+    bind("SYS_BTN_PREV", [&grid] { grid.Move_Up(); });
+    bind("SYS_BTN_NEXT", [&grid] { grid.Move_Down(); });
+    bind("SYS_BTN_LAST", [&grid] { grid.Move_Bottom(); });
+    bind("SYS_BTN_FILTER", [this] { Show_Extra_Filter(); });
+    bind("SYS_BTN_CHOOSE", [this] { Choose_Element(this); });
+    bind("SYS_BTN_MARK", [this, &grid] {
+        if (F_Parent_Type != spControl) grid.Mark_Current_Row();
+    });
+    bind("SYS_BTN_CANCEL", [this] { Close(); });
+    bind("SYS_BTN_FILTER_SEARCH", [this] { Filter_Search(); });
+    F_Extra_Filter_Form = std::make_unique<TQ_Extra_Col_Filter>(F_Search_grid);
+    F_Extra_Filter_Form->set_session_id(session_id());
+    Search_Init_Hook();
+    Fit_Grid_Rows();
+}
+
+void O_Query_Search_Form::set_create_search_ctrls(T_Logic on) {
+    f_create_search_ctrls = on;
+    Fit_Grid_Rows();
 }
 
 void O_Query_Search_Form::set_search_edit_dict(std::string_view dict_id) {
@@ -35,51 +72,119 @@ void O_Query_Search_Form::set_search_edit_dict(std::string_view dict_id) {
     F_Search_Edit->set_session_id_external(session_id());
     F_Search_Edit->set_Dict_ID(dict_id);
     if (F_Search_Edit->Dictionary() == nullptr) F_Search_Edit->set_Data_Type(IS_TEXT);
-    // The database the grid's query runs on (known once it has been prepared).
-    const O_Query* query = F_Search_grid != nullptr ? F_Search_grid->Query() : nullptr;
-    const O_DB_Info* db = query != nullptr ? query->DB_Info() : nullptr;
-    const bool oracle = db != nullptr && Trim_Upper_Text(db->Driver_Name()) == "ORACLE";
-    F_Search_Edit->set_CharCase(oracle ? plat::Char_Case::normal : plat::Char_Case::upper);
+    // An ORACLE database compares texts with their case: the edit types capitals there.
+    F_Search_Edit->set_CharCase(Session_Is_Oracle(session_id()) ? plat::Char_Case::upper
+                                                                : plat::Char_Case::normal);
+    Put_Search_Edit_Text("");
+}
+
+void O_Query_Search_Form::Put_Search_Edit_Text(std::string_view text) {
     const plat::Notify_Event changed = F_Search_Edit->OnChangeValue();
     F_Search_Edit->set_OnChangeValue(nullptr);
-    F_Search_Edit->set_AsText("");
+    F_Search_Edit->set_AsText(text);
     F_Search_Edit->set_OnChangeValue(changed);
 }
 
-void O_Query_Search_Form::adjust_Search_grid_ctrls() {
-    if (F_Search_Edit == nullptr || F_Search_grid == nullptr) return;
-    O_Column* col = F_Search_grid->Search_Col();
-    if (col == nullptr) col = F_Search_grid->get_column(0);
-    if (col == nullptr) return;
-    // The grid has laid its columns out in its client area (from the right edge when it writes
-    // right to left), which starts inside its border and, right to left, its vertical bar.
-    const int left = F_Search_grid->Left() + F_Search_grid->Client_Origin().X + col->Left();
-    const int width = col->Width();
-    const int height = F_Search_Edit->Height();
-    F_Search_Edit->set_Edit_Width(width);
-    F_Search_Edit->SetBounds(left, std::max(F_Search_grid->Top() - height - 2, 0), width, height);
-}
+// ---- Layout -----------------------------------------------------------------------------------
 
-void O_Query_Search_Form::Resize() {
-    o_preForm::Resize();
+void O_Query_Search_Form::Place_Search_Grid() {
     if (F_Search_grid == nullptr) return;
     O_Query_Search_Grid& grid = *F_Search_grid;
+    grid.set_Language(Language());
+    int top = (F_Bar != nullptr ? F_Bar->Height() : 0) + 5;
+    if (f_create_search_ctrls == Logic_True) top += 20;
+    grid.set_Top(top);
+    grid.set_TabOrder(3);
+}
+
+void O_Query_Search_Form::Fit_Grid_Rows() {
+    if (F_Search_grid == nullptr) return;
+    Place_Search_Grid();
+    O_Query_Search_Grid& grid = *F_Search_grid;
     const int lines = std::max(grid.Max_Lines(), 1);
-    const int rows = (ClientHeight() - grid.Top() - grid.Header_Height() * lines - 40) /
+    const int rows = (ClientHeight() - grid.Top() - grid.Total_Header_Height() - 40) /
                      ((grid.Row_Height() + 1) * lines);
     grid.Extend_Grid_From_Bottom(rows);
 }
 
-void O_Query_Search_Form::Search_Text_Changed() {
-    if (F_Search_grid == nullptr || F_Search_Edit == nullptr) return;
-    F_Search_grid->Move2Search_Flds(F_Search_grid->Search_Col(), F_Search_Edit->AsText());
+void O_Query_Search_Form::Build_Search_Ctrls() {
+    for (O_CustomControl* control : f_search_ctrl_list) control->Free();
+    f_search_ctrl_list.clear();
+    if (f_create_search_ctrls != Logic_True || F_Search_grid == nullptr) return;
+    for (O_Column* col : F_Search_grid->Cols()) {
+        if (col->Start_Mode() == CONTROL_IS_HIDDEN) continue;
+        O_CustomControl* control = nullptr;
+        switch (col->Data_Type()) {
+            case IS_NUMBER: {
+                auto* edit = plat::Make<O_Num_EDIT>(this);
+                edit->set_Decimals(col->Decimals());
+                control = edit;
+                break;
+            }
+            case IS_DATE:
+                control = plat::Make<O_Date_EDIT>(this);
+                break;
+            case IS_LOGIC:
+                control = plat::Make<O_CHECKBOX>(this);
+                break;
+            default:
+                control = plat::Make<O_Text_EDIT>(this);
+                break;
+        }
+        control->set_ID(col->Name());
+        if (auto* edit = dynamic_cast<O_PreEDIT*>(control)) {
+            edit->set_Edit_Width(col->Col_Width());
+            edit->set_Caption_Width(0);
+            edit->set_Button_Visible(false);
+        }
+        control->set_Parent(this);
+        control->set_Language(Language());
+        control->SetBounds(F_Search_grid->Left(), F_Search_grid->Top() - control->Height() - 2,
+                           col->Col_Width(), control->Height());
+        f_search_ctrl_list.push_back(control);
+    }
+    adjust_Search_grid_ctrls();
+}
+
+void O_Query_Search_Form::adjust_Search_grid_ctrls() {
+    if (F_Search_grid == nullptr || f_create_search_ctrls != Logic_True) return;
+    O_Query_Search_Grid& grid = *F_Search_grid;
+    for (O_CustomControl* control : f_search_ctrl_list) {
+        O_Column* col = grid.Column_By_Id(control->ID());
+        if (col == nullptr || col->Start_Mode() == CONTROL_IS_HIDDEN || col->Width() <= 0) {
+            control->set_Visible(false);
+            continue;
+        }
+        control->set_Visible(true);
+        // The columns are laid out in the grid's client area, from its right edge when it
+        // writes right to left.
+        const int left = grid.Left() + grid.Client_Origin().X + col->Left();
+        control->SetBounds(left, control->Top(), col->Width(), control->Height());
+    }
+}
+
+void O_Query_Search_Form::Set_Lang(T_Language language) {
+    O_MedForm::Set_Lang(language);
+    adjust_Search_grid_ctrls();
+}
+
+void O_Query_Search_Form::Resize() {
+    O_MedForm::Resize();
+    Fit_Grid_Rows();
 }
 
 void O_Query_Search_Form::Start_Form(plat::Component* sender) {
-    o_preForm::Start_Form(sender);
+    O_MedForm::Start_Form(sender);
     O_Query_Search_Grid& grid = *F_Search_grid;
     grid.set_session_id_external(session_id());
     grid.set_Language(Language());
+    Build_Search_Ctrls();
+    std::string dict_id = FDict_ID;
+    if (dict_id.empty() && F_Parent_Control != nullptr) dict_id = F_Parent_Control->Dict_ID();
+    TQ_Extra_Col_Filter& filter = *F_Extra_Filter_Form;
+    filter.set_session_id(session_id());
+    filter.set_Parent_Control(F_Parent_Control);
+    if (filter.Selected_Dicts().empty()) filter.Add_Selected_Dict_Id(dict_id, "", "");
     if (grid.Search_Col() == nullptr) {
         O_Column* col = grid.Row_Key_Col();
         if (col == nullptr) col = grid.get_column(0);
@@ -89,43 +194,8 @@ void O_Query_Search_Form::Start_Form(plat::Component* sender) {
     adjust_Search_grid_ctrls();
 }
 
-void O_Query_Search_Form::Choose_Element(plat::Component* sender) {
-    (void)sender;
-    O_Query_Search_Grid& grid = *F_Search_grid;
-    if (grid.Last_Visible_Record() == 0) return;
-    if (grid.Marked_Count() == 0) grid.Mark_Row(grid.Current_Row());
-    grid.close_data();
-    const T_Logic taken = Take_Choice(grid.Selected_List());
-    grid.Clear_Marks();
-    if (taken == Logic_False)
-        grid.Load_Data();
-    else
-        Close();
-}
-
-T_Logic O_Query_Search_Form::Take_Choice(const o_rec_location_list& chosen) {
-    T_Logic ok = Logic_True;
-    if (On_Choose) {
-        On_Choose(this, chosen, ok);
-        return ok;
-    }
-    if (F_Parent_Control == nullptr || chosen.count() == 0) return ok;
-    O_Column* key = F_Search_grid->Row_Key_Col();
-    if (key == nullptr) key = F_Search_grid->get_column(0);
-    if (key == nullptr) return ok;
-    const O_Flds& fields = *chosen.get_item(0)->f_flds;
-    const bool lang1 = F_Parent_Control->Language() == Get_Lang1();
-    std::string field = Trim_Upper_Text(lang1 ? key->Fld_Name_Arab() : key->Fld_Name_Latin());
-    if (field.empty()) field = Trim_Upper_Text(key->Fld_Name());
-    Put_Control_Text(*F_Parent_Control, fields.AsText(field));
-    ok = F_Parent_Control->DoValidate();
-    if (ok == Logic_True)
-        if (auto* control = dynamic_cast<O_Control*>(F_Parent_Control))
-            DoAfter_Select_Search(*control);
-    return ok;
-}
-
 O_Query_Search_Form::~O_Query_Search_Form() {
+    F_Extra_Filter_Form.reset();
     set_Parent_Control(nullptr);
     set_Parent_Form(nullptr);
 }
@@ -143,7 +213,7 @@ void O_Query_Search_Form::set_Parent_Form(O_Form* form) {
 }
 
 void O_Query_Search_Form::Notification(plat::Component* c, plat::Operation op) {
-    o_preForm::Notification(c, op);
+    O_MedForm::Notification(c, op);
     if (op != plat::Operation::remove) return;
     if (c == F_Parent_Control) F_Parent_Control = nullptr;
     if (c == F_Parent_Form) F_Parent_Form = nullptr;

@@ -1,7 +1,8 @@
 // Tests of the default search form of a dictionary: none without a dictionary, the code and name
 // columns bound to the dictionary's fields (names first for a basic dictionary), and the date,
 // detailed and level columns hidden when the dictionary has no such field or only one level, and
-// the columns of the dictionary's field lists described by its registered controls (SQLite).
+// the columns of the dictionary's field lists described by its registered controls (SQLite and
+// MariaDB).
 #include "ui/forms/default_search.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +12,7 @@
 #include "core/system_params.h"
 #include "dictionary/dictionary_entries.h"
 #include "tests/db/db_fixture.h"
+#include "ui/forms/form_properties.h"
 
 namespace qzv {
 namespace {
@@ -38,6 +40,14 @@ TEST(Default_Search, CodeAndNameColumnsFromTheDictionary) {
     ASSERT_TRUE(form);
     EXPECT_EQ(form->Name(), "O_Default_Search");
     EXPECT_EQ(column_order(*form), "ID_CODE ID_NAME DATE_FLD DETAILD ID_LEVEL ");
+    std::string widths;
+    for (const O_Column* column : form->Search_grid().Cols())
+        widths += std::to_string(column->Col_Width()) + " ";
+    EXPECT_EQ(widths, "89 198 94 61 57 ");
+    EXPECT_EQ(form->create_search_ctrls(), Logic_True) << "a search control over each column";
+    auto* prop = dynamic_cast<O_SFrmProp*>(form->Find_Component("O_IFFrmProp1"));
+    ASSERT_NE(prop, nullptr);
+    EXPECT_EQ(prop->Id(), "O_DEFAULT_SEARCH");
     O_Column& code = *form->Search_grid().Row_Key_Col();
     EXPECT_EQ(code.Name(), "ID_CODE");
     EXPECT_EQ(code.Fld_Name_Arab(), "ITEM_ID");
@@ -115,7 +125,7 @@ TEST_P(Default_Search_Fields, RegisteredControlsDescribeTheColumnsOfTheFieldList
               "SEARCH_COL_1(F1/L1 90 ACC) F2_CTRL(F2/F2L 80 ) SEARCH_COL_3(F3/ 90 ACC) ");
 }
 
-INSTANTIATE_TEST_SUITE_P(Backends, Default_Search_Fields, ::testing::Values("sqlite"));
+INSTANTIATE_TEST_SUITE_P(Backends, Default_Search_Fields, ::testing::Values("sqlite", "mariadb"));
 
 }  // namespace
 }  // namespace qzv

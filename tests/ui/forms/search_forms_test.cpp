@@ -9,6 +9,7 @@
 #include "platform/gui/class_registry.h"
 #include "tests/ui/controls/control_test_support.h"
 #include "ui/controls/typed_edits.h"
+#include "ui/forms/tool_bars.h"
 
 namespace qzv {
 namespace {
@@ -70,26 +71,36 @@ TEST(Search_Forms, GridColumnsByIdOrderAndKey) {
     EXPECT_EQ(order, "NAME DATE CODE ");  // equal orders keep their places
 }
 
-TEST(Search_Forms, TheSearchEditStandsOverItsColumnInBothDirections) {
+TEST(Search_Forms, SearchControlsStandOverTheirColumnsInBothDirections) {
     for (const T_Language language : {Get_Lang2(), Get_Lang1()}) {
         SCOPED_TRACE(language == Get_Lang1() ? "right to left" : "left to right");
         plat::Owned<Some_Search_Form> form{plat::Make<Some_Search_Form>(nullptr)};
         form->SetBounds(0, 0, 600, 400);
+        form->set_Language(language);
         O_Query_Search_Grid& grid = form->Search_grid();
-        grid.SetBounds(40, 60, 420, 250);
-        grid.set_Language(language);
-        for (const char* name : {"CODE", "NAME", "DATE"})
-            ASSERT_NE(grid.Add_Column(column(name)), nullptr);
+        EXPECT_EQ(grid.Top(), form->Search_Bar()->Height() + 5);
+        form->set_create_search_ctrls(Logic_True);
+        EXPECT_EQ(grid.Top(), form->Search_Bar()->Height() + 5 + 20) << "room for the controls";
+        grid.SetBounds(40, grid.Top(), 420, 250);
+        ASSERT_NE(grid.Add_Column(column("CODE", 0)), nullptr);
+        ASSERT_NE(grid.Add_Column(column("NAME", 1)), nullptr);
+        ASSERT_NE(grid.Add_Column(column("DATE", 2, CONTROL_IS_HIDDEN)), nullptr);
         for (O_Column* col : grid.Cols()) col->set_Col_Width(100);
         grid.Adjust_Grid();
-        O_Column* name = grid.Column_By_Id("NAME");
-        grid.set_Search_Col(name);
+        form->Build_Search_Ctrls();
+        ASSERT_EQ(form->Search_Ctrls().size(), 2u) << "none for a hidden column";
+        for (O_CustomControl* control : form->Search_Ctrls()) {
+            SCOPED_TRACE(control->ID());
+            O_Column* col = grid.Column_By_Id(control->ID());
+            ASSERT_NE(col, nullptr);
+            EXPECT_EQ(control->Left(), grid.Left() + grid.Client_Origin().X + col->Left());
+            EXPECT_EQ(control->Width(), col->Width());
+            EXPECT_LT(control->Top() + control->Height(), grid.Top());
+            EXPECT_TRUE(control->Visible());
+        }
+        grid.Column_By_Id("NAME")->set_Start_Mode(CONTROL_IS_HIDDEN);
         form->adjust_Search_grid_ctrls();
-        const int column_left = grid.Left() + grid.Client_Origin().X + name->Left();
-        EXPECT_EQ(form->Search_Edit()->Left(), column_left);
-        EXPECT_EQ(form->Search_Edit()->Width(), name->Width());
-        EXPECT_EQ(form->Search_Edit()->Edit_Width(), name->Width());
-        EXPECT_LT(form->Search_Edit()->Top() + form->Search_Edit()->Height(), grid.Top());
+        EXPECT_FALSE(form->Search_Ctrls()[1]->Visible());
     }
 }
 

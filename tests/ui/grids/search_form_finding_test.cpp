@@ -1,0 +1,235 @@
+// Tests of finding and choosing on a query search form over the rows C001..: the condition of a
+// typed text, F5 setting and removing the filter of the search edit and the search controls, the
+// column filter (a value with quotes stays a value), the keys, and the choice handed to a data
+// control or to the rows of a calling grid; on SQLite and MariaDB.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/basic_sessions.h"
+#include "core/sql_pieces.h"
+#include "tests/ui/grids/grid_test_support.h"
+#include "tests/ui/grids/search_grid_fixture.h"
+#include "ui/controls/code_edits.h"
+#include "ui/controls/typed_edits.h"
+#include "ui/forms/extra_col_filter.h"
+#include "ui/forms/tool_bars.h"
+
+namespace qzv {
+namespace {
+
+class Search_Form_Db : public test::Search_Grid_Db {
+protected:
+    void SetUp() override {
+        Search_Grid_Db::SetUp();
+        if (HasFatalFailure()) return;
+        driver_ = Get_Basic_Session(sid_)->session_native_driver;
+    }
+    void TearDown() override {
+        if (!driver_.empty()) Get_Basic_Session(sid_)->session_native_driver = driver_;
+        Get_Session_Main_Params(sid_).set_Ignore_Incremental_Search(Logic_False);
+        Search_Grid_Db::TearDown();
+    }
+    O_Text_EDIT* text_edit(const char* text) {
+        auto* edit = plat::Make<O_Text_EDIT>(form_.get());
+        edit->set_Language(LATIN);
+        edit->set_AsText(text);
+        return edit;
+    }
+    std::string driver_;
+};
+
+TEST_P(Search_Form_Db, TheConditionOfATypedText) {
+    rows(3);
+    load();
+    const std::string esc(Sql_Like_Escape);
+    const struct {
+        const char* typed;
+        bool oracle;
+        const char* letter;
+        const char* expected;
+    } cases[] = {
+        {"AB", false, "", "(LNAME Like \"%AB%\""},
+        {"%AB", false, "", "(LNAME Like \"%AB%\""},
+        // The format's pattern of a partly typed text ends in "%" already.
+        {"AB%", false, "", "(LNAME Like \"%AB%%\""},
+        {"%A%B%", false, "B", "(B.LNAME Like \"%A%B%%\""},
+        {"AB", true, "A", "(UPPER(A.LNAME) Like \"%AB%\""},
+        {"A\"B", false, "", "(LNAME Like \"%A\"\"B%\""},
+        {"", false, "A", ""},
+    };
+    O_Column& name = *col("NAME");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        Get_Basic_Session(sid_)->session_native_driver = c.oracle ? "ORACLE" : driver_;
+        name.set_Table_Letter(c.letter);
+        const std::string expected = *c.expected ? c.expected + esc + ")" : "";
+        EXPECT_EQ(form_->Search_Ctrl_Condition(*text_edit(c.typed), name), expected);
+    }
+    // On ORACLE the search edit types capitals.
+    Get_Basic_Session(sid_)->session_native_driver = "ORACLE";
+    form_->set_search_edit_dict("");
+    EXPECT_EQ(form_->Search_Edit()->CharCase(), plat::Char_Case::upper);
+    Get_Basic_Session(sid_)->session_native_driver = driver_;
+    form_->set_search_edit_dict("");
+    EXPECT_EQ(form_->Search_Edit()->CharCase(), plat::Char_Case::normal);
+
+    // Over the users table of the site restriction a field without a letter takes "A".
+    name.set_Table_Letter("");
+    form_->set_Parent_Control(text_edit(""));
+    Set_Session_Site_Id_Prefix(sid_, "S1");
+    Get_Session_Main_Params(sid_).set_Add_Site_Field(Logic_False);
+    grid().Load_Data();
+    EXPECT_EQ(form_->Search_Ctrl_Condition(*text_edit("AB"), name),
+              "(A.LNAME Like \"%AB%\"" + esc + ")");
+}
+
+TEST_P(Search_Form_Db, F5SetsTheTypedFilterAndASecondPressRemovesIt) {
+    rows(12);
+    form_->set_create_search_ctrls(Logic_True);
+    load();
+    ASSERT_EQ(form_->Search_Ctrls().size(), 3u);
+    EXPECT_EQ(grid().Top(), form_->Search_Bar()->Height() + 5 + 20);
+    O_UserBtn* f5 = form_->Search_Bar()->Button("SYS_BTN_FILTER_SEARCH");
+    ASSERT_NE(f5, nullptr);
+
+    form_->Search_Edit()->set_AsText("C01");
+    f5->Click();
+    EXPECT_EQ(grid().Extra_Obj_SQL().count(), 1);
+    EXPECT_EQ(window(), "C010 C011 C012 |0");
+    f5->Click();
+    EXPECT_TRUE(grid().Extra_Obj_SQL().empty());
+    EXPECT_EQ(window(), "C001 C002 C003 C004 C005 |0");
+
+    // The search controls' conditions join the search edit's; the session may turn the
+    // incremental search off, so that a text no code starts with stays.
+    Get_Session_Main_Params(sid_).set_Ignore_Incremental_Search(Logic_True);
+    form_->Search_Edit()->set_AsText("C00");
+    Put_Control_Text(*form_->Search_Ctrls()[1], "N01");  // names N012..N010 are C001..C003
+    form_->Filter_Search();
+    EXPECT_EQ(window(), "C001 C002 C003 |0");
+    form_->Filter_Search();
+    form_->Search_Edit()->set_AsText("");
+    Put_Control_Text(*form_->Search_Ctrls()[1], "N00%");
+    form_->Filter_Search();
+    EXPECT_EQ(window(), "C004 C005 C006 C007 C008 |0");
+}
+
+TEST_P(Search_Form_Db, AColumnFilterValueWithQuotesStaysAValue) {
+    rows(3);
+    outside_.execute("INSERT INTO " + phys_ +
+                     " VALUES (4, 'C004', 'Q', 'O''Neil \"Q\"', 'P', 'ADMIN')");
+    load();
+    // Without a dictionary the dialog works on the columns and offers no option.
+    TQ_Extra_Col_Filter& filter = form_->Extra_Filter_Form();
+    form_->Show_Extra_Filter();
+    EXPECT_EQ(filter.Option(), 1);
+    EXPECT_FALSE(filter.Option_Visible());
+    ASSERT_EQ(filter.Column_Items().size(), 3u);
+    EXPECT_EQ(filter.Selected_Col(), col("CODE"));
+
+    filter.Select_Column("LNAME");
+    ASSERT_EQ(filter.Selected_Col(), col("NAME"));
+    EXPECT_EQ(filter.Add_Column_Condition("=", "=", "O'Neil \"Q\""), Logic_True);
+    EXPECT_EQ(filter.Add_Column_Condition("=", "=", "N001"), Logic_False) << "AND or OR first";
+    EXPECT_EQ(filter.Conditions().back().LSql, "( A.LNAME = \"O'Neil \"\"Q\"\"\")  ");
+    form_->Show_Extra_Filter();
+    EXPECT_TRUE(grid().Query()->Active());
+    EXPECT_EQ(window(), "C004 |0");
+
+    // Or any name that holds a quote.
+    filter.Add_And_Or(false);
+    EXPECT_EQ(filter.Add_Column_Condition("مثل", "LIKE", "\"Q"), Logic_True);
+    form_->Show_Extra_Filter();
+    EXPECT_TRUE(grid().Query()->Active());
+    EXPECT_EQ(window(), "C004 |0");
+}
+
+TEST_P(Search_Form_Db, TheFormsKeys) {
+    rows(12);
+    load();
+    plat::Key_Code key = plat::vk::down;
+    form_->KeysHandling(form_.get(), key, 0);
+    EXPECT_EQ(key, 0) << "consumed";
+    EXPECT_EQ(grid().Current_Row(), 2);
+    auto* index = plat::Make<O_Text_EDIT>(form_.get());
+    form_->set_Choose_Index(index);
+    key = plat::vk::down;
+    form_->KeysHandling(index, key, 0);
+    EXPECT_EQ(grid().Current_Row(), 2) << "the drop-down list keeps its own keys";
+    key = plat::vk::end;
+    form_->KeysHandling(form_.get(), key, 0);
+    EXPECT_EQ(window(), "C008 C009 C010 C011 C012 |0");
+
+    // Ctrl + a column's position sorts by it; a position without a column does nothing.
+    key = '4';
+    form_->KeyDown(key, plat::shift::ctrl);
+    EXPECT_EQ(grid().Search_Col(), col("CODE"));
+    key = '2';
+    form_->KeyDown(key, plat::shift::ctrl);
+    EXPECT_EQ(grid().Search_Col(), col("NAME"));
+    EXPECT_EQ(window(), "C012 C011 C010 C009 C008 |0");
+}
+
+TEST_P(Search_Form_Db, TheChoiceGoesToTheCallingControl) {
+    rows(5);
+    plat::Owned<O_Form> opening{plat::Make<O_Form>(nullptr)};
+    auto* pick = plat::Make<O_Text_EDIT>(opening.get());
+    pick->set_Parent(opening.get());
+    pick->set_Language(LATIN);
+    form_->set_Parent_Type(spControl);
+    form_->set_Parent_Control(pick);
+    load();
+    form_->Search_Bar()->Button("SYS_BTN_MARK")->Click();
+    EXPECT_EQ(grid().Marked_Count(), 0) << "a data control takes one row";
+    grid().Perform_Key_Action(kaDOWN, Logic_True);
+    grid().Perform_Key_Action(kaDOWN, Logic_True);
+    plat::Key_Code enter = plat::vk::enter;
+    form_->KeyDown(enter, 0);
+    EXPECT_EQ(pick->AsText(), "C003");
+    EXPECT_EQ(pick->Dont_Adjust_Ctrl_Value(), Logic_True);
+}
+
+TEST_P(Search_Form_Db, TheMarkedRowsFillTheCallingGridsRows) {
+    rows(5);
+    test::Recording_Presenter presenter;
+    Set_Message_Presenter(&presenter);
+    plat::Owned<test::Cell_Check_Form> opening{plat::Make<test::Cell_Check_Form>(nullptr)};
+    auto* target = plat::Make<O_Custom_Grid>(opening.get());
+    target->set_Parent(opening.get());
+    test::Test_Column* key = test::Add_Test_Column(target, opening.get(), "KEY");
+    test::Test_Column* name = test::Add_Test_Column(target, opening.get(), "NAME_COL");
+    key->set_Fld_Name("CODE");
+    key->set_Validate_Foreign(Logic_True);
+    target->Add_Empty_Row();
+    target->set_Current_Row(1);
+    form_->set_Parent_Type(spColumn);
+    form_->set_Parent_Control(key);
+    grid().set_Retrieve_Ctrls("LNAME;NAME_COL");
+    load();
+    grid().Mark_Row(2);
+    grid().Mark_Row(4);
+    form_->Choose_Element(nullptr);
+    EXPECT_EQ(key->Get_AsText(1), "C002");
+    EXPECT_EQ(key->Get_AsText(2), "C004");
+    EXPECT_EQ(name->Get_AsText(2), "N002");
+    EXPECT_EQ(target->Get_Row_Changed(2), Logic_True);
+
+    // A refused key is taken back; no row filled: the form stays open and loads again.
+    opening->answer = -1;
+    target->set_Current_Row(1);
+    form_->Show();
+    load();  // opened again
+    ASSERT_TRUE(form_->Visible());
+    grid().Mark_Row(1);
+    form_->Choose_Element(nullptr);
+    EXPECT_EQ(key->Get_AsText(1), "C002");
+    EXPECT_TRUE(form_->Visible());
+    EXPECT_EQ(window(), "C001 C002 C003 C004 C005 |0");
+    Set_Message_Presenter(nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, Search_Form_Db, ::testing::Values("sqlite", "mariadb"));
+
+}  // namespace
+}  // namespace qzv
