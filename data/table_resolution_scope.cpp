@@ -42,7 +42,7 @@ void T_Table_Resolution_Scope::Keep(std::string_view session_id, const O_Table_I
 }
 
 O_Table_Info* T_Table_Resolution_Scope::Table_Info(std::string_view session_id,
-                                                  std::string_view name) {
+                                                   std::string_view name) {
     T_Table_Resolution_Scope* scope = active_scope;
     if (scope == nullptr) return Get_Table_Info(session_id, name);
     for (std::size_t i = 0; i < scope->f_entry_count; ++i)
