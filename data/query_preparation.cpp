@@ -17,6 +17,7 @@
 #include "data/sessions.h"
 #include "data/table_connections.h"
 #include "data/table_registry.h"
+#include "data/table_resolution_scope.h"
 #include "dictionary/code_services.h"
 #include "dictionary/dictionary_entries.h"
 #include "dictionary/dictionary_lists.h"
@@ -304,7 +305,7 @@ int Resolve_Table_Names(std::string_view session_id, Text_Lines& processed, bool
             while (end < line.size() && line[end] != ' ' && line[end] != '.') ++end;
             const std::string name = line.substr(amp + 1, end - amp - 1);
             line.erase(amp, end - amp);
-            O_Table_Info* entry = Get_Table_Info(session_id, name);
+            O_Table_Info* entry = T_Table_Resolution_Scope::Table_Info(session_id, name);
             if (entry == nullptr) return -1173;
             const T_Table_Target target = finder(*entry);
             if (target.result != 0) return target.result;
@@ -536,6 +537,68 @@ void Bind_Text_Literals(std::string_view driver, Text_Lines& processed, T_Sql_Pa
 
 namespace {
 
+// The SQL name and drivers of a table on its session connection with every input they are made
+// of: the entry's naming parts, the company part, and the connection's driver, owner, user,
+// database name and native driver. They serve again while each input reads the same, whatever
+// was registered or reconnected in between. A few are kept, chosen by the table id.
+struct Known_Target {
+    bool used = false;
+    T_DB_TYPE type = NO_DB_TYPE;
+    t_name_type name_type = ntnone;
+    std::string module_id, table_id, comp_part, driver_name, owner, user_name, db_name, native;
+    T_Table_Target target;
+
+    bool Holds(const O_Table_Info& entry, std::string_view comp, const O_DB_Info& db) const {
+        return used && type == entry.DB_Type() && name_type == entry.Name_type &&
+               table_id == entry.Table_Id_View() && module_id == entry.Module_Id_View() &&
+               comp_part == comp && driver_name == db.Driver_Name() && owner == db.DB_Owner() &&
+               user_name == db.User_Name() && native == db.db_data().Native_Driver_Name &&
+               db_name == db.DB_Name();
+    }
+
+    void Keep(const O_Table_Info& entry, std::string_view comp, const O_DB_Info& db,
+              const T_Table_Target& answer) {
+        type = entry.DB_Type();
+        name_type = entry.Name_type;
+        module_id.assign(entry.Module_Id_View());
+        table_id.assign(entry.Table_Id_View());
+        comp_part.assign(comp);
+        driver_name = db.Driver_Name();
+        owner = db.DB_Owner();
+        user_name = db.User_Name();
+        native = db.db_data().Native_Driver_Name;
+        db_name = db.DB_Name();
+        target = answer;
+        used = true;
+    }
+};
+
+Known_Target& Known_Target_Slot(std::string_view table_id) {
+    static std::array<Known_Target, 16> slots;
+    std::size_t h = table_id.size();
+    for (const char c : table_id) h = h * 31 + static_cast<unsigned char>(c);
+    return slots[h % slots.size()];
+}
+
+// The SQL name of the entry on its connection `own` and the drivers of the query's connection.
+T_Table_Target Name_On(std::string_view session_id, O_Table_Info& entry, O_DB_Info& db,
+                       O_DB_Info* own) {
+    T_Table_Target target;
+    // The entry is the one Get_Table_Info answered for its name.
+    if (own != nullptr && Is_Sql_Driver(own->Driver_Name()) == Logic_False)
+        target.sql_name =
+            std::string(1, '"').append(Get_Registered_Owner_Table_Name(session_id, own, &entry)) +
+            '"';
+    else
+        target.sql_name = Get_Registered_Full_Table_Name_On(session_id, &entry, own);
+    target.driver = Driver_Kind_Name(db.Driver_Name());
+    // The native driver is the driver unless one is set apart (O_DB_Info::Native_Driver_Name).
+    const std::string& native = db.db_data().Native_Driver_Name;
+    target.native_driver =
+        native.empty() || native == db.Driver_Name() ? target.driver : Driver_Kind_Name(native);
+    return target;
+}
+
 // Step 6's answer for one table: its existence, the query's connection (the session's for the
 // table when the query has none), opened, and the table's name on it. The entry is the one
 // Get_Table_Info answered for the name in the SQL.
@@ -548,9 +611,20 @@ T_Table_Target Table_Target(O_Query& query, O_Table_Info& entry) {
     }
     O_DB_Info* db = query.DB_Info();
     const bool session_db = db == nullptr;
-    if (session_db)
-        db = Get_Session_DB_Info(session_id, entry.Module_Id_View(),
-                                 Table_Comp_Part_View(session_id, entry), entry.DB_Type());
+    // Within a span that resolves each table once, an earlier query's answer on the session's
+    // connection serves while that connection is open.
+    T_Table_Resolution_Scope* scope = session_db ? T_Table_Resolution_Scope::Active() : nullptr;
+    if (scope != nullptr)
+        if (const auto* known = scope->Find(session_id, &entry);
+            known != nullptr && known->db->Connected()) {
+            query.set_db_info(known->db);
+            return known->target;
+        }
+    std::string comp_part;
+    if (session_db) {
+        comp_part = Table_Comp_Part_View(session_id, entry);
+        db = Get_Session_DB_Info(session_id, entry.Module_Id_View(), comp_part, entry.DB_Type());
+    }
     if (db == nullptr) {
         target.result = -1055;
         return target;
@@ -563,20 +637,15 @@ T_Table_Target Table_Target(O_Query& query, O_Table_Info& entry) {
         return target;
     }
     // The session's connection just found is the table's own unless it has a database apart.
-    O_DB_Info* own =
-        session_db && Table_Uses_Session_DB(&entry) ? db : Get_Table_DB_Info(session_id, &entry);
-    // The entry is the one Get_Table_Info answered for its name.
-    if (own != nullptr && Is_Sql_Driver(own->Driver_Name()) == Logic_False)
-        target.sql_name =
-            std::string(1, '"').append(Get_Registered_Owner_Table_Name(session_id, own, &entry)) +
-            '"';
-    else
-        target.sql_name = Get_Registered_Full_Table_Name_On(session_id, &entry, own);
-    target.driver = Driver_Kind_Name(db->Driver_Name());
-    // The native driver is the driver unless one is set apart (O_DB_Info::Native_Driver_Name).
-    const std::string& native = db->db_data().Native_Driver_Name;
-    target.native_driver =
-        native.empty() || native == db->Driver_Name() ? target.driver : Driver_Kind_Name(native);
+    if (session_db && Table_Uses_Session_DB(&entry)) {
+        Known_Target& known = Known_Target_Slot(entry.Table_Id_View());
+        if (!known.Holds(entry, comp_part, *db))
+            known.Keep(entry, comp_part, *db, Name_On(session_id, entry, *db, db));
+        target = known.target;
+    } else {
+        target = Name_On(session_id, entry, *db, Get_Table_DB_Info(session_id, &entry));
+    }
+    if (scope != nullptr) scope->Keep(session_id, &entry, db, target);
     return target;
 }
 

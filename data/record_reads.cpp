@@ -8,6 +8,7 @@
 #include "data/sql_runners.h"
 #include "data/table_connections.h"
 #include "data/table_registry.h"
+#include "data/table_resolution_scope.h"
 
 namespace qzv {
 
@@ -32,8 +33,8 @@ template <typename Add_Conditions>
 Text_Lines Select_Lines(std::string_view session_id, std::string_view table, std::string_view where,
                         bool top_one, bool descending, std::string_view order,
                         std::string_view fields, std::size_t room, Add_Conditions add_conditions) {
-    const std::string filter =
-        Get_Table_Dict_Filter(session_id, Get_Table_Info(session_id, table), "", Logic_False);
+    const std::string filter = Get_Table_Dict_Filter(
+        session_id, T_Table_Resolution_Scope::Table_Info(session_id, table), "", Logic_False);
     const std::string_view field_text = Is_Empty_Text(fields) ? std::string_view("A.*") : fields;
     Text_Lines lines;
     auto& items = lines.items();

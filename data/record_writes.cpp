@@ -15,6 +15,7 @@
 #include "data/record_reads.h"
 #include "data/sql_runners.h"
 #include "data/table_registry.h"
+#include "data/table_resolution_scope.h"
 
 namespace qzv {
 
@@ -461,6 +462,9 @@ int Insert_Saved(std::string_view session_id, std::string_view module_id, std::s
 
 int Save(std::string_view session_id, std::string_view module_id, std::string_view table,
          std::string_view where, O_Flds& set_flds, const O_Flds& keys, bool standard) {
+    // The read and the write name the same table, and nothing between them changes what it
+    // resolves to.
+    T_Table_Resolution_Scope resolving;
     // Only whether the row is there counts: its values are not taken.
     const int read = Table_Rec_Found(session_id, table, &keys, where);
     if (read == -1225) return Insert_Saved(session_id, module_id, table, set_flds, keys, standard);

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <iterator>
 #include <optional>
+#include <vector>
 
 #include "core/main_settings.h"
 #include "core/sql_pieces.h"
@@ -367,6 +368,91 @@ TEST_P(Record_Db_Test, TableDroppedOrMadeOutsideCountsOnceTheListIsReadAgain) {
     EXPECT_EQ(Table_Exist(sid, "T_SAVE"), -1173);
     EXPECT_EQ(Table_Exist(sid, "T_NOT_MADE"), 0);
     outside.execute("DROP TABLE " + not_made);
+}
+
+// A save finds its table afresh: a change of company, of the table's registration or of the
+// session's connection between two saves sends the next row where the new state says.
+TEST_P(Record_Db_Test, SavesFollowAChangeOfCompanyRegistrationOrConnection) {
+    const std::string columns =
+        " (S_SERIAL VARCHAR(60), CODE VARCHAR(20), NAME VARCHAR(20), "
+        "MODULE_ID VARCHAR(10), COMP_ID VARCHAR(10), LAST_DATE VARCHAR(10), "
+        "USER_ID VARCHAR(20), LAST_USER VARCHAR(20), SENT VARCHAR(1), "
+        "ADD_TIME VARCHAR(20), ADD_DATE VARCHAR(10))";
+    auto count_in = [&](plat::Db_Connection& on, const std::string& table, const char* code) {
+        auto r = on.open_query("SELECT COUNT(*) AS N FROM " + table + " WHERE CODE = :C",
+                               {{"C", std::string(code)}});
+        return r->value("N").as_integer();
+    };
+    auto save = [&](const char* code) {
+        O_Flds set;
+        set.Add_Text_Fld("NAME", code);
+        return Save_Std_Rec(sid, "DS", "T_SAVE", set, *Key_Flds(code));
+    };
+    std::vector<std::string> made;
+    auto make = [&](const std::string& table) {
+        outside.execute("DROP TABLE IF EXISTS " + table);
+        outside.execute("CREATE TABLE " + table + columns);
+        made.push_back(table);
+        db.force_Read_Db_Tables();
+    };
+    ASSERT_EQ(save("A"), 0);
+    EXPECT_EQ(count_in(outside, phys, "A"), 1);
+
+    // Another company: its own table.
+    Set_Session_Comp_Id(sid, "002");
+    const std::string phys_002 = Get_Table_Phys_Name(sid, info);
+    ASSERT_NE(phys_002, phys);
+    make(phys_002);
+    ASSERT_EQ(save("B"), 0);
+    EXPECT_EQ(count_in(outside, phys_002, "B"), 1);
+    EXPECT_EQ(count_in(outside, phys, "B"), 0);
+    Set_Session_Comp_Id(sid, "001");
+    ASSERT_EQ(save("C"), 0);
+    EXPECT_EQ(count_in(outside, phys, "C"), 1);
+    EXPECT_EQ(count_in(outside, phys_002, "C"), 0);
+
+    // The same name registered again under another table id.
+    module.reset();
+    auto declarations = New_Table_Declarations();
+    Add_Table_Declaration(*declarations,
+                          {.Name = "T_SAVE", .DB_Type = DATA_DB_TYPE, .Table_Id = "SV2"});
+    module = std::make_unique<O_Table_Module>("DS", *declarations);
+    const std::string phys_sv2 = Get_Table_Phys_Name(sid, Table_Info_By_Name("T_SAVE"));
+    ASSERT_NE(phys_sv2, phys);
+    make(phys_sv2);
+    ASSERT_EQ(save("D"), 0);
+    EXPECT_EQ(count_in(outside, phys_sv2, "D"), 1);
+    EXPECT_EQ(count_in(outside, phys, "D"), 0);
+
+    // Another database file as the session's connection (SQLite: a second file is at hand).
+    if (GetParam() == "sqlite") {
+        const std::filesystem::path second = test::new_db_file("records_second");
+        plat::Db_Connect_Data second_connect = connect;
+        second_connect.database = second.string();
+        {
+            plat::Db_Connection setup;
+            setup.open(second_connect);
+            setup.execute("CREATE TABLE " + phys_sv2 + columns);
+        }
+        O_DB_Info other;
+        other.set_comp_id("001");
+        other.set_Driver_Name(connect.driver);
+        other.set_SQL_DB_Name(second.string());
+        other.set_DB_Type(DATA_DB_TYPE);
+        Set_Session_Force_DB_Info(sid, &other);
+        const int saved = save("E");
+        Set_Session_Force_DB_Info(sid, &db);
+        other.Force_Close_DB();
+        Free_Engine_Connections();
+        EXPECT_EQ(saved, 0);
+        plat::Db_Connection reading;
+        reading.open(second_connect);
+        EXPECT_EQ(count_in(reading, phys_sv2, "E"), 1);
+        reading.close();
+        EXPECT_EQ(count_in(outside, phys_sv2, "E"), 0);
+        test::remove_db_file(second);
+    }
+    for (const std::string& table : made) outside.execute("DROP TABLE IF EXISTS " + table);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, Record_Db_Test, ::testing::Values("sqlite", "mariadb", "odbc"),
