@@ -16,6 +16,7 @@
 #include "core/enumerations.h"
 #include "core/field_records.h"
 #include "core/text_search.h"
+#include "ui/forms/load_definitions.h"
 #include "ui/forms/med_form.h"
 
 namespace qzv {
@@ -628,6 +629,13 @@ private:
     std::optional<long double> exp_value(O_Parse_Exp* Exp, const O_Flds* Extra_Flds, int row) const;
     // The hook of a move, else the move itself under the default events.
     void do_move(const plat::Notify_Event& hook, const std::function<int(std::string_view)>& move);
+
+    // ---- Load definitions (load_definitions.cpp).
+public:
+    // The root form's start, then the form's load definitions read into its list.
+    void Start_Form(plat::Component* sender) override;
+    // The form's load definitions; nil until a file was read.
+    std::unique_ptr<o_ctrl_load_list> f_ctrl_load_list;
 };
 
 // -1163 when the dictionary has one level and a system prefix and the code equals the prefix
