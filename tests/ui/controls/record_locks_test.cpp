@@ -109,8 +109,11 @@ TEST_P(Record_Locks, AFailedReadIsLoggedAndTheEmptyRoutinesAnswerZero) {
     for (const Text_Line& line : log)
         logged = logged || line.text == "DB Error in check in use for dict CUST- dict Val C1";
     EXPECT_TRUE(logged);
+    // A failed lock inside the caller's transaction leaves the number for the caller's end.
+    Start_Session_Transaction(sid_);
     EXPECT_EQ(lock("T$SA01", "C1", "FRM_ORDER"), -1057);
     EXPECT_EQ(Get_Session_Error_No(sid_), -1057);
+    EXPECT_EQ(End_Session_Transaction(sid_), -1057);
     Set_Session_Error_No(sid_, 0);
 
     EXPECT_EQ(Check_Record_Lock(sid_, "CUST", "C1"), 0);
