@@ -1,6 +1,8 @@
 // Record locks over S_Concurency_Tbl on SQLite and MariaDB: two program instances and two
 // users, locking twice, releasing a form's locks, purging the rows of instances that no longer
 // run, a read that fails, and the routines that answer 0.
+#include "ui/controls/record_locks.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -11,7 +13,6 @@
 #include "core/main_settings.h"
 #include "data/text_files.h"
 #include "tests/db/db_fixture.h"
-#include "ui/controls/record_locks.h"
 
 namespace qzv {
 namespace {
