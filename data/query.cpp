@@ -309,6 +309,11 @@ int O_Query::Run_Prepared(bool open) {
         Engine_Call& call = use.call();
         Join_Sql(F_process_sql, call.sql);
         Engine_Params(call.params);
+        if (open && f_read_only_select && !connection->single_read_only_select(call.sql)) {
+            Log_Query_Error(f_session_id, "Only one read-only SELECT may run here: refused",
+                            F_process_sql);
+            return failed;
+        }
         ++statements_run;
         if (open)
             f_result = connection->open_query(

@@ -187,6 +187,11 @@ public:
     void set_unidirection(T_Logic on) { f_unidirection = on == Logic_True; }
     void Setunidirection(T_Logic on) { set_unidirection(on); }
     bool unidirection() const { return f_unidirection; }
+    // For SQL that comes from outside the program (a site's files): Open_Query runs the
+    // processed SQL only when the engine finds it one SELECT that writes nothing; any other is
+    // refused (logged, -1031) and nothing runs.
+    void set_read_only_select(bool on) { f_read_only_select = on; }
+    bool read_only_select() const { return f_read_only_select; }
 
     // ---- Connection (not owned): fixed by set_db_info, else set by the first table resolved.
     O_DB_Info* DB_Info() const { return F_DB_Info; }
@@ -314,6 +319,7 @@ private:
     std::unique_ptr<plat::Db_Result> f_result;
     long long f_rows_changed = -1;
     bool f_unidirection = false;
+    bool f_read_only_select = false;
 };
 
 }  // namespace qzv

@@ -78,6 +78,9 @@ public:
     // The result columns as described by the preparation, before any run; null where the
     // backend describes a result only when it runs.
     virtual Column_List columns_before_run() { return nullptr; }
+    // True when the text held this one statement only, the engine knows it writes nothing and
+    // it gives rows. False where the backend cannot tell.
+    virtual bool single_read_only_query() { return false; }
 
     // Where the values of the parameters stood in the last run's values (kept by the engine).
     std::vector<std::size_t>& value_places() const { return value_places_; }

@@ -1007,6 +1007,13 @@ bool Db_Connection::in_transaction() const {
     }
 }
 
+bool Db_Connection::single_read_only_select(std::string_view sql) {
+    if (db_text::first_word(sql) != "SELECT") return false;
+    Backend_Connection& b = core_->backend();
+    core_->drain_if_needed();
+    return b.prepare(std::string(sql))->single_read_only_query();
+}
+
 std::vector<std::string> Db_Connection::tables() {
     Backend_Connection& b = core_->backend();
     core_->drain_if_needed();

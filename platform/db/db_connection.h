@@ -95,6 +95,11 @@ public:
     // row (a statement without rows gives a result without columns).
     std::unique_ptr<Db_Result> open_query(std::string_view sql, const Db_Params& params = {},
                                           Db_Read read = Db_Read::navigable);
+    // True when the text is one SELECT statement that the engine, having prepared it, knows to
+    // write nothing (SQLite: sqlite3_stmt_readonly and no statement after it; MariaDB: one
+    // server-prepared statement, which gives rows); nothing runs. Throws Db_Error when the
+    // engine refuses the text.
+    bool single_read_only_select(std::string_view sql);
     // Runs a statement and answers the number of rows it changed.
     long long execute(std::string_view sql, const Db_Params& params = {});
 

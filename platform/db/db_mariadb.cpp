@@ -130,6 +130,10 @@ public:
 
     void reset() noexcept override { mysql_stmt_free_result(stmt_); }
 
+    // The server prepares one statement only (a text of two is refused at preparation), and of
+    // a SELECT only the forms that give rows: "INTO" a variable or a file gives none.
+    bool single_read_only_query() override { return mysql_stmt_field_count(stmt_) > 0; }
+
 private:
     [[noreturn]] void fail() {
         throw Db_Error(Db_Error_Kind::statement_failed,

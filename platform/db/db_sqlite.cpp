@@ -20,10 +20,12 @@ constexpr int default_busy_timeout_ms = 5000;
 class Sqlite_Statement final : public Backend_Statement {
 public:
     Sqlite_Statement(sqlite3* db, const std::string& sql) : db_(db) {
-        if (sqlite3_prepare_v2(db_, sql.c_str(), static_cast<int>(sql.size()), &stmt_, nullptr) !=
+        const char* tail = nullptr;
+        if (sqlite3_prepare_v2(db_, sql.c_str(), static_cast<int>(sql.size()), &stmt_, &tail) !=
             SQLITE_OK)
             fail(db_, Db_Error_Kind::statement_failed, "SQLite refused the statement");
         if (!stmt_) throw Db_Error(Db_Error_Kind::statement_failed, "The statement is empty");
+        if (tail) rest_ = sql.substr(static_cast<std::size_t>(tail - sql.c_str()));
         // A statement without rows is done when execute returns, so its values need no copy;
         // a query reads on later and keeps copies.
         copy_values_ = sqlite3_column_count(stmt_) > 0 ? SQLITE_TRANSIENT : SQLITE_STATIC;
@@ -122,6 +124,18 @@ public:
         has_row_ = false;
     }
 
+    bool single_read_only_query() override {
+        if (!sqlite3_stmt_readonly(stmt_) || sqlite3_column_count(stmt_) == 0) return false;
+        // SQLite prepares the first statement of a text only: whatever follows it must prepare
+        // to nothing (blanks, semicolons, comments).
+        sqlite3_stmt* next = nullptr;
+        const bool refused = sqlite3_prepare_v2(db_, rest_.c_str(), static_cast<int>(rest_.size()),
+                                                &next, nullptr) != SQLITE_OK;
+        const bool more = next != nullptr;
+        sqlite3_finalize(next);
+        return !refused && !more;
+    }
+
 private:
     void bind(int index, const Db_Value& value, sqlite3_destructor_type copy) {
         int rc = SQLITE_OK;
@@ -196,6 +210,7 @@ private:
 
     sqlite3* db_;
     sqlite3_stmt* stmt_ = nullptr;
+    std::string rest_;  // the text after the prepared statement
     std::vector<std::string> names_;
     sqlite3_destructor_type copy_values_ = SQLITE_TRANSIENT;
     bool has_row_ = false;

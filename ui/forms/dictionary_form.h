@@ -16,6 +16,7 @@
 #include "core/enumerations.h"
 #include "core/field_records.h"
 #include "core/text_search.h"
+#include "ui/forms/load_definitions.h"
 #include "ui/forms/med_form.h"
 
 namespace qzv {
@@ -763,6 +764,12 @@ protected:
     int F_User_Close_Level = 0;
     t_user_approve_type F_user_approve_type = uatNone;
     bool F_Record_Approved = false;
+    // ---- Load definitions (load_definitions.cpp).
+public:
+    // The root form's start, then the form's load definitions read into its list.
+    void Start_Form(plat::Component* sender) override;
+    // The form's load definitions; nil until a file was read.
+    std::unique_ptr<o_ctrl_load_list> f_ctrl_load_list;
 };
 
 // -1163 when the dictionary has one level and a system prefix and the code equals the prefix

@@ -635,6 +635,40 @@ TEST_P(Db_Engine_Test, AffectedRowCount) {
     EXPECT_EQ(db_.execute("DELETE FROM T_COUNT WHERE K = 9"), 0);
 }
 
+// Only one SELECT that writes nothing passes, and the check runs nothing; ODBC cannot tell, so
+// nothing passes there.
+TEST_P(Db_Engine_Test, OnlyOneReadOnlySelectPasses) {
+    db_.execute("CREATE TABLE T_LIST (ID INTEGER NOT NULL, NAME VARCHAR(25))");
+    db_.execute("INSERT INTO T_LIST (ID, NAME) VALUES (1, 'one')");
+    const bool can_tell = GetParam() != "odbc";
+    const struct {
+        const char* sql;
+        bool passes;
+    } cases[] = {
+        {"SELECT ID, NAME FROM T_LIST WHERE ID = :ID", true},
+        {"  select count(*) AS N from T_LIST", true},
+        {"SELECT ID FROM T_LIST; DELETE FROM T_LIST", false},
+        {"SELECT ID FROM T_LIST; SELECT NAME FROM T_LIST", false},
+        {"DELETE FROM T_LIST", false},
+        {"UPDATE T_LIST SET NAME = 'x'", false},
+        {"INSERT INTO T_LIST (ID) VALUES (2)", false},
+        {"DROP TABLE T_LIST", false},
+        {"SELECT ID INTO @X FROM T_LIST", false},
+        {"WITH D AS (SELECT ID FROM T_LIST) DELETE FROM T_LIST", false},
+        {"/* a */ DELETE FROM T_LIST", false},
+    };
+    for (const auto& c : cases) {
+        bool passes = false;
+        try {
+            passes = db_.single_read_only_select(c.sql);
+        } catch (const Db_Error&) {
+            passes = false;  // the engine refused the text
+        }
+        EXPECT_EQ(passes, c.passes && can_tell) << c.sql;
+    }
+    EXPECT_EQ(count(db_, "T_LIST"), 1);
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, Db_Engine_Test, ::testing::Values("sqlite", "mariadb", "odbc"),
                          [](const auto& info) { return info.param; });
 
