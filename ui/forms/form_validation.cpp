@@ -10,6 +10,7 @@
 #include "core/sql_pieces.h"
 #include "core/text_basics.h"
 #include "data/record_reads.h"
+#include "data/table_registry.h"
 #include "dictionary/auto_numbers.h"
 #include "dictionary/code_services.h"
 #include "dictionary/dictionary_entries.h"
