@@ -56,8 +56,7 @@ constexpr Attr_Column Attr_Columns[] = {
     {"DEFAULT_VALUE", IS_EDIT, "DEFAULT_VALUE", "القيمة الإفتراضية", "Default Value",
      CONTROL_IS_EDITED},
     {"FORCE_DEFAULT", IS_CHECK, "FORCE_DEFAULT", "الإلتزام", "Forced", CONTROL_IS_EDITED},
-    {"CTRL_CAP", IS_TEXT_EDIT, "", "عنوان المستخدم", "User Ctrl Caption",
-     CONTROL_IS_ALWAYS_EDITED},
+    {"CTRL_CAP", IS_TEXT_EDIT, "", "عنوان المستخدم", "User Ctrl Caption", CONTROL_IS_ALWAYS_EDITED},
     {"PRN_ORDER", IS_NUM_EDIT, "PRN_ORDER", "ترتيب الطباعة", "Prn. Order",
      CONTROL_IS_DISPLAYED_NON_STOP},
     {"SAVED2DISK", IS_CHECK, "", "", "", CONTROL_IS_HIDDEN},
@@ -73,6 +72,26 @@ constexpr Attr_Column Attr_Columns[] = {
 // The columns a query search form does not use.
 constexpr std::array<std::string_view, 5> Not_For_Search_Forms = {
     "DEFAULT_VALUE", "FORCE_DEFAULT", "PRN_ORDER", "SEARCH_ORDER", "SAVE2DICT_TRANS"};
+
+// The Status list: "Default" (stored empty), "Disable" ("D") when asked, "Hide" ("H").
+void Set_Mode_Items(O_Column* column, bool with_disable) {
+    auto* mode = dynamic_cast<O_Combo_Column*>(column);
+    if (mode == nullptr) return;
+    Text_Lines keys{""}, arabic{"بدون"}, latin{"Default"};
+    if (with_disable) {
+        keys.add("D");
+        arabic.add("لا يكتب");
+        latin.add("Disable");
+    }
+    keys.add("H");
+    arabic.add("إخفاء");
+    latin.add("Hide");
+    mode->set_Items_Count(keys.count());
+    mode->set_Items_Buffer_Arabic(keys);
+    mode->set_Items_Buffer_Latin(keys);
+    mode->set_Items_Arabic(arabic);
+    mode->set_Items_Latin(latin);
+}
 
 // The rows of pages, grids, buttons and popup items set a mode only.
 bool Structural_Type(std::string_view type) {
@@ -96,16 +115,16 @@ std::string First_Text(std::string_view text, std::string_view other, std::strin
 
 std::string Control_Type_Name(T_Control_Type type) {
     static constexpr std::array<std::string_view, IS_PAGE + 1> names = {
-        "IS_NONE",          "IS_CONTROL",        "IS_DATA_CONTROL",  "IS_EDIT",
-        "IS_TEXT_EDIT",     "IS_EDIT_NAME",      "IS_DATE_EDIT",     "IS_NUM_EDIT",
-        "IS_CHECK",         "IS_MEMO_CTRL",      "IS_PICTURE",       "IS_RADIO",
-        "IS_COMBO",         "IS_LIST",           "IS_COLUMN",        "IS_COUNTER_COLUMN",
-        "IS_EDIT_COLUMN",   "IS_TEXT_COLUMN",    "IS_NUM_COLUMN",    "IS_DATE_COLUMN",
-        "IS_MEMO_COLUMN",   "IS_BTN_COLUMN",     "IS_IMAGE_COLUMN",  "IS_CHECK_COLUMN",
-        "IS_COMBO_COLUMN",  "IS_GAUGE_COLUMN",   "IS_MAX_COLUMN",    "IS_Custom_GRID",
-        "IS_GRID",          "IS_SEARCH_GRID",    "IS_QUERY_GRID",    "IS_PANEL",
-        "IS_BUTTON",        "IS_LABEL",          "IS_FRAME",         "IS_GAUGE",
-        "IS_MENU",          "IS_PAGE"};
+        "IS_NONE",         "IS_CONTROL",      "IS_DATA_CONTROL", "IS_EDIT",
+        "IS_TEXT_EDIT",    "IS_EDIT_NAME",    "IS_DATE_EDIT",    "IS_NUM_EDIT",
+        "IS_CHECK",        "IS_MEMO_CTRL",    "IS_PICTURE",      "IS_RADIO",
+        "IS_COMBO",        "IS_LIST",         "IS_COLUMN",       "IS_COUNTER_COLUMN",
+        "IS_EDIT_COLUMN",  "IS_TEXT_COLUMN",  "IS_NUM_COLUMN",   "IS_DATE_COLUMN",
+        "IS_MEMO_COLUMN",  "IS_BTN_COLUMN",   "IS_IMAGE_COLUMN", "IS_CHECK_COLUMN",
+        "IS_COMBO_COLUMN", "IS_GAUGE_COLUMN", "IS_MAX_COLUMN",   "IS_Custom_GRID",
+        "IS_GRID",         "IS_SEARCH_GRID",  "IS_QUERY_GRID",   "IS_PANEL",
+        "IS_BUTTON",       "IS_LABEL",        "IS_FRAME",        "IS_GAUGE",
+        "IS_MENU",         "IS_PAGE"};
     const auto index = static_cast<std::size_t>(type);
     return index < names.size() ? std::string(names[index]) : std::string();
 }
@@ -213,12 +232,7 @@ void TCtrls_Attributes_Form::Design() {
     // Each row's default value is a code of its own element's dictionary.
     if (O_Column* value = F_Grid->get_column_by_id("DEFAULT_VALUE"))
         value->set_Multi_Dict(Logic_True);
-    if (auto* mode = dynamic_cast<O_Combo_Column*>(F_Grid->get_column_by_id("CTRL_MODE"))) {
-        mode->set_Items_Buffer_Arabic(Text_Lines{"", "D", "H"});
-        mode->set_Items_Buffer_Latin(Text_Lines{"", "D", "H"});
-        mode->set_Items_Arabic(Text_Lines{"بدون", "لا يكتب", "إخفاء"});
-        mode->set_Items_Latin(Text_Lines{"Default", "Disable", "Hide"});
-    }
+    Set_Mode_Items(F_Grid->get_column_by_id("CTRL_MODE"), true);
 }
 
 // ---- Listing ----------------------------------------------------------------------------------
@@ -306,7 +320,8 @@ void TCtrls_Attributes_Form::Load_Ctrls_From_Form() {
         Add_Control_Row(grid, "[جدول]", "[Grid]");
         for (int i = 0; i < grid->columncount(); ++i) {
             O_Column* col = grid->get_column(i);
-            if (col->Counter() != Logic_True && Listed(col)) Add_Control_Row(col, "[عمود]", "[COL]");
+            if (col->Counter() != Logic_True && Listed(col))
+                Add_Control_Row(col, "[عمود]", "[COL]");
         }
     }
     // Secured buttons and popup items.
@@ -316,9 +331,9 @@ void TCtrls_Attributes_Form::Load_Ctrls_From_Form() {
         Element_Row row;
         row.name = button->Btn_Id();
         row.a_caption = "[زر]" + First_Text(button->Caption().AText(), button->Hint().AText(),
-                                             button->Btn_Id());
+                                            button->Btn_Id());
         row.l_caption = "[Btn]" + First_Text(button->Caption().LText(), button->Hint().LText(),
-                                              button->Btn_Id());
+                                             button->Btn_Id());
         row.type = "IS_BUTTON";
         Add_Element_Row(row);
     }
@@ -384,13 +399,9 @@ void TCtrls_Attributes_Form::O_PFrmProp1StartForm(plat::Component* sender) {
     Reload();
     if (dynamic_cast<O_Query_Search_Form*>(F_Frm) != nullptr) {
         for (std::string_view id : Not_For_Search_Forms)
-            if (O_Column* col = F_Grid->get_column_by_id(id)) col->Put_Mode(CONTROL_IS_ALWAYS_HIDDEN);
-        if (auto* mode = dynamic_cast<O_Combo_Column*>(F_Grid->get_column_by_id("CTRL_MODE"))) {
-            mode->set_Items_Buffer_Arabic(Text_Lines{"", "H"});
-            mode->set_Items_Buffer_Latin(Text_Lines{"", "H"});
-            mode->set_Items_Arabic(Text_Lines{"بدون", "إخفاء"});
-            mode->set_Items_Latin(Text_Lines{"Default", "Hide"});
-        }
+            if (O_Column* col = F_Grid->get_column_by_id(id))
+                col->Put_Mode(CONTROL_IS_ALWAYS_HIDDEN);
+        Set_Mode_Items(F_Grid->get_column_by_id("CTRL_MODE"), false);
         F_Grid->set_Width(F_Grid->Width() - 300);
         set_ClientWidth(ClientWidth() - 300);
     }
@@ -413,7 +424,8 @@ void TCtrls_Attributes_Form::O_PFrmProp1DoIt(plat::Component* sender) {
     Ctrls_GridKey_Flds_Event(keys);
     int result = Delete_Recs(sid, Ctrl_Attrs_Tbl, &keys, "");
     for (int row = 1; row <= F_Grid->Row_Count(); ++row)
-        if (F_Grid->Get_aslogic("CHANGED", row) != Logic_True) F_Grid->Set_Row_Changed(row, Logic_False);
+        if (F_Grid->Get_aslogic("CHANGED", row) != Logic_True)
+            F_Grid->Set_Row_Changed(row, Logic_False);
     if (result == 0) result = F_Grid->Save_Grid();
     if (result == 0)
         result = Delete_Recs(sid, Ctrl_Attrs_Tbl, nullptr,

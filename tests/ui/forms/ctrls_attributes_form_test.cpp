@@ -21,6 +21,8 @@
 #include "dictionary/form_registries.h"
 #include "tests/db/db_fixture.h"
 #include "tests/ui/forms/med_form_support.h"
+#include "ui/forms/search_forms.h"
+#include "ui/grids/column_kinds.h"
 #include "ui/grids/db_grid.h"
 
 namespace qzv {
@@ -64,7 +66,8 @@ protected:
         std::vector<std::string> list;
         O_Grid& grid = *form.Ctrls_Grid();
         for (int row = 1; row <= grid.Row_Count(); ++row)
-            if (grid.Empty_Row(row) != Logic_True) list.push_back(grid.Get_astext("CTRL_NAME", row));
+            if (grid.Empty_Row(row) != Logic_True)
+                list.push_back(grid.Get_astext("CTRL_NAME", row));
         return list;
     }
     static int row_of(TCtrls_Attributes_Form& form, const std::string& name) {
@@ -81,6 +84,13 @@ TEST_P(Ctrls_Attributes, TheElementsAreListedInTheirOrder) {
     f.note2->Put_Mode(CONTROL_IS_HIDDEN);
     f.column->set_Data_Type(IS_NUMBER);
     auto form = open_form();
+    // The Status list offers "Default", "Disable" and "Hide".
+    auto* status = dynamic_cast<O_Combo_Column*>(form->Ctrls_Grid()->get_column_by_id("CTRL_MODE"));
+    ASSERT_NE(status, nullptr);
+    ASSERT_EQ(status->Items_Count(), 3);
+    EXPECT_EQ(status->Items_Latin()[1], "Disable");
+    EXPECT_EQ(status->Items_Buffer_Arabic()[1], "D");
+    EXPECT_EQ(status->Items_Buffer_Latin()[2], "H");
     const std::vector<std::string> listed = names(*form);
     const auto at = [&](const std::string& name) {
         const auto it = std::find(listed.begin(), listed.end(), name);
@@ -156,14 +166,20 @@ TEST_P(Ctrls_Attributes, TheEditRulesOfTheCells) {
         const char* col;
         bool open;
     } cases[] = {
-        {"ITEM_NAME", "CTRL_MODE", true},       {"ITEM_NAME", "DEFAULT_VALUE", true},
-        {"ITEM_NAME", "CTRL_CAP", true},        {"ITEM_NAME", "S_SAVE_TRANS_LOG", true},
-        {"PAGE_NOTES", "CTRL_MODE", true},      {"PAGE_NOTES", "DEFAULT_VALUE", false},
-        {"LINES", "FORCE_DEFAULT", false},      {"LINES", "CTRL_WIDTH", false},
-        {"ITEM_MENU", "CTRL_CAP", false},       {"ITEM_MENU", "SAVE2DICT_TRANS", false},
+        {"ITEM_NAME", "CTRL_MODE", true},
+        {"ITEM_NAME", "DEFAULT_VALUE", true},
+        {"ITEM_NAME", "CTRL_CAP", true},
+        {"ITEM_NAME", "S_SAVE_TRANS_LOG", true},
+        {"PAGE_NOTES", "CTRL_MODE", true},
+        {"PAGE_NOTES", "DEFAULT_VALUE", false},
+        {"LINES", "FORCE_DEFAULT", false},
+        {"LINES", "CTRL_WIDTH", false},
+        {"ITEM_MENU", "CTRL_CAP", false},
+        {"ITEM_MENU", "SAVE2DICT_TRANS", false},
         {"ITEM_MENU", "S_SAVE_TRANS_LOG", false},
         // The column of a grid laying a row on two lines keeps its mode.
-        {"LINE_QTY", "CTRL_MODE", false},       {"LINE_QTY", "DEFAULT_VALUE", true},
+        {"LINE_QTY", "CTRL_MODE", false},
+        {"LINE_QTY", "DEFAULT_VALUE", true},
     };
     for (const auto& c : cases)
         EXPECT_EQ(open(c.element, c.col), c.open) << c.element << " " << c.col;
@@ -248,6 +264,28 @@ TEST_P(Ctrls_Attributes, AUserWhoIsNotASuperUserEditsOnlyHisOwnId) {
     form->PForm_ToolBar()->click_btn("SYS_BTN_PROCESS");
     EXPECT_EQ(count("S_CTRL_ATTR_TBL", "USER_ID='U1'"), 1);
     EXPECT_EQ(count("S_CTRL_ATTR_TBL", "USER_ID='NO'"), 0);
+}
+
+TEST_P(Ctrls_Attributes, AQuerySearchFormGetsNoDefaultsAndNoDisable) {
+    plat::Owned<O_Query_Search_Form> search{plat::Make<O_Query_Search_Form>(nullptr)};
+    search->set_Name("ITEM_SEARCH");
+    plat::Owned<TCtrls_Attributes_Form> form{plat::Make<TCtrls_Attributes_Form>(nullptr)};
+    form->set_session_id(sid_);
+    form->set_Frm(search.get());
+    form->set_Frm_Name(search->Name());
+    const int width = form->Ctrls_Grid()->Width();
+    form->Start_Form(form.get());
+    O_Grid& grid = *form->Ctrls_Grid();
+    for (const char* id :
+         {"DEFAULT_VALUE", "FORCE_DEFAULT", "PRN_ORDER", "SEARCH_ORDER", "SAVE2DICT_TRANS"})
+        EXPECT_EQ(grid.get_column_by_id(id)->Ctrl_Mode(), CONTROL_IS_ALWAYS_HIDDEN) << id;
+    EXPECT_EQ(grid.get_column_by_id("CTRL_CAP")->Ctrl_Mode(), CONTROL_IS_ALWAYS_EDITED);
+    auto* mode = dynamic_cast<O_Combo_Column*>(grid.get_column_by_id("CTRL_MODE"));
+    ASSERT_NE(mode, nullptr);
+    ASSERT_EQ(mode->Items_Latin().count(), 2);
+    EXPECT_EQ(mode->Items_Latin()[1], "Hide");
+    EXPECT_EQ(mode->Items_Buffer_Latin()[1], "H");
+    EXPECT_EQ(grid.Width(), width - 300);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, Ctrls_Attributes, ::testing::Values("sqlite", "mariadb"));
