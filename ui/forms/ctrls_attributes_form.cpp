@@ -18,10 +18,9 @@
 #include "platform/gui/page_control.h"
 #include "shell/desktop/popup_menus.h"
 #include "ui/controls/buttons.h"
-#include "ui/controls/code_edits.h"
 #include "ui/controls/control_lists.h"
-#include "ui/controls/display_boxes.h"
 #include "ui/controls/page_control.h"
+#include "ui/forms/form_attributes_form.h"
 #include "ui/forms/form_ctrl_security.h"
 #include "ui/forms/form_layout.h"
 #include "ui/forms/search_forms.h"
@@ -172,30 +171,8 @@ void TCtrls_Attributes_Form::Design() {
     prop->OnDoIt = [this](plat::Component* sender) { O_PFrmProp1DoIt(sender); };
     prop->After_Commit = [this](plat::Component*) { Close(); };
 
-    auto* company = Place_Control<O_EDIT>(this, "COMPANY_ID", 16, 10, 100, 22);
-    company->set_ID("COMPANY_ID");
-    company->set_Fld_Name("COMP_ID");
-    company->set_Tbl_Key_Order(1);
-    company->set_Visible(false);
-    company->set_OnInitData(
-        [this](O_Control* sender) { sender->set_AsText(Get_Session_Comp_Id(session_id())); });
-    auto* form_name = Place_Control<O_EDIT>(this, "FORM_NAME", 16, 10, 100, 22);
-    form_name->set_ID("FORM_NAME");
-    form_name->set_Fld_Name("FORM_NAME");
-    form_name->set_Tbl_Key_Order(2);
-    form_name->set_Visible(false);
-    form_name->set_OnInitData([this](O_Control* sender) { sender->set_AsText(F_Frm_Name); });
-    auto* user = Place_Control<O_EDIT>(this, "USER_ID", 16, 40, 160, 22);
-    user->set_ID("USER_ID");
-    user->Caption().Assign("رقم المستخدم", "User ID");
-    user->set_Dict_ID("S_USER");
-    user->set_Validate_On_Change_Only(Logic_True);
-    user->set_OnValidate([this](O_Control* sender, T_Logic& ok) { USER_IDValidate(sender, ok); });
-    auto* user_name = Place_Control<O_Display_Text_Edit>(this, "USER_NAME_CTRL", 190, 40, 260, 22);
-    user_name->set_ID("USER_NAME_CTRL");
-    user_name->set_Fld_Name_Arab("ANAME");
-    user_name->set_Fld_Name_Latin("LNAME");
-    user_name->set_Master_Ctrl_ID("USER_ID");
+    Place_Attr_Key_Controls(*this, F_Frm_Name)
+        ->set_OnValidate([this](O_Control* sender, T_Logic& ok) { USER_IDValidate(sender, ok); });
 
     F_Grid = Place_Control<O_Grid>(this, "CTRLS_GRID", 8, 72, 884, 400);
     F_Grid->set_ID("CTRLS_GRID");

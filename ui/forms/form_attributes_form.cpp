@@ -82,35 +82,17 @@ void TForm_Attrubutes::Design() {
     prop->OnStartForm = [this](plat::Component* sender) { O_PFrmProp1StartForm(sender); };
     prop->OnDoIt = [this](plat::Component* sender) { O_PFrmProp1DoIt(sender); };
 
-    auto* company =
-        Place_Attr_Control<O_EDIT>(this, this, "COMPANY_ID", 10, "", "", "COMP_ID");
-    company->set_Tbl_Key_Order(1);
-    company->set_Visible(false);
-    company->set_OnInitData(
-        [this](O_Control* sender) { sender->set_AsText(Get_Session_Comp_Id(session_id())); });
-    auto* form_name = Place_Attr_Control<O_EDIT>(this, this, "FORM_NAME", 10, "", "", "FORM_NAME");
-    form_name->set_Tbl_Key_Order(2);
-    form_name->set_Visible(false);
-    form_name->set_OnInitData([this](O_Control* sender) { sender->set_AsText(F_Frm_Name); });
-    auto* user = Place_Attr_Control<O_EDIT>(this, this, "USER_ID", 40, "رقم المستخدم", "User ID",
-                                            "USER_ID");
-    user->set_Tbl_Key_Order(3);
-    user->set_Dict_ID("S_USER");
-    user->set_Validate_On_Change_Only(Logic_True);
+    O_EDIT* user = Place_Attr_Key_Controls(*this, F_Frm_Name);
     user->set_OnValidate([this](O_Control* sender, T_Logic& ok) { USER_IDValidate(sender, ok); });
     user->set_OnPreValidate(
         [this](O_Control* sender, T_Logic& ok) { USER_IDPreValidate(sender, ok); });
-    auto* user_name = Place_Attr_Control<O_Display_Text_Edit>(this, this, "USER_NAME_CTRL", 66,
-                                                              "إسم المستخدم", "User Name");
-    user_name->set_Fld_Name_Arab("ANAME");
-    user_name->set_Fld_Name_Latin("LNAME");
-    user_name->set_Master_Ctrl_ID("USER_ID");
     auto* machine = Place_Attr_Control<O_Display_Text_Edit>(this, this, "MACHINE_NAME", 92,
                                                             "إسم الجهاز", "Machine Name");
     machine->set_OnInitData([](O_Control* sender) { sender->set_AsText(Get_Computer_Name()); });
     Place_Attr_Control<O_CHECKBOX>(this, this, "BY_MACHINE_NAME", 118, "بإسم الجهاز",
                                    "By Machine Name")
-        ->set_OnChangeValue([this](plat::Component* sender) { By_Machine_NameChangeValue(sender); });
+        ->set_OnChangeValue(
+            [this](plat::Component* sender) { By_Machine_NameChangeValue(sender); });
 
     auto* pages = Place_Control<O_PageControl>(this, "PAGES", 8, 150, 440, 170);
     auto* sheet = plat::Make<plat::Tab_Sheet>(this);
@@ -118,8 +100,8 @@ void TForm_Attrubutes::Design() {
     sheet->set_PageControl(pages);
     pages->set_DualCaptions({"المواصفات العامة"});
     pages->set_LatinCaptions({"Basic Setting"});
-    Place_Attr_Control<O_ComboBox>(sheet, this, "DEFAULT_PRINTER", 8, "الطابعة ",
-                                   "Default Printer", "DEFAULT_PRINTER");
+    Place_Attr_Control<O_ComboBox>(sheet, this, "DEFAULT_PRINTER", 8, "الطابعة ", "Default Printer",
+                                   "DEFAULT_PRINTER");
     Place_Attr_Control<O_CHECKBOX>(sheet, this, "PRN_ADD", 34, "تتم الطباعة مع الإضافة",
                                    "Print with Add", "PRN_ADD");
     Place_Attr_Control<O_CHECKBOX>(sheet, this, "PRN_MOD", 60, "تتم الطباعة مع التعديل",
@@ -129,6 +111,29 @@ void TForm_Attrubutes::Design() {
                                    "Confirm Message Before Printing", "CONFIRM_PRINT");
     Place_Attr_Control<O_CHECKBOX>(sheet, this, "S_SAVE_TRANS_LOG", 112, "حفظ تغييرات البيانات",
                                    "Save Data Entry Changes");
+}
+
+O_EDIT* Place_Attr_Key_Controls(O_Form& form, const std::string& frm_name) {
+    auto* company = Place_Attr_Control<O_EDIT>(&form, &form, "COMPANY_ID", 10, "", "", "COMP_ID");
+    company->set_Tbl_Key_Order(1);
+    company->set_Visible(false);
+    company->set_OnInitData(
+        [&form](O_Control* sender) { sender->set_AsText(Get_Session_Comp_Id(form.session_id())); });
+    auto* name = Place_Attr_Control<O_EDIT>(&form, &form, "FORM_NAME", 10, "", "", "FORM_NAME");
+    name->set_Tbl_Key_Order(2);
+    name->set_Visible(false);
+    name->set_OnInitData([&frm_name](O_Control* sender) { sender->set_AsText(frm_name); });
+    auto* user = Place_Attr_Control<O_EDIT>(&form, &form, "USER_ID", 40, "رقم المستخدم", "User ID",
+                                            "USER_ID");
+    user->set_Tbl_Key_Order(3);
+    user->set_Dict_ID("S_USER");
+    user->set_Validate_On_Change_Only(Logic_True);
+    auto* user_name = Place_Attr_Control<O_Display_Text_Edit>(&form, &form, "USER_NAME_CTRL", 66,
+                                                              "إسم المستخدم", "User Name");
+    user_name->set_Fld_Name_Arab("ANAME");
+    user_name->set_Fld_Name_Latin("LNAME");
+    user_name->set_Master_Ctrl_ID("USER_ID");
+    return user;
 }
 
 bool TForm_Attrubutes::Related_Is_Data_Entry() const {
@@ -178,8 +183,7 @@ void TForm_Attrubutes::Fill_Printers() {
     if (list == nullptr) return;
     list->clear_Lists();
     list->Add_Item("", "", "الطابعة الحالية", "Default Printer");
-    list->Add_Item(All_Users_Owner, All_Users_Owner, "الإختيار عند الطباعة",
-                   "Choose on Printing");
+    list->Add_Item(All_Users_Owner, All_Users_Owner, "الإختيار عند الطباعة", "Choose on Printing");
     for (const std::string& printer : plat::Printer::Printers())
         list->Add_Item(printer, printer, printer, printer);
 }

@@ -12,7 +12,14 @@
 namespace qzv {
 
 class O_Control;
+class O_EDIT;
 class O_Flds;
+
+// The key controls of an attributes form: COMPANY_ID (hidden, key order 1, the session's
+// company), FORM_NAME (hidden, key order 2, the name the reference holds) and USER_ID (key order
+// 3, dictionary S_USER, validated on change only) with USER_NAME_CTRL showing the user's name.
+// Answers USER_ID.
+O_EDIT* Place_Attr_Key_Controls(O_Form& form, const std::string& frm_name);
 
 class TForm_Attrubutes : public O_PForm {
 protected:
