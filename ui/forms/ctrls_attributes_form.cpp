@@ -23,6 +23,7 @@
 #include "ui/forms/form_attributes_form.h"
 #include "ui/forms/form_ctrl_security.h"
 #include "ui/forms/form_layout.h"
+#include "ui/forms/form_popup.h"
 #include "ui/forms/search_forms.h"
 #include "ui/grids/column_kinds.h"
 #include "ui/grids/db_grid.h"
@@ -488,15 +489,21 @@ void TCtrls_Attributes_Form::Notification(plat::Component* c, plat::Operation op
     if (c == F_Grid) F_Grid = nullptr;
 }
 
-void Show_Ctrls_Attributes_Form(o_preForm& form) {
+void Show_Ctrls_Attributes_Form(o_preForm& form, std::string_view form_name) {
     plat::Owned<TCtrls_Attributes_Form> attributes{plat::Make<TCtrls_Attributes_Form>(nullptr)};
     attributes->set_release_On_Close(false);
     attributes->set_session_id(form.session_id());
     attributes->set_Frm(&form);
-    attributes->set_Frm_Name(form.Name());
+    attributes->set_Frm_Name(form_name);
     attributes->set_Language(form.Language());
     attributes->set_Show_Hidden(Logic_True);
     attributes->Show_Form(Logic_True, Logic_True);
+}
+
+void Install_Ctrls_Attributes_Form() {
+    Form_Admin_Forms().Ctrl_Attributes = [](O_MedForm& form, const std::string& form_name) {
+        Show_Ctrls_Attributes_Form(form, form_name);
+    };
 }
 
 }  // namespace qzv

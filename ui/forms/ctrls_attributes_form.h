@@ -99,8 +99,10 @@ private:
     T_Logic F_Show_Hidden = Logic_False;
 };
 
-// Opens the control-attributes form of the form modally, elements in CONTROL_IS_HIDDEN listed,
-// and frees it.
-void Show_Ctrls_Attributes_Form(o_preForm& form);
+// Opens the control-attributes form of the form (its rows kept under the form name) modally, in
+// the form's session and language, elements in CONTROL_IS_HIDDEN listed, and frees it.
+void Show_Ctrls_Attributes_Form(o_preForm& form, std::string_view form_name);
+// Makes Show_Ctrls_Attributes_Form the opener of a form's "Ctrls Attributes" popup entry.
+void Install_Ctrls_Attributes_Form();
 
 }  // namespace qzv

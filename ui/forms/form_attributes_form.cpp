@@ -17,6 +17,7 @@
 #include "ui/controls/display_boxes.h"
 #include "ui/controls/page_control.h"
 #include "ui/forms/form_layout.h"
+#include "ui/forms/form_popup.h"
 
 namespace qzv {
 
@@ -239,13 +240,20 @@ void TForm_Attrubutes::Notification(plat::Component* c, plat::Operation op) {
     if (op == plat::Operation::remove && c == f_related_form) f_related_form = nullptr;
 }
 
-void Show_Form_Attributes_Form(O_Form& form) {
+void Show_Form_Attributes_Form(O_Form& form, std::string_view form_name) {
     plat::Owned<TForm_Attrubutes> attributes{plat::Make<TForm_Attrubutes>(nullptr, &form)};
     attributes->set_release_On_Close(false);
     attributes->set_session_id(form.session_id());
-    attributes->set_Frm_Name(form.Name());
+    attributes->set_Frm_Name(form_name);
     attributes->set_Language(form.Language());
     attributes->Show_Form(Logic_True, Logic_True);
+}
+
+void Install_Form_Attributes_Form() {
+    Form_Admin_Forms().Form_Attributes = [](O_MedForm& form, const std::string& form_name) {
+        if (auto* related = dynamic_cast<O_Form*>(&form))
+            Show_Form_Attributes_Form(*related, form_name);
+    };
 }
 
 }  // namespace qzv

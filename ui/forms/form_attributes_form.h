@@ -75,7 +75,10 @@ private:
     std::string F_Frm_Name;
 };
 
-// Opens the form-attributes form of the form modally and frees it.
-void Show_Form_Attributes_Form(O_Form& form);
+// Opens the form-attributes form of the form (its rows kept under the form name) modally, in the
+// form's session and language, and frees it.
+void Show_Form_Attributes_Form(O_Form& form, std::string_view form_name);
+// Makes Show_Form_Attributes_Form the opener of a form's "Property" popup entry.
+void Install_Form_Attributes_Form();
 
 }  // namespace qzv

@@ -20,7 +20,9 @@
 #include "db/new_database.h"
 #include "dictionary/form_registries.h"
 #include "tests/db/db_fixture.h"
+#include "tests/ui/controls/modal_run_support.h"
 #include "tests/ui/forms/med_form_support.h"
+#include "ui/forms/form_popup.h"
 #include "ui/forms/search_forms.h"
 #include "ui/grids/column_kinds.h"
 #include "ui/grids/db_grid.h"
@@ -142,6 +144,34 @@ TEST_P(Ctrls_Attributes, TheElementsAreListedInTheirOrder) {
     EXPECT_EQ(std::count(shown.begin(), shown.end(), "NOTE2"), 0);
     EXPECT_EQ(std::count(shown.begin(), shown.end(), "NOTE1"), 0);
     EXPECT_EQ(std::count(shown.begin(), shown.end(), "ITEM_NAME"), 1);
+}
+
+TEST_P(Ctrls_Attributes, ThePopupEntryOpensItOverTheForm) {
+    Install_Ctrls_Attributes_Form();
+    Item_Form& f = **inspected;
+    f.set_Language(LATIN);
+    o_preForm* frm = nullptr;
+    std::string name, listed_first;
+    T_Logic hidden = Logic_False;
+    T_Language language = ARABIC;
+    {
+        test::Modal_Watch<TCtrls_Attributes_Form> watch([&](TCtrls_Attributes_Form& form) {
+            frm = form.Frm();
+            name = form.Frm_Name();
+            hidden = form.Show_Hidden();
+            language = form.Language();
+            listed_first = form.Ctrls_Grid()->Get_astext("CTRL_NAME", 1);
+            form.Close();
+        });
+        f.Open_Ctrl_Attributes_Form(nullptr);
+        EXPECT_TRUE(watch.Seen());
+    }
+    Form_Admin_Forms() = {};
+    EXPECT_EQ(frm, &f);
+    EXPECT_EQ(name, "ITEM_FORM");
+    EXPECT_EQ(hidden, Logic_True);
+    EXPECT_EQ(language, LATIN);
+    EXPECT_EQ(listed_first, "PAGE_NOTES");  // started
 }
 
 TEST_P(Ctrls_Attributes, TheEditRulesOfTheCells) {

@@ -16,8 +16,10 @@
 #include "dictionary/form_registries.h"
 #include "platform/gui/printer.h"
 #include "tests/db/db_fixture.h"
+#include "tests/ui/controls/modal_run_support.h"
 #include "tests/ui/forms/med_form_support.h"
 #include "ui/controls/combo_boxes.h"
+#include "ui/forms/form_popup.h"
 
 namespace qzv {
 namespace {
@@ -111,6 +113,24 @@ TEST_P(Form_Attributes_Form, TheDesignAndThePrinterList) {
     form->Ctrl("BY_MACHINE_NAME")->set_AsLogic(Logic_False);
     form->By_Machine_NameChangeValue(nullptr);
     EXPECT_EQ(form->Ctrl("USER_ID")->AsText(), "");
+}
+
+TEST_P(Form_Attributes_Form, ThePropertyEntryOpensItForTheForm) {
+    Install_Form_Attributes_Form();
+    O_Form* form_seen = nullptr;
+    std::string name;
+    {
+        test::Modal_Watch<TForm_Attrubutes> watch([&](TForm_Attrubutes& form) {
+            form_seen = form.related_form();
+            name = form.Frm_Name();
+            form.Close();
+        });
+        (*related)->Open_Form_Attributes_Form(nullptr);
+        EXPECT_TRUE(watch.Seen());
+    }
+    Form_Admin_Forms() = {};
+    EXPECT_EQ(form_seen, related->get());
+    EXPECT_EQ(name, "ITEM_FORM");
 }
 
 TEST_P(Form_Attributes_Form, RowsOfAUserAllUsersAndTheMachineAreReadByTheForm) {
