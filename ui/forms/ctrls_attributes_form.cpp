@@ -401,9 +401,7 @@ void TCtrls_Attributes_Form::O_PFrmProp1DoIt(plat::Component* sender) {
     O_Flds keys;
     Ctrls_GridKey_Flds_Event(keys);
     int result = Delete_Recs(sid, Ctrl_Attrs_Tbl, &keys, "");
-    for (int row = 1; row <= F_Grid->Row_Count(); ++row)
-        if (F_Grid->Get_aslogic("CHANGED", row) != Logic_True)
-            F_Grid->Set_Row_Changed(row, Logic_False);
+    // The grid's On_Save_Row keeps the rows whose CHANGED is not '1' out of the save.
     if (result == 0) result = F_Grid->Save_Grid();
     if (result == 0)
         result = Delete_Recs(sid, Ctrl_Attrs_Tbl, nullptr,
