@@ -148,6 +148,9 @@ int Upgrade_System_Tables(std::string_view session_id) {
         {"S_DICT_TBL", {"S_PARAM;M"}},
         {"S_CAPTION_TEXT_TBL", {"TEXTS;M;100"}},
         {"S_FORM_ATTR_TBL", {"S_PARAM;M"}},
+        // The workstation flag, printer and print switches the form-attributes form writes.
+        {"S_FORM_ATTR_TBL",
+         {"REC_OWNER;C;1", "DEFAULT_PRINTER;C;250", "PRN_ADD;L", "PRN_MOD;L", "CONFIRM_PRINT;L"}},
         {"S_CTRL_ATTR_TBL", {"S_PARAM;M"}},
         // The attribute columns the control-properties form writes, for a database made when
         // the table did not declare them yet.

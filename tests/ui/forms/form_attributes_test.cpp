@@ -28,12 +28,6 @@ protected:
         if (HasFatalFailure()) return;
         ASSERT_EQ(Make_New_Database(sid_, *Get_Sys_DB_Info(sid_), seed()), 0);
         Clear_Form_Registries();
-        // The form-attribute columns besides those every system table has.
-        for (const char* column : {"REC_OWNER", "PRN_ADD", "PRN_MOD", "CONFIRM_PRINT"})
-            outside_.execute("ALTER TABLE " + phys("S_FORM_ATTR_TBL") + " ADD COLUMN " + column +
-                             " VARCHAR(1)");
-        outside_.execute("ALTER TABLE " + phys("S_FORM_ATTR_TBL") +
-                         " ADD COLUMN Default_Printer VARCHAR(100)");
         form.emplace(plat::Make<Item_Form>(nullptr));
         (*form)->Assign_Session_Id(sid_);
     }
