@@ -10,9 +10,8 @@ void O_Suite_module_List::fill_module_list(Text_Lines& list) const {
     for (int i = 0; i < count(); ++i) list.add(Get_Item(i)->f_module_id);
 }
 
-void O_Suite_module_List::Add_sub_Module(std::string_view module_id,
-                                         std::string_view sub_module_id, std::string_view aname,
-                                         std::string_view lname) {
+void O_Suite_module_List::Add_sub_Module(std::string_view module_id, std::string_view sub_module_id,
+                                         std::string_view aname, std::string_view lname) {
     if (Is_Empty_Text(sub_module_id)) return;
     Add_Suite_module(module_id, "", "")
         ->f_sub_module_list.Add_Suite_sub_module(sub_module_id, aname, lname);

@@ -57,8 +57,7 @@ void place_kept_aside(o_main_menu& menu, const std::vector<O_Menu_Item*>& kept) 
 
 // ---- Single menu rows
 
-int Save_Menu_Item_Row(std::string_view session_id, std::string_view module_id,
-                       O_Menu_Item& item) {
+int Save_Menu_Item_Row(std::string_view session_id, std::string_view module_id, O_Menu_Item& item) {
     O_Flds row;
     item.Menu2Flds(row);
     return Save_Menu_Row(session_id, module_id, module_id, row);
@@ -136,8 +135,7 @@ o_main_menu* Create_Module_Main_Menu(std::string_view session_id, std::string_vi
     return menu;
 }
 
-int Load_Module_Main_Menu(std::string_view module_id, std::string_view comp_id,
-                          o_main_menu& menu) {
+int Load_Module_Main_Menu(std::string_view module_id, std::string_view comp_id, o_main_menu& menu) {
     menu.FModule_Id = std::string(module_id);
     menu.F_Comp_Id = std::string(comp_id);
     if (Copy_Loaded_Module_Menu(menu) == 0) {
@@ -158,8 +156,8 @@ int Load_Design_Menu(std::string_view module_id, o_main_menu& menu) {
     for (int i = 0; i < modules.count(); ++i) {
         TDLLModule* data_module = modules.get_item(i);
         if (!data_module || !Same_Text(data_module->Module_Id, module_id)) continue;
-        auto* design = dynamic_cast<O_QZVMenu*>(
-            data_module->Get_Menu_By_id(menu.FId, menu.F_sub_menu_id));
+        auto* design =
+            dynamic_cast<O_QZVMenu*>(data_module->Get_Menu_By_id(menu.FId, menu.F_sub_menu_id));
         if (!design || design->Sub_Menu_Id != menu.F_sub_menu_id) continue;
         menu.Assign_From_QZVMenu(design);
         Assign_Menu_Dicts(menu.f_session_id, menu);
@@ -179,8 +177,8 @@ int Apply_Menu_Rows(std::string_view session_id, std::string_view module_id, o_m
     if (menu.FId != "1") where += " and MAIN_MENU=" + Sql_Text_Literal(menu.FId);
     std::string filter(condition);
     if (!module_id.empty()) {
-        const std::string modules = "(MODULE_ID=" + Sql_Text_Literal(module_id) +
-                                    " OR MODULE_ID<" + Sql_Text_Literal(every_module_id) + ")";
+        const std::string modules = "(MODULE_ID=" + Sql_Text_Literal(module_id) + " OR MODULE_ID<" +
+                                    Sql_Text_Literal(every_module_id) + ")";
         filter = filter.empty() ? modules : filter + " and " + modules;
     }
     if (!filter.empty()) where += " and " + filter;

@@ -58,8 +58,7 @@ public:
     O_Menu_Item* Get_Menu_By_Dict_ID(std::string_view dict_id) const;
     O_Menu_Item* Get_Menu_By_Form_param(std::string_view form_id,
                                         std::string_view form_param) const;
-    O_Menu_Item* Get_Menu_By_form_Dict_ID(std::string_view form_id,
-                                          std::string_view dict_id) const;
+    O_Menu_Item* Get_Menu_By_form_Dict_ID(std::string_view form_id, std::string_view dict_id) const;
     // The first item, depth-first, for which the test answers true.
     O_Menu_Item* Find_Item(const std::function<bool(O_Menu_Item*)>& test) const;
 

@@ -83,13 +83,15 @@ std::string O_Menu_Item::Form_id() {
 
 std::string O_Menu_Item::ACaption() const {
     std::string text = FACaption;
-    if (Is_Empty_Text(text) && !Is_Empty_Text(FDict_Id) && f_dict) text = f_dict->Obj_Name().AText();
+    if (Is_Empty_Text(text) && !Is_Empty_Text(FDict_Id) && f_dict)
+        text = f_dict->Obj_Name().AText();
     return caption_text(FCaption_Id, text, true);
 }
 
 std::string O_Menu_Item::LCaption() const {
     std::string text = FLCaption;
-    if (Is_Empty_Text(text) && !Is_Empty_Text(FDict_Id) && f_dict) text = f_dict->Obj_Name().LText();
+    if (Is_Empty_Text(text) && !Is_Empty_Text(FDict_Id) && f_dict)
+        text = f_dict->Obj_Name().LText();
     return caption_text(FCaption_Id, text, false);
 }
 
