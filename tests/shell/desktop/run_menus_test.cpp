@@ -62,10 +62,14 @@ TEST_F(Run_Menus, CaptionsCarryTheAcceleratorOfTheListOrder) {
         const char* shown;
     };
     const Case cases[] = {
-        {"ملفات", "Files", 0, "Files"},   {"ملفات", "Files", 1, "&1 Files"},
-        {"ملفات", "Files", 9, "&9 Files"}, {"ملفات", "Files", 10, "&A Files"},
-        {"ملفات", "Files", 11, "&B Files"}, {"-", "Files", 3, "-"},
-        {"ملفات", "-", 3, "-"},            {"", " ", 2, "-"},
+        {"ملفات", "Files", 0, "Files"},
+        {"ملفات", "Files", 1, "&1 Files"},
+        {"ملفات", "Files", 9, "&9 Files"},
+        {"ملفات", "Files", 10, "&A Files"},
+        {"ملفات", "Files", 11, "&B Files"},
+        {"-", "Files", 3, "-"},
+        {"ملفات", "-", 3, "-"},
+        {"", " ", 2, "-"},
     };
     O_Menu_Item* item = menu->Create_Menu_Item();
     for (const Case& c : cases) {
