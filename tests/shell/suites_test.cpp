@@ -11,14 +11,19 @@ namespace {
 
 class Suites : public ::testing::Test {
 protected:
-    void TearDown() override {
-        Suite_List().Free_Suites();
+    void SetUp() override {
+        own_ids_ = Own_Module_Ids();
         Own_Module_Ids().clear();
     }
+    void TearDown() override {
+        Suite_List().Free_Suites();
+        Own_Module_Ids() = own_ids_;
+    }
+
+    Text_Lines own_ids_;
 };
 
 TEST_F(Suites, AModulesTextAddsEachModuleOnce) {
-    Own_Module_Ids().clear();
     O_Suite* suite = Suite_List().Add_Suite_with_modules("FIN", "مالية", "Finance", "GL;ar;GL");
     ASSERT_EQ(suite->Modules_List.count(), 2);
     EXPECT_EQ(suite->Modules_List.Get_Item(0)->f_module_id, "GL");

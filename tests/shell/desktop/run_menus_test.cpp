@@ -26,8 +26,8 @@ protected:
         Set_Active_Main_Menu(nullptr);
         Loaded_Main_Menus().Clear();
         Suite_List().Free_Suites();
-        Main_Sys_Params().set_Lang1(ARABIC);
-        Main_Sys_Params().set_Lang2(LATIN);
+        Main_Sys_Params().set_Lang1(lang1_);
+        Main_Sys_Params().set_Lang2(lang2_);
     }
 
     // An item of the menu placed under the father (at the top without one).
@@ -51,6 +51,8 @@ protected:
     }
 
     Startup startup_;
+    const T_Language lang1_ = Main_Sys_Params().Lang1();
+    const T_Language lang2_ = Main_Sys_Params().Lang2();
     plat::Owned<o_main_menu> menu{plat::Make<o_main_menu>(nullptr)};
 };
 
