@@ -110,8 +110,9 @@ TEST_P(Menu_Row_Apply, SingleRowsAreSavedAndDeletedWithTheActiveMenu) {
     record.Add_Text_Fld("Module_Id", "GL");
     ASSERT_EQ(Save_Menu_Row_From_Flds(sid_, record), 0);
     EXPECT_EQ(father_of("JVR_STD"), "FILES");
-    EXPECT_EQ(count("S_MENU_TBL", "MENU_ID='JVR_STD' AND COMP_ID='001' AND MAIN_MENU='1' AND "
-                                  "MODULE_ID='GL' AND FATHER_ID='FILES' AND ACCESSTYPE='READWRITE'"),
+    EXPECT_EQ(count("S_MENU_TBL",
+                    "MENU_ID='JVR_STD' AND COMP_ID='001' AND MAIN_MENU='1' AND "
+                    "MODULE_ID='GL' AND FATHER_ID='FILES' AND ACCESSTYPE='READWRITE'"),
               1);
     record.put_text("LCAPTION", "Vouchers");
     ASSERT_EQ(Save_Menu_Row_From_Flds(sid_, record), 0);
