@@ -199,16 +199,21 @@ int get_distr_dict_list(std::string_view session_id, std::string_view module_id,
 
 // ---- Menu entry rows
 
-int Save_Menu_Item_Row(std::string_view session_id, std::string_view module_id,
-                       const o_obj_Menu_Item& item) {
+int Save_Menu_Row(std::string_view session_id, std::string_view module_id,
+                  std::string_view main_menu_id, O_Flds& row) {
     O_Flds keys;
     keys.Add_Text_Fld("COMP_ID", Get_Session_Comp_Id(session_id));
-    keys.Add_Text_Fld("MENU_ID", item.menu_Id());
+    keys.Add_Text_Fld("MENU_ID", row.get_text("MENU_ID"));
+    row.Add_Text_Fld("MODULE_ID", module_id);
+    row.Add_Text_Fld("MAIN_MENU", main_menu_id);
+    return Save_Std_Rec(session_id, module_id, "S_Menu_Tbl", row, keys);
+}
+
+int Save_Menu_Item_Row(std::string_view session_id, std::string_view module_id,
+                       const o_obj_Menu_Item& item) {
     O_Flds row;
     item.Menu2Flds(row);
-    row.Add_Text_Fld("MODULE_ID", module_id);
-    row.Add_Text_Fld("MAIN_MENU", module_id);
-    return Save_Std_Rec(session_id, module_id, "S_Menu_Tbl", row, keys);
+    return Save_Menu_Row(session_id, module_id, module_id, row);
 }
 
 // ---- Globals

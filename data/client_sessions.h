@@ -132,6 +132,11 @@ private:
 // emptied (not freed) and filled; each entry is marked as a distributor dictionary. 0.
 int get_distr_dict_list(std::string_view session_id, std::string_view module_id, O_List& dict_list);
 
+// Saves the row of a menu entry (its MENU_ID and values) into S_Menu_Tbl keyed by the session's
+// company and the menu id (updated when it exists, else inserted), with MODULE_ID and MAIN_MENU
+// added. Answers the save's result (0 on success).
+int Save_Menu_Row(std::string_view session_id, std::string_view module_id,
+                  std::string_view main_menu_id, O_Flds& row);
 // Saves the menu entry as the row of S_Menu_Tbl keyed by the session's company and the entry's
 // menu id (updated when it exists, else inserted), with MODULE_ID and MAIN_MENU the module id.
 // Answers the save's result (0 on success).

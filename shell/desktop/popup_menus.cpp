@@ -4,6 +4,7 @@
 #include "core/system_params.h"
 #include "core/text_basics.h"
 #include "data/users_groups.h"
+#include "shell/desktop/menu_trees.h"
 
 namespace qzv {
 
@@ -13,22 +14,11 @@ bool is_hidden_mode(T_Control_Mode mode) {
     return mode == CONTROL_IS_HIDDEN || mode == CONTROL_IS_ALWAYS_HIDDEN;
 }
 
-// The character after "&": '0' + n below 10, 'A' + n - 10 from 10 on; -1 gives '/'.
-char accelerator_char(int order) {
-    return order < 10 ? static_cast<char>('0' + order) : static_cast<char>('A' + order - 10);
-}
-
 o_popup_menu_item* find_in(plat::Menu_Item* item, std::string_view name) {
     if (Same_Text(item->Name(), name)) return dynamic_cast<o_popup_menu_item*>(item);
     for (int i = 0; i < item->Count(); ++i)
         if (o_popup_menu_item* found = find_in(item->Items(i), name)) return found;
     return nullptr;
-}
-
-// Frees the item with everything under it, the last first.
-void free_tree(plat::Menu_Item* item) {
-    while (item->Count() > 0) free_tree(item->Items(item->Count() - 1));
-    item->Free();
 }
 
 }  // namespace
@@ -100,7 +90,7 @@ void o_popup_menu_item::Refresh_Caption() {
     if (f_is_separator == Logic_True)
         set_Caption(text);
     else
-        set_Caption(std::string("&") + accelerator_char(f_order) + " " + text);
+        set_Caption(std::string("&") + Accelerator_Char(f_order) + " " + text);
     for (int i = 0; i < Count(); ++i)
         if (o_popup_menu_item* item = get_item(i)) item->Refresh_Caption();
 }
@@ -150,7 +140,7 @@ void O_PopupMenu::set_menus_order() {
 }
 
 void O_PopupMenu::Clear_Menus() {
-    while (Items().Count() > 0) free_tree(Items().Items(Items().Count() - 1));
+    while (Items().Count() > 0) Free_Menu_Tree(Items().Items(Items().Count() - 1));
 }
 
 o_popup_menu_item* O_PopupMenu::get_item(int index) const {
