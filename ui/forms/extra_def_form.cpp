@@ -190,8 +190,7 @@ void TExtra_Def_Form::Design_Grid() {
 
 void TExtra_Def_Form::FormStart(plat::Component* sender) {
     (void)sender;
-    Fill_List_With_Dicts_By_Status(Owner_Module_Id(), *F_DICT_LIST, Owner_Statuses, Logic_True,
-                                   "");
+    Fill_List_With_Dicts_By_Status(Owner_Module_Id(), *F_DICT_LIST, Owner_Statuses, Logic_True, "");
     Fill_List_With_Dicts_By_Status("", *F_ADD_DICT_LIST, Owner_Statuses, Logic_False, f_dict_id);
 }
 
@@ -238,8 +237,8 @@ void TExtra_Def_Form::Fill_Related_Names() {
     O_Grid& grid = *F_EXTRA_DEF_GRID;
     for (int row = 1; row <= grid.Row_Count(); ++row) {
         if (grid.Empty_Row(row) == Logic_True) continue;
-        const int item = F_ADD_DICT_LIST->Get_Value_Index(Get_Lang1(),
-                                                          grid.Get_astext(Related_Col, row));
+        const int item =
+            F_ADD_DICT_LIST->Get_Value_Index(Get_Lang1(), grid.Get_astext(Related_Col, row));
         if (item < 0) continue;
         grid.Set_atext(Name_Col, row, F_ADD_DICT_LIST->Get_AItem(item));
         grid.Set_ltext(Name_Col, row, F_ADD_DICT_LIST->Get_LItem(item));

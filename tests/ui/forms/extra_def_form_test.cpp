@@ -73,9 +73,9 @@ protected:
     }
     // The stored rows of the owner, ordered by RELATED_DICT.
     std::string stored_rows() {
-        auto r = outside_.open_query(
-            "SELECT RELATED_DICT, OBJ_ADD, OBJ_SEGMENT, CONT_SIZE FROM " +
-            phys("S_EXTRA_DATA_CONFIG_TBL") + " WHERE DICT_ID = 'ITEMS' ORDER BY RELATED_DICT");
+        auto r = outside_.open_query("SELECT RELATED_DICT, OBJ_ADD, OBJ_SEGMENT, CONT_SIZE FROM " +
+                                     phys("S_EXTRA_DATA_CONFIG_TBL") +
+                                     " WHERE DICT_ID = 'ITEMS' ORDER BY RELATED_DICT");
         std::string text;
         for (; !r->eof(); r->next())
             text += r->value("RELATED_DICT").as_text() + " " + r->value("OBJ_ADD").as_text() +
