@@ -11,42 +11,14 @@
 #include "dictionary/dictionary_entries.h"
 #include "dictionary/dictionary_lists.h"
 #include "dictionary/form_registries.h"
-#include "platform/gui/page_control.h"
 #include "tests/db/db_fixture.h"
+#include "tests/ui/forms/extra_de_form_support.h"
 #include "ui/controls/code_edits.h"
-#include "ui/controls/page_control.h"
 #include "ui/controls/typed_edits.h"
 #include "ui/forms/additional_data.h"
-#include "ui/forms/data_entry_form.h"
-#include "ui/forms/form_properties.h"
 
 namespace qzv {
 namespace {
-
-class Fields_DE_Form : public O_DEForm {
-protected:
-    using O_DEForm::O_DEForm;
-
-public:
-    void Design() override {
-        set_Name("FIELDS_DE_FORM");
-        SetBounds(0, 0, 700, 400);
-        auto* prop = plat::Make<O_DEFrmProp>(this);
-        prop->set_Parent(this);
-        auto* item = plat::Make<O_EDIT>(this);
-        item->set_Name("ITEM_ID");
-        item->set_ID("ITEM_ID");
-        item->set_Parent(this);
-        item->Caption().Assign("الصنف", "Item");
-        auto* pages = plat::Make<O_PageControl>(this);
-        pages->set_Name("PAGES");
-        pages->set_Parent(this);
-        pages->SetBounds(10, 40, 660, 300);
-        auto* sheet = plat::Make<plat::Tab_Sheet>(this);
-        sheet->set_Name("PAGE_MAIN");
-        sheet->set_PageControl(pages);
-    }
-};
 
 class Additional_Fields : public test::Db_Test {
 protected:
@@ -71,10 +43,9 @@ protected:
         Db_Test::TearDown();
     }
     void field(const char* ctrl, const char* order, const char* dict, const char* a_field,
-               const char* l_field, const char* type, const char* l_name,
-               const char* grid = "NO") {
+               const char* l_field, const char* type, const char* l_name, const char* grid = "NO") {
         insert_row("S_FORM_VALUES_TBL", {{"COMP_NO", Get_Session_Comp_Id(sid_)},
-                                         {"FORM_NAME", "FIELDS_DE_FORM__ADD"},
+                                         {"FORM_NAME", "EXTRA_DE_FORM__ADD"},
                                          {"KEY_VAL", a_field},
                                          {"CTRL_NAME", ctrl},
                                          {"CTRL_AVAL", dict},
@@ -88,9 +59,14 @@ protected:
                                                {"GRID_ALIAS", grid},
                                                {"MASTER_DICT_ID", dict}});
     }
-    plat::Owned<Fields_DE_Form> open_form() {
-        plat::Owned<Fields_DE_Form> form{plat::Make<Fields_DE_Form>(nullptr)};
+    plat::Owned<test::Extra_DE_Form> open_form() {
+        plat::Owned<test::Extra_DE_Form> form{plat::Make<test::Extra_DE_Form>(nullptr)};
         form->set_session_id(sid_);
+        auto* item = plat::Make<O_EDIT>(form.get());
+        item->set_Name("ITEM_ID");
+        item->set_ID("ITEM_ID");
+        item->set_Parent(form.get());
+        item->Caption().Assign("الصنف", "Item");
         form->DEForm_ToolBar()->Add_Btn("SYS_BTN_EXTRA_DATA", "", "", "", "", {});
         form->set_Dict_ID("PLAIN");
         return form;
@@ -98,7 +74,7 @@ protected:
 };
 
 TEST_P(Additional_Fields, EachControlGetsItsFirstFieldAsADisplayControl) {
-    Add_Extra_Data_Dict("FIELDS_DE_FORM__ADD");
+    Add_Extra_Data_Dict("EXTRA_DE_FORM__ADD");
     auto form = open_form();
     auto& extra = *dynamic_cast<TAdditional_Data*>(form->Additional_Data_Form()->Controls_Form());
     std::string names;
