@@ -1,6 +1,8 @@
 // The extra-data definition form and the fillers of list boxes with dictionaries.
 #include "ui/forms/extra_def_form.h"
 
+#include <functional>
+
 #include "core/basic_sessions.h"
 #include "core/field_records.h"
 #include "core/text_basics.h"
@@ -45,6 +47,22 @@ O_Column* Add_Def_Column(O_Grid& grid, std::string_view id, T_Control_Type type,
     col->Caption().Assign(a_caption, l_caption);
     col->set_Ctrl_Org_Mode(mode);
     return col;
+}
+
+// A list box of dictionaries at the form's side, not saved; a double click or leaving it
+// validated chooses its selected item.
+O_ListBox* Place_Dict_List(TExtra_Def_Form& form, const char* id, int top, int height,
+                           std::string_view a_caption, std::string_view l_caption,
+                           std::function<void()> choose) {
+    auto* list = Place_Control<O_ListBox>(&form, id, 560, top, 190, height);
+    list->set_ID(id);
+    list->Caption().Assign(a_caption, l_caption);
+    list->set_Saved2Disk(false);
+    list->set_OnDblClick([choose](plat::Component*) { choose(); });
+    list->set_OnValidate([choose](O_Control*, T_Logic& ok) {
+        if (ok == Logic_True) choose();
+    });
+    return list;
 }
 
 }  // namespace
@@ -103,27 +121,14 @@ void TExtra_Def_Form::Design() {
     prop->OnDoIt = [this](plat::Component* sender) { FormDoIt(sender); };
     prop->After_Commit = [this](plat::Component* sender) { FormAfterCommit(sender); };
 
-    F_DICT_LIST = Place_Control<O_ListBox>(this, "DICT_LIST", 560, 40, 190, 170);
-    F_DICT_LIST->set_ID("DICT_LIST");
-    F_DICT_LIST->Caption().Assign("العنصر الرئيسي", "Main Object");
-    F_DICT_LIST->set_Saved2Disk(false);
-    F_DICT_LIST->set_OnDblClick([this](plat::Component*) { Choose_Main_Obj(); });
-    F_DICT_LIST->set_OnValidate([this](O_Control*, T_Logic& ok) {
-        if (ok == Logic_True) Choose_Main_Obj();
-    });
+    F_DICT_LIST = Place_Dict_List(*this, "DICT_LIST", 40, 170, "العنصر الرئيسي", "Main Object",
+                                  [this] { Choose_Main_Obj(); });
     // A new selection not yet chosen shows no rows of another dictionary.
     F_DICT_LIST->set_On_Change_Value([this](plat::Component*) {
         if (F_EXTRA_DEF_GRID != nullptr) F_EXTRA_DEF_GRID->Init_Data();
     });
-
-    F_ADD_DICT_LIST = Place_Control<O_ListBox>(this, "ADD_DICT_LIST", 560, 220, 190, 190);
-    F_ADD_DICT_LIST->set_ID("ADD_DICT_LIST");
-    F_ADD_DICT_LIST->Caption().Assign("عنصر الإضافة", "Added Object");
-    F_ADD_DICT_LIST->set_Saved2Disk(false);
-    F_ADD_DICT_LIST->set_OnDblClick([this](plat::Component*) { Add_Selected_Obj(); });
-    F_ADD_DICT_LIST->set_OnValidate([this](O_Control*, T_Logic& ok) {
-        if (ok == Logic_True) Add_Selected_Obj();
-    });
+    F_ADD_DICT_LIST = Place_Dict_List(*this, "ADD_DICT_LIST", 220, 190, "عنصر الإضافة",
+                                      "Added Object", [this] { Add_Selected_Obj(); });
 
     auto* add_btn = Place_Control<o_button>(this, "add_obj_btn", 520, 300, 30, 25);
     add_btn->Caption().Assign("<", "<");
