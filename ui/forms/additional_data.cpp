@@ -56,15 +56,6 @@ private:
 
 // A new data control of the form, named and identified by the id, bound to the field of that
 // name in both languages.
-template <class T>
-T* New_Data_Ctrl(TAdditional_Data& form, std::string_view id) {
-    T* control = plat::Make<T>(&form);
-    control->set_Name(std::string(id));
-    control->set_ID(id);
-    control->set_Parent(&form);
-    return control;
-}
-
 int Param_Or(const O_CustomControl& control, std::string_view name, int otherwise) {
     return control.is_param_exist(name) ? control.get_param_int(name) : otherwise;
 }
@@ -127,6 +118,7 @@ void TAdditional_Data::add_additional_ctrls() {
     F_Ctrl_Order = 0;
     Free_Built_Ctrls();
     if (Dict_Has_Extra_Data(Dict_ID()) == Logic_True) Add_Extra_Obj_Ctrls();
+    Add_Dict_Field_Ctrls();
     O_DEForm* parent = Parent_DEForm();
     if (Extra_ControlCount() == 0) {
         if (parent != nullptr) parent->Hide_Button("SYS_BTN_EXTRA_DATA");
@@ -177,31 +169,7 @@ O_CustomControl* TAdditional_Data::Add_Extra_Obj_Ctrl(const O_Flds& row) {
     if (Same_Text(Trim_Text(row.AsText("SHOW_TYPE")), "TEXT")) {
         control = New_Data_Ctrl<O_ComboBox>(*this, id);
     } else {
-        switch (dict->Data_Type()) {
-            case IS_DATE: {
-                auto* date = New_Data_Ctrl<O_Date_EDIT>(*this, id);
-                date->set_Date_Type_Original(Logic_True);
-                date->set_Button_Visible(true);
-                control = date;
-                break;
-            }
-            case IS_NUMBER: {
-                auto* number = New_Data_Ctrl<O_Num_EDIT>(*this, id);
-                number->set_Button_Visible(true);
-                control = number;
-                break;
-            }
-            case IS_MEMO:
-                control = New_Data_Ctrl<O_MEMO>(*this, id);
-                height = Memo_Height;
-                break;
-            case IS_LOGIC:
-                control = New_Data_Ctrl<O_CHECKBOX>(*this, id);
-                break;
-            default:
-                control = code = New_Data_Ctrl<O_EDIT>(*this, id);
-                break;
-        }
+        control = New_Typed_Ctrl(dict->Data_Type(), id, true, code, height);
     }
     control->set_Fld_Name_Arab(id);
     control->set_Fld_Name_Latin(id);
@@ -233,6 +201,30 @@ O_CustomControl* TAdditional_Data::Add_Extra_Obj_Ctrl(const O_Flds& row) {
     ++F_Ctrl_Order;
     place(*control, ClientHeight());
     return control;
+}
+
+O_CustomControl* TAdditional_Data::New_Typed_Ctrl(T_Data_Type type, std::string_view id,
+                                                  bool with_buttons, O_EDIT*& code, int& height) {
+    switch (type) {
+        case IS_DATE: {
+            auto* date = New_Data_Ctrl<O_Date_EDIT>(*this, id);
+            date->set_Date_Type_Original(Logic_True);
+            if (with_buttons) date->set_Button_Visible(true);
+            return date;
+        }
+        case IS_NUMBER: {
+            auto* number = New_Data_Ctrl<O_Num_EDIT>(*this, id);
+            if (with_buttons) number->set_Button_Visible(true);
+            return number;
+        }
+        case IS_MEMO:
+            height = Memo_Height;
+            return New_Data_Ctrl<O_MEMO>(*this, id);
+        case IS_LOGIC:
+            return New_Data_Ctrl<O_CHECKBOX>(*this, id);
+        default:
+            return code = New_Data_Ctrl<O_EDIT>(*this, id);
+    }
 }
 
 void TAdditional_Data::Prepare_Code_Ctrl(O_CustomControl& code) {

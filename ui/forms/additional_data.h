@@ -20,6 +20,7 @@ class Tab_Sheet;
 namespace qzv {
 
 class DE_Additional_Data;
+class O_EDIT;
 class O_DEForm;
 
 class TAdditional_Data : public O_Form {
@@ -64,6 +65,13 @@ public:
     O_CustomControl* Add_Extra_Obj_Ctrl(const O_Flds& row);
     // The name edit of a code edit whose dictionary has an Arabic name field.
     O_CustomControl* Add_Name_Ctrl(O_CustomControl& code);
+    // The display controls of the form's additional fields: one per control named in the rows
+    // the form keeps under its name + "__ADD", the first row of each (nothing when the
+    // extra-data registry does not know that name).
+    void Add_Dict_Field_Ctrls();
+    // The display control of a field of the table behind the named control, named control name
+    // + "_" + LFLD_NAME; none when the parent has a control of that name already.
+    O_CustomControl* Add_Dict_Field_Ctrl(std::string_view ctrl_name, const O_Flds& row);
     // A changed code of an edit whose dictionary has a table must exist there.
     void Valid_Extra_Ctrl(O_Control* sender, T_Logic& ok);
     // Below F_Left + 360 the client width becomes F_Left + 380.
@@ -83,6 +91,20 @@ public:
     void Notification(plat::Component* c, plat::Operation op) override;
 
 private:
+    // A new control of the form, named and identified by the id.
+    template <class T>
+    static T* New_Data_Ctrl(TAdditional_Data& form, std::string_view id) {
+        T* control = plat::Make<T>(&form);
+        control->set_Name(std::string(id));
+        control->set_ID(id);
+        control->set_Parent(&form);
+        return control;
+    }
+    // A new control of the kind of the data type: a date edit of the program's date type, a
+    // number edit, a memo (Memo_Height high), a check box, else a code edit (also given in
+    // `code`); the date and number edits show their buttons when asked.
+    O_CustomControl* New_Typed_Ctrl(T_Data_Type type, std::string_view id, bool with_buttons,
+                                    O_EDIT*& code, int& height);
     // The control placed at the running position, which then advances below it, starting a new
     // column past the client height.
     void place(plat::Control& control, int client_height);

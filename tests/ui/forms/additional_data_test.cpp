@@ -19,6 +19,7 @@
 #include "platform/gui/page_control.h"
 #include "tests/db/db_fixture.h"
 #include "tests/ui/controls/control_test_support.h"
+#include "tests/ui/forms/extra_de_form_support.h"
 #include "ui/controls/control_lists.h"
 #include "ui/controls/data_control.h"
 #include "ui/controls/page_control.h"
@@ -29,26 +30,7 @@
 namespace qzv {
 namespace {
 
-class Extra_DE_Form : public O_DEForm {
-protected:
-    using O_DEForm::O_DEForm;
-
-public:
-    void Design() override {
-        set_Name("EXTRA_DE_FORM");
-        SetBounds(0, 0, 700, 400);
-        auto* prop = plat::Make<O_DEFrmProp>(this);
-        prop->set_Parent(this);
-        pages = plat::Make<O_PageControl>(this);
-        pages->set_Name("PAGES");
-        pages->set_Parent(this);
-        pages->SetBounds(10, 40, 660, 300);
-        auto* sheet = plat::Make<plat::Tab_Sheet>(this);
-        sheet->set_Name("PAGE_MAIN");
-        sheet->set_PageControl(pages);
-    }
-    O_PageControl* pages = nullptr;
-};
+using test::Extra_DE_Form;
 
 class Additional_Data : public test::Db_Test {
 protected:
