@@ -44,15 +44,17 @@ void O_MedForm::Load_Form_Attributes() {
     if (Form_Has_Form_Attr(Form_Name()) == Logic_False) return;
     const std::string sid = session_id();
     if (Table_Exist(sid, Form_Attr_Table) != 0) return;
-    const Text_Lines lines{"Select A.* ",
-                           "From &S_FORM_ATTR_TBL A",
+    const Text_Lines lines{"Select A.* ", "From &S_FORM_ATTR_TBL A",
                            "Where A.COMP_ID =" + Sql_Text_Literal(Get_Session_Comp_Id(sid)),
                            "And A.FORM_NAME =" + Sql_Text_Literal(Upper_Text(Name())),
                            "And ( (A.USER_ID =" + Sql_Text_Literal(User_no()) +
                                " OR A.USER_ID =" + Sql_Text_Literal("NO") + ")",
                            "OR (A.USER_ID =" + Sql_Text_Literal(Get_Computer_Name()) +
                                " And A.REC_OWNER =" + Sql_Text_Literal("1") + "))",
-                           "ORDER BY A.REC_OWNER,A.USER_ID Desc"};
+                           // All users' row first, then the user's, then the machine's: the
+                           // later row wins whatever the user id sorts as.
+                           "ORDER BY A.REC_OWNER,CASE WHEN A.USER_ID =" + Sql_Text_Literal("NO") +
+                               " THEN 0 ELSE 1 END"};
     O_Data_Table rows;
     if (Sql_Lines_To_Data_Table(sid, lines, rows) != 0) return;
     // Every row overwrites: the last one read wins.

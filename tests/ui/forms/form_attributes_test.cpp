@@ -82,9 +82,9 @@ TEST_P(Form_Attributes_Db, TheLastRowReadDecidesThePrintFlags) {
         bool with_machine;
         std::string printer;
     };
-    // Under "ORDER BY A.REC_OWNER,A.USER_ID Desc": the machine's row ("1") comes last; "U9"
-    // comes before "NO" and "ADMIN" after it.
-    const Case cases[] = {{"U9", false, "P_NO"},
+    // The machine's row beats the user's, the user's beats all users' ("NO"), whether the user
+    // id sorts before "NO" or after it.
+    const Case cases[] = {{"U9", false, "P_U9"},
                           {"ADMIN", false, "P_ADMIN"},
                           {"U9", true, "P_" + machine},
                           {"ADMIN", true, "P_" + machine}};
