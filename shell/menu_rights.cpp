@@ -79,8 +79,7 @@ int Delete_User_Menu_Perm_Rows(std::string_view session_id, const O_main_Menu_Pe
 int Save_User_Menu_Perms(std::string_view session_id, const O_main_Menu_Perm& perms,
                          std::string_view comp_id, std::string_view obj_type,
                          std::string_view user_id) {
-    if (int r = Delete_User_Menu_Perm_Rows(session_id, perms, obj_type, user_id); r != 0)
-        return r;
+    if (int r = Delete_User_Menu_Perm_Rows(session_id, perms, obj_type, user_id); r != 0) return r;
     for (int i = 0; i < perms.count(); ++i) {
         const O_Menu_Item_Perm* entry = perms.get_item(i);
         if (entry == nullptr || entry->Perm->Has_One_True() != Logic_True) continue;
@@ -186,8 +185,8 @@ int Get_User_Form_Perms(std::string_view session_id, std::string_view user_id,
         perm.Set_Full_Permission();
         return 0;
     }
-    int result = Get_User_Form_Menu_Perm(session_id, user_id, module_id, comp_id, form_id,
-                                         form_id2, dict_id, perm);
+    int result = Get_User_Form_Menu_Perm(session_id, user_id, module_id, comp_id, form_id, form_id2,
+                                         dict_id, perm);
     if (result == 0 || Is_Empty_Text(dict_id)) return result;
     // A form of another module is found through its dictionary entry's module.
     if (const O_Dict* dict = Get_Dict_By_Id(session_id, dict_id))

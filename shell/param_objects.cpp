@@ -16,7 +16,8 @@ Text_Lines Collect_Class_Param_Ids(const O_Abs_Class& object) {
         const O_Abs_Property* prop = object.Props->Get_Prop(i);
         if (prop == nullptr || Is_Empty_Text(prop->Fld_Name())) continue;
         bool listed = false;
-        for (int j = 0; j < ids.count() && !listed; ++j) listed = Same_Text(ids[j], prop->Fld_Name());
+        for (int j = 0; j < ids.count() && !listed; ++j)
+            listed = Same_Text(ids[j], prop->Fld_Name());
         if (!listed) ids.add(prop->Fld_Name());
     }
     return ids;
@@ -43,9 +44,9 @@ int Load_Class_Params_By_Scope(O_Abs_Class& object, bool machine, bool user, boo
     const Text_Lines ids = Collect_Class_Param_Ids(object);
     const std::string& session_id = object.session_id();
     O_Data_Table rows;
-    const int result = Select_Param_Values(session_id, machine_name,
-                                           Get_Session_User_Id(session_id), all_users, user,
-                                           machine, rows, ids);
+    const int result =
+        Select_Param_Values(session_id, machine_name, Get_Session_User_Id(session_id), all_users,
+                            user, machine, rows, ids);
     if (result == 0) Apply_Class_Params(object, rows);
     return result;
 }

@@ -28,8 +28,7 @@ void Owner_Keys(O_Flds& keys, std::string_view obj_type, std::string_view id,
 
 }  // namespace
 
-O_Module_Security_Class* Get_Module_Security(O_Security_Class& object,
-                                             std::string_view module_id) {
+O_Module_Security_Class* Get_Module_Security(O_Security_Class& object, std::string_view module_id) {
     O_Module_Security_Class* module = object.get_Module_Security(module_id);
     if (module == nullptr) {
         module = new O_Module_Security_Class(&object, module_id);  // owned by the object's list
@@ -58,8 +57,8 @@ int Save_Module_Security(const O_Module_Security_Class& module) {
     O_Flds keys;
     for (const char* name : {"MODULE_ID", "COMP_ID", "OBJ_TYPE", "USER_ID"})
         keys.Add_Text_Fld(name, flds->get_text(name));
-    return Save_Std_Rec(module.session_id(), System_Module, owner->F_Module_Table_Info_Name,
-                        *flds, keys);
+    return Save_Std_Rec(module.session_id(), System_Module, owner->F_Module_Table_Info_Name, *flds,
+                        keys);
 }
 
 int Load_Module_Comp_User_Row(O_User& user, std::string_view module_id) {
