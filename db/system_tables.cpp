@@ -254,8 +254,9 @@ std::vector<T_Table_Lines> Table_Columns() {
         {"S_MODULE_USER_TBL",
          Join({&module_user, &Display_Default_Columns()}),
          {"USER_ID;COMP_ID;OBJ_TYPE"}},
+        // ACCESSTYPE holds the longest access keyword, "QUERYREPORT".
         {"S_USER_PERM_TBL",
-         {"OBJ_TYPE;C;1", "MENU_ID;C;50", "ACCESSTYPE;C;10", "PERMISSION;C;20"},
+         {"OBJ_TYPE;C;1", "MENU_ID;C;50", "ACCESSTYPE;C;20", "PERMISSION;C;20"},
          {"USER_ID;COMP_ID;OBJ_TYPE;MENU_ID"}},
         {"S_USER_GRP_TBL", {"GROUP_ID;C;30"}, {"USER_ID;COMP_ID"}},
         // A user's language, close date and defaults per module and company.
