@@ -246,6 +246,27 @@ TEST_P(Security_Rights, ModuleRowsKeyedByTypeAndCompanyRightsDeleted) {
     EXPECT_EQ(count("S_MODULE_USER_TBL", "USER_ID = 'US'"), 0);
 }
 
+TEST_P(Security_Rights, SessionUserWithHisLanguageAndCloseDatePerModuleAndCompany) {
+    user("U1");
+    group("GALL", utNORMAL_USER, true);
+    insert_row("S_MODULE_COMP_USER_TBL", {{"MODULE_ID", "SA"},
+                                          {"COMP_ID", "001"},
+                                          {"USER_ID", "U1"},
+                                          {"LANGUAGE", "1"},
+                                          {"CLOSE_DATE", "2026-03-31"}});
+    Set_Session_User_Id(sid_, "U1");
+    ASSERT_EQ(Login_Session_User(sid_), 0);
+    O_User& u1 = Current_User();
+    EXPECT_EQ(u1.Id(), "U1");
+    EXPECT_EQ(u1.F_Comp_Id, "001");
+    EXPECT_NE(u1.F_Security_Groups.Get("GALL"), nullptr);
+    EXPECT_EQ(u1.F_Lang, ARABIC);
+    ASSERT_EQ(Load_Module_Comp_User_Row(u1, "SA"), 0);
+    EXPECT_EQ(u1.F_Lang, LATIN);
+    EXPECT_EQ(u1.get_Module_Security("SA")->F_Close_Date, "2026-03-31");
+    EXPECT_EQ(Load_Module_Comp_User_Row(u1, "GL"), -1225);
+}
+
 TEST_P(Security_Rights, StoredPasswordIsAHashKeptUnlessANewOneIsTyped) {
     user("CLERK", utNORMAL_USER, "pw;1");
     const std::string stored = stored_word("CLERK");
