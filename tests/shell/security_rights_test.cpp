@@ -16,12 +16,15 @@
 #include "data/permissions.h"
 #include "data/users_groups.h"
 #include "dictionary/business_objects.h"
+#include "dictionary/dictionary_entries.h"
+#include "dictionary/dictionary_lists.h"
 #include "shell/menu_rights.h"
 #include "shell/param_objects.h"
 #include "shell/security_records.h"
 #include "shell/system_dict.h"
 #include "shell/user_login.h"
 #include "tests/db/db_fixture.h"
+#include "tests/dictionary/business_object_test_support.h"
 
 namespace qzv {
 namespace {
@@ -359,6 +362,11 @@ TEST_P(Security_Rights, NoAdministratorIsMadeWithoutAPassword) {
 
 TEST_P(Security_Rights, FormPermissionsFromTheMenuEntryOfTheFormOrItsDictionaryModule) {
     ASSERT_EQ(System_Dict_Start(), 0);
+    const O_Dict* users = Get_Dict_By_Id(sid_, "S_USER");
+    ASSERT_NE(users, nullptr);
+    EXPECT_EQ(users->F_Module_Id, "00");
+    EXPECT_EQ(users->master_Table_Info_Name(), "S_USER_TBL");
+    EXPECT_EQ(users->FSearch, "SEARCH_USER");
     user("CLERK");
     perm_row("U", "CLERK", "M_USERS", "VP", REPORT_ACCESS);
     // The users' form has its menu entry in module "00" only.
@@ -387,14 +395,10 @@ TEST_P(Security_Rights, FormPermissionsFromTheMenuEntryOfTheFormOrItsDictionaryM
     System_Dict_End();
 }
 
-O_Property* Param_Prop(plat::Component* owner, const char* name, const char* fld_name,
-                       const char* designed) {
-    auto* prop = plat::Make<O_Property>(owner);
-    prop->set_Name(name);
-    prop->set_Prop_Type(PROPERTY_TEXT);
-    prop->Value().set_Text(designed);
-    prop->set_Fld_Name(fld_name);
-    return prop;
+// A parameter property with its designed value.
+void Param_Prop(plat::Component* owner, const char* name, const char* fld_name,
+                const char* designed) {
+    test::Make_Property(owner, name, PROPERTY_TEXT, fld_name)->Value().set_Text(designed);
 }
 
 class Params_Object : public O_Abs_Class {
