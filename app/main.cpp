@@ -242,6 +242,10 @@ int report_open(const qzv::T_Open_Request& request, const qzv::T_Open_Result& op
                      "QZV_ADMIN_PASSWORD or start the program on a terminal.\n";
     else if (!state.Problem.empty())
         std::cerr << "qzv: " << state.Problem << ".\n";
+    else if (opened.Admin_Password_Missing)
+        std::cerr << "qzv: the database has no administrator; give the new administrator "
+                  << request.Seed.Admin_Id
+                  << " a password: set QZV_ADMIN_PASSWORD or start the program on a terminal.\n";
     else if (opened.Login_Password_Missing)
         std::cerr << "qzv: no password given for user " << request.User_Id
                   << ": set QZV_PASSWORD or start the program on a terminal to be asked.\n";

@@ -3,7 +3,6 @@
 
 #include "core/digests.h"
 #include "core/main_settings.h"
-#include "core/password_texts.h"
 #include "core/text_basics.h"
 #include "data/params_table.h"
 #include "data/record_reads.h"
@@ -189,22 +188,17 @@ void O_User::SetId(std::string_view value) { O_Security_Class::SetId(value); }
 
 std::unique_ptr<O_Flds> O_User::Obj2Main_Flds() const {
     std::unique_ptr<O_Flds> flds = O_Security_Class::Obj2Main_Flds();
-    std::string stored;
-    if (Is_Login_Password_Hash(F_Password))
-        stored = F_Password;
-    else if (!F_Password.empty())
-        stored = Hash_Login_Password(F_Password);
-    flds->Add_Text_Fld("USER_WORD", stored);
+    // Only a newly typed password is written (as its hash); without one the column is left out,
+    // so that an update keeps the stored hash.
+    if (!F_Password.empty()) flds->Add_Text_Fld("USER_WORD", Hash_Login_Password(F_Password));
     flds->put_logic_param("S_PARAM", expiry_param, f_password_has_expire);
     return flds;
 }
 
 void O_User::Fill_From_Flds(const O_Flds& flds) {
     O_Security_Class::Fill_From_Flds(flds);
-    // A stored hash is kept as it is; an older coded password is decoded, so that the next
-    // write stores its hash.
-    std::string stored = flds.Name_AsText("USER_WORD");
-    F_Password = Is_Login_Password_Hash(stored) ? stored : Decode_Password(stored);
+    // The stored hash stays in the table: a loaded user holds no password.
+    F_Password.clear();
     f_password_has_expire = flds.get_logic_param("S_PARAM", expiry_param);
     F_Site_Id = flds.Name_AsText("SITE_ID");
     F_Site_is_Prefix = flds.Name_AsLogic("SITE_IS_PREFIX");
@@ -301,6 +295,18 @@ int Load_Module_Security_Record(O_Module_Security_Class& module) {
     }
     module.F_User_Type = owner->F_Local_User_Type;
     return result;
+}
+
+int Check_Login_Password(std::string_view session_id, std::string_view user_id,
+                         std::string_view password, O_Flds* user_row) {
+    if (Is_Empty_Text(user_id)) return -1082;
+    O_Flds keys, row;
+    keys.Add_Text_Fld("OBJ_TYPE", "U");
+    keys.Add_Text_Fld("USER_ID", user_id);
+    if (Get_Rec_Where(session_id, "S_USER_TBL", &keys, "", row) != 0) return -1082;
+    if (!Verify_Login_Password(password, row.get_text("USER_WORD"))) return -1084;
+    if (user_row != nullptr) user_row->Assign(row);
+    return 0;
 }
 
 O_User& Current_User() {

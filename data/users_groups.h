@@ -136,7 +136,8 @@ class O_User : public O_Security_Class {
 public:
     O_User();
     void SetId(std::string_view value) override;
-    // Adds USER_WORD (the password's hash) and PASSWORD_HAS_EXPAIRE in S_PARAM.
+    // Adds USER_WORD (the hash of a typed password; left out without one) and
+    // PASSWORD_HAS_EXPAIRE in S_PARAM.
     std::unique_ptr<O_Flds> Obj2Main_Flds() const override;
     void Fill_From_Flds(const O_Flds& flds) override;
     T_Logic Is_Super(std::string_view module_id) const override;
@@ -144,8 +145,8 @@ public:
     T_User_Type Module_User_Type(std::string_view module_id) const override;
     void set_session_id(std::string_view id) { f_user_session_id = id; }
 
-    // The typed password, or after a read the stored hash (Is_Login_Password_Hash); a stored
-    // hash is written back as it is, any other text is hashed when written.
+    // A newly typed password, empty otherwise (a loaded user holds none); only a typed one is
+    // written, as its hash.
     std::string F_Password;
     T_DB_Data F_DB_Data;
     T_Logic f_password_has_expire = Logic_False;
@@ -176,5 +177,12 @@ int Load_Security_Record(std::string_view session_id, O_Security_Class& object);
 // without any takes the owner's own type. 0 when found (or the module table is missing), else the
 // read's code.
 int Load_Module_Security_Record(O_Module_Security_Class& module);
+
+// The one password check of every log-in: the user's record (OBJ_TYPE "U") of S_USER_TBL must
+// exist (-1082, also for a blank id) and the password must verify against its stored hash
+// (-1084; an empty password or an empty stored text never verifies). 0 when it matches, with
+// the record copied into user_row when one is given.
+int Check_Login_Password(std::string_view session_id, std::string_view user_id,
+                         std::string_view password, O_Flds* user_row = nullptr);
 
 }  // namespace qzv

@@ -18,6 +18,8 @@
 #include "core/unique_ids.h"
 #include "data/db_connections.h"
 #include "data/physical_table_names.h"
+#include "data/record_reads.h"
+#include "data/sessions.h"
 #include "data/table_connections.h"
 #include "data/table_registry.h"
 #include "data/transactions.h"
@@ -165,26 +167,7 @@ int Seed_Rows(std::string_view session_id, O_DB_Info& db, const T_New_Database& 
         insert("S_MODULE_COMP_TBL", module_comp);
     }
 
-    O_Flds admin;
-    admin.Add_Text_Fld("OBJ_TYPE", "U");
-    admin.Add_Text_Fld("USER_ID", seed.Admin_Id);
-    admin.Add_Text_Fld("ANAME", seed.Admin_Id);
-    admin.Add_Text_Fld("LNAME", seed.Admin_Id);
-    admin.Add_Text_Fld("USER_TYPE", User_Type_To_Text(utADMIN_USER));
-    admin.Add_Logic_Fld("HELD", Logic_False);
-    admin.Add_Text_Fld("USER_WORD",
-                       Hash_Login_Password(seed.Admin_Password, seed.Password_Iterations));
-    admin.Add_Text_Fld("MODULE_ID", "00");
-    admin.Add_Text_Fld("COMP_ID", seed.Comp_Id);
-    insert("S_USER_TBL", admin);
-
-    O_Flds admin_module;
-    admin_module.Add_Text_Fld("MODULE_ID", "NO");
-    admin_module.Add_Text_Fld("COMP_ID", seed.Comp_Id);
-    admin_module.Add_Text_Fld("OBJ_TYPE", "U");
-    admin_module.Add_Text_Fld("USER_ID", seed.Admin_Id);
-    admin_module.Add_Text_Fld("USER_TYPE", User_Type_To_Text(utADMIN_USER));
-    insert("S_MODULE_USER_TBL", admin_module);
+    if (result == 0) result = Insert_Admin_User(session_id, db, seed);
     return result;
 }
 
@@ -284,6 +267,52 @@ int Insert_System_Row(std::string_view session_id, O_DB_Info& db, std::string_vi
         params.push_back({param.name, plat::Db_Value(param.text)});
     return Execute(session_id, db, "INSERT INTO " + phys + "\n" + Joined(insert.sql), params,
                    "Insert Into " + phys);
+}
+
+int Insert_Admin_User(std::string_view session_id, O_DB_Info& db, const T_New_Database& seed) {
+    if (Is_Empty_Text(seed.Admin_Id) || seed.Admin_Password.empty()) return -1;
+    int result = 0;
+    auto insert = [&](std::string_view table, O_Flds& flds) {
+        if (result == 0) result = Insert_System_Row(session_id, db, table, flds);
+    };
+    O_Flds admin;
+    admin.Add_Text_Fld("OBJ_TYPE", "U");
+    admin.Add_Text_Fld("USER_ID", seed.Admin_Id);
+    admin.Add_Text_Fld("ANAME", seed.Admin_Id);
+    admin.Add_Text_Fld("LNAME", seed.Admin_Id);
+    admin.Add_Text_Fld("USER_TYPE", User_Type_To_Text(utADMIN_USER));
+    admin.Add_Logic_Fld("HELD", Logic_False);
+    admin.Add_Text_Fld("USER_WORD",
+                       Hash_Login_Password(seed.Admin_Password, seed.Password_Iterations));
+    admin.Add_Text_Fld("MODULE_ID", "00");
+    admin.Add_Text_Fld("COMP_ID", seed.Comp_Id);
+    insert("S_USER_TBL", admin);
+
+    O_Flds admin_module;
+    admin_module.Add_Text_Fld("MODULE_ID", "NO");
+    admin_module.Add_Text_Fld("COMP_ID", seed.Comp_Id);
+    admin_module.Add_Text_Fld("OBJ_TYPE", "U");
+    admin_module.Add_Text_Fld("USER_ID", seed.Admin_Id);
+    admin_module.Add_Text_Fld("USER_TYPE", User_Type_To_Text(utADMIN_USER));
+    insert("S_MODULE_USER_TBL", admin_module);
+    return result;
+}
+
+int Create_Default_Admin_User(std::string_view session_id, std::string_view admin_id,
+                              const std::function<std::string()>& ask_password) {
+    O_Flds keys, row;
+    keys.Add_Text_Fld("OBJ_TYPE", "U");
+    keys.Add_Text_Fld("USER_TYPE", User_Type_To_Text(utADMIN_USER));
+    const int read = Get_Rec_Where(session_id, "S_USER_TBL", &keys, "", row);
+    if (read != -1225) return read;
+    O_DB_Info* db = Get_Sys_DB_Info(session_id);
+    if (db == nullptr) return -1051;
+    T_New_Database seed;
+    seed.Admin_Id = Trim_Text(admin_id);
+    seed.Admin_Password = ask_password ? ask_password() : std::string();
+    seed.Password_Iterations = Password_Iterations();
+    seed.Comp_Id = Get_Session_Comp_Id(session_id);
+    return Insert_Admin_User(session_id, *db, seed);
 }
 
 int Make_New_Database(std::string_view session_id, O_DB_Info& db, const T_New_Database& seed) {

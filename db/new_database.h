@@ -4,6 +4,7 @@
 // stored hashed). An existing database gets the indexes its tables lack at each start.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -61,6 +62,18 @@ int Insert_System_Row(std::string_view session_id, O_DB_Info& db, std::string_vi
 // The system tables that a new database gets rows in (besides S_CONFIG_TBL): every start needs
 // their rows, so a database that lacks one cannot be mended by making it again empty.
 const std::vector<std::string_view>& Seeded_System_Tables();
+
+// Inserts the seed's administrator (user record with the hash of the first password, and his
+// right in every module of the seed's company); -1 when the id or password is blank, else 0 or
+// the first error.
+int Insert_Admin_User(std::string_view session_id, O_DB_Info& db, const T_New_Database& seed);
+
+// Makes sure an administrator exists: nothing (0) when S_USER_TBL has a user of type "A".
+// Otherwise the administrator of the id is inserted as Insert_Admin_User does, with the password
+// ask_password answers; none is made without a password (-1, nothing written). A failed read of
+// the table answers its code and makes nobody.
+int Create_Default_Admin_User(std::string_view session_id, std::string_view admin_id,
+                              const std::function<std::string()>& ask_password);
 
 // Creates the tables and seeds them. -1056 when the database holds S_CONFIG_TBL already (it is
 // left untouched), -1 when the administrator's id or password is blank, else 0 or the first

@@ -2,13 +2,13 @@
 #include "db/open_database.h"
 
 #include "core/basic_sessions.h"
-#include "core/digests.h"
 #include "core/message_table.h"
 #include "data/companies.h"
 #include "data/record_reads.h"
 #include "data/sessions.h"
 #include "data/stored_table_registry.h"
 #include "data/table_upgrade.h"
+#include "data/users_groups.h"
 
 namespace qzv {
 
@@ -42,6 +42,14 @@ int Open_Working_Database(const T_Open_Request& request, T_Open_Result& result) 
         r != 0)
         return Answer(result, r);
 
+    // A database without an administrator gets one, never one without a password.
+    if (!result.Folder_State.Database_Made) {
+        if (Create_Default_Admin_User(id, seed.Admin_Id, ask) == -1) {
+            result.Admin_Password_Missing = true;
+            return Answer(result, -1);
+        }
+    }
+
     // Every log-in checks a password; it is asked before the user is looked up, so that the
     // answer does not tell whether the user exists.
     std::string password = !request.Password.empty() ? request.Password : first_password;
@@ -50,11 +58,9 @@ int Open_Working_Database(const T_Open_Request& request, T_Open_Result& result) 
         result.Login_Password_Missing = true;
         return Answer(result, -1084);
     }
-    O_Flds keys, user;
-    keys.Add_Text_Fld("OBJ_TYPE", "U");
-    keys.Add_Text_Fld("USER_ID", request.User_Id);
-    if (Get_Rec_Where(id, "S_USER_TBL", &keys, "", user) != 0) return Answer(result, -1079);
-    if (!Verify_Login_Password(password, user.get_text("USER_WORD"))) return Answer(result, -1084);
+    O_Flds user;
+    if (int r = Check_Login_Password(id, request.User_Id, password, &user); r != 0)
+        return Answer(result, r == -1082 ? -1079 : r);
     result.Password_Checked = true;
     session->set_user_type_text(user.get_text("USER_TYPE"));
     Set_Session_User_Names(id, user.get_text("ANAME"), user.get_text("LNAME"));

@@ -30,11 +30,15 @@ struct T_Open_Result {
     std::string Session_Id;
     bool Password_Checked = false;
     bool Login_Password_Missing = false;
+    // The database has no administrator and no password was given for a new one.
+    bool Admin_Password_Missing = false;
     std::string Message;  // the text of the message number answered, in English
 };
 
 // Uses the main session (Sessions_Start and Companies_Start have run): its folder, company and
-// user are set, the folder is prepared, then a password must be given and the user must exist
+// user are set, the folder is prepared, an administrator is made when the database has none (his
+// password asked of Ask_Password, -1 without one), then a password must be given and the user must
+// exist
 // (-1079) and the password match (-1084); the user's rights are loaded, the system tables
 // upgraded (columns and indexes) and the stored table registry read; the company must have its row
 // (-1072); the module's company and periods are loaded. 0 when the session is open; else the

@@ -227,6 +227,7 @@ std::vector<T_Table_Lines> Table_Columns() {
     const Lines sys_table = {"TABLE_INFO_NAME;C;100", "DICT_ID;C;100", "DB_TYPE;C;1",
                              "TABLE_ID;C;20",         "IS_VISIBLE;L",  "IS_CONSOLID;L",
                              "ANAME;C;100",           "LNAME;C;100"};
+    const Lines module_comp_user = {"LANGUAGE;N", "CLOSE_DATE;D"};
     const Lines module_user = {"OBJ_TYPE;C;1", "OWNER;C;30", "USER_TYPE;C;1",
                                "CLOSE_DATE;D", "LANG;L",     "OWNER_DEF;L"};
     return {
@@ -253,10 +254,15 @@ std::vector<T_Table_Lines> Table_Columns() {
         {"S_MODULE_USER_TBL",
          Join({&module_user, &Display_Default_Columns()}),
          {"USER_ID;COMP_ID;OBJ_TYPE"}},
+        // ACCESSTYPE holds the longest access keyword, "QUERYREPORT".
         {"S_USER_PERM_TBL",
-         {"OBJ_TYPE;C;1", "MENU_ID;C;50", "ACCESSTYPE;C;10", "PERMISSION;C;20"},
+         {"OBJ_TYPE;C;1", "MENU_ID;C;50", "ACCESSTYPE;C;20", "PERMISSION;C;20"},
          {"USER_ID;COMP_ID;OBJ_TYPE;MENU_ID"}},
         {"S_USER_GRP_TBL", {"GROUP_ID;C;30"}, {"USER_ID;COMP_ID"}},
+        // A user's language, close date and defaults per module and company.
+        {"S_MODULE_COMP_USER_TBL",
+         Join({&module_comp_user, &Display_Default_Columns()}),
+         {"MODULE_ID;COMP_ID;USER_ID"}},
         {"S_DICT_PERM_TBL", {"DICT_ID;C;100", "ACCESSPERM;C;20"}, {"USER_ID;COMP_ID;DICT_ID"}},
         {"S_USER_ACCESS_TBL", {"DICT_ID;C;100", "ID_CODE;C;100"}, {"USER_ID;COMP_ID;DICT_ID"}},
         {"S_USER_SITE_TBL", {"OBJ_TYPE;C;1", "VIEW_TYPE;N"}, {"USER_ID;COMP_ID;OBJ_TYPE"}},

@@ -173,9 +173,10 @@ TEST(Users_Groups, UserAndGroupRecordsRoundTrip) {
     EXPECT_EQ(back.F_Site_is_Prefix, '1');
     EXPECT_EQ(back.F_Held, '1');
     EXPECT_EQ(back.f_password_has_expire, '1');
-    EXPECT_EQ(back.F_Password, stored);
-    // Written again, the stored hash stays as it is.
-    EXPECT_EQ(back.Obj2Main_Flds()->get_text("USER_WORD"), stored);
+    // A read user holds no password; written again without a typed one, the record leaves
+    // USER_WORD out, so the stored hash stays.
+    EXPECT_EQ(back.F_Password, "");
+    EXPECT_EQ(back.Obj2Main_Flds()->Fld_Is_Exist("USER_WORD"), nullptr);
 
     O_Group group;
     group.SetId("G1");

@@ -118,6 +118,26 @@ TEST_P(New_Database, Refuses_Without_Administrator_Password) {
     EXPECT_THROW(count("S_USER_TBL"), std::exception);
 }
 
+// A database whose administrator is gone gets one again at the next opening, only with a
+// password given for him.
+TEST_P(New_Database, A_Missing_Administrator_Is_Made_Only_With_A_Password) {
+    ASSERT_EQ(open(), 0) << opened_.Message;
+    outside_.execute("DELETE FROM " + phys("S_USER_TBL"));
+    T_Open_Request request;
+    request.Folder = folder_;
+    request.User_Id = "ADMIN";
+    request.Seed = seed();
+    request.Ask_Password = [] { return std::string(); };
+    EXPECT_EQ(Open_Working_Database(request, opened_), -1);
+    EXPECT_TRUE(opened_.Admin_Password_Missing);
+    EXPECT_EQ(count("S_USER_TBL"), 0);
+
+    request.Ask_Password = [] { return std::string("new;admin"); };
+    ASSERT_EQ(Open_Working_Database(request, opened_), 0) << opened_.Message;
+    EXPECT_FALSE(opened_.Admin_Password_Missing);
+    EXPECT_EQ(count("S_USER_TBL", "USER_ID = 'ADMIN' AND USER_TYPE = 'A'"), 1);
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, New_Database, ::testing::Values("sqlite", "mariadb"));
 
 }  // namespace

@@ -1,10 +1,12 @@
 // Opening a form by its form id.
 #include "ui/forms/form_opening.h"
 
+#include "core/basic_sessions.h"
 #include "core/text_basics.h"
 #include "data/permissions.h"
 #include "dictionary/dictionary_entries.h"
 #include "dictionary/dictionary_lists.h"
+#include "shell/menu_rights.h"
 #include "ui/controls/control_search.h"
 #include "ui/controls/form_ids.h"
 #include "ui/forms/dictionary_form.h"
@@ -15,8 +17,21 @@ namespace {
 
 constexpr int Form_Not_Exist = -1123;
 
+// The signed-in user's rights on the form: his effective type, else his menu entry's row.
+std::unique_ptr<O_Perms> User_Form_Perms(const T_Form_Perms_Request& request) {
+    auto perms = std::make_unique<O_Perms>();
+    const std::string comp_id =
+        Is_Empty_Text(request.comp_id) ? Get_Session_Comp_Id(request.session_id) : request.comp_id;
+    T_User_Type type = utNORMAL_USER;
+    if (Get_User_Form_Perms(request.session_id, Get_Session_User_Id(request.session_id),
+                            request.module_id, comp_id, request.form_id, "", request.dict_id, type,
+                            *perms) != 0)
+        return nullptr;
+    return perms;
+}
+
 T_Form_Perms_Source& perms_source() {
-    static T_Form_Perms_Source source;
+    static T_Form_Perms_Source source = User_Form_Perms;
     return source;
 }
 

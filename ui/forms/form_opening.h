@@ -1,7 +1,7 @@
 // Opening a form by its form id: the registered form class "T" + id, created with the user's
 // permissions on it, shown modally with a key value put into its key control, and the key the
-// user chose or created handed back. The permissions come from the program's menus and rights,
-// which install the source this unit asks; without a source no form opens.
+// user chose or created handed back. The permissions come from the source this unit asks, at
+// first the signed-in user's rights; without a source no form opens.
 #pragma once
 
 #include <functional>
@@ -28,6 +28,7 @@ struct T_Form_Perms_Request {
 using T_Form_Perms_Source = std::function<std::unique_ptr<O_Perms>(const T_Form_Perms_Request&)>;
 
 // Installs the source of form permissions (an empty one removes it) and answers the one before.
+// The first source is the signed-in user's rights (Get_User_Form_Perms).
 T_Form_Perms_Source Set_Form_Perms_Source(T_Form_Perms_Source source);
 
 // Opens the form of the id modally: -1123 for an empty id, for no permission or a form that
