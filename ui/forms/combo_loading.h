@@ -4,9 +4,12 @@
 // in it are literals of the system's notation (Sql_Text_Literal), bound at preparation.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "core/text_search.h"
 
 namespace qzv {
 
@@ -19,6 +22,10 @@ struct T_Combo_Item {
     std::string a_caption;
     std::string l_caption;
 };
+
+// The texts of the named fields of a row, each followed by two blanks: an item's caption.
+std::string Join_Field_Texts(const Text_Lines& names,
+                             const std::function<std::string(const std::string&)>& text_of);
 
 // The items of the table's rows matching the where text (no ordering); the query's answer, the
 // items left empty when it cannot be opened.
