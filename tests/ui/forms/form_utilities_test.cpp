@@ -34,12 +34,12 @@ TEST(Form_Utilities, CodeConditionOfEachLevel) {
         const O_Dict* dict;
         std::string condition;
     } cases[] = {
-        {"01-000-0000", dict.get(), like("01-%")},         // first level: the codes below
-        {"01-002-0000", dict.get(), like("01-002-%")},     // second level
-        {"01-002-0003", dict.get(), "(ACC_NO=\"01-002-0003\")"},    // last level: the code
-        {"0102", nullptr, "(ACC_NO=\"0102\")"},                    // no dictionary
-        {"01#", nullptr, like("01#")},                      // a wildcard of its own
-        {"O\"K%", nullptr, like("O\"\"K%")},                  // a quote stays in the value
+        {"01-000-0000", dict.get(), like("01-%")},                // first level: the codes below
+        {"01-002-0000", dict.get(), like("01-002-%")},            // second level
+        {"01-002-0003", dict.get(), "(ACC_NO=\"01-002-0003\")"},  // last level: the code
+        {"0102", nullptr, "(ACC_NO=\"0102\")"},                   // no dictionary
+        {"01#", nullptr, like("01#")},                            // a wildcard of its own
+        {"O\"K%", nullptr, like("O\"\"K%")},                      // a quote stays in the value
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.code);

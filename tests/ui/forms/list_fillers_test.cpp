@@ -34,12 +34,12 @@ std::vector<std::string> items_of(const O_PreListBox& list) {
 }
 
 TEST(List_Fillers_Sql, OneGroupedQueryOverTheKeys) {
-    EXPECT_EQ(lines_of(ListBox_Summary_Sql("T_STORES", "STORE_ID", "STORE_ID", "ANAME",
-                                           "LNAME;CITY;ANAME", "CITY = " + Sql_Text_Literal("X"))),
-              (std::vector<std::string>{"SELECT STORE_ID", ",MAX(ANAME) As ANAME",
-                                        ",MAX(LNAME) As LNAME", ",MAX(CITY) As CITY",
-                                        "From &T_STORES A", "Where CITY = \"X\"",
-                                        "GROUP BY STORE_ID", "ORDER BY STORE_ID"}));
+    EXPECT_EQ(
+        lines_of(ListBox_Summary_Sql("T_STORES", "STORE_ID", "STORE_ID", "ANAME",
+                                     "LNAME;CITY;ANAME", "CITY = " + Sql_Text_Literal("X"))),
+        (std::vector<std::string>{"SELECT STORE_ID", ",MAX(ANAME) As ANAME", ",MAX(LNAME) As LNAME",
+                                  ",MAX(CITY) As CITY", "From &T_STORES A", "Where CITY = \"X\"",
+                                  "GROUP BY STORE_ID", "ORDER BY STORE_ID"}));
     // Two keys; a name column that is the key list itself is not asked twice; no where text.
     EXPECT_EQ(lines_of(ListBox_Summary_Sql("S_FORM_VALUES_TBL", "KEY_VAL", "KEY_VAL", "KEY_VAL",
                                            "KEY_VAL", "")),
@@ -89,11 +89,11 @@ protected:
 TEST_P(List_Fillers, EachIdOnceWithItsHighestNames) {
     list_->Add_Item("old", "old", "OLD", "OLD");
     const O_Table_Info* table = Table_Info_By_Name("T_STORES");
-    EXPECT_EQ(Fill_ListBox_Summary(*list_, table, "STORE_ID", "STORE_ID", "ANAME", "LNAME;CITY", ""),
-              0);
-    EXPECT_EQ(items_of(*list_), (std::vector<std::string>{"S1,S1|a1  |Main  Jeddah  ",
-                                                          "S2,S2|b2  |North  Riyadh  ",
-                                                          "S3,S3|c1  |South  Jeddah  "}));
+    EXPECT_EQ(
+        Fill_ListBox_Summary(*list_, table, "STORE_ID", "STORE_ID", "ANAME", "LNAME;CITY", ""), 0);
+    EXPECT_EQ(items_of(*list_),
+              (std::vector<std::string>{"S1,S1|a1  |Main  Jeddah  ", "S2,S2|b2  |North  Riyadh  ",
+                                        "S3,S3|c1  |South  Jeddah  "}));
     EXPECT_EQ(Fill_ListBox_From_Table(*list_, table, "STORE_ID", "ANAME", "CITY",
                                       "CITY = " + Sql_Text_Literal("Jeddah")),
               0);
@@ -111,19 +111,16 @@ TEST_P(List_Fillers, CopiesAndMoves) {
     O_ListBox* target = list("Available");
     target->Add_Item("x", "x", "X", "X");
     Copy_List_Items(*list_, *target);
-    EXPECT_EQ(items_of(*target),
-              (std::vector<std::string>{"A,A|aA|lA", "B,B|aB|lB", "C,C|aC|lC"}));
+    EXPECT_EQ(items_of(*target), (std::vector<std::string>{"A,A|aA|lA", "B,B|aB|lB", "C,C|aC|lC"}));
 
     // Moving the last item down or the first up changes nothing; a move leaves no selection.
     target->set_Selected_Item(2);
     Move_Selected_List_Item(*target, '0');
     target->set_Selected_Item(0);
     Move_Selected_List_Item(*target, '1');
-    EXPECT_EQ(items_of(*target),
-              (std::vector<std::string>{"A,A|aA|lA", "B,B|aB|lB", "C,C|aC|lC"}));
+    EXPECT_EQ(items_of(*target), (std::vector<std::string>{"A,A|aA|lA", "B,B|aB|lB", "C,C|aC|lC"}));
     Move_Selected_List_Item(*target, '0');
-    EXPECT_EQ(items_of(*target),
-              (std::vector<std::string>{"B,B|aB|lB", "A,A|aA|lA", "C,C|aC|lC"}));
+    EXPECT_EQ(items_of(*target), (std::vector<std::string>{"B,B|aB|lB", "A,A|aA|lA", "C,C|aC|lC"}));
     EXPECT_EQ(target->Selected_Item(), -1);
 
     // The moved item goes to the end of the other list; the source keeps its index while it
