@@ -44,7 +44,8 @@ protected:
 };
 
 TEST_F(Linked_Forms, MenuItemsUserRightsAndFormsWithoutRightsLeftOut) {
-    const Text_Lines list{"items_form", "", " orders_form;الطلبات;Orders", "SECRET_FORM;سري;Secret"};
+    const Text_Lines list{"items_form", "", " orders_form;الطلبات;Orders",
+                          "SECRET_FORM;سري;Secret"};
     const std::vector<T_Linked_Form> entries = Linked_Form_Entries("S1", "ST", list);
     ASSERT_EQ(entries.size(), 2u);
     EXPECT_EQ(entries[0].menu_id, "ITEMS_FORM");
