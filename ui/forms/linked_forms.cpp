@@ -51,10 +51,9 @@ std::vector<T_Linked_Form> Linked_Form_Entries(std::string_view session_id,
             entry.lcaption = item->lcaption();
         } else {
             // Outside the module menu the form carries the user's own rights on it.
-            std::unique_ptr<O_Perms> perms = Get_Form_Perms({std::string(session_id),
-                                                             std::string(module_id), "",
-                                                             Trim_Upper_Text(entry.form_id),
-                                                             comp_id});
+            std::unique_ptr<O_Perms> perms =
+                Get_Form_Perms({std::string(session_id), std::string(module_id), "",
+                                Trim_Upper_Text(entry.form_id), comp_id});
             if (perms != nullptr) entry.perms->Assign(*perms);
         }
         if (entry.perms->Has_One_True() != Logic_True) continue;
@@ -66,11 +65,10 @@ std::vector<T_Linked_Form> Linked_Form_Entries(std::string_view session_id,
 void Add_Linked_Forms_Menu_Items(std::string_view session_id, std::string_view module_id,
                                  const Text_Lines& list, O_PopupMenu& popup) {
     for (T_Linked_Form& entry : Linked_Form_Entries(session_id, module_id, list)) {
-        popup.Add_Menu(entry.menu_id, entry.acaption, entry.lcaption,
-                       [entry, session = std::string(session_id), module = std::string(module_id),
-                        &popup](plat::Component*) {
-                           Open_Linked_Form(entry, session, module, popup.Language());
-                       });
+        popup.Add_Menu(
+            entry.menu_id, entry.acaption, entry.lcaption,
+            [entry, session = std::string(session_id), module = std::string(module_id), &popup](
+                plat::Component*) { Open_Linked_Form(entry, session, module, popup.Language()); });
     }
 }
 

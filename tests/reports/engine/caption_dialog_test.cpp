@@ -32,8 +32,7 @@ TEST(Caption_Dialog, TheTextComesBackOnlyWhenAccepted) {
          "Monthly sales"},
         {"accepted empty", "", [](TRep_Config_Caption& d) { d.Accept_Btn->Click(); }, ""},
         {"cancelled", "Monthly sales", [](TRep_Config_Caption& d) { d.Cancel_Btn->Click(); }, ""},
-        {"closed by the close box", "Monthly sales", [](TRep_Config_Caption& d) { d.Close(); },
-         ""},
+        {"closed by the close box", "Monthly sales", [](TRep_Config_Caption& d) { d.Close(); }, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

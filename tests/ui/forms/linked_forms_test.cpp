@@ -11,7 +11,7 @@
 
 #include "data/menu_main_menus.h"
 #include "data/permissions.h"
-#include "platform/gui/buttons.h"
+#include "platform/gui/basic_controls.h"
 #include "shell/desktop/popup_menus.h"
 #include "ui/forms/form_opening.h"
 
