@@ -84,7 +84,7 @@ TEST_P(Choose_Save_Id, EachSavedIdOnceAndASingleOneWithoutTheDialog) {
     save("CUST_FORM", "MARCH", "CODE");
     save("CUST_FORM", "MARCH", "NAME");
     save("OTHER_FORM", "APRIL", "CODE");            // another form
-    save("CUST_FORM", "MAY", "CODE", "S");           // not saved by the user
+    save("CUST_FORM", "MAY", "CODE", "S");          // not saved by the user
     save("CUST_FORM", "JUNE", "CODE", "C", "999");  // another company
     EXPECT_EQ(choose(none, shown), "MARCH");
     EXPECT_FALSE(shown);
