@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/text_search.h"
+#include "data/table_registry.h"
 
 namespace qzv {
 
@@ -47,6 +48,15 @@ void Load_Combo_From_Table(Combo& combo, const O_Table_Info* table, std::string_
     for (const T_Combo_Item& item : items)
         combo.Add_raw_Item(item.a_value, item.l_value, item.a_caption, item.l_caption, nullptr);
     combo.Refresh_Lists();
+}
+
+// The same with the table registered under the name for the combo's session.
+template <class Combo>
+void Load_Combo_From_Table_Name(Combo& combo, std::string_view table_name, std::string_view key_fld,
+                                std::string_view a_name_flds, std::string_view l_name_flds,
+                                std::string_view where) {
+    Load_Combo_From_Table(combo, Get_Table_Info(combo.session_id(), table_name), key_fld,
+                          a_name_flds, l_name_flds, where);
 }
 
 }  // namespace qzv

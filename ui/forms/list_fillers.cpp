@@ -77,6 +77,13 @@ int Fill_ListBox_From_Table(O_PreListBox& list, const O_Table_Info* table, std::
     return Fill_ListBox_Summary(list, table, key_fld, key_fld, a_name_flds, l_name_flds, where);
 }
 
+int Fill_ListBox_From_Table_Name(O_PreListBox& list, std::string_view table_name,
+                                 std::string_view key_fld, std::string_view a_name_flds,
+                                 std::string_view l_name_flds, std::string_view where) {
+    return Fill_ListBox_From_Table(list, Get_Table_Info(list.session_id(), table_name), key_fld,
+                                   a_name_flds, l_name_flds, where);
+}
+
 void Move_Selected_List_Item(O_PreListBox& list, char direction) {
     const int index = list.Selected_Item();
     if (index < 0) return;

@@ -29,6 +29,10 @@ int Fill_ListBox_Summary(O_PreListBox& list, const O_Table_Info* table, std::str
 int Fill_ListBox_From_Table(O_PreListBox& list, const O_Table_Info* table, std::string_view key_fld,
                             std::string_view a_name_flds, std::string_view l_name_flds,
                             std::string_view where);
+// The same with the table registered under the name for the list's session.
+int Fill_ListBox_From_Table_Name(O_PreListBox& list, std::string_view table_name,
+                                 std::string_view key_fld, std::string_view a_name_flds,
+                                 std::string_view l_name_flds, std::string_view where);
 
 // Direction '0' exchanges the selected item with the next one, anything else with the one
 // before; nothing at the ends or without a selection. No item is selected afterwards.

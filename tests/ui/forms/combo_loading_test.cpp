@@ -78,6 +78,11 @@ TEST_P(Combo_Loading, ItemsOfTheMatchingRows) {
     Load_Combo_From_Table(combo, nullptr, "STORE_ID", "ANAME", "LNAME", "");
     EXPECT_TRUE(combo.items.empty());
     EXPECT_EQ(combo.refreshed, 4);
+
+    // By the table's registered name.
+    Load_Combo_From_Table_Name(combo, "T_STORES", "STORE_ID", "ANAME", "LNAME",
+                               "STORE_ID = " + Sql_Text_Literal("S3"));
+    EXPECT_EQ(combo.items, (std::vector<std::string>{"S3/S3|a3  |South  "}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, Combo_Loading, ::testing::Values("sqlite"));

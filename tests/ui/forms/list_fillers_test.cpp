@@ -94,8 +94,8 @@ TEST_P(List_Fillers, EachIdOnceWithItsHighestNames) {
     EXPECT_EQ(items_of(*list_),
               (std::vector<std::string>{"S1,S1|a1  |Main  Jeddah  ", "S2,S2|b2  |North  Riyadh  ",
                                         "S3,S3|c1  |South  Jeddah  "}));
-    EXPECT_EQ(Fill_ListBox_From_Table(*list_, table, "STORE_ID", "ANAME", "CITY",
-                                      "CITY = " + Sql_Text_Literal("Jeddah")),
+    EXPECT_EQ(Fill_ListBox_From_Table_Name(*list_, "T_STORES", "STORE_ID", "ANAME", "CITY",
+                                           "CITY = " + Sql_Text_Literal("Jeddah")),
               0);
     EXPECT_EQ(items_of(*list_),
               (std::vector<std::string>{"S1,S1|a1  |Jeddah  ", "S3,S3|c1  |Jeddah  "}));
