@@ -11,7 +11,7 @@
 
 #include "core/sql_pieces.h"
 #include "data/table_registry.h"
-#include "tests/db/db_fixture.h"
+#include "tests/ui/forms/stores_table_test_support.h"
 #include "ui/controls/list_boxes.h"
 #include "ui/forms/dictionary_form.h"
 
@@ -50,27 +50,19 @@ TEST(List_Fillers_Sql, OneGroupedQueryOverTheKeys) {
                                         "GROUP BY AK,LK", "ORDER BY AK,LK"}));
 }
 
-class List_Fillers : public test::Db_Test {
+class List_Fillers : public test::Stores_Table_Test {
 protected:
     void SetUp() override {
-        Db_Test::SetUp();
-        if (HasFatalFailure()) return;
-        ASSERT_EQ(Make_New_Database(sid_, *Get_Sys_DB_Info(sid_), seed()), 0);
-        phys_ = make_outside_table(module_, "ST", "T_STORES", "ST1",
-                                   " (STORE_ID VARCHAR(10), ANAME VARCHAR(30), LNAME VARCHAR(30), "
-                                   "CITY VARCHAR(30))");
-        outside_.execute("INSERT INTO " + phys_ +
-                         " VALUES ('S2', 'b1', 'North', 'Riyadh'), ('S1', 'a1', 'Main', 'Jeddah'), "
-                         "('S2', 'b2', 'Nord', 'Abha'), ('S3', 'c1', 'South', 'Jeddah')");
+        if (!Make_Stores("('S2', 'b1', 'North', 'Riyadh'), ('S1', 'a1', 'Main', 'Jeddah'), "
+                         "('S2', 'b2', 'Nord', 'Abha'), ('S3', 'c1', 'South', 'Jeddah')"))
+            return;
         form_.reset(plat::Make<O_Form>(nullptr));
         form_->set_session_id(sid_);
         list_ = list("Chosen");
     }
     void TearDown() override {
         form_.reset();
-        if (outside_.connected()) outside_.execute("DROP TABLE IF EXISTS " + phys_);
-        module_.reset();
-        Db_Test::TearDown();
+        Stores_Table_Test::TearDown();
     }
     O_ListBox* list(const char* name) {
         auto* l = plat::Make<O_ListBox>(form_.get());
@@ -80,15 +72,13 @@ protected:
         return l;
     }
 
-    std::unique_ptr<O_Table_Module> module_;
-    std::string phys_;
     plat::Owned<O_Form> form_;
     O_ListBox* list_ = nullptr;
 };
 
 TEST_P(List_Fillers, EachIdOnceWithItsHighestNames) {
     list_->Add_Item("old", "old", "OLD", "OLD");
-    const O_Table_Info* table = Table_Info_By_Name("T_STORES");
+    const O_Table_Info* table = stores();
     EXPECT_EQ(
         Fill_ListBox_Summary(*list_, table, "STORE_ID", "STORE_ID", "ANAME", "LNAME;CITY", ""), 0);
     EXPECT_EQ(items_of(*list_),
