@@ -10,16 +10,12 @@
 
 namespace qzv {
 
-namespace {
-
-// The fields' texts, each followed by two blanks.
-std::string caption_of(const O_Flds& row, const Text_Lines& names) {
+std::string Join_Field_Texts(const Text_Lines& names,
+                             const std::function<std::string(const std::string&)>& text_of) {
     std::string caption;
-    for (const auto& name : names) caption += row.get_text(name.text) + "  ";
+    for (const auto& name : names) caption += text_of(name.text) + "  ";
     return caption;
 }
-
-}  // namespace
 
 int Read_Table_Combo_Items(std::string_view session_id, const O_Table_Info* table,
                            std::string_view key_fld, std::string_view a_name_flds,
@@ -34,7 +30,9 @@ int Read_Table_Combo_Items(std::string_view session_id, const O_Table_Info* tabl
     for (query->First(); !query->Eof(); query->Next()) {
         const std::unique_ptr<O_Flds> row = query->Row_To_Flds();
         const std::string value = row->get_text(key_fld);
-        items.push_back({value, value, caption_of(*row, a_names), caption_of(*row, l_names)});
+        const auto text_of = [&row](const std::string& name) { return row->get_text(name); };
+        items.push_back(
+            {value, value, Join_Field_Texts(a_names, text_of), Join_Field_Texts(l_names, text_of)});
     }
     return 0;
 }

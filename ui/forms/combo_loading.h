@@ -4,9 +4,13 @@
 // in it are literals of the system's notation (Sql_Text_Literal), bound at preparation.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "core/text_search.h"
+#include "data/table_registry.h"
 
 namespace qzv {
 
@@ -19,6 +23,10 @@ struct T_Combo_Item {
     std::string a_caption;
     std::string l_caption;
 };
+
+// The texts of the named fields of a row, each followed by two blanks: an item's caption.
+std::string Join_Field_Texts(const Text_Lines& names,
+                             const std::function<std::string(const std::string&)>& text_of);
 
 // The items of the table's rows matching the where text (no ordering); the query's answer, the
 // items left empty when it cannot be opened.
@@ -40,6 +48,15 @@ void Load_Combo_From_Table(Combo& combo, const O_Table_Info* table, std::string_
     for (const T_Combo_Item& item : items)
         combo.Add_raw_Item(item.a_value, item.l_value, item.a_caption, item.l_caption, nullptr);
     combo.Refresh_Lists();
+}
+
+// The same with the table registered under the name for the combo's session.
+template <class Combo>
+void Load_Combo_From_Table_Name(Combo& combo, std::string_view table_name, std::string_view key_fld,
+                                std::string_view a_name_flds, std::string_view l_name_flds,
+                                std::string_view where) {
+    Load_Combo_From_Table(combo, Get_Table_Info(combo.session_id(), table_name), key_fld,
+                          a_name_flds, l_name_flds, where);
 }
 
 }  // namespace qzv

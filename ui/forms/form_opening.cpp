@@ -35,10 +35,23 @@ T_Form_Perms_Source& perms_source() {
     return source;
 }
 
+// The open form of the id, else a new one. A form inside a modal loop stays with its opener:
+// it cannot be shown modally again, and freeing it would pull it from under that loop.
+plat::Form* Form_To_Open(const std::string& id) {
+    for (plat::Form* open : Open_Forms_Of_Id(id))
+        if (dynamic_cast<o_preForm*>(open) != nullptr && !open->In_Modal()) return open;
+    return Create_Form_By_Id(id);
+}
+
 }  // namespace
 
 T_Form_Perms_Source Set_Form_Perms_Source(T_Form_Perms_Source source) {
     return std::exchange(perms_source(), std::move(source));
+}
+
+std::unique_ptr<O_Perms> Get_Form_Perms(const T_Form_Perms_Request& request) {
+    const T_Form_Perms_Source& source = perms_source();
+    return source ? source(request) : nullptr;
 }
 
 int Open_Form_By_Form_Id(std::string_view session_id, T_Language language,
@@ -46,17 +59,14 @@ int Open_Form_By_Form_Id(std::string_view session_id, T_Language language,
                          std::string_view form_param, std::string_view dict_id,
                          std::string_view form_id, std::string_view comp_id,
                          std::string_view module_id) {
-    (void)form_param;
     if (Is_Empty_Text(form_id)) return Form_Not_Exist;
     const std::string id = Trim_Upper_Text(form_id);
-    const T_Form_Perms_Source& source = perms_source();
     const std::unique_ptr<O_Perms> perms =
-        source ? source({std::string(session_id), std::string(module_id), std::string(dict_id), id,
-                         std::string(comp_id)})
-               : nullptr;
+        Get_Form_Perms({std::string(session_id), std::string(module_id), std::string(dict_id), id,
+                        std::string(comp_id)});
     if (perms == nullptr || perms->Has_One_True() != Logic_True) return Form_Not_Exist;
 
-    plat::Owned<plat::Form> made{Create_Form_By_Id(id)};
+    plat::Owned<plat::Form> made{Form_To_Open(id)};
     plat::Form* form = made.get();
     if (form == nullptr) return Form_Not_Exist;
 
@@ -69,6 +79,8 @@ int Open_Form_By_Form_Id(std::string_view session_id, T_Language language,
                 Is_Empty_Text(dict_id) ? nullptr : Get_Dict_By_Id(session_id, dict_id);
             if (dict != nullptr && dict->Is_Dict_User_Defined() == Logic_True)
                 data_form->set_Dict_ID(dict->Id());
+            data_form->set_force_load_perm(true);
+            data_form->set_Form_Param(form_param);
         }
         pre_form->set_session_id(session_id);
         pre_form->set_Owner_Module_Id(owner_module_id);
@@ -78,6 +90,10 @@ int Open_Form_By_Form_Id(std::string_view session_id, T_Language language,
         // The opener frees the form when it closes.
         pre_form->set_release_On_Close(false);
     }
+    // Shown on its own, not inside the main window's area: a form taken open leaves its tab
+    // and is hidden, since only a hidden form can be shown modally.
+    if (auto* root = dynamic_cast<U_Abs_form*>(form)) root->Remove_Tab_Sheet();
+    if (form->Visible()) form->Hide();
     O_CustomControl* key_control = data_form ? data_form->Key_Control() : nullptr;
     if (key_control != nullptr && !Is_Empty_Text(key_value)) {
         Put_Control_Text(*key_control, key_value);

@@ -1,7 +1,9 @@
-// Opening a form by its form id: the registered form class "T" + id, created with the user's
-// permissions on it, shown modally with a key value put into its key control, and the key the
-// user chose or created handed back. The permissions come from the source this unit asks, at
-// first the signed-in user's rights; without a source no form opens.
+// Opening a form by its form id: the open form of the id, else one of the registered form class
+// "T" + id, given the user's permissions on it, shown modally with a key value put into its key
+// control, and the key the user chose or created handed back. The permissions come from the
+// program's menus and rights (the active main menu's item for the form, else the user's rights
+// on it), which install the source this unit asks; the first source is the signed-in user's rights;
+// without a source no form opens.
 #pragma once
 
 #include <functional>
@@ -30,11 +32,15 @@ using T_Form_Perms_Source = std::function<std::unique_ptr<O_Perms>(const T_Form_
 // Installs the source of form permissions (an empty one removes it) and answers the one before.
 // The first source is the signed-in user's rights (Get_User_Form_Perms).
 T_Form_Perms_Source Set_Form_Perms_Source(T_Form_Perms_Source source);
+// The installed source's answer; none without a source.
+std::unique_ptr<O_Perms> Get_Form_Perms(const T_Form_Perms_Request& request);
 
 // Opens the form of the id modally: -1123 for an empty id, for no permission or a form that
 // cannot be created; otherwise 0, with key_value taken from the form's key control when the
-// form has one. A dictionary-driven form is given a user-defined dictionary id and the key value
-// (cleared when it does not validate). The form is freed when it closes.
+// form has one. An open form of the id is taken unless it is inside a modal loop already.
+// A dictionary-driven form is given a user-defined dictionary id, the form parameter, the
+// order to load its permissions when it activates and the key value (cleared when it does not
+// validate). The form is freed when it closes.
 int Open_Form_By_Form_Id(std::string_view session_id, T_Language language,
                          std::string_view owner_module_id, std::string& key_value,
                          std::string_view form_param, std::string_view dict_id,

@@ -13,7 +13,7 @@
 #include "core/text_search.h"
 #include "data/physical_table_names.h"
 #include "data/table_registry.h"
-#include "tests/db/db_fixture.h"
+#include "tests/ui/forms/stores_table_test_support.h"
 
 namespace qzv {
 namespace {
@@ -34,29 +34,16 @@ struct Fake_Combo {
     int refreshed = 0;
 };
 
-class Combo_Loading : public test::Db_Test {
+class Combo_Loading : public test::Stores_Table_Test {
 protected:
     void SetUp() override {
-        Db_Test::SetUp();
-        if (HasFatalFailure()) return;
-        ASSERT_EQ(Make_New_Database(sid_, *Get_Sys_DB_Info(sid_), seed()), 0);
-        phys_ = make_outside_table(module_, "ST", "T_STORES", "ST1",
-                                   " (STORE_ID VARCHAR(10), ANAME VARCHAR(30), LNAME VARCHAR(30), "
-                                   "CITY VARCHAR(30))");
-        outside_.execute("INSERT INTO " + phys_ +
-                         " VALUES ('S1', 'a1', 'Main', 'Jeddah'), ('S2', 'a2', 'North', "
-                         "'O''Hara \"x\"'), ('S3', 'a3', 'South', 'Jeddah')");
+        if (!Make_Stores("('S1', 'a1', 'Main', 'Jeddah'), ('S2', 'a2', 'North', 'O''Hara \"x\"'), "
+                         "('S3', 'a3', 'South', 'Jeddah')"))
+            return;
         combo.session = sid_;
     }
-    void TearDown() override {
-        if (outside_.connected()) outside_.execute("DROP TABLE IF EXISTS " + phys_);
-        module_.reset();
-        Db_Test::TearDown();
-    }
-    O_Table_Info* table() { return Table_Info_By_Name("T_STORES"); }
+    O_Table_Info* table() { return stores(); }
 
-    std::unique_ptr<O_Table_Module> module_;
-    std::string phys_;
     Fake_Combo combo;
 };
 
@@ -78,6 +65,11 @@ TEST_P(Combo_Loading, ItemsOfTheMatchingRows) {
     Load_Combo_From_Table(combo, nullptr, "STORE_ID", "ANAME", "LNAME", "");
     EXPECT_TRUE(combo.items.empty());
     EXPECT_EQ(combo.refreshed, 4);
+
+    // By the table's registered name.
+    Load_Combo_From_Table_Name(combo, "T_STORES", "STORE_ID", "ANAME", "LNAME",
+                               "STORE_ID = " + Sql_Text_Literal("S3"));
+    EXPECT_EQ(combo.items, (std::vector<std::string>{"S3/S3|a3  |South  "}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, Combo_Loading, ::testing::Values("sqlite"));

@@ -1,6 +1,7 @@
 // Tests of opening a form by its form id: the answers -1123 (empty id, no permission, no such
 // form), and a registered form shown modally with the key value put into its key control (and
-// cleared when it does not validate), the key chosen in it handed back.
+// cleared when it does not validate), the key chosen in it handed back; the permissions, the form
+// parameter and the order to load permissions at activation handed over; an open form taken.
 #include "ui/forms/form_opening.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +12,7 @@
 #include "platform/gui/class_registry.h"
 #include "tests/ui/controls/control_test_support.h"
 #include "tests/ui/controls/modal_run_support.h"
+#include "ui/controls/form_ids.h"
 #include "ui/forms/dictionary_form.h"
 
 namespace qzv {
@@ -55,8 +57,8 @@ protected:
         Set_Form_Perms_Source(previous);
         plat::Class_Registry::Global().Unregister("TCODE_FORM");
     }
-    int open(std::string& key, const char* form_id) {
-        return Open_Form_By_Form_Id("S1", LATIN, "SA", key, "", "ITEMS", form_id, "001", "ST");
+    int open(std::string& key, const char* form_id, const char* param = "") {
+        return Open_Form_By_Form_Id("S1", LATIN, "SA", key, param, "ITEMS", form_id, "001", "ST");
     }
 
     T_Form_Perms_Source previous;
@@ -105,6 +107,36 @@ TEST_F(Form_Opening, TheKeyGoesInAndTheChosenKeyComesBack) {
     EXPECT_EQ(shown, "");  // a key that does not validate is cleared
     EXPECT_EQ(key, "");
     EXPECT_EQ(Code_Form::made, 2);
+}
+
+TEST_F(Form_Opening, AnOpenFormIsTakenWithTheRightsAndTheParameter) {
+    plat::Owned<plat::Form> open_form{Create_Form_By_Id("CODE_FORM")};
+    auto* opened = dynamic_cast<Code_Form*>(open_form.get());
+    ASSERT_NE(opened, nullptr);
+    opened->set_Name("Code_Form");
+    opened->Show();
+    const auto alive = opened->Alive_Token();
+    std::string key = "K1";
+    {
+        test::Modal_Watch<Code_Form> watch([&](Code_Form& f) {
+            EXPECT_EQ(&f, opened);
+            EXPECT_EQ(f.Form_Param(), "STORE=S1");
+            EXPECT_TRUE(f.force_load_perm());
+            EXPECT_EQ(f.Fire_Mode(), ffmSlave);
+            EXPECT_EQ(f.Owner_Module_Id(), "SA");
+            EXPECT_EQ(f.get_perm_item(ptADD_PERM), Logic_True);
+            EXPECT_EQ(f.get_perm_item(ptDISP_PERM), Logic_False);
+            f.key->set_AsText("K2");
+            f.Close();
+        });
+        EXPECT_EQ(open(key, "CODE_FORM", "STORE=S1"), 0);
+        EXPECT_TRUE(watch.Seen());
+    }
+    EXPECT_EQ(Code_Form::made, 1);
+    EXPECT_EQ(key, "K2");
+    // Like a new one, the form taken is freed when it closes.
+    EXPECT_TRUE(alive.expired());
+    (void)open_form.release();
 }
 
 }  // namespace
