@@ -1,7 +1,10 @@
 // The data-entry form's part in its additional data: the tab page that shows the additional
 // controls and the segments of a validated code copied into them.
 #include "core/field_records.h"
+#include "core/system_params.h"
 #include "platform/gui/page_control.h"
+#include "ui/controls/control_lists.h"
+#include "ui/controls/data_control.h"
 #include "ui/controls/page_control.h"
 #include "ui/forms/code_segments.h"
 #include "ui/forms/data_entry_form.h"
