@@ -447,7 +447,7 @@ TEST_P(Search_Grid_Db, UserColumnsJoinTheGridOnce) {
     user_col("S_SERIAL", "5", "N");
     user_col("CODE", "6", "C");   // shown already
     user_col("B.X-1", "7", "C");  // refused by the reading
-    form_->Fit_Width_To_Bar();  // the width that activation gives the form
+    form_->Fit_Width_To_Bar();    // the width that activation gives the form
     const int form_width = form_->Width();
     const int grid_width = grid().Width();
     load();
