@@ -11,6 +11,8 @@
 #include "ui/controls/check_box.h"
 #include "ui/controls/code_edits.h"
 #include "ui/controls/control_search.h"
+#include "ui/controls/image_control.h"
+#include "ui/controls/progress_gauge.h"
 #include "ui/controls/typed_edits.h"
 #include "ui/forms/dictionary_form.h"
 #include "ui/forms/extra_col_filter.h"
@@ -173,25 +175,57 @@ void O_Query_Search_Form::Resize() {
     Fit_Grid_Rows();
 }
 
-void O_Query_Search_Form::Start_Form(plat::Component* sender) {
-    O_MedForm::Start_Form(sender);
+void O_Query_Search_Form::Fit_Width_To_Bar() {
+    if (F_Bar == nullptr) return;
+    F_Bar->Refresh_Ctrls_List();
+    int right = 0;
+    // The user's picture stands at the bar's far edge, wherever that is: measured, it would
+    // widen the form at every activation. The 40 added leave its room.
+    for (const plat::Control* control : F_Bar->Ctrls_List())
+        if (control != F_Bar->User_Image())
+            right = std::max(right, control->Left() + control->Width());
+    set_Width(right + 40);
+}
+
+// ---- Activation -------------------------------------------------------------------------------
+
+void O_Query_Search_Form::Adjust_Sub_Form_Controls(O_Controls* controls) {
+    O_MedForm::Adjust_Sub_Form_Controls(controls);
+    Build_Search_Ctrls();
+}
+
+int O_Query_Search_Form::Activate_Form() {
+    // A data control takes one row: marking is for a calling grid's rows.
+    if (F_Parent_Type == spControl) Set_Button_Status("SYS_BTN_MARK", Logic_False);
+    if (F_Parent_Type == spColumn) Set_Button_Status("SYS_BTN_MARK", Logic_True);
     O_Query_Search_Grid& grid = *F_Search_grid;
     grid.set_session_id_external(session_id());
     grid.set_Language(Language());
-    Build_Search_Ctrls();
-    std::string dict_id = FDict_ID;
+    Adjust_Sub_Form_Controls(&Form_Controls());
+    O_MedForm::Activate_Form();
+    Fit_Width_To_Bar();
+    grid.Load_From_Dict();
+    adjust_Search_grid_ctrls();
+
+    O_Table_Info* table = Master_Table_Info();
+    if (table == nullptr && F_Parent_Control != nullptr) {
+        table = F_Parent_Control->Master_Table_Info();
+        if (table == nullptr) table = F_Parent_Control->Table_Info();
+    }
+    grid.Set_Columns_Table_Info();
+    grid.set_Master_Table_Info(table);
+    std::string dict_id = Dict_ID();
     if (dict_id.empty() && F_Parent_Control != nullptr) dict_id = F_Parent_Control->Dict_ID();
+
     TQ_Extra_Col_Filter& filter = *F_Extra_Filter_Form;
     filter.set_session_id(session_id());
     filter.set_Parent_Control(F_Parent_Control);
     if (filter.Selected_Dicts().empty()) filter.Add_Selected_Dict_Id(dict_id, "", "");
-    if (grid.Search_Col() == nullptr) {
-        O_Column* col = grid.Row_Key_Col();
-        if (col == nullptr) col = grid.get_column(0);
-        grid.set_Search_Col(col);
-    }
+    filter.set_Use_Distr(Use_Distr());
+    grid.set_Search_Col(grid.get_column(0));
     grid.Load_Data();
-    adjust_Search_grid_ctrls();
+    Reset_Process();
+    return 0;
 }
 
 O_Query_Search_Form::~O_Query_Search_Form() {

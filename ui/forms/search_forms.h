@@ -123,9 +123,16 @@ public:
 
     // The grid's window follows the form's height.
     void Resize() override;
-    // The search controls, the search column (the key column, else the first one), the filter
-    // dialog's entries and the first load.
-    void Start_Form(plat::Component* sender) override;
+    // The mark button by the opener, the user's attributes and the search controls, the middle
+    // layer's activation, the width of the tool bar, the grid's columns from their dictionaries
+    // and tables, the filter dialog's entries, the first column to search and the first load;
+    // 0.
+    int Activate_Form() override;
+    // The user's attributes as on every form, then the search controls built anew.
+    void Adjust_Sub_Form_Controls(O_Controls* controls) override;
+    // The form as wide as its tool bar's controls reach, plus 40 (room for the user's picture,
+    // which is not measured).
+    void Fit_Width_To_Bar();
     void Notification(plat::Component* c, plat::Operation op) override;
     // The grid's page, edge and row moves; other keys as every form.
     void KeysHandling(plat::Component* sender, plat::Key_Code& key,

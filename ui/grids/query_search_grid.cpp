@@ -73,7 +73,7 @@ O_Column* O_Query_Search_Grid::Row_Key_Col() const {
 O_Column* O_Query_Search_Grid::Add_Column(const O_Search_Column& design) {
     const std::string id = Trim_Upper_Text(design.Name);
     if (id.empty() || get_column_by_id(id) != nullptr) return nullptr;
-    O_Column* col = Add_column(id, IS_TEXT_COLUMN);
+    O_Column* col = Add_column(id, design.Kind);
     col->set_Dict_ID(design.Dict_ID);
     col->set_Fld_Name_Arab(design.Fld_Name_Arab);
     col->set_Fld_Name_Latin(design.Fld_Name_Latin);

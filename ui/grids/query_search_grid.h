@@ -39,6 +39,8 @@ struct O_Search_Column {
     int Col_Width = 0;
     int Order = 0;
     T_Control_Mode Start_Mode = CONTROL_IS_EDITED;
+    // The column's kind by the control type it edits with: a code column unless named.
+    T_Control_Type Kind = IS_EDIT;
 };
 
 class O_Query_Search_Grid : public O_Custom_Grid {
@@ -156,7 +158,7 @@ public:
     O_Column* Row_Key_Col() const;
 
     // ---- Designed columns.
-    // A column made from the design on the grid (owned by the grid's owner): name and id
+    // A column of the design's kind made on the grid (owned by the grid's owner): name and id
     // upper-cased, dictionary, field names, header captions, width, order and start mode. None
     // when the grid has a column of that id already.
     O_Column* Add_Column(const O_Search_Column& design);

@@ -13,6 +13,7 @@
 #include "dictionary/dictionary_entries.h"
 #include "tests/db/db_fixture.h"
 #include "ui/forms/form_properties.h"
+#include "ui/grids/column_kinds.h"
 
 namespace qzv {
 namespace {
@@ -85,6 +86,36 @@ TEST(Default_Search, DateDetailedAndLevelColumnsNeedTheirFieldsAndLevels) {
     EXPECT_TRUE(hidden(*two_levels, "ID_LEVEL"));  // no level field
 }
 
+TEST(Default_Search, TheDesignedColumnsOfTheirKinds) {
+    auto dict = New_Dict("VOUCHERS");
+    dict->F_Date_Fld_Name = "DOC_DATE";
+    auto form = Build_Default_Search_Form(dict.get());
+    O_Query_Search_Grid& grid = form->Search_grid();
+    for (const char* id : {"ID_CODE", "ID_LEVEL"}) {
+        auto* code = dynamic_cast<O_ID_Column*>(grid.Column_By_Id(id));
+        ASSERT_NE(code, nullptr) << id;
+        EXPECT_EQ(code->Force_Dict_Default(), Logic_True);
+        EXPECT_EQ(code->SizeInChar(), 40);
+        EXPECT_FALSE(code->Saved());
+    }
+    EXPECT_NE(dynamic_cast<O_Text_Column*>(grid.Column_By_Id("ID_NAME")), nullptr);
+    auto* date = dynamic_cast<O_Date_Column*>(grid.Column_By_Id("DATE_FLD"));
+    ASSERT_NE(date, nullptr);
+    EXPECT_EQ(date->Data_Type(), IS_DATE);
+    EXPECT_EQ(date->Date_Format(), DD_MM_YY);
+    EXPECT_EQ(date->Date_Type(), HEJRY);
+    EXPECT_EQ(date->Clear_Empty_Cell(), Logic_False);
+    // The detailed flag shows its items' texts for the stored '0' and '1'.
+    auto* detailed = dynamic_cast<O_Combo_Column*>(grid.Column_By_Id("DETAILD"));
+    ASSERT_NE(detailed, nullptr);
+    EXPECT_EQ(detailed->Data_Type(), IS_TEXT);
+    ASSERT_EQ(detailed->Items_Count(), 2);
+    EXPECT_EQ(detailed->Item_Key_Text(LATIN, 1), "1");
+    EXPECT_EQ(detailed->Items_Latin()[1], "Detailed");
+    EXPECT_EQ(detailed->Items_Arabic()[0], "إجمالي");
+    EXPECT_EQ(detailed->Selected_Item(), -1);
+}
+
 class Default_Search_Fields : public test::Db_Test {
 protected:
     void SetUp() override {
@@ -122,7 +153,7 @@ TEST_P(Default_Search_Fields, RegisteredControlsDescribeTheColumnsOfTheFieldList
                                            {"GRID_ALIAS", "NO"},
                                            {"WIDTH", "30"}});
     EXPECT_EQ(columns(*Build_Default_Search_Form(dict.get())),
-              "SEARCH_COL_1(F1/L1 90 ACC) F2_CTRL(F2/F2L 80 ) SEARCH_COL_3(F3/ 90 ACC) ");
+              "SEARCH_COL_1(F1/L1 90 ACC) F2_CTRL(F2/F2L 80 ) SEARCH_COL_3(F3/F3 90 ACC) ");
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, Default_Search_Fields, ::testing::Values("sqlite", "mariadb"));

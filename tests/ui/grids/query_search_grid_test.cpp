@@ -447,9 +447,11 @@ TEST_P(Search_Grid_Db, UserColumnsJoinTheGridOnce) {
     user_col("S_SERIAL", "5", "N");
     user_col("CODE", "6", "C");   // shown already
     user_col("B.X-1", "7", "C");  // refused by the reading
+    form_->Fit_Width_To_Bar();    // the width that activation gives the form
     const int form_width = form_->Width();
     const int grid_width = grid().Width();
     load();
+    EXPECT_EQ(form_->Width(), form_width + 60);
     load();  // a second preparation adds nothing
     O_Column* serial = col("SEARCH_GRID_COL_5");
     ASSERT_NE(serial, nullptr);
@@ -457,7 +459,6 @@ TEST_P(Search_Grid_Db, UserColumnsJoinTheGridOnce) {
     EXPECT_EQ(serial->Data_Type(), IS_NUMBER);
     EXPECT_EQ(serial->Summed(), Logic_True);
     EXPECT_EQ(serial->Header_Caption().LText(), "Serial");
-    EXPECT_EQ(form_->Width(), form_width + 60);
     EXPECT_EQ(grid().Width(), grid_width + 60);
     EXPECT_EQ(serial->Get_AsText(2), "2");
     EXPECT_EQ(serial->Fresh_Total(), 6);

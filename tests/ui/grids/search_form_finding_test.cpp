@@ -39,6 +39,70 @@ protected:
     std::string driver_;
 };
 
+TEST_P(Search_Form_Db, ActivationTakesTheOpenersTableAndDictionary) {
+    rows(3);
+    O_Table_Info* table = Table_Info_By_Name("T_SEARCH_ROWS");
+    form_->set_Master_Table_Info(nullptr);
+    form_->set_Master_Table_Info_name("");
+    O_UserBtn* mark = form_->Search_Bar()->Button("SYS_BTN_MARK");
+    ASSERT_NE(mark, nullptr);
+
+    // A data control with a master table of its own: one row is chosen, nothing marked.
+    plat::Owned<O_Form> opening{plat::Make<O_Form>(nullptr)};
+    auto* pick = plat::Make<O_Text_EDIT>(opening.get());
+    pick->set_Parent(opening.get());
+    pick->set_Language(LATIN);
+    pick->set_Dict_ID("ROWS_D");
+    pick->set_Master_Table_Info(table);
+    form_->set_Parent_Type(spControl);
+    form_->set_Parent_Control(pick);
+    grid().set_Search_Col(col("NAME"));
+    load();
+    EXPECT_FALSE(mark->Enabled());
+    EXPECT_EQ(grid().Master_Table_Info(), table);
+    EXPECT_EQ(window(), "C001 C002 C003 |0");
+    EXPECT_EQ(grid().Search_Col(), col("CODE")) << "the first column searches";
+    const auto& dicts = form_->Extra_Filter_Form().Selected_Dicts();
+    ASSERT_EQ(dicts.size(), 1u);
+    EXPECT_EQ(dicts[0].Dict_Id, "ROWS_D");
+    // As wide as the tool bar's buttons and edits reach, plus 40; the user's picture at the far
+    // edge does not widen the form at each fit.
+    O_SForm_ToolBar& bar = *form_->Search_Bar();
+    O_UserBtn* f5 = bar.Button("SYS_BTN_FILTER_SEARCH");
+    for (int fit = 0; fit < 2; ++fit) {
+        form_->Fit_Width_To_Bar();
+        EXPECT_EQ(form_->Width(), f5->Left() + f5->Width() + 40);
+    }
+
+    // A saved grid column without a master table: the table of the column, its grid's; marks
+    // on.
+    form_->DeActivate_Form();
+    grid().set_Master_Table_Info(nullptr);
+    plat::Owned<test::Cell_Check_Form> holder{plat::Make<test::Cell_Check_Form>(nullptr)};
+    auto* target = plat::Make<O_Custom_Grid>(holder.get());
+    target->set_Parent(holder.get());
+    target->set_Table_Info(table);
+    test::Test_Column* key = test::Add_Test_Column(target, holder.get(), "KEY");
+    key->set_Saved(true);
+    form_->set_Parent_Type(spColumn);
+    form_->set_Parent_Control(key);
+    load();
+    EXPECT_TRUE(mark->Enabled());
+    EXPECT_EQ(grid().Master_Table_Info(), table);
+    EXPECT_EQ(window(), "C001 C002 C003 |0");
+}
+
+TEST_P(Search_Form_Db, TheSearchControlsComeWithTheSubFormHook) {
+    form_->set_create_search_ctrls(Logic_True);
+    EXPECT_TRUE(form_->Search_Ctrls().empty());
+    plat::Owned<O_Form> host{plat::Make<O_Form>(nullptr)};
+    host->set_session_id(sid_);
+    host->Add_Sub_Form(form_.get());
+    ASSERT_EQ(form_->Search_Ctrls().size(), 3u);
+    EXPECT_EQ(form_->Search_Ctrls()[1]->ID(), "NAME");
+    host->Remove_Sub_Form(form_.get());
+}
+
 TEST_P(Search_Form_Db, TheConditionOfATypedText) {
     rows(3);
     load();
@@ -87,6 +151,7 @@ TEST_P(Search_Form_Db, TheConditionOfATypedText) {
 TEST_P(Search_Form_Db, F5SetsTheTypedFilterAndASecondPressRemovesIt) {
     rows(12);
     form_->set_create_search_ctrls(Logic_True);
+    form_->set_ClientHeight(form_->ClientHeight() + 20);  // the search controls' room
     load();
     ASSERT_EQ(form_->Search_Ctrls().size(), 3u);
     EXPECT_EQ(grid().Top(), form_->Search_Bar()->Height() + 5 + 20);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -67,7 +68,11 @@ protected:
         form_->set_session_id(sid_);
         form_->set_Language(LATIN);
         form_->set_Master_Table_Info(Table_Info_By_Name("T_SEARCH_ROWS"));
+        // Five rows: the form is as high as they need, since a resize fits the rows again.
         grid().set_Height_In_Rows(5);
+        const int row_lines = std::max(grid().Max_Lines(), 1);
+        form_->set_ClientHeight(grid().Top() + grid().Total_Header_Height() + 40 +
+                                5 * (grid().Row_Height() + 1) * row_lines);
     }
     void TearDown() override {
         form_.reset();
@@ -104,7 +109,8 @@ protected:
         col("GRP")->set_Dict_ID("GRP_D");
     }
     O_Column* col(const char* id) { return grid().Column_By_Id(id); }
-    void load() { form_->Start_Form(nullptr); }
+    // The form opened (again): activation loads the grid.
+    void load() { form_->force_Start_Form(); }
     // The codes of the filled rows, then "|" and the count of rows below them that hold text.
     std::string window() {
         std::string text;
