@@ -38,8 +38,7 @@ T_Password_Policy Read_Password_Policy(std::string_view session_id) {
 
 int Check_Policy_Password(std::string_view session_id, std::string_view user,
                           const T_Password_Policy& policy, std::string_view password) {
-    if (policy.Old_Times > 0 &&
-        Password_Used_Before(session_id, user, policy.Old_Times, password))
+    if (policy.Old_Times > 0 && Password_Used_Before(session_id, user, policy.Old_Times, password))
         return -1074;
     return Check_Password_Text(password, policy.Min_Length, policy.Compound);
 }
@@ -100,8 +99,8 @@ int Save_Loc_Password(std::string_view session_id, std::string_view path_id,
     O_Flds keys, set;
     Loc_Keys(path_id, keys);
     // A blank password leaves the location without one, as an empty PATH_PASS.
-    set.Add_Text_Fld("PATH_PASS", Is_Empty_Text(password) ? std::string()
-                                                          : Hash_Login_Password(password));
+    set.Add_Text_Fld("PATH_PASS",
+                     Is_Empty_Text(password) ? std::string() : Hash_Login_Password(password));
     return Update_Rec(session_id, Loc_Table, keys, set);
 }
 

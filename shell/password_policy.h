@@ -13,10 +13,10 @@ namespace qzv {
 
 // The four system parameters of the policy; 0 when not set.
 struct T_Password_Policy {
-    int Min_Length = 0;                // S_PASSWORD_LEN: 0 or less, no minimum
-    T_Logic Compound = Logic_False;    // S_PASSWORD_COMPOUND: a letter, a digit and another
-    int Days = 0;                      // S_PASSWORD_DAYS: 0 or less, no expiry
-    int Old_Times = 0;                 // S_OLD_PASSWORD_TIMES: earlier passwords refused
+    int Min_Length = 0;              // S_PASSWORD_LEN: 0 or less, no minimum
+    T_Logic Compound = Logic_False;  // S_PASSWORD_COMPOUND: a letter, a digit and another
+    int Days = 0;                    // S_PASSWORD_DAYS: 0 or less, no expiry
+    int Old_Times = 0;               // S_OLD_PASSWORD_TIMES: earlier passwords refused
 };
 
 T_Password_Policy Read_Password_Policy(std::string_view session_id);

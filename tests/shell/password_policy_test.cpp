@@ -46,11 +46,10 @@ TEST_P(Password_Policy_Db, PolicyLengthsCompoundAndEarlierPasswords) {
     param("S_PASSWORD_COMPOUND", "1");
     param("S_OLD_PASSWORD_TIMES", "3");
     // Four earlier passwords are stored; only the last three asked for count.
-    ASSERT_EQ(Save_Old_Passwords(sid_, "U1", 4,
-                                 Text_Lines{Hash_Login_Password("first#1"),
-                                            Hash_Login_Password("second#2"),
-                                            Hash_Login_Password("third#3"),
-                                            Hash_Login_Password("fourth#4")}),
+    ASSERT_EQ(Save_Old_Passwords(
+                  sid_, "U1", 4,
+                  Text_Lines{Hash_Login_Password("first#1"), Hash_Login_Password("second#2"),
+                             Hash_Login_Password("third#3"), Hash_Login_Password("fourth#4")}),
               0);
     const T_Password_Policy policy = Read_Password_Policy(sid_);
     EXPECT_EQ(policy.Min_Length, 6);
@@ -60,15 +59,15 @@ TEST_P(Password_Policy_Db, PolicyLengthsCompoundAndEarlierPasswords) {
         const char* password;
         int result;
     } cases[] = {
-        {"ab1#e", -1076},      // five characters
-        {"ab1#ef", 0},         // six
-        {"كلمة1#", 0},         // six Arabic-script characters (more bytes), an Arabic letter
-        {"كلم1#", -1076},      // five
-        {"abc123", -1077},     // letters and digits only
-        {"abcdef!", -1077},    // no digit
-        {"  ab12  ", -1077},   // the blanks around count for no class
-        {"third#3", -1074},    // the third earlier password
-        {"fourth#4", 0},       // the fourth is past the three asked for
+        {"ab1#e", -1076},     // five characters
+        {"ab1#ef", 0},        // six
+        {"كلمة1#", 0},        // six Arabic-script characters (more bytes), an Arabic letter
+        {"كلم1#", -1076},     // five
+        {"abc123", -1077},    // letters and digits only
+        {"abcdef!", -1077},   // no digit
+        {"  ab12  ", -1077},  // the blanks around count for no class
+        {"third#3", -1074},   // the third earlier password
+        {"fourth#4", 0},      // the fourth is past the three asked for
     };
     for (const Case& c : cases)
         EXPECT_EQ(Check_Policy_Password(sid_, "U1", policy, c.password), c.result) << c.password;
@@ -82,9 +81,9 @@ TEST(Password_Policy, NewPasswordAndConfirmation) {
         const char* confirm;
         int result;
     } cases[] = {
-        {"old", "New#1", "New#1", 0},     {"old", "New#1", "new#1", -1084},
-        {"old", "old", "old", -1084},     {"old", "  ", "  ", -1084},
-        {"old", "", "", -1084},           {"Old", "old", "old", 0},
+        {"old", "New#1", "New#1", 0}, {"old", "New#1", "new#1", -1084},
+        {"old", "old", "old", -1084}, {"old", "  ", "  ", -1084},
+        {"old", "", "", -1084},       {"Old", "old", "old", 0},
     };
     for (const Case& c : cases)
         EXPECT_EQ(Check_New_Password(c.old_password, c.password, c.confirm), c.result)
@@ -106,9 +105,9 @@ TEST_P(Password_Policy_Db, ExpiryAndTheRenewedDate) {
         int result;
         const char* date_after;  // "today", "" or "kept"
     } cases[] = {
-        {"A1", -1, Logic_True, 0, "today"},   // first login of a flagged user
-        {"A2", -1, Logic_False, 0, ""},       // no flag: never tested
-        {"A3", 30, Logic_True, 0, "kept"},    // the last valid day
+        {"A1", -1, Logic_True, 0, "today"},  // first login of a flagged user
+        {"A2", -1, Logic_False, 0, ""},      // no flag: never tested
+        {"A3", 30, Logic_True, 0, "kept"},   // the last valid day
         {"A4", 31, Logic_True, -1075, "kept"},
         {"A5", 400, Logic_False, 0, "kept"},  // no flag, even long expired
     };
@@ -118,9 +117,9 @@ TEST_P(Password_Policy_Db, ExpiryAndTheRenewedDate) {
             ASSERT_EQ(Save_Password_Date(sid_, c.user, date), 0);
         }
         EXPECT_EQ(Test_Password_Expiry(sid_, c.user, c.flag), c.result) << c.user;
-        const std::string expected = std::string(c.date_after) == "today" ? today
+        const std::string expected = std::string(c.date_after) == "today"  ? today
                                      : std::string(c.date_after) == "kept" ? date
-                                                                          : "";
+                                                                           : "";
         EXPECT_EQ(stored_date(c.user), expected) << c.user;
     }
 
@@ -175,8 +174,7 @@ TEST_P(Password_Policy_Db, LocationPasswordIsStoredAsAHash) {
 TEST_P(Password_Policy_Db, ChangeLogRows) {
     ASSERT_EQ(Log_Password_Change(sid_, "ST", "نموذج", "Password Form", Logic_True), 0);
     ASSERT_EQ(Log_Password_Change(sid_, "ST", "نموذج", "Password Form", Logic_False), 0);
-    auto r = outside_.open_query("SELECT * FROM " + phys("S_TRANS_LOG_TBL") +
-                                 " ORDER BY OP_TYPE");
+    auto r = outside_.open_query("SELECT * FROM " + phys("S_TRANS_LOG_TBL") + " ORDER BY OP_TYPE");
     EXPECT_EQ(r->value("OP_TYPE").as_text(), "06");
     EXPECT_EQ(r->value("OP_LNAME").as_text(), "Change Password Successfull");
     EXPECT_EQ(r->value("OP_CATEGORY").as_text(), "0");
