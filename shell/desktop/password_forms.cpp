@@ -57,13 +57,13 @@ void TPassword_Form::Create() {
     set_Position(plat::Form_Position::screen_center);
     Title().Assign("Password Form", "Password Form");
 
-    F_Old_Password = Place_Password_Edit(this, "OLD_PASSWORD", 10, "كلمة السر السابقة",
-                                         "Last Password");
+    F_Old_Password =
+        Place_Password_Edit(this, "OLD_PASSWORD", 10, "كلمة السر السابقة", "Last Password");
     F_Old_Password->set_OnValidate(
         [this](O_Control* sender, T_Logic& ok) { OLD_PASSWORDValidate(sender, ok); });
     F_Password = Place_Password_Edit(this, "PASSWORD", 42, "كلمة السر", "Password");
-    F_Confirm_Password = Place_Password_Edit(this, "CONFIRM_PASSWORD", 74, "تأكيد كلمة السر",
-                                             "Confirm Password");
+    F_Confirm_Password =
+        Place_Password_Edit(this, "CONFIRM_PASSWORD", 74, "تأكيد كلمة السر", "Confirm Password");
     F_Confirm_Password->set_OnValidate(
         [this](O_Control* sender, T_Logic& ok) { CONFIRM_PASSWORDValidate(sender, ok); });
     for (O_EDIT* edit : {F_Password, F_Confirm_Password})
@@ -95,8 +95,7 @@ void TPassword_Form::FormClose(plat::Component* sender) {
 }
 
 void TPassword_Form::Log_Change(T_Logic changed) {
-    Log_Password_Change(session_id(), Owner_Module_Id(), Title().AText(), Title().LText(),
-                        changed);
+    Log_Password_Change(session_id(), Owner_Module_Id(), Title().AText(), Title().LText(), changed);
 }
 
 void TPassword_Form::OLD_PASSWORDValidate(O_Control* sender, T_Logic& ok) {

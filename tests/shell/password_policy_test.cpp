@@ -9,29 +9,13 @@
 #include "core/digests.h"
 #include "core/text_search.h"
 #include "data/params_table.h"
-#include "db/new_database.h"
-#include "db/system_tables.h"
-#include "tests/db/db_fixture.h"
-#include "tests/shell/loc_table_support.h"
+#include "tests/shell/password_test_support.h"
 
 namespace qzv {
 namespace {
 
-class Password_Policy_Db : public test::Db_Test {
+class Password_Policy_Db : public test::Password_Db_Test {
 protected:
-    void SetUp() override {
-        Db_Test::SetUp();
-        if (HasFatalFailure()) return;
-        ASSERT_EQ(Make_New_Database(sid_, *Get_Sys_DB_Info(sid_), seed()), 0);
-        Set_Password_Iterations(1000);
-    }
-    void TearDown() override {
-        Set_Password_Iterations(Default_Password_Iterations);
-        Db_Test::TearDown();
-    }
-    void param(const char* id, const char* value) {
-        ASSERT_EQ(Save_Param_Value(sid_, "NO", "NO", value, id, "NO"), 0) << id;
-    }
     std::string stored_date(const char* user) {
         std::string date;
         Get_Password_Date(sid_, user, date);
@@ -148,7 +132,7 @@ TEST_P(Password_Policy_Db, UserPasswordIsStoredAsAHashAndVerified) {
 }
 
 TEST_P(Password_Policy_Db, LocationPasswordIsStoredAsAHash) {
-    test::Add_Loc_Path_Id_Column(outside_, phys("S_LOC_TBL"));
+    add_loc_path_id_column();
     insert_row("S_LOC_TBL", {{"PATH_CODE", "P1"}, {"PATH_ID", "P1"}, {"PATH_PASS", ""}});
     std::string stored;
     EXPECT_EQ(Read_Loc_Password(sid_, "P9", stored), -1225);

@@ -13,10 +13,8 @@
 #include "core/text_search.h"
 #include "data/message_boxes.h"
 #include "data/params_table.h"
-#include "db/new_database.h"
 #include "platform/gui/keys.h"
-#include "tests/db/db_fixture.h"
-#include "tests/shell/loc_table_support.h"
+#include "tests/shell/password_test_support.h"
 #include "tests/ui/controls/desktop_test_support.h"
 #include "tests/ui/controls/modal_run_support.h"
 #include "ui/controls/buttons.h"
@@ -41,20 +39,16 @@ struct Shown_Messages : Message_Presenter {
 
 constexpr std::string_view Not_Correct = "Password Is Not Correct";
 
-class Password_Forms : public test::Db_Test {
+class Password_Forms : public test::Password_Db_Test {
 protected:
     void SetUp() override {
-        Db_Test::SetUp();
-        if (HasFatalFailure()) return;
-        ASSERT_EQ(Make_New_Database(sid_, *Get_Sys_DB_Info(sid_), seed()), 0);
-        Set_Password_Iterations(1000);
+        Password_Db_Test::SetUp();
         Set_Message_Presenter(&shown);
     }
     void TearDown() override {
         Set_Message_Presenter(nullptr);
-        Set_Password_Iterations(Default_Password_Iterations);
         Set_Session_Path_Id(sid_, "");
-        Db_Test::TearDown();
+        Password_Db_Test::TearDown();
     }
 
     template <class Form>
@@ -84,7 +78,9 @@ protected:
         form.New_PasswordPreValid(form.New_Password(), ok);
         return ok;
     }
-    long long log_rows(const char* op) { return count("S_TRANS_LOG_TBL", "OP_TYPE='" + std::string(op) + "'"); }
+    long long log_rows(const char* op) {
+        return count("S_TRANS_LOG_TBL", "OP_TYPE='" + std::string(op) + "'");
+    }
     bool admin_password_is(std::string_view password) {
         auto r = outside_.open_query("SELECT USER_WORD FROM " + phys("S_USER_TBL") +
                                      " WHERE USER_ID='ADMIN'");
@@ -95,11 +91,11 @@ protected:
 };
 
 TEST_P(Password_Forms, UserFormRefusesThenChangesAndLogs) {
-    for (auto [id, value] : {std::pair{"S_PASSWORD_LEN", "6"}, {"S_PASSWORD_COMPOUND", "1"},
-                             {"S_PASSWORD_DAYS", "30"}, {"S_OLD_PASSWORD_TIMES", "3"}})
-        ASSERT_EQ(Save_Param_Value(sid_, "NO", "NO", value, id, "NO"), 0);
-    ASSERT_EQ(Save_Old_Passwords(sid_, "ADMIN", 3, Text_Lines{Hash_Login_Password("Used#123")}),
-              0);
+    param("S_PASSWORD_LEN", "6");
+    param("S_PASSWORD_COMPOUND", "1");
+    param("S_PASSWORD_DAYS", "30");
+    param("S_OLD_PASSWORD_TIMES", "3");
+    ASSERT_EQ(Save_Old_Passwords(sid_, "ADMIN", 3, Text_Lines{Hash_Login_Password("Used#123")}), 0);
     auto form = open_form<TCHANGE_Password_Form>();
     EXPECT_EQ(form->Running_User, "ADMIN");
     EXPECT_EQ(form->Old_Password()->Ctrl_Mode(), CONTROL_IS_PASSWORD);
@@ -148,8 +144,8 @@ TEST_P(Password_Forms, UserFormRefusesThenChangesAndLogs) {
     EXPECT_EQ(date, Today_Date_Text());
     EXPECT_EQ(log_rows("06"), 2);
     EXPECT_EQ(log_rows("07"), 2);
-    auto r = outside_.open_query("SELECT * FROM " + phys("S_TRANS_LOG_TBL") +
-                                 " WHERE OP_TYPE='06'");
+    auto r =
+        outside_.open_query("SELECT * FROM " + phys("S_TRANS_LOG_TBL") + " WHERE OP_TYPE='06'");
     EXPECT_EQ(r->value("OP_CATEGORY").as_text(), "0");
     EXPECT_EQ(r->value("FORM_LNAME").as_text(), "Password Form");
     r.reset();
@@ -180,8 +176,8 @@ TEST_P(Password_Forms, ThreeFailedTriesCloseWithoutAChange) {
 }
 
 TEST_P(Password_Forms, LocationFormHasNoPolicyAndNeedsItsRow) {
-    ASSERT_EQ(Save_Param_Value(sid_, "NO", "NO", "6", "S_PASSWORD_LEN", "NO"), 0);
-    test::Add_Loc_Path_Id_Column(outside_, phys("S_LOC_TBL"));
+    param("S_PASSWORD_LEN", "6");
+    add_loc_path_id_column();
     insert_row("S_LOC_TBL",
                {{"PATH_CODE", "P1"}, {"PATH_ID", "P1"}, {"PATH_PASS", Hash_Login_Password("Loc")}});
     Set_Session_Path_Id(sid_, "P9");
@@ -200,8 +196,8 @@ TEST_P(Password_Forms, LocationFormHasNoPolicyAndNeedsItsRow) {
     EXPECT_EQ(form->Tray_Times, 1);
     press_ok(*form, "ab", "ab");  // shorter than the users' minimum: no policy here
     EXPECT_EQ(form->F_valid_path, Logic_True);
-    auto r = outside_.open_query("SELECT PATH_PASS FROM " + phys("S_LOC_TBL") +
-                                 " WHERE PATH_ID='P1'");
+    auto r =
+        outside_.open_query("SELECT PATH_PASS FROM " + phys("S_LOC_TBL") + " WHERE PATH_ID='P1'");
     const std::string stored = r->value("PATH_PASS").as_text();
     r.reset();
     EXPECT_TRUE(Is_Login_Password_Hash(stored));
@@ -211,10 +207,11 @@ TEST_P(Password_Forms, LocationFormHasNoPolicyAndNeedsItsRow) {
 }
 
 TEST_P(Password_Forms, DialogAnswersWhetherThePasswordChanged) {
-    Main_Data().Current_Language = LATIN;
     struct Restore {
-        ~Restore() { Main_Data().Current_Language = ARABIC; }
+        T_Language language = Main_Data().Current_Language;
+        ~Restore() { Main_Data().Current_Language = language; }
     } restore;
+    Main_Data().Current_Language = LATIN;
     {
         test::Modal_Watch<TCHANGE_Password_Form> watch(
             [](TCHANGE_Password_Form& form) { form.Canel_BtnClick(&form); });
