@@ -1,0 +1,42 @@
+// Test support for the password rules and forms: a new database with cheap password hashes, the
+// policy parameters written for all users, and the location table with rows by PATH_ID.
+#pragma once
+
+#include <string>
+
+#include "core/digests.h"
+#include "data/params_table.h"
+#include "db/new_database.h"
+#include "db/system_tables.h"
+#include "tests/db/db_fixture.h"
+
+namespace qzv::test {
+
+class Password_Db_Test : public Db_Test {
+protected:
+    void SetUp() override {
+        Db_Test::SetUp();
+        if (HasFatalFailure()) return;
+        ASSERT_EQ(Make_New_Database(sid_, *Get_Sys_DB_Info(sid_), seed()), 0);
+        Set_Password_Iterations(1000);
+    }
+    void TearDown() override {
+        Set_Password_Iterations(Default_Password_Iterations);
+        Db_Test::TearDown();
+    }
+    // A system parameter of all users.
+    void param(const char* id, const char* value) {
+        ASSERT_EQ(Save_Param_Value(sid_, "NO", "NO", value, id, "NO"), 0) << id;
+    }
+    // Adds PATH_ID to the made location table while its declaration does not list the column.
+    void add_loc_path_id_column() {
+        for (const T_System_Table& table : System_Table_Defs()) {
+            if (table.Name != "S_LOC_TBL") continue;
+            for (std::string_view column : table.Columns)
+                if (column.starts_with("PATH_ID;")) return;
+        }
+        outside_.execute("ALTER TABLE " + phys("S_LOC_TBL") + " ADD PATH_ID VARCHAR(50)");
+    }
+};
+
+}  // namespace qzv::test
