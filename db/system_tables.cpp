@@ -274,7 +274,7 @@ std::vector<T_Table_Lines> Table_Columns() {
          {"MODULE_ID;COMP_ID"}},
         {"S_MENU_TBL",
          {"MENU_ID;C;50", "FATHER_ID;C;50", "ACAPTION;C;100", "LCAPTION;C;100", "FORM_ID;C;100",
-          "FORM_PARAM;C;250", "DICT_ID;C;100", "CAPTION_ID;C;100", "ACCESSTYPE;C;10", "ACTIVATE;L",
+          "FORM_PARAM;C;250", "DICT_ID;C;100", "CAPTION_ID;C;100", "ACCESSTYPE;C;20", "ACTIVATE;L",
           "VISIBLE;L", "MENU_ORDER;N", "MAIN_MENU;C;10", "IN_BAR;L", "HAS_ICON;L", "GROUP_ID;C;30",
           "EXE_NAME;C;250", "HELP_ID;N"},
          {"MENU_ID;COMP_ID"}},

@@ -108,6 +108,11 @@ TEST_P(Menu_Rows, Saving_An_Entry_Twice_Updates_The_One_Row) {
                     "MODULE_ID='GL' AND LCAPTION='Voucher types' AND MENU_ORDER=3 AND "
                     "ACCESSTYPE='READWRITE' AND ACTIVATE='0' AND VISIBLE='1'"),
               1);
+
+    // The longest access keyword fits the column.
+    item->set_Access_Type("QUERYREPORT");
+    EXPECT_EQ(Save_Menu_Item_Row(sid_, "GL", *item), 0);
+    EXPECT_EQ(count("S_MENU_TBL", "MENU_ID='M100' AND ACCESSTYPE='QUERYREPORT'"), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, Menu_Rows, ::testing::Values("sqlite", "mariadb"));
