@@ -94,20 +94,20 @@ TEST_P(Tools_Menu, EntriesComeInTheirOrderWithTheirValues) {
     EXPECT_EQ(tools.List_order, 2);
     EXPECT_EQ(tools.Access_Type(), ALL_ACCESS);
     EXPECT_EQ(tools.Raw_LCaption(), Get_LCaption_Text("S_SM_TOOLS", ""));
-    EXPECT_EQ(son_ids(tools), (std::vector<std::string>{"_SYS_ABOUT", "_GEN_SYS_CONFIG",
-                                                        "_GEN_SECURITY", "_SEP_LINE_1", "_PERIODS",
-                                                        "_GEN_FORMAT", "_REPORTS", "_TRANS_LOG",
-                                                        "_REC_APPROVAL", "_MENU_GRP_DEF"}));
+    EXPECT_EQ(son_ids(tools),
+              (std::vector<std::string>{"_SYS_ABOUT", "_GEN_SYS_CONFIG", "_GEN_SECURITY",
+                                        "_SEP_LINE_1", "_PERIODS", "_GEN_FORMAT", "_REPORTS",
+                                        "_TRANS_LOG", "_REC_APPROVAL", "_MENU_GRP_DEF"}));
     // Without the site parameter there is no user sites entry.
     EXPECT_EQ(son_ids(item("_GEN_SECURITY")),
               (std::vector<std::string>{"_SECURITY", "_USER_MODULES_SECURITY", "_GROUP_SECURITY",
                                         "_GROUP_MODULES_SECURITY", "_USER_PASSWORD",
                                         "_DICT_DATA_SECURITY", "_DICT_DATA_USER_SECURITY",
                                         "_LOC_PASSWORD", "_Q_USER_PERM"}));
-    EXPECT_EQ(son_ids(item("_GEN_FORMAT")),
-              (std::vector<std::string>{"_ID_FORMAT", "_VOUCHERS_FORMAT", "_DICT_PROP",
-                                        "_DICT_TYPE", "_DICT_VAL", "_EXTRA_DATA_DEF",
-                                        "_DICT_OBJ_GRP"}));
+    EXPECT_EQ(
+        son_ids(item("_GEN_FORMAT")),
+        (std::vector<std::string>{"_ID_FORMAT", "_VOUCHERS_FORMAT", "_DICT_PROP", "_DICT_TYPE",
+                                  "_DICT_VAL", "_EXTRA_DATA_DEF", "_DICT_OBJ_GRP"}));
     EXPECT_EQ(son_ids(item("_REC_APPROVAL")),
               (std::vector<std::string>{"_APPROVE_GRP", "_DICT_USERS_LEVEL", "_DICT_GRP_LEVEL",
                                         "_CLOSE_REC", "_REC_APPROVAL_LEVEL_REP",
@@ -123,8 +123,8 @@ TEST_P(Tools_Menu, EntriesComeInTheirOrderWithTheirValues) {
     };
     const Case cases[] = {
         {"_SYS_ABOUT", "_TOOLS_DEF", 100, "ABOUT_FORM", "S_SM_ABOUT", ALL_ACCESS},
-        {"_USER_MODULES_SECURITY", "_GEN_SECURITY", 2, "User_Modules_Perm",
-         "S_SM_USER_MODULES_SEC", PROCESS_ACCESS},
+        {"_USER_MODULES_SECURITY", "_GEN_SECURITY", 2, "User_Modules_Perm", "S_SM_USER_MODULES_SEC",
+         PROCESS_ACCESS},
         {"_Q_USER_PERM", "_GEN_SECURITY", 8, "Q_SYS_USER_PERM", "S_SM_USER_PERM_REP",
          REPORT_ACCESS},
         {"_SEP_LINE_1", "_TOOLS_DEF", 4, "", "", NO_ACCESS},
@@ -150,8 +150,7 @@ TEST_P(Tools_Menu, EntriesComeInTheirOrderWithTheirValues) {
     EXPECT_EQ(item("_Saved_Report").FDict_Id, "S_SAVED_REP");
 
     // One periods entry per module in use: not "00", not the consolidation module.
-    EXPECT_EQ(son_ids(item("_PERIODS")),
-              (std::vector<std::string>{"_PERIODS_SA", "_PERIODS_ST"}));
+    EXPECT_EQ(son_ids(item("_PERIODS")), (std::vector<std::string>{"_PERIODS_SA", "_PERIODS_ST"}));
     const O_Menu_Item& st = item("_PERIODS_ST");
     EXPECT_EQ(st.f_form_id, "ST_PERIODS_FORM");
     EXPECT_EQ(st.FRunning_Module_Id, "ST");
@@ -212,8 +211,8 @@ TEST_P(Tools_Menu, StartLoadsModuleMenusThenToolsThenTheSystemRows) {
     EXPECT_EQ(menu->FModule_Id, "SA");
     EXPECT_EQ(menu->F_Comp_Id, "001");
     // The empty tops (the menu's own and the module's) are gone before Tools was added.
-    EXPECT_EQ(son_ids(menu->Items()), (std::vector<std::string>{"SA_FILES", "SA_SALES",
-                                                                "_TOOLS_DEF"}));
+    EXPECT_EQ(son_ids(menu->Items()),
+              (std::vector<std::string>{"SA_FILES", "SA_SALES", "_TOOLS_DEF"}));
     EXPECT_EQ(menu->Get_Menu_Item("_MENU_GRP_DEF"), nullptr);
     EXPECT_EQ(item("_TRANS_LOG").LCaption(), "User Log");
     EXPECT_EQ(item("_PERIODS").f_form_id, "SA_PERIODS_FORM");
