@@ -252,7 +252,7 @@ TEST_P(Latin1_Database, Makes_Its_Tables_In_Utf8mb4) {
         "SELECT COUNT(*) AS N, MIN(TABLE_COLLATION) AS LO, MAX(TABLE_COLLATION) AS HI "
         "FROM information_schema.TABLES WHERE TABLE_SCHEMA = DATABASE() AND TABLE_NAME LIKE "
         "'A00%'");
-    EXPECT_EQ(r->value("N").as_integer(), 33);
+    EXPECT_EQ(r->value("N").as_integer(), 34);
     EXPECT_EQ(r->value("LO").as_text(), "utf8mb4_bin");
     EXPECT_EQ(r->value("HI").as_text(), "utf8mb4_bin");
 }
