@@ -159,20 +159,23 @@ void TABOUT_FORM::Design() {
     Title().Assign("ماذا عن", "About");
     set_ClientWidth(about_width);
     set_ClientHeight(about_height);
-    F_Outer_Panel = Place_Control<plat::Panel>(this, "Outer_Panel", 0, 0, about_width, about_height);
+    F_Outer_Panel =
+        Place_Control<plat::Panel>(this, "Outer_Panel", 0, 0, about_width, about_height);
     F_Outer_Panel->OnResize = [this](plat::Component*) { Outer_Panel_Resize(); };
-    F_Inner_Panel = Place_Control<plat::Panel>(F_Outer_Panel, "Inner_Panel", about_inset,
-                                               about_inset, about_width - 2 * about_inset,
-                                               about_height - 2 * about_inset);
+    F_Inner_Panel =
+        Place_Control<plat::Panel>(F_Outer_Panel, "Inner_Panel", about_inset, about_inset,
+                                   about_width - 2 * about_inset, about_height - 2 * about_inset);
     F_Name_Labels[0] = Place_Control<O_Label>(F_Inner_Panel, "Name_Label1", 180, 40, 48, 148);
     F_Name_Labels[0]->Caption().Assign("QZV", "QZV");
     F_Name_Labels[1] = Place_Control<O_Label>(F_Inner_Panel, "Name_Label2", 170, 80, 41, 178);
     F_Name_Labels[1]->Caption().Assign("نظام أعمال", "Business System");
     F_Name_Labels[2] = Place_Control<O_Label>(F_Inner_Panel, "Notice_Label", 20, 200, 390, 20);
-    const char* contact_texts[6][2] = {
-        {"البيع المباشر", "Direct selling"},       {"الموزعون والعمولات", "Distributors and bonus"},
-        {"الفواتير والشحنات", "Invoices and shipments"}, {"المخازن", "Stock"},
-        {"التقارير", "Reports"},                   {"SQLite - MariaDB", "SQLite - MariaDB"}};
+    const char* contact_texts[6][2] = {{"البيع المباشر", "Direct selling"},
+                                       {"الموزعون والعمولات", "Distributors and bonus"},
+                                       {"الفواتير والشحنات", "Invoices and shipments"},
+                                       {"المخازن", "Stock"},
+                                       {"التقارير", "Reports"},
+                                       {"SQLite - MariaDB", "SQLite - MariaDB"}};
     for (int i = 0; i < 6; ++i) {
         const std::string name = "Contact_Label" + std::to_string(i + 1);
         F_Contact_Labels[i] =
@@ -188,8 +191,7 @@ void TABOUT_FORM::Design() {
 
 void TABOUT_FORM::Outer_Panel_Resize() {
     if (F_Inner_Panel == nullptr) return;
-    F_Inner_Panel->SetBounds(about_inset, about_inset,
-                             F_Outer_Panel->Width() - 2 * about_inset,
+    F_Inner_Panel->SetBounds(about_inset, about_inset, F_Outer_Panel->Width() - 2 * about_inset,
                              F_Outer_Panel->Height() - 2 * about_inset);
     F_Name_Labels[0]->SetBounds(180, 40, 48, 148);
     F_Name_Labels[1]->SetBounds(170, 80, 41, 178);

@@ -12,9 +12,9 @@
 #include "data/companies.h"
 #include "data/error_log.h"
 #include "data/startup.h"
+#include "tests/ui/controls/desktop_test_support.h"
 #include "ui/controls/labels_and_frames.h"
 #include "ui/controls/progress_gauge.h"
-#include "tests/ui/controls/desktop_test_support.h"
 
 namespace qzv::test {
 namespace {
