@@ -281,6 +281,11 @@ std::vector<T_Table_Lines> Table_Columns() {
         {"S_DICT_TBL", Dict_Row_Columns(), {"COMP_ID;DICT_ID"}},
         {"S_SYS_DICT_TBL", Dict_Row_Columns(), {"DICT_ID"}},
         {"S_DICT_MODULE_TBL", {"DICT_ID;C;100", "DICT_MODULE_ID;C;10"}, {"COMP_ID;DICT_ID"}},
+        // The user-defined dictionary types of a company: a code list ("C") or a plain value.
+        {"S_DICT_TYPE_TBL",
+         {"DICT_TYPE_ID;C;10", "ANAME;C;40", "LNAME;C;40", "DATA_TYPE;C;1", "DATA_SIZE;N",
+          "IS_DICT;L", "DICT_ID;C;100"},
+         {"COMP_ID;DICT_TYPE_ID"}},
         {"S_CLOSE_USER_DICT_TBL",
          {"DICT_ID;C;100", "APPROVE_TYPE;C;20", "CLOSE_LEVEL;N"},
          {"COMP_ID;DICT_ID"}},
