@@ -40,16 +40,16 @@ void Draw_Gradient(plat::Bitmap& bitmap, int width, int height, plat::Color begi
         const plat::Color color = Gradient_Step_Color(begin_color, end_color, i);
         switch (style) {
             case gsHorz:
-                fill_band(canvas,
-                          plat::Rect{band_edge(i, width, 256), 0, band_edge(i + 1, width, 256),
-                                     height},
-                          color);
+                fill_band(
+                    canvas,
+                    plat::Rect{band_edge(i, width, 256), 0, band_edge(i + 1, width, 256), height},
+                    color);
                 break;
             case gsVert:
-                fill_band(canvas,
-                          plat::Rect{0, band_edge(i, height, 256), width,
-                                     band_edge(i + 1, height, 256)},
-                          color);
+                fill_band(
+                    canvas,
+                    plat::Rect{0, band_edge(i, height, 256), width, band_edge(i + 1, height, 256)},
+                    color);
                 break;
             case gsRect:
                 left += step_x;
@@ -104,14 +104,16 @@ unsigned O_GradLabel::text_flags() const {
 void O_GradLabel::Paint(plat::Canvas& canvas) {
     plat::Font font = Font_();
     font.Color_ = plat::color::black;
-    f_text_bitmap.Canvas_().font = font;
-    f_color_bitmap.Canvas_().font = font;
-
+    // The caption's rectangle, measured with the label's font, sizes both bitmaps.
+    plat::Canvas measure;
+    measure.font = font;
     plat::Rect rect = ClientRect();
-    f_text_bitmap.Canvas_().Draw_Text(rect, Caption(), text_flags() | plat::text_flags::calc_rect);
+    measure.Draw_Text(rect, Caption(), text_flags() | plat::text_flags::calc_rect);
     if (rect.Right <= 0 || rect.Bottom <= 0) return;
     f_text_bitmap.set_Size(rect.Right, rect.Bottom);
     f_color_bitmap.set_Size(rect.Right, rect.Bottom);
+    f_text_bitmap.Canvas_().font = font;
+    f_color_bitmap.Canvas_().font = font;
 
     Draw_Gradient(f_color_bitmap, ClientWidth(), ClientHeight(), F_BeginColor, F_EndColor,
                   F_GradientStyle);
@@ -121,7 +123,7 @@ void O_GradLabel::Paint(plat::Canvas& canvas) {
     text.brush.Color_ = plat::color::white;
     text.Fill_Rect(plat::Rect{0, 0, rect.Right, rect.Bottom});
     text.brush.Style = plat::Brush_Style::clear;
-    plat::Rect drawn = ClientRect();
+    plat::Rect drawn{0, 0, rect.Right, rect.Bottom};
     text.Draw_Text(drawn, Caption(), text_flags());
 
     // The white around the letters covers the gradient; the letters let it through.

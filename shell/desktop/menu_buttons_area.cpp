@@ -58,14 +58,13 @@ void Choose_Menu_Area_Layout(int n, const O_IntegerList& counts, int client_heig
     if (n <= 20) return;
     int rows = 0;
     for (int i = 0; i < counts.count(); ++i) rows += (counts.get_int(i) + layout.C - 1) / layout.C;
-    if (rows > 0)
-        layout.H = (client_height - counts.count() * layout.G - area_bottom_room) / rows;
+    if (rows > 0) layout.H = (client_height - counts.count() * layout.G - area_bottom_room) / rows;
 }
 
 // ---- O_Menu_Item_Area
 
-O_Menu_Item_Area::O_Menu_Item_Area(int main_order, int order, O_Menu_Item* entry,
-                                   o_button* button, plat::Bevel_Frame* frame)
+O_Menu_Item_Area::O_Menu_Item_Area(int main_order, int order, O_Menu_Item* entry, o_button* button,
+                                   plat::Bevel_Frame* frame)
     : F_Main_Order(main_order),
       F_Order(area_order(main_order, order)),
       F_Menu_Item(entry),

@@ -53,8 +53,8 @@ public:
 private:
     int F_Main_Order;
     std::string F_Order;
-    O_Menu_Item* F_Menu_Item;     // not owned
-    o_button* F_Btn;              // owned
+    O_Menu_Item* F_Menu_Item;    // not owned
+    o_button* F_Btn;             // owned
     plat::Bevel_Frame* f_frame;  // owned
 };
 
@@ -78,7 +78,9 @@ public:
     void Clear();
 
     int count() const { return static_cast<int>(f_list.size()); }
-    O_Menu_Item_Area* Get_Item(int index) const { return f_list[static_cast<std::size_t>(index)].get(); }
+    O_Menu_Item_Area* Get_Item(int index) const {
+        return f_list[static_cast<std::size_t>(index)].get();
+    }
     int indexof(const O_Menu_Item_Area* area) const;
     const O_IntegerList& Order_Count_List() const { return F_Order_Count_List; }
     // The rectangle the buttons cover.

@@ -83,9 +83,9 @@ void T_SpeedBar::SetBounds(int left, int top, int width, int height) {
 
 void T_SpeedBar::Place_Buttons() {
     const bool left_to_right = Get_Lang_Direction(F_Lang) != 0;
-    int left = left_to_right ? -F_Scrolled * speed_button_pitch
-                             : ClientRect().Right + F_Scrolled * speed_button_pitch -
-                                   speed_button_width;
+    int left = left_to_right
+                   ? -F_Scrolled * speed_button_pitch
+                   : ClientRect().Right + F_Scrolled * speed_button_pitch - speed_button_width;
     for (plat::Speed_Button* button : F_Btns) {
         button->SetBounds(left, 0, speed_button_width, ClientHeight());
         left += left_to_right ? speed_button_pitch : -speed_button_pitch;

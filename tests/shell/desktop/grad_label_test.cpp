@@ -1,8 +1,9 @@
 // Tests of the gradient label on the offscreen desktop: the colours of the gradient's steps
 // rounded as MulDiv rounds, the bands of each style, and letters that alone take the gradient.
+#include "shell/desktop/grad_label.h"
+
 #include <gtest/gtest.h>
 
-#include "shell/desktop/grad_label.h"
 #include "tests/ui/controls/desktop_test_support.h"
 
 namespace qzv {
@@ -64,7 +65,7 @@ TEST(Grad_Label, OnlyTheLettersTakeTheGradient) {
             else
                 ++other;
         }
-    EXPECT_GT(red, 20);
+    EXPECT_GT(red, 20) << blue << " " << other;
     EXPECT_GT(blue, red);
     EXPECT_EQ(shot.Canvas_().Pixel(0, 0), plat::color::blue);
 }

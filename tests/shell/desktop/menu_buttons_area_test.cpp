@@ -1,12 +1,13 @@
 // Tests of the menu buttons area on the offscreen desktop: the layout values chosen by the
 // number of buttons and the grid they give, the Tools menu kept out, and the click handlers
 // that hiding takes away and showing gives back.
+#include "shell/desktop/menu_buttons_area.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "data/startup.h"
-#include "shell/desktop/menu_buttons_area.h"
 #include "shell/desktop/run_main_menus.h"
 #include "tests/ui/controls/desktop_test_support.h"
 #include "ui/controls/buttons.h"
@@ -80,9 +81,9 @@ TEST_F(Menu_Buttons_Area, BandsAndGridByTheNumberOfButtons) {
         for (int i = 0; i < areas->count(); ++i) {
             const O_Menu_Item_Area* area = areas->Get_Item(i);
             const int in_block = area->Main_Order() == 0 ? i : i - first;
-            const int d =
-                30 + area->Main_Order() * (G + H * ((first + c.columns - 1) / c.columns)) +
-                (in_block / c.columns) * H;
+            const int d = 30 +
+                          area->Main_Order() * (G + H * ((first + c.columns - 1) / c.columns)) +
+                          (in_block / c.columns) * H;
             const o_button* button = area->Btn();
             ASSERT_EQ(button->Left(), (in_block % c.columns) * W + 6) << i;
             ASSERT_EQ(button->Top(), d + 5) << i;

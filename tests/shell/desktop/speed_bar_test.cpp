@@ -1,12 +1,13 @@
 // Tests of the speed bar on the offscreen desktop: how many buttons a width shows, scrolling by
 // whole buttons in both writing directions, and the framed bar's fixed place and scroll buttons.
+#include "shell/desktop/speed_bar.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "data/startup.h"
 #include "shell/desktop/run_main_menus.h"
-#include "shell/desktop/speed_bar.h"
 #include "tests/ui/controls/desktop_test_support.h"
 #include "ui/controls/screen_measures.h"
 
