@@ -314,13 +314,18 @@ bool Set_Session_Error_No(std::string_view id, int error_no) {
     if (s != nullptr) s->error_no = error_no;
     return s != nullptr;
 }
-std::string Get_Session_Native_Driver(std::string_view id) {
+const std::string& Session_Native_Driver(std::string_view id) {
+    static const std::string without_session = "MSSQL";
     const o_basic_session* s = Find(id);
-    return s ? s->session_native_driver : std::string("MSSQL");
+    return s ? s->session_native_driver : without_session;
 }
+std::string Get_Session_Native_Driver(std::string_view id) { return Session_Native_Driver(id); }
 std::string Get_Default_Native_Driver() { return Get_Session_Native_Driver(Default_Session_Id()); }
-bool Session_Is_MSSQL(std::string_view id) { return Get_Session_Native_Driver(id) == "MSSQL"; }
-bool Session_Is_Oracle(std::string_view id) { return Get_Session_Native_Driver(id) == "ORACLE"; }
+bool Session_Native_Driver_Is(std::string_view id, std::string_view driver) {
+    return Session_Native_Driver(id) == driver;
+}
+bool Session_Is_MSSQL(std::string_view id) { return Session_Native_Driver_Is(id, "MSSQL"); }
+bool Session_Is_Oracle(std::string_view id) { return Session_Native_Driver_Is(id, "ORACLE"); }
 std::string Get_Main_Path() { return Basic_Session_List().main_path(); }
 
 std::string Get_Session_PDF_File_Name(std::string_view id, std::string_view name_prefix) {

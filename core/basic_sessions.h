@@ -178,7 +178,11 @@ bool Set_Session_Path_Secured(std::string_view id, T_Logic secured);
 int Get_Session_Error_No(std::string_view id);
 bool Set_Session_Error_No(std::string_view id, int error_no);
 std::string Get_Session_Native_Driver(std::string_view id);
+// The same, read in place: valid until the session's driver is set again or the session ends.
+const std::string& Session_Native_Driver(std::string_view id);
 std::string Get_Default_Native_Driver();
+// Get_Session_Native_Driver(id) == driver, without copying the driver's name.
+bool Session_Native_Driver_Is(std::string_view id, std::string_view driver);
 bool Session_Is_MSSQL(std::string_view id);
 bool Session_Is_Oracle(std::string_view id);
 std::string Get_Main_Path();

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <iterator>
 #include <unordered_map>
@@ -309,9 +310,14 @@ T_Data_Type Type_Of(const T_Insert_Column& c) {
 bool Made_For(const Insert_Plan& plan, std::string_view kind,
               const std::vector<T_Insert_Column>& columns) {
     if (plan.kind != kind || plan.shape.size() != columns.size()) return false;
-    for (std::size_t i = 0; i < columns.size(); ++i)
-        if (plan.shape[i].first != Type_Of(columns[i]) || plan.shape[i].second != columns[i].name)
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+        const std::string& name = plan.shape[i].second;
+        const std::string_view given = columns[i].name;
+        // Sizes first: most names that differ differ in length.
+        if (plan.shape[i].first != Type_Of(columns[i]) || name.size() != given.size() ||
+            std::memcmp(name.data(), given.data(), given.size()) != 0)
             return false;
+    }
     return true;
 }
 
@@ -518,7 +524,7 @@ T_Sql_Text Flds_To_Update_Set_Text(std::string_view kind, O_Flds& flds) {
 void Flds_To_Where_Text(std::string_view alias, const O_Flds* flds, bool like, T_Sql_Params& params,
                         Text_Lines& lines) {
     if (flds == nullptr) return;
-    const std::string native = Get_Default_Native_Driver();
+    const bool quote = Session_Native_Driver_Is(Default_Session_Id(), "MYSQL");
     const std::string prefix = Is_Empty_Text(alias) ? std::string() : Add_Dot(alias);
     const std::string_view prefix_text = Is_Empty_Text(prefix) ? std::string_view() : prefix;
     auto& items = lines.items();
@@ -535,7 +541,6 @@ void Flds_To_Where_Text(std::string_view alias, const O_Flds* flds, bool like, T
         const std::string_view lead = first ? std::string_view() : " And ";
         first = false;
         const std::string_view compare = like_here ? " Like " : " = ";
-        const bool quote = native == "MYSQL";
         std::string line;
         line.reserve(lead.size() + prefix_text.size() + name.size() + compare.size() + 22);
         line += lead;

@@ -29,8 +29,12 @@ std::vector<std::size_t> repeated_entries(std::size_t n, Get object_at) {
     return repeats;
 }
 
-void check_index(int index, int count) {
-    if (index < 0 || index >= count) throw List_Index_Error(index);
+[[noreturn]] void Throw_List_Index_Error(int index) { throw List_Index_Error(index); }
+
+// Checked on every access by index: the check stays in its callers, the throw out of the way.
+inline void check_index(int index, int count) {
+    if (index < 0 || index >= count) [[unlikely]]
+        Throw_List_Index_Error(index);
 }
 
 }  // namespace

@@ -56,6 +56,15 @@ const std::string* Line_Starting_With(const Text_Lines& lines, std::string_view 
     return nullptr;
 }
 
+// The value of the first line that begins with the name, seen in place: empty when there is no
+// such line, the line is blank or it has no "=".
+std::string_view Param_Value_View(const Text_Lines& lines, std::string_view param_id) {
+    const std::string* line = Line_Starting_With(lines, param_id);
+    if (line == nullptr || Is_Empty_Text(*line)) return {};
+    const std::size_t p = line->find('=');
+    return p == std::string::npos ? std::string_view() : std::string_view(*line).substr(p + 1);
+}
+
 }  // namespace
 
 std::string o_param_list::line_starting_with(std::string_view param_id) const {
@@ -111,8 +120,7 @@ std::string o_param_list::get_param_exact_text(std::string_view param_id) const 
 }
 
 std::string o_param_list::get_param_text(std::string_view param_id) const {
-    const std::string* line = Line_Starting_With(*this, param_id);
-    return line == nullptr || Is_Empty_Text(*line) ? std::string() : Line_Value(*line);
+    return std::string(Param_Value_View(*this, param_id));
 }
 
 long double o_param_list::get_param_num(std::string_view param_id) const {
@@ -135,10 +143,10 @@ std::string o_param_list::get_param_date(std::string_view param_id) const {
     return get_param_text(param_id);
 }
 T_Logic o_param_list::get_param_logic(std::string_view param_id) const {
-    return Text_To_Logic(get_param_text(param_id));
+    return Text_To_Logic(Param_Value_View(*this, param_id));
 }
 bool o_param_list::get_param_boolean(std::string_view param_id) const {
-    return Is_True_Text(get_param_text(param_id));
+    return Is_True_Text(Param_Value_View(*this, param_id));
 }
 
 bool o_param_list::is_match(std::string_view params_ids, std::string_view params_vals) const {

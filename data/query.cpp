@@ -242,12 +242,15 @@ void O_Query::Engine_Params(plat::Db_Params& out) {
     out.clear();
     const int flds = F_Query_Flds ? F_Query_Flds->count() : 0;
     out.reserve(f_process_params.items().size() + static_cast<std::size_t>(flds));
-    // The processed values are cleared after the run: their texts are taken over, not copied.
+    // The processed values are cleared after the run: their names and texts are taken over, not
+    // copied, each moved once into the value made in its place.
     for (T_Sql_Param& p : f_process_params.items_to_take()) {
+        plat::Db_Param& param = out.emplace_back();
+        param.name = std::move(p.name);
         if (p.data_type == IS_NUMBER || p.data_type == IS_IMAGE)
-            out.emplace_back(p.name, Sql_Param_To_Value(p));
-        else  // a text value (Sql_Param_To_Value), made in its place
-            out.emplace_back(p.name, std::move(p.text));
+            param.value = Sql_Param_To_Value(p);
+        else  // a text value (Sql_Param_To_Value)
+            param.value.set_text(std::move(p.text));
     }
     for (int i = 0; i < flds; ++i) {
         O_Fld* fld = F_Query_Flds->Get(i);

@@ -282,52 +282,69 @@ int Resolve_Table_Names(std::string_view session_id, Text_Lines& processed, bool
                         const Table_Target_Finder& finder, T_Tables_Met* tables,
                         std::string& native_driver) {
     for (Text_Line& item : processed.items()) {
+        // The line trimmed on the right is its first `n` characters.
+        std::size_t n = item.text.size();
+        while (n > 0 && static_cast<unsigned char>(item.text[n - 1]) <= ' ' &&
+               Is_Trim_Char(item.text[n - 1]))
+            --n;
         if (item.text.find('&') == std::string::npos) {
-            // Nothing to resolve: the line is only trimmed on the right, in place.
-            std::size_t n = item.text.size();
-            while (n > 0 && static_cast<unsigned char>(item.text[n - 1]) <= ' ' &&
-                   Is_Trim_Char(item.text[n - 1]))
-                --n;
+            // Nothing to resolve: the line is only trimmed, in place.
             if (n != item.text.size()) item.text.resize(n);
             continue;
         }
-        // Worked on a copy: a line whose table is refused stays as it was.
-        std::string line = Trim_Right(item.text);
+        // The line is rebuilt apart (read from the item until its first name is replaced): a
+        // line whose table is refused stays as it was.
+        std::string line;
+        bool replaced = false;
         // Nothing before the first "&" holds one: each search goes on from the last "&" found
         // (its table's SQL name stands there now).
         std::size_t from = 0;
         for (;;) {
-            const std::size_t amp = line.find('&', from);
+            const std::string_view whole =
+                replaced ? std::string_view(line) : std::string_view(item.text).substr(0, n);
+            const std::size_t amp = whole.find('&', from);
             if (amp == std::string::npos) break;
-            if (Has_Quote(std::string_view(line).substr(0, amp + 1))) break;
+            if (Has_Quote(whole.substr(0, amp + 1))) break;
             from = amp;
             std::size_t end = amp + 1;
-            while (end < line.size() && line[end] != ' ' && line[end] != '.') ++end;
-            const std::string name = line.substr(amp + 1, end - amp - 1);
-            line.erase(amp, end - amp);
+            while (end < whole.size() && whole[end] != ' ' && whole[end] != '.') ++end;
+            // The line without "&NAME" is `before` and `after`; `after` starts with a blank or a
+            // dot (or is empty), so no letters of a word run across the gap between them.
+            const std::string_view name = whole.substr(amp + 1, end - amp - 1);
+            const std::string_view before = whole.substr(0, amp);
+            const std::string_view after = whole.substr(end);
             O_Table_Info* entry = T_Table_Resolution_Scope::Table_Info(session_id, name);
             if (entry == nullptr) return -1173;
             const T_Table_Target target = finder(*entry);
             if (target.result != 0) return target.result;
+            const auto holds = [&](std::string_view word) {
+                return Holds_Word(before, word) || Holds_Word(after, word);
+            };
             const T_Logic left_join =
-                tables != nullptr && Holds_Word(line, "LEFT") && Holds_Word(line, "OUTER")
-                    ? Logic_True
-                    : Logic_False;
+                tables != nullptr && holds("LEFT") && holds("OUTER") ? Logic_True : Logic_False;
             if (tables != nullptr)
-                Add_Table_Alias(*tables, std::string_view(line).substr(amp), name, left_join,
-                                entry->Dict_Id());
+                Add_Table_Alias(*tables, after, name, left_join, entry->Dict_Id());
             native_driver = target.native_driver;
-            std::string spaced;
-            spaced.reserve(target.sql_name.size() + 2);
-            spaced.append(1, ' ').append(target.sql_name).append(1, ' ');
-            line.insert(amp, spaced);
+            // The SQL name stands in the place of "&NAME", a blank on each side.
+            std::string rebuilt;
+            rebuilt.reserve(before.size() + target.sql_name.size() + 2 + after.size());
+            rebuilt.append(before)
+                .append(1, ' ')
+                .append(target.sql_name)
+                .append(1, ' ')
+                .append(after);
+            line = std::move(rebuilt);
+            replaced = true;
             if (extras && target.driver == "MSSQL") {
                 line = Add_NoLock_Hint(line, target.sql_name,
                                        Text_Length(std::string_view(line).substr(0, amp + 1)));
                 from = 0;  // the hint rewrote the line
             }
         }
-        item.text = std::move(line);
+        if (replaced)
+            item.text = std::move(line);
+        else
+            item.text.resize(n);
     }
     return 0;
 }
@@ -546,14 +563,22 @@ struct Known_Target {
     T_DB_TYPE type = NO_DB_TYPE;
     t_name_type name_type = ntnone;
     std::string module_id, table_id, comp_part, driver_name, owner, user_name, db_name, native;
+    // On an SQL driver the database name is the stored one trimmed: the stored one is compared
+    // (db_name stays empty); on another driver DB_Name() is.
+    bool sql = false;
+    std::string sql_db_name;
     T_Table_Target target;
+
+    bool Same_DB_Name(const O_DB_Info& db) const {
+        return sql ? sql_db_name == db.db_data().Sql_DB_Name : db_name == db.DB_Name();
+    }
 
     bool Holds(const O_Table_Info& entry, std::string_view comp, const O_DB_Info& db) const {
         return used && type == entry.DB_Type() && name_type == entry.Name_type &&
                table_id == entry.Table_Id_View() && module_id == entry.Module_Id_View() &&
                comp_part == comp && driver_name == db.Driver_Name() && owner == db.DB_Owner() &&
                user_name == db.User_Name() && native == db.db_data().Native_Driver_Name &&
-               db_name == db.DB_Name();
+               Same_DB_Name(db);
     }
 
     void Keep(const O_Table_Info& entry, std::string_view comp, const O_DB_Info& db,
@@ -567,7 +592,13 @@ struct Known_Target {
         owner = db.DB_Owner();
         user_name = db.User_Name();
         native = db.db_data().Native_Driver_Name;
-        db_name = db.DB_Name();
+        sql = db.Is_Sql() == Logic_True;
+        if (sql) {
+            sql_db_name = db.db_data().Sql_DB_Name;
+            db_name.clear();
+        } else {
+            db_name = db.DB_Name();
+        }
         target = answer;
         used = true;
     }

@@ -456,7 +456,7 @@ int Insert_Saved(std::string_view session_id, std::string_view module_id, std::s
     insert.reserve(13 + table.size());
     insert.append("Insert into &").append(table);
     sql.sql.items().push_back({std::move(insert), nullptr});
-    Add_Insert_Lines(Get_Session_Native_Driver(session_id), columns, sql.params, sql.sql);
+    Add_Insert_Lines(Session_Native_Driver(session_id), columns, sql.params, sql.sql);
     return Run(session_id, std::move(sql));
 }
 

@@ -13,6 +13,12 @@ namespace {
 
 constexpr int default_busy_timeout_ms = 5000;
 
+// SQLite's default page cache is 2 MB per connection: a table of a few ten thousand rows fits,
+// one of a hundred thousand does not, and every keyed update, delete or lookup then reads its
+// index and table pages from the file again, so its cost grows with the table. 64 MB (a negative
+// cache_size counts KiB) holds the tables of a working company's database.
+constexpr const char* page_cache_pragma = "PRAGMA cache_size = -65536";
+
 [[noreturn]] void fail(sqlite3* db, Db_Error_Kind kind, const std::string& what) {
     throw Db_Error(kind, what + ": " + (db ? sqlite3_errmsg(db) : "out of memory"));
 }
@@ -243,6 +249,7 @@ public:
         // LIKE compares letters exactly, as "=" does here and as LIKE does under the binary
         // collation of the system's MariaDB tables (SQLite's own LIKE ignores ASCII case).
         sqlite3_exec(db_, "PRAGMA case_sensitive_like = ON", nullptr, nullptr, nullptr);
+        sqlite3_exec(db_, page_cache_pragma, nullptr, nullptr, nullptr);
         // Reading the schema proves that the file is a database.
         if (sqlite3_exec(db_, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr) !=
             SQLITE_OK) {

@@ -689,4 +689,22 @@ TEST(Db_Connection_Drivers, FileFormatsAndAccessAreRefused) {
     }
 }
 
+TEST(Db_Connection_Sqlite, NewConnectionsKeepA64MbPageCache) {
+    const std::filesystem::path file = qzv::test::new_db_file("db_page_cache");
+    Db_Connection db;
+    Db_Connect_Data d;
+    d.driver = "SQLITE";
+    d.database = file.string();
+    for (int open = 0; open < 2; ++open) {
+        if (open == 0)
+            db.open(d);
+        else
+            db.reconnect();
+        auto r = db.open_query("PRAGMA cache_size");
+        EXPECT_EQ(r->value("cache_size").as_integer(), -65536) << "open " << open;
+    }
+    db.close();
+    qzv::test::remove_db_file(file);
+}
+
 }  // namespace
