@@ -13,16 +13,16 @@
 #include "db/new_database.h"
 #include "shell/desktop/module_menus.h"
 #include "shell/security_records.h"
-#include "tests/db/db_fixture.h"
+#include "tests/shell/menu_perm_rows_test_support.h"
 #include "tests/ui/controls/desktop_test_support.h"
 
 namespace qzv::test {
 namespace {
 
-class Active_Menu_Perms : public Db_Test {
+class Active_Menu_Perms : public Menu_Perm_Rows_Test {
 protected:
     void SetUp() override {
-        Db_Test::SetUp();
+        Menu_Perm_Rows_Test::SetUp();
         if (HasFatalFailure()) return;
         ASSERT_EQ(Make_New_Database(sid_, *Get_Sys_DB_Info(sid_), seed()), 0);
         fill(*menu);
@@ -31,7 +31,8 @@ protected:
         user_row("G", "G1", "N");
         user_row("G", "GALL", "N", "1");  // a group for every user
         user_row("G", "G3", "N");         // CLERK is no member
-        insert_row("S_USER_GRP_TBL", {{"USER_ID", "CLERK"}, {"GROUP_ID", "G1"}, {"COMP_ID", "001"}});
+        insert_row("S_USER_GRP_TBL",
+                   {{"USER_ID", "CLERK"}, {"GROUP_ID", "G1"}, {"COMP_ID", "001"}});
         perm_row("U", "CLERK", "ITEMS", "V");
         perm_row("G", "G1", "ITEMS", "I");
         perm_row("G", "GALL", "SALES", "P", REPORT_ACCESS);
@@ -45,7 +46,7 @@ protected:
         Current_User().SetId("");
         Current_User().F_Security_Groups.clear_data();
         Current_User().F_Modules_Security.clear_data();
-        Db_Test::TearDown();
+        Menu_Perm_Rows_Test::TearDown();
     }
 
     // Three sections of module "TS" in company "001": FILES holding ITEMS (opening B_ITEMS) and
@@ -68,21 +69,9 @@ protected:
     }
     void user_row(const std::string& obj_type, const std::string& id, const std::string& type,
                   const std::string& for_all = "0") {
-        insert_row("S_USER_TBL", {{"OBJ_TYPE", obj_type},
-                                  {"USER_ID", id},
-                                  {"USER_TYPE", type},
-                                  {"GROUPS", for_all}});
-    }
-    void perm_row(const std::string& obj_type, const std::string& id, const std::string& menu_id,
-                  const std::string& letters, T_Access_Type access = READ_WRITE_ACCESS,
-                  const std::string& comp = "001") {
-        insert_row("S_USER_PERM_TBL", {{"OBJ_TYPE", obj_type},
-                                       {"USER_ID", id},
-                                       {"COMP_ID", comp},
-                                       {"MODULE_ID", "TS"},
-                                       {"MENU_ID", menu_id},
-                                       {"ACCESSTYPE", Access_Type_To_Text(access)},
-                                       {"PERMISSION", letters}});
+        insert_row(
+            "S_USER_TBL",
+            {{"OBJ_TYPE", obj_type}, {"USER_ID", id}, {"USER_TYPE", type}, {"GROUPS", for_all}});
     }
     // The letters of the entry, "hidden" for an entry that is not shown.
     std::string shown(const o_main_menu& m, const char* id) const {
@@ -111,8 +100,7 @@ TEST_P(Active_Menu_Perms, TheRunningUserGetsHisAndHisGroupsRowsOnlyAsAnOrdinaryU
         {utNORMAL_USER, "IV", "hidden", "P", "hidden", "A", "A", "hidden"},
         // Rows count for an ordinary user alone: the type gives the rest.
         {utDATA_ENTRY_USER, "IUDP", "IUDP", "hidden", "hidden", "A", "hidden", "hidden"},
-        {utADMIN_USER, "IUDVPAC", "IUDVPAC", "IUDVPAC", "IUDVPAC", "IUDVPAC", "IUDVPAC",
-         "IUDVPAC"},
+        {utADMIN_USER, "IUDVPAC", "IUDVPAC", "IUDVPAC", "IUDVPAC", "IUDVPAC", "IUDVPAC", "IUDVPAC"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(User_Type_To_Text(c.type));
