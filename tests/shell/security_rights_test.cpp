@@ -25,14 +25,15 @@
 #include "shell/user_login.h"
 #include "tests/db/db_fixture.h"
 #include "tests/dictionary/business_object_test_support.h"
+#include "tests/shell/menu_perm_rows_test_support.h"
 
 namespace qzv {
 namespace {
 
-class Security_Rights : public test::Db_Test {
+class Security_Rights : public test::Menu_Perm_Rows_Test {
 protected:
     void SetUp() override {
-        Db_Test::SetUp();
+        Menu_Perm_Rows_Test::SetUp();
         if (HasFatalFailure()) return;
         ASSERT_EQ(Make_New_Database(sid_, *Get_Sys_DB_Info(sid_), seed()), 0);
         kept_iterations_ = Password_Iterations();
@@ -44,7 +45,7 @@ protected:
         Current_User().F_Security_Groups.clear_data();
         Current_User().F_Modules_Security.clear_data();
         Current_User().F_Local_User_Type = utNORMAL_USER;
-        Db_Test::TearDown();
+        Menu_Perm_Rows_Test::TearDown();
     }
     // Saves a user or group record of the type.
     void save_object(O_Security_Class& object, std::string_view id, T_User_Type type,
@@ -69,17 +70,6 @@ protected:
     void member(const std::string& user_id, const std::string& group_id) {
         insert_row("S_USER_GRP_TBL",
                    {{"USER_ID", user_id}, {"GROUP_ID", group_id}, {"COMP_ID", "001"}});
-    }
-    void perm_row(const std::string& obj_type, const std::string& id, const std::string& menu,
-                  const std::string& letters, T_Access_Type access = READ_WRITE_ACCESS,
-                  const std::string& comp = "001") {
-        insert_row("S_USER_PERM_TBL", {{"OBJ_TYPE", obj_type},
-                                       {"USER_ID", id},
-                                       {"COMP_ID", comp},
-                                       {"MODULE_ID", "SA"},
-                                       {"MENU_ID", menu},
-                                       {"ACCESSTYPE", Access_Type_To_Text(access)},
-                                       {"PERMISSION", letters}});
     }
     void module_row(const std::string& id, const std::string& module, const std::string& comp,
                     const std::string& type) {
