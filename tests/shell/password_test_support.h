@@ -1,5 +1,5 @@
-// Test support for the password rules and forms: a new database with cheap password hashes, the
-// policy parameters written for all users, and the location table with rows by PATH_ID.
+// Test support for the password rules and forms: a new database with cheap password hashes and
+// the policy parameters written for all users.
 #pragma once
 
 #include <string>
@@ -27,15 +27,6 @@ protected:
     // A system parameter of all users.
     void param(const char* id, const char* value) {
         ASSERT_EQ(Save_Param_Value(sid_, "NO", "NO", value, id, "NO"), 0) << id;
-    }
-    // Adds PATH_ID to the made location table while its declaration does not list the column.
-    void add_loc_path_id_column() {
-        for (const T_System_Table& table : System_Table_Defs()) {
-            if (table.Name != "S_LOC_TBL") continue;
-            for (std::string_view column : table.Columns)
-                if (column.starts_with("PATH_ID;")) return;
-        }
-        outside_.execute("ALTER TABLE " + phys("S_LOC_TBL") + " ADD PATH_ID VARCHAR(50)");
     }
 };
 

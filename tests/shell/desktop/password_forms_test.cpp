@@ -177,7 +177,6 @@ TEST_P(Password_Forms, ThreeFailedTriesCloseWithoutAChange) {
 
 TEST_P(Password_Forms, LocationFormHasNoPolicyAndNeedsItsRow) {
     param("S_PASSWORD_LEN", "6");
-    add_loc_path_id_column();
     insert_row("S_LOC_TBL",
                {{"PATH_CODE", "P1"}, {"PATH_ID", "P1"}, {"PATH_PASS", Hash_Login_Password("Loc")}});
     Set_Session_Path_Id(sid_, "P9");
