@@ -151,8 +151,8 @@ int TLoc_Password_Form::Check_Location() {
     Show_Error_Msg(Language(), r);
     if (r != 0) return r;
     F_Cust_Pass = row.get_text("PATH_PASS");
-    F_CUST_NAME->set_AsText(Trim_Text(row.get_text("PATH_ANAME") + " " +
-                                      row.get_text("PATH_LNAME")));
+    F_CUST_NAME->set_AsText(
+        Trim_Text(row.get_text("PATH_ANAME") + " " + row.get_text("PATH_LNAME")));
     Loc_Flds.Assign(row);
     return 0;
 }

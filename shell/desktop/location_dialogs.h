@@ -76,7 +76,7 @@ private:
     // The typed password against the location's: 0 or -1084.
     int Check_Password();
 
-    std::string F_Cust_Pass;  // the stored hash of the typed location
+    std::string F_Cust_Pass;          // the stored hash of the typed location
     O_EDIT* F_SYS_CUST_ID = nullptr;  // owned as a component
     O_EDIT* F_PASSWORD = nullptr;     // owned as a component
     O_EDIT* F_CUST_NAME = nullptr;    // owned as a component

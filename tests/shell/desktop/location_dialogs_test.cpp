@@ -82,15 +82,16 @@ protected:
     void location(const char* id, const std::string& path, const std::string& password = "",
                   bool with_data = false) {
         const T_DB_Data& db = Get_Sys_DB_Info(sid_)->db_data();
-        insert_row("S_LOC_TBL", {{"PATH_CODE", id},
-                                 {"PATH_ID", id},
-                                 {"PATH", path},
-                                 {"PATH_PASS", password.empty() ? "" : Hash_Login_Password(password)},
-                                 {"PATH_ANAME", std::string("موقع ") + id},
-                                 {"PATH_LNAME", std::string("Site ") + id},
-                                 {"DATA_SRVR", with_data ? db.Server_Name : ""},
-                                 {"DATA_DB", with_data ? db.Sql_DB_Name : ""},
-                                 {"DATA_DRVR", with_data ? db.Driver_Name : ""}});
+        insert_row("S_LOC_TBL",
+                   {{"PATH_CODE", id},
+                    {"PATH_ID", id},
+                    {"PATH", path},
+                    {"PATH_PASS", password.empty() ? "" : Hash_Login_Password(password)},
+                    {"PATH_ANAME", std::string("موقع ") + id},
+                    {"PATH_LNAME", std::string("Site ") + id},
+                    {"DATA_SRVR", with_data ? db.Server_Name : ""},
+                    {"DATA_DB", with_data ? db.Sql_DB_Name : ""},
+                    {"DATA_DRVR", with_data ? db.Driver_Name : ""}});
     }
 
     Location_Messages shown;
@@ -201,9 +202,8 @@ TEST_P(Connect_Location, ChooserListsOtherFoldersAndDropsAnInvalidOne) {
     location("P2", bad);
     location("P3", Upper_Text(folder_));  // this folder in other letter case: not listed again
     {
-        test::Modal_Watch<TChoose_Location_Form> watch([](TChoose_Location_Form& form) {
-            form.O_UserBtn1Click(&form);
-        });
+        test::Modal_Watch<TChoose_Location_Form> watch(
+            [](TChoose_Location_Form& form) { form.O_UserBtn1Click(&form); });
         EXPECT_EQ(Connect_Data_Location(sid_), -1);
         EXPECT_TRUE(watch.Seen());
     }
