@@ -32,9 +32,9 @@ std::vector<T_Login_Company> Login_Companies(std::string_view session_id,
     for (int i = 0; i < list.count(); ++i) {
         const O_Company* company = list.Get_Item(i);
         if (!company) continue;
-        const bool listed = std::any_of(
-            companies.begin(), companies.end(),
-            [company](const T_Login_Company& c) { return c.Id == company->Comp_Id(); });
+        const bool listed =
+            std::any_of(companies.begin(), companies.end(),
+                        [company](const T_Login_Company& c) { return c.Id == company->Comp_Id(); });
         if (!listed)
             companies.push_back({company->Comp_Id(), company->F_Logical_Name.AText(),
                                  company->F_Logical_Name.LText()});
@@ -58,8 +58,7 @@ int Log_Login_Operation(std::string_view session_id, std::string_view user_id,
                                accepted ? "01" : "02");
 }
 
-int Sign_In_User(std::string_view session_id, std::string_view user_id,
-                 std::string_view comp_id) {
+int Sign_In_User(std::string_view session_id, std::string_view user_id, std::string_view comp_id) {
     Set_Session_Comp_Id(session_id, comp_id);
     if (Is_Empty_Text(user_id)) {
         Sign_Out_Session_User(session_id);

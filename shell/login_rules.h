@@ -34,7 +34,6 @@ int Log_Login_Operation(std::string_view session_id, std::string_view user_id,
 // groups: the load's answer. The password is not kept: it was checked against the stored hash
 // before. A blank user id signs nobody in (the start without passwords grants no one's
 // rights); the answer is then 0.
-int Sign_In_User(std::string_view session_id, std::string_view user_id,
-                 std::string_view comp_id);
+int Sign_In_User(std::string_view session_id, std::string_view user_id, std::string_view comp_id);
 
 }  // namespace qzv

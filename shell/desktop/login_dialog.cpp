@@ -40,8 +40,7 @@ void TPassword_User_Form::Create() {
         Place_Dialog_Edit(this, "PASSWORD", 42, "كلمة السر", "Password", CONTROL_IS_PASSWORD);
     F_PASSWORD->set_OnValidate(
         [this](O_Control* sender, T_Logic& ok) { PASSWORDValidate(sender, ok); });
-    F_USER_NAME =
-        Place_Dialog_Edit(this, "USER_NAME", 74, "الاسم", "Name", CONTROL_IS_DISPLAYED);
+    F_USER_NAME = Place_Dialog_Edit(this, "USER_NAME", 74, "الاسم", "Name", CONTROL_IS_DISPLAYED);
     F_COMP_LIST = plat::Make<O_ComboBox>(this);
     F_COMP_LIST->set_Name("COMP_LIST");
     F_COMP_LIST->set_Parent(this);

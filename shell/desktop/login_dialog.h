@@ -62,7 +62,7 @@ private:
     // OK: the user again, his password, the company; closes when accepted.
     T_Logic Accept();
 
-    O_User F_User;  // the typed user's record, not signed in
+    O_User F_User;                      // the typed user's record, not signed in
     O_EDIT* F_USER_ID = nullptr;        // owned as a component
     O_EDIT* F_PASSWORD = nullptr;       // owned as a component
     O_EDIT* F_USER_NAME = nullptr;      // owned as a component

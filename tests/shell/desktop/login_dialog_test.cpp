@@ -7,16 +7,21 @@
 #include <gtest/gtest.h>
 
 #include "core/basic_sessions.h"
+#include "core/dates.h"
+#include "core/digests.h"
 #include "core/main_settings.h"
 #include "core/text_basics.h"
 #include "data/companies.h"
 #include "data/message_boxes.h"
+#include "data/params_table.h"
 #include "platform/gui/keys.h"
+#include "shell/desktop/password_forms.h"
 #include "shell/security_records.h"
 #include "shell/user_login.h"
 #include "tests/shell/password_test_support.h"
 #include "tests/ui/controls/desktop_test_support.h"
 #include "tests/ui/controls/modal_run_support.h"
+#include "ui/controls/buttons.h"
 #include "ui/controls/code_edits.h"
 #include "ui/controls/combo_boxes.h"
 
@@ -49,8 +54,9 @@ protected:
         Sign_Out_Session_User(sid_);
         Password_Db_Test::TearDown();
     }
-    void user(const char* id, const char* password, bool held) {
+    void user(const char* id, const char* password, bool held, bool expires = false) {
         O_User u;
+        u.f_password_has_expire = Bool_To_Logic(expires);
         u.SetId(id);
         u.F_Comp_Id = "001";
         u.f_session_id = sid_;
@@ -110,8 +116,9 @@ TEST_P(Login_Dialog, RefusesUnknownAndHeldUsersThenSignsInWithTheCompany) {
     EXPECT_EQ(Current_User().Id(), "CLERK");
     EXPECT_EQ(log_rows("02"), 1);
     EXPECT_EQ(log_rows("01"), 1);
-    EXPECT_EQ(count("S_TRANS_LOG_TBL", "OP_CATEGORY='0' AND USER_ID='CLERK' AND "
-                                       "FORM_LNAME='Login'"),
+    EXPECT_EQ(count("S_TRANS_LOG_TBL",
+                    "OP_CATEGORY='0' AND USER_ID='CLERK' AND "
+                    "FORM_LNAME='Login'"),
               2);
 }
 
@@ -167,6 +174,41 @@ TEST_P(Login_Dialog, NoSecurityCompanySignsNobodyIn) {
     EXPECT_EQ(Current_User().Id(), "");
     EXPECT_EQ(Current_User().Is_Admin(), Logic_False);
     company->f_active_comp = Logic_False;
+}
+
+TEST_P(Login_Dialog, ExpiredPasswordMustBeChangedWithTheOldOne) {
+    param("S_PASSWORD_DAYS", "30");
+    user("OLDIE", "Old#1", false, true);
+    ASSERT_EQ(Save_Password_Date(sid_, "OLDIE", Add_Days_To_Date(Today_Date_Text(), -31)), 0);
+    test::Modal_Watch<TPassword_User_Form> watch([this](TPassword_User_Form& form) {
+        {
+            // Not changed: the expiry refuses the user.
+            test::Modal_Watch<TCHANGE_Password_Form> change(
+                [](TCHANGE_Password_Form& f) { f.Canel_BtnClick(&f); });
+            EXPECT_EQ(type_user(form, "OLDIE"), Logic_False);
+            EXPECT_TRUE(change.Seen());
+        }
+        EXPECT_EQ(Login_Password(), "");
+        {
+            test::Modal_Watch<TCHANGE_Password_Form> change([](TCHANGE_Password_Form& f) {
+                EXPECT_EQ(f.Running_User, "OLDIE");
+                f.Old_Password()->set_AsText("Old#1");
+                T_Logic ok = Logic_True;
+                f.OLD_PASSWORDValidate(f.Old_Password(), ok);
+                f.New_Password()->set_AsText("New#22");
+                f.Confirm_Password()->set_AsText("New#22");
+                f.OK_BTN()->Click_Button();
+            });
+            EXPECT_EQ(type_user(form, "OLDIE"), Logic_True);
+            EXPECT_TRUE(change.Seen());
+        }
+        form.PASSWORD()->set_AsText("New#22");
+        form.OK_BTNClick(&form);
+    });
+    EXPECT_EQ(Show_Login_Dialog(sid_), 0);
+    EXPECT_TRUE(watch.Seen());
+    EXPECT_EQ(Current_User().Id(), "OLDIE");
+    EXPECT_EQ(Login_Password(), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, Login_Dialog, ::testing::Values("sqlite", "mariadb"));
