@@ -3,9 +3,17 @@
 
 #include "ui/controls/buttons.h"
 #include "ui/controls/code_edits.h"
-#include "ui/forms/dictionary_form.h"
 
 namespace qzv {
+
+void Set_Dialog_Frame(O_Form* form, const char* name, int width, int height,
+                      std::string_view a_title, std::string_view l_title) {
+    form->set_Name(name);
+    form->set_ClientWidth(width);
+    form->set_ClientHeight(height);
+    form->set_Position(plat::Form_Position::screen_center);
+    form->Title().Assign(a_title, l_title);
+}
 
 O_EDIT* Place_Dialog_Edit(O_Form* form, const char* id, int top, std::string_view a_caption,
                           std::string_view l_caption, T_Control_Mode mode) {
@@ -32,6 +40,13 @@ O_UserBtn* Place_Dialog_Button(O_Form* form, const char* name, int left, int top
     button->SetBounds(left, top, 100, 25);
     button->Caption().Assign(a_caption, l_caption);
     return button;
+}
+
+bool Key_Presses_Button(plat::Key_Code& key, plat::Key_Code wanted, O_UserBtn* button) {
+    if (key != wanted || !button->Enabled()) return false;
+    key = 0;
+    button->Click_Button();
+    return true;
 }
 
 }  // namespace qzv

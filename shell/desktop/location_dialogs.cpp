@@ -34,11 +34,7 @@ TChoose_Location_Form::TChoose_Location_Form(plat::Component* owner) : O_Form(ow
 
 void TChoose_Location_Form::Create() {
     O_Form::Create();
-    set_Name("Choose_Location_Form");
-    set_ClientWidth(360);
-    set_ClientHeight(250);
-    set_Position(plat::Form_Position::screen_center);
-    Title().Assign("اختيار الموقع", "Choose Location");
+    Set_Dialog_Frame(this, "Choose_Location_Form", 360, 250, "اختيار الموقع", "Choose Location");
     F_LOC_LIST = plat::Make<O_ListBox>(this);
     F_LOC_LIST->set_Name("LOC_LIST");
     F_LOC_LIST->set_Parent(this);
@@ -96,10 +92,7 @@ void TChoose_Location_Form::KeysHandling(plat::Component* sender, plat::Key_Code
 }
 
 int Choose_Location(std::string_view session_id, O_Flds& row, bool& shown) {
-    plat::Owned<TChoose_Location_Form> form{plat::Make<TChoose_Location_Form>(nullptr)};
-    form->set_release_On_Close(false);
-    form->set_session_id(session_id);
-    form->set_Language(Main_Data().Current_Language);
+    auto form = Make_Session_Dialog<TChoose_Location_Form>(session_id);
     form->Main_Loc_Path = Get_Session_Path(session_id);
     form->Start_Form(form.get());
     shown = form->F_Loc_List_Flds.size() >= 2;
@@ -116,11 +109,7 @@ TLoc_Password_Form::TLoc_Password_Form(plat::Component* owner) : O_Form(owner) {
 
 void TLoc_Password_Form::Create() {
     O_Form::Create();
-    set_Name("Loc_Password_Form");
-    set_ClientWidth(360);
-    set_ClientHeight(150);
-    set_Position(plat::Form_Position::screen_center);
-    Title().Assign("كلمة سر الموقع", "Location Password");
+    Set_Dialog_Frame(this, "Loc_Password_Form", 360, 150, "كلمة سر الموقع", "Location Password");
     F_SYS_CUST_ID =
         Place_Dialog_Edit(this, "SYS_CUST_ID", 10, "رقم العميل", "Customer ID", CONTROL_IS_EDITED);
     F_SYS_CUST_ID->set_OnValidate(
@@ -194,19 +183,12 @@ void TLoc_Password_Form::Canel_BtnClick(plat::Component* sender) {
 
 void TLoc_Password_Form::KeysHandling(plat::Component* sender, plat::Key_Code& key,
                                       plat::Shift_State shift) {
-    if (key == plat::vk::F(2)) {
-        key = 0;
-        F_OK_BTN->Click_Button();
-        return;
-    }
-    O_Form::KeysHandling(sender, key, shift);
+    if (!Key_Presses_Button(key, plat::vk::F(2), F_OK_BTN))
+        O_Form::KeysHandling(sender, key, shift);
 }
 
 int Ask_Location_Password(std::string_view session_id, O_Flds& row) {
-    plat::Owned<TLoc_Password_Form> form{plat::Make<TLoc_Password_Form>(nullptr)};
-    form->set_release_On_Close(false);
-    form->set_session_id(session_id);
-    form->set_Language(Main_Data().Current_Language);
+    auto form = Make_Session_Dialog<TLoc_Password_Form>(session_id);
     form->Show_Form(Logic_True, Logic_True);
     if (form->is_Valid != Logic_True) return -1;
     row.Assign(form->Loc_Flds);

@@ -27,11 +27,7 @@ TPassword_User_Form::TPassword_User_Form(plat::Component* owner) : O_Form(owner)
 
 void TPassword_User_Form::Create() {
     O_Form::Create();
-    set_Name("Password_User_Form");
-    set_ClientWidth(360);
-    set_ClientHeight(180);
-    set_Position(plat::Form_Position::screen_center);
-    Title().Assign("الدخول إلى النظام", "Login");
+    Set_Dialog_Frame(this, "Password_User_Form", 360, 180, "الدخول إلى النظام", "Login");
     F_USER_ID =
         Place_Dialog_Edit(this, "USER_ID", 10, "رقم المستخدم", "User Id", CONTROL_IS_EDITED);
     F_USER_ID->set_OnValidate(
@@ -152,12 +148,8 @@ void TPassword_User_Form::Canel_BtnClick(plat::Component* sender) {
 
 void TPassword_User_Form::KeysHandling(plat::Component* sender, plat::Key_Code& key,
                                        plat::Shift_State shift) {
-    if (key == plat::vk::F(2)) {
-        key = 0;
-        F_OK_BTN->Click_Button();
-        return;
-    }
-    O_Form::KeysHandling(sender, key, shift);
+    if (!Key_Presses_Button(key, plat::vk::F(2), F_OK_BTN))
+        O_Form::KeysHandling(sender, key, shift);
 }
 
 int Show_Login_Dialog(std::string_view session_id) {
@@ -167,12 +159,9 @@ int Show_Login_Dialog(std::string_view session_id) {
         Sign_In_User(session_id, "", Get_Session_Comp_Id(session_id));
         return 0;
     }
-    plat::Owned<TPassword_User_Form> form{plat::Make<TPassword_User_Form>(nullptr)};
-    form->set_release_On_Close(false);
-    form->set_session_id(session_id);
+    auto form = Make_Session_Dialog<TPassword_User_Form>(session_id);
     form->Running_Comp_Id = Command_Line_Comp_Id();
     form->Running_Module_Id = Main_Module_Id();
-    form->set_Language(Main_Data().Current_Language);
     form->Show_Form(Logic_True, Logic_True);
     if (form->F_check_status == Login_Cancelled) return -1;
     if (form->F_valid_User != Logic_True) return -1082;

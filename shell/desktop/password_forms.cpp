@@ -134,12 +134,8 @@ void TPassword_Form::Canel_BtnClick(plat::Component* sender) {
 
 void TPassword_Form::KeysHandling(plat::Component* sender, plat::Key_Code& key,
                                   plat::Shift_State shift) {
-    if (key == plat::vk::F(2) && F_OK_BTN->Enabled()) {
-        key = 0;
-        F_OK_BTN->Click_Button();
-        return;
-    }
-    O_Form::KeysHandling(sender, key, shift);
+    if (!Key_Presses_Button(key, plat::vk::F(2), F_OK_BTN))
+        O_Form::KeysHandling(sender, key, shift);
 }
 
 // ---- The user's password
@@ -212,10 +208,7 @@ int TCHANGE_Loc_Password_Form::Save_New_Password() {
 }
 
 T_Logic Show_Change_Password_Dialog(std::string_view session_id) {
-    plat::Owned<TCHANGE_Password_Form> form{plat::Make<TCHANGE_Password_Form>(nullptr)};
-    form->set_release_On_Close(false);
-    form->set_session_id(session_id);
-    form->set_Language(Main_Data().Current_Language);
+    auto form = Make_Session_Dialog<TCHANGE_Password_Form>(session_id);
     form->Show_Form(Logic_True, Logic_True);
     return form->F_valid_User;
 }

@@ -26,20 +26,6 @@
 namespace qzv {
 namespace {
 
-struct Location_Messages : Message_Presenter {
-    T_Logic Present(T_Language, const std::string& text, const std::string&, int) override {
-        texts.push_back(text);
-        return Logic_True;
-    }
-    // Whether the last message holds the text; the list is emptied.
-    bool last_holds(std::string_view part) {
-        const bool holds = !texts.empty() && texts.back().find(part) != std::string::npos;
-        texts.clear();
-        return holds;
-    }
-    std::vector<std::string> texts;
-};
-
 // Reads the arguments as the program does (the program name first).
 void Location_Command_Line(std::vector<std::string> args) {
     args.insert(args.begin(), "qzv");
@@ -94,7 +80,7 @@ protected:
                     {"DATA_DRVR", with_data ? db.Driver_Name : ""}});
     }
 
-    Location_Messages shown;
+    test::Recorded_Messages shown;
 };
 
 TEST_P(Connect_Location, ArgumentOneOrNoLocationTableReadsNothing) {

@@ -28,14 +28,6 @@
 namespace qzv {
 namespace {
 
-struct Login_Messages : Message_Presenter {
-    T_Logic Present(T_Language, const std::string& text, const std::string&, int) override {
-        texts.push_back(text);
-        return Logic_True;
-    }
-    std::vector<std::string> texts;
-};
-
 class Login_Dialog : public test::Password_Db_Test {
 protected:
     void SetUp() override {
@@ -73,14 +65,11 @@ protected:
         form.USER_IDValidate(form.USER_ID(), ok);
         return ok;
     }
-    bool last_holds(std::string_view part) const {
-        return !shown.texts.empty() && shown.texts.back().find(part) != std::string::npos;
-    }
     long long log_rows(const char* op) {
         return count("S_TRANS_LOG_TBL", "OP_TYPE='" + std::string(op) + "'");
     }
 
-    Login_Messages shown;
+    test::Recorded_Messages shown;
 };
 
 TEST_P(Login_Dialog, RefusesUnknownAndHeldUsersThenSignsInWithTheCompany) {
@@ -97,13 +86,13 @@ TEST_P(Login_Dialog, RefusesUnknownAndHeldUsersThenSignsInWithTheCompany) {
                        {"HELDU", "Code is Held"}};
         for (const Case& c : refused) {
             EXPECT_EQ(type_user(form, c.id), Logic_False) << c.id;
-            EXPECT_TRUE(last_holds(c.message)) << c.id;
+            EXPECT_TRUE(shown.last_holds(c.message)) << c.id;
         }
         EXPECT_EQ(type_user(form, "CLERK"), Logic_True);
         EXPECT_EQ(form.USER_NAME()->AsText(), "أ CLERK L CLERK");
         form.PASSWORD()->set_AsText("clerk#1");
         form.OK_BTNClick(&form);
-        EXPECT_TRUE(last_holds("Password Is Not Correct"));
+        EXPECT_TRUE(shown.last_holds("Password Is Not Correct"));
         EXPECT_EQ(form.Tray_Times, 1);
         form.PASSWORD()->set_AsText("Clerk#1");
         plat::Key_Code f2 = plat::vk::F(2);
