@@ -144,6 +144,10 @@ int Upgrade_System_Tables(std::string_view session_id) {
          {"LAST_TIME;C;15", "LOAD_DATE;C;15", "LOAD_TIME;C;15", "SUBJECT_DICT_ID;C;100",
           "SUBJECT_DICT_VAL;C;100", "GRP_DICT_ID;C;100", "GRP_DICT_VAL;C;100"}},
         {"S_LOC_TBL", {"PATH_CODE;C;50", "PATH_ORDER;N;50"}},
+        // The location's id, folder, names and data database, read when the run connects.
+        {"S_LOC_TBL",
+         {"PATH_ID;C;50", "PATH;C;250", "PATH_ANAME;C;100", "PATH_LNAME;C;100", "DATA_SRVR;C;100",
+          "DATA_DRVR;C;50", "DATA_DB;C;100", "DATA_USER;C;50", "DATA_PASS;C;250"}},
         {"S_CTRL_ATTR_TBL", {"CTRL_PROP;M"}},
         {"S_DICT_TBL", {"S_PARAM;M"}},
         {"S_CAPTION_TEXT_TBL", {"TEXTS;M;100"}},

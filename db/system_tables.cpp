@@ -41,6 +41,14 @@ const Lines& Data_DB_Columns() {
     return lines;
 }
 
+// A data location: its id, folder, password hash and names.
+const Lines& Loc_Columns() {
+    static const Lines lines = {"PATH_CODE;C;50",  "PATH_ORDER;N;50", "PATH_ID;C;50",
+                                "PATH;C;250",      "PATH_PASS;C;250", "PATH_ANAME;C;100",
+                                "PATH_LNAME;C;100"};
+    return lines;
+}
+
 Lines Join(std::initializer_list<const Lines*> parts) {
     Lines out;
     for (const Lines* part : parts) out.insert(out.end(), part->begin(), part->end());
@@ -324,7 +332,7 @@ std::vector<T_Table_Lines> Table_Columns() {
           "GRP_DICT_ID;C;100",
           "GRP_DICT_VAL;C;100"},
          {"RCV_DICT_ID;RCV_DICT_VAL", "S_RESALAH"}},
-        {"S_LOC_TBL", {"PATH_CODE;C;50", "PATH_ORDER;N;50", "PATH_PASS;C;250"}, {"PATH_CODE"}},
+        {"S_LOC_TBL", Join({&Loc_Columns(), &Data_DB_Columns()}), {"PATH_CODE"}},
         {"S_CAPTION_TEXT_TBL", {"CAPTION_ID;C;100", "TEXTS;M"}, {"CAPTION_ID"}},
         {"S_REP_USER_COL_TBL",
          {"FORM_NAME;C;100", "REP_TABLE_NAME;C;100", "FLD_NAMES;C;250", "CAPTION_ID;C;100",

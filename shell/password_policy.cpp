@@ -104,16 +104,23 @@ int Save_Loc_Password(std::string_view session_id, std::string_view path_id,
     return Update_Rec(session_id, Loc_Table, keys, set);
 }
 
-int Log_Password_Change(std::string_view session_id, std::string_view module_id,
-                        std::string_view a_caption, std::string_view l_caption, T_Logic changed) {
+int Log_Shell_Operation(std::string_view session_id, std::string_view module_id,
+                        std::string_view a_caption, std::string_view l_caption,
+                        std::string_view op_code) {
     O_Flds flds;
     flds.Add_Text_Fld("OP_CATEGORY", "0");
     flds.Add_Text_Fld("FORM_ANAME", a_caption);
     flds.Add_Text_Fld("FORM_LNAME", l_caption);
-    Add_Trans_Log_Op_Flds(changed == Logic_True ? "06" : "07", flds);
+    Add_Trans_Log_Op_Flds(op_code, flds);
     flds.Add_Text_Fld("DICT_ID", "");
     flds.Add_Text_Fld("DICT_VAL", "");
     return Add_Trans_Log_Rec(session_id, module_id, flds);
+}
+
+int Log_Password_Change(std::string_view session_id, std::string_view module_id,
+                        std::string_view a_caption, std::string_view l_caption, T_Logic changed) {
+    return Log_Shell_Operation(session_id, module_id, a_caption, l_caption,
+                               changed == Logic_True ? "06" : "07");
 }
 
 }  // namespace qzv

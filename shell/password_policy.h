@@ -58,8 +58,12 @@ int Verify_Loc_Password(std::string_view stored, std::string_view typed);
 int Save_Loc_Password(std::string_view session_id, std::string_view path_id,
                       std::string_view password);
 
-// The transaction-log row of a password change in the module: OP_CATEGORY "0", the form's
-// caption texts, operation "06" when changed, else "07", empty DICT_ID and DICT_VAL.
+// The transaction-log row of a shell dialog's operation in the module: OP_CATEGORY "0", the
+// dialog's caption texts, the operation code with its names, empty DICT_ID and DICT_VAL.
+int Log_Shell_Operation(std::string_view session_id, std::string_view module_id,
+                        std::string_view a_caption, std::string_view l_caption,
+                        std::string_view op_code);
+// The row of a password change: operation "06" when changed, else "07".
 int Log_Password_Change(std::string_view session_id, std::string_view module_id,
                         std::string_view a_caption, std::string_view l_caption, T_Logic changed);
 

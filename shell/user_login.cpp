@@ -17,16 +17,20 @@ constexpr int No_Company = -1072;
 
 // The session and the program's user are left without a user; answers the failure.
 int Refuse_Login(std::string_view session_id, int result) {
+    Sign_Out_Session_User(session_id);
+    return result;
+}
+
+}  // namespace
+
+void Sign_Out_Session_User(std::string_view session_id) {
     Set_Session_User_Id(session_id, "");
     O_User& user = Current_User();
     user.SetId("");
     user.F_Local_User_Type = utNORMAL_USER;
     user.F_Security_Groups.clear_data();
     user.F_Modules_Security.clear_data();
-    return result;
 }
-
-}  // namespace
 
 int Command_Line_Login(std::string_view session_id) {
     const std::string user_id = Trim_Text(Command_Line_User_Id());

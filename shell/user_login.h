@@ -13,4 +13,8 @@ namespace qzv {
 // leaves the session and the program's user without a user.
 int Command_Line_Login(std::string_view session_id);
 
+// Nobody is signed in: the session and the program's user lose their user, his type, groups
+// and module rights.
+void Sign_Out_Session_User(std::string_view session_id);
+
 }  // namespace qzv

@@ -6,6 +6,7 @@
 #include "core/main_settings.h"
 #include "data/message_boxes.h"
 #include "platform/gui/keys.h"
+#include "shell/desktop/dialog_controls.h"
 #include "ui/controls/buttons.h"
 #include "ui/controls/code_edits.h"
 
@@ -19,29 +20,12 @@ constexpr int Failed_Tries_Limit = 3;
 
 O_EDIT* Place_Password_Edit(O_Form* form, const char* id, int top, std::string_view a_caption,
                             std::string_view l_caption) {
-    auto* edit = plat::Make<O_EDIT>(form);
-    edit->set_Name(id);
-    edit->set_Parent(form);
-    edit->SetBounds(10, top, 330, 22);
-    edit->set_ID(id);
-    edit->Caption().Assign(a_caption, l_caption);
-    edit->set_Caption_Width(130);
-    edit->set_Edit_Width(200);
-    edit->set_SizeInChar(50);
-    edit->set_Saved2Table(Logic_False);
-    edit->set_Case_Sensitive(Logic_True);
-    edit->Force_Mode(CONTROL_IS_PASSWORD);
-    return edit;
+    return Place_Dialog_Edit(form, id, top, a_caption, l_caption, CONTROL_IS_PASSWORD);
 }
 
 O_UserBtn* Place_Button(O_Form* form, const char* name, int left, std::string_view a_caption,
                         std::string_view l_caption) {
-    auto* button = plat::Make<O_UserBtn>(form);
-    button->set_Name(name);
-    button->set_Parent(form);
-    button->SetBounds(left, 110, 100, 25);
-    button->Caption().Assign(a_caption, l_caption);
-    return button;
+    return Place_Dialog_Button(form, name, left, 110, a_caption, l_caption);
 }
 
 }  // namespace
@@ -150,12 +134,8 @@ void TPassword_Form::Canel_BtnClick(plat::Component* sender) {
 
 void TPassword_Form::KeysHandling(plat::Component* sender, plat::Key_Code& key,
                                   plat::Shift_State shift) {
-    if (key == plat::vk::F(2) && F_OK_BTN->Enabled()) {
-        key = 0;
-        F_OK_BTN->Click_Button();
-        return;
-    }
-    O_Form::KeysHandling(sender, key, shift);
+    if (!Key_Presses_Button(key, plat::vk::F(2), F_OK_BTN))
+        O_Form::KeysHandling(sender, key, shift);
 }
 
 // ---- The user's password
@@ -228,10 +208,7 @@ int TCHANGE_Loc_Password_Form::Save_New_Password() {
 }
 
 T_Logic Show_Change_Password_Dialog(std::string_view session_id) {
-    plat::Owned<TCHANGE_Password_Form> form{plat::Make<TCHANGE_Password_Form>(nullptr)};
-    form->set_release_On_Close(false);
-    form->set_session_id(session_id);
-    form->set_Language(Main_Data().Current_Language);
+    auto form = Make_Session_Dialog<TCHANGE_Password_Form>(session_id);
     form->Show_Form(Logic_True, Logic_True);
     return form->F_valid_User;
 }

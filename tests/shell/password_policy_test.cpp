@@ -132,7 +132,6 @@ TEST_P(Password_Policy_Db, UserPasswordIsStoredAsAHashAndVerified) {
 }
 
 TEST_P(Password_Policy_Db, LocationPasswordIsStoredAsAHash) {
-    add_loc_path_id_column();
     insert_row("S_LOC_TBL", {{"PATH_CODE", "P1"}, {"PATH_ID", "P1"}, {"PATH_PASS", ""}});
     std::string stored;
     EXPECT_EQ(Read_Loc_Password(sid_, "P9", stored), -1225);

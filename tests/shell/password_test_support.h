@@ -1,16 +1,34 @@
-// Test support for the password rules and forms: a new database with cheap password hashes, the
-// policy parameters written for all users, and the location table with rows by PATH_ID.
+// Test support for the password rules and the shell's dialogs: a new database with cheap
+// password hashes, the policy parameters written for all users, and the messages shown.
 #pragma once
 
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "core/digests.h"
+#include "data/message_boxes.h"
 #include "data/params_table.h"
 #include "db/new_database.h"
 #include "db/system_tables.h"
 #include "tests/db/db_fixture.h"
 
 namespace qzv::test {
+
+// Records the texts of the message boxes instead of showing them.
+struct Recorded_Messages : Message_Presenter {
+    T_Logic Present(T_Language, const std::string& text, const std::string&, int) override {
+        texts.push_back(text);
+        return Logic_True;
+    }
+    // Whether the last message holds the text; the list is emptied.
+    bool last_holds(std::string_view part) {
+        const bool holds = !texts.empty() && texts.back().find(part) != std::string::npos;
+        texts.clear();
+        return holds;
+    }
+    std::vector<std::string> texts;
+};
 
 class Password_Db_Test : public Db_Test {
 protected:
@@ -27,15 +45,6 @@ protected:
     // A system parameter of all users.
     void param(const char* id, const char* value) {
         ASSERT_EQ(Save_Param_Value(sid_, "NO", "NO", value, id, "NO"), 0) << id;
-    }
-    // Adds PATH_ID to the made location table while its declaration does not list the column.
-    void add_loc_path_id_column() {
-        for (const T_System_Table& table : System_Table_Defs()) {
-            if (table.Name != "S_LOC_TBL") continue;
-            for (std::string_view column : table.Columns)
-                if (column.starts_with("PATH_ID;")) return;
-        }
-        outside_.execute("ALTER TABLE " + phys("S_LOC_TBL") + " ADD PATH_ID VARCHAR(50)");
     }
 };
 

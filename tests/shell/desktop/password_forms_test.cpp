@@ -23,20 +23,6 @@
 namespace qzv {
 namespace {
 
-struct Shown_Messages : Message_Presenter {
-    T_Logic Present(T_Language, const std::string& text, const std::string&, int) override {
-        texts.push_back(text);
-        return Logic_True;
-    }
-    // Whether the last message holds the text; the list is emptied.
-    bool last_holds(std::string_view part) {
-        const bool holds = !texts.empty() && texts.back().find(part) != std::string::npos;
-        texts.clear();
-        return holds;
-    }
-    std::vector<std::string> texts;
-};
-
 constexpr std::string_view Not_Correct = "Password Is Not Correct";
 
 class Password_Forms : public test::Password_Db_Test {
@@ -87,7 +73,7 @@ protected:
         return Verify_Login_Password(password, r->value("USER_WORD").as_text());
     }
 
-    Shown_Messages shown;
+    test::Recorded_Messages shown;
 };
 
 TEST_P(Password_Forms, UserFormRefusesThenChangesAndLogs) {
@@ -177,7 +163,6 @@ TEST_P(Password_Forms, ThreeFailedTriesCloseWithoutAChange) {
 
 TEST_P(Password_Forms, LocationFormHasNoPolicyAndNeedsItsRow) {
     param("S_PASSWORD_LEN", "6");
-    add_loc_path_id_column();
     insert_row("S_LOC_TBL",
                {{"PATH_CODE", "P1"}, {"PATH_ID", "P1"}, {"PATH_PASS", Hash_Login_Password("Loc")}});
     Set_Session_Path_Id(sid_, "P9");

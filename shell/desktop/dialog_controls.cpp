@@ -1,0 +1,52 @@
+// The placed controls of the shell's dialogs.
+#include "shell/desktop/dialog_controls.h"
+
+#include "ui/controls/buttons.h"
+#include "ui/controls/code_edits.h"
+
+namespace qzv {
+
+void Set_Dialog_Frame(O_Form* form, const char* name, int width, int height,
+                      std::string_view a_title, std::string_view l_title) {
+    form->set_Name(name);
+    form->set_ClientWidth(width);
+    form->set_ClientHeight(height);
+    form->set_Position(plat::Form_Position::screen_center);
+    form->Title().Assign(a_title, l_title);
+}
+
+O_EDIT* Place_Dialog_Edit(O_Form* form, const char* id, int top, std::string_view a_caption,
+                          std::string_view l_caption, T_Control_Mode mode) {
+    auto* edit = plat::Make<O_EDIT>(form);
+    edit->set_Name(id);
+    edit->set_Parent(form);
+    edit->SetBounds(10, top, 330, 22);
+    edit->set_ID(id);
+    edit->Caption().Assign(a_caption, l_caption);
+    edit->set_Caption_Width(130);
+    edit->set_Edit_Width(200);
+    edit->set_SizeInChar(50);
+    edit->set_Saved2Table(Logic_False);
+    edit->set_Case_Sensitive(Logic_True);
+    edit->Force_Mode(mode);
+    return edit;
+}
+
+O_UserBtn* Place_Dialog_Button(O_Form* form, const char* name, int left, int top,
+                               std::string_view a_caption, std::string_view l_caption) {
+    auto* button = plat::Make<O_UserBtn>(form);
+    button->set_Name(name);
+    button->set_Parent(form);
+    button->SetBounds(left, top, 100, 25);
+    button->Caption().Assign(a_caption, l_caption);
+    return button;
+}
+
+bool Key_Presses_Button(plat::Key_Code& key, plat::Key_Code wanted, O_UserBtn* button) {
+    if (key != wanted || !button->Enabled()) return false;
+    key = 0;
+    button->Click_Button();
+    return true;
+}
+
+}  // namespace qzv

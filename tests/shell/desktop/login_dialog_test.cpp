@@ -1,0 +1,206 @@
+// Tests of the login dialog on both databases: a user id in other letter case is not found, a
+// held user is refused, three wrong passwords end with -1082 and log "02" rows, a good one logs
+// "01" and signs the user in with the chosen company, the company list falls back to the
+// program's companies, cancel gives -1, and a company without security signs nobody in.
+#include "shell/desktop/login_dialog.h"
+
+#include <gtest/gtest.h>
+
+#include "core/basic_sessions.h"
+#include "core/dates.h"
+#include "core/digests.h"
+#include "core/main_settings.h"
+#include "core/text_basics.h"
+#include "data/companies.h"
+#include "data/message_boxes.h"
+#include "data/params_table.h"
+#include "platform/gui/keys.h"
+#include "shell/desktop/password_forms.h"
+#include "shell/security_records.h"
+#include "shell/user_login.h"
+#include "tests/shell/password_test_support.h"
+#include "tests/ui/controls/desktop_test_support.h"
+#include "tests/ui/controls/modal_run_support.h"
+#include "ui/controls/buttons.h"
+#include "ui/controls/code_edits.h"
+#include "ui/controls/combo_boxes.h"
+
+namespace qzv {
+namespace {
+
+class Login_Dialog : public test::Password_Db_Test {
+protected:
+    void SetUp() override {
+        Password_Db_Test::SetUp();
+        if (HasFatalFailure()) return;
+        Set_Message_Presenter(&shown);
+        Main_Data().Current_Language = LATIN;
+        Main_Data().main_module_id = "SA";
+        user("CLERK", "Clerk#1", false);
+        user("HELDU", "Held#1", true);
+        Set_Session_User_Id(sid_, "");
+        Set_Session_Comp_Id(sid_, "");
+    }
+    void TearDown() override {
+        Set_Message_Presenter(nullptr);
+        Sign_Out_Session_User(sid_);
+        Password_Db_Test::TearDown();
+    }
+    void user(const char* id, const char* password, bool held, bool expires = false) {
+        O_User u;
+        u.f_password_has_expire = Bool_To_Logic(expires);
+        u.SetId(id);
+        u.F_Comp_Id = "001";
+        u.f_session_id = sid_;
+        u.F_Name.Assign(std::string("أ ") + id, std::string("L ") + id);
+        u.F_Password = password;
+        u.F_Held = Bool_To_Logic(held);
+        ASSERT_EQ(Save_Security_Object(u), 0) << id;
+    }
+    // The user id typed and validated: the validation's answer, with the last message.
+    T_Logic type_user(TPassword_User_Form& form, std::string_view id) {
+        shown.texts.clear();
+        form.USER_ID()->set_AsText(id);
+        T_Logic ok = Logic_True;
+        form.USER_IDValidate(form.USER_ID(), ok);
+        return ok;
+    }
+    long long log_rows(const char* op) {
+        return count("S_TRANS_LOG_TBL", "OP_TYPE='" + std::string(op) + "'");
+    }
+
+    test::Recorded_Messages shown;
+};
+
+TEST_P(Login_Dialog, RefusesUnknownAndHeldUsersThenSignsInWithTheCompany) {
+    test::Modal_Watch<TPassword_User_Form> watch([this](TPassword_User_Form& form) {
+        EXPECT_EQ(form.Running_Module_Id, "SA");
+        ASSERT_EQ(form.F_Companies.size(), 1u);
+        EXPECT_EQ(form.F_Companies[0].Id, "001");
+        EXPECT_FALSE(form.COMP_LIST()->Enabled());  // one entry: nothing to choose
+        struct Case {
+            const char* id;
+            const char* message;
+        } refused[] = {{"", "User Id Not Exist"},
+                       {"clerk", "Data is not exist"},  // the id is compared in its case
+                       {"HELDU", "Code is Held"}};
+        for (const Case& c : refused) {
+            EXPECT_EQ(type_user(form, c.id), Logic_False) << c.id;
+            EXPECT_TRUE(shown.last_holds(c.message)) << c.id;
+        }
+        EXPECT_EQ(type_user(form, "CLERK"), Logic_True);
+        EXPECT_EQ(form.USER_NAME()->AsText(), "أ CLERK L CLERK");
+        form.PASSWORD()->set_AsText("clerk#1");
+        form.OK_BTNClick(&form);
+        EXPECT_TRUE(shown.last_holds("Password Is Not Correct"));
+        EXPECT_EQ(form.Tray_Times, 1);
+        form.PASSWORD()->set_AsText("Clerk#1");
+        plat::Key_Code f2 = plat::vk::F(2);
+        form.KeysHandling(&form, f2, {});
+    });
+    EXPECT_EQ(Show_Login_Dialog(sid_), 0);
+    EXPECT_TRUE(watch.Seen());
+    EXPECT_EQ(Get_Session_User_Id(sid_), "CLERK");
+    EXPECT_EQ(Get_Session_Comp_Id(sid_), "001");
+    EXPECT_EQ(Current_User().Id(), "CLERK");
+    EXPECT_EQ(log_rows("02"), 1);
+    EXPECT_EQ(log_rows("01"), 1);
+    EXPECT_EQ(count("S_TRANS_LOG_TBL",
+                    "OP_CATEGORY='0' AND USER_ID='CLERK' AND "
+                    "FORM_LNAME='Login'"),
+              2);
+}
+
+TEST_P(Login_Dialog, ThreeWrongPasswordsOrCancelEndTheLogin) {
+    {
+        test::Modal_Watch<TPassword_User_Form> watch([](TPassword_User_Form& form) {
+            form.USER_ID()->set_AsText("CLERK");
+            form.PASSWORD()->set_AsText("wrong");
+            for (int i = 0; i < 3; ++i) form.OK_BTNClick(&form);
+        });
+        EXPECT_EQ(Show_Login_Dialog(sid_), -1082);
+        EXPECT_TRUE(watch.Seen());
+    }
+    EXPECT_EQ(log_rows("02"), 3);
+    EXPECT_EQ(Current_User().Id(), "");
+    test::Modal_Watch<TPassword_User_Form> watch(
+        [](TPassword_User_Form& form) { form.Canel_BtnClick(&form); });
+    EXPECT_EQ(Show_Login_Dialog(sid_), -1);
+    EXPECT_TRUE(watch.Seen());
+}
+
+TEST_P(Login_Dialog, CompaniesFallBackToTheProgramsList) {
+    Main_Data().main_module_id = "ZZ";
+    insert_row("S_MASTER_COMP_TBL", {{"COMP_ID", "002"}, {"ANAME", "ش 002"}, {"LNAME", "C 002"}});
+    // Each company once, though listed for two modules.
+    for (const char* module : {"SA", "ST"})
+        for (const char* comp : {"001", "002"}) Get_Company(sid_, module, comp);
+    test::Modal_Watch<TPassword_User_Form> watch([](TPassword_User_Form& form) {
+        ASSERT_EQ(form.F_Companies.size(), 2u);
+        EXPECT_EQ(form.F_Companies[1].LName, "C 002");
+        EXPECT_TRUE(form.COMP_LIST()->Enabled());
+        form.COMP_LIST()->set_Selected_Item(1);
+        form.USER_ID()->set_AsText("CLERK");
+        form.PASSWORD()->set_AsText("Clerk#1");
+        form.OK_BTNClick(&form);
+    });
+    EXPECT_EQ(Show_Login_Dialog(sid_), 0);
+    EXPECT_TRUE(watch.Seen());
+    EXPECT_EQ(Get_Session_Comp_Id(sid_), "002");
+}
+
+TEST_P(Login_Dialog, NoSecurityCompanySignsNobodyIn) {
+    O_Company* company = Get_Company(sid_, "SA", "001");
+    company->f_active_comp = Logic_True;
+    company->F_Not_Password = Logic_True;
+    Set_Session_User_Id(sid_, "ADMIN");
+    Current_User().SetId("ADMIN");
+    test::Modal_Watch<TPassword_User_Form> watch(
+        [](TPassword_User_Form& form) { form.Canel_BtnClick(&form); }, 300);
+    EXPECT_EQ(Show_Login_Dialog(sid_), 0);
+    EXPECT_FALSE(watch.Seen());
+    EXPECT_EQ(Get_Session_User_Id(sid_), "");
+    EXPECT_EQ(Current_User().Id(), "");
+    EXPECT_EQ(Current_User().Is_Admin(), Logic_False);
+    company->f_active_comp = Logic_False;
+}
+
+TEST_P(Login_Dialog, ExpiredPasswordMustBeChangedWithTheOldOne) {
+    param("S_PASSWORD_DAYS", "30");
+    user("OLDIE", "Old#1", false, true);
+    ASSERT_EQ(Save_Password_Date(sid_, "OLDIE", Add_Days_To_Date(Today_Date_Text(), -31)), 0);
+    test::Modal_Watch<TPassword_User_Form> watch([this](TPassword_User_Form& form) {
+        {
+            // Not changed: the expiry refuses the user.
+            test::Modal_Watch<TCHANGE_Password_Form> change(
+                [](TCHANGE_Password_Form& f) { f.Canel_BtnClick(&f); });
+            EXPECT_EQ(type_user(form, "OLDIE"), Logic_False);
+            EXPECT_TRUE(change.Seen());
+        }
+        EXPECT_EQ(Login_Password(), "");
+        {
+            test::Modal_Watch<TCHANGE_Password_Form> change([](TCHANGE_Password_Form& f) {
+                EXPECT_EQ(f.Running_User, "OLDIE");
+                f.Old_Password()->set_AsText("Old#1");
+                T_Logic ok = Logic_True;
+                f.OLD_PASSWORDValidate(f.Old_Password(), ok);
+                f.New_Password()->set_AsText("New#22");
+                f.Confirm_Password()->set_AsText("New#22");
+                f.OK_BTN()->Click_Button();
+            });
+            EXPECT_EQ(type_user(form, "OLDIE"), Logic_True);
+            EXPECT_TRUE(change.Seen());
+        }
+        form.PASSWORD()->set_AsText("New#22");
+        form.OK_BTNClick(&form);
+    });
+    EXPECT_EQ(Show_Login_Dialog(sid_), 0);
+    EXPECT_TRUE(watch.Seen());
+    EXPECT_EQ(Current_User().Id(), "OLDIE");
+    EXPECT_EQ(Login_Password(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, Login_Dialog, ::testing::Values("sqlite", "mariadb"));
+
+}  // namespace
+}  // namespace qzv
