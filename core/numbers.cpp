@@ -4,6 +4,7 @@
 #include <charconv>
 #include <climits>
 #include <cmath>
+#include <cstdlib>
 #include <system_error>
 
 #include "core/utf8.h"
@@ -418,5 +419,13 @@ long double Apply_Num_Op(std::string_view op, long double x, long double y) {
 }
 
 int Month_Of_Count(int n) { return (n - 1) % 12 + 1; }
+
+int Mul_Div(int a, int b, int c) {
+    if (c == 0) return -1;
+    long long product = static_cast<long long>(a) * b;
+    long long quotient = (std::llabs(product) + std::llabs(static_cast<long long>(c)) / 2) /
+                         std::llabs(static_cast<long long>(c));
+    return static_cast<int>((product < 0) != (c < 0) ? -quotient : quotient);
+}
 
 }  // namespace qzv

@@ -21,6 +21,9 @@ int Str_To_Int(std::string_view text);
 // Truncates toward zero into an int, clamped to the int range (NaN gives 0).
 int Trunc_To_Int(long double x);
 
+// Windows' MulDiv: a * b / c rounded to the nearest (halves away from zero); -1 when c is 0.
+int Mul_Div(int a, int b, int c);
+
 // Number to text: at most 15 significant digits, no trailing zeros, never an exponent (numbers
 // that the short form would write with one are written with 15 decimals); "0" for NaN/infinity.
 std::string Num_To_Str(long double x);

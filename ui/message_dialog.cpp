@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/main_settings.h"
+#include "core/numbers.h"
 #include "core/system_params.h"
 #include "platform/gui/application.h"
 #include "platform/gui/basic_controls.h"
@@ -38,14 +39,6 @@ constexpr Button_Spec cancel_button{"إلغاءالأمر", "Cancel", plat::moda
 plat::Point Get_Ave_Char_Size(plat::Canvas& canvas) {
     const std::string letters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
     return plat::Point{canvas.Text_Width(letters) / 52, canvas.Text_Height(letters)};
-}
-
-int Mul_Div(int a, int b, int c) {
-    if (c == 0) return -1;
-    long long product = static_cast<long long>(a) * b;
-    long long quotient = (std::llabs(product) + std::llabs(static_cast<long long>(c)) / 2) /
-                         std::llabs(static_cast<long long>(c));
-    return static_cast<int>((product < 0) != (c < 0) ? -quotient : quotient);
 }
 
 TMessageForm::TMessageForm(plat::Component* owner, T_Language language)

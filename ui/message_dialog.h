@@ -16,9 +16,6 @@ namespace qzv {
 // canvas font.
 plat::Point Get_Ave_Char_Size(plat::Canvas& canvas);
 
-// Windows' MulDiv: a * b / c rounded to the nearest (halves away from zero); -1 when c is 0.
-int Mul_Div(int a, int b, int c);
-
 class TMessageForm : public plat::Form {
 protected:
     // The form without a resource, in the message font, for the box language.

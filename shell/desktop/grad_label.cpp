@@ -1,7 +1,7 @@
 // The gradient label: the gradient's steps and bands, and the drawing through its two bitmaps.
 #include "shell/desktop/grad_label.h"
 
-#include "ui/message_dialog.h"
+#include "core/numbers.h"
 
 namespace qzv {
 

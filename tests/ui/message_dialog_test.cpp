@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/main_settings.h"
+#include "core/numbers.h"
 #include "data/message_boxes.h"
 #include "platform/gui/application.h"
 #include "platform/gui/basic_controls.h"

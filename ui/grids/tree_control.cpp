@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/main_settings.h"
+#include "core/numbers.h"
 #include "core/system_params.h"
 #include "core/text_basics.h"
 #include "platform/gui/pictures.h"
@@ -40,13 +41,6 @@ std::uint64_t Texts_Key(const Text_Lines& texts, std::uint64_t key) {
     for (const Text_Line& t : texts)
         key = Mix_Key(Mix_Key(key, std::hash<std::string_view>{}(t.text)), t.text.size());
     return key;
-}
-
-// Integer a * b / c rounded to the nearest, as the system's sizes are computed.
-int mul_div(int a, int b, int c) {
-    if (c == 0) return -1;
-    const long long p = static_cast<long long>(a) * b;
-    return static_cast<int>(p >= 0 ? (p + c / 2) / c : (p - c / 2) / c);
 }
 
 // The size the program's node bitmaps have: the folder set 15 pixels, the menu signs 9.
@@ -152,8 +146,8 @@ void O_CustomTree::Set_Bitmap(T_Tree_Bmp_Type type, const std::string& name) {
 // ---- Sizes
 
 void O_CustomTree::Compute_Row_Height() {
-    f_row_height = mul_div(Font_().Size, Screen_PPI_Y(), 72);
-    FItemHeight = mul_div(f_row_height, 120, 100) + 12;
+    f_row_height = Mul_Div(Font_().Size, Screen_PPI_Y(), 72);
+    FItemHeight = Mul_Div(f_row_height, 120, 100) + 12;
     set_DefaultRowHeight(FItemHeight);
 }
 
@@ -479,8 +473,8 @@ void O_CustomTree::Print_Tree() {
         plat::Printer& printer = Program_Printer();
         const int ppi = printer.PixelsPerInch();
         printer.Canvas_().Stretch_Draw(
-            plat::Rect{0, 0, mul_div(picture.Width(), ppi, Screen_PPI_X()),
-                       mul_div(picture.Height(), ppi, Screen_PPI_Y())},
+            plat::Rect{0, 0, Mul_Div(picture.Width(), ppi, Screen_PPI_X()),
+                       Mul_Div(picture.Height(), ppi, Screen_PPI_Y())},
             picture);
     } catch (...) {
         End_Print_Doc();
