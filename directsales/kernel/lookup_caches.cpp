@@ -36,8 +36,8 @@ std::string Name_Column(std::string_view session_id) {
 }
 
 // A table that cannot be read leaves the rows as they are.
-void Read_Lookup_Rows(std::string_view session_id, std::string_view table,
-                      std::string_view order, O_Data_Table& rows) {
+void Read_Lookup_Rows(std::string_view session_id, std::string_view table, std::string_view order,
+                      O_Data_Table& rows) {
     if (Table_Exist(session_id, table) != 0) return;
     Select_All_To_Data_Table(session_id, table, order, rows, "");
 }

@@ -36,8 +36,8 @@ private:
 // The program's shared parameters, made without owner (in the main session) and loaded on
 // first call.
 TC_SA_Params& Get_SA_Params();
-// The shared parameters, made when missing, take the session and are loaded for it. The user's sales location
-// (its name and branch) is taken once the sales locations table is declared.
+// The shared parameters, made when missing, take the session and are loaded for it. The user's
+// sales location (its name and branch) is taken once the sales locations table is declared.
 void Load_SA_Params_Session(std::string_view session_id);
 // Frees the shared parameters (program end, tests).
 void Free_SA_Params();

@@ -44,15 +44,13 @@ protected:
 
 TEST_F(Module_Data_Modules, AreMadeInTheirOrderOwnedByTheApplication) {
     const std::vector<std::string> expected = {
-        "TDM_Tables",  "TGL_Tables", "TAP_Tables",  "TAR_Tables",     "TFA_Tables",
-        "TCB_Tables",  "TPN_Tables", "TSA_Tables",  "TSt_Tables",     "TPU_Tables",
-        "TLC_TABLES",  "TTX_Tables", "THRDM",       "TPADM",          "TPYDM",
-        "THR_Tables",  "TPA_Tables", "TPY_Tables",  "TMF_Tables",     "TMB_Tables",
-        "TMP_Tables",  "TMR_Tables", "TMO_Tables",  "TGL_System",     "TAR_SYSTEM",
-        "TAP_System",  "TCB_System", "TFA_System",  "TPN_System",     "TMC_System",
-        "TMB_System",  "TMP_System", "TMR_System",  "TMO_System",     "TST_System",
-        "TPU_System",  "TLC_System", "TTX_System",  "TDS_TABLES",     "TDS_Tables_Rep",
-        "TDS_SYSTEM"};
+        "TDM_Tables", "TGL_Tables", "TAP_Tables", "TAR_Tables",     "TFA_Tables", "TCB_Tables",
+        "TPN_Tables", "TSA_Tables", "TSt_Tables", "TPU_Tables",     "TLC_TABLES", "TTX_Tables",
+        "THRDM",      "TPADM",      "TPYDM",      "THR_Tables",     "TPA_Tables", "TPY_Tables",
+        "TMF_Tables", "TMB_Tables", "TMP_Tables", "TMR_Tables",     "TMO_Tables", "TGL_System",
+        "TAR_SYSTEM", "TAP_System", "TCB_System", "TFA_System",     "TPN_System", "TMC_System",
+        "TMB_System", "TMP_System", "TMR_System", "TMO_System",     "TST_System", "TPU_System",
+        "TLC_System", "TTX_System", "TDS_TABLES", "TDS_Tables_Rep", "TDS_SYSTEM"};
     std::vector<std::string> made;
     for (plat::Component* c : owner_->Components()) made.push_back(c->Name());
     EXPECT_EQ(made, expected);
@@ -73,14 +71,13 @@ TEST_F(Module_Data_Modules, TheTableRegistryFindsTheModulesCompanyComponents) {
         const char* module_id;
         const char* comp_id;
     };
-    for (const Case& c : {Case{"TDS_TABLES", "SA", "SA", "001"},
-                          Case{"TSA_Tables", "00", "00", "001"},
-                          Case{"TSt_Tables", "ST", "ST", "001"},
-                          Case{"TLC_TABLES", "PU", "PU", "001"},
-                          Case{"TDM_Tables", "Comp_Manager", "GL", "000"},
-                          Case{"TGL_Tables", "Comp_Manager", "GL", "000"},
-                          Case{"TGL_Tables", "Cnsld_Comp", "GL", ""},
-                          Case{"TAR_Tables", "AR_Cnsld_Comp", "AR", ""}}) {
+    for (const Case& c :
+         {Case{"TDS_TABLES", "SA", "SA", "001"}, Case{"TSA_Tables", "00", "00", "001"},
+          Case{"TSt_Tables", "ST", "ST", "001"}, Case{"TLC_TABLES", "PU", "PU", "001"},
+          Case{"TDM_Tables", "Comp_Manager", "GL", "000"},
+          Case{"TGL_Tables", "Comp_Manager", "GL", "000"},
+          Case{"TGL_Tables", "Cnsld_Comp", "GL", ""},
+          Case{"TAR_Tables", "AR_Cnsld_Comp", "AR", ""}}) {
         O_Tables_Comp* found = comp(c.data_module, c.comp);
         ASSERT_NE(found, nullptr) << c.data_module << "." << c.comp;
         EXPECT_GE(Table_Modules().indexof(&found->Tables()), 0) << c.data_module << "." << c.comp;

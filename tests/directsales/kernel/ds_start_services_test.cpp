@@ -31,8 +31,9 @@ protected:
         Db_Test::TearDown();
     }
     void param(const char* id, const std::string& owner, const char* value) {
-        insert_row("S_PARAM_TBL",
-                   {{"PARAM_ID", id}, {"PARAM_VAL", value}, {"COMP_NO", "001"}, {"USER_NO", owner}});
+        insert_row(
+            "S_PARAM_TBL",
+            {{"PARAM_ID", id}, {"PARAM_VAL", value}, {"COMP_NO", "001"}, {"USER_NO", owner}});
     }
     void make_shift_table() {
         shift_physical_ = make_outside_table(
@@ -85,7 +86,8 @@ TEST_P(DS_Start_Services, OpenShiftIsTheLatestOpenOneElse20011) {
 TEST_P(DS_Start_Services, LookupTablesStayEmptyWhileTheirTablesAreMissing) {
     EXPECT_EQ(Get_Shipment_Lookup_Cache("DS_STATE"), nullptr);  // not loaded yet
     Load_DS_Lookup_Tables(sid_);
-    for (const char* id : {"DS_SHIPMENT_COMP", "DS_SHIPMENT_PLACE", "DS_STATE", "DS_SHIPMENT_ZONE"}) {
+    for (const char* id :
+         {"DS_SHIPMENT_COMP", "DS_SHIPMENT_PLACE", "DS_STATE", "DS_SHIPMENT_ZONE"}) {
         const O_Data_Table* cache = Get_Shipment_Lookup_Cache(id);
         ASSERT_NE(cache, nullptr) << id;
         EXPECT_EQ(cache->Rows_Count(), 0) << id;
@@ -100,7 +102,8 @@ TEST_P(DS_Start_Services, PlacesAreOrderedByTheNameInTheSessionsLanguageAndLoade
     const std::string places = make_outside_table(module, "SA", "DS_SHIPMENT_PLACE_TBL", "SHP",
                                                   " (PLACE_ID VARCHAR(4), ANAME VARCHAR(20), "
                                                   "LNAME VARCHAR(20))");
-    outside_.execute("INSERT INTO " + places + " VALUES ('P1','B','Y'),('P2','A','Z'),"
+    outside_.execute("INSERT INTO " + places +
+                     " VALUES ('P1','B','Y'),('P2','A','Z'),"
                      "('P3','C','X')");
     Get_Basic_Session(sid_)->language = LATIN;
     Load_DS_Lookup_Tables(sid_);
@@ -124,8 +127,14 @@ TEST(DS_Touch_Data, SelectedItemsHaveTheirColumns) {
     C_DS_Main_touch_Data& data = DS_Main_touch_Data();
     EXPECT_EQ(&DS_Main_touch_Data(), &data);
     EXPECT_EQ(data.entry_by_btn, 0);
-    for (const char* col : {"ITEM_ID", "ANAME", "LNAME", "BP", "PRICE", "QTY", "GIFT_TYPE", "PAGE_NO"})
-        EXPECT_GE(data.Selected_Items.Get_Col_Index(col), 0) << col;
+    const std::pair<const char*, T_Data_Type> columns[] = {
+        {"ITEM_ID", IS_TEXT}, {"ANAME", IS_TEXT}, {"LNAME", IS_TEXT},       {"BP", IS_NUMBER},
+        {"PRICE", IS_NUMBER}, {"QTY", IS_NUMBER}, {"GIFT_TYPE", IS_NUMBER}, {"PAGE_NO", IS_NUMBER}};
+    for (const auto& [col, type] : columns) {
+        const O_Data_Column* column = data.Selected_Items.Column(col);
+        ASSERT_NE(column, nullptr) << col;
+        EXPECT_EQ(column->F_Data_Type, type) << col;
+    }
     DS_Main_touch_Data_End();
 }
 

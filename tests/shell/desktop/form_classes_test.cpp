@@ -20,15 +20,15 @@ TEST(Form_Classes, SystemFormsAreFoundByFormIdIgnoringCaseAndRegisteringTwiceIsH
     EXPECT_EQ(registered, before + 4);
     Register_Sys_Forms();
     EXPECT_EQ(registry.Names().size(), registered);
-    for (const char* name : {"tchange_password_form", "TCHANGE_LOC_PASSWORD_FORM",
-                             "TExtra_Def_Form", "TAbout_Form"})
+    for (const char* name :
+         {"tchange_password_form", "TCHANGE_LOC_PASSWORD_FORM", "TExtra_Def_Form", "TAbout_Form"})
         EXPECT_TRUE(registry.Is_Registered(name)) << name;
 
     // A form id opens its class "T" + id.
     plat::Owned<plat::Form> about{Create_Form_By_Id("about_form")};
     EXPECT_NE(dynamic_cast<TABOUT_FORM*>(about.get()), nullptr);
-    for (const char* name : {"TCHANGE_Password_Form", "TCHANGE_Loc_Password_Form",
-                             "TExtra_Def_Form", "TABOUT_FORM"})
+    for (const char* name :
+         {"TCHANGE_Password_Form", "TCHANGE_Loc_Password_Form", "TExtra_Def_Form", "TABOUT_FORM"})
         registry.Unregister(name);
 }
 
