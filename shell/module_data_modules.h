@@ -51,7 +51,8 @@ protected:
 
 // The names of the data modules in their order of creation.
 const std::vector<std::string_view>& Module_Data_Module_Names();
-// Makes every module data module, in order, owned by the owner (the application).
+// Makes every module data module, in order, owned by the owner (the application's component),
+// which frees them at the program's end, before the start-up object goes.
 void Create_Module_Data_Modules(plat::Component* owner);
 // The menus of the menu file join the TDS_SYSTEM data module (call once, after the data modules
 // are made); -1 with the reason when the file cannot be read or there is no TDS_SYSTEM.
