@@ -233,9 +233,7 @@ const std::string& O_Icons_Menu_Groups::Get_Group_Id(int index) const {
 
 void O_Icons_Menu_Groups::Add_Group(O_Icons_Menu_Group* group) { FGroups.push_back(group); }
 
-void O_Icons_Menu_Groups::Remove(const O_Icons_Menu_Group* group) {
-    std::erase(FGroups, group);
-}
+void O_Icons_Menu_Groups::Remove(const O_Icons_Menu_Group* group) { std::erase(FGroups, group); }
 
 void O_Icons_Menu_Groups::SetLanguage(T_Language language) {
     for (O_Icons_Menu_Group* group : FGroups) group->set_Language(language);

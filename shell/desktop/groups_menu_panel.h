@@ -52,9 +52,9 @@ public:
 
 private:
     std::string FId;
-    O_Menu_Item* FMenu_Item;              // not owned
-    O_Label* F_label_Caption = nullptr;   // owned by the side bar
-    O_CustomSpeedBtn* FBtn = nullptr;     // owned by the side bar
+    O_Menu_Item* FMenu_Item;             // not owned
+    O_Label* F_label_Caption = nullptr;  // owned by the side bar
+    O_CustomSpeedBtn* FBtn = nullptr;    // owned by the side bar
     T_Language FLanguage = LANG_NONE;
     int FItem_Top = 0;
 };

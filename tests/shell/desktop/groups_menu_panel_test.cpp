@@ -151,8 +151,11 @@ TEST_P(Groups_Menu_Panel, UserAndEveryoneRowsMergeIntoGroupsWithTheirPictures) {
         {panel->Get_Group(1)->Get_Item(0), resource_bytes("ZELVANES_LOGO")},
         {panel->Get_Group(1)->Get_Item(1), resource_bytes("ZELVANES_LOGO")},
     };
+    EXPECT_NE(pictures[0].expected, pictures[1].expected);
+    EXPECT_NE(pictures[1].expected, pictures[3].expected);
     for (const Picture_Case& c : pictures) {
         SCOPED_TRACE(c.icon->Id());
+        ASSERT_FALSE(c.expected.empty());
         EXPECT_EQ(bytes_of(c.icon->Btn()->Glyph()), c.expected);
     }
 
