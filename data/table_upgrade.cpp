@@ -173,6 +173,9 @@ int Upgrade_System_Tables(std::string_view session_id) {
         {"S_FORM_VALUES_TBL", {"REC_OWNER;C;1", "REC_ORDER;C;4"}},
         // The width of an added object, kept since the extra-data definition form writes it.
         {"S_EXTRA_DATA_CONFIG_TBL", {"CONT_SIZE;N"}},
+        // The user, group, entry and group titles of the icon menu groups.
+        {"S_MENU_GROUP_TBL",
+         {"USER_NO;C;30", "GROUP_ID;C;30", "MENU_ID;C;50", "ANAME;C;100", "LNAME;C;100"}},
     };
     for (const Upgrade& upgrade : upgrades) {
         Text_Lines lines;

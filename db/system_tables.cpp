@@ -287,6 +287,11 @@ std::vector<T_Table_Lines> Table_Columns() {
           "EXE_NAME;C;250", "HELP_ID;N"},
          {"MENU_ID;COMP_ID"}},
         {"S_DICT_TBL", Dict_Row_Columns(), {"COMP_ID;DICT_ID"}},
+        // One row per menu entry in an icon menu group of a module, company and user ("NO" for
+        // every user); each row repeats its group's titles.
+        {"S_MENU_GROUP_TBL",
+         {"USER_NO;C;30", "GROUP_ID;C;30", "MENU_ID;C;50", "ANAME;C;100", "LNAME;C;100"},
+         {"MODULE_ID;COMP_ID;USER_NO;GROUP_ID"}},
         {"S_SYS_DICT_TBL", Dict_Row_Columns(), {"DICT_ID"}},
         {"S_DICT_MODULE_TBL", {"DICT_ID;C;100", "DICT_MODULE_ID;C;10"}, {"COMP_ID;DICT_ID"}},
         // The user-defined dictionary types of a company: a code list ("C") or a plain value.

@@ -62,6 +62,14 @@ TEST_P(Table_Upgrade, Adds_Missing_Columns_To_An_Old_Table) {
                                   *Find_System_Table("S_FORM_VALUES_TBL"), &old_values),
               0);
 
+    // An old icon menu groups table with the standard columns only.
+    const std::string groups = phys("S_MENU_GROUP_TBL");
+    outside_.execute("DROP TABLE " + groups);
+    Text_Lines old_groups{"MODULE_ID;C;10", "COMP_ID;C;10", "S_SERIAL;C;50"};
+    ASSERT_EQ(Create_System_Table(sid_, *Get_Sys_DB_Info(sid_),
+                                  *Find_System_Table("S_MENU_GROUP_TBL"), &old_groups),
+              0);
+
     // Under replication nothing is altered.
     Get_Session_Main_Params(sid_).set_Replication(Logic_True);
     EXPECT_EQ(Add_Table_Columns_By_Info(sid_, info, Text_Lines{"CTRL_PROP;M"}), 0);
@@ -85,6 +93,8 @@ TEST_P(Table_Upgrade, Adds_Missing_Columns_To_An_Old_Table) {
         EXPECT_TRUE(Has_Column(outside_, menus, column)) << column;
     for (const char* column : {"REC_OWNER", "REC_ORDER"})
         EXPECT_TRUE(Has_Column(outside_, values, column)) << column;
+    for (const char* column : {"USER_NO", "GROUP_ID", "MENU_ID", "ANAME", "LNAME"})
+        EXPECT_TRUE(Has_Column(outside_, groups, column)) << column;
 
     // Nothing is missing any more; a line without a type is not a column.
     Text_Lines again{"CTRL_PROP", "FORM_NAME;C;100"};
