@@ -22,13 +22,15 @@ struct T_Registry_Source {
     void (*Add)(std::string_view name);
 };
 
+// In the start's order: control attributes, form attributes, extra data with saved form values,
+// control security.
 constexpr T_Registry_Source Name_Sources[] = {
     {"S_CTRL_ATTR_TBL", "COMP_ID", "FORM_NAME", "", Add_Ctrl_Attr_Form},
     {"S_FORM_ATTR_TBL", "COMP_ID", "FORM_NAME", "", Add_Form_Attr_Form},
-    {"S_FORM_CTRL_SECURITY_TBL", "COMP_NO", "FORM_NAME", "", Add_Ctrl_Security_Form},
     {"S_EXTRA_DATA_CONFIG_TBL", "COMP_ID", "DICT_ID",
      "And (A.OBJ_ADD = \"1\" Or A.OBJ_SEGMENT = \"1\")", Add_Extra_Data_Dict},
     {"S_FORM_VALUES_TBL", "COMP_NO", "FORM_NAME", "", Add_Extra_Data_Dict},
+    {"S_FORM_CTRL_SECURITY_TBL", "COMP_NO", "FORM_NAME", "", Add_Ctrl_Security_Form},
 };
 
 constexpr std::string_view Close_Level_Tables[] = {"S_CLOSE_USER_DICT_TBL", "S_CLOSE_GRP_DICT_TBL"};

@@ -1,5 +1,6 @@
-// The start-up filling of the form-attribute and extra-data registries for a session's company:
-// one grouped query per table that exists.
+// The start-up filling of the form-attribute and extra-data registries for a session's company
+// (the system registries the application object loads after the session's defaults): one grouped
+// query per table that exists.
 #pragma once
 
 #include <string_view>

@@ -3,8 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+
 #include "core/data_table.h"
+#include "core/main_settings.h"
 #include "core/system_params.h"
+#include "data/error_log.h"
 #include "db/new_database.h"
 #include "tests/db/db_fixture.h"
 
@@ -99,6 +104,23 @@ TEST_P(System_Table_Utils, RequiredVersion) {
     EXPECT_EQ(Get_Valid_Version(sid_), 0);
     Main_Data().main_module_id = "SA";
     outside_.execute("UPDATE " + phys("S_CONFIG_TBL") + " SET VALID_VERSION=' '");
+    EXPECT_EQ(Get_Valid_Version(sid_), 0);
+    // Against the program's stamp, compared as texts.
+    O_Main_Data& m = Main_Data();
+    const std::string saved[] = {m.Version_Year, m.Version_month, m.Version_day, m.Upgrade_No};
+    Set_Version_Date();
+    ASSERT_EQ(Main_Data().Version_No(), "250527");
+    const std::pair<const char*, int> cases[] = {{"250527", 0},     {"250527  ", 0}, {"250526", 0},
+                                                 {"250528", -1005}, {"26", -1005},   {"1", 0}};
+    for (const auto& [stored, result] : cases) {
+        outside_.execute("UPDATE " + phys("S_CONFIG_TBL") + " SET VALID_VERSION='" + stored + "'");
+        EXPECT_EQ(Get_Valid_Version(sid_), result) << stored;
+    }
+    m.Version_Year = saved[0];
+    m.Version_month = saved[1];
+    m.Version_day = saved[2];
+    m.Upgrade_No = saved[3];
+    outside_.execute("DELETE FROM " + phys("S_CONFIG_TBL"));
     EXPECT_EQ(Get_Valid_Version(sid_), 0);
 }
 
