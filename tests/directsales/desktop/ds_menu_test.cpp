@@ -10,7 +10,7 @@
 #include "data/companies.h"
 #include "dictionary/data_modules.h"
 #include "shell/desktop/tools_menu.h"
-#include "shell/ds_menu_data.h"
+#include "directsales/kernel/ds_menu_data.h"
 #include "shell/menu_components.h"
 #include "shell/menu_files.h"
 #include "tests/db/db_fixture.h"
