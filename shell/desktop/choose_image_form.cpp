@@ -68,8 +68,7 @@ To_choose_image_Form::To_choose_image_Form(plat::Component* owner) : O_Form(owne
 
 void To_choose_image_Form::Create() {
     O_Form::Create();
-    Set_Dialog_Frame(this, "O_CHOOSE_IMAGE_FORM", Chooser_Width, Chooser_Height, "Image",
-                     "Image");
+    Set_Dialog_Frame(this, "O_CHOOSE_IMAGE_FORM", Chooser_Width, Chooser_Height, "Image", "Image");
 
     F_Load_Btn = Place_Dialog_Button(this, "Load_Btn", 10, Buttons_Top, "Lo&ad From Disk",
                                      "Lo&ad From Disk");

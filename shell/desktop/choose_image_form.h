@@ -70,13 +70,13 @@ private:
     void Show_Loaded(const plat::Picture& picture, t_stream_Type kind);
     void Refuse_File();
 
-    O_UserBtn* F_Load_Btn = nullptr;           // owned as a component
-    O_UserBtn* F_Clear_Btn = nullptr;          // owned as a component
-    O_UserBtn* F_OK_Btn = nullptr;             // owned as a component
-    O_Panel* F_Image_Panel = nullptr;          // owned as a component
-    O_Image* F_ICON_IMAGE = nullptr;           // owned as a component
-    O_EDIT* F_FULL_FILE_NAME = nullptr;        // owned as a component
-    O_EDIT* F_FILE_EXT_CTRL = nullptr;         // owned as a component
+    O_UserBtn* F_Load_Btn = nullptr;            // owned as a component
+    O_UserBtn* F_Clear_Btn = nullptr;           // owned as a component
+    O_UserBtn* F_OK_Btn = nullptr;              // owned as a component
+    O_Panel* F_Image_Panel = nullptr;           // owned as a component
+    O_Image* F_ICON_IMAGE = nullptr;            // owned as a component
+    O_EDIT* F_FULL_FILE_NAME = nullptr;         // owned as a component
+    O_EDIT* F_FILE_EXT_CTRL = nullptr;          // owned as a component
     plat::Open_Dialog* F_OpenDialog = nullptr;  // owned as a component
 };
 

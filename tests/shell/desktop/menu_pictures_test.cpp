@@ -14,6 +14,7 @@
 #include "shell/desktop/choose_image_form.h"
 #include "shell/desktop/menu_images_form.h"
 #include "shell/desktop/run_main_menus.h"
+#include "tests/shell/desktop/menu_entry_support.h"
 #include "tests/shell/password_test_support.h"
 #include "tests/ui/controls/desktop_test_support.h"
 #include "tests/ui/controls/modal_run_support.h"
@@ -43,13 +44,7 @@ protected:
 
     static std::string sid() { return "P1"; }
     O_Menu_Item* add(std::string_view id, std::string_view father) {
-        O_Menu_Item* item = menu->Create_Menu_Item();
-        item->set_Id(id);
-        item->FFather_Id = std::string(father);
-        item->set_ACaption("ع" + std::string(id));
-        item->set_LCaption(id);
-        EXPECT_EQ(menu->Add_Menu(item), Logic_True);
-        return item;
+        return test::Add_Menu_Entry(*menu, id, father);
     }
     test::fs::path menu_folder() const { return work / "IMAGES" / "MENU" / "01"; }
     // A file of the sample picture in the working folder.
@@ -83,7 +78,8 @@ TEST_F(Menu_Pictures, LoadedAt24AndSavedAndReloaded) {
     // picture.
     test::Write_File(menu_folder() / "sales.PNG", test::Sample_Bytes(Sample::png));
     test::Write_File(menu_folder() / "SALES_INV.png", test::Sample_Bytes(Sample::gif));
-    test::Write_File(menu_folder() / "STOCK_CUT.png", test::Sample_Bytes(Sample::png).substr(0, 40));
+    test::Write_File(menu_folder() / "STOCK_CUT.png",
+                     test::Sample_Bytes(Sample::png).substr(0, 40));
 
     EXPECT_EQ(Load_Menu_Pictures(sid(), *menu), 0);
     plat::Bitmap picture = top->Picture();
@@ -291,6 +287,19 @@ TEST_F(Menu_Images_Form, ChosenRowTurnsRedAndSavedRowSilver) {
     EXPECT_EQ(grid().Get_Row_Changed(4), Logic_False);
     EXPECT_EQ(plat::Detect_Image_Format(test::Read_File(menu_folder() / "STOCK.png")),
               plat::Image_Format::png);
+}
+
+TEST_F(Menu_Pictures, FormShownModallyOnTheMenuClosesByItsProcess) {
+    add("SALES", "");
+    add("SALES_INV", "SALES");
+    test::Modal_Watch<TO_menu_images_form> watch([](TO_menu_images_form& form) {
+        EXPECT_EQ(form.Images_Grid()->non_empty_row_count(), 2);
+        EXPECT_EQ(form.Row_Item(2)->Id(), "SALES_INV");
+        form.FormDoIt(nullptr);
+    });
+    EXPECT_EQ(Show_Menu_Images_Form(sid(), LATIN, *menu), 0);
+    EXPECT_TRUE(watch.Seen());
+    EXPECT_EQ(menu->Get_Menu_Item("SALES_INV")->Id(), "SALES_INV");
 }
 
 TEST_F(Menu_Images_Form, ClosingDropsTheRowsEntries) {
