@@ -11,8 +11,8 @@
 namespace qzv::test {
 
 // An entry of the menu placed under the father (at the top without one), captioned "ع" + the
-// Latin caption and the Latin caption (the id when none is given), with the access type (a new entry's NO_ACCESS
-// by default).
+// Latin caption and the Latin caption (the id when none is given), with the access type (a new
+// entry's NO_ACCESS by default).
 inline O_Menu_Item* Add_Menu_Entry(o_main_menu& menu, std::string_view id, std::string_view father,
                                    std::string_view lcaption = {},
                                    T_Access_Type access = NO_ACCESS) {
