@@ -47,8 +47,8 @@ void TO_Menu_Attribute::Design() {
     Menu_Caption = Place_Attribute_Control<O_Text_EDIT>(this, "MENU_CAPTION", 44, 380,
                                                         "وصف القائمة", "Menu Caption");
     Menu_Caption->set_SizeInChar(100);
-    InBar = Place_Attribute_Control<O_CHECKBOX>(this, "IN_BAR", 72, 200, "توضع في الشريط",
-                                                "in Bar");
+    InBar =
+        Place_Attribute_Control<O_CHECKBOX>(this, "IN_BAR", 72, 200, "توضع في الشريط", "in Bar");
     USER_NO = Place_Attribute_Control<O_EDIT>(this, "USER_NO", 100, 180, "", "");
     USER_NO->set_Dict_ID("S_USER");
     USER_NO->Force_Mode(CONTROL_IS_ALWAYS_HIDDEN);

@@ -12,6 +12,7 @@
 #include "core/basic_sessions.h"
 #include "data/client_sessions.h"
 #include "data/startup.h"
+#include "platform/gui/application.h"
 #include "platform/gui/keys.h"
 #include "shell/desktop/menu_attribute_form.h"
 #include "shell/desktop/popup_menus.h"
@@ -20,6 +21,7 @@
 #include "tests/ui/controls/desktop_test_support.h"
 #include "tests/ui/controls/modal_run_support.h"
 #include "ui/controls/check_box.h"
+#include "ui/controls/pre_form.h"
 #include "ui/controls/typed_edits.h"
 
 namespace qzv {
@@ -56,12 +58,27 @@ o_popup_menu_item* Attribute_Entry(const O_Panel_MenuTree& panel) {
     return popup != nullptr ? popup->Get_Menu_By_Name("MENU_ATTRIBUTE") : nullptr;
 }
 
+// A main window that counts the rebuilding of its speed bar.
+class Speed_Bar_Count_Window : public o_preForm {
+protected:
+    using o_preForm::o_preForm;
+
+public:
+    void InitSpeedBar() override { ++speed_bar_builds; }
+    int speed_bar_builds = 0;
+};
+
 class Menu_Tree_Panel : public ::testing::Test {
 protected:
-    void SetUp() override { Fill_Tree_Test_Menu(*menu); }
+    void SetUp() override {
+        Fill_Tree_Test_Menu(*menu);
+        plat::Application::Instance()->set_MainForm(main_window.get());
+    }
+    void TearDown() override { plat::Application::Instance()->set_MainForm(nullptr); }
 
     Startup startup_;
     plat::Owned<o_main_menu> menu{plat::Make<o_main_menu>(nullptr)};
+    plat::Owned<Speed_Bar_Count_Window> main_window{plat::Make<Speed_Bar_Count_Window>(nullptr)};
 };
 
 TEST_F(Menu_Tree_Panel, VisibleEntriesBecomeNumberedNodes) {
@@ -138,6 +155,7 @@ TEST_F(Menu_Tree_Panel, AttributeEntryActsOnLeavesOnly) {
         entry->Click();
         EXPECT_FALSE(watch.Seen());
     }
+    EXPECT_EQ(main_window->speed_bar_builds, 0);
 
     // A leaf opens the form with its captions; cancelling leaves the node as it was.
     O_TreeNode* items = tree->Get(0)->GetNode(0);
@@ -151,6 +169,7 @@ TEST_F(Menu_Tree_Panel, AttributeEntryActsOnLeavesOnly) {
     entry->Click();
     EXPECT_TRUE(watch.Seen());
     EXPECT_EQ(shown, "Items");
+    EXPECT_EQ(main_window->speed_bar_builds, 1);
     EXPECT_EQ(items->GetLText(0), "Items");
     EXPECT_EQ(menu->Get_Menu_Item("ITEMS")->LCaption(), "Items");
 }
