@@ -15,20 +15,6 @@
 
 namespace qzv {
 
-namespace {
-
-template <class T>
-T* Place_Attribute_Control(TO_Menu_Attribute* form, const char* id, int top, int width,
-                           std::string_view a_caption, std::string_view l_caption) {
-    T* control = Place_Control<T>(form, id, 16, top, width, 22);
-    control->set_ID(id);
-    control->Caption().Assign(a_caption, l_caption);
-    control->set_Saved2Disk(false);
-    return control;
-}
-
-}  // namespace
-
 void TO_Menu_Attribute::Design() {
     set_Name("O_Menu_Attribute");
     set_ClientWidth(420);
@@ -44,12 +30,11 @@ void TO_Menu_Attribute::Design() {
     prop->set_Confirm_Close(false);
     prop->OnStartForm = [this](plat::Component* sender) { O_IFFrmProp1StartForm(sender); };
 
-    Menu_Caption = Place_Attribute_Control<O_Text_EDIT>(this, "MENU_CAPTION", 44, 380,
-                                                        "وصف القائمة", "Menu Caption");
+    Menu_Caption = Place_Data_Control<O_Text_EDIT>(this, "MENU_CAPTION", 44, 380, "وصف القائمة",
+                                                   "Menu Caption");
     Menu_Caption->set_SizeInChar(100);
-    InBar =
-        Place_Attribute_Control<O_CHECKBOX>(this, "IN_BAR", 72, 200, "توضع في الشريط", "in Bar");
-    USER_NO = Place_Attribute_Control<O_EDIT>(this, "USER_NO", 100, 180, "", "");
+    InBar = Place_Data_Control<O_CHECKBOX>(this, "IN_BAR", 72, 200, "توضع في الشريط", "in Bar");
+    USER_NO = Place_Data_Control<O_EDIT>(this, "USER_NO", 100, 180, "", "");
     USER_NO->set_Dict_ID("S_USER");
     USER_NO->Force_Mode(CONTROL_IS_ALWAYS_HIDDEN);
 
