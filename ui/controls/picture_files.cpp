@@ -31,6 +31,10 @@ std::string Image_Key(std::string_view session_id, std::string_view name, std::s
     return result;
 }
 
+bool Is_Clean_File_Key(std::string_view key) {
+    return !Is_Empty_Text(key) && Replace_Invalid_Chars(key) == key;
+}
+
 int Load_Picture_By_Key(std::string_view session_id, std::string_view name, std::string_view key,
                         T_Picture& picture, int number) {
     const Text_Lines files = Get_Folder_Files(Images_Folder(session_id, name),

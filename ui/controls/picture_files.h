@@ -20,6 +20,9 @@ std::string Images_Folder(std::string_view session_id, std::string_view name);
 // digits when it is above 0.
 std::string Image_Key(std::string_view session_id, std::string_view name, std::string_view key,
                       int number);
+// Whether the key may stand in a file name as it is: not blank and left unchanged by the
+// cleaning Image_Key gives keys, so that no "/", "\" or ".." leads out of the folder.
+bool Is_Clean_File_Key(std::string_view key);
 // Loads the first file of the image folder whose name begins with the image key; -1 when there
 // is none, else the answer of Load_Picture_From_File.
 int Load_Picture_By_Key(std::string_view session_id, std::string_view name, std::string_view key,

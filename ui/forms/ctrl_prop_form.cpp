@@ -27,16 +27,6 @@ constexpr std::string_view Param_Fld = "S_PARAM";
 // The row of all users.
 constexpr std::string_view All_Users = "NO";
 
-template <class T>
-T* Place_Data_Control(To_ctrl_prop_form* form, const char* id, int top, int width,
-                      std::string_view a_caption, std::string_view l_caption) {
-    T* control = Place_Control<T>(form, id, 16, top, width, 22);
-    control->set_ID(id);
-    control->Caption().Assign(a_caption, l_caption);
-    control->set_Saved2Disk(false);
-    return control;
-}
-
 // The value of a one-value control (an edit's text, a list's chosen code).
 std::string Text_Of(const To_ctrl_prop_form& form, std::string_view id) {
     const O_Control* control = form.Ctrl(id);

@@ -3,6 +3,8 @@
 // its alignment, and making a designed component at its place.
 #pragma once
 
+#include <string_view>
+
 #include "platform/gui/control.h"
 
 namespace qzv {
@@ -29,6 +31,18 @@ T* Place_Control(plat::WinControl* form, const char* name, int left, int top, in
     control->set_Name(name);
     control->set_Parent(form);
     control->SetBounds(left, top, width, height);
+    return control;
+}
+
+// A new data control of the form at left 16, 22 high, with its id and captions, kept out of the
+// form's saved contents.
+template <class T>
+T* Place_Data_Control(plat::WinControl* form, const char* id, int top, int width,
+                      std::string_view a_caption, std::string_view l_caption) {
+    T* control = Place_Control<T>(form, id, 16, top, width, 22);
+    control->set_ID(id);
+    control->Caption().Assign(a_caption, l_caption);
+    control->set_Saved2Disk(false);
     return control;
 }
 

@@ -9,6 +9,7 @@
 
 #include "data/startup.h"
 #include "shell/desktop/run_main_menus.h"
+#include "tests/shell/desktop/menu_entry_support.h"
 #include "tests/ui/controls/desktop_test_support.h"
 #include "ui/controls/buttons.h"
 
@@ -27,13 +28,7 @@ protected:
     }
 
     O_Menu_Item* add(std::string_view id, std::string_view father) {
-        O_Menu_Item* item = menu->Create_Menu_Item();
-        item->set_Id(id);
-        item->FFather_Id = std::string(father);
-        item->set_ACaption("ع" + std::string(id));
-        item->set_LCaption(id);
-        EXPECT_EQ(menu->Add_Menu(item), Logic_True);
-        return item;
+        return test::Add_Menu_Entry(*menu, id, father);
     }
 
     // A top-level menu holding that many leaf entries.

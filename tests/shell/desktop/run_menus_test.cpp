@@ -15,6 +15,7 @@
 #include "shell/menu_components.h"
 #include "shell/menu_files.h"
 #include "shell/suites.h"
+#include "tests/shell/desktop/menu_entry_support.h"
 #include "tests/ui/controls/desktop_test_support.h"
 
 namespace qzv {
@@ -33,14 +34,7 @@ protected:
     // An item of the menu placed under the father (at the top without one).
     O_Menu_Item* add(std::string_view id, std::string_view father, std::string_view lcaption,
                      T_Access_Type access = READ_WRITE_ACCESS) {
-        O_Menu_Item* item = menu->Create_Menu_Item();
-        item->set_Id(id);
-        item->FFather_Id = std::string(father);
-        item->set_ACaption("ع" + std::string(lcaption));
-        item->set_LCaption(lcaption);
-        item->set_Access_Type(access);
-        EXPECT_EQ(menu->Add_Menu(item), Logic_True);
-        return item;
+        return test::Add_Menu_Entry(*menu, id, father, lcaption, access);
     }
 
     static std::vector<std::string> ids(const plat::Menu_Item& parent) {

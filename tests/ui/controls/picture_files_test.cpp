@@ -27,6 +27,11 @@ TEST_F(Picture_Files, ImageKeys) {
                           Case{"USER", "../a*b?/c", 12345, "IMG_01_USER____a_b__c_12345"}}) {
         EXPECT_EQ(Image_Key("P1", c.name, c.key, c.number), c.expected) << c.key;
     }
+    // A key stands in a file name as it is only when that cleaning leaves it unchanged.
+    for (const char* key : {"SALES_INV", "A1", "مبيعات"})
+        EXPECT_TRUE(Is_Clean_File_Key(key)) << key;
+    for (const char* key : {"", " ", "..", "../a", "a/b", "a\\b", "a.b", "a b"})
+        EXPECT_FALSE(Is_Clean_File_Key(key)) << key;
 }
 
 TEST_F(Picture_Files, PictureFilesOfEveryFormatLoadAsJpeg) {
