@@ -87,10 +87,9 @@ void TMaster_Form::Design() {
     O_GradLabel1 = Logo_Label(F_Logo_Panel, "O_GradLabel1", gsRect);
     Logo_Label_2 = Logo_Label(F_Logo_Panel, "Logo_Label_2", gsVert);
 
-    F_Status_Bar = Place_Control<QZV_Status_Panel>(this, "F_VirtualStatusBar", 6, 661 - 26, 987,
-                                                   20);
-    F_Panel_Tree = Place_Control<O_Panel>(this, "Panel_Tree", 999 - tree_width, 0, tree_width,
-                                          661);
+    F_Status_Bar =
+        Place_Control<QZV_Status_Panel>(this, "F_VirtualStatusBar", 6, 661 - 26, 987, 20);
+    F_Panel_Tree = Place_Control<O_Panel>(this, "Panel_Tree", 999 - tree_width, 0, tree_width, 661);
     F_Panel_Tree->set_BevelInner(plat::Bevel::lowered);
     F_Panel_Tree->set_BevelOuter(plat::Bevel::lowered);
 }
@@ -178,8 +177,7 @@ void TMaster_Form::Bind_Tool_Bar_Handlers() {
 void TMaster_Form::O_IFFrmProp1StartForm(plat::Component* sender) {
     (void)sender;
     o_main_menu* menu = Active_Main_Menu();
-    if (menu != nullptr && Count_Module_Tables(Owner_Module_Id()) == 0)
-        Hide_Module_RW_Menu(*menu);
+    if (menu != nullptr && Count_Module_Tables(Owner_Module_Id()) == 0) Hide_Module_RW_Menu(*menu);
     if (Fill_Menu_Tree_Panel) Fill_Menu_Tree_Panel(*this, *F_Panel_Tree);
     if (plat::WinControl* parent = F_Panel_Tree->Parent())
         F_Panel_Tree->set_Width(parent->ClientWidth() / 4);
@@ -218,15 +216,15 @@ void TMaster_Form::Place_Groups_Panel() {
     F_Groups_Area->SetBounds(left2right() == Logic_True ? Width() - groups_width : 5, bar_height,
                              groups_width, F_Status_Bar->Top() - bar_height - 50);
     F_Groups_Area->Hide();
-    if (Fill_Groups_Menu_Panel) F_Groups_Active_Index = Fill_Groups_Menu_Panel(*this, *F_Groups_Area);
+    if (Fill_Groups_Menu_Panel)
+        F_Groups_Active_Index = Fill_Groups_Menu_Panel(*this, *F_Groups_Area);
     F_Groups_Area->set_Language(Language());
     if (F_Groups_Active_Index < 0) Hide_Button("SYS_BTN_TOGGEL_OUTLOOK");
 }
 
 void TMaster_Form::Adjust_Menu_Buttons() {
     if (Page_Mode()) f_pages->set_Font(Font_());
-    F_Menus_Area->set_parent_ctrl(Page_Mode() ? static_cast<plat::WinControl*>(f_main_tab)
-                                              : this);
+    F_Menus_Area->set_parent_ctrl(Page_Mode() ? static_cast<plat::WinControl*>(f_main_tab) : this);
     if (o_main_menu* menu = Active_Main_Menu()) F_Menus_Area->Load_From_Menu(*menu);
     F_Menus_Area->set_language(Language());
     F_Menus_Area->set_Visible(Get_Session_Main_Params(session_id()).Show_Menu_area());

@@ -128,11 +128,14 @@ public:
     std::function<void(TMaster_Form& window, O_Panel& area)> Fill_Menu_Tree_Panel;
     int Groups_Active_Index() const { return F_Groups_Active_Index; }
 
-protected:
-    void Resize() override;
+    // A press within 2 pixels of a side panel's edge starts dragging its width; the release
+    // sets it. Over an edge the cursor is the split cursor.
     void MouseDown(plat::Mouse_Button button, plat::Shift_State shift, int x, int y) override;
     void MouseMove(plat::Shift_State shift, int x, int y) override;
     void MouseUp(plat::Mouse_Button button, plat::Shift_State shift, int x, int y) override;
+
+protected:
+    void Resize() override;
 
 private:
     void Create_Pages();
@@ -144,19 +147,19 @@ private:
     // The point lies on the handle's line, 2 pixels either side.
     static bool On_Handle(int x, int handle) { return x >= handle - 2 && x <= handle + 2; }
 
-    O_IFFrmProp* O_IFFrmProp1 = nullptr;        // owned as a component
-    plat::Image* F_Image = nullptr;             // owned as a component
-    O_Panel* F_Logo_Panel = nullptr;            // owned as a component
-    O_GradLabel* O_GradLabel1 = nullptr;        // owned as a component
-    O_GradLabel* Logo_Label_2 = nullptr;        // owned as a component
-    QZV_Status_Panel* F_Status_Bar = nullptr;   // owned as a component
-    O_Panel* F_Panel_Tree = nullptr;            // owned as a component
-    O_Panel* F_Groups_Area = nullptr;           // owned as a component
-    O_MainForm_ToolBar* F_ToolBar = nullptr;    // owned as a component
-    O_PopupMenu* F_OpenPopupMenu = nullptr;     // owned as a component
-    O_PageControl* f_pages = nullptr;           // owned as a component
-    plat::Tab_Sheet* f_main_tab = nullptr;      // owned by the page control
-    O_SpeedBar* F_Spd = nullptr;                // empty once the window is active
+    O_IFFrmProp* O_IFFrmProp1 = nullptr;            // owned as a component
+    plat::Image* F_Image = nullptr;                 // owned as a component
+    O_Panel* F_Logo_Panel = nullptr;                // owned as a component
+    O_GradLabel* O_GradLabel1 = nullptr;            // owned as a component
+    O_GradLabel* Logo_Label_2 = nullptr;            // owned as a component
+    QZV_Status_Panel* F_Status_Bar = nullptr;       // owned as a component
+    O_Panel* F_Panel_Tree = nullptr;                // owned as a component
+    O_Panel* F_Groups_Area = nullptr;               // owned as a component
+    O_MainForm_ToolBar* F_ToolBar = nullptr;        // owned as a component
+    O_PopupMenu* F_OpenPopupMenu = nullptr;         // owned as a component
+    O_PageControl* f_pages = nullptr;               // owned as a component
+    plat::Tab_Sheet* f_main_tab = nullptr;          // owned by the page control
+    O_SpeedBar* F_Spd = nullptr;                    // empty once the window is active
     O_Gage_Process* F_Inner_Frame_Panel = nullptr;  // the program's; not owned
     std::weak_ptr<const int> f_gage_alive;
     plat::Owned<O_Menus_Areas> F_Menus_Area;  // made without owner

@@ -144,8 +144,7 @@ void TMaster_Form::Resize_Menu_Tree(int x) {
     } else {
         const plat::WinControl* parent = F_Panel_Tree->Parent();
         const int parent_width = parent != nullptr ? parent->ClientWidth() : ClientWidth();
-        F_Panel_Tree->SetBounds(x, F_Panel_Tree->Top(), parent_width - x,
-                                F_Panel_Tree->Height());
+        F_Panel_Tree->SetBounds(x, F_Panel_Tree->Top(), parent_width - x, F_Panel_Tree->Height());
     }
     F_Mouse_is_Menu_Tree_Sizing = false;
     F_Panel_Tree->Invalidate();

@@ -169,8 +169,7 @@ TEST_F(Master_Form_Test, TheTreeShowsOnlyWhenMoreThanOneModuleStarted) {
         // Left to right the tree lies at the left, under the tool bar, down to the status bar.
         EXPECT_EQ(tree->Left(), 0);
         EXPECT_EQ(tree->Top(), window->FPan()->Height());
-        EXPECT_EQ(tree->Height(), window->ClientHeight() -
-                                      window->F_VirtualStatusBar()->Height() -
+        EXPECT_EQ(tree->Height(), window->ClientHeight() - window->F_VirtualStatusBar()->Height() -
                                       window->FPan()->Height());
         // The tree button turns it over.
         window->Toggle_Menu_Tree(nullptr);
@@ -233,6 +232,34 @@ TEST_F(Master_Form_Test, TheFormsAreaLiesBetweenTheBars) {
     EXPECT_EQ(gage->Width(), (window->FPan()->Width() / 3) * 2);
     window->Set_Lang(ARABIC);
     EXPECT_EQ(gage->Left(), 50);
+}
+
+TEST_F(Master_Form_Test, ASidePanelTakesTheWidthDraggedFromItsEdge) {
+    show({"TS", "SA"});
+    for (T_Language language : {LATIN, ARABIC}) {
+        SCOPED_TRACE(language);
+        window->Set_Lang(language);
+        O_Panel* tree = window->Panel_Tree();
+        O_Panel* groups = window->F_Groups_Menu_Panel();
+        const bool rtl = language == ARABIC;
+        // Left to right the tree's edge is its left one, right to left its right one.
+        EXPECT_EQ(window->Menu_Tree_Handle(), rtl ? tree->Left() + tree->Width() : tree->Left());
+        window->MouseDown(plat::Mouse_Button::left, 0, window->Menu_Tree_Handle() + 2, 50);
+        window->MouseUp(plat::Mouse_Button::left, 0, 150, 50);
+        EXPECT_EQ(tree->Left(), rtl ? 150 : 0);
+        EXPECT_EQ(tree->Width(), rtl ? tree->Parent()->ClientWidth() - 150 : 150);
+
+        EXPECT_EQ(window->Menu_Group_Handle(),
+                  rtl ? groups->Left() : groups->Left() + groups->Width());
+        window->MouseDown(plat::Mouse_Button::left, 0, window->Menu_Group_Handle() - 2, 50);
+        window->MouseUp(plat::Mouse_Button::left, 0, 180, 50);
+        EXPECT_EQ(groups->Width(), 180);
+        EXPECT_EQ(groups->Left(), rtl ? window->ClientWidth() - 180 : 0);
+        // A press away from the edges drags nothing.
+        window->MouseDown(plat::Mouse_Button::left, 0, window->Menu_Group_Handle() + 3, 50);
+        window->MouseUp(plat::Mouse_Button::left, 0, 90, 50);
+        EXPECT_EQ(groups->Width(), 180);
+    }
 }
 
 TEST_F(Master_Form_Test, ALanguageSwitchMovesTheOpenFormsToTheStartEdge) {
