@@ -278,6 +278,18 @@ O_Table_Info* Table_Info_By_Name(std::string_view name) {
     return nullptr;
 }
 
+int Count_Module_Tables(std::string_view module_id) {
+    const O_Tables_Info& registry = Table_Registry();
+    int count = 0;
+    for (int i = 0; i < registry.count(); ++i) {
+        O_Table_Info* entry = registry.Get_table(i);
+        if (entry != nullptr && entry->Visible == Logic_True && entry->Field_List().count() > 0 &&
+            Same_Text(entry->Module_Id_View(), module_id))
+            ++count;
+    }
+    return count;
+}
+
 O_Table_Info* Table_Info_By_Module_And_Id(std::string_view module_id, std::string_view table_id) {
     const std::string id = Upper_Text(table_id);
     const O_Tables_Info& registry = Table_Registry();

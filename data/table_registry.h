@@ -232,6 +232,8 @@ std::function<void(std::string_view session_id)>& Table_Registry_Loader();
 void Register_Table_Info_Module(O_Table_Module* module, T_Logic detach);
 O_Table_Info* Table_Info_By_Name(std::string_view name);
 O_Table_Info* Table_Info_By_Module_And_Id(std::string_view module_id, std::string_view table_id);
+// The visible registered tables of the module (ignoring case) that have fields.
+int Count_Module_Tables(std::string_view module_id);
 // None for a blank or missing name; never reads the database.
 O_Table_Info* Get_Table_Info(std::string_view session_id, std::string_view name);
 O_Table_Info* Get_Table_Info_By_Id(std::string_view module_id, std::string_view table_id);

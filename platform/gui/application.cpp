@@ -3,6 +3,7 @@
 #include "platform/gui/application.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QFont>
 #include <QGuiApplication>
 #include <QIcon>
@@ -159,6 +160,11 @@ int Screen::DPI_Y() const {
 Rect Screen::WorkArea() const {
     QScreen* s = primary();
     return s != nullptr ? From_QRect(s->availableGeometry()) : Rect{0, 0, 1024, 768};
+}
+
+Point Screen::Mouse_Position() const {
+    const QPoint at = QCursor::pos();
+    return Point{at.x(), at.y()};
 }
 
 Form* Screen::ActiveForm() const {

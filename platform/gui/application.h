@@ -78,6 +78,8 @@ public:
     int DPI_Y() const;
     // The desktop less the task bars.
     Rect WorkArea() const;
+    // Where the mouse is, in screen coordinates.
+    Point Mouse_Position() const;
     const std::vector<Form*>& Forms() const { return forms_; }
     int FormCount() const { return static_cast<int>(forms_.size()); }
     // The form whose window is active; else the innermost modal form; else none.

@@ -33,6 +33,8 @@ Form::~Form() {
     Screen::Instance().Remove_Form(this);
     if (Application* app = Application::Instance(); app != nullptr && app->MainForm() == this)
         app->set_MainForm(nullptr);
+    // A menu bar the form shows but does not own goes back to its menu.
+    if (menu_ != nullptr && menu_->Owner() != this) set_Menu(nullptr);
 }
 
 void Form::set_BorderStyle(Border_Style s) {

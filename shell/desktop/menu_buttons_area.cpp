@@ -69,11 +69,13 @@ O_Menu_Item_Area::O_Menu_Item_Area(int main_order, int order, O_Menu_Item* entry
       F_Order(area_order(main_order, order)),
       F_Menu_Item(entry),
       F_Btn(button),
-      f_frame(frame) {}
+      f_frame(frame),
+      f_btn_alive(button->Alive_Token()),
+      f_frame_alive(frame->Alive_Token()) {}
 
 O_Menu_Item_Area::~O_Menu_Item_Area() {
-    f_frame->Free();
-    F_Btn->Free();
+    if (!f_frame_alive.expired()) f_frame->Free();
+    if (!f_btn_alive.expired()) F_Btn->Free();
 }
 
 void O_Menu_Item_Area::Place_Frame() {

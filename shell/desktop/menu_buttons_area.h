@@ -32,7 +32,7 @@ T_Menu_Area_Layout& Menu_Area_Layout();
 // last band its values; above 20 buttons H fills the height.
 void Choose_Menu_Area_Layout(int n, const O_IntegerList& counts, int client_height);
 
-// One button of the area with its frame; both freed with it.
+// One button of the area with its frame; both freed with it unless their parent freed them.
 class O_Menu_Item_Area {
 public:
     O_Menu_Item_Area(int main_order, int order, O_Menu_Item* entry, o_button* button,
@@ -53,9 +53,12 @@ public:
 private:
     int F_Main_Order;
     std::string F_Order;
-    O_Menu_Item* F_Menu_Item;    // not owned
-    o_button* F_Btn;             // owned
-    plat::Bevel_Frame* f_frame;  // owned
+    O_Menu_Item* F_Menu_Item;  // not owned
+    // Made on the parent control, which frees them when it goes first.
+    o_button* F_Btn;
+    plat::Bevel_Frame* f_frame;
+    std::weak_ptr<const int> f_btn_alive;
+    std::weak_ptr<const int> f_frame_alive;
 };
 
 class O_Menus_Areas : public plat::Component {

@@ -161,6 +161,18 @@ TEST_F(Table_Registry_Test, DetachedEntriesSurviveTheModule) {
     EXPECT_EQ(Table_Info_By_Name("GL_ACC_TBL"), nullptr);  // freed with its module
 }
 
+TEST_F(Table_Registry_Test, ModuleTablesCountVisibleEntriesWithFields) {
+    auto module = Module_Of("TS", {{.Name = "TS_ITEMS", .Table_Id = "T1"},
+                                   {.Name = "TS_HIDDEN", .Table_Id = "T2", .Visible = Logic_False},
+                                   {.Name = "TS_EMPTY", .Table_Id = "T3"},
+                                   {.Name = "HR_EMP", .Table_Id = "H1", .Module_Id = "HR"}});
+    EXPECT_EQ(Count_Module_Tables("TS"), 0);  // no entry has fields yet
+    for (const char* name : {"TS_ITEMS", "TS_HIDDEN", "HR_EMP"})
+        Table_Info_By_Name(name)->Field_List().Add();
+    EXPECT_EQ(Count_Module_Tables("ts"), 1);
+    EXPECT_EQ(Count_Module_Tables("HR"), 1);
+}
+
 TEST_F(Table_Registry_Test, DeclarationsTableFilledByHand) {
     O_Data_Table declarations;  // only the columns a module needs
     declarations.Add_text_Column("TABLE_INFO_NAME");

@@ -152,19 +152,22 @@ void Fill_Open_Forms_Menu(O_PopupMenu& menu, o_preForm* main_window) {
     menu.Clear_Menus();
     if (main_window != nullptr) menu.set_Language(main_window->Language());
     o_popup_menu_item* heading =
-        menu.Add_Menu("SYS_OPENED_FORMS", "الشاشات المفتوحة", "Opened Forms", {});
+        menu.Add_Menu("OPENED_FORMS", "الشاشات المفتوحة", "Opened Forms", {});
     heading->set_menu_enable(false);
-    menu.Add_Separator("SYS_OPENED_FORMS_LINE");
+    heading->set_Tag(-1);
+    menu.Add_Separator("OPENED_FORMS_SEP1")->set_Tag(-1);
     const Open_Forms_State& s = state();
+    // Each entry's tag is its form's position in the list.
     for (std::size_t i = 0; i < s.forms.size(); ++i) {
         U_Abs_form* form = s.forms[i];
         auto alive = form->Alive_Token();
         o_popup_menu_item* item =
-            menu.Add_Menu("SYS_OPEN_FORM_" + std::to_string(i + 1), form->Caption(),
-                          form->Caption(), [main_window, form, alive](plat::Component*) {
+            menu.Add_Menu("OPENED_FORM_" + std::to_string(i), form->Caption(), form->Caption(),
+                          [main_window, form, alive](plat::Component*) {
                               if (!alive.expired()) Set_Current_Open_Form(main_window, form);
                           });
         item->set_Checked(form == s.current);
+        item->set_Tag(static_cast<std::intptr_t>(i));
     }
 }
 

@@ -36,8 +36,9 @@ void Update_Open_Forms_Buttons(o_preForm* main_window);
 int Close_All_Open_Forms();
 
 // The main window's buttons and menu: the form before or after the current one becomes
-// current; the menu lists the open forms under its heading, the current one checked, and
-// choosing one makes it current.
+// current; the menu lists the open forms under its heading "OPENED_FORMS" and a line (both
+// tagged -1), each entry "OPENED_FORM_<i>" tagged with its position, the current one checked,
+// and choosing one makes it current.
 void Show_Previous_Open_Form(o_preForm* main_window);
 void Show_Next_Open_Form(o_preForm* main_window);
 void Fill_Open_Forms_Menu(O_PopupMenu& menu, o_preForm* main_window);

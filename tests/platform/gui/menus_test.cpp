@@ -89,6 +89,22 @@ TEST_F(Menu_Fixture, MenuBarShowsCaptionsAndClicksByAccelerator) {
 
 // A marked Arabic letter is drawn joined to its word (no underline cutting it); a marked Latin
 // letter keeps the style's underline.
+TEST_F(Menu_Fixture, AMenuBarOutlivesTheFormThatShowedIt) {
+    Owned<Main_Menu> menu{Make<Main_Menu>(nullptr)};
+    Menu_Item* file = Make<Menu_Item>(menu.get());
+    file->set_Caption("&File");
+    menu->Items().Add(file);
+    form->set_Menu(menu.get());
+    form->Show();
+    form.reset();
+    // The bar is the menu's still: another form shows it.
+    Owned<Form> next{Make<Form>(nullptr)};
+    next->set_Menu(menu.get());
+    next->Show();
+    EXPECT_GT(menu->Bar_Height(), 0);
+    EXPECT_NE(next->win_impl().widget->findChild<QMenuBar*>(), nullptr);
+}
+
 TEST_F(Menu_Fixture, AMarkedArabicLetterStaysJoined) {
     const auto drawn = [this](const std::string& caption) {
         Main_Menu* menu = Make<Main_Menu>(form.get());

@@ -168,5 +168,14 @@ TEST_F(Menu_Buttons_Area, ButtonsAreFlatUnlessStyled) {
     EXPECT_FALSE(areas->Get_Item(0)->Btn()->Flat());
 }
 
+TEST_F(Menu_Buttons_Area, AParentFreedFirstTakesTheButtonsWithIt) {
+    add_top("FILES", 3);
+    areas->Load_From_Menu(*menu);
+    ASSERT_EQ(areas->count(), 3);
+    // The window holding the buttons goes before the area: the area frees nothing twice.
+    parent.reset();
+    areas.reset();
+}
+
 }  // namespace
 }  // namespace qzv
