@@ -7,7 +7,6 @@
 #include "core/system_params.h"
 #include "core/text_basics.h"
 #include "data/message_boxes.h"
-#include "data/users_groups.h"
 #include "shell/security_records.h"
 
 namespace qzv {
@@ -17,8 +16,8 @@ namespace {
 constexpr int Admin_Only_Form = -1101;
 
 constexpr std::array<std::string_view, 8> Admin_Only_Form_Ids{
-    "SYS_CONFIG_FORM",   "SECURITY_FORM",          "GROUP_SECURITY_FORM",
-    "USER_MODULES_PERM", "GROUP_MODULES_PERM",     "P_SYS_TRANS_LOG_REMOVE",
+    "SYS_CONFIG_FORM",   "SECURITY_FORM",           "GROUP_SECURITY_FORM",
+    "USER_MODULES_PERM", "GROUP_MODULES_PERM",      "P_SYS_TRANS_LOG_REMOVE",
     "EXTRA_DEF_FORM",    "CHANGE_LOC_PASSWORD_FORM"};
 
 }  // namespace
@@ -34,10 +33,7 @@ T_Logic Check_Admin_Only_Form(std::string_view session_id, std::string_view form
     // One session serves the process: the user of every session is the program's user.
     (void)session_id;
     if (!Is_Admin_Only_Form(form_id)) return Logic_True;
-    O_User& user = Current_User();
-    if (user.Is_Admin() == Logic_True) return Logic_True;
-    Load_User_Module_Rights(user, Main_Module_Id());
-    if (user.Is_Super(Main_Module_Id()) == Logic_True) return Logic_True;
+    if (Is_Module_Super_User(Main_Module_Id()) == Logic_True) return Logic_True;
     Show_Error_Msg(Get_Lang1(), Admin_Only_Form);
     return Logic_False;
 }

@@ -8,11 +8,11 @@
 #include "core/text_basics.h"
 #include "data/message_boxes.h"
 #include "data/permissions.h"
-#include "data/users_groups.h"
 #include "dictionary/dictionary_entries.h"
 #include "dictionary/dictionary_lists.h"
 #include "shell/admin_only_forms.h"
 #include "shell/desktop/module_programs.h"
+#include "shell/security_records.h"
 #include "ui/controls/event_registry.h"
 #include "ui/controls/form_ids.h"
 #include "ui/controls/timers.h"
@@ -69,9 +69,7 @@ T_Process_Menu_Handler Set_Process_Menu_Handler(T_Process_Menu_Handler handler) 
 
 O_Active_Main_Menu::O_Active_Main_Menu(plat::Component* owner) : o_main_menu(owner) {}
 
-O_Menu_Item* O_Active_Main_Menu::Create_Menu_Item() {
-    return plat::Make<O_Active_Menu_Item>(this);
-}
+O_Menu_Item* O_Active_Main_Menu::Create_Menu_Item() { return plat::Make<O_Active_Menu_Item>(this); }
 
 O_Active_Main_Menu* Make_Active_Main_Menu() {
     Free_Active_Main_Menu();
@@ -159,7 +157,7 @@ void Apply_Menu_Perms_To_Form(O_Form& form, O_Menu_Item& item) {
     form.set_Module_Id(item.Module_Id());
     form.set_Owner_Module_Id(item.Module_Id());
     form.set_Id(item.Form_id());
-    if (Current_User().Is_Super(form.Owner_Module_Id()) == Logic_True)
+    if (Is_Module_Super_User(form.Owner_Module_Id()) == Logic_True)
         form.set_full_permission();
     else
         form.assign_perm(item.Perm());

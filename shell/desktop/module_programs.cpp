@@ -65,8 +65,7 @@ std::string Find_Module_Program(O_Menu_Item& item) {
     const std::string form_id = item.Form_id();
     if (!Is_Empty_Text(form_id)) program = Existing_Program(forms + Trim_Text(form_id) + ".exe");
     const O_Dict* dict = Menu_Item_Dict(item);
-    if (program.empty() && dict != nullptr)
-        program = Existing_Program(forms + dict->Id() + ".exe");
+    if (program.empty() && dict != nullptr) program = Existing_Program(forms + dict->Id() + ".exe");
     if (program.empty()) program = Existing_Program(forms + item.Module_Id() + "Module.exe");
     if (program.empty() && dict != nullptr)
         program = Existing_Program(forms + dict->F_Module_Id + "Module.exe");
