@@ -125,8 +125,8 @@ protected:
     // An entry of the menu opening the form, with the permission letters.
     O_Menu_Item* entry(const char* id, const char* form_id, const char* letters = "AUDVP",
                        const char* father = "") {
-        O_Menu_Item* item = menu->Add_Menu_Item(id, father, 0, "", form_id,
-                                                std::string("L ") + id, std::string("A ") + id);
+        O_Menu_Item* item = menu->Add_Menu_Item(id, father, 0, "", form_id, std::string("L ") + id,
+                                                std::string("A ") + id);
         item->Perm().set_astext(letters);
         return item;
     }
@@ -163,8 +163,9 @@ TEST_P(Active_Menu_Items, AdministratorOnlyFormsNeedAnAdministratorOrASuperUserO
         EXPECT_EQ(last_message_is(-1101), !c.allowed);
         for (Menu_Form* form : live_forms()) form->Free();
         std::string key;
-        EXPECT_EQ(Open_Form_By_Form_Id(sid_, LATIN, "SA", key, "", "", "security_form", "001", "SA"),
-                  c.allowed ? -1123 : -1101);
+        EXPECT_EQ(
+            Open_Form_By_Form_Id(sid_, LATIN, "SA", key, "", "", "security_form", "001", "SA"),
+            c.allowed ? -1123 : -1101);
         EXPECT_EQ(last_message_is(-1101), !c.allowed);
         EXPECT_EQ(Check_Admin_Only_Form(sid_, "B_ITEMS"), Logic_True);
     }
@@ -294,8 +295,7 @@ protected:
     // An executable script of the name in the forms folder.
     std::string program(const std::string& name) {
         const std::string file = Module_Forms_Folder() + name;
-        std::ofstream(file) << "#!/bin/sh\nprintf '%s' \"$1\" > '" << folder_ << name
-                            << ".arg'\n";
+        std::ofstream(file) << "#!/bin/sh\nprintf '%s' \"$1\" > '" << folder_ << name << ".arg'\n";
         fs::permissions(file, fs::perms::owner_all);
         made_files.push_back(file);
         return file;
@@ -357,11 +357,11 @@ TEST_P(Module_Programs, TheProgramStartsWithItsParameterFile) {
     std::ifstream in(param_file);
     std::stringstream text;
     text << in.rdbuf();
-    EXPECT_EQ(text.str(), "MODULE_ID=GL\nOWNER_MODULE_ID=SA\nCOMP_ID=001\nUSER_ID=CLERK\nPATH=" +
-                              Get_Session_Path(sid_) + "\nLANGUAGE=1\nLANG_MODE=2\n" +
-                              "FORM_PARAM=MODE=1\nDICT_ID=LEDGER\nFORM_ID=P_EXT\nPERM=" +
-                              item->Perm().astext() + "\nUSER_TYPE=N\nCONSOLED_COMP_ID=" +
-                              Get_Session_Consolid_Comp_Id(sid_) + "\n");
+    EXPECT_EQ(text.str(),
+              "MODULE_ID=GL\nOWNER_MODULE_ID=SA\nCOMP_ID=001\nUSER_ID=CLERK\nPATH=" +
+                  Get_Session_Path(sid_) + "\nLANGUAGE=1\nLANG_MODE=2\n" +
+                  "FORM_PARAM=MODE=1\nDICT_ID=LEDGER\nFORM_ID=P_EXT\nPERM=VP" +
+                  "\nUSER_TYPE=N\nCONSOLED_COMP_ID=" + Get_Session_Consolid_Comp_Id(sid_) + "\n");
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, Active_Menu_Items, ::testing::Values("sqlite", "mariadb"));
