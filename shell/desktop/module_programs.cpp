@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <system_error>
+#include <utility>
 
 #include "core/basic_sessions.h"
 #include "core/dir_files.h"
