@@ -50,6 +50,13 @@ int Load_User_Module_Rights(O_User& user, std::string_view module_id) {
     return result;
 }
 
+T_Logic Is_Module_Super_User(std::string_view module_id) {
+    O_User& user = Current_User();
+    if (user.Is_Admin() == Logic_True) return Logic_True;
+    Load_User_Module_Rights(user, module_id);
+    return user.Is_Super(module_id);
+}
+
 int Save_Module_Security(const O_Module_Security_Class& module) {
     const O_Security_Class* owner = module.Owner();
     if (owner == nullptr) return -1173;

@@ -21,6 +21,9 @@ int Load_User_Module_Rights(O_User& user, std::string_view module_id);
 // COMP_ID "NO" (every company), a company super user's MODULE_ID "NO" (every module), any other
 // type the module and the company. Updated when it exists, else inserted.
 int Save_Module_Security(const O_Module_Security_Class& module);
+// Whether the program's user is an administrator or a super user of the module (himself or
+// through a group), his and his groups' rights of the module read first when missing.
+T_Logic Is_Module_Super_User(std::string_view module_id);
 // The user's language, close date (of his module security) and, with own defaults, defaults of
 // his S_Module_Comp_User_Tbl row of the module and his company; 0 when the table is missing.
 int Load_Module_Comp_User_Row(O_User& user, std::string_view module_id);

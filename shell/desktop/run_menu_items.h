@@ -36,7 +36,8 @@ public:
     // ---- Chosen by the user (filled by the active menu's items)
     virtual void Do_Click() {}
     virtual void Run_Module_Exe() {}
-    virtual void Fire_Form() {}
+    // 0 when a form was found (shown, or refused for lack of rights), 1456 when none was made.
+    virtual int Fire_Form() { return 1456; }
     // Copies the values, the access type and then the permissions of the other item.
     virtual void Assign_From_menu(const O_Menu_Item& source);
     // Copies a visible design item and, in design order, its visible sub-items as new items of

@@ -6,6 +6,7 @@
 #include "data/permissions.h"
 #include "dictionary/dictionary_entries.h"
 #include "dictionary/dictionary_lists.h"
+#include "shell/admin_only_forms.h"
 #include "shell/menu_rights.h"
 #include "ui/controls/control_search.h"
 #include "ui/controls/form_ids.h"
@@ -16,6 +17,7 @@ namespace qzv {
 namespace {
 
 constexpr int Form_Not_Exist = -1123;
+constexpr int Admin_Only_Refused = -1101;
 
 // The signed-in user's rights on the form: his effective type, else his menu entry's row.
 std::unique_ptr<O_Perms> User_Form_Perms(const T_Form_Perms_Request& request) {
@@ -61,6 +63,7 @@ int Open_Form_By_Form_Id(std::string_view session_id, T_Language language,
                          std::string_view module_id) {
     if (Is_Empty_Text(form_id)) return Form_Not_Exist;
     const std::string id = Trim_Upper_Text(form_id);
+    if (Check_Admin_Only_Form(session_id, id) != Logic_True) return Admin_Only_Refused;
     const std::unique_ptr<O_Perms> perms =
         Get_Form_Perms({std::string(session_id), std::string(module_id), std::string(dict_id), id,
                         std::string(comp_id)});

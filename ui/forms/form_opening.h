@@ -36,8 +36,9 @@ T_Form_Perms_Source Set_Form_Perms_Source(T_Form_Perms_Source source);
 std::unique_ptr<O_Perms> Get_Form_Perms(const T_Form_Perms_Request& request);
 
 // Opens the form of the id modally: -1123 for an empty id, for no permission or a form that
-// cannot be created; otherwise 0, with key_value taken from the form's key control when the
-// form has one. An open form of the id is taken unless it is inside a modal loop already.
+// cannot be created; -1101 (its message shown) for an administrator-only form that the user may
+// not open (Check_Admin_Only_Form); otherwise 0, with key_value taken from the form's key control
+// when the form has one. An open form of the id is taken unless it is inside a modal loop already.
 // A dictionary-driven form is given a user-defined dictionary id, the form parameter, the
 // order to load its permissions when it activates and the key value (cleared when it does not
 // validate). The form is freed when it closes.

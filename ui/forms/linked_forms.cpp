@@ -5,6 +5,7 @@
 #include "core/text_basics.h"
 #include "data/menu_main_menus.h"
 #include "data/permissions.h"
+#include "shell/admin_only_forms.h"
 #include "shell/desktop/popup_menus.h"
 #include "ui/controls/form_ids.h"
 #include "ui/controls/pre_form.h"
@@ -14,9 +15,11 @@ namespace qzv {
 
 namespace {
 
-// The form of the entry, with the entry's rights, started and shown in the language.
+// The form of the entry, with the entry's rights, started and shown in the language; an
+// administrator-only form only for the users the check lets through.
 void Open_Linked_Form(const T_Linked_Form& entry, const std::string& session_id,
                       const std::string& module_id, T_Language language) {
+    if (Check_Admin_Only_Form(session_id, entry.form_id) != Logic_True) return;
     plat::Form* form = Get_Form_By_Id(entry.form_id);
     if (form == nullptr) return;
     auto* pre_form = dynamic_cast<o_preForm*>(form);

@@ -1,6 +1,7 @@
 // Tests of the linked-forms pop-up: a form of the module menu takes the menu item's id, rights
 // and captions; a form outside it the user's rights on it and the captions of its line, and is
-// left out when the user has none; empty lines are skipped; an empty menu does not pop up.
+// left out when the user has none; empty lines are skipped; an empty menu does not pop up; an
+// administrator-only form opens for an administrator alone.
 #include "ui/forms/linked_forms.h"
 
 #include <gtest/gtest.h>
@@ -11,8 +12,11 @@
 
 #include "data/menu_main_menus.h"
 #include "data/permissions.h"
+#include "data/users_groups.h"
 #include "platform/gui/basic_controls.h"
+#include "platform/gui/class_registry.h"
 #include "shell/desktop/popup_menus.h"
+#include "ui/controls/pre_form.h"
 #include "ui/forms/form_opening.h"
 
 namespace qzv {
@@ -67,6 +71,41 @@ TEST_F(Linked_Forms, MenuItemsUserRightsAndFormsWithoutRightsLeftOut) {
     EXPECT_EQ(popup->get_item(0)->Name(), "ITEMS_FORM");
     EXPECT_EQ(popup->get_item(1)->lcaption(), "Orders");
     EXPECT_EQ(popup->get_item(1)->acaption(), "الطلبات");
+}
+
+class Counted_Linked_Form : public o_preForm {
+protected:
+    using o_preForm::o_preForm;
+
+public:
+    void Create() override {
+        o_preForm::Create();
+        made.emplace_back(this, Alive_Token());
+    }
+    static inline std::vector<std::pair<Counted_Linked_Form*, std::weak_ptr<const int>>> made;
+};
+
+TEST_F(Linked_Forms, AnAdministratorOnlyFormOpensForAnAdministratorAlone) {
+    plat::Class_Registry::Global().Register<Counted_Linked_Form>("TSECURITY_FORM");
+    o_obj_Menu_Item* item = menu_->Create_Menu_Item();
+    item->set_menu_Id("SECURITY_FORM");
+    item->set_Form_id("security_form");
+    item->set_perm(*O_Perms::CreateInput());
+    menu_->Add_Menu(item);
+    const T_User_Type kept = Current_User().F_Local_User_Type;
+    for (const T_User_Type type : {utNORMAL_USER, utADMIN_USER}) {
+        Current_User().F_Local_User_Type = type;
+        plat::Owned<O_PopupMenu> popup{plat::Make<O_PopupMenu>(nullptr)};
+        Add_Linked_Forms_Menu_Items("S1", "ST", Text_Lines{"security_form"}, *popup);
+        ASSERT_EQ(popup->Items().Count(), 1);
+        popup->get_item(0)->Click();
+    }
+    Current_User().F_Local_User_Type = kept;
+    ASSERT_EQ(Counted_Linked_Form::made.size(), 1U);  // the administrator's
+    for (auto& [form, alive] : Counted_Linked_Form::made)
+        if (!alive.expired()) form->Free();
+    Counted_Linked_Form::made.clear();
+    plat::Class_Registry::Global().Unregister("TSECURITY_FORM");
 }
 
 TEST_F(Linked_Forms, AnEmptyListDoesNotPopUp) {
