@@ -11,6 +11,7 @@
 #include "platform/gui/application.h"
 #include "platform/gui/form.h"
 #include "reports/engine/printer_helpers.h"
+#include "shell/desktop/active_menu_items.h"
 #include "shell/desktop/active_menu_perms.h"
 #include "shell/desktop/run_main_menus.h"
 #include "shell/system_dict.h"
@@ -50,6 +51,7 @@ Desktop_Startup::Desktop_Startup() {
     Install_Form_Attributes_Form();
     Install_Module_Menu_Id_Finder();
     System_Dict_Start();
+    Make_Active_Main_Menu();
 }
 
 Desktop_Startup::~Desktop_Startup() {
@@ -57,6 +59,7 @@ Desktop_Startup::~Desktop_Startup() {
     End_Program_Printer();
     Free_Gage_Process();
     Free_Ownerless_Forms();
+    Free_Active_Main_Menu();
     Loaded_Main_Menus().Clear();
     System_Dict_End();
     Client_Sessions_End();

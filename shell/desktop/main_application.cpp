@@ -22,6 +22,8 @@
 #include "dictionary/system_table_utils.h"
 #include "dictionary/transaction_log.h"
 #include "platform/gui/application.h"
+#include "shell/admin_only_forms.h"
+#include "shell/desktop/active_menu_items.h"
 #include "shell/desktop/active_menu_perms.h"
 #include "shell/desktop/form_classes.h"
 #include "shell/desktop/location_dialogs.h"
@@ -62,6 +64,8 @@ O_Main::O_Main(std::string_view module_id) : O_Module(Default_Session_Id(), modu
     Add_Extra_Module_Id(Module_Id());
     Modules_List().Add(this);
     App_Reference() = this;
+    // A menu click asks the application's check first.
+    Set_Process_Menu_Handler([this](O_Menu_Item& item) { return ProcessMenu(item); });
     Register_Sys_Forms();
     Show_Splash();
 }
@@ -69,6 +73,7 @@ O_Main::O_Main(std::string_view module_id) : O_Module(Default_Session_Id(), modu
 O_Main::~O_Main() {
     Free_Splash();
     Close_Instance_File();
+    Set_Process_Menu_Handler(nullptr);
     if (App_Reference() == this) App_Reference() = nullptr;
 }
 
