@@ -19,8 +19,8 @@
 #include "data/error_log.h"
 #include "data/query.h"
 #include "data/record_locks.h"
-#include "data/sql_runners.h"
 #include "data/sessions.h"
+#include "data/sql_runners.h"
 #include "data/transactions.h"
 #include "platform/db/db_connection.h"
 
@@ -46,7 +46,8 @@ bool Lock_Instance_Fd(int fd) {
 // Whether the path still names the opened file: between opening and locking, a stale file may
 // have been deleted (and made again) by another start.
 bool Path_Names_Fd(const std::string& path, int fd) {
-    struct stat by_path {}, by_fd {};
+    struct stat by_path {
+    }, by_fd{};
     return stat(path.c_str(), &by_path) == 0 && fstat(fd, &by_fd) == 0 &&
            by_path.st_dev == by_fd.st_dev && by_path.st_ino == by_fd.st_ino;
 }
@@ -135,8 +136,8 @@ int O_Instance_File::Create(std::string_view session_id, std::string_view module
         const int fd = open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
         if (fd < 0) {
             if (errno == EEXIST) continue;
-            Append_Err_Log_Line(session_id, "Can Not Create Instance File " + path + " : " +
-                                                std::strerror(errno));
+            Append_Err_Log_Line(
+                session_id, "Can Not Create Instance File " + path + " : " + std::strerror(errno));
             f_claim.reset();
             return Err_Instance_File;
         }
