@@ -46,8 +46,8 @@ bool Lock_Instance_Fd(int fd) {
 // Whether the path still names the opened file: between opening and locking, a stale file may
 // have been deleted (and made again) by another start.
 bool Path_Names_Fd(const std::string& path, int fd) {
-    struct stat by_path {
-    }, by_fd{};
+    struct stat by_path = {};
+    struct stat by_fd = {};
     return stat(path.c_str(), &by_path) == 0 && fstat(fd, &by_fd) == 0 &&
            by_path.st_dev == by_fd.st_dev && by_path.st_ino == by_fd.st_ino;
 }
