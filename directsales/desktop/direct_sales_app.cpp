@@ -4,6 +4,7 @@
 #include "core/basic_sessions.h"
 #include "core/dates.h"
 #include "core/main_settings.h"
+#include "core/text_search.h"
 #include "core/system_params.h"
 #include "data/table_upgrade.h"
 #include "data/users_groups.h"
@@ -49,7 +50,7 @@ T_Logic C_Direct_Sales::On_Start() {
     const std::string sid = session_id();
     Get_Session_Main_Params(sid).set_Images_to_Files(Logic_True);
     if (O_Main::On_Start() != Logic_True) return Logic_False;
-    Extra_Dict_Ids().add_unique("CB_BANK");
+    Add_Unique_Line(Extra_Dict_Ids(), "CB_BANK");
     Load_DS_Lookup_Tables(sid);
     Upgrade_System_Tables(sid);
     Set_Module_Periods_Form(sid, "SA", "DS_Periods");
@@ -59,11 +60,14 @@ T_Logic C_Direct_Sales::On_Start() {
 
     if (o_main_menu* menu = Active_Main_Menu()) {
         const TC_SA_Params& ds = Get_SA_Params();
+        auto hide_form = [menu](std::string_view form_id) {
+            if (O_Menu_Item* item = menu->Get_Menu_By_Form_ID(form_id)) menu->Hide_Menu(item->Id());
+        };
         if (ds.DS_GENERATE_TAX_INV() != Logic_True) {
-            menu->Hide_Menu_Of_Form("P_DS_ITEM_TAX");
-            menu->Hide_Menu_Of_Form("Q_DS_ITEMS_TAX_TRANS");
+            hide_form("P_DS_ITEM_TAX");
+            hide_form("Q_DS_ITEMS_TAX_TRANS");
         }
-        if (ds.DS_USE_SELF_CONTRACTOR() != Logic_True) menu->Hide_Menu_Of_Form("P_DS_DISTR_EXTRA");
+        if (ds.DS_USE_SELF_CONTRACTOR() != Logic_True) hide_form("P_DS_DISTR_EXTRA");
         if (O_Menu_Item* payment = menu->Get_Menu_By_Form_ID("T_DS_SHIPMENT_PAYMENT"))
             payment->f_new_from = Logic_True;
         Convert_Old_Perms(*menu);
@@ -72,7 +76,7 @@ T_Logic C_Direct_Sales::On_Start() {
     DS_Shift_Id().clear();
     DS_Shift_Date().clear();
     Get_Open_Shift(sid, Get_Session_User_Id(sid), DS_Shift_Id(), DS_Shift_Date());
-    if (DS_Shift_Date().empty()) DS_Shift_Date() = Date_To_Str(Today());
+    if (DS_Shift_Date().empty()) DS_Shift_Date() = Today_Date_Text();
 
     if (Get_SA_Params().DS_CHANGE_PASSWORD() != Logic_True) return Logic_True;
     return Check_DS_Password_Change(sid);

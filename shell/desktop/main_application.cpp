@@ -7,6 +7,7 @@
 #include "core/system_params.h"
 #include "core/text_basics.h"
 #include "data/companies.h"
+#include "data/error_log.h"
 #include "data/message_boxes.h"
 #include "data/params_table.h"
 #include "data/record_reads.h"
@@ -122,7 +123,6 @@ int O_Main::Init() {
 }
 
 void O_Main::Terminate() {
-    Free_Shared_Connections(session_id());
     plat::Application::Instance()->Terminate();
 }
 
@@ -173,7 +173,7 @@ int O_Main::Login() {
     Load_Param_List(sid, Get_Session_Main_Params(sid));
     O_Company* company = Open_Session_Company(sid, Module_Id(), Get_Session_Comp_Id(sid));
     if (!company) return -1072;
-    company->Language().Set_Language(user.F_Lang);
+    company->F_OLanguage.set_Lang(user.F_Lang);
     Refresh_Splash(sid, Module_Id());
     return 0;
 }

@@ -37,7 +37,7 @@ public:
     // The start: location, Init_Module, menus, rights, registries, On_Start. 0 or the message
     // shown once (-10 to -1 are silent).
     virtual int Init();
-    // Empties the shared connections and asks the application to end.
+    // Asks the application to end.
     virtual void Terminate();
     // Configuration, administrator, one-time set-up, version check and log-in; the system
     // tables' upgrade (also after a failed administrator or set-up), the instance file, the
