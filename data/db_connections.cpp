@@ -437,6 +437,12 @@ void Free_Engine_Connections() {
 
 std::string Engine_Connection_Key(const O_DB_Info& info) { return Engine_Key(Connect_Data(info)); }
 
+std::unique_ptr<plat::Db_Connection> Open_Own_Connection(const O_DB_Info& info) {
+    auto connection = std::make_unique<plat::Db_Connection>();
+    connection->open(Connect_Data(info));
+    return connection;
+}
+
 void Set_DB_Open_Rule(std::function<void(O_DB_Info&)> rule) { Open_Rule() = std::move(rule); }
 
 void Read_DBE_Cfg(std::string_view folder) {

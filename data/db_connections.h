@@ -222,6 +222,12 @@ std::string Engine_Connection_Key(const O_DB_Info& info);
 // its session has a transaction running starts one at once). Empty: nothing.
 void Set_DB_Open_Rule(std::function<void(O_DB_Info&)> rule);
 
+// A connection of its own, never shared with another O_DB_Info, over the connection data of
+// `info`, opened: statements that hold something for the life of a connection (a server's named
+// lock) run there, out of reach of a reconnect of the shared one. Throws plat::Db_Error when the
+// database refuses it.
+std::unique_ptr<plat::Db_Connection> Open_Own_Connection(const O_DB_Info& info);
+
 // Reads the engine setting from the first line of "QZVDBE.Cfg" in the folder (the program's
 // folder when blank): "FDAC", "ADO", "EXPRESS", "SQLITE", anything else BDE. A missing or
 // empty file leaves the setting.

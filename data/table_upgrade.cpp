@@ -140,6 +140,8 @@ int Upgrade_System_Tables(std::string_view session_id) {
     static const Upgrade upgrades[] = {
         {"S_CLOSE_USER_DICT_TBL", {"APPROVE_TYPE;C;20"}},
         {"S_Config_Tbl", {"S_SERIAL;C;50", "VALID_VERSION;C;30"}},
+        // The language a module's run starts in.
+        {"S_Config_Tbl", {"START_LANG;N"}},
         {"S_BAREED_TBL",
          {"LAST_TIME;C;15", "LOAD_DATE;C;15", "LOAD_TIME;C;15", "SUBJECT_DICT_ID;C;100",
           "SUBJECT_DICT_VAL;C;100", "GRP_DICT_ID;C;100", "GRP_DICT_VAL;C;100"}},

@@ -140,6 +140,8 @@ int Seed_Rows(std::string_view session_id, O_DB_Info& db, const T_New_Database& 
     company.Add_Text_Fld("COMP_ID", seed.Comp_Id);
     company.Add_Text_Fld("ANAME", seed.Comp_AName);
     company.Add_Text_Fld("LNAME", seed.Comp_LName);
+    company.Add_Text_Fld("CURR_ANAME", Main_Data().Curr_AName);
+    company.Add_Text_Fld("CURR_LNAME", Main_Data().Curr_LName);
     company.Add_Num_Fld("LANG_MODE", BILENGUAL);
     company.Add_Num_Fld("LANGUAGE", ARABIC);
     company.Add_Logic_Fld("TON_SSAP", Logic_False);
@@ -154,8 +156,13 @@ int Seed_Rows(std::string_view session_id, O_DB_Info& db, const T_New_Database& 
         config.Add_Logic_Fld("INSTALLED", Logic_True);
         config.Add_Text_Fld("MODU_ANAME", Module_Arabic_Name(module_id));
         config.Add_Text_Fld("MODU_LNAME", Module_English_Name(module_id));
+        // The firm running the system is the seed's company.
+        config.Add_Text_Fld("CUST_ANAME", seed.Comp_AName);
+        config.Add_Text_Fld("CUST_LNAME", seed.Comp_LName);
+        config.Add_Num_Fld("START_LANG", seed.Language);
         config.Add_Text_Fld("MODULE_SIG", Module_Sig_Of(module_id));
-        config.Add_Text_Fld("VALID_VERSION", Main_Data().Version_No());
+        // Blank: no version is required, so any program version opens the new database.
+        config.Add_Text_Fld("VALID_VERSION", "");
         insert("S_CONFIG_TBL", config);
 
         O_Flds module_comp;
@@ -163,6 +170,8 @@ int Seed_Rows(std::string_view session_id, O_DB_Info& db, const T_New_Database& 
         module_comp.Add_Text_Fld("COMP_ID", seed.Comp_Id);
         module_comp.Add_Num_Fld("LANGUAGE", ARABIC);
         module_comp.Add_Logic_Fld("TON_SSAP", Logic_False);
+        // Nothing is closed yet: every date is later.
+        module_comp.Add_Date_Fld("CLOSE_DATE", "0000-00-00");
         Add_Period_Flds(module_comp, year_start);
         insert("S_MODULE_COMP_TBL", module_comp);
     }
@@ -278,8 +287,9 @@ int Insert_Admin_User(std::string_view session_id, O_DB_Info& db, const T_New_Da
     O_Flds admin;
     admin.Add_Text_Fld("OBJ_TYPE", "U");
     admin.Add_Text_Fld("USER_ID", seed.Admin_Id);
-    admin.Add_Text_Fld("ANAME", seed.Admin_Id);
-    admin.Add_Text_Fld("LNAME", seed.Admin_Id);
+    admin.Add_Text_Fld("ANAME", "المشرف");
+    admin.Add_Text_Fld("LNAME", "Admin");
+    admin.Add_Logic_Fld("LANG", Bool_To_Logic(seed.Language != ARABIC));
     admin.Add_Text_Fld("USER_TYPE", User_Type_To_Text(utADMIN_USER));
     admin.Add_Logic_Fld("HELD", Logic_False);
     admin.Add_Text_Fld("USER_WORD",

@@ -1,7 +1,8 @@
 // Making a new database: the system tables created for the connection's kind from their
 // declarations, with their indexes, then the rows a first session needs (company "001" with open
-// periods, the modules, the required version and the administrator, whose first password is
-// stored hashed). An existing database gets the indexes its tables lack at each start.
+// periods and its currency, the modules with the firm's names and starting language, and the
+// administrator, whose first password is stored hashed). An existing database gets the indexes its
+// tables lack at each start.
 #pragma once
 
 #include <functional>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "core/digests.h"
+#include "core/enumerations.h"
 #include "core/text_search.h"
 
 namespace qzv {
@@ -27,6 +29,9 @@ struct T_New_Database {
     std::string Comp_Id = "001";
     std::string Comp_AName = "الشركة";
     std::string Comp_LName = "Company";
+    // The language a first start shows: the administrator's and the module's starting language.
+    // Latin, so that the main window's language button offers Arabic.
+    T_Language Language = LATIN;
     // First day of the first fiscal year; blank: 1 January of this year. Its twelve periods are
     // open.
     std::string Year_Start;

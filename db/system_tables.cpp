@@ -241,7 +241,8 @@ std::vector<T_Table_Lines> Table_Columns() {
     return {
         {"S_CONFIG_TBL",
          {"INSTALLED;L", "MODU_ANAME;C;100", "MODU_LNAME;C;100", "CUST_ANAME;C;100",
-          "CUST_LNAME;C;100", "VALID_VERSION;C;30", "MODULE_SIG;C;10", "EXE_NAME;C;100"},
+          "CUST_LNAME;C;100", "VALID_VERSION;C;30", "MODULE_SIG;C;10", "EXE_NAME;C;100",
+          "START_LANG;N"},
          {"MODULE_ID"}},
         {"S_SYS_TABLE_TBL", Join({&sys_table, &Data_DB_Columns()}), {"TABLE_INFO_NAME"}},
         {"S_SYS_MESSAGE_TBL",

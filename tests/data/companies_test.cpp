@@ -27,7 +27,11 @@ TEST_P(Companies, Session_Of_Company_001_Checks_Transaction_Dates) {
     EXPECT_EQ(Check_Trans_Date(sid_, "SA", "2027-01-01"), -1152);
     EXPECT_EQ(Check_Trans_Date(sid_, "SA", "2025-06-01"), -1152);
 
-    // Without a close date nothing is refused by it, an empty date included.
+    // A new company's close date "0000-00-00" closes no date; without a close date nothing is
+    // refused by it, an empty date included.
+    EXPECT_EQ(company->Close_date(), "0000-00-00");
+    EXPECT_EQ(Check_Comp_Close_Date(sid_, "SA", "2026-03-31"), 0);
+    company->set_Close_date("");
     EXPECT_EQ(Check_Comp_Close_Date(sid_, "SA", ""), 0);
     EXPECT_EQ(Check_Comp_Close_Date(sid_, "SA", "2026-03-31"), 0);
 

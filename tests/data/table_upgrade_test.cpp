@@ -69,6 +69,13 @@ TEST_P(Table_Upgrade, Adds_Missing_Columns_To_An_Old_Table) {
     ASSERT_EQ(Create_System_Table(sid_, *Get_Sys_DB_Info(sid_),
                                   *Find_System_Table("S_MENU_GROUP_TBL"), &old_groups),
               0);
+    // An old module configuration table without the starting language.
+    const std::string config = phys("S_CONFIG_TBL");
+    outside_.execute("DROP TABLE " + config);
+    Text_Lines old_config{"MODULE_ID;C;10", "INSTALLED;L", "VALID_VERSION;C;30", "S_SERIAL;C;50"};
+    ASSERT_EQ(Create_System_Table(sid_, *Get_Sys_DB_Info(sid_), *Find_System_Table("S_CONFIG_TBL"),
+                                  &old_config),
+              0);
 
     // Under replication nothing is altered.
     Get_Session_Main_Params(sid_).set_Replication(Logic_True);
@@ -95,6 +102,7 @@ TEST_P(Table_Upgrade, Adds_Missing_Columns_To_An_Old_Table) {
         EXPECT_TRUE(Has_Column(outside_, values, column)) << column;
     for (const char* column : {"USER_NO", "GROUP_ID", "MENU_ID", "ANAME", "LNAME"})
         EXPECT_TRUE(Has_Column(outside_, groups, column)) << column;
+    EXPECT_TRUE(Has_Column(outside_, config, "START_LANG"));
 
     // Nothing is missing any more; a line without a type is not a column.
     Text_Lines again{"CTRL_PROP", "FORM_NAME;C;100"};

@@ -94,7 +94,6 @@ TEST_P(New_Database, Creates_Tables_And_Seeds_A_Working_Company) {
                     "FIRST_OPEN=1 AND LAST_OPEN=12 AND YEAR_START='2026-01-01'"),
               1);
     EXPECT_EQ(count("S_MODULE_COMP_TBL", "MODULE_ID='SA' AND COMP_ID='001'"), 1);
-    EXPECT_EQ(count("S_CONFIG_TBL", "MODULE_ID='SA' AND VALID_VERSION<>''"), 1);
 
     auto admin = outside_.open_query("SELECT USER_WORD, USER_TYPE, S_SERIAL FROM " +
                                      phys("S_USER_TBL") + " WHERE USER_ID='ADMIN'");
@@ -109,6 +108,35 @@ TEST_P(New_Database, Creates_Tables_And_Seeds_A_Working_Company) {
     // A database that exists already is left as it is.
     EXPECT_EQ(Make_New_Database(sid_, db, seed()), -1056);
     EXPECT_EQ(count("S_USER_TBL"), 1);
+}
+
+// The rows a first start reads to reach the main window, and no more.
+TEST_P(New_Database, The_Seed_Rows_Of_A_Fresh_Database) {
+    ASSERT_EQ(Make_New_Database(sid_, *Get_Sys_DB_Info(sid_), seed()), 0);
+    EXPECT_EQ(count("S_USER_TBL",
+                    "OBJ_TYPE='U' AND USER_ID='ADMIN' AND USER_TYPE='A' AND "
+                    "ANAME='المشرف' AND LNAME='Admin' AND HELD='0' AND LANG='1'"),
+              1);
+    EXPECT_EQ(count("S_MASTER_COMP_TBL",
+                    "COMP_ID='001' AND ANAME='الشركة' AND LNAME='Company' AND LANG_MODE=2 AND "
+                    "CURR_ANAME='جنية' AND CURR_LNAME='EP'"),
+              1);
+    EXPECT_EQ(count("S_MODULE_COMP_TBL",
+                    "MODULE_ID='SA' AND COMP_ID='001' AND LANGUAGE=0 AND TON_SSAP='0' AND "
+                    "CLOSE_DATE='0000-00-00'"),
+              1);
+    // A blank required version lets every program version open the database.
+    EXPECT_EQ(count("S_CONFIG_TBL",
+                    "MODULE_ID='SA' AND INSTALLED='1' AND MODU_ANAME<>'' AND MODU_LNAME<>'' AND "
+                    "CUST_ANAME='الشركة' AND CUST_LNAME='Company' AND START_LANG=1 AND "
+                    "(VALID_VERSION='' OR VALID_VERSION IS NULL)"),
+              1);
+    EXPECT_EQ(count("S_CONFIG_TBL"), 1);
+    for (const char* table :
+         {"S_PARAM_TBL", "S_MENU_TBL", "S_USER_PERM_TBL", "S_DICT_PERM_TBL", "S_CONCURENCY_TBL",
+          "S_TRANS_LOG_TBL", "S_CTRL_ATTR_TBL", "S_EXTRA_DATA_CONFIG_TBL", "S_FORM_VALUES_TBL",
+          "S_USER_ACCESS_TBL", "S_DICT_MODULE_TBL"})
+        EXPECT_EQ(count(table), 0) << table;
 }
 
 TEST_P(New_Database, Refuses_Without_Administrator_Password) {

@@ -9,10 +9,10 @@
 #include "core/text_basics.h"
 #include "core/text_search.h"
 #include "core/utf8.h"
+#include "data/record_locks.h"
 #include "dictionary/code_services.h"
 #include "platform/gui/form.h"
 #include "ui/controls/abs_form.h"
-#include "ui/controls/record_locks.h"
 #include "ui/forms/dictionary_form.h"
 
 namespace qzv {

@@ -1,7 +1,7 @@
 // Record locks over S_Concurency_Tbl on SQLite and MariaDB: two program instances and two
 // users, locking twice, releasing a form's locks, purging the rows of instances that no longer
 // run, a read that fails, and the routines that answer 0.
-#include "ui/controls/record_locks.h"
+#include "data/record_locks.h"
 
 #include <gtest/gtest.h>
 

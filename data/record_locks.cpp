@@ -1,5 +1,5 @@
 // Record locks over S_Concurency_Tbl.
-#include "ui/controls/record_locks.h"
+#include "data/record_locks.h"
 
 #include <exception>
 #include <filesystem>
