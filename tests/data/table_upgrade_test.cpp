@@ -68,6 +68,7 @@ TEST_P(Table_Upgrade, Adds_Missing_Columns_To_An_Old_Table) {
     Text_Lines old_groups{"MODULE_ID;C;10", "COMP_ID;C;10", "S_SERIAL;C;50"};
     ASSERT_EQ(Create_System_Table(sid_, *Get_Sys_DB_Info(sid_),
                                   *Find_System_Table("S_MENU_GROUP_TBL"), &old_groups),
+              0);
     // An old module configuration table without the starting language.
     const std::string config = phys("S_CONFIG_TBL");
     outside_.execute("DROP TABLE " + config);
