@@ -4,20 +4,20 @@
 #include "core/basic_sessions.h"
 #include "core/dates.h"
 #include "core/main_settings.h"
-#include "core/text_search.h"
 #include "core/system_params.h"
+#include "core/text_search.h"
+#include "data/params_table.h"
 #include "data/table_upgrade.h"
 #include "data/users_groups.h"
 #include "dictionary/dictionary_entries.h"
 #include "dictionary/dictionary_lists.h"
 #include "dictionary/module_registration.h"
-#include "data/params_table.h"
 #include "directsales/desktop/ds_form_classes.h"
 #include "directsales/kernel/document_setup.h"
 #include "directsales/kernel/lookup_caches.h"
 #include "directsales/kernel/sa_params.h"
-#include "shell/desktop/password_forms.h"
 #include "shell/desktop/old_perms_conversion.h"
+#include "shell/desktop/password_forms.h"
 #include "shell/desktop/run_main_menus.h"
 #include "shell/desktop/run_menu_items.h"
 
@@ -93,8 +93,6 @@ T_Logic Check_DS_Password_Change(std::string_view session_id) {
     return Logic_True;
 }
 
-void C_Direct_Sales::Convert_Old_Perms(o_main_menu& menu) {
-    qzv::Convert_Old_Perms(menu);
-}
+void C_Direct_Sales::Convert_Old_Perms(o_main_menu& menu) { qzv::Convert_Old_Perms(menu); }
 
 }  // namespace qzv

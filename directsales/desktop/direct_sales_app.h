@@ -24,7 +24,6 @@ public:
     // Converts the old-format rights of every entry of the menu unless the user is a super
     // user of module "SA".
     void Convert_Old_Perms(o_main_menu& menu);
-
 };
 
 // The first-login password rule: '1' when the user's DS_CHECK_PASSOWD is '1'; else the

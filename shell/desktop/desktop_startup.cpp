@@ -37,7 +37,9 @@ Message_Dialog_Presenter& Dialog_Presenter() {
 
 Desktop_Startup::Desktop_Startup() {
     Set_Beep_Handler([] { plat::Application::Beep(); });
-    Set_Message_Presenter(&Dialog_Presenter());
+    // A presenter set before (a test's) is kept.
+    Message_Presenter* before = Set_Message_Presenter(&Dialog_Presenter());
+    if (before != nullptr) Set_Message_Presenter(before);
     // The session classes make a main session of their own and would make it the default; the
     // run's session (its working folder and company) stays the default one.
     const std::string run_session = Default_Session_Id();
@@ -64,7 +66,8 @@ Desktop_Startup::~Desktop_Startup() {
     System_Dict_End();
     Client_Sessions_End();
     Session_Classes_End();
-    Set_Message_Presenter(nullptr);
+    if (Message_Presenter* now = Set_Message_Presenter(nullptr); now != &Dialog_Presenter())
+        Set_Message_Presenter(now);
     Set_Beep_Handler(nullptr);
 }
 

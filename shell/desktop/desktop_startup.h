@@ -1,8 +1,9 @@
 // The desktop's part of the start and end of a run: what the program installs once the core and
-// the sessions run (the beep, the message boxes, the session classes and client sessions, the
-// screen's resolution, the forms the framework opens through hooks, the system dictionary and
-// the module menus' form finder), and what it ends before the application goes (timers, the
-// program's printer, the progress gauge, forms left open, the loaded menus).
+// the sessions run (the beep, the message boxes unless a presenter is set already, the session
+// classes and client sessions, the screen's resolution, the forms the framework opens through
+// hooks, the system dictionary and the module menus' form finder), and what it ends before the
+// application goes (timers, the program's printer, the progress gauge, forms left open, the loaded
+// menus).
 #pragma once
 
 namespace qzv {

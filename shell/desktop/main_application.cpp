@@ -85,8 +85,7 @@ void O_Main::Read_Module_Property(const O_Flds& flds) {
     if (Is_Empty_Text(Module_Name().AText())) Module_Name().set_AText(title);
     if (Is_Empty_Text(Module_Name().LText())) Module_Name().set_LText(title);
     const std::string start_lang = Trim_Text(flds.get_text("START_LANG"));
-    if (!start_lang.empty())
-        Main_Data().Current_Language = start_lang == "1" ? LATIN : ARABIC;
+    if (!start_lang.empty()) Main_Data().Current_Language = start_lang == "1" ? LATIN : ARABIC;
 }
 
 T_Logic O_Main::ProcessMenu(O_Menu_Item& item) {
@@ -122,9 +121,7 @@ int O_Main::Init() {
     return result;
 }
 
-void O_Main::Terminate() {
-    plat::Application::Instance()->Terminate();
-}
+void O_Main::Terminate() { plat::Application::Instance()->Terminate(); }
 
 int O_Main::Init_Module() {
     const std::string sid = session_id();
@@ -183,8 +180,7 @@ void O_Main::Open_Default_Company() {
     std::string comp_id = Trim_Text(Command_Line_Comp_Id());
     if (comp_id.empty()) {
         O_Flds first;
-        if (Get_First_Rec(sid, "S_Master_Comp_Tbl", "COMP_ID", "", "COMP_ID", first, nullptr) ==
-            0)
+        if (Get_First_Rec(sid, "S_Master_Comp_Tbl", "COMP_ID", "", "COMP_ID", first, nullptr) == 0)
             comp_id = Trim_Text(first.get_text("COMP_ID"));
     }
     Set_Session_Comp_Id(sid, comp_id);

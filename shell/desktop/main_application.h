@@ -76,5 +76,4 @@ private:
 // The program's application object; none before it is made and after it goes.
 O_Main* Main_App();
 
-
 }  // namespace qzv
