@@ -1,8 +1,9 @@
-// The qzv program. It reads its command line, starts the core, prepares the working folder (the
-// configuration file and, on first start, the database with its administrator) and opens a
+// The qzv program. It reads its command line and, with a display, starts the desktop program:
+// the working folder (made with its database and administrator on first start), the log-in
+// form and the main window. Without a display it prepares the working folder and opens a
 // session for company "001" as the administrator (or the user of the command line), checking
-// the password (command line, QZV_PASSWORD, else asked on the terminal). It also writes the
-// QZVINI.CFG of a MariaDB database. The desktop shell comes later.
+// the password (command line, QZV_PASSWORD, else asked on the terminal), and says whether the
+// database is ready. It also writes the QZVINI.CFG of a MariaDB database.
 #include <termios.h>
 #include <unistd.h>
 
@@ -29,6 +30,10 @@
 #include "db/system_tables.h"
 #include "db/work_folder.h"
 #include "platform/os/os_services.h"
+
+#ifdef QZV_DESKTOP
+#include "directsales/desktop/direct_sales_program.h"
+#endif
 
 namespace {
 
@@ -262,18 +267,48 @@ int report_open(const qzv::T_Open_Request& request, const qzv::T_Open_Result& op
     return result == 0 ? 0 : 1;
 }
 
+// The administrator's id of a new database: QZV_ADMIN_USER, else the login name.
+std::string admin_id() {
+    std::string id = qzv::Upper_Text(qzv::Trim_Text(env("QZV_ADMIN_USER")));
+    return id.empty() ? qzv::Upper_Text(qzv::plat::login_user_name()) : id;
+}
+
+#ifdef QZV_DESKTOP
+// Whether windows can be shown: a display, or a platform named for Qt (offscreen runs).
+bool has_display() {
+    return !env("DISPLAY").empty() || !env("WAYLAND_DISPLAY").empty() ||
+           !env("QT_QPA_PLATFORM").empty();
+}
+
+int run_desktop(int& argc, char** argv, const std::string& admin_password) {
+    qzv::T_Desktop_Start start;
+    start.Folder = qzv::Work_Folder_Path(qzv::Command_Line_Path());
+    start.Comp_Id = qzv::Trim_Text(qzv::Command_Line_Comp_Id());
+    start.Admin_Id = admin_id();
+    start.Ask_Admin_Password = [admin_password] {
+        return new_password(admin_password, "New database: administrator's first password: ");
+    };
+    start.Report_Problem = [](const std::string& problem) {
+        std::cerr << "qzv: " << problem << ".\n";
+    };
+    return qzv::Run_Direct_Sales_Program(argc, argv, start);
+}
+#endif
+
 int run(int argc, char** argv) {
     using namespace qzv;
     const std::string admin_password = take_env("QZV_ADMIN_PASSWORD");
     Read_Command_Line(argc, argv);
+#ifdef QZV_DESKTOP
+    if (has_display()) return run_desktop(argc, argv, admin_password);
+#endif
     const Startup startup("SA", Register_System_Tables);
 
     T_Open_Request request;
     request.Folder = Work_Folder_Path(Command_Line_Path());
     request.Comp_Id = Command_Line_Comp_Id().empty() ? "001" : Command_Line_Comp_Id();
     request.User_Id = Upper_Text(Trim_Text(Command_Line_User_Id()));
-    request.Seed.Admin_Id = Upper_Text(Trim_Text(env("QZV_ADMIN_USER")));
-    if (request.Seed.Admin_Id.empty()) request.Seed.Admin_Id = Upper_Text(plat::login_user_name());
+    request.Seed.Admin_Id = admin_id();
     if (request.User_Id.empty()) request.User_Id = request.Seed.Admin_Id;
     request.Password = Command_Line_Password();
     request.Ask_Password = [&admin_password] {

@@ -138,12 +138,26 @@ void Create_Module_Data_Modules(plat::Component* owner) {
     }
 }
 
-Menu_File_Result Load_DS_System_Menu(const std::string& file_name) {
+namespace {
+
+TDLLModule* DS_System_Module() {
     TDLL_module_list& modules = DLL_Module_List();
     for (int i = 0; i < modules.count(); ++i)
         if (TDLLModule* module = modules.get_item(i); module && module->Name() == "TDS_SYSTEM")
-            return Read_Menu_File(*module, file_name);
+            return module;
+    return nullptr;
+}
+
+}  // namespace
+
+Menu_File_Result Load_DS_System_Menu(const std::string& file_name) {
+    if (TDLLModule* module = DS_System_Module()) return Read_Menu_File(*module, file_name);
     return {-1, "No TDS_SYSTEM data module to read " + file_name + " into"};
+}
+
+Menu_File_Result Load_DS_System_Menu_Text(std::string_view json_text) {
+    if (TDLLModule* module = DS_System_Module()) return Read_Menu_Text(*module, json_text);
+    return {-1, "No TDS_SYSTEM data module to read the menu into"};
 }
 
 }  // namespace qzv

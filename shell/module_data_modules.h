@@ -57,5 +57,7 @@ void Create_Module_Data_Modules(plat::Component* owner);
 // The menus of the menu file join the TDS_SYSTEM data module (call once, after the data modules
 // are made); -1 with the reason when the file cannot be read or there is no TDS_SYSTEM.
 Menu_File_Result Load_DS_System_Menu(const std::string& file_name);
+// The same from the text of a menu file.
+Menu_File_Result Load_DS_System_Menu_Text(std::string_view json_text);
 
 }  // namespace qzv

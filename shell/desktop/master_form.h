@@ -107,6 +107,8 @@ public:
     QZV_Status_Panel* F_VirtualStatusBar() const { return F_Status_Bar; }
     O_Panel* Panel_Tree() const { return F_Panel_Tree; }
     O_Panel* O_Panel1() const { return F_Logo_Panel; }
+    O_GradLabel* Logo_Label1() const { return O_GradLabel1; }
+    O_GradLabel* Logo_Label2() const { return Logo_Label_2; }
     plat::Image* Image() const { return F_Image; }
     O_Menus_Areas* Menus_Area() const { return F_Menus_Area.get(); }
     O_Gage_Process* Inner_Frame_Panel() const;

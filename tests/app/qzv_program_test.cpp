@@ -68,12 +68,20 @@ unsigned mode_of(const fs::path& file) {
     return stat(file.c_str(), &info) == 0 ? info.st_mode & 0777 : 0;
 }
 
-// This process's environment without the program's own variables, the administrator ADMIN,
-// then `extra`.
+// Whether the variable `entry` ("NAME=value") is one of the display's: the program then starts
+// its desktop, which these console cases do not want.
+bool is_display_variable(const char* entry) {
+    for (const char* name : {"DISPLAY=", "WAYLAND_DISPLAY=", "QT_QPA_PLATFORM="})
+        if (std::strncmp(entry, name, std::strlen(name)) == 0) return true;
+    return false;
+}
+
+// This process's environment without the program's own variables and without a display, the
+// administrator ADMIN, then `extra`.
 std::vector<std::string> child_environment(const Env& extra) {
     std::vector<std::string> entries;
     for (char** e = environ; *e != nullptr; ++e)
-        if (std::strncmp(*e, "QZV_", 4) != 0) entries.emplace_back(*e);
+        if (std::strncmp(*e, "QZV_", 4) != 0 && !is_display_variable(*e)) entries.emplace_back(*e);
     entries.emplace_back("QZV_ADMIN_USER=ADMIN");
     for (const auto& [name, value] : extra) entries.push_back(name + "=" + value);
     return entries;

@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <functional>
+#include <typeinfo>
 
 #include "platform/gui/application.h"
 #include "platform/gui/form.h"
@@ -38,7 +39,7 @@ private:
             seen_ = true;
             act_(*form);
         } else if (std::chrono::steady_clock::now() > end_) {
-            ADD_FAILURE() << "the modal form stayed open";
+            ADD_FAILURE() << "the modal form stayed open: " << typeid(T).name();
             form->set_ModalResult(plat::modal::cancel);
         }
     }

@@ -9,8 +9,10 @@
 
 #include "data/companies.h"
 #include "dictionary/data_modules.h"
+#include "directsales/kernel/ds_menu_data.h"
+#include "shell/desktop/run_main_menus.h"
+#include "shell/desktop/run_menu_items.h"
 #include "shell/desktop/tools_menu.h"
-#include "shell/ds_menu_data.h"
 #include "shell/menu_components.h"
 #include "shell/menu_files.h"
 #include "tests/db/db_fixture.h"
