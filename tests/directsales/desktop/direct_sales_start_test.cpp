@@ -4,8 +4,6 @@
 // instance file gone at the end; a cancelled log-in ends silently; a missing administrator
 // still upgrades the tables while a cancelled log-in does not; a later required version stops the
 // start with its message; the first-login password rule.
-#include "directsales/desktop/direct_sales_program.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -17,6 +15,7 @@
 #include "data/message_boxes.h"
 #include "data/params_table.h"
 #include "directsales/desktop/direct_sales_app.h"
+#include "directsales/desktop/direct_sales_program.h"
 #include "platform/gui/keys.h"
 #include "shell/desktop/login_dialog.h"
 #include "shell/desktop/master_form.h"
@@ -56,9 +55,8 @@ protected:
     void make_database() {
         T_DB_Data data;
         T_Work_Folder_State state;
-        ASSERT_EQ(Prepare_Work_Folder(sid_, folder_, seed(), start_.Ask_Admin_Password, data,
-                                      state),
-                  0)
+        ASSERT_EQ(
+            Prepare_Work_Folder(sid_, folder_, seed(), start_.Ask_Admin_Password, data, state), 0)
             << state.Problem;
     }
 
