@@ -139,6 +139,40 @@ const std::vector<std::pair<std::string, Drawing>>& drawings() {
          [](Canvas& c) {
              page(c, Rect{1, 3, 15, 13});
          }},
+        // The tool bars' language, close and exit buttons, and the main window's form buttons.
+        {"TOGGLE_LANGUAGE_BUTTON",
+         [](Canvas& c) {
+             box(c, Rect{1, 3, 15, 13}, Rgb(230, 240, 255), color::navy);
+             line(c, 4, 11, 6, 5, color::navy);
+             line(c, 6, 5, 8, 11, color::navy);
+             line(c, 5, 9, 7, 9, color::navy);
+             arrow(c, 'r', color::maroon);
+         }},
+        {"CLOSE_FORM",
+         [](Canvas& c) {
+             line(c, 4, 4, 12, 12, color::maroon, 2);
+             line(c, 12, 4, 4, 12, color::maroon, 2);
+         }},
+        {"EXIT_BUTTON",
+         [](Canvas& c) {
+             box(c, Rect{2, 1, 10, 15}, Rgb(200, 170, 120), color::black);
+             line(c, 8, 8, 15, 8, color::maroon, 2);
+             line(c, 12, 5, 15, 8, color::maroon, 2);
+             line(c, 12, 11, 15, 8, color::maroon, 2);
+         }},
+        {"PREV_FORM", [](Canvas& c) { arrow(c, 'l', color::navy); }},
+        {"NEXT_FORM", [](Canvas& c) { arrow(c, 'r', color::navy); }},
+        {"CHOOSE_FORM",
+         [](Canvas& c) {
+             page(c, Rect{1, 1, 11, 12});
+             page(c, Rect{5, 4, 15, 15});
+         }},
+        {"BTN_TOGGEL_PANEL",
+         [](Canvas& c) {
+             box(c, Rect{1, 2, 15, 14}, color::white, color::black);
+             c.brush.Color_ = color::navy;
+             c.Fill_Rect(Rect{2, 3, 6, 13});
+         }},
         {"ZELVANES_LOGO",
          [](Canvas& c) {
              c.brush.Color_ = color::teal;

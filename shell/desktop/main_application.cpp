@@ -153,7 +153,11 @@ int O_Main::Login() {
     int result = 0;
     if (F_Not_Password != Logic_True) {
         result = Command_Line_Login(sid);
-        if (result != 0) result = Show_Login_Dialog(sid);
+        if (result != 0) {
+            // The splash would stay over the log-in form and keep it from being drawn.
+            Hide_Splash();
+            result = Show_Login_Dialog(sid);
+        }
     } else {
         Sign_In_User(sid, F_def_user_id, Get_Session_Comp_Id(sid));
     }

@@ -76,6 +76,9 @@ void TSPLASH_FORM::Design() {
     F_Frame1->set_Align(plat::Align::client);
     F_Cust_Name_Label = Centred_Label(this, "CUST_NAME_LABEL", 60);
     F_Module_Name_Label = Centred_Label(this, "Module_Name_Label", 120);
+    // The names come with Set_Names; until then the labels show nothing.
+    F_Cust_Name_Label->Caption().Assign("", "");
+    F_Module_Name_Label->Caption().Assign("", "");
 }
 
 O_Gage_Process* TSPLASH_FORM::Inner_Frame_Panel() const {
