@@ -152,8 +152,9 @@ TEST_F(Form_Ini_Values, APasswordIsWrittenCodedIntoAnOwnerOnlyFile) {
     host->set_AsText("h");
     ASSERT_EQ(Save_Ctrls_To_Ini(*form, {"S_HOST", "S_WHATS_TOKEN"}, file), 0);
     const std::string coded = Code_Password("Tok3nXy");
-    EXPECT_EQ(lines(), (std::vector<std::string>{"[MAIN]", "S_HOST=h", "S_WHATS_TOKEN=" + coded, ""}));
-    struct stat st{};
+    EXPECT_EQ(lines(),
+              (std::vector<std::string>{"[MAIN]", "S_HOST=h", "S_WHATS_TOKEN=" + coded, ""}));
+    struct stat st {};
     ASSERT_EQ(stat(file.c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0600u);
 

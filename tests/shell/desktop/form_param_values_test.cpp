@@ -19,19 +19,6 @@
 namespace qzv {
 namespace {
 
-// A control that counts its validations.
-class Counted_Param_Control : public test::Test_Control {
-protected:
-    using Test_Control::Test_Control;
-
-public:
-    T_Logic DoValidate() override {
-        ++validations;
-        return Test_Control::DoValidate();
-    }
-    int validations = 0;
-};
-
 class Form_Param_Values : public test::Db_Test {
 protected:
     void SetUp() override {
@@ -58,7 +45,7 @@ protected:
         Db_Test::TearDown();
     }
 
-    template <class Control = Counted_Param_Control>
+    template <class Control = test::Counted_Test_Control>
     Control* control(const char* name, const char* fld_name) {
         auto* c = plat::Make<Control>(form_.get());
         c->set_Parent(form_.get());
@@ -91,8 +78,8 @@ protected:
     }
 
     plat::Owned<O_Form> form_;
-    Counted_Param_Control *host_ = nullptr, *titles_ = nullptr, *notes_ = nullptr,
-                          *other_ = nullptr;
+    test::Counted_Test_Control *host_ = nullptr, *titles_ = nullptr, *notes_ = nullptr,
+                               *other_ = nullptr;
 };
 
 TEST_P(Form_Param_Values, RoundTripsForAUserAWorkstationAndAllUsers) {
@@ -196,7 +183,7 @@ TEST_P(Form_Param_Values, APasswordIsStoredCodedAndHandedBackCoded) {
     auto* secret = control<O_EDIT>("TOKEN_EDIT", "S_WHATS_TOKEN");
     secret->set_Edit_Coded(true);
     secret->Force_Mode(CONTROL_IS_PASSWORD);
-    auto* plain = control<Counted_Param_Control>("PASS_EDIT", "S_SMTP_USER_PASSWORD");
+    auto* plain = control<test::Counted_Test_Control>("PASS_EDIT", "S_SMTP_USER_PASSWORD");
     plain->set_mode(CONTROL_IS_PASSWORD);
     plain->set_Ctrl_Org_Mode(CONTROL_IS_PASSWORD);
 
