@@ -94,6 +94,9 @@ TEST_F(Form_Ini_Values, MainLinesAreWrittenSortedAndReadBackIntoMarkedControls) 
     EXPECT_EQ(lines(), (std::vector<std::string>{"[MAIN]", "S_HOST=mail.example", "S_PORT=25",
                                                  "ZETA=1", "", "[OTHER]", "X=2", ""}));
 
+    // A file that cannot be written is reported, not answered as saved.
+    EXPECT_NE(Save_Ctrls_To_Ini(*form, {"S_HOST"}, file + "/under_a_file.ini"), 0);
+
     for (test::Test_Control* c : {host, port, skipped, unmarked}) c->set_AsText("");
     write({"[MAIN]", "S_HOST=back", "S_PORT=26", "S_UNMARKED=no", "[OTHER]", "S_SKIP=no"});
     ASSERT_EQ(Load_Form_From_Ini(*form, file), 0);
