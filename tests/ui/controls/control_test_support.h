@@ -35,6 +35,19 @@ public:
     int defaults_applied = 0;
 };
 
+// A test control that counts its validations.
+class Counted_Test_Control : public Test_Control {
+protected:
+    using Test_Control::Test_Control;
+
+public:
+    T_Logic DoValidate() override {
+        ++validations;
+        return Test_Control::DoValidate();
+    }
+    int validations = 0;
+};
+
 // A root form: a layer form that holds form data of a given kind.
 class Test_Root_Form : public plat::Form, public Form_Data_Owner {
 protected:

@@ -26,19 +26,6 @@
 namespace qzv {
 namespace {
 
-// A control that counts its validations.
-class Validated_Saved_Control : public test::Test_Control {
-protected:
-    using Test_Control::Test_Control;
-
-public:
-    T_Logic DoValidate() override {
-        ++validations;
-        return Test_Control::DoValidate();
-    }
-    int validations = 0;
-};
-
 class Saved_Contents : public test::Db_Test {
 protected:
     void SetUp() override {
@@ -86,8 +73,8 @@ protected:
         Db_Test::TearDown();
     }
 
-    Validated_Saved_Control* control(const char* name, int row) {
-        auto* c = plat::Make<Validated_Saved_Control>(form_.get());
+    test::Counted_Test_Control* control(const char* name, int row) {
+        auto* c = plat::Make<test::Counted_Test_Control>(form_.get());
         c->set_Parent(form_.get());
         c->set_Name(name);
         c->SetBounds(10, 10 + 30 * row, 200, 24);
@@ -126,7 +113,7 @@ protected:
 
     T_Saved_Contents_Dialogs previous_;
     plat::Owned<O_Form> form_;
-    Validated_Saved_Control *names_ = nullptr, *code_ = nullptr, *note_ = nullptr;
+    test::Counted_Test_Control *names_ = nullptr, *code_ = nullptr, *note_ = nullptr;
     O_Grid* lines_ = nullptr;
     O_ListBox* zones_ = nullptr;
     std::string asked_form_;
