@@ -13,8 +13,7 @@
 
 namespace qzv {
 
-TGroup_Security_Form::TGroup_Security_Form(plat::Component* owner)
-    : TSecurity_Object_Form(owner) {}
+TGroup_Security_Form::TGroup_Security_Form(plat::Component* owner) : TSecurity_Object_Form(owner) {}
 
 void TGroup_Security_Form::Create() {
     TSecurity_Object_Form::Create();
@@ -50,9 +49,8 @@ void TGroup_Security_Form::valid_user(O_Control* sender, T_Logic& ok) {
     // A group of a lower type is no operator's to take when he is no administrator either.
     const T_User_Type shown = Radio_User_Type();
     int refused =
-        !Operator_Is_Admin() && (shown == utDATA_ENTRY_USER || shown == utQUERY_REPORT_USER)
-            ? -1280
-            : 0;
+        !Operator_Is_Admin() && (shown == utDATA_ENTRY_USER || shown == utQUERY_REPORT_USER) ? -1280
+                                                                                             : 0;
     if (refused == 0) {
         const Scoped_Setting<T_Logic> printable(Main_Data().Use_Non_Printable_Char, Logic_True);
         F_Group->SetId(id);
@@ -86,8 +84,7 @@ void TGroup_Security_Form::Form_To_Group() {
     F_Group->SetId(Typed_Id());
     const std::string name = USER_NAME_CTRL()->AsText();
     F_Group->F_Name.Assign(name, name);
-    F_Group->F_Local_User_Type =
-        Radio_User_Type() == utADMIN_USER ? utADMIN_USER : utNORMAL_USER;
+    F_Group->F_Local_User_Type = Radio_User_Type() == utADMIN_USER ? utADMIN_USER : utNORMAL_USER;
     F_Group->f_for_all_users = Bool_To_Logic(FOR_ALL_USERS()->AsText() == "1");
 }
 

@@ -142,8 +142,8 @@ int TSecurity_Object_Form::Save_Menu_Perms(std::string_view id) {
     if (Radio_User_Type() != utNORMAL_USER)
         return Delete_User_Perms(sid, Chosen_Module_Id(), comp_id, id, obj_type);
     for (int i = 0; i < f_modules_main_menu_perm.count(); ++i) {
-        const int r = Save_User_Menu_Perms(sid, *f_modules_main_menu_perm.Get_Item(i), comp_id,
-                                           obj_type, id);
+        const int r =
+            Save_User_Menu_Perms(sid, *f_modules_main_menu_perm.Get_Item(i), comp_id, obj_type, id);
         if (r != 0) return r;
     }
     return 0;
@@ -153,8 +153,8 @@ int TSecurity_Object_Form::Remove_Menu_Perms(std::string_view id) {
     const std::string sid = session_id();
     const std::string obj_type(1, Obj_Type());
     if (Radio_User_Type() != utNORMAL_USER)
-        if (const int r = Delete_User_Perms(sid, Chosen_Module_Id(), Get_Session_Comp_Id(sid), id,
-                                            obj_type);
+        if (const int r =
+                Delete_User_Perms(sid, Chosen_Module_Id(), Get_Session_Comp_Id(sid), id, obj_type);
             r != 0)
             return r;
     for (int i = 0; i < f_modules_main_menu_perm.count(); ++i)

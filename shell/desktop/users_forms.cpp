@@ -32,8 +32,8 @@ void TSecurity_Form::Create() {
     TSecurity_Object_Form::Create();
     set_Name("SECURITY_FORM");
     Title().Assign("شاشة تعريف المستخدمين", "USER DEFINE FORM");
-    F_PASSWORD = Place_Dialog_Edit(this, "PASSWORD", 100, "كلمة السر", "Password",
-                                   CONTROL_IS_PASSWORD);
+    F_PASSWORD =
+        Place_Dialog_Edit(this, "PASSWORD", 100, "كلمة السر", "Password", CONTROL_IS_PASSWORD);
     F_VALID_PASSWORD = Place_Dialog_Edit(this, "VALID_PASSWORD", 130, "تأكيد كلمة السر",
                                          "Valid Password", CONTROL_IS_PASSWORD);
     for (O_EDIT* edit : {F_PASSWORD, F_VALID_PASSWORD}) edit->set_SizeInChar(20);
@@ -91,7 +91,8 @@ void TSecurity_Form::valid_user(O_Control* sender, T_Logic& ok) {
 void TSecurity_Form::code_password(O_Control* sender, T_Logic& ok) {
     (void)sender;
     const std::string typed = PASSWORD()->AsText();
-    const int r = typed.empty() ? 0 : Check_Policy_Password(session_id(), Typed_Id(), Policy, typed);
+    const int r =
+        typed.empty() ? 0 : Check_Policy_Password(session_id(), Typed_Id(), Policy, typed);
     Show_Error_Msg(Language(), r);
     ok = Bool_To_Logic(r == 0);
 }

@@ -88,9 +88,7 @@ public:
     int Delete_Object() override;
 
 protected:
-    bool Finds(const O_User& user) const override {
-        return user.F_Local_User_Type == utADMIN_USER;
-    }
+    bool Finds(const O_User& user) const override { return user.F_Local_User_Type == utADMIN_USER; }
 };
 
 }  // namespace qzv

@@ -3,6 +3,8 @@
 // operator who is no administrator, an unchanged password keeping its hash and a changed one
 // joining the history, Data Entry deleting the module's permission rows, the administrators'
 // form, and a failing group save leaving nothing behind.
+#include "shell/desktop/users_forms.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -12,7 +14,6 @@
 #include "data/params_table.h"
 #include "data/users_groups.h"
 #include "shell/desktop/groups_form.h"
-#include "shell/desktop/users_forms.h"
 #include "tests/shell/password_test_support.h"
 #include "ui/controls/code_edits.h"
 #include "ui/controls/radio_group.h"
@@ -67,9 +68,9 @@ protected:
         return form->do_Save_Form_Data();
     }
     std::string user_text(std::string_view id, const char* column) {
-        auto r = outside_.open_query("SELECT " + std::string(column) + " FROM " +
-                                     phys("S_USER_TBL") + " WHERE OBJ_TYPE='U' AND USER_ID='" +
-                                     std::string(id) + "'");
+        auto r =
+            outside_.open_query("SELECT " + std::string(column) + " FROM " + phys("S_USER_TBL") +
+                                " WHERE OBJ_TYPE='U' AND USER_ID='" + std::string(id) + "'");
         return r->eof() ? "<none>" : r->value(column).as_text();
     }
     bool password_is(std::string_view id, std::string_view password) {
@@ -204,6 +205,21 @@ TEST_P(Users_Forms, FailingGroupSaveLeavesNothing) {
     EXPECT_NE(form->do_Save_Form_Data(), 0);
     EXPECT_EQ(count("S_USER_TBL", "USER_ID='G1'"), 0);
     EXPECT_EQ(module_type("G1", "G"), "<none>");
+}
+
+TEST(User_Type_Radio, StoredLettersAndTypesChooseTheirEntries) {
+    const struct {
+        const char* letter;
+        int user_form, group_form;
+    } letters[] = {{"A", 0, 0}, {"C", 1, 1}, {"N", 2, 2}, {"I", 3, 3},
+                   {"O", 4, 4}, {"M", 2, 1}, {"S", 2, 1}, {"X", 2, 2}};
+    for (const auto& c : letters) {
+        EXPECT_EQ(User_Letter_Radio_Index(c.letter, false), c.user_form) << c.letter;
+        EXPECT_EQ(User_Letter_Radio_Index(c.letter, true), c.group_form) << c.letter;
+    }
+    EXPECT_EQ(User_Type_Radio_Index(utADMIN_USER), 0);
+    EXPECT_EQ(User_Type_Radio_Index(utMODULE_SUPER_USER), 2);
+    EXPECT_EQ(User_Type_Radio_Index(utQUERY_REPORT_USER), 4);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, Users_Forms, ::testing::Values("sqlite", "mariadb"));
