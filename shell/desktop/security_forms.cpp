@@ -63,11 +63,11 @@ void TSecurity_Object_Form::Create() {
     set_ClientHeight(330);
     set_Position(plat::Form_Position::screen_center);
     F_Id_Edit = Place_Dialog_Edit(this, Key_Id(), 40, Is_Group_Form() ? "رقم المجموعة" : "المستخدم",
-                                  Is_Group_Form() ? "Group ID" : "User ID", CONTROL_IS_NORMAL);
+                                  Is_Group_Form() ? "Group ID" : "User ID", CONTROL_IS_EDITED);
     F_Id_Edit->set_SizeInChar(10);
     F_Name_Edit =
         Place_Dialog_Edit(this, "USER_NAME_CTRL", 70, "الاسم",
-                          Is_Group_Form() ? "Group Name" : "User Name", CONTROL_IS_NORMAL);
+                          Is_Group_Form() ? "Group Name" : "User Name", CONTROL_IS_EDITED);
     F_Name_Edit->set_SizeInChar(40);
     F_USER_TYPE = plat::Make<o_radiogroupbox>(this);
     F_USER_TYPE->set_Name("USER_TYPE");
@@ -78,6 +78,8 @@ void TSecurity_Object_Form::Create() {
     F_USER_TYPE->set_Saved2Table(Logic_False);
     for (const T_Type_Entry& entry : Type_Entries)
         F_USER_TYPE->add_radio(entry.Letter, entry.A_Caption, entry.L_Caption);
+    // Every clear starts the type at Normal User.
+    F_USER_TYPE->set_Default_Value(Type_Entries[Normal_Index].Letter);
     F_USER_TYPE->set_RadioChecked(Normal_Index);
 
     OnSave = [this](plat::Component* sender) { FormSave(sender); };
@@ -123,7 +125,7 @@ std::string TSecurity_Object_Form::Chosen_Module_Id() {
 
 std::string TSecurity_Object_Form::Typed_Id() const { return Trim_Text(F_Id_Edit->AsText()); }
 
-void TSecurity_Object_Form::Prepare_Object(O_Security_Class& object) const {
+void TSecurity_Object_Form::Prepare_Object(O_Security_Class& object) {
     object.f_session_id = session_id();
     object.F_Comp_Id = Get_Session_Comp_Id(session_id());
 }

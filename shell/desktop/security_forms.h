@@ -85,7 +85,7 @@ protected:
     // every opened module deleted. 0 or the first failure.
     int Remove_Menu_Perms(std::string_view id);
     // The object with the form's session and company.
-    void Prepare_Object(O_Security_Class& object) const;
+    void Prepare_Object(O_Security_Class& object);
     std::string Typed_Id() const;
     std::string Last_Id;
 

@@ -28,8 +28,8 @@ void TUser_Search_Base::Create() {
     Search_grid().Add_Column(name)->set_Saved(false);
 }
 
-void TUser_Search_Base::Add_Key_Column(const char* name, const char* dict_id,
-                                       const char* a_header, const char* l_header) {
+void TUser_Search_Base::Add_Key_Column(const char* name, const char* dict_id, const char* a_header,
+                                       const char* l_header) {
     O_Search_Column key;
     key.Name = name;
     key.Dict_ID = dict_id;

@@ -193,12 +193,9 @@ TO_user_simple::TO_user_simple(plat::Component* owner) : TSecurity_Form(owner) {
 void TO_user_simple::Create() {
     TSecurity_Form::Create();
     set_Name("O_USER_SIMPLE");
+    USER_TYPE()->set_Default_Value("A");
     USER_TYPE()->set_RadioChecked(0);
     USER_TYPE()->set_Visible(false);
-    OnClear = [this](plat::Component*) {
-        USER_TYPE()->set_RadioChecked(0);
-        Last_Id.clear();
-    };
 }
 
 int TO_user_simple::Save_Object() {

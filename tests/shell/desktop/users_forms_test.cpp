@@ -7,11 +7,13 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 #include "core/basic_sessions.h"
 #include "core/digests.h"
 #include "data/params_table.h"
+#include "data/permissions.h"
 #include "data/users_groups.h"
 #include "shell/desktop/groups_form.h"
 #include "tests/shell/password_test_support.h"
@@ -175,6 +177,32 @@ TEST_P(Users_Forms, DataEntryDeletesTheModulesPermissions) {
     EXPECT_EQ(rows_of("S_USER_PERM_TBL", "U4"), 0);
     EXPECT_EQ(module_type("U4"), "I");
     EXPECT_EQ(user_text("U4", "USER_TYPE"), "N");
+}
+
+TEST_P(Users_Forms, NormalUserSavesThePermissionsOfEachOpenedModule) {
+    auto form = open_form<TSecurity_Form>();
+    ASSERT_EQ(type_id(*form, "U5"), Logic_True);
+    form->PASSWORD()->set_AsText("p5");
+    form->VALID_PASSWORD()->set_AsText("p5");
+    for (const char* module : {"SA", "IN"}) {
+        auto perms = std::make_unique<O_main_Menu_Perm>();
+        perms->F_module_Id = module;
+        auto entry = std::make_unique<O_Menu_Item_Perm>(READ_WRITE_ACCESS);
+        entry->menu_Id = std::string(module) + "_MENU";
+        entry->Perm->set_astext("IU");
+        perms->Add(std::move(entry));
+        form->f_modules_main_menu_perm.Add_Owned(std::move(perms));
+    }
+    // An opened module whose permission form gave no entries deletes nothing.
+    perm_row("U", "U5", "KEPT");
+    auto empty = std::make_unique<O_main_Menu_Perm>();
+    empty->F_module_Id = "GL";
+    form->f_modules_main_menu_perm.Add_Owned(std::move(empty));
+    ASSERT_EQ(form->do_Save_Form_Data(), 0);
+    EXPECT_EQ(user_text("U5", "USER_TYPE"), "N");
+    EXPECT_EQ(count("S_USER_PERM_TBL", "USER_ID='U5' AND MENU_ID='SA_MENU' AND MODULE_ID='SA'"), 1);
+    EXPECT_EQ(count("S_USER_PERM_TBL", "USER_ID='U5' AND MENU_ID='IN_MENU' AND MODULE_ID='IN'"), 1);
+    EXPECT_EQ(count("S_USER_PERM_TBL", "USER_ID='U5' AND MENU_ID='KEPT'"), 1);
 }
 
 TEST_P(Users_Forms, SimpleFormKeepsAdministratorsOnly) {
