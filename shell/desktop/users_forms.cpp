@@ -106,7 +106,7 @@ void TSecurity_Form::Validate_pass(O_Control* sender, T_Logic& ok) {
 
 void TSecurity_Form::Show_User_Type(T_User_Type type) {
     const T_User_Type general = F_User->F_Local_User_Type;
-    if (type != utADMIN_USER && general >= utMODULE_COMPANY_SUPER_USER) type = general;
+    if (type != utADMIN_USER && Is_Super_User(general)) type = general;
     TSecurity_Object_Form::Show_User_Type(type);
 }
 

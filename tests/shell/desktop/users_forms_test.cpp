@@ -12,10 +12,12 @@
 
 #include "core/basic_sessions.h"
 #include "core/digests.h"
+#include "core/typed_values.h"
 #include "data/params_table.h"
 #include "data/permissions.h"
 #include "data/users_groups.h"
 #include "shell/desktop/groups_form.h"
+#include "shell/desktop/user_search_forms.h"
 #include "tests/shell/password_test_support.h"
 #include "ui/controls/code_edits.h"
 #include "ui/controls/radio_group.h"
@@ -146,6 +148,29 @@ TEST_P(Users_Forms, OperatorWhoIsNoAdministratorIsRefusedHigherUsers) {
     groups->USER_TYPE()->set_RadioChecked(Data_Entry_Radio);
     EXPECT_EQ(type_id(*groups, "G9"), Logic_False);
     EXPECT_TRUE(shown.last_holds("User Security is Heigh"));
+}
+
+TEST_P(Users_Forms, ProtectedRowsAndTheOperatorsOwnRowLockTheType) {
+    ASSERT_EQ(save_user("P1", Normal_Radio, "pp", "pp"), 0);
+    outside_.execute("UPDATE " + phys("S_USER_TBL") + " SET OWNER='S' WHERE USER_ID='P1'");
+    auto form = open_form<TSecurity_Form>();
+    ASSERT_EQ(type_id(*form, "P1"), Logic_True);
+    EXPECT_FALSE(form->USER_TYPE()->Enabled());
+    EXPECT_FALSE(form->USER_NAME_CTRL()->Enabled());
+
+    ASSERT_EQ(type_id(*form, "N3"), Logic_True);  // a new id opens them again
+    EXPECT_TRUE(form->USER_TYPE()->Enabled());
+    ASSERT_EQ(type_id(*form, Get_Session_User_Id(sid_)), Logic_True);
+    EXPECT_FALSE(form->USER_TYPE()->Enabled());
+    EXPECT_EQ(form->USER_TYPE()->RadioChecked(), Admin_Radio);
+
+    // The search shows a stored letter as its type's caption.
+    plat::Owned<TSEARCH_USER> search{plat::Make<TSEARCH_USER>(nullptr)};
+    search->set_Language(LATIN);
+    O_Value value;
+    value.set_Text("C");
+    search->DISP_USER_tYPE(nullptr, 0, value);
+    EXPECT_EQ(value.Text(), User_Type_Caption(LATIN, utMODULE_COMPANY_SUPER_USER));
 }
 
 TEST_P(Users_Forms, UnchangedPasswordKeptChangedOneJoinsHistory) {
