@@ -28,24 +28,18 @@ void TGroup_Security_Form::Create() {
     F_FOR_ALL_USERS->Caption().Assign("لكل المستخدمين", "For All Users");
     F_FOR_ALL_USERS->set_Saved2Table(Logic_False);
     Id_Edit()->set_OnValidate([this](O_Control* sender, T_Logic& ok) { valid_user(sender, ok); });
-    Reset_Group();
+    Reset_Object();
 }
 
-void TGroup_Security_Form::Reset_Group() {
+void TGroup_Security_Form::Reset_Object() {
     F_Group = std::make_unique<O_Group>();
     Prepare_Object(*F_Group);
 }
 
 void TGroup_Security_Form::valid_user(O_Control* sender, T_Logic& ok) {
     (void)sender;
-    ok = Logic_True;
-    USER_TYPE()->set_Enabled(true);
-    const std::string id = Typed_Id();
-    if (id == Last_Id) return;
-    Last_Id = id;
-    Reset_Group();
-    f_modules_main_menu_perm.clear_data();
-    if (id.empty()) return;
+    if (!Take_Typed_Id(ok)) return;
+    const std::string id = Last_Id;
     // A group of a lower type is no operator's to take when he is no administrator either.
     const T_User_Type shown = Radio_User_Type();
     int refused =

@@ -39,10 +39,10 @@ protected:
     const char* Key_Id() const override { return "GROUP_ID"; }
     char Obj_Type() const override { return 'G'; }
     bool Is_Group_Form() const override { return true; }
+    // A new group.
+    void Reset_Object() override;
 
 private:
-    void Reset_Group();
-
     std::unique_ptr<O_Group> F_Group;
     O_CHECKBOX* F_FOR_ALL_USERS = nullptr;  // owned as a component
 };

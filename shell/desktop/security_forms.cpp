@@ -130,6 +130,17 @@ void TSecurity_Object_Form::Prepare_Object(O_Security_Class& object) {
     object.F_Comp_Id = Get_Session_Comp_Id(session_id());
 }
 
+bool TSecurity_Object_Form::Take_Typed_Id(T_Logic& ok) {
+    ok = Logic_True;
+    F_USER_TYPE->set_Enabled(true);
+    const std::string id = Typed_Id();
+    if (id == Last_Id) return false;
+    Last_Id = id;
+    Reset_Object();
+    f_modules_main_menu_perm.clear_data();
+    return !id.empty();
+}
+
 int TSecurity_Object_Form::Save_Module_Row(O_Security_Class& object) {
     O_Module_Security_Class* module = Get_Module_Security(object, Chosen_Module_Id());
     if (module == nullptr) return 0;

@@ -86,6 +86,12 @@ protected:
     int Remove_Menu_Perms(std::string_view id);
     // The object with the form's session and company.
     void Prepare_Object(O_Security_Class& object);
+    // The edited object made anew for a new id.
+    virtual void Reset_Object() = 0;
+    // The start of an id's validation: ok '1' and USER_TYPE enabled; when the id changed, the
+    // object made anew and the opened permissions dropped. Whether a new, non-empty id is to
+    // be loaded.
+    bool Take_Typed_Id(T_Logic& ok);
     std::string Typed_Id() const;
     std::string Last_Id;
 

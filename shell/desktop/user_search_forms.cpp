@@ -17,29 +17,31 @@ void TUser_Search_Base::Create() {
     set_ClientWidth(480);
     set_ClientHeight(520);
     Search_grid().SetBounds(10, 80, 460, 420);
-    O_Search_Column name;
-    name.Name = "NAME";
-    name.Fld_Name_Arab = "ANAME";
-    name.Fld_Name_Latin = "LNAME";
-    name.Header_AText = "الاسم";
-    name.Header_LText = "User Name";
-    name.Col_Width = 220;
-    name.Kind = IS_TEXT_EDIT;
-    Search_grid().Add_Column(name)->set_Saved(false);
+    Add_Search_Column("NAME", "", "ANAME", "LNAME", "الاسم", "User Name", 220, 0, IS_TEXT_EDIT);
+}
+
+O_Column* TUser_Search_Base::Add_Search_Column(const char* name, const char* dict_id,
+                                               const char* a_field, const char* l_field,
+                                               const char* a_header, const char* l_header,
+                                               int width, int order, T_Control_Type kind) {
+    O_Search_Column design;
+    design.Name = name;
+    design.Dict_ID = dict_id;
+    design.Fld_Name_Arab = a_field;
+    design.Fld_Name_Latin = l_field;
+    design.Header_AText = a_header;
+    design.Header_LText = l_header;
+    design.Col_Width = width;
+    design.Order = order;
+    design.Kind = kind;
+    O_Column* column = Search_grid().Add_Column(design);
+    column->set_Saved(false);
+    return column;
 }
 
 void TUser_Search_Base::Add_Key_Column(const char* name, const char* dict_id, const char* a_header,
                                        const char* l_header) {
-    O_Search_Column key;
-    key.Name = name;
-    key.Dict_ID = dict_id;
-    key.Fld_Name_Arab = name;
-    key.Fld_Name_Latin = name;
-    key.Header_AText = a_header;
-    key.Header_LText = l_header;
-    key.Col_Width = 100;
-    key.Order = 1;
-    Search_grid().Add_Column(key)->set_Saved(false);
+    Add_Search_Column(name, dict_id, name, name, a_header, l_header, 100, 1, IS_EDIT);
     Search_grid().set_Row_Key_Col_Id(name);
 }
 
@@ -48,18 +50,9 @@ TSEARCH_USER::TSEARCH_USER(plat::Component* owner) : TUser_Search_Base(owner) {}
 void TSEARCH_USER::Create() {
     TUser_Search_Base::Create();
     Add_Key_Column("USER_ID", "S_USER", "المستخدم", "User Id");
-    O_Search_Column type;
-    type.Name = "USER_TYPE";
-    type.Fld_Name_Arab = "USER_TYPE";
-    type.Fld_Name_Latin = "USER_TYPE";
-    type.Header_AText = "نوع المستخدم";
-    type.Header_LText = "User Type";
-    type.Col_Width = 120;
-    type.Order = 2;
-    type.Kind = IS_TEXT_EDIT;
-    O_Column* column = Search_grid().Add_Column(type);
-    column->set_Saved(false);
-    column->On_Display = [this](O_Column* col, int row, O_Value& value) {
+    O_Column* type = Add_Search_Column("USER_TYPE", "", "USER_TYPE", "USER_TYPE", "نوع المستخدم",
+                                       "User Type", 120, 2, IS_TEXT_EDIT);
+    type->On_Display = [this](O_Column* col, int row, O_Value& value) {
         DISP_USER_tYPE(col, row, value);
     };
 }

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "core/enumerations.h"
 #include "ui/forms/search_forms.h"
 
 namespace qzv {
@@ -22,6 +23,10 @@ public:
     void Create() override;
 
 protected:
+    // A column of the grid, not saved.
+    O_Column* Add_Search_Column(const char* name, const char* dict_id, const char* a_field,
+                                const char* l_field, const char* a_header, const char* l_header,
+                                int width, int order, T_Control_Type kind);
     // The key column with its header, after NAME; the grid's row key.
     void Add_Key_Column(const char* name, const char* dict_id, const char* a_header,
                         const char* l_header);

@@ -55,18 +55,16 @@ void TSecurity_Form::Reset_User() {
     F_User->set_session_id(session_id());
 }
 
-void TSecurity_Form::valid_user(O_Control* sender, T_Logic& ok) {
-    (void)sender;
-    ok = Logic_True;
-    USER_TYPE()->set_Enabled(true);
-    const std::string id = Typed_Id();
-    if (id == Last_Id) return;
-    Last_Id = id;
+void TSecurity_Form::Reset_Object() {
     Reset_User();
-    f_modules_main_menu_perm.clear_data();
     PASSWORD()->set_AsText("");
     VALID_PASSWORD()->set_AsText("");
-    if (id.empty()) return;
+}
+
+void TSecurity_Form::valid_user(O_Control* sender, T_Logic& ok) {
+    (void)sender;
+    if (!Take_Typed_Id(ok)) return;
+    const std::string id = Last_Id;
 
     const Scoped_Setting<T_Logic> printable(Main_Data().Use_Non_Printable_Char, Logic_True);
     F_User->SetId(id);

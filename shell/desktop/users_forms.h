@@ -60,6 +60,8 @@ protected:
     const char* Key_Id() const override { return "USER_ID"; }
     char Obj_Type() const override { return 'U'; }
     bool Is_Group_Form() const override { return false; }
+    // A new user; the password edits emptied.
+    void Reset_Object() override;
 
     // The typed password against its confirmation and the policy: 0 or the refusal.
     int Check_Passwords();
