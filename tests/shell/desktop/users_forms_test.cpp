@@ -204,6 +204,16 @@ TEST_P(Users_Forms, DataEntryDeletesTheModulesPermissions) {
     EXPECT_EQ(user_text("U4", "USER_TYPE"), "N");
 }
 
+TEST_P(Users_Forms, DeleteTakesTheUserWithHisRights) {
+    ASSERT_EQ(save_user("D1", Normal_Radio, "pd", "pd"), 0);
+    perm_row("U", "D1", "M1");
+    auto form = open_form<TSecurity_Form>();
+    ASSERT_EQ(type_id(*form, "D1"), Logic_True);
+    EXPECT_EQ(form->Delete_Form_Data(), Logic_True);
+    for (const char* table : {"S_USER_TBL", "S_MODULE_USER_TBL", "S_USER_PERM_TBL"})
+        EXPECT_EQ(rows_of(table, "D1"), 0) << table;
+}
+
 TEST_P(Users_Forms, NormalUserSavesThePermissionsOfEachOpenedModule) {
     auto form = open_form<TSecurity_Form>();
     ASSERT_EQ(type_id(*form, "U5"), Logic_True);
