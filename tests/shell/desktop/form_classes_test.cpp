@@ -4,7 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "data/startup.h"
+#include "shell/desktop/groups_form.h"
 #include "shell/desktop/splash_about.h"
+#include "shell/desktop/user_search_forms.h"
+#include "shell/desktop/users_forms.h"
 #include "tests/ui/controls/desktop_test_support.h"
 #include "ui/controls/form_ids.h"
 
@@ -17,7 +20,7 @@ TEST(Form_Classes, SystemFormsAreFoundByFormIdIgnoringCaseAndRegisteringTwiceIsH
     const std::size_t before = registry.Names().size();
     Register_Sys_Forms();
     const std::size_t registered = registry.Names().size();
-    EXPECT_EQ(registered, before + 4);
+    EXPECT_EQ(registered, before + 9);
     Register_Sys_Forms();
     EXPECT_EQ(registry.Names().size(), registered);
     for (const char* name :
@@ -27,8 +30,20 @@ TEST(Form_Classes, SystemFormsAreFoundByFormIdIgnoringCaseAndRegisteringTwiceIsH
     // A form id opens its class "T" + id.
     plat::Owned<plat::Form> about{Create_Form_By_Id("about_form")};
     EXPECT_NE(dynamic_cast<TABOUT_FORM*>(about.get()), nullptr);
+    // The Tools menu's users and groups forms and the searches of their ids.
+    plat::Owned<plat::Form> users{Create_Form_By_Id("SECURITY_FORM")};
+    EXPECT_NE(dynamic_cast<TSecurity_Form*>(users.get()), nullptr);
+    plat::Owned<plat::Form> groups{Create_Form_By_Id("GROUP_SECURITY_FORM")};
+    EXPECT_NE(dynamic_cast<TGroup_Security_Form*>(groups.get()), nullptr);
+    plat::Owned<plat::Form> admins{Create_Form_By_Id("O_USER_SIMPLE")};
+    EXPECT_NE(dynamic_cast<TO_user_simple*>(admins.get()), nullptr);
+    plat::Owned<plat::Form> search{Create_Form_By_Id("SEARCH_USER")};
+    EXPECT_NE(dynamic_cast<TSEARCH_USER*>(search.get()), nullptr);
+    plat::Owned<plat::Form> companies{Create_Form_By_Id("_S_COMP")};
+    EXPECT_NE(dynamic_cast<T_S_COMP*>(companies.get()), nullptr);
     for (const char* name :
-         {"TCHANGE_Password_Form", "TCHANGE_Loc_Password_Form", "TExtra_Def_Form", "TABOUT_FORM"})
+         {"TCHANGE_Password_Form", "TCHANGE_Loc_Password_Form", "TExtra_Def_Form", "TABOUT_FORM",
+          "TSecurity_Form", "TO_user_simple", "TGroup_Security_Form", "TSEARCH_USER", "T_S_COMP"})
         registry.Unregister(name);
 }
 

@@ -1,0 +1,98 @@
+// The group form: loading a group by its id and the save and delete of a group with its module
+// row and menu permissions.
+#include "shell/desktop/groups_form.h"
+
+#include "core/main_settings.h"
+#include "core/scoped_setting.h"
+#include "core/text_basics.h"
+#include "data/message_boxes.h"
+#include "shell/security_records.h"
+#include "ui/controls/check_box.h"
+#include "ui/controls/code_edits.h"
+#include "ui/controls/radio_group.h"
+
+namespace qzv {
+
+TGroup_Security_Form::TGroup_Security_Form(plat::Component* owner) : TSecurity_Object_Form(owner) {}
+
+void TGroup_Security_Form::Create() {
+    TSecurity_Object_Form::Create();
+    set_Name("GROUP_SECURITY_FORM");
+    Title().Assign("شاشة تعريف المجموعات", "Groups DEFINE FORM");
+    USER_NAME_CTRL()->set_Case_Sensitive(Logic_False);
+    F_FOR_ALL_USERS = plat::Make<O_CHECKBOX>(this);
+    F_FOR_ALL_USERS->set_Name("FOR_ALL_USERS");
+    F_FOR_ALL_USERS->set_Parent(this);
+    F_FOR_ALL_USERS->set_ID("FOR_ALL_USERS");
+    F_FOR_ALL_USERS->SetBounds(10, 100, 200, 20);
+    F_FOR_ALL_USERS->Caption().Assign("لكل المستخدمين", "For All Users");
+    F_FOR_ALL_USERS->set_Saved2Table(Logic_False);
+    Id_Edit()->set_OnValidate([this](O_Control* sender, T_Logic& ok) { valid_user(sender, ok); });
+    Reset_Object();
+}
+
+void TGroup_Security_Form::Reset_Object() {
+    F_Group = std::make_unique<O_Group>();
+    Prepare_Object(*F_Group);
+}
+
+void TGroup_Security_Form::valid_user(O_Control* sender, T_Logic& ok) {
+    (void)sender;
+    if (!Take_Typed_Id(ok)) return;
+    const std::string id = Last_Id;
+    // A group of a lower type is no operator's to take when he is no administrator either.
+    const T_User_Type shown = Radio_User_Type();
+    int refused =
+        !Operator_Is_Admin() && (shown == utDATA_ENTRY_USER || shown == utQUERY_REPORT_USER) ? -1280
+                                                                                             : 0;
+    if (refused == 0) {
+        const Scoped_Setting<T_Logic> printable(Main_Data().Use_Non_Printable_Char, Logic_True);
+        F_Group->SetId(id);
+        const bool exists = Load_Security_Record(session_id(), *F_Group) == 0;
+        set_RecExist(Bool_To_Logic(exists));
+        if (exists) {
+            const bool is_protected = F_Group->F_Owner == "S";
+            USER_TYPE()->set_Enabled(!is_protected);
+            USER_NAME_CTRL()->set_Enabled(!is_protected);
+            Group_To_Form();
+            refused = Check_User_Security();
+        }
+    }
+    if (refused != 0) {
+        Show_Error_Msg(Language(), refused);
+        Last_Id.clear();
+        ok = Logic_False;
+    }
+}
+
+void TGroup_Security_Form::Group_To_Form() {
+    Id_Edit()->set_AsText(F_Group->Id());
+    USER_NAME_CTRL()->set_AsText(F_Group->F_Name.LText());
+    FOR_ALL_USERS()->set_AsText(F_Group->f_for_all_users == Logic_True ? "1" : "0");
+    Show_User_Type(F_Group->F_Local_User_Type);
+    if (O_Module_Security_Class* module = Get_Module_Security(*F_Group, Chosen_Module_Id()))
+        Put_User_Type(User_Type_To_Text(module->F_User_Type));
+}
+
+void TGroup_Security_Form::Form_To_Group() {
+    F_Group->SetId(Typed_Id());
+    const std::string name = USER_NAME_CTRL()->AsText();
+    F_Group->F_Name.Assign(name, name);
+    F_Group->F_Local_User_Type = Radio_User_Type() == utADMIN_USER ? utADMIN_USER : utNORMAL_USER;
+    F_Group->f_for_all_users = Bool_To_Logic(FOR_ALL_USERS()->AsText() == "1");
+}
+
+int TGroup_Security_Form::Save_Object() {
+    Form_To_Group();
+    if (const int r = Save_Security_Object(*F_Group); r != 0) return r;
+    if (const int r = Save_Module_Row(*F_Group); r != 0) return r;
+    return Save_Menu_Perms(F_Group->Id());
+}
+
+int TGroup_Security_Form::Delete_Object() {
+    Form_To_Group();
+    if (const int r = Delete_Security_Object(*F_Group); r != 0) return r;
+    return Remove_Menu_Perms(F_Group->Id());
+}
+
+}  // namespace qzv

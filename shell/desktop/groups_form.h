@@ -1,0 +1,50 @@
+// The group form, GROUP_SECURITY_FORM ("Groups DEFINE FORM"): a group's name, type, the flag
+// FOR_ALL_USERS ("For All Users") and its menu permissions of the chosen module. A save or a
+// delete fails as a whole at its first failing step.
+#pragma once
+
+#include <memory>
+
+#include "data/users_groups.h"
+#include "shell/desktop/security_forms.h"
+
+namespace qzv {
+
+class O_CHECKBOX;
+
+class TGroup_Security_Form : public TSecurity_Object_Form {
+protected:
+    explicit TGroup_Security_Form(plat::Component* owner);
+
+public:
+    // The common controls, FOR_ALL_USERS and the title.
+    void Create() override;
+
+    // A changed id: Data Entry or Output User shown before the load refuses it for an operator
+    // who is no administrator (-1280); the group loaded, a protected row (OWNER "S") disabling
+    // type and name; -1280 again for an Administrator or Super User group.
+    void valid_user(O_Control* sender, T_Logic& ok);
+
+    void Group_To_Form();
+    void Form_To_Group();
+    // The master row, the module row, the menu permissions.
+    int Save_Object() override;
+    // The master row with the rights, then the menu permission rows.
+    int Delete_Object() override;
+
+    O_CHECKBOX* FOR_ALL_USERS() const { return F_FOR_ALL_USERS; }
+    O_Group* F_Group_Obj() const { return F_Group.get(); }
+
+protected:
+    const char* Key_Id() const override { return "GROUP_ID"; }
+    char Obj_Type() const override { return 'G'; }
+    bool Is_Group_Form() const override { return true; }
+    // A new group.
+    void Reset_Object() override;
+
+private:
+    std::unique_ptr<O_Group> F_Group;
+    O_CHECKBOX* F_FOR_ALL_USERS = nullptr;  // owned as a component
+};
+
+}  // namespace qzv

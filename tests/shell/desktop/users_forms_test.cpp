@@ -1,0 +1,291 @@
+// Tests of the user and group forms on both databases: a Super User's module row with "N" kept
+// in S_USER_TBL, an Administrator's rights removed before his row is written, -1280 for an
+// operator who is no administrator, an unchanged password keeping its hash and a changed one
+// joining the history, Data Entry deleting the module's permission rows, the administrators'
+// form, and a failing group save leaving nothing behind.
+#include "shell/desktop/users_forms.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "core/basic_sessions.h"
+#include "core/digests.h"
+#include "core/typed_values.h"
+#include "data/params_table.h"
+#include "data/permissions.h"
+#include "data/users_groups.h"
+#include "shell/desktop/groups_form.h"
+#include "shell/desktop/user_search_forms.h"
+#include "tests/shell/password_test_support.h"
+#include "ui/controls/code_edits.h"
+#include "ui/controls/radio_group.h"
+
+namespace qzv {
+namespace {
+
+constexpr int Admin_Radio = 0, Super_Radio = 1, Normal_Radio = 2, Data_Entry_Radio = 3;
+
+class Users_Forms : public test::Password_Db_Test {
+protected:
+    void SetUp() override {
+        Password_Db_Test::SetUp();
+        if (HasFatalFailure()) return;
+        Set_Message_Presenter(&shown);
+        Current_User().F_Local_User_Type = utADMIN_USER;
+        comp_ = Get_Session_Comp_Id(sid_);
+    }
+    void TearDown() override {
+        Set_Message_Presenter(nullptr);
+        Current_User().F_Local_User_Type = utNORMAL_USER;
+        Password_Db_Test::TearDown();
+    }
+
+    template <class Form>
+    plat::Owned<Form> open_form() {
+        plat::Owned<Form> form{plat::Make<Form>(nullptr)};
+        form->set_release_On_Close(false);
+        form->set_session_id(sid_);
+        form->set_Language(LATIN);
+        form->Start_Form(form.get());
+        form->set_Chosen_Module_Id("SA");
+        return form;
+    }
+    // The id typed and validated: the validation's answer.
+    template <class Form>
+    T_Logic type_id(Form& form, std::string_view id) {
+        form.Id_Edit()->set_AsText(id);
+        T_Logic ok = Logic_True;
+        form.valid_user(form.Id_Edit(), ok);
+        return ok;
+    }
+    // A user form with the id loaded, the name, the type and the password typed, then saved.
+    int save_user(std::string_view id, int radio, std::string_view password = {},
+                  std::string_view confirm = {}) {
+        auto form = open_form<TSecurity_Form>();
+        EXPECT_EQ(type_id(*form, id), Logic_True);
+        form->USER_NAME_CTRL()->set_AsText("Name");
+        form->USER_TYPE()->set_RadioChecked(radio);
+        form->PASSWORD()->set_AsText(password);
+        form->VALID_PASSWORD()->set_AsText(confirm);
+        return form->do_Save_Form_Data();
+    }
+    std::string user_text(std::string_view id, const char* column) {
+        auto r =
+            outside_.open_query("SELECT " + std::string(column) + " FROM " + phys("S_USER_TBL") +
+                                " WHERE OBJ_TYPE='U' AND USER_ID='" + std::string(id) + "'");
+        return r->eof() ? "<none>" : r->value(column).as_text();
+    }
+    bool password_is(std::string_view id, std::string_view password) {
+        return Verify_Login_Password(password, user_text(id, "USER_WORD"));
+    }
+    std::string module_type(std::string_view id, const char* obj_type = "U") {
+        auto r = outside_.open_query("SELECT USER_TYPE FROM " + phys("S_MODULE_USER_TBL") +
+                                     " WHERE OBJ_TYPE='" + obj_type + "' AND USER_ID='" +
+                                     std::string(id) + "' AND MODULE_ID='SA'");
+        return r->eof() ? "<none>" : r->value("USER_TYPE").as_text();
+    }
+    long long rows_of(const char* table, std::string_view id) {
+        return count(table, "USER_ID='" + std::string(id) + "'");
+    }
+    void perm_row(const std::string& obj_type, const std::string& id, const std::string& menu) {
+        insert_row("S_USER_PERM_TBL", {{"OBJ_TYPE", obj_type},
+                                       {"USER_ID", id},
+                                       {"COMP_ID", comp_},
+                                       {"MODULE_ID", "SA"},
+                                       {"MENU_ID", menu},
+                                       {"ACCESSTYPE", "READWRITE"},
+                                       {"PERMISSION", "SMD"}});
+    }
+
+    test::Recorded_Messages shown;
+    std::string comp_;
+};
+
+TEST_P(Users_Forms, SuperUserKeepsNormalInUserTableAndTypeInModuleRow) {
+    ASSERT_EQ(save_user("U1", Super_Radio, "pw1", "pw1"), 0);
+    EXPECT_EQ(user_text("U1", "USER_TYPE"), "N");
+    EXPECT_EQ(module_type("U1"), "C");
+    EXPECT_EQ(count("S_MODULE_COMP_USER_TBL", "USER_ID='U1' AND MODULE_ID='SA'"), 1);
+    EXPECT_TRUE(password_is("U1", "pw1"));
+
+    // Loaded again, the module row's type is shown.
+    auto form = open_form<TSecurity_Form>();
+    ASSERT_EQ(type_id(*form, "U1"), Logic_True);
+    EXPECT_EQ(form->USER_TYPE()->RadioChecked(), Super_Radio);
+    EXPECT_EQ(form->PASSWORD()->AsText(), "");  // a stored password is never shown
+}
+
+TEST_P(Users_Forms, AdministratorLosesRightsAndKeepsHisPassword) {
+    ASSERT_EQ(save_user("U2", Normal_Radio, "pw2", "pw2"), 0);
+    perm_row("U", "U2", "M1");
+    insert_row("S_USER_GRP_TBL", {{"USER_ID", "U2"}, {"GROUP_ID", "G1"}, {"COMP_ID", comp_}});
+    ASSERT_EQ(rows_of("S_MODULE_USER_TBL", "U2"), 1);
+
+    ASSERT_EQ(save_user("U2", Admin_Radio), 0);
+    EXPECT_EQ(user_text("U2", "USER_TYPE"), "A");
+    EXPECT_TRUE(password_is("U2", "pw2"));
+    for (const char* table : {"S_MODULE_USER_TBL", "S_USER_PERM_TBL", "S_USER_GRP_TBL"})
+        EXPECT_EQ(rows_of(table, "U2"), 0) << table;
+}
+
+TEST_P(Users_Forms, OperatorWhoIsNoAdministratorIsRefusedHigherUsers) {
+    ASSERT_EQ(save_user("A1", Admin_Radio, "pa", "pa"), 0);
+    ASSERT_EQ(save_user("S1", Super_Radio, "ps", "ps"), 0);
+    ASSERT_EQ(save_user("N1", Normal_Radio, "pn", "pn"), 0);
+    Current_User().F_Local_User_Type = utNORMAL_USER;
+    auto form = open_form<TSecurity_Form>();
+    for (const char* id : {"A1", "S1"}) {
+        EXPECT_EQ(type_id(*form, id), Logic_False) << id;
+        EXPECT_TRUE(shown.last_holds("User Security is Heigh")) << id;
+    }
+    EXPECT_EQ(type_id(*form, "N1"), Logic_True);
+    EXPECT_FALSE(form->USER_TYPE()->Get_Rad(Admin_Radio).Enabled());
+
+    // The group form refuses an id while Data Entry is shown, before anything is read.
+    auto groups = open_form<TGroup_Security_Form>();
+    groups->USER_TYPE()->set_RadioChecked(Data_Entry_Radio);
+    EXPECT_EQ(type_id(*groups, "G9"), Logic_False);
+    EXPECT_TRUE(shown.last_holds("User Security is Heigh"));
+}
+
+TEST_P(Users_Forms, ProtectedRowsAndTheOperatorsOwnRowLockTheType) {
+    ASSERT_EQ(save_user("P1", Normal_Radio, "pp", "pp"), 0);
+    outside_.execute("UPDATE " + phys("S_USER_TBL") + " SET OWNER='S' WHERE USER_ID='P1'");
+    auto form = open_form<TSecurity_Form>();
+    ASSERT_EQ(type_id(*form, "P1"), Logic_True);
+    EXPECT_FALSE(form->USER_TYPE()->Enabled());
+    EXPECT_FALSE(form->USER_NAME_CTRL()->Enabled());
+
+    ASSERT_EQ(type_id(*form, "N3"), Logic_True);  // a new id opens them again
+    EXPECT_TRUE(form->USER_TYPE()->Enabled());
+    ASSERT_EQ(type_id(*form, Get_Session_User_Id(sid_)), Logic_True);
+    EXPECT_FALSE(form->USER_TYPE()->Enabled());
+    EXPECT_EQ(form->USER_TYPE()->RadioChecked(), Admin_Radio);
+
+    // The search shows a stored letter as its type's caption.
+    plat::Owned<TSEARCH_USER> search{plat::Make<TSEARCH_USER>(nullptr)};
+    search->set_Language(LATIN);
+    O_Value value;
+    value.set_Text("C");
+    search->DISP_USER_tYPE(nullptr, 0, value);
+    EXPECT_EQ(value.Text(), User_Type_Caption(LATIN, utMODULE_COMPANY_SUPER_USER));
+}
+
+TEST_P(Users_Forms, UnchangedPasswordKeptChangedOneJoinsHistory) {
+    param("S_OLD_PASSWORD_TIMES", "2");
+    ASSERT_EQ(save_user("U3", Normal_Radio, "first", "first"), 0);
+    const std::string hash = user_text("U3", "USER_WORD");
+
+    ASSERT_EQ(save_user("U3", Normal_Radio), 0);  // nothing typed: the hash stays
+    EXPECT_EQ(user_text("U3", "USER_WORD"), hash);
+
+    EXPECT_EQ(save_user("U3", Normal_Radio, "second", "other"), -1086);
+    EXPECT_EQ(save_user("U3", Normal_Radio, "first", "first"), -1074);
+    EXPECT_EQ(user_text("U3", "USER_WORD"), hash);
+
+    for (const char* password : {"second", "third"})
+        ASSERT_EQ(save_user("U3", Normal_Radio, password, password), 0) << password;
+    EXPECT_TRUE(password_is("U3", "third"));
+    // The history keeps the last two: the oldest was dropped at the limit.
+    EXPECT_FALSE(Password_Used_Before(sid_, "U3", 2, "first"));
+    EXPECT_TRUE(Password_Used_Before(sid_, "U3", 2, "second"));
+    EXPECT_TRUE(Password_Used_Before(sid_, "U3", 2, "third"));
+}
+
+TEST_P(Users_Forms, DataEntryDeletesTheModulesPermissions) {
+    ASSERT_EQ(save_user("U4", Normal_Radio, "p4", "p4"), 0);
+    perm_row("U", "U4", "M1");
+    perm_row("U", "U4", "M2");
+    ASSERT_EQ(save_user("U4", Data_Entry_Radio), 0);
+    EXPECT_EQ(rows_of("S_USER_PERM_TBL", "U4"), 0);
+    EXPECT_EQ(module_type("U4"), "I");
+    EXPECT_EQ(user_text("U4", "USER_TYPE"), "N");
+}
+
+TEST_P(Users_Forms, DeleteTakesTheUserWithHisRights) {
+    ASSERT_EQ(save_user("D1", Normal_Radio, "pd", "pd"), 0);
+    perm_row("U", "D1", "M1");
+    auto form = open_form<TSecurity_Form>();
+    ASSERT_EQ(type_id(*form, "D1"), Logic_True);
+    EXPECT_EQ(form->Delete_Form_Data(), Logic_True);
+    for (const char* table : {"S_USER_TBL", "S_MODULE_USER_TBL", "S_USER_PERM_TBL"})
+        EXPECT_EQ(rows_of(table, "D1"), 0) << table;
+}
+
+TEST_P(Users_Forms, NormalUserSavesThePermissionsOfEachOpenedModule) {
+    auto form = open_form<TSecurity_Form>();
+    ASSERT_EQ(type_id(*form, "U5"), Logic_True);
+    form->PASSWORD()->set_AsText("p5");
+    form->VALID_PASSWORD()->set_AsText("p5");
+    for (const char* module : {"SA", "IN"}) {
+        auto perms = std::make_unique<O_main_Menu_Perm>();
+        perms->F_module_Id = module;
+        auto entry = std::make_unique<O_Menu_Item_Perm>(READ_WRITE_ACCESS);
+        entry->menu_Id = std::string(module) + "_MENU";
+        entry->Perm->set_astext("IU");
+        perms->Add(std::move(entry));
+        form->f_modules_main_menu_perm.Add_Owned(std::move(perms));
+    }
+    // An opened module whose permission form gave no entries deletes nothing.
+    perm_row("U", "U5", "KEPT");
+    auto empty = std::make_unique<O_main_Menu_Perm>();
+    empty->F_module_Id = "GL";
+    form->f_modules_main_menu_perm.Add_Owned(std::move(empty));
+    ASSERT_EQ(form->do_Save_Form_Data(), 0);
+    EXPECT_EQ(user_text("U5", "USER_TYPE"), "N");
+    EXPECT_EQ(count("S_USER_PERM_TBL", "USER_ID='U5' AND MENU_ID='SA_MENU' AND MODULE_ID='SA'"), 1);
+    EXPECT_EQ(count("S_USER_PERM_TBL", "USER_ID='U5' AND MENU_ID='IN_MENU' AND MODULE_ID='IN'"), 1);
+    EXPECT_EQ(count("S_USER_PERM_TBL", "USER_ID='U5' AND MENU_ID='KEPT'"), 1);
+}
+
+TEST_P(Users_Forms, SimpleFormKeepsAdministratorsOnly) {
+    ASSERT_EQ(save_user("N2", Normal_Radio, "pn", "pn"), 0);
+    auto form = open_form<TO_user_simple>();
+    ASSERT_EQ(type_id(*form, "N2"), Logic_True);
+    EXPECT_EQ(form->RecExist(), Logic_False);  // not an administrator: not found
+    form->PASSWORD()->set_AsText("x");
+    form->VALID_PASSWORD()->set_AsText("x");
+    EXPECT_EQ(form->do_Save_Form_Data(), -1280);
+    EXPECT_TRUE(password_is("N2", "pn"));
+
+    ASSERT_EQ(type_id(*form, "A2"), Logic_True);
+    form->PASSWORD()->set_AsText("pa");
+    form->VALID_PASSWORD()->set_AsText("pa");
+    ASSERT_EQ(form->do_Save_Form_Data(), 0);
+    EXPECT_EQ(user_text("A2", "USER_TYPE"), "A");
+    EXPECT_TRUE(password_is("A2", "pa"));
+}
+
+TEST_P(Users_Forms, FailingGroupSaveLeavesNothing) {
+    auto form = open_form<TGroup_Security_Form>();
+    ASSERT_EQ(type_id(*form, "G1"), Logic_True);
+    form->USER_NAME_CTRL()->set_AsText("Group");
+    form->USER_TYPE()->set_RadioChecked(Data_Entry_Radio);
+    // The permission rows cannot be deleted: the save fails after the master and module rows.
+    outside_.execute("DROP TABLE " + phys("S_USER_PERM_TBL"));
+    EXPECT_NE(form->do_Save_Form_Data(), 0);
+    EXPECT_EQ(count("S_USER_TBL", "USER_ID='G1'"), 0);
+    EXPECT_EQ(module_type("G1", "G"), "<none>");
+}
+
+TEST(User_Type_Radio, StoredLettersAndTypesChooseTheirEntries) {
+    const struct {
+        const char* letter;
+        int user_form, group_form;
+    } letters[] = {{"A", 0, 0}, {"C", 1, 1}, {"N", 2, 2}, {"I", 3, 3},
+                   {"O", 4, 4}, {"M", 2, 1}, {"S", 2, 1}, {"X", 2, 2}};
+    for (const auto& c : letters) {
+        EXPECT_EQ(User_Letter_Radio_Index(c.letter, false), c.user_form) << c.letter;
+        EXPECT_EQ(User_Letter_Radio_Index(c.letter, true), c.group_form) << c.letter;
+    }
+    EXPECT_EQ(User_Type_Radio_Index(utADMIN_USER), 0);
+    EXPECT_EQ(User_Type_Radio_Index(utMODULE_SUPER_USER), 2);
+    EXPECT_EQ(User_Type_Radio_Index(utQUERY_REPORT_USER), 4);
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, Users_Forms, ::testing::Values("sqlite", "mariadb"));
+
+}  // namespace
+}  // namespace qzv
