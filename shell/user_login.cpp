@@ -23,6 +23,16 @@ int Refuse_Login(std::string_view session_id, int result) {
 
 }  // namespace
 
+std::string Command_Line_Or_First_Comp_Id(std::string_view session_id) {
+    std::string comp_id = Trim_Text(Command_Line_Comp_Id());
+    if (!comp_id.empty()) return comp_id;
+    O_Flds first;
+    if (Get_First_Rec(session_id, "S_Master_Comp_Tbl", "COMP_ID", "", "COMP_ID", first, nullptr) ==
+        0)
+        comp_id = Trim_Text(first.get_text("COMP_ID"));
+    return comp_id;
+}
+
 void Sign_Out_Session_User(std::string_view session_id) {
     Set_Session_User_Id(session_id, "");
     O_User& user = Current_User();
@@ -43,13 +53,7 @@ int Command_Line_Login(std::string_view session_id) {
     user.F_Modules_Security.clear_data();
     if (Load_Security_Record(session_id, user) != 0) return Refuse_Login(session_id, -1082);
 
-    std::string comp_id = Trim_Text(Command_Line_Comp_Id());
-    if (comp_id.empty()) {
-        O_Flds first;
-        if (Get_First_Rec(session_id, "S_Master_Comp_Tbl", "COMP_ID", "", "COMP_ID", first,
-                          nullptr) == 0)
-            comp_id = Trim_Text(first.get_text("COMP_ID"));
-    }
+    const std::string comp_id = Command_Line_Or_First_Comp_Id(session_id);
     if (comp_id.empty()) return Refuse_Login(session_id, No_Company);
     Set_Session_Comp_Id(session_id, comp_id);
     user.F_Comp_Id = comp_id;

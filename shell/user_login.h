@@ -2,6 +2,7 @@
 // arguments (Read_Command_Line) are checked before the session takes the user.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace qzv {
@@ -12,6 +13,8 @@ namespace qzv {
 // the user and the company, and his groups are loaded (their result is answered). Any failure
 // leaves the session and the program's user without a user.
 int Command_Line_Login(std::string_view session_id);
+// The company of the command line, else the first company of S_Master_Comp_Tbl; empty when none.
+std::string Command_Line_Or_First_Comp_Id(std::string_view session_id);
 
 // Nobody is signed in: the session and the program's user lose their user, his type, groups
 // and module rights.

@@ -181,12 +181,7 @@ int O_Main::Login() {
 
 void O_Main::Open_Default_Company() {
     const std::string sid = session_id();
-    std::string comp_id = Trim_Text(Command_Line_Comp_Id());
-    if (comp_id.empty()) {
-        O_Flds first;
-        if (Get_First_Rec(sid, "S_Master_Comp_Tbl", "COMP_ID", "", "COMP_ID", first, nullptr) == 0)
-            comp_id = Trim_Text(first.get_text("COMP_ID"));
-    }
+    const std::string comp_id = Command_Line_Or_First_Comp_Id(sid);
     Set_Session_Comp_Id(sid, comp_id);
     Open_Session_Company(sid, Module_Id(), comp_id);
 }
