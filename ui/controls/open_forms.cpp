@@ -80,7 +80,12 @@ void Set_Current_Open_Form(o_preForm* main_window, U_Abs_form* form) {
         auto alive = form->Alive_Token();
         form->Show_Form(Logic_True, form->Is_Modal());
         if (!alive.expired()) form->Remove_Form_State(foHidden);
-        if (plat::Application* app = plat::Application::Instance()) app->BringToFront();
+        // The current form comes to the front itself: raising the active window would lift the
+        // main window over a form just shown as a window of its own.
+        if (!alive.expired() && form->Visible())
+            form->BringToFront();
+        else if (plat::Application* app = plat::Application::Instance())
+            app->BringToFront();
     }
     Focus_Open_Forms();
     Update_Open_Forms_Buttons(main_window);
