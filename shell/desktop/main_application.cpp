@@ -80,7 +80,6 @@ O_Main::~O_Main() {
 
 void O_Main::Read_Module_Property(const O_Flds& flds) {
     O_Module::Read_Module_Property(flds);
-    cust_Name().Assign(flds.get_text("CUST_ANAME"), flds.get_text("CUST_LNAME"));
     const std::string title = plat::Application::Instance()->Title();
     if (Is_Empty_Text(Module_Name().AText())) Module_Name().set_AText(title);
     if (Is_Empty_Text(Module_Name().LText())) Module_Name().set_LText(title);

@@ -26,8 +26,8 @@ public:
     ~O_Main() override;
 
     // ---- Virtual operations, in their slot order
-    // The inherited reading, then the firm's names, an empty module name from the program's
-    // title, the start language; the main module's row gives the session the firm's names.
+    // The inherited reading (the module's and the firm's names), then an empty module name from
+    // the program's title and the start language.
     void Read_Module_Property(const O_Flds& flds) override;
     // '0' for an administrator-only form unless the user may open it (message -1101).
     virtual T_Logic ProcessMenu(O_Menu_Item& item);
