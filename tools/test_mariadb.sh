@@ -12,9 +12,13 @@ shift
 dir=$build/mariadb
 # The server's data lies on a memory file system when there is one: the tests need no durability
 # and a disk sync per statement would dominate their time.
+# That folder is memory: it is removed when the run ends, or every checkout ever tested would keep
+# its own there until the machine restarts.
 data=$dir/data
+in_memory=0
 if [[ -d /dev/shm && -w /dev/shm ]]; then
   data=/dev/shm/qzv-mariadb-$(printf '%s' "$build" | md5sum | cut -c1-12)
+  in_memory=1
 fi
 mkdir -p "$dir"
 
@@ -47,6 +51,11 @@ stop_server() {
   fi
 }
 stop_server  # a server left behind by an interrupted run
+stop_and_clean() {
+  stop_server
+  if [[ $in_memory == 1 ]]; then rm -rf "$data"; fi
+}
+trap stop_and_clean EXIT
 
 if [[ ! -d $data/mysql ]]; then
   rm -rf "$data"
@@ -59,7 +68,6 @@ port_free() { ! (exec 3<>"/dev/tcp/127.0.0.1/$1") 2>/dev/null; }
 port=$((20000 + RANDOM % 30000))
 until port_free "$port"; do port=$((20000 + RANDOM % 30000)); done
 
-trap stop_server EXIT
 mariadbd --no-defaults --datadir="$data" --socket="$dir/sock" --port="$port" \
   --bind-address=127.0.0.1 --skip-name-resolve --user=root --pid-file="$dir/pid" \
   --log-error="$dir/server.log" --skip-log-bin --innodb-flush-log-at-trx-commit=0 \
