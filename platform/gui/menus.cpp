@@ -82,7 +82,8 @@ Menu_Item::~Menu_Item() {
 void Menu_Item::apply() {
     QAction* a = impl_->action;
     a->setSeparator(Is_Line());
-    a->setText(To_Q(caption_));
+    // A separator with a text shows that text beside its line in some styles.
+    a->setText(Is_Line() ? QString() : To_Q(caption_));
     a->setEnabled(enabled_);
     a->setVisible(visible_);
     a->setCheckable(checked_ || auto_check_ || radio_item_);

@@ -64,6 +64,8 @@ TEST_F(Menu_Fixture, MenuBarShowsCaptionsAndClicksByAccelerator) {
     EXPECT_EQ(form->ClientHeight(), 300 - h);
     EXPECT_EQ(top->win_impl().widget->geometry().top(), h);
     EXPECT_TRUE(line->impl().action->isSeparator());
+    EXPECT_TRUE(line->impl().action->text().isEmpty());  // no "-" drawn beside the line
+    EXPECT_EQ(line->Caption(), "-");
     EXPECT_EQ(file->Count(), 3);
     EXPECT_EQ(file->IndexOf(line), 1);
 

@@ -1,7 +1,7 @@
-// Tests of the tool-bar classes of the form kinds: their buttons and edits in order, the
-// language toggle and the clear button that depend on the company and the form, the layout of a
-// bar with a hidden button in both writing directions with the user picture at the far end, and
-// the enabling rule reached through the record buttons of a data-entry form.
+// Tests of the tool-bar classes of the form kinds: their buttons and edits in order, each with a
+// picture, the language toggle and the clear button that depend on the company and the form, the
+// layout of a bar with a hidden button in both writing directions with the user picture at the far
+// end, and the enabling rule reached through the record buttons of a data-entry form.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -110,6 +110,9 @@ TEST_F(Tool_Bar_Kinds, EachClassMakesItsButtonsInOrder) {
         SCOPED_TRACE(kind.name);
         O_Basic_ToolBar* bar = kind.make(form.get());
         EXPECT_EQ(bar_ids(bar), kind.ids);
+        // A flat button without a picture shows nothing at all.
+        for (plat::Component* c : bar->Components())
+            if (auto* b = dynamic_cast<O_UserBtn*>(c)) EXPECT_FALSE(b->Glyph().Empty()) << b->ID();
         for (O_UserBtn* b :
              {bar->Button("SYS_BTN_CANCEL"), bar->Button("SYS_BTN_LANGUAGE_TOGGLE")}) {
             ASSERT_NE(b, nullptr);
