@@ -3,9 +3,9 @@
 
 #include "core/basic_sessions.h"
 #include "platform/gui/colors.h"
+#include "shell/desktop/dialog_controls.h"
 #include "shell/desktop/module_menus.h"
 #include "shell/desktop/tools_menu.h"
-#include "shell/desktop/dialog_controls.h"
 #include "ui/controls/buttons.h"
 #include "ui/forms/form_layout.h"
 
@@ -66,9 +66,8 @@ void TMenu_Tree_Perm_Form::Clear_Tree() {
     F_Menu_Tree->Invalidate();
 }
 
-int TMenu_Tree_Perm_Form::Load_Perm_Menu_Items(std::string_view menu_id,
-                                               std::string_view module_id, bool system_rows,
-                                               T_Logic with_tools) {
+int TMenu_Tree_Perm_Form::Load_Perm_Menu_Items(std::string_view menu_id, std::string_view module_id,
+                                               bool system_rows, T_Logic with_tools) {
     o_main_menu& menu = *F_Perm_Menu;
     const std::string sid = session_id();
     const std::string comp_id = Get_Session_Comp_Id(sid);

@@ -69,10 +69,11 @@ void TSec_Modules_Perm::Design() {
     F_COMP_LIST->set_OnChangeValue([this](plat::Component* s) { Comp_ListChangeValue(s); });
     F_MODULE_LIST =
         Place_Data_Control<O_ComboBox>(this, "MODULE_LIST", 92, 300, "النظام", "Module");
-    F_MODULE_LIST->set_OnValidate([this](O_Control* c, T_Logic& ok) { MODULE_LISTValidate(c, ok); });
+    F_MODULE_LIST->set_OnValidate(
+        [this](O_Control* c, T_Logic& ok) { MODULE_LISTValidate(c, ok); });
     F_MODULE_LIST->set_OnChangeValue([this](plat::Component* s) { Module_ListChangeValue(s); });
-    auto* load = Place_Dialog_Button(this, "load_perm_Btn", 440, 92, "تحميل السماحيات",
-                                     "Load Perm.");
+    auto* load =
+        Place_Dialog_Button(this, "load_perm_Btn", 440, 92, "تحميل السماحيات", "Load Perm.");
     load->set_OnClick([this](plat::Component* sender) { load_perm_BtnClick(sender); });
     TMenu_Tree_Perm_Form::Design();
 }
@@ -80,8 +81,7 @@ void TSec_Modules_Perm::Design() {
 void TSec_Modules_Perm::O_PFrmProp1StartForm(plat::Component*) {
     const std::string sid = session_id();
     F_OBJ_TYPE->set_AsText(F_Obj_Type);
-    Load_Combo_From_Table_Name(*F_COMP_LIST, "S_Master_Comp_Tbl", "COMP_ID", "ANAME", "LNAME",
-                               "");
+    Load_Combo_From_Table_Name(*F_COMP_LIST, "S_Master_Comp_Tbl", "COMP_ID", "ANAME", "LNAME", "");
     Enable_By_Items(*F_COMP_LIST);
     F_COMP_LIST->set_AsText(Get_Session_Comp_Id(sid));
     Load_Combo_From_Table_Name(*F_MODULE_LIST, "S_Config_Tbl", "MODULE_ID", "MODU_ANAME",

@@ -35,11 +35,11 @@ void TPermission_Form::Design() {
     prop->OnStartForm = [this](plat::Component* sender) { O_PFrmProp1StartForm(sender); };
     prop->OnDoIt = [this](plat::Component* sender) { Save_User_Perm(sender); };
 
-    F_USER_ID_CTRL = Place_Data_Control<O_EDIT>(this, "USER_ID_CTRL", 44, 300, "رقم المستخدم",
-                                                "User Id");
+    F_USER_ID_CTRL =
+        Place_Data_Control<O_EDIT>(this, "USER_ID_CTRL", 44, 300, "رقم المستخدم", "User Id");
     F_USER_ID_CTRL->Force_Mode(CONTROL_IS_ALWAYS_DISPLAYED);
-    F_USER_NAME_CTRL = Place_Data_Control<O_EDIT>(this, "USER_NAME_CTRL", 70, 500,
-                                                  "إسم المستخدم", "User Name");
+    F_USER_NAME_CTRL =
+        Place_Data_Control<O_EDIT>(this, "USER_NAME_CTRL", 70, 500, "إسم المستخدم", "User Name");
     F_USER_NAME_CTRL->Force_Mode(CONTROL_IS_ALWAYS_DISPLAYED);
     TMenu_Tree_Perm_Form::Design();
 }

@@ -6,12 +6,14 @@
 #include <utility>
 
 #include "core/basic_sessions.h"
+#include "core/data_table.h"
 #include "core/field_records.h"
 #include "core/sql_pieces.h"
 #include "core/text_basics.h"
 #include "data/message_boxes.h"
 #include "data/record_reads.h"
 #include "data/record_writes.h"
+#include "data/sql_runners.h"
 #include "ui/controls/buttons.h"
 #include "ui/controls/code_edits.h"
 #include "ui/controls/combo_boxes.h"
@@ -70,21 +72,21 @@ void TForm_Menu_Security::Design() {
     prop->OnStartForm = [this](plat::Component* sender) { O_PFrmProp1StartForm(sender); };
     prop->OnDoIt = [this](plat::Component* sender) { O_PFrmProp1DoIt(sender); };
 
-    F_OBJ_TYPE = Place_Data_Control<O_ComboBox>(this, "OBJ_TYPE", 40, 250, "نوع السرية",
-                                                "Security Type");
+    F_OBJ_TYPE =
+        Place_Data_Control<O_ComboBox>(this, "OBJ_TYPE", 40, 250, "نوع السرية", "Security Type");
     F_OBJ_TYPE->Add_Item("U", "U", "مستخدم", "User");
     F_OBJ_TYPE->Add_Item("G", "G", "مجموعة", "Group");
     F_OBJ_TYPE->set_AsText("U");
     F_OBJ_TYPE->set_OnChangeValue([this](plat::Component* s) { OBJ_TYPEChangeValue(s); });
-    F_USER_NO = Place_Data_Control<O_EDIT>(this, "USER_NO", 66, 250, "رقم عنصر السرية",
-                                           "Security Obj ID");
+    F_USER_NO =
+        Place_Data_Control<O_EDIT>(this, "USER_NO", 66, 250, "رقم عنصر السرية", "Security Obj ID");
     F_USER_NO->set_Dict_ID("S_USER");
     F_USER_NO->set_OnValidate([this](O_Control* c, T_Logic& ok) { USER_NOValidate(c, ok); });
     F_USER_NAME_CTRL =
         Place_Data_Control<O_EDIT>(this, "USER_NAME_CTRL", 92, 400, "الإسم ", "Name");
     F_USER_NAME_CTRL->Force_Mode(CONTROL_IS_ALWAYS_DISPLAYED);
-    F_USER_TYPE = Place_Data_Control<O_ComboBox>(this, "USER_TYPE", 118, 250, "نوع المستخدم",
-                                                 "User Type");
+    F_USER_TYPE =
+        Place_Data_Control<O_ComboBox>(this, "USER_TYPE", 118, 250, "نوع المستخدم", "User Type");
     for (const User_Type_Item& item : User_Type_Items)
         F_USER_TYPE->Add_Item(item.letter, item.letter, item.a_caption, item.l_caption);
     F_USER_TYPE->Force_Mode(CONTROL_IS_ALWAYS_DISPLAYED);
@@ -101,8 +103,7 @@ void TForm_Menu_Security::O_PFrmProp1StartForm(plat::Component*) {
         F_FORM_NAME->set_AsText(form_name);
         const T_Form_Menu_Entry_Finder& finder = Entry_Finder();
         f_has_entry = finder && finder(sid, Frm->Owner_Module_Id(), Get_Session_Comp_Id(sid),
-                                       form_name, Upper_Text(Frm->Name()), Frm->Dict_ID(),
-                                       f_entry);
+                                       form_name, Upper_Text(Frm->Name()), Frm->Dict_ID(), f_entry);
     }
     f_perms.SetAccess_Type(f_entry.access_type);
     Enable_Process(f_has_entry);
@@ -144,20 +145,22 @@ void TForm_Menu_Security::USER_NOValidate(O_Control*, T_Logic& ok) {
     Load_Rights();
 }
 
-std::string TForm_Menu_Security::Row_Where() const {
-    const std::string sid = const_cast<TForm_Menu_Security*>(this)->session_id();
-    return "COMP_ID=" + Sql_Text_Literal(Get_Session_Comp_Id(sid)) +
-           " AND MENU_ID=" + Sql_Text_Literal(f_entry.menu_id) +
-           " AND USER_ID=" + Sql_Text_Literal(F_USER_NO->AsText()) +
-           " AND OBJ_TYPE=" + Sql_Text_Literal(Security_Type());
+Text_Lines TForm_Menu_Security::Row_Lines(std::string_view head) {
+    const std::string sid = session_id();
+    Text_Lines lines{std::string(head), "From &S_User_Perm_Tbl"};
+    lines.add("Where COMP_ID = " + Sql_Text_Literal(Get_Session_Comp_Id(sid)));
+    lines.add("And MENU_ID = " + Sql_Text_Literal(f_entry.menu_id));
+    lines.add("And USER_ID = " + Sql_Text_Literal(F_USER_NO->AsText()));
+    lines.add("And OBJ_TYPE = " + Sql_Text_Literal(Security_Type()));
+    return lines;
 }
 
 void TForm_Menu_Security::Load_Rights() {
     f_perms.Clear();
-    O_Flds row;
-    if (Get_Table_Rec(session_id(), Perm_Table, "PERMISSION", row, Row_Where(), nullptr, false,
-                      "") == 0)
-        f_perms.set_astext(row.get_text("PERMISSION"));
+    O_Data_Table rows;
+    if (Sql_Lines_To_Data_Table(session_id(), Row_Lines("Select PERMISSION"), rows) == 0 &&
+        rows.Rows_Count() > 0)
+        f_perms.set_astext(rows.Get_Cell_AsText("PERMISSION", 0));
     F_Boxes.Show(f_perms);
 }
 
@@ -172,7 +175,7 @@ void TForm_Menu_Security::O_PFrmProp1DoIt(plat::Component*) {
     if (!f_has_entry) return;
     const std::string sid = session_id();
     const std::string module_id = Frm != nullptr ? Frm->Owner_Module_Id() : Owner_Module_Id();
-    int r = Delete_Recs(sid, Perm_Table, nullptr, Row_Where());
+    int r = Exec_Sql_Lines(sid, Row_Lines("Delete"), nullptr);
     if (r == 0) {
         O_Flds row;
         row.Add_Text_Fld("COMP_ID", Get_Session_Comp_Id(sid));
@@ -180,7 +183,6 @@ void TForm_Menu_Security::O_PFrmProp1DoIt(plat::Component*) {
         row.Add_Text_Fld("USER_ID", F_USER_NO->AsText());
         row.Add_Text_Fld("OBJ_TYPE", Security_Type());
         row.Add_Text_Fld("MENU_ID", f_entry.menu_id);
-        row.Add_Text_Fld("MAIN_ID", "");
         row.Add_Text_Fld("ACCESSTYPE", Access_Type_To_Text(f_entry.access_type));
         row.Add_Text_Fld("PERMISSION", f_perms.astext());
         r = Insert_Std_Rec(sid, module_id, Perm_Table, row);

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/text_search.h"
 #include "data/permissions.h"
 #include "ui/forms/perm_check_boxes.h"
 #include "ui/forms/process_form.h"
@@ -68,8 +69,8 @@ public:
 private:
     // A box changed: its flag takes the value; a '1' also gives the access flag.
     void Tick(T_Perm_Type kind, T_Logic value);
-    // The four keys of the object's row of the entry.
-    std::string Row_Where() const;
+    // The statement's head, then the table and the four keys of the object's row of the entry.
+    Text_Lines Row_Lines(std::string_view head);
     void Enable_Process(bool on);
 
     O_Form* Frm;  // the inspected form, not owned

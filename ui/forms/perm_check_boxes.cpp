@@ -19,9 +19,12 @@ struct Perm_Box_Spec {
 };
 // In the order of O_Perm_Check_Boxes::Kinds.
 constexpr Perm_Box_Spec Perm_Boxes[] = {
-    {"ADD_CHK", "إضافة", "Add"},      {"MOD_CHK", "تعديل", "Modify"},
-    {"DEL_CHK", "إلغاء", "Delete"},    {"PRN_CHK", "طباعة", "Print"},
-    {"ACCESS_CHK", "أستخدام", "Access"}, {"DISP_CHK", "عرض", "Display"},
+    {"ADD_CHK", "إضافة", "Add"},
+    {"MOD_CHK", "تعديل", "Modify"},
+    {"DEL_CHK", "إلغاء", "Delete"},
+    {"PRN_CHK", "طباعة", "Print"},
+    {"ACCESS_CHK", "أستخدام", "Access"},
+    {"DISP_CHK", "عرض", "Display"},
     {"CUSTOM_CHK", "تعديل تشكل", "Customize "},
 };
 constexpr int Box_Width = 120;
@@ -57,9 +60,8 @@ void O_Perm_Check_Boxes::Place(O_Form* form, int left, int top, T_Perm_Tick tick
     f_tick = std::move(tick);
     for (std::size_t i = 0; i < Kinds.size(); ++i) {
         const Perm_Box_Spec& spec = Perm_Boxes[i];
-        auto* box = Place_Control<O_CHECKBOX>(form, spec.id, left,
-                                              top + static_cast<int>(i) * Box_Gap, Box_Width,
-                                              Box_Height);
+        auto* box = Place_Control<O_CHECKBOX>(
+            form, spec.id, left, top + static_cast<int>(i) * Box_Gap, Box_Width, Box_Height);
         box->set_ID(spec.id);
         box->Caption().Assign(spec.a_caption, spec.l_caption);
         box->set_Saved2Disk(false);

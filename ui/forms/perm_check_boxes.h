@@ -26,9 +26,13 @@ using T_Perm_Tick = std::function<void(T_Perm_Type kind, T_Logic value)>;
 class O_Perm_Check_Boxes {
 public:
     // The boxes in their order of kinds on the form.
-    static constexpr std::array<T_Perm_Type, 7> Kinds = {
-        ptADD_PERM,  ptUPD_PERM,  ptDEL_PERM,  ptPRN_PERM,
-        ptACCESS_PERM, ptDISP_PERM, ptCustomize_Report_Perm};
+    static constexpr std::array<T_Perm_Type, 7> Kinds = {ptADD_PERM,
+                                                         ptUPD_PERM,
+                                                         ptDEL_PERM,
+                                                         ptPRN_PERM,
+                                                         ptACCESS_PERM,
+                                                         ptDISP_PERM,
+                                                         ptCustomize_Report_Perm};
 
     // ADD_CHK, MOD_CHK, DEL_CHK, PRN_CHK, ACCESS_CHK, DISP_CHK and CUSTOM_CHK placed in a
     // column from the top at the left, each displayed only; a validated box runs the tick once
