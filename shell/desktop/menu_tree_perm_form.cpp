@@ -19,6 +19,22 @@ constexpr int Boxes_Left = 440;
 
 }  // namespace
 
+O_PFrmProp* TMenu_Tree_Perm_Form::Design_Frame(const char* name, std::string_view props_id,
+                                               std::string_view a_caption) {
+    set_Name(name);
+    set_ClientWidth(600);
+    set_ClientHeight(530);
+    set_Position(plat::Form_Position::screen_center);
+    auto* prop = plat::Make<O_PFrmProp>(this);
+    prop->set_Name("O_PFrmProp1");
+    prop->set_Parent(this);
+    prop->set_Id(props_id);
+    prop->Caption().Assign(a_caption, "User Permission Form");
+    prop->Button_Caption().Assign("حفظ", "Save");
+    prop->set_Caption_From_Menu(false);
+    return prop;
+}
+
 void TMenu_Tree_Perm_Form::Design() {
     F_Menu_Tree = Place_Control<O_Menu_Tree>(this, "Menu_Tree", 16, Tree_Top, 400, 380);
     F_Menu_Tree->FOnChange = [this](O_TreeNode* node) {

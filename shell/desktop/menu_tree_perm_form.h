@@ -42,6 +42,10 @@ public:
     void Clear_Tree();
 
 protected:
+    // The form's name, size and place, and its properties of the id with the Latin caption
+    // "User Permission Form" and the process button "Save"; answers the properties.
+    O_PFrmProp* Design_Frame(const char* name, std::string_view props_id,
+                             std::string_view a_caption);
     // The form's main menu of the id filled with the module's menu of the session's company,
     // then (system_rows) the company's rows of the system module "00" and (with_tools '1') the
     // Tools entries. 0, or the failed load of the module's menu.

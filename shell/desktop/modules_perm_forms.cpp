@@ -37,18 +37,7 @@ TSec_Modules_Perm::TSec_Modules_Perm(plat::Component* owner, const char* obj_typ
 }
 
 void TSec_Modules_Perm::Design() {
-    set_Name("SEC_MODULES_PERM");
-    set_ClientWidth(600);
-    set_ClientHeight(530);
-    set_Position(plat::Form_Position::screen_center);
-
-    auto* prop = plat::Make<O_PFrmProp>(this);
-    prop->set_Name("O_PFrmProp1");
-    prop->set_Parent(this);
-    prop->set_Id(f_props_id);
-    prop->Caption().Assign("شاشة سماحيات المستخدم", "User Permission Form");
-    prop->Button_Caption().Assign("حفظ", "Save");
-    prop->set_Caption_From_Menu(false);
+    O_PFrmProp* prop = Design_Frame("SEC_MODULES_PERM", f_props_id, "شاشة سماحيات المستخدم");
     prop->OnStartForm = [this](plat::Component* sender) { O_PFrmProp1StartForm(sender); };
     prop->OnDoIt = [this](plat::Component* sender) { Save_User_Perm(sender); };
     prop->After_Commit = [this](plat::Component*) { Do_Clear_Form(); };

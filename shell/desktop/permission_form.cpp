@@ -18,20 +18,10 @@ TPermission_Form::TPermission_Form(plat::Component* owner) : TMenu_Tree_Perm_For
 }
 
 void TPermission_Form::Design() {
-    set_Name("PERMISSION_FORM");
-    set_ClientWidth(600);
-    set_ClientHeight(530);
-    set_Position(plat::Form_Position::screen_center);
-
-    auto* prop = plat::Make<O_PFrmProp>(this);
-    prop->set_Name("O_PFrmProp1");
-    prop->set_Parent(this);
-    prop->set_Id("PERMISSION_FORM");
-    prop->Caption().Assign("شاشة تعريف سماحيلت المستخدم", "User Permission Form");
-    prop->Button_Caption().Assign("حفظ", "Save");
+    O_PFrmProp* prop =
+        Design_Frame("PERMISSION_FORM", "PERMISSION_FORM", "شاشة تعريف سماحيلت المستخدم");
     prop->set_release_On_Close(false);
     prop->set_Confirm_Close(false);
-    prop->set_Caption_From_Menu(false);
     prop->OnStartForm = [this](plat::Component* sender) { O_PFrmProp1StartForm(sender); };
     prop->OnDoIt = [this](plat::Component* sender) { Save_User_Perm(sender); };
 

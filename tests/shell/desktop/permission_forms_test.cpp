@@ -34,8 +34,8 @@ TEST(Perm_Boxes_Table, EachAccessTypeEnablesItsBoxes) {
         const char* letters;  // of the kinds enabled
     };
     const Case cases[] = {
-        {NO_ACCESS, ""},         {READ_WRITE_ACCESS, "IUDPA"}, {REPORT_ACCESS, "VPAC"},
-        {PROCESS_ACCESS, "A"},   {ALL_ACCESS, "IUDVPAC"},
+        {NO_ACCESS, ""},       {READ_WRITE_ACCESS, "IUDPA"}, {REPORT_ACCESS, "VPAC"},
+        {PROCESS_ACCESS, "A"}, {ALL_ACCESS, "IUDVPAC"},
     };
     for (const Case& c : cases) {
         t_perm_type_set kinds;
@@ -133,8 +133,7 @@ protected:
         return form;
     }
     plat::Owned<TForm_Menu_Security> menu_security(O_Form& inspected) {
-        plat::Owned<TForm_Menu_Security> form{
-            plat::Make<TForm_Menu_Security>(nullptr, &inspected)};
+        plat::Owned<TForm_Menu_Security> form{plat::Make<TForm_Menu_Security>(nullptr, &inspected)};
         form->set_release_On_Close(false);
         form->set_session_id(sid_);
         form->set_Language(LATIN);
@@ -275,8 +274,8 @@ TEST_P(Permission_Forms, AGroupsRowsLeaveAUserOfTheSameIdAlone) {
 }
 
 TEST_P(Permission_Forms, FormMenuSecurityOfAReportEntry) {
-    insert_row("S_USER_TBL", {{"OBJ_TYPE", "U"}, {"USER_ID", "U1"}, {"LNAME", "One"},
-                              {"USER_TYPE", "N"}});
+    insert_row("S_USER_TBL",
+               {{"OBJ_TYPE", "U"}, {"USER_ID", "U1"}, {"LNAME", "One"}, {"USER_TYPE", "N"}});
     insert_row("S_USER_TBL", {{"OBJ_TYPE", "U"}, {"USER_ID", "S1"}, {"USER_TYPE", "S"}});
     auto report = inspected_form("R_SALES");
     auto form = menu_security(*report);
@@ -300,8 +299,9 @@ TEST_P(Permission_Forms, FormMenuSecurityOfAReportEntry) {
         EXPECT_TRUE(shown.texts.empty()) << shown.texts.front();
     }
     EXPECT_EQ(count("S_USER_PERM_TBL", "USER_ID='U1'"), 1);
-    EXPECT_EQ(count("S_USER_PERM_TBL", "USER_ID='U1' AND OBJ_TYPE='U' AND MENU_ID='SALES_RPT' "
-                                       "AND ACCESSTYPE='QUERYREPORT' AND PERMISSION='VAC'"),
+    EXPECT_EQ(count("S_USER_PERM_TBL",
+                    "USER_ID='U1' AND OBJ_TYPE='U' AND MENU_ID='SALES_RPT' "
+                    "AND ACCESSTYPE='QUERYREPORT' AND PERMISSION='VAC'"),
               1);
     // The running menu's entry kept its own rights.
     O_Menu_Item* entry = Loaded_Main_Menus().Get_Menu_Item("SA", comp_, "SALES_RPT", "");
