@@ -1,5 +1,6 @@
 // Tests of the permission forms on both databases: the one table of enabled boxes, the three
-// forms' tick rules side by side, a parent's access from a child on save, a save without loaded
+// forms' tick rules side by side, full and no permission, a parent's access from a child on
+// save, the caller's edited list kept by the permission form, a save without loaded
 // permissions deleting nothing, -1280 for a Super User, a group's rows beside a user's of the
 // same id, and the form menu security of a report entry (-1250, two saves leaving one row).
 #include <gtest/gtest.h>
@@ -180,6 +181,16 @@ TEST_P(Permission_Forms, BoxesFollowTheCurrentEntrysAccessType) {
     form->Menu_Tree()->Set_Current_Node_By_Id("REPORTS");
     EXPECT_TRUE(boxes.Box(ptCustomize_Report_Perm)->Enabled());
     EXPECT_FALSE(boxes.Box(ptADD_PERM)->Enabled());
+
+    // Full permission gives each entry what its boxes offer; no permission takes all.
+    form->All_PermClick(nullptr);
+    EXPECT_EQ(letters_of(*form, "ITEMS"), "IUDPA");
+    EXPECT_EQ(letters_of(*form, "SALES_RPT"), "VPAC");
+    EXPECT_EQ(letters_of(*form, "FILES"), "IUDVPAC");
+    EXPECT_EQ(item_of(*form, "ITEMS")->Perm().Access_Type(), READ_WRITE_ACCESS);
+    form->No_Perm_btnClick(nullptr);
+    for (const char* id : {"FILES", "ITEMS", "SALES_RPT", "RUN"})
+        EXPECT_EQ(letters_of(*form, id), "-") << id;
 }
 
 TEST_P(Permission_Forms, TheThreeFormsTickDifferently) {
@@ -228,6 +239,16 @@ TEST_P(Permission_Forms, SaveGivesAParentAccessFromAChildHoldingAFlagThen) {
     // FILES came first, while REPORTS held nothing yet.
     EXPECT_EQ(Letters(*perms->Get("FILES")->Perm), "-");
     EXPECT_EQ(perms->Get("SALES_RPT")->Perm->Access_Type(), REPORT_ACCESS);
+}
+
+TEST_P(Permission_Forms, ThePermissionFormShowsTheRowsThenTheCallersEditedList) {
+    perm_row("U", "U1", "ITEMS", "DA");
+    O_Main_Menu_Perm_list lists;
+    EXPECT_EQ(letters_of(*permission_form(lists), "ITEMS"), "DA");
+    // Opened again for the same module, the list edited before (not saved) is what it shows.
+    lists.Get_by_module_id("SA")->Get("ITEMS")->Perm->set_astext("PA");
+    EXPECT_EQ(letters_of(*permission_form(lists), "ITEMS"), "PA");
+    EXPECT_EQ(lists.count(), 1);
 }
 
 TEST_P(Permission_Forms, ASaveWithoutLoadedPermissionsDeletesNothing) {
@@ -307,6 +328,11 @@ TEST_P(Permission_Forms, FormMenuSecurityOfAReportEntry) {
     O_Menu_Item* entry = Loaded_Main_Menus().Get_Menu_Item("SA", comp_, "SALES_RPT", "");
     ASSERT_NE(entry, nullptr);
     EXPECT_EQ(Letters(entry->Perm()), "-");
+
+    // A group is looked for in the groups' dictionary.
+    form->OBJ_TYPE()->set_AsText("G");
+    form->OBJ_TYPEChangeValue(nullptr);
+    EXPECT_EQ(form->USER_NO()->Dict_ID(), "S_GROUP");
 
     // A form without an entry is not shown.
     auto other = inspected_form("NO_SUCH_FORM");
