@@ -6,6 +6,7 @@
 #include "data/permissions.h"
 #include "data/users_groups.h"
 #include "shell/desktop/module_menus.h"
+#include "ui/forms/form_menu_security.h"
 
 namespace qzv {
 
@@ -40,6 +41,20 @@ T_Form_Menu_Id_Finder Install_Module_Menu_Id_Finder() {
                                       std::string_view comp_id, std::string_view form_id,
                                       std::string_view form_id2, std::string_view dict_id) {
         return Get_Form_Menu_Id(session_id, module_id, comp_id, "", form_id, form_id2, dict_id);
+    });
+}
+
+T_Form_Menu_Entry_Finder Install_Form_Menu_Entry_Finder() {
+    return Set_Form_Menu_Entry_Finder([](std::string_view session_id, std::string_view module_id,
+                                         std::string_view comp_id, std::string_view form_name,
+                                         std::string_view form_id, std::string_view dict_id,
+                                         T_Form_Menu_Entry& entry) {
+        const O_Menu_Item* item =
+            Find_Form_Menu_Item(session_id, module_id, comp_id, "", form_name, form_id, dict_id);
+        if (item == nullptr) return false;
+        entry.menu_id = item->Id();
+        entry.access_type = item->Access_Type();
+        return true;
     });
 }
 

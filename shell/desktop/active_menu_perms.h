@@ -7,6 +7,7 @@
 
 #include "core/enumerations.h"
 #include "shell/menu_rights.h"
+#include "ui/forms/form_menu_security.h"
 
 namespace qzv {
 
@@ -28,5 +29,8 @@ int Assign_Menu_Perms_Of(bool hide, std::string_view obj_type, std::string_view 
 // Makes the rights find a form's menu entry in the loaded menu of its module and company (no
 // sub-menu), loading that menu when needed. Answers the finder installed before.
 T_Form_Menu_Id_Finder Install_Module_Menu_Id_Finder();
+// Makes the form menu security form find a form's entry (its id and access type) in the loaded
+// menu of its module and company (no sub-menu). Answers the finder installed before.
+T_Form_Menu_Entry_Finder Install_Form_Menu_Entry_Finder();
 
 }  // namespace qzv

@@ -21,6 +21,7 @@
 #include "ui/forms/choose_save_id.h"
 #include "ui/forms/ctrls_attributes_form.h"
 #include "ui/forms/form_attributes_form.h"
+#include "ui/forms/form_menu_security.h"
 #include "ui/forms/grid_load_columns_form.h"
 #include "ui/message_dialog.h"
 
@@ -52,6 +53,8 @@ Desktop_Startup::Desktop_Startup() {
     Install_Ctrls_Attributes_Form();
     Install_Form_Attributes_Form();
     Install_Module_Menu_Id_Finder();
+    Install_Form_Menu_Entry_Finder();
+    Install_Form_Menu_Security_Form();
     System_Dict_Start();
     Make_Active_Main_Menu();
 }

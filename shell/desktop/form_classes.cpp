@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "shell/desktop/groups_form.h"
+#include "shell/desktop/modules_perm_forms.h"
 #include "shell/desktop/password_forms.h"
 #include "shell/desktop/splash_about.h"
 #include "shell/desktop/user_search_forms.h"
@@ -19,8 +20,8 @@ void Register_Form_Classes(std::span<const T_Form_Class> classes) {
         registry.Register(std::string(form_class.Name), form_class.Factory);
 }
 
-// The system forms not built yet join this list with their issues: TUser_Modules_Perm,
-// TDict_Data_Security_Form, TDict_Data_User_Security_Form, TGroup_Modules_Perm, TConfig_form,
+// The system forms not built yet join this list with their issues: TDict_Data_Security_Form,
+// TDict_Data_User_Security_Form, TConfig_form,
 // To_Background_Process_do_form, TQ_SYS_USER_PERM, TR_SYS_USER_PERM, TO_DICT_TYPE_FORM,
 // TS_DICT_TYPE_FORM, TO_DICT_Val_Form, TS_DICT_VAL_FORM, TS_S_DATA_COLLECT, TSys_Config_form,
 // TAbsPeriod_Form, TAbs_ID_Vouchers, TAbs_ID_DEF_FORM, TO_DICT_Prop_Form, TQ_SYS_TRANS_LOG,
@@ -37,6 +38,9 @@ void Register_Sys_Forms() {
         Form_Class<TGroup_Security_Form>("TGroup_Security_Form"),
         Form_Class<TSEARCH_USER>("TSEARCH_USER"),
         Form_Class<T_S_COMP>("T_S_COMP"),
+        // Module permissions of users and groups
+        Form_Class<TUser_Modules_Perm>("TUser_Modules_Perm"),
+        Form_Class<TGroup_Modules_Perm>("TGroup_Modules_Perm"),
     };
     Register_Form_Classes(classes);
 }

@@ -1,0 +1,131 @@
+// The menu permission tree and the walks over its entries.
+#include "shell/desktop/menu_perm_tree.h"
+
+#include <memory>
+
+#include "data/permissions.h"
+#include "shell/desktop/menu_tree_panel.h"
+#include "ui/forms/perm_check_boxes.h"
+
+namespace qzv {
+
+namespace {
+
+// The item, then every item below it, depth first.
+template <class Visit>
+void Visit_Item_Down(O_Menu_Item& item, const Visit& visit) {
+    visit(item);
+    for (int i = 0; i < item.Count(); ++i)
+        if (O_Menu_Item* son = item.Get_Item(i)) Visit_Item_Down(*son, visit);
+}
+
+// Every node below the parent, depth first, parents before their children.
+template <class Visit>
+void Visit_Nodes_Down(const O_TreeNode* parent, const Visit& visit) {
+    for (int i = 0; i < parent->Count(); ++i) {
+        O_TreeNode* node = parent->GetNode(i);
+        visit(node);
+        Visit_Nodes_Down(node, visit);
+    }
+}
+
+}  // namespace
+
+// ---- The tree
+
+void O_Custom_Menu_Tree::Create() {
+    O_CustomTree::Create();
+    set_image_shape(isMenu);
+}
+
+std::string O_Custom_Menu_Tree::Node_Level_Text(O_TreeNode* node) {
+    return std::to_string(node->GetNodeOrder() + 1);
+}
+
+void O_Custom_Menu_Tree::set_Main_Menu(o_main_menu* menu) {
+    F_Main_Menu = menu;
+    if (F_Main_Menu != nullptr) F_Main_Menu->F_Menu_Show_Mode = msmSecurity;
+}
+
+std::string O_Custom_Menu_Tree::sub_menu_id() const {
+    return F_Main_Menu != nullptr ? F_Main_Menu->F_sub_menu_id : std::string();
+}
+
+void O_Custom_Menu_Tree::set_sub_menu_id(std::string_view id) {
+    F_sub_menu_id = id;
+    if (F_Main_Menu != nullptr) F_Main_Menu->F_sub_menu_id = F_sub_menu_id;
+}
+
+void O_Custom_Menu_Tree::Load_Menu() {
+    Clear();
+    if (F_Main_Menu == nullptr) return;
+    BeginUpdate();
+    for (int i = 0; i < F_Main_Menu->Count(); ++i)
+        if (O_Menu_Item* item = F_Main_Menu->Get_item(i)) Add_Item_Node(nullptr, item);
+    EndUpdate();
+    if (ItemCount() > 0) set_Current_Node(RootNode()->GetNode(0));
+}
+
+void O_Custom_Menu_Tree::Add_Item_Node(O_TreeNode* parent, O_Menu_Item* item) {
+    if (!item->Visible()) return;
+    auto made = std::make_unique<O_Menu_Tree_Node>(this, item);
+    O_Menu_Tree_Node* node = made.get();
+    node->FID = item->Id();
+    node->FATexts.add(item->ACaption());
+    node->FLTexts.add(item->LCaption());
+    Add(parent, std::move(made));
+    for (int i = 0; i < item->Count(); ++i)
+        if (O_Menu_Item* son = item->Get_Item(i)) Add_Item_Node(node, son);
+}
+
+O_Menu_Item* O_Custom_Menu_Tree::Current_Item() const { return Node_Item(Current_Node()); }
+
+O_Menu_Item* O_Custom_Menu_Tree::Node_Item(const O_TreeNode* node) {
+    return O_Custom_Panel_Menu_Tree::Node_Menu_Item(node);
+}
+
+// ---- The walks
+
+void Set_Item_Perm_Down(O_Menu_Item& item, T_Perm_Type kind, T_Logic value, bool access_too) {
+    Visit_Item_Down(item, [&](O_Menu_Item& each) {
+        each.Perm().Put(kind, value);
+        if (access_too && value == Logic_True) each.Perm().Put(ptACCESS_PERM, Logic_True);
+    });
+}
+
+void Set_Tree_Perms(const O_Custom_Menu_Tree& tree, bool full) {
+    Visit_Nodes_Down(tree.RootNode(), [full](O_TreeNode* node) {
+        O_Menu_Item* item = O_Custom_Menu_Tree::Node_Item(node);
+        if (item == nullptr) return;
+        O_Perms& perms = item->Perm();
+        // Full means the flags the entry's access type offers, so that an entry never holds a
+        // flag its boxes could not show (a section, of no such limit, takes all seven).
+        t_perm_type_set kinds = Full_Perm_Set();
+        if (full) Perm_Kinds_Enabled(perms.Access_Type(), kinds);
+        for (T_Perm_Type kind : O_Perm_Check_Boxes::Kinds)
+            perms.Put(kind, full && kinds.Has(kind) ? Logic_True : Logic_False);
+    });
+}
+
+void Collect_Tree_Perms(const O_Custom_Menu_Tree& tree, O_main_Menu_Perm& perms) {
+    Visit_Nodes_Down(tree.RootNode(), [&perms](O_TreeNode* node) {
+        O_Menu_Item* item = O_Custom_Menu_Tree::Node_Item(node);
+        if (item == nullptr) return;
+        for (int i = 0; i < node->Count(); ++i) {
+            const O_Menu_Item* son = O_Custom_Menu_Tree::Node_Item(node->GetNode(i));
+            if (son != nullptr && son->Perm().Has_One_True() == Logic_True) {
+                item->Perm().Put(ptACCESS_PERM, Logic_True);
+                break;
+            }
+        }
+        O_Menu_Item_Perm* entry = perms.Get(item->Id());
+        if (entry == nullptr) {
+            auto made = std::make_unique<O_Menu_Item_Perm>(item->Access_Type());
+            made->menu_Id = item->Id();
+            entry = perms.Add(std::move(made));
+        }
+        entry->Perm->Assign(item->Perm());
+    });
+}
+
+}  // namespace qzv
