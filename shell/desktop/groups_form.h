@@ -56,6 +56,7 @@ public:
 protected:
     // The group's settings of the newly chosen module read and shown.
     void Module_Changed() override;
+    O_Security_Class& Edited_Object() override { return *F_Group; }
 };
 
 }  // namespace qzv

@@ -7,8 +7,10 @@
 #include "core/main_settings.h"
 #include "core/text_basics.h"
 #include "data/companies.h"
+#include "data/users_groups.h"
 #include "shell/desktop/dialog_controls.h"
 #include "shell/desktop/security_forms.h"
+#include "shell/security_records.h"
 #include "ui/controls/buttons.h"
 #include "ui/controls/check_box.h"
 #include "ui/controls/code_edits.h"
@@ -24,22 +26,25 @@ constexpr std::string_view Every_Module_Id = "00";
 }  // namespace
 
 void TSecurity_Object_Form::Create_Shared_Controls() {
-    F_MODULES = Place_Security_Control<O_ComboBox>(this, "MODULES", 530, 40, 220, 22, "النظام",
-                                                   "Module");
-    F_MODULES->set_OnValidate([this](O_Control* sender, T_Logic& ok) { ModulesValidate(sender, ok); });
+    F_MODULES =
+        Place_Security_Control<O_ComboBox>(this, "MODULES", 530, 40, 220, 22, "النظام", "Module");
+    F_MODULES->set_OnValidate(
+        [this](O_Control* sender, T_Logic& ok) { ModulesValidate(sender, ok); });
+    F_USER_TYPE->set_OnValidate(
+        [this](O_Control* sender, T_Logic& ok) { USER_TYPEValidate(sender, ok); });
     F_START_LANG = Place_Security_Control<o_radiogroupbox>(this, "LANG", 530, 70, 220, 50,
                                                            "لغة البداية", "Starting Language");
     F_START_LANG->set_Name("START_LANG");
     F_START_LANG->add_radio("0", "عربى", "Arabic");
     F_START_LANG->add_radio("1", "لاتينى", "Latin");
-    F_HAS_CONFIG_CHECK = Place_Security_Control<O_CHECKBOX>(
-        this, "HAS_CONFIG_CHECK", 530, 130, 200, 20, "له إعدادات", "Has Configuration");
-    F_SITE_ID = Place_Security_Control<O_EDIT>(this, "SITE_ID", 10, 160, 330, 22, "الموقع",
-                                               "Site  Id");
+    F_HAS_CONFIG_CHECK = Place_Security_Control<O_CHECKBOX>(this, "HAS_CONFIG_CHECK", 530, 130, 200,
+                                                            20, "له إعدادات", "Has Configuration");
+    F_SITE_ID =
+        Place_Security_Control<O_EDIT>(this, "SITE_ID", 10, 160, 330, 22, "الموقع", "Site  Id");
     F_SITE_ID->set_Caption_Width(130);
     F_SITE_ID->set_Edit_Width(200);
-    F_SITE_IS_PREFIX = Place_Security_Control<O_CHECKBOX>(
-        this, "SITE_IS_PREFIX", 10, 190, 200, 20, "الموقع بادئة", "Site is Prefix");
+    F_SITE_IS_PREFIX = Place_Security_Control<O_CHECKBOX>(this, "SITE_IS_PREFIX", 10, 190, 200, 20,
+                                                          "الموقع بادئة", "Site is Prefix");
     // A site that is no prefix is not kept.
     F_SITE_IS_PREFIX->set_OnChangeValue([this](plat::Component*) {
         const bool prefix = F_SITE_IS_PREFIX->AsText() == "1";
@@ -47,13 +52,13 @@ void TSecurity_Object_Form::Create_Shared_Controls() {
         if (!prefix) F_SITE_ID->set_AsText("");
     });
 
-    F_User_Perm_Btn = Place_Dialog_Button(this, "User_Perm_Btn", 10, 560,
-                                                        "صلاحيات المستخدم", "User Permission");
+    F_User_Perm_Btn =
+        Place_Dialog_Button(this, "User_Perm_Btn", 10, 560, "صلاحيات المستخدم", "User Permission");
     F_User_Perm_Btn->set_OnClick([this](plat::Component*) {
         if (On_Permission && !Typed_Id().empty()) On_Permission(*this);
     });
-    F_Advanced_Btn = Place_Dialog_Button(this, "Advanced_Btn", 160, 560,
-                                                       "بيانات إضافية", "Configuration Data");
+    F_Advanced_Btn =
+        Place_Dialog_Button(this, "Advanced_Btn", 160, 560, "بيانات إضافية", "Configuration Data");
     F_Advanced_Btn->set_OnClick([this](plat::Component*) {
         if (On_Configuration && !Typed_Id().empty()) On_Configuration(*this);
     });
@@ -104,10 +109,20 @@ void TSecurity_Object_Form::Fill_Modules() {
 void TSecurity_Object_Form::ModulesValidate(O_Control* sender, T_Logic& ok) {
     (void)sender;
     ok = Logic_True;
-    const std::string chosen = Trim_Text(F_MODULES->AsText());
-    if (chosen.empty() || chosen == f_module_id) return;
-    f_module_id = chosen;
+    Choose_Module(Trim_Text(F_MODULES->AsText()));
+}
+
+void TSecurity_Object_Form::Choose_Module(std::string_view module_id) {
+    if (module_id.empty() || module_id == f_module_id) return;
+    f_module_id = module_id;
     Module_Changed();
+}
+
+void TSecurity_Object_Form::USER_TYPEValidate(O_Control* sender, T_Logic& ok) {
+    (void)sender;
+    ok = Logic_True;
+    if (O_Module_Security_Class* module = Get_Module_Security(Edited_Object(), Chosen_Module_Id()))
+        module->F_User_Type = Radio_User_Type();
 }
 
 T_Language TSecurity_Object_Form::Start_Language() const {

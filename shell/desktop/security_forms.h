@@ -147,6 +147,11 @@ public:
     void Fill_Modules();
     // A changed MODULES: the chosen module taken and the object shown for it.
     void ModulesValidate(O_Control* sender, T_Logic& ok);
+    // The module taken as the chosen one; when it changed, the object shown for it.
+    void Choose_Module(std::string_view module_id);
+    // The object's settings of the chosen module (made and read when missing) take the radio
+    // type, so that each module visited keeps the type given to it until the save.
+    void USER_TYPEValidate(O_Control* sender, T_Logic& ok);
     // START_LANG's value: '1' Latin, '0' Arabic.
     T_Language Start_Language() const;
     // The grid's code cell: the code must name an existing group (user form) or user (group
@@ -164,6 +169,8 @@ protected:
     void Create_Members_Grid();
     // The object shown again after the chosen module changed.
     virtual void Module_Changed() = 0;
+    // The user or group being edited.
+    virtual O_Security_Class& Edited_Object() = 0;
     // The memberships written with the record; 0 or the grid's failure.
     int Save_Members();
 

@@ -28,9 +28,9 @@ struct T_Members_Layout {
     const char* Member_Type;  // OBJ_TYPE of the other side
 };
 
-constexpr T_Members_Layout User_Members = {"USER_ID",         "GROUP_ID", "GROUP_NAME",
+constexpr T_Members_Layout User_Members = {"USER_ID",      "GROUP_ID", "GROUP_NAME",
                                            "رقم المجموعة", "Group ID", "G"};
-constexpr T_Members_Layout Group_Members = {"GROUP_ID", "USER_ID",  "USER_NAME",
+constexpr T_Members_Layout Group_Members = {"GROUP_ID", "USER_ID", "USER_NAME",
                                             "المستخدم", "User ID", "U"};
 
 // The member's row of S_USER_TBL: 0 when found, else the read's code.

@@ -33,9 +33,8 @@ void TSecurity_Form::Create_User_Controls() {
                                                          "فحص التنبيهات", "Check Alarm");
     F_USER_STYLE = Place_Security_Control<O_ComboBox>(this, "USER_STYLE", 530, 160, 220, 22,
                                                       "شكل الشاشات", "Change App Style");
-    F_User_approval_Btn =
-        Place_Dialog_Button(this, "User_approval_Btn", 310, 560,
-                                          "مستويات الإعتماد", "User Approval Levels");
+    F_User_approval_Btn = Place_Dialog_Button(this, "User_approval_Btn", 310, 560,
+                                              "مستويات الإعتماد", "User Approval Levels");
     F_User_approval_Btn->set_OnClick([this](plat::Component*) {
         if (On_Approval_Levels && !Typed_Id().empty()) On_Approval_Levels(*this);
     });

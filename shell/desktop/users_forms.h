@@ -100,6 +100,7 @@ public:
 protected:
     // The user shown again for the newly chosen module.
     void Module_Changed() override;
+    O_Security_Class& Edited_Object() override { return *F_User; }
     // After the save: the alarm flag, the signed-in user's close date of the module, the style.
     void Save_User_Settings();
 
