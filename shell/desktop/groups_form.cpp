@@ -75,13 +75,14 @@ void TGroup_Security_Form::Group_To_Form() {
     USER_NAME_CTRL()->set_AsText(F_Group->F_Name.LText());
     FOR_ALL_USERS()->set_AsText(F_Group->f_for_all_users == Logic_True ? "1" : "0");
     START_LANG()->set_RadioChecked(F_Group->F_Lang == LATIN ? 1 : 0);
-    HAS_CONFIG_CHECK()->set_AsText(F_Group->F_Has_Defaults == Logic_True ? "1" : "0");
     // The site is shown as well, so that saving a loaded group keeps it.
     SITE_ID()->set_AsText(F_Group->F_Site_Id);
     SITE_IS_PREFIX()->set_AsText(F_Group->F_Site_is_Prefix == Logic_True ? "1" : "0");
     Show_User_Type(F_Group->F_Local_User_Type);
     if (O_Module_Security_Class* module = Get_Module_Security(*F_Group, Chosen_Module_Id()))
         Put_User_Type(User_Type_To_Text(module->F_User_Type));
+    // After the type, whose change ticks the flag for an administrator only.
+    HAS_CONFIG_CHECK()->set_AsText(F_Group->F_Has_Defaults == Logic_True ? "1" : "0");
 }
 
 void TGroup_Security_Form::Form_To_Group() {

@@ -32,6 +32,7 @@ void TSecurity_Object_Form::Create_Shared_Controls() {
         [this](O_Control* sender, T_Logic& ok) { ModulesValidate(sender, ok); });
     F_USER_TYPE->set_OnValidate(
         [this](O_Control* sender, T_Logic& ok) { USER_TYPEValidate(sender, ok); });
+    F_USER_TYPE->set_OnChangeValue([this](plat::Component*) { User_Type_Changed(); });
     F_START_LANG = Place_Security_Control<o_radiogroupbox>(this, "LANG", 530, 70, 220, 50,
                                                            "لغة البداية", "Starting Language");
     F_START_LANG->set_Name("START_LANG");
@@ -123,6 +124,12 @@ void TSecurity_Object_Form::USER_TYPEValidate(O_Control* sender, T_Logic& ok) {
     ok = Logic_True;
     if (O_Module_Security_Class* module = Get_Module_Security(Edited_Object(), Chosen_Module_Id()))
         module->F_User_Type = Radio_User_Type();
+}
+
+void TSecurity_Object_Form::User_Type_Changed() {
+    const T_User_Type type = Radio_User_Type();
+    F_User_Perm_Btn->set_Enabled(Is_Group_Form() ? type != utADMIN_USER : type == utNORMAL_USER);
+    F_HAS_CONFIG_CHECK->set_AsText(type == utADMIN_USER ? "1" : "0");
 }
 
 T_Language TSecurity_Object_Form::Start_Language() const {

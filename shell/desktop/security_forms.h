@@ -152,6 +152,10 @@ public:
     // The object's settings of the chosen module (made and read when missing) take the radio
     // type, so that each module visited keeps the type given to it until the save.
     void USER_TYPEValidate(O_Control* sender, T_Logic& ok);
+    // A changed type: the permission button open for the types that take menu permissions
+    // (Normal User in the user form, every type but Administrator in the group form), and
+    // HAS_CONFIG_CHECK ticked exactly for an Administrator.
+    void User_Type_Changed();
     // START_LANG's value: '1' Latin, '0' Arabic.
     T_Language Start_Language() const;
     // The grid's code cell: the code must name an existing group (user form) or user (group

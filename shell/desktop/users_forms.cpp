@@ -119,12 +119,13 @@ void TSecurity_Form::User_To_Form() {
     USER_NAME_CTRL()->set_AsText(F_User->F_Name.LText());
     START_LANG()->set_RadioChecked(F_User->F_Lang == LATIN ? 1 : 0);
     HELD()->set_AsText(F_User->F_Held == Logic_True ? "1" : "0");
-    HAS_CONFIG_CHECK()->set_AsText(F_User->F_Has_Defaults == Logic_True ? "1" : "0");
     // The site is shown as well, so that saving a loaded user keeps it.
     SITE_ID()->set_AsText(F_User->F_Site_Id);
     SITE_IS_PREFIX()->set_AsText(F_User->F_Site_is_Prefix == Logic_True ? "1" : "0");
     O_Module_Security_Class* module = Get_Module_Security(*F_User, Chosen_Module_Id());
     Show_User_Type(module != nullptr ? module->F_User_Type : F_User->F_Local_User_Type);
+    // After the type, whose change ticks the flag for an administrator only.
+    HAS_CONFIG_CHECK()->set_AsText(F_User->F_Has_Defaults == Logic_True ? "1" : "0");
     CLOSE_DATE()->set_AsDate(module != nullptr ? module->F_Close_Date : "");
 }
 

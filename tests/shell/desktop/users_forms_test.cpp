@@ -22,6 +22,7 @@
 #include "shell/desktop/groups_form.h"
 #include "shell/desktop/user_search_forms.h"
 #include "tests/shell/password_test_support.h"
+#include "ui/controls/buttons.h"
 #include "ui/controls/check_box.h"
 #include "ui/controls/code_edits.h"
 #include "ui/controls/combo_boxes.h"
@@ -397,6 +398,20 @@ TEST_P(Users_Forms, RecordControlsAreKeptThroughASave) {
     EXPECT_EQ(form->S_CHECK_ALARM()->AsText(), "1");
     EXPECT_EQ(form->USER_STYLE()->AsText(), style);
     Get_Session_Main_Params(sid_).set_Use_Site_ID(Logic_False);
+
+    // The permission button calls what is seated in it; an administrator takes no menu
+    // permissions and has a configuration of his own.
+    int opened = 0;
+    form->On_Permission = [&](TSecurity_Object_Form& shown_form) {
+        EXPECT_EQ(&shown_form, form.get());
+        ++opened;
+    };
+    form->User_Perm_Btn()->Click_Button();
+    EXPECT_EQ(opened, 1);
+    form->HAS_CONFIG_CHECK()->set_AsText("0");
+    form->USER_TYPE()->set_RadioChecked(Admin_Radio);
+    EXPECT_FALSE(form->User_Perm_Btn()->Enabled());
+    EXPECT_EQ(form->HAS_CONFIG_CHECK()->AsText(), "1");
 }
 
 TEST_P(Users_Forms, GroupPermissionsOfTwoModulesAreSavedAndDeleted) {
