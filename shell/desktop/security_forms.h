@@ -177,6 +177,9 @@ protected:
     virtual O_Security_Class& Edited_Object() = 0;
     // The memberships written with the record; 0 or the grid's failure.
     int Save_Members();
+    // Every row of the grid taken as new, so that the save writes again the memberships that
+    // were deleted with the object's rights.
+    void Renew_Members();
 
 private:
     O_ComboBox* F_MODULES = nullptr;           // owned as a component

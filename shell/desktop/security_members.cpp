@@ -6,6 +6,7 @@
 
 #include "core/text_basics.h"
 #include "data/message_boxes.h"
+#include "data/query_rows.h"
 #include "data/record_reads.h"
 #include "shell/desktop/security_forms.h"
 #include "ui/grids/db_grid.h"
@@ -99,5 +100,13 @@ void TSecurity_Object_Form::Load_Members() {
 }
 
 int TSecurity_Object_Form::Save_Members() { return Save_Grid_Data(F_USER_GRID); }
+
+void TSecurity_Object_Form::Renew_Members() {
+    for (int row = 1; row <= F_USER_GRID->Row_Count(); ++row)
+        if (O_Row_Info* info = F_USER_GRID->Get_Row_Info(row)) {
+            info->set_Exist(Logic_False);
+            info->FChanged = Logic_True;
+        }
+}
 
 }  // namespace qzv

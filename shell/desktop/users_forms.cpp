@@ -179,9 +179,13 @@ int TSecurity_Form::Save_Object() {
     Form_To_User();
     const std::string id = F_User->Id();
     const bool admin = Radio_User_Type() == utADMIN_USER;
-    // An administrator takes his rights from his type: his rights rows and memberships go. His
-    // master row stays, so that an unchanged password keeps its stored hash.
-    if (admin) Delete_Security_Object_Rights(sid, "U", id);
+    // An administrator takes his rights from his type: his rights rows and memberships go, and
+    // the grid's memberships are written again. His master row stays, so that an unchanged
+    // password keeps its stored hash.
+    if (admin) {
+        Delete_Security_Object_Rights(sid, "U", id);
+        Renew_Members();
+    }
     if (const int r = Save_Security_Object(*F_User); r != 0) return r;
     if (!admin) {
         // A module's settings made for the save take the close date too.

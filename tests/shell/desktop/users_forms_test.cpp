@@ -164,13 +164,16 @@ TEST_P(Users_Forms, AdministratorLosesRightsAndKeepsHisPassword) {
     ASSERT_EQ(save_user("U2", Normal_Radio, "pw2", "pw2"), 0);
     perm_row("U", "U2", "M1");
     insert_row("S_USER_GRP_TBL", {{"USER_ID", "U2"}, {"GROUP_ID", "G1"}, {"COMP_ID", comp_}});
+    insert_row("S_USER_GRP_TBL", {{"USER_ID", "U2"}, {"GROUP_ID", "G2"}, {"COMP_ID", "999"}});
     ASSERT_EQ(rows_of("S_MODULE_USER_TBL", "U2"), 1);
 
     ASSERT_EQ(save_user("U2", Admin_Radio), 0);
     EXPECT_EQ(user_text("U2", "USER_TYPE"), "A");
     EXPECT_TRUE(password_is("U2", "pw2"));
-    for (const char* table : {"S_MODULE_USER_TBL", "S_USER_PERM_TBL", "S_USER_GRP_TBL"})
+    for (const char* table : {"S_MODULE_USER_TBL", "S_USER_PERM_TBL"})
         EXPECT_EQ(rows_of(table, "U2"), 0) << table;
+    // The memberships went with the rights; those of the grid were written again, once each.
+    EXPECT_EQ(count("S_USER_GRP_TBL", "USER_ID='U2' AND GROUP_ID IN ('G1','G2')"), 2);
 }
 
 TEST_P(Users_Forms, OperatorWhoIsNoAdministratorIsRefusedHigherUsers) {
