@@ -70,6 +70,16 @@ void TSecurity_Object_Form::Create_Shared_Controls() {
     });
 }
 
+void Set_Choice_Items(O_ComboBox& combo, const Text_Lines& values, const Text_Lines& arabic,
+                      const Text_Lines& latin) {
+    combo.set_Items_Count(values.count());
+    combo.set_Items_Buffer_Arabic(values);
+    combo.set_Items_Buffer_Latin(values);
+    combo.set_Items_Arabic(arabic);
+    combo.set_Items_Latin(latin);
+    combo.set_Selected_Item(0);
+}
+
 void TSecurity_Object_Form::Start_Shared_Controls() {
     // Without work sites a user or group has none.
     if (Get_Session_Main_Params(session_id()).Use_Site_ID() == Logic_False) {
@@ -97,12 +107,7 @@ void TSecurity_Object_Form::Fill_Modules() {
         arabic.add(Get_Module_AName(own));
         latin.add(Get_Module_LName(own));
     }
-    F_MODULES->set_Items_Count(ids.count());
-    F_MODULES->set_Items_Buffer_Arabic(ids);
-    F_MODULES->set_Items_Buffer_Latin(ids);
-    F_MODULES->set_Items_Arabic(arabic);
-    F_MODULES->set_Items_Latin(latin);
-    F_MODULES->set_Selected_Item(0);
+    Set_Choice_Items(*F_MODULES, ids, arabic, latin);
     F_MODULES->set_Enabled(ids.count() > 1);
     f_module_id = ids[0];
 }

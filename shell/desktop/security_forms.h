@@ -23,6 +23,7 @@ class O_EDIT;
 class O_Grid;
 class O_Security_Class;
 class O_UserBtn;
+class Text_Lines;
 class o_radiogroupbox;
 
 // The radio index of a stored letter: A 0, C 1, N 2, I 3, O 4, any other 2; the group form also
@@ -43,6 +44,11 @@ T* Place_Security_Control(O_Form* form, const char* id, int left, int top, int w
     control->set_Saved2Table(Logic_False);
     return control;
 }
+
+// The drop-down's items: their stored values and their captions in each language; the first
+// one chosen.
+void Set_Choice_Items(O_ComboBox& combo, const Text_Lines& values, const Text_Lines& arabic,
+                      const Text_Lines& latin);
 
 class TSecurity_Object_Form : public O_DEForm {
 protected:

@@ -44,12 +44,7 @@ void TSecurity_Form::Fill_Style_List() {
     // The first, empty entry leaves the user's style as it is.
     Text_Lines names{""};
     Get_Style_Names(names);
-    F_USER_STYLE->set_Items_Count(names.count());
-    F_USER_STYLE->set_Items_Buffer_Arabic(names);
-    F_USER_STYLE->set_Items_Buffer_Latin(names);
-    F_USER_STYLE->set_Items_Arabic(names);
-    F_USER_STYLE->set_Items_Latin(names);
-    F_USER_STYLE->set_Selected_Item(0);
+    Set_Choice_Items(*F_USER_STYLE, names, names, names);
 }
 
 std::string TSecurity_Form::Get_User_Style() {
