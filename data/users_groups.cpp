@@ -145,6 +145,8 @@ void O_Security_Class::Fill_From_Flds(const O_Flds& flds) {
     F_Has_Defaults = flds.Name_AsLogic("OWNER_DEF");
     F_Held = flds.Name_AsLogic("HELD");
     F_Lang = Int_To_Language(flds.Name_AsInt("LANG"));
+    F_Site_Id = flds.Name_AsText("SITE_ID");
+    F_Site_is_Prefix = flds.Name_AsLogic("SITE_IS_PREFIX");
     F_Defaults.Load_From_Flds(flds);
 }
 
@@ -200,8 +202,6 @@ void O_User::Fill_From_Flds(const O_Flds& flds) {
     // The stored hash stays in the table: a loaded user holds no password.
     F_Password.clear();
     f_password_has_expire = flds.get_logic_param("S_PARAM", expiry_param);
-    F_Site_Id = flds.Name_AsText("SITE_ID");
-    F_Site_is_Prefix = flds.Name_AsLogic("SITE_IS_PREFIX");
 }
 
 T_Logic O_User::Is_Super(std::string_view module_id) const {

@@ -2,10 +2,13 @@
 // row and menu permissions.
 #include "shell/desktop/groups_form.h"
 
+#include "core/basic_sessions.h"
 #include "core/main_settings.h"
 #include "core/scoped_setting.h"
 #include "core/text_basics.h"
 #include "data/message_boxes.h"
+#include "dictionary/system_table_utils.h"
+#include "shell/menu_rights.h"
 #include "shell/security_records.h"
 #include "ui/controls/check_box.h"
 #include "ui/controls/code_edits.h"
@@ -62,16 +65,24 @@ void TGroup_Security_Form::valid_user(O_Control* sender, T_Logic& ok) {
         Show_Error_Msg(Language(), refused);
         Last_Id.clear();
         ok = Logic_False;
+        return;
     }
+    Load_Members();
 }
 
 void TGroup_Security_Form::Group_To_Form() {
     Id_Edit()->set_AsText(F_Group->Id());
     USER_NAME_CTRL()->set_AsText(F_Group->F_Name.LText());
     FOR_ALL_USERS()->set_AsText(F_Group->f_for_all_users == Logic_True ? "1" : "0");
+    START_LANG()->set_RadioChecked(F_Group->F_Lang == LATIN ? 1 : 0);
+    // The site is shown as well, so that saving a loaded group keeps it.
+    SITE_ID()->set_AsText(F_Group->F_Site_Id);
+    SITE_IS_PREFIX()->set_AsText(F_Group->F_Site_is_Prefix == Logic_True ? "1" : "0");
     Show_User_Type(F_Group->F_Local_User_Type);
     if (O_Module_Security_Class* module = Get_Module_Security(*F_Group, Chosen_Module_Id()))
         Put_User_Type(User_Type_To_Text(module->F_User_Type));
+    // After the type, whose change ticks the flag for an administrator only.
+    HAS_CONFIG_CHECK()->set_AsText(F_Group->F_Has_Defaults == Logic_True ? "1" : "0");
 }
 
 void TGroup_Security_Form::Form_To_Group() {
@@ -80,13 +91,45 @@ void TGroup_Security_Form::Form_To_Group() {
     F_Group->F_Name.Assign(name, name);
     F_Group->F_Local_User_Type = Radio_User_Type() == utADMIN_USER ? utADMIN_USER : utNORMAL_USER;
     F_Group->f_for_all_users = Bool_To_Logic(FOR_ALL_USERS()->AsText() == "1");
+    F_Group->F_Lang = Start_Language();
+    F_Group->F_Has_Defaults = Bool_To_Logic(HAS_CONFIG_CHECK()->AsText() == "1");
+    F_Group->F_Site_Id = Trim_Upper_Text(SITE_ID()->AsText());
+    F_Group->F_Site_is_Prefix = Bool_To_Logic(SITE_IS_PREFIX()->AsText() == "1");
 }
 
 int TGroup_Security_Form::Save_Object() {
     Form_To_Group();
     if (const int r = Save_Security_Object(*F_Group); r != 0) return r;
     if (const int r = Save_Module_Row(*F_Group); r != 0) return r;
-    return Save_Menu_Perms(F_Group->Id());
+    if (const int r = Save_Group_Perms(); r != 0) return r;
+    return Save_Members();
+}
+
+int TGroup_Security_Form::Save_Group_Perms() {
+    const std::string sid = session_id();
+    const std::string comp_id = Get_Session_Comp_Id(sid);
+    const std::string id = F_Group->Id();
+    const O_Module_Security_Class_list& modules = F_Group->F_Modules_Security;
+    for (int i = 0; i < modules.count(); ++i) {
+        const O_Module_Security_Class* module = modules.get_item(i);
+        if (module == nullptr || module->F_User_Type == utNORMAL_USER) continue;
+        if (const int r = Delete_User_Perms(sid, module->Module_Id(), comp_id, id, "G"); r != 0)
+            return r;
+    }
+    const bool normal = Radio_User_Type() == utNORMAL_USER;
+    for (int i = 0; i < f_modules_main_menu_perm.count(); ++i) {
+        const O_main_Menu_Perm& perms = *f_modules_main_menu_perm.Get_Item(i);
+        // Writing deletes the module's earlier rows first.
+        const int r = normal ? Save_User_Menu_Perms(sid, perms, comp_id, "G", id)
+                             : Delete_User_Menu_Perm_Rows(sid, perms, "G", id);
+        if (r != 0) return r;
+    }
+    return 0;
+}
+
+void TGroup_Security_Form::Module_Changed() {
+    if (F_Group->Id().empty()) return;
+    Group_To_Form();
 }
 
 int TGroup_Security_Form::Delete_Object() {

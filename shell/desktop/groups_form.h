@@ -45,6 +45,18 @@ protected:
 private:
     std::unique_ptr<O_Group> F_Group;
     O_CHECKBOX* F_FOR_ALL_USERS = nullptr;  // owned as a component
+
+    // ---- Permissions of every module and the chosen module
+public:
+    // The permission rows of every module whose settings the group holds with a type other
+    // than Normal User deleted; each opened module's rows deleted, and written again when the
+    // radio shows Normal User. 0 or the first failure.
+    int Save_Group_Perms();
+
+protected:
+    // The group's settings of the newly chosen module read and shown.
+    void Module_Changed() override;
+    O_Security_Class& Edited_Object() override { return *F_Group; }
 };
 
 }  // namespace qzv

@@ -14,6 +14,7 @@
 #include "shell/security_records.h"
 #include "ui/controls/code_edits.h"
 #include "ui/controls/radio_group.h"
+#include "ui/grids/db_grid.h"
 
 namespace qzv {
 
@@ -59,8 +60,8 @@ bool TSecurity_Object_Form::Operator_Is_Admin() {
 
 void TSecurity_Object_Form::Create() {
     O_DEForm::Create();
-    set_ClientWidth(520);
-    set_ClientHeight(330);
+    set_ClientWidth(760);
+    set_ClientHeight(600);
     set_Position(plat::Form_Position::screen_center);
     F_Id_Edit = Place_Dialog_Edit(this, Key_Id(), 40, Is_Group_Form() ? "رقم المجموعة" : "المستخدم",
                                   Is_Group_Form() ? "Group ID" : "User ID", CONTROL_IS_EDITED);
@@ -82,9 +83,12 @@ void TSecurity_Object_Form::Create() {
     F_USER_TYPE->set_Default_Value(Type_Entries[Normal_Index].Letter);
     F_USER_TYPE->set_RadioChecked(Normal_Index);
 
+    Create_Shared_Controls();
+    Create_Members_Grid();
+
     OnSave = [this](plat::Component* sender) { FormSave(sender); };
     OnDelete = [this](plat::Component* sender) { FormDelete(sender); };
-    OnStartForm = [this](plat::Component*) { Restrict_User_Types(); };
+    OnStartForm = [this](plat::Component*) { Start_Shared_Controls(); };
     OnClear = [this](plat::Component*) {
         Restrict_User_Types();
         f_modules_main_menu_perm.clear_data();
@@ -138,6 +142,7 @@ bool TSecurity_Object_Form::Take_Typed_Id(T_Logic& ok) {
     Last_Id = id;
     Reset_Object();
     f_modules_main_menu_perm.clear_data();
+    USER_GRID()->Init_Data();
     return !id.empty();
 }
 

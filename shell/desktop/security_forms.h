@@ -5,17 +5,25 @@
 // administrator, and the module row and permission rows a save writes.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
 #include "core/enumerations.h"
 #include "data/permissions.h"
 #include "ui/forms/data_entry_form.h"
+#include "ui/forms/form_layout.h"
 
 namespace qzv {
 
+class O_CHECKBOX;
+class O_Column;
+class O_ComboBox;
 class O_EDIT;
+class O_Grid;
 class O_Security_Class;
+class O_UserBtn;
+class Text_Lines;
 class o_radiogroupbox;
 
 // The radio index of a stored letter: A 0, C 1, N 2, I 3, O 4, any other 2; the group form also
@@ -24,6 +32,23 @@ int User_Letter_Radio_Index(std::string_view letter, bool group_form);
 // The radio index of a type: administrator 0, module-company super user 1, data entry 3,
 // output user 4, any other 2.
 int User_Type_Radio_Index(T_User_Type type);
+
+// A control of the user or group form, named, placed and captioned; the save handlers write
+// what it holds, so it is no field of the framework's own save.
+template <class T>
+T* Place_Security_Control(O_Form* form, const char* id, int left, int top, int width, int height,
+                          std::string_view a_caption, std::string_view l_caption) {
+    T* control = Place_Control<T>(form, id, left, top, width, height);
+    control->set_ID(id);
+    control->Caption().Assign(a_caption, l_caption);
+    control->set_Saved2Table(Logic_False);
+    return control;
+}
+
+// The drop-down's items: their stored values and their captions in each language; the first
+// one chosen.
+void Set_Choice_Items(O_ComboBox& combo, const Text_Lines& values, const Text_Lines& arabic,
+                      const Text_Lines& latin);
 
 class TSecurity_Object_Form : public O_DEForm {
 protected:
@@ -103,6 +128,74 @@ private:
     O_EDIT* F_Id_Edit = nullptr;             // owned as a component
     O_EDIT* F_Name_Edit = nullptr;           // owned as a component
     o_radiogroupbox* F_USER_TYPE = nullptr;  // owned as a component
+
+    // ---- Module choice, shared controls, buttons and the membership grid
+public:
+    O_ComboBox* MODULES() const { return F_MODULES; }
+    o_radiogroupbox* START_LANG() const { return F_START_LANG; }
+    O_CHECKBOX* HAS_CONFIG_CHECK() const { return F_HAS_CONFIG_CHECK; }
+    O_EDIT* SITE_ID() const { return F_SITE_ID; }
+    O_CHECKBOX* SITE_IS_PREFIX() const { return F_SITE_IS_PREFIX; }
+    O_UserBtn* User_Perm_Btn() const { return F_User_Perm_Btn; }
+    O_UserBtn* Advanced_Btn() const { return F_Advanced_Btn; }
+    // The groups of a user, or the members of a group: the code column (GROUP_ID or USER_ID,
+    // saved) and the name column (GROUP_NAME or USER_NAME, shown only).
+    O_Grid* USER_GRID() const { return F_USER_GRID; }
+
+    // What the permission and configuration buttons open; empty by default, seated by whoever
+    // provides those forms. Called with the form when its id is not empty.
+    std::function<void(TSecurity_Object_Form&)> On_Permission;
+    std::function<void(TSecurity_Object_Form&)> On_Configuration;
+
+    // MODULES filled with the modules in use in this run ("00", modules unknown to the session
+    // and consolidation modules left out), else the form's owner module alone; the first one
+    // chosen, the list disabled with one item or none.
+    void Fill_Modules();
+    // A changed MODULES: the chosen module taken and the object shown for it.
+    void ModulesValidate(O_Control* sender, T_Logic& ok);
+    // The module taken as the chosen one; when it changed, the object shown for it.
+    void Choose_Module(std::string_view module_id);
+    // The object's settings of the chosen module (made and read when missing) take the radio
+    // type, so that each module visited keeps the type given to it until the save.
+    void USER_TYPEValidate(O_Control* sender, T_Logic& ok);
+    // A changed type: the permission button open for the types that take menu permissions
+    // (Normal User in the user form, every type but Administrator in the group form), and
+    // HAS_CONFIG_CHECK ticked exactly for an Administrator.
+    void User_Type_Changed();
+    // START_LANG's value: '1' Latin, '0' Arabic.
+    T_Language Start_Language() const;
+    // The grid's code cell: the code must name an existing group (user form) or user (group
+    // form), and no other row may hold it (-1130); the name cell shows its name.
+    void Member_Id_Valid(O_Column* col, int row, T_Logic& ok);
+    // The grid filled with the memberships of the typed id, names shown; emptied for a new id.
+    void Load_Members();
+
+protected:
+    // The controls above placed and wired (security_form_controls.cpp).
+    void Create_Shared_Controls();
+    // At start: the site controls hidden without work sites, MODULES filled, the type entries
+    // restricted.
+    void Start_Shared_Controls();
+    void Create_Members_Grid();
+    // The object shown again after the chosen module changed.
+    virtual void Module_Changed() = 0;
+    // The user or group being edited.
+    virtual O_Security_Class& Edited_Object() = 0;
+    // The memberships written with the record; 0 or the grid's failure.
+    int Save_Members();
+    // Every row of the grid taken as new, so that the save writes again the memberships that
+    // were deleted with the object's rights.
+    void Renew_Members();
+
+private:
+    O_ComboBox* F_MODULES = nullptr;           // owned as a component
+    o_radiogroupbox* F_START_LANG = nullptr;   // owned as a component
+    O_CHECKBOX* F_HAS_CONFIG_CHECK = nullptr;  // owned as a component
+    O_EDIT* F_SITE_ID = nullptr;               // owned as a component
+    O_CHECKBOX* F_SITE_IS_PREFIX = nullptr;    // owned as a component
+    O_UserBtn* F_User_Perm_Btn = nullptr;      // owned as a component
+    O_UserBtn* F_Advanced_Btn = nullptr;       // owned as a component
+    O_Grid* F_USER_GRID = nullptr;             // owned as a component
 };
 
 }  // namespace qzv

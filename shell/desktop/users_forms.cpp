@@ -42,9 +42,11 @@ void TSecurity_Form::Create() {
         [this](O_Control* sender, T_Logic& ok) { code_password(sender, ok); });
     F_VALID_PASSWORD->set_OnValidate(
         [this](O_Control* sender, T_Logic& ok) { Validate_pass(sender, ok); });
+    Create_User_Controls();
     OnStartForm = [this](plat::Component*) {
         Policy = Read_Password_Policy(session_id());
-        Restrict_User_Types();
+        Start_Shared_Controls();
+        Fill_Style_List();
     };
     Reset_User();
 }
@@ -70,6 +72,8 @@ void TSecurity_Form::valid_user(O_Control* sender, T_Logic& ok) {
     F_User->SetId(id);
     const bool exists = Load_Security_Record(session_id(), *F_User) == 0 && Finds(*F_User);
     set_RecExist(Bool_To_Logic(exists));
+    S_CHECK_ALARM()->set_AsText(
+        Get_Param_Logic(session_id(), id, "_USE_ALARM") == Logic_True ? "1" : "0");
     if (!exists) return;
     const bool is_protected = F_User->F_Owner == "S";
     USER_TYPE()->set_Enabled(!is_protected);
@@ -84,6 +88,8 @@ void TSecurity_Form::valid_user(O_Control* sender, T_Logic& ok) {
         return;
     }
     if (id == Get_Session_User_Id(session_id())) USER_TYPE()->set_Enabled(false);
+    USER_STYLE()->set_AsText(Get_User_Style());
+    Load_Members();
 }
 
 void TSecurity_Form::code_password(O_Control* sender, T_Logic& ok) {
@@ -111,8 +117,16 @@ void TSecurity_Form::Show_User_Type(T_User_Type type) {
 void TSecurity_Form::User_To_Form() {
     Id_Edit()->set_AsText(F_User->Id());
     USER_NAME_CTRL()->set_AsText(F_User->F_Name.LText());
+    START_LANG()->set_RadioChecked(F_User->F_Lang == LATIN ? 1 : 0);
+    HELD()->set_AsText(F_User->F_Held == Logic_True ? "1" : "0");
+    // The site is shown as well, so that saving a loaded user keeps it.
+    SITE_ID()->set_AsText(F_User->F_Site_Id);
+    SITE_IS_PREFIX()->set_AsText(F_User->F_Site_is_Prefix == Logic_True ? "1" : "0");
     O_Module_Security_Class* module = Get_Module_Security(*F_User, Chosen_Module_Id());
     Show_User_Type(module != nullptr ? module->F_User_Type : F_User->F_Local_User_Type);
+    // After the type, whose change ticks the flag for an administrator only.
+    HAS_CONFIG_CHECK()->set_AsText(F_User->F_Has_Defaults == Logic_True ? "1" : "0");
+    CLOSE_DATE()->set_AsDate(module != nullptr ? module->F_Close_Date : "");
 }
 
 void TSecurity_Form::Form_To_User() {
@@ -123,6 +137,16 @@ void TSecurity_Form::Form_To_User() {
     F_User->F_Password = PASSWORD()->AsText();
     const T_User_Type type = Radio_User_Type();
     F_User->F_Local_User_Type = type == utADMIN_USER ? utADMIN_USER : utNORMAL_USER;
+    F_User->F_Lang = Start_Language();
+    F_User->F_Has_Defaults = Bool_To_Logic(HAS_CONFIG_CHECK()->AsText() == "1");
+    F_User->F_Held = Bool_To_Logic(HELD()->AsText() == "1");
+    // Without work sites a user has no site.
+    const bool sites = Get_Session_Main_Params(session_id()).Use_Site_ID() == Logic_True;
+    F_User->F_Site_Id = sites ? Trim_Upper_Text(SITE_ID()->AsText()) : "";
+    F_User->F_Site_is_Prefix = Bool_To_Logic(sites && SITE_IS_PREFIX()->AsText() == "1");
+    if (type == utADMIN_USER) return;
+    if (O_Module_Security_Class* module = F_User->get_Module_Security(Chosen_Module_Id()))
+        module->F_Close_Date = CLOSE_DATE()->AsDate();
 }
 
 int TSecurity_Form::Check_Passwords() {
@@ -139,8 +163,7 @@ int TSecurity_Form::Save_Module_Comp_User() {
     keys.Add_Text_Fld("COMP_ID", Get_Session_Comp_Id(sid));
     keys.Add_Text_Fld("USER_ID", F_User->Id());
     row.Assign(keys);
-    const O_Module_Security_Class* module = F_User->get_Module_Security(Chosen_Module_Id());
-    row.Add_Text_Fld("CLOSE_DATE", module != nullptr ? module->F_Close_Date : "");
+    row.Add_Date_Fld("CLOSE_DATE", CLOSE_DATE()->AsDate());
     row.Add_Num_Fld("LANGUAGE", static_cast<int>(F_User->F_Lang));
     if (const int r = Save_Std_Rec(sid, Chosen_Module_Id(), Module_Comp_User_Table, row, keys);
         r != 0)
@@ -156,20 +179,29 @@ int TSecurity_Form::Save_Object() {
     Form_To_User();
     const std::string id = F_User->Id();
     const bool admin = Radio_User_Type() == utADMIN_USER;
-    // An administrator takes his rights from his type: his rights rows and memberships go. His
-    // master row stays, so that an unchanged password keeps its stored hash.
-    if (admin) Delete_Security_Object_Rights(sid, "U", id);
+    // An administrator takes his rights from his type: his rights rows and memberships go, and
+    // the grid's memberships are written again. His master row stays, so that an unchanged
+    // password keeps its stored hash.
+    if (admin) {
+        Delete_Security_Object_Rights(sid, "U", id);
+        Renew_Members();
+    }
     if (const int r = Save_Security_Object(*F_User); r != 0) return r;
-    if (!admin)
+    if (!admin) {
+        // A module's settings made for the save take the close date too.
+        Get_Module_Security(*F_User, Chosen_Module_Id())->F_Close_Date = CLOSE_DATE()->AsDate();
         if (const int r = Save_Module_Row(*F_User); r != 0) return r;
+    }
     if (Radio_User_Type() == utNORMAL_USER)
         if (const int r = Set_Fld_Text(sid, User_Table, "OBJ_TYPE;USER_ID", "N", "USER_TYPE",
                                        User_Key_Values(id));
             r != 0)
             return r;
+    if (const int r = Save_Members(); r != 0) return r;
     // The module-company row's failure fails the save once the remaining steps have run.
     if (const int r = Save_Module_Comp_User(); r != 0) Set_Session_Error_No(sid, r);
     if (const int r = Save_Menu_Perms(id); r != 0) return r;
+    Save_User_Settings();
     const std::string typed = PASSWORD()->AsText();
     if (!typed.empty()) {
         Renew_Password_Date(sid, id, Policy);

@@ -5,6 +5,7 @@
 // user's password history.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -14,6 +15,8 @@
 #include "shell/password_policy.h"
 
 namespace qzv {
+
+class O_Date_EDIT;
 
 class TSecurity_Form : public TSecurity_Object_Form {
 protected:
@@ -74,6 +77,41 @@ protected:
     std::unique_ptr<O_User> F_User;
     O_EDIT* F_PASSWORD = nullptr;        // owned as a component
     O_EDIT* F_VALID_PASSWORD = nullptr;  // owned as a component
+
+    // ---- The user's hold, close date, alarm, window style and approval levels
+public:
+    O_CHECKBOX* HELD() const { return F_HELD; }
+    O_Date_EDIT* CLOSE_DATE() const { return F_CLOSE_DATE; }
+    O_CHECKBOX* S_CHECK_ALARM() const { return F_S_CHECK_ALARM; }
+    O_ComboBox* USER_STYLE() const { return F_USER_STYLE; }
+    O_UserBtn* User_approval_Btn() const { return F_User_approval_Btn; }
+    // What the approval-levels button opens; empty by default. Called with the form when its
+    // id is not empty.
+    std::function<void(TSecurity_Form&)> On_Approval_Levels;
+
+    // USER_STYLE lists the loaded window styles.
+    void Fill_Style_List();
+    // The user's own window style (_USER_STYLE); empty when he has none.
+    std::string Get_User_Style();
+    // The chosen style written as the user's _USER_STYLE and, for the signed-in user, made the
+    // active style at once; nothing when none is chosen.
+    void Save_User_Style();
+
+protected:
+    // The user shown again for the newly chosen module.
+    void Module_Changed() override;
+    O_Security_Class& Edited_Object() override { return *F_User; }
+    // After the save: the alarm flag, the signed-in user's close date of the module, the style.
+    void Save_User_Settings();
+
+private:
+    void Create_User_Controls();
+
+    O_CHECKBOX* F_HELD = nullptr;              // owned as a component
+    O_Date_EDIT* F_CLOSE_DATE = nullptr;       // owned as a component
+    O_CHECKBOX* F_S_CHECK_ALARM = nullptr;     // owned as a component
+    O_ComboBox* F_USER_STYLE = nullptr;        // owned as a component
+    O_UserBtn* F_User_approval_Btn = nullptr;  // owned as a component
 };
 
 // O_USER_SIMPLE: finds and writes administrators only (OBJ_TYPE "U", USER_TYPE "A"); a save or

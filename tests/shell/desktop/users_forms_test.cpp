@@ -2,7 +2,9 @@
 // in S_USER_TBL, an Administrator's rights removed before his row is written, -1280 for an
 // operator who is no administrator, an unchanged password keeping its hash and a changed one
 // joining the history, Data Entry deleting the module's permission rows, the administrators'
-// form, and a failing group save leaving nothing behind.
+// form, a failing group save leaving nothing behind, the membership grids with their refusal of
+// a repeated code, the record's other controls kept through a save, and a group's permissions of
+// two modules.
 #include "shell/desktop/users_forms.h"
 
 #include <gtest/gtest.h>
@@ -12,6 +14,7 @@
 
 #include "core/basic_sessions.h"
 #include "core/digests.h"
+#include "core/system_params.h"
 #include "core/typed_values.h"
 #include "data/params_table.h"
 #include "data/permissions.h"
@@ -19,8 +22,15 @@
 #include "shell/desktop/groups_form.h"
 #include "shell/desktop/user_search_forms.h"
 #include "tests/shell/password_test_support.h"
+#include "ui/controls/buttons.h"
+#include "ui/controls/check_box.h"
 #include "ui/controls/code_edits.h"
+#include "ui/controls/combo_boxes.h"
 #include "ui/controls/radio_group.h"
+#include "ui/controls/typed_edits.h"
+#include "ui/controls/window_styles.h"
+#include "ui/grids/db_grid.h"
+#include "ui/grids/grid_column.h"
 
 namespace qzv {
 namespace {
@@ -99,6 +109,39 @@ protected:
                                        {"PERMISSION", "SMD"}});
     }
 
+    // A user or group row of S_USER_TBL.
+    void object_row(const char* obj_type, const char* id, const char* name) {
+        insert_row("S_USER_TBL",
+                   {{"OBJ_TYPE", obj_type}, {"USER_ID", id}, {"ANAME", name}, {"LNAME", name}});
+    }
+    // A code typed into a new row of the form's membership grid and validated: the answer.
+    template <class Form>
+    T_Logic add_member(Form& form, const char* column, const char* id) {
+        O_Grid& grid = *form.USER_GRID();
+        const int row = grid.Get_New_Row();
+        grid.Set_astext(column, row, id);
+        return grid.get_column_by_id(column)->Validate_Cell(row);
+    }
+    // The members' codes shown by the grid, in row order, with their names.
+    template <class Form>
+    std::string members_of(Form& form, const char* column, const char* name_column) {
+        std::string out;
+        O_Grid& grid = *form.USER_GRID();
+        for (int row = 1; row <= grid.Row_Count(); ++row)
+            if (!grid.Get_astext(column, row).empty())
+                out += grid.Get_astext(column, row) + "=" + grid.Get_astext(name_column, row) + " ";
+        return out;
+    }
+    void add_perms(TSecurity_Object_Form& form, const char* module, const char* menu) {
+        auto perms = std::make_unique<O_main_Menu_Perm>();
+        perms->F_module_Id = module;
+        auto entry = std::make_unique<O_Menu_Item_Perm>(READ_WRITE_ACCESS);
+        entry->menu_Id = menu;
+        entry->Perm->set_astext("IU");
+        perms->Add(std::move(entry));
+        form.f_modules_main_menu_perm.Add_Owned(std::move(perms));
+    }
+
     test::Recorded_Messages shown;
     std::string comp_;
 };
@@ -121,13 +164,16 @@ TEST_P(Users_Forms, AdministratorLosesRightsAndKeepsHisPassword) {
     ASSERT_EQ(save_user("U2", Normal_Radio, "pw2", "pw2"), 0);
     perm_row("U", "U2", "M1");
     insert_row("S_USER_GRP_TBL", {{"USER_ID", "U2"}, {"GROUP_ID", "G1"}, {"COMP_ID", comp_}});
+    insert_row("S_USER_GRP_TBL", {{"USER_ID", "U2"}, {"GROUP_ID", "G2"}, {"COMP_ID", "999"}});
     ASSERT_EQ(rows_of("S_MODULE_USER_TBL", "U2"), 1);
 
     ASSERT_EQ(save_user("U2", Admin_Radio), 0);
     EXPECT_EQ(user_text("U2", "USER_TYPE"), "A");
     EXPECT_TRUE(password_is("U2", "pw2"));
-    for (const char* table : {"S_MODULE_USER_TBL", "S_USER_PERM_TBL", "S_USER_GRP_TBL"})
+    for (const char* table : {"S_MODULE_USER_TBL", "S_USER_PERM_TBL"})
         EXPECT_EQ(rows_of(table, "U2"), 0) << table;
+    // The memberships went with the rights; those of the grid were written again, once each.
+    EXPECT_EQ(count("S_USER_GRP_TBL", "USER_ID='U2' AND GROUP_ID IN ('G1','G2')"), 2);
 }
 
 TEST_P(Users_Forms, OperatorWhoIsNoAdministratorIsRefusedHigherUsers) {
@@ -268,6 +314,133 @@ TEST_P(Users_Forms, FailingGroupSaveLeavesNothing) {
     EXPECT_NE(form->do_Save_Form_Data(), 0);
     EXPECT_EQ(count("S_USER_TBL", "USER_ID='G1'"), 0);
     EXPECT_EQ(module_type("G1", "G"), "<none>");
+}
+
+TEST_P(Users_Forms, UserGroupsAreRefusedTwiceAndSavedWithTheUser) {
+    object_row("G", "G1", "Sales");
+    object_row("G", "G2", "Stores");
+    auto form = open_form<TSecurity_Form>();
+    ASSERT_EQ(type_id(*form, "U6"), Logic_True);
+    form->PASSWORD()->set_AsText("p6");
+    form->VALID_PASSWORD()->set_AsText("p6");
+    EXPECT_EQ(add_member(*form, "GROUP_ID", "G1"), Logic_True);
+    EXPECT_EQ(add_member(*form, "GROUP_ID", "G2"), Logic_True);
+    shown.texts.clear();
+    EXPECT_EQ(add_member(*form, "GROUP_ID", "G1"), Logic_False);
+    EXPECT_EQ(shown.texts.size(), 1u);  // refused once, not again by the framework
+    EXPECT_TRUE(shown.last_holds("Duplicated Data is not allowed.....!"));
+    form->USER_GRID()->Force_Delete_Row(3);
+    EXPECT_EQ(add_member(*form, "GROUP_ID", "NOGROUP"), Logic_False);  // no such group
+    form->USER_GRID()->Force_Delete_Row(3);
+    ASSERT_EQ(form->do_Save_Form_Data(), 0);
+    EXPECT_EQ(count("S_USER_GRP_TBL", "USER_ID='U6' AND GROUP_ID IN ('G1','G2')"), 2);
+    EXPECT_EQ(rows_of("S_USER_GRP_TBL", "U6"), 2);
+
+    // Read back with the groups' names; saved again unchanged, nothing doubles.
+    auto again = open_form<TSecurity_Form>();
+    ASSERT_EQ(type_id(*again, "U6"), Logic_True);
+    EXPECT_EQ(members_of(*again, "GROUP_ID", "GROUP_NAME"), "G1=Sales G2=Stores ");
+    ASSERT_EQ(again->do_Save_Form_Data(), 0);
+    EXPECT_EQ(rows_of("S_USER_GRP_TBL", "U6"), 2);
+}
+
+TEST_P(Users_Forms, GroupMembersAreRefusedTwiceAndSavedWithTheGroup) {
+    ASSERT_EQ(save_user("U7", Normal_Radio, "p7", "p7"), 0);
+    ASSERT_EQ(save_user("U8", Normal_Radio, "p8", "p8"), 0);
+    auto form = open_form<TGroup_Security_Form>();
+    ASSERT_EQ(type_id(*form, "G7"), Logic_True);
+    form->USER_NAME_CTRL()->set_AsText("TEAM");
+    EXPECT_EQ(add_member(*form, "USER_ID", "U7"), Logic_True);
+    EXPECT_EQ(add_member(*form, "USER_ID", "U8"), Logic_True);
+    EXPECT_EQ(add_member(*form, "USER_ID", "U8"), Logic_False);
+    EXPECT_TRUE(shown.last_holds("Duplicated Data is not allowed.....!"));
+    form->USER_GRID()->Force_Delete_Row(3);
+    ASSERT_EQ(form->do_Save_Form_Data(), 0);
+    EXPECT_EQ(count("S_USER_GRP_TBL", "GROUP_ID='G7' AND USER_ID IN ('U7','U8')"), 2);
+
+    auto again = open_form<TGroup_Security_Form>();
+    ASSERT_EQ(type_id(*again, "G7"), Logic_True);
+    EXPECT_EQ(members_of(*again, "USER_ID", "USER_NAME"), "U7=Name U8=Name ");
+}
+
+TEST_P(Users_Forms, RecordControlsAreKeptThroughASave) {
+    Get_Session_Main_Params(sid_).set_Use_Site_ID(Logic_True);
+    Text_Lines styles;
+    Get_Style_Names(styles);
+    const std::string style = styles[styles.count() - 1];
+    {
+        auto form = open_form<TSecurity_Form>();
+        ASSERT_EQ(type_id(*form, "U9"), Logic_True);
+        form->PASSWORD()->set_AsText("p9");
+        form->VALID_PASSWORD()->set_AsText("p9");
+        form->START_LANG()->set_RadioChecked(1);
+        form->HAS_CONFIG_CHECK()->set_AsText("1");
+        form->HELD()->set_AsText("1");
+        form->SITE_IS_PREFIX()->set_AsText("1");
+        form->SITE_ID()->set_AsText("east");
+        form->CLOSE_DATE()->set_AsDate("2026-03-31");
+        form->S_CHECK_ALARM()->set_AsText("1");
+        form->USER_STYLE()->set_AsText(style);
+        ASSERT_EQ(form->do_Save_Form_Data(), 0);
+    }
+    EXPECT_EQ(user_text("U9", "LANG"), "1");
+    EXPECT_EQ(user_text("U9", "OWNER_DEF"), "1");
+    EXPECT_EQ(user_text("U9", "HELD"), "1");
+    EXPECT_EQ(user_text("U9", "SITE_ID"), "EAST");
+    EXPECT_EQ(user_text("U9", "SITE_IS_PREFIX"), "1");
+    EXPECT_EQ(Get_Param_Logic(sid_, "U9", "_USE_ALARM"), Logic_True);
+
+    auto form = open_form<TSecurity_Form>();
+    ASSERT_EQ(type_id(*form, "U9"), Logic_True);
+    EXPECT_EQ(form->START_LANG()->RadioChecked(), 1);
+    EXPECT_EQ(form->HAS_CONFIG_CHECK()->AsText(), "1");
+    EXPECT_EQ(form->HELD()->AsText(), "1");
+    EXPECT_EQ(form->SITE_ID()->AsText(), "EAST");
+    EXPECT_EQ(form->SITE_IS_PREFIX()->AsText(), "1");
+    EXPECT_EQ(form->CLOSE_DATE()->AsDate(), "2026-03-31");
+    EXPECT_EQ(form->S_CHECK_ALARM()->AsText(), "1");
+    EXPECT_EQ(form->USER_STYLE()->AsText(), style);
+    Get_Session_Main_Params(sid_).set_Use_Site_ID(Logic_False);
+
+    // The permission button calls what is seated in it; an administrator takes no menu
+    // permissions and has a configuration of his own.
+    int opened = 0;
+    form->On_Permission = [&](TSecurity_Object_Form& shown_form) {
+        EXPECT_EQ(&shown_form, form.get());
+        ++opened;
+    };
+    form->User_Perm_Btn()->Click_Button();
+    EXPECT_EQ(opened, 1);
+    form->HAS_CONFIG_CHECK()->set_AsText("0");
+    form->USER_TYPE()->set_RadioChecked(Admin_Radio);
+    EXPECT_FALSE(form->User_Perm_Btn()->Enabled());
+    EXPECT_EQ(form->HAS_CONFIG_CHECK()->AsText(), "1");
+}
+
+TEST_P(Users_Forms, GroupPermissionsOfTwoModulesAreSavedAndDeleted) {
+    {
+        auto form = open_form<TGroup_Security_Form>();
+        ASSERT_EQ(type_id(*form, "G8"), Logic_True);
+        form->USER_NAME_CTRL()->set_AsText("G8");
+        add_perms(*form, "SA", "SA_MENU");
+        add_perms(*form, "IN", "IN_MENU");
+        ASSERT_EQ(form->do_Save_Form_Data(), 0);
+    }
+    EXPECT_EQ(count("S_USER_PERM_TBL", "OBJ_TYPE='G' AND USER_ID='G8' AND MODULE_ID='SA'"), 1);
+    EXPECT_EQ(count("S_USER_PERM_TBL", "OBJ_TYPE='G' AND USER_ID='G8' AND MODULE_ID='IN'"), 1);
+
+    // Data Entry in both modules: the rows of both go.
+    auto form = open_form<TGroup_Security_Form>();
+    ASSERT_EQ(type_id(*form, "G8"), Logic_True);
+    T_Logic ok = Logic_True;
+    for (const char* module : {"SA", "IN"}) {
+        form->Choose_Module(module);
+        EXPECT_EQ(form->USER_TYPE()->RadioChecked(), Normal_Radio) << module;
+        form->USER_TYPE()->set_RadioChecked(Data_Entry_Radio);
+        form->USER_TYPEValidate(form->USER_TYPE(), ok);
+    }
+    ASSERT_EQ(form->do_Save_Form_Data(), 0);
+    EXPECT_EQ(count("S_USER_PERM_TBL", "OBJ_TYPE='G' AND USER_ID='G8'"), 0);
 }
 
 TEST(User_Type_Radio, StoredLettersAndTypesChooseTheirEntries) {
