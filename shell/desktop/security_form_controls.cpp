@@ -9,6 +9,7 @@
 #include "data/companies.h"
 #include "data/users_groups.h"
 #include "shell/desktop/dialog_controls.h"
+#include "shell/desktop/permission_form.h"
 #include "shell/desktop/security_forms.h"
 #include "shell/security_records.h"
 #include "ui/controls/buttons.h"
@@ -55,6 +56,7 @@ void TSecurity_Object_Form::Create_Shared_Controls() {
 
     F_User_Perm_Btn =
         Place_Dialog_Button(this, "User_Perm_Btn", 10, 560, "صلاحيات المستخدم", "User Permission");
+    On_Permission = [](TSecurity_Object_Form& form) { form.Fire_Permission(); };
     F_User_Perm_Btn->set_OnClick([this](plat::Component*) {
         if (On_Permission && !Typed_Id().empty()) On_Permission(*this);
     });
@@ -139,6 +141,23 @@ void TSecurity_Object_Form::User_Type_Changed() {
 
 T_Language TSecurity_Object_Form::Start_Language() const {
     return F_START_LANG->RadioChecked() == 1 ? LATIN : ARABIC;
+}
+
+void TSecurity_Object_Form::Fire_Permission() {
+    const std::string id = Typed_Id();
+    if (id.empty()) return;
+    const std::string name = USER_NAME_CTRL()->AsText();
+    T_Permission_Form_Call call;
+    call.session_id = session_id();
+    call.language = Language();
+    call.obj_type = std::string(1, Obj_Type());
+    call.id = id;
+    call.name.Assign(name, name);
+    call.module_id = Chosen_Module_Id();
+    if (!Is_Group_Form()) call.sub_menu_id = Main_Data().sub_menu_id;
+    // The Tools entries are offered with the first module of the choice.
+    call.with_system_menus = Bool_To_Logic(F_MODULES->Selected_Item() <= 0);
+    Edit_Module_Menu_Perms(call, f_modules_main_menu_perm);
 }
 
 }  // namespace qzv

@@ -142,10 +142,14 @@ public:
     // saved) and the name column (GROUP_NAME or USER_NAME, shown only).
     O_Grid* USER_GRID() const { return F_USER_GRID; }
 
-    // What the permission and configuration buttons open; empty by default, seated by whoever
-    // provides those forms. Called with the form when its id is not empty.
+    // What the permission and configuration buttons open, called with the form when its id is
+    // not empty. The permission button opens Fire_Permission unless replaced; the configuration
+    // button nothing until its form is seated.
     std::function<void(TSecurity_Object_Form&)> On_Permission;
     std::function<void(TSecurity_Object_Form&)> On_Configuration;
+    // The permission form for the typed id and the chosen module, shown modally: the edited
+    // permissions stay in the opened lists until the save writes them.
+    void Fire_Permission();
 
     // MODULES filled with the modules in use in this run ("00", modules unknown to the session
     // and consolidation modules left out), else the form's owner module alone; the first one

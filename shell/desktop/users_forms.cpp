@@ -12,8 +12,11 @@
 #include "data/record_writes.h"
 #include "shell/desktop/dialog_controls.h"
 #include "shell/security_records.h"
+#include "ui/controls/check_box.h"
 #include "ui/controls/code_edits.h"
+#include "ui/controls/combo_boxes.h"
 #include "ui/controls/radio_group.h"
+#include "ui/controls/typed_edits.h"
 
 namespace qzv {
 

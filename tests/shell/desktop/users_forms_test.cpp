@@ -20,8 +20,10 @@
 #include "data/permissions.h"
 #include "data/users_groups.h"
 #include "shell/desktop/groups_form.h"
+#include "shell/desktop/permission_form.h"
 #include "shell/desktop/user_search_forms.h"
 #include "tests/shell/password_test_support.h"
+#include "tests/ui/controls/modal_run_support.h"
 #include "ui/controls/buttons.h"
 #include "ui/controls/check_box.h"
 #include "ui/controls/code_edits.h"
@@ -401,6 +403,21 @@ TEST_P(Users_Forms, RecordControlsAreKeptThroughASave) {
     EXPECT_EQ(form->S_CHECK_ALARM()->AsText(), "1");
     EXPECT_EQ(form->USER_STYLE()->AsText(), style);
     Get_Session_Main_Params(sid_).set_Use_Site_ID(Logic_False);
+
+    // By default the permission button shows the permission form for the id and the module,
+    // whose list stays with the user form until its save.
+    {
+        std::string shown_id;
+        test::Modal_Watch<TPermission_Form> watch([&](TPermission_Form& perm_form) {
+            shown_id = perm_form.USER_ID_CTRL()->AsText();
+            perm_form.set_ModalResult(plat::modal::cancel);
+        });
+        form->User_Perm_Btn()->Click_Button();
+        EXPECT_TRUE(watch.Seen());
+        EXPECT_EQ(shown_id, "U9");
+        EXPECT_NE(form->f_modules_main_menu_perm.Get_by_module_id(form->Chosen_Module_Id()),
+                  nullptr);
+    }
 
     // The permission button calls what is seated in it; an administrator takes no menu
     // permissions and has a configuration of his own.
