@@ -5,6 +5,8 @@
 
 #include "data/startup.h"
 #include "shell/desktop/groups_form.h"
+#include "shell/desktop/periods_form.h"
+#include "shell/desktop/sms_config.h"
 #include "shell/desktop/splash_about.h"
 #include "shell/desktop/user_search_forms.h"
 #include "shell/desktop/users_forms.h"
@@ -20,7 +22,7 @@ TEST(Form_Classes, SystemFormsAreFoundByFormIdIgnoringCaseAndRegisteringTwiceIsH
     const std::size_t before = registry.Names().size();
     Register_Sys_Forms();
     const std::size_t registered = registry.Names().size();
-    EXPECT_EQ(registered, before + 9);
+    EXPECT_EQ(registered, before + 11);
     Register_Sys_Forms();
     EXPECT_EQ(registry.Names().size(), registered);
     for (const char* name :
@@ -41,9 +43,14 @@ TEST(Form_Classes, SystemFormsAreFoundByFormIdIgnoringCaseAndRegisteringTwiceIsH
     EXPECT_NE(dynamic_cast<TSEARCH_USER*>(search.get()), nullptr);
     plat::Owned<plat::Form> companies{Create_Form_By_Id("_S_COMP")};
     EXPECT_NE(dynamic_cast<T_S_COMP*>(companies.get()), nullptr);
+    plat::Owned<plat::Form> periods{Create_Form_By_Id("AbsPeriod_Form")};
+    EXPECT_NE(dynamic_cast<TAbsPeriod_Form*>(periods.get()), nullptr);
+    plat::Owned<plat::Form> sms{Create_Form_By_Id("O_SMS_CONFIG_FORM")};
+    EXPECT_NE(dynamic_cast<TO_SMS_Config_Form*>(sms.get()), nullptr);
     for (const char* name :
          {"TCHANGE_Password_Form", "TCHANGE_Loc_Password_Form", "TExtra_Def_Form", "TABOUT_FORM",
-          "TSecurity_Form", "TO_user_simple", "TGroup_Security_Form", "TSEARCH_USER", "T_S_COMP"})
+          "TSecurity_Form", "TO_user_simple", "TGroup_Security_Form", "TSEARCH_USER", "T_S_COMP",
+          "TAbsPeriod_Form", "TO_SMS_Config_Form"})
         registry.Unregister(name);
 }
 
