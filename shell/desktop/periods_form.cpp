@@ -22,9 +22,8 @@ namespace {
 constexpr int Shown_Failure = -2;
 
 template <class Edit>
-Edit* Place_Period_Ctrl(TAbsPeriod_Form* form, const char* id, int top,
-                        std::string_view a_caption, std::string_view l_caption,
-                        T_Control_Mode mode) {
+Edit* Place_Period_Ctrl(TAbsPeriod_Form* form, const char* id, int top, std::string_view a_caption,
+                        std::string_view l_caption, T_Control_Mode mode) {
     auto* edit = Place_Data_Control<Edit>(form, id, top, 330, a_caption, l_caption);
     edit->Put_Mode(mode);
     return edit;
@@ -50,8 +49,9 @@ void TAbsPeriod_Form::Design() {
     prop->OnStartForm = [this](plat::Component* sender) { Load_periods(sender); };
     prop->OnDoIt = [this](plat::Component* sender) { Quit_Form(sender); };
 
-    F_Year_Start = Place_Period_Ctrl<O_Date_EDIT>(this, "YEAR_START_DATE", 40, "بداية السنة المالية",
-                                                  "Financial Year Start Date", CONTROL_IS_EDITED);
+    F_Year_Start =
+        Place_Period_Ctrl<O_Date_EDIT>(this, "YEAR_START_DATE", 40, "بداية السنة المالية",
+                                       "Financial Year Start Date", CONTROL_IS_EDITED);
     F_Year_Start->set_Fld_Name("YEAR_START");
     F_Year_Start->set_OnValidate(
         [this](O_Control* sender, T_Logic& ok) { YEAR_START_DateValidate(sender, ok); });
@@ -66,13 +66,15 @@ void TAbsPeriod_Form::Design() {
     F_Last_Open = Place_Period_Ctrl<O_Num_EDIT>(this, "LAST_OPEN_CTRL", 130, "آخر فترة مفتوحة",
                                                 "Last Open Period", CONTROL_IS_DISPLAYED);
     F_Last_Open->set_Fld_Name("LAST_OPEN");
-    F_Start_Date = Place_Period_Ctrl<O_Date_EDIT>(this, "START_DATE_CTRL", 160, "تاريخ فترة البداية",
-                                                  "Starting Period Date", CONTROL_IS_DISPLAYED);
+    F_Start_Date =
+        Place_Period_Ctrl<O_Date_EDIT>(this, "START_DATE_CTRL", 160, "تاريخ فترة البداية",
+                                       "Starting Period Date", CONTROL_IS_DISPLAYED);
     F_First_Date =
         Place_Period_Ctrl<O_Date_EDIT>(this, "FIRST_DATE_CTRL", 190, "بداية أول فترة مفتوحة",
                                        "First Open Period Start Date", CONTROL_IS_DISPLAYED);
-    F_Last_Date = Place_Period_Ctrl<O_Date_EDIT>(this, "LAST_DATE_CTRL", 220, "نهاية آخر فترة مفتوحة",
-                                                 "Last Open Period End Date", CONTROL_IS_DISPLAYED);
+    F_Last_Date =
+        Place_Period_Ctrl<O_Date_EDIT>(this, "LAST_DATE_CTRL", 220, "نهاية آخر فترة مفتوحة",
+                                       "Last Open Period End Date", CONTROL_IS_DISPLAYED);
     F_Periods_Per_Year = Place_Period_Ctrl<O_Num_EDIT>(this, "PERIODS_PER_YEAR", 250, "عدد الفترات",
                                                        "Periods Per Year", CONTROL_IS_HIDDEN);
     F_Periods_Per_Year->set_Fld_Name("PERIODS");
@@ -94,8 +96,8 @@ void TAbsPeriod_Form::Design() {
 }
 
 void TAbsPeriod_Form::Enable_Buttons(bool on) {
-    for (O_UserBtn* button : {F_Open_Period_Btn, F_Open_Last_Period_Btn, F_Close_Period_Btn,
-                              F_Close_Last_Period_Btn})
+    for (O_UserBtn* button :
+         {F_Open_Period_Btn, F_Open_Last_Period_Btn, F_Close_Period_Btn, F_Close_Last_Period_Btn})
         button->set_Enabled(on);
 }
 

@@ -65,7 +65,7 @@ private:
     // Whether the stored periods were opened: the fields may set first and last open period
     // in the object before, which does not open them.
     bool F_Opened = false;
-    O_Date_EDIT* F_Year_Start = nullptr;   // the controls are owned as components
+    O_Date_EDIT* F_Year_Start = nullptr;  // the controls are owned as components
     O_Num_EDIT* F_Start_Open = nullptr;
     O_Num_EDIT* F_First_Open = nullptr;
     O_Num_EDIT* F_Last_Open = nullptr;

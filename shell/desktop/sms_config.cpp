@@ -79,13 +79,13 @@ int O_SMS::Load_From_File(std::string_view file_name) {
 }
 
 std::vector<std::string> O_SMS::File_Lines() const {
-    std::vector<std::string> lines = {"[MAIN]",
-                                      "URL=" + F_URL,
-                                      "MSG_PARAM_NAME=" + F_Message_Param_Name,
-                                      std::string("MSG_ENCODED=") +
-                                          (F_Message_Encoded == Logic_True ? "1" : "0"),
-                                      "TO_PARAM_NAME=" + F_To_Param_Name,
-                                      ""};
+    std::vector<std::string> lines = {
+        "[MAIN]",
+        "URL=" + F_URL,
+        "MSG_PARAM_NAME=" + F_Message_Param_Name,
+        std::string("MSG_ENCODED=") + (F_Message_Encoded == Logic_True ? "1" : "0"),
+        "TO_PARAM_NAME=" + F_To_Param_Name,
+        ""};
     for (std::size_t n = 0; n < F_Params.size(); ++n) {
         lines.push_back("[PARAM_" + std::to_string(n + 1) + "]");
         lines.push_back("DATA=" + F_Params[n]);
@@ -125,15 +125,15 @@ void TO_SMS_Config_Form::Create() {
     Set_Dialog_Frame(this, "O_SMS_CONFIG_FORM", 460, 420, "إعدادات الرسائل القصيرة",
                      "SMS Configuration");
     F_URL = Place_Dialog_Edit(this, "URL", 10, "URL", "URL", CONTROL_IS_EDITED);
-    F_Message_Param_Name =
-        Place_Dialog_Edit(this, "MESSAGE_PARAM_NAME", 42, "Msg Param", "Msg Param", CONTROL_IS_EDITED);
+    F_Message_Param_Name = Place_Dialog_Edit(this, "MESSAGE_PARAM_NAME", 42, "Msg Param",
+                                             "Msg Param", CONTROL_IS_EDITED);
     F_Number_Param_Name = Place_Dialog_Edit(this, "NUMBER_PARAM_NAME", 74, "Number Param",
                                             "Number Param", CONTROL_IS_EDITED);
     F_URL->set_SizeInChar(200);
     F_Message_Param_Name->set_SizeInChar(100);
     F_Number_Param_Name->set_SizeInChar(100);
-    F_Msg_Encoded = Place_Data_Control<O_CHECKBOX>(this, "MSG_ENCODED", 106, 200, "Msg Encoded",
-                                                   "Msg Encoded");
+    F_Msg_Encoded =
+        Place_Data_Control<O_CHECKBOX>(this, "MSG_ENCODED", 106, 200, "Msg Encoded", "Msg Encoded");
     for (O_EDIT* edit : {F_URL, F_Message_Param_Name, F_Number_Param_Name})
         edit->set_OnPreValidate(
             [this](O_Control* sender, T_Logic& ok) { PreValidLatin(sender, ok); });

@@ -48,8 +48,8 @@ void TSQLWhere_Form::Design() {
     prop->OnStartForm = [this](plat::Component* sender) { O_RQFrmProp1StartForm(sender); };
     prop->OnDoIt = [this](plat::Component* sender) { O_PFrmProp1DoIt(sender); };
 
-    F_Condition_Compo = Place_Data_Control<O_ComboBox>(this, "CONDITION_COMPO", 40, 400,
-                                                       "الإختيار", "Choose Item");
+    F_Condition_Compo =
+        Place_Data_Control<O_ComboBox>(this, "CONDITION_COMPO", 40, 400, "الإختيار", "Choose Item");
     F_Condition_Compo->set_OnChangeValue([this](plat::Component* sender) { Set_Controls(sender); });
     F_From_Id_Edit =
         Place_Data_Control<O_EDIT>(this, "FROM_ID_EDIT", 70, 400, "من رقم", "From Id.");
@@ -150,8 +150,8 @@ void TSQLWhere_Form::Valid_Last_Key(O_Control* sender, T_Logic& ok) {
 
 std::string TSQLWhere_Form::Range_AText(const O_Selection_Data& item, std::string_view from,
                                         std::string_view to) {
-    return "من رقم " + item.AObj_Name + " >= " + std::string(from) + "  إلى رقم " +
-           item.AObj_Name + " <= " + std::string(to);
+    return "من رقم " + item.AObj_Name + " >= " + std::string(from) + "  إلى رقم " + item.AObj_Name +
+           " <= " + std::string(to);
 }
 
 std::string TSQLWhere_Form::Range_LText(const O_Selection_Data& item, std::string_view from,
@@ -216,8 +216,8 @@ void TSQLWhere_Form::O_PFrmProp1DoIt(plat::Component* sender) {
     Close();
 }
 
-std::unique_ptr<Text_Lines> Get_SQL_Where_List(std::string_view session_id,
-                                               const Text_Lines& specs, O_ListBox* list) {
+std::unique_ptr<Text_Lines> Get_SQL_Where_List(std::string_view session_id, const Text_Lines& specs,
+                                               O_ListBox* list) {
     auto result = std::make_unique<Text_Lines>();
     plat::Owned<TSQLWhere_Form> form{plat::Make<TSQLWhere_Form>(nullptr)};
     form->set_release_On_Close(false);

@@ -86,7 +86,7 @@ private:
 // The dialog shown modally over the selection lines and the caller's list box (may be none)
 // for the session: an empty list unless the operator accepted; then the conditions' SQL, and the
 // list box takes the dialog's conditions.
-std::unique_ptr<Text_Lines> Get_SQL_Where_List(std::string_view session_id,
-                                               const Text_Lines& specs, O_ListBox* list);
+std::unique_ptr<Text_Lines> Get_SQL_Where_List(std::string_view session_id, const Text_Lines& specs,
+                                               O_ListBox* list);
 
 }  // namespace qzv

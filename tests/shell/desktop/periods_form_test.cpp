@@ -38,9 +38,9 @@ protected:
     }
     void set_periods(const std::string& year, int start, int first, int last) {
         outside_.execute("UPDATE " + phys("S_MODULE_COMP_TBL") + " SET YEAR_START='" + year +
-                         "', START_OPEN=" + std::to_string(start) + ", FIRST_OPEN=" +
-                         std::to_string(first) + ", LAST_OPEN=" + std::to_string(last) +
-                         " WHERE MODULE_ID='SA'");
+                         "', START_OPEN=" + std::to_string(start) +
+                         ", FIRST_OPEN=" + std::to_string(first) +
+                         ", LAST_OPEN=" + std::to_string(last) + " WHERE MODULE_ID='SA'");
     }
     void open_form() {
         form.reset(plat::Make<TAbsPeriod_Form>(nullptr));
@@ -90,7 +90,7 @@ TEST_P(Periods_Form, MovesStopAtTheirLimitsAreSavedAndLogged) {
         {&TAbsPeriod_Form::Open_Prev_Period, "3-5"},
         {&TAbsPeriod_Form::Cancel_Last_Open, "3-4"},
         {&TAbsPeriod_Form::Close_Period, "4-4"},
-        {&TAbsPeriod_Form::Close_Period, "4-4"},      // first and last met
+        {&TAbsPeriod_Form::Close_Period, "4-4"},  // first and last met
         {&TAbsPeriod_Form::Cancel_Last_Open, "4-4"},
     };
     for (const Case& c : cases) {

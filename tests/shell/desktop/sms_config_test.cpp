@@ -72,13 +72,20 @@ TEST_F(SMS_Config, FileIsWrittenAsLaidDownAndReadsBackTheSame) {
     sms.Add("user=firm");
     sms.Add("pass=a;b");
     ASSERT_EQ(sms.Save2Ini(Default_Session_Id()), 0);
-    const Lines expected = {"[MAIN]",        "URL=https://gw.example/send",
-                            "MSG_PARAM_NAME=msg", "MSG_ENCODED=1",
-                            "TO_PARAM_NAME=to",   "",
-                            "[PARAM_1]",          "DATA=user=firm",
-                            "ORDER=0",            "",
-                            "[PARAM_2]",          "DATA=pass=a;b",
-                            "ORDER=1",            ""};
+    const Lines expected = {"[MAIN]",
+                            "URL=https://gw.example/send",
+                            "MSG_PARAM_NAME=msg",
+                            "MSG_ENCODED=1",
+                            "TO_PARAM_NAME=to",
+                            "",
+                            "[PARAM_1]",
+                            "DATA=user=firm",
+                            "ORDER=0",
+                            "",
+                            "[PARAM_2]",
+                            "DATA=pass=a;b",
+                            "ORDER=1",
+                            ""};
     EXPECT_EQ(file_lines(), expected);
 
     const O_SMS back = loaded();

@@ -97,28 +97,36 @@ TEST_F(Extra_Query_Data, ConditionsJoinsAndParenthesesComeInTheirOrder) {
         int qaws;
     };
     const Case cases[] = {
-        {And, Logic_False, 0, 0},          // AND first is ignored
-        {Open, Logic_True, -1231, 1},      // "(" first is accepted
-        {Close, Logic_True, -1232, 0},     // "( )" holds no condition
-        {Close, Logic_False, -1232, 0},    // ")" with none open is refused
-        {Cond, Logic_True, 0, 0},
-        {Cond_B, Logic_False, 0, 0},       // a join is due
-        {Or, Logic_True, -1232, 0},
-        {Cond, Logic_False, -1232, 0},     // repeated
-        {Open, Logic_True, -1231, 1},
-        {Cond_B, Logic_True, -1231, 1},
-        {Close, Logic_True, 0, 0},
-        {And, Logic_True, -1232, 0},
+        {And, Logic_False, 0, 0},        // AND first is ignored
+        {Open, Logic_True, -1231, 1},    // "(" first is accepted
+        {Close, Logic_True, -1232, 0},   // "( )" holds no condition
+        {Close, Logic_False, -1232, 0},  // ")" with none open is refused
+        {Cond, Logic_True, 0, 0},       {Cond_B, Logic_False, 0, 0},    // a join is due
+        {Or, Logic_True, -1232, 0},     {Cond, Logic_False, -1232, 0},  // repeated
+        {Open, Logic_True, -1231, 1},   {Cond_B, Logic_True, -1231, 1},
+        {Close, Logic_True, 0, 0},      {And, Logic_True, -1232, 0},
     };
     for (const Case& c : cases) {
         T_Logic accepted = Logic_False;
         switch (c.step) {
-            case Cond: accepted = data.Add_Condition(0, "=", "I1"); break;
-            case Cond_B: accepted = data.Add_Condition(0, ">", "I2"); break;
-            case And: accepted = data.Add_And_Or(aoAnd); break;
-            case Or: accepted = data.Add_And_Or(aoOr); break;
-            case Open: accepted = data.Add_And_Or(aoOpen); break;
-            case Close: accepted = data.Add_And_Or(aoClose); break;
+            case Cond:
+                accepted = data.Add_Condition(0, "=", "I1");
+                break;
+            case Cond_B:
+                accepted = data.Add_Condition(0, ">", "I2");
+                break;
+            case And:
+                accepted = data.Add_And_Or(aoAnd);
+                break;
+            case Or:
+                accepted = data.Add_And_Or(aoOr);
+                break;
+            case Open:
+                accepted = data.Add_And_Or(aoOpen);
+                break;
+            case Close:
+                accepted = data.Add_And_Or(aoClose);
+                break;
         }
         const int row = int(&c - cases);
         EXPECT_EQ(accepted, c.accepted) << "step " << row;
@@ -130,8 +138,7 @@ TEST_F(Extra_Query_Data, ConditionsJoinsAndParenthesesComeInTheirOrder) {
 
     std::string where;
     for (const T_Condition_Entry& entry : data.Conditions()) where += entry.ASql;
-    EXPECT_EQ(where,
-              " ( )( A.ITEM_ID = \"I1\")  OR (( A.ITEM_ID > \"I2\")  )AND");
+    EXPECT_EQ(where, " ( )( A.ITEM_ID = \"I1\")  OR (( A.ITEM_ID > \"I2\")  )AND");
     EXPECT_EQ(data.Conditions()[2].LText, "(  Item  =  I1 ) ");
     EXPECT_EQ(data.Conditions()[2].AText, "(  صنف  يساوي  I1 ) ");
 
@@ -169,8 +176,8 @@ TEST_F(Extra_Query_Data, EachObjectIsComparedUnderItsColumnAndTheValueIsOneLiter
     };
     const Case cases[] = {
         {items, nullptr, Logic_False, "T", 0, "T.ITEM_ID"},      // the key field
-        {items, colour, Logic_False, "T.", 1, "T.DA_COLOUR"},   // an added object
-        {items, nullptr, Logic_True, "", 0, "DA_ITEMS"},        // a distribution dictionary
+        {items, colour, Logic_False, "T.", 1, "T.DA_COLOUR"},    // an added object
+        {items, nullptr, Logic_True, "", 0, "DA_ITEMS"},         // a distribution dictionary
         {own, nullptr, Logic_False, "B", 0, "B.DA_DICT_GRADE"},  // a user-defined dictionary
     };
     for (const Case& c : cases) {

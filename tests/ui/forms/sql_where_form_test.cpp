@@ -97,9 +97,9 @@ TEST_F(SQL_Where_Form, SelectionLinesTextsAndSqlForOneAndThreeLevels) {
     EXPECT_EQ(TSQLWhere_Form::Range_Sql(items, "I1", "I9", "unused"),
               "(ITEM_ID >= \"I1\") AND (ITEM_ID <= \"I9\")");
     // Several levels compare up to the next id; a typed quote stays inside its literal.
-    EXPECT_EQ(TSQLWhere_Form::Range_Sql(accounts, "1", "2", "2' OR '1'='1"),
-              "(A.G.GL_ACC >= \"1\") AND (A.G.GL_ACC  <=  " + Sql_Text_Literal("2' OR '1'='1") +
-                  ")");
+    EXPECT_EQ(
+        TSQLWhere_Form::Range_Sql(accounts, "1", "2", "2' OR '1'='1"),
+        "(A.G.GL_ACC >= \"1\") AND (A.G.GL_ACC  <=  " + Sql_Text_Literal("2' OR '1'='1") + ")");
 
     form->Start_Form(form.get());
     EXPECT_EQ(form->Chosen_Selection(), &items);
