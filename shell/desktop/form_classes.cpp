@@ -7,6 +7,8 @@
 #include "shell/desktop/groups_form.h"
 #include "shell/desktop/modules_perm_forms.h"
 #include "shell/desktop/password_forms.h"
+#include "shell/desktop/periods_form.h"
+#include "shell/desktop/sms_config.h"
 #include "shell/desktop/splash_about.h"
 #include "shell/desktop/user_search_forms.h"
 #include "shell/desktop/users_forms.h"
@@ -24,7 +26,7 @@ void Register_Form_Classes(std::span<const T_Form_Class> classes) {
 // TDict_Data_User_Security_Form, TConfig_form,
 // To_Background_Process_do_form, TQ_SYS_USER_PERM, TR_SYS_USER_PERM, TO_DICT_TYPE_FORM,
 // TS_DICT_TYPE_FORM, TO_DICT_Val_Form, TS_DICT_VAL_FORM, TS_S_DATA_COLLECT, TSys_Config_form,
-// TAbsPeriod_Form, TAbs_ID_Vouchers, TAbs_ID_DEF_FORM, TO_DICT_Prop_Form, TQ_SYS_TRANS_LOG,
+// TAbs_ID_Vouchers, TAbs_ID_DEF_FORM, TO_DICT_Prop_Form, TQ_SYS_TRANS_LOG,
 // TR_SYS_TRANS_LOG, TP_SYS_TRANS_LOG_REMOVE, TQ_TRANS_Log_SUMMARY, TR_TRANS_Log_SUMMARY,
 // TSaved_Report_Form, TSearch_Printed_Reports, TO_Q_Prn_List, TO_R_Prn_List.
 void Register_Sys_Forms() {
@@ -41,6 +43,9 @@ void Register_Sys_Forms() {
         // Module permissions of users and groups
         Form_Class<TUser_Modules_Perm>("TUser_Modules_Perm"),
         Form_Class<TGroup_Modules_Perm>("TGroup_Modules_Perm"),
+        // Working periods and the short-message gateway settings
+        Form_Class<TAbsPeriod_Form>("TAbsPeriod_Form"),
+        Form_Class<TO_SMS_Config_Form>("TO_SMS_Config_Form"),
     };
     Register_Form_Classes(classes);
 }

@@ -56,7 +56,6 @@ T_Logic TQ_Extra_Col_Filter::Add_Column_Condition(std::string_view op_atext,
                                                   std::string_view op_value,
                                                   std::string_view value) {
     if (F_Must_And_Or == Logic_True || F_Selected_Col == nullptr) return Logic_False;
-    F_Must_And_Or = Logic_True;
     std::string item_a, item_l;
     if (F_Selected_Item >= 0) {
         item_a = F_Column_Items[F_Selected_Item].AText;
@@ -66,15 +65,14 @@ T_Logic TQ_Extra_Col_Filter::Add_Column_Condition(std::string_view op_atext,
     const std::string a_text = "(  " + item_a + "  " + std::string(op_atext) + "  " + shown + " ) ";
     const std::string l_text = "(  " + item_l + "  " + std::string(op_value) + "  " + shown + " ) ";
     // The typed value is a literal of the SQL, never part of its text.
-    const bool like = Trim_Upper_Text(op_value) == "LIKE";
-    const std::string literal = Sql_Text_Literal(like ? "%" + shown + "%" : shown);
-    const std::string compare =
-        like ? Sql_Like(literal) : " " + std::string(op_value) + " " + literal;
+    const std::string compare = Compare_Sql(op_value, shown);
     const std::string prefix = Is_Empty_Text(F_Selected_Col->Table_Letter())
                                    ? std::string("A.")
                                    : Trim_Text(F_Selected_Col->Table_Letter()) + ".";
-    Add_Condition_Entry(a_text, l_text, "( " + prefix + F_Value_AFld + compare + ")  ",
-                        "( " + prefix + F_Value_LFld + compare + ")  ");
+    if (Add_Condition_Entry(a_text, l_text, "( " + prefix + F_Value_AFld + compare + ")  ",
+                            "( " + prefix + F_Value_LFld + compare + ")  ") != Logic_True)
+        return Logic_False;
+    F_Must_And_Or = Logic_True;
     return Logic_True;
 }
 

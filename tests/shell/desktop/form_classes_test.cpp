@@ -6,6 +6,9 @@
 #include "data/startup.h"
 #include "shell/desktop/groups_form.h"
 #include "shell/desktop/modules_perm_forms.h"
+#include "shell/desktop/password_forms.h"
+#include "shell/desktop/periods_form.h"
+#include "shell/desktop/sms_config.h"
 #include "shell/desktop/splash_about.h"
 #include "shell/desktop/user_search_forms.h"
 #include "shell/desktop/users_forms.h"
@@ -15,43 +18,52 @@
 namespace qzv::test {
 namespace {
 
+template <class T>
+bool Is(plat::Form* form) {
+    return dynamic_cast<T*>(form) != nullptr;
+}
+
+// Each registered system form: a form id that opens it (its class is "T" + id), its class name
+// and its class. One line per form.
+struct Sys_Form {
+    const char* form_id;
+    const char* class_name;
+    bool (*is)(plat::Form*);
+};
+const Sys_Form sys_forms[] = {
+    {"CHANGE_Password_Form", "TCHANGE_Password_Form", Is<TCHANGE_Password_Form>},
+    {"CHANGE_Loc_Password_Form", "TCHANGE_Loc_Password_Form", Is<TCHANGE_Loc_Password_Form>},
+    {"Extra_Def_Form", "TExtra_Def_Form", Is<TExtra_Def_Form>},
+    {"about_form", "TABOUT_FORM", Is<TABOUT_FORM>},
+    {"SECURITY_FORM", "TSecurity_Form", Is<TSecurity_Form>},
+    {"O_USER_SIMPLE", "TO_user_simple", Is<TO_user_simple>},
+    {"GROUP_SECURITY_FORM", "TGroup_Security_Form", Is<TGroup_Security_Form>},
+    {"SEARCH_USER", "TSEARCH_USER", Is<TSEARCH_USER>},
+    {"_S_COMP", "T_S_COMP", Is<T_S_COMP>},
+    {"User_Modules_Perm", "TUser_Modules_Perm", Is<TUser_Modules_Perm>},
+    {"Group_Modules_Perm", "TGroup_Modules_Perm", Is<TGroup_Modules_Perm>},
+    {"AbsPeriod_Form", "TAbsPeriod_Form", Is<TAbsPeriod_Form>},
+    {"O_SMS_CONFIG_FORM", "TO_SMS_Config_Form", Is<TO_SMS_Config_Form>},
+};
+
 TEST(Form_Classes, SystemFormsAreFoundByFormIdIgnoringCaseAndRegisteringTwiceIsHarmless) {
     Startup startup;
     plat::Class_Registry& registry = plat::Class_Registry::Global();
     const std::size_t before = registry.Names().size();
     Register_Sys_Forms();
     const std::size_t registered = registry.Names().size();
-    EXPECT_EQ(registered, before + 11);
+    EXPECT_EQ(registered, before + std::size(sys_forms));
     Register_Sys_Forms();
     EXPECT_EQ(registry.Names().size(), registered);
     for (const char* name :
          {"tchange_password_form", "TCHANGE_LOC_PASSWORD_FORM", "TExtra_Def_Form", "TAbout_Form"})
         EXPECT_TRUE(registry.Is_Registered(name)) << name;
 
-    // A form id opens its class "T" + id.
-    plat::Owned<plat::Form> about{Create_Form_By_Id("about_form")};
-    EXPECT_NE(dynamic_cast<TABOUT_FORM*>(about.get()), nullptr);
-    // The Tools menu's users and groups forms and the searches of their ids.
-    plat::Owned<plat::Form> users{Create_Form_By_Id("SECURITY_FORM")};
-    EXPECT_NE(dynamic_cast<TSecurity_Form*>(users.get()), nullptr);
-    plat::Owned<plat::Form> groups{Create_Form_By_Id("GROUP_SECURITY_FORM")};
-    EXPECT_NE(dynamic_cast<TGroup_Security_Form*>(groups.get()), nullptr);
-    plat::Owned<plat::Form> admins{Create_Form_By_Id("O_USER_SIMPLE")};
-    EXPECT_NE(dynamic_cast<TO_user_simple*>(admins.get()), nullptr);
-    plat::Owned<plat::Form> search{Create_Form_By_Id("SEARCH_USER")};
-    EXPECT_NE(dynamic_cast<TSEARCH_USER*>(search.get()), nullptr);
-    plat::Owned<plat::Form> companies{Create_Form_By_Id("_S_COMP")};
-    EXPECT_NE(dynamic_cast<T_S_COMP*>(companies.get()), nullptr);
-    // The Tools menu's module permissions of users and groups.
-    plat::Owned<plat::Form> user_perms{Create_Form_By_Id("User_Modules_Perm")};
-    EXPECT_NE(dynamic_cast<TUser_Modules_Perm*>(user_perms.get()), nullptr);
-    plat::Owned<plat::Form> group_perms{Create_Form_By_Id("Group_Modules_Perm")};
-    EXPECT_NE(dynamic_cast<TGroup_Modules_Perm*>(group_perms.get()), nullptr);
-    for (const char* name :
-         {"TCHANGE_Password_Form", "TCHANGE_Loc_Password_Form", "TExtra_Def_Form", "TABOUT_FORM",
-          "TSecurity_Form", "TO_user_simple", "TGroup_Security_Form", "TSEARCH_USER", "T_S_COMP",
-          "TUser_Modules_Perm", "TGroup_Modules_Perm"})
-        registry.Unregister(name);
+    for (const Sys_Form& form : sys_forms) {
+        plat::Owned<plat::Form> made{Create_Form_By_Id(form.form_id)};
+        EXPECT_TRUE(form.is(made.get())) << form.form_id;
+    }
+    for (const Sys_Form& form : sys_forms) registry.Unregister(form.class_name);
 }
 
 }  // namespace

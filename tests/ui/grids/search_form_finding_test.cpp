@@ -203,7 +203,7 @@ TEST_P(Search_Form_Db, AColumnFilterValueWithQuotesStaysAValue) {
     EXPECT_EQ(window(), "C004 |0");
 
     // Or any name that holds a quote.
-    filter.Add_And_Or(false);
+    filter.Add_And_Or(aoOr);
     EXPECT_EQ(filter.Add_Column_Condition("مثل", "LIKE", "\"Q"), Logic_True);
     form_->Show_Extra_Filter();
     EXPECT_TRUE(grid().Query()->Active());
