@@ -14,6 +14,7 @@
 #include "shell/desktop/users_forms.h"
 #include "tests/ui/controls/desktop_test_support.h"
 #include "ui/controls/form_ids.h"
+#include "ui/forms/extra_def_form.h"
 
 namespace qzv::test {
 namespace {

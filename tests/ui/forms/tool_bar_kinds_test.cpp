@@ -111,8 +111,11 @@ TEST_F(Tool_Bar_Kinds, EachClassMakesItsButtonsInOrder) {
         O_Basic_ToolBar* bar = kind.make(form.get());
         EXPECT_EQ(bar_ids(bar), kind.ids);
         // A flat button without a picture shows nothing at all.
-        for (plat::Component* c : bar->Components())
-            if (auto* b = dynamic_cast<O_UserBtn*>(c)) EXPECT_FALSE(b->Glyph().Empty()) << b->ID();
+        for (plat::Component* c : bar->Components()) {
+            if (auto* b = dynamic_cast<O_UserBtn*>(c)) {
+                EXPECT_FALSE(b->Glyph().Empty()) << b->ID();
+            }
+        }
         for (O_UserBtn* b :
              {bar->Button("SYS_BTN_CANCEL"), bar->Button("SYS_BTN_LANGUAGE_TOGGLE")}) {
             ASSERT_NE(b, nullptr);
