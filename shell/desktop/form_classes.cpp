@@ -9,7 +9,10 @@
 #include "shell/desktop/splash_about.h"
 #include "shell/desktop/user_search_forms.h"
 #include "shell/desktop/users_forms.h"
+#include "ui/forms/dict_prop_form.h"
 #include "ui/forms/extra_def_form.h"
+#include "ui/forms/id_def_form.h"
+#include "ui/forms/vouchers_id_form.h"
 
 namespace qzv {
 
@@ -23,7 +26,7 @@ void Register_Form_Classes(std::span<const T_Form_Class> classes) {
 // TDict_Data_Security_Form, TDict_Data_User_Security_Form, TGroup_Modules_Perm, TConfig_form,
 // To_Background_Process_do_form, TQ_SYS_USER_PERM, TR_SYS_USER_PERM, TO_DICT_TYPE_FORM,
 // TS_DICT_TYPE_FORM, TO_DICT_Val_Form, TS_DICT_VAL_FORM, TS_S_DATA_COLLECT, TSys_Config_form,
-// TAbsPeriod_Form, TAbs_ID_Vouchers, TAbs_ID_DEF_FORM, TO_DICT_Prop_Form, TQ_SYS_TRANS_LOG,
+// TAbsPeriod_Form, TQ_SYS_TRANS_LOG,
 // TR_SYS_TRANS_LOG, TP_SYS_TRANS_LOG_REMOVE, TQ_TRANS_Log_SUMMARY, TR_TRANS_Log_SUMMARY,
 // TSaved_Report_Form, TSearch_Printed_Reports, TO_Q_Prn_List, TO_R_Prn_List.
 void Register_Sys_Forms() {
@@ -37,6 +40,10 @@ void Register_Sys_Forms() {
         Form_Class<TGroup_Security_Form>("TGroup_Security_Form"),
         Form_Class<TSEARCH_USER>("TSEARCH_USER"),
         Form_Class<T_S_COMP>("T_S_COMP"),
+        // Code format, voucher numbering and dictionary properties
+        Form_Class<TAbs_ID_DEF_FORM>("TAbs_ID_DEF_FORM"),
+        Form_Class<TAbs_ID_Vouchers>("TAbs_ID_Vouchers"),
+        Form_Class<TO_DICT_Prop_Form>("TO_DICT_Prop_Form"),
     };
     Register_Form_Classes(classes);
 }
