@@ -49,6 +49,8 @@ public:
     void Set_Ctrl_Int(std::string_view id, int number);
     // Enables or disables the control.
     void Enable_Ctrl_If(std::string_view id, bool on);
+    // The drop-down list of the id; none when the form has no such list.
+    O_ComboBox* Combo(std::string_view id) const;
 
 protected:
     // Empties F_Dict_List (freeing its copies) and forgets F_Dict.
@@ -75,8 +77,6 @@ protected:
                               const std::function<bool(const O_Control&)>& take);
     // Hides a control for good when the session does not use sites.
     void Hide_Without_Sites(std::string_view id);
-
-    O_ComboBox* Combo(std::string_view id) const;
 
 private:
     O_module_Dict_List f_dict_list;

@@ -431,9 +431,11 @@ void TAbs_ID_DEF_FORM::AUTO_SERIALChangeValue() {
         Set_Ctrl_Text("START_NUM", "");
         return;
     }
+    // SEGMENTED goes first: clearing the separator computes the width, which for a segmented
+    // format would overwrite LEVEL1 with the segments' width.
+    Set_Ctrl_Logic("SEGMENTED", Logic_False);
     Set_Ctrl_Logic("PAD_ZERO", Logic_True);
     Set_Ctrl_Text("DICT_SEPARATOR", "");
-    Set_Ctrl_Logic("SEGMENTED", Logic_False);
     for (int n = 2; n <= 9; ++n) Set_Ctrl_Text(Level_Ids[static_cast<std::size_t>(n - 1)], "");
 }
 
