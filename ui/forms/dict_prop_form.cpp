@@ -84,8 +84,7 @@ void TO_DICT_Prop_Form::Design() {
     });
     Place_Data_Control<O_CHECKBOX>(this, "HAS_ALTERNATE", 248, 250, "له بديل عند الإيقاف",
                                    "Has Alternate when held");
-    Place_Data_Control<O_CHECKBOX>(this, "SAVE2DICT_TRANS", 274, 250, "حفظ الحركة",
-                                   "Save Trans.");
+    Place_Data_Control<O_CHECKBOX>(this, "SAVE2DICT_TRANS", 274, 250, "حفظ الحركة", "Save Trans.");
     auto* security = Place_Data_Control<O_ComboBox>(this, "DATA_SEC_TYPE", 300, 250,
                                                     "نوع سرية البيانات", "Data Sec. Type");
     security->Add_Item("0", "0", "حظر بيانات مختارة", "Prevent Selected Data");
@@ -154,13 +153,13 @@ void TO_DICT_Prop_Form::Save_Id(plat::Component* sender) {
     if (result == 0) result = Save_Module_Rows();
     set_Op_error(result);
     if (result != 0) return;
-    f_add_alternate =
-        had_alternate != Logic_True && F_Dict()->F_Has_Alternate == Logic_True;
+    f_add_alternate = had_alternate != Logic_True && F_Dict()->F_Has_Alternate == Logic_True;
     Execute_Error(-2001);
 }
 
 void TO_DICT_Prop_Form::FormAfterCommit(plat::Component* sender) {
     (void)sender;
+    Take_Written_Dict();
     if (!f_add_alternate || F_Dict() == nullptr) return;
     f_add_alternate = false;
     if (O_Table_Info* table = F_Dict()->Table_Info())
@@ -246,8 +245,8 @@ void TO_DICT_Prop_Form::Fill_Modules_Grid() {
     if (F_Dict() == nullptr) return;
     grid.Retrieve_Grid();
     O_Data_Table modules;
-    Select_To_Data_Table(session_id(), "S_Config_Tbl", "MODULE_ID, MODU_ANAME, MODU_LNAME",
-                         modules, "INSTALLED = " + Sql_Text_Literal("1"), "MODULE_ID");
+    Select_To_Data_Table(session_id(), "S_Config_Tbl", "MODULE_ID, MODU_ANAME, MODU_LNAME", modules,
+                         "INSTALLED = " + Sql_Text_Literal("1"), "MODULE_ID");
     for (int i = 0; i < modules.Rows_Count(); ++i) {
         const std::string module_id = Trim_Text(modules.Get_Text("MODULE_ID", i));
         int row = grid.Get_Columns_Index("DICT_MODULE_ID", module_id);

@@ -24,11 +24,12 @@ public:
     // ---- Handlers.
     // USE_SYSTEM_PREFIX hidden without sites; DICT_NAME filled.
     void FormStart(plat::Component* sender);
-    // The entry written, the session's entry given its settings, the module rows written anew
-    // (the rows with DD_ON "0" removed), -2001.
+    // The entry written, the module rows written anew (the rows with DD_ON "0" removed),
+    // -2001.
     void Save_Id(plat::Component* sender);
-    // After the committed save: S_ALTERNATE_ID added to the entry's table when the alternate
-    // code was switched on (MariaDB commits on ALTER TABLE, so never inside the transaction).
+    // After the committed save: the session's entry takes the settings, and S_ALTERNATE_ID added to
+    // the entry's table when the alternate code was switched on (MariaDB commits on ALTER TABLE, so
+    // never inside the transaction).
     void FormAfterCommit(plat::Component* sender);
 
     // ---- Steps.

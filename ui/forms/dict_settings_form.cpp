@@ -22,6 +22,26 @@
 
 namespace qzv {
 
+namespace {
+
+// The entry takes every setting of the other: O_Dict::Assign, then the properties these forms
+// edit that Assign leaves as they were (the general properties, the user prefix and its width,
+// the maximum width).
+void Take_Dict_Settings(O_Dict& to, const O_Dict& from) {
+    to.Assign(from);
+    to.F_Force_Text = from.F_Force_Text;
+    to.F_Has_Alternate = from.F_Has_Alternate;
+    to.F_Save_Dict_Trans = from.F_Save_Dict_Trans;
+    to.F_Distr_Is_forced = from.F_Distr_Is_forced;
+    to.F_Distr_Is_column = from.F_Distr_Is_column;
+    to.f_user_prefix = from.f_user_prefix;
+    to.f_user_prefix_width = from.f_user_prefix_width;
+    to.F_User_Secured_Access_Type = from.F_User_Secured_Access_Type;
+    to.F_Max_Width = from.F_Max_Width;
+}
+
+}  // namespace
+
 O_Dict_Settings_Form::O_Dict_Settings_Form(plat::Component* owner) : O_PForm(owner) {}
 
 O_Dict_Settings_Form::~O_Dict_Settings_Form() { Clear_Dict_List(); }
@@ -85,12 +105,13 @@ void O_Dict_Settings_Form::Hide_Without_Sites(std::string_view id) {
 
 void O_Dict_Settings_Form::Clear_Dict_List() {
     f_dict = nullptr;
+    f_written = false;
     f_dict_list.clear_data();
 }
 
 void O_Dict_Settings_Form::Put_Dict_Copy(const O_Dict& dict) {
     auto copy = New_Dict();
-    copy->Assign(dict);
+    Take_Dict_Settings(*copy, dict);
     copy->F_Comp_Id = Get_Session_Comp_Id(session_id());
     copy->f_session_id = session_id();
     if (const int at = f_dict_list.Get_index(copy->FId); at >= 0) {
@@ -164,15 +185,20 @@ int O_Dict_Settings_Form::Write_Dict(std::string_view own_module) {
     const O_Table_Info* table = f_dict->Table_Info();
     const std::string module_id = table != nullptr ? table->Module_Id() : std::string(own_module);
     const int result = Save_Dict2Disk(module_id, *f_dict);
-    if (result != 0) return result;
-    O_Dict* session_dict =
-        Find_Comp_Dict(session_id(), Get_Session_Comp_Id(session_id()), f_dict->FId);
-    if (session_dict != nullptr) session_dict->Assign(*f_dict);
-    return 0;
+    f_written = result == 0;
+    return result;
 }
 
-void O_Dict_Settings_Form::Load_Form_Dict_Items(
-    const O_Dict& dict, const std::function<bool(const O_Control&)>& take) {
+void O_Dict_Settings_Form::Take_Written_Dict() {
+    if (!f_written || f_dict == nullptr) return;
+    f_written = false;
+    O_Dict* session_dict =
+        Find_Comp_Dict(session_id(), Get_Session_Comp_Id(session_id()), f_dict->FId);
+    if (session_dict != nullptr) Take_Dict_Settings(*session_dict, *f_dict);
+}
+
+void O_Dict_Settings_Form::Load_Form_Dict_Items(const O_Dict& dict,
+                                                const std::function<bool(const O_Control&)>& take) {
     O_ComboBox* selected = Combo("DICT_SELECTED");
     if (selected == nullptr) return;
     plat::Owned<plat::Form> form(Create_Form_By_Id(dict.Module_Form_Id(Owner_Module_Id())));

@@ -67,9 +67,12 @@ protected:
     std::string Take_Selected_Module();
     // '1' with the message -1124 when the entry's table holds rows under its filter.
     T_Logic Dict_Has_Codes();
-    // F_Dict written with Save_Dict2Disk under the module of its table, else `own_module`;
-    // on success the session's entry of the id takes the saved settings. The write's code.
+    // F_Dict written with Save_Dict2Disk under the module of its table, else `own_module`; the
+    // write's code.
     int Write_Dict(std::string_view own_module);
+    // After the commit of a good write: the session's entry of the id, when there is one, takes
+    // the saved settings. A failed or rolled-back save leaves it as it was.
+    void Take_Written_Dict();
     // DICT_SELECTED gets an empty item, then the controls of a new instance of the entry's form
     // for the owner module that have a dictionary, are not external and that `take` accepts:
     // the dictionary id stored, its object names shown. Nothing without such a form.
@@ -81,6 +84,7 @@ protected:
 private:
     O_module_Dict_List f_dict_list;
     O_Dict* f_dict = nullptr;  // held by f_dict_list
+    bool f_written = false;    // F_Dict written in the current process
 };
 
 // The width a code of the levels takes: the levels up to the first empty one, plus one position

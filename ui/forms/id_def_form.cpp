@@ -62,6 +62,7 @@ void TAbs_ID_DEF_FORM::Design() {
     prop->Button_Caption().Assign("تسجـــيل البيان", "Save");
     prop->OnStartForm = [this](plat::Component* sender) { FormStart(sender); };
     prop->OnDoIt = [this](plat::Component* sender) { Save_Id(sender); };
+    prop->After_Commit = [this](plat::Component*) { Take_Written_Dict(); };
 
     Design_Controls();
     Design_Pages();
@@ -106,8 +107,7 @@ void TAbs_ID_DEF_FORM::Design_Controls() {
     load->set_Enabled(false);
     Place_Data_Control<O_CHECKBOX>(this, "USE_SYSTEM_PREFIX", 378, 200, "يستخدم رقم النظام",
                                    "Use System Prefix");
-    auto* decimals =
-        Place_Whole_Number(this, "DECIMALS", 404, "الكسور العشرية", "Decimals");
+    auto* decimals = Place_Whole_Number(this, "DECIMALS", 404, "الكسور العشرية", "Decimals");
     decimals->set_SizeInChar(2);
     decimals->set_Validate_On_Change_Only(Logic_True);
     decimals->set_OnValidate([this](O_Control* sender, T_Logic& ok) { valid_Level(sender, ok); });
@@ -120,9 +120,9 @@ void TAbs_ID_DEF_FORM::Design_Controls() {
 
     for (const char* id : {"PAD_ZERO", "DICT_SEPARATOR", "FORCE_TEXT", "DATA_SEC_TYPE"})
         Ctrl(id)->set_OnChangeValue([this](plat::Component*) { PAD_ZEROChangeValue(); });
-    for (const char* id : {"PAD_ZERO", "DICT_SEPARATOR", "DATA_SEC_TYPE", "SEGMENTED",
-                           "AUTO_SERIAL", "USE_SYSTEM_PREFIX", "START_NUM", "DICT_SELECTED",
-                           "DECIMALS", "EDIT_FORMAT"}) {
+    for (const char* id :
+         {"PAD_ZERO", "DICT_SEPARATOR", "DATA_SEC_TYPE", "SEGMENTED", "AUTO_SERIAL",
+          "USE_SYSTEM_PREFIX", "START_NUM", "DICT_SELECTED", "DECIMALS", "EDIT_FORMAT"}) {
         Ctrl(id)->set_OnPreValidate([this, id](O_Control*, T_Logic& ok) {
             if (!Can_Enter(id)) ok = Logic_False;
         });
@@ -147,8 +147,8 @@ void TAbs_ID_DEF_FORM::Design_Pages() {
     F_Segment_Page->set_PageControl(F_Pages);
     for (int n = 0; n < 9; ++n) {
         const std::string number = std::to_string(n + 1);
-        auto* level = Place_Whole_Number(this, Level_Ids[static_cast<std::size_t>(n)],
-                                         10 + 26 * n, "المستوى " + number, "Level " + number);
+        auto* level = Place_Whole_Number(this, Level_Ids[static_cast<std::size_t>(n)], 10 + 26 * n,
+                                         "المستوى " + number, "Level " + number);
         level->set_Parent(F_Levels_Page);
         level->set_Validate_On_Change_Only(Logic_True);
         level->set_OnValidate([this](O_Control* sender, T_Logic& ok) { valid_Level(sender, ok); });
@@ -187,8 +187,8 @@ void TAbs_ID_DEF_FORM::Design_Grid() {
         if (dict == nullptr || dict->Data_Type() != IS_TEXT || dict->Table_Info() == nullptr)
             ok = Logic_False;
     };
-    Add_Def_Column(grid, "SEG_AUTO_SERIAL", IS_CHECK, "AUTO_SERIAL", "مسلسل تلقائي",
-                   "Auto Serial", CONTROL_IS_EDITED);
+    Add_Def_Column(grid, "SEG_AUTO_SERIAL", IS_CHECK, "AUTO_SERIAL", "مسلسل تلقائي", "Auto Serial",
+                   CONTROL_IS_EDITED);
     Add_Def_Column(grid, "ADDITIONAL_DATA", IS_CHECK, "OBJ_ADD", "بيانات إضافية", "Add Data",
                    CONTROL_IS_EDITED)
         ->On_PreValid = [this](O_Column*, int row, T_Logic& ok) {
@@ -210,9 +210,8 @@ void TAbs_ID_DEF_FORM::Design_Grid() {
     };
     // The related dictionaries: every basic one but the entry itself.
     grid.Before_Retrieve = [this, related](O_Custom_Grid*, T_Logic&) {
-        Fill_Combo_Column_With_Dicts_By_Status("", *related, {dtBasic},
-                                               F_Dict() != nullptr ? F_Dict()->FId : "",
-                                               Logic_False);
+        Fill_Combo_Column_With_Dicts_By_Status(
+            "", *related, {dtBasic}, F_Dict() != nullptr ? F_Dict()->FId : "", Logic_False);
     };
 }
 
@@ -350,8 +349,7 @@ int TAbs_ID_DEF_FORM::Calc_Code_Width() {
     const bool separator = !Trim_Text(Ctrl_Text("DICT_SEPARATOR")).empty();
     if (Ctrl_Logic("SEGMENTED") == Logic_True) {
         const int rows = F_Grid->Row_Count();
-        const bool last_empty =
-            rows > 0 && Is_Empty_Text(F_Grid->Get_astext("DICT_COMBO", rows));
+        const bool last_empty = rows > 0 && Is_Empty_Text(F_Grid->Get_astext("DICT_COMBO", rows));
         const int width =
             Segments_Code_Width(F_Grid->Column_Total("COL_SIZE"), rows, last_empty, separator);
         Set_Ctrl_Int("LEVEL1", width);
@@ -441,8 +439,8 @@ void TAbs_ID_DEF_FORM::AUTO_SERIALChangeValue() {
 
 void TAbs_ID_DEF_FORM::Load_Form_Dict_BtnClick() {
     if (F_Dict() == nullptr) return;
-    Load_Form_Dict_Items(*F_Dict(),
-                         [](const O_Control& control) { return control.is_Form_Key() != Logic_True; });
+    Load_Form_Dict_Items(
+        *F_Dict(), [](const O_Control& control) { return control.is_Form_Key() != Logic_True; });
 }
 
 bool TAbs_ID_DEF_FORM::Is_Number_Dict() const {

@@ -32,7 +32,8 @@ public:
     // dictionaries of its first module listed.
     void FormStart(plat::Component* sender);
     // The process: the width checked, the codes checked, the entry written, the segment rows
-    // saved or removed, -2001; the pages switched back whatever the write gave.
+    // saved or removed, -2001; the pages switched back whatever the write gave. The session's
+    // entry takes the settings after the commit.
     void Save_Id(plat::Component* sender);
 
     // ---- Steps.
@@ -75,7 +76,7 @@ private:
     bool Is_Number_Dict() const;
     bool Is_Hierarchical() const;
 
-    O_PageControl* F_Pages = nullptr;         // owned as a component
+    O_PageControl* F_Pages = nullptr;          // owned as a component
     plat::Tab_Sheet* F_Levels_Page = nullptr;  // owned as a component
     plat::Tab_Sheet* F_Segment_Page = nullptr;
     O_Grid* F_Grid = nullptr;  // owned as a component

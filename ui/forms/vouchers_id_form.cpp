@@ -31,6 +31,7 @@ void TAbs_ID_Vouchers::Design() {
     prop->Button_Caption().Assign("تسجيل البيان", "Save");
     prop->OnStartForm = [this](plat::Component* sender) { FormStart(sender); };
     prop->OnDoIt = [this](plat::Component* sender) { Save_Id(sender); };
+    prop->After_Commit = [this](plat::Component*) { Take_Written_Dict(); };
 
     Place_Data_Control<O_ComboBox>(this, "MODULES", 40, 250, "البرامج", "Modules")
         ->set_OnChangeValue([this](plat::Component*) { Fill_Dict_Names(Take_Selected_Module()); });

@@ -22,8 +22,8 @@ public:
     // USE_SYSTEM_PREFIX hidden without sites; MODULES filled and the vouchers of its first
     // module listed.
     void FormStart(plat::Component* sender);
-    // -1124 when the voucher's table holds documents; else the entry written, the session's
-    // entry given its settings, -2001.
+    // -1124 when the voucher's table holds documents; else the entry written and -2001. The
+    // session's entry takes the settings after the commit.
     void Save_Id(plat::Component* sender);
 
     // ---- Steps.

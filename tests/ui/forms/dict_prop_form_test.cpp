@@ -25,8 +25,8 @@ protected:
         add_dict("COMMON", "00", dtBasic);
         add_dict("INVOICE", "XE", dtVoucher);
         for (const char* id : {"XD", "XE", "XF"}) {
-            outside_.execute("DELETE FROM " + phys("S_Config_Tbl") + " WHERE MODULE_ID = '" +
-                             id + "'");
+            outside_.execute("DELETE FROM " + phys("S_Config_Tbl") + " WHERE MODULE_ID = '" + id +
+                             "'");
             insert_row("S_Config_Tbl", {{"MODULE_ID", id},
                                         {"INSTALLED", id == std::string("XF") ? "0" : "1"},
                                         {"MODU_ANAME", std::string("ن") + id},
@@ -49,8 +49,8 @@ protected:
                                      " WHERE DICT_ID = 'CODES' ORDER BY DICT_MODULE_ID");
         std::string text;
         for (; !r->eof(); r->next())
-            text += r->value("DICT_MODULE_ID").as_text() + " " + r->value("DD_ON").as_text() +
-                    " " + r->value("MODULE_ID").as_text() + "; ";
+            text += r->value("DICT_MODULE_ID").as_text() + " " + r->value("DD_ON").as_text() + " " +
+                    r->value("MODULE_ID").as_text() + "; ";
         return text;
     }
     bool has_alternate_column() {
@@ -117,13 +117,16 @@ TEST_P(Dict_Prop_Form, TheAlternateColumnIsAddedOnceAfterTheCommit) {
 }
 
 TEST_P(Dict_Prop_Form, AFailedSaveAddsNoColumnAndWritesNothing) {
+    O_Dict* session_dict = Get_Dict_By_Id(sid_, "CODES");
+    ASSERT_NE(session_dict, nullptr);
+    session_dict->F_Module_Id = "XD";  // as the entry's stored row gives it
     TO_DICT_Prop_Form& form = open("CODES");
     outside_.execute("DROP TABLE " + phys("S_DICT_MODULE_TBL"));
     form.Set_Ctrl_Logic("HAS_ALTERNATE", Logic_True);
     form.PForm_ToolBar()->click_btn("SYS_BTN_PROCESS");
     EXPECT_FALSE(has_alternate_column());
     EXPECT_EQ(count("S_Dict_Tbl", "DICT_ID = 'CODES'"), 0);
-    EXPECT_EQ(Find_Comp_Dict(sid_, "001", "CODES"), nullptr);
+    EXPECT_EQ(session_dict->F_Has_Alternate, Logic_False);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, Dict_Prop_Form, ::testing::Values("sqlite", "mariadb"));

@@ -44,8 +44,7 @@ protected:
         Db_Test::TearDown();
     }
     // A registered, visible text entry of the module and status.
-    O_Dict* add_dict(const char* id, const char* module_id, T_Dict_Status status,
-                     int length = 6) {
+    O_Dict* add_dict(const char* id, const char* module_id, T_Dict_Status status, int length = 6) {
         auto dict = New_Dict(id);
         dict->Obj_Name().Assign(std::string("ا") + id, id);
         dict->set_Data_Type(IS_TEXT);

@@ -63,9 +63,12 @@ TEST_P(Vouchers_Id_Form, TheNumberingKindTicksAutoNumberAndPadding) {
 }
 
 TEST_P(Vouchers_Id_Form, TheUserWidthIsSavedOnlyWithTheUserPrefix) {
+    // The session's entry is built before the form starts.
     O_Dict* session_dict = Get_Dict_By_Id(sid_, "INVOICE");
     ASSERT_NE(session_dict, nullptr);
+    session_dict->F_Module_Id = "XD";  // as the entry's stored row gives it
     TAbs_ID_Vouchers& form = open_form<TAbs_ID_Vouchers>();
+    ASSERT_EQ(form.F_Dict()->FId, "INVOICE");
     form.Set_Ctrl_Text("AUTO_TYPE", "Y");
     form.AUTO_TYPE_Change_Value();
     form.Set_Ctrl_Logic("USE_USER_AS_PREFIX", Logic_False);
