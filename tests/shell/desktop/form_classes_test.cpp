@@ -8,6 +8,9 @@
 #include "shell/desktop/splash_about.h"
 #include "shell/desktop/user_search_forms.h"
 #include "shell/desktop/users_forms.h"
+#include "ui/forms/dict_prop_form.h"
+#include "ui/forms/id_def_form.h"
+#include "ui/forms/vouchers_id_form.h"
 #include "tests/ui/controls/desktop_test_support.h"
 #include "ui/controls/form_ids.h"
 
@@ -20,7 +23,7 @@ TEST(Form_Classes, SystemFormsAreFoundByFormIdIgnoringCaseAndRegisteringTwiceIsH
     const std::size_t before = registry.Names().size();
     Register_Sys_Forms();
     const std::size_t registered = registry.Names().size();
-    EXPECT_EQ(registered, before + 9);
+    EXPECT_EQ(registered, before + 12);
     Register_Sys_Forms();
     EXPECT_EQ(registry.Names().size(), registered);
     for (const char* name :
@@ -41,9 +44,17 @@ TEST(Form_Classes, SystemFormsAreFoundByFormIdIgnoringCaseAndRegisteringTwiceIsH
     EXPECT_NE(dynamic_cast<TSEARCH_USER*>(search.get()), nullptr);
     plat::Owned<plat::Form> companies{Create_Form_By_Id("_S_COMP")};
     EXPECT_NE(dynamic_cast<T_S_COMP*>(companies.get()), nullptr);
+    // Code format, voucher numbering and dictionary properties: the Tools menu's form ids.
+    plat::Owned<plat::Form> formats{Create_Form_By_Id("Abs_ID_DEF_FORM")};
+    EXPECT_NE(dynamic_cast<TAbs_ID_DEF_FORM*>(formats.get()), nullptr);
+    plat::Owned<plat::Form> vouchers{Create_Form_By_Id("Abs_ID_Vouchers")};
+    EXPECT_NE(dynamic_cast<TAbs_ID_Vouchers*>(vouchers.get()), nullptr);
+    plat::Owned<plat::Form> properties{Create_Form_By_Id("O_DICT_PROP_FORM")};
+    EXPECT_NE(dynamic_cast<TO_DICT_Prop_Form*>(properties.get()), nullptr);
     for (const char* name :
          {"TCHANGE_Password_Form", "TCHANGE_Loc_Password_Form", "TExtra_Def_Form", "TABOUT_FORM",
-          "TSecurity_Form", "TO_user_simple", "TGroup_Security_Form", "TSEARCH_USER", "T_S_COMP"})
+          "TSecurity_Form", "TO_user_simple", "TGroup_Security_Form", "TSEARCH_USER", "T_S_COMP",
+          "TAbs_ID_DEF_FORM", "TAbs_ID_Vouchers", "TO_DICT_Prop_Form"})
         registry.Unregister(name);
 }
 
