@@ -8,11 +8,11 @@
 #include "shell/desktop/splash_about.h"
 #include "shell/desktop/user_search_forms.h"
 #include "shell/desktop/users_forms.h"
+#include "tests/ui/controls/desktop_test_support.h"
+#include "ui/controls/form_ids.h"
 #include "ui/forms/dict_prop_form.h"
 #include "ui/forms/id_def_form.h"
 #include "ui/forms/vouchers_id_form.h"
-#include "tests/ui/controls/desktop_test_support.h"
-#include "ui/controls/form_ids.h"
 
 namespace qzv::test {
 namespace {
