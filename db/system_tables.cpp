@@ -294,7 +294,10 @@ std::vector<T_Table_Lines> Table_Columns() {
          {"USER_NO;C;30", "GROUP_ID;C;30", "MENU_ID;C;50", "ANAME;C;100", "LNAME;C;100"},
          {"MODULE_ID;COMP_ID;USER_NO;GROUP_ID"}},
         {"S_SYS_DICT_TBL", Dict_Row_Columns(), {"DICT_ID"}},
-        {"S_DICT_MODULE_TBL", {"DICT_ID;C;100", "DICT_MODULE_ID;C;10"}, {"COMP_ID;DICT_ID"}},
+        // DD_ON: the distribution dictionary is used in the module DICT_MODULE_ID.
+        {"S_DICT_MODULE_TBL",
+         {"DICT_ID;C;100", "DICT_MODULE_ID;C;10", "DD_ON;L"},
+         {"COMP_ID;DICT_ID"}},
         // The user-defined dictionary types of a company: a code list ("C") or a plain value.
         {"S_DICT_TYPE_TBL",
          {"DICT_TYPE_ID;C;10", "ANAME;C;40", "LNAME;C;40", "DATA_TYPE;C;1", "DATA_SIZE;N",

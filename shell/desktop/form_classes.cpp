@@ -12,7 +12,10 @@
 #include "shell/desktop/splash_about.h"
 #include "shell/desktop/user_search_forms.h"
 #include "shell/desktop/users_forms.h"
+#include "ui/forms/dict_prop_form.h"
 #include "ui/forms/extra_def_form.h"
+#include "ui/forms/id_def_form.h"
+#include "ui/forms/vouchers_id_form.h"
 
 namespace qzv {
 
@@ -22,13 +25,8 @@ void Register_Form_Classes(std::span<const T_Form_Class> classes) {
         registry.Register(std::string(form_class.Name), form_class.Factory);
 }
 
-// The system forms not built yet join this list with their issues: TDict_Data_Security_Form,
-// TDict_Data_User_Security_Form, TConfig_form,
-// To_Background_Process_do_form, TQ_SYS_USER_PERM, TR_SYS_USER_PERM, TO_DICT_TYPE_FORM,
-// TS_DICT_TYPE_FORM, TO_DICT_Val_Form, TS_DICT_VAL_FORM, TS_S_DATA_COLLECT, TSys_Config_form,
-// TAbs_ID_Vouchers, TAbs_ID_DEF_FORM, TO_DICT_Prop_Form, TQ_SYS_TRANS_LOG,
-// TR_SYS_TRANS_LOG, TP_SYS_TRANS_LOG_REMOVE, TQ_TRANS_Log_SUMMARY, TR_TRANS_Log_SUMMARY,
-// TSaved_Report_Form, TSearch_Printed_Reports, TO_Q_Prn_List, TO_R_Prn_List.
+// The system forms that the Tools menu and the users forms open by form id, each under its
+// class name.
 void Register_Sys_Forms() {
     static const std::vector<T_Form_Class> classes = {
         Form_Class<TCHANGE_Password_Form>("TCHANGE_Password_Form"),

@@ -33,22 +33,6 @@ std::string Selected_Id(const O_ListBox* list) {
     return Trim_Text(list->Get_Buffer_Item(list->Selected_Item()));
 }
 
-// A column of the grid: its field (none for an empty name), its captions and its mode.
-O_Column* Add_Def_Column(O_Grid& grid, std::string_view id, T_Control_Type type,
-                         std::string_view field, std::string_view a_caption,
-                         std::string_view l_caption, T_Control_Mode mode) {
-    O_Column* col = grid.Add_column(id, type);
-    if (!field.empty()) {
-        col->set_Fld_Name(field);
-        col->set_Saved(true);
-    } else {
-        col->set_Saved(false);
-    }
-    col->Caption().Assign(a_caption, l_caption);
-    col->set_Ctrl_Org_Mode(mode);
-    return col;
-}
-
 // A list box of dictionaries at the form's side, not saved; a double click or leaving it
 // validated chooses its selected item.
 O_ListBox* Place_Dict_List(TExtra_Def_Form& form, const char* id, int top, int height,
@@ -67,7 +51,32 @@ O_ListBox* Place_Dict_List(TExtra_Def_Form& form, const char* id, int top, int h
 
 }  // namespace
 
-// ---- The fillers -------------------------------------------------------------------------------
+// ---- Grid columns and the fillers ---------------------------------------------------------------
+
+O_Column* Add_Def_Column(O_Grid& grid, std::string_view id, T_Control_Type type,
+                         std::string_view field, std::string_view a_caption,
+                         std::string_view l_caption, T_Control_Mode mode) {
+    O_Column* col = grid.Add_column(id, type);
+    if (!field.empty()) {
+        col->set_Fld_Name(field);
+        col->set_Saved(true);
+    } else {
+        col->set_Saved(false);
+    }
+    col->Caption().Assign(a_caption, l_caption);
+    col->set_Ctrl_Org_Mode(mode);
+    return col;
+}
+
+void Add_Def_Counter(plat::Component* owner, O_Grid& grid) {
+    auto* counter = plat::Make<O_Counter_Column>(owner);
+    counter->set_Name("COUNTER");
+    counter->set_Parent(&grid);
+    counter->set_ID("COUNTER");
+    counter->set_Fld_Name("COUNTER");
+    counter->set_Saved(true);
+    counter->set_Ctrl_Org_Mode(CONTROL_IS_DISPLAYED_NON_STOP);
+}
 
 void Fill_List_With_Dicts(O_ListBox& list, const O_module_Dict_List& dicts,
                           std::string_view excluded_id, T_Logic with_table_only) {
@@ -145,13 +154,7 @@ void TExtra_Def_Form::Design_Grid() {
     grid.set_Fixed_Columns(1);
     grid.set_Height_In_Rows(15);
 
-    auto* counter = plat::Make<O_Counter_Column>(this);
-    counter->set_Name("COUNTER");
-    counter->set_Parent(&grid);
-    counter->set_ID("COUNTER");
-    counter->set_Fld_Name("COUNTER");
-    counter->set_Saved(true);
-    counter->set_Ctrl_Org_Mode(CONTROL_IS_DISPLAYED_NON_STOP);
+    Add_Def_Counter(this, grid);
 
     O_Column* related = Add_Def_Column(grid, Related_Col, IS_EDIT, Related_Col, "كود العنصر",
                                        "Obj. Code", CONTROL_IS_DISPLAYED);

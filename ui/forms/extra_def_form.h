@@ -13,6 +13,7 @@
 
 namespace qzv {
 
+class O_Column;
 class O_Grid;
 class O_ListBox;
 class O_module_Dict_List;
@@ -68,6 +69,14 @@ private:
     O_ListBox* F_ADD_DICT_LIST = nullptr;  // owned as a component
     O_Grid* F_EXTRA_DEF_GRID = nullptr;    // owned as a component
 };
+
+// A column of a definition grid: its field (none for an empty name, then not saved), its captions
+// and its mode.
+O_Column* Add_Def_Column(O_Grid& grid, std::string_view id, T_Control_Type type,
+                         std::string_view field, std::string_view a_caption,
+                         std::string_view l_caption, T_Control_Mode mode);
+// The saved COUNTER column of a definition grid, shown and not stopped at.
+void Add_Def_Counter(plat::Component* owner, O_Grid& grid);
 
 // Empties the list box, then one item per entry of the list except the excluded id (only the
 // entries with a table when with_table_only is '1'): the entry's Arabic and Latin object names,

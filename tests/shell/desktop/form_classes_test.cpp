@@ -14,7 +14,10 @@
 #include "shell/desktop/users_forms.h"
 #include "tests/ui/controls/desktop_test_support.h"
 #include "ui/controls/form_ids.h"
+#include "ui/forms/dict_prop_form.h"
 #include "ui/forms/extra_def_form.h"
+#include "ui/forms/id_def_form.h"
+#include "ui/forms/vouchers_id_form.h"
 
 namespace qzv::test {
 namespace {
@@ -45,6 +48,9 @@ const Sys_Form sys_forms[] = {
     {"Group_Modules_Perm", "TGroup_Modules_Perm", Is<TGroup_Modules_Perm>},
     {"AbsPeriod_Form", "TAbsPeriod_Form", Is<TAbsPeriod_Form>},
     {"O_SMS_CONFIG_FORM", "TO_SMS_Config_Form", Is<TO_SMS_Config_Form>},
+    {"Abs_ID_DEF_FORM", "TAbs_ID_DEF_FORM", Is<TAbs_ID_DEF_FORM>},
+    {"Abs_ID_Vouchers", "TAbs_ID_Vouchers", Is<TAbs_ID_Vouchers>},
+    {"O_DICT_PROP_FORM", "TO_DICT_Prop_Form", Is<TO_DICT_Prop_Form>},
 };
 
 TEST(Form_Classes, SystemFormsAreFoundByFormIdIgnoringCaseAndRegisteringTwiceIsHarmless) {
