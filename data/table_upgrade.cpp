@@ -178,6 +178,11 @@ int Upgrade_System_Tables(std::string_view session_id) {
         // The user, group, entry and group titles of the icon menu groups.
         {"S_MENU_GROUP_TBL",
          {"USER_NO;C;30", "GROUP_ID;C;30", "MENU_ID;C;50", "ANAME;C;100", "LNAME;C;100"}},
+        // The codes of the code-list dictionary types, for a database made when the table
+        // declared no columns.
+        {"S_DICT_VAL_TBL",
+         {"DICT_TYPE_ID;C;10", "DICT_VAL_ID;C;20", "ANAME;C;100", "LNAME;C;100", "HELD;L",
+          "DETAILED;L", "ID_LEVEL;N"}},
     };
     for (const Upgrade& upgrade : upgrades) {
         Text_Lines lines;

@@ -140,7 +140,8 @@ void O_Add_Dict::Update_Dict(O_Dict& dict) {
     if (const O_Control* c = screen_control(Ctrl_Auto_Type))
         dict.set_Auto_Type(Text_To_Auto_Number_Type(c->AsText()));
     if (const O_Control* c = screen_control(Ctrl_Start_Num)) dict.F_Start_Number = c->AsText();
-    if (const O_Control* c = screen_control(Ctrl_Auto_Prefix)) dict.Format().set_Prefix(c->AsText());
+    if (const O_Control* c = screen_control(Ctrl_Auto_Prefix))
+        dict.Format().set_Prefix(c->AsText());
     if (const O_Control* c = screen_control(Ctrl_Auto_Postfix))
         dict.Format().set_Postfix(c->AsText());
     if (const O_Control* c = screen_control(Ctrl_Num_Width)) {

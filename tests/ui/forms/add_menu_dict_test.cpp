@@ -3,6 +3,8 @@
 // id joins the father and the trimmed code; a father not found keeps the item out of the menu
 // but saves its row; an event gives its value even when empty; a blank code touches neither the
 // father's row nor its entry; a record saved twice updates the one entry registered once.
+#include "ui/forms/add_menu_dict.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -18,7 +20,6 @@
 #include "shell/desktop/module_menus.h"
 #include "tests/db/db_fixture.h"
 #include "tests/ui/controls/control_test_support.h"
-#include "ui/forms/add_menu_dict.h"
 #include "ui/forms/dictionary_form.h"
 
 namespace qzv {
@@ -120,8 +121,9 @@ TEST_P(Add_Menu_Dict, ACodeBecomesAMenuItemUnderItsFather) {
     EXPECT_EQ(item->Raw_LCaption(), "Branch");
     EXPECT_EQ(item->Access_Type(), READ_WRITE_ACCESS);
     EXPECT_EQ(menu_rows("SALES-12"), 1);
-    EXPECT_EQ(count("S_Menu_Tbl", "MENU_ID='SALES-12' AND FATHER_ID='SALES' AND "
-                                  "FORM_ID='O_BRANCH_FORM'"),
+    EXPECT_EQ(count("S_Menu_Tbl",
+                    "MENU_ID='SALES-12' AND FATHER_ID='SALES' AND "
+                    "FORM_ID='O_BRANCH_FORM'"),
               1);
 
     ASSERT_EQ(form_->Delete_Form_Data_From_Menu_Dict(), 0);
@@ -143,8 +145,9 @@ TEST_P(Add_Menu_Dict, AMissingFatherStillSavesTheRowAndAnEventWinsEvenEmpty) {
     ASSERT_EQ(form_->Add_Form_Data2Menu_Dict(), 0);
     EXPECT_TRUE(asked) << "the text is emptied before the call";
     EXPECT_EQ(menu_->Get_Menu_Item("NO_FATHER-12"), nullptr);
-    EXPECT_EQ(count("S_Menu_Tbl", "MENU_ID='NO_FATHER-12' AND FATHER_ID='NO_FATHER' AND "
-                                  "(FORM_ID IS NULL OR FORM_ID='')"),
+    EXPECT_EQ(count("S_Menu_Tbl",
+                    "MENU_ID='NO_FATHER-12' AND FATHER_ID='NO_FATHER' AND "
+                    "(FORM_ID IS NULL OR FORM_ID='')"),
               1);
 }
 
