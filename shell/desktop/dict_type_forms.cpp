@@ -71,8 +71,8 @@ void Type_To_Dict(const T_Dict_Type& type, bool is_new, O_Dict& dict) {
             dict.F_Max_Width = width;
             dict.Format().set_Length(width);
             if (type.Data_Type == "N")
-                dict.Format().set_Dec(
-                    static_cast<int>(std::lround((type.Data_Size - std::floor(type.Data_Size)) * 10)));
+                dict.Format().set_Dec(static_cast<int>(
+                    std::lround((type.Data_Size - std::floor(type.Data_Size)) * 10)));
         }
     }
     if (type.Is_Dict) {
@@ -177,9 +177,9 @@ void TO_DICT_TYPE_FORM::Design() {
     DATA_TYPE->set_Fld_Name("DATA_TYPE");
     DATA_TYPE->set_Saved2Disk(true);
     DATA_TYPE->Caption().Assign("نوع البيان", "Data Type");
-    for (const auto& [letter, caption] : {std::pair{"C", "ID"}, std::pair{"S", "Text"},
-                                          std::pair{"N", "Number"}, std::pair{"D", "Date"},
-                                          std::pair{"M", "Memo"}, std::pair{"L", "Logic"}})
+    for (const auto& [letter, caption] :
+         {std::pair{"C", "ID"}, std::pair{"S", "Text"}, std::pair{"N", "Number"},
+          std::pair{"D", "Date"}, std::pair{"M", "Memo"}, std::pair{"L", "Logic"}})
         DATA_TYPE->Add_item_row(letter, caption, caption);
     DATA_TYPE->set_OnChangeValue([this](plat::Component* sender) { DATA_TYPEChangeValue(sender); });
     DATA_SIZE = plat::Make<O_Num_EDIT>(this);

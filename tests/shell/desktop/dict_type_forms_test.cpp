@@ -77,8 +77,9 @@ TEST_P(Dict_Types, ACodeListSavedAsTextLosesItsMenuEntry) {
     EXPECT_EQ(dict->F_Max_Width, 20);
     EXPECT_EQ(dict->Obj_Name().LText(), "Color");
     EXPECT_EQ(count("S_Dict_Tbl", "DICT_ID='DICT_COLOR' AND MODULE_ID='00'"), 1);
-    EXPECT_EQ(count("S_Menu_Tbl", "MENU_ID='DICT_COLOR' AND FATHER_ID='_DICT_VAL' AND "
-                                  "FORM_PARAM='DICT_TYPE_ID;COLOR' AND DICT_ID='DICT_COLOR'"),
+    EXPECT_EQ(count("S_Menu_Tbl",
+                    "MENU_ID='DICT_COLOR' AND FATHER_ID='_DICT_VAL' AND "
+                    "FORM_PARAM='DICT_TYPE_ID;COLOR' AND DICT_ID='DICT_COLOR'"),
               1);
     O_Menu_Item* item = menu_->Get_Menu_Item("DICT_COLOR");
     ASSERT_NE(item, nullptr);
@@ -116,8 +117,8 @@ TEST_P(Dict_Types, TheDataTypeSetsTheSizeWithinItsLimit) {
         const char* size;
         bool editable;
     };
-    for (const Case& c : {Case{1, "60", true}, Case{0, "20", false}, Case{2, "10.2", true},
-                          Case{3, "10", false}}) {
+    for (const Case& c :
+         {Case{1, "60", true}, Case{0, "20", false}, Case{2, "10.2", true}, Case{3, "10", false}}) {
         form->DATA_TYPE->set_Selected_Item(c.item);
         form->DATA_TYPEChangeValue(form->DATA_TYPE);
         EXPECT_EQ(form->DATA_SIZE->AsNum(), std::stold(c.size)) << c.item;

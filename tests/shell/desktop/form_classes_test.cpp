@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "data/startup.h"
+#include "shell/desktop/dict_type_forms.h"
 #include "shell/desktop/groups_form.h"
 #include "shell/desktop/splash_about.h"
 #include "shell/desktop/user_search_forms.h"
@@ -20,7 +21,7 @@ TEST(Form_Classes, SystemFormsAreFoundByFormIdIgnoringCaseAndRegisteringTwiceIsH
     const std::size_t before = registry.Names().size();
     Register_Sys_Forms();
     const std::size_t registered = registry.Names().size();
-    EXPECT_EQ(registered, before + 9);
+    EXPECT_EQ(registered, before + 14);
     Register_Sys_Forms();
     EXPECT_EQ(registry.Names().size(), registered);
     for (const char* name :
@@ -41,9 +42,18 @@ TEST(Form_Classes, SystemFormsAreFoundByFormIdIgnoringCaseAndRegisteringTwiceIsH
     EXPECT_NE(dynamic_cast<TSEARCH_USER*>(search.get()), nullptr);
     plat::Owned<plat::Form> companies{Create_Form_By_Id("_S_COMP")};
     EXPECT_NE(dynamic_cast<T_S_COMP*>(companies.get()), nullptr);
+    // The dictionary types' form and the values form a code list's menu entry opens.
+    plat::Owned<plat::Form> types{Create_Form_By_Id("O_DICT_TYPE_FORM")};
+    EXPECT_NE(dynamic_cast<TO_DICT_TYPE_FORM*>(types.get()), nullptr);
+    plat::Owned<plat::Form> values{Create_Form_By_Id("O_DICT_VAL_FORM")};
+    EXPECT_NE(dynamic_cast<TO_DICT_Val_Form*>(values.get()), nullptr);
+    plat::Owned<plat::Form> value_search{Create_Form_By_Id("S_DICT_VAL_FORM")};
+    EXPECT_NE(dynamic_cast<TS_DICT_VAL_FORM*>(value_search.get()), nullptr);
     for (const char* name :
          {"TCHANGE_Password_Form", "TCHANGE_Loc_Password_Form", "TExtra_Def_Form", "TABOUT_FORM",
-          "TSecurity_Form", "TO_user_simple", "TGroup_Security_Form", "TSEARCH_USER", "T_S_COMP"})
+          "TSecurity_Form", "TO_user_simple", "TGroup_Security_Form", "TSEARCH_USER", "T_S_COMP",
+          "TO_DICT_TYPE_FORM", "TO_DICT_Val_Form", "TS_DICT_TYPE_FORM", "TS_DICT_VAL_FORM",
+          "TS_S_DATA_COLLECT"})
         registry.Unregister(name);
 }
 
