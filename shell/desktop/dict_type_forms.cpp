@@ -13,6 +13,7 @@
 #include "data/record_writes.h"
 #include "dictionary/code_services.h"
 #include "dictionary/dictionary_entries.h"
+#include "dictionary/dictionary_lists.h"
 #include "dictionary/dictionary_saving.h"
 #include "dictionary/session_dictionaries.h"
 #include "shell/desktop/module_menus.h"
@@ -20,6 +21,7 @@
 #include "ui/controls/code_edits.h"
 #include "ui/controls/combo_boxes.h"
 #include "ui/controls/typed_edits.h"
+#include "ui/forms/dict_list_fillers.h"
 #include "ui/forms/form_control_access.h"
 #include "ui/forms/form_properties.h"
 #include "ui/grids/grid_column.h"
@@ -81,29 +83,26 @@ void Type_To_Dict(const T_Dict_Type& type, bool is_new, O_Dict& dict) {
     }
 }
 
-O_EDIT* Make_Edit(O_Form* form, const char* name, const char* field, int top, int width) {
-    auto* edit = plat::Make<O_EDIT>(form);
-    edit->set_Name(name);
-    edit->set_Parent(form);
-    edit->set_ID(name);
-    edit->SetBounds(120, top, width, 21);
+// A data control of the form named and identified by the name, at the left edge of the
+// entry column; with a field name it is saved with the record.
+template <class T>
+T* Place(O_Form* form, const char* name, const char* field, int top, int width) {
+    auto* control = plat::Make<T>(form);
+    control->set_Name(name);
+    control->set_Parent(form);
+    control->set_ID(name);
+    control->SetBounds(120, top, width, 21);
     if (field != nullptr) {
-        edit->set_Fld_Name(field);
-        edit->set_Saved2Disk(true);
+        control->set_Fld_Name(field);
+        control->set_Saved2Disk(true);
     }
-    return edit;
+    return control;
 }
 
 O_CHECKBOX* Make_Check(O_Form* form, const char* name, const char* field, int top,
                        const char* a_caption, const char* l_caption) {
-    auto* check = plat::Make<O_CHECKBOX>(form);
-    check->set_Name(name);
-    check->set_Parent(form);
-    check->set_ID(name);
-    check->SetBounds(120, top, 200, 20);
+    auto* check = Place<O_CHECKBOX>(form, name, field, top, 200);
     check->Caption().Assign(a_caption, l_caption);
-    check->set_Fld_Name(field);
-    check->set_Saved2Disk(true);
     return check;
 }
 
@@ -162,33 +161,21 @@ void TO_DICT_TYPE_FORM::Design() {
     prop->Caption().Assign("تعريف العناصر", "Dictionary Definition");
     prop->After_Save = [this](T_Logic& result) { O_DEFrmProp1After_Save(result); };
     prop->After_Delete = [this](T_Logic& result) { O_DEFrmProp1After_Delete(result); };
-    DICT_TYPE_ID = Make_Edit(this, "DICT_TYPE_ID", "DICT_TYPE_ID", 40, 100);
+    DICT_TYPE_ID = Place<O_EDIT>(this, "DICT_TYPE_ID", "DICT_TYPE_ID", 40, 100);
     DICT_TYPE_ID->set_Tbl_Key_Order(1);
     DICT_TYPE_ID->set_OnValidate([this](O_Control* sender, T_Logic& ok) { Valid_doc(sender, ok); });
-    DICT_NAME = Make_Edit(this, "DICT_NAME", "ANAME", 70, 300);
+    DICT_NAME = Place<O_EDIT>(this, "DICT_NAME", "ANAME", 70, 300);
     DICT_NAME->set_Fld_Name_Latin("LNAME");
     DICT_NAME->set_Single_Value(Logic_False);
     DICT_NAME->Caption().Assign("الاسم", "Name");
-    DATA_TYPE = plat::Make<O_ComboBox>(this);
-    DATA_TYPE->set_Name("DATA_TYPE");
-    DATA_TYPE->set_Parent(this);
-    DATA_TYPE->set_ID("DATA_TYPE");
-    DATA_TYPE->SetBounds(120, 100, 150, 21);
-    DATA_TYPE->set_Fld_Name("DATA_TYPE");
-    DATA_TYPE->set_Saved2Disk(true);
+    DATA_TYPE = Place<O_ComboBox>(this, "DATA_TYPE", "DATA_TYPE", 100, 150);
     DATA_TYPE->Caption().Assign("نوع البيان", "Data Type");
     for (const auto& [letter, caption] :
          {std::pair{"C", "ID"}, std::pair{"S", "Text"}, std::pair{"N", "Number"},
           std::pair{"D", "Date"}, std::pair{"M", "Memo"}, std::pair{"L", "Logic"}})
         DATA_TYPE->Add_item_row(letter, caption, caption);
     DATA_TYPE->set_OnChangeValue([this](plat::Component* sender) { DATA_TYPEChangeValue(sender); });
-    DATA_SIZE = plat::Make<O_Num_EDIT>(this);
-    DATA_SIZE->set_Name("DATA_SIZE");
-    DATA_SIZE->set_Parent(this);
-    DATA_SIZE->set_ID("DATA_SIZE");
-    DATA_SIZE->SetBounds(120, 130, 60, 21);
-    DATA_SIZE->set_Fld_Name("DATA_SIZE");
-    DATA_SIZE->set_Saved2Disk(true);
+    DATA_SIZE = Place<O_Num_EDIT>(this, "DATA_SIZE", "DATA_SIZE", 130, 60);
     DATA_SIZE->set_Decimals(1);
     DATA_SIZE->Caption().Assign("حجم البيان", "Data Size");
     DATA_SIZE->set_OnValidate(
@@ -197,13 +184,7 @@ void TO_DICT_TYPE_FORM::Design() {
     IS_DICT = Make_Check(this, "IS_DICT", "IS_DICT", 160, "استخدام عنصر آخر", "Use Another Object");
     IS_DICT->set_Visible(false);
     IS_DICT->set_OnChangeValue([this](plat::Component* sender) { IS_DICTChangeValue(sender); });
-    DICT_ID = plat::Make<O_ComboBox>(this);
-    DICT_ID->set_Name("DICT_ID");
-    DICT_ID->set_Parent(this);
-    DICT_ID->set_ID("DICT_ID");
-    DICT_ID->SetBounds(120, 190, 250, 21);
-    DICT_ID->set_Fld_Name("DICT_ID");
-    DICT_ID->set_Saved2Disk(true);
+    DICT_ID = Place<O_ComboBox>(this, "DICT_ID", "DICT_ID", 190, 250);
     DICT_ID->set_Visible(false);
 }
 
@@ -245,6 +226,12 @@ void TO_DICT_TYPE_FORM::DATA_SIZEValidate(O_Control* sender, T_Logic& ok) {
 
 void TO_DICT_TYPE_FORM::IS_DICTChangeValue(plat::Component*) {
     const bool on = IS_DICT->AsLogic() == Logic_True;
+    if (on) {
+        O_module_Dict_List dicts;
+        Get_Dicts_By_Status(session_id(), dicts, "", Enum_Set<T_Dict_Status>{dtBasic});
+        Fill_Combo_With_Dict_List(*DICT_ID, dicts, "", Logic_False);
+        dicts.clear_data();
+    }
     DICT_ID->set_Enabled(on);
 }
 
@@ -282,17 +269,17 @@ void TO_DICT_Val_Form::Design() {
     O_DEFrmProp* prop = Make_Properties(this, "O_DICT_CODE_VAL_FORM", "S_DICT_VAL");
     prop->OnStartForm = [this](plat::Component* sender) { O_DEFrmProp1StartForm(sender); };
     prop->Before_Save = [this](T_Logic& result) { O_DEFrmProp1Before_Save(result); };
-    DICT_TYPE_ID = Make_Edit(this, "DICT_TYPE_ID", "DICT_TYPE_ID", 40, 100);
+    DICT_TYPE_ID = Place<O_EDIT>(this, "DICT_TYPE_ID", "DICT_TYPE_ID", 40, 100);
     DICT_TYPE_ID->set_Dict_ID("S_DICT_TYPE");
     DICT_TYPE_ID->set_Tbl_Key_Order(1);
     DICT_TYPE_ID->set_Enabled(false);
-    DICT_TYPE_NAME = Make_Edit(this, "DICT_TYPE_NAME", nullptr, 70, 300);
+    DICT_TYPE_NAME = Place<O_EDIT>(this, "DICT_TYPE_NAME", nullptr, 70, 300);
     DICT_TYPE_NAME->set_Single_Value(Logic_False);
     DICT_TYPE_NAME->set_Enabled(false);
-    DICT_VAL_ID = Make_Edit(this, "DICT_VAL_ID", "DICT_VAL_ID", 100, 150);
+    DICT_VAL_ID = Place<O_EDIT>(this, "DICT_VAL_ID", "DICT_VAL_ID", 100, 150);
     DICT_VAL_ID->set_Tbl_Key_Order(2);
     DICT_VAL_ID->set_OnValidate([this](O_Control* sender, T_Logic& ok) { Valid_Dc(sender, ok); });
-    ID_NAME = Make_Edit(this, "ID_NAME", "ANAME", 130, 300);
+    ID_NAME = Place<O_EDIT>(this, "ID_NAME", "ANAME", 130, 300);
     ID_NAME->set_Fld_Name_Latin("LNAME");
     ID_NAME->set_Single_Value(Logic_False);
     ID_NAME->Caption().Assign("الاسم", "Name");
@@ -300,13 +287,7 @@ void TO_DICT_Val_Form::Design() {
     DETAILED = Make_Check(this, "DETAILED", "DETAILED", 185, "تفصيلي", "Detailed");
     DETAILED->set_OnInitData([this](O_Control* sender) { DETAILEDInitData(sender); });
     DETAILED->set_OnChangeValue([this](plat::Component* sender) { DETAILEDChangeValue(sender); });
-    LEVEL = plat::Make<O_Num_EDIT>(this);
-    LEVEL->set_Name("LEVEL");
-    LEVEL->set_Parent(this);
-    LEVEL->set_ID("LEVEL");
-    LEVEL->SetBounds(120, 210, 60, 21);
-    LEVEL->set_Fld_Name("ID_LEVEL");
-    LEVEL->set_Saved2Disk(true);
+    LEVEL = Place<O_Num_EDIT>(this, "LEVEL", "ID_LEVEL", 210, 60);
     LEVEL->set_Enabled(false);
 }
 
