@@ -180,6 +180,11 @@ int Upgrade_System_Tables(std::string_view session_id) {
          {"USER_NO;C;30", "GROUP_ID;C;30", "MENU_ID;C;50", "ANAME;C;100", "LNAME;C;100"}},
         // Whether a distribution dictionary is used in a module, as the properties form writes.
         {"S_DICT_MODULE_TBL", {"DD_ON;L"}},
+        // The codes of the code-list dictionary types, for a database made when the table
+        // declared no columns.
+        {"S_DICT_VAL_TBL",
+         {"DICT_TYPE_ID;C;10", "DICT_VAL_ID;C;20", "ANAME;C;100", "LNAME;C;100", "HELD;L",
+          "DETAILED;L", "ID_LEVEL;N"}},
     };
     for (const Upgrade& upgrade : upgrades) {
         Text_Lines lines;

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "shell/desktop/dict_type_forms.h"
 #include "shell/desktop/groups_form.h"
 #include "shell/desktop/modules_perm_forms.h"
 #include "shell/desktop/password_forms.h"
@@ -44,6 +45,16 @@ void Register_Sys_Forms() {
         // Working periods and the short-message gateway settings
         Form_Class<TAbsPeriod_Form>("TAbsPeriod_Form"),
         Form_Class<TO_SMS_Config_Form>("TO_SMS_Config_Form"),
+        // Code format, voucher numbering and dictionary properties
+        Form_Class<TAbs_ID_DEF_FORM>("TAbs_ID_DEF_FORM"),
+        Form_Class<TAbs_ID_Vouchers>("TAbs_ID_Vouchers"),
+        Form_Class<TO_DICT_Prop_Form>("TO_DICT_Prop_Form"),
+        // Dictionary types and values
+        Form_Class<TO_DICT_TYPE_FORM>("TO_DICT_TYPE_FORM"),
+        Form_Class<TO_DICT_Val_Form>("TO_DICT_Val_Form"),
+        Form_Class<TS_DICT_TYPE_FORM>("TS_DICT_TYPE_FORM"),
+        Form_Class<TS_DICT_VAL_FORM>("TS_DICT_VAL_FORM"),
+        Form_Class<TS_S_DATA_COLLECT>("TS_S_DATA_COLLECT"),
     };
     Register_Form_Classes(classes);
 }

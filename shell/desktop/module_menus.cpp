@@ -72,6 +72,13 @@ int Delete_Menu_Row(std::string_view session_id, std::string_view menu_id) {
     return r;
 }
 
+void Take_Father_Menu_Flags(O_Menu_Item& item, const O_Menu_Item& father) {
+    item.F_In_Bar = father.F_In_Bar;
+    item.F_Has_Icon = father.F_Has_Icon;
+    if (father.HelpContext() > 0) item.set_HelpContext(father.HelpContext());
+    item.FGroup_Id = father.FGroup_Id;
+}
+
 int Save_Menu_Row_From_Flds(std::string_view session_id, const O_Flds& record) {
     const std::string menu_id = record.get_text("MENU_ID");
     if (Is_Empty_Text(menu_id)) return 0;
@@ -92,10 +99,7 @@ int Save_Menu_Row_From_Flds(std::string_view session_id, const O_Flds& record) {
     O_Menu_Item* father = menu->Get_Menu_Item(item->FFather_Id);
     if (before && before != father) before->Remove(item);
     if (father) {
-        item->F_In_Bar = father->F_In_Bar;
-        item->F_Has_Icon = father->F_Has_Icon;
-        if (father->HelpContext() > 0) item->set_HelpContext(father->HelpContext());
-        item->FGroup_Id = father->FGroup_Id;
+        Take_Father_Menu_Flags(*item, *father);
         item->set_Dict(session_dict(session_id, item->FDict_Id));
         if (before != father) father->Insert_Menu(item);
         item->Perm().Assign(father->Perm());

@@ -20,6 +20,8 @@ class O_Flds;
 int Save_Menu_Item_Row(std::string_view session_id, std::string_view module_id, O_Menu_Item& item);
 // Deletes the company's rows of the menu id, then the item from the active main menu.
 int Delete_Menu_Row(std::string_view session_id, std::string_view menu_id);
+// The item takes its father's in-bar, icon and group settings, and its help context when above 0.
+void Take_Father_Menu_Flags(O_Menu_Item& item, const O_Menu_Item& father);
 // Takes or makes the active menu's item of the record's MENU_ID (nothing for a blank one), gives
 // it the record's values, moves it under its new father (whose flags and permissions it takes)
 // and saves it with MAIN_MENU the active menu's id and MODULE_ID the record's Module_Id. The

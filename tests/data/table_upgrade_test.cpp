@@ -77,6 +77,14 @@ TEST_P(Table_Upgrade, Adds_Missing_Columns_To_An_Old_Table) {
                                   &old_config),
               0);
 
+    // An old code values table made when it declared no columns.
+    const std::string codes = phys("S_DICT_VAL_TBL");
+    outside_.execute("DROP TABLE " + codes);
+    Text_Lines old_codes{"MODULE_ID;C;10", "COMP_ID;C;10", "S_SERIAL;C;50"};
+    ASSERT_EQ(Create_System_Table(sid_, *Get_Sys_DB_Info(sid_),
+                                  *Find_System_Table("S_DICT_VAL_TBL"), &old_codes),
+              0);
+
     // Under replication nothing is altered.
     Get_Session_Main_Params(sid_).set_Replication(Logic_True);
     EXPECT_EQ(Add_Table_Columns_By_Info(sid_, info, Text_Lines{"CTRL_PROP;M"}), 0);
@@ -103,6 +111,9 @@ TEST_P(Table_Upgrade, Adds_Missing_Columns_To_An_Old_Table) {
     for (const char* column : {"USER_NO", "GROUP_ID", "MENU_ID", "ANAME", "LNAME"})
         EXPECT_TRUE(Has_Column(outside_, groups, column)) << column;
     EXPECT_TRUE(Has_Column(outside_, config, "START_LANG"));
+    for (const char* column :
+         {"DICT_TYPE_ID", "DICT_VAL_ID", "ANAME", "LNAME", "HELD", "DETAILED", "ID_LEVEL"})
+        EXPECT_TRUE(Has_Column(outside_, codes, column)) << column;
 
     // Nothing is missing any more; a line without a type is not a column.
     Text_Lines again{"CTRL_PROP", "FORM_NAME;C;100"};

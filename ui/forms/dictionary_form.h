@@ -21,6 +21,8 @@
 
 namespace qzv {
 
+class O_Add_Dict;
+class O_Add_Menu;
 class O_Control;
 class O_Ctrl_Concurency;
 class O_Custom_Grid;
@@ -567,10 +569,6 @@ public:
     int Fill_Auto_Number_Controls();
     // '1' when the master table holds a row with the form's key fields.
     T_Logic Key_Exists_In_Table();
-    // The saved record made a menu item and a dictionary entry, and their removal after a
-    // delete: 0 here; the add-to-menu and add-to-dictionary components of the form fill them.
-    int Add_Form_Data2Menu_Dict() { return 0; }
-    int Delete_Form_Data_From_Menu_Dict() { return 0; }
 
 protected:
     T_Logic F_RecExist = Logic_False;
@@ -770,6 +768,23 @@ public:
     void Start_Form(plat::Component* sender) override;
     // The form's load definitions; nil until a file was read.
     std::unique_ptr<o_ctrl_load_list> f_ctrl_load_list;
+
+    // ---- Add-to-menu and add-to-dictionary components (add_menu_dict.cpp).
+public:
+    // The last O_Add_Menu and the last O_Add_Dict among the form's components become its
+    // add-to-menu and add-to-dictionary components (run at creation).
+    void Find_Add_Components();
+    O_Add_Menu* Add_Menu_Component() const { return F_Add_Menu; }
+    O_Add_Dict* Add_Dict_Component() const { return F_Add_Dict; }
+    // After the record was saved: its menu item, then its dictionary entry, by the components
+    // the form has; after it was deleted, their removal. 0: the components report nothing, a
+    // database failure is the session's error number.
+    int Add_Form_Data2Menu_Dict();
+    int Delete_Form_Data_From_Menu_Dict();
+
+private:
+    O_Add_Menu* F_Add_Menu = nullptr;  // owned as a component
+    O_Add_Dict* F_Add_Dict = nullptr;  // owned as a component
 };
 
 // -1163 when the dictionary has one level and a system prefix and the code equals the prefix

@@ -55,6 +55,7 @@ void O_Form::Create() {
         before_Print_event = prop->before_Print_event;
         after_Print_event = prop->after_Print_event;
     }
+    Find_Add_Components();
     Load_Controls_From_Dict();
     F_DB_In_Process = Logic_False;
     Load_Form_Attributes();

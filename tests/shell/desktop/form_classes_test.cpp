@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "data/startup.h"
+#include "shell/desktop/dict_type_forms.h"
 #include "shell/desktop/groups_form.h"
 #include "shell/desktop/modules_perm_forms.h"
 #include "shell/desktop/password_forms.h"
@@ -51,6 +52,11 @@ const Sys_Form sys_forms[] = {
     {"Abs_ID_DEF_FORM", "TAbs_ID_DEF_FORM", Is<TAbs_ID_DEF_FORM>},
     {"Abs_ID_Vouchers", "TAbs_ID_Vouchers", Is<TAbs_ID_Vouchers>},
     {"O_DICT_PROP_FORM", "TO_DICT_Prop_Form", Is<TO_DICT_Prop_Form>},
+    {"O_DICT_TYPE_FORM", "TO_DICT_TYPE_FORM", Is<TO_DICT_TYPE_FORM>},
+    {"O_DICT_VAL_FORM", "TO_DICT_Val_Form", Is<TO_DICT_Val_Form>},
+    {"S_DICT_TYPE_FORM", "TS_DICT_TYPE_FORM", Is<TS_DICT_TYPE_FORM>},
+    {"S_DICT_VAL_FORM", "TS_DICT_VAL_FORM", Is<TS_DICT_VAL_FORM>},
+    {"S_S_DATA_COLLECT", "TS_S_DATA_COLLECT", Is<TS_S_DATA_COLLECT>},
 };
 
 TEST(Form_Classes, SystemFormsAreFoundByFormIdIgnoringCaseAndRegisteringTwiceIsHarmless) {
