@@ -178,6 +178,12 @@ int Upgrade_System_Tables(std::string_view session_id) {
         // The user, group, entry and group titles of the icon menu groups.
         {"S_MENU_GROUP_TBL",
          {"USER_NO;C;30", "GROUP_ID;C;30", "MENU_ID;C;50", "ANAME;C;100", "LNAME;C;100"}},
+        // The kind of element a control-security row switches.
+        {"S_FORM_CTRL_SECURITY_TBL", {"MENU_ID;C;10"}},
+        // The background job's id, date, time, form and descriptions.
+        {"S_BACKGROUND_PROCESS_TBL",
+         {"S_BACKGROUND_PROCESS;C;20", "PROCESS_DATE;C;10", "PROCESS_TIME;C;8", "FORM_NAME;C;100",
+          "ANAME;C;250", "LNAME;C;250", "MACHINE_NAME;C;100"}},
     };
     for (const Upgrade& upgrade : upgrades) {
         Text_Lines lines;

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "shell/desktop/background_process_form.h"
+#include "shell/desktop/form_ctrl_security_form.h"
 #include "shell/desktop/groups_form.h"
 #include "shell/desktop/password_forms.h"
 #include "shell/desktop/splash_about.h"
@@ -21,7 +23,7 @@ void Register_Form_Classes(std::span<const T_Form_Class> classes) {
 
 // The system forms not built yet join this list with their issues: TUser_Modules_Perm,
 // TDict_Data_Security_Form, TDict_Data_User_Security_Form, TGroup_Modules_Perm, TConfig_form,
-// To_Background_Process_do_form, TQ_SYS_USER_PERM, TR_SYS_USER_PERM, TO_DICT_TYPE_FORM,
+// TQ_SYS_USER_PERM, TR_SYS_USER_PERM, TO_DICT_TYPE_FORM,
 // TS_DICT_TYPE_FORM, TO_DICT_Val_Form, TS_DICT_VAL_FORM, TS_S_DATA_COLLECT, TSys_Config_form,
 // TAbsPeriod_Form, TAbs_ID_Vouchers, TAbs_ID_DEF_FORM, TO_DICT_Prop_Form, TQ_SYS_TRANS_LOG,
 // TR_SYS_TRANS_LOG, TP_SYS_TRANS_LOG_REMOVE, TQ_TRANS_Log_SUMMARY, TR_TRANS_Log_SUMMARY,
@@ -37,6 +39,9 @@ void Register_Sys_Forms() {
         Form_Class<TGroup_Security_Form>("TGroup_Security_Form"),
         Form_Class<TSEARCH_USER>("TSEARCH_USER"),
         Form_Class<T_S_COMP>("T_S_COMP"),
+        // Control security per form and background jobs
+        Form_Class<TForm_Ctrl_Security>("TForm_Ctrl_Security"),
+        Form_Class<To_Background_Process_do_form>("To_Background_Process_do_form"),
     };
     Register_Form_Classes(classes);
 }
