@@ -42,14 +42,12 @@ std::string_view Job_Button_Of(T_Form_Type type) {
 
 // ---- One job ----------------------------------------------------------------------------------
 
-o_background_process::o_background_process(std::string_view session_id,
-                                           std::string_view module_id)
+o_background_process::o_background_process(std::string_view session_id, std::string_view module_id)
     : f_session_id(session_id), f_module_id(module_id) {}
 
 bool o_background_process::May_Run() const {
     const std::string form_id = Trim_Upper_Text(f_form_name);
-    if (form_id.empty() || Check_Admin_Only_Form(f_session_id, form_id) != Logic_True)
-        return false;
+    if (form_id.empty() || Check_Admin_Only_Form(f_session_id, form_id) != Logic_True) return false;
     O_Perms perms;
     T_User_Type type = utNORMAL_USER;
     return Get_User_Form_Perms(f_session_id, Get_Session_User_Id(f_session_id), f_module_id,

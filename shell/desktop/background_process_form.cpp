@@ -61,9 +61,9 @@ void To_Background_Process_do_form::Load_Jobs() {
     for (int i = 0; i < f_background_process_list->count(); ++i) {
         o_background_process* job = f_background_process_list->Item(i);
         job->f_disp_obj = PROCESS_MSG_LITBOX;
-        const std::string line =
-            job->f_form_name + " " + job->f_process_date + " " + job->f_process_time + " " +
-            job->f_data_flds.get_text(first_language ? "ANAME" : "LNAME");
+        const std::string line = job->f_form_name + " " + job->f_process_date + " " +
+                                 job->f_process_time + " " +
+                                 job->f_data_flds.get_text(first_language ? "ANAME" : "LNAME");
         PROCESS_MSG_LITBOX->Add_Item(line, line, job->f_process_id, job->f_process_id);
     }
     PROCESS_MSG_LITBOX->Refresh_Lists();

@@ -26,7 +26,6 @@
 #include "ui/forms/form_popup.h"
 #include "ui/grids/column_kinds.h"
 #include "ui/grids/db_grid.h"
-#include "ui/grids/grid_data_helpers.h"
 
 namespace qzv {
 
@@ -130,15 +129,15 @@ void TForm_Ctrl_Security::Design() {
     prop->OnDoIt = [this](plat::Component* sender) { O_PFrmProp1DoIt(sender); };
     prop->After_Commit = [this](plat::Component*) { Do_Clear_Form(); };
 
-    auto* obj_type = Place_Security_Control<O_ComboBox>(*this, "OBJ_TYPE", 10, "نوع السرية",
-                                                        "Security Type");
+    auto* obj_type =
+        Place_Security_Control<O_ComboBox>(*this, "OBJ_TYPE", 10, "نوع السرية", "Security Type");
     obj_type->Add_Item("U", "U", "مستخدم", "User");
     obj_type->Add_Item("G", "G", "مجموعة", "Group");
     obj_type->set_OnInitData([](O_Control* sender) { sender->set_AsText("U"); });
     obj_type->set_OnChangeValue([this](plat::Component* sender) { OBJ_TYPEChangeValue(sender); });
 
-    auto* user = Place_Security_Control<O_EDIT>(*this, "USER_NO", 36, "رقم المستخدم",
-                                                "Security Obj ID");
+    auto* user =
+        Place_Security_Control<O_EDIT>(*this, "USER_NO", 36, "رقم المستخدم", "Security Obj ID");
     user->set_Fld_Name("USER_NO");
     user->set_Dict_ID("S_USER");
     user->set_Validate_On_Change_Only(Logic_True);
@@ -209,8 +208,8 @@ std::string TForm_Ctrl_Security::Get_Obj_Type() const {
 }
 
 std::string TForm_Ctrl_Security::Element_Form_Name() const {
-    if (F_Grid != nullptr) return Get_Grid_Full_Name(*F_Grid);
-    return F_Frm != nullptr ? Upper_Text(F_Frm->Name()) : std::string();
+    if (F_Grid != nullptr) return Grid_Ctrl_Security_Name(F_Grid);
+    return F_Frm != nullptr ? F_Frm->Form_Name() : std::string();
 }
 
 // ---- Listing ----------------------------------------------------------------------------------
@@ -341,8 +340,7 @@ void TForm_Ctrl_Security::USER_NOValidate(O_Control* sender, T_Logic& ok) {
     if (ok != Logic_True) return;
     const O_Control* type = Ctrl("USER_TYPE");
     if (type != nullptr && Trim_Text(type->AsText()) != "N") {
-        if (PForm_ToolBar() != nullptr)
-            PForm_ToolBar()->Status_Btn("SYS_BTN_PROCESS", Logic_False);
+        if (PForm_ToolBar() != nullptr) PForm_ToolBar()->Status_Btn("SYS_BTN_PROCESS", Logic_False);
         Show_Error_Msg(Language(), Err_Not_Normal_User);
     }
     Load_Ctrls();

@@ -62,8 +62,8 @@ public:
     void Load_Ctrls();
     // OBJ_TYPE's value, "U" when empty.
     std::string Get_Obj_Type() const;
-    // The form name the rows are kept under: the grid's full name, else the form's name
-    // upper-cased.
+    // The form name the rows are kept under, the one the applying reads: the grid's full name,
+    // else the form's upper-cased name.
     std::string Element_Form_Name() const;
 
     void Notification(plat::Component* c, plat::Operation op) override;

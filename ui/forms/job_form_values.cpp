@@ -50,7 +50,8 @@ std::vector<Job_List_Item> Gather_List_Items(O_Form& form, const O_Data_Table& r
         Job_List_Item* item = nullptr;
         for (Job_List_Item& known : items)
             if (known.ctrl_name == name && known.number == number) item = &known;
-        if (item == nullptr) item = &items.emplace_back(Job_List_Item{name, number, "", "", "", ""});
+        if (item == nullptr)
+            item = &items.emplace_back(Job_List_Item{name, number, "", "", "", ""});
         const std::string a_text = rows.Get_Cell_AsText("CTRL_AVAL", r);
         const std::string l_text = rows.Get_Cell_AsText("CTRL_LVAL", r);
         if (stored) {
@@ -88,7 +89,8 @@ int Load_Job_Form_Values(O_Form& form, std::string_view form_name, std::string_v
     if (Dict_Has_Extra_Data(name) != Logic_True) return 0;
     const Quiet_Messages quiet;
     const std::string sid = form.session_id();
-    const Text_Lines lines{"Select A.*", "From &S_FORM_VALUES_TBL A",
+    const Text_Lines lines{"Select A.*",
+                           "From &S_FORM_VALUES_TBL A",
                            "Where A.COMP_NO=" + Sql_Text_Literal(Get_Session_Comp_Id(sid)),
                            "And A.FORM_NAME=" + Sql_Text_Literal(name),
                            "And A.KEY_VAL=" + Sql_Text_Literal(key),
