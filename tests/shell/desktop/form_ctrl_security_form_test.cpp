@@ -12,8 +12,8 @@
 
 #include "core/basic_sessions.h"
 #include "data/message_boxes.h"
-#include "db/new_database.h"
 #include "data/users_groups.h"
+#include "db/new_database.h"
 #include "dictionary/form_registries.h"
 #include "platform/gui/page_control.h"
 #include "shell/desktop/popup_menus.h"
@@ -112,13 +112,12 @@ TEST_P(Ctrl_Security_Form_Db, TheElementsAreListedWithTheirKindsAndCaptions) {
         const char* menu_id;
         const char* class_type;
         const char* l_caption;
-    } rows[] = {{"PAGE_A", "TAB", "3", nullptr},      {"PAGE_B", "TAB", "3", nullptr},
-                {"PAGE_C", "TAB", "3", nullptr},      {"BTN_SAVE", "BTN", "1", "Save"},
-                {"BTN_HINT", "BTN", "1", "Post it"},  {"BTN_BARE", "BTN", "1", "BTN_BARE"},
+    } rows[] = {{"PAGE_A", "TAB", "3", nullptr},     {"PAGE_B", "TAB", "3", nullptr},
+                {"PAGE_C", "TAB", "3", nullptr},     {"BTN_SAVE", "BTN", "1", "Save"},
+                {"BTN_HINT", "BTN", "1", "Post it"}, {"BTN_BARE", "BTN", "1", "BTN_BARE"},
                 {"SEC_ITEM", "MENU", "2", "Item"}};
     int listed = 0;
-    for (int row = 1; row <= grid.Row_Count(); ++row)
-        listed += grid.Empty_Row(row) != Logic_True;
+    for (int row = 1; row <= grid.Row_Count(); ++row) listed += grid.Empty_Row(row) != Logic_True;
     EXPECT_EQ(listed, 7);
     for (const auto& r : rows) {
         const int row = row_of(*form, r.name);
