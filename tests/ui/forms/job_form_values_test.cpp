@@ -54,8 +54,8 @@ protected:
         Clear_Form_Registries();
         Db_Test::TearDown();
     }
-    void value_row(const char* ctrl, const char* row_no, const char* a_value,
-                   const char* l_value, const char* key = "JOB1") {
+    void value_row(const char* ctrl, const char* row_no, const char* a_value, const char* l_value,
+                   const char* key = "JOB1") {
         insert_row("S_FORM_VALUES_TBL", {{"COMP_NO", "001"},
                                          {"FORM_NAME", "ITEM_FORM"},
                                          {"KEY_VAL", key},
