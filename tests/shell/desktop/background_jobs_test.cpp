@@ -3,8 +3,6 @@
 // module's and tomorrow's are not loaded), two jobs of one time run once each at the first tick
 // at that time and mark their lines, a search form's job presses nothing, and a job whose form
 // the user may not open is marked done, not run, and its line says so.
-#include "shell/desktop/background_process_form.h"
-
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -15,6 +13,7 @@
 #include "data/users_groups.h"
 #include "db/new_database.h"
 #include "platform/gui/class_registry.h"
+#include "shell/desktop/background_process_form.h"
 #include "tests/db/db_fixture.h"
 #include "tests/shell/password_test_support.h"
 #include "ui/controls/list_boxes.h"

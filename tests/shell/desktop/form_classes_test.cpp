@@ -20,7 +20,7 @@ TEST(Form_Classes, SystemFormsAreFoundByFormIdIgnoringCaseAndRegisteringTwiceIsH
     const std::size_t before = registry.Names().size();
     Register_Sys_Forms();
     const std::size_t registered = registry.Names().size();
-    EXPECT_EQ(registered, before + 9);
+    EXPECT_EQ(registered, before + 11);
     Register_Sys_Forms();
     EXPECT_EQ(registry.Names().size(), registered);
     for (const char* name :
@@ -41,9 +41,13 @@ TEST(Form_Classes, SystemFormsAreFoundByFormIdIgnoringCaseAndRegisteringTwiceIsH
     EXPECT_NE(dynamic_cast<TSEARCH_USER*>(search.get()), nullptr);
     plat::Owned<plat::Form> companies{Create_Form_By_Id("_S_COMP")};
     EXPECT_NE(dynamic_cast<T_S_COMP*>(companies.get()), nullptr);
+    // Control security per form and background jobs.
+    for (const char* name : {"TForm_Ctrl_Security", "To_Background_Process_do_form"})
+        EXPECT_TRUE(registry.Is_Registered(name)) << name;
     for (const char* name :
          {"TCHANGE_Password_Form", "TCHANGE_Loc_Password_Form", "TExtra_Def_Form", "TABOUT_FORM",
-          "TSecurity_Form", "TO_user_simple", "TGroup_Security_Form", "TSEARCH_USER", "T_S_COMP"})
+          "TSecurity_Form", "TO_user_simple", "TGroup_Security_Form", "TSEARCH_USER", "T_S_COMP",
+          "TForm_Ctrl_Security", "To_Background_Process_do_form"})
         registry.Unregister(name);
 }
 
