@@ -112,6 +112,13 @@ T_Logic Suppress_Messages();
 T_Logic Push_Messages_Mode(T_Logic mode);
 T_Logic Restore_Messages();
 T_Logic Pop_Messages_Mode();
+// Message boxes suppressed for the life of the object (pushed '1', popped at its end).
+struct Quiet_Messages {
+    Quiet_Messages() { Push_Messages_Mode(Logic_True); }
+    ~Quiet_Messages() { Pop_Messages_Mode(); }
+    Quiet_Messages(const Quiet_Messages&) = delete;
+    Quiet_Messages& operator=(const Quiet_Messages&) = delete;
+};
 
 // Trace list: lines "hh:mm:ss  --  text".
 void Add_Trace(std::string_view text);

@@ -185,6 +185,12 @@ int Upgrade_System_Tables(std::string_view session_id) {
         {"S_DICT_VAL_TBL",
          {"DICT_TYPE_ID;C;10", "DICT_VAL_ID;C;20", "ANAME;C;100", "LNAME;C;100", "HELD;L",
           "DETAILED;L", "ID_LEVEL;N"}},
+        // The kind of element a control-security row switches.
+        {"S_FORM_CTRL_SECURITY_TBL", {"MENU_ID;C;10"}},
+        // The background job's id, date, time, form and descriptions.
+        {"S_BACKGROUND_PROCESS_TBL",
+         {"S_BACKGROUND_PROCESS;C;20", "PROCESS_DATE;C;10", "PROCESS_TIME;C;8", "FORM_NAME;C;100",
+          "ANAME;C;250", "LNAME;C;250", "MACHINE_NAME;C;100"}},
     };
     for (const Upgrade& upgrade : upgrades) {
         Text_Lines lines;

@@ -13,6 +13,7 @@
 #include "reports/engine/printer_helpers.h"
 #include "shell/desktop/active_menu_items.h"
 #include "shell/desktop/active_menu_perms.h"
+#include "shell/desktop/form_ctrl_security_form.h"
 #include "shell/desktop/run_main_menus.h"
 #include "shell/system_dict.h"
 #include "ui/controls/progress_gauge.h"
@@ -52,6 +53,7 @@ Desktop_Startup::Desktop_Startup() {
     Install_Saved_Contents_Dialogs();
     Install_Ctrls_Attributes_Form();
     Install_Form_Attributes_Form();
+    Install_Form_Ctrl_Security_Form();
     Install_Module_Menu_Id_Finder();
     Install_Form_Menu_Entry_Finder();
     Install_Form_Menu_Security_Form();

@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "shell/desktop/background_process_form.h"
 #include "shell/desktop/dict_type_forms.h"
+#include "shell/desktop/form_ctrl_security_form.h"
 #include "shell/desktop/groups_form.h"
 #include "shell/desktop/modules_perm_forms.h"
 #include "shell/desktop/password_forms.h"
@@ -55,6 +57,9 @@ void Register_Sys_Forms() {
         Form_Class<TS_DICT_TYPE_FORM>("TS_DICT_TYPE_FORM"),
         Form_Class<TS_DICT_VAL_FORM>("TS_DICT_VAL_FORM"),
         Form_Class<TS_S_DATA_COLLECT>("TS_S_DATA_COLLECT"),
+        // Control security per form and background jobs
+        Form_Class<TForm_Ctrl_Security>("TForm_Ctrl_Security"),
+        Form_Class<To_Background_Process_do_form>("To_Background_Process_do_form"),
     };
     Register_Form_Classes(classes);
 }

@@ -23,6 +23,13 @@ struct Stored_Index {
 
 // Every index of the database's tables ("UNIQUE " before the columns of a unique one), read
 // from the database's own catalogue.
+// The system tables declared with their columns: the tables a new database makes.
+int Declared_Tables_With_Columns() {
+    int tables = 0;
+    for (const T_System_Table& table : System_Table_Defs()) tables += !table.Columns.empty();
+    return tables;
+}
+
 std::vector<Stored_Index> Read_Indexes(plat::Db_Connection& db, const std::string& backend) {
     const std::string sql =
         backend == "mariadb"
@@ -83,7 +90,7 @@ TEST(System_Indexes, Every_Table_Declares_Its_Key_And_Gets_A_Serial_Index) {
         for (const Text_Line& line : lines) serials += line.text == "S_SERIAL";
         EXPECT_EQ(serials, 1) << table.Name;
     }
-    EXPECT_EQ(tables, 37);
+    EXPECT_EQ(tables, 38);
     // The dictionary transactions are found by their key, and a document's rows by its leading
     // columns.
     const Text_Lines trans = Table_Index_Lines(*Find_System_Table("S_DICT_TRANS_TBL"));
@@ -252,7 +259,7 @@ TEST_P(Latin1_Database, Makes_Its_Tables_In_Utf8mb4) {
         "SELECT COUNT(*) AS N, MIN(TABLE_COLLATION) AS LO, MAX(TABLE_COLLATION) AS HI "
         "FROM information_schema.TABLES WHERE TABLE_SCHEMA = DATABASE() AND TABLE_NAME LIKE "
         "'A00%'");
-    EXPECT_EQ(r->value("N").as_integer(), 37);
+    EXPECT_EQ(r->value("N").as_integer(), Declared_Tables_With_Columns());
     EXPECT_EQ(r->value("LO").as_text(), "utf8mb4_bin");
     EXPECT_EQ(r->value("HI").as_text(), "utf8mb4_bin");
 }

@@ -58,6 +58,8 @@ void Set_Timer_Clock(std::function<T_Clock_Reading()> clock) {
     clock_function() = std::move(clock);
 }
 
+T_Clock_Reading Read_Timer_Clock() { return read_clock(); }
+
 // ---- o_notifyevent -------------------------------------------------------------------------
 
 void o_notifyevent::set_event_times(int timer_interval) {

@@ -31,6 +31,8 @@ struct T_Clock_Reading {
 };
 // Replaces the clock the dated events read; an empty function gives back the system clock.
 void Set_Timer_Clock(std::function<T_Clock_Reading()> clock);
+// What the clock the dated events read says now.
+T_Clock_Reading Read_Timer_Clock();
 
 class o_notifyevent : public Object {
 public:

@@ -16,13 +16,6 @@ namespace qzv {
 
 namespace {
 
-// The name a grid's settings are kept under: its root form's name, "_" and the grid's name;
-// the grid's name alone outside a root form.
-std::string grid_full_name(O_Custom_Grid* grid) {
-    o_preForm* form = Get_Parent_PreForm(grid);
-    return form != nullptr ? form->Form_Name() + "_" + grid->Name() : grid->Name();
-}
-
 bool is_secured(const o_button* button) {
     return button->Ctrl_Security() == csSecured || button->Ctrl_Security() == csSecuredIfExist;
 }
@@ -44,6 +37,11 @@ int take_secured_menus(const O_PopupMenu* menu, std::vector<o_popup_menu_item*>&
 
 }  // namespace
 
+std::string Grid_Ctrl_Security_Name(O_Custom_Grid* grid) {
+    o_preForm* form = Get_Parent_PreForm(grid);
+    return form != nullptr ? form->Form_Name() + "_" + grid->Name() : grid->Name();
+}
+
 std::string O_Form_Ctrl_Security::session_id() const {
     if (F_Form != nullptr) return F_Form->session_id();
     if (F_Grid != nullptr) return F_Grid->session_id();
@@ -53,7 +51,7 @@ std::string O_Form_Ctrl_Security::session_id() const {
 int O_Form_Ctrl_Security::Load_User_Data(std::string_view user_id) {
     std::string form_name;
     if (F_Grid != nullptr)
-        form_name = grid_full_name(F_Grid);
+        form_name = Grid_Ctrl_Security_Name(F_Grid);
     else if (F_Form != nullptr)
         form_name = F_Form->Form_Name();
     else

@@ -58,6 +58,10 @@ private:
     bool F_Registered = false;
 };
 
+// The name a grid's settings are kept under: its root form's name, "_" and the grid's name;
+// the grid's name alone outside a root form.
+std::string Grid_Ctrl_Security_Name(O_Custom_Grid* grid);
+
 // Loads the user's settings for the form and applies them.
 void Apply_Form_Ctrl_Security(std::string_view user_id, O_Form* form);
 // Loads the user's settings for the grid (under its full name) and applies them.

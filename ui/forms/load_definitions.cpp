@@ -59,14 +59,6 @@ int Open_Load_Query(O_Form& form, const Text_Lines& sql, O_Query& query) {
     return Open_Sql_Lines(form.session_id(), sql, controls.get(), query);
 }
 
-// Messages stay suppressed while the loaded values are validated.
-struct Quiet_Messages {
-    Quiet_Messages() { Push_Messages_Mode(Logic_True); }
-    ~Quiet_Messages() { Pop_Messages_Mode(); }
-    Quiet_Messages(const Quiet_Messages&) = delete;
-    Quiet_Messages& operator=(const Quiet_Messages&) = delete;
-};
-
 void Fill_Load_Controls(O_Form& form, const o_load_data_list& lines, const O_Flds& flds) {
     auto row = std::make_unique<O_Flds>();
     if (lines.f_sql.empty()) {
@@ -77,6 +69,7 @@ void Fill_Load_Controls(O_Form& form, const o_load_data_list& lines, const O_Fld
         if (Open_Load_Query(form, lines.f_sql, query) != 0) return;
         if (!query.Eof()) row = query.Flds();
     }
+    // Messages stay suppressed while the loaded values are validated.
     Quiet_Messages quiet;
     for (int i = 0; i < lines.count(); ++i) {
         const o_load_data* line = lines.get_item(i);
@@ -92,6 +85,7 @@ void Fill_Load_Grid(O_Form& form, const o_load_data_list& lines) {
     O_Custom_Grid* grid = first != nullptr ? first->Parent_Grid() : nullptr;
     if (grid == nullptr) return;
     O_Query query;
+    // Messages stay suppressed while the loaded values are validated.
     Quiet_Messages quiet;
     if (Open_Load_Query(form, lines.f_sql, query) != 0) return;
     for (; !query.Eof(); query.Next()) {

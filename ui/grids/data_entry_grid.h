@@ -561,7 +561,8 @@ public:
     void Extra_Grid_data_Click_Event(plat::Component* sender);
     // The administrator item "GRID_SECURITY" added to the menu, running Show_Grid_Security.
     o_popup_menu_item* Add_Grid_Security_Menu(O_PopupMenu& menu);
-    // Opens the control-security form for this grid; nothing until such a form is installed.
+    // Opens the control-security form for this grid through the installed opener; nothing
+    // without one.
     virtual void Show_Grid_Security();
 
     // ---- Main (client) columns of combo dictionaries (main_columns.cpp).
@@ -731,5 +732,9 @@ protected:
     int Run_Database_Work(const std::function<int()>& work);
     bool f_database_work_running = false;
 };
+
+// Installs the opener of a grid's control-security form that Show_Grid_Security runs (the shell
+// installs it; an empty one removes it) and answers the one before.
+T_Grid_Notify_Event Set_Grid_Security_Opener(T_Grid_Notify_Event opener);
 
 }  // namespace qzv

@@ -1,6 +1,8 @@
 // The data-entry grid's part of the tool-bar panel and the popup menu: buttons added to the
 // panel, the click handlers the tool bar's add-columns and additional-data buttons take, and
 // the administrator item that opens the grid's control-security settings.
+#include <utility>
+
 #include "data/captions.h"
 #include "shell/desktop/popup_menus.h"
 #include "ui/grids/data_entry_grid.h"
@@ -43,6 +45,21 @@ o_popup_menu_item* O_Custom_Grid::Add_Grid_Security_Menu(O_PopupMenu& menu) {
                                    [this](plat::Component*) { Show_Grid_Security(); });
 }
 
-void O_Custom_Grid::Show_Grid_Security() {}
+namespace {
+
+T_Grid_Notify_Event& Grid_Security_Opener() {
+    static T_Grid_Notify_Event opener;
+    return opener;
+}
+
+}  // namespace
+
+T_Grid_Notify_Event Set_Grid_Security_Opener(T_Grid_Notify_Event opener) {
+    return std::exchange(Grid_Security_Opener(), std::move(opener));
+}
+
+void O_Custom_Grid::Show_Grid_Security() {
+    if (Grid_Security_Opener()) Grid_Security_Opener()(this);
+}
 
 }  // namespace qzv

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "data/startup.h"
+#include "shell/desktop/background_process_form.h"
 #include "shell/desktop/dict_type_forms.h"
+#include "shell/desktop/form_ctrl_security_form.h"
 #include "shell/desktop/groups_form.h"
 #include "shell/desktop/modules_perm_forms.h"
 #include "shell/desktop/password_forms.h"
@@ -57,6 +59,9 @@ const Sys_Form sys_forms[] = {
     {"S_DICT_TYPE_FORM", "TS_DICT_TYPE_FORM", Is<TS_DICT_TYPE_FORM>},
     {"S_DICT_VAL_FORM", "TS_DICT_VAL_FORM", Is<TS_DICT_VAL_FORM>},
     {"S_S_DATA_COLLECT", "TS_S_DATA_COLLECT", Is<TS_S_DATA_COLLECT>},
+    {"Form_Ctrl_Security", "TForm_Ctrl_Security", Is<TForm_Ctrl_Security>},
+    {"o_Background_Process_do_form", "To_Background_Process_do_form",
+     Is<To_Background_Process_do_form>},
 };
 
 TEST(Form_Classes, SystemFormsAreFoundByFormIdIgnoringCaseAndRegisteringTwiceIsHarmless) {
