@@ -7,6 +7,7 @@
 #include "shell/desktop/groups_form.h"
 #include "shell/desktop/password_forms.h"
 #include "shell/desktop/splash_about.h"
+#include "shell/desktop/sys_config_form.h"
 #include "shell/desktop/user_search_forms.h"
 #include "shell/desktop/users_forms.h"
 #include "ui/forms/extra_def_form.h"
@@ -22,7 +23,7 @@ void Register_Form_Classes(std::span<const T_Form_Class> classes) {
 // The system forms not built yet join this list with their issues: TUser_Modules_Perm,
 // TDict_Data_Security_Form, TDict_Data_User_Security_Form, TGroup_Modules_Perm, TConfig_form,
 // To_Background_Process_do_form, TQ_SYS_USER_PERM, TR_SYS_USER_PERM, TO_DICT_TYPE_FORM,
-// TS_DICT_TYPE_FORM, TO_DICT_Val_Form, TS_DICT_VAL_FORM, TS_S_DATA_COLLECT, TSys_Config_form,
+// TS_DICT_TYPE_FORM, TO_DICT_Val_Form, TS_DICT_VAL_FORM, TS_S_DATA_COLLECT,
 // TAbsPeriod_Form, TAbs_ID_Vouchers, TAbs_ID_DEF_FORM, TO_DICT_Prop_Form, TQ_SYS_TRANS_LOG,
 // TR_SYS_TRANS_LOG, TP_SYS_TRANS_LOG_REMOVE, TQ_TRANS_Log_SUMMARY, TR_TRANS_Log_SUMMARY,
 // TSaved_Report_Form, TSearch_Printed_Reports, TO_Q_Prn_List, TO_R_Prn_List.
@@ -37,6 +38,8 @@ void Register_Sys_Forms() {
         Form_Class<TGroup_Security_Form>("TGroup_Security_Form"),
         Form_Class<TSEARCH_USER>("TSEARCH_USER"),
         Form_Class<T_S_COMP>("T_S_COMP"),
+        // The system configuration form
+        Form_Class<TSys_Config_form>("TSys_Config_form"),
     };
     Register_Form_Classes(classes);
 }

@@ -6,6 +6,7 @@
 #include "data/startup.h"
 #include "shell/desktop/groups_form.h"
 #include "shell/desktop/splash_about.h"
+#include "shell/desktop/sys_config_form.h"
 #include "shell/desktop/user_search_forms.h"
 #include "shell/desktop/users_forms.h"
 #include "tests/ui/controls/desktop_test_support.h"
@@ -20,7 +21,7 @@ TEST(Form_Classes, SystemFormsAreFoundByFormIdIgnoringCaseAndRegisteringTwiceIsH
     const std::size_t before = registry.Names().size();
     Register_Sys_Forms();
     const std::size_t registered = registry.Names().size();
-    EXPECT_EQ(registered, before + 9);
+    EXPECT_EQ(registered, before + 10);
     Register_Sys_Forms();
     EXPECT_EQ(registry.Names().size(), registered);
     for (const char* name :
@@ -41,9 +42,13 @@ TEST(Form_Classes, SystemFormsAreFoundByFormIdIgnoringCaseAndRegisteringTwiceIsH
     EXPECT_NE(dynamic_cast<TSEARCH_USER*>(search.get()), nullptr);
     plat::Owned<plat::Form> companies{Create_Form_By_Id("_S_COMP")};
     EXPECT_NE(dynamic_cast<T_S_COMP*>(companies.get()), nullptr);
+    // The Tools menu's system configuration.
+    plat::Owned<plat::Form> config{Create_Form_By_Id("SYS_CONFIG_FORM")};
+    EXPECT_NE(dynamic_cast<TSys_Config_form*>(config.get()), nullptr);
     for (const char* name :
          {"TCHANGE_Password_Form", "TCHANGE_Loc_Password_Form", "TExtra_Def_Form", "TABOUT_FORM",
-          "TSecurity_Form", "TO_user_simple", "TGroup_Security_Form", "TSEARCH_USER", "T_S_COMP"})
+          "TSecurity_Form", "TO_user_simple", "TGroup_Security_Form", "TSEARCH_USER", "T_S_COMP",
+          "TSys_Config_form"})
         registry.Unregister(name);
 }
 
