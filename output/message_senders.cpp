@@ -39,10 +39,14 @@ int Send_Smtp_Mail(std::string_view server, int port, std::string_view user_name
                    std::string_view subject, std::string_view body, int mode) {
     const T_Smtp_Mail_Sender& send = senders().mail;
     if (!send) return Not_Sent;
-    T_Smtp_Mail mail{std::string(server),   port,
-                     std::string(user_name), std::string(password),
-                     std::string(sender),    std::string(receiver),
-                     std::string(subject),   std::string(body),
+    T_Smtp_Mail mail{std::string(server),
+                     port,
+                     std::string(user_name),
+                     std::string(password),
+                     std::string(sender),
+                     std::string(receiver),
+                     std::string(subject),
+                     std::string(body),
                      mode};
     return send(mail);
 }

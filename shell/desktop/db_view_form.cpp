@@ -26,8 +26,8 @@ struct Db_View_Column {
     const char* caption;
 };
 constexpr Db_View_Column Db_View_Columns[] = {
-    {"MODULE_ID", "Module"},        {"COMP_ID", "Comp ID"},         {"SERVER_NAME", "Server Name"},
-    {"DB_NAME", "Database Name"},   {"USER_NAME", "User Name"},     {"DRIVER_NAME", "Driver Name"},
+    {"MODULE_ID", "Module"},      {"COMP_ID", "Comp ID"},     {"SERVER_NAME", "Server Name"},
+    {"DB_NAME", "Database Name"}, {"USER_NAME", "User Name"}, {"DRIVER_NAME", "Driver Name"},
 };
 
 // The engine's name after "DB Engine is ", by T_DBE.
@@ -74,12 +74,13 @@ void TView_Run_DB_Form::Design() {
 void TView_Run_DB_Form::Fill_View() {
     const std::string sid = session_id();
     const int engine = static_cast<int>(Main_Data().DBE());
-    F_Engine_Label->Caption().Assign("", std::string("DB Engine is ") +
-                                             (engine >= 0 && engine < static_cast<int>(std::size(Engine_Names))
-                                                  ? Engine_Names[engine]
-                                                  : ""));
-    F_Path_Label->Caption().Assign("", "Path : " + Get_Session_Path(sid) +
-                                           "         Exe Name :" + Program_File_Name());
+    F_Engine_Label->Caption().Assign(
+        "", std::string("DB Engine is ") +
+                (engine >= 0 && engine < static_cast<int>(std::size(Engine_Names))
+                     ? Engine_Names[engine]
+                     : ""));
+    F_Path_Label->Caption().Assign(
+        "", "Path : " + Get_Session_Path(sid) + "         Exe Name :" + Program_File_Name());
     F_DB_GRID->Init_Data();
     Add_Db_View_Row(*F_DB_GRID, "00", "000", Get_Sys_DB_Info(sid));
     const O_Company_List& companies = Company_List();

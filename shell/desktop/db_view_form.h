@@ -26,9 +26,9 @@ public:
     void Notification(plat::Component* c, plat::Operation op) override;
 
 private:
-    O_Grid* F_DB_GRID = nullptr;         // owned as a component
-    O_Label* F_Engine_Label = nullptr;   // owned as a component
-    O_Label* F_Path_Label = nullptr;     // owned as a component
+    O_Grid* F_DB_GRID = nullptr;        // owned as a component
+    O_Label* F_Engine_Label = nullptr;  // owned as a component
+    O_Label* F_Path_Label = nullptr;    // owned as a component
 };
 
 }  // namespace qzv

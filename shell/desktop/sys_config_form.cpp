@@ -89,16 +89,11 @@ O_EDIT* TSys_Config_form::Secret_Of(std::string_view fld_name) const {
     return dynamic_cast<O_EDIT*>(Find_Component(std::string(fld_name)));
 }
 
-O_EDIT* TSys_Config_form::Place_Edit(plat::WinControl* parent, const char* name, int left,
-                                        int top, std::string_view a_caption,
-                                        std::string_view l_caption) {
-    auto* edit = Make_Placed<O_EDIT>(parent, name, left, top, 330, 22);
-    edit->set_ID(name);
-    edit->Caption().Assign(a_caption, l_caption);
+O_EDIT* TSys_Config_form::Place_Edit(plat::WinControl* parent, const char* name, int left, int top,
+                                     std::string_view a_caption, std::string_view l_caption) {
+    auto* edit = Place_Data<O_EDIT>(parent, name, left, top, 330, a_caption, l_caption);
     edit->set_Caption_Width(130);
     edit->set_Edit_Width(200);
-    edit->set_Saved2Table(Logic_False);
-    edit->set_Saved2Disk(false);
     edit->set_Case_Sensitive(Logic_True);
     return edit;
 }
@@ -106,12 +101,7 @@ O_EDIT* TSys_Config_form::Place_Edit(plat::WinControl* parent, const char* name,
 O_CHECKBOX* TSys_Config_form::Place_Check(plat::WinControl* parent, const char* name, int left,
                                           int top, std::string_view a_caption,
                                           std::string_view l_caption) {
-    auto* check = Make_Placed<O_CHECKBOX>(parent, name, left, top, 250, 20);
-    check->set_ID(name);
-    check->Caption().Assign(a_caption, l_caption);
-    check->set_Saved2Table(Logic_False);
-    check->set_Saved2Disk(false);
-    return check;
+    return Place_Data<O_CHECKBOX>(parent, name, left, top, 250, a_caption, l_caption);
 }
 
 O_Lable_Frame* TSys_Config_form::Place_Color_Frame(plat::WinControl* parent, const char* name,
@@ -121,16 +111,12 @@ O_Lable_Frame* TSys_Config_form::Place_Color_Frame(plat::WinControl* parent, con
     return frame;
 }
 
-O_PreComboBox* TSys_Config_form::Place_Combo(plat::WinControl* parent, const char* name,
-                                             int left, int top, std::string_view a_caption,
+O_PreComboBox* TSys_Config_form::Place_Combo(plat::WinControl* parent, const char* name, int left,
+                                             int top, std::string_view a_caption,
                                              std::string_view l_caption) {
-    auto* combo = Make_Placed<O_ComboBox>(parent, name, left, top, 330, 22);
-    combo->set_ID(name);
-    combo->Caption().Assign(a_caption, l_caption);
+    auto* combo = Place_Data<O_ComboBox>(parent, name, left, top, 330, a_caption, l_caption);
     combo->set_Caption_Width(130);
     combo->set_Edit_Width(200);
-    combo->set_Saved2Table(Logic_False);
-    combo->set_Saved2Disk(false);
     return combo;
 }
 
@@ -200,17 +186,16 @@ void TSys_Config_form::Design_Company_Controls(plat::WinControl* basic) {
     for (const auto& [name, a_caption, l_caption, top] :
          {std::tuple{"CLOSE_DATE", "تاريخ الإقفال", "Close Date", 114},
           std::tuple{"TODAY_DATE", "تعديل التاريخ", "Adjust Date", 140}}) {
-        auto* date = Make_Placed<O_Date_EDIT>(basic, name, 10, top, 330, 22);
-        date->set_ID(name);
-        date->Caption().Assign(a_caption, l_caption);
-        date->set_Caption_Width(130);
-        date->set_Saved2Table(Logic_False);
-        date->set_Saved2Disk(false);
+        Place_Data<O_Date_EDIT>(basic, name, 10, top, 330, a_caption, l_caption)
+            ->set_Caption_Width(130);
     }
-    Control_Of("TODAY_DATE")->set_OnValidate([this](O_Control* s, T_Logic& ok) { Valid_Today(s, ok); });
+    Control_Of("TODAY_DATE")->set_OnValidate([this](O_Control* s, T_Logic& ok) {
+        Valid_Today(s, ok);
+    });
     Place_Check(basic, "NO_SECURE", 10, 166, "بدون حماية", "No Security")->set_Fld_Name("TON_SSAP");
 
-    F_USER_STYLE = Place_Combo(basic, "USER_STYLE", 10, 200, "تغيير شكل النظام", "Change App Style");
+    F_USER_STYLE =
+        Place_Combo(basic, "USER_STYLE", 10, 200, "تغيير شكل النظام", "Change App Style");
     auto* save_style = Make_Placed<O_UserBtn>(basic, "SAVE_STYLE_BTN", 350, 200, 80, 25);
     save_style->Caption().Assign("حفظ", "Save");
     save_style->set_OnClick([this](plat::Component* s) { SAVE_STYLE_BTNClick(s); });
@@ -268,9 +253,8 @@ void TSys_Config_form::Start_Config_Form(plat::Component* sender) {
     const O_Modules_List& modules = Modules_List();
     for (int i = 0; i < modules.count(); ++i) {
         const O_Module* module = modules.Get_Index(i);
-        if (module == nullptr || module->session_id() != sid ||
-            module->F_Init_Flag != Logic_True || module->Module_Id() == "00" ||
-            module->F_Consolid_Module == Logic_True)
+        if (module == nullptr || module->session_id() != sid || module->F_Init_Flag != Logic_True ||
+            module->Module_Id() == "00" || module->F_Consolid_Module == Logic_True)
             continue;
         f_module_ids.push_back(module->Module_Id());
         arabic.add(module->Module_Name().AText());
@@ -283,6 +267,7 @@ void TSys_Config_form::Start_Config_Form(plat::Component* sender) {
     if (F_Comp == nullptr) F_Comp = Get_Company(sid, Owner_Module_Id(), Comp_Id());
     Show_Company();
 
+    Control_Of("TODAY_DATE")->set_AsText(Main_Data().Today_Date);
     Show_Params();
     F_Org_Assign_Form2Tab = Check_Of("_ASSIGN_FORM2TAB")->Checked();
 
@@ -331,15 +316,21 @@ void TSys_Config_form::Valid_Comp(O_Control* sender, T_Logic& ok) {
         ok = Logic_False;
         return;
     }
-    O_Flds keys, row;
-    keys.Add_Text_Fld("COMP_ID", id);
-    const int r = Get_Rec_Where(session_id(), Master_Comp_Table, &keys, "", row);
-    if (r != 0) {
+    std::string comp_name;
+    if (const int r = Master_Comp_Name(id, comp_name); r != 0) {
         Show_Error_Msg(Language(), r);
         ok = Logic_False;
         return;
     }
-    name->set_AsText(row.get_text(Language() == Get_Lang1() ? "ANAME" : "LNAME"));
+    name->set_AsText(comp_name);
+}
+
+int TSys_Config_form::Master_Comp_Name(std::string_view comp_id, std::string& name) {
+    O_Flds keys, row;
+    keys.Add_Text_Fld("COMP_ID", comp_id);
+    const int r = Get_Rec_Where(session_id(), Master_Comp_Table, &keys, "", row);
+    name = r == 0 ? row.get_text(Language() == Get_Lang1() ? "ANAME" : "LNAME") : "";
+    return r;
 }
 
 void TSys_Config_form::Set_Ctrl3d(plat::Component* sender) {
@@ -382,8 +373,10 @@ void TSys_Config_form::Show_Company() {
     Control_Of("LANG_MODE_CONT")->set_AsText(std::to_string(comp.F_OLanguage.Mode()));
     Control_Of("LANG")->set_AsText(std::to_string(comp.F_OLanguage.Lang()));
     Control_Of("CNSLD_COMP_ID")->set_AsText(comp.Consolid_Comp_Id());
-    T_Logic ok = Logic_True;
-    Valid_Comp(Control_Of("CNSLD_COMP_ID"), ok);
+    std::string consolid_name;
+    if (!Is_Empty_Text(comp.Consolid_Comp_Id()))
+        Master_Comp_Name(comp.Consolid_Comp_Id(), consolid_name);
+    Control_Of("CNSLD_COMP_NAME")->set_AsText(consolid_name);
     Control_Of("SYS_PREFIX")->set_AsText(comp.System_Prefix());
     Control_Of("CLOSE_DATE")->set_AsText(comp.Close_date());
     Check_Of("NO_SECURE")->set_Checked(comp.F_Not_Password == Logic_True);
@@ -417,9 +410,10 @@ void TSys_Config_form::Show_Defaults() {
     Check_Of("EDIT_CTRL_3D")->set_Checked(defaults.F_Edit_Ctrl3D == Logic_True);
     Check_Of("EDIT_CTRL_SHADED")->set_Checked(defaults.Edit_Ctrl_Shaded() == Logic_True);
     Check_Of("TITLE_SHADED")->set_Checked(defaults.F_Title_Attributes.F_ShadowDirection != edNone);
-    Check_Of("CAPTION_SHADED")->set_Checked(defaults.F_Caption_Attributes.F_ShadowDirection != edNone);
-    Check_Of("REP_USER_DEFINED_CHECK")->set_Checked(defaults.Report_Fonts_User_Defined() ==
-                                                    Logic_True);
+    Check_Of("CAPTION_SHADED")
+        ->set_Checked(defaults.F_Caption_Attributes.F_ShadowDirection != edNone);
+    Check_Of("REP_USER_DEFINED_CHECK")
+        ->set_Checked(defaults.Report_Fonts_User_Defined() == Logic_True);
     Check_Of("Grid_User_Defined_Check")->set_Checked(defaults.F_Grid_User_Defined == Logic_True);
     Set_Ctrl3d(this);
     User_Defined_Changed(this);

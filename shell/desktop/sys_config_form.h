@@ -6,6 +6,7 @@
 // table and dictionary registries, and the test mail and test WhatsApp.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -100,12 +101,24 @@ private:
         control->SetBounds(left, top, width, height);
         return control;
     }
+    // A new data control of the form's own (not saved with a record or as a parameter), with
+    // its id and captions.
+    template <class T>
+    T* Place_Data(plat::WinControl* parent, const char* name, int left, int top, int width,
+                  std::string_view a_caption, std::string_view l_caption) {
+        T* control = Make_Placed<T>(parent, name, left, top, width, 22);
+        control->set_ID(name);
+        control->Caption().Assign(a_caption, l_caption);
+        control->set_Saved2Table(Logic_False);
+        control->set_Saved2Disk(false);
+        return control;
+    }
     O_EDIT* Place_Edit(plat::WinControl* parent, const char* name, int left, int top,
-                          std::string_view a_caption, std::string_view l_caption);
+                       std::string_view a_caption, std::string_view l_caption);
     O_CHECKBOX* Place_Check(plat::WinControl* parent, const char* name, int left, int top,
                             std::string_view a_caption, std::string_view l_caption);
-    O_Lable_Frame* Place_Color_Frame(plat::WinControl* parent, const char* name, int left,
-                                     int top, std::string_view caption);
+    O_Lable_Frame* Place_Color_Frame(plat::WinControl* parent, const char* name, int left, int top,
+                                     std::string_view caption);
     O_PreComboBox* Place_Combo(plat::WinControl* parent, const char* name, int left, int top,
                                std::string_view a_caption, std::string_view l_caption);
     plat::WinControl* Add_Sheet(plat::WinControl* pages, std::string_view a_caption,
@@ -114,6 +127,8 @@ private:
     void Design_Param_Controls(plat::WinControl* params);
     void Design_Defaults_Controls(plat::WinControl* fonts);
     void Design_Communication_Controls(plat::WinControl* comm);
+    // The master table's name of the company in the form's language: the read's answer.
+    int Master_Comp_Name(std::string_view comp_id, std::string& name);
     void Show_Defaults();
     void Read_Defaults();
     // Step 4 of the save: each parameter written for all users of the session's company.
@@ -121,6 +136,11 @@ private:
     // After the committed save: when "_ASSIGN_FORM2TAB" changed, the restart question; on yes
     // the form closes, messages are switched off and the main window closes after this event.
     void Ask_Restart();
+    // A test send to the address of the control: an empty one shows only its message, else
+    // -2002 when the send answered 0 and -2003 otherwise.
+    void Run_Test_Send(const char* receiver_ctrl, std::string_view a_empty,
+                       std::string_view l_empty,
+                       const std::function<int(const std::string&)>& send);
 
     O_PreComboBox* F_MODULES = nullptr;     // owned as a component
     O_PreComboBox* F_USER_STYLE = nullptr;  // owned as a component

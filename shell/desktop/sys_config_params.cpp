@@ -14,7 +14,6 @@
 #include "ui/controls/code_edits.h"
 #include "ui/controls/combo_boxes.h"
 #include "ui/controls/labels_and_frames.h"
-#include "ui/forms/form_layout.h"
 
 namespace qzv {
 
@@ -41,25 +40,23 @@ constexpr Config_Param Config_Params[] = {
     {"SYS_BAREED_LOAD_DAYS", "SYS_BAREED_LOAD_DAYS", Config_Param_Kind::number,
      "Bareed Prev Load Interval (Days)", 0},
     {"S_USE_CONCURENCY", "S_USE_CONCURENCY", Config_Param_Kind::check, "Use Data Concuency", 0},
-    {"S_USE_CONSOLID_COMP", "S_USE_CONSOLID_COMP", Config_Param_Kind::check,
-     "Use Consolid Comp.", 0},
+    {"S_USE_CONSOLID_COMP", "S_USE_CONSOLID_COMP", Config_Param_Kind::check, "Use Consolid Comp.",
+     0},
     {"_OLD_DATE_PREFIX", "_OLD_DATE_PREFIX", Config_Param_Kind::check,
      "Old date system prefix (3 digits)", 0},
-    {"_SHOW_MENU_BUTTONS", "_SHOW_MENU_BUTTONS", Config_Param_Kind::check,
-     "Show menu as buttons", 0},
+    {"_SHOW_MENU_BUTTONS", "_SHOW_MENU_BUTTONS", Config_Param_Kind::check, "Show menu as buttons",
+     0},
     {"_IMAGE2FILE", "_IMAGE2FILE", Config_Param_Kind::check, "Save images as files", 0},
     {"_IMAGE_PATH", "_IMAGE_PATH", Config_Param_Kind::text, "Images Path", 0},
     {"_ADD_SITE_FLD", "_ADD_SITE_FLD", Config_Param_Kind::check, "Save Site id with data", 0},
     {"_ASSIGN_FORM2TAB", "_ASSIGN_FORM2TAB", Config_Param_Kind::check,
      "Show Forms in separate sheets", 0},
     {"S_comp_logo_width", "_COMP_LOGO_WIDTH", Config_Param_Kind::number, "Comp. Logo width", 0},
-    {"S_comp_logo_HEIGHT", "_COMP_LOGO_HEIGHT", Config_Param_Kind::number, "Comp. Logo Height",
-     0},
+    {"S_comp_logo_HEIGHT", "_COMP_LOGO_HEIGHT", Config_Param_Kind::number, "Comp. Logo Height", 0},
     {"S_FOCUS_COLOR", "EDIT_FOCUS_COLOR", Config_Param_Kind::color, "Edit Focus Color", 0},
     // The four on PASSWORD_PANEL.
     {"S_PASSWORD_LEN", "S_PASSWORD_LEN", Config_Param_Kind::number, "Min. Password Length", 0},
-    {"S_PASSWORD_DAYS", "S_PASSWORD_DAYS", Config_Param_Kind::number, "Password validity days",
-     0},
+    {"S_PASSWORD_DAYS", "S_PASSWORD_DAYS", Config_Param_Kind::number, "Password validity days", 0},
     {"S_PASSWORD_COMPOUND", "S_PASSWORD_COMPOUND", Config_Param_Kind::check,
      "Compound password(Numbers - Letters)", 0},
     {"S_OLD_PASSWORD_TIMES", "S_OLD_PASSWORD_TIMES", Config_Param_Kind::number,
@@ -142,7 +139,8 @@ void TSys_Config_form::Design_Communication_Controls(plat::WinControl* comm) {
     }
     Control_Of("S_SMTP_PORT_NO")->set_Data_Type(IS_NUMBER);
     Control_Of("S_WHATS_PROVIDER_URL")->Init_Value().set_AsText(Default_Whats_Provider);
-    O_PreComboBox* mode = Place_Combo(comm, "S_SMTP_MODE", 10, top, "نوع التشفير", "Encrypction Type");
+    O_PreComboBox* mode =
+        Place_Combo(comm, "S_SMTP_MODE", 10, top, "نوع التشفير", "Encrypction Type");
     mode->set_Fld_Name("S_SMTP_MODE");
     mode->set_Saved2Disk(true);
     mode->set_Items_Count(3);
@@ -203,8 +201,8 @@ void TSys_Config_form::Write_Params() {
     const o_main_sys_params& params = Get_Session_Main_Params(sid);
     int first_failure = 0;
     for (const Config_Param& p : Config_Params) {
-        const int r = Save_Param_Value(sid, "00", comp, params.get_param_text(p.param), p.param,
-                                       "NO");
+        const int r =
+            Save_Param_Value(sid, "00", comp, params.get_param_text(p.param), p.param, "NO");
         if (first_failure == 0) first_failure = r;
     }
     // A failed write fails the save: the process form rolls back on the session's error.

@@ -1,5 +1,6 @@
 // The system configuration form's save and its buttons: the style save, the save of the table
 // and dictionary registries, the database view, and the test mail and test WhatsApp.
+#include <functional>
 #include <string>
 
 #include "core/basic_sessions.h"
@@ -116,32 +117,39 @@ void TSys_Config_form::O_UserBtn2Click(plat::Component* sender) {
 
 void TSys_Config_form::test_mail_btnClick(plat::Component* sender) {
     (void)sender;
-    const std::string receiver = Trim_Text(Control_Of("S_SMTP_TEST_MAIL")->AsText());
-    if (receiver.empty()) {
-        Show_Info_Msg(Language(), "رقم ميل الإختبار خالي", "Empty test Mail Name");
-        return;
-    }
-    const int r = Send_Smtp_Mail(
-        Control_Of("S_SMTP_SERVER_NAME")->AsText(),
-        Number_Or_Missing(Control_Of("S_SMTP_PORT_NO")->AsText()),
-        Control_Of("S_SMTP_USER_NAME")->AsText(), Plain_Secret(*Secret_Of("S_SMTP_USER_PASSWORD")),
-        Control_Of("S_SMTP_MAIL")->AsText(), receiver, "test mail from qzv",
-        "Body of test mail from qzv", Number_Or_Missing(Control_Of("S_SMTP_MODE")->AsText()));
-    Show_Error_Msg(Language(), r == 0 ? Done_Successfully : Done_Not_Successfully);
+    Run_Test_Send("S_SMTP_TEST_MAIL", "رقم ميل الإختبار خالي", "Empty test Mail Name",
+                  [this](const std::string& receiver) {
+                      return Send_Smtp_Mail(
+                          Control_Of("S_SMTP_SERVER_NAME")->AsText(),
+                          Number_Or_Missing(Control_Of("S_SMTP_PORT_NO")->AsText()),
+                          Control_Of("S_SMTP_USER_NAME")->AsText(),
+                          Plain_Secret(*Secret_Of("S_SMTP_USER_PASSWORD")),
+                          Control_Of("S_SMTP_MAIL")->AsText(), receiver, "test mail from qzv",
+                          "Body of test mail from qzv",
+                          Number_Or_Missing(Control_Of("S_SMTP_MODE")->AsText()));
+                  });
 }
 
 void TSys_Config_form::test_whats_btnClick(plat::Component* sender) {
     (void)sender;
-    const std::string receiver = Trim_Text(Control_Of("S_WHATS_TEST")->AsText());
+    Run_Test_Send("S_WHATS_TEST", "رقم الإختبار خالي", "Empty Test Number",
+                  [this](const std::string& receiver) {
+                      return Whats_Send_Message(Control_Of("S_WHATS_PROVIDER_URL")->AsText(),
+                                                Control_Of("S_WHATS_USER_ID")->AsText(),
+                                                Plain_Secret(*Secret_Of("S_WHATS_TOKEN")), receiver,
+                                                "إختبار من QZV");
+                  });
+}
+
+void TSys_Config_form::Run_Test_Send(const char* receiver_ctrl, std::string_view a_empty,
+                                     std::string_view l_empty,
+                                     const std::function<int(const std::string&)>& send) {
+    const std::string receiver = Trim_Text(Control_Of(receiver_ctrl)->AsText());
     if (receiver.empty()) {
-        Show_Info_Msg(Language(), "رقم الإختبار خالي", "Empty Test Number");
+        Show_Info_Msg(Language(), a_empty, l_empty);
         return;
     }
-    const int r = Whats_Send_Message(Control_Of("S_WHATS_PROVIDER_URL")->AsText(),
-                                     Control_Of("S_WHATS_USER_ID")->AsText(),
-                                     Plain_Secret(*Secret_Of("S_WHATS_TOKEN")), receiver,
-                                     "إختبار من QZV");
-    Show_Error_Msg(Language(), r == 0 ? Done_Successfully : Done_Not_Successfully);
+    Show_Error_Msg(Language(), send(receiver) == 0 ? Done_Successfully : Done_Not_Successfully);
 }
 
 }  // namespace qzv

@@ -3,11 +3,11 @@
 
 #include <vector>
 
-#include "ui/controls/root_form.h"
 #include "ui/controls/display_boxes.h"
 #include "ui/controls/item_list_control.h"
 #include "ui/controls/memo_control.h"
 #include "ui/controls/open_forms.h"
+#include "ui/controls/root_form.h"
 #include "ui/grids/data_entry_grid.h"
 
 namespace qzv {

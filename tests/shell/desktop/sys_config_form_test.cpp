@@ -2,8 +2,8 @@
 // for all users and reading them back, the restart question only on a change of the tab-sheet
 // switch, the defaults-changed notice reaching a grid and a display box on two open forms, -1071,
 // the test mail and WhatsApp with a recording sender and with an empty address, the rows of
-// "Save Internal Data", and the mail and WhatsApp secrets stored coded, shown empty, handed to
-// the sender plain and kept when left untouched.
+// "Save Internal Data", the style save asked first, and the mail and WhatsApp secrets stored
+// coded, shown empty, handed to the sender plain and kept when left untouched.
 #include "shell/desktop/sys_config_form.h"
 
 #include <gtest/gtest.h>
@@ -27,6 +27,7 @@
 #include "ui/controls/combo_boxes.h"
 #include "ui/controls/display_boxes.h"
 #include "ui/controls/open_forms.h"
+#include "ui/controls/window_styles.h"
 #include "ui/forms/form_layout.h"
 #include "ui/grids/db_grid.h"
 
@@ -100,10 +101,9 @@ protected:
     }
     // PARAM_VAL of the all-users row of the session's company; "-" when there is none.
     std::string stored(const char* id) {
-        auto r = outside_.open_query("SELECT PARAM_VAL FROM " + phys("S_PARAM_TBL") +
-                                     " WHERE USER_NO='NO' AND COMP_NO='" +
-                                     Get_Session_Comp_Id(sid_) + "' AND UPPER(PARAM_ID)='" +
-                                     Upper_Text(id) + "'");
+        auto r = outside_.open_query(
+            "SELECT PARAM_VAL FROM " + phys("S_PARAM_TBL") + " WHERE USER_NO='NO' AND COMP_NO='" +
+            Get_Session_Comp_Id(sid_) + "' AND UPPER(PARAM_ID)='" + Upper_Text(id) + "'");
         return r->eof() ? "-" : r->value("PARAM_VAL").as_text();
     }
 
@@ -147,9 +147,9 @@ TEST_P(Sys_Config_Form, SaveWritesTheParametersForAllUsersAndReadsThemBack) {
     EXPECT_EQ(stored("_SHOW_MENU_BUTTONS"), "1");
     EXPECT_EQ(stored("S_SMTP_SERVER_NAME"), "smtp.example.org");
     // Every parameter of the list has its all-users row, written with module "00".
-    for (const char* id : {"_USE_OUTLOOK_MAIL", "S_USE_BAREED", "SYS_BAREED_INTERVAL",
-                           "SYS_BAREED_LOAD_DAYS", "_ASSIGN_FORM2TAB", "S_FOCUS_COLOR",
-                           "S_OLD_PASSWORD_TIMES"})
+    for (const char* id :
+         {"_USE_OUTLOOK_MAIL", "S_USE_BAREED", "SYS_BAREED_INTERVAL", "SYS_BAREED_LOAD_DAYS",
+          "_ASSIGN_FORM2TAB", "S_FOCUS_COLOR", "S_OLD_PASSWORD_TIMES"})
         EXPECT_NE(stored(id), "-") << id;
     EXPECT_EQ(count("S_PARAM_TBL", "PARAM_ID='S_PASSWORD_LEN' AND MODULE_ID='00'"), 1);
     // Read back into the session, and a new form shows the saved values.
@@ -236,7 +236,8 @@ TEST_P(Sys_Config_Form, TestButtonsSendWithTheFormsSettingsOrStopAtAnEmptyAddres
     form->test_whats_btnClick(nullptr);
     EXPECT_TRUE(mails_.empty());
     EXPECT_TRUE(whats_.empty());
-    EXPECT_EQ(messages_.texts, (std::vector<std::string>{"Empty test Mail Name", "Empty Test Number"}));
+    EXPECT_EQ(messages_.texts,
+              (std::vector<std::string>{"Empty test Mail Name", "Empty Test Number"}));
     messages_.texts.clear();
 
     form->Control_Of("S_SMTP_SERVER_NAME")->set_AsText("smtp.example.org");
@@ -302,9 +303,28 @@ TEST_P(Sys_Config_Form, SaveInternalDataWritesTheRegistriesRows) {
     auto form = open_form();
     ASSERT_EQ(form->Save_BtnClick(nullptr), 0);
     EXPECT_EQ(count("S_SYS_TABLE_TBL", "TABLE_INFO_NAME='S_PARAM_TBL' AND COMP_ID='NO'"), 1);
-    EXPECT_EQ(count("S_SYS_DICT_TBL", "DICT_ID='CFG_DICT' AND COMP_ID='NO' AND MODULE_ID='SA'"),
-              1);
+    EXPECT_EQ(count("S_SYS_DICT_TBL", "DICT_ID='CFG_DICT' AND COMP_ID='NO' AND MODULE_ID='SA'"), 1);
     EXPECT_EQ(Get_Session_Error_No(sid_), 0);
+}
+
+TEST_P(Sys_Config_Form, StyleSaveAsksFirstAndStoresTheStyleForAllOnYes) {
+    auto form = open_form();
+    form->Show();
+    Text_Lines styles;
+    Get_Style_Names(styles);
+    form->USER_STYLE()->set_AsText(styles[styles.count() - 1]);
+    const std::string where = "UPPER(PARAM_ID)='_SYS_STYLE' AND COMP_NO='NO' AND USER_NO='NO'";
+    messages_.answer = Logic_False;
+    form->SAVE_STYLE_BTNClick(nullptr);
+    EXPECT_TRUE(messages_.last_holds("Form will be closed .. are you sure?"));
+    EXPECT_EQ(count("S_PARAM_TBL", where), 0);
+    EXPECT_TRUE(form->Visible());
+    messages_.answer = Logic_True;
+    form->SAVE_STYLE_BTNClick(nullptr);
+    EXPECT_EQ(count("S_PARAM_TBL", where + " AND PARAM_VAL='" + styles[styles.count() - 1] + "'"),
+              1);
+    EXPECT_FALSE(form->Visible());
+    Set_Active_Style(styles[0]);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, Sys_Config_Form, ::testing::Values("sqlite", "mariadb"));
