@@ -55,6 +55,9 @@ protected:
         Password_Db_Test::SetUp();
         if (HasFatalFailure()) return;
         Set_Message_Presenter(&messages_);
+        // The forms write the session's parameters: they are put back after each test.
+        kept_params_ = Get_Session_Main_Params(sid_);
+        Get_Session_Main_Params(sid_).set_assign_form2tab(Logic_False);
         for (const char* id : {"00", "SA"}) {
             auto* module = new O_Module(sid_, id);
             module->Module_Name().Assign(std::string("ع") + id, std::string("Module ") + id);
@@ -77,6 +80,7 @@ protected:
         Set_Smtp_Mail_Sender(kept_mail_);
         Set_Whats_Sender(kept_whats_);
         Set_Message_Presenter(nullptr);
+        static_cast<Text_Lines&>(Get_Session_Main_Params(sid_)) = kept_params_;
         Password_Db_Test::TearDown();
     }
 
@@ -113,6 +117,7 @@ protected:
     int send_answer_ = 0;
     T_Smtp_Mail_Sender kept_mail_;
     T_Whats_Sender kept_whats_;
+    Text_Lines kept_params_;
 };
 
 TEST_P(Sys_Config_Form, StartShowsTheConfiguredValuesAndTheOneModule) {
