@@ -310,6 +310,7 @@ TEST_P(Sys_Config_Form, SaveInternalDataWritesTheRegistriesRows) {
     EXPECT_EQ(count("S_SYS_TABLE_TBL", "TABLE_INFO_NAME='S_PARAM_TBL' AND COMP_ID='NO'"), 1);
     EXPECT_EQ(count("S_SYS_DICT_TBL", "DICT_ID='CFG_DICT' AND COMP_ID='NO' AND MODULE_ID='SA'"), 1);
     EXPECT_EQ(Get_Session_Error_No(sid_), 0);
+    Get_Module_Dict_List().clear_data();
 }
 
 TEST_P(Sys_Config_Form, StyleSaveAsksFirstAndStoresTheStyleForAllOnYes) {
