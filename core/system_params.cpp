@@ -6,6 +6,7 @@
 #include "core/main_thread.h"
 #include "core/numbers.h"
 #include "core/os_helpers.h"
+#include "core/password_texts.h"
 
 namespace qzv {
 
@@ -247,8 +248,13 @@ void o_main_sys_params::set_whats_provider_url(std::string_view v) {
 }
 std::string o_main_sys_params::whats_user() const { return get_param_text("S_WHATS_USER_ID"); }
 void o_main_sys_params::set_whats_user(std::string_view v) { add_param_text("S_WHATS_USER_ID", v); }
-std::string o_main_sys_params::whats_token() const { return get_param_text("S_WHATS_TOKEN"); }
-void o_main_sys_params::set_whats_token(std::string_view v) { add_param_text("S_WHATS_TOKEN", v); }
+// The secrets are kept coded, as their parameter rows hold them, and read plain.
+std::string o_main_sys_params::whats_token() const {
+    return Decode_Password(get_param_text("S_WHATS_TOKEN"));
+}
+void o_main_sys_params::set_whats_token(std::string_view v) {
+    add_param_text("S_WHATS_TOKEN", Code_Password(v));
+}
 
 // Mail server.
 std::string o_main_sys_params::smtp_mail_server() const {
@@ -257,7 +263,7 @@ std::string o_main_sys_params::smtp_mail_server() const {
 int o_main_sys_params::smtp_mail_port() const { return get_param_int("S_SMTP_PORT_NO"); }
 std::string o_main_sys_params::smtp_user() const { return get_param_text("S_SMTP_USER_NAME"); }
 std::string o_main_sys_params::smtp_password() const {
-    return get_param_text("S_SMTP_USER_PASSWORD");
+    return Decode_Password(get_param_text("S_SMTP_USER_PASSWORD"));
 }
 std::string o_main_sys_params::smtp_send_mail() const { return get_param_text("S_SMTP_MAIL"); }
 int o_main_sys_params::smtp_mode() const { return get_param_int("S_SMTP_MODE"); }

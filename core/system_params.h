@@ -115,12 +115,13 @@ public:
     void set_whats_provider_url(std::string_view v);
     std::string whats_user() const;
     void set_whats_user(std::string_view v);
-    // A secret: never written to a log.
+    // A secret, kept coded (Code_Password) and read plain: never written to a log.
     std::string whats_token() const;
     void set_whats_token(std::string_view v);
 
     // Mail server, read only here (the lines are written through the list). The port and the
-    // mode are -1 when their line is missing. smtp_password is a secret: never written to a log.
+    // mode are -1 when their line is missing. smtp_password is a secret, kept coded as its
+    // parameter row holds it and read plain: never written to a log.
     std::string smtp_mail_server() const;
     int smtp_mail_port() const;
     std::string smtp_user() const;

@@ -13,6 +13,7 @@
 #include "shell/desktop/periods_form.h"
 #include "shell/desktop/sms_config.h"
 #include "shell/desktop/splash_about.h"
+#include "shell/desktop/sys_config_form.h"
 #include "shell/desktop/user_search_forms.h"
 #include "shell/desktop/users_forms.h"
 #include "ui/forms/dict_prop_form.h"
@@ -60,6 +61,8 @@ void Register_Sys_Forms() {
         // Control security per form and background jobs
         Form_Class<TForm_Ctrl_Security>("TForm_Ctrl_Security"),
         Form_Class<To_Background_Process_do_form>("To_Background_Process_do_form"),
+        // The system configuration form
+        Form_Class<TSys_Config_form>("TSys_Config_form"),
     };
     Register_Form_Classes(classes);
 }

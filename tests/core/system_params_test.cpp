@@ -9,6 +9,7 @@
 
 #include "core/main_settings.h"
 #include "core/os_helpers.h"
+#include "core/password_texts.h"
 
 using namespace qzv;
 
@@ -154,6 +155,17 @@ TEST_F(SystemParams, MissingLinesReadAsEmptyValues) {
     EXPECT_EQ(p.smtp_mail_port(), -1);
     EXPECT_EQ(p.smtp_mode(), -1);
     EXPECT_EQ(p.Images_Path(), "");
+}
+
+// The mail password and the gateway token are kept coded and read plain.
+TEST_F(SystemParams, SecretsAreKeptCodedAndReadPlain) {
+    const auto made = Make<o_main_sys_params>();
+    o_main_sys_params& p = *made;
+    p.set_whats_token("ToKen7");
+    EXPECT_EQ(p.get_param_text("S_WHATS_TOKEN"), Code_Password("ToKen7"));
+    EXPECT_EQ(p.whats_token(), "ToKen7");
+    p.add_param_text("S_SMTP_USER_PASSWORD", Code_Password("MailPa55"));
+    EXPECT_EQ(p.smtp_password(), "MailPa55");
 }
 
 TEST_F(SystemParams, LanguagesAndDirections) {

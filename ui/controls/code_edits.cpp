@@ -74,6 +74,7 @@ void O_EDIT::Show_Buffer(T_Language language) {
     f_password_typed = false;
     // A stored password is never decoded onto the screen: the edit shows nothing for it.
     if (Coded_Password()) {
+        f_shown_secret = F_LValue->AsText();
         Show_Text("");
         return;
     }
@@ -84,7 +85,11 @@ void O_EDIT::Show_Buffer(T_Language language) {
 void O_EDIT::Read_Screen() {
     const std::string typed = Format().Adjust_Format_Text(F_Edit->Engine().Text());
     if (Coded_Password()) {
-        if (f_password_typed) F_LValue->set_AsText(Code_Text(Trim_Right(typed)));
+        if (!f_password_typed) return;
+        // An emptied secret goes back to the value it was shown with.
+        const std::string text = Trim_Right(typed);
+        F_LValue->set_AsText(text.empty() && F_Keep_Secret_When_Empty ? f_shown_secret
+                                                                      : Code_Text(text));
         return;
     }
     F_LValue->set_AsText(typed);

@@ -31,7 +31,7 @@ public:
     // A coded password shows nothing; a levelled code shows in its format.
     void Show_Buffer(T_Language language) override;
     // The typed code in its format; a typed password stored coded in the case typed, an
-    // untouched one left as stored.
+    // untouched one left as stored (so is an emptied secret that is kept when empty).
     void Read_Screen() override;
     // The button shows the "SEARCH" picture.
     void set_Button_Visible(bool on) override;
@@ -44,6 +44,10 @@ public:
     void set_Case_Sensitive(T_Logic on) { F_Case_Sensitive = on; }
     bool Edit_Coded() const { return F_Edit_Coded; }
     void set_Edit_Coded(bool on) { F_Edit_Coded = on; }
+    // A coded password edit holding a secret the program hands on (a mail or gateway password):
+    // an edit emptied by the user keeps the stored value, since empty means unchanged.
+    bool Keep_Secret_When_Empty() const { return F_Keep_Secret_When_Empty; }
+    void set_Keep_Secret_When_Empty(bool on) { F_Keep_Secret_When_Empty = on; }
     const std::string& Level_Fld_Name() const { return F_Level_Fld_Name; }
     // Reads and writes the format's edit mask.
     void set_Edit_Format(std::string_view mask) { Format().set_Edit_Format(mask); }
@@ -55,10 +59,13 @@ protected:
     bool Coded_Password() const { return F_Mode == CONTROL_IS_PASSWORD && F_Edit_Coded; }
 
     bool F_Edit_Coded = false;
+    bool F_Keep_Secret_When_Empty = false;
     T_Logic F_Case_Sensitive = Logic_False;
     std::string F_Level_Fld_Name = "ID_LEVEL";
     // Whether the user typed into a coded password since it was last shown.
     bool f_password_typed = false;
+    // The coded value a coded password was last shown with.
+    std::string f_shown_secret;
 };
 
 class o_id_edit : public O_EDIT {

@@ -12,10 +12,8 @@
 #include "platform/gui/form.h"
 #include "ui/controls/background_bitmaps.h"
 #include "ui/controls/canvas_helpers.h"
-#include "ui/controls/display_boxes.h"
+#include "ui/controls/defaults_changed.h"
 #include "ui/controls/font_texts.h"
-#include "ui/controls/item_list_control.h"
-#include "ui/controls/memo_control.h"
 #include "ui/controls/picture_drawing.h"
 #include "ui/controls/root_form.h"
 #include "ui/controls/window_styles.h"
@@ -207,22 +205,6 @@ void O_Custom_Grid::Paint_Cell(O_Column* col, int row) {
 
 // ---- Defaults changed
 // ---------------------------------------------------------------------------
-
-namespace {
-
-// The defaults-changed notice given to a child control of a kind that takes it.
-void Pass_Defaults_Changed(plat::Control* child) {
-    if (auto* grid = dynamic_cast<O_Custom_Grid*>(child))
-        grid->Defaults_Changed();
-    else if (auto* memo = dynamic_cast<O_PreMEMO*>(child))
-        memo->Defaults_Changed();
-    else if (auto* display = dynamic_cast<O_Custom_Display_Edit*>(child))
-        display->Defaults_Changed();
-    else if (auto* list = dynamic_cast<O_Item_List_Control*>(child))
-        list->Settings_Changed();
-}
-
-}  // namespace
 
 int O_Custom_Grid::Defaults_Changed() {
     if (UseDefaults()) set_Ctl3D(Get_Session_Defaults(session_id()).F_Edit_Ctrl3D == Logic_True);

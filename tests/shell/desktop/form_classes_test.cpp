@@ -13,6 +13,7 @@
 #include "shell/desktop/periods_form.h"
 #include "shell/desktop/sms_config.h"
 #include "shell/desktop/splash_about.h"
+#include "shell/desktop/sys_config_form.h"
 #include "shell/desktop/user_search_forms.h"
 #include "shell/desktop/users_forms.h"
 #include "tests/ui/controls/desktop_test_support.h"
@@ -62,6 +63,7 @@ const Sys_Form sys_forms[] = {
     {"Form_Ctrl_Security", "TForm_Ctrl_Security", Is<TForm_Ctrl_Security>},
     {"o_Background_Process_do_form", "To_Background_Process_do_form",
      Is<To_Background_Process_do_form>},
+    {"SYS_CONFIG_FORM", "TSys_Config_form", Is<TSys_Config_form>},
 };
 
 TEST(Form_Classes, SystemFormsAreFoundByFormIdIgnoringCaseAndRegisteringTwiceIsHarmless) {

@@ -301,5 +301,19 @@ TEST_F(Password_Edit, AnUntouchedEditKeepsItsStoredValueAndATypedOneIsStoredCode
     EXPECT_EQ(edit->LValue()->AsText(), stored);
 }
 
+// Typed into and emptied again: a login password is emptied, a kept secret stays as stored.
+TEST_F(Password_Edit, AnEmptiedSecretKeepsItsStoredValue) {
+    for (bool keep : {false, true}) {
+        edit->set_Keep_Secret_When_Empty(keep);
+        edit->LValue()->set_AsText(stored);
+        type("x");
+        char32_t back = 8;
+        edit->EDIT()->KeyPress(back);
+        ASSERT_EQ(edit->EDIT()->Text(), "");
+        edit->DoScreen2Buffer();
+        EXPECT_EQ(edit->LValue()->AsText(), keep ? stored : "") << keep;
+    }
+}
+
 }  // namespace
 }  // namespace qzv

@@ -1,0 +1,155 @@
+// The system configuration form's save and its buttons: the style save, the save of the table
+// and dictionary registries, the database view, and the test mail and test WhatsApp.
+#include <functional>
+#include <string>
+
+#include "core/basic_sessions.h"
+#include "core/main_settings.h"
+#include "core/numbers.h"
+#include "core/password_texts.h"
+#include "core/text_basics.h"
+#include "data/companies.h"
+#include "data/message_boxes.h"
+#include "data/params_table.h"
+#include "data/stored_table_registry.h"
+#include "data/transaction_writes.h"
+#include "dictionary/company_opening.h"
+#include "dictionary/dictionary_saving.h"
+#include "output/message_senders.h"
+#include "platform/gui/application.h"
+#include "shell/desktop/db_view_form.h"
+#include "shell/desktop/dialog_controls.h"
+#include "shell/desktop/form_param_values.h"
+#include "shell/desktop/sys_config_form.h"
+#include "ui/controls/check_box.h"
+#include "ui/controls/code_edits.h"
+#include "ui/controls/combo_boxes.h"
+#include "ui/controls/defaults_changed.h"
+#include "ui/controls/open_forms.h"
+#include "ui/controls/pre_form.h"
+#include "ui/controls/window_styles.h"
+
+namespace qzv {
+
+namespace {
+
+constexpr int Done_Successfully = -2002;
+constexpr int Done_Not_Successfully = -2003;
+// A write of the save that failed without an error number of its own.
+constexpr int Config_Write_Error = -1057;
+
+// The plain text of a secret edit: its kept value is coded, typed or as loaded.
+std::string Plain_Secret(const O_EDIT& edit) { return Decode_Password(edit.AsText()); }
+
+// A number field's value; -1 when it is empty.
+int Number_Or_Missing(std::string_view text) {
+    return Is_Empty_Text(text) ? -1 : Str_To_Int(Trim_Text(text));
+}
+
+}  // namespace
+
+void TSys_Config_form::Save_Config(plat::Component* sender) {
+    (void)sender;
+    const std::string sid = session_id();
+    Read_Company();
+    if (F_Save_Comp2Disk == Logic_True && F_Comp != nullptr) {
+        if (const int r = Save_Company(*F_Comp); r != 0) Set_Session_Error_No(sid, r);
+        // The open forms apply the company's new display defaults.
+        Load_Session_Defaults(sid);
+        Broadcast_Defaults_Changed();
+        if (o_preForm* main_window = Main_PreForm()) {
+            main_window->Title().Assign(F_Comp->F_Logical_Name.AText(),
+                                        F_Comp->F_Logical_Name.LText());
+            main_window->Refresh_Title();
+        }
+    }
+    Read_Params();
+    Write_Params();
+    if (Save_Form_Values_No_User(*this) != Logic_True && Get_Session_Error_No(sid) == 0)
+        Set_Session_Error_No(sid, Config_Write_Error);
+    Load_Param_List(sid, Get_Session_Main_Params(sid));
+}
+
+void TSys_Config_form::Ask_Restart() {
+    if (Check_Of("_ASSIGN_FORM2TAB")->Checked() == F_Org_Assign_Form2Tab) return;
+    if (Ask_Error_Msg(Language(), -2005) != Logic_True) return;
+    Suppress_Messages();
+    // The main window closes after this event, when the form has finished its save.
+    if (o_preForm* main_window = Main_PreForm())
+        plat::Post_Call(main_window, [main_window] { main_window->Close(); });
+}
+
+void TSys_Config_form::SAVE_STYLE_BTNClick(plat::Component* sender) {
+    (void)sender;
+    if (Ask_Confirm_Msg(Language(), "سوف يتم أغلاق الشاشة بعد الحفظ . هل أنت متأكد",
+                        "Form will be closed .. are you sure?") != Logic_True)
+        return;
+    const std::string style = USER_STYLE()->AsText();
+    const int r = Save_Param_Value(session_id(), "00", "NO", style, "_SYS_STYLE", "NO");
+    if (r != 0) {
+        Show_Error_Msg(Language(), r);
+        return;
+    }
+    Set_Active_Style(style);
+    Close();
+}
+
+int TSys_Config_form::Save_BtnClick(plat::Component* sender) {
+    (void)sender;
+    const std::string sid = session_id();
+    const std::string module_id = Owner_Module_Id();
+    const int r = Write_In_Session_Transaction(sid, [&] {
+        const int tables = Save_Table_Registry(sid);
+        return tables != 0 ? tables : Save_Module_Sys_Dicts(sid, module_id);
+    });
+    Show_Error_Msg(Language(), r);
+    return r;
+}
+
+void TSys_Config_form::O_UserBtn2Click(plat::Component* sender) {
+    (void)sender;
+    plat::Owned<TView_Run_DB_Form> view = Make_Session_Dialog<TView_Run_DB_Form>(session_id());
+    view->set_Language(LATIN);
+    view->set_Owner_Module_Id(Owner_Module_Id());
+    view->Fill_View();
+    view->ShowModal();
+}
+
+void TSys_Config_form::test_mail_btnClick(plat::Component* sender) {
+    (void)sender;
+    Run_Test_Send("S_SMTP_TEST_MAIL", "رقم ميل الإختبار خالي", "Empty test Mail Name",
+                  [this](const std::string& receiver) {
+                      return Send_Smtp_Mail(
+                          Control_Of("S_SMTP_SERVER_NAME")->AsText(),
+                          Number_Or_Missing(Control_Of("S_SMTP_PORT_NO")->AsText()),
+                          Control_Of("S_SMTP_USER_NAME")->AsText(),
+                          Plain_Secret(*Secret_Of("S_SMTP_USER_PASSWORD")),
+                          Control_Of("S_SMTP_MAIL")->AsText(), receiver, "test mail from qzv",
+                          "Body of test mail from qzv",
+                          Number_Or_Missing(Control_Of("S_SMTP_MODE")->AsText()));
+                  });
+}
+
+void TSys_Config_form::test_whats_btnClick(plat::Component* sender) {
+    (void)sender;
+    Run_Test_Send("S_WHATS_TEST", "رقم الإختبار خالي", "Empty Test Number",
+                  [this](const std::string& receiver) {
+                      return Whats_Send_Message(Control_Of("S_WHATS_PROVIDER_URL")->AsText(),
+                                                Control_Of("S_WHATS_USER_ID")->AsText(),
+                                                Plain_Secret(*Secret_Of("S_WHATS_TOKEN")), receiver,
+                                                "إختبار من QZV");
+                  });
+}
+
+void TSys_Config_form::Run_Test_Send(const char* receiver_ctrl, std::string_view a_empty,
+                                     std::string_view l_empty,
+                                     const std::function<int(const std::string&)>& send) {
+    const std::string receiver = Trim_Text(Control_Of(receiver_ctrl)->AsText());
+    if (receiver.empty()) {
+        Show_Info_Msg(Language(), a_empty, l_empty);
+        return;
+    }
+    Show_Error_Msg(Language(), send(receiver) == 0 ? Done_Successfully : Done_Not_Successfully);
+}
+
+}  // namespace qzv
