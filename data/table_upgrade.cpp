@@ -178,6 +178,8 @@ int Upgrade_System_Tables(std::string_view session_id) {
         // The user, group, entry and group titles of the icon menu groups.
         {"S_MENU_GROUP_TBL",
          {"USER_NO;C;30", "GROUP_ID;C;30", "MENU_ID;C;50", "ANAME;C;100", "LNAME;C;100"}},
+        // The dictionary's security type the data security forms write with each code row.
+        {"S_USER_ACCESS_TBL", {"ACCESS_TYPE;N"}},
     };
     for (const Upgrade& upgrade : upgrades) {
         Text_Lines lines;

@@ -4,11 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "shell/desktop/dict_data_security_form.h"
 #include "shell/desktop/groups_form.h"
 #include "shell/desktop/password_forms.h"
 #include "shell/desktop/splash_about.h"
 #include "shell/desktop/user_search_forms.h"
 #include "shell/desktop/users_forms.h"
+#include "ui/forms/dict_data_user_security_form.h"
 #include "ui/forms/extra_def_form.h"
 
 namespace qzv {
@@ -20,7 +22,7 @@ void Register_Form_Classes(std::span<const T_Form_Class> classes) {
 }
 
 // The system forms not built yet join this list with their issues: TUser_Modules_Perm,
-// TDict_Data_Security_Form, TDict_Data_User_Security_Form, TGroup_Modules_Perm, TConfig_form,
+// TGroup_Modules_Perm, TConfig_form,
 // To_Background_Process_do_form, TQ_SYS_USER_PERM, TR_SYS_USER_PERM, TO_DICT_TYPE_FORM,
 // TS_DICT_TYPE_FORM, TO_DICT_Val_Form, TS_DICT_VAL_FORM, TS_S_DATA_COLLECT, TSys_Config_form,
 // TAbsPeriod_Form, TAbs_ID_Vouchers, TAbs_ID_DEF_FORM, TO_DICT_Prop_Form, TQ_SYS_TRANS_LOG,
@@ -37,6 +39,9 @@ void Register_Sys_Forms() {
         Form_Class<TGroup_Security_Form>("TGroup_Security_Form"),
         Form_Class<TSEARCH_USER>("TSEARCH_USER"),
         Form_Class<T_S_COMP>("T_S_COMP"),
+        // Dictionary data security
+        Form_Class<TDict_Data_Security_Form>("TDict_Data_Security_Form"),
+        Form_Class<TDict_Data_User_Security_Form>("TDict_Data_User_Security_Form"),
     };
     Register_Form_Classes(classes);
 }
