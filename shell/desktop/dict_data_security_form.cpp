@@ -29,6 +29,7 @@ void TDict_Data_Security_Form::Design() {
     prop->set_Id("DICT_DATA_SECURITY_FORM");
     prop->Caption().Assign("مستخدمين غير مسموح لهم إستخدام البيانات", "Users Can not Access Data");
     prop->set_Master_Table_Info_name(User_Access_Table);
+    prop->set_clear_after_process(Logic_True);
     prop->OnStartForm = [this](plat::Component* sender) { O_PFrmProp1StartForm(sender); };
     prop->OnDoIt = [this](plat::Component* sender) { O_PFrmProp1DoIt(sender); };
     prop->Before_Clear_Form = [this](T_Logic& clear) { O_PFrmProp1Before_Clear_Form(clear); };
@@ -109,8 +110,7 @@ void TDict_Data_Security_Form::Apply_Dict(const std::string& dict_id) {
 void TDict_Data_Security_Form::Fill_Rows() {
     O_Grid* grid = Access_Grid();
     grid->Init_Data();
-    if (!Trim_Text(F_ID_CTRL->AsText()).empty() && !Chosen_Dict_Id().empty())
-        grid->Retrieve_Grid();
+    if (!Trim_Text(F_ID_CTRL->AsText()).empty() && !Chosen_Dict_Id().empty()) grid->Retrieve_Grid();
 }
 
 void TDict_Data_Security_Form::Notification(plat::Component* c, plat::Operation op) {

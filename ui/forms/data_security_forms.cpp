@@ -5,6 +5,7 @@
 #include "core/basic_sessions.h"
 #include "core/field_records.h"
 #include "core/sql_pieces.h"
+#include "core/system_params.h"
 #include "core/text_basics.h"
 #include "dictionary/code_services.h"
 #include "dictionary/dictionary_entries.h"
@@ -12,7 +13,6 @@
 #include "dictionary/dictionary_permissions.h"
 #include "ui/controls/combo_boxes.h"
 #include "ui/forms/combo_loading.h"
-#include "core/system_params.h"
 #include "ui/forms/dict_list_fillers.h"
 #include "ui/forms/form_layout.h"
 #include "ui/grids/column_kinds.h"
@@ -154,7 +154,8 @@ void TDict_Choice_Security_Form::Place_Choosers() {
     F_DICT_NAME = Place_Chooser(*this, "DICT_NAME", 92, "الإسم", "Name");
     F_DICT_NAME->set_OnValidate(
         [this](O_Control* sender, T_Logic& ok) { Dict_NameValidate(sender, ok); });
-    F_DICT_NAME->set_OnChangeValue([this](plat::Component* sender) { Dict_NameChangeValue(sender); });
+    F_DICT_NAME->set_OnChangeValue(
+        [this](plat::Component* sender) { Dict_NameChangeValue(sender); });
 }
 
 std::string TDict_Choice_Security_Form::Chosen_Comp_Id() {

@@ -44,8 +44,7 @@ void TDict_Data_User_Security_Form::Design() {
     F_SEC_TYPE->add_radio("1", "مجموعة", "Group");
     F_SEC_TYPE->set_Default_Value("0");
     F_SEC_TYPE->set_RadioChecked(0);
-    F_SEC_TYPE->set_OnChangeValue(
-        [this](plat::Component* sender) { SEC_TYPEChangeValue(sender); });
+    F_SEC_TYPE->set_OnChangeValue([this](plat::Component* sender) { SEC_TYPEChangeValue(sender); });
     auto* user = Place_Data_Control<O_EDIT>(this, "USER_CTRL", 124, 200, "", "");
     user->set_Dict_ID("S_USER");
     user->set_Saved2Table(Logic_False);

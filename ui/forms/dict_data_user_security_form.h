@@ -55,8 +55,8 @@ protected:
 private:
     void Fill_Rows();
 
-    O_Column* F_ID_CTRL = nullptr;            // owned as a component
-    o_radiogroupbox* F_SEC_TYPE = nullptr;    // owned as a component
+    O_Column* F_ID_CTRL = nullptr;          // owned as a component
+    o_radiogroupbox* F_SEC_TYPE = nullptr;  // owned as a component
 };
 
 // Opens the form for the owner module and the dictionary (empty for any) modally in the current

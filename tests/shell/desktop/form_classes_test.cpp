@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "data/startup.h"
+#include "shell/desktop/dict_data_security_form.h"
 #include "shell/desktop/groups_form.h"
 #include "shell/desktop/splash_about.h"
 #include "shell/desktop/user_search_forms.h"
@@ -20,7 +21,7 @@ TEST(Form_Classes, SystemFormsAreFoundByFormIdIgnoringCaseAndRegisteringTwiceIsH
     const std::size_t before = registry.Names().size();
     Register_Sys_Forms();
     const std::size_t registered = registry.Names().size();
-    EXPECT_EQ(registered, before + 9);
+    EXPECT_EQ(registered, before + 11);
     Register_Sys_Forms();
     EXPECT_EQ(registry.Names().size(), registered);
     for (const char* name :
@@ -41,9 +42,13 @@ TEST(Form_Classes, SystemFormsAreFoundByFormIdIgnoringCaseAndRegisteringTwiceIsH
     EXPECT_NE(dynamic_cast<TSEARCH_USER*>(search.get()), nullptr);
     plat::Owned<plat::Form> companies{Create_Form_By_Id("_S_COMP")};
     EXPECT_NE(dynamic_cast<T_S_COMP*>(companies.get()), nullptr);
+    // The Tools menu's dictionary data security.
+    plat::Owned<plat::Form> data_security{Create_Form_By_Id("Dict_Data_Security_Form")};
+    EXPECT_NE(dynamic_cast<TDict_Data_Security_Form*>(data_security.get()), nullptr);
     for (const char* name :
          {"TCHANGE_Password_Form", "TCHANGE_Loc_Password_Form", "TExtra_Def_Form", "TABOUT_FORM",
-          "TSecurity_Form", "TO_user_simple", "TGroup_Security_Form", "TSEARCH_USER", "T_S_COMP"})
+          "TSecurity_Form", "TO_user_simple", "TGroup_Security_Form", "TSEARCH_USER", "T_S_COMP",
+          "TDict_Data_Security_Form", "TDict_Data_User_Security_Form"})
         registry.Unregister(name);
 }
 

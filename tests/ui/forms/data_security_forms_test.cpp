@@ -115,8 +115,7 @@ TEST_P(Data_Security_Forms, AGroupsRowsCarryItsIdAfterG) {
     put_code(*form.Access_Grid(), "ID_CTRL", "C2");
     form.PForm_ToolBar()->click_btn("SYS_BTN_PROCESS");
     const std::string module = form.Owner_Module_Id();
-    EXPECT_EQ(stored_rows(),
-              "G_SALES C1 " + module + " 1; G_SALES C2 " + module + " 1; ");
+    EXPECT_EQ(stored_rows(), "G_SALES C1 " + module + " 1; G_SALES C2 " + module + " 1; ");
 
     // The group's members are restricted by the rows at their next reading.
     insert_row("S_USER_GRP_TBL", {{"COMP_ID", "001"}, {"USER_ID", "ADMIN"}, {"GROUP_ID", "SALES"}});

@@ -45,7 +45,8 @@ protected:
         Main_Data().User_Dict_Security.clear();
         Clear_Dict_On_Disk_Ids();
         Clear_Form_Registries();
-        if (outside_.connected()) outside_.execute("DROP TABLE IF EXISTS " + phys("T_DSEC_CUST_TBL"));
+        if (outside_.connected())
+            outside_.execute("DROP TABLE IF EXISTS " + phys("T_DSEC_CUST_TBL"));
         module_.reset();
         Db_Test::TearDown();
     }
