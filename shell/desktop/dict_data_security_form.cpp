@@ -18,23 +18,11 @@ TDict_Data_Security_Form::TDict_Data_Security_Form(plat::Component* owner)
     : TDict_Choice_Security_Form(owner) {}
 
 void TDict_Data_Security_Form::Design() {
-    set_Name("DICT_DATA_SECURITY_FORM");
-    set_ClientWidth(560);
-    set_ClientHeight(480);
-    set_Position(plat::Form_Position::screen_center);
-
-    auto* prop = plat::Make<O_PFrmProp>(this);
-    prop->set_Name("O_PFrmProp1");
-    prop->set_Parent(this);
-    prop->set_Id("DICT_DATA_SECURITY_FORM");
-    prop->Caption().Assign("مستخدمين غير مسموح لهم إستخدام البيانات", "Users Can not Access Data");
-    prop->set_Master_Table_Info_name(User_Access_Table);
-    prop->set_clear_after_process(Logic_True);
+    O_PFrmProp* prop = Place_Choice_Design("DICT_DATA_SECURITY_FORM", 480);
     prop->OnStartForm = [this](plat::Component* sender) { O_PFrmProp1StartForm(sender); };
     prop->OnDoIt = [this](plat::Component* sender) { O_PFrmProp1DoIt(sender); };
     prop->Before_Clear_Form = [this](T_Logic& clear) { O_PFrmProp1Before_Clear_Form(clear); };
 
-    Place_Choosers();
     F_ID_CTRL = Place_Data_Control<O_EDIT>(this, "ID_CTRL", 124, 200, "", "");
     F_ID_CTRL->set_Saved2Table(Logic_False);
     F_ID_CTRL->set_Validate_On_Change_Only(Logic_True);

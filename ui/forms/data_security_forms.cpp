@@ -148,7 +148,18 @@ void TData_Security_Form::Notification(plat::Component* c, plat::Operation op) {
 TDict_Choice_Security_Form::TDict_Choice_Security_Form(plat::Component* owner)
     : TData_Security_Form(owner) {}
 
-void TDict_Choice_Security_Form::Place_Choosers() {
+O_PFrmProp* TDict_Choice_Security_Form::Place_Choice_Design(const char* name, int height) {
+    set_Name(name);
+    set_ClientWidth(560);
+    set_ClientHeight(height);
+    set_Position(plat::Form_Position::screen_center);
+    auto* prop = plat::Make<O_PFrmProp>(this);
+    prop->set_Name("O_PFrmProp1");
+    prop->set_Parent(this);
+    prop->set_Id("DICT_DATA_SECURITY_FORM");
+    Assign_Users_Access_Title(prop->Caption(), 0);
+    prop->set_Master_Table_Info_name(User_Access_Table);
+    prop->set_clear_after_process(Logic_True);
     F_COMP_LIST = Place_Chooser(*this, "COMP_LIST", 40, "الشركة المختارة", "Chosen Company");
     F_MODULE_LIST = Place_Chooser(*this, "MODULE_LIST", 66, "البرنامج", "Module");
     F_DICT_NAME = Place_Chooser(*this, "DICT_NAME", 92, "الإسم", "Name");
@@ -156,6 +167,7 @@ void TDict_Choice_Security_Form::Place_Choosers() {
         [this](O_Control* sender, T_Logic& ok) { Dict_NameValidate(sender, ok); });
     F_DICT_NAME->set_OnChangeValue(
         [this](plat::Component* sender) { Dict_NameChangeValue(sender); });
+    return prop;
 }
 
 std::string TDict_Choice_Security_Form::Chosen_Comp_Id() {

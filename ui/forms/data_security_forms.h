@@ -106,8 +106,11 @@ public:
     void Notification(plat::Component* c, plat::Operation op) override;
 
 protected:
-    // COMP_LIST, MODULE_LIST and DICT_NAME at the form's top.
-    void Place_Choosers();
+    // The form's name and size, its properties component "DICT_DATA_SECURITY_FORM" on
+    // S_USER_ACCESS_TBL (captioned "Users Can not Access Data", cleared after the process) and
+    // COMP_LIST, MODULE_LIST and DICT_NAME at the form's top. Answers the properties component
+    // for the form's hooks.
+    O_PFrmProp* Place_Choice_Design(const char* name, int height);
     // What the form does with a newly chosen dictionary.
     virtual void Apply_Dict(const std::string& dict_id) = 0;
     std::string f_applied_dict_id;

@@ -19,23 +19,11 @@ TDict_Data_User_Security_Form::TDict_Data_User_Security_Form(plat::Component* ow
     : TDict_Choice_Security_Form(owner) {}
 
 void TDict_Data_User_Security_Form::Design() {
-    set_Name("DICT_DATA_USER_SECURITY_FORM");
-    set_ClientWidth(560);
-    set_ClientHeight(500);
-    set_Position(plat::Form_Position::screen_center);
-
-    auto* prop = plat::Make<O_PFrmProp>(this);
-    prop->set_Name("O_PFrmProp1");
-    prop->set_Parent(this);
-    prop->set_Id("DICT_DATA_SECURITY_FORM");
-    prop->Caption().Assign("مستخدمين غير مسموح لهم إستخدام البيانات", "Users Can not Access Data");
-    prop->set_Master_Table_Info_name(User_Access_Table);
-    prop->set_clear_after_process(Logic_True);
+    O_PFrmProp* prop = Place_Choice_Design("DICT_DATA_USER_SECURITY_FORM", 500);
     prop->OnStartForm = [this](plat::Component* sender) { O_PFrmProp1StartForm(sender); };
     prop->OnDoIt = [this](plat::Component* sender) { O_PFrmProp1DoIt(sender); };
     prop->After_Commit = [this](plat::Component* sender) { O_PFrmProp1After_Commit(sender); };
 
-    Place_Choosers();
     F_SEC_TYPE = Place_Control<o_radiogroupbox>(this, "SEC_TYPE", 300, 118, 240, 40);
     F_SEC_TYPE->set_ID("SEC_TYPE");
     F_SEC_TYPE->Caption().Assign("النوع", "Sec. Type");
