@@ -191,6 +191,8 @@ int Upgrade_System_Tables(std::string_view session_id) {
         {"S_BACKGROUND_PROCESS_TBL",
          {"S_BACKGROUND_PROCESS;C;20", "PROCESS_DATE;C;10", "PROCESS_TIME;C;8", "FORM_NAME;C;100",
           "ANAME;C;250", "LNAME;C;250", "MACHINE_NAME;C;100"}},
+        // The dictionary's security type the data security forms write with each code row.
+        {"S_USER_ACCESS_TBL", {"ACCESS_TYPE;N"}},
     };
     for (const Upgrade& upgrade : upgrades) {
         Text_Lines lines;

@@ -273,7 +273,10 @@ std::vector<T_Table_Lines> Table_Columns() {
          Join({&module_comp_user, &Display_Default_Columns()}),
          {"MODULE_ID;COMP_ID;USER_ID"}},
         {"S_DICT_PERM_TBL", {"DICT_ID;C;100", "ACCESSPERM;C;20"}, {"USER_ID;COMP_ID;DICT_ID"}},
-        {"S_USER_ACCESS_TBL", {"DICT_ID;C;100", "ID_CODE;C;100"}, {"USER_ID;COMP_ID;DICT_ID"}},
+        // ACCESS_TYPE keeps the dictionary's security type when the row was written.
+        {"S_USER_ACCESS_TBL",
+         {"DICT_ID;C;100", "ID_CODE;C;100", "ACCESS_TYPE;N"},
+         {"USER_ID;COMP_ID;DICT_ID"}},
         {"S_USER_SITE_TBL", {"OBJ_TYPE;C;1", "VIEW_TYPE;N"}, {"USER_ID;COMP_ID;OBJ_TYPE"}},
         {"S_MASTER_COMP_TBL",
          Join({&master_comp, &Display_Default_Columns(), &Period_Columns(), &Data_DB_Columns()}),

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "shell/desktop/background_process_form.h"
+#include "shell/desktop/dict_data_security_form.h"
 #include "shell/desktop/dict_type_forms.h"
 #include "shell/desktop/form_ctrl_security_form.h"
 #include "shell/desktop/groups_form.h"
@@ -16,6 +17,7 @@
 #include "shell/desktop/sys_config_form.h"
 #include "shell/desktop/user_search_forms.h"
 #include "shell/desktop/users_forms.h"
+#include "ui/forms/dict_data_user_security_form.h"
 #include "ui/forms/dict_prop_form.h"
 #include "ui/forms/extra_def_form.h"
 #include "ui/forms/id_def_form.h"
@@ -63,6 +65,9 @@ void Register_Sys_Forms() {
         Form_Class<To_Background_Process_do_form>("To_Background_Process_do_form"),
         // The system configuration form
         Form_Class<TSys_Config_form>("TSys_Config_form"),
+        // Dictionary data security
+        Form_Class<TDict_Data_Security_Form>("TDict_Data_Security_Form"),
+        Form_Class<TDict_Data_User_Security_Form>("TDict_Data_User_Security_Form"),
     };
     Register_Form_Classes(classes);
 }

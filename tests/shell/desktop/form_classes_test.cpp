@@ -5,6 +5,7 @@
 
 #include "data/startup.h"
 #include "shell/desktop/background_process_form.h"
+#include "shell/desktop/dict_data_security_form.h"
 #include "shell/desktop/dict_type_forms.h"
 #include "shell/desktop/form_ctrl_security_form.h"
 #include "shell/desktop/groups_form.h"
@@ -18,6 +19,7 @@
 #include "shell/desktop/users_forms.h"
 #include "tests/ui/controls/desktop_test_support.h"
 #include "ui/controls/form_ids.h"
+#include "ui/forms/dict_data_user_security_form.h"
 #include "ui/forms/dict_prop_form.h"
 #include "ui/forms/extra_def_form.h"
 #include "ui/forms/id_def_form.h"
@@ -64,6 +66,9 @@ const Sys_Form sys_forms[] = {
     {"o_Background_Process_do_form", "To_Background_Process_do_form",
      Is<To_Background_Process_do_form>},
     {"SYS_CONFIG_FORM", "TSys_Config_form", Is<TSys_Config_form>},
+    {"Dict_Data_Security_Form", "TDict_Data_Security_Form", Is<TDict_Data_Security_Form>},
+    {"Dict_Data_User_Security_Form", "TDict_Data_User_Security_Form",
+     Is<TDict_Data_User_Security_Form>},
 };
 
 TEST(Form_Classes, SystemFormsAreFoundByFormIdIgnoringCaseAndRegisteringTwiceIsHarmless) {
