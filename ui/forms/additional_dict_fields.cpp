@@ -6,6 +6,7 @@
 #include "core/data_table.h"
 #include "core/field_records.h"
 #include "core/sql_pieces.h"
+#include "core/system_params.h"
 #include "core/text_basics.h"
 #include "data/record_reads.h"
 #include "dictionary/dictionary_entries.h"

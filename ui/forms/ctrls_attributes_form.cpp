@@ -18,6 +18,7 @@
 #include "platform/gui/page_control.h"
 #include "shell/desktop/popup_menus.h"
 #include "ui/controls/buttons.h"
+#include "ui/controls/code_edits.h"
 #include "ui/controls/control_lists.h"
 #include "ui/controls/page_control.h"
 #include "ui/forms/form_attributes_form.h"

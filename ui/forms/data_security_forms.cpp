@@ -22,7 +22,7 @@ namespace qzv {
 
 namespace {
 
-constexpr Enum_Set<T_Dict_Status> Offered_Statuses{dtBasic, dtVoucher};
+constexpr Enum_Set<T_Dict_Status> Securable_Dict_Statuses{dtBasic, dtVoucher};
 
 // A display-only drop-down list of the choosers, not saved.
 O_ComboBox* Place_Chooser(TDict_Choice_Security_Form& form, const char* id, int top,
@@ -205,7 +205,7 @@ void TDict_Choice_Security_Form::List_Dicts() {
         return;
     }
     O_module_Dict_List dicts;
-    Get_Dicts_By_Status(session_id(), dicts, Owner_Module_Id(), Offered_Statuses);
+    Get_Dicts_By_Status(session_id(), dicts, Owner_Module_Id(), Securable_Dict_Statuses);
     Fill_Combo_With_Dict_List(combo, dicts, "", Logic_True);
     dicts.clear_data();
     if (!f_last_dict_id.empty()) Choose_Value(combo, f_last_dict_id);
