@@ -4,9 +4,12 @@
 #include <QApplication>
 #include <QEventLoop>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QScreen>
 #include <algorithm>
+#include <optional>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/gui/application.h"
 #include "platform/gui/control_p.h"
@@ -429,6 +432,34 @@ void Form::close_modal() {
         release_after_modal_ = true;
 }
 
+namespace {
+
+// A modal form holds the windows that are open when it is shown, as the desktop this layer
+// replaces does: they are disabled for its run and enabled again after. A window shown during
+// the run (a form opened from a main window shown modally) takes input as usual, which a modality
+// of the whole application would refuse it.
+class Modal_Window_Hold {
+public:
+    explicit Modal_Window_Hold(QWidget* modal) {
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            if (top == modal || !top->isVisible() || !top->isEnabled()) continue;
+            top->setEnabled(false);
+            held_.emplace_back(top);
+        }
+    }
+    ~Modal_Window_Hold() {
+        for (const QPointer<QWidget>& top : held_)
+            if (top != nullptr) top->setEnabled(true);
+    }
+    Modal_Window_Hold(const Modal_Window_Hold&) = delete;
+    Modal_Window_Hold& operator=(const Modal_Window_Hold&) = delete;
+
+private:
+    std::vector<QPointer<QWidget>> held_;
+};
+
+}  // namespace
+
 int Form::ShowModal() {
     if (in_modal_ || Visible()) throw Gui_Error("A visible form cannot be shown modally");
     Screen& screen = Screen::Instance();
@@ -440,7 +471,7 @@ int Form::ShowModal() {
     in_modal_ = true;
     screen.modal_stack.push_back(this);
     QWidget* w = win_impl().widget;
-    w->setWindowModality(Qt::ApplicationModal);
+    std::optional<Modal_Window_Hold> hold(std::in_place, w);
     Modal_Loop loop;
     modal_loop_ = &loop;
     struct Finish {
@@ -468,7 +499,7 @@ int Form::ShowModal() {
     }
     modal_loop_ = nullptr;
     Hide();
-    w->setWindowModality(Qt::NonModal);
+    hold.reset();
     if (previous != nullptr && !previous_alive.expired() && previous->Visible())
         previous->SetFocus();
     if (release_after_modal_) Release();

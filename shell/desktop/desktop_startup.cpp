@@ -21,6 +21,7 @@
 #include "ui/controls/timers.h"
 #include "ui/forms/choose_save_id.h"
 #include "ui/forms/ctrls_attributes_form.h"
+#include "ui/forms/dict_data_user_security_form.h"
 #include "ui/forms/form_attributes_form.h"
 #include "ui/forms/form_menu_security.h"
 #include "ui/forms/grid_load_columns_form.h"
@@ -57,6 +58,7 @@ Desktop_Startup::Desktop_Startup() {
     Install_Module_Menu_Id_Finder();
     Install_Form_Menu_Entry_Finder();
     Install_Form_Menu_Security_Form();
+    Install_Data_Security_Forms();
     System_Dict_Start();
     Make_Active_Main_Menu();
 }

@@ -231,6 +231,33 @@ TEST(Form, ModalShowEndedByButtonModalResult) {
     EXPECT_EQ(form->Left(), Screen::Instance().Width() / 2 - form->Width() / 2);
 }
 
+// A modal form disables the windows open when it is shown, for its run only; a window shown
+// during the run (a form opened from a main window shown modally) takes clicks.
+TEST(Form, AModalFormHoldsTheWindowsOpenBeforeItButNotOnesShownDuringIt) {
+    Owned<Form> before(Make<Form>(nullptr));
+    before->Show();
+    Owned<Form> form(Make<Form>(nullptr));
+    Owned<Form> during(Make<Form>(nullptr));
+    auto* button = Make<Button>(during.get());
+    button->set_Parent(during.get());
+    int clicks = 0;
+    button->OnClick = [&](Component*) { ++clicks; };
+    bool before_held = false;
+    auto* t = Make<Timer>(form.get());
+    t->set_Interval(10);
+    t->OnTimer = [&](Component*) {
+        t->set_Enabled(false);
+        before_held = !before->win_impl().widget->isEnabled();
+        during->Show();
+        QTest::mouseClick(button->win_impl().native, Qt::LeftButton);
+        form->set_ModalResult(modal::ok);
+    };
+    EXPECT_EQ(form->ShowModal(), modal::ok);
+    EXPECT_TRUE(before_held);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_TRUE(before->win_impl().widget->isEnabled());
+}
+
 TEST(Form, ModalCloseQueryRefusesOnceAndEscapeCancels) {
     Owned<Form> form(Make<Form>(nullptr));
     auto* cancel = Make<Button>(form.get());

@@ -1,6 +1,7 @@
 // Tests of the desktop's start and end of a run: the message boxes reach the desktop's dialog
-// (a presenter set before is kept), the run's session stays the default one beside the session
-// classes, and a form opened by id and left open is freed at the end.
+// (a presenter set before is kept), the forms' administrator entries are seated, the run's
+// session stays the default one beside the session classes, and a form opened by id and left
+// open is freed at the end.
 #include "shell/desktop/desktop_startup.h"
 
 #include <gtest/gtest.h>
@@ -17,6 +18,7 @@
 #include "shell/desktop/splash_about.h"
 #include "tests/shell/password_test_support.h"
 #include "tests/ui/controls/desktop_test_support.h"
+#include "ui/forms/form_popup.h"
 #include "ui/message_dialog.h"
 
 namespace qzv::test {
@@ -38,6 +40,11 @@ TEST(Desktop_Startup, InstallsTheDialogsKeepsTheRunsSessionAndFreesFormsLeftOpen
         Set_Message_Presenter(installed);
         EXPECT_EQ(Default_Session_Id(), run_session);
         EXPECT_NE(Main_Session_Class(), nullptr);
+        // The administrators' entries of the forms' popup menus open their forms.
+        const T_Form_Admin_Forms& admin = Form_Admin_Forms();
+        EXPECT_TRUE(admin.Ctrl_Attributes && admin.Form_Attributes && admin.Form_Security &&
+                    admin.Form_Menu_Security && admin.User_Data_Security &&
+                    admin.Objects_Data_Security);
         // As a form opened by id is made: without owner.
         left_open = plat::Make<TABOUT_FORM>(nullptr);
         left_open->Show();
