@@ -28,7 +28,7 @@ To_Background_Process_do_form::~To_Background_Process_do_form() {
 void To_Background_Process_do_form::Design() {
     set_Name("O_BACKGROUND_PROCESS_DO_FORM");
     set_ClientWidth(620);
-    set_ClientHeight(400);
+    set_Designed_ClientHeight(400);
     auto* prop = plat::Make<O_IFFrmProp>(this);
     prop->set_Name("O_IFFrmProp1");
     prop->set_Parent(this);

@@ -53,7 +53,7 @@ TView_Run_DB_Form::TView_Run_DB_Form(plat::Component* owner) : O_Form(owner) {}
 void TView_Run_DB_Form::Design() {
     set_Name("View_Run_DB_Form");
     set_ClientWidth(700);
-    set_ClientHeight(360);
+    set_Designed_ClientHeight(360);
     Title().Assign("بيانات قواعد البيانات", "DB Data");
     F_Engine_Label = Place_Control<O_Label>(this, "DB_ENGINE_LABEL", 10, 10, 300, 20);
     F_Path_Label = Place_Control<O_Label>(this, "PATH_LABEL", 10, 34, 680, 20);

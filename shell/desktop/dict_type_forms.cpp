@@ -362,7 +362,7 @@ void TDict_Code_Search::Create() {
     set_Name(f_name);
     set_System_Form(Logic_True);
     set_ClientWidth(480);
-    set_ClientHeight(520);
+    set_Designed_ClientHeight(520);
     Search_grid().SetBounds(10, 80, 460, 420);
     struct Column {
         const char* name;

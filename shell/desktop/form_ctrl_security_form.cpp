@@ -116,7 +116,7 @@ void TForm_Ctrl_Security::set_Grid(O_Custom_Grid* grid) {
 void TForm_Ctrl_Security::Design() {
     set_Name("FORM_CTRL_SECURITY");
     set_ClientWidth(620);
-    set_ClientHeight(480);
+    set_Designed_ClientHeight(480);
     set_Position(plat::Form_Position::screen_center);
 
     auto* prop = plat::Make<O_PFrmProp>(this);

@@ -18,7 +18,7 @@ namespace qzv {
 void TO_Menu_Attribute::Design() {
     set_Name("O_Menu_Attribute");
     set_ClientWidth(420);
-    set_ClientHeight(150);
+    set_Designed_ClientHeight(150);
     set_Position(plat::Form_Position::screen_center);
 
     auto* prop = plat::Make<O_IFFrmProp>(this);

@@ -58,7 +58,7 @@ void TO_menu_images_form::Create() {
     O_PForm::Create();
     set_Name("O_MENU_IMAGES_FORM");
     set_ClientWidth(760);
-    set_ClientHeight(680);
+    set_Designed_ClientHeight(680);
     set_Position(plat::Form_Position::screen_center);
 
     auto* prop = plat::Make<O_PFrmProp>(this);

@@ -23,7 +23,7 @@ O_PFrmProp* TMenu_Tree_Perm_Form::Design_Frame(const char* name, std::string_vie
                                                std::string_view a_caption) {
     set_Name(name);
     set_ClientWidth(600);
-    set_ClientHeight(530);
+    set_Designed_ClientHeight(530);
     set_Position(plat::Form_Position::screen_center);
     auto* prop = plat::Make<O_PFrmProp>(this);
     prop->set_Name("O_PFrmProp1");

@@ -37,7 +37,7 @@ TPassword_Form::TPassword_Form(plat::Component* owner) : O_Form(owner) {}
 void TPassword_Form::Create() {
     O_Form::Create();
     set_ClientWidth(Password_Form_Width);
-    set_ClientHeight(Password_Form_Height);
+    set_Designed_ClientHeight(Password_Form_Height);
     set_Position(plat::Form_Position::screen_center);
     Title().Assign("Password Form", "Password Form");
 

@@ -23,6 +23,7 @@ namespace qzv {
 namespace {
 
 constexpr std::string_view Every_Module_Id = "00";
+constexpr int Wide_Button_Width = 140;
 
 }  // namespace
 
@@ -66,6 +67,9 @@ void TSecurity_Object_Form::Create_Shared_Controls() {
         if (On_Configuration && !Typed_Id().empty()) On_Configuration(*this);
     });
     F_Advanced_Btn->set_Enabled(false);
+    // Wide enough for the longest caption of the row.
+    for (O_UserBtn* button : {F_User_Perm_Btn, F_Advanced_Btn})
+        button->set_Width(Wide_Button_Width);
     // The configuration opens only for an object with a configuration of its own.
     F_HAS_CONFIG_CHECK->set_OnChangeValue([this](plat::Component*) {
         F_Advanced_Btn->set_Enabled(F_HAS_CONFIG_CHECK->AsText() == "1");

@@ -61,7 +61,7 @@ bool TSecurity_Object_Form::Operator_Is_Admin() {
 void TSecurity_Object_Form::Create() {
     O_DEForm::Create();
     set_ClientWidth(760);
-    set_ClientHeight(600);
+    set_Designed_ClientHeight(600);
     set_Position(plat::Form_Position::screen_center);
     F_Id_Edit = Place_Dialog_Edit(this, Key_Id(), 40, Is_Group_Form() ? "رقم المجموعة" : "المستخدم",
                                   Is_Group_Form() ? "Group ID" : "User ID", CONTROL_IS_EDITED);

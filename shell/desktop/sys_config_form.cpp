@@ -134,7 +134,7 @@ plat::WinControl* TSys_Config_form::Add_Sheet(plat::WinControl* pages, std::stri
 void TSys_Config_form::Design() {
     set_Name("Sys_Config_form");
     set_ClientWidth(760);
-    set_ClientHeight(560);
+    set_Designed_ClientHeight(560);
 
     auto* prop = plat::Make<O_PFrmProp>(this);
     prop->set_Name("O_PFrmProp1");

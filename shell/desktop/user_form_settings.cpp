@@ -31,10 +31,13 @@ void TSecurity_Form::Create_User_Controls() {
                                                        "تاريخ الإغلاق", "Close Date");
     F_S_CHECK_ALARM = Place_Security_Control<O_CHECKBOX>(this, "S_CHECK_ALARM", 10, 270, 200, 20,
                                                          "فحص التنبيهات", "Check Alarm");
-    F_USER_STYLE = Place_Security_Control<O_ComboBox>(this, "USER_STYLE", 530, 160, 220, 22,
+    F_USER_STYLE = Place_Security_Control<O_ComboBox>(this, "USER_STYLE", 480, 160, 270, 22,
                                                       "شكل الشاشات", "Change App Style");
+    F_USER_STYLE->set_Caption_Width(120);
+    F_USER_STYLE->set_Edit_Width(150);
     F_User_approval_Btn = Place_Dialog_Button(this, "User_approval_Btn", 310, 560,
                                               "مستويات الإعتماد", "User Approval Levels");
+    F_User_approval_Btn->set_Width(140);
     F_User_approval_Btn->set_OnClick([this](plat::Component*) {
         if (On_Approval_Levels && !Typed_Id().empty()) On_Approval_Levels(*this);
     });

@@ -15,7 +15,7 @@ void TUser_Search_Base::Create() {
     set_System_Form(Logic_True);
     Title().Assign("بحث عن مستخد", "User Search Form");
     set_ClientWidth(480);
-    set_ClientHeight(520);
+    set_Designed_ClientHeight(520);
     Search_grid().SetBounds(10, 80, 460, 420);
     Add_Search_Column("NAME", "", "ANAME", "LNAME", "الاسم", "User Name", 220, 0, IS_TEXT_EDIT);
 }

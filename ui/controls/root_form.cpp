@@ -462,6 +462,11 @@ void U_Abs_form::Create_Footer_Panel() {
     Insert_Panel_Before_Aligned(this, F_footer_panel, plat::Align::bottom);
 }
 
+void U_Abs_form::set_Designed_ClientHeight(int height) {
+    const bool footer = F_footer_panel != nullptr && F_footer_panel->Visible();
+    set_ClientHeight(height + (footer ? F_footer_panel->Height() : 0));
+}
+
 void U_Abs_form::Arrange_Footer_Panel() {
     if (F_footer_panel == nullptr) return;
     const bool rtl = right2left() == Logic_True;

@@ -189,6 +189,9 @@ public:
     // Once: 30 high, bottom aligned, docked before the bottom controls; the form grows by 32.
     void Create_Footer_Panel();
     plat::Panel* footer_panel() const { return F_footer_panel; }
+    // The client height the form's controls were laid out in, set after the form kind made its
+    // parts: the footer, when shown, lies below that height rather than over the lowest controls.
+    void set_Designed_ClientHeight(int height);
     plat::Label* footer_label(int which) const {
         return which == 1 ? F_footer_label : F_footer_label2;
     }

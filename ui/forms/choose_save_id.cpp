@@ -61,7 +61,7 @@ bool Chosen_In_Dialog(TChoose_Save_ID& dialog, T_Language language) {
 void TChoose_Save_ID::Design() {
     set_Name("Choose_Save_ID");
     set_ClientWidth(300);
-    set_ClientHeight(248);
+    set_Designed_ClientHeight(248);
     set_Position(plat::Form_Position::screen_center);
     auto* prop = plat::Make<O_IFFrmProp>(this);
     prop->set_Name("O_IFFrmProp1");

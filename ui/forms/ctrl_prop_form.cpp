@@ -47,7 +47,7 @@ To_ctrl_prop_form::~To_ctrl_prop_form() { set_ctrl(nullptr); }
 void To_ctrl_prop_form::Design() {
     set_Name("O_CTRL_PROP_FORM");
     set_ClientWidth(420);
-    set_ClientHeight(300);
+    set_Designed_ClientHeight(300);
     set_Position(plat::Form_Position::screen_center);
 
     auto* prop = plat::Make<O_PFrmProp>(this);

@@ -160,7 +160,7 @@ void TCtrls_Attributes_Form::set_Frm_Name(std::string_view name) { F_Frm_Name = 
 void TCtrls_Attributes_Form::Design() {
     set_Name("CTRLS_ATTRIBUTES_FORM");
     set_ClientWidth(900);
-    set_ClientHeight(480);
+    set_Designed_ClientHeight(480);
     set_Position(plat::Form_Position::screen_center);
 
     auto* prop = plat::Make<O_PFrmProp>(this);

@@ -151,7 +151,7 @@ TDict_Choice_Security_Form::TDict_Choice_Security_Form(plat::Component* owner)
 O_PFrmProp* TDict_Choice_Security_Form::Place_Choice_Design(const char* name, int height) {
     set_Name(name);
     set_ClientWidth(560);
-    set_ClientHeight(height);
+    set_Designed_ClientHeight(height);
     set_Position(plat::Form_Position::screen_center);
     auto* prop = plat::Make<O_PFrmProp>(this);
     prop->set_Name("O_PFrmProp1");

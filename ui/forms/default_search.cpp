@@ -109,7 +109,7 @@ void TO_Default_Search::Create() {
     prop->set_create_search_ctrls(Logic_True);
     set_create_search_ctrls(prop->create_search_ctrls());
     set_ClientWidth(563);
-    set_ClientHeight(716);
+    set_Designed_ClientHeight(716);
     O_Query_Search_Grid& grid = Search_grid();
     grid.SetBounds(22, 81, 530, 577);
     grid.set_Row_Key_Col_Id("ID_CODE");

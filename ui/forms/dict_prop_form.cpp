@@ -42,7 +42,7 @@ TO_DICT_Prop_Form::TO_DICT_Prop_Form(plat::Component* owner) : O_Dict_Settings_F
 void TO_DICT_Prop_Form::Design() {
     set_Name("O_DICT_PROP_FORM");
     set_ClientWidth(720);
-    set_ClientHeight(460);
+    set_Designed_ClientHeight(460);
 
     auto* prop = plat::Make<O_PFrmProp>(this);
     prop->set_Name("O_PFrmProp1");

@@ -119,7 +119,7 @@ void TExtra_Def_Form::Create() {
 void TExtra_Def_Form::Design() {
     set_Name("TExtra_Def_Form");
     set_ClientWidth(760);
-    set_ClientHeight(420);
+    set_Designed_ClientHeight(420);
 
     auto* prop = plat::Make<O_PFrmProp>(this);
     prop->set_Name("O_PFrmProp1");

@@ -68,7 +68,7 @@ void TForm_Attrubutes::set_Frm_Name(std::string_view name) { F_Frm_Name = Upper_
 void TForm_Attrubutes::Design() {
     set_Name("FORM_ATTRUBUTES");
     set_ClientWidth(460);
-    set_ClientHeight(330);
+    set_Designed_ClientHeight(330);
     set_Position(plat::Form_Position::screen_center);
 
     auto* prop = plat::Make<O_PFrmProp>(this);

@@ -58,7 +58,7 @@ TForm_Menu_Security::TForm_Menu_Security(plat::Component* owner, O_Form* inspect
 void TForm_Menu_Security::Design() {
     set_Name("FORM_MENU_SECURITY");
     set_ClientWidth(460);
-    set_ClientHeight(380);
+    set_Designed_ClientHeight(380);
     set_Position(plat::Form_Position::screen_center);
 
     auto* prop = plat::Make<O_PFrmProp>(this);

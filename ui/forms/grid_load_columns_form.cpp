@@ -32,7 +32,7 @@ TO_Grid_Load_Columns_Form::~TO_Grid_Load_Columns_Form() { set_Grid(nullptr); }
 void TO_Grid_Load_Columns_Form::Design() {
     set_Name("O_Grid_Load_Columns_Form");
     set_ClientWidth(Client_Width);
-    set_ClientHeight(Client_Height);
+    set_Designed_ClientHeight(Client_Height);
     set_Position(plat::Form_Position::screen_center);
 
     F_PFrmProp1 = plat::Make<O_PFrmProp>(this);

@@ -52,7 +52,7 @@ TAbs_ID_DEF_FORM::TAbs_ID_DEF_FORM(plat::Component* owner) : O_Dict_Settings_For
 void TAbs_ID_DEF_FORM::Design() {
     set_Name("Abs_ID_DEF_FORM");
     set_ClientWidth(760);
-    set_ClientHeight(600);
+    set_Designed_ClientHeight(600);
 
     auto* prop = plat::Make<O_PFrmProp>(this);
     prop->set_Name("O_PFrmProp1");

@@ -34,7 +34,7 @@ TSQLWhere_Form::TSQLWhere_Form(plat::Component* owner) : O_PForm(owner) {
 void TSQLWhere_Form::Design() {
     set_Name("Q_ABSSQL");
     set_ClientWidth(520);
-    set_ClientHeight(360);
+    set_Designed_ClientHeight(360);
     set_Position(plat::Form_Position::screen_center);
     Title().Assign("تحديد خيارات التقرير", "Report Selection");
 

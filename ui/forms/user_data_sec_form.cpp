@@ -22,7 +22,7 @@ TO_User_Data_sec::TO_User_Data_sec(plat::Component* owner, std::string_view dict
 void TO_User_Data_sec::Design() {
     set_Name("O_USER_DATA_SEC");
     set_ClientWidth(520);
-    set_ClientHeight(440);
+    set_Designed_ClientHeight(440);
     set_Position(plat::Form_Position::screen_center);
 
     auto* prop = plat::Make<O_PFrmProp>(this);

@@ -21,7 +21,7 @@ TAbs_ID_Vouchers::TAbs_ID_Vouchers(plat::Component* owner) : O_Dict_Settings_For
 void TAbs_ID_Vouchers::Design() {
     set_Name("Abs_ID_Vouchers");
     set_ClientWidth(520);
-    set_ClientHeight(420);
+    set_Designed_ClientHeight(420);
 
     auto* prop = plat::Make<O_PFrmProp>(this);
     prop->set_Name("O_PFrmProp1");
