@@ -123,8 +123,14 @@ TEST_P(Login_Dialog, ThreeWrongPasswordsOrCancelEndTheLogin) {
     }
     EXPECT_EQ(log_rows("02"), 3);
     EXPECT_EQ(Current_User().Id(), "");
-    test::Modal_Watch<TPassword_User_Form> watch(
-        [](TPassword_User_Form& form) { form.Canel_BtnClick(&form); });
+    test::Modal_Watch<TPassword_User_Form> watch([](TPassword_User_Form& form) {
+        // The footer, with its version text, lies below the buttons.
+        const plat::Panel* footer = form.footer_panel();
+        ASSERT_NE(footer, nullptr);
+        for (plat::Control* c : form.Controls())
+            if (c != footer && c->Visible()) EXPECT_LE(c->Top() + c->Height(), footer->Top());
+        form.Canel_BtnClick(&form);
+    });
     EXPECT_EQ(Show_Login_Dialog(sid_), -1);
     EXPECT_TRUE(watch.Seen());
 }
