@@ -770,6 +770,12 @@ public:
     void Start_Form(plat::Component* sender) override;
     // The form's load definitions; nil until a file was read.
     std::unique_ptr<o_ctrl_load_list> f_ctrl_load_list;
+
+    // ---- Template loads (template_form.cpp).
+public:
+    // Fired after a record was loaded from a template into the form as a new record.
+    plat::Notify_Event After_Template_Load;
+    void do_after_template_load();
 };
 
 // -1163 when the dictionary has one level and a system prefix and the code equals the prefix
