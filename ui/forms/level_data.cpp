@@ -72,6 +72,9 @@ void TLevel_Data::Show_Values() {
     ID_IN_LEVEL->set_SizeInChar(Id_In_Level_Size);
     ID_IN_LEVEL->set_AsText(Id_In_Level);
     LEVEL->set_AsText(std::to_string(Level));
+    // What is shown counts as checked: only the operator's changes are validated again.
+    FATHER_ID->assign_Old_Value();
+    LEVEL->assign_Old_Value();
 }
 
 void TLevel_Data::Read_Values() {

@@ -26,9 +26,9 @@ TO_Rec_Data_Form::TO_Rec_Data_Form(plat::Component* owner) : O_Form(owner) {}
 
 O_EDIT* TO_Rec_Data_Form::place_user(const char* id, const char* name_id, int top,
                                      const char* a_caption, const char* l_caption) {
-    auto* code = Place_Captioned(plat::Make<O_EDIT>(this), this, id, 10, top, Column_Width,
-                                 Caption_Width, a_caption, l_caption,
-                                 CONTROL_IS_DISPLAYED_NON_STOP);
+    auto* code =
+        Place_Captioned(plat::Make<O_EDIT>(this), this, id, 10, top, Column_Width, Caption_Width,
+                        a_caption, l_caption, CONTROL_IS_DISPLAYED_NON_STOP);
     code->set_Dict_ID(Users_Dict);
     code->set_Fld_Name("USER_ID");
     code->set_Slave_Ctrls(Text_Lines{name_id});
@@ -67,13 +67,12 @@ void TO_Rec_Data_Form::Create() {
     ADD_DATE = place_date("ADD_DATE", 4, "تاريخ الإضافة", "Add Date");
     LAST_DATE = place_date("LAST_DATE", 5, "تاريخ التعديل", "Last Date");
     ADD_TIME = place_edit("ADD_TIME", 6, "وقت الأضافة", "Add Time");
-    CLOSE_LEVEL = Place_Captioned(plat::Make<O_Num_EDIT>(this), this, "CLOSE_LEVEL", 10,
-                                  row_top(7), 180, Caption_Width, "مستوى الإعتماد",
-                                  "Approval Level", shown);
+    CLOSE_LEVEL = Place_Captioned(plat::Make<O_Num_EDIT>(this), this, "CLOSE_LEVEL", 10, row_top(7),
+                                  180, Caption_Width, "مستوى الإعتماد", "Approval Level", shown);
     CLOSE_LEVEL->set_Decimals(0);
-    MAX_CLOSE_LEVEL = Place_Captioned(plat::Make<O_Num_EDIT>(this), this, "MAX_CLOSE_LEVEL", 200,
-                                      row_top(7), 240, Caption_Width, "أقصى مستوى إعتماد",
-                                      "Max. Approval Level", shown);
+    MAX_CLOSE_LEVEL =
+        Place_Captioned(plat::Make<O_Num_EDIT>(this), this, "MAX_CLOSE_LEVEL", 200, row_top(7), 240,
+                        Caption_Width, "أقصى مستوى إعتماد", "Max. Approval Level", shown);
     S_APPROVED = place_edit("S_APPROVED", 8, "حالة الإعتماد", "Approve Status");
     S_PARAM_CTRL = Place_Captioned(plat::Make<O_MEMO>(this), this, "S_PARAM_CTRL", 450, 10, 260, 0,
                                    "", "", CONTROL_IS_EDITED);

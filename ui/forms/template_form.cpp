@@ -106,7 +106,7 @@ int TO_Template_Form::Chosen() const { return TEMPLATE_TYPE->RadioChecked(); }
 void TO_Template_Form::Set_Id_Mode() {
     const int choice = Chosen();
     ID->Force_Mode(choice == Load_Template || choice == Load_General ? CONTROL_IS_EDITED
-                                                                      : CONTROL_IS_DISPLAYED);
+                                                                     : CONTROL_IS_DISPLAYED);
 }
 
 std::string TO_Template_Form::Id_Search_Condition() const {
