@@ -10,7 +10,7 @@ To_Show_image::To_Show_image(plat::Component* owner) : O_Form(owner) {}
 
 void To_Show_image::Create() {
     O_Form::Create();
-    Set_Dialog_Frame(this, "o_Show_image", 656, 526, "", "");
+    Set_Dialog_Frame(this, "Image_Form", 656, 526, "", "");
     Place_Form_Properties(this, "DS_TOUCH_ORDER_BTN_FORM");
     IMAGE_CTRL = plat::Make<O_Image>(this);
     IMAGE_CTRL->set_Name("IMAGE_CTRL");
