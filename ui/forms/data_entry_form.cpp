@@ -10,6 +10,8 @@
 #include "shell/desktop/popup_menus.h"
 #include "ui/forms/additional_data.h"
 #include "ui/forms/form_properties.h"
+#include "ui/forms/rec_data_form.h"
+#include "ui/forms/template_form.h"
 
 namespace qzv {
 
@@ -245,8 +247,11 @@ void O_DEForm::KeysHandling(plat::Component* sender, plat::Key_Code& key, plat::
 }
 
 void O_DEForm::Open_Rec_Data_Form() {
-    if (F_Current_Flds.count() == 0 || !Data_Entry_Dialogs().Record_Data) return;
-    Data_Entry_Dialogs().Record_Data(*this);
+    if (F_Current_Flds.count() == 0) return;
+    if (Data_Entry_Dialogs().Record_Data)
+        Data_Entry_Dialogs().Record_Data(*this);
+    else
+        Show_Rec_Data_Form(*this);
 }
 
 std::string O_DEForm::PrePrintedName() const {
@@ -271,8 +276,11 @@ void O_DEForm::set_Ignore_Template(T_Logic on) {
 
 void O_DEForm::Open_Template_Form(plat::Component* Sender) {
     (void)Sender;
-    if (F_Ignore_Template == Logic_True || !Data_Entry_Dialogs().Template) return;
-    Data_Entry_Dialogs().Template(*this);
+    if (F_Ignore_Template == Logic_True) return;
+    if (Data_Entry_Dialogs().Template)
+        Data_Entry_Dialogs().Template(*this);
+    else
+        Show_Template_Form(*this);
 }
 
 void O_DEForm::Notification(plat::Component* c, plat::Operation op) {

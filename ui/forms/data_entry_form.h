@@ -42,11 +42,12 @@ public:
     virtual void adjust_to_form() {}
 };
 
-// The dialogs a data-entry form opens, each made by its own unit; none: nothing opens.
+// The dialogs a data-entry form opens in place of its own ones; none: its own one opens.
 struct DE_Form_Dialogs {
-    // SYS_BTN_TEMPLATE: the template form, modal, with this form as its parent form.
+    // SYS_BTN_TEMPLATE: the template form, modal, with this form as its parent form
+    // (Show_Template_Form).
     std::function<void(O_DEForm& form)> Template;
-    // Ctrl+Shift+F11: the audit data of the shown record, modal.
+    // Ctrl+Shift+F11: the audit data of the shown record, modal (Show_Rec_Data_Form).
     std::function<void(O_DEForm& form)> Record_Data;
     // Made with every data-entry form, with the form as its parent form; none: the form's own
     // additional-data form (Make_Additional_Data).

@@ -785,6 +785,12 @@ public:
 private:
     O_Add_Menu* F_Add_Menu = nullptr;  // owned as a component
     O_Add_Dict* F_Add_Dict = nullptr;  // owned as a component
+
+    // ---- Template loads (template_form.cpp).
+public:
+    // Fired after a record was loaded from a template into the form as a new record.
+    plat::Notify_Event After_Template_Load;
+    void do_after_template_load();
 };
 
 // -1163 when the dictionary has one level and a system prefix and the code equals the prefix

@@ -4,10 +4,16 @@
 #include <algorithm>
 
 #include "core/code_formats.h"
+#include "core/numbers.h"
 #include "core/sql_pieces.h"
 #include "core/text_basics.h"
 #include "dictionary/dictionary_entries.h"
+#include "ui/controls/buttons.h"
+#include "ui/controls/check_box.h"
+#include "ui/controls/code_edits.h"
 #include "ui/controls/control_search.h"
+#include "ui/controls/typed_edits.h"
+#include "ui/forms/dialog_controls.h"
 
 namespace qzv {
 
@@ -25,6 +31,83 @@ O_Format& no_format() {
 TLevel_Data::TLevel_Data(plat::Component* owner) : O_Form(owner) {}
 
 TLevel_Data::~TLevel_Data() { set_Parent_Ctrl(nullptr); }
+
+void TLevel_Data::Create() {
+    O_Form::Create();
+    Set_Dialog_Frame(this, "Level_Data", 360, 150, "بيانات المستويات", "Levels Data");
+    Place_Form_Properties(this, "LEVEL_DATA");
+    FATHER_ID = Place_Dialog_Edit(this, "FATHER_ID", 10, "رقم المستوي الأعلى", "Father ID",
+                                  CONTROL_IS_EDITED);
+    FATHER_ID->set_SizeInChar(40);
+    FATHER_ID->set_OnValidate([this](O_Control* sender, T_Logic& ok) {
+        if (sender->Is_Value_Changed() == Logic_True) ok = Execute_Error(Valid_Father_Code());
+    });
+    ID_IN_LEVEL = Place_Dialog_Edit(this, "ID_IN_LEVEL", 40, "الرقم في المستوي", "Id in Level",
+                                    CONTROL_IS_EDITED);
+    LEVEL = Place_Captioned(plat::Make<O_Num_EDIT>(this), this, "LEVEL", 10, 70, 180, 130,
+                            "المستوى المطلوب", "Required Level", CONTROL_IS_EDITED);
+    LEVEL->set_SizeInChar(1);
+    LEVEL->set_Decimals(0);
+    LEVEL->set_OnValidate([this](O_Control* sender, T_Logic& ok) {
+        if (sender->Is_Value_Changed() != Logic_True) return;
+        Read_Values();
+        ok = Execute_Error(Valid_Level());
+        Show_Values();
+    });
+    DETAILED = Place_Captioned(plat::Make<O_CHECKBOX>(this), this, "DETAILED", 200, 70, 100, 0, "",
+                               "", CONTROL_IS_HIDDEN);
+    DETAILED->set_Fld_Name("DETAILED");
+    DETAILED->set_External_Ctrl(true);
+    OK_Btn = Place_Dialog_Button(this, "OK_Btn", 60, 110, "م&وافق", "&OK");
+    OK_Btn->set_OnClick([this](plat::Component* sender) { OK_BtnClick(sender); });
+    Cancel_Btn = Place_Dialog_Button(this, "Cancel_Btn", 200, 110, "&غير موافق", "C&ancel");
+    Cancel_Btn->set_OnClick([this](plat::Component* sender) { Cancel_BtnClick(sender); });
+    FATHER_ID->set_Search_Query_Filter_Event([this](O_CustomControl* sender, O_Flds&) {
+        sender->set_SQL_Where(Father_Search_Filter());
+    });
+}
+
+void TLevel_Data::Show_Values() {
+    FATHER_ID->set_AsText(Father_Id);
+    ID_IN_LEVEL->set_SizeInChar(Id_In_Level_Size);
+    ID_IN_LEVEL->set_AsText(Id_In_Level);
+    LEVEL->set_AsText(std::to_string(Level));
+    // What is shown counts as checked: only the operator's changes are validated again.
+    FATHER_ID->assign_Old_Value();
+    LEVEL->assign_Old_Value();
+}
+
+void TLevel_Data::Read_Values() {
+    Father_Id = FATHER_ID->AsText();
+    Id_In_Level = ID_IN_LEVEL->AsText();
+    Level = Str_To_Int(LEVEL->AsText());
+}
+
+int TLevel_Data::Valid_Father_Code() {
+    Read_Values();
+    const O_Dict* dict = FATHER_ID->Dictionary();
+    if (dict != nullptr && dict->Table_Info() != nullptr)
+        if (const int error =
+                Valid_Foreign_Key_Id(FATHER_ID, Logic_True, Logic_True, Logic_False, nullptr, "");
+            error != 0)
+            return error;
+    const int result = Valid_Father_Id();
+    Show_Values();
+    return result;
+}
+
+void TLevel_Data::OK_BtnClick(plat::Component*) {
+    if (FATHER_ID->DoValidate() != Logic_True) return;
+    Read_Values();
+    Copy_Form2Ctrl();
+    Close();
+}
+
+void TLevel_Data::Cancel_BtnClick(plat::Component*) {
+    FATHER_ID->Init_Data();
+    Father_Id.clear();
+    Close();
+}
 
 void TLevel_Data::set_Parent_Ctrl(O_CustomControl* control) {
     if (f_parent_ctrl != nullptr) RemoveFreeNotification(f_parent_ctrl);
@@ -50,11 +133,15 @@ void TLevel_Data::Copy_Ctrl2Form() {
     Prepare_Level_Id();
     const int width = f.Level_Width(Level);
     Id_In_Level = Copy_Text(code, f.Level_Length(Level) - width + 1, width);
+    FATHER_ID->set_Dict_ID(f_parent_ctrl->Dict_ID());
+    FATHER_ID->Load_From_Dict();
+    Show_Values();
 }
 
 void TLevel_Data::Prepare_Level_Id() {
     const int levels = format().Max_levels();
     Id_In_Level_Size = Level >= 1 && Level <= levels ? format().Level_Width(Level) : 20;
+    ID_IN_LEVEL->Format().set_Pad_Zero(FATHER_ID->Format().Pad_Zero());
 }
 
 void TLevel_Data::Copy_Form2Ctrl() {

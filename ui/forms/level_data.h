@@ -1,6 +1,7 @@
 // The level-data dialog of a levelled code: from a code edit's code it shows the father code,
 // the code's own part at its level and the level, and builds the code back from them. The
-// dialog's edits hold texts here (Father_Id, Id_In_Level, Level) that the form's controls show.
+// dialog's values are held here (Father_Id, Id_In_Level, Level) and shown by its controls
+// FATHER_ID, ID_IN_LEVEL and LEVEL.
 #pragma once
 
 #include <string>
@@ -10,8 +11,12 @@
 
 namespace qzv {
 
+class O_CHECKBOX;
 class O_CustomControl;
+class O_EDIT;
 class O_Format;
+class O_Num_EDIT;
+class O_UserBtn;
 
 class TLevel_Data : public O_Form {
 protected:
@@ -19,6 +24,9 @@ protected:
 
 public:
     ~TLevel_Data() override;
+
+    // The father, the part in the level, the level, the hidden DETAILED box and the buttons.
+    void Create() override;
 
     // The calling code edit (not owned; forgotten when it goes).
     O_CustomControl* F_Parent_Ctrl() const { return f_parent_ctrl; }
@@ -39,6 +47,24 @@ public:
     int Valid_Level();
     // The condition of the father's search: summary codes at the level above Level.
     std::string Father_Search_Filter() const;
+
+    // The values into the controls and back.
+    void Show_Values();
+    void Read_Values();
+    // A changed father code: a summary code of the dictionary's table (when it has one), then
+    // Valid_Father_Id; 0 or the error.
+    int Valid_Father_Code();
+    // When the father code validates, the calling edit receives the code and the dialog closes.
+    void OK_BtnClick(plat::Component* sender);
+    // The father emptied, so that its check holds nothing; the dialog closes.
+    void Cancel_BtnClick(plat::Component* sender);
+
+    O_EDIT* FATHER_ID = nullptr;  // owned by the form
+    O_EDIT* ID_IN_LEVEL = nullptr;
+    O_Num_EDIT* LEVEL = nullptr;
+    O_CHECKBOX* DETAILED = nullptr;
+    O_UserBtn* OK_Btn = nullptr;
+    O_UserBtn* Cancel_Btn = nullptr;
 
     std::string Father_Id;
     std::string Id_In_Level;

@@ -1,5 +1,5 @@
-// Tests of the picture viewer: shown modally with the picture at its natural size or at the size
-// asked for, and closed again.
+// Tests of the picture viewer: shown modally, 656 by 526 or at the size asked for, with the
+// picture stretched over it, and closed by a click on the picture.
 #include "ui/controls/image_form.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +10,8 @@
 #include "platform/gui/timer.h"
 #include "tests/ui/controls/desktop_test_support.h"
 #include "tests/ui/controls/picture_test_support.h"
+#include "ui/controls/image_control.h"
+#include "ui/forms/show_image_form.h"
 
 namespace qzv {
 namespace {
@@ -17,10 +19,11 @@ namespace {
 struct Shown {
     bool modal = false;
     int client_width = 0, client_height = 0;
+    int picture_width = 0, picture_height = 0;
     plat::Color left = plat::color::none, right = plat::color::none;
 };
 
-// Shows the picture; a timer records the viewer and closes it.
+// Shows the picture; a timer records the viewer and closes it with a click on the picture.
 Shown Show_And_Close(const plat::Picture& picture, int width, int height) {
     Shown shown;
     plat::Owned<plat::Timer> timer(plat::Make<plat::Timer>(nullptr));
@@ -31,31 +34,35 @@ Shown Show_And_Close(const plat::Picture& picture, int width, int height) {
         shown.modal = true;
         shown.client_width = form->ClientWidth();
         shown.client_height = form->ClientHeight();
-        for (plat::Control* c : form->Controls()) {
-            if (dynamic_cast<plat::Image*>(c) == nullptr) continue;
-            plat::Bitmap drawn;
-            c->Paint_To_Bitmap(drawn);
-            shown.left = drawn.Canvas_().Pixel(1, 1);
-            shown.right = drawn.Canvas_().Pixel(drawn.Width() - 2, 1);
-        }
-        form->set_ModalResult(plat::modal::ok);
+        auto* viewer = dynamic_cast<To_Show_image*>(form);
+        if (viewer == nullptr) return;
+        shown.picture_width = viewer->IMAGE_CTRL->Width();
+        shown.picture_height = viewer->IMAGE_CTRL->Height();
+        plat::Bitmap drawn;
+        viewer->IMAGE_CTRL->Paint_To_Bitmap(drawn);
+        shown.left = drawn.Canvas_().Pixel(3, 3);
+        shown.right = drawn.Canvas_().Pixel(drawn.Width() - 4, 3);
+        viewer->IMAGE_CTRL->OnClick(viewer->IMAGE_CTRL);
     };
     EXPECT_EQ(Show_Image_Form("", picture, width, height), 0);
     return shown;
 }
 
-TEST(Image_Form, ShowsThePictureModallyAtItsSize) {
+TEST(Image_Form, ShowsThePictureModallyAndAClickClosesIt) {
     plat::Picture picture;
     picture.Assign_Bitmap(test::Two_Colour_Bitmap());
+    // Without a size the picture takes 656 by 526; a size asked for is the client area's.
     struct Case {
         int width, height, client_width, client_height;
+        bool picture_area;
     };
-    for (const Case& c : {Case{0, 0, 20, 10}, Case{-1, 0, 20, 10}, Case{120, 60, 120, 60}}) {
+    for (const Case& c :
+         {Case{0, 0, 656, 526, true}, Case{-1, 0, 656, 526, true}, Case{120, 60, 120, 60, false}}) {
         SCOPED_TRACE(c.width);
         const Shown shown = Show_And_Close(picture, c.width, c.height);
         EXPECT_TRUE(shown.modal);
-        EXPECT_EQ(shown.client_width, c.client_width);
-        EXPECT_EQ(shown.client_height, c.client_height);
+        EXPECT_EQ(c.picture_area ? shown.picture_width : shown.client_width, c.client_width);
+        EXPECT_EQ(c.picture_area ? shown.picture_height : shown.client_height, c.client_height);
         EXPECT_EQ(shown.left, plat::color::red);
         EXPECT_EQ(shown.right, plat::color::blue);
     }

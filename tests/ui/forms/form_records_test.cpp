@@ -2,7 +2,8 @@
 // form built in code over a master table of items keyed by a type and an id: the load of an
 // existing record and of a new code after it, secured, posted and system-owned records, a
 // hand-typed automatic number, the clear from a control on, moves that compare only the last
-// key, and keys and filters holding quotes and semicolons.
+// key, keys and filters holding quotes and semicolons, and the template dialog: its start, the
+// search and check of the code to load from, and a template loaded as a new record.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -21,7 +22,10 @@
 #include "tests/db/db_fixture.h"
 #include "tests/ui/controls/control_test_support.h"
 #include "tests/ui/grids/grid_test_support.h"
+#include "ui/controls/code_edits.h"
+#include "ui/controls/radio_group.h"
 #include "ui/forms/dictionary_form.h"
+#include "ui/forms/template_form.h"
 
 namespace qzv {
 namespace {
@@ -133,7 +137,7 @@ protected:
         SYS_DB_TYPE,
         "TI",
         {"ITEM_TYPE;C;10", "ITEM_ID;C;20", "ANAME;C;50", "LNAME;C;50", "REC_OWNER;C;1",
-         "POSTED;C;1", "CLOSE_LEVEL;N"},
+         "POSTED;C;1", "CLOSE_LEVEL;N", "IS_TEMPLATE;C;1", "HELD;C;1", "VOID;C;1"},
         {"ITEM_TYPE;ITEM_ID"}};
 
     std::unique_ptr<O_Table_Module> module_;
@@ -340,6 +344,114 @@ TEST_P(Form_Records, TheClearKeepsControlsBeforeTheOrderOnTheirPage) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, Form_Records, ::testing::Values("sqlite", "mariadb"));
+
+// The template dialog over the form, with the record-state controls a copy leaves empty.
+class Template_Form : public Form_Records {
+protected:
+    void SetUp() override {
+        Form_Records::SetUp();
+        if (HasFatalFailure()) return;
+        for (const char* field : {"POSTED", "HELD", "VOID"})
+            control(field, 5)->set_Saved2Disk(true);
+        template_item("TPL1", "from template", "1", "0");
+        template_item("PLAIN", "plain record", "0", "0");
+        // A held code is refused by the code's check, not by the load itself.
+        template_item("TPLH", "held template", "1", "1");
+        type_->set_AsText("T");
+        dialog_->set_session_id(sid_);
+        dialog_->set_Parent_Form(form_.get());
+        dialog_->Start_Form(dialog_.get());
+    }
+    void TearDown() override {
+        dialog_.reset();
+        Form_Records::TearDown();
+    }
+    void template_item(const std::string& id, const std::string& name,
+                       const std::string& is_template, const std::string& held) {
+        insert_row("T_ITEMS_TBL", {{"ITEM_TYPE", "T"},
+                                   {"ITEM_ID", id},
+                                   {"ANAME", name},
+                                   {"IS_TEMPLATE", is_template},
+                                   {"POSTED", "1"},
+                                   {"HELD", held},
+                                   {"VOID", "1"}});
+    }
+    std::string text(const char* field) const { return form_->Get_Control(field)->AsText(); }
+    void choose(int choice) {
+        dialog_->TEMPLATE_TYPE->set_RadioChecked(choice);
+        dialog_->Set_Id_Mode();
+    }
+
+    plat::Owned<TO_Template_Form> dialog_{plat::Make<TO_Template_Form>(nullptr)};
+};
+
+TEST_P(Template_Form, ItStartsOnTheRecordsTemplateStateAndTypesACodeOnlyToLoad) {
+    EXPECT_EQ(dialog_->Chosen(), TO_Template_Form::Unsave_Template);
+    EXPECT_EQ(dialog_->Parent_Key_Control(), key_);
+    EXPECT_EQ(dialog_->ID->Dict_ID(), "T_ITEM");
+    EXPECT_NE(dialog_->ID->Ctrl_Mode(), CONTROL_IS_EDITED);
+    form_->set_Is_Template(Logic_True);
+    dialog_->FormStart(dialog_.get());
+    EXPECT_EQ(dialog_->Chosen(), TO_Template_Form::Save_As_Template);
+    choose(TO_Template_Form::Load_General);
+    EXPECT_EQ(dialog_->ID->Ctrl_Mode(), CONTROL_IS_EDITED);
+
+    // The two marks change the record's template state alone.
+    choose(TO_Template_Form::Unsave_Template);
+    dialog_->OK_BtnClick(nullptr);
+    EXPECT_EQ(form_->Is_Template(), Logic_False);
+    choose(TO_Template_Form::Save_As_Template);
+    dialog_->OK_BtnClick(nullptr);
+    EXPECT_EQ(form_->Is_Template(), Logic_True);
+}
+
+TEST_P(Template_Form, LoadFromTemplateSearchesAndAcceptsTemplatesOnly) {
+    choose(TO_Template_Form::Load_General);
+    EXPECT_EQ(dialog_->Id_Search_Condition(), "");
+    choose(TO_Template_Form::Load_Template);
+    EXPECT_EQ(dialog_->Id_Search_Condition(), "IS_TEMPLATE = " + Sql_Text_Literal("1"));
+    form_->set_Template_Alias("A");
+    EXPECT_EQ(dialog_->Id_Search_Condition(), "A.IS_TEMPLATE = " + Sql_Text_Literal("1"));
+
+    dialog_->ID->set_AsText("PLAIN");
+    EXPECT_EQ(dialog_->Valid_Template_Id(), -1106);
+    dialog_->ID->set_AsText("TPL1");
+    EXPECT_EQ(dialog_->Valid_Template_Id(), 0);
+    dialog_->ID->set_AsText("NONE");
+    EXPECT_NE(dialog_->Valid_Template_Id(), 0);
+    // Any record will do for Load General.
+    choose(TO_Template_Form::Load_General);
+    dialog_->ID->set_AsText("PLAIN");
+    EXPECT_EQ(dialog_->Valid_Template_Id(), 0);
+}
+
+TEST_P(Template_Form, ALoadedTemplateBecomesANewRecordThatIsNoTemplate) {
+    int after_load = 0;
+    form_->After_Template_Load = [&](plat::Component* sender) {
+        EXPECT_EQ(sender, form_.get());
+        EXPECT_EQ(form_->Load_From_Template(), Logic_True);
+        ++after_load;
+    };
+    choose(TO_Template_Form::Load_Template);
+    dialog_->ID->set_AsText("TPLH");
+    dialog_->OK_BtnClick(nullptr);
+
+    EXPECT_EQ(after_load, 1);
+    EXPECT_EQ(key_->AsText(), "");
+    EXPECT_EQ(name_->AsText(), "held template");
+    for (const char* field : {"POSTED", "HELD", "VOID"}) EXPECT_EQ(text(field), "") << field;
+    EXPECT_EQ(form_->RecExist(), Logic_False);
+    EXPECT_EQ(form_->Record_Key(), "");
+    EXPECT_EQ(form_->Is_Template(), Logic_False);
+    // The form's later loads are ordinary ones again.
+    EXPECT_EQ(form_->Load_From_Template(), Logic_False);
+    ASSERT_EQ(load("T", "PLAIN"), 0);
+    EXPECT_EQ(form_->RecExist(), Logic_True);
+    EXPECT_FALSE(form_->Record_Key().empty());
+    EXPECT_EQ(text("POSTED"), "1");
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, Template_Form, ::testing::Values("sqlite", "mariadb"));
 
 }  // namespace
 }  // namespace qzv

@@ -10,6 +10,9 @@
 #include "dictionary/dictionary_entries.h"
 #include "tests/ui/controls/control_test_support.h"
 #include "tests/ui/controls/modal_run_support.h"
+#include "ui/controls/check_box.h"
+#include "ui/controls/code_edits.h"
+#include "ui/controls/typed_edits.h"
 
 namespace qzv {
 namespace {
@@ -60,6 +63,11 @@ TEST_F(Level_Data, TheFatherAndTheLevelMustLeaveRoomBelow) {
     EXPECT_EQ(dialog->Level, 2);
     EXPECT_EQ(dialog->Id_In_Level, "");
     EXPECT_EQ(dialog->Id_In_Level_Size, 3);
+    // A father at the last level but one is accepted: its sons are at the last level.
+    dialog->Father_Id = "12345";
+    EXPECT_EQ(dialog->Valid_Father_Id(), 0);
+    EXPECT_EQ(dialog->Level, 3);
+    EXPECT_EQ(dialog->Id_In_Level_Size, 4);
     dialog->Level = 4;
     EXPECT_EQ(dialog->Valid_Level(), -1108);
     dialog->Level = 3;
@@ -67,6 +75,40 @@ TEST_F(Level_Data, TheFatherAndTheLevelMustLeaveRoomBelow) {
     EXPECT_EQ(dialog->Id_In_Level_Size, 4);
     dialog->Level = 1;
     EXPECT_EQ(dialog->Father_Search_Filter(), R"(DETAILED = "0")");
+}
+
+TEST_F(Level_Data, ItsControlsShowTheSplitCodeAndOkBuildsTheCodeFromThem) {
+    control->set_AsText("123456789");
+    dialog->Copy_Ctrl2Form();
+    EXPECT_EQ(Trim_Text(dialog->FATHER_ID->AsText()), "12345");
+    EXPECT_EQ(dialog->ID_IN_LEVEL->AsText(), "6789");
+    EXPECT_EQ(dialog->LEVEL->AsText(), "3");
+    EXPECT_EQ(dialog->DETAILED->Ctrl_Mode(), CONTROL_IS_HIDDEN);
+    // OK without a change writes the code back.
+    control->set_AsText("");
+    dialog->OK_BtnClick(nullptr);
+    EXPECT_EQ(control->AsText(), "123456789");
+
+    // A father typed at level 1: the level follows it and the part in the level is emptied.
+    dialog->FATHER_ID->set_AsText("12");
+    EXPECT_EQ(dialog->FATHER_ID->DoValidate(), Logic_True);
+    EXPECT_EQ(dialog->LEVEL->AsText(), "2");
+    EXPECT_EQ(dialog->ID_IN_LEVEL->AsText(), "");
+    dialog->FATHER_ID->set_AsText("123456789");
+    EXPECT_EQ(dialog->Valid_Father_Code(), -1108);
+
+    dialog->FATHER_ID->set_AsText("12345");
+    EXPECT_EQ(dialog->FATHER_ID->DoValidate(), Logic_True);
+    EXPECT_EQ(dialog->LEVEL->AsText(), "3");
+    dialog->ID_IN_LEVEL->set_AsText("0001");
+    dialog->OK_BtnClick(nullptr);
+    EXPECT_EQ(control->AsText(), "123450001");
+
+    // Cancel leaves the calling edit as it is.
+    dialog->FATHER_ID->set_AsText("12");
+    dialog->Cancel_BtnClick(nullptr);
+    EXPECT_EQ(dialog->FATHER_ID->AsText(), "");
+    EXPECT_EQ(control->AsText(), "123450001");
 }
 
 TEST_F(Level_Data, TheDialogOfACodeEditIsFilledFromItAndShownModally) {

@@ -118,7 +118,7 @@ TEST_F(Image_Column, EditorCoversTheColumnOverAllShownRows) {
 TEST_F(Image_Column, DoubleClickOnAnEmptyCellFiresTheEventAndShowsTheViewer) {
     int clicked = 0;
     pic->OnDblClick = [&](O_Column*, int row) { clicked = row; };
-    // The viewer of an empty picture has no size and never becomes active: it is found modal.
+    // The viewer of an empty picture keeps its own size; it is found modal.
     std::string shown;
     int shown_width = -1;
     plat::Owned<plat::Timer> timer(plat::Make<plat::Timer>(nullptr));
@@ -135,7 +135,7 @@ TEST_F(Image_Column, DoubleClickOnAnEmptyCellFiresTheEventAndShowsTheViewer) {
     pic->do_DblClick(1);
     EXPECT_EQ(clicked, 1);
     EXPECT_EQ(shown, "Image_Form");
-    EXPECT_EQ(shown_width, 0);
+    EXPECT_EQ(shown_width, 656);
 }
 
 }  // namespace

@@ -1,8 +1,9 @@
-// The placed controls of the shell's dialogs.
-#include "shell/desktop/dialog_controls.h"
+// The placed controls of the small dialogs.
+#include "ui/forms/dialog_controls.h"
 
 #include "ui/controls/buttons.h"
 #include "ui/controls/code_edits.h"
+#include "ui/forms/form_properties.h"
 
 namespace qzv {
 
@@ -19,21 +20,35 @@ void Set_Dialog_Frame(O_Form* form, const char* name, int width, int height,
     form->Title().Assign(a_title, l_title);
 }
 
+void Place_Captioned_Control(O_MedControl* control, O_Form* form, const char* id, int left, int top,
+                             int width, int caption_width, std::string_view a_caption,
+                             std::string_view l_caption, T_Control_Mode mode) {
+    control->set_Name(id);
+    control->set_Parent(form);
+    control->SetBounds(left, top, width, 22);
+    control->set_ID(id);
+    control->Caption().Assign(a_caption, l_caption);
+    control->set_Caption_Width(caption_width);
+    control->set_Saved2Table(Logic_False);
+    control->Force_Mode(mode);
+}
+
 O_EDIT* Place_Dialog_Edit(O_Form* form, const char* id, int top, std::string_view a_caption,
                           std::string_view l_caption, T_Control_Mode mode) {
     auto* edit = plat::Make<O_EDIT>(form);
-    edit->set_Name(id);
-    edit->set_Parent(form);
-    edit->SetBounds(10, top, 330, 22);
-    edit->set_ID(id);
-    edit->Caption().Assign(a_caption, l_caption);
-    edit->set_Caption_Width(130);
-    edit->set_Edit_Width(200);
     edit->set_SizeInChar(50);
-    edit->set_Saved2Table(Logic_False);
     edit->set_Case_Sensitive(Logic_True);
-    edit->Force_Mode(mode);
+    Place_Captioned(edit, form, id, 10, top, 330, 130, a_caption, l_caption, mode);
+    edit->set_Edit_Width(200);
     return edit;
+}
+
+O_IFFrmProp* Place_Form_Properties(O_Form* form, const char* id) {
+    auto* prop = plat::Make<O_IFFrmProp>(form);
+    prop->set_Name("O_IFFrmProp1");
+    prop->set_Parent(form);
+    prop->set_Id(id);
+    return prop;
 }
 
 O_UserBtn* Place_Dialog_Button(O_Form* form, const char* name, int left, int top,
