@@ -11,11 +11,8 @@ void Set_Dialog_Frame(O_Form* form, const char* name, int width, int height,
                       std::string_view a_title, std::string_view l_title) {
     form->set_Name(name);
     form->set_ClientWidth(width);
-    // The height is the dialog's own area: a footer the form kind made lies below it, so that the
-    // footer's version text never covers the buttons of the last row.
-    const plat::Panel* footer = form->footer_panel();
-    const int footer_height = footer != nullptr && footer->Visible() ? footer->Height() : 0;
-    form->set_ClientHeight(height + footer_height);
+    // The footer's version text never covers the buttons of the last row.
+    form->set_Designed_ClientHeight(height);
     form->set_Position(plat::Form_Position::screen_center);
     form->Title().Assign(a_title, l_title);
 }

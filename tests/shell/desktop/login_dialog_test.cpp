@@ -127,8 +127,9 @@ TEST_P(Login_Dialog, ThreeWrongPasswordsOrCancelEndTheLogin) {
         // The footer, with its version text, lies below the buttons.
         const plat::Panel* footer = form.footer_panel();
         ASSERT_NE(footer, nullptr);
-        for (plat::Control* c : form.Controls())
+        for (plat::Control* c : form.Controls()) {
             if (c != footer && c->Visible()) EXPECT_LE(c->Top() + c->Height(), footer->Top());
+        }
         form.Canel_BtnClick(&form);
     });
     EXPECT_EQ(Show_Login_Dialog(sid_), -1);
