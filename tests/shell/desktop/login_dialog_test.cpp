@@ -128,7 +128,8 @@ TEST_P(Login_Dialog, ThreeWrongPasswordsOrCancelEndTheLogin) {
         const plat::Panel* footer = form.footer_panel();
         ASSERT_NE(footer, nullptr);
         for (plat::Control* c : form.Controls()) {
-            if (c != footer && c->Visible()) EXPECT_LE(c->Top() + c->Height(), footer->Top());
+            if (c == footer || !c->Visible()) continue;
+            EXPECT_LE(c->Top() + c->Height(), footer->Top());
         }
         form.Canel_BtnClick(&form);
     });
