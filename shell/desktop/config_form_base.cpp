@@ -121,9 +121,8 @@ void TConfig_Base_Form::set_Font_Text(std::string_view button, std::string_view 
     f_font_texts.insert_or_assign(std::string(button), std::string(text));
 }
 
-O_EDIT* TConfig_Base_Form::Place_Edit(plat::WinControl* parent, const char* name, int left,
-                                      int top, std::string_view a_caption,
-                                      std::string_view l_caption) {
+O_EDIT* TConfig_Base_Form::Place_Edit(plat::WinControl* parent, const char* name, int left, int top,
+                                      std::string_view a_caption, std::string_view l_caption) {
     auto* edit = Place_Data<O_EDIT>(parent, name, left, top, 330, a_caption, l_caption);
     edit->set_Caption_Width(130);
     edit->set_Edit_Width(200);
@@ -158,8 +157,7 @@ O_PreComboBox* TConfig_Base_Form::Place_Combo(plat::WinControl* parent, const ch
     return combo;
 }
 
-plat::WinControl* TConfig_Base_Form::Add_Sheet(plat::WinControl* pages,
-                                               std::string_view a_caption,
+plat::WinControl* TConfig_Base_Form::Add_Sheet(plat::WinControl* pages, std::string_view a_caption,
                                                std::string_view l_caption) {
     auto* sheet = plat::Make<plat::Tab_Sheet>(this);
     sheet->set_PageControl(static_cast<plat::Page_Control*>(pages));
@@ -296,10 +294,10 @@ void TConfig_Base_Form::Read_Defaults() {
         if (copied(font.group)) font.field(defaults) = Font_Text(font.button);
     defaults.F_Edit_Ctrl3D = Bool_To_Logic(Check_Of("EDIT_CTRL_3D")->Checked());
     defaults.set_Edit_Ctrl_Shaded(Bool_To_Logic(Check_Of("EDIT_CTRL_SHADED")->Checked()));
-    for (O_Text_Attributes* attributes : {&defaults.F_Title_Attributes,
-                                          &defaults.F_Caption_Attributes}) {
-        const char* check = attributes == &defaults.F_Title_Attributes ? "TITLE_SHADED"
-                                                                       : "CAPTION_SHADED";
+    for (O_Text_Attributes* attributes :
+         {&defaults.F_Title_Attributes, &defaults.F_Caption_Attributes}) {
+        const char* check =
+            attributes == &defaults.F_Title_Attributes ? "TITLE_SHADED" : "CAPTION_SHADED";
         // A ticked shadow box shades down-right, in the normal style.
         attributes->F_ShadowDirection = Check_Of(check)->Checked() ? edDownRight : edNone;
         attributes->F_ShadowStyle = eoNormal;

@@ -115,8 +115,8 @@ void TConfig_Base_Form::test_whats_btnClick(plat::Component* sender) {
 }
 
 void TConfig_Base_Form::Run_Test_Send(const char* receiver_ctrl, std::string_view a_empty,
-                                     std::string_view l_empty,
-                                     const std::function<int(const std::string&)>& send) {
+                                      std::string_view l_empty,
+                                      const std::function<int(const std::string&)>& send) {
     const std::string receiver = Trim_Text(Control_Of(receiver_ctrl)->AsText());
     if (receiver.empty()) {
         Show_Info_Msg(Language(), a_empty, l_empty);

@@ -51,9 +51,10 @@ void TConfig_form::Save_Config(plat::Component* sender) {
             Note_Config_Failure(sid, User_Config_Write_Error);
         Broadcast_Defaults_Changed();
     }
-    Note_Config_Failure(sid, Save_Param_Value(sid, Config_Settings_Module, Comp_Id(),
-                                       Config_Logic_Text(Check_Of("S_USE_OUTLOOK_MAIL")->Checked()),
-                                       "_USE_OUTLOOK_MAIL", id));
+    Note_Config_Failure(
+        sid, Save_Param_Value(sid, Config_Settings_Module, Comp_Id(),
+                              Config_Logic_Text(Check_Of("S_USE_OUTLOOK_MAIL")->Checked()),
+                              "_USE_OUTLOOK_MAIL", id));
     if (!Is_Empty_Text(USER_STYLE()->AsText())) Save_style_btnClick(this);
 }
 
@@ -78,14 +79,15 @@ void TConfig_form::Save_User_Settings() {
     }
     // Only the defaults of the user's record are written: the rest of it stays as stored.
     defaults.Add_Logic_Fld("OWNER_DEF", Logic_True);
-    Note_Config_Failure(sid, Update_Rec(sid, user.F_Master_Table_Info_Name, *user.Main_Key_Flds(),
-                                 defaults));
+    Note_Config_Failure(
+        sid, Update_Rec(sid, user.F_Master_Table_Info_Name, *user.Main_Key_Flds(), defaults));
     for (int i = 0; i < user.F_Modules_Security.count(); ++i)
         if (const O_Module_Security_Class* module = user.F_Modules_Security.get_item(i))
             Note_Config_Failure(sid, Save_Module_Security(*module));
-    Note_Config_Failure(sid, Save_Param_Value(sid, Config_Settings_Module, Get_Session_Comp_Id(sid),
-                                       Config_Logic_Text(Check_Of("_ASSIGN_FORM2TAB")->Checked()),
-                                       "_ASSIGN_FORM2TAB", user.Id()));
+    Note_Config_Failure(sid,
+                        Save_Param_Value(sid, Config_Settings_Module, Get_Session_Comp_Id(sid),
+                                         Config_Logic_Text(Check_Of("_ASSIGN_FORM2TAB")->Checked()),
+                                         "_ASSIGN_FORM2TAB", user.Id()));
 }
 
 void TConfig_form::Save_style_btnClick(plat::Component* sender) {
@@ -93,8 +95,8 @@ void TConfig_form::Save_style_btnClick(plat::Component* sender) {
     if (F_User() == nullptr) return;
     const std::string style = Trim_Text(USER_STYLE()->AsText());
     const std::string id = F_User()->Id();
-    const int r =
-        Save_Param_Value(session_id(), Config_Settings_Module, Config_Every_Company, style, "_USER_STYLE", id);
+    const int r = Save_Param_Value(session_id(), Config_Settings_Module, Config_Every_Company,
+                                   style, "_USER_STYLE", id);
     if (r != 0) {
         Show_Error_Msg(Language(), r);
         return;
