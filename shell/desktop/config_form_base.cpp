@@ -157,6 +157,16 @@ O_PreComboBox* TConfig_Base_Form::Place_Combo(plat::WinControl* parent, const ch
     return combo;
 }
 
+O_UserBtn* TConfig_Base_Form::Place_Button(plat::WinControl* parent, const char* name, int left,
+                                           int top, int width, std::string_view a_caption,
+                                           std::string_view l_caption,
+                                           std::function<void(plat::Component*)> on_click) {
+    auto* button = Make_Placed<O_UserBtn>(parent, name, left, top, width, 25);
+    button->Caption().Assign(a_caption, l_caption);
+    button->set_OnClick(std::move(on_click));
+    return button;
+}
+
 plat::WinControl* TConfig_Base_Form::Add_Sheet(plat::WinControl* pages, std::string_view a_caption,
                                                std::string_view l_caption) {
     auto* sheet = plat::Make<plat::Tab_Sheet>(this);
@@ -164,6 +174,20 @@ plat::WinControl* TConfig_Base_Form::Add_Sheet(plat::WinControl* pages, std::str
     sheet->set_Caption(Main_Data().Current_Language == Get_Lang1() ? std::string(a_caption)
                                                                    : std::string(l_caption));
     return sheet;
+}
+
+O_PFrmProp* TConfig_Base_Form::Place_Config_Prop(std::string_view a_caption,
+                                                 std::string_view l_caption,
+                                                 plat::Notify_Event on_start,
+                                                 plat::Notify_Event on_do) {
+    auto* prop = plat::Make<O_PFrmProp>(this);
+    prop->set_Name("O_PFrmProp1");
+    prop->set_Parent(this);
+    prop->set_Id("CONFIG_FORM");
+    prop->Caption().Assign(a_caption, l_caption);
+    prop->OnStartForm = std::move(on_start);
+    prop->OnDoIt = std::move(on_do);
+    return prop;
 }
 
 void TConfig_Base_Form::Place_Modules(plat::WinControl* parent, int left, int top,
@@ -208,15 +232,13 @@ void TConfig_Base_Form::Design_Defaults_Controls(plat::WinControl* fonts) {
         Place_Color_Frame(fonts, Defaults_Colors[i].frame, 370, top, Defaults_Colors[i].caption);
     int font_top = 10;
     for (const Defaults_Font& font : Defaults_Fonts) {
-        auto* button = Make_Placed<O_UserBtn>(fonts, font.button, 560, font_top, 160, 25);
-        font_top += 30;
-        button->Caption().Assign(font.caption, font.caption);
         const char* name = font.button;
-        button->set_OnClick([this, name](plat::Component*) { Choose_Font(name); });
+        Place_Button(fonts, name, 560, font_top, 160, font.caption, font.caption,
+                     [this, name](plat::Component*) { Choose_Font(name); });
+        font_top += 30;
     }
-    auto* reset = Make_Placed<O_UserBtn>(fonts, "Defaults_Btn", 10, 360, 160, 25);
-    reset->Caption().Assign("الإعدادات الإفتراضية", "Defaults Config.");
-    reset->set_OnClick([this](plat::Component* s) { Defaults_BtnClick(s); });
+    Place_Button(fonts, "Defaults_Btn", 10, 360, 160, "الإعدادات الإفتراضية", "Defaults Config.",
+                 [this](plat::Component* s) { Defaults_BtnClick(s); });
 }
 
 void TConfig_Base_Form::Choose_Font(const char* button) {

@@ -21,6 +21,7 @@ class O_Defaults;
 class O_EDIT;
 class O_Lable_Frame;
 class O_PreComboBox;
+class O_UserBtn;
 class O_Control;
 class Text_Lines;
 
@@ -103,8 +104,15 @@ protected:
                                      std::string_view caption);
     O_PreComboBox* Place_Combo(plat::WinControl* parent, const char* name, int left, int top,
                                std::string_view a_caption, std::string_view l_caption);
+    // A button running the handler when clicked.
+    O_UserBtn* Place_Button(plat::WinControl* parent, const char* name, int left, int top,
+                            int width, std::string_view a_caption, std::string_view l_caption,
+                            std::function<void(plat::Component*)> on_click);
     plat::WinControl* Add_Sheet(plat::WinControl* pages, std::string_view a_caption,
                                 std::string_view l_caption);
+    // The properties component "CONFIG_FORM" with the form's captions, its start and its process.
+    O_PFrmProp* Place_Config_Prop(std::string_view a_caption, std::string_view l_caption,
+                                  plat::Notify_Event on_start, plat::Notify_Event on_do);
     // The module chooser at the place given, its change calling the form's handler.
     void Place_Modules(plat::WinControl* parent, int left, int top,
                        std::function<void(plat::Component*)> on_change);

@@ -80,12 +80,10 @@ void TConfig_Base_Form::Design_Communication_Controls(plat::WinControl* comm) {
 
     Place_Edit(comm, "S_SMTP_TEST_MAIL", 370, 10, "ميل الإختبار", "Test Mail name");
     Place_Edit(comm, "S_WHATS_TEST", 370, 140, "رقم الإختبار", "Test Whats Number");
-    auto* mail = Make_Placed<O_UserBtn>(comm, "test_mail_btn", 370, 36, 120, 25);
-    mail->Caption().Assign("إختبار الميل", "Test Mail");
-    mail->set_OnClick([this](plat::Component* s) { test_mail_btnClick(s); });
-    auto* whats = Make_Placed<O_UserBtn>(comm, "test_whats_btn", 370, 166, 120, 25);
-    whats->Caption().Assign("إختبار الواتس", "Test Whats");
-    whats->set_OnClick([this](plat::Component* s) { test_whats_btnClick(s); });
+    Place_Button(comm, "test_mail_btn", 370, 36, 120, "إختبار الميل", "Test Mail",
+                 [this](plat::Component* s) { test_mail_btnClick(s); });
+    Place_Button(comm, "test_whats_btn", 370, 166, 120, "إختبار الواتس", "Test Whats",
+                 [this](plat::Component* s) { test_whats_btnClick(s); });
 }
 
 void TConfig_Base_Form::test_mail_btnClick(plat::Component* sender) {

@@ -51,14 +51,11 @@ void TSys_Config_form::Design() {
     set_ClientWidth(760);
     set_ClientHeight(560);
 
-    auto* prop = plat::Make<O_PFrmProp>(this);
-    prop->set_Name("O_PFrmProp1");
-    prop->set_Parent(this);
-    prop->set_Id("CONFIG_FORM");
-    prop->Caption().Assign("مواصفات تشغيل النظام", "Module Configuration");
+    O_PFrmProp* prop = Place_Config_Prop(
+        "مواصفات تشغيل النظام", "Module Configuration",
+        [this](plat::Component* sender) { Start_Config_Form(sender); },
+        [this](plat::Component* sender) { Save_Config(sender); });
     prop->Button_Caption().Assign("حفظ البيانات و خروج", "Save Data  and Exit");
-    prop->OnStartForm = [this](plat::Component* sender) { Start_Config_Form(sender); };
-    prop->OnDoIt = [this](plat::Component* sender) { Save_Config(sender); };
     // The restart question waits for the commit, so that the program never ends with the save
     // still open.
     prop->After_Commit = [this](plat::Component*) {
@@ -109,15 +106,12 @@ void TSys_Config_form::Design_Company_Controls(plat::WinControl* basic) {
     Place_Check(basic, "NO_SECURE", 10, 166, "بدون حماية", "No Security")->set_Fld_Name("TON_SSAP");
 
     Place_Style(basic, 10, 200);
-    auto* save_style = Make_Placed<O_UserBtn>(basic, "SAVE_STYLE_BTN", 350, 200, 80, 25);
-    save_style->Caption().Assign("حفظ", "Save");
-    save_style->set_OnClick([this](plat::Component* s) { SAVE_STYLE_BTNClick(s); });
-    auto* save_data = Make_Placed<O_UserBtn>(basic, "Save_Btn", 10, 240, 160, 25);
-    save_data->Caption().Assign("حفظ البيانات الداخلية", "Save Internal Data");
-    save_data->set_OnClick([this](plat::Component* s) { Save_BtnClick(s); });
-    auto* view_db = Make_Placed<O_UserBtn>(basic, "O_UserBtn2", 180, 240, 160, 25);
-    view_db->Caption().Assign("عرض بيانات قواعد البيانات", "View &DB Data");
-    view_db->set_OnClick([this](plat::Component* s) { O_UserBtn2Click(s); });
+    Place_Button(basic, "SAVE_STYLE_BTN", 350, 200, 80, "حفظ", "Save",
+                 [this](plat::Component* s) { SAVE_STYLE_BTNClick(s); });
+    Place_Button(basic, "Save_Btn", 10, 240, 160, "حفظ البيانات الداخلية", "Save Internal Data",
+                 [this](plat::Component* s) { Save_BtnClick(s); });
+    Place_Button(basic, "O_UserBtn2", 180, 240, 160, "عرض بيانات قواعد البيانات", "View &DB Data",
+                 [this](plat::Component* s) { O_UserBtn2Click(s); });
 }
 
 // ---- Start and the module chooser ---------------------------------------------------------------

@@ -42,13 +42,10 @@ void TConfig_form::Design() {
     set_ClientWidth(760);
     set_ClientHeight(540);
 
-    auto* prop = plat::Make<O_PFrmProp>(this);
-    prop->set_Name("O_PFrmProp1");
-    prop->set_Parent(this);
-    prop->set_Id("CONFIG_FORM");
-    prop->Caption().Assign("مواصفات تشغيل النظام للمستخدم", "User Configuration");
-    prop->OnStartForm = [this](plat::Component* sender) { Start_Config_Form(sender); };
-    prop->OnDoIt = [this](plat::Component* sender) { Save_Config(sender); };
+    O_PFrmProp* prop = Place_Config_Prop(
+        "مواصفات تشغيل النظام للمستخدم", "User Configuration",
+        [this](plat::Component* sender) { Start_Config_Form(sender); },
+        [this](plat::Component* sender) { Save_Config(sender); });
     prop->After_Commit = [this](plat::Component*) { Close(); };
 
     O_EDIT* user_id = Place_Edit(this, "USER_ID_CTRL", 10, 40, "رقم المستخدم", "User ID");
@@ -70,9 +67,8 @@ void TConfig_form::Design_Basic_Controls(plat::WinControl* basic) {
     Set_Index_Items(*lang, {"اللغة العربية", "اللغة اللاتينية"},
                     {"Arabic Language", "Latin Language"});
     Place_Style(basic, 10, 40);
-    auto* save_style = Make_Placed<O_UserBtn>(basic, "Save_style_btn", 350, 40, 80, 25);
-    save_style->Caption().Assign("حفظ", "Save");
-    save_style->set_OnClick([this](plat::Component* s) { Save_style_btnClick(s); });
+    Place_Button(basic, "Save_style_btn", 350, 40, 80, "حفظ", "Save",
+                 [this](plat::Component* s) { Save_style_btnClick(s); });
     Place_Check(basic, "_ASSIGN_FORM2TAB", 10, 74, "عرض الشاشات في صفحات منفصلة",
                 "Show Forms in separate sheets");
     Place_Check(basic, "S_USE_OUTLOOK_MAIL", 10, 98, "إستخدام بريد أوتلوك", "use Outlook Mail");

@@ -18,6 +18,7 @@
 #include "data/params_table.h"
 #include "data/users_groups.h"
 #include "shell/security_records.h"
+#include "tests/shell/desktop/config_form_test_support.h"
 #include "tests/shell/password_test_support.h"
 #include "ui/controls/check_box.h"
 #include "ui/controls/code_edits.h"
@@ -36,15 +37,8 @@ protected:
         Password_Db_Test::SetUp();
         if (HasFatalFailure()) return;
         Set_Message_Presenter(&messages_);
-        for (const char* id : {"00", "SA"}) {
-            auto* module = new O_Module(sid_, id);
-            module->Module_Name().Assign(std::string("ع") + id, std::string("Module ") + id);
-            module->F_Init_Flag = Logic_True;
-            Modules_List().Add(module);
-        }
-        comp_ = Get_Company(sid_, "SA", Get_Session_Comp_Id(sid_));
+        comp_ = test::Add_Config_Modules(sid_);
         ASSERT_NE(comp_, nullptr);
-        comp_->f_active_comp = Logic_True;
         add_user("BOSS", utADMIN_USER);
         add_user("CLERK", utNORMAL_USER);
         add_user("OTHER", utNORMAL_USER);
@@ -97,12 +91,6 @@ protected:
         form.Do_Process(nullptr);
         return Get_Session_Error_No(sid_);
     }
-    void type(O_EDIT& edit, const std::string& text) {
-        for (char c : text) {
-            char32_t key = static_cast<unsigned char>(c);
-            edit.EDIT()->KeyPress(key);
-        }
-    }
     // PARAM_VAL of the user's row; "-" when there is none.
     std::string stored(const char* user, const char* id) {
         auto r = outside_.open_query("SELECT PARAM_VAL FROM " + phys("S_PARAM_TBL") +
@@ -143,7 +131,7 @@ TEST_P(User_Config_Form, TokenIsStoredCodedShownEmptyAndNeverCarriedToTheNextUse
     {
         auto form = open_form();
         ASSERT_TRUE(show_user(*form, "CLERK"));
-        type(*form->Secret_Of("S_WHATS_TOKEN"), "ToKen7");
+        test::Type_Keys(*form->Secret_Of("S_WHATS_TOKEN"), "ToKen7");
         form->Control_Of("S_WHATS_USER_ID")->set_AsText("clerk-id");
         ASSERT_EQ(save(*form), 0);
     }
