@@ -3,9 +3,11 @@
 
 #include "core/basic_sessions.h"
 #include "core/text_basics.h"
+#include "data/display_defaults.h"
 #include "data/message_boxes.h"
 #include "data/params_table.h"
 #include "data/users_groups.h"
+#include "platform/gui/dialogs.h"
 #include "shell/desktop/form_param_values.h"
 #include "shell/security_records.h"
 #include "ui/controls/buttons.h"
@@ -58,7 +60,12 @@ void TConfig_form::Design() {
 
     auto* pages = Make_Placed<O_PageControl>(this, "CONFIG_PAGES", 10, 100, 740, 430);
     Design_Basic_Controls(Add_Sheet(pages, "البيانات الأساسية", "Basic Setting"));
-    Design_Defaults_Controls(Add_Sheet(pages, "الخطوط و الألوان", "Text Setting"));
+    plat::WinControl* text = Add_Sheet(pages, "الخطوط و الألوان", "Text Setting");
+    Design_Defaults_Controls(text);
+    Place_Button(text, "Title_Shadow_Color", 200, 190, 150, "لون العنوان", "Title Color",
+                 [this](plat::Component* s) { Title_Shadow_Color_Changed(s); });
+    Place_Button(text, "Shadow_Color_Btn", 200, 214, 150, "لون الظل", "Shadow Color",
+                 [this](plat::Component* s) { Caption_Shadow_Changed(s); });
     Design_Communication_Controls(Add_Sheet(pages, "متغيرات عامة", "Gen Parameters"));
 }
 
@@ -149,6 +156,26 @@ void TConfig_form::Read_Module_Settings() {
     if (F_Module_Security == nullptr) return;
     F_Module_Security->F_Lang = Control_Of("LANG")->AsText() == "1" ? LATIN : ARABIC;
     Read_Defaults();
+}
+
+void TConfig_form::Title_Shadow_Color_Changed(plat::Component* sender) {
+    (void)sender;
+    Choose_Shadow_Color(true);
+}
+
+void TConfig_form::Caption_Shadow_Changed(plat::Component* sender) {
+    (void)sender;
+    Choose_Shadow_Color(false);
+}
+
+void TConfig_form::Choose_Shadow_Color(bool title) {
+    O_Defaults* defaults = Edited_Defaults();
+    if (defaults == nullptr) return;
+    O_Text_Attributes& attributes =
+        title ? defaults->F_Title_Attributes : defaults->F_Caption_Attributes;
+    plat::Owned<plat::Color_Dialog> dialog(plat::Make<plat::Color_Dialog>(nullptr));
+    dialog->Color_ = attributes.F_ShadowColor;
+    if (dialog->Execute()) attributes.F_ShadowColor = dialog->Color_;
 }
 
 O_Defaults* TConfig_form::Edited_Defaults() {

@@ -42,6 +42,11 @@ public:
     // user.
     void Save_style_btnClick(plat::Component* sender);
 
+    // The colour dialog preset with the title's (or the captions') shadow colour; on OK the
+    // colour becomes that shadow colour of the edited defaults.
+    void Title_Shadow_Color_Changed(plat::Component* sender);
+    void Caption_Shadow_Changed(plat::Component* sender);
+
     // ---- Fields.
     // The edited user, made when his id is validated and owned by the form.
     O_User* F_User() const { return f_own_user.get(); }
@@ -55,6 +60,7 @@ protected:
 
 private:
     void Design_Basic_Controls(plat::WinControl* basic);
+    void Choose_Shadow_Color(bool title);
     // The user's settings of the chosen module, read and shown.
     void Show_Module_Settings();
     // The controls copied into the module settings.

@@ -2,7 +2,7 @@
 // fixed to his own id, his WhatsApp token stored coded and shown empty and never carried to the
 // next user shown, "No Security" skipping the module settings and the tab-sheet choice, the
 // Outlook box shown as stored, report fonts kept out while not user-defined, the shadow stored
-// as direction 4, and another user's style not made active.
+// as direction 4 with the shadow colour chosen on OK, and another user's style not made active.
 #include "shell/desktop/user_config_form.h"
 
 #include <gtest/gtest.h>
@@ -17,6 +17,7 @@
 #include "data/display_defaults.h"
 #include "data/params_table.h"
 #include "data/users_groups.h"
+#include "platform/gui/dialogs.h"
 #include "shell/security_records.h"
 #include "tests/shell/desktop/config_form_test_support.h"
 #include "tests/shell/password_test_support.h"
@@ -50,6 +51,7 @@ protected:
         if (kept_defaults_ != nullptr) Get_Session_Defaults(sid_).Load_From_Flds(*kept_defaults_);
         kept_defaults_.reset();
         Set_Active_Style("Windows");
+        plat::Set_Dialog_Hook(nullptr);
         Set_Message_Presenter(nullptr);
         Current_User().SetId("");
         Current_User().F_Local_User_Type = utNORMAL_USER;
@@ -207,6 +209,17 @@ TEST_P(User_Config_Form, ReportFontsAreStoredOnlyWhileUserDefinedAndShadowsAsDir
         default_font = form->Font_Text(Report_Button);
         form->set_Font_Text(Report_Button, Report_Font);
         form->Check_Of("TITLE_SHADED")->set_Checked(true);
+        // The title colour button changes only the title's shadow colour, and only on OK.
+        plat::Set_Dialog_Hook([](plat::Common_Dialog& dialog, plat::Dialog_Step) {
+            static_cast<plat::Color_Dialog&>(dialog).Color_ = 0x00FF00;
+            return true;
+        });
+        form->Title_Shadow_Color_Changed(nullptr);
+        plat::Set_Dialog_Hook([](plat::Common_Dialog& dialog, plat::Dialog_Step) {
+            static_cast<plat::Color_Dialog&>(dialog).Color_ = 0x0000FF;
+            return false;
+        });
+        form->Caption_Shadow_Changed(nullptr);
         ASSERT_EQ(save(*form), 0);
     }
     {
@@ -217,6 +230,8 @@ TEST_P(User_Config_Form, ReportFontsAreStoredOnlyWhileUserDefinedAndShadowsAsDir
         EXPECT_EQ(saved.F_Title_Attributes.F_ShadowDirection, edDownRight);
         EXPECT_EQ(saved.F_Caption_Attributes.F_ShadowDirection, edNone);
         EXPECT_EQ(saved.F_Title_Attributes.F_ShadowStyle, eoNormal);
+        EXPECT_EQ(saved.F_Title_Attributes.F_ShadowColor, 0x00FF00);
+        EXPECT_NE(saved.F_Caption_Attributes.F_ShadowColor, 0x0000FF);
         form->set_Font_Text(Report_Button, Report_Font);
         form->Check_Of("REP_USER_DEFINED_CHECK")->set_Checked(true);
         ASSERT_EQ(save(*form), 0);
