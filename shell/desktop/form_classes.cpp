@@ -15,6 +15,7 @@
 #include "shell/desktop/sms_config.h"
 #include "shell/desktop/splash_about.h"
 #include "shell/desktop/sys_config_form.h"
+#include "shell/desktop/user_config_form.h"
 #include "shell/desktop/user_search_forms.h"
 #include "shell/desktop/users_forms.h"
 #include "ui/forms/dict_data_user_security_form.h"
@@ -68,6 +69,8 @@ void Register_Sys_Forms() {
         // Dictionary data security
         Form_Class<TDict_Data_Security_Form>("TDict_Data_Security_Form"),
         Form_Class<TDict_Data_User_Security_Form>("TDict_Data_User_Security_Form"),
+        // The user configuration form
+        Form_Class<TConfig_form>("TConfig_form"),
     };
     Register_Form_Classes(classes);
 }

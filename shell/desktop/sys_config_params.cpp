@@ -64,29 +64,6 @@ constexpr Config_Param Config_Params[] = {
 };
 constexpr int First_Password_Param = 16;
 
-// The mail and WhatsApp fields kept as parameters (field name = parameter name); the secrets in
-// password mode.
-struct Comm_Field {
-    const char* name;
-    const char* a_caption;
-    const char* l_caption;
-    int size;
-    bool secret;
-};
-constexpr Comm_Field Comm_Fields[] = {
-    {"S_SMTP_SERVER_NAME", "خادم البريد", "SMTP Server", 100, false},
-    {"S_SMTP_PORT_NO", "رقم المنفذ", "Port No", 5, false},
-    {"S_SMTP_USER_NAME", "اسم مستخدم البريد", "Mail User Name", 100, false},
-    {"S_SMTP_USER_PASSWORD", "كلمة السر", "User Password", 100, true},
-    {"S_SMTP_MAIL", "البريد", "Mail Name", 100, false},
-    {"S_WHATS_PROVIDER_URL", "عنوان المزود", "Provider URL", 200, false},
-    {"S_WHATS_USER_ID", "رقم المستخدم", "User ID", 100, false},
-    {"S_WHATS_TOKEN", "الرمز", "Token", 200, true},
-};
-
-// The provider URL's initial value: the default gateway's secure base address.
-constexpr std::string_view Default_Whats_Provider = "https://api.ultramsg.com/";
-
 }  // namespace
 
 void TSys_Config_form::Design_Param_Controls(plat::WinControl* params) {
@@ -121,42 +98,6 @@ void TSys_Config_form::Design_Param_Controls(plat::WinControl* params) {
             }
         }
     }
-}
-
-void TSys_Config_form::Design_Communication_Controls(plat::WinControl* comm) {
-    int top = 10;
-    for (const Comm_Field& f : Comm_Fields) {
-        O_EDIT* edit = Place_Edit(comm, f.name, 10, top, f.a_caption, f.l_caption);
-        top += 26;
-        edit->set_Fld_Name(f.name);
-        edit->set_Saved2Disk(true);
-        edit->set_SizeInChar(f.size);
-        if (!f.secret) continue;
-        // Kept coded, never shown, empty meaning unchanged.
-        edit->set_Edit_Coded(true);
-        edit->set_Keep_Secret_When_Empty(true);
-        edit->Force_Mode(CONTROL_IS_PASSWORD);
-    }
-    Control_Of("S_SMTP_PORT_NO")->set_Data_Type(IS_NUMBER);
-    Control_Of("S_WHATS_PROVIDER_URL")->Init_Value().set_AsText(Default_Whats_Provider);
-    O_PreComboBox* mode =
-        Place_Combo(comm, "S_SMTP_MODE", 10, top, "نوع التشفير", "Encrypction Type");
-    mode->set_Fld_Name("S_SMTP_MODE");
-    mode->set_Saved2Disk(true);
-    mode->set_Items_Count(3);
-    mode->set_Items_Buffer_Arabic({"0", "1", "2"});
-    mode->set_Items_Buffer_Latin({"0", "1", "2"});
-    mode->set_Items_Arabic({"None", "Auto", "SSL/TLS"});
-    mode->set_Items_Latin({"None", "Auto", "SSL/TLS"});
-
-    Place_Edit(comm, "S_SMTP_TEST_MAIL", 370, 10, "ميل الإختبار", "Test Mail name");
-    Place_Edit(comm, "S_WHATS_TEST", 370, 140, "رقم الإختبار", "Test Whats Number");
-    auto* mail = Make_Placed<O_UserBtn>(comm, "test_mail_btn", 370, 36, 120, 25);
-    mail->Caption().Assign("إختبار الميل", "Test Mail");
-    mail->set_OnClick([this](plat::Component* s) { test_mail_btnClick(s); });
-    auto* whats = Make_Placed<O_UserBtn>(comm, "test_whats_btn", 370, 166, 120, 25);
-    whats->Caption().Assign("إختبار الواتس", "Test Whats");
-    whats->set_OnClick([this](plat::Component* s) { test_whats_btnClick(s); });
 }
 
 void TSys_Config_form::Show_Params() {

@@ -33,18 +33,8 @@ namespace qzv {
 
 namespace {
 
-constexpr int Done_Successfully = -2002;
-constexpr int Done_Not_Successfully = -2003;
 // A write of the save that failed without an error number of its own.
 constexpr int Config_Write_Error = -1057;
-
-// The plain text of a secret edit: its kept value is coded, typed or as loaded.
-std::string Plain_Secret(const O_EDIT& edit) { return Decode_Password(edit.AsText()); }
-
-// A number field's value; -1 when it is empty.
-int Number_Or_Missing(std::string_view text) {
-    return Is_Empty_Text(text) ? -1 : Str_To_Int(Trim_Text(text));
-}
 
 }  // namespace
 
@@ -113,43 +103,6 @@ void TSys_Config_form::O_UserBtn2Click(plat::Component* sender) {
     view->set_Owner_Module_Id(Owner_Module_Id());
     view->Fill_View();
     view->ShowModal();
-}
-
-void TSys_Config_form::test_mail_btnClick(plat::Component* sender) {
-    (void)sender;
-    Run_Test_Send("S_SMTP_TEST_MAIL", "رقم ميل الإختبار خالي", "Empty test Mail Name",
-                  [this](const std::string& receiver) {
-                      return Send_Smtp_Mail(
-                          Control_Of("S_SMTP_SERVER_NAME")->AsText(),
-                          Number_Or_Missing(Control_Of("S_SMTP_PORT_NO")->AsText()),
-                          Control_Of("S_SMTP_USER_NAME")->AsText(),
-                          Plain_Secret(*Secret_Of("S_SMTP_USER_PASSWORD")),
-                          Control_Of("S_SMTP_MAIL")->AsText(), receiver, "test mail from qzv",
-                          "Body of test mail from qzv",
-                          Number_Or_Missing(Control_Of("S_SMTP_MODE")->AsText()));
-                  });
-}
-
-void TSys_Config_form::test_whats_btnClick(plat::Component* sender) {
-    (void)sender;
-    Run_Test_Send("S_WHATS_TEST", "رقم الإختبار خالي", "Empty Test Number",
-                  [this](const std::string& receiver) {
-                      return Whats_Send_Message(Control_Of("S_WHATS_PROVIDER_URL")->AsText(),
-                                                Control_Of("S_WHATS_USER_ID")->AsText(),
-                                                Plain_Secret(*Secret_Of("S_WHATS_TOKEN")), receiver,
-                                                "إختبار من QZV");
-                  });
-}
-
-void TSys_Config_form::Run_Test_Send(const char* receiver_ctrl, std::string_view a_empty,
-                                     std::string_view l_empty,
-                                     const std::function<int(const std::string&)>& send) {
-    const std::string receiver = Trim_Text(Control_Of(receiver_ctrl)->AsText());
-    if (receiver.empty()) {
-        Show_Info_Msg(Language(), a_empty, l_empty);
-        return;
-    }
-    Show_Error_Msg(Language(), send(receiver) == 0 ? Done_Successfully : Done_Not_Successfully);
 }
 
 }  // namespace qzv

@@ -15,6 +15,7 @@
 #include "shell/desktop/sms_config.h"
 #include "shell/desktop/splash_about.h"
 #include "shell/desktop/sys_config_form.h"
+#include "shell/desktop/user_config_form.h"
 #include "shell/desktop/user_search_forms.h"
 #include "shell/desktop/users_forms.h"
 #include "tests/ui/controls/desktop_test_support.h"
@@ -69,6 +70,7 @@ const Sys_Form sys_forms[] = {
     {"Dict_Data_Security_Form", "TDict_Data_Security_Form", Is<TDict_Data_Security_Form>},
     {"Dict_Data_User_Security_Form", "TDict_Data_User_Security_Form",
      Is<TDict_Data_User_Security_Form>},
+    {"CONFIG_FORM", "TConfig_form", Is<TConfig_form>},
 };
 
 TEST(Form_Classes, SystemFormsAreFoundByFormIdIgnoringCaseAndRegisteringTwiceIsHarmless) {

@@ -21,6 +21,7 @@
 #include "dictionary/dictionary_entries.h"
 #include "dictionary/dictionary_lists.h"
 #include "output/message_senders.h"
+#include "tests/shell/desktop/config_form_test_support.h"
 #include "tests/shell/password_test_support.h"
 #include "ui/controls/check_box.h"
 #include "ui/controls/code_edits.h"
@@ -58,15 +59,7 @@ protected:
         // The forms write the session's parameters: they are put back after each test.
         kept_params_ = Get_Session_Main_Params(sid_);
         Get_Session_Main_Params(sid_).set_assign_form2tab(Logic_False);
-        for (const char* id : {"00", "SA"}) {
-            auto* module = new O_Module(sid_, id);
-            module->Module_Name().Assign(std::string("ع") + id, std::string("Module ") + id);
-            module->F_Init_Flag = Logic_True;
-            Modules_List().Add(module);
-        }
-        O_Company* comp = Get_Company(sid_, "SA", Get_Session_Comp_Id(sid_));
-        ASSERT_NE(comp, nullptr);
-        comp->f_active_comp = Logic_True;
+        ASSERT_NE(test::Add_Config_Modules(sid_), nullptr);
         kept_mail_ = Set_Smtp_Mail_Sender([this](const T_Smtp_Mail& mail) {
             mails_.push_back(mail);
             return send_answer_;
@@ -96,12 +89,6 @@ protected:
     int save(TSys_Config_form& form) {
         form.Do_Process(nullptr);
         return Get_Session_Error_No(sid_);
-    }
-    void type(O_EDIT& edit, const std::string& text) {
-        for (char c : text) {
-            char32_t key = static_cast<unsigned char>(c);
-            edit.EDIT()->KeyPress(key);
-        }
     }
     // PARAM_VAL of the all-users row of the session's company; "-" when there is none.
     std::string stored(const char* id) {
@@ -248,8 +235,8 @@ TEST_P(Sys_Config_Form, TestButtonsSendWithTheFormsSettingsOrStopAtAnEmptyAddres
     form->Control_Of("S_SMTP_SERVER_NAME")->set_AsText("smtp.example.org");
     form->Control_Of("S_SMTP_PORT_NO")->set_AsText("587");
     form->Control_Of("S_SMTP_MODE")->set_AsText("2");
-    type(*form->Secret_Of("S_SMTP_USER_PASSWORD"), "MailPa55");
-    type(*form->Secret_Of("S_WHATS_TOKEN"), "ToKen7");
+    test::Type_Keys(*form->Secret_Of("S_SMTP_USER_PASSWORD"), "MailPa55");
+    test::Type_Keys(*form->Secret_Of("S_WHATS_TOKEN"), "ToKen7");
     form->Control_Of("S_SMTP_TEST_MAIL")->set_AsText("to@example.org");
     form->Control_Of("S_WHATS_TEST")->set_AsText("201001234567");
     form->test_mail_btnClick(nullptr);
@@ -274,8 +261,8 @@ TEST_P(Sys_Config_Form, TestButtonsSendWithTheFormsSettingsOrStopAtAnEmptyAddres
 TEST_P(Sys_Config_Form, SecretsAreStoredCodedShownEmptyReadPlainAndKeptWhenUntouched) {
     {
         auto form = open_form();
-        type(*form->Secret_Of("S_SMTP_USER_PASSWORD"), "MailPa55");
-        type(*form->Secret_Of("S_WHATS_TOKEN"), "ToKen7");
+        test::Type_Keys(*form->Secret_Of("S_SMTP_USER_PASSWORD"), "MailPa55");
+        test::Type_Keys(*form->Secret_Of("S_WHATS_TOKEN"), "ToKen7");
         ASSERT_EQ(save(*form), 0);
     }
     const std::string mail_row = stored("S_SMTP_USER_PASSWORD");
@@ -293,7 +280,7 @@ TEST_P(Sys_Config_Form, SecretsAreStoredCodedShownEmptyReadPlainAndKeptWhenUntou
     O_EDIT& mail = *form->Secret_Of("S_SMTP_USER_PASSWORD");
     EXPECT_EQ(mail.EDIT()->Text(), "");
     EXPECT_EQ(form->Secret_Of("S_WHATS_TOKEN")->EDIT()->Text(), "");
-    type(mail, "x");
+    test::Type_Keys(mail, "x");
     char32_t back = 8;
     mail.EDIT()->KeyPress(back);
     ASSERT_EQ(save(*form), 0);
