@@ -89,8 +89,14 @@ void TConfig_form::Start_Config_Form(plat::Component* sender) {
     Fill_Styles();
     // Only an administrator edits other users' settings (their mail password and token among
     // them): anyone else gets his own id, fixed.
-    if (Current_User().Is_Admin() == Logic_True) return;
     O_EDIT* user_id = USER_ID_CTRL();
+    if (Current_User().Is_Admin() == Logic_True) {
+        if (f_start_user_id.empty()) return;
+        user_id->set_AsText(f_start_user_id);
+        T_Logic ok = Logic_True;
+        USER_ID_CTRLValidate(user_id, ok);
+        return;
+    }
     user_id->set_AsText(Get_Session_User_Id(session_id()));
     T_Logic ok = Logic_True;
     USER_ID_CTRLValidate(user_id, ok);

@@ -53,6 +53,8 @@ public:
     // The user's settings of the chosen module, owned by the user object.
     O_Module_Security_Class* F_Module_Security = nullptr;
     T_Logic F_Save_User2Disk = Logic_True;
+    // The user an administrator opens the form for (from the users form): shown at start.
+    std::string f_start_user_id;
     O_EDIT* USER_ID_CTRL() const;
 
 protected:

@@ -6,11 +6,13 @@
 #include "core/text_basics.h"
 #include "data/params_table.h"
 #include "shell/desktop/dialog_controls.h"
+#include "shell/desktop/user_config_form.h"
 #include "shell/desktop/users_forms.h"
 #include "shell/security_records.h"
 #include "ui/controls/buttons.h"
 #include "ui/controls/check_box.h"
 #include "ui/controls/combo_boxes.h"
+#include "ui/controls/form_ids.h"
 #include "ui/controls/typed_edits.h"
 #include "ui/controls/window_styles.h"
 
@@ -38,6 +40,7 @@ void TSecurity_Form::Create_User_Controls() {
     F_User_approval_Btn = Place_Dialog_Button(this, "User_approval_Btn", 310, 560,
                                               "مستويات الإعتماد", "User Approval Levels");
     F_User_approval_Btn->set_Width(140);
+    On_Configuration = [this](TSecurity_Object_Form&) { Fire_config(); };
     F_User_approval_Btn->set_OnClick([this](plat::Component*) {
         if (On_Approval_Levels && !Typed_Id().empty()) On_Approval_Levels(*this);
     });
@@ -81,6 +84,19 @@ void TSecurity_Form::Module_Changed() {
     if (F_User->Id().empty()) return;
     Load_Module_Comp_User_Row(*F_User, Chosen_Module_Id());
     User_To_Form();
+}
+
+void TSecurity_Form::Fire_config() {
+    const std::string id = Typed_Id();
+    if (id.empty()) return;
+    auto* config = dynamic_cast<TConfig_form*>(Get_Form_By_Id("CONFIG_FORM"));
+    if (config == nullptr) return;
+    config->set_session_id(session_id());
+    config->Set_Lang(Language());
+    config->set_Owner_Module_Id(Chosen_Module_Id());
+    config->f_start_user_id = id;
+    config->set_release_On_Close(true);
+    config->Show_Form(Logic_True, Logic_True);
 }
 
 }  // namespace qzv

@@ -88,6 +88,9 @@ public:
     // What the approval-levels button opens; empty by default. Called with the form when its
     // id is not empty.
     std::function<void(TSecurity_Form&)> On_Approval_Levels;
+    // The configuration form ("CONFIG_FORM") for the typed user and the chosen module, shown
+    // started and modally: On_Configuration's default in this form.
+    void Fire_config();
 
     // USER_STYLE lists the loaded window styles.
     void Fill_Style_List();
