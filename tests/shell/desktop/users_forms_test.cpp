@@ -19,6 +19,8 @@
 #include "data/params_table.h"
 #include "data/permissions.h"
 #include "data/users_groups.h"
+#include "dictionary/dictionary_entries.h"
+#include "dictionary/dictionary_lists.h"
 #include "shell/desktop/groups_form.h"
 #include "shell/desktop/permission_form.h"
 #include "shell/desktop/user_close_level.h"
@@ -32,6 +34,7 @@
 #include "ui/controls/radio_group.h"
 #include "ui/controls/typed_edits.h"
 #include "ui/controls/window_styles.h"
+#include "ui/grids/column_kinds.h"
 #include "ui/grids/db_grid.h"
 #include "ui/grids/grid_column.h"
 
@@ -50,6 +53,7 @@ protected:
         comp_ = Get_Session_Comp_Id(sid_);
     }
     void TearDown() override {
+        Get_Module_Dict_List().clear_data();
         Set_Message_Presenter(nullptr);
         Current_User().F_Local_User_Type = utNORMAL_USER;
         Password_Db_Test::TearDown();
@@ -355,6 +359,22 @@ TEST_P(Users_Forms, ApprovalLevelsOpenForTheTypedUserAndAreSavedWithHim) {
                                          {"OWNER_USER_ID", "U9"},
                                          {"DICT_ID", "SALES_INV"},
                                          {"CLOSE_LEVEL", "5"}});
+    // Offered: the module's visible voucher dictionaries that have a table.
+    struct Dict_Case {
+        const char* id;
+        T_Dict_Status status;
+        const char* table;
+    };
+    for (const Dict_Case& c :
+         {Dict_Case{"SALES_INV", dtVoucher, "S_USER_TBL"}, Dict_Case{"NO_TABLE_INV", dtVoucher, ""},
+          Dict_Case{"ITEMS", dtBasic, "S_USER_TBL"}}) {
+        auto dict = New_Dict(c.id);
+        dict->F_Module_Id = "SA";
+        dict->FStatus = c.status;
+        dict->F_Dict_Visible = Logic_True;
+        dict->set_master_Table_Info_Name(c.table);
+        Get_Module_Dict_List().Add(dict.release());
+    }
     auto form = open_form<TSecurity_Form>();
     ASSERT_EQ(type_id(*form, "U8"), Logic_True);
     form->PASSWORD()->set_AsText("p8");
@@ -365,6 +385,10 @@ TEST_P(Users_Forms, ApprovalLevelsOpenForTheTypedUserAndAreSavedWithHim) {
         EXPECT_EQ(levels.Owner_Module(), "SA");
         O_Grid& grid = *levels.USER_LEVEL_GRID();
         EXPECT_EQ(grid.Row_Count() > 0 ? grid.Get_astext("DICT_ID", 1) : "", "");  // not U9's
+        auto* dicts = dynamic_cast<O_Combo_Column*>(grid.get_column_by_id("DICT_ID"));
+        ASSERT_NE(dicts, nullptr);
+        EXPECT_EQ(dicts->Items_Buffer_Arabic().count(), 1);
+        EXPECT_EQ(dicts->Item_Key_Text(ARABIC, 0), "SALES_INV");
         const char* rows[][2] = {{"SALES_INV", "3"}, {"PURCH_INV", ""}, {"SALES_INV", "1"}};
         for (const auto& row : rows) {
             const int r = grid.Get_New_Row();
