@@ -23,8 +23,9 @@ constexpr std::string_view Close_Level_Table = "S_CLOSE_USER_DICT_TBL";
 constexpr int Duplicated_Data = -1130;
 constexpr int Highest_Level = 9;
 
-O_Combo_Column* Add_Level_Column(O_Grid& grid, const char* id, std::string_view a_caption,
-                                 std::string_view l_caption) {
+// A saved drop-down column of the levels grid over the field of its id.
+O_Combo_Column* Add_Level_Grid_Column(O_Grid& grid, const char* id, std::string_view a_caption,
+                                      std::string_view l_caption) {
     auto* col = dynamic_cast<O_Combo_Column*>(grid.Add_column(id, IS_COMBO));
     col->Caption().Assign(a_caption, l_caption);
     col->Put_Mode(CONTROL_IS_EDITED);
@@ -48,10 +49,13 @@ void TUser_Close_Level::Create() {
     F_USER_LEVEL_GRID->Key_Flds_Event = [this](O_Flds& keys) {
         User_Level_GridKey_Flds_Event(keys);
     };
-    O_Combo_Column* dict = Add_Level_Column(*F_USER_LEVEL_GRID, "DICT_ID", "الدفاتر", "Dictionaries");
-    dict->On_Valid = [this](O_Column* col, int row, T_Logic& ok) { DICT_ID_COL_Valid(col, row, ok); };
-    O_Combo_Column* level =
-        Add_Level_Column(*F_USER_LEVEL_GRID, "CLOSE_LEVEL", "مستوى الإعتماد", "Approval Level");
+    O_Combo_Column* dict =
+        Add_Level_Grid_Column(*F_USER_LEVEL_GRID, "DICT_ID", "الدفاتر", "Dictionaries");
+    dict->On_Valid = [this](O_Column* col, int row, T_Logic& ok) {
+        DICT_ID_COL_Valid(col, row, ok);
+    };
+    O_Combo_Column* level = Add_Level_Grid_Column(*F_USER_LEVEL_GRID, "CLOSE_LEVEL",
+                                                  "مستوى الإعتماد", "Approval Level");
     level->Add_Item("", "", "بدون مستوى", "No Level");
     for (int n = 1; n <= Highest_Level; ++n) {
         const std::string key = std::to_string(n);
