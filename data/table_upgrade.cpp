@@ -139,6 +139,9 @@ int Upgrade_System_Tables(std::string_view session_id) {
     };
     static const Upgrade upgrades[] = {
         {"S_CLOSE_USER_DICT_TBL", {"APPROVE_TYPE;C;20"}},
+        // The module, company and user an approval level is given for.
+        {"S_CLOSE_USER_DICT_TBL",
+         {"OWNER_MODULE_ID;C;10", "OWNER_COMP_ID;C;10", "OWNER_USER_ID;C;30"}},
         {"S_Config_Tbl", {"S_SERIAL;C;50", "VALID_VERSION;C;30"}},
         // The language a module's run starts in.
         {"S_Config_Tbl", {"START_LANG;N"}},

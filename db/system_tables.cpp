@@ -311,9 +311,12 @@ std::vector<T_Table_Lines> Table_Columns() {
          {"DICT_TYPE_ID;C;10", "DICT_VAL_ID;C;20", "ANAME;C;100", "LNAME;C;100", "HELD;L",
           "DETAILED;L", "ID_LEVEL;N"},
          {"COMP_ID;DICT_TYPE_ID;DICT_VAL_ID"}},
+        // A user's approval level per dictionary ("1" to "9", empty for none), under the
+        // module, company and user it is given for.
         {"S_CLOSE_USER_DICT_TBL",
-         {"DICT_ID;C;100", "APPROVE_TYPE;C;20", "CLOSE_LEVEL;N"},
-         {"COMP_ID;DICT_ID"}},
+         {"OWNER_MODULE_ID;C;10", "OWNER_COMP_ID;C;10", "OWNER_USER_ID;C;30", "DICT_ID;C;100",
+          "APPROVE_TYPE;C;20", "CLOSE_LEVEL;C;1"},
+         {"OWNER_MODULE_ID;OWNER_COMP_ID;OWNER_USER_ID;DICT_ID"}},
         {"S_CLOSE_GRP_DICT_TBL",
          {"DICT_ID;C;100", "GROUP_ID;C;30", "APPROVE_TYPE;C;20", "CLOSE_LEVEL;N"},
          {"COMP_ID;DICT_ID"}},

@@ -41,9 +41,24 @@ void TSecurity_Form::Create_User_Controls() {
                                               "مستويات الإعتماد", "User Approval Levels");
     F_User_approval_Btn->set_Width(140);
     On_Configuration = [this](TSecurity_Object_Form&) { Fire_config(); };
+    On_Approval_Levels = [](TSecurity_Form& form) { form.Fire_Approval_Levels(); };
     F_User_approval_Btn->set_OnClick([this](plat::Component*) {
         if (On_Approval_Levels && !Typed_Id().empty()) On_Approval_Levels(*this);
     });
+}
+
+void TSecurity_Form::Fire_Approval_Levels() {
+    if (!F_User_Level_Form) {
+        F_User_Level_Form.reset(plat::Make<TUser_Close_Level>(nullptr));
+        F_User_Level_Form->set_release_On_Close(false);
+        F_User_Level_Form->set_session_id(session_id());
+        F_User_Level_Form->Fill_Dicts(Chosen_Module_Id());
+    }
+    F_User_Level_Form->set_session_id(session_id());
+    F_User_Level_Form->set_Language(Language());
+    F_User_Level_Form->set_Owner_Module_Id(Owner_Module_Id());
+    F_User_Level_Form->Show_Owner(Typed_Id(), Chosen_Module_Id());
+    F_User_Level_Form->Show_Form(Logic_False, Logic_True);
 }
 
 void TSecurity_Form::Fill_Style_List() {
@@ -81,6 +96,8 @@ void TSecurity_Form::Save_User_Settings() {
 }
 
 void TSecurity_Form::Module_Changed() {
+    // The approval levels are read again for the newly chosen module.
+    if (F_User_Level_Form) F_User_Level_Form->Forget_Owner();
     if (F_User->Id().empty()) return;
     Load_Module_Comp_User_Row(*F_User, Chosen_Module_Id());
     User_To_Form();

@@ -62,6 +62,7 @@ void TSecurity_Form::Reset_User() {
 
 void TSecurity_Form::Reset_Object() {
     Reset_User();
+    if (F_User_Level_Form) F_User_Level_Form->Forget_Owner();
     PASSWORD()->set_AsText("");
     VALID_PASSWORD()->set_AsText("");
 }
@@ -201,6 +202,8 @@ int TSecurity_Form::Save_Object() {
             r != 0)
             return r;
     if (const int r = Save_Members(); r != 0) return r;
+    if (F_User_Level_Form)
+        if (const int r = F_User_Level_Form->Save_Levels(); r != 0) return r;
     // The module-company row's failure fails the save once the remaining steps have run.
     if (const int r = Save_Module_Comp_User(); r != 0) Set_Session_Error_No(sid, r);
     if (const int r = Save_Menu_Perms(id); r != 0) return r;

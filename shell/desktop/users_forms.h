@@ -12,6 +12,7 @@
 
 #include "data/users_groups.h"
 #include "shell/desktop/security_forms.h"
+#include "shell/desktop/user_close_level.h"
 #include "shell/password_policy.h"
 
 namespace qzv {
@@ -85,12 +86,18 @@ public:
     O_CHECKBOX* S_CHECK_ALARM() const { return F_S_CHECK_ALARM; }
     O_ComboBox* USER_STYLE() const { return F_USER_STYLE; }
     O_UserBtn* User_approval_Btn() const { return F_User_approval_Btn; }
-    // What the approval-levels button opens; empty by default. Called with the form when its
-    // id is not empty.
+    // What the approval-levels button opens: Fire_Approval_Levels unless replaced. Called with
+    // the form when its id is not empty.
     std::function<void(TSecurity_Form&)> On_Approval_Levels;
     // The configuration form ("CONFIG_FORM") for the typed user and the chosen module, shown
     // started and modally: On_Configuration's default in this form.
     void Fire_config();
+    // The approval-levels form, made at its first opening with the voucher dictionaries of the
+    // chosen module, shows the typed user's rows of the chosen module modally; the edited rows
+    // are written when the user is saved.
+    void Fire_Approval_Levels();
+    // The approval-levels form; none before it was first opened.
+    TUser_Close_Level* User_Level_Form() const { return F_User_Level_Form.get(); }
 
     // USER_STYLE lists the loaded window styles.
     void Fill_Style_List();
@@ -115,6 +122,7 @@ private:
     O_CHECKBOX* F_S_CHECK_ALARM = nullptr;     // owned as a component
     O_ComboBox* F_USER_STYLE = nullptr;        // owned as a component
     O_UserBtn* F_User_approval_Btn = nullptr;  // owned as a component
+    plat::Owned<TUser_Close_Level> F_User_Level_Form;
 };
 
 // O_USER_SIMPLE: finds and writes administrators only (OBJ_TYPE "U", USER_TYPE "A"); a save or

@@ -27,6 +27,7 @@ namespace {
 constexpr std::string_view Perm_Table = "S_User_Perm_Tbl";
 constexpr std::string_view User_Table = "S_User_Tbl";
 constexpr int User_Is_Not_Normal = -1250;
+constexpr std::string_view Normal_User_Type = "N";
 
 T_Form_Menu_Entry_Finder& Entry_Finder() {
     static T_Form_Menu_Entry_Finder finder;
@@ -82,6 +83,9 @@ void TForm_Menu_Security::Design() {
         Place_Data_Control<O_EDIT>(this, "USER_NO", 66, 250, "رقم عنصر السرية", "Security Obj ID");
     F_USER_NO->set_Dict_ID("S_USER");
     F_USER_NO->set_OnValidate([this](O_Control* c, T_Logic& ok) { USER_NOValidate(c, ok); });
+    F_USER_NO->set_Search_Query_Filter_Event([this](O_CustomControl* sender, O_Flds& flds) {
+        USER_NOSearch_Query_Filter_Event(sender, flds);
+    });
     F_USER_NAME_CTRL =
         Place_Data_Control<O_EDIT>(this, "USER_NAME_CTRL", 92, 400, "الإسم ", "Name");
     F_USER_NAME_CTRL->Force_Mode(CONTROL_IS_ALWAYS_DISPLAYED);
@@ -138,11 +142,17 @@ void TForm_Menu_Security::USER_NOValidate(O_Control*, T_Logic& ok) {
     F_USER_NAME_CTRL->set_LText(row.get_text("LNAME"));
     const std::string type = Trim_Upper(row.get_text("USER_TYPE"));
     F_USER_TYPE->set_AsText(type);
-    if (type != "N") {
+    if (type != Normal_User_Type) {
         Enable_Process(false);
         Show_Error_Msg(Language(), User_Is_Not_Normal);
+        ok = Logic_False;
+        return;
     }
     Load_Rights();
+}
+
+void TForm_Menu_Security::USER_NOSearch_Query_Filter_Event(O_CustomControl* sender, O_Flds&) {
+    sender->set_SQL_Where("A.USER_TYPE = " + Sql_Text_Literal(Normal_User_Type));
 }
 
 Text_Lines TForm_Menu_Security::Row_Lines(std::string_view head) {

@@ -16,7 +16,9 @@
 namespace qzv {
 
 class O_ComboBox;
+class O_CustomControl;
 class O_EDIT;
+class O_Flds;
 
 // The menu entry of a form: its id and access type.
 struct T_Form_Menu_Entry {
@@ -48,9 +50,11 @@ public:
     // The object's row of the entry deleted and written again (nothing without an entry).
     void O_PFrmProp1DoIt(plat::Component* sender);
     void OBJ_TYPEChangeValue(plat::Component* sender);
-    // A changed code must exist; a type other than Normal User disables the process button
-    // with -1250; then the rights are loaded.
+    // A changed code must exist; a type other than Normal User is refused with -1250 and the
+    // process button disabled; else the rights are loaded.
     void USER_NOValidate(O_Control* sender, T_Logic& ok);
+    // The search lists only objects of type Normal User.
+    void USER_NOSearch_Query_Filter_Event(O_CustomControl* sender, O_Flds& flds);
 
     // The object's row read into the permissions; the boxes follow the entry's access type.
     void Load_Rights();

@@ -9,7 +9,10 @@
 #include <string>
 
 #include "core/basic_sessions.h"
+#include "core/data_table.h"
+#include "core/field_records.h"
 #include "data/permissions.h"
+#include "data/record_reads.h"
 #include "shell/desktop/active_menu_perms.h"
 #include "shell/desktop/modules_perm_forms.h"
 #include "shell/desktop/permission_form.h"
@@ -18,6 +21,7 @@
 #include "ui/controls/check_box.h"
 #include "ui/controls/code_edits.h"
 #include "ui/controls/combo_boxes.h"
+#include "ui/controls/control_search.h"
 #include "ui/forms/form_menu_security.h"
 
 namespace qzv {
@@ -304,8 +308,18 @@ TEST_P(Permission_Forms, FormMenuSecurityOfAReportEntry) {
     EXPECT_EQ(form->Menu_Entry().menu_id, "SALES_RPT");
     O_UserBtn* process = form->PForm_ToolBar()->Button("SYS_BTN_PROCESS");
 
-    // Another type than Normal User: -1250 and no process.
-    ASSERT_EQ(type_user(*form, "S1"), Logic_True);
+    // The search offers Normal Users only; another type is refused with -1250 and no process.
+    O_Flds filter_flds;
+    DoSearch_Query_Filter_Event(*form->USER_NO(), filter_flds);
+    O_Data_Table offered;
+    ASSERT_EQ(
+        Sql_Lines_To_Data_Table(
+            sid_, {"Select A.USER_ID From &S_USER_TBL A", "Where " + form->USER_NO()->SQL_Where()},
+            offered),
+        0);
+    ASSERT_EQ(offered.Rows_Count(), 1);
+    EXPECT_EQ(offered.Get_Cell_AsText("USER_ID", 0), "U1");
+    EXPECT_EQ(type_user(*form, "S1"), Logic_False);
     EXPECT_TRUE(shown.last_holds("User is not a normal user"));
     EXPECT_FALSE(process->Enabled());
 

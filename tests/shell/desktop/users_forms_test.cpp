@@ -3,8 +3,8 @@
 // operator who is no administrator, an unchanged password keeping its hash and a changed one
 // joining the history, Data Entry deleting the module's permission rows, the administrators'
 // form, a failing group save leaving nothing behind, the membership grids with their refusal of
-// a repeated code, the record's other controls kept through a save, and a group's permissions of
-// two modules.
+// a repeated code, the record's other controls kept through a save, a group's permissions of
+// two modules, and a user's approval levels opened by the form and saved with him.
 #include "shell/desktop/users_forms.h"
 
 #include <gtest/gtest.h>
@@ -19,9 +19,12 @@
 #include "data/params_table.h"
 #include "data/permissions.h"
 #include "data/users_groups.h"
+#include "dictionary/dictionary_entries.h"
+#include "dictionary/dictionary_lists.h"
 #include "shell/desktop/form_classes.h"
 #include "shell/desktop/groups_form.h"
 #include "shell/desktop/permission_form.h"
+#include "shell/desktop/user_close_level.h"
 #include "shell/desktop/user_config_form.h"
 #include "shell/desktop/user_search_forms.h"
 #include "tests/shell/password_test_support.h"
@@ -33,6 +36,7 @@
 #include "ui/controls/radio_group.h"
 #include "ui/controls/typed_edits.h"
 #include "ui/controls/window_styles.h"
+#include "ui/grids/column_kinds.h"
 #include "ui/grids/db_grid.h"
 #include "ui/grids/grid_column.h"
 
@@ -51,6 +55,7 @@ protected:
         comp_ = Get_Session_Comp_Id(sid_);
     }
     void TearDown() override {
+        Get_Module_Dict_List().clear_data();
         Set_Message_Presenter(nullptr);
         Current_User().F_Local_User_Type = utNORMAL_USER;
         Password_Db_Test::TearDown();
@@ -346,6 +351,85 @@ TEST_P(Users_Forms, UserGroupsAreRefusedTwiceAndSavedWithTheUser) {
     EXPECT_EQ(members_of(*again, "GROUP_ID", "GROUP_NAME"), "G1=Sales G2=Stores ");
     ASSERT_EQ(again->do_Save_Form_Data(), 0);
     EXPECT_EQ(rows_of("S_USER_GRP_TBL", "U6"), 2);
+}
+
+// The approval levels of a user: the button opens them for the typed user and module, a
+// repeated dictionary is refused, the rows are written with the user and read back for him only.
+TEST_P(Users_Forms, ApprovalLevelsOpenForTheTypedUserAndAreSavedWithHim) {
+    insert_row("S_CLOSE_USER_DICT_TBL", {{"OWNER_MODULE_ID", "SA"},
+                                         {"OWNER_COMP_ID", comp_},
+                                         {"OWNER_USER_ID", "U9"},
+                                         {"DICT_ID", "SALES_INV"},
+                                         {"CLOSE_LEVEL", "5"}});
+    // Offered: the module's visible voucher dictionaries that have a table.
+    struct Dict_Case {
+        const char* id;
+        T_Dict_Status status;
+        const char* table;
+    };
+    for (const Dict_Case& c :
+         {Dict_Case{"SALES_INV", dtVoucher, "S_USER_TBL"}, Dict_Case{"NO_TABLE_INV", dtVoucher, ""},
+          Dict_Case{"ITEMS", dtBasic, "S_USER_TBL"}}) {
+        auto dict = New_Dict(c.id);
+        dict->F_Module_Id = "SA";
+        dict->FStatus = c.status;
+        dict->F_Dict_Visible = Logic_True;
+        dict->set_master_Table_Info_Name(c.table);
+        Get_Module_Dict_List().Add(dict.release());
+    }
+    auto form = open_form<TSecurity_Form>();
+    ASSERT_EQ(type_id(*form, "U8"), Logic_True);
+    form->PASSWORD()->set_AsText("p8");
+    form->VALID_PASSWORD()->set_AsText("p8");
+    int refused = 0;
+    test::Modal_Watch<TUser_Close_Level> edit([&](TUser_Close_Level& levels) {
+        EXPECT_EQ(levels.Owner_User_Id(), "U8");
+        EXPECT_EQ(levels.Owner_Module(), "SA");
+        O_Grid& grid = *levels.USER_LEVEL_GRID();
+        EXPECT_EQ(grid.Row_Count() > 0 ? grid.Get_astext("DICT_ID", 1) : "", "");  // not U9's
+        auto* dicts = dynamic_cast<O_Combo_Column*>(grid.get_column_by_id("DICT_ID"));
+        ASSERT_NE(dicts, nullptr);
+        EXPECT_EQ(dicts->Items_Buffer_Arabic().count(), 1);
+        EXPECT_EQ(dicts->Item_Key_Text(ARABIC, 0), "SALES_INV");
+        const char* rows[][2] = {{"SALES_INV", "3"}, {"PURCH_INV", ""}, {"SALES_INV", "1"}};
+        for (const auto& row : rows) {
+            const int r = grid.Get_New_Row();
+            grid.Set_astext("DICT_ID", r, row[0]);
+            grid.Set_astext("CLOSE_LEVEL", r, row[1]);
+            if (grid.get_column_by_id("DICT_ID")->Validate_Cell(r) != Logic_True) {
+                ++refused;
+                grid.Force_Delete_Row(r);
+            }
+        }
+        levels.Close_Btn()->Click();
+    });
+    form->User_approval_Btn()->Click();
+    ASSERT_TRUE(edit.Seen());
+    EXPECT_EQ(refused, 1);
+    EXPECT_TRUE(shown.last_holds("Duplicated Data is not allowed.....!"));
+    ASSERT_EQ(form->do_Save_Form_Data(), 0);
+    const std::string owner = "OWNER_MODULE_ID='SA' AND OWNER_COMP_ID='" + comp_ + "'";
+    EXPECT_EQ(count("S_CLOSE_USER_DICT_TBL", owner + " AND OWNER_USER_ID='U8'"), 2);
+    EXPECT_EQ(count("S_CLOSE_USER_DICT_TBL",
+                    owner + " AND OWNER_USER_ID='U8' AND DICT_ID='SALES_INV' AND CLOSE_LEVEL='3'"),
+              1);
+    EXPECT_EQ(count("S_CLOSE_USER_DICT_TBL", "OWNER_USER_ID='U9'"), 1);
+
+    // Read back for U8 alone.
+    auto again = open_form<TSecurity_Form>();
+    ASSERT_EQ(type_id(*again, "U8"), Logic_True);
+    std::string shown_rows;
+    test::Modal_Watch<TUser_Close_Level> read([&](TUser_Close_Level& levels) {
+        O_Grid& grid = *levels.USER_LEVEL_GRID();
+        for (int r = 1; r <= grid.Row_Count(); ++r)
+            if (!grid.Get_astext("DICT_ID", r).empty())
+                shown_rows +=
+                    grid.Get_astext("DICT_ID", r) + "=" + grid.Get_astext("CLOSE_LEVEL", r) + " ";
+        levels.Close_Btn()->Click();
+    });
+    again->User_approval_Btn()->Click();
+    ASSERT_TRUE(read.Seen());
+    EXPECT_EQ(shown_rows, "PURCH_INV= SALES_INV=3 ");
 }
 
 TEST_P(Users_Forms, GroupMembersAreRefusedTwiceAndSavedWithTheGroup) {
