@@ -19,20 +19,11 @@ namespace {
 constexpr int Brackets_Not_Balanced = -1231;
 constexpr int And_Or_Error = -1232;
 
-// The join items: Arabic and Latin texts and the stored value.
-struct T_And_Or_Text {
-    std::string_view AText, LText, Value;
-};
-constexpr T_And_Or_Text And_Or_Items[] = {
-    {"و", "AND", "AND"},
-    {"أو", " OR", " OR"},
-    {"(", "", " ("},
-    {")", "", " )"},
-};
-
 }  // namespace
 
 TQ_Extra_Query_Data::~TQ_Extra_Query_Data() = default;
+
+void TQ_Extra_Query_Data::Start() { Adjust_Filter_Dict(); }
 
 void TQ_Extra_Query_Data::Load_Obj_Data() {
     F_Obj_List.clear();

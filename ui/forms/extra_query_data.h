@@ -41,15 +41,26 @@ inline constexpr T_Query_Operator Query_Operators[] = {
 
 // The join items by index: AND, OR, "(" and ")".
 enum T_And_Or_Item : int { aoAnd = 0, aoOr = 1, aoOpen = 2, aoClose = 3 };
+// Their texts and the value written into the SQL.
+struct T_And_Or_Text {
+    std::string_view AText, LText, Value;
+};
+inline constexpr T_And_Or_Text And_Or_Items[] = {
+    {"و", "AND", "AND"},
+    {"أو", " OR", " OR"},
+    {"(", "", " ("},
+    {")", "", " )"},
+};
 
 class TQ_Extra_Query_Data {
 public:
     virtual ~TQ_Extra_Query_Data();
 
-    // Run once before the first showing.
-    virtual void Start() {}
-    // Shows the dialog modally; nothing without one.
-    virtual void Show_Modal() {}
+    // Run once before the first showing: the first dictionary that exists chosen.
+    virtual void Start();
+    // Shows the dialog window over the list modally, in the list's language; the list keeps
+    // what the operator built when it closes.
+    virtual void Show_Modal();
     // The objects of the chosen dictionary loaded into the object list.
     virtual void Load_Obj_Data();
     // Whether the object list holds items (dictionaries with extra data objects).

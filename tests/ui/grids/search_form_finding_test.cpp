@@ -4,15 +4,20 @@
 // control or to the rows of a calling grid; on SQLite and MariaDB.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "core/basic_sessions.h"
 #include "core/sql_pieces.h"
+#include "tests/ui/controls/modal_run_support.h"
 #include "tests/ui/grids/grid_test_support.h"
 #include "tests/ui/grids/search_grid_fixture.h"
 #include "ui/controls/code_edits.h"
+#include "ui/controls/combo_boxes.h"
+#include "ui/controls/radio_group.h"
 #include "ui/controls/typed_edits.h"
 #include "ui/forms/extra_col_filter.h"
+#include "ui/forms/extra_query_form.h"
 #include "ui/forms/tool_bars.h"
 
 namespace qzv {
@@ -35,6 +40,15 @@ protected:
         edit->set_Language(LATIN);
         edit->set_AsText(text);
         return edit;
+    }
+    // The filter dialog shown by the form, its window handed to the actions, then closed.
+    void show_filter(const std::function<void(TQ_Extra_Query_Form&)>& act = nullptr) {
+        test::Modal_Watch<TQ_Extra_Query_Form> watch([&act](TQ_Extra_Query_Form& window) {
+            if (act) act(window);
+            window.Close();
+        });
+        form_->Show_Extra_Filter();
+        EXPECT_TRUE(watch.Seen());
     }
     std::string driver_;
 };
@@ -187,7 +201,11 @@ TEST_P(Search_Form_Db, AColumnFilterValueWithQuotesStaysAValue) {
     load();
     // Without a dictionary the dialog works on the columns and offers no option.
     TQ_Extra_Col_Filter& filter = form_->Extra_Filter_Form();
-    form_->Show_Extra_Filter();
+    show_filter([](TQ_Extra_Query_Form& window) {
+        EXPECT_FALSE(window.Option()->Visible());
+        EXPECT_EQ(window.OBJ_ID()->Items_Count(), 3) << "the grid's columns";
+        EXPECT_EQ(window.Current_From(), window.FROM_OBJ());
+    });
     EXPECT_EQ(filter.Option(), 1);
     EXPECT_FALSE(filter.Option_Visible());
     ASSERT_EQ(filter.Column_Items().size(), 3u);
@@ -198,14 +216,14 @@ TEST_P(Search_Form_Db, AColumnFilterValueWithQuotesStaysAValue) {
     EXPECT_EQ(filter.Add_Column_Condition("=", "=", "O'Neil \"Q\""), Logic_True);
     EXPECT_EQ(filter.Add_Column_Condition("=", "=", "N001"), Logic_False) << "AND or OR first";
     EXPECT_EQ(filter.Conditions().back().LSql, "( A.LNAME = \"O'Neil \"\"Q\"\"\")  ");
-    form_->Show_Extra_Filter();
+    show_filter();
     EXPECT_TRUE(grid().Query()->Active());
     EXPECT_EQ(window(), "C004 |0");
 
     // Or any name that holds a quote.
     filter.Add_And_Or(aoOr);
     EXPECT_EQ(filter.Add_Column_Condition("مثل", "LIKE", "\"Q"), Logic_True);
-    form_->Show_Extra_Filter();
+    show_filter();
     EXPECT_TRUE(grid().Query()->Active());
     EXPECT_EQ(window(), "C004 |0");
 }
