@@ -73,14 +73,16 @@ void TQ_Extra_Query_Form::Design() {
     F_FROM_OBJ->set_Search_Where_Detailed(Logic_True);
     F_FROM_OBJ->set_OnValidate(
         [this](O_Control* sender, T_Logic& ok) { FROM_OBJ_Validate(sender, ok); });
-    F_FROM_NUM_OBJ = Place_Data_Control<O_Num_EDIT>(this, "FROM_NUM_OBJ", Value_Top, 300, "من", "From");
+    F_FROM_NUM_OBJ =
+        Place_Data_Control<O_Num_EDIT>(this, "FROM_NUM_OBJ", Value_Top, 300, "من", "From");
     F_FROM_NUM_OBJ->set_Decimals(0);
     F_FROM_DATE_OBJ =
         Place_Data_Control<O_Date_EDIT>(this, "FROM_DATE_OBJ", Value_Top, 300, "من", "From");
-    F_FROM_COMBO_OBJ = Place_Data_Control<O_ComboBox>(this, "FROM_COMBO_OBJ", Value_Top, 300, "", "");
-    for (O_CustomControl* hidden :
-         {static_cast<O_CustomControl*>(F_FROM_NUM_OBJ), static_cast<O_CustomControl*>(F_FROM_DATE_OBJ),
-          static_cast<O_CustomControl*>(F_FROM_COMBO_OBJ)})
+    F_FROM_COMBO_OBJ =
+        Place_Data_Control<O_ComboBox>(this, "FROM_COMBO_OBJ", Value_Top, 300, "", "");
+    for (O_CustomControl* hidden : {static_cast<O_CustomControl*>(F_FROM_NUM_OBJ),
+                                    static_cast<O_CustomControl*>(F_FROM_DATE_OBJ),
+                                    static_cast<O_CustomControl*>(F_FROM_COMBO_OBJ)})
         hidden->set_Visible(false);
     F_Current_From = F_FROM_OBJ;
 
@@ -135,8 +137,8 @@ void TQ_Extra_Query_Form::O_IFFrmProp1StartForm(plat::Component* sender) {
     }
     F_DICT->Refresh_Lists();
     if (F_Data->Chosen_Dict() >= 0)
-        F_DICT->set_Selected_Item(
-            F_DICT->Get_Value_Index(ARABIC, F_Data->Selected_Dicts()[F_Data->Chosen_Dict()].Dict_Id));
+        F_DICT->set_Selected_Item(F_DICT->Get_Value_Index(
+            ARABIC, F_Data->Selected_Dicts()[F_Data->Chosen_Dict()].Dict_Id));
     if (auto* filter = dynamic_cast<TQ_Extra_Col_Filter*>(F_Data)) {
         // The column filter's dictionary is the search's own.
         F_DICT->Put_Mode(CONTROL_IS_DISPLAYED);
@@ -207,8 +209,9 @@ void TQ_Extra_Query_Form::Use_Value_Ctrl(O_CustomControl* control) {
 void TQ_Extra_Query_Form::Select_Value_Ctrl() {
     if (F_Current_From == nullptr || F_Data == nullptr) return;
     const int item = F_OBJ_ID->Selected_Item();
-    const O_Extra_Obj* obj =
-        item >= 0 && item < int(F_Data->Obj_List().size()) ? F_Data->Obj_List()[item].get() : nullptr;
+    const O_Extra_Obj* obj = item >= 0 && item < int(F_Data->Obj_List().size())
+                                 ? F_Data->Obj_List()[item].get()
+                                 : nullptr;
     O_Dict* dict = obj != nullptr ? obj->F_Dict : nullptr;
     if (dict != nullptr) {
         O_CustomControl* control = F_FROM_OBJ;

@@ -87,9 +87,9 @@ private:
     // The text of the current value control.
     std::string Typed_Value() const;
 
-    TQ_Extra_Query_Data* F_Data = nullptr;         // not owned
-    O_CustomControl* F_Current_From = nullptr;     // one of the value controls
-    O_ComboBox* F_DICT = nullptr;                  // the controls are owned as components
+    TQ_Extra_Query_Data* F_Data = nullptr;      // not owned
+    O_CustomControl* F_Current_From = nullptr;  // one of the value controls
+    O_ComboBox* F_DICT = nullptr;               // the controls are owned as components
     O_ComboBox* F_OBJ_ID = nullptr;
     O_EDIT* F_FROM_OBJ = nullptr;
     O_Num_EDIT* F_FROM_NUM_OBJ = nullptr;

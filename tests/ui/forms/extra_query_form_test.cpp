@@ -34,7 +34,8 @@ public:
     void Load_Obj_Data() override {
         F_Obj_List.clear();
         if (Chosen_Dict() < 0) return;
-        for (const O_Extra_Obj& obj : objects) F_Obj_List.push_back(std::make_unique<O_Extra_Obj>(obj));
+        for (const O_Extra_Obj& obj : objects)
+            F_Obj_List.push_back(std::make_unique<O_Extra_Obj>(obj));
     }
     std::vector<O_Extra_Obj> objects;
 };
@@ -119,12 +120,13 @@ TEST_F(Extra_Query_Window, TheValueControlFollowsTheObjectsType) {
         O_CustomControl* expected;
     };
     const Case cases[] = {
-        {1, form->FROM_NUM_OBJ()},   {2, form->FROM_DATE_OBJ()},
+        {1, form->FROM_NUM_OBJ()},
+        {2, form->FROM_DATE_OBJ()},
         {3, form->FROM_COMBO_OBJ()},  // shown as text: a list of the dictionary's rows
         {0, form->FROM_OBJ()},
     };
-    O_CustomControl* value_ctrls[] = {form->FROM_OBJ(), form->FROM_NUM_OBJ(),
-                                      form->FROM_DATE_OBJ(), form->FROM_COMBO_OBJ()};
+    O_CustomControl* value_ctrls[] = {form->FROM_OBJ(), form->FROM_NUM_OBJ(), form->FROM_DATE_OBJ(),
+                                      form->FROM_COMBO_OBJ()};
     for (const Case& c : cases) {
         form->OBJ_ID()->set_Selected_Item(c.obj);
         ASSERT_EQ(form->Current_From(), c.expected) << "object " << c.obj;
@@ -157,9 +159,8 @@ TEST_F(Extra_Query_Window, ConditionsAreBuiltThroughTheControls) {
     EXPECT_EQ(list.Items_Arabic()[5], "و");
     std::string where;
     for (const T_Condition_Entry& entry : data.Conditions()) where += entry.ASql;
-    EXPECT_EQ(where,
-              " (( A.ITEM_ID = \"I1\")  OR( A.DA_QTY > \"5\")  )AND( A.ITEM_ID" +
-                  Sql_Like(Sql_Text_Literal("%x%")) + ") ");
+    EXPECT_EQ(where, " (( A.ITEM_ID = \"I1\")  OR( A.DA_QTY > \"5\")  )AND( A.ITEM_ID" +
+                         Sql_Like(Sql_Text_Literal("%x%")) + ") ");
     for (int i = 0; i < list.Items_Count(); ++i)
         EXPECT_EQ(list.Items_Buffer_Arabic()[i], data.Conditions()[i].ASql) << i;
 

@@ -228,6 +228,41 @@ TEST_P(Search_Form_Db, AColumnFilterValueWithQuotesStaysAValue) {
     EXPECT_EQ(window(), "C004 |0");
 }
 
+TEST_P(Search_Form_Db, TheFilterWindowOffersTheSearchsDictionaryAndChecksItsCodes) {
+    rows(3);
+    auto dict = New_Dict("ROWS_D");
+    dict->F_Module_Id = "ST";
+    dict->set_Fld_Names_Arab("CODE");
+    dict->Obj_Name().Assign("سطر", "Row");
+    dict->set_Master_Table_Info(Table_Info_By_Name("T_SEARCH_ROWS"));
+    dict->Format().Levels().set_Count(2);
+    Get_Module_Dict_List().Add(dict.release());
+    form_->set_Dict_ID("ROWS_D");
+    load();
+    test::Recording_Presenter presenter;
+    Set_Message_Presenter(&presenter);
+    show_filter([&presenter](TQ_Extra_Query_Form& window) {
+        EXPECT_EQ(window.DICT()->Items_Count(), 1);
+        ASSERT_EQ(window.OBJ_ID()->Items_Count(), 1) << "the dictionary itself";
+        O_EDIT& code = *window.FROM_OBJ();
+        ASSERT_EQ(window.Current_From(), &code);
+        EXPECT_TRUE(code.Button_Visible()) << "a dictionary with a table is searched";
+        EXPECT_EQ(code.Search_Where_Detailed(), Logic_True) << "only detailed codes offered";
+        code.set_AsText("C009");
+        EXPECT_EQ(code.DoValidate(), Logic_False) << "a code that does not exist";
+        EXPECT_EQ(presenter.shown.size(), 1u);
+        code.set_AsText("C002");
+        EXPECT_EQ(code.DoValidate(), Logic_True);
+        window.Add_Btn()->Click();
+    });
+    Set_Message_Presenter(nullptr);
+    const TQ_Extra_Col_Filter& filter = form_->Extra_Filter_Form();
+    EXPECT_EQ(filter.Option(), 0);
+    ASSERT_EQ(filter.Conditions().size(), 1u);
+    EXPECT_EQ(filter.Conditions()[0].LText, "(  Row  =  C002 ) ");
+    EXPECT_EQ(window(), "C002 |0");
+}
+
 TEST_P(Search_Form_Db, TheFormsKeys) {
     rows(12);
     load();
