@@ -25,11 +25,11 @@ struct T_Selected_Dict {
     std::string Dict_Id, Alias, Trans_Table;
 };
 
-// An operator offered: its texts and the value written into the SQL.
-struct T_Query_Operator {
+// An operator or a join offered: its texts and the value written into the SQL.
+struct T_Query_Item {
     std::string_view AText, LText, Value;
 };
-inline constexpr T_Query_Operator Query_Operators[] = {
+inline constexpr T_Query_Item Query_Operators[] = {
     {"يساوي", "=", "="},
     {"أكبر من", ">", ">"},
     {"أقل من", "<", "<"},
@@ -41,11 +41,7 @@ inline constexpr T_Query_Operator Query_Operators[] = {
 
 // The join items by index: AND, OR, "(" and ")".
 enum T_And_Or_Item : int { aoAnd = 0, aoOr = 1, aoOpen = 2, aoClose = 3 };
-// Their texts and the value written into the SQL.
-struct T_And_Or_Text {
-    std::string_view AText, LText, Value;
-};
-inline constexpr T_And_Or_Text And_Or_Items[] = {
+inline constexpr T_Query_Item And_Or_Items[] = {
     {"و", "AND", "AND"},
     {"أو", " OR", " OR"},
     {"(", "", " ("},

@@ -88,13 +88,13 @@ void TQ_Extra_Query_Form::Design() {
 
     F_OPERATOR_CTRL =
         Place_Data_Control<O_ComboBox>(this, "OPERATOR_CTRL", 106, 300, "العملية", "Operators");
-    for (const T_Query_Operator& op : Query_Operators)
+    for (const T_Query_Item& op : Query_Operators)
         F_OPERATOR_CTRL->Add_Item(op.Value, op.Value, op.AText, op.LText);
     F_OPERATOR_CTRL->Refresh_Lists();
     F_OPERATOR_CTRL->set_Selected_Item(0);
     F_AND_OR = Place_Data_Control<O_ComboBox>(this, "AND_OR", 136, 300, "", "");
     // The parentheses have no Latin text of their own: they show as they are written.
-    for (const T_And_Or_Text& item : And_Or_Items)
+    for (const T_Query_Item& item : And_Or_Items)
         F_AND_OR->Add_Item(item.Value, item.Value, item.AText,
                            item.LText.empty() ? item.AText : item.LText);
     F_AND_OR->Refresh_Lists();
@@ -272,7 +272,7 @@ void TQ_Extra_Query_Form::Add_BtnClick(plat::Component* sender) {
     if (F_Data == nullptr) return;
     const int op = F_OPERATOR_CTRL->Selected_Item();
     if (op < 0) return;
-    const T_Query_Operator& chosen = Query_Operators[op];
+    const T_Query_Item& chosen = Query_Operators[op];
     if (TQ_Extra_Col_Filter* filter = Columns_Filter())
         filter->Add_Column_Condition(chosen.AText, chosen.Value, Typed_Value());
     else
