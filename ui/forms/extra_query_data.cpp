@@ -19,20 +19,11 @@ namespace {
 constexpr int Brackets_Not_Balanced = -1231;
 constexpr int And_Or_Error = -1232;
 
-// The join items: Arabic and Latin texts and the stored value.
-struct T_And_Or_Text {
-    std::string_view AText, LText, Value;
-};
-constexpr T_And_Or_Text And_Or_Items[] = {
-    {"و", "AND", "AND"},
-    {"أو", " OR", " OR"},
-    {"(", "", " ("},
-    {")", "", " )"},
-};
-
 }  // namespace
 
 TQ_Extra_Query_Data::~TQ_Extra_Query_Data() = default;
+
+void TQ_Extra_Query_Data::Start() { Adjust_Filter_Dict(); }
 
 void TQ_Extra_Query_Data::Load_Obj_Data() {
     F_Obj_List.clear();
@@ -81,7 +72,7 @@ T_Logic TQ_Extra_Query_Data::Add_And_Or(int item) {
         if (F_Qaws_Count <= 0) return Logic_False;
         --F_Qaws_Count;
     }
-    const T_And_Or_Text& text = And_Or_Items[item];
+    const T_Query_Item& text = And_Or_Items[item];
     // Joins repeat in a list, so they are not held against the entries already there.
     Append_Entry({std::string(text.AText), std::string(text.LText), std::string(text.Value),
                   std::string(text.Value)});
@@ -118,9 +109,8 @@ T_Logic TQ_Extra_Query_Data::Add_Condition(int obj_index, std::string_view op_va
     if (F_Must_And_Or == Logic_True || F_Chosen_Dict < 0 || obj_index < 0 ||
         obj_index >= int(F_Obj_List.size()) || F_Obj_List[obj_index]->F_Dict == nullptr)
         return Logic_False;
-    const auto op =
-        std::find_if(std::begin(Query_Operators), std::end(Query_Operators),
-                     [&](const T_Query_Operator& item) { return item.Value == op_value; });
+    const auto op = std::find_if(std::begin(Query_Operators), std::end(Query_Operators),
+                                 [&](const T_Query_Item& item) { return item.Value == op_value; });
     if (op == std::end(Query_Operators)) return Logic_False;
     const O_Extra_Obj& obj = *F_Obj_List[obj_index];
     const bool oracle = Session_Is_Oracle(F_Session_Id);

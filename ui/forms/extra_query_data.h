@@ -25,11 +25,11 @@ struct T_Selected_Dict {
     std::string Dict_Id, Alias, Trans_Table;
 };
 
-// An operator offered: its texts and the value written into the SQL.
-struct T_Query_Operator {
+// An operator or a join offered: its texts and the value written into the SQL.
+struct T_Query_Item {
     std::string_view AText, LText, Value;
 };
-inline constexpr T_Query_Operator Query_Operators[] = {
+inline constexpr T_Query_Item Query_Operators[] = {
     {"يساوي", "=", "="},
     {"أكبر من", ">", ">"},
     {"أقل من", "<", "<"},
@@ -41,15 +41,22 @@ inline constexpr T_Query_Operator Query_Operators[] = {
 
 // The join items by index: AND, OR, "(" and ")".
 enum T_And_Or_Item : int { aoAnd = 0, aoOr = 1, aoOpen = 2, aoClose = 3 };
+inline constexpr T_Query_Item And_Or_Items[] = {
+    {"و", "AND", "AND"},
+    {"أو", " OR", " OR"},
+    {"(", "", " ("},
+    {")", "", " )"},
+};
 
 class TQ_Extra_Query_Data {
 public:
     virtual ~TQ_Extra_Query_Data();
 
-    // Run once before the first showing.
-    virtual void Start() {}
-    // Shows the dialog modally; nothing without one.
-    virtual void Show_Modal() {}
+    // Run once before the first showing: the first dictionary that exists chosen.
+    virtual void Start();
+    // Shows the dialog window over the list modally, in the list's language; the list keeps
+    // what the operator built when it closes.
+    virtual void Show_Modal();
     // The objects of the chosen dictionary loaded into the object list.
     virtual void Load_Obj_Data();
     // Whether the object list holds items (dictionaries with extra data objects).

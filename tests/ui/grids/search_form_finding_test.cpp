@@ -4,15 +4,20 @@
 // control or to the rows of a calling grid; on SQLite and MariaDB.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "core/basic_sessions.h"
 #include "core/sql_pieces.h"
+#include "tests/ui/controls/modal_run_support.h"
 #include "tests/ui/grids/grid_test_support.h"
 #include "tests/ui/grids/search_grid_fixture.h"
 #include "ui/controls/code_edits.h"
+#include "ui/controls/combo_boxes.h"
+#include "ui/controls/radio_group.h"
 #include "ui/controls/typed_edits.h"
 #include "ui/forms/extra_col_filter.h"
+#include "ui/forms/extra_query_form.h"
 #include "ui/forms/tool_bars.h"
 
 namespace qzv {
@@ -35,6 +40,15 @@ protected:
         edit->set_Language(LATIN);
         edit->set_AsText(text);
         return edit;
+    }
+    // The filter dialog shown by the form, its window handed to the actions, then closed.
+    void show_filter(const std::function<void(TQ_Extra_Query_Form&)>& act = nullptr) {
+        test::Modal_Watch<TQ_Extra_Query_Form> watch([&act](TQ_Extra_Query_Form& window) {
+            if (act) act(window);
+            window.Close();
+        });
+        form_->Show_Extra_Filter();
+        EXPECT_TRUE(watch.Seen());
     }
     std::string driver_;
 };
@@ -187,7 +201,11 @@ TEST_P(Search_Form_Db, AColumnFilterValueWithQuotesStaysAValue) {
     load();
     // Without a dictionary the dialog works on the columns and offers no option.
     TQ_Extra_Col_Filter& filter = form_->Extra_Filter_Form();
-    form_->Show_Extra_Filter();
+    show_filter([](TQ_Extra_Query_Form& window) {
+        EXPECT_FALSE(window.Option()->Visible());
+        EXPECT_EQ(window.OBJ_ID()->Items_Count(), 3) << "the grid's columns";
+        EXPECT_EQ(window.Current_From(), window.FROM_OBJ());
+    });
     EXPECT_EQ(filter.Option(), 1);
     EXPECT_FALSE(filter.Option_Visible());
     ASSERT_EQ(filter.Column_Items().size(), 3u);
@@ -198,16 +216,51 @@ TEST_P(Search_Form_Db, AColumnFilterValueWithQuotesStaysAValue) {
     EXPECT_EQ(filter.Add_Column_Condition("=", "=", "O'Neil \"Q\""), Logic_True);
     EXPECT_EQ(filter.Add_Column_Condition("=", "=", "N001"), Logic_False) << "AND or OR first";
     EXPECT_EQ(filter.Conditions().back().LSql, "( A.LNAME = \"O'Neil \"\"Q\"\"\")  ");
-    form_->Show_Extra_Filter();
+    show_filter();
     EXPECT_TRUE(grid().Query()->Active());
     EXPECT_EQ(window(), "C004 |0");
 
     // Or any name that holds a quote.
     filter.Add_And_Or(aoOr);
     EXPECT_EQ(filter.Add_Column_Condition("مثل", "LIKE", "\"Q"), Logic_True);
-    form_->Show_Extra_Filter();
+    show_filter();
     EXPECT_TRUE(grid().Query()->Active());
     EXPECT_EQ(window(), "C004 |0");
+}
+
+TEST_P(Search_Form_Db, TheFilterWindowOffersTheSearchsDictionaryAndChecksItsCodes) {
+    rows(3);
+    auto dict = New_Dict("ROWS_D");
+    dict->F_Module_Id = "ST";
+    dict->set_Fld_Names_Arab("CODE");
+    dict->Obj_Name().Assign("سطر", "Row");
+    dict->set_Master_Table_Info(Table_Info_By_Name("T_SEARCH_ROWS"));
+    dict->Format().Levels().set_Count(2);
+    Get_Module_Dict_List().Add(dict.release());
+    form_->set_Dict_ID("ROWS_D");
+    load();
+    test::Recording_Presenter presenter;
+    Set_Message_Presenter(&presenter);
+    show_filter([&presenter](TQ_Extra_Query_Form& window) {
+        EXPECT_EQ(window.DICT()->Items_Count(), 1);
+        ASSERT_EQ(window.OBJ_ID()->Items_Count(), 1) << "the dictionary itself";
+        O_EDIT& code = *window.FROM_OBJ();
+        ASSERT_EQ(window.Current_From(), &code);
+        EXPECT_TRUE(code.Button_Visible()) << "a dictionary with a table is searched";
+        EXPECT_EQ(code.Search_Where_Detailed(), Logic_True) << "only detailed codes offered";
+        code.set_AsText("C009");
+        EXPECT_EQ(code.DoValidate(), Logic_False) << "a code that does not exist";
+        EXPECT_EQ(presenter.shown.size(), 1u);
+        code.set_AsText("C002");
+        EXPECT_EQ(code.DoValidate(), Logic_True);
+        window.Add_Btn()->Click();
+    });
+    Set_Message_Presenter(nullptr);
+    const TQ_Extra_Col_Filter& filter = form_->Extra_Filter_Form();
+    EXPECT_EQ(filter.Option(), 0);
+    ASSERT_EQ(filter.Conditions().size(), 1u);
+    EXPECT_EQ(filter.Conditions()[0].LText, "(  Row  =  C002 ) ");
+    EXPECT_EQ(window(), "C002 |0");
 }
 
 TEST_P(Search_Form_Db, TheFormsKeys) {
