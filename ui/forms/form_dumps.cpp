@@ -93,7 +93,8 @@ int Form_To_Ini(o_preForm& form, const O_Flds* extra_flds, O_Ini_File& ini) {
 
     O_Controls& controls = form.Form_Controls();
     for (int i = 0; i < controls.count(); ++i)
-        if (auto* grid = dynamic_cast<O_Custom_Grid*>(controls.Get_Index(i))) grid_to_ini(*grid, ini);
+        if (auto* grid = dynamic_cast<O_Custom_Grid*>(controls.Get_Index(i)))
+            grid_to_ini(*grid, ini);
     return 0;
 }
 
