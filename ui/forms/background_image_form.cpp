@@ -71,8 +71,8 @@ void TO_background_Image_Form::Design() {
                                   [this](plat::Component* s) { Clear_BtnClick(s); });
     OK_Btn = Make_Image_Button(this, "OK_Btn", 264, "م&وافق", "&OK",
                                [this](plat::Component* s) { OK_BtnClick(s); });
-    FOR_ALL = Place_Data_Control<O_CHECKBOX>(this, "FOR_ALL", 40, 200, "لكل المستخدمين",
-                                             "For All Users");
+    FOR_ALL =
+        Place_Data_Control<O_CHECKBOX>(this, "FOR_ALL", 40, 200, "لكل المستخدمين", "For All Users");
     IMAGE_PANEL = Place_Control<O_Panel>(this, "IMAGE_PANEL", 8, 68, 544, 364);
     Image_Box = Place_Control<plat::Scroll_Box>(IMAGE_PANEL, "Image_Box", 0, 0, 544, 364);
     Image_Box->set_Align(plat::Align::client);
