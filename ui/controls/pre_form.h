@@ -205,6 +205,12 @@ public:
     T_Logic show_message(std::string_view a_text, std::string_view l_text);
     T_Logic execute_text_Error(int number, std::string_view a_text, std::string_view l_text);
 
+    // Background image chooser (ui/forms/background_image_form.cpp).
+    // The administrators' entry "BACKGROUND_IMAGE" that opens Choose_Background.
+    void Add_Background_Image_Menu();
+    // The chooser for this form; a picture saved or deleted is shown at once.
+    void Choose_Background(plat::Component* sender);
+
 protected:
     void set_Panel(plat::WinControl* tool_bar) { F_Panel = tool_bar; }
     std::vector<plat::Control*> Listed_Form_Controls() const override;

@@ -229,6 +229,7 @@ void O_DEForm::Build_Popup_Menu() {
     if (!f_no_ctrl_attr) Add_Attributes_Popup_Items();
     Add_Data_Security_Popup_Items();
     Add_Admin_Security_Popup_Items();
+    Add_Background_Image_Menu();
     Add_Popup_separator("SEPARATOR_DE_04");
     for (const De_Popup_Entry& e : De_Move_Entries) {
         if (F_ToolBar == nullptr || !F_ToolBar->btn_visible(e.id)) continue;

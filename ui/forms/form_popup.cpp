@@ -81,6 +81,7 @@ void O_MedForm::Open_Ctrl_Attributes_Form(plat::Component* Sender) {
 
 void O_Form::Build_Popup_Menu() {
     Add_Clear_Form_Popup_Item();
+    Add_Background_Image_Menu();
     Add_Popup_separator("SEPARATOR_O_02");
     O_MedForm::Build_Popup_Menu();
     Add_Admin_Security_Popup_Items();

@@ -21,6 +21,7 @@
 #include "ui/controls/timers.h"
 #include "ui/controls/typed_edits.h"
 #include "ui/forms/dictionary_form.h"
+#include "ui/forms/form_dumps.h"
 #include "ui/grids/db_grid.h"
 
 namespace qzv {
@@ -111,6 +112,8 @@ int O_Form::do_Save_Form_Data() {
         if (result == 0) F_Op_Error = result = ended;
     }
     Main_Data().DB_On_Progress = Logic_False;
+    // Every save, committed or not, leaves a text dump of the form's data when asked to.
+    if (f_save_astext == Logic_True) Dump_Form_Data(*this);
 
     if (result != 0) {
         DoAfter_Rollback(result);

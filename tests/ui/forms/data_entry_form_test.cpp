@@ -178,8 +178,8 @@ TEST_F(Data_Entry_Form, ThePopupEntriesInTheirOrderForAnAdministratorAndAUser) {
         if (type == utADMIN_USER)
             names.insert(names.end(),
                          {"S_SEC_SEP_1", "FORM_SECURITY", "FORM_MENU_SECURITY", "S_SEC_SEP_2"});
-        names.insert(names.end(), {"SEPARATOR_DE_04", "SYS_BTN_FIRST", "SYS_BTN_PREV",
-                                   "SYS_BTN_LAST", "SYS_BTN_NEXT"});
+        names.insert(names.end(), {"BACKGROUND_IMAGE", "SEPARATOR_DE_04", "SYS_BTN_FIRST",
+                                   "SYS_BTN_PREV", "SYS_BTN_LAST", "SYS_BTN_NEXT"});
         EXPECT_EQ(popup_names(menu), names);
         EXPECT_EQ(menu.Get_Menu_By_Name("SYS_BTN_SAVE")->acaption(), "حفظ إضافة");
         EXPECT_EQ(menu.Get_Menu_By_Name("SYS_BTN_NEXT")->lcaption(), "Nextt Record");

@@ -67,9 +67,10 @@ TEST_F(Form_Popup, AnAdministratorGetsEveryEntryOnceAndANormalUserNoSecurityEntr
     };
     EXPECT_EQ(admin->Activate_Form(), 0);
     EXPECT_EQ(admin->Activate_Form(), 0);  // nothing added twice
-    EXPECT_EQ(entries(*admin),
-              "SYS_BTN_CLEAR_FORM SEPARATOR_O_02 PROPERTY CTRL_ATTRIBUTES S_SEC_SEP_1 "
-              "FORM_SECURITY FORM_MENU_SECURITY S_SEC_SEP_2 ");
+    EXPECT_EQ(
+        entries(*admin),
+        "SYS_BTN_CLEAR_FORM BACKGROUND_IMAGE SEPARATOR_O_02 PROPERTY CTRL_ATTRIBUTES S_SEC_SEP_1 "
+        "FORM_SECURITY FORM_MENU_SECURITY S_SEC_SEP_2 ");
     O_PopupMenu& menu = *admin->APopupMenu();
     EXPECT_EQ(menu.Get_Menu_By_Name("CTRL_ATTRIBUTES")->lcaption(), "Ctrls Attributes");
     EXPECT_EQ(menu.Get_Menu_By_Name("CTRL_ATTRIBUTES")->acaption(), "مواصفات الحقول");
@@ -89,13 +90,16 @@ TEST_F(Form_Popup, AnAdministratorGetsEveryEntryOnceAndANormalUserNoSecurityEntr
     Current_User().F_Local_User_Type = utNORMAL_USER;
     plat::Owned<Item_Form> user = make();
     EXPECT_EQ(user->Activate_Form(), 0);
-    EXPECT_EQ(entries(*user), "SYS_BTN_CLEAR_FORM SEPARATOR_O_02 PROPERTY- CTRL_ATTRIBUTES- ");
+    EXPECT_EQ(entries(*user),
+              "SYS_BTN_CLEAR_FORM BACKGROUND_IMAGE- SEPARATOR_O_02 PROPERTY- CTRL_ATTRIBUTES- ");
     bar->Status_Btn("SYS_BTN_CLEAR_FORM", Logic_False);
     user->Build_Popup_Menu();
-    EXPECT_EQ(entries(*user), "SYS_BTN_CLEAR_FORM- SEPARATOR_O_02 PROPERTY- CTRL_ATTRIBUTES- ");
+    EXPECT_EQ(entries(*user),
+              "SYS_BTN_CLEAR_FORM- BACKGROUND_IMAGE- SEPARATOR_O_02 PROPERTY- CTRL_ATTRIBUTES- ");
     bar->Hide_Button("SYS_BTN_CLEAR_FORM");
     user->Build_Popup_Menu();
-    EXPECT_EQ(entries(*user), "SYS_BTN_CLEAR_FORM~ SEPARATOR_O_02 PROPERTY- CTRL_ATTRIBUTES- ");
+    EXPECT_EQ(entries(*user),
+              "SYS_BTN_CLEAR_FORM~ BACKGROUND_IMAGE- SEPARATOR_O_02 PROPERTY- CTRL_ATTRIBUTES- ");
 
     // A slave form, or one without a handler on its clear button, has no clear entry.
     plat::Owned<Item_Form> slave = make();

@@ -6,6 +6,7 @@
 // key, an automatic number and the attempts of a save; a delete and a failing delete.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -22,6 +23,7 @@
 #include "dictionary/dictionary_entries.h"
 #include "tests/db/db_fixture.h"
 #include "tests/ui/controls/control_test_support.h"
+#include "tests/ui/controls/picture_test_support.h"
 #include "tests/ui/grids/grid_test_support.h"
 #include "ui/forms/dictionary_form.h"
 #include "ui/grids/db_grid.h"
@@ -283,6 +285,27 @@ TEST_P(Form_Save, ARefusedOrFailingSaveWritesNothingAndSavesAgain) {
 // A save or a delete started from inside a running save (a message processed meanwhile) is
 // refused without a message and the form keeps its data; a save while another form's save runs
 // shows "Database in progress" once and does not clear the form.
+TEST_P(Form_Save, EverySaveCommittedOrNotLeavesADumpWhenAsked) {
+    const std::filesystem::path work = test::Fresh_Folder("form_save_dumps");
+    const std::string kept_path = Get_Session_Path(sid_);
+    Set_Session_Path(sid_, work.string() + "/");
+    form_->set_save_astext(Logic_True);
+    EXPECT_EQ(form_->do_Save_Form_Data(), 0);
+    form_->Before_Save = [](T_Logic& ok) { ok = Logic_False; };
+    EXPECT_NE(form_->do_Save_Form_Data(), 0);
+    form_->set_save_astext(Logic_False);
+    EXPECT_EQ(form_->do_Save_Form_Data(), -1054);
+    Set_Session_Path(sid_, kept_path);
+    int files = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(work))
+        if (entry.is_regular_file()) {
+            ++files;
+            EXPECT_EQ(entry.path().filename().string().rfind("[C1]-", 0), 0u) << entry.path();
+        }
+    EXPECT_EQ(files, 2);
+    std::filesystem::remove_all(work);
+}
+
 TEST_P(Form_Save, ASaveOrDeleteInsideASaveIsRefused) {
     int nested_save = 0;
     T_Logic nested_delete = Logic_True;
