@@ -83,7 +83,15 @@ int Form_To_Ini(o_preForm& form, const O_Flds* extra_flds, O_Ini_File& ini) {
     }
 
     O_Ini_Section* data = ini.add_section("FORM_DATA");
-    Flds_To_Ini_Section(*form.Controls_As_Flds(), *data);
+    // A password never reaches the file.
+    std::unique_ptr<O_Flds> values = form.Controls_As_Flds();
+    O_Controls& form_controls = form.Form_Controls();
+    for (int i = 0; i < form_controls.count(); ++i) {
+        auto* control = dynamic_cast<O_Control*>(form_controls.Get_Index(i));
+        if (control != nullptr && control->Ctrl_Mode() == CONTROL_IS_PASSWORD)
+            values->Delete_Fld_By_name(control->Name());
+    }
+    Flds_To_Ini_Section(*values, *data);
     if (data_form != nullptr) {
         O_Flds saved;
         data_form->DoSaved_Flds_Event(saved);

@@ -82,6 +82,11 @@ protected:
 };
 
 TEST_F(Form_Dumps, SectionsOfAFormWithAGridNumbersBareOthersQuoted) {
+    // A password control is left out of the file.
+    test::Test_Control* password = control("edPassword", IS_TEXT);
+    password->Force_Mode(CONTROL_IS_PASSWORD);
+    password->set_AsText("Secret#1");
+    ASSERT_EQ(password->Ctrl_Mode(), CONTROL_IS_PASSWORD);
     O_Ini_File ini;
     O_Flds extra;
     extra.Add_Text_Fld("EXTRA", "x");
