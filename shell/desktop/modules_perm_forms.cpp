@@ -21,6 +21,7 @@ namespace qzv {
 namespace {
 
 constexpr int User_Security_Is_High = -1280;
+constexpr int Caption_Width = 120;
 
 // Disabled with fewer than two items, else enabled.
 void Enable_By_Items(O_ComboBox& list) { list.set_Enabled(list.Items_Count() >= 2); }
@@ -43,7 +44,10 @@ void TSec_Modules_Perm::Design() {
     prop->After_Commit = [this](plat::Component*) { Do_Clear_Form(); };
     prop->OnClear = [this](plat::Component* sender) { O_PFrmProp1Clear(sender); };
 
-    F_USER_ID = Place_Data_Control<O_EDIT>(this, "USER_ID", 40, 250, "", "");
+    const bool group = F_Obj_Type == "G";
+    F_USER_ID = Place_Data_Control<O_EDIT>(this, "USER_ID", 40, 250,
+                                           group ? "رقم المجموعة" : "رقم المستخدم",
+                                           group ? "Group ID" : "User ID");
     F_USER_ID->set_Dict_ID(F_Sec_Dict_Id);
     F_USER_ID->set_SizeInChar(10);
     F_USER_ID->set_OnValidate([this](O_Control* c, T_Logic& ok) { USER_IDValidate(c, ok); });
@@ -64,6 +68,13 @@ void TSec_Modules_Perm::Design() {
     auto* load =
         Place_Dialog_Button(this, "load_perm_Btn", 440, 92, "تحميل السماحيات", "Load Perm.");
     load->set_OnClick([this](plat::Component* sender) { load_perm_BtnClick(sender); });
+    // Captions wide enough for "Chosen Company".
+    for (O_Control* control :
+         {static_cast<O_Control*>(F_USER_ID), static_cast<O_Control*>(F_COMP_LIST),
+          static_cast<O_Control*>(F_MODULE_LIST)}) {
+        control->set_Caption_Width(Caption_Width);
+        control->set_Edit_Width(control->Width() - Caption_Width);
+    }
     TMenu_Tree_Perm_Form::Design();
 }
 
