@@ -24,7 +24,10 @@ constexpr int Shown_Failure = -2;
 template <class Edit>
 Edit* Place_Period_Ctrl(TAbsPeriod_Form* form, const char* id, int top, std::string_view a_caption,
                         std::string_view l_caption, T_Control_Mode mode) {
-    auto* edit = Place_Data_Control<Edit>(form, id, top, 330, a_caption, l_caption);
+    auto* edit = Place_Data_Control<Edit>(form, id, top, 380, a_caption, l_caption);
+    // Room for the longest caption ("First Open Period Start Date").
+    edit->set_Caption_Width(190);
+    edit->set_Edit_Width(190);
     edit->Put_Mode(mode);
     return edit;
 }
@@ -38,7 +41,7 @@ TAbsPeriod_Form::TAbsPeriod_Form(plat::Component* owner) : O_PForm(owner) {
 }
 
 void TAbsPeriod_Form::Design() {
-    Set_Dialog_Frame(this, "ABSPERIOD_FORM", 420, 340, "الفتـــرات ", "Periods");
+    Set_Dialog_Frame(this, "ABSPERIOD_FORM", 560, 340, "الفتـــرات ", "Periods");
 
     auto* prop = plat::Make<O_PFrmProp>(this);
     prop->set_Name("O_PFrmProp1");
@@ -93,6 +96,13 @@ void TAbsPeriod_Form::Design() {
                                                   "إقفال آخر فترة", "Close Last Open");
     F_Close_Last_Period_Btn->set_OnClick(
         [this](plat::Component* sender) { Cancel_Last_Open(sender); });
+    // Side by side, each wide enough for its caption.
+    int left = 8;
+    for (O_UserBtn* button :
+         {F_Open_Period_Btn, F_Open_Last_Period_Btn, F_Close_Period_Btn, F_Close_Last_Period_Btn}) {
+        button->SetBounds(left, button->Top(), 130, button->Height());
+        left += 136;
+    }
 }
 
 void TAbsPeriod_Form::Enable_Buttons(bool on) {
