@@ -18,6 +18,7 @@
 #include "ui/controls/labels_and_frames.h"
 #include "ui/controls/page_control.h"
 #include "ui/controls/window_styles.h"
+#include "ui/forms/dialog_controls.h"
 
 namespace qzv {
 
@@ -180,10 +181,7 @@ O_PFrmProp* TConfig_Base_Form::Place_Config_Prop(std::string_view a_caption,
                                                  std::string_view l_caption,
                                                  plat::Notify_Event on_start,
                                                  plat::Notify_Event on_do) {
-    auto* prop = plat::Make<O_PFrmProp>(this);
-    prop->set_Name("O_PFrmProp1");
-    prop->set_Parent(this);
-    prop->set_Id("CONFIG_FORM");
+    O_PFrmProp* prop = Place_Process_Properties(this, "CONFIG_FORM");
     prop->Caption().Assign(a_caption, l_caption);
     prop->OnStartForm = std::move(on_start);
     prop->OnDoIt = std::move(on_do);

@@ -21,6 +21,7 @@
 #include "ui/controls/combo_boxes.h"
 #include "ui/controls/display_boxes.h"
 #include "ui/controls/page_control.h"
+#include "ui/forms/dialog_controls.h"
 #include "ui/forms/form_ctrl_security.h"
 #include "ui/forms/form_layout.h"
 #include "ui/forms/form_popup.h"
@@ -119,10 +120,7 @@ void TForm_Ctrl_Security::Design() {
     set_Designed_ClientHeight(480);
     set_Position(plat::Form_Position::screen_center);
 
-    auto* prop = plat::Make<O_PFrmProp>(this);
-    prop->set_Name("O_PFrmProp1");
-    prop->set_Parent(this);
-    prop->set_Id("FORM_CTRL_SECURITY");
+    O_PFrmProp* prop = Place_Process_Properties(this, "FORM_CTRL_SECURITY");
     prop->Caption().Assign("سرية الشاشة", "Form Secrity");
     prop->set_Caption_From_Menu(false);
     prop->OnStartForm = [this](plat::Component* sender) { O_PFrmProp1StartForm(sender); };

@@ -10,6 +10,7 @@
 #include "shell/desktop/menu_pictures.h"
 #include "shell/desktop/run_main_menus.h"
 #include "ui/controls/pictures.h"
+#include "ui/forms/dialog_controls.h"
 #include "ui/forms/form_layout.h"
 #include "ui/grids/column_kinds.h"
 #include "ui/grids/db_grid.h"
@@ -61,10 +62,7 @@ void TO_menu_images_form::Create() {
     set_Designed_ClientHeight(680);
     set_Position(plat::Form_Position::screen_center);
 
-    auto* prop = plat::Make<O_PFrmProp>(this);
-    prop->set_Name("O_PFrmProp1");
-    prop->set_Parent(this);
-    prop->set_Id("O_MENU_IMAGES_FORM");
+    O_PFrmProp* prop = Place_Process_Properties(this, "O_MENU_IMAGES_FORM");
     prop->set_Confirm_Close(true);
     prop->set_Caption_From_Menu(false);
     prop->OnStartForm = [this](plat::Component* sender) { FormStart(sender); };

@@ -25,10 +25,7 @@ O_PFrmProp* TMenu_Tree_Perm_Form::Design_Frame(const char* name, std::string_vie
     set_ClientWidth(600);
     set_Designed_ClientHeight(530);
     set_Position(plat::Form_Position::screen_center);
-    auto* prop = plat::Make<O_PFrmProp>(this);
-    prop->set_Name("O_PFrmProp1");
-    prop->set_Parent(this);
-    prop->set_Id(props_id);
+    O_PFrmProp* prop = Place_Process_Properties(this, props_id);
     prop->Caption().Assign(a_caption, "User Permission Form");
     prop->Button_Caption().Assign("حفظ", "Save");
     prop->set_Caption_From_Menu(false);

@@ -43,10 +43,7 @@ TAbsPeriod_Form::TAbsPeriod_Form(plat::Component* owner) : O_PForm(owner) {
 void TAbsPeriod_Form::Design() {
     Set_Dialog_Frame(this, "ABSPERIOD_FORM", 560, 340, "الفتـــرات ", "Periods");
 
-    auto* prop = plat::Make<O_PFrmProp>(this);
-    prop->set_Name("O_PFrmProp1");
-    prop->set_Parent(this);
-    prop->set_Id("ABSPERIOD_FORM");
+    O_PFrmProp* prop = Place_Process_Properties(this, "ABSPERIOD_FORM");
     prop->set_Caption_From_Menu(false);
     prop->Caption().Assign("الفتـــرات ", "Periods");
     prop->OnStartForm = [this](plat::Component* sender) { Load_periods(sender); };

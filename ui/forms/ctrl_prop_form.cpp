@@ -16,6 +16,7 @@
 #include "ui/controls/custom_control.h"
 #include "ui/controls/display_boxes.h"
 #include "ui/controls/typed_edits.h"
+#include "ui/forms/dialog_controls.h"
 #include "ui/forms/form_layout.h"
 
 namespace qzv {
@@ -50,10 +51,7 @@ void To_ctrl_prop_form::Design() {
     set_Designed_ClientHeight(300);
     set_Position(plat::Form_Position::screen_center);
 
-    auto* prop = plat::Make<O_PFrmProp>(this);
-    prop->set_Name("O_PFrmProp1");
-    prop->set_Parent(this);
-    prop->set_Id("O_CTRL_PROP_FORM");
+    O_PFrmProp* prop = Place_Process_Properties(this, "O_CTRL_PROP_FORM");
     prop->Button_Caption().Assign("Save", "Save");
     prop->set_Language(LATIN);
     prop->set_release_On_Close(false);

@@ -21,6 +21,7 @@
 #include "ui/controls/code_edits.h"
 #include "ui/controls/control_lists.h"
 #include "ui/controls/page_control.h"
+#include "ui/forms/dialog_controls.h"
 #include "ui/forms/form_attributes_form.h"
 #include "ui/forms/form_ctrl_security.h"
 #include "ui/forms/form_layout.h"
@@ -163,10 +164,7 @@ void TCtrls_Attributes_Form::Design() {
     set_Designed_ClientHeight(480);
     set_Position(plat::Form_Position::screen_center);
 
-    auto* prop = plat::Make<O_PFrmProp>(this);
-    prop->set_Name("O_PFrmProp1");
-    prop->set_Parent(this);
-    prop->set_Id("CTRLS_ATTRIBUTES_FORM");
+    O_PFrmProp* prop = Place_Process_Properties(this, "CTRLS_ATTRIBUTES_FORM");
     prop->set_clear_after_process(Logic_True);
     prop->set_Caption_From_Menu(false);
     prop->OnStartForm = [this](plat::Component* sender) { O_PFrmProp1StartForm(sender); };

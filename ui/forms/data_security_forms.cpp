@@ -13,6 +13,7 @@
 #include "dictionary/dictionary_permissions.h"
 #include "ui/controls/combo_boxes.h"
 #include "ui/forms/combo_loading.h"
+#include "ui/forms/dialog_controls.h"
 #include "ui/forms/dict_list_fillers.h"
 #include "ui/forms/form_layout.h"
 #include "ui/grids/column_kinds.h"
@@ -153,10 +154,7 @@ O_PFrmProp* TDict_Choice_Security_Form::Place_Choice_Design(const char* name, in
     set_ClientWidth(560);
     set_Designed_ClientHeight(height);
     set_Position(plat::Form_Position::screen_center);
-    auto* prop = plat::Make<O_PFrmProp>(this);
-    prop->set_Name("O_PFrmProp1");
-    prop->set_Parent(this);
-    prop->set_Id("DICT_DATA_SECURITY_FORM");
+    O_PFrmProp* prop = Place_Process_Properties(this, "DICT_DATA_SECURITY_FORM");
     Assign_Users_Access_Title(prop->Caption(), 0);
     prop->set_Master_Table_Info_name(User_Access_Table);
     prop->set_clear_after_process(Logic_True);

@@ -4,6 +4,7 @@
 #include "ui/controls/buttons.h"
 #include "ui/controls/code_edits.h"
 #include "ui/forms/form_properties.h"
+#include "ui/forms/process_form.h"
 
 namespace qzv {
 
@@ -43,6 +44,14 @@ O_EDIT* Place_Dialog_Edit(O_Form* form, const char* id, int top, std::string_vie
 O_IFFrmProp* Place_Form_Properties(O_Form* form, const char* id) {
     auto* prop = plat::Make<O_IFFrmProp>(form);
     prop->set_Name("O_IFFrmProp1");
+    prop->set_Parent(form);
+    prop->set_Id(id);
+    return prop;
+}
+
+O_PFrmProp* Place_Process_Properties(O_Form* form, std::string_view id) {
+    auto* prop = plat::Make<O_PFrmProp>(form);
+    prop->set_Name("O_PFrmProp1");
     prop->set_Parent(form);
     prop->set_Id(id);
     return prop;

@@ -15,6 +15,7 @@ namespace qzv {
 class O_MedControl;
 class O_EDIT;
 class O_IFFrmProp;
+class O_PFrmProp;
 class O_UserBtn;
 
 // The dialog's name, client size, centred place and title.
@@ -22,6 +23,8 @@ void Set_Dialog_Frame(O_Form* form, const char* name, int width, int height,
                       std::string_view a_title, std::string_view l_title);
 // The dialog's properties component of the id.
 O_IFFrmProp* Place_Form_Properties(O_Form* form, const char* id);
+// A process form's properties component "O_PFrmProp1" of the id.
+O_PFrmProp* Place_Process_Properties(O_Form* form, std::string_view id);
 // The control named and identified by the id, on the form at the place, with its caption in the
 // caption width, not saved to a table, in the mode; answers the control.
 void Place_Captioned_Control(O_MedControl* control, O_Form* form, const char* id, int left, int top,

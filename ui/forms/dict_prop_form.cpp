@@ -19,6 +19,7 @@
 #include "ui/controls/check_box.h"
 #include "ui/controls/combo_boxes.h"
 #include "ui/controls/typed_edits.h"
+#include "ui/forms/dialog_controls.h"
 #include "ui/forms/extra_def_form.h"
 #include "ui/forms/form_layout.h"
 #include "ui/grids/column_kinds.h"
@@ -44,10 +45,7 @@ void TO_DICT_Prop_Form::Design() {
     set_ClientWidth(720);
     set_Designed_ClientHeight(460);
 
-    auto* prop = plat::Make<O_PFrmProp>(this);
-    prop->set_Name("O_PFrmProp1");
-    prop->set_Parent(this);
-    prop->set_Id("O_DICT_PROP_FORM");
+    O_PFrmProp* prop = Place_Process_Properties(this, "O_DICT_PROP_FORM");
     prop->Caption().Assign("مواصفات العناصر", "Dictionary Properties");
     prop->Button_Caption().Assign("تسجـــيل البيان", "Save");
     prop->OnStartForm = [this](plat::Component* sender) { FormStart(sender); };

@@ -12,6 +12,7 @@
 #include "dictionary/form_registries.h"
 #include "ui/controls/buttons.h"
 #include "ui/controls/list_boxes.h"
+#include "ui/forms/dialog_controls.h"
 #include "ui/forms/extra_data.h"
 #include "ui/forms/form_layout.h"
 #include "ui/grids/column_kinds.h"
@@ -121,10 +122,7 @@ void TExtra_Def_Form::Design() {
     set_ClientWidth(760);
     set_Designed_ClientHeight(420);
 
-    auto* prop = plat::Make<O_PFrmProp>(this);
-    prop->set_Name("O_PFrmProp1");
-    prop->set_Parent(this);
-    prop->set_Id("EXTRA_DEF_FORM");
+    O_PFrmProp* prop = Place_Process_Properties(this, "EXTRA_DEF_FORM");
     prop->Caption().Assign("تعريف البيانات الإضافية", "Additional Data Defination");
     prop->OnStartForm = [this](plat::Component* sender) { FormStart(sender); };
     prop->OnDoIt = [this](plat::Component* sender) { FormDoIt(sender); };

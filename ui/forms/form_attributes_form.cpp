@@ -16,6 +16,7 @@
 #include "ui/controls/combo_boxes.h"
 #include "ui/controls/display_boxes.h"
 #include "ui/controls/page_control.h"
+#include "ui/forms/dialog_controls.h"
 #include "ui/forms/form_layout.h"
 #include "ui/forms/form_popup.h"
 
@@ -71,10 +72,7 @@ void TForm_Attrubutes::Design() {
     set_Designed_ClientHeight(330);
     set_Position(plat::Form_Position::screen_center);
 
-    auto* prop = plat::Make<O_PFrmProp>(this);
-    prop->set_Name("O_PFrmProp1");
-    prop->set_Parent(this);
-    prop->set_Id("FORM_ATTRUBUTES");
+    O_PFrmProp* prop = Place_Process_Properties(this, "FORM_ATTRUBUTES");
     prop->Caption().Assign("مواصفات تشغيل النظام للمستخدم", "User Configuration");
     prop->set_Master_Table_Info_name(Form_Attr_Tbl);
     prop->Button_Caption().Assign("حفظ البيانات و خروج", "Save Data  and Exit");

@@ -17,6 +17,7 @@
 #include "ui/controls/buttons.h"
 #include "ui/controls/code_edits.h"
 #include "ui/controls/combo_boxes.h"
+#include "ui/forms/dialog_controls.h"
 #include "ui/forms/form_layout.h"
 #include "ui/forms/form_popup.h"
 
@@ -62,10 +63,7 @@ void TForm_Menu_Security::Design() {
     set_Designed_ClientHeight(380);
     set_Position(plat::Form_Position::screen_center);
 
-    auto* prop = plat::Make<O_PFrmProp>(this);
-    prop->set_Name("O_PFrmProp1");
-    prop->set_Parent(this);
-    prop->set_Id("FORM_CTRL_SECURITY");
+    O_PFrmProp* prop = Place_Process_Properties(this, "FORM_CTRL_SECURITY");
     prop->Caption().Assign("سرية قائمة الشاشة ", "Form Menu Secrity");
     prop->set_clear_after_process(Logic_True);
     prop->set_release_On_Close(false);

@@ -22,6 +22,7 @@
 #include "ui/controls/combo_boxes.h"
 #include "ui/controls/page_control.h"
 #include "ui/controls/typed_edits.h"
+#include "ui/forms/dialog_controls.h"
 #include "ui/forms/dict_list_fillers.h"
 #include "ui/forms/extra_def_form.h"
 #include "ui/forms/form_layout.h"
@@ -54,10 +55,7 @@ void TAbs_ID_DEF_FORM::Design() {
     set_ClientWidth(760);
     set_Designed_ClientHeight(600);
 
-    auto* prop = plat::Make<O_PFrmProp>(this);
-    prop->set_Name("O_PFrmProp1");
-    prop->set_Parent(this);
-    prop->set_Id("ABS_ID_DEF_FORM");
+    O_PFrmProp* prop = Place_Process_Properties(this, "ABS_ID_DEF_FORM");
     prop->Caption().Assign("تعريف شكل الأكواد", "ID Code Definitions");
     prop->Button_Caption().Assign("تسجـــيل البيان", "Save");
     prop->OnStartForm = [this](plat::Component* sender) { FormStart(sender); };

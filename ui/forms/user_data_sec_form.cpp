@@ -10,6 +10,7 @@
 #include "ui/controls/buttons.h"
 #include "ui/controls/code_edits.h"
 #include "ui/controls/display_boxes.h"
+#include "ui/forms/dialog_controls.h"
 #include "ui/forms/form_layout.h"
 #include "ui/grids/db_grid.h"
 #include "ui/grids/grid_column.h"
@@ -25,10 +26,7 @@ void TO_User_Data_sec::Design() {
     set_Designed_ClientHeight(440);
     set_Position(plat::Form_Position::screen_center);
 
-    auto* prop = plat::Make<O_PFrmProp>(this);
-    prop->set_Name("O_PFrmProp1");
-    prop->set_Parent(this);
-    prop->set_Id("O_USER_DATA_SEC");
+    O_PFrmProp* prop = Place_Process_Properties(this, "O_USER_DATA_SEC");
     prop->set_Caption_From_Menu(false);
     prop->set_clear_after_process(Logic_False);
     prop->OnStartForm = [this](plat::Component* sender) { O_PFrmProp1StartForm(sender); };

@@ -12,6 +12,7 @@
 #include "ui/controls/combo_boxes.h"
 #include "ui/controls/display_boxes.h"
 #include "ui/controls/typed_edits.h"
+#include "ui/forms/dialog_controls.h"
 #include "ui/forms/form_layout.h"
 
 namespace qzv {
@@ -23,10 +24,7 @@ void TAbs_ID_Vouchers::Design() {
     set_ClientWidth(520);
     set_Designed_ClientHeight(420);
 
-    auto* prop = plat::Make<O_PFrmProp>(this);
-    prop->set_Name("O_PFrmProp1");
-    prop->set_Parent(this);
-    prop->set_Id("ID_VOUCHERS");
+    O_PFrmProp* prop = Place_Process_Properties(this, "ID_VOUCHERS");
     prop->Caption().Assign("تعريف أرقم المستندات", "Vouchers ID Definition");
     prop->Button_Caption().Assign("تسجيل البيان", "Save");
     prop->OnStartForm = [this](plat::Component* sender) { FormStart(sender); };
