@@ -8,6 +8,7 @@
 #include "core/enumerations.h"
 #include "core/text_basics.h"
 #include "data/table_registry.h"
+#include "db/module_tables.h"
 
 namespace qzv {
 
@@ -462,7 +463,12 @@ std::string Column_Name(std::string_view line) {
 }  // namespace
 
 const std::vector<T_System_Table>& System_Table_Defs() {
-    static const std::vector<T_System_Table> defs = Make_Defs();
+    static const std::vector<T_System_Table> defs = [] {
+        std::vector<T_System_Table> all = Make_Defs();
+        for (T_Module_Table_List module_tables : Module_Table_Lists())
+            for (T_System_Table& table : module_tables()) all.push_back(std::move(table));
+        return all;
+    }();
     return defs;
 }
 
@@ -549,7 +555,7 @@ void Register_System_Tables() {
             row.Name = name;
             row.DB_Type = table.DB_Type;
             row.Table_Id = table.Table_Id;
-            row.Module_Id = "00";
+            row.Module_Id = table.Module_Id;
             row.Visible = table.Visible;
             row.Has_Separate_DB = table.Has_Separate_DB;
             row.AText = table.AName;

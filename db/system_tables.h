@@ -34,9 +34,13 @@ struct T_System_Table {
     T_Logic Visible = Logic_False;
     T_Logic Has_Separate_DB = Logic_False;
     std::string_view AName{}, LName{};  // logical name, when it has one
+    // The module the table belongs to: "00" for the system's own, a business module's id
+    // ("DS", "SA", "AR", "ST") for the tables its folder declares (db/module_tables.h).
+    std::string_view Module_Id = "00";
 };
 
-// Every system table (its first name), in declaration order; 84 names with the aliases.
+// Every declared table (its first name): the system's own in declaration order, then the
+// business modules' tables (db/module_tables.h).
 const std::vector<T_System_Table>& System_Table_Defs();
 const T_System_Table* Find_System_Table(std::string_view name);
 
@@ -52,7 +56,7 @@ Text_Lines Table_Index_Lines(const T_System_Table& table);
 // table and not a memo or an image (which no kind indexes whole).
 std::string Table_Declaration_Problem(const T_System_Table& table);
 
-// Enters every system table (and alias) into the table registry under module "00"; names the
+// Enters every declared table (and alias) into the table registry under its module; names the
 // registry holds already keep their entries. Run after Table_Registry_Start.
 void Register_System_Tables();
 

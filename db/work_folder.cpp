@@ -142,7 +142,10 @@ int Mend_System_Tables(std::string_view session_id, O_DB_Info& db, std::string& 
                       ", which could not be made again (see ERRLog.Log)";
             return result;
         }
-        made += std::string(made.empty() ? "" : ", ") + std::string(table->Name);
+        // A business module's table that an older database lacks is new in this version: made
+        // without a word.
+        if (table->Module_Id == "00")
+            made += std::string(made.empty() ? "" : ", ") + std::string(table->Name);
     }
     if (!made.empty())
         notice += std::string(notice.empty() ? "" : "; ") +

@@ -464,6 +464,23 @@ const std::vector<Program_Case>& program_cases() {
          false,
          std::nullopt,
          true},
+        // A business module's table that an older database lacks is made without a word.
+        {"missing_module_table_made_quietly",
+         {"WORK"},
+         logged_in,
+         0,
+         "The database is ready",
+         [](const Case_Folders& f) {
+             run_sql(f.db(), "DROP TABLE " + phys_name("DS_BP_BONUS_TBL"));
+         },
+         [](const Case_Folders& f, const Run_Result& r) {
+             EXPECT_TRUE(has_table(f.db(), "DS_BP_BONUS_TBL"));
+             EXPECT_EQ(r.output.find("lacked"), std::string::npos);
+         },
+         false,
+         false,
+         std::nullopt,
+         true},
         {"dropped_user_table_named",
          {"WORK"},
          logged_in,

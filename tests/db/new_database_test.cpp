@@ -22,7 +22,7 @@ TEST(System_Tables, Declarations_Carry_Standard_Columns_Once) {
 TEST(System_Tables, The_Declared_Names_Ids_And_Kinds) {
     int names = 0;
     for (const T_System_Table& table : System_Table_Defs())
-        names += 1 + static_cast<int>(table.Aliases.size());
+        if (table.Module_Id == "00") names += 1 + static_cast<int>(table.Aliases.size());
     EXPECT_EQ(names, 84);
     EXPECT_EQ(System_Table_Defs().front().Name, "S_USER_ACCESS_TBL");
     struct Case {

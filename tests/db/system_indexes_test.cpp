@@ -83,7 +83,7 @@ TEST(System_Indexes, Every_Table_Declares_Its_Key_And_Gets_A_Serial_Index) {
     int tables = 0;
     for (const T_System_Table& table : System_Table_Defs()) {
         if (table.Columns.empty()) continue;
-        ++tables;
+        tables += table.Module_Id == "00";
         EXPECT_EQ(Table_Declaration_Problem(table), "") << table.Name;
         const Text_Lines lines = Table_Index_Lines(table);
         int serials = 0;

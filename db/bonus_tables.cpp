@@ -1,0 +1,25 @@
+#include "db/module_tables.h"
+
+namespace qzv {
+
+std::vector<T_System_Table> Bonus_Tables() {
+    return {// One row per distributor and period, written by the monthly bonus run.
+            Module_Table(
+                "DS_MONTH_CALC_DISTR_TBL", "DSMCD", "DS",
+                {"DISTR_ID;C;50", "PERIOD_NO;C;3", "DISTR_STATUS;C;1", "GRP_COUNT;N", "GRP_BP;N",
+                 "PERSONAL_BP;N", "TOTAL_BP;N", "DEDUCTIONS;N", "PD_BONUS_ACTUAL;N"},
+                {"DISTR_ID;PERIOD_NO", "PERIOD_NO"}),
+            Module_Table("DS_MONTH_DISTR_NET_BONUS_TBL", "DSMNB", "DS",
+                         {"DISTR_ID;C;50", "BONUS_TYPE;C;10", "PERIOD_DATE;D", "TRANS_AMOUNT;N",
+                          "BONUS_AMOUNT;N", "TAX_RET_AMOUNT;N", "LNAME;C;250"},
+                         {"DISTR_ID;PERIOD_DATE", "PERIOD_DATE"}),
+            Module_Table("DS_PAY_FOR_DISTR_TBL", "DSPAY", "DS",
+                         {"DS_PAY_FOR_DISTR;C;50", "DISTR_ID;C;50", "BONUS_TYPE;C;10",
+                          "PERIOD_DATE;D", "PAID_AMOUNT;N", "SL_LOC_ID;C;20", "DOC_DATE;D",
+                          "ANAME;C;250", "LNAME;C;250", "ID_CARD;C;50"},
+                         {"DS_PAY_FOR_DISTR", "DISTR_ID;PERIOD_DATE"}),
+            Module_Table("DS_DISTR_BONUS_DEDUCT_TBL", "DSBDED", "DS",
+                         {"DISTR_ID;C;50", "FROM_DATE;D", "NET_VAL;N"}, {"DISTR_ID;FROM_DATE"})};
+}
+
+}  // namespace qzv

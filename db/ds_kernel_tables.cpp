@@ -1,0 +1,32 @@
+#include "db/module_tables.h"
+
+namespace qzv {
+
+std::vector<T_System_Table> DS_Kernel_Tables() {
+    return {
+        // The detail rows of the direct-selling parameters: default invoice items ("DS_INV_ITEM")
+        // and shower ratios ("DS_SHOWER_PARAM"), told apart by PARAM_ID.
+        Module_Table("DS_DEF_INV_ITEMS_TBL", "DSDEFINV", "DS",
+                     {"PARAM_ID;C;50", "COUNTER;C;10", "ID;C;50", "QTY;N", "LREMARKS;C;250"},
+                     {"PARAM_ID;COUNTER"}),
+        // The personal-development bonus levels by business points.
+        Module_Table("DS_BP_BONUS_TBL", "DSBPB", "DS",
+                     {"LEVEL_ID;C;20", "FROM_BP;N", "TO_BP;N", "BONUS_RATIO;N", "EXP_PERCENT;N",
+                      "FIXED_EXP;N", "MIN_PERSONAL_BP;N", "MIN_NEW_DISTR;N", "MIN_NEW_DISTR_BP;N",
+                      "BONUS_GRP_ID;C;20", "QUAL_GRP_ID;C;20", "AREMARKS;C;250", "LREMARKS;C;250",
+                      "TAX_PERCENT;N"},
+                     {"LEVEL_ID"}),
+        // The retail bonus levels by business points.
+        Module_Table(
+            "DS_RETAIL_BONUS_TBL", "DSRTB", "DS",
+            {"LEVEL_ID;C;20", "FROM_BP;N", "TO_BP;N", "BONUS_AMOUNT;N", "BONUS_GRP_ID;C;20",
+             "PACKAGE_UNIT_ID;C;50", "QUAL_GRP_ID;C;20", "AREMARKS;C;250", "LREMARKS;C;250"},
+            {"LEVEL_ID"}),
+        // The sales locations (service centres) with their branch and default store.
+        Module_Table("SA_SALES_LOCATIONS_TBL", "SALOC", "SA",
+                     {"SL_LOC_ID;C;20", "ANAME;C;250", "LNAME;C;250", "BRANCH_ID;C;20",
+                      "FROM_DISTR_ID;C;50", "DEF_ST_ID;C;20"},
+                     {"SL_LOC_ID"})};
+}
+
+}  // namespace qzv
