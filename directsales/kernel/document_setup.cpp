@@ -26,14 +26,4 @@ int Get_Open_Shift(std::string_view session_id, std::string_view, std::string& s
     return 0;
 }
 
-std::string& DS_Shift_Id() {
-    static std::string id;
-    return id;
-}
-
-std::string& DS_Shift_Date() {
-    static std::string date;
-    return date;
-}
-
 }  // namespace qzv

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "directsales/kernel/ds_module_state.h"
+
 namespace qzv {
 
 // The message of a user without an open shift.
@@ -18,9 +20,5 @@ void Set_DS_Dicts_Numbering(std::string_view session_id);
 // "1". 0, or DS_No_Open_Shift (the outputs cleared) when there is none or the table is missing.
 int Get_Open_Shift(std::string_view session_id, std::string_view user_id, std::string& shift_id,
                    std::string& shift_date);
-
-// The program's open shift, read when the application starts.
-std::string& DS_Shift_Id();
-std::string& DS_Shift_Date();
 
 }  // namespace qzv
