@@ -54,8 +54,8 @@ const Code_Texts& Find_Tax_Kind(std::string_view code) {
 std::string Changeable_Filter(std::string_view alias, std::string_view last_open) {
     const std::string a(alias);
     return "((" + a + "SHIPMENT_STATUS <= \"" + std::string(last_open) + "\") OR (" + a +
-           "SHIPMENT_STATUS=\"6\")) And (" + a + "VOID =\"0\") and (" + a + "HELD<\"1\"   OR " +
-           a + "HELD IS NULL)";
+           "SHIPMENT_STATUS=\"6\")) And (" + a + "VOID =\"0\") and (" + a + "HELD<\"1\"   OR " + a +
+           "HELD IS NULL)";
 }
 
 }  // namespace
@@ -157,11 +157,12 @@ std::string DS_Params_Ini_Path(std::string_view session_id) {
 
 int Update_Category_Items_Count(std::string_view session_id, std::string_view category_id) {
     const std::string id = Sql_Text_Literal(category_id);
-    const Text_Lines lines = {"Update &DS_ITEM_CATEGORY_TBL",
-                              "SET ITEMS_COUNT = (Select COUNT(ITEM_ID)",
-                              "                    From &ST_ITEM_TBL",
-                              "                    Where DS_ITEM_CATEGORY=" + id + " )",
-                              "Where DS_ITEM_CATEGORY =" + id};
+    Text_Lines lines;
+    lines.add("Update &DS_ITEM_CATEGORY_TBL");
+    lines.add("SET ITEMS_COUNT = (Select COUNT(ITEM_ID)");
+    lines.add("                    From &ST_ITEM_TBL");
+    lines.add("                    Where DS_ITEM_CATEGORY=" + id + " )");
+    lines.add("Where DS_ITEM_CATEGORY =" + id);
     return Exec_Sql_Lines(session_id, lines, nullptr);
 }
 

@@ -54,11 +54,10 @@ TEST(DS_Codes, StatusTestsCompareTheCodesAsTexts) {
         const char* code;
         bool open, before_delivered, open_or_returned;
     } cases[] = {
-        {"", true, true, true},        {"0", true, true, true},
-        {"1", true, true, true},       {"10", true, true, true},  // "10" sorts before "2"
-        {"2", false, true, true},      {"3", false, false, false},
-        {"6", false, false, true},     {"701", false, false, false},
-        {"704", false, false, true},   {"9", false, false, false},
+        {"", true, true, true},       {"0", true, true, true},     {"1", true, true, true},
+        {"10", true, true, true},  // "10" sorts before "2"
+        {"2", false, true, true},     {"3", false, false, false},  {"6", false, false, true},
+        {"701", false, false, false}, {"704", false, false, true}, {"9", false, false, false},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(Is_Shipment_Status_Open(c.code), c.open) << c.code;
@@ -92,8 +91,10 @@ TEST(DS_Codes, TaxKindTextsCompareCodesExactly) {
         const char* l_text;
         const char* a_text;
     } cases[] = {
-        {"FREE", "Self Contractor", "مقاول ذاتي"}, {"MERCHANT", "Merchant", "تاجر"},
-        {"free", "Normal", "عادي"},                {"", "Normal", "عادي"},
+        {"FREE", "Self Contractor", "مقاول ذاتي"},
+        {"MERCHANT", "Merchant", "تاجر"},
+        {"free", "Normal", "عادي"},
+        {"", "Normal", "عادي"},
         {"NORMAL", "Normal", "عادي"},
     };
     for (const Case& c : cases) {
@@ -108,10 +109,9 @@ TEST(DS_Codes, BranchPrefixIsComparedExactly) {
         const char* id;
         int result;
     } cases[] = {
-        {"", "01000005", 20056},         {"01", "01000005", 0},
-        {"010000051", "01000005", 20057}, {"01000005", "01000005", 0},
-        {"02", "01000005", 20057},       {"ab", "AB0001", 20057},
-        {" 1", "1 0001", 20057},         {"01", "", 20057},
+        {"", "01000005", 20056},     {"01", "01000005", 0},     {"010000051", "01000005", 20057},
+        {"01000005", "01000005", 0}, {"02", "01000005", 20057}, {"ab", "AB0001", 20057},
+        {" 1", "1 0001", 20057},     {"01", "", 20057},
     };
     for (const Case& c : cases) {
         const Branch_Prefix_Scope scope(c.prefix);
@@ -131,9 +131,15 @@ TEST(DS_Codes, MobileNumbersAreBlankOrElevenDigits) {
         const char* text;
         int result;
     } cases[] = {
-        {"", 0},           {"   ", 0},           {" 01012345678 ", 0}, {"01012345678", 0},
-        {"0101234567", 20084}, {"0101234567A", 20084}, {"010123456789", 20084},
-        {"0101 234567", 20084}, {"+2010123456", 20084},
+        {"", 0},
+        {"   ", 0},
+        {" 01012345678 ", 0},
+        {"01012345678", 0},
+        {"0101234567", 20084},
+        {"0101234567A", 20084},
+        {"010123456789", 20084},
+        {"0101 234567", 20084},
+        {"+2010123456", 20084},
     };
     for (const Case& c : cases) EXPECT_EQ(Check_Mobile_No(c.text), c.result) << c.text;
 }
@@ -143,11 +149,12 @@ TEST(DS_Codes, NoReturnMark) {
         const char* text;
         T_Logic flag;
         const char* result;
-    } cases[] = {
-        {"", '1', "R"},    {"R", '0', ""},     {"RR", '1', "RR"}, {"RR", '0', ""},
-        {"", '0', ""},     {"X", '1', "XR"},   {"r", '1', "rR"},  {"RXR", '0', "XR"},
-        {"XR", '0', "XR"},  // an "R" that does not lead stays
-    };
+    } cases[] =
+        {
+            {"", '1', "R"},    {"R", '0', ""},   {"RR", '1', "RR"}, {"RR", '0', ""},
+            {"", '0', ""},     {"X", '1', "XR"}, {"r", '1', "rR"},  {"RXR", '0', "XR"},
+            {"XR", '0', "XR"},  // an "R" that does not lead stays
+        };
     for (const Case& c : cases)
         EXPECT_EQ(Set_No_Return_Mark(c.text, c.flag), c.result) << c.text << " " << c.flag;
     EXPECT_EQ(Has_No_Return_Mark("XRY"), Logic_True);
@@ -195,12 +202,11 @@ protected:
         return r->value("N").as_integer();
     }
 
-    const T_System_Table category_ = {
-        "DS_ITEM_CATEGORY_TBL",
-        SYS_DB_TYPE,
-        "TDSICAT",
-        {"DS_ITEM_CATEGORY;C;50", "ANAME;C;250", "ITEMS_COUNT;N"},
-        {"DS_ITEM_CATEGORY"}};
+    const T_System_Table category_ = {"DS_ITEM_CATEGORY_TBL",
+                                      SYS_DB_TYPE,
+                                      "TDSICAT",
+                                      {"DS_ITEM_CATEGORY;C;50", "ANAME;C;250", "ITEMS_COUNT;N"},
+                                      {"DS_ITEM_CATEGORY"}};
     std::unique_ptr<O_Table_Module> category_module_;
 };
 
@@ -235,8 +241,9 @@ TEST_P(DS_Codes_Db, TheInvoiceAndStockTablesAreMadeWithTheirKeys) {
                               {"DISTR_ID", "D1"},
                               {"DOC_DATE", "2026-03-01"},
                               {"PERIOD_NO", "003"}});
-    EXPECT_EQ(count("AR_INV_TBL", "ORG_INV_ID='0100000' AND FLAG_TYPE='RC' AND "
-                                  "DISTR_ID='D1' AND DOC_DATE='2026-03-01' AND PERIOD_NO='003'"),
+    EXPECT_EQ(count("AR_INV_TBL",
+                    "ORG_INV_ID='0100000' AND FLAG_TYPE='RC' AND "
+                    "DISTR_ID='D1' AND DOC_DATE='2026-03-01' AND PERIOD_NO='003'"),
               1);
 }
 
@@ -248,8 +255,8 @@ TEST_P(DS_Codes_Db, CategoryItemsCountIsRecountedForThatCategoryOnly) {
     for (const char* category : {"A", "B", "C", "Q\"'1"})
         insert_row(category_.Name.data(),
                    {{"DS_ITEM_CATEGORY", category}, {"ANAME", category}, {"ITEMS_COUNT", "5"}});
-    for (const auto& [item, category] : {std::pair{"I1", "A"}, {"I2", "A"}, {"I3", "B"},
-                                         {"I4", "Q\"'1"}, {"I5", ""}})
+    for (const auto& [item, category] :
+         {std::pair{"I1", "A"}, {"I2", "A"}, {"I3", "B"}, {"I4", "Q\"'1"}, {"I5", ""}})
         insert_row("ST_ITEM_TBL", {{"ITEM_ID", item}, {"DS_ITEM_CATEGORY", category}});
 
     EXPECT_EQ(Update_Category_Items_Count(sid_, "A"), 0);
