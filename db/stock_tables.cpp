@@ -2,6 +2,83 @@
 
 namespace qzv {
 
-std::vector<T_System_Table> Stock_Tables() { return {}; }
+std::vector<T_System_Table> Stock_Tables() {
+    return {
+        // Stock vouchers and the item master.
+        // Voucher headers, keyed by transaction type and number; a sales issue names its invoice
+        // in ORG_VOU and the invoice's type in TRNSF_TYPE.
+        Module_Table("ST_TRANS_HEADERS_TBL", "STTRH", "ST",
+                     {"TRANS_TYPE;C;20", "VOU_ID;C;50", "VOU_DATE;D", "STORE_ID;C;20",
+                      "CUS_VEN_ID;C;50", "V_DISTR_ID;C;50", "ORG_VOU;C;50", "TRNSF_TYPE;C;10",
+                      "DS_SHIPMENT;C;50", "NO_MODIFY;L", "TOTAL_COST;N", "LABOR;N"},
+                     {"TRANS_TYPE;VOU_ID", "ORG_VOU;TRNSF_TYPE"}),
+        // Voucher lines; RATIO holds the invoice line kind (GIFT_TYPE) of a sales issue.
+        Module_Table(
+            "ST_TRANS_DETAILS_TBL", "STTRD", "ST",
+            {"TRANS_TYPE;C;20", "VOU_ID;C;50", "COUNTER;C;10", "ITEM_ID;C;50", "STORE_ID;C;20",
+             "RATIO;C;10", "PACK_UNITS;N", "QTY;N", "VOU_SIGN;N", "ITEM_COST;N", "TOTAL_COST;N"},
+            {"TRANS_TYPE;VOU_ID"}),
+        // The items: names, prices, BP (VOLUM) and BV (WEIGHT), category, stock and costing
+        // kind, the two tax rates (PRFT_RATIO, WEIGHT_FACTOR), the no-return mark (PR_PART_NO),
+        // the item's own offer and its four classifications. ITEM_TYPE 2 marks an item set.
+        Module_Table("ST_ITEM_TBL", "STITEM", "ST",
+                     {"ITEM_ID;C;50",
+                      "ASHORT;C;250",
+                      "LSHORT;C;250",
+                      "ANAME;C;250",
+                      "LNAME;C;250",
+                      "IT_GRP_ID;C;50",
+                      "HELD;L",
+                      "AUNIT;C;50",
+                      "LUNIT;C;50",
+                      "P_P_NO;C;50",
+                      "IN_ORD_QTY;N",
+                      "ITEM_TYPE;C;1",
+                      "M_VENDOR;L",
+                      "VENDOR_ID;C;50",
+                      "V_PART_NO;C;50",
+                      "ITEM_ACTV;C;1",
+                      "PU_REO_LMT;N",
+                      "COSTING;C;1",
+                      "PRICE;N",
+                      "HAS_EX_DAT;L",
+                      "COST;N",
+                      "UNITS;N",
+                      "VOLUM;N",
+                      "WEIGHT;N",
+                      "SHELF_NO;C;50",
+                      "BIN_LOC;C;50",
+                      "DS_ITEM_CATEGORY;C;50",
+                      "ITEM_WEIGHT;N",
+                      "NO_DISCOUNT;L",
+                      "MIN_PROFIT;N",
+                      "D_S_PRICE;N",
+                      "ROUND_TO;N",
+                      "PR_PART_NO;C;50",
+                      "IS_PRODUCT;C;20",
+                      "PRFT_RATIO;N",
+                      "WEIGHT_FACTOR;N",
+                      "CAN_DLV;L",
+                      "PRIZE_TYPE;C;1",
+                      "PRIZE_ITEM_ID;C;50",
+                      "PRIZE_DS_ITEM_CATEGORY;C;50",
+                      "OFFER_ITEM_QTY;N",
+                      "PRIZE_ITEM_QTY;N",
+                      "OFFER_INV_BP;N",
+                      "OFFER_FROM_DATE;D",
+                      "OFFER_TO_DATE;D",
+                      "PRIZE2_TYPE;C;1",
+                      "PRIZE2_ITEM_ID;C;50",
+                      "PRIZE2_DS_ITEM_CATEGORY;C;50",
+                      "OFFER2_ITEM_QTY;N",
+                      "PRIZE2_ITEM_QTY;N",
+                      "FOR_EXIST_QTY;L",
+                      "MAX_DISC;N",
+                      "DS_ITEM_CLASSIFY1;C;50",
+                      "DS_ITEM_CLASSIFY2;C;50",
+                      "DS_ITEM_CLASSIFY3;C;50",
+                      "DS_ITEM_CLASSIFY4;C;50"},
+                     {"ITEM_ID", "DS_ITEM_CATEGORY"})};
+}
 
 }  // namespace qzv
