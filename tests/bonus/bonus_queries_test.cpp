@@ -1,27 +1,19 @@
 // Tests of the bonus, deduction and payment queries on a new system database.
+#include "bonus/bonus_queries.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "bonus/bonus_queries.h"
 #include "core/field_records.h"
 #include "directsales/kernel/ds_module_state.h"
-#include "tests/db/db_fixture.h"
+#include "tests/directsales/kernel/ds_db_fixture.h"
 
 namespace qzv {
 namespace {
 
-class Bonus_Queries : public test::Db_Test {
+class Bonus_Queries : public test::DS_Db_Test {
 protected:
-    void SetUp() override {
-        Db_Test::SetUp();
-        if (HasFatalFailure()) return;
-        ASSERT_EQ(Make_New_Database(sid_, *Get_Sys_DB_Info(sid_), seed()), 0);
-    }
-    void TearDown() override {
-        DS_Self_Contractor() = Logic_False;
-        Db_Test::TearDown();
-    }
     void deduction(const char* distr, const char* date, const char* value) {
         insert_row("DS_DISTR_BONUS_DEDUCT_TBL",
                    {{"DISTR_ID", distr}, {"FROM_DATE", date}, {"NET_VAL", value}});
@@ -52,9 +44,9 @@ protected:
                                                     {"TAX_RET_AMOUNT", tax}});
     }
     long double stored_deductions(const char* distr, const char* period) {
-        auto r = outside_.open_query("SELECT DEDUCTIONS FROM " + phys("DS_MONTH_CALC_DISTR_TBL") +
-                                     " WHERE DISTR_ID='" + distr + "' AND PERIOD_NO='" + period +
-                                     "'");
+        auto r =
+            outside_.open_query("SELECT DEDUCTIONS FROM " + phys("DS_MONTH_CALC_DISTR_TBL") +
+                                " WHERE DISTR_ID='" + distr + "' AND PERIOD_NO='" + period + "'");
         return r->value("DEDUCTIONS").as_number();
     }
 };

@@ -1,6 +1,8 @@
 // Tests of the shipment lookups on a new system database: kind texts, a distributor's addresses,
 // the last weighing and review, the fee slices kept in the key-value store, the reference number,
 // the packing weight and the preparation receiver.
+#include "shipments/shipment_lookups.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -12,8 +14,7 @@
 #include "core/message_table.h"
 #include "core/text_search.h"
 #include "directsales/kernel/sa_params.h"
-#include "shipments/shipment_lookups.h"
-#include "tests/db/db_fixture.h"
+#include "tests/directsales/kernel/ds_db_fixture.h"
 
 namespace qzv {
 namespace {
@@ -22,14 +23,10 @@ TEST(Shipment_Kind_Texts, KindsCompareIgnoringCaseAndOthersAreNormal) {
     const struct {
         const char* code;
         const char* english;
-    } cases[] = {{"O", "Sales Order Shipment"},
-                 {"o", "Sales Order Shipment"},
-                 {"E", "Extra Shipment"},
-                 {"i", "Stock Issue Shipment"},
-                 {"C", "Catalogs Shipment"},
-                 {"F", "Fixed invoices number Shipment"},
-                 {"", "Normal Shipment"},
-                 {"X", "Normal Shipment"},
+    } cases[] = {{"O", "Sales Order Shipment"}, {"o", "Sales Order Shipment"},
+                 {"E", "Extra Shipment"},       {"i", "Stock Issue Shipment"},
+                 {"C", "Catalogs Shipment"},    {"F", "Fixed invoices number Shipment"},
+                 {"", "Normal Shipment"},       {"X", "Normal Shipment"},
                  {"OE", "Normal Shipment"}};
     for (const auto& c : cases) EXPECT_EQ(Shipment_Kind_English_Text(c.code), c.english) << c.code;
     EXPECT_EQ(Shipment_Kind_Arabic_Text("o"), "بوليصة أوامر بيع");
@@ -57,17 +54,8 @@ TEST(Shipment_Fees_Disc, TheLastSliceHoldingThePointsWins) {
     EXPECT_EQ(Get_Ship_Fees_Disc_Ratio(none, 10), 0);
 }
 
-class Shipment_Lookups : public test::Db_Test {
+class Shipment_Lookups : public test::DS_Db_Test {
 protected:
-    void SetUp() override {
-        Db_Test::SetUp();
-        if (HasFatalFailure()) return;
-        ASSERT_EQ(Make_New_Database(sid_, *Get_Sys_DB_Info(sid_), seed()), 0);
-    }
-    void TearDown() override {
-        Free_SA_Params();
-        Db_Test::TearDown();
-    }
     void shipment(const char* id, const char* distr, const std::string& address,
                   const char* ref_no = "") {
         insert_row("DS_SHIPMENT_TBL", {{"DS_SHIPMENT", id},
@@ -162,8 +150,8 @@ TEST_P(Shipment_Lookups, ARefNoOfAnotherShipmentIsRefusedElseItsShipmentIsFound)
 
 TEST_P(Shipment_Lookups, PackingWeightIsTheParameterOrHalfAKiloForZero) {
     EXPECT_EQ(Get_Packing_Weight(), 0.5L);
-    O_Abs_Property* weight = Get_SA_Params().Add_prop("DS_PACKING_WEIGHT", PROPERTY_NUM,
-                                                      "DS_PACKING_WEIGHT");
+    O_Abs_Property* weight =
+        Get_SA_Params().Add_prop("DS_PACKING_WEIGHT", PROPERTY_NUM, "DS_PACKING_WEIGHT");
     weight->set_AsNum(0);
     EXPECT_EQ(Get_Packing_Weight(), 0.5L);
     weight->set_AsNum(0.25L);
@@ -178,9 +166,10 @@ TEST_P(Shipment_Lookups, ThePreparationReceiverIsSavedOncePerShipment) {
     ASSERT_EQ(Save_Prepare_Receiver(sid_, "S1", "8"), 0);  // updates the row
     ASSERT_EQ(Save_Prepare_Receiver(sid_, "S2", "9"), 0);
     EXPECT_EQ(count("DS_SHIPMENT_TRANS_TBL", "TRANS_TYPE='PREPARE_STATUS_30'"), 2);
-    EXPECT_EQ(count("DS_SHIPMENT_TRANS_TBL", "DS_SHIPMENT_TRANS='S1' AND MODULE_ID='SA' AND "
-                                             "TRANS_DATE='" +
-                                                 Today_Date_Text() + "'"),
+    EXPECT_EQ(count("DS_SHIPMENT_TRANS_TBL",
+                    "DS_SHIPMENT_TRANS='S1' AND MODULE_ID='SA' AND "
+                    "TRANS_DATE='" +
+                        Today_Date_Text() + "'"),
               1);
     EXPECT_EQ(Get_Prepare_Receiver(sid_, "S1", receiver), 0);
     EXPECT_EQ(receiver, "8");

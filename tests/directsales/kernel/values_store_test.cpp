@@ -1,6 +1,8 @@
 // Tests of the key-value store over S_VALUES_TBL on a new system database: whole tables saved
 // and loaded back in their order, the audit fields, the unique blank key, a failing row and the
 // missing table.
+#include "directsales/kernel/values_store.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -9,20 +11,14 @@
 #include "core/data_table.h"
 #include "core/field_records.h"
 #include "data/table_registry.h"
-#include "directsales/kernel/values_store.h"
 #include "tests/data/refused_insert.h"
-#include "tests/db/db_fixture.h"
+#include "tests/directsales/kernel/ds_db_fixture.h"
 
 namespace qzv {
 namespace {
 
-class DS_Values_Store : public test::Db_Test {
+class DS_Values_Store : public test::DS_Db_Test {
 protected:
-    void SetUp() override {
-        Db_Test::SetUp();
-        if (HasFatalFailure()) return;
-        ASSERT_EQ(Make_New_Database(sid_, *Get_Sys_DB_Info(sid_), seed()), 0);
-    }
     // Slices n = 1 .. rows: FROM_BP n, TO_BP 10 n, DISC_RATIO n / 2.
     static void fill_slices(O_Data_Table& table, int rows) {
         table.Add_num_Column("FROM_BP");
