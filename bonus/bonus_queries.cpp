@@ -36,8 +36,7 @@ void Clear_Net_Bonus_Totals(T_DS_Net_Bonus_Totals& totals) { totals = T_DS_Net_B
 long double Sum_Distr_Deductions(std::string_view session_id, std::string_view distr_id,
                                  std::string_view from_date, std::string_view extra_condition,
                                  std::string_view to_date) {
-    Text_Lines lines{" Select SUM(A.NET_VAL) As TOTAL_DEDUCT",
-                     " From &DS_DISTR_BONUS_DEDUCT_TBL A",
+    Text_Lines lines{" Select SUM(A.NET_VAL) As TOTAL_DEDUCT", " From &DS_DISTR_BONUS_DEDUCT_TBL A",
                      " Where A.DISTR_ID = " + Sql_Text_Literal(distr_id),
                      " And (A.FROM_DATE BETWEEN  " + Sql_Text_Literal(from_date) + " and " +
                          Sql_Text_Literal(to_date) + ")"};

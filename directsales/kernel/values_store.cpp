@@ -67,7 +67,8 @@ struct Record_Order {
 };
 
 // The record of the value rows, in their order; a field name met again keeps its first value.
-std::unique_ptr<O_Flds> Record_From_Rows(const O_Data_Table& rows, const std::vector<int>& row_nos) {
+std::unique_ptr<O_Flds> Record_From_Rows(const O_Data_Table& rows,
+                                         const std::vector<int>& row_nos) {
     auto record = std::make_unique<O_Flds>();
     for (int row : row_nos) {
         const std::string name = Trim_Text(rows.Get_Cell_AsText("FLD_NAME", row));
@@ -98,7 +99,8 @@ std::string Values_Key_Text(std::string_view session_id, const O_Flds* keys) {
 }
 
 std::string Values_Key_Filter(std::string_view session_id, const O_Flds* keys) {
-    return "DICT_VAL" + Sql_Like(Sql_Text_Literal(Key_Prefix_Pattern(Values_Key_Text(session_id, keys))));
+    return "DICT_VAL" +
+           Sql_Like(Sql_Text_Literal(Key_Prefix_Pattern(Values_Key_Text(session_id, keys))));
 }
 
 int Select_Values(std::string_view session_id, std::string_view name,
@@ -142,8 +144,7 @@ int Save_Values_Record(std::string_view session_id, std::string_view module_id,
     if (Is_Empty_Text(name)) return 0;
     const std::string key_text = Values_Key_Text(session_id, keys);
     if (no_audit != Logic_True) {
-        Add_Audit_Flds(session_id, Is_Empty_Text(module_id) ? Main_Module_Id() : module_id,
-                       record);
+        Add_Audit_Flds(session_id, Is_Empty_Text(module_id) ? Main_Module_Id() : module_id, record);
         record.Add_Text_Fld("S_SERIAL", New_Unique_Id());
     }
     for (int i = 0; i < record.count(); ++i) {

@@ -39,8 +39,7 @@ int Insert_Value(std::string_view session_id, std::string_view name, std::string
 // when blank) and a new S_SERIAL join the record's fields first; one row per field in the
 // record's order. Stops at the first failed insert and answers its code; 0 for a blank name.
 int Save_Values_Record(std::string_view session_id, std::string_view module_id,
-                       std::string_view name, const O_Flds* keys, O_Flds& record,
-                       T_Logic no_audit);
+                       std::string_view name, const O_Flds* keys, O_Flds& record, T_Logic no_audit);
 // Replaces the stored table's records of the key by the source's rows: deletes them, then saves
 // row n (from 1) under the key fields with COUNTER = n appended (the list gains that field).
 // Stops at the first row that fails and answers its code; the delete's code for an empty source.
