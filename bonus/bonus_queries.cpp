@@ -19,14 +19,14 @@ namespace qzv {
 namespace {
 
 // The first row of the lines into the fields; false when the query gave none.
-bool Read_Sums(std::string_view session_id, const Text_Lines& lines, O_Flds& sums) {
+bool Read_Bonus_Sums(std::string_view session_id, const Text_Lines& lines, O_Flds& sums) {
     return Get_Sql_Rec(session_id, lines, nullptr, sums) == 0;
 }
 
-long double Read_Sum(std::string_view session_id, const Text_Lines& lines,
-                     std::string_view column) {
+long double Read_Bonus_Sum(std::string_view session_id, const Text_Lines& lines,
+                           std::string_view column) {
     O_Flds sums;
-    return Read_Sums(session_id, lines, sums) ? sums.get_num(column) : 0;
+    return Read_Bonus_Sums(session_id, lines, sums) ? sums.get_num(column) : 0;
 }
 
 }  // namespace
@@ -41,7 +41,7 @@ long double Sum_Distr_Deductions(std::string_view session_id, std::string_view d
                      " And (A.FROM_DATE BETWEEN  " + Sql_Text_Literal(from_date) + " and " +
                          Sql_Text_Literal(to_date) + ")"};
     if (!Is_Empty_Text(extra_condition)) lines.add(" And " + std::string(extra_condition));
-    return Read_Sum(session_id, lines, "TOTAL_DEDUCT");
+    return Read_Bonus_Sum(session_id, lines, "TOTAL_DEDUCT");
 }
 
 int Set_Distr_Month_Deductions(std::string_view session_id, std::string_view distr_id,
@@ -72,7 +72,7 @@ long double Get_Distr_Paid_Bonus(std::string_view session_id, std::string_view d
     lines.add(" And A.PERIOD_DATE >= " + Sql_Text_Literal(from_date));
     lines.add(" And A.PERIOD_DATE <= " + Sql_Text_Literal(to_date));
     O_Flds row;
-    if (!Read_Sums(session_id, lines, row)) return 0;
+    if (!Read_Bonus_Sums(session_id, lines, row)) return 0;
     if (paid != nullptr) paid->Add_Flds(row);
     return row.get_num("TOTAL_PAID");
 }
@@ -91,7 +91,7 @@ void Get_Distr_Net_Bonus_Totals(std::string_view session_id, std::string_view di
     lines.add(" and A.DISTR_ID= " + Sql_Text_Literal(distr_id));
     if (!Is_Empty_Text(bonus_type)) lines.add(" and A.BONUS_TYPE =" + Sql_Text_Literal(bonus_type));
     O_Flds row;
-    if (!Read_Sums(session_id, lines, row)) return;
+    if (!Read_Bonus_Sums(session_id, lines, row)) return;
     totals.Trans_Amount() = row.get_num("TOTAL_TRANS_AMOUNT");
     totals.Bonus_Amount() = row.get_num("TOTAL_BONUS_AMOUNT");
     if (self_contractor) totals.Tax_Ret_Amount() = row.get_num("TOTAL_TAX_RET_AMOUNT");
@@ -101,7 +101,7 @@ long double Get_Period_PD_Bonus_Total(std::string_view session_id, std::string_v
     const Text_Lines lines{" Select SUM(A.PD_BONUS_ACTUAL) As TOTAL_BONUS",
                            " From &DS_MONTH_CALC_DISTR_TBL A", " Where ",
                            " A.PERIOD_NO = " + Sql_Text_Literal(period_no)};
-    return Read_Sum(session_id, lines, "TOTAL_BONUS");
+    return Read_Bonus_Sum(session_id, lines, "TOTAL_BONUS");
 }
 
 }  // namespace qzv

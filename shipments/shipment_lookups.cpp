@@ -44,7 +44,7 @@ constexpr std::array<Shipment_Kind, 6> Shipment_Kinds{{
     {'F', "بوليصة محددة العدد للفواتير", "Fixed invoices number Shipment"},
 }};
 
-const Shipment_Kind& Kind_Of(std::string_view code) {
+const Shipment_Kind& Shipment_Kind_Of(std::string_view code) {
     const std::string upper = Upper_Text(code);
     for (const Shipment_Kind& kind : Shipment_Kinds)
         if (upper.size() == 1 && upper[0] == kind.code) return kind;
@@ -77,11 +77,11 @@ void Register_Shipment_Lookup_Messages() {
 }
 
 std::string Shipment_Kind_Arabic_Text(std::string_view code) {
-    return std::string(Kind_Of(code).a_text);
+    return std::string(Shipment_Kind_Of(code).a_text);
 }
 
 std::string Shipment_Kind_English_Text(std::string_view code) {
-    return std::string(Kind_Of(code).l_text);
+    return std::string(Shipment_Kind_Of(code).l_text);
 }
 
 int Get_Distr_Ship_Addresses(std::string_view session_id, std::string_view distr_id,

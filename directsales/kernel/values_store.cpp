@@ -24,10 +24,10 @@ namespace qzv {
 
 namespace {
 
-constexpr std::string_view Values_Table = "S_VALUES_TBL";
+constexpr std::string_view Values_Table_Name = "S_VALUES_TBL";
 
 bool Values_Table_Missing(std::string_view session_id) {
-    return Table_Exist(session_id, Values_Table) != 0;
+    return Table_Exist(session_id, Values_Table_Name) != 0;
 }
 
 // The LIKE pattern of the rows whose key begins with the text: the text's own wildcard and
@@ -135,7 +135,7 @@ int Insert_Value(std::string_view session_id, std::string_view name, std::string
     row.Add_Text_Fld("FLD_NAME", fld.Fld_Name());
     row.Add_Text_Fld("FLD_VAL", fld.AsText());
     row.Add_Text_Fld("MODULE_ID", Data_Type_To_Char(fld.Data_Type()));
-    return Insert_Flds(session_id, Values_Table, row);
+    return Insert_Flds(session_id, Values_Table_Name, row);
 }
 
 int Save_Values_Record(std::string_view session_id, std::string_view module_id,

@@ -73,6 +73,9 @@ TEST_P(Bonus_Queries, MonthDeductionsAreWrittenByDistributorAndPeriodAndZeroOnce
     EXPECT_EQ(stored_deductions("D1", "003"), 20);
     EXPECT_EQ(stored_deductions("D1", "004"), 99);
     EXPECT_EQ(stored_deductions("D2", "003"), 99);
+    // A distributor without a result row of the period changes nothing.
+    EXPECT_EQ(Set_Distr_Month_Deductions(sid_, "D9", "003", "2026-03-01", "2026-03-31"), 0);
+    EXPECT_EQ(count("DS_MONTH_CALC_DISTR_TBL"), 3);
 
     outside_.execute("DELETE FROM " + phys("DS_DISTR_BONUS_DEDUCT_TBL"));
     EXPECT_EQ(Set_Distr_Month_Deductions(sid_, "D1", "003", "2026-03-01", "2026-03-31"), 0);
