@@ -31,8 +31,6 @@ long double Read_Bonus_Sum(std::string_view session_id, const Text_Lines& lines,
 
 }  // namespace
 
-void Clear_Net_Bonus_Totals(T_DS_Net_Bonus_Totals& totals) { totals = T_DS_Net_Bonus_Totals{}; }
-
 long double Sum_Distr_Deductions(std::string_view session_id, std::string_view distr_id,
                                  std::string_view from_date, std::string_view extra_condition,
                                  std::string_view to_date) {
@@ -92,9 +90,9 @@ void Get_Distr_Net_Bonus_Totals(std::string_view session_id, std::string_view di
     if (!Is_Empty_Text(bonus_type)) lines.add(" and A.BONUS_TYPE =" + Sql_Text_Literal(bonus_type));
     O_Flds row;
     if (!Read_Bonus_Sums(session_id, lines, row)) return;
-    totals.Trans_Amount() = row.get_num("TOTAL_TRANS_AMOUNT");
-    totals.Bonus_Amount() = row.get_num("TOTAL_BONUS_AMOUNT");
-    if (self_contractor) totals.Tax_Ret_Amount() = row.get_num("TOTAL_TAX_RET_AMOUNT");
+    totals.Trans_Amount = row.get_num("TOTAL_TRANS_AMOUNT");
+    totals.Bonus_Amount = row.get_num("TOTAL_BONUS_AMOUNT");
+    if (self_contractor) totals.Tax_Ret_Amount = row.get_num("TOTAL_TAX_RET_AMOUNT");
 }
 
 long double Get_Period_PD_Bonus_Total(std::string_view session_id, std::string_view period_no) {

@@ -5,21 +5,11 @@
 
 #include <string_view>
 
+#include "directsales/kernel/sales_summaries.h"
+
 namespace qzv {
 
 class O_Flds;
-
-// The net-bonus totals of the bonus payment summaries: five amounts, of which the net bonus
-// query fills the transferred amount, the bonus amount and the returned tax.
-struct T_DS_Net_Bonus_Totals {
-    long double Amounts[5] = {0, 0, 0, 0, 0};
-
-    long double& Trans_Amount() { return Amounts[1]; }
-    long double& Bonus_Amount() { return Amounts[2]; }
-    long double& Tax_Ret_Amount() { return Amounts[4]; }
-};
-// Sets the five amounts to 0.
-void Clear_Net_Bonus_Totals(T_DS_Net_Bonus_Totals& totals);
 
 // The sum of NET_VAL of the distributor's deductions whose FROM_DATE lies between the two dates
 // (both included), under the extra condition when it is not blank; 0 when there is none.

@@ -6,14 +6,13 @@
 
 namespace qzv {
 
-int Read_Bonus_Level_Rows(std::string_view session_id, std::string_view table,
-                          O_Data_Table& rows) {
+int Read_Bonus_Level_Rows(std::string_view session_id, std::string_view table, O_Data_Table& rows) {
     return Select_All_To_Data_Table(session_id, table, "LEVEL_ID", rows, "");
 }
 
 int C_DS_PD_Bonuses::Load() {
-    const int result = Load_Levels(
-        "DS_BP_BONUS_TBL", [](C_DS_PD_Bonus& level, const O_Data_Table& rows, int row) {
+    const int result =
+        Load_Levels("DS_BP_BONUS_TBL", [](C_DS_PD_Bonus& level, const O_Data_Table& rows, int row) {
             level.From_BP = rows.Get_Cell_AsNum("FROM_BP", row);
             level.To_BP = rows.Get_Cell_AsNum("TO_BP", row);
             level.Bonus_Ratio = rows.Get_Cell_AsNum("BONUS_RATIO", row);
@@ -45,23 +44,23 @@ C_DS_PD_Bonus* C_DS_PD_Bonuses::Bonus_By_BP(long double points) const {
 }
 
 C_DS_PD_Bonus* C_DS_PD_Bonuses::Bonus_By_ratio(long double ratio) const {
-    const int index =
-        Last_Index_Where([ratio](const C_DS_PD_Bonus& level) { return level.Bonus_Ratio == ratio; });
+    const int index = Last_Index_Where(
+        [ratio](const C_DS_PD_Bonus& level) { return level.Bonus_Ratio == ratio; });
     return index >= 0 ? Level(index) : nullptr;
 }
 
 int C_DS_Retail_Bonuses::Load() {
-    return Load_Levels(
-        "DS_RETAIL_BONUS_TBL", [](C_DS_Retail_Bonus& level, const O_Data_Table& rows, int row) {
-            level.From_BP = rows.Get_Cell_AsNum("FROM_BP", row);
-            level.To_BP = rows.Get_Cell_AsNum("TO_BP", row);
-            level.Bonus_Amount = rows.Get_Cell_AsNum("BONUS_AMOUNT", row);
-            level.Bonus_Grp_ID = rows.Get_Cell_AsText("BONUS_GRP_ID", row);
-            level.Package_Id = rows.Get_Cell_AsText("PACKAGE_UNIT_ID", row);
-            level.Qual_Grp_ID = rows.Get_Cell_AsText("QUAL_GRP_ID", row);
-            level.ARemarks = rows.Get_Cell_AsText("AREMARKS", row);
-            level.LRemarks = rows.Get_Cell_AsText("LREMARKS", row);
-        });
+    return Load_Levels("DS_RETAIL_BONUS_TBL",
+                       [](C_DS_Retail_Bonus& level, const O_Data_Table& rows, int row) {
+                           level.From_BP = rows.Get_Cell_AsNum("FROM_BP", row);
+                           level.To_BP = rows.Get_Cell_AsNum("TO_BP", row);
+                           level.Bonus_Amount = rows.Get_Cell_AsNum("BONUS_AMOUNT", row);
+                           level.Bonus_Grp_ID = rows.Get_Cell_AsText("BONUS_GRP_ID", row);
+                           level.Package_Id = rows.Get_Cell_AsText("PACKAGE_UNIT_ID", row);
+                           level.Qual_Grp_ID = rows.Get_Cell_AsText("QUAL_GRP_ID", row);
+                           level.ARemarks = rows.Get_Cell_AsText("AREMARKS", row);
+                           level.LRemarks = rows.Get_Cell_AsText("LREMARKS", row);
+                       });
 }
 
 int C_DS_Retail_Bonuses::Index_By_BP(long double points) const {

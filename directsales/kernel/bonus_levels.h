@@ -49,8 +49,7 @@ public:
 
 // Reads the table's rows in LEVEL_ID order into the rows: 0 (no row included) or the query's
 // code.
-int Read_Bonus_Level_Rows(std::string_view session_id, std::string_view table,
-                          O_Data_Table& rows);
+int Read_Bonus_Level_Rows(std::string_view session_id, std::string_view table, O_Data_Table& rows);
 
 // The levels of one table, owned. The queries run on the session given at creation (or set
 // later).

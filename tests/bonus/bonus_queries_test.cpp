@@ -104,20 +104,20 @@ TEST_P(Bonus_Queries, ReturnedTaxIsSummedInSelfContractorModeOnly) {
     net_bonus("D1", "1", "2026-06-01", "1000", "800", "50");  // after the range
     net_bonus("D2", "1", "2026-03-01", "7", "7", "7");
     T_DS_Net_Bonus_Totals totals;
-    totals.Amounts[0] = totals.Amounts[3] = 9;  // cleared by the query
+    totals.Amount_1 = totals.Amount_4 = 9;  // cleared by the query
     Get_Distr_Net_Bonus_Totals(sid_, "D1", "", totals, "2026-03-01", "2026-04-01");
-    EXPECT_EQ(totals.Trans_Amount(), 110);
-    EXPECT_EQ(totals.Bonus_Amount(), 88);
-    EXPECT_EQ(totals.Tax_Ret_Amount(), 0);
-    EXPECT_EQ(totals.Amounts[0], 0);
-    EXPECT_EQ(totals.Amounts[3], 0);
+    EXPECT_EQ(totals.Trans_Amount, 110);
+    EXPECT_EQ(totals.Bonus_Amount, 88);
+    EXPECT_EQ(totals.Tax_Ret_Amount, 0);
+    EXPECT_EQ(totals.Amount_1, 0);
+    EXPECT_EQ(totals.Amount_4, 0);
 
     DS_Self_Contractor() = Logic_True;
     Get_Distr_Net_Bonus_Totals(sid_, "D1", "", totals, "2026-03-01", "2026-04-01");
-    EXPECT_EQ(totals.Tax_Ret_Amount(), 6);
+    EXPECT_EQ(totals.Tax_Ret_Amount, 6);
     Get_Distr_Net_Bonus_Totals(sid_, "D1", "1", totals, "2026-03-01", "2026-04-01");
-    EXPECT_EQ(totals.Trans_Amount(), 100);
-    EXPECT_EQ(totals.Tax_Ret_Amount(), 5);
+    EXPECT_EQ(totals.Trans_Amount, 100);
+    EXPECT_EQ(totals.Tax_Ret_Amount, 5);
 }
 
 TEST_P(Bonus_Queries, PeriodPDBonusTotalSumsThePeriodsRows) {

@@ -1,10 +1,11 @@
 // Tests of the bonus level tables loaded from the database.
+#include "directsales/kernel/bonus_levels.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "db/new_database.h"
-#include "directsales/kernel/bonus_levels.h"
 #include "tests/db/db_fixture.h"
 
 namespace qzv {
@@ -72,8 +73,8 @@ TEST_P(DS_Bonus_Levels, PersonalDevelopmentLevelsLoadInLevelOrderAndTheHigherLev
     EXPECT_EQ(levels.Get_Level_Bonus(3)->Level_No, 4);
 
     const std::pair<long double, int> by_points[] = {
-        {0, 0},    {99, 0},    {99.5L, -1}, {100, 1},  {199, 1},   {200, 2},
-        {300, 2},  {301, 2},   {499, 2},    {500, -1}, {1000, 3},  {-1, -1},
+        {0, 0},   {99, 0},  {99.5L, -1}, {100, 1},  {199, 1},  {200, 2},
+        {300, 2}, {301, 2}, {499, 2},    {500, -1}, {1000, 3}, {-1, -1},
     };
     for (const auto& [points, index] : by_points) {
         EXPECT_EQ(levels.Index_By_BP(points), index) << static_cast<double>(points);

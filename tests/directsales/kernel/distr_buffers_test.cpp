@@ -1,10 +1,10 @@
 // Tests of the bonus run's distributor records and the run's list.
+#include "directsales/kernel/distr_buffers.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
-
-#include "directsales/kernel/distr_buffers.h"
 
 namespace qzv {
 namespace {

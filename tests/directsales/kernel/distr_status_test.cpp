@@ -1,9 +1,9 @@
 // Tests of the distributor status letters and texts.
+#include "directsales/kernel/distr_status.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
-
-#include "directsales/kernel/distr_status.h"
 
 namespace qzv {
 namespace {
@@ -36,9 +36,9 @@ TEST(Distr_Status, EachStatusHasItsLetterAndTextsAndReadsBack) {
 
 TEST(Distr_Status, StoredTextIsTrimmedAndOnlyUpperCaseLettersCount) {
     const std::pair<const char*, T_Distr_Status> cases[] = {
-        {"", dsNewRecruit},      {" ", dsNewRecruit},     {"X", dsNewRecruit},
-        {"active", dsNewRecruit}, {"a", dsNewRecruit},    {" T ", dsTerminated},
-        {"\tI\r\n", dsInActive},  {"Active", dsActive},   {"RA", dsNewActive},
+        {"", dsNewRecruit},       {" ", dsNewRecruit},  {"X", dsNewRecruit},
+        {"active", dsNewRecruit}, {"a", dsNewRecruit},  {" T ", dsTerminated},
+        {"\tI\r\n", dsInActive},  {"Active", dsActive}, {"RA", dsNewActive},
         {"جديد", dsNewRecruit},
     };
     for (const auto& [text, status] : cases)

@@ -1,9 +1,9 @@
 // Tests of a distributor's year status and year distributor types.
+#include "directsales/kernel/year_status.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
-
-#include "directsales/kernel/year_status.h"
 
 namespace qzv {
 namespace {
@@ -39,7 +39,7 @@ TEST(Year_Status, MonthCountReadsTheLetterOfItsMonth) {
         EXPECT_EQ(Month_Distr_Status(c.m, year), c.status) << c.m;
     }
     EXPECT_EQ(Prev_Month_Distr_Status("5", year), dsActive);
-    EXPECT_EQ(Prev_Month_Distr_Status("17", year), dsActive);  // count 16: month 4
+    EXPECT_EQ(Prev_Month_Distr_Status("17", year), dsActive);     // count 16: month 4
     EXPECT_EQ(Prev_Month_Distr_Status("1", year), dsNewRecruit);  // count 0: no month
 }
 
@@ -52,7 +52,7 @@ TEST(Year_Status, SettingAMonthReplacesOnlyItsLetter) {
     };
     const Case cases[] = {
         {"N", 14, "", "9N9999999999"},
-        {"A", 0, "", "A99999999999"},    // below month 1: the first month
+        {"A", 0, "", "A99999999999"},  // below month 1: the first month
         {"A", -5, "TT", "AT9999999999"},
         {"I", 12, "NNNNNNNNNNNNXX", "NNNNNNNNNNNI"},
         {"T", 3, "AA", "AAT999999999"},
