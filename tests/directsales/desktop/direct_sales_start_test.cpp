@@ -16,6 +16,7 @@
 #include "data/params_table.h"
 #include "directsales/desktop/direct_sales_app.h"
 #include "directsales/desktop/direct_sales_program.h"
+#include "directsales/kernel/ds_module_state.h"
 #include "platform/gui/keys.h"
 #include "shell/desktop/login_dialog.h"
 #include "shell/desktop/master_form.h"
@@ -48,6 +49,7 @@ protected:
     void TearDown() override {
         Set_Message_Presenter(nullptr);
         Set_Password_Iterations(Default_Password_Iterations);
+        DS_Module_State_End();  // the program's start-up ends it
         Db_Test::TearDown();
     }
 
