@@ -11,23 +11,12 @@
 #include "core/basic_sessions.h"
 #include "core/data_table.h"
 #include "directsales/kernel/ds_module_state.h"
-#include "tests/db/db_fixture.h"
+#include "tests/directsales/kernel/ds_db_fixture.h"
 
 namespace qzv {
 namespace {
 
-class Shipment_Lookups : public test::Db_Test {
-protected:
-    void SetUp() override {
-        Db_Test::SetUp();
-        if (HasFatalFailure()) return;
-        ASSERT_EQ(Make_New_Database(sid_, *Get_Sys_DB_Info(sid_), seed()), 0);
-    }
-    void TearDown() override {
-        DS_Module_State_End();
-        Db_Test::TearDown();
-    }
-};
+class Shipment_Lookups : public test::DS_Db_Test {};
 
 TEST_P(Shipment_Lookups, LookupTablesStayEmptyWhileTheirTablesAreMissing) {
     EXPECT_EQ(Get_Shipment_Lookup_Cache("DS_STATE"), nullptr);  // not loaded yet

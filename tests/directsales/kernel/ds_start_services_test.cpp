@@ -7,31 +7,19 @@
 
 #include "core/basic_sessions.h"
 #include "directsales/kernel/document_setup.h"
-#include "directsales/kernel/ds_module_state.h"
 #include "directsales/kernel/sa_params.h"
 #include "directsales/kernel/touch_entry_data.h"
-#include "tests/db/db_fixture.h"
+#include "tests/directsales/kernel/ds_db_fixture.h"
 
 namespace qzv {
 namespace {
 
-class DS_Start_Services : public test::Db_Test {
+class DS_Start_Services : public test::DS_Db_Test {
 protected:
-    void SetUp() override {
-        Db_Test::SetUp();
-        if (HasFatalFailure()) return;
-        ASSERT_EQ(Make_New_Database(sid_, *Get_Sys_DB_Info(sid_), seed()), 0);
-    }
     void TearDown() override {
-        DS_Module_State_End();
         if (!shift_physical_.empty()) outside_.execute("DROP TABLE IF EXISTS " + shift_physical_);
         shift_module_.reset();
-        Db_Test::TearDown();
-    }
-    void param(const char* id, const std::string& owner, const char* value) {
-        insert_row(
-            "S_PARAM_TBL",
-            {{"PARAM_ID", id}, {"PARAM_VAL", value}, {"COMP_NO", "001"}, {"USER_NO", owner}});
+        DS_Db_Test::TearDown();
     }
     void make_shift_table() {
         shift_physical_ = make_outside_table(

@@ -19,30 +19,16 @@
 #include "dictionary/dictionary_lists.h"
 #include "directsales/kernel/ds_module_state.h"
 #include "shell/system_dict.h"
-#include "tests/db/db_fixture.h"
+#include "tests/directsales/kernel/ds_db_fixture.h"
 
 namespace qzv {
 namespace {
 
-class SA_Params_Db : public test::Db_Test {
+class SA_Params_Db : public test::DS_Db_Test {
 protected:
-    void SetUp() override {
-        Db_Test::SetUp();
-        if (HasFatalFailure()) return;
-        ASSERT_EQ(Make_New_Database(sid_, *Get_Sys_DB_Info(sid_), seed()), 0);
-    }
     void TearDown() override {
         params_.reset();
-        DS_Module_State_End();
-        Db_Test::TearDown();
-    }
-    // A parameter row of the company (default "001") for the owner ("NO", a user id or the
-    // computer name).
-    void param(const char* id, const std::string& owner, const std::string& value,
-               const char* comp = "001") {
-        insert_row(
-            "S_PARAM_TBL",
-            {{"PARAM_ID", id}, {"PARAM_VAL", value}, {"COMP_NO", comp}, {"USER_NO", owner}});
+        DS_Db_Test::TearDown();
     }
     void detail_row(const char* param_id, const char* counter, const char* id, const char* qty,
                     const char* remarks) {
@@ -78,8 +64,7 @@ TEST_P(SA_Params_Db, EachLoadReadsItsLevelsOfTheCompanyAndOfCompanyNo) {
         long double ret_days, cr_ret_days, tax;
     };
     const Case cases[] = {
-        {"all", [](TC_SA_Params& p) { return p.Load_Parameters() == Logic_True ? 0 : 1; }, 5, 6,
-         7},
+        {"all", [](TC_SA_Params& p) { return p.Load_Parameters() == Logic_True ? 0 : 1; }, 5, 6, 7},
         {"gen", [](TC_SA_Params& p) { return p.Load_gen_Parameters(); }, 10, 0, 7},
         {"user", [](TC_SA_Params& p) { return p.Load_user_Parameters(); }, 5, 6, 0},
     };
@@ -302,8 +287,8 @@ TEST_P(SA_Params_Db, PorlaDistributorsCompareExactlyAndNeverAnEmptyValue) {
 
     params.Param("DS_PORLA_DISTR")->set_AsText("P001");
     params.Param("DS_MOBILE_DISTR")->set_AsText("M001");
-    const std::pair<const char*, bool> set[] = {{"P001", true}, {"M001", true}, {"p001", false},
-                                                {"P001 ", false}, {"", false},  {"0", false},
+    const std::pair<const char*, bool> set[] = {{"P001", true},   {"M001", true}, {"p001", false},
+                                                {"P001 ", false}, {"", false},    {"0", false},
                                                 {"X", false}};
     for (const auto& [id, expected] : set) EXPECT_EQ(params.is_porla_distr(id), expected) << id;
 }

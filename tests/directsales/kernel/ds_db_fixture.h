@@ -1,0 +1,34 @@
+// Fixture of the direct-selling database suites: a new system database (with the module tables)
+// on each backend, parameter rows stored for the company, and the module state ended after each
+// test, as the program's start-up ends it.
+#pragma once
+
+#include <string>
+
+#include "directsales/kernel/ds_module_state.h"
+#include "tests/db/db_fixture.h"
+
+namespace qzv::test {
+
+class DS_Db_Test : public Db_Test {
+protected:
+    void SetUp() override {
+        Db_Test::SetUp();
+        if (HasFatalFailure()) return;
+        ASSERT_EQ(Make_New_Database(sid_, *Get_Sys_DB_Info(sid_), seed()), 0);
+    }
+    void TearDown() override {
+        DS_Module_State_End();
+        Db_Test::TearDown();
+    }
+    // A parameter row of the company (default "001") for the owner ("NO", a user id or the
+    // computer name).
+    void param(const char* id, const std::string& owner, const std::string& value,
+               const char* comp = "001") {
+        insert_row(
+            "S_PARAM_TBL",
+            {{"PARAM_ID", id}, {"PARAM_VAL", value}, {"COMP_NO", comp}, {"USER_NO", owner}});
+    }
+};
+
+}  // namespace qzv::test
