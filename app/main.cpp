@@ -29,6 +29,7 @@
 #include "db/open_database.h"
 #include "db/system_tables.h"
 #include "db/work_folder.h"
+#include "directsales/kernel/ds_module_state.h"
 #include "platform/os/os_services.h"
 
 #ifdef QZV_DESKTOP
@@ -302,7 +303,8 @@ int run(int argc, char** argv) {
 #ifdef QZV_DESKTOP
     if (has_display()) return run_desktop(argc, argv, admin_password);
 #endif
-    const Startup startup("SA", Register_System_Tables);
+    const Startup startup("SA", Register_System_Tables,
+                          {DS_Module_State_Start, DS_Module_State_End});
 
     T_Open_Request request;
     request.Folder = Work_Folder_Path(Command_Line_Path());

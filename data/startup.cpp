@@ -16,7 +16,9 @@
 
 namespace qzv {
 
-Startup::Startup(std::string main_module_id, void (*register_tables)()) {
+Startup::Startup(std::string main_module_id, void (*register_tables)(),
+                 T_Module_State_Hook module_state)
+    : f_module_state(module_state) {
     Core_Start();
     Set_Version_Date();
     if (!main_module_id.empty()) Main_Data().main_module_id = std::move(main_module_id);
@@ -26,9 +28,11 @@ Startup::Startup(std::string main_module_id, void (*register_tables)()) {
     Install_Session_Data_Loaders();
     Install_Table_Registry_Loader();
     Companies_Start();
+    if (f_module_state.Start) f_module_state.Start();
 }
 
 Startup::~Startup() {
+    if (f_module_state.End) f_module_state.End();
     Module_Registry_End();
     Companies_End();
     Periods_End();

@@ -138,8 +138,6 @@ void Create_Module_Data_Modules(plat::Component* owner) {
     }
 }
 
-namespace {
-
 TDLLModule* DS_System_Module() {
     TDLL_module_list& modules = DLL_Module_List();
     for (int i = 0; i < modules.count(); ++i)
@@ -147,8 +145,6 @@ TDLLModule* DS_System_Module() {
             return module;
     return nullptr;
 }
-
-}  // namespace
 
 Menu_File_Result Load_DS_System_Menu(const std::string& file_name) {
     if (TDLLModule* module = DS_System_Module()) return Read_Menu_File(*module, file_name);

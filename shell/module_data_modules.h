@@ -60,4 +60,9 @@ Menu_File_Result Load_DS_System_Menu(const std::string& file_name);
 // The same from the text of a menu file.
 Menu_File_Result Load_DS_System_Menu_Text(std::string_view json_text);
 
+// ---- The direct-selling module's message lists
+// The TDS_SYSTEM data module, which also holds the module's message lists; none before the data
+// modules are made.
+TDLLModule* DS_System_Module();
+
 }  // namespace qzv

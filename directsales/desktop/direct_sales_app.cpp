@@ -14,12 +14,12 @@
 #include "dictionary/module_registration.h"
 #include "directsales/desktop/ds_form_classes.h"
 #include "directsales/kernel/document_setup.h"
-#include "directsales/kernel/lookup_caches.h"
 #include "directsales/kernel/sa_params.h"
 #include "shell/desktop/old_perms_conversion.h"
 #include "shell/desktop/password_forms.h"
 #include "shell/desktop/run_main_menus.h"
 #include "shell/desktop/run_menu_items.h"
+#include "shipments/shipment_caches.h"
 
 namespace qzv {
 

@@ -11,8 +11,8 @@
 #include "db/work_folder.h"
 #include "directsales/desktop/direct_sales_app.h"
 #include "directsales/kernel/ds_menu_data.h"
-#include "directsales/kernel/lookup_caches.h"
-#include "directsales/kernel/sa_params.h"
+#include "directsales/kernel/ds_messages.h"
+#include "directsales/kernel/ds_module_state.h"
 #include "directsales/kernel/touch_entry_data.h"
 #include "platform/gui/application.h"
 #include "shell/desktop/desktop_startup.h"
@@ -33,7 +33,8 @@ protected:
 int Run_Direct_Sales_Program(int& argc, char** argv, const T_Desktop_Start& start) {
     plat::Application application(argc, argv);
     application.set_Title("Direct Sales System");
-    const Startup startup("SA", Register_System_Tables);
+    const Startup startup("SA", Register_System_Tables,
+                          {DS_Module_State_Start, DS_Module_State_End});
     return Start_Direct_Sales(start);
 }
 
@@ -64,12 +65,11 @@ int Start_Direct_Sales(const T_Desktop_Start& start) {
     plat::Owned<Data_Modules_Owner> data_modules{plat::Make<Data_Modules_Owner>(nullptr)};
     Create_Module_Data_Modules(data_modules.get());
     Load_DS_System_Menu_Text(DS_Menu_Text());
+    if (TDLLModule* ds_system = DS_System_Module()) Add_DS_Message_Lists(*ds_system);
     const int result = app->Init();
     if (result == 0) app->Run();
     app.reset();
     data_modules.reset();
-    Free_SA_Params();
-    Free_DS_Lookup_Tables();
     DS_Main_touch_Data_End();
     return result == 0 ? 0 : 1;
 }

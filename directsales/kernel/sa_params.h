@@ -1,9 +1,13 @@
-// The direct-selling parameters: one business object whose properties each stand for one
-// parameter row of S_PARAM_TBL (the property's field name is the PARAM_ID). Until the sales and
-// direct-selling parameter forms exist it carries the switches the application's start reads,
-// each '0' unless a row says otherwise.
+// The sales and direct-selling parameters: one business object whose properties each stand for
+// one parameter row of S_PARAM_TBL (the property's field name is its key, the PARAM_ID), with two
+// detail groups on DS_DEF_INV_ITEMS_TBL (the default invoice items and the shower ratios). A
+// property is read by its component name or by its key: most are the same, but some differ
+// ("DEF_CC" is the component of key SA_DEF_CC and the key of component CC_ID), so each read says
+// which of the two it uses. Defaults: a number 0, a logic '0', a text or a date empty.
 #pragma once
 
+#include <map>
+#include <string>
 #include <string_view>
 
 #include "core/enumerations.h"
@@ -11,35 +15,73 @@
 
 namespace qzv {
 
+class O_Flds;
+
 class TC_SA_Params : public TMaster_Class {
 protected:
     using TMaster_Class::TMaster_Class;
-    // The switch properties with their designed value '0'.
+    // The parameter properties with their defaults and the two detail groups.
     void Design() override;
 
 public:
-    // The machine's, the user's and the all-users' rows of the object's session, published to
-    // the session: '1' when the read succeeded; a failed read keeps the values.
+    // Reads the machine's, the user's and the all-users' rows, publishes every parameter to the
+    // session and applies the module's rules: the bad default-store rows are deleted first; the
+    // default service centre, the self-contractor switch and the country (a blank one is "QVR")
+    // go to the module values; after a good read also the branch prefix (else the default service
+    // centre), the width of the "S_USER" codes and an empty default store taken from the
+    // all-users row; the detail groups are loaded; the zone and tax-invoice switches end '0'.
+    // '1' when the read succeeded; a failed read leaves the parameters at their defaults.
     T_Logic Load_Parameters();
+    // The all-users rows only, no rule applied: 0 or the read's error.
+    int Load_gen_Parameters();
+    // The machine's and the user's rows only, no rule applied: 0 or the read's error.
+    int Load_user_Parameters();
+
+    // The ratio and minimum BP of the first shower row (latest start first) whose start date is
+    // not after the invoice date; both 0 when none. Always 0.
+    int get_shower_data(std::string_view inv_date, long double& shower_ratio,
+                        long double& shower_min_bp) const;
+    // Whether the distributor is the firm's own or the mobile-sales one (exact comparison); never
+    // for an empty value.
+    bool is_porla_distr(std::string_view distr_id) const;
+
+    // The key fields of the two detail groups: PARAM_ID "DS_INV_ITEM" resp. "DS_SHOWER_PARAM".
+    void DS_DEF_INV_ITEM_DETAILKeyFldsEvent(O_Flds& flds);
+    void DS_SHOWER_RATIO_GRIDKeyFldsEvent(O_Flds& flds);
+
+    // The property of the component name, resp. of the key (letter case ignored); none when
+    // there is no such parameter.
+    O_Abs_Property* Param(std::string_view component) const;
+    O_Abs_Property* Param_By_Key(std::string_view key) const;
+    // Typed reads by component name (a missing name reads empty, 0, '0').
+    std::string Text(std::string_view component) const;
+    long double Num(std::string_view component) const;
+    T_Logic Logic(std::string_view component) const;
 
     // Whether sales invoices generate tax invoices.
-    T_Logic DS_GENERATE_TAX_INV() const;
+    T_Logic DS_GENERATE_TAX_INV() const { return Logic("DS_GENERATE_TAX_INV"); }
     // Whether a user must change his password at his first log-in.
-    T_Logic DS_CHANGE_PASSWORD() const;
+    T_Logic DS_CHANGE_PASSWORD() const { return Logic("DS_CHANGE_PASSWORD"); }
     // Whether distributors may be their own contractors.
-    T_Logic DS_USE_SELF_CONTRACTOR() const;
+    T_Logic DS_USE_SELF_CONTRACTOR() const { return Logic("DS_USE_SELF_CONTRACTOR"); }
 
 private:
-    T_Logic Switch(std::string_view name) const;
+    // The default-store rule of a good read: an empty value is read again for owner "NO".
+    void Read_Default_Store();
+    // The user-id width rule of a good read.
+    void Apply_User_Id_Width();
+
+    std::map<std::string, O_Abs_Property*, std::less<>> F_By_Component, F_By_Key;
 };
 
-// The program's shared parameters, made without owner (in the main session) and loaded on
-// first call.
+// The program's shared parameters (none of them is freed by its callers; the module state
+// holds them, see directsales/kernel/ds_module_state.h). Each is made on its first call in the
+// main session and loaded: with all three levels and the rules, with the all-users level only,
+// and with the machine and user levels only.
 TC_SA_Params& Get_SA_Params();
-// The shared parameters, made when missing, take the session and are loaded for it. The user's
-// sales location (its name and branch) is taken once the sales locations table is declared.
+TC_SA_Params& Get_SA_Gen_Params();
+TC_SA_Params& Get_SA_User_Params();
+// The shared Get_SA_Params object (made when missing) takes the session and loads again.
 void Load_SA_Params_Session(std::string_view session_id);
-// Frees the shared parameters (program end, tests).
-void Free_SA_Params();
 
 }  // namespace qzv

@@ -12,10 +12,12 @@
 #include "core/basic_sessions.h"
 #include "core/digests.h"
 #include "core/main_settings.h"
+#include "core/message_table.h"
 #include "data/message_boxes.h"
 #include "data/params_table.h"
 #include "directsales/desktop/direct_sales_app.h"
 #include "directsales/desktop/direct_sales_program.h"
+#include "directsales/kernel/ds_module_state.h"
 #include "platform/gui/keys.h"
 #include "shell/desktop/login_dialog.h"
 #include "shell/desktop/master_form.h"
@@ -48,6 +50,7 @@ protected:
     void TearDown() override {
         Set_Message_Presenter(nullptr);
         Set_Password_Iterations(Default_Password_Iterations);
+        DS_Module_State_End();  // the program's start-up ends it
         Db_Test::TearDown();
     }
 
@@ -112,6 +115,10 @@ TEST_P(Direct_Sales_Start, AFreshDatabaseReachesTheMainWindowThroughTheLogIn) {
             const O_Menu_Item* payment = menu->Get_Menu_By_Form_ID("T_DS_SHIPMENT_PAYMENT");
             ASSERT_NE(payment, nullptr);
             EXPECT_EQ(payment->f_new_from, Logic_True);
+            // The module's message lists were entered when the module registered.
+            std::string a_text, l_text;
+            EXPECT_EQ(Get_Message_Texts(20011, a_text, l_text), 0);
+            EXPECT_EQ(l_text, "No Opened shift");
             shown_.texts.clear();
             form.Close();
         },

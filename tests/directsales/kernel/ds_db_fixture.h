@@ -1,10 +1,11 @@
-// Fixture of the direct-selling database suites: a new system database with every declared
-// table, on each backend; the shared parameters and the self-contractor switch are reset after
-// each test.
+// Fixture of the direct-selling database suites: a new system database (with the module tables)
+// on each backend, parameter rows stored for the company, and the module state ended after each
+// test, as the program's start-up ends it.
 #pragma once
 
+#include <string>
+
 #include "directsales/kernel/ds_module_state.h"
-#include "directsales/kernel/sa_params.h"
 #include "tests/db/db_fixture.h"
 
 namespace qzv::test {
@@ -17,9 +18,16 @@ protected:
         ASSERT_EQ(Make_New_Database(sid_, *Get_Sys_DB_Info(sid_), seed()), 0);
     }
     void TearDown() override {
-        Free_SA_Params();
-        DS_Self_Contractor() = Logic_False;
+        DS_Module_State_End();
         Db_Test::TearDown();
+    }
+    // A parameter row of the company (default "001") for the owner ("NO", a user id or the
+    // computer name).
+    void param(const char* id, const std::string& owner, const std::string& value,
+               const char* comp = "001") {
+        insert_row(
+            "S_PARAM_TBL",
+            {{"PARAM_ID", id}, {"PARAM_VAL", value}, {"COMP_NO", comp}, {"USER_NO", owner}});
     }
 };
 

@@ -1,39 +1,25 @@
 // Tests of what the direct-selling application's start reads from the database: the parameter
-// switches, the open shift and the lookup tables, over a new system database.
+// switches and the open shift, over a new system database.
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 
 #include "core/basic_sessions.h"
-#include "core/data_table.h"
 #include "directsales/kernel/document_setup.h"
-#include "directsales/kernel/lookup_caches.h"
 #include "directsales/kernel/sa_params.h"
 #include "directsales/kernel/touch_entry_data.h"
-#include "tests/db/db_fixture.h"
+#include "tests/directsales/kernel/ds_db_fixture.h"
 
 namespace qzv {
 namespace {
 
-class DS_Start_Services : public test::Db_Test {
+class DS_Start_Services : public test::DS_Db_Test {
 protected:
-    void SetUp() override {
-        Db_Test::SetUp();
-        if (HasFatalFailure()) return;
-        ASSERT_EQ(Make_New_Database(sid_, *Get_Sys_DB_Info(sid_), seed()), 0);
-    }
     void TearDown() override {
-        Free_SA_Params();
-        Free_DS_Lookup_Tables();
         if (!shift_physical_.empty()) outside_.execute("DROP TABLE IF EXISTS " + shift_physical_);
         shift_module_.reset();
-        Db_Test::TearDown();
-    }
-    void param(const char* id, const std::string& owner, const char* value) {
-        insert_row(
-            "S_PARAM_TBL",
-            {{"PARAM_ID", id}, {"PARAM_VAL", value}, {"COMP_NO", "001"}, {"USER_NO", owner}});
+        DS_Db_Test::TearDown();
     }
     void make_shift_table() {
         shift_physical_ = make_outside_table(
@@ -62,7 +48,7 @@ TEST_P(DS_Start_Services, SwitchesAreOffUntilAParameterRowTurnsThemOn) {
     param("DS_CHANGE_PASSWORD", "OTHER", "1");
     Load_SA_Params_Session(sid_);
     EXPECT_EQ(&Get_SA_Params(), &params);
-    EXPECT_EQ(params.DS_GENERATE_TAX_INV(), Logic_True);
+    EXPECT_EQ(params.DS_GENERATE_TAX_INV(), Logic_False);  // the load turns it off, stored or not
     EXPECT_EQ(params.DS_USE_SELF_CONTRACTOR(), Logic_True);
     EXPECT_EQ(params.DS_CHANGE_PASSWORD(), Logic_False);  // another user's row
 }
@@ -81,44 +67,6 @@ TEST_P(DS_Start_Services, OpenShiftIsTheLatestOpenOneElse20011) {
     EXPECT_EQ(Get_Open_Shift(sid_, "ADMIN", id, date), 0);
     EXPECT_EQ(id, "S2");
     EXPECT_EQ(date, "2026-03-05");
-}
-
-TEST_P(DS_Start_Services, LookupTablesStayEmptyWhileTheirTablesAreMissing) {
-    EXPECT_EQ(Get_Shipment_Lookup_Cache("DS_STATE"), nullptr);  // not loaded yet
-    Load_DS_Lookup_Tables(sid_);
-    for (const char* id :
-         {"DS_SHIPMENT_COMP", "DS_SHIPMENT_PLACE", "DS_STATE", "DS_SHIPMENT_ZONE"}) {
-        const O_Data_Table* cache = Get_Shipment_Lookup_Cache(id);
-        ASSERT_NE(cache, nullptr) << id;
-        EXPECT_EQ(cache->Rows_Count(), 0) << id;
-    }
-    EXPECT_EQ(Get_Shipment_Lookup_Cache("ds_state"), nullptr);  // exact ids only
-    EXPECT_EQ(Get_Shipment_Lookup_Cache("SL_LOC_ID"), nullptr);
-    EXPECT_EQ(DS_Sales_Locations().Rows_Count(), 0);
-}
-
-TEST_P(DS_Start_Services, PlacesAreOrderedByTheNameInTheSessionsLanguageAndLoadedOnce) {
-    std::unique_ptr<O_Table_Module> module;
-    const std::string places = make_outside_table(module, "SA", "DS_SHIPMENT_PLACE_TBL", "SHP",
-                                                  " (PLACE_ID VARCHAR(4), ANAME VARCHAR(20), "
-                                                  "LNAME VARCHAR(20))");
-    outside_.execute("INSERT INTO " + places +
-                     " VALUES ('P1','B','Y'),('P2','A','Z'),"
-                     "('P3','C','X')");
-    Get_Basic_Session(sid_)->language = LATIN;
-    Load_DS_Lookup_Tables(sid_);
-    const O_Data_Table* cache = Get_Shipment_Lookup_Cache("DS_SHIPMENT_PLACE");
-    ASSERT_NE(cache, nullptr);
-    ASSERT_EQ(cache->Rows_Count(), 3);
-    EXPECT_EQ(cache->Get_Cell_AsText("PLACE_ID", 0), "P3");
-    EXPECT_EQ(cache->Get_Cell_AsText("PLACE_ID", 2), "P2");
-
-    // Made once: a later change of the table is not read.
-    outside_.execute("DELETE FROM " + places);
-    Load_DS_Lookup_Tables(sid_);
-    EXPECT_EQ(Get_Shipment_Lookup_Cache("DS_SHIPMENT_PLACE")->Rows_Count(), 3);
-    Free_DS_Lookup_Tables();
-    outside_.execute("DROP TABLE " + places);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, DS_Start_Services, ::testing::Values("sqlite", "mariadb"));

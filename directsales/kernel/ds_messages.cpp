@@ -1,0 +1,69 @@
+// The direct-selling program's message lists.
+#include "directsales/kernel/ds_messages.h"
+
+#include <span>
+#include <string_view>
+
+#include "dictionary/data_modules.h"
+
+namespace qzv {
+
+namespace {
+
+// One message: its number within its list and its texts.
+struct T_Module_Message {
+    int N;
+    std::string_view AText, LText;
+};
+
+// The stock module's messages (1000 + n).
+constexpr T_Module_Message Stock_Messages[] = {
+    {1, " الكمية المطلوبة لا توجد بالمخزن ", "Required Quantity Is Not Available In Store "},
+    {3, "هذا الصنف ليس من الأصناف المركبة", "This is not an Item Set"},
+    {4, "يجب أن لا يكون الصنف من الأصناف المركبة", "Item should not be an Item Set"},
+    {21, "لا يمكن ترك رقم الصنف خالي.", "Item Id Cannot Be Empty."},
+    {29, "كمية الصنف تخطت الكمية فى الفاتورة", "Item Qty is more than qty in invoice"},
+    {33, "يجب إدخال كميات الاصناف ... برجاء المراجعة",
+     "Item Qty Must Not Equal Zero .. Please Check."},
+    {35, "رقم العبوة ليست لهذا الصنف", "Item Packing No. Not For This Item"},
+};
+
+// The sales module's messages (1200 + n).
+constexpr T_Module_Message Sales_Messages[] = {
+    {12, "الصنف غير موجود في بيانات الفاتورة الأصليـــة",
+     "Item Not Found In Original  Invoice Data"},
+};
+
+// The direct-selling module's messages (20000 + n).
+constexpr T_Module_Message DS_Messages[] = {
+    {11, "لاتوجد وردية مفتوحة ", "No Opened shift"},
+    {22, "Service Center No is greater than allowed", "Service Center No is greater than allowed"},
+    {36, "الشحنة مسددة", "Shipment is paid"},
+    {37, "تم تسليم الشحنة", "Shipment is deleivered"},
+    {38, "تم عد الشحنة", "Shipment is counted"},
+    {39, "تم مراجعة الشحنة", "Shipment is reviewed"},
+    {83, "رقم الصرف خطأ", "Invalid OTP"},
+};
+
+void Add_Message_List(TDLLModule& module, const char* name, int offset,
+                      std::span<const T_Module_Message> messages) {
+    auto* strings = plat::Make<O_Strings>(&module);
+    strings->set_Name(name);
+    strings->Offset = offset;
+    for (const T_Module_Message& message : messages) {
+        O_StringItem* item = strings->Strings().Add();
+        item->ID = message.N;
+        item->AText = message.AText;
+        item->LText = message.LText;
+    }
+}
+
+}  // namespace
+
+void Add_DS_Message_Lists(TDLLModule& module) {
+    Add_Message_List(module, "Stock_Messages", Stock_Message_Offset, Stock_Messages);
+    Add_Message_List(module, "Sales_Messages", Sales_Message_Offset, Sales_Messages);
+    Add_Message_List(module, "DS_Messages", DS_Message_Offset, DS_Messages);
+}
+
+}  // namespace qzv

@@ -1,0 +1,19 @@
+// The numbered message lists of the direct-selling program: the stock messages (1000 + n), the
+// sales messages (1200 + n) and the direct-selling messages (20000 + n), each with an Arabic and
+// a Latin text. They sit on the module's system data module as numbered-message components, and
+// the module's registration enters them into the message table.
+#pragma once
+
+namespace qzv {
+
+class TDLLModule;
+
+// Offsets of the three lists.
+constexpr int Stock_Message_Offset = 1000;
+constexpr int Sales_Message_Offset = 1200;
+constexpr int DS_Message_Offset = 20000;
+
+// Places the three lists on the data module (call once, before the module registers).
+void Add_DS_Message_Lists(TDLLModule& module);
+
+}  // namespace qzv
