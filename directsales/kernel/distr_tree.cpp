@@ -27,8 +27,8 @@ namespace {
 constexpr std::string_view Distr_Table = "DS_DISTR_TBL";
 
 // A node of the row's id, sponsor, centre, code and level.
-std::unique_ptr<C_Distr_Node> Distr_Node_Of(std::string id, std::string sponsor,
-                                            std::string center, std::string code, int level) {
+std::unique_ptr<C_Distr_Node> Distr_Node_Of(std::string id, std::string sponsor, std::string center,
+                                            std::string code, int level) {
     auto node = std::make_unique<C_Distr_Node>();
     node->Distr_Id = std::move(id);
     node->Sponsor_Id = std::move(sponsor);
@@ -273,10 +273,10 @@ void Load_Distr_Subtree(std::string_view session_id, C_Distr_Node& root) {
     std::vector<std::unique_ptr<C_Distr_Node>> loaded;
     if (Open_Sql_Lines(session_id, lines, nullptr, query) == 0) {
         for (; query.not_eof(); query.Next()) {
-            auto node = Distr_Node_Of(
-                query.AsText_trim("DISTR_ID"), query.AsText_trim("SPONSOR_ID"),
-                query.AsText_trim("SERVICE_CENTER"), query.AsText_trim("ICODE"),
-                query.AsInt("DISTR_LEVEL"));
+            auto node =
+                Distr_Node_Of(query.AsText_trim("DISTR_ID"), query.AsText_trim("SPONSOR_ID"),
+                              query.AsText_trim("SERVICE_CENTER"), query.AsText_trim("ICODE"),
+                              query.AsInt("DISTR_LEVEL"));
             node->Order = query.AsInt("DISTR_ORDER");
             node->AName = query.AsText("ANAME");
             node->LName = query.AsText("LNAME");

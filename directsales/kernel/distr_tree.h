@@ -13,7 +13,8 @@
 namespace qzv {
 
 // The texts the rebuild shows.
-inline constexpr std::string_view Distr_ICode_Loading_Cap = "Build Distr ICode -----  Phase 1 .. Loading ";
+inline constexpr std::string_view Distr_ICode_Loading_Cap =
+    "Build Distr ICode -----  Phase 1 .. Loading ";
 inline constexpr std::string_view Distr_ICode_Building_Cap =
     "Build Distr ICode -----  Phase 2 .. Building ICode ";
 inline constexpr std::string_view Distr_ICode_Saving_Cap =

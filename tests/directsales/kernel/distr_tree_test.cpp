@@ -20,9 +20,7 @@ namespace {
 
 // Records the captions instead of showing them.
 struct Recorded_Captions : DS_Progress_Display {
-    void Cap1(std::string_view, std::string_view l_text) override {
-        cap1.emplace_back(l_text);
-    }
+    void Cap1(std::string_view, std::string_view l_text) override { cap1.emplace_back(l_text); }
     void Cap2(std::string_view, std::string_view l_text) override { last_cap2 = l_text; }
     void Language(T_Language l) override { language = l; }
     void Reset() override { ++resets; }
@@ -86,10 +84,9 @@ TEST_P(Distr_Tree_Db, AWholeRebuildCodesEveryRowAndWritesOnlyTheChangedOnes) {
     for (const auto& [id, row] : Rebuilt) EXPECT_EQ(row_of(id), row) << id;
     EXPECT_EQ(written(), std::vector<std::string>{"D05"});
     EXPECT_EQ(count("DS_DISTR_TBL", "DISTR_ID = 'D11' AND COALESCE(SERVICE_CENTER, '') = ''"), 1);
-    EXPECT_EQ(captions_.cap1,
-              (std::vector<std::string>{std::string(Distr_ICode_Loading_Cap),
-                                        std::string(Distr_ICode_Building_Cap),
-                                        std::string(Distr_ICode_Saving_Cap)}));
+    EXPECT_EQ(captions_.cap1, (std::vector<std::string>{std::string(Distr_ICode_Loading_Cap),
+                                                        std::string(Distr_ICode_Building_Cap),
+                                                        std::string(Distr_ICode_Saving_Cap)}));
     EXPECT_EQ(captions_.last_cap2, "Distr :D11  12/12");
     EXPECT_EQ(captions_.language, LATIN);
     EXPECT_EQ(captions_.resets, 1);
@@ -164,8 +161,7 @@ TEST_P(Distr_Tree_Db, AnOrphanKeepsHisCodeAndIsLogged) {
     EXPECT_NE(log.find(" Serial   Distr id   D. Level Sponsor Id  "), std::string::npos);
     // Positions in load order (level, then sponsor id): D20 after D06, D21 after D09.
     EXPECT_NE(log.find("7         D20         3         GONE        "), std::string::npos) << log;
-    EXPECT_NE(log.find("11        D21         4         D20         "), std::string::npos)
-        << log;
+    EXPECT_NE(log.find("11        D21         4         D20         "), std::string::npos) << log;
     EXPECT_EQ(log.find("D11 "), std::string::npos);
 }
 

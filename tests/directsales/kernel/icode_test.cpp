@@ -18,10 +18,10 @@ TEST(ICode, GroupsAreTheCentreAndTheOrderInBase36) {
     const Case cases[] = {
         {"", 1, "1", "01001"},
         {"", 35, "", "0000Z"},
-        {"", 36, "40", "14010"},         // 40 is "14", 36 is "010"
-        {"", 1, "1296", "10001"},        // "100" cut to two characters
-        {"", 1, "A1", "00001"},          // not a number
-        {"", 46656, "12", "0C1000"},     // the order in full: six characters
+        {"", 36, "40", "14010"},      // 40 is "14", 36 is "010"
+        {"", 1, "1296", "10001"},     // "100" cut to two characters
+        {"", 1, "A1", "00001"},       // not a number
+        {"", 46656, "12", "0C1000"},  // the order in full: six characters
         {"0C001", 1, "12", "0C0010C001"},
         {"01001", 2, " 7 ", "0100107002"},
     };
