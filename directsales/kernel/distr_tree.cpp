@@ -1,7 +1,6 @@
 // The rebuild of the internal codes and the loading of a downline.
 #include "directsales/kernel/distr_tree.h"
 
-#include <map>
 #include <unordered_set>
 #include <utility>
 
@@ -90,6 +89,24 @@ int C_Distr_Tree::Load_root_node() {
     return 0;
 }
 
+C_Distr_Node* C_Distr_Tree::Add_Row(std::string id, std::string sponsor, std::string center,
+                                    std::string code, int level, int order) {
+    auto node =
+        Distr_Node_Of(std::move(id), std::move(sponsor), std::move(center), std::move(code), level);
+    T_Stored stored{node->ICode, level, order};
+    node->Order = order;
+    if (Is_Empty_Value(node->Sponsor_Id)) {
+        // The roots of one centre part take the orders 1, 2 ... in load order, so that no two
+        // roots share a code (and each other's downline).
+        node->Order = ++f_roots_of_center[ICode_Center_Part(node->Service_Center)];
+        node->ICode = Make_ICode("", node->Order, node->Service_Center);
+        node->Level = 1;
+        node->valid = true;
+        Root_list.add(node.get());
+    }
+    return Add_Node(std::move(node), std::move(stored));
+}
+
 int C_Distr_Tree::Load() {
     DS_Process_Cap1("", Distr_ICode_Loading_Cap);
     Counter = 0;
@@ -103,24 +120,10 @@ int C_Distr_Tree::Load() {
     query.set_unidirection(Logic_True);
     const int result = Open_Sql_Lines(session_id, lines, nullptr, query);
     if (result != 0 && result != -1225) return result;
-    // The roots of one centre part take the orders 1, 2 ... in load order, so that no two
-    // roots share a code (and each other's downline).
-    std::map<std::string, int> roots_of_center;
     for (; query.not_eof(); query.Next()) {
-        auto node = Distr_Node_Of(query.AsText_trim("DISTR_ID"), query.AsText_trim("SPONSOR_ID"),
-                                  query.AsText_trim("SERVICE_CENTER"), query.AsText_trim("ICODE"),
-                                  query.AsInt("DISTR_LEVEL"));
-        T_Stored stored{node->ICode, node->Level, query.AsInt("DISTR_ORDER")};
-        node->Order = stored.Order;
-        if (Is_Empty_Value(node->Sponsor_Id)) {
-            const std::string center = Make_ICode("", 0, node->Service_Center).substr(0, 2);
-            node->Order = ++roots_of_center[center];
-            node->ICode = Make_ICode("", node->Order, node->Service_Center);
-            node->Level = 1;
-            node->valid = true;
-            Root_list.add(node.get());
-        }
-        Add_Node(std::move(node), std::move(stored));
+        Add_Row(query.AsText_trim("DISTR_ID"), query.AsText_trim("SPONSOR_ID"),
+                query.AsText_trim("SERVICE_CENTER"), query.AsText_trim("ICODE"),
+                query.AsInt("DISTR_LEVEL"), query.AsInt("DISTR_ORDER"));
         ++Counter;
         Show_Count_Cap2(Counter);
     }

@@ -2,6 +2,7 @@
 // distributor's downline) and the loading of one distributor's downline into a node tree.
 #pragma once
 
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -49,8 +50,12 @@ public:
     // The distributor's own row as a settled node: 0 (nothing loaded for the whole tree), -1225
     // when he has no row, or the read's code.
     int Load_root_node();
-    // Every distributor (below distr_level) as a node; roots coded at once. 0 or the query's code.
+    // Every distributor (below distr_level) as a node (Add_Row); 0 or the query's code.
     int Load();
+    // One loaded row as a node of List; a root (his sponsor an empty value) is coded at once:
+    // level 1 and the next order among the roots of his centre.
+    C_Distr_Node* Add_Row(std::string id, std::string sponsor, std::string center, std::string code,
+                          int level, int order);
     // Each node under its sponsor (brothers in stored order, then by id), or into missed_List.
     void Adjust_List();
     // Codes, levels and orders below the roots.
@@ -74,6 +79,7 @@ private:
 
     std::vector<T_Stored> f_stored;
     std::unordered_map<std::string_view, C_Distr_Node*> f_by_id;
+    std::map<std::string, int> f_roots_of_center;  // roots so far by the centre part of the code
 };
 
 // Rebuilds the codes of the whole tree (empty id, level 0) or of a distributor's downline (his

@@ -7,12 +7,15 @@
 
 namespace qzv {
 
-std::string Make_ICode(std::string_view parent_code, int order, std::string_view service_center) {
+std::string ICode_Center_Part(std::string_view service_center) {
     const int center =
         Is_Number_Text(service_center) == Logic_True ? Text_To_Int(service_center) : 0;
-    std::string group = Pad_Left(Num_To_Base36(center), "0", 2).substr(0, 2);
-    group += Pad_Left(Num_To_Base36(order), "0", 3);
-    return std::string(parent_code) + group;
+    return Pad_Left(Num_To_Base36(center), "0", 2).substr(0, 2);
+}
+
+std::string Make_ICode(std::string_view parent_code, int order, std::string_view service_center) {
+    return std::string(parent_code) + ICode_Center_Part(service_center) +
+           Pad_Left(Num_To_Base36(order), "0", 3);
 }
 
 int ICode_Length(int level) { return 5 * level; }

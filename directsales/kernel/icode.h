@@ -12,6 +12,8 @@ namespace qzv {
 // The parent code, then the group of the order and the service centre (a centre that is not a
 // number counts as 0).
 std::string Make_ICode(std::string_view parent_code, int order, std::string_view service_center);
+// The two characters of the service centre in a group.
+std::string ICode_Center_Part(std::string_view service_center);
 // 5 × level.
 int ICode_Length(int level);
 // The first ICode_Length(level) characters (the whole code when it is shorter).
