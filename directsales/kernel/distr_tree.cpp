@@ -3,6 +3,7 @@
 
 #include <unordered_set>
 #include <utility>
+#include <variant>
 
 #include "core/field_records.h"
 #include "core/numbers.h"
@@ -18,6 +19,7 @@
 #include "data/transaction_writes.h"
 #include "directsales/kernel/ds_progress.h"
 #include "directsales/kernel/icode.h"
+#include "platform/db/db_types.h"
 
 namespace qzv {
 
@@ -25,16 +27,48 @@ namespace {
 
 constexpr std::string_view Distr_Table = "DS_DISTR_TBL";
 
+// A node of a rebuild: what his row held besides his code, and whether the code built for him
+// differs from the stored one (the stored code is not kept twice).
+struct T_Loaded_Node : C_Distr_Node {
+    int Stored_Level = 0;
+    int Stored_Order = 0;
+    bool Code_Changed = false;
+
+    // Settles the node on a new code, level and order.
+    void Settle(std::string code, int level, int order) {
+        Code_Changed = code != ICode;
+        ICode = std::move(code);
+        Level = level;
+        Order = order;
+        valid = true;
+    }
+    bool Changed() const { return Code_Changed || Level != Stored_Level || Order != Stored_Order; }
+};
+
 // A node of the row's id, sponsor, centre, code and level.
-std::unique_ptr<C_Distr_Node> Distr_Node_Of(std::string id, std::string sponsor, std::string center,
-                                            std::string code, int level) {
-    auto node = std::make_unique<C_Distr_Node>();
+template <class Node = C_Distr_Node>
+std::unique_ptr<Node> Distr_Node_Of(std::string id, std::string sponsor, std::string center,
+                                    std::string code, int level) {
+    auto node = std::make_unique<Node>();
     node->Distr_Id = std::move(id);
     node->Sponsor_Id = std::move(sponsor);
     node->Service_Center = std::move(center);
     node->ICode = std::move(code);
     node->Level = level;
     return node;
+}
+
+// A column of the query's row as trimmed text (copied once), or as an integer.
+std::string Column_Text(const O_Query& query, std::string_view name) {
+    const plat::Db_Value* value = query.Field_Value(name);
+    if (value == nullptr) return {};
+    if (const auto* text = std::get_if<std::string>(&value->data())) return Trim_Text(*text);
+    return Trim_Text(value->as_text());
+}
+
+int Column_Int(const O_Query& query, std::string_view name) {
+    const plat::Db_Value* value = query.Field_Value(name);
+    return value == nullptr ? 0 : static_cast<int>(value->as_integer());
 }
 
 void Show_Count_Cap2(int counter) {
@@ -59,9 +93,8 @@ C_Distr_Node* C_Distr_Tree::Get_list_Node(std::string_view id) const {
     return it == f_by_id.end() ? nullptr : it->second;
 }
 
-C_Distr_Node* C_Distr_Tree::Add_Node(std::unique_ptr<C_Distr_Node> node, T_Stored stored) {
+C_Distr_Node* C_Distr_Tree::Add_Node(std::unique_ptr<C_Distr_Node> node) {
     C_Distr_Node* added = List.Add_Owned(std::move(node));
-    f_stored.push_back(std::move(stored));
     f_by_id.emplace(added->Distr_Id, added);  // the first node of an id is the one found
     return added;
 }
@@ -78,33 +111,31 @@ int C_Distr_Tree::Load_root_node() {
     keys.Add_Text_Fld("DISTR_ID", distr_id);
     const int result = Get_Rec(session_id, Distr_Table, &keys, "", "", row);
     if (result != 0) return result;
-    auto node = Distr_Node_Of(Trim_Text(row.Name_AsText("DISTR_ID")),
-                              Trim_Text(row.Name_AsText("SPONSOR_ID")),
-                              Trim_Text(row.Name_AsText("SERVICE_CENTER")),
-                              Trim_Text(row.Name_AsText("ICODE")), row.Name_AsInt("DISTR_LEVEL"));
+    auto node = Distr_Node_Of<T_Loaded_Node>(
+        Trim_Text(row.Name_AsText("DISTR_ID")), Trim_Text(row.Name_AsText("SPONSOR_ID")),
+        Trim_Text(row.Name_AsText("SERVICE_CENTER")), Trim_Text(row.Name_AsText("ICODE")),
+        row.Name_AsInt("DISTR_LEVEL"));
     node->valid = true;  // his code stays as stored
-    T_Stored stored{node->ICode, node->Level, row.Name_AsInt("DISTR_ORDER")};
-    node->Order = stored.Order;
-    Root_list.add(Add_Node(std::move(node), std::move(stored)));
+    node->Order = node->Stored_Order = row.Name_AsInt("DISTR_ORDER");
+    node->Stored_Level = node->Level;
+    Root_list.add(Add_Node(std::move(node)));
     return 0;
 }
 
 C_Distr_Node* C_Distr_Tree::Add_Row(std::string id, std::string sponsor, std::string center,
                                     std::string code, int level, int order) {
-    auto node =
-        Distr_Node_Of(std::move(id), std::move(sponsor), std::move(center), std::move(code), level);
-    T_Stored stored{node->ICode, level, order};
-    node->Order = order;
+    auto node = Distr_Node_Of<T_Loaded_Node>(std::move(id), std::move(sponsor), std::move(center),
+                                             std::move(code), level);
+    node->Order = node->Stored_Order = order;
+    node->Stored_Level = level;
     if (Is_Empty_Value(node->Sponsor_Id)) {
         // The roots of one centre part take the orders 1, 2 ... in load order, so that no two
         // roots share a code (and each other's downline).
-        node->Order = ++f_roots_of_center[ICode_Center_Part(node->Service_Center)];
-        node->ICode = Make_ICode("", node->Order, node->Service_Center);
-        node->Level = 1;
-        node->valid = true;
+        const int root_order = ++f_roots_of_center[ICode_Center_Part(node->Service_Center)];
+        node->Settle(Make_ICode("", root_order, node->Service_Center), 1, root_order);
         Root_list.add(node.get());
     }
-    return Add_Node(std::move(node), std::move(stored));
+    return Add_Node(std::move(node));
 }
 
 int C_Distr_Tree::Load() {
@@ -121,9 +152,9 @@ int C_Distr_Tree::Load() {
     const int result = Open_Sql_Lines(session_id, lines, nullptr, query);
     if (result != 0 && result != -1225) return result;
     for (; query.not_eof(); query.Next()) {
-        Add_Row(query.AsText_trim("DISTR_ID"), query.AsText_trim("SPONSOR_ID"),
-                query.AsText_trim("SERVICE_CENTER"), query.AsText_trim("ICODE"),
-                query.AsInt("DISTR_LEVEL"), query.AsInt("DISTR_ORDER"));
+        Add_Row(Column_Text(query, "DISTR_ID"), Column_Text(query, "SPONSOR_ID"),
+                Column_Text(query, "SERVICE_CENTER"), Column_Text(query, "ICODE"),
+                Column_Int(query, "DISTR_LEVEL"), Column_Int(query, "DISTR_ORDER"));
         ++Counter;
         Show_Count_Cap2(Counter);
     }
@@ -164,10 +195,8 @@ void C_Distr_Tree::Build_ICode_Node(C_Distr_Node* node) {
         if (n->valid) continue;
         if (const C_Distr_Node* sponsor = n->Sponsor) {
             if (Is_Empty_Value(n->Service_Center)) n->Service_Center = sponsor->Service_Center;
-            n->Level = sponsor->Level + 1;
-            n->Order = order;
-            n->ICode = Make_ICode(sponsor->ICode, order, n->Service_Center);
-            n->valid = true;
+            static_cast<T_Loaded_Node*>(n)->Settle(
+                Make_ICode(sponsor->ICode, order, n->Service_Center), sponsor->Level + 1, order);
             ++Counter;
             Show_Count();
         }
@@ -181,10 +210,8 @@ int C_Distr_Tree::Save_ICode() {
     DS_Process_Cap1("", Distr_ICode_Saving_Cap);
     const int result = Write_In_Session_Transaction(session_id, [this] {
         for (int i = 0; i < List.count(); ++i) {
-            C_Distr_Node* node = List.Item(i);
-            const T_Stored& stored = f_stored[static_cast<std::size_t>(i)];
-            if (node->valid && (node->ICode != stored.ICode || node->Level != stored.Level ||
-                                node->Order != stored.Order)) {
+            const auto* node = static_cast<const T_Loaded_Node*>(List.Item(i));
+            if (node->valid && node->Changed()) {
                 O_Flds keys, set;
                 keys.Add_Text_Fld("DISTR_ID", node->Distr_Id);
                 set.Add_Text_Fld("ICODE", node->ICode);
@@ -277,10 +304,10 @@ void Load_Distr_Subtree(std::string_view session_id, C_Distr_Node& root) {
     if (Open_Sql_Lines(session_id, lines, nullptr, query) == 0) {
         for (; query.not_eof(); query.Next()) {
             auto node =
-                Distr_Node_Of(query.AsText_trim("DISTR_ID"), query.AsText_trim("SPONSOR_ID"),
-                              query.AsText_trim("SERVICE_CENTER"), query.AsText_trim("ICODE"),
-                              query.AsInt("DISTR_LEVEL"));
-            node->Order = query.AsInt("DISTR_ORDER");
+                Distr_Node_Of(Column_Text(query, "DISTR_ID"), Column_Text(query, "SPONSOR_ID"),
+                              Column_Text(query, "SERVICE_CENTER"), Column_Text(query, "ICODE"),
+                              Column_Int(query, "DISTR_LEVEL"));
+            node->Order = Column_Int(query, "DISTR_ORDER");
             node->AName = query.AsText("ANAME");
             node->LName = query.AsText("LNAME");
             loaded.push_back(std::move(node));

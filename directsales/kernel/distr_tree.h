@@ -68,16 +68,9 @@ public:
     int Write_Error_List();
 
 private:
-    // What a node's row held when loaded, by the node's place in List.
-    struct T_Stored {
-        std::string ICode;
-        int Level = 0;
-        int Order = 0;
-    };
-    C_Distr_Node* Add_Node(std::unique_ptr<C_Distr_Node> node, T_Stored stored);
+    C_Distr_Node* Add_Node(std::unique_ptr<C_Distr_Node> node);
     void Show_Count();
 
-    std::vector<T_Stored> f_stored;
     std::unordered_map<std::string_view, C_Distr_Node*> f_by_id;
     std::map<std::string, int> f_roots_of_center;  // roots so far by the centre part of the code
 };

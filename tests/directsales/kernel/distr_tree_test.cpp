@@ -139,6 +139,16 @@ TEST_P(Distr_Tree_Db, AFailedRowLeavesEveryRowAsItWas) {
     EXPECT_EQ(Get_Session_Transaction_Depth(sid_), 0);
 }
 
+TEST_P(Distr_Tree_Db, TheSaveJoinsTheCallersTransaction) {
+    Start_Session_Transaction(sid_);
+    ASSERT_EQ(Rebuild_Distr_ICode(sid_, "", 0), 0);
+    EXPECT_EQ(Get_Session_Transaction_Depth(sid_), 1);
+    Set_Session_Error_No(sid_, -1);  // the caller's later write failed: all rolls back
+    EXPECT_NE(End_Session_Transaction(sid_), 0);
+    Set_Session_Error_No(sid_, 0);
+    EXPECT_EQ(row_of("D05"), "010010100101003 3 3");
+}
+
 TEST_P(Distr_Tree_Db, TwoRootsOfOneCentreTakeOrdersOneAndTwo) {
     distr("D13", "0", "1", 1, 1, "01001");
     distr("D14", "D13", "", 2, 1, "");
