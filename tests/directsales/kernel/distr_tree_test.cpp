@@ -11,6 +11,7 @@
 
 #include "core/basic_sessions.h"
 #include "data/error_log.h"
+#include "data/message_boxes.h"
 #include "data/sessions.h"
 #include "directsales/kernel/ds_progress.h"
 #include "tests/directsales/kernel/ds_fixture.h"
@@ -35,13 +36,24 @@ struct Subtree_Root : C_Distr_Node {
     ~Subtree_Root() override { Clear_Sons(); }
 };
 
+// Records the texts of the message boxes instead of showing them.
+struct Recorded_Boxes : Message_Presenter {
+    T_Logic Present(T_Language, const std::string& text, const std::string&, int) override {
+        texts.push_back(text);
+        return Logic_True;
+    }
+    std::vector<std::string> texts;
+};
+
 class Distr_Tree_Db : public test::DS_Db_Test {
 protected:
     void SetUp() override {
         DS_Db_Test::SetUp();
         Set_DS_Progress_Display(&captions_);
+        Set_Message_Presenter(&boxes_);
     }
     void TearDown() override {
+        Set_Message_Presenter(nullptr);
         Set_DS_Progress_Display(nullptr);
         DS_Db_Test::TearDown();
     }
@@ -60,6 +72,7 @@ protected:
         return ids;
     }
     Recorded_Captions captions_;
+    Recorded_Boxes boxes_;
 };
 
 // Every row as the fixture draws it after a rebuild (D05 closes the gap at order 2).
@@ -90,6 +103,8 @@ TEST_P(Distr_Tree_Db, AWholeRebuildCodesEveryRowAndWritesOnlyTheChangedOnes) {
     EXPECT_EQ(captions_.last_cap2, "Distr :D11  12/12");
     EXPECT_EQ(captions_.language, LATIN);
     EXPECT_EQ(captions_.resets, 1);
+    EXPECT_EQ(boxes_.texts,
+              std::vector<std::string>{"save Successuflly -- Number of recoed saved = 12"});
 
     // From codes all wrong, every row is written again.
     on_distrs("SET ICODE = 'X', DISTR_LEVEL = 0, DISTR_ORDER = 0");
@@ -134,6 +149,7 @@ TEST_P(Distr_Tree_Db, AFailedRowLeavesEveryRowAsItWas) {
                          " WHEN NEW.DISTR_ID = 'D09' BEGIN SELECT RAISE(ABORT, 'refused'); END");
     EXPECT_NE(Rebuild_Distr_ICode(sid_, "", 0), 0);
     outside_.execute("DROP TRIGGER DISTR_FAIL");
+    EXPECT_EQ(boxes_.texts, std::vector<std::string>{"Error in saving data"});
     EXPECT_EQ(count("DS_DISTR_TBL", "ICODE = 'X'"), 12);
     EXPECT_EQ(Get_Session_Error_No(sid_), 0);
     EXPECT_EQ(Get_Session_Transaction_Depth(sid_), 0);
