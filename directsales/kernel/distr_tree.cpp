@@ -180,14 +180,17 @@ void C_Distr_Tree::Build_ICode() {
     Counter = 0;
     for (int r = 0; r < Root_list.count(); ++r) {
         const C_Distr_Node_list& sons = Root_list.get_item(r)->Sons;
-        for (int i = 0; i < sons.count(); ++i) Build_ICode_Node(sons.get_item(i));
+        for (int i = 0; i < sons.count(); ++i) Build_From(sons.get_item(i), i + 1);
     }
 }
 
 void C_Distr_Tree::Build_ICode_Node(C_Distr_Node* node) {
+    Build_From(node, node->Sponsor != nullptr ? node->Sponsor->Sons.indexof(node) + 1 : 0);
+}
+
+void C_Distr_Tree::Build_From(C_Distr_Node* node, int place) {
     // The nodes still to settle, each with his 1-based place among his sponsor's sons; a
     // valid node and his downline are not visited again. Iterative for deep chains.
-    const int place = node->Sponsor != nullptr ? node->Sponsor->Sons.indexof(node) + 1 : 0;
     std::vector<std::pair<C_Distr_Node*, int>> pending{{node, place}};
     while (!pending.empty()) {
         auto [n, order] = pending.back();

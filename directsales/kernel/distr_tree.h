@@ -69,6 +69,8 @@ public:
 
 private:
     C_Distr_Node* Add_Node(std::unique_ptr<C_Distr_Node> node);
+    // Build_ICode_Node of a node whose place among his sponsor's sons is known.
+    void Build_From(C_Distr_Node* node, int place);
     void Show_Count();
 
     std::unordered_map<std::string_view, C_Distr_Node*> f_by_id;
