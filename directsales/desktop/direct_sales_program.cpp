@@ -10,6 +10,7 @@
 #include "db/system_tables.h"
 #include "db/work_folder.h"
 #include "directsales/desktop/direct_sales_app.h"
+#include "directsales/desktop/ds_progress_panel.h"
 #include "directsales/kernel/ds_menu_data.h"
 #include "directsales/kernel/ds_messages.h"
 #include "directsales/kernel/ds_module_state.h"
@@ -40,6 +41,7 @@ int Run_Direct_Sales_Program(int& argc, char** argv, const T_Desktop_Start& star
 
 int Start_Direct_Sales(const T_Desktop_Start& start) {
     const Desktop_Startup desktop;
+    const DS_Progress_Panel_Installed progress_panel;
 
     o_session* session = Main_Session();
     session->set_path(start.Folder);

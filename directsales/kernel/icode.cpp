@@ -1,0 +1,35 @@
+// The internal code routines.
+#include "directsales/kernel/icode.h"
+
+#include "core/numbers.h"
+#include "core/sql_pieces.h"
+#include "core/text_basics.h"
+
+namespace qzv {
+
+std::string ICode_Center_Part(std::string_view service_center) {
+    const int center =
+        Is_Number_Text(service_center) == Logic_True ? Text_To_Int(service_center) : 0;
+    return Pad_Left(Num_To_Base36(center), "0", 2).substr(0, 2);
+}
+
+std::string Make_ICode(std::string_view parent_code, int order, std::string_view service_center) {
+    return std::string(parent_code) + ICode_Center_Part(service_center) +
+           Pad_Left(Num_To_Base36(order), "0", 3);
+}
+
+int ICode_Length(int level) { return 5 * level; }
+
+std::string ICode_Prefix(std::string_view code, int level) {
+    const int length = ICode_Length(level);
+    if (length < 0) return {};
+    return std::string(code.substr(0, static_cast<std::size_t>(length)));
+}
+
+std::string ICode_Downline_Condition(std::string_view column, std::string_view code) {
+    // Codes are made of digits and upper-case letters only; "[" follows "Z".
+    return std::string(column) + " >= " + Sql_Text_Literal(code) + " And " + std::string(column) +
+           " < " + Sql_Text_Literal(std::string(code) + "[");
+}
+
+}  // namespace qzv

@@ -1,0 +1,79 @@
+// The direct-selling kernel's database fixture, on both engines: a new system database with two
+// service centres and a dozen distributors five levels deep. Centre "1" codes as "01", centre
+// "40" as "14". The stored rows carry the codes a rebuild gives, but for one gap: D02's sons
+// stand at orders 1 and 3 (D05 at 3, his code with "003").
+//
+//   D01 (1)                         01001
+//     D02 (1)                       0100101001
+//       D04 (40)                    ...14001
+//         D07 (1)                   ...01001
+//           D10 (40)  D11 (none: his sponsor's centre)
+//       D05 (1)   order 3
+//     D03 (40)                      0100114002
+//       D06 (40)
+//         D08 (1)  D09 (40)
+//     D12 (1)                       0100101003
+#pragma once
+
+#include <string>
+
+#include "tests/db/db_fixture.h"
+
+namespace qzv::test {
+
+class DS_Db_Test : public Db_Test {
+protected:
+    void SetUp() override {
+        Db_Test::SetUp();
+        if (HasFatalFailure()) return;
+        ASSERT_EQ(Make_New_Database(sid_, *Get_Sys_DB_Info(sid_), seed()), 0);
+        centre("1", "Centre One");
+        centre("40", "Centre Forty");
+        distr("D01", "", "1", 1, 1, "01001");
+        distr("D02", "D01", "1", 2, 1, "0100101001");
+        distr("D03", "D01", "40", 2, 2, "0100114002");
+        distr("D12", "D01", "1", 2, 3, "0100101003");
+        distr("D04", "D02", "40", 3, 1, "010010100114001");
+        distr("D05", "D02", "1", 3, 3, "010010100101003");
+        distr("D06", "D03", "40", 3, 1, "010011400214001");
+        distr("D07", "D04", "1", 4, 1, "01001010011400101001");
+        distr("D08", "D06", "1", 4, 1, "01001140021400101001");
+        distr("D09", "D06", "40", 4, 2, "01001140021400114002");
+        distr("D10", "D07", "40", 5, 1, "0100101001140010100114001");
+        distr("D11", "D07", "", 5, 2, "0100101001140010100101002");
+        // Items and a store come with the invoice work: add them here.
+    }
+
+    void centre(const std::string& id, const std::string& name) {
+        insert_row("SA_SALES_LOCATIONS_TBL", {{"SL_LOC_ID", id}, {"LNAME", name}, {"ANAME", name}});
+    }
+
+    void distr(const std::string& id, const std::string& sponsor, const std::string& centre,
+               int level, int order, const std::string& icode) {
+        insert_row("DS_DISTR_TBL", {{"DISTR_ID", id},
+                                    {"SPONSOR_ID", sponsor},
+                                    {"SERVICE_CENTER", centre},
+                                    {"DISTR_LEVEL", std::to_string(level)},
+                                    {"DISTR_ORDER", std::to_string(order)},
+                                    {"ICODE", icode},
+                                    {"LNAME", "Name " + id},
+                                    {"ANAME", "اسم " + id}});
+    }
+
+    // Updates the distributors' rows from outside: "SET ... WHERE ...".
+    void on_distrs(const std::string& sql_after_table) {
+        outside_.execute("UPDATE " + phys("DS_DISTR_TBL") + " " + sql_after_table);
+    }
+
+    // The distributor's row as "ICODE level order".
+    std::string row_of(const std::string& id) {
+        auto r = outside_.open_query("SELECT ICODE, DISTR_LEVEL, DISTR_ORDER FROM " +
+                                     phys("DS_DISTR_TBL") + " WHERE DISTR_ID = '" + id + "'");
+        if (r->eof()) return "(none)";
+        return r->value("ICODE").as_text() + " " +
+               std::to_string(r->value("DISTR_LEVEL").as_integer()) + " " +
+               std::to_string(r->value("DISTR_ORDER").as_integer());
+    }
+};
+
+}  // namespace qzv::test
