@@ -45,17 +45,17 @@ struct Recorded_Boxes : Message_Presenter {
     std::vector<std::string> texts;
 };
 
-class Distr_Tree_Db : public test::DS_Db_Test {
+class Distr_Tree_Db : public test::DS_Fixture_Test {
 protected:
     void SetUp() override {
-        DS_Db_Test::SetUp();
+        DS_Fixture_Test::SetUp();
         Set_DS_Progress_Display(&captions_);
         Set_Message_Presenter(&boxes_);
     }
     void TearDown() override {
         Set_Message_Presenter(nullptr);
         Set_DS_Progress_Display(nullptr);
-        DS_Db_Test::TearDown();
+        DS_Fixture_Test::TearDown();
     }
     std::string log_text() {
         std::ifstream in(Err_Log_Path(sid_));

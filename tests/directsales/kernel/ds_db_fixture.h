@@ -25,9 +25,8 @@ protected:
     // computer name).
     void param(const char* id, const std::string& owner, const std::string& value,
                const char* comp = "001") {
-        insert_row(
-            "S_PARAM_TBL",
-            {{"PARAM_ID", id}, {"PARAM_VAL", value}, {"COMP_NO", comp}, {"USER_NO", owner}});
+        insert_row("S_PARAM_TBL",
+                   {{"PARAM_ID", id}, {"PARAM_VAL", value}, {"COMP_NO", comp}, {"USER_NO", owner}});
     }
 };
 

@@ -17,16 +17,15 @@
 
 #include <string>
 
-#include "tests/db/db_fixture.h"
+#include "tests/directsales/kernel/ds_db_fixture.h"
 
 namespace qzv::test {
 
-class DS_Db_Test : public Db_Test {
+class DS_Fixture_Test : public DS_Db_Test {
 protected:
     void SetUp() override {
-        Db_Test::SetUp();
+        DS_Db_Test::SetUp();
         if (HasFatalFailure()) return;
-        ASSERT_EQ(Make_New_Database(sid_, *Get_Sys_DB_Info(sid_), seed()), 0);
         centre("1", "Centre One");
         centre("40", "Centre Forty");
         distr("D01", "", "1", 1, 1, "01001");
