@@ -7,7 +7,6 @@
 #include "core/data_table.h"
 #include "core/dates.h"
 #include "core/field_records.h"
-#include "core/message_table.h"
 #include "core/sql_pieces.h"
 #include "core/text_basics.h"
 #include "core/text_search.h"
@@ -19,15 +18,6 @@
 namespace qzv {
 
 namespace {
-
-struct Shipment_Message {
-    int id;
-    std::string_view a_text, l_text;
-};
-
-constexpr std::array<Shipment_Message, 1> Shipment_Messages{{
-    {DS_Ref_No_Used, "الرقم مستخدم مع بوليصة أخرى", "Ref No used with other shipment"},
-}};
 
 struct Shipment_Kind {
     char code;
@@ -71,10 +61,6 @@ std::unique_ptr<O_Flds> Prepare_Keys(std::string_view shipment_id) {
 }
 
 }  // namespace
-
-void Register_Shipment_Lookup_Messages() {
-    for (const Shipment_Message& m : Shipment_Messages) Add_Message_Text(m.id, m.a_text, m.l_text);
-}
 
 std::string Shipment_Kind_Arabic_Text(std::string_view code) {
     return std::string(Shipment_Kind_Of(code).a_text);

@@ -15,8 +15,6 @@ class Text_Lines;
 
 // The reference number typed belongs to another shipment.
 constexpr int DS_Ref_No_Used = 20060;
-// Registers the messages of the shipment lookups.
-void Register_Shipment_Lookup_Messages();
 
 // The texts of a shipment kind (one letter, any case): O sales orders, E completion, I stock
 // issue, C catalogues, F fixed invoice count; any other is the normal kind.

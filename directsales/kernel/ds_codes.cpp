@@ -166,14 +166,4 @@ int Update_Category_Items_Count(std::string_view session_id, std::string_view ca
     return Exec_Sql_Lines(session_id, lines, nullptr);
 }
 
-// The module's message list does not hold these yet; they move there once it exists.
-std::span<const T_DS_Code_Message> DS_Code_Messages() {
-    static constexpr std::array<T_DS_Code_Message, 3> messages = {{
-        {20056, "رقم بداية الأرقام خالي", "Empty System Prefix"},
-        {20057, "رقم الفرع غير موجود في رقم المستند", "Doc id Prefix is wrong"},
-        {20084, "رقم موبيل خطأ", "Invalid Mobile No."},
-    }};
-    return messages;
-}
-
 }  // namespace qzv

@@ -72,11 +72,4 @@ std::string DS_Params_Ini_Path(std::string_view session_id);
 // ST_ITEM_TBL. Answers the statement's result.
 int Update_Category_Items_Count(std::string_view session_id, std::string_view category_id);
 
-// The numbered messages these rules answer, with their texts.
-struct T_DS_Code_Message {
-    int Number;
-    std::string_view A_Text, L_Text;
-};
-std::span<const T_DS_Code_Message> DS_Code_Messages();
-
 }  // namespace qzv

@@ -42,7 +42,11 @@ constexpr T_Module_Message DS_Messages[] = {
     {37, "تم تسليم الشحنة", "Shipment is deleivered"},
     {38, "تم عد الشحنة", "Shipment is counted"},
     {39, "تم مراجعة الشحنة", "Shipment is reviewed"},
+    {56, "رقم بداية الأرقام خالي", "Empty System Prefix"},
+    {57, "رقم الفرع غير موجود في رقم المستند", "Doc id Prefix is wrong"},
+    {60, "الرقم مستخدم مع بوليصة أخرى", "Ref No used with other shipment"},
     {83, "رقم الصرف خطأ", "Invalid OTP"},
+    {84, "رقم موبيل خطأ", "Invalid Mobile No."},
 };
 
 void Add_Message_List(TDLLModule& module, const char* name, int offset,

@@ -2,6 +2,7 @@
 #include "directsales/kernel/ds_module_state.h"
 
 #include "core/data_table.h"
+#include "directsales/kernel/distr_buffers.h"
 #include "directsales/kernel/sa_params.h"
 
 namespace qzv {
@@ -43,7 +44,12 @@ T_DS_Module_State& State() {
 
 void DS_Module_State_Start() { State_Slot() = std::make_unique<T_DS_Module_State>(); }
 
-void DS_Module_State_End() { State_Slot().reset(); }
+void DS_Module_State_End() {
+    // The bonus run's records are held apart, from Init_DS_Calc_Lists on; a run cut short leaves
+    // them to the end.
+    Free_DS_Calc_Lists();
+    State_Slot().reset();
+}
 
 std::string& DS_Branch_Prefix() { return State().Branch_Prefix; }
 std::string& DS_Srv_Center_Branch() { return State().Srv_Center_Branch; }

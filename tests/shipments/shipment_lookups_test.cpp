@@ -131,8 +131,6 @@ TEST_P(Shipment_Lookups, FeeSlicesLoadFromTheValuesStore) {
 
 TEST_P(Shipment_Lookups, ARefNoOfAnotherShipmentIsRefusedElseItsShipmentIsFound) {
     shipment("S1", "D1", "a", "R-77");
-    Register_Shipment_Lookup_Messages();
-    EXPECT_EQ(Get_Message_LText(DS_Ref_No_Used), "Ref No used with other shipment");
 
     std::string id = "unchanged";
     EXPECT_EQ(Find_Shipment_By_Ref_No(sid_, "R-77", "S2", id), DS_Ref_No_Used);

@@ -169,24 +169,6 @@ TEST(DS_Codes, OfferGiftTypeByOfferKind) {
     EXPECT_EQ(Offer_Gift_Type(9), 0);
 }
 
-TEST(DS_Codes, MessageTexts) {
-    struct Case {
-        int number;
-        const char* l_text;
-        const char* a_text;
-    } cases[] = {
-        {20056, "Empty System Prefix", "رقم بداية الأرقام خالي"},
-        {20057, "Doc id Prefix is wrong", "رقم الفرع غير موجود في رقم المستند"},
-        {20084, "Invalid Mobile No.", "رقم موبيل خطأ"},
-    };
-    ASSERT_EQ(DS_Code_Messages().size(), std::size(cases));
-    for (std::size_t i = 0; i < std::size(cases); ++i) {
-        EXPECT_EQ(DS_Code_Messages()[i].Number, cases[i].number);
-        EXPECT_EQ(DS_Code_Messages()[i].L_Text, cases[i].l_text);
-        EXPECT_EQ(DS_Code_Messages()[i].A_Text, cases[i].a_text);
-    }
-}
-
 // The invoice and stock tables a new database holds, and the item count of a category.
 class DS_Codes_Db : public test::Db_Test {
 protected:

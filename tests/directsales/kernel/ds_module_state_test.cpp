@@ -65,6 +65,9 @@ TEST(DS_Messages, ListsAreEnteredWithTheirOffsetsWhenTheModuleRegisters) {
     const Case cases[] = {
         {20011, "لاتوجد وردية مفتوحة ", "No Opened shift"},
         {20039, "تم مراجعة الشحنة", "Shipment is reviewed"},
+        {20057, "رقم الفرع غير موجود في رقم المستند", "Doc id Prefix is wrong"},
+        {20060, "الرقم مستخدم مع بوليصة أخرى", "Ref No used with other shipment"},
+        {20084, "رقم موبيل خطأ", "Invalid Mobile No."},
         {1001, " الكمية المطلوبة لا توجد بالمخزن ", "Required Quantity Is Not Available In Store "},
         {1212, "الصنف غير موجود في بيانات الفاتورة الأصليـــة",
          "Item Not Found In Original  Invoice Data"},
