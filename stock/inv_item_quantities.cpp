@@ -15,12 +15,6 @@ void Add_Sql_Lines(Text_Lines& lines, std::initializer_list<std::string> more) {
     for (const std::string& line : more) lines.add(line);
 }
 
-// The not-void condition of a document header.
-std::string Not_Void(std::string_view alias) {
-    const std::string col = std::string(alias) + ".VOID";
-    return "(" + col + " < " + Sql_Text_Literal("1") + " or " + col + " is NULL)";
-}
-
 // The line-kind condition on invoice lines (alias A); empty for all kinds.
 std::string Inv_Gift_Condition(int gift) {
     if (gift >= 100) return {};
@@ -42,10 +36,10 @@ std::string Stock_Gift_Condition(int gift) {
 Text_Lines Inv_Lines_Select(std::string_view fields, int gift, std::string_view batch_id,
                             std::string_view item_id) {
     Text_Lines lines;
-    Add_Sql_Lines(
-        lines, {"Select " + std::string(fields), "From &SA_INVOICES_ITEMS_TBL A",
-                "     ,&AR_INV_TBL B", "Where B.FLAG_TYPE = A.DOC_TYPE", "And B.DOC_ID = A.DOC_ID",
-                "And " + Not_Void("B"), "And A.ITEM_ID = " + Sql_Text_Literal(item_id)});
+    Add_Sql_Lines(lines, {"Select " + std::string(fields), "From &SA_INVOICES_ITEMS_TBL A",
+                          "     ,&AR_INV_TBL B", "Where B.FLAG_TYPE = A.DOC_TYPE",
+                          "And B.DOC_ID = A.DOC_ID", "And " + Inv_Not_Void_Condition("B"),
+                          "And A.ITEM_ID = " + Sql_Text_Literal(item_id)});
     if (const std::string kind = Inv_Gift_Condition(gift); !kind.empty()) lines.add(kind);
     if (!batch_id.empty()) lines.add("And A.BATCH_ID = " + Sql_Text_Literal(batch_id));
     return lines;
@@ -97,26 +91,26 @@ int Update_Dlv_Qty_Where(std::string_view session_id, std::string_view inv_type,
                 "  And ST_HEAD.ORG_VOU = SA_TRANS.DOC_ID", "  And ST_IT.ITEM_ID = SA_TRANS.ITEM_ID",
                 "  And ST_IT.RATIO = SA_TRANS.GIFT_TYPE), 0)", " -"});
     Add_Voucher_Qty_Sum(lines, "SL_RC_SLI_I");
-    Add_Sql_Lines(
-        lines,
-        {"  And Exists (Select 1 From &AR_INV_TBL RET_SA_HEAD",
-         "      ,&SA_INVOICES_ITEMS_TBL RET_SA_TRANS",
-         "    Where RET_SA_HEAD.FLAG_TYPE = ST_HEAD.TRNSF_TYPE",
-         "    And RET_SA_HEAD.DOC_ID = ST_HEAD.ORG_VOU", "    And " + Not_Void("RET_SA_HEAD"),
-         "    And RET_SA_HEAD.FLAG_TYPE = " + Sql_Text_Literal(Inv_Return_Type(inv_type)),
-         "    And RET_SA_HEAD.ORG_INV_ID = SA_TRANS.DOC_ID",
-         "    And RET_SA_TRANS.DOC_TYPE = RET_SA_HEAD.FLAG_TYPE",
-         "    And RET_SA_TRANS.DOC_ID = RET_SA_HEAD.DOC_ID",
-         "    And RET_SA_TRANS.ITEM_ID = ST_IT.ITEM_ID",
-         "    And RET_SA_TRANS.GIFT_TYPE = ST_IT.RATIO",
-         "    And RET_SA_TRANS.ITEM_ID = SA_TRANS.ITEM_ID",
-         "    And RET_SA_TRANS.GIFT_TYPE = SA_TRANS.GIFT_TYPE)), 0)",
-         "Where SA_TRANS.DOC_TYPE = " + Sql_Text_Literal(inv_type)});
-    for (const Text_Line& line : doc_condition) lines.add(line.text);
     Add_Sql_Lines(lines,
-                  {"And Exists (Select 1 From &AR_INV_TBL SA_HEAD",
-                   "  Where SA_HEAD.FLAG_TYPE = SA_TRANS.DOC_TYPE",
-                   "  And SA_HEAD.DOC_ID = SA_TRANS.DOC_ID", "  And " + Not_Void("SA_HEAD") + ")"});
+                  {"  And Exists (Select 1 From &AR_INV_TBL RET_SA_HEAD",
+                   "      ,&SA_INVOICES_ITEMS_TBL RET_SA_TRANS",
+                   "    Where RET_SA_HEAD.FLAG_TYPE = ST_HEAD.TRNSF_TYPE",
+                   "    And RET_SA_HEAD.DOC_ID = ST_HEAD.ORG_VOU",
+                   "    And " + Inv_Not_Void_Condition("RET_SA_HEAD"),
+                   "    And RET_SA_HEAD.FLAG_TYPE = " + Sql_Text_Literal(Inv_Return_Type(inv_type)),
+                   "    And RET_SA_HEAD.ORG_INV_ID = SA_TRANS.DOC_ID",
+                   "    And RET_SA_TRANS.DOC_TYPE = RET_SA_HEAD.FLAG_TYPE",
+                   "    And RET_SA_TRANS.DOC_ID = RET_SA_HEAD.DOC_ID",
+                   "    And RET_SA_TRANS.ITEM_ID = ST_IT.ITEM_ID",
+                   "    And RET_SA_TRANS.GIFT_TYPE = ST_IT.RATIO",
+                   "    And RET_SA_TRANS.ITEM_ID = SA_TRANS.ITEM_ID",
+                   "    And RET_SA_TRANS.GIFT_TYPE = SA_TRANS.GIFT_TYPE)), 0)",
+                   "Where SA_TRANS.DOC_TYPE = " + Sql_Text_Literal(inv_type)});
+    for (const Text_Line& line : doc_condition) lines.add(line.text);
+    Add_Sql_Lines(lines, {"And Exists (Select 1 From &AR_INV_TBL SA_HEAD",
+                          "  Where SA_HEAD.FLAG_TYPE = SA_TRANS.DOC_TYPE",
+                          "  And SA_HEAD.DOC_ID = SA_TRANS.DOC_ID",
+                          "  And " + Inv_Not_Void_Condition("SA_HEAD") + ")"});
     return Exec_Sql_Lines(session_id, lines, nullptr);
 }
 
@@ -125,6 +119,11 @@ int Update_Dlv_Qty_Where(std::string_view session_id, std::string_view inv_type,
 void Init_Inv_Qty_Rec(T_Sa_Sales_Inv_Qty_Rec& rec) { rec = T_Sa_Sales_Inv_Qty_Rec{}; }
 
 void Init_Inv_Item_Balance_Rec(T_Sa_Sales_Qty_Rec& rec) { rec = T_Sa_Sales_Qty_Rec{}; }
+
+std::string Inv_Not_Void_Condition(std::string_view alias) {
+    const std::string col = std::string(alias) + ".VOID";
+    return "(" + col + " < " + Sql_Text_Literal("1") + " or " + col + " is NULL)";
+}
 
 std::string Inv_Return_Type(std::string_view inv_type) { return inv_type == "CA" ? "RC" : "RD"; }
 
@@ -233,8 +232,8 @@ int Update_Inv_Ret_Qty(std::string_view session_id, std::string_view inv_type,
             {std::string(target) + " = (Select Sum(RET_SA_TRANS." + column + ")",
              "    From &SA_INVOICES_ITEMS_TBL RET_SA_TRANS, &AR_INV_TBL SA_HEAD",
              "    Where SA_HEAD.FLAG_TYPE = RET_SA_TRANS.DOC_TYPE",
-             "    And SA_HEAD.DOC_ID = RET_SA_TRANS.DOC_ID", "    And " + Not_Void("SA_HEAD"),
-             "    And SA_HEAD.ORG_INV_ID = " + id,
+             "    And SA_HEAD.DOC_ID = RET_SA_TRANS.DOC_ID",
+             "    And " + Inv_Not_Void_Condition("SA_HEAD"), "    And SA_HEAD.ORG_INV_ID = " + id,
              "    And RET_SA_TRANS.DOC_TYPE = " + Sql_Text_Literal(Inv_Return_Type(inv_type)),
              "    And Coalesce(RET_SA_TRANS.DS_PRIZE_ROW_ID, " + none +
                  ") = Coalesce(SA_TRANS.DS_PRIZE_ROW_ID, " + none + ")",

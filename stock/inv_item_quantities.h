@@ -38,6 +38,9 @@ struct T_Sa_Sales_Qty_Rec {
 void Init_Inv_Qty_Rec(T_Sa_Sales_Inv_Qty_Rec& rec);
 void Init_Inv_Item_Balance_Rec(T_Sa_Sales_Qty_Rec& rec);
 
+// "(<alias>.VOID < "1" or <alias>.VOID is NULL)": the document header is not void.
+std::string Inv_Not_Void_Condition(std::string_view alias);
+
 // The return type of an invoice type: "RC" for "CA", "RD" otherwise.
 std::string Inv_Return_Type(std::string_view inv_type);
 

@@ -184,7 +184,7 @@ long double Get_Distr_Item_Qty(std::string_view session_id, std::string_view dis
                      "     ,&SA_Invoices_Items_Tbl B",
                      "Where A.FLAG_TYPE = B.DOC_TYPE",
                      "And A.DOC_ID = B.DOC_ID",
-                     "AND (A.VOID < " + Sql_Text_Literal("1") + " or A.VOID is NULL)",
+                     "AND " + Inv_Not_Void_Condition("A"),
                      "And A.DISTR_ID =" + Sql_Text_Literal(distr_id),
                      "And A.DOC_DATE >=" + Sql_Text_Literal(from_date),
                      "And A.DOC_DATE <=" + Sql_Text_Literal(to_date)};
