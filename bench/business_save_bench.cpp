@@ -61,12 +61,7 @@ protected:
         return prop;
     }
     O_Detail_Property* Col(O_Detailed_Attributes* attrs, const char* name, T_Property_Type type) {
-        auto* col = plat::Make<O_Detail_Property>(this);
-        col->set_Name(name);
-        col->set_Prop_Type(type);
-        col->set_Fld_Name(name);
-        col->set_Detailed_Attributes(attrs);
-        return col;
+        return Make_Detail_Column(this, attrs, name, type, name);
     }
     void Design() override {
         table_Info_name = "DS_PACKAGE_UNIT_TBL";

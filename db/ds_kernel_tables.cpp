@@ -79,7 +79,20 @@ std::vector<T_System_Table> DS_Kernel_Tables() {
                       "CR_LMT_TYP;C;1",
                       "CRE_LIMIT;N",
                       "AR_AC_ID;C;50"},
-                     {"DISTR_ID", "ICODE", "SPONSOR_ID", "SPONSOR_ID;SERVICE_CENTER;DISTR_ORDER"})};
+                     {"DISTR_ID", "ICODE", "SPONSOR_ID", "SPONSOR_ID;SERVICE_CENTER;DISTR_ORDER"}),
+        // Stock and reservation queries.
+        // The largest quantity of an item one invoice may take in a store; a row with a blank
+        // store holds for every store without a row of its own.
+        Module_Table("DS_STORE_ITEM_TBL", "DSSTIT", "DS",
+                     {"STORE_ID;C;20", "ITEM_ID;C;50", "MAX_QTY;N"}, {"ITEM_ID;STORE_ID"}),
+        // The offers of an item by start date: one row per item and offer start.
+        Module_Table(
+            "DS_ITEM_OFFER_TBL", "DSITOF", "DS",
+            {"ITEM_ID;C;50", "PRIZE_TYPE;C;1", "PRIZE_ITEM_ID;C;50", "PRIZE_DS_ITEM_CATEGORY;C;50",
+             "OFFER_ITEM_QTY;N", "PRIZE_ITEM_QTY;N", "PRIZE2_TYPE;C;1", "PRIZE2_ITEM_ID;C;50",
+             "PRIZE2_DS_ITEM_CATEGORY;C;50", "OFFER2_ITEM_QTY;N", "PRIZE2_ITEM_QTY;N",
+             "OFFER_INV_BP;N", "FROM_DATE;D", "TO_DATE;D"},
+            {"ITEM_ID;FROM_DATE"})};
 }
 
 }  // namespace qzv

@@ -8,16 +8,23 @@ std::vector<T_System_Table> Stock_Tables() {
         // Voucher headers, keyed by transaction type and number; a sales issue names its invoice
         // in ORG_VOU and the invoice's type in TRNSF_TYPE.
         Module_Table("ST_TRANS_HEADERS_TBL", "STTRH", "ST",
-                     {"TRANS_TYPE;C;20", "VOU_ID;C;50", "VOU_DATE;D", "STORE_ID;C;20",
-                      "CUS_VEN_ID;C;50", "V_DISTR_ID;C;50", "ORG_VOU;C;50", "TRNSF_TYPE;C;10",
-                      "DS_SHIPMENT;C;50", "NO_MODIFY;L", "TOTAL_COST;N", "LABOR;N"},
+                     {"TRANS_TYPE;C;20",  "VOU_ID;C;50",     "VOU_DATE;D",     "STORE_ID;C;20",
+                      "CUS_VEN_ID;C;50",  "V_DISTR_ID;C;50", "ORG_VOU;C;50",   "TRNSF_TYPE;C;10",
+                      "DS_SHIPMENT;C;50", "NO_MODIFY;L",     "TOTAL_COST;N",   "LABOR;N",
+                      "ADESCR;C;250",     "LDESCR;C;250",    "POSTED;L",       "PERIOD_NO;N",
+                      "PRJ_ID;C;50",      "BRANCH_ID;C;20",  "DOC_ID;C;50",    "USE_RSRV;L",
+                      "TO_ST_ID;C;50",    "USER_ID;C;50",    "TO_PRJ_ID;C;50", "OTHER;N",
+                      "REC_OWNER;C;1"},
                      {"TRANS_TYPE;VOU_ID", "ORG_VOU;TRNSF_TYPE"}),
         // Voucher lines; RATIO holds the invoice line kind (GIFT_TYPE) of a sales issue.
-        Module_Table(
-            "ST_TRANS_DETAILS_TBL", "STTRD", "ST",
-            {"TRANS_TYPE;C;20", "VOU_ID;C;50", "COUNTER;C;10", "ITEM_ID;C;50", "STORE_ID;C;20",
-             "RATIO;C;10", "PACK_UNITS;N", "QTY;N", "VOU_SIGN;N", "ITEM_COST;N", "TOTAL_COST;N"},
-            {"TRANS_TYPE;VOU_ID"}),
+        Module_Table("ST_TRANS_DETAILS_TBL", "STTRD", "ST",
+                     {"TRANS_TYPE;C;20", "VOU_ID;C;50",     "COUNTER;C;10",   "ITEM_ID;C;50",
+                      "STORE_ID;C;20",   "RATIO;C;10",      "PACK_UNITS;N",   "QTY;N",
+                      "VOU_SIGN;N",      "ITEM_COST;N",     "TOTAL_COST;N",   "BATCH_ID;C;50",
+                      "C_C_ID;C;50",     "PACKING_ID;C;50", "NEW_COST;N",     "EXP_DATE;D",
+                      "QTY2;N",          "V_DISTR_ID;C;50", "ST_LOC_ID;C;50", "REL_ID;C;50",
+                      "VOU_DATE;D",      "PERIOD_NO;N",     "PRICE;N"},
+                     {"TRANS_TYPE;VOU_ID", "ITEM_ID;STORE_ID"}),
         // The items: names, prices, BP (VOLUM) and BV (WEIGHT), category, stock and costing
         // kind, the two tax rates (PRFT_RATIO, WEIGHT_FACTOR), the no-return mark (PR_PART_NO),
         // the item's own offer and its four classifications. ITEM_TYPE 2 marks an item set.
@@ -77,8 +84,15 @@ std::vector<T_System_Table> Stock_Tables() {
                       "DS_ITEM_CLASSIFY1;C;50",
                       "DS_ITEM_CLASSIFY2;C;50",
                       "DS_ITEM_CLASSIFY3;C;50",
-                      "DS_ITEM_CLASSIFY4;C;50"},
-                     {"ITEM_ID", "DS_ITEM_CATEGORY"})};
+                      "DS_ITEM_CLASSIFY4;C;50",
+                      "REC_OWNER;C;1"},
+                     {"ITEM_ID", "DS_ITEM_CATEGORY"}),
+        // Item sets.
+        // The component items of a set: quantity in one set, package and units per package.
+        Module_Table(
+            "ST_ITEM_SET_TBL", "STITSET", "ST",
+            {"ITEM_ID;C;50", "REL_IT_ID;C;50", "ITEM_QTY;N", "PACKING_ID;C;50", "PACK_UNITS;N"},
+            {"ITEM_ID;REL_IT_ID"})};
 }
 
 }  // namespace qzv

@@ -702,4 +702,17 @@ T_Logic O_Abs_Detail_Class::Disk2Class_By_Key() {
     return Disk2Class_By_Flds(keys.get());
 }
 
+// ---- Designing details in code
+
+O_Detail_Property* Make_Detail_Column(plat::Component* owner, O_Detailed_Attributes* attributes,
+                                      std::string_view name, T_Property_Type type,
+                                      std::string_view fld_name) {
+    auto* col = plat::Make<O_Detail_Property>(owner);
+    col->set_Name(std::string(name));
+    col->set_Prop_Type(type);
+    col->set_Fld_Name(fld_name);
+    col->set_Detailed_Attributes(attributes);
+    return col;
+}
+
 }  // namespace qzv

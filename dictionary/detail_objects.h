@@ -281,4 +281,11 @@ private:
     bool F_Distr_Columns_Pending = false;
 };
 
+// Designing details in code.
+// A new column of the owner (the object that designs it), named, typed, bound to its table column
+// and listed on the attributes component.
+O_Detail_Property* Make_Detail_Column(plat::Component* owner, O_Detailed_Attributes* attributes,
+                                      std::string_view name, T_Property_Type type,
+                                      std::string_view fld_name);
+
 }  // namespace qzv

@@ -20,12 +20,7 @@ inline O_Property* Make_Property(plat::Component* owner, const char* name, T_Pro
 inline O_Detail_Property* Make_Detail_Column(plat::Component* owner, O_Detailed_Attributes* attrs,
                                              const char* name, T_Property_Type type,
                                              const char* fld_name) {
-    auto* col = plat::Make<O_Detail_Property>(owner);
-    col->set_Name(name);
-    col->set_Prop_Type(type);
-    col->set_Fld_Name(fld_name);
-    col->set_Detailed_Attributes(attrs);
-    return col;
+    return qzv::Make_Detail_Column(owner, attrs, name, type, fld_name);
 }
 
 }  // namespace qzv::test

@@ -1,0 +1,34 @@
+// The sales stock voucher.
+#include "stock/stock_sales_voucher.h"
+
+#include "dictionary/detail_objects.h"
+
+namespace qzv {
+
+void TC_ST_ABS_Stock_Sales_Vou::Design() {
+    TC_ST_ABS_Stock_Vou::Design();
+    Dict_Id = "ST_OUT_SAL_VOU_ID";
+    Voucher_Id->set_Dict_Id(Dict_Id);
+    Transaction_Type->set_AsText("SL_IS_SLO_O");
+    Add_prop("Invoice_Id", PROPERTY_ID, "ORG_VOU");
+    Add_prop("Invoice_Type", PROPERTY_ID, "TRNSF_TYPE");
+    Add_prop("CUST_ORDER", PROPERTY_ID, "TO_ST_ID")->set_Dict_Id("SA_SA_ORDER");
+    // The sales order takes the header's second code: the general name leaves the record image.
+    Get_Prop("TO_ST_ID")->Saved = Logic_False;
+    Make_Detail_Column(this, Line_Attributes, "Sales_Price", PROPERTY_NUM, "PRICE");
+}
+
+void TC_ST_ABS_Stock_Sales_Vou::C_Abstract_Stock_VoucherBefore_Save() {
+    TC_ST_ABS_Stock_Vou::C_Abstract_Stock_VoucherBefore_Save();
+    const std::string type = Stock_Trans_Type_Of_Dict(Voucher_Id->Dict_Id());
+    if (!type.empty()) Transaction_Type->set_AsText(type);
+}
+
+void TC_ST_ABS_Stock_Sales_Vou::set_voucher_dict(std::string_view dict_id) {
+    Voucher_Id->set_Dict_Id(dict_id);
+    Dict_Id = std::string(dict_id);
+    Voucher_Id->Load_From_Dict(get_dict(dict_id));
+    Transaction_Type->set_AsText(Stock_Trans_Type_Of_Dict(dict_id));
+}
+
+}  // namespace qzv

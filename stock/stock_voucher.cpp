@@ -1,0 +1,224 @@
+// The stock voucher.
+#include "stock/stock_voucher.h"
+
+#include <array>
+
+#include "core/basic_sessions.h"
+#include "core/numbers.h"
+#include "data/companies.h"
+#include "data/fiscal_periods.h"
+#include "dictionary/detail_objects.h"
+
+namespace qzv {
+
+namespace {
+
+struct T_Stock_Trans_Type {
+    std::string_view Type;
+    int No;
+    std::string_view Dict_Id;
+};
+
+// The types by number; 14 is unassigned.
+constexpr std::array<T_Stock_Trans_Type, 19> Stock_Trans_Types = {{
+    {"ST_RC_STI_I", 1, "ST_IN_ST_VOU_ID"},
+    {"ST_IS_STO_O", 2, "ST_OUT_ST_VOU_ID"},
+    {"SL_RC_SLI_I", 3, "ST_IN_SAL_VOU_ID"},
+    {"SL_IS_SLO_O", 4, "ST_OUT_SAL_VOU_ID"},
+    {"PU_RC_PUI_I", 5, "ST_IN_PUR_VOU_ID"},
+    {"PU_IS_PUO_O", 6, "ST_OUT_PUR_VOU_ID"},
+    {"ST_RS_RSO_O", 7, "ST_RES_VOU_ID"},
+    {"ST_RS_DRI_I", 8, "ST_CNCL_RES_VOU_ID"},
+    {"ST_DA_DMG_O", 9, "ST_DAM_VOU_ID"},
+    {"ST_DA_RTD_I", 10, "ST_RET_DAM_VOU_ID"},
+    {"ST_DA_RMD_O", 11, "ST_REM_DAM_VOU_ID"},
+    {"ST_AD_INV_I", 12, "ST_ADJ_INV_VOU_ID"},
+    {"ST_AD_ADJ_I", 13, "ST_ADJ_VOU_ID"},
+    {"ST_AS_ASM_I", 15, "ST_ASS_IN_VOU_ID"},
+    {"ST_AS_ASM_O", 16, "ST_ASS_VOU_ID"},
+    {"ST_TR_TRI_I", 17, "ST_IN_TRNSF_VOU_ID"},
+    {"ST_TR_TRO_O", 18, "ST_OUT_TRNSF_VOU_ID"},
+    {"ST_RECOST", 19, "ST_RECOST_VOU_ID"},
+    {"NV", 20, ""},
+}};
+
+}  // namespace
+
+int Stock_Trans_Type_No(std::string_view trans_type) {
+    for (const T_Stock_Trans_Type& type : Stock_Trans_Types)
+        if (type.Type == trans_type) return type.No;
+    return 0;
+}
+
+int Stock_Trans_No_Sign(int type_no) {
+    switch (type_no) {
+        case 1:
+        case 3:
+        case 5:
+        case 10:
+        case 12:
+        case 13:
+        case 15:
+        case 17:
+        case 19:
+            return 1;
+        case 2:
+        case 4:
+        case 6:
+        case 9:
+        case 16:
+        case 18:
+        case 20:
+            return -1;
+        default:
+            return 0;
+    }
+}
+
+int Stock_Trans_Sign(std::string_view trans_type) {
+    return Stock_Trans_No_Sign(Stock_Trans_Type_No(trans_type));
+}
+
+std::string Stock_Trans_Type_Of_Dict(std::string_view dict_id) {
+    for (const T_Stock_Trans_Type& type : Stock_Trans_Types)
+        if (!type.Dict_Id.empty() && type.Dict_Id == dict_id) return std::string(type.Type);
+    return {};
+}
+
+TC_ST_ABS_Stock_Vou::TC_ST_ABS_Stock_Vou(plat::Component* owner, std::string_view session_id,
+                                         std::string_view module_id)
+    : TVoucher_Class(owner, session_id, module_id) {}
+
+void TC_ST_ABS_Stock_Vou::Design() {
+    table_Info_name = "ST_TRANS_HEADERS_TBL";
+    Use_Distr = Logic_True;
+    struct Header_Prop {
+        std::string_view name;
+        T_Property_Type type;
+        std::string_view fld_name, dict_id;
+    };
+    constexpr Header_Prop header[] = {
+        {"Transaction_Type", PROPERTY_ID, "TRANS_TYPE", ""},
+        {"Voucher_Id", PROPERTY_ID, "VOU_ID", ""},
+        {"Voucher_Date", PROPERTY_DATE, "VOU_DATE", ""},
+        {"ADescr", PROPERTY_TEXT, "ADESCR", ""},
+        {"LDescr", PROPERTY_TEXT, "LDESCR", ""},
+        {"No_Modify", PROPERTY_LOGIC, "NO_MODIFY", ""},
+        {"Posted", PROPERTY_LOGIC, "POSTED", ""},
+        {"Period_No", PROPERTY_NUM, "PERIOD_NO", ""},
+        {"Store_Id", PROPERTY_ID, "STORE_ID", "ST_STORE"},
+        {"Project_Id", PROPERTY_ID, "PRJ_ID", "PRJ"},
+        {"Branch_Id", PROPERTY_ID, "BRANCH_ID", "BRANCH"},
+        {"Voucher_Total_Cost", PROPERTY_NUM, "TOTAL_COST", ""},
+        {"V_DISTR_ID", PROPERTY_ID, "V_DISTR_ID", "ST_GL_DISTR_GRP"},
+        {"RES_VOU_ID", PROPERTY_ID, "DOC_ID", ""},
+        {"USE_RSRV", PROPERTY_LOGIC, "USE_RSRV", ""},
+        {"TO_ST_ID", PROPERTY_ID, "TO_ST_ID", ""},
+        {"USER_ID", PROPERTY_ID, "USER_ID", "S_USER"},
+        {"DISTR_ID", PROPERTY_ID, "CUS_VEN_ID", "DS_DISTR"},
+        {"DS_SHIPMENT", PROPERTY_ID, "DS_SHIPMENT", "DS_SHIPMENT"},
+        {"TO_PRJ_ID", PROPERTY_ID, "TO_PRJ_ID", ""},
+        {"LABOR", PROPERTY_NUM, "LABOR", ""},
+        {"OTHER", PROPERTY_NUM, "OTHER", ""},
+    };
+    for (const Header_Prop& p : header) {
+        O_Abs_Property* prop = Add_prop(p.name, p.type, p.fld_name);
+        prop->set_Dict_Id(p.dict_id);
+        if (p.type == PROPERTY_LOGIC) prop->set_AsLogic(Logic_False);
+    }
+    Transaction_Type = Get_Prop("Transaction_Type");
+    Transaction_Type->Key_Order = 1;
+    Voucher_Id = Get_Prop("Voucher_Id");
+    Voucher_Id->Key_Order = 2;
+    ID_Prop = Voucher_Id;
+    Date_Prop = Get_Prop("Voucher_Date");
+    Descr_AProp = Get_Prop("ADescr");
+    Descr_LProp = Get_Prop("LDescr");
+    Store_Id = Get_Prop("Store_Id");
+    Weight_Prop = Get_Prop("LABOR");
+
+    auto* attrs = plat::Make<O_Detailed_Attributes>(this);
+    Line_Attributes = attrs;
+    attrs->set_Name("Detailed_Attributes");
+    attrs->Table_Info_name = "ST_TRANS_DETAILS_TBL";
+    attrs->Dict_Id = "ST_TRANS_DETAIL";
+    attrs->Use_Distr = Logic_True;
+    constexpr Header_Prop lines[] = {
+        {"Counter", PROPERTY_TEXT, "COUNTER", ""},
+        {"Item_Id", PROPERTY_ID, "ITEM_ID", "ST_ITEM"},
+        {"Batch_Id", PROPERTY_ID, "BATCH_ID", ""},
+        {"Quantity", PROPERTY_NUM, "QTY", ""},
+        {"Item_Cost", PROPERTY_NUM, "ITEM_COST", "ST_COST"},
+        {"Cost_Center_Id", PROPERTY_ID, "C_C_ID", "CC"},
+        {"Packing_Units", PROPERTY_NUM, "PACK_UNITS", ""},
+        {"Packing_Id", PROPERTY_ID, "PACKING_ID", "ST_PACKING"},
+        {"Total_Cost", PROPERTY_NUM, "TOTAL_COST", "ST_COST"},
+        {"New_Cost", PROPERTY_NUM, "NEW_COST", "ST_COST"},
+        {"Expiry_Date", PROPERTY_DATE, "EXP_DATE", ""},
+        {"QTY2", PROPERTY_NUM, "QTY2", ""},
+        {"V_DISTR_ID_DETAIL", PROPERTY_ID, "V_DISTR_ID", "ST_GL_DISTR_GRP"},
+        {"ST_LOC_ID", PROPERTY_ID, "ST_LOC_ID", "ST_LOC"},
+        {"ITEMSET_ROW_COL", PROPERTY_ID, "REL_ID", "ST_ITEM"},
+        {"GIFT_TYPE", PROPERTY_NUM, "RATIO", ""},
+    };
+    for (const Header_Prop& p : lines) {
+        O_Detail_Property* col = Make_Detail_Column(this, attrs, p.name, p.type, p.fld_name);
+        col->set_Dict_Id(p.dict_id);
+        if (p.name == "Counter") attrs->Counter_Col = col;
+        if (p.name == "Packing_Units") col->set_AsNum(1);
+        if (p.name == "Expiry_Date") col->set_AsText("0000-00-00");
+    }
+    // Every line carries what a stock balance needs without the header.
+    attrs->Saved_Flds_Event = [this](O_Flds& flds) {
+        flds.Add_Num_Fld("VOU_SIGN", Stock_Trans_Sign(Transaction_Type->AsText()));
+        flds.Add_Text_Fld("STORE_ID", Store_Id->AsText());
+        flds.Add_Text_Fld("VOU_DATE", Date_Prop->AsText());
+        flds.Add_Num_Fld("PERIOD_NO", Get_Prop("Period_No")->AsNum());
+    };
+    Before_Save = [this](T_Logic&) { C_Abstract_Stock_VoucherBefore_Save(); };
+}
+
+void TC_ST_ABS_Stock_Vou::Create() {
+    TVoucher_Class::Create();
+    Allow_Save_Empty_details = Logic_False;
+    Get_Prop("Posted")->set_AsLogic(Logic_False);
+}
+
+void TC_ST_ABS_Stock_Vou::C_Abstract_Stock_VoucherBefore_Save() {
+    const std::string date = Date_Prop->AsText();
+    o_periods_basic* periods = Get_Periods(session_id(), "SA", Comp_Id());
+    Get_Prop("Period_No")->set_AsInt(periods ? periods->Period_Num(date) : 0);
+    Get_Prop("USER_ID")->set_AsText(Get_Session_User_Id(session_id()));
+    O_Abs_Detail_Class& lines = Lines();
+    lines.Fill_Counter_Col(*lines.Detail_Attr->Counter_Col);
+    O_Detail_Property* packing_units = lines.Get_Col("Packing_Units");
+    O_Detail_Property* quantity = lines.Get_Col("Quantity");
+    O_Detail_Property* item_cost = lines.Get_Col("Item_Cost");
+    long double total = 0;
+    for (int row = 0; row < lines.Rows_Count(); ++row) {
+        if (packing_units->Get_AsNum(row) == 0) packing_units->Set_AsNum(row, 1);
+        const long double cost = item_cost->Get_AsNum(row);
+        lines.Get_Col("New_Cost")->Set_AsNum(row, Round_Num(item_cost->Format().Dec(), cost));
+        const long double line_total = cost * quantity->Get_AsNum(row);
+        lines.Get_Col("Total_Cost")->Set_AsNum(row, line_total);
+        total += line_total;
+    }
+    Get_Prop("Voucher_Total_Cost")->set_AsNum(total);
+}
+
+int TC_ST_ABS_Stock_Vou::Save2Disk() {
+    if (Lines().Rows_Count() == 0 && Allow_Save_Empty_details != Logic_True) return 0;
+    return TVoucher_Class::Save2Disk();
+}
+
+int TC_ST_ABS_Stock_Vou::Add_Line(std::string_view item_id, long double quantity,
+                                  long double item_cost) {
+    O_Abs_Detail_Class& lines = Lines();
+    const int row = lines.Add_Empty_Row() - 1;
+    lines.Get_Col("Item_Id")->Set_AsText(row, item_id);
+    lines.Get_Col("Quantity")->Set_AsNum(row, quantity);
+    lines.Get_Col("Item_Cost")->Set_AsNum(row, item_cost);
+    return row;
+}
+
+}  // namespace qzv

@@ -1,0 +1,71 @@
+// The stock voucher: one header row in ST_TRANS_HEADERS_TBL and one line per item in
+// ST_TRANS_DETAILS_TBL, keyed by transaction type and voucher number. The transaction type
+// decides the sign every line is written with (+1 in, -1 out, 0 no movement), so that a stock
+// balance is the sum of QTY x VOU_SIGN over the lines alone; each line also carries the header's
+// store, date and period. The kinds of voucher (sales, stock out) derive from it.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "dictionary/master_objects.h"
+
+namespace qzv {
+
+// ---- Transaction types
+// The number of a transaction type ("ST_RC_STI_I" 1 ... "NV" 20); 0 for any other text.
+int Stock_Trans_Type_No(std::string_view trans_type);
+// The sign of a type number: +1 for a receipt, -1 for an issue, 0 for a type that moves no
+// stock (reservations, their cancellation, the removal of damaged goods, unknown numbers).
+int Stock_Trans_No_Sign(int type_no);
+// The sign a line of the type is written with.
+int Stock_Trans_Sign(std::string_view trans_type);
+// The type whose vouchers the dictionary numbers ("ST_OUT_SAL_VOU_ID": "SL_IS_SLO_O"); empty
+// for a dictionary of no type.
+std::string Stock_Trans_Type_Of_Dict(std::string_view dict_id);
+
+class TC_ST_ABS_Stock_Vou : public TVoucher_Class {
+protected:
+    // Created with its owner form, session and owner module ("SA" from the sales forms).
+    TC_ST_ABS_Stock_Vou(plat::Component* owner, std::string_view session_id,
+                        std::string_view module_id);
+    void Design() override;
+    // The before-save steps: period and user of the voucher, the lines numbered, their packing
+    // units (0 becomes 1), new and total cost, and the voucher's total cost. Never refuses.
+    virtual void C_Abstract_Stock_VoucherBefore_Save();
+
+public:
+    // The construction, then Allow_Save_Empty_details and Posted '0'.
+    void Create() override;
+    // Writes header and lines together; a voucher without lines is not written (0, and the
+    // number stays empty) unless Allow_Save_Empty_details is '1'.
+    int Save2Disk() override;
+
+    O_Abs_Detail_Class& Lines() const { return *Detail_By_Id("Detailed_Attributes"); }
+    // Appends a line of the item and quantity; the row number.
+    int Add_Line(std::string_view item_id, long double quantity, long double item_cost);
+
+    // The voucher's weight under its two names: both are the one LABOR property.
+    O_Abs_Property& VOUCHER_WEIGHT() const { return *Weight_Prop; }
+    O_Abs_Property& LABOR() const { return *Weight_Prop; }
+
+    T_Logic Allow_Save_Empty_details = Logic_False;
+    O_Abs_Property* Transaction_Type = nullptr;  // not owned
+    O_Abs_Property* Voucher_Id = nullptr;        // not owned
+    O_Abs_Property* Store_Id = nullptr;          // not owned
+
+protected:
+    O_Detailed_Attributes* Line_Attributes = nullptr;  // not owned
+
+private:
+    O_Abs_Property* Weight_Prop = nullptr;  // not owned
+};
+
+// A stock-out voucher with no behaviour of its own: the distributor form writes the starter
+// kit's issue ("ST_IS_STO_O") with it.
+class TC_ST_ABS_STOCK_OUT_VOU : public TC_ST_ABS_Stock_Vou {
+protected:
+    using TC_ST_ABS_Stock_Vou::TC_ST_ABS_Stock_Vou;
+};
+
+}  // namespace qzv

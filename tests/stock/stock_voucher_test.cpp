@@ -1,0 +1,185 @@
+// Tests of the stock vouchers and the item set on SQLite and MariaDB: the signs of the
+// transaction types, a sales voucher saved (numbered, lines with the header's sign, store, date
+// and costs, each with its serial), loaded, rewritten and deleted, an empty voucher left unwritten,
+// the return receipt's type following its dictionary, and an item set loaded with its components.
+#include "stock/stock_voucher.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "dictionary/dictionary_entries.h"
+#include "dictionary/dictionary_lists.h"
+#include "dictionary/distribution_dicts.h"
+#include "dictionary/session_dictionaries.h"
+#include "stock/item_set.h"
+#include "stock/stock_sales_voucher.h"
+#include "tests/db/db_fixture.h"
+
+namespace qzv {
+namespace {
+
+TEST(Stock_Trans_Types, NumbersAndSigns) {
+    struct Case {
+        const char* type;
+        int no, sign;
+    } cases[] = {
+        {"ST_RC_STI_I", 1, 1},   {"SL_IS_SLO_O", 4, -1}, {"SL_RC_SLI_I", 3, 1},
+        {"ST_RS_RSO_O", 7, 0},   {"ST_RS_DRI_I", 8, 0},  {"ST_DA_RMD_O", 11, 0},
+        {"ST_DA_RTD_I", 10, 1},  {"ST_RECOST", 19, 1},   {"NV", 20, -1},
+        {"ST_TR_TRO_O", 18, -1}, {"XX", 0, 0},           {"", 0, 0},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Stock_Trans_Type_No(c.type), c.no) << c.type;
+        EXPECT_EQ(Stock_Trans_Sign(c.type), c.sign) << c.type;
+    }
+    EXPECT_EQ(Stock_Trans_No_Sign(14), 0);  // unassigned
+    EXPECT_EQ(Stock_Trans_Type_Of_Dict("ST_IN_SAL_VOU_ID"), "SL_RC_SLI_I");
+    EXPECT_EQ(Stock_Trans_Type_Of_Dict(""), "");
+}
+
+class Sales_Voucher : public TC_ST_ABS_Stock_Sales_Vou {
+public:
+    Sales_Voucher(plat::Component* owner, std::string_view session_id, std::string_view module_id)
+        : TC_ST_ABS_Stock_Sales_Vou(owner, session_id, module_id) {}
+};
+
+class Item_Set : public TC_ST_ITEM_SET {
+public:
+    Item_Set(plat::Component* owner, std::string_view session_id, std::string_view)
+        : TC_ST_ITEM_SET(owner, session_id) {}
+};
+
+class Stock_Voucher_Db : public test::Db_Test {
+protected:
+    void SetUp() override {
+        Db_Test::SetUp();
+        if (HasFatalFailure()) return;
+        ASSERT_EQ(Make_New_Database(sid_, *Get_Sys_DB_Info(sid_), seed()), 0);
+        for (const char* id : {"ST_OUT_SAL_VOU_ID", "ST_IN_SAL_VOU_ID"}) {
+            auto dict = New_Dict(id);
+            dict->set_Fld_Names_Arab("VOU_ID");
+            dict->set_Auto_Type(atContinous);
+            dict->Format().set_Length(8);
+            dict->Format().set_Pad_Zero(Logic_True);
+            dict->set_master_Table_Info_Name("ST_TRANS_HEADERS_TBL");
+            Get_Module_Dict_List().Add(dict.release());
+        }
+    }
+    void TearDown() override {
+        for (plat::Component* object : objects_) object->Free();
+        Clear_Dict_Module_Rows();
+        Get_Module_Dict_List().clear_data();
+        Db_Test::TearDown();
+    }
+    template <class T>
+    T* make() {
+        T* object = plat::Make<T>(nullptr, sid_, "SA");
+        objects_.push_back(object);
+        return object;
+    }
+
+    // The stored lines of a voucher: "counter item qty sign store date total pack;" in order.
+    std::string stored_lines(const std::string& type, const std::string& id) {
+        auto r = outside_.open_query("SELECT * FROM " + phys("ST_TRANS_DETAILS_TBL") +
+                                         " WHERE TRANS_TYPE = :T AND VOU_ID = :V ORDER BY COUNTER",
+                                     {{"T", type}, {"V", id}});
+        std::string text;
+        for (; !r->eof(); r->next())
+            text += r->value("COUNTER").as_text() + " " + r->value("ITEM_ID").as_text() + " " +
+                    std::to_string(r->value("QTY").as_integer()) + " " +
+                    std::to_string(r->value("VOU_SIGN").as_integer()) + " " +
+                    r->value("STORE_ID").as_text() + " " + r->value("VOU_DATE").as_text() + " " +
+                    r->value("TOTAL_COST").as_text() + " " +
+                    std::to_string(r->value("PACK_UNITS").as_integer()) + " " +
+                    r->value("RATIO").as_text() + ";";
+        return text;
+    }
+
+    std::vector<plat::Component*> objects_;
+};
+
+TEST_P(Stock_Voucher_Db, SalesVoucherSavedLoadedAndDeleted) {
+    auto* voucher = make<Sales_Voucher>();
+    // Nothing is written for a voucher without lines.
+    voucher->Store_Id->set_AsText("S1");
+    EXPECT_EQ(voucher->Save2Disk(), 0);
+    EXPECT_EQ(voucher->Voucher_Id->Empty_Data(), Logic_True);
+    EXPECT_EQ(count("ST_TRANS_HEADERS_TBL"), 0);
+
+    voucher->Transaction_Type->set_AsText("ST_RC_STI_I");  // the dictionary's type wins
+    voucher->set_prop_astext("Voucher_Date", "2026-03-14");
+    voucher->set_prop_astext("Invoice_Id", "0100007");
+    voucher->set_prop_astext("Invoice_Type", "CA");
+    voucher->set_prop_astext("DISTR_ID", "D1");
+    voucher->VOUCHER_WEIGHT().set_AsNum(2.5);
+    voucher->Add_Line("IT1", 3, 1.5);
+    const int second = voucher->Add_Line("IT2", 2, 4);
+    voucher->Lines().Get_Col("Packing_Units")->Set_AsNum(second, 0);
+    voucher->Lines().Get_Col("GIFT_TYPE")->Set_AsNum(second, 7);
+    ASSERT_EQ(voucher->Save2Disk(), 0);
+    const std::string id = voucher->Voucher_Id->AsText();
+    EXPECT_EQ(id, "00000001");
+    EXPECT_EQ(voucher->Transaction_Type->AsText(), "SL_IS_SLO_O");
+    EXPECT_EQ(stored_lines("SL_IS_SLO_O", id),
+              "0001 IT1 3 -1 S1 2026-03-14 4.5 1 0;0002 IT2 2 -1 S1 2026-03-14 8 1 7;");
+    EXPECT_EQ(count("ST_TRANS_HEADERS_TBL",
+                    "TRANS_TYPE='SL_IS_SLO_O' AND ORG_VOU='0100007' AND TRNSF_TYPE='CA' AND "
+                    "CUS_VEN_ID='D1' AND TOTAL_COST=12.5 AND LABOR=2.5 AND USER_ID='ADMIN' AND "
+                    "STORE_ID='S1'"),
+              1);
+    for (int row = 0; row < 2; ++row)
+        EXPECT_EQ(count("ST_TRANS_DETAILS_TBL",
+                        "S_SERIAL='" + voucher->Lines().Get_Row_Info(row)->FRow_Key + "'"),
+                  1);
+
+    // Loaded by key into another object, then deleted with its lines.
+    auto* loaded = make<Sales_Voucher>();
+    loaded->Transaction_Type->set_AsText("SL_IS_SLO_O");
+    loaded->Voucher_Id->set_AsText(id);
+    ASSERT_EQ(loaded->Disk2Class_By_Key(), Logic_True);
+    EXPECT_EQ(loaded->get_prop_astext("Invoice_Id"), "0100007");
+    EXPECT_EQ(loaded->LABOR().AsNum(), 2.5L);
+    ASSERT_EQ(loaded->Lines().Rows_Count(), 2);
+    EXPECT_EQ(loaded->Lines().Get_Col("Item_Id")->Get_AsText(1), "IT2");
+    EXPECT_EQ(loaded->Del_From_Disk(), 0);
+    EXPECT_EQ(count("ST_TRANS_HEADERS_TBL"), 0);
+    EXPECT_EQ(count("ST_TRANS_DETAILS_TBL"), 0);
+
+    // A return receipt bound to its dictionary takes its type and sign.
+    auto* receipt = make<Sales_Voucher>();
+    receipt->set_voucher_dict("ST_IN_SAL_VOU_ID");
+    receipt->Store_Id->set_AsText("S1");
+    receipt->set_prop_astext("Voucher_Date", "2026-03-15");
+    receipt->Add_Line("IT1", 1, 0);
+    ASSERT_EQ(receipt->Save2Disk(), 0);
+    EXPECT_EQ(stored_lines("SL_RC_SLI_I", receipt->Voucher_Id->AsText()),
+              "0001 IT1 1 1 S1 2026-03-15 0 1 0;");
+}
+
+TEST_P(Stock_Voucher_Db, ItemSetLoadsItsComponents) {
+    insert_row("ST_ITEM_TBL", {{"ITEM_ID", "SET1"}, {"IT_GRP_ID", "G1"}, {"MAX_DISC", "5"}});
+    for (const auto& [item, qty] : {std::pair{"IT1", "2"}, {"IT2", "1"}})
+        insert_row("ST_ITEM_SET_TBL", {{"ITEM_ID", "SET1"},
+                                       {"REL_IT_ID", item},
+                                       {"ITEM_QTY", qty},
+                                       {"PACKING_ID", "BOX"},
+                                       {"PACK_UNITS", "6"}});
+    insert_row("ST_ITEM_SET_TBL", {{"ITEM_ID", "SET2"}, {"REL_IT_ID", "IT3"}, {"ITEM_QTY", "1"}});
+    auto* set = make<Item_Set>();
+    set->ID_Prop->set_AsText("SET1");
+    ASSERT_EQ(set->Disk2Class_By_Key(), Logic_True);
+    EXPECT_EQ(set->get_prop_astext("GR_ID"), "G1");
+    O_Abs_Detail_Class& lines = set->Components_Lines();
+    ASSERT_EQ(lines.Rows_Count(), 2);
+    EXPECT_EQ(lines.Get_Col("REL_IT_ID")->cells2stringlist().text(), "IT1\r\nIT2\r\n");
+    EXPECT_EQ(lines.Get_Col("QTY_COL")->Get_AsNum(0), 2);
+    EXPECT_EQ(lines.Get_Col("REL_P_UNITS_COL")->Get_AsNum(1), 6);
+    EXPECT_EQ(lines.Get_Col("PACKING_ID")->Get_AsText(1), "BOX");
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, Stock_Voucher_Db, ::testing::Values("sqlite", "mariadb"));
+
+}  // namespace
+}  // namespace qzv
