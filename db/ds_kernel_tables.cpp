@@ -31,12 +31,12 @@ std::vector<T_System_Table> DS_Kernel_Tables() {
         // distributor (tax identity, bank account, statuses), the codes of distributor types,
         // bonus and qualification units and groups, package units, sales areas, cartons and item
         // categories with their detail rows.
-        Module_Table("DS_DISTR_EXTRA_TBL", "DSDEXT", "DS",
-                     {"DISTR_ID;C;50", "TAX_IDENT_ISSUE_DATE;D", "TAX_IDENT_END_DATE;D",
-                      "TAX_IDENT;C;50", "UNIQUE_IDENT;C;50", "BANK_AC;C;50", "BANK_AC_ANAME;C;250",
-                      "BANK_AC_LNAME;C;250", "DS_BANK;C;20", "TAX_STATUS;C;20",
-                      "DISTR_EXTRA_STATUS;C;20"},
-                     {"DISTR_ID"}),
+        Module_Table(
+            "DS_DISTR_EXTRA_TBL", "DSDEXT", "DS",
+            {"DISTR_ID;C;50", "TAX_IDENT_ISSUE_DATE;D", "TAX_IDENT_END_DATE;D", "TAX_IDENT;C;50",
+             "UNIQUE_IDENT;C;50", "BANK_AC;C;50", "BANK_AC_ANAME;C;250", "BANK_AC_LNAME;C;250",
+             "DS_BANK;C;20", "TAX_STATUS;C;20", "DISTR_EXTRA_STATUS;C;20"},
+            {"DISTR_ID"}),
         Module_Table("DS_DISTR_TYPE_TBL", "DSDTYP", "DS",
                      {"DISTR_TYPE_ID;C;20", "ANAME;C;250", "LNAME;C;250", "IS_DIRECTOR;L",
                       "DISTR_LEVEL;N", "QUAL_GRP_ID;C;20", "BONUS_GRP_ID;C;40", "DIR_RATIO;N",

@@ -8,11 +8,11 @@ namespace qzv {
 
 namespace {
 
-O_Flds Distr_Key(std::string_view distr_id) {
-    O_Flds key;
-    key.Add_Text_Fld("DISTR_ID", distr_id);
-    return key;
-}
+// The key fields of the distributor's row.
+struct T_Distr_Key {
+    explicit T_Distr_Key(std::string_view distr_id) { flds.Add_Text_Fld("DISTR_ID", distr_id); }
+    O_Flds flds;
+};
 
 }  // namespace
 
@@ -22,16 +22,16 @@ int Distr_Extra_Table_Exists(std::string_view session_id) {
 
 int Get_Distr_Extra_Flds(std::string_view session_id, std::string_view distr_id, O_Flds& fields) {
     if (Distr_Extra_Table_Exists(session_id) != 0) return 0;
-    const O_Flds key = Distr_Key(distr_id);
-    return Get_Rec(session_id, Distr_Extra_Table, &key, "", "", fields);
+    const T_Distr_Key key(distr_id);
+    return Get_Rec(session_id, Distr_Extra_Table, &key.flds, "", "", fields);
 }
 
 int Save_Distr_Extra(std::string_view session_id, std::string_view distr_id, const O_Flds& fields) {
     if (Distr_Extra_Table_Exists(session_id) != 0) return 0;
-    const O_Flds key = Distr_Key(distr_id);
+    const T_Distr_Key key(distr_id);
     O_Flds row;
     row.Assign(fields);
-    const int found = Table_Rec_Found(session_id, Distr_Extra_Table, &key, "");
+    const int found = Table_Rec_Found(session_id, Distr_Extra_Table, &key.flds, "");
     if (found == -1225) {
         row.put_text("DISTR_ID", distr_id);
         if (row.Fld_Is_Exist("DISTR_EXTRA_STATUS") == nullptr)
@@ -41,7 +41,13 @@ int Save_Distr_Extra(std::string_view session_id, std::string_view distr_id, con
     }
     if (found != 0) return found;
     if (row.count() == 0) return 0;
-    return Update_Rec(session_id, Distr_Extra_Table, key, row);
+    return Update_Rec(session_id, Distr_Extra_Table, key.flds, row);
+}
+
+int Delete_Distr_Extra(std::string_view session_id, std::string_view distr_id) {
+    if (Distr_Extra_Table_Exists(session_id) != 0) return 0;
+    const T_Distr_Key key(distr_id);
+    return Delete_Recs(session_id, Distr_Extra_Table, &key.flds, "");
 }
 
 int Set_Distr_Extra_Active(std::string_view session_id, std::string_view distr_id) {

@@ -21,6 +21,8 @@ int Get_Distr_Extra_Flds(std::string_view session_id, std::string_view distr_id,
 // DISTR_EXTRA_STATUS "REG" and TAX_STATUS "" where the fields lack them; an existing row is
 // updated with the fields when there are any (0 when there are none). The write's result.
 int Save_Distr_Extra(std::string_view session_id, std::string_view distr_id, const O_Flds& fields);
+// Without the table 0; else the distributor's row is deleted (0 also when there is none).
+int Delete_Distr_Extra(std::string_view session_id, std::string_view distr_id);
 // Save_Distr_Extra of DISTR_EXTRA_STATUS "ACTIVE" alone.
 int Set_Distr_Extra_Active(std::string_view session_id, std::string_view distr_id);
 

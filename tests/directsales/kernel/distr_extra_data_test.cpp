@@ -18,13 +18,13 @@ namespace {
 class Distr_Extra : public DS_Db_Test {
 protected:
     void TearDown() override {
-        forget_existence();
+        remember_existence(ltNon);
         DS_Db_Test::TearDown();
     }
-    // The registry remembers whether the table exists; a test that drops it makes it ask again.
-    static void forget_existence() {
-        if (O_Table_Info* info = Table_Info_By_Name(Distr_Extra_Table))
-            info->set_Table_Is_Exist(ltNon);
+    // The registry remembers whether the table exists; a test that drops it tells it so.
+    void remember_existence(T_Logic_Type state) {
+        if (O_Table_Info* info = Get_Table_Info(sid_, Distr_Extra_Table))
+            info->set_Table_Is_Exist(state);
     }
     std::string column(const char* distr, const char* name) {
         auto r = outside_.open_query("SELECT " + std::string(name) + " AS V FROM " +
@@ -74,7 +74,7 @@ TEST_P(Distr_Extra, ANewRowIsRegisteredAndLaterSavesUpdateTheGivenFields) {
 
 TEST_P(Distr_Extra, WithoutTheTableEveryRoutineAnswersZeroAndWritesNothing) {
     outside_.execute("DROP TABLE " + phys(Distr_Extra_Table));
-    forget_existence();
+    remember_existence(ltOff);
     EXPECT_EQ(Distr_Extra_Table_Exists(sid_), -1173);
     O_Flds bank;
     bank.Add_Text_Fld("BANK_AC", "123-456");
