@@ -10,6 +10,7 @@
 #include "db/system_tables.h"
 #include "db/work_folder.h"
 #include "directsales/desktop/direct_sales_app.h"
+#include "directsales/kernel/ds_master_dicts.h"
 #include "directsales/kernel/ds_menu_data.h"
 #include "directsales/kernel/lookup_caches.h"
 #include "directsales/kernel/sa_params.h"
@@ -64,10 +65,12 @@ int Start_Direct_Sales(const T_Desktop_Start& start) {
     plat::Owned<Data_Modules_Owner> data_modules{plat::Make<Data_Modules_Owner>(nullptr)};
     Create_Module_Data_Modules(data_modules.get());
     Load_DS_System_Menu_Text(DS_Menu_Text());
+    DS_Master_Dicts_Start();
     const int result = app->Init();
     if (result == 0) app->Run();
     app.reset();
     data_modules.reset();
+    DS_Master_Dicts_End();
     Free_SA_Params();
     Free_DS_Lookup_Tables();
     DS_Main_touch_Data_End();
