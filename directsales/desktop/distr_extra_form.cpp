@@ -67,16 +67,16 @@ void TDS_DISTR_EXTRA_Data::Design() {
     TAX_IDENT_END_DATE =
         Extra_Ctrl<O_Date_EDIT>(this, "TAX_IDENT_END_DATE", "TAX_IDENT_END_DATE", 50,
                                 "تاريخ إنتهاء البطقة الضريبية", "Tax End ID Date");
-    TAX_IDENT = Extra_Ctrl<O_EDIT>(this, "TAX_IDENT", "TAX_IDENT", 80, "الرقم الضريبي",
-                                   "Tax Ident.");
-    DS_TAX_GROUP = Extra_Ctrl<O_EDIT>(this, "DS_TAX_GROUP", "TAX_IDENT", 110, "الرقم الضريبي",
-                                      "Tax Ident.");
+    TAX_IDENT =
+        Extra_Ctrl<O_EDIT>(this, "TAX_IDENT", "TAX_IDENT", 80, "الرقم الضريبي", "Tax Ident.");
+    DS_TAX_GROUP =
+        Extra_Ctrl<O_EDIT>(this, "DS_TAX_GROUP", "TAX_IDENT", 110, "الرقم الضريبي", "Tax Ident.");
     DS_TAX_GROUP->set_Dict_ID("DS_TAX_GROUP");
     UNIQUE_IDENT = Extra_Ctrl<O_EDIT>(this, "UNIQUE_IDENT", "UNIQUE_IDENT", 140, "الرقم الموحد",
                                       "Unique Ident.");
     BANK_AC = Extra_Ctrl<O_EDIT>(this, "BANK_AC", "BANK_AC", 170, "رقم حساب البنك", "Bank Ac No");
-    BANK_AC_NAME = Extra_Ctrl<O_EDIT>(this, "BANK_AC_NAME", "BANK_AC_ANAME", 200,
-                                      "إسم صاحب الحساب", "Bank Ac Name");
+    BANK_AC_NAME = Extra_Ctrl<O_EDIT>(this, "BANK_AC_NAME", "BANK_AC_ANAME", 200, "إسم صاحب الحساب",
+                                      "Bank Ac Name");
     BANK_AC_NAME->set_Fld_Name_Latin("BANK_AC_LNAME");
     BANK_AC_NAME->set_Single_Value(Logic_False);
     DS_BANK = Extra_Ctrl<O_EDIT>(this, "DS_BANK", "DS_BANK", 230, "البنك", "Bank");

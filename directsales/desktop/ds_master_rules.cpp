@@ -4,8 +4,8 @@
 
 #include "core/field_records.h"
 #include "core/text_basics.h"
-#include "data/record_reads.h"
 #include "data/message_boxes.h"
+#include "data/record_reads.h"
 #include "dictionary/dictionary_entries.h"
 #include "directsales/desktop/ds_master_forms.h"
 #include "directsales/kernel/ds_codes.h"
@@ -31,10 +31,9 @@ std::string Text_Of(const TDS_Master_Form& form, std::string_view id) {
 
 // The control may be entered only while the condition holds.
 void Enter_When(TDS_Master_Form& form, std::string_view id, std::function<bool()> allowed) {
-    form.Ctrl(id)->set_OnPreValidate(
-        [allowed = std::move(allowed)](O_Control*, T_Logic& ok) {
-            if (!allowed()) ok = Logic_False;
-        });
+    form.Ctrl(id)->set_OnPreValidate([allowed = std::move(allowed)](O_Control*, T_Logic& ok) {
+        if (!allowed()) ok = Logic_False;
+    });
 }
 
 void Check_Code_Cells(TDS_Master_Form& form) {
@@ -90,7 +89,7 @@ void Code_Grid_Rules(TDS_Master_Form& form) { Check_Code_Cells(form); }
 
 void Package_Unit_Rules(TDS_Master_Form& form) {
     form.Detail()->get_column_by_id("ITEM_ID")->On_Valid = [&form](O_Column* col, int row,
-                                                                    T_Logic& ok) {
+                                                                   T_Logic& ok) {
         if (col->Duplicate_value(row) == Logic_True) {
             Show_Error_Msg(form.Language(), -1130);
             ok = Logic_False;
@@ -123,8 +122,8 @@ void Item_Category_Rules(TDS_Master_Form& form) {
     });
     form.Properties()->Before_Save = [&form](T_Logic&) { Level_From_Key(form); };
     form.Properties()->After_Save = [&form](T_Logic& result) {
-        const int counted = Update_Category_Items_Count(form.session_id(),
-                                                        Trim_Text(form.Key()->AsText()));
+        const int counted =
+            Update_Category_Items_Count(form.session_id(), Trim_Text(form.Key()->AsText()));
         result = Bool_To_Logic(counted == 0);
         if (counted != 0) return;
         // The count the table now holds is shown.
