@@ -73,10 +73,9 @@ TEST_P(Distr_Extra_Form, TheCountryChoosesWhatIsOfferedAndSaved) {
         const char* unique_ident;
     };
     const std::set<std::string> bank = {"DS_BANK", "BANK_AC", "BANK_AC_NAME"};
-    const std::set<std::string> every = {"JOIN_DATE", "TAX_IDENT_END_DATE", "TAX_IDENT",
-                                         "DS_TAX_GROUP", "UNIQUE_IDENT", "BANK_AC",
-                                         "BANK_AC_NAME", "DS_BANK", "DISTR_TAX_STATUS",
-                                         "DISTR_EXTRA_STATUS"};
+    const std::set<std::string> every = {
+        "JOIN_DATE", "TAX_IDENT_END_DATE", "TAX_IDENT", "DS_TAX_GROUP",     "UNIQUE_IDENT",
+        "BANK_AC",   "BANK_AC_NAME",       "DS_BANK",   "DISTR_TAX_STATUS", "DISTR_EXTRA_STATUS"};
     std::set<std::string> qvr_saved = every;
     qvr_saved.erase("DS_TAX_GROUP");
     const Case cases[] = {

@@ -196,6 +196,61 @@ TEST_P(DS_Master_Forms, AnItemCategoryCountsItsItemsAndKeepsThemFromDelete) {
     EXPECT_EQ(count("ST_ITEM_TBL"), 4) << "the item list is never written";
 }
 
+// A distributor type saves its detail rows, each showing "OR" in the unsaved column; the
+// detail rows come back with the type.
+TEST_P(DS_Master_Forms, ADistributorTypeSavesItsDetailRows) {
+    plat::Owned<TDS_Master_Form> form = open("B_DS_DISTR_TYPE");
+    ASSERT_EQ(enter_key(*form, "GOLD"), Logic_True);
+    EXPECT_EQ(form->RecExist(), Logic_False);
+    O_Grid* months = form->Detail();
+    months->Set_astext("FOR_MONTHES", 1, "3");
+    months->Set_astext("FROM_MONTHES", 1, "6");
+    months->Set_astext("FOR_MONTHES", months->Add_Empty_Row(), "12");
+    ASSERT_EQ(form->do_Save_Form_Data(), 0);
+    EXPECT_EQ(count("DS_DISTR_TYPE_TBL", "DISTR_TYPE_ID='GOLD'"), 1);
+    EXPECT_EQ(count("DS_DISTR_TYPE_DETAIL_TBL", "DISTR_TYPE_ID='GOLD'"), 2);
+    O_Value shown;
+    months->get_column_by_id("OR_COL")->On_Display(nullptr, 1, shown);
+    EXPECT_EQ(shown.AsText(), "OR");
+
+    plat::Owned<TDS_Master_Form> again = open("B_DS_DISTR_TYPE");
+    ASSERT_EQ(enter_key(*again, "GOLD"), Logic_True);
+    EXPECT_EQ(again->RecExist(), Logic_True);
+    EXPECT_EQ(again->Detail()->Get_astext("FOR_MONTHES", 2), "12");
+}
+
+// The code cells of a group's units hold existing codes of their dictionary.
+TEST_P(DS_Master_Forms, AGroupsCodeCellsHoldExistingCodes) {
+    insert_row("DS_BONUS_UNIT_TBL", {{"BONUS_UNIT_ID", "B1"}, {"LNAME", "Bonus one"}});
+    insert_row("DS_QUAL_UNIT_TBL", {{"QUAL_UNIT_ID", "Q1"}, {"LNAME", "Qual one"}});
+    struct Case {
+        const char* form_id;
+        const char* column;
+        const char* known;
+    };
+    for (const Case& c : {Case{"B_DS_BONUS_GRP", "BONUS_UNIT_ID", "B1"},
+                          Case{"B_DS_Qual_Grp", "QUAL_UNIT_ID", "Q1"}}) {
+        plat::Owned<TDS_Master_Form> form = open(c.form_id);
+        O_Grid* units = form->Detail();
+        O_Column* column = units->get_column_by_id(c.column);
+        units->Set_astext(c.column, 1, "NOPE");
+        EXPECT_EQ(column->Validate_Cell(1), Logic_False) << c.form_id;
+        units->Set_astext(c.column, 1, c.known);
+        EXPECT_EQ(column->Validate_Cell(1), Logic_True) << c.form_id;
+    }
+}
+
+// A sales area's code at the deepest level of its format is detailed, a shorter one is not
+// (a code's fathers must exist).
+TEST_P(DS_Master_Forms, ASalesAreaIsDetailedAtTheDeepestLevel) {
+    for (const char* father : {"01", "0102"}) insert_row("AR_SALESAREA_TBL", {{"AREA_ID", father}});
+    plat::Owned<TDS_Master_Form> form = open("B_AR_SALESAREA");
+    ASSERT_EQ(enter_key(*form, "0102003"), Logic_True);
+    EXPECT_EQ(form->Ctrl("DETAILED")->AsLogic(), Logic_True);
+    ASSERT_EQ(enter_key(*form, "01"), Logic_True);
+    EXPECT_EQ(form->Ctrl("DETAILED")->AsLogic(), Logic_False);
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, DS_Master_Forms, ::testing::Values("sqlite", "mariadb"));
 
 }  // namespace
