@@ -205,7 +205,9 @@ TEST_P(DS_Master_Forms, ADistributorTypeSavesItsDetailRows) {
     O_Grid* months = form->Detail();
     months->Set_astext("FOR_MONTHES", 1, "3");
     months->Set_astext("FROM_MONTHES", 1, "6");
-    months->Set_astext("FOR_MONTHES", months->Add_Empty_Row(), "12");
+    const int second = months->Add_Empty_Row();
+    months->Set_astext("FOR_MONTHES", second, "12");
+    months->Set_astext("FROM_MONTHES", second, "0");
     ASSERT_EQ(form->do_Save_Form_Data(), 0);
     EXPECT_EQ(count("DS_DISTR_TYPE_TBL", "DISTR_TYPE_ID='GOLD'"), 1);
     EXPECT_EQ(count("DS_DISTR_TYPE_DETAIL_TBL", "DISTR_TYPE_ID='GOLD'"), 2);
