@@ -1,6 +1,8 @@
 // The master-data form family: the form built from its member, the key rules and the members.
 #include "directsales/desktop/ds_master_forms.h"
 
+#include <type_traits>
+
 #include "core/text_basics.h"
 #include "data/message_boxes.h"
 #include "directsales/desktop/ds_master_rules.h"
@@ -18,9 +20,47 @@ namespace qzv {
 namespace {
 
 constexpr int Row_Height = 30;
-constexpr int Field_Left = 140;
+constexpr int Field_Left = 160;
+constexpr int Caption_Width = 140;
 
-const T_Radio_Items Cat_And_Or = {{"و", "And"}, {"أو", "OR"}};
+// A group of bonus or qualification units: its units joined by "And" or "OR", listed in its
+// detail grid by their codes.
+struct T_Group_Design {
+    const char* Class_Name;
+    const char* Form_Id;
+    const char* Dict_Id;
+    const char* Table;
+    const char* Key_Field;
+    const char* ACaption;
+    const char* LCaption;
+    const char* Cat_Id;
+    const char* Cat_Field;
+    const char* Units_Table;
+    const char* Unit_Field;
+    const char* Unit_Dict_Id;
+    const char* Unit_ACaption;
+    const char* Unit_LCaption;
+};
+
+T_Master_Member Group_Member(const T_Group_Design& g) {
+    const T_Radio_Items and_or = {{"و", "And"}, {"أو", "OR"}};
+    return {g.Class_Name,
+            g.Form_Id,
+            g.Form_Id,
+            g.Dict_Id,
+            g.Table,
+            g.Key_Field,
+            g.ACaption,
+            g.LCaption,
+            T_Master_Key_Rule::Always,
+            true,
+            {{g.Cat_Id, g.Cat_Field, T_Master_Ctrl::Radio, "الربط", "Category", 0, "", and_or}},
+            {{g.Units_Table,
+              {{g.Unit_Field, g.Unit_Field, IS_EDIT_COLUMN, g.Unit_ACaption, g.Unit_LCaption,
+                g.Unit_Dict_Id},
+               {"NAME", "", IS_TEXT_COLUMN, "الاسم", "Name", "", false}}}},
+            Code_Grid_Rules};
+}
 
 // The members in menu order.
 const std::vector<T_Master_Member>& Members() {
@@ -124,22 +164,10 @@ const std::vector<T_Master_Member>& Members() {
            false}},
          {},
          Bonus_Unit_Rules},
-        {"TB_DS_BONUS_Grp",
-         "B_DS_BONUS_GRP",
-         "B_DS_BONUS_GRP",
-         "DS_BONUS_GRP",
-         "DS_BONUS_GRP_TBL",
-         "BONUS_GRP_ID",
-         "مجموعات العمولات",
-         "Bonus Groups",
-         T_Master_Key_Rule::Always,
-         true,
-         {{"BONUS_CAT", "BONUS_CAT", T_Master_Ctrl::Radio, "الربط", "Category", 0, "", Cat_And_Or}},
-         {{"DS_BONUS_GRP_UNITS_TBL",
-           {{"BONUS_UNIT_ID", "BONUS_UNIT_ID", IS_EDIT_COLUMN, "نوع العمولة", "Bonus Type",
-             "DS_BONUS_UNIT"},
-            {"NAME", "", IS_TEXT_COLUMN, "الاسم", "Name", "", false}}}},
-         Code_Grid_Rules},
+        Group_Member({"TB_DS_BONUS_Grp", "B_DS_BONUS_GRP", "DS_BONUS_GRP", "DS_BONUS_GRP_TBL",
+                      "BONUS_GRP_ID", "مجموعات العمولات", "Bonus Groups", "BONUS_CAT", "BONUS_CAT",
+                      "DS_BONUS_GRP_UNITS_TBL", "BONUS_UNIT_ID", "DS_BONUS_UNIT", "نوع العمولة",
+                      "Bonus Type"}),
         {"TB_DS_Qual_Unit",
          "B_DS_Qual_Unit",
          "B_DS_Qual_Unit",
@@ -169,22 +197,10 @@ const std::vector<T_Master_Member>& Members() {
           {"MAX_BP", "MAX_BP", T_Master_Ctrl::Number, "أقصى نقاط", "Max BP"}},
          {},
          nullptr},
-        {"TB_DS_Qual_Grp",
-         "B_DS_Qual_Grp",
-         "B_DS_Qual_Grp",
-         "DS_Qual_Grp",
-         "DS_QUAL_GRP_TBL",
-         "QUAL_GRP_ID",
-         "مجموعات التأهيل",
-         "Qualification Groups",
-         T_Master_Key_Rule::Always,
-         true,
-         {{"Qual_Cat", "QUAL_CAT", T_Master_Ctrl::Radio, "الربط", "Category", 0, "", Cat_And_Or}},
-         {{"DS_QUAL_GRP_UNITS_TBL",
-           {{"QUAL_UNIT_ID", "QUAL_UNIT_ID", IS_EDIT_COLUMN, "وحدة التأهيل", "Qual. Unit",
-             "DS_Qual_Unit"},
-            {"NAME", "", IS_TEXT_COLUMN, "الاسم", "Name", "", false}}}},
-         Code_Grid_Rules},
+        Group_Member({"TB_DS_Qual_Grp", "B_DS_Qual_Grp", "DS_Qual_Grp", "DS_QUAL_GRP_TBL",
+                      "QUAL_GRP_ID", "مجموعات التأهيل", "Qualification Groups", "Qual_Cat",
+                      "QUAL_CAT", "DS_QUAL_GRP_UNITS_TBL", "QUAL_UNIT_ID", "DS_Qual_Unit",
+                      "وحدة التأهيل", "Qual. Unit"}),
         {"TB_DS_PACKAGE_UNIT",
          "B_DS_PACKAGE_UNIT",
          "B_DS_PACKAGE_UNIT",
@@ -292,13 +308,20 @@ const std::vector<T_Master_Member>& Members() {
     return members;
 }
 
+// A control of the form; an edit's caption stands inside its bounds, left of the entry box,
+// so its bounds begin the caption's width before the entry column.
 template <class T>
 T* Make_Ctrl(O_Form* form, const char* id, int top, int width) {
     auto* control = plat::Make<T>(form);
     control->set_Name(id);
     control->set_Parent(form);
     control->set_ID(id);
-    control->SetBounds(Field_Left, top, width, 22);
+    if constexpr (std::is_base_of_v<O_PreEDIT, T>) {
+        control->set_Caption_Width(Caption_Width);
+        control->SetBounds(Field_Left - Caption_Width, top, width + Caption_Width, 22);
+    } else {
+        control->SetBounds(Field_Left, top, width, 22);
+    }
     return control;
 }
 
@@ -360,6 +383,7 @@ void TDS_Master_Form::Add_Field(const T_Master_Field& field, int top) {
     switch (field.Kind) {
         case T_Master_Ctrl::Number: {
             auto* number = Make_Ctrl<O_Num_EDIT>(this, field.Id, top, 120);
+            number->set_SizeInChar(12);
             number->set_Decimals(field.Decimals);
             control = number;
             break;
@@ -386,8 +410,9 @@ void TDS_Master_Form::Add_Field(const T_Master_Field& field, int top) {
     control->Caption().Assign(field.ACaption, field.LCaption);
     if (*field.Field != '\0') control->set_Fld_Name(field.Field);
     control->set_Saved2Disk(field.Saved && *field.Field != '\0');
-    if (field.Display) control->set_Enabled(false);
-    if (field.Hidden) control->set_Visible(false);
+    // Forced modes: clearing or loading a record keeps them.
+    if (field.Display) control->Force_Mode(CONTROL_IS_ALWAYS_DISPLAYED);
+    if (field.Hidden) control->Force_Mode(CONTROL_IS_ALWAYS_HIDDEN);
     f_ctrls.push_back(control);
 }
 
@@ -407,6 +432,11 @@ void TDS_Master_Form::Add_Grid(const T_Master_Grid& design, int top) {
         column->Caption().Assign(c.ACaption, c.LCaption);
         column->set_Col_Width(c.Kind == IS_NUM_COLUMN ? 90 : 160);
         if (*c.Field != '\0') column->set_Fld_Name(c.Field);
+        if (std::string_view(c.Field) == "ANAME") {
+            // A name shows the text of the form's language.
+            column->set_Fld_Name_Latin("LNAME");
+            column->set_Single_Value(Logic_False);
+        }
         column->set_Saved(design.Saved && c.Saved && *c.Field != '\0');
         if (*c.Dict_Id != '\0') column->set_Dict_ID(c.Dict_Id);
     }
@@ -417,6 +447,7 @@ void TDS_Master_Form::Add_Grid(const T_Master_Grid& design, int top) {
     if (!design.Saved) {
         // A listing grid: the form's save and delete never touch its table.
         grid->set_no_saved2table(Logic_True);
+        grid->Force_Mode(CONTROL_IS_ALWAYS_DISPLAYED);
         grid->On_Save = [](O_Custom_Grid*, T_Logic&) {};
         grid->On_Delete = [](O_Custom_Grid*, T_Logic&) {};
     }
