@@ -11,6 +11,7 @@
 #include "db/work_folder.h"
 #include "directsales/desktop/direct_sales_app.h"
 #include "directsales/desktop/ds_progress_panel.h"
+#include "directsales/kernel/ds_master_dicts.h"
 #include "directsales/kernel/ds_menu_data.h"
 #include "directsales/kernel/ds_messages.h"
 #include "directsales/kernel/ds_module_state.h"
@@ -68,10 +69,12 @@ int Start_Direct_Sales(const T_Desktop_Start& start) {
     Create_Module_Data_Modules(data_modules.get());
     Load_DS_System_Menu_Text(DS_Menu_Text());
     if (TDLLModule* ds_system = DS_System_Module()) Add_DS_Message_Lists(*ds_system);
+    DS_Master_Dicts_Start();
     const int result = app->Init();
     if (result == 0) app->Run();
     app.reset();
     data_modules.reset();
+    DS_Master_Dicts_End();
     DS_Main_touch_Data_End();
     return result == 0 ? 0 : 1;
 }

@@ -3,12 +3,26 @@
 
 #include <vector>
 
+#include "directsales/desktop/distr_extra_form.h"
+#include "directsales/desktop/ds_master_forms.h"
 #include "shell/desktop/form_classes.h"
 
 namespace qzv {
 
 void Register_DS_Forms() {
-    static const std::vector<T_Form_Class> classes = {};
+    static const std::vector<T_Form_Class> classes = {
+        // Distributor extra data and the master-data forms.
+        Form_Class<TDS_DISTR_EXTRA_Data>("TDS_DISTR_EXTRA_DATA"),
+        DS_Master_Form_Class("TB_DS_DISTR_TYPE"),
+        DS_Master_Form_Class("TB_DS_BONUS_UNIT"),
+        DS_Master_Form_Class("TB_DS_BONUS_Grp"),
+        DS_Master_Form_Class("TB_DS_Qual_Unit"),
+        DS_Master_Form_Class("TB_DS_Qual_Grp"),
+        DS_Master_Form_Class("TB_DS_PACKAGE_UNIT"),
+        DS_Master_Form_Class("TB_AR_SALESAREA"),
+        DS_Master_Form_Class("TB_DS_CARTON"),
+        DS_Master_Form_Class("TB_DS_ITEM_CATEGORY"),
+    };
     Register_Form_Classes(classes);
 }
 

@@ -9,16 +9,22 @@
 namespace qzv::test {
 namespace {
 
-// No form of the direct-selling subsystems is built yet: the calls register nothing, and
-// calling them again is harmless.
+// The built forms are registered under their class names; calling again is harmless.
 TEST(DS_Form_Classes, RegisterWhatIsBuiltAndMayRunTwice) {
     plat::Class_Registry& registry = plat::Class_Registry::Global();
-    const auto before = registry.Names();
-    for (int run = 0; run < 2; ++run) {
-        Register_DS_Forms();
-        Register_DS_Ship_Forms();
+    Register_DS_Forms();
+    Register_DS_Ship_Forms();
+    const auto registered = registry.Names();
+    Register_DS_Forms();
+    Register_DS_Ship_Forms();
+    EXPECT_EQ(registry.Names(), registered);
+    for (const char* name :
+         {"TDS_DISTR_EXTRA_DATA", "TB_DS_DISTR_TYPE", "TB_DS_BONUS_UNIT", "TB_DS_BONUS_Grp",
+          "TB_DS_Qual_Unit", "TB_DS_Qual_Grp", "TB_DS_PACKAGE_UNIT", "TB_AR_SALESAREA",
+          "TB_DS_CARTON", "TB_DS_ITEM_CATEGORY"}) {
+        plat::Owned<plat::Component> form{registry.Create(name, nullptr)};
+        EXPECT_NE(form.get(), nullptr) << name;
     }
-    EXPECT_EQ(registry.Names(), before);
 }
 
 }  // namespace

@@ -1,0 +1,487 @@
+// The master-data form family: the form built from its member, the key rules and the members.
+#include "directsales/desktop/ds_master_forms.h"
+
+#include <type_traits>
+
+#include "core/text_basics.h"
+#include "data/message_boxes.h"
+#include "directsales/desktop/ds_master_rules.h"
+#include "shell/desktop/form_classes.h"
+#include "ui/controls/check_box.h"
+#include "ui/controls/code_edits.h"
+#include "ui/controls/radio_group.h"
+#include "ui/controls/typed_edits.h"
+#include "ui/forms/form_properties.h"
+#include "ui/grids/db_grid.h"
+#include "ui/grids/grid_column.h"
+
+namespace qzv {
+
+namespace {
+
+constexpr int Row_Height = 30;
+constexpr int Field_Left = 160;
+constexpr int Caption_Width = 140;
+
+// A group of bonus or qualification units: its units joined by "And" or "OR", listed in its
+// detail grid by their codes.
+struct T_Group_Design {
+    const char* Class_Name;
+    const char* Form_Id;
+    const char* Dict_Id;
+    const char* Table;
+    const char* Key_Field;
+    const char* ACaption;
+    const char* LCaption;
+    const char* Cat_Id;
+    const char* Cat_Field;
+    const char* Units_Table;
+    const char* Unit_Field;
+    const char* Unit_Dict_Id;
+    const char* Unit_ACaption;
+    const char* Unit_LCaption;
+};
+
+T_Master_Member Group_Member(const T_Group_Design& g) {
+    const T_Radio_Items and_or = {{"و", "And"}, {"أو", "OR"}};
+    return {g.Class_Name,
+            g.Form_Id,
+            g.Form_Id,
+            g.Dict_Id,
+            g.Table,
+            g.Key_Field,
+            g.ACaption,
+            g.LCaption,
+            T_Master_Key_Rule::Always,
+            true,
+            {{g.Cat_Id, g.Cat_Field, T_Master_Ctrl::Radio, "الربط", "Category", 0, "", and_or}},
+            {{g.Units_Table,
+              {{g.Unit_Field, g.Unit_Field, IS_EDIT_COLUMN, g.Unit_ACaption, g.Unit_LCaption,
+                g.Unit_Dict_Id},
+               {"NAME", "", IS_TEXT_COLUMN, "الاسم", "Name", "", false}}}},
+            Code_Grid_Rules};
+}
+
+// The members in menu order.
+const std::vector<T_Master_Member>& Members() {
+    static const std::vector<T_Master_Member> members = {
+        {"TB_DS_DISTR_TYPE",
+         "B_DS_DISTR_TYPE",
+         "B_DS_DISTR_TYPE",
+         "DS_DISTR_TYPE",
+         "DS_DISTR_TYPE_TBL",
+         "DISTR_TYPE_ID",
+         "أنواع الأعضاء",
+         "Distributors Types",
+         T_Master_Key_Rule::Always,
+         false,
+         {{"IS_DIRECTOR", "IS_DIRECTOR", T_Master_Ctrl::Check, "مدير", "Director"},
+          {"DISTR_LEVEL", "DISTR_LEVEL", T_Master_Ctrl::Number, "مستوى النوع", "Distr Type Level"},
+          {"QUAL_GRP_ID", "QUAL_GRP_ID", T_Master_Ctrl::Foreign, "مجموعة التأهيل", "Qual. Group", 0,
+           "DS_Qual_Grp"},
+          {"BONUS_GRP_ID",
+           "BONUS_GRP_ID",
+           T_Master_Ctrl::Foreign,
+           "مجموعة العمولات",
+           "Bonus Group",
+           0,
+           "DS_BONUS_GRP",
+           {},
+           true,
+           false,
+           true},
+          {"DIR_RATIO", "DIR_RATIO", T_Master_Ctrl::Number, "نسبة القائد", "Leader Ratio", 2},
+          {"GOLD_RATIO", "GOLD_RATIO", T_Master_Ctrl::Number, "نسبة الأقدم", "Senior Ratio", 2},
+          {"SAPHIRE_RATIO", "SAPHIRE_RATIO", T_Master_Ctrl::Number, "نسبة الخبير", "Master Ratio",
+           2},
+          {"DIAMOND_RATIO", "DIAMOND_RATIO", T_Master_Ctrl::Number, "نسبة المستشار",
+           "Advisor Ratio", 2},
+          {"FIXED_BONUS_AMOUNT", "FIXED_BONUS_AMOUNT", T_Master_Ctrl::Number, "عمولة أول مرة",
+           "Bonus For First Time", 2},
+          {"ANOTES", "ANOTES", T_Master_Ctrl::Edit, "ملاحظات", "Notes", 0, "", {}, false}},
+         {{"DS_DISTR_TYPE_DETAIL_TBL",
+           {{"FOR_MONTHES", "FOR_MONTHES", IS_NUM_COLUMN, "شهور", "Months"},
+            {"FROM_MONTHES", "FROM_MONTHES", IS_NUM_COLUMN, "من شهور", "From Months"},
+            {"OR_COL", "", IS_TEXT_COLUMN, "أو", "Or", "", false}}}},
+         Distr_Type_Rules},
+        {"TB_DS_BONUS_UNIT",
+         "B_DS_BONUS_UNIT",
+         "B_DS_BONUS_UNIT",
+         "DS_BONUS_UNIT",
+         "DS_BONUS_UNIT_TBL",
+         "BONUS_UNIT_ID",
+         "أنواع العمولات",
+         "Bonus Type",
+         T_Master_Key_Rule::Always,
+         true,
+         {{"Bonus_Cat",
+           "BONUS_CAT",
+           T_Master_Ctrl::Radio,
+           "نوع العمولة",
+           "Bonus Category",
+           0,
+           "",
+           {{"نسبة", "Ratio"}, {"قيمة", "Amount"}, {"هدية", "Gift"}}},
+          {"AMOUNT", "AMOUNT", T_Master_Ctrl::Number, "القيمة", "Value", 3},
+          {"FOR_LEVEL", "FOR_LEVEL", T_Master_Ctrl::Number, "للمستوى", "For Level"},
+          {"MERSH_UNIT_ID", "MERSH_UNIT_ID", T_Master_Ctrl::Foreign, "كود الهدية", "Mersh. Id", 0,
+           "DS_MERSH_UNIT"},
+          {"Bonus_From",
+           "BONUS_FROM",
+           T_Master_Ctrl::Radio,
+           "العمولة من",
+           "Bonus From",
+           0,
+           "",
+           {{"نقاط شخصية", "Personal BP"},
+            {"نقاط المجموعة الشخصية", "Personal Group BP"},
+            {"شخصية ومجموعة", "Personal and Group"},
+            {"موزع منفصل", "Separated Distr."}}},
+          {"Bonus_Scope",
+           "BONUS_SCOPE",
+           T_Master_Ctrl::Radio,
+           "نطاق العمولة",
+           "Bonus Scope",
+           0,
+           "",
+           {{"بدون مستويات", "No Level"}, {"لمستوي", "For Level"}, {"لمستويات", "For Levels"}}},
+          {"DISTRIBUTE_TYPE",
+           "DISTRIBUTE_TYPE",
+           T_Master_Ctrl::Radio,
+           "نوع التوزيع",
+           "Distribute Type",
+           0,
+           "",
+           {{"توزيع شخصى", "Personal "}, {"توزيع جماعي", "Group"}}},
+          {"Bonus_Times",
+           "",
+           T_Master_Ctrl::Number,
+           "مرات العمولة",
+           "Bonus Times",
+           0,
+           "",
+           {},
+           false}},
+         {},
+         Bonus_Unit_Rules},
+        Group_Member({"TB_DS_BONUS_Grp", "B_DS_BONUS_GRP", "DS_BONUS_GRP", "DS_BONUS_GRP_TBL",
+                      "BONUS_GRP_ID", "مجموعات العمولات", "Bonus Groups", "BONUS_CAT", "BONUS_CAT",
+                      "DS_BONUS_GRP_UNITS_TBL", "BONUS_UNIT_ID", "DS_BONUS_UNIT", "نوع العمولة",
+                      "Bonus Type"}),
+        {"TB_DS_Qual_Unit",
+         "B_DS_Qual_Unit",
+         "B_DS_Qual_Unit",
+         "DS_Qual_Unit",
+         "DS_QUAL_UNIT_TBL",
+         "QUAL_UNIT_ID",
+         "وحدات التأهيل",
+         "Qualification Units",
+         T_Master_Key_Rule::Always,
+         true,
+         {{"Qual_Cat",
+           "QUAL_CAT",
+           T_Master_Ctrl::Radio,
+           "نوع التأهيل",
+           "Qual. Category",
+           0,
+           "",
+           {{"نقاط شخصية", "Personal BP"},
+            {"نقاط المجموعة الشخصية", "Personal Group BP"},
+            {"نقاط شخصية + مجموعة", "Personal BP + Group BP"},
+            {"عدد المنضمين العاملين", "Active Recruits No."},
+            {"نسبة المنضمين العاملين", "Active Recruits %"},
+            {"نسبة النشاط", "Activity %"}}},
+          {"Amount", "AMOUNT", T_Master_Ctrl::Number, "القيمة", "Value", 3},
+          {"With_Min_BP", "MIN_BP", T_Master_Ctrl::Number, "بحد أدنى نقاط", "Mith Min BP"},
+          {"GRP_COUNT", "GRP_COUNT", T_Master_Ctrl::Number, "عدد المجموعات", "Per. Group Count"},
+          {"MAX_BP", "MAX_BP", T_Master_Ctrl::Number, "أقصى نقاط", "Max BP"}},
+         {},
+         nullptr},
+        Group_Member({"TB_DS_Qual_Grp", "B_DS_Qual_Grp", "DS_Qual_Grp", "DS_QUAL_GRP_TBL",
+                      "QUAL_GRP_ID", "مجموعات التأهيل", "Qualification Groups", "Qual_Cat",
+                      "QUAL_CAT", "DS_QUAL_GRP_UNITS_TBL", "QUAL_UNIT_ID", "DS_Qual_Unit",
+                      "وحدة التأهيل", "Qual. Unit"}),
+        {"TB_DS_PACKAGE_UNIT",
+         "B_DS_PACKAGE_UNIT",
+         "B_DS_PACKAGE_UNIT",
+         "DS_PACKAGE_UNIT",
+         "DS_PACKAGE_UNIT_TBL",
+         "PACKAGE_UNIT_ID",
+         "وحدات العبوات",
+         "Package Units",
+         T_Master_Key_Rule::Not_Empty,
+         false,
+         {},
+         {{"DS_PACKAGE_UNIT_ITEMS_TBL",
+           {{"ITEM_ID", "ITEM_ID", IS_EDIT_COLUMN, "الصنف", "Item", "ST_ITEM"},
+            {"NAME", "", IS_TEXT_COLUMN, "الاسم", "Name", "", false},
+            {"QTY", "QTY", IS_NUM_COLUMN, "الكمية", "Qty"}}}},
+         Package_Unit_Rules},
+        {"TB_AR_SALESAREA",
+         "B_AR_SALESAREA",
+         "AREA_DEF_FORM",
+         "AR_SALESAREA",
+         "AR_SALESAREA_TBL",
+         "AREA_ID",
+         "مناطق البيع",
+         "Sales Area Def.",
+         T_Master_Key_Rule::On_Change,
+         false,
+         {{"SM_SHORT", "SM_SHORT", T_Master_Ctrl::Edit, "الاسم المختصر", "Short Name"},
+          {"DETAILED",
+           "DETAILED",
+           T_Master_Ctrl::Check,
+           "تفصيلي",
+           "Detailed",
+           0,
+           "",
+           {},
+           true,
+           false,
+           true}},
+         {},
+         Sales_Area_Rules},
+        {"TB_DS_CARTON",
+         "B_DS_CARTON",
+         "B_DS_CARTON",
+         "DS_CARTON",
+         "DS_CARTON_TBL",
+         "DS_CARTON",
+         "الكراتين",
+         "Cartons",
+         T_Master_Key_Rule::On_Change,
+         true,
+         {{"CARTON_LENGTH", "CARTON_LENGTH", T_Master_Ctrl::Number, "الطول", "Length", 3},
+          {"CARTON_WIDTH", "CARTON_WIDTH", T_Master_Ctrl::Number, "العرض", "Width", 3},
+          {"CARTON_HEIGHT", "CARTON_HEIGHT", T_Master_Ctrl::Number, "الارتفاع", "Height", 3},
+          {"CARTON_WEIGHT", "CARTON_WEIGHT", T_Master_Ctrl::Number, "الوزن", "Weight", 3},
+          {"CARTON_VOLUM", "", T_Master_Ctrl::Number, "الحجم", "Volum", 3, "", {}, false, true}},
+         {},
+         Carton_Rules},
+        {"TB_DS_ITEM_CATEGORY",
+         "B_DS_ITEM_CATEGORY",
+         "B_DS_ITEM_CATEGORY",
+         "DS_ITEM_CATEGORY",
+         "DS_ITEM_CATEGORY_TBL",
+         "DS_ITEM_CATEGORY",
+         "فئات الأصناف",
+         "Items Categories",
+         T_Master_Key_Rule::On_Change,
+         false,
+         {{"ID_LEVEL",
+           "ID_LEVEL",
+           T_Master_Ctrl::Number,
+           "المستوى",
+           "Level",
+           0,
+           "",
+           {},
+           true,
+           true},
+          {"DETAILED",
+           "DETAILED",
+           T_Master_Ctrl::Check,
+           "تفصيلي",
+           "Detailed",
+           0,
+           "",
+           {},
+           true,
+           true},
+          {"ITEMS_COUNT",
+           "ITEMS_COUNT",
+           T_Master_Ctrl::Number,
+           "عدد الأصناف",
+           "Items Count",
+           0,
+           "",
+           {},
+           false,
+           true}},
+         {{"ST_ITEM_TBL",
+           {{"ITEM_ID", "ITEM_ID", IS_TEXT_COLUMN, "الصنف", "Item", "", false},
+            {"NAME", "ANAME", IS_TEXT_COLUMN, "الاسم", "Name", "", false}},
+           false,
+           false}},
+         Item_Category_Rules},
+    };
+    return members;
+}
+
+// A control of the form; an edit's caption stands inside its bounds, left of the entry box,
+// so its bounds begin the caption's width before the entry column.
+template <class T>
+T* Make_Ctrl(O_Form* form, const char* id, int top, int width) {
+    auto* control = plat::Make<T>(form);
+    control->set_Name(id);
+    control->set_Parent(form);
+    control->set_ID(id);
+    if constexpr (std::is_base_of_v<O_PreEDIT, T>) {
+        control->set_Caption_Width(Caption_Width);
+        control->SetBounds(Field_Left - Caption_Width, top, width + Caption_Width, 22);
+    } else {
+        control->SetBounds(Field_Left, top, width, 22);
+    }
+    return control;
+}
+
+}  // namespace
+
+std::span<const T_Master_Member> DS_Master_Members() { return Members(); }
+
+const T_Master_Member* DS_Master_Member(std::string_view form_id) {
+    for (const T_Master_Member& member : Members())
+        if (Same_Text(member.Form_Id, form_id)) return &member;
+    return nullptr;
+}
+
+TDS_Master_Form::TDS_Master_Form(plat::Component* owner, const T_Master_Member& member)
+    : O_DEForm(owner), f_member(member) {}
+
+void TDS_Master_Form::Design() {
+    set_Name(f_member.Form_Id);
+    auto* prop = plat::Make<O_DEFrmProp>(this);
+    prop->set_Name("O_DEFrmProp1");
+    prop->set_Parent(this);
+    prop->set_Id(f_member.Prop_Id);
+    prop->set_Dict_ID(f_member.Dict_Id);
+    prop->set_Default_Events(true);
+    prop->Caption().Assign(f_member.ACaption, f_member.LCaption);
+    f_prop = prop;
+
+    auto* key = Make_Ctrl<O_EDIT>(this, f_member.Key_Field, 40, 160);
+    key->set_Dict_ID(f_member.Dict_Id);
+    key->set_Fld_Name(f_member.Key_Field);
+    key->set_Saved2Disk(true);
+    key->set_Tbl_Key_Order(1);
+    key->Caption().Assign("الكود", "Code");
+    key->set_OnValidate([this](O_Control* sender, T_Logic& ok) { Key_Validate(sender, ok); });
+    f_key = key;
+    auto* name = Make_Ctrl<O_EDIT>(this, "NAME", 40 + Row_Height, 320);
+    name->set_Fld_Name("ANAME");
+    name->set_Fld_Name_Latin("LNAME");
+    name->set_Single_Value(Logic_False);
+    name->set_Saved2Disk(true);
+    name->Caption().Assign("الاسم", "Name");
+    int top = 40 + 2 * Row_Height;
+    if (f_member.Held) {
+        Add_Field({"HELD", "HELD", T_Master_Ctrl::Check, "موقوف", "Held"}, top);
+        top += Row_Height;
+    }
+    for (const T_Master_Field& field : f_member.Fields) {
+        Add_Field(field, top);
+        top += field.Kind == T_Master_Ctrl::Radio ? 24 * static_cast<int>(field.Radio.size()) + 20
+                                                  : Row_Height;
+    }
+    for (const T_Master_Grid& grid : f_member.Grids) Add_Grid(grid, top);
+    SetBounds(0, 0, 560, top + (f_grid != nullptr ? 260 : 20));
+    if (f_member.Rules) f_member.Rules(*this);
+}
+
+void TDS_Master_Form::Add_Field(const T_Master_Field& field, int top) {
+    O_Control* control = nullptr;
+    switch (field.Kind) {
+        case T_Master_Ctrl::Number: {
+            auto* number = Make_Ctrl<O_Num_EDIT>(this, field.Id, top, 120);
+            number->set_SizeInChar(12);
+            number->set_Decimals(field.Decimals);
+            control = number;
+            break;
+        }
+        case T_Master_Ctrl::Check:
+            control = Make_Ctrl<O_CHECKBOX>(this, field.Id, top, 200);
+            break;
+        case T_Master_Ctrl::Radio: {
+            auto* radio = Make_Ctrl<o_radiogroupbox>(this, field.Id, top, 320);
+            radio->SetBounds(Field_Left, top, 320, 24 * static_cast<int>(field.Radio.size()) + 16);
+            for (const auto& [a_caption, l_caption] : field.Radio)
+                radio->add_radio("", a_caption, l_caption);
+            control = radio;
+            break;
+        }
+        case T_Master_Ctrl::Foreign:
+        case T_Master_Ctrl::Edit: {
+            auto* edit = Make_Ctrl<O_EDIT>(this, field.Id, top, 200);
+            if (*field.Dict_Id != '\0') edit->set_Dict_ID(field.Dict_Id);
+            control = edit;
+            break;
+        }
+    }
+    control->Caption().Assign(field.ACaption, field.LCaption);
+    if (*field.Field != '\0') control->set_Fld_Name(field.Field);
+    control->set_Saved2Disk(field.Saved && *field.Field != '\0');
+    // Forced modes: clearing or loading a record keeps them.
+    if (field.Display) control->Force_Mode(CONTROL_IS_ALWAYS_DISPLAYED);
+    if (field.Hidden) control->Force_Mode(CONTROL_IS_ALWAYS_HIDDEN);
+    f_ctrls.push_back(control);
+}
+
+void TDS_Master_Form::Add_Grid(const T_Master_Grid& design, int top) {
+    auto* grid = plat::Make<O_Grid>(this);
+    grid->set_Name("DETAIL_GRID");
+    grid->set_Parent(this);
+    grid->set_ID("DETAIL_GRID");
+    grid->SetBounds(16, top, 520, 230);
+    if (design.Counter) {
+        O_Column* counter = grid->Add_column("COUNTER", IS_COUNTER_COLUMN);
+        counter->set_Fld_Name("COUNTER");
+        counter->set_Saved(design.Saved);
+    }
+    for (const T_Master_Column& c : design.Columns) {
+        O_Column* column = grid->Add_column(c.Id, c.Kind);
+        column->Caption().Assign(c.ACaption, c.LCaption);
+        column->set_Col_Width(c.Kind == IS_NUM_COLUMN ? 90 : 160);
+        if (*c.Field != '\0') column->set_Fld_Name(c.Field);
+        if (std::string_view(c.Field) == "ANAME") {
+            // A name shows the text of the form's language.
+            column->set_Fld_Name_Latin("LNAME");
+            column->set_Single_Value(Logic_False);
+        }
+        column->set_Saved(design.Saved && c.Saved && *c.Field != '\0');
+        if (*c.Dict_Id != '\0') column->set_Dict_ID(c.Dict_Id);
+    }
+    grid->Key_Flds_Event = [this](O_Flds& keys) {
+        keys.Add_Text_Fld(f_member.Key_Field, f_key->AsText());
+    };
+    grid->set_Table_Info_Name(design.Table);
+    if (!design.Saved) {
+        // A listing grid: the form's save and delete never touch its table.
+        grid->set_no_saved2table(Logic_True);
+        grid->Force_Mode(CONTROL_IS_ALWAYS_DISPLAYED);
+        grid->On_Save = [](O_Custom_Grid*, T_Logic&) {};
+        grid->On_Delete = [](O_Custom_Grid*, T_Logic&) {};
+    }
+    f_grid = grid;
+}
+
+O_Control* TDS_Master_Form::Ctrl(std::string_view id) const {
+    for (O_Control* control : f_ctrls)
+        if (Same_Text(control->Name(), id)) return control;
+    return nullptr;
+}
+
+void TDS_Master_Form::Key_Validate(O_Control* sender, T_Logic& ok) {
+    if (f_member.Key_Rule == T_Master_Key_Rule::Not_Empty && sender->Empty_Data() == Logic_True) {
+        Show_Error_Msg(Language(), -1106);
+        ok = Logic_False;
+        return;
+    }
+    if (f_member.Key_Rule != T_Master_Key_Rule::Always && sender->Is_Value_Changed() != Logic_True)
+        return;
+    if (Valid_Id(sender) != 0) {
+        ok = Logic_False;
+        return;
+    }
+    for (const auto& step : After_Key) step();
+}
+
+T_Form_Class DS_Master_Form_Class(std::string_view class_name) {
+    for (const T_Master_Member& member : Members())
+        if (member.Class_Name == class_name)
+            return {member.Class_Name, [&member](plat::Component* owner) -> plat::Component* {
+                        return plat::Make<TDS_Master_Form>(owner, member);
+                    }};
+    return {};
+}
+
+}  // namespace qzv

@@ -1,0 +1,131 @@
+// The direct-selling master-data forms: one data-entry form class over a table of members
+// (distributor types, bonus units and groups, qualification units and groups, package units,
+// sales areas, cartons, item categories). A member names its form id, dictionary, master table,
+// the rule by which its key is validated, its header fields and its optional detail grid; the
+// few rules a member adds of its own are installed by a small function of the member
+// (ds_master_rules.cpp).
+#pragma once
+
+#include <functional>
+#include <span>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "core/enumerations.h"
+#include "ui/forms/data_entry_form.h"
+
+namespace qzv {
+
+class O_Column;
+class O_Control;
+class O_DEFrmProp;
+class O_Grid;
+class TDS_Master_Form;
+
+// When the key control is validated against the dictionary (the record loaded when it exists).
+enum class T_Master_Key_Rule {
+    Always,     // at every validation
+    On_Change,  // only when its value changed
+    Not_Empty,  // an empty key is refused (-1106); a changed one is validated
+};
+
+enum class T_Master_Ctrl { Edit, Number, Check, Radio, Foreign };
+
+using T_Radio_Items = std::vector<std::pair<const char*, const char*>>;
+
+// A header control: its id, the field it is bound to, its kind and look. A control that is not
+// saved shows its value only; a display control cannot be entered.
+struct T_Master_Field {
+    const char* Id;
+    const char* Field;
+    T_Master_Ctrl Kind;
+    const char* ACaption;
+    const char* LCaption;
+    int Decimals = 0;
+    const char* Dict_Id = "";
+    T_Radio_Items Radio = {};
+    bool Saved = true;
+    bool Display = false;
+    bool Hidden = false;
+};
+
+// A column of the detail grid; a column with a dictionary holds that dictionary's codes.
+struct T_Master_Column {
+    const char* Id;
+    const char* Field;
+    T_Control_Type Kind;
+    const char* ACaption;
+    const char* LCaption;
+    const char* Dict_Id = "";
+    bool Saved = true;
+};
+
+// The detail grid, keyed by the member's key field; a grid that is not saved only lists rows.
+struct T_Master_Grid {
+    const char* Table;
+    std::vector<T_Master_Column> Columns;
+    bool Counter = true;
+    bool Saved = true;
+};
+
+struct T_Master_Member {
+    const char* Class_Name;  // "T" + form id, the name the menu opens it by
+    const char* Form_Id;
+    const char* Prop_Id;  // the properties component's id
+    const char* Dict_Id;
+    const char* Table;
+    const char* Key_Field;
+    const char* ACaption;
+    const char* LCaption;
+    T_Master_Key_Rule Key_Rule;
+    bool Held;  // a HELD check box
+    std::vector<T_Master_Field> Fields;
+    std::vector<T_Master_Grid> Grids;  // none or one
+    // Installs the member's own rules once the form is designed.
+    std::function<void(TDS_Master_Form& form)> Rules;
+};
+
+// Every member, in menu order.
+std::span<const T_Master_Member> DS_Master_Members();
+// The member of the form id (letter case ignored); none when unknown.
+const T_Master_Member* DS_Master_Member(std::string_view form_id);
+
+class TDS_Master_Form : public O_DEForm {
+protected:
+    TDS_Master_Form(plat::Component* owner, const T_Master_Member& member);
+
+public:
+    // The properties component of the member's ids, the key, the names, the member's fields and
+    // grid, then the member's rules.
+    void Design() override;
+
+    const T_Master_Member& Member() const { return f_member; }
+    O_DEFrmProp* Properties() const { return f_prop; }
+    O_Control* Key() const { return f_key; }
+    // A header control by id; none when the member has no such control.
+    O_Control* Ctrl(std::string_view id) const;
+    // The detail grid; none without one.
+    O_Grid* Detail() const { return f_grid; }
+
+    // The key's validation by the member's rule; runs the after-key steps on success.
+    void Key_Validate(O_Control* sender, T_Logic& ok);
+    // Run after a successful key validation, in order.
+    std::vector<std::function<void()>> After_Key;
+
+private:
+    void Add_Field(const T_Master_Field& field, int top);
+    void Add_Grid(const T_Master_Grid& grid, int top);
+
+    const T_Master_Member& f_member;
+    O_DEFrmProp* f_prop = nullptr;  // owned as components
+    O_Control* f_key = nullptr;
+    O_Grid* f_grid = nullptr;
+    std::vector<O_Control*> f_ctrls;
+};
+
+struct T_Form_Class;
+// The form class of the member of that class name, made with its member.
+T_Form_Class DS_Master_Form_Class(std::string_view class_name);
+
+}  // namespace qzv

@@ -1,0 +1,28 @@
+// The rules some master-data forms add of their own: what a bonus unit lets be entered, the
+// detail grids' code checks, a package unit's items, the sales area's detailed flag, the
+// carton's volume, and the item category's level, delete lock and item count.
+#pragma once
+
+namespace qzv {
+
+class TDS_Master_Form;
+
+// Every detail row shows "OR" in its display-only column; code cells are checked.
+void Distr_Type_Rules(TDS_Master_Form& form);
+// AMOUNT and MERSH_UNIT_ID exclude each other for a gift; FOR_LEVEL not with "No Level";
+// Bonus_From only for a ratio; Bonus_Scope and DISTRIBUTE_TYPE only for a ratio at level 0; a
+// changed scope with a level makes the distribution "Group".
+void Bonus_Unit_Rules(TDS_Master_Form& form);
+// The code cells of the detail grid hold existing codes of their dictionaries.
+void Code_Grid_Rules(TDS_Master_Form& form);
+// An item entered twice is refused (-1130); otherwise it must be an existing item.
+void Package_Unit_Rules(TDS_Master_Form& form);
+// DETAILED follows the level of a validated code.
+void Sales_Area_Rules(TDS_Master_Form& form);
+// CARTON_VOLUM := length x width x height whenever the key or a measure is validated.
+void Carton_Rules(TDS_Master_Form& form);
+// ID_LEVEL and DETAILED from the code after its validation and again before the save; a category
+// with items cannot be deleted; after the save ITEMS_COUNT is counted again.
+void Item_Category_Rules(TDS_Master_Form& form);
+
+}  // namespace qzv

@@ -1,0 +1,90 @@
+#include "directsales/kernel/ds_master_dicts.h"
+
+#include <string>
+#include <string_view>
+
+#include "dictionary/dictionary_entries.h"
+#include "dictionary/module_registration.h"
+
+namespace qzv {
+
+namespace {
+
+struct T_Master_Dict {
+    std::string_view Id;
+    std::string_view AName, LName;
+    std::string_view Table;
+    std::string_view Key_Field;
+    std::string_view Form_Id;
+    int Length;
+    bool Pad_Zero;
+};
+
+constexpr T_Master_Dict Master_Dicts[] = {
+    {"DS_DISTR_TYPE", "أنواع الأعضاء", "Distributors Types", "DS_DISTR_TYPE_TBL", "DISTR_TYPE_ID",
+     "B_DS_DISTR_TYPE", 20, false},
+    {"DS_BONUS_UNIT", "أنواع العمولات", "Bonus Types", "DS_BONUS_UNIT_TBL", "BONUS_UNIT_ID",
+     "B_DS_BONUS_UNIT", 40, false},
+    {"DS_BONUS_GRP", "مجموعات العمولات", "Bonus Groups", "DS_BONUS_GRP_TBL", "BONUS_GRP_ID",
+     "B_DS_BONUS_GRP", 40, false},
+    {"DS_Qual_Unit", "وحدات التأهيل", "Qualification Units", "DS_QUAL_UNIT_TBL", "QUAL_UNIT_ID",
+     "B_DS_Qual_Unit", 20, false},
+    {"DS_Qual_Grp", "مجموعات التأهيل", "Qualification Groups", "DS_QUAL_GRP_TBL", "QUAL_GRP_ID",
+     "B_DS_Qual_Grp", 20, false},
+    {"DS_PACKAGE_UNIT", "وحدات العبوات", "Package Units", "DS_PACKAGE_UNIT_TBL", "PACKAGE_UNIT_ID",
+     "B_DS_PACKAGE_UNIT", 20, false},
+    {"AR_SALESAREA", "مناطق البيع", "Sales Area Def.", "AR_SALESAREA_TBL", "AREA_ID",
+     "B_AR_SALESAREA", 0, false},
+    {"DS_CARTON", "الكراتين", "Cartons", "DS_CARTON_TBL", "DS_CARTON", "B_DS_CARTON", 3, true},
+    {"DS_ITEM_CATEGORY", "فئات الأصناف", "Items Categories", "DS_ITEM_CATEGORY_TBL",
+     "DS_ITEM_CATEGORY", "B_DS_ITEM_CATEGORY", 8, true},
+};
+
+// The sales areas' code is levelled: region, area, sub-area.
+constexpr int Sales_Area_Levels[] = {2, 2, 3};
+
+TDS_Master_Dicts*& Master_Dicts_Module() {
+    static TDS_Master_Dicts* module = nullptr;
+    return module;
+}
+
+}  // namespace
+
+void TDS_Master_Dicts::Design() {
+    Module_Id = "SA";
+    for (const T_Master_Dict& entry : Master_Dicts) {
+        auto* dict = plat::Make<O_Dict>(this);
+        dict->set_Name(std::string(entry.Id));
+        dict->Obj_Name().Assign(entry.AName, entry.LName);
+        dict->Caption().Assign(entry.AName, entry.LName);
+        dict->set_master_Table_Info_Name(entry.Table);
+        dict->set_Fld_Names_Arab(entry.Key_Field);
+        dict->set_Fld_Names_Latin(entry.Key_Field);
+        dict->F_Name_AFld_Name = "ANAME";
+        dict->F_Name_LFld_Name = "LNAME";
+        dict->FForm_Id = std::string(entry.Form_Id);
+        if (entry.Length > 0) {
+            dict->F_Max_Width = entry.Length;
+            dict->Format().set_Length(entry.Length);
+            dict->Format().set_Pad_Zero(Bool_To_Logic(entry.Pad_Zero));
+            continue;
+        }
+        dict->Format().Levels().Clear();
+        int level = 0;
+        for (int width : Sales_Area_Levels) dict->Format().Levels().Put(++level, width);
+    }
+}
+
+int DS_Master_Dicts_Start() {
+    TDS_Master_Dicts*& module = Master_Dicts_Module();
+    if (module == nullptr) module = plat::Make<TDS_Master_Dicts>(nullptr);
+    return Register_Module_Data("SA", *module);
+}
+
+void DS_Master_Dicts_End() {
+    TDS_Master_Dicts*& module = Master_Dicts_Module();
+    if (module != nullptr) module->Free();
+    module = nullptr;
+}
+
+}  // namespace qzv

@@ -1,0 +1,259 @@
+// Offscreen tests of the direct-selling master-data forms on SQLite and MariaDB: every member
+// opens by its class name on its dictionary and table; the key is validated always or only when
+// it changed, a package unit's empty key is refused; what a bonus unit lets be entered; a
+// carton's volume; a package item entered twice; an item category's level, delete lock and
+// recounted items.
+#include "directsales/desktop/ds_master_forms.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "core/main_settings.h"
+#include "core/text_basics.h"
+#include "data/message_boxes.h"
+#include "directsales/desktop/ds_form_classes.h"
+#include "directsales/kernel/ds_master_dicts.h"
+#include "platform/gui/class_registry.h"
+#include "tests/db/db_fixture.h"
+#include "tests/shell/password_test_support.h"
+#include "ui/controls/radio_group.h"
+#include "ui/grids/db_grid.h"
+#include "ui/grids/grid_column.h"
+
+namespace qzv::test {
+namespace {
+
+class DS_Master_Forms : public Db_Test {
+protected:
+    void SetUp() override {
+        Db_Test::SetUp();
+        if (HasFatalFailure()) return;
+        Main_Data().env_type = etdesktop;
+        ASSERT_EQ(Make_New_Database(sid_, *Get_Sys_DB_Info(sid_), seed()), 0);
+        ASSERT_EQ(DS_Master_Dicts_Start(), 0);
+        Set_Message_Presenter(&messages_);
+    }
+    void TearDown() override {
+        Set_Message_Presenter(nullptr);
+        DS_Master_Dicts_End();
+        Db_Test::TearDown();
+    }
+
+    plat::Owned<TDS_Master_Form> open(const char* form_id) {
+        const T_Master_Member* member = DS_Master_Member(form_id);
+        EXPECT_NE(member, nullptr) << form_id;
+        plat::Owned<TDS_Master_Form> form{plat::Make<TDS_Master_Form>(nullptr, *member)};
+        form->set_session_id(sid_);
+        return form;
+    }
+    // The key typed and validated as the operator leaving the control does.
+    static T_Logic enter_key(TDS_Master_Form& form, const char* code) {
+        form.Key()->set_AsText(code);
+        return form.Key()->DoValidate();
+    }
+    static T_Logic may_enter(TDS_Master_Form& form, const char* id) {
+        return form.Ctrl(id)->DoPreValidate();
+    }
+    static void choose(TDS_Master_Form& form, const char* id, int index) {
+        static_cast<o_radiogroupbox*>(form.Ctrl(id))->set_RadioChecked(index);
+    }
+
+    Recorded_Messages messages_;
+};
+
+// Every member opens by its class name with its form id, dictionary and properties id.
+TEST_P(DS_Master_Forms, EveryMemberOpensByItsClassNameOnItsDictionary) {
+    Register_DS_Forms();
+    for (const T_Master_Member& member : DS_Master_Members()) {
+        plat::Owned<plat::Component> made{
+            plat::Class_Registry::Global().Create(member.Class_Name, nullptr)};
+        auto* form = dynamic_cast<TDS_Master_Form*>(made.get());
+        ASSERT_NE(form, nullptr) << member.Class_Name;
+        EXPECT_EQ(&form->Member(), &member);
+        EXPECT_EQ(form->Name(), member.Form_Id);
+        EXPECT_TRUE(Same_Text(form->Dict_ID(), member.Dict_Id)) << member.Form_Id;
+        EXPECT_TRUE(Same_Text(form->Key()->Dict_ID(), member.Dict_Id)) << member.Form_Id;
+        EXPECT_EQ(form->Detail() != nullptr, !member.Grids.empty()) << member.Form_Id;
+    }
+    const T_Master_Member* area = DS_Master_Member("b_ar_salesarea");
+    ASSERT_NE(area, nullptr);
+    EXPECT_STREQ(area->Prop_Id, "AREA_DEF_FORM");
+    EXPECT_EQ(DS_Master_Member("B_DS_NONE"), nullptr);
+}
+
+// Types, bonus and qualification codes load their record at every validation; sales areas,
+// cartons and categories only when the key changed; a package unit's empty key is refused.
+TEST_P(DS_Master_Forms, TheKeyIsValidatedByTheMembersRule) {
+    struct Case {
+        const char* form_id;
+        const char* table;
+        const char* key_field;
+        const char* code;
+        bool reloads;
+    };
+    for (const Case& c : {Case{"B_DS_DISTR_TYPE", "DS_DISTR_TYPE_TBL", "DISTR_TYPE_ID", "T1", true},
+                          Case{"B_DS_BONUS_UNIT", "DS_BONUS_UNIT_TBL", "BONUS_UNIT_ID", "B1", true},
+                          Case{"B_DS_Qual_Grp", "DS_QUAL_GRP_TBL", "QUAL_GRP_ID", "Q1", true},
+                          Case{"B_DS_CARTON", "DS_CARTON_TBL", "DS_CARTON", "007", false},
+                          Case{"B_DS_ITEM_CATEGORY", "DS_ITEM_CATEGORY_TBL", "DS_ITEM_CATEGORY",
+                               "00000001", false}}) {
+        insert_row(c.table, {{c.key_field, c.code}, {"ANAME", "أول"}, {"LNAME", "First"}});
+        plat::Owned<TDS_Master_Form> form = open(c.form_id);
+        ASSERT_EQ(enter_key(*form, c.code), Logic_True) << c.form_id;
+        EXPECT_EQ(form->RecExist(), Logic_True) << c.form_id;
+        outside_.execute("UPDATE " + phys(c.table) + " SET LNAME='Second'");
+        ASSERT_EQ(form->Key()->DoValidate(), Logic_True) << c.form_id;
+        auto* name = dynamic_cast<O_Control*>(form->Find_Component("NAME"));
+        ASSERT_NE(name, nullptr);
+        EXPECT_EQ(name->LText(), c.reloads ? "Second" : "First") << c.form_id;
+    }
+    plat::Owned<TDS_Master_Form> package = open("B_DS_PACKAGE_UNIT");
+    EXPECT_EQ(enter_key(*package, ""), Logic_False);
+    EXPECT_TRUE(messages_.last_holds("Code Does Not Exist In Master File"));
+}
+
+// A gift is a value or a merchandise unit, never both; FOR_LEVEL not with "No Level"; the
+// source, scope and distribution only for a ratio at level 0; a changed scope with a level makes
+// the distribution "Group".
+TEST_P(DS_Master_Forms, ABonusUnitLetsEnterOnlyWhatItsCategoryUses) {
+    plat::Owned<TDS_Master_Form> form = open("B_DS_BONUS_UNIT");
+    TDS_Master_Form& f = *form;
+    choose(f, "Bonus_Cat", 2);  // Gift
+    f.Ctrl("AMOUNT")->set_AsText("50");
+    EXPECT_EQ(may_enter(f, "MERSH_UNIT_ID"), Logic_False);
+    f.Ctrl("AMOUNT")->set_AsText("");
+    EXPECT_EQ(may_enter(f, "MERSH_UNIT_ID"), Logic_True);
+    f.Ctrl("MERSH_UNIT_ID")->set_AsText("M1");
+    EXPECT_EQ(may_enter(f, "AMOUNT"), Logic_False);
+    f.Ctrl("MERSH_UNIT_ID")->set_AsText("");
+    EXPECT_EQ(may_enter(f, "AMOUNT"), Logic_True);
+
+    choose(f, "Bonus_Cat", 1);  // Amount
+    for (const char* id : {"Bonus_From", "Bonus_Scope", "DISTRIBUTE_TYPE", "MERSH_UNIT_ID"})
+        EXPECT_EQ(may_enter(f, id), Logic_False) << id;
+
+    choose(f, "Bonus_Cat", 0);  // Ratio
+    for (const char* id : {"Bonus_From", "Bonus_Scope", "DISTRIBUTE_TYPE"})
+        EXPECT_EQ(may_enter(f, id), Logic_True) << id;
+    choose(f, "Bonus_Scope", 0);  // No Level
+    EXPECT_EQ(may_enter(f, "FOR_LEVEL"), Logic_False);
+    choose(f, "Bonus_Scope", 1);
+    EXPECT_EQ(may_enter(f, "FOR_LEVEL"), Logic_True);
+    f.Ctrl("FOR_LEVEL")->set_AsText("2");
+    EXPECT_EQ(may_enter(f, "Bonus_Scope"), Logic_False);
+    EXPECT_EQ(may_enter(f, "DISTRIBUTE_TYPE"), Logic_False);
+    choose(f, "DISTRIBUTE_TYPE", 0);
+    choose(f, "Bonus_Scope", 2);
+    EXPECT_EQ(f.Ctrl("DISTRIBUTE_TYPE")->AsText(), "1");  // Group
+    EXPECT_EQ(static_cast<o_radiogroupbox*>(f.Ctrl("DISTRIBUTE_TYPE"))->Get_LText(1), "Group");
+}
+
+TEST_P(DS_Master_Forms, ACartonShowsItsVolume) {
+    plat::Owned<TDS_Master_Form> form = open("B_DS_CARTON");
+    form->Ctrl("CARTON_LENGTH")->set_AsText("0.5");
+    form->Ctrl("CARTON_WIDTH")->set_AsText("0.4");
+    form->Ctrl("CARTON_HEIGHT")->set_AsText("0.3");
+    ASSERT_EQ(form->Ctrl("CARTON_HEIGHT")->DoValidate(), Logic_True);
+    EXPECT_NEAR(static_cast<double>(form->Ctrl("CARTON_VOLUM")->AsNum()), 0.06, 1e-9);
+    EXPECT_EQ(form->Ctrl("CARTON_VOLUM")->Saved2Disk(), false);
+}
+
+TEST_P(DS_Master_Forms, APackageItemEnteredTwiceIsRefused) {
+    plat::Owned<TDS_Master_Form> form = open("B_DS_PACKAGE_UNIT");
+    O_Grid* grid = form->Detail();
+    grid->Set_astext("ITEM_ID", 1, "I1");
+    grid->Add_Empty_Row();
+    grid->Set_astext("ITEM_ID", 2, "I1");
+    EXPECT_EQ(grid->get_column_by_id("ITEM_ID")->Validate_Cell(2), Logic_False);
+    EXPECT_TRUE(messages_.last_holds("Duplicated Data is not allowed"));
+}
+
+// Three items: after the key the level and detailed flag are set and the delete is switched
+// off; the save recounts ITEMS_COUNT and shows it.
+TEST_P(DS_Master_Forms, AnItemCategoryCountsItsItemsAndKeepsThemFromDelete) {
+    insert_row("DS_ITEM_CATEGORY_TBL",
+               {{"DS_ITEM_CATEGORY", "00000001"}, {"ANAME", "عطور"}, {"LNAME", "Perfumes"}});
+    for (const char* item : {"I1", "I2", "I3"})
+        insert_row("ST_ITEM_TBL", {{"ITEM_ID", item}, {"DS_ITEM_CATEGORY", "00000001"}});
+    insert_row("ST_ITEM_TBL", {{"ITEM_ID", "I4"}, {"DS_ITEM_CATEGORY", "00000002"}});
+    plat::Owned<TDS_Master_Form> form = open("B_DS_ITEM_CATEGORY");
+    form->Activate_Form();
+    ASSERT_EQ(enter_key(*form, "1"), Logic_True);
+    EXPECT_EQ(form->Key()->AsText(), "00000001");
+    EXPECT_EQ(form->Ctrl("ID_LEVEL")->AsInt(), 1);
+    EXPECT_EQ(form->Ctrl("DETAILED")->AsLogic(), Logic_True);
+    O_Grid* items = form->Detail();
+    int listed = 0;
+    for (int row = 1; row <= items->Row_Count(); ++row)
+        if (!items->Get_astext("ITEM_ID", row).empty()) ++listed;
+    EXPECT_EQ(listed, 3);
+    EXPECT_FALSE(form->DEForm_ToolBar()->btn_enable("SYS_BTN_DELETE"));
+    ASSERT_EQ(form->do_Save_Form_Data(), 0);
+    EXPECT_EQ(count("DS_ITEM_CATEGORY_TBL", "DS_ITEM_CATEGORY='00000001' AND ITEMS_COUNT=3"), 1);
+    EXPECT_EQ(form->Ctrl("ITEMS_COUNT")->AsInt(), 3);
+    EXPECT_EQ(count("ST_ITEM_TBL"), 4) << "the item list is never written";
+}
+
+// A distributor type saves its detail rows, each showing "OR" in the unsaved column; the
+// detail rows come back with the type.
+TEST_P(DS_Master_Forms, ADistributorTypeSavesItsDetailRows) {
+    plat::Owned<TDS_Master_Form> form = open("B_DS_DISTR_TYPE");
+    ASSERT_EQ(enter_key(*form, "GOLD"), Logic_True);
+    EXPECT_EQ(form->RecExist(), Logic_False);
+    O_Grid* months = form->Detail();
+    months->Set_astext("FOR_MONTHES", 1, "3");
+    months->Set_astext("FROM_MONTHES", 1, "6");
+    const int second = months->Add_Empty_Row();
+    months->Set_astext("FOR_MONTHES", second, "12");
+    months->Set_astext("FROM_MONTHES", second, "0");
+    ASSERT_EQ(form->do_Save_Form_Data(), 0);
+    EXPECT_EQ(count("DS_DISTR_TYPE_TBL", "DISTR_TYPE_ID='GOLD'"), 1);
+    EXPECT_EQ(count("DS_DISTR_TYPE_DETAIL_TBL", "DISTR_TYPE_ID='GOLD'"), 2);
+    O_Value shown;
+    months->get_column_by_id("OR_COL")->On_Display(nullptr, 1, shown);
+    EXPECT_EQ(shown.AsText(), "OR");
+
+    plat::Owned<TDS_Master_Form> again = open("B_DS_DISTR_TYPE");
+    ASSERT_EQ(enter_key(*again, "GOLD"), Logic_True);
+    EXPECT_EQ(again->RecExist(), Logic_True);
+    EXPECT_EQ(again->Detail()->Get_astext("FOR_MONTHES", 2), "12");
+}
+
+// The code cells of a group's units hold existing codes of their dictionary.
+TEST_P(DS_Master_Forms, AGroupsCodeCellsHoldExistingCodes) {
+    insert_row("DS_BONUS_UNIT_TBL", {{"BONUS_UNIT_ID", "B1"}, {"LNAME", "Bonus one"}});
+    insert_row("DS_QUAL_UNIT_TBL", {{"QUAL_UNIT_ID", "Q1"}, {"LNAME", "Qual one"}});
+    struct Case {
+        const char* form_id;
+        const char* column;
+        const char* known;
+    };
+    for (const Case& c : {Case{"B_DS_BONUS_GRP", "BONUS_UNIT_ID", "B1"},
+                          Case{"B_DS_Qual_Grp", "QUAL_UNIT_ID", "Q1"}}) {
+        plat::Owned<TDS_Master_Form> form = open(c.form_id);
+        O_Grid* units = form->Detail();
+        O_Column* column = units->get_column_by_id(c.column);
+        units->Set_astext(c.column, 1, "NOPE");
+        EXPECT_EQ(column->Validate_Cell(1), Logic_False) << c.form_id;
+        units->Set_astext(c.column, 1, c.known);
+        EXPECT_EQ(column->Validate_Cell(1), Logic_True) << c.form_id;
+    }
+}
+
+// A sales area's code at the deepest level of its format is detailed, a shorter one is not
+// (a code's fathers must exist).
+TEST_P(DS_Master_Forms, ASalesAreaIsDetailedAtTheDeepestLevel) {
+    for (const char* father : {"01", "0102"}) insert_row("AR_SALESAREA_TBL", {{"AREA_ID", father}});
+    plat::Owned<TDS_Master_Form> form = open("B_AR_SALESAREA");
+    ASSERT_EQ(enter_key(*form, "0102003"), Logic_True);
+    EXPECT_EQ(form->Ctrl("DETAILED")->AsLogic(), Logic_True);
+    ASSERT_EQ(enter_key(*form, "01"), Logic_True);
+    EXPECT_EQ(form->Ctrl("DETAILED")->AsLogic(), Logic_False);
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, DS_Master_Forms, ::testing::Values("sqlite", "mariadb"));
+
+}  // namespace
+}  // namespace qzv::test
