@@ -100,8 +100,8 @@ const std::vector<T_Master_Member>& Members() {
            "Bonus For First Time", 2},
           {"ANOTES", "ANOTES", T_Master_Ctrl::Edit, "ملاحظات", "Notes", 0, "", {}, false}},
          {{"DS_DISTR_TYPE_DETAIL_TBL",
-           {{"FOR_MONTHES", "FOR_MONTHES", IS_NUM_COLUMN, "شهور", "Months"},
-            {"FROM_MONTHES", "FROM_MONTHES", IS_NUM_COLUMN, "من شهور", "From Months"},
+           {{"FOR_MONTHES", "FOR_MONTHES", IS_NUM_EDIT, "شهور", "Months"},
+            {"FROM_MONTHES", "FROM_MONTHES", IS_NUM_EDIT, "من شهور", "From Months"},
             {"OR_COL", "", IS_TEXT_COLUMN, "أو", "Or", "", false}}}},
          Distr_Type_Rules},
         {"TB_DS_BONUS_UNIT",
@@ -215,7 +215,7 @@ const std::vector<T_Master_Member>& Members() {
          {{"DS_PACKAGE_UNIT_ITEMS_TBL",
            {{"ITEM_ID", "ITEM_ID", IS_EDIT_COLUMN, "الصنف", "Item", "ST_ITEM"},
             {"NAME", "", IS_TEXT_COLUMN, "الاسم", "Name", "", false},
-            {"QTY", "QTY", IS_NUM_COLUMN, "الكمية", "Qty"}}}},
+            {"QTY", "QTY", IS_NUM_EDIT, "الكمية", "Qty"}}}},
          Package_Unit_Rules},
         {"TB_AR_SALESAREA",
          "B_AR_SALESAREA",
@@ -430,7 +430,7 @@ void TDS_Master_Form::Add_Grid(const T_Master_Grid& design, int top) {
     for (const T_Master_Column& c : design.Columns) {
         O_Column* column = grid->Add_column(c.Id, c.Kind);
         column->Caption().Assign(c.ACaption, c.LCaption);
-        column->set_Col_Width(c.Kind == IS_NUM_COLUMN ? 90 : 160);
+        column->set_Col_Width(c.Kind == IS_NUM_EDIT ? 90 : 160);
         if (*c.Field != '\0') column->set_Fld_Name(c.Field);
         if (std::string_view(c.Field) == "ANAME") {
             // A name shows the text of the form's language.
