@@ -35,6 +35,12 @@ const T_AR_Doc_Type* Find_AR_Doc_Type(std::string_view type) {
     return found == std::end(AR_Doc_Types) ? nullptr : found;
 }
 
+// A text of the type's row; empty for a type that is not listed.
+std::string AR_Doc_Type_Text(std::string_view type, std::string_view T_AR_Doc_Type::*text) {
+    const T_AR_Doc_Type* t = Find_AR_Doc_Type(type);
+    return t ? std::string(t->*text) : std::string();
+}
+
 // Whether the text holds a digit other than 0: a date that is set.
 bool Has_Date(std::string_view date) {
     return std::any_of(date.begin(), date.end(), [](char c) { return c >= '1' && c <= '9'; });
@@ -61,18 +67,15 @@ std::int8_t AR_Doc_Sign(std::string_view type) {
 }
 
 std::string AR_Doc_Type_Dict_Id(std::string_view type) {
-    const T_AR_Doc_Type* t = Find_AR_Doc_Type(type);
-    return t ? std::string(t->Dict_Id) : std::string();
+    return AR_Doc_Type_Text(type, &T_AR_Doc_Type::Dict_Id);
 }
 
 std::string AR_Doc_Type_Arabic_Text(std::string_view type) {
-    const T_AR_Doc_Type* t = Find_AR_Doc_Type(type);
-    return t ? std::string(t->Arabic) : std::string();
+    return AR_Doc_Type_Text(type, &T_AR_Doc_Type::Arabic);
 }
 
 std::string AR_Doc_Type_English_Text(std::string_view type) {
-    const T_AR_Doc_Type* t = Find_AR_Doc_Type(type);
-    return t ? std::string(t->English) : std::string();
+    return AR_Doc_Type_Text(type, &T_AR_Doc_Type::English);
 }
 
 // ---- Aging periods

@@ -312,7 +312,8 @@ O_Detail_Property* TC_DS_PROGRAM_OFFER::Choice_Qty_Property(std::string_view cod
     if (Is_Month3_Choice(code)) return F_Month3.Qty;
     for (const std::string& c : {Choice_1(), Choice_11(), Choice_122(), Choice_133()})
         if (code == c) return F_Month1.Qty;
-    for (const std::string& c : {Choice_2(), Choice_221(), Choice_222(), Choice_232(), Choice_233()})
+    for (const std::string& c :
+         {Choice_2(), Choice_221(), Choice_222(), Choice_232(), Choice_233()})
         if (code == c) return F_Month2.Qty;
     return nullptr;
 }

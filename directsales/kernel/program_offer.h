@@ -110,9 +110,7 @@ public:
 
     O_Abs_Detail_Class& C1_MONTH1_Details() const { return *Detail_By_Id("C1_MONTH1_Details"); }
     O_Abs_Detail_Class& C1_MONTH2_Details() const { return *Detail_By_Id("C1_MONTH2_Details"); }
-    O_Abs_Detail_Class& PROGRAM_ITEM_DETAIL() const {
-        return *Detail_By_Id("PROGRAM_ITEM_DETAIL");
-    }
+    O_Abs_Detail_Class& PROGRAM_ITEM_DETAIL() const { return *Detail_By_Id("PROGRAM_ITEM_DETAIL"); }
 
     // The distinct BP levels of the third-month rows, in the order of their first row.
     O_Number_List f_prog_bp_list;

@@ -38,8 +38,10 @@ TEST(AR_Doc_Types, SignsDictionaryIdsAndNames) {
         EXPECT_EQ(AR_Doc_Type_Arabic_Text(c.type), c.arabic) << c.type;
     }
     // Only the credit test trims and upper-cases.
-    for (const char* credit : {"CR", "RD", " rd ", "cr"}) EXPECT_EQ(Is_Credit_Inv_Type(credit), Logic_True) << credit;
-    for (const char* other : {"CA", "RC", "AR_INST", ""}) EXPECT_EQ(Is_Credit_Inv_Type(other), Logic_False) << other;
+    for (const char* credit : {"CR", "RD", " rd ", "cr"})
+        EXPECT_EQ(Is_Credit_Inv_Type(credit), Logic_True) << credit;
+    for (const char* other : {"CA", "RC", "AR_INST", ""})
+        EXPECT_EQ(Is_Credit_Inv_Type(other), Logic_False) << other;
 }
 
 // The periods as "from..to days caption;".

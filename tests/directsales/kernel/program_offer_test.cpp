@@ -19,16 +19,26 @@ namespace {
 
 TEST(Program_Choice_Codes, BuildersKindsAndMonths) {
     const std::vector<std::pair<std::string, std::string>> codes = {
-        {Program_Choice_1("C1"), "C11"},       {Program_Choice_11("C1"), "C111"},
-        {Program_Choice_122("C1"), "C1122"},   {Program_Choice_133("C1"), "C1133"},
-        {Program_Choice_2("C1"), "C12"},       {Program_Choice_221("C1"), "C1221"},
-        {Program_Choice_222("C2"), "C2222"},   {Program_Choice_232("C1"), "C1232"},
-        {Program_Choice_233("C1"), "C1233"},   {Program_Choice_3("C1"), "C13"},
-        {Program_Choice_33("C1"), "C133"},     {Program_Choice_331("C1"), "C1331"},
-        {Program_Choice_332("C2"), "C2332"},   {Program_Choice_333("C1"), "C1333"},
-        {Program_Choice_Template(), "C1222"},  {Program_Choice_Short("C23322"), "C2332"},
-        {Program_Choice_Kind("C23311"), "C2"}, {Program_Kind_LName("C2"), "New Distr Programs"},
-        {Program_Kind_AName("C1"), "برامج عادية و سوبر"}, {Program_Kind_LName("C3"), ""},
+        {Program_Choice_1("C1"), "C11"},
+        {Program_Choice_11("C1"), "C111"},
+        {Program_Choice_122("C1"), "C1122"},
+        {Program_Choice_133("C1"), "C1133"},
+        {Program_Choice_2("C1"), "C12"},
+        {Program_Choice_221("C1"), "C1221"},
+        {Program_Choice_222("C2"), "C2222"},
+        {Program_Choice_232("C1"), "C1232"},
+        {Program_Choice_233("C1"), "C1233"},
+        {Program_Choice_3("C1"), "C13"},
+        {Program_Choice_33("C1"), "C133"},
+        {Program_Choice_331("C1"), "C1331"},
+        {Program_Choice_332("C2"), "C2332"},
+        {Program_Choice_333("C1"), "C1333"},
+        {Program_Choice_Template(), "C1222"},
+        {Program_Choice_Short("C23322"), "C2332"},
+        {Program_Choice_Kind("C23311"), "C2"},
+        {Program_Kind_LName("C2"), "New Distr Programs"},
+        {Program_Kind_AName("C1"), "برامج عادية و سوبر"},
+        {Program_Kind_LName("C3"), ""},
     };
     for (const auto& [code, expected] : codes) EXPECT_EQ(code, expected);
 
@@ -165,8 +175,8 @@ TEST_P(Program_Offer_Db, LoadsGridsAndBuildsLevels) {
         long double qty;
         int result, times;
         long double bp;
-    } cases[] = {{"IT1", 5, 0, 2, 100},   {"IT2", 9, 0, 3, 150}, {"IT5", 3, 0, 3, 300 - 250},
-                 {"IT6", 1, 0, 1, 550},   {"IT6", 0, 0, 0, 550}, {"IT2", -3, 0, 0, 150},
+    } cases[] = {{"IT1", 5, 0, 2, 100}, {"IT2", 9, 0, 3, 150}, {"IT5", 3, 0, 3, 300 - 250},
+                 {"IT6", 1, 0, 1, 550}, {"IT6", 0, 0, 0, 550}, {"IT2", -3, 0, 0, 150},
                  {"IT9", 1, -1, 0, 0}};
     for (const Times& c : cases) {
         int times = 7;
