@@ -119,7 +119,8 @@ std::vector<T_System_Table> DS_Kernel_Tables() {
                       "NO_OF_MONTHS;N",
                       "MONTH3_MAX_TIMES;N",
                       "NEW_DISTR_FROM_DATE;D",
-                      "NEW_DISTR_TO_DATE;D"},
+                      "NEW_DISTR_TO_DATE;D",
+                      "REC_OWNER;C;1"},
                      {"DS_PROGRAM_OFFER", "PROGRAM_FROM_DATE;PROGRAM_TO_DATE"}),
         // The item rows of a programme's month grids, told apart by their month choice code.
         Module_Table("DS_PROGRAM_OFFER_ITEM_TBL", "DSPRIT", "DS",

@@ -1,6 +1,6 @@
 // Tests of the programme offers: the choice codes and their month rules, the prize rows and their
-// filter, and, on SQLite and MariaDB, a programme loaded with its grids and BP levels, the
-// meanings of its codes, and the list of a date (held and NULL-held programmes left out, the
+// filter, and, on SQLite and MariaDB, a programme saved and loaded with its grids and BP levels,
+// the meanings of its codes, and the list of a date (held and NULL-held programmes left out, the
 // list read again only for a new date).
 #include "directsales/kernel/program_offer.h"
 
@@ -191,6 +191,28 @@ TEST_P(Program_Offer_Db, LoadsGridsAndBuildsLevels) {
     EXPECT_EQ(levels(*load("P9")), "");
     program("P10", "C1", "0", "2026-01-01", "2026-03-31", "450");
     EXPECT_EQ(levels(*load("P10")), "450;");
+}
+
+TEST_P(Program_Offer_Db, SavedGridsCarryTheirMonthCodes) {
+    auto* p = plat::Make<TC_DS_PROGRAM_OFFER>(nullptr, sid_);
+    programs_.push_back(p);
+    p->ID_Prop->set_AsText("N2");
+    p->set_prop_astext("PROGRAM_KIND", "C2");
+    for (O_Abs_Detail_Class* grid :
+         {&p->C1_MONTH1_Details(), &p->C1_MONTH2_Details(), &p->PROGRAM_ITEM_DETAIL()}) {
+        const int row = grid->Add_Empty_Row() - 1;
+        grid->Col_By_Fld_Name("ITEM_ID")->Set_AsText(row, "IT1");
+        grid->Col_By_Fld_Name("QTY")->Set_AsNum(row, 2);
+    }
+    ASSERT_EQ(p->Save2Disk(), 0);
+    for (const char* choice : {"C21", "C22", "C23"})
+        EXPECT_EQ(count("DS_PROGRAM_OFFER_ITEM_TBL", std::string("PROGRAM_CHOICE = '") + choice +
+                                                         "' AND DS_PROGRAM_OFFER = 'N2'"),
+                  1)
+            << choice;
+    TC_DS_PROGRAM_OFFER* again = load("N2");
+    EXPECT_EQ(again->C1_MONTH1_Details().Rows_Count(), 1);
+    EXPECT_EQ(again->PROGRAM_ITEM_DETAIL().Get_Col("PROGRAM_QTY")->Get_AsNum(0), 2);
 }
 
 TEST_P(Program_Offer_Db, ChoiceCodesOfLevels) {
