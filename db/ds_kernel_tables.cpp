@@ -156,7 +156,41 @@ std::vector<T_System_Table> DS_Kernel_Tables() {
         Module_Table("DS_ITEM_CATEGORY_TBL", "DSICAT", "DS",
                      {"DS_ITEM_CATEGORY;C;50", "ANAME;C;250", "LNAME;C;250", "ID_LEVEL;N",
                       "DETAILED;L", "ITEMS_COUNT;N", "S_PARAM;M", "IS_TEMPLATE;L"},
-                     {"DS_ITEM_CATEGORY"})};
+                     {"DS_ITEM_CATEGORY"}),
+        // Programme offers
+        // One programme: its validity, the three months with their days and BP targets, the
+        // default BP level of the third month and the join dates it admits.
+        Module_Table("DS_PROGRAM_OFFER_TBL", "DSPROF", "DS",
+                     {"DS_PROGRAM_OFFER;C;50",
+                      "ANAME;C;100",
+                      "LNAME;C;100",
+                      "HELD;C;1",
+                      "PROGRAM_KIND;C;10",
+                      "PROGRAM_FROM_DATE;D",
+                      "PROGRAM_TO_DATE;D",
+                      "C1_MONTH1;D",
+                      "C1_MONTH1_BP;N",
+                      "C1_MONTH1_FROM_DATE;D",
+                      "C1_MONTH1_TO_DATE;D",
+                      "C1_MONTH2;D",
+                      "C1_MONTH2_BP;N",
+                      "C1_MONTH2_FROM_DATE;D",
+                      "C1_MONTH2_TO_DATE;D",
+                      "PROGRAM_MONTH;D",
+                      "PROGRAM_MONTH_FROM_DATE;D",
+                      "PROGRAM_MONTH_TO_DATE;D",
+                      "PROGRAM_BP;N",
+                      "NO_OF_MONTHS;N",
+                      "MONTH3_MAX_TIMES;N",
+                      "NEW_DISTR_FROM_DATE;D",
+                      "NEW_DISTR_TO_DATE;D",
+                      "REC_OWNER;C;1"},
+                     {"DS_PROGRAM_OFFER", "PROGRAM_FROM_DATE;PROGRAM_TO_DATE"}),
+        // The item rows of a programme's month grids, told apart by their month choice code.
+        Module_Table("DS_PROGRAM_OFFER_ITEM_TBL", "DSPRIT", "DS",
+                     {"DS_PROGRAM_OFFER;C;50", "PROGRAM_CHOICE;C;20", "ITEM_ID;C;50", "QTY;N",
+                      "COUNTER;C;10", "PROGRAM_ITEM_BP;N"},
+                     {"DS_PROGRAM_OFFER;PROGRAM_CHOICE;COUNTER"})};
 }
 
 }  // namespace qzv
