@@ -59,7 +59,8 @@ std::vector<T_System_Table> Invoice_Tables() {
              "OTHER_PAYMENT;N",
              "INST_NO;C;50",
              "WEIGHT_PRICE;N"},
-            {"FLAG_TYPE;DOC_ID", "DISTR_ID;DOC_DATE", "ORG_INV_ID;FLAG_TYPE", "PERIOD_NO"}),
+            {"FLAG_TYPE;DOC_ID", "DISTR_ID;DOC_DATE", "ORG_INV_ID;FLAG_TYPE", "PERIOD_NO",
+             "DOC_DATE"}),
         // The invoice lines; DOC_DATE, STORE_ID and PERIOD_NO are copied from the header.
         Module_Table("SA_INVOICES_ITEMS_TBL", "SAINVIT", "SA",
                      {"DOC_TYPE;C;10",
