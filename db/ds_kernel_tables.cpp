@@ -30,7 +30,8 @@ std::vector<T_System_Table> DS_Kernel_Tables() {
         // The sponsor tree and its internal codes: the distributors, each under his sponsor,
         // with his level, his order among the sponsor's sons and his code (ICODE, digits and
         // upper-case letters, compared exactly: a downline is a range of the ICODE index). The
-        // id is unique: of two stations saving the same new id, the second one's save fails.
+        // id is unique: of two stations saving the same new id, the second one's save fails. The
+        // sons of a sponsor are read by the leading column of his index with centre and order.
         Module_Table("DS_DISTR_TBL", "DSDISTR", "DS",
                      {"DISTR_ID;C;50",
                       "ANAME;C;250",
@@ -80,8 +81,7 @@ std::vector<T_System_Table> DS_Kernel_Tables() {
                       "CR_LMT_TYP;C;1",
                       "CRE_LIMIT;N",
                       "AR_AC_ID;C;50"},
-                     {"UNIQUE DISTR_ID", "ICODE", "SPONSOR_ID",
-                      "SPONSOR_ID;SERVICE_CENTER;DISTR_ORDER"}),
+                     {"UNIQUE DISTR_ID", "ICODE", "SPONSOR_ID;SERVICE_CENTER;DISTR_ORDER"}),
         // Period business points and volumes: each distributor's BP and BV per period, rebuilt
         // from the invoices for the bonus calculation (these four columns only).
         Module_Table("DS_DISTR_PERIOD_TBL", "DSDPER", "DS",

@@ -66,10 +66,12 @@ int Count_Distr_Downline(std::string_view session_id, std::string_view icode) {
 
 int First_Free_Distr_Order(std::string_view session_id, std::string_view sponsor_id,
                            std::string_view service_center) {
-    const Text_Lines lines{"Select A.DISTR_ORDER", "From &DS_DISTR_TBL A",
+    const Text_Lines lines{"Select A.DISTR_ORDER",
+                           "From &DS_DISTR_TBL A",
                            "Where A.SPONSOR_ID = " + Sql_Text_Literal(sponsor_id),
                            "and A.SERVICE_CENTER= " + Sql_Text_Literal(service_center),
-                           "and A.DISTR_ORDER > 0", "order by A.DISTR_ORDER"};
+                           "and A.DISTR_ORDER > 0",
+                           "order by A.DISTR_ORDER"};
     O_Query query;
     query.set_unidirection(Logic_True);
     int free_order = 1;
@@ -117,14 +119,14 @@ std::string Next_Distr_Id(std::string_view session_id, std::string_view prefix) 
 
 std::string Complete_Distr_Id(std::string_view typed_id, int center_width, int distr_width) {
     // A typed id not longer than the centre's width is followed by zeros only.
-    const std::size_t head = std::min(typed_id.size(), static_cast<std::size_t>(std::max(center_width, 0)));
+    const std::size_t head =
+        std::min(typed_id.size(), static_cast<std::size_t>(std::max(center_width, 0)));
     return std::string(typed_id.substr(0, head)) +
            Pad_Left(typed_id.substr(head), "0", distr_width - center_width);
 }
 
 std::string Complete_Distr_Id(std::string_view session_id, std::string_view typed_id) {
-    return Complete_Distr_Id(typed_id, Srv_Center_Id_Width(session_id),
-                             Distr_Id_Width(session_id));
+    return Complete_Distr_Id(typed_id, Srv_Center_Id_Width(session_id), Distr_Id_Width(session_id));
 }
 
 int Get_Sales_Location(std::string_view service_center, O_Flds& out) {

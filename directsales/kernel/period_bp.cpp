@@ -23,8 +23,7 @@ void Add_Period_Distr_Conditions(std::string_view distr_id, std::string_view per
 }
 
 // The first and last date of the period of module "SA"; empty without periods.
-void Period_Dates(std::string_view session_id, int period_no, std::string& from,
-                  std::string& to) {
+void Period_Dates(std::string_view session_id, int period_no, std::string& from, std::string& to) {
     const o_periods_basic* periods = Get_Comp_Periods(session_id, "SA");
     if (periods == nullptr) return;
     from = periods->Start_Date_Of_Period(period_no);
@@ -73,11 +72,23 @@ int Rebuild_Period_BP_BV(std::string_view session_id, std::string_view distr_id,
 Text_Lines Net_BP_BV_Sql(std::string_view icode_prefix, std::string_view from_date,
                          std::string_view to_date, std::string_view extra_condition) {
     // 100.0: integer columns would divide as integers on SQLite.
-    Text_Lines lines{"Select A.FLAG_TYPE,Sum(A.TOTAL_BP*((100.0-A.DISC_RATIO)/100.0)) As TOTAL_BP,"
-                     "Sum(A.TOTAL_BV*((100.0-A.DISC_RATIO)/100.0)) As TOTAL_BV",
-                     "From &AR_INV_TBL A", ",&DS_DISTR_TBL B", "Where A.DISTR_ID = B.DISTR_ID",
-                     "AND (A.VOID < \"1\" or A.VOID is NULL)"};
-    if (!icode_prefix.empty()) lines.add("And " + ICode_Downline_Condition("B.ICODE", icode_prefix));
+    Text_Lines lines{
+        "Select A.FLAG_TYPE,Sum(A.TOTAL_BP*((100.0-A.DISC_RATIO)/100.0)) As TOTAL_BP,"
+        "Sum(A.TOTAL_BV*((100.0-A.DISC_RATIO)/100.0)) As TOTAL_BV"};
+    if (icode_prefix.empty()) {
+        lines.add("From &AR_INV_TBL A");
+        lines.add(",&DS_DISTR_TBL B");
+    } else {
+        // A downline leads the join (SQLite keeps the order of a cross join): the database walks
+        // the range of the downline's codes and reads each distributor's invoices of the dates
+        // by DISTR_ID;DOC_DATE, rather than every invoice of the dates.
+        lines.add("From &DS_DISTR_TBL B");
+        lines.add("Cross Join &AR_INV_TBL A");
+    }
+    lines.add("Where A.DISTR_ID = B.DISTR_ID");
+    lines.add("AND (A.VOID < \"1\" or A.VOID is NULL)");
+    if (!icode_prefix.empty())
+        lines.add("And " + ICode_Downline_Condition("B.ICODE", icode_prefix));
     if (!from_date.empty()) lines.add("And  A.DOC_DATE >= " + Sql_Text_Literal(from_date));
     if (!to_date.empty()) lines.add("And  A.DOC_DATE <= " + Sql_Text_Literal(to_date));
     if (!extra_condition.empty()) lines.add("And  " + std::string(extra_condition));

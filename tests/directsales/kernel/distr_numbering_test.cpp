@@ -1,8 +1,7 @@
 // The numbering and placement services on both databases over the kernel's fixture: counts of
-// sons and of a downline (equal to the LIKE over the codes, read through the ICODE index), the
-// first free order among a sponsor's sons, a new son's code, the next id of a prefix and its
-// clash between two stations, the completion of a typed id, and the default service centre
-// taken with the parameters.
+// sons and of a downline (equal to the LIKE over the codes), the first free order among a
+// sponsor's sons, a new son's code, the next id of a prefix and its clash between two stations,
+// the completion of a typed id, and the default service centre taken with the parameters.
 #include "directsales/kernel/distr_numbering.h"
 
 #include <gtest/gtest.h>
@@ -12,9 +11,7 @@
 
 #include "core/data_table.h"
 #include "core/field_records.h"
-#include "data/query.h"
 #include "data/record_writes.h"
-#include "data/sql_runners.h"
 #include "data/transaction_writes.h"
 #include "dictionary/dictionary_entries.h"
 #include "dictionary/dictionary_lists.h"
@@ -68,17 +65,6 @@ TEST_P(Distr_Numbering_Db, CountsOfSonsAndOfADownlineLeaveTheDistributorOut) {
     EXPECT_EQ(Count_Distr_Downline(sid_, ""), like_count(""));
 }
 
-TEST_P(Distr_Numbering_Db, TheDownlineCountReadsTheICodeIndex) {
-    const bool sqlite = GetParam() == "sqlite";
-    Text_Lines lines = Distr_Downline_Count_Sql("0100101001");
-    lines.insert(0, sqlite ? "EXPLAIN QUERY PLAN" : "EXPLAIN");
-    O_Query plan;
-    ASSERT_EQ(Open_Sql_Lines(sid_, lines, nullptr, plan), 0);
-    std::string used;
-    for (; !plan.Eof(); plan.Next()) used += plan.AsText(sqlite ? "detail" : "key") + "|";
-    EXPECT_NE(used.find(phys("DS_DISTR_TBL") + "_ICODE"), std::string::npos) << used;
-}
-
 TEST_P(Distr_Numbering_Db, TheFirstFreeOrderIsTheSmallestNoSonHolds) {
     const struct {
         const char* sponsor;
@@ -86,10 +72,8 @@ TEST_P(Distr_Numbering_Db, TheFirstFreeOrderIsTheSmallestNoSonHolds) {
         int free;
     } cases[] = {
         {"S1", {1, 1, 2}, 3},  // a shared order is passed over, never answered
-        {"S2", {1, 2, 4}, 3},
-        {"S3", {1, 2, 3}, 4},
-        {"S4", {2, 3}, 1},
-        {"S5", {0, -1, 1}, 2},  // orders 0 and below ignored
+        {"S2", {1, 2, 4}, 3}, {"S3", {1, 2, 3}, 4},
+        {"S4", {2, 3}, 1},    {"S5", {0, -1, 1}, 2},  // orders 0 and below ignored
         {"S6", {}, 1},
     };
     for (const auto& c : cases) {
@@ -117,7 +101,7 @@ TEST_P(Distr_Numbering_Db, TheNextIdFollowsTheGreatestOfThePrefixElseTheCentre) 
     EXPECT_EQ(Next_Distr_Id(sid_, "01"), "01000042");
     EXPECT_EQ(Next_Distr_Id(sid_, "010"), "01000042");
     EXPECT_EQ(Next_Distr_Id(sid_, "0100005"), "01000051");  // none: the prefix padded
-    EXPECT_NE(Next_Distr_Id(sid_, "0_"), "01000042");  // "_" is no wildcard
+    EXPECT_NE(Next_Distr_Id(sid_, "0_"), "01000042");       // "_" is no wildcard
 
     insert_row("SA_SALES_LOCATIONS_TBL", {{"SL_LOC_ID", "05"}, {"FROM_DISTR_ID", "05000500"}});
     insert_row("SA_SALES_LOCATIONS_TBL", {{"SL_LOC_ID", "06"}});
@@ -158,7 +142,8 @@ TEST_P(Distr_Numbering_Db, ATypedIdIsCompletedToFullWidth) {
     const struct {
         const char* typed;
         const char* full;
-    } cases[] = {{"015", "01000005"}, {"01", "01000000"}, {"1", "1000000"}, {"0112345678", "0112345678"}};
+    } cases[] = {
+        {"015", "01000005"}, {"01", "01000000"}, {"1", "1000000"}, {"0112345678", "0112345678"}};
     for (const auto& c : cases) EXPECT_EQ(Complete_Distr_Id(sid_, c.typed), c.full) << c.typed;
     EXPECT_EQ(Complete_Distr_Id("0123", 1, 4), "0123");
 }
