@@ -44,18 +44,19 @@ protected:
     };
     void invoice(const Invoice& i) {
         const bool ret = std::string(i.kind) == "RC" || std::string(i.kind) == "RD";
-        insert_row("AR_INV_TBL", {{"FLAG_TYPE", i.kind},
-                                  {"DOC_ID", i.doc},
-                                  {"DISTR_ID", i.distr},
-                                  {"DOC_DATE", i.date},
-                                  {"PERIOD_NO", std::string(i.date).substr(5, 2) == "02" ? "2" : "3"},
-                                  {"TOTAL_BP", i.bp},
-                                  {"TOTAL_BV", std::to_string(2 * std::stod(i.bp))},
-                                  {"DISC_RATIO", i.disc},
-                                  {"VOU_SIGN", ret ? "-1" : "1"},
-                                  {"VOID", i.void_flag},
-                                  {"ORG_INV_ID", i.org_inv},
-                                  {"SL_LOC_ID", i.centre}});
+        insert_row("AR_INV_TBL",
+                   {{"FLAG_TYPE", i.kind},
+                    {"DOC_ID", i.doc},
+                    {"DISTR_ID", i.distr},
+                    {"DOC_DATE", i.date},
+                    {"PERIOD_NO", std::string(i.date).substr(5, 2) == "02" ? "2" : "3"},
+                    {"TOTAL_BP", i.bp},
+                    {"TOTAL_BV", std::to_string(2 * std::stod(i.bp))},
+                    {"DISC_RATIO", i.disc},
+                    {"VOU_SIGN", ret ? "-1" : "1"},
+                    {"VOID", i.void_flag},
+                    {"ORG_INV_ID", i.org_inv},
+                    {"SL_LOC_ID", i.centre}});
     }
     // "BP BV" of the period table's row; "(none)" without one.
     std::string period_row(const std::string& distr, const std::string& period) {
@@ -72,8 +73,8 @@ TEST_P(Period_BP_Db, NetSumsTakeTheDiscountThePeriodTableSignsWithout) {
     invoice({"CA", "1", "D04", "2026-02-10", "100", "10"});
     invoice({"RC", "2", "D04", "2026-02-11", "20", "0", "0", "1"});
     invoice({"CA", "3", "D04", "2026-02-12", "500", "0", "1"});  // void: nowhere
-    invoice({"CR", "4", "XX", "2026-02-12", "30"});  // no such distributor: table only
-    invoice({"CA", "5", "D04", "2026-03-01", "7"});  // next period
+    invoice({"CR", "4", "XX", "2026-02-12", "30"});              // no such distributor: table only
+    invoice({"CA", "5", "D04", "2026-03-01", "7"});              // next period
 
     T_DS_Net_BP_BV net;
     EXPECT_EQ(Calc_Distr_Period_BP_BV(sid_, "D04", 2, net), 0);
@@ -122,7 +123,7 @@ TEST_P(Period_BP_Db, TheGroupBPCountsTheDistributorAndHisWholeDownline) {
     invoice({"CA", "1", "D02", "2026-02-10", "1"});
     invoice({"CA", "2", "D04", "2026-02-10", "10"});
     invoice({"CA", "3", "D11", "2026-02-10", "100"});
-    invoice({"CA", "4", "D03", "2026-02-10", "1000"});  // another branch
+    invoice({"CA", "4", "D03", "2026-02-10", "1000"});   // another branch
     invoice({"CA", "5", "D01", "2026-03-10", "10000"});  // another period
     T_DS_Net_BP_BV net;
     Calc_Subtree_Period_BP_BV(sid_, "0100101001", 2, "", net);  // D02
@@ -139,8 +140,8 @@ TEST_P(Period_BP_Db, SubtreeQueriesReadTheICodeIndex) {
     outside_.begin();
     for (int i = 0; i < 400; ++i) {
         const std::string id = "F" + std::to_string(1000 + i);
-        outside_.execute("INSERT INTO " + phys("DS_DISTR_TBL") +
-                         " (DISTR_ID, ICODE) VALUES ('" + id + "', 'Z" + id + "')");
+        outside_.execute("INSERT INTO " + phys("DS_DISTR_TBL") + " (DISTR_ID, ICODE) VALUES ('" +
+                         id + "', 'Z" + id + "')");
         for (int day = 10; day < 13; ++day)
             outside_.execute("INSERT INTO " + phys("AR_INV_TBL") +
                              " (FLAG_TYPE, DOC_ID, DISTR_ID, DOC_DATE, TOTAL_BP) VALUES ('CA', '" +
