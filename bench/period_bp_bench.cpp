@@ -93,12 +93,13 @@ public:
         const Tree& tree = The_Tree();
         raw.begin();
         for (int i = 0; i < distr_count; ++i) {
-            raw.execute("INSERT INTO " + distr_table +
-                            " (DISTR_ID, SPONSOR_ID, SERVICE_CENTER, ICODE) VALUES (:K, :S, :C, :I)",
-                        {{"K", Id_Of(i)},
-                         {"S", tree.sponsor[i] < 0 ? std::string() : Id_Of(tree.sponsor[i])},
-                         {"C", i % 2 == 0 ? "1" : "40"},
-                         {"I", tree.code[i]}});
+            raw.execute(
+                "INSERT INTO " + distr_table +
+                    " (DISTR_ID, SPONSOR_ID, SERVICE_CENTER, ICODE) VALUES (:K, :S, :C, :I)",
+                {{"K", Id_Of(i)},
+                 {"S", tree.sponsor[i] < 0 ? std::string() : Id_Of(tree.sponsor[i])},
+                 {"C", i % 2 == 0 ? "1" : "40"},
+                 {"I", tree.code[i]}});
             // Two invoices a distributor in the period; every tenth second one is a return.
             for (int n = 0; n < 2; ++n) {
                 const bool ret = n == 1 && i % 10 == 0;
@@ -158,41 +159,40 @@ World& The_World() {
 
 const std::string& Group_Code() { return The_Tree().code[1]; }
 
-void BM_Group_BP(benchmark::State& state) {
-    World& world = The_World();
+// Runs the group sum (the BP it answers) once per iteration.
+template <class Sum>
+void Time_Group_BP(benchmark::State& state, Sum sum) {
     for (auto _ : state) {
-        T_DS_Net_BP_BV net;
-        Calc_Subtree_Period_BP_BV(world.sid, Group_Code(), period_no, "", net);
-        benchmark::DoNotOptimize(net);
-        if (net.BP <= 0) state.SkipWithError("no BP");
+        const long double bp = sum(The_World());
+        benchmark::DoNotOptimize(bp);
+        if (bp <= 0) state.SkipWithError("no BP");
     }
     state.SetItemsProcessed(state.iterations() * 2 * (group_size + 1));
+}
+
+void BM_Group_BP(benchmark::State& state) {
+    Time_Group_BP(state, [](World& world) {
+        T_DS_Net_BP_BV net;
+        Calc_Subtree_Period_BP_BV(world.sid, Group_Code(), period_no, "", net);
+        return net.BP;
+    });
 }
 BENCHMARK(BM_Group_BP)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void BM_Raw_Range_Group_BP(benchmark::State& state) {
-    World& world = The_World();
-    for (auto _ : state) {
-        const long double bp = world.Raw_Group_BP(
+    Time_Group_BP(state, [](World& world) {
+        return world.Raw_Group_BP(
             "FROM " + world.distr_table + " B CROSS JOIN " + world.inv_table + " A",
             "B.ICODE >= :L AND B.ICODE < :H", {{"L", Group_Code()}, {"H", Group_Code() + "["}});
-        benchmark::DoNotOptimize(bp);
-        if (bp <= 0) state.SkipWithError("no BP");
-    }
-    state.SetItemsProcessed(state.iterations() * 2 * (group_size + 1));
+    });
 }
 BENCHMARK(BM_Raw_Range_Group_BP)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void BM_Raw_Like_Group_BP(benchmark::State& state) {
-    World& world = The_World();
-    for (auto _ : state) {
-        const long double bp = world.Raw_Group_BP(
-            "FROM " + world.inv_table + " A, " + world.distr_table + " B", "B.ICODE LIKE :P",
-            {{"P", Group_Code() + "%"}});
-        benchmark::DoNotOptimize(bp);
-        if (bp <= 0) state.SkipWithError("no BP");
-    }
-    state.SetItemsProcessed(state.iterations() * 2 * (group_size + 1));
+    Time_Group_BP(state, [](World& world) {
+        return world.Raw_Group_BP("FROM " + world.inv_table + " A, " + world.distr_table + " B",
+                                  "B.ICODE LIKE :P", {{"P", Group_Code() + "%"}});
+    });
 }
 // Some thirty times the others: run once, so that the whole bench stays within a minute.
 BENCHMARK(BM_Raw_Like_Group_BP)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(1);

@@ -111,4 +111,12 @@ void Add_And_Condition(std::string_view first, std::string_view second, std::str
     out += second;
 }
 
+// ---- One-value reads
+
+int Get_Sql_Int(std::string_view session_id, const Text_Lines& lines, std::string_view field) {
+    O_Query query;
+    if (Open_Sql_Lines(session_id, lines, nullptr, query) != 0 || query.Eof()) return 0;
+    return query.AsInt(field);
+}
+
 }  // namespace qzv

@@ -54,4 +54,8 @@ int Get_Sql_Rec_On_DB(std::string_view session_id, const Text_Lines& lines,
 // only when the first is not empty either).
 void Add_And_Condition(std::string_view first, std::string_view second, std::string& out);
 
+// One-value reads (counts and sums of the direct-selling kernel)
+// The first row's field of the lines as an integer; 0 when the query gives no row or fails.
+int Get_Sql_Int(std::string_view session_id, const Text_Lines& lines, std::string_view field);
+
 }  // namespace qzv

@@ -20,13 +20,6 @@ namespace qzv {
 
 namespace {
 
-// The first row's integer field; 0 when the query gives no row.
-int Count_Of(std::string_view session_id, const Text_Lines& lines, std::string_view field) {
-    O_Query query;
-    if (Open_Sql_Lines(session_id, lines, nullptr, query) != 0 || query.Eof()) return 0;
-    return query.AsInt(field);
-}
-
 int Dict_Code_Width(std::string_view session_id, std::string_view dict_id) {
     const O_Dict* dict = Get_Dict_By_Id(session_id, dict_id);
     return dict == nullptr ? 0 : dict->Format().Length();
@@ -51,7 +44,7 @@ std::string Greatest_Distr_Id(std::string_view session_id, std::string_view pref
 int Count_Distr_Children(std::string_view session_id, std::string_view distr_id) {
     const Text_Lines lines{"Select COUNT(DISTR_ID) As DISTR_COUNT ", "From &DS_DISTR_TBL A",
                            "Where A.SPONSOR_ID = " + Sql_Text_Literal(distr_id)};
-    return Count_Of(session_id, lines, "DISTR_COUNT");
+    return Get_Sql_Int(session_id, lines, "DISTR_COUNT");
 }
 
 Text_Lines Distr_Downline_Count_Sql(std::string_view icode) {
@@ -61,7 +54,7 @@ Text_Lines Distr_Downline_Count_Sql(std::string_view icode) {
 }
 
 int Count_Distr_Downline(std::string_view session_id, std::string_view icode) {
-    return Count_Of(session_id, Distr_Downline_Count_Sql(icode), "MAX_COUNT");
+    return Get_Sql_Int(session_id, Distr_Downline_Count_Sql(icode), "MAX_COUNT");
 }
 
 int First_Free_Distr_Order(std::string_view session_id, std::string_view sponsor_id,

@@ -34,13 +34,6 @@ std::string Distr_Condition(std::string_view distr_id) {
     return "A.DISTR_ID =" + Sql_Text_Literal(distr_id);
 }
 
-// The first row's integer field; 0 when the query gives no row.
-int First_Int(std::string_view session_id, const Text_Lines& lines, std::string_view field) {
-    O_Query query;
-    if (Open_Sql_Lines(session_id, lines, nullptr, query) != 0 || query.Eof()) return 0;
-    return query.AsInt(field);
-}
-
 // A date that holds a digit 1-9 bounds the search.
 bool Is_Given_Date(std::string_view date) { return !Has_No_Nonzero_Digit(date); }
 
@@ -153,7 +146,7 @@ int Get_Ret_Inv_BP(std::string_view session_id, std::string_view return_kind,
     const Text_Lines lines{"Select Sum(A.TOTAL_BP) As BP", "From &AR_INV_TBL A",
                            "Where A.FLAG_TYPE =" + Sql_Text_Literal(return_kind),
                            "And  A.ORG_INV_ID = " + Sql_Text_Literal(returned_inv_id)};
-    return First_Int(session_id, lines, "BP");
+    return Get_Sql_Int(session_id, lines, "BP");
 }
 
 char Distr_Has_BP_Invoice(std::string_view session_id, std::string_view distr_id,
@@ -180,7 +173,7 @@ int Get_Distr_Activation_BP(std::string_view session_id, std::string_view servic
                      "AND (A.VOID < \"1\" or A.VOID is NULL)"};
     if (Get_SA_Params().Logic("DS_ACTIVATION_FOR_COMP") == Logic_False)
         lines.add("and A.SL_LOC_ID = " + Sql_Text_Literal(service_center));
-    return First_Int(session_id, lines, "TOTAL_BP");
+    return Get_Sql_Int(session_id, lines, "TOTAL_BP");
 }
 
 }  // namespace qzv
