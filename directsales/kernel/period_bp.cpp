@@ -8,6 +8,7 @@
 #include "data/fiscal_periods.h"
 #include "data/query.h"
 #include "data/sql_runners.h"
+#include "data/transaction_writes.h"
 #include "directsales/kernel/icode.h"
 #include "directsales/kernel/sa_params.h"
 
@@ -48,7 +49,6 @@ int Delete_Period_BP_BV(std::string_view session_id, std::string_view distr_id,
 
 int Rebuild_Period_BP_BV(std::string_view session_id, std::string_view distr_id,
                          std::string_view period_no) {
-    Delete_Period_BP_BV(session_id, distr_id, period_no);
     Text_Lines lines{
         "Insert Into &DS_DISTR_PERIOD_TBL (DISTR_ID,PERIOD_NO,BP,BV)",
         "   Select DISTR_ID,PERIOD_NO,SUM( TOTAL_BP * VOU_SIGN ),SUM( TOTAL_BV*VOU_SIGN )",
@@ -59,7 +59,12 @@ int Rebuild_Period_BP_BV(std::string_view session_id, std::string_view distr_id,
         "     AND (VOID < \"1\" or VOID is NULL)"};
     Add_Period_Distr_Conditions(distr_id, period_no, lines);
     lines.add("     GROUP BY DISTR_ID,PERIOD_NO");
-    return Exec_Sql_Lines(session_id, lines, nullptr);
+    // The old rows stay when the new ones cannot be written: the bonus calculation never reads
+    // a table emptied by a failed rebuild.
+    return Write_In_Session_Transaction(session_id, [&] {
+        if (const int r = Delete_Period_BP_BV(session_id, distr_id, period_no); r != 0) return r;
+        return Exec_Sql_Lines(session_id, lines, nullptr);
+    });
 }
 
 Text_Lines Net_BP_BV_Sql(std::string_view icode_prefix, std::string_view from_date,

@@ -24,7 +24,8 @@ int Delete_Period_BP_BV(std::string_view session_id, std::string_view distr_id,
                         std::string_view period_no);
 // Deletes as above, then stores Sum(TOTAL_BP x VOU_SIGN) and Sum(TOTAL_BV x VOU_SIGN) of the
 // non-void invoices of kinds CA, CR, RC and RD per distributor and period (no discount, every
-// invoice with a distributor id).
+// invoice with a distributor id); both in one transaction (the caller's when one is open): 0, or
+// the failure's code with the old rows kept.
 int Rebuild_Period_BP_BV(std::string_view session_id, std::string_view distr_id,
                          std::string_view period_no);
 

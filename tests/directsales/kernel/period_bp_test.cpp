@@ -1,8 +1,9 @@
 // The BP and BV queries on both databases over the kernel's fixture with a few invoices: the net
 // sums (discount applied, returns subtracted, voids and unknown distributors left out) beside the
-// period table (signed sums without discount), a rebuild of one distributor, the truncation of
-// the personal BP, the group BP of a downline, the returns' BP and the bought-with-points check
-// (voids counted), and the activation BP with and without the company-wide switch.
+// period table (signed sums without discount), a rebuild of one distributor and a failed one, the
+// truncation of the personal BP, the group BP of a downline and its plan, the returns' BP and the
+// bought-with-points check (voids counted), and the activation BP with and without the
+// company-wide switch.
 #include "directsales/kernel/period_bp.h"
 
 #include <gtest/gtest.h>
@@ -85,7 +86,7 @@ TEST_P(Period_BP_Db, NetSumsTakeTheDiscountThePeriodTableSignsWithout) {
     EXPECT_EQ(Calc_Distr_Net_BP_BV(sid_, "XX", "", "", "", net), 0);
     EXPECT_DOUBLE_EQ(static_cast<double>(net.BP), 0);
 
-    Rebuild_Period_BP_BV(sid_, "", "2");
+    EXPECT_EQ(Rebuild_Period_BP_BV(sid_, "", "2"), 0);
     EXPECT_EQ(period_row("D04", "2"), "80 160");
     EXPECT_EQ(period_row("XX", "2"), "30 60");
     EXPECT_EQ(period_row("D04", "3"), "(none)");
@@ -107,6 +108,16 @@ TEST_P(Period_BP_Db, ARebuildOfOneDistributorLeavesTheOthersRows) {
     EXPECT_EQ(count("DS_DISTR_PERIOD_TBL"), 2);
     Delete_Period_BP_BV(sid_, "", "");
     EXPECT_EQ(count("DS_DISTR_PERIOD_TBL"), 0);
+}
+
+TEST_P(Period_BP_Db, AFailedRebuildKeepsTheOldRows) {
+    invoice({"CA", "1", "D04", "2026-02-10", "100"});
+    ASSERT_EQ(Rebuild_Period_BP_BV(sid_, "", "2"), 0);
+    const std::string invoices = phys("AR_INV_TBL");
+    outside_.execute("ALTER TABLE " + invoices + " RENAME TO " + invoices + "_AWAY");
+    EXPECT_NE(Rebuild_Period_BP_BV(sid_, "", "2"), 0);
+    outside_.execute("ALTER TABLE " + invoices + "_AWAY RENAME TO " + invoices);
+    EXPECT_EQ(period_row("D04", "2"), "100 200");
 }
 
 TEST_P(Period_BP_Db, ThePersonalBPIsTruncatedTowardZero) {
