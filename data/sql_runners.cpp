@@ -111,13 +111,17 @@ void Add_And_Condition(std::string_view first, std::string_view second, std::str
     out += second;
 }
 
-// ---- Reading one number
+// ---- Reading one value
 
 long double Get_Sql_Num(std::string_view session_id, const Text_Lines& lines,
                         std::string_view fld_name) {
     O_Flds row;
     if (Get_Sql_Rec(session_id, lines, nullptr, row) != 0) return 0;
     return row.get_num(fld_name);
+}
+
+int Get_Sql_Int(std::string_view session_id, const Text_Lines& lines, std::string_view field) {
+    return static_cast<int>(Get_Sql_Num(session_id, lines, field));
 }
 
 }  // namespace qzv

@@ -54,9 +54,11 @@ int Get_Sql_Rec_On_DB(std::string_view session_id, const Text_Lines& lines,
 // only when the first is not empty either).
 void Add_And_Condition(std::string_view first, std::string_view second, std::string& out);
 
-// Reading one number.
+// Reading one value.
 // The named field of the first row as a number: 0 when the read fails, gives no row or a null.
 long double Get_Sql_Num(std::string_view session_id, const Text_Lines& lines,
                         std::string_view fld_name);
+// The same as an integer (counts), its fraction dropped.
+int Get_Sql_Int(std::string_view session_id, const Text_Lines& lines, std::string_view field);
 
 }  // namespace qzv

@@ -29,7 +29,9 @@ std::vector<T_System_Table> DS_Kernel_Tables() {
                      {"SL_LOC_ID"}),
         // The sponsor tree and its internal codes: the distributors, each under his sponsor,
         // with his level, his order among the sponsor's sons and his code (ICODE, digits and
-        // upper-case letters, compared exactly: a downline is a range of the ICODE index).
+        // upper-case letters, compared exactly: a downline is a range of the ICODE index). The
+        // id is unique: of two stations saving the same new id, the second one's save fails. The
+        // sons of a sponsor are read by the leading column of his index with centre and order.
         Module_Table("DS_DISTR_TBL", "DSDISTR", "DS",
                      {"DISTR_ID;C;50",
                       "ANAME;C;250",
@@ -79,7 +81,7 @@ std::vector<T_System_Table> DS_Kernel_Tables() {
                       "CR_LMT_TYP;C;1",
                       "CRE_LIMIT;N",
                       "AR_AC_ID;C;50"},
-                     {"DISTR_ID", "ICODE", "SPONSOR_ID", "SPONSOR_ID;SERVICE_CENTER;DISTR_ORDER"}),
+                     {"UNIQUE DISTR_ID", "ICODE", "SPONSOR_ID;SERVICE_CENTER;DISTR_ORDER"}),
         // Stock and reservation queries.
         // The largest quantity of an item one invoice may take in a store; a row with a blank
         // store holds for every store without a row of its own.
@@ -190,7 +192,12 @@ std::vector<T_System_Table> DS_Kernel_Tables() {
         Module_Table("DS_PROGRAM_OFFER_ITEM_TBL", "DSPRIT", "DS",
                      {"DS_PROGRAM_OFFER;C;50", "PROGRAM_CHOICE;C;20", "ITEM_ID;C;50", "QTY;N",
                       "COUNTER;C;10", "PROGRAM_ITEM_BP;N"},
-                     {"DS_PROGRAM_OFFER;PROGRAM_CHOICE;COUNTER"})};
+                     {"DS_PROGRAM_OFFER;PROGRAM_CHOICE;COUNTER"}),
+        // Period business points and volumes: each distributor's BP and BV per period, rebuilt
+        // from the invoices for the bonus calculation (these four columns only).
+        Module_Table("DS_DISTR_PERIOD_TBL", "DSDPER", "DS",
+                     {"DISTR_ID;C;50", "PERIOD_NO;C;10", "BP;N", "BV;N"},
+                     {"DISTR_ID;PERIOD_NO", "PERIOD_NO"})};
 }
 
 }  // namespace qzv

@@ -54,7 +54,7 @@ T_Logic C_Direct_Sales::On_Start() {
     Load_DS_Lookup_Tables(sid);
     Upgrade_System_Tables(sid);
     Set_Module_Periods_Form(sid, "SA", "DS_Periods");
-    Load_SA_Params_Session(sid);
+    Load_DS_Params_And_Srv_Center(sid);
     if (O_Dict* item = Get_Dict_By_Id(sid, "ST_ITEM")) item->F_Use_System_Prefix = Logic_False;
     Set_DS_Dicts_Numbering(sid);
 

@@ -10,6 +10,7 @@
 #include "data/params_table.h"
 #include "dictionary/dictionary_entries.h"
 #include "dictionary/dictionary_lists.h"
+#include "directsales/kernel/distr_numbering.h"
 #include "directsales/kernel/ds_module_state.h"
 #include "shell/param_objects.h"
 
@@ -380,13 +381,18 @@ TC_SA_Params& Get_SA_User_Params() {
                          [](TC_SA_Params& params) { params.Load_user_Parameters(); });
 }
 
-void Load_SA_Params_Session(std::string_view session_id) {
+void Load_DS_Params_And_Srv_Center(std::string_view session_id) {
     plat::Owned<TC_SA_Params>& params = DS_Shared_Params().All_Levels;
     if (!params)
         params.reset(plat::Make<TC_SA_Params>(nullptr, session_id));
     else
         params->set_session_id(session_id);
     params->Load_Parameters();
+    if (Is_Empty_Value(DS_Def_Srv_Center())) return;
+    O_Flds centre;
+    if (Get_Sales_Location(DS_Def_Srv_Center(), centre) != 0) return;
+    DS_Srv_Center_Name() = Trim_Text(centre.Name_AsText("ANAME"));
+    DS_Srv_Center_Branch() = Trim_Text(centre.Name_AsText("BRANCH_ID"));
 }
 
 }  // namespace qzv

@@ -81,7 +81,10 @@ private:
 TC_SA_Params& Get_SA_Params();
 TC_SA_Params& Get_SA_Gen_Params();
 TC_SA_Params& Get_SA_User_Params();
-// The shared Get_SA_Params object (made when missing) takes the session and loads again.
-void Load_SA_Params_Session(std::string_view session_id);
+// The shared Get_SA_Params object (made when missing) takes the session and loads again; then,
+// when the default service centre is not an empty value and its sales location is found
+// (DS_Sales_Locations), its name and branch become DS_Srv_Center_Name and DS_Srv_Center_Branch
+// (kept as they were otherwise).
+void Load_DS_Params_And_Srv_Center(std::string_view session_id);
 
 }  // namespace qzv

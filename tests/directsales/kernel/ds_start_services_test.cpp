@@ -46,7 +46,7 @@ TEST_P(DS_Start_Services, SwitchesAreOffUntilAParameterRowTurnsThemOn) {
     param("DS_GENERATE_TAX_INV", "NO", "1");
     param("DS_USE_SELF_CONTRACTOR", "ADMIN", "1");
     param("DS_CHANGE_PASSWORD", "OTHER", "1");
-    Load_SA_Params_Session(sid_);
+    Load_DS_Params_And_Srv_Center(sid_);
     EXPECT_EQ(&Get_SA_Params(), &params);
     EXPECT_EQ(params.DS_GENERATE_TAX_INV(), Logic_False);  // the load turns it off, stored or not
     EXPECT_EQ(params.DS_USE_SELF_CONTRACTOR(), Logic_True);

@@ -308,7 +308,7 @@ TEST_P(SA_Params_Db, SharedObjectsAreMadeOnceWithTheirOwnLevels) {
     EXPECT_EQ(&Get_SA_Params(), &all);
     EXPECT_EQ(Get_SA_Params().Num("DS_MAX_RET_DAYS"), 5);
     EXPECT_EQ(Get_SA_Gen_Params().Num("DS_MAX_RET_DAYS"), 10);
-    Load_SA_Params_Session(sid_);
+    Load_DS_Params_And_Srv_Center(sid_);
     EXPECT_EQ(&Get_SA_Params(), &all);
     EXPECT_EQ(all.Num("DS_MAX_RET_DAYS"), 12);
 

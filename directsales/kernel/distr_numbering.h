@@ -1,0 +1,52 @@
+// The small services of a new distributor and of the forms that move or delete distributors:
+// his id (the next of a prefix, or a typed id completed to full width), his place among his
+// sponsor's sons and his internal code, the counts of sons and of a downline, and the look-up of
+// a service centre among the sales locations held in memory.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "core/text_search.h"
+
+namespace qzv {
+
+class O_Flds;
+
+// The number of the distributor's sons; 0 when none.
+int Count_Distr_Children(std::string_view session_id, std::string_view distr_id);
+// The query of Count_Distr_Downline: the codes below the code (an ICODE index range), the code
+// itself left out.
+Text_Lines Distr_Downline_Count_Sql(std::string_view icode);
+// The number of distributors below the code at every depth, the owner of the code left out.
+int Count_Distr_Downline(std::string_view session_id, std::string_view icode);
+// The smallest order from 1 that no son of the sponsor in the service centre holds; orders of 0
+// or below are ignored.
+int First_Free_Distr_Order(std::string_view session_id, std::string_view sponsor_id,
+                           std::string_view service_center);
+// The sponsor's stored code followed by the group of the order and the centre (the group alone
+// for an unknown sponsor).
+std::string New_Distr_ICode(std::string_view session_id, std::string_view sponsor_id, int order,
+                            std::string_view service_center);
+// The distributor's stored code; empty when he has no row.
+std::string Get_Distr_ICode(std::string_view session_id, std::string_view distr_id);
+
+// The widths of a distributor id and of a service centre id: their dictionaries' code lengths
+// ("DS_DISTR", "SA_SA_LOC"); 0 without the dictionary.
+int Distr_Id_Width(std::string_view session_id);
+int Srv_Center_Id_Width(std::string_view session_id);
+// The next free id of the prefix (its characters matched as they stand): the greatest id that
+// begins with it, else the FROM_DISTR_ID of the service centre of that id, else the prefix
+// right-padded with "0" to the width; plus 1, left-padded with "0" to the width.
+std::string Next_Distr_Id(std::string_view session_id, std::string_view prefix);
+// The first `center_width` characters of the typed id, then the rest left-padded with "0" to
+// distr_width - center_width characters.
+std::string Complete_Distr_Id(std::string_view typed_id, int center_width, int distr_width);
+// The same with the widths of the dictionaries.
+std::string Complete_Distr_Id(std::string_view session_id, std::string_view typed_id);
+
+// 0 with the fields of the sales location (DS_Sales_Locations) of the id copied into `out`;
+// -1225 when it has no row.
+int Get_Sales_Location(std::string_view service_center, O_Flds& out);
+
+}  // namespace qzv
