@@ -68,9 +68,10 @@ public:
         raw.open(connect);
         raw.begin();
         for (int i = 0; i < item_count; ++i)
-            raw.execute("INSERT INTO " + phys("ST_ITEM_TBL") +
-                            " (ITEM_ID, ITEM_TYPE, PRFT_RATIO, ROUND_TO) VALUES (:K, '0', :T1, :T2)",
-                        {{"K", Item_Of(i)}, {"T1", i % 2 == 0 ? 14 : 10}, {"T2", i % 2 == 0 ? 0 : 5}});
+            raw.execute(
+                "INSERT INTO " + phys("ST_ITEM_TBL") +
+                    " (ITEM_ID, ITEM_TYPE, PRFT_RATIO, ROUND_TO) VALUES (:K, '0', :T1, :T2)",
+                {{"K", Item_Of(i)}, {"T1", i % 2 == 0 ? 14 : 10}, {"T2", i % 2 == 0 ? 0 : 5}});
         raw.commit();
     }
     ~World() {
@@ -168,70 +169,189 @@ plat::Db_Params With_Audit(plat::Db_Params params, const std::string& serial) {
     return params;
 }
 
+// Every column the invoice's header and lines are written with: the given values, else ""
+// for a text column and 0 for a number one (the names starting with "#").
+plat::Db_Params Row_Of(const std::vector<std::string_view>& columns, plat::Db_Params values) {
+    plat::Db_Params row;
+    for (std::string_view column : columns) {
+        const bool number = column[0] == '#';
+        const std::string name(number ? column.substr(1) : column);
+        plat::Db_Value value = number ? plat::Db_Value(0) : plat::Db_Value("");
+        for (const plat::Db_Param& given : values)
+            if (given.name == name) value = given.value;
+        row.push_back({name, value});
+    }
+    return row;
+}
+std::vector<std::string> Names_Of(const plat::Db_Params& row) {
+    std::vector<std::string> names;
+    for (const plat::Db_Param& param : row) names.push_back(param.name);
+    return names;
+}
+
+const std::vector<std::string_view> header_columns = {"SO_ID",
+                                                      "AR_AC_ID",
+                                                      "DOC_ID",
+                                                      "SM_ID",
+                                                      "PRJ_ID",
+                                                      "AREA_ID",
+                                                      "DOC_DATE",
+                                                      "VOID",
+                                                      "#TOTAL_VAL",
+                                                      "#DISC_RATIO",
+                                                      "#NET_VAL",
+                                                      "#DISC_VAL",
+                                                      "AREMARKS",
+                                                      "SL_LOC_ID",
+                                                      "POSTED",
+                                                      "FLAG_TYPE",
+                                                      "PERIOD_NO",
+                                                      "GROUP_ID",
+                                                      "CREATE_SO",
+                                                      "SO_DATE",
+                                                      "LREMARKS",
+                                                      "DOC_TYPE",
+                                                      "#RET_VAL",
+                                                      "HELD",
+                                                      "DISTR_ID",
+                                                      "#TOTAL_BP",
+                                                      "#TOTAL_BV",
+                                                      "#VOU_SIGN",
+                                                      "ORG_INV_ID",
+                                                      "VE_DATE",
+                                                      "#INV_NET_AFTER_TAX",
+                                                      "SHIFT_ID",
+                                                      "#NON_STOCK_TOTAL",
+                                                      "STORE_ID",
+                                                      "DS_SHIPMENT_COMP",
+                                                      "DS_SHIPMENT_PLACE",
+                                                      "DS_SHIPMENT",
+                                                      "BRANCH_ID",
+                                                      "HOLD_PAY",
+                                                      "DISTR_REQUESTER",
+                                                      "#INV_WEIGHT",
+                                                      "#INV_ADD_TAX",
+                                                      "VOID_PAY",
+                                                      "#INST_AMOUNT",
+                                                      "REC_OWNER"};
+const std::vector<std::string_view> line_columns = {
+    "DOC_TYPE",        "DOC_ID",      "COUNTER",       "DOC_DATE",       "STORE_ID",
+    "PERIOD_NO",       "ITEM_ID",     "#QTY",          "#PRICE",         "#DISC_RAT",
+    "#DISC_VAL",       "#NET_VALUE",  "#NET_TOTAL",    "CC_ID",          "#COST",
+    "PACKING_ID",      "BATCH_ID",    "#PACK_UNITS",   "REL_ID",         "IT_GRP_ID",
+    "#RET_QTY",        "#ST_QTY",     "#ITEM_BP",      "#ITEM_BV",       "GIFT_TYPE",
+    "DS_PRIZE_ROW_ID", "#RET_ST_QTY", "OFFER_ITEM_ID", "OFFER2_ITEM_ID", "#DLV_QTY"};
+
+// What the save needs beside its rows, as the business objects' benchmark counts it (the
+// existence check, the count of the key after the insert, the log row), the reads of the
+// items' rates and the lines' total, the deletes of earlier tax rows and the tax header's
+// existence check, and the inserts of the rows.
 void Raw_Save(World& world) {
     plat::Db_Connection& raw = world.raw;
     raw.begin();
-    const std::vector<std::string> header_columns = {
-        "FLAG_TYPE", "DOC_ID",   "DISTR_ID", "DOC_DATE",  "STORE_ID", "SL_LOC_ID",
-        "NET_VAL",   "VOU_SIGN", "PERIOD_NO", "VE_DATE", "INV_ADD_TAX", "INV_NET_AFTER_TAX",
-        "NON_STOCK_TOTAL", "REC_OWNER"};
-    raw.execute(Insert_Of(world.phys("AR_INV_TBL"), header_columns),
-                With_Audit({{"FLAG_TYPE", "CA"}, {"DOC_ID", doc_id}, {"DISTR_ID", "D01"},
-                            {"DOC_DATE", "2026-03-14"}, {"STORE_ID", "S01"}, {"SL_LOC_ID", "1"},
-                            {"NET_VAL", 37450}, {"VOU_SIGN", 1}, {"PERIOD_NO", "003"},
-                            {"VE_DATE", "2026-03-14"}, {"INV_ADD_TAX", 0},
-                            {"INV_NET_AFTER_TAX", 37450}, {"NON_STOCK_TOTAL", 0},
-                            {"REC_OWNER", ""}},
-                           "H1"));
-    const std::string insert_line =
-        Insert_Of(world.phys("SA_INVOICES_ITEMS_TBL"),
-                  {"DOC_TYPE", "DOC_ID", "COUNTER", "DOC_DATE", "STORE_ID", "PERIOD_NO", "ITEM_ID",
-                   "QTY", "NET_VALUE", "NET_TOTAL", "PACK_UNITS", "ST_QTY", "DLV_QTY",
-                   "GIFT_TYPE"});
+    std::string items;
+    for (int i = 0; i < item_count; ++i) items += (i ? ", '" : "'") + Item_Of(i) + "'";
+    raw.open_query("SELECT ITEM_ID, ITEM_TYPE, PRFT_RATIO, ROUND_TO FROM " +
+                   world.phys("ST_ITEM_TBL") + " WHERE ITEM_ID IN (" + items + ")");
+    const plat::Db_Params header = Row_Of(header_columns, {{"FLAG_TYPE", "CA"},
+                                                           {"DOC_ID", doc_id},
+                                                           {"DISTR_ID", "D01"},
+                                                           {"DOC_DATE", "2026-03-14"},
+                                                           {"STORE_ID", "S01"},
+                                                           {"SL_LOC_ID", "1"},
+                                                           {"NET_VAL", 37450},
+                                                           {"VOU_SIGN", 1},
+                                                           {"PERIOD_NO", "003"},
+                                                           {"VE_DATE", "2026-03-14"},
+                                                           {"INV_NET_AFTER_TAX", 37450}});
+    const plat::Db_Params key = {{"T", "CA"}, {"K", doc_id}};
+    const std::string where_key = " A WHERE FLAG_TYPE = :T AND DOC_ID = :K";
+    raw.open_query("SELECT A.* FROM " + world.phys("AR_INV_TBL") + where_key, key);
+    raw.execute(Insert_Of(world.phys("AR_INV_TBL"), Names_Of(header)), With_Audit(header, "H1"));
+    raw.open_query("SELECT COUNT(*) AS N FROM " + world.phys("AR_INV_TBL") + where_key, key);
+    raw.execute("INSERT INTO " + world.phys("S_TRANS_LOG_TBL") +
+                    " (OP_CATEGORY, OP_TYPE, DICT_ID, DICT_VAL, " + audit_columns +
+                    ") VALUES ('0', '10', 'AR_CASH_INV', :V, " + audit_values + ")",
+                With_Audit({{"V", doc_id}}, "G1"));
+    std::string insert_line;
     char counter[8];
     for (int i = 0; i < line_count; ++i) {
         std::snprintf(counter, sizeof counter, "%04d", i + 1);
-        raw.execute(insert_line,
-                    With_Audit({{"DOC_TYPE", "CA"}, {"DOC_ID", doc_id}, {"COUNTER", counter},
-                                {"DOC_DATE", "2026-03-14"}, {"STORE_ID", "S01"},
-                                {"PERIOD_NO", "003"}, {"ITEM_ID", Item_Of(i)}, {"QTY", 2},
-                                {"NET_VALUE", Line_Total(i) / 2}, {"NET_TOTAL", Line_Total(i)},
-                                {"PACK_UNITS", 1}, {"ST_QTY", 2}, {"DLV_QTY", 2},
-                                {"GIFT_TYPE", "0"}},
-                               "L" + std::to_string(i)));
+        const plat::Db_Params line = Row_Of(line_columns, {{"DOC_TYPE", "CA"},
+                                                           {"DOC_ID", doc_id},
+                                                           {"COUNTER", counter},
+                                                           {"DOC_DATE", "2026-03-14"},
+                                                           {"STORE_ID", "S01"},
+                                                           {"PERIOD_NO", "003"},
+                                                           {"ITEM_ID", Item_Of(i)},
+                                                           {"QTY", 2},
+                                                           {"NET_VALUE", Line_Total(i) / 2},
+                                                           {"NET_TOTAL", Line_Total(i)},
+                                                           {"PACK_UNITS", 1},
+                                                           {"ST_QTY", 2},
+                                                           {"DLV_QTY", 2},
+                                                           {"GIFT_TYPE", "0"}});
+        if (insert_line.empty())
+            insert_line = Insert_Of(world.phys("SA_INVOICES_ITEMS_TBL"), Names_Of(line));
+        raw.execute(insert_line, With_Audit(line, "L" + std::to_string(i)));
     }
-    raw.execute(
-        Insert_Of(world.phys("DS_INV_HEADER_TAX_TBL"),
-                  {"FLAG_TYPE", "DOC_ID", "DISTR_ID", "STORE_ID", "SL_LOC_ID", "DOC_DATE",
-                   "TOTAL_VAL", "VOU_SIGN", "VOID", "HELD", "TAX_1_AMOUNT", "TAX_2_AMOUNT",
-                   "INV_NET_BEFORE_TAX", "INV_NET_AFTER_TAX"}),
-        With_Audit({{"FLAG_TYPE", "CA"}, {"DOC_ID", doc_id}, {"DISTR_ID", "D01"},
-                    {"STORE_ID", "S01"}, {"SL_LOC_ID", "1"}, {"DOC_DATE", "2026-03-14"},
-                    {"TOTAL_VAL", 37450}, {"VOU_SIGN", 1}, {"VOID", "0"}, {"HELD", "0"},
-                    {"TAX_1_AMOUNT", 3965.5}, {"TAX_2_AMOUNT", 833}, {"INV_NET_BEFORE_TAX", 32651.5},
-                    {"INV_NET_AFTER_TAX", 37450}},
-                   "X1"));
+    raw.open_query("SELECT SUM(NET_TOTAL) AS TOTAL_DETAIL FROM " +
+                       world.phys("SA_INVOICES_ITEMS_TBL") + " WHERE DOC_TYPE = :T AND DOC_ID = :K",
+                   {{"T", "CA"}, {"K", doc_id}});
+    raw.execute("DELETE FROM " + world.phys("DS_INV_DETAIL_ITEM_TAX_TBL") +
+                    " WHERE DOC_TYPE = :T AND DOC_ID = :K",
+                {{"T", "CA"}, {"K", doc_id}});
+    raw.execute("DELETE FROM " + world.phys("DS_INV_HEADER_TAX_TBL") +
+                    " WHERE FLAG_TYPE = :T AND DOC_ID = :K",
+                {{"T", "CA"}, {"K", doc_id}});
+    raw.open_query("SELECT A.* FROM " + world.phys("DS_INV_HEADER_TAX_TBL") + where_key, key);
+    raw.execute(Insert_Of(world.phys("DS_INV_HEADER_TAX_TBL"),
+                          {"FLAG_TYPE", "DOC_ID", "DISTR_ID", "STORE_ID", "SL_LOC_ID", "DOC_DATE",
+                           "TOTAL_VAL", "VOU_SIGN", "VOID", "HELD", "TAX_1_AMOUNT", "TAX_2_AMOUNT",
+                           "INV_NET_BEFORE_TAX", "INV_NET_AFTER_TAX"}),
+                With_Audit({{"FLAG_TYPE", "CA"},
+                            {"DOC_ID", doc_id},
+                            {"DISTR_ID", "D01"},
+                            {"STORE_ID", "S01"},
+                            {"SL_LOC_ID", "1"},
+                            {"DOC_DATE", "2026-03-14"},
+                            {"TOTAL_VAL", 37450},
+                            {"VOU_SIGN", 1},
+                            {"VOID", "0"},
+                            {"HELD", "0"},
+                            {"TAX_1_AMOUNT", 3965.5},
+                            {"TAX_2_AMOUNT", 833},
+                            {"INV_NET_BEFORE_TAX", 32651.5},
+                            {"INV_NET_AFTER_TAX", 37450}},
+                           "X1"));
     const std::string insert_tax =
         Insert_Of(world.phys("DS_INV_DETAIL_ITEM_TAX_TBL"),
-                  {"DOC_TYPE", "DOC_ID", "COUNTER", "ITEM_ID", "STORE_ID", "GIFT_TYPE",
-                   "DOC_DATE", "BRANCH_ID", "TAX_1_PERCENT", "TAX_2_PERCENT", "TAX_1_AMOUNT",
-                   "TAX_2_AMOUNT", "VOU_SIGN", "QTY", "UNIT_PRICE_BEFORE_TAX",
-                   "UNIT_PRICE_AFTER_TAX", "NET_TOTAL_BEFORE_TAX", "NET_TOTAL_AFTER_TAX"});
+                  {"DOC_TYPE", "DOC_ID", "COUNTER", "ITEM_ID", "STORE_ID", "GIFT_TYPE", "DOC_DATE",
+                   "BRANCH_ID", "TAX_1_PERCENT", "TAX_2_PERCENT", "TAX_1_AMOUNT", "TAX_2_AMOUNT",
+                   "VOU_SIGN", "QTY", "UNIT_PRICE_BEFORE_TAX", "UNIT_PRICE_AFTER_TAX",
+                   "NET_TOTAL_BEFORE_TAX", "NET_TOTAL_AFTER_TAX"});
     for (int i = 0; i < line_count; ++i) {
         std::snprintf(counter, sizeof counter, "%04d", i + 1);
         const bool even = i % 2 == 0;
-        raw.execute(insert_tax,
-                    With_Audit({{"DOC_TYPE", "CA"}, {"DOC_ID", doc_id}, {"COUNTER", counter},
-                                {"ITEM_ID", Item_Of(i)}, {"STORE_ID", "S01"}, {"GIFT_TYPE", ""},
-                                {"DOC_DATE", "2026-03-14"}, {"BRANCH_ID", "1"},
-                                {"TAX_1_PERCENT", even ? 14 : 10}, {"TAX_2_PERCENT", even ? 0 : 5},
-                                {"TAX_1_AMOUNT", even ? 14 : 8.66}, {"TAX_2_AMOUNT", even ? 0 : 4.76},
-                                {"VOU_SIGN", 1}, {"QTY", 2},
-                                {"UNIT_PRICE_BEFORE_TAX", even ? 50 : 43.29},
-                                {"UNIT_PRICE_AFTER_TAX", Line_Total(i) / 2},
-                                {"NET_TOTAL_BEFORE_TAX", even ? 100 : 86.58},
-                                {"NET_TOTAL_AFTER_TAX", Line_Total(i)}},
-                               "T" + std::to_string(i)));
+        raw.execute(insert_tax, With_Audit({{"DOC_TYPE", "CA"},
+                                            {"DOC_ID", doc_id},
+                                            {"COUNTER", counter},
+                                            {"ITEM_ID", Item_Of(i)},
+                                            {"STORE_ID", "S01"},
+                                            {"GIFT_TYPE", ""},
+                                            {"DOC_DATE", "2026-03-14"},
+                                            {"BRANCH_ID", "1"},
+                                            {"TAX_1_PERCENT", even ? 14 : 10},
+                                            {"TAX_2_PERCENT", even ? 0 : 5},
+                                            {"TAX_1_AMOUNT", even ? 14 : 8.66},
+                                            {"TAX_2_AMOUNT", even ? 0 : 4.76},
+                                            {"VOU_SIGN", 1},
+                                            {"QTY", 2},
+                                            {"UNIT_PRICE_BEFORE_TAX", even ? 50 : 43.29},
+                                            {"UNIT_PRICE_AFTER_TAX", Line_Total(i) / 2},
+                                            {"NET_TOTAL_BEFORE_TAX", even ? 100 : 86.58},
+                                            {"NET_TOTAL_AFTER_TAX", Line_Total(i)}},
+                                           "T" + std::to_string(i)));
     }
     raw.commit();
 }

@@ -3,7 +3,6 @@
 
 #include <array>
 #include <set>
-#include <unordered_map>
 
 #include "core/basic_sessions.h"
 #include "core/data_table.h"
@@ -138,13 +137,6 @@ void Setup_Inv_Prop(O_Abs_Property& prop, const T_Inv_Prop_Def& def) {
     prop.set_Fld_Name(def.Column);
     prop.set_Dict_Id(def.Dict_Id);
 }
-
-// What the invoice needs of an item's ST_ITEM_TBL row.
-struct T_Inv_Item_Row {
-    std::string Item_Type;
-    long double Tax_1_Percent = 0, Tax_2_Percent = 0;
-};
-using T_Inv_Item_Rows = std::unordered_map<std::string, T_Inv_Item_Row>;
 
 // The rows of the lines' items, read a few hundred ids at a time.
 T_Inv_Item_Rows Read_Inv_Item_Rows(std::string_view session_id, const O_Detail_Property& items) {
@@ -281,13 +273,15 @@ void TC_DS_ABS_INV::Complete_Invoice() {
     O_Detail_Property* net_total = lines.Get_Col("Total_Price");
     O_Detail_Property* item_type = lines.Get_Col("ITEM_TYPE");
     for (int row = 0; row < lines.Rows_Count(); ++row) {
-        if (new_invoice) lines.Get_Col("DLV_QTY")->Set_AsNum(row, lines.Get_Col("ST_QTY")->Get_AsNum(row));
+        if (new_invoice)
+            lines.Get_Col("DLV_QTY")->Set_AsNum(row, lines.Get_Col("ST_QTY")->Get_AsNum(row));
         if (lines.Get_Col("P_UNITS_COL")->Get_AsNum(row) == 0)
             lines.Get_Col("P_UNITS_COL")->Set_AsNum(row, 1);
         if (Is_Empty_Text(lines.Get_Col("GIFT_TYPE")->Get_AsText(row)))
             lines.Get_Col("GIFT_TYPE")->Set_AsText(row, "0");
     }
-    const T_Inv_Item_Rows items = Read_Inv_Item_Rows(session_id(), *lines.Get_Col("ITEM_ID"));
+    F_Item_Rows = Read_Inv_Item_Rows(session_id(), *lines.Get_Col("ITEM_ID"));
+    const T_Inv_Item_Rows& items = F_Item_Rows;
     long double non_stock = 0, taxed_base = 0;
     for (int row = 0; row < lines.Rows_Count(); ++row) {
         const auto item = items.find(lines.Get_Col("ITEM_ID")->Get_AsText(row));
@@ -351,7 +345,8 @@ int TC_DS_ABS_INV::Write_Inv_Taxes() {
     header.Add_Logic_Fld("HELD", Logic_False);
 
     O_Abs_Detail_Class& lines = Invoice_Items_Details();
-    const T_Inv_Item_Rows items = Read_Inv_Item_Rows(session_id(), *lines.Get_Col("ITEM_ID"));
+    // The items' rows as the before-save step read them, in the same transaction.
+    const T_Inv_Item_Rows& items = F_Item_Rows;
     O_Data_Table taxes;
     Make_Inv_Tax_Table(taxes);
     for (int line = 0; line < lines.Rows_Count(); ++line) {

@@ -7,6 +7,7 @@
 
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 #include "core/enumerations.h"
 #include "dictionary/master_objects.h"
@@ -32,6 +33,13 @@ void Set_Invoice_Dict(O_Dict& dict, std::string_view dict_id);
 // Places the four invoice numbering dictionaries on the module's data module (before it
 // registers).
 void Add_Invoice_Dicts(plat::Component& data_module);
+
+// What the invoice needs of an item's ST_ITEM_TBL row: its kind and its two tax rates.
+struct T_Inv_Item_Row {
+    std::string Item_Type;
+    long double Tax_1_Percent = 0, Tax_2_Percent = 0;
+};
+using T_Inv_Item_Rows = std::unordered_map<std::string, T_Inv_Item_Row>;
 
 class TC_DS_ABS_INV : public TVoucher_Class {
 protected:
@@ -75,6 +83,9 @@ private:
     // 0 when the stored lines' NET_TOTAL adds up to NET_VAL; 20032, or the read's error.
     int Check_Lines_Total();
     T_Logic Show_Result(int code);
+
+    // The rows of the lines' items, read by the before-save step.
+    T_Inv_Item_Rows F_Item_Rows;
 };
 
 }  // namespace qzv

@@ -24,8 +24,8 @@ long double Tax_Div(long double a, long double b) { return b == 0 ? 0 : a / b; }
 long double R2(long double x) { return Fixed_Num(2, x); }
 
 // The invoice's keys under the names of a tax table.
-void Invoice_Keys(std::string_view type_column, std::string_view inv_type,
-                  std::string_view doc_id, O_Flds& keys) {
+void Invoice_Keys(std::string_view type_column, std::string_view inv_type, std::string_view doc_id,
+                  O_Flds& keys) {
     keys.Add_Text_Fld(type_column, inv_type);
     keys.Add_Text_Fld("DOC_ID", doc_id);
 }
@@ -80,8 +80,7 @@ int Delete_Inv_Tax_Rows(std::string_view session_id, std::string_view inv_type,
                         std::string_view doc_id) {
     O_Flds detail_keys, header_keys;
     Invoice_Keys("DOC_TYPE", inv_type, doc_id, detail_keys);
-    if (const int result = Delete_Recs(session_id, Tax_Detail_Table, &detail_keys, "");
-        result != 0)
+    if (const int result = Delete_Recs(session_id, Tax_Detail_Table, &detail_keys, ""); result != 0)
         return result;
     Invoice_Keys("FLAG_TYPE", inv_type, doc_id, header_keys);
     return Delete_Recs(session_id, Tax_Header_Table, &header_keys, "");
@@ -125,8 +124,8 @@ int Delete_Inv_Stock_Voucher(std::string_view session_id, std::string_view inv_t
     O_Flds keys, header;
     keys.Add_Text_Fld("ORG_VOU", doc_id);
     keys.Add_Text_Fld("TRNSF_TYPE", inv_type);
-    const int read = Get_Rec(session_id, "ST_TRANS_HEADERS_TBL", &keys, "TRANS_TYPE,VOU_ID", "",
-                             header);
+    const int read =
+        Get_Rec(session_id, "ST_TRANS_HEADERS_TBL", &keys, "TRANS_TYPE,VOU_ID", "", header);
     if (read == -1225) return 0;
     if (read != 0) return read;
     O_Flds voucher_keys;
