@@ -144,16 +144,17 @@ protected:
         std::string select;
         for (const std::string& col : cols)
             select += (select.empty() ? "" : ", ") + (col[0] == '#' ? col.substr(1) : col);
-        auto r = outside_.open_query("SELECT " + select + " FROM " + phys(table) + " ORDER BY " +
-                                     order);
+        auto r =
+            outside_.open_query("SELECT " + select + " FROM " + phys(table) + " ORDER BY " + order);
         std::vector<std::string> found;
         for (; !r->eof(); r->next()) {
             std::string text;
             for (const std::string& col : cols) {
                 const bool number = col[0] == '#';
                 const auto value = r->value(number ? col.substr(1) : col);
-                text += (text.empty() ? "" : " ") + (number ? Num_To_Fixed_Text(2, value.as_number())
-                                                            : Trim_Text(value.as_text()));
+                text +=
+                    (text.empty() ? "" : " ") +
+                    (number ? Num_To_Fixed_Text(2, value.as_number()) : Trim_Text(value.as_text()));
             }
             found.push_back(text);
         }
@@ -199,8 +200,8 @@ TEST_P(DS_Abs_Inv_Db, TheSaveCompletesTheInvoiceAndItsLines) {
     };
     for (const Case c : {Case{"CA", "1.00"}, Case{"RD", "-1.00"}}) {
         const std::string doc_id = std::string("B1") + c.type;
-        TC_DS_ABS_INV& inv =
-            invoice(c.type, doc_id, {{"I14", 2, 57, 114}, {"INS", 1, 20, 20}, {"I105", 1, 100, 100}});
+        TC_DS_ABS_INV& inv = invoice(
+            c.type, doc_id, {{"I14", 2, 57, 114}, {"INS", 1, 20, 20}, {"I105", 1, 100, 100}});
         inv.Get_Prop("VOU_SIGN")->set_AsNum(c.type[0] == 'C' ? -1 : 1);  // overwritten
         inv.Invoice_Items_Details().Get_Col("ITEM_TYPE")->Set_AsText(1, "1");
         inv.Invoice_Items_Details().Get_Col("P_UNITS_COL")->Set_AsNum(0, 0);
@@ -270,16 +271,16 @@ TEST_P(DS_Abs_Inv_Db, TaxRowsAreWrittenOnceAndNumberedWithoutGaps) {
     const std::vector<std::string> detail = {
         "0001 I14 14.00 0.00 114.00 100.00 14.00 0.00 50.00 57.00 2.00 1.00 1",
         "0002 I105 10.00 5.00 100.00 86.58 8.66 4.76 28.86 33.33 3.00 1.00 1"};
-    EXPECT_EQ(rows("DS_INV_DETAIL_ITEM_TAX_TBL",
-                   {"COUNTER", "ITEM_ID", "#TAX_1_PERCENT", "#TAX_2_PERCENT", "#NET_TOTAL_AFTER_TAX",
-                    "#NET_TOTAL_BEFORE_TAX", "#TAX_1_AMOUNT", "#TAX_2_AMOUNT",
-                    "#UNIT_PRICE_BEFORE_TAX", "#UNIT_PRICE_AFTER_TAX", "#QTY", "#VOU_SIGN",
-                    "BRANCH_ID"},
-                   "COUNTER"),
-              detail);
+    EXPECT_EQ(
+        rows("DS_INV_DETAIL_ITEM_TAX_TBL",
+             {"COUNTER", "ITEM_ID", "#TAX_1_PERCENT", "#TAX_2_PERCENT", "#NET_TOTAL_AFTER_TAX",
+              "#NET_TOTAL_BEFORE_TAX", "#TAX_1_AMOUNT", "#TAX_2_AMOUNT", "#UNIT_PRICE_BEFORE_TAX",
+              "#UNIT_PRICE_AFTER_TAX", "#QTY", "#VOU_SIGN", "BRANCH_ID"},
+             "COUNTER"),
+        detail);
     EXPECT_EQ(rows("DS_INV_HEADER_TAX_TBL",
-                   {"FLAG_TYPE", "DOC_ID", "DISTR_ID", "#TOTAL_VAL", "#TAX_1_AMOUNT", "#TAX_2_AMOUNT",
-                    "#INV_NET_BEFORE_TAX", "#INV_NET_AFTER_TAX", "VOID", "HELD"},
+                   {"FLAG_TYPE", "DOC_ID", "DISTR_ID", "#TOTAL_VAL", "#TAX_1_AMOUNT",
+                    "#TAX_2_AMOUNT", "#INV_NET_BEFORE_TAX", "#INV_NET_AFTER_TAX", "VOID", "HELD"},
                    "DOC_ID"),
               (std::vector<std::string>{"CA B1000001 D02 214.00 22.66 4.76 186.58 214.00 0 0"}));
 
