@@ -16,6 +16,7 @@
 #include "directsales/kernel/ds_messages.h"
 #include "directsales/kernel/ds_module_state.h"
 #include "directsales/kernel/touch_entry_data.h"
+#include "invoices/ds_abs_inv.h"
 #include "platform/gui/application.h"
 #include "shell/desktop/desktop_startup.h"
 #include "shell/module_data_modules.h"
@@ -68,7 +69,10 @@ int Start_Direct_Sales(const T_Desktop_Start& start) {
     plat::Owned<Data_Modules_Owner> data_modules{plat::Make<Data_Modules_Owner>(nullptr)};
     Create_Module_Data_Modules(data_modules.get());
     Load_DS_System_Menu_Text(DS_Menu_Text());
-    if (TDLLModule* ds_system = DS_System_Module()) Add_DS_Message_Lists(*ds_system);
+    if (TDLLModule* ds_system = DS_System_Module()) {
+        Add_DS_Message_Lists(*ds_system);
+        Add_Invoice_Dicts(*ds_system);
+    }
     DS_Master_Dicts_Start();
     const int result = app->Init();
     if (result == 0) app->Run();

@@ -38,10 +38,12 @@ constexpr T_Module_Message Sales_Messages[] = {
 constexpr T_Module_Message DS_Messages[] = {
     {11, "لاتوجد وردية مفتوحة ", "No Opened shift"},
     {22, "Service Center No is greater than allowed", "Service Center No is greater than allowed"},
+    {32, "إجمالي غير صحيح للفاتورة", "Incorrect Invoice Total"},
     {36, "الشحنة مسددة", "Shipment is paid"},
     {37, "تم تسليم الشحنة", "Shipment is deleivered"},
     {38, "تم عد الشحنة", "Shipment is counted"},
     {39, "تم مراجعة الشحنة", "Shipment is reviewed"},
+    {54, "رقم العضو خالي", "Empty Distr Code"},
     {56, "رقم بداية الأرقام خالي", "Empty System Prefix"},
     {57, "رقم الفرع غير موجود في رقم المستند", "Doc id Prefix is wrong"},
     {60, "الرقم مستخدم مع بوليصة أخرى", "Ref No used with other shipment"},

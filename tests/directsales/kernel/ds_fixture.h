@@ -40,7 +40,23 @@ protected:
         distr("D09", "D06", "40", 4, 2, "01001140021400114002");
         distr("D10", "D07", "40", 5, 1, "0100101001140010100114001");
         distr("D11", "D07", "", 5, 2, "0100101001140010100101002");
-        // Items and a store come with the invoice work: add them here.
+        // The invoice work's items: I14 taxed 14% and 0%, I105 taxed 10% then 5%, INS a
+        // non-stock item without taxes. The store is the id invoices and vouchers carry.
+        item("I14", "0", "14", "0");
+        item("I105", "0", "10", "5");
+        item("INS", "1", "0", "0");
+    }
+
+    static constexpr const char* Store_Id = "S01";
+
+    // An item with its kind (ITEM_TYPE) and its two tax rates (PRFT_RATIO, ROUND_TO).
+    void item(const std::string& id, const std::string& kind, const std::string& tax_1,
+              const std::string& tax_2) {
+        insert_row("ST_ITEM_TBL", {{"ITEM_ID", id},
+                                   {"ITEM_TYPE", kind},
+                                   {"PRFT_RATIO", tax_1},
+                                   {"ROUND_TO", tax_2},
+                                   {"LNAME", "Item " + id}});
     }
 
     void centre(const std::string& id, const std::string& name) {
