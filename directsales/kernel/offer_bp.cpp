@@ -23,26 +23,19 @@ struct Offer_Prop {
 };
 
 constexpr Offer_Prop Offer_BP_Props[] = {
-    {"DS_OFFER_BP", PROPERTY_ID},
-    {"ANAME", PROPERTY_TEXT},
-    {"LNAME", PROPERTY_TEXT},
-    {"HELD", PROPERTY_LOGIC},
-    {"TO_DATE", PROPERTY_DATE},
-    {"OFFER_BP", PROPERTY_NUM},
-    {"FROM_DATE", PROPERTY_DATE},
-    {"FOR_EXIST_QTY", PROPERTY_LOGIC},
-    {"FOR_PROGRAMS", PROPERTY_ID},
-    {"PREV_MONTH_DS_OFFER_BP", PROPERTY_ID},
-    {"FOR_ALL_INV", PROPERTY_LOGIC},
-    {"IS_CATEGORY", PROPERTY_LOGIC},
-    {"MAX_BP", PROPERTY_NUM},
-    {"SELECTED_ITEMS_MARK", PROPERTY_NUM},
+    {"DS_OFFER_BP", PROPERTY_ID},    {"ANAME", PROPERTY_TEXT},
+    {"LNAME", PROPERTY_TEXT},        {"HELD", PROPERTY_LOGIC},
+    {"TO_DATE", PROPERTY_DATE},      {"OFFER_BP", PROPERTY_NUM},
+    {"FROM_DATE", PROPERTY_DATE},    {"FOR_EXIST_QTY", PROPERTY_LOGIC},
+    {"FOR_PROGRAMS", PROPERTY_ID},   {"PREV_MONTH_DS_OFFER_BP", PROPERTY_ID},
+    {"FOR_ALL_INV", PROPERTY_LOGIC}, {"IS_CATEGORY", PROPERTY_LOGIC},
+    {"MAX_BP", PROPERTY_NUM},        {"SELECTED_ITEMS_MARK", PROPERTY_NUM},
 };
 
 // The header properties a prize-list row sets; the others keep their defaults.
-constexpr std::string_view Prize_List_Props[] = {
-    "DS_OFFER_BP", "ANAME",        "LNAME",         "FROM_DATE",    "TO_DATE",
-    "OFFER_BP",    "FOR_ALL_INV",  "FOR_PROGRAMS",  "FOR_EXIST_QTY"};
+constexpr std::string_view Prize_List_Props[] = {"DS_OFFER_BP", "ANAME",        "LNAME",
+                                                 "FROM_DATE",   "TO_DATE",      "OFFER_BP",
+                                                 "FOR_ALL_INV", "FOR_PROGRAMS", "FOR_EXIST_QTY"};
 
 bool Use_Item_Classify() { return Get_SA_Params().Logic("DS_USE_ITEM_CLASSIFY") == Logic_True; }
 
@@ -154,7 +147,8 @@ void TC_DS_OFFER_BP::Expand_Categories() {
     O_Detail_Property* category = grid.Get_Col("DS_ITEM_CATEGORY");
     // Item rows of an earlier expansion are never stored; drop any that came back.
     for (int row = grid.Rows_Count() - 1; row >= 0; --row)
-        if (Is_Not_Empty_Text(category->Get_AsText(row)) && Is_Not_Empty_Text(item->Get_AsText(row)))
+        if (Is_Not_Empty_Text(category->Get_AsText(row)) &&
+            Is_Not_Empty_Text(item->Get_AsText(row)))
             grid.Delete_Detail(row);
     // Each category's items are read once, however many rows name it.
     std::map<std::string, Text_Lines, std::less<>> items_of;

@@ -58,7 +58,8 @@ void TC_DS_OFFER_FOR_ITEM::Design() {
     Make_Detail_Column(this, items, "MATCHED_TIMES", PROPERTY_NUM, "")->Saved = Logic_False;
 
     O_Detailed_Attributes* bonus = Make_Item_Type_Grid(*this, "bonus_Detailed", "BONUS");
-    Make_Detail_Column(this, bonus, "BONUS_ITEM_ID", PROPERTY_ID, "ITEM_ID")->set_Dict_Id("ST_ITEM");
+    Make_Detail_Column(this, bonus, "BONUS_ITEM_ID", PROPERTY_ID, "ITEM_ID")
+        ->set_Dict_Id("ST_ITEM");
     Make_Detail_Column(this, bonus, "BONUS_QTY", PROPERTY_NUM, "QTY")->set_Dict_Id("ST_QTY");
     bonus->Counter_Col = Make_Detail_Column(this, bonus, "BONUS_COUNTER", PROPERTY_TEXT, "COUNTER");
     Make_Detail_Column(this, bonus, "OPTIONAL", PROPERTY_LOGIC, "OPTIONAL");

@@ -19,7 +19,7 @@ struct Slice_Prop {
 };
 
 constexpr Slice_Prop Slice_Props[] = {
-    {"DS_OFFER_SLICE", PROPERTY_ID}, {"ANAME", PROPERTY_TEXT},   {"LNAME", PROPERTY_TEXT},
+    {"DS_OFFER_SLICE", PROPERTY_ID}, {"ANAME", PROPERTY_TEXT},     {"LNAME", PROPERTY_TEXT},
     {"HELD", PROPERTY_LOGIC},        {"FROM_DATE", PROPERTY_DATE}, {"TO_DATE", PROPERTY_DATE},
     {"MAX_TIMES", PROPERTY_NUM},
 };
@@ -189,8 +189,9 @@ int TC_DS_OFFER_SLICE::get_Distr_Offer_items(std::string_view distr_id, O_Data_T
 void Load_Offer_Slice_List(std::string_view session_id, std::string_view date,
                            C_DS_Offer_Slice_List& list) {
     list.Clear();
-    Text_Lines lines{"Select A.*", ",B.ITEM_ID,B.QTY,B.OFFER_BP", "From &DS_OFFER_SLICE_HEADER_TBL A",
-                     ",&DS_OFFER_SLICE_TBL B", "Where A.DS_OFFER_SLICE=B.DS_OFFER_SLICE"};
+    Text_Lines lines{"Select A.*", ",B.ITEM_ID,B.QTY,B.OFFER_BP",
+                     "From &DS_OFFER_SLICE_HEADER_TBL A", ",&DS_OFFER_SLICE_TBL B",
+                     "Where A.DS_OFFER_SLICE=B.DS_OFFER_SLICE"};
     Add_Offer_Date_Lines(lines, "And", "A.", date);
     lines.add(Offer_Not_Held_Line("A."));
     lines.add("Order By A.DS_OFFER_SLICE,B.OFFER_BP");
