@@ -17,9 +17,9 @@ namespace {
 class Offer_BP_Db : public test::DS_Fixture_Test {
 protected:
     // An offer valid from..to of the kind and BP step; held "" leaves HELD NULL.
-    void offer(const char* id, const char* kind, const char* from, const char* to,
-               const char* bp, const char* held = "0", const char* is_category = "0",
-               const char* mark = "0", const char* prev = "") {
+    void offer(const char* id, const char* kind, const char* from, const char* to, const char* bp,
+               const char* held = "0", const char* is_category = "0", const char* mark = "0",
+               const char* prev = "") {
         if (*held == '\0') {
             insert_row("DS_OFFER_BP_TBL", {{"DS_OFFER_BP", id},
                                            {"FOR_PROGRAMS", kind},
@@ -85,7 +85,8 @@ protected:
         O_Abs_Detail_Class& g = o.item_classify_details();
         const int row = g.Add_Empty_Row() - 1;
         for (int level = 0; level < 4; ++level)
-            g.Get_Col("DS_ITEM_CLASSIFY" + std::to_string(level + 1))->Set_AsText(row, cells[level]);
+            g.Get_Col("DS_ITEM_CLASSIFY" + std::to_string(level + 1))
+                ->Set_AsText(row, cells[level]);
     }
 };
 
@@ -172,15 +173,15 @@ TEST_P(Offer_BP_Db, ASelectedItemsOfferReadsTheItemsOfItsMarkOnly) {
     auto no_mark = loaded("M0");
     EXPECT_EQ(no_mark->f_selected_item_list().count(), 0);
     EXPECT_EQ(prizes(*no_mark), std::vector<std::string>{"/K/1"});  // not expanded
-    EXPECT_EQ(loaded("M9")->f_selected_item_list().count(), 0);  // none found is ignored
+    EXPECT_EQ(loaded("M9")->f_selected_item_list().count(), 0);     // none found is ignored
 }
 
 TEST_P(Offer_BP_Db, LoadByDateTakesTheLatestValidOfferOfKindZero) {
     offer("A", "0", "2024-01-01", "2024-12-31", "100");
     offer("B", "0", "2024-03-01", "2024-12-31", "100");
     offer("C", "0", "2024-04-01", "2024-12-31", "100", "1");  // held
-    offer("D", "2", "2024-05-01", "2024-12-31", "100");      // another kind
-    offer("E", "0", "2024-07-01", "2024-12-31", "100");      // later
+    offer("D", "2", "2024-05-01", "2024-12-31", "100");       // another kind
+    offer("E", "0", "2024-07-01", "2024-12-31", "100");       // later
     auto o = fresh();
     EXPECT_EQ(o->Load_By_Date("2024-06-15"), Logic_True);
     EXPECT_EQ(o->ID_Prop->AsText(), "B");
