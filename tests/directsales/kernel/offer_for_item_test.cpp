@@ -49,7 +49,8 @@ protected:
     static std::string items_left(const O_Data_Table& t) {
         std::string out;
         for (int r = 0; r < t.Rows_Count(); ++r)
-            out += t.Get_Cell_AsText("ITEM_ID", r) + std::to_string(t.Get_Cell_AsInt("QTY", r)) + " ";
+            out +=
+                t.Get_Cell_AsText("ITEM_ID", r) + std::to_string(t.Get_Cell_AsInt("QTY", r)) + " ";
         return out;
     }
     void stored(const char* id, const char* held, const char* from, const char* to) {
