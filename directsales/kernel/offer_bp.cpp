@@ -17,12 +17,7 @@ namespace qzv {
 
 namespace {
 
-struct Offer_Prop {
-    std::string_view name;
-    T_Property_Type type;
-};
-
-constexpr Offer_Prop Offer_BP_Props[] = {
+constexpr T_Offer_Prop Offer_BP_Props[] = {
     {"DS_OFFER_BP", PROPERTY_ID},    {"ANAME", PROPERTY_TEXT},
     {"LNAME", PROPERTY_TEXT},        {"HELD", PROPERTY_LOGIC},
     {"TO_DATE", PROPERTY_DATE},      {"OFFER_BP", PROPERTY_NUM},
@@ -75,16 +70,7 @@ std::string_view Offer_BP_Gift_Type(std::string_view kind) {
 }
 
 void TC_DS_OFFER_BP::Design() {
-    Dict_Id = "DS_OFFER_BP";
-    table_Info_name = "DS_OFFER_BP_TBL";
-    for (const Offer_Prop& p : Offer_BP_Props) {
-        O_Abs_Property* prop = Add_prop(p.name, p.type, p.name);
-        if (p.type == PROPERTY_LOGIC) prop->set_AsLogic(Logic_False);
-        if (p.type == PROPERTY_NUM) prop->set_AsNum(0);
-    }
-    ID_Prop = Get_Prop("DS_OFFER_BP");
-    ID_Prop->set_Dict_Id("DS_OFFER_BP");
-    ID_Prop->Key_Order = 1;
+    Design_Offer_Header(*this, "DS_OFFER_BP", "DS_OFFER_BP_TBL", Offer_BP_Props);
     Get_Prop("PREV_MONTH_DS_OFFER_BP")->set_Dict_Id("DS_OFFER_BP");
 
     auto* prizes = plat::Make<O_Detailed_Attributes>(this);
@@ -171,11 +157,7 @@ T_Logic TC_DS_OFFER_BP::Load_By_Date(std::string_view date) {
     lines.add(Offer_Not_Held_Line(""));
     lines.add("And FOR_PROGRAMS =" + Sql_Text_Literal("0"));
     lines.add("Order By FROM_DATE DESC");
-    O_Data_Table rows;
-    if (Sql_Lines_To_Data_Table(session_id(), lines, rows) != 0 || rows.Rows_Count() == 0)
-        return Logic_False;
-    ID_Prop->set_AsText(rows.Get_Cell_AsText("DS_OFFER_BP", 0));
-    return Disk2Class_By_Key();
+    return Load_First_Offer(*this, lines, "DS_OFFER_BP");
 }
 
 std::string TC_DS_OFFER_BP::Get_Category_By_Item(std::string_view item_id) const {
@@ -289,8 +271,7 @@ void Load_Offer_BP_Prize_List(std::string_view session_id, std::string_view date
         const std::string id = rows.Get_Cell_AsText("DS_OFFER_BP", row);
         if (!offer || offer->ID_Prop->AsText() != id) {
             offer = list.Add(New_Offer<TC_DS_OFFER_BP>(session_id));
-            for (std::string_view name : Prize_List_Props)
-                offer->Get_Prop(name)->set_AsText(rows.Get_Cell_AsText(name, row));
+            Set_Offer_Props_From_Row(*offer, Prize_List_Props, rows, row);
             if (Use_Item_Classify() && Offer_Kind(*offer) == 6)
                 offer->item_classify_details().Disk2Class_By_Key();
         }
@@ -316,13 +297,7 @@ void Load_Offer_BP_List(std::string_view session_id, std::string_view date,
     lines.add("     OR" + kind("5"));
     lines.add("     OR" + kind("4") + ")");
     lines.add("Order By FROM_DATE DESC,PREV_MONTH_DS_OFFER_BP DESC");
-    O_Data_Table rows;
-    if (Sql_Lines_To_Data_Table(session_id, lines, rows) != 0) return;
-    for (int row = 0; row < rows.Rows_Count(); ++row) {
-        TC_DS_OFFER_BP* offer = list.Add(New_Offer<TC_DS_OFFER_BP>(session_id));
-        offer->ID_Prop->set_AsText(rows.Get_Cell_AsText("DS_OFFER_BP", row));
-        offer->Disk2Class_By_Key();
-    }
+    Load_Offers_By_Id(session_id, lines, "DS_OFFER_BP", list);
 }
 
 }  // namespace qzv

@@ -3,19 +3,13 @@
 
 #include "core/sql_pieces.h"
 #include "core/text_basics.h"
-#include "data/record_reads.h"
 #include "dictionary/detail_objects.h"
 
 namespace qzv {
 
 namespace {
 
-struct Item_Offer_Prop {
-    std::string_view name;
-    T_Property_Type type;
-};
-
-constexpr Item_Offer_Prop Item_Offer_Props[] = {
+constexpr T_Offer_Prop Item_Offer_Props[] = {
     {"DS_OFFER_FOR_ITEM", PROPERTY_ID}, {"ANAME", PROPERTY_TEXT},
     {"LNAME", PROPERTY_TEXT},           {"HELD", PROPERTY_LOGIC},
     {"FROM_DATE", PROPERTY_DATE},       {"TO_DATE", PROPERTY_DATE},
@@ -39,15 +33,7 @@ O_Detailed_Attributes* Make_Item_Type_Grid(TC_DS_OFFER_FOR_ITEM& offer, std::str
 }  // namespace
 
 void TC_DS_OFFER_FOR_ITEM::Design() {
-    Dict_Id = "DS_OFFER_FOR_ITEM";
-    table_Info_name = "DS_OFFER_FOR_ITEM_TBL";
-    for (const Item_Offer_Prop& p : Item_Offer_Props) {
-        O_Abs_Property* prop = Add_prop(p.name, p.type, p.name);
-        if (p.type == PROPERTY_LOGIC) prop->set_AsLogic(Logic_False);
-    }
-    ID_Prop = Get_Prop("DS_OFFER_FOR_ITEM");
-    ID_Prop->set_Dict_Id("DS_OFFER_FOR_ITEM");
-    ID_Prop->Key_Order = 1;
+    Design_Offer_Header(*this, "DS_OFFER_FOR_ITEM", "DS_OFFER_FOR_ITEM_TBL", Item_Offer_Props);
     Get_Prop("QTY_FOR_OFFER")->set_Dict_Id("ST_QTY");
 
     O_Detailed_Attributes* items = Make_Item_Type_Grid(*this, "ITEM_Detailed", "ITEM");
@@ -136,13 +122,7 @@ void Load_Offer_For_Item_List(std::string_view session_id, std::string_view date
     Add_Offer_Date_Lines(lines, "Where", "A.", date);
     lines.add("And A.HELD =" + Sql_Text_Literal("0"));
     lines.add("Order By A.DS_OFFER_FOR_ITEM");
-    O_Data_Table rows;
-    if (Sql_Lines_To_Data_Table(session_id, lines, rows) != 0) return;
-    for (int row = 0; row < rows.Rows_Count(); ++row) {
-        TC_DS_OFFER_FOR_ITEM* offer = list.Add(New_Offer<TC_DS_OFFER_FOR_ITEM>(session_id));
-        offer->ID_Prop->set_AsText(rows.Get_Cell_AsText("DS_OFFER_FOR_ITEM", row));
-        offer->Disk2Class_By_Key();
-    }
+    Load_Offers_By_Id(session_id, lines, "DS_OFFER_FOR_ITEM", list);
 }
 
 }  // namespace qzv

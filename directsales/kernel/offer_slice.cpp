@@ -13,12 +13,7 @@ namespace qzv {
 
 namespace {
 
-struct Slice_Prop {
-    std::string_view name;
-    T_Property_Type type;
-};
-
-constexpr Slice_Prop Slice_Props[] = {
+constexpr T_Offer_Prop Slice_Props[] = {
     {"DS_OFFER_SLICE", PROPERTY_ID}, {"ANAME", PROPERTY_TEXT},     {"LNAME", PROPERTY_TEXT},
     {"HELD", PROPERTY_LOGIC},        {"FROM_DATE", PROPERTY_DATE}, {"TO_DATE", PROPERTY_DATE},
     {"MAX_TIMES", PROPERTY_NUM},
@@ -42,16 +37,7 @@ int Slice_Item_Row(O_Data_Table& items, const std::string& item_id) {
 }  // namespace
 
 void TC_DS_OFFER_SLICE::Design() {
-    Dict_Id = "DS_OFFER_SLICE";
-    table_Info_name = "DS_OFFER_SLICE_HEADER_TBL";
-    for (const Slice_Prop& p : Slice_Props) {
-        O_Abs_Property* prop = Add_prop(p.name, p.type, p.name);
-        if (p.type == PROPERTY_LOGIC) prop->set_AsLogic(Logic_False);
-        if (p.type == PROPERTY_NUM) prop->set_AsNum(0);
-    }
-    ID_Prop = Get_Prop("DS_OFFER_SLICE");
-    ID_Prop->set_Dict_Id("DS_OFFER_SLICE");
-    ID_Prop->Key_Order = 1;
+    Design_Offer_Header(*this, "DS_OFFER_SLICE", "DS_OFFER_SLICE_HEADER_TBL", Slice_Props);
 
     auto* rows = plat::Make<O_Detailed_Attributes>(this);
     rows->set_Name("items_Detailed");
@@ -76,11 +62,7 @@ T_Logic TC_DS_OFFER_SLICE::Load_By_Date(std::string_view date) {
     Add_Offer_Date_Lines(lines, "Where", "", date);
     lines.add("And HELD =" + Sql_Text_Literal("0"));
     lines.add("Order By FROM_DATE DESC");
-    O_Data_Table rows;
-    if (Sql_Lines_To_Data_Table(session_id(), lines, rows) != 0 || rows.Rows_Count() == 0)
-        return Logic_False;
-    ID_Prop->set_AsText(rows.Get_Cell_AsText("DS_OFFER_SLICE", 0));
-    return Disk2Class_By_Key();
+    return Load_First_Offer(*this, lines, "DS_OFFER_SLICE");
 }
 
 void TC_DS_OFFER_SLICE::Calc_Step_BP() {
@@ -202,8 +184,7 @@ void Load_Offer_Slice_List(std::string_view session_id, std::string_view date,
         TC_DS_OFFER_SLICE* offer = list.get_by_id(id);
         if (!offer) {
             offer = list.Add(New_Offer<TC_DS_OFFER_SLICE>(session_id));
-            for (std::string_view name : Slice_List_Props)
-                offer->Get_Prop(name)->set_AsText(rows.Get_Cell_AsText(name, row));
+            Set_Offer_Props_From_Row(*offer, Slice_List_Props, rows, row);
         }
         O_Abs_Detail_Class& grid = offer->items_Detailed();
         const int added = grid.Add_Empty_Row() - 1;

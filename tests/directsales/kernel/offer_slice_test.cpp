@@ -55,8 +55,9 @@ protected:
     static std::string given(O_Data_Table& t) {
         std::string out;
         for (int r = 0; r < t.Rows_Count(); ++r)
-            out += t.Get_Cell_AsText("ITEM_ID", r) + " " + std::to_string(t.Get_Cell_AsInt("QTY", r)) +
-                   "/" + std::to_string(t.Get_Cell_AsInt("STEP_BP", r)) + ";";
+            out += t.Get_Cell_AsText("ITEM_ID", r) + " " +
+                   std::to_string(t.Get_Cell_AsInt("QTY", r)) + "/" +
+                   std::to_string(t.Get_Cell_AsInt("STEP_BP", r)) + ";";
         return out;
     }
     void header(const char* id, const char* held, const char* from, const char* to) {
