@@ -103,6 +103,15 @@ std::string Sql_Like(std::string_view pattern) {
     return out;
 }
 
+std::string Sql_Like_Prefix(std::string_view text) {
+    std::string pattern;
+    for (char c : text) {
+        if (c == '%' || c == '_' || c == '\x01') pattern += '\x01';
+        pattern += c;
+    }
+    return pattern + "%";
+}
+
 std::string Sql_Without_Literals(std::string_view text) {
     std::string out(text);
     char quote = 0;

@@ -41,6 +41,9 @@ std::string Sql_Text_Literal(std::string_view text);
 inline constexpr std::string_view Sql_Like_Escape = " Escape '\x01'";
 // " Like ", the pattern (SQL: a literal or a parameter) and the escape clause.
 std::string Sql_Like(std::string_view pattern);
+// The LIKE pattern of the texts that begin with the text: its own wildcard and escape characters
+// stand for themselves.
+std::string Sql_Like_Prefix(std::string_view text);
 // The text with every character inside a quoted literal ('...' or "...", a doubled quote inside
 // standing for one) replaced by '\x01', the quotes kept: the places stay, so a mark found in it
 // stands outside the literals. An unclosed literal runs to the end.

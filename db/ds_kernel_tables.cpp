@@ -197,7 +197,43 @@ std::vector<T_System_Table> DS_Kernel_Tables() {
         // from the invoices for the bonus calculation (these four columns only).
         Module_Table("DS_DISTR_PERIOD_TBL", "DSDPER", "DS",
                      {"DISTR_ID;C;50", "PERIOD_NO;C;10", "BP;N", "BV;N"},
-                     {"DISTR_ID;PERIOD_NO", "PERIOD_NO"})};
+                     {"DISTR_ID;PERIOD_NO", "PERIOD_NO"}),
+        // Offers
+        // BP offers: a dated offer of a kind (FOR_PROGRAMS) with its prize rows (items or item
+        // categories) and the item classifications it is paid on.
+        Module_Table("DS_OFFER_BP_TBL", "DSOFBP", "DS",
+                     {"DS_OFFER_BP;C;50", "ANAME;C;250", "LNAME;C;250", "HELD;C;1", "TO_DATE;D",
+                      "OFFER_BP;N", "FROM_DATE;D", "FOR_EXIST_QTY;C;1", "FOR_PROGRAMS;C;10",
+                      "PREV_MONTH_DS_OFFER_BP;C;50", "FOR_ALL_INV;C;1", "IS_CATEGORY;C;1",
+                      "MAX_BP;N", "SELECTED_ITEMS_MARK;N"},
+                     {"DS_OFFER_BP", "FROM_DATE;TO_DATE"}),
+        Module_Table(
+            "DS_OFFER_BP_PRIZE_TBL", "DSOFBPP", "DS",
+            {"DS_OFFER_BP;C;50", "COUNTER;C;10", "ITEM_ID;C;50", "QTY;N", "DS_ITEM_CATEGORY;C;50"},
+            {"DS_OFFER_BP;COUNTER"}),
+        Module_Table("DS_OFFER_BP_ITEM_CLASSIFY_TBL", "DSOFBPC", "DS",
+                     {"DS_OFFER_BP;C;50", "COUNTER;C;10", "DS_ITEM_CLASSIFY1;C;50",
+                      "DS_ITEM_CLASSIFY2;C;50", "DS_ITEM_CLASSIFY3;C;50", "DS_ITEM_CLASSIFY4;C;50"},
+                     {"DS_OFFER_BP;COUNTER"}),
+        // Offers for items: the items that earn the offer and its bonus items, told apart by
+        // ITEM_TYPE ("ITEM", "BONUS").
+        Module_Table(
+            "DS_OFFER_FOR_ITEM_TBL", "DSOFIT", "DS",
+            {"DS_OFFER_FOR_ITEM;C;50", "ANAME;C;250", "LNAME;C;250", "HELD;C;1", "FROM_DATE;D",
+             "TO_DATE;D", "ITEM_QTY_TYPE;C;50", "CHOOSEN;C;1", "QTY_FOR_OFFER;N"},
+            {"DS_OFFER_FOR_ITEM", "FROM_DATE;TO_DATE"}),
+        Module_Table("DS_OFFER_FOR_ITEM_DETAIL_TBL", "DSOFITD", "DS",
+                     {"DS_OFFER_FOR_ITEM;C;50", "ITEM_TYPE;C;10", "COUNTER;C;10", "ITEM_ID;C;50",
+                      "QTY;N", "OPTIONAL;C;1"},
+                     {"DS_OFFER_FOR_ITEM;ITEM_TYPE;COUNTER"}),
+        // Offer slices: a ladder of prizes by cumulative BP within a period.
+        Module_Table("DS_OFFER_SLICE_HEADER_TBL", "DSOFSLH", "DS",
+                     {"DS_OFFER_SLICE;C;50", "ANAME;C;250", "LNAME;C;250", "HELD;C;1",
+                      "FROM_DATE;D", "TO_DATE;D", "MAX_TIMES;N"},
+                     {"DS_OFFER_SLICE", "FROM_DATE;TO_DATE"}),
+        Module_Table("DS_OFFER_SLICE_TBL", "DSOFSL", "DS",
+                     {"DS_OFFER_SLICE;C;50", "COUNTER;C;10", "ITEM_ID;C;50", "QTY;N", "OFFER_BP;N"},
+                     {"DS_OFFER_SLICE;COUNTER", "DS_OFFER_SLICE;OFFER_BP"})};
 }
 
 }  // namespace qzv

@@ -30,17 +30,6 @@ bool Values_Table_Missing(std::string_view session_id) {
     return Table_Exist(session_id, Values_Table_Name) != 0;
 }
 
-// The LIKE pattern of the rows whose key begins with the text: the text's own wildcard and
-// escape characters stand for themselves.
-std::string Key_Prefix_Pattern(std::string_view key_text) {
-    std::string pattern;
-    for (char c : key_text) {
-        if (c == '%' || c == '_' || c == '\x01') pattern += '\x01';
-        pattern += c;
-    }
-    return pattern + "%";
-}
-
 // The order of stored records: keys "<prefix>;<n>" with the same prefix by their counter n as a
 // number, every other key by its text.
 struct Record_Order {
@@ -100,7 +89,7 @@ std::string Values_Key_Text(std::string_view session_id, const O_Flds* keys) {
 
 std::string Values_Key_Filter(std::string_view session_id, const O_Flds* keys) {
     return "DICT_VAL" +
-           Sql_Like(Sql_Text_Literal(Key_Prefix_Pattern(Values_Key_Text(session_id, keys))));
+           Sql_Like(Sql_Text_Literal(Sql_Like_Prefix(Values_Key_Text(session_id, keys))));
 }
 
 int Select_Values(std::string_view session_id, std::string_view name,
@@ -117,11 +106,10 @@ int Select_Values(std::string_view session_id, std::string_view name,
 int Delete_Values(std::string_view session_id, std::string_view name, std::string_view key_text) {
     if (Is_Empty_Text(name) || Is_Empty_Text(key_text) || Values_Table_Missing(session_id))
         return 0;
-    const Text_Lines lines{
-        "delete from &S_VALUES_TBL",
-        "where COMP_NO=" + Sql_Text_Literal(Get_Session_Comp_Id(session_id)),
-        "and DICT_ID=" + Sql_Text_Literal(name),
-        "and DICT_VAL" + Sql_Like(Sql_Text_Literal(Key_Prefix_Pattern(key_text)))};
+    const Text_Lines lines{"delete from &S_VALUES_TBL",
+                           "where COMP_NO=" + Sql_Text_Literal(Get_Session_Comp_Id(session_id)),
+                           "and DICT_ID=" + Sql_Text_Literal(name),
+                           "and DICT_VAL" + Sql_Like(Sql_Text_Literal(Sql_Like_Prefix(key_text)))};
     return Exec_Sql_Lines(session_id, lines, nullptr);
 }
 
