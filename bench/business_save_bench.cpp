@@ -64,7 +64,7 @@ protected:
         return Make_Detail_Column(this, attrs, name, type, name);
     }
     void Design() override {
-        table_Info_name = "DS_PACKAGE_UNIT_TBL";
+        table_Info_name = "BENCH_PACKAGE_UNIT_TBL";
         ID_Prop = Prop("PACKAGE_UNIT_ID", PROPERTY_ID);
         ID_Prop->set_Dict_Id("DS_PACKAGE_UNIT");
         ID_Prop->Key_Order = 1;
@@ -73,7 +73,7 @@ protected:
         Date_Prop = Prop("DOC_DATE", PROPERTY_TEXT);
         auto* attrs = plat::Make<O_Detailed_Attributes>(this);
         attrs->set_Name("Detailed");
-        attrs->Table_Info_name = "DS_PACKAGE_UNIT_ITEMS_TBL";
+        attrs->Table_Info_name = "BENCH_PACKAGE_UNIT_ITEMS_TBL";
         attrs->Counter_Col = Col(attrs, "LINE_NO", PROPERTY_TEXT);
         Col(attrs, "ITEM_ID", PROPERTY_ID)->set_Dict_Id("ST_ITEM");
         Col(attrs, "QTY", PROPERTY_NUM);
@@ -84,12 +84,12 @@ public:
 };
 
 const T_System_Table header_table{
-    "DS_PACKAGE_UNIT_TBL",
+    "BENCH_PACKAGE_UNIT_TBL",
     SYS_DB_TYPE,
     "PU",
     {"PACKAGE_UNIT_ID;C;100", "ANAME;C;100", "LNAME;C;100", "DOC_DATE;C;10", "REC_OWNER;C;1"},
     {"PACKAGE_UNIT_ID"}};
-const T_System_Table lines_table{"DS_PACKAGE_UNIT_ITEMS_TBL",
+const T_System_Table lines_table{"BENCH_PACKAGE_UNIT_ITEMS_TBL",
                                  SYS_DB_TYPE,
                                  "PUI",
                                  {"PACKAGE_UNIT_ID;C;100", "LINE_NO;C;4", "ITEM_ID;C;100", "QTY;N"},
@@ -236,7 +236,7 @@ Raw_Names Fresh_Raw(World& world) {
     auto phys = [&](std::string_view name) {
         return Get_Table_Phys_Name(world.sid, Get_Table_Info(world.sid, name));
     };
-    Raw_Names names{phys("DS_PACKAGE_UNIT_TBL"), phys("DS_PACKAGE_UNIT_ITEMS_TBL"),
+    Raw_Names names{phys("BENCH_PACKAGE_UNIT_TBL"), phys("BENCH_PACKAGE_UNIT_ITEMS_TBL"),
                     phys("S_TRANS_LOG_TBL"), phys("S_DICT_TRANS_TBL")};
     world.db.Force_Close_DB();
     Free_Engine_Connections();

@@ -45,7 +45,7 @@ protected:
     using TMaster_Class::TMaster_Class;
     void Design() override {
         Dict_Id = "DS_Package_Unit";
-        table_Info_name = "DS_PACKAGE_UNIT_TBL";
+        table_Info_name = "TEST_PACKAGE_UNIT_TBL";
         O_Property* id =
             test::Make_Property(this, "Package_Unit_ID", PROPERTY_ID, "PACKAGE_UNIT_ID");
         id->set_Dict_Id("DS_Package_Unit");
@@ -59,7 +59,7 @@ protected:
         Use_Distr = distr ? Logic_True : Logic_False;
         auto* attrs = plat::Make<O_Detailed_Attributes>(this);
         attrs->set_Name("Detailed");
-        attrs->Table_Info_name = "DS_PACKAGE_UNIT_ITEMS_TBL";
+        attrs->Table_Info_name = "TEST_PACKAGE_UNIT_ITEMS_TBL";
         attrs->Use_Distr = Use_Distr;
         attrs->Counter_Col =
             test::Make_Detail_Column(this, attrs, "LINE_NO", PROPERTY_TEXT, "LINE_NO");
@@ -83,7 +83,7 @@ protected:
         ASSERT_EQ(Make_New_Database(sid_, *Get_Sys_DB_Info(sid_), seed()), 0);
         auto declarations = New_Table_Declarations();
         for (auto [name, id] :
-             {std::pair{"DS_PACKAGE_UNIT_TBL", "PU"}, {"DS_PACKAGE_UNIT_ITEMS_TBL", "PUI"}})
+             {std::pair{"TEST_PACKAGE_UNIT_TBL", "PU"}, {"TEST_PACKAGE_UNIT_ITEMS_TBL", "PUI"}})
             Add_Table_Declaration(
                 *declarations,
                 {.Name = name, .DB_Type = SYS_DB_TYPE, .Table_Id = id, .Module_Id = "DS"});
@@ -101,14 +101,14 @@ protected:
         unit->Obj_Name().set_LText("Package Unit");
         unit->F_Name_AFld_Name = "ANAME";
         unit->F_Name_LFld_Name = "LNAME";
-        unit->set_master_Table_Info_Name("DS_PACKAGE_UNIT_TBL");
+        unit->set_master_Table_Info_Name("TEST_PACKAGE_UNIT_TBL");
         Get_Module_Dict_List().Add(unit.release());
         auto item = New_Dict("ST_ITEM");
         item->set_Fld_Names_Arab("ITEM_ID");
         Get_Module_Dict_List().Add(item.release());
         // The mark comes with the entry's stored row, which a module's entry does not give.
         const std::string comp_id =
-            Get_Table_Comp_Id(sid_, Get_Table_Info(sid_, "DS_PACKAGE_UNIT_ITEMS_TBL"));
+            Get_Table_Comp_Id(sid_, Get_Table_Info(sid_, "TEST_PACKAGE_UNIT_ITEMS_TBL"));
         Get_Comp_Dict(sid_, comp_id, "ST_ITEM")->F_Save_Dict_Trans = Logic_True;
     }
 
@@ -120,7 +120,7 @@ protected:
         Clear_Dict_Module_Rows();
         Get_Module_Dict_List().clear_data();
         if (outside_.connected())
-            for (const char* table : {"DS_PACKAGE_UNIT_TBL", "DS_PACKAGE_UNIT_ITEMS_TBL"})
+            for (const char* table : {"TEST_PACKAGE_UNIT_TBL", "TEST_PACKAGE_UNIT_ITEMS_TBL"})
                 outside_.execute("DROP TABLE IF EXISTS " + phys(table));
         module_.reset();
         Db_Test::TearDown();
@@ -160,7 +160,7 @@ protected:
     // The stored lines of a document, "item:qty" in LINE_NO order, for the outside reader.
     std::string stored_lines(const std::string& id) {
         auto r = outside_.open_query("SELECT LINE_NO, ITEM_ID, QTY FROM " +
-                                         phys("DS_PACKAGE_UNIT_ITEMS_TBL") +
+                                         phys("TEST_PACKAGE_UNIT_ITEMS_TBL") +
                                          " WHERE PACKAGE_UNIT_ID = :ID ORDER BY LINE_NO",
                                      {{"ID", id}});
         std::string text;
@@ -170,7 +170,7 @@ protected:
         return text;
     }
     long long headers(const std::string& id) {
-        return count_where("DS_PACKAGE_UNIT_TBL", "PACKAGE_UNIT_ID", id);
+        return count_where("TEST_PACKAGE_UNIT_TBL", "PACKAGE_UNIT_ID", id);
     }
     long long count_where(const char* table, const char* column, const std::string& value) {
         auto r = outside_.open_query(
@@ -187,13 +187,13 @@ protected:
     }
 
     static inline const T_System_Table header_table_{
-        "DS_PACKAGE_UNIT_TBL",
+        "TEST_PACKAGE_UNIT_TBL",
         SYS_DB_TYPE,
         "PU",
         {"PACKAGE_UNIT_ID;C;100", "ANAME;C;100", "LNAME;C;100", "DOC_DATE;C;10", "REC_OWNER;C;1"},
         {"PACKAGE_UNIT_ID"}};
     static inline const T_System_Table lines_table_{
-        "DS_PACKAGE_UNIT_ITEMS_TBL",
+        "TEST_PACKAGE_UNIT_ITEMS_TBL",
         SYS_DB_TYPE,
         "PUI",
         {"PACKAGE_UNIT_ID;C;100", "LINE_NO;C;4", "ITEM_ID;C;250", "QTY;N"},
@@ -214,7 +214,7 @@ TEST_P(Master_Objects_Db, DesignedObjectFindsItsDetail) {
     EXPECT_EQ(unit->Prop_Count(), 4);
     ASSERT_NE(unit->ID_Prop->Dict(), nullptr);
     EXPECT_EQ(unit->Owner_Module_Id(), "DS");
-    EXPECT_EQ(phys("DS_PACKAGE_UNIT_TBL"), Get_Table_Phys_Name(sid_, unit->Table_Info()));
+    EXPECT_EQ(phys("TEST_PACKAGE_UNIT_TBL"), Get_Table_Phys_Name(sid_, unit->Table_Info()));
 
     // Through a field list and data tables into another object.
     Package_Unit* from = document({"BOLT", "NUT"});
@@ -254,12 +254,12 @@ TEST_P(Master_Objects_Db, NewDocumentThenReSave) {
     EXPECT_EQ(Get_Session_Error_No(sid_), 0);
     EXPECT_EQ(unit->Rec_Exist, Logic_True);
     EXPECT_EQ(headers(id), 1);
-    EXPECT_EQ(count_where("DS_PACKAGE_UNIT_TBL", "S_SERIAL", unit->Record_Key), 1);
+    EXPECT_EQ(count_where("TEST_PACKAGE_UNIT_TBL", "S_SERIAL", unit->Record_Key), 1);
     EXPECT_EQ(stored_lines(id), "0001 BOLT:1;0002 NUT:2;0003 BOLT:3;");
-    EXPECT_EQ(count_where("DS_PACKAGE_UNIT_ITEMS_TBL", "ADD_DATE", Today_Date_Text()), 3);
+    EXPECT_EQ(count_where("TEST_PACKAGE_UNIT_ITEMS_TBL", "ADD_DATE", Today_Date_Text()), 3);
     for (int row = 0; row < 3; ++row) {
         const O_Row_Info* info = unit->lines().Get_Row_Info(row);
-        EXPECT_EQ(count_where("DS_PACKAGE_UNIT_ITEMS_TBL", "S_SERIAL", info->FRow_Key), 1) << row;
+        EXPECT_EQ(count_where("TEST_PACKAGE_UNIT_ITEMS_TBL", "S_SERIAL", info->FRow_Key), 1) << row;
         EXPECT_EQ(info->Exist(), Logic_True) << row;
     }
     EXPECT_EQ(log_types(), "10;");
@@ -297,7 +297,7 @@ TEST_P(Master_Objects_Db, NewDocumentThenReSave) {
     ASSERT_EQ(loaded->Save2Disk(), 0);
     EXPECT_EQ(loaded->Record_Key, serial);
     EXPECT_EQ(headers(id), 1);
-    EXPECT_EQ(count_where("DS_PACKAGE_UNIT_TBL", "LNAME", "Renamed"), 1);
+    EXPECT_EQ(count_where("TEST_PACKAGE_UNIT_TBL", "LNAME", "Renamed"), 1);
     // The counter renumbers every line in memory; the deleted one is gone from the table.
     EXPECT_EQ(stored_lines(id), "0002 NUT:20;0003 BOLT:3;0004 WASHER:4;");
     EXPECT_EQ(log_types(), "10;11;");
@@ -319,7 +319,7 @@ TEST_P(Master_Objects_Db, DictionaryTransactionRowsReadOncePerSave) {
     ASSERT_EQ(other->Save2Disk(), 0);
     // The statements of a save with the item column marked, beside the same save unmarked.
     O_Dict* item = Get_Comp_Dict(
-        sid_, Get_Table_Comp_Id(sid_, Get_Table_Info(sid_, "DS_PACKAGE_UNIT_ITEMS_TBL")),
+        sid_, Get_Table_Comp_Id(sid_, Get_Table_Info(sid_, "TEST_PACKAGE_UNIT_ITEMS_TBL")),
         "ST_ITEM");
     auto statements = [&](Package_Unit& unit, bool marked) {
         item->F_Save_Dict_Trans = marked ? Logic_True : Logic_False;
@@ -412,8 +412,8 @@ TEST_P(Master_Objects_Db, FailedSaveLeavesNothingAndGivesBack) {
             EXPECT_EQ(Get_Session_Error_No(sid_), result) << c.name;
             EXPECT_EQ(End_Session_Transaction(sid_), result) << c.name;
         }
-        EXPECT_EQ(count("DS_PACKAGE_UNIT_TBL"), 0) << c.name;
-        EXPECT_EQ(count("DS_PACKAGE_UNIT_ITEMS_TBL"), 0) << c.name;
+        EXPECT_EQ(count("TEST_PACKAGE_UNIT_TBL"), 0) << c.name;
+        EXPECT_EQ(count("TEST_PACKAGE_UNIT_ITEMS_TBL"), 0) << c.name;
         EXPECT_EQ(count("S_DICT_TRANS_TBL"), 0) << c.name;
         EXPECT_EQ(count("S_TRANS_LOG_TBL"), 0) << c.name;
         // Given back: no number, no serial, no row keys, the counter as it was.
@@ -431,7 +431,7 @@ TEST_P(Master_Objects_Db, FailedSaveLeavesNothingAndGivesBack) {
         EXPECT_EQ(unit->ID_Prop->AsText(), "PU0001") << c.name;
         EXPECT_EQ(stored_lines("PU0001"), "0001 BOLT:1;0002 NUT:2;0003 SCREW:3;") << c.name;
         EXPECT_EQ(headers("PU0001"), 1) << c.name;
-        for (const char* table : {"DS_PACKAGE_UNIT_TBL", "DS_PACKAGE_UNIT_ITEMS_TBL",
+        for (const char* table : {"TEST_PACKAGE_UNIT_TBL", "TEST_PACKAGE_UNIT_ITEMS_TBL",
                                   "S_DICT_TRANS_TBL", "S_TRANS_LOG_TBL"})
             outside_.execute("DELETE FROM " + phys(table));
     }
@@ -444,7 +444,7 @@ TEST_P(Master_Objects_Db, ALineTenThousandIsRefusedBeforeAnythingIsWritten) {
     for (int i = 0; i <= Max_Text4_Number; ++i) line(*unit, "BOLT", "1");
     EXPECT_EQ(unit->Save2Disk(), -1194);
     EXPECT_EQ(Get_Session_Error_No(sid_), 0);
-    for (const char* table : {"DS_PACKAGE_UNIT_TBL", "DS_PACKAGE_UNIT_ITEMS_TBL",
+    for (const char* table : {"TEST_PACKAGE_UNIT_TBL", "TEST_PACKAGE_UNIT_ITEMS_TBL",
                               "S_DICT_TRANS_TBL", "S_TRANS_LOG_TBL"})
         EXPECT_EQ(count(table), 0) << table;
     EXPECT_EQ(unit->ID_Prop->Empty_Data(), Logic_True);
@@ -498,7 +498,7 @@ TEST_P(Master_Objects_Db, GivenBackWhenALaterStepRollsBack) {
         EXPECT_EQ(headers("PU0001"), 1);
         EXPECT_EQ(stored_lines("PU0001"),
                   loaded ? "0001 BOLT:1;0002 NUT:2;0003 SCREW:3;" : "0001 BOLT:1;0002 NUT:2;");
-        for (const char* table : {"DS_PACKAGE_UNIT_TBL", "DS_PACKAGE_UNIT_ITEMS_TBL",
+        for (const char* table : {"TEST_PACKAGE_UNIT_TBL", "TEST_PACKAGE_UNIT_ITEMS_TBL",
                                   "S_DICT_TRANS_TBL", "S_TRANS_LOG_TBL"})
             outside_.execute("DELETE FROM " + phys(table));
     }
@@ -511,17 +511,17 @@ TEST_P(Master_Objects_Db, RowsRemovedMeanwhile) {
     ASSERT_EQ(unit->Save2Disk(), 0);
     const std::string id = unit->ID_Prop->AsText();
     const std::string nut_key = unit->lines().Get_Row_Info(1)->FRow_Key;
-    outside_.execute("DELETE FROM " + phys("DS_PACKAGE_UNIT_ITEMS_TBL") + " WHERE S_SERIAL = '" +
+    outside_.execute("DELETE FROM " + phys("TEST_PACKAGE_UNIT_ITEMS_TBL") + " WHERE S_SERIAL = '" +
                      nut_key + "'");
 
     unit->set_prop_astext("LNAME", "Renamed");
     EXPECT_EQ(unit->Save2Disk(), -1176);
-    EXPECT_EQ(count_where("DS_PACKAGE_UNIT_TBL", "LNAME", "First unit"), 1);
+    EXPECT_EQ(count_where("TEST_PACKAGE_UNIT_TBL", "LNAME", "First unit"), 1);
     EXPECT_EQ(unit->lines().Get_Row_Info(1)->FRow_Key, nut_key);  // a loaded row keeps its key
 
     unit->lines().Mark_Delete(1);
     EXPECT_EQ(unit->Save2Disk(), 0);
-    EXPECT_EQ(count_where("DS_PACKAGE_UNIT_TBL", "LNAME", "Renamed"), 1);
+    EXPECT_EQ(count_where("TEST_PACKAGE_UNIT_TBL", "LNAME", "Renamed"), 1);
     EXPECT_EQ(stored_lines(id), "0001 BOLT:1;");
 }
 
@@ -580,12 +580,13 @@ TEST_P(Master_Objects_Db, DeleteAndLogRows) {
 
     // A document without header row: its lines of the key are deleted all the same.
     for (const char* item : {"BOLT", "NUT"})
-        insert_row("DS_PACKAGE_UNIT_ITEMS_TBL", {{"PACKAGE_UNIT_ID", "PU0099"}, {"ITEM_ID", item}});
+        insert_row("TEST_PACKAGE_UNIT_ITEMS_TBL",
+                   {{"PACKAGE_UNIT_ID", "PU0099"}, {"ITEM_ID", item}});
     Package_Unit* missing = new_unit();
     missing->ID_Prop->set_AsText("PU0099");
     EXPECT_EQ(missing->Disk2Class_By_Key(), Logic_False);
     EXPECT_EQ(missing->Del_From_Disk(), 0);
-    EXPECT_EQ(count("DS_PACKAGE_UNIT_ITEMS_TBL"), 0);
+    EXPECT_EQ(count("TEST_PACKAGE_UNIT_ITEMS_TBL"), 0);
     EXPECT_EQ(count_where("S_TRANS_LOG_TBL", "OP_TYPE", "15"), 1);  // the earlier one only
 }
 
@@ -603,8 +604,8 @@ TEST_P(Master_Objects_Db, TypedKeyReachesTheDatabaseBound) {
     ASSERT_EQ(loaded->Save2Disk(), 0);
     EXPECT_EQ(stored_lines(test::tricky_text), "0001 " + test::tricky_text + ":1;0002 NUT:2;");
     ASSERT_EQ(loaded->Del_From_Disk(), 0);
-    EXPECT_EQ(count("DS_PACKAGE_UNIT_TBL"), 0);
-    EXPECT_EQ(count("DS_PACKAGE_UNIT_ITEMS_TBL"), 0);
+    EXPECT_EQ(count("TEST_PACKAGE_UNIT_TBL"), 0);
+    EXPECT_EQ(count("TEST_PACKAGE_UNIT_ITEMS_TBL"), 0);
 }
 
 // A dated numbering without a date gives no code: the save fails with -1174 instead of storing
@@ -614,8 +615,8 @@ TEST_P(Master_Objects_Db, DatedNumberingNeedsADate) {
     unit->ID_Prop->Dict()->set_Auto_Type(atYearly);
     unit->set_prop_astext("DOC_DATE", "");
     EXPECT_EQ(unit->Save2Disk(), -1174);
-    EXPECT_EQ(count("DS_PACKAGE_UNIT_TBL"), 0);
-    EXPECT_EQ(count("DS_PACKAGE_UNIT_ITEMS_TBL"), 0);
+    EXPECT_EQ(count("TEST_PACKAGE_UNIT_TBL"), 0);
+    EXPECT_EQ(count("TEST_PACKAGE_UNIT_ITEMS_TBL"), 0);
     unit->set_prop_astext("DOC_DATE", "2026-03-14");
     ASSERT_EQ(unit->Save2Disk(), 0);
     EXPECT_EQ(unit->ID_Prop->AsText().substr(0, 6), "PU2026");
@@ -665,7 +666,7 @@ TEST_P(Master_Objects_Db, ForcedConnection) {
         {"the caller's transaction is the caller's", false, true, false, 0},
     };
     for (const Case& c : cases) {
-        outside_.execute("DELETE FROM " + phys("DS_PACKAGE_UNIT_TBL"));
+        outside_.execute("DELETE FROM " + phys("TEST_PACKAGE_UNIT_TBL"));
         if (c.earlier_forced) Set_Session_Force_DB_Info(sid_, &earlier);
         if (c.caller_began) forced.Start_Transaction();
         Package_Unit* unit = document({"BOLT"});
@@ -676,7 +677,7 @@ TEST_P(Master_Objects_Db, ForcedConnection) {
             << c.name;
         EXPECT_EQ(forced.In_Transaction(), c.caller_began) << c.name;
         if (c.caller_began) forced.Rollback();
-        EXPECT_EQ(count("DS_PACKAGE_UNIT_TBL"), c.stored) << c.name;
+        EXPECT_EQ(count("TEST_PACKAGE_UNIT_TBL"), c.stored) << c.name;
         Clear_Session_Force_DB_Info(sid_);
         free_units();
     }
@@ -698,7 +699,7 @@ TEST_P(Master_Objects_Db, TwoStationsTakeTheSameNumber) {
         if (tried) return;
         tried = true;
         try {
-            other.execute("INSERT INTO " + phys("DS_PACKAGE_UNIT_TBL") +
+            other.execute("INSERT INTO " + phys("TEST_PACKAGE_UNIT_TBL") +
                               " (S_SERIAL, PACKAGE_UNIT_ID, LNAME) VALUES ('OTHER', :ID, 'Other')",
                           {{"ID", unit->ID_Prop->AsText()}});
         } catch (const plat::Db_Error&) {
@@ -716,8 +717,8 @@ TEST_P(Master_Objects_Db, TwoStationsTakeTheSameNumber) {
     EXPECT_FALSE(kept_out);
     EXPECT_EQ(result, -1113);
     EXPECT_EQ(headers("PU0001"), 1);
-    EXPECT_EQ(count_where("DS_PACKAGE_UNIT_TBL", "LNAME", "Other"), 1);
-    EXPECT_EQ(count("DS_PACKAGE_UNIT_ITEMS_TBL"), 0);
+    EXPECT_EQ(count_where("TEST_PACKAGE_UNIT_TBL", "LNAME", "Other"), 1);
+    EXPECT_EQ(count("TEST_PACKAGE_UNIT_ITEMS_TBL"), 0);
     ASSERT_EQ(unit->Save2Disk(), 0);
     EXPECT_EQ(unit->ID_Prop->AsText(), "PU0002");
     EXPECT_EQ(stored_lines("PU0002"), "0001 BOLT:1;");
@@ -742,20 +743,20 @@ TEST_P(Master_Objects_Db, DistributionColumns) {
 
     Start_Session_Transaction(sid_);
     Package_Unit* unit = document({"BOLT"});
-    EXPECT_EQ(columns_of("DS_PACKAGE_UNIT_TBL").find("DA_AREA"), std::string::npos);
+    EXPECT_EQ(columns_of("TEST_PACKAGE_UNIT_TBL").find("DA_AREA"), std::string::npos);
     EXPECT_EQ(End_Session_Transaction(sid_), 0);
     ASSERT_NE(unit->Get_Prop("_DA_AREA"), nullptr);
     ASSERT_NE(unit->lines().Get_Col("DETAILED_DA_AREA"), nullptr);
     unit->set_prop_astext("_DA_AREA", "A1");
     unit->lines().Get_Col("DETAILED_DA_AREA")->Set_AsText(0, "A2");
     ASSERT_EQ(unit->Save2Disk(), 0);
-    EXPECT_EQ(count_where("DS_PACKAGE_UNIT_TBL", "DA_AREA", "A1"), 1);
-    EXPECT_EQ(count_where("DS_PACKAGE_UNIT_ITEMS_TBL", "DA_AREA", "A2"), 1);
+    EXPECT_EQ(count_where("TEST_PACKAGE_UNIT_TBL", "DA_AREA", "A1"), 1);
+    EXPECT_EQ(count_where("TEST_PACKAGE_UNIT_ITEMS_TBL", "DA_AREA", "A2"), 1);
 
     // Made outside a transaction, an object finds the columns there and adds none twice.
     Package_Unit* second = document({"NUT"});
     ASSERT_EQ(second->Save2Disk(), 0);
-    const std::string header_columns = columns_of("DS_PACKAGE_UNIT_TBL");
+    const std::string header_columns = columns_of("TEST_PACKAGE_UNIT_TBL");
     EXPECT_EQ(header_columns.find("DA_AREA"), header_columns.rfind("DA_AREA"));
 
     // Lines appended from another detail: columns by name, distribution columns by column.
