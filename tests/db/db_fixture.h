@@ -64,14 +64,26 @@ protected:
         Set_Session_Comp_Id(sid_, "001");
         Set_Session_User_Id(sid_, "ADMIN");
         outside_.open(connect_);
-        drop_system_tables();
+        if (GetParam() == "mariadb" || !Starts_With_New_Database()) drop_system_tables();
     }
+
+    // Whether the test starts from the new database of the folder's first start (SQLite; on the
+    // server the fixture that says so makes it again); the others start without tables.
+    virtual bool Starts_With_New_Database() const { return false; }
 
     // The database file is made by the program's own first start of the folder (its QZVINI.CFG
     // and SQLite file), as a user's is: an empty file made beside the start would be a lost
     // database to it. SetUp then drops the tables, so that each test starts from a database
     // without them.
+    // The first test of the process keeps a copy of the folder it made (its QZVINI.CFG and
+    // database file); later tests start from that copy, as a second start of a folder would, so
+    // the database is made once per process.
     void make_work_folder() {
+        static const Made_Work_Folder made(temp_folder() / ("db_made_" + std::to_string(getpid())));
+        if (made.ready)
+            for (const auto& entry : std::filesystem::directory_iterator(made.path))
+                std::filesystem::copy_file(entry.path(),
+                                           folder_ + entry.path().filename().string());
         T_DB_Data data;
         T_Work_Folder_State state;
         ASSERT_EQ(Prepare_Work_Folder(
@@ -79,7 +91,27 @@ protected:
                   0)
             << state.Problem;
         file_ = data.Sql_DB_Name;
+        if (!made.ready && state.Database_Made) {
+            std::filesystem::create_directories(made.path);
+            for (const auto& entry : std::filesystem::directory_iterator(folder_))
+                if (entry.is_regular_file())
+                    std::filesystem::copy_file(entry.path(), made.path / entry.path().filename());
+            made.ready = true;
+        }
     }
+
+    // The kept folder, removed when the process ends.
+    struct Made_Work_Folder {
+        explicit Made_Work_Folder(std::filesystem::path p) : path(std::move(p)) {
+            std::filesystem::remove_all(path);
+        }
+        ~Made_Work_Folder() {
+            std::error_code ignored;
+            std::filesystem::remove_all(path, ignored);
+        }
+        std::filesystem::path path;
+        mutable bool ready = false;
+    };
 
     void TearDown() override {
         if (outside_.connected()) drop_system_tables();
