@@ -112,6 +112,10 @@ std::string Sql_Like_Prefix(std::string_view text) {
     return pattern + "%";
 }
 
+std::string Sql_Like_Begins(std::string_view text) {
+    return Sql_Like(Sql_Text_Literal(Sql_Like_Prefix(text)));
+}
+
 std::string Sql_Without_Literals(std::string_view text) {
     std::string out(text);
     char quote = 0;

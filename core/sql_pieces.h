@@ -44,6 +44,8 @@ std::string Sql_Like(std::string_view pattern);
 // The LIKE pattern of the texts that begin with the text: its own wildcard and escape characters
 // stand for themselves.
 std::string Sql_Like_Prefix(std::string_view text);
+// " Like <literal>" of the texts that begin with the text (Sql_Like of its prefix pattern).
+std::string Sql_Like_Begins(std::string_view text);
 // The text with every character inside a quoted literal ('...' or "...", a doubled quote inside
 // standing for one) replaced by '\x01', the quotes kept: the places stay, so a mark found in it
 // stands outside the literals. An unclosed literal runs to the end.

@@ -119,7 +119,7 @@ int Check_Branch_Prefix(std::string_view id) {
 std::string Branch_Prefix_Like_Filter(std::string_view column) {
     const std::string& prefix = DS_Branch_Prefix();
     if (Is_Empty_Text(prefix)) return {};
-    return std::string(column) + Sql_Like(Sql_Text_Literal(Sql_Like_Prefix(prefix)));
+    return std::string(column) + Sql_Like_Begins(prefix);
 }
 
 int Check_Mobile_No(std::string_view text) {

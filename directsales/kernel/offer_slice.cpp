@@ -111,7 +111,7 @@ int TC_DS_OFFER_SLICE::Distr_Prev_Slice_BP(std::string_view distr_id, long doubl
         "and HEAD.DISTR_ID =" + Sql_Text_Literal(distr_id),
         "and HEAD.DOC_DATE >=" + Sql_Text_Literal(Get_Prop("FROM_DATE")->AsText()),
         "and HEAD.DOC_DATE <=" + Sql_Text_Literal(Get_Prop("TO_DATE")->AsText()),
-        "and ITEMS.DS_PRIZE_ROW_ID" + Sql_Like(Sql_Text_Literal(Sql_Like_Prefix(records))),
+        "and ITEMS.DS_PRIZE_ROW_ID" + Sql_Like_Begins(records),
         "order by HEAD.DOC_DATE,ITEMS.ADD_DATE,ITEMS.ADD_TIME"};
     O_Data_Table rows;
     if (const int result = Sql_Lines_To_Data_Table(session_id(), lines, rows); result != 0)

@@ -116,10 +116,7 @@ std::string Program_Prize_Row_Filter(std::string_view program_id, std::string_vi
                                      std::string_view alias) {
     std::string field = Is_Empty_Text(alias) ? std::string() : std::string(alias);
     field += "DS_PRIZE_ROW_ID";
-    return "(" + field +
-           Sql_Like(Sql_Text_Literal(
-               Sql_Like_Prefix(std::string(program_id) + "-" + std::string(mark)))) +
-           ")";
+    return "(" + field + Sql_Like_Begins(std::string(program_id) + "-" + std::string(mark)) + ")";
 }
 
 std::string Prize_Row_Program_Id(std::string_view prize_row) {

@@ -88,8 +88,7 @@ std::string Values_Key_Text(std::string_view session_id, const O_Flds* keys) {
 }
 
 std::string Values_Key_Filter(std::string_view session_id, const O_Flds* keys) {
-    return "DICT_VAL" +
-           Sql_Like(Sql_Text_Literal(Sql_Like_Prefix(Values_Key_Text(session_id, keys))));
+    return "DICT_VAL" + Sql_Like_Begins(Values_Key_Text(session_id, keys));
 }
 
 int Select_Values(std::string_view session_id, std::string_view name,
@@ -109,7 +108,7 @@ int Delete_Values(std::string_view session_id, std::string_view name, std::strin
     const Text_Lines lines{"delete from &S_VALUES_TBL",
                            "where COMP_NO=" + Sql_Text_Literal(Get_Session_Comp_Id(session_id)),
                            "and DICT_ID=" + Sql_Text_Literal(name),
-                           "and DICT_VAL" + Sql_Like(Sql_Text_Literal(Sql_Like_Prefix(key_text)))};
+                           "and DICT_VAL" + Sql_Like_Begins(key_text)};
     return Exec_Sql_Lines(session_id, lines, nullptr);
 }
 
