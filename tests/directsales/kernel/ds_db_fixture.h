@@ -16,8 +16,9 @@ protected:
         Db_Test::SetUp();
         if (HasFatalFailure()) return;
         // SQLite keeps the database of the folder's first start; the server's is made again.
-        if (GetParam() == "mariadb")
+        if (GetParam() == "mariadb") {
             ASSERT_EQ(Make_New_Database(sid_, *Get_Sys_DB_Info(sid_), seed()), 0);
+        }
     }
     bool Starts_With_New_Database() const override { return true; }
     void TearDown() override {
