@@ -32,13 +32,16 @@ protected:
 
 // The dictionaries of the numbering table, in its order.
 constexpr const char* Doc_Setup_Table_Dicts[] = {
-    "ST_IN_SAL_VOU_ID",   "ST_IN_ST_VOU_ID",  "ST_OUT_ST_VOU_ID",        "DS_DISTR_OFFER",
-    "AR_CASH_INV",        "AR_RET_CASH",      "AR_CREDIT_INV",           "AR_RET_CREDIT",
-    "DS_CHANGE_INV",      "DS_SHIP_HELD",     "DS_SHIP_UNHELD",          "DS_SHIP_WEIGHT",
-    "DS_SHIP_VOID",       "AR_PAYMENT_RECEIPT", "DS_PAY_FOR_DISTR",      "DS_PAYMENT_ORDER",
-    "DS_DISTR_DEDUCTION", "DS_CASHIER_DLV",   "DS_CASH_SHIP",            "DS_SHIPMENT",
-    "DS_SHIPMENT_ADD_PACKING", "DS_SHIPMENT_DLV", "DS_SHIPMENT_RET_DLV", "DS_STOCK_ISSUE_MULTI",
-    "ST_OUT_SAL_VOU_ID",  "SA_SA_ORDER",      "DS_CHANGE_SPONSOR_REQUEST", "DS_COMPENSATE"};
+    "ST_IN_SAL_VOU_ID",  "ST_IN_ST_VOU_ID",     "ST_OUT_ST_VOU_ID",
+    "DS_DISTR_OFFER",    "AR_CASH_INV",         "AR_RET_CASH",
+    "AR_CREDIT_INV",     "AR_RET_CREDIT",       "DS_CHANGE_INV",
+    "DS_SHIP_HELD",      "DS_SHIP_UNHELD",      "DS_SHIP_WEIGHT",
+    "DS_SHIP_VOID",      "AR_PAYMENT_RECEIPT",  "DS_PAY_FOR_DISTR",
+    "DS_PAYMENT_ORDER",  "DS_DISTR_DEDUCTION",  "DS_CASHIER_DLV",
+    "DS_CASH_SHIP",      "DS_SHIPMENT",         "DS_SHIPMENT_ADD_PACKING",
+    "DS_SHIPMENT_DLV",   "DS_SHIPMENT_RET_DLV", "DS_STOCK_ISSUE_MULTI",
+    "ST_OUT_SAL_VOU_ID", "SA_SA_ORDER",         "DS_CHANGE_SPONSOR_REQUEST",
+    "DS_COMPENSATE"};
 
 class Doc_Setup_Test : public test::DS_Db_Test {
 protected:
@@ -90,10 +93,13 @@ TEST_P(Doc_Setup_Test, TheTableNumbersEveryDocumentUnderTheBranchPrefix) {
         const char* navigation;  // the browsing filter
     };
     const Case cases[] = {
-        {"AR_CASH_INV", 10, true, ""},           {"AR_RET_CASH", 10, true, ""},
-        {"AR_CREDIT_INV", 12, true, ""},         {"DS_SHIP_WEIGHT", 12, true, "(USER_ID=\"7\")"},
+        {"AR_CASH_INV", 10, true, ""},
+        {"AR_RET_CASH", 10, true, ""},
+        {"AR_CREDIT_INV", 12, true, ""},
+        {"DS_SHIP_WEIGHT", 12, true, "(USER_ID=\"7\")"},
         {"AR_PAYMENT_RECEIPT", 12, true, "(USER_ID=\"7\")"},
-        {"DS_PAYMENT_ORDER", 14, false, ""},     {"DS_CASHIER_DLV", 20, false, ""},
+        {"DS_PAYMENT_ORDER", 14, false, ""},
+        {"DS_CASHIER_DLV", 20, false, ""},
         {"DS_CHANGE_SPONSOR_REQUEST", 20, true, ""},
     };
     for (const Case& c : cases) {
