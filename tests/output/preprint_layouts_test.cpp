@@ -17,9 +17,10 @@ namespace {
 class Preprint_Layouts : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir_ = (std::filesystem::temp_directory_path() /
-                ("qzv_preprint_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed())))
-                   .string();
+        dir_ =
+            (std::filesystem::temp_directory_path() /
+             ("qzv_preprint_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed())))
+                .string();
         std::filesystem::create_directories(dir_ + "/PrePrn");
         Set_Session_Path(sid_, dir_ + "/");
     }

@@ -22,25 +22,19 @@
 namespace qzv {
 namespace {
 
-// A document form that counts its clearings.
-class DS_Form_Svc_Doc_Form : public O_DEForm {
+// A form of the kind that counts its clearings.
+template <class Base>
+class DS_Form_Svc_Counting : public Base {
 protected:
-    using O_DEForm::O_DEForm;
+    using Base::Base;
 
 public:
     void Clear_Form() override { ++cleared; }
     int cleared = 0;
 };
-
-// A form of another kind under a stock form's id.
-class DS_Form_Svc_Plain_Form : public O_Form {
-protected:
-    using O_Form::O_Form;
-
-public:
-    void Clear_Form() override { ++cleared; }
-    int cleared = 0;
-};
+// A document form, and a form of another kind.
+using DS_Form_Svc_Doc_Form = DS_Form_Svc_Counting<O_DEForm>;
+using DS_Form_Svc_Plain_Form = DS_Form_Svc_Counting<O_Form>;
 
 struct DS_Form_Svc_Sort : test::Grid_Fixture<> {
     // Rows of letter and number; "" makes an empty row.
@@ -72,7 +66,7 @@ TEST_F(DS_Form_Svc_Sort, FirstColumnThenSecondWithEmptyRowsInPlace) {
     };
     const Case cases[] = {
         {"LETTER", "NUM", {"A1", "A9", "", "B2", "b0"}},
-        {"LETTER", "", {"A9", "A1", "", "B2", "b0"}},       // the first column only
+        {"LETTER", "", {"A9", "A1", "", "B2", "b0"}},        // the first column only
         {"LETTER", "NO_COL", {"A9", "A1", "", "B2", "b0"}},  // an unknown second one
         {"NO_COL", "NUM", {"B2", "A9", "", "b0", "A1"}},     // nothing without the first
     };
@@ -123,7 +117,8 @@ TEST_F(DS_Form_Svc_Forms, ASaveClearsTheOtherOpenStockFormsOnly) {
 }
 
 TEST_F(DS_Form_Svc_Forms, APrintWithoutLayoutPrintsNothingAndAnswersNo) {
-    const std::string dir = (std::filesystem::temp_directory_path() / "qzv_ds_form_svc_print").string();
+    const std::string dir =
+        (std::filesystem::temp_directory_path() / "qzv_ds_form_svc_print").string();
     std::filesystem::create_directories(dir + "/PrePrn");
     auto* form = open<DS_Form_Svc_Doc_Form>("T_DS_CASH_SHIP");
     form->set_Name("T_DS_CASH_SHIP_2");  // a second instance
