@@ -233,7 +233,15 @@ std::vector<T_System_Table> DS_Kernel_Tables() {
                      {"DS_OFFER_SLICE", "FROM_DATE;TO_DATE"}),
         Module_Table("DS_OFFER_SLICE_TBL", "DSOFSL", "DS",
                      {"DS_OFFER_SLICE;C;50", "COUNTER;C;10", "ITEM_ID;C;50", "QTY;N", "OFFER_BP;N"},
-                     {"DS_OFFER_SLICE;COUNTER", "DS_OFFER_SLICE;OFFER_BP"})};
+                     {"DS_OFFER_SLICE;COUNTER", "DS_OFFER_SLICE;OFFER_BP"}),
+        // Shifts
+        // The sales office's shifts: SHIFT_STATUS "1" while open, "0" closed; LAST_OPEN_DATE is
+        // the business date of the current or last opening, and the open shift is the open row
+        // with the latest one.
+        Module_Table("DS_SHIFT_TBL", "DSSHIFT", "DS",
+                     {"SHIFT_ID;C;20", "ANAME;C;250", "LNAME;C;250", "HELD;C;1", "SHIFT_STATUS;C;1",
+                      "INIT_DATE;D", "LAST_OPEN_DATE;D"},
+                     {"SHIFT_ID", "SHIFT_STATUS;LAST_OPEN_DATE"})};
 }
 
 }  // namespace qzv

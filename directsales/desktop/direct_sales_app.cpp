@@ -6,17 +6,16 @@
 #include "core/main_settings.h"
 #include "core/system_params.h"
 #include "core/text_search.h"
-#include "data/params_table.h"
 #include "data/table_upgrade.h"
 #include "data/users_groups.h"
 #include "dictionary/dictionary_entries.h"
 #include "dictionary/dictionary_lists.h"
 #include "dictionary/module_registration.h"
 #include "directsales/desktop/ds_form_classes.h"
+#include "directsales/desktop/ds_form_services.h"
 #include "directsales/kernel/document_setup.h"
 #include "directsales/kernel/sa_params.h"
 #include "shell/desktop/old_perms_conversion.h"
-#include "shell/desktop/password_forms.h"
 #include "shell/desktop/run_main_menus.h"
 #include "shell/desktop/run_menu_items.h"
 #include "shipments/shipment_caches.h"
@@ -79,18 +78,7 @@ T_Logic C_Direct_Sales::On_Start() {
     if (DS_Shift_Date().empty()) DS_Shift_Date() = Today_Date_Text();
 
     if (Get_SA_Params().DS_CHANGE_PASSWORD() != Logic_True) return Logic_True;
-    return Check_DS_Password_Change(sid);
-}
-
-T_Logic Check_DS_Password_Change(std::string_view session_id) {
-    const std::string user = Get_Session_User_Id(session_id);
-    std::string checked;
-    Read_Param_Value(session_id, user, "DS_CHECK_PASSOWD", checked);
-    if (Trim_Text(checked) == "1") return Logic_True;
-    if (Show_Change_Password_Dialog(session_id) != Logic_True) return Logic_False;
-    Save_Param_Value(session_id, "DS", Get_Session_Comp_Id(session_id), "1", "DS_CHECK_PASSOWD",
-                     user);
-    return Logic_True;
+    return Check_First_Password_Change(sid);
 }
 
 void C_Direct_Sales::Convert_Old_Perms(o_main_menu& menu) { qzv::Convert_Old_Perms(menu); }

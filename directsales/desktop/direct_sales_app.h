@@ -26,9 +26,4 @@ public:
     void Convert_Old_Perms(o_main_menu& menu);
 };
 
-// The first-login password rule: '1' when the user's DS_CHECK_PASSOWD is '1'; else the
-// change-password dialog, and after a change DS_CHECK_PASSOWD "1" is saved for the user (module
-// "DS", the session's company) and '1' answered; '0' without a change.
-T_Logic Check_DS_Password_Change(std::string_view session_id);
-
 }  // namespace qzv

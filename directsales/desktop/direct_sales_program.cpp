@@ -11,6 +11,7 @@
 #include "db/work_folder.h"
 #include "directsales/desktop/direct_sales_app.h"
 #include "directsales/desktop/ds_progress_panel.h"
+#include "directsales/kernel/ds_document_dicts.h"
 #include "directsales/kernel/ds_master_dicts.h"
 #include "directsales/kernel/ds_menu_data.h"
 #include "directsales/kernel/ds_messages.h"
@@ -72,6 +73,7 @@ int Start_Direct_Sales(const T_Desktop_Start& start) {
     if (TDLLModule* ds_system = DS_System_Module()) {
         Add_DS_Message_Lists(*ds_system);
         Add_Invoice_Dicts(*ds_system);
+        Add_DS_Document_Dicts(*ds_system);
     }
     DS_Master_Dicts_Start();
     const int result = app->Init();

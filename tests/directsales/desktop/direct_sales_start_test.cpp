@@ -17,6 +17,7 @@
 #include "data/params_table.h"
 #include "directsales/desktop/direct_sales_app.h"
 #include "directsales/desktop/direct_sales_program.h"
+#include "directsales/desktop/ds_form_services.h"
 #include "directsales/kernel/ds_module_state.h"
 #include "platform/gui/keys.h"
 #include "shell/desktop/login_dialog.h"
@@ -28,6 +29,7 @@
 #include "tests/shell/password_test_support.h"
 #include "tests/ui/controls/desktop_test_support.h"
 #include "tests/ui/controls/modal_run_support.h"
+#include "ui/controls/buttons.h"
 #include "ui/controls/code_edits.h"
 
 namespace qzv::test {
@@ -176,17 +178,35 @@ TEST_P(Direct_Sales_Start, TheFirstLogInAsksForANewPasswordOnce) {
         Modal_Watch<TCHANGE_Password_Form> change(
             [](TCHANGE_Password_Form& form) { form.set_ModalResult(plat::modal::cancel); },
             long_wait);
-        EXPECT_EQ(Check_DS_Password_Change(sid_), Logic_False);
+        EXPECT_EQ(Check_First_Password_Change(sid_), Logic_False);
         EXPECT_TRUE(change.Seen());
     }
     std::string checked;
     Read_Param_Value(sid_, "ADMIN", "DS_CHECK_PASSOWD", checked);
     EXPECT_EQ(checked, "");
+    // Changed: the mark is stored for the user under module "DS" and the company.
+    {
+        Modal_Watch<TCHANGE_Password_Form> change(
+            [this](TCHANGE_Password_Form& form) {
+                form.Old_Password()->set_AsText(seed().Admin_Password);
+                T_Logic ok = Logic_True;
+                form.OLD_PASSWORDValidate(form.Old_Password(), ok);
+                form.New_Password()->set_AsText("New#22");
+                form.Confirm_Password()->set_AsText("New#22");
+                form.OK_BTN()->Click_Button();
+            },
+            long_wait);
+        EXPECT_EQ(Check_First_Password_Change(sid_), Logic_True);
+        EXPECT_TRUE(change.Seen());
+    }
+    EXPECT_EQ(count("S_PARAM_TBL",
+                    "PARAM_ID='DS_CHECK_PASSOWD' AND PARAM_VAL='1' AND "
+                    "MODULE_ID='DS' AND COMP_NO='001' AND USER_NO='ADMIN'"),
+              1);
     // Changed once before: not asked again.
-    ASSERT_EQ(Save_Param_Value(sid_, "DS", "001", "1", "DS_CHECK_PASSOWD", "ADMIN"), 0);
     Modal_Watch<TCHANGE_Password_Form> change(
         [](TCHANGE_Password_Form& form) { form.set_ModalResult(plat::modal::cancel); });
-    EXPECT_EQ(Check_DS_Password_Change(sid_), Logic_True);
+    EXPECT_EQ(Check_First_Password_Change(sid_), Logic_True);
     EXPECT_FALSE(change.Seen());
 }
 

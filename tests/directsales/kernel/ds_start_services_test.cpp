@@ -16,23 +16,10 @@ namespace {
 
 class DS_Start_Services : public test::DS_Db_Test {
 protected:
-    void TearDown() override {
-        if (!shift_physical_.empty()) outside_.execute("DROP TABLE IF EXISTS " + shift_physical_);
-        shift_module_.reset();
-        DS_Db_Test::TearDown();
-    }
-    void make_shift_table() {
-        shift_physical_ = make_outside_table(
-            shift_module_, "SA", "DS_SHIFT_TBL", "SHF",
-            " (SHIFT_ID VARCHAR(10), LAST_OPEN_DATE VARCHAR(10), SHIFT_STATUS VARCHAR(1))");
-    }
     void shift(const char* id, const char* date, const char* status) {
-        outside_.execute("INSERT INTO " + shift_physical_ + " VALUES ('" + id + "','" + date +
-                         "','" + status + "')");
+        insert_row("DS_SHIFT_TBL",
+                   {{"SHIFT_ID", id}, {"LAST_OPEN_DATE", date}, {"SHIFT_STATUS", status}});
     }
-
-    std::unique_ptr<O_Table_Module> shift_module_;
-    std::string shift_physical_;
 };
 
 TEST_P(DS_Start_Services, SwitchesAreOffUntilAParameterRowTurnsThemOn) {
@@ -55,16 +42,15 @@ TEST_P(DS_Start_Services, SwitchesAreOffUntilAParameterRowTurnsThemOn) {
 
 TEST_P(DS_Start_Services, OpenShiftIsTheLatestOpenOneElse20011) {
     std::string id = "old", date = "old";
-    EXPECT_EQ(Get_Open_Shift(sid_, "ADMIN", id, date), 20011);  // no table declared
+    EXPECT_EQ(Get_Open_Shift(sid_, "ADMIN", id, date), 20011);  // no row
     EXPECT_EQ(id, "");
     EXPECT_EQ(date, "");
 
-    make_shift_table();
-    EXPECT_EQ(Get_Open_Shift(sid_, "ADMIN", id, date), 20011);  // no row
+    // Two shifts left open: the one opened last, whoever asks.
     shift("S1", "2026-03-01", "1");
     shift("S2", "2026-03-05", "1");
-    shift("S3", "2026-03-09", "2");  // closed
-    EXPECT_EQ(Get_Open_Shift(sid_, "ADMIN", id, date), 0);
+    shift("S3", "2026-03-09", "0");  // closed
+    EXPECT_EQ(Get_Open_Shift(sid_, "OTHER", id, date), 0);
     EXPECT_EQ(id, "S2");
     EXPECT_EQ(date, "2026-03-05");
 }

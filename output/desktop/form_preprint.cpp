@@ -1,0 +1,25 @@
+// Printing a form by its print layouts.
+#include "output/desktop/form_preprint.h"
+
+#include <string>
+
+#include "output/preprint_layouts.h"
+#include "ui/controls/pre_form.h"
+
+namespace qzv {
+
+T_Logic Print_Preprinted_Layout(o_preForm& form, std::string_view name) {
+    if (!form.print_on_change() && form.DataChanged() == Logic_True) return Preprint_Refused;
+    const std::string file = Preprint_Layout_File(form.session_id(), name, form.Language());
+    // The layout engine that fills the file from the form and draws it on the printer comes
+    // with the report layouts; a found layout is all this step knows yet.
+    return Bool_To_Logic(!file.empty());
+}
+
+T_Logic Print_Form_Preprinted_Default(o_preForm& form) {
+    const T_Logic by_component = Print_Preprinted_Layout(form, form.Name());
+    if (by_component != Logic_False) return by_component;
+    return Print_Preprinted_Layout(form, form.Form_Name());
+}
+
+}  // namespace qzv
