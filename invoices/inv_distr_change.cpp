@@ -20,8 +20,8 @@ constexpr std::string_view Exchange_Table = "DS_CHANGE_INV_TBL";
 constexpr std::string_view Log_Table = "DS_ISSUE_DEL_TBL";
 
 // DISTR_ID of the invoice row := the new distributor; -1176 when there is no such row.
-int Set_Inv_Distr(std::string_view session_id, std::string_view inv_type,
-                  std::string_view inv_id, std::string_view new_distr) {
+int Set_Inv_Distr(std::string_view session_id, std::string_view inv_type, std::string_view inv_id,
+                  std::string_view new_distr) {
     O_Flds set;
     set.Add_Text_Fld("DISTR_ID", new_distr);
     return Update_Rec(session_id, Inv_Table,
@@ -44,10 +44,10 @@ int Move_Exchange_To_Distr(std::string_view session_id, std::string_view inv_typ
                            std::string_view inv_id, std::string_view new_distr,
                            std::set<std::string>& moved) {
     O_Data_Table exchanges;
-    if (const int result = Load_Inv_Key_Rows(
-            session_id, Exchange_Table,
-            T_Inv_Keys({{"ORG_INV_TYPE", inv_type}, {"ORG_INV_ID", inv_id}}).flds, "DS_CHANGE_INV",
-            exchanges);
+    if (const int result =
+            Load_Inv_Key_Rows(session_id, Exchange_Table,
+                              T_Inv_Keys({{"ORG_INV_TYPE", inv_type}, {"ORG_INV_ID", inv_id}}).flds,
+                              "DS_CHANGE_INV", exchanges);
         result != 0 || exchanges.Rows_Count() == 0)
         return result;
     const std::string exchange = exchanges.Get_Cell_AsText("DS_CHANGE_INV", 0);
@@ -78,8 +78,8 @@ int Log_Distr_Change(std::string_view session_id, std::string_view inv_type,
 }
 
 // The invoice's DISTR_ID and DOC_DATE: 0, -1225 when it is not there, or the read's code.
-int Read_Inv_Distr(std::string_view session_id, std::string_view inv_type,
-                   std::string_view inv_id, O_Flds& header) {
+int Read_Inv_Distr(std::string_view session_id, std::string_view inv_type, std::string_view inv_id,
+                   O_Flds& header) {
     const T_Inv_Keys keys({{"FLAG_TYPE", inv_type}, {"DOC_ID", inv_id}});
     return Get_Rec(session_id, Inv_Table, &keys.flds, "DISTR_ID,DOC_DATE", "", header);
 }
@@ -107,8 +107,8 @@ int Move_Returns_To_Distr(std::string_view session_id, std::string_view inv_type
     const std::string_view ret_type = Inv_Return_Type(inv_type);
     O_Data_Table returns;
     if (const int result = Load_Inv_Key_Rows(
-            session_id, Inv_Table, T_Inv_Keys({{"FLAG_TYPE", ret_type}, {"ORG_INV_ID", inv_id}}).flds,
-            "DOC_ID", returns);
+            session_id, Inv_Table,
+            T_Inv_Keys({{"FLAG_TYPE", ret_type}, {"ORG_INV_ID", inv_id}}).flds, "DOC_ID", returns);
         result != 0)
         return result;
     for (int row = 0; row < returns.Rows_Count(); ++row) {
@@ -134,8 +134,7 @@ int Move_Inv_To_Distr(std::string_view session_id, std::string_view inv_type,
         return result;
     if (const int result = Set_Inv_Distr(session_id, inv_type, inv_id, new_distr); result != 0)
         return result;
-    if (const int result = Set_Vouchers_Distr(session_id, inv_type, inv_id, new_distr);
-        result != 0)
+    if (const int result = Set_Vouchers_Distr(session_id, inv_type, inv_id, new_distr); result != 0)
         return result;
     if (const int result = Move_Exchange_To_Distr(session_id, inv_type, inv_id, new_distr, moved);
         result != 0)

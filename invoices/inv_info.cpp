@@ -102,9 +102,9 @@ void Sum_Inv_St_Qty(const O_Data_Table& stock_rows, O_Data_Table& items, std::st
             if (Trim_Text(items.Get_Cell_AsText("ITEM_ID", line)) != item ||
                 Trim_Text(items.Get_Cell_AsText("GIFT_TYPE", line)) != kind)
                 continue;
-            items.Set_Cell_AsNum(column, line,
-                                 items.Get_Cell_AsNum(column, line) +
-                                     stock_rows.Get_Cell_AsNum("QTY", row));
+            items.Set_Cell_AsNum(
+                column, line,
+                items.Get_Cell_AsNum(column, line) + stock_rows.Get_Cell_AsNum("QTY", row));
             break;
         }
     }

@@ -6,8 +6,7 @@
 
 namespace qzv {
 
-T_Inv_Keys::T_Inv_Keys(
-    std::initializer_list<std::pair<std::string_view, std::string_view>> pairs) {
+T_Inv_Keys::T_Inv_Keys(std::initializer_list<std::pair<std::string_view, std::string_view>> pairs) {
     for (const auto& [name, value] : pairs) flds.Add_Text_Fld(name, value);
 }
 
@@ -23,6 +22,12 @@ int Load_Inv_Key_Rows(std::string_view session_id, std::string_view table, const
     if (result != 0) return result;
     Query_To_Data_Table(query, rows);
     return 0;
+}
+
+int Get_Inv_Header(std::string_view session_id, std::string_view inv_type, std::string_view inv_id,
+                   O_Flds& header) {
+    const T_Inv_Keys keys({{"FLAG_TYPE", inv_type}, {"DOC_ID", inv_id}});
+    return Get_Rec(session_id, "AR_INV_TBL", &keys.flds, "", "", header);
 }
 
 }  // namespace qzv

@@ -1,5 +1,5 @@
-// Reads of the invoice processes: the rows of a table that match key fields (their values
-// bound), in the order of one column, into a data table.
+// Reads of the invoice processes: an invoice's header, and the rows of a table that match key
+// fields (their values bound), in the order of one column, into a data table.
 #pragma once
 
 #include <initializer_list>
@@ -21,5 +21,10 @@ struct T_Inv_Keys {
 // read's failure.
 int Load_Inv_Key_Rows(std::string_view session_id, std::string_view table, const O_Flds& keys,
                       std::string_view order, O_Data_Table& rows);
+
+// Every column of the invoice's header row (AR_INV_TBL): 0, -1225 when it is not there, or the
+// read's failure.
+int Get_Inv_Header(std::string_view session_id, std::string_view inv_type, std::string_view inv_id,
+                   O_Flds& header);
 
 }  // namespace qzv

@@ -53,9 +53,9 @@ int Clear_Programme_Amounts(std::string_view session_id, const T_Program_Removal
     } else {
         set.Add_Num_Fld("OTHER_PAYMENT", 0);
     }
-    return Update_Rec(session_id, Removal_Inv_Table,
-                      T_Inv_Keys({{"FLAG_TYPE", removal.Inv_Type}, {"DOC_ID", removal.Inv_Id}}).flds,
-                      set);
+    return Update_Rec(
+        session_id, Removal_Inv_Table,
+        T_Inv_Keys({{"FLAG_TYPE", removal.Inv_Type}, {"DOC_ID", removal.Inv_Id}}).flds, set);
 }
 
 int Delete_Programme_Lines(std::string_view session_id, const T_Program_Removal& removal) {
@@ -125,8 +125,9 @@ int Load_Program_Removal(std::string_view session_id, std::string_view inv_type,
         removal.St_Vou_Type.clear();
         removal.Vou_Date = header.get_date("DOC_DATE");
     }
-    const T_Inv_Keys line_keys(
-        {{"DOC_TYPE", inv_type}, {"DOC_ID", inv_id}, {"GIFT_TYPE", Program_Gift_Type(program_for)}});
+    const T_Inv_Keys line_keys({{"DOC_TYPE", inv_type},
+                                {"DOC_ID", inv_id},
+                                {"GIFT_TYPE", Program_Gift_Type(program_for)}});
     if (const int result = Load_Inv_Key_Rows(session_id, Removal_Lines_Table, line_keys.flds,
                                              "COUNTER", removal.Items);
         result != 0)
