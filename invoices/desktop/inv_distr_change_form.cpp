@@ -13,8 +13,8 @@ namespace qzv {
 TP_DS_CHANGE_DISTR::TP_DS_CHANGE_DISTR(plat::Component* owner) : TInv_Process_Form(owner) {}
 
 void TP_DS_CHANGE_DISTR::Design() {
-    O_PFrmProp* prop = Place_Inv_Controls("P_DS_CHANGE_DISTR", "INV_TYPE", 560, 420, "تغيير موزع الفاتورة",
-                       "Change Invoice Distributor");
+    O_PFrmProp* prop = Place_Inv_Controls("P_DS_CHANGE_DISTR", "INV_TYPE", 560, 420,
+                                          "تغيير موزع الفاتورة", "Change Invoice Distributor");
     DOC_DATE = Place_Shown("DOC_DATE", 10, 70, 260, "التاريخ", "Date");
     STOCK_VOUCHER_ID =
         Place_Shown("STOCK_VOUCHER_ID", 280, 70, 260, "مستند المخزن", "Stock Voucher Id");
@@ -39,8 +39,7 @@ void TP_DS_CHANGE_DISTR::Design() {
 
 int TP_DS_CHANGE_DISTR::Invoice_Chosen() {
     O_Flds header;
-    if (const int result = Get_Inv_Header(session_id(), Inv_Type(), Inv_Id(), header);
-        result != 0)
+    if (const int result = Get_Inv_Header(session_id(), Inv_Type(), Inv_Id(), header); result != 0)
         return result;
     Show_Fields(header, {{DOC_DATE, "DOC_DATE"},
                          {REMARKS, Language() == ARABIC ? "AREMARKS" : "LREMARKS"},

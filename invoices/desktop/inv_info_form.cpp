@@ -36,27 +36,28 @@ void TP_DS_INV_INFO::Design() {
     TOTAL_BV = Place_Shown("TOTAL_BV", 510, 100, 240, "القيمة التجارية", "Total BV");
     INV_WEIGHT = Place_Shown("INV_WEIGHT", 10, 130, 240, "الوزن", "Weight");
     NET_VAL = Place_Shown("NET_VAL", 260, 130, 240, "الصافي", "Net Value");
-    VOUCHER_GRID = Place_Rows_Grid(
-        "VOUCHER_GRID", 165, 160, "أصناف الفاتورة", "Inv Items",
-        {{"COUNTER", "", 50, "م", "No."},
-         {"ITEM_ID", "", 90, "الصنف", "Item"},
-         {"QTY", "", 60, "الكمية", "Qty"},
-         {"NET_PRICE", "NET_VALUE", 80, "السعر", "Net Price"},
-         {"TOTAL_PRICE", "NET_TOTAL", 80, "الإجمالي", "Total Price"},
-         {"GIFT_TYPE", "", 70, "نوع الهدية", "Gift Type"},
-         {"ST_QTY", "", 60, "كمية المخزن", "St Qty"},
-         {"ACT_ST_QTY", "", 90, "كمية السندات", "St Doc. Qty"},
-         {"ACT_ST_RET_QTY", "", 110, "كمية مرتجع السندات", "Ret. St Doc. Qty"}});
-    RET_VOUCHER_GRID = Place_Rows_Grid("RET_VOUCHER_GRID", 330, 140, "المرتجعات", "Ret Inv Items",
-                                       {{"RET_ITEM_ID", "ITEM_ID", 90, "الصنف", "Item"},
-                                        {"ITEM_NAME", "ITEM_LNAME", 150, "اسم الصنف", "Item Name"},
-                                        {"QTY", "", 60, "الكمية", "Qty"},
-                                        {"NET_PRICE", "NET_VALUE", 80, "السعر", "Net Price"},
-                                        {"TOTAL_PRICE", "NET_TOTAL", 80, "الإجمالي", "Total Price"},
-                                        {"COUNTER", "", 50, "م", "No."},
-                                        {"RET_GIFT_TYPE", "GIFT_TYPE", 70, "نوع الهدية", "Gift Type"},
-                                        {"ST_QTY", "", 60, "كمية المخزن", "St Qty"},
-                                        {"RET_INV_ID", "DOC_ID", 90, "رقم المرتجع", "Ret. Inv Id"}});
+    VOUCHER_GRID =
+        Place_Rows_Grid("VOUCHER_GRID", 165, 160, "أصناف الفاتورة", "Inv Items",
+                        {{"COUNTER", "", 50, "م", "No."},
+                         {"ITEM_ID", "", 90, "الصنف", "Item"},
+                         {"QTY", "", 60, "الكمية", "Qty"},
+                         {"NET_PRICE", "NET_VALUE", 80, "السعر", "Net Price"},
+                         {"TOTAL_PRICE", "NET_TOTAL", 80, "الإجمالي", "Total Price"},
+                         {"GIFT_TYPE", "", 70, "نوع الهدية", "Gift Type"},
+                         {"ST_QTY", "", 60, "كمية المخزن", "St Qty"},
+                         {"ACT_ST_QTY", "", 90, "كمية السندات", "St Doc. Qty"},
+                         {"ACT_ST_RET_QTY", "", 110, "كمية مرتجع السندات", "Ret. St Doc. Qty"}});
+    RET_VOUCHER_GRID =
+        Place_Rows_Grid("RET_VOUCHER_GRID", 330, 140, "المرتجعات", "Ret Inv Items",
+                        {{"RET_ITEM_ID", "ITEM_ID", 90, "الصنف", "Item"},
+                         {"ITEM_NAME", "ITEM_LNAME", 150, "اسم الصنف", "Item Name"},
+                         {"QTY", "", 60, "الكمية", "Qty"},
+                         {"NET_PRICE", "NET_VALUE", 80, "السعر", "Net Price"},
+                         {"TOTAL_PRICE", "NET_TOTAL", 80, "الإجمالي", "Total Price"},
+                         {"COUNTER", "", 50, "م", "No."},
+                         {"RET_GIFT_TYPE", "GIFT_TYPE", 70, "نوع الهدية", "Gift Type"},
+                         {"ST_QTY", "", 60, "كمية المخزن", "St Qty"},
+                         {"RET_INV_ID", "DOC_ID", 90, "رقم المرتجع", "Ret. Inv Id"}});
     ST_ITEMS_GRID = Place_Rows_Grid("ST_ITEMS_GRID", 475, 140, "الأصناف المخزنية", "ST Items",
                                     Inv_Info_Stock_Columns());
     RET_ST_ITEMS_GRID = Place_Rows_Grid("RET_ST_ITEMS_GRID", 620, 135, "مرتجع الأصناف المخزنية",
@@ -70,8 +71,7 @@ void TP_DS_INV_INFO::O_PFrmProp1StartForm(plat::Component*) {
 }
 
 int TP_DS_INV_INFO::Invoice_Chosen() {
-    if (const int result = Load_Inv_Info(session_id(), Inv_Type(), Inv_Id(), F_Info);
-        result != 0)
+    if (const int result = Load_Inv_Info(session_id(), Inv_Type(), Inv_Id(), F_Info); result != 0)
         return result;
     Show_Fields(F_Info.Header, {{DOC_DATE, "DOC_DATE"},
                                 {DISTR_ID, "DISTR_ID"},

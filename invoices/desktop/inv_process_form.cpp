@@ -30,15 +30,15 @@ std::string_view Inv_Id_Dict(std::string_view inv_type) {
 
 TInv_Process_Form::TInv_Process_Form(plat::Component* owner) : O_PForm(owner) {}
 
-O_PFrmProp* TInv_Process_Form::Place_Inv_Controls(const char* form_id, const char* type_id, int width,
-                                           int height, std::string_view a_title,
-                                           std::string_view l_title) {
+O_PFrmProp* TInv_Process_Form::Place_Inv_Controls(const char* form_id, const char* type_id,
+                                                  int width, int height, std::string_view a_title,
+                                                  std::string_view l_title) {
     Set_Dialog_Frame(this, form_id, width, height, a_title, l_title);
     O_PFrmProp* prop = Place_Process_Properties(this, form_id);
     prop->set_Dict_ID("AR_CASH_INV");
-    INV_TYPE = Place_Captioned(plat::Make<O_ComboBox>(this), this, type_id, 10, 40, 260,
-                               Inv_Caption_Width, "نوع الفاتورة", "Invoice Type",
-                               CONTROL_IS_EDITED);
+    INV_TYPE =
+        Place_Captioned(plat::Make<O_ComboBox>(this), this, type_id, 10, 40, 260, Inv_Caption_Width,
+                        "نوع الفاتورة", "Invoice Type", CONTROL_IS_EDITED);
     INV_TYPE->Add_item_row("CA", "فاتورة نقدية", "Cash Invoice");
     INV_TYPE->Add_item_row("CR", "فاتورة آجلة", "Credit Invoice");
     INV_TYPE->Clear_Data();
@@ -59,8 +59,8 @@ O_EDIT* TInv_Process_Form::Place_Shown(const char* id, int left, int top, int wi
 O_Grid* TInv_Process_Form::Place_Rows_Grid(const char* id, int top, int height,
                                            std::string_view a_caption, std::string_view l_caption,
                                            const std::vector<T_Inv_Grid_Column>& columns) {
-    auto* label = Place_Control<O_Label>(this, (std::string(id) + "_LABEL").c_str(), 10, top,
-                                         300, 18);
+    auto* label =
+        Place_Control<O_Label>(this, (std::string(id) + "_LABEL").c_str(), 10, top, 300, 18);
     label->Caption().Assign(a_caption, l_caption);
     auto* grid = Place_Control<O_Grid>(this, id, 10, top + 20, ClientWidth() - 20, height - 20);
     grid->set_ID(id);

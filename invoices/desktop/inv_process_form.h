@@ -33,10 +33,10 @@ protected:
     explicit TInv_Process_Form(plat::Component* owner);
 
     // The frame and the process properties of the form id, the type combo `type_id` and
-    // DOC_ID at the top (answers the properties, for the form's hooks); a type change empties DOC_ID and sets its dictionary, a validated
-    // DOC_ID calls Invoice_Chosen.
+    // DOC_ID at the top (answers the properties, for the form's hooks); a type change empties
+    // DOC_ID and sets its dictionary, a validated DOC_ID calls Invoice_Chosen.
     O_PFrmProp* Place_Inv_Controls(const char* form_id, const char* type_id, int width, int height,
-                            std::string_view a_title, std::string_view l_title);
+                                   std::string_view a_title, std::string_view l_title);
     // A display-only edit with its caption (100 wide) at the place.
     O_EDIT* Place_Shown(const char* id, int left, int top, int width, std::string_view a_caption,
                         std::string_view l_caption);

@@ -10,8 +10,7 @@
 
 namespace qzv {
 
-TP_DS_Remove_Programs::TP_DS_Remove_Programs(plat::Component* owner)
-    : TInv_Process_Form(owner) {}
+TP_DS_Remove_Programs::TP_DS_Remove_Programs(plat::Component* owner) : TInv_Process_Form(owner) {}
 
 void TP_DS_Remove_Programs::Design() {
     O_PFrmProp* prop = Place_Inv_Controls("P_DS_REMOVE_PROGRAMS", "INV_TYPE", 620, 600,

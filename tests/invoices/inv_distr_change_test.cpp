@@ -55,13 +55,13 @@ TEST_P(Distr_Change_Db, AnExchangedInvoiceMovesWithItsChainAndLogsEachInvoice) {
     EXPECT_EQ(rows("DS_CHANGE_INV_TBL", {"DS_CHANGE_INV", "DISTR_ID"}, "DS_CHANGE_INV"),
               (std::vector<std::string>{"X1 D05", "X2 D05", "X3 D05"}));
     // One row per invoice reached, the new distributor in ITEM_ID, the former in DISTR_ID.
-    EXPECT_EQ(rows("DS_ISSUE_DEL_TBL",
-                   {"INV_TYPE", "INV_ID", "COUNTER", "ITEM_ID", "DISTR_ID", "VOU_DATE",
-                    "REC_OWNER"},
-                   "INV_ID"),
-              (std::vector<std::string>{"CA A1 0001 D05 D02 2026-03-14 3",
-                                        "CA A2 0001 D05 D02 2026-03-14 3",
-                                        "CA A3 0001 D05 D02 2026-03-14 3"}));
+    EXPECT_EQ(
+        rows("DS_ISSUE_DEL_TBL",
+             {"INV_TYPE", "INV_ID", "COUNTER", "ITEM_ID", "DISTR_ID", "VOU_DATE", "REC_OWNER"},
+             "INV_ID"),
+        (std::vector<std::string>{"CA A1 0001 D05 D02 2026-03-14 3",
+                                  "CA A2 0001 D05 D02 2026-03-14 3",
+                                  "CA A3 0001 D05 D02 2026-03-14 3"}));
     const std::vector<std::string> codes = rows("DS_ISSUE_DEL_TBL", {"TRANS_CODE"}, "INV_ID");
     EXPECT_EQ(std::set<std::string>(codes.begin(), codes.end()).size(), 3u);
     EXPECT_EQ(count("DS_ISSUE_DEL_TBL", "TRANS_CODE = '' OR TRANS_CODE IS NULL"), 0);

@@ -24,10 +24,10 @@ protected:
         for (int row = 0; row < table.Rows_Count(); ++row) {
             std::string text;
             for (const std::string& col : cols)
-                text += (text.empty() ? "" : " ") +
-                        (col[0] == '#'
-                             ? Num_To_Fixed_Text(2, table.Get_Cell_AsNum(col.substr(1), row))
-                             : Trim_Text(table.Get_Cell_AsText(col, row)));
+                text +=
+                    (text.empty() ? "" : " ") +
+                    (col[0] == '#' ? Num_To_Fixed_Text(2, table.Get_Cell_AsNum(col.substr(1), row))
+                                   : Trim_Text(table.Get_Cell_AsText(col, row)));
             found.push_back(text);
         }
         return found;

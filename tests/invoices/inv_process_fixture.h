@@ -53,8 +53,7 @@ protected:
     }
     // A stock voucher made for a document (its type in TRNSF_TYPE, its id in ORG_VOU).
     void voucher(const std::string& trans_type, const std::string& vou_id,
-                 const std::string& doc_type, const std::string& doc_id,
-                 const std::string& distr) {
+                 const std::string& doc_type, const std::string& doc_id, const std::string& distr) {
         insert_row("ST_TRANS_HEADERS_TBL", {{"TRANS_TYPE", trans_type},
                                             {"VOU_ID", vou_id},
                                             {"VOU_DATE", "2026-03-15"},

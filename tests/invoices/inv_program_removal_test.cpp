@@ -45,10 +45,10 @@ protected:
                     "VOU_ID IN ('V" + id + "', 'W" + id + "')");
     }
     std::vector<std::string> header_of(const std::string& id) {
-        return rows("AR_INV_TBL",
-                    {"#OTHER_PAYMENT", "#CARD_AMNT", "#CHIQUE_VAL", "#TOTAL_BP", "#TOTAL_BV",
-                     "#NET_VAL"},
-                    "DOC_ID", "DOC_ID = '" + id + "'");
+        return rows(
+            "AR_INV_TBL",
+            {"#OTHER_PAYMENT", "#CARD_AMNT", "#CHIQUE_VAL", "#TOTAL_BP", "#TOTAL_BV", "#NET_VAL"},
+            "DOC_ID", "DOC_ID = '" + id + "'");
     }
 };
 
@@ -66,14 +66,14 @@ TEST_P(Program_Removal_Db, OnlyTheChosenKindGoesWithItsAmountsAndIsLogged) {
     EXPECT_EQ(header_of("P2"), (std::vector<std::string>{"5.00 0.00 0.00 30.00 20.00 114.00"}));
 
     // One row per removed line, numbered by its row; one TRANS_CODE per run.
-    EXPECT_EQ(rows("DS_ISSUE_DEL_TBL",
-                   {"INV_ID", "COUNTER", "ITEM_ID", "#QTY", "TRANS_TYPE", "VOU_ID", "VOU_DATE",
-                    "STORE_ID", "DISTR_ID", "INV_TYPE", "REC_OWNER"},
-                   "INV_ID, COUNTER"),
-              (std::vector<std::string>{
-                  "P1 0001 I105 1.00 SL_IS_SLO_O VP1 2026-03-15 S01 D02 CA 2",
-                  "P1 0002 I14 4.00 SL_IS_SLO_O VP1 2026-03-15 S01 D02 CA 2",
-                  "P2 0001 INS 3.00 SL_IS_SLO_O VP2 2026-03-15 S01 D02 CA 2"}));
+    EXPECT_EQ(
+        rows("DS_ISSUE_DEL_TBL",
+             {"INV_ID", "COUNTER", "ITEM_ID", "#QTY", "TRANS_TYPE", "VOU_ID", "VOU_DATE",
+              "STORE_ID", "DISTR_ID", "INV_TYPE", "REC_OWNER"},
+             "INV_ID, COUNTER"),
+        (std::vector<std::string>{"P1 0001 I105 1.00 SL_IS_SLO_O VP1 2026-03-15 S01 D02 CA 2",
+                                  "P1 0002 I14 4.00 SL_IS_SLO_O VP1 2026-03-15 S01 D02 CA 2",
+                                  "P2 0001 INS 3.00 SL_IS_SLO_O VP2 2026-03-15 S01 D02 CA 2"}));
     EXPECT_EQ(count("DS_ISSUE_DEL_TBL", "INV_ID = 'P1'"), 2);
     const std::vector<std::string> codes = rows("DS_ISSUE_DEL_TBL", {"TRANS_CODE"}, "INV_ID");
     EXPECT_EQ(codes[0], codes[1]);
@@ -85,8 +85,8 @@ TEST_P(Program_Removal_Db, AShipmentFromStatusTwoOnStopsTheProcess) {
         const char* status;
         bool allowed;
     };
-    const std::vector<Case> cases = {{"0", true}, {"1", true}, {"2", false}, {"3", false},
-                                     {"705", false}};
+    const std::vector<Case> cases = {
+        {"0", true}, {"1", true}, {"2", false}, {"3", false}, {"705", false}};
     int n = 0;
     for (const Case& c : cases) {
         const std::string id = "S" + std::to_string(++n), shipment = "SH" + id;
