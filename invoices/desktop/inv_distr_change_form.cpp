@@ -13,26 +13,26 @@ namespace qzv {
 TP_DS_CHANGE_DISTR::TP_DS_CHANGE_DISTR(plat::Component* owner) : TInv_Process_Form(owner) {}
 
 void TP_DS_CHANGE_DISTR::Design() {
-    O_PFrmProp* prop = Place_Inv_Controls("P_DS_CHANGE_DISTR", "INV_TYPE", 560, 420,
+    O_PFrmProp* prop = Place_Inv_Controls("P_DS_CHANGE_DISTR", "INV_TYPE", 580, 320,
                                           "تغيير موزع الفاتورة", "Change Invoice Distributor");
     DOC_DATE = Place_Shown("DOC_DATE", 10, 70, 260, "التاريخ", "Date");
     STOCK_VOUCHER_ID =
-        Place_Shown("STOCK_VOUCHER_ID", 280, 70, 260, "مستند المخزن", "Stock Voucher Id");
-    REMARKS = Place_Shown("REMARKS", 10, 100, 530, "البيان", "Description");
+        Place_Shown("STOCK_VOUCHER_ID", 290, 70, 260, "مستند المخزن", "Stock Voucher Id");
+    REMARKS = Place_Shown("REMARKS", 10, 100, 550, "البيان", "Description");
     DISTR_ID = Place_Shown("DISTR_ID", 10, 130, 260, "رقم الموزع", "Distr ID");
-    DISTR_NAME = Place_Shown("DISTR_NAME", 280, 130, 260, "اسم الموزع", "Distr Name");
+    DISTR_NAME = Place_Shown("DISTR_NAME", 290, 130, 260, "اسم الموزع", "Distr Name");
     DS_SHIPMENT = Place_Shown("DS_SHIPMENT", 10, 160, 260, "الشحنة", "Shipment");
-    LOC_ID = Place_Shown("LOC_ID", 280, 160, 260, "منفذ البيع", "Service Centre");
+    LOC_ID = Place_Shown("LOC_ID", 290, 160, 260, "منفذ البيع", "Service Centre");
     TOTAL_BP = Place_Shown("TOTAL_BP", 10, 190, 260, "النقاط", "Total BP");
-    TOTAL_BV = Place_Shown("TOTAL_BV", 280, 190, 260, "القيمة التجارية", "Total BV");
+    TOTAL_BV = Place_Shown("TOTAL_BV", 290, 190, 260, "القيمة التجارية", "Total BV");
     NET_VAL = Place_Shown("NET_VAL", 10, 220, 260, "الصافي", "Net Value");
     NEW_DISTR_ID = Place_Captioned(plat::Make<O_EDIT>(this), this, "NEW_DISTR_ID", 10, 270, 260,
-                                   100, "رقم الموزع الجديد", "New Distr ID", CONTROL_IS_EDITED);
+                                   120, "رقم الموزع الجديد", "New Distr ID", CONTROL_IS_EDITED);
     NEW_DISTR_ID->set_Dict_ID("DS_DISTR");
     NEW_DISTR_ID->set_OnValidate(
         [this](O_Control* sender, T_Logic& ok) { NEW_DISTR_IDValidate(sender, ok); });
     NEW_DISTR_NAME =
-        Place_Shown("NEW_DISTR_NAME", 280, 270, 260, "اسم الموزع الجديد", "New Distr Name");
+        Place_Shown("NEW_DISTR_NAME", 290, 270, 260, "اسم الموزع الجديد", "New Distr Name");
     prop->OnDoIt = [this](plat::Component* sender) { O_PFrmProp1DoIt(sender); };
     prop->After_Commit = [this](plat::Component* sender) { O_PFrmProp1After_Commit(sender); };
 }

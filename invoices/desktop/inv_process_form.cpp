@@ -19,7 +19,8 @@ namespace qzv {
 
 namespace {
 
-constexpr int Inv_Caption_Width = 100;
+constexpr int Inv_Caption_Width = 120;
+constexpr int Inv_Grid_Row_Height = 18;
 
 // The numbering dictionary of the invoice id for the type.
 std::string_view Inv_Id_Dict(std::string_view inv_type) {
@@ -43,7 +44,7 @@ O_PFrmProp* TInv_Process_Form::Place_Inv_Controls(const char* form_id, const cha
     INV_TYPE->Add_item_row("CR", "فاتورة آجلة", "Credit Invoice");
     INV_TYPE->Clear_Data();
     INV_TYPE->set_OnChangeValue([this](plat::Component* sender) { INV_TYPEChangeValue(sender); });
-    DOC_ID = Place_Captioned(plat::Make<O_EDIT>(this), this, "DOC_ID", 280, 40, 260,
+    DOC_ID = Place_Captioned(plat::Make<O_EDIT>(this), this, "DOC_ID", 290, 40, 260,
                              Inv_Caption_Width, "رقم الفاتورة", "Invoice No.", CONTROL_IS_EDITED);
     DOC_ID->set_Dict_ID("AR_CASH_INV");
     DOC_ID->set_OnValidate([this](O_Control* sender, T_Logic& ok) { DOC_IDValidate(sender, ok); });
@@ -65,6 +66,7 @@ O_Grid* TInv_Process_Form::Place_Rows_Grid(const char* id, int top, int height,
     auto* grid = Place_Control<O_Grid>(this, id, 10, top + 20, ClientWidth() - 20, height - 20);
     grid->set_ID(id);
     grid->set_Append(Logic_False);
+    grid->set_Height_In_Rows((height - 20) / Inv_Grid_Row_Height - 2);
     for (const T_Inv_Grid_Column& spec : columns) {
         O_Column* col = grid->Add_column(spec.id, IS_EDIT_COLUMN);
         col->set_Fld_Name(spec.field[0] == '\0' ? spec.id : spec.field);

@@ -16,18 +16,18 @@ void TP_DS_Remove_Programs::Design() {
     O_PFrmProp* prop = Place_Inv_Controls("P_DS_REMOVE_PROGRAMS", "INV_TYPE", 620, 600,
                                           "إلغاء البرامج من الفاتورة", "Remove Programs");
     PROGRAM_FOR = Place_Captioned(plat::Make<O_ComboBox>(this), this, "PROGRAM_FOR", 10, 70, 260,
-                                  100, "نوع العرض", "Program For", CONTROL_IS_EDITED);
+                                  120, "نوع العرض", "Program For", CONTROL_IS_EDITED);
     PROGRAM_FOR->Add_item_row("1", "برامج", "Program");
     PROGRAM_FOR->Add_item_row("2", "تنشيط", "Activation");
     PROGRAM_FOR->Clear_Data();
     PROGRAM_FOR->set_OnChangeValue(
         [this](plat::Component* sender) { PROGRAM_FORChangeValue(sender); });
-    VOU_DATE = Place_Shown("VOU_DATE", 280, 70, 260, "تاريخ المستند", "Voucher Date");
+    VOU_DATE = Place_Shown("VOU_DATE", 290, 70, 260, "تاريخ المستند", "Voucher Date");
     DISTR_ID = Place_Shown("DISTR_ID", 10, 100, 260, "رقم الموزع", "Distr ID");
-    DISTR_NAME = Place_Shown("DISTR_NAME", 280, 100, 260, "اسم الموزع", "Distr Name");
+    DISTR_NAME = Place_Shown("DISTR_NAME", 290, 100, 260, "اسم الموزع", "Distr Name");
     STORE_ID = Place_Shown("STORE_ID", 10, 130, 260, "المخزن", "Store");
     SHIPMENT_STATUS =
-        Place_Shown("SHIPMENT_STATUS", 280, 130, 260, "حالة الشحنة", "Shipment Status");
+        Place_Shown("SHIPMENT_STATUS", 290, 130, 260, "حالة الشحنة", "Shipment Status");
     ST_VOU_ID = Place_Shown("ST_VOU_ID", 10, 160, 260, "مستند المخزن", "Stock Voucher Id");
     ITEMS_GRID = Place_Rows_Grid("ITEMS_GRID", 200, 220, "الأصناف", "Items",
                                  {{"COUNTER", "", 60, "م", "No."},
