@@ -108,7 +108,42 @@ std::vector<T_System_Table> Invoice_Tables() {
              "GIFT_TYPE;C;10", "DOC_DATE;D", "BRANCH_ID;C;20", "TAX_1_PERCENT;N", "TAX_2_PERCENT;N",
              "TAX_1_AMOUNT;N", "TAX_2_AMOUNT;N", "VOU_SIGN;N", "QTY;N", "UNIT_PRICE_BEFORE_TAX;N",
              "UNIT_PRICE_AFTER_TAX;N", "NET_TOTAL_BEFORE_TAX;N", "NET_TOTAL_AFTER_TAX;N"},
-            {"DOC_TYPE;DOC_ID"})};
+            {"DOC_TYPE;DOC_ID"}),
+        // The invoice exchange documents, and the log of invoice data removed or moved by the
+        // invoice processes.
+        // One row per exchange: the source invoice, the return and the new invoice it wrote and
+        // their two stock vouchers.
+        Module_Table(
+            "DS_CHANGE_INV_TBL", "DS87", "DS",
+            {"DS_CHANGE_INV;C;50", "DOC_DATE;D", "ANAME;C;250", "LNAME;C;250", "ORG_INV_TYPE;C;10",
+             "DISTR_ID;C;50", "ORG_INV_ID;C;50", "NEW_INV_ID;C;50", "RET_INV_ID;C;50",
+             "NEW_ST_DOC_ID;C;50", "RET_ST_DOC_ID;C;50", "SL_LOC_ID;C;20", "DS_SHIPMENT;C;50"},
+            {"DS_CHANGE_INV", "ORG_INV_TYPE;ORG_INV_ID"}),
+        // The exchange's lines: new lines under the source type (CA, CR), returned lines under
+        // the return type (RC, RD).
+        [] {
+            T_System_Table lines =
+                Module_Table("DS_CHANGE_INV_NEW_ITEMS_TBL", "DS8702", "DS",
+                             {"FLAG_TYPE;C;10", "DS_CHANGE_INV;C;50", "COUNTER;C;10",
+                              "ITEM_ID;C;50", "PACK_UNITS;N", "ST_QTY;N", "QTY;N", "ITEM_BP;N",
+                              "ITEM_BV;N", "PRICE;N", "NET_VALUE;N", "NET_TOTAL;N", "COST;N",
+                              "DS_PRIZE_ROW_ID;C;100", "GIFT_TYPE;C;10", "REL_ID;C;50"},
+                             {"DS_CHANGE_INV;FLAG_TYPE"});
+            lines.Aliases = {"DS_CHANGE_INV_RET_ITEMS_TBL"};
+            return lines;
+        }(),
+        // The stock lines the exchange form shows beside its invoice lines.
+        Module_Table("DS_CHANGE_INV_ST_NEW_ITEMS_TBL", "DS8703", "DS",
+                     {"FLAG_TYPE;C;10", "DS_CHANGE_INV;C;50", "COUNTER;C;10", "ITEM_ID;C;50",
+                      "PACK_UNITS;N", "QTY;N", "ITEM_COST;N", "SHELF_NO;C;50", "BIN_LOC;C;50"},
+                     {"DS_CHANGE_INV;FLAG_TYPE"}),
+        // The log: REC_OWNER "1" a deleted sales issue, "2" removed programme or activation
+        // lines, "3" a distributor change (ITEM_ID then holds the new distributor).
+        Module_Table("DS_ISSUE_DEL_TBL", "DSISSDEL", "DS",
+                     {"TRANS_CODE;C;50", "TRANS_TYPE;C;20", "VOU_ID;C;50", "COUNTER;C;10",
+                      "ITEM_ID;C;50", "QTY;N", "VOU_DATE;D", "STORE_ID;C;20", "DISTR_ID;C;50",
+                      "INV_TYPE;C;10", "INV_ID;C;50", "REC_OWNER;C;1"},
+                     {"TRANS_CODE;COUNTER", "INV_TYPE;INV_ID", "ADD_DATE"})};
 }
 
 }  // namespace qzv

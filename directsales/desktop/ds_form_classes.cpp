@@ -5,6 +5,9 @@
 
 #include "directsales/desktop/distr_extra_form.h"
 #include "directsales/desktop/ds_master_forms.h"
+#include "invoices/desktop/inv_distr_change_form.h"
+#include "invoices/desktop/inv_info_form.h"
+#include "invoices/desktop/inv_program_removal_form.h"
 #include "shell/desktop/form_classes.h"
 
 namespace qzv {
@@ -22,6 +25,11 @@ void Register_DS_Forms() {
         DS_Master_Form_Class("TB_AR_SALESAREA"),
         DS_Master_Form_Class("TB_DS_CARTON"),
         DS_Master_Form_Class("TB_DS_ITEM_CATEGORY"),
+        // The invoice processes: change of an invoice's distributor, removal of programme and
+        // activation lines, the invoice enquiry.
+        Form_Class<TP_DS_CHANGE_DISTR>("TP_DS_CHANGE_DISTR"),
+        Form_Class<TP_DS_Remove_Programs>("TP_DS_REMOVE_PROGRAMS"),
+        Form_Class<TP_DS_INV_INFO>("TP_DS_INV_INFO"),
     };
     Register_Form_Classes(classes);
 }

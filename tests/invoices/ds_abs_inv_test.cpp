@@ -23,7 +23,7 @@
 #include "directsales/kernel/ds_module_state.h"
 #include "directsales/kernel/sa_params.h"
 #include "invoices/inv_tax_rows.h"
-#include "tests/directsales/kernel/ds_fixture.h"
+#include "tests/invoices/inv_process_fixture.h"
 
 namespace qzv {
 namespace {
@@ -79,10 +79,10 @@ struct Inv_Line {
     std::string gift_type = "";
 };
 
-class DS_Abs_Inv_Db : public test::DS_Fixture_Test {
+class DS_Abs_Inv_Db : public test::Inv_Process_Test {
 protected:
     void SetUp() override {
-        DS_Fixture_Test::SetUp();
+        Inv_Process_Test::SetUp();
         if (HasFatalFailure()) return;
         for (std::string_view type : {"CA", "CR", "RC", "RD"}) {
             auto dict = New_Dict();
@@ -102,7 +102,7 @@ protected:
         if (Get_Session_Transaction_Depth(sid_) > 0) Force_End_Session_Transaction(sid_);
         Free_Session_Dict_Lists(sid_);
         Get_Module_Dict_List().clear_data();
-        DS_Fixture_Test::TearDown();
+        Inv_Process_Test::TearDown();
     }
 
     static void param(std::string_view name, std::string_view value) {
@@ -137,48 +137,10 @@ protected:
         return *inv;
     }
 
-    // The rows of the table as their values joined by blanks, in the order given; a column
-    // written "#NAME" is a number, shown with two decimals.
-    std::vector<std::string> rows(std::string_view table, const std::vector<std::string>& cols,
-                                  const std::string& order) {
-        std::string select;
-        for (const std::string& col : cols)
-            select += (select.empty() ? "" : ", ") + (col[0] == '#' ? col.substr(1) : col);
-        auto r =
-            outside_.open_query("SELECT " + select + " FROM " + phys(table) + " ORDER BY " + order);
-        std::vector<std::string> found;
-        for (; !r->eof(); r->next()) {
-            std::string text;
-            for (const std::string& col : cols) {
-                const bool number = col[0] == '#';
-                const auto value = r->value(number ? col.substr(1) : col);
-                text +=
-                    (text.empty() ? "" : " ") +
-                    (number ? Num_To_Fixed_Text(2, value.as_number()) : Trim_Text(value.as_text()));
-            }
-            found.push_back(text);
-        }
-        return found;
-    }
     long long stored_invoice_rows() {
         return count("AR_INV_TBL") + count("SA_INVOICES_ITEMS_TBL") +
                count("DS_INV_HEADER_TAX_TBL") + count("DS_INV_DETAIL_ITEM_TAX_TBL");
     }
-    // A trigger refusing the operation on the table when the condition holds (SQLite's WHEN
-    // condition; the MariaDB one is the same with OLD/NEW as written).
-    void refuse(const std::string& name, const std::string& op, std::string_view table,
-                const std::string& condition) {
-        const std::string physical = phys(table);
-        if (GetParam() == "mariadb")
-            outside_.execute("CREATE TRIGGER " + name + " BEFORE " + op + " ON " + physical +
-                             " FOR EACH ROW BEGIN IF " + condition +
-                             " THEN SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'refused'; END IF; "
-                             "END");
-        else
-            outside_.execute("CREATE TRIGGER " + name + " BEFORE " + op + " ON " + physical +
-                             " WHEN " + condition + " BEGIN SELECT RAISE(ABORT, 'refused'); END");
-    }
-
     std::string last_box() const { return boxes_.texts.empty() ? "" : boxes_.texts.back(); }
     std::string log_text() {
         std::ifstream in(Err_Log_Path(sid_));
