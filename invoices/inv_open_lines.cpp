@@ -95,8 +95,8 @@ int Get_Open_Inv_Lines(std::string_view session_id, std::string_view distr_id,
     if (!sl_loc_id.empty()) lines.add("and A.SL_LOC_ID =" + Sql_Text_Literal(sl_loc_id));
     lines.add("and A.DISTR_ID =" + Sql_Text_Literal(distr_id));
     lines.add("and " + Zero_If_Null("B.ST_QTY") + " < " + Zero_If_Null("B.QTY"));
-    lines.add("and (" + Zero_If_Null("B.ST_QTY") + " - " + Zero_If_Null("B.RET_ST_QTY") +
-              ") < (" + Zero_If_Null("B.QTY") + " - " + ret_qty + ")");
+    lines.add("and (" + Zero_If_Null("B.ST_QTY") + " - " + Zero_If_Null("B.RET_ST_QTY") + ") < (" +
+              Zero_If_Null("B.QTY") + " - " + ret_qty + ")");
     lines.add("and " + Zero_If_Null("B.DLV_QTY") + " < (" + Zero_If_Null("B.QTY") + " - " +
               ret_qty + ")");
     if (!excluded_item.empty()) lines.add("and B.ITEM_ID <> " + Sql_Text_Literal(excluded_item));
@@ -136,8 +136,8 @@ int Get_Open_Items_Qty(std::string_view session_id, std::string_view distr_id,
     table.Clear();
     table.Add_text_Column("ITEM_ID");
     table.Add_num_Column("QTY");
-    if (const int result = Get_Open_Inv_Rest(session_id, "", distr_id, rest, to_date, from_date,
-                                             "", "", sl_loc_id);
+    if (const int result = Get_Open_Inv_Rest(session_id, "", distr_id, rest, to_date, from_date, "",
+                                             "", sl_loc_id);
         result != 0)
         return result;
     for (int from = 0; from < rest.Rows_Count(); ++from) {
@@ -147,9 +147,8 @@ int Get_Open_Items_Qty(std::string_view session_id, std::string_view distr_id,
             row = table.Add_Empty_Row() - 1;
             table.Set_Cell_AsText("ITEM_ID", row, item_id);
         }
-        table.Set_Cell_AsNum("QTY", row,
-                             table.Get_Cell_AsNum("QTY", row) +
-                                 rest.Get_Cell_AsNum("REST_QTY", from));
+        table.Set_Cell_AsNum(
+            "QTY", row, table.Get_Cell_AsNum("QTY", row) + rest.Get_Cell_AsNum("REST_QTY", from));
     }
     return 0;
 }
@@ -163,7 +162,8 @@ bool Has_Reserved_Items_In_Stock(std::string_view session_id, std::string_view d
     Get_Open_Items_Qty(session_id, distr_id, sl_loc_id, open, params.Text("DS_NO_INV_RSRV_TO_DATE"),
                        params.Text("DS_NO_INV_RSRV_FROM_DATE"));
     Text_Lines items;
-    for (int row = 0; row < open.Rows_Count(); ++row) items.add(open.Get_Cell_AsText("ITEM_ID", row));
+    for (int row = 0; row < open.Rows_Count(); ++row)
+        items.add(open.Get_Cell_AsText("ITEM_ID", row));
     O_Data_Table balances;
     Get_Items_Balance_Table(session_id, store_id, items, balances);
     for (int row = 0; row < balances.Rows_Count(); ++row) {
@@ -175,8 +175,8 @@ bool Has_Reserved_Items_In_Stock(std::string_view session_id, std::string_view d
     return false;
 }
 
-bool Is_Item_Issued(std::string_view session_id, std::string_view inv_type,
-                    std::string_view inv_id, std::string_view item_id) {
+bool Is_Item_Issued(std::string_view session_id, std::string_view inv_type, std::string_view inv_id,
+                    std::string_view item_id) {
     return Get_Inv_Item_Issued_Qty(session_id, inv_type, inv_id, item_id) > 0;
 }
 

@@ -38,8 +38,8 @@ int Get_Open_Items_Qty(std::string_view session_id, std::string_view distr_id,
 bool Has_Reserved_Items_In_Stock(std::string_view session_id, std::string_view distr_id,
                                  std::string_view sl_loc_id, std::string_view store_id);
 // Whether sales issue vouchers issued some of the item against the invoice.
-bool Is_Item_Issued(std::string_view session_id, std::string_view inv_type,
-                    std::string_view inv_id, std::string_view item_id);
+bool Is_Item_Issued(std::string_view session_id, std::string_view inv_type, std::string_view inv_id,
+                    std::string_view item_id);
 // One sales issue voucher per reserve invoice of the order's reserved lines (items already
 // issued against it left out; none for an invoice with nothing left), weight and cost set, the
 // invoice's delivered quantities recomputed after each save. The result table gets ST_DOC_ID,

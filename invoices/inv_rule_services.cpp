@@ -84,9 +84,8 @@ int Get_Last_Package_Invoice(std::string_view session_id, std::string_view distr
     O_Flds keys;
     keys.Add_Text_Fld("DISTR_ID", distr_id);
     return Get_Last_Rec(session_id, "AR_INV_TBL", "",
-                        " DOC_DATE >=" + Sql_Text_Literal(first) +
-                            " And DOC_DATE <= " + Sql_Text_Literal(last) +
-                            " And HAS_PACKAGE =" + Sql_Text_Literal("1"),
+                        " DOC_DATE >=" + Sql_Text_Literal(first) + " And DOC_DATE <= " +
+                            Sql_Text_Literal(last) + " And HAS_PACKAGE =" + Sql_Text_Literal("1"),
                         "DOC_DATE,ADD_TIME", invoice, &keys);
 }
 
@@ -100,8 +99,7 @@ std::string Get_Programs_Max_To_Date(std::string_view session_id, std::string_vi
 
 bool Distr_Has_No_Paid_Invoice(std::string_view session_id, std::string_view distr_id) {
     O_Flds row;
-    const Text_Lines lines =
-        Distr_Paid_Lines("count(A.DOC_ID) as INV_COUNT", distr_id, "<> ");
+    const Text_Lines lines = Distr_Paid_Lines("count(A.DOC_ID) as INV_COUNT", distr_id, "<> ");
     return Get_Sql_Rec(session_id, lines, nullptr, row) == 0 && row.get_num("INV_COUNT") == 0;
 }
 
@@ -138,8 +136,8 @@ int Make_Fees_Invoice_Free(std::string_view session_id, std::string_view distr_i
         Is_Empty_Value(fees_item))
         return 0;
     O_Flds header;
-    for (const char* name :
-         {"NET_VAL", "INV_NET_AFTER_TAX", "TOTAL_VAL", "DISC_VAL", "INV_ADD_TAX", "NON_STOCK_TOTAL"})
+    for (const char* name : {"NET_VAL", "INV_NET_AFTER_TAX", "TOTAL_VAL", "DISC_VAL", "INV_ADD_TAX",
+                             "NON_STOCK_TOTAL"})
         header.Add_Num_Fld(name, 0);
     header.Add_Text_Fld("AREMARKS", "فاتورة إشتراك موزع -- تعديل لتكون مجانية");
     header.Add_Text_Fld("LREMARKS", "Distr. Fees Invoice -- Update to be free");
@@ -155,10 +153,9 @@ int Make_Fees_Invoice_Free(std::string_view session_id, std::string_view distr_i
     for (const char* name : {"PRICE", "QTY", "DISC_RAT", "DISC_VAL", "NET_VALUE", "NET_TOTAL",
                              "ST_QTY", "ITEM_BP", "ITEM_BV"})
         line.Add_Num_Fld(name, 0);
-    result = Update_Rec_Where_Limit(
-        session_id, "SA_INVOICES_ITEMS_TBL", line, 1,
-        "DOC_TYPE=" + type + " and DOC_ID = " + doc + "  and ITEM_ID = " +
-            Sql_Text_Literal(fees_item));
+    result = Update_Rec_Where_Limit(session_id, "SA_INVOICES_ITEMS_TBL", line, 1,
+                                    "DOC_TYPE=" + type + " and DOC_ID = " + doc +
+                                        "  and ITEM_ID = " + Sql_Text_Literal(fees_item));
     if (result != 0) return result;
     O_Flds fees;
     fees.Add_Num_Fld("REG_FEES", 0);

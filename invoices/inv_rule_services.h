@@ -30,8 +30,7 @@ std::string Get_Programs_Max_To_Date(std::string_view session_id, std::string_vi
 bool Distr_Has_No_Paid_Invoice(std::string_view session_id, std::string_view distr_id);
 // The distributor's latest invoice of positive net value holding the fees item: its DOC_ID,
 // FLAG_TYPE and DOC_DATE in `invoice` and 0; -1225 when there is none.
-int Get_Distr_Fees_Invoice(std::string_view session_id, std::string_view distr_id,
-                           O_Flds& invoice);
+int Get_Distr_Fees_Invoice(std::string_view session_id, std::string_view distr_id, O_Flds& invoice);
 // The free-fees rule of a sale of a distributor without personal BP: with DS_NEW_DISTR_FREE_USE,
 // an invoice date in the free window, a BP of at least DS_NEW_DISTR_FREE_BP and a fees item, a
 // distributor without another paid purchase has his fees invoice made free. `done` tells

@@ -87,8 +87,7 @@ std::string_view Source_Inv_Type(std::string_view inv_type) {
 
 // The returned table R: the grid's marked rows and the saved lines of the invoice's returns.
 int Returned_Rule_Table(std::string_view session_id, std::string_view inv_type,
-                        std::string_view inv_id, const O_Data_Table& grid,
-                        O_Data_Table& returned) {
+                        std::string_view inv_id, const O_Data_Table& grid, O_Data_Table& returned) {
     Grid_To_Rule_Table(true, grid, returned);
     O_Data_Table earlier;
     const int result = Inv_Returns_Rule_Lines(session_id, inv_type, inv_id, earlier);
@@ -184,8 +183,8 @@ int Check_Shower_Ratio(O_Data_Table& invoice, const O_Data_Table& returned,
     return result;
 }
 
-int Inv_Rule_Lines(std::string_view session_id, std::string_view inv_type,
-                   std::string_view inv_id, O_Data_Table& table) {
+int Inv_Rule_Lines(std::string_view session_id, std::string_view inv_type, std::string_view inv_id,
+                   O_Data_Table& table) {
     return Saved_Rule_Lines(session_id,
                             {"and HEAD.DOC_ID =" + Sql_Text_Literal(inv_id),
                              "and HEAD.FLAG_TYPE =" + Sql_Text_Literal(inv_type)},

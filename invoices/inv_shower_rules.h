@@ -40,8 +40,8 @@ int Check_Shower_Ratio(O_Data_Table& invoice, const O_Data_Table& returned,
 
 // The rule tables of an invoice's saved lines, and of the saved lines of its returns (RC for a
 // CA invoice, RD otherwise); the read's result.
-int Inv_Rule_Lines(std::string_view session_id, std::string_view inv_type,
-                   std::string_view inv_id, O_Data_Table& table);
+int Inv_Rule_Lines(std::string_view session_id, std::string_view inv_type, std::string_view inv_id,
+                   O_Data_Table& table);
 int Inv_Returns_Rule_Lines(std::string_view session_id, std::string_view inv_type,
                            std::string_view inv_id, O_Data_Table& table);
 

@@ -97,8 +97,7 @@ int Delete_Order_Reservations(std::string_view session_id,
 }
 
 int Delete_Orders(std::string_view session_id, const std::vector<std::string>& order_ids) {
-    return Delete_By_Id_List(session_id,
-                             {"SA_Sales_Order_Trans_Tbl", "SA_Sales_Order_Header_Tbl"},
+    return Delete_By_Id_List(session_id, {"SA_Sales_Order_Trans_Tbl", "SA_Sales_Order_Header_Tbl"},
                              {"where "}, "DOC_ID", order_ids);
 }
 

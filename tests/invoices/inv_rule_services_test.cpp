@@ -33,8 +33,8 @@ protected:
         return column("AR_INV_TBL", "NET_VAL", "DOC_ID='F1'", "DOC_ID") + " " +
                column("AR_INV_TBL", "TOTAL_VAL", "DOC_ID='F1'", "DOC_ID") + " " +
                column("AR_INV_TBL", "LREMARKS", "DOC_ID='F1'", "DOC_ID") + " | " +
-               column("SA_INVOICES_ITEMS_TBL", "QTY",
-                      "DOC_ID='F1' AND COUNTER='" + counter + "'", "DOC_ID") +
+               column("SA_INVOICES_ITEMS_TBL", "QTY", "DOC_ID='F1' AND COUNTER='" + counter + "'",
+                      "DOC_ID") +
                " " +
                column("SA_INVOICES_ITEMS_TBL", "NET_TOTAL",
                       "DOC_ID='F1' AND COUNTER='" + counter + "'", "DOC_ID") +
@@ -56,9 +56,9 @@ TEST_P(Inv_Rule_Services_Db, TheLinesTotalMustMatchTheExpectedAndTheHeaderTotal)
         long double expected;
         int result;
     };
-    for (const Case& c : {Case{"CA", "1", 150, 0}, Case{"CA", "1", 149, 20032},
-                          Case{"CA", "2", 150, 20032}, Case{"CA", "3", 0, 20032},
-                          Case{"CR", "1", 150, 20032}})
+    for (const Case& c :
+         {Case{"CA", "1", 150, 0}, Case{"CA", "1", 149, 20032}, Case{"CA", "2", 150, 20032},
+          Case{"CA", "3", 0, 20032}, Case{"CR", "1", 150, 20032}})
         EXPECT_EQ(Check_Inv_Detail_Total(sid_, c.type, c.id, c.expected), c.result)
             << c.type << c.id << " " << static_cast<double>(c.expected);
 }
@@ -107,10 +107,10 @@ TEST_P(Inv_Rule_Services_Db, AFirstQualifyingSaleMakesTheFeesInvoiceFreeOnce) {
     ASSERT_EQ(Make_New_Distr_Fees_Free(sid_, "D05", "2026-03-14", done, 150), 0);
     EXPECT_TRUE(done);
     EXPECT_EQ(fees_state(), "0 0 Distr. Fees Invoice -- Update to be free | 0 0 | 0 0");
-    EXPECT_EQ(count("AR_INV_TBL", "DOC_ID='F1' AND INV_NET_AFTER_TAX=0 AND AREMARKS='" +
-                                      std::string("فاتورة إشتراك موزع -- تعديل لتكون مجانية") +
-                                      "'"),
-              1);
+    EXPECT_EQ(
+        count("AR_INV_TBL", "DOC_ID='F1' AND INV_NET_AFTER_TAX=0 AND AREMARKS='" +
+                                std::string("فاتورة إشتراك موزع -- تعديل لتكون مجانية") + "'"),
+        1);
     // The second sale finds no fees invoice of positive value.
     ASSERT_EQ(Make_New_Distr_Fees_Free(sid_, "D05", "2026-03-15", done, 150), 0);
     EXPECT_FALSE(done);
