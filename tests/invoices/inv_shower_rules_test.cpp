@@ -67,9 +67,10 @@ TEST_P(Inv_Shower_Rules_Db, TheShowerShareAndTheItemShareAreChecked) {
         Grid_To_Rule_Table(false, grid, invoice);
         EXPECT_EQ(Check_Shower_Ratio(invoice, none, c.ratio, c.min_bp), c.result)
             << static_cast<double>(c.ratio) << "/" << static_cast<double>(c.min_bp);
-        EXPECT_EQ(boxes_.texts, c.result == 0 ? std::vector<std::string>{}
-                                              : std::vector<std::string>{shown(
-                                                    "نسبة الشاور : 35 %", "Shower Percent = 35 %")});
+        EXPECT_EQ(boxes_.texts, c.result == 0
+                                    ? std::vector<std::string>{}
+                                    : std::vector<std::string>{
+                                          shown("نسبة الشاور : 35 %", "Shower Percent = 35 %")});
     }
 
     // An item limited to 40 % that makes 450 of 1,000 BP; 20082 wins over 20076.
