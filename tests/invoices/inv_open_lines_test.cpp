@@ -60,7 +60,7 @@ protected:
         stock_line("SL_IS_SLO_O", "V1", "2", "R2", "6", "-1");
         inv_header("CA", "3", "D02", "2026-03-03", {{"SL_LOC_ID", "1"}});
         inv_line("CA", "3", "0001", "R1", {{"QTY", "5"}, {"DLV_QTY", "5"}});  // delivered
-        inv_line("CA", "3", "0002", "INS", {{"QTY", "5"}});                  // no stock item
+        inv_line("CA", "3", "0002", "INS", {{"QTY", "5"}});                   // no stock item
         inv_header("CR", "4", "D02", "2026-03-04", {{"SL_LOC_ID", "1"}, {"VOID", "1"}});
         inv_line("CR", "4", "0001", "R1", {{"QTY", "5"}});
         inv_header("CA", "5", "D03", "2026-03-04", {{"SL_LOC_ID", "1"}});  // other distributor
@@ -71,9 +71,8 @@ protected:
     static std::string rests(const O_Data_Table& table) {
         std::string text;
         for (int row = 0; row < table.Rows_Count(); ++row)
-            text += table.Get_Cell_AsText("FLAG_TYPE", row) +
-                    table.Get_Cell_AsText("DOC_ID", row) + " " +
-                    table.Get_Cell_AsText("ITEM_ID", row) + " " +
+            text += table.Get_Cell_AsText("FLAG_TYPE", row) + table.Get_Cell_AsText("DOC_ID", row) +
+                    " " + table.Get_Cell_AsText("ITEM_ID", row) + " " +
                     std::to_string(static_cast<int>(table.Get_Cell_AsNum("REST_QTY", row))) + ";";
         return text;
     }
@@ -101,14 +100,13 @@ TEST_P(Inv_Open_Lines_Db, RestQuantitiesOfTheOpenLines) {
     struct Case {
         const char *from, *to, *loc, *type, *excluded, *want;
     };
-    for (const Case& c : {Case{"", "", "", "", "", "CA2 R2 4;CA1 R1 5;CR6 R1 2;"},
-                          Case{"2026-03-02", "", "1", "", "", "CA2 R2 4;"},
-                          Case{"", "2026-02-28", "", "", "", "CR6 R1 2;"},
-                          Case{"", "", "", "CR", "", "CR6 R1 2;"},
-                          Case{"", "", "1", "", "R2", "CA1 R1 5;"}}) {
-        ASSERT_EQ(Get_Open_Inv_Rest(sid_, "", "D02", table, c.to, c.from, c.excluded, c.type,
-                                    c.loc),
-                  0);
+    for (const Case& c :
+         {Case{"", "", "", "", "", "CA2 R2 4;CA1 R1 5;CR6 R1 2;"},
+          Case{"2026-03-02", "", "1", "", "", "CA2 R2 4;"},
+          Case{"", "2026-02-28", "", "", "", "CR6 R1 2;"}, Case{"", "", "", "CR", "", "CR6 R1 2;"},
+          Case{"", "", "1", "", "R2", "CA1 R1 5;"}}) {
+        ASSERT_EQ(
+            Get_Open_Inv_Rest(sid_, "", "D02", table, c.to, c.from, c.excluded, c.type, c.loc), 0);
         EXPECT_EQ(rests(table), c.want) << c.from << "|" << c.to << "|" << c.loc << "|" << c.type;
     }
     // A form id locks each invoice once for the form.
