@@ -5,6 +5,7 @@
 
 #include "directsales/desktop/distr_extra_form.h"
 #include "directsales/desktop/ds_master_forms.h"
+#include "invoices/desktop/remove_orders_form.h"
 #include "shell/desktop/form_classes.h"
 
 namespace qzv {
@@ -22,6 +23,8 @@ void Register_DS_Forms() {
         DS_Master_Form_Class("TB_AR_SALESAREA"),
         DS_Master_Form_Class("TB_DS_CARTON"),
         DS_Master_Form_Class("TB_DS_ITEM_CATEGORY"),
+        // Removal of open sales orders.
+        Form_Class<TP_DS_Remove_orders>("TP_DS_Remove_orders"),
     };
     Register_Form_Classes(classes);
 }

@@ -95,6 +95,49 @@ protected:
         return text;
     }
 
+    // Open orders of D02 in March 2026 with fee item FEE: SO1 (with the fee item, reservation
+    // RS1), SO2 (RS2), SO5 (the fee item alone), O'1 (R'1); SO3 closed, SO4 in April. The
+    // reservations RS1, RS2, RS9 and R'1, and an issue voucher numbered RS1.
+    void open_orders_world() {
+        set_param("DS_NEW_DISTR_FEES_ITEM", "FEE");
+        order("SO1", "2026-03-05", "0", "RS1", {"I14", "FEE"});
+        order("SO2", "2026-03-02", "0", "RS2", {"I14"});
+        order("SO3", "2026-03-06", "1", "", {"I14"});
+        order("SO4", "2026-04-01", "0", "", {"I14"});
+        order("SO5", "2026-03-07", "0", "", {"FEE"});
+        order("O'1", "2026-03-03", "0", "R'1", {"I105"});
+        for (const char* vou : {"RS1", "RS2", "RS9", "R'1"}) voucher("ST_RS_RSO_O", vou);
+        voucher("SL_IS_SLO_O", "RS1");
+    }
+    void order(const std::string& id, const std::string& date, const std::string& closed,
+               const std::string& reserve, const std::vector<std::string>& items) {
+        insert_row("SA_SALES_ORDER_HEADER_TBL", {{"DOC_ID", id},
+                                                 {"DOC_DATE", date},
+                                                 {"CLOSEDFLAG", closed},
+                                                 {"DISTR_ID", "D02"},
+                                                 {"QUOT_ID", reserve},
+                                                 {"LREMARKS", "Order " + id}});
+        int counter = 0;
+        for (const std::string& item : items)
+            insert_row("SA_SALES_ORDER_TRANS_TBL", {{"DOC_ID", id},
+                                                    {"COUNTER", std::to_string(++counter)},
+                                                    {"ITEM_ID", item},
+                                                    {"QTY_REQ", "1"}});
+    }
+    void voucher(const std::string& type, const std::string& id) {
+        insert_row("ST_TRANS_HEADERS_TBL", {{"TRANS_TYPE", type}, {"VOU_ID", id}});
+        insert_row("ST_TRANS_DETAILS_TBL",
+                   {{"TRANS_TYPE", type}, {"VOU_ID", id}, {"COUNTER", "0001"}, {"ITEM_ID", "I14"}});
+    }
+    std::string orders_left() {
+        return column("SA_SALES_ORDER_HEADER_TBL", "DOC_ID", "1=1", "DOC_ID") + " / " +
+               column("SA_SALES_ORDER_TRANS_TBL", "DOC_ID", "1=1", "DOC_ID, COUNTER");
+    }
+    std::string vouchers_left(const char* table) {
+        return column(table, "VOU_ID", "TRANS_TYPE='ST_RS_RSO_O'", "VOU_ID") + " / " +
+               column(table, "VOU_ID", "TRANS_TYPE<>'ST_RS_RSO_O'", "VOU_ID");
+    }
+
     Inv_Rules_Boxes boxes_;
 };
 
