@@ -93,9 +93,8 @@ void TP_DS_Remove_orders::Notification(plat::Component* c, plat::Operation op) {
 }
 
 void TP_DS_Remove_orders::Load_Orders() {
-    const std::vector<std::string> ids =
-        Load_Open_Order_Ids(session_id(), From_Date->AsText(), To_Date->AsText(),
-                            NEW_DISTR->AsLogic() == Logic_True);
+    const std::vector<std::string> ids = Load_Open_Order_Ids(
+        session_id(), From_Date->AsText(), To_Date->AsText(), NEW_DISTR->AsLogic() == Logic_True);
     orders_Grid->Init_Data();
     O_Column* order = orders_Grid->get_column_by_id("ORDER_ID");
     for (const std::string& id : ids) {
@@ -115,7 +114,7 @@ T_Logic TP_DS_Remove_orders::Fill_Order_Row(int row) {
     const bool found = !id.empty() && Get_Open_Order(session_id(), id, order) == 0;
     for (const T_Order_Column& col : Order_Columns)
         orders_Grid->get_column_by_id(col.Id)->Set_AsText(row,
-                                                           found ? order.get_text(col.Field) : "");
+                                                          found ? order.get_text(col.Field) : "");
     O_Flds distr;
     if (found) {
         O_Flds keys;

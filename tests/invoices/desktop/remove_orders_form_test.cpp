@@ -59,8 +59,7 @@ protected:
 TEST_P(Remove_Orders_Form_Db, LoadedAndTypedOrdersAreRemovedWithTheirReservations) {
     plat::Owned<TP_DS_Remove_orders> form = open_form();
     form->Load_Orders();
-    EXPECT_EQ(grid_rows(*form),
-              "SO2 D02 2026-03-02 RS2 Name D02;O'1 D02 2026-03-03 R'1 Name D02;");
+    EXPECT_EQ(grid_rows(*form), "SO2 D02 2026-03-02 RS2 Name D02;O'1 D02 2026-03-03 R'1 Name D02;");
     form->NEW_DISTR->set_AsLogic(Logic_True);
     form->Load_Orders();
     EXPECT_EQ(grid_rows(*form), "SO1 D02 2026-03-05 RS1 Name D02;SO5 D02 2026-03-07  Name D02;");
