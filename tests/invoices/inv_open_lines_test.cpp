@@ -7,11 +7,11 @@
 
 #include <string>
 
-#include "dictionary/dictionary_entries.h"
 #include "dictionary/dictionary_lists.h"
 #include "dictionary/distribution_dicts.h"
 #include "dictionary/session_dictionaries.h"
 #include "tests/invoices/inv_rules_fixture.h"
+#include "tests/stock/voucher_dict_support.h"
 
 namespace qzv {
 namespace {
@@ -76,16 +76,6 @@ protected:
                     std::to_string(static_cast<int>(table.Get_Cell_AsNum("REST_QTY", row))) + ";";
         return text;
     }
-    // The dictionary numbering the sales issue vouchers.
-    static void issue_dict() {
-        auto dict = New_Dict("ST_OUT_SAL_VOU_ID");
-        dict->set_Fld_Names_Arab("VOU_ID");
-        dict->set_Auto_Type(atContinous);
-        dict->Format().set_Length(8);
-        dict->Format().set_Pad_Zero(Logic_True);
-        dict->set_master_Table_Info_Name("ST_TRANS_HEADERS_TBL");
-        Get_Module_Dict_List().Add(dict.release());
-    }
 };
 
 TEST_P(Inv_Open_Lines_Db, RestQuantitiesOfTheOpenLines) {
@@ -143,7 +133,7 @@ TEST_P(Inv_Open_Lines_Db, ReservedItemsCountOnceTheStoreCoversThem) {
 }
 
 TEST_P(Inv_Open_Lines_Db, EachReserveInvoiceOfAnOrderGetsItsIssueVoucher) {
-    issue_dict();
+    test::Add_Voucher_Number_Dict("ST_OUT_SAL_VOU_ID");
     insert_row("SA_SALES_ORDER_HEADER_TBL", {{"DOC_ID", "SO1"},
                                              {"DOC_DATE", "2026-03-10"},
                                              {"CLOSEDFLAG", "0"},

@@ -5,24 +5,19 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
-#include "data/message_boxes.h"
 #include "directsales/kernel/sa_params.h"
 #include "tests/directsales/kernel/ds_fixture.h"
+#include "tests/shell/password_test_support.h"
 
 namespace qzv::test {
 
-// Records the message boxes instead of showing them.
-struct Inv_Rules_Boxes : Message_Presenter {
-    T_Logic Present(T_Language, const std::string& text, const std::string&, int) override {
-        texts.push_back(text);
-        return Logic_True;
-    }
-    std::vector<std::string> texts;
-};
+using T_Inv_Rules_Columns = std::initializer_list<std::pair<const char*, std::string>>;
 
 class Inv_Rules_Test : public DS_Fixture_Test {
 protected:
@@ -60,30 +55,24 @@ protected:
                                    {"COST", cost},
                                    {"LNAME", "Item " + id}});
     }
-    // An invoice header; pairs override or add columns.
+    // An invoice header, resp. line; pairs override or add columns.
     void inv_header(const std::string& type, const std::string& id, const std::string& distr,
-                    const std::string& date,
-                    std::initializer_list<std::pair<const char*, std::string>> more = {}) {
-        O_Flds flds;
-        flds.Add_Text_Fld("FLAG_TYPE", type);
-        flds.Add_Text_Fld("DOC_ID", id);
-        flds.Add_Text_Fld("DISTR_ID", distr);
-        flds.Add_Text_Fld("DOC_DATE", date);
-        for (const auto& [name, value] : more) flds.Add_Text_Fld(name, value);
-        ASSERT_EQ(Insert_System_Row(sid_, *Get_Sys_DB_Info(sid_), "AR_INV_TBL", flds), 0);
+                    const std::string& date, T_Inv_Rules_Columns more = {}) {
+        stored_row("AR_INV_TBL",
+                   {{"FLAG_TYPE", type}, {"DOC_ID", id}, {"DISTR_ID", distr}, {"DOC_DATE", date}},
+                   more);
     }
-    // An invoice line; pairs override or add columns.
     void inv_line(const std::string& type, const std::string& id, const std::string& counter,
-                  const std::string& item,
-                  std::initializer_list<std::pair<const char*, std::string>> more = {}) {
+                  const std::string& item, T_Inv_Rules_Columns more = {}) {
+        stored_row("SA_INVOICES_ITEMS_TBL",
+                   {{"DOC_TYPE", type}, {"DOC_ID", id}, {"COUNTER", counter}, {"ITEM_ID", item}},
+                   more);
+    }
+    void stored_row(const char* table, T_Inv_Rules_Columns keys, T_Inv_Rules_Columns more) {
         O_Flds flds;
-        flds.Add_Text_Fld("DOC_TYPE", type);
-        flds.Add_Text_Fld("DOC_ID", id);
-        flds.Add_Text_Fld("COUNTER", counter);
-        flds.Add_Text_Fld("ITEM_ID", item);
+        for (const auto& [name, value] : keys) flds.Add_Text_Fld(name, value);
         for (const auto& [name, value] : more) flds.Add_Text_Fld(name, value);
-        ASSERT_EQ(Insert_System_Row(sid_, *Get_Sys_DB_Info(sid_), "SA_INVOICES_ITEMS_TBL", flds),
-                  0);
+        ASSERT_EQ(Insert_System_Row(sid_, *Get_Sys_DB_Info(sid_), table, flds), 0) << table;
     }
     // One column of the rows matching the condition, in the order given, joined by blanks.
     std::string column(std::string_view table, const std::string& col, const std::string& where,
@@ -138,7 +127,7 @@ protected:
                column(table, "VOU_ID", "TRANS_TYPE<>'ST_RS_RSO_O'", "VOU_ID");
     }
 
-    Inv_Rules_Boxes boxes_;
+    Recorded_Messages boxes_;
 };
 
 }  // namespace qzv::test

@@ -25,9 +25,10 @@ TEST_P(DS_Offer_Dicts_Db, TheOfferDictionariesAreRegistered) {
     struct Case {
         const char *id, *table, *form;
     };
-    for (const Case& c : {Case{"DS_OFFER_BP", "DS_OFFER_BP_TBL", "B_DS_OFFER_BP"},
-                          Case{"DS_OFFER_FOR_ITEM", "DS_OFFER_FOR_ITEM_TBL", "B_DS_OFFER_FOR_ITEM"},
-                          Case{"DS_OFFER_SLICE", "DS_OFFER_SLICE_HEADER_TBL", "B_DS_OFFER_SLICE"}}) {
+    for (const Case& c :
+         {Case{"DS_OFFER_BP", "DS_OFFER_BP_TBL", "B_DS_OFFER_BP"},
+          Case{"DS_OFFER_FOR_ITEM", "DS_OFFER_FOR_ITEM_TBL", "B_DS_OFFER_FOR_ITEM"},
+          Case{"DS_OFFER_SLICE", "DS_OFFER_SLICE_HEADER_TBL", "B_DS_OFFER_SLICE"}}) {
         const O_Dict* dict = Get_Dict_By_Id(sid_, c.id);
         ASSERT_NE(dict, nullptr) << c.id;
         EXPECT_EQ(dict->master_Table_Info_Name(), c.table);
