@@ -85,14 +85,28 @@ std::vector<T_System_Table> Stock_Tables() {
                       "DS_ITEM_CLASSIFY2;C;50",
                       "DS_ITEM_CLASSIFY3;C;50",
                       "DS_ITEM_CLASSIFY4;C;50",
-                      "REC_OWNER;C;1"},
+                      "REC_OWNER;C;1",
+                      "IS_FIXED;L"},
                      {"ITEM_ID", "DS_ITEM_CATEGORY"}),
         // Item sets.
         // The component items of a set: quantity in one set, package and units per package.
         Module_Table(
             "ST_ITEM_SET_TBL", "STITSET", "ST",
             {"ITEM_ID;C;50", "REL_IT_ID;C;50", "ITEM_QTY;N", "PACKING_ID;C;50", "PACK_UNITS;N"},
-            {"ITEM_ID;REL_IT_ID"})};
+            {"ITEM_ID;REL_IT_ID"}),
+        // Sales orders.
+        // Order headers: the order's reservation voucher is QUOT_ID, the type of the invoices it
+        // is billed with SO_INV_TYPE; CLOSEDFLAG "0" marks an open order.
+        Module_Table(
+            "SA_SALES_ORDER_HEADER_TBL", "SASOHDR", "SA",
+            {"DOC_ID;C;50", "DOC_DATE;D", "CLOSEDFLAG;C;1", "DISTR_ID;C;50", "STORE_ID;C;20",
+             "SO_INV_TYPE;C;10", "QUOT_ID;C;50", "AREMARKS;C;250", "LREMARKS;C;250"},
+            {"DOC_ID", "DOC_DATE;CLOSEDFLAG"}),
+        // Order lines; UNIT names the reserve invoice a reserved programme line belongs to.
+        Module_Table("SA_SALES_ORDER_TRANS_TBL", "SASOTRN", "SA",
+                     {"DOC_ID;C;50", "COUNTER;C;10", "ITEM_ID;C;50", "GIFT_TYPE;C;10", "QTY_REQ;N",
+                      "UNIT;C;50"},
+                     {"DOC_ID;COUNTER", "ITEM_ID"})};
 }
 
 }  // namespace qzv

@@ -8,6 +8,7 @@
 #include "invoices/desktop/inv_distr_change_form.h"
 #include "invoices/desktop/inv_info_form.h"
 #include "invoices/desktop/inv_program_removal_form.h"
+#include "invoices/desktop/remove_orders_form.h"
 #include "shell/desktop/form_classes.h"
 
 namespace qzv {
@@ -30,6 +31,8 @@ void Register_DS_Forms() {
         Form_Class<TP_DS_CHANGE_DISTR>("TP_DS_CHANGE_DISTR"),
         Form_Class<TP_DS_Remove_Programs>("TP_DS_REMOVE_PROGRAMS"),
         Form_Class<TP_DS_INV_INFO>("TP_DS_INV_INFO"),
+        // Removal of open sales orders.
+        Form_Class<TP_DS_Remove_orders>("TP_DS_Remove_orders"),
     };
     Register_Form_Classes(classes);
 }

@@ -38,6 +38,13 @@ constexpr T_Master_Dict Master_Dicts[] = {
     {"DS_CARTON", "الكراتين", "Cartons", "DS_CARTON_TBL", "DS_CARTON", "B_DS_CARTON", 3, true},
     {"DS_ITEM_CATEGORY", "فئات الأصناف", "Items Categories", "DS_ITEM_CATEGORY_TBL",
      "DS_ITEM_CATEGORY", "B_DS_ITEM_CATEGORY", 8, true},
+    // Offers: BP offers, offers for items and offer slices.
+    {"DS_OFFER_BP", "عروض النقاط", "BP Offers", "DS_OFFER_BP_TBL", "DS_OFFER_BP", "B_DS_OFFER_BP",
+     8, true},
+    {"DS_OFFER_FOR_ITEM", "عروض الأصناف", "Offers For Items", "DS_OFFER_FOR_ITEM_TBL",
+     "DS_OFFER_FOR_ITEM", "B_DS_OFFER_FOR_ITEM", 8, true},
+    {"DS_OFFER_SLICE", "عروض الشرائح", "Offer Slices", "DS_OFFER_SLICE_HEADER_TBL",
+     "DS_OFFER_SLICE", "B_DS_OFFER_SLICE", 8, true},
 };
 
 // The sales areas' code is levelled: region, area, sub-area.

@@ -16,6 +16,7 @@
 #include "stock/item_set.h"
 #include "stock/stock_sales_voucher.h"
 #include "tests/db/db_fixture.h"
+#include "tests/stock/voucher_dict_support.h"
 
 namespace qzv {
 namespace {
@@ -57,15 +58,8 @@ protected:
         Db_Test::SetUp();
         if (HasFatalFailure()) return;
         ASSERT_EQ(Make_New_Database(sid_, *Get_Sys_DB_Info(sid_), seed()), 0);
-        for (const char* id : {"ST_OUT_SAL_VOU_ID", "ST_IN_SAL_VOU_ID"}) {
-            auto dict = New_Dict(id);
-            dict->set_Fld_Names_Arab("VOU_ID");
-            dict->set_Auto_Type(atContinous);
-            dict->Format().set_Length(8);
-            dict->Format().set_Pad_Zero(Logic_True);
-            dict->set_master_Table_Info_Name("ST_TRANS_HEADERS_TBL");
-            Get_Module_Dict_List().Add(dict.release());
-        }
+        for (const char* id : {"ST_OUT_SAL_VOU_ID", "ST_IN_SAL_VOU_ID"})
+            test::Add_Voucher_Number_Dict(id);
     }
     void TearDown() override {
         for (plat::Component* object : objects_) object->Free();
