@@ -58,7 +58,8 @@ std::vector<T_System_Table> Invoice_Tables() {
                       "OTHER_PAYMENT;N",
                       "INST_NO;C;50",
                       "WEIGHT_PRICE;N",
-                      "REC_OWNER;C;1"},
+                      "REC_OWNER;C;1",
+                      "HAS_PACKAGE;C;1"},
                      {"FLAG_TYPE;DOC_ID", "DISTR_ID;DOC_DATE", "ORG_INV_ID;FLAG_TYPE", "PERIOD_NO",
                       "DOC_DATE"}),
         // The invoice lines; DOC_DATE, STORE_ID and PERIOD_NO are copied from the header.

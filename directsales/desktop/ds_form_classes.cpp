@@ -5,6 +5,7 @@
 
 #include "directsales/desktop/distr_extra_form.h"
 #include "directsales/desktop/ds_master_forms.h"
+#include "invoices/desktop/ca_inv_form.h"
 #include "shell/desktop/form_classes.h"
 
 namespace qzv {
@@ -22,6 +23,8 @@ void Register_DS_Forms() {
         DS_Master_Form_Class("TB_AR_SALESAREA"),
         DS_Master_Form_Class("TB_DS_CARTON"),
         DS_Master_Form_Class("TB_DS_ITEM_CATEGORY"),
+        // The invoice forms.
+        Form_Class<TD_E_CA_INV>("TD_E_CA_INV"),
     };
     Register_Form_Classes(classes);
 }
