@@ -36,13 +36,14 @@ int Get_Last_Package_Invoice(std::string_view session_id, std::string_view distr
     const o_periods_basic* periods = Get_Comp_Periods(session_id, "SA");
     if (periods == nullptr) return -1225;
     const int period = periods->Period_Num(date);
-    const Text_Lines lines{"select A.*", "from &AR_INV_TBL A",
-                           "where A.DISTR_ID =" + Sql_Text_Literal(distr_id),
-                           "and A.DOC_DATE >=" +
-                               Sql_Text_Literal(periods->Start_Date_Of_Period(period)),
-                           "and A.DOC_DATE <=" +
-                               Sql_Text_Literal(periods->End_Date_Of_Period(period)),
-                           "and A.HAS_PACKAGE =\"1\"", "order by A.DOC_DATE desc, A.ADD_TIME desc"};
+    const Text_Lines lines{
+        "select A.*",
+        "from &AR_INV_TBL A",
+        "where A.DISTR_ID =" + Sql_Text_Literal(distr_id),
+        "and A.DOC_DATE >=" + Sql_Text_Literal(periods->Start_Date_Of_Period(period)),
+        "and A.DOC_DATE <=" + Sql_Text_Literal(periods->End_Date_Of_Period(period)),
+        "and A.HAS_PACKAGE =\"1\"",
+        "order by A.DOC_DATE desc, A.ADD_TIME desc"};
     return Get_Sql_Rec(session_id, lines, nullptr, row);
 }
 

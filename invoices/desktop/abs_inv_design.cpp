@@ -53,8 +53,7 @@ const std::vector<Inv_Header_Ctrl>& Inv_Header_Ctrls() {
          "", 2},
         {"DOC_DATE", K::Date, "DOC_DATE", "", S::Display, true, "التاريخ", "Date"},
         {"DISTR_ID", K::Edit, "DISTR_ID", "DS_DISTR", S::Edited, true, "رقم الموزع", "Distr. id."},
-        {"DISTR_NAME", K::Edit, "ANAME", "", S::Display, false, "", "", "DISTR_ID", 0, -1,
-         "LNAME"},
+        {"DISTR_NAME", K::Edit, "ANAME", "", S::Display, false, "", "", "DISTR_ID", 0, -1, "LNAME"},
         {"DISTR_ADDRESS", K::Edit, "ADDRESS", "", S::Hidden, false, "", "", "DISTR_ID"},
         {"DISTR_TELEPHONE", K::Edit, "TELEPHONE", "", S::Hidden, false, "", "", "DISTR_ID"},
         {"DISTR_NOTES", K::Edit, "NOTES", "", S::Display, false, "", "", "DISTR_ID"},
@@ -82,8 +81,7 @@ const std::vector<Inv_Header_Ctrl>& Inv_Header_Ctrls() {
          "LREMARKS"},
         {"TOTAL_VAL", K::Number, "TOTAL_VAL", "S_LOCAL_AMOUNT", S::Hidden, true, "الإجمالي",
          "Gross Total", "", 0, 2},
-        {"GROSS_DISC_RATIO", K::Number, "DISC_RATIO", "", S::Hidden, true, "% الخصم",
-         "Discount %"},
+        {"GROSS_DISC_RATIO", K::Number, "DISC_RATIO", "", S::Hidden, true, "% الخصم", "Discount %"},
         {"DISC_VAL", K::Number, "DISC_VAL", "S_LOCAL_AMOUNT", S::Hidden, true, "قيمة الخصم",
          "Disc. Value"},
         {"NET_VAL", K::Number, "NET_VAL", "S_LOCAL_AMOUNT", S::Display, true, "القيمة", "Amount"},
@@ -126,8 +124,8 @@ const std::vector<Inv_Header_Ctrl>& Inv_Header_Ctrls() {
         {"SO_ORDER_REF", K::Edit, "ADELIVERY", "", S::Hidden, false, "", "", "SO_ID"},
         {"DISTR_REQUESTER", K::Edit, "DISTR_REQUESTER", "DS_DISTR", S::Hidden, true, "رقم الطالب",
          "Request Distr. id."},
-        {"DISTR_REQUESTER_NAME", K::Edit, "ANAME", "", S::Hidden, false, "", "",
-         "DISTR_REQUESTER", 0, -1, "LNAME"},
+        {"DISTR_REQUESTER_NAME", K::Edit, "ANAME", "", S::Hidden, false, "", "", "DISTR_REQUESTER",
+         0, -1, "LNAME"},
     };
     return ctrls;
 }
@@ -394,7 +392,11 @@ void TD_E_ABS_INV::Add_Items_Grid() {
             column->set_Fld_Name_Latin("LNAME");
             column->set_Single_Value(Logic_False);
         }
-        if (c.Of_Item) column->set_Master_Ctrl_ID("ITEM_ID");
+        // A column of the item's record is read through the item and never saved.
+        if (c.Of_Item) {
+            column->set_Master_Ctrl_ID("ITEM_ID");
+            column->set_External_Ctrl(true);
+        }
         column->set_Saved(c.Saved && *c.Field != '\0');
         if (c.Summed) column->set_Summed(Logic_True);
         if (c.Decimals >= 0) column->set_Decimals(c.Decimals);

@@ -58,20 +58,19 @@ void TD_E_ABS_INV::Bind_Events() {
         dynamic_cast<O_Control*>(Ctrl(id))->set_OnPreValidate([this](O_Control*, T_Logic& ok) {
             ok = Bool_To_Logic(Can_Change_Distr() == Logic_True && IS_CHANGE_Inv != Logic_True);
         });
-    dynamic_cast<O_Control*>(Ctrl("DISTR_ID"))
-        ->set_OnValidate([this](O_Control* s, T_Logic& ok) { Distr_Id_Validate(s, ok); });
+    dynamic_cast<O_Control*>(Ctrl("DISTR_ID"))->set_OnValidate([this](O_Control* s, T_Logic& ok) {
+        Distr_Id_Validate(s, ok);
+    });
     for (const char* id : {"DISTR_REQUESTER", "LOC_ID", "STORE_ID"})
         dynamic_cast<O_Control*>(Ctrl(id))->set_OnValidate([this](O_Control* s, T_Logic& ok) {
             if (Valid_Foreign_Id(s, Logic_False, nullptr) != 0) ok = Logic_False;
         });
     auto* doc_date = dynamic_cast<O_Control*>(Ctrl("DOC_DATE"));
-    doc_date->set_OnPreValidate(
-        [this](O_Control*, T_Logic& ok) { ok = Not_Logic(IS_CHANGE_Inv); });
+    doc_date->set_OnPreValidate([this](O_Control*, T_Logic& ok) { ok = Not_Logic(IS_CHANGE_Inv); });
     doc_date->set_OnChangeValue([this](plat::Component*) { Set_Period_No(); });
-    dynamic_cast<O_Control*>(Ctrl("LOC_ID"))
-        ->set_OnPreValidate([this](O_Control*, T_Logic& ok) {
-            ok = Bool_To_Logic(f_grid->Empty_Data() == Logic_True);
-        });
+    dynamic_cast<O_Control*>(Ctrl("LOC_ID"))->set_OnPreValidate([this](O_Control*, T_Logic& ok) {
+        ok = Bool_To_Logic(f_grid->Empty_Data() == Logic_True);
+    });
 
     Inv_Init_With(Ctrl("DOC_DATE"), [this] { return F_Shift_Date; });
     Inv_Init_With(Ctrl("LOC_ID"), [] { return DS_Def_Srv_Center(); });
@@ -87,10 +86,8 @@ void TD_E_ABS_INV::Bind_Events() {
     });
     // NET_VAL's change recomputes the tax with the pricing work.
 
-    dynamic_cast<o_button*>(Button("Change_OK_Btn"))
-        ->set_OnClick([this](plat::Component* s) { Change_OK(s); });
-    dynamic_cast<o_button*>(Button("Change_Cancel_Btn"))
-        ->set_OnClick([this](plat::Component* s) { Change_Cancel(s); });
+    Button("Change_OK_Btn")->set_OnClick([this](plat::Component* s) { Change_OK(s); });
+    Button("Change_Cancel_Btn")->set_OnClick([this](plat::Component* s) { Change_Cancel(s); });
 
     f_grid->Key_Flds_Event = [this](O_Flds& keys) {
         keys.Add_Text_Fld("DOC_TYPE", Inv_Type());
@@ -106,16 +103,13 @@ void TD_E_ABS_INV::Bind_Events() {
     };
     // Lines are added at the end only.
     f_grid->On_Insert_Row = [](int, O_Custom_Grid*, T_Logic& ok) { ok = Logic_False; };
-    f_grid->After_Retrieve = [this](O_Custom_Grid*, T_Logic&) {
-        for (int row = 0; row < f_grid->Row_Count(); ++row) Color_Row_Kind(row);
-    };
 }
 
 // ---- Start and clear ---------------------------------------------------------------------------
 
 void TD_E_ABS_INV::Show_Ctrl(std::string_view id, bool visible, bool read_only) {
     O_CustomControl* control = Ctrl(id);
-    const T_Control_Mode mode = !visible ? CONTROL_IS_HIDDEN
+    const T_Control_Mode mode = !visible    ? CONTROL_IS_HIDDEN
                                 : read_only ? CONTROL_IS_DISPLAYED_NON_STOP
                                             : CONTROL_IS_EDITED;
     control->Put_Mode(mode);
@@ -235,9 +229,11 @@ void TD_E_ABS_INV::After_Load_Rights() {
         }
         Calc_Totals();
     }
-    set_Ctrl_Text("STOCK_VOUCHER_ID", Load_Stock_Voucher_Id(session_id(), Stock_Trans_Type(Inv_Type()),
-                                                            Ctrl_Text("DOC_ID")));
+    set_Ctrl_Text(
+        "STOCK_VOUCHER_ID",
+        Load_Stock_Voucher_Id(session_id(), Stock_Trans_Type(Inv_Type()), Ctrl_Text("DOC_ID")));
     Calc_Grid_Totals();
+    for (int row = 1; row <= f_grid->Row_Count(); ++row) Color_Row_Kind(row);
     // A credit invoice's weights come with the pricing work.
     if (!Is_Return_Invoice(Inv_Type()) && exists &&
         Has_Return_Invoice(session_id(), Inv_Type(), Ctrl_Text("DOC_ID"))) {
@@ -264,7 +260,7 @@ void TD_E_ABS_INV::Change_OK(plat::Component* sender) {
     if (Valid_current_Control() != Logic_True) return;
     if (Is_Return_Invoice(Inv_Type())) {
         if (Check_Items_Min_BP() != 0) return;
-        for (int row = 0; row < f_grid->Row_Count(); ++row)
+        for (int row = 1; row <= f_grid->Row_Count(); ++row)
             if (Is_Set_Offer_Row(static_cast<int>(Str_To_Num(Cell_Text("ITEM_TYPE", row))),
                                  Str_To_Num(Cell_Text("ITEM_OFFER_INV_BP", row)))) {
                 Show_Error_Msg(Language(), Inv_Msg_Set_Offer);

@@ -133,7 +133,7 @@ void TD_E_ABS_INV::disable_modify_delete() {
 }
 
 int TD_E_ABS_INV::Find_Prize_Row(std::string_view id) {
-    for (int row = 0; row < f_grid->Row_Count(); ++row) {
+    for (int row = 1; row <= f_grid->Row_Count(); ++row) {
         const int kind = Gift_Type(row);
         if ((kind == ilkBP_Offer || kind == ilkSlice || kind == ilkSelected_Items) &&
             Cell_Text("DS_PRIZE_ROW_ID", row) == id)
@@ -148,7 +148,7 @@ T_Logic TD_E_ABS_INV::Item_Multi_Flag(int row) {
 
 T_Logic TD_E_ABS_INV::Can_Change_Distr() {
     if (!Is_Empty_Text(Ctrl_Text("SO_ID"))) return Logic_False;
-    for (int row = 0; row < f_grid->Row_Count(); ++row)
+    for (int row = 1; row <= f_grid->Row_Count(); ++row)
         if (!Is_Empty_Text(Cell_Text("ITEM_ID", row)) && Gift_Type(row) != ilkDefault_Item)
             return Logic_False;
     return Logic_True;
@@ -157,7 +157,8 @@ T_Logic TD_E_ABS_INV::Can_Change_Distr() {
 void TD_E_ABS_INV::Set_Period_No() {
     const o_periods_basic* periods = Get_Comp_Periods(session_id(), "SA");
     if (periods == nullptr) return;
-    set_Ctrl_Text("PERIOD_NO", Pad_Left(std::to_string(periods->Period_Num(Ctrl_Text("DOC_DATE"))), "0", 3));
+    set_Ctrl_Text("PERIOD_NO",
+                  Pad_Left(std::to_string(periods->Period_Num(Ctrl_Text("DOC_DATE"))), "0", 3));
 }
 
 void TD_E_ABS_INV::Show_Distr_Period_BP() {
@@ -192,7 +193,7 @@ O_CustomControl* TD_E_ABS_INV::Ctrl(std::string_view id) const {
     return dynamic_cast<O_CustomControl*>(Find_Component(std::string(id)));
 }
 
-plat::Control* TD_E_ABS_INV::Button(std::string_view id) const {
+o_button* TD_E_ABS_INV::Button(std::string_view id) const {
     return dynamic_cast<o_button*>(Find_Component(std::string(id)));
 }
 

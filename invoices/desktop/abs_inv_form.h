@@ -26,7 +26,7 @@ class O_Column;
 class O_CustomControl;
 class O_DEFrmProp;
 class O_Grid;
-class O_UserBtn;
+class o_button;
 class TC_SA_Params;
 
 class TD_E_ABS_INV : public O_DEForm {
@@ -102,7 +102,7 @@ public:
     O_Grid* Items_Grid() const { return f_grid; }
     // The header control or button of that id; none when absent.
     O_CustomControl* Ctrl(std::string_view id) const;
-    plat::Control* Button(std::string_view id) const;
+    o_button* Button(std::string_view id) const;
     std::string Ctrl_Text(std::string_view id) const;
     void set_Ctrl_Text(std::string_view id, std::string_view text);
     // The type of the shown invoice (FLAG_TYPE).
