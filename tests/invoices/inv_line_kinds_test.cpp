@@ -15,9 +15,9 @@ TEST(Inv_Line_Kinds, PredicatesByKind) {
         bool gift, free;
     };
     const Case cases[] = {
-        {0, false, false},  {1, true, true},    {2, true, true},    {20, true, true},
-        {40, true, true},   {41, true, false},  {49, true, false},  {50, true, false},
-        {150, true, false}, {151, true, true},  {152, true, true},  {153, true, false},
+        {0, false, false},  {1, true, true},      {2, true, true},    {20, true, true},
+        {40, true, true},   {41, true, false},    {49, true, false},  {50, true, false},
+        {150, true, false}, {151, true, true},    {152, true, true},  {153, true, false},
         {999, true, false}, {1000, false, false}, {-1, false, false},
     };
     for (const Case& c : cases) {
@@ -45,10 +45,10 @@ TEST(Inv_Line_Kinds, CounterColoursOnASaleAndAReturn) {
         TColor sale, ret;
     };
     const Case cases[] = {
-        {0, clNone, clNone},         {3, clNone, clNone},         {5, 0xFFFF, clNone},
-        {6, 0xFFFF, clNone},         {152, 0xFFFF, clNone},       {151, clNone, clNone},
-        {7, 0x8000, 0x8000},         {8, 0xFF0000, 0xFF0000},     {11, 0xFFFF00, 0xFFFF00},
-        {12, 0x80, 0x80},            {13, clNone, clNone},        {14, 0x800000, 0x800000},
+        {0, clNone, clNone},  {3, clNone, clNone},     {5, 0xFFFF, clNone},
+        {6, 0xFFFF, clNone},  {152, 0xFFFF, clNone},   {151, clNone, clNone},
+        {7, 0x8000, 0x8000},  {8, 0xFF0000, 0xFF0000}, {11, 0xFFFF00, 0xFFFF00},
+        {12, 0x80, 0x80},     {13, clNone, clNone},    {14, 0x800000, 0x800000},
         {20, clNone, clNone},
     };
     for (const Case& c : cases) {
@@ -89,8 +89,8 @@ TEST(Inv_Line_Kinds, OfferDate) {
         {"2026-03-01", false, false, true, "2026-03-01"},
     };
     for (const Case& c : cases) {
-        T_Offer_Date_Facts facts{"2026-03-14", c.offer_calc, c.use_order, c.ret, c.loaded,
-                                 "2026-02-20"};
+        T_Offer_Date_Facts facts{"2026-03-14", c.offer_calc, c.use_order,
+                                 c.ret,        c.loaded,     "2026-02-20"};
         EXPECT_EQ(Offer_Date(facts), c.expected)
             << c.offer_calc << c.use_order << c.ret << c.loaded;
     }

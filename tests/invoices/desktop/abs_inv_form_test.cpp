@@ -102,9 +102,9 @@ protected:
     void header(const std::string& type, const std::string& id,
                 std::vector<std::pair<std::string, std::string>> extra = {}) {
         std::vector<std::pair<std::string, std::string>> row = {
-            {"S_SERIAL", "S" + type + id}, {"FLAG_TYPE", type}, {"DOC_ID", id}, {"DISTR_ID", "D02"},
-            {"SL_LOC_ID", "1"},  {"MODULE_ID", "SA"}, {"DOC_DATE", "2026-03-14"},
-            {"STORE_ID", Store_Id}};
+            {"S_SERIAL", "S" + type + id}, {"FLAG_TYPE", type},   {"DOC_ID", id},
+            {"DISTR_ID", "D02"},           {"SL_LOC_ID", "1"},    {"MODULE_ID", "SA"},
+            {"DOC_DATE", "2026-03-14"},    {"STORE_ID", Store_Id}};
         for (auto& field : extra) {
             bool replaced = false;
             for (auto& kept : row)
@@ -165,18 +165,18 @@ TEST_P(Abs_Inv_Form_Test, TheCashInvoiceOpensFromItsClassWithItsStartValues) {
         const char* id;
         const char* value;
     };
-    for (const Start_Value& v : {Start_Value{"FLAG_TYPE", "CA"}, Start_Value{"VOU_SIGN", "1"},
-                                 Start_Value{"LOC_ID", "1"}, Start_Value{"STORE_ID", Store_Id},
-                                 Start_Value{"DOC_DATE", "2026-03-14"},
-                                 Start_Value{"SHIFT_ID", "SH1"}, Start_Value{"DOC_ID", ""}})
+    for (const Start_Value& v :
+         {Start_Value{"FLAG_TYPE", "CA"}, Start_Value{"VOU_SIGN", "1"}, Start_Value{"LOC_ID", "1"},
+          Start_Value{"STORE_ID", Store_Id}, Start_Value{"DOC_DATE", "2026-03-14"},
+          Start_Value{"SHIFT_ID", "SH1"}, Start_Value{"DOC_ID", ""}})
         EXPECT_EQ(form.Ctrl_Text(v.id), v.value) << v.id;
     EXPECT_EQ(form.Ctrl("DOC_ID")->Dict_ID(), "AR_CASH_INV");
     EXPECT_EQ(form.Ctrl("DOC_ID")->Tbl_Key_Order(), 2);
     EXPECT_EQ(form.Ctrl("FLAG_TYPE")->Tbl_Key_Order(), 1);
     EXPECT_FALSE(form.Ctrl("NET_AFTER_TAX")->Saved2Disk());
     EXPECT_TRUE(form.Ctrl("NET_VAL")->Saved2Disk());
-    for (const char* id : {"Change_OK_Btn", "Change_Cancel_Btn", "Offer_for_item_Btn",
-                           "Change_Program_Btn"})
+    for (const char* id :
+         {"Change_OK_Btn", "Change_Cancel_Btn", "Offer_for_item_Btn", "Change_Program_Btn"})
         EXPECT_FALSE(form.Button(id)->Visible()) << id;
     EXPECT_TRUE(form.Button("Offer_BP_Btn")->Visible());
     for (const char* id : {"SO_ID", "INV_ADD_TAX", "NET_AFTER_TAX", "DS_SHIPMENT"})
@@ -276,12 +276,23 @@ TEST_P(Abs_Inv_Form_Test, TheLoadingRules) {
         const char* extra_shipment = "";
     };
     const std::vector<Case> cases = {
-        {"other centre", "CA", "B1000011", {{"SL_LOC_ID", "40"}}, false, "Wrong Service center",
-         true, true},
-        {"other module", "CA", "B1000012", {{"MODULE_ID", "AR"}}, false, "another module", true,
+        {"other centre",
+         "CA",
+         "B1000011",
+         {{"SL_LOC_ID", "40"}},
+         false,
+         "Wrong Service center",
+         true,
          true},
-        {"posted", "CA", "B1000013", {{"POSTED", "1"}}, true, "Record was posted", false,
-         false},
+        {"other module",
+         "CA",
+         "B1000012",
+         {{"MODULE_ID", "AR"}},
+         false,
+         "another module",
+         true,
+         true},
+        {"posted", "CA", "B1000013", {{"POSTED", "1"}}, true, "Record was posted", false, false},
         {"returned", "CA", "B1000014", {}, true, "This Invoice Has Return Value", false, false},
         // D05's package invoices of March: the later one may only be deleted.
         {"earlier package",
@@ -295,21 +306,41 @@ TEST_P(Abs_Inv_Form_Test, TheLoadingRules) {
         {"last package",
          "CA",
          "B1000016",
-         {{"DISTR_ID", "D05"}, {"HAS_PACKAGE", "1"}, {"ADD_TIME", "09:00:00"},
+         {{"DISTR_ID", "D05"},
+          {"HAS_PACKAGE", "1"},
+          {"ADD_TIME", "09:00:00"},
           {"DOC_DATE", "2026-03-20"}},
          true,
          "",
          false,
          true},
         {"other of the period", "CA", "B1000019", {{"DISTR_ID", "D05"}}, true, "", false, false},
-        {"package of another period", "CA", "B1000020",
-         {{"DISTR_ID", "D12"}, {"HAS_PACKAGE", "1"}, {"DOC_DATE", "2026-02-10"}}, true, "", false,
+        {"package of another period",
+         "CA",
+         "B1000020",
+         {{"DISTR_ID", "D12"}, {"HAS_PACKAGE", "1"}, {"DOC_DATE", "2026-02-10"}},
+         true,
+         "",
+         false,
          true},
-        {"other period than the package", "CA", "B1000022", {{"DISTR_ID", "D12"}}, true, "", true,
+        {"other period than the package",
+         "CA",
+         "B1000022",
+         {{"DISTR_ID", "D12"}},
+         true,
+         "",
+         true,
          true},
         {"credit elsewhere", "CR", "B1000017", {{"DS_SHIPMENT", "SH9"}}, true, "", false, false},
-        {"credit on its shipment", "CR", "B1000018", {{"DS_SHIPMENT", "SH9"}}, true, "", true,
-         true, "SH9"},
+        {"credit on its shipment",
+         "CR",
+         "B1000018",
+         {{"DS_SHIPMENT", "SH9"}},
+         true,
+         "",
+         true,
+         true,
+         "SH9"},
     };
     header("RC", "B1000099", {{"ORG_INV_ID", "B1000014"}});
     for (const Case& c : cases) header(c.type, c.doc_id, c.header);
