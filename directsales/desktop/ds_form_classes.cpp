@@ -9,6 +9,7 @@
 #include "invoices/desktop/inv_info_form.h"
 #include "invoices/desktop/inv_program_removal_form.h"
 #include "invoices/desktop/remove_orders_form.h"
+#include "invoices/desktop/ca_inv_form.h"
 #include "shell/desktop/form_classes.h"
 
 namespace qzv {
@@ -33,6 +34,8 @@ void Register_DS_Forms() {
         Form_Class<TP_DS_INV_INFO>("TP_DS_INV_INFO"),
         // Removal of open sales orders.
         Form_Class<TP_DS_Remove_orders>("TP_DS_Remove_orders"),
+        // The invoice forms.
+        Form_Class<TD_E_CA_INV>("TD_E_CA_INV"),
     };
     Register_Form_Classes(classes);
 }

@@ -32,21 +32,28 @@ constexpr T_Module_Message Stock_Messages[] = {
 constexpr T_Module_Message Sales_Messages[] = {
     {12, "الصنف غير موجود في بيانات الفاتورة الأصليـــة",
      "Item Not Found In Original  Invoice Data"},
+    {20, "هذا المستند تم عمله من نظام آخر", "Document is created by another module"},
+    {26, " هذه الفاتورة بها قيمة مرتجعات .... غير مسموح بالتعديل أو الألغا'ء",
+     "This Invoice Has Return Value ... Modification Is Not Allowed"},
 };
 
 // The direct-selling module's messages (20000 + n).
 constexpr T_Module_Message DS_Messages[] = {
     {11, "لاتوجد وردية مفتوحة ", "No Opened shift"},
+    {20, "مركز خدمة خطأ", "Wrong Service center"},
     {22, "Service Center No is greater than allowed", "Service Center No is greater than allowed"},
     {32, "إجمالي غير صحيح للفاتورة", "Incorrect Invoice Total"},
     {36, "الشحنة مسددة", "Shipment is paid"},
     {37, "تم تسليم الشحنة", "Shipment is deleivered"},
     {38, "تم عد الشحنة", "Shipment is counted"},
     {39, "تم مراجعة الشحنة", "Shipment is reviewed"},
+    {52, "رقم البوليصة خالي", "Empty Shipment Code"},
     {54, "رقم العضو خالي", "Empty Distr Code"},
     {56, "رقم بداية الأرقام خالي", "Empty System Prefix"},
     {57, "رقم الفرع غير موجود في رقم المستند", "Doc id Prefix is wrong"},
     {60, "الرقم مستخدم مع بوليصة أخرى", "Ref No used with other shipment"},
+    {78, "للعضو اصناف محجوزة لم تصرف", "Distr has reserved items "},
+    {81, "بالفاتورة عرض مجموعة أصناف", "Invoice has item set offer"},
     {83, "رقم الصرف خطأ", "Invalid OTP"},
     {84, "رقم موبيل خطأ", "Invalid Mobile No."},
 };

@@ -1,0 +1,174 @@
+// The abstract invoice entry form: the data-entry form on which every direct-selling invoice is
+// typed (cash and credit invoices, and through the return form base their returns). It holds the
+// header of AR_INV_TBL and the line grid of SA_INVOICES_ITEMS_TBL, the form's fields, its twelve
+// virtual operations, the events of its controls, its start, clear, the loading of an existing
+// invoice with its rights and locks, and the exchange mode in which exchange documents drive it.
+// The leaf forms set the type and a few controls. The header controls and grid columns are
+// built in abs_inv_design.cpp, the events, start and loading in abs_inv_events.cpp.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "core/text_search.h"
+#include "platform/component/component.h"
+#include "ui/forms/data_entry_form.h"
+
+namespace qzv {
+
+class C_DS_Offer_BP_List;
+class C_DS_Offer_for_item_List;
+class C_DS_Offer_Slice_List;
+class C_DS_Program_Offer_List;
+class C_DS_Retail_Bonuses;
+class O_Column;
+class O_CustomControl;
+class O_DEFrmProp;
+class O_Grid;
+class o_button;
+class TC_SA_Params;
+
+class TD_E_ABS_INV : public O_DEForm {
+protected:
+    // A leaf names its own form id.
+    explicit TD_E_ABS_INV(plat::Component* owner, std::string_view form_id = "D_E_ABS_INV");
+
+public:
+    ~TD_E_ABS_INV() override;
+
+    // The fields in construction order, the session's document numbering, the data-entry
+    // form, then the lists the form owns.
+    void Create() override;
+    // The properties component with its hooks, the header controls, the buttons and the line
+    // grid with their events.
+    void Design() override;
+    // Every key goes to the data-entry form's own handling unchanged.
+    void KeysHandling(plat::Component* sender, plat::Key_Code& key,
+                      plat::Shift_State shift) override;
+
+    // ---- Virtual operations, in slot order.
+    // Validation of a line's QTY cell (the quantity rules come with the line work).
+    virtual void Qty_Valid(O_Column* column, int row, T_Logic& ok);
+    // The date the invoice rules are applied at: DOC_DATE.
+    virtual void Get_Rule_Date(std::string& date);
+    // The header fields from a sales order (the sales-order link).
+    virtual void Fill_Distr_Header(O_Flds& fields);
+    // Closes ("S") or reopens the invoice's sales order (the sales-order link).
+    virtual void Close_Sales_Order(std::string_view kind);
+    // Line BP and the BP/BV totals (the pricing work).
+    virtual void Calc_Grid_Totals();
+    // Value totals, discount and tax (the pricing work); '1'.
+    virtual T_Logic Calc_Totals();
+    // The minimum BP per unit of the line (the line work): 0 or the refusing message.
+    virtual int Check_Row_Min_BP(int row);
+    // The invoice the rules are applied to: DOC_ID.
+    virtual void Get_Rule_Inv_Id(std::string& id);
+    // The date at which offers are valued (Offer_Date of the form's values).
+    virtual void Get_Offer_Date(std::string& date);
+    // OFFER_CALC_DATE := DOC_DATE, unless in exchange mode.
+    virtual void Set_OFFER_CALC_DATE();
+    // UNIT_PRICE := ITEM_PRICE, the line recalculated (the pricing work).
+    virtual void Adjust_Item_Prices(int row);
+    // '1'.
+    virtual T_Logic Check_Payments();
+
+    // ---- Operations other forms call.
+    // A non-administrator loses the update and delete rights; the buttons follow the rights.
+    void disable_modify_delete();
+    // The first row of kind 7, 8 or 12 whose DS_PRIZE_ROW_ID is the id; -1 when none.
+    int Find_Prize_Row(std::string_view id);
+    // '1' when the line's ITEM_FIELD_MULTI contains "R".
+    T_Logic Item_Multi_Flag(int row);
+    // '1' when SO_ID is empty and no line but default-item lines (kind 50) holds an item.
+    T_Logic Can_Change_Distr();
+    // PERIOD_NO := the SA period of DOC_DATE as three digits.
+    void Set_Period_No();
+    // PERIOD_NO, then the distributor's own and his subtree's net BP of that period.
+    void Show_Distr_Period_BP();
+    // The form's own parameters, made and loaded on first use.
+    TC_SA_Params& Get_DS_Params();
+    // The form parameter of the key as text ('0', empty or a value).
+    std::string DS_Param(std::string_view key);
+    // The COUNTER cell of the row takes the colour of its line kind.
+    void Color_Row_Kind(int row);
+    // The minimum BP of every sale line (the line work): 0 or the last error.
+    int Check_Items_Min_BP();
+    // Removes the lines left without their source (the line work).
+    void Remove_Orphan_Rows();
+
+    // ---- Controls and grid.
+    O_DEFrmProp* Properties() const { return f_prop; }
+    O_Grid* Items_Grid() const { return f_grid; }
+    // The header control or button of that id; none when absent.
+    O_CustomControl* Ctrl(std::string_view id) const;
+    o_button* Button(std::string_view id) const;
+    std::string Ctrl_Text(std::string_view id) const;
+    void set_Ctrl_Text(std::string_view id, std::string_view text);
+    // The type of the shown invoice (FLAG_TYPE).
+    std::string Inv_Type() const { return Ctrl_Text("FLAG_TYPE"); }
+    // A line's GIFT_TYPE as an integer.
+    int Gift_Type(int row);
+    // A cell of the line grid.
+    std::string Cell_Text(std::string_view column, int row);
+
+    // ---- Form fields.
+    std::unique_ptr<C_DS_Retail_Bonuses> F_Retail_Bonuses;
+    std::unique_ptr<C_DS_Offer_BP_List> F_DS_Offer_BP_List;
+    std::unique_ptr<C_DS_Offer_Slice_List> F_DS_Offer_Slice_List;
+    std::unique_ptr<C_DS_Offer_BP_List> F_DS_Offer_Program_List;
+    std::unique_ptr<C_DS_Offer_for_item_List> F_DS_Offer_for_item_list;
+    std::unique_ptr<C_DS_Program_Offer_List> F_DS_program_Offer_List;
+    std::string F_Last_Offer_Load_date;
+    Text_Lines F_A9_S_Serial_List, F_AA_S_Serial_List, F_Inv_Items_List;
+    std::string F_Shift_Date, F_Shift_Id;
+    T_Logic F_Check_Duplicate = Logic_True;
+    int F_Dont_Chek_Duplication = 0;
+    T_Logic F_Sort_Items = Logic_False;
+    T_Logic F_Change_Flag = Logic_False;
+    T_Logic F_In_Calc_Offer = Logic_False;
+    int F_Last_Retail_Level = -1;
+    T_Logic F_No_error_Flag = Logic_False;
+    bool f_check_balance = true;
+    o_preForm* f_shipment_form = nullptr;  // not owned
+    bool f_new_distr_inv_is_updated = false;
+    O_Column* f_cash_inv_id_col = nullptr;  // not owned
+    T_Logic IS_CHANGE_Inv = Logic_False;
+    T_Logic CHANGE_Inv_Ok = Logic_False;
+    long double Org_Inv_Discount_Ratio = 0;
+    bool force_print = false;
+    // The framework's internal-process flag of the form.
+    T_Logic F_Internal_Process = Logic_False;
+    // The DOC_DATE of the sales order loaded with SO_ID; empty when none was loaded.
+    std::string F_Order_Date;
+
+protected:
+    // ---- Hooks bound to the properties component (abs_inv_events.cpp).
+    void Start_Inv_Form(plat::Component* sender);
+    void Clear_Inv_Form(plat::Component* sender);
+    void Inv_Saved_Flds(O_Flds& fields);
+    // Loading of an existing invoice when DOC_ID changed.
+    void Doc_Id_Validate(O_Control* sender, T_Logic& ok);
+    void Distr_Id_Validate(O_Control* sender, T_Logic& ok);
+    void Change_OK(plat::Component* sender);
+    void Change_Cancel(plat::Component* sender);
+    // The events of the controls, buttons and grid.
+    void Bind_Events();
+    // The rights after a record was loaded (steps 4 to 8 of the loading).
+    void After_Load_Rights();
+    // The mode of a control; hidden and shown by the start's rules.
+    void Show_Ctrl(std::string_view id, bool visible, bool read_only = true);
+
+private:
+    // Built by abs_inv_design.cpp.
+    void Add_Header_Controls();
+    void Add_Buttons();
+    void Add_Items_Grid();
+
+    std::string f_form_id;
+    O_DEFrmProp* f_prop = nullptr;  // owned as components
+    O_Grid* f_grid = nullptr;
+    plat::Owned<TC_SA_Params> F_ds_Params;
+};
+
+}  // namespace qzv

@@ -1,0 +1,429 @@
+// Offscreen tests of the invoice form on SQLite and MariaDB over the direct-selling fixture: the
+// cash invoice opens from its class with the start values and the start's switches, a
+// non-administrator loses modify and delete, an existing invoice loads with its lines, colours
+// and stock voucher, the loading rules (centre, module, posted, return, package, credit
+// shipment), the same number typed again, the clear, and the exchange mode.
+#include "invoices/desktop/abs_inv_form.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/main_settings.h"
+#include "data/fiscal_periods.h"
+#include "data/message_boxes.h"
+#include "data/users_groups.h"
+#include "dictionary/data_modules.h"
+#include "dictionary/dictionary_entries.h"
+#include "dictionary/dictionary_lists.h"
+#include "dictionary/module_registration.h"
+#include "directsales/desktop/ds_form_classes.h"
+#include "directsales/kernel/ds_messages.h"
+#include "directsales/kernel/ds_module_state.h"
+#include "invoices/desktop/ca_inv_form.h"
+#include "invoices/ds_abs_inv.h"
+#include "platform/gui/class_registry.h"
+#include "tests/directsales/kernel/ds_fixture.h"
+#include "tests/shell/password_test_support.h"
+#include "tests/ui/controls/desktop_test_support.h"
+#include "ui/controls/data_control.h"
+#include "ui/forms/form_properties.h"
+#include "ui/forms/tool_bars.h"
+#include "ui/grids/db_grid.h"
+#include "ui/grids/grid_column.h"
+
+namespace qzv::test {
+namespace {
+
+class Abs_Inv_Msg_Module : public TDLLModule {
+protected:
+    using TDLLModule::TDLLModule;
+};
+
+class Abs_Inv_Form_Test : public DS_Fixture_Test {
+protected:
+    void SetUp() override {
+        DS_Fixture_Test::SetUp();
+        if (HasFatalFailure()) return;
+        Main_Data().env_type = etdesktop;
+        for (std::string_view type : {"CA", "CR", "RC", "RD"}) {
+            auto dict = New_Dict();
+            Set_Invoice_Dict(*dict, Inv_Type_Dict_Id(type));
+            Get_Module_Dict_List().Add(dict.release());
+        }
+        messages_module_.reset(plat::Make<Abs_Inv_Msg_Module>(nullptr));
+        messages_module_->Module_Id = "SA";
+        Add_DS_Message_Lists(*messages_module_);
+        ASSERT_EQ(Register_Module_Data("SA", *messages_module_), 0);
+        o_periods_basic* periods = Get_Comp_Periods(sid_, "SA");
+        ASSERT_NE(periods, nullptr);
+        periods->set_Year_Start("2026-01-01");
+        periods->set_Periods_per_Year(12);
+        param("SA_DEF_SL_LOC", "NO", "1");
+        param("SA_DEF_ST", "NO", Store_Id);
+        DS_Def_Srv_Center() = "1";
+        DS_Shift_Date() = "2026-03-14";
+        DS_Shift_Id() = "SH1";
+        Set_Message_Presenter(&messages_);
+        kept_user_type_ = Current_User().F_Local_User_Type;
+        Current_User().F_Local_User_Type = utADMIN_USER;
+    }
+    void TearDown() override {
+        Current_User().F_Local_User_Type = kept_user_type_;
+        Set_Message_Presenter(nullptr);
+        forms_.clear();
+        messages_module_.reset();
+        Free_Session_Dict_Lists(sid_);
+        Get_Module_Dict_List().clear_data();
+        DS_Fixture_Test::TearDown();
+    }
+
+    // A cash invoice form made from its class name, set up by the caller, then started.
+    TD_E_ABS_INV& make_form() {
+        Register_DS_Forms();
+        auto* made = plat::Class_Registry::Global().Create("TD_E_CA_INV", nullptr);
+        forms_.emplace_back(made);
+        auto* form = dynamic_cast<TD_E_ABS_INV*>(made);
+        EXPECT_NE(form, nullptr);
+        form->set_session_id(sid_);
+        // The rights a menu entry of the cash invoices gives.
+        for (T_Perm_Type right : {ptADD_PERM, ptUPD_PERM, ptDEL_PERM, ptPRN_PERM})
+            form->set_perm_item(right, Logic_True);
+        return *form;
+    }
+    TD_E_ABS_INV& open() {
+        TD_E_ABS_INV& form = make_form();
+        form.force_Start_Form();
+        return form;
+    }
+
+    // An invoice header of centre "1" for D02 dated 2026-03-14, with extra columns.
+    void header(const std::string& type, const std::string& id,
+                std::vector<std::pair<std::string, std::string>> extra = {}) {
+        std::vector<std::pair<std::string, std::string>> row = {
+            {"S_SERIAL", "S" + type + id}, {"FLAG_TYPE", type},   {"DOC_ID", id},
+            {"DISTR_ID", "D02"},           {"SL_LOC_ID", "1"},    {"MODULE_ID", "SA"},
+            {"DOC_DATE", "2026-03-14"},    {"STORE_ID", Store_Id}};
+        for (auto& field : extra) {
+            bool replaced = false;
+            for (auto& kept : row)
+                if (kept.first == field.first) kept.second = field.second, replaced = true;
+            if (!replaced) row.push_back(field);
+        }
+        insert_row_pairs("AR_INV_TBL", row);
+    }
+    void line(const std::string& type, const std::string& id, const std::string& counter,
+              const std::string& item, const std::string& gift_type,
+              const std::string& prize_row_id = "") {
+        insert_row("SA_INVOICES_ITEMS_TBL", {{"S_SERIAL", "L" + type + id + counter},
+                                             {"DOC_TYPE", type},
+                                             {"DOC_ID", id},
+                                             {"COUNTER", counter},
+                                             {"ITEM_ID", item},
+                                             {"QTY", "2"},
+                                             {"ST_QTY", "2"},
+                                             {"GIFT_TYPE", gift_type},
+                                             {"DS_PRIZE_ROW_ID", prize_row_id}});
+    }
+    void insert_row_pairs(const char* table,
+                          const std::vector<std::pair<std::string, std::string>>& row) {
+        O_Flds flds;
+        for (const auto& [name, value] : row) flds.Add_Text_Fld(name, value);
+        ASSERT_EQ(Insert_System_Row(sid_, *Get_Sys_DB_Info(sid_), table, flds), 0) << table;
+    }
+
+    static O_Control& ctrl(TD_E_ABS_INV& form, const char* id) {
+        return *dynamic_cast<O_Control*>(form.Ctrl(id));
+    }
+    // The invoice number typed and validated as the operator leaving the control does.
+    static T_Logic type_doc_id(TD_E_ABS_INV& form, const std::string& type, const char* id) {
+        ctrl(form, "FLAG_TYPE").set_AsText(type);
+        ctrl(form, "DOC_ID").set_AsText(id);
+        return ctrl(form, "DOC_ID").DoValidate();
+    }
+    static bool enabled(TD_E_ABS_INV& form, const char* button) {
+        return form.DEForm_ToolBar()->btn_enable(button);
+    }
+
+    Recorded_Messages messages_;
+    plat::Owned<Abs_Inv_Msg_Module> messages_module_;
+    std::vector<plat::Owned<plat::Component>> forms_;
+    T_User_Type kept_user_type_ = utADMIN_USER;
+};
+
+// The cash invoice opens by its class name with its id and the abstract form's captions, its
+// start values, its line grid, and the exchange buttons and optional controls hidden.
+TEST_P(Abs_Inv_Form_Test, TheCashInvoiceOpensFromItsClassWithItsStartValues) {
+    TD_E_ABS_INV& form = open();
+    EXPECT_NE(dynamic_cast<TD_E_CA_INV*>(&form), nullptr);
+    EXPECT_EQ(form.Name(), "D_E_CA_INV");
+    EXPECT_EQ(form.Properties()->Id(), "D_E_CA_INV");
+    EXPECT_EQ(form.Properties()->Caption().LText(), "Abstract Invoice");
+    EXPECT_EQ(form.Properties()->Caption().AText(), "الفواتير");
+    struct Start_Value {
+        const char* id;
+        const char* value;
+    };
+    for (const Start_Value& v :
+         {Start_Value{"FLAG_TYPE", "CA"}, Start_Value{"VOU_SIGN", "1"}, Start_Value{"LOC_ID", "1"},
+          Start_Value{"STORE_ID", Store_Id}, Start_Value{"DOC_DATE", "2026-03-14"},
+          Start_Value{"SHIFT_ID", "SH1"}, Start_Value{"DOC_ID", ""}})
+        EXPECT_EQ(form.Ctrl_Text(v.id), v.value) << v.id;
+    EXPECT_EQ(form.Ctrl("DOC_ID")->Dict_ID(), "AR_CASH_INV");
+    EXPECT_EQ(form.Ctrl("DOC_ID")->Tbl_Key_Order(), 2);
+    EXPECT_EQ(form.Ctrl("FLAG_TYPE")->Tbl_Key_Order(), 1);
+    EXPECT_FALSE(form.Ctrl("NET_AFTER_TAX")->Saved2Disk());
+    EXPECT_TRUE(form.Ctrl("NET_VAL")->Saved2Disk());
+    for (const char* id :
+         {"Change_OK_Btn", "Change_Cancel_Btn", "Offer_for_item_Btn", "Change_Program_Btn"})
+        EXPECT_FALSE(form.Button(id)->Visible()) << id;
+    EXPECT_TRUE(form.Button("Offer_BP_Btn")->Visible());
+    for (const char* id : {"SO_ID", "INV_ADD_TAX", "NET_AFTER_TAX", "DS_SHIPMENT"})
+        EXPECT_EQ(form.Ctrl(id)->Ctrl_Mode(), CONTROL_IS_HIDDEN) << id;
+    EXPECT_EQ(form.Ctrl("DOC_ID")->Ctrl_Mode(), CONTROL_IS_EDITED);
+    O_Grid* grid = form.Items_Grid();
+    ASSERT_NE(grid, nullptr);
+    EXPECT_GE(grid->Max_Entry_Lines(), 350);
+    EXPECT_EQ(grid->get_column_by_id("ITEM_ID")->Dict_ID(), "ST_ITEM");
+    EXPECT_EQ(grid->get_column_by_id("TOTAL_PRICE")->Fld_Name(), "NET_TOTAL");
+    EXPECT_EQ(grid->get_column_by_id("ITEM_PRICE")->Master_Ctrl_ID(), "ITEM_ID");
+    EXPECT_FALSE(grid->get_column_by_id("ITEM_PRICE")->Saved2Disk());
+    // Classification is off by default: its columns read and save nothing.
+    EXPECT_EQ(grid->get_column_by_id("DS_ITEM_CLASSIFY1")->Fld_Name(), "");
+    EXPECT_EQ(grid->get_column_by_id("DS_ITEM_CLASSIFY1")->Master_Ctrl_ID(), "");
+    EXPECT_EQ(form.IS_CHANGE_Inv, Logic_False);
+    EXPECT_EQ(form.F_Check_Duplicate, Logic_True);
+    EXPECT_TRUE(form.f_check_balance);
+    EXPECT_NE(form.F_DS_program_Offer_List, nullptr);
+    EXPECT_NE(form.F_DS_Offer_for_item_list, nullptr);
+    EXPECT_EQ(form.F_DS_Offer_BP_List, nullptr);
+    EXPECT_EQ(form.Check_Payments(), Logic_True);
+    EXPECT_EQ(form.Can_Change_Distr(), Logic_True);
+}
+
+// The order, tax and classification switches show their controls and keep the columns.
+TEST_P(Abs_Inv_Form_Test, TheStartsSwitchesShowTheirControls) {
+    param("DS_SHOW_ORDER_IN_INVOICE", "NO", "1");
+    param("DS_SHOW_TAX_IN_INVOICE", "NO", "1");
+    param("DS_USE_ITEM_CLASSIFY", "NO", "1");
+    TD_E_ABS_INV& form = open();
+    EXPECT_EQ(form.Ctrl("SO_ID")->Ctrl_Mode(), CONTROL_IS_EDITED);
+    for (const char* id : {"ORDER_ADD_USER_CTRL", "INV_ADD_TAX", "NET_AFTER_TAX"})
+        EXPECT_EQ(form.Ctrl(id)->Ctrl_Mode(), CONTROL_IS_DISPLAYED_NON_STOP) << id;
+    EXPECT_EQ(form.Items_Grid()->get_column_by_id("DS_ITEM_CLASSIFY1")->Fld_Name(),
+              "DS_ITEM_CLASSIFY1");
+}
+
+// A non-administrator never gets modify or delete, whatever the record.
+TEST_P(Abs_Inv_Form_Test, ANonAdministratorLosesModifyAndDelete) {
+    header("CA", "B1000001");
+    Current_User().F_Local_User_Type = utNORMAL_USER;
+    TD_E_ABS_INV& form = open();
+    EXPECT_EQ(form.get_perm_item(ptUPD_PERM), Logic_False);
+    EXPECT_EQ(form.get_perm_item(ptDEL_PERM), Logic_False);
+    ASSERT_EQ(type_doc_id(form, "CA", "B1000001"), Logic_True);
+    EXPECT_EQ(form.RecExist(), Logic_True);
+    EXPECT_FALSE(enabled(form, "SYS_BTN_MODIFY"));
+    EXPECT_FALSE(enabled(form, "SYS_BTN_DELETE"));
+}
+
+// An existing invoice loads with its lines, the COUNTER colour of each line's kind, its stock
+// voucher and both buttons; typing the same number again does not reload it.
+TEST_P(Abs_Inv_Form_Test, AnExistingInvoiceLoadsWithItsLines) {
+    header("CA", "B1000001");
+    line("CA", "B1000001", "0001", "I14", "0");
+    line("CA", "B1000001", "0002", "I105", "7", "OFFER7");
+    line("CA", "B1000001", "0003", "INS", "5");
+    insert_row("ST_TRANS_HEADERS_TBL",
+               {{"TRANS_TYPE", "SL_IS_SLO_O"}, {"VOU_ID", "V77"}, {"ORG_VOU", "B1000001"}});
+    TD_E_ABS_INV& form = open();
+    ASSERT_EQ(type_doc_id(form, "CA", "B1000001"), Logic_True);
+    EXPECT_EQ(form.RecExist(), Logic_True);
+    EXPECT_EQ(form.Ctrl_Text("DISTR_ID"), "D02");
+    EXPECT_EQ(form.Ctrl_Text("STOCK_VOUCHER_ID"), "V77");
+    EXPECT_EQ(form.Ctrl_Text("PERIOD_NO"), "003");
+    O_Grid* grid = form.Items_Grid();
+    ASSERT_GE(grid->Row_Count(), 3);
+    EXPECT_EQ(form.Cell_Text("ITEM_ID", 1), "I14");
+    EXPECT_EQ(form.Cell_Text("ITEM_ID", 3), "INS");
+    O_Column* counter = grid->get_column_by_id("COUNTER");
+    EXPECT_EQ(counter->Get_Cell_Info(1)->FColor, clNone);
+    EXPECT_EQ(counter->Get_Cell_Info(2)->FColor, 0x8000);
+    EXPECT_EQ(counter->Get_Cell_Info(3)->FColor, 0xFFFF);
+    EXPECT_EQ(form.Find_Prize_Row("OFFER7"), 2);
+    EXPECT_EQ(form.Find_Prize_Row("NONE"), -1);
+    EXPECT_TRUE(enabled(form, "SYS_BTN_MODIFY"));
+    EXPECT_TRUE(enabled(form, "SYS_BTN_DELETE"));
+    EXPECT_EQ(form.Can_Change_Distr(), Logic_False);
+    EXPECT_TRUE(messages_.texts.empty());
+
+    outside_.execute("UPDATE " + phys("AR_INV_TBL") + " SET DISTR_ID='D05'");
+    ASSERT_EQ(ctrl(form, "DOC_ID").DoValidate(), Logic_True);
+    EXPECT_EQ(form.Ctrl_Text("DISTR_ID"), "D02");
+}
+
+// Each rule of the loading, with the buttons it leaves and the message it shows.
+TEST_P(Abs_Inv_Form_Test, TheLoadingRules) {
+    struct Case {
+        const char* name;
+        const char* type;
+        const char* doc_id;
+        std::vector<std::pair<std::string, std::string>> header;
+        bool loads;
+        const char* message;
+        bool modify, del;
+        const char* extra_shipment = "";
+    };
+    const std::vector<Case> cases = {
+        {"other centre",
+         "CA",
+         "B1000011",
+         {{"SL_LOC_ID", "40"}},
+         false,
+         "Wrong Service center",
+         true,
+         true},
+        {"other module",
+         "CA",
+         "B1000012",
+         {{"MODULE_ID", "AR"}},
+         false,
+         "another module",
+         true,
+         true},
+        {"posted", "CA", "B1000013", {{"POSTED", "1"}}, true, "Record was posted", false, false},
+        {"returned", "CA", "B1000014", {}, true, "This Invoice Has Return Value", false, false},
+        // D05's package invoices of March: the later one may only be deleted.
+        {"earlier package",
+         "CA",
+         "B1000015",
+         {{"DISTR_ID", "D05"}, {"HAS_PACKAGE", "1"}, {"ADD_TIME", "10:00:00"}},
+         true,
+         "",
+         false,
+         false},
+        {"last package",
+         "CA",
+         "B1000016",
+         {{"DISTR_ID", "D05"},
+          {"HAS_PACKAGE", "1"},
+          {"ADD_TIME", "09:00:00"},
+          {"DOC_DATE", "2026-03-20"}},
+         true,
+         "",
+         false,
+         true},
+        {"other of the period", "CA", "B1000019", {{"DISTR_ID", "D05"}}, true, "", false, false},
+        {"package of another period",
+         "CA",
+         "B1000020",
+         {{"DISTR_ID", "D12"}, {"HAS_PACKAGE", "1"}, {"DOC_DATE", "2026-02-10"}},
+         true,
+         "",
+         false,
+         true},
+        {"other period than the package",
+         "CA",
+         "B1000022",
+         {{"DISTR_ID", "D12"}},
+         true,
+         "",
+         true,
+         true},
+        {"credit elsewhere", "CR", "B1000017", {{"DS_SHIPMENT", "SH9"}}, true, "", false, false},
+        {"credit on its shipment",
+         "CR",
+         "B1000018",
+         {{"DS_SHIPMENT", "SH9"}},
+         true,
+         "",
+         true,
+         true,
+         "SH9"},
+    };
+    header("RC", "B1000099", {{"ORG_INV_ID", "B1000014"}});
+    for (const Case& c : cases) header(c.type, c.doc_id, c.header);
+    for (const Case& c : cases) {
+        TD_E_ABS_INV& form = make_form();
+        if (*c.extra_shipment != '\0') form.set_extra_value("DS_SHIPMENT", c.extra_shipment);
+        form.force_Start_Form();
+        messages_.texts.clear();
+        EXPECT_EQ(type_doc_id(form, c.type, c.doc_id), Bool_To_Logic(c.loads)) << c.name;
+        if (*c.message != '\0')
+            EXPECT_TRUE(messages_.last_holds(c.message)) << c.name;
+        else
+            EXPECT_TRUE(messages_.texts.empty()) << c.name;
+        if (!c.loads) continue;
+        EXPECT_EQ(enabled(form, "SYS_BTN_MODIFY"), c.modify) << c.name;
+        EXPECT_EQ(enabled(form, "SYS_BTN_DELETE"), c.del) << c.name;
+    }
+}
+
+// Clearing empties the lines and the remembered items; the change flags go back to '0'.
+TEST_P(Abs_Inv_Form_Test, ClearEmptiesTheInvoice) {
+    header("CA", "B1000001");
+    line("CA", "B1000001", "0001", "I14", "0");
+    TD_E_ABS_INV& form = open();
+    ASSERT_EQ(type_doc_id(form, "CA", "B1000001"), Logic_True);
+    form.F_Inv_Items_List.add("I14");
+    form.F_Change_Flag = Logic_True;
+    form.Do_Clear_Form();
+    EXPECT_EQ(form.RecExist(), Logic_False);
+    EXPECT_EQ(form.Ctrl_Text("DOC_ID"), "");
+    EXPECT_EQ(form.Ctrl_Text("DISTR_ID"), "");
+    EXPECT_EQ(form.Items_Grid()->Empty_Data(), Logic_True);
+    EXPECT_EQ(form.F_Inv_Items_List.count(), 0);
+    EXPECT_EQ(form.F_Change_Flag, Logic_False);
+    EXPECT_EQ(form.Ctrl_Text("FLAG_TYPE"), "CA");
+}
+
+// Driven by an exchange document: the offer and remark controls and the tool bar are hidden,
+// the number, date and distributor cannot be changed, the grid is kept on clear, the offer date
+// stays the exchange's, and the answers set CHANGE_Inv_Ok.
+TEST_P(Abs_Inv_Form_Test, TheExchangeMode) {
+    header("CR", "B1000021");
+    line("CR", "B1000021", "0001", "I14", "0");
+    TD_E_ABS_INV& form = make_form();
+    form.IS_CHANGE_Inv = Logic_True;
+    form.set_extra_value("DS_SHIPMENT", "");
+    form.force_Start_Form();
+    EXPECT_EQ(form.Ctrl("INV_OFFER")->Ctrl_Mode(), CONTROL_IS_HIDDEN);
+    EXPECT_EQ(form.Ctrl("REMARKS")->Ctrl_Mode(), CONTROL_IS_HIDDEN);
+    EXPECT_EQ(form.Ctrl("DOC_ID")->Ctrl_Mode(), CONTROL_IS_DISPLAYED_NON_STOP);
+    EXPECT_FALSE(form.Panel()->Visible());
+    EXPECT_FALSE(form.release_On_Close());
+    EXPECT_FALSE(form.Button("Offer_BP_Btn")->Visible());
+    EXPECT_FALSE(form.Button("Remove_Program_Items_Btn")->Visible());
+    EXPECT_TRUE(form.Button("Offer_for_item_Btn")->Visible());
+    EXPECT_EQ(ctrl(form, "DOC_DATE").DoPreValidate(), Logic_False);
+    EXPECT_EQ(ctrl(form, "DISTR_ID").DoPreValidate(), Logic_False);
+
+    ASSERT_EQ(type_doc_id(form, "CR", "B1000021"), Logic_True);
+    ASSERT_GE(form.Items_Grid()->Row_Count(), 1);
+    form.Items_Grid()->Do_Clear_Grid(nullptr);
+    EXPECT_EQ(form.Cell_Text("ITEM_ID", 1), "I14");
+
+    ctrl(form, "OFFER_CALC_DATE").set_AsText("2026-03-01");
+    form.Set_OFFER_CALC_DATE();
+    std::string date;
+    form.Get_Offer_Date(date);
+    EXPECT_EQ(date, "2026-03-01");
+    form.IS_CHANGE_Inv = Logic_False;
+    form.Set_OFFER_CALC_DATE();
+    form.Get_Offer_Date(date);
+    EXPECT_EQ(date, "2026-03-14");
+    form.IS_CHANGE_Inv = Logic_True;
+
+    // A credit invoice without its shipment stays open.
+    form.Button("Change_OK_Btn")->Click();
+    EXPECT_EQ(form.CHANGE_Inv_Ok, Logic_True);
+    EXPECT_TRUE(messages_.last_holds("Empty Shipment Code"));
+    form.Button("Change_Cancel_Btn")->Click();
+    EXPECT_EQ(form.CHANGE_Inv_Ok, Logic_False);
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, Abs_Inv_Form_Test, ::testing::Values("sqlite", "mariadb"));
+
+}  // namespace
+}  // namespace qzv::test
