@@ -9,6 +9,7 @@
 #include "data/record_writes.h"
 #include "data/transaction_writes.h"
 #include "invoices/inv_key_rows.h"
+#include "invoices/inv_line_kinds.h"
 #include "stock/inv_item_quantities.h"
 
 namespace qzv {
@@ -87,13 +88,9 @@ int Read_Inv_Distr(std::string_view session_id, std::string_view inv_type, std::
 
 }  // namespace
 
-std::string_view Get_Inv_St_Trans_Type(std::string_view inv_type) {
-    return inv_type == "CA" || inv_type == "CR" ? "SL_IS_SLO_O" : "SL_RC_SLI_I";
-}
-
 std::string Show_Inv_St_Vou(std::string_view session_id, std::string_view inv_type,
                             std::string_view inv_id) {
-    const T_Inv_Keys keys({{"TRANS_TYPE", Get_Inv_St_Trans_Type(inv_type)}, {"ORG_VOU", inv_id}});
+    const T_Inv_Keys keys({{"TRANS_TYPE", Stock_Trans_Type(inv_type)}, {"ORG_VOU", inv_id}});
     O_Flds voucher;
     if (Get_Rec(session_id, Voucher_Table, &keys.flds, "VOU_ID", "", voucher) != 0) return {};
     return Trim_Text(voucher.get_text("VOU_ID"));

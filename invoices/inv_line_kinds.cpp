@@ -61,12 +61,6 @@ std::string Stock_Trans_Type(std::string_view flag_type) {
     return Is_Return_Invoice(flag_type) ? "SL_RC_SLI_I" : "SL_IS_SLO_O";
 }
 
-std::string Return_Type_Of(std::string_view flag_type) {
-    if (flag_type == "CA") return "RC";
-    if (flag_type == "CR") return "RD";
-    return {};
-}
-
 std::string Offer_Date(const T_Offer_Date_Facts& facts) {
     std::string date = facts.Doc_Date;
     if (!Is_Empty_Text(facts.Offer_Calc_Date)) date = facts.Offer_Calc_Date;

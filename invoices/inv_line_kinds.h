@@ -58,8 +58,6 @@ bool Is_credit_Invoice(std::string_view flag_type);
 bool Is_Return_Invoice(std::string_view flag_type);
 // The stock transaction of the invoice's voucher: a sales issue, or a sales return receipt.
 std::string Stock_Trans_Type(std::string_view flag_type);
-// The type of a return of the sale: RC for CA, RD for CR; empty for any other type.
-std::string Return_Type_Of(std::string_view flag_type);
 
 // The date at which an invoice's offers are valued: the offer date when set, else the document
 // date; the sales order's date instead when the switch is on, the invoice is a sale and its

@@ -8,13 +8,14 @@
 #include "data/query.h"
 #include "data/sql_runners.h"
 #include "invoices/inv_line_kinds.h"
+#include "stock/inv_item_quantities.h"
 
 namespace qzv {
 
 bool Has_Return_Invoice(std::string_view session_id, std::string_view flag_type,
                         std::string_view doc_id) {
-    const std::string return_type = Return_Type_Of(flag_type);
-    if (return_type.empty()) return false;
+    if (Is_Return_Invoice(flag_type)) return false;
+    const std::string return_type = Inv_Return_Type(flag_type);
     const Text_Lines lines{"select count(*) as RET_COUNT", "from &AR_INV_TBL A",
                            "where A.FLAG_TYPE =" + Sql_Text_Literal(return_type),
                            "and A.ORG_INV_ID =" + Sql_Text_Literal(doc_id)};
@@ -29,22 +30,6 @@ std::string Load_Stock_Voucher_Id(std::string_view session_id, std::string_view 
     O_Query query;
     if (Open_Sql_Lines(session_id, lines, nullptr, query) != 0 || query.Eof()) return {};
     return query.AsText("VOU_ID");
-}
-
-int Get_Last_Package_Invoice(std::string_view session_id, std::string_view distr_id,
-                             std::string_view date, O_Flds& row) {
-    const o_periods_basic* periods = Get_Comp_Periods(session_id, "SA");
-    if (periods == nullptr) return -1225;
-    const int period = periods->Period_Num(date);
-    const Text_Lines lines{
-        "select A.*",
-        "from &AR_INV_TBL A",
-        "where A.DISTR_ID =" + Sql_Text_Literal(distr_id),
-        "and A.DOC_DATE >=" + Sql_Text_Literal(periods->Start_Date_Of_Period(period)),
-        "and A.DOC_DATE <=" + Sql_Text_Literal(periods->End_Date_Of_Period(period)),
-        "and A.HAS_PACKAGE =\"1\"",
-        "order by A.DOC_DATE desc, A.ADD_TIME desc"};
-    return Get_Sql_Rec(session_id, lines, nullptr, row);
 }
 
 }  // namespace qzv

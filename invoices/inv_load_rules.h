@@ -18,9 +18,5 @@ bool Has_Return_Invoice(std::string_view session_id, std::string_view flag_type,
 // number; empty when none.
 std::string Load_Stock_Voucher_Id(std::string_view session_id, std::string_view trans_type,
                                   std::string_view doc_id);
-// The distributor's AR_INV_TBL row with HAS_PACKAGE "1" dated within the SA period of the date,
-// latest by DOC_DATE and then ADD_TIME, into the list: 0, or -1225 when none.
-int Get_Last_Package_Invoice(std::string_view session_id, std::string_view distr_id,
-                             std::string_view date, O_Flds& row);
 
 }  // namespace qzv

@@ -9,6 +9,7 @@
 #include "invoices/desktop/abs_inv_form.h"
 #include "invoices/inv_line_kinds.h"
 #include "invoices/inv_load_rules.h"
+#include "invoices/inv_rule_services.h"
 #include "ui/controls/buttons.h"
 #include "ui/controls/data_control.h"
 #include "ui/forms/form_properties.h"

@@ -66,9 +66,6 @@ TEST(Inv_Line_Kinds, TypeTests) {
     EXPECT_TRUE(Is_Return_Invoice("XX"));
     EXPECT_EQ(Stock_Trans_Type("CA"), "SL_IS_SLO_O");
     EXPECT_EQ(Stock_Trans_Type("RD"), "SL_RC_SLI_I");
-    EXPECT_EQ(Return_Type_Of("CA"), "RC");
-    EXPECT_EQ(Return_Type_Of("CR"), "RD");
-    EXPECT_EQ(Return_Type_Of("RC"), "");
 }
 
 // DOC_DATE, then OFFER_CALC_DATE when set, then the order's date on a sale whose order was

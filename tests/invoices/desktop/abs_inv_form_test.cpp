@@ -217,12 +217,12 @@ TEST_P(Abs_Inv_Form_Test, TheStartsSwitchesShowTheirControls) {
 
 // A non-administrator never gets modify or delete, whatever the record.
 TEST_P(Abs_Inv_Form_Test, ANonAdministratorLosesModifyAndDelete) {
-    header("CA", "B1000001");
+    header("CA", "10000001");
     Current_User().F_Local_User_Type = utNORMAL_USER;
     TD_E_ABS_INV& form = open();
     EXPECT_EQ(form.get_perm_item(ptUPD_PERM), Logic_False);
     EXPECT_EQ(form.get_perm_item(ptDEL_PERM), Logic_False);
-    ASSERT_EQ(type_doc_id(form, "CA", "B1000001"), Logic_True);
+    ASSERT_EQ(type_doc_id(form, "CA", "10000001"), Logic_True);
     EXPECT_EQ(form.RecExist(), Logic_True);
     EXPECT_FALSE(enabled(form, "SYS_BTN_MODIFY"));
     EXPECT_FALSE(enabled(form, "SYS_BTN_DELETE"));
@@ -231,14 +231,14 @@ TEST_P(Abs_Inv_Form_Test, ANonAdministratorLosesModifyAndDelete) {
 // An existing invoice loads with its lines, the COUNTER colour of each line's kind, its stock
 // voucher and both buttons; typing the same number again does not reload it.
 TEST_P(Abs_Inv_Form_Test, AnExistingInvoiceLoadsWithItsLines) {
-    header("CA", "B1000001");
-    line("CA", "B1000001", "0001", "I14", "0");
-    line("CA", "B1000001", "0002", "I105", "7", "OFFER7");
-    line("CA", "B1000001", "0003", "INS", "5");
+    header("CA", "10000001");
+    line("CA", "10000001", "0001", "I14", "0");
+    line("CA", "10000001", "0002", "I105", "7", "OFFER7");
+    line("CA", "10000001", "0003", "INS", "5");
     insert_row("ST_TRANS_HEADERS_TBL",
-               {{"TRANS_TYPE", "SL_IS_SLO_O"}, {"VOU_ID", "V77"}, {"ORG_VOU", "B1000001"}});
+               {{"TRANS_TYPE", "SL_IS_SLO_O"}, {"VOU_ID", "V77"}, {"ORG_VOU", "10000001"}});
     TD_E_ABS_INV& form = open();
-    ASSERT_EQ(type_doc_id(form, "CA", "B1000001"), Logic_True);
+    ASSERT_EQ(type_doc_id(form, "CA", "10000001"), Logic_True);
     EXPECT_EQ(form.RecExist(), Logic_True);
     EXPECT_EQ(form.Ctrl_Text("DISTR_ID"), "D02");
     EXPECT_EQ(form.Ctrl_Text("STOCK_VOUCHER_ID"), "V77");
@@ -278,7 +278,7 @@ TEST_P(Abs_Inv_Form_Test, TheLoadingRules) {
     const std::vector<Case> cases = {
         {"other centre",
          "CA",
-         "B1000011",
+         "10000011",
          {{"SL_LOC_ID", "40"}},
          false,
          "Wrong Service center",
@@ -286,18 +286,18 @@ TEST_P(Abs_Inv_Form_Test, TheLoadingRules) {
          true},
         {"other module",
          "CA",
-         "B1000012",
+         "10000012",
          {{"MODULE_ID", "AR"}},
          false,
          "another module",
          true,
          true},
-        {"posted", "CA", "B1000013", {{"POSTED", "1"}}, true, "Record was posted", false, false},
-        {"returned", "CA", "B1000014", {}, true, "This Invoice Has Return Value", false, false},
+        {"posted", "CA", "10000013", {{"POSTED", "1"}}, true, "Record was posted", false, false},
+        {"returned", "CA", "10000014", {}, true, "This Invoice Has Return Value", false, false},
         // D05's package invoices of March: the later one may only be deleted.
         {"earlier package",
          "CA",
-         "B1000015",
+         "10000015",
          {{"DISTR_ID", "D05"}, {"HAS_PACKAGE", "1"}, {"ADD_TIME", "10:00:00"}},
          true,
          "",
@@ -305,7 +305,7 @@ TEST_P(Abs_Inv_Form_Test, TheLoadingRules) {
          false},
         {"last package",
          "CA",
-         "B1000016",
+         "10000016",
          {{"DISTR_ID", "D05"},
           {"HAS_PACKAGE", "1"},
           {"ADD_TIME", "09:00:00"},
@@ -314,10 +314,10 @@ TEST_P(Abs_Inv_Form_Test, TheLoadingRules) {
          "",
          false,
          true},
-        {"other of the period", "CA", "B1000019", {{"DISTR_ID", "D05"}}, true, "", false, false},
+        {"other of the period", "CA", "10000019", {{"DISTR_ID", "D05"}}, true, "", false, false},
         {"package of another period",
          "CA",
-         "B1000020",
+         "10000020",
          {{"DISTR_ID", "D12"}, {"HAS_PACKAGE", "1"}, {"DOC_DATE", "2026-02-10"}},
          true,
          "",
@@ -325,16 +325,16 @@ TEST_P(Abs_Inv_Form_Test, TheLoadingRules) {
          true},
         {"other period than the package",
          "CA",
-         "B1000022",
+         "10000022",
          {{"DISTR_ID", "D12"}},
          true,
          "",
          true,
          true},
-        {"credit elsewhere", "CR", "B1000017", {{"DS_SHIPMENT", "SH9"}}, true, "", false, false},
+        {"credit elsewhere", "CR", "10000017", {{"DS_SHIPMENT", "SH9"}}, true, "", false, false},
         {"credit on its shipment",
          "CR",
-         "B1000018",
+         "10000018",
          {{"DS_SHIPMENT", "SH9"}},
          true,
          "",
@@ -342,7 +342,7 @@ TEST_P(Abs_Inv_Form_Test, TheLoadingRules) {
          true,
          "SH9"},
     };
-    header("RC", "B1000099", {{"ORG_INV_ID", "B1000014"}});
+    header("RC", "10000099", {{"ORG_INV_ID", "10000014"}});
     for (const Case& c : cases) header(c.type, c.doc_id, c.header);
     for (const Case& c : cases) {
         TD_E_ABS_INV& form = make_form();
@@ -362,10 +362,10 @@ TEST_P(Abs_Inv_Form_Test, TheLoadingRules) {
 
 // Clearing empties the lines and the remembered items; the change flags go back to '0'.
 TEST_P(Abs_Inv_Form_Test, ClearEmptiesTheInvoice) {
-    header("CA", "B1000001");
-    line("CA", "B1000001", "0001", "I14", "0");
+    header("CA", "10000001");
+    line("CA", "10000001", "0001", "I14", "0");
     TD_E_ABS_INV& form = open();
-    ASSERT_EQ(type_doc_id(form, "CA", "B1000001"), Logic_True);
+    ASSERT_EQ(type_doc_id(form, "CA", "10000001"), Logic_True);
     form.F_Inv_Items_List.add("I14");
     form.F_Change_Flag = Logic_True;
     form.Do_Clear_Form();
@@ -382,8 +382,8 @@ TEST_P(Abs_Inv_Form_Test, ClearEmptiesTheInvoice) {
 // the number, date and distributor cannot be changed, the grid is kept on clear, the offer date
 // stays the exchange's, and the answers set CHANGE_Inv_Ok.
 TEST_P(Abs_Inv_Form_Test, TheExchangeMode) {
-    header("CR", "B1000021");
-    line("CR", "B1000021", "0001", "I14", "0");
+    header("CR", "10000021");
+    line("CR", "10000021", "0001", "I14", "0");
     TD_E_ABS_INV& form = make_form();
     form.IS_CHANGE_Inv = Logic_True;
     form.set_extra_value("DS_SHIPMENT", "");
@@ -399,7 +399,7 @@ TEST_P(Abs_Inv_Form_Test, TheExchangeMode) {
     EXPECT_EQ(ctrl(form, "DOC_DATE").DoPreValidate(), Logic_False);
     EXPECT_EQ(ctrl(form, "DISTR_ID").DoPreValidate(), Logic_False);
 
-    ASSERT_EQ(type_doc_id(form, "CR", "B1000021"), Logic_True);
+    ASSERT_EQ(type_doc_id(form, "CR", "10000021"), Logic_True);
     ASSERT_GE(form.Items_Grid()->Row_Count(), 1);
     form.Items_Grid()->Do_Clear_Grid(nullptr);
     EXPECT_EQ(form.Cell_Text("ITEM_ID", 1), "I14");
