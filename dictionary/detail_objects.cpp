@@ -490,17 +490,26 @@ void O_Abs_Detail_Class::Init_Rows_Info() {
     for (int row = 0; row < Rows_Count(); ++row) Rows_Info->Get_Row_Info(row)->init();
 }
 
-void O_Abs_Detail_Class::Do_Saved_Flds_Event(O_Flds& flds) {
-    O_Abs_Class::Do_Saved_Flds_Event(flds);
-    if (!Master_Owner) return;
+std::vector<const O_Abs_Property*> O_Abs_Detail_Class::Master_Saved_Props() const {
+    std::vector<const O_Abs_Property*> props;
+    if (!Master_Owner) return props;
     auto add_named = [&](const Text_Lines& names) {
         for (int i = 0; i < names.count(); ++i)
             if (const O_Abs_Property* prop = Master_Owner->Get_Prop(names[i]))
-                if (!Is_Empty_Text(prop->Fld_Name()) && !flds.Fld_Is_Exist(prop->Fld_Name()))
-                    flds.Add_Fld(prop->Fld_Name(), &prop->Value());
+                if (!Is_Empty_Text(prop->Fld_Name())) props.push_back(prop);
     };
     add_named(Extra_Prop);
     if (Detail_Attr) add_named(Detail_Attr->Saved_Properties);
+    return props;
+}
+
+void O_Abs_Detail_Class::Do_Saved_Flds_Event(O_Flds& flds) {
+    O_Abs_Class::Do_Saved_Flds_Event(flds);
+    if (!Master_Owner) return;
+    const std::vector<const O_Abs_Property*> found =
+        F_Saving ? std::vector<const O_Abs_Property*>() : Master_Saved_Props();
+    for (const O_Abs_Property* prop : F_Saving ? F_Saving_Master_Props : found)
+        if (!flds.Fld_Is_Exist(prop->Fld_Name())) flds.Add_Fld(prop->Fld_Name(), &prop->Value());
 }
 
 int O_Abs_Detail_Class::Del_From_Disk() {
@@ -536,9 +545,21 @@ int O_Abs_Detail_Class::Save2Disk() {
     if (Event_Answer(Before_Save) != Logic_True) {
         result = -1054;
     } else {
-        // The new rows share one prepared insert.
+        // The new rows share one prepared insert, and the header properties every row takes
+        // are found once.
         T_Row_Inserter inserter(session_id(), Owner_Module_Id(),
                                 Table_Info() ? Table_Info()->Name() : std::string(), true);
+        struct Saving {
+            O_Abs_Detail_Class& detail;
+            explicit Saving(O_Abs_Detail_Class& d) : detail(d) {
+                detail.F_Saving_Master_Props = detail.Master_Saved_Props();
+                detail.F_Saving = true;
+            }
+            ~Saving() {
+                detail.F_Saving = false;
+                detail.F_Saving_Master_Props.clear();
+            }
+        } saving(*this);
         for (int row = 0; row < Rows_Count() && result == 0; ++row)
             result = Save_One_Detail(row, inserter);
         if (result == 0 && Event_Answer(After_Save) != Logic_True) result = -1054;

@@ -276,8 +276,15 @@ private:
     // Deletes a row marked deleted: 0 when it was never stored or is gone already.
     int Delete_Stored_Row(int row, O_Row_Info& info);
 
+    // The header properties Do_Saved_Flds_Event adds to a row, in its order (a name with no
+    // property or field name left out).
+    std::vector<const O_Abs_Property*> Master_Saved_Props() const;
+
     // The counter texts of the rows before the running save renumbered them.
     std::vector<std::string> F_Stored_Counters;
+    // The running save's Master_Saved_Props, found once for all its rows.
+    std::vector<const O_Abs_Property*> F_Saving_Master_Props;
+    bool F_Saving = false;
     std::vector<O_Detail_Property*> F_Distr_Cols;  // owned by the detail as its components
     bool F_Distr_Columns_Pending = false;
 };
