@@ -28,7 +28,8 @@ T_Row_Inserter::~T_Row_Inserter() = default;
 
 int T_Row_Inserter::Insert(O_Flds& record, const T_Sql_Params* params) {
     if (f_standard) {
-        if (f_audit == nullptr) f_audit = std::make_unique<T_Audit_Values>(f_session_id, f_module_id);
+        if (f_audit == nullptr)
+            f_audit = std::make_unique<T_Audit_Values>(f_session_id, f_module_id);
         Add_Audit_Flds(*f_audit, record);
     }
     if (O_Fld* serial = record.Fld_Is_Exist("S_SERIAL")) {

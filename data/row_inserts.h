@@ -27,8 +27,8 @@ class T_Sql_Params;
 class T_Row_Inserter {
 public:
     // `standard` adds the audit columns to every row (Add_Audit_Flds) before the serial.
-    T_Row_Inserter(std::string_view session_id, std::string_view module_id,
-                   std::string_view table, bool standard);
+    T_Row_Inserter(std::string_view session_id, std::string_view module_id, std::string_view table,
+                   bool standard);
     ~T_Row_Inserter();
     T_Row_Inserter(const T_Row_Inserter&) = delete;
     T_Row_Inserter& operator=(const T_Row_Inserter&) = delete;
