@@ -632,7 +632,10 @@ T_Audit_Values::T_Audit_Values(std::string_view session_id, std::string_view mod
 }
 
 void Add_Audit_Flds(std::string_view session_id, std::string_view module_id, O_Flds& flds) {
-    const T_Audit_Values audit(session_id, module_id);
+    Add_Audit_Flds(T_Audit_Values(session_id, module_id), flds);
+}
+
+void Add_Audit_Flds(const T_Audit_Values& audit, O_Flds& flds) {
     // One pass finds the names the record has already (names compared as Fld_Is_Exist does);
     // the audit names differ from each other, so the missing ones are then appended unchecked.
     bool present[T_Audit_Values::count] = {};

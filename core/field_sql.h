@@ -135,6 +135,8 @@ private:
     std::string f_module, f_comp, f_today, f_user, f_time, f_site, f_account;
     Item f_items[count];
 };
+// Add_Audit_Flds with values taken before (the rows of one save share them).
+void Add_Audit_Flds(const T_Audit_Values& audit, O_Flds& flds);
 // " (", PREFIX + "SITE_ID=" + site literal + " OR" per visible site, PREFIX + "SITE_ID=""",
 // "OR", PREFIX + "SITE_ID IS NULL", ")"; nothing without visible sites or the site parameter.
 void Get_Site_Filter_Lines(std::string_view session_id, std::string_view alias_prefix,

@@ -232,6 +232,7 @@ int O_Query::Prepare_Query(bool extras) {
 }
 
 void O_Query::Clear_Processed() {
+    f_kept = false;
     F_process_sql.clear();
     f_process_marks = Sql_Marks_Unknown;
     f_process_params = T_Sql_Params();
@@ -264,6 +265,7 @@ void O_Query::Engine_Params(plat::Db_Params& out) {
 int O_Query::Open_Query(std::string_view session_id) {
     f_session_id.assign(session_id);
     Close();
+    if (f_kept) Clear_Processed();
     Copy_Sql_Lines();
     int r = Prepare_Query(true);
     if (r != 0) {
@@ -276,21 +278,53 @@ int O_Query::Open_Query(std::string_view session_id) {
     return r;
 }
 
-int O_Query::Exec_Query(std::string_view session_id) {
+int O_Query::Prepare_Exec(std::string_view session_id) {
     f_rows_changed = -1;
+    if (f_kept) Clear_Processed();
     if (Get_Session_Main_Params(session_id).Read_Only() == Logic_True) return Err_Read_Only_Write;
     f_session_id.assign(session_id);
     Copy_Sql_Lines();
-    int r = Prepare_Query(false);
-    if (r == 0 && F_DB_Info != nullptr && F_DB_Info->Transaction_Broken()) {
-        // Run now, the write would stay whatever the end of the transaction answers.
-        Log_Query_Error(f_session_id, "The transaction did not start: the write is refused",
-                        F_process_sql);
-        r = Err_Exec;
-    }
+    return Prepare_Query(false);
+}
+
+int O_Query::Check_Transaction() {
+    if (F_DB_Info == nullptr || !F_DB_Info->Transaction_Broken()) return 0;
+    // Run now, the write would stay whatever the end of the transaction answers.
+    Log_Query_Error(f_session_id, "The transaction did not start: the write is refused",
+                    F_process_sql);
+    return Err_Exec;
+}
+
+int O_Query::Exec_Query(std::string_view session_id) {
+    int r = Prepare_Exec(session_id);
+    if (r == 0) r = Check_Transaction();
     if (r == 0) r = Run_Prepared(false);
     Clear_Processed();
     return r;
+}
+
+int O_Query::Exec_Query_Kept(std::string_view session_id) {
+    const int given = F_Params.count();
+    int r = Prepare_Exec(session_id);
+    // Values the preparation bound itself (text literals, substitutions) would be missing from
+    // a later run's values: such SQL is not kept.
+    const bool keep = r == 0 && f_process_params.count() == given;
+    if (r == 0) r = Check_Transaction();
+    if (r == 0) r = Run_Prepared(false);
+    if (keep)
+        f_kept = true;
+    else
+        Clear_Processed();
+    return r;
+}
+
+int O_Query::Exec_Again(T_Sql_Params&& params) {
+    f_rows_changed = -1;
+    if (!f_kept) return Err_Exec;
+    if (Get_Session_Main_Params(f_session_id).Read_Only() == Logic_True) return Err_Read_Only_Write;
+    f_process_params = std::move(params);
+    if (const int r = Check_Transaction(); r != 0) return r;
+    return Run_Prepared(false);
 }
 
 namespace {

@@ -220,6 +220,14 @@ public:
     // statement fails (logged), there is no connection, or the connection's transaction did not
     // start (refused and logged: nothing runs until the transaction's end).
     int Exec_Query(std::string_view session_id);
+    // Exec_Query that keeps the processed SQL, for a statement run again with other values of
+    // the same names (the rows of one insert): Exec_Again then skips the preparation. The SQL is
+    // kept only when the preparation bound no values of its own.
+    int Exec_Query_Kept(std::string_view session_id);
+    bool Kept() const { return f_kept; }
+    // Runs the kept SQL with these values, answering as Exec_Query does; -1059 when nothing is
+    // kept.
+    int Exec_Again(T_Sql_Params&& params);
     int Close();
     // The rows the last Exec_Query changed; -1 when it did not run a statement.
     long long Rows_Changed() const { return f_rows_changed; }
@@ -291,6 +299,9 @@ public:
 
 private:
     void Clear_Processed();
+    // Exec_Query's checks before it runs the processed SQL.
+    int Prepare_Exec(std::string_view session_id);
+    int Check_Transaction();
     // The bound values as the engine takes them, set into `out`.
     void Engine_Params(plat::Db_Params& out);
     int Run_Prepared(bool open);
@@ -320,6 +331,7 @@ private:
     long long f_rows_changed = -1;
     bool f_unidirection = false;
     bool f_read_only_select = false;
+    bool f_kept = false;  // the processed SQL is kept for Exec_Again
 };
 
 }  // namespace qzv

@@ -13,6 +13,7 @@
 #include "core/system_params.h"
 #include "core/unique_ids.h"
 #include "data/record_reads.h"
+#include "data/row_inserts.h"
 #include "data/sql_runners.h"
 #include "data/table_registry.h"
 #include "data/table_resolution_scope.h"
@@ -195,12 +196,7 @@ int Insert_Flds_With_Params(std::string_view session_id, std::string_view table,
 
 int Insert_Rec(std::string_view session_id, std::string_view table, O_Flds& record,
                const T_Sql_Params* params) {
-    if (O_Fld* serial = record.Fld_Is_Exist("S_SERIAL")) {
-        if (serial->AsText().empty()) serial->set_AsText(New_Unique_Id());
-    } else {
-        record.Insert_text_Fld(0, "S_SERIAL", Get_User_Unique_Name(session_id));
-    }
-    return Insert_Flds_With_Params(session_id, table, record, params);
+    return T_Row_Inserter(session_id, "", table, false).Insert(record, params);
 }
 
 int Insert_Rec_By_Info(std::string_view session_id, const O_Table_Info* info, O_Flds& record) {
@@ -216,8 +212,7 @@ int Insert_Registered_Rec(std::string_view session_id, std::string_view table, O
 
 int Insert_Std_Rec(std::string_view session_id, std::string_view module_id, std::string_view table,
                    O_Flds& record) {
-    Add_Audit_Flds(session_id, module_id, record);
-    return Insert_Rec(session_id, table, record);
+    return T_Row_Inserter(session_id, module_id, table, true).Insert(record);
 }
 
 int Insert_Std_Rec_2(std::string_view session_id, std::string_view module_id,

@@ -163,17 +163,19 @@ void O_Prop_List::Add(O_Abs_Property* prop) {
     if (prop && !Get(prop->Name())) add(prop);
 }
 
+// The names are compared in place, without upper-cased copies: a row's work looks its
+// properties up by name many times.
 O_Abs_Property* O_Prop_List::Get(std::string_view prop_id) const {
-    const std::string wanted = Trim_Upper_Text(prop_id);
+    const std::string_view wanted = Trim_View(prop_id);
     for (int i = 0; i < count(); ++i)
-        if (O_Abs_Property* p = Get_Prop(i); p && Upper_Text(p->Name()) == wanted) return p;
+        if (O_Abs_Property* p = Get_Prop(i); p && Same_Text(p->Name(), wanted)) return p;
     return nullptr;
 }
 
 O_Abs_Property* O_Prop_List::Get_By_Fld_Name(std::string_view name) const {
-    const std::string wanted = Trim_Upper_Text(name);
+    const std::string_view wanted = Trim_View(name);
     for (int i = 0; i < count(); ++i)
-        if (O_Abs_Property* p = Get_Prop(i); p && Trim_Upper_Text(p->Fld_Name()) == wanted)
+        if (O_Abs_Property* p = Get_Prop(i); p && Same_Text(Trim_View(p->Fld_Name()), wanted))
             return p;
     return nullptr;
 }

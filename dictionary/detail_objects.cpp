@@ -10,6 +10,7 @@
 #include "data/query.h"
 #include "data/record_reads.h"
 #include "data/record_writes.h"
+#include "data/row_inserts.h"
 #include "data/table_registry.h"
 #include "dictionary/dictionary_entries.h"
 #include "dictionary/dictionary_lists.h"
@@ -297,10 +298,11 @@ O_Detail_Property* O_Abs_Detail_Class::Get_Col_At(int index) const {
 }
 
 O_Detail_Property* O_Abs_Detail_Class::Get_Col(std::string_view col_id) const {
-    const std::string wanted = Upper_Text(col_id);
+    // Names compared in place (rows look their columns up by name): only a property of the
+    // name is asked whether it is a column.
     for (int i = 0; i < Prop_Count(); ++i)
-        if (O_Detail_Property* col = Get_Col_At(i); col && Upper_Text(col->Name()) == wanted)
-            return col;
+        if (O_Abs_Property* p = Props->Get_Prop(i); p && Same_Text(p->Name(), col_id))
+            if (auto* col = dynamic_cast<O_Detail_Property*>(p)) return col;
     return nullptr;
 }
 
@@ -488,17 +490,26 @@ void O_Abs_Detail_Class::Init_Rows_Info() {
     for (int row = 0; row < Rows_Count(); ++row) Rows_Info->Get_Row_Info(row)->init();
 }
 
-void O_Abs_Detail_Class::Do_Saved_Flds_Event(O_Flds& flds) {
-    O_Abs_Class::Do_Saved_Flds_Event(flds);
-    if (!Master_Owner) return;
+std::vector<const O_Abs_Property*> O_Abs_Detail_Class::Master_Saved_Props() const {
+    std::vector<const O_Abs_Property*> props;
+    if (!Master_Owner) return props;
     auto add_named = [&](const Text_Lines& names) {
         for (int i = 0; i < names.count(); ++i)
             if (const O_Abs_Property* prop = Master_Owner->Get_Prop(names[i]))
-                if (!Is_Empty_Text(prop->Fld_Name()) && !flds.Fld_Is_Exist(prop->Fld_Name()))
-                    flds.Add_Fld(prop->Fld_Name(), &prop->Value());
+                if (!Is_Empty_Text(prop->Fld_Name())) props.push_back(prop);
     };
     add_named(Extra_Prop);
     if (Detail_Attr) add_named(Detail_Attr->Saved_Properties);
+    return props;
+}
+
+void O_Abs_Detail_Class::Do_Saved_Flds_Event(O_Flds& flds) {
+    O_Abs_Class::Do_Saved_Flds_Event(flds);
+    if (!Master_Owner) return;
+    const std::vector<const O_Abs_Property*> found =
+        F_Saving ? std::vector<const O_Abs_Property*>() : Master_Saved_Props();
+    for (const O_Abs_Property* prop : F_Saving ? F_Saving_Master_Props : found)
+        if (!flds.Fld_Is_Exist(prop->Fld_Name())) flds.Add_Fld(prop->Fld_Name(), &prop->Value());
 }
 
 int O_Abs_Detail_Class::Del_From_Disk() {
@@ -534,7 +545,23 @@ int O_Abs_Detail_Class::Save2Disk() {
     if (Event_Answer(Before_Save) != Logic_True) {
         result = -1054;
     } else {
-        for (int row = 0; row < Rows_Count() && result == 0; ++row) result = Save_One_Detail(row);
+        // The new rows share one prepared insert, and the header properties every row takes
+        // are found once.
+        T_Row_Inserter inserter(session_id(), Owner_Module_Id(),
+                                Table_Info() ? Table_Info()->Name() : std::string(), true);
+        struct Saving {
+            O_Abs_Detail_Class& detail;
+            explicit Saving(O_Abs_Detail_Class& d) : detail(d) {
+                detail.F_Saving_Master_Props = detail.Master_Saved_Props();
+                detail.F_Saving = true;
+            }
+            ~Saving() {
+                detail.F_Saving = false;
+                detail.F_Saving_Master_Props.clear();
+            }
+        } saving(*this);
+        for (int row = 0; row < Rows_Count() && result == 0; ++row)
+            result = Save_One_Detail(row, inserter);
         if (result == 0 && Event_Answer(After_Save) != Logic_True) result = -1054;
     }
     F_Stored_Counters.clear();
@@ -550,7 +577,7 @@ std::unique_ptr<O_Flds> O_Abs_Detail_Class::Saved_Image(int row) {
     return image;
 }
 
-int O_Abs_Detail_Class::Save_One_Detail(int row) {
+int O_Abs_Detail_Class::Save_One_Detail(int row, T_Row_Inserter& inserter) {
     const O_Table_Info* table = Table_Info();
     if (!table) return -1031;
     O_Row_Info* info = Get_Row_Info(row);
@@ -567,7 +594,7 @@ int O_Abs_Detail_Class::Save_One_Detail(int row) {
     if (!Is_Empty_Text(info->FRow_Key))
         return Update_One_Rec_By_Serial_Info(session_id(), table, *image, info->FRow_Key);
     if (!image->Fld_Is_Exist("ADD_DATE")) image->Add_Text_Fld("ADD_DATE", Today_Date_Text());
-    const int result = Insert_Std_Rec_By_Info(session_id(), Owner_Module_Id(), table, *image);
+    const int result = inserter.Insert(*image);
     if (result != 0) return result;
     info->FRow_Key = image->get_text("S_SERIAL");
     info->set_Exist(Logic_True);

@@ -20,6 +20,7 @@ namespace qzv {
 
 class O_Abs_Detail_Class;
 class O_Detailed_Attributes;
+class T_Row_Inserter;
 
 // A detail row's event: its state and its image (named apart from the grids' row events, so that
 // a form holds both).
@@ -230,8 +231,8 @@ public:
     // One row: a row marked deleted is deleted when it was stored (by its row key, or, without
     // one, by the key fields and the number it was stored with; a row already gone counts as
     // deleted); another row updates the row of its row key (-1176 when none changed) or is
-    // inserted and takes the new row's S_SERIAL as its row key.
-    int Save_One_Detail(int row);
+    // inserted (through the save's inserter) and takes the new row's S_SERIAL as its row key.
+    int Save_One_Detail(int row, T_Row_Inserter& inserter);
     // Copies every row of the other detail that is not empty, column by column where it has a
     // column of the same name, into the last row when that is empty, else into a new row; then
     // its distribution columns into this detail's, row for row.
@@ -275,8 +276,15 @@ private:
     // Deletes a row marked deleted: 0 when it was never stored or is gone already.
     int Delete_Stored_Row(int row, O_Row_Info& info);
 
+    // The header properties Do_Saved_Flds_Event adds to a row, in its order (a name with no
+    // property or field name left out).
+    std::vector<const O_Abs_Property*> Master_Saved_Props() const;
+
     // The counter texts of the rows before the running save renumbered them.
     std::vector<std::string> F_Stored_Counters;
+    // The running save's Master_Saved_Props, found once for all its rows.
+    std::vector<const O_Abs_Property*> F_Saving_Master_Props;
+    bool F_Saving = false;
     std::vector<O_Detail_Property*> F_Distr_Cols;  // owned by the detail as its components
     bool F_Distr_Columns_Pending = false;
 };

@@ -270,21 +270,24 @@ void TC_DS_ABS_INV::C_ABS_INVBefore_Save(T_Logic& Result) {
 void TC_DS_ABS_INV::Complete_Invoice() {
     O_Abs_Detail_Class& lines = Invoice_Items_Details();
     const bool new_invoice = Rec_Exist != Logic_True;
+    // The columns found once, not per row.
     O_Detail_Property* net_total = lines.Get_Col("Total_Price");
     O_Detail_Property* item_type = lines.Get_Col("ITEM_TYPE");
+    O_Detail_Property* dlv_qty = lines.Get_Col("DLV_QTY");
+    O_Detail_Property* st_qty = lines.Get_Col("ST_QTY");
+    O_Detail_Property* pack_units = lines.Get_Col("P_UNITS_COL");
+    O_Detail_Property* gift_type = lines.Get_Col("GIFT_TYPE");
+    O_Detail_Property* item_id = lines.Get_Col("ITEM_ID");
     for (int row = 0; row < lines.Rows_Count(); ++row) {
-        if (new_invoice)
-            lines.Get_Col("DLV_QTY")->Set_AsNum(row, lines.Get_Col("ST_QTY")->Get_AsNum(row));
-        if (lines.Get_Col("P_UNITS_COL")->Get_AsNum(row) == 0)
-            lines.Get_Col("P_UNITS_COL")->Set_AsNum(row, 1);
-        if (Is_Empty_Text(lines.Get_Col("GIFT_TYPE")->Get_AsText(row)))
-            lines.Get_Col("GIFT_TYPE")->Set_AsText(row, "0");
+        if (new_invoice) dlv_qty->Set_AsNum(row, st_qty->Get_AsNum(row));
+        if (pack_units->Get_AsNum(row) == 0) pack_units->Set_AsNum(row, 1);
+        if (Is_Empty_Text(gift_type->Get_AsText(row))) gift_type->Set_AsText(row, "0");
     }
-    F_Item_Rows = Read_Inv_Item_Rows(session_id(), *lines.Get_Col("ITEM_ID"));
+    F_Item_Rows = Read_Inv_Item_Rows(session_id(), *item_id);
     const T_Inv_Item_Rows& items = F_Item_Rows;
     long double non_stock = 0, taxed_base = 0;
     for (int row = 0; row < lines.Rows_Count(); ++row) {
-        const auto item = items.find(lines.Get_Col("ITEM_ID")->Get_AsText(row));
+        const auto item = items.find(item_id->Get_AsText(row));
         if (item != items.end() && item->second.Item_Type == "1")
             non_stock += net_total->Get_AsNum(row);
         if (Trim_Text(item_type->Get_AsText(row)) != "1") taxed_base += net_total->Get_AsNum(row);
@@ -349,10 +352,15 @@ int TC_DS_ABS_INV::Write_Inv_Taxes() {
     const T_Inv_Item_Rows& items = F_Item_Rows;
     O_Data_Table taxes;
     Make_Inv_Tax_Table(taxes);
+    O_Detail_Property* gift_type = lines.Get_Col("GIFT_TYPE");
+    O_Detail_Property* item_col = lines.Get_Col("ITEM_ID");
+    O_Detail_Property* qty = lines.Get_Col("Qty");
+    O_Detail_Property* net_price = lines.Get_Col("Net_Price");
+    O_Detail_Property* total_price = lines.Get_Col("Total_Price");
     for (int line = 0; line < lines.Rows_Count(); ++line) {
-        if (lines.Get_Col("GIFT_TYPE")->Get_AsInt(line) == Inv_Gift_Type_No_Tax) continue;
+        if (gift_type->Get_AsInt(line) == Inv_Gift_Type_No_Tax) continue;
         const int row = taxes.Add_Empty_Row() - 1;
-        const std::string item_id = lines.Get_Col("ITEM_ID")->Get_AsText(line);
+        const std::string item_id = item_col->Get_AsText(line);
         taxes.Set_Cell_AsText("DOC_TYPE", row, inv_type);
         taxes.Set_Cell_AsText("DOC_ID", row, doc_id);
         taxes.Set_Cell_AsText("STORE_ID", row, store_id);
@@ -360,15 +368,13 @@ int TC_DS_ABS_INV::Write_Inv_Taxes() {
         taxes.Set_Cell_AsNum("VOU_SIGN", row, sign);
         taxes.Set_Cell_AsText("SL_LOC_ID", row, loc_id);
         taxes.Set_Cell_AsText("ITEM_ID", row, item_id);
-        taxes.Set_Cell_AsNum("QTY", row, lines.Get_Col("Qty")->Get_AsNum(line));
+        taxes.Set_Cell_AsNum("QTY", row, qty->Get_AsNum(line));
         if (const auto item = items.find(item_id); item != items.end()) {
             taxes.Set_Cell_AsNum("TAX_1_PERCENT", row, item->second.Tax_1_Percent);
             taxes.Set_Cell_AsNum("TAX_2_PERCENT", row, item->second.Tax_2_Percent);
         }
-        taxes.Set_Cell_AsNum("UNIT_PRICE_AFTER_TAX", row,
-                             lines.Get_Col("Net_Price")->Get_AsNum(line));
-        taxes.Set_Cell_AsNum("NET_TOTAL_AFTER_TAX", row,
-                             lines.Get_Col("Total_Price")->Get_AsNum(line));
+        taxes.Set_Cell_AsNum("UNIT_PRICE_AFTER_TAX", row, net_price->Get_AsNum(line));
+        taxes.Set_Cell_AsNum("NET_TOTAL_AFTER_TAX", row, total_price->Get_AsNum(line));
     }
     return Save_Inv_Tax_Rows(session_id(), header, taxes);
 }

@@ -9,6 +9,7 @@
 #include "core/text_basics.h"
 #include "data/record_reads.h"
 #include "data/record_writes.h"
+#include "data/row_inserts.h"
 
 namespace qzv {
 
@@ -109,12 +110,11 @@ int Save_Inv_Tax_Rows(std::string_view session_id, O_Flds& header_flds, O_Data_T
             Save_Std_Rec(session_id, "SA", Tax_Header_Table, header_flds, header_keys);
         result != 0)
         return result;
+    T_Row_Inserter inserter(session_id, "SA", Tax_Detail_Table, true);
     for (int row = 0; row < tax_table.Rows_Count(); ++row) {
         O_Flds detail;
         Tax_Detail_Row(tax_table, row, detail);
-        if (const int result = Insert_Std_Rec(session_id, "SA", Tax_Detail_Table, detail);
-            result != 0)
-            return result;
+        if (const int result = inserter.Insert(detail); result != 0) return result;
     }
     return 0;
 }

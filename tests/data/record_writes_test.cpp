@@ -19,11 +19,13 @@
 #include "data/physical_table_names.h"
 #include "data/query.h"
 #include "data/record_reads.h"
+#include "data/row_inserts.h"
 #include "data/sessions.h"
 #include "data/sql_runners.h"
 #include "data/startup.h"
 #include "data/table_registry.h"
 #include "platform/db/db_connection.h"
+#include "tests/data/refused_insert.h"
 #include "tests/db_test_backends.h"
 
 namespace qzv {
@@ -453,6 +455,77 @@ TEST_P(Record_Db_Test, SavesFollowAChangeOfCompanyRegistrationOrConnection) {
         test::remove_db_file(second);
     }
     for (const std::string& table : made) outside.execute("DROP TABLE IF EXISTS " + table);
+}
+
+// ---- The rows of one save through one inserter (one prepared statement per column set)
+
+TEST_P(Record_Db_Test, InserterRowsMatchSingleInsertsAcrossColumnChanges) {
+    // Each row of the inserter is written as Insert_Std_Rec writes the same record: rows of the
+    // same columns rerun the prepared statement, a row of other columns prepares its own, and
+    // a later row of the first columns is written right again.
+    struct Row {
+        const char* code;
+        bool with_name;
+        long double qty;
+    };
+    const std::vector<Row> rows = {{"R1", false, 1.25L}, {"R2", false, 0.1L + 0.2L},
+                                   {"R3", true, 7},      {"R4", true, -3.5L},
+                                   {"R5", false, 0},     {"R6", false, 123456.789L}};
+    auto record_of = [&](const Row& row, const std::string& code) {
+        auto record = std::make_unique<O_Flds>();
+        record->Add_Text_Fld("CODE", code);
+        if (row.with_name) record->Add_Text_Fld("NAME", stored_tricky + row.code);
+        record->Add_Num_Fld("QTY", row.qty);
+        return record;
+    };
+    T_Row_Inserter inserter(sid, "DS", "T_SAVE", true);
+    std::vector<std::string> serials;
+    for (const Row& row : rows) {
+        auto record = record_of(row, row.code);
+        ASSERT_EQ(inserter.Insert(*record), 0) << row.code;
+        serials.push_back(record->get_text("S_SERIAL"));  // the record learns its serial
+        auto single = record_of(row, std::string("S") + row.code);
+        ASSERT_EQ(Insert_Std_Rec(sid, "DS", "T_SAVE", *single), 0);
+    }
+    EXPECT_EQ(Count(), 12);
+    for (const Row& row : rows) {
+        const std::string single = std::string("S") + row.code;
+        for (const char* column :
+             {"NAME", "QTY", "MODULE_ID", "COMP_ID", "USER_ID", "LAST_USER", "SENT", "ADD_DATE"})
+            EXPECT_EQ(Column(column, row.code), Column(column, single)) << row.code << column;
+        EXPECT_EQ(Column("NAME", row.code), row.with_name ? stored_tricky + row.code : "");
+        EXPECT_EQ(Column("S_SERIAL", row.code), serials[&row - rows.data()]);
+    }
+    EXPECT_EQ(Column("QTY", "R2").substr(0, 3), "0.3");
+    EXPECT_EQ(Count("S_SERIAL IS NULL OR S_SERIAL = ''"), 0);
+    auto distinct = outside.open_query("SELECT COUNT(DISTINCT S_SERIAL) AS N FROM " + phys);
+    EXPECT_EQ(distinct->value("N").as_integer(), 12);
+}
+
+TEST_P(Record_Db_Test, InserterReportsARefusedRowAndTheSessionError) {
+    test::Refuse_Inserts_Of(GetParam(), outside, "REFUSE_BAD_" + std::to_string(getpid()), phys,
+                            "CODE", "BAD");
+    T_Row_Inserter inserter(sid, "DS", "T_SAVE", true);
+    auto insert = [&](const char* code) {
+        O_Flds record;
+        record.Add_Text_Fld("CODE", code);
+        record.Add_Num_Fld("QTY", 1);
+        return inserter.Insert(record);
+    };
+    ASSERT_EQ(insert("A"), 0);
+    // A refused row is never answered as written, on the prepared statement as on the first.
+    EXPECT_NE(insert("BAD"), 0);
+    EXPECT_EQ(insert("B"), 0);
+    EXPECT_EQ(Count(), 2);
+    EXPECT_EQ(Count("CODE = 'BAD'"), 0);
+    Set_Session_Error_No(sid, -1152);
+    EXPECT_EQ(insert("C"), -1152);
+    Set_Session_Error_No(sid, 0);
+    EXPECT_EQ(Count(), 2);
+    T_Row_Inserter nowhere(sid, "DS", "", true);
+    O_Flds record;
+    record.Add_Text_Fld("CODE", "D");
+    EXPECT_EQ(nowhere.Insert(record), -1173);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, Record_Db_Test, ::testing::Values("sqlite", "mariadb", "odbc"),

@@ -1,0 +1,60 @@
+// The insert of a row with a new S_SERIAL (and, for a standard insert, the audit columns), for
+// one row or for the many rows one save writes into one table: the statement is prepared once
+// (its table resolved, its text made ready for the engine) and each later row of the same
+// columns runs it again, binding only its own values.
+//
+// An inserter serves one save: the tables it resolved are taken to stay as they are while it
+// lives (nothing registers or drops tables, changes a session's company or its connections in
+// between), as for a table resolution span; its rows share the audit values taken at its first
+// row. A row of other columns (names, types) prepares anew.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/enumerations.h"
+#include "core/text_search.h"
+
+namespace qzv {
+
+class O_Flds;
+class O_Query;
+class T_Audit_Values;
+class T_Sql_Params;
+
+class T_Row_Inserter {
+public:
+    // `standard` adds the audit columns to every row (Add_Audit_Flds) before the serial.
+    T_Row_Inserter(std::string_view session_id, std::string_view module_id, std::string_view table,
+                   bool standard);
+    ~T_Row_Inserter();
+    T_Row_Inserter(const T_Row_Inserter&) = delete;
+    T_Row_Inserter& operator=(const T_Row_Inserter&) = delete;
+
+    // Inserts the record: its S_SERIAL filled in when empty, else added as its first field (a
+    // new user-unique name); the session's error number first, -1173 for no table, else the
+    // statement's answer. `params` are the caller's values for parameter references.
+    int Insert(O_Flds& record, const T_Sql_Params* params = nullptr);
+
+private:
+    // The columns of the prepared statement, when every one is a plain value (no parameter
+    // reference, no update operator) of a name of its own.
+    struct Column {
+        std::string name;
+        T_Data_Type type;
+    };
+    bool Same_Columns(const O_Flds& record) const;
+    void Keep_Columns(const O_Flds& record);
+    int Prepare_And_Run(O_Flds& record, const T_Sql_Params* params);
+
+    std::string f_session_id, f_module_id, f_table;
+    bool f_standard;
+    std::unique_ptr<T_Audit_Values> f_audit;
+    std::unique_ptr<O_Query> f_query;  // the statement last prepared
+    std::vector<Column> f_columns;     // empty when a row must prepare its own
+    Text_Lines f_lines;                // a later row's statement text (not run)
+};
+
+}  // namespace qzv
