@@ -5,11 +5,11 @@
 
 #include "directsales/desktop/distr_extra_form.h"
 #include "directsales/desktop/ds_master_forms.h"
+#include "invoices/desktop/ca_inv_form.h"
 #include "invoices/desktop/inv_distr_change_form.h"
 #include "invoices/desktop/inv_info_form.h"
 #include "invoices/desktop/inv_program_removal_form.h"
 #include "invoices/desktop/remove_orders_form.h"
-#include "invoices/desktop/ca_inv_form.h"
 #include "shell/desktop/form_classes.h"
 
 namespace qzv {
