@@ -233,7 +233,12 @@ std::vector<T_System_Table> DS_Kernel_Tables() {
                      {"DS_OFFER_SLICE", "FROM_DATE;TO_DATE"}),
         Module_Table("DS_OFFER_SLICE_TBL", "DSOFSL", "DS",
                      {"DS_OFFER_SLICE;C;50", "COUNTER;C;10", "ITEM_ID;C;50", "QTY;N", "OFFER_BP;N"},
-                     {"DS_OFFER_SLICE;COUNTER", "DS_OFFER_SLICE;OFFER_BP"})};
+                     {"DS_OFFER_SLICE;COUNTER", "DS_OFFER_SLICE;OFFER_BP"}),
+        // Tree maintenance: the work table of the code correction, the rows whose code, level or
+        // order changed, applied to the distributors by one joined update on DISTR_ID.
+        Module_Table("DS_DISTR_TEMP_TBL", "DSDTMP", "DS",
+                     {"DISTR_ID;C;50", "ICODE;C;250", "DISTR_LEVEL;N", "DISTR_ORDER;N"},
+                     {"UNIQUE DISTR_ID"})};
 }
 
 }  // namespace qzv
