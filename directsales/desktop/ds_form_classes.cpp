@@ -5,6 +5,7 @@
 
 #include "directsales/desktop/distr_extra_form.h"
 #include "directsales/desktop/ds_master_forms.h"
+#include "directsales/desktop/tree_maintenance_forms.h"
 #include "shell/desktop/form_classes.h"
 
 namespace qzv {
@@ -22,6 +23,10 @@ void Register_DS_Forms() {
         DS_Master_Form_Class("TB_AR_SALESAREA"),
         DS_Master_Form_Class("TB_DS_CARTON"),
         DS_Master_Form_Class("TB_DS_ITEM_CATEGORY"),
+        // Tree maintenance: code rebuilds and the removal of inactive distributors.
+        Form_Class<TP_ICODE_UPDATE>("P_ICODE_UPDATE"),
+        Form_Class<TP_DS_BUILD_LEVEL_ICODE>("P_DS_BUILD_LEVEL_ICODE"),
+        Form_Class<TP_DS_REMOVE_TERMINATE_DISTR>("P_DS_REMOVE_TERMINATE_DISTR"),
     };
     Register_Form_Classes(classes);
 }

@@ -28,14 +28,13 @@ constexpr std::string_view Inactive_Distr_Table = "DS_DISTR_TBL";
 int Inactive_Distr_Ids(std::string_view session_id, std::string_view from_date, double max_bp,
                        std::vector<std::string>& ids) {
     O_Query query;
-    const int result = Open_Sql_Lines(session_id,
-                                      {" Select A.DISTR_ID", " From &DS_DISTR_TBL A",
-                                       "      ,&AR_INV_TBL B", " Where A.DISTR_ID = B.DISTR_ID",
-                                       " And B.DOC_DATE >= " + Sql_Text_Literal(from_date),
-                                       " Group By A.DISTR_ID",
-                                       " Having Sum(B.TOTAL_BP) <= " + Num_To_Str(max_bp),
-                                       " Order By A.DISTR_ID"},
-                                      nullptr, query);
+    const int result =
+        Open_Sql_Lines(session_id,
+                       {" Select A.DISTR_ID", " From &DS_DISTR_TBL A", "      ,&AR_INV_TBL B",
+                        " Where A.DISTR_ID = B.DISTR_ID",
+                        " And B.DOC_DATE >= " + Sql_Text_Literal(from_date), " Group By A.DISTR_ID",
+                        " Having Sum(B.TOTAL_BP) <= " + Num_To_Str(max_bp), " Order By A.DISTR_ID"},
+                       nullptr, query);
     if (result != 0 && result != -1225) return result;
     for (; query.not_eof(); query.Next()) ids.push_back(query.AsText_trim("DISTR_ID"));
     return 0;
@@ -84,7 +83,8 @@ char Remove_Inactive_Distrs(std::string_view session_id, std::string_view from_d
                             double max_bp) {
     if (Get_Date_Period_Num(session_id, "SA", Get_Session_Comp_Id(session_id), from_date) == 0)
         return '0';
-    DS_Process_Cap1("إلغاء الموزعيين الغير عاملين .............", " Removing Inactive Distr ......");
+    DS_Process_Cap1("إلغاء الموزعيين الغير عاملين .............",
+                    " Removing Inactive Distr ......");
     std::vector<std::string> ids;
     int result = Inactive_Distr_Ids(session_id, from_date, max_bp, ids);
     if (result == 0 && !ids.empty()) {

@@ -25,8 +25,7 @@ int Delete_Distr_Month_Calc(std::string_view session_id, std::string_view distr_
 // removed earlier in the run is never their target. All in one session transaction (the
 // caller's when one is open). '1' when at least one was removed, '0' otherwise: also for a date
 // in no fiscal period of module "SA", or when a write failed (nothing removed then).
-char Remove_Inactive_Distrs(std::string_view session_id, std::string_view from_date,
-                            double max_bp);
+char Remove_Inactive_Distrs(std::string_view session_id, std::string_view from_date, double max_bp);
 
 // Remove_Inactive_Distrs, then, when it removed someone, the rebuild of the whole tree's codes:
 // 0 or the rebuild's code.

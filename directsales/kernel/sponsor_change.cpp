@@ -32,8 +32,7 @@ constexpr std::string_view Sponsor_Change_Saving_Cap =
 
 // The distributor's row as a node (id, sponsor, centre, code, level, order): 0, -1225 when he has
 // none, or the read's code.
-int Read_Sponsor_Change_Node(std::string_view session_id, std::string_view id,
-                             C_Distr_Node& node) {
+int Read_Sponsor_Change_Node(std::string_view session_id, std::string_view id, C_Distr_Node& node) {
     O_Flds keys, row;
     keys.Add_Text_Fld("DISTR_ID", id);
     const int result = Get_Rec(session_id, Sponsor_Change_Table, &keys, "", "", row);

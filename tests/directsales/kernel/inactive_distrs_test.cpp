@@ -80,8 +80,8 @@ TEST_P(Inactive_Distrs_Db, RemovesTheInactiveAndHandsTheirSonsToAnExistingSponso
     EXPECT_EQ(count("DS_DISTR_TBL", "DISTR_ID = '00000000'"), 0);  // never a distributor
     EXPECT_EQ(count("DS_MONTH_CALC_DISTR_TBL"), 1);
     EXPECT_EQ(captions_.cap1, std::vector<std::string>{" Removing Inactive Distr ......"});
-    EXPECT_EQ(captions_.cap2, (std::vector<std::string>{"Removing Distr : D02   1",
-                                                        "Removing Distr : D04   2"}));
+    EXPECT_EQ(captions_.cap2,
+              (std::vector<std::string>{"Removing Distr : D02   1", "Removing Distr : D04   2"}));
 }
 
 TEST_P(Inactive_Distrs_Db, ADateInNoPeriodOrNoCandidateRemovesNothing) {
