@@ -70,18 +70,18 @@ void TP_ICODE_UPDATE::Design() {
     auto* prop = Tree_Form_Frame(this, "P_ICODE_UPDATE", 240, "تعديل الأرقام الداخلية للأعضاء",
                                  "Update Internal Code");
     prop->OnStartForm = [this](plat::Component* sender) { FormStart(sender); };
-    DISTR_ID = Tree_Form_Ctrl<O_EDIT>(this, "DISTR_ID", 10, "رقم العضو", "Distr. Id",
-                                      CONTROL_IS_EDITED);
+    DISTR_ID =
+        Tree_Form_Ctrl<O_EDIT>(this, "DISTR_ID", 10, "رقم العضو", "Distr. Id", CONTROL_IS_EDITED);
     DISTR_ID->set_Dict_ID("DS_DISTR");
-    DISTR_NAME = Tree_Form_Ctrl<O_EDIT>(this, "DISTR_NAME", 40, "الإسم", "Name",
-                                        CONTROL_IS_DISPLAYED);
+    DISTR_NAME =
+        Tree_Form_Ctrl<O_EDIT>(this, "DISTR_NAME", 40, "الإسم", "Name", CONTROL_IS_DISPLAYED);
     Related_To_Distr(DISTR_NAME, "ANAME", "LNAME");
     DISTR_LEVEL = Tree_Form_Ctrl<O_Num_EDIT>(this, "DISTR_LEVEL", 70, "المستوى", "Level",
                                              CONTROL_IS_DISPLAYED);
     DISTR_LEVEL->set_Decimals(0);
     Related_To_Distr(DISTR_LEVEL, "DISTR_LEVEL", "DISTR_LEVEL");
-    ICODE = Tree_Form_Ctrl<O_EDIT>(this, "ICODE", 100, "الرقم الداخلي", "I Code",
-                                   CONTROL_IS_DISPLAYED);
+    ICODE =
+        Tree_Form_Ctrl<O_EDIT>(this, "ICODE", 100, "الرقم الداخلي", "I Code", CONTROL_IS_DISPLAYED);
     Related_To_Distr(ICODE, "ICODE", "ICODE");
     ALL_DISTR = Tree_Form_Ctrl<O_CHECKBOX>(this, "ALL_DISTR", 130, "كل الأعضاء", "All Distr.",
                                            CONTROL_IS_EDITED);
@@ -116,8 +116,8 @@ void TP_DS_BUILD_LEVEL_ICODE::Design() {
     auto* prop = Tree_Form_Frame(this, "P_DS_BUILD_LEVEL_ICODE", 140,
                                  "أنشاء  الأرقام الداخلية لمستوى", "Build Icode for level");
     prop->OnStartForm = [this](plat::Component* sender) { FormStart(sender); };
-    DISTR_LEVEL = Tree_Form_Ctrl<O_Num_EDIT>(this, "DISTR_LEVEL", 10, "المستوى", "Level",
-                                             CONTROL_IS_EDITED);
+    DISTR_LEVEL =
+        Tree_Form_Ctrl<O_Num_EDIT>(this, "DISTR_LEVEL", 10, "المستوى", "Level", CONTROL_IS_EDITED);
     DISTR_LEVEL->set_Decimals(0);
     DISTR_LEVEL->Init_Value().set_AsNum(2);  // the value the form starts and clears to
     DISTR_LEVEL->set_AsNum(2);
@@ -149,8 +149,8 @@ void TP_DS_REMOVE_TERMINATE_DISTR::Design() {
                                           CONTROL_IS_EDITED);
     MAX_BP = Tree_Form_Ctrl<O_Num_EDIT>(this, "MAX_BP", 40, "بأقصى نقاط", "With Max BP",
                                         CONTROL_IS_EDITED);
-    Remove_Clac_Bonus = Tree_Form_Ctrl<O_CHECKBOX>(this, "Remove_Clac_Bonus", 70, "", "",
-                                                   CONTROL_IS_HIDDEN);
+    Remove_Clac_Bonus =
+        Tree_Form_Ctrl<O_CHECKBOX>(this, "Remove_Clac_Bonus", 70, "", "", CONTROL_IS_HIDDEN);
 }
 
 void TP_DS_REMOVE_TERMINATE_DISTR::DoIt(plat::Component*) {

@@ -15,7 +15,8 @@ class O_Num_EDIT;
 class O_UserBtn;
 
 // The question the two rebuild forms ask before their job.
-inline constexpr const char* Build_ICode_Question_A = "سيقوم النظام ببناء الرقم الداخلى ... هل أنت متأكد ؟";
+inline constexpr const char* Build_ICode_Question_A =
+    "سيقوم النظام ببناء الرقم الداخلى ... هل أنت متأكد ؟";
 inline constexpr const char* Build_ICode_Question_L =
     "The System Will Build The Internal Code .. Are you Sure ?";
 
