@@ -9,8 +9,6 @@
 #include <vector>
 
 #include "core/main_settings.h"
-#include "data/companies.h"
-#include "data/fiscal_periods.h"
 #include "data/message_boxes.h"
 #include "tests/directsales/kernel/ds_fixture.h"
 #include "ui/controls/check_box.h"
@@ -105,10 +103,7 @@ TEST_P(Tree_Maintenance_Form_Test, BuildLevelRenumbersAndTellsTheOutcome) {
 }
 
 TEST_P(Tree_Maintenance_Form_Test, RemoveTerminatedRemovesInTheProcessAndRebuilds) {
-    o_periods_basic* periods = Get_Comp_Periods(sid_, "SA");
-    ASSERT_NE(periods, nullptr);
-    periods->set_Year_Start("2026-01-01");
-    periods->set_Periods_per_Year(12);
+    ASSERT_NO_FATAL_FAILURE(test::DS_Monthly_Periods_2026(sid_));
     insert_row("AR_INV_TBL", {{"FLAG_TYPE", "CA"},
                               {"DOC_ID", "1"},
                               {"DISTR_ID", "D12"},

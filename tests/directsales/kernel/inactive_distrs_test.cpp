@@ -6,8 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "data/companies.h"
-#include "data/fiscal_periods.h"
 #include "directsales/kernel/ds_progress.h"
 #include "tests/directsales/kernel/ds_fixture.h"
 
@@ -28,11 +26,8 @@ protected:
     void SetUp() override {
         DS_Fixture_Test::SetUp();
         if (HasFatalFailure()) return;
-        // Twelve periods a year from 2026-01-01.
-        o_periods_basic* periods = Get_Comp_Periods(sid_, "SA");
-        ASSERT_NE(periods, nullptr);
-        periods->set_Year_Start("2026-01-01");
-        periods->set_Periods_per_Year(12);
+        test::DS_Monthly_Periods_2026(sid_);
+        if (HasFatalFailure()) return;
         Set_DS_Progress_Display(&captions_);
         // Since 2026-02-01: D02 and D04 a voided invoice of 0 points each, D05 nothing since
         // (only an old invoice), D12 a return of 5, D03 an invoice of 40. The others none.
