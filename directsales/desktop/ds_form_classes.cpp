@@ -5,6 +5,7 @@
 
 #include "directsales/desktop/distr_extra_form.h"
 #include "directsales/desktop/ds_master_forms.h"
+#include "directsales/desktop/tree_maintenance_forms.h"
 #include "invoices/desktop/ca_inv_form.h"
 #include "invoices/desktop/inv_distr_change_form.h"
 #include "invoices/desktop/inv_info_form.h"
@@ -36,6 +37,10 @@ void Register_DS_Forms() {
         Form_Class<TP_DS_Remove_orders>("TP_DS_Remove_orders"),
         // The invoice forms.
         Form_Class<TD_E_CA_INV>("TD_E_CA_INV"),
+        // Tree maintenance: code rebuilds and the removal of inactive distributors.
+        Form_Class<TP_ICODE_UPDATE>("P_ICODE_UPDATE"),
+        Form_Class<TP_DS_BUILD_LEVEL_ICODE>("P_DS_BUILD_LEVEL_ICODE"),
+        Form_Class<TP_DS_REMOVE_TERMINATE_DISTR>("P_DS_REMOVE_TERMINATE_DISTR"),
     };
     Register_Form_Classes(classes);
 }

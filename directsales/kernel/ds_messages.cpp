@@ -40,6 +40,7 @@ constexpr T_Module_Message Sales_Messages[] = {
 // The direct-selling module's messages (20000 + n).
 constexpr T_Module_Message DS_Messages[] = {
     {11, "لاتوجد وردية مفتوحة ", "No Opened shift"},
+    {19, "Sponsor is in the same tree", "Sponsor is in the same tree"},
     {20, "مركز خدمة خطأ", "Wrong Service center"},
     {22, "Service Center No is greater than allowed", "Service Center No is greater than allowed"},
     {32, "إجمالي غير صحيح للفاتورة", "Incorrect Invoice Total"},

@@ -15,8 +15,12 @@
 //     D12 (1)                       0100101003
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <string>
 
+#include "data/companies.h"
+#include "data/fiscal_periods.h"
 #include "tests/directsales/kernel/ds_db_fixture.h"
 
 namespace qzv::test {
@@ -90,5 +94,13 @@ protected:
                std::to_string(r->value("DISTR_ORDER").as_integer());
     }
 };
+
+// Fiscal periods of module "SA": twelve periods a year from 2026-01-01 (period 2 is February).
+inline void DS_Monthly_Periods_2026(const std::string& sid) {
+    o_periods_basic* periods = Get_Comp_Periods(sid, "SA");
+    ASSERT_NE(periods, nullptr);
+    periods->set_Year_Start("2026-01-01");
+    periods->set_Periods_per_Year(12);
+}
 
 }  // namespace qzv::test

@@ -25,11 +25,7 @@ protected:
     void SetUp() override {
         DS_Fixture_Test::SetUp();
         if (HasFatalFailure()) return;
-        // Twelve periods a year from 2026-01-01: period 2 is February.
-        o_periods_basic* periods = Get_Comp_Periods(sid_, "SA");
-        ASSERT_NE(periods, nullptr);
-        periods->set_Year_Start("2026-01-01");
-        periods->set_Periods_per_Year(12);
+        test::DS_Monthly_Periods_2026(sid_);
     }
 
     struct Invoice {

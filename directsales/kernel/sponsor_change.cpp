@@ -1,0 +1,248 @@
+// The sponsor change of one distributor and the renumbering of a level's childless distributors.
+#include "directsales/kernel/sponsor_change.h"
+
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "core/field_records.h"
+#include "core/field_sql.h"
+#include "core/text_basics.h"
+#include "data/query.h"
+#include "data/record_reads.h"
+#include "data/record_writes.h"
+#include "data/sql_runners.h"
+#include "data/transaction_writes.h"
+#include "directsales/kernel/distr_nodes.h"
+#include "directsales/kernel/ds_progress.h"
+#include "directsales/kernel/icode.h"
+
+namespace qzv {
+
+namespace {
+
+constexpr std::string_view Sponsor_Change_Table = "DS_DISTR_TBL";
+constexpr std::string_view Sponsor_Change_Loading_Cap =
+    "Build Distr ICode -----  Phase 1 .. Loading ";
+constexpr std::string_view Sponsor_Change_Saving_Cap =
+    "Save Distr Data -----  Phase 3 .. Saving ICode ";
+
+// The distributor's row as a node (id, sponsor, centre, code, level, order): 0, -1225 when he has
+// none, or the read's code.
+int Read_Sponsor_Change_Node(std::string_view session_id, std::string_view id, C_Distr_Node& node) {
+    O_Flds keys, row;
+    keys.Add_Text_Fld("DISTR_ID", id);
+    const int result = Get_Rec(session_id, Sponsor_Change_Table, &keys, "", "", row);
+    if (result != 0) return result;
+    node.Distr_Id = Trim_Text(row.Name_AsText("DISTR_ID"));
+    node.Sponsor_Id = Trim_Text(row.Name_AsText("SPONSOR_ID"));
+    node.Service_Center = Trim_Text(row.Name_AsText("SERVICE_CENTER"));
+    node.ICode = Trim_Text(row.Name_AsText("ICODE"));
+    node.Level = row.Name_AsInt("DISTR_LEVEL");
+    node.Order = row.Name_AsInt("DISTR_ORDER");
+    return 0;
+}
+
+void Show_Sponsor_Change_Count(int count) {
+    if (DS_Progress() == nullptr) return;
+    const std::string text = std::to_string(count);
+    DS_Process_Cap2(text, text);
+}
+
+// The moved distributor's downline, each node under his sponsor (the last loaded node of that
+// id, the moved node for his own sons) and numbered 1, 2 ... among his brothers in load order.
+// A row whose sponsor is not loaded stays unlinked (and unwritten).
+int Load_Moved_Downline(std::string_view session_id, C_Distr_Node& moved,
+                        std::vector<std::unique_ptr<C_Distr_Node>>& loaded) {
+    DS_Process_Cap1("", Sponsor_Change_Loading_Cap);
+    T_Sql_Params params;
+    const Text_Lines lines{
+        " Select A.DISTR_ID,A.SPONSOR_ID,A.ICODE,A.DISTR_LEVEL,A.DISTR_ORDER,A.SERVICE_CENTER",
+        " From &DS_DISTR_TBL A ", " Where " + ICode_Downline_Condition("A.ICODE", moved.ICode),
+        " And A.DISTR_ID <> " + params.Add(IS_TEXT, moved.Distr_Id),
+        " Order By A.DISTR_LEVEL,A.ICODE"};
+    O_Query query;
+    query.set_unidirection(Logic_True);
+    const int result = Open_Sql_Lines(session_id, lines, nullptr, query, &params);
+    if (result != 0 && result != -1225) return result;
+    for (; query.not_eof(); query.Next()) {
+        auto node = std::make_unique<C_Distr_Node>();
+        node->Distr_Id = query.AsText_trim("DISTR_ID");
+        node->Sponsor_Id = query.AsText_trim("SPONSOR_ID");
+        node->Service_Center = query.AsText_trim("SERVICE_CENTER");
+        node->ICode = query.AsText_trim("ICODE");
+        node->Level = query.AsInt("DISTR_LEVEL");
+        node->Order = query.AsInt("DISTR_ORDER");
+        loaded.push_back(std::move(node));
+        Show_Sponsor_Change_Count(static_cast<int>(loaded.size()));
+    }
+    std::unordered_map<std::string_view, C_Distr_Node*> by_id;
+    for (const auto& node : loaded) by_id[node->Distr_Id] = node.get();
+    by_id[moved.Distr_Id] = &moved;
+    for (const auto& node : loaded) {
+        const auto it = by_id.find(node->Sponsor_Id);
+        if (it == by_id.end() || it->second == node.get()) continue;
+        node->Sponsor = it->second;
+        it->second->Sons.add(node.get());
+        node->Order = it->second->Sons.count();
+    }
+    return 0;
+}
+
+// The largest DISTR_ORDER among the sponsor's sons, 0 when he has none.
+int Largest_Son_Order(std::string_view session_id, std::string_view sponsor_id, int& largest) {
+    T_Sql_Params params;
+    const Text_Lines lines{" Select MAX(A.DISTR_ORDER) As MAX_ORDER", " From &DS_DISTR_TBL A ",
+                           " Where A.SPONSOR_ID = " + params.Add(IS_TEXT, sponsor_id)};
+    O_Query query;
+    const int result = Open_Sql_Lines(session_id, lines, nullptr, query, &params);
+    if (result != 0 && result != -1225) return result;
+    largest = query.not_eof() ? query.AsInt("MAX_ORDER") : 0;
+    return 0;
+}
+
+// Level and code of the node and of his downline from his sponsor's, depth first; a node
+// without a centre of his own codes with his sponsor's, as the whole-tree rebuild does. The
+// nodes in that order (the moved node first) are the rows to write.
+std::vector<C_Distr_Node*> Recode_Moved_Subtree(C_Distr_Node& moved) {
+    std::vector<C_Distr_Node*> order;
+    std::vector<C_Distr_Node*> pending{&moved};
+    while (!pending.empty()) {
+        C_Distr_Node* node = pending.back();
+        pending.pop_back();
+        const C_Distr_Node* sponsor = node->Sponsor;
+        if (Is_Empty_Value(node->Service_Center)) node->Service_Center = sponsor->Service_Center;
+        node->Level = sponsor->Level + 1;
+        node->ICode = Make_ICode(sponsor->ICode, node->Order, node->Service_Center);
+        order.push_back(node);
+        for (int i = node->Sons.count() - 1; i >= 0; --i) pending.push_back(node->Sons.get_item(i));
+    }
+    return order;
+}
+
+int Save_Moved_Subtree(std::string_view session_id, const std::vector<C_Distr_Node*>& nodes) {
+    DS_Process_Cap1("", Sponsor_Change_Saving_Cap);
+    return Write_In_Session_Transaction(session_id, [&] {
+        for (const C_Distr_Node* node : nodes) {
+            O_Flds keys, set;
+            keys.Add_Text_Fld("DISTR_ID", node->Distr_Id);
+            set.Add_Text_Fld("SPONSOR_ID", node->Sponsor->Distr_Id);
+            set.Add_Text_Fld("ICODE", node->ICode);
+            set.Add_Num_Fld("DISTR_LEVEL", node->Level);
+            set.Add_Num_Fld("DISTR_ORDER", node->Order);
+            if (const int r = Update_Rec(session_id, Sponsor_Change_Table, keys, set); r != 0)
+                return r;
+        }
+        return 0;
+    });
+}
+
+}  // namespace
+
+int Check_Sponsor_Not_In_Downline(std::string_view distr_icode,
+                                  std::string_view new_sponsor_icode) {
+    return new_sponsor_icode.substr(0, distr_icode.size()) == distr_icode
+               ? DS_Msg_Sponsor_In_Same_Tree
+               : 0;
+}
+
+int Change_Sponsor(std::string_view session_id, std::string_view distr_id,
+                   std::string_view new_sponsor_id) {
+    C_Distr_Node moved, sponsor;
+    int result = Read_Sponsor_Change_Node(session_id, distr_id, moved);
+    if (result == 0) result = Read_Sponsor_Change_Node(session_id, new_sponsor_id, sponsor);
+    if (result != 0) return result;
+    // Checked on the rows as they are now: a sponsor in the moved subtree would make a ring.
+    if (moved.Distr_Id == sponsor.Distr_Id ||
+        Check_Sponsor_Not_In_Downline(moved.ICode, sponsor.ICode) != 0)
+        return DS_Msg_Sponsor_In_Same_Tree;
+
+    DS_Process_Language(LATIN);
+    std::vector<std::unique_ptr<C_Distr_Node>> loaded;
+    int largest = 0;
+    result = Load_Moved_Downline(session_id, moved, loaded);
+    if (result == 0) result = Largest_Son_Order(session_id, sponsor.Distr_Id, largest);
+    if (result == 0) {
+        moved.Sponsor = &sponsor;
+        moved.Order = largest + 1;
+        result = Save_Moved_Subtree(session_id, Recode_Moved_Subtree(moved));
+    }
+    // The nodes belong to `loaded`; the lists only refer to them.
+    for (const auto& node : loaded) node->Sons.clear();
+    moved.Sons.clear();
+    DS_Reset_Process();
+    return result;
+}
+
+int Build_Level_ICode(std::string_view session_id, int level) {
+    const std::string level_text = std::to_string(level);
+    // The orders held at the level by sons with sons of their own, by sponsor.
+    std::map<std::string, std::set<int>> held;
+    {
+        O_Query query;
+        const int result = Open_Sql_Lines(
+            session_id,
+            {"select A.SPONSOR_ID, A.DISTR_ORDER", "from &DS_DISTR_TBL A",
+             "where A.DISTR_LEVEL = " + level_text,
+             "and exists (select 1 from &DS_DISTR_TBL SON where SON.SPONSOR_ID = A.DISTR_ID)"},
+            nullptr, query);
+        if (result != 0 && result != -1225) return result;
+        for (; query.not_eof(); query.Next())
+            held[query.AsText_trim("SPONSOR_ID")].insert(query.AsInt("DISTR_ORDER"));
+    }
+    // NOT EXISTS: a NOT IN over SPONSOR_ID would find nothing once any sponsor is NULL. A son
+    // without a centre of his own codes with his sponsor's.
+    struct T_Level_Row {
+        std::string sponsor_id, id, center, sponsor_code;
+    };
+    std::vector<T_Level_Row> rows;
+    {
+        O_Query query;
+        const int result = Open_Sql_Lines(
+            session_id,
+            {"select A.SPONSOR_ID, A.DISTR_ID, A.SERVICE_CENTER, SPONSOR.ICODE as SPONSOR_ICODE,",
+             "       SPONSOR.SERVICE_CENTER as SPONSOR_CENTER", "from &DS_DISTR_TBL A",
+             "     ,&DS_DISTR_TBL SPONSOR", "where A.DISTR_LEVEL = " + level_text,
+             "and A.SPONSOR_ID = SPONSOR.DISTR_ID",
+             "and not exists (select 1 from &DS_DISTR_TBL SON where SON.SPONSOR_ID = A.DISTR_ID)",
+             "order By A.SPONSOR_ID,A.DISTR_ID"},
+            nullptr, query);
+        if (result != 0 && result != -1225) return result;
+        for (; query.not_eof(); query.Next()) {
+            std::string center = query.AsText_trim("SERVICE_CENTER");
+            if (Is_Empty_Value(center)) center = query.AsText_trim("SPONSOR_CENTER");
+            rows.push_back({query.AsText_trim("SPONSOR_ID"), query.AsText_trim("DISTR_ID"),
+                            std::move(center), query.AsText_trim("SPONSOR_ICODE")});
+        }
+    }
+    return Write_In_Session_Transaction(session_id, [&] {
+        const std::set<int>* taken = nullptr;
+        int order = 0;
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            const T_Level_Row& row = rows[i];
+            if (i == 0 || row.sponsor_id != rows[i - 1].sponsor_id) {
+                const auto it = held.find(row.sponsor_id);
+                taken = it == held.end() ? nullptr : &it->second;
+                order = 0;
+            }
+            do ++order;
+            while (taken != nullptr && taken->count(order) != 0);
+            if (DS_Progress() != nullptr) {
+                DS_Process_Cap1("العضو رقم " + row.id, "Distr. No" + row.id);
+                Show_Sponsor_Change_Count(static_cast<int>(i + 1));
+            }
+            O_Flds keys, set;
+            keys.Add_Text_Fld("DISTR_ID", row.id);
+            set.Add_Text_Fld("ICODE", Make_ICode(row.sponsor_code, order, row.center));
+            set.Add_Num_Fld("DISTR_ORDER", order);
+            if (const int r = Update_Rec(session_id, Sponsor_Change_Table, keys, set); r != 0)
+                return r;
+        }
+        return 0;
+    });
+}
+
+}  // namespace qzv
