@@ -17,11 +17,11 @@ protected:
         DS_Db_Test::SetUp();
         if (HasFatalFailure()) return;
         if (Table_Exist(sid_, "DS_SHIFT_TBL") == 0) return;
-        static const T_System_Table shifts = Module_Table(
-            "DS_SHIFT_TBL", "DSSHFT", "DS",
-            {"SHIFT_ID;C;6", "ANAME;C;250", "LNAME;C;250", "HELD;C;1", "SHIFT_STATUS;C;1",
-             "INIT_DATE;D", "LAST_OPEN_DATE;D"},
-            {"SHIFT_ID", "SHIFT_STATUS;LAST_OPEN_DATE"});
+        static const T_System_Table shifts =
+            Module_Table("DS_SHIFT_TBL", "DSSHFT", "DS",
+                         {"SHIFT_ID;C;6", "ANAME;C;250", "LNAME;C;250", "HELD;C;1",
+                          "SHIFT_STATUS;C;1", "INIT_DATE;D", "LAST_OPEN_DATE;D"},
+                         {"SHIFT_ID", "SHIFT_STATUS;LAST_OPEN_DATE"});
         make_module_tables(shift_module_, "DS", {&shifts});
     }
     void shift_row(const char* id, const char* status, const char* init_date = "",

@@ -49,7 +49,7 @@ TEST_P(DS_Shifts_Test, OpeningsAdvanceTheBusinessDateByOneDayWhateverTheCalendar
     ASSERT_EQ(close("000001"), 0);
     EXPECT_FALSE(read("000001").Is_Open());
     EXPECT_EQ(read("000001").Last_Open_Date, "2024-01-10");  // kept by the close
-    ASSERT_EQ(open("000001", date), 0);                       // weeks later: still the next day
+    ASSERT_EQ(open("000001", date), 0);                      // weeks later: still the next day
     EXPECT_EQ(read("000001").Last_Open_Date, "2024-01-11");
 }
 
