@@ -5,6 +5,7 @@
 
 #include "directsales/desktop/distr_extra_form.h"
 #include "directsales/desktop/ds_master_forms.h"
+#include "directsales/desktop/ds_ship_params_form.h"
 #include "shell/desktop/form_classes.h"
 
 namespace qzv {
@@ -22,6 +23,23 @@ void Register_DS_Forms() {
         DS_Master_Form_Class("TB_AR_SALESAREA"),
         DS_Master_Form_Class("TB_DS_CARTON"),
         DS_Master_Form_Class("TB_DS_ITEM_CATEGORY"),
+        // Shipment, location and classification lists.
+        DS_Master_Form_Class("TB_DS_SHIPMENT_RECEIVER"),
+        DS_Master_Form_Class("TB_DS_SHIPMENT_PLACE"),
+        DS_Master_Form_Class("TB_DS_SHIPMENT_COMP"),
+        DS_Master_Form_Class("TB_DS_SHIPMENT_ZONE"),
+        DS_Master_Form_Class("TB_DS_SHIPMENT_TYPE"),
+        DS_Master_Form_Class("TB_DS_STATE"),
+        DS_Master_Form_Class("TB_DS_SM"),
+        DS_Master_Form_Class("TB_DS_ITEM_CLASSIFY1"),
+        DS_Master_Form_Class("TB_DS_ITEM_CLASSIFY2"),
+        DS_Master_Form_Class("TB_DS_ITEM_CLASSIFY3"),
+        DS_Master_Form_Class("TB_DS_ITEM_CLASSIFY4"),
+        DS_Master_Form_Class("TB_DS_BANK"),
+        DS_Master_Form_Class("TB_DS_SERVICE_CENTER"),
+        DS_Master_Form_Class("TB_DS_GROUP"),
+        DS_Master_Form_Class("TB_DS_TAX_GROUP"),
+        Form_Class<TP_DS_SHIP_PARAMS>("TP_DS_SHIP_PARAMS"),
     };
     Register_Form_Classes(classes);
 }
