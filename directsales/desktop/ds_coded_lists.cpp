@@ -14,10 +14,9 @@ constexpr auto Foreign = T_Master_Ctrl::Foreign;
 
 // The level and detailed flag of a hierarchical list, shown only.
 std::vector<T_Master_Field> Level_Fields(bool hidden) {
-    return {{"ID_LEVEL", "ID_LEVEL", Number, "المستوى", "ID Level", 0, "", {}, true, !hidden,
-             hidden},
-            {"DETAILED", "DETAILED", Check, "تفصيلي", "Detailed", 0, "", {}, true, !hidden,
-             hidden}};
+    return {
+        {"ID_LEVEL", "ID_LEVEL", Number, "المستوى", "ID Level", 0, "", {}, true, !hidden, hidden},
+        {"DETAILED", "DETAILED", Check, "تفصيلي", "Detailed", 0, "", {}, true, !hidden, hidden}};
 }
 
 // A list of codes with a name and the level fields, plus its own fields.
@@ -29,18 +28,10 @@ T_Master_Member Coded_List(const char* class_name, const char* form_id, const ch
     std::vector<T_Master_Field> all = Level_Fields(!hierarchical);
     for (T_Master_Field& field : fields) all.push_back(std::move(field));
     if (!rules) rules = hierarchical ? Hierarchical_List_Rules : Flat_List_Rules;
-    return {class_name,
-            form_id,
-            form_id,
-            dict_id,
-            table,
-            key,
-            a_caption,
-            l_caption,
-            T_Master_Key_Rule::On_Change,
-            false,
-            std::move(all),
-            {},
+    return {class_name,      form_id,        form_id,
+            dict_id,         table,          key,
+            a_caption,       l_caption,      T_Master_Key_Rule::On_Change,
+            false,           std::move(all), {},
             std::move(rules)};
 }
 
@@ -53,12 +44,11 @@ T_Master_Member Item_Classify(const char* n, const char* a_caption, const char* 
                                            "DS_ITEM_CLASSIFY3", "DS_ITEM_CLASSIFY4"};
     const int i = *n - '1';
     // The level of the classification is the table's first key field.
-    T_Master_Field type{"ITEM_CLASSIFY_TYPE", "ITEM_CLASSIFY_TYPE", Edit, "", "", 0, "", {}, true,
-                        false, true};
+    T_Master_Field type{
+        "ITEM_CLASSIFY_TYPE", "ITEM_CLASSIFY_TYPE", Edit, "", "", 0, "", {}, true, false, true};
     type.Key_Order = 2;
     return Coded_List(Class_Names[i], Form_Ids[i], Dict_Ids[i], "DS_ITEM_CLASSIFY_TBL",
-                      "DS_ITEM_CLASSIFY", a_caption, l_caption, false, {type},
-                      Item_Classify_Rules);
+                      "DS_ITEM_CLASSIFY", a_caption, l_caption, false, {type}, Item_Classify_Rules);
 }
 
 }  // namespace
@@ -104,8 +94,18 @@ std::vector<T_Master_Member> DS_Coded_List_Members() {
                          "Banks Definition",
                          T_Master_Key_Rule::On_Change,
                          false,
-                         {{"ADDRESS", "AADDRESS", Edit, "عنوان البنـك", "Bank Address", 0, "", {},
-                           true, false, false, "LADDRESS"},
+                         {{"ADDRESS",
+                           "AADDRESS",
+                           Edit,
+                           "عنوان البنـك",
+                           "Bank Address",
+                           0,
+                           "",
+                           {},
+                           true,
+                           false,
+                           false,
+                           "LADDRESS"},
                           {"PHONE", "PHONE", Edit, "رقم التليفون", "Telephone No."},
                           {"FAX", "FAX", Edit, "رقم الفاكس", "Fax No."}},
                          {},
@@ -115,29 +115,37 @@ std::vector<T_Master_Member> DS_Coded_List_Members() {
         {"BRANCH_ID", "BRANCH_ID", Foreign, "رقم الفرع", "Branch ID", 0, "BRANCH"},
         {"FROM_DISTR_ID", "FROM_DISTR_ID", Foreign, "من رقم موزع", "From Distr. id.", 0,
          "DS_DISTR"},
-        {"DEF_ST_ID", "DEF_ST_ID", Edit, "المخزن الافتراضي", "Default Store ID", 0, "", {}, true,
-         false, true}};
+        {"DEF_ST_ID",
+         "DEF_ST_ID",
+         Edit,
+         "المخزن الافتراضي",
+         "Default Store ID",
+         0,
+         "",
+         {},
+         true,
+         false,
+         true}};
     for (const char* rule : {"DF_CA_RL", "CUR_CA_RL", "DF_CR_RL", "CUR_CR_RL"})
         centre_fields.push_back(
             {rule, rule, Foreign, "", "", 0, "SA_PRICING_RULE", {}, true, false, true});
-    T_Master_Member centre{"TB_DS_SERVICE_CENTER",
-                           "B_DS_SERVICE_CENTER",
-                           "B_DS_SERVICE_CENTER",
-                           "SA_SA_LOC",
-                           "SA_Sales_Locations_Tbl",
-                           "SL_LOC_ID",
-                           "منافذ البيع",
-                           "Sales Locations",
-                           T_Master_Key_Rule::On_Change,
-                           false,
-                           std::move(centre_fields),
-                           {{"SA_Sales_Locations_Linked_Stores_Tbl",
-                             {{"STORE_ID_COL", "STORE_ID", IS_EDIT_COLUMN, "رقم المخزن", "Store ID",
-                               "ST_STORE"},
-                              {"DEF_STORE_COL", "IS_DEFAULT", IS_CHECK_COLUMN, "الحالى", "Default"},
-                              {"STORE_NAME_COL", "", IS_TEXT_COLUMN, "اسم المخزن", "Store Name",
-                               "", false}}}},
-                           Service_Center_Rules};
+    T_Master_Member centre{
+        "TB_DS_SERVICE_CENTER",
+        "B_DS_SERVICE_CENTER",
+        "B_DS_SERVICE_CENTER",
+        "SA_SA_LOC",
+        "SA_Sales_Locations_Tbl",
+        "SL_LOC_ID",
+        "منافذ البيع",
+        "Sales Locations",
+        T_Master_Key_Rule::On_Change,
+        false,
+        std::move(centre_fields),
+        {{"SA_Sales_Locations_Linked_Stores_Tbl",
+          {{"STORE_ID_COL", "STORE_ID", IS_EDIT_COLUMN, "رقم المخزن", "Store ID", "ST_STORE"},
+           {"DEF_STORE_COL", "IS_DEFAULT", IS_CHECK_COLUMN, "الحالى", "Default"},
+           {"STORE_NAME_COL", "", IS_TEXT_COLUMN, "اسم المخزن", "Store Name", "", false}}}},
+        Service_Center_Rules};
 
     T_Master_Member group{
         "TB_DS_GROUP",
@@ -153,30 +161,28 @@ std::vector<T_Master_Member> DS_Coded_List_Members() {
         {{"ID_LEVEL", "ID_LEVEL", Number, "المستوى", "ID Level", 0, "", {}, true, true},
          {"DETAILED", "DETAILED", Check, "تفصيلي", "Detailed"},
          {"SHORT", "ASHORT", Edit, "الاسم", "Name", 0, "", {}, true, false, false, "LSHORT"},
-         {"AREA_ID", "AREA_ID", Foreign, "رقم منطقة المبيعات", "Sales Area Id.", 0,
-          "AR_SALESAREA"},
+         {"AREA_ID", "AREA_ID", Foreign, "رقم منطقة المبيعات", "Sales Area Id.", 0, "AR_SALESAREA"},
          {"SM_ID", "SM_ID", Foreign, "رقم مندوب المبيعات", "Salesman Id.", 0, "AR_SALESMAN"}},
         {},
         Customer_Group_Rules};
 
-    T_Master_Member tax{"TB_DS_TAX_GROUP",
-                        "B_DS_TAX_GROUP",
-                        "B_DS_TAX_GROUP",
-                        "DS_TAX_GROUP",
-                        "DS_TAX_GROUP_TBL",
-                        "DS_TAX_GROUP",
-                        "مجموعات الضريبة",
-                        "Tax Groups",
-                        T_Master_Key_Rule::Always,
-                        false,
-                        {},
-                        {{"DS_TAX_GROUP_DETAIL_TBL",
-                          {{"TO_AMOUNT", "TO_AMOUNT", IS_NUM_EDIT, "إلى قيمة", "To Amount",
-                            "S_LOCAL_AMOUNT"},
-                           {"TAX_PERCENT", "TAX_PERCENT", IS_NUM_EDIT, "نسبة الضريبة",
-                            "Tax Percent "},
-                           {"REMARKS", "ANAME", IS_EDIT_COLUMN, "ملاحظات", "Notes"}}}},
-                        nullptr};
+    T_Master_Member tax{
+        "TB_DS_TAX_GROUP",
+        "B_DS_TAX_GROUP",
+        "B_DS_TAX_GROUP",
+        "DS_TAX_GROUP",
+        "DS_TAX_GROUP_TBL",
+        "DS_TAX_GROUP",
+        "مجموعات الضريبة",
+        "Tax Groups",
+        T_Master_Key_Rule::Always,
+        false,
+        {},
+        {{"DS_TAX_GROUP_DETAIL_TBL",
+          {{"TO_AMOUNT", "TO_AMOUNT", IS_NUM_EDIT, "إلى قيمة", "To Amount", "S_LOCAL_AMOUNT"},
+           {"TAX_PERCENT", "TAX_PERCENT", IS_NUM_EDIT, "نسبة الضريبة", "Tax Percent "},
+           {"REMARKS", "ANAME", IS_EDIT_COLUMN, "ملاحظات", "Notes"}}}},
+        nullptr};
     tax.Latin_Name = false;
 
     std::vector<T_Master_Member> members;
@@ -189,12 +195,12 @@ std::vector<T_Master_Member> DS_Coded_List_Members() {
          {"DS_SHIPMENT_ZONE", "DS_SHIPMENT_ZONE", Foreign, "المنطقة", "Zone", 0,
           "DS_SHIPMENT_ZONE"}},
         Shipment_Place_Rules));
-    members.push_back(Coded_List(
-        "TB_DS_SHIPMENT_COMP", "B_DS_SHIPMENT_COMP", "DS_SHIPMENT_COMP", "DS_SHIPMENT_COMP_TBL",
-        "DS_SHIPMENT_COMP", "شركات الشحن", "Shipping Companies", true,
-        {{"DS_SHIPMENT_ZONE", "DS_SHIPMENT_ZONE", Foreign, "المنطقة", "Zone", 0,
-          "DS_SHIPMENT_ZONE"}},
-        Shipment_Comp_Rules));
+    members.push_back(Coded_List("TB_DS_SHIPMENT_COMP", "B_DS_SHIPMENT_COMP", "DS_SHIPMENT_COMP",
+                                 "DS_SHIPMENT_COMP_TBL", "DS_SHIPMENT_COMP", "شركات الشحن",
+                                 "Shipping Companies", true,
+                                 {{"DS_SHIPMENT_ZONE", "DS_SHIPMENT_ZONE", Foreign, "المنطقة",
+                                   "Zone", 0, "DS_SHIPMENT_ZONE"}},
+                                 Shipment_Comp_Rules));
     members.push_back(Coded_List("TB_DS_SHIPMENT_ZONE", "B_DS_SHIPMENT_ZONE", "DS_SHIPMENT_ZONE",
                                  "DS_SHIPMENT_ZONE_TBL", "DS_SHIPMENT_ZONE", "مناطق الشحن",
                                  "Shipment Zones", false, {}, {}));

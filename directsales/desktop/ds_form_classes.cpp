@@ -5,6 +5,7 @@
 
 #include "directsales/desktop/distr_extra_form.h"
 #include "directsales/desktop/ds_master_forms.h"
+#include "directsales/desktop/ds_shift_forms.h"
 #include "directsales/desktop/ds_ship_params_form.h"
 #include "shell/desktop/form_classes.h"
 
@@ -40,6 +41,8 @@ void Register_DS_Forms() {
         DS_Master_Form_Class("TB_DS_GROUP"),
         DS_Master_Form_Class("TB_DS_TAX_GROUP"),
         Form_Class<TP_DS_SHIP_PARAMS>("TP_DS_SHIP_PARAMS"),
+        Form_Class<TP_DS_OPEN_SHIFT>("TP_DS_OPEN_SHIFT"),
+        Form_Class<TP_DS_CLOSE_SHIFT>("TP_DS_CLOSE_SHIFT"),
     };
     Register_Form_Classes(classes);
 }

@@ -46,8 +46,9 @@ TEST_P(Ship_Params_Form_Test, SavesAllUsersValuesAndTheSharedParametersReadThemA
     EXPECT_EQ(edit(*form, "DS_SHIP_CUSTODY_GL_AC")->Caption().LText(), "Custody GL Ac");
     edit(*form, "DS_SHIP_CUSTODY_GL_AC")->set_AsText("1202");
     form->Do_Process(nullptr);
-    EXPECT_EQ(count("S_PARAM_TBL", "PARAM_ID='DS_SHIP_CUSTODY_GL_AC' AND USER_NO='NO' AND "
-                                   "PARAM_VAL='1202'"),
+    EXPECT_EQ(count("S_PARAM_TBL",
+                    "PARAM_ID='DS_SHIP_CUSTODY_GL_AC' AND USER_NO='NO' AND "
+                    "PARAM_VAL='1202'"),
               1);
     EXPECT_EQ(Get_DS_Ship_Params().Text("DS_SHIP_CUSTODY_GL_AC"), "1202");
 }
