@@ -25,7 +25,8 @@ std::vector<T_System_Table> DS_Kernel_Tables() {
         // The sales locations (service centres) with their branch and default store.
         Module_Table("SA_SALES_LOCATIONS_TBL", "SALOC", "SA",
                      {"SL_LOC_ID;C;20", "ANAME;C;250", "LNAME;C;250", "BRANCH_ID;C;20",
-                      "FROM_DISTR_ID;C;50", "DEF_ST_ID;C;20"},
+                      "FROM_DISTR_ID;C;50", "DEF_ST_ID;C;20", "DF_CA_RL;C;20", "CUR_CA_RL;C;20",
+                      "DF_CR_RL;C;20", "CUR_CR_RL;C;20", "S_PARAM;M", "IS_TEMPLATE;L"},
                      {"SL_LOC_ID"}),
         // The sponsor tree and its internal codes: the distributors, each under his sponsor,
         // with his level, his order among the sponsor's sons and his code (ICODE, digits and
@@ -246,7 +247,39 @@ std::vector<T_System_Table> DS_Kernel_Tables() {
         // order changed, applied to the distributors by one joined update on DISTR_ID.
         Module_Table("DS_DISTR_TEMP_TBL", "DSDTMP", "DS",
                      {"DISTR_ID;C;50", "ICODE;C;250", "DISTR_LEVEL;N", "DISTR_ORDER;N"},
-                     {"UNIQUE DISTR_ID"})};
+                     {"UNIQUE DISTR_ID"}),
+        // Shifts, locations and classifications: the users of a shift; the sales managers; the
+        // four item classification lists told apart by ITEM_CLASSIFY_TYPE ("1" to "4"); banks;
+        // customer groups; tax groups with their slabs; the stores linked to a sales location.
+        Module_Table("DS_SHIFT_USERS_TBL", "DSSHFTU", "DS",
+                     {"SHIFT_ID;C;6", "COUNTER;C;10", "USER_NO;C;50"}, {"SHIFT_ID;COUNTER"}),
+        Module_Table("DS_SM_TBL", "DSSM", "DS",
+                     {"DS_SM;C;50", "ANAME;C;250", "LNAME;C;250", "ID_LEVEL;N", "DETAILED;L",
+                      "S_PARAM;M", "IS_TEMPLATE;L"},
+                     {"DS_SM"}),
+        Module_Table(
+            "DS_ITEM_CLASSIFY_TBL", "DSICLS", "DS",
+            {"ITEM_CLASSIFY_TYPE;C;1", "DS_ITEM_CLASSIFY;C;50", "ANAME;C;250", "LNAME;C;250",
+             "ID_LEVEL;N", "DETAILED;L", "HELD;L", "S_PARAM;M", "IS_TEMPLATE;L"},
+            {"ITEM_CLASSIFY_TYPE;DS_ITEM_CLASSIFY"}),
+        Module_Table("DS_BANK_TBL", "DSBANK", "DS",
+                     {"DS_BANK;C;50", "ANAME;C;250", "LNAME;C;250", "AADDRESS;C;250",
+                      "LADDRESS;C;250", "PHONE;C;50", "FAX;C;50", "S_PARAM;M", "IS_TEMPLATE;L"},
+                     {"DS_BANK"}),
+        Module_Table("DS_GROUP_TBL", "DSGRP", "DS",
+                     {"GROUP_ID;C;50", "ASHORT;C;100", "LSHORT;C;100", "ANAME;C;250", "LNAME;C;250",
+                      "AREA_ID;C;20", "SM_ID;C;50", "ID_LEVEL;N", "DETAILED;L", "S_PARAM;M",
+                      "IS_TEMPLATE;L"},
+                     {"GROUP_ID"}),
+        Module_Table("DS_TAX_GROUP_TBL", "DSTXG", "DS",
+                     {"DS_TAX_GROUP;C;50", "ANAME;C;250", "LNAME;C;250"}, {"DS_TAX_GROUP"}),
+        Module_Table("DS_TAX_GROUP_DETAIL_TBL", "DSTXGD", "DS",
+                     {"DS_TAX_GROUP;C;50", "COUNTER;C;10", "TO_AMOUNT;N", "TAX_PERCENT;N",
+                      "ANAME;C;250", "LNAME;C;250", "S_PARAM;M", "IS_TEMPLATE;L"},
+                     {"DS_TAX_GROUP;COUNTER"}),
+        Module_Table("SA_Sales_Locations_Linked_Stores_Tbl", "SALOCST", "SA",
+                     {"SL_LOC_ID;C;20", "COUNTER;C;10", "STORE_ID;C;20", "IS_DEFAULT;L"},
+                     {"SL_LOC_ID;COUNTER", "SL_LOC_ID;STORE_ID"})};
 }
 
 }  // namespace qzv

@@ -15,7 +15,36 @@ std::vector<T_System_Table> Shipment_Tables() {
         Module_Table(
             "DS_SHIPMENT_TRANS_DETAIL_TBL", "DSSHTR1", "DS",
             {"DS_SHIPMENT_TRANS;C;50", "DS_SHIPMENT;C;50", "TRANS_TYPE;C;50", "TRANS_DATE;D"},
-            {"DS_SHIPMENT;TRANS_TYPE", "DS_SHIPMENT_TRANS"})};
+            {"DS_SHIPMENT;TRANS_TYPE", "DS_SHIPMENT_TRANS"}),
+        // Shipment code lists: receivers (drivers) with their ledger account, places with their
+        // state, store and zone, shipping companies with theirs, zones, types and states.
+        Module_Table("DS_SHIPMENT_RECEIVER_TBL", "DSSHR", "DS",
+                     {"RECEIVER;C;50", "ANAME;C;250", "LNAME;C;250", "GL_AC_ID;C;50",
+                      "GL_ID_ID;C;50", "ID_LEVEL;N", "DETAILED;L", "S_PARAM;M", "IS_TEMPLATE;L"},
+                     {"RECEIVER"}),
+        Module_Table("DS_SHIPMENT_PLACE_TBL", "DSSP", "DS",
+                     {"DS_SHIPMENT_PLACE;C;50", "ANAME;C;250", "LNAME;C;250", "DS_STATE;C;50",
+                      "STORE_ID;C;20", "DS_SHIPMENT_ZONE;C;50", "ID_LEVEL;N", "DETAILED;L",
+                      "S_PARAM;M", "IS_TEMPLATE;L"},
+                     {"DS_SHIPMENT_PLACE", "DS_SHIPMENT_ZONE"}),
+        Module_Table(
+            "DS_SHIPMENT_COMP_TBL", "DSSC", "DS",
+            {"DS_SHIPMENT_COMP;C;50", "ANAME;C;250", "LNAME;C;250", "DS_SHIPMENT_ZONE;C;50",
+             "ID_LEVEL;N", "DETAILED;L", "S_PARAM;M", "IS_TEMPLATE;L"},
+            {"DS_SHIPMENT_COMP"}),
+        Module_Table("DS_SHIPMENT_ZONE_TBL", "DSZONE", "DS",
+                     {"DS_SHIPMENT_ZONE;C;50", "ANAME;C;250", "LNAME;C;250", "ID_LEVEL;N",
+                      "DETAILED;L", "S_PARAM;M", "IS_TEMPLATE;L"},
+                     {"DS_SHIPMENT_ZONE"}),
+        Module_Table("DS_SHIPMENT_TYPE_TBL", "DSSHTYPE", "DS",
+                     {"DS_SHIPMENT_TYPE;C;50", "ANAME;C;250", "LNAME;C;250", "ID_LEVEL;C;10",
+                      "DETAILED;L", "SHIPPING_AMOUNT;N", "IS_SUPPLEMENT;L", "NO_SHIPPING_CHARGE;L",
+                      "S_PARAM;M", "IS_TEMPLATE;L"},
+                     {"DS_SHIPMENT_TYPE"}),
+        Module_Table("DS_STATE_TBL", "DSSTATE", "DS",
+                     {"DS_STATE;C;50", "ANAME;C;250", "LNAME;C;250", "ID_LEVEL;N", "DETAILED;L",
+                      "S_PARAM;M", "IS_TEMPLATE;L"},
+                     {"DS_STATE"})};
 }
 
 }  // namespace qzv

@@ -5,6 +5,8 @@
 
 #include "directsales/desktop/distr_extra_form.h"
 #include "directsales/desktop/ds_master_forms.h"
+#include "directsales/desktop/ds_shift_forms.h"
+#include "directsales/desktop/ds_ship_params_form.h"
 #include "directsales/desktop/tree_maintenance_forms.h"
 #include "invoices/desktop/ca_inv_form.h"
 #include "invoices/desktop/inv_distr_change_form.h"
@@ -41,6 +43,25 @@ void Register_DS_Forms() {
         Form_Class<TP_ICODE_UPDATE>("P_ICODE_UPDATE"),
         Form_Class<TP_DS_BUILD_LEVEL_ICODE>("P_DS_BUILD_LEVEL_ICODE"),
         Form_Class<TP_DS_REMOVE_TERMINATE_DISTR>("P_DS_REMOVE_TERMINATE_DISTR"),
+        // Shipment, location and classification lists.
+        DS_Master_Form_Class("TB_DS_SHIPMENT_RECEIVER"),
+        DS_Master_Form_Class("TB_DS_SHIPMENT_PLACE"),
+        DS_Master_Form_Class("TB_DS_SHIPMENT_COMP"),
+        DS_Master_Form_Class("TB_DS_SHIPMENT_ZONE"),
+        DS_Master_Form_Class("TB_DS_SHIPMENT_TYPE"),
+        DS_Master_Form_Class("TB_DS_STATE"),
+        DS_Master_Form_Class("TB_DS_SM"),
+        DS_Master_Form_Class("TB_DS_ITEM_CLASSIFY1"),
+        DS_Master_Form_Class("TB_DS_ITEM_CLASSIFY2"),
+        DS_Master_Form_Class("TB_DS_ITEM_CLASSIFY3"),
+        DS_Master_Form_Class("TB_DS_ITEM_CLASSIFY4"),
+        DS_Master_Form_Class("TB_DS_BANK"),
+        DS_Master_Form_Class("TB_DS_SERVICE_CENTER"),
+        DS_Master_Form_Class("TB_DS_GROUP"),
+        DS_Master_Form_Class("TB_DS_TAX_GROUP"),
+        Form_Class<TP_DS_SHIP_PARAMS>("TP_DS_SHIP_PARAMS"),
+        Form_Class<TP_DS_OPEN_SHIFT>("TP_DS_OPEN_SHIFT"),
+        Form_Class<TP_DS_CLOSE_SHIFT>("TP_DS_CLOSE_SHIFT"),
     };
     Register_Form_Classes(classes);
 }

@@ -5,10 +5,12 @@
 
 #include "core/text_basics.h"
 #include "data/message_boxes.h"
+#include "directsales/desktop/ds_coded_lists.h"
 #include "directsales/desktop/ds_master_rules.h"
 #include "shell/desktop/form_classes.h"
 #include "ui/controls/check_box.h"
 #include "ui/controls/code_edits.h"
+#include "ui/controls/combo_boxes.h"
 #include "ui/controls/radio_group.h"
 #include "ui/controls/typed_edits.h"
 #include "ui/forms/form_properties.h"
@@ -305,7 +307,12 @@ const std::vector<T_Master_Member>& Members() {
            false}},
          Item_Category_Rules},
     };
-    return members;
+    static const std::vector<T_Master_Member> all = [] {
+        std::vector<T_Master_Member> joined = members;
+        for (T_Master_Member& coded : DS_Coded_List_Members()) joined.push_back(std::move(coded));
+        return joined;
+    }();
+    return all;
 }
 
 // A control of the form; an edit's caption stands inside its bounds, left of the entry box,
@@ -359,8 +366,10 @@ void TDS_Master_Form::Design() {
     f_key = key;
     auto* name = Make_Ctrl<O_EDIT>(this, "NAME", 40 + Row_Height, 320);
     name->set_Fld_Name("ANAME");
-    name->set_Fld_Name_Latin("LNAME");
-    name->set_Single_Value(Logic_False);
+    if (f_member.Latin_Name) {
+        name->set_Fld_Name_Latin("LNAME");
+        name->set_Single_Value(Logic_False);
+    }
     name->set_Saved2Disk(true);
     name->Caption().Assign("الاسم", "Name");
     int top = 40 + 2 * Row_Height;
@@ -399,10 +408,21 @@ void TDS_Master_Form::Add_Field(const T_Master_Field& field, int top) {
             control = radio;
             break;
         }
+        case T_Master_Ctrl::Combo: {
+            auto* combo = Make_Ctrl<O_ComboBox>(this, field.Id, top, 200);
+            for (const T_Master_Combo_Item& item : field.Items)
+                combo->Add_Item(item.Value, item.Value, item.ACaption, item.LCaption);
+            control = combo;
+            break;
+        }
         case T_Master_Ctrl::Foreign:
         case T_Master_Ctrl::Edit: {
             auto* edit = Make_Ctrl<O_EDIT>(this, field.Id, top, 200);
             if (*field.Dict_Id != '\0') edit->set_Dict_ID(field.Dict_Id);
+            if (*field.Field_Latin != '\0') {
+                edit->set_Fld_Name_Latin(field.Field_Latin);
+                edit->set_Single_Value(Logic_False);
+            }
             control = edit;
             break;
         }
@@ -410,6 +430,7 @@ void TDS_Master_Form::Add_Field(const T_Master_Field& field, int top) {
     control->Caption().Assign(field.ACaption, field.LCaption);
     if (*field.Field != '\0') control->set_Fld_Name(field.Field);
     control->set_Saved2Disk(field.Saved && *field.Field != '\0');
+    if (field.Key_Order > 0) control->set_Tbl_Key_Order(field.Key_Order);
     // Forced modes: clearing or loading a record keeps them.
     if (field.Display) control->Force_Mode(CONTROL_IS_ALWAYS_DISPLAYED);
     if (field.Hidden) control->Force_Mode(CONTROL_IS_ALWAYS_HIDDEN);
@@ -461,8 +482,10 @@ O_Control* TDS_Master_Form::Ctrl(std::string_view id) const {
 }
 
 void TDS_Master_Form::Key_Validate(O_Control* sender, T_Logic& ok) {
-    if (f_member.Key_Rule == T_Master_Key_Rule::Not_Empty && sender->Empty_Data() == Logic_True) {
-        Show_Error_Msg(Language(), -1106);
+    const bool needs_key = f_member.Key_Rule == T_Master_Key_Rule::Not_Empty ||
+                           f_member.Key_Rule == T_Master_Key_Rule::Filled;
+    if (needs_key && sender->Empty_Data() == Logic_True) {
+        if (f_member.Key_Rule == T_Master_Key_Rule::Not_Empty) Show_Error_Msg(Language(), -1106);
         ok = Logic_False;
         return;
     }

@@ -1,9 +1,9 @@
 // The direct-selling master-data forms: one data-entry form class over a table of members
 // (distributor types, bonus units and groups, qualification units and groups, package units,
-// sales areas, cartons, item categories). A member names its form id, dictionary, master table,
-// the rule by which its key is validated, its header fields and its optional detail grid; the
-// few rules a member adds of its own are installed by a small function of the member
-// (ds_master_rules.cpp).
+// sales areas, cartons, item categories, and the coded lists of ds_coded_lists.h). A member
+// names its form id, dictionary, master table, the rule by which its key is validated, its
+// header fields and its optional detail grid; the few rules a member adds of its own are
+// installed by a small function of the member (ds_master_rules.cpp).
 #pragma once
 
 #include <functional>
@@ -28,11 +28,19 @@ enum class T_Master_Key_Rule {
     Always,     // at every validation
     On_Change,  // only when its value changed
     Not_Empty,  // an empty key is refused (-1106); a changed one is validated
+    Filled,     // an empty key is refused without a message; a changed one is validated
 };
 
-enum class T_Master_Ctrl { Edit, Number, Check, Radio, Foreign };
+enum class T_Master_Ctrl { Edit, Number, Check, Radio, Foreign, Combo };
 
 using T_Radio_Items = std::vector<std::pair<const char*, const char*>>;
+
+// An item of a combo box: the stored value and its captions.
+struct T_Master_Combo_Item {
+    const char* Value;
+    const char* ACaption;
+    const char* LCaption;
+};
 
 // A header control: its id, the field it is bound to, its kind and look. A control that is not
 // saved shows its value only; a display control cannot be entered.
@@ -48,6 +56,9 @@ struct T_Master_Field {
     bool Saved = true;
     bool Display = false;
     bool Hidden = false;
+    const char* Field_Latin = "";  // a bilingual text: the Latin text's field
+    std::vector<T_Master_Combo_Item> Items = {};
+    int Key_Order = 0;  // a further key field of the table
 };
 
 // A column of the detail grid; a column with a dictionary holds that dictionary's codes.
@@ -84,6 +95,7 @@ struct T_Master_Member {
     std::vector<T_Master_Grid> Grids;  // none or one
     // Installs the member's own rules once the form is designed.
     std::function<void(TDS_Master_Form& form)> Rules;
+    bool Latin_Name = true;  // the name has a Latin text (LNAME) beside ANAME
 };
 
 // Every member, in menu order.

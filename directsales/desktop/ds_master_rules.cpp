@@ -1,14 +1,18 @@
 #include "directsales/desktop/ds_master_rules.h"
 
+#include <memory>
 #include <string>
 
 #include "core/field_records.h"
+#include "core/sql_pieces.h"
 #include "core/text_basics.h"
 #include "data/message_boxes.h"
 #include "data/record_reads.h"
 #include "dictionary/dictionary_entries.h"
 #include "directsales/desktop/ds_master_forms.h"
 #include "directsales/kernel/ds_codes.h"
+#include "directsales/kernel/sa_params.h"
+#include "directsales/kernel/service_centers.h"
 #include "ui/controls/data_control.h"
 #include "ui/controls/radio_group.h"
 #include "ui/forms/form_properties.h"
@@ -55,6 +59,28 @@ void Level_From_Key(TDS_Master_Form& form) {
     form.Set_Detailed(form.Key(), form.Ctrl("DETAILED"));
 }
 
+// A code entered twice in the column is refused (-1130); otherwise it must exist.
+void Unique_Code_Cells(TDS_Master_Form& form, std::string_view column_id) {
+    form.Detail()->get_column_by_id(column_id)->On_Valid = [&form](O_Column* col, int row,
+                                                                   T_Logic& ok) {
+        if (col->Duplicate_value(row) == Logic_True) {
+            Show_Error_Msg(form.Language(), -1130);
+            ok = Logic_False;
+            return;
+        }
+        if (form.Valid_Cell_Id(col, row, nullptr, Logic_True) != 0) ok = Logic_False;
+    };
+}
+
+// The control is dropped from the form: hidden, unbound and not saved.
+void Drop_Ctrl(O_Control* control) {
+    control->Force_Mode(CONTROL_IS_ALWAYS_HIDDEN);
+    control->set_Fld_Name("");
+    control->set_Saved2Disk(false);
+}
+
+bool Zones_For_Companies() { return Get_SA_Params().Logic("DS_ZONE_FOR_COMP") == Logic_True; }
+
 }  // namespace
 
 void Distr_Type_Rules(TDS_Master_Form& form) {
@@ -87,17 +113,7 @@ void Bonus_Unit_Rules(TDS_Master_Form& form) {
 
 void Code_Grid_Rules(TDS_Master_Form& form) { Check_Code_Cells(form); }
 
-void Package_Unit_Rules(TDS_Master_Form& form) {
-    form.Detail()->get_column_by_id("ITEM_ID")->On_Valid = [&form](O_Column* col, int row,
-                                                                   T_Logic& ok) {
-        if (col->Duplicate_value(row) == Logic_True) {
-            Show_Error_Msg(form.Language(), -1130);
-            ok = Logic_False;
-            return;
-        }
-        if (form.Valid_Cell_Id(col, row, nullptr, Logic_True) != 0) ok = Logic_False;
-    };
-}
+void Package_Unit_Rules(TDS_Master_Form& form) { Unique_Code_Cells(form, "ITEM_ID"); }
 
 void Sales_Area_Rules(TDS_Master_Form& form) {
     form.After_Key.push_back([&form] { form.Set_Detailed(form.Key(), form.Ctrl("DETAILED")); });
@@ -132,6 +148,106 @@ void Item_Category_Rules(TDS_Master_Form& form) {
         if (Get_Rec(form.session_id(), "DS_ITEM_CATEGORY_TBL", &key, "ITEMS_COUNT", "", row) == 0)
             form.Ctrl("ITEMS_COUNT")->set_AsInt(row.get_int("ITEMS_COUNT"));
     };
+}
+
+// ---- Coded lists
+
+void Hierarchical_List_Rules(TDS_Master_Form& form) {
+    form.After_Key.push_back([&form] { Level_From_Key(form); });
+    form.Properties()->Before_Save = [&form](T_Logic&) { Level_From_Key(form); };
+}
+
+void Flat_List_Rules(TDS_Master_Form& form) {
+    form.Properties()->Before_Save = [&form](T_Logic&) {
+        form.Ctrl("ID_LEVEL")->set_AsInt(1);
+        form.Ctrl("DETAILED")->set_AsLogic(Logic_True);
+    };
+}
+
+void Item_Classify_Rules(TDS_Master_Form& form) {
+    Flat_List_Rules(form);
+    const std::string_view dict_id = form.Member().Dict_Id;
+    const std::string type(dict_id.substr(dict_id.size() - 1));
+    O_Control* type_ctrl = form.Ctrl("ITEM_CLASSIFY_TYPE");
+    type_ctrl->Init_Value().set_AsText(type);
+    type_ctrl->set_AsText(type);
+    form.Key()->set_Valid_Filter("ITEM_CLASSIFY_TYPE = " + Sql_Text_Literal(type));
+}
+
+void Shipment_Type_Rules(TDS_Master_Form& form) {
+    Flat_List_Rules(form);
+    auto supplement = [&form] { return form.Ctrl("IS_SUPPLEMENT")->AsLogic() == Logic_True; };
+    form.Ctrl("SHIPPING_AMOUNT")->set_OnPreValidate([supplement](O_Control*, T_Logic& ok) {
+        if (supplement()) ok = Logic_False;
+    });
+    form.Properties()->Before_Save = [&form, supplement](T_Logic&) {
+        form.Ctrl("ID_LEVEL")->set_AsInt(1);
+        form.Ctrl("DETAILED")->set_AsLogic(Logic_True);
+        if (supplement()) form.Ctrl("SHIPPING_AMOUNT")->set_AsNum(0);
+    };
+}
+
+void Shipment_Place_Rules(TDS_Master_Form& form) {
+    Hierarchical_List_Rules(form);
+    if (Zones_For_Companies()) Drop_Ctrl(form.Ctrl("DS_SHIPMENT_ZONE"));
+}
+
+void Shipment_Comp_Rules(TDS_Master_Form& form) {
+    Hierarchical_List_Rules(form);
+    if (!Zones_For_Companies()) Drop_Ctrl(form.Ctrl("DS_SHIPMENT_ZONE"));
+}
+
+void Service_Center_Rules(TDS_Master_Form& form) {
+    // The grid row that is the default store; 0 for none.
+    auto last_default = std::make_shared<int>(0);
+    O_Grid* stores = form.Detail();
+    auto is_default = [stores](int row) { return stores->Get_astext("DEF_STORE_COL", row) == "1"; };
+    form.Key()->set_OnValidate(
+        [&form, last_default, stores, is_default](O_Control* sender, T_Logic& ok) {
+            const bool changed = sender->Is_Value_Changed() == Logic_True;
+            form.Key_Validate(sender, ok);
+            if (ok != Logic_True || !changed) return;
+            if (!Service_Center_No_Allowed(Trim_Text(sender->AsText()))) {
+                Show_Error_Msg(form.Language(), DS_Service_Center_Too_Big);
+                ok = Logic_False;
+                return;
+            }
+            *last_default = 0;
+            for (int row = 1; row <= stores->Row_Count(); ++row)
+                if (is_default(row)) *last_default = row;
+        });
+    Unique_Code_Cells(form, "STORE_ID_COL");
+    stores->get_column_by_id("DEF_STORE_COL")->On_Valid = [&form, last_default, stores, is_default](
+                                                              O_Column*, int row, T_Logic&) {
+        O_Control* def_store = form.Ctrl("DEF_ST_ID");
+        if (!is_default(row)) {
+            def_store->set_AsText("");
+            return;
+        }
+        def_store->set_AsText(stores->Get_astext("STORE_ID_COL", row));
+        if (*last_default > 0 && *last_default != row)
+            stores->Set_astext("DEF_STORE_COL", *last_default, "0");
+        *last_default = row;
+    };
+}
+
+void Customer_Group_Rules(TDS_Master_Form& form) {
+    auto follow_detailed = [&form] {
+        const bool detailed = form.Ctrl("DETAILED")->AsLogic() == Logic_True;
+        for (const char* id : {"AREA_ID", "SM_ID"})
+            form.Ctrl(id)->Put_Mode(detailed ? CONTROL_IS_EDITED : CONTROL_IS_DISPLAYED);
+    };
+    form.After_Key.push_back([&form, follow_detailed] {
+        Level_From_Key(form);
+        follow_detailed();
+    });
+    form.Ctrl("DETAILED")->set_OnValidate([follow_detailed](O_Control*, T_Logic&) {
+        follow_detailed();
+    });
+    for (const char* id : {"AREA_ID", "SM_ID"})
+        form.Ctrl(id)->set_OnValidate([&form](O_Control* sender, T_Logic& ok) {
+            if (form.Valid_Id(sender) != 0) ok = Logic_False;
+        });
 }
 
 }  // namespace qzv

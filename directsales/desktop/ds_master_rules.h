@@ -25,4 +25,26 @@ void Carton_Rules(TDS_Master_Form& form);
 // with items cannot be deleted; after the save ITEMS_COUNT is counted again.
 void Item_Category_Rules(TDS_Master_Form& form);
 
+// Coded lists (ds_coded_lists.h).
+// ID_LEVEL and DETAILED from the code after its validation and again before the save.
+void Hierarchical_List_Rules(TDS_Master_Form& form);
+// ID_LEVEL 1 and DETAILED '1' before the save.
+void Flat_List_Rules(TDS_Master_Form& form);
+// A flat list of one classification level: its codes are told apart by ITEM_CLASSIFY_TYPE, the
+// digit ending the dictionary id.
+void Item_Classify_Rules(TDS_Master_Form& form);
+// A flat list; SHIPPING_AMOUNT is validated only without IS_SUPPLEMENT and saved 0 with it.
+void Shipment_Type_Rules(TDS_Master_Form& form);
+// Hierarchical; the zone is dropped (hidden, unbound, not saved) when zones belong to companies
+// (DS_ZONE_FOR_COMP '1').
+void Shipment_Place_Rules(TDS_Master_Form& form);
+// Hierarchical; the zone is dropped unless zones belong to companies.
+void Shipment_Comp_Rules(TDS_Master_Form& form);
+// A changed key of 19600 or more is refused (20022); a store stands once in the linked stores
+// (-1130) and must exist; one store at a time is the default, held in DEF_ST_ID.
+void Service_Center_Rules(TDS_Master_Form& form);
+// Hierarchical; AREA_ID and SM_ID may be edited only on a detailed group and hold existing
+// codes.
+void Customer_Group_Rules(TDS_Master_Form& form);
+
 }  // namespace qzv

@@ -1,5 +1,6 @@
 #include "directsales/kernel/ds_master_dicts.h"
 
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -16,9 +17,15 @@ struct T_Master_Dict {
     std::string_view Table;
     std::string_view Key_Field;
     std::string_view Form_Id;
-    int Length;
+    int Length;  // 0: a levelled code of the widths below
     bool Pad_Zero;
+    std::span<const int> Levels = {};
 };
+
+// The sales areas' code is levelled: region, area, sub-area.
+constexpr int Sales_Area_Levels[] = {2, 2, 3};
+// The levelled shipment, location and group codes: two digits, then three, then four.
+constexpr int Coded_List_Levels[] = {2, 3, 4};
 
 constexpr T_Master_Dict Master_Dicts[] = {
     {"DS_DISTR_TYPE", "أنواع الأعضاء", "Distributors Types", "DS_DISTR_TYPE_TBL", "DISTR_TYPE_ID",
@@ -34,7 +41,7 @@ constexpr T_Master_Dict Master_Dicts[] = {
     {"DS_PACKAGE_UNIT", "وحدات العبوات", "Package Units", "DS_PACKAGE_UNIT_TBL", "PACKAGE_UNIT_ID",
      "B_DS_PACKAGE_UNIT", 20, false},
     {"AR_SALESAREA", "مناطق البيع", "Sales Area Def.", "AR_SALESAREA_TBL", "AREA_ID",
-     "B_AR_SALESAREA", 0, false},
+     "B_AR_SALESAREA", 0, false, Sales_Area_Levels},
     {"DS_CARTON", "الكراتين", "Cartons", "DS_CARTON_TBL", "DS_CARTON", "B_DS_CARTON", 3, true},
     {"DS_ITEM_CATEGORY", "فئات الأصناف", "Items Categories", "DS_ITEM_CATEGORY_TBL",
      "DS_ITEM_CATEGORY", "B_DS_ITEM_CATEGORY", 8, true},
@@ -45,10 +52,37 @@ constexpr T_Master_Dict Master_Dicts[] = {
      "DS_OFFER_FOR_ITEM", "B_DS_OFFER_FOR_ITEM", 8, true},
     {"DS_OFFER_SLICE", "عروض الشرائح", "Offer Slices", "DS_OFFER_SLICE_HEADER_TBL",
      "DS_OFFER_SLICE", "B_DS_OFFER_SLICE", 8, true},
+    // Shifts, shipment, location and classification lists.
+    {"DS_SHIFT", "الورديات", "Shifts", "DS_SHIFT_TBL", "SHIFT_ID", "B_DS_SHIFT", 6, true},
+    {"DS_SHIPMENT_RECEIVER", "مستلمي الشحنات", "Shipment Receivers", "DS_SHIPMENT_RECEIVER_TBL",
+     "RECEIVER", "B_DS_SHIPMENT_RECEIVER", 0, false, Coded_List_Levels},
+    {"DS_SHIPMENT_PLACE", "أماكن الشحن", "Shipment Places", "DS_SHIPMENT_PLACE_TBL",
+     "DS_SHIPMENT_PLACE", "B_DS_SHIPMENT_PLACE", 0, false, Coded_List_Levels},
+    {"DS_SHIPMENT_COMP", "شركات الشحن", "Shipping Companies", "DS_SHIPMENT_COMP_TBL",
+     "DS_SHIPMENT_COMP", "B_DS_SHIPMENT_COMP", 0, false, Coded_List_Levels},
+    {"DS_SHIPMENT_ZONE", "مناطق الشحن", "Shipment Zones", "DS_SHIPMENT_ZONE_TBL",
+     "DS_SHIPMENT_ZONE", "B_DS_SHIPMENT_ZONE", 10, false},
+    {"DS_SHIPMENT_TYPE", "أنواع الشحن", "Shipment Types", "DS_SHIPMENT_TYPE_TBL",
+     "DS_SHIPMENT_TYPE", "B_DS_SHIPMENT_TYPE", 10, false},
+    {"DS_STATE", "المحافظات", "States", "DS_STATE_TBL", "DS_STATE", "B_DS_STATE", 10, false},
+    {"DS_SM", "مديرو المبيعات", "Sales Managers", "DS_SM_TBL", "DS_SM", "B_DS_SM", 10, false},
+    {"DS_ITEM_CLASSIFY1", "تصنيف الأصناف 1", "Items Classification 1", "DS_ITEM_CLASSIFY_TBL",
+     "DS_ITEM_CLASSIFY", "B_DS_ITEM_CLASSIFY1", 3, true},
+    {"DS_ITEM_CLASSIFY2", "تصنيف الأصناف 2", "Items Classification 2", "DS_ITEM_CLASSIFY_TBL",
+     "DS_ITEM_CLASSIFY", "B_DS_ITEM_CLASSIFY2", 3, true},
+    {"DS_ITEM_CLASSIFY3", "تصنيف الأصناف 3", "Items Classification 3", "DS_ITEM_CLASSIFY_TBL",
+     "DS_ITEM_CLASSIFY", "B_DS_ITEM_CLASSIFY3", 3, true},
+    {"DS_ITEM_CLASSIFY4", "تصنيف الأصناف 4", "Items Classification 4", "DS_ITEM_CLASSIFY_TBL",
+     "DS_ITEM_CLASSIFY", "B_DS_ITEM_CLASSIFY4", 3, true},
+    {"DS_BANK", "تعريف البنوك", "Banks Definition", "DS_BANK_TBL", "DS_BANK", "B_DS_BANK", 10,
+     false},
+    {"SA_SA_LOC", "منافذ البيع", "Sales Locations", "SA_Sales_Locations_Tbl", "SL_LOC_ID",
+     "B_DS_SERVICE_CENTER", 20, false},
+    {"DS_GROUP", "مجموعات العملاء", "Customers Groups", "DS_GROUP_TBL", "GROUP_ID", "B_DS_GROUP", 0,
+     false, Coded_List_Levels},
+    {"DS_TAX_GROUP", "مجموعات الضريبة", "Tax Groups", "DS_TAX_GROUP_TBL", "DS_TAX_GROUP",
+     "B_DS_TAX_GROUP", 10, false},
 };
-
-// The sales areas' code is levelled: region, area, sub-area.
-constexpr int Sales_Area_Levels[] = {2, 2, 3};
 
 TDS_Master_Dicts*& Master_Dicts_Module() {
     static TDS_Master_Dicts* module = nullptr;
@@ -78,7 +112,7 @@ void TDS_Master_Dicts::Design() {
         }
         dict->Format().Levels().Clear();
         int level = 0;
-        for (int width : Sales_Area_Levels) dict->Format().Levels().Put(++level, width);
+        for (int width : entry.Levels) dict->Format().Levels().Put(++level, width);
     }
 }
 

@@ -57,6 +57,9 @@ constexpr T_Module_Message DS_Messages[] = {
     {81, "بالفاتورة عرض مجموعة أصناف", "Invoice has item set offer"},
     {83, "رقم الصرف خطأ", "Invalid OTP"},
     {84, "رقم موبيل خطأ", "Invalid Mobile No."},
+    // Shifts.
+    {9, "توجد وردية مفتوحة", "There is opend shift"},
+    {10, "الوردية مغلقة", "Shift is Closed"},
 };
 
 void Add_Message_List(TDLLModule& module, const char* name, int offset,

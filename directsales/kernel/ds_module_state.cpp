@@ -4,6 +4,7 @@
 #include "core/data_table.h"
 #include "directsales/kernel/distr_buffers.h"
 #include "directsales/kernel/sa_params.h"
+#include "shipments/ship_params.h"
 
 namespace qzv {
 
@@ -27,6 +28,7 @@ struct T_DS_Module_State {
     std::unique_ptr<O_Data_Table> Shipment_Comp_Cache, Shipment_Place_Cache, State_Cache,
         Shipment_Zone_Cache;
     T_DS_Shared_Params Params;
+    plat::Owned<TC_DS_Ship_Params> Ship_Params;
 };
 
 std::unique_ptr<T_DS_Module_State>& State_Slot() {
@@ -67,5 +69,6 @@ std::unique_ptr<O_Data_Table>& DS_Shipment_Place_Cache() { return State().Shipme
 std::unique_ptr<O_Data_Table>& DS_State_Cache() { return State().State_Cache; }
 std::unique_ptr<O_Data_Table>& DS_Shipment_Zone_Cache() { return State().Shipment_Zone_Cache; }
 T_DS_Shared_Params& DS_Shared_Params() { return State().Params; }
+plat::Owned<TC_DS_Ship_Params>& DS_Ship_Params_Slot() { return State().Ship_Params; }
 
 }  // namespace qzv

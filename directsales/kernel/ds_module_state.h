@@ -18,6 +18,7 @@ namespace qzv {
 
 class O_Data_Table;
 class TC_SA_Params;
+class TC_DS_Ship_Params;
 
 // The module's record.
 struct C_DS_Main_Data {
@@ -66,5 +67,9 @@ std::unique_ptr<O_Data_Table>& DS_State_Cache();
 std::unique_ptr<O_Data_Table>& DS_Shipment_Zone_Cache();
 // The shared parameter objects.
 T_DS_Shared_Params& DS_Shared_Params();
+
+// Shipment posting parameters: the shared object behind Get_DS_Ship_Params
+// (shipments/ship_params.h), none until first asked for.
+plat::Owned<TC_DS_Ship_Params>& DS_Ship_Params_Slot();
 
 }  // namespace qzv

@@ -18,20 +18,11 @@ namespace qzv {
 
 namespace {
 
-// One parameter: its key (the PARAM_ID), type, dictionary id where its value is a code, and the
-// component name when it differs from the key.
-struct T_SA_Param_Def {
-    std::string_view Key;
-    T_Property_Type Type;
-    std::string_view Dict_Id = {};
-    std::string_view Component = {};
-};
-
 constexpr T_Property_Type SA_Txt = PROPERTY_TEXT, SA_Lgc = PROPERTY_LOGIC, SA_Num = PROPERTY_NUM,
                           SA_Dat = PROPERTY_DATE;
 
 // The parameters in their order of definition.
-constexpr T_SA_Param_Def SA_Param_Defs[] = {
+constexpr T_Param_Def SA_Param_Defs[] = {
     // Texts.
     {"SA_DEF_SM", SA_Txt, {}, "DEF_SM"},
     {"SA_DEF_PRC_RL", SA_Txt, {}, "DEF_PRC_RL"},
@@ -223,19 +214,7 @@ O_Detailed_Attributes* Make_Detail_Group(TC_SA_Params& owner, std::string_view n
 }  // namespace
 
 void TC_SA_Params::Design() {
-    for (const T_SA_Param_Def& def : SA_Param_Defs) {
-        auto* prop = plat::Make<O_Property>(this);
-        const std::string_view component = def.Component.empty() ? def.Key : def.Component;
-        prop->set_Name(std::string(component));
-        prop->set_Prop_Type(def.Type);
-        prop->set_Fld_Name(def.Key);
-        prop->set_Dict_Id(def.Dict_Id);
-        prop->Saved = Logic_True;
-        if (def.Type == SA_Num) prop->set_AsNum(0);
-        if (def.Type == SA_Lgc) prop->set_AsLogic(Logic_False);
-        F_By_Component.emplace(Upper_Text(component), prop);
-        F_By_Key.emplace(Upper_Text(def.Key), prop);
-    }
+    Add_Params(SA_Param_Defs);
     Make_Detail_Group(*this, "DS_DEF_INV_ITEM_DETAIL", Inv_Item_Cols)->KeyFldsEvent =
         [this](O_Flds& flds) { DS_DEF_INV_ITEM_DETAILKeyFldsEvent(flds); };
     O_Detailed_Attributes* shower =
@@ -249,31 +228,6 @@ void TC_SA_Params::DS_DEF_INV_ITEM_DETAILKeyFldsEvent(O_Flds& flds) {
 
 void TC_SA_Params::DS_SHOWER_RATIO_GRIDKeyFldsEvent(O_Flds& flds) {
     flds.Add_Text_Fld("PARAM_ID", "DS_SHOWER_PARAM");
-}
-
-O_Abs_Property* TC_SA_Params::Param(std::string_view component) const {
-    const auto found = F_By_Component.find(Upper_Text(component));
-    return found == F_By_Component.end() ? nullptr : found->second;
-}
-
-O_Abs_Property* TC_SA_Params::Param_By_Key(std::string_view key) const {
-    const auto found = F_By_Key.find(Upper_Text(key));
-    return found == F_By_Key.end() ? nullptr : found->second;
-}
-
-std::string TC_SA_Params::Text(std::string_view component) const {
-    const O_Abs_Property* prop = Param(component);
-    return prop ? prop->AsText() : std::string();
-}
-
-long double TC_SA_Params::Num(std::string_view component) const {
-    const O_Abs_Property* prop = Param(component);
-    return prop ? prop->AsNum() : 0;
-}
-
-T_Logic TC_SA_Params::Logic(std::string_view component) const {
-    const O_Abs_Property* prop = Param(component);
-    return prop && prop->AsLogic() == Logic_True ? Logic_True : Logic_False;
 }
 
 T_Logic TC_SA_Params::Load_Parameters() {

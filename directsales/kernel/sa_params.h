@@ -1,25 +1,22 @@
-// The sales and direct-selling parameters: one business object whose properties each stand for
-// one parameter row of S_PARAM_TBL (the property's field name is its key, the PARAM_ID), with two
-// detail groups on DS_DEF_INV_ITEMS_TBL (the default invoice items and the shower ratios). A
-// property is read by its component name or by its key: most are the same, but some differ
-// ("DEF_CC" is the component of key SA_DEF_CC and the key of component CC_ID), so each read says
-// which of the two it uses. Defaults: a number 0, a logic '0', a text or a date empty.
+// The sales and direct-selling parameters: a parameter object (directsales/kernel/param_sets.h)
+// with two detail groups on DS_DEF_INV_ITEMS_TBL (the default invoice items and the shower
+// ratios). Component and key differ for some ("DEF_CC" is the component of key SA_DEF_CC and the
+// key of component CC_ID).
 #pragma once
 
-#include <map>
 #include <string>
 #include <string_view>
 
 #include "core/enumerations.h"
-#include "dictionary/master_objects.h"
+#include "directsales/kernel/param_sets.h"
 
 namespace qzv {
 
 class O_Flds;
 
-class TC_SA_Params : public TMaster_Class {
+class TC_SA_Params : public TC_Param_Set {
 protected:
-    using TMaster_Class::TMaster_Class;
+    using TC_Param_Set::TC_Param_Set;
     // The parameter properties with their defaults and the two detail groups.
     void Design() override;
 
@@ -49,15 +46,6 @@ public:
     void DS_DEF_INV_ITEM_DETAILKeyFldsEvent(O_Flds& flds);
     void DS_SHOWER_RATIO_GRIDKeyFldsEvent(O_Flds& flds);
 
-    // The property of the component name, resp. of the key (letter case ignored); none when
-    // there is no such parameter.
-    O_Abs_Property* Param(std::string_view component) const;
-    O_Abs_Property* Param_By_Key(std::string_view key) const;
-    // Typed reads by component name (a missing name reads empty, 0, '0').
-    std::string Text(std::string_view component) const;
-    long double Num(std::string_view component) const;
-    T_Logic Logic(std::string_view component) const;
-
     // Whether sales invoices generate tax invoices.
     T_Logic DS_GENERATE_TAX_INV() const { return Logic("DS_GENERATE_TAX_INV"); }
     // Whether a user must change his password at his first log-in.
@@ -70,8 +58,6 @@ private:
     void Read_Default_Store();
     // The user-id width rule of a good read.
     void Apply_User_Id_Width();
-
-    std::map<std::string, O_Abs_Property*, std::less<>> F_By_Component, F_By_Key;
 };
 
 // The program's shared parameters (none of them is freed by its callers; the module state

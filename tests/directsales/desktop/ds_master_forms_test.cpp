@@ -93,12 +93,13 @@ TEST_P(DS_Master_Forms, TheKeyIsValidatedByTheMembersRule) {
         const char* code;
         bool reloads;
     };
-    for (const Case& c : {Case{"B_DS_DISTR_TYPE", "DS_DISTR_TYPE_TBL", "DISTR_TYPE_ID", "T1", true},
-                          Case{"B_DS_BONUS_UNIT", "DS_BONUS_UNIT_TBL", "BONUS_UNIT_ID", "B1", true},
-                          Case{"B_DS_Qual_Grp", "DS_QUAL_GRP_TBL", "QUAL_GRP_ID", "Q1", true},
-                          Case{"B_DS_CARTON", "DS_CARTON_TBL", "DS_CARTON", "007", false},
-                          Case{"B_DS_ITEM_CATEGORY", "DS_ITEM_CATEGORY_TBL", "DS_ITEM_CATEGORY",
-                               "00000001", false}}) {
+    for (const Case& c :
+         {Case{"B_DS_DISTR_TYPE", "DS_DISTR_TYPE_TBL", "DISTR_TYPE_ID", "T1", true},
+          Case{"B_DS_BONUS_UNIT", "DS_BONUS_UNIT_TBL", "BONUS_UNIT_ID", "B1", true},
+          Case{"B_DS_Qual_Grp", "DS_QUAL_GRP_TBL", "QUAL_GRP_ID", "Q1", true},
+          Case{"B_DS_CARTON", "DS_CARTON_TBL", "DS_CARTON", "007", false},
+          Case{"B_DS_ITEM_CATEGORY", "DS_ITEM_CATEGORY_TBL", "DS_ITEM_CATEGORY", "00000001", false},
+          Case{"B_DS_STATE", "DS_STATE_TBL", "DS_STATE", "ST1", false}}) {
         insert_row(c.table, {{c.key_field, c.code}, {"ANAME", "أول"}, {"LNAME", "First"}});
         plat::Owned<TDS_Master_Form> form = open(c.form_id);
         ASSERT_EQ(enter_key(*form, c.code), Logic_True) << c.form_id;
@@ -251,6 +252,102 @@ TEST_P(DS_Master_Forms, ASalesAreaIsDetailedAtTheDeepestLevel) {
     EXPECT_EQ(form->Ctrl("DETAILED")->AsLogic(), Logic_True);
     ASSERT_EQ(enter_key(*form, "01"), Logic_True);
     EXPECT_EQ(form->Ctrl("DETAILED")->AsLogic(), Logic_False);
+}
+
+// ---- Coded lists
+
+// A flat list saves level 1 and detailed whatever was shown; a supplement shipment type saves
+// no shipping amount, and its category in ID_LEVEL; each classification level keeps its own
+// codes.
+TEST_P(DS_Master_Forms, CodedListFlatListsSaveLevelOneAndDetailed) {
+    plat::Owned<TDS_Master_Form> state = open("B_DS_STATE");
+    ASSERT_EQ(enter_key(*state, "ST1"), Logic_True);
+    state->Ctrl("ID_LEVEL")->set_AsInt(3);
+    state->Ctrl("DETAILED")->set_AsLogic(Logic_False);
+    ASSERT_EQ(state->do_Save_Form_Data(), 0)
+        << (messages_.texts.empty() ? "" : messages_.texts.back());
+    EXPECT_EQ(count("DS_STATE_TBL", "DS_STATE='ST1' AND ID_LEVEL=1 AND DETAILED='1'"), 1);
+
+    plat::Owned<TDS_Master_Form> type = open("B_DS_SHIPMENT_TYPE");
+    ASSERT_EQ(enter_key(*type, "SUP"), Logic_True);
+    type->Ctrl("SHIPPING_AMOUNT")->set_AsNum(25);
+    type->Ctrl("IS_SUPPLEMENT")->set_AsLogic(Logic_True);
+    EXPECT_EQ(type->Ctrl("SHIPPING_AMOUNT")->DoPreValidate(), Logic_False);
+    type->Ctrl("SHIPMENT_CATEGORY")->set_AsText("E");
+    ASSERT_EQ(type->do_Save_Form_Data(), 0);
+    EXPECT_EQ(
+        count("DS_SHIPMENT_TYPE_TBL",
+              "DS_SHIPMENT_TYPE='SUP' AND SHIPPING_AMOUNT=0 AND ID_LEVEL='E' AND DETAILED='1'"),
+        1);
+
+    for (const char* level : {"B_DS_ITEM_CLASSIFY1", "B_DS_ITEM_CLASSIFY2"}) {
+        plat::Owned<TDS_Master_Form> classify = open(level);
+        ASSERT_EQ(enter_key(*classify, "001"), Logic_True) << level;
+        EXPECT_EQ(classify->RecExist(), Logic_False) << level;
+        ASSERT_EQ(classify->do_Save_Form_Data(), 0) << level;
+    }
+    EXPECT_EQ(count("DS_ITEM_CLASSIFY_TBL", "DS_ITEM_CLASSIFY='001'"), 2);
+    EXPECT_EQ(count("DS_ITEM_CLASSIFY_TBL", "ITEM_CLASSIFY_TYPE='2' AND ID_LEVEL=1"), 1);
+}
+
+// A hierarchical list takes level and detailed from the code; with zones by company off (the
+// full load of the parameters always ends with it off) the place has its zone, the company not.
+TEST_P(DS_Master_Forms, CodedListHierarchicalListsTakeTheirLevelFromTheCode) {
+    for (const char* father : {"01", "01002"})
+        insert_row("DS_SHIPMENT_PLACE_TBL", {{"DS_SHIPMENT_PLACE", father}});
+    plat::Owned<TDS_Master_Form> place = open("B_DS_SHIPMENT_PLACE");
+    ASSERT_EQ(enter_key(*place, "01002"), Logic_True);
+    EXPECT_EQ(place->Ctrl("ID_LEVEL")->AsInt(), 2);
+    ASSERT_EQ(enter_key(*place, "010020001"), Logic_True);
+    EXPECT_EQ(place->Ctrl("ID_LEVEL")->AsInt(), 3);
+    EXPECT_EQ(place->Ctrl("DETAILED")->AsLogic(), Logic_True);
+    ASSERT_EQ(place->do_Save_Form_Data(), 0);
+    EXPECT_EQ(count("DS_SHIPMENT_PLACE_TBL", "DS_SHIPMENT_PLACE='010020001' AND ID_LEVEL=3"), 1);
+
+    plat::Owned<TDS_Master_Form> comp = open("B_DS_SHIPMENT_COMP");
+    EXPECT_EQ(comp->Ctrl("DS_SHIPMENT_ZONE")->Is_Hidden(), Logic_True);
+    EXPECT_FALSE(comp->Ctrl("DS_SHIPMENT_ZONE")->Saved2Disk());
+    EXPECT_EQ(place->Ctrl("DS_SHIPMENT_ZONE")->Is_Hidden(), Logic_False);
+
+    plat::Owned<TDS_Master_Form> group = open("B_DS_GROUP");
+    EXPECT_EQ(enter_key(*group, ""), Logic_False);
+    EXPECT_TRUE(messages_.texts.empty()) << "an empty group key is refused silently";
+    insert_row("DS_GROUP_TBL", {{"GROUP_ID", "01"}, {"ANAME", "أ"}});
+    ASSERT_EQ(enter_key(*group, "01"), Logic_True);
+    EXPECT_EQ(group->Ctrl("AREA_ID")->Is_Editable(), Logic_False);
+    group->Ctrl("DETAILED")->set_AsLogic(Logic_True);
+    ASSERT_EQ(group->Ctrl("DETAILED")->DoValidate(), Logic_True);
+    EXPECT_EQ(group->Ctrl("AREA_ID")->Is_Editable(), Logic_True);
+}
+
+// Service centres: 19599 passes, 19600 is refused; a store stands once in the linked stores;
+// checking a second default unchecks the first and moves DEF_ST_ID.
+TEST_P(DS_Master_Forms, CodedListServiceCentreLimitsItsNumberAndHasOneDefaultStore) {
+    plat::Owned<TDS_Master_Form> centre = open("B_DS_SERVICE_CENTER");
+    EXPECT_EQ(enter_key(*centre, "19600"), Logic_False);
+    EXPECT_TRUE(messages_.last_holds("20022"));
+    ASSERT_EQ(enter_key(*centre, "19599"), Logic_True);
+
+    O_Grid* stores = centre->Detail();
+    O_Column* store_col = stores->get_column_by_id("STORE_ID_COL");
+    O_Column* default_col = stores->get_column_by_id("DEF_STORE_COL");
+    stores->Set_astext("STORE_ID_COL", 1, "S01");
+    const int second = stores->Add_Empty_Row();
+    stores->Set_astext("STORE_ID_COL", second, "S01");
+    EXPECT_EQ(store_col->Validate_Cell(second), Logic_False);
+    EXPECT_TRUE(messages_.last_holds("Duplicated Data is not allowed"));
+    stores->Set_astext("STORE_ID_COL", second, "S02");
+
+    stores->Set_astext("DEF_STORE_COL", 1, "1");
+    default_col->Validate_Cell(1);
+    EXPECT_EQ(centre->Ctrl("DEF_ST_ID")->AsText(), "S01");
+    stores->Set_astext("DEF_STORE_COL", second, "1");
+    default_col->Validate_Cell(second);
+    EXPECT_EQ(centre->Ctrl("DEF_ST_ID")->AsText(), "S02");
+    EXPECT_EQ(stores->Get_astext("DEF_STORE_COL", 1), "0");
+    stores->Set_astext("DEF_STORE_COL", second, "0");
+    default_col->Validate_Cell(second);
+    EXPECT_EQ(centre->Ctrl("DEF_ST_ID")->AsText(), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, DS_Master_Forms, ::testing::Values("sqlite", "mariadb"));
