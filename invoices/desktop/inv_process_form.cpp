@@ -19,7 +19,7 @@ namespace qzv {
 
 namespace {
 
-constexpr int Inv_Caption_Width = 120;
+constexpr int Inv_Process_Caption_Width = 120;
 constexpr int Inv_Grid_Row_Height = 18;
 
 // The numbering dictionary of the invoice id for the type.
@@ -37,15 +37,16 @@ O_PFrmProp* TInv_Process_Form::Place_Inv_Controls(const char* form_id, const cha
     Set_Dialog_Frame(this, form_id, width, height, a_title, l_title);
     O_PFrmProp* prop = Place_Process_Properties(this, form_id);
     prop->set_Dict_ID("AR_CASH_INV");
-    INV_TYPE =
-        Place_Captioned(plat::Make<O_ComboBox>(this), this, type_id, 10, 40, 260, Inv_Caption_Width,
-                        "نوع الفاتورة", "Invoice Type", CONTROL_IS_EDITED);
+    INV_TYPE = Place_Captioned(plat::Make<O_ComboBox>(this), this, type_id, 10, 40, 260,
+                               Inv_Process_Caption_Width, "نوع الفاتورة", "Invoice Type",
+                               CONTROL_IS_EDITED);
     INV_TYPE->Add_item_row("CA", "فاتورة نقدية", "Cash Invoice");
     INV_TYPE->Add_item_row("CR", "فاتورة آجلة", "Credit Invoice");
     INV_TYPE->Clear_Data();
     INV_TYPE->set_OnChangeValue([this](plat::Component* sender) { INV_TYPEChangeValue(sender); });
     DOC_ID = Place_Captioned(plat::Make<O_EDIT>(this), this, "DOC_ID", 290, 40, 260,
-                             Inv_Caption_Width, "رقم الفاتورة", "Invoice No.", CONTROL_IS_EDITED);
+                             Inv_Process_Caption_Width, "رقم الفاتورة", "Invoice No.",
+                             CONTROL_IS_EDITED);
     DOC_ID->set_Dict_ID("AR_CASH_INV");
     DOC_ID->set_OnValidate([this](O_Control* sender, T_Logic& ok) { DOC_IDValidate(sender, ok); });
     return prop;
@@ -53,8 +54,9 @@ O_PFrmProp* TInv_Process_Form::Place_Inv_Controls(const char* form_id, const cha
 
 O_EDIT* TInv_Process_Form::Place_Shown(const char* id, int left, int top, int width,
                                        std::string_view a_caption, std::string_view l_caption) {
-    return Place_Captioned(plat::Make<O_EDIT>(this), this, id, left, top, width, Inv_Caption_Width,
-                           a_caption, l_caption, CONTROL_IS_DISPLAYED_NON_STOP);
+    return Place_Captioned(plat::Make<O_EDIT>(this), this, id, left, top, width,
+                           Inv_Process_Caption_Width, a_caption, l_caption,
+                           CONTROL_IS_DISPLAYED_NON_STOP);
 }
 
 O_Grid* TInv_Process_Form::Place_Rows_Grid(const char* id, int top, int height,
