@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "directsales/desktop/distr_extra_form.h"
+#include "directsales/desktop/distr_form.h"
 #include "directsales/desktop/ds_master_forms.h"
 #include "shell/desktop/form_classes.h"
 
@@ -22,6 +23,8 @@ void Register_DS_Forms() {
         DS_Master_Form_Class("TB_AR_SALESAREA"),
         DS_Master_Form_Class("TB_DS_CARTON"),
         DS_Master_Form_Class("TB_DS_ITEM_CATEGORY"),
+        // The distributor form.
+        Form_Class<TB_DS_DISTR>("TB_DS_DISTR"),
     };
     Register_Form_Classes(classes);
 }

@@ -30,7 +30,7 @@ enum class T_Master_Key_Rule {
     Not_Empty,  // an empty key is refused (-1106); a changed one is validated
 };
 
-enum class T_Master_Ctrl { Edit, Number, Check, Radio, Foreign };
+enum class T_Master_Ctrl { Edit, Number, Check, Radio, Foreign, Date };
 
 using T_Radio_Items = std::vector<std::pair<const char*, const char*>>;
 
@@ -84,6 +84,8 @@ struct T_Master_Member {
     std::vector<T_Master_Grid> Grids;  // none or one
     // Installs the member's own rules once the form is designed.
     std::function<void(TDS_Master_Form& form)> Rules;
+    // The id of the name control.
+    const char* Name_Id = "NAME";
 };
 
 // Every member, in menu order.

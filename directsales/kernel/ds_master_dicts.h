@@ -1,5 +1,5 @@
 // The dictionary entries of the direct-selling master codes (distributor types, bonus and
-// qualification units and groups, package units, sales areas, cartons, item categories), each
+// qualification units and groups, package units, sales areas, cartons, item categories, distributors), each
 // with its code format, master table, key and name fields and data-entry form, on one data
 // module registered under the sales module "SA".
 #pragma once
