@@ -42,7 +42,10 @@ public:
 
 private:
     void Add_Rules();
-    void Shipment_And_Fees();
+    // The shipment shown by the open shipment form; empty without one.
+    std::string Shown_Shipment() const;
+    // DS_FEES_TYPE - 1 when it is above 0, else cash; credit whenever a shipment is shown.
+    int Initial_Fees_Type();
     void Calc_Fees_Tax();
     void Show_Loaded_Distr();
     int Write_Fees_Invoice();

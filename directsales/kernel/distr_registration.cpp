@@ -37,8 +37,8 @@ int Check_Distr_Name(std::string_view text) {
     return 0;
 }
 
-bool Distr_Value_Taken(std::string_view session_id, std::string_view column,
-                       std::string_view value, std::string_view distr_id) {
+bool Distr_Value_Taken(std::string_view session_id, std::string_view column, std::string_view value,
+                       std::string_view distr_id) {
     const Text_Lines lines{"Select COUNT(DISTR_ID) As DISTR_COUNT ", "From &DS_DISTR_TBL A",
                            "Where A." + std::string(column) + " = " + Sql_Text_Literal(value),
                            "And A.DISTR_ID <> " + Sql_Text_Literal(distr_id)};
@@ -51,8 +51,8 @@ int Distr_Join_Month(std::string_view session_id, std::string_view join_date) {
     return period - 1 < 1 ? 1 : period - 1;
 }
 
-std::string Distr_Saved_Year_Status(std::string_view year_status, int join_month,
-                                    int shift_period, bool is_new) {
+std::string Distr_Saved_Year_Status(std::string_view year_status, int join_month, int shift_period,
+                                    bool is_new) {
     const std::string normal = Normalize_Year_Status(year_status);
     if (!is_new && shift_period - 1 != join_month) return normal;
     return Set_Year_Status_Month("N", join_month, normal);
@@ -97,8 +97,7 @@ int Issue_Distr_Starter_Kit(plat::Component* owner, std::string_view session_id,
     for (; !rows.Eof(); rows.Next()) {
         const std::string item = rows.AsText_trim("ITEM_ID");
         const long double qty = rows.AsNum("QTY");
-        if (!kit.Issue_Without_Stock &&
-            qty > Get_Item_Stock_Balance(session_id, kit.Store, item))
+        if (!kit.Issue_Without_Stock && qty > Get_Item_Stock_Balance(session_id, kit.Store, item))
             continue;
         voucher->Add_Line(item, qty, Get_ST_Item_Cost(session_id, item));
         ++added;

@@ -19,16 +19,16 @@ constexpr int Distr_Msg_Invalid_Name = -1108;
 // Blanks and the letters of either language pass.
 int Check_Distr_Name(std::string_view text);
 // Whether a distributor other than `distr_id` holds the value in the column of DS_DISTR_TBL.
-bool Distr_Value_Taken(std::string_view session_id, std::string_view column,
-                       std::string_view value, std::string_view distr_id);
+bool Distr_Value_Taken(std::string_view session_id, std::string_view column, std::string_view value,
+                       std::string_view distr_id);
 
 // The month count a join marks: the period of the date among the fiscal periods of module "SA"
 // minus 1, and 1 when that is below 1.
 int Distr_Join_Month(std::string_view session_id, std::string_view join_date);
 // The year status as a save stores it: normalised to 12 letters, then "N" at `join_month` for a
 // new distributor; for an existing one only when `shift_period` - 1 equals `join_month`.
-std::string Distr_Saved_Year_Status(std::string_view year_status, int join_month,
-                                    int shift_period, bool is_new);
+std::string Distr_Saved_Year_Status(std::string_view year_status, int join_month, int shift_period,
+                                    bool is_new);
 
 // The starter kit of a new distributor: the package's rows issued from the store on his join
 // date by a stock-out voucher "ST_IS_STO_O".

@@ -38,6 +38,7 @@ constexpr T_Master_Dict Master_Dicts[] = {
     {"DS_CARTON", "الكراتين", "Cartons", "DS_CARTON_TBL", "DS_CARTON", "B_DS_CARTON", 3, true},
     {"DS_ITEM_CATEGORY", "فئات الأصناف", "Items Categories", "DS_ITEM_CATEGORY_TBL",
      "DS_ITEM_CATEGORY", "B_DS_ITEM_CATEGORY", 8, true},
+    {"DS_DISTR", "العضو", "Distr Id", "DS_DISTR_TBL", "DISTR_ID", "B_DS_DISTR", 6, true},
 };
 
 // The sales areas' code is levelled: region, area, sub-area.

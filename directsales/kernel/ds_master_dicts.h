@@ -1,7 +1,7 @@
 // The dictionary entries of the direct-selling master codes (distributor types, bonus and
-// qualification units and groups, package units, sales areas, cartons, item categories, distributors), each
-// with its code format, master table, key and name fields and data-entry form, on one data
-// module registered under the sales module "SA".
+// qualification units and groups, package units, sales areas, cartons, item categories,
+// distributors), each with its code format, master table, key and name fields and data-entry form,
+// on one data module registered under the sales module "SA".
 #pragma once
 
 #include "dictionary/data_modules.h"
