@@ -41,13 +41,10 @@ protected:
         Get_Basic_Session(sid_)->user_type = User_Type_To_Text(utADMIN_USER);
         ASSERT_EQ(DS_Master_Dicts_Start(), 0);
         for (std::string_view type : {"CA", "CR"}) {
+            if (Get_Module_Dict_List().Get_By_Id(Inv_Type_Dict_Id(type)) != nullptr) continue;
             auto dict = New_Dict();
             Set_Invoice_Dict(*dict, Inv_Type_Dict_Id(type));
-            // The numbering set-up gives the invoice numbers the branch prefix.
-            dict->F_System_Prefix = "01";
             Get_Module_Dict_List().Add(dict.release());
-            // The company's entry takes the mark from its stored row, which the test has not.
-            Get_Dict_By_Id(sid_, Inv_Type_Dict_Id(type))->F_Use_System_Prefix = Logic_True;
         }
         for (const auto& [id, value] :
              {std::pair{"DS_BRANCH_PREFIX", "01"}, std::pair{"SA_DEF_ST", Store_Id},
