@@ -12,12 +12,12 @@
 #include "core/basic_sessions.h"
 #include "core/main_settings.h"
 #include "data/message_boxes.h"
-#include "data/sessions.h"
 #include "data/physical_table_names.h"
+#include "data/sessions.h"
 #include "data/table_registry.h"
-#include "dictionary/session_dictionaries.h"
 #include "dictionary/dictionary_entries.h"
 #include "dictionary/dictionary_lists.h"
+#include "dictionary/session_dictionaries.h"
 #include "directsales/desktop/ds_form_classes.h"
 #include "directsales/kernel/distr_registration.h"
 #include "directsales/kernel/ds_master_dicts.h"
@@ -56,10 +56,9 @@ protected:
         insert_row("DS_PACKAGE_UNIT_TBL", {{"PACKAGE_UNIT_ID", "K1"}, {"LNAME", "Kit"}});
         insert_row("DS_PACKAGE_UNIT_ITEMS_TBL",
                    {{"PACKAGE_UNIT_ID", "K1"}, {"COUNTER", "1"}, {"ITEM_ID", "I14"}, {"QTY", "2"}});
-        insert_row("DS_PACKAGE_UNIT_ITEMS_TBL", {{"PACKAGE_UNIT_ID", "K1"},
-                                                 {"COUNTER", "2"},
-                                                 {"ITEM_ID", "I105"},
-                                                 {"QTY", "3"}});
+        insert_row(
+            "DS_PACKAGE_UNIT_ITEMS_TBL",
+            {{"PACKAGE_UNIT_ID", "K1"}, {"COUNTER", "2"}, {"ITEM_ID", "I105"}, {"QTY", "3"}});
         insert_row("ST_TRANS_DETAILS_TBL", {{"TRANS_TYPE", "ST_RC_STI_I"},
                                             {"VOU_ID", "R1"},
                                             {"STORE_ID", Store_Id},
@@ -127,8 +126,8 @@ protected:
     }
     std::string value(const std::string& table, const std::string& column,
                       const std::string& where) {
-        auto r = outside_.open_query("SELECT " + column + " AS V FROM " + phys(table) +
-                                     " WHERE " + where);
+        auto r = outside_.open_query("SELECT " + column + " AS V FROM " + phys(table) + " WHERE " +
+                                     where);
         return r->eof() ? "(none)" : r->value("V").as_text();
     }
 
@@ -156,8 +155,7 @@ TEST_P(Distr_Form_Test, ANewDistributorIsPlacedNumberedAndInvoiced) {
     ASSERT_EQ(year_status.size(), 12u);
     EXPECT_EQ(year_status[static_cast<size_t>((month - 1) % 12)], 'N') << year_status;
     EXPECT_EQ(value("DS_DISTR_TBL", "KIT_ST_VOU_ID", where), id);
-    EXPECT_EQ(count("ST_TRANS_DETAILS_TBL", "TRANS_TYPE='ST_IS_STO_O' AND VOU_ID='" + id + "'"),
-              1);
+    EXPECT_EQ(count("ST_TRANS_DETAILS_TBL", "TRANS_TYPE='ST_IS_STO_O' AND VOU_ID='" + id + "'"), 1);
     EXPECT_EQ(value("ST_TRANS_HEADERS_TBL", "LDESCR", "VOU_ID='" + id + "'"),
               "Starter Kit For Distr No : " + id);
     EXPECT_EQ(count("AR_INV_TBL", "DISTR_ID='" + id + "' AND FLAG_TYPE='CA'"), 1);
@@ -228,7 +226,8 @@ TEST_P(Distr_Form_Test, TheFieldChecks) {
 // A loaded distributor with sons: his sponsor read-only and the delete off.
 TEST_P(Distr_Form_Test, ADistributorWithSonsCannotBeDeleted) {
     insert_row("DS_DISTR_TBL", {{"DISTR_ID", "010005"}, {"LNAME", "Father"}});
-    insert_row("DS_DISTR_TBL", {{"DISTR_ID", "010006"}, {"SPONSOR_ID", "010005"}, {"LNAME", "Son"}});
+    insert_row("DS_DISTR_TBL",
+               {{"DISTR_ID", "010006"}, {"SPONSOR_ID", "010005"}, {"LNAME", "Son"}});
     TB_DS_DISTR& form = open();
     ASSERT_EQ(enter("DISTR_ID", "010005"), Logic_True);
     ASSERT_EQ(form.RecExist(), Logic_True);
