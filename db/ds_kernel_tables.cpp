@@ -33,6 +33,7 @@ std::vector<T_System_Table> DS_Kernel_Tables() {
         // upper-case letters, compared exactly: a downline is a range of the ICODE index). The
         // id is unique: of two stations saving the same new id, the second one's save fails. The
         // sons of a sponsor are read by the leading column of his index with centre and order.
+        // The distributor form writes every row with its parameters and template mark.
         Module_Table("DS_DISTR_TBL", "DSDISTR", "DS",
                      {"DISTR_ID;C;50",
                       "ANAME;C;250",
@@ -81,7 +82,9 @@ std::vector<T_System_Table> DS_Kernel_Tables() {
                       "LTERMS;C;250",
                       "CR_LMT_TYP;C;1",
                       "CRE_LIMIT;N",
-                      "AR_AC_ID;C;50"},
+                      "AR_AC_ID;C;50",
+                      "S_PARAM;M",
+                      "IS_TEMPLATE;L"},
                      {"UNIQUE DISTR_ID", "ICODE", "SPONSOR_ID;SERVICE_CENTER;DISTR_ORDER"}),
         // Stock and reservation queries.
         // The largest quantity of an item one invoice may take in a store; a row with a blank

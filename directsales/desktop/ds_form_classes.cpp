@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "directsales/desktop/distr_extra_form.h"
+#include "directsales/desktop/distr_form.h"
 #include "directsales/desktop/ds_master_forms.h"
 #include "directsales/desktop/ds_shift_forms.h"
 #include "directsales/desktop/ds_ship_params_form.h"
@@ -62,6 +63,8 @@ void Register_DS_Forms() {
         Form_Class<TP_DS_SHIP_PARAMS>("TP_DS_SHIP_PARAMS"),
         Form_Class<TP_DS_OPEN_SHIFT>("TP_DS_OPEN_SHIFT"),
         Form_Class<TP_DS_CLOSE_SHIFT>("TP_DS_CLOSE_SHIFT"),
+        // The distributor form.
+        Form_Class<TB_DS_DISTR>("TB_DS_DISTR"),
     };
     Register_Form_Classes(classes);
 }

@@ -364,7 +364,7 @@ void TDS_Master_Form::Design() {
     key->Caption().Assign("الكود", "Code");
     key->set_OnValidate([this](O_Control* sender, T_Logic& ok) { Key_Validate(sender, ok); });
     f_key = key;
-    auto* name = Make_Ctrl<O_EDIT>(this, "NAME", 40 + Row_Height, 320);
+    auto* name = Make_Ctrl<O_EDIT>(this, f_member.Name_Id, 40 + Row_Height, 320);
     name->set_Fld_Name("ANAME");
     if (f_member.Latin_Name) {
         name->set_Fld_Name_Latin("LNAME");
@@ -399,6 +399,9 @@ void TDS_Master_Form::Add_Field(const T_Master_Field& field, int top) {
         }
         case T_Master_Ctrl::Check:
             control = Make_Ctrl<O_CHECKBOX>(this, field.Id, top, 200);
+            break;
+        case T_Master_Ctrl::Date:
+            control = Make_Ctrl<O_Date_EDIT>(this, field.Id, top, 120);
             break;
         case T_Master_Ctrl::Radio: {
             auto* radio = Make_Ctrl<o_radiogroupbox>(this, field.Id, top, 320);

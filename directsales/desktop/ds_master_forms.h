@@ -31,7 +31,7 @@ enum class T_Master_Key_Rule {
     Filled,     // an empty key is refused without a message; a changed one is validated
 };
 
-enum class T_Master_Ctrl { Edit, Number, Check, Radio, Foreign, Combo };
+enum class T_Master_Ctrl { Edit, Number, Check, Radio, Foreign, Combo, Date };
 
 using T_Radio_Items = std::vector<std::pair<const char*, const char*>>;
 
@@ -96,6 +96,8 @@ struct T_Master_Member {
     // Installs the member's own rules once the form is designed.
     std::function<void(TDS_Master_Form& form)> Rules;
     bool Latin_Name = true;  // the name has a Latin text (LNAME) beside ANAME
+    // The id of the name control.
+    const char* Name_Id = "NAME";
 };
 
 // Every member, in menu order.

@@ -82,6 +82,7 @@ constexpr T_Master_Dict Master_Dicts[] = {
      false, Coded_List_Levels},
     {"DS_TAX_GROUP", "مجموعات الضريبة", "Tax Groups", "DS_TAX_GROUP_TBL", "DS_TAX_GROUP",
      "B_DS_TAX_GROUP", 10, false},
+    {"DS_DISTR", "العضو", "Distr Id", "DS_DISTR_TBL", "DISTR_ID", "B_DS_DISTR", 6, true},
 };
 
 TDS_Master_Dicts*& Master_Dicts_Module() {

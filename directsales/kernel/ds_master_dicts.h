@@ -1,8 +1,8 @@
 // The dictionary entries of the direct-selling master codes (distributor types, bonus and
 // qualification units and groups, package units, sales areas, cartons, item categories, shifts,
-// the shipment, location and classification lists, banks, customer and tax groups), each
-// with its code format, master table, key and name fields and data-entry form, on one data
-// module registered under the sales module "SA".
+// the shipment, location and classification lists, banks, customer and tax groups,
+// distributors), each with its code format, master table, key and name fields and data-entry
+// form, on one data module registered under the sales module "SA".
 #pragma once
 
 #include "dictionary/data_modules.h"

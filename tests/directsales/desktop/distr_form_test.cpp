@@ -1,0 +1,256 @@
+// Offscreen tests of the distributor form on SQLite and MariaDB over the direct-selling fixture:
+// a new distributor saved with an empty id under a sponsor gets the prefix's first id, his place,
+// code, level, join month, starter kit (a row short of stock left out) and a cash or credit fees
+// invoice; a typed id without the branch prefix leaves nothing stored; the name, telephone and
+// identity checks; a loaded distributor with sons cannot be deleted; the start's set-up.
+#include "directsales/desktop/distr_form.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/basic_sessions.h"
+#include "core/main_settings.h"
+#include "data/message_boxes.h"
+#include "data/physical_table_names.h"
+#include "data/sessions.h"
+#include "data/table_registry.h"
+#include "dictionary/dictionary_entries.h"
+#include "dictionary/dictionary_lists.h"
+#include "dictionary/session_dictionaries.h"
+#include "directsales/desktop/ds_form_classes.h"
+#include "directsales/kernel/distr_registration.h"
+#include "directsales/kernel/ds_master_dicts.h"
+#include "directsales/kernel/ds_module_state.h"
+#include "invoices/ds_abs_inv.h"
+#include "platform/gui/class_registry.h"
+#include "tests/directsales/kernel/ds_fixture.h"
+#include "tests/shell/password_test_support.h"
+#include "ui/controls/radio_group.h"
+#include "ui/forms/tool_bars.h"
+
+namespace qzv::test {
+namespace {
+
+class Distr_Form_Test : public DS_Fixture_Test {
+protected:
+    void SetUp() override {
+        DS_Fixture_Test::SetUp();
+        if (HasFatalFailure()) return;
+        Main_Data().env_type = etdesktop;
+        Get_Basic_Session(sid_)->user_type = User_Type_To_Text(utADMIN_USER);
+        ASSERT_EQ(DS_Master_Dicts_Start(), 0);
+        for (std::string_view type : {"CA", "CR"}) {
+            if (Get_Module_Dict_List().Get_By_Id(Inv_Type_Dict_Id(type)) != nullptr) continue;
+            auto dict = New_Dict();
+            Set_Invoice_Dict(*dict, Inv_Type_Dict_Id(type));
+            Get_Module_Dict_List().Add(dict.release());
+        }
+        for (const auto& [id, value] :
+             {std::pair{"DS_BRANCH_PREFIX", "01"}, std::pair{"SA_DEF_ST", Store_Id},
+              std::pair{"SA_DEF_SL_LOC", "1"}, std::pair{"DS_REG_FEES", "100"},
+              std::pair{"DS_NEW_DISTR_FEES_ITEM", "INS"}, std::pair{"DS_ALLOW_STARTER_KIT", "1"},
+              std::pair{"DS_STARTER_KIT_PACKAGE", "K1"}})
+            param(id, "NO", value);
+        // The kit: two of I14 (five in stock) and three of I105 (none in stock).
+        insert_row("DS_PACKAGE_UNIT_TBL", {{"PACKAGE_UNIT_ID", "K1"}, {"LNAME", "Kit"}});
+        insert_row("DS_PACKAGE_UNIT_ITEMS_TBL",
+                   {{"PACKAGE_UNIT_ID", "K1"}, {"COUNTER", "1"}, {"ITEM_ID", "I14"}, {"QTY", "2"}});
+        insert_row(
+            "DS_PACKAGE_UNIT_ITEMS_TBL",
+            {{"PACKAGE_UNIT_ID", "K1"}, {"COUNTER", "2"}, {"ITEM_ID", "I105"}, {"QTY", "3"}});
+        insert_row("ST_TRANS_DETAILS_TBL", {{"TRANS_TYPE", "ST_RC_STI_I"},
+                                            {"VOU_ID", "R1"},
+                                            {"STORE_ID", Store_Id},
+                                            {"ITEM_ID", "I14"},
+                                            {"QTY", "5"},
+                                            {"VOU_SIGN", "1"}});
+        // A sponsor of the branch: his son at order 1 belongs to another branch.
+        insert_row("DS_DISTR_TBL", {{"DISTR_ID", "010000"},
+                                    {"SERVICE_CENTER", "1"},
+                                    {"DISTR_LEVEL", "1"},
+                                    {"DISTR_ORDER", "1"},
+                                    {"ICODE", "01002"}});
+        insert_row("DS_DISTR_TBL", {{"DISTR_ID", "020001"},
+                                    {"SPONSOR_ID", "010000"},
+                                    {"SERVICE_CENTER", "1"},
+                                    {"DISTR_LEVEL", "2"},
+                                    {"DISTR_ORDER", "1"},
+                                    {"ICODE", "0100201001"}});
+        Set_Message_Presenter(&messages_);
+    }
+    void TearDown() override {
+        Set_Message_Presenter(nullptr);
+        form_.reset();
+        if (Get_Session_Transaction_Depth(sid_) > 0) Force_End_Session_Transaction(sid_);
+        Free_Session_Dict_Lists(sid_);
+        Get_Module_Dict_List().clear_data();
+        DS_Master_Dicts_End();
+        DS_Fixture_Test::TearDown();
+    }
+
+    // The form opened by its class name as the menu opens it, started.
+    TB_DS_DISTR& open() {
+        Register_DS_Forms();
+        form_.reset(dynamic_cast<TB_DS_DISTR*>(
+            plat::Class_Registry::Global().Create("TB_DS_DISTR", nullptr)));
+        EXPECT_NE(form_.get(), nullptr);
+        form_->set_session_id(sid_);
+        form_->Activate_Form();
+        form_->Start_Form();
+        form_->Clear_Form();
+        // The numbering set-up gives the invoice numbers the branch prefix, in the entries of
+        // the session's company and of the invoice table's.
+        const std::string table_comp = Get_Table_Comp_Id(sid_, Get_Table_Info(sid_, "AR_INV_TBL"));
+        for (std::string_view type : {"CA", "CR"})
+            for (const std::string& comp : {Get_Session_Comp_Id(sid_), table_comp}) {
+                O_Dict* numbering = Get_Comp_Dict(sid_, comp, Inv_Type_Dict_Id(type));
+                numbering->F_Use_System_Prefix = Logic_True;
+                numbering->F_System_Prefix = "01";
+            }
+        return *form_;
+    }
+    O_Control* ctrl(const char* id) const {
+        if (O_Control* c = form_->Ctrl(id)) return c;
+        return dynamic_cast<O_Control*>(form_->Find_Component(id));
+    }
+    T_Logic enter(const char* id, const std::string& value) {
+        ctrl(id)->set_AsText(value);
+        return ctrl(id)->DoValidate();
+    }
+    // A new distributor under 010000 with a name and the fees paid as given (0 cash, 1 credit).
+    void fill_new(int fees_type) {
+        ASSERT_EQ(enter("LONG_NAME", "Ahmed Ali"), Logic_True) << messages_.texts.back();
+        ctrl("SPONSOR_ID")->set_AsText("010000");
+        static_cast<o_radiogroupbox*>(ctrl("FEES_TYPE"))->set_RadioChecked(fees_type);
+    }
+    std::string value(const std::string& table, const std::string& column,
+                      const std::string& where) {
+        auto r = outside_.open_query("SELECT " + column + " AS V FROM " + phys(table) + " WHERE " +
+                                     where);
+        return r->eof() ? "(none)" : r->value("V").as_text();
+    }
+
+    plat::Owned<TB_DS_DISTR> form_;
+    Recorded_Messages messages_;
+};
+
+// An empty id with prefix "01": the first id of the prefix, the sponsor's next order, code and
+// level, the join month, the kit voucher without the row short of stock, and a cash invoice with
+// the fees paid; the same with credit writes a "CR" invoice.
+TEST_P(Distr_Form_Test, ANewDistributorIsPlacedNumberedAndInvoiced) {
+    TB_DS_DISTR& form = open();
+    EXPECT_EQ(ctrl("DISTR_STATUS")->AsText(), "N");
+    EXPECT_EQ(ctrl("SERVICE_CENTER")->AsText(), "1");
+    EXPECT_EQ(ctrl("REG_FEES")->AsNum(), 100);
+    fill_new(0);
+    ASSERT_EQ(form.do_Save_Form_Data(), 0);
+    const std::string id = "010001";
+    EXPECT_EQ(form.Key()->AsText(), id);
+    EXPECT_EQ(row_of(id), "0100201002 2 2");
+    const std::string where = "DISTR_ID='" + id + "'";
+    EXPECT_EQ(value("DS_DISTR_TBL", "PAID_FEES", where).substr(0, 3), "100");
+    const std::string year_status = value("DS_DISTR_TBL", "YEAR_STATUS", where);
+    const int month = Distr_Join_Month(sid_, ctrl("JOIN_DATE")->AsDate());
+    ASSERT_EQ(year_status.size(), 12u);
+    EXPECT_EQ(year_status[static_cast<size_t>((month - 1) % 12)], 'N') << year_status;
+    EXPECT_EQ(value("DS_DISTR_TBL", "KIT_ST_VOU_ID", where), id);
+    EXPECT_EQ(count("ST_TRANS_DETAILS_TBL", "TRANS_TYPE='ST_IS_STO_O' AND VOU_ID='" + id + "'"), 1);
+    EXPECT_EQ(value("ST_TRANS_HEADERS_TBL", "LDESCR", "VOU_ID='" + id + "'"),
+              "Starter Kit For Distr No : " + id);
+    EXPECT_EQ(count("AR_INV_TBL", "DISTR_ID='" + id + "' AND FLAG_TYPE='CA'"), 1);
+    EXPECT_EQ(value("AR_INV_TBL", "LREMARKS", where), "Distr. Fees Invoice");
+
+    form.Clear_Form();
+    fill_new(1);
+    ASSERT_EQ(form.do_Save_Form_Data(), 0);
+    EXPECT_EQ(form.Key()->AsText(), "010002");
+    EXPECT_EQ(count("AR_INV_TBL", "DISTR_ID='010002' AND FLAG_TYPE='CR'"), 1);
+    EXPECT_EQ(value("DS_DISTR_TBL", "PAID_FEES", "DISTR_ID='010002'").substr(0, 1), "0");
+}
+
+// A typed id without the branch prefix fails after the row was written: nothing stays.
+TEST_P(Distr_Form_Test, AnIdWithoutTheBranchPrefixLeavesNothingStored) {
+    TB_DS_DISTR& form = open();
+    fill_new(0);
+    form.Key()->set_AsText("990001");
+    EXPECT_NE(form.do_Save_Form_Data(), 0);
+    bool told = false;
+    for (const std::string& text : messages_.texts)
+        told = told || text.find("20057") != std::string::npos;
+    EXPECT_TRUE(told);
+    EXPECT_EQ(count("DS_DISTR_TBL", "DISTR_ID='990001'"), 0);
+    EXPECT_EQ(count("ST_TRANS_HEADERS_TBL"), 0);
+    EXPECT_EQ(count("AR_INV_TBL"), 0);
+}
+
+// Names: a digit or punctuation refused, Arabic letters and blanks pass, a taken name is told
+// and kept; a taken telephone is told, a wrong mobile number refused; a taken identity number
+// is kept except in "IND".
+TEST_P(Distr_Form_Test, TheFieldChecks) {
+    open();
+    struct Case {
+        const char* id;
+        std::string value;
+        T_Logic ok;
+        const char* told;
+    };
+    const Case cases[] = {
+        {"LONG_NAME", "Ahmed 2", Logic_False, "-1108"},
+        {"LONG_NAME", "Ahmed-Ali", Logic_False, "-1108"},
+        {"LONG_NAME", "أحمد علي", Logic_True, ""},
+        {"LONG_NAME", "Samir Adel", Logic_True, "Name is exist"},
+        {"FAMILY_NAME", "Ali.", Logic_False, "-1108"},
+        {"TELEPHONE", "0123", Logic_False, "20084"},
+        {"TELEPHONE", "01234567890", Logic_True, ""},
+        {"TELEPHONE", "01111111111", Logic_True, "Telephone is exist"},
+        {"DISTR_IDENT", "ID-7", Logic_True, "Ident. is exist"},
+    };
+    on_distrs(
+        "SET TELEPHONE='01111111111', DISTR_IDENT='ID-7', LNAME='Samir Adel' WHERE DISTR_ID='D03'");
+    for (const Case& c : cases) {
+        messages_.texts.clear();
+        EXPECT_EQ(enter(c.id, c.value), c.ok) << c.id << " " << c.value;
+        if (*c.told != '\0') {
+            bool told = false;
+            for (const std::string& text : messages_.texts)
+                told = told || text.find(c.told) != std::string::npos;
+            EXPECT_TRUE(told) << c.id << " " << c.value;
+        }
+    }
+    DS_Country() = "IND";
+    ctrl("DISTR_IDENT")->set_AsText("");
+    EXPECT_EQ(enter("DISTR_IDENT", "ID-7"), Logic_False);
+}
+
+// A loaded distributor with sons: his sponsor read-only and the delete off.
+TEST_P(Distr_Form_Test, ADistributorWithSonsCannotBeDeleted) {
+    insert_row("DS_DISTR_TBL", {{"DISTR_ID", "010005"}, {"LNAME", "Father"}});
+    insert_row("DS_DISTR_TBL",
+               {{"DISTR_ID", "010006"}, {"SPONSOR_ID", "010005"}, {"LNAME", "Son"}});
+    TB_DS_DISTR& form = open();
+    ASSERT_EQ(enter("DISTR_ID", "010005"), Logic_True);
+    ASSERT_EQ(form.RecExist(), Logic_True);
+    EXPECT_FALSE(form.DEForm_ToolBar()->btn_enable("SYS_BTN_DELETE"));
+    EXPECT_EQ(ctrl("SPONSOR_ID")->Is_Editable(), Logic_False);
+}
+
+// A user who is no administrator loses update and delete; a fees kind makes FEES_TYPE
+// read-only with its index; self-contractors hide the bank account.
+TEST_P(Distr_Form_Test, TheStartFollowsTheUserAndTheParameters) {
+    Get_Basic_Session(sid_)->user_type = User_Type_To_Text(utNORMAL_USER);
+    param("DS_FEES_TYPE", "NO", "2");
+    param("DS_USE_SELF_CONTRACTOR", "NO", "1");
+    TB_DS_DISTR& form = open();
+    EXPECT_EQ(form.get_perm_item(ptUPD_PERM), Logic_False);
+    EXPECT_EQ(form.get_perm_item(ptDEL_PERM), Logic_False);
+    EXPECT_EQ(ctrl("FEES_TYPE")->AsText(), "1");
+    EXPECT_EQ(ctrl("FEES_TYPE")->Is_Editable(), Logic_False);
+    EXPECT_EQ(ctrl("BANK_AC")->Is_Hidden(), Logic_True);
+    EXPECT_FALSE(form.Shift_Date().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, Distr_Form_Test, ::testing::Values("sqlite", "mariadb"));
+
+}  // namespace
+}  // namespace qzv::test
