@@ -356,6 +356,7 @@ const T_Master_Member& Distr_Form_Member() {
         },
         {},
         nullptr,
+        true,
         "LONG_NAME",
     };
     return member;

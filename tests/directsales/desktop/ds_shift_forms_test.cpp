@@ -10,6 +10,7 @@
 #include "tests/directsales/kernel/ds_shift_fixture.h"
 #include "tests/shell/password_test_support.h"
 #include "ui/controls/custom_control.h"
+#include "ui/controls/data_control.h"
 
 namespace qzv::test {
 namespace {
