@@ -22,6 +22,8 @@
 #include "directsales/kernel/ds_module_state.h"
 #include "directsales/kernel/period_bp.h"
 #include "directsales/kernel/sa_params.h"
+#include "output/desktop/form_preprint.h"
+#include "output/preprint_layouts.h"
 #include "platform/gui/colors.h"
 #include "ui/controls/buttons.h"
 #include "ui/controls/open_forms.h"
@@ -721,22 +723,22 @@ int TB_DS_DISTR::Write_Fees_Invoice() {
             }
         }
     }
-    Print_Distr_Fees_Invoice(session_id(), fees.Inv_Id, fees.Item);
+    Print_Distr_Fees_Invoice(session_id(), fees.Credit ? "CR" : "CA", fees.Inv_Id, fees.Item);
     return 0;
 }
 
-void Print_Distr_Fees_Invoice(std::string_view session_id, std::string_view inv_id,
-                              std::string_view fees_item) {
-    // Points at Print_Preprinted_Flds on layout "DISTR_INVOICE" once the print entry points are
-    // in: the invoice's properties as fields plus ITEM_ID = fees_item.
-    (void)session_id;
-    (void)inv_id;
-    (void)fees_item;
+void Print_Distr_Fees_Invoice(std::string_view session_id, std::string_view inv_type,
+                              std::string_view inv_id, std::string_view fees_item) {
+    // The layout is filled from the invoice's header row and the fees item.
+    O_Flds keys;
+    keys.Add_Text_Fld("FLAG_TYPE", inv_type);
+    keys.Add_Text_Fld("DOC_ID", inv_id);
+    O_Flds invoice;
+    if (Get_Rec(session_id, "AR_INV_TBL", &keys, "*", "", invoice) != 0) return;
+    invoice.Add_Text_Fld("ITEM_ID", fees_item);
+    Print_Preprinted_Flds(session_id, invoice, "DISTR_INVOICE", pdPrinter);
 }
 
-void Print_Distr_Registration(TB_DS_DISTR& form) {
-    // Points at Print_Form_Preprinted_Default of the form once the print entry points are in.
-    (void)form;
-}
+void Print_Distr_Registration(TB_DS_DISTR& form) { Print_Form_Preprinted_Default(form); }
 
 }  // namespace qzv

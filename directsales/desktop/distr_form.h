@@ -59,10 +59,9 @@ private:
 };
 
 // Prints a saved distributor's fees invoice on the layout "DISTR_INVOICE" and his registration
-// on the form's own layout. The print entry points of the preprinted layouts take these over;
-// until then nothing is printed.
-void Print_Distr_Fees_Invoice(std::string_view session_id, std::string_view inv_id,
-                              std::string_view fees_item);
+// on the form's own layout; a missing layout prints nothing.
+void Print_Distr_Fees_Invoice(std::string_view session_id, std::string_view inv_type,
+                              std::string_view inv_id, std::string_view fees_item);
 void Print_Distr_Registration(TB_DS_DISTR& form);
 
 }  // namespace qzv

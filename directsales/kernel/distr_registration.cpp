@@ -75,9 +75,11 @@ int Issue_Distr_Starter_Kit(plat::Component* owner, std::string_view session_id,
     }
     voucher->Transaction_Type->set_AsText(Kit_Trans_Type);
     if (Trim_Text(kit.Voucher_Id).empty()) {
-        if (Get_Dict_By_Id(session_id, Kit_Voucher_Dict) != nullptr)
+        // Bound to the dictionary, the save numbers the voucher.
+        if (O_Dict* numbering = Get_Dict_By_Id(session_id, Kit_Voucher_Dict)) {
             voucher->Voucher_Id->set_Dict_Id(Kit_Voucher_Dict);
-        else
+            voucher->Voucher_Id->Load_From_Dict(numbering);
+        } else
             kit.Voucher_Id = kit.Distr_Id;
     }
     voucher->Voucher_Id->set_AsText(kit.Voucher_Id);
@@ -108,7 +110,8 @@ int Issue_Distr_Starter_Kit(plat::Component* owner, std::string_view session_id,
     }
     if (const int saved = voucher->Save2Disk(); saved != 0) return saved;
     kit.Voucher_Id = Trim_Text(voucher->Voucher_Id->AsText());
-    return 0;
+    // A voucher without a number could never be found again: the save is refused.
+    return kit.Voucher_Id.empty() ? -1174 : 0;
 }
 
 int Write_Distr_Fees_Invoice(plat::Component* owner, std::string_view session_id,

@@ -11,6 +11,7 @@
 
 #include "core/basic_sessions.h"
 #include "core/main_settings.h"
+#include "core/text_basics.h"
 #include "data/message_boxes.h"
 #include "data/physical_table_names.h"
 #include "data/sessions.h"
@@ -154,9 +155,13 @@ TEST_P(Distr_Form_Test, ANewDistributorIsPlacedNumberedAndInvoiced) {
     const int month = Distr_Join_Month(sid_, ctrl("JOIN_DATE")->AsDate());
     ASSERT_EQ(year_status.size(), 12u);
     EXPECT_EQ(year_status[static_cast<size_t>((month - 1) % 12)], 'N') << year_status;
-    EXPECT_EQ(value("DS_DISTR_TBL", "KIT_ST_VOU_ID", where), id);
-    EXPECT_EQ(count("ST_TRANS_DETAILS_TBL", "TRANS_TYPE='ST_IS_STO_O' AND VOU_ID='" + id + "'"), 1);
-    EXPECT_EQ(value("ST_TRANS_HEADERS_TBL", "LDESCR", "VOU_ID='" + id + "'"),
+    // The kit voucher takes the distributor's id, or the next number of the stock-issue
+    // dictionary once the document dictionaries are registered.
+    const std::string kit = value("DS_DISTR_TBL", "KIT_ST_VOU_ID", where);
+    ASSERT_FALSE(Trim_Text(kit).empty());
+    EXPECT_EQ(count("ST_TRANS_DETAILS_TBL", "TRANS_TYPE='ST_IS_STO_O' AND VOU_ID='" + kit + "'"),
+              1);
+    EXPECT_EQ(value("ST_TRANS_HEADERS_TBL", "LDESCR", "VOU_ID='" + kit + "'"),
               "Starter Kit For Distr No : " + id);
     EXPECT_EQ(count("AR_INV_TBL", "DISTR_ID='" + id + "' AND FLAG_TYPE='CA'"), 1);
     EXPECT_EQ(value("AR_INV_TBL", "LREMARKS", where), "Distr. Fees Invoice");
