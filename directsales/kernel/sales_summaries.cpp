@@ -171,9 +171,11 @@ int Calc_Day_Sales_By_Kind(std::string_view session_id, std::string_view from_da
                      "Where A.DOC_DATE >=" + Sql_Text_Literal(from_date),
                      "  And A.DOC_DATE <=" + Sql_Text_Literal(to_date),
                      "  And A.DISTR_ID = B.DISTR_ID",
-                     "  AND (A.VOID < \"1\" or A.VOID is NULL)",
-                     "  And A.FLAG_TYPE in (\"CA\",\"RC\",\"CR\",\"RD\")"};
+                     "  AND (A.VOID < \"1\" or A.VOID is NULL)"};
     Add_Extra_Condition(extra_condition, lines);
+    // The kinds are told apart as the rows are read, not in the condition: a condition on
+    // FLAG_TYPE would lead SQLite to read the invoices of every date by the FLAG_TYPE;DOC_ID
+    // index rather than the day's by DOC_DATE.
     lines.add("GROUP BY A.FLAG_TYPE");
     O_Query query;
     if (Open_Sql_Lines(session_id, lines, nullptr, query) != 0) return 0;

@@ -82,8 +82,8 @@ protected:
         T_DS_Status_Data status;
         Calc_Day_Status_Counts(sid_, date, "", status);
         return std::to_string(status.New_Recruit) + " " +
-               std::to_string(status.New_Active_Recruit) + " " +
-               std::to_string(status.New_Active) + " " + std::to_string(status.Active);
+               std::to_string(status.New_Active_Recruit) + " " + std::to_string(status.New_Active) +
+               " " + std::to_string(status.Active);
     }
 };
 
@@ -154,7 +154,7 @@ TEST_P(Sales_Summary_Db, TheNewlyReachingCountOnTheDayTheMinimumIsReached) {
     summary_invoice({"CA", "6", "D04", "2026-02-03", "1", "70"});
     summary_invoice({"CA", "7", "D04", "2026-02-03", "1", "70"});
     summary_invoice({"CA", "8", "D04", "2026-02-04", "1", "70"});
-    summary_invoice({"CA", "9", "D01", "2026-02-05", "1", "120"});  // reached already
+    summary_invoice({"CA", "9", "D01", "2026-02-05", "1", "120"});   // reached already
     summary_invoice({"CA", "10", "D05", "2026-01-31", "1", "900"});  // the period before
     summary_invoice({"CA", "11", "D05", "2026-02-06", "1", "5"});
     Load_DS_Params_And_Srv_Center(sid_);
