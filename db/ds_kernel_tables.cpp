@@ -2,6 +2,42 @@
 
 namespace qzv {
 
+namespace {
+
+// The columns of a sales summary row: its key, then the figures of the invoice kinds CA, RC, CR
+// and RD and the distributor counts.
+std::vector<std::string_view> Sales_Summary_Columns(std::string_view key) {
+    return {key,
+            "NON_ST_CA;N",
+            "CA;N",
+            "CA_BP;N",
+            "CA_BV;N",
+            "CA_COUNT;N",
+            "NON_ST_RC;N",
+            "RC;N",
+            "RC_BP;N",
+            "RC_BV;N",
+            "RC_COUNT;N",
+            "NON_ST_CR;N",
+            "CR;N",
+            "CR_BP;N",
+            "CR_BV;N",
+            "CR_COUNT;N",
+            "NON_ST_RD;N",
+            "RD;N",
+            "RD_BP;N",
+            "RD_BV;N",
+            "RD_COUNT;N",
+            "NEW_START_COUNT;N",
+            "NEW_RECRUIT_COUNT;N",
+            "NEW_ACTIVE_COUNT;N",
+            "ACTIVE_COUNT;N",
+            "INACTIVE_COUNT;N",
+            "TERMINATED_COUNT;N"};
+}
+
+}  // namespace
+
 std::vector<T_System_Table> DS_Kernel_Tables() {
     return {
         // The detail rows of the direct-selling parameters: default invoice items ("DS_INV_ITEM")
@@ -282,7 +318,14 @@ std::vector<T_System_Table> DS_Kernel_Tables() {
                      {"DS_TAX_GROUP;COUNTER"}),
         Module_Table("SA_Sales_Locations_Linked_Stores_Tbl", "SALOCST", "SA",
                      {"SL_LOC_ID;C;20", "COUNTER;C;10", "STORE_ID;C;20", "IS_DEFAULT;L"},
-                     {"SL_LOC_ID;COUNTER", "SL_LOC_ID;STORE_ID"})};
+                     {"SL_LOC_ID;COUNTER", "SL_LOC_ID;STORE_ID"}),
+        // Sales summaries
+        // The sales of each invoice kind and the counts of new and (re)activated distributors,
+        // one row a day and one a fiscal period; a new calculation adds to a row it finds.
+        Module_Table("DS_DAILY_SUMMARY_TBL", "DSDSUM", "DS", Sales_Summary_Columns("DAY_DATE;D"),
+                     {"DAY_DATE"}),
+        Module_Table("DS_PERIOD_SUMMARY_TBL", "DSPSUM", "DS",
+                     Sales_Summary_Columns("PERIOD_NO;C;10"), {"PERIOD_NO"})};
 }
 
 }  // namespace qzv
