@@ -86,7 +86,11 @@ std::vector<T_System_Table> Stock_Tables() {
                       "DS_ITEM_CLASSIFY3;C;50",
                       "DS_ITEM_CLASSIFY4;C;50",
                       "REC_OWNER;C;1",
-                      "IS_FIXED;L"},
+                      "IS_FIXED;L",
+                      "ID_LEVEL;N",
+                      "DETAILED;L",
+                      "S_PARAM;M",
+                      "IS_TEMPLATE;L"},
                      {"ITEM_ID", "DS_ITEM_CATEGORY"}),
         // Item sets.
         // The component items of a set: quantity in one set, package and units per package.
@@ -106,7 +110,11 @@ std::vector<T_System_Table> Stock_Tables() {
         Module_Table("SA_SALES_ORDER_TRANS_TBL", "SASOTRN", "SA",
                      {"DOC_ID;C;50", "COUNTER;C;10", "ITEM_ID;C;50", "GIFT_TYPE;C;10", "QTY_REQ;N",
                       "UNIT;C;50"},
-                     {"DOC_ID;COUNTER", "ITEM_ID"})};
+                     {"DOC_ID;COUNTER", "ITEM_ID"}),
+        // Items definition.
+        // The stores with their names, read by the item's balance by store and batch.
+        Module_Table("ST_STORES_TBL", "STSTORES", "ST",
+                     {"STORE_ID;C;20", "ANAME;C;250", "LNAME;C;250"}, {"STORE_ID"})};
 }
 
 }  // namespace qzv

@@ -9,6 +9,7 @@
 #include "data/record_writes.h"
 #include "data/transaction_writes.h"
 #include "invoices/inv_key_rows.h"
+#include "stock/inv_item_quantities.h"
 
 namespace qzv {
 
@@ -90,10 +91,6 @@ std::string_view Get_Inv_St_Trans_Type(std::string_view inv_type) {
     return inv_type == "CA" || inv_type == "CR" ? "SL_IS_SLO_O" : "SL_RC_SLI_I";
 }
 
-std::string_view Inv_Return_Type(std::string_view inv_type) {
-    return inv_type == "CA" ? "RC" : "RD";
-}
-
 std::string Show_Inv_St_Vou(std::string_view session_id, std::string_view inv_type,
                             std::string_view inv_id) {
     const T_Inv_Keys keys({{"TRANS_TYPE", Get_Inv_St_Trans_Type(inv_type)}, {"ORG_VOU", inv_id}});
@@ -104,7 +101,7 @@ std::string Show_Inv_St_Vou(std::string_view session_id, std::string_view inv_ty
 
 int Move_Returns_To_Distr(std::string_view session_id, std::string_view inv_type,
                           std::string_view inv_id, std::string_view new_distr) {
-    const std::string_view ret_type = Inv_Return_Type(inv_type);
+    const std::string ret_type = Inv_Return_Type(inv_type);
     O_Data_Table returns;
     if (const int result = Load_Inv_Key_Rows(
             session_id, Inv_Table,

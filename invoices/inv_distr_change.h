@@ -16,8 +16,6 @@ inline constexpr std::string_view Distr_Change_Rec_Owner = "3";
 // The stock voucher type of an invoice type: "SL_IS_SLO_O" for CA and CR, "SL_RC_SLI_I" for any
 // other.
 std::string_view Get_Inv_St_Trans_Type(std::string_view inv_type);
-// The return type of an invoice type: "RC" for CA, "RD" for any other.
-std::string_view Inv_Return_Type(std::string_view inv_type);
 // The VOU_ID of the invoice's sales issue voucher; empty when it has none.
 std::string Show_Inv_St_Vou(std::string_view session_id, std::string_view inv_type,
                             std::string_view inv_id);

@@ -12,6 +12,7 @@
 #include "data/sql_runners.h"
 #include "invoices/inv_distr_change.h"
 #include "invoices/inv_key_rows.h"
+#include "stock/inv_item_quantities.h"
 
 namespace qzv {
 
@@ -127,7 +128,7 @@ int Load_Inv_Info(std::string_view session_id, std::string_view inv_type, std::s
         return result;
     info.Items.Add_num_Column_with_value("ACT_ST_QTY", 0);
     info.Items.Add_num_Column_with_value("ACT_ST_RET_QTY", 0);
-    const std::string_view ret_type = Inv_Return_Type(inv_type);
+    const std::string ret_type = Inv_Return_Type(inv_type);
     if (const int result = Load_Inv_Returns(session_id, inv_id, ret_type, info.Returns);
         result != 0)
         return result;

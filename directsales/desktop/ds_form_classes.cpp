@@ -5,6 +5,8 @@
 
 #include "directsales/desktop/distr_extra_form.h"
 #include "directsales/desktop/ds_master_forms.h"
+#include "directsales/desktop/item_master_form.h"
+#include "directsales/desktop/item_sets_form.h"
 #include "invoices/desktop/inv_distr_change_form.h"
 #include "invoices/desktop/inv_info_form.h"
 #include "invoices/desktop/inv_program_removal_form.h"
@@ -33,6 +35,9 @@ void Register_DS_Forms() {
         Form_Class<TP_DS_INV_INFO>("TP_DS_INV_INFO"),
         // Removal of open sales orders.
         Form_Class<TP_DS_Remove_orders>("TP_DS_Remove_orders"),
+        // Items definition and item sets.
+        Form_Class<TB_SA_ST_ITEM>("TB_SA_ST_ITEM"),
+        Form_Class<TD_E_IT_SETS>("TD_E_IT_SETS"),
     };
     Register_Form_Classes(classes);
 }

@@ -45,6 +45,8 @@ constexpr T_Master_Dict Master_Dicts[] = {
      "DS_OFFER_FOR_ITEM", "B_DS_OFFER_FOR_ITEM", 8, true},
     {"DS_OFFER_SLICE", "عروض الشرائح", "Offer Slices", "DS_OFFER_SLICE_HEADER_TBL",
      "DS_OFFER_SLICE", "B_DS_OFFER_SLICE", 8, true},
+    // Items and item sets: one code list of ST_ITEM_TBL, sets told apart by ITEM_TYPE.
+    {"ST_ITEM", "الأصناف", "Items", "ST_ITEM_TBL", "ITEM_ID", "B_SA_ST_ITEM", 20, false},
 };
 
 // The sales areas' code is levelled: region, area, sub-area.
