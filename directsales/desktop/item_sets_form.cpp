@@ -147,7 +147,12 @@ void TD_E_IT_SETS::Design() {
     Restrict_Item_Types(*key, "ITEM_TYPE=" + Sql_Text_Literal(Item_Type_Set));
     set_navigation_filter("ITEM_TYPE = " + Sql_Text_Literal(Item_Type_Set));
     key->set_OnValidate([this](O_Control* sender, T_Logic& ok) { ITEM_IDValidate(sender, ok); });
-    f_prop->Before_Save = [this](T_Logic& ok) { Check_Quantities(ok); };
+    f_prop->Before_Save = [this](T_Logic& ok) {
+        // Whatever the form was opened on, what it saves is a set.
+        Ctrl("ITEM_TYPE")->set_AsText(Item_Type_Set);
+        if (Ctrl("ITEM_ACTV")->Empty_Data() == Logic_True) Ctrl("ITEM_ACTV")->set_AsText("0");
+        Check_Quantities(ok);
+    };
 }
 
 void TD_E_IT_SETS::Add_Components_Grid(plat::WinControl* parent) {
