@@ -27,7 +27,8 @@ std::vector<T_System_Table> Stock_Tables() {
                      {"TRANS_TYPE;VOU_ID", "ITEM_ID;STORE_ID"}),
         // The items: names, prices, BP (VOLUM) and BV (WEIGHT), category, stock and costing
         // kind, the two tax rates (PRFT_RATIO, WEIGHT_FACTOR), the no-return mark (PR_PART_NO),
-        // the item's own offer and its four classifications. ITEM_TYPE 2 marks an item set.
+        // the item's own offer and its four classifications. ITEM_TYPE 2 marks an item set, with
+        // its code's level and detailed flag; the forms write S_PARAM and IS_TEMPLATE.
         Module_Table("ST_ITEM_TBL", "STITEM", "ST",
                      {"ITEM_ID;C;50",
                       "ASHORT;C;250",

@@ -45,7 +45,8 @@ protected:
             Get_Module_Dict_List().Delete_Dict(packing_dict_);
             delete packing_dict_;
         }
-        if (outside_.connected()) outside_.execute("DROP TABLE IF EXISTS " + phys(packing_table.Name));
+        if (outside_.connected())
+            outside_.execute("DROP TABLE IF EXISTS " + phys(packing_table.Name));
         module_.reset();
         Item_Forms_Test::TearDown();
     }
@@ -60,8 +61,11 @@ protected:
         return grid->get_column_by_id("REL_IT_ID")->Validate_Cell(row);
     }
 
-    static inline const T_System_Table packing_table{
-        "T_SET_PACKING_TBL", SYS_DB_TYPE, "SETPK", {"PACKING_ID;C;20", "ITEM_ID;C;50"}, {"PACKING_ID"}};
+    static inline const T_System_Table packing_table{"T_SET_PACKING_TBL",
+                                                     SYS_DB_TYPE,
+                                                     "SETPK",
+                                                     {"PACKING_ID;C;20", "ITEM_ID;C;50"},
+                                                     {"PACKING_ID"}};
     std::unique_ptr<O_Table_Module> module_;
     O_Dict* packing_dict_ = nullptr;
 };
@@ -112,8 +116,9 @@ TEST_P(Item_Sets_Form_Test, AComponentNeedsAQuantityAndIsNoSet) {
     f.Components()->Add_Empty_Row();
     ASSERT_EQ(component(f, 3, "A2", ""), Logic_True);
     EXPECT_NE(f.do_Save_Form_Data(), 0);
-    EXPECT_TRUE(std::any_of(messages_.texts.begin(), messages_.texts.end(),
-                            [](const std::string& t) { return t.find("1033") != std::string::npos; }));
+    EXPECT_TRUE(
+        std::any_of(messages_.texts.begin(), messages_.texts.end(),
+                    [](const std::string& t) { return t.find("1033") != std::string::npos; }));
     EXPECT_EQ(count("ST_ITEM_TBL", "ITEM_ID='SET2'"), 0);
     f.Components()->Set_astext("QTY_COL", 3, "4");
     ASSERT_EQ(f.do_Save_Form_Data(), 0);
