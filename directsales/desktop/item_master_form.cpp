@@ -322,9 +322,9 @@ constexpr const char* Purchase_Ctrls[] = {"COSTING_METHOD", "MULTI_VENDOR", "VEN
 constexpr const char* Offer_Dates[] = {"OFFER_FROM_DATE", "OFFER_TO_DATE"};
 
 // What a prize type does to the offer controls: which are enabled, which disabled, which must
-// be saved filled and which may be saved empty.
+// be saved filled, which may be saved empty, and which its validation empties.
 struct T_Prize_Rule {
-    std::vector<const char*> Enabled, Disabled, Required, Optional;
+    std::vector<const char*> Enabled, Disabled, Required, Optional, Cleared;
 };
 
 const T_Prize_Rule& First_Prize_Rule(int type) {
@@ -333,21 +333,26 @@ const T_Prize_Rule& First_Prize_Rule(int type) {
          {"PRIZE_ITEM_ID", "PRIZE_DS_ITEM_CATEGORY", "PRIZE_TYPE2", "OFFER_ITEM_QTY",
           "PRIZE_ITEM_QTY", "OFFER_INV_BP"},
          {},
-         {"PRIZE_ITEM_ID", "PRIZE_DS_ITEM_CATEGORY", "OFFER_FROM_DATE", "OFFER_TO_DATE"}},
+         {"PRIZE_ITEM_ID", "PRIZE_DS_ITEM_CATEGORY", "OFFER_FROM_DATE", "OFFER_TO_DATE"},
+         {"PRIZE_ITEM_ID", "PRIZE_DS_ITEM_CATEGORY", "OFFER_ITEM_QTY", "PRIZE_ITEM_QTY",
+          "OFFER_INV_BP", "OFFER_FROM_DATE", "OFFER_TO_DATE"}},
         {{"PRIZE_ITEM_ID", "PRIZE_TYPE2", "OFFER_ITEM_QTY", "PRIZE_ITEM_QTY", "OFFER_INV_BP"},
          {"PRIZE_DS_ITEM_CATEGORY"},
          {"PRIZE_ITEM_ID", "OFFER_FROM_DATE", "OFFER_TO_DATE"},
+         {"PRIZE_DS_ITEM_CATEGORY"},
          {"PRIZE_DS_ITEM_CATEGORY"}},
         {{"PRIZE_DS_ITEM_CATEGORY", "PRIZE_TYPE2", "OFFER_ITEM_QTY", "PRIZE_ITEM_QTY",
           "OFFER_INV_BP"},
          {"PRIZE_ITEM_ID"},
          {"PRIZE_DS_ITEM_CATEGORY", "OFFER_FROM_DATE", "OFFER_TO_DATE"},
+         {"PRIZE_ITEM_ID"},
          {"PRIZE_ITEM_ID"}},
         {{"MAX_DISC", "OFFER_INV_BP"},
          {"PRIZE_ITEM_ID", "PRIZE_DS_ITEM_CATEGORY", "PRIZE_TYPE2", "OFFER_ITEM_QTY",
           "PRIZE_ITEM_QTY"},
          {},
-         {"PRIZE_ITEM_ID", "PRIZE_DS_ITEM_CATEGORY", "OFFER_FROM_DATE", "OFFER_TO_DATE"}},
+         {"PRIZE_ITEM_ID", "PRIZE_DS_ITEM_CATEGORY", "OFFER_FROM_DATE", "OFFER_TO_DATE"},
+         {}},
     };
     return rules[type >= 0 && type <= 3 ? type : 0];
 }
@@ -357,49 +362,48 @@ const T_Prize_Rule& Second_Prize_Rule(int type) {
         {{},
          {"PRIZE_ITEM_ID2", "PRIZE_DS_ITEM_CATEGORY2", "OFFER_ITEM_QTY2", "PRIZE_ITEM_QTY2"},
          {},
-         {"PRIZE_ITEM_ID2", "PRIZE_DS_ITEM_CATEGORY2"}},
+         {"PRIZE_ITEM_ID2", "PRIZE_DS_ITEM_CATEGORY2"},
+         {"PRIZE_ITEM_ID2", "PRIZE_DS_ITEM_CATEGORY2", "OFFER_ITEM_QTY2", "PRIZE_ITEM_QTY2"}},
         {{"PRIZE_ITEM_ID2", "OFFER_ITEM_QTY2", "PRIZE_ITEM_QTY2"},
          {"PRIZE_DS_ITEM_CATEGORY2"},
          {"PRIZE_ITEM_ID2"},
+         {"PRIZE_DS_ITEM_CATEGORY2"},
          {"PRIZE_DS_ITEM_CATEGORY2"}},
         {{"PRIZE_DS_ITEM_CATEGORY2", "OFFER_ITEM_QTY2", "PRIZE_ITEM_QTY2"},
          {"PRIZE_ITEM_ID2"},
          {"PRIZE_DS_ITEM_CATEGORY2"},
+         {"PRIZE_ITEM_ID2"},
          {"PRIZE_ITEM_ID2"}},
     };
     return rules[type >= 0 && type <= 2 ? type : 0];
 }
 
-// The offers grid's columns: id (the field), kind, captions; the names are not saved.
-struct T_Offer_Column {
-    const char* Id;
-    T_Control_Type Kind;
-    const char* ACaption;
-    const char* LCaption;
-    bool Saved = true;
-};
-
-const std::vector<T_Offer_Column>& Offer_Columns() {
-    static const std::vector<T_Offer_Column> columns = {
-        {"FROM_DATE", IS_DATE_EDIT, "من تاريخ", "From Date"},
-        {"TO_DATE", IS_DATE_EDIT, "إلى تاريخ", "To Date"},
-        {"PRIZE_TYPE", IS_NUM_EDIT, "نوع الهدية", "Prize Type"},
-        {"PRIZE_ITEM_ID", IS_EDIT_COLUMN, "صنف الهدية", "Prize Item"},
-        {"PRIZE_DS_ITEM_CATEGORY", IS_EDIT_COLUMN, "نوع صنف الهدية", "Prize Category"},
-        {"OFFER_ITEM_QTY", IS_NUM_EDIT, "كمية العرض", "Offer Qty"},
-        {"PRIZE_ITEM_QTY", IS_NUM_EDIT, "كمية الهدية", "Prize Qty"},
-        {"OFFER_INV_BP", IS_NUM_EDIT, "مع نقاط الفاتورة", "With Inv BP"},
-        {"PRIZE2_TYPE", IS_NUM_EDIT, "نوع الهدية 2", "Prize Type 2"},
-        {"PRIZE2_ITEM_ID", IS_EDIT_COLUMN, "صنف الهدية 2", "Prize Item 2"},
-        {"PRIZE2_DS_ITEM_CATEGORY", IS_EDIT_COLUMN, "نوع صنف الهدية 2", "Prize Category 2"},
-        {"OFFER2_ITEM_QTY", IS_NUM_EDIT, "كمية العرض 2", "Offer Qty 2"},
-        {"PRIZE2_ITEM_QTY", IS_NUM_EDIT, "كمية الهدية 2", "Prize Qty 2"},
-        {"PRIZE_ITEM_ANAME", IS_TEXT_COLUMN, "اسم صنف الهدية", "Prize Item Arabic Name", false},
-        {"PRIZE_ITEM_LNAME", IS_TEXT_COLUMN, "اسم صنف الهدية لاتيني", "Prize Item Name", false},
-        {"PRIZE2_ITEM_ANAME", IS_TEXT_COLUMN, "اسم صنف الهدية 2", "Prize Item 2 Arabic Name",
+// The offers grid's columns; the prize items' names are not saved.
+const std::vector<T_Master_Column>& Offer_Columns() {
+    static const std::vector<T_Master_Column> columns = {
+        {"FROM_DATE", "FROM_DATE", IS_DATE_EDIT, "من تاريخ", "From Date"},
+        {"TO_DATE", "TO_DATE", IS_DATE_EDIT, "إلى تاريخ", "To Date"},
+        {"PRIZE_TYPE", "PRIZE_TYPE", IS_NUM_EDIT, "نوع الهدية", "Prize Type"},
+        {"PRIZE_ITEM_ID", "PRIZE_ITEM_ID", IS_EDIT_COLUMN, "صنف الهدية", "Prize Item"},
+        {"PRIZE_DS_ITEM_CATEGORY", "PRIZE_DS_ITEM_CATEGORY", IS_EDIT_COLUMN, "نوع صنف الهدية",
+         "Prize Category"},
+        {"OFFER_ITEM_QTY", "OFFER_ITEM_QTY", IS_NUM_EDIT, "كمية العرض", "Offer Qty"},
+        {"PRIZE_ITEM_QTY", "PRIZE_ITEM_QTY", IS_NUM_EDIT, "كمية الهدية", "Prize Qty"},
+        {"OFFER_INV_BP", "OFFER_INV_BP", IS_NUM_EDIT, "مع نقاط الفاتورة", "With Inv BP"},
+        {"PRIZE2_TYPE", "PRIZE2_TYPE", IS_NUM_EDIT, "نوع الهدية 2", "Prize Type 2"},
+        {"PRIZE2_ITEM_ID", "PRIZE2_ITEM_ID", IS_EDIT_COLUMN, "صنف الهدية 2", "Prize Item 2"},
+        {"PRIZE2_DS_ITEM_CATEGORY", "PRIZE2_DS_ITEM_CATEGORY", IS_EDIT_COLUMN, "نوع صنف الهدية 2",
+         "Prize Category 2"},
+        {"OFFER2_ITEM_QTY", "OFFER2_ITEM_QTY", IS_NUM_EDIT, "كمية العرض 2", "Offer Qty 2"},
+        {"PRIZE2_ITEM_QTY", "PRIZE2_ITEM_QTY", IS_NUM_EDIT, "كمية الهدية 2", "Prize Qty 2"},
+        {"PRIZE_ITEM_ANAME", "", IS_TEXT_COLUMN, "اسم صنف الهدية", "Prize Item Arabic Name", "",
          false},
-        {"PRIZE2_ITEM_LNAME", IS_TEXT_COLUMN, "اسم صنف الهدية 2 لاتيني", "Prize Item 2 Name",
+        {"PRIZE_ITEM_LNAME", "", IS_TEXT_COLUMN, "اسم صنف الهدية لاتيني", "Prize Item Name", "",
          false},
+        {"PRIZE2_ITEM_ANAME", "", IS_TEXT_COLUMN, "اسم صنف الهدية 2", "Prize Item 2 Arabic Name",
+         "", false},
+        {"PRIZE2_ITEM_LNAME", "", IS_TEXT_COLUMN, "اسم صنف الهدية 2 لاتيني", "Prize Item 2 Name",
+         "", false},
     };
     return columns;
 }
@@ -422,15 +426,15 @@ constexpr std::pair<const char*, const char*> Offer_To_Grid[] = {
 };
 
 // The balance grid's columns, none of them saved.
-constexpr T_Offer_Column Balance_Columns[] = {
-    {"STORE_COL", IS_TEXT_COLUMN, "اسم المخزن", "Store Name", false},
-    {"BATCH_COL", IS_TEXT_COLUMN, "الدفعة", "Batch", false},
-    {"VALID_QTY_COL", IS_NUM_EDIT, "صالح", "Valid", false},
-    {"DAM_QTY_COL", IS_NUM_EDIT, "تالف", "Damage", false},
-    {"RSRVD_QTY_COL", IS_NUM_EDIT, "محجوز", "Reserved", false},
-    {"EXP_DATE", IS_DATE_EDIT, "تاريخ الصلاحية", "Exp. Date", false},
-    {"COST_COL", IS_NUM_EDIT, "التكلفة", "Cost", false},
-    {"STORE_ID_COL", IS_TEXT_COLUMN, "رقم المخزن", "Store Id", false},
+const T_Master_Column Balance_Columns[] = {
+    {"STORE_COL", "", IS_TEXT_COLUMN, "اسم المخزن", "Store Name", "", false},
+    {"BATCH_COL", "", IS_TEXT_COLUMN, "الدفعة", "Batch", "ST_BATCH", false},
+    {"VALID_QTY_COL", "", IS_NUM_EDIT, "صالح", "Valid", "", false},
+    {"DAM_QTY_COL", "", IS_NUM_EDIT, "تالف", "Damage", "", false},
+    {"RSRVD_QTY_COL", "", IS_NUM_EDIT, "محجوز", "Reserved", "", false},
+    {"EXP_DATE", "", IS_DATE_EDIT, "تاريخ الصلاحية", "Exp. Date", "", false},
+    {"COST_COL", "", IS_NUM_EDIT, "التكلفة", "Cost", "", false},
+    {"STORE_ID_COL", "", IS_TEXT_COLUMN, "رقم المخزن", "Store Id", "ST_STORE", false},
 };
 
 template <class T>
@@ -498,20 +502,19 @@ int Item_Field_Height(const T_Item_Field& f) {
                                         : Item_Row_Height;
 }
 
-namespace {
+namespace {}  // namespace
 
-void Add_Grid_Columns(O_Grid& grid, std::span<const T_Offer_Column> columns) {
-    for (const T_Offer_Column& c : columns) {
+void Add_Item_Grid_Columns(O_Grid& grid, std::span<const T_Master_Column> columns) {
+    for (const T_Master_Column& c : columns) {
         O_Column* column = grid.Add_column(c.Id, c.Kind);
         column->Caption().Assign(c.ACaption, c.LCaption);
-        column->set_Col_Width(c.Kind == IS_TEXT_COLUMN ? 150 : 90);
+        column->set_Col_Width(c.Kind == IS_TEXT_COLUMN || c.Kind == IS_EDIT_COLUMN ? 160 : 90);
         // Columns that are not saved read nothing either.
-        if (c.Saved) column->set_Fld_Name(c.Id);
-        column->set_Saved(c.Saved);
+        if (c.Saved && *c.Field != '\0') column->set_Fld_Name(c.Field);
+        column->set_Saved(c.Saved && *c.Field != '\0');
+        if (*c.Dict_Id != '\0') column->set_Dict_ID(c.Dict_Id);
     }
 }
-
-}  // namespace
 
 void Restrict_Item_Types(O_CustomControl& control, std::string_view condition) {
     const std::string filter(condition);
@@ -615,7 +618,7 @@ void TB_SA_ST_ITEM::Add_Offer_Grid() {
     f_offer_grid->set_Parent(f_offers_tab);
     f_offer_grid->set_ID("ITEM_OFFER_GRID");
     f_offer_grid->SetBounds(8, 332, 816, 180);
-    Add_Grid_Columns(*f_offer_grid, Offer_Columns());
+    Add_Item_Grid_Columns(*f_offer_grid, Offer_Columns());
     f_offer_grid->set_Table_Info_Name("DS_ITEM_OFFER_TBL");
     f_offer_grid->set_Retrieve_SQL_Order("A.FROM_DATE DESC");
     f_offer_grid->Key_Flds_Event = [this](O_Flds& keys) {
@@ -629,9 +632,7 @@ void TB_SA_ST_ITEM::Add_Balance_Grid() {
     f_balance_grid->set_Parent(f_balance_tab);
     f_balance_grid->set_ID("BALANCE_GRID");
     f_balance_grid->SetBounds(8, 42, 816, 400);
-    Add_Grid_Columns(*f_balance_grid, Balance_Columns);
-    f_balance_grid->get_column_by_id("BATCH_COL")->set_Dict_ID("ST_BATCH");
-    f_balance_grid->get_column_by_id("STORE_ID_COL")->set_Dict_ID("ST_STORE");
+    Add_Item_Grid_Columns(*f_balance_grid, Balance_Columns);
     // Only shown: the form's save, delete and loading never touch it.
     f_balance_grid->set_grid_not_save();
     f_balance_grid->Force_Mode(CONTROL_IS_ALWAYS_DISPLAYED);
@@ -841,10 +842,6 @@ void Apply_Prize_Rule(const TB_SA_ST_ITEM& form, const T_Prize_Rule& rule) {
     for (const char* id : rule.Optional) form.Ctrl(id)->set_Save_Empty(true);
 }
 
-void Clear_Ctrls(const TB_SA_ST_ITEM& form, std::initializer_list<const char*> ids) {
-    for (const char* id : ids) form.Ctrl(id)->Init_Data();
-}
-
 }  // namespace
 
 void TB_SA_ST_ITEM::Prize_Type_Change() {
@@ -857,40 +854,14 @@ void TB_SA_ST_ITEM::Prize_Type2_Change() {
 }
 
 void TB_SA_ST_ITEM::Prize_Type_Validate(O_Control* sender, T_Logic&) {
-    switch (sender->AsInt()) {
-        case 0:
-            Clear_Ctrls(*this,
-                        {"PRIZE_ITEM_ID", "PRIZE_DS_ITEM_CATEGORY", "OFFER_ITEM_QTY",
-                         "PRIZE_ITEM_QTY", "OFFER_INV_BP", "OFFER_FROM_DATE", "OFFER_TO_DATE"});
-            static_cast<o_radiogroupbox*>(Ctrl("PRIZE_TYPE2"))->set_RadioChecked(0);
-            Ctrl("PRIZE_TYPE2")->DoValidate();
-            break;
-        case 1:
-            Clear_Ctrls(*this, {"PRIZE_DS_ITEM_CATEGORY"});
-            break;
-        case 2:
-            Clear_Ctrls(*this, {"PRIZE_ITEM_ID"});
-            break;
-        default:
-            break;
-    }
+    for (const char* id : First_Prize_Rule(sender->AsInt()).Cleared) Ctrl(id)->Init_Data();
+    if (sender->AsInt() != 0) return;
+    static_cast<o_radiogroupbox*>(Ctrl("PRIZE_TYPE2"))->set_RadioChecked(0);
+    Ctrl("PRIZE_TYPE2")->DoValidate();
 }
 
 void TB_SA_ST_ITEM::Prize_Type2_Validate(O_Control* sender, T_Logic&) {
-    switch (sender->AsInt()) {
-        case 0:
-            Clear_Ctrls(*this, {"PRIZE_ITEM_ID2", "PRIZE_DS_ITEM_CATEGORY2", "OFFER_ITEM_QTY2",
-                                "PRIZE_ITEM_QTY2"});
-            break;
-        case 1:
-            Clear_Ctrls(*this, {"PRIZE_DS_ITEM_CATEGORY2"});
-            break;
-        case 2:
-            Clear_Ctrls(*this, {"PRIZE_ITEM_ID2"});
-            break;
-        default:
-            break;
-    }
+    for (const char* id : Second_Prize_Rule(sender->AsInt()).Cleared) Ctrl(id)->Init_Data();
 }
 
 void TB_SA_ST_ITEM::OFFER_FROM_DATEValidate(O_Control* sender, T_Logic& ok) {

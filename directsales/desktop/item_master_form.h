@@ -9,6 +9,7 @@
 #pragma once
 
 #include <map>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -49,6 +50,9 @@ O_Control* Make_Item_Field(O_Form* form, plat::WinControl* parent, const T_Item_
                            int left, int top);
 // The height the field takes on its tab.
 int Item_Field_Height(const T_Item_Field& field);
+
+// The grid's columns: a column is saved (and read) in its field when it is saved and has one.
+void Add_Item_Grid_Columns(O_Grid& grid, std::span<const T_Master_Column> columns);
 
 // The control's validation and search take only items of the condition (a condition on
 // ITEM_TYPE without alias; the search adds the alias "A.").

@@ -161,30 +161,15 @@ void TD_E_IT_SETS::Add_Components_Grid(plat::WinControl* parent) {
     f_grid->set_Parent(parent);
     f_grid->set_ID("GRID");
     f_grid->SetBounds(8, 8, 816, 300);
-    struct T_Set_Column {
-        const char* Id;
-        const char* Field;
-        T_Control_Type Kind;
-        const char* ACaption;
-        const char* LCaption;
-        const char* Dict_Id;
-    };
-    const T_Set_Column columns[] = {
+    const T_Master_Column columns[] = {
         {"REL_IT_ID", "REL_IT_ID", IS_EDIT_COLUMN, "رقم الصنف", "Item No.", "ST_ITEM"},
-        {"NAME_COL", "", IS_TEXT_COLUMN, "إسم الصنف", "Item Name", ""},
-        {"QTY_COL", "ITEM_QTY", IS_NUM_EDIT, "الكمية", "Qty", ""},
+        {"NAME_COL", "", IS_TEXT_COLUMN, "إسم الصنف", "Item Name"},
+        {"QTY_COL", "ITEM_QTY", IS_NUM_EDIT, "الكمية", "Qty"},
         {"REL_PACKING_DESCR_COL", "PACKING_ID", IS_EDIT_COLUMN, "العبوة", "Packing", "ST_PACKING"},
-        {"REL_P_UNITS_COL", "PACK_UNITS", IS_NUM_EDIT, "الكمية", "Qty", ""},
-        {"HAS_PACKING", "", IS_TEXT_COLUMN, "", "", ""},
+        {"REL_P_UNITS_COL", "PACK_UNITS", IS_NUM_EDIT, "الكمية", "Qty"},
+        {"HAS_PACKING", "", IS_TEXT_COLUMN, "", ""},
     };
-    for (const T_Set_Column& c : columns) {
-        O_Column* column = f_grid->Add_column(c.Id, c.Kind);
-        column->Caption().Assign(c.ACaption, c.LCaption);
-        column->set_Col_Width(c.Kind == IS_NUM_EDIT ? 90 : 180);
-        if (*c.Field != '\0') column->set_Fld_Name(c.Field);
-        column->set_Saved(*c.Field != '\0');
-        if (*c.Dict_Id != '\0') column->set_Dict_ID(c.Dict_Id);
-    }
+    Add_Item_Grid_Columns(*f_grid, columns);
     for (const char* id : {"REL_P_UNITS_COL", "HAS_PACKING"})
         f_grid->get_column_by_id(id)->Force_Mode(CONTROL_IS_ALWAYS_HIDDEN);
     f_grid->get_column_by_id("REL_P_UNITS_COL")->set_Decimals(3);

@@ -27,12 +27,13 @@ bool Item_Has_Stock_Trans(std::string_view session_id, std::string_view item_id)
 
 int Get_Item_Balance_Rows(std::string_view session_id, std::string_view item_id,
                           O_Data_Table& rows) {
+    // One alias case throughout: MariaDB tells aliases apart by their case.
     const Text_Lines lines{
-        "Select a.BATCH_ID,a.STORE_ID,MAX(a.EXP_DATE) As EXP_DATE,"
-        "SUM(a.QTY*a.PACK_UNITS*a.VOU_SIGN) As BLNC_QTY",
+        "Select A.BATCH_ID,A.STORE_ID,MAX(A.EXP_DATE) As EXP_DATE,"
+        "SUM(A.QTY*A.PACK_UNITS*A.VOU_SIGN) As BLNC_QTY",
         "       ,MAX(B.ANAME) AS STORE_ANAME , MAX(B.LNAME) AS STORE_LNAME",
-        "       ,MAX(a.ITEM_COST) As ITEM_COST",
-        "From &ST_Trans_Details_Tbl a",
+        "       ,MAX(A.ITEM_COST) As ITEM_COST",
+        "From &ST_Trans_Details_Tbl A",
         "     ,&ST_Stores_Tbl B",
         "Where A.STORE_ID = B.STORE_ID",
         "And   ( A.ITEM_ID = :ITEM_PARAM )",
