@@ -195,10 +195,13 @@ std::vector<T_System_Table> DS_Kernel_Tables() {
             {"DS_CARTON;C;3", "ANAME;C;250", "LNAME;C;250", "HELD;L", "CARTON_LENGTH;N",
              "CARTON_WIDTH;N", "CARTON_HEIGHT;N", "CARTON_WEIGHT;N", "S_PARAM;M", "IS_TEMPLATE;L"},
             {"DS_CARTON"}),
-        Module_Table("DS_ITEM_CATEGORY_TBL", "DSICAT", "DS",
-                     {"DS_ITEM_CATEGORY;C;50", "ANAME;C;250", "LNAME;C;250", "ID_LEVEL;N",
-                      "DETAILED;L", "ITEMS_COUNT;N", "S_PARAM;M", "IS_TEMPLATE;L"},
-                     {"DS_ITEM_CATEGORY"}),
+        // A category whose PRIZE_TYPE is above 0 carries a prize: its items have no offer of
+        // their own.
+        Module_Table(
+            "DS_ITEM_CATEGORY_TBL", "DSICAT", "DS",
+            {"DS_ITEM_CATEGORY;C;50", "ANAME;C;250", "LNAME;C;250", "ID_LEVEL;N", "DETAILED;L",
+             "ITEMS_COUNT;N", "S_PARAM;M", "IS_TEMPLATE;L", "PRIZE_TYPE;C;1"},
+            {"DS_ITEM_CATEGORY"}),
         // Programme offers
         // One programme: its validity, the three months with their days and BP targets, the
         // default BP level of the third month and the join dates it admits.

@@ -27,7 +27,8 @@ std::vector<T_System_Table> Stock_Tables() {
                      {"TRANS_TYPE;VOU_ID", "ITEM_ID;STORE_ID"}),
         // The items: names, prices, BP (VOLUM) and BV (WEIGHT), category, stock and costing
         // kind, the two tax rates (PRFT_RATIO, WEIGHT_FACTOR), the no-return mark (PR_PART_NO),
-        // the item's own offer and its four classifications. ITEM_TYPE 2 marks an item set.
+        // the item's own offer and its four classifications. ITEM_TYPE 2 marks an item set, with
+        // its code's level and detailed flag; the forms write S_PARAM and IS_TEMPLATE.
         Module_Table("ST_ITEM_TBL", "STITEM", "ST",
                      {"ITEM_ID;C;50",
                       "ASHORT;C;250",
@@ -86,7 +87,11 @@ std::vector<T_System_Table> Stock_Tables() {
                       "DS_ITEM_CLASSIFY3;C;50",
                       "DS_ITEM_CLASSIFY4;C;50",
                       "REC_OWNER;C;1",
-                      "IS_FIXED;L"},
+                      "IS_FIXED;L",
+                      "ID_LEVEL;N",
+                      "DETAILED;L",
+                      "S_PARAM;M",
+                      "IS_TEMPLATE;L"},
                      {"ITEM_ID", "DS_ITEM_CATEGORY"}),
         // Item sets.
         // The component items of a set: quantity in one set, package and units per package.
@@ -106,7 +111,11 @@ std::vector<T_System_Table> Stock_Tables() {
         Module_Table("SA_SALES_ORDER_TRANS_TBL", "SASOTRN", "SA",
                      {"DOC_ID;C;50", "COUNTER;C;10", "ITEM_ID;C;50", "GIFT_TYPE;C;10", "QTY_REQ;N",
                       "UNIT;C;50"},
-                     {"DOC_ID;COUNTER", "ITEM_ID"})};
+                     {"DOC_ID;COUNTER", "ITEM_ID"}),
+        // Items definition.
+        // The stores with their names, read by the item's balance by store and batch.
+        Module_Table("ST_STORES_TBL", "STSTORES", "ST",
+                     {"STORE_ID;C;20", "ANAME;C;250", "LNAME;C;250"}, {"STORE_ID"})};
 }
 
 }  // namespace qzv

@@ -8,6 +8,8 @@
 #include "directsales/desktop/ds_master_forms.h"
 #include "directsales/desktop/ds_shift_forms.h"
 #include "directsales/desktop/ds_ship_params_form.h"
+#include "directsales/desktop/item_master_form.h"
+#include "directsales/desktop/item_sets_form.h"
 #include "directsales/desktop/tree_maintenance_forms.h"
 #include "invoices/desktop/ca_inv_form.h"
 #include "invoices/desktop/inv_distr_change_form.h"
@@ -65,6 +67,9 @@ void Register_DS_Forms() {
         Form_Class<TP_DS_CLOSE_SHIFT>("TP_DS_CLOSE_SHIFT"),
         // The distributor form.
         Form_Class<TB_DS_DISTR>("TB_DS_DISTR"),
+        // Items definition and item sets.
+        Form_Class<TB_SA_ST_ITEM>("TB_SA_ST_ITEM"),
+        Form_Class<TD_E_IT_SETS>("TD_E_IT_SETS"),
     };
     Register_Form_Classes(classes);
 }

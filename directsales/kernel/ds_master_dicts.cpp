@@ -83,6 +83,8 @@ constexpr T_Master_Dict Master_Dicts[] = {
     {"DS_TAX_GROUP", "مجموعات الضريبة", "Tax Groups", "DS_TAX_GROUP_TBL", "DS_TAX_GROUP",
      "B_DS_TAX_GROUP", 10, false},
     {"DS_DISTR", "العضو", "Distr Id", "DS_DISTR_TBL", "DISTR_ID", "B_DS_DISTR", 6, true},
+    // Items and item sets: one code list of ST_ITEM_TBL, sets told apart by ITEM_TYPE.
+    {"ST_ITEM", "الأصناف", "Items", "ST_ITEM_TBL", "ITEM_ID", "B_SA_ST_ITEM", 20, false},
 };
 
 TDS_Master_Dicts*& Master_Dicts_Module() {

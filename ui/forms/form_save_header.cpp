@@ -111,7 +111,12 @@ void O_Form::Copy_Form2Table_Flds(O_Flds& AFlds, O_Flds& LFlds, O_Table_Info* Ta
         const std::string master_arab = c->Master_FldName();
         const std::string master_latin = c->Master_FldName_Latin();
         const bool single = c->Single_Value() == Logic_True;
-        if (Same_Text(name, Param_Field) ||
+        // A code control's master names default to its dictionary's key fields: they name no
+        // parameter, and the code is written in the control's own field.
+        const O_Dict* dict = c->Dictionary();
+        const bool dict_names = dict != nullptr && Same_Text(master_arab, dict->AFld_Name()) &&
+                                Same_Text(master_latin, dict->LFld_Name());
+        if (Same_Text(name, Param_Field) || dict_names ||
             (Is_Empty_Text(master_arab) && Is_Empty_Text(master_latin))) {
             c->DoScreen2Buffer();
             const std::string arab = c->Fld_Name_Arab();

@@ -407,6 +407,7 @@ public:
     T_Logic no_saved2table() const { return f_no_saved2table; }
     void set_no_saved2table(T_Logic on) { f_no_saved2table = on; }
     const std::string& Retrieve_SQL_Order() const { return F_Retrieve_SQL_Order; }
+    void set_Retrieve_SQL_Order(std::string_view order) { F_Retrieve_SQL_Order = order; }
     O_Tables_Info& Extra_Master_Tables_Info();
 
     // ---- Layout: geometry, column layout in both directions, heights, scroll bars and the
