@@ -167,6 +167,14 @@ bool Is_Module_Registered(const TDLLModule& data_module) {
 
 void Clear_Registered_Modules() { Registered_Modules().clear(); }
 
+void Unregister_Module_Data(const TDLLModule& data_module,
+                            const std::vector<std::string>& dict_ids) {
+    std::erase(Registered_Modules(), &data_module);
+    O_module_Dict_List& registered = Get_Module_Dict_List();
+    for (const std::string& id : dict_ids)
+        if (const int index = registered.Get_index(id); index >= 0) registered.delete_free(index);
+}
+
 void Module_Registry_End() {
     Clear_Registered_Modules();
     Clear_Fld_Trans_Registry();

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 #include "core/enumerations.h"
 #include "core/object_lists.h"
@@ -21,6 +22,11 @@ class TDLLModule;
 // Registers one data module under the module id (the main module when the id is the program's
 // main module id). 0.
 int Register_Module_Data(std::string_view module_id, TDLLModule& data_module);
+// Takes a data module's registration back before it is freed: the module is no longer counted
+// as registered, and the dictionaries of the ids it registered leave the module list, so a
+// later registration starts from the module's own entries again.
+void Unregister_Module_Data(const TDLLModule& data_module,
+                            const std::vector<std::string>& dict_ids);
 // Registers every data module of the global list whose module id is the id (ignoring case),
 // stopping at the first non-zero result; -2 when no data module has the id.
 int Register_Module_Id_Data(std::string_view module_id, T_Logic main_flag);

@@ -3,6 +3,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "dictionary/dictionary_entries.h"
 #include "dictionary/module_registration.h"
@@ -127,7 +128,11 @@ int DS_Master_Dicts_Start() {
 
 void DS_Master_Dicts_End() {
     TDS_Master_Dicts*& module = Master_Dicts_Module();
-    if (module != nullptr) module->Free();
+    if (module == nullptr) return;
+    std::vector<std::string> ids;
+    for (const T_Master_Dict& entry : Master_Dicts) ids.emplace_back(entry.Id);
+    Unregister_Module_Data(*module, ids);
+    module->Free();
     module = nullptr;
 }
 
