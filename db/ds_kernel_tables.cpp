@@ -282,7 +282,14 @@ std::vector<T_System_Table> DS_Kernel_Tables() {
                      {"DS_TAX_GROUP;COUNTER"}),
         Module_Table("SA_Sales_Locations_Linked_Stores_Tbl", "SALOCST", "SA",
                      {"SL_LOC_ID;C;20", "COUNTER;C;10", "STORE_ID;C;20", "IS_DEFAULT;L"},
-                     {"SL_LOC_ID;COUNTER", "SL_LOC_ID;STORE_ID"})};
+                     {"SL_LOC_ID;COUNTER", "SL_LOC_ID;STORE_ID"}),
+        // Sponsor change requests: the distributor, his level and sponsor when filed, the new
+        // sponsor; STATUS "10" (new) until the sponsor change process moves him, then "20".
+        Module_Table("DS_CHANGE_SPONSOR_REQUEST_TBL", "DSCHSP", "DS",
+                     {"DS_CHANGE_SPONSOR_REQUEST;C;12", "DOC_DATE;D", "DISTR_ID;C;50",
+                      "DISTR_LEVEL;N", "SPONSOR_ID;C;50", "NEW_SPONSOR_ID;C;50", "ANAME;C;250",
+                      "LNAME;C;250", "VOID;L", "STATUS;C;2", "SERVICE_CENTER;C;20"},
+                     {"DS_CHANGE_SPONSOR_REQUEST", "STATUS;VOID", "DISTR_ID"})};
 }
 
 }  // namespace qzv
