@@ -79,10 +79,9 @@ void C_node_list::sort_list_by_icode() { rekey_and_sort(ICode_Correction_Code_Ke
 void C_node_list::sort_list_by_level_order() { rekey_and_sort(ICode_Correction_Level_Key); }
 
 C_Node* C_node_list::get_distr_node(std::string_view id) const {
-    const auto it = std::lower_bound(f_items.begin(), f_items.end(), id,
-                                     [](const auto& item, std::string_view key) {
-                                         return std::string_view(item.first) < key;
-                                     });
+    const auto it = std::lower_bound(
+        f_items.begin(), f_items.end(), id,
+        [](const auto& item, std::string_view key) { return std::string_view(item.first) < key; });
     return it != f_items.end() && it->first == id ? it->second : nullptr;
 }
 
@@ -205,12 +204,12 @@ int C_ICode_Correction::Load_Nodes() {
     DS_Process_Cap1("تحميل البيانات", "Loading Data");
     O_Query query;
     query.set_unidirection(Logic_True);
-    const int result = Open_Sql_Lines(
-        f_session_id,
-        {"select A.DISTR_ID,A.SPONSOR_ID", " ,A.DISTR_ORDER", " ,A.DISTR_LEVEL", " ,A.ICODE",
-         " ,A.SERVICE_CENTER", " from &DS_DISTR_TBL A",
-         "order by A.DISTR_LEVEL,A.DISTR_ORDER,A.ICODE,A.SPONSOR_ID,A.DISTR_ID"},
-        nullptr, query);
+    const int result =
+        Open_Sql_Lines(f_session_id,
+                       {"select A.DISTR_ID,A.SPONSOR_ID", " ,A.DISTR_ORDER", " ,A.DISTR_LEVEL",
+                        " ,A.ICODE", " ,A.SERVICE_CENTER", " from &DS_DISTR_TBL A",
+                        "order by A.DISTR_LEVEL,A.DISTR_ORDER,A.ICODE,A.SPONSOR_ID,A.DISTR_ID"},
+                       nullptr, query);
     if (result != 0 && result != -1225) return result;
     for (; query.not_eof(); query.Next()) {
         Add_Loaded(query.AsText_trim("DISTR_ID"), query.AsText_trim("SPONSOR_ID"),
@@ -226,7 +225,8 @@ void C_ICode_Correction::Build_Node_Tree() {
     DS_Process_Cap1("بناء شجرة الأعضاء", "Building distr tree");
     std::unordered_map<std::string_view, C_Node*> by_id;
     by_id.reserve(static_cast<std::size_t>(Nodes.count()));
-    for (int i = 0; i < Nodes.count(); ++i) by_id.emplace(Nodes.get_item(i)->Distr_Id, Nodes.get_item(i));
+    for (int i = 0; i < Nodes.count(); ++i)
+        by_id.emplace(Nodes.get_item(i)->Distr_Id, Nodes.get_item(i));
     // Sons appended in load order, then each sons list sorted once.
     for (int i = 0; i < Nodes.count(); ++i) {
         C_Node* node = Nodes.get_item(i);
@@ -286,7 +286,8 @@ void C_ICode_Correction::Correct_All() {
             pending.pop_back();
             if (node->is_processed) continue;
             Correct_Node(node);
-            for (int s = node->Sons.count() - 1; s >= 0; --s) pending.push_back(node->Sons.get_item(s));
+            for (int s = node->Sons.count() - 1; s >= 0; --s)
+                pending.push_back(node->Sons.get_item(s));
         }
     }
 }
@@ -323,12 +324,12 @@ int C_ICode_Correction::Save_Changed_Nodes() {
 int C_ICode_Correction::Apply_Temp_Table() {
     // One joined update: SQLite takes UPDATE ... FROM, MariaDB UPDATE ... JOIN.
     if (Session_Native_Driver_Is(f_session_id, "MYSQL"))
-        return Exec_Sql_Lines(f_session_id,
-                              {"update &DS_DISTR_TBL a", "join &DS_DISTR_TEMP_TBL b",
-                               "  on a.DISTR_ID = b.DISTR_ID", "set a.ICODE = b.ICODE",
-                               "  ,a.DISTR_LEVEL = b.DISTR_LEVEL",
-                               "  ,a.DISTR_ORDER = b.DISTR_ORDER"},
-                              nullptr);
+        return Exec_Sql_Lines(
+            f_session_id,
+            {"update &DS_DISTR_TBL a", "join &DS_DISTR_TEMP_TBL b", "  on a.DISTR_ID = b.DISTR_ID",
+             "set a.ICODE = b.ICODE", "  ,a.DISTR_LEVEL = b.DISTR_LEVEL",
+             "  ,a.DISTR_ORDER = b.DISTR_ORDER"},
+            nullptr);
     return Exec_Sql_Lines(f_session_id,
                           {"update &DS_DISTR_TBL as a", "set ICODE = b.ICODE",
                            "  ,DISTR_LEVEL = b.DISTR_LEVEL", "  ,DISTR_ORDER = b.DISTR_ORDER",

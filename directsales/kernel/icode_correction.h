@@ -35,7 +35,9 @@ public:
     // Binary search of the id (the list sorted by id): the first node with it, nil when none.
     C_Node* get_distr_node(std::string_view id) const;
     C_Node* get_item(int index) const { return f_items[static_cast<std::size_t>(index)].second; }
-    const std::string& key(int index) const { return f_items[static_cast<std::size_t>(index)].first; }
+    const std::string& key(int index) const {
+        return f_items[static_cast<std::size_t>(index)].first;
+    }
     void set_key(int index, std::string key) {
         f_items[static_cast<std::size_t>(index)].first = std::move(key);
     }
@@ -67,7 +69,7 @@ public:
     int old_Order = -1;
     int icode_Order = 0;  // the base-36 value of the loaded code's last three characters
     std::string Service_Center;
-    C_node_list Sons;         // the direct sons; the nodes are not owned
+    C_node_list Sons;           // the direct sons; the nodes are not owned
     C_Node* Sponsor = nullptr;  // not owned
     bool wrong_icode = false;
     bool wrong_duplicate_icode = false;
@@ -123,8 +125,8 @@ public:
     // Counters cleared, nodes freed, every distributor loaded: 0 or the query's code.
     int Load_Nodes();
     // One node as loaded (the loaded values kept as the old ones).
-    C_Node* Add_Loaded(std::string id, std::string sponsor, int order, int level,
-                       std::string icode, std::string center);
+    C_Node* Add_Loaded(std::string id, std::string sponsor, int order, int level, std::string icode,
+                       std::string center);
     // Each node under his sponsor (nodes whose sponsor is missing stay roots); the list ends
     // sorted by id.
     void Build_Node_Tree();

@@ -28,8 +28,8 @@ int Check_Request_Bonus_Sum(std::string_view session_id, std::string_view today)
          "where A.PERIOD_NO = " + Sql_Text_Literal(Pad_Left(std::to_string(period), "0", 3))},
         nullptr, query);
     if (result != 0 && result != -1225) return result;
-    const double sum = query.not_eof() ? static_cast<double>(Str_To_Num(query.AsText("BONUS_SUM")))
-                                       : 0.0;
+    const double sum =
+        query.not_eof() ? static_cast<double>(Str_To_Num(query.AsText("BONUS_SUM"))) : 0.0;
     return sum >= 21 ? DS_Msg_Request_Refused : 0;
 }
 

@@ -45,8 +45,9 @@ TEST_P(Sponsor_Requests_Db, TheBonusOfThePreviousMonthRefusesFrom21On) {
         // February is the month before 2026-03-15; March's rows do not count.
         insert_row("DS_MONTH_CALC_DISTR_TBL",
                    {{"DISTR_ID", "D01"}, {"PERIOD_NO", "002"}, {"PD_BONUS_ACTUAL", "10"}});
-        insert_row("DS_MONTH_CALC_DISTR_TBL",
-                   {{"DISTR_ID", "D02"}, {"PERIOD_NO", "002"}, {"PD_BONUS_ACTUAL", c.second_bonus}});
+        insert_row(
+            "DS_MONTH_CALC_DISTR_TBL",
+            {{"DISTR_ID", "D02"}, {"PERIOD_NO", "002"}, {"PD_BONUS_ACTUAL", c.second_bonus}});
         insert_row("DS_MONTH_CALC_DISTR_TBL",
                    {{"DISTR_ID", "D03"}, {"PERIOD_NO", "003"}, {"PD_BONUS_ACTUAL", "50"}});
         EXPECT_EQ(Check_Request_Bonus_Sum(sid_, "2026-03-15"), c.expected) << c.second_bonus;
@@ -75,7 +76,7 @@ TEST_P(Sponsor_Requests_Db, MovedRequestsAreDoneAndSkippedRowsLeftAlone) {
 
 TEST_P(Sponsor_Requests_Db, AFailingMoveLeavesTheRequestsOpenAndTheTreeUnchanged) {
     request("000000000001", "D12", "D01", "D06");
-    request("000000000002", "D04", "D02", "D04");  // his own new sponsor: a ring
+    request("000000000002", "D04", "D02", "D04");   // his own new sponsor: a ring
     request("000000000003", "D05", "D02", "NOPE");  // a sponsor without a row
     for (const char* failing : {"000000000002", "000000000003"}) {
         const std::string d = failing[11] == '2' ? "D04" : "D05";
