@@ -328,7 +328,14 @@ std::vector<T_System_Table> DS_Kernel_Tables() {
         Module_Table("DS_DAILY_SUMMARY_TBL", "DSDSUM", "DS", Sales_Summary_Columns("DAY_DATE;D"),
                      {"DAY_DATE"}),
         Module_Table("DS_PERIOD_SUMMARY_TBL", "DSPSUM", "DS",
-                     Sales_Summary_Columns("PERIOD_NO;C;10"), {"PERIOD_NO"})};
+                     Sales_Summary_Columns("PERIOD_NO;C;10"), {"PERIOD_NO"}),
+        // Sponsor change requests: the distributor, his level and sponsor when filed, the new
+        // sponsor; STATUS "10" (new) until the sponsor change process moves him, then "20".
+        Module_Table("DS_CHANGE_SPONSOR_REQUEST_TBL", "DSCHSP", "DS",
+                     {"DS_CHANGE_SPONSOR_REQUEST;C;12", "DOC_DATE;D", "DISTR_ID;C;50",
+                      "DISTR_LEVEL;N", "SPONSOR_ID;C;50", "NEW_SPONSOR_ID;C;50", "ANAME;C;250",
+                      "LNAME;C;250", "VOID;L", "STATUS;C;2", "SERVICE_CENTER;C;20"},
+                     {"DS_CHANGE_SPONSOR_REQUEST", "STATUS;VOID", "DISTR_ID"})};
 }
 
 }  // namespace qzv

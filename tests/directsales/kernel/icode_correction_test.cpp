@@ -1,0 +1,169 @@
+// Tests of the internal code correction: the in-memory analysis on small trees, and the saving
+// through the work table on both engines over the kernel's fixture.
+#include "directsales/kernel/icode_correction.h"
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <string>
+
+#include "core/basic_sessions.h"
+#include "tests/directsales/kernel/ds_fixture.h"
+
+namespace qzv {
+namespace {
+
+// A root "R" (centre 1, code 01001) with sons given as (id, centre, order, code), analysed.
+struct ICode_Corr_Son {
+    const char* id;
+    const char* center;
+    int order;
+    const char* code;
+};
+
+void icode_corr_analyse(C_ICode_Correction& run, std::initializer_list<ICode_Corr_Son> sons) {
+    run.Add_Loaded("R", "", 1, 1, "01001", "1");
+    for (const auto& son : sons) run.Add_Loaded(son.id, "R", son.order, 2, son.code, son.center);
+    run.Build_Node_Tree();
+    run.Mark_Duplicate_ICodes();
+    run.Correct_All();
+}
+
+C_Node* icode_corr_node(C_ICode_Correction& run, const char* id) {
+    run.Nodes.sort_list();
+    return run.Nodes.get_distr_node(id);
+}
+
+TEST(ICode_Correction_Tree, BrothersSharingAnOrderInOneCentreTakeFreeOrders) {
+    {  // on 1, 2, 3, 3 the second loaded takes the highest order plus 1: there is no gap
+        C_ICode_Correction run("");
+        icode_corr_analyse(run, {{"Z", "1", 1, "0100101001"},
+                                 {"Y", "1", 2, "0100101002"},
+                                 {"A", "1", 3, "0100101003"},
+                                 {"B", "1", 3, "0100101003"}});
+        EXPECT_EQ(icode_corr_node(run, "A")->Order, 3);
+        EXPECT_FALSE(icode_corr_node(run, "A")->wrong_order);
+        EXPECT_TRUE(icode_corr_node(run, "B")->wrong_order);
+        EXPECT_EQ(icode_corr_node(run, "B")->Order, 4);
+        EXPECT_EQ(icode_corr_node(run, "B")->ICode, "0100101004");
+        EXPECT_FALSE(icode_corr_node(run, "B")->wrong_icode);
+        EXPECT_EQ(run.Counts.duplicates, 1);
+        EXPECT_EQ(run.Counts.order_changes, 1);
+        EXPECT_EQ(run.Counts.changed, 1);
+    }
+    {  // sons 1, 2, 5 and two more on 5: the gaps 3 and 4 are filled first
+        C_ICode_Correction run("");
+        icode_corr_analyse(run, {{"A", "1", 1, "0100101001"},
+                                 {"B", "1", 2, "0100101002"},
+                                 {"C", "1", 5, "0100101005"},
+                                 {"D", "1", 5, "0100101005"},
+                                 {"E", "1", 5, "0100101005"}});
+        EXPECT_EQ(icode_corr_node(run, "C")->Order, 5);
+        EXPECT_EQ(icode_corr_node(run, "D")->Order, 3);
+        EXPECT_EQ(icode_corr_node(run, "E")->Order, 4);
+        EXPECT_EQ(run.Counts.duplicates, 2);  // three with one code: two counted
+    }
+    {  // one order in two centres: both kept
+        C_ICode_Correction run("");
+        icode_corr_analyse(run, {{"A", "1", 3, "0100101003"}, {"B", "40", 3, "0100114003"}});
+        EXPECT_EQ(icode_corr_node(run, "A")->Order, 3);
+        EXPECT_EQ(icode_corr_node(run, "B")->Order, 3);
+        EXPECT_EQ(run.Counts.changed, 0);
+    }
+}
+
+TEST(ICode_Correction_Tree, FreeOrdersAreTheGapsBeforeTheHighest) {
+    C_Node sponsor;
+    C_Node sons[3];
+    const int orders[] = {5, 1, 2};
+    for (int i = 0; i < 3; ++i) {
+        sons[i].Order = orders[i];
+        sponsor.add_son(&sons[i]);
+    }
+    sponsor.Collect_Free_Orders();
+    EXPECT_EQ(sponsor.max_sons_order, 5);
+    EXPECT_EQ(sponsor.Next_Free_Order(), 3);
+    EXPECT_EQ(sponsor.Next_Free_Order(), 4);
+    EXPECT_EQ(sponsor.Next_Free_Order(), 6);
+}
+
+TEST(ICode_Correction_Tree, TheSponsorsCodeIsLookedForInsideTheCode) {
+    const struct {
+        const char* sponsor_code;
+        const char* code;
+        bool wrong;
+    } cases[] = {
+        {"01001", "0100101003", false},
+        {"01002", "0100101003", true},
+        {"01002", "0100101002", false},  // "01002" occurs inside: containment, not prefix
+    };
+    for (const auto& c : cases) {
+        C_ICode_Correction run("");
+        run.Add_Loaded("P", "", 1, 1, c.sponsor_code, "1");
+        run.Add_Loaded("N", "P", std::stoi(std::string(c.code).substr(7)), 2, c.code, "1");
+        run.Build_Node_Tree();
+        run.Mark_Duplicate_ICodes();
+        run.Correct_All();
+        EXPECT_EQ(icode_corr_node(run, "N")->wrong_icode, c.wrong) << c.sponsor_code << c.code;
+        EXPECT_EQ(run.Counts.wrong_father, c.wrong ? 1 : 0);
+    }
+}
+
+TEST(ICode_Correction_Tree, AnOrderAbove46650BecomesOneAndADeepChainIsWalked) {
+    C_ICode_Correction run("");
+    run.Add_Loaded("R", "", 1, 1, "01001", "1");
+    run.Add_Loaded("A", "R", 46651, 2, "0100101001", "1");
+    // 5,000 levels below A, each level wrong: corrected without deep recursion.
+    std::string sponsor = "A";
+    for (int i = 0; i < 5000; ++i) {
+        const std::string id = "C" + std::to_string(i);
+        run.Add_Loaded(id, sponsor, 1, 1, "X", "1");
+        sponsor = id;
+    }
+    run.Build_Node_Tree();
+    run.Mark_Duplicate_ICodes();
+    run.Correct_All();
+    const C_Node* a = icode_corr_node(run, "A");
+    EXPECT_EQ(a->Order, 1);
+    EXPECT_TRUE(a->order_changed());
+    EXPECT_EQ(icode_corr_node(run, "C4999")->Level, 5002);
+    EXPECT_EQ(run.Counts.changed, 5000);  // the chain; A's order alone does not count
+    EXPECT_EQ(run.Counts.loaded, 5002);
+}
+
+class ICode_Correction_Db : public test::DS_Fixture_Test {};
+
+TEST_P(ICode_Correction_Db, OnlyTheChangedRowsAreWrittenByOneJoinedUpdate) {
+    // D12 collides with D02 (order 1, same centre, same code); D10 carries an order too large.
+    on_distrs("SET DISTR_ORDER = 1, ICODE = '0100101001' WHERE DISTR_ID = 'D12'");
+    on_distrs("SET DISTR_ORDER = 46651 WHERE DISTR_ID = 'D10'");
+    std::string before[12];
+    for (int i = 0; i < 12; ++i) before[i] = row_of((i < 9 ? "D0" : "D") + std::to_string(i + 1));
+    C_ICode_Correction run(sid_);
+    ASSERT_EQ(run.Analyse(), 0);
+    EXPECT_EQ(run.Counts.loaded, 12);
+    EXPECT_EQ(run.Counts.duplicates, 1);
+    ASSERT_EQ(run.Save(), 0);
+    EXPECT_EQ(run.Counts.saved, 2);
+    EXPECT_EQ(count("DS_DISTR_TEMP_TBL", "1 = 1"), 2);
+    EXPECT_EQ(row_of("D12"), "0100101003 2 3");
+    EXPECT_EQ(row_of("D10"), "0100101001140010100114001 5 1");
+    for (int i = 0; i < 12; ++i) {
+        const std::string id = (i < 9 ? "D0" : "D") + std::to_string(i + 1);
+        if (id != "D12" && id != "D10") {
+            EXPECT_EQ(row_of(id), before[i]) << id;
+        }
+    }
+    // A second run finds nothing left to change.
+    C_ICode_Correction again(sid_);
+    ASSERT_EQ(again.Analyse(), 0);
+    EXPECT_EQ(again.Counts.changed, 0);
+    ASSERT_EQ(again.Save(), 0);
+    EXPECT_EQ(again.Counts.saved, 0);
+    EXPECT_EQ(count("DS_DISTR_TEMP_TBL", "1 = 1"), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, ICode_Correction_Db, ::testing::Values("sqlite", "mariadb"));
+
+}  // namespace
+}  // namespace qzv
