@@ -22,12 +22,12 @@ void Calc_Line_Price(T_Inv_Line_Price& line, const T_Inv_Price_Facts& facts) {
     if (facts.Free_Line) line.Unit_Price = 0;
     line.Disc_Value = 0;
     if (line.Disc_Ratio > 0) {
-        line.Disc_Value =
-            Round_Num(facts.Amount_Decimals, line.Disc_Ratio / 100 * line.Unit_Price);
+        line.Disc_Value = Round_Num(facts.Amount_Decimals, line.Disc_Ratio / 100 * line.Unit_Price);
         if (line.Disc_Value < 0) line.Disc_Value = 0;
     }
     line.Net_Price = line.Unit_Price - line.Disc_Value;
-    if (line.Disc_Value > 0 && facts.Discount_Offer) line.Net_Price = Round_Up_To_Half(line.Net_Price);
+    if (line.Disc_Value > 0 && facts.Discount_Offer)
+        line.Net_Price = Round_Up_To_Half(line.Net_Price);
     line.Total_Price = line.Qty * line.Net_Price;
 }
 
@@ -63,8 +63,6 @@ bool In_Offer_Window(std::string_view date, std::string_view from_date, std::str
     return from_date <= date && date <= to_date;
 }
 
-bool Inv_Has_Weights(std::string_view flag_type) {
-    return flag_type == "CR" || flag_type == "RD";
-}
+bool Inv_Has_Weights(std::string_view flag_type) { return flag_type == "CR" || flag_type == "RD"; }
 
 }  // namespace qzv

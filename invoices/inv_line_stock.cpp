@@ -37,8 +37,7 @@ bool Inv_Can_Go_Out_Short(bool can_dlv, bool item_set, int gift_type, bool free_
 int Inv_Check_Max_Qty(std::string_view session_id, const T_Inv_Max_Qty_Facts& facts) {
     if (facts.Firm_Distr) return 0;
     long double qty = facts.Qty;
-    if (facts.In_Period && !facts.Set_Offer && !facts.From_Date.empty() &&
-        !facts.To_Date.empty())
+    if (facts.In_Period && !facts.Set_Offer && !facts.From_Date.empty() && !facts.To_Date.empty())
         qty += Get_Distr_Item_Qty(session_id, facts.Distr_Id, facts.Item_Id, -1, facts.From_Date,
                                   facts.To_Date);
     long double max_qty = 0;

@@ -255,8 +255,7 @@ void TD_E_ABS_INV::ST_QTY_Valid(O_Column* column, int row, T_Logic& ok) {
         ok = Logic_False;
         return;
     }
-    if (column->Is_Value_Changed(row) != Logic_True && st_qty > 0 &&
-        st_qty <= Cell_Num("QTY", row))
+    if (column->Is_Value_Changed(row) != Logic_True && st_qty > 0 && st_qty <= Cell_Num("QTY", row))
         return;
     if (Not_Bonus_Line(row)) F_Change_Flag = Logic_True;
     O_Column* qty = f_grid->get_column_by_id("QTY");
@@ -323,9 +322,8 @@ int TD_E_ABS_INV::Check_Max_Qty(int row) {
     facts.Firm_Distr = Get_DS_Params().is_porla_distr(facts.Distr_Id);
     facts.Qty = Cell_Num("QTY", row);
     facts.In_Period = DS_Param("DS_MAX_QTY_IN_PERIOD") == "1";
-    facts.Set_Offer =
-        Is_Set_Offer_Row(static_cast<int>(Cell_Num("ITEM_TYPE", row)),
-                         Cell_Num("ITEM_OFFER_INV_BP", row));
+    facts.Set_Offer = Is_Set_Offer_Row(static_cast<int>(Cell_Num("ITEM_TYPE", row)),
+                                       Cell_Num("ITEM_OFFER_INV_BP", row));
     facts.From_Date = DS_Param("DS_MAX_QTY_FROM_DATE");
     facts.To_Date = DS_Param("DS_MAX_QTY_TO_DATE");
     facts.From_Item_Def = DS_Param("DS_MAX_QTY_FROM_ITEM_DEF") == "1";
@@ -371,8 +369,8 @@ int TD_E_ABS_INV::Check_Stock_Availability() {
         const long double available = Get_Stock_Qty(item);
         if (Item_Stock_Qty_In_Invoice(item) <= available) continue;
         lines.add("الصنف :" + item + "-" + Cell_Text("ITEM_NAME", row) + " - سطر رقم " +
-                  std::to_string(row) + " - الكمية غير متاحة --  الكمية المتاحة = " +
-                  Num_To_Str(available));
+                  std::to_string(row) +
+                  " - الكمية غير متاحة --  الكمية المتاحة = " + Num_To_Str(available));
         error = Inv_Msg_Stock_Short;
     }
     if (F_Internal_Process != Logic_True && lines.count() > 0) {
@@ -387,14 +385,15 @@ int TD_E_ABS_INV::Check_Stock_Availability() {
 void TD_E_ABS_INV::Paint_Row(int row) {
     if (Is_Empty_Text(Cell_Text("ITEM_ID", row))) {
         f_grid->Set_Active_Row(row, Logic_True);
-        f_grid->Set_Cell_Color(f_grid->get_column_by_id("COUNTER"), row, Line_Kind_Color(ilkSale, false));
+        f_grid->Set_Cell_Color(f_grid->get_column_by_id("COUNTER"), row,
+                               Line_Kind_Color(ilkSale, false));
         return;
     }
     const int kind = Gift_Type(row);
     const bool sale = !Is_Return_Invoice(Inv_Type());
     bool active = !Is_Gift_Row(kind);
-    if (sale && (kind == ilkCategory_Prize_1 || kind == ilkCategory_Prize_2 ||
-                 kind == ilkOffer_Bonus_Swap))
+    if (sale &&
+        (kind == ilkCategory_Prize_1 || kind == ilkCategory_Prize_2 || kind == ilkOffer_Bonus_Swap))
         active = true;
     if (!active && row == f_grid->Current_Row()) {
         Ensure_Empty_Last_Row();
@@ -404,7 +403,8 @@ void TD_E_ABS_INV::Paint_Row(int row) {
     Color_Row_Kind(row);
 }
 
-// ---- Removing lines ------------------------------------------------------------------------------
+// ---- Removing lines
+// ------------------------------------------------------------------------------
 
 T_Logic TD_E_ABS_INV::Remove_Item_Dependents(std::string_view old_item, int row) {
     if (Is_Return_Invoice(Inv_Type()) || Is_Empty_Text(old_item)) return Logic_True;
@@ -423,10 +423,10 @@ void TD_E_ABS_INV::Remove_Orphan_Rows() {
     for (int row = f_grid->Row_Count() - 1; row >= 1; --row) {
         const int kind = Gift_Type(row);
         bool remove = Cell_Num("QTY", row) == 0 || Is_Empty_Text(Cell_Text("ITEM_ID", row));
-        const char* source = kind == ilkItem_Prize_1 || kind == ilkCategory_Prize_1 ? "OFFER_ITEM_ID"
-                             : kind == ilkItem_Prize_2 || kind == ilkCategory_Prize_2
-                                 ? "OFFER_ITEM_ID2"
-                                 : nullptr;
+        const char* source =
+            kind == ilkItem_Prize_1 || kind == ilkCategory_Prize_1   ? "OFFER_ITEM_ID"
+            : kind == ilkItem_Prize_2 || kind == ilkCategory_Prize_2 ? "OFFER_ITEM_ID2"
+                                                                     : nullptr;
         if (!remove && source != nullptr) {
             const std::string offer_item = Trim_Text(Cell_Text(source, row));
             bool found = false;

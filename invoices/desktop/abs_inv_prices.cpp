@@ -121,7 +121,8 @@ T_Logic TD_E_ABS_INV::Calc_Totals() {
     T_Inv_Totals totals;
     totals.Total_Val = f_grid->Column_Total("TOTAL_PRICE");
     totals.Gross_Disc_Ratio = Str_To_Num(Ctrl_Text("GROSS_DISC_RATIO"));
-    Calc_Inv_Totals(totals, Ctrl("DISC_VAL")->Decimals(), Str_To_Num(DS_Param("DS_INV_TAX_PERCENT")));
+    Calc_Inv_Totals(totals, Ctrl("DISC_VAL")->Decimals(),
+                    Str_To_Num(DS_Param("DS_INV_TAX_PERCENT")));
     set_Ctrl_Text("TOTAL_VAL", Num_To_Str(totals.Total_Val));
     set_Ctrl_Text("DISC_VAL", Num_To_Str(totals.Disc_Val));
     set_Ctrl_Text("NET_VAL", Num_To_Str(totals.Net_Val));
@@ -140,7 +141,8 @@ void TD_E_ABS_INV::Calc_Tax() {
 void TD_E_ABS_INV::Calc_Non_Stock_Total() {
     long double total = 0;
     for (int row = 1; row <= f_grid->Row_Count(); ++row)
-        if (static_cast<int>(Cell_Num("ITEM_TYPE", row)) == 1) total += Cell_Num("TOTAL_PRICE", row);
+        if (static_cast<int>(Cell_Num("ITEM_TYPE", row)) == 1)
+            total += Cell_Num("TOTAL_PRICE", row);
     set_Ctrl_Text("NON_STOCK_TOTAL", Num_To_Str(total));
 }
 
