@@ -7,6 +7,7 @@
 #include "core/numbers.h"
 #include "core/text_basics.h"
 #include "data/message_boxes.h"
+#include "dictionary/code_services.h"
 #include "directsales/kernel/sa_params.h"
 #include "invoices/desktop/abs_inv_form.h"
 #include "invoices/inv_line_kinds.h"
@@ -187,7 +188,20 @@ void TD_E_ABS_INV::ITEM_ID_Valid(O_Column* column, int row, T_Logic& ok) {
         ok = Logic_False;
         return;
     }
+    // The item's columns (price, BP, BV, kind, offer...) from its record.
+    O_Flds item_row;
+    if (Get_Dict_Code_Rec(session_id(), "ST_ITEM", Trim_Text(column->Get_AsText(row)), "",
+                          item_row) == 0)
+        for (int i = 0; i < f_grid->columncount(); ++i) {
+            O_Column* item_column = f_grid->get_column(i);
+            if (Same_Text(item_column->Master_Ctrl_ID(), "ITEM_ID") &&
+                item_row.Fld_By_Name(item_column->Fld_Name()) != nullptr)
+                item_column->Set_AsText(row, item_row.AsText(item_column->Fld_Name()));
+        }
     Remember_Item(column->Get_AsText(row));
+    // The line's BP and BV per unit are the item's own.
+    set_Cell_Num("ITEM_BP", row, Cell_Num("ORG_ITEM_BP", row));
+    set_Cell_Num("ITEM_BV", row, Cell_Num("ORG_ITEM_BV", row));
     set_Cell_Num("P_UNITS_COL", row, 1);
     if (Not_Bonus_Line(row)) set_Cell_Num("GIFT_TYPE", row, ilkSale);
     Set_OFFER_CALC_DATE();

@@ -119,7 +119,8 @@ void TD_E_ABS_INV::Calc_Grid_Totals() {
 T_Logic TD_E_ABS_INV::Calc_Totals() {
     Calc_Grid_Totals();
     T_Inv_Totals totals;
-    totals.Total_Val = f_grid->Column_Total("TOTAL_PRICE");
+    for (int row = 1; row <= f_grid->Row_Count(); ++row)
+        totals.Total_Val += Cell_Num("TOTAL_PRICE", row);
     totals.Gross_Disc_Ratio = Str_To_Num(Ctrl_Text("GROSS_DISC_RATIO"));
     Calc_Inv_Totals(totals, Ctrl("DISC_VAL")->Decimals(),
                     Str_To_Num(DS_Param("DS_INV_TAX_PERCENT")));
