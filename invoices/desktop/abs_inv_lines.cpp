@@ -278,6 +278,7 @@ void TD_E_ABS_INV::ST_QTY_Valid(O_Column* column, int row, T_Logic& ok) {
         if (ok != Logic_True) return;
         set_Cell_Num("QTY", row, Cell_Num("ST_QTY", row));
         set_Cell_Text("EDIT_INV_QTY", row, "0");
+        f_grid->get_column_by_id("EDIT_INV_QTY")->Set_Active_Cell(row, Logic_False);
         ok = qty->Validate_Cell(row);
         return;
     }
