@@ -42,8 +42,8 @@ protected:
 
     void priced(const std::string& item, const std::string& price, const std::string& bp,
                 const std::string& bv) {
-        outside_.execute("UPDATE " + phys("ST_ITEM_TBL") + " SET PRICE=" + price +
-                         ", VOLUM=" + bp + ", WEIGHT=" + bv + " WHERE ITEM_ID='" + item + "'");
+        outside_.execute("UPDATE " + phys("ST_ITEM_TBL") + " SET PRICE=" + price + ", VOLUM=" + bp +
+                         ", WEIGHT=" + bv + " WHERE ITEM_ID='" + item + "'");
     }
     void on_item(const std::string& item, const std::string& set) {
         outside_.execute("UPDATE " + phys("ST_ITEM_TBL") + " SET " + set + " WHERE ITEM_ID='" +
@@ -78,7 +78,8 @@ protected:
         return *form.Items_Grid()->get_column_by_id(id);
     }
     // The item typed on the row (a new row for 0) and validated; the row.
-    static int type_item(TD_E_ABS_INV& form, int row, const std::string& item, T_Logic* ok = nullptr) {
+    static int type_item(TD_E_ABS_INV& form, int row, const std::string& item,
+                         T_Logic* ok = nullptr) {
         if (row == 0) row = form.Items_Grid()->Get_New_Row();
         form.Items_Grid()->set_Current_Row(row);
         col(form, "ITEM_ID").Set_AsText(row, item);
