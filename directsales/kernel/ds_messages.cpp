@@ -60,6 +60,14 @@ constexpr T_Module_Message DS_Messages[] = {
     // Shifts.
     {9, "توجد وردية مفتوحة", "There is opend shift"},
     {10, "الوردية مغلقة", "Shift is Closed"},
+    // Invoice lines, quantities and stock.
+    {42, "كمية المخزن أكبر من كمية الفاتورة", "St Qty more than inv Qty"},
+    {62, "تخطيت أقصى كمية مسموح بها", "Exceed Max Allowed Qty"},
+    {63, "الصنف لأمر بيع", "Item is for sales order"},
+    {75, "نقاط الأصناف الأخرى لا تغطي الحد الأدنى من النقاط للصنف",
+     "Other items' BP do not cover the item's min BP"},
+    {79, "نقاط الفاتورة أقل من نقاط العرض", "Inv. BP Less Than Offer BP"},
+    {80, "ناريخ العرض غير متوافق مع تاريخ الفاتورة", "Offer Date not match invoice date"},
 };
 
 void Add_Message_List(TDLLModule& module, const char* name, int offset,

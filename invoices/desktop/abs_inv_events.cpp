@@ -85,7 +85,6 @@ void TD_E_ABS_INV::Bind_Events() {
     Inv_Init_With(Ctrl("DS_SHIPMENT"), [this] {
         return Is_credit_Invoice(Inv_Type()) ? get_extra_value("DS_SHIPMENT") : std::string();
     });
-    // NET_VAL's change recomputes the tax with the pricing work.
 
     Button("Change_OK_Btn")->set_OnClick([this](plat::Component* s) { Change_OK(s); });
     Button("Change_Cancel_Btn")->set_OnClick([this](plat::Component* s) { Change_Cancel(s); });
@@ -104,6 +103,8 @@ void TD_E_ABS_INV::Bind_Events() {
     };
     // Lines are added at the end only.
     f_grid->On_Insert_Row = [](int, O_Custom_Grid*, T_Logic& ok) { ok = Logic_False; };
+    Bind_Price_Events();
+    Bind_Line_Events();
 }
 
 // ---- Start and clear ---------------------------------------------------------------------------
@@ -235,7 +236,7 @@ void TD_E_ABS_INV::After_Load_Rights() {
         Load_Stock_Voucher_Id(session_id(), Stock_Trans_Type(Inv_Type()), Ctrl_Text("DOC_ID")));
     Calc_Grid_Totals();
     for (int row = 1; row <= f_grid->Row_Count(); ++row) Color_Row_Kind(row);
-    // A credit invoice's weights come with the pricing work.
+    Update_Weights();
     if (!Is_Return_Invoice(Inv_Type()) && exists &&
         Has_Return_Invoice(session_id(), Inv_Type(), Ctrl_Text("DOC_ID"))) {
         Show_Error_Msg(Language(), Inv_Msg_Has_Return);

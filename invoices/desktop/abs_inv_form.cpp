@@ -55,13 +55,6 @@ void TD_E_ABS_INV::KeysHandling(plat::Component* sender, plat::Key_Code& key,
 
 // ---- Virtual operations ---------------------------------------------------------------------
 
-void TD_E_ABS_INV::Qty_Valid(O_Column* column, int row, T_Logic& ok) {
-    // The quantity rules (stock, limits, sets) come with the line work.
-    (void)column;
-    (void)row;
-    ok = Logic_True;
-}
-
 void TD_E_ABS_INV::Get_Rule_Date(std::string& date) { date = Ctrl_Text("DOC_DATE"); }
 
 void TD_E_ABS_INV::Fill_Distr_Header(O_Flds& fields) {
@@ -72,21 +65,6 @@ void TD_E_ABS_INV::Fill_Distr_Header(O_Flds& fields) {
 void TD_E_ABS_INV::Close_Sales_Order(std::string_view kind) {
     // Closing and reopening the sales order comes with the sales-order link.
     (void)kind;
-}
-
-void TD_E_ABS_INV::Calc_Grid_Totals() {
-    // Line BP and the BP/BV totals come with the pricing work.
-}
-
-T_Logic TD_E_ABS_INV::Calc_Totals() {
-    // Value totals, discount and tax come with the pricing work.
-    return Logic_True;
-}
-
-int TD_E_ABS_INV::Check_Row_Min_BP(int row) {
-    // The minimum BP per unit comes with the line work.
-    (void)row;
-    return 0;
 }
 
 void TD_E_ABS_INV::Get_Rule_Inv_Id(std::string& id) { id = Ctrl_Text("DOC_ID"); }
@@ -107,21 +85,7 @@ void TD_E_ABS_INV::Set_OFFER_CALC_DATE() {
     set_Ctrl_Text("OFFER_CALC_DATE", Ctrl_Text("DOC_DATE"));
 }
 
-void TD_E_ABS_INV::Adjust_Item_Prices(int row) {
-    // The line's price and its recalculation come with the pricing work.
-    (void)row;
-}
-
 T_Logic TD_E_ABS_INV::Check_Payments() { return Logic_True; }
-
-int TD_E_ABS_INV::Check_Items_Min_BP() {
-    // The minimum-BP list of the sale lines comes with the line work.
-    return 0;
-}
-
-void TD_E_ABS_INV::Remove_Orphan_Rows() {
-    // The removal of lines left without their source comes with the line work.
-}
 
 // ---- Services ----------------------------------------------------------------------------------
 

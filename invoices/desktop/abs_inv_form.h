@@ -7,6 +7,7 @@
 // built in abs_inv_design.cpp, the events, start and loading in abs_inv_events.cpp.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -48,7 +49,7 @@ public:
                       plat::Shift_State shift) override;
 
     // ---- Virtual operations, in slot order.
-    // Validation of a line's QTY cell (the quantity rules come with the line work).
+    // Validation of a line's QTY cell: sign, largest quantity, store quantity, sets, prices.
     virtual void Qty_Valid(O_Column* column, int row, T_Logic& ok);
     // The date the invoice rules are applied at: DOC_DATE.
     virtual void Get_Rule_Date(std::string& date);
@@ -56,11 +57,11 @@ public:
     virtual void Fill_Distr_Header(O_Flds& fields);
     // Closes ("S") or reopens the invoice's sales order (the sales-order link).
     virtual void Close_Sales_Order(std::string_view kind);
-    // Line BP and the BP/BV totals (the pricing work).
+    // Line BP and the BP/BV totals.
     virtual void Calc_Grid_Totals();
-    // Value totals, discount and tax (the pricing work); '1'.
+    // Value totals, discount and tax; '1'.
     virtual T_Logic Calc_Totals();
-    // The minimum BP per unit of the line (the line work): 0 or the refusing message.
+    // The minimum BP per unit of the line: 0 or 20075.
     virtual int Check_Row_Min_BP(int row);
     // The invoice the rules are applied to: DOC_ID.
     virtual void Get_Rule_Inv_Id(std::string& id);
@@ -68,7 +69,7 @@ public:
     virtual void Get_Offer_Date(std::string& date);
     // OFFER_CALC_DATE := DOC_DATE, unless in exchange mode.
     virtual void Set_OFFER_CALC_DATE();
-    // UNIT_PRICE := ITEM_PRICE, the line recalculated (the pricing work).
+    // UNIT_PRICE := ITEM_PRICE, the line recalculated.
     virtual void Adjust_Item_Prices(int row);
     // '1'.
     virtual T_Logic Check_Payments();
@@ -92,10 +93,81 @@ public:
     std::string DS_Param(std::string_view key);
     // The COUNTER cell of the row takes the colour of its line kind.
     void Color_Row_Kind(int row);
-    // The minimum BP of every sale line (the line work): 0 or the last error.
+    // The minimum BP of every sale line, the failing ones listed: 0 or the last error.
     int Check_Items_Min_BP();
-    // Removes the lines left without their source (the line work).
+    // Removes the lines without item or quantity and the prizes left without their source.
     void Remove_Orphan_Rows();
+
+    // ---- Line prices, BP and totals (abs_inv_prices.cpp).
+    // Net price and total of the line.
+    void calc_row_prices(int row);
+    // The line's price, BP and the invoice totals; nothing while sorting. '1'.
+    T_Logic Recalc_prices(int row);
+    // Recalc_prices of every row.
+    void Calc_Items_Totals();
+    // BP, BV and units of the line.
+    void Calc_Row_BP(int row);
+    // INV_ADD_TAX and TAXED_NET from NET_VAL.
+    void Calc_Tax();
+    // NON_STOCK_TOTAL: the total of the non-stock lines.
+    void Calc_Non_Stock_Total();
+    // The weights of a credit invoice; Update_Weights does nothing for other types.
+    void Calc_Weights();
+    void Update_Weights();
+    // TOTAL_ACTIVATION_AMOUNT: the value of the activation lines.
+    void Calc_Activation_Amount();
+    // PERSONAL_BP with the BP of every line.
+    long double Personal_And_Invoice_BP();
+
+    // ---- Lines, quantities and stock (abs_inv_lines.cpp, abs_inv_sets.cpp).
+    // The item's available quantity in the invoice's store (less others' reservations when
+    // sales orders are shown in invoices).
+    long double Get_Stock_Qty(std::string_view item);
+    // The line item's available quantity; unlimited while sorting or for a non-stock item.
+    long double Get_Item_Qty(int row);
+    // The sum of ST_QTY of every line of the item.
+    long double Item_Stock_Qty_In_Invoice(std::string_view item);
+    // 0, or 1001 when the line's store quantity is short (a set fills its components').
+    int Check_Row_Stock(int row);
+    // 0, or 20062 when the line passes the largest quantity.
+    int Check_Max_Qty(int row);
+    // 0, or 1001 with the list of the lines whose stock is short (a sale after its save).
+    int Check_Stock_Availability();
+    // The components of the set line below it; '1'.
+    T_Logic Fill_Set_Items(int row);
+    // The components' quantities from the set's; 0 or -1106.
+    int Fill_Set_Qtys(int row);
+    // The components' store quantities from the set's, "O" on a sale, "I" on a return; 0, 1001 or
+    // -1106.
+    int Fill_Set_ST_Qtys(int row, std::string_view direction);
+    // Removes the set's component lines below the row.
+    void Delete_Item_Set_Items(int row, std::string_view set_item);
+    // Removes what depends on the line's old item on a sale; '1'.
+    T_Logic Remove_Item_Dependents(std::string_view old_item, int row);
+    // Removes the lines whose ST_QTY and QTY are both 0.
+    void Remove_Zero_Rows();
+    // Appends an empty row when the last one is not empty.
+    void Ensure_Empty_Last_Row();
+    // The line's active state and the colour of its COUNTER cell.
+    void Paint_Row(int row);
+    // REST_QTY := QTY - ST_QTY, never below 0.
+    void Calc_Rest_Qty(int row);
+    // Adds the item, trimmed and upper-cased, to F_Inv_Items_List once.
+    void Remember_Item(std::string_view item);
+    // Another row with the line's ITEM_ID and GIFT_TYPE; -1 when none.
+    int Find_Duplicate_Row(int row);
+    // The cell validations of the line grid.
+    void ITEM_ID_Valid(O_Column* column, int row, T_Logic& ok);
+    void ST_QTY_Valid(O_Column* column, int row, T_Logic& ok);
+    // A cell's number.
+    long double Cell_Num(std::string_view column, int row);
+    void set_Cell_Num(std::string_view column, int row, long double value);
+    void set_Cell_Text(std::string_view column, int row, std::string_view text);
+    // '1' while the form saves (set by the save).
+    T_Logic F_In_Save = Logic_False;
+    // Shows a list of lines under a title in the form's language; the list message dialog.
+    std::function<void(std::string_view a_title, std::string_view l_title, const Text_Lines&)>
+        Show_Lines_List;
 
     // ---- Controls and grid.
     O_DEFrmProp* Properties() const { return f_prop; }
@@ -160,6 +232,20 @@ protected:
     void Show_Ctrl(std::string_view id, bool visible, bool read_only = true);
 
 private:
+    // The events of the price cells and of the line cells (abs_inv_prices.cpp,
+    // abs_inv_lines.cpp).
+    void Bind_Price_Events();
+    void Bind_Line_Events();
+    // The line is not a 151/152 offer bonus line.
+    bool Not_Bonus_Line(int row);
+    // The line's Is_Free_Row and Is_Set_Component_Row.
+    bool Free_Line(int row);
+    bool Set_Component_Line(int row);
+    // The stock check applies to the line (not a sales-order line).
+    bool Needs_Stock_Check(int row);
+    // The row's item set line whose item is the set's.
+    bool Is_Item_Set(int row);
+
     // Built by abs_inv_design.cpp.
     void Add_Header_Controls();
     void Add_Buttons();

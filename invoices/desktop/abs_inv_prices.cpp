@@ -1,0 +1,194 @@
+// The invoice form's line prices, BP and totals: every change of a line recomputes its net price,
+// total, BP and BV, and the invoice's value, discount, tax, BP and BV totals; credit invoices
+// keep their weights, and the activation and non-stock totals are kept for the save.
+#include "core/numbers.h"
+#include "core/text_basics.h"
+#include "dictionary/code_services.h"
+#include "invoices/desktop/abs_inv_form.h"
+#include "invoices/inv_line_kinds.h"
+#include "invoices/inv_line_prices.h"
+#include "ui/controls/typed_edits.h"
+#include "ui/grids/db_grid.h"
+#include "ui/grids/grid_column.h"
+
+namespace qzv {
+
+void TD_E_ABS_INV::Bind_Price_Events() {
+    // A typed price, discount or total recomputes the line; a typed TOTAL_PRICE keeps its ok.
+    for (const char* id : {"UNIT_PRICE", "DISC_RATIO", "ITEM_MAX_DISC", "ITEM_MAX_QTY",
+                           "DISC_VALUE", "NET_PRICE", "TOTAL_PRICE"}) {
+        const bool keeps_ok = std::string_view(id) == "TOTAL_PRICE";
+        f_grid->get_column_by_id(id)->On_Valid = [this, keeps_ok](O_Column* column, int row,
+                                                                  T_Logic& ok) {
+            if (column->Is_Value_Changed(row) != Logic_True || F_Sort_Items == Logic_True) return;
+            const T_Logic result = Recalc_prices(row);
+            if (!keeps_ok) ok = result;
+        };
+    }
+    if (auto* net = dynamic_cast<O_Control*>(Ctrl("NET_VAL")))
+        net->set_OnChangeValue([this](plat::Component*) { Calc_Tax(); });
+}
+
+bool TD_E_ABS_INV::Free_Line(int row) {
+    return Is_Free_Row(Gift_Type(row), Set_Component_Line(row));
+}
+
+bool TD_E_ABS_INV::Set_Component_Line(int row) {
+    return Is_Set_Component_Row(Cell_Text("ITEMSET_ROW_COL", row), Cell_Text("ITEM_ID", row));
+}
+
+void TD_E_ABS_INV::calc_row_prices(int row) {
+    T_Inv_Line_Price line;
+    line.Qty = Cell_Num("QTY", row);
+    line.Unit_Price = Cell_Num("UNIT_PRICE", row);
+    line.Disc_Ratio = Cell_Num("DISC_RATIO", row);
+    line.Disc_Value = Cell_Num("DISC_VALUE", row);
+    line.Net_Price = Cell_Num("NET_PRICE", row);
+    T_Inv_Price_Facts facts;
+    facts.Keep_Net_Price = IS_CHANGE_Inv != Logic_True && Is_Return_Invoice(Inv_Type());
+    facts.Free_Line = Free_Line(row);
+    facts.Discount_Offer = Trim_Text(Cell_Text("ITEM_PRIZE_TYPE", row)) == Discount_Offer_Type;
+    facts.Amount_Decimals = Local_Amount_Decimals();
+    Calc_Line_Price(line, facts);
+    if (!facts.Keep_Net_Price) {
+        set_Cell_Num("UNIT_PRICE", row, line.Unit_Price);
+        set_Cell_Num("DISC_VALUE", row, line.Disc_Value);
+        set_Cell_Num("NET_PRICE", row, line.Net_Price);
+    }
+    set_Cell_Num("TOTAL_PRICE", row, line.Total_Price);
+}
+
+T_Logic TD_E_ABS_INV::Recalc_prices(int row) {
+    if (F_Sort_Items == Logic_True) return Logic_True;
+    calc_row_prices(row);
+    Calc_Row_BP(row);
+    return Calc_Totals();
+}
+
+void TD_E_ABS_INV::Calc_Items_Totals() {
+    for (int row = 1; row <= f_grid->Row_Count(); ++row) Recalc_prices(row);
+}
+
+void TD_E_ABS_INV::Adjust_Item_Prices(int row) {
+    if (F_Sort_Items == Logic_True) return;
+    set_Cell_Num("UNIT_PRICE", row, Cell_Num("ITEM_PRICE", row));
+    Recalc_prices(row);
+}
+
+void TD_E_ABS_INV::Calc_Row_BP(int row) {
+    if (F_Sort_Items == Logic_True) return;
+    T_Inv_Line_BP line;
+    line.Qty = Cell_Num("QTY", row);
+    line.Item_BP = Cell_Num("ITEM_BP", row);
+    line.Item_BV = Cell_Num("ITEM_BV", row);
+    line.Org_Item_BP = Cell_Num("ORG_ITEM_BP", row);
+    line.Org_Item_BV = Cell_Num("ORG_ITEM_BV", row);
+    line.Item_Units = Cell_Num("ITEM_UNITS", row);
+    T_Inv_BP_Facts facts;
+    facts.Free_Or_Component = Free_Line(row) || Set_Component_Line(row);
+    facts.Gift_Type = Gift_Type(row);
+    facts.Disc_Ratio = Cell_Num("DISC_RATIO", row);
+    facts.Discount_Offer = Trim_Text(Cell_Text("ITEM_PRIZE_TYPE", row)) == Discount_Offer_Type;
+    facts.Has_Item = !Is_Empty_Text(Cell_Text("ITEM_ID", row));
+    std::string offer_date;
+    Get_Offer_Date(offer_date);
+    facts.In_Offer_Window = In_Offer_Window(offer_date, Cell_Text("ITEM_OFFER_FROM_DATE", row),
+                                            Cell_Text("ITEM_OFFER_TO_DATE", row));
+    facts.Invoice_BP = Str_To_Num(Ctrl_Text("TOTAL_BP"));
+    facts.Offer_Inv_BP = Cell_Num("ITEM_OFFER_INV_BP", row);
+    Calc_Line_BP(line, facts);
+    set_Cell_Num("ITEM_BP", row, line.Item_BP);
+    set_Cell_Num("ITEM_BV", row, line.Item_BV);
+    set_Cell_Num("TOTAL_ITEM_BP", row, line.Total_Item_BP);
+    set_Cell_Num("TOTAL_ITEM_BV", row, line.Total_Item_BV);
+    set_Cell_Num("TOTAL_UNITS", row, line.Total_Units);
+}
+
+void TD_E_ABS_INV::Calc_Grid_Totals() {
+    if (F_Sort_Items == Logic_True) return;
+    long double bp = 0, bv = 0;
+    for (int row = 1; row <= f_grid->Row_Count(); ++row) {
+        Calc_Row_BP(row);
+        bp += Cell_Num("TOTAL_ITEM_BP", row);
+        bv += Cell_Num("TOTAL_ITEM_BV", row);
+    }
+    set_Ctrl_Text("TOTAL_BP", Num_To_Str(bp));
+    set_Ctrl_Text("TOTAL_BV", Num_To_Str(bv));
+}
+
+T_Logic TD_E_ABS_INV::Calc_Totals() {
+    Calc_Grid_Totals();
+    T_Inv_Totals totals;
+    for (int row = 1; row <= f_grid->Row_Count(); ++row)
+        totals.Total_Val += Cell_Num("TOTAL_PRICE", row);
+    totals.Gross_Disc_Ratio = Str_To_Num(Ctrl_Text("GROSS_DISC_RATIO"));
+    Calc_Inv_Totals(totals, Ctrl("DISC_VAL")->Decimals(),
+                    Str_To_Num(DS_Param("DS_INV_TAX_PERCENT")));
+    set_Ctrl_Text("TOTAL_VAL", Num_To_Str(totals.Total_Val));
+    set_Ctrl_Text("DISC_VAL", Num_To_Str(totals.Disc_Val));
+    set_Ctrl_Text("NET_VAL", Num_To_Str(totals.Net_Val));
+    Calc_Tax();
+    return Logic_True;
+}
+
+void TD_E_ABS_INV::Calc_Tax() {
+    T_Inv_Totals totals;
+    totals.Net_Val = Str_To_Num(Ctrl_Text("NET_VAL"));
+    Calc_Inv_Tax(totals, Str_To_Num(DS_Param("DS_INV_TAX_PERCENT")));
+    set_Ctrl_Text("INV_ADD_TAX", Num_To_Str(totals.Inv_Add_Tax));
+    set_Ctrl_Text("TAXED_NET", Num_To_Str(totals.Taxed_Net));
+}
+
+void TD_E_ABS_INV::Calc_Non_Stock_Total() {
+    long double total = 0;
+    for (int row = 1; row <= f_grid->Row_Count(); ++row)
+        if (static_cast<int>(Cell_Num("ITEM_TYPE", row)) == 1)
+            total += Cell_Num("TOTAL_PRICE", row);
+    set_Ctrl_Text("NON_STOCK_TOTAL", Num_To_Str(total));
+}
+
+void TD_E_ABS_INV::Calc_Weights() {
+    if (!Inv_Has_Weights(Inv_Type())) return;
+    long double inv_weight = 0, actual_weight = 0;
+    for (int row = 1; row <= f_grid->Row_Count(); ++row) {
+        inv_weight += Cell_Num("QTY", row) * Cell_Num("ITEM_WEIGHT", row);
+        actual_weight += Cell_Num("ST_QTY", row) * Cell_Num("ITEM_WEIGHT", row);
+    }
+    set_Ctrl_Text("INV_WEIGHT", Num_To_Str(inv_weight));
+    set_Ctrl_Text("ACTUAL_WEIGHT", Num_To_Str(actual_weight));
+}
+
+void TD_E_ABS_INV::Update_Weights() {
+    if (Inv_Has_Weights(Inv_Type())) Calc_Weights();
+}
+
+void TD_E_ABS_INV::Calc_Activation_Amount() {
+    long double amount = 0;
+    for (int row = 1; row <= f_grid->Row_Count(); ++row)
+        if (Gift_Type(row) == ilkActivation)
+            amount += Cell_Num("QTY", row) * Cell_Num("ACTIVATION_ITEM_PRICE", row);
+    set_Ctrl_Text("TOTAL_ACTIVATION_AMOUNT", Num_To_Str(amount));
+}
+
+long double TD_E_ABS_INV::Personal_And_Invoice_BP() {
+    long double bp = Str_To_Num(Ctrl_Text("PERSONAL_BP"));
+    for (int row = 1; row <= f_grid->Row_Count(); ++row) {
+        Calc_Row_BP(row);
+        bp += Cell_Num("TOTAL_ITEM_BP", row);
+    }
+    return bp;
+}
+
+long double TD_E_ABS_INV::Cell_Num(std::string_view column, int row) {
+    return f_grid->get_column_by_id(column)->Get_AsNum(row);
+}
+
+void TD_E_ABS_INV::set_Cell_Num(std::string_view column, int row, long double value) {
+    f_grid->get_column_by_id(column)->Set_AsNum(row, value);
+}
+
+void TD_E_ABS_INV::set_Cell_Text(std::string_view column, int row, std::string_view text) {
+    f_grid->get_column_by_id(column)->Set_AsText(row, text);
+}
+
+}  // namespace qzv

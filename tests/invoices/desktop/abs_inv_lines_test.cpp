@@ -1,0 +1,283 @@
+// Offscreen tests of the invoice form's lines on SQLite and MariaDB: an item typed on a line gets
+// its price, BP, BV and the totals follow, a discount and a removed line update them, the store
+// quantity against the stock (short, may be delivered later, reservations, a return), a typed
+// item twice, a quantity without an item, item sets in the middle and at the end with a short
+// component, the minimum BP per unit, and the colour of a line's kind.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/numbers.h"
+#include "core/text_basics.h"
+#include "directsales/kernel/sa_params.h"
+#include "tests/invoices/desktop/abs_inv_form_fixture.h"
+
+namespace qzv::test {
+namespace {
+
+class Abs_Inv_Lines_Test : public Abs_Inv_Form_Test {
+protected:
+    void SetUp() override {
+        Abs_Inv_Form_Test::SetUp();
+        if (HasFatalFailure()) return;
+        // The item codes the line grid validates.
+        auto items = New_Dict();
+        items->set_Name("ST_ITEM");
+        items->set_Fld_Names_Arab("ITEM_ID");
+        items->set_master_Table_Info_Name("ST_ITEM_TBL");
+        Get_Module_Dict_List().Add(items.release());
+        // Local amounts have two decimals.
+        auto amounts = New_Dict();
+        amounts->set_Name("S_LOCAL_AMOUNT");
+        amounts->set_Data_Type(IS_NUMBER);
+        amounts->Format().set_Length(15);
+        amounts->Format().set_Dec(2);
+        Get_Module_Dict_List().Add(amounts.release());
+        // I14: 37 a unit, 25 BP, 7.5 BV; I105: 10 a unit, 5 BP, 2 BV.
+        priced("I14", "37", "25", "7.5");
+        priced("I105", "10", "5", "2");
+        stock("I14", "10");
+        stock("I105", "2");
+    }
+
+    void priced(const std::string& item, const std::string& price, const std::string& bp,
+                const std::string& bv) {
+        outside_.execute("UPDATE " + phys("ST_ITEM_TBL") + " SET PRICE=" + price + ", VOLUM=" + bp +
+                         ", WEIGHT=" + bv + " WHERE ITEM_ID='" + item + "'");
+    }
+    void on_item(const std::string& item, const std::string& set) {
+        outside_.execute("UPDATE " + phys("ST_ITEM_TBL") + " SET " + set + " WHERE ITEM_ID='" +
+                         item + "'");
+    }
+    void stock(const std::string& item, const std::string& qty) {
+        insert_row("ST_TRANS_DETAILS_TBL", {{"TRANS_TYPE", "ST_RC_STI_I"},
+                                            {"VOU_ID", "V" + item},
+                                            {"STORE_ID", Store_Id},
+                                            {"ITEM_ID", item},
+                                            {"QTY", qty},
+                                            {"VOU_SIGN", "1"}});
+    }
+    // The set SET of two I14 and one I105.
+    void item_set() {
+        item("SET", "2", "0", "0");
+        priced("SET", "60", "30", "9");
+        for (const auto& [component, qty] : {std::pair{"I14", "2"}, std::pair{"I105", "1"}})
+            insert_row("ST_ITEM_SET_TBL", {{"ITEM_ID", "SET"},
+                                           {"REL_IT_ID", component},
+                                           {"ITEM_QTY", qty},
+                                           {"PACK_UNITS", "1"}});
+    }
+
+    // The form opened, its item column bound to the item codes registered after the start.
+    TD_E_ABS_INV& open_lines() {
+        TD_E_ABS_INV& form = open();
+        col(form, "ITEM_ID").force_Load_From_Dict();
+        return form;
+    }
+    static O_Column& col(TD_E_ABS_INV& form, const char* id) {
+        return *form.Items_Grid()->get_column_by_id(id);
+    }
+    // The item typed on the row (a new row for 0) and validated; the row.
+    static int type_item(TD_E_ABS_INV& form, int row, const std::string& item,
+                         T_Logic* ok = nullptr) {
+        if (row == 0) row = form.Items_Grid()->Get_New_Row();
+        form.Items_Grid()->set_Current_Row(row);
+        col(form, "ITEM_ID").Set_AsText(row, item);
+        const T_Logic valid = col(form, "ITEM_ID").Validate_Cell(row);
+        if (ok != nullptr) *ok = valid;
+        return row;
+    }
+    static T_Logic type_cell(TD_E_ABS_INV& form, const char* id, int row, const std::string& text) {
+        col(form, id).Set_AsText(row, text);
+        return col(form, id).Validate_Cell(row);
+    }
+    static double num(TD_E_ABS_INV& form, const char* id, int row) {
+        return static_cast<double>(col(form, id).Get_AsNum(row));
+    }
+    static double header(TD_E_ABS_INV& form, const char* id) {
+        return static_cast<double>(Str_To_Num(form.Ctrl_Text(id)));
+    }
+};
+
+// Typed items get their price, BP and BV; the totals follow a discount and a removed line.
+TEST_P(Abs_Inv_Lines_Test, TypedItemsArePricedAndTheTotalsFollow) {
+    param("DS_INV_TAX_PERCENT", "NO", "10");
+    TD_E_ABS_INV& form = open_lines();
+    ctrl(form, "DISTR_ID").set_AsText("D02");
+    const int first = type_item(form, 0, "I14");
+    EXPECT_EQ(num(form, "UNIT_PRICE", first), 37);
+    EXPECT_EQ(num(form, "ITEM_BP", first), 25);
+    EXPECT_EQ(num(form, "ITEM_BV", first), 7.5);
+    EXPECT_EQ(type_cell(form, "ST_QTY", first, "2"), Logic_True);
+    EXPECT_EQ(num(form, "QTY", first), 2);
+    EXPECT_EQ(num(form, "TOTAL_PRICE", first), 74);
+    const int second = type_item(form, 0, "I105");
+    EXPECT_EQ(type_cell(form, "ST_QTY", second, "2"), Logic_True);
+    EXPECT_EQ(header(form, "TOTAL_VAL"), 94);
+    EXPECT_EQ(header(form, "NET_VAL"), 94);
+    EXPECT_NEAR(header(form, "INV_ADD_TAX"), 9.4, 1e-9);
+    EXPECT_EQ(header(form, "TOTAL_BP"), 60);
+    EXPECT_EQ(header(form, "TOTAL_BV"), 19);
+    EXPECT_EQ(form.F_Change_Flag, Logic_True);
+
+    // 10 % off 37: 3.7 off, 33.3 net, the typed net price replaced.
+    EXPECT_EQ(type_cell(form, "DISC_RATIO", first, "10"), Logic_True);
+    EXPECT_NEAR(num(form, "DISC_VALUE", first), 3.7, 1e-9);
+    EXPECT_NEAR(num(form, "NET_PRICE", first), 33.3, 1e-9);
+    type_cell(form, "NET_PRICE", first, "1");
+    EXPECT_NEAR(num(form, "NET_PRICE", first), 33.3, 1e-9);
+    EXPECT_NEAR(header(form, "TOTAL_VAL"), 86.6, 1e-9);
+
+    // A line removed takes its value and BP from the totals.
+    form.Items_Grid()->Delete_Row(second);
+    EXPECT_NEAR(header(form, "TOTAL_VAL"), 66.6, 1e-9);
+    EXPECT_EQ(header(form, "TOTAL_BP"), 50);
+}
+
+// Store quantities against the stock: an ordinary item short refuses with 1001, one that may be
+// delivered later goes out short, a return and another distributor's reservation.
+TEST_P(Abs_Inv_Lines_Test, StoreQuantityAgainstTheStock) {
+    TD_E_ABS_INV& form = open_lines();
+    ctrl(form, "DISTR_ID").set_AsText("D02");
+    const int short_row = type_item(form, 0, "I105");
+    EXPECT_EQ(type_cell(form, "ST_QTY", short_row, "3"), Logic_False);
+    EXPECT_TRUE(messages_.last_holds("Not Available"));
+    EXPECT_EQ(num(form, "QTY", short_row), 0);
+
+    // The invoice's lines of the item count together.
+    EXPECT_EQ(type_cell(form, "ST_QTY", short_row, "2"), Logic_True);
+    EXPECT_EQ(form.Item_Stock_Qty_In_Invoice("I105"), 2);
+
+    on_item("I14", "CAN_DLV='1'");
+    const int later = type_item(form, 0, "I14");
+    EXPECT_EQ(type_cell(form, "ST_QTY", later, "12"), Logic_True);
+    EXPECT_EQ(num(form, "QTY", later), 12);
+    EXPECT_EQ(num(form, "ST_QTY", later), 0);
+    EXPECT_EQ(num(form, "REST_QTY", later), 12);
+    EXPECT_EQ(col(form, "EDIT_INV_QTY").Get_AsText(later), "1");
+
+    // Another distributor's reservation is not available with the orders shown; never below 0.
+    insert_row("ST_TRANS_HEADERS_TBL", {{"TRANS_TYPE", "ST_RS_RSO_O"},
+                                        {"VOU_ID", "R1"},
+                                        {"STORE_ID", Store_Id},
+                                        {"V_DISTR_ID", "D03"}});
+    insert_row("ST_TRANS_DETAILS_TBL", {{"TRANS_TYPE", "ST_RS_RSO_O"},
+                                        {"VOU_ID", "R1"},
+                                        {"STORE_ID", Store_Id},
+                                        {"ITEM_ID", "I14"},
+                                        {"QTY", "15"},
+                                        {"VOU_SIGN", "0"}});
+    EXPECT_EQ(form.Get_Stock_Qty("I14"), 10);
+    form.Get_DS_Params().Param("DS_SHOW_ORDER_IN_INVOICE")->set_AsText("1");
+    EXPECT_EQ(form.Get_Stock_Qty("I14"), 0);
+
+    // A return never checks stock.
+    ctrl(form, "FLAG_TYPE").set_AsText("RC");
+    col(form, "ST_QTY").Set_AsText(short_row, "50");
+    EXPECT_EQ(form.Check_Row_Stock(short_row), 0);
+}
+
+// A quantity without an item, the same item twice, and the same item as a gift.
+TEST_P(Abs_Inv_Lines_Test, EmptyItemsAndDuplicates) {
+    TD_E_ABS_INV& form = open_lines();
+    const int first = type_item(form, 0, "I14");
+    type_cell(form, "ST_QTY", first, "1");
+    const int second = type_item(form, 0, "I14");
+    EXPECT_TRUE(messages_.last_holds("Duplicated"));
+    EXPECT_TRUE(Is_Empty_Text(col(form, "ITEM_ID").Get_AsText(second)));
+    EXPECT_EQ(form.Items_Grid()->Current_Row(), first);
+
+    // The same item as a gift line is no duplicate.
+    col(form, "ITEM_ID").Set_AsText(second, "I14");
+    col(form, "GIFT_TYPE").Set_AsNum(second, 2);
+    EXPECT_EQ(form.Find_Duplicate_Row(second), -1);
+    col(form, "GIFT_TYPE").Set_AsNum(second, 0);
+    EXPECT_EQ(form.Find_Duplicate_Row(second), first);
+
+    // A quantity without an item.
+    const int empty = form.Items_Grid()->Get_New_Row();
+    col(form, "QTY").Set_AsNum(empty, 3);
+    col(form, "ITEM_ID").Set_AsText(empty, "");
+    EXPECT_EQ(form.Items_Grid()->get_column_by_id("ITEM_ID")->Validate_Cell(empty), Logic_False);
+    EXPECT_TRUE(messages_.last_holds("Item Id Cannot Be Empty"));
+    T_Logic ok = Logic_True;
+    form.Items_Grid()->Before_Delete_Row(empty, form.Items_Grid(), ok);
+    EXPECT_EQ(ok, Logic_False);
+}
+
+// A set at the last row appends its components; in the middle it inserts them below itself;
+// a short component gets no store quantity and refuses unless ST_Z_QTY.
+TEST_P(Abs_Inv_Lines_Test, ItemSetsExpandBelowThemselves) {
+    item_set();
+    TD_E_ABS_INV& form = open_lines();
+    const int set_row = type_item(form, 0, "SET");
+    ASSERT_GE(form.Items_Grid()->Row_Count(), 3);
+    EXPECT_EQ(col(form, "ITEM_ID").Get_AsText(2), "I105");
+    EXPECT_EQ(col(form, "ITEM_ID").Get_AsText(3), "I14");
+    for (int row : {2, 3}) {
+        EXPECT_EQ(form.Gift_Type(row), 20) << row;
+        EXPECT_EQ(col(form, "ITEMSET_ROW_COL").Get_AsText(row), "SET") << row;
+        EXPECT_EQ(num(form, "UNIT_PRICE", row), 0) << row;
+        EXPECT_EQ(num(form, "ITEM_BP", row), 0) << row;
+    }
+
+    // Two sets need four I14 and two I105: only I105 is short, its component line gets 0.
+    col(form, "ST_QTY").Set_AsNum(set_row, 3);
+    col(form, "QTY").Set_AsNum(set_row, 3);
+    EXPECT_EQ(form.Check_Row_Stock(set_row), 1001);
+    EXPECT_EQ(num(form, "ST_QTY", 2), 0);
+    EXPECT_EQ(num(form, "ST_QTY", 3), 6);
+    form.Get_DS_Params().Param("ST_Z_QTY")->set_AsText("1");
+    EXPECT_EQ(form.Check_Row_Stock(set_row), 0);
+
+    // Typed over a line in the middle: the components come right below it.
+    TD_E_ABS_INV& other = open_lines();
+    const int top = type_item(other, 0, "INS");
+    type_item(other, 0, "I105");
+    type_item(other, top, "SET");
+    EXPECT_EQ(col(other, "ITEM_ID").Get_AsText(1), "SET");
+    EXPECT_EQ(col(other, "ITEMSET_ROW_COL").Get_AsText(2), "SET");
+    EXPECT_EQ(col(other, "ITEMSET_ROW_COL").Get_AsText(3), "SET");
+    EXPECT_EQ(col(other, "ITEM_ID").Get_AsText(4), "I105");
+    EXPECT_EQ(other.Gift_Type(4), 0);
+}
+
+// UNIT_MIN_BP 50 on two units needs 100 BP of other sale lines; the list names the item.
+TEST_P(Abs_Inv_Lines_Test, MinimumBPPerUnitAndLineColours) {
+    item("IMB", "0", "0", "50");
+    TD_E_ABS_INV& form = open_lines();
+    Text_Lines shown;
+    std::string title;
+    form.Show_Lines_List = [&](std::string_view, std::string_view l_title,
+                               const Text_Lines& lines) {
+        title = l_title;
+        shown = lines;
+    };
+    const int row = type_item(form, 0, "IMB");
+    col(form, "QTY").Set_AsNum(row, 2);
+    EXPECT_EQ(form.Check_Row_Min_BP(row), 20075);
+    EXPECT_EQ(form.Check_Items_Min_BP(), 20075);
+    EXPECT_EQ(title, "Items have no min BP");
+    ASSERT_EQ(shown.count(), 1);
+    EXPECT_EQ(shown[0], "IMB -- 50");
+    const int points = type_item(form, 0, "I14");
+    col(form, "QTY").Set_AsNum(points, 4);
+    EXPECT_EQ(form.Check_Row_Min_BP(row), 0);
+    EXPECT_EQ(form.Check_Items_Min_BP(), 0);
+
+    // A line's kind paints its number and decides whether it can be entered.
+    O_Column& counter = col(form, "COUNTER");
+    col(form, "GIFT_TYPE").Set_AsNum(points, 7);
+    form.Paint_Row(points);
+    EXPECT_EQ(counter.Get_Cell_Info(points)->FColor, 0x8000);
+    EXPECT_EQ(form.Items_Grid()->Get_Active_Row(points), Logic_False);
+    col(form, "GIFT_TYPE").Set_AsNum(points, 5);
+    form.Paint_Row(points);
+    EXPECT_EQ(counter.Get_Cell_Info(points)->FColor, 0xFFFF);
+    EXPECT_EQ(form.Items_Grid()->Get_Active_Row(points), Logic_True);
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, Abs_Inv_Lines_Test, ::testing::Values("sqlite", "mariadb"));
+
+}  // namespace
+}  // namespace qzv::test
