@@ -21,11 +21,16 @@ constexpr std::string_view Item_Classify_Level4 =
 
 std::string_view Item_Classify_Names_Text(int level) {
     switch (level) {
-    case 1: return Item_Classify_Level1;
-    case 2: return Item_Classify_Level2;
-    case 3: return Item_Classify_Level3;
-    case 4: return Item_Classify_Level4;
-    default: return {};
+        case 1:
+            return Item_Classify_Level1;
+        case 2:
+            return Item_Classify_Level2;
+        case 3:
+            return Item_Classify_Level3;
+        case 4:
+            return Item_Classify_Level4;
+        default:
+            return {};
     }
 }
 

@@ -8,6 +8,8 @@
 #include "directsales/desktop/ds_master_forms.h"
 #include "directsales/desktop/ds_shift_forms.h"
 #include "directsales/desktop/ds_ship_params_form.h"
+#include "directsales/desktop/ds_sys_params_form.h"
+#include "directsales/desktop/ds_user_params_forms.h"
 #include "directsales/desktop/tree_maintenance_forms.h"
 #include "invoices/desktop/ca_inv_form.h"
 #include "invoices/desktop/inv_distr_change_form.h"
@@ -65,6 +67,10 @@ void Register_DS_Forms() {
         Form_Class<TP_DS_CLOSE_SHIFT>("TP_DS_CLOSE_SHIFT"),
         // The distributor form.
         Form_Class<TB_DS_DISTR>("TB_DS_DISTR"),
+        // The parameter forms.
+        Form_Class<TDS_SYS_PARAMS>("TDS_SYS_PARAMS"),
+        Form_Class<TDS_USER_PARAMS>("TDS_USER_PARAMS"),
+        Form_Class<TP_DS_PARAMS_Extra_I>("TP_DS_PARAMS_Extra_I"),
     };
     Register_Form_Classes(classes);
 }

@@ -19,7 +19,8 @@ TEST(Item_Classify_Seed_List, EachLevelHasItsSizeWithCodesFrom001AndTrimmedNames
         ASSERT_EQ(list->Rows_Count(), sizes[level - 1]) << level;
         EXPECT_EQ(list->Get_Text("DS_ITEM_CLASSIFY", 0), "001");
         const int last = list->Rows_Count() - 1;
-        EXPECT_EQ(list->Get_Text("DS_ITEM_CLASSIFY", last), std::to_string(1000 + last + 1).substr(1));
+        EXPECT_EQ(list->Get_Text("DS_ITEM_CLASSIFY", last),
+                  std::to_string(1000 + last + 1).substr(1));
         for (int row = 0; row <= last; ++row) {
             const std::string aname = list->Get_Text("ANAME", row);
             const std::string lname = list->Get_Text("LNAME", row);
@@ -30,7 +31,8 @@ TEST(Item_Classify_Seed_List, EachLevelHasItsSizeWithCodesFrom001AndTrimmedNames
         }
     }
     // Level 1 names differ per language; an unknown level is empty.
-    EXPECT_NE(Item_Classify_List(1)->Get_Text("ANAME", 0), Item_Classify_List(1)->Get_Text("LNAME", 0));
+    EXPECT_NE(Item_Classify_List(1)->Get_Text("ANAME", 0),
+              Item_Classify_List(1)->Get_Text("LNAME", 0));
     EXPECT_EQ(Item_Classify_List(5)->Rows_Count(), 0);
 }
 
