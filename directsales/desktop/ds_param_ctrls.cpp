@@ -2,7 +2,9 @@
 
 #include <vector>
 
+#include "core/system_params.h"
 #include "core/text_basics.h"
+#include "platform/gui/page_control.h"
 #include "ui/controls/custom_control.h"
 
 namespace qzv {
@@ -278,6 +280,14 @@ const T_DS_Param_Ctrl* DS_Sys_Param_Ctrl(std::string_view key) {
     for (const T_DS_Param_Ctrl& ctrl : Param_Ctrls())
         if (Same_Text(ctrl.Field.Field, key)) return &ctrl;
     return nullptr;
+}
+
+plat::WinControl* Place_DS_Param_Sheet(O_Form& form, plat::WinControl* pages,
+                                       std::string_view a_caption, std::string_view l_caption) {
+    auto* sheet = plat::Make<plat::Tab_Sheet>(&form);
+    sheet->set_PageControl(static_cast<plat::Page_Control*>(pages));
+    sheet->set_Caption(std::string(form.Language() == Get_Lang1() ? a_caption : l_caption));
+    return sheet;
 }
 
 int DS_Param_Ctrl_Height(const T_DS_Param_Ctrl& ctrl) {

@@ -35,6 +35,8 @@ constexpr std::string_view Sys_Params_Table = "DS_DEF_INV_ITEMS_TBL";
 // Rows of a column of parameter controls on a tab before the second column begins.
 constexpr int Sys_Params_Column_Rows = 17;
 // The keys the workstation file keeps.
+// The columns of a discount slice, in the grid and in the store.
+constexpr const char* Sys_Params_Disc_Columns[] = {"FROM_BP", "TO_BP", "DISC_RATIO"};
 constexpr const char* Sys_Params_Ini_Keys[] = {"SA_DEF_SL_LOC", "DS_BRANCH_PREFIX", "SA_DEF_ST",
                                                "DS_FEES_TYPE"};
 
@@ -93,9 +95,7 @@ void TDS_SYS_PARAMS::Design_Tabs() {
     auto* pages = Place_Control<O_PageControl>(this, "DS_PARAMS_PAGES", 8, 40, 760, 620);
     std::vector<plat::WinControl*> sheets;
     for (const T_DS_Param_Tab& tab : DS_Sys_Param_Tabs()) {
-        auto* sheet = plat::Make<plat::Tab_Sheet>(this);
-        sheet->set_PageControl(pages);
-        sheet->set_Caption(Language() == Get_Lang1() ? tab.ACaption : tab.LCaption);
+        plat::WinControl* sheet = Place_DS_Param_Sheet(*this, pages, tab.ACaption, tab.LCaption);
         sheets.push_back(sheet);
     }
     std::vector<int> rows(sheets.size(), 0);
@@ -205,7 +205,7 @@ void TDS_SYS_PARAMS::Fill_Disc_Grid() {
     for (int row = 0; row < slices.Rows_Count(); ++row) {
         const int grid_row = f_disc->Get_New_Row();
         if (grid_row == 0) break;
-        for (const char* column : {"FROM_BP", "TO_BP", "DISC_RATIO"})
+        for (const char* column : Sys_Params_Disc_Columns)
             f_disc->get_column_by_id(column)->Set_AsNum(grid_row, slices.Get_Num(column, row));
     }
 }
@@ -254,10 +254,10 @@ int TDS_SYS_PARAMS::Save_Grids() {
     if (result == 0) result = f_items->Save_Grid();
     if (result != 0) return result;
     O_Data_Table slices;
-    for (const char* column : {"FROM_BP", "TO_BP", "DISC_RATIO"}) slices.Add_num_Column(column);
+    for (const char* column : Sys_Params_Disc_Columns) slices.Add_num_Column(column);
     for (int row = 1; row <= f_disc->Row_Count(); ++row) {
         const int slice = slices.Add_Empty_Row() - 1;
-        for (const char* column : {"FROM_BP", "TO_BP", "DISC_RATIO"})
+        for (const char* column : Sys_Params_Disc_Columns)
             slices.Set_Num(column, slice, f_disc->get_column_by_id(column)->Get_AsNum(row));
     }
     return Save_Ship_Fees_Disc(session_id(), slices);

@@ -48,14 +48,6 @@ O_DEFrmProp* User_Params_Prop(O_DEForm& form, const char* id) {
     return prop;
 }
 
-plat::WinControl* User_Params_Sheet(O_Form& form, plat::Page_Control* pages, const char* a_caption,
-                                    const char* l_caption) {
-    auto* sheet = plat::Make<plat::Tab_Sheet>(&form);
-    sheet->set_PageControl(pages);
-    sheet->set_Caption(form.Language() == Get_Lang1() ? a_caption : l_caption);
-    return sheet;
-}
-
 // Whether any parameter row of the form's saved controls is stored for the owner.
 bool User_Params_Stored(O_Form& form, std::string_view owner) {
     std::string ids;
@@ -109,7 +101,7 @@ void TDS_USER_PARAMS::Design() {
     machine->Init_Value().set_AsText(Get_Computer_Name());
 
     auto* pages = Place_Control<O_PageControl>(this, "USER_PARAMS_PAGES", 8, 150, 560, 340);
-    plat::WinControl* general = User_Params_Sheet(*this, pages, "محددادت عامة", "Gen. Params.");
+    plat::WinControl* general = Place_DS_Param_Sheet(*this, pages, "محددادت عامة", "Gen. Params.");
     int top = 10;
     for (const T_Printer_Param& printer : Printer_Params) {
         auto* combo = Place_Data_Control<O_ComboBox>(this, printer.Key, top, 420, printer.ACaption,
@@ -120,7 +112,7 @@ void TDS_USER_PARAMS::Design() {
         combo->set_Saved2Disk(true);
         top += 28;
     }
-    f_operations = User_Params_Sheet(*this, pages, "محددادت التشغيل", "Operations Params");
+    f_operations = Place_DS_Param_Sheet(*this, pages, "محددادت التشغيل", "Operations Params");
     top = 10;
     for (const char* key : DS_Operational_Keys()) {
         const T_DS_Param_Ctrl* entry = DS_Sys_Param_Ctrl(key);

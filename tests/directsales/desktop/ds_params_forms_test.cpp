@@ -64,7 +64,8 @@ protected:
         text << in.rdbuf();
         return text.str();
     }
-    static void set_row(O_Grid* grid, int row, std::initializer_list<std::pair<const char*, const char*>> cells) {
+    static void set_row(O_Grid* grid, int row,
+                        std::initializer_list<std::pair<const char*, const char*>> cells) {
         while (grid->Row_Count() < row) grid->Add_Empty_Row();
         for (const auto& [col, value] : cells) grid->Set_astext(col, row, value);
     }
@@ -112,10 +113,11 @@ TEST_P(DS_Params_Forms_Test, TheSystemFormSavesItsRulesKeysShowerOrderAndDiscoun
     EXPECT_EQ(stored("SA_DEF_ST", "ADMIN"), "(none)");
     EXPECT_EQ(stored("SA_PRINT_INV", "PC1"), "(none)");
     EXPECT_EQ(stored("DS_MAX_RET_DAYS", "ADMIN"), "99");
-    EXPECT_EQ(count("DS_DEF_INV_ITEMS_TBL",
-                    "PARAM_ID='DS_SHOWER_PARAM' AND ((COUNTER='0001' AND ID='2025-06-01') OR "
-                    "(COUNTER='0002' AND ID='2025-01-01') OR (COUNTER='0003' AND ID='2024-03-01'))"),
-              3);
+    EXPECT_EQ(
+        count("DS_DEF_INV_ITEMS_TBL",
+              "PARAM_ID='DS_SHOWER_PARAM' AND ((COUNTER='0001' AND ID='2025-06-01') OR "
+              "(COUNTER='0002' AND ID='2025-01-01') OR (COUNTER='0003' AND ID='2024-03-01'))"),
+        3);
     EXPECT_EQ(DS_Branch_Prefix(), "07") << "the shared parameters are read again";
     EXPECT_TRUE(messages_.last_holds("Data is saved ."));
     EXPECT_FALSE(std::filesystem::exists(DS_Params_Ini_Path(sid_)));
@@ -160,11 +162,12 @@ TEST_P(DS_Params_Forms_Test, TheWorkstationFileHoldsFourKeysAndOverridesTheTable
     form->Ctrl("DS_DEF_SRV_CENTER")->set_AsText("05");
     form->Ctrl("DS_BRANCH_PREFIX")->set_AsText("02");
     ASSERT_EQ(form->do_Save_Form_Data(), 0);
-    EXPECT_EQ(ini_text(), "[MAIN]\nDS_BRANCH_PREFIX=02\nDS_FEES_TYPE=0\nSA_DEF_SL_LOC=05\nSA_DEF_ST=\n\n");
+    EXPECT_EQ(ini_text(),
+              "[MAIN]\nDS_BRANCH_PREFIX=02\nDS_FEES_TYPE=0\nSA_DEF_SL_LOC=05\nSA_DEF_ST=\n\n");
 
     // The table holds another prefix: the file's shows and a save stores it.
     outside_.execute("UPDATE " + phys("S_PARAM_TBL") +
-                  " SET PARAM_VAL='09' WHERE PARAM_ID='DS_BRANCH_PREFIX'");
+                     " SET PARAM_VAL='09' WHERE PARAM_ID='DS_BRANCH_PREFIX'");
     auto again = start<TDS_SYS_PARAMS>();
     EXPECT_EQ(again->Ctrl("DS_BRANCH_PREFIX")->AsText(), "02");
     again->Ctrl("DS_SAVE_PARAM2INI")->set_AsText("0");
