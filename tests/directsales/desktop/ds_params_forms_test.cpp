@@ -34,6 +34,9 @@ namespace {
 class DS_Params_Forms_Test : public DS_Db_Test {
 protected:
     void SetUp() override {
+        // The shared parameters are read again in the save: none may be left from a test that
+        // ended without ending the module.
+        DS_Module_State_End();
         DS_Db_Test::SetUp();
         if (HasFatalFailure()) return;
         Main_Data().env_type = etdesktop;
