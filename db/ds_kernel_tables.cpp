@@ -42,9 +42,10 @@ std::vector<T_System_Table> DS_Kernel_Tables() {
     return {
         // The detail rows of the direct-selling parameters: default invoice items ("DS_INV_ITEM")
         // and shower ratios ("DS_SHOWER_PARAM"), told apart by PARAM_ID.
-        Module_Table("DS_DEF_INV_ITEMS_TBL", "DSDEFINV", "DS",
-                     {"PARAM_ID;C;50", "COUNTER;C;10", "ID;C;50", "QTY;N", "LREMARKS;C;250"},
-                     {"PARAM_ID;COUNTER"}),
+        Module_Table(
+            "DS_DEF_INV_ITEMS_TBL", "DSDEFINV", "DS",
+            {"PARAM_ID;C;50", "COUNTER;C;10", "ID;C;50", "QTY;N", "LREMARKS;C;250", "SENT;C;1"},
+            {"PARAM_ID;COUNTER"}),
         // The personal-development bonus levels by business points.
         Module_Table("DS_BP_BONUS_TBL", "DSBPB", "DS",
                      {"LEVEL_ID;C;20", "FROM_BP;N", "TO_BP;N", "BONUS_RATIO;N", "EXP_PERCENT;N",

@@ -10,6 +10,8 @@
 #include "directsales/desktop/ds_ship_params_form.h"
 #include "directsales/desktop/item_master_form.h"
 #include "directsales/desktop/item_sets_form.h"
+#include "directsales/desktop/ds_sys_params_form.h"
+#include "directsales/desktop/ds_user_params_forms.h"
 #include "directsales/desktop/tree_maintenance_forms.h"
 #include "invoices/desktop/ca_inv_form.h"
 #include "invoices/desktop/inv_distr_change_form.h"
@@ -70,6 +72,10 @@ void Register_DS_Forms() {
         // Items definition and item sets.
         Form_Class<TB_SA_ST_ITEM>("TB_SA_ST_ITEM"),
         Form_Class<TD_E_IT_SETS>("TD_E_IT_SETS"),
+        // The parameter forms.
+        Form_Class<TDS_SYS_PARAMS>("TDS_SYS_PARAMS"),
+        Form_Class<TDS_USER_PARAMS>("TDS_USER_PARAMS"),
+        Form_Class<TP_DS_PARAMS_Extra_I>("TP_DS_PARAMS_Extra_I"),
     };
     Register_Form_Classes(classes);
 }

@@ -318,10 +318,10 @@ const std::vector<T_Master_Member>& Members() {
 // A control of the form; an edit's caption stands inside its bounds, left of the entry box,
 // so its bounds begin the caption's width before the entry column.
 template <class T>
-T* Make_Ctrl(O_Form* form, const char* id, int top, int width) {
+T* Make_Ctrl(O_Form* form, const char* id, int top, int width, plat::WinControl* parent = nullptr) {
     auto* control = plat::Make<T>(form);
     control->set_Name(id);
-    control->set_Parent(form);
+    control->set_Parent(parent != nullptr ? parent : form);
     control->set_ID(id);
     if constexpr (std::is_base_of_v<O_PreEDIT, T>) {
         control->set_Caption_Width(Caption_Width);
@@ -388,23 +388,29 @@ void TDS_Master_Form::Design() {
 }
 
 void TDS_Master_Form::Add_Field(const T_Master_Field& field, int top) {
+    f_ctrls.push_back(Make_Master_Field_Ctrl(*this, this, field, top));
+}
+
+O_Control* Make_Master_Field_Ctrl(O_Form& form, plat::WinControl* parent,
+                                  const T_Master_Field& field, int top) {
+    O_Form* const owner = &form;
     O_Control* control = nullptr;
     switch (field.Kind) {
         case T_Master_Ctrl::Number: {
-            auto* number = Make_Ctrl<O_Num_EDIT>(this, field.Id, top, 120);
+            auto* number = Make_Ctrl<O_Num_EDIT>(owner, field.Id, top, 120, parent);
             number->set_SizeInChar(12);
             number->set_Decimals(field.Decimals);
             control = number;
             break;
         }
         case T_Master_Ctrl::Check:
-            control = Make_Ctrl<O_CHECKBOX>(this, field.Id, top, 200);
+            control = Make_Ctrl<O_CHECKBOX>(owner, field.Id, top, 200, parent);
             break;
         case T_Master_Ctrl::Date:
-            control = Make_Ctrl<O_Date_EDIT>(this, field.Id, top, 120);
+            control = Make_Ctrl<O_Date_EDIT>(owner, field.Id, top, 120, parent);
             break;
         case T_Master_Ctrl::Radio: {
-            auto* radio = Make_Ctrl<o_radiogroupbox>(this, field.Id, top, 320);
+            auto* radio = Make_Ctrl<o_radiogroupbox>(owner, field.Id, top, 320, parent);
             radio->SetBounds(Field_Left, top, 320, 24 * static_cast<int>(field.Radio.size()) + 16);
             for (const auto& [a_caption, l_caption] : field.Radio)
                 radio->add_radio("", a_caption, l_caption);
@@ -412,7 +418,7 @@ void TDS_Master_Form::Add_Field(const T_Master_Field& field, int top) {
             break;
         }
         case T_Master_Ctrl::Combo: {
-            auto* combo = Make_Ctrl<O_ComboBox>(this, field.Id, top, 200);
+            auto* combo = Make_Ctrl<O_ComboBox>(owner, field.Id, top, 200, parent);
             for (const T_Master_Combo_Item& item : field.Items)
                 combo->Add_Item(item.Value, item.Value, item.ACaption, item.LCaption);
             control = combo;
@@ -420,7 +426,7 @@ void TDS_Master_Form::Add_Field(const T_Master_Field& field, int top) {
         }
         case T_Master_Ctrl::Foreign:
         case T_Master_Ctrl::Edit: {
-            auto* edit = Make_Ctrl<O_EDIT>(this, field.Id, top, 200);
+            auto* edit = Make_Ctrl<O_EDIT>(owner, field.Id, top, 200, parent);
             if (*field.Dict_Id != '\0') edit->set_Dict_ID(field.Dict_Id);
             if (*field.Field_Latin != '\0') {
                 edit->set_Fld_Name_Latin(field.Field_Latin);
@@ -437,7 +443,7 @@ void TDS_Master_Form::Add_Field(const T_Master_Field& field, int top) {
     // Forced modes: clearing or loading a record keeps them.
     if (field.Display) control->Force_Mode(CONTROL_IS_ALWAYS_DISPLAYED);
     if (field.Hidden) control->Force_Mode(CONTROL_IS_ALWAYS_HIDDEN);
-    f_ctrls.push_back(control);
+    return control;
 }
 
 void TDS_Master_Form::Add_Grid(const T_Master_Grid& design, int top) {

@@ -138,6 +138,11 @@ private:
     std::vector<O_Control*> f_ctrls;
 };
 
+// A header control of the field on the parent (the form or one of its sheets), owned by the
+// form: its kind, captions, key, saved flag and forced mode.
+O_Control* Make_Master_Field_Ctrl(O_Form& form, plat::WinControl* parent,
+                                  const T_Master_Field& field, int top);
+
 struct T_Form_Class;
 // The form class of the member of that class name, made with its member.
 T_Form_Class DS_Master_Form_Class(std::string_view class_name);

@@ -1,0 +1,242 @@
+// Offscreen tests of the direct-selling parameter forms on SQLite and MariaDB: the system form
+// loads and saves the all-users rows under the keys the shared parameters read, writes the
+// shower rows latest start first, keeps the discount slices in the key-value store and the four
+// workstation values in "INI/DS_PARAMS.INI"; the users' form saves by user and by workstation;
+// the extra form keeps the default tax group for all users.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "core/basic_sessions.h"
+#include "core/main_settings.h"
+#include "core/os_helpers.h"
+#include "data/message_boxes.h"
+#include "directsales/desktop/ds_form_classes.h"
+#include "directsales/desktop/ds_sys_params_form.h"
+#include "directsales/desktop/ds_user_params_forms.h"
+#include "directsales/kernel/ds_codes.h"
+#include "directsales/kernel/ds_module_state.h"
+#include "platform/gui/class_registry.h"
+#include "platform/gui/printer.h"
+#include "tests/directsales/kernel/ds_db_fixture.h"
+#include "tests/shell/password_test_support.h"
+#include "ui/controls/data_control.h"
+#include "ui/grids/db_grid.h"
+#include "ui/grids/grid_column.h"
+
+namespace qzv::test {
+namespace {
+
+class DS_Params_Forms_Test : public DS_Db_Test {
+protected:
+    void SetUp() override {
+        // The shared parameters are read again in the save: none may be left from a test that
+        // ended without ending the module.
+        DS_Module_State_End();
+        DS_Db_Test::SetUp();
+        if (HasFatalFailure()) return;
+        Main_Data().env_type = etdesktop;
+        Set_Message_Presenter(&messages_);
+        std::filesystem::remove(DS_Params_Ini_Path(sid_));
+    }
+    void TearDown() override {
+        std::filesystem::remove(DS_Params_Ini_Path(sid_));
+        Set_Message_Presenter(nullptr);
+        DS_Db_Test::TearDown();
+    }
+    template <class T>
+    plat::Owned<T> start() {
+        plat::Owned<T> form{plat::Make<T>(nullptr)};
+        form->set_session_id(sid_);
+        form->set_release_On_Close(false);
+        form->Start_Form(nullptr);
+        return form;
+    }
+    std::string stored(const char* key, const char* owner = "NO") {
+        auto r = outside_.open_query("SELECT PARAM_VAL FROM " + phys("S_PARAM_TBL") +
+                                     " WHERE PARAM_ID='" + key + "' AND USER_NO='" + owner + "'");
+        return r->eof() ? "(none)" : r->value("PARAM_VAL").as_text();
+    }
+    std::string ini_text() {
+        std::ifstream in(DS_Params_Ini_Path(sid_));
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+    static void set_row(O_Grid* grid, int row,
+                        std::initializer_list<std::pair<const char*, const char*>> cells) {
+        while (grid->Row_Count() < row) grid->Add_Empty_Row();
+        for (const auto& [col, value] : cells) grid->Set_astext(col, row, value);
+    }
+
+    Recorded_Messages messages_;
+};
+
+TEST_P(DS_Params_Forms_Test, TheSystemFormSavesItsRulesKeysShowerOrderAndDiscountSlices) {
+    param("SA_DEF_SL_LOC", "NO", "01");
+    param("DS_COUNTRY", "NO", "EGY");
+    param("SA_DEF_ST", "ADMIN", "S9");  // a user's own operational value, dropped outside "IND"
+    param("SA_PRINT_INV", "PC1", "1");
+    param("DS_MAX_RET_DAYS", "ADMIN", "99");  // not operational: kept
+    auto form = start<TDS_SYS_PARAMS>();
+    EXPECT_EQ(form->Ctrl("DS_DEF_SRV_CENTER")->AsText(), "01");
+    EXPECT_EQ(form->Ctrl("DS_COUNTRY")->AsText(), "QVR");
+    EXPECT_EQ(form->Ctrl("DS_FORCE_DEF_SC")->Fld_Name(), "SA_FORCE_DEF_SL");
+
+    form->Ctrl("DS_USE_SELF_CONTRACTOR")->set_AsText("1");
+    form->Ctrl("DS_GENERATE_TAX_INV")->set_AsText("1");
+    form->Ctrl("DS_SHOW_TAX_IN_INVOICE")->set_AsText("0");
+    form->Ctrl("DS_INV_TAX_PERCENT")->set_AsText("14");
+    form->Ctrl("DS_INACTIVE_MONTHES")->set_AsText("6");
+    form->Ctrl("DS_CB_CASHTYPE")->set_AsText("CT1");
+    form->Ctrl("DS_BRANCH_PREFIX")->set_AsText("07");
+    O_Grid* shower = form->Shower_Grid();
+    set_row(shower, 1, {{"SHOWER_START_DATE", "2025-01-01"}, {"SHOWER_RATIO", "3"}});
+    set_row(shower, 2, {{"SHOWER_START_DATE", "2025-06-01"}, {"SHOWER_RATIO", "5"}});
+    set_row(shower, 3, {{"SHOWER_START_DATE", "2024-03-01"}, {"SHOWER_RATIO", "1"}});
+    O_Grid* disc = form->Disc_Grid();
+    set_row(disc, 1, {{"FROM_BP", "1"}, {"TO_BP", "100"}, {"DISC_RATIO", "5"}});
+    set_row(disc, 2, {{"TO_BP", "200"}, {"DISC_RATIO", "7"}});
+    ASSERT_EQ(disc->get_column_by_id("TO_BP")->Validate_Cell(2), Logic_True);
+    set_row(disc, 3, {{"TO_BP", "0"}, {"DISC_RATIO", "9"}});
+    ASSERT_EQ(form->do_Save_Form_Data(), 0);
+
+    EXPECT_EQ(stored("DS_USE_SELF_CONTRACTOR"), "0");
+    EXPECT_EQ(stored("DS_GENERATE_TAX_INV"), "0");
+    EXPECT_EQ(stored("DS_INV_TAX_PERCENT"), "0");
+    EXPECT_EQ(stored("DS_RET_DAYS_NEXT_MONTH"), "0");
+    EXPECT_EQ(stored("SA_INACTIVE_MONTHES"), "6");
+    EXPECT_EQ(stored("DS_CB_CASH_TYPE"), "CT1");
+    EXPECT_EQ(stored("DS_INACTIVE_MONTHES"), "(none)");
+    EXPECT_EQ(stored("DS_PORLA_DISTR"), "") << "empty controls are stored too";
+    EXPECT_EQ(stored("SA_DEF_ST", "ADMIN"), "(none)");
+    EXPECT_EQ(stored("SA_PRINT_INV", "PC1"), "(none)");
+    EXPECT_EQ(stored("DS_MAX_RET_DAYS", "ADMIN"), "99");
+    EXPECT_EQ(
+        count("DS_DEF_INV_ITEMS_TBL",
+              "PARAM_ID='DS_SHOWER_PARAM' AND ((COUNTER='0001' AND ID='2025-06-01') OR "
+              "(COUNTER='0002' AND ID='2025-01-01') OR (COUNTER='0003' AND ID='2024-03-01'))"),
+        3);
+    EXPECT_EQ(DS_Branch_Prefix(), "07") << "the shared parameters are read again";
+    EXPECT_TRUE(messages_.last_holds("Data is saved ."));
+    EXPECT_FALSE(std::filesystem::exists(DS_Params_Ini_Path(sid_)));
+
+    // Reopened: the shower rows latest first, the slices with TO_BP above 0 only.
+    auto again = start<TDS_SYS_PARAMS>();
+    EXPECT_EQ(again->Shower_Grid()->Get_astext("SHOWER_START_DATE", 1), "2025-06-01");
+    EXPECT_EQ(again->Shower_Grid()->Get_astext("SHOWER_START_DATE", 3), "2024-03-01");
+    O_Grid* slices = again->Disc_Grid();
+    EXPECT_EQ(slices->get_column_by_id("FROM_BP")->Get_AsNum(2), 101);
+    EXPECT_EQ(slices->get_column_by_id("TO_BP")->Get_AsNum(2), 200);
+    EXPECT_EQ(slices->get_column_by_id("TO_BP")->Get_AsNum(3), 0) << "no third slice";
+    EXPECT_EQ(again->Ctrl("DS_INACTIVE_MONTHES")->AsText(), "6");
+}
+
+TEST_P(DS_Params_Forms_Test, InIndTheUsersOwnOperationalValuesStay) {
+    DS_Country() = "IND";
+    param("SA_DEF_ST", "ADMIN", "S9");
+    auto form = start<TDS_SYS_PARAMS>();
+    ASSERT_EQ(form->do_Save_Form_Data(), 0);
+    EXPECT_EQ(stored("SA_DEF_ST", "ADMIN"), "S9");
+}
+
+TEST_P(DS_Params_Forms_Test, ALaterDiscountSliceMustEndAboveThePreviousOne) {
+    auto form = start<TDS_SYS_PARAMS>();
+    O_Grid* disc = form->Disc_Grid();
+    O_Column* to_bp = disc->get_column_by_id("TO_BP");
+    set_row(disc, 1, {{"FROM_BP", "1"}, {"TO_BP", "100"}, {"DISC_RATIO", "5"}});
+    EXPECT_EQ(to_bp->Validate_Cell(1), Logic_True);
+    set_row(disc, 2, {{"TO_BP", "50"}, {"DISC_RATIO", "7"}});
+    EXPECT_EQ(to_bp->Validate_Cell(2), Logic_False);
+    EXPECT_TRUE(messages_.last_holds("Invalid Data in The Current Field"));
+    disc->Set_astext("TO_BP", 2, "200");
+    EXPECT_EQ(to_bp->Validate_Cell(2), Logic_True);
+    EXPECT_EQ(disc->get_column_by_id("FROM_BP")->Get_AsNum(2), 101);
+}
+
+TEST_P(DS_Params_Forms_Test, TheWorkstationFileHoldsFourKeysAndOverridesTheTable) {
+    param("DS_BRANCH_PREFIX", "NO", "01");
+    auto form = start<TDS_SYS_PARAMS>();
+    form->Ctrl("DS_SAVE_PARAM2INI")->set_AsText("1");
+    form->Ctrl("DS_DEF_SRV_CENTER")->set_AsText("05");
+    form->Ctrl("DS_BRANCH_PREFIX")->set_AsText("02");
+    ASSERT_EQ(form->do_Save_Form_Data(), 0);
+    EXPECT_EQ(ini_text(),
+              "[MAIN]\nDS_BRANCH_PREFIX=02\nDS_FEES_TYPE=0\nSA_DEF_SL_LOC=05\nSA_DEF_ST=\n\n");
+
+    // The table holds another prefix: the file's shows and a save stores it.
+    outside_.execute("UPDATE " + phys("S_PARAM_TBL") +
+                     " SET PARAM_VAL='09' WHERE PARAM_ID='DS_BRANCH_PREFIX'");
+    auto again = start<TDS_SYS_PARAMS>();
+    EXPECT_EQ(again->Ctrl("DS_BRANCH_PREFIX")->AsText(), "02");
+    again->Ctrl("DS_SAVE_PARAM2INI")->set_AsText("0");
+    ASSERT_EQ(again->do_Save_Form_Data(), 0);
+    EXPECT_EQ(stored("DS_BRANCH_PREFIX"), "02");
+    EXPECT_FALSE(std::filesystem::exists(DS_Params_Ini_Path(sid_)));
+}
+
+TEST_P(DS_Params_Forms_Test, TheUsersFormSavesByUserAndByMachine) {
+    const std::vector<std::string> printers = plat::Printer::Printers();
+    const std::string printer = printers.empty() ? std::string() : printers.back();
+    auto form = start<TDS_USER_PARAMS>();
+    EXPECT_FALSE(form->Ctrl("DS_BRANCH_PREFIX")->Saved2Disk()) << "outside IND";
+    form->Ctrl("USER_ID")->set_AsText("ADMIN");
+    ASSERT_EQ(form->Ctrl("USER_ID")->DoValidate(), Logic_True);
+    form->Ctrl("SA_INV_PRINTER")->set_AsText(printer);
+    ASSERT_EQ(form->do_Save_Form_Data(), 0);
+    EXPECT_EQ(stored("SA_INV_PRINTER", "ADMIN"), printer);
+    EXPECT_EQ(stored("DS_BRANCH_PREFIX", "ADMIN"), "(none)");
+
+    // A workstation without stored values starts a new record under its name.
+    form->Ctrl("BY_MACHINE_NAME")->set_AsText("1");
+    EXPECT_EQ(form->Ctrl("USER_ID")->DoPreValidate(), Logic_False);
+    form->By_Machine_Changed();
+    EXPECT_EQ(form->Owner(), Get_Computer_Name());
+    EXPECT_EQ(form->RecExist(), Logic_False);
+    form->Ctrl("SA_STK_PRINTER")->set_AsText(printer);
+    ASSERT_EQ(form->do_Save_Form_Data(), 0);
+    EXPECT_EQ(stored("SA_STK_PRINTER", Get_Computer_Name().c_str()), printer);
+    form->By_Machine_Changed();
+    EXPECT_EQ(form->RecExist(), Logic_True);
+}
+
+TEST_P(DS_Params_Forms_Test, InIndTheUsersFormOwnsTheOperationalKeys) {
+    DS_Country() = "IND";
+    param("SA_DEF_ST", "NO", "S1");
+    param("DS_MAX_RET_DAYS", "NO", "9");
+    auto form = start<TDS_USER_PARAMS>();
+    form->Ctrl("USER_ID")->set_AsText("ADMIN");
+    ASSERT_EQ(form->Ctrl("USER_ID")->DoValidate(), Logic_True);
+    form->Ctrl("DEF_STORE")->set_AsText("S2");
+    ASSERT_EQ(form->do_Save_Form_Data(), 0);
+    EXPECT_EQ(stored("SA_DEF_ST", "ADMIN"), "S2");
+    EXPECT_EQ(stored("SA_DEF_ST"), "(none)");
+    EXPECT_EQ(stored("DS_MAX_RET_DAYS"), "9");
+}
+
+TEST_P(DS_Params_Forms_Test, TheExtraFormKeepsTheTaxGroupForAllUsers) {
+    param("DS_TAX_GROUP", "NO", "G1");
+    auto form = start<TP_DS_PARAMS_Extra_I>();
+    auto* group = dynamic_cast<O_Control*>(form->Find_Component("DS_TAX_GROUP"));
+    EXPECT_EQ(group->AsText(), "G1");
+    group->set_AsText("G2");
+    ASSERT_EQ(form->do_Save_Form_Data(), 0);
+    EXPECT_EQ(stored("DS_TAX_GROUP"), "G2");
+}
+
+TEST_P(DS_Params_Forms_Test, TheFormsOpenByTheirClassNames) {
+    Register_DS_Forms();
+    for (const char* name : {"TDS_SYS_PARAMS", "TDS_USER_PARAMS", "TP_DS_PARAMS_Extra_I"}) {
+        plat::Owned<plat::Component> made{plat::Class_Registry::Global().Create(name, nullptr)};
+        EXPECT_NE(made.get(), nullptr) << name;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, DS_Params_Forms_Test, ::testing::Values("sqlite", "mariadb"));
+
+}  // namespace
+}  // namespace qzv::test
