@@ -190,7 +190,9 @@ std::vector<T_System_Table> DS_Kernel_Tables() {
                       "MONTH3_MAX_TIMES;N",
                       "NEW_DISTR_FROM_DATE;D",
                       "NEW_DISTR_TO_DATE;D",
-                      "REC_OWNER;C;1"},
+                      "REC_OWNER;C;1",
+                      "ID_LEVEL;N",
+                      "DETAILED;L"},
                      {"DS_PROGRAM_OFFER", "PROGRAM_FROM_DATE;PROGRAM_TO_DATE"}),
         // The item rows of a programme's month grids, told apart by their month choice code.
         Module_Table("DS_PROGRAM_OFFER_ITEM_TBL", "DSPRIT", "DS",
@@ -209,7 +211,7 @@ std::vector<T_System_Table> DS_Kernel_Tables() {
                      {"DS_OFFER_BP;C;50", "ANAME;C;250", "LNAME;C;250", "HELD;C;1", "TO_DATE;D",
                       "OFFER_BP;N", "FROM_DATE;D", "FOR_EXIST_QTY;C;1", "FOR_PROGRAMS;C;10",
                       "PREV_MONTH_DS_OFFER_BP;C;50", "FOR_ALL_INV;C;1", "IS_CATEGORY;C;1",
-                      "MAX_BP;N", "SELECTED_ITEMS_MARK;N"},
+                      "MAX_BP;N", "SELECTED_ITEMS_MARK;N", "ID_LEVEL;N", "DETAILED;L"},
                      {"DS_OFFER_BP", "FROM_DATE;TO_DATE"}),
         Module_Table(
             "DS_OFFER_BP_PRIZE_TBL", "DSOFBPP", "DS",
@@ -221,11 +223,11 @@ std::vector<T_System_Table> DS_Kernel_Tables() {
                      {"DS_OFFER_BP;COUNTER"}),
         // Offers for items: the items that earn the offer and its bonus items, told apart by
         // ITEM_TYPE ("ITEM", "BONUS").
-        Module_Table(
-            "DS_OFFER_FOR_ITEM_TBL", "DSOFIT", "DS",
-            {"DS_OFFER_FOR_ITEM;C;50", "ANAME;C;250", "LNAME;C;250", "HELD;C;1", "FROM_DATE;D",
-             "TO_DATE;D", "ITEM_QTY_TYPE;C;50", "CHOOSEN;C;1", "QTY_FOR_OFFER;N"},
-            {"DS_OFFER_FOR_ITEM", "FROM_DATE;TO_DATE"}),
+        Module_Table("DS_OFFER_FOR_ITEM_TBL", "DSOFIT", "DS",
+                     {"DS_OFFER_FOR_ITEM;C;50", "ANAME;C;250", "LNAME;C;250", "HELD;C;1",
+                      "FROM_DATE;D", "TO_DATE;D", "ITEM_QTY_TYPE;C;50", "CHOOSEN;C;1",
+                      "QTY_FOR_OFFER;N", "ID_LEVEL;N", "DETAILED;L"},
+                     {"DS_OFFER_FOR_ITEM", "FROM_DATE;TO_DATE"}),
         Module_Table("DS_OFFER_FOR_ITEM_DETAIL_TBL", "DSOFITD", "DS",
                      {"DS_OFFER_FOR_ITEM;C;50", "ITEM_TYPE;C;10", "COUNTER;C;10", "ITEM_ID;C;50",
                       "QTY;N", "OPTIONAL;C;1"},
@@ -282,7 +284,38 @@ std::vector<T_System_Table> DS_Kernel_Tables() {
                      {"DS_TAX_GROUP;COUNTER"}),
         Module_Table("SA_Sales_Locations_Linked_Stores_Tbl", "SALOCST", "SA",
                      {"SL_LOC_ID;C;20", "COUNTER;C;10", "STORE_ID;C;20", "IS_DEFAULT;L"},
-                     {"SL_LOC_ID;COUNTER", "SL_LOC_ID;STORE_ID"})};
+                     {"SL_LOC_ID;COUNTER", "SL_LOC_ID;STORE_ID"}),
+        // Bonus programme offers: the programme offer's three months and BP targets, kept apart
+        // from the programme offers, with their item rows told apart by the choice codes
+        // "P11", "P12", "P13".
+        Module_Table("DS_BONUS_PROG_OFFER_TBL", "DSBPOF", "DS",
+                     {"DS_BONUS_PROG_OFFER;C;50",
+                      "ANAME;C;100",
+                      "LNAME;C;100",
+                      "HELD;C;1",
+                      "ID_LEVEL;N",
+                      "DETAILED;L",
+                      "P1_MONTH1;D",
+                      "P1_MONTH1_BP;N",
+                      "P1_MONTH1_FROM_DATE;D",
+                      "P1_MONTH1_TO_DATE;D",
+                      "P1_MONTH2;D",
+                      "P1_MONTH2_BP;N",
+                      "P1_MONTH2_FROM_DATE;D",
+                      "P1_MONTH2_TO_DATE;D",
+                      "PROGRAM_MONTH;D",
+                      "PROGRAM_MONTH_FROM_DATE;D",
+                      "PROGRAM_MONTH_TO_DATE;D",
+                      "PROGRAM_BP;N",
+                      "NO_OF_MONTHS;N",
+                      "PROGRAM_FROM_DATE;D",
+                      "PROGRAM_TO_DATE;D",
+                      "MONTH3_MAX_TIMES;N"},
+                     {"DS_BONUS_PROG_OFFER", "PROGRAM_FROM_DATE;PROGRAM_TO_DATE"}),
+        Module_Table("DS_BONUS_PROG_OFFER_ITEM_TBL", "DSBPOI", "DS",
+                     {"DS_BONUS_PROG_OFFER;C;50", "PROGRAM_CHOICE;C;20", "COUNTER;C;10",
+                      "ITEM_ID;C;50", "QTY;N", "PROGRAM_ITEM_BP;N"},
+                     {"DS_BONUS_PROG_OFFER;PROGRAM_CHOICE;COUNTER"})};
 }
 
 }  // namespace qzv

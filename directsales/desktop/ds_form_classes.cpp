@@ -6,6 +6,7 @@
 #include "directsales/desktop/distr_extra_form.h"
 #include "directsales/desktop/distr_form.h"
 #include "directsales/desktop/ds_master_forms.h"
+#include "directsales/desktop/ds_search_forms.h"
 #include "directsales/desktop/ds_shift_forms.h"
 #include "directsales/desktop/ds_ship_params_form.h"
 #include "directsales/desktop/tree_maintenance_forms.h"
@@ -65,8 +66,17 @@ void Register_DS_Forms() {
         Form_Class<TP_DS_CLOSE_SHIFT>("TP_DS_CLOSE_SHIFT"),
         // The distributor form.
         Form_Class<TB_DS_DISTR>("TB_DS_DISTR"),
+        // The offer forms and the direct-selling search forms.
+        DS_Master_Form_Class("TB_DS_OFFER_BP"),
+        DS_Master_Form_Class("TB_DS_OFFER_FOR_ITEM"),
+        DS_Master_Form_Class("TB_DS_Program_OFFER"),
+        DS_Master_Form_Class("TB_DS_BONUS_PROG_OFFER"),
+        DS_Master_Form_Class("TB_DS_OFFER_SLICE"),
     };
     Register_Form_Classes(classes);
+    // The direct-selling search forms.
+    static const std::vector<T_Form_Class> searches = DS_Search_Form_Classes();
+    Register_Form_Classes(searches);
 }
 
 void Register_DS_Ship_Forms() {
