@@ -50,7 +50,7 @@ T_Master_Field Offer_Detailed_Field(bool hidden) {
 }
 
 T_Master_Field Offer_Date_Field(const char* id, const char* a_caption, const char* l_caption,
-                          bool display = false) {
+                                bool display = false) {
     return {.Id = id,
             .Field = id,
             .Kind = Offer_Ctrl::Date,
@@ -60,7 +60,7 @@ T_Master_Field Offer_Date_Field(const char* id, const char* a_caption, const cha
 }
 
 T_Master_Field Offer_Number_Field(const char* id, const char* a_caption, const char* l_caption,
-                            bool saved = true, bool display = false) {
+                                  bool saved = true, bool display = false) {
     return {.Id = id,
             .Field = id,
             .Kind = Offer_Ctrl::Number,
@@ -79,8 +79,7 @@ std::vector<T_Master_Column> Offer_Item_Columns() {
 
 std::vector<T_Master_Column> Offer_Item_Columns_With_BP(const char* bp_id) {
     std::vector<T_Master_Column> columns = Offer_Item_Columns();
-    columns.push_back(
-        {bp_id, "PROGRAM_ITEM_BP", IS_NUM_EDIT, "عدد النقاط المطلوبة", "Needed BP"});
+    columns.push_back({bp_id, "PROGRAM_ITEM_BP", IS_NUM_EDIT, "عدد النقاط المطلوبة", "Needed BP"});
     return columns;
 }
 
@@ -135,7 +134,7 @@ T_Master_Member Offer_BP_Member() {
                         {"5", "عضو غير نشط(جديد سابقا)", "inactive (New Distr)old"}}},
              Offer_Number_Field("MAX_BP", "أقصى نقاط للعرض", "Max Offer BP"),
              Offer_Number_Field("SELECTED_ITEMS_MARK", "علامة الأصناف المختارة",
-                          "Selected Items Mark")},
+                                "Selected Items Mark")},
             {{"DS_OFFER_BP_PRIZE_TBL",
               {{"ITEM_ID", "ITEM_ID", IS_EDIT_COLUMN, "الصنف", "Item", "ST_ITEM"},
                {"ITEM_NAME", "", IS_TEXT_COLUMN, "الإسم", "Name", "", false},
@@ -147,14 +146,14 @@ T_Master_Member Offer_BP_Member() {
               true,
               "DATA_GRID"},
              {"DS_OFFER_BP_ITEM_CLASSIFY_TBL",
-              {{"DS_ITEM_CLASSIFY1", "DS_ITEM_CLASSIFY1", IS_EDIT_COLUMN, "تصنيف 1",
-                "Classify 1", "DS_ITEM_CLASSIFY1"},
-               {"DS_ITEM_CLASSIFY2", "DS_ITEM_CLASSIFY2", IS_EDIT_COLUMN, "تصنيف 2",
-                "Classify 2", "DS_ITEM_CLASSIFY2"},
-               {"DS_ITEM_CLASSIFY3", "DS_ITEM_CLASSIFY3", IS_EDIT_COLUMN, "تصنيف 3",
-                "Classify 3", "DS_ITEM_CLASSIFY3"},
-               {"DS_ITEM_CLASSIFY4", "DS_ITEM_CLASSIFY4", IS_EDIT_COLUMN, "تصنيف 4",
-                "Classify 4", "DS_ITEM_CLASSIFY4"}},
+              {{"DS_ITEM_CLASSIFY1", "DS_ITEM_CLASSIFY1", IS_EDIT_COLUMN, "تصنيف 1", "Classify 1",
+                "DS_ITEM_CLASSIFY1"},
+               {"DS_ITEM_CLASSIFY2", "DS_ITEM_CLASSIFY2", IS_EDIT_COLUMN, "تصنيف 2", "Classify 2",
+                "DS_ITEM_CLASSIFY2"},
+               {"DS_ITEM_CLASSIFY3", "DS_ITEM_CLASSIFY3", IS_EDIT_COLUMN, "تصنيف 3", "Classify 3",
+                "DS_ITEM_CLASSIFY3"},
+               {"DS_ITEM_CLASSIFY4", "DS_ITEM_CLASSIFY4", IS_EDIT_COLUMN, "تصنيف 4", "Classify 4",
+                "DS_ITEM_CLASSIFY4"}},
               true,
               true,
               "ITEM_CLASSIFY_GRID"}},
@@ -164,38 +163,38 @@ T_Master_Member Offer_BP_Member() {
 T_Master_Member Offer_For_Item_Member() {
     std::vector<T_Master_Column> bonus = Offer_Item_Columns();
     bonus.push_back({"OPTIONAL", "OPTIONAL", IS_CHECK_COLUMN, "اختياري", "Choosen"});
-    return {"TB_DS_OFFER_FOR_ITEM",
-            "B_DS_OFFER_FOR_ITEM",
-            "B_DS_OFFER_FOR_ITEM",
-            "DS_OFFER_FOR_ITEM",
-            "DS_OFFER_FOR_ITEM_TBL",
-            "DS_OFFER_FOR_ITEM",
-            "عروض الأصناف",
-            "Offers For Items",
-            T_Master_Key_Rule::On_Change,
-            true,
-            {Offer_Level_Field(true),
-             Offer_Detailed_Field(true),
-             Offer_Date_Field("FROM_DATE", "من تاريخ", "From Date"),
-             Offer_Date_Field("TO_DATE", "إلى تاريخ", "To Date"),
-             {.Id = "ITEM_QTY_TYPE",
-              .Field = "ITEM_QTY_TYPE",
-              .Kind = Offer_Ctrl::Radio,
-              .ACaption = "نوع الكمية",
-              .LCaption = "Qty Type",
-              .Radio = {{"كمية إجمالية", "Total Qty"}, {"كمية لكل صنف", "Qty for each Item"}},
-              .Hidden = true},
-             Offer_Number_Field("QTY_FOR_OFFER", "الكمية للعرض", "Qty For Offer"),
-             {.Id = "CHOOSEN",
-              .Field = "CHOOSEN",
-              .Kind = Offer_Ctrl::Check,
-              .ACaption = "اختياري",
-              .LCaption = "Choosen"}},
-            {{"DS_OFFER_FOR_ITEM_DETAIL_TBL", Offer_Item_Columns(), true, true, "ITEMS_GRID",
-              "ITEM_TYPE", "ITEM"},
-             {"DS_OFFER_FOR_ITEM_DETAIL_TBL", bonus, true, true, "BONUS_GRID", "ITEM_TYPE",
-              "BONUS"}},
-            Offer_For_Item_Rules};
+    return {
+        "TB_DS_OFFER_FOR_ITEM",
+        "B_DS_OFFER_FOR_ITEM",
+        "B_DS_OFFER_FOR_ITEM",
+        "DS_OFFER_FOR_ITEM",
+        "DS_OFFER_FOR_ITEM_TBL",
+        "DS_OFFER_FOR_ITEM",
+        "عروض الأصناف",
+        "Offers For Items",
+        T_Master_Key_Rule::On_Change,
+        true,
+        {Offer_Level_Field(true),
+         Offer_Detailed_Field(true),
+         Offer_Date_Field("FROM_DATE", "من تاريخ", "From Date"),
+         Offer_Date_Field("TO_DATE", "إلى تاريخ", "To Date"),
+         {.Id = "ITEM_QTY_TYPE",
+          .Field = "ITEM_QTY_TYPE",
+          .Kind = Offer_Ctrl::Radio,
+          .ACaption = "نوع الكمية",
+          .LCaption = "Qty Type",
+          .Radio = {{"كمية إجمالية", "Total Qty"}, {"كمية لكل صنف", "Qty for each Item"}},
+          .Hidden = true},
+         Offer_Number_Field("QTY_FOR_OFFER", "الكمية للعرض", "Qty For Offer"),
+         {.Id = "CHOOSEN",
+          .Field = "CHOOSEN",
+          .Kind = Offer_Ctrl::Check,
+          .ACaption = "اختياري",
+          .LCaption = "Choosen"}},
+        {{"DS_OFFER_FOR_ITEM_DETAIL_TBL", Offer_Item_Columns(), true, true, "ITEMS_GRID",
+          "ITEM_TYPE", "ITEM"},
+         {"DS_OFFER_FOR_ITEM_DETAIL_TBL", bonus, true, true, "BONUS_GRID", "ITEM_TYPE", "BONUS"}},
+        Offer_For_Item_Rules};
 }
 
 // A programme member: its months' fields named by the prefix ("C1", "P1"), the programme
@@ -231,8 +230,10 @@ T_Master_Member Program_Member(bool bonus) {
         Offer_Date_Field("PROGRAM_TO_DATE", "نهاية البرنامج", "Program To Date", true),
         Offer_Number_Field("MONTH3_MAX_TIMES", "أقصى عدد المرات", "Max Times")};
     if (!bonus) {
-        fields.push_back(Offer_Date_Field("NEW_DISTR_FROM_DATE", "من تاريخ الانضمام", "From Join Date"));
-        fields.push_back(Offer_Date_Field("NEW_DISTR_TO_DATE", "إلى تاريخ الانضمام", "To Join Date"));
+        fields.push_back(
+            Offer_Date_Field("NEW_DISTR_FROM_DATE", "من تاريخ الانضمام", "From Join Date"));
+        fields.push_back(
+            Offer_Date_Field("NEW_DISTR_TO_DATE", "إلى تاريخ الانضمام", "To Join Date"));
         fields.push_back({.Id = "PROGRAM_KIND",
                           .Field = "PROGRAM_KIND",
                           .Kind = Offer_Ctrl::Combo,
@@ -243,10 +244,10 @@ T_Master_Member Program_Member(bool bonus) {
     }
     const char* items = bonus ? "DS_BONUS_PROG_OFFER_ITEM_TBL" : "DS_PROGRAM_OFFER_ITEM_TBL";
     std::vector<T_Master_Grid> grids = {
-        {items, bonus ? Offer_Item_Columns_With_BP("MONTH1_ITEM_BP") : Offer_Item_Columns(), true, true,
-         bonus ? "P1_MONTH1_ITEM_GRID" : "C1_MONTH1_ITEM_GRID", "PROGRAM_CHOICE"},
-        {items, bonus ? Offer_Item_Columns_With_BP("MONTH2_ITEM_BP") : Offer_Item_Columns(), true, true,
-         bonus ? "P1_MONTH2_ITEM_GRID" : "C1_MONTH2_ITEM_GRID", "PROGRAM_CHOICE"},
+        {items, bonus ? Offer_Item_Columns_With_BP("MONTH1_ITEM_BP") : Offer_Item_Columns(), true,
+         true, bonus ? "P1_MONTH1_ITEM_GRID" : "C1_MONTH1_ITEM_GRID", "PROGRAM_CHOICE"},
+        {items, bonus ? Offer_Item_Columns_With_BP("MONTH2_ITEM_BP") : Offer_Item_Columns(), true,
+         true, bonus ? "P1_MONTH2_ITEM_GRID" : "C1_MONTH2_ITEM_GRID", "PROGRAM_CHOICE"},
         {items, Offer_Item_Columns_With_BP("PROGRAM_ITEM_BP"), true, true, "PROGRAM_ITEM_GRID",
          "PROGRAM_CHOICE"}};
     if (bonus)
@@ -355,9 +356,10 @@ void Offer_Category_Columns(TDS_Master_Form& form) {
 void Offer_For_Programs_Changed(TDS_Master_Form& form, bool classify) {
     const std::string use = Offer_Text(form, "FOR_PROGRAMS");
     O_Grid* classes = form.Grid("ITEM_CLASSIFY_GRID");
-    if (use != Use_Offer && use != Use_Activation) form.Ctrl("FOR_ALL_INV")->set_AsLogic(Logic_False);
+    if (use != Use_Offer && use != Use_Activation)
+        form.Ctrl("FOR_ALL_INV")->set_AsLogic(Logic_False);
     if (use != Use_Program) form.Ctrl("IS_CATEGORY")->set_AsLogic(Logic_False);
-    if (use == Use_Classify) form.Ctrl("SELECTED_ITEMS_MARK")->set_AsText("");
+    if (use == Use_Classify) form.Ctrl("SELECTED_ITEMS_MARK")->Clear_Data();
     if (classify)
         classes->Force_Mode(use == Use_Classify ? CONTROL_IS_EDITED : CONTROL_IS_ALWAYS_HIDDEN);
     Offer_Category_Columns(form);
@@ -425,11 +427,9 @@ void Offer_Rest_BP(TDS_Master_Form& form) {
 // their choice codes and checked item cells.
 void Offer_Program_Rules(TDS_Master_Form& form) {
     const std::string prefix = Offer_Month_Prefix(form);
-    form.Ctrl("NO_OF_MONTHS")->Init_Value().set_AsText("3");
-    form.Ctrl("NO_OF_MONTHS")->set_AsText("3");
-    form.Ctrl("DETAILED")->Init_Value().set_AsText("1");
-    form.Ctrl("DETAILED")->set_AsText("1");
     form.After_Key.push_back([&form] {
+        // A new programme runs over three months.
+        if (form.RecExist() != Logic_True) form.Ctrl("NO_OF_MONTHS")->set_AsInt(3);
         Level_From_Key(form);
         Offer_Rest_BP(form);
     });
@@ -439,11 +439,12 @@ void Offer_Program_Rules(TDS_Master_Form& form) {
         form.Ctrl(month)->set_OnValidate([dates](O_Control*, T_Logic&) { dates(); });
     }
     O_Control* program_month = form.Ctrl("PROGRAM_MONTH");
-    program_month->set_OnChangeValue([&form](plat::Component*) { Offer_Program_Month_Changed(form); });
-    program_month->set_OnValidate([&form](O_Control*, T_Logic&) { Offer_Program_Month_Changed(form); });
-    for (const std::string& id :
-         {prefix + "MONTH1_BP", prefix + "MONTH2_BP", std::string("MONTH3_MAX_TIMES"),
-          std::string("PROGRAM_BP")})
+    program_month->set_OnChangeValue(
+        [&form](plat::Component*) { Offer_Program_Month_Changed(form); });
+    program_month->set_OnValidate(
+        [&form](O_Control*, T_Logic&) { Offer_Program_Month_Changed(form); });
+    for (const std::string& id : {prefix + "MONTH1_BP", prefix + "MONTH2_BP",
+                                  std::string("MONTH3_MAX_TIMES"), std::string("PROGRAM_BP")})
         form.Ctrl(id)->set_OnValidate([&form](O_Control*, T_Logic&) { Offer_Rest_BP(form); });
     const char* codes[] = {"1", "2", "3"};
     for (int i = 0; i < 3; ++i) {
@@ -497,12 +498,11 @@ void Offer_BP_Rules(TDS_Master_Form& form) {
     form.Ctrl("PREV_MONTH_DS_OFFER_BP")->set_OnValidate([&form](O_Control* sender, T_Logic& ok) {
         if (form.Valid_Foreign_Id(sender, Logic_True, nullptr) != 0) ok = Logic_False;
     });
-    uses->set_OnChangeValue([&form, classify](plat::Component*) {
-        Offer_For_Programs_Changed(form, classify);
-    });
+    uses->set_OnChangeValue(
+        [&form, classify](plat::Component*) { Offer_For_Programs_Changed(form, classify); });
     uses->set_OnValidate([&form, classify, use_is](O_Control*, T_Logic&) {
         Offer_For_Programs_Changed(form, classify);
-        if (use_is({"0", "2", "3", "5"})) form.Ctrl("PREV_MONTH_DS_OFFER_BP")->set_AsText("");
+        if (use_is({"0", "2", "3", "5"})) form.Ctrl("PREV_MONTH_DS_OFFER_BP")->Clear_Data();
     });
     form.Ctrl("IS_CATEGORY")->set_OnChangeValue([&form](plat::Component*) {
         Offer_Category_Columns(form);
@@ -530,7 +530,9 @@ void Offer_For_Item_Rules(TDS_Master_Form& form) {
 void Program_Offer_Rules(TDS_Master_Form& form) {
     Offer_Program_Rules(form);
     Enter_When(form, "PROGRAM_BP", [&form] { return Program_Kind(form) == "C1"; });
-    form.Ctrl("PROGRAM_KIND")->set_OnValidate([&form](O_Control*, T_Logic&) { Offer_Rest_BP(form); });
+    form.Ctrl("PROGRAM_KIND")->set_OnValidate([&form](O_Control*, T_Logic&) {
+        Offer_Rest_BP(form);
+    });
     form.Properties()->Before_Save = [&form](T_Logic&) {
         Level_From_Key(form);
         Offer_Month_Dates(form, "C1_MONTH1");
@@ -540,7 +542,7 @@ void Program_Offer_Rules(TDS_Master_Form& form) {
             for (int row = 1; row <= program->Row_Count(); ++row)
                 program->Set_astext("PROGRAM_ITEM_BP", row, "");
         } else {
-            form.Ctrl("PROGRAM_BP")->set_AsText("");
+            form.Ctrl("PROGRAM_BP")->Clear_Data();
         }
     };
 }

@@ -21,18 +21,17 @@ using Search_Values = std::vector<T_Search_Value>;
 // The invoice columns of the three invoice searches; the id and the distributor are qualified
 // by the invoice's letter so that filters stay unambiguous in the joined SQL.
 std::vector<T_DS_Search_Column> Search_Invoice_Columns() {
-    return {{"INV_ID", "DOC_ID", "DOC_ID", "رقم المسـتند", "Documents Id."},
-            {"INV_DATE", "DOC_DATE", "DOC_DATE", "تاريخ المسـتند", "Document Date", "",
-             IS_DATE_EDIT},
-            {"ACC_ID", "DISTR_ID", "DISTR_ID", "رقم الموزع", "Distr ID", "DS_DISTR", IS_EDIT,
-             "A"},
-            {"ACC_NAME", "DISTR_ANAME", "DISTR_LNAME", "إسم الموزع", "Distr Name"},
-            {"NET_VAL", "INV_NET_AFTER_TAX", "INV_NET_AFTER_TAX", "صافى قيمة المستند",
-             "Doc. Net Amount", "", IS_NUM_EDIT},
-            {"DS_SHIPMENT", "DS_SHIPMENT", "DS_SHIPMENT", "رقم البوليصة", "Bill Of Leading",
-             "DS_SHIPMENT"},
-            {"TOTAL_BP", "TOTAL_BP", "TOTAL_BP", "النقاط", "Total BP", "", IS_NUM_EDIT},
-            {"TOTAL_BV", "TOTAL_BV", "TOTAL_BV", "الحجم", "Total BV", "", IS_NUM_EDIT}};
+    return {
+        {"INV_ID", "DOC_ID", "DOC_ID", "رقم المسـتند", "Documents Id."},
+        {"INV_DATE", "DOC_DATE", "DOC_DATE", "تاريخ المسـتند", "Document Date", "", IS_DATE_EDIT},
+        {"ACC_ID", "DISTR_ID", "DISTR_ID", "رقم الموزع", "Distr ID", "DS_DISTR", IS_EDIT, "A"},
+        {"ACC_NAME", "DISTR_ANAME", "DISTR_LNAME", "إسم الموزع", "Distr Name"},
+        {"NET_VAL", "INV_NET_AFTER_TAX", "INV_NET_AFTER_TAX", "صافى قيمة المستند",
+         "Doc. Net Amount", "", IS_NUM_EDIT},
+        {"DS_SHIPMENT", "DS_SHIPMENT", "DS_SHIPMENT", "رقم البوليصة", "Bill Of Leading",
+         "DS_SHIPMENT"},
+        {"TOTAL_BP", "TOTAL_BP", "TOTAL_BP", "النقاط", "Total BP", "", IS_NUM_EDIT},
+        {"TOTAL_BV", "TOTAL_BV", "TOTAL_BV", "الحجم", "Total BV", "", IS_NUM_EDIT}};
 }
 
 const std::vector<const char*> Search_Invoice_SQL = {
@@ -70,8 +69,10 @@ void Search_GL_Account_Rules(TDS_Search_Form& form) {
 
 void Search_Ship_Comp_Rules(TDS_Search_Form& form) {
     form.Column("MIN_WEIGHT")->On_Display = [&form](O_Column*, int row, O_Value& value) {
-        const double charge = static_cast<double>(Text_To_Num(form.Column("FIX_CHARGE_COL")->Get_AsText(row)));
-        const double per_kg = static_cast<double>(Text_To_Num(form.Column("KG_CHARGE_COL")->Get_AsText(row)));
+        const double charge =
+            static_cast<double>(Text_To_Num(form.Column("FIX_CHARGE_COL")->Get_AsText(row)));
+        const double per_kg =
+            static_cast<double>(Text_To_Num(form.Column("KG_CHARGE_COL")->Get_AsText(row)));
         value.set_AsNum(Shipment_Min_Weight(charge, per_kg));
     };
 }
@@ -87,7 +88,8 @@ const std::vector<T_DS_Search_Member>& Search_Members() {
          {},
          {{"DISTR_ID", "DISTR_ID", "DISTR_ID", "رقم الموزع", "Distributor ID", "DS_DISTR", IS_EDIT},
           {"NAME", "ANAME", "LNAME", "الإسم", "NAME"},
-          {"BALANCE", "BALANCE", "BALANCE", "الرصـــيد", "BALANCE", "", IS_NUM_EDIT},
+          // Distributors keep no balance column: the balance is shown empty.
+          {"BALANCE", "", "", "الرصـــيد", "BALANCE", "", IS_NUM_EDIT},
           {"HELD", "HELD", "HELD", "موقوف", "Held", "", IS_CHECK_COLUMN},
           {"DISTR_LEVEL", "DISTR_LEVEL", "DISTR_LEVEL", "المستوى", "Level", "", IS_NUM_EDIT},
           {"SPONSOR_ID", "SPONSOR_ID", "SPONSOR_ID", "رقم الراعي", "Sponsor ID", "AR_ACC"},
@@ -108,12 +110,12 @@ const std::vector<T_DS_Search_Member>& Search_Members() {
           {"V_PART_NO", "V_PART_NO", "V_PART_NO", "رقم قطعة المورد", "Vendor Part No."},
           {"ITEM_TYPE", "ITEM_TYPE", "ITEM_TYPE", "النوع", "Type", "", IS_TEXT_EDIT, "",
            Search_Values{{"0", "مخزني", "  Stock"},
-                  {"1", "غير مخزني", "  Non Stock"},
-                  {"2", "صنف مركب", "  Item Set"}}},
+                         {"1", "غير مخزني", "  Non Stock"},
+                         {"2", "صنف مركب", "  Item Set"}}},
           {"COSTING", "COSTING", "COSTING", "التكلفة", "Costing", "", IS_TEXT_EDIT, "",
            Search_Values{{"0", "  المتوسط", "  Average"},
-                  {"1", "  شحنات", "  Batches"},
-                  {"2", " تكلفة ثابتة", "  Fixed Cost"}}}},
+                         {"1", "  شحنات", "  Batches"},
+                         {"2", " تكلفة ثابتة", "  Fixed Cost"}}}},
          "ITEM_ID"},
         {"TS_DS_GIFT_ITEM_INV",
          "S_ST_ITEM_INV",
@@ -127,8 +129,7 @@ const std::vector<T_DS_Search_Member>& Search_Members() {
           "GROUP BY A.ITEM_ID"},
          {{"ITEM_ID", "ITEM_ID", "ITEM_ID", "رقم الصنف", "Item No.", "ST_ITEM", IS_EDIT, "A"},
           {"NAME", "ANAME", "LNAME", "إسم الصنف", "Item Name", "", IS_TEXT_EDIT, "A"},
-          {"ITEM_TYPE", "ITEM_TYPE", "ITEM_TYPE", "نوع الصنف", "Item Type", "", IS_TEXT_EDIT,
-           "A"},
+          {"ITEM_TYPE", "ITEM_TYPE", "ITEM_TYPE", "نوع الصنف", "Item Type", "", IS_TEXT_EDIT, "A"},
           // The query selects no gift type and joins no table "B": the column stays
           // unqualified and empty.
           {"GIFT_TYPE", "GIFT_TYPE", "GIFT_TYPE", "نوع الهدية", "Gift Type"}},
@@ -145,10 +146,10 @@ const std::vector<T_DS_Search_Member>& Search_Members() {
           {"NAME", "ANAME", "LNAME", "إسم الحساب", "Account Name"},
           {"AC_GRP", "AC_GRP", "AC_GRP", "مجموعة الحساب", "Account Group", "", IS_TEXT_EDIT, "",
            Search_Values{{"", "", ""},
-                  {"0", "أصول", "Assets"},
-                  {"1", "خصوم", "Liabilities"},
-                  {"2", "إيرادات", "Revenues"},
-                  {"3", "مصروفات", "Expenses"}}},
+                         {"0", "أصول", "Assets"},
+                         {"1", "خصوم", "Liabilities"},
+                         {"2", "إيرادات", "Revenues"},
+                         {"3", "مصروفات", "Expenses"}}},
           {"DETAILED", "DETAILED", "DETAILED", "نوع الحساب", "Account Type", "", IS_TEXT_EDIT, "",
            Search_Values{{"0", "إجمالي", "Summary"}, {"1", "تفصيلي", "Detailed"}}},
           {"CURR_ID", "CURR_ID", "CURR_ID", "رقم العملة", "Curr. ID"},
@@ -168,9 +169,11 @@ const std::vector<T_DS_Search_Member>& Search_Members() {
           {"NAME", "ANAME", "LNAME", "إسم المجموعة", "Group Name"}},
          ""},
         {"TS_AR_INV", "S_AR_INV", "شاشة البحث عن المسـتندات", "Documents Search Form", "",
-         "AR_INV_TBL", Search_Invoice_SQL, Search_Invoice_Columns(), "A.DOC_ID", Search_Invoice_Rules},
+         "AR_INV_TBL", Search_Invoice_SQL, Search_Invoice_Columns(), "A.DOC_ID",
+         Search_Invoice_Rules},
         {"TS_SA_AR_INV", "S_DS_INV", "شاشة البحث عن المسـتندات", "Documents Search Form", "",
-         "AR_INV_TBL", Search_Invoice_SQL, Search_Invoice_Columns(), "A.DOC_ID", Search_Invoice_Rules},
+         "AR_INV_TBL", Search_Invoice_SQL, Search_Invoice_Columns(), "A.DOC_ID",
+         Search_Invoice_Rules},
         {"TS_DS_INV",
          "S_DS_INV",
          "شاشة البحث عن المسـتندات",
@@ -182,8 +185,8 @@ const std::vector<T_DS_Search_Member>& Search_Members() {
           "       ,MAX(A.NET_VAL) As NET_VAL,MAX(TOTAL_BP) As TOTAL_BP,MAX(A.TERM_ID) As TERM_ID",
           "       ,MAX(A.INV_NET_AFTER_TAX) As INV_NET_AFTER_TAX",
           "       ,MAX(A.TOTAL_BV) As TOTAL_BV,MAX(A.S_SERIAL) As S_SERIAL",
-          "       ,MAX(B.ANAME) As DISTR_ANAME,MAX(B.LNAME) As DISTR_LNAME",
-          "From &AR_INV_TBL A", "     left outer join &DS_SHIPMENT_TBL DS_SHIPMENT",
+          "       ,MAX(B.ANAME) As DISTR_ANAME,MAX(B.LNAME) As DISTR_LNAME", "From &AR_INV_TBL A",
+          "     left outer join &DS_SHIPMENT_TBL DS_SHIPMENT",
           "          on A.DS_SHIPMENT=DS_SHIPMENT.DS_SHIPMENT", "     ,&DS_DISTR_TBL B",
           "     ,&SA_Invoices_Items_Tbl C", "Where A.DISTR_ID = B.DISTR_ID",
           "      And A.FLAG_TYPE = C.DOC_TYPE", "      And A.DOC_ID = C.DOC_ID",
@@ -203,8 +206,8 @@ const std::vector<T_DS_Search_Member>& Search_Members() {
           "from &DS_SHIPMENT_COMP_TBL A", "     left outer join &DS_SHIPMENT_PRICES_TBL B",
           "        on A.DS_SHIPMENT_COMP = B.DS_SHIPMENT_COMP",
           "where A.DS_SHIPMENT_COMP = A.DS_SHIPMENT_COMP", "group by A.DS_SHIPMENT_COMP"},
-         {{"DS_SHIPMENT_COMP", "DS_SHIPMENT_COMP", "DS_SHIPMENT_COMP", "رقم المجموعة",
-           "Group Id.", "DS_SHIPMENT_COMP", IS_EDIT},
+         {{"DS_SHIPMENT_COMP", "DS_SHIPMENT_COMP", "DS_SHIPMENT_COMP", "رقم المجموعة", "Group Id.",
+           "DS_SHIPMENT_COMP", IS_EDIT},
           {"NAME", "ANAME", "LNAME", "الإسم", "Name"},
           {"FIX_CHARGE_COL", "MIN_CHARGE", "MIN_CHARGE", "قيمة ثابتة", "Fixed Charge", "",
            IS_NUM_EDIT},
