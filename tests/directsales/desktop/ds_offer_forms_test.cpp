@@ -64,8 +64,8 @@ protected:
             text += grid->Get_astext(column, row) + ";";
         return text;
     }
-    static void row(O_Grid* grid, int row, std::initializer_list<std::pair<const char*, const char*>>
-                                               values) {
+    static void row(O_Grid* grid, int row,
+                    std::initializer_list<std::pair<const char*, const char*>> values) {
         while (grid->Row_Count() < row) grid->Add_Empty_Row();
         for (const auto& [column, value] : values) grid->Set_astext(column, row, value);
     }
@@ -135,12 +135,11 @@ TEST_P(DS_Offer_Forms_Test, TheUseDecidesWhatABPOfferLetsEnterAndResets) {
         const char* use;
         bool prev, all_inv, category, max_bp, mark;
     };
-    for (const Case& c : {Case{"0", false, true, false, false, false},
-                          Case{"1", true, false, true, false, false},
-                          Case{"2", false, true, false, true, false},
-                          Case{"3", false, false, false, false, true},
-                          Case{"4", false, false, false, false, false},
-                          Case{"5", false, false, false, false, false}}) {
+    for (const Case& c :
+         {Case{"0", false, true, false, false, false}, Case{"1", true, false, true, false, false},
+          Case{"2", false, true, false, true, false}, Case{"3", false, false, false, false, true},
+          Case{"4", false, false, false, false, false},
+          Case{"5", false, false, false, false, false}}) {
         enter(*form, "FOR_PROGRAMS", c.use);
         EXPECT_EQ(may_enter(*form, "PREV_MONTH_DS_OFFER_BP"), Bool_To_Logic(c.prev)) << c.use;
         EXPECT_EQ(may_enter(*form, "FOR_ALL_INV"), Bool_To_Logic(c.all_inv)) << c.use;
@@ -260,8 +259,9 @@ TEST_P(DS_Offer_Forms_Test, AProgrammeSavesItsGridsByChoiceCode) {
     EXPECT_EQ(count("DS_PROGRAM_OFFER_ITEM_TBL",
                     "PROGRAM_CHOICE='C13' AND ITEM_ID='INS' AND COALESCE(PROGRAM_ITEM_BP, 0) = 0"),
               1);
-    EXPECT_EQ(count("DS_PROGRAM_OFFER_TBL", "DS_PROGRAM_OFFER='00000008' AND PROGRAM_BP=300 AND "
-                                            "C1_MONTH1_FROM_DATE IS NOT NULL"),
+    EXPECT_EQ(count("DS_PROGRAM_OFFER_TBL",
+                    "DS_PROGRAM_OFFER='00000008' AND PROGRAM_BP=300 AND "
+                    "C1_MONTH1_FROM_DATE IS NOT NULL"),
               1);
 
     plat::Owned<TDS_Master_Form> again = open("B_DS_PROGRAM_OFFER");
@@ -272,9 +272,9 @@ TEST_P(DS_Offer_Forms_Test, AProgrammeSavesItsGridsByChoiceCode) {
     row(again->Grid("PROGRAM_ITEM_GRID"), 1,
         {{"ITEM_ID", "INS"}, {"QTY", "3"}, {"PROGRAM_ITEM_BP", "50"}});
     ASSERT_EQ(again->do_Save_Form_Data(), 0);
-    EXPECT_EQ(count("DS_PROGRAM_OFFER_ITEM_TBL", "PROGRAM_CHOICE='C23' AND PROGRAM_ITEM_BP=50"),
-              1);
-    EXPECT_EQ(count("DS_PROGRAM_OFFER_TBL", "DS_PROGRAM_OFFER='00000008' AND COALESCE(PROGRAM_BP, 0) = 0"),
+    EXPECT_EQ(count("DS_PROGRAM_OFFER_ITEM_TBL", "PROGRAM_CHOICE='C23' AND PROGRAM_ITEM_BP=50"), 1);
+    EXPECT_EQ(count("DS_PROGRAM_OFFER_TBL",
+                    "DS_PROGRAM_OFFER='00000008' AND COALESCE(PROGRAM_BP, 0) = 0"),
               1);
 }
 
