@@ -10,6 +10,8 @@
 #include <string>
 
 #include "core/main_settings.h"
+#include "dictionary/dictionary_lists.h"
+#include "dictionary/session_dictionaries.h"
 #include "directsales/desktop/ds_form_classes.h"
 #include "directsales/kernel/ds_master_dicts.h"
 #include "tests/directsales/kernel/ds_fixture.h"
@@ -28,6 +30,9 @@ protected:
         Register_DS_Forms();
     }
     void TearDown() override {
+        // The dictionaries the searches looked up leave the session with the module.
+        Get_Module_Dict_List().clear_data();
+        Clear_Dict_On_Disk_Ids();
         DS_Master_Dicts_End();
         DS_Fixture_Test::TearDown();
     }
