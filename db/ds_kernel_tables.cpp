@@ -230,7 +230,11 @@ std::vector<T_System_Table> DS_Kernel_Tables() {
                       "MONTH3_MAX_TIMES;N",
                       "NEW_DISTR_FROM_DATE;D",
                       "NEW_DISTR_TO_DATE;D",
-                      "REC_OWNER;C;1"},
+                      "REC_OWNER;C;1",
+                      "ID_LEVEL;N",
+                      "DETAILED;L",
+                      "S_PARAM;M",
+                      "IS_TEMPLATE;L"},
                      {"DS_PROGRAM_OFFER", "PROGRAM_FROM_DATE;PROGRAM_TO_DATE"}),
         // The item rows of a programme's month grids, told apart by their month choice code.
         Module_Table("DS_PROGRAM_OFFER_ITEM_TBL", "DSPRIT", "DS",
@@ -245,12 +249,13 @@ std::vector<T_System_Table> DS_Kernel_Tables() {
         // Offers
         // BP offers: a dated offer of a kind (FOR_PROGRAMS) with its prize rows (items or item
         // categories) and the item classifications it is paid on.
-        Module_Table("DS_OFFER_BP_TBL", "DSOFBP", "DS",
-                     {"DS_OFFER_BP;C;50", "ANAME;C;250", "LNAME;C;250", "HELD;C;1", "TO_DATE;D",
-                      "OFFER_BP;N", "FROM_DATE;D", "FOR_EXIST_QTY;C;1", "FOR_PROGRAMS;C;10",
-                      "PREV_MONTH_DS_OFFER_BP;C;50", "FOR_ALL_INV;C;1", "IS_CATEGORY;C;1",
-                      "MAX_BP;N", "SELECTED_ITEMS_MARK;N"},
-                     {"DS_OFFER_BP", "FROM_DATE;TO_DATE"}),
+        Module_Table(
+            "DS_OFFER_BP_TBL", "DSOFBP", "DS",
+            {"DS_OFFER_BP;C;50", "ANAME;C;250", "LNAME;C;250", "HELD;C;1", "TO_DATE;D",
+             "OFFER_BP;N", "FROM_DATE;D", "FOR_EXIST_QTY;C;1", "FOR_PROGRAMS;C;10",
+             "PREV_MONTH_DS_OFFER_BP;C;50", "FOR_ALL_INV;C;1", "IS_CATEGORY;C;1", "MAX_BP;N",
+             "SELECTED_ITEMS_MARK;N", "ID_LEVEL;N", "DETAILED;L", "S_PARAM;M", "IS_TEMPLATE;L"},
+            {"DS_OFFER_BP", "FROM_DATE;TO_DATE"}),
         Module_Table(
             "DS_OFFER_BP_PRIZE_TBL", "DSOFBPP", "DS",
             {"DS_OFFER_BP;C;50", "COUNTER;C;10", "ITEM_ID;C;50", "QTY;N", "DS_ITEM_CATEGORY;C;50"},
@@ -261,11 +266,11 @@ std::vector<T_System_Table> DS_Kernel_Tables() {
                      {"DS_OFFER_BP;COUNTER"}),
         // Offers for items: the items that earn the offer and its bonus items, told apart by
         // ITEM_TYPE ("ITEM", "BONUS").
-        Module_Table(
-            "DS_OFFER_FOR_ITEM_TBL", "DSOFIT", "DS",
-            {"DS_OFFER_FOR_ITEM;C;50", "ANAME;C;250", "LNAME;C;250", "HELD;C;1", "FROM_DATE;D",
-             "TO_DATE;D", "ITEM_QTY_TYPE;C;50", "CHOOSEN;C;1", "QTY_FOR_OFFER;N"},
-            {"DS_OFFER_FOR_ITEM", "FROM_DATE;TO_DATE"}),
+        Module_Table("DS_OFFER_FOR_ITEM_TBL", "DSOFIT", "DS",
+                     {"DS_OFFER_FOR_ITEM;C;50", "ANAME;C;250", "LNAME;C;250", "HELD;C;1",
+                      "FROM_DATE;D", "TO_DATE;D", "ITEM_QTY_TYPE;C;50", "CHOOSEN;C;1",
+                      "QTY_FOR_OFFER;N", "ID_LEVEL;N", "DETAILED;L", "S_PARAM;M", "IS_TEMPLATE;L"},
+                     {"DS_OFFER_FOR_ITEM", "FROM_DATE;TO_DATE"}),
         Module_Table("DS_OFFER_FOR_ITEM_DETAIL_TBL", "DSOFITD", "DS",
                      {"DS_OFFER_FOR_ITEM;C;50", "ITEM_TYPE;C;10", "COUNTER;C;10", "ITEM_ID;C;50",
                       "QTY;N", "OPTIONAL;C;1"},
@@ -273,7 +278,7 @@ std::vector<T_System_Table> DS_Kernel_Tables() {
         // Offer slices: a ladder of prizes by cumulative BP within a period.
         Module_Table("DS_OFFER_SLICE_HEADER_TBL", "DSOFSLH", "DS",
                      {"DS_OFFER_SLICE;C;50", "ANAME;C;250", "LNAME;C;250", "HELD;C;1",
-                      "FROM_DATE;D", "TO_DATE;D", "MAX_TIMES;N"},
+                      "FROM_DATE;D", "TO_DATE;D", "MAX_TIMES;N", "S_PARAM;M", "IS_TEMPLATE;L"},
                      {"DS_OFFER_SLICE", "FROM_DATE;TO_DATE"}),
         Module_Table("DS_OFFER_SLICE_TBL", "DSOFSL", "DS",
                      {"DS_OFFER_SLICE;C;50", "COUNTER;C;10", "ITEM_ID;C;50", "QTY;N", "OFFER_BP;N"},
@@ -336,7 +341,40 @@ std::vector<T_System_Table> DS_Kernel_Tables() {
                      {"DS_CHANGE_SPONSOR_REQUEST;C;12", "DOC_DATE;D", "DISTR_ID;C;50",
                       "DISTR_LEVEL;N", "SPONSOR_ID;C;50", "NEW_SPONSOR_ID;C;50", "ANAME;C;250",
                       "LNAME;C;250", "VOID;L", "STATUS;C;2", "SERVICE_CENTER;C;20"},
-                     {"DS_CHANGE_SPONSOR_REQUEST", "STATUS;VOID", "DISTR_ID"})};
+                     {"DS_CHANGE_SPONSOR_REQUEST", "STATUS;VOID", "DISTR_ID"}),
+        // Bonus programme offers: the programme offer's three months and BP targets, kept apart
+        // from the programme offers, with their item rows told apart by the choice codes
+        // "P11", "P12", "P13".
+        Module_Table("DS_BONUS_PROG_OFFER_TBL", "DSBPOF", "DS",
+                     {"DS_BONUS_PROG_OFFER;C;50",
+                      "ANAME;C;100",
+                      "LNAME;C;100",
+                      "HELD;C;1",
+                      "ID_LEVEL;N",
+                      "DETAILED;L",
+                      "P1_MONTH1;D",
+                      "P1_MONTH1_BP;N",
+                      "P1_MONTH1_FROM_DATE;D",
+                      "P1_MONTH1_TO_DATE;D",
+                      "P1_MONTH2;D",
+                      "P1_MONTH2_BP;N",
+                      "P1_MONTH2_FROM_DATE;D",
+                      "P1_MONTH2_TO_DATE;D",
+                      "PROGRAM_MONTH;D",
+                      "PROGRAM_MONTH_FROM_DATE;D",
+                      "PROGRAM_MONTH_TO_DATE;D",
+                      "PROGRAM_BP;N",
+                      "NO_OF_MONTHS;N",
+                      "PROGRAM_FROM_DATE;D",
+                      "PROGRAM_TO_DATE;D",
+                      "MONTH3_MAX_TIMES;N",
+                      "S_PARAM;M",
+                      "IS_TEMPLATE;L"},
+                     {"DS_BONUS_PROG_OFFER", "PROGRAM_FROM_DATE;PROGRAM_TO_DATE"}),
+        Module_Table("DS_BONUS_PROG_OFFER_ITEM_TBL", "DSBPOI", "DS",
+                     {"DS_BONUS_PROG_OFFER;C;50", "PROGRAM_CHOICE;C;20", "COUNTER;C;10",
+                      "ITEM_ID;C;50", "QTY;N", "PROGRAM_ITEM_BP;N"},
+                     {"DS_BONUS_PROG_OFFER;PROGRAM_CHOICE;COUNTER"})};
 }
 
 }  // namespace qzv

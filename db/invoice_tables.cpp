@@ -35,6 +35,7 @@ std::vector<T_System_Table> Invoice_Tables() {
                       "DISTR_ID;C;50",
                       "TOTAL_BP;N",
                       "TOTAL_BV;N",
+                      "TERM_ID;C;50",
                       "VOU_SIGN;N",
                       "ORG_INV_ID;C;50",
                       "VE_DATE;D",

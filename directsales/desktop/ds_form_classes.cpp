@@ -6,6 +6,7 @@
 #include "directsales/desktop/distr_extra_form.h"
 #include "directsales/desktop/distr_form.h"
 #include "directsales/desktop/ds_master_forms.h"
+#include "directsales/desktop/ds_search_forms.h"
 #include "directsales/desktop/ds_shift_forms.h"
 #include "directsales/desktop/ds_ship_params_form.h"
 #include "directsales/desktop/item_master_form.h"
@@ -76,8 +77,17 @@ void Register_DS_Forms() {
         Form_Class<TDS_SYS_PARAMS>("TDS_SYS_PARAMS"),
         Form_Class<TDS_USER_PARAMS>("TDS_USER_PARAMS"),
         Form_Class<TP_DS_PARAMS_Extra_I>("TP_DS_PARAMS_Extra_I"),
+        // The offer forms and the direct-selling search forms.
+        DS_Master_Form_Class("TB_DS_OFFER_BP"),
+        DS_Master_Form_Class("TB_DS_OFFER_FOR_ITEM"),
+        DS_Master_Form_Class("TB_DS_Program_OFFER"),
+        DS_Master_Form_Class("TB_DS_BONUS_PROG_OFFER"),
+        DS_Master_Form_Class("TB_DS_OFFER_SLICE"),
     };
     Register_Form_Classes(classes);
+    // The direct-selling search forms.
+    static const std::vector<T_Form_Class> searches = DS_Search_Form_Classes();
+    Register_Form_Classes(searches);
 }
 
 void Register_DS_Ship_Forms() {

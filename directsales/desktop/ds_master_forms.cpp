@@ -7,6 +7,7 @@
 #include "data/message_boxes.h"
 #include "directsales/desktop/ds_coded_lists.h"
 #include "directsales/desktop/ds_master_rules.h"
+#include "directsales/desktop/ds_offer_forms.h"
 #include "shell/desktop/form_classes.h"
 #include "ui/controls/check_box.h"
 #include "ui/controls/code_edits.h"
@@ -24,6 +25,7 @@ namespace {
 constexpr int Row_Height = 30;
 constexpr int Field_Left = 160;
 constexpr int Caption_Width = 140;
+constexpr int Grid_Height = 230;
 
 // A group of bonus or qualification units: its units joined by "And" or "OR", listed in its
 // detail grid by their codes.
@@ -310,6 +312,7 @@ const std::vector<T_Master_Member>& Members() {
     static const std::vector<T_Master_Member> all = [] {
         std::vector<T_Master_Member> joined = members;
         for (T_Master_Member& coded : DS_Coded_List_Members()) joined.push_back(std::move(coded));
+        for (T_Master_Member& offer : DS_Offer_Members()) joined.push_back(std::move(offer));
         return joined;
     }();
     return all;
@@ -382,8 +385,11 @@ void TDS_Master_Form::Design() {
         top += field.Kind == T_Master_Ctrl::Radio ? 24 * static_cast<int>(field.Radio.size()) + 20
                                                   : Row_Height;
     }
-    for (const T_Master_Grid& grid : f_member.Grids) Add_Grid(grid, top);
-    SetBounds(0, 0, 560, top + (f_grid != nullptr ? 260 : 20));
+    for (const T_Master_Grid& grid : f_member.Grids) {
+        Add_Grid(grid, top);
+        top += Grid_Height + 10;
+    }
+    SetBounds(0, 0, 560, top + 30);
     if (f_member.Rules) f_member.Rules(*this);
 }
 
@@ -446,12 +452,12 @@ O_Control* Make_Master_Field_Ctrl(O_Form& form, plat::WinControl* parent,
     return control;
 }
 
-void TDS_Master_Form::Add_Grid(const T_Master_Grid& design, int top) {
+O_Grid* TDS_Master_Form::Add_Grid(const T_Master_Grid& design, int top) {
     auto* grid = plat::Make<O_Grid>(this);
-    grid->set_Name("DETAIL_GRID");
+    grid->set_Name(design.Id);
     grid->set_Parent(this);
-    grid->set_ID("DETAIL_GRID");
-    grid->SetBounds(16, top, 520, 230);
+    grid->set_ID(design.Id);
+    grid->SetBounds(16, top, 520, Grid_Height);
     if (design.Counter) {
         O_Column* counter = grid->Add_column("COUNTER", IS_COUNTER_COLUMN);
         counter->set_Fld_Name("COUNTER");
@@ -470,8 +476,9 @@ void TDS_Master_Form::Add_Grid(const T_Master_Grid& design, int top) {
         column->set_Saved(design.Saved && c.Saved && *c.Field != '\0');
         if (*c.Dict_Id != '\0') column->set_Dict_ID(c.Dict_Id);
     }
-    grid->Key_Flds_Event = [this](O_Flds& keys) {
+    grid->Key_Flds_Event = [this, &design](O_Flds& keys) {
         keys.Add_Text_Fld(f_member.Key_Field, f_key->AsText());
+        if (*design.Kind_Field != '\0') keys.Add_Text_Fld(design.Kind_Field, design.Kind_Value);
     };
     grid->set_Table_Info_Name(design.Table);
     if (!design.Saved) {
@@ -481,7 +488,14 @@ void TDS_Master_Form::Add_Grid(const T_Master_Grid& design, int top) {
         grid->On_Save = [](O_Custom_Grid*, T_Logic&) {};
         grid->On_Delete = [](O_Custom_Grid*, T_Logic&) {};
     }
-    f_grid = grid;
+    f_grids.push_back(grid);
+    return grid;
+}
+
+O_Grid* TDS_Master_Form::Grid(std::string_view id) const {
+    for (O_Grid* grid : f_grids)
+        if (Same_Text(grid->Name(), id)) return grid;
+    return nullptr;
 }
 
 O_Control* TDS_Master_Form::Ctrl(std::string_view id) const {

@@ -72,12 +72,16 @@ struct T_Master_Column {
     bool Saved = true;
 };
 
-// The detail grid, keyed by the member's key field; a grid that is not saved only lists rows.
+// A detail grid, keyed by the member's key field (and, for grids sharing a table, by a kind
+// field holding the grid's kind); a grid that is not saved only lists rows.
 struct T_Master_Grid {
     const char* Table;
     std::vector<T_Master_Column> Columns;
     bool Counter = true;
     bool Saved = true;
+    const char* Id = "DETAIL_GRID";
+    const char* Kind_Field = "";
+    const char* Kind_Value = "";
 };
 
 struct T_Master_Member {
@@ -92,7 +96,7 @@ struct T_Master_Member {
     T_Master_Key_Rule Key_Rule;
     bool Held;  // a HELD check box
     std::vector<T_Master_Field> Fields;
-    std::vector<T_Master_Grid> Grids;  // none or one
+    std::vector<T_Master_Grid> Grids;  // stacked below the header fields
     // Installs the member's own rules once the form is designed.
     std::function<void(TDS_Master_Form& form)> Rules;
     bool Latin_Name = true;  // the name has a Latin text (LNAME) beside ANAME
@@ -119,8 +123,11 @@ public:
     O_Control* Key() const { return f_key; }
     // A header control by id; none when the member has no such control.
     O_Control* Ctrl(std::string_view id) const;
-    // The detail grid; none without one.
-    O_Grid* Detail() const { return f_grid; }
+    // The first detail grid; none without one.
+    O_Grid* Detail() const { return f_grids.empty() ? nullptr : f_grids.front(); }
+    // A detail grid by id; none when the member has no such grid.
+    O_Grid* Grid(std::string_view id) const;
+    const std::vector<O_Grid*>& Grids() const { return f_grids; }
 
     // The key's validation by the member's rule; runs the after-key steps on success.
     void Key_Validate(O_Control* sender, T_Logic& ok);
@@ -129,12 +136,12 @@ public:
 
 private:
     void Add_Field(const T_Master_Field& field, int top);
-    void Add_Grid(const T_Master_Grid& grid, int top);
+    O_Grid* Add_Grid(const T_Master_Grid& grid, int top);
 
     const T_Master_Member& f_member;
     O_DEFrmProp* f_prop = nullptr;  // owned as components
     O_Control* f_key = nullptr;
-    O_Grid* f_grid = nullptr;
+    std::vector<O_Grid*> f_grids;
     std::vector<O_Control*> f_ctrls;
 };
 

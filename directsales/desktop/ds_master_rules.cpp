@@ -33,30 +33,15 @@ std::string Text_Of(const TDS_Master_Form& form, std::string_view id) {
     return Trim_Text(form.Ctrl(id)->AsText());
 }
 
-// The control may be entered only while the condition holds.
-void Enter_When(TDS_Master_Form& form, std::string_view id, std::function<bool()> allowed) {
-    form.Ctrl(id)->set_OnPreValidate([allowed = std::move(allowed)](O_Control*, T_Logic& ok) {
-        if (!allowed()) ok = Logic_False;
-    });
-}
-
 void Check_Code_Cells(TDS_Master_Form& form) {
-    O_Grid* grid = form.Detail();
-    for (int i = 0; i < grid->Cols().count(); ++i) {
-        O_Column* column = grid->Cols().Get_Item(i);
-        if (column->Dict_ID().empty() || column->On_Valid) continue;
-        column->On_Valid = [&form](O_Column* col, int row, T_Logic& ok) {
-            if (form.Valid_Cell_Id(col, row, nullptr, Logic_True) != 0) ok = Logic_False;
-        };
-    }
-}
-
-// The level of the key's code in its dictionary's format into ID_LEVEL, DETAILED from it.
-void Level_From_Key(TDS_Master_Form& form) {
-    const O_Dict* dict = form.get_dict(form.Member().Dict_Id);
-    const int level = dict != nullptr ? dict->Format().Get_Level(form.Key()->AsText()) : 1;
-    form.Ctrl("ID_LEVEL")->set_AsInt(level);
-    form.Set_Detailed(form.Key(), form.Ctrl("DETAILED"));
+    for (O_Grid* grid : form.Grids())
+        for (int i = 0; i < grid->Cols().count(); ++i) {
+            O_Column* column = grid->Cols().Get_Item(i);
+            if (column->Dict_ID().empty() || column->On_Valid) continue;
+            column->On_Valid = [&form](O_Column* col, int row, T_Logic& ok) {
+                if (form.Valid_Cell_Id(col, row, nullptr, Logic_True) != 0) ok = Logic_False;
+            };
+        }
 }
 
 // A code entered twice in the column is refused (-1130); otherwise it must exist.
@@ -82,6 +67,19 @@ void Drop_Ctrl(O_Control* control) {
 bool Zones_For_Companies() { return Get_SA_Params().Logic("DS_ZONE_FOR_COMP") == Logic_True; }
 
 }  // namespace
+
+void Enter_When(TDS_Master_Form& form, std::string_view id, std::function<bool()> allowed) {
+    form.Ctrl(id)->set_OnPreValidate([allowed = std::move(allowed)](O_Control*, T_Logic& ok) {
+        if (!allowed()) ok = Logic_False;
+    });
+}
+
+void Level_From_Key(TDS_Master_Form& form) {
+    const O_Dict* dict = form.get_dict(form.Member().Dict_Id);
+    const int level = dict != nullptr ? dict->Format().Get_Level(form.Key()->AsText()) : 1;
+    form.Ctrl("ID_LEVEL")->set_AsInt(level);
+    form.Set_Detailed(form.Key(), form.Ctrl("DETAILED"));
+}
 
 void Distr_Type_Rules(TDS_Master_Form& form) {
     form.Detail()->get_column_by_id("OR_COL")->On_Display = [](O_Column*, int, O_Value& value) {

@@ -3,6 +3,9 @@
 // carton's volume, and the item category's level, delete lock and item count.
 #pragma once
 
+#include <functional>
+#include <string_view>
+
 namespace qzv {
 
 class TDS_Master_Form;
@@ -46,5 +49,11 @@ void Service_Center_Rules(TDS_Master_Form& form);
 // Hierarchical; AREA_ID and SM_ID may be edited only on a detailed group and hold existing
 // codes.
 void Customer_Group_Rules(TDS_Master_Form& form);
+
+// Helpers of the offer forms (ds_offer_forms.h).
+// The control may be entered only while the condition holds.
+void Enter_When(TDS_Master_Form& form, std::string_view id, std::function<bool()> allowed);
+// The level of the key's code in its dictionary's format into ID_LEVEL, DETAILED from it.
+void Level_From_Key(TDS_Master_Form& form);
 
 }  // namespace qzv

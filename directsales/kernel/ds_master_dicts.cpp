@@ -53,6 +53,10 @@ constexpr T_Master_Dict Master_Dicts[] = {
      "DS_OFFER_FOR_ITEM", "B_DS_OFFER_FOR_ITEM", 8, true},
     {"DS_OFFER_SLICE", "عروض الشرائح", "Offer Slices", "DS_OFFER_SLICE_HEADER_TBL",
      "DS_OFFER_SLICE", "B_DS_OFFER_SLICE", 8, true},
+    {"DS_PROGRAM_OFFER", "عروض البرامج", "Program Offers", "DS_PROGRAM_OFFER_TBL",
+     "DS_PROGRAM_OFFER", "B_DS_PROGRAM_OFFER", 8, true},
+    {"DS_BONUS_PROG_OFFER", "عروض برامج العمولات", "Bonus Program Offers",
+     "DS_BONUS_PROG_OFFER_TBL", "DS_BONUS_PROG_OFFER", "B_DS_BONUS_PROG_OFFER", 8, true},
     // Shifts, shipment, location and classification lists.
     {"DS_SHIFT", "الورديات", "Shifts", "DS_SHIFT_TBL", "SHIFT_ID", "B_DS_SHIFT", 6, true},
     {"DS_SHIPMENT_RECEIVER", "مستلمي الشحنات", "Shipment Receivers", "DS_SHIPMENT_RECEIVER_TBL",

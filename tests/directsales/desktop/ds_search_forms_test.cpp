@@ -1,0 +1,130 @@
+// Offscreen tests of the direct-selling search forms on SQLite and MariaDB: a form opened by its
+// search id lists its dictionary's rows a page at a time; the invoice searches run their fixed
+// SQL with the framework's filters, the one for stock issue leaving out fully issued invoices;
+// the shown item type and shipment minimum weight.
+#include "directsales/desktop/ds_search_forms.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "core/main_settings.h"
+#include "dictionary/dictionary_lists.h"
+#include "dictionary/session_dictionaries.h"
+#include "directsales/desktop/ds_form_classes.h"
+#include "directsales/kernel/ds_master_dicts.h"
+#include "tests/directsales/kernel/ds_fixture.h"
+#include "ui/grids/grid_column.h"
+
+namespace qzv::test {
+namespace {
+
+class DS_Search_Forms_Test : public DS_Fixture_Test {
+protected:
+    void SetUp() override {
+        DS_Fixture_Test::SetUp();
+        if (HasFatalFailure()) return;
+        Main_Data().env_type = etdesktop;
+        ASSERT_EQ(DS_Master_Dicts_Start(), 0);
+        Register_DS_Forms();
+    }
+    void TearDown() override {
+        // The dictionaries the searches looked up leave the session with the module.
+        Get_Module_Dict_List().clear_data();
+        Clear_Dict_On_Disk_Ids();
+        DS_Master_Dicts_End();
+        DS_Fixture_Test::TearDown();
+    }
+    // The search of that id, five rows high, opened and loaded.
+    plat::Owned<O_Query_Search_Form> open(const char* search_id) {
+        plat::Owned<O_Query_Search_Form> form = Create_Search_Form_By_Id(search_id);
+        EXPECT_NE(form.get(), nullptr) << search_id;
+        if (form.get() == nullptr) return form;
+        form->set_release_On_Close(false);
+        form->set_session_id(sid_);
+        form->set_Language(LATIN);
+        O_Query_Search_Grid& grid = form->Search_grid();
+        grid.set_Height_In_Rows(5);
+        const int row_lines = std::max(grid.Max_Lines(), 1);
+        form->set_ClientHeight(grid.Top() + grid.Total_Header_Height() + 40 +
+                               5 * (grid.Row_Height() + 1) * row_lines);
+        form->force_Start_Form();
+        return form;
+    }
+    // The key cells of the rows shown.
+    static std::string shown(O_Query_Search_Form& form, const char* key) {
+        O_Query_Search_Grid& grid = form.Search_grid();
+        std::string text;
+        for (int r = 1; r <= grid.Last_Visible_Record(); ++r)
+            text += grid.Column_By_Id(key)->Get_AsText(r) + " ";
+        return text;
+    }
+    void invoice(const char* id, const char* distr, int qty, int issued) {
+        insert_row("AR_INV_TBL", {{"FLAG_TYPE", "SA"},
+                                  {"DOC_ID", id},
+                                  {"DISTR_ID", distr},
+                                  {"DOC_DATE", "2025-03-01"},
+                                  {"TOTAL_BP", "10"}});
+        insert_row("SA_INVOICES_ITEMS_TBL", {{"DOC_TYPE", "SA"},
+                                             {"DOC_ID", id},
+                                             {"COUNTER", "0001"},
+                                             {"QTY", std::to_string(qty)},
+                                             {"ST_QTY", std::to_string(issued)}});
+    }
+};
+
+// The distributors' search lists the twelve distributors by id, a window at a time.
+TEST_P(DS_Search_Forms_Test, TheDistributorSearchListsAndPagesItsRows) {
+    plat::Owned<O_Query_Search_Form> form = open("S_DS_DISTR");
+    ASSERT_NE(form.get(), nullptr);
+    EXPECT_EQ(form->Name(), "S_DS_DISTR");
+    const int window = form->Search_grid().Last_Visible_Record();
+    ASSERT_GT(window, 1);
+    ASSERT_LT(window, 12);
+    const std::string first = shown(*form, "DISTR_ID");
+    EXPECT_EQ(first.substr(0, 8), "D01 D02 ");
+    form->Search_grid().Move_PgDn();
+    const std::string next = shown(*form, "DISTR_ID");
+    EXPECT_NE(next, first);
+    EXPECT_EQ(form->Search_grid().Last_Visible_Record(), window);
+    form->Search_grid().Move_Bottom();
+    const std::string last = shown(*form, "DISTR_ID");
+    EXPECT_EQ(last.substr(last.size() - 8), "D11 D12 ");
+}
+
+// Every invoice is listed by the document search; the stock-issue search leaves out an invoice
+// whose lines are all issued; a filter on the id is qualified by the invoice's letter.
+TEST_P(DS_Search_Forms_Test, TheInvoiceSearchesRunTheirSQL) {
+    invoice("INV1", "D01", 3, 3);
+    invoice("INV2", "D02", 3, 1);
+    plat::Owned<O_Query_Search_Form> all = open("S_AR_INV");
+    ASSERT_NE(all.get(), nullptr);
+    EXPECT_EQ(shown(*all, "INV_ID"), "INV1 INV2 ");
+    EXPECT_EQ(all->Search_grid().Column_By_Id("ACC_NAME")->Get_AsText(2), "Name D02");
+    plat::Owned<O_Query_Search_Form> open_ones = open("S_DS_INV");
+    ASSERT_NE(open_ones.get(), nullptr);
+    EXPECT_EQ(shown(*open_ones, "INV_ID"), "INV2 ");
+    O_Column* id = open_ones->Search_grid().Column_By_Id("INV_ID");
+    const std::string condition = open_ones->Search_Ctrl_Condition(*id, *id);
+    EXPECT_EQ(condition.find("(A.DOC_ID"), 0u) << condition;
+    open_ones->Search_grid().SQL_Where().add("A.DOC_ID = 'INV1'");
+    open_ones->Search_grid().Load_Data();
+    EXPECT_EQ(shown(*open_ones, "INV_ID"), "") << "a filter is appended to the grouped SQL";
+}
+
+// The shown item type and the weight at which the per-kilogram charge reaches the fixed one.
+TEST(DS_Search_Forms_Rules, ItemTypeTextAndMinimumWeight) {
+    EXPECT_EQ(Gift_Item_Type_Text(LATIN, "1"), "NonStock");
+    EXPECT_EQ(Gift_Item_Type_Text(LATIN, "2"), "Item Set");
+    EXPECT_EQ(Gift_Item_Type_Text(LATIN, "7"), "Stock");
+    EXPECT_EQ(Gift_Item_Type_Text(ARABIC, "1"), "غير مخزني");
+    EXPECT_DOUBLE_EQ(Shipment_Min_Weight(50, 10), 5);
+    EXPECT_DOUBLE_EQ(Shipment_Min_Weight(50, 0), 0);
+    EXPECT_DOUBLE_EQ(Shipment_Min_Weight(0, 0), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, DS_Search_Forms_Test, ::testing::Values("sqlite", "mariadb"));
+
+}  // namespace
+}  // namespace qzv::test
