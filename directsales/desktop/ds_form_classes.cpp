@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "directsales/desktop/distr_bonuses_form.h"
 #include "directsales/desktop/distr_extra_form.h"
 #include "directsales/desktop/distr_form.h"
 #include "directsales/desktop/ds_master_forms.h"
@@ -65,6 +66,8 @@ void Register_DS_Forms() {
         Form_Class<TP_DS_CLOSE_SHIFT>("TP_DS_CLOSE_SHIFT"),
         // The distributor form.
         Form_Class<TB_DS_DISTR>("TB_DS_DISTR"),
+        // Distributor bonuses over periods, distributor updates, extra data and removal.
+        Form_Class<TP_DS_DISTR_BONUSES>("P_DS_DISTR_BONUSES"),
     };
     Register_Form_Classes(classes);
 }
