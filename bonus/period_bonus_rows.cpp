@@ -37,13 +37,12 @@ int Get_Distr_Period_Bonuses(std::string_view session_id, std::string_view distr
                              O_Data_Table& rows) {
     rows.Clear();
     T_Sql_Params params;
-    const Text_Lines lines{
-        " Select A.PERIOD_NO,A.GRP_COUNT,A.PERSONAL_BP,A.TOTAL_BP",
-        " From &DS_MONTH_CALC_DISTR_TBL A",
-        " Where A.PERIOD_NO >= " + params.Add(IS_TEXT, from_period) +
-            " And A.PERIOD_NO <= " + params.Add(IS_TEXT, to_period) +
-            " And A.DISTR_ID = " + params.Add(IS_TEXT, distr_id),
-        " Order By A.PERIOD_NO"};
+    const Text_Lines lines{" Select A.PERIOD_NO,A.GRP_COUNT,A.PERSONAL_BP,A.TOTAL_BP",
+                           " From &DS_MONTH_CALC_DISTR_TBL A",
+                           " Where A.PERIOD_NO >= " + params.Add(IS_TEXT, from_period) +
+                               " And A.PERIOD_NO <= " + params.Add(IS_TEXT, to_period) +
+                               " And A.DISTR_ID = " + params.Add(IS_TEXT, distr_id),
+                           " Order By A.PERIOD_NO"};
     O_Query query;
     const int result = Open_Sql_Lines(session_id, lines, nullptr, query, &params);
     if (result != 0 && result != -1225) return result;

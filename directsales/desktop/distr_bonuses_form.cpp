@@ -62,7 +62,8 @@ void TP_DS_DISTR_BONUSES::Design() {
         [this](O_Control* sender, T_Logic& ok) { FROM_MONTHValidate(sender, ok); });
     TO_MONTH = Bonus_Form_Ctrl<O_Month_EDIT>(this, "TO_MONTH", 310, 10, "إلى شهر", "To Month",
                                              CONTROL_IS_EDITED);
-    TO_MONTH->set_OnValidate([this](O_Control* sender, T_Logic& ok) { TO_MONTHValidate(sender, ok); });
+    TO_MONTH->set_OnValidate(
+        [this](O_Control* sender, T_Logic& ok) { TO_MONTHValidate(sender, ok); });
     FROM_DATE = Bonus_Form_Ctrl<O_EDIT>(this, "FROM_DATE", 10, 40, "من تاريخ", "From Date",
                                         CONTROL_IS_DISPLAYED);
     TO_DATE = Bonus_Form_Ctrl<O_EDIT>(this, "TO_DATE", 310, 40, "إلى تاريخ", "To Date",
@@ -75,7 +76,8 @@ void TP_DS_DISTR_BONUSES::Design() {
                                        CONTROL_IS_EDITED);
     DISTR_ID->set_Dict_ID("DS_DISTR");
     DISTR_ID->set_Validate_Foreign(Logic_True);
-    DISTR_ID->set_OnValidate([this](O_Control* sender, T_Logic& ok) { DISTR_IDValidate(sender, ok); });
+    DISTR_ID->set_OnValidate(
+        [this](O_Control* sender, T_Logic& ok) { DISTR_IDValidate(sender, ok); });
     fill_btn = Place_Dialog_Button(this, "fill_btn", 310, 100, "عرض البيانات", "Fill Data");
     fill_btn->set_OnClick([this](plat::Component*) { Fill_Data(); });
 
@@ -120,14 +122,14 @@ void TP_DS_DISTR_BONUSES::Show_Months() {
 int TP_DS_DISTR_BONUSES::Fill_Data() {
     Show_Months();
     O_Data_Table rows;
-    const int result =
-        Get_Distr_Period_Bonuses(session_id(), Trim_Text(DISTR_ID->AsText()),
-                                 FROM_PERIOD->AsText(), TO_PERIOD->AsText(), rows);
+    const int result = Get_Distr_Period_Bonuses(session_id(), Trim_Text(DISTR_ID->AsText()),
+                                                FROM_PERIOD->AsText(), TO_PERIOD->AsText(), rows);
     DATA_GRID->Delete_Rows_data();
     for (int r = 0; r < rows.Rows_Count(); ++r) {
         const int row = DATA_GRID->Get_New_Row();
         for (const T_Bonus_Grid_Column& spec : Bonus_Grid_Columns)
-            DATA_GRID->get_column_by_id(spec.id)->Set_AsText(row, Trim_Text(rows.Get_Cell_AsText(spec.id, r)));
+            DATA_GRID->get_column_by_id(spec.id)->Set_AsText(
+                row, Trim_Text(rows.Get_Cell_AsText(spec.id, r)));
     }
     return result;
 }

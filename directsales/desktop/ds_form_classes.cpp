@@ -6,6 +6,7 @@
 #include "directsales/desktop/distr_bonuses_form.h"
 #include "directsales/desktop/distr_extra_form.h"
 #include "directsales/desktop/distr_form.h"
+#include "directsales/desktop/distr_update_forms.h"
 #include "directsales/desktop/ds_master_forms.h"
 #include "directsales/desktop/ds_shift_forms.h"
 #include "directsales/desktop/ds_ship_params_form.h"
@@ -68,6 +69,8 @@ void Register_DS_Forms() {
         Form_Class<TB_DS_DISTR>("TB_DS_DISTR"),
         // Distributor bonuses over periods, distributor updates, extra data and removal.
         Form_Class<TP_DS_DISTR_BONUSES>("P_DS_DISTR_BONUSES"),
+        Form_Class<TP_DS_DISTR_UPDATE>("P_DS_DISTR_UPDATE"),
+        Form_Class<TP_DS_DISTR_CONTACT_UPDATE>("P_DS_DISTR_CONTACT_UPDATE"),
     };
     Register_Form_Classes(classes);
 }
