@@ -45,37 +45,44 @@ void TP_DS_DISTR_UPDATE::Design() {
     DISTR_ID->set_Dict_ID("DS_DISTR");
     DISTR_ID->set_OnValidate(
         [this](O_Control* sender, T_Logic& ok) { DISTR_IDValidate(sender, ok); });
-    SHORT_NAME = Update_Form_Edit(this, "SHORT_NAME", next(), "الاسم", "Name", CONTROL_IS_DISPLAYED);
+    SHORT_NAME =
+        Update_Form_Edit(this, "SHORT_NAME", next(), "الاسم", "Name", CONTROL_IS_DISPLAYED);
     TELEPHONE = Update_Form_Edit(this, "TELEPHONE", next(), "التليفون", "Phone", contact_mode);
     TELEPHONE->set_OnValidate(
         [this](O_Control* sender, T_Logic& ok) { TELEPHONEValidate(sender, ok); });
     FAX = Update_Form_Edit(this, "FAX", next(), "الفاكس", "Fax", contact_mode);
-    E_MAIL = Update_Form_Edit(this, "E_MAIL", next(), "البريد الإلكتروني", "Email Address", personal);
-    DISTR_IDENT = Update_Form_Edit(this, "DISTR_IDENT", next(), "رقم البطاقة",
-                                   "Indentification No", personal);
+    E_MAIL =
+        Update_Form_Edit(this, "E_MAIL", next(), "البريد الإلكتروني", "Email Address", personal);
+    DISTR_IDENT = Update_Form_Edit(this, "DISTR_IDENT", next(), "رقم البطاقة", "Indentification No",
+                                   personal);
     ADDRESS = Update_Form_Edit(this, "ADDRESS", next(), "العنوان", "Address", personal);
     NOTES = Update_Form_Edit(this, "NOTES", next(), "ملاحظات", "Notes", personal);
     SERVICE_CENTER = Update_Form_Edit(this, "SERVICE_CENTER", next(), "مركز الخدمة",
                                       "Service Center", CONTROL_IS_DISPLAYED);
-    AREA_ID = Update_Form_Edit(this, "AREA_ID", next(), "المنطقة البيعية", "Sales Area Id.",
-                               personal);
+    AREA_ID =
+        Update_Form_Edit(this, "AREA_ID", next(), "المنطقة البيعية", "Sales Area Id.", personal);
     AREA_ID->set_Dict_ID("AR_SALESAREA");
     AREA_ID->set_Validate_Foreign(Logic_True);
     AREA_NAME = Update_Form_Edit(this, "AREA_NAME", next(), "", "",
                                  contact ? CONTROL_IS_HIDDEN : CONTROL_IS_DISPLAYED);
-    LAST_RENEWAL_DATE = Update_Form_Edit(this, "LAST_RENEWAL_DATE", next(), "تاريخ آخر تعديل",
-                                         "Last Update Date",
-                                         contact ? CONTROL_IS_HIDDEN : CONTROL_IS_DISPLAYED);
+    LAST_RENEWAL_DATE =
+        Update_Form_Edit(this, "LAST_RENEWAL_DATE", next(), "تاريخ آخر تعديل", "Last Update Date",
+                         contact ? CONTROL_IS_HIDDEN : CONTROL_IS_DISPLAYED);
     BANK_AC = Update_Form_Edit(this, "BANK_AC", next(), "رقم حساب البنك", "Bank AC No", personal);
     TAX_NO = Update_Form_Edit(this, "TAX_NO", next(), "الرقم الضريبي", "Tax No", personal);
 }
 
 std::vector<TP_DS_DISTR_UPDATE::T_Bound_Edit> TP_DS_DISTR_UPDATE::Bound_Edits() const {
-    return {{TELEPHONE, "TELEPHONE"},      {FAX, "FAX"},
-            {E_MAIL, "E_MAIL"},            {DISTR_IDENT, "DISTR_IDENT"},
-            {ADDRESS, "ADDRESS"},          {NOTES, "NOTES"},
-            {SERVICE_CENTER, "SERVICE_CENTER"}, {AREA_ID, "AREA_ID"},
-            {LAST_RENEWAL_DATE, "LAST_RENEWAL_DATE"}, {BANK_AC, "SM_ID"},
+    return {{TELEPHONE, "TELEPHONE"},
+            {FAX, "FAX"},
+            {E_MAIL, "E_MAIL"},
+            {DISTR_IDENT, "DISTR_IDENT"},
+            {ADDRESS, "ADDRESS"},
+            {NOTES, "NOTES"},
+            {SERVICE_CENTER, "SERVICE_CENTER"},
+            {AREA_ID, "AREA_ID"},
+            {LAST_RENEWAL_DATE, "LAST_RENEWAL_DATE"},
+            {BANK_AC, "SM_ID"},
             {TAX_NO, "AP_AC_ID"}};
 }
 

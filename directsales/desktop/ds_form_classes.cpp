@@ -5,11 +5,13 @@
 
 #include "directsales/desktop/distr_bonuses_form.h"
 #include "directsales/desktop/distr_extra_form.h"
+#include "directsales/desktop/distr_extra_process_forms.h"
 #include "directsales/desktop/distr_form.h"
 #include "directsales/desktop/distr_update_forms.h"
 #include "directsales/desktop/ds_master_forms.h"
 #include "directsales/desktop/ds_shift_forms.h"
 #include "directsales/desktop/ds_ship_params_form.h"
+#include "directsales/desktop/new_distr_del_form.h"
 #include "directsales/desktop/tree_maintenance_forms.h"
 #include "invoices/desktop/ca_inv_form.h"
 #include "invoices/desktop/inv_distr_change_form.h"
@@ -71,6 +73,9 @@ void Register_DS_Forms() {
         Form_Class<TP_DS_DISTR_BONUSES>("P_DS_DISTR_BONUSES"),
         Form_Class<TP_DS_DISTR_UPDATE>("P_DS_DISTR_UPDATE"),
         Form_Class<TP_DS_DISTR_CONTACT_UPDATE>("P_DS_DISTR_CONTACT_UPDATE"),
+        Form_Class<TP_DS_DISTR_EXTRA>("P_DS_DISTR_EXTRA"),
+        Form_Class<TP_DS_DISTR_EXTRA_I>("P_DS_DISTR_EXTRA_I"),
+        Form_Class<TP_DS_NEW_DISTR_DEL>("P_DS_NEW_DISTR_DEL"),
     };
     Register_Form_Classes(classes);
 }

@@ -32,8 +32,9 @@ protected:
         if (HasFatalFailure()) return;
         Main_Data().env_type = etdesktop;
         param("SA_DEF_SL_LOC", "NO", "1");
-        on_distrs("SET ADDRESS = 'Old Street', TELEPHONE = '01000000000', FAX = 'F0' "
-                  "WHERE DISTR_ID = 'D02'");
+        on_distrs(
+            "SET ADDRESS = 'Old Street', TELEPHONE = '01000000000', FAX = 'F0' "
+            "WHERE DISTR_ID = 'D02'");
         Set_Message_Presenter(&messages_);
     }
     void TearDown() override {
@@ -70,9 +71,11 @@ protected:
 
 TEST_P(Distr_Update_Form_Test, TelephoneMustBeEmptyOrElevenDigits) {
     auto form = update_form<TP_DS_DISTR_CONTACT_UPDATE>();
-    const std::vector<std::pair<const char*, bool>> cases = {
-        {"01234567890", true}, {"", true},          {"0123456789", false},
-        {"0123 567890", false}, {"+0123456789", false}};
+    const std::vector<std::pair<const char*, bool>> cases = {{"01234567890", true},
+                                                             {"", true},
+                                                             {"0123456789", false},
+                                                             {"0123 567890", false},
+                                                             {"+0123456789", false}};
     for (const auto& [phone, accepted] : cases) {
         form->TELEPHONE->set_AsText(phone);
         T_Logic ok = Logic_True;
