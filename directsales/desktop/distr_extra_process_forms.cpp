@@ -47,8 +47,8 @@ void TP_DS_DISTR_EXTRA::Design() {
     DISTR_ID->set_Dict_ID("DS_DISTR");
     DISTR_ID->set_OnValidate(
         [this](O_Control* sender, T_Logic& ok) { DISTR_IDValidate(sender, ok); });
-    NAME = Extra_Form_Ctrl<O_EDIT>(this, "NAME", nullptr, 40, "الاسم", "Name",
-                                   CONTROL_IS_DISPLAYED);
+    NAME =
+        Extra_Form_Ctrl<O_EDIT>(this, "NAME", nullptr, 40, "الاسم", "Name", CONTROL_IS_DISPLAYED);
 }
 
 void TP_DS_DISTR_EXTRA::Design_Data() {
@@ -60,19 +60,19 @@ void TP_DS_DISTR_EXTRA::Design_Data() {
     TAX_IDENT_END_DATE =
         Extra_Form_Ctrl<O_Date_EDIT>(this, "TAX_IDENT_END_DATE", "TAX_IDENT_END_DATE", 100,
                                      "تاريخ إنتهاء البطقة الضريبية", "Tax End ID Date");
-    TAX_IDENT = Extra_Form_Ctrl<O_EDIT>(this, "TAX_IDENT", "TAX_IDENT", 130, "الرقم الضريبي",
-                                        "Tax Ident.");
+    TAX_IDENT =
+        Extra_Form_Ctrl<O_EDIT>(this, "TAX_IDENT", "TAX_IDENT", 130, "الرقم الضريبي", "Tax Ident.");
     UNIQUE_IDENT = Extra_Form_Ctrl<O_EDIT>(this, "UNIQUE_IDENT", "UNIQUE_IDENT", 160,
                                            "الرقم الموحد", "Unique Ident.");
-    BANK_AC = Extra_Form_Ctrl<O_EDIT>(this, "BANK_AC", "BANK_AC", 190, "رقم حساب البنك",
-                                      "Bank Ac No");
+    BANK_AC =
+        Extra_Form_Ctrl<O_EDIT>(this, "BANK_AC", "BANK_AC", 190, "رقم حساب البنك", "Bank Ac No");
     DISTR_TAX_STATUS = Extra_Form_Ctrl<O_ComboBox>(this, "DISTR_TAX_STATUS", "TAX_STATUS", 220,
                                                    "الحالة الضريبية", "Tax.  Status");
     DISTR_TAX_STATUS->Add_item_row("", "عادي", "Normal ");
     DISTR_TAX_STATUS->Add_item_row("FREE", "مقاول ذاتي- معفي", "Self Contractor");
     DISTR_TAX_STATUS->Add_item_row("MERCHANT", "تاجر", "Merchant");
-    DISTR_EXTRA_STATUS = Extra_Form_Ctrl<O_ComboBox>(this, "DISTR_EXTRA_STATUS",
-                                                     "DISTR_EXTRA_STATUS", 250, "الحالة", " Status");
+    DISTR_EXTRA_STATUS = Extra_Form_Ctrl<O_ComboBox>(
+        this, "DISTR_EXTRA_STATUS", "DISTR_EXTRA_STATUS", 250, "الحالة", " Status");
     DISTR_EXTRA_STATUS->Add_item_row("", "بدون", "None");
     DISTR_EXTRA_STATUS->Add_item_row("REG", "جديد", "New ");
     DISTR_EXTRA_STATUS->Add_item_row("ACTIVE", "جديد عامل", "Active");

@@ -11,17 +11,6 @@
 
 namespace qzv {
 
-namespace {
-
-// A captioned edit of the update forms: 360 wide with a 130 caption.
-O_EDIT* Update_Form_Edit(O_PForm* form, const char* id, int top, std::string_view a_caption,
-                         std::string_view l_caption, T_Control_Mode mode) {
-    return Place_Captioned(plat::Make<O_EDIT>(form), form, id, 10, top, 360, 130, a_caption,
-                           l_caption, mode);
-}
-
-}  // namespace
-
 TP_DS_DISTR_UPDATE::TP_DS_DISTR_UPDATE(plat::Component* owner) : O_PForm(owner) {}
 
 void TP_DS_DISTR_UPDATE::Design() {
@@ -41,35 +30,36 @@ void TP_DS_DISTR_UPDATE::Design() {
     const T_Control_Mode contact_mode = contact ? CONTROL_IS_EDITED : CONTROL_IS_DISPLAYED;
     int top = 10;
     const auto next = [&top] { return top += 30; };
-    DISTR_ID = Update_Form_Edit(this, "DISTR_ID", top, "رقم الموزع", "Distr ID", CONTROL_IS_EDITED);
+    DISTR_ID =
+        Place_Dialog_Edit(this, "DISTR_ID", top, "رقم الموزع", "Distr ID", CONTROL_IS_EDITED);
     DISTR_ID->set_Dict_ID("DS_DISTR");
     DISTR_ID->set_OnValidate(
         [this](O_Control* sender, T_Logic& ok) { DISTR_IDValidate(sender, ok); });
     SHORT_NAME =
-        Update_Form_Edit(this, "SHORT_NAME", next(), "الاسم", "Name", CONTROL_IS_DISPLAYED);
-    TELEPHONE = Update_Form_Edit(this, "TELEPHONE", next(), "التليفون", "Phone", contact_mode);
+        Place_Dialog_Edit(this, "SHORT_NAME", next(), "الاسم", "Name", CONTROL_IS_DISPLAYED);
+    TELEPHONE = Place_Dialog_Edit(this, "TELEPHONE", next(), "التليفون", "Phone", contact_mode);
     TELEPHONE->set_OnValidate(
         [this](O_Control* sender, T_Logic& ok) { TELEPHONEValidate(sender, ok); });
-    FAX = Update_Form_Edit(this, "FAX", next(), "الفاكس", "Fax", contact_mode);
+    FAX = Place_Dialog_Edit(this, "FAX", next(), "الفاكس", "Fax", contact_mode);
     E_MAIL =
-        Update_Form_Edit(this, "E_MAIL", next(), "البريد الإلكتروني", "Email Address", personal);
-    DISTR_IDENT = Update_Form_Edit(this, "DISTR_IDENT", next(), "رقم البطاقة", "Indentification No",
-                                   personal);
-    ADDRESS = Update_Form_Edit(this, "ADDRESS", next(), "العنوان", "Address", personal);
-    NOTES = Update_Form_Edit(this, "NOTES", next(), "ملاحظات", "Notes", personal);
-    SERVICE_CENTER = Update_Form_Edit(this, "SERVICE_CENTER", next(), "مركز الخدمة",
-                                      "Service Center", CONTROL_IS_DISPLAYED);
+        Place_Dialog_Edit(this, "E_MAIL", next(), "البريد الإلكتروني", "Email Address", personal);
+    DISTR_IDENT = Place_Dialog_Edit(this, "DISTR_IDENT", next(), "رقم البطاقة",
+                                    "Indentification No", personal);
+    ADDRESS = Place_Dialog_Edit(this, "ADDRESS", next(), "العنوان", "Address", personal);
+    NOTES = Place_Dialog_Edit(this, "NOTES", next(), "ملاحظات", "Notes", personal);
+    SERVICE_CENTER = Place_Dialog_Edit(this, "SERVICE_CENTER", next(), "مركز الخدمة",
+                                       "Service Center", CONTROL_IS_DISPLAYED);
     AREA_ID =
-        Update_Form_Edit(this, "AREA_ID", next(), "المنطقة البيعية", "Sales Area Id.", personal);
+        Place_Dialog_Edit(this, "AREA_ID", next(), "المنطقة البيعية", "Sales Area Id.", personal);
     AREA_ID->set_Dict_ID("AR_SALESAREA");
     AREA_ID->set_Validate_Foreign(Logic_True);
-    AREA_NAME = Update_Form_Edit(this, "AREA_NAME", next(), "", "",
-                                 contact ? CONTROL_IS_HIDDEN : CONTROL_IS_DISPLAYED);
+    AREA_NAME = Place_Dialog_Edit(this, "AREA_NAME", next(), "", "",
+                                  contact ? CONTROL_IS_HIDDEN : CONTROL_IS_DISPLAYED);
     LAST_RENEWAL_DATE =
-        Update_Form_Edit(this, "LAST_RENEWAL_DATE", next(), "تاريخ آخر تعديل", "Last Update Date",
-                         contact ? CONTROL_IS_HIDDEN : CONTROL_IS_DISPLAYED);
-    BANK_AC = Update_Form_Edit(this, "BANK_AC", next(), "رقم حساب البنك", "Bank AC No", personal);
-    TAX_NO = Update_Form_Edit(this, "TAX_NO", next(), "الرقم الضريبي", "Tax No", personal);
+        Place_Dialog_Edit(this, "LAST_RENEWAL_DATE", next(), "تاريخ آخر تعديل", "Last Update Date",
+                          contact ? CONTROL_IS_HIDDEN : CONTROL_IS_DISPLAYED);
+    BANK_AC = Place_Dialog_Edit(this, "BANK_AC", next(), "رقم حساب البنك", "Bank AC No", personal);
+    TAX_NO = Place_Dialog_Edit(this, "TAX_NO", next(), "الرقم الضريبي", "Tax No", personal);
 }
 
 std::vector<TP_DS_DISTR_UPDATE::T_Bound_Edit> TP_DS_DISTR_UPDATE::Bound_Edits() const {

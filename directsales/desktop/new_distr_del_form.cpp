@@ -18,12 +18,6 @@ namespace {
 
 constexpr const char* New_Distr_Process_Btn = "SYS_BTN_PROCESS";
 
-O_EDIT* New_Distr_Edit(O_PForm* form, const char* id, int top, std::string_view a_caption,
-                       std::string_view l_caption, T_Control_Mode mode) {
-    return Place_Captioned(plat::Make<O_EDIT>(form), form, id, 10, top, 360, 130, a_caption,
-                           l_caption, mode);
-}
-
 }  // namespace
 
 TP_DS_NEW_DISTR_DEL::TP_DS_NEW_DISTR_DEL(plat::Component* owner) : O_PForm(owner) {}
@@ -34,22 +28,22 @@ void TP_DS_NEW_DISTR_DEL::Design() {
     prop->OnStartForm = [this](plat::Component* sender) { FormStart(sender); };
     prop->OnDoIt = [this](plat::Component* sender) { DoIt(sender); };
     prop->After_Commit = [this](plat::Component* sender) { After_Commit_Clear(sender); };
-    DISTR_ID = New_Distr_Edit(this, "DISTR_ID", 10, "رقم العضو", "Distr ID", CONTROL_IS_EDITED);
+    DISTR_ID = Place_Dialog_Edit(this, "DISTR_ID", 10, "رقم العضو", "Distr ID", CONTROL_IS_EDITED);
     DISTR_ID->set_Dict_ID("DS_DISTR");
     DISTR_ID->set_OnValidate(
         [this](O_Control* sender, T_Logic& ok) { DISTR_IDValidate(sender, ok); });
-    NAME = New_Distr_Edit(this, "NAME", 40, "الاسم", "Name", CONTROL_IS_DISPLAYED);
-    JOIN_DATE = New_Distr_Edit(this, "JOIN_DATE", 70, "تاريخ الإنضمام", "Join Date",
-                               CONTROL_IS_DISPLAYED);
-    ADDRESS = New_Distr_Edit(this, "ADDRESS", 100, "العنوان", "Address", CONTROL_IS_DISPLAYED);
-    NOTES = New_Distr_Edit(this, "NOTES", 130, "ملاحظات", "Notes", CONTROL_IS_DISPLAYED);
-    TOTAL_BP = New_Distr_Edit(this, "TOTAL_BP", 160, "نقاط الشهر الحالي", "This Month BP",
-                              CONTROL_IS_DISPLAYED);
-    SONS_COUNT = New_Distr_Edit(this, "SONS_COUNT", 190, "عدد الأعضاء", "No. Of. Distr",
-                                CONTROL_IS_DISPLAYED);
-    DISTR_ICODE = New_Distr_Edit(this, "DISTR_ICODE", 220, "", "", CONTROL_IS_HIDDEN);
-    SPONSOR_ID = New_Distr_Edit(this, "SPONSOR_ID", 250, "رقم الراعى", "Sponsor ID",
-                                CONTROL_IS_DISPLAYED);
+    NAME = Place_Dialog_Edit(this, "NAME", 40, "الاسم", "Name", CONTROL_IS_DISPLAYED);
+    JOIN_DATE = Place_Dialog_Edit(this, "JOIN_DATE", 70, "تاريخ الإنضمام", "Join Date",
+                                  CONTROL_IS_DISPLAYED);
+    ADDRESS = Place_Dialog_Edit(this, "ADDRESS", 100, "العنوان", "Address", CONTROL_IS_DISPLAYED);
+    NOTES = Place_Dialog_Edit(this, "NOTES", 130, "ملاحظات", "Notes", CONTROL_IS_DISPLAYED);
+    TOTAL_BP = Place_Dialog_Edit(this, "TOTAL_BP", 160, "نقاط الشهر الحالي", "This Month BP",
+                                 CONTROL_IS_DISPLAYED);
+    SONS_COUNT = Place_Dialog_Edit(this, "SONS_COUNT", 190, "عدد الأعضاء", "No. Of. Distr",
+                                   CONTROL_IS_DISPLAYED);
+    DISTR_ICODE = Place_Dialog_Edit(this, "DISTR_ICODE", 220, "", "", CONTROL_IS_HIDDEN);
+    SPONSOR_ID = Place_Dialog_Edit(this, "SPONSOR_ID", 250, "رقم الراعى", "Sponsor ID",
+                                   CONTROL_IS_DISPLAYED);
 }
 
 void TP_DS_NEW_DISTR_DEL::FormStart(plat::Component*) {

@@ -30,9 +30,8 @@ std::string New_Distr_Centre_Condition() {
 int Load_New_Distr(std::string_view session_id, std::string_view distr_id, O_Flds& row) {
     O_Flds keys;
     New_Distr_Keys(distr_id, keys);
-    const int result =
-        Get_Rec(session_id, New_Distr_Table, &keys, "",
-                "SERVICE_CENTER=" + Sql_Text_Literal(DS_Def_Srv_Center()), row);
+    const int result = Get_Rec(session_id, New_Distr_Table, &keys, "",
+                               "SERVICE_CENTER=" + Sql_Text_Literal(DS_Def_Srv_Center()), row);
     return result == -1225 ? -1106 : result;
 }
 
@@ -45,7 +44,8 @@ T_New_Distr_Check Check_New_Distr(std::string_view session_id, const O_Flds& row
     check.total_bp =
         Get_Distr_Net_BP(session_id, Trim_Text(row.get_text("DISTR_ID")), from, to, "");
     const std::string joined = Trim_Text(row.get_text("JOIN_DATE")).substr(0, 10);
-    check.removable = joined >= from && joined <= to && check.total_bp == 0 && check.sons_count == 0;
+    check.removable =
+        joined >= from && joined <= to && check.total_bp == 0 && check.sons_count == 0;
     return check;
 }
 

@@ -1,7 +1,9 @@
 // Offscreen tests of the distributor extra-data process forms and the new-distributor removal
 // form on SQLite and MariaDB: a new extra row saved, an existing one read and updated, the tax
-// group kept in TAX_IDENT of a new row with status "REG"; removal allowed only for a distributor of the
-// centre who joined this month without BP or recruits, deleting his row only.
+// group kept in TAX_IDENT of a new row with status "REG"; removal allowed only for a distributor of
+// the centre who joined this month without BP or recruits, deleting his row only.
+#include "directsales/desktop/distr_extra_process_forms.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -10,7 +12,6 @@
 #include "core/dates.h"
 #include "core/main_settings.h"
 #include "data/message_boxes.h"
-#include "directsales/desktop/distr_extra_process_forms.h"
 #include "directsales/desktop/new_distr_del_form.h"
 #include "directsales/kernel/ds_module_state.h"
 #include "tests/directsales/kernel/ds_fixture.h"
@@ -57,8 +58,7 @@ protected:
     }
     std::string extra(const char* id, const char* col) {
         auto r = outside_.open_query("SELECT " + std::string(col) + " FROM " +
-                                     phys("DS_DISTR_EXTRA_TBL") + " WHERE DISTR_ID = '" + id +
-                                     "'");
+                                     phys("DS_DISTR_EXTRA_TBL") + " WHERE DISTR_ID = '" + id + "'");
         return r->eof() ? "(none)" : r->value(col).as_text();
     }
     Extra_Forms_Messages messages_;
