@@ -8,6 +8,7 @@
 #include "core/text_basics.h"
 #include "data/message_boxes.h"
 #include "data/record_reads.h"
+#include "directsales/desktop/distr_extra_form.h"
 #include "directsales/kernel/distr_extra_data.h"
 #include "ui/controls/code_edits.h"
 #include "ui/controls/combo_boxes.h"
@@ -68,14 +69,10 @@ void TP_DS_DISTR_EXTRA::Design_Data() {
         Extra_Form_Ctrl<O_EDIT>(this, "BANK_AC", "BANK_AC", 190, "رقم حساب البنك", "Bank Ac No");
     DISTR_TAX_STATUS = Extra_Form_Ctrl<O_ComboBox>(this, "DISTR_TAX_STATUS", "TAX_STATUS", 220,
                                                    "الحالة الضريبية", "Tax.  Status");
-    DISTR_TAX_STATUS->Add_item_row("", "عادي", "Normal ");
-    DISTR_TAX_STATUS->Add_item_row("FREE", "مقاول ذاتي- معفي", "Self Contractor");
-    DISTR_TAX_STATUS->Add_item_row("MERCHANT", "تاجر", "Merchant");
+    Add_Distr_Tax_Status_Items(*DISTR_TAX_STATUS);
     DISTR_EXTRA_STATUS = Extra_Form_Ctrl<O_ComboBox>(
         this, "DISTR_EXTRA_STATUS", "DISTR_EXTRA_STATUS", 250, "الحالة", " Status");
-    DISTR_EXTRA_STATUS->Add_item_row("", "بدون", "None");
-    DISTR_EXTRA_STATUS->Add_item_row("REG", "جديد", "New ");
-    DISTR_EXTRA_STATUS->Add_item_row("ACTIVE", "جديد عامل", "Active");
+    Add_Distr_Extra_Status_Items(*DISTR_EXTRA_STATUS);
 }
 
 void TP_DS_DISTR_EXTRA_I::Design_Data() {
