@@ -53,6 +53,18 @@ const std::vector<T_Country_Controls>& Country_Controls() {
 
 }  // namespace
 
+void Add_Distr_Tax_Status_Items(O_ComboBox& combo) {
+    combo.Add_item_row("", "عادي", "Normal ");
+    combo.Add_item_row("FREE", "مقاول ذاتي- معفي", "Self Contractor");
+    combo.Add_item_row("MERCHANT", "تاجر", "Merchant");
+}
+
+void Add_Distr_Extra_Status_Items(O_ComboBox& combo) {
+    combo.Add_item_row("", "بدون", "None");
+    combo.Add_item_row("REG", "جديد", "New ");
+    combo.Add_item_row("ACTIVE", "جديد عامل", "Active");
+}
+
 TDS_DISTR_EXTRA_Data::TDS_DISTR_EXTRA_Data(plat::Component* owner) : O_PForm(owner) {}
 
 void TDS_DISTR_EXTRA_Data::Design() {
@@ -83,14 +95,10 @@ void TDS_DISTR_EXTRA_Data::Design() {
     DS_BANK->set_Dict_ID("DS_BANK");
     DISTR_TAX_STATUS = Extra_Ctrl<O_ComboBox>(this, "DISTR_TAX_STATUS", "TAX_STATUS", 260,
                                               "الحالة الضريبية", "Tax.  Status");
-    DISTR_TAX_STATUS->Add_item_row("", "عادي", "Normal ");
-    DISTR_TAX_STATUS->Add_item_row("FREE", "مقاول ذاتي- معفي", "Self Contractor");
-    DISTR_TAX_STATUS->Add_item_row("MERCHANT", "تاجر", "Merchant");
+    Add_Distr_Tax_Status_Items(*DISTR_TAX_STATUS);
     DISTR_EXTRA_STATUS = Extra_Ctrl<O_ComboBox>(this, "DISTR_EXTRA_STATUS", "DISTR_EXTRA_STATUS",
                                                 290, "الحالة", " Status");
-    DISTR_EXTRA_STATUS->Add_item_row("", "بدون", "None");
-    DISTR_EXTRA_STATUS->Add_item_row("REG", "جديد", "New ");
-    DISTR_EXTRA_STATUS->Add_item_row("ACTIVE", "جديد عامل", "Active");
+    Add_Distr_Extra_Status_Items(*DISTR_EXTRA_STATUS);
 }
 
 void TDS_DISTR_EXTRA_Data::FormStart(plat::Component*) {

@@ -54,4 +54,9 @@ private:
     std::string Distr_Id() const;
 };
 
+// The choices of the extra row's TAX_STATUS ("" normal, "FREE", "MERCHANT") and of its
+// DISTR_EXTRA_STATUS ("" none, "REG", "ACTIVE"), shared by the forms that edit the row.
+void Add_Distr_Tax_Status_Items(O_ComboBox& combo);
+void Add_Distr_Extra_Status_Items(O_ComboBox& combo);
+
 }  // namespace qzv

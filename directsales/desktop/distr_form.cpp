@@ -26,6 +26,7 @@
 #include "output/preprint_layouts.h"
 #include "platform/gui/colors.h"
 #include "ui/controls/buttons.h"
+#include "ui/controls/code_edits.h"
 #include "ui/controls/open_forms.h"
 #include "ui/controls/radio_group.h"
 #include "ui/forms/form_properties.h"

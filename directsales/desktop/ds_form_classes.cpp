@@ -3,8 +3,11 @@
 
 #include <vector>
 
+#include "directsales/desktop/distr_bonuses_form.h"
 #include "directsales/desktop/distr_extra_form.h"
+#include "directsales/desktop/distr_extra_process_forms.h"
 #include "directsales/desktop/distr_form.h"
+#include "directsales/desktop/distr_update_forms.h"
 #include "directsales/desktop/ds_master_forms.h"
 #include "directsales/desktop/ds_search_forms.h"
 #include "directsales/desktop/ds_shift_forms.h"
@@ -13,6 +16,7 @@
 #include "directsales/desktop/item_sets_form.h"
 #include "directsales/desktop/ds_sys_params_form.h"
 #include "directsales/desktop/ds_user_params_forms.h"
+#include "directsales/desktop/new_distr_del_form.h"
 #include "directsales/desktop/tree_maintenance_forms.h"
 #include "invoices/desktop/ca_inv_form.h"
 #include "invoices/desktop/inv_distr_change_form.h"
@@ -83,6 +87,13 @@ void Register_DS_Forms() {
         DS_Master_Form_Class("TB_DS_Program_OFFER"),
         DS_Master_Form_Class("TB_DS_BONUS_PROG_OFFER"),
         DS_Master_Form_Class("TB_DS_OFFER_SLICE"),
+        // Distributor bonuses over periods, distributor updates, extra data and removal.
+        Form_Class<TP_DS_DISTR_BONUSES>("P_DS_DISTR_BONUSES"),
+        Form_Class<TP_DS_DISTR_UPDATE>("P_DS_DISTR_UPDATE"),
+        Form_Class<TP_DS_DISTR_CONTACT_UPDATE>("P_DS_DISTR_CONTACT_UPDATE"),
+        Form_Class<TP_DS_DISTR_EXTRA>("P_DS_DISTR_EXTRA"),
+        Form_Class<TP_DS_DISTR_EXTRA_I>("P_DS_DISTR_EXTRA_I"),
+        Form_Class<TP_DS_NEW_DISTR_DEL>("P_DS_NEW_DISTR_DEL"),
     };
     Register_Form_Classes(classes);
     // The direct-selling search forms.
