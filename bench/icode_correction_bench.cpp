@@ -34,8 +34,12 @@ const std::vector<Corr_Bench_Row>& Corr_Bench_Rows() {
             const int sponsor = (i - 1) / corr_bench_sons;
             int order = (i - 1) % corr_bench_sons + 1;
             if (i % corr_bench_wrong_every == 0 && order > 1) --order;  // collides with a brother
-            out[i] = {"D" + std::to_string(i), out[sponsor].id, "1",
-                      Make_ICode(out[sponsor].code, order, "1"), out[sponsor].level + 1, order};
+            out[i] = {"D" + std::to_string(i),
+                      out[sponsor].id,
+                      "1",
+                      Make_ICode(out[sponsor].code, order, "1"),
+                      out[sponsor].level + 1,
+                      order};
         }
         return out;
     }();

@@ -27,7 +27,9 @@ TEST(Item_Classify_Seed_List, EachLevelHasItsSizeWithCodesFrom001AndTrimmedNames
             ASSERT_FALSE(aname.empty());
             EXPECT_NE(aname.front(), ' ');
             EXPECT_NE(lname.back(), ' ');
-            if (level > 1) EXPECT_EQ(aname, lname);
+            if (level > 1) {
+                EXPECT_EQ(aname, lname);
+            }
         }
     }
     // Level 1 names differ per language; an unknown level is empty.
