@@ -69,17 +69,16 @@ protected:
     // The table's rows as "DISTR TITLE SPONSOR TIMES AMOUNT COUNT FROM TO M1 .. M6", sorted.
     std::vector<std::string> rows(const char* table) {
         std::vector<std::string> out;
-        auto r = outside_.open_query(
-            "SELECT * FROM " + phys(table) + " ORDER BY DISTR_ID, DS_CHIQUE_TITLE, FROM_DATE");
+        auto r = outside_.open_query("SELECT * FROM " + phys(table) +
+                                     " ORDER BY DISTR_ID, DS_CHIQUE_TITLE, FROM_DATE");
         for (; !r->eof(); r->next()) {
-            std::string line = r->value("DISTR_ID").as_text() + " " +
-                               r->value("DS_CHIQUE_TITLE").as_text() + " " +
-                               r->value("SPONSOR_ID").as_text() + " " +
-                               std::to_string(r->value("YEAR_TIMES").as_integer()) + " " +
-                               std::to_string(r->value("CHIQUE_AMOUNT").as_integer()) + " " +
-                               std::to_string(r->value("GRP_COUNT").as_integer()) + " " +
-                               r->value("FROM_DATE").as_text() + " " +
-                               r->value("TO_DATE").as_text();
+            std::string line =
+                r->value("DISTR_ID").as_text() + " " + r->value("DS_CHIQUE_TITLE").as_text() + " " +
+                r->value("SPONSOR_ID").as_text() + " " +
+                std::to_string(r->value("YEAR_TIMES").as_integer()) + " " +
+                std::to_string(r->value("CHIQUE_AMOUNT").as_integer()) + " " +
+                std::to_string(r->value("GRP_COUNT").as_integer()) + " " +
+                r->value("FROM_DATE").as_text() + " " + r->value("TO_DATE").as_text();
             for (int k = 1; k <= 6; ++k)
                 line += " " + r->value("MONTH_" + std::to_string(k)).as_text();
             out.push_back(line);
@@ -142,10 +141,11 @@ TEST_P(Chique_Titles_Db, ASuggestionRunTakesCountsInItsRangeUnderRuleA) {
     months("D04", {4, 8, 9}, "1", "1000");             // rule B: the title's three times
     granted("DS_DISTR_CHIQUE_TITLE_SUGGEST_TBL", "D09", "001", "2026-02", "0");
     ASSERT_EQ(Calc_Chique_Titles(sid_, "2026-01-01", "2026-12-31", '1', 3, 5), 0);
-    EXPECT_EQ(rows("DS_DISTR_CHIQUE_TITLE_SUGGEST_TBL"),
-              (std::vector<std::string>{
-                  "D01 001  7 500 2 2026-01 2026-12 2026-01 2026-02 2026-03 2026-04 2026-05 2026-06",
-                  "D04 002 D02 3 1000 5 2026-01 2026-12 2026-04 2026-08 2026-09   "}));
+    EXPECT_EQ(
+        rows("DS_DISTR_CHIQUE_TITLE_SUGGEST_TBL"),
+        (std::vector<std::string>{
+            "D01 001  7 500 2 2026-01 2026-12 2026-01 2026-02 2026-03 2026-04 2026-05 2026-06",
+            "D04 002 D02 3 1000 5 2026-01 2026-12 2026-04 2026-08 2026-09   "}));
     EXPECT_EQ(count("DS_DISTR_CHIQUE_TITLE_TBL"), 0);
 }
 
