@@ -24,6 +24,7 @@
 #include "directsales/kernel/sa_params.h"
 #include "platform/gui/colors.h"
 #include "ui/controls/buttons.h"
+#include "ui/controls/code_edits.h"
 #include "ui/controls/open_forms.h"
 #include "ui/controls/radio_group.h"
 #include "ui/forms/form_properties.h"

@@ -3,11 +3,13 @@
 
 #include <vector>
 
+#include "directsales/desktop/chique_title_forms.h"
 #include "directsales/desktop/distr_extra_form.h"
 #include "directsales/desktop/distr_form.h"
 #include "directsales/desktop/ds_master_forms.h"
 #include "directsales/desktop/ds_shift_forms.h"
 #include "directsales/desktop/ds_ship_params_form.h"
+#include "directsales/desktop/payout_code_form.h"
 #include "directsales/desktop/tree_maintenance_forms.h"
 #include "invoices/desktop/ca_inv_form.h"
 #include "invoices/desktop/inv_distr_change_form.h"
@@ -65,6 +67,10 @@ void Register_DS_Forms() {
         Form_Class<TP_DS_CLOSE_SHIFT>("TP_DS_CLOSE_SHIFT"),
         // The distributor form.
         Form_Class<TB_DS_DISTR>("TB_DS_DISTR"),
+        // Cheque titles and bonus payout codes.
+        Form_Class<TP_DS_CALC_CHIQUE_TITLE>("TP_DS_CALC_CHIQUE_TITLE"),
+        Form_Class<TP_DS_CALC_CHIQUE_TITLE_SUGGEST>("TP_DS_CALC_CHIQUE_TITLE_SUGGEST"),
+        Form_Class<Tp_ds_otp>("Tp_ds_otp"),
     };
     Register_Form_Classes(classes);
 }

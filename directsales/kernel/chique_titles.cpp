@@ -91,10 +91,11 @@ void Title_Caption_2(std::string_view text) { DS_Process_Cap2(text, text); }
 // The active titles (HELD below "1"; a NULL HELD is not below) by GRP_COUNT.
 int Load_Chique_Titles(std::string_view session_id, std::vector<T_Chique_Title>& titles) {
     O_Query query;
-    const int result = Open_Sql_Lines(session_id,
-                                      {"select * from &DS_CHIQUE_TITLE_TBL",
-                                       "where HELD < " + Sql_Text_Literal("1"), "order by GRP_COUNT"},
-                                      nullptr, query);
+    const int result =
+        Open_Sql_Lines(session_id,
+                       {"select * from &DS_CHIQUE_TITLE_TBL",
+                        "where HELD < " + Sql_Text_Literal("1"), "order by GRP_COUNT"},
+                       nullptr, query);
     if (result != 0) return result == -1225 ? 0 : result;
     for (; query.not_eof(); query.Next())
         titles.push_back({query.AsText_trim("DS_CHIQUE_TITLE"), query.AsNum("GRP_COUNT"),
@@ -274,13 +275,12 @@ struct T_Title_Run {
     }
 };
 
-int Delete_Run_Rows(std::string_view session_id, std::string_view table,
-                    const std::string& start, const std::string& end) {
-    return Delete_Rec_Where(
-        session_id, table,
-        "FROM_DATE >= " + Sql_Text_Literal(Year_Month_Text(start)) +
-            " and FROM_DATE <= " + Sql_Text_Literal(Year_Month_Text(end)) +
-            " and (IS_OLD < " + Sql_Text_Literal("1") + " or IS_OLD IS NULL)");
+int Delete_Run_Rows(std::string_view session_id, std::string_view table, const std::string& start,
+                    const std::string& end) {
+    return Delete_Rec_Where(session_id, table,
+                            "FROM_DATE >= " + Sql_Text_Literal(Year_Month_Text(start)) +
+                                " and FROM_DATE <= " + Sql_Text_Literal(Year_Month_Text(end)) +
+                                " and (IS_OLD < " + Sql_Text_Literal("1") + " or IS_OLD IS NULL)");
 }
 
 // The windows of the run in their order: forward from the start in a normal run, backward from
@@ -296,7 +296,8 @@ std::vector<std::pair<std::string, std::string>> Title_Windows(const std::string
             windows.emplace_back(ws, we);
         }
     } else {
-        for (std::string we = end;; we = Month_End_Date(Add_Months_To_Date(Month_Start_Date(we), -1))) {
+        for (std::string we = end;;
+             we = Month_End_Date(Add_Months_To_Date(Month_Start_Date(we), -1))) {
             const std::string ws = Add_Days_To_Date(Month_End_Date(Add_Years_To_Date(we, -1)), 1);
             if (ws < start) break;
             windows.emplace_back(ws, we);

@@ -47,10 +47,9 @@ TEST_P(Payout_Codes_Db, AMonthGetsNewCodesThatOnlyTheirOwnRowAccepts) {
 
     EXPECT_EQ(Check_Distr_Payout_Code(sid_, "D01", code, "2026-02-01"), 0);
     EXPECT_EQ(Check_Distr_Payout_Code(sid_, "D01", code, "2026-03-01"), 20083);
-    EXPECT_EQ(Check_Distr_Payout_Code(sid_, "D02", code == code_of("D02", "2026-02-01").substr(0, 6)
-                                                       ? "x"
-                                                       : code,
-                                      "2026-02-01"),
+    EXPECT_EQ(Check_Distr_Payout_Code(
+                  sid_, "D02", code == code_of("D02", "2026-02-01").substr(0, 6) ? "x" : code,
+                  "2026-02-01"),
               20083);
     EXPECT_EQ(Check_Distr_Payout_Code(sid_, "D01", "", "2026-02-01"), 20083);
     EXPECT_EQ(Check_Distr_Payout_Code(sid_, "D01", code + "0", "2026-02-01"), 20083);
