@@ -27,13 +27,6 @@ Control* Chique_Form_Ctrl(O_PForm* form, const char* id, int top, std::string_vi
                            l_caption, mode);
 }
 
-// The period number of the date in three digits.
-std::string Chique_Period_Text(std::string_view session_id, std::string_view date) {
-    std::string text = std::to_string(
-        Get_Date_Period_Num(session_id, "SA", Get_Session_Comp_Id(session_id), date));
-    return std::string(text.size() < 3 ? 3 - text.size() : 0, '0') + text;
-}
-
 }  // namespace
 
 TP_DS_CALC_CHIQUE_TITLE::TP_DS_CALC_CHIQUE_TITLE(plat::Component* owner) : O_PForm(owner) {}
@@ -54,16 +47,16 @@ void TP_DS_CALC_CHIQUE_TITLE::Design() {
     prop->After_Rollback = [this](plat::Component*) { Show_Message_No_Box(Language(), -2003); };
     FROM_MONTH_DATE = Chique_Form_Ctrl<O_Month_EDIT>(this, "FROM_MONTH_DATE", 10, "من شهر",
                                                      "From Month", CONTROL_IS_EDITED);
-    TO_MONTH_DATE = Chique_Form_Ctrl<O_Month_EDIT>(this, "TO_MONTH_DATE", 40, "إلى شهر",
-                                                   "To Month", CONTROL_IS_EDITED);
+    TO_MONTH_DATE = Chique_Form_Ctrl<O_Month_EDIT>(this, "TO_MONTH_DATE", 40, "إلى شهر", "To Month",
+                                                   CONTROL_IS_EDITED);
     for (O_Month_EDIT* month : {FROM_MONTH_DATE, TO_MONTH_DATE})
         month->set_OnChangeValue([this](plat::Component* sender) { Months_Changed(sender); });
     FROM_DATE = Chique_Form_Ctrl<O_Date_EDIT>(this, "FROM_DATE", 70, "من تاريخ", "From Date",
                                               CONTROL_IS_DISPLAYED);
     TO_DATE = Chique_Form_Ctrl<O_Date_EDIT>(this, "TO_DATE", 100, "إلى تاريخ", "To Date",
                                             CONTROL_IS_DISPLAYED);
-    FROM_PERIOD_NO = Chique_Form_Ctrl<O_EDIT>(this, "FROM_PERIOD_NO", 130, "من فترة",
-                                              "From Period", CONTROL_IS_DISPLAYED);
+    FROM_PERIOD_NO = Chique_Form_Ctrl<O_EDIT>(this, "FROM_PERIOD_NO", 130, "من فترة", "From Period",
+                                              CONTROL_IS_DISPLAYED);
     TO_PERIOD_NO = Chique_Form_Ctrl<O_EDIT>(this, "TO_PERIOD_NO", 160, "إلى فترة", "To Period",
                                             CONTROL_IS_DISPLAYED);
     START_OP_TIME_CTRL = Chique_Form_Ctrl<O_EDIT>(this, "START_OP_TIME_CTRL", 190, "بداية التشغيل",
@@ -80,9 +73,9 @@ void TP_DS_CALC_CHIQUE_TITLE::Design() {
 
 void TP_DS_CALC_CHIQUE_TITLE::Months_Changed(plat::Component*) {
     FROM_DATE->set_AsDate(FROM_MONTH_DATE->First_Date_In_Month());
-    FROM_PERIOD_NO->set_AsText(Chique_Period_Text(session_id(), FROM_DATE->AsDate()));
+    FROM_PERIOD_NO->set_AsText(Title_Period_No(session_id(), FROM_DATE->AsDate()));
     TO_DATE->set_AsDate(TO_MONTH_DATE->Last_Date_In_Month());
-    TO_PERIOD_NO->set_AsText(Chique_Period_Text(session_id(), TO_DATE->AsDate()));
+    TO_PERIOD_NO->set_AsText(Title_Period_No(session_id(), TO_DATE->AsDate()));
 }
 
 bool TP_DS_CALC_CHIQUE_TITLE::Run_Times(int& from_times, int& to_times) {
@@ -96,9 +89,9 @@ void TP_DS_CALC_CHIQUE_TITLE::DoIt(plat::Component*) {
     END_OP_TIME_CTRL->set_AsText("");
     int from_times = 0, to_times = 0;
     if (Run_Times(from_times, to_times)) {
-        const int result = Calc_Chique_Titles(session_id(), FROM_DATE->AsDate(), TO_DATE->AsDate(),
-                                              LOAD_PREV_TITLE_DATA->Checked() ? '1' : '0',
-                                              from_times, to_times);
+        const int result =
+            Calc_Chique_Titles(session_id(), FROM_DATE->AsDate(), TO_DATE->AsDate(),
+                               LOAD_PREV_TITLE_DATA->Checked() ? '1' : '0', from_times, to_times);
         set_Op_error(result);
     }
     END_OP_TIME_CTRL->set_AsText(Now_Time_Text());

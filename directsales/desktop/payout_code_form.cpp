@@ -20,8 +20,8 @@ void Tp_ds_otp::Design() {
     prop->OnDoIt = [this](plat::Component* sender) { DoIt(sender); };
     prop->After_Commit = [this](plat::Component*) { Show_Message_No_Box(Language(), -2002); };
     prop->After_Rollback = [this](plat::Component*) { Show_Message_No_Box(Language(), -2003); };
-    FROM_DATE = Place_Captioned(plat::Make<O_Date_EDIT>(this), this, "FROM_DATE", 10, 10, 300,
-                                130, "من تاريخ", "from Date", CONTROL_IS_EDITED);
+    FROM_DATE = Place_Captioned(plat::Make<O_Date_EDIT>(this), this, "FROM_DATE", 10, 10, 300, 130,
+                                "من تاريخ", "from Date", CONTROL_IS_EDITED);
     TO_DATE = Place_Captioned(plat::Make<O_Date_EDIT>(this), this, "TO_DATE", 10, 40, 300, 130,
                               "إلى تاريخ", "to Date", CONTROL_IS_EDITED);
     for (O_Date_EDIT* date : {FROM_DATE, TO_DATE}) date->set_Init_Today(true);
@@ -41,6 +41,8 @@ void Tp_ds_otp::To_Date_Changed(plat::Component*) {
     FROM_DATE->set_AsDate(Month_Start_Date(date));
 }
 
-void Tp_ds_otp::DoIt(plat::Component*) { set_Op_error(Make_Payout_Codes(session_id(), FROM_DATE->AsDate())); }
+void Tp_ds_otp::DoIt(plat::Component*) {
+    set_Op_error(Make_Payout_Codes(session_id(), FROM_DATE->AsDate()));
+}
 
 }  // namespace qzv

@@ -143,11 +143,6 @@ bool Has_Title_At_Least(const T_Held_Titles& held, const std::string& distr_id,
     return it != held.end() && it->second >= title;
 }
 
-std::string Period_Text(int period) {
-    std::string text = std::to_string(period);
-    return std::string(text.size() < 3 ? 3 - text.size() : 0, '0') + text;
-}
-
 // The run's settings and the state shared by its windows.
 struct T_Title_Run {
     std::string Session_Id;
@@ -167,10 +162,6 @@ struct T_Title_Run {
                      .emplace(period, Year_Month_Text(Periods->Start_Date_Of_Period(period)))
                      .first;
         return it->second;
-    }
-
-    int Period_Of(std::string_view date) const {
-        return Get_Date_Period_Num(Session_Id, "SA", Get_Session_Comp_Id(Session_Id), date);
     }
 
     // One candidate month counted for a title under rule A or B.
@@ -207,8 +198,8 @@ struct T_Title_Run {
                 ") and (A.GRP_BP+A.PERSONAL_BP) >= " + Num_To_Str(Minima.Grp_BP) + ")",
             "         or ((A.GRP_BP+A.PERSONAL_BP) >= " + Num_To_Str(Minima.Grp_BP_Alone) + ")  ",
             "       )",
-            "and A.PERIOD_NO >= " + Sql_Text_Literal(Period_Text(Period_Of(ws))) +
-                " and A.PERIOD_NO <= " + Sql_Text_Literal(Period_Text(Period_Of(we))),
+            "and A.PERIOD_NO >= " + Sql_Text_Literal(Title_Period_No(Session_Id, ws)) +
+                " and A.PERIOD_NO <= " + Sql_Text_Literal(Title_Period_No(Session_Id, we)),
             "and A.DISTR_ID = B.DISTR_ID",
             "order by A.DISTR_ID,A.PERIOD_NO"};
         O_Query query;
@@ -307,6 +298,12 @@ std::vector<std::pair<std::string, std::string>> Title_Windows(const std::string
 }
 
 }  // namespace
+
+std::string Title_Period_No(std::string_view session_id, std::string_view date) {
+    std::string text = std::to_string(
+        Get_Date_Period_Num(session_id, "SA", Get_Session_Comp_Id(session_id), date));
+    return std::string(text.size() < 3 ? 3 - text.size() : 0, '0') + text;
+}
 
 int Calc_Chique_Titles(std::string_view session_id, std::string_view from_date,
                        std::string_view to_date, char load_prev, int from_times, int to_times) {

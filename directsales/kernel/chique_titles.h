@@ -4,9 +4,13 @@
 // number of qualifying months lies in a chosen range into DS_DISTR_CHIQUE_TITLE_SUGGEST_TBL.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace qzv {
+
+// The number of the module "SA" period of the date, as the three-digit text PERIOD_NO holds.
+std::string Title_Period_No(std::string_view session_id, std::string_view date);
 
 // The run over the months from the month of `from_date` to the month of `to_date`: the
 // non-old rows of its output table starting in those months are replaced by the titles found.
