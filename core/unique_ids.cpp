@@ -268,20 +268,24 @@ std::string New_Session_Id() {
     return id;
 }
 
-std::string New_Guid_Text() {
-    // The bits come from the operating system's random source: session ids are GUIDs, and a
-    // generator seeded from 32 bits would make them guessable.
-    std::uint64_t bits[2] = {0, 0};
-    auto* bytes = reinterpret_cast<unsigned char*>(bits);
+void Fill_Random_Bytes(void* buffer, std::size_t size) {
+    auto* bytes = static_cast<unsigned char*>(buffer);
     std::size_t got = 0;
-    while (got < sizeof bits) {
-        const ssize_t n = getrandom(bytes + got, sizeof bits - got, 0);
+    while (got < size) {
+        const ssize_t n = getrandom(bytes + got, size - got, 0);
         if (n < 0) {
             if (errno == EINTR) continue;
             throw std::runtime_error(std::string("No random source: ") + std::strerror(errno));
         }
         got += static_cast<std::size_t>(n);
     }
+}
+
+std::string New_Guid_Text() {
+    // The bits come from the operating system's random source: session ids are GUIDs, and a
+    // generator seeded from 32 bits would make them guessable.
+    std::uint64_t bits[2] = {0, 0};
+    Fill_Random_Bytes(bits, sizeof bits);
     std::uint64_t high = bits[0], low = bits[1];
     high = (high & ~0xF000ULL) | 0x4000ULL;            // version 4
     low = (low & ~(0xC0ULL << 56)) | (0x80ULL << 56);  // variant 1

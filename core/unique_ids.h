@@ -3,6 +3,7 @@
 // A date-time value counts days since 1899-12-30; its fraction is the time of day.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -48,6 +49,9 @@ std::string New_Unique_Id();
 std::string New_Unique_Id_With(std::string_view tag);
 std::string New_Session_Id();
 void Reset_Unique_Counter();
+
+// Fills the buffer from the operating system's random source; throws when there is none.
+void Fill_Random_Bytes(void* buffer, std::size_t size);
 
 // GUIDs: 8-4-4-4-12 upper-case hexadecimal digits (version 4, from the system's random source);
 // the name form without "-", led by a letter.

@@ -2,6 +2,18 @@
 
 namespace qzv {
 
+namespace {
+
+// The columns of the granted and of the suggested cheque titles.
+std::vector<std::string_view> Distr_Title_Columns() {
+    return {"DISTR_ID;C;50",   "DS_CHIQUE_TITLE;C;3", "SPONSOR_ID;C;50", "YEAR_TIMES;N",
+            "CHIQUE_AMOUNT;N", "GRP_COUNT;N",         "FROM_DATE;C;7",   "TO_DATE;C;7",
+            "MONTH_1;C;7",     "MONTH_2;C;7",         "MONTH_3;C;7",     "MONTH_4;C;7",
+            "MONTH_5;C;7",     "MONTH_6;C;7",         "IS_OLD;C;1"};
+}
+
+}  // namespace
+
 std::vector<T_System_Table> Bonus_Tables() {
     return {// One row per distributor and period, written by the monthly bonus run.
             Module_Table(
@@ -19,7 +31,19 @@ std::vector<T_System_Table> Bonus_Tables() {
                           "ANAME;C;250", "LNAME;C;250", "ID_CARD;C;50"},
                          {"DS_PAY_FOR_DISTR", "DISTR_ID;PERIOD_DATE"}),
             Module_Table("DS_DISTR_BONUS_DEDUCT_TBL", "DSBDED", "DS",
-                         {"DISTR_ID;C;50", "FROM_DATE;D", "NET_VAL;N"}, {"DISTR_ID;FROM_DATE"})};
+                         {"DISTR_ID;C;50", "FROM_DATE;D", "NET_VAL;N"}, {"DISTR_ID;FROM_DATE"}),
+            // Cheque titles: their definitions, and the titles granted and suggested per
+            // distributor (months as "YYYY-MM").
+            Module_Table(
+                "DS_CHIQUE_TITLE_TBL", "DSCHQT", "DS",
+                {"DS_CHIQUE_TITLE;C;3", "ANAME;C;250", "LNAME;C;250", "HELD;C;1", "GRP_COUNT;N",
+                 "GRP_BP;N", "GRP_BP_ALONE;N", "YEAR_TIMES;N", "CHIQUE_AMOUNT;N",
+                 "GRP_TITLE_COUNT;N", "GRP_DS_CHIQUE_TITLE;C;3", "ID_LEVEL;C;1"},
+                {"UNIQUE DS_CHIQUE_TITLE", "GRP_COUNT"}),
+            Module_Table("DS_DISTR_CHIQUE_TITLE_TBL", "DSDCHQT", "DS", Distr_Title_Columns(),
+                         {"DISTR_ID;DS_CHIQUE_TITLE", "FROM_DATE"}),
+            Module_Table("DS_DISTR_CHIQUE_TITLE_SUGGEST_TBL", "DSDCHQS", "DS",
+                         Distr_Title_Columns(), {"DISTR_ID;DS_CHIQUE_TITLE", "FROM_DATE"})};
 }
 
 }  // namespace qzv

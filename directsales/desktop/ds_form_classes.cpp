@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "directsales/desktop/distr_bonuses_form.h"
+#include "directsales/desktop/chique_title_forms.h"
 #include "directsales/desktop/distr_extra_form.h"
 #include "directsales/desktop/distr_extra_process_forms.h"
 #include "directsales/desktop/distr_form.h"
@@ -17,6 +18,7 @@
 #include "directsales/desktop/item_master_form.h"
 #include "directsales/desktop/item_sets_form.h"
 #include "directsales/desktop/new_distr_del_form.h"
+#include "directsales/desktop/payout_code_form.h"
 #include "directsales/desktop/tree_maintenance_forms.h"
 #include "invoices/desktop/ca_inv_form.h"
 #include "invoices/desktop/inv_distr_change_form.h"
@@ -94,6 +96,10 @@ void Register_DS_Forms() {
         Form_Class<TP_DS_DISTR_EXTRA>("P_DS_DISTR_EXTRA"),
         Form_Class<TP_DS_DISTR_EXTRA_I>("P_DS_DISTR_EXTRA_I"),
         Form_Class<TP_DS_NEW_DISTR_DEL>("P_DS_NEW_DISTR_DEL"),
+        // Cheque titles and bonus payout codes.
+        Form_Class<TP_DS_CALC_CHIQUE_TITLE>("TP_DS_CALC_CHIQUE_TITLE"),
+        Form_Class<TP_DS_CALC_CHIQUE_TITLE_SUGGEST>("TP_DS_CALC_CHIQUE_TITLE_SUGGEST"),
+        Form_Class<Tp_ds_otp>("Tp_ds_otp"),
     };
     Register_Form_Classes(classes);
     // The direct-selling search forms.
