@@ -167,7 +167,10 @@ public:
         file = folder + "distr.sqlite";
         bench::Make_Bench_Database(sid, folder, file);
         table = System_Table_Phys_Name(sid, "DS_DISTR_TBL");
-        raw.open({.driver = "SQLITE", .database = file});
+        plat::Db_Connect_Data connect;
+        connect.driver = "SQLITE";
+        connect.database = file;
+        raw.open(connect);
         raw.begin();
         for (const Row& row : Tree_Rows())
             raw.execute("INSERT INTO " + table +

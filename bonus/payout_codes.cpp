@@ -68,12 +68,11 @@ int Make_Payout_Codes(std::string_view session_id, std::string_view date) {
     const std::string period_date = Month_Start_Date(date);
     DS_Process_Cap2("تحميل البيانات", "Loading Data");
     O_Query query;
-    int result = Open_Sql_Lines(session_id,
-                                {"select DISTR_ID,PERIOD_DATE,S_SERIAL,LNAME",
-                                 "from &DS_MONTH_DISTR_NET_BONUS_TBL",
-                                 "where PERIOD_DATE = " + Sql_Text_Literal(period_date),
-                                 "order by S_SERIAL,DISTR_ID"},
-                                nullptr, query);
+    int result = Open_Sql_Lines(
+        session_id,
+        {"select DISTR_ID,PERIOD_DATE,S_SERIAL,LNAME", "from &DS_MONTH_DISTR_NET_BONUS_TBL",
+         "where PERIOD_DATE = " + Sql_Text_Literal(period_date), "order by S_SERIAL,DISTR_ID"},
+        nullptr, query);
     if (result == -1225) return 0;
     if (result != 0) return result;
     std::vector<std::string> distr_ids;

@@ -3,8 +3,8 @@
 
 #include <vector>
 
-#include "directsales/desktop/distr_bonuses_form.h"
 #include "directsales/desktop/chique_title_forms.h"
+#include "directsales/desktop/distr_bonuses_form.h"
 #include "directsales/desktop/distr_extra_form.h"
 #include "directsales/desktop/distr_extra_process_forms.h"
 #include "directsales/desktop/distr_form.h"

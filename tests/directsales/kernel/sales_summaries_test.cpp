@@ -15,6 +15,7 @@
 #include "data/fiscal_periods.h"
 #include "data/query.h"
 #include "data/sql_runners.h"
+#include "directsales/kernel/sa_params.h"
 #include "tests/directsales/kernel/ds_fixture.h"
 
 namespace qzv {
