@@ -10,9 +10,12 @@
 
 #include "core/basic_sessions.h"
 #include "core/main_settings.h"
+#include "data/companies.h"
 #include "data/config_files.h"
+#include "data/fiscal_periods.h"
 #include "data/sessions.h"
 #include "db/new_database.h"
+#include "platform/db/db_connection.h"
 
 namespace qzv::bench {
 
@@ -56,6 +59,22 @@ inline void Make_Bench_Database(const std::string& sid, const std::string& folde
     seed.Password_Iterations = 1000;
     seed.Year_Start = "2026-01-01";
     if (Make_New_Database(sid, *Get_Sys_DB_Info(sid), seed) != 0) std::abort();
+}
+
+// The "SA" periods of the session's company: twelve months from 2026-01-01.
+inline void Set_Monthly_Periods_2026(const std::string& sid) {
+    o_periods_basic* periods = Get_Comp_Periods(sid, "SA");
+    if (periods == nullptr) std::abort();
+    periods->set_Year_Start("2026-01-01");
+    periods->set_Periods_per_Year(12);
+}
+
+// A connection of the bench's own to the SQLite file, beside the session's.
+inline void Open_Raw_Sqlite(plat::Db_Connection& raw, const std::string& file) {
+    plat::Db_Connect_Data connect;
+    connect.driver = "SQLITE";
+    connect.database = file;
+    raw.open(connect);
 }
 
 }  // namespace qzv::bench

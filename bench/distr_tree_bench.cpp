@@ -167,10 +167,7 @@ public:
         file = folder + "distr.sqlite";
         bench::Make_Bench_Database(sid, folder, file);
         table = System_Table_Phys_Name(sid, "DS_DISTR_TBL");
-        plat::Db_Connect_Data connect;
-        connect.driver = "SQLITE";
-        connect.database = file;
-        raw.open(connect);
+        bench::Open_Raw_Sqlite(raw, file);
         raw.begin();
         for (const Row& row : Tree_Rows())
             raw.execute("INSERT INTO " + table +

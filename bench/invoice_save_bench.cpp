@@ -62,10 +62,7 @@ public:
         }
         Get_SA_Params().Param("DS_GENERATE_TAX_INV")->set_AsLogic(Logic_True);
         DS_Branch_Prefix() = "B1";
-        plat::Db_Connect_Data connect;
-        connect.driver = "SQLITE";
-        connect.database = file;
-        raw.open(connect);
+        bench::Open_Raw_Sqlite(raw, file);
         raw.begin();
         for (int i = 0; i < item_count; ++i)
             raw.execute(

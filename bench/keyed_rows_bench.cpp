@@ -97,10 +97,7 @@ private:
         keyed_phys = phys(keyed_table.Name);
         trans_phys = phys("S_DICT_TRANS_TBL");
         plat::Db_Connection raw;
-        plat::Db_Connect_Data connect;
-        connect.driver = "SQLITE";
-        connect.database = file;
-        raw.open(connect);
+        bench::Open_Raw_Sqlite(raw, file);
         const std::string numbers =
             "WITH RECURSIVE N(I) AS (SELECT 1 UNION ALL SELECT I + 1 "
             "FROM N WHERE I < " +

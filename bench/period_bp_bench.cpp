@@ -80,16 +80,10 @@ public:
         folder = bench::Fresh_Bench_Folder("qzv_period_bp_bench");
         file = folder + "period.sqlite";
         bench::Make_Bench_Database(sid, folder, file);
-        o_periods_basic* periods = Get_Comp_Periods(sid, "SA");
-        if (periods == nullptr) std::abort();
-        periods->set_Year_Start("2026-01-01");
-        periods->set_Periods_per_Year(12);
+        bench::Set_Monthly_Periods_2026(sid);
         distr_table = System_Table_Phys_Name(sid, "DS_DISTR_TBL");
         inv_table = System_Table_Phys_Name(sid, "AR_INV_TBL");
-        plat::Db_Connect_Data connect;
-        connect.driver = "SQLITE";
-        connect.database = file;
-        raw.open(connect);
+        bench::Open_Raw_Sqlite(raw, file);
         const Tree& tree = The_Tree();
         raw.begin();
         for (int i = 0; i < distr_count; ++i) {

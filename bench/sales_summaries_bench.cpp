@@ -75,17 +75,11 @@ public:
         folder = bench::Fresh_Bench_Folder("qzv_sales_summaries_bench");
         file = folder + "summaries.sqlite";
         bench::Make_Bench_Database(sid, folder, file);
-        o_periods_basic* periods = Get_Comp_Periods(sid, "SA");
-        if (periods == nullptr) std::abort();
-        periods->set_Year_Start("2026-01-01");
-        periods->set_Periods_per_Year(12);
+        bench::Set_Monthly_Periods_2026(sid);
         distr_table = System_Table_Phys_Name(sid, "DS_DISTR_TBL");
         inv_table = System_Table_Phys_Name(sid, "AR_INV_TBL");
         day_table = System_Table_Phys_Name(sid, "DS_DAILY_SUMMARY_TBL");
-        plat::Db_Connect_Data connect;
-        connect.driver = "SQLITE";
-        connect.database = file;
-        raw.open(connect);
+        bench::Open_Raw_Sqlite(raw, file);
         raw.begin();
         raw.execute("INSERT INTO " + System_Table_Phys_Name(sid, "S_PARAM_TBL") +
                         " (PARAM_ID, PARAM_VAL, COMP_NO, USER_NO) VALUES "
