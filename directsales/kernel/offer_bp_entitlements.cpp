@@ -241,9 +241,9 @@ int TC_DS_OFFER_BP::Distr_Deserve_Program_Offer_Times(std::string_view distr_id,
     return rest > 0 && step > 0 ? static_cast<int>(rest / step) : 0;
 }
 
-int TC_DS_OFFER_BP::get_activation_offer_times(std::string_view location,
-                                               std::string_view distr_id, long double bp,
-                                               std::string_view inv_date, std::string_view inv_id,
+int TC_DS_OFFER_BP::get_activation_offer_times(std::string_view location, std::string_view distr_id,
+                                               long double bp, std::string_view inv_date,
+                                               std::string_view inv_id,
                                                std::string_view /*inv_type*/) const {
     const std::string from = get_prop_astext("FROM_DATE");
     const std::string to = get_prop_astext("TO_DATE");

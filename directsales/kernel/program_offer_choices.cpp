@@ -45,11 +45,18 @@ int Taken_Choice_Row(const O_Data_Table& prev_times, std::string_view code) {
 }  // namespace
 
 void Init_Program_Choice_Table(O_Data_Table& table) {
-    static constexpr T_Choice_Column columns[] = {
-        {"PROG_ID", IS_TEXT},      {"ANAME", IS_TEXT},          {"LNAME", IS_TEXT},
-        {"CHOICE", IS_TEXT},       {"BP", IS_NUMBER},           {"PROG_PREV_BP", IS_NUMBER},
-        {"TOTAL_DISTR_BP", IS_NUMBER}, {"REST_DISTR_BP", IS_NUMBER}, {"TIMES", IS_NUMBER},
-        {"AVAILABLE_DISTR_BP", IS_NUMBER}, {"MAX_TIMES", IS_NUMBER}, {"OFFER_TYPE", IS_TEXT}};
+    static constexpr T_Choice_Column columns[] = {{"PROG_ID", IS_TEXT},
+                                                  {"ANAME", IS_TEXT},
+                                                  {"LNAME", IS_TEXT},
+                                                  {"CHOICE", IS_TEXT},
+                                                  {"BP", IS_NUMBER},
+                                                  {"PROG_PREV_BP", IS_NUMBER},
+                                                  {"TOTAL_DISTR_BP", IS_NUMBER},
+                                                  {"REST_DISTR_BP", IS_NUMBER},
+                                                  {"TIMES", IS_NUMBER},
+                                                  {"AVAILABLE_DISTR_BP", IS_NUMBER},
+                                                  {"MAX_TIMES", IS_NUMBER},
+                                                  {"OFFER_TYPE", IS_TEXT}};
     Add_Choice_Columns(table, columns);
 }
 
@@ -62,18 +69,20 @@ void Init_Program_Prev_Times_Table(O_Data_Table& table) {
 
 void Init_Program_Available_Table(O_Data_Table& table) {
     static constexpr T_Choice_Column columns[] = {
-        {"PROG_ID", IS_TEXT},        {"ANAME", IS_TEXT},          {"LNAME", IS_TEXT},
-        {"CHOICE", IS_TEXT},         {"ITEM_CHOICE", IS_TEXT},    {"BP", IS_NUMBER},
-        {"PROG_PREV_BP", IS_NUMBER}, {"TOTAL_DISTR_BP", IS_NUMBER}, {"REST_DISTR_BP", IS_NUMBER},
-        {"TIMES", IS_NUMBER},        {"MAX_TIMES", IS_NUMBER}};
+        {"PROG_ID", IS_TEXT},         {"ANAME", IS_TEXT},
+        {"LNAME", IS_TEXT},           {"CHOICE", IS_TEXT},
+        {"ITEM_CHOICE", IS_TEXT},     {"BP", IS_NUMBER},
+        {"PROG_PREV_BP", IS_NUMBER},  {"TOTAL_DISTR_BP", IS_NUMBER},
+        {"REST_DISTR_BP", IS_NUMBER}, {"TIMES", IS_NUMBER},
+        {"MAX_TIMES", IS_NUMBER}};
     Add_Choice_Columns(table, columns);
 }
 
 void Init_Program_Choice_Items_Table(O_Data_Table& table) {
     static constexpr T_Choice_Column columns[] = {
-        {"CHOICE", IS_TEXT}, {"PROG_KIND", IS_TEXT}, {"PROG_ID", IS_TEXT},
-        {"ITEM_CHOICE", IS_TEXT}, {"BP", IS_NUMBER}, {"ITEM_ID", IS_TEXT},
-        {"QTY", IS_NUMBER},  {"TIMES", IS_NUMBER},   {"OFFER_TYPE", IS_TEXT}};
+        {"CHOICE", IS_TEXT},      {"PROG_KIND", IS_TEXT}, {"PROG_ID", IS_TEXT},
+        {"ITEM_CHOICE", IS_TEXT}, {"BP", IS_NUMBER},      {"ITEM_ID", IS_TEXT},
+        {"QTY", IS_NUMBER},       {"TIMES", IS_NUMBER},   {"OFFER_TYPE", IS_TEXT}};
     Add_Choice_Columns(table, columns);
 }
 
@@ -198,8 +207,7 @@ void TC_DS_PROGRAM_OFFER::Get_Available_Choices(std::string_view date,
 }
 
 void TC_DS_PROGRAM_OFFER::Add_Choice_Row(std::string_view month_code, std::string_view item_code,
-                                         O_Data_Table& available, int times,
-                                         long double bp) const {
+                                         O_Data_Table& available, int times, long double bp) const {
     const int row = available.Add_Empty_Row() - 1;
     available.Set_Cell_AsText("PROG_ID", row, ID_Prop->AsText());
     available.Set_Cell_AsText("ITEM_CHOICE", row, item_code);
@@ -300,12 +308,9 @@ int TC_DS_PROGRAM_OFFER::Reduce_Month_Rest_Max_Times(std::string_view code, int 
     return *month_rest;
 }
 
-int TC_DS_PROGRAM_OFFER::Max_Times() const {
-    return Num_To_Int(Num("MONTH3_MAX_TIMES"));
-}
+int TC_DS_PROGRAM_OFFER::Max_Times() const { return Num_To_Int(Num("MONTH3_MAX_TIMES")); }
 
-int TC_DS_PROGRAM_OFFER::Choice_Prev_Times(std::string_view code,
-                                           O_Data_Table& prev_times) const {
+int TC_DS_PROGRAM_OFFER::Choice_Prev_Times(std::string_view code, O_Data_Table& prev_times) const {
     const std::string short_code = Program_Choice_Short(code);
     int times = 0;
     for (int row = 0; row < prev_times.Rows_Count(); ++row)
@@ -354,16 +359,16 @@ void TC_DS_PROGRAM_OFFER::Add_Item_Choice_Items(std::string_view month_code,
     }
 }
 
-void TC_DS_PROGRAM_OFFER::Add_Choice_Items(std::string_view month_code,
-                                           std::string_view item_code, O_Data_Table& items,
-                                           int times) const {
+void TC_DS_PROGRAM_OFFER::Add_Choice_Items(std::string_view month_code, std::string_view item_code,
+                                           O_Data_Table& items, int times) const {
     const O_Detail_Property* item_prop = Choice_Item_Property(month_code);
     const O_Detail_Property* qty_prop = Choice_Qty_Property(month_code);
     if (item_prop == nullptr || qty_prop == nullptr) return;
     Init_Program_Choice_Items_Table(items);
     const std::string mark = PROGRAM_MARK();
     // A new distributors' programme buys the third-month rows of the code's level only.
-    const bool level_rows = Is_Program_Kind_C2(mark) && Program_Choice_Contains("C23", month_code) &&
+    const bool level_rows = Is_Program_Kind_C2(mark) &&
+                            Program_Choice_Contains("C23", month_code) &&
                             Program_Choice_Contains(mark + "33", item_code);
     const long double level_bp = Choice_Month_BP(item_code);
     const long double bp = Choice_BP(item_code);
@@ -457,9 +462,9 @@ long double C_DS_Program_Offer_List::get_distr_prev_programs_bp(std::string_view
     lines.add("And (");
     for (int i = 0; i < count(); ++i) {
         const TC_DS_PROGRAM_OFFER* program = Get_Item(i);
-        lines.add(std::string(i > 0 ? "OR " : "") +
-                  Program_Prize_Row_Filter(program->ID_Prop->AsText(), program->PROGRAM_MARK(),
-                                           "B."));
+        lines.add(
+            std::string(i > 0 ? "OR " : "") +
+            Program_Prize_Row_Filter(program->ID_Prop->AsText(), program->PROGRAM_MARK(), "B."));
     }
     lines.add(")");
     lines.add("Group By B.DS_PRIZE_ROW_ID,B.ITEM_ID");
