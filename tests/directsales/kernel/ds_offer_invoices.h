@@ -1,5 +1,6 @@
-// A fixture of the offer and programme suites that read a distributor's invoices: a sale (or a
-// return) of the kernel's fixture with its BP and the lines an offer or a programme wrote.
+// A fixture of the offer and programme suites over the kernel's fixture: a programme's item
+// rows, and a distributor's sale (or return) with its BP and the lines an offer or a programme
+// wrote.
 #pragma once
 
 #include <initializer_list>
@@ -11,6 +12,17 @@ namespace qzv::test {
 
 class DS_Offer_Invoice_Test : public DS_Fixture_Test {
 protected:
+    // A row of a programme's item grid of the month choice code ("C11", "C12", "C13" ...).
+    void program_item_row(const std::string& id, const std::string& choice,
+                          const std::string& counter, const std::string& item,
+                          const std::string& qty, const std::string& bp = "0") {
+        insert_row("DS_PROGRAM_OFFER_ITEM_TBL", {{"DS_PROGRAM_OFFER", id},
+                                                 {"PROGRAM_CHOICE", choice},
+                                                 {"COUNTER", counter},
+                                                 {"ITEM_ID", item},
+                                                 {"QTY", qty},
+                                                 {"PROGRAM_ITEM_BP", bp}});
+    }
     // An invoice line: the item, its quantity, DS_PRIZE_ROW_ID and GIFT_TYPE.
     struct Offer_Inv_Line {
         std::string item, qty, prize_row, gift_type;

@@ -24,8 +24,7 @@ protected:
     void entitlement_offer(const std::string& id, const std::string& kind, const std::string& bp,
                            std::initializer_list<std::pair<std::string, std::string>> prizes,
                            const std::string& prev = "", const std::string& max_bp = "0",
-                           const std::string& is_category = "0",
-                           const std::string& month = "03") {
+                           const std::string& is_category = "0", const std::string& month = "03") {
         insert_row("DS_OFFER_BP_TBL", {{"DS_OFFER_BP", id},
                                        {"FOR_PROGRAMS", kind},
                                        {"FROM_DATE", "2026-" + month + "-01"},
@@ -120,8 +119,7 @@ TEST_P(Offer_Entitlement_Db, APreviousMonthOfferGatesTheTimesDeserved) {
     for (const auto& [distr, bp] : {std::pair{"D01", "300"}, std::pair{"D02", "150"}}) {
         offer_invoice(std::string("F") + distr, distr, "2026-02-05", "0",
                       {{"I14", "2", "OP", "7"}});
-        offer_invoice(std::string("M") + distr, distr, "2026-03-05", bp,
-                      {{"I14", "1", "OM", "7"}});
+        offer_invoice(std::string("M") + distr, distr, "2026-03-05", bp, {{"I14", "1", "OM", "7"}});
     }
     offer_invoice("MD03", "D03", "2026-03-05", "1000");
     const auto o = entitlement_loaded("OM");
@@ -181,8 +179,7 @@ TEST_P(Offer_Entitlement_Db, TheConsumedBpLoadsEachOfferOnce) {
     EXPECT_EQ(o->Distr_Used_Offer_BP("D01", "2026-03-01", "2026-03-28"), 100);
     const long long one_invoice = Statements_Run() - before;
     for (int i = 1; i < 50; ++i)
-        offer_invoice("A" + std::to_string(i), "D01", "2026-03-03", "0",
-                      {{"I14", "1", "O0", "7"}});
+        offer_invoice("A" + std::to_string(i), "D01", "2026-03-03", "0", {{"I14", "1", "O0", "7"}});
     before = Statements_Run();
     EXPECT_EQ(o->Distr_Used_Offer_BP("D01", "2026-03-01", "2026-03-28"), 5000);
     EXPECT_EQ(Statements_Run() - before, one_invoice);

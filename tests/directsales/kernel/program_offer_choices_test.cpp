@@ -22,16 +22,16 @@ protected:
         DS_Offer_Invoice_Test::SetUp();
         if (HasFatalFailure()) return;
         program_choices_programme("P1", "C1", "0");
-        insert_choice_item("P1", "C11", "1", "I14", "2", "0");
-        insert_choice_item("P1", "C12", "1", "I105", "1", "0");
-        insert_choice_item("P1", "C12", "2", "INS", "3", "0");
-        insert_choice_item("P1", "C13", "1", "INS", "1", "600");
+        program_item_row("P1", "C11", "1", "I14", "2", "0");
+        program_item_row("P1", "C12", "1", "I105", "1", "0");
+        program_item_row("P1", "C12", "2", "INS", "3", "0");
+        program_item_row("P1", "C13", "1", "INS", "1", "600");
         // The new distributors' programme: levels 300 and 500, for those who joined in 2025.
         program_choices_programme("P2", "C2", "0", "2025-01-01", "2025-12-31");
-        insert_choice_item("P2", "C21", "1", "I14", "1", "0");
-        insert_choice_item("P2", "C22", "1", "I105", "1", "0");
-        insert_choice_item("P2", "C23", "1", "I14", "5", "300");
-        insert_choice_item("P2", "C23", "2", "INS", "7", "500");
+        program_item_row("P2", "C21", "1", "I14", "1", "0");
+        program_item_row("P2", "C22", "1", "I105", "1", "0");
+        program_item_row("P2", "C23", "1", "I14", "5", "300");
+        program_item_row("P2", "C23", "2", "INS", "7", "500");
     }
     void TearDown() override {
         list_.Clear();
@@ -59,18 +59,8 @@ protected:
         if (!join_from.empty())
             outside_.execute("UPDATE " + phys("DS_PROGRAM_OFFER_TBL") +
                              " SET NEW_DISTR_FROM_DATE = '" + join_from +
-                             "', NEW_DISTR_TO_DATE = '" + join_to +
-                             "' WHERE DS_PROGRAM_OFFER = '" + id + "'");
-    }
-    void insert_choice_item(const std::string& id, const std::string& choice,
-                            const std::string& counter, const std::string& item,
-                            const std::string& qty, const std::string& bp) {
-        insert_row("DS_PROGRAM_OFFER_ITEM_TBL", {{"DS_PROGRAM_OFFER", id},
-                                                 {"PROGRAM_CHOICE", choice},
-                                                 {"COUNTER", counter},
-                                                 {"ITEM_ID", item},
-                                                 {"QTY", qty},
-                                                 {"PROGRAM_ITEM_BP", bp}});
+                             "', NEW_DISTR_TO_DATE = '" + join_to + "' WHERE DS_PROGRAM_OFFER = '" +
+                             id + "'");
     }
     // The choices of D01 on the date with the invoice BP, as "CODE:BP:TIMES;" (joined 2026).
     std::string choices_of(const std::string& date, long double invoice_bp,
