@@ -34,10 +34,6 @@ constexpr std::string_view Prize_List_Props[] = {"DS_OFFER_BP", "ANAME",        
 
 bool Use_Item_Classify() { return Get_SA_Params().Logic("DS_USE_ITEM_CLASSIFY") == Logic_True; }
 
-int Offer_Kind(const TC_DS_OFFER_BP& offer) {
-    return Num_To_Int(offer.Get_Prop("FOR_PROGRAMS")->AsNum());
-}
-
 // A new prize row of the item, category and quantity; its row number.
 int Add_Prize_Row(O_Abs_Detail_Class& grid, std::string_view item_id, std::string_view category,
                   long double qty) {
@@ -61,6 +57,10 @@ const std::vector<T_Offer_BP_Kind>& Offer_BP_Kinds() {
         {"6", "Items Classify Offer", "هدايا تبويب الأصناف", ""},
     };
     return kinds;
+}
+
+int Offer_BP_Kind(const TC_DS_OFFER_BP& offer) {
+    return Num_To_Int(offer.Get_Prop("FOR_PROGRAMS")->AsNum());
 }
 
 std::string_view Offer_BP_Gift_Type(std::string_view kind) {
@@ -110,7 +110,7 @@ T_Logic TC_DS_OFFER_BP::Disk2Class_By_Key() {
     F_Selected_Items.clear();
     const T_Logic found = TMaster_Class::Disk2Class_By_Key();
     if (found != Logic_True) return found;
-    if (Offer_Kind(*this) == 3) {
+    if (Offer_BP_Kind(*this) == 3) {
         if (Get_Prop("SELECTED_ITEMS_MARK")->AsNum() > 0) Load_Selected_Items();
     } else if (Get_Prop("IS_CATEGORY")->AsLogic() == Logic_True) {
         Expand_Categories();
@@ -272,7 +272,7 @@ void Load_Offer_BP_Prize_List(std::string_view session_id, std::string_view date
         if (!offer || offer->ID_Prop->AsText() != id) {
             offer = list.Add(New_Offer<TC_DS_OFFER_BP>(session_id));
             Set_Offer_Props_From_Row(*offer, Prize_List_Props, rows, row);
-            if (Use_Item_Classify() && Offer_Kind(*offer) == 6)
+            if (Use_Item_Classify() && Offer_BP_Kind(*offer) == 6)
                 offer->item_classify_details().Disk2Class_By_Key();
         }
         O_Abs_Detail_Class& grid = offer->items_Detailed();

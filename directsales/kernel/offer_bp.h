@@ -31,6 +31,10 @@ const std::vector<T_Offer_BP_Kind>& Offer_BP_Kinds();
 // The GIFT_TYPE of a kind's lines; empty for a kind without a condition or an unknown code.
 std::string_view Offer_BP_Gift_Type(std::string_view kind);
 
+class TC_DS_OFFER_BP;
+// FOR_PROGRAMS as an integer.
+int Offer_BP_Kind(const TC_DS_OFFER_BP& offer);
+
 // One entry of an offer's item list.
 class C_DS_Item_Offer : public Object {
 public:
@@ -76,6 +80,52 @@ public:
                                 std::string_view c4) const;
     // The offer of PREV_MONTH_DS_OFFER_BP loaded; nil when that is empty.
     std::unique_ptr<TC_DS_OFFER_BP> Load_Prev_Month_Offer() const;
+
+    // ---- Entitlements of a distributor (offer_bp_entitlements.cpp): how often he received
+    // the offer and how often his invoices entitle him to it. Each reads his non-void invoice
+    // lines of the kind's GIFT_TYPE (Offer_BP_Gift_Type) in the session of the offer.
+
+    // The times the quantity holds the item's prize quantity (its first prize row), truncated
+    // toward zero; 0 for an item without a row or a row quantity not above 0.
+    int Program_Offer_Times(std::string_view item_id, long double quantity) const;
+    // The times this offer was given to the distributor between the dates: the first item (by
+    // id) of its lines with a net quantity.
+    int Get_Distr_Program_Times(std::string_view distr_id, std::string_view from_date,
+                                std::string_view to_date) const;
+    // The BP the offer lines of this kind consumed between the dates: per invoice one line
+    // (the maxima), valued by its own offer, signed by the invoice. Each offer named is loaded
+    // once per call.
+    long double Distr_Used_Offer_BP(std::string_view distr_id, std::string_view from_date,
+                                    std::string_view to_date) const;
+    // The times his net BP of the offer period plus add_bp holds OFFER_BP; 0 when not above 0.
+    int Distr_Month_Program_Offer_Times(std::string_view distr_id, long double add_bp) const;
+    // The same for the BP not yet consumed by offer lines of the kind.
+    int Distr_Rest_Offer_Times(std::string_view distr_id, long double add_bp) const;
+    // His net quantity of the item on lines of the kind in the offer period; 0 when OFFER_BP
+    // is 0.
+    long double Program_Offer_ST_Qty(std::string_view distr_id, std::string_view item_id) const;
+    // The times his lines of the kind in the offer period amount to (of this offer only with
+    // '1'): the largest item's times, and for a category offer the items of a category met
+    // again added to the total. 0 when OFFER_BP is 0.
+    int Distr_Program_Offer_Times(std::string_view distr_id, char this_offer_only) const;
+    // OFFER_BP x Distr_Program_Offer_Times.
+    long double Distr_Program_Offer_prev_Times_bp(std::string_view distr_id,
+                                                  char this_offer_only) const;
+    // With a previous-month offer: has_prev '1', prev_times its Distr_Program_Offer_Times of
+    // all offers of its kind, 0. Without: has_prev '0', prev_times 0, -1.
+    int Prev_Month_Offer_Times(std::string_view distr_id, int& prev_times, char& has_prev) const;
+    // The times the distributor still deserves the offer with add_bp, the invoice's BP: behind
+    // a previous-month offer at most its times less those taken of this kind, within the rest
+    // BP; a catalogue offer (kind 4) at most once a period; another kind by his BP less the
+    // times given, or, while another BP offer is valid at the offer's start, by his BP not yet
+    // consumed. May be negative: callers take <= 0 as none.
+    int Distr_Deserve_Program_Offer_Times(std::string_view distr_id, long double add_bp) const;
+    // The times an activation offer applies to an invoice of the BP dated in the offer period:
+    // with FOR_ALL_INV on the invoice alone, else with his other invoices' activation BP less
+    // the BP of this offer's grants, held to MAX_BP when above 0. The invoice type is not used.
+    int get_activation_offer_times(std::string_view location, std::string_view distr_id,
+                                   long double bp, std::string_view inv_date,
+                                   std::string_view inv_id, std::string_view inv_type) const;
 
     O_Abs_Detail_Class& items_Detailed() const { return *Detail_By_Id("items_Detailed"); }
     O_Abs_Detail_Class& item_classify_details() const {

@@ -114,6 +114,60 @@ public:
 
     // The distinct BP levels of the third-month rows, in the order of their first row.
     O_Number_List f_prog_bp_list;
+    // ---- The choices a distributor may take (program_offer_choices.cpp). These operations
+    // work in the fields below, which belong to the programme object, not to the distributor:
+    // a programme serves one distributor computation at a time. Get_Distr_Choices resets the
+    // rests and totals, Load_Distr_Prev_Times the previous BP; the items of a choice
+    // (Add_Choice_Items) must be asked after the choices of the same distributor.
+
+    // Appends to the choice table the choices the distributor may still take on the date:
+    // the month rests start at MaxT, the total is his BP of the date's month plus the invoice
+    // BP, the taken choices are read (and kept in f_prev_times_table), and every available
+    // choice with a rest above 0 gives a row (PROG_ID, ANAME, LNAME, CHOICE, BP, PROG_PREV_BP,
+    // TOTAL_DISTR_BP, TIMES = the rest, MAX_TIMES).
+    void Get_Distr_Choices(std::string_view distr_id, std::string_view date, O_Data_Table& choices,
+                           long double invoice_bp);
+    // The item choices of this programme the distributor took from the programme's start to the
+    // end of the date's month (PROG_ID, CHOICE month code, ITEM_CHOICE, PROG_DATE, TIMES, BP,
+    // MAX_TIMES), the first item of each item code counting; f_distr_prev_bp becomes the BP of
+    // those whose month is the date's.
+    void Load_Distr_Prev_Times(std::string_view distr_id, std::string_view date,
+                               O_Data_Table& prev_times);
+    // The distributor's net BP of the date's month.
+    long double Distr_Month_BP(std::string_view distr_id, std::string_view date) const;
+    // The item choices the total reaches in the month of the date (the first of the windows
+    // month 1, month 2, third month holding it); nothing, the table untouched, outside the
+    // programme's dates.
+    void Get_Available_Choices(std::string_view date, O_Data_Table& available) const;
+    // Appends an available-choice row: PROG_ID, CHOICE, ITEM_CHOICE, TIMES, BP.
+    void Add_Choice_Row(std::string_view month_code, std::string_view item_code,
+                        O_Data_Table& available, int times, long double bp) const;
+    // The times an item choice may still be taken, from the times the total allows and the
+    // choices taken before (the month-1 choice opens month 2 alone, months 1 and 2 open the
+    // third month alone ...), lowered to the month's rest under a MaxT. Always 0.
+    int Choice_Rest_Times(std::string_view item_code, int times, int& rest,
+                          O_Data_Table& prev_times);
+    // The rest of times of the month the code belongs to (1, 2 or 3); 0 for another code.
+    int Month_Rest_Max_Times(std::string_view code) const;
+    // Lowers that rest by n (not below 0) and answers it; 0 and no change when it is 0 already.
+    int Reduce_Month_Rest_Max_Times(std::string_view code, int n);
+    // MONTH3_MAX_TIMES as an integer: most times a month's choice may be taken, 0 no limit.
+    int Max_Times() const;
+    // The times taken of every item choice whose first 5 characters are those of the code.
+    int Choice_Prev_Times(std::string_view code, O_Data_Table& prev_times) const;
+    // The times taken of the item choice; for an untaken third-month choice those of every
+    // third-month choice of any level.
+    int Item_Choice_Prev_Times(std::string_view code, O_Data_Table& prev_times) const;
+    // Appends the items an item choice puts on the invoice: every month set it covers, each
+    // under the month code (C1222 gives the month-2 set as C1222 and the month-1 set as C1122).
+    void Add_Item_Choice_Items(std::string_view month_code, std::string_view item_code,
+                               O_Data_Table& items, int times) const;
+    // Appends the rows of the month code's grid (CHOICE, PROG_KIND, PROG_ID, ITEM_CHOICE, BP,
+    // ITEM_ID, QTY, TIMES, OFFER_TYPE "TYPE_1"), the times per row lowered so that with the
+    // month's taken times they stay within MaxT; a "C2" third-month set only at the code's level.
+    void Add_Choice_Items(std::string_view month_code, std::string_view item_code,
+                          O_Data_Table& items, int times) const;
+
     // Working fields of the choices a distributor may take.
     long double f_distr_prev_bp = 0;
     long double f_distr_total_bp = 0;
@@ -153,6 +207,31 @@ public:
     TC_DS_PROGRAM_OFFER* get_program_by_id(std::string_view id) const;
     // Choice_BP of the programme; 0 when it is not listed.
     long double get_bp_by_choice(std::string_view program_id, std::string_view code) const;
+
+    // ---- The choices of one distributor (program_offer_choices.cpp); the programmes' working
+    // fields serve one computation at a time (see TC_DS_PROGRAM_OFFER).
+
+    // Loads the list for the date, keeps the join date and appends to the choice table the
+    // "C1" choices, then the "C2" ones. 0.
+    int get_distr_all_programs(std::string_view session_id, std::string_view distr_id,
+                               O_Data_Table& choices, long double invoice_bp, std::string_view date,
+                               std::string_view join_date);
+    // Fills the choice table (cleared, its columns set) with the choices of the programmes of
+    // the mark, in list order (a "C2" programme, or a "C1" one with NEW_DISTR_TO_DATE, only
+    // when the join date is in its range); every row gets OFFER_TYPE "TYPE_1" and
+    // AVAILABLE_DISTR_BP (the largest total less the BP the distributor's choices of the month
+    // already took), its TIMES lowered to what that BP buys. 0.
+    int get_distr_programs(std::string_view mark, std::string_view distr_id, O_Data_Table& choices,
+                           long double invoice_bp, std::string_view date);
+    // The BP of the listed programmes' choices the distributor took in the date's month (each
+    // programme and item code once); 0 with an empty list, the read's negative code when it
+    // fails.
+    long double get_distr_prev_programs_bp(std::string_view session_id, std::string_view distr_id,
+                                           std::string_view date) const;
+    // Appends the items of the programme's item choice (Add_Item_Choice_Items); 0, nothing
+    // added for a programme not in the list.
+    int add_items2table(std::string_view program_id, std::string_view month_code,
+                        O_Data_Table& items, int times, std::string_view item_code) const;
 
     std::string f_distr_join_date;
     std::string last_load_date;

@@ -12,7 +12,7 @@
 
 #include "core/sql_pieces.h"
 #include "dictionary/detail_objects.h"
-#include "tests/directsales/kernel/ds_fixture.h"
+#include "tests/directsales/kernel/ds_offer_invoices.h"
 
 namespace qzv {
 namespace {
@@ -76,12 +76,12 @@ TEST(Program_Choice_Codes, PrizeRowsAndFilter) {
               "(DS_PRIZE_ROW_ID" + Sql_Like("\"P\"\"7-C2%\"") + ")");
 }
 
-class Program_Offer_Db : public test::DS_Fixture_Test {
+class Program_Offer_Db : public test::DS_Offer_Invoice_Test {
 protected:
     void TearDown() override {
         list_.Clear();
         for (TC_DS_PROGRAM_OFFER* program : programs_) program->Free();
-        DS_Fixture_Test::TearDown();
+        DS_Offer_Invoice_Test::TearDown();
     }
 
     void program(const std::string& id, const std::string& kind, const std::string& held,
@@ -100,15 +100,6 @@ protected:
         if (!held.empty())
             outside_.execute("UPDATE " + phys("DS_PROGRAM_OFFER_TBL") + " SET HELD = '" + held +
                              "' WHERE DS_PROGRAM_OFFER = '" + id + "'");
-    }
-    void item_row(const std::string& id, const std::string& choice, const std::string& counter,
-                  const std::string& item, const std::string& qty, const std::string& bp = "0") {
-        insert_row("DS_PROGRAM_OFFER_ITEM_TBL", {{"DS_PROGRAM_OFFER", id},
-                                                 {"PROGRAM_CHOICE", choice},
-                                                 {"COUNTER", counter},
-                                                 {"ITEM_ID", item},
-                                                 {"QTY", qty},
-                                                 {"PROGRAM_ITEM_BP", bp}});
     }
     TC_DS_PROGRAM_OFFER* load(const std::string& id) {
         auto* p = plat::Make<TC_DS_PROGRAM_OFFER>(nullptr, sid_);
@@ -137,15 +128,15 @@ protected:
 TEST_P(Program_Offer_Db, LoadsGridsAndBuildsLevels) {
     // A blank kind is "C1": the grids' rows are those of C11, C12 and C13.
     program("P7", "", "0", "2026-01-01", "2026-03-31", "300");
-    item_row("P7", "C11", "0001", "IT1", "2");
-    item_row("P7", "C12", "0001", "IT2", "3");
-    item_row("P7", "C12", "0002", "IT1", "5");  // month 1 holds IT1 first
+    program_item_row("P7", "C11", "0001", "IT1", "2");
+    program_item_row("P7", "C12", "0001", "IT2", "3");
+    program_item_row("P7", "C12", "0002", "IT1", "5");  // month 1 holds IT1 first
     for (const auto& [counter, item, bp] : {std::tuple{"0001", "IT3", "0"},
                                             {"0002", "IT4", "500"},
                                             {"0003", "IT5", "0"},
                                             {"0004", "IT6", "800"}})
-        item_row("P7", "C13", counter, item, "1", bp);
-    item_row("P8", "C13", "0001", "IT9", "1", "900");  // another programme's row
+        program_item_row("P7", "C13", counter, item, "1", bp);
+    program_item_row("P8", "C13", "0001", "IT9", "1", "900");  // another programme's row
 
     TC_DS_PROGRAM_OFFER* p = load("P7");
     EXPECT_EQ(p->PROGRAM_MARK(), "C1");
@@ -217,8 +208,8 @@ TEST_P(Program_Offer_Db, SavedGridsCarryTheirMonthCodes) {
 
 TEST_P(Program_Offer_Db, ChoiceCodesOfLevels) {
     program("N1", "C2", "0", "2026-01-01", "2026-03-31");
-    item_row("N1", "C23", "0001", "IT1", "1", "300");
-    item_row("N1", "C23", "0002", "IT2", "1", "500");
+    program_item_row("N1", "C23", "0001", "IT1", "1", "300");
+    program_item_row("N1", "C23", "0002", "IT2", "1", "500");
     TC_DS_PROGRAM_OFFER* c2 = load("N1");
     EXPECT_EQ(c2->Choice_332(1), "C23322");
     EXPECT_EQ(c2->Choice_331(0), "C23311");
