@@ -61,11 +61,10 @@ T_Item_Prize_Qtys Calc_Item_Prize_Qtys(const T_Item_Prize_Qty_Facts& facts) {
     T_Item_Prize_Qtys qtys;
     if (!facts.Allowed) return qtys;
     qtys.Qty = Item_Prize_Qty(facts);
-    qtys.St_Qty =
-        facts.St_Qty == facts.Qty
-            ? qtys.Qty
-            : Item_Prize_Times(facts.St_Qty, facts.Offer_Qty, facts.Return_Invoice) *
-                  facts.Prize_Qty;
+    qtys.St_Qty = facts.St_Qty == facts.Qty
+                      ? qtys.Qty
+                      : Item_Prize_Times(facts.St_Qty, facts.Offer_Qty, facts.Return_Invoice) *
+                            facts.Prize_Qty;
     if (facts.Return_Invoice) qtys.St_Qty = std::min(qtys.St_Qty, facts.Old_St_Qty);
     return qtys;
 }

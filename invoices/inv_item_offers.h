@@ -22,9 +22,9 @@ bool In_Item_Offer_Window(std::string_view date, std::string_view from_date,
 // One of the two prizes of an item's offer: the line kinds of its prize lines, the column that
 // links a prize line and its source line, and the source line's offer columns.
 struct T_Item_Prize {
-    int Item_Kind;      // GIFT_TYPE of a prize line of the given prize item (3, 4)
-    int Category_Kind;  // GIFT_TYPE of a prize line of an item of the prize category (5, 6)
-    std::string_view Link;            // OFFER_ITEM_ID or OFFER_ITEM_ID2
+    int Item_Kind;          // GIFT_TYPE of a prize line of the given prize item (3, 4)
+    int Category_Kind;      // GIFT_TYPE of a prize line of an item of the prize category (5, 6)
+    std::string_view Link;  // OFFER_ITEM_ID or OFFER_ITEM_ID2
     std::string_view Prize_Item;      // ITEM_PRIZE_ITEM_ID(2)
     std::string_view Prize_Category;  // ITEM_PRIZE_DS_ITEM_CATEGORY(2)
     std::string_view Offer_Qty;       // ITEM_OFFER_ITEM_QTY(2): quantity to buy for one prize

@@ -98,7 +98,7 @@ T_Item_Offer_Line Item_Offers_Source(const std::string& item, long double qty) {
 }
 
 T_Item_Offer_Line Item_Offers_Prize(const std::string& item, int kind, const std::string& source,
-                              long double qty) {
+                                    long double qty) {
     T_Item_Offer_Line line;
     line.Item_Id = item;
     line.Gift_Type = kind;
@@ -115,18 +115,24 @@ TEST(Item_Offers_Rules, SaveCheckOfThePrizeLines) {
     };
     const Case cases[] = {
         {"both prizes right",
-         {Item_Offers_Source("A", 10), Item_Offers_Prize("P", 3, "A", 3), Item_Offers_Prize("Q", 6, "A", 4)},
+         {Item_Offers_Source("A", 10), Item_Offers_Prize("P", 3, "A", 3),
+          Item_Offers_Prize("Q", 6, "A", 4)},
          0},
-        {"a category prize right", {Item_Offers_Source("A", 10), Item_Offers_Prize("C1", 5, "A", 3)}, 0},
+        {"a category prize right",
+         {Item_Offers_Source("A", 10), Item_Offers_Prize("C1", 5, "A", 3)},
+         0},
         {"typed by hand", {Item_Offers_Source("A", 10), Item_Offers_Prize("P", 3, "A", 4)}, 20023},
-        {"second prize wrong", {Item_Offers_Source("A", 10), Item_Offers_Prize("Q", 4, "A", 3)}, 20023},
+        {"second prize wrong",
+         {Item_Offers_Source("A", 10), Item_Offers_Prize("Q", 4, "A", 3)},
+         20023},
         {"no source", {Item_Offers_Source("A", 10), Item_Offers_Prize("P", 3, "B", 3)}, 20023},
-        {"source is a gift", {[] {
-                                  T_Item_Offer_Line gift = Item_Offers_Source("A", 10);
-                                  gift.Gift_Type = 2;
-                                  return gift;
-                              }(),
-                              Item_Offers_Prize("P", 3, "A", 3)},
+        {"source is a gift",
+         {[] {
+              T_Item_Offer_Line gift = Item_Offers_Source("A", 10);
+              gift.Gift_Type = 2;
+              return gift;
+          }(),
+          Item_Offers_Prize("P", 3, "A", 3)},
          20023},
         {"empty prize line ignored", {Item_Offers_Prize("", 3, "X", 9)}, 0},
         {"other kinds ignored", {Item_Offers_Prize("P", 7, "X", 9)}, 0},

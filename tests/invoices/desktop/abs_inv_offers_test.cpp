@@ -18,34 +18,18 @@ protected:
     void SetUp() override {
         Abs_Inv_Form_Test::SetUp();
         if (HasFatalFailure()) return;
-        auto items = New_Dict();
-        items->set_Name("ST_ITEM");
-        items->set_Fld_Names_Arab("ITEM_ID");
-        items->set_master_Table_Info_Name("ST_ITEM_TBL");
-        Get_Module_Dict_List().Add(items.release());
+        add_item_dict();
         // A: 3 bought give one P, inside March; P and the category CAT's items C1, C2.
         for (const char* id : {"A", "P", "C1", "C2"}) {
             item(id, "0", "0", "0");
-            item_offers_stock(id, "20");
+            stock(id, "20");
         }
-        item_offers_set("A", "VOLUM=10, PRICE=5, PRIZE_ITEM_ID='P', OFFER_ITEM_QTY=3, "
-                             "PRIZE_ITEM_QTY=1, OFFER_FROM_DATE='2026-03-01', "
-                             "OFFER_TO_DATE='2026-03-31'");
-        item_offers_set("C1", "DS_ITEM_CATEGORY='CAT'");
-        item_offers_set("C2", "DS_ITEM_CATEGORY='CAT'");
-    }
-
-    void item_offers_set(const std::string& item, const std::string& set) {
-        outside_.execute("UPDATE " + phys("ST_ITEM_TBL") + " SET " + set + " WHERE ITEM_ID='" +
-                         item + "'");
-    }
-    void item_offers_stock(const std::string& item, const std::string& qty) {
-        insert_row("ST_TRANS_DETAILS_TBL", {{"TRANS_TYPE", "ST_RC_STI_I"},
-                                            {"VOU_ID", "V" + item},
-                                            {"STORE_ID", Store_Id},
-                                            {"ITEM_ID", item},
-                                            {"QTY", qty},
-                                            {"VOU_SIGN", "1"}});
+        on_item("A",
+                "VOLUM=10, PRICE=5, PRIZE_ITEM_ID='P', OFFER_ITEM_QTY=3, "
+                "PRIZE_ITEM_QTY=1, OFFER_FROM_DATE='2026-03-01', "
+                "OFFER_TO_DATE='2026-03-31'");
+        on_item("C1", "DS_ITEM_CATEGORY='CAT'");
+        on_item("C2", "DS_ITEM_CATEGORY='CAT'");
     }
 
     TD_E_ABS_INV& item_offers_open() {
@@ -111,7 +95,7 @@ TEST_P(Item_Offers_Form_Test, AGivenPrizeFollowsItsSourceLine) {
 // A second prize of category CAT at 5 + 3: the category's first item, linked by the category; a
 // store quantity of 5 of 10 gives whole prize store quantities; the operator's pick keeps it.
 TEST_P(Item_Offers_Form_Test, ACategoryPrizeAndWholeStoreQuantities) {
-    item_offers_set("A", "PRIZE2_DS_ITEM_CATEGORY='CAT', OFFER2_ITEM_QTY=5, PRIZE2_ITEM_QTY=3");
+    on_item("A", "PRIZE2_DS_ITEM_CATEGORY='CAT', OFFER2_ITEM_QTY=5, PRIZE2_ITEM_QTY=3");
     TD_E_ABS_INV& form = item_offers_open();
     const int source = item_offers_type(form, "ITEM_ID", 0, "A");
     const int second = form.Find_Prize2_Row("A");
@@ -147,7 +131,7 @@ TEST_P(Item_Offers_Form_Test, ACategoryPrizeAndWholeStoreQuantities) {
 // An offer read from the item's offers asks 200 BP: an invoice of 100 BP gets prize quantity 0,
 // unless an earlier sale of the window reached 200; below the threshold the refresh removes it.
 TEST_P(Item_Offers_Form_Test, AnOfferBPThresholdAndAnEarlierInvoice) {
-    item_offers_set("A", "PRIZE_ITEM_ID='', OFFER_FROM_DATE=NULL, OFFER_TO_DATE=NULL");
+    on_item("A", "PRIZE_ITEM_ID='', OFFER_FROM_DATE=NULL, OFFER_TO_DATE=NULL");
     insert_row("DS_ITEM_OFFER_TBL", {{"ITEM_ID", "A"},
                                      {"PRIZE_ITEM_ID", "P"},
                                      {"OFFER_ITEM_QTY", "3"},
@@ -179,8 +163,9 @@ TEST_P(Item_Offers_Form_Test, AnOfferBPThresholdAndAnEarlierInvoice) {
 
 // A 10 % discount offer from 100 BP of the other lines, open at its start.
 TEST_P(Item_Offers_Form_Test, ADiscountOfferFollowsTheOtherLinesBP) {
-    item_offers_set("C1", "PRICE=20, VOLUM=4, PRIZE_TYPE='3', MAX_DISC=10, OFFER_INV_BP=100, "
-                          "OFFER_TO_DATE='2026-03-31'");
+    on_item("C1",
+            "PRICE=20, VOLUM=4, PRIZE_TYPE='3', MAX_DISC=10, OFFER_INV_BP=100, "
+            "OFFER_TO_DATE='2026-03-31'");
     TD_E_ABS_INV& form = item_offers_open();
     const int discounted = item_offers_type(form, "ITEM_ID", 0, "C1");
     item_offers_type(form, "ST_QTY", discounted, "1");
