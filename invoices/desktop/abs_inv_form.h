@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/text_search.h"
 #include "platform/component/component.h"
@@ -29,6 +30,8 @@ class O_DEFrmProp;
 class O_Grid;
 class o_button;
 class TC_SA_Params;
+struct T_Item_Offer_Line;
+struct T_Item_Prize;
 
 class TD_E_ABS_INV : public O_DEForm {
 protected:
@@ -255,6 +258,66 @@ private:
     O_DEFrmProp* f_prop = nullptr;  // owned as components
     O_Grid* f_grid = nullptr;
     plat::Owned<TC_SA_Params> F_ds_Params;
+
+    // ---- The item's own offer on the lines (abs_inv_offers.cpp).
+public:
+    // The line's nine prize columns emptied, then filled with the item's offer valid at the
+    // offer date, with its window and invoice BP.
+    void Load_Item_Offer(int row);
+    // The offer date inside the line's offer window; a zero date is an open bound.
+    bool In_Item_Offer_Window(int row);
+    // The prize line of the first (second) prize found or appended, its item, kind and links set:
+    // '1' when a prize line exists afterwards or no prize item was found, '0' when the line has
+    // no prize or the offer date lies outside the window.
+    T_Logic Add_Prize1_Row(int row);
+    T_Logic Add_Prize2_Row(int row);
+    // Both quantities of the line's first (second) prize line from the line's quantities.
+    void Calc_Prize1_Qtys(int row);
+    void Calc_Prize2_Qtys(int row);
+    // The invoiced quantity of the first (second) prize line after the line's QTY changed: '1' or
+    // the prize line's failed validation.
+    T_Logic Calc_Prize1_Qty(int row);
+    T_Logic Calc_Prize2_Qty(int row);
+    // The item's first (second) prize line; -1 when none.
+    int Find_Prize1_Row(std::string_view item);
+    int Find_Prize2_Row(std::string_view item);
+    // The source line of a prize line; -1 when none.
+    int Find_Prize_Source_Row(int row);
+    // Removes the item's first and second prize lines.
+    void Remove_Item_Prizes(std::string_view item);
+    // On a sale, the prize lines of the lines whose offer asks an invoice BP follow TOTAL_BP.
+    void Refresh_Item_Prizes();
+    void Refresh_Row_Prizes(int row);
+    // '1' when the distributor reached the line's offer BP with an earlier sale in the window.
+    T_Logic Has_Offer_BP_Invoice(int row);
+    // 0, or 20079 when an item-set offer asks more BP than the other lines give.
+    int Check_Set_Offer_BP();
+    // The save check of a sale's prize lines: 0, or 20023.
+    int Check_Prize_Qtys();
+    // The BP of the normal lines without a discount offer.
+    long double Discount_Offer_Base_BP();
+    // On a sale outside exchange mode, every discount-offer line gets its discount when the base
+    // BP reaches its threshold inside its window, none otherwise; the totals follow.
+    void Apply_Discount_Offers();
+
+private:
+    T_Logic Add_Prize_Row(int row, const T_Item_Prize& prize);
+    void Calc_Prize_Qtys(int row, const T_Item_Prize& prize);
+    T_Logic Calc_Prize_Qty(int row, const T_Item_Prize& prize);
+    int Find_Item_Prize_Row(std::string_view item, const T_Item_Prize& prize);
+    // The line is a source line of the prize whose prize line is asked about: no prize line
+    // itself, a prize item or category, the offer date between the window's dates.
+    bool Has_Item_Prize(int row, const T_Item_Prize& prize);
+    // The lines as the offer checks read them.
+    std::vector<T_Item_Offer_Line> Item_Offer_Lines();
+    // ITEM_ID_Valid's part for prize lines: a category prize's picked item takes its quantities.
+    void Prize_Item_Changed(int row, T_Logic& ok);
+    // A prize line whose item the operator is about to pick keeps its values aside (the item
+    // column clears the row when it changes); they come back under the new item and name.
+    void Keep_Prize_Row(int row);
+    void Restore_Prize_Row(int row);
+    int F_Kept_Prize_Row = -1;
+    std::vector<std::string> F_Kept_Prize_Values;
 };
 
 }  // namespace qzv

@@ -11,6 +11,7 @@
 #include "directsales/kernel/sa_params.h"
 #include "invoices/desktop/abs_inv_form.h"
 #include "invoices/inv_line_kinds.h"
+#include "invoices/inv_line_prices.h"
 #include "invoices/inv_line_stock.h"
 #include "ui/controls/message_list_dialog.h"
 #include "ui/grids/db_grid.h"
@@ -35,7 +36,10 @@ void TD_E_ABS_INV::Bind_Line_Events() {
     item->On_PreValid = [this](O_Column*, int row, T_Logic& ok) {
         if (F_Sort_Items == Logic_True) return;
         const int kind = Gift_Type(row);
-        if (kind == ilkCategory_Prize_1 || kind == ilkCategory_Prize_2) return;
+        if (kind == ilkCategory_Prize_1 || kind == ilkCategory_Prize_2) {
+            Keep_Prize_Row(row);
+            return;
+        }
         if (kind == ilkOffer_Bonus_Swap) {
             const O_Row_Info* info = f_grid->Get_Row_Info(row);
             ok = Bool_To_Logic(info == nullptr || info->Exist() != Logic_True);
@@ -180,11 +184,15 @@ void TD_E_ABS_INV::ITEM_ID_Valid(O_Column* column, int row, T_Logic& ok) {
         return;
     }
     if (Not_Bonus_Line(row)) F_Change_Flag = Logic_True;
+    // A prize line keeps its kind, links and quantities under the new item.
+    const bool prize_line = F_Kept_Prize_Row == row;
+    if (prize_line) F_Dont_Chek_Duplication = 3;
     if (!Is_Gift_Row(Gift_Type(row))) {
         Remove_Item_Dependents(column->Get_Old_Value_astext(row), row);
         for (const char* id : {"ST_QTY", "QTY", "EDIT_INV_QTY"}) f_grid->Init_Cell(id, row);
     }
     if (Valid_Cell_Id(column, row, nullptr, Logic_False) != 0) {
+        F_Kept_Prize_Row = -1;
         ok = Logic_False;
         return;
     }
@@ -205,7 +213,12 @@ void TD_E_ABS_INV::ITEM_ID_Valid(O_Column* column, int row, T_Logic& ok) {
     set_Cell_Num("P_UNITS_COL", row, 1);
     if (Not_Bonus_Line(row)) set_Cell_Num("GIFT_TYPE", row, ilkSale);
     Set_OFFER_CALC_DATE();
-    // The item's current offer is loaded into the line with the offer work.
+    std::string offer_date;
+    Get_Offer_Date(offer_date);
+    if (!In_Offer_Window(offer_date, Cell_Text("ITEM_OFFER_FROM_DATE", row),
+                         Cell_Text("ITEM_OFFER_TO_DATE", row)))
+        Load_Item_Offer(row);
+    if (prize_line) Restore_Prize_Row(row);
     set_Cell_Text("ITEMSET_ROW_COL", row, "");
     if (F_Dont_Chek_Duplication != 3) {
         const int other = Find_Duplicate_Row(row);
@@ -225,7 +238,12 @@ void TD_E_ABS_INV::ITEM_ID_Valid(O_Column* column, int row, T_Logic& ok) {
     }
     set_Cell_Num("ITEM_COST", row, Cell_Num("ITEM_UNIT_COST", row));
     Adjust_Item_Prices(row);
-    // The prize lines of the item's own offer come with the offer work.
+    if (F_Dont_Chek_Duplication == 0) {
+        Add_Prize1_Row(row);
+        Add_Prize2_Row(row);
+    }
+    if (Prize_Kind(Gift_Type(row), Cell_Text("DS_PRIZE_ROW_ID", row)) > 0)
+        Prize_Item_Changed(row, ok);
 }
 
 void TD_E_ABS_INV::Qty_Valid(O_Column* column, int row, T_Logic& ok) {
@@ -254,10 +272,11 @@ void TD_E_ABS_INV::Qty_Valid(O_Column* column, int row, T_Logic& ok) {
     }
     if (Is_Item_Set(row)) Fill_Set_Qtys(row);
     Recalc_prices(row);
-    // The retail packages, the item's prize quantities and the removal of the offer lines come
-    // with the offer work.
+    // The retail packages and the removal of the offer lines come with the offer work.
     Calc_Rest_Qty(row);
     Update_Weights();
+    ok = Calc_Prize1_Qty(row);
+    if (ok == Logic_True) ok = Calc_Prize2_Qty(row);
 }
 
 void TD_E_ABS_INV::ST_QTY_Valid(O_Column* column, int row, T_Logic& ok) {
@@ -279,11 +298,15 @@ void TD_E_ABS_INV::ST_QTY_Valid(O_Column* column, int row, T_Logic& ok) {
         set_Cell_Num("QTY", row, Cell_Num("ST_QTY", row));
         set_Cell_Text("EDIT_INV_QTY", row, "0");
         f_grid->get_column_by_id("EDIT_INV_QTY")->Set_Active_Cell(row, Logic_False);
+        Calc_Prize1_Qtys(row);
+        Calc_Prize2_Qtys(row);
         ok = qty->Validate_Cell(row);
         return;
     }
     if (Inv_Can_Go_Out_Short(Cell_Text("CAN_DLV", row) == "1", Is_Item_Set(row), Gift_Type(row),
                              Free_Line(row))) {
+        Calc_Prize1_Qtys(row);
+        Calc_Prize2_Qtys(row);
         set_Cell_Num("QTY", row, Cell_Num("ST_QTY", row));
         if (!Is_Item_Set(row)) set_Cell_Num("ST_QTY", row, 0);
         set_Cell_Text("EDIT_INV_QTY", row, "1");
@@ -424,7 +447,8 @@ void TD_E_ABS_INV::Paint_Row(int row) {
 T_Logic TD_E_ABS_INV::Remove_Item_Dependents(std::string_view old_item, int row) {
     if (Is_Return_Invoice(Inv_Type()) || Is_Empty_Text(old_item)) return Logic_True;
     Delete_Item_Set_Items(row, old_item);
-    // The item's prize lines and the offer-generated lines go with the offer work.
+    Remove_Item_Prizes(old_item);
+    // The offer-generated lines go with the offer work.
     return Logic_True;
 }
 

@@ -150,6 +150,30 @@ protected:
     plat::Owned<Abs_Inv_Msg_Module> messages_module_;
     std::vector<plat::Owned<plat::Component>> forms_;
     T_User_Type kept_user_type_ = utADMIN_USER;
+
+    // ---- Lines with items (shared by the line and item offer tests).
+    // The item codes the line grid validates (bind the item column after the form's start).
+    static void add_item_dict() {
+        auto items = New_Dict();
+        items->set_Name("ST_ITEM");
+        items->set_Fld_Names_Arab("ITEM_ID");
+        items->set_master_Table_Info_Name("ST_ITEM_TBL");
+        Get_Module_Dict_List().Add(items.release());
+    }
+    // Columns of the item set from outside: "COL=value, ...".
+    void on_item(const std::string& item, const std::string& set) {
+        outside_.execute("UPDATE " + phys("ST_ITEM_TBL") + " SET " + set + " WHERE ITEM_ID='" +
+                         item + "'");
+    }
+    // A receipt of the item into the store.
+    void stock(const std::string& item, const std::string& qty) {
+        insert_row("ST_TRANS_DETAILS_TBL", {{"TRANS_TYPE", "ST_RC_STI_I"},
+                                            {"VOU_ID", "V" + item},
+                                            {"STORE_ID", Store_Id},
+                                            {"ITEM_ID", item},
+                                            {"QTY", qty},
+                                            {"VOU_SIGN", "1"}});
+    }
 };
 
 }  // namespace qzv::test

@@ -20,12 +20,7 @@ protected:
     void SetUp() override {
         Abs_Inv_Form_Test::SetUp();
         if (HasFatalFailure()) return;
-        // The item codes the line grid validates.
-        auto items = New_Dict();
-        items->set_Name("ST_ITEM");
-        items->set_Fld_Names_Arab("ITEM_ID");
-        items->set_master_Table_Info_Name("ST_ITEM_TBL");
-        Get_Module_Dict_List().Add(items.release());
+        add_item_dict();
         // Local amounts have two decimals.
         auto amounts = New_Dict();
         amounts->set_Name("S_LOCAL_AMOUNT");
@@ -44,18 +39,6 @@ protected:
                 const std::string& bv) {
         outside_.execute("UPDATE " + phys("ST_ITEM_TBL") + " SET PRICE=" + price + ", VOLUM=" + bp +
                          ", WEIGHT=" + bv + " WHERE ITEM_ID='" + item + "'");
-    }
-    void on_item(const std::string& item, const std::string& set) {
-        outside_.execute("UPDATE " + phys("ST_ITEM_TBL") + " SET " + set + " WHERE ITEM_ID='" +
-                         item + "'");
-    }
-    void stock(const std::string& item, const std::string& qty) {
-        insert_row("ST_TRANS_DETAILS_TBL", {{"TRANS_TYPE", "ST_RC_STI_I"},
-                                            {"VOU_ID", "V" + item},
-                                            {"STORE_ID", Store_Id},
-                                            {"ITEM_ID", item},
-                                            {"QTY", qty},
-                                            {"VOU_SIGN", "1"}});
     }
     // The set SET of two I14 and one I105.
     void item_set() {
