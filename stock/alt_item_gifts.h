@@ -36,9 +36,10 @@ int Read_Alt_Item_Role(std::string_view session_id, std::string_view item_id,
 int Load_Alt_Item_Group(std::string_view session_id, std::string_view base_item,
                         std::string& alt_id, std::vector<std::string>& alternatives);
 
-// An alternative entered on a row: 1006 the base item itself, 1005 an item of another row (`others`,
-// the group's other rows), -1225 an unknown item, Alt_Item_Is_Gift the base of a group, then by the
-// base item's type when the types differ: 1023 (stock), 1024 (non-stock), 1025 (set); else 0.
+// An alternative entered on a row: 1006 the base item itself, 1005 an item of another row
+// (`others`, the group's other rows), -1225 an unknown item, Alt_Item_Is_Gift the base of a group,
+// then by the base item's type when the types differ: 1023 (stock), 1024 (non-stock), 1025 (set);
+// else 0.
 int Check_Alt_Item(std::string_view session_id, std::string_view base_item,
                    std::string_view base_type, std::string_view item,
                    const std::vector<std::string>& others);

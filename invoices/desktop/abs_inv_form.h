@@ -255,6 +255,16 @@ private:
     O_DEFrmProp* f_prop = nullptr;  // owned as components
     O_Grid* f_grid = nullptr;
     plat::Owned<TC_SA_Params> F_ds_Params;
+
+public:
+    // ---- Invoice item quantity dialog (abs_inv_item_qty.cpp).
+    // The quantity dialog over the line grid, shown modally; not during internal processing and
+    // only while the grid's cursor is on one of its rows.
+    void Update_Items_Grid_Item_Data();
+
+private:
+    // The line grid's popup entry "_GRID_UPDATE_INV_ITEM" that opens the dialog.
+    void Add_Item_Qty_Popup();
 };
 
 }  // namespace qzv

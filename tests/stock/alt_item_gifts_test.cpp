@@ -85,9 +85,9 @@ TEST_P(Alt_Item_Gift_Db, AlternativeChecks) {
         {"0", "B", 1006},   // the base itself
         {"0", "A2", 1005},  // already on another row
         {"0", "A3", 0},     // a stock item for a stock base
-        {"0", "N", 1023},   {"1", "A3", 1024}, {"2", "A3", 1025},
-        {"3", "A3", 0},     // another type of base: accepted
-        {"0", "ZZ", -1225}  // no such item
+        {"0", "N", 1023},  {"1", "A3", 1024},
+        {"2", "A3", 1025}, {"3", "A3", 0},  // another type of base: accepted
+        {"0", "ZZ", -1225}                  // no such item
     };
     for (const Case& c : cases)
         EXPECT_EQ(Check_Alt_Item(sid_, "B", c.base_type, c.item, {"A1", "A2"}), c.expected)
