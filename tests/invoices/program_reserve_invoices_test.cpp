@@ -67,8 +67,7 @@ TEST_P(Program_Reserve_Inv_Db, EmptyGridsAndARefusedSave) {
     T_Reserve_Inv_Request no_items = request({"D02"});
     no_items.Items = {{"", 3}};
     EXPECT_EQ(Make_Program_Reserve_Invoices(sid_, no_items, ids), Reserve_Inv_Empty_Grid);
-    EXPECT_EQ(Make_Program_Reserve_Invoices(sid_, request({"", ""}), ids),
-              Reserve_Inv_Empty_Grid);
+    EXPECT_EQ(Make_Program_Reserve_Invoices(sid_, request({"", ""}), ids), Reserve_Inv_Empty_Grid);
     EXPECT_EQ(count("AR_INV_TBL"), 0);
 
     // The first distributor's invoice is refused: the run stops there.

@@ -22,7 +22,8 @@ protected:
     void SetUp() override {
         Item_Forms_Test::SetUp();
         if (HasFatalFailure()) return;
-        for (const char* id : {"B", "A1", "A2"}) item_row(id, "0", "LSHORT", std::string("S ") + id);
+        for (const char* id : {"B", "A1", "A2"})
+            item_row(id, "0", "LSHORT", std::string("S ") + id);
         item_row("N", "1", "LSHORT", "S N");
     }
     plat::Owned<TP_ST_ALTERNATIVE_ITEM_GIFT> open_gift_form() {
@@ -58,7 +59,9 @@ TEST_P(Alt_Item_Gift_Form_Test, AGroupIsEnteredCheckedSavedAndLoaded) {
     EXPECT_EQ(form->ITEM_NAME->AsText(), "S B");
     EXPECT_FALSE(form->ITEM_ALT_ID->AsText().empty());
     EXPECT_TRUE(add_alternative(*form, "A1"));
-    EXPECT_EQ(form->ITEM_GRID->get_column_by_id("NAME_COL")->Get_AsText(1), "S A1");
+    EXPECT_EQ(
+        form->ITEM_GRID->get_column_by_id("NAME_COL")->Get_AsText(form->ITEM_GRID->Row_Count()),
+        "S A1");
     messages_.texts.clear();
     EXPECT_FALSE(add_alternative(*form, "B"));   // the base itself
     EXPECT_FALSE(add_alternative(*form, "A1"));  // twice

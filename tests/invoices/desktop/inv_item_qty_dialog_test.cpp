@@ -82,10 +82,10 @@ TEST_P(Inv_Item_Qty_Dialog_Test, QuantitiesOfAnOrdinaryLine) {
     dlg->FormClose(dlg.get());
     EXPECT_EQ(qty(grid, "QTY", line), 2);
     EXPECT_EQ(qty(grid, "ST_QTY", line), 2);
-
 }
 
-INSTANTIATE_TEST_SUITE_P(Backends, Inv_Item_Qty_Dialog_Test, ::testing::Values("sqlite", "mariadb"));
+INSTANTIATE_TEST_SUITE_P(Backends, Inv_Item_Qty_Dialog_Test,
+                         ::testing::Values("sqlite", "mariadb"));
 
 }  // namespace
 }  // namespace qzv::test
