@@ -4,10 +4,10 @@
 #include <algorithm>
 
 #include "core/data_table.h"
-#include "data/query.h"
 #include "core/sql_pieces.h"
 #include "core/text_basics.h"
 #include "core/text_search.h"
+#include "data/query.h"
 #include "data/sql_runners.h"
 #include "dictionary/detail_objects.h"
 #include "invoices/ds_abs_inv.h"
@@ -56,18 +56,19 @@ void Fill_Reserve_Invoice(TC_DS_ABS_INV& inv, const T_Reserve_Inv_Request& reque
             lines.Get_Col(zero)->Set_AsNum(row, 0);
         lines.Get_Col("P_UNITS_COL")->Set_AsNum(row, 1);
     }
-    for (const char* zero :
-         {"INV_NET_AFTER_TAX", "NET_VAL", "TOTAL_VAL", "TOTAL_BP", "TOTAL_BV"})
+    for (const char* zero : {"INV_NET_AFTER_TAX", "NET_VAL", "TOTAL_VAL", "TOTAL_BP", "TOTAL_BV"})
         inv.Get_Prop(zero)->set_AsNum(0);
 }
 
 }  // namespace
 
 std::vector<std::string> Load_Program_Items(std::string_view session_id) {
-    const Text_Lines lines{"Select B.ITEM_ID", "FROM &DS_PROGRAM_OFFER_TBL A",
+    const Text_Lines lines{"Select B.ITEM_ID",
+                           "FROM &DS_PROGRAM_OFFER_TBL A",
                            ",&DS_PROGRAM_OFFER_ITEM_TBL B",
                            "where A.DS_PROGRAM_OFFER= B.DS_PROGRAM_OFFER",
-                           "and A.HELD = " + Sql_Text_Literal("0"), "Order By B.ITEM_ID"};
+                           "and A.HELD = " + Sql_Text_Literal("0"),
+                           "Order By B.ITEM_ID"};
     O_Query query;
     std::vector<std::string> items;
     if (Open_Sql_Lines(session_id, lines, nullptr, query) != 0) return items;
@@ -86,8 +87,7 @@ std::string Program_Item_Filter(const std::vector<std::string>& items, std::stri
     return filter + ")";
 }
 
-int Make_Program_Reserve_Invoices(std::string_view session_id,
-                                  const T_Reserve_Inv_Request& request,
+int Make_Program_Reserve_Invoices(std::string_view session_id, const T_Reserve_Inv_Request& request,
                                   std::vector<std::string>& invoice_ids) {
     invoice_ids.assign(request.Distrs.size(), std::string());
     if (!Has_Distr(request.Distrs) || !Has_Item(request.Items)) return Reserve_Inv_Empty_Grid;

@@ -40,8 +40,7 @@ struct T_Reserve_Inv_Request {
 // The invoices saved one by one inside the caller's transaction: 0, -1188 when no distributor
 // or no item is given, or the first failing save, which stops the run. `invoice_ids` gets one
 // entry per distributor entry: the saved invoice's number, empty when none was saved.
-int Make_Program_Reserve_Invoices(std::string_view session_id,
-                                  const T_Reserve_Inv_Request& request,
+int Make_Program_Reserve_Invoices(std::string_view session_id, const T_Reserve_Inv_Request& request,
                                   std::vector<std::string>& invoice_ids);
 
 }  // namespace qzv

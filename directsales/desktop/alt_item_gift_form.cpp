@@ -1,12 +1,12 @@
 // The form of the alternative gift item groups.
 #include "directsales/desktop/alt_item_gift_form.h"
 
+#include "core/basic_sessions.h"
 #include "core/field_records.h"
 #include "core/text_basics.h"
+#include "core/unique_ids.h"
 #include "data/message_boxes.h"
 #include "data/record_reads.h"
-#include "core/basic_sessions.h"
-#include "core/unique_ids.h"
 #include "stock/alt_item_gifts.h"
 #include "ui/controls/code_edits.h"
 #include "ui/forms/dialog_controls.h"
@@ -22,8 +22,7 @@ constexpr int Alt_Gift_Caption_Width = 110;
 
 }  // namespace
 
-TP_ST_ALTERNATIVE_ITEM_GIFT::TP_ST_ALTERNATIVE_ITEM_GIFT(plat::Component* owner)
-    : O_PForm(owner) {}
+TP_ST_ALTERNATIVE_ITEM_GIFT::TP_ST_ALTERNATIVE_ITEM_GIFT(plat::Component* owner) : O_PForm(owner) {}
 
 void TP_ST_ALTERNATIVE_ITEM_GIFT::Design() {
     Set_Dialog_Frame(this, "P_ST_ALTERNATIVE_ITEM_GIFT", 620, 460, "بدائل هدايا الاصناف",
@@ -37,12 +36,13 @@ void TP_ST_ALTERNATIVE_ITEM_GIFT::Design() {
     ITEM_ID = Place_Captioned(plat::Make<O_EDIT>(this), this, "ITEM_ID", 10, 40, 280,
                               Alt_Gift_Caption_Width, "رقم الصنف", "Item No.", CONTROL_IS_EDITED);
     ITEM_ID->set_Dict_ID("ST_ITEM");
-    ITEM_ID->set_OnValidate([this](O_Control* sender, T_Logic& ok) { ITEM_IDValidate(sender, ok); });
+    ITEM_ID->set_OnValidate(
+        [this](O_Control* sender, T_Logic& ok) { ITEM_IDValidate(sender, ok); });
     ITEM_NAME = Place_Captioned(plat::Make<O_EDIT>(this), this, "ITEM_NAME", 300, 40, 300,
                                 Alt_Gift_Caption_Width, "إسم الصنف", "Item Name",
                                 CONTROL_IS_DISPLAYED_NON_STOP);
-    ITEM_TYPE = Place_Captioned(plat::Make<O_EDIT>(this), this, "ITEM_TYPE", 10, 70, 100, 0, "",
-                                "", CONTROL_IS_ALWAYS_HIDDEN);
+    ITEM_TYPE = Place_Captioned(plat::Make<O_EDIT>(this), this, "ITEM_TYPE", 10, 70, 100, 0, "", "",
+                                CONTROL_IS_ALWAYS_HIDDEN);
     ITEM_ALT_ID = Place_Captioned(plat::Make<O_EDIT>(this), this, "ITEM_ALT_ID", 120, 70, 100, 0,
                                   "", "", CONTROL_IS_ALWAYS_HIDDEN);
 
@@ -81,7 +81,7 @@ void TP_ST_ALTERNATIVE_ITEM_GIFT::Notification(plat::Component* c, plat::Operati
 }
 
 bool TP_ST_ALTERNATIVE_ITEM_GIFT::Read_Item(const std::string& item_id, std::string& name,
-                                             std::string& type) {
+                                            std::string& type) {
     O_Flds key, row;
     key.Add_Text_Fld("ITEM_ID", item_id);
     if (item_id.empty() ||
@@ -168,8 +168,8 @@ void TP_ST_ALTERNATIVE_ITEM_GIFT::O_PFrmProp1DoIt(plat::Component*) {
     const std::string base = Trim_Text(ITEM_ID->AsText());
     if (base.empty()) return;
     if (Trim_Text(ITEM_ALT_ID->AsText()).empty()) ITEM_ALT_ID->set_AsText(New_Unique_Id());
-    const int result = Save_Alt_Item_Group(session_id(), base, Trim_Text(ITEM_ALT_ID->AsText()),
-                                           Alternatives());
+    const int result =
+        Save_Alt_Item_Group(session_id(), base, Trim_Text(ITEM_ALT_ID->AsText()), Alternatives());
     if (result != 0) Set_Session_Error_No(session_id(), result);
 }
 

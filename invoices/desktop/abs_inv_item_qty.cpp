@@ -9,9 +9,9 @@ namespace qzv {
 
 void TD_E_ABS_INV::Add_Item_Qty_Popup() {
     if (f_grid == nullptr || f_grid->Grid_Popup_Menu() == nullptr) return;
-    f_grid->Grid_Popup_Menu()->Add_Menu("_GRID_UPDATE_INV_ITEM", "تعديل كميات الصنف",
-                                        "Update Item Qty",
-                                        [this](plat::Component*) { Update_Items_Grid_Item_Data(); });
+    f_grid->Grid_Popup_Menu()->Add_Menu(
+        "_GRID_UPDATE_INV_ITEM", "تعديل كميات الصنف", "Update Item Qty",
+        [this](plat::Component*) { Update_Items_Grid_Item_Data(); });
 }
 
 void TD_E_ABS_INV::Update_Items_Grid_Item_Data() {

@@ -100,8 +100,7 @@ void TP_DS_PROGRAM_INV::Design() {
     item->On_Valid = [this](O_Column* col, int row, T_Logic& ok) { ITEM_IDValidate(col, row, ok); };
     Add_Program_Inv_Column(ITEMS_GRID, "ITEM_NAME", IS_TEXT_EDIT, "الإسم", "Name",
                            CONTROL_IS_DISPLAYED_NON_STOP, 20);
-    Add_Program_Inv_Column(ITEMS_GRID, "QTY", IS_NUM_EDIT, "الكمية", "Qty.", CONTROL_IS_EDITED,
-                           8);
+    Add_Program_Inv_Column(ITEMS_GRID, "QTY", IS_NUM_EDIT, "الكمية", "Qty.", CONTROL_IS_EDITED, 8);
 }
 
 void TP_DS_PROGRAM_INV::Notification(plat::Component* c, plat::Operation op) {
