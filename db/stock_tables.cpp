@@ -115,7 +115,13 @@ std::vector<T_System_Table> Stock_Tables() {
         // Items definition.
         // The stores with their names, read by the item's balance by store and batch.
         Module_Table("ST_STORES_TBL", "STSTORES", "ST",
-                     {"STORE_ID;C;20", "ANAME;C;250", "LNAME;C;250"}, {"STORE_ID"})};
+                     {"STORE_ID;C;20", "ANAME;C;250", "LNAME;C;250"}, {"STORE_ID"}),
+        // Alternative gift items.
+        // The groups of gift items that may replace each other: one row per item of a group
+        // (ALT_ID); SENT holds the item's role, "O" for the group's base item, "G" for an
+        // alternative.
+        Module_Table("ST_ALT_ITEM_TBL", "STALTIT", "ST", {"ITEM_ID;C;50", "ALT_ID;C;50"},
+                     {"ITEM_ID;ALT_ID", "ALT_ID"})};
 }
 
 }  // namespace qzv

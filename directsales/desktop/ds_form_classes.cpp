@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "directsales/desktop/alt_item_gift_form.h"
 #include "directsales/desktop/chique_title_forms.h"
 #include "directsales/desktop/distr_bonuses_form.h"
 #include "directsales/desktop/distr_extra_form.h"
@@ -24,6 +25,7 @@
 #include "invoices/desktop/inv_distr_change_form.h"
 #include "invoices/desktop/inv_info_form.h"
 #include "invoices/desktop/inv_program_removal_form.h"
+#include "invoices/desktop/program_inv_form.h"
 #include "invoices/desktop/remove_orders_form.h"
 #include "shell/desktop/form_classes.h"
 
@@ -100,6 +102,10 @@ void Register_DS_Forms() {
         Form_Class<TP_DS_CALC_CHIQUE_TITLE>("TP_DS_CALC_CHIQUE_TITLE"),
         Form_Class<TP_DS_CALC_CHIQUE_TITLE_SUGGEST>("TP_DS_CALC_CHIQUE_TITLE_SUGGEST"),
         Form_Class<Tp_ds_otp>("Tp_ds_otp"),
+        // Alternative gift items.
+        Form_Class<TP_ST_ALTERNATIVE_ITEM_GIFT>("TP_ST_ALTERNATIVE_ITEM_GIFT"),
+        // Programme reserve invoices.
+        Form_Class<TP_DS_PROGRAM_INV>("TP_DS_PROGRAM_INV"),
     };
     Register_Form_Classes(classes);
     // The direct-selling search forms.

@@ -26,6 +26,15 @@ constexpr T_Module_Message Stock_Messages[] = {
     {33, "يجب إدخال كميات الاصناف ... برجاء المراجعة",
      "Item Qty Must Not Equal Zero .. Please Check."},
     {35, "رقم العبوة ليست لهذا الصنف", "Item Packing No. Not For This Item"},
+    // Alternative gift items.
+    {5, "لا يمكن إدخال نفس الصنف أكثر من مرة في الجدول",
+     "Cannot Enter Same Item More Than Once In Table"},
+    {6, "الصنف الرئيسي يجب ان يكون مختلفا عن الأصناف البديله",
+     "Master Item And Alternative Items Must Be Different"},
+    {23, "يجب إدخال صنف مخزني ... برجاء المراحعة", "Item Must Be Stock Item ... Please Check."},
+    {24, "يجب إدخال صنف غير مخزني ... برجاء المراجعة",
+     "Item Must Be Non-Stock Item ... Please Check."},
+    {25, "يجب إدخال صنف مركب .. برجاء المراجعة", "Item Must Be Item Set ... Please Check."},
 };
 
 // The sales module's messages (1200 + n).

@@ -301,6 +301,7 @@ void TD_E_ABS_INV::Design() {
     Add_Items_Grid();
     SetBounds(0, 0, 1000, 40 + Inv_Header_Rows * Inv_Row_Height + 340);
     Bind_Events();
+    Add_Item_Qty_Popup();
 }
 
 void TD_E_ABS_INV::Add_Header_Controls() {

@@ -318,6 +318,16 @@ private:
     void Restore_Prize_Row(int row);
     int F_Kept_Prize_Row = -1;
     std::vector<std::string> F_Kept_Prize_Values;
+
+public:
+    // ---- Invoice item quantity dialog (abs_inv_item_qty.cpp).
+    // The quantity dialog over the line grid, shown modally; not during internal processing and
+    // only while the grid's cursor is on one of its rows.
+    void Update_Items_Grid_Item_Data();
+
+private:
+    // The line grid's popup entry "_GRID_UPDATE_INV_ITEM" that opens the dialog.
+    void Add_Item_Qty_Popup();
 };
 
 }  // namespace qzv

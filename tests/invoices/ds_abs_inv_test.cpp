@@ -84,15 +84,7 @@ protected:
     void SetUp() override {
         Inv_Process_Test::SetUp();
         if (HasFatalFailure()) return;
-        for (std::string_view type : {"CA", "CR", "RC", "RD"}) {
-            auto dict = New_Dict();
-            Set_Invoice_Dict(*dict, Inv_Type_Dict_Id(type));
-            Get_Module_Dict_List().Add(dict.release());
-            // The company's entry takes the mark from its stored row, which the test has not.
-            Get_Dict_By_Id(sid_, Inv_Type_Dict_Id(type))->F_Use_System_Prefix = Logic_True;
-        }
-        Get_SA_Params();  // loaded once here: its load sets the branch prefix
-        DS_Branch_Prefix() = "B1";
+        Use_Invoice_Numbering();
         Set_Message_Presenter(&boxes_);
     }
     void TearDown() override {
@@ -100,8 +92,7 @@ protected:
         for (TC_DS_ABS_INV* invoice : invoices_) invoice->Free();
         invoices_.clear();
         if (Get_Session_Transaction_Depth(sid_) > 0) Force_End_Session_Transaction(sid_);
-        Free_Session_Dict_Lists(sid_);
-        Get_Module_Dict_List().clear_data();
+        Free_Invoice_Numbering();
         Inv_Process_Test::TearDown();
     }
 

@@ -9,6 +9,11 @@
 #include "core/basic_sessions.h"
 #include "core/numbers.h"
 #include "core/text_basics.h"
+#include "dictionary/dictionary_entries.h"
+#include "dictionary/dictionary_lists.h"
+#include "directsales/kernel/ds_module_state.h"
+#include "directsales/kernel/sa_params.h"
+#include "invoices/ds_abs_inv.h"
 #include "tests/directsales/kernel/ds_fixture.h"
 
 namespace qzv::test {
@@ -120,6 +125,25 @@ protected:
         else
             outside_.execute("CREATE TRIGGER " + name + " BEFORE " + op + " ON " + physical +
                              " WHEN " + condition + " BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    }
+
+    // ---- Programme reserve invoices.
+    // The four invoice numbering dictionaries registered with the branch prefix "B1", as the
+    // module's start registers them; Free_Invoice_Numbering takes them off again.
+    void Use_Invoice_Numbering() {
+        for (std::string_view type : {"CA", "CR", "RC", "RD"}) {
+            auto dict = New_Dict();
+            Set_Invoice_Dict(*dict, Inv_Type_Dict_Id(type));
+            Get_Module_Dict_List().Add(dict.release());
+            // The company's entry takes the mark from its stored row, which the test has not.
+            Get_Dict_By_Id(sid_, Inv_Type_Dict_Id(type))->F_Use_System_Prefix = Logic_True;
+        }
+        Get_SA_Params();  // loaded once here: its load sets the branch prefix
+        DS_Branch_Prefix() = "B1";
+    }
+    void Free_Invoice_Numbering() {
+        Free_Session_Dict_Lists(sid_);
+        Get_Module_Dict_List().clear_data();
     }
 };
 

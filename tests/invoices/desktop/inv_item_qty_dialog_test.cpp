@@ -1,0 +1,91 @@
+// Offscreen tests of the invoice item quantity dialog on SQLite and MariaDB, over the cash
+// invoice form's line grid: the popup entry that opens it, the item list of the ordinary lines,
+// an item only on prize lines refused, and an invalid quantity restored when the dialog closes.
+#include "invoices/desktop/inv_item_qty_dialog.h"
+
+#include <gtest/gtest.h>
+
+#include "shell/desktop/popup_menus.h"
+#include "tests/invoices/desktop/abs_inv_form_fixture.h"
+#include "ui/controls/code_edits.h"
+#include "ui/controls/typed_edits.h"
+#include "ui/grids/db_grid.h"
+#include "ui/grids/grid_column.h"
+
+namespace qzv::test {
+namespace {
+
+class Inv_Item_Qty_Dialog_Test : public Abs_Inv_Form_Test {
+protected:
+    void SetUp() override {
+        Abs_Inv_Form_Test::SetUp();
+        if (HasFatalFailure()) return;
+        // I14 in stock, so its store quantities pass the line's stock check.
+        insert_row("ST_TRANS_DETAILS_TBL", {{"TRANS_TYPE", "ST_RC_STI_I"},
+                                            {"VOU_ID", "VI14"},
+                                            {"STORE_ID", Store_Id},
+                                            {"ITEM_ID", "I14"},
+                                            {"QTY", "10"},
+                                            {"VOU_SIGN", "1"}});
+    }
+    // A line put on the form's grid as loaded: item, quantities, kind and reservation mark.
+    static void grid_line(O_Grid& grid, const char* item, double qty, double st_qty,
+                          const char* gift, const char* can_dlv) {
+        const int row = grid.Get_New_Row();
+        grid.get_column_by_id("ITEM_ID")->Set_AsText(row, item);
+        grid.get_column_by_id("QTY")->Set_AsNum(row, qty);
+        grid.get_column_by_id("ST_QTY")->Set_AsNum(row, st_qty);
+        grid.get_column_by_id("GIFT_TYPE")->Set_AsText(row, gift);
+        grid.get_column_by_id("CAN_DLV")->Set_AsText(row, can_dlv);
+    }
+    plat::Owned<TUPDATE_INV_ITEM> dialog(O_Grid& grid) {
+        plat::Owned<TUPDATE_INV_ITEM> made{plat::Make<TUPDATE_INV_ITEM>(nullptr)};
+        made->set_release_On_Close(false);
+        made->set_session_id(sid_);
+        made->Voucher_Grid = &grid;
+        made->FormShow(made.get());
+        return made;
+    }
+    static double qty(O_Grid& grid, const char* col, int row) {
+        return static_cast<double>(grid.get_column_by_id(col)->Get_AsNum(row));
+    }
+};
+
+TEST_P(Inv_Item_Qty_Dialog_Test, QuantitiesOfAnOrdinaryLine) {
+    TD_E_ABS_INV& form = open();
+    O_Grid& grid = *form.Items_Grid();
+    ASSERT_NE(grid.Grid_Popup_Menu()->Get_Menu_By_Name("_GRID_UPDATE_INV_ITEM"), nullptr);
+    grid.Init_Data();
+    {
+        auto none = dialog(grid);
+        EXPECT_EQ(none->Item_Filter(), "(A.ITEM_ID = \"00000000000000000000\")");
+    }
+    grid_line(grid, "I105", 1, 1, "7", "0");
+    grid_line(grid, "I14", 2, 2, "0", "1");
+    const int line = grid.Row_Count();
+
+    auto dlg = dialog(grid);
+    EXPECT_EQ(dlg->Item_Filter(), "(A.ITEM_ID = \"I14\")");
+    // An item only on a prize line.
+    dlg->ITEM_ID->set_AsText("I105");
+    EXPECT_EQ(dlg->ITEM_IDValidate(), -1106);
+    EXPECT_FALSE(dlg->Valid_Data());
+
+    dlg->ITEM_ID->set_AsText("I14");
+    ASSERT_EQ(dlg->ITEM_IDValidate(), 0);
+    EXPECT_EQ(dlg->Grid_Row_No(), line);
+    EXPECT_TRUE(dlg->NEW_QTY_Editable());
+    EXPECT_EQ(dlg->OLD_QTY->AsNum(), 2);
+    // A quantity below the stock quantity, then closing: both quantities back.
+    dlg->NEW_QTY->set_AsNum(1);
+    EXPECT_EQ(dlg->NEW_QTYValidate(), 1135);
+    dlg->FormClose(dlg.get());
+    EXPECT_EQ(qty(grid, "QTY", line), 2);
+    EXPECT_EQ(qty(grid, "ST_QTY", line), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, Inv_Item_Qty_Dialog_Test,
+                         ::testing::Values("sqlite", "mariadb"));
+
+}  // namespace
+}  // namespace qzv::test

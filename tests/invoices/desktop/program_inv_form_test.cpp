@@ -1,0 +1,109 @@
+// Offscreen tests of the process form "Make Program Invoice" on both engines: only programme
+// items are taken on the item grid, a run that rolls back leaves no invoice number on the rows,
+// empty grids are refused, and the form is registered under its class name.
+#include "invoices/desktop/program_inv_form.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "data/message_boxes.h"
+#include "directsales/desktop/ds_form_classes.h"
+#include "directsales/kernel/ds_master_dicts.h"
+#include "platform/gui/class_registry.h"
+#include "tests/invoices/inv_process_fixture.h"
+#include "tests/shell/password_test_support.h"
+#include "tests/ui/controls/desktop_test_support.h"
+#include "ui/grids/db_grid.h"
+#include "ui/grids/grid_column.h"
+
+namespace qzv::test {
+namespace {
+
+class Program_Inv_Form_Test : public Inv_Process_Test {
+protected:
+    void SetUp() override {
+        Inv_Process_Test::SetUp();
+        if (HasFatalFailure()) return;
+        Use_Invoice_Numbering();
+        ASSERT_EQ(DS_Master_Dicts_Start(), 0);
+        Set_Message_Presenter(&messages_);
+        insert_row("DS_PROGRAM_OFFER_TBL", {{"DS_PROGRAM_OFFER", "P1"}, {"HELD", "0"}});
+        insert_row("DS_PROGRAM_OFFER_ITEM_TBL", {{"DS_PROGRAM_OFFER", "P1"},
+                                                 {"PROGRAM_CHOICE", "1"},
+                                                 {"COUNTER", "1"},
+                                                 {"ITEM_ID", "I14"}});
+    }
+    void TearDown() override {
+        Set_Message_Presenter(nullptr);
+        DS_Master_Dicts_End();
+        Free_Invoice_Numbering();
+        Inv_Process_Test::TearDown();
+    }
+    plat::Owned<TP_DS_PROGRAM_INV> open_program_form() {
+        plat::Owned<TP_DS_PROGRAM_INV> form{plat::Make<TP_DS_PROGRAM_INV>(nullptr)};
+        form->set_release_On_Close(false);
+        form->set_session_id(sid_);
+        form->set_Owner_Module_Id("SA");
+        form->set_Language(LATIN);
+        form->Start_Form(form.get());
+        return form;
+    }
+    // The values put on new rows of the grid's column.
+    static void fill(O_Grid* grid, const char* col, const std::vector<const char*>& values) {
+        for (const char* value : values)
+            grid->get_column_by_id(col)->Set_AsText(grid->Add_Empty_Row(), value);
+    }
+    // The item typed on the item grid's row and validated: whether it was taken.
+    static bool item_taken(TP_DS_PROGRAM_INV& form, int row, const char* item) {
+        O_Column* col = form.ITEMS_GRID->get_column_by_id("ITEM_ID");
+        col->Set_AsText(row, item);
+        T_Logic ok = Logic_True;
+        form.ITEM_IDValidate(col, row, ok);
+        return ok == Logic_True;
+    }
+    Recorded_Messages messages_;
+};
+
+TEST_P(Program_Inv_Form_Test, OnlyProgrammeItemsAreTaken) {
+    auto form = open_program_form();
+    EXPECT_EQ(form->Program_Items(), (std::vector<std::string>{"I14"}));
+    EXPECT_EQ(form->DOC_DATE->AsText(), form->Shift_Date());
+    fill(form->ITEMS_GRID, "ITEM_ID", {"", ""});
+    EXPECT_TRUE(item_taken(*form, 1, "I14"));
+    EXPECT_FALSE(item_taken(*form, 2, "I105"));  // no programme offers it
+}
+
+TEST_P(Program_Inv_Form_Test, ARolledBackRunLeavesNoInvoiceNumbers) {
+    refuse("NO_D04", "INSERT", "AR_INV_TBL", "NEW.DISTR_ID = 'D04'");
+    auto form = open_program_form();
+    fill(form->DISTR_GRID, "DISTR_ID", {"D02", "D03", "D04"});
+    fill(form->ITEMS_GRID, "ITEM_ID", {"I14"});
+    form->ITEMS_GRID->get_column_by_id("QTY")->Set_AsNum(1, 2);
+    form->Do_Process(nullptr);
+    EXPECT_EQ(count("AR_INV_TBL"), 0);
+    O_Grid* grid = form->DISTR_GRID;
+    for (int row = 1; row <= grid->Row_Count(); ++row)
+        EXPECT_EQ(grid->Get_astext("INVOICE_ID", row), "") << row;
+    // The rows are kept for another try.
+    EXPECT_EQ(grid->Get_astext("DISTR_ID", grid->Row_Count()), "D04");
+
+    // Empty grids: -1188, nothing written.
+    form->ITEMS_GRID->Init_Data();
+    form->Do_Process(nullptr);
+    EXPECT_EQ(count("AR_INV_TBL"), 0);
+    EXPECT_FALSE(messages_.texts.empty());
+}
+
+TEST_P(Program_Inv_Form_Test, TheFormIsRegisteredUnderItsClassName) {
+    Register_DS_Forms();
+    plat::Owned<plat::Component> form{
+        plat::Class_Registry::Global().Create("TP_DS_PROGRAM_INV", nullptr)};
+    EXPECT_NE(dynamic_cast<TP_DS_PROGRAM_INV*>(form.get()), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, Program_Inv_Form_Test, ::testing::Values("sqlite", "mariadb"));
+
+}  // namespace
+}  // namespace qzv::test
