@@ -16,7 +16,7 @@ namespace {
 
 // A sales voucher of the invoice type's kind, bound to its numbering dictionary.
 plat::Owned<TC_ST_ABS_Stock_Sales_Vou> inv_save_voucher(std::string_view session_id,
-                                                       std::string_view inv_type) {
+                                                        std::string_view inv_type) {
     plat::Owned<TC_ST_ABS_Stock_Sales_Vou> voucher(
         plat::Make<TC_ST_ABS_Stock_Sales_Vou>(nullptr, session_id, "SA"));
     const T_Inv_Voucher_Kind kind = Inv_Voucher_Kind(inv_type);
@@ -86,7 +86,8 @@ bool Distr_Is_Held(std::string_view session_id, std::string_view distr_id) {
     const Text_Lines lines{"select HOLD_CRE from &DS_DISTR_TBL",
                            "where DISTR_ID = " + Sql_Text_Literal(distr_id)};
     O_Flds row;
-    return Get_Sql_Rec(session_id, lines, nullptr, row) == 0 && Trim_Text(row.AsText("HOLD_CRE")) == "1";
+    return Get_Sql_Rec(session_id, lines, nullptr, row) == 0 &&
+           Trim_Text(row.AsText("HOLD_CRE")) == "1";
 }
 
 int Release_Distr_Hold(std::string_view session_id, std::string_view distr_id) {

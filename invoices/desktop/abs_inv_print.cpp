@@ -114,7 +114,8 @@ T_Logic TD_E_ABS_INV::Print_Invoice() {
             printed = Logic_True;
         }
     }
-    const std::string stock_printer = Choose_Inv_Printer(printers, DS_Param("SA_STK_PRINTER"), false);
+    const std::string stock_printer =
+        Choose_Inv_Printer(printers, DS_Param("SA_STK_PRINTER"), false);
     if (DS_Param("SA_PRINT_STK") == "1" && !stock_printer.empty()) {
         Sort_Items();
         printer.set_PrinterName(stock_printer);
@@ -142,8 +143,9 @@ void TD_E_ABS_INV::Log_Invoice(T_Logic printed) {
     facts.User_Id = Get_Session_User_Id(session_id());
     facts.Today = Today_Date_Text();
     facts.Time = Time_To_Text(Now_Date_Time());
-    Append_Text_Line(Add_Back_Slash(Get_Session_Path(session_id())) + std::string(Inv_Log_File_Name),
-                     Inv_Log_Line(facts));
+    Append_Text_Line(
+        Add_Back_Slash(Get_Session_Path(session_id())) + std::string(Inv_Log_File_Name),
+        Inv_Log_Line(facts));
 }
 
 // ---- The shipment form ------------------------------------------------------------------------

@@ -132,8 +132,7 @@ T_Logic TD_E_ABS_INV::Check_Stock_Qty_Lines() {
         if (st_qty > 0 && Cell_Num("QTY", row) < st_qty) {
             const std::string counter = Cell_Text("COUNTER", row);
             Show_Error_Msg_Ext(Language(), Inv_Save_Msg_St_Qty_Over_Qty,
-                               " - السطر رقم : " + counter, " - line no : " + counter,
-                               Logic_True);
+                               " - السطر رقم : " + counter, " - line no : " + counter, Logic_True);
             return Logic_False;
         }
     }
@@ -165,9 +164,9 @@ void TD_E_ABS_INV::O_DEFrmProp1After_Save(T_Logic& result) {
     if (Is_credit_Invoice(Inv_Type()) && Is_Empty_Text(Ctrl_Text("DS_SHIPMENT")))
         refuse(Inv_Save_Msg_Empty_Shipment);
     if (result == Logic_True) refuse(Check_Branch_Prefix(Ctrl_Text("DOC_ID")));
-    if (result == Logic_True &&
-        !Inv_Save_Same_Amount(Str_To_Num(Ctrl_Text("NET_VAL")) + Str_To_Num(Ctrl_Text("INV_ADD_TAX")),
-                              Str_To_Num(Ctrl_Text("TAXED_NET"))))
+    if (result == Logic_True && !Inv_Save_Same_Amount(Str_To_Num(Ctrl_Text("NET_VAL")) +
+                                                          Str_To_Num(Ctrl_Text("INV_ADD_TAX")),
+                                                      Str_To_Num(Ctrl_Text("TAXED_NET"))))
         refuse(Inv_Save_Msg_Incorrect_Total);
     if (result == Logic_True) refuse(Check_Net_Total());
     // The stock check lists its short lines itself.
@@ -236,7 +235,8 @@ int TD_E_ABS_INV::Write_Stock_Voucher() {
 }
 
 int TD_E_ABS_INV::Delete_Invoice_Stock_Voucher() {
-    return Delete_Inv_Voucher_By_Id(session_id(), Inv_Type(), Trim_Text(Ctrl_Text("STOCK_VOUCHER_ID")));
+    return Delete_Inv_Voucher_By_Id(session_id(), Inv_Type(),
+                                    Trim_Text(Ctrl_Text("STOCK_VOUCHER_ID")));
 }
 
 // ---- Delete -----------------------------------------------------------------------------------

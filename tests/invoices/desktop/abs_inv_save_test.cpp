@@ -59,12 +59,23 @@ protected:
         EXPECT_EQ(form.F_In_Save, Logic_False);
         return result;
     }
+    // Whether a message shown holds the text.
+    bool shown(std::string_view text) const {
+        for (const std::string& message : messages_.texts)
+            if (message.find(text) != std::string::npos) return true;
+        return false;
+    }
+    static std::string Join_Texts(const std::vector<std::string>& texts) {
+        std::string all;
+        for (const std::string& text : texts) all += text + " | ";
+        return all;
+    }
     // The stored voucher lines of the invoice: "COUNTER ITEM QTY;" in order.
     std::string voucher_lines(const std::string& vou_id) {
-        auto r = outside_.open_query("SELECT COUNTER, ITEM_ID, QTY FROM " +
-                                     phys("ST_TRANS_DETAILS_TBL") +
-                                     " WHERE TRANS_TYPE='SL_IS_SLO_O' AND VOU_ID=" +
-                                     Sql_Text_Literal(vou_id) + " ORDER BY COUNTER");
+        auto r = outside_.open_query(
+            "SELECT COUNTER, ITEM_ID, QTY FROM " + phys("ST_TRANS_DETAILS_TBL") +
+            " WHERE TRANS_TYPE='SL_IS_SLO_O' AND VOU_ID=" + Sql_Text_Literal(vou_id) +
+            " ORDER BY COUNTER");
         std::string lines;
         while (!r->eof()) {
             lines += r->value("COUNTER").as_text() + " " + r->value("ITEM_ID").as_text() + " " +
@@ -97,7 +108,10 @@ TEST_P(Inv_Save_Test, ACashInvoiceSavesWithItsVoucherReopensAndDeletes) {
     EXPECT_EQ(form.F_AA_S_Serial_List.count(), 2);
     // One log line, not printed (no printing parameters).
     const std::string logged = log_text();
-    EXPECT_EQ(logged.rfind("not printed -- inv no " + doc_id + "- inv date 2026-03-14- distr D02 amount ", 0), 0u)
+    EXPECT_EQ(
+        logged.rfind("not printed -- inv no " + doc_id + "- inv date 2026-03-14- distr D02 amount ",
+                     0),
+        0u)
         << logged;
     EXPECT_NE(logged.find("- User Id : <ADMIN>  Date :<"), std::string::npos) << logged;
 
@@ -124,6 +138,52 @@ TEST_P(Inv_Save_Test, ACashInvoiceSavesWithItsVoucherReopensAndDeletes) {
     EXPECT_EQ(count("AR_INV_TBL", "DOC_ID=" + id), 0);
     EXPECT_EQ(count("ST_TRANS_HEADERS_TBL", "ORG_VOU=" + id), 0);
     EXPECT_EQ(count("ST_TRANS_DETAILS_TBL", "VOU_ID=" + Sql_Text_Literal(vou_id)), 0);
+}
+
+// Each refusal of the before-save leaves nothing written; the held distributor is invoiced with
+// the membership-fees item, which releases him; lines of non-stock items write no voucher.
+TEST_P(Inv_Save_Test, TheRefusalsBeforeSaveAndAVoucherOnlyForStockLines) {
+    TD_E_ABS_INV& form = inv_save_typed();
+    outside_.execute("UPDATE " + phys("DS_DISTR_TBL") + " SET HOLD_CRE='1' WHERE DISTR_ID='D02'");
+    auto refused = [&](const char* message) {
+        messages_.texts.clear();
+        EXPECT_NE(save(form), 0) << message;
+        EXPECT_TRUE(shown(message)) << message << ": " << Join_Texts(messages_.texts);
+        EXPECT_EQ(count("AR_INV_TBL"), 0) << message;
+    };
+    refused("Has no Distr. Inv");
+    form.Get_DS_Params().Param("DS_NEW_DISTR_FEES_ITEM")->set_AsText("I105");
+
+    form.F_Change_Flag = Logic_True;
+    refused("Data Changed without recalc. Offers");
+    form.F_Change_Flag = Logic_False;
+
+    const Text_Lines validated = form.F_Inv_Items_List;
+    form.F_Inv_Items_List.clear();
+    refused("Code Does Not Exist In Master File");
+    form.F_Inv_Items_List = validated;
+
+    col(form, "QTY").Set_AsNum(1, 1);
+    refused("St Qty more than inv Qty");
+    col(form, "QTY").Set_AsNum(1, 2);
+
+    ctrl(form, "FLAG_TYPE").set_AsText("CR");
+    refused("Empty Shipment Code");
+    ctrl(form, "FLAG_TYPE").set_AsText("CA");
+
+    TD_E_ABS_INV& empty = open_sales();
+    ctrl(empty, "DISTR_ID").set_AsText("D03");
+    messages_.texts.clear();
+    EXPECT_NE(save(empty), 0);
+    EXPECT_TRUE(shown("Grid has empty data")) << Join_Texts(messages_.texts);
+
+    // Non-stock lines move no stock: saved without a voucher; the fees item released the hold.
+    for (int row : {1, 2}) col(form, "ITEM_TYPE").Set_AsNum(row, 1);
+    ASSERT_EQ(save(form), 0) << (messages_.texts.empty() ? "" : messages_.texts.back());
+    EXPECT_EQ(count("AR_INV_TBL"), 1);
+    EXPECT_EQ(count("ST_TRANS_HEADERS_TBL", "TRANS_TYPE='SL_IS_SLO_O'"), 0);
+    EXPECT_TRUE(Is_Empty_Text(form.Ctrl_Text("STOCK_VOUCHER_ID")));
+    EXPECT_EQ(count("DS_DISTR_TBL", "DISTR_ID='D02' AND HOLD_CRE='0'"), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, Inv_Save_Test, ::testing::Values("sqlite", "mariadb"));
