@@ -73,6 +73,7 @@ std::vector<T_System_Table> DS_Kernel_Tables() {
         // The distributor form writes every row with its parameters and template mark.
         Module_Table("DS_DISTR_TBL", "DSDISTR", "DS",
                      {"DISTR_ID;C;50",
+                      "HOLD_CRE;C;1",
                       "ANAME;C;250",
                       "LNAME;C;250",
                       "FAMILY_ANAME;C;250",

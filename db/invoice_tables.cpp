@@ -60,7 +60,8 @@ std::vector<T_System_Table> Invoice_Tables() {
                       "INST_NO;C;50",
                       "WEIGHT_PRICE;N",
                       "REC_OWNER;C;1",
-                      "HAS_PACKAGE;L"},
+                      "HAS_PACKAGE;L",
+                      "IS_TEMPLATE;L"},
                      {"FLAG_TYPE;DOC_ID", "DISTR_ID;DOC_DATE", "ORG_INV_ID;FLAG_TYPE", "PERIOD_NO",
                       "DOC_DATE"}),
         // The invoice lines; DOC_DATE, STORE_ID and PERIOD_NO are copied from the header.

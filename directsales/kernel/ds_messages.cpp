@@ -77,6 +77,9 @@ constexpr T_Module_Message DS_Messages[] = {
      "Other items' BP do not cover the item's min BP"},
     {79, "نقاط الفاتورة أقل من نقاط العرض", "Inv. BP Less Than Offer BP"},
     {80, "ناريخ العرض غير متوافق مع تاريخ الفاتورة", "Offer Date not match invoice date"},
+    // Saving an invoice.
+    {61, "لم يتم عمل فاتورة عضوية", "Has no Distr. Inv"},
+    {24, "تم التغيير في البيانات بدون حساب العروض", "Data Changed without recalc. Offers"},
     // Item offers on invoice lines.
     {23, "بعض أصناف جوائز العروض خالية", "Empty Offer Prizes Items not allowed"},
 };

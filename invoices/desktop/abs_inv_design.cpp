@@ -388,6 +388,8 @@ void TD_E_ABS_INV::Add_Items_Grid() {
     grid->SetBounds(10, 80 + Inv_Header_Rows * Inv_Row_Height, 980, 300);
     for (const Inv_Grid_Column& c : Inv_Grid_Columns()) {
         O_Column* column = grid->Add_column(c.Id, c.Kind);
+        // A number column stores numbers: an empty cell is written as 0, never as empty text.
+        if (c.Kind == Num) column->set_Data_Type(IS_NUMBER);
         column->Caption().Assign(c.ACaption, c.LCaption);
         if (*c.Field != '\0') column->set_Fld_Name(c.Field);
         if (std::string_view(c.Field) == "ANAME") {

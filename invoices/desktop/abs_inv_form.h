@@ -328,6 +328,50 @@ public:
 private:
     // The line grid's popup entry "_GRID_UPDATE_INV_ITEM" that opens the dialog.
     void Add_Item_Qty_Popup();
+public:
+    // ---- Saving, deleting and printing (abs_inv_save.cpp, abs_inv_print.cpp).
+    // The save, delete and commit hooks bound to the properties component.
+    void Bind_Save_Events();
+    void O_DEFrmProp1Before_Save(T_Logic& result);
+    void O_DEFrmProp1After_Save(T_Logic& result);
+    void O_DEFrmProp1Before_Delete(T_Logic& result);
+    void O_DEFrmProp1After_Delete(T_Logic& result);
+    void O_DEFrmProp1After_Commit(plat::Component* sender);
+    // The invoice's stock voucher written from its lines: 0 when no line has a store quantity,
+    // else the voucher's save result; STOCK_VOUCHER_ID then holds its number.
+    int Write_Stock_Voucher();
+    // Deletes the voucher of STOCK_VOUCHER_ID; 0 when there is none.
+    int Delete_Invoice_Stock_Voucher();
+    // '0' with 20061 for a held distributor without the membership-fees line.
+    T_Logic Check_Distr_Hold();
+    // HOLD_CRE "0" when a line has the membership-fees item.
+    void Release_Distr_Hold();
+    // '0' with -1106 for an item never validated in this invoice.
+    T_Logic Check_Items_Validated();
+    // '0' with 20042 and the line number for a store quantity above the invoice quantity.
+    T_Logic Check_Stock_Qty_Lines();
+    // 0, or 20032 when the footer of TOTAL_PRICE differs from NET_VAL.
+    int Check_Net_Total();
+    // 0, or 20032 when the saved lines do not add up to the footer and TOTAL_VAL.
+    int Check_Saved_Totals();
+    // The new distributor's free fees on his first invoice on the day he joined.
+    void Apply_New_Distr_Free_Fees();
+    // '1' when something was printed.
+    T_Logic Print_Invoice();
+    // The lines sorted by SHELF_NO, then BIN_LOC.
+    void Sort_Items();
+    // One line of a new cash invoice in DS_INVOICES.log.
+    void Log_Invoice(T_Logic printed);
+    // The open shipment form of the invoice's kind, looked up once; none when not open.
+    o_preForm* Shipment_Form();
+    // The invoice handed to its open shipment form, which is saved and shown; the invoice form
+    // hides. '1' when the order's stock documents went in.
+    T_Logic Add_To_Shipment();
+    void Save_Shipment_Form();
+
+private:
+    // True when a line holds the membership-fees item DS_NEW_DISTR_FEES_ITEM.
+    bool Has_Fees_Item();
 };
 
 }  // namespace qzv

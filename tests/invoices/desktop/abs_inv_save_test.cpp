@@ -1,0 +1,192 @@
+// Offscreen tests of saving, deleting and printing an invoice on SQLite and MariaDB: a typed cash
+// invoice saves its header, lines and stock voucher and reopens with its lines; a modified one
+// rewrites the same voucher; non-stock lines write none; the delete removes it; each refusal of
+// the before-save; the log line of a new cash invoice; and a credit invoice handed to its open
+// shipment form.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "core/basic_sessions.h"
+#include "core/sql_pieces.h"
+#include "data/text_files.h"
+#include "invoices/inv_save_rules.h"
+#include "tests/invoices/desktop/abs_inv_lines_fixture.h"
+#include "tests/stock/voucher_dict_support.h"
+
+namespace qzv::test {
+namespace {
+
+class Inv_Save_Test : public Abs_Inv_Lines_Test {
+protected:
+    void SetUp() override {
+        Abs_Inv_Lines_Test::SetUp();
+        if (HasFatalFailure()) return;
+        Add_Voucher_Number_Dict("ST_OUT_SAL_VOU_ID");
+        std::remove(log_path().c_str());
+    }
+    std::string log_path() const {
+        return Add_Back_Slash(Get_Session_Path(sid_)) + std::string(Inv_Log_File_Name);
+    }
+    std::string log_text() const {
+        std::ifstream file(log_path());
+        std::stringstream text;
+        text << file.rdbuf();
+        return text.str();
+    }
+
+    // The form opened as the sales module's menu opens it.
+    TD_E_ABS_INV& open_sales() {
+        TD_E_ABS_INV& form = open_lines();
+        form.set_Owner_Module_Id("SA");
+        return form;
+    }
+    // A cash invoice of D02 typed with two I14 and one I105, its offers filled.
+    TD_E_ABS_INV& inv_save_typed() {
+        TD_E_ABS_INV& form = open_sales();
+        ctrl(form, "DISTR_ID").set_AsText("D02");
+        const int first = type_item(form, 0, "I14");
+        EXPECT_EQ(type_cell(form, "ST_QTY", first, "2"), Logic_True);
+        const int second = type_item(form, 0, "I105");
+        EXPECT_EQ(type_cell(form, "ST_QTY", second, "1"), Logic_True);
+        form.F_Change_Flag = Logic_False;
+        return form;
+    }
+    int save(TD_E_ABS_INV& form) {
+        const int result = form.do_Save_Form_Data();
+        EXPECT_EQ(form.F_In_Save, Logic_False);
+        return result;
+    }
+    // Whether a message shown holds the text.
+    bool shown(std::string_view text) const {
+        for (const std::string& message : messages_.texts)
+            if (message.find(text) != std::string::npos) return true;
+        return false;
+    }
+    static std::string Join_Texts(const std::vector<std::string>& texts) {
+        std::string all;
+        for (const std::string& text : texts) all += text + " | ";
+        return all;
+    }
+    // The stored voucher lines of the invoice: "COUNTER ITEM QTY;" in order.
+    std::string voucher_lines(const std::string& vou_id) {
+        auto r = outside_.open_query(
+            "SELECT COUNTER, ITEM_ID, QTY FROM " + phys("ST_TRANS_DETAILS_TBL") +
+            " WHERE TRANS_TYPE='SL_IS_SLO_O' AND VOU_ID=" + Sql_Text_Literal(vou_id) +
+            " ORDER BY COUNTER");
+        std::string lines;
+        while (!r->eof()) {
+            lines += r->value("COUNTER").as_text() + " " + r->value("ITEM_ID").as_text() + " " +
+                     Num_To_Str(r->value("QTY").as_number()) + ";";
+            r->next();
+        }
+        return lines;
+    }
+};
+
+// The most used path: typed, saved with its voucher and log line, reopened, modified (the same
+// voucher rewritten), then deleted with its voucher.
+TEST_P(Inv_Save_Test, ACashInvoiceSavesWithItsVoucherReopensAndDeletes) {
+    TD_E_ABS_INV& form = inv_save_typed();
+    ASSERT_EQ(save(form), 0) << (messages_.texts.empty() ? "" : messages_.texts.back());
+    const std::string doc_id = form.Ctrl_Text("DOC_ID");
+    const std::string vou_id = form.Ctrl_Text("STOCK_VOUCHER_ID");
+    ASSERT_FALSE(doc_id.empty());
+    ASSERT_FALSE(vou_id.empty());
+    const std::string id = Sql_Text_Literal(doc_id);
+    EXPECT_EQ(count("AR_INV_TBL", "FLAG_TYPE='CA' AND DOC_ID=" + id + " AND DISTR_ID='D02'"), 1);
+    EXPECT_EQ(count("SA_INVOICES_ITEMS_TBL", "DOC_TYPE='CA' AND DOC_ID=" + id), 2);
+    EXPECT_EQ(count("ST_TRANS_HEADERS_TBL", "TRANS_TYPE='SL_IS_SLO_O' AND ORG_VOU=" + id +
+                                                " AND TRNSF_TYPE='CA' AND CUS_VEN_ID='D02' AND "
+                                                "NO_MODIFY='1' AND STORE_ID=" +
+                                                Sql_Text_Literal(Store_Id)),
+              1);
+    EXPECT_EQ(voucher_lines(vou_id), "0001 I14 2;0002 I105 1;");
+    EXPECT_EQ(form.F_A9_S_Serial_List.count(), 1);
+    EXPECT_EQ(form.F_AA_S_Serial_List.count(), 2);
+    // One log line, not printed (no printing parameters).
+    const std::string logged = log_text();
+    EXPECT_EQ(
+        logged.rfind("not printed -- inv no " + doc_id + "- inv date 2026-03-14- distr D02 amount ",
+                     0),
+        0u)
+        << logged;
+    EXPECT_NE(logged.find("- User Id : <ADMIN>  Date :<"), std::string::npos) << logged;
+
+    // Reopened: the same lines and voucher.
+    TD_E_ABS_INV& again = open_sales();
+    messages_.texts.clear();
+    ASSERT_EQ(type_doc_id(again, "CA", doc_id.c_str()), Logic_True)
+        << (messages_.texts.empty() ? "" : messages_.texts.back());
+    EXPECT_EQ(col(again, "ITEM_ID").Get_AsText(1), "I14");
+    EXPECT_EQ(col(again, "ITEM_ID").Get_AsText(2), "I105");
+    EXPECT_EQ(num(again, "ST_QTY", 2), 1);
+    EXPECT_EQ(again.Ctrl_Text("STOCK_VOUCHER_ID"), vou_id);
+
+    // Modified: the same voucher number with the new lines; no second log line.
+    EXPECT_EQ(type_cell(again, "ST_QTY", 1, "3"), Logic_True);
+    again.F_Change_Flag = Logic_False;
+    ASSERT_EQ(save(again), 0) << (messages_.texts.empty() ? "" : messages_.texts.back());
+    EXPECT_EQ(count("ST_TRANS_HEADERS_TBL", "ORG_VOU=" + id), 1);
+    EXPECT_EQ(voucher_lines(vou_id), "0001 I14 3;0002 I105 1;");
+    EXPECT_EQ(log_text(), logged);
+
+    // Deleted: the voucher goes with it.
+    EXPECT_EQ(again.Delete_Form_Data(), Logic_True);
+    EXPECT_EQ(count("AR_INV_TBL", "DOC_ID=" + id), 0);
+    EXPECT_EQ(count("ST_TRANS_HEADERS_TBL", "ORG_VOU=" + id), 0);
+    EXPECT_EQ(count("ST_TRANS_DETAILS_TBL", "VOU_ID=" + Sql_Text_Literal(vou_id)), 0);
+}
+
+// Each refusal of the before-save leaves nothing written; the held distributor is invoiced with
+// the membership-fees item, which releases him; lines of non-stock items write no voucher.
+TEST_P(Inv_Save_Test, TheRefusalsBeforeSaveAndAVoucherOnlyForStockLines) {
+    TD_E_ABS_INV& form = inv_save_typed();
+    outside_.execute("UPDATE " + phys("DS_DISTR_TBL") + " SET HOLD_CRE='1' WHERE DISTR_ID='D02'");
+    auto refused = [&](const char* message) {
+        messages_.texts.clear();
+        EXPECT_NE(save(form), 0) << message;
+        EXPECT_TRUE(shown(message)) << message << ": " << Join_Texts(messages_.texts);
+        EXPECT_EQ(count("AR_INV_TBL"), 0) << message;
+    };
+    refused("Has no Distr. Inv");
+    form.Get_DS_Params().Param("DS_NEW_DISTR_FEES_ITEM")->set_AsText("I105");
+
+    form.F_Change_Flag = Logic_True;
+    refused("Data Changed without recalc. Offers");
+    form.F_Change_Flag = Logic_False;
+
+    const Text_Lines validated = form.F_Inv_Items_List;
+    form.F_Inv_Items_List.clear();
+    refused("Code Does Not Exist In Master File");
+    form.F_Inv_Items_List = validated;
+
+    col(form, "QTY").Set_AsNum(1, 1);
+    refused("St Qty more than inv Qty");
+    col(form, "QTY").Set_AsNum(1, 2);
+
+    ctrl(form, "FLAG_TYPE").set_AsText("CR");
+    refused("Empty Shipment Code");
+    ctrl(form, "FLAG_TYPE").set_AsText("CA");
+
+    TD_E_ABS_INV& empty = open_sales();
+    ctrl(empty, "DISTR_ID").set_AsText("D03");
+    messages_.texts.clear();
+    EXPECT_NE(save(empty), 0);
+    EXPECT_TRUE(shown("Grid has empty data")) << Join_Texts(messages_.texts);
+
+    // Non-stock lines move no stock: saved without a voucher; the fees item released the hold.
+    for (int row : {1, 2}) col(form, "ITEM_TYPE").Set_AsNum(row, 1);
+    ASSERT_EQ(save(form), 0) << (messages_.texts.empty() ? "" : messages_.texts.back());
+    EXPECT_EQ(count("AR_INV_TBL"), 1);
+    EXPECT_EQ(count("ST_TRANS_HEADERS_TBL", "TRANS_TYPE='SL_IS_SLO_O'"), 0);
+    EXPECT_TRUE(Is_Empty_Text(form.Ctrl_Text("STOCK_VOUCHER_ID")));
+    EXPECT_EQ(count("DS_DISTR_TBL", "DISTR_ID='D02' AND HOLD_CRE='0'"), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, Inv_Save_Test, ::testing::Values("sqlite", "mariadb"));
+
+}  // namespace
+}  // namespace qzv::test

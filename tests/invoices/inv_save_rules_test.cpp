@@ -1,0 +1,51 @@
+// Tests of the invoice save rules that need no form: the voucher kind of each invoice type, the
+// printer chosen by name with and without the fallback, the stock layouts and the log line.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "invoices/inv_save_rules.h"
+
+namespace qzv::test {
+namespace {
+
+TEST(Inv_Save_Rules_Test, VoucherKindsAndStockLayouts) {
+    struct Case {
+        const char* type;
+        const char* trans_type;
+        const char* dict;
+        const char* layout;
+    };
+    for (const Case& c : {Case{"CA", "SL_IS_SLO_O", "ST_OUT_SAL_VOU_ID", "CA_STK_INV"},
+                          Case{"CR", "SL_IS_SLO_O", "ST_OUT_SAL_VOU_ID", "CR_STK_INV"},
+                          Case{"RC", "SL_RC_SLI_I", "ST_IN_SAL_VOU_ID", "RET_CA_STK_INV"},
+                          Case{"RD", "SL_RC_SLI_I", "ST_IN_SAL_VOU_ID", ""}}) {
+        const T_Inv_Voucher_Kind kind = Inv_Voucher_Kind(c.type);
+        EXPECT_EQ(kind.Trans_Type, c.trans_type) << c.type;
+        EXPECT_EQ(kind.Dict_Id, c.dict) << c.type;
+        EXPECT_EQ(Inv_Stock_Layout(c.type), c.layout) << c.type;
+    }
+}
+
+TEST(Inv_Save_Rules_Test, PrinterChoices) {
+    const std::vector<std::string> printers = {"Front", "Store", "PDF file"};
+    EXPECT_EQ(Choose_Inv_Printer(printers, "Store", false), "Store");
+    // A credit invoice's printer falls back to the first; the others' do not.
+    EXPECT_EQ(Choose_Inv_Printer(printers, "Gone", true), "Front");
+    EXPECT_EQ(Choose_Inv_Printer(printers, "Gone", false), "");
+    EXPECT_EQ(Choose_Inv_Printer({}, "Gone", true), "");
+}
+
+TEST(Inv_Save_Rules_Test, TheLogLineAsWritten) {
+    T_Inv_Log_Facts facts{false, "0100007", "2026-03-14", "D02", "103.4", "ADMIN", "2026-03-15",
+                          "09:05:01"};
+    EXPECT_EQ(Inv_Log_Line(facts),
+              "not printed -- inv no 0100007- inv date 2026-03-14- distr D02 amount 103.4- User "
+              "Id : <ADMIN>  Date :<2026-03-15>  Time :<09:05:01> ");
+    facts.Printed = true;
+    EXPECT_EQ(Inv_Log_Line(facts).substr(0, 20), "is  printed -- inv n");
+}
+
+}  // namespace
+}  // namespace qzv::test
