@@ -29,6 +29,7 @@ class O_DEFrmProp;
 class O_Grid;
 class o_button;
 class TC_SA_Params;
+struct T_Order_Filter_Facts;
 
 class TD_E_ABS_INV : public O_DEForm {
 protected:
@@ -55,8 +56,9 @@ public:
     virtual void Get_Rule_Date(std::string& date);
     // The header fields from a sales order (the sales-order link).
     virtual void Fill_Distr_Header(O_Flds& fields);
-    // Closes ("S") or reopens the invoice's sales order (the sales-order link).
-    virtual void Close_Sales_Order(std::string_view kind);
+    // Closes ("S") or reopens the invoice's sales order (the sales-order link): the update's
+    // result, which refuses the save or delete when it failed.
+    virtual int Close_Sales_Order(std::string_view kind);
     // Line BP and the BP/BV totals.
     virtual void Calc_Grid_Totals();
     // Value totals, discount and tax; '1'.
@@ -255,6 +257,18 @@ private:
     O_DEFrmProp* f_prop = nullptr;  // owned as components
     O_Grid* f_grid = nullptr;
     plat::Owned<TC_SA_Params> F_ds_Params;
+
+    // ---- The sales order taken into the invoice (abs_inv_orders.cpp).
+public:
+    // The search filter, valid filter and validation of SO_ID.
+    void Bind_Order_Events();
+    // What the order filters depend on: the centre, type, distributor and the opener's values.
+    T_Order_Filter_Facts Order_Filter_Facts();
+    // The order typed in SO_ID read under the valid filter, refused on an order shipment when its
+    // reference does not fit, else the header and the lines taken from it.
+    void SO_ID_Validate(O_Control* sender, T_Logic& ok);
+    // The grid cleared and filled with the order's sale lines, marked "IS_ORDER"; 0.
+    int Fill_Grid_From_Order();
 };
 
 }  // namespace qzv
