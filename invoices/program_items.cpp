@@ -40,8 +40,8 @@ int Load_Program_Items(std::string_view session_id, std::string_view distr_id,
         "ORDER BY HEAD.DOC_DATE Desc,HEAD.ADD_DATE Desc"};
     if (const int result = Sql_Lines_To_Data_Table(session_id, sql, rows); result != 0)
         return result;
-    for (const char* col : {"DS_PROGRAM_OFFER", "CHOICE_DESCR", "DS_PROGRAM_OFFER_ANAME",
-                            "DS_PROGRAM_OFFER_LNAME"})
+    for (const char* col :
+         {"DS_PROGRAM_OFFER", "CHOICE_DESCR", "DS_PROGRAM_OFFER_ANAME", "DS_PROGRAM_OFFER_LNAME"})
         rows.Add_text_Column(col);
     for (int row = 0; row < rows.Rows_Count(); ++row) {
         const std::string prize_row = Trim_Text(rows.Get_Cell_AsText("DS_PRIZE_ROW_ID", row));

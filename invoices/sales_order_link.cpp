@@ -97,8 +97,7 @@ int Load_Order_Invoice_Lines(std::string_view session_id, std::string_view order
     Text_Lines sql{"select ITEM_ID,GIFT_TYPE,QTY_REQ,UNIT_PRICE,ITEM_BP,ITEM_BV",
                    "from &SA_Sales_Order_Trans_Tbl", "where DOC_ID=" + Sql_Text_Literal(order_id)};
     if (per_inv_type) sql.add(" and (SO_INV_TYPE = " + Sql_Text_Literal(inv_type) + ")");
-    sql.add(" and ((UNIT < " + Sql_Text_Literal(Order_No_Reserve_Invoice) +
-            ") or (UNIT IS NULL))");
+    sql.add(" and ((UNIT < " + Sql_Text_Literal(Order_No_Reserve_Invoice) + ") or (UNIT IS NULL))");
     sql.add("order by COUNTER");
     O_Data_Table rows;
     if (const int result = Sql_Lines_To_Data_Table(session_id, sql, rows); result != 0)
