@@ -25,8 +25,7 @@ constexpr const char* Program_Items_Form_Id = "A_DS_SHOW_PROGRAM_ITEMS";
 
 // The dialog's frame and process properties; the process button hidden when it has nothing to
 // do.
-O_PFrmProp* Program_Items_Frame(O_PForm* form, std::string_view a_title,
-                                std::string_view l_title) {
+O_PFrmProp* Program_Items_Frame(O_PForm* form, std::string_view a_title, std::string_view l_title) {
     Set_Dialog_Frame(form, Program_Items_Form_Id, 900, 420, a_title, l_title);
     return Place_Process_Properties(form, Program_Items_Form_Id);
 }
@@ -48,18 +47,18 @@ TA_DS_Show_Program_Items::TA_DS_Show_Program_Items(plat::Component* owner) : O_P
 void TA_DS_Show_Program_Items::Design() {
     O_PFrmProp* prop = Program_Items_Frame(this, "أصناف البرامج", "Program Items");
     prop->OnStartForm = [this](plat::Component*) { Hide_Button("SYS_BTN_PROCESS"); };
-    BALANCE_GRID = Place_Inv_Rows_Grid(
-        this, "BALANCE_GRID", 40, 360, "أصناف البرامج", "Program Items",
-        {{"INVOICE_ID", "DOC_ID", 90, "رقم الفاتورة", "Invoice id"},
-         {"INVOICE_DATE", "DOC_DATE", 80, "التاريخ", "Date"},
-         {"ITEM_ID", "", 80, "الصنف", "Item"},
-         {"ITEM_NAME", "", 160, "الوصف", "Descr."},
-         {"QTY", "", 50, "الكمية", "Qty"},
-         {"ST_QTY", "", 60, "كمية المخزن", "ST Qty"},
-         {"DS_PROGRAM_OFFER", "", 80, "البرنامج", "Program"},
-         {"DS_PROGRAM_OFFER_NAME", "", 140, "وصف العرض", "Program Descr."},
-         {"CHOICE_DESCR", "", 80, "وصف الإختيار", "Choice Descr"},
-         {"DS_PRIZE_ROW_ID", "", 90, "الرقم", "Code"}});
+    BALANCE_GRID =
+        Place_Inv_Rows_Grid(this, "BALANCE_GRID", 40, 360, "أصناف البرامج", "Program Items",
+                            {{"INVOICE_ID", "DOC_ID", 90, "رقم الفاتورة", "Invoice id"},
+                             {"INVOICE_DATE", "DOC_DATE", 80, "التاريخ", "Date"},
+                             {"ITEM_ID", "", 80, "الصنف", "Item"},
+                             {"ITEM_NAME", "", 160, "الوصف", "Descr."},
+                             {"QTY", "", 50, "الكمية", "Qty"},
+                             {"ST_QTY", "", 60, "كمية المخزن", "ST Qty"},
+                             {"DS_PROGRAM_OFFER", "", 80, "البرنامج", "Program"},
+                             {"DS_PROGRAM_OFFER_NAME", "", 140, "وصف العرض", "Program Descr."},
+                             {"CHOICE_DESCR", "", 80, "وصف الإختيار", "Choice Descr"},
+                             {"DS_PRIZE_ROW_ID", "", 90, "الرقم", "Code"}});
     BALANCE_GRID->get_column_by_id("DS_PROGRAM_OFFER")->set_Dict_ID("DS_PROGRAM_OFFER");
 }
 
@@ -104,14 +103,14 @@ void TA_DS_Change_Program_Items::Design() {
     O_PFrmProp* prop = Program_Items_Frame(this, "تغيير هدية البرنامج", "Change Program Gift");
     prop->OnDoIt = [this](plat::Component* sender) { O_PFrmProp1DoIt(sender); };
     prop->After_Commit = [this](plat::Component* sender) { O_PFrmProp1After_Commit(sender); };
-    ITEMS_OFFER_GRID = Place_Inv_Rows_Grid(this, "ITEMS_OFFER_GRID", 40, 360, "أصناف البرامج",
-                                           "Program Items",
-                                           {{"DS_ITEM_CATEGORY", "", 90, "الفئة", "Category"},
-                                            {"OFFER_ID", "", 90, "العرض", "Offer"},
-                                            {"ITEM_ID", "", 90, "الصنف", "Item"},
-                                            {"ITEM_NAME", "", 200, "الوصف", "Descr."},
-                                            {"OTHER_ITEM", "", 90, "الصنف البديل", "Other Item"},
-                                            {"OTHER_ITEM_NAME", "", 200, "الوصف", "Descr."}});
+    ITEMS_OFFER_GRID =
+        Place_Inv_Rows_Grid(this, "ITEMS_OFFER_GRID", 40, 360, "أصناف البرامج", "Program Items",
+                            {{"DS_ITEM_CATEGORY", "", 90, "الفئة", "Category"},
+                             {"OFFER_ID", "", 90, "العرض", "Offer"},
+                             {"ITEM_ID", "", 90, "الصنف", "Item"},
+                             {"ITEM_NAME", "", 200, "الوصف", "Descr."},
+                             {"OTHER_ITEM", "", 90, "الصنف البديل", "Other Item"},
+                             {"OTHER_ITEM_NAME", "", 200, "الوصف", "Descr."}});
     ITEMS_OFFER_GRID->get_column_by_id("OFFER_ID")->set_Dict_ID("DS_OFFER_BP");
     O_Column* other = ITEMS_OFFER_GRID->get_column_by_id("OTHER_ITEM");
     other->set_Dict_ID("ST_ITEM");
@@ -119,8 +118,7 @@ void TA_DS_Change_Program_Items::Design() {
     other->On_Valid = [this](O_Column* c, int row, T_Logic& ok) { OTHER_ITEM_Valid(c, row, ok); };
     other->set_Search_Query_Filter_Event(
         [this](O_CustomControl* s, O_Flds& f) { OTHER_ITEMSearch_Query_Filter_Event(s, f); });
-    other->set_valid_Filter_Event(
-        [this](O_CustomControl* s) { OTHER_ITEMvalid_Filter_Event(s); });
+    other->set_valid_Filter_Event([this](O_CustomControl* s) { OTHER_ITEMvalid_Filter_Event(s); });
 }
 
 void TA_DS_Change_Program_Items::Fill() {
@@ -206,8 +204,7 @@ void TA_DS_Change_Program_Items::OTHER_ITEMvalid_Filter_Event(O_CustomControl* s
 void Change_Program_Items(std::string_view session_id, std::string_view store_id,
                           O_Grid* invoice_grid, C_DS_Offer_BP_List* offer_program_list,
                           T_Language language) {
-    plat::Owned<TA_DS_Change_Program_Items> form{
-        plat::Make<TA_DS_Change_Program_Items>(nullptr)};
+    plat::Owned<TA_DS_Change_Program_Items> form{plat::Make<TA_DS_Change_Program_Items>(nullptr)};
     form->set_release_On_Close(false);
     form->set_session_id(session_id);
     form->set_Language(language);

@@ -53,10 +53,10 @@ public:
     void OTHER_ITEMSearch_Query_Filter_Event(O_CustomControl* sender, O_Flds& fields);
     void OTHER_ITEMvalid_Filter_Event(O_CustomControl* sender);
 
-    O_Grid* Invoice_Grid = nullptr;                     // not owned
+    O_Grid* Invoice_Grid = nullptr;  // not owned
     std::string Store_Id;
     C_DS_Offer_BP_List* Offer_Program_List = nullptr;  // not owned
-    O_Grid* ITEMS_OFFER_GRID = nullptr;                 // owned as a component
+    O_Grid* ITEMS_OFFER_GRID = nullptr;                // owned as a component
 
 private:
     // The category of the grid's current row.
