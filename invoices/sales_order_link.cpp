@@ -120,15 +120,22 @@ int Delete_Reservation_Voucher(std::string_view session_id, std::string_view rsr
     return Delete_Order_Reservations(session_id, {std::string(rsrv_id)});
 }
 
-int Close_Sales_Order_Rows(std::string_view session_id, std::string_view order_id,
-                           std::string_view rsrv_id, bool close, std::string_view inv_id) {
+int Close_Sales_Order_Rows(std::string_view session_id, std::string_view order_id, bool close,
+                           std::string_view inv_id) {
     if (Is_Empty_Text(order_id)) return 0;
+    // The reservation the order holds now: a reopened order holds none.
+    O_Flds keys, order;
+    keys.Add_Text_Fld("DOC_ID", order_id);
+    const int read = Get_Rec(session_id, "SA_SALES_ORDER_HEADER_TBL", &keys, "QUOT_ID", "", order);
+    if (read != 0) return read;
+    if (const int result =
+            Delete_Reservation_Voucher(session_id, Trim_Text(order.get_text("QUOT_ID")));
+        result != 0)
+        return result;
     O_Flds fields;
     fields.Add_Text_Fld("QUOT_ID", "");
     fields.Add_Text_Fld("CLOSEDFLAG", close ? "1" : "0");
     fields.Add_Text_Fld("LDELIVERY", close ? inv_id : std::string_view());
-    if (const int result = Delete_Reservation_Voucher(session_id, rsrv_id); result != 0)
-        return result;
     return Update_Rec_Where(session_id, "SA_SALES_ORDER_HEADER_TBL", fields,
                             "DOC_ID=" + Sql_Text_Literal(order_id));
 }

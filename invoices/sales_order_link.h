@@ -63,9 +63,10 @@ int Load_Order_Invoice_Lines(std::string_view session_id, std::string_view order
 // succeeded, its header. 0 for an empty id.
 int Delete_Reservation_Voucher(std::string_view session_id, std::string_view rsrv_id);
 // Closes the order for the invoice (`close`: CLOSEDFLAG '1', LDELIVERY the invoice) or reopens it
-// (CLOSEDFLAG '0', LDELIVERY empty); QUOT_ID emptied either way after its reservation voucher was
-// deleted. 0 for an empty order id; otherwise the first failure, else the update's result.
-int Close_Sales_Order_Rows(std::string_view session_id, std::string_view order_id,
-                           std::string_view rsrv_id, bool close, std::string_view inv_id);
+// (CLOSEDFLAG '0', LDELIVERY empty); QUOT_ID emptied either way after the reservation voucher it
+// names was deleted. 0 for an empty order id; otherwise the first failure, else the update's
+// result.
+int Close_Sales_Order_Rows(std::string_view session_id, std::string_view order_id, bool close,
+                           std::string_view inv_id);
 
 }  // namespace qzv

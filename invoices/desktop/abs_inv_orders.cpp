@@ -48,7 +48,7 @@ void TD_E_ABS_INV::SO_ID_Validate(O_Control* sender, T_Logic& ok) {
     }
     if (order.count() == 0) return;
     const T_Order_Refusal refusal =
-        Order_Refusal(Order_Filter_Facts(), Trim_Text(Ctrl_Text("SO_ORDER_REF")));
+        Order_Refusal(Order_Filter_Facts(), Trim_Text(order.get_text("ADELIVERY")));
     if (refusal != T_Order_Refusal::None) {
         Show_Info_Msg(Language(), Order_Refusal_AText(refusal), Order_Refusal_LText(refusal));
         ok = Logic_False;
@@ -101,8 +101,7 @@ int TD_E_ABS_INV::Fill_Grid_From_Order() {
 }
 
 int TD_E_ABS_INV::Close_Sales_Order(std::string_view kind) {
-    return Close_Sales_Order_Rows(session_id(), Trim_Text(Ctrl_Text("SO_ID")),
-                                  Trim_Text(Ctrl_Text("RSRV_ID")), kind == "S",
+    return Close_Sales_Order_Rows(session_id(), Trim_Text(Ctrl_Text("SO_ID")), kind == "S",
                                   Ctrl_Text("DOC_ID"));
 }
 

@@ -44,8 +44,9 @@ protected:
                      const std::string& date, const std::string& sign, const std::string& void_flag,
                      const std::string& prize_row) {
         inv_header(type, id, distr, date, {{"VOU_SIGN", sign}, {"VOID", void_flag}});
-        inv_line(type, id, "0001", "I14",
-                 {{"GIFT_TYPE", "8"}, {"QTY", "3"}, {"ST_QTY", "2"}, {"DS_PRIZE_ROW_ID", prize_row}});
+        inv_line(
+            type, id, "0001", "I14",
+            {{"GIFT_TYPE", "8"}, {"QTY", "3"}, {"ST_QTY", "2"}, {"DS_PRIZE_ROW_ID", prize_row}});
     }
     static std::string rows_text(const O_Data_Table& rows) {
         std::string text;

@@ -58,8 +58,8 @@ protected:
     }
     std::string header_of(const std::string& id) {
         return column("SA_SALES_ORDER_HEADER_TBL", "CLOSEDFLAG", "DOC_ID='" + id + "'", "DOC_ID") +
-               "|" + column("SA_SALES_ORDER_HEADER_TBL", "LDELIVERY", "DOC_ID='" + id + "'",
-                            "DOC_ID") +
+               "|" +
+               column("SA_SALES_ORDER_HEADER_TBL", "LDELIVERY", "DOC_ID='" + id + "'", "DOC_ID") +
                "|" +
                column("SA_SALES_ORDER_HEADER_TBL", "QUOT_ID", "DOC_ID='" + id + "'", "DOC_ID");
     }
@@ -108,7 +108,7 @@ TEST_P(Sales_Order_Link_Db, TheOrdersOfferedAndAccepted) {
 TEST_P(Sales_Order_Link_Db, TheInvoiceTakesSaleLinesOfNoReserveInvoice) {
     link_order("B1", "1", "0", "CA", "D02", "");
     link_line("B1", "1", "I14", "0", "", "CA");
-    link_line("B1", "2", "I105", "7", "", "CA");    // a gift of the order
+    link_line("B1", "2", "I105", "7", "", "CA");        // a gift of the order
     link_line("B1", "3", "INS", "0", "INV0001", "CA");  // belongs to a reserve invoice
     link_line("B1", "4", "", "0", "", "CA");
     link_line("B1", "5", "I105", "-1", "", "CR");
@@ -135,7 +135,7 @@ TEST_P(Sales_Order_Link_Db, TheOrderClosesWithItsReservationAndReopens) {
     for (const char* vou : {"RC1", "RC2"}) voucher("ST_RS_RSO_O", vou);
     voucher("SL_IS_SLO_O", "RC1");
 
-    ASSERT_EQ(Close_Sales_Order_Rows(sid_, "C1", "RC1", true, "INV7"), 0);
+    ASSERT_EQ(Close_Sales_Order_Rows(sid_, "C1", true, "INV7"), 0);
     EXPECT_EQ(header_of("C1"), "1|INV7|");
     EXPECT_EQ(header_of("C2"), "0||RC2");
     EXPECT_EQ(vouchers_left("ST_TRANS_HEADERS_TBL"), "RC2 / RC1");
@@ -143,10 +143,10 @@ TEST_P(Sales_Order_Link_Db, TheOrderClosesWithItsReservationAndReopens) {
     EXPECT_EQ(column("SA_SALES_ORDER_HEADER_TBL", "LAST_USER", "DOC_ID='C1'", "DOC_ID").empty(),
               false);
 
-    ASSERT_EQ(Close_Sales_Order_Rows(sid_, "C1", "", false, "INV7"), 0);
+    ASSERT_EQ(Close_Sales_Order_Rows(sid_, "C1", false, "INV7"), 0);
     EXPECT_EQ(header_of("C1"), "0||");
     // Without an order nothing is written.
-    ASSERT_EQ(Close_Sales_Order_Rows(sid_, " ", "RC2", true, "INV8"), 0);
+    ASSERT_EQ(Close_Sales_Order_Rows(sid_, " ", true, "INV8"), 0);
     EXPECT_EQ(vouchers_left("ST_TRANS_HEADERS_TBL"), "RC2 / RC1");
 }
 
@@ -173,7 +173,8 @@ TEST(Sales_Order_Link, BulkOrderRefusals) {
         EXPECT_EQ(Order_Refusal(facts, c.ref), c.refusal) << c.ref;
     }
     EXPECT_EQ(Order_Refusal_LText(T_Order_Refusal::Bulk_Order), "can not user Order with  bulk ");
-    EXPECT_EQ(Order_Refusal_AText(T_Order_Refusal::Stamp_Not_Matched), "رقم مسلسل المرجعي غير مطابق");
+    EXPECT_EQ(Order_Refusal_AText(T_Order_Refusal::Stamp_Not_Matched),
+              "رقم مسلسل المرجعي غير مطابق");
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, Sales_Order_Link_Db, ::testing::Values("sqlite", "mariadb"));
