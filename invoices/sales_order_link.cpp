@@ -67,27 +67,16 @@ T_Order_Refusal Order_Refusal(const T_Order_Filter_Facts& facts, std::string_vie
 }
 
 std::string_view Order_Refusal_AText(T_Order_Refusal refusal) {
-    switch (refusal) {
-        case T_Order_Refusal::Bulk_Order:
-            return "امر البيع له رقم مسلسل لايمكن إستخدامه في الفاتورة";
-        case T_Order_Refusal::Stamp_Not_Matched:
-            return "رقم مسلسل المرجعي غير مطابق";
-        case T_Order_Refusal::None:
-            break;
-    }
-    return {};
+    return refusal == T_Order_Refusal::Bulk_Order
+               ? "امر البيع له رقم مسلسل لايمكن إستخدامه في الفاتورة"
+           : refusal == T_Order_Refusal::Stamp_Not_Matched ? "رقم مسلسل المرجعي غير مطابق"
+                                                           : "";
 }
 
 std::string_view Order_Refusal_LText(T_Order_Refusal refusal) {
-    switch (refusal) {
-        case T_Order_Refusal::Bulk_Order:
-            return "can not user Order with  bulk ";
-        case T_Order_Refusal::Stamp_Not_Matched:
-            return "Order Max Ref not matched";
-        case T_Order_Refusal::None:
-            break;
-    }
-    return {};
+    return refusal == T_Order_Refusal::Bulk_Order          ? "can not user Order with  bulk "
+           : refusal == T_Order_Refusal::Stamp_Not_Matched ? "Order Max Ref not matched"
+                                                           : "";
 }
 
 int Load_Order_Invoice_Lines(std::string_view session_id, std::string_view order_id,

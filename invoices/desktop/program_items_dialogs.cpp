@@ -84,9 +84,8 @@ int TA_DS_Show_Program_Items::Fill() {
 
 void Show_Program_Items(std::string_view session_id, std::string_view distr_id,
                         std::string_view date, T_Language language) {
-    plat::Owned<TA_DS_Show_Program_Items> form{plat::Make<TA_DS_Show_Program_Items>(nullptr)};
-    form->set_release_On_Close(false);
-    form->set_session_id(session_id);
+    plat::Owned<TA_DS_Show_Program_Items> form =
+        Make_Session_Dialog<TA_DS_Show_Program_Items>(session_id);
     form->set_Language(language);
     form->F_Distr_Id = std::string(distr_id);
     form->F_Doc_Date = std::string(date);
@@ -204,9 +203,8 @@ void TA_DS_Change_Program_Items::OTHER_ITEMvalid_Filter_Event(O_CustomControl* s
 void Change_Program_Items(std::string_view session_id, std::string_view store_id,
                           O_Grid* invoice_grid, C_DS_Offer_BP_List* offer_program_list,
                           T_Language language) {
-    plat::Owned<TA_DS_Change_Program_Items> form{plat::Make<TA_DS_Change_Program_Items>(nullptr)};
-    form->set_release_On_Close(false);
-    form->set_session_id(session_id);
+    plat::Owned<TA_DS_Change_Program_Items> form =
+        Make_Session_Dialog<TA_DS_Change_Program_Items>(session_id);
     form->set_Language(language);
     form->Store_Id = std::string(store_id);
     form->Invoice_Grid = invoice_grid;
