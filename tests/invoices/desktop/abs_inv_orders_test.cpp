@@ -76,9 +76,9 @@ protected:
         return form.Items_Grid()->get_column_by_id(col)->Get_AsText(row);
     }
     std::string order_state(const std::string& id) {
-        auto r = outside_.open_query("SELECT CLOSEDFLAG, LDELIVERY, QUOT_ID FROM " +
-                                     phys("SA_SALES_ORDER_HEADER_TBL") + " WHERE DOC_ID='" + id +
-                                     "'");
+        auto r =
+            outside_.open_query("SELECT CLOSEDFLAG, LDELIVERY, QUOT_ID FROM " +
+                                phys("SA_SALES_ORDER_HEADER_TBL") + " WHERE DOC_ID='" + id + "'");
         return r->value("CLOSEDFLAG").as_text() + "|" + r->value("LDELIVERY").as_text() + "|" +
                r->value("QUOT_ID").as_text();
     }
@@ -86,7 +86,8 @@ protected:
 
 TEST_P(Inv_Orders_Form_Test, TheOrderGivesTheHeaderAndItsSaleLines) {
     TD_E_ABS_INV& form = open_orders();
-    ASSERT_EQ(type_order(form, "SO1"), Logic_True) << (messages_.texts.empty() ? "" : messages_.texts.back());
+    ASSERT_EQ(type_order(form, "SO1"), Logic_True)
+        << (messages_.texts.empty() ? "" : messages_.texts.back());
     EXPECT_EQ(form.Ctrl_Text("DISTR_ID"), "D02");
     EXPECT_EQ(form.Ctrl_Text("DS_SHIPMENT_PLACE"), "PL1");
     EXPECT_EQ(form.F_Order_Date, "2026-03-02");
@@ -189,10 +190,9 @@ TEST_P(Program_Dialogs_Test, TheSwapStaysInTheCategoryAndTheStoresBalance) {
                                    {"OFFER_BP", "100"},
                                    {"HELD", "0"},
                                    {"IS_CATEGORY", "1"}});
-    insert_row("DS_OFFER_BP_PRIZE_TBL", {{"DS_OFFER_BP", "OP"},
-                                         {"COUNTER", "0001"},
-                                         {"DS_ITEM_CATEGORY", "K"},
-                                         {"QTY", "1"}});
+    insert_row(
+        "DS_OFFER_BP_PRIZE_TBL",
+        {{"DS_OFFER_BP", "OP"}, {"COUNTER", "0001"}, {"DS_ITEM_CATEGORY", "K"}, {"QTY", "1"}});
     insert_row("ST_TRANS_DETAILS_TBL", {{"TRANS_TYPE", "ST_RC_STI_I"},
                                         {"VOU_ID", "VK2"},
                                         {"STORE_ID", Store_Id},
@@ -212,8 +212,7 @@ TEST_P(Program_Dialogs_Test, TheSwapStaysInTheCategoryAndTheStoresBalance) {
         lines->get_column_by_id("QTY")->Set_AsNum(row, 5);
         lines->get_column_by_id("ST_QTY")->Set_AsNum(row, 5);
     }
-    plat::Owned<TA_DS_Change_Program_Items> dialog{
-        plat::Make<TA_DS_Change_Program_Items>(nullptr)};
+    plat::Owned<TA_DS_Change_Program_Items> dialog{plat::Make<TA_DS_Change_Program_Items>(nullptr)};
     dialog->set_release_On_Close(false);
     dialog->set_session_id(sid_);
     dialog->set_Language(LATIN);
