@@ -101,16 +101,18 @@ std::vector<T_System_Table> Stock_Tables() {
             {"ITEM_ID;REL_IT_ID"}),
         // Sales orders.
         // Order headers: the order's reservation voucher is QUOT_ID, the type of the invoices it
-        // is billed with SO_INV_TYPE; CLOSEDFLAG "0" marks an open order.
-        Module_Table(
-            "SA_SALES_ORDER_HEADER_TBL", "SASOHDR", "SA",
-            {"DOC_ID;C;50", "DOC_DATE;D", "CLOSEDFLAG;C;1", "DISTR_ID;C;50", "STORE_ID;C;20",
-             "SO_INV_TYPE;C;10", "QUOT_ID;C;50", "AREMARKS;C;250", "LREMARKS;C;250"},
-            {"DOC_ID", "DOC_DATE;CLOSEDFLAG"}),
+        // is billed with SO_INV_TYPE; CLOSEDFLAG "0" marks an open order. ADELIVERY is the
+        // order's reference (a bulk order's stamp), LDELIVERY the invoice that closed it.
+        Module_Table("SA_SALES_ORDER_HEADER_TBL", "SASOHDR", "SA",
+                     {"DOC_ID;C;50", "DOC_DATE;D", "CLOSEDFLAG;C;1", "DISTR_ID;C;50",
+                      "STORE_ID;C;20", "SO_INV_TYPE;C;10", "QUOT_ID;C;50", "AREMARKS;C;250",
+                      "LREMARKS;C;250", "SL_LOC_ID;C;20", "ADELIVERY;C;50", "LDELIVERY;C;50",
+                      "ADD_USER;C;50", "DS_SHIPMENT_PLACE;C;50", "DS_SHIPMENT_COMP;C;50"},
+                     {"DOC_ID", "DOC_DATE;CLOSEDFLAG", "SL_LOC_ID;CLOSEDFLAG"}),
         // Order lines; UNIT names the reserve invoice a reserved programme line belongs to.
         Module_Table("SA_SALES_ORDER_TRANS_TBL", "SASOTRN", "SA",
                      {"DOC_ID;C;50", "COUNTER;C;10", "ITEM_ID;C;50", "GIFT_TYPE;C;10", "QTY_REQ;N",
-                      "UNIT;C;50"},
+                      "UNIT;C;50", "SO_INV_TYPE;C;10", "UNIT_PRICE;N", "ITEM_BP;N", "ITEM_BV;N"},
                      {"DOC_ID;COUNTER", "ITEM_ID"}),
         // Items definition.
         // The stores with their names, read by the item's balance by store and batch.

@@ -86,6 +86,7 @@ void TD_E_ABS_INV::Bind_Events() {
         return Is_credit_Invoice(Inv_Type()) ? get_extra_value("DS_SHIPMENT") : std::string();
     });
 
+    Bind_Order_Events();
     Button("Change_OK_Btn")->set_OnClick([this](plat::Component* s) { Change_OK(s); });
     Button("Change_Cancel_Btn")->set_OnClick([this](plat::Component* s) { Change_Cancel(s); });
 

@@ -57,15 +57,7 @@ void TD_E_ABS_INV::KeysHandling(plat::Component* sender, plat::Key_Code& key,
 
 void TD_E_ABS_INV::Get_Rule_Date(std::string& date) { date = Ctrl_Text("DOC_DATE"); }
 
-void TD_E_ABS_INV::Fill_Distr_Header(O_Flds& fields) {
-    // The header taken from a sales order comes with the sales-order link.
-    (void)fields;
-}
-
-void TD_E_ABS_INV::Close_Sales_Order(std::string_view kind) {
-    // Closing and reopening the sales order comes with the sales-order link.
-    (void)kind;
-}
+// Fill_Distr_Header and Close_Sales_Order are in abs_inv_orders.cpp.
 
 void TD_E_ABS_INV::Get_Rule_Inv_Id(std::string& id) { id = Ctrl_Text("DOC_ID"); }
 

@@ -32,6 +32,7 @@ class o_button;
 class TC_SA_Params;
 struct T_Item_Offer_Line;
 struct T_Item_Prize;
+struct T_Order_Filter_Facts;
 
 class TD_E_ABS_INV : public O_DEForm {
 protected:
@@ -58,8 +59,9 @@ public:
     virtual void Get_Rule_Date(std::string& date);
     // The header fields from a sales order (the sales-order link).
     virtual void Fill_Distr_Header(O_Flds& fields);
-    // Closes ("S") or reopens the invoice's sales order (the sales-order link).
-    virtual void Close_Sales_Order(std::string_view kind);
+    // Closes ("S") or reopens the invoice's sales order (the sales-order link): the update's
+    // result, which refuses the save or delete when it failed.
+    virtual int Close_Sales_Order(std::string_view kind);
     // Line BP and the BP/BV totals.
     virtual void Calc_Grid_Totals();
     // Value totals, discount and tax; '1'.
@@ -372,6 +374,17 @@ public:
 private:
     // True when a line holds the membership-fees item DS_NEW_DISTR_FEES_ITEM.
     bool Has_Fees_Item();
+    // ---- The sales order taken into the invoice (abs_inv_orders.cpp).
+public:
+    // The search filter, valid filter and validation of SO_ID.
+    void Bind_Order_Events();
+    // What the order filters depend on: the centre, type, distributor and the opener's values.
+    T_Order_Filter_Facts Order_Filter_Facts();
+    // The order typed in SO_ID read under the valid filter, refused on an order shipment when its
+    // reference does not fit, else the header and the lines taken from it.
+    void SO_ID_Validate(O_Control* sender, T_Logic& ok);
+    // The grid cleared and filled with the order's sale lines, marked "IS_ORDER"; 0.
+    int Fill_Grid_From_Order();
 };
 
 }  // namespace qzv

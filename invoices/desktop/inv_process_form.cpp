@@ -59,13 +59,14 @@ O_EDIT* TInv_Process_Form::Place_Shown(const char* id, int left, int top, int wi
                            CONTROL_IS_DISPLAYED_NON_STOP);
 }
 
-O_Grid* TInv_Process_Form::Place_Rows_Grid(const char* id, int top, int height,
-                                           std::string_view a_caption, std::string_view l_caption,
-                                           const std::vector<T_Inv_Grid_Column>& columns) {
+O_Grid* Place_Inv_Rows_Grid(O_Form* form, const char* id, int top, int height,
+                            std::string_view a_caption, std::string_view l_caption,
+                            const std::vector<T_Inv_Grid_Column>& columns) {
     auto* label =
-        Place_Control<O_Label>(this, (std::string(id) + "_LABEL").c_str(), 10, top, 300, 18);
+        Place_Control<O_Label>(form, (std::string(id) + "_LABEL").c_str(), 10, top, 300, 18);
     label->Caption().Assign(a_caption, l_caption);
-    auto* grid = Place_Control<O_Grid>(this, id, 10, top + 20, ClientWidth() - 20, height - 20);
+    auto* grid =
+        Place_Control<O_Grid>(form, id, 10, top + 20, form->ClientWidth() - 20, height - 20);
     grid->set_ID(id);
     grid->set_Append(Logic_False);
     grid->set_Height_In_Rows((height - 20) / Inv_Grid_Row_Height - 2);
@@ -77,6 +78,12 @@ O_Grid* TInv_Process_Form::Place_Rows_Grid(const char* id, int top, int height,
         col->Put_Mode(CONTROL_IS_DISPLAYED);
     }
     return grid;
+}
+
+O_Grid* TInv_Process_Form::Place_Rows_Grid(const char* id, int top, int height,
+                                           std::string_view a_caption, std::string_view l_caption,
+                                           const std::vector<T_Inv_Grid_Column>& columns) {
+    return Place_Inv_Rows_Grid(this, id, top, height, a_caption, l_caption, columns);
 }
 
 std::string TInv_Process_Form::Distr_Name(std::string_view distr_id) {

@@ -28,6 +28,12 @@ struct T_Inv_Grid_Column {
     const char* l_caption;
 };
 
+// A display-only grid of the columns on the form at the top, as wide as the form less 10 on
+// each side, with a caption label above it.
+O_Grid* Place_Inv_Rows_Grid(O_Form* form, const char* id, int top, int height,
+                            std::string_view a_caption, std::string_view l_caption,
+                            const std::vector<T_Inv_Grid_Column>& columns);
+
 class TInv_Process_Form : public O_PForm {
 protected:
     explicit TInv_Process_Form(plat::Component* owner);
