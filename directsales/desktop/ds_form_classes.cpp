@@ -23,6 +23,7 @@
 #include "invoices/desktop/ca_inv_form.h"
 #include "invoices/desktop/inv_distr_change_form.h"
 #include "invoices/desktop/inv_info_form.h"
+#include "invoices/desktop/inv_leaf_forms.h"
 #include "invoices/desktop/inv_program_removal_form.h"
 #include "invoices/desktop/remove_orders_form.h"
 #include "shell/desktop/form_classes.h"
@@ -100,6 +101,10 @@ void Register_DS_Forms() {
         Form_Class<TP_DS_CALC_CHIQUE_TITLE>("TP_DS_CALC_CHIQUE_TITLE"),
         Form_Class<TP_DS_CALC_CHIQUE_TITLE_SUGGEST>("TP_DS_CALC_CHIQUE_TITLE_SUGGEST"),
         Form_Class<Tp_ds_otp>("Tp_ds_otp"),
+        // The credit invoice and the cash and credit returns.
+        Form_Class<TD_E_CR_INV>("TD_E_CR_INV"),
+        Form_Class<TD_E_RC_INV>("TD_E_RC_INV"),
+        Form_Class<TD_E_RT_INV>("TD_E_RT_INV"),
     };
     Register_Form_Classes(classes);
     // The direct-selling search forms.

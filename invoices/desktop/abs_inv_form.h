@@ -255,6 +255,11 @@ private:
     O_DEFrmProp* f_prop = nullptr;  // owned as components
     O_Grid* f_grid = nullptr;
     plat::Owned<TC_SA_Params> F_ds_Params;
+    // ---- Leaf forms (the cash, credit and return leaves).
+public:
+    // The leaf's invoice type: FLAG_TYPE starts with it and DOC_ID is numbered by the type's
+    // dictionary.
+    void Set_Leaf_Type(std::string_view type);
 };
 
 }  // namespace qzv
