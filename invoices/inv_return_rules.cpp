@@ -17,8 +17,8 @@ namespace {
 
 // The source invoice is not held for payment: HOLD_PAY "0", empty or null.
 std::string Ret_Hold_Pay_Condition() {
-    return "((A.HOLD_PAY = " + Sql_Text_Literal("0") + ") Or (A.HOLD_PAY = " +
-           Sql_Text_Literal("") + ") Or (A.HOLD_PAY Is Null))";
+    return "((A.HOLD_PAY = " + Sql_Text_Literal("0") +
+           ") Or (A.HOLD_PAY = " + Sql_Text_Literal("") + ") Or (A.HOLD_PAY Is Null))";
 }
 
 // A cash return takes only the invoices of its own date.
@@ -57,13 +57,14 @@ T_Ret_Source Read_Ret_Source(std::string_view session_id, std::string_view src_t
     O_Flds rec;
     const Text_Lines lines{
         "Select DOC_DATE, VE_DATE, DISTR_ID, AR_AC_ID, DISC_RATIO, DISC_VAL, TOTAL_BP, RET_VAL,",
-        "       HELD, VOID, CARD_AMNT, CHIQUE_VAL, OTHER_PAYMENT",
-        "From &AR_INV_TBL",
+        "       HELD, HOLD_PAY, VOID, CARD_AMNT, CHIQUE_VAL, OTHER_PAYMENT", "From &AR_INV_TBL",
         "Where FLAG_TYPE = " + Sql_Text_Literal(src_type),
         "And DOC_ID = " + Sql_Text_Literal(src_id)};
     if (Is_Empty_Text(src_id) || Get_Sql_Rec(session_id, lines, nullptr, rec) != 0) return source;
     source.Found = true;
     source.Held = rec.Asboolean("HELD");
+    const std::string hold_pay = rec.AsText("HOLD_PAY");
+    source.Hold_Pay = !Is_Empty_Text(hold_pay) && hold_pay != "0";
     source.Void = rec.Asboolean("VOID");
     source.Doc_Date = rec.AsDate("DOC_DATE");
     source.Offer_Date = rec.AsDate("VE_DATE");
@@ -83,6 +84,13 @@ int Ret_Source_Check(const T_Ret_Source& source, std::string_view ret_date) {
     if (!source.Found) return Ret_Msg_Not_Found;
     if (source.Held) return Ret_Msg_Held;
     if (source.Doc_Date > ret_date) return Ret_Msg_Source_After;
+    return 0;
+}
+
+int Ret_Source_Filter_Check(const T_Ret_Source& source, std::string_view ret_type,
+                            std::string_view ret_date) {
+    if (source.Hold_Pay || (ret_type != "RD" && source.Doc_Date != ret_date))
+        return Ret_Msg_Not_Found;
     return 0;
 }
 
@@ -124,11 +132,10 @@ void Ret_Fill_Returnable(std::vector<T_Ret_Fill_Row>& rows, bool earlier_returns
 int Book_Ret_On_Source(std::string_view session_id, std::string_view src_type,
                        std::string_view src_id, long double ret_val_change) {
     if (ret_val_change != 0) {
-        const Text_Lines lines{
-            "Update &AR_INV_TBL",
-            "Set RET_VAL = Coalesce(RET_VAL, 0) + " + Num_To_Str(ret_val_change),
-            "Where FLAG_TYPE = " + Sql_Text_Literal(src_type),
-            "And DOC_ID = " + Sql_Text_Literal(src_id)};
+        const Text_Lines lines{"Update &AR_INV_TBL",
+                               "Set RET_VAL = Coalesce(RET_VAL, 0) + " + Num_To_Str(ret_val_change),
+                               "Where FLAG_TYPE = " + Sql_Text_Literal(src_type),
+                               "And DOC_ID = " + Sql_Text_Literal(src_id)};
         if (const int result = Exec_Sql_Lines(session_id, lines, nullptr); result != 0)
             return result;
     }

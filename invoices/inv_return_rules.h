@@ -49,6 +49,7 @@ int Ret_Days_Check(std::string_view ret_date, std::string_view src_date, int max
 struct T_Ret_Source {
     bool Found = false;
     bool Held = false;
+    bool Hold_Pay = false;  // HOLD_PAY neither "0", empty nor null
     bool Void = false;
     std::string Doc_Date, Offer_Date, Distr_Id, Ar_Ac_Id;
     long double Disc_Ratio = 0, Disc_Val = 0, Total_BP = 0, Ret_Val = 0;
@@ -59,6 +60,10 @@ T_Ret_Source Read_Ret_Source(std::string_view session_id, std::string_view src_t
                              std::string_view src_id);
 // -1106 not found, -1109 held, 1224 dated after the return; 0 otherwise.
 int Ret_Source_Check(const T_Ret_Source& source, std::string_view ret_date);
+// -1106 when the validation's filter leaves the source out (outside exchange mode): held for
+// payment, or for a cash return dated on another day than the return.
+int Ret_Source_Filter_Check(const T_Ret_Source& source, std::string_view ret_type,
+                            std::string_view ret_date);
 // 1211 when the return is dated before its source invoice; 0 otherwise.
 int Ret_Date_Check(std::string_view ret_date, std::string_view src_date);
 
@@ -66,11 +71,11 @@ int Ret_Date_Check(std::string_view ret_date, std::string_view src_date);
 struct T_Ret_Fill_Row {
     std::string Item;
     int Gift = 0;
-    bool Stock_Item = true;     // ITEM_TYPE 0
-    long double Qty = 0;        // the source line's quantity, then the returnable one
-    long double St_Qty = 0;     // the same for the stock quantity
-    long double Issued = 0;     // issued from stock on the source for the item and kind
-    long double Ret_Qty = 0;    // already returned by earlier non-void returns
+    bool Stock_Item = true;   // ITEM_TYPE 0
+    long double Qty = 0;      // the source line's quantity, then the returnable one
+    long double St_Qty = 0;   // the same for the stock quantity
+    long double Issued = 0;   // issued from stock on the source for the item and kind
+    long double Ret_Qty = 0;  // already returned by earlier non-void returns
     long double Ret_St_Qty = 0;
     long double Old_Qty = 0, Old_St_Qty = 0;  // the returnable maxima
     bool Removed = false;

@@ -41,8 +41,7 @@ struct Ret_Header_Ctrl {
 constexpr Ret_Header_Ctrl Ret_Org_Ctrls[] = {
     {"INV_DISTR_ID", Ret_Ctrl_Kind::Text, false, "", ""},
     {"ORG_INV_DATE", Ret_Ctrl_Kind::Date, true, "تاريخ فاتورة الأصلي", "Org Invoice Date"},
-    {"ORG_INV_TOTAL_BP", Ret_Ctrl_Kind::Number, true, "نقاط الفاتورة الأصلية",
-     "Org Invoice BP"},
+    {"ORG_INV_TOTAL_BP", Ret_Ctrl_Kind::Number, true, "نقاط الفاتورة الأصلية", "Org Invoice BP"},
 };
 
 constexpr int Ret_Ctrl_Top = 8;
@@ -147,6 +146,8 @@ void TD_E_Abs_Ret_Inv::Org_Inv_Validate(O_Control* sender, T_Logic& ok) {
     const std::string ret_date = Ctrl_Text("DOC_DATE");
     T_Ret_Source source = Read_Ret_Source(session_id(), F_Org_Inv_Flag_Type, sender->AsText());
     int error = source.Found ? 0 : Ret_Msg_Not_Found;
+    if (error == 0 && IS_CHANGE_Inv != Logic_True)
+        error = Ret_Source_Filter_Check(source, Inv_Type(), ret_date);
     if (error == 0 && IS_CHANGE_Inv != Logic_True) {
         const char* days_param = Inv_Type() == "RD" ? "DS_MAX_CR_RET_DAYS" : "DS_MAX_RET_DAYS";
         error = Ret_Days_Check(ret_date, source.Doc_Date,
@@ -224,8 +225,8 @@ void TD_E_Abs_Ret_Inv::Fill_Grid_From_Invoice() {
         line.Qty = Cell_Num("QTY", row);
         line.St_Qty = Cell_Num("ST_QTY", row);
         if (!line.Item.empty()) {
-            line.Issued = Get_Inv_Item_Issued_Qty_By_Kind(session_id(), F_Org_Inv_Flag_Type,
-                                                          org_id, line.Gift, line.Item);
+            line.Issued = Get_Inv_Item_Issued_Qty_By_Kind(session_id(), F_Org_Inv_Flag_Type, org_id,
+                                                          line.Gift, line.Item);
             if (earlier)
                 Get_Inv_Item_Returned_Qty(session_id(), F_Org_Inv_Flag_Type, org_id, line.Ret_Qty,
                                           line.Ret_St_Qty, line.Gift, "", line.Item);

@@ -18,8 +18,7 @@ namespace qzv {
 class TD_E_Abs_Ret_Inv : public TD_E_ABS_INV {
 protected:
     // A leaf names its form id and the type of its source invoices ("CA" or "CR").
-    explicit TD_E_Abs_Ret_Inv(plat::Component* owner,
-                              std::string_view form_id = "D_E_ABS_RET_INV",
+    explicit TD_E_Abs_Ret_Inv(plat::Component* owner, std::string_view form_id = "D_E_ABS_RET_INV",
                               std::string_view org_inv_type = "CA");
 
 public:
@@ -67,9 +66,9 @@ public:
     T_Logic Ret_After_Delete();
 
     // ---- Fields.
-    T_Ret_Source Org_Inv;          // the source invoice's header
-    std::string f_save_doc_date;   // the return date to save
-    bool f_ret_all_inv = false;    // the whole invoice is being returned
+    T_Ret_Source Org_Inv;         // the source invoice's header
+    std::string f_save_doc_date;  // the return date to save
+    bool f_ret_all_inv = false;   // the whole invoice is being returned
     std::string F_Org_Inv_Flag_Type;
     std::string f_change_inv_date;  // the exchange document's date
 
@@ -90,6 +89,8 @@ private:
     std::string f_loaded_org_inv;
     long double f_loaded_net = 0;
     bool f_loaded_void = false;
+    // A mark being spread: the marks it sets do not spread again.
+    bool f_in_marking = false;
 };
 
 }  // namespace qzv

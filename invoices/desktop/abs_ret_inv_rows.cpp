@@ -65,9 +65,9 @@ void TD_E_Abs_Ret_Inv::Bind_Ret_Events() {
             }
         }));
     auto* distr = dynamic_cast<O_Control*>(Ctrl("DISTR_ID"));
-    distr->set_OnPreValidate(Ret_Chain_Valid(distr->OnPreValidate(), [this](O_Control*, T_Logic& ok) {
-        ok = Is_Empty_Text_Logic(Ctrl_Text("ORG_INV_ID"));
-    }));
+    distr->set_OnPreValidate(Ret_Chain_Valid(
+        distr->OnPreValidate(),
+        [this](O_Control*, T_Logic& ok) { ok = Is_Empty_Text_Logic(Ctrl_Text("ORG_INV_ID")); }));
     distr->set_OnValidate(Ret_Chain_Valid(distr->OnValidate(), [this](O_Control*, T_Logic& ok) {
         if (Ctrl_Text("CAN_NOT_RETURN") != "1") return;
         Show_Error_Msg(Language(), Ret_Msg_Can_Not_Return);
@@ -104,7 +104,8 @@ void TD_E_Abs_Ret_Inv::Bind_Ret_Events() {
         Items_Grid()->set_Enabled(true);
         f_save_doc_date = Ctrl_Text("DOC_DATE");
     };
-    prop->Before_Save = Ret_Chain(prop->Before_Save, [this](T_Logic& ok) { ok = Ret_Before_Save(); });
+    prop->Before_Save =
+        Ret_Chain(prop->Before_Save, [this](T_Logic& ok) { ok = Ret_Before_Save(); });
     prop->After_Save = Ret_Chain(prop->After_Save, [this](T_Logic& ok) { ok = Ret_After_Save(); });
     prop->After_Delete =
         Ret_Chain(prop->After_Delete, [this](T_Logic& ok) { ok = Ret_After_Delete(); });
@@ -171,6 +172,8 @@ void TD_E_Abs_Ret_Inv::Set_Row_Mark(int row, bool marked) {
 }
 
 void TD_E_Abs_Ret_Inv::Return_Row_Changed(int row) {
+    if (f_in_marking) return;
+    f_in_marking = true;
     set_Cell_Num("P_UNITS_COL", row, 1);
     F_Change_Flag = Logic_True;
     const bool marked = Row_Marked(row);
@@ -188,6 +191,7 @@ void TD_E_Abs_Ret_Inv::Return_Row_Changed(int row) {
                              Cell_Text("ITEM_ID", other) != item;
         if (prize || set_row) Set_Row_Mark(other, marked);
     }
+    f_in_marking = false;
     Calc_Totals();
     Recalc_prices(row);
 }
@@ -320,8 +324,7 @@ T_Logic TD_E_Abs_Ret_Inv::Ret_Before_Save() {
 
 T_Logic TD_E_Abs_Ret_Inv::Book_On_Source(std::string_view org_id, long double value_change) {
     if (Is_Empty_Text(org_id)) return Logic_True;
-    const int error =
-        Book_Ret_On_Source(session_id(), F_Org_Inv_Flag_Type, org_id, value_change);
+    const int error = Book_Ret_On_Source(session_id(), F_Org_Inv_Flag_Type, org_id, value_change);
     if (error == 0) return Logic_True;
     Show_Error_Msg(Language(), error);
     return Logic_False;

@@ -24,11 +24,11 @@ namespace {
 // The shipment's row: SHIPMENT_DATE, PAID_AMOUNT, DLV_DATE, SHIPMENT_STATUS; empty when none.
 void Leaf_Shipment_Row(std::string_view session_id, std::string_view shipment_id, O_Flds& row) {
     if (Is_Empty_Text(shipment_id)) return;
-    Get_Sql_Rec(session_id,
-                Text_Lines{"Select SHIPMENT_DATE, PAID_AMOUNT, DLV_DATE, SHIPMENT_STATUS",
-                           "From &DS_SHIPMENT_TBL",
-                           "Where DS_SHIPMENT = " + Sql_Text_Literal(shipment_id)},
-                nullptr, row);
+    Get_Sql_Rec(
+        session_id,
+        Text_Lines{"Select SHIPMENT_DATE, PAID_AMOUNT, DLV_DATE, SHIPMENT_STATUS",
+                   "From &DS_SHIPMENT_TBL", "Where DS_SHIPMENT = " + Sql_Text_Literal(shipment_id)},
+        nullptr, row);
 }
 
 // A hidden control of the credit invoice, not saved: AR_INV_TBL keeps no due date.
@@ -88,19 +88,21 @@ void TD_E_CR_INV::Design() {
         O_Flds row;
         Leaf_Shipment_Row(session_id(), s->AsText(), row);
         if (!Shipment_Too_Late(Ctrl_Text("DOC_DATE"), row.AsDate("SHIPMENT_DATE"))) return;
-        Show_Info_Msg(Language(), "تاريخ الفاتورة أقدم من البوليصة بأكثر من أسبوع", "");
+        // The message has no English text: both languages show the Arabic one.
+        constexpr const char* too_late = "تاريخ الفاتورة أقدم من البوليصة بأكثر من أسبوع";
+        Show_Info_Msg(Language(), too_late, too_late);
         ok = Logic_False;
     });
 }
 
 void TD_E_CR_INV::Set_Due_Date() {
     if (Is_Empty_Text(Ctrl_Text("DOC_DATE"))) return;
-    set_Ctrl_Text("DUE_DATE",
-                  Credit_Due_Date(Ctrl_Text("DOC_DATE"),
-                                  static_cast<int>(Str_To_Num(Ctrl_Text("DUE_DAYS")))));
+    set_Ctrl_Text("DUE_DATE", Credit_Due_Date(Ctrl_Text("DOC_DATE"),
+                                              static_cast<int>(Str_To_Num(Ctrl_Text("DUE_DAYS")))));
 }
 
-// ---- Cash return ---------------------------------------------------------------------------------
+// ---- Cash return
+// ---------------------------------------------------------------------------------
 
 TD_E_RC_INV::TD_E_RC_INV(plat::Component* owner) : TD_E_Abs_Ret_Inv(owner, "D_E_RC_INV", "CA") {}
 
@@ -109,7 +111,8 @@ void TD_E_RC_INV::Design() {
     Set_Leaf_Type("RC");
 }
 
-// ---- Credit return -------------------------------------------------------------------------------
+// ---- Credit return
+// -------------------------------------------------------------------------------
 
 TD_E_RT_INV::TD_E_RT_INV(plat::Component* owner) : TD_E_Abs_Ret_Inv(owner, "D_E_RT_INV", "CR") {}
 

@@ -23,14 +23,16 @@ TEST(Ret_Rules_Test, TheAllowedDaysCountTheSourceDayToo) {
         int max_days;
         int expected;
     };
-    for (const Case& c : {Case{"2026-03-16", 7, 0}, Case{"2026-03-17", 7, Ret_Msg_Days},
-                          Case{"2026-03-10", 7, 0}, Case{"2026-03-10", 1, 0},
-                          Case{"2026-03-10", 0, Ret_Msg_Days}, Case{"2026-04-10", 30, Ret_Msg_Days}})
+    for (const Case& c :
+         {Case{"2026-03-16", 7, 0}, Case{"2026-03-17", 7, Ret_Msg_Days}, Case{"2026-03-10", 7, 0},
+          Case{"2026-03-10", 1, 0}, Case{"2026-03-10", 0, Ret_Msg_Days},
+          Case{"2026-04-10", 30, Ret_Msg_Days}})
         EXPECT_EQ(Ret_Days_Check(c.ret_date, "2026-03-10", c.max_days), c.expected)
             << c.ret_date << " " << c.max_days;
 }
 
-// Not found, held, dated after the return; and a return dated before its source (1211).
+// Not found, held, dated after the return, left out by the validation's filter; and a return
+// dated before its source (1211).
 TEST(Ret_Rules_Test, TheSourceInvoiceChecksAnswerTheirMessages) {
     T_Ret_Source source;
     EXPECT_EQ(Ret_Source_Check(source, "2026-03-10"), Ret_Msg_Not_Found);
@@ -38,6 +40,12 @@ TEST(Ret_Rules_Test, TheSourceInvoiceChecksAnswerTheirMessages) {
     source.Doc_Date = "2026-03-10";
     EXPECT_EQ(Ret_Source_Check(source, "2026-03-10"), 0);
     EXPECT_EQ(Ret_Source_Check(source, "2026-03-09"), Ret_Msg_Source_After);
+    // The validation's filter: a cash return takes its own day's invoices only.
+    EXPECT_EQ(Ret_Source_Filter_Check(source, "RC", "2026-03-10"), 0);
+    EXPECT_EQ(Ret_Source_Filter_Check(source, "RC", "2026-03-11"), Ret_Msg_Not_Found);
+    EXPECT_EQ(Ret_Source_Filter_Check(source, "RD", "2026-03-11"), 0);
+    source.Hold_Pay = true;
+    EXPECT_EQ(Ret_Source_Filter_Check(source, "RD", "2026-03-11"), Ret_Msg_Not_Found);
     source.Held = true;
     EXPECT_EQ(Ret_Source_Check(source, "2026-03-10"), Ret_Msg_Held);
     EXPECT_EQ(Ret_Date_Check("2026-03-09", "2026-03-10"), Ret_Msg_Date_Before);
@@ -97,8 +105,10 @@ TEST(Ret_Rules_Test, TheLoadedLinesKeepWhatMayStillBeReturned) {
          {ret_fill_row("I14", 0, 3, 3, 3), ret_fill_row("I14", 2, 1, 1, 1)},
          false,
          "3/3 3/3 | 1/1 1/1"},
-        {"all returned", {ret_fill_row("I14", 0, 2, 2, 2, 2, 2), ret_fill_row("I105", 0, 1, 1, 1)},
-         true, "- | 1/1 1/1"},
+        {"all returned",
+         {ret_fill_row("I14", 0, 2, 2, 2, 2, 2), ret_fill_row("I105", 0, 1, 1, 1)},
+         true,
+         "- | 1/1 1/1"},
         {"catalogue kept",
          {ret_fill_row("I14", 0, 1, 1, 1, 1, 1), ret_fill_row("CAT", 13, 1, 1, 1),
           ret_fill_row("INS", 2, 1, 1, 1)},
@@ -132,9 +142,9 @@ TEST(Ret_Rules_Test, TheCreditRulesFollowTheirDates) {
         const char* status;
         int expected;
     };
-    for (const Status& s : {Status{"3", Ret_Msg_Ship_Delivered}, Status{"4", Ret_Msg_Ship_Paid},
-                            Status{"6", 0}, Status{"9", 0}, Status{"701", 0}, Status{"2", 0},
-                            Status{"", 0}})
+    for (const Status& s :
+         {Status{"3", Ret_Msg_Ship_Delivered}, Status{"4", Ret_Msg_Ship_Paid}, Status{"6", 0},
+          Status{"9", 0}, Status{"701", 0}, Status{"2", 0}, Status{"", 0}})
         EXPECT_EQ(Ret_Source_Shipment_Status_Msg(s.status), s.expected) << s.status;
     EXPECT_EQ(Ret_Shipment_Msg(10, ""), Ret_Msg_Ship_Paid);
     EXPECT_EQ(Ret_Shipment_Msg(10, "2024-05-03"), Ret_Msg_Ship_Paid);
@@ -153,8 +163,7 @@ TEST(Ret_Rules_Test, TheBonusAsGoodsNeedsALimitAndAnInvoiceThatCoversIt) {
                           Case{50, 80, 500, 0, 100, 130}, Case{50, 80, 500, 0, 0, 0},
                           Case{0, 0, 500, 200, 200, 0}, Case{120, 0, 500, 0, 200, 0}})
         EXPECT_EQ(Bonus_As_Goods(c.late, c.month, c.net, c.max_late, c.max_month), c.expected)
-            << c.late << " " << c.month << " " << c.net << " " << c.max_late << " "
-            << c.max_month;
+            << c.late << " " << c.month << " " << c.net << " " << c.max_late << " " << c.max_month;
 }
 
 class Ret_Rules_Db : public Inv_Rules_Test {};
@@ -188,8 +197,13 @@ TEST_P(Ret_Rules_Db, TheSourceChoiceFindsTheDaysUnheldSalesInvoices) {
 // shipping-charge invoice is known by its shipment.
 TEST_P(Ret_Rules_Db, TheSourceInvoiceIsReadByTypeAndNumber) {
     inv_header("CA", "1", "D02", "2026-03-10",
-               {{"VE_DATE", "2026-03-08"}, {"DISC_RATIO", "5"}, {"TOTAL_BP", "40"},
-                {"HELD", "1"}, {"OTHER_PAYMENT", "12"}, {"CARD_AMNT", "3"}, {"CHIQUE_VAL", "4"}});
+               {{"VE_DATE", "2026-03-08"},
+                {"DISC_RATIO", "5"},
+                {"TOTAL_BP", "40"},
+                {"HELD", "1"},
+                {"OTHER_PAYMENT", "12"},
+                {"CARD_AMNT", "3"},
+                {"CHIQUE_VAL", "4"}});
     const T_Ret_Source source = Read_Ret_Source(sid_, "CA", "1");
     EXPECT_TRUE(source.Found);
     EXPECT_TRUE(source.Held);
