@@ -35,6 +35,9 @@ public:
     void Calc_Grid_Totals() override;
     // The invoice form's totals, then the value totals and tax over the marked rows again.
     T_Logic Calc_Totals() override;
+    // The minimum BP per unit on what stays with the distributor: the returnable quantity less
+    // the returned one, covered by the other items that stay. 0 or 20075.
+    int Check_Row_Min_BP(int row) override;
     // The source invoice's number.
     void Get_Rule_Inv_Id(std::string& id) override;
     // OFFER_CALC_DATE := the source invoice's offer date, else its date.

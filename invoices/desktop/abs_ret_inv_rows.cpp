@@ -10,6 +10,7 @@
 #include "invoices/desktop/abs_ret_inv_form.h"
 #include "invoices/inv_line_kinds.h"
 #include "invoices/inv_line_prices.h"
+#include "invoices/inv_line_stock.h"
 #include "stock/inv_item_quantities.h"
 #include "ui/controls/buttons.h"
 #include "ui/controls/data_control.h"
@@ -251,6 +252,20 @@ void TD_E_Abs_Ret_Inv::Qty_Valid(O_Column* column, int row, T_Logic& ok) {
         }
     }
     TD_E_ABS_INV::Qty_Valid(column, row, ok);
+}
+
+int TD_E_Abs_Ret_Inv::Check_Row_Min_BP(int row) {
+    auto staying = [this](int r) {
+        return Cell_Num("OLD_QTY", r) - (Row_Marked(r) ? Cell_Num("QTY", r) : 0);
+    };
+    long double other_bp = 0;
+    const std::string item = Trim_Text(Cell_Text("ITEM_ID", row));
+    O_Grid* grid = Items_Grid();
+    for (int other = 1; other <= grid->Row_Count(); ++other)
+        if (Gift_Type(other) == ilkSale && !Same_Text(Trim_Text(Cell_Text("ITEM_ID", other)), item))
+            other_bp += staying(other) * Cell_Num("ITEM_BP", other);
+    return Inv_Row_Min_BP_Error(Cell_Num("UNIT_MIN_BP", row), Gift_Type(row), staying(row),
+                                other_bp);
 }
 
 void TD_E_Abs_Ret_Inv::Calc_Grid_Totals() {

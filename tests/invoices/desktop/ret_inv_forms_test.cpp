@@ -6,7 +6,9 @@
 // invoice's due date and shipment date; the credit return's shipment refusals.
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "data/sql_runners.h"
@@ -73,6 +75,33 @@ protected:
                                             {"ITEM_ID", item},
                                             {"QTY", qty},
                                             {"RATIO", "0"}});
+    }
+    // A line of the cash source: item, kind, quantity, quantity issued from stock (none when
+    // empty), the item whose own prize it is.
+    struct Src_Line {
+        const char* item;
+        const char* gift;
+        const char* qty;
+        const char* issued;
+        const char* offer_item = "";
+    };
+    // Cash invoice "1" of D02 on the shift's day with its lines; 7 days allowed for returns.
+    void cash_source(std::initializer_list<Src_Line> lines) {
+        param("DS_MAX_RET_DAYS", "NO", "7");
+        header("CA", "1");
+        int counter = 0;
+        for (const Src_Line& l : lines) {
+            std::vector<std::pair<std::string, std::string>> extra;
+            if (*l.offer_item != '\0') extra.emplace_back("OFFER_ITEM_ID", l.offer_item);
+            source_line("CA", "1", std::to_string(++counter), l.item, l.gift, l.qty, extra);
+            if (*l.issued != '\0') issued("CA", "1", l.item, l.issued);
+        }
+    }
+    // A cash return on source "1".
+    TD_E_Abs_Ret_Inv& return_of_cash_source() {
+        TD_E_Abs_Ret_Inv& form = open_return();
+        EXPECT_EQ(choose_source(form, "1"), Logic_True);
+        return form;
     }
     // The grid's rows as "ITEM kind qty/st_qty".
     static std::string rows_text(TD_E_ABS_INV& form) {
@@ -149,18 +178,47 @@ TEST_P(Ret_Inv_Form_Test, TheSourceChoiceFollowsTheDaysAndTheFilter) {
     };
     const std::vector<Case> cases = {
         {"same day, 1 day", "TD_E_RC_INV", "CA", "2026-03-14", "1", {}, true, ""},
-        {"same day, 0 days", "TD_E_RC_INV", "CA", "2026-03-14", "0", {}, false,
+        {"same day, 0 days",
+         "TD_E_RC_INV",
+         "CA",
+         "2026-03-14",
+         "0",
+         {},
+         false,
          "Invoice Date out of due date to return"},
-        {"cash of another day", "TD_E_RC_INV", "CA", "2026-03-13", "30", {}, false,
+        {"cash of another day",
+         "TD_E_RC_INV",
+         "CA",
+         "2026-03-13",
+         "30",
+         {},
+         false,
          "Code Does Not Exist"},
         {"credit day 6", "TD_E_RT_INV", "CR", "2026-03-08", "7", {}, true, ""},
-        {"credit day 7", "TD_E_RT_INV", "CR", "2026-03-07", "7", {}, false,
+        {"credit day 7",
+         "TD_E_RT_INV",
+         "CR",
+         "2026-03-07",
+         "7",
+         {},
+         false,
          "Invoice Date out of due date to return"},
-        {"credit after the return", "TD_E_RT_INV", "CR", "2026-03-15", "7", {}, false,
+        {"credit after the return",
+         "TD_E_RT_INV",
+         "CR",
+         "2026-03-15",
+         "7",
+         {},
+         false,
          "Original Invoice Date Must Be less"},
-        {"held", "TD_E_RC_INV", "CA", "2026-03-14", "7", {{"HELD", "1"}}, false,
-         "Marked As Hold"},
-        {"held for payment", "TD_E_RT_INV", "CR", "2026-03-10", "7", {{"HOLD_PAY", "1"}}, false,
+        {"held", "TD_E_RC_INV", "CA", "2026-03-14", "7", {{"HELD", "1"}}, false, "Marked As Hold"},
+        {"held for payment",
+         "TD_E_RT_INV",
+         "CR",
+         "2026-03-10",
+         "7",
+         {{"HOLD_PAY", "1"}},
+         false,
          "Code Does Not Exist"},
     };
     int number = 0;
@@ -200,17 +258,10 @@ TEST_P(Ret_Inv_Form_Test, TheSourceChoiceFollowsTheDaysAndTheFilter) {
 // item marks its prize row, totals count the marked rows only, and unmarking restores the
 // quantities.
 TEST_P(Ret_Inv_Form_Test, TheLinesLoadReturnableAndMarkingSpreads) {
-    param("DS_MAX_RET_DAYS", "NO", "7");
-    header("CA", "1");
-    source_line("CA", "1", "1", "I14", "0", "5");
-    source_line("CA", "1", "2", "I105", "3", "1", {{"OFFER_ITEM_ID", "I14"}});
-    source_line("CA", "1", "3", "I105", "0", "4");
-    issued("CA", "1", "I14", "3");
-    issued("CA", "1", "I105", "5");
+    cash_source({{"I14", "0", "5", "3"}, {"I105", "3", "1", "", "I14"}, {"I105", "0", "4", "5"}});
     header("RC", "R0", {{"ORG_INV_ID", "1"}});
     source_line("RC", "R0", "1", "I14", "0", "2");
-    TD_E_Abs_Ret_Inv& form = open_return();
-    ASSERT_EQ(choose_source(form, "1"), Logic_True);
+    TD_E_Abs_Ret_Inv& form = return_of_cash_source();
     const int i14 = row_of(form, "I14", 0), prize = row_of(form, "I105", 3),
               i105 = row_of(form, "I105", 0);
     ASSERT_GT(i14, 0);
@@ -242,15 +293,26 @@ TEST_P(Ret_Inv_Form_Test, TheLinesLoadReturnableAndMarkingSpreads) {
     EXPECT_EQ(form.Ctrl_Text("TOTAL_VAL"), "0");
 }
 
+// The minimum BP per unit counts what stays with the distributor: I105 (5 BP a unit) stays
+// covered by I14's 10 BP until I14 is returned, and passes again once I105 goes too.
+TEST_P(Ret_Inv_Form_Test, TheMinimumBPCountsWhatStays) {
+    cash_source({{"I14", "0", "5", "5"}, {"I105", "0", "2", "2"}});
+    TD_E_Abs_Ret_Inv& form = return_of_cash_source();
+    const int i14 = row_of(form, "I14", 0), i105 = row_of(form, "I105", 0);
+    // The item's minimum as the row refresh of the item brings it.
+    form.set_Cell_Num("UNIT_MIN_BP", i105, 5);
+    EXPECT_EQ(form.Check_Row_Min_BP(i105), 0);
+    mark(form, i14, true);
+    EXPECT_EQ(form.Check_Row_Min_BP(i105), 20075);
+    mark(form, i105, true);
+    EXPECT_EQ(form.Check_Row_Min_BP(i105), 0);
+}
+
 // Quantity checks on a marked row: QTY below ST_QTY (1135), above the returnable (1219); the
 // stock quantity above its maximum (1219).
 TEST_P(Ret_Inv_Form_Test, TheQuantitiesStayWithinTheSource) {
-    param("DS_MAX_RET_DAYS", "NO", "7");
-    header("CA", "1");
-    source_line("CA", "1", "1", "I14", "0", "5");
-    issued("CA", "1", "I14", "5");
-    TD_E_Abs_Ret_Inv& form = open_return();
-    ASSERT_EQ(choose_source(form, "1"), Logic_True);
+    cash_source({{"I14", "0", "5", "5"}});
+    TD_E_Abs_Ret_Inv& form = return_of_cash_source();
     const int row = row_of(form, "I14", 0);
     mark(form, row, true);
     O_Column* qty = form.Items_Grid()->get_column_by_id("QTY");
@@ -282,14 +344,8 @@ TEST_P(Ret_Inv_Form_Test, TheQuantitiesStayWithinTheSource) {
 // programme row (20043), a distributor other than the source's (20021); the whole-invoice button
 // lets the return pass.
 TEST_P(Ret_Inv_Form_Test, TheRefusalsBeforeSave) {
-    param("DS_MAX_RET_DAYS", "NO", "7");
-    header("CA", "1");
-    source_line("CA", "1", "1", "I14", "0", "2");
-    source_line("CA", "1", "2", "I105", "0", "2");
-    issued("CA", "1", "I14", "2");
-    issued("CA", "1", "I105", "2");
-    TD_E_Abs_Ret_Inv& form = open_return();
-    ASSERT_EQ(choose_source(form, "1"), Logic_True);
+    cash_source({{"I14", "0", "2", "2"}, {"I105", "0", "2", "2"}});
+    TD_E_Abs_Ret_Inv& form = return_of_cash_source();
     auto refused = [&](const char* text) {
         messages_.texts.clear();
         return form.Ret_Before_Save() == Logic_False && messages_.last_holds(text);
@@ -313,14 +369,9 @@ TEST_P(Ret_Inv_Form_Test, TheRefusalsBeforeSave) {
 // A source with a programme row shows 20043 and takes the data-entry buttons away; the whole
 // invoice is refused while a programme row has something left.
 TEST_P(Ret_Inv_Form_Test, AProgrammeRowStopsTheReturn) {
-    param("DS_MAX_RET_DAYS", "NO", "7");
-    header("CA", "1");
-    source_line("CA", "1", "1", "I14", "0", "2");
-    source_line("CA", "1", "2", "I105", "8", "1");
-    issued("CA", "1", "I14", "2");
-    TD_E_Abs_Ret_Inv& form = open_return();
+    cash_source({{"I14", "0", "2", "2"}, {"I105", "8", "1", ""}});
     messages_.texts.clear();
-    ASSERT_EQ(choose_source(form, "1"), Logic_True);
+    TD_E_Abs_Ret_Inv& form = return_of_cash_source();
     EXPECT_TRUE(messages_.last_holds("Invoice has program"));
     EXPECT_FALSE(enabled(form, "SYS_BTN_SAVE"));
     form.F_Change_Flag = Logic_False;
@@ -332,12 +383,8 @@ TEST_P(Ret_Inv_Form_Test, AProgrammeRowStopsTheReturn) {
 // Saving a new return of 2 units books them and its value on the source; deleting it takes both
 // off again.
 TEST_P(Ret_Inv_Form_Test, SaveAndDeleteBookTheReturnOnItsSource) {
-    param("DS_MAX_RET_DAYS", "NO", "7");
-    header("CA", "1");
-    source_line("CA", "1", "1", "I14", "0", "5");
-    issued("CA", "1", "I14", "5");
-    TD_E_Abs_Ret_Inv& form = open_return();
-    ASSERT_EQ(choose_source(form, "1"), Logic_True);
+    cash_source({{"I14", "0", "5", "5"}});
+    TD_E_Abs_Ret_Inv& form = return_of_cash_source();
     header("RC", "R1", {{"ORG_INV_ID", "1"}});
     source_line("RC", "R1", "1", "I14", "0", "2");
     form.set_Ctrl_Text("TAXED_NET", "20");
@@ -394,9 +441,8 @@ TEST_P(Ret_Inv_Form_Test, TheCreditLeavesFollowTheirShipments) {
         const char* status;
         const char* message;
     };
-    const Case cases[] = {{"1", "3", "Shipment is deleivered"},
-                          {"2", "4", "Shipment is paid"},
-                          {"3", "6", ""}};
+    const Case cases[] = {
+        {"1", "3", "Shipment is deleivered"}, {"2", "4", "Shipment is paid"}, {"3", "6", ""}};
     for (const Case& c : cases) {
         insert_row("DS_SHIPMENT_TBL",
                    {{"DS_SHIPMENT", std::string("SH") + c.id}, {"SHIPMENT_STATUS", c.status}});
