@@ -24,6 +24,7 @@
 #include "invoices/desktop/ca_inv_form.h"
 #include "invoices/desktop/inv_distr_change_form.h"
 #include "invoices/desktop/inv_info_form.h"
+#include "invoices/desktop/inv_leaf_forms.h"
 #include "invoices/desktop/inv_program_removal_form.h"
 #include "invoices/desktop/program_inv_form.h"
 #include "invoices/desktop/remove_orders_form.h"
@@ -106,6 +107,10 @@ void Register_DS_Forms() {
         Form_Class<TP_ST_ALTERNATIVE_ITEM_GIFT>("TP_ST_ALTERNATIVE_ITEM_GIFT"),
         // Programme reserve invoices.
         Form_Class<TP_DS_PROGRAM_INV>("TP_DS_PROGRAM_INV"),
+        // The credit invoice and the cash and credit returns.
+        Form_Class<TD_E_CR_INV>("TD_E_CR_INV"),
+        Form_Class<TD_E_RC_INV>("TD_E_RC_INV"),
+        Form_Class<TD_E_RT_INV>("TD_E_RT_INV"),
     };
     Register_Form_Classes(classes);
     // The direct-selling search forms.

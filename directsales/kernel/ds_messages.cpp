@@ -35,6 +35,8 @@ constexpr T_Module_Message Stock_Messages[] = {
     {24, "يجب إدخال صنف غير مخزني ... برجاء المراجعة",
      "Item Must Be Non-Stock Item ... Please Check."},
     {25, "يجب إدخال صنف مركب .. برجاء المراجعة", "Item Must Be Item Set ... Please Check."},
+    // Return invoices.
+    {135, "كمية خطأ", "Error in Qty"},
 };
 
 // The sales module's messages (1200 + n).
@@ -44,6 +46,12 @@ constexpr T_Module_Message Sales_Messages[] = {
     {20, "هذا المستند تم عمله من نظام آخر", "Document is created by another module"},
     {26, " هذه الفاتورة بها قيمة مرتجعات .... غير مسموح بالتعديل أو الألغا'ء",
      "This Invoice Has Return Value ... Modification Is Not Allowed"},
+    // Return invoices.
+    {11, "يجب ألا يكون تاريخ الفاتورة أكبر من تاريخ الفاتورة المرتجعة ... برجاء المراجعة",
+     "Invoice Date Greater Than Returned Invoice Date."},
+    {19, "الكمية اكبر من الكمية فى الفاتورة الأصلية", "Qty is more than qty in original invoice"},
+    {24, "تاريخ فاتورة المرتجع لابد ان يكون أكبر من تاريخ الفاتورة الأصلية",
+     "Original Invoice Date Must Be less Than Returned Invoice Date"},
 };
 
 // The direct-selling module's messages (20000 + n).
@@ -82,6 +90,14 @@ constexpr T_Module_Message DS_Messages[] = {
     {24, "تم التغيير في البيانات بدون حساب العروض", "Data Changed without recalc. Offers"},
     // Item offers on invoice lines.
     {23, "بعض أصناف جوائز العروض خالية", "Empty Offer Prizes Items not allowed"},
+    // Return invoices.
+    {21, "Invalid Distr ID", "Invalid Distr ID"},
+    {25, "تاريخ الفاتورة أقل من عدد الأيام المسموح بالإرجاع فيها",
+     "Invoice Date out of due date to return"},
+    {26, "مصروفات الشحن خالية", "Empty Shipment fees items"},
+    {31, "لا يوجد في الفاتورة أصناف للإرجاع", "Invoice has non returned item"},
+    {33, "الفاتورة لقيمة الشحن", "Invoice is for shipping amount"},
+    {43, "يوجد برنامج في الفاتورة", "Invoice has program"},
 };
 
 void Add_Message_List(TDLLModule& module, const char* name, int offset,

@@ -385,6 +385,11 @@ public:
     void SO_ID_Validate(O_Control* sender, T_Logic& ok);
     // The grid cleared and filled with the order's sale lines, marked "IS_ORDER"; 0.
     int Fill_Grid_From_Order();
+    // ---- Leaf forms (the cash, credit and return leaves).
+public:
+    // The leaf's invoice type: FLAG_TYPE starts with it and DOC_ID is numbered by the type's
+    // dictionary.
+    void Set_Leaf_Type(std::string_view type);
 };
 
 }  // namespace qzv

@@ -1,0 +1,163 @@
+// The credit invoice form, the two return leaves and the leaves' invoice type.
+#include "invoices/desktop/inv_leaf_forms.h"
+
+#include <string>
+
+#include "core/field_records.h"
+#include "core/numbers.h"
+#include "core/sql_pieces.h"
+#include "core/text_basics.h"
+#include "data/message_boxes.h"
+#include "data/sql_runners.h"
+#include "invoices/ds_abs_inv.h"
+#include "invoices/inv_return_rules.h"
+#include "ui/controls/code_edits.h"
+#include "ui/controls/data_control.h"
+#include "ui/controls/typed_edits.h"
+#include "ui/forms/form_properties.h"
+#include "ui/grids/db_grid.h"
+
+namespace qzv {
+
+namespace {
+
+// The shipment's row: SHIPMENT_DATE, PAID_AMOUNT, DLV_DATE, SHIPMENT_STATUS; empty when none.
+void Leaf_Shipment_Row(std::string_view session_id, std::string_view shipment_id, O_Flds& row) {
+    if (Is_Empty_Text(shipment_id)) return;
+    Get_Sql_Rec(
+        session_id,
+        Text_Lines{"Select SHIPMENT_DATE, PAID_AMOUNT, DLV_DATE, SHIPMENT_STATUS",
+                   "From &DS_SHIPMENT_TBL", "Where DS_SHIPMENT = " + Sql_Text_Literal(shipment_id)},
+        nullptr, row);
+}
+
+// A hidden control of the credit invoice, not saved: AR_INV_TBL keeps no due date.
+template <class T>
+T* Make_Leaf_Ctrl(TD_E_ABS_INV* form, const char* id, const char* a_caption,
+                  const char* l_caption) {
+    auto* control = plat::Make<T>(form);
+    control->set_Name(id);
+    control->set_Parent(form);
+    control->set_ID(id);
+    control->Caption().Assign(a_caption, l_caption);
+    control->set_Saved2Disk(false);
+    control->Put_Mode(CONTROL_IS_HIDDEN);
+    control->Force_Mode(CONTROL_IS_HIDDEN);
+    return control;
+}
+
+}  // namespace
+
+void TD_E_ABS_INV::Set_Leaf_Type(std::string_view type) {
+    Ctrl("DOC_ID")->set_Dict_ID(Inv_Type_Dict_Id(type));
+    dynamic_cast<O_Control*>(Ctrl("FLAG_TYPE"))
+        ->set_OnInitData([type = std::string(type)](O_Control* s) { s->set_AsText(type); });
+}
+
+// ---- Credit invoice -----------------------------------------------------------------------------
+
+TD_E_CR_INV::TD_E_CR_INV(plat::Component* owner) : TD_E_ABS_INV(owner, "D_E_CR_INV") {}
+
+void TD_E_CR_INV::Design() {
+    TD_E_ABS_INV::Design();
+    Properties()->Caption().Assign("الفواتير الآجلة", "Credit Invoice");
+    Set_Leaf_Type("CR");
+    Make_Leaf_Ctrl<O_Num_EDIT>(this, "DUE_DAYS", "", "");
+    Make_Leaf_Ctrl<O_Date_EDIT>(this, "DUE_DATE", "تاريخ الإستحقاق", "Due Date");
+    auto* doc_date = dynamic_cast<O_Control*>(Ctrl("DOC_DATE"));
+    doc_date->set_OnValidate([this, before = doc_date->OnValidate()](O_Control* s, T_Logic& ok) {
+        if (before) before(s, ok);
+        if (ok != Logic_False) Set_Due_Date();
+    });
+    auto clear = Properties()->OnClear;
+    Properties()->OnClear = [this, clear](plat::Component* s) {
+        if (clear) clear(s);
+        Set_Due_Date();
+    };
+    auto* distr = dynamic_cast<O_Control*>(Ctrl("DISTR_ID"));
+    distr->set_OnValidate([this, before = distr->OnValidate()](O_Control* s, T_Logic& ok) {
+        if (before) before(s, ok);
+        if (ok == Logic_False || !Is_Empty_Text(Ctrl_Text("DISTR_REQUESTER"))) return;
+        auto* requester = dynamic_cast<O_Control*>(Ctrl("DISTR_REQUESTER"));
+        requester->set_AsText(s->AsText());
+        ok = requester->DoValidate();
+    });
+    auto* shipment = dynamic_cast<O_Control*>(Ctrl("DS_SHIPMENT"));
+    shipment->set_OnValidate([this](O_Control* s, T_Logic& ok) {
+        if (s->Empty_Data() == Logic_True || Is_Empty_Text(Ctrl_Text("DOC_DATE"))) return;
+        O_Flds row;
+        Leaf_Shipment_Row(session_id(), s->AsText(), row);
+        if (!Shipment_Too_Late(Ctrl_Text("DOC_DATE"), row.AsDate("SHIPMENT_DATE"))) return;
+        // The message has no English text: both languages show the Arabic one.
+        constexpr const char* too_late = "تاريخ الفاتورة أقدم من البوليصة بأكثر من أسبوع";
+        Show_Info_Msg(Language(), too_late, too_late);
+        ok = Logic_False;
+    });
+}
+
+void TD_E_CR_INV::Set_Due_Date() {
+    if (Is_Empty_Text(Ctrl_Text("DOC_DATE"))) return;
+    set_Ctrl_Text("DUE_DATE", Credit_Due_Date(Ctrl_Text("DOC_DATE"),
+                                              static_cast<int>(Str_To_Num(Ctrl_Text("DUE_DAYS")))));
+}
+
+// ---- Cash return
+// ---------------------------------------------------------------------------------
+
+TD_E_RC_INV::TD_E_RC_INV(plat::Component* owner) : TD_E_Abs_Ret_Inv(owner, "D_E_RC_INV", "CA") {}
+
+void TD_E_RC_INV::Design() {
+    TD_E_Abs_Ret_Inv::Design();
+    Set_Leaf_Type("RC");
+}
+
+// ---- Credit return
+// -------------------------------------------------------------------------------
+
+TD_E_RT_INV::TD_E_RT_INV(plat::Component* owner) : TD_E_Abs_Ret_Inv(owner, "D_E_RT_INV", "CR") {}
+
+void TD_E_RT_INV::Design() {
+    TD_E_Abs_Ret_Inv::Design();
+    Set_Leaf_Type("RD");
+    Show_Ctrl("INV_WEIGHT", true);
+    // A return goes only into a shipment that is neither paid nor delivered.
+    auto* shipment = dynamic_cast<O_Control*>(Ctrl("DS_SHIPMENT"));
+    shipment->set_OnValidate([this](O_Control* s, T_Logic& ok) {
+        if (s->Empty_Data() == Logic_True) return;
+        O_Flds row;
+        Leaf_Shipment_Row(session_id(), s->AsText(), row);
+        if (const int error = Ret_Shipment_Msg(row.AsNum("PAID_AMOUNT"), row.AsDate("DLV_DATE"));
+            error != 0) {
+            Show_Error_Msg(Language(), error);
+            ok = Logic_False;
+        }
+    });
+}
+
+void TD_E_RT_INV::Org_Inv_Validate(O_Control* sender, T_Logic& ok) {
+    if (sender->Is_Value_Changed() != Logic_True) return;
+    if (Is_Shipping_Charge_Inv(session_id(), sender->AsText())) {
+        Show_Error_Msg(Language(), Ret_Msg_Ship_Charge);
+        ok = Logic_False;
+        return;
+    }
+    TD_E_Abs_Ret_Inv::Org_Inv_Validate(sender, ok);
+    if (ok == Logic_False || sender->Empty_Data() == Logic_True) return;
+    O_Flds source;
+    Get_Sql_Rec(session_id(),
+                Text_Lines{"Select DS_SHIPMENT From &AR_INV_TBL",
+                           "Where FLAG_TYPE = " + Sql_Text_Literal(F_Org_Inv_Flag_Type),
+                           "And DOC_ID = " + Sql_Text_Literal(sender->AsText())},
+                nullptr, source);
+    O_Flds shipment;
+    Leaf_Shipment_Row(session_id(), source.AsText("DS_SHIPMENT"), shipment);
+    const int error = Ret_Source_Shipment_Status_Msg(shipment.AsText("SHIPMENT_STATUS"));
+    if (error == 0) return;
+    Show_Error_Msg(Language(), error);
+    ok = Logic_False;
+    if (RecExist() == Logic_True) return;
+    O_Grid* grid = Items_Grid();
+    for (int row = grid->Row_Count(); row >= 1; --row) grid->Force_Delete_Row(row);
+}
+
+}  // namespace qzv
