@@ -38,8 +38,8 @@ void TP_DS_Remove_Icode_Duplicate::Design() {
     O_PFrmProp* prop = Place_Process_Properties(this, "P_DS_REMOVE_ICODE_DUPLICATE");
     prop->OnDoIt = [this](plat::Component* sender) { DoIt(sender); };
     prop->After_Commit = [this](plat::Component* sender) { After_Commit_Done(sender); };
-    LOADED_COUNT = Place_Dialog_Edit(this, "LOADED_COUNT", 10, "العدد", "Total",
-                                     CONTROL_IS_DISPLAYED);
+    LOADED_COUNT =
+        Place_Dialog_Edit(this, "LOADED_COUNT", 10, "العدد", "Total", CONTROL_IS_DISPLAYED);
     WRONG_FATHER_ICODE = ICode_Correction_Count(this, "WRONG_FATHER_ICODE", 40);
     WRONG_DUPLICATE_ICODE = ICode_Correction_Count(this, "WRONG_DUPLICATE_ICODE", 70);
     WRONG_LEVEL = ICode_Correction_Count(this, "WRONG_LEVEL", 100);

@@ -105,7 +105,11 @@ const T_Master_Member& Sponsor_Request_Member() {
              .LCaption = "Level",
              .Saved = false,
              .Display = true},
-            {.Id = "VOID", .Field = "VOID", .Kind = C::Check, .ACaption = "ملغي", .LCaption = "Void"},
+            {.Id = "VOID",
+             .Field = "VOID",
+             .Kind = C::Check,
+             .ACaption = "ملغي",
+             .LCaption = "Void"},
             {.Id = "STATUS",
              .Field = "STATUS",
              .Kind = C::Combo,
@@ -178,10 +182,12 @@ void TT_DS_CHANGE_SPONSOR_REQUEST::Design() {
     TDS_Master_Form::Design();
     Key()->Caption().Assign("رقم المستند", "Voucher No.");
     Field("Remarks")->Caption().Assign("ملاحظات", "Remarks");
-    Ctrl("Distr_Id")->set_OnValidate(
-        [this](O_Control* sender, T_Logic& ok) { Distr_IdValidate(sender, ok); });
-    Ctrl("NEW_SPONSOR_ID")
-        ->set_OnValidate([this](O_Control* sender, T_Logic& ok) { NEW_SPONSOR_IDValidate(sender, ok); });
+    Ctrl("Distr_Id")->set_OnValidate([this](O_Control* sender, T_Logic& ok) {
+        Distr_IdValidate(sender, ok);
+    });
+    Ctrl("NEW_SPONSOR_ID")->set_OnValidate([this](O_Control* sender, T_Logic& ok) {
+        NEW_SPONSOR_IDValidate(sender, ok);
+    });
     // A new request is new ("10"), dated today, at the default service centre.
     Ctrl("STATUS")->set_OnInitData(
         [](O_Control* c) { c->set_AsText(std::string(Sponsor_Request_New)); });
@@ -218,8 +224,8 @@ void TT_DS_CHANGE_SPONSOR_REQUEST::Distr_IdValidate(O_Control* sender, T_Logic& 
 void TT_DS_CHANGE_SPONSOR_REQUEST::NEW_SPONSOR_IDValidate(O_Control* sender, T_Logic& ok) {
     const std::string new_sponsor = Trim_Text(sender->AsText());
     if (new_sponsor != Trim_Text(Ctrl("OLD_SPONSOR_ID")->AsText()) &&
-        Check_Requested_Sponsor(session_id(), Trim_Text(Ctrl("Distr_Id")->AsText()),
-                                new_sponsor) != 0) {
+        Check_Requested_Sponsor(session_id(), Trim_Text(Ctrl("Distr_Id")->AsText()), new_sponsor) !=
+            0) {
         Show_Error_Msg(Language(), DS_Msg_Sponsor_In_Same_Tree);
         ok = Logic_False;
         return;
@@ -229,8 +235,8 @@ void TT_DS_CHANGE_SPONSOR_REQUEST::NEW_SPONSOR_IDValidate(O_Control* sender, T_L
 
 void TT_DS_CHANGE_SPONSOR_REQUEST::Show_Loaded_Request() {
     Show_Distr(Trim_Text(Ctrl("Distr_Id")->AsText()), "Short_Name", "Distr_Level", "DISTR_ICODE");
-    Show_Distr(Trim_Text(Ctrl("OLD_SPONSOR_ID")->AsText()), "OLD_SPONSOR_Name",
-               "OLD_SPONSOR_LEVEL", nullptr);
+    Show_Distr(Trim_Text(Ctrl("OLD_SPONSOR_ID")->AsText()), "OLD_SPONSOR_Name", "OLD_SPONSOR_LEVEL",
+               nullptr);
     Show_Distr(Trim_Text(Ctrl("NEW_SPONSOR_ID")->AsText()), "SPONSOR_Name", "new_SPONSOR_LEVEL",
                "NEW_SPONSOR_ICODE");
     if (Trim_Text(Ctrl("STATUS")->AsText()) > Sponsor_Request_New)
@@ -278,7 +284,8 @@ void TP_DS_CHANGE_SPONSOR::Design() {
     prop->set_Dict_ID("DS_DISTR");
     prop->set_clear_after_process(Logic_True);
     prop->OnDoIt = [this](plat::Component* sender) { DoIt(sender); };
-    FILL_BTN = Place_Dialog_Button(this, "FILL_BTN", 10, 10, "ملئ من الطلبيات", "Fill From Request");
+    FILL_BTN =
+        Place_Dialog_Button(this, "FILL_BTN", 10, 10, "ملئ من الطلبيات", "Fill From Request");
     FILL_BTN->set_OnClick([this](plat::Component*) { Fill_From_Request(); });
     DISTR_GRID = Place_Control<O_Grid>(this, "DISTR_GRID", 10, 45, 880, 400);
     DISTR_GRID->set_ID("DISTR_GRID");
@@ -312,8 +319,9 @@ void TP_DS_CHANGE_SPONSOR::Show_Row_Distr(int row) {
     Set_Cell("DISTR_ID_COL_NAME", row, Sponsor_Request_Name(distr, Language()));
     Set_Cell("DISTR_LEVEL", row, distr.id.empty() ? "" : std::to_string(distr.level));
     Set_Cell("DISTR_ICODE_COL", row, distr.icode);
-    Set_Cell("DISTR_COUNT_COL", row,
-             distr.icode.empty() ? "" : std::to_string(Count_Distr_Downline(session_id(), distr.icode)));
+    Set_Cell(
+        "DISTR_COUNT_COL", row,
+        distr.icode.empty() ? "" : std::to_string(Count_Distr_Downline(session_id(), distr.icode)));
     Set_Cell("DISTR_SPONSOR_ID_COL", row, distr.sponsor_id);
     Set_Cell("DISTR_SPONSOR_ID_COL_NAME", row, Sponsor_Request_Name(sponsor, Language()));
     Set_Cell("DISTR_SPONSOR_LEVEL", row, sponsor.id.empty() ? "" : std::to_string(sponsor.level));

@@ -83,7 +83,9 @@ protected:
         c->set_AsText(value);
         return c->DoValidate();
     }
-    std::string shown(const char* id) const { return Trim_Text(request_form_->Field(id)->AsText()); }
+    std::string shown(const char* id) const {
+        return Trim_Text(request_form_->Field(id)->AsText());
+    }
     void sponsor_request(const std::string& id, const std::string& distr,
                          const std::string& new_sponsor, const char* status, const char* void_) {
         insert_row("DS_CHANGE_SPONSOR_REQUEST_TBL", {{"DS_CHANGE_SPONSOR_REQUEST", id},
@@ -109,8 +111,8 @@ protected:
     // Whether a message came since the last call (the module's message texts are not loaded
     // here, so the number is what tells).
     bool told(const std::string& number) {
-        const bool holds = !messages_.texts.empty() &&
-                           messages_.texts.back().find(number) != std::string::npos;
+        const bool holds =
+            !messages_.texts.empty() && messages_.texts.back().find(number) != std::string::npos;
         messages_.texts.clear();
         return holds;
     }
@@ -143,7 +145,8 @@ TEST_P(Sponsor_Request_Form_Test, ARequestShowsTheTreeAndRefusesASponsorInTheDow
     EXPECT_EQ(shown("new_SPONSOR_LEVEL"), "3");
 
     form.Key()->set_AsText("000000000001");
-    ASSERT_EQ(form.do_Save_Form_Data(), 0) << (messages_.texts.empty() ? "" : messages_.texts.back());
+    ASSERT_EQ(form.do_Save_Form_Data(), 0)
+        << (messages_.texts.empty() ? "" : messages_.texts.back());
     const std::string id = "000000000001";
     EXPECT_EQ(request_column(id, "STATUS"), "10");
     EXPECT_EQ(request_column(id, "DISTR_ID"), "000002");
@@ -155,8 +158,7 @@ TEST_P(Sponsor_Request_Form_Test, ARequestShowsTheTreeAndRefusesASponsorInTheDow
 TEST_P(Sponsor_Request_Form_Test, BonusPaidLastMonthRefusesTheDistributor) {
     ASSERT_NO_FATAL_FAILURE(DS_Monthly_Periods_2026(sid_));
     const std::string last_month = Add_Months_To_Date(Today_Date_Text(), -1);
-    const int period =
-        Get_Date_Period_Num(sid_, "SA", Get_Session_Comp_Id(sid_), last_month);
+    const int period = Get_Date_Period_Num(sid_, "SA", Get_Session_Comp_Id(sid_), last_month);
     if (period <= 0) GTEST_SKIP() << "today lies outside the fixture's periods";
     insert_row("DS_MONTH_CALC_DISTR_TBL", {{"DISTR_ID", "000001"},
                                            {"PERIOD_NO", Pad_Left(std::to_string(period), "0", 3)},
@@ -212,7 +214,9 @@ TEST_P(Sponsor_Request_Form_Test, TheProcessMovesTheOpenRequestsAndRowsTypedByHa
     form.Do_Process(nullptr);
     EXPECT_EQ(sponsor_of("000012"), "000006");
     EXPECT_EQ(sponsor_of("000004"), "000003");
-    EXPECT_EQ(row_of("000007"), "010011400214002" "01001 4 1");
+    EXPECT_EQ(row_of("000007"),
+              "010011400214002"
+              "01001 4 1");
     EXPECT_EQ(request_column("000000000001", "STATUS"), "20");
     EXPECT_EQ(request_column("000000000002", "STATUS"), "10");
     EXPECT_EQ(sponsor_of("000005"), "000002");
