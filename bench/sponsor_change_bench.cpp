@@ -69,8 +69,8 @@ public:
         for (const Move_Row& row : {root, sponsors[0], sponsors[1]}) Insert(row);
         // Both downlines start under T1, at orders 1 and 2.
         for (int d = 0; d < 2; ++d) {
-            downlines[d] = Move_Downline(d == 0 ? "A" : "B", d == 0 ? 10000 : 100000,
-                                         sponsors[0], d + 1);
+            downlines[d] =
+                Move_Downline(d == 0 ? "A" : "B", d == 0 ? 10000 : 100000, sponsors[0], d + 1);
             for (const Move_Row& row : downlines[d]) Insert(row);
         }
         raw.commit();
@@ -119,8 +119,7 @@ void BM_Change_Sponsor_Sqlite(benchmark::State& state) {
         if (Change_Sponsor(world.sid, world.downlines[d].front().id, target) != 0)
             state.SkipWithError("move");
     }
-    state.SetItemsProcessed(state.iterations() *
-                            static_cast<long long>(world.downlines[d].size()));
+    state.SetItemsProcessed(state.iterations() * static_cast<long long>(world.downlines[d].size()));
 }
 BENCHMARK(BM_Change_Sponsor_Sqlite)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1);
 
@@ -153,8 +152,7 @@ void BM_Raw_Change_Sponsor_Sqlite(benchmark::State& state) {
                                {"K", row.id}});
         world.raw.commit();
     }
-    state.SetItemsProcessed(state.iterations() *
-                            static_cast<long long>(world.downlines[d].size()));
+    state.SetItemsProcessed(state.iterations() * static_cast<long long>(world.downlines[d].size()));
 }
 BENCHMARK(BM_Raw_Change_Sponsor_Sqlite)
     ->Arg(0)
