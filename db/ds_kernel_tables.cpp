@@ -338,11 +338,12 @@ std::vector<T_System_Table> DS_Kernel_Tables() {
                      Sales_Summary_Columns("PERIOD_NO;C;10"), {"PERIOD_NO"}),
         // Sponsor change requests: the distributor, his level and sponsor when filed, the new
         // sponsor; STATUS "10" (new) until the sponsor change process moves him, then "20".
-        Module_Table("DS_CHANGE_SPONSOR_REQUEST_TBL", "DSCHSP", "DS",
-                     {"DS_CHANGE_SPONSOR_REQUEST;C;12", "DOC_DATE;D", "DISTR_ID;C;50",
-                      "DISTR_LEVEL;N", "SPONSOR_ID;C;50", "NEW_SPONSOR_ID;C;50", "ANAME;C;250",
-                      "LNAME;C;250", "VOID;L", "STATUS;C;2", "SERVICE_CENTER;C;20"},
-                     {"DS_CHANGE_SPONSOR_REQUEST", "STATUS;VOID", "DISTR_ID"}),
+        Module_Table(
+            "DS_CHANGE_SPONSOR_REQUEST_TBL", "DSCHSP", "DS",
+            {"DS_CHANGE_SPONSOR_REQUEST;C;12", "DOC_DATE;D", "DISTR_ID;C;50", "DISTR_LEVEL;N",
+             "SPONSOR_ID;C;50", "NEW_SPONSOR_ID;C;50", "ANAME;C;250", "LNAME;C;250", "VOID;L",
+             "STATUS;C;2", "SERVICE_CENTER;C;20", "IS_TEMPLATE;L"},
+            {"DS_CHANGE_SPONSOR_REQUEST", "STATUS;VOID", "DISTR_ID"}),
         // Bonus programme offers: the programme offer's three months and BP targets, kept apart
         // from the programme offers, with their item rows told apart by the choice codes
         // "P11", "P12", "P13".

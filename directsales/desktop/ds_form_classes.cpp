@@ -9,6 +9,7 @@
 #include "directsales/desktop/distr_extra_form.h"
 #include "directsales/desktop/distr_extra_process_forms.h"
 #include "directsales/desktop/distr_form.h"
+#include "directsales/desktop/distr_tree_form.h"
 #include "directsales/desktop/distr_update_forms.h"
 #include "directsales/desktop/ds_master_forms.h"
 #include "directsales/desktop/ds_search_forms.h"
@@ -16,10 +17,12 @@
 #include "directsales/desktop/ds_ship_params_form.h"
 #include "directsales/desktop/ds_sys_params_form.h"
 #include "directsales/desktop/ds_user_params_forms.h"
+#include "directsales/desktop/icode_correction_form.h"
 #include "directsales/desktop/item_master_form.h"
 #include "directsales/desktop/item_sets_form.h"
 #include "directsales/desktop/new_distr_del_form.h"
 #include "directsales/desktop/payout_code_form.h"
+#include "directsales/desktop/sponsor_request_forms.h"
 #include "directsales/desktop/tree_maintenance_forms.h"
 #include "invoices/desktop/ca_inv_form.h"
 #include "invoices/desktop/inv_distr_change_form.h"
@@ -55,9 +58,9 @@ void Register_DS_Forms() {
         // The invoice forms.
         Form_Class<TD_E_CA_INV>("TD_E_CA_INV"),
         // Tree maintenance: code rebuilds and the removal of inactive distributors.
-        Form_Class<TP_ICODE_UPDATE>("P_ICODE_UPDATE"),
-        Form_Class<TP_DS_BUILD_LEVEL_ICODE>("P_DS_BUILD_LEVEL_ICODE"),
-        Form_Class<TP_DS_REMOVE_TERMINATE_DISTR>("P_DS_REMOVE_TERMINATE_DISTR"),
+        Form_Class<TP_ICODE_UPDATE>("TP_ICODE_UPDATE"),
+        Form_Class<TP_DS_BUILD_LEVEL_ICODE>("TP_DS_BUILD_LEVEL_ICODE"),
+        Form_Class<TP_DS_REMOVE_TERMINATE_DISTR>("TP_DS_REMOVE_TERMINATE_DISTR"),
         // Shipment, location and classification lists.
         DS_Master_Form_Class("TB_DS_SHIPMENT_RECEIVER"),
         DS_Master_Form_Class("TB_DS_SHIPMENT_PLACE"),
@@ -111,6 +114,12 @@ void Register_DS_Forms() {
         Form_Class<TD_E_CR_INV>("TD_E_CR_INV"),
         Form_Class<TD_E_RC_INV>("TD_E_RC_INV"),
         Form_Class<TD_E_RT_INV>("TD_E_RT_INV"),
+        // Tree maintenance: sponsor change requests and their process, the code correction and
+        // the distributor tree view.
+        Form_Class<TT_DS_CHANGE_SPONSOR_REQUEST>("TT_DS_CHANGE_SPONSOR_REQUEST"),
+        Form_Class<TP_DS_CHANGE_SPONSOR>("TP_DS_CHANGE_SPONSOR"),
+        Form_Class<TP_DS_Remove_Icode_Duplicate>("TP_DS_REMOVE_ICODE_DUPLICATE"),
+        Form_Class<TDS_Distr_Tree>("TDS_DISTR_TREE"),
     };
     Register_Form_Classes(classes);
     // The direct-selling search forms.

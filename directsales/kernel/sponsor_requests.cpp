@@ -9,6 +9,7 @@
 #include "core/text_basics.h"
 #include "data/companies.h"
 #include "data/query.h"
+#include "data/record_reads.h"
 #include "data/record_writes.h"
 #include "data/sql_runners.h"
 #include "data/transaction_writes.h"
@@ -55,6 +56,59 @@ int Change_Requested_Sponsors(std::string_view session_id,
     });
     DS_Reset_Process();
     return result;
+}
+
+int Read_Request_Distr(std::string_view session_id, std::string_view id, T_Request_Distr& distr) {
+    distr = {};
+    O_Flds keys, row;
+    keys.Add_Text_Fld("DISTR_ID", id);
+    const int result = Get_Rec(session_id, "DS_DISTR_TBL", &keys, "", "", row);
+    if (result != 0) return result;
+    distr.id = Trim_Text(row.Name_AsText("DISTR_ID"));
+    distr.sponsor_id = Trim_Text(row.Name_AsText("SPONSOR_ID"));
+    distr.icode = Trim_Text(row.Name_AsText("ICODE"));
+    distr.a_name = Trim_Text(row.Name_AsText("ANAME"));
+    distr.l_name = Trim_Text(row.Name_AsText("LNAME"));
+    distr.level = row.Name_AsInt("DISTR_LEVEL");
+    return 0;
+}
+
+int Check_Requested_Sponsor(std::string_view session_id, std::string_view distr_id,
+                            std::string_view new_sponsor_id) {
+    T_Request_Distr distr, sponsor;
+    if (Read_Request_Distr(session_id, distr_id, distr) != 0 ||
+        Read_Request_Distr(session_id, new_sponsor_id, sponsor) != 0)
+        return 0;
+    return Check_Sponsor_Not_In_Downline(distr.icode, sponsor.icode);
+}
+
+int Load_Open_Sponsor_Requests(std::string_view session_id,
+                               std::vector<T_Sponsor_Request_Row>& rows) {
+    rows.clear();
+    O_Query query;
+    const int result =
+        Open_Sql_Lines(session_id,
+                       {"select A.DS_CHANGE_SPONSOR_REQUEST, A.DISTR_ID, A.NEW_SPONSOR_ID",
+                        "from &DS_CHANGE_SPONSOR_REQUEST_TBL A",
+                        "where A.STATUS = " + Sql_Text_Literal(Sponsor_Request_New),
+                        "and COALESCE(A.VOID, '0') = '0'", "order by A.DS_CHANGE_SPONSOR_REQUEST"},
+                       nullptr, query);
+    if (result == -1225) return 0;
+    if (result != 0) return result;
+    for (; query.not_eof(); query.Next()) {
+        T_Sponsor_Request_Row row;
+        row.request_id = query.AsText_trim("DS_CHANGE_SPONSOR_REQUEST");
+        row.distr_id = query.AsText_trim("DISTR_ID");
+        row.new_sponsor_id = query.AsText_trim("NEW_SPONSOR_ID");
+        T_Request_Distr distr;
+        if (Read_Request_Distr(session_id, row.distr_id, distr) == 0) {
+            row.sponsor_id = distr.sponsor_id;
+            row.a_name = distr.a_name;
+            row.l_name = distr.l_name;
+        }
+        rows.push_back(std::move(row));
+    }
+    return 0;
 }
 
 }  // namespace qzv

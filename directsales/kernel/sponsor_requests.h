@@ -33,4 +33,23 @@ struct T_Sponsor_Request_Row {
 int Change_Requested_Sponsors(std::string_view session_id,
                               const std::vector<T_Sponsor_Request_Row>& rows);
 
+// What the request forms show of a distributor: his current row.
+struct T_Request_Distr {
+    std::string id, sponsor_id, icode, a_name, l_name;
+    int level = 0;
+};
+
+// The distributor's current row: 0, -1225 when he has none, or the read's code.
+int Read_Request_Distr(std::string_view session_id, std::string_view id, T_Request_Distr& distr);
+
+// 0, or DS_Msg_Sponsor_In_Same_Tree when the new sponsor is the distributor or stands in his
+// downline, on their current codes (a missing row refuses nothing here: the move refuses it).
+int Check_Requested_Sponsor(std::string_view session_id, std::string_view distr_id,
+                            std::string_view new_sponsor_id);
+
+// The open requests (STATUS "10", not void) in id order, each with its distributor's current
+// sponsor and names: 0 or the query's code.
+int Load_Open_Sponsor_Requests(std::string_view session_id,
+                               std::vector<T_Sponsor_Request_Row>& rows);
+
 }  // namespace qzv
