@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/text_basics.h"
+#include "core/text_search.h"
 
 namespace qzv {
 

@@ -330,6 +330,7 @@ public:
 private:
     // The line grid's popup entry "_GRID_UPDATE_INV_ITEM" that opens the dialog.
     void Add_Item_Qty_Popup();
+
 public:
     // ---- Saving, deleting and printing (abs_inv_save.cpp, abs_inv_print.cpp).
     // The save, delete and commit hooks bound to the properties component.

@@ -173,7 +173,7 @@ void TD_E_ABS_INV::O_DEFrmProp1After_Save(T_Logic& result) {
     if (result == Logic_True && is_new && Check_Stock_Availability() != 0) result = Logic_False;
     if (result == Logic_True) refuse(Check_Saved_Totals());
     if (result == Logic_True) refuse(Write_Stock_Voucher());
-    if (result == Logic_True && is_new) Close_Sales_Order("S");
+    if (result == Logic_True && is_new) refuse(Close_Sales_Order("S"));
     if (result == Logic_True && is_new && sale)
         refuse(Update_Inv_Dlv_Qty(session_id(), Inv_Type(), Ctrl_Text("DOC_ID")));
     if (result == Logic_True && DS_Self_Contractor() == Logic_True) {
@@ -242,8 +242,10 @@ int TD_E_ABS_INV::Delete_Invoice_Stock_Voucher() {
 // ---- Delete -----------------------------------------------------------------------------------
 
 void TD_E_ABS_INV::O_DEFrmProp1Before_Delete(T_Logic& result) {
-    Close_Sales_Order("D");
-    result = Logic_True;
+    // A sales order that cannot be reopened refuses the delete.
+    const int reopened = Close_Sales_Order("D");
+    if (reopened != 0) Show_Error_Msg(Language(), reopened);
+    result = Bool_To_Logic(reopened == 0);
 }
 
 void TD_E_ABS_INV::O_DEFrmProp1After_Delete(T_Logic& result) {

@@ -1,11 +1,11 @@
 // Tests of the invoice save rules that need no form: the voucher kind of each invoice type, the
 // printer chosen by name with and without the fallback, the stock layouts and the log line.
+#include "invoices/inv_save_rules.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
-
-#include "invoices/inv_save_rules.h"
 
 namespace qzv::test {
 namespace {
@@ -38,8 +38,8 @@ TEST(Inv_Save_Rules_Test, PrinterChoices) {
 }
 
 TEST(Inv_Save_Rules_Test, TheLogLineAsWritten) {
-    T_Inv_Log_Facts facts{false, "0100007", "2026-03-14", "D02", "103.4", "ADMIN", "2026-03-15",
-                          "09:05:01"};
+    T_Inv_Log_Facts facts{false,   "0100007", "2026-03-14", "D02",
+                          "103.4", "ADMIN",   "2026-03-15", "09:05:01"};
     EXPECT_EQ(Inv_Log_Line(facts),
               "not printed -- inv no 0100007- inv date 2026-03-14- distr D02 amount 103.4- User "
               "Id : <ADMIN>  Date :<2026-03-15>  Time :<09:05:01> ");

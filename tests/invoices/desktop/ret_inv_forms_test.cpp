@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/numbers.h"
 #include "data/sql_runners.h"
 #include "invoices/desktop/abs_ret_inv_form.h"
 #include "invoices/desktop/inv_leaf_forms.h"
