@@ -36,8 +36,8 @@ public:
                            "` CHARACTER SET utf8mb4 COLLATE utf8mb4_bin");
         for (const auto& [table, shape] : shapes(connection, "DATABASE()")) {
             connection.execute("CREATE TABLE " + kept.qualified(table) + " LIKE `" + table + "`");
-            connection.execute("INSERT INTO " + kept.qualified(table) + " SELECT * FROM `" +
-                               table + "`");
+            connection.execute("INSERT INTO " + kept.qualified(table) + " SELECT * FROM `" + table +
+                               "`");
         }
         kept.shapes_ = shapes(connection, "'" + kept.name_ + "'");
         for (const std::string& table : non_empty(connection, kept.name_, kept.shapes_))
@@ -142,7 +142,8 @@ private:
             const std::string from =
                 schema.empty() ? "`" + table + "`" : "`" + schema + "`.`" + table + "`";
             if (!sql.empty()) sql += " UNION ALL ";
-            sql += "SELECT '" + table + "' AS T FROM DUAL WHERE EXISTS (SELECT 1 FROM " + from + ")";
+            sql +=
+                "SELECT '" + table + "' AS T FROM DUAL WHERE EXISTS (SELECT 1 FROM " + from + ")";
         }
         if (sql.empty()) return result;
         for (auto rows = connection.open_query(sql); !rows->eof(); rows->next())
