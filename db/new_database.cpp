@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <set>
 #include <vector>
 
 #include "core/basic_sessions.h"
@@ -107,15 +108,69 @@ int Create_Table_Indexes(std::string_view session_id, O_DB_Info& db, const T_Sys
     return 0;
 }
 
+// The upper-cased names (without a schema) of the tables the connection's database holds; empty
+// when they cannot be read.
+std::set<std::string> Database_Table_Names(O_DB_Info& db) {
+    std::set<std::string> names;
+    plat::Db_Connection* connection = db.connection();
+    if (!connection) return names;
+    try {
+        for (const std::string& table : connection->tables()) {
+            const std::size_t dot = table.rfind('.');
+            names.insert(Upper_Text(dot == std::string::npos ? table : table.substr(dot + 1)));
+        }
+    } catch (const std::exception&) {
+        names.clear();
+    }
+    return names;
+}
+
+// CREATE TABLE and its indexes, without reading the database's list of tables again.
+int Create_Table_With_Indexes(std::string_view session_id, O_DB_Info& db,
+                              const T_System_Table& table, const Text_Lines* lines) {
+    const std::string phys = System_Table_Phys_Name(session_id, table.Name);
+    if (phys.empty()) return -1021;
+    if (const std::string problem = Table_Declaration_Problem(table); !problem.empty()) {
+        Log_DB_Error(session_id, "Create Table " + phys, problem);
+        return -1043;
+    }
+    Native_Driver_Scope scope(session_id, db);
+    const std::string kind = Kind_Of(db);
+    const Text_Lines definitions = lines ? *lines : Table_Column_Lines(table);
+    const Text_Lines columns = Get_Create_Table_Columns(definitions, kind);
+    if (columns.empty()) return -1023;
+    int result =
+        Execute(session_id, db,
+                "CREATE TABLE " + phys + " (\n" + Joined(columns) + ")" + Table_Text_Options(kind),
+                {}, "Create Table " + phys);
+    if (result != 0) return result;
+    std::vector<std::string> names;
+    for (const Text_Line& line : definitions)
+        names.push_back(Trim_Upper_Text(line.text.substr(0, line.text.find(';'))));
+    result = Create_Table_Indexes(session_id, db, table, names, false);
+    // A table is made whole or not at all.
+    if (result != 0) Drop_Table(session_id, db, phys);
+    return result;
+}
+
 // Creates every system table that the database lacks, noting the physical names of those made.
+// The database's tables are listed once, and the connection's list is read again once at the end:
+// listing them for each of the few hundred tables made a new database's cost grow with the square
+// of their number.
 int Create_Missing_Tables(std::string_view session_id, O_DB_Info& db,
                           std::vector<std::string>& made) {
+    const std::set<std::string> existing = Database_Table_Names(db);
+    int result = 0;
     for (const T_System_Table& table : System_Table_Defs()) {
-        if (table.Columns.empty() || Has_System_Table(session_id, db, table.Name)) continue;
-        if (int result = Create_System_Table(session_id, db, table); result != 0) return result;
-        made.push_back(System_Table_Phys_Name(session_id, table.Name));
+        if (table.Columns.empty()) continue;
+        const std::string phys = System_Table_Phys_Name(session_id, table.Name);
+        if (existing.contains(Upper_Text(phys))) continue;
+        result = Create_Table_With_Indexes(session_id, db, table, nullptr);
+        if (result != 0) break;
+        made.push_back(phys);
     }
-    return 0;
+    db.force_Read_Db_Tables();
+    return result;
 }
 
 void Add_Period_Flds(O_Flds& flds, const std::string& year_start) {
@@ -189,18 +244,7 @@ const std::vector<std::string_view>& Seeded_System_Tables() {
 }
 
 bool Has_System_Table(std::string_view session_id, O_DB_Info& db, std::string_view name) {
-    plat::Db_Connection* connection = db.connection();
-    if (!connection) return false;
-    const std::string wanted = Upper_Text(System_Table_Phys_Name(session_id, name));
-    try {
-        for (const std::string& table : connection->tables()) {
-            const std::size_t dot = table.rfind('.');
-            if (Upper_Text(dot == std::string::npos ? table : table.substr(dot + 1)) == wanted)
-                return true;
-        }
-    } catch (const std::exception&) {
-    }
-    return false;
+    return Database_Table_Names(db).contains(Upper_Text(System_Table_Phys_Name(session_id, name)));
 }
 
 std::string System_Table_Phys_Name(std::string_view session_id, std::string_view name) {
@@ -209,28 +253,7 @@ std::string System_Table_Phys_Name(std::string_view session_id, std::string_view
 
 int Create_System_Table(std::string_view session_id, O_DB_Info& db, const T_System_Table& table,
                         const Text_Lines* lines) {
-    const std::string phys = System_Table_Phys_Name(session_id, table.Name);
-    if (phys.empty()) return -1021;
-    if (const std::string problem = Table_Declaration_Problem(table); !problem.empty()) {
-        Log_DB_Error(session_id, "Create Table " + phys, problem);
-        return -1043;
-    }
-    Native_Driver_Scope scope(session_id, db);
-    const std::string kind = Kind_Of(db);
-    const Text_Lines definitions = lines ? *lines : Table_Column_Lines(table);
-    const Text_Lines columns = Get_Create_Table_Columns(definitions, kind);
-    if (columns.empty()) return -1023;
-    int result =
-        Execute(session_id, db,
-                "CREATE TABLE " + phys + " (\n" + Joined(columns) + ")" + Table_Text_Options(kind),
-                {}, "Create Table " + phys);
-    if (result != 0) return result;
-    std::vector<std::string> names;
-    for (const Text_Line& line : definitions)
-        names.push_back(Trim_Upper_Text(line.text.substr(0, line.text.find(';'))));
-    result = Create_Table_Indexes(session_id, db, table, names, false);
-    // A table is made whole or not at all.
-    if (result != 0) Drop_Table(session_id, db, phys);
+    const int result = Create_Table_With_Indexes(session_id, db, table, lines);
     db.force_Read_Db_Tables();
     return result;
 }

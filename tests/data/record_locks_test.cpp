@@ -22,7 +22,7 @@ protected:
     void SetUp() override {
         Db_Test::SetUp();
         if (HasFatalFailure()) return;
-        ASSERT_EQ(Make_New_Database(sid_, *Get_Sys_DB_Info(sid_), seed()), 0);
+        ASSERT_EQ(make_new_database(), 0);
         Instance_Id() = "T$SA01";
     }
     long long locks(const std::string& where = "1=1") { return count("S_CONCURENCY_TBL", where); }

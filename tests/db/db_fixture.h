@@ -31,6 +31,7 @@
 #include "db/system_tables.h"
 #include "db/work_folder.h"
 #include "platform/db/db_connection.h"
+#include "tests/db/server_database_template.h"
 #include "tests/db_test_backends.h"
 
 namespace qzv::test {
@@ -51,6 +52,7 @@ protected:
             FAIL() << e.what();
         }
         if (GetParam() == "mariadb") {
+            connect_.database = Server_Database_Template::database(connect_);
             T_DB_Data data;
             data.Driver_Name = connect_.driver;
             data.Server_Name =
@@ -64,12 +66,38 @@ protected:
         Set_Session_Comp_Id(sid_, "001");
         Set_Session_User_Id(sid_, "ADMIN");
         outside_.open(connect_);
-        if (GetParam() == "mariadb" || !Starts_With_New_Database()) drop_system_tables();
+        if (GetParam() == "mariadb")
+            start_server_database(Starts_With_New_Database());
+        else if (!Starts_With_New_Database())
+            drop_system_tables();
     }
 
-    // Whether the test starts from the new database of the folder's first start (SQLite; on the
-    // server the fixture that says so makes it again); the others start without tables.
+    // Whether the test starts from the new database of the folder's first start (on the server,
+    // from the process's template of it); the others start without tables.
     virtual bool Starts_With_New_Database() const { return false; }
+
+    // Makes the new database (Make_New_Database with the fixture's seed) in the database that
+    // SetUp left without tables; on the server it is the process's template put back.
+    int make_new_database() {
+        if (GetParam() != "mariadb") return Make_New_Database(sid_, *Get_Sys_DB_Info(sid_), seed());
+        start_server_database(true);
+        return HasFatalFailure() ? -1 : 0;
+    }
+
+    // Puts the server's database back to no tables, or to the new database (made and kept as
+    // the template on the process's first use).
+    void start_server_database(bool as_new) {
+        O_DB_Info& db = *Get_Sys_DB_Info(sid_);
+        if (as_new && !Server_Database_Template::ready(connect_)) {
+            Server_Database_Template::restore(outside_, connect_, false);
+            db.force_Read_Db_Tables();
+            ASSERT_EQ(Make_New_Database(sid_, db, seed()), 0);
+            Server_Database_Template::keep(outside_, connect_);
+        } else {
+            Server_Database_Template::restore(outside_, connect_, as_new);
+        }
+        db.force_Read_Db_Tables();
+    }
 
     // The database file is made by the program's own first start of the folder (its QZVINI.CFG
     // and SQLite file), as a user's is: an empty file made beside the start would be a lost
@@ -113,8 +141,9 @@ protected:
         mutable bool ready = false;
     };
 
+    // The database is not emptied: the SQLite file goes, and the server's is put back at the
+    // next test's start.
     void TearDown() override {
-        if (outside_.connected()) drop_system_tables();
         outside_.close();
         startup_.reset();
         remove_db_file(file_);

@@ -39,7 +39,7 @@ protected:
     void SetUp() override {
         Db_Test::SetUp();
         if (HasFatalFailure()) return;
-        ASSERT_EQ(Make_New_Database(sid_, *Get_Sys_DB_Info(sid_), seed()), 0);
+        ASSERT_EQ(make_new_database(), 0);
         outside_.execute("ALTER TABLE " + phys("S_VALUES_TBL") + " ADD HELD CHAR(1)");
         Get_Sys_DB_Info(sid_)->force_Read_Db_Tables();
         auto item = New_Dict("ITEM");

@@ -259,7 +259,7 @@ protected:
     void SetUp() override {
         Db_Test::SetUp();
         if (HasFatalFailure()) return;
-        ASSERT_EQ(Make_New_Database(sid_, *Get_Sys_DB_Info(sid_), seed()), 0);
+        ASSERT_EQ(make_new_database(), 0);
         doc_ = plat::Make<Doc_Object>(nullptr, sid_);
         lines_ = plat::Make<Lines_Detail>(doc_);
         lines_->Assign_Detail_Attr(*doc_->attrs);

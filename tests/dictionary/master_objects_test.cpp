@@ -80,7 +80,7 @@ protected:
     void SetUp() override {
         Db_Test::SetUp();
         if (HasFatalFailure()) return;
-        ASSERT_EQ(Make_New_Database(sid_, *Get_Sys_DB_Info(sid_), seed()), 0);
+        ASSERT_EQ(make_new_database(), 0);
         auto declarations = New_Table_Declarations();
         for (auto [name, id] :
              {std::pair{"TEST_PACKAGE_UNIT_TBL", "PU"}, {"TEST_PACKAGE_UNIT_ITEMS_TBL", "PUI"}})

@@ -194,7 +194,7 @@ protected:
     void SetUp() override {
         Db_Test::SetUp();
         if (HasFatalFailure()) return;
-        ASSERT_EQ(Make_New_Database(sid_, *Get_Sys_DB_Info(sid_), seed()), 0);
+        ASSERT_EQ(make_new_database(), 0);
     }
     long long config_rows(const char* module_id) {
         return count("S_CONFIG_TBL", std::string("MODULE_ID='") + module_id + "'");

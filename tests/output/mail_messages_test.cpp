@@ -128,7 +128,7 @@ protected:
     void SetUp() override {
         Db_Test::SetUp();
         if (HasFatalFailure()) return;
-        ASSERT_EQ(Make_New_Database(sid_, *Get_Sys_DB_Info(sid_), seed()), 0);
+        ASSERT_EQ(make_new_database(), 0);
         O_Flds row;
         row.Add_Text_Fld("DICT_ID", "S_USER");
         row.Add_Text_Fld("COMP_ID", "NO");
@@ -166,7 +166,7 @@ protected:
     void SetUp() override {
         Db_Test::SetUp();
         if (HasFatalFailure()) return;
-        ASSERT_EQ(Make_New_Database(sid_, *Get_Sys_DB_Info(sid_), seed()), 0);
+        ASSERT_EQ(make_new_database(), 0);
         message_.Sender.Copy_From_Text("S_USER;ADMIN");
         message_.Subject.Resalah_ASubject = "موضوع";
         message_.Subject.Resalah_LSubject = "Subject";

@@ -35,7 +35,7 @@ protected:
     void SetUp() override {
         Menu_Perm_Rows_Test::SetUp();
         if (HasFatalFailure()) return;
-        ASSERT_EQ(Make_New_Database(sid_, *Get_Sys_DB_Info(sid_), seed()), 0);
+        ASSERT_EQ(make_new_database(), 0);
         kept_iterations_ = Password_Iterations();
         Set_Password_Iterations(1000);
     }

@@ -17,7 +17,7 @@ protected:
     void SetUp() override {
         Db_Test::SetUp();
         if (HasFatalFailure()) return;
-        ASSERT_EQ(Make_New_Database(sid_, *Get_Sys_DB_Info(sid_), seed()), 0);
+        ASSERT_EQ(make_new_database(), 0);
         // A cash invoice of 10 sold and 2 free of IT1, a return of 3 (1 back in stock), a
         // voided return of 4, issues of 5 sold and 2 free, a receipt of 1 for the return.
         header("CA", "C1", "", "0");

@@ -57,7 +57,7 @@ protected:
     void SetUp() override {
         Db_Test::SetUp();
         if (HasFatalFailure()) return;
-        ASSERT_EQ(Make_New_Database(sid_, *Get_Sys_DB_Info(sid_), seed()), 0);
+        ASSERT_EQ(make_new_database(), 0);
         for (const char* id : {"ST_OUT_SAL_VOU_ID", "ST_IN_SAL_VOU_ID"})
             test::Add_Voucher_Number_Dict(id);
     }

@@ -27,7 +27,7 @@ protected:
         Db_Test::SetUp();
         if (HasFatalFailure()) return;
         Main_Data().env_type = etdesktop;
-        ASSERT_EQ(Make_New_Database(sid_, *Get_Sys_DB_Info(sid_), seed()), 0);
+        ASSERT_EQ(make_new_database(), 0);
         distr_.reset(plat::Make<O_EDIT>(nullptr));
         distr_->set_AsText("01000001");
     }

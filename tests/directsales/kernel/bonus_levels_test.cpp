@@ -16,7 +16,7 @@ protected:
     void SetUp() override {
         Db_Test::SetUp();
         if (HasFatalFailure()) return;
-        ASSERT_EQ(Make_New_Database(sid_, *Get_Sys_DB_Info(sid_), seed()), 0);
+        ASSERT_EQ(make_new_database(), 0);
     }
     void pd_level(const char* level, const char* from, const char* to, const char* ratio) {
         insert_row("DS_BP_BONUS_TBL", {{"LEVEL_ID", level},

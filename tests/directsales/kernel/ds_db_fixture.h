@@ -12,14 +12,8 @@ namespace qzv::test {
 
 class DS_Db_Test : public Db_Test {
 protected:
-    void SetUp() override {
-        Db_Test::SetUp();
-        if (HasFatalFailure()) return;
-        // SQLite keeps the database of the folder's first start; the server's is made again.
-        if (GetParam() == "mariadb") {
-            ASSERT_EQ(Make_New_Database(sid_, *Get_Sys_DB_Info(sid_), seed()), 0);
-        }
-    }
+    // SQLite keeps the database of the folder's first start; the server's is the process's
+    // template of a new database put back.
     bool Starts_With_New_Database() const override { return true; }
     void TearDown() override {
         DS_Module_State_End();

@@ -62,7 +62,7 @@ protected:
     void SetUp() override {
         Db_Test::SetUp();
         if (HasFatalFailure()) return;
-        ASSERT_EQ(Make_New_Database(sid_, *Get_Sys_DB_Info(sid_), seed()), 0);
+        ASSERT_EQ(make_new_database(), 0);
         Main_Data().main_module_id = "SA";
         Set_Message_Presenter(&shown);
         Menu_Form::made.clear();

@@ -19,7 +19,7 @@ protected:
     void SetUp() override {
         Db_Test::SetUp();
         if (HasFatalFailure()) return;
-        ASSERT_EQ(Make_New_Database(sid_, *Get_Sys_DB_Info(sid_), seed()), 0);
+        ASSERT_EQ(make_new_database(), 0);
         auto dict = New_Dict("VALS");
         dict->F_Module_Id = "ST";
         dict->F_Dict_Visible = Logic_True;

@@ -147,7 +147,7 @@ protected:
     void SetUp() override {
         Db_Test::SetUp();
         if (HasFatalFailure()) return;
-        ASSERT_EQ(Make_New_Database(sid_, *Get_Sys_DB_Info(sid_), seed()), 0);
+        ASSERT_EQ(make_new_database(), 0);
         for (const auto& [group, code, name] :
              {std::tuple{"G1", "V1", "O'Brien \"the elder\""}, std::tuple{"G1", "V2", "Plain"},
               std::tuple{"G2", "V3", "Other"}}) {

@@ -524,7 +524,7 @@ protected:
     void SetUp() override {
         Db_Test::SetUp();
         if (HasFatalFailure()) return;
-        ASSERT_EQ(Make_New_Database(sid_, *Get_Sys_DB_Info(sid_), seed()), 0);
+        ASSERT_EQ(make_new_database(), 0);
         phys_ = make_outside_table(
             module_, "ST", "T_SEARCHED", "SR1",
             " (ICODE VARCHAR(20), GRP VARCHAR(20), DETAILED CHAR(1), HELD CHAR(1))");

@@ -200,7 +200,7 @@ protected:
     void SetUp() override {
         Db_Test::SetUp();
         if (HasFatalFailure()) return;
-        ASSERT_EQ(Make_New_Database(sid_, *Get_Sys_DB_Info(sid_), seed()), 0);
+        ASSERT_EQ(make_new_database(), 0);
         phys_ = make_outside_table(module_, "LB", "T_LIST_ITEMS", "LI1",
                                    " (CODE VARCHAR(4), LCODE VARCHAR(4), KIND VARCHAR(1), ANAME "
                                    "VARCHAR(10), LNAME VARCHAR(10))");

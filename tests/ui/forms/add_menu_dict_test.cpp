@@ -68,7 +68,7 @@ protected:
         Db_Test::SetUp();
         if (HasFatalFailure()) return;
         Main_Data().env_type = etdesktop;
-        ASSERT_EQ(Make_New_Database(sid_, *Get_Sys_DB_Info(sid_), seed()), 0);
+        ASSERT_EQ(make_new_database(), 0);
         menu_ = Make_Active_Main_Menu();
         menu_->Add_Menu_Item("SALES", "", 0, "", "", "Sales", "المبيعات");
         ASSERT_EQ(Save_Menu_Item_Row(sid_, "00", *menu_->Get_Menu_Item("SALES")), 0);

@@ -37,7 +37,7 @@ protected:
     void SetUp() override {
         Db_Test::SetUp();
         if (HasFatalFailure()) return;
-        ASSERT_EQ(Make_New_Database(sid_, *Get_Sys_DB_Info(sid_), seed()), 0);
+        ASSERT_EQ(make_new_database(), 0);
         comp_ = Get_Session_Comp_Id(sid_);
         add_dict("ITEMS", "الأصناف", "Items", IS_TEXT);
         add_dict("PLAIN", "عادي", "Plain", IS_TEXT);

@@ -25,7 +25,7 @@ protected:
     void SetUp() override {
         Db_Test::SetUp();
         if (HasFatalFailure()) return;
-        ASSERT_EQ(Make_New_Database(sid_, *Get_Sys_DB_Info(sid_), seed()), 0);
+        ASSERT_EQ(make_new_database(), 0);
         auto plain = New_Dict("PLAIN");
         plain->set_Data_Type(IS_TEXT);
         Get_Module_Dict_List().Add(plain.release());

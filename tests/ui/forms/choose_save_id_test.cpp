@@ -36,7 +36,7 @@ protected:
         Db_Test::SetUp();
         if (HasFatalFailure()) return;
         Main_Data().env_type = etdesktop;
-        ASSERT_EQ(Make_New_Database(sid_, *Get_Sys_DB_Info(sid_), seed()), 0);
+        ASSERT_EQ(make_new_database(), 0);
         Set_Message_Presenter(&presenter_);
         comp_ = Get_Session_Comp_Id(sid_);
     }

@@ -27,7 +27,7 @@ protected:
     void SetUp() override {
         Db_Test::SetUp();
         if (HasFatalFailure()) return;
-        ASSERT_EQ(Make_New_Database(sid_, *Get_Sys_DB_Info(sid_), seed()), 0);
+        ASSERT_EQ(make_new_database(), 0);
         phys_ = make_outside_table(module_, "ST", "T_CLIENT_ACC", "CA1",
                                    " (ACC_NO VARCHAR(10), ANAME VARCHAR(30), LNAME VARCHAR(30), "
                                    "DETAILED VARCHAR(1), KIND VARCHAR(5))");

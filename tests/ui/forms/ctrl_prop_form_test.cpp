@@ -58,7 +58,7 @@ protected:
     void SetUp() override {
         Db_Test::SetUp();
         if (HasFatalFailure()) return;
-        ASSERT_EQ(Make_New_Database(sid_, *Get_Sys_DB_Info(sid_), seed()), 0);
+        ASSERT_EQ(make_new_database(), 0);
         Set_Message_Presenter(&presenter);
         holder->set_Name("Items_Form");
         inspected = plat::Make<test::Test_Control>(holder.get());

@@ -22,7 +22,7 @@ protected:
     void SetUp() override {
         Db_Test::SetUp();
         if (HasFatalFailure()) return;
-        ASSERT_EQ(Make_New_Database(sid_, *Get_Sys_DB_Info(sid_), seed()), 0);
+        ASSERT_EQ(make_new_database(), 0);
         make_module_tables(module_, "DS", {&cust_table_});
         if (HasFatalFailure()) return;
         Clear_Dict_On_Disk_Ids();

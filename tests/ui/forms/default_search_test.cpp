@@ -121,7 +121,7 @@ protected:
     void SetUp() override {
         Db_Test::SetUp();
         if (HasFatalFailure()) return;
-        ASSERT_EQ(Make_New_Database(sid_, *Get_Sys_DB_Info(sid_), seed()), 0);
+        ASSERT_EQ(make_new_database(), 0);
         dict->f_session_id = sid_;
         dict->lang_flds_list().add_lang_list(Get_Lang1(), Text_Lines{"F1", "F2", "F3"});
         dict->lang_flds_list().add_lang_list(Get_Lang2(), Text_Lines{"L1", "L2"});

@@ -26,7 +26,7 @@ protected:
     void SetUp() override {
         Db_Test::SetUp();
         if (HasFatalFailure()) return;
-        ASSERT_EQ(Make_New_Database(sid_, *Get_Sys_DB_Info(sid_), seed()), 0);
+        ASSERT_EQ(make_new_database(), 0);
         make_module_tables(module_, "XD", {&owner_table_});
         if (HasFatalFailure()) return;
         add_dict("ITEMS", "الأصناف", "Items", 10)->set_master_Table_Info_Name("T_XDEF_OWNER_TBL");

@@ -128,7 +128,7 @@ protected:
     void SetUp() override {
         Db_Test::SetUp();
         if (HasFatalFailure()) return;
-        ASSERT_EQ(Make_New_Database(sid_, *Get_Sys_DB_Info(sid_), seed()), 0);
+        ASSERT_EQ(make_new_database(), 0);
         Clear_Form_Registries();
         Set_Session_User_Id(sid_, "U1");
         insert_row("S_USER_GRP_TBL",

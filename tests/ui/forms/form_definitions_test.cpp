@@ -69,7 +69,7 @@ protected:
         Db_Test::SetUp();
         if (HasFatalFailure()) return;
         Main_Data().env_type = etdesktop;
-        ASSERT_EQ(Make_New_Database(sid_, *Get_Sys_DB_Info(sid_), seed()), 0);
+        ASSERT_EQ(make_new_database(), 0);
         make_module_tables(module_, "FD", {std::begin(tables_), std::end(tables_)});
         if (HasFatalFailure()) return;
         form_.reset(plat::Make<O_Form>(nullptr));

@@ -59,7 +59,7 @@ protected:
         Main_Data().env_type = etdesktop;
         Set_Beep_Handler([] {});
         Set_Message_Presenter(&presenter_);
-        ASSERT_EQ(Make_New_Database(sid_, *Get_Sys_DB_Info(sid_), seed()), 0);
+        ASSERT_EQ(make_new_database(), 0);
         make_module_tables(module_, "TR", {&items_table});
         if (HasFatalFailure()) return;
         auto dict = New_Dict("T_ITEM");

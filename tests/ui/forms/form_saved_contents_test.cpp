@@ -32,7 +32,7 @@ protected:
         Db_Test::SetUp();
         if (HasFatalFailure()) return;
         Main_Data().env_type = etdesktop;
-        ASSERT_EQ(Make_New_Database(sid_, *Get_Sys_DB_Info(sid_), seed()), 0);
+        ASSERT_EQ(make_new_database(), 0);
         previous_ = Set_Saved_Contents_Dialogs({});
         form_.reset(plat::Make<O_Form>(nullptr));
         form_->set_session_id(sid_);

@@ -24,7 +24,7 @@ protected:
     void SetUp() override {
         Db_Test::SetUp();
         if (HasFatalFailure()) return;
-        ASSERT_EQ(Make_New_Database(sid_, *Get_Sys_DB_Info(sid_), seed()), 0);
+        ASSERT_EQ(make_new_database(), 0);
         make_module_tables(module_, "TV", {&groups_table, &levels_table});
         if (HasFatalFailure()) return;
         add_dict("T_GRP", "T_GROUPS_TBL", 1);

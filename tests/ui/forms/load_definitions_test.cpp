@@ -28,7 +28,7 @@ protected:
     void SetUp() override {
         Db_Test::SetUp();
         if (HasFatalFailure()) return;
-        ASSERT_EQ(Make_New_Database(sid_, *Get_Sys_DB_Info(sid_), seed()), 0);
+        ASSERT_EQ(make_new_database(), 0);
         make_module_tables(module_, "TL", {&customers_table, &lines_table});
         if (HasFatalFailure()) return;
         auto dict = New_Dict("T_CUST");

@@ -17,7 +17,7 @@ protected:
     bool Make_Stores(const std::string& values) {
         Db_Test::SetUp();
         if (HasFatalFailure()) return false;
-        EXPECT_EQ(Make_New_Database(sid_, *Get_Sys_DB_Info(sid_), seed()), 0);
+        EXPECT_EQ(make_new_database(), 0);
         phys_ = make_outside_table(module_, "ST", "T_STORES", "ST1",
                                    " (STORE_ID VARCHAR(10), ANAME VARCHAR(30), LNAME VARCHAR(30), "
                                    "CITY VARCHAR(30))");

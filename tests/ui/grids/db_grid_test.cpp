@@ -43,7 +43,7 @@ protected:
         Db_Test::SetUp();
         if (HasFatalFailure()) return;
         Main_Data().env_type = etdesktop;
-        ASSERT_EQ(Make_New_Database(sid_, *Get_Sys_DB_Info(sid_), seed()), 0);
+        ASSERT_EQ(make_new_database(), 0);
         make_module_tables(module_, "ST", {&lines_table, &items_table, &units_table, &notes_table});
         if (HasFatalFailure()) return;
         for (auto [code, name, unit] : {std::tuple{"I1", "Pen", "U1"}, {"I2", "Ink", "U2"}})

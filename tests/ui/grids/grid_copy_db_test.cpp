@@ -22,7 +22,7 @@ protected:
     void SetUp() override {
         Db_Test::SetUp();
         if (HasFatalFailure()) return;
-        ASSERT_EQ(Make_New_Database(sid_, *Get_Sys_DB_Info(sid_), seed()), 0);
+        ASSERT_EQ(make_new_database(), 0);
         phys_ = make_outside_table(module_, "ST", "T_GRID_ITEMS", "GI1",
                                    " (ITEM_ID VARCHAR(20), ANAME VARCHAR(50), UNIT VARCHAR(10), "
                                    "S_SERIAL VARCHAR(20))");

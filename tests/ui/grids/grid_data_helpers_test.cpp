@@ -147,7 +147,7 @@ protected:
     void SetUp() override {
         Db_Test::SetUp();
         if (HasFatalFailure()) return;
-        ASSERT_EQ(Make_New_Database(sid_, *Get_Sys_DB_Info(sid_), seed()), 0);
+        ASSERT_EQ(make_new_database(), 0);
         grid = plat::Make<test::Fake_Db_Steps_Grid>(form.get());
         grid->set_Parent(form.get());
         grid->set_Name("Items");

@@ -58,7 +58,7 @@ protected:
     void SetUp() override {
         Db_Test::SetUp();
         if (HasFatalFailure()) return;
-        ASSERT_EQ(Make_New_Database(sid_, *Get_Sys_DB_Info(sid_), seed()), 0);
+        ASSERT_EQ(make_new_database(), 0);
         Clear_Dict_On_Disk_Ids();
         phys_ = make_outside_table(module_, "ST", "T_SEARCH_ROWS", "SR1",
                                    " (S_SERIAL INTEGER, CODE VARCHAR(20), ANAME VARCHAR(50), "
