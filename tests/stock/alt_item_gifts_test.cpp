@@ -17,7 +17,7 @@ protected:
     void SetUp() override {
         Db_Test::SetUp();
         if (HasFatalFailure()) return;
-        ASSERT_EQ(Make_New_Database(sid_, *Get_Sys_DB_Info(sid_), seed()), 0);
+        ASSERT_EQ(make_new_database(), 0);
         // Stock items B, A1, A2, A3; a non-stock item N; a set S.
         for (const char* id : {"B", "A1", "A2", "A3"}) item(id, "0");
         item("N", "1");
