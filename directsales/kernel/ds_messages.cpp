@@ -68,6 +68,9 @@ constexpr T_Module_Message DS_Messages[] = {
      "Other items' BP do not cover the item's min BP"},
     {79, "نقاط الفاتورة أقل من نقاط العرض", "Inv. BP Less Than Offer BP"},
     {80, "ناريخ العرض غير متوافق مع تاريخ الفاتورة", "Offer Date not match invoice date"},
+    // The programme and offer choice.
+    {69, "النقاط المتبقة غير كافية", "Rest BP Not Enough"},
+    {73, "عدد المرات خطأ", "Too Much Times"},
 };
 
 void Add_Message_List(TDLLModule& module, const char* name, int offset,

@@ -21,47 +21,13 @@ protected:
     void SetUp() override {
         DS_Offer_Invoice_Test::SetUp();
         if (HasFatalFailure()) return;
-        program_choices_programme("P1", "C1", "0");
-        program_item_row("P1", "C11", "1", "I14", "2", "0");
-        program_item_row("P1", "C12", "1", "I105", "1", "0");
-        program_item_row("P1", "C12", "2", "INS", "3", "0");
-        program_item_row("P1", "C13", "1", "INS", "1", "600");
-        // The new distributors' programme: levels 300 and 500, for those who joined in 2025.
-        program_choices_programme("P2", "C2", "0", "2025-01-01", "2025-12-31");
-        program_item_row("P2", "C21", "1", "I14", "1", "0");
-        program_item_row("P2", "C22", "1", "I105", "1", "0");
-        program_item_row("P2", "C23", "1", "I14", "5", "300");
-        program_item_row("P2", "C23", "2", "INS", "7", "500");
+        program_choices_fixture();
     }
     void TearDown() override {
         list_.Clear();
         DS_Offer_Invoice_Test::TearDown();
     }
 
-    void program_choices_programme(const std::string& id, const std::string& kind,
-                                   const std::string& max_times, const std::string& join_from = "",
-                                   const std::string& join_to = "") {
-        insert_row("DS_PROGRAM_OFFER_TBL", {{"DS_PROGRAM_OFFER", id},
-                                            {"PROGRAM_KIND", kind},
-                                            {"HELD", "0"},
-                                            {"PROGRAM_FROM_DATE", "2026-01-01"},
-                                            {"PROGRAM_TO_DATE", "2026-03-31"},
-                                            {"C1_MONTH1_BP", "100"},
-                                            {"C1_MONTH2_BP", "150"},
-                                            {"C1_MONTH1_FROM_DATE", "2026-01-01"},
-                                            {"C1_MONTH1_TO_DATE", "2026-01-31"},
-                                            {"C1_MONTH2_FROM_DATE", "2026-02-01"},
-                                            {"C1_MONTH2_TO_DATE", "2026-02-28"},
-                                            {"PROGRAM_MONTH_FROM_DATE", "2026-03-01"},
-                                            {"PROGRAM_MONTH_TO_DATE", "2026-03-31"},
-                                            {"MONTH3_MAX_TIMES", max_times},
-                                            {"LNAME", "Programme " + id}});
-        if (!join_from.empty())
-            outside_.execute("UPDATE " + phys("DS_PROGRAM_OFFER_TBL") +
-                             " SET NEW_DISTR_FROM_DATE = '" + join_from +
-                             "', NEW_DISTR_TO_DATE = '" + join_to + "' WHERE DS_PROGRAM_OFFER = '" +
-                             id + "'");
-    }
     // The choices of D01 on the date with the invoice BP, as "CODE:BP:TIMES;" (joined 2026).
     std::string choices_of(const std::string& date, long double invoice_bp,
                            const std::string& join_date = "2026-01-01") {
