@@ -34,8 +34,8 @@ void Add_Offer_Candidate(const TC_DS_OFFER_BP& offer, std::string_view type, int
 }
 
 // A result row of an offer or activation item.
-void Add_Offer_Item(const O_Data_Table& chosen, int row, std::string_view item_id,
-                    long double qty, O_Data_Table& result) {
+void Add_Offer_Item(const O_Data_Table& chosen, int row, std::string_view item_id, long double qty,
+                    O_Data_Table& result) {
     const int out = result.Add_Empty_Row() - 1;
     result.Set_Cell_AsText("PROG_ID", out, chosen.Get_Cell_AsText("PROG_ID", row));
     result.Set_Cell_AsNum("BP", out, chosen.Get_Cell_AsNum("BP", row));

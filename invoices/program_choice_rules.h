@@ -30,10 +30,10 @@ void Init_Program_Chosen_Table(O_Data_Table& table);
 
 // What the invoice passes to the choice.
 struct T_Choice_Invoice {
-    long double Bp = 0;   // the invoice's total BP
-    std::string Date;     // its offer date
+    long double Bp = 0;  // the invoice's total BP
+    std::string Date;    // its offer date
     std::string Distr_Id;
-    std::string Loc_Id;   // its sales location
+    std::string Loc_Id;  // its sales location
 };
 
 // Appends to the candidates (given their columns first) a row per offer of the list that applies

@@ -89,10 +89,10 @@ void TP_DS_Choose_program::Design() {
     };
     MARK_1_ALLOWED_BP = number("MARK_1_ALLOWED_BP", 10, 40, "النقاط", "BP");
     MARK_1_REST_BP = number("MARK_1_REST_BP", 390, 40, "النقاط المتبقية", "Rest BP");
-    MARK_2_ALLOWED_BP = number("MARK_2_ALLOWED_BP", 10, 70, "نقاط برنامج العضوية الجديدة",
-                               "BP New Distr Program");
-    MARK_2_REST_BP = number("MARK_2_REST_BP", 390, 70, "نقاط متبقية العضوية الجديدة",
-                            "Rest BP New Distr Prog.");
+    MARK_2_ALLOWED_BP =
+        number("MARK_2_ALLOWED_BP", 10, 70, "نقاط برنامج العضوية الجديدة", "BP New Distr Program");
+    MARK_2_REST_BP =
+        number("MARK_2_REST_BP", 390, 70, "نقاط متبقية العضوية الجديدة", "Rest BP New Distr Prog.");
     DATA_GRID = Place_Choose_Grid(
         this, PROGRAM_PANEL, "PROGRAM_PANEL", "DATA_GRID", 100, 200,
         {{"DS_PROGRAM_OFFER", IS_TEXT, 80, "الرقم", "Code", false},
@@ -114,17 +114,16 @@ void TP_DS_Choose_program::Design() {
          {"DS_OFFER_BP_NAME", IS_TEXT, 200, "الوصف", "Descr.", false},
          {"OFFER_BP", IS_NUMBER, 80, "نقاط العرض", "Offer BP", false},
          {"OFFER_TIMES", IS_NUMBER, 70, "عدد المرات", "Times", true},
-         {"TOTAL_OFFER_CHOOSE_BP", IS_NUMBER, 100, "مجموع نقاط الإختيار", "Choice Total BP",
-          false},
+         {"TOTAL_OFFER_CHOOSE_BP", IS_NUMBER, 100, "مجموع نقاط الإختيار", "Choice Total BP", false},
          {"OFFER_MAX_TIMES", IS_NUMBER, 0, "", "", false}});
-    ACTIVATION_GRID = Place_Choose_Grid(
-        this, ACTIVATION_PANEL, "ACTIVATION_PANEL", "ACTIVATION_GRID", 470, 120,
-        {{"ACTIVATION_DS_OFFER_BP", IS_TEXT, 80, "العرض", "Offer", false},
-         {"ACTIVATION_OFFER_TIMES", IS_NUMBER, 70, "عدد المرات", "Times", true},
-         {"ACTIVATION_ITEM_ID", IS_TEXT, 100, "الصنف", "Item", true},
-         {"ACTIVATION_ITEM_NAME", IS_TEXT, 200, "اسم الصنف", "Item Name", false},
-         {"ACTIVATION_DS_OFFER_BP_NAME", IS_TEXT, 0, "", "", false},
-         {"ACTIVATION_OFFER_BP", IS_NUMBER, 0, "", "", false}});
+    ACTIVATION_GRID =
+        Place_Choose_Grid(this, ACTIVATION_PANEL, "ACTIVATION_PANEL", "ACTIVATION_GRID", 470, 120,
+                          {{"ACTIVATION_DS_OFFER_BP", IS_TEXT, 80, "العرض", "Offer", false},
+                           {"ACTIVATION_OFFER_TIMES", IS_NUMBER, 70, "عدد المرات", "Times", true},
+                           {"ACTIVATION_ITEM_ID", IS_TEXT, 100, "الصنف", "Item", true},
+                           {"ACTIVATION_ITEM_NAME", IS_TEXT, 200, "اسم الصنف", "Item Name", false},
+                           {"ACTIVATION_DS_OFFER_BP_NAME", IS_TEXT, 0, "", "", false},
+                           {"ACTIVATION_OFFER_BP", IS_NUMBER, 0, "", "", false}});
     ACTIVATION_PANEL->set_Visible(false);
 
     Grid_Col(*DATA_GRID, "TIMES").On_Valid = [this](O_Column* col, int row, T_Logic& ok) {
@@ -173,8 +172,8 @@ bool TP_DS_Choose_program::Fill_From_Candidates(O_Data_Table& candidates) {
     OFFER_GRID->Remove_Empty_Rows();
     ACTIVATION_PANEL->set_Visible(ACTIVATION_GRID->Row_Count() > 0 &&
                                   ACTIVATION_GRID->Empty_Row(1) == Logic_False);
-    f_has_data = DATA_GRID->Row_Count() > 0 || OFFER_GRID->Row_Count() > 0 ||
-                 ACTIVATION_PANEL->Visible();
+    f_has_data =
+        DATA_GRID->Row_Count() > 0 || OFFER_GRID->Row_Count() > 0 || ACTIVATION_PANEL->Visible();
     return f_has_data;
 }
 
@@ -198,7 +197,8 @@ void TP_DS_Choose_program::Add_Program_Row(const O_Data_Table& candidates, int r
     Grid_Col(*DATA_GRID, "DS_PROGRAM_OFFER_NAME").Set_AsText(out, Name_Of(candidates, row));
     Grid_Col(*DATA_GRID, "PROGRAM_CHOICE").Set_AsText(out, choice);
     Grid_Col(*DATA_GRID, "PROG_CHOICE_DESCR")
-        .Set_AsText(out, Language() == ARABIC ? Program_Kind_AName(kind) : Program_Kind_LName(kind));
+        .Set_AsText(out,
+                    Language() == ARABIC ? Program_Kind_AName(kind) : Program_Kind_LName(kind));
     Grid_Col(*DATA_GRID, "AVAILABLE_TIMES").Set_AsInt(out, candidates.Get_Cell_AsInt("TIMES", row));
     Grid_Col(*DATA_GRID, "PROGRAM_BP").Set_AsNum(out, candidates.Get_Cell_AsNum("BP", row));
     Grid_Col(*DATA_GRID, "PROGRAM_PREV_BP")
@@ -293,11 +293,11 @@ void TP_DS_Choose_program::Collect_Chosen(O_Data_Table& chosen) {
     }
     for (int row = 1; row <= ACTIVATION_GRID->Row_Count(); ++row) {
         if (ACTIVATION_GRID->Empty_Row(row) == Logic_True) continue;
-        const int out = add_offer(
-            Activation_Choice_Type,
-            Grid_Col(*ACTIVATION_GRID, "ACTIVATION_DS_OFFER_BP").Get_AsText(row),
-            Grid_Col(*ACTIVATION_GRID, "ACTIVATION_OFFER_TIMES").Get_AsInt(row),
-            Grid_Col(*ACTIVATION_GRID, "ACTIVATION_OFFER_BP").Get_AsNum(row));
+        const int out =
+            add_offer(Activation_Choice_Type,
+                      Grid_Col(*ACTIVATION_GRID, "ACTIVATION_DS_OFFER_BP").Get_AsText(row),
+                      Grid_Col(*ACTIVATION_GRID, "ACTIVATION_OFFER_TIMES").Get_AsInt(row),
+                      Grid_Col(*ACTIVATION_GRID, "ACTIVATION_OFFER_BP").Get_AsNum(row));
         chosen.Set_Cell_AsText("ITEM_ID", out,
                                Grid_Col(*ACTIVATION_GRID, "ACTIVATION_ITEM_ID").Get_AsText(row));
     }

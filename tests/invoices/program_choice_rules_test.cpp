@@ -33,10 +33,7 @@ TEST(Program_Choice_Checks, TimesAboveTheAvailableOrAllowedTimesAreRefused) {
         {"above the available", {{"C111", 3, 2, 0, 100, 0}}, 0, Choice_Too_Much_Times},
         {"above a positive limit", {{"C111", 2, 2, 1, 100, 0}}, 0, Choice_Too_Much_Times},
         {"times 0 always pass", {{"C111", 0, 0, 1, 100, 0}}, 0, 0},
-        {"a C1 row counts alone",
-         {{"C1333", 1, 1, 1, 600, 0}, {"C111", 1, 1, 1, 100, 0}},
-         1,
-         0},
+        {"a C1 row counts alone", {{"C1333", 1, 1, 1, 600, 0}, {"C111", 1, 1, 1, 100, 0}}, 1, 0},
         {"C2 rows with a limit count together",
          {{"C23331", 1, 1, 1, 300, 0}, {"C23332", 1, 1, 1, 500, 0}},
          1,
@@ -46,8 +43,7 @@ TEST(Program_Choice_Checks, TimesAboveTheAvailableOrAllowedTimesAreRefused) {
          1,
          0},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(Program_Times_Check(c.rows, c.edited), c.error) << c.what;
+    for (const Case& c : cases) EXPECT_EQ(Program_Times_Check(c.rows, c.edited), c.error) << c.what;
 }
 
 TEST(Program_Choice_Checks, EachKindKeepsWithinItsAllowedBpAndARefusalKeepsTheRests) {
@@ -100,8 +96,7 @@ protected:
         program_choices_fixture();
         // March 2026: an offer of 100 BP for the whole invoice, one of 300, one only on its
         // items, a catalogue offer, and an activation offer of step 100.
-        entitlement_offer("O1", "0", "100", {{"I14", "2"}, {"I105", "1"}}, "", "0", "0", "03",
-                          "1");
+        entitlement_offer("O1", "0", "100", {{"I14", "2"}, {"I105", "1"}}, "", "0", "0", "03", "1");
         entitlement_offer("O2", "0", "300", {{"I14", "1"}}, "", "0", "0", "03", "1");
         entitlement_offer("O3", "0", "50", {{"I14", "1"}});
         entitlement_offer("O4", "4", "50", {{"I14", "1"}}, "", "0", "0", "03", "1");
@@ -199,8 +194,7 @@ TEST_P(Program_Choice_Rules_Db, ActivationItemsAreThoseOfTheParametersBpRange) {
     EXPECT_EQ(found, "I105;");
 }
 
-INSTANTIATE_TEST_SUITE_P(Backends, Program_Choice_Rules_Db,
-                         ::testing::Values("sqlite", "mariadb"));
+INSTANTIATE_TEST_SUITE_P(Backends, Program_Choice_Rules_Db, ::testing::Values("sqlite", "mariadb"));
 
 }  // namespace
 }  // namespace qzv
