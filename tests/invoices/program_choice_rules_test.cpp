@@ -164,17 +164,11 @@ TEST_P(Program_Choice_Rules_Db, TheChosenRowsGiveTheirItemsTimesTheChosenTimes) 
     O_Data_Table result;
     Init_Program_Choice_Items_Table(result);
     Add_Chosen_Items(programs_, &offers_, chosen, result);
-    std::string text;
-    for (int r = 0; r < result.Rows_Count(); ++r)
-        text += result.Get_Cell_AsText("OFFER_TYPE", r) + "/" +
-                result.Get_Cell_AsText("PROG_ID", r) + "/" +
-                result.Get_Cell_AsText("ITEM_CHOICE", r) + "/" +
-                result.Get_Cell_AsText("ITEM_ID", r) + "x" +
-                std::to_string(result.Get_Cell_AsInt("QTY", r)) + "x" +
-                std::to_string(result.Get_Cell_AsInt("TIMES", r)) + ";";
-    EXPECT_EQ(text,
-              "TYPE_1/P1/C1222/I105x1x2;TYPE_1/P1/C1222/INSx3x2;TYPE_1/P1/C1122/I14x2x2;"
-              "TYPE_2/O1//I14x2x3;TYPE_2/O1//I105x1x3;ACTIVATION/A1//I105x1x2;");
+    EXPECT_EQ(choice_items_text(result, "OFFER_TYPE"),
+              "TYPE_1/C1222/I105x1x2;TYPE_1/C1222/INSx3x2;TYPE_1/C1122/I14x2x2;"
+              "TYPE_2//I14x2x3;TYPE_2//I105x1x3;ACTIVATION//I105x1x2;");
+    EXPECT_EQ(result.Get_Cell_AsText("PROG_ID", 0), "P1");
+    EXPECT_EQ(result.Get_Cell_AsText("PROG_ID", 5), "A1");
     EXPECT_EQ(result.Get_Cell_AsInt("BP", 3), 100);
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <utility>
 
+#include "core/data_table.h"
 #include "directsales/kernel/offer_bp.h"
 #include "directsales/kernel/offer_list.h"
 #include "tests/directsales/kernel/ds_fixture.h"
@@ -99,6 +100,18 @@ protected:
         o->ID_Prop->set_AsText(id);
         EXPECT_EQ(o->Disk2Class_By_Key(), Logic_True) << id;
         return o;
+    }
+    // The item rows of programme choices as "<first>/ITEM_CHOICE/ITEM x QTY x TIMES;", the first
+    // column CHOICE or another text column.
+    static std::string choice_items_text(const O_Data_Table& items, const char* first = "CHOICE") {
+        std::string text;
+        for (int r = 0; r < items.Rows_Count(); ++r)
+            text += items.Get_Cell_AsText(first, r) + "/" +
+                    items.Get_Cell_AsText("ITEM_CHOICE", r) + "/" +
+                    items.Get_Cell_AsText("ITEM_ID", r) + "x" +
+                    std::to_string(items.Get_Cell_AsInt("QTY", r)) + "x" +
+                    std::to_string(items.Get_Cell_AsInt("TIMES", r)) + ";";
+        return text;
     }
     // An invoice line: the item, its quantity, DS_PRIZE_ROW_ID and GIFT_TYPE.
     struct Offer_Inv_Line {

@@ -58,17 +58,6 @@ protected:
                     std::to_string(available.Get_Cell_AsInt("TIMES", r)) + ";";
         return text;
     }
-    // The items table as "CHOICE/ITEM_CHOICE/ITEM x QTY x TIMES;".
-    static std::string items_text(O_Data_Table& items) {
-        std::string text;
-        for (int r = 0; r < items.Rows_Count(); ++r)
-            text += items.Get_Cell_AsText("CHOICE", r) + "/" +
-                    items.Get_Cell_AsText("ITEM_CHOICE", r) + "/" +
-                    items.Get_Cell_AsText("ITEM_ID", r) + "x" +
-                    std::to_string(items.Get_Cell_AsInt("QTY", r)) + "x" +
-                    std::to_string(items.Get_Cell_AsInt("TIMES", r)) + ";";
-        return text;
-    }
     void set_max_times(const std::string& id, const std::string& max_times) {
         outside_.execute("UPDATE " + phys("DS_PROGRAM_OFFER_TBL") + " SET MONTH3_MAX_TIMES = " +
                          max_times + " WHERE DS_PROGRAM_OFFER = '" + id + "'");
@@ -150,7 +139,7 @@ TEST_P(Program_Choices_Db, AChoiceAddsTheItemsOfEveryMonthItCovers) {
     Load_Program_Offer_List(sid_, "2026-02-15", list_);
     O_Data_Table items;
     EXPECT_EQ(list_.add_items2table("P1", "C12", items, 2, "C1222"), 0);
-    EXPECT_EQ(items_text(items), "C12/C1222/I105x1x2;C12/C1222/INSx3x2;C11/C1122/I14x2x2;");
+    EXPECT_EQ(choice_items_text(items), "C12/C1222/I105x1x2;C12/C1222/INSx3x2;C11/C1122/I14x2x2;");
     EXPECT_EQ(items.Get_Cell_AsInt("BP", 0), 250);
     EXPECT_EQ(items.Get_Cell_AsText("PROG_KIND", 0), "C1");
     // A programme not in the list adds nothing.
@@ -160,7 +149,7 @@ TEST_P(Program_Choices_Db, AChoiceAddsTheItemsOfEveryMonthItCovers) {
     // A new distributors' level buys the third-month rows of its level only.
     O_Data_Table level_items;
     list_.add_items2table("P2", "C23", level_items, 1, "C23332");
-    EXPECT_EQ(items_text(level_items),
+    EXPECT_EQ(choice_items_text(level_items),
               "C21/C23332/I14x1x1;C22/C23332/I105x1x1;C23/C23332/INSx7x1;");
 }
 
@@ -172,7 +161,7 @@ TEST_P(Program_Choices_Db, TheItemsOfAChoiceStayWithinTheMonthLimit) {
     EXPECT_EQ(choices_of("2026-01-15", 0), "C111:100:2;");
     O_Data_Table items;
     list_.add_items2table("P1", "C11", items, 3, "C111");
-    EXPECT_EQ(items_text(items), "C11/C111/I14x2x2;");
+    EXPECT_EQ(choice_items_text(items), "C11/C111/I14x2x2;");
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, Program_Choices_Db, ::testing::Values("sqlite", "mariadb"));

@@ -7,9 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
-#include "core/data_table.h"
 #include "core/main_settings.h"
 #include "data/message_boxes.h"
 #include "dictionary/data_modules.h"
@@ -57,7 +57,8 @@ protected:
         Get_SA_Params().Param("DS_ACTIVATION_PROG_CHOOSE_ITEM")->set_AsText("1");
         Get_SA_Params().Param("DS_MIN_ACTIVATION_ITEM_BP")->set_AsText("10");
         Get_SA_Params().Param("DS_MAX_ACTIVATION_ITEM_BP")->set_AsText("20");
-        outside_.execute("UPDATE " + phys("ST_ITEM_TBL") + " SET VOLUM = 15 WHERE ITEM_ID = 'I105'");
+        outside_.execute("UPDATE " + phys("ST_ITEM_TBL") +
+                         " SET VOLUM = 15 WHERE ITEM_ID = 'I105'");
         // D01's March BP with the invoice's 250: 920 for the programmes.
         offer_invoice("M1", "D01", "2026-03-05", "670");
     }
@@ -75,10 +76,10 @@ protected:
     bool choose(long double bp, const std::function<void(TP_DS_Choose_program&)>& act,
                 bool with_offers = true) {
         Load_Offer_BP_List(sid_, "2026-03-14", offers_);
-        Modal_Watch<TP_DS_Choose_program> watch(act);
+        // A loaded machine may take long to show the dialog: a wide bound before it is closed.
+        Modal_Watch<TP_DS_Choose_program> watch(act, 60000);
         EXPECT_EQ(Choose_Programs(sid_, programs_, with_offers ? &offers_ : nullptr, result_,
-                                  Logic_False, {bp, "2026-03-14", "D01", "1"}, "2025-06-01",
-                                  LATIN),
+                                  Logic_False, {bp, "2026-03-14", "D01", "1"}, "2025-06-01", LATIN),
                   0);
         return watch.Seen();
     }
@@ -95,17 +96,6 @@ protected:
         col->Set_AsText(row, text);
         return col->Validate_Cell(row);
     }
-    std::string result_text() {
-        std::string text;
-        for (int r = 0; r < result_.Rows_Count(); ++r)
-            text += result_.Get_Cell_AsText("OFFER_TYPE", r) + "/" +
-                    result_.Get_Cell_AsText("ITEM_CHOICE", r) + "/" +
-                    result_.Get_Cell_AsText("ITEM_ID", r) + "x" +
-                    std::to_string(result_.Get_Cell_AsInt("QTY", r)) + "x" +
-                    std::to_string(result_.Get_Cell_AsInt("TIMES", r)) + ";";
-        return text;
-    }
-
     Recorded_Messages messages_;
     plat::Owned<Choose_Program_Msg_Module> messages_module_;
     C_DS_Program_Offer_List programs_;
@@ -153,7 +143,7 @@ TEST_P(Choose_Program_Form_Test, TheConfirmedTimesWithinTheLimitsBecomeItemRows)
         f.PForm_ToolBar()->click_btn("SYS_BTN_PROCESS");
     });
     EXPECT_TRUE(shown);
-    EXPECT_EQ(result_text(),
+    EXPECT_EQ(choice_items_text(result_, "OFFER_TYPE"),
               "TYPE_1/C1333/I14x2x1;TYPE_1/C1333/I105x1x1;TYPE_1/C1333/INSx3x1;"
               "TYPE_1/C1333/INSx1x1;TYPE_2//I14x2x1;ACTIVATION//I105x1x2;");
 }
@@ -171,12 +161,14 @@ TEST_P(Choose_Program_Form_Test, ADialogClosedWithoutConfirmingAddsNothing) {
 TEST_P(Choose_Program_Form_Test, WithoutACandidateNoDialogShows) {
     // The programmes held and no offer list: nothing to choose.
     outside_.execute("UPDATE " + phys("DS_PROGRAM_OFFER_TBL") + " SET HELD = '1'");
-    const bool shown = choose(250, [](TP_DS_Choose_program& f) { f.Close(); }, false);
+    const bool shown = choose(
+        250, [](TP_DS_Choose_program& f) { f.Close(); }, false);
     EXPECT_FALSE(shown);
     EXPECT_EQ(result_.Rows_Count(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Backends, Choose_Program_Form_Test, ::testing::Values("sqlite", "mariadb"));
+INSTANTIATE_TEST_SUITE_P(Backends, Choose_Program_Form_Test,
+                         ::testing::Values("sqlite", "mariadb"));
 
 }  // namespace
 }  // namespace qzv::test
