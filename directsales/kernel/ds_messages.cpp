@@ -98,6 +98,9 @@ constexpr T_Module_Message DS_Messages[] = {
     {31, "لا يوجد في الفاتورة أصناف للإرجاع", "Invoice has non returned item"},
     {33, "الفاتورة لقيمة الشحن", "Invoice is for shipping amount"},
     {43, "يوجد برنامج في الفاتورة", "Invoice has program"},
+    // The programme and offer choice.
+    {69, "النقاط المتبقة غير كافية", "Rest BP Not Enough"},
+    {73, "عدد المرات خطأ", "Too Much Times"},
 };
 
 void Add_Message_List(TDLLModule& module, const char* name, int offset,

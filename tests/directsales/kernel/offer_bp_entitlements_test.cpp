@@ -17,40 +17,7 @@
 namespace qzv {
 namespace {
 
-class Offer_Entitlement_Db : public test::DS_Offer_Invoice_Test {
-protected:
-    // An offer of the kind and BP step valid in the month (March 2026 by default) with one prize
-    // row per item ("" for a category row) and the previous-month offer.
-    void entitlement_offer(const std::string& id, const std::string& kind, const std::string& bp,
-                           std::initializer_list<std::pair<std::string, std::string>> prizes,
-                           const std::string& prev = "", const std::string& max_bp = "0",
-                           const std::string& is_category = "0", const std::string& month = "03") {
-        insert_row("DS_OFFER_BP_TBL", {{"DS_OFFER_BP", id},
-                                       {"FOR_PROGRAMS", kind},
-                                       {"FROM_DATE", "2026-" + month + "-01"},
-                                       {"TO_DATE", "2026-" + month + "-28"},
-                                       {"OFFER_BP", bp},
-                                       {"HELD", "0"},
-                                       {"FOR_ALL_INV", "0"},
-                                       {"IS_CATEGORY", is_category},
-                                       {"MAX_BP", max_bp},
-                                       {"PREV_MONTH_DS_OFFER_BP", prev},
-                                       {"LNAME", "Offer " + id}});
-        int counter = 0;
-        for (const auto& [item, qty] : prizes)
-            insert_row("DS_OFFER_BP_PRIZE_TBL",
-                       {{"DS_OFFER_BP", id},
-                        {"COUNTER", std::to_string(++counter)},
-                        {is_category == "1" ? "DS_ITEM_CATEGORY" : "ITEM_ID", item},
-                        {"QTY", qty}});
-    }
-    std::unique_ptr<TC_DS_OFFER_BP> entitlement_loaded(const std::string& id) {
-        auto o = New_Offer<TC_DS_OFFER_BP>(sid_);
-        o->ID_Prop->set_AsText(id);
-        EXPECT_EQ(o->Disk2Class_By_Key(), Logic_True) << id;
-        return o;
-    }
-};
+class Offer_Entitlement_Db : public test::DS_Offer_Invoice_Test {};
 
 TEST_P(Offer_Entitlement_Db, TheTimesAQuantityHoldsThePrizeTruncateTowardZero) {
     entitlement_offer("O1", "0", "100", {{"I14", "3"}, {"I105", "0"}});

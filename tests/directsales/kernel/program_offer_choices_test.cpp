@@ -21,47 +21,13 @@ protected:
     void SetUp() override {
         DS_Offer_Invoice_Test::SetUp();
         if (HasFatalFailure()) return;
-        program_choices_programme("P1", "C1", "0");
-        program_item_row("P1", "C11", "1", "I14", "2", "0");
-        program_item_row("P1", "C12", "1", "I105", "1", "0");
-        program_item_row("P1", "C12", "2", "INS", "3", "0");
-        program_item_row("P1", "C13", "1", "INS", "1", "600");
-        // The new distributors' programme: levels 300 and 500, for those who joined in 2025.
-        program_choices_programme("P2", "C2", "0", "2025-01-01", "2025-12-31");
-        program_item_row("P2", "C21", "1", "I14", "1", "0");
-        program_item_row("P2", "C22", "1", "I105", "1", "0");
-        program_item_row("P2", "C23", "1", "I14", "5", "300");
-        program_item_row("P2", "C23", "2", "INS", "7", "500");
+        program_choices_fixture();
     }
     void TearDown() override {
         list_.Clear();
         DS_Offer_Invoice_Test::TearDown();
     }
 
-    void program_choices_programme(const std::string& id, const std::string& kind,
-                                   const std::string& max_times, const std::string& join_from = "",
-                                   const std::string& join_to = "") {
-        insert_row("DS_PROGRAM_OFFER_TBL", {{"DS_PROGRAM_OFFER", id},
-                                            {"PROGRAM_KIND", kind},
-                                            {"HELD", "0"},
-                                            {"PROGRAM_FROM_DATE", "2026-01-01"},
-                                            {"PROGRAM_TO_DATE", "2026-03-31"},
-                                            {"C1_MONTH1_BP", "100"},
-                                            {"C1_MONTH2_BP", "150"},
-                                            {"C1_MONTH1_FROM_DATE", "2026-01-01"},
-                                            {"C1_MONTH1_TO_DATE", "2026-01-31"},
-                                            {"C1_MONTH2_FROM_DATE", "2026-02-01"},
-                                            {"C1_MONTH2_TO_DATE", "2026-02-28"},
-                                            {"PROGRAM_MONTH_FROM_DATE", "2026-03-01"},
-                                            {"PROGRAM_MONTH_TO_DATE", "2026-03-31"},
-                                            {"MONTH3_MAX_TIMES", max_times},
-                                            {"LNAME", "Programme " + id}});
-        if (!join_from.empty())
-            outside_.execute("UPDATE " + phys("DS_PROGRAM_OFFER_TBL") +
-                             " SET NEW_DISTR_FROM_DATE = '" + join_from +
-                             "', NEW_DISTR_TO_DATE = '" + join_to + "' WHERE DS_PROGRAM_OFFER = '" +
-                             id + "'");
-    }
     // The choices of D01 on the date with the invoice BP, as "CODE:BP:TIMES;" (joined 2026).
     std::string choices_of(const std::string& date, long double invoice_bp,
                            const std::string& join_date = "2026-01-01") {
@@ -90,17 +56,6 @@ protected:
             text += available.Get_Cell_AsText("ITEM_CHOICE", r) + ":" +
                     std::to_string(available.Get_Cell_AsInt("BP", r)) + ":" +
                     std::to_string(available.Get_Cell_AsInt("TIMES", r)) + ";";
-        return text;
-    }
-    // The items table as "CHOICE/ITEM_CHOICE/ITEM x QTY x TIMES;".
-    static std::string items_text(O_Data_Table& items) {
-        std::string text;
-        for (int r = 0; r < items.Rows_Count(); ++r)
-            text += items.Get_Cell_AsText("CHOICE", r) + "/" +
-                    items.Get_Cell_AsText("ITEM_CHOICE", r) + "/" +
-                    items.Get_Cell_AsText("ITEM_ID", r) + "x" +
-                    std::to_string(items.Get_Cell_AsInt("QTY", r)) + "x" +
-                    std::to_string(items.Get_Cell_AsInt("TIMES", r)) + ";";
         return text;
     }
     void set_max_times(const std::string& id, const std::string& max_times) {
@@ -184,7 +139,7 @@ TEST_P(Program_Choices_Db, AChoiceAddsTheItemsOfEveryMonthItCovers) {
     Load_Program_Offer_List(sid_, "2026-02-15", list_);
     O_Data_Table items;
     EXPECT_EQ(list_.add_items2table("P1", "C12", items, 2, "C1222"), 0);
-    EXPECT_EQ(items_text(items), "C12/C1222/I105x1x2;C12/C1222/INSx3x2;C11/C1122/I14x2x2;");
+    EXPECT_EQ(choice_items_text(items), "C12/C1222/I105x1x2;C12/C1222/INSx3x2;C11/C1122/I14x2x2;");
     EXPECT_EQ(items.Get_Cell_AsInt("BP", 0), 250);
     EXPECT_EQ(items.Get_Cell_AsText("PROG_KIND", 0), "C1");
     // A programme not in the list adds nothing.
@@ -194,7 +149,7 @@ TEST_P(Program_Choices_Db, AChoiceAddsTheItemsOfEveryMonthItCovers) {
     // A new distributors' level buys the third-month rows of its level only.
     O_Data_Table level_items;
     list_.add_items2table("P2", "C23", level_items, 1, "C23332");
-    EXPECT_EQ(items_text(level_items),
+    EXPECT_EQ(choice_items_text(level_items),
               "C21/C23332/I14x1x1;C22/C23332/I105x1x1;C23/C23332/INSx7x1;");
 }
 
@@ -206,7 +161,7 @@ TEST_P(Program_Choices_Db, TheItemsOfAChoiceStayWithinTheMonthLimit) {
     EXPECT_EQ(choices_of("2026-01-15", 0), "C111:100:2;");
     O_Data_Table items;
     list_.add_items2table("P1", "C11", items, 3, "C111");
-    EXPECT_EQ(items_text(items), "C11/C111/I14x2x2;");
+    EXPECT_EQ(choice_items_text(items), "C11/C111/I14x2x2;");
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, Program_Choices_Db, ::testing::Values("sqlite", "mariadb"));
