@@ -467,13 +467,14 @@ void TB_DS_DISTR::Start_Form() {
         Set_Buttons_By_Perms();
     }
     if (Distr_Form_Param_Num(params, "DS_FEES_TYPE") > 0)
-        Ctrl("FEES_TYPE")->Force_Mode(CONTROL_IS_ALWAYS_DISPLAYED);
+        Force_Master_Ctrl_Mode(Ctrl("FEES_TYPE"), CONTROL_IS_ALWAYS_DISPLAYED);
     if (params.DS_USE_SELF_CONTRACTOR() == Logic_True)
-        Ctrl("BANK_AC")->Force_Mode(CONTROL_IS_ALWAYS_HIDDEN);
+        Force_Master_Ctrl_Mode(Ctrl("BANK_AC"), CONTROL_IS_ALWAYS_HIDDEN);
     // The fee tax controls keep their rows on the page and are shown only with the parameter.
     const bool tax = Distr_Form_Param_On(params, "DS_SHOW_TAX_IN_INVOICE");
     for (const char* id : {"REG_FEES_TAX", "REG_FEES_AFTER_TAX"})
-        Ctrl(id)->Force_Mode(tax ? CONTROL_IS_ALWAYS_DISPLAYED : CONTROL_IS_ALWAYS_HIDDEN);
+        Force_Master_Ctrl_Mode(Ctrl(id),
+                               tax ? CONTROL_IS_ALWAYS_DISPLAYED : CONTROL_IS_ALWAYS_HIDDEN);
     if (const long double width = Distr_Form_Param_Num(params, "DS_ID_CARD_WIDTH"); width > 0)
         Ctrl("DISTR_IDENT")
             ->set_SizeInChar(std::min(static_cast<int>(width), Distr_Form_Ident_Size));

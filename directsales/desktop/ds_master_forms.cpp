@@ -506,9 +506,14 @@ O_Control* Make_Master_Field_Ctrl(O_Form& form, plat::WinControl* parent,
     control->set_Saved2Disk(field.Saved && *field.Field != '\0');
     if (field.Key_Order > 0) control->set_Tbl_Key_Order(field.Key_Order);
     // Forced modes: clearing or loading a record keeps them.
-    if (field.Display) control->Force_Mode(CONTROL_IS_ALWAYS_DISPLAYED);
-    if (field.Hidden) control->Force_Mode(CONTROL_IS_ALWAYS_HIDDEN);
+    if (field.Display) Force_Master_Ctrl_Mode(control, CONTROL_IS_ALWAYS_DISPLAYED);
+    if (field.Hidden) Force_Master_Ctrl_Mode(control, CONTROL_IS_ALWAYS_HIDDEN);
     return control;
+}
+
+void Force_Master_Ctrl_Mode(O_Control* control, T_Control_Mode mode) {
+    control->Force_Mode(mode);
+    control->set_Visible(!Mode_Is_Hidden(mode));
 }
 
 O_Grid* TDS_Master_Form::Add_Grid(const T_Master_Grid& design, int top) {

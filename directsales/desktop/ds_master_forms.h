@@ -167,6 +167,10 @@ private:
 O_Control* Make_Master_Field_Ctrl(O_Form& form, plat::WinControl* parent,
                                   const T_Master_Field& field, int top);
 
+// Forces the control's mode and shows or hides the control with it: a forced mode alone leaves
+// its visibility as it was.
+void Force_Master_Ctrl_Mode(O_Control* control, T_Control_Mode mode);
+
 struct T_Form_Class;
 // The form class of the member of that class name, made with its member.
 T_Form_Class DS_Master_Form_Class(std::string_view class_name);

@@ -265,7 +265,7 @@ TEST_P(Distr_Form_Test, ADistributorWithoutSonsIsDeletedWithHisExtraRow) {
 
 // The two pages: the A/R account and the payment terms on the second, the rest of the member's
 // controls on the first; the shown controls of a page never overlap and stay inside it, with
-// the fee tax controls hidden or shown.
+// the fee tax controls hidden or shown; a hidden control is not seen.
 TEST_P(Distr_Form_Test, TheControlsStandOnTheirTwoPages) {
     for (const char* show_tax : {"0", "1"}) {
         param("DS_SHOW_TAX_IN_INVOICE", "NO", show_tax);
@@ -285,6 +285,7 @@ TEST_P(Distr_Form_Test, TheControlsStandOnTheirTwoPages) {
         for (const T_Master_Field& field : form.Member().Fields) {
             O_Control* c = ctrl(field.Id);
             EXPECT_EQ(c->Parent(), form.Page(field.Page)) << field.Id;
+            EXPECT_EQ(c->Visible(), c->Is_Hidden() != Logic_True) << field.Id;
             if (c->Is_Hidden() == Logic_True || c->Parent() != form.Page(0)) continue;
             EXPECT_LE(c->Left() + c->Width(), form.Page(0)->Width()) << field.Id;
             EXPECT_LE(c->Top() + c->Height(), form.Page(0)->Height()) << field.Id;
