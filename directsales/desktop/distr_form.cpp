@@ -2,6 +2,8 @@
 // fields, the record hooks and the registration-fee invoice.
 #include "directsales/desktop/distr_form.h"
 
+#include <algorithm>
+
 #include "core/basic_sessions.h"
 #include "core/dates.h"
 #include "core/field_records.h"
@@ -41,6 +43,8 @@ using C = T_Master_Ctrl;
 
 constexpr int Distr_Form_Empty_Key = -1174;
 constexpr int Distr_Form_Bad_Shipment = -1113;
+// The size of the DISTR_IDENT column: the identity number never takes more.
+constexpr int Distr_Form_Ident_Size = 50;
 
 const T_Master_Member& Distr_Form_Member() {
     static const T_Radio_Items cash_credit = {{"نقدي", "Cash "}, {"آجل", "Credit"}};
@@ -90,7 +94,8 @@ const T_Master_Member& Distr_Form_Member() {
              .Field = "DISTR_IDENT",
              .Kind = C::Edit,
              .ACaption = "رقم البطاقة",
-             .LCaption = "ID No"},
+             .LCaption = "ID No",
+             .Size = Distr_Form_Ident_Size},
             {.Id = "IDENT_PLACE",
              .Field = "IDENT_APLACE",
              .Kind = C::Edit,
@@ -210,22 +215,6 @@ const T_Master_Member& Distr_Form_Member() {
              .LCaption = "Paid Fees",
              .Decimals = 2,
              .Display = true},
-            {.Id = "REG_FEES_TAX",
-             .Field = "",
-             .Kind = C::Number,
-             .ACaption = "ضريبة الإشتراك",
-             .LCaption = "Reg. Fees Tax",
-             .Decimals = 2,
-             .Saved = false,
-             .Hidden = true},
-            {.Id = "REG_FEES_AFTER_TAX",
-             .Field = "",
-             .Kind = C::Number,
-             .ACaption = " الإشتراك بعد الضريبة",
-             .LCaption = "Reg. Fees after Tax",
-             .Decimals = 2,
-             .Saved = false,
-             .Hidden = true},
             {.Id = "FEES_TYPE",
              .Field = "FEES_TYPE",
              .Kind = C::Radio,
@@ -244,6 +233,22 @@ const T_Master_Member& Distr_Form_Member() {
              .ACaption = "الشحنة",
              .LCaption = "Shipment",
              .Dict_Id = "DS_SHIPMENT",
+             .Display = true},
+            {.Id = "REG_FEES_TAX",
+             .Field = "",
+             .Kind = C::Number,
+             .ACaption = "ضريبة الإشتراك",
+             .LCaption = "Reg. Fees Tax",
+             .Decimals = 2,
+             .Saved = false,
+             .Display = true},
+            {.Id = "REG_FEES_AFTER_TAX",
+             .Field = "",
+             .Kind = C::Number,
+             .ACaption = " الإشتراك بعد الضريبة",
+             .LCaption = "Reg. Fees after Tax",
+             .Decimals = 2,
+             .Saved = false,
              .Display = true},
             {.Id = "DS_SHIPMENT_COMP",
              .Field = "DS_SHIPMENT_COMP",
@@ -330,37 +335,46 @@ const T_Master_Member& Distr_Form_Member() {
              .Kind = C::Edit,
              .ACaption = "شروط الدفع",
              .LCaption = "Payment Terms",
-             .Hidden = true},
+             .Hidden = true,
+             .Page = 1},
             {.Id = "CREDIT_LIMIT",
              .Field = "CR_LMT_TYP",
              .Kind = C::Edit,
              .ACaption = "حد المديونية",
              .LCaption = "Cedit Limit",
-             .Hidden = true},
+             .Hidden = true,
+             .Page = 1},
             {.Id = "CREDIT_AMOUNT",
              .Field = "CRE_LIMIT",
              .Kind = C::Number,
              .ACaption = "",
              .LCaption = "",
-             .Hidden = true},
+             .Hidden = true,
+             .Page = 1},
             {.Id = "DUE_DAYS",
              .Field = "",
              .Kind = C::Number,
              .ACaption = "مدة الاستحقاق",
              .LCaption = "Due Days",
              .Saved = false,
-             .Hidden = true},
+             .Hidden = true,
+             .Page = 1},
             {.Id = "AR_AC_ID",
              .Field = "AR_AC_ID",
              .Kind = C::Foreign,
              .ACaption = "الحساب",
              .LCaption = "A/R Account",
-             .Dict_Id = "AR_ACC"},
+             .Dict_Id = "AR_ACC",
+             .Page = 1},
         },
         {},
         nullptr,
         true,
         "LONG_NAME",
+        {
+            {"البيانات الرئيسية", "Basic Information", 16},
+            {"بيانات المقبوضات", "A/R - A/P Information"},
+        },
     };
     return member;
 }
@@ -453,14 +467,17 @@ void TB_DS_DISTR::Start_Form() {
         Set_Buttons_By_Perms();
     }
     if (Distr_Form_Param_Num(params, "DS_FEES_TYPE") > 0)
-        Ctrl("FEES_TYPE")->Force_Mode(CONTROL_IS_ALWAYS_DISPLAYED);
+        Force_Master_Ctrl_Mode(Ctrl("FEES_TYPE"), CONTROL_IS_ALWAYS_DISPLAYED);
     if (params.DS_USE_SELF_CONTRACTOR() == Logic_True)
-        Ctrl("BANK_AC")->Force_Mode(CONTROL_IS_ALWAYS_HIDDEN);
-    if (Distr_Form_Param_On(params, "DS_SHOW_TAX_IN_INVOICE"))
-        for (const char* id : {"REG_FEES_TAX", "REG_FEES_AFTER_TAX"})
-            Ctrl(id)->Force_Mode(CONTROL_IS_ALWAYS_DISPLAYED);
+        Force_Master_Ctrl_Mode(Ctrl("BANK_AC"), CONTROL_IS_ALWAYS_HIDDEN);
+    // The fee tax controls keep their rows on the page and are shown only with the parameter.
+    const bool tax = Distr_Form_Param_On(params, "DS_SHOW_TAX_IN_INVOICE");
+    for (const char* id : {"REG_FEES_TAX", "REG_FEES_AFTER_TAX"})
+        Force_Master_Ctrl_Mode(Ctrl(id),
+                               tax ? CONTROL_IS_ALWAYS_DISPLAYED : CONTROL_IS_ALWAYS_HIDDEN);
     if (const long double width = Distr_Form_Param_Num(params, "DS_ID_CARD_WIDTH"); width > 0)
-        Ctrl("DISTR_IDENT")->set_SizeInChar(static_cast<int>(width));
+        Ctrl("DISTR_IDENT")
+            ->set_SizeInChar(std::min(static_cast<int>(width), Distr_Form_Ident_Size));
     if (extra) {
         F_Extra->set_session_id(session_id());
         F_Extra->FormStart(F_Extra);

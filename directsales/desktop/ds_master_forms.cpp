@@ -1,6 +1,8 @@
 // The master-data form family: the form built from its member, the key rules and the members.
 #include "directsales/desktop/ds_master_forms.h"
 
+#include <algorithm>
+#include <string>
 #include <type_traits>
 
 #include "core/text_basics.h"
@@ -8,12 +10,15 @@
 #include "directsales/desktop/ds_coded_lists.h"
 #include "directsales/desktop/ds_master_rules.h"
 #include "directsales/desktop/ds_offer_forms.h"
+#include "directsales/desktop/ds_param_ctrls.h"
 #include "shell/desktop/form_classes.h"
 #include "ui/controls/check_box.h"
 #include "ui/controls/code_edits.h"
 #include "ui/controls/combo_boxes.h"
+#include "ui/controls/page_control.h"
 #include "ui/controls/radio_group.h"
 #include "ui/controls/typed_edits.h"
+#include "ui/forms/form_layout.h"
 #include "ui/forms/form_properties.h"
 #include "ui/grids/db_grid.h"
 #include "ui/grids/grid_column.h"
@@ -26,6 +31,14 @@ constexpr int Row_Height = 30;
 constexpr int Field_Left = 160;
 constexpr int Caption_Width = 140;
 constexpr int Grid_Height = 230;
+constexpr int Page_Column_Width = 370;
+constexpr int Page_Tabs_Height = 40;
+
+// The height a shown field takes in its column.
+int Master_Field_Height(const T_Master_Field& field) {
+    return field.Kind == T_Master_Ctrl::Radio ? 24 * static_cast<int>(field.Radio.size()) + 20
+                                              : Row_Height;
+}
 
 // A group of bonus or qualification units: its units joined by "And" or "OR", listed in its
 // detail grid by their codes.
@@ -380,21 +393,66 @@ void TDS_Master_Form::Design() {
         Add_Field({"HELD", "HELD", T_Master_Ctrl::Check, "موقوف", "Held"}, top);
         top += Row_Height;
     }
-    for (const T_Master_Field& field : f_member.Fields) {
-        Add_Field(field, top);
-        top += field.Kind == T_Master_Ctrl::Radio ? 24 * static_cast<int>(field.Radio.size()) + 20
-                                                  : Row_Height;
+    if (f_member.Pages.empty()) {
+        for (const T_Master_Field& field : f_member.Fields) {
+            Add_Field(field, top);
+            top += Master_Field_Height(field);
+        }
+    } else {
+        top = Add_Pages(top);
     }
     for (const T_Master_Grid& grid : f_member.Grids) {
         Add_Grid(grid, top);
         top += Grid_Height + 10;
     }
-    SetBounds(0, 0, 560, top + 30);
+    SetBounds(0, 0, f_pages.empty() ? 560 : 2 * Page_Column_Width + 40, top + 30);
     if (f_member.Rules) f_member.Rules(*this);
 }
 
 void TDS_Master_Form::Add_Field(const T_Master_Field& field, int top) {
     f_ctrls.push_back(Make_Master_Field_Ctrl(*this, this, field, top));
+}
+
+int TDS_Master_Form::Add_Pages(int top) {
+    const int width = 2 * Page_Column_Width + 24;
+    auto* pages = Place_Control<O_PageControl>(this, "MASTER_PAGES", 8, top, width, 100);
+    std::vector<std::string> a_captions, l_captions;
+    for (const T_Master_Page& page : f_member.Pages) {
+        f_pages.push_back(Place_DS_Param_Sheet(*this, pages, page.ACaption, page.LCaption));
+        a_captions.emplace_back(page.ACaption);
+        l_captions.emplace_back(page.LCaption);
+    }
+    pages->set_Captions_A(a_captions);
+    pages->set_Captions_L(l_captions);
+    // Each page fills its first column, then the second; hidden fields take no room.
+    std::vector<int> rows(f_pages.size(), 0), tops(f_pages.size(), 10);
+    std::vector<int> lefts(f_pages.size(), 0);
+    int bottom = 10;
+    for (const T_Master_Field& field : f_member.Fields) {
+        const auto page = static_cast<std::size_t>(field.Page);
+        const int column_rows = f_member.Pages[page].Column_Rows;
+        if (column_rows > 0 && rows[page] == column_rows) {
+            tops[page] = 10;
+            lefts[page] = Page_Column_Width;
+        }
+        O_Control* control = Make_Master_Field_Ctrl(*this, f_pages[page], field, tops[page]);
+        control->SetBounds(control->Left() + lefts[page], control->Top(),
+                           std::min(control->Width(), Page_Column_Width - control->Left()),
+                           control->Height());
+        f_ctrls.push_back(control);
+        if (field.Hidden) continue;
+        tops[page] += Master_Field_Height(field);
+        ++rows[page];
+        bottom = std::max(bottom, tops[page]);
+    }
+    pages->SetBounds(8, top, width, bottom + Page_Tabs_Height);
+    return top + pages->Height();
+}
+
+plat::WinControl* TDS_Master_Form::Page(int index) const {
+    return index >= 0 && index < static_cast<int>(f_pages.size())
+               ? f_pages[static_cast<std::size_t>(index)]
+               : nullptr;
 }
 
 O_Control* Make_Master_Field_Ctrl(O_Form& form, plat::WinControl* parent,
@@ -434,6 +492,7 @@ O_Control* Make_Master_Field_Ctrl(O_Form& form, plat::WinControl* parent,
         case T_Master_Ctrl::Edit: {
             auto* edit = Make_Ctrl<O_EDIT>(owner, field.Id, top, 200, parent);
             if (*field.Dict_Id != '\0') edit->set_Dict_ID(field.Dict_Id);
+            if (field.Size > 0) edit->set_SizeInChar(field.Size);
             if (*field.Field_Latin != '\0') {
                 edit->set_Fld_Name_Latin(field.Field_Latin);
                 edit->set_Single_Value(Logic_False);
@@ -447,9 +506,14 @@ O_Control* Make_Master_Field_Ctrl(O_Form& form, plat::WinControl* parent,
     control->set_Saved2Disk(field.Saved && *field.Field != '\0');
     if (field.Key_Order > 0) control->set_Tbl_Key_Order(field.Key_Order);
     // Forced modes: clearing or loading a record keeps them.
-    if (field.Display) control->Force_Mode(CONTROL_IS_ALWAYS_DISPLAYED);
-    if (field.Hidden) control->Force_Mode(CONTROL_IS_ALWAYS_HIDDEN);
+    if (field.Display) Force_Master_Ctrl_Mode(control, CONTROL_IS_ALWAYS_DISPLAYED);
+    if (field.Hidden) Force_Master_Ctrl_Mode(control, CONTROL_IS_ALWAYS_HIDDEN);
     return control;
+}
+
+void Force_Master_Ctrl_Mode(O_Control* control, T_Control_Mode mode) {
+    control->Force_Mode(mode);
+    control->set_Visible(!Mode_Is_Hidden(mode));
 }
 
 O_Grid* TDS_Master_Form::Add_Grid(const T_Master_Grid& design, int top) {

@@ -59,6 +59,8 @@ struct T_Master_Field {
     const char* Field_Latin = "";  // a bilingual text: the Latin text's field
     std::vector<T_Master_Combo_Item> Items = {};
     int Key_Order = 0;  // a further key field of the table
+    int Page = 0;       // the page (from 0) of a member whose form has pages
+    int Size = 0;       // the most characters an edit takes (the column's size); 0: no limit
 };
 
 // A column of the detail grid; a column with a dictionary holds that dictionary's codes.
@@ -84,6 +86,14 @@ struct T_Master_Grid {
     const char* Kind_Value = "";
 };
 
+// A page of a member's form: its captions and the shown controls of its first column (its
+// further controls stand in a second column beside them); 0 keeps every control in one column.
+struct T_Master_Page {
+    const char* ACaption;
+    const char* LCaption;
+    int Column_Rows = 0;
+};
+
 struct T_Master_Member {
     const char* Class_Name;  // "T" + form id, the name the menu opens it by
     const char* Form_Id;
@@ -102,6 +112,8 @@ struct T_Master_Member {
     bool Latin_Name = true;  // the name has a Latin text (LNAME) beside ANAME
     // The id of the name control.
     const char* Name_Id = "NAME";
+    // Pages below the key and the name holding the member's fields; none: one column.
+    std::vector<T_Master_Page> Pages = {};
 };
 
 // Every member, in menu order.
@@ -128,6 +140,8 @@ public:
     // A detail grid by id; none when the member has no such grid.
     O_Grid* Grid(std::string_view id) const;
     const std::vector<O_Grid*>& Grids() const { return f_grids; }
+    // The sheet of a page by index (from 0); none for a member without pages.
+    plat::WinControl* Page(int index) const;
 
     // The key's validation by the member's rule; runs the after-key steps on success.
     void Key_Validate(O_Control* sender, T_Logic& ok);
@@ -136,6 +150,8 @@ public:
 
 private:
     void Add_Field(const T_Master_Field& field, int top);
+    // The page control and the fields on their pages from top; answers the bottom.
+    int Add_Pages(int top);
     O_Grid* Add_Grid(const T_Master_Grid& grid, int top);
 
     const T_Master_Member& f_member;
@@ -143,12 +159,17 @@ private:
     O_Control* f_key = nullptr;
     std::vector<O_Grid*> f_grids;
     std::vector<O_Control*> f_ctrls;
+    std::vector<plat::WinControl*> f_pages;
 };
 
 // A header control of the field on the parent (the form or one of its sheets), owned by the
 // form: its kind, captions, key, saved flag and forced mode.
 O_Control* Make_Master_Field_Ctrl(O_Form& form, plat::WinControl* parent,
                                   const T_Master_Field& field, int top);
+
+// Forces the control's mode and shows or hides the control with it: a forced mode alone leaves
+// its visibility as it was.
+void Force_Master_Ctrl_Mode(O_Control* control, T_Control_Mode mode);
 
 struct T_Form_Class;
 // The form class of the member of that class name, made with its member.

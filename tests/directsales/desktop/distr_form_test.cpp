@@ -2,7 +2,9 @@
 // a new distributor saved with an empty id under a sponsor gets the prefix's first id, his place,
 // code, level, join month, starter kit (a row short of stock left out) and a cash or credit fees
 // invoice; a typed id without the branch prefix leaves nothing stored; the name, telephone and
-// identity checks; a loaded distributor with sons cannot be deleted; the start's set-up.
+// identity checks; a loaded distributor with sons cannot be deleted, one without sons is deleted
+// with his extra row; the start's set-up; the controls on the two pages; the identity number's
+// length.
 #include "directsales/desktop/distr_form.h"
 
 #include <gtest/gtest.h>
@@ -27,6 +29,9 @@
 #include "platform/gui/class_registry.h"
 #include "tests/directsales/kernel/ds_fixture.h"
 #include "tests/shell/password_test_support.h"
+#include "ui/controls/code_edits.h"
+#include "ui/controls/edit_controls.h"
+#include "ui/controls/page_control.h"
 #include "ui/controls/radio_group.h"
 #include "ui/forms/tool_bars.h"
 
@@ -98,6 +103,9 @@ protected:
         EXPECT_NE(form_.get(), nullptr);
         form_->set_session_id(sid_);
         form_->Activate_Form();
+        // The rights the menu entry gives a user with full access; the start may take them away.
+        for (T_Perm_Type right : {ptADD_PERM, ptUPD_PERM, ptDEL_PERM})
+            form_->set_perm_item(right, Logic_True);
         form_->Start_Form();
         form_->Clear_Form();
         // The numbering set-up gives the invoice numbers the branch prefix, in the entries of
@@ -238,6 +246,76 @@ TEST_P(Distr_Form_Test, ADistributorWithSonsCannotBeDeleted) {
     ASSERT_EQ(form.RecExist(), Logic_True);
     EXPECT_FALSE(form.DEForm_ToolBar()->btn_enable("SYS_BTN_DELETE"));
     EXPECT_EQ(ctrl("SPONSOR_ID")->Is_Editable(), Logic_False);
+}
+
+// A distributor without sons is deleted from the form, and his extra row with him.
+TEST_P(Distr_Form_Test, ADistributorWithoutSonsIsDeletedWithHisExtraRow) {
+    insert_row("DS_DISTR_TBL", {{"DISTR_ID", "010005"}, {"LNAME", "Single"}});
+    insert_row("DS_DISTR_EXTRA_TBL", {{"DISTR_ID", "010005"}, {"BANK_AC", "B-55"}});
+    TB_DS_DISTR& form = open();
+    ASSERT_EQ(enter("DISTR_ID", "010005"), Logic_True);
+    ASSERT_EQ(form.RecExist(), Logic_True);
+    EXPECT_TRUE(form.DEForm_ToolBar()->btn_enable("SYS_BTN_DELETE"));
+    EXPECT_EQ(form.Extra_Form()->BANK_AC->AsText(), "B-55");
+    EXPECT_EQ(form.Delete_Form_Data(), Logic_True);
+    EXPECT_EQ(count("DS_DISTR_TBL", "DISTR_ID='010005'"), 0);
+    EXPECT_EQ(count("DS_DISTR_EXTRA_TBL", "DISTR_ID='010005'"), 0);
+    EXPECT_EQ(count("DS_DISTR_TBL", "DISTR_ID='010000'"), 1);
+}
+
+// The two pages: the A/R account and the payment terms on the second, the rest of the member's
+// controls on the first; the shown controls of a page never overlap and stay inside it, with
+// the fee tax controls hidden or shown; a hidden control is not seen.
+TEST_P(Distr_Form_Test, TheControlsStandOnTheirTwoPages) {
+    for (const char* show_tax : {"0", "1"}) {
+        param("DS_SHOW_TAX_IN_INVOICE", "NO", show_tax);
+        TB_DS_DISTR& form = open();
+        auto* pages = dynamic_cast<O_PageControl*>(form.Find_Component("MASTER_PAGES"));
+        ASSERT_NE(pages, nullptr);
+        EXPECT_EQ(pages->Captions_L(),
+                  (std::vector<std::string>{"Basic Information", "A/R - A/P Information"}));
+        EXPECT_EQ(pages->Captions_A()[1], "بيانات المقبوضات");
+        ASSERT_NE(form.Page(1), nullptr);
+        EXPECT_EQ(form.Page(2), nullptr);
+        EXPECT_EQ(form.Key()->Parent(), &form);
+        for (const char* id : {"AR_AC_ID", "TERMS", "CREDIT_LIMIT", "CREDIT_AMOUNT", "DUE_DAYS"})
+            EXPECT_EQ(ctrl(id)->Parent(), form.Page(1)) << id;
+        EXPECT_EQ(ctrl("REG_FEES_TAX")->Is_Hidden(), Bool_To_Logic(*show_tax == '0'));
+        std::vector<plat::Control*> shown;
+        for (const T_Master_Field& field : form.Member().Fields) {
+            O_Control* c = ctrl(field.Id);
+            EXPECT_EQ(c->Parent(), form.Page(field.Page)) << field.Id;
+            EXPECT_EQ(c->Visible(), c->Is_Hidden() != Logic_True) << field.Id;
+            if (c->Is_Hidden() == Logic_True || c->Parent() != form.Page(0)) continue;
+            EXPECT_LE(c->Left() + c->Width(), form.Page(0)->Width()) << field.Id;
+            EXPECT_LE(c->Top() + c->Height(), form.Page(0)->Height()) << field.Id;
+            for (plat::Control* other : shown)
+                EXPECT_TRUE(c->Left() >= other->Left() + other->Width() ||
+                            other->Left() >= c->Left() + c->Width() ||
+                            c->Top() >= other->Top() + other->Height() ||
+                            other->Top() >= c->Top() + c->Height())
+                    << field.Id << " overlaps " << other->Name();
+            shown.push_back(c);
+        }
+        EXPECT_GT(shown.size(), 25u);
+    }
+}
+
+// The identity number takes at most its column's 50 characters, or DS_ID_CARD_WIDTH when
+// that is smaller.
+TEST_P(Distr_Form_Test, TheIdentityNumberTakesNoMoreThanItsColumn) {
+    for (const auto& [width, taken] :
+         {std::pair{"0", 50u}, std::pair{"14", 14u}, std::pair{"80", 50u}}) {
+        param("DS_ID_CARD_WIDTH", "NO", width);
+        open();
+        auto* ident = dynamic_cast<O_EDIT*>(ctrl("DISTR_IDENT"));
+        ASSERT_NE(ident, nullptr);
+        for (int i = 0; i < 60; ++i) {
+            char32_t key = U'7';
+            ident->EDIT()->KeyPress(key);
+        }
+        EXPECT_EQ(ident->EDIT()->Text().size(), taken) << width;
+    }
 }
 
 // A user who is no administrator loses update and delete; a fees kind makes FEES_TYPE
