@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "directsales/desktop/bonus_adjust_forms.h"
 #include "directsales/desktop/chique_title_forms.h"
 #include "directsales/desktop/distr_bonuses_form.h"
 #include "directsales/desktop/distr_extra_form.h"
@@ -16,9 +17,11 @@
 #include "directsales/desktop/ds_sys_params_form.h"
 #include "directsales/desktop/ds_user_params_forms.h"
 #include "directsales/desktop/item_master_form.h"
+#include "directsales/desktop/item_offer_change_form.h"
 #include "directsales/desktop/item_sets_form.h"
 #include "directsales/desktop/new_distr_del_form.h"
 #include "directsales/desktop/payout_code_form.h"
+#include "directsales/desktop/range_schedule_forms.h"
 #include "directsales/desktop/tree_maintenance_forms.h"
 #include "invoices/desktop/ca_inv_form.h"
 #include "invoices/desktop/inv_distr_change_form.h"
@@ -100,6 +103,17 @@ void Register_DS_Forms() {
         Form_Class<TP_DS_CALC_CHIQUE_TITLE>("TP_DS_CALC_CHIQUE_TITLE"),
         Form_Class<TP_DS_CALC_CHIQUE_TITLE_SUGGEST>("TP_DS_CALC_CHIQUE_TITLE_SUGGEST"),
         Form_Class<Tp_ds_otp>("Tp_ds_otp"),
+        // Cheque title definitions, item offer changes, range schedules and bonus adjustments.
+        DS_Master_Form_Class("TB_DS_CHIQUE_TITLE"),
+        Form_Class<TP_DS_CHANGE_ITEM_OFFER>("TP_DS_CHANGE_ITEM_OFFER"),
+        Range_Schedule_Form_Class("TB_DS_BONUS_SCHEDULE"),
+        Range_Schedule_Form_Class("TB_DS_BONUS_Gift"),
+        Range_Schedule_Form_Class("TP_DS_BP_DISCOUNT"),
+        Range_Schedule_Form_Class("TP_DS_CATALOGS_DISCOUNT"),
+        Bonus_Adjust_Form_Class("TP_DS_DISTR_BONUS_ADD"),
+        Bonus_Adjust_Form_Class("TP_DS_DISTR_BONUS_MODIFY"),
+        Bonus_Adjust_Form_Class("TP_DS_DISTR_BONUS_STOP"),
+        Bonus_Adjust_Form_Class("TP_DS_DISTR_BONUS_REMOVE"),
     };
     Register_Form_Classes(classes);
     // The direct-selling search forms.
