@@ -34,16 +34,22 @@ std::vector<T_System_Table> Bonus_Tables() {
                          {"DISTR_ID;C;50", "FROM_DATE;D", "NET_VAL;N"}, {"DISTR_ID;FROM_DATE"}),
             // Cheque titles: their definitions, and the titles granted and suggested per
             // distributor (months as "YYYY-MM").
-            Module_Table(
-                "DS_CHIQUE_TITLE_TBL", "DSCHQT", "DS",
-                {"DS_CHIQUE_TITLE;C;3", "ANAME;C;250", "LNAME;C;250", "HELD;C;1", "GRP_COUNT;N",
-                 "GRP_BP;N", "GRP_BP_ALONE;N", "YEAR_TIMES;N", "CHIQUE_AMOUNT;N",
-                 "GRP_TITLE_COUNT;N", "GRP_DS_CHIQUE_TITLE;C;3", "ID_LEVEL;C;1"},
-                {"UNIQUE DS_CHIQUE_TITLE", "GRP_COUNT"}),
+            Module_Table("DS_CHIQUE_TITLE_TBL", "DSCHQT", "DS",
+                         {"DS_CHIQUE_TITLE;C;3", "ANAME;C;250", "LNAME;C;250", "HELD;C;1",
+                          "GRP_COUNT;N", "GRP_BP;N", "GRP_BP_ALONE;N", "YEAR_TIMES;N",
+                          "CHIQUE_AMOUNT;N", "GRP_TITLE_COUNT;N", "GRP_DS_CHIQUE_TITLE;C;3",
+                          "ID_LEVEL;C;1", "S_PARAM;M", "IS_TEMPLATE;L"},
+                         {"UNIQUE DS_CHIQUE_TITLE", "GRP_COUNT"}),
             Module_Table("DS_DISTR_CHIQUE_TITLE_TBL", "DSDCHQT", "DS", Distr_Title_Columns(),
                          {"DISTR_ID;DS_CHIQUE_TITLE", "FROM_DATE"}),
             Module_Table("DS_DISTR_CHIQUE_TITLE_SUGGEST_TBL", "DSDCHQS", "DS",
-                         Distr_Title_Columns(), {"DISTR_ID;DS_CHIQUE_TITLE", "FROM_DATE"})};
+                         Distr_Title_Columns(), {"DISTR_ID;DS_CHIQUE_TITLE", "FROM_DATE"}),
+            // Bonus adjustments: the month's bonus rows per distributor and bonus type that the
+            // office adds, changes, stops or removes before they are paid.
+            Module_Table("DS_MONTH_DISTR_NET_BONUS_TEMP_TBL", "DSMNBT", "DS",
+                         {"DISTR_ID;C;50", "PERIOD_DATE;D", "BONUS_TYPE;C;10", "TRANS_AMOUNT;N",
+                          "BONUS_AMOUNT;N", "TRANS_STATUS;C;1", "ANAME;C;250", "EXP_DATE;D"},
+                         {"DISTR_ID;PERIOD_DATE;BONUS_TYPE", "PERIOD_DATE"})};
 }
 
 }  // namespace qzv

@@ -376,7 +376,17 @@ std::vector<T_System_Table> DS_Kernel_Tables() {
         Module_Table("DS_BONUS_PROG_OFFER_ITEM_TBL", "DSBPOI", "DS",
                      {"DS_BONUS_PROG_OFFER;C;50", "PROGRAM_CHOICE;C;20", "COUNTER;C;10",
                       "ITEM_ID;C;50", "QTY;N", "PROGRAM_ITEM_BP;N"},
-                     {"DS_BONUS_PROG_OFFER;PROGRAM_CHOICE;COUNTER"})};
+                     {"DS_BONUS_PROG_OFFER;PROGRAM_CHOICE;COUNTER"}),
+        // Range schedules: the discount ratio of an invoice by its BP, and the catalogue
+        // discounts by amount within groups of equal bonus ratio.
+        Module_Table("DS_BP_DISCOUNT_TBL", "DSBPDSC", "DS",
+                     {"LEVEL_ID;C;20", "FROM_BP;N", "TO_BP;N", "AREMARKS;C;250", "LREMARKS;C;250",
+                      "DISCOUNT_RATIO;N"},
+                     {"LEVEL_ID", "FROM_BP"}),
+        Module_Table("DS_CATALOG_DISCOUNT_TBL", "DSCATDSC", "DS",
+                     {"FROM_AMOUNT;N", "TO_AMOUNT;N", "AREMARKS;C;250", "LREMARKS;C;250",
+                      "BONUS_RATIO;N", "CATALOG_COUNT;N", "CATALOG_PRICE;N", "TOTAL_DISCOUNT;N"},
+                     {"BONUS_RATIO;FROM_AMOUNT"})};
 }
 
 }  // namespace qzv

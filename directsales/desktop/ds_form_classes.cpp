@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "directsales/desktop/alt_item_gift_form.h"
+#include "directsales/desktop/bonus_adjust_forms.h"
 #include "directsales/desktop/chique_title_forms.h"
 #include "directsales/desktop/distr_bonuses_form.h"
 #include "directsales/desktop/distr_extra_form.h"
@@ -19,10 +20,12 @@
 #include "directsales/desktop/ds_user_params_forms.h"
 #include "directsales/desktop/icode_correction_form.h"
 #include "directsales/desktop/item_master_form.h"
+#include "directsales/desktop/item_offer_change_form.h"
 #include "directsales/desktop/item_sets_form.h"
 #include "directsales/desktop/new_distr_del_form.h"
 #include "directsales/desktop/payout_code_form.h"
 #include "directsales/desktop/sponsor_request_forms.h"
+#include "directsales/desktop/range_schedule_forms.h"
 #include "directsales/desktop/tree_maintenance_forms.h"
 #include "invoices/desktop/ca_inv_form.h"
 #include "invoices/desktop/inv_distr_change_form.h"
@@ -120,6 +123,17 @@ void Register_DS_Forms() {
         Form_Class<TP_DS_CHANGE_SPONSOR>("TP_DS_CHANGE_SPONSOR"),
         Form_Class<TP_DS_Remove_Icode_Duplicate>("TP_DS_REMOVE_ICODE_DUPLICATE"),
         Form_Class<TDS_Distr_Tree>("TDS_DISTR_TREE"),
+        // Cheque title definitions, item offer changes, range schedules and bonus adjustments.
+        DS_Master_Form_Class("TB_DS_CHIQUE_TITLE"),
+        Form_Class<TP_DS_CHANGE_ITEM_OFFER>("TP_DS_CHANGE_ITEM_OFFER"),
+        Range_Schedule_Form_Class("TB_DS_BONUS_SCHEDULE"),
+        Range_Schedule_Form_Class("TB_DS_BONUS_Gift"),
+        Range_Schedule_Form_Class("TP_DS_BP_DISCOUNT"),
+        Range_Schedule_Form_Class("TP_DS_CATALOGS_DISCOUNT"),
+        Bonus_Adjust_Form_Class("TP_DS_DISTR_BONUS_ADD"),
+        Bonus_Adjust_Form_Class("TP_DS_DISTR_BONUS_MODIFY"),
+        Bonus_Adjust_Form_Class("TP_DS_DISTR_BONUS_STOP"),
+        Bonus_Adjust_Form_Class("TP_DS_DISTR_BONUS_REMOVE"),
     };
     Register_Form_Classes(classes);
     // The direct-selling search forms.

@@ -7,6 +7,7 @@
 
 #include "core/text_basics.h"
 #include "data/message_boxes.h"
+#include "directsales/desktop/chique_title_master.h"
 #include "directsales/desktop/ds_coded_lists.h"
 #include "directsales/desktop/ds_master_rules.h"
 #include "directsales/desktop/ds_offer_forms.h"
@@ -326,6 +327,7 @@ const std::vector<T_Master_Member>& Members() {
         std::vector<T_Master_Member> joined = members;
         for (T_Master_Member& coded : DS_Coded_List_Members()) joined.push_back(std::move(coded));
         for (T_Master_Member& offer : DS_Offer_Members()) joined.push_back(std::move(offer));
+        joined.push_back(Chique_Title_Member());
         return joined;
     }();
     return all;

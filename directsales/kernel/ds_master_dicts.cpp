@@ -57,6 +57,9 @@ constexpr T_Master_Dict Master_Dicts[] = {
      "DS_PROGRAM_OFFER", "B_DS_PROGRAM_OFFER", 8, true},
     {"DS_BONUS_PROG_OFFER", "عروض برامج العمولات", "Bonus Program Offers",
      "DS_BONUS_PROG_OFFER_TBL", "DS_BONUS_PROG_OFFER", "B_DS_BONUS_PROG_OFFER", 8, true},
+    // Cheque titles.
+    {"DS_CHIQUE_TITLE", "ألقاب الشيكات", "Chique Titles", "DS_CHIQUE_TITLE_TBL", "DS_CHIQUE_TITLE",
+     "B_DS_CHIQUE_TITLE", 3, true},
     // Shifts, shipment, location and classification lists.
     {"DS_SHIFT", "الورديات", "Shifts", "DS_SHIFT_TBL", "SHIFT_ID", "B_DS_SHIFT", 6, true},
     {"DS_SHIPMENT_RECEIVER", "مستلمي الشحنات", "Shipment Receivers", "DS_SHIPMENT_RECEIVER_TBL",

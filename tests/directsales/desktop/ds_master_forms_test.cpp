@@ -350,6 +350,36 @@ TEST_P(DS_Master_Forms, CodedListServiceCentreLimitsItsNumberAndHasOneDefaultSto
     EXPECT_EQ(centre->Ctrl("DEF_ST_ID")->AsText(), "");
 }
 
+// ---- Cheque titles
+
+// A title's key is zero-padded to three characters, it saves level 1 and its figures, the unsaved
+// year times stay out, and the group title must be an existing title.
+TEST_P(DS_Master_Forms, AChiqueTitleSavesLevelOneAndNamesAnExistingGroupTitle) {
+    plat::Owned<TDS_Master_Form> form = open("B_DS_CHIQUE_TITLE");
+    ASSERT_EQ(enter_key(*form, "2"), Logic_True);
+    EXPECT_EQ(form->Key()->AsText(), "002");
+    form->Ctrl("GRP_COUNT")->set_AsInt(5);
+    form->Ctrl("GRP_BP")->set_AsInt(1000);
+    form->Ctrl("GRP_BP_ALONE")->set_AsInt(3000);
+    form->Ctrl("YEAR_TIMES")->set_AsInt(6);
+    form->Ctrl("CHIQUE_AMOUNT")->set_AsNum(750.5);
+    form->Ctrl("GRP_TITLE_YEAR_TIMES")->set_AsInt(9);
+    EXPECT_FALSE(form->Ctrl("GRP_TITLE_YEAR_TIMES")->Saved2Disk());
+    O_Control* group_title = form->Ctrl("GRP_DS_CHIQUE_TITLE");
+    group_title->set_AsText("009");
+    EXPECT_EQ(group_title->DoValidate(), Logic_False);
+    insert_row("DS_CHIQUE_TITLE_TBL", {{"DS_CHIQUE_TITLE", "001"}, {"ID_LEVEL", "1"}});
+    group_title->set_AsText("001");
+    EXPECT_EQ(group_title->DoValidate(), Logic_True);
+    ASSERT_EQ(form->do_Save_Form_Data(), 0)
+        << (messages_.texts.empty() ? "" : messages_.texts.back());
+    EXPECT_EQ(count("DS_CHIQUE_TITLE_TBL",
+                    "DS_CHIQUE_TITLE='002' AND ID_LEVEL='1' AND GRP_COUNT=5 AND GRP_BP=1000 AND "
+                    "GRP_BP_ALONE=3000 AND YEAR_TIMES=6 AND CHIQUE_AMOUNT=750.5 AND "
+                    "GRP_DS_CHIQUE_TITLE='001'"),
+              1);
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, DS_Master_Forms, ::testing::Values("sqlite", "mariadb"));
 
 }  // namespace
