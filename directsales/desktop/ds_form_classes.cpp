@@ -18,6 +18,7 @@
 #include "directsales/desktop/ds_user_params_forms.h"
 #include "directsales/desktop/item_master_form.h"
 #include "directsales/desktop/item_sets_form.h"
+#include "directsales/desktop/item_sheet_load_forms.h"
 #include "directsales/desktop/new_distr_del_form.h"
 #include "directsales/desktop/payout_code_form.h"
 #include "directsales/desktop/tree_maintenance_forms.h"
@@ -106,6 +107,10 @@ void Register_DS_Forms() {
         Form_Class<TP_ST_ALTERNATIVE_ITEM_GIFT>("TP_ST_ALTERNATIVE_ITEM_GIFT"),
         // Programme reserve invoices.
         Form_Class<TP_DS_PROGRAM_INV>("TP_DS_PROGRAM_INV"),
+        // Item prices and deliverability from sheets, item taxes and store maxima, money sets
+        // and cashier delivery, stored database operations.
+        Form_Class<TP_DS_ITEMS_PRICES_LOAD>("TP_DS_ITEMS_PRICES_LOAD"),
+        Form_Class<TP_DS_ITEMS_CAN_DLV>("TP_DS_ITEMS_CAN_DLV"),
     };
     Register_Form_Classes(classes);
     // The direct-selling search forms.
