@@ -19,6 +19,7 @@
 #include "directsales/desktop/item_master_form.h"
 #include "directsales/desktop/item_sets_form.h"
 #include "directsales/desktop/item_sheet_load_forms.h"
+#include "directsales/desktop/item_tax_form.h"
 #include "directsales/desktop/new_distr_del_form.h"
 #include "directsales/desktop/payout_code_form.h"
 #include "directsales/desktop/tree_maintenance_forms.h"
@@ -111,6 +112,7 @@ void Register_DS_Forms() {
         // and cashier delivery, stored database operations.
         Form_Class<TP_DS_ITEMS_PRICES_LOAD>("TP_DS_ITEMS_PRICES_LOAD"),
         Form_Class<TP_DS_ITEMS_CAN_DLV>("TP_DS_ITEMS_CAN_DLV"),
+        Form_Class<TP_DS_ITEM_TAX>("TP_DS_ITEM_TAX"),
     };
     Register_Form_Classes(classes);
     // The direct-selling search forms.
