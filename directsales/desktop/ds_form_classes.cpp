@@ -22,6 +22,8 @@
 #include "directsales/desktop/item_master_form.h"
 #include "directsales/desktop/item_offer_change_form.h"
 #include "directsales/desktop/item_sets_form.h"
+#include "directsales/desktop/item_sheet_load_forms.h"
+#include "directsales/desktop/item_tax_form.h"
 #include "directsales/desktop/new_distr_del_form.h"
 #include "directsales/desktop/payout_code_form.h"
 #include "directsales/desktop/sponsor_request_forms.h"
@@ -134,6 +136,11 @@ void Register_DS_Forms() {
         Bonus_Adjust_Form_Class("TP_DS_DISTR_BONUS_MODIFY"),
         Bonus_Adjust_Form_Class("TP_DS_DISTR_BONUS_STOP"),
         Bonus_Adjust_Form_Class("TP_DS_DISTR_BONUS_REMOVE"),
+        // Item prices and deliverability from sheets, item taxes and store maxima, money sets
+        // and cashier delivery, stored database operations.
+        Form_Class<TP_DS_ITEMS_PRICES_LOAD>("TP_DS_ITEMS_PRICES_LOAD"),
+        Form_Class<TP_DS_ITEMS_CAN_DLV>("TP_DS_ITEMS_CAN_DLV"),
+        Form_Class<TP_DS_ITEM_TAX>("TP_DS_ITEM_TAX"),
     };
     Register_Form_Classes(classes);
     // The direct-selling search forms.
