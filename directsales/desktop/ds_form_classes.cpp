@@ -20,6 +20,7 @@
 #include "directsales/desktop/item_sets_form.h"
 #include "directsales/desktop/new_distr_del_form.h"
 #include "directsales/desktop/payout_code_form.h"
+#include "directsales/desktop/ship_place_zone_form.h"
 #include "directsales/desktop/tree_maintenance_forms.h"
 #include "invoices/desktop/ca_inv_form.h"
 #include "invoices/desktop/inv_distr_change_form.h"
@@ -106,6 +107,9 @@ void Register_DS_Forms() {
         Form_Class<TP_ST_ALTERNATIVE_ITEM_GIFT>("TP_ST_ALTERNATIVE_ITEM_GIFT"),
         // Programme reserve invoices.
         Form_Class<TP_DS_PROGRAM_INV>("TP_DS_PROGRAM_INV"),
+        // The shift definition and the zones of shipment places.
+        DS_Master_Form_Class("TB_DS_SHIFT"),
+        Form_Class<TP_DS_SHIPMENT_PLACE_ZONE>("TP_DS_SHIPMENT_PLACE_ZONE"),
     };
     Register_Form_Classes(classes);
     // The direct-selling search forms.

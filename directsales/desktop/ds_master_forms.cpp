@@ -8,6 +8,7 @@
 #include "directsales/desktop/ds_coded_lists.h"
 #include "directsales/desktop/ds_master_rules.h"
 #include "directsales/desktop/ds_offer_forms.h"
+#include "directsales/desktop/ds_shift_forms.h"
 #include "shell/desktop/form_classes.h"
 #include "ui/controls/check_box.h"
 #include "ui/controls/code_edits.h"
@@ -313,6 +314,7 @@ const std::vector<T_Master_Member>& Members() {
         std::vector<T_Master_Member> joined = members;
         for (T_Master_Member& coded : DS_Coded_List_Members()) joined.push_back(std::move(coded));
         for (T_Master_Member& offer : DS_Offer_Members()) joined.push_back(std::move(offer));
+        joined.push_back(DS_Shift_Member());
         return joined;
     }();
     return all;
