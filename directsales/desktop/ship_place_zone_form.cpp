@@ -3,21 +3,18 @@
 
 #include "data/message_boxes.h"
 #include "ui/controls/code_edits.h"
+#include "ui/forms/form_layout.h"
 #include "ui/forms/form_properties.h"
 
 namespace qzv {
 
 namespace {
 
+// An edit of the form, its caption inside its bounds.
 O_EDIT* Zone_Form_Edit(O_Form* form, const char* id, int top, const char* a_caption,
                        const char* l_caption) {
-    auto* edit = plat::Make<O_EDIT>(form);
-    edit->set_Name(id);
-    edit->set_Parent(form);
-    edit->set_ID(id);
+    auto* edit = Place_Data_Control<O_EDIT>(form, id, top, 400, a_caption, l_caption);
     edit->set_Caption_Width(140);
-    edit->SetBounds(16, top, 400, 22);
-    edit->Caption().Assign(a_caption, l_caption);
     return edit;
 }
 
@@ -37,6 +34,7 @@ void TP_DS_SHIPMENT_PLACE_ZONE::Design() {
     DS_SHIPMENT_PLACE->set_Dict_ID("DS_SHIPMENT_PLACE");
     DS_SHIPMENT_PLACE->set_Fld_Name("DS_SHIPMENT_PLACE");
     DS_SHIPMENT_PLACE->set_Tbl_Key_Order(1);
+    DS_SHIPMENT_PLACE->set_Saved2Disk(true);
     DS_SHIPMENT_PLACE->set_OnValidate(
         [this](O_Control* sender, T_Logic& ok) { Place_Validate(sender, ok); });
 
@@ -44,7 +42,6 @@ void TP_DS_SHIPMENT_PLACE_ZONE::Design() {
     PLACE_NAME->set_Fld_Name("ANAME");
     PLACE_NAME->set_Fld_Name_Latin("LNAME");
     PLACE_NAME->set_Single_Value(Logic_False);
-    PLACE_NAME->set_Saved2Disk(false);
     PLACE_NAME->Force_Mode(CONTROL_IS_ALWAYS_DISPLAYED);
 
     DS_SHIPMENT_ZONE = Zone_Form_Edit(this, "DS_SHIPMENT_ZONE", 80, "المنطقة", "Zone");
