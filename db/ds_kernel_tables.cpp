@@ -290,7 +290,7 @@ std::vector<T_System_Table> DS_Kernel_Tables() {
         // with the latest one.
         Module_Table("DS_SHIFT_TBL", "DSSHIFT", "DS",
                      {"SHIFT_ID;C;20", "ANAME;C;250", "LNAME;C;250", "HELD;C;1", "SHIFT_STATUS;C;1",
-                      "INIT_DATE;D", "LAST_OPEN_DATE;D"},
+                      "INIT_DATE;D", "LAST_OPEN_DATE;D", "S_PARAM;M", "IS_TEMPLATE;L"},
                      {"SHIFT_ID", "SHIFT_STATUS;LAST_OPEN_DATE"}),
         // Tree maintenance: the work table of the code correction, the rows whose code, level or
         // order changed, applied to the distributors by one joined update on DISTR_ID.

@@ -44,7 +44,16 @@ std::vector<T_System_Table> Shipment_Tables() {
         Module_Table("DS_STATE_TBL", "DSSTATE", "DS",
                      {"DS_STATE;C;50", "ANAME;C;250", "LNAME;C;250", "ID_LEVEL;N", "DETAILED;L",
                       "S_PARAM;M", "IS_TEMPLATE;L"},
-                     {"DS_STATE"})};
+                     {"DS_STATE"}),
+        // Shipping prices: per company and place (and sales location when prices are per
+        // branch) a header row (COUNTER "0000", weights 0) with the default fixed and per
+        // kilogram charges, and the weight bands after it; the shipping-company search joins it
+        // by company.
+        Module_Table(
+            "DS_SHIPMENT_PRICES_TBL", "DSPR", "DS",
+            {"DS_SHIPMENT_COMP;C;50", "DS_SHIPMENT_PLACE;C;50", "SL_LOC_ID;C;20", "COUNTER;C;4",
+             "FROM_WEIGHT;N", "TO_WEIGHT;N", "MIN_CHARGE;N", "SHIPMENT_VALUE;N"},
+            {"DS_SHIPMENT_COMP;DS_SHIPMENT_PLACE;SL_LOC_ID;COUNTER"})};
 }
 
 }  // namespace qzv

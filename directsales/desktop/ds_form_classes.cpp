@@ -28,6 +28,7 @@
 #include "directsales/desktop/payout_code_form.h"
 #include "directsales/desktop/sponsor_request_forms.h"
 #include "directsales/desktop/range_schedule_forms.h"
+#include "directsales/desktop/ship_place_zone_form.h"
 #include "directsales/desktop/tree_maintenance_forms.h"
 #include "invoices/desktop/ca_inv_form.h"
 #include "invoices/desktop/inv_distr_change_form.h"
@@ -141,6 +142,9 @@ void Register_DS_Forms() {
         Form_Class<TP_DS_ITEMS_PRICES_LOAD>("TP_DS_ITEMS_PRICES_LOAD"),
         Form_Class<TP_DS_ITEMS_CAN_DLV>("TP_DS_ITEMS_CAN_DLV"),
         Form_Class<TP_DS_ITEM_TAX>("TP_DS_ITEM_TAX"),
+        // The shift definition and the zones of shipment places.
+        DS_Master_Form_Class("TB_DS_SHIFT"),
+        Form_Class<TP_DS_SHIPMENT_PLACE_ZONE>("TP_DS_SHIPMENT_PLACE_ZONE"),
     };
     Register_Form_Classes(classes);
     // The direct-selling search forms.

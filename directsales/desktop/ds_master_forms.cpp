@@ -12,6 +12,7 @@
 #include "directsales/desktop/ds_master_rules.h"
 #include "directsales/desktop/ds_offer_forms.h"
 #include "directsales/desktop/ds_param_ctrls.h"
+#include "directsales/desktop/ds_shift_forms.h"
 #include "shell/desktop/form_classes.h"
 #include "ui/controls/check_box.h"
 #include "ui/controls/code_edits.h"
@@ -328,6 +329,7 @@ const std::vector<T_Master_Member>& Members() {
         for (T_Master_Member& coded : DS_Coded_List_Members()) joined.push_back(std::move(coded));
         for (T_Master_Member& offer : DS_Offer_Members()) joined.push_back(std::move(offer));
         joined.push_back(Chique_Title_Member());
+        joined.push_back(DS_Shift_Member());
         return joined;
     }();
     return all;

@@ -216,6 +216,19 @@ const std::vector<T_DS_Search_Member>& Search_Members() {
           {"MIN_WEIGHT", "", "", "أقل وزن", "Min Weight", "", IS_NUM_EDIT}},
          "A.DS_SHIPMENT_COMP",
          Search_Ship_Comp_Rules},
+        {"TS_DS_OFFER_BP",
+         "S_DS_OFFER_BP",
+         "بحث عن عروض النقاط",
+         "BP Offers Search Form",
+         "DS_OFFER_BP",
+         "",
+         {},
+         {{"DS_OFFER_BP", "DS_OFFER_BP", "DS_OFFER_BP", "رقم العرض", "Offer ID", "DS_OFFER_BP",
+           IS_EDIT},
+          {"NAME", "ANAME", "LNAME", "الإسم", "Name"},
+          {"FROM_DATE", "FROM_DATE", "FROM_DATE", "من تاريخ", "From Date"},
+          {"TO_DATE", "TO_DATE", "TO_DATE", "إلى تاريخ", "To Date"}},
+         "DS_OFFER_BP"},
     };
     return members;
 }

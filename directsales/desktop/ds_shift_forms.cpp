@@ -3,9 +3,13 @@
 
 #include "core/text_basics.h"
 #include "data/message_boxes.h"
+#include "directsales/desktop/ds_master_rules.h"
 #include "directsales/kernel/ds_shifts.h"
 #include "ui/controls/code_edits.h"
+#include "ui/controls/radio_group.h"
 #include "ui/forms/form_properties.h"
+#include "ui/grids/db_grid.h"
+#include "ui/grids/grid_column.h"
 
 namespace qzv {
 
@@ -23,7 +27,71 @@ O_EDIT* Shift_Edit(O_Form* form, const char* id, int top, const char* a_caption,
     return edit;
 }
 
+// The user's name beside the user id, read from the user's row, never saved.
+void Shift_Users_Rules(TDS_Master_Form& form) {
+    Code_Grid_Rules(form);
+    O_Column* name = form.Detail()->get_column_by_id("USER_NAME");
+    name->set_External_Ctrl(true);
+    name->set_Master_Ctrl_ID("USER_NO");
+    name->set_Fld_Name_Arab("ANAME");
+    name->set_Fld_Name_Latin("LNAME");
+    name->set_Ctrl_Org_Mode(CONTROL_IS_DISPLAYED_NON_STOP);
+}
+
+void Shift_Rules(TDS_Master_Form& form) {
+    Shift_Users_Rules(form);
+    // The first opening takes INIT_DATE as its business date: once opened, the date stays.
+    Enter_When(form, "INIT_DATE",
+               [&form] { return form.Ctrl("LAST_OPEN_DATE")->Empty_Data() == Logic_True; });
+    // A new shift is saved closed: the opening form refuses a shift of no status.
+    form.Properties()->Before_Save = [&form](T_Logic&) {
+        auto* status = static_cast<o_radiogroupbox*>(form.Ctrl("SHIFT_STATUS"));
+        if (Trim_Text(status->AsText()).empty()) status->set_RadioChecked(0);
+    };
+}
+
 }  // namespace
+
+T_Master_Member DS_Shift_Member() {
+    constexpr auto Date = T_Master_Ctrl::Date;
+    T_Master_Field status{"SHIFT_STATUS",
+                          "SHIFT_STATUS",
+                          T_Master_Ctrl::Radio,
+                          "الحالة",
+                          "Status",
+                          0,
+                          "",
+                          {{"مغلقة", "Closed"}, {"مفتوحة", "Opened"}},
+                          true,
+                          true};
+    T_Master_Field last_open{"LAST_OPEN_DATE",
+                             "LAST_OPEN_DATE",
+                             Date,
+                             "تاريخ آخر فتح",
+                             "Last Open Date",
+                             0,
+                             "",
+                             {},
+                             true,
+                             true};
+    return {"TB_DS_SHIFT",
+            "B_DS_SHIFT",
+            "B_DS_SHIFT",
+            "DS_SHIFT",
+            "DS_SHIFT_TBL",
+            "SHIFT_ID",
+            "الورديات",
+            "SHifts Definition",
+            T_Master_Key_Rule::On_Change,
+            true,
+            {std::move(status),
+             {"INIT_DATE", "INIT_DATE", Date, "تاريخ بداية التشغيل", "Initial Open Date"},
+             std::move(last_open)},
+            {{"DS_SHIFT_USERS_TBL",
+              {{"USER_NO", "USER_NO", IS_EDIT_COLUMN, "المستخدم", "User", "S_USER"},
+               {"USER_NAME", "", IS_TEXT_COLUMN, "الاسم", "Name", "", false}}}},
+            Shift_Rules};
+}
 
 void TP_DS_OPEN_SHIFT::Design() {
     set_Name(f_opening ? "P_DS_OPEN_SHIFT" : "P_DS_CLOSE_SHIFT");

@@ -1,15 +1,22 @@
-// The shift process forms: opening a shift (its business date shown in OPEN_DATE before the
-// process) and closing one. The shift id is the one control entered; its validation refuses
-// what the shift rules refuse (directsales/kernel/ds_shifts.h) with their message.
+// The shift forms: the shift definition "SHifts Definition" (form id "B_DS_SHIFT", a member of
+// the master-data form family with the shift's users in its grid), and the process forms that
+// open a shift (its business date shown in OPEN_DATE before the process) and close one. The
+// shift id is the one control entered on the process forms; its validation refuses what the
+// shift rules refuse (directsales/kernel/ds_shifts.h) with their message.
 #pragma once
 
 #include <string>
 
+#include "directsales/desktop/ds_master_forms.h"
 #include "ui/forms/process_form.h"
 
 namespace qzv {
 
 class O_Control;
+
+// The member of the shift definition: status and last open date shown only, the initial date
+// entered only before the first opening, the users (existing ones) in DS_SHIFT_USERS_TBL.
+T_Master_Member DS_Shift_Member();
 
 class TP_DS_OPEN_SHIFT : public O_PForm {
 protected:

@@ -11,7 +11,6 @@
 #include "core/sql_pieces.h"
 #include "core/text_basics.h"
 #include "data/message_boxes.h"
-#include "data/params_table.h"
 #include "data/record_reads.h"
 #include "directsales/desktop/ds_master_forms.h"
 #include "directsales/kernel/ds_codes.h"
@@ -751,9 +750,9 @@ void TB_SA_ST_ITEM::ITEM_IDValidate(O_Control* sender, T_Logic& ok) {
 }
 
 T_Logic TB_SA_ST_ITEM::Load_Stock_Params() {
-    std::string method;
-    if (Get_Param_Str(session_id(), "", "ST_EVALUATION", method) != 0) return Logic_False;
-    const std::string value = Trim_Text(method);
+    if (!f_st_params) f_st_params.reset(plat::Make<TC_ST_Param>(nullptr, session_id()));
+    if (f_st_params->Load_ST_Parameters() != Logic_True) return Logic_False;
+    const std::string value = Trim_Text(f_st_params->Text("Stock_evaluation_Method"));
     static_cast<o_radiogroupbox*>(Ctrl("COSTING_METHOD"))
         ->set_RadioChecked(value.empty() ? 0 : std::atoi(value.c_str()));
     if (Costing_Method() != 0)

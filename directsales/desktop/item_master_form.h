@@ -14,6 +14,8 @@
 #include <string_view>
 
 #include "directsales/desktop/ds_master_forms.h"
+#include "platform/component/component.h"
+#include "stock/st_params.h"
 #include "ui/forms/data_entry_form.h"
 
 namespace plat {
@@ -92,7 +94,8 @@ public:
     // controls follow whether the item has stock movements; NO_RETURN from PR_PART_NO; the
     // offers tab rule.
     void ITEM_IDValidate(O_Control* sender, T_Logic& ok);
-    // The stock parameters read; the costing method takes their evaluation method and the
+    // The form's stock parameters loaded (Load_ST_Parameters, which also sets the stock
+    // dictionaries); when that succeeds the costing method takes their evaluation method and the
     // expiry flag is offered when that method is not 0. '1' when the read succeeded.
     T_Logic Load_Stock_Params();
     // The expiry may be edited for a stock item whose costing method is not 0; with method 1
@@ -125,6 +128,9 @@ public:
     plat::Tab_Sheet* Classify_Tab() const { return f_classify_tab; }
     plat::Tab_Sheet* Balance_Tab() const { return f_balance_tab; }
     O_DEFrmProp* Properties() const { return f_prop; }
+    // The stock parameters the form owns (made at their first load, freed with the form); none
+    // before the form's start.
+    TC_ST_Param* ST_Params() const { return f_st_params.get(); }
 
 private:
     void Add_Tab_Controls();
@@ -149,6 +155,7 @@ private:
     bool f_expiry_editable = false;
     // The category whose count a save or delete refreshes (the loaded one for a delete).
     std::string f_category;
+    plat::Owned<TC_ST_Param> f_st_params;
 };
 
 }  // namespace qzv

@@ -113,6 +113,38 @@ TEST_P(DS_Search_Forms_Test, TheInvoiceSearchesRunTheirSQL) {
     EXPECT_EQ(shown(*open_ones, "INV_ID"), "") << "a filter is appended to the grouped SQL";
 }
 
+// A company without a price row shows empty charges and a minimum weight of 0; one with a
+// header row its charges and their weight.
+TEST_P(DS_Search_Forms_Test, TheShippingCompanySearchJoinsThePrices) {
+    for (const char* comp : {"C1", "C2"})
+        insert_row("DS_SHIPMENT_COMP_TBL", {{"DS_SHIPMENT_COMP", comp}, {"LNAME", comp}});
+    insert_row("DS_SHIPMENT_PRICES_TBL", {{"DS_SHIPMENT_COMP", "C2"},
+                                          {"DS_SHIPMENT_PLACE", "01"},
+                                          {"COUNTER", "0000"},
+                                          {"MIN_CHARGE", "50"},
+                                          {"SHIPMENT_VALUE", "10"}});
+    plat::Owned<O_Query_Search_Form> form = open("S_DS_SHIPMENT_COMP");
+    ASSERT_NE(form.get(), nullptr);
+    EXPECT_EQ(shown(*form, "DS_SHIPMENT_COMP"), "C1 C2 ");
+    O_Column* min_weight = form->Search_grid().Column_By_Id("MIN_WEIGHT");
+    auto weight = [min_weight](int row) {
+        O_Value value;
+        min_weight->On_Display(min_weight, row, value);
+        return value.AsNum();
+    };
+    EXPECT_EQ(weight(1), 0);
+    EXPECT_EQ(form->Search_grid().Column_By_Id("FIX_CHARGE_COL")->Get_AsNum(2), 50);
+    EXPECT_EQ(weight(2), 5);
+}
+
+TEST_P(DS_Search_Forms_Test, TheBPOfferSearchListsTheOffers) {
+    for (const char* offer : {"00000001", "00000002"})
+        insert_row("DS_OFFER_BP_TBL", {{"DS_OFFER_BP", offer}, {"LNAME", "Offer"}});
+    plat::Owned<O_Query_Search_Form> form = open("S_DS_OFFER_BP");
+    ASSERT_NE(form.get(), nullptr);
+    EXPECT_EQ(shown(*form, "DS_OFFER_BP"), "00000001 00000002 ");
+}
+
 // The shown item type and the weight at which the per-kilogram charge reaches the fixed one.
 TEST(DS_Search_Forms_Rules, ItemTypeTextAndMinimumWeight) {
     EXPECT_EQ(Gift_Item_Type_Text(LATIN, "1"), "NonStock");

@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include "dictionary/dictionary_entries.h"
+#include "dictionary/dictionary_lists.h"
+#include "dictionary/dictionary_saving.h"
 #include "directsales/desktop/ds_form_classes.h"
 #include "directsales/kernel/sa_params.h"
 #include "platform/gui/page_control.h"
@@ -232,6 +235,24 @@ TEST_P(Item_Master_Form_Test, ClassificationsOffLeaveTheirColumnsUntouched) {
     ASSERT_EQ(form->do_Save_Form_Data(), 0);
     EXPECT_EQ(Trim_Text(item_value("A1", "DS_ITEM_CLASSIFY1")), "007");
     EXPECT_EQ(std::stoi(item_value("A1", "VOLUM")), 9);
+}
+
+// The form's own stock parameters give the costing method and set the stock dictionaries: a
+// user's evaluation method over the all-users one, the quantity decimals applied.
+TEST_P(Item_Master_Form_Test, TheFormsStockParametersGiveTheCostingMethod) {
+    if (Get_Dict_By_Id(sid_, "ST_QTY") == nullptr)
+        Register_Session_Dict(sid_, "ST", New_Dict("ST_QTY").release());
+    param("ST_EVALUATION", "NO", "1");
+    param("ST_EVALUATION", "ADMIN", "2");
+    param("ST_QTY_DECIMALS", "NO", "3");
+    plat::Owned<TB_SA_ST_ITEM> form = open();
+    EXPECT_EQ(form->ST_Params(), nullptr);
+    ASSERT_EQ(form->Load_Stock_Params(), Logic_True);
+    ASSERT_NE(form->ST_Params(), nullptr);
+    EXPECT_EQ(form->ST_Params()->Text("Stock_evaluation_Method"), "2");
+    EXPECT_EQ(static_cast<o_radiogroupbox*>(form->Ctrl("COSTING_METHOD"))->RadioChecked(), 2);
+    EXPECT_NE(form->Ctrl("HAS_EX_DAT")->Ctrl_Mode(), CONTROL_IS_HIDDEN);
+    EXPECT_EQ(Get_Dict_By_Id(sid_, "ST_QTY")->Format().Dec(), 3);
 }
 
 // One balance row per store and batch, store then batch order, the store's name in the form's
