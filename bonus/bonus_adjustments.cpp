@@ -77,8 +77,8 @@ int Adjust_Remove(std::string_view session_id, const T_Bonus_Adjust_Run& run,
     sql.sql.add("Delete From &" + std::string(Adjust_Table));
     sql.sql.add("Where (");
     for (std::size_t i = 0; i < ids.size(); ++i)
-        sql.sql.add(std::string(i == 0 ? "" : "OR") + "(DISTR_ID=" +
-                    sql.params.Add(IS_TEXT, ids[i]) + ")");
+        sql.sql.add(std::string(i == 0 ? "" : "OR") +
+                    "(DISTR_ID=" + sql.params.Add(IS_TEXT, ids[i]) + ")");
     sql.sql.add(")");
     std::string period = "and PERIOD_DATE = " + sql.params.Add(IS_DATE, run.Period_Date);
     if (Adjust_Names_Type(run.Bonus_Type))
@@ -97,9 +97,14 @@ void Define_Bonus_Adjust_Columns(T_Bonus_Adjust_Kind kind, O_Data_Table& rows) {
             rows.Add_num_Column("BONUS_AMOUNT");
             rows.Add_text_Column("NOTES");
             break;
-        case T_Bonus_Adjust_Kind::Modify: rows.Add_num_Column("BONUS_AMOUNT"); break;
-        case T_Bonus_Adjust_Kind::Stop: rows.Add_text_Column("STOP_RESON"); break;
-        case T_Bonus_Adjust_Kind::Remove: break;
+        case T_Bonus_Adjust_Kind::Modify:
+            rows.Add_num_Column("BONUS_AMOUNT");
+            break;
+        case T_Bonus_Adjust_Kind::Stop:
+            rows.Add_text_Column("STOP_RESON");
+            break;
+        case T_Bonus_Adjust_Kind::Remove:
+            break;
     }
 }
 
@@ -127,15 +132,20 @@ int Apply_Bonus_Adjust(std::string_view session_id, const T_Bonus_Adjust_Run& ru
         }
         int result = 0;
         switch (run.Kind) {
-            case T_Bonus_Adjust_Kind::Add: result = Adjust_Add(session_id, run, rows, row); break;
+            case T_Bonus_Adjust_Kind::Add:
+                result = Adjust_Add(session_id, run, rows, row);
+                break;
             case T_Bonus_Adjust_Kind::Modify:
-            case T_Bonus_Adjust_Kind::Stop: result = Adjust_Update(session_id, run, rows, row); break;
-            case T_Bonus_Adjust_Kind::Remove: remove_ids.push_back(id); break;
+            case T_Bonus_Adjust_Kind::Stop:
+                result = Adjust_Update(session_id, run, rows, row);
+                break;
+            case T_Bonus_Adjust_Kind::Remove:
+                remove_ids.push_back(id);
+                break;
         }
         if (result != 0) return result;
     }
-    return run.Kind == T_Bonus_Adjust_Kind::Remove ? Adjust_Remove(session_id, run, remove_ids)
-                                                   : 0;
+    return run.Kind == T_Bonus_Adjust_Kind::Remove ? Adjust_Remove(session_id, run, remove_ids) : 0;
 }
 
 }  // namespace qzv

@@ -74,14 +74,14 @@ void TP_DS_DISTR_BONUS_ADJUST::Design() {
     };
     prop->After_Rollback = [this](plat::Component*) { Show_Message_No_Box(Language(), -2003); };
 
-    o_button1 = Place_Dialog_Button(this, "o_button1", 10, 10, "تحميل من ملف إكسيل",
-                                    "Load From Excel");
+    o_button1 =
+        Place_Dialog_Button(this, "o_button1", 10, 10, "تحميل من ملف إكسيل", "Load From Excel");
     o_button1->set_OnClick([this](plat::Component* sender) { Load_Click(sender); });
     SAVE_WITH_LOADING =
-        Place_Captioned(plat::Make<O_CHECKBOX>(this), this, "SAVE_WITH_LOADING", 320, 10, 300,
-                        130, "حفظ مع التحميل", "Save with loading", CONTROL_IS_EDITED);
-    BONUS_MONTH = Place_Captioned(plat::Make<O_Month_EDIT>(this), this, "BONUS_MONTH", 10, 45,
-                                  300, 130, "الشهر", "Month", CONTROL_IS_EDITED);
+        Place_Captioned(plat::Make<O_CHECKBOX>(this), this, "SAVE_WITH_LOADING", 320, 10, 300, 130,
+                        "حفظ مع التحميل", "Save with loading", CONTROL_IS_EDITED);
+    BONUS_MONTH = Place_Captioned(plat::Make<O_Month_EDIT>(this), this, "BONUS_MONTH", 10, 45, 300,
+                                  130, "الشهر", "Month", CONTROL_IS_EDITED);
     BONUS_MONTH->Init_Value().set_AsDate(Today_Date_Text());
     BONUS_MONTH->set_AsDate(Today_Date_Text());
     BONUS_TYPE = Place_Captioned(plat::Make<O_ComboBox>(this), this, "BONUS_TYPE", 320, 45, 300,

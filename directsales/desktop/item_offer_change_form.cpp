@@ -38,8 +38,8 @@ constexpr T_Offer_Grid_Column Offer_Grid_Columns[] = {
     {"PRIZE_TYPE", IS_COMBO, "النوع", "Type", "", T_Offer_Cell_Rule::Always, ""},
     {"PRIZE_ITEM_ID", IS_EDIT, "رقم صنف الهدية", "Prize Item Id", "ST_ITEM",
      T_Offer_Cell_Rule::Kind_Item, "PRIZE_TYPE"},
-    {"PRIZE_DS_ITEM_CATEGORY", IS_EDIT, "نوع صنف الهدية", "Prize Item Category",
-     "DS_ITEM_CATEGORY", T_Offer_Cell_Rule::Kind_Category, "PRIZE_TYPE"},
+    {"PRIZE_DS_ITEM_CATEGORY", IS_EDIT, "نوع صنف الهدية", "Prize Item Category", "DS_ITEM_CATEGORY",
+     T_Offer_Cell_Rule::Kind_Category, "PRIZE_TYPE"},
     {"OFFER_ITEM_QTY", IS_NUM_EDIT, "كمية العرض", "Offer Qty", "ST_QTY",
      T_Offer_Cell_Rule::Kind_Any, "PRIZE_TYPE"},
     {"PRIZE_ITEM_QTY", IS_NUM_EDIT, "كمية الهدية", "Prize Qty", "ST_QTY",
@@ -55,8 +55,7 @@ constexpr T_Offer_Grid_Column Offer_Grid_Columns[] = {
      T_Offer_Cell_Rule::Kind_Any, "PRIZE2_TYPE"},
     {"OFFER_INV_BP", IS_NUM_EDIT, "نقاط بالفاتورة", "With Inv BP", "", T_Offer_Cell_Rule::Any_Kind,
      ""},
-    {"OFFER_FROM_DATE", IS_DATE_EDIT, "من تاريخ", "From Date", "", T_Offer_Cell_Rule::Any_Kind,
-     ""},
+    {"OFFER_FROM_DATE", IS_DATE_EDIT, "من تاريخ", "From Date", "", T_Offer_Cell_Rule::Any_Kind, ""},
     {"OFFER_TO_DATE", IS_DATE_EDIT, "إلى تاريخ", "To Date", "", T_Offer_Cell_Rule::Any_Kind, ""},
 };
 
@@ -114,10 +113,14 @@ bool TP_DS_CHANGE_ITEM_OFFER::Cell_Enabled(const O_Column* column, int row) {
         return Items_Grid->get_column_by_id(id)->Get_AsInt(row);
     };
     switch (spec->Rule) {
-        case T_Offer_Cell_Rule::Always: return true;
-        case T_Offer_Cell_Rule::Kind_Item: return kind(spec->Kind_Column) == 1;
-        case T_Offer_Cell_Rule::Kind_Category: return kind(spec->Kind_Column) == 2;
-        case T_Offer_Cell_Rule::Kind_Any: return kind(spec->Kind_Column) != 0;
+        case T_Offer_Cell_Rule::Always:
+            return true;
+        case T_Offer_Cell_Rule::Kind_Item:
+            return kind(spec->Kind_Column) == 1;
+        case T_Offer_Cell_Rule::Kind_Category:
+            return kind(spec->Kind_Column) == 2;
+        case T_Offer_Cell_Rule::Kind_Any:
+            return kind(spec->Kind_Column) != 0;
         case T_Offer_Cell_Rule::Any_Kind:
             return kind("PRIZE_TYPE") != 0 || kind("PRIZE2_TYPE") != 0;
     }

@@ -109,11 +109,11 @@ void TP_DS_ITEM_TAX::TAX_PERCENTValidate(O_Column*, int row, T_Logic&) {
 
 int TP_DS_ITEM_TAX::Save_Row(int row) {
     if (ITEMS_GRID->Get_astext("SAVE_FLAG", row) != Item_Tax_Marked) return 0;
-    const int result = Save_Item_Tax(
-        session_id(), Trim_Text(ITEMS_GRID->Get_astext("ITEM_ID_COL", row)),
-        Str_To_Num(ITEMS_GRID->Get_astext("TAX_1_PERCENT", row)),
-        Str_To_Num(ITEMS_GRID->Get_astext("TAX_2_PERCENT", row)),
-        Trim_Text(ITEMS_GRID->Get_astext("IGNORE", row)) == "1");
+    const int result =
+        Save_Item_Tax(session_id(), Trim_Text(ITEMS_GRID->Get_astext("ITEM_ID_COL", row)),
+                      Str_To_Num(ITEMS_GRID->Get_astext("TAX_1_PERCENT", row)),
+                      Str_To_Num(ITEMS_GRID->Get_astext("TAX_2_PERCENT", row)),
+                      Trim_Text(ITEMS_GRID->Get_astext("IGNORE", row)) == "1");
     // Only a good save clears the mark: a failed one stays for the process to save.
     if (result == 0) ITEMS_GRID->Set_astext("SAVE_FLAG", row, "0");
     return result;

@@ -111,10 +111,12 @@ TEST_P(Record_Locks, AFailedReadIsLoggedAndTheEmptyRoutinesAnswerZero) {
         logged = logged || line.text == "DB Error in check in use for dict CUST- dict Val C1";
     EXPECT_TRUE(logged);
     // A failed lock inside the caller's transaction leaves the number for the caller's end.
+    // (The read above may already have found the table gone: -1173 then, else -1057.)
     Start_Session_Transaction(sid_);
-    EXPECT_EQ(lock("T$SA01", "C1", "FRM_ORDER"), -1057);
-    EXPECT_EQ(Get_Session_Error_No(sid_), -1057);
-    EXPECT_EQ(End_Session_Transaction(sid_), -1057);
+    const int failed = lock("T$SA01", "C1", "FRM_ORDER");
+    EXPECT_TRUE(failed == -1057 || failed == -1173) << failed;
+    EXPECT_EQ(Get_Session_Error_No(sid_), failed);
+    EXPECT_EQ(End_Session_Transaction(sid_), failed);
     Set_Session_Error_No(sid_, 0);
 
     EXPECT_EQ(Check_Record_Lock(sid_, "CUST", "C1"), 0);

@@ -53,6 +53,16 @@ public:
     static void restore(plat::Db_Connection& connection, const plat::Db_Connect_Data& data,
                         bool as_new) {
         Server_Database_Template& kept = instance(data);
+        // Tests refuse writes with triggers; the shapes below do not see them, so every trigger
+        // goes (neither a new database nor the template has any).
+        std::vector<std::string> triggers;
+        for (auto rows = connection.open_query("SELECT TRIGGER_NAME AS N FROM "
+                                               "information_schema.TRIGGERS WHERE "
+                                               "TRIGGER_SCHEMA = DATABASE()");
+             !rows->eof(); rows->next())
+            triggers.push_back(rows->value("N").as_text());
+        for (const std::string& trigger : triggers)
+            connection.execute("DROP TRIGGER IF EXISTS `" + trigger + "`");
         static const Table_Shapes none;
         const Table_Shapes& wanted = as_new ? kept.shapes_ : none;
         std::vector<std::string> kept_tables;

@@ -6,7 +6,6 @@
 #include "directsales/desktop/bonus_adjust_forms.h"
 
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <filesystem>
@@ -79,11 +78,11 @@ protected:
     }
     void bonus(const char* distr_id, const char* period, const char* type, const char* amount) {
         insert_row("DS_MONTH_DISTR_NET_BONUS_TEMP_TBL", {{"DISTR_ID", distr_id},
-                                                          {"PERIOD_DATE", period},
-                                                          {"BONUS_TYPE", type},
-                                                          {"TRANS_AMOUNT", amount},
-                                                          {"BONUS_AMOUNT", amount},
-                                                          {"TRANS_STATUS", "0"}});
+                                                         {"PERIOD_DATE", period},
+                                                         {"BONUS_TYPE", type},
+                                                         {"TRANS_AMOUNT", amount},
+                                                         {"BONUS_AMOUNT", amount},
+                                                         {"TRANS_STATUS", "0"}});
     }
     bool said(const std::string& text) const {
         for (const std::string& t : messages_.texts)
@@ -99,9 +98,8 @@ protected:
 // A heading row, a short id and an unknown distributor: the preview shows the known one; the
 // process inserts his bonus only, lists the unknown one, and a second press inserts nothing.
 TEST_P(Bonus_Adjust_Test, AnAddedBonusIsInsertedOnceForKnownDistributors) {
-    write_sheet({{"DISTR_ID", "BONUS_AMOUNT", "NOTES"},
-                 {"123", "#250", "gift"},
-                 {"999", "#10", "nobody"}});
+    write_sheet(
+        {{"DISTR_ID", "BONUS_AMOUNT", "NOTES"}, {"123", "#250", "gift"}, {"999", "#10", "nobody"}});
     open("TP_DS_DISTR_BONUS_ADD", "1");
     form_->EXP_DATE->set_AsDate("2024-06-30");
     ASSERT_EQ(form_->Load_File(sheet_.string()), 0);
@@ -145,8 +143,7 @@ TEST_P(Bonus_Adjust_Test, ModifyAlwaysFiltersTheBonusType) {
     open("TP_DS_DISTR_BONUS_MODIFY", "");
     ASSERT_EQ(form_->Load_File(sheet_.string()), 0);
     form_->Do_Process(nullptr);
-    EXPECT_EQ(count("DS_MONTH_DISTR_NET_BONUS_TEMP_TBL", "BONUS_AMOUNT=99 AND TRANS_AMOUNT=99"),
-              1);
+    EXPECT_EQ(count("DS_MONTH_DISTR_NET_BONUS_TEMP_TBL", "BONUS_AMOUNT=99 AND TRANS_AMOUNT=99"), 1);
     EXPECT_EQ(count("DS_MONTH_DISTR_NET_BONUS_TEMP_TBL", "BONUS_TYPE='1' AND BONUS_AMOUNT=20"), 1);
 
     open("TP_DS_DISTR_BONUS_MODIFY", "1");

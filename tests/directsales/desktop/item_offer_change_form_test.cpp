@@ -71,18 +71,18 @@ TEST_P(Item_Offer_Change_Test, ARowLoadsTheItemsOfferAndOpensCellsByThePrizeKind
         const char* column;
         T_Logic open;
     };
-    for (const Case& c : {Case{"1", "0", "PRIZE_ITEM_ID", Logic_True},
-                          Case{"1", "0", "PRIZE_DS_ITEM_CATEGORY", Logic_False},
-                          Case{"2", "0", "PRIZE_DS_ITEM_CATEGORY", Logic_True},
-                          Case{"2", "0", "PRIZE_ITEM_ID", Logic_False},
-                          Case{"0", "0", "OFFER_ITEM_QTY", Logic_False},
-                          Case{"0", "0", "PRIZE_ITEM_QTY", Logic_False},
-                          Case{"0", "0", "OFFER_INV_BP", Logic_False},
-                          Case{"0", "0", "OFFER_FROM_DATE", Logic_False},
-                          Case{"0", "1", "OFFER_TO_DATE", Logic_True},
-                          Case{"0", "1", "PRIZE2_ITEM_ID", Logic_True},
-                          Case{"0", "1", "OFFER_ITEM_QTY", Logic_False},
-                          Case{"0", "2", "OFFER2_ITEM_QTY", Logic_True}}) {
+    for (const Case& c :
+         {Case{"1", "0", "PRIZE_ITEM_ID", Logic_True},
+          Case{"1", "0", "PRIZE_DS_ITEM_CATEGORY", Logic_False},
+          Case{"2", "0", "PRIZE_DS_ITEM_CATEGORY", Logic_True},
+          Case{"2", "0", "PRIZE_ITEM_ID", Logic_False},
+          Case{"0", "0", "OFFER_ITEM_QTY", Logic_False},
+          Case{"0", "0", "PRIZE_ITEM_QTY", Logic_False},
+          Case{"0", "0", "OFFER_INV_BP", Logic_False},
+          Case{"0", "0", "OFFER_FROM_DATE", Logic_False},
+          Case{"0", "1", "OFFER_TO_DATE", Logic_True}, Case{"0", "1", "PRIZE2_ITEM_ID", Logic_True},
+          Case{"0", "1", "OFFER_ITEM_QTY", Logic_False},
+          Case{"0", "2", "OFFER2_ITEM_QTY", Logic_True}}) {
         form_->Items_Grid->Set_astext("PRIZE_TYPE", 1, c.kind);
         form_->Items_Grid->Set_astext("PRIZE2_TYPE", 1, c.kind2);
         EXPECT_EQ(col(c.column)->PreValidate_Cell(1), c.open)

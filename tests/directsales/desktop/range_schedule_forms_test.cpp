@@ -8,8 +8,8 @@
 
 #include "core/main_settings.h"
 #include "data/message_boxes.h"
-#include "directsales/kernel/ds_master_dicts.h"
 #include "directsales/desktop/ds_form_classes.h"
+#include "directsales/kernel/ds_master_dicts.h"
 #include "platform/gui/class_registry.h"
 #include "tests/directsales/kernel/ds_db_fixture.h"
 #include "tests/shell/password_test_support.h"
