@@ -104,8 +104,8 @@ std::string Slice_Prize_Row_Id(std::string_view slice_id, std::string_view step_
     return "SLC;" + std::string(slice_id) + ";" + std::string(step_bp);
 }
 
-void Collect_Offer_Prize(std::vector<T_Offer_Prize>& prizes, std::string_view item,
-                         long double qty, std::string_view offer_id) {
+void Collect_Offer_Prize(std::vector<T_Offer_Prize>& prizes, std::string_view item, long double qty,
+                         std::string_view offer_id) {
     const std::string trimmed = Trim_Text(item);
     if (trimmed.empty()) return;
     for (T_Offer_Prize& prize : prizes)

@@ -63,7 +63,7 @@ struct T_Offer_Prize {
 };
 // The item's quantity added to its entry (compared trimmed, ignoring case; the first offer
 // stays), or a new entry; an empty item is not collected.
-void Collect_Offer_Prize(std::vector<T_Offer_Prize>& prizes, std::string_view item,
-                         long double qty, std::string_view offer_id);
+void Collect_Offer_Prize(std::vector<T_Offer_Prize>& prizes, std::string_view item, long double qty,
+                         std::string_view offer_id);
 
 }  // namespace qzv

@@ -34,8 +34,7 @@ void TD_E_ABS_INV::Delete_Bag_Item() { Remove_Gift_Rows({ilkBag}); }
 void TD_E_ABS_INV::Add_Bag_Item() {
     Delete_Bag_Item();
     const std::string bag = Trim_Text(DS_Param("DS_BAG_ITEM"));
-    if ((Inv_Type() == "CR" && DS_Param("DS_NO_BAG_WITH_SHIPMENT") == "1") ||
-        Is_Empty_Value(bag))
+    if ((Inv_Type() == "CR" && DS_Param("DS_NO_BAG_WITH_SHIPMENT") == "1") || Is_Empty_Value(bag))
         return;
     long double line_bp = 0;
     for (int row = 1; row <= f_grid->Row_Count(); ++row)
@@ -58,7 +57,8 @@ void TD_E_ABS_INV::Add_Default_Items(int kind) {
     const std::string kind_text = std::to_string(kind);
     for (int i = 0; i < rows->Rows_Count(); ++i) {
         const std::string item = Trim_Text(rows->Get_Col("ID")->Get_AsText(i));
-        if (item.empty() || Trim_Text(rows->Get_Col("DS_INV_ITEM_TYPE")->Get_AsText(i)) != kind_text)
+        if (item.empty() ||
+            Trim_Text(rows->Get_Col("DS_INV_ITEM_TYPE")->Get_AsText(i)) != kind_text)
             continue;
         const int row = f_grid->Get_New_Row();
         if (row <= 0) continue;

@@ -131,8 +131,7 @@ void TD_E_ABS_INV::Load_Offers() {
     F_Last_Offer_Load_date = date;
     if (!F_DS_Offer_BP_List) F_DS_Offer_BP_List = std::make_unique<C_DS_Offer_BP_List>();
     if (!F_DS_Offer_Slice_List) F_DS_Offer_Slice_List = std::make_unique<C_DS_Offer_Slice_List>();
-    if (!F_DS_Offer_Program_List)
-        F_DS_Offer_Program_List = std::make_unique<C_DS_Offer_BP_List>();
+    if (!F_DS_Offer_Program_List) F_DS_Offer_Program_List = std::make_unique<C_DS_Offer_BP_List>();
     Load_Offer_BP_Prize_List(session_id(), date, *F_DS_Offer_BP_List);
     Load_Offer_Slice_List(session_id(), date, *F_DS_Offer_Slice_List);
     if (!Get_DS_Params().is_porla_distr(Ctrl_Text("DISTR_ID")))
@@ -189,9 +188,9 @@ void TD_E_ABS_INV::Add_BP_Offers() {
     const std::string month_start = Month_Start_Date(date), month_end = Month_End_Date(date);
     const std::string distr = Ctrl_Text("DISTR_ID");
     const long double invoice_bp = Str_To_Num(Ctrl_Text("TOTAL_BP"));
-    long double rest = invoice_bp + Get_Distr_Net_BP(session_id(), distr, month_start, month_end,
-                                                     "A.SL_LOC_ID=" +
-                                                         Sql_Text_Literal(Ctrl_Text("LOC_ID")));
+    long double rest =
+        invoice_bp + Get_Distr_Net_BP(session_id(), distr, month_start, month_end,
+                                      "A.SL_LOC_ID=" + Sql_Text_Literal(Ctrl_Text("LOC_ID")));
     const std::string chosen_offer = Trim_Text(Ctrl_Text("INV_OFFER"));
     const bool classify = Get_DS_Params().Text("DS_USE_ITEM_CLASSIFY") == "1";
     for (int i = 0; i < F_DS_Offer_BP_List->Count(); ++i) {
@@ -222,10 +221,10 @@ void TD_E_ABS_INV::Add_BP_Offers() {
         for (int row = 0; row < prizes.Rows_Count(); ++row) {
             const std::string item = Trim_Text(prizes.Get_Col("ITEM_ID")->Get_AsText(row));
             if (item.empty()) continue;
-            const long double got =
-                for_all ? 0
-                        : Get_Distr_Item_Qty(session_id(), distr, item, ilkBP_Offer, month_start,
-                                             month_end);
+            const long double got = for_all
+                                        ? 0
+                                        : Get_Distr_Item_Qty(session_id(), distr, item, ilkBP_Offer,
+                                                             month_start, month_end);
             const long double qty = times * prizes.Get_Col("QTY")->Get_AsNum(row) - got;
             if (qty > 0) Add_Generated_Line(item, ilkBP_Offer, id, qty);
         }
@@ -262,14 +261,14 @@ void TD_E_ABS_INV::Add_Programme_Rows(int kind) {
     set_Ctrl_Text("TOTAL_PROGRAMS_BP", "0");
     const std::string distr = Ctrl_Text("DISTR_ID");
     if (Get_DS_Params().is_porla_distr(distr) || !F_DS_Offer_Program_List) return;
-    const long long loaded_bp =
-        RecExist() == Logic_True ? static_cast<long long>(Ctrl("TOTAL_BP")->Old_Value().AsNum())
-                                 : 0;
-    const long long added_bp = static_cast<long long>(Str_To_Num(Ctrl_Text("TOTAL_BP"))) -
-                               loaded_bp;
+    const long long loaded_bp = RecExist() == Logic_True
+                                    ? static_cast<long long>(Ctrl("TOTAL_BP")->Old_Value().AsNum())
+                                    : 0;
+    const long long added_bp =
+        static_cast<long long>(Str_To_Num(Ctrl_Text("TOTAL_BP"))) - loaded_bp;
     const std::string join_date = Ctrl_Text("JOIN_DATE");
-    const bool no_bp = Str_To_Num(Ctrl_Text("PERSONAL_BP")) == 0 &&
-                       Str_To_Num(Ctrl_Text("TOTAL_BP")) == 0;
+    const bool no_bp =
+        Str_To_Num(Ctrl_Text("PERSONAL_BP")) == 0 && Str_To_Num(Ctrl_Text("TOTAL_BP")) == 0;
     long double programs_bp = 0;
     std::vector<T_Offer_Prize> prizes;
     for (int i = 0; i < F_DS_Offer_Program_List->Count(); ++i) {
@@ -296,8 +295,7 @@ void TD_E_ABS_INV::Add_Chosen_Programmes() {
     if (Get_DS_Params().is_porla_distr(Ctrl_Text("DISTR_ID"))) return;
     if (F_Internal_Process == Logic_True || !Choose_Programs_Hook) return;
     O_Data_Table result;
-    Choose_Programs_Hook(*this, Inv_Offer_Count() > 2 ? F_DS_Offer_BP_List.get() : nullptr,
-                         result);
+    Choose_Programs_Hook(*this, Inv_Offer_Count() > 2 ? F_DS_Offer_BP_List.get() : nullptr, result);
     long double programs_bp = 0;
     Text_Lines counted;
     for (int row = 0; row < result.Rows_Count(); ++row) {
@@ -384,8 +382,7 @@ void TD_E_ABS_INV::Add_Inactive_Programme_Rows() {
 }
 
 void TD_E_ABS_INV::Add_Selected_Items_Programme_Rows() {
-    if (Get_DS_Params().is_porla_distr(Ctrl_Text("DISTR_ID")) || !F_DS_Offer_Program_List)
-        return;
+    if (Get_DS_Params().is_porla_distr(Ctrl_Text("DISTR_ID")) || !F_DS_Offer_Program_List) return;
     std::string date;
     Get_Offer_Date(date);
     std::vector<T_Offer_Prize> prizes;
@@ -477,8 +474,8 @@ void TD_E_ABS_INV::Remove_Gift_Rows(const std::vector<int>& kinds) {
 }
 
 void TD_E_ABS_INV::Remove_Offer_Rows(std::string_view item) {
-    Remove_Gift_Rows({ilkBP_Offer, ilkSlice, ilkInactive_Distr, ilkOffer_Bonus,
-                      ilkOffer_Bonus_Swap});
+    Remove_Gift_Rows(
+        {ilkBP_Offer, ilkSlice, ilkInactive_Distr, ilkOffer_Bonus, ilkOffer_Bonus_Swap});
     Remove_Gift_Rows({ilkActivation});
     Calc_Activation_Amount();
     Remove_Gift_Rows({ilkSelected_Items, ilkCatalogue});
@@ -491,8 +488,8 @@ void TD_E_ABS_INV::Remove_Offer_Rows(std::string_view item) {
             target = row;
     }
     const int current = f_grid->Current_Row();
-    const bool on_generated = current >= 1 && current <= f_grid->Row_Count() &&
-                              Is_Gift_Row(Gift_Type(current));
+    const bool on_generated =
+        current >= 1 && current <= f_grid->Row_Count() && Is_Gift_Row(Gift_Type(current));
     if (target > 0 && (!item.empty() || on_generated)) f_grid->set_Current_Row(target);
 }
 
@@ -555,8 +552,8 @@ void TD_E_ABS_INV::Change_Program_BtnClick(plat::Component*) {
     if (Get_DS_Params().is_porla_distr(Ctrl_Text("DISTR_ID"))) return;
     if (!F_DS_Offer_Program_List) Load_Offers();
     if (!F_DS_Offer_Program_List) F_DS_Offer_Program_List = std::make_unique<C_DS_Offer_BP_List>();
-    Change_Program_Items(session_id(), Ctrl_Text("STORE_ID"), f_grid,
-                         F_DS_Offer_Program_List.get(), Language());
+    Change_Program_Items(session_id(), Ctrl_Text("STORE_ID"), f_grid, F_DS_Offer_Program_List.get(),
+                         Language());
 }
 
 }  // namespace qzv
