@@ -1,10 +1,10 @@
 // The offer-filling rules without a form: bags, the split of an offer's bonus among its rows, the
 // administration fee, and the line a chosen programme row becomes.
+#include "invoices/inv_offer_fill_rules.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
-
-#include "invoices/inv_offer_fill_rules.h"
 
 namespace qzv {
 namespace {
@@ -14,8 +14,8 @@ TEST(Offer_Fill_Rules_Test, BagsRoundUpWithTenForNoParameter) {
         long double bp, per;
         long long bags;
     };
-    for (const Case& c : {Case{25, 10, 3}, Case{25, 0, 3}, Case{20, 10, 2}, Case{0, 10, 0},
-                          Case{1, 50, 1}})
+    for (const Case& c :
+         {Case{25, 10, 3}, Case{25, 0, 3}, Case{20, 10, 2}, Case{0, 10, 0}, Case{1, 50, 1}})
         EXPECT_EQ(Bag_Count(c.bp, c.per), c.bags) << static_cast<double>(c.bp);
 }
 
@@ -25,9 +25,9 @@ TEST(Offer_Fill_Rules_Test, ChoiceOffersSplitTheirBonusAmongTheRows) {
         bool choice;
         std::vector<int> counts;
     };
-    for (const Case& c : {Case{5, 2, true, {2, 3}}, Case{5, 2, false, {5, 5}},
-                          Case{1, 3, true, {1, 0, 0}}, Case{6, 3, true, {2, 2, 2}},
-                          Case{2, 5, true, {1, 1, 0, 0, 0}}, Case{4, 1, true, {4}}})
+    for (const Case& c :
+         {Case{5, 2, true, {2, 3}}, Case{5, 2, false, {5, 5}}, Case{1, 3, true, {1, 0, 0}},
+          Case{6, 3, true, {2, 2, 2}}, Case{2, 5, true, {1, 1, 0, 0, 0}}, Case{4, 1, true, {4}}})
         EXPECT_EQ(Offer_Bonus_Counts(c.times, c.rows, c.choice), c.counts)
             << c.times << " x " << c.rows;
 }

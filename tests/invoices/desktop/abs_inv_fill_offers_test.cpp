@@ -70,8 +70,8 @@ protected:
                                              {"QTY_FOR_OFFER", "1"},
                                              {"CHOOSEN", "1"}});
         int counter = 0;
-        for (const auto& [type, item] : {std::pair{"ITEM", "I14"}, std::pair{"BONUS", "P4"},
-                                         std::pair{"BONUS", "P5"}})
+        for (const auto& [type, item] :
+             {std::pair{"ITEM", "I14"}, std::pair{"BONUS", "P4"}, std::pair{"BONUS", "P5"}})
             insert_row("DS_OFFER_FOR_ITEM_DETAIL_TBL", {{"DS_OFFER_FOR_ITEM", "O1"},
                                                         {"ITEM_TYPE", type},
                                                         {"COUNTER", std::to_string(++counter)},
@@ -80,9 +80,9 @@ protected:
     }
     // No offer and no bag left from an earlier case.
     void fill_clear_offers() {
-        for (const char* table : {"DS_OFFER_BP_TBL", "DS_OFFER_BP_PRIZE_TBL",
-                                  "DS_OFFER_SLICE_HEADER_TBL", "DS_OFFER_SLICE_TBL",
-                                  "DS_OFFER_FOR_ITEM_TBL", "DS_OFFER_FOR_ITEM_DETAIL_TBL"})
+        for (const char* table :
+             {"DS_OFFER_BP_TBL", "DS_OFFER_BP_PRIZE_TBL", "DS_OFFER_SLICE_HEADER_TBL",
+              "DS_OFFER_SLICE_TBL", "DS_OFFER_FOR_ITEM_TBL", "DS_OFFER_FOR_ITEM_DETAIL_TBL"})
             outside_.execute("DELETE FROM " + phys(table));
         outside_.execute("DELETE FROM " + phys("S_PARAM_TBL") + " WHERE PARAM_ID='DS_BAG_ITEM'");
     }
@@ -151,23 +151,20 @@ TEST_P(Fill_Offers_Form_Test, EachOfferKindFillsItsLines) {
     };
     const std::vector<Case> cases = {
         // 50 BP at 20 a time: twice.
-        {"bp offer", [this] { fill_offer_bp("B1", "0", "20", "P1", "1"); },
-         "2", {"P1/7/B1/2"}},
-        {"slice", [this] { fill_slice("S1", "30", "P2"); }, "2",
-         {"P2/8/SLC;S1;30/1"}},
-        {"catalogue", [this] { fill_offer_bp("C4", "4", "10", "P3", "1"); },
-         "2", {"P3/13/C4/1"}},
+        {"bp offer", [this] { fill_offer_bp("B1", "0", "20", "P1", "1"); }, "2", {"P1/7/B1/2"}},
+        {"slice", [this] { fill_slice("S1", "30", "P2"); }, "2", {"P2/8/SLC;S1;30/1"}},
+        {"catalogue", [this] { fill_offer_bp("C4", "4", "10", "P3", "1"); }, "2", {"P3/13/C4/1"}},
         // Five matches split between two bonus items: 2 and 3.
-        {"offer for items", [this] { fill_offer_for_item(); }, "5",
-         {"P4/152/O1/2", "P5/152/O1/3"}},
-        {"chosen programmes", [] {}, "2",
+        {"offer for items", [this] { fill_offer_for_item(); }, "5", {"P4/152/O1/2", "P5/152/O1/3"}},
+        {"chosen programmes",
+         [] {},
+         "2",
          {"P1/8/PR1-C11/2", "P2/7/B9/2", "P3/11/A1/1"},
          {{"TYPE_1", "PR1", "C11", "P1", "2", "1", "C1", "40"},
           {"TYPE_2", "B9", "", "P2", "1", "2", "", "20"},
           {"ACTIVATION", "A1", "", "P3", "1", "1", "", "0"}}},
         // 75 BP at 10 a bag: 8 bags.
-        {"bag", [this] { param("DS_BAG_ITEM", "NO", "BAG"); }, "3",
-         {"BAG/9//8"}},
+        {"bag", [this] { param("DS_BAG_ITEM", "NO", "BAG"); }, "3", {"BAG/9//8"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -285,6 +282,14 @@ TEST_P(Fill_Offers_Form_Test, HandlingFeeBelowTheLimit) {
             EXPECT_EQ(form.Cell_Num("QTY", row), 1);
         }
     EXPECT_EQ(fees, 1);
+}
+
+// A cleared sale gets the default items of kind 0 as lines 50.
+TEST_P(Fill_Offers_Form_Test, DefaultItemsComeWithTheClear) {
+    fill_default_item("P5", "0");
+    TD_E_ABS_INV& form = open_lines();
+    form.Do_Clear_Form();
+    EXPECT_EQ(fill_lines(form), (std::vector<std::string>{"P5/50//1"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, Fill_Offers_Form_Test, ::testing::Values("sqlite", "mariadb"));
