@@ -87,6 +87,7 @@ void TD_E_ABS_INV::Bind_Events() {
     });
 
     Bind_Order_Events();
+    Bind_Offer_Fill_Events();
     Button("Change_OK_Btn")->set_OnClick([this](plat::Component* s) { Change_OK(s); });
     Button("Change_Cancel_Btn")->set_OnClick([this](plat::Component* s) { Change_Cancel(s); });
 
@@ -166,7 +167,8 @@ void TD_E_ABS_INV::Start_Inv_Form(plat::Component* sender) {
 void TD_E_ABS_INV::Clear_Inv_Form(plat::Component* sender) {
     (void)sender;
     F_Inv_Items_List.clear();
-    // A sale gets its default items with the automatic lines of the offer work.
+    // A sale gets its default items.
+    Add_Default_Items(0);
     F_Change_Flag = Logic_False;
     F_In_Calc_Offer = Logic_False;
 }

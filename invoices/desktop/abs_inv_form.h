@@ -391,6 +391,68 @@ public:
     // The leaf's invoice type: FLAG_TYPE starts with it and DOC_ID is numbered by the type's
     // dictionary.
     void Set_Leaf_Type(std::string_view type);
+    // ---- Invoice-wide offers, programmes and automatic lines (abs_inv_fill_offers.cpp,
+    // abs_inv_auto_lines.cpp).
+public:
+    // The programme choice the filling runs: the BP offers it may offer (none unless INV_OFFER
+    // holds more than two entries) and the result table (ITEM_ID, OFFER_TYPE, PROG_ID,
+    // ITEM_CHOICE, TIMES, QTY, PROG_KIND, BP) it fills. The desktop sets it; none chooses nothing.
+    std::function<void(TD_E_ABS_INV& form, C_DS_Offer_BP_List* offers, O_Data_Table& result)>
+        Choose_Programs_Hook;
+    // The buttons of the offers and programmes.
+    void Bind_Offer_Fill_Events();
+    // Fills the offers: the checks, then every generated line removed and computed again, with
+    // the timers stopped and the flags set until the end, an error included.
+    void Offer_BP_BtnClick(plat::Component* sender);
+    // Exchange mode: the offers for items filled again.
+    void Offer_for_item_BtnClick(plat::Component* sender);
+    // After the confirmation, the programme (activation) lines removed.
+    void Remove_Program_Items_BtnClick(plat::Component* sender);
+    void Remove_ACtivation_Items_BtnClick(plat::Component* sender);
+    // The programme item dialogs.
+    void SHOW_PROGRAM_BTNClick(plat::Component* sender);
+    void Change_Program_BtnClick(plat::Component* sender);
+    // The offer lists for the offer date, once per date.
+    void Load_Offers();
+    // Every invoice-wide offer and the bag, in their order.
+    void Calc_Offers();
+    // The generated lines (the bag and the orphans too) removed; the cursor to the item's line.
+    void Remove_Offer_Rows(std::string_view item = {});
+    // The lines of the kinds removed (a line with a quantity but no item stays).
+    void Remove_Gift_Rows(const std::vector<int>& kinds);
+    // The prize lines of each kind of offer.
+    void Add_BP_Offers();
+    void Add_Slice_Offers();
+    void Add_Programme_Rows(int kind);
+    void Add_Item_Offer_Bonuses();
+    void Add_Chosen_Programmes();
+    void Add_Activation_Rows();
+    void Add_Inactive_Programme_Rows();
+    void Add_Selected_Items_Programme_Rows();
+    // The bag lines removed; the bags the lines' BP asks for added.
+    void Delete_Bag_Item();
+    void Add_Bag_Item();
+    // The default invoice items of the kind (1 the administration fee, 0 at clear).
+    void Add_Default_Items(int kind);
+    long double Admin_Item_Price();
+    bool Needs_Admin_Item();
+    bool Admin_Item_Charged_Today();
+    void Remove_Admin_Rows();
+    // Before the save: a sale below the limit gets the handling fee when the operator agrees.
+    void Add_Handling_Fee();
+    // The programme (not slice) lines, resp. the activation lines, removed.
+    void Remove_Programme_Rows();
+    void Remove_Activation_Rows();
+    // A generated line appended and validated: the item, kind, prize-row id and both quantities;
+    // the row.
+    int Add_Generated_Line(std::string_view item, int gift_type, std::string_view prize_row_id,
+                           long double qty);
+
+private:
+    // The entries of INV_OFFER, the empty one included.
+    int Inv_Offer_Count();
+    // The cursor on the last row's item when the rows fell below the former current row.
+    void Cursor_After_Removal(int former_row);
 };
 
 }  // namespace qzv

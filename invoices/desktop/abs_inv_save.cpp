@@ -81,8 +81,15 @@ void TD_E_ABS_INV::O_DEFrmProp1Before_Save(T_Logic& result) {
     }
     if (result == Logic_True) result = Check_Items_Validated();
     if (result == Logic_True && is_new) result = Check_Stock_Qty_Lines();
+    if (result == Logic_True && is_new) {
+        if (const int msg = Check_Prize_Qtys(); msg != 0) {
+            Show_Error_Msg(Language(), msg);
+            result = Logic_False;
+        }
+    }
     if (result == Logic_True) {
         Set_Period_No();
+        Add_Handling_Fee();
         Calc_Grid_Totals();
         Calc_Non_Stock_Total();
         if (!Is_Return_Invoice(Inv_Type())) Set_OFFER_CALC_DATE();
