@@ -62,8 +62,10 @@ std::vector<T_System_Table> Invoice_Tables() {
                       "REC_OWNER;C;1",
                       "HAS_PACKAGE;L",
                       "IS_TEMPLATE;L"},
-                     {"FLAG_TYPE;DOC_ID", "DISTR_ID;DOC_DATE", "ORG_INV_ID;FLAG_TYPE", "PERIOD_NO",
-                      "DOC_DATE"}),
+                     // The summaries' day counts read a day's distributors and each one's BP from
+                     // the period's start by these two without touching the rows.
+                     {"FLAG_TYPE;DOC_ID", "DISTR_ID;DOC_DATE;VOID;TOTAL_BP", "ORG_INV_ID;FLAG_TYPE",
+                      "PERIOD_NO", "DOC_DATE;DISTR_ID;VOID"}),
         // The invoice lines; DOC_DATE, STORE_ID and PERIOD_NO are copied from the header.
         Module_Table("SA_INVOICES_ITEMS_TBL", "SAINVIT", "SA",
                      {"DOC_TYPE;C;10",

@@ -253,7 +253,8 @@ TEST_P(Sales_Summary_Db, APeriodRowSumsItsDaysAndCountsTheMonthlyCalculation) {
 }
 
 // The day counts read the invoices of the day by DOC_DATE and each distributor's by DISTR_ID and
-// DOC_DATE (over enough rows that MariaDB does not read the small table whole).
+// DOC_DATE, both indexes covering the columns read (over enough rows that MariaDB does not read the
+// small table whole).
 TEST_P(Sales_Summary_Db, TheDayCountsReadTheInvoiceIndexes) {
     outside_.begin();
     for (int i = 0; i < 400; ++i) {
@@ -292,8 +293,9 @@ TEST_P(Sales_Summary_Db, TheDayCountsReadTheInvoiceIndexes) {
                     detail.substr(index + 7, detail.find(' ', index + 7) - index - 7) + "|";
     }
     const std::string invoices = phys("AR_INV_TBL");
-    EXPECT_NE(used.find("D " + invoices + "_DOC_DATE|"), std::string::npos) << used;
-    EXPECT_NE(used.find("B " + invoices + "_DISTR_ID_DOC_DATE|"), std::string::npos) << used;
+    EXPECT_NE(used.find("D " + invoices + "_DOC_DATE_DISTR_ID_VOID|"), std::string::npos) << used;
+    EXPECT_NE(used.find("B " + invoices + "_DISTR_ID_DOC_DATE_VOID_TOTAL_BP|"), std::string::npos)
+        << used;
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, Sales_Summary_Db, ::testing::Values("sqlite", "mariadb"));
