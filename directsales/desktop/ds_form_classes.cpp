@@ -25,6 +25,7 @@
 #include "directsales/desktop/sponsor_request_forms.h"
 #include "directsales/desktop/tree_maintenance_forms.h"
 #include "invoices/desktop/ca_inv_form.h"
+#include "invoices/desktop/change_inv_form.h"
 #include "invoices/desktop/inv_distr_change_form.h"
 #include "invoices/desktop/inv_info_form.h"
 #include "invoices/desktop/inv_leaf_forms.h"
@@ -120,6 +121,8 @@ void Register_DS_Forms() {
         Form_Class<TP_DS_CHANGE_SPONSOR>("TP_DS_CHANGE_SPONSOR"),
         Form_Class<TP_DS_Remove_Icode_Duplicate>("TP_DS_REMOVE_ICODE_DUPLICATE"),
         Form_Class<TDS_Distr_Tree>("TDS_DISTR_TREE"),
+        // The invoice exchange document.
+        Form_Class<TT_DS_CHANGE_INV>("TT_DS_CHANGE_INV"),
     };
     Register_Form_Classes(classes);
     // The direct-selling search forms.

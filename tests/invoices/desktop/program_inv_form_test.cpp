@@ -15,6 +15,7 @@
 #include "tests/invoices/inv_process_fixture.h"
 #include "tests/shell/password_test_support.h"
 #include "tests/ui/controls/desktop_test_support.h"
+#include "ui/controls/code_edits.h"
 #include "ui/grids/db_grid.h"
 #include "ui/grids/grid_column.h"
 
