@@ -8,8 +8,8 @@
 #include "core/sql_pieces.h"
 #include "core/text_basics.h"
 #include "data/sql_runners.h"
-#include "directsales/kernel/ds_codes.h"
 #include "dictionary/detail_objects.h"
+#include "directsales/kernel/ds_codes.h"
 #include "invoices/ds_abs_inv.h"
 #include "invoices/inv_save_rules.h"
 #include "stock/inv_item_quantities.h"
@@ -118,10 +118,11 @@ long long Change_Bag_Count(long double stock_bp, long double bp_per_bag) {
 
 int Read_Change_Org_Inv(std::string_view session_id, std::string_view org_type,
                         std::string_view org_id, std::string_view distr_id, O_Flds& row) {
-    Text_Lines lines{"select DOC_DATE, VE_DATE, DISTR_ID, STORE_ID, DS_SHIPMENT, DS_SHIPMENT_PLACE,",
-                     "DS_SHIPMENT_COMP, DISTR_REQUESTER from &AR_INV_TBL A",
-                     "where A.FLAG_TYPE = " + Sql_Text_Literal(Trim_Text(org_type)),
-                     "and A.DOC_ID = " + Sql_Text_Literal(Trim_Text(org_id))};
+    Text_Lines lines{
+        "select DOC_DATE, VE_DATE, DISTR_ID, STORE_ID, DS_SHIPMENT, DS_SHIPMENT_PLACE,",
+        "DS_SHIPMENT_COMP, DISTR_REQUESTER from &AR_INV_TBL A",
+        "where A.FLAG_TYPE = " + Sql_Text_Literal(Trim_Text(org_type)),
+        "and A.DOC_ID = " + Sql_Text_Literal(Trim_Text(org_id))};
     if (!Is_Empty_Text(distr_id))
         lines.add("and A.DISTR_ID = " + Sql_Text_Literal(Trim_Text(distr_id)));
     if (const std::string prefix = Branch_Prefix_Like_Filter("A.DOC_ID"); !prefix.empty())
@@ -144,8 +145,7 @@ int Check_Not_Shipping_Charge_Inv(std::string_view session_id, std::string_view 
 long double Org_Inv_Disc_Ratio(std::string_view session_id, std::string_view org_type,
                                std::string_view org_id) {
     O_Flds row;
-    const Text_Lines lines{"SELECT MAX(A.DISC_RAT) As DISC_RATIO",
-                           "From &SA_Invoices_Items_Tbl A",
+    const Text_Lines lines{"SELECT MAX(A.DISC_RAT) As DISC_RATIO", "From &SA_Invoices_Items_Tbl A",
                            "Where A.DOC_TYPE = " + Sql_Text_Literal(Trim_Text(org_type)),
                            "And A.DOC_ID = " + Sql_Text_Literal(Trim_Text(org_id))};
     if (Get_Sql_Rec(session_id, lines, nullptr, row) != 0) return 0;
@@ -153,7 +153,8 @@ long double Org_Inv_Disc_Ratio(std::string_view session_id, std::string_view org
 }
 
 int Check_Change_Return_Qty(std::string_view session_id, std::string_view org_type,
-                            std::string_view org_id, const std::vector<T_Change_Ret_Qty_Line>& lines,
+                            std::string_view org_id,
+                            const std::vector<T_Change_Ret_Qty_Line>& lines,
                             T_Change_Qty_Refusal& refusal) {
     for (const T_Change_Ret_Qty_Line& line : lines) {
         if (Is_Empty_Text(line.Item_Id) || !Is_Empty_Text(line.Rel_Id)) continue;

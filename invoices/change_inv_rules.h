@@ -71,7 +71,8 @@ struct T_Change_Qty_Refusal {
 // invoice sold of the item and kind less what its returns took back: 0, or -1176 with the first
 // line that does not.
 int Check_Change_Return_Qty(std::string_view session_id, std::string_view org_type,
-                            std::string_view org_id, const std::vector<T_Change_Ret_Qty_Line>& lines,
+                            std::string_view org_id,
+                            const std::vector<T_Change_Ret_Qty_Line>& lines,
                             T_Change_Qty_Refusal& refusal);
 // The text shown before -1176: Arabic as the users know it; for Latin users an English one.
 std::string Change_Return_Qty_Text(T_Language language, const T_Change_Qty_Refusal& refusal);
@@ -102,9 +103,9 @@ struct T_Change_Inv_Part {
 
 // Writes the part inside the caller's transaction: the invoice (a stored one rewritten with the
 // lines, HOLD_PAY "1") when it has lines, then the voucher of the lines with a store quantity
-// (numbered "0001" on by the voucher's own save, its stored lines replaced). A stored invoice left without lines is
-// deleted. 0 or the first failure; Inv_Id and Voucher_Id then hold the numbers (empty for what
-// was not written).
+// (numbered "0001" on by the voucher's own save, its stored lines replaced). A stored invoice left
+// without lines is deleted. 0 or the first failure; Inv_Id and Voucher_Id then hold the numbers
+// (empty for what was not written).
 int Save_Change_Inv_Part(std::string_view session_id, T_Change_Inv_Part& part);
 
 // What a stored exchange wrote.

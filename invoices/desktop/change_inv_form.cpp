@@ -17,14 +17,14 @@
 #include "directsales/kernel/ds_codes.h"
 #include "directsales/kernel/ds_module_state.h"
 #include "directsales/kernel/sa_params.h"
-#include "invoices/desktop/abs_inv_form.h"
 #include "invoices/ar_doc_types.h"
+#include "invoices/desktop/abs_inv_form.h"
 #include "invoices/desktop/abs_ret_inv_form.h"
 #include "invoices/inv_line_kinds.h"
 #include "platform/gui/class_registry.h"
 #include "ui/controls/buttons.h"
-#include "ui/controls/combo_boxes.h"
 #include "ui/controls/code_edits.h"
+#include "ui/controls/combo_boxes.h"
 #include "ui/controls/data_control.h"
 #include "ui/controls/open_forms.h"
 #include "ui/controls/typed_edits.h"
@@ -71,13 +71,11 @@ const std::vector<Change_Header_Ctrl>& Change_Header_Ctrls() {
         {"ORG_DOC_DATE", CK::Date, "", "", true, false, "تاريخ الفاتورة", "Org. Inv. Date"},
         {"ORG_OFFER_CALC_DATE", CK::Date, "", "", false, false},
         {"NEW_INV_ID", CK::Edit, "NEW_INV_ID", "", true, true, "الفاتورة الجديدة", "New Inv."},
-        {"INV_RET_INV_ID", CK::Edit, "RET_INV_ID", "", true, true, "فاتورة المرتجع",
-         "Ret. Inv."},
+        {"INV_RET_INV_ID", CK::Edit, "RET_INV_ID", "", true, true, "فاتورة المرتجع", "Ret. Inv."},
         {"NEW_ST_DOC_ID", CK::Edit, "NEW_ST_DOC_ID", "", true, true, "إذن الصرف", "Issue Vou."},
         {"RET_ST_DOC_ID", CK::Edit, "RET_ST_DOC_ID", "", true, true, "إذن الإستلام",
          "Receipt Vou."},
-        {"LOC_ID", CK::Edit, "SL_LOC_ID", "SA_SA_LOC", true, true, "مركز الخدمة",
-         "Service Center"},
+        {"LOC_ID", CK::Edit, "SL_LOC_ID", "SA_SA_LOC", true, true, "مركز الخدمة", "Service Center"},
         {"DS_SHIPMENT", CK::Edit, "DS_SHIPMENT", "DS_SHIPMENT", true, true, "رقم البوليصة",
          "Shipment"},
         {"STORE_ID", CK::Edit, "", "ST_STORE", true, false, "المخزن", "Store id"},
@@ -193,7 +191,8 @@ O_Grid* Make_Change_Grid(TT_DS_CHANGE_INV* form, const char* id, int top,
         }
         column->set_Saved(c.Saved && *c.Field != '\0' && !c.Of_Item);
         if (c.Summed) column->set_Summed(Logic_True);
-        if (*c.ACaption == '\0') column->Force_Mode(CONTROL_IS_ALWAYS_HIDDEN);
+        if (*c.ACaption == '\0')
+            column->Force_Mode(CONTROL_IS_ALWAYS_HIDDEN);
         else if (std::string_view(c.Id) != "ITEM_ID")
             column->Force_Mode(CONTROL_IS_DISPLAYED_NON_STOP);
     }
@@ -225,8 +224,8 @@ TT_DS_CHANGE_INV::~TT_DS_CHANGE_INV() {
 void TT_DS_CHANGE_INV::Create() {
     ds_Params.reset(plat::Make<TC_SA_Params>(nullptr, session_id()));
     ds_Params->Load_Parameters();
-    if (Get_Open_Shift(session_id(), Get_Session_User_Id(session_id()), F_Shift_Id,
-                       F_Shift_Date) != 0) {
+    if (Get_Open_Shift(session_id(), Get_Session_User_Id(session_id()), F_Shift_Id, F_Shift_Date) !=
+        0) {
         F_Shift_Id.clear();
         F_Shift_Date = Today_Date_Text();
     }
@@ -290,13 +289,12 @@ void TT_DS_CHANGE_INV::Add_Change_Header() {
         control->set_Tbl_Key_Order(c.Key_Order);
         const bool edited = c.Saved && c.Id != std::string_view("DOC_DATE") &&
                             std::string_view(c.Field).find("_ID") == std::string_view::npos;
-        const T_Control_Mode mode = !c.Shown ? CONTROL_IS_ALWAYS_HIDDEN
-                                    : edited || c.Key_Order > 0 ||
-                                            std::string_view(c.Id) == "ORG_INV_ID" ||
-                                            std::string_view(c.Id) == "DISTR_ID" ||
-                                            std::string_view(c.Id) == "DS_SHIPMENT"
-                                        ? CONTROL_IS_EDITED
-                                        : CONTROL_IS_DISPLAYED_NON_STOP;
+        const T_Control_Mode mode =
+            !c.Shown ? CONTROL_IS_ALWAYS_HIDDEN
+            : edited || c.Key_Order > 0 || std::string_view(c.Id) == "ORG_INV_ID" ||
+                    std::string_view(c.Id) == "DISTR_ID" || std::string_view(c.Id) == "DS_SHIPMENT"
+                ? CONTROL_IS_EDITED
+                : CONTROL_IS_DISPLAYED_NON_STOP;
         control->Put_Mode(mode);
         control->Force_Mode(mode);
     }
@@ -330,7 +328,8 @@ void TT_DS_CHANGE_INV::Add_Change_Grids() {
     rel->set_Fld_Name("REL_ID");
     rel->Force_Mode(CONTROL_IS_ALWAYS_HIDDEN);
     f_ret_grid->set_Table_Info_Name("DS_CHANGE_INV_RET_ITEMS_TBL");
-    f_st_new_grid = Make_Change_Grid(this, "ST_ISSUE_ITEMS_GRID", top + 320, Change_Stock_Columns());
+    f_st_new_grid =
+        Make_Change_Grid(this, "ST_ISSUE_ITEMS_GRID", top + 320, Change_Stock_Columns());
     f_st_ret_grid = Make_Change_Grid(this, "ST_RET_ITEMS_GRID", top + 480, Change_Stock_Columns());
 }
 
@@ -356,14 +355,12 @@ std::string TT_DS_CHANGE_INV::DS_Param(std::string_view key) {
     return param != nullptr ? param->AsText() : std::string();
 }
 
-std::string TT_DS_CHANGE_INV::Get_Ret_Inv_Type() const {
-    return Org_Type() == "CR" ? "RD" : "RC";
-}
+std::string TT_DS_CHANGE_INV::Get_Ret_Inv_Type() const { return Org_Type() == "CR" ? "RD" : "RC"; }
 
 // ---- The hidden forms ------------------------------------------------------------------------
 
-TD_E_ABS_INV& TT_DS_CHANGE_INV::Hidden_Form(plat::Owned<TD_E_ABS_INV>& slot,
-                                            const char* class_name, const char* form_id) {
+TD_E_ABS_INV& TT_DS_CHANGE_INV::Hidden_Form(plat::Owned<TD_E_ABS_INV>& slot, const char* class_name,
+                                            const char* form_id) {
     if (slot) return *slot;
     plat::Component* made = plat::Class_Registry::Global().Create(class_name, nullptr);
     slot.reset(dynamic_cast<TD_E_ABS_INV*>(made));
@@ -493,9 +490,7 @@ void TT_DS_CHANGE_INV::New_BtnClick() {
 void TT_DS_CHANGE_INV::Bind_Change_Events() {
     f_prop->OnStartForm = [this](plat::Component* s) { Start_Change_Form(s); };
     f_prop->OnClear = [this](plat::Component* s) { Clear_Change_Form(s); };
-    f_prop->OnCloseForm = [this](plat::Component*) {
-        Release_Form_Locks(session_id(), Name());
-    };
+    f_prop->OnCloseForm = [this](plat::Component*) { Release_Form_Locks(session_id(), Name()); };
     f_prop->Before_Save = [this](T_Logic& r) { O_DEFrmProp1Before_Save(r); };
     f_prop->After_Save = [this](T_Logic& r) { O_DEFrmProp1After_Save(r); };
     f_prop->After_Delete = [this](T_Logic& r) { O_DEFrmProp1After_Delete(r); };
@@ -626,8 +621,7 @@ void TT_DS_CHANGE_INV::ORG_INV_IDValidate(O_Control* sender, T_Logic& ok) {
         if (const int used = Check_Dict_Val_In_Use(session_id(), dict, org_id, Logic_False);
             used != 0)
             return refuse(used);
-        if (const int locked = Lock_Dict_Val(session_id(), "SA", dict, org_id, Name());
-            locked != 0)
+        if (const int locked = Lock_Dict_Val(session_id(), "SA", dict, org_id, Name()); locked != 0)
             return refuse(locked);
         set_Ctrl_Text("ORG_DOC_DATE", row.AsText("DOC_DATE"));
         set_Ctrl_Text("ORG_OFFER_CALC_DATE", row.AsText("VE_DATE"));

@@ -41,8 +41,7 @@ class o_button;
 
 class TT_DS_CHANGE_INV : public O_DEForm {
 protected:
-    explicit TT_DS_CHANGE_INV(plat::Component* owner,
-                              std::string_view form_id = "T_DS_CHANGE_INV");
+    explicit TT_DS_CHANGE_INV(plat::Component* owner, std::string_view form_id = "T_DS_CHANGE_INV");
 
 public:
     ~TT_DS_CHANGE_INV() override;
@@ -145,8 +144,7 @@ private:
     // when the operator confirmed it.
     bool Show_Hidden(TD_E_ABS_INV& form);
     // The hidden form's header values from this form's.
-    void Copy_Header_To(TD_E_ABS_INV& form, std::string_view doc_date,
-                        std::string_view offer_date);
+    void Copy_Header_To(TD_E_ABS_INV& form, std::string_view doc_date, std::string_view offer_date);
 
     std::string f_form_id;
     O_DEFrmProp* f_prop = nullptr;  // owned as components

@@ -33,8 +33,7 @@ int Change_New_Item_Row(O_Grid& grid, std::string_view item) {
 }
 
 // A stock row of the item and quantity.
-void Change_Add_Stock_Row(O_Grid& grid, std::string_view item, long double qty,
-                          long double cost) {
+void Change_Add_Stock_Row(O_Grid& grid, std::string_view item, long double qty, long double cost) {
     const int row = Change_New_Item_Row(grid, item);
     Change_Set_Num(grid, "QTY", row, qty);
     Change_Set_Num(grid, "PACK_UNITS", row, 1);
@@ -44,8 +43,10 @@ void Change_Add_Stock_Row(O_Grid& grid, std::string_view item, long double qty,
 // The row BP and BV totals of an invoice grid row.
 void Change_Row_Totals(O_Grid& grid, int row) {
     const long double qty = TT_DS_CHANGE_INV::Grid_Num(grid, "QTY", row);
-    Change_Set_Num(grid, "TOTAL_ITEM_BP", row, TT_DS_CHANGE_INV::Grid_Num(grid, "ITEM_BP", row) * qty);
-    Change_Set_Num(grid, "TOTAL_ITEM_BV", row, TT_DS_CHANGE_INV::Grid_Num(grid, "ITEM_BV", row) * qty);
+    Change_Set_Num(grid, "TOTAL_ITEM_BP", row,
+                   TT_DS_CHANGE_INV::Grid_Num(grid, "ITEM_BP", row) * qty);
+    Change_Set_Num(grid, "TOTAL_ITEM_BV", row,
+                   TT_DS_CHANGE_INV::Grid_Num(grid, "ITEM_BV", row) * qty);
     Change_Set_Num(grid, "REST_QTY", row, qty - TT_DS_CHANGE_INV::Grid_Num(grid, "ST_QTY", row));
 }
 
@@ -60,7 +61,8 @@ Change_Totals Change_Grid_Totals(O_Grid& grid) {
         if (Is_Empty_Text(TT_DS_CHANGE_INV::Grid_Text(grid, "ITEM_ID", row))) continue;
         const long double qty = TT_DS_CHANGE_INV::Grid_Num(grid, "QTY", row);
         const long double weight = TT_DS_CHANGE_INV::Grid_Num(grid, "ITEM_WEIGHT", row);
-        if (!Change_Is_Gift_Line(static_cast<int>(TT_DS_CHANGE_INV::Grid_Num(grid, "GIFT_TYPE", row)))) {
+        if (!Change_Is_Gift_Line(
+                static_cast<int>(TT_DS_CHANGE_INV::Grid_Num(grid, "GIFT_TYPE", row)))) {
             totals.Value += TT_DS_CHANGE_INV::Grid_Num(grid, "NET_TOTAL", row);
             totals.Bp += TT_DS_CHANGE_INV::Grid_Num(grid, "ITEM_BP", row) * qty;
             totals.Bv += TT_DS_CHANGE_INV::Grid_Num(grid, "ITEM_BV", row) * qty;

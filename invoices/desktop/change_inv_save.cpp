@@ -2,16 +2,16 @@
 // new parts written from the hidden forms' grids, the source invoice's bookings after the save,
 // and the undoing of a stored exchange on delete. A rolled-back save forgets the numbers of what
 // it wrote, so that saving again writes them anew.
+#include "core/data_table.h"
 #include "core/field_records.h"
 #include "core/numbers.h"
 #include "core/text_basics.h"
 #include "data/message_boxes.h"
 #include "data/record_locks.h"
-#include "core/data_table.h"
 #include "directsales/desktop/ds_form_services.h"
 #include "directsales/kernel/ds_codes.h"
-#include "invoices/desktop/abs_inv_form.h"
 #include "invoices/ar_doc_types.h"
+#include "invoices/desktop/abs_inv_form.h"
 #include "invoices/desktop/abs_ret_inv_form.h"
 #include "invoices/desktop/change_inv_form.h"
 #include "invoices/inv_shower_rules.h"
@@ -73,8 +73,8 @@ int TT_DS_CHANGE_INV::Check_Return_Qty() {
                          static_cast<int>(Grid_Num(grid, "GIFT_TYPE", row)),
                          Grid_Num(grid, "QTY", row)});
     T_Change_Qty_Refusal refusal;
-    const int result = Check_Change_Return_Qty(session_id(), Org_Type(), Ctrl_Text("ORG_INV_ID"),
-                                               lines, refusal);
+    const int result =
+        Check_Change_Return_Qty(session_id(), Org_Type(), Ctrl_Text("ORG_INV_ID"), lines, refusal);
     if (result == Change_Msg_Return_Qty) {
         Show_Error_Msg_Ext(Language(), result, Change_Return_Qty_Text(ARABIC, refusal),
                            Change_Return_Qty_Text(LATIN, refusal), Logic_True);
@@ -94,8 +94,7 @@ void TT_DS_CHANGE_INV::O_DEFrmProp1Before_Save(T_Logic& result) {
     if (Ret_Grid()->Empty_Data() == Logic_True) return refuse(Change_Msg_Empty_Grid);
     Calc_Return_Totals();
     Calc_New_Totals();
-    if (Str_To_Num(Ctrl_Text("INV_ISSUE_TOTAL_BP")) - Str_To_Num(Ctrl_Text("INV_RET_TOTAL_BP")) <
-        0)
+    if (Str_To_Num(Ctrl_Text("INV_ISSUE_TOTAL_BP")) - Str_To_Num(Ctrl_Text("INV_RET_TOTAL_BP")) < 0)
         return refuse(Change_Msg_Negative_Total);
     if (Ctrl_Text("STORE_ID").empty()) set_Ctrl_Text("STORE_ID", DS_Param("SA_DEF_ST"));
     if (Check_Return_Qty() != 0) return;
