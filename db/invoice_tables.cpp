@@ -118,12 +118,12 @@ std::vector<T_System_Table> Invoice_Tables() {
         // invoice processes.
         // One row per exchange: the source invoice, the return and the new invoice it wrote and
         // their two stock vouchers.
-        Module_Table(
-            "DS_CHANGE_INV_TBL", "DS87", "DS",
-            {"DS_CHANGE_INV;C;50", "DOC_DATE;D", "ANAME;C;250", "LNAME;C;250", "ORG_INV_TYPE;C;10",
-             "DISTR_ID;C;50", "ORG_INV_ID;C;50", "NEW_INV_ID;C;50", "RET_INV_ID;C;50",
-             "NEW_ST_DOC_ID;C;50", "RET_ST_DOC_ID;C;50", "SL_LOC_ID;C;20", "DS_SHIPMENT;C;50"},
-            {"DS_CHANGE_INV", "ORG_INV_TYPE;ORG_INV_ID"}),
+        Module_Table("DS_CHANGE_INV_TBL", "DS87", "DS",
+                     {"DS_CHANGE_INV;C;50", "DOC_DATE;D", "ANAME;C;250", "LNAME;C;250",
+                      "ORG_INV_TYPE;C;10", "DISTR_ID;C;50", "ORG_INV_ID;C;50", "NEW_INV_ID;C;50",
+                      "RET_INV_ID;C;50", "NEW_ST_DOC_ID;C;50", "RET_ST_DOC_ID;C;50",
+                      "SL_LOC_ID;C;20", "DS_SHIPMENT;C;50", "IS_TEMPLATE;L"},
+                     {"DS_CHANGE_INV", "ORG_INV_TYPE;ORG_INV_ID"}),
         // The exchange's lines: new lines under the source type (CA, CR), returned lines under
         // the return type (RC, RD).
         [] {

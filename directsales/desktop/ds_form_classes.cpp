@@ -31,6 +31,7 @@
 #include "directsales/desktop/sponsor_request_forms.h"
 #include "directsales/desktop/tree_maintenance_forms.h"
 #include "invoices/desktop/ca_inv_form.h"
+#include "invoices/desktop/change_inv_form.h"
 #include "invoices/desktop/inv_distr_change_form.h"
 #include "invoices/desktop/inv_info_form.h"
 #include "invoices/desktop/inv_leaf_forms.h"
@@ -145,6 +146,8 @@ void Register_DS_Forms() {
         // The shift definition and the zones of shipment places.
         DS_Master_Form_Class("TB_DS_SHIFT"),
         Form_Class<TP_DS_SHIPMENT_PLACE_ZONE>("TP_DS_SHIPMENT_PLACE_ZONE"),
+        // The invoice exchange document.
+        Form_Class<TT_DS_CHANGE_INV>("TT_DS_CHANGE_INV"),
     };
     Register_Form_Classes(classes);
     // The direct-selling search forms.

@@ -15,6 +15,10 @@ struct T_DS_Document_Dict {
     std::string_view Id;
     std::string_view Table = {};
     std::string_view Key_Field = {};
+    // A document with a form of its own: its names, form, and a one-level zero-padded code of
+    // that width numbered under the branch prefix.
+    std::string_view AName = {}, LName = {}, Form_Id = {};
+    int Width = 0;
 };
 
 // The documents whose tables are not declared yet carry only their numbering; their forms give
@@ -25,7 +29,8 @@ constexpr T_DS_Document_Dict DS_Document_Dicts[] = {
     {"ST_OUT_ST_VOU_ID", "ST_TRANS_HEADERS_TBL", "VOU_ID"},
     {"ST_OUT_SAL_VOU_ID", "ST_TRANS_HEADERS_TBL", "VOU_ID"},
     {"DS_DISTR_OFFER"},
-    {"DS_CHANGE_INV"},
+    {"DS_CHANGE_INV", "DS_CHANGE_INV_TBL", "DS_CHANGE_INV", "مستند إستبدال", "Change Inv.",
+     "T_DS_CHANGE_INV", 8},
     {"DS_SHIP_HELD"},
     {"DS_SHIP_UNHELD"},
     {"DS_SHIP_WEIGHT"},
@@ -58,6 +63,19 @@ void Add_DS_Document_Dicts(plat::Component& data_module) {
         if (entry.Table.empty()) continue;
         dict->set_master_Table_Info_Name(entry.Table);
         dict->set_Fld_Names_Arab(entry.Key_Field);
+        if (entry.Width == 0) continue;
+        dict->set_Fld_Names_Latin(entry.Key_Field);
+        dict->Obj_Name().Assign(entry.AName, entry.LName);
+        dict->Caption().Assign(entry.AName, entry.LName);
+        dict->F_Name_AFld_Name = "ANAME";
+        dict->F_Name_LFld_Name = "LNAME";
+        dict->FForm_Id = std::string(entry.Form_Id);
+        dict->F_Max_Width = entry.Width;
+        dict->Format().set_Length(entry.Width);
+        dict->Format().set_Pad_Zero(Logic_True);
+        dict->Format().Levels().Clear();
+        dict->Format().Levels().Put(1, entry.Width);
+        dict->F_prefix_for_auto_num = Logic_True;
     }
 }
 

@@ -60,6 +60,8 @@ constexpr T_Module_Message DS_Messages[] = {
     {19, "Sponsor is in the same tree", "Sponsor is in the same tree"},
     {20, "مركز خدمة خطأ", "Wrong Service center"},
     {22, "Service Center No is greater than allowed", "Service Center No is greater than allowed"},
+    // The invoice exchange.
+    {30, "غير مسموح بالإجمالي سالب", "Nigative Total is not allowed"},
     {32, "إجمالي غير صحيح للفاتورة", "Incorrect Invoice Total"},
     {36, "الشحنة مسددة", "Shipment is paid"},
     {37, "تم تسليم الشحنة", "Shipment is deleivered"},
