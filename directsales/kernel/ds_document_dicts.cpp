@@ -15,6 +15,7 @@ struct T_DS_Document_Dict {
     std::string_view Id;
     std::string_view Table = {};
     std::string_view Key_Field = {};
+    int Length = 0;  // zero-padded numbers of this many characters; 0 leaves the default
 };
 
 // The documents whose tables are not declared yet carry only their numbering; their forms give
@@ -42,7 +43,9 @@ constexpr T_DS_Document_Dict DS_Document_Dicts[] = {
     {"DS_STOCK_ISSUE_MULTI"},
     {"SA_SA_ORDER", "SA_SALES_ORDER_HEADER_TBL", "DOC_ID"},
     {"DS_CHANGE_SPONSOR_REQUEST", "DS_CHANGE_SPONSOR_REQUEST_TBL", "DS_CHANGE_SPONSOR_REQUEST"},
-    {"DS_COMPENSATE"},
+    // The compensation document and the damage voucher its save writes.
+    {"DS_COMPENSATE", "DS_COMPENSATE_TBL", "DS_COMPENSATE", 10},
+    {"ST_DAM_VOU_ID", "ST_TRANS_HEADERS_TBL", "VOU_ID"},
 };
 
 }  // namespace
@@ -58,6 +61,10 @@ void Add_DS_Document_Dicts(plat::Component& data_module) {
         if (entry.Table.empty()) continue;
         dict->set_master_Table_Info_Name(entry.Table);
         dict->set_Fld_Names_Arab(entry.Key_Field);
+        if (entry.Length == 0) continue;
+        dict->F_Max_Width = entry.Length;
+        dict->Format().set_Length(entry.Length);
+        dict->Format().set_Pad_Zero(Logic_True);
     }
 }
 
