@@ -35,8 +35,8 @@ long double Compensated_Line_Qty(int mode, long double held, long double line_qt
     return given;
 }
 
-int Set_Num_By_Serial(std::string_view session_id, std::string_view table,
-                      std::string_view column, long double value, std::string_view serial) {
+int Set_Num_By_Serial(std::string_view session_id, std::string_view table, std::string_view column,
+                      long double value, std::string_view serial) {
     O_Flds flds;
     flds.Add_Num_Fld(column, value);
     return Update_Rec_By_Serial(session_id, table, flds, serial);
@@ -57,9 +57,8 @@ int Reduce_Inv_Item_St_Qty(std::string_view session_id, std::string_view inv_id,
         "from &SA_INVOICES_ITEMS_TBL A",
         "     ,&ST_TRANS_HEADERS_TBL C",
         "     ,&ST_TRANS_DETAILS_TBL B",
-        "where A.DOC_TYPE=" + Sql_Text_Literal(Compensate_Inv_Doc) +
-            " and A.DOC_ID=" + Sql_Text_Literal(inv_id) +
-            " and A.ITEM_ID=" + Sql_Text_Literal(item_id),
+        "where A.DOC_TYPE=" + Sql_Text_Literal(Compensate_Inv_Doc) + " and A.DOC_ID=" +
+            Sql_Text_Literal(inv_id) + " and A.ITEM_ID=" + Sql_Text_Literal(item_id),
         "      and C.ORG_VOU = A.DOC_ID",
         "      and C.TRNSF_TYPE = A.DOC_TYPE",
         "      and B.TRANS_TYPE = C.TRANS_TYPE",
@@ -69,8 +68,7 @@ int Reduce_Inv_Item_St_Qty(std::string_view session_id, std::string_view inv_id,
         "      and A.GIFT_TYPE = B.RATIO",
         "order by A.ITEM_ID,A.COUNTER,B.COUNTER"};
     O_Data_Table lines;
-    if (const int read = Sql_Lines_To_Data_Table(session_id, query, lines); read != 0)
-        return read;
+    if (const int read = Sql_Lines_To_Data_Table(session_id, query, lines); read != 0) return read;
     // The join pairs every invoice line of the item with every issue line of its kind; each
     // line is taken once, the k-th invoice line with the k-th issue line, so that two lines of
     // the item are neither reduced twice nor from a quantity read before the first write.
@@ -111,8 +109,7 @@ int Reduce_St_Vou_Item_Qty(std::string_view session_id, std::string_view vou_id,
                                " and A.ITEM_ID=" + Sql_Text_Literal(item_id),
                            "order by A.ITEM_ID,A.COUNTER"};
     O_Data_Table lines;
-    if (const int read = Sql_Lines_To_Data_Table(session_id, query, lines); read != 0)
-        return read;
+    if (const int read = Sql_Lines_To_Data_Table(session_id, query, lines); read != 0) return read;
     for (int row = 0; row < lines.Rows_Count() && qty > 0; ++row) {
         const long double held = lines.Get_Cell_AsNum("QTY", row);
         long double now = 0;
@@ -137,11 +134,11 @@ int Apply_Compensation_Rows(std::string_view session_id,
     for (const T_Compensation_Row& row : rows) {
         int result = 0;
         if (row.Item_Doc_Type == Compensate_Inv_Doc && !row.Inv_Id.empty())
-            result = Reduce_Inv_Item_St_Qty(session_id, row.Inv_Id, row.Item_Id, inv_ids, mode,
-                                            row.Qty);
+            result =
+                Reduce_Inv_Item_St_Qty(session_id, row.Inv_Id, row.Item_Id, inv_ids, mode, row.Qty);
         else if (row.Item_Doc_Type == Compensate_Vou_Doc && !row.St_Doc_Id.empty())
-            result = Reduce_St_Vou_Item_Qty(session_id, row.St_Doc_Id, row.Item_Id, inv_ids,
-                                            mode, row.Qty);
+            result = Reduce_St_Vou_Item_Qty(session_id, row.St_Doc_Id, row.Item_Id, inv_ids, mode,
+                                            row.Qty);
         if (result != 0) return result;
     }
     if (inv_ids.empty()) return 0;
@@ -209,8 +206,8 @@ T_Shipment_Weights_Refresh& Shipment_Weights_Refresher() {
     return refresher;
 }
 
-int Refresh_Shipment_Weights(std::string_view session_id, std::string_view shipment,
-                             bool invoices, bool vouchers) {
+int Refresh_Shipment_Weights(std::string_view session_id, std::string_view shipment, bool invoices,
+                             bool vouchers) {
     const T_Shipment_Weights_Refresh& refresher = Shipment_Weights_Refresher();
     return refresher ? refresher(session_id, shipment, invoices, vouchers) : 0;
 }
@@ -226,7 +223,8 @@ int Refresh_Compensated_Shipments(std::string_view session_id,
     }
     // A shipment that fails stops the refresh: a later success must not hide it.
     for (int i = 0; i < shipments.count(); ++i)
-        if (const int result = Refresh_Shipment_Weights(session_id, shipments[i], invoices, vouchers);
+        if (const int result =
+                Refresh_Shipment_Weights(session_id, shipments[i], invoices, vouchers);
             result != 0)
             return result;
     return 0;

@@ -60,8 +60,7 @@ int Save_Damage_Vou(std::string_view session_id, std::string_view store_id,
 int Delete_Damage_Vou(std::string_view session_id, std::string_view damage_id);
 // Apply_Compensation_Rows, then with Compensate_Apply Save_Damage_Vou, else Delete_Damage_Vou.
 int Run_Compensation(std::string_view session_id, std::string_view store_id,
-                     const std::vector<T_Compensation_Row>& rows, std::string& damage_id,
-                     int mode);
+                     const std::vector<T_Compensation_Row>& rows, std::string& damage_id, int mode);
 // A stored document saved again: its stored rows are undone first (quantities only), then the
 // new rows applied and the damage voucher rewritten under its id, so that a repeated save
 // takes the goods off once.
@@ -74,8 +73,8 @@ int Run_Compensation_Again(std::string_view session_id, std::string_view store_i
 using T_Shipment_Weights_Refresh = std::function<int(
     std::string_view session_id, std::string_view shipment, bool invoices, bool vouchers)>;
 T_Shipment_Weights_Refresh& Shipment_Weights_Refresher();
-int Refresh_Shipment_Weights(std::string_view session_id, std::string_view shipment,
-                             bool invoices, bool vouchers);
+int Refresh_Shipment_Weights(std::string_view session_id, std::string_view shipment, bool invoices,
+                             bool vouchers);
 // Refreshes every distinct shipment of the rows in row order: the invoices flag when some row
 // has an invoice, the vouchers flag when some row has a voucher. The last call's result.
 int Refresh_Compensated_Shipments(std::string_view session_id,

@@ -63,9 +63,9 @@ protected:
     // "ST_QTY of the invoice lines | QTY of the issue lines | DLV_QTY of the invoice lines".
     std::string quantities(const std::string& id) {
         return column("SA_INVOICES_ITEMS_TBL", "ST_QTY", "DOC_ID = '" + id + "'", "COUNTER") +
+               " | " + column("ST_TRANS_DETAILS_TBL", "QTY", "VOU_ID = 'V" + id + "'", "COUNTER") +
                " | " +
-               column("ST_TRANS_DETAILS_TBL", "QTY", "VOU_ID = 'V" + id + "'", "COUNTER") +
-               " | " + column("SA_INVOICES_ITEMS_TBL", "DLV_QTY", "DOC_ID = '" + id + "'", "COUNTER");
+               column("SA_INVOICES_ITEMS_TBL", "DLV_QTY", "DOC_ID = '" + id + "'", "COUNTER");
     }
     static T_Compensation_Row inv_row(const std::string& inv, long double qty,
                                       const std::string& issue = "0") {
@@ -78,9 +78,8 @@ protected:
                 .Shipment = "SH1"};
     }
     std::string damage_lines(const std::string& id) {
-        return column("ST_TRANS_DETAILS_TBL", "ITEM_ID", "VOU_ID = '" + id + "'", "COUNTER") +
-               " " + column("ST_TRANS_DETAILS_TBL", "QTY", "VOU_ID = '" + id + "'", "COUNTER") +
-               " " +
+        return column("ST_TRANS_DETAILS_TBL", "ITEM_ID", "VOU_ID = '" + id + "'", "COUNTER") + " " +
+               column("ST_TRANS_DETAILS_TBL", "QTY", "VOU_ID = '" + id + "'", "COUNTER") + " " +
                column("ST_TRANS_DETAILS_TBL", "VOU_SIGN", "VOU_ID = '" + id + "'", "COUNTER");
     }
 };
@@ -110,8 +109,8 @@ TEST_P(Compensate_Rules_Db, InvoiceLinesReducedAndGivenBack) {
 
 TEST_P(Compensate_Rules_Db, VoucherLinesReducedAndGivenBack) {
     issued_invoice("3", "I14", {{6, 6}});
-    T_Compensation_Row row{.Item_Doc_Type = "SL_IS_SLO_O", .St_Doc_Id = "V3", .Item_Id = "I14",
-                           .Qty = 4};
+    T_Compensation_Row row{
+        .Item_Doc_Type = "SL_IS_SLO_O", .St_Doc_Id = "V3", .Item_Id = "I14", .Qty = 4};
     ASSERT_EQ(Apply_Compensation_Rows(sid_, {row}, Compensate_Apply), 0);
     // Only the voucher changes; the invoice's delivered quantity follows it.
     EXPECT_EQ(quantities("3"), "6 | 2 | 2");
@@ -140,12 +139,11 @@ TEST_P(Compensate_Rules_Db, DamageVoucherOfTheDamageRows) {
     ASSERT_FALSE(damage_id.empty());
     const std::string first_id = damage_id;
     EXPECT_EQ(damage_lines(first_id), "I105 2 -1");
-    EXPECT_EQ(column("ST_TRANS_HEADERS_TBL", "DS_SHIPMENT", "VOU_ID = '" + first_id + "'",
-                     "VOU_ID") +
-                  " " +
-                  column("ST_TRANS_HEADERS_TBL", "STORE_ID", "VOU_ID = '" + first_id + "'",
-                         "VOU_ID"),
-              "CM1 " + std::string(Store_Id));
+    EXPECT_EQ(
+        column("ST_TRANS_HEADERS_TBL", "DS_SHIPMENT", "VOU_ID = '" + first_id + "'", "VOU_ID") +
+            " " +
+            column("ST_TRANS_HEADERS_TBL", "STORE_ID", "VOU_ID = '" + first_id + "'", "VOU_ID"),
+        "CM1 " + std::string(Store_Id));
     ASSERT_EQ(Run_Compensation_Again(sid_, Store_Id, rows, rows, damage_id), 0);
     EXPECT_EQ(damage_id, first_id);
     EXPECT_EQ(damage_lines(first_id), "I105 2 -1");
@@ -170,8 +168,8 @@ TEST_P(Compensate_Rules_Db, DamageVoucherOfTheDamageRows) {
 TEST_P(Compensate_Rules_Db, EachShipmentRefreshedOnce) {
     std::vector<std::string> calls;
     int answer = 0;
-    Shipment_Weights_Refresher() = [&](std::string_view, std::string_view shipment,
-                                       bool invoices, bool vouchers) {
+    Shipment_Weights_Refresher() = [&](std::string_view, std::string_view shipment, bool invoices,
+                                       bool vouchers) {
         calls.push_back(std::string(shipment) + (invoices ? " I" : "") + (vouchers ? " V" : ""));
         return answer;
     };
