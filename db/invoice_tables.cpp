@@ -148,7 +148,21 @@ std::vector<T_System_Table> Invoice_Tables() {
                      {"TRANS_CODE;C;50", "TRANS_TYPE;C;20", "VOU_ID;C;50", "COUNTER;C;10",
                       "ITEM_ID;C;50", "QTY;N", "VOU_DATE;D", "STORE_ID;C;20", "DISTR_ID;C;50",
                       "INV_TYPE;C;10", "INV_ID;C;50", "REC_OWNER;C;1"},
-                     {"TRANS_CODE;COUNTER", "INV_TYPE;INV_ID", "ADD_DATE"})};
+                     {"TRANS_CODE;COUNTER", "INV_TYPE;INV_ID", "ADD_DATE"}),
+        // The compensation documents: missing or damaged goods of a delivered shipment.
+        // One row per document, with the damage voucher its save wrote.
+        Module_Table(
+            "DS_COMPENSATE_TBL", "DSCM", "DS",
+            {"DS_COMPENSATE;C;50", "DOC_DATE;D", "VOID;L", "SL_LOC_ID;C;20", "DS_SHIPMENT;C;50",
+             "DISTR_ID;C;50", "ANAME;C;250", "LNAME;C;250", "ST_DAMAGE_DOC;C;50"},
+            {"DS_COMPENSATE", "DS_SHIPMENT"}),
+        // Its lines: the invoice or sales issue voucher, the item and the quantity compensated.
+        Module_Table("DS_COMPENSATE_DETAIL_TBL", "DSCM1", "DS",
+                     {"DS_COMPENSATE;C;50", "COUNTER;C;10", "ANAME;C;250", "LNAME;C;250",
+                      "ITEM_DOC_TYPE;C;20", "INV_ID;C;50", "ST_DOC_ID;C;50", "ITEM_ID;C;50",
+                      "QTY;N", "INV_QTY;N", "ST_QTY;N", "BALANCE_QTY;N", "GIFT_TYPE;C;10",
+                      "ITEM_ISSUE_TYPE;C;1", "DISTR_ID;C;50", "DS_SHIPMENT;C;50", "DOC_DATE;D"},
+                     {"DS_COMPENSATE;COUNTER", "DS_SHIPMENT"})};
 }
 
 }  // namespace qzv

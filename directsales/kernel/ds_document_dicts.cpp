@@ -47,7 +47,10 @@ constexpr T_DS_Document_Dict DS_Document_Dicts[] = {
     {"DS_STOCK_ISSUE_MULTI"},
     {"SA_SA_ORDER", "SA_SALES_ORDER_HEADER_TBL", "DOC_ID"},
     {"DS_CHANGE_SPONSOR_REQUEST", "DS_CHANGE_SPONSOR_REQUEST_TBL", "DS_CHANGE_SPONSOR_REQUEST"},
-    {"DS_COMPENSATE"},
+    // The compensation document and the damage voucher its save writes.
+    {"DS_COMPENSATE", "DS_COMPENSATE_TBL", "DS_COMPENSATE", "مستند التعويض", "Compensate Doc",
+     "T_DS_COMPENSATE", 10},
+    {"ST_DAM_VOU_ID", "ST_TRANS_HEADERS_TBL", "VOU_ID"},
 };
 
 }  // namespace

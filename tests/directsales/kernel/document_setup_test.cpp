@@ -78,6 +78,9 @@ protected:
 
 TEST_P(Doc_Setup_Test, TheTableNumbersEveryDocumentUnderTheBranchPrefix) {
     for (const char* id : Doc_Setup_Table_Dicts) ASSERT_NE(Get_Dict_By_Id(sid_, id), nullptr) << id;
+    // The compensation document is registered with 10 characters on its table, widened below.
+    EXPECT_EQ(dict("DS_COMPENSATE").Format().Length(), 10);
+    EXPECT_EQ(dict("DS_COMPENSATE").master_Table_Info_Name(), "DS_COMPENSATE_TBL");
     user_in_cash_inv("1");
     Set_DS_Dicts_Numbering(sid_);
     Set_DS_Dicts_Numbering(sid_);  // each document form runs it again
@@ -101,6 +104,7 @@ TEST_P(Doc_Setup_Test, TheTableNumbersEveryDocumentUnderTheBranchPrefix) {
         {"DS_PAYMENT_ORDER", 14, false, ""},
         {"DS_CASHIER_DLV", 20, false, ""},
         {"DS_CHANGE_SPONSOR_REQUEST", 20, true, ""},
+        {"DS_COMPENSATE", 12, true, ""},
     };
     for (const Case& c : cases) {
         const O_Dict& d = dict(c.id);
