@@ -381,68 +381,72 @@ TEST_P(DS_Master_Forms, AChiqueTitleSavesLevelOneAndNamesAnExistingGroupTitle) {
                     "GRP_BP_ALONE=3000 AND YEAR_TIMES=6 AND CHIQUE_AMOUNT=750.5 AND "
                     "GRP_DS_CHIQUE_TITLE='001'"),
               1);
-    // A new shift is saved closed with its initial date and its users (an unknown user refused);
-    // once opened, its initial date can no longer be entered.
-    TEST_P(DS_Master_Forms, ShiftDefinitionKeepsItsUsersAndTheInitialDateUntilOpened) {
-        ASSERT_EQ(System_Dict_Start(), 0);  // the system's entries, "S_USER" among them
-        struct Shift_Dicts_End {
-            ~Shift_Dicts_End() { System_Dict_End(); }
-        } dicts_end;
-        plat::Owned<TDS_Master_Form> form = open("B_DS_SHIFT");
-        TDS_Master_Form& f = *form;
-        ASSERT_EQ(enter_key(f, "3"), Logic_True);
-        EXPECT_EQ(f.Key()->AsText(), "000003");
-        EXPECT_EQ(may_enter(f, "INIT_DATE"), Logic_True);
-        f.Ctrl("INIT_DATE")->set_AsDate("2024-01-10");
-        O_Grid* users = f.Detail();
-        O_Column* user = users->get_column_by_id("USER_NO");
-        users->Set_astext("USER_NO", 1, "ADMIN");
-        ASSERT_EQ(user->Validate_Cell(1), Logic_True);
-        EXPECT_FALSE(users->get_column_by_id("USER_NAME")->Saved());
-        ASSERT_EQ(f.do_Save_Form_Data(), 0);
-        EXPECT_EQ(count("DS_SHIFT_TBL",
-                        "SHIFT_ID='000003' AND SHIFT_STATUS='0' AND INIT_DATE IS NOT NULL"),
-                  1);
-        EXPECT_EQ(count("DS_SHIFT_USERS_TBL", "SHIFT_ID='000003' AND USER_NO='ADMIN'"), 1);
+}
 
-        outside_.execute("UPDATE " + phys("DS_SHIFT_TBL") +
-                         " SET SHIFT_STATUS='1', LAST_OPEN_DATE=INIT_DATE");
-        plat::Owned<TDS_Master_Form> again = open("B_DS_SHIFT");
-        ASSERT_EQ(enter_key(*again, "000003"), Logic_True);
-        EXPECT_EQ(again->Ctrl("SHIFT_STATUS")->AsText(), "1");
-        EXPECT_EQ(may_enter(*again, "INIT_DATE"), Logic_False);
-        EXPECT_EQ(again->Ctrl("LAST_OPEN_DATE")->Is_Editable(), Logic_False);
-    }
+// ---- Shifts
 
-    // The zone form sets the zone of an existing place only, and is cleared for the next one.
-    TEST_P(DS_Master_Forms, ShipmentPlaceZoneIsSavedForAnExistingPlace) {
-        insert_row("DS_SHIPMENT_PLACE_TBL",
-                   {{"DS_SHIPMENT_PLACE", "01"}, {"LNAME", "Cairo"}, {"DS_SHIPMENT_ZONE", "Z1"}});
-        for (const char* zone : {"Z1", "Z2"})
-            insert_row("DS_SHIPMENT_ZONE_TBL", {{"DS_SHIPMENT_ZONE", zone}, {"DETAILED", "1"}});
-        plat::Owned<TP_DS_SHIPMENT_PLACE_ZONE> form{plat::Make<TP_DS_SHIPMENT_PLACE_ZONE>(nullptr)};
-        form->set_session_id(sid_);
-        TP_DS_SHIPMENT_PLACE_ZONE& f = *form;
-        f.DS_SHIPMENT_PLACE->set_AsText("09");
-        EXPECT_EQ(f.DS_SHIPMENT_PLACE->DoValidate(), Logic_False);
-        f.DS_SHIPMENT_PLACE->set_AsText("01");
-        ASSERT_EQ(f.DS_SHIPMENT_PLACE->DoValidate(), Logic_True);
-        EXPECT_EQ(f.PLACE_NAME->LText(), "Cairo");
-        EXPECT_EQ(f.DS_SHIPMENT_ZONE->AsText(), "Z1");
-        f.DS_SHIPMENT_ZONE->set_AsText("Z9");
-        EXPECT_EQ(f.DS_SHIPMENT_ZONE->DoValidate(), Logic_False);
-        f.DS_SHIPMENT_ZONE->set_AsText("Z2");
-        ASSERT_EQ(f.DS_SHIPMENT_ZONE->DoValidate(), Logic_True);
-        f.Do_Process(nullptr);
-        EXPECT_EQ(count("DS_SHIPMENT_PLACE_TBL",
-                        "DS_SHIPMENT_PLACE='01' AND DS_SHIPMENT_ZONE='Z2' "
-                        "AND LNAME='Cairo'"),
-                  1);
-        EXPECT_EQ(count("DS_SHIPMENT_PLACE_TBL"), 1);
-        EXPECT_EQ(f.DS_SHIPMENT_PLACE->AsText(), "");
-    }
+// A new shift is saved closed with its initial date and its users (an unknown user refused);
+// once opened, its initial date can no longer be entered.
+TEST_P(DS_Master_Forms, ShiftDefinitionKeepsItsUsersAndTheInitialDateUntilOpened) {
+    ASSERT_EQ(System_Dict_Start(), 0);  // the system's entries, "S_USER" among them
+    struct Shift_Dicts_End {
+        ~Shift_Dicts_End() { System_Dict_End(); }
+    } dicts_end;
+    plat::Owned<TDS_Master_Form> form = open("B_DS_SHIFT");
+    TDS_Master_Form& f = *form;
+    ASSERT_EQ(enter_key(f, "3"), Logic_True);
+    EXPECT_EQ(f.Key()->AsText(), "000003");
+    EXPECT_EQ(may_enter(f, "INIT_DATE"), Logic_True);
+    f.Ctrl("INIT_DATE")->set_AsDate("2024-01-10");
+    O_Grid* users = f.Detail();
+    O_Column* user = users->get_column_by_id("USER_NO");
+    users->Set_astext("USER_NO", 1, "ADMIN");
+    ASSERT_EQ(user->Validate_Cell(1), Logic_True);
+    EXPECT_FALSE(users->get_column_by_id("USER_NAME")->Saved());
+    ASSERT_EQ(f.do_Save_Form_Data(), 0);
+    EXPECT_EQ(
+        count("DS_SHIFT_TBL", "SHIFT_ID='000003' AND SHIFT_STATUS='0' AND INIT_DATE IS NOT NULL"),
+        1);
+    EXPECT_EQ(count("DS_SHIFT_USERS_TBL", "SHIFT_ID='000003' AND USER_NO='ADMIN'"), 1);
 
-    INSTANTIATE_TEST_SUITE_P(Backends, DS_Master_Forms, ::testing::Values("sqlite", "mariadb"));
+    outside_.execute("UPDATE " + phys("DS_SHIFT_TBL") +
+                     " SET SHIFT_STATUS='1', LAST_OPEN_DATE=INIT_DATE");
+    plat::Owned<TDS_Master_Form> again = open("B_DS_SHIFT");
+    ASSERT_EQ(enter_key(*again, "000003"), Logic_True);
+    EXPECT_EQ(again->Ctrl("SHIFT_STATUS")->AsText(), "1");
+    EXPECT_EQ(may_enter(*again, "INIT_DATE"), Logic_False);
+    EXPECT_EQ(again->Ctrl("LAST_OPEN_DATE")->Is_Editable(), Logic_False);
+}
+
+// The zone form sets the zone of an existing place only, and is cleared for the next one.
+TEST_P(DS_Master_Forms, ShipmentPlaceZoneIsSavedForAnExistingPlace) {
+    insert_row("DS_SHIPMENT_PLACE_TBL",
+               {{"DS_SHIPMENT_PLACE", "01"}, {"LNAME", "Cairo"}, {"DS_SHIPMENT_ZONE", "Z1"}});
+    for (const char* zone : {"Z1", "Z2"})
+        insert_row("DS_SHIPMENT_ZONE_TBL", {{"DS_SHIPMENT_ZONE", zone}, {"DETAILED", "1"}});
+    plat::Owned<TP_DS_SHIPMENT_PLACE_ZONE> form{plat::Make<TP_DS_SHIPMENT_PLACE_ZONE>(nullptr)};
+    form->set_session_id(sid_);
+    TP_DS_SHIPMENT_PLACE_ZONE& f = *form;
+    f.DS_SHIPMENT_PLACE->set_AsText("09");
+    EXPECT_EQ(f.DS_SHIPMENT_PLACE->DoValidate(), Logic_False);
+    f.DS_SHIPMENT_PLACE->set_AsText("01");
+    ASSERT_EQ(f.DS_SHIPMENT_PLACE->DoValidate(), Logic_True);
+    EXPECT_EQ(f.PLACE_NAME->LText(), "Cairo");
+    EXPECT_EQ(f.DS_SHIPMENT_ZONE->AsText(), "Z1");
+    f.DS_SHIPMENT_ZONE->set_AsText("Z9");
+    EXPECT_EQ(f.DS_SHIPMENT_ZONE->DoValidate(), Logic_False);
+    f.DS_SHIPMENT_ZONE->set_AsText("Z2");
+    ASSERT_EQ(f.DS_SHIPMENT_ZONE->DoValidate(), Logic_True);
+    f.Do_Process(nullptr);
+    EXPECT_EQ(count("DS_SHIPMENT_PLACE_TBL",
+                    "DS_SHIPMENT_PLACE='01' AND DS_SHIPMENT_ZONE='Z2' "
+                    "AND LNAME='Cairo'"),
+              1);
+    EXPECT_EQ(count("DS_SHIPMENT_PLACE_TBL"), 1);
+    EXPECT_EQ(f.DS_SHIPMENT_PLACE->AsText(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, DS_Master_Forms, ::testing::Values("sqlite", "mariadb"));
 
 }  // namespace
 }  // namespace qzv::test
