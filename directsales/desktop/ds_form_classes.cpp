@@ -26,8 +26,9 @@
 #include "directsales/desktop/item_tax_form.h"
 #include "directsales/desktop/new_distr_del_form.h"
 #include "directsales/desktop/payout_code_form.h"
-#include "directsales/desktop/sponsor_request_forms.h"
 #include "directsales/desktop/range_schedule_forms.h"
+#include "directsales/desktop/sponsor_request_forms.h"
+#include "directsales/desktop/store_item_max_form.h"
 #include "directsales/desktop/tree_maintenance_forms.h"
 #include "invoices/desktop/ca_inv_form.h"
 #include "invoices/desktop/inv_distr_change_form.h"
@@ -141,6 +142,8 @@ void Register_DS_Forms() {
         Form_Class<TP_DS_ITEMS_PRICES_LOAD>("TP_DS_ITEMS_PRICES_LOAD"),
         Form_Class<TP_DS_ITEMS_CAN_DLV>("TP_DS_ITEMS_CAN_DLV"),
         Form_Class<TP_DS_ITEM_TAX>("TP_DS_ITEM_TAX"),
+        // Store maximum quantities and stored database operations.
+        Form_Class<TP_DS_STORE_ITEM_MAX_QTY>("TP_DS_STORE_ITEM_MAX_QTY"),
     };
     Register_Form_Classes(classes);
     // The direct-selling search forms.
