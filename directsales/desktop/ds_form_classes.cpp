@@ -6,6 +6,7 @@
 #include "directsales/desktop/alt_item_gift_form.h"
 #include "directsales/desktop/bonus_adjust_forms.h"
 #include "directsales/desktop/chique_title_forms.h"
+#include "directsales/desktop/db_op_forms.h"
 #include "directsales/desktop/distr_bonuses_form.h"
 #include "directsales/desktop/distr_extra_form.h"
 #include "directsales/desktop/distr_extra_process_forms.h"
@@ -144,6 +145,7 @@ void Register_DS_Forms() {
         Form_Class<TP_DS_ITEM_TAX>("TP_DS_ITEM_TAX"),
         // Store maximum quantities and stored database operations.
         Form_Class<TP_DS_STORE_ITEM_MAX_QTY>("TP_DS_STORE_ITEM_MAX_QTY"),
+        Form_Class<TP_DS_DB_OP>("TP_DS_DB_OP"),
     };
     Register_Form_Classes(classes);
     // The direct-selling search forms.
