@@ -405,6 +405,12 @@ std::vector<T_Table_Lines> Table_Columns() {
           "TABLE_NAME;C;100", "SRC_MODULE_ID;C;10", "S_APPROVED;C;100", "MASTER_DICT_ID;C;100",
           "DATA_TYPE;C;1", "CTRL_MODE;C;2", "WIDTH;N", "ANAME;C;250", "LNAME;C;250"},
          {"FORM_NAME", "DICT_ID;AFLD_NAME;LFLD_NAME;CTRL_NAME;GRID_ALIAS"}},
+        // Stored database operations: values of the dictionary "S_DB_OP" per company, their
+        // names and their SQL text.
+        {"S_DICT_IMAGE_TBL",
+         {"DICT_ID;C;100", "DICT_VAL;C;100", "IMAGE_ANAME;C;100", "IMAGE_LNAME;C;100",
+          "IMAGE_ANOTE;M"},
+         {"COMP_ID;DICT_ID;DICT_VAL"}},
     };
 }
 

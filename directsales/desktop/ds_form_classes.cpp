@@ -6,6 +6,7 @@
 #include "directsales/desktop/alt_item_gift_form.h"
 #include "directsales/desktop/bonus_adjust_forms.h"
 #include "directsales/desktop/chique_title_forms.h"
+#include "directsales/desktop/db_op_forms.h"
 #include "directsales/desktop/distr_bonuses_form.h"
 #include "directsales/desktop/distr_extra_form.h"
 #include "directsales/desktop/distr_extra_process_forms.h"
@@ -29,6 +30,8 @@
 #include "directsales/desktop/range_schedule_forms.h"
 #include "directsales/desktop/ship_place_zone_form.h"
 #include "directsales/desktop/sponsor_request_forms.h"
+#include "directsales/desktop/sponsor_request_forms.h"
+#include "directsales/desktop/store_item_max_form.h"
 #include "directsales/desktop/tree_maintenance_forms.h"
 #include "invoices/desktop/ca_inv_form.h"
 #include "invoices/desktop/change_inv_form.h"
@@ -148,6 +151,9 @@ void Register_DS_Forms() {
         Form_Class<TP_DS_SHIPMENT_PLACE_ZONE>("TP_DS_SHIPMENT_PLACE_ZONE"),
         // The invoice exchange document.
         Form_Class<TT_DS_CHANGE_INV>("TT_DS_CHANGE_INV"),
+        // Store maximum quantities and stored database operations.
+        Form_Class<TP_DS_STORE_ITEM_MAX_QTY>("TP_DS_STORE_ITEM_MAX_QTY"),
+        Form_Class<TP_DS_DB_OP>("TP_DS_DB_OP"),
     };
     Register_Form_Classes(classes);
     // The direct-selling search forms.

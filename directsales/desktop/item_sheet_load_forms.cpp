@@ -5,8 +5,8 @@
 #include "core/field_records.h"
 #include "core/text_basics.h"
 #include "data/message_boxes.h"
-#include "data/record_reads.h"
 #include "data/sessions.h"
+#include "directsales/desktop/item_grid_rows.h"
 #include "directsales/kernel/item_sheet_updates.h"
 #include "platform/gui/dialogs.h"
 #include "ui/controls/buttons.h"
@@ -116,18 +116,8 @@ void O_Item_Sheet_Load_Form::Load_Workbook(const std::string& file_name) {
 }
 
 void O_Item_Sheet_Load_Form::ITEM_ID_COLValidate(O_Column* column, int row, T_Logic& ok) {
-    const std::string item_id = Trim_Text(column->Get_AsText(row));
-    if (item_id.empty()) return;
-    O_Flds key, item;
-    key.Add_Text_Fld("ITEM_ID", item_id);
-    if (Get_Rec(session_id(), "ST_ITEM_TBL", &key, "ANAME,LNAME,VOLUM,WEIGHT,PRICE", "", item) !=
-        0) {
-        Show_Error_Msg(Language(), -1225);
-        ok = Logic_False;
-        return;
-    }
-    ITEMS_GRID->Set_astext("ITEM_NAME", row,
-                           Trim_Text(item.get_text(Language() == ARABIC ? "ANAME" : "LNAME")));
+    O_Flds item;
+    if (!Read_Grid_Row_Item(*ITEMS_GRID, *column, row, "VOLUM,WEIGHT,PRICE", item, ok)) return;
     Show_Item_Values(row, item);
 }
 

@@ -8,7 +8,7 @@
 #include "core/numbers.h"
 #include "core/text_basics.h"
 #include "data/message_boxes.h"
-#include "data/record_reads.h"
+#include "directsales/desktop/item_grid_rows.h"
 #include "directsales/kernel/item_tax_rows.h"
 #include "ui/forms/dialog_controls.h"
 #include "ui/forms/form_layout.h"
@@ -20,17 +20,7 @@ namespace qzv {
 
 namespace {
 
-// The grid's columns: id, kind, field, captions, mode.
-struct T_Item_Tax_Column {
-    const char* id;
-    T_Control_Type kind;
-    const char* field;
-    const char* a_caption;
-    const char* l_caption;
-    T_Control_Mode mode;
-};
-
-constexpr T_Item_Tax_Column Item_Tax_Columns[] = {
+constexpr T_Item_Grid_Column Item_Tax_Columns[] = {
     {"ITEM_ID_COL", IS_EDIT, "ITEM_ID", "رقم الصنف", "Item No.", CONTROL_IS_EDITED},
     {"ITEM_NAME", IS_TEXT_EDIT, "", "إسم الصنف", "Item Name", CONTROL_IS_DISPLAYED_NON_STOP},
     {"COUNTER", IS_COUNTER_COLUMN, "", "م", "No", CONTROL_IS_DISPLAYED_NON_STOP},
@@ -55,20 +45,11 @@ void TP_DS_ITEM_TAX::Design() {
     ITEMS_GRID = Place_Control<O_Grid>(this, "ITEMS_GRID", 10, 10, 660, 440);
     ITEMS_GRID->set_ID("ITEMS_GRID");
     ITEMS_GRID->set_grid_not_save();
-    for (const T_Item_Tax_Column& spec : Item_Tax_Columns) {
-        O_Column* col = ITEMS_GRID->Add_column(spec.id, spec.kind);
-        col->set_Saved(false);
-        if (*spec.field != '\0') col->set_Fld_Name(spec.field);
-        col->Caption().Assign(spec.a_caption, spec.l_caption);
-        col->set_Ctrl_Org_Mode(spec.mode);
-        if (spec.kind == IS_NUM_EDIT) {
-            col->set_Data_Type(IS_NUMBER);
-            col->set_Decimals(0);
-            col->On_Valid = [this](O_Column* c, int row, T_Logic& ok) {
-                TAX_PERCENTValidate(c, row, ok);
-            };
-        }
-    }
+    Add_Item_Grid_Columns(*ITEMS_GRID, Item_Tax_Columns);
+    for (const char* tax : {"TAX_1_PERCENT", "TAX_2_PERCENT"})
+        ITEMS_GRID->get_column_by_id(tax)->On_Valid = [this](O_Column* c, int row, T_Logic& ok) {
+            TAX_PERCENTValidate(c, row, ok);
+        };
     O_Column* item = ITEMS_GRID->get_column_by_id("ITEM_ID_COL");
     item->set_Dict_ID("ST_ITEM");
     item->set_No_Duplication(Logic_True);
@@ -85,18 +66,8 @@ void TP_DS_ITEM_TAX::Notification(plat::Component* c, plat::Operation op) {
 }
 
 void TP_DS_ITEM_TAX::ITEM_ID_COLValidate(O_Column* column, int row, T_Logic& ok) {
-    const std::string item_id = Trim_Text(column->Get_AsText(row));
-    if (item_id.empty()) return;
-    O_Flds key, item;
-    key.Add_Text_Fld("ITEM_ID", item_id);
-    if (Get_Rec(session_id(), "ST_ITEM_TBL", &key, "ANAME,LNAME,PRFT_RATIO,ROUND_TO", "", item) !=
-        0) {
-        Show_Error_Msg(Language(), -1225);
-        ok = Logic_False;
-        return;
-    }
-    ITEMS_GRID->Set_astext("ITEM_NAME", row,
-                           Trim_Text(item.get_text(Language() == ARABIC ? "ANAME" : "LNAME")));
+    O_Flds item;
+    if (!Read_Grid_Row_Item(*ITEMS_GRID, *column, row, "PRFT_RATIO,ROUND_TO", item, ok)) return;
     ITEMS_GRID->Set_astext("TAX_1_PERCENT", row, Trim_Text(item.get_text("PRFT_RATIO")));
     ITEMS_GRID->Set_astext("TAX_2_PERCENT", row, Trim_Text(item.get_text("ROUND_TO")));
     ITEMS_GRID->Set_astext("IGNORE", row, "0");

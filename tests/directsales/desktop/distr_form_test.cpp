@@ -21,6 +21,7 @@
 #include "dictionary/dictionary_entries.h"
 #include "dictionary/dictionary_lists.h"
 #include "dictionary/session_dictionaries.h"
+#include "directsales/desktop/distr_extra_form.h"
 #include "directsales/desktop/ds_form_classes.h"
 #include "directsales/kernel/distr_registration.h"
 #include "directsales/kernel/ds_master_dicts.h"
