@@ -30,7 +30,6 @@
 #include "directsales/desktop/range_schedule_forms.h"
 #include "directsales/desktop/ship_place_zone_form.h"
 #include "directsales/desktop/sponsor_request_forms.h"
-#include "directsales/desktop/sponsor_request_forms.h"
 #include "directsales/desktop/store_item_max_form.h"
 #include "directsales/desktop/tree_maintenance_forms.h"
 #include "invoices/desktop/ca_inv_form.h"
