@@ -77,7 +77,8 @@ TEST_P(Inv_Start_Numbering_Test, AnInvoiceWithoutANumberIsNumberedUnderTheBranch
         lines.Get_Col("Net_Price")->Set_AsNum(row, 57);
         lines.Get_Col("Total_Price")->Set_AsNum(row, 114);
         inv->Get_Prop("NET_VAL")->set_AsNum(114);
-        ASSERT_EQ(inv->Save2Disk(), 0) << type << " " << (boxes_.texts.empty() ? "" : boxes_.texts.back());
+        ASSERT_EQ(inv->Save2Disk(), 0)
+            << type << " " << (boxes_.texts.empty() ? "" : boxes_.texts.back());
         EXPECT_TRUE(boxes_.texts.empty()) << type;
         const std::string doc_id = inv->get_prop_astext("Doc_Id");
         EXPECT_EQ(doc_id.rfind("01", 0), 0u) << type << " " << doc_id;
@@ -85,7 +86,8 @@ TEST_P(Inv_Start_Numbering_Test, AnInvoiceWithoutANumberIsNumberedUnderTheBranch
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Backends, Inv_Start_Numbering_Test, ::testing::Values("sqlite", "mariadb"));
+INSTANTIATE_TEST_SUITE_P(Backends, Inv_Start_Numbering_Test,
+                         ::testing::Values("sqlite", "mariadb"));
 
 }  // namespace
 }  // namespace qzv
