@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <vector>
 
 #include "core/basic_sessions.h"
 #include "data/message_boxes.h"
@@ -16,6 +15,7 @@
 #include "directsales/kernel/sa_params.h"
 #include "invoices/ds_abs_inv.h"
 #include "tests/directsales/kernel/ds_fixture.h"
+#include "tests/shell/password_test_support.h"
 
 namespace qzv {
 namespace {
@@ -23,14 +23,6 @@ namespace {
 class Inv_Start_Numbering_Module : public TDLLModule {
 protected:
     using TDLLModule::TDLLModule;
-};
-
-struct Inv_Start_Numbering_Boxes : Message_Presenter {
-    T_Logic Present(T_Language, const std::string& text, const std::string&, int) override {
-        texts.push_back(text);
-        return Logic_True;
-    }
-    std::vector<std::string> texts;
 };
 
 class Inv_Start_Numbering_Test : public test::DS_Fixture_Test {
@@ -59,7 +51,7 @@ protected:
     }
 
     Inv_Start_Numbering_Module* module_ = nullptr;
-    Inv_Start_Numbering_Boxes boxes_;
+    test::Recorded_Messages boxes_;
 };
 
 TEST_P(Inv_Start_Numbering_Test, AnInvoiceWithoutANumberIsNumberedUnderTheBranchPrefix) {
