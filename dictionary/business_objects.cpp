@@ -438,8 +438,12 @@ std::string O_Abs_Class::Module_Id() const {
 }
 
 std::string O_Abs_Class::Comp_Id() const {
+    // A table of the system database holds the session company's records too: its object takes
+    // the session company's dictionary entries, as its form does, not those of company "000".
     const O_Table_Info* table = Table_Info();
-    return table ? Get_Table_Comp_Id(f_session_id, table) : Get_Session_Comp_Id(f_session_id);
+    if (table != nullptr && table->DB_Type() == DATA_DB_TYPE)
+        return Get_Table_Comp_Id(f_session_id, table);
+    return Get_Session_Comp_Id(f_session_id);
 }
 
 void O_Abs_Class::Load_Dict_From_Main_Prop(std::string_view main_dict_id, O_Abs_Property* key_prop,

@@ -107,9 +107,7 @@ protected:
         item->set_Fld_Names_Arab("ITEM_ID");
         Get_Module_Dict_List().Add(item.release());
         // The mark comes with the entry's stored row, which a module's entry does not give.
-        const std::string comp_id =
-            Get_Table_Comp_Id(sid_, Get_Table_Info(sid_, "TEST_PACKAGE_UNIT_ITEMS_TBL"));
-        Get_Comp_Dict(sid_, comp_id, "ST_ITEM")->F_Save_Dict_Trans = Logic_True;
+        Get_Comp_Dict(sid_, Get_Session_Comp_Id(sid_), "ST_ITEM")->F_Save_Dict_Trans = Logic_True;
     }
 
     void TearDown() override {
@@ -318,9 +316,7 @@ TEST_P(Master_Objects_Db, DictionaryTransactionRowsReadOncePerSave) {
     Package_Unit* other = document({"NUT"});
     ASSERT_EQ(other->Save2Disk(), 0);
     // The statements of a save with the item column marked, beside the same save unmarked.
-    O_Dict* item = Get_Comp_Dict(
-        sid_, Get_Table_Comp_Id(sid_, Get_Table_Info(sid_, "TEST_PACKAGE_UNIT_ITEMS_TBL")),
-        "ST_ITEM");
+    O_Dict* item = Get_Comp_Dict(sid_, Get_Session_Comp_Id(sid_), "ST_ITEM");
     auto statements = [&](Package_Unit& unit, bool marked) {
         item->F_Save_Dict_Trans = marked ? Logic_True : Logic_False;
         const long long before = Statements_Run();

@@ -24,8 +24,10 @@
 #include "directsales/desktop/distr_extra_form.h"
 #include "directsales/desktop/ds_form_classes.h"
 #include "directsales/kernel/distr_registration.h"
+#include "directsales/kernel/document_setup.h"
 #include "directsales/kernel/ds_master_dicts.h"
 #include "directsales/kernel/ds_module_state.h"
+#include "directsales/kernel/sa_params.h"
 #include "invoices/ds_abs_inv.h"
 #include "platform/gui/class_registry.h"
 #include "tests/directsales/kernel/ds_fixture.h"
@@ -98,6 +100,10 @@ protected:
 
     // The form opened by its class name as the menu opens it, started.
     TB_DS_DISTR& open() {
+        // The program's start: the parameters loaded, then the documents numbered under the
+        // branch prefix.
+        Load_DS_Params_And_Srv_Center(sid_);
+        Set_DS_Dicts_Numbering(sid_);
         Register_DS_Forms();
         form_.reset(dynamic_cast<TB_DS_DISTR*>(
             plat::Class_Registry::Global().Create("TB_DS_DISTR", nullptr)));
@@ -109,15 +115,6 @@ protected:
             form_->set_perm_item(right, Logic_True);
         form_->Start_Form();
         form_->Clear_Form();
-        // The numbering set-up gives the invoice numbers the branch prefix, in the entries of
-        // the session's company and of the invoice table's.
-        const std::string table_comp = Get_Table_Comp_Id(sid_, Get_Table_Info(sid_, "AR_INV_TBL"));
-        for (std::string_view type : {"CA", "CR"})
-            for (const std::string& comp : {Get_Session_Comp_Id(sid_), table_comp}) {
-                O_Dict* numbering = Get_Comp_Dict(sid_, comp, Inv_Type_Dict_Id(type));
-                numbering->F_Use_System_Prefix = Logic_True;
-                numbering->F_System_Prefix = "01";
-            }
         return *form_;
     }
     O_Control* ctrl(const char* id) const {
@@ -174,6 +171,8 @@ TEST_P(Distr_Form_Test, ANewDistributorIsPlacedNumberedAndInvoiced) {
               "Starter Kit For Distr No : " + id);
     EXPECT_EQ(count("AR_INV_TBL", "DISTR_ID='" + id + "' AND FLAG_TYPE='CA'"), 1);
     EXPECT_EQ(value("AR_INV_TBL", "LREMARKS", where), "Distr. Fees Invoice");
+    // The start's numbering set-up gives the fees invoice the branch prefix.
+    EXPECT_EQ(value("AR_INV_TBL", "DOC_ID", where).substr(0, 2), "01");
 
     form.Clear_Form();
     fill_new(1);
