@@ -213,7 +213,10 @@ void O_Abs_Class_Attributes::set_Table_Info(O_Table_Info* table) {
 
 O_Abs_Class::O_Abs_Class(plat::Component* owner, std::string_view session_id)
     : O_Data_Module(owner),
-      f_session_id(Is_Empty_Text(session_id) ? Default_Session_Id() : std::string(session_id)) {}
+      f_session_id(Is_Empty_Text(session_id) ? Default_Session_Id() : std::string(session_id)) {
+    // Messages of the object speak the program's working language, as its forms do.
+    Language = Main_Data().Current_Language;
+}
 
 O_Abs_Class::~O_Abs_Class() = default;
 

@@ -10,6 +10,7 @@
 #include "core/text_search.h"
 #include "data/message_boxes.h"
 #include "directsales/desktop/ds_param_ctrls.h"
+#include "directsales/kernel/document_setup.h"
 #include "directsales/kernel/ds_codes.h"
 #include "directsales/kernel/ds_module_state.h"
 #include "directsales/kernel/ds_param_rows.h"
@@ -235,6 +236,8 @@ void TDS_SYS_PARAMS::Save_Params() {
     if (result == 0) Load_DS_Params_And_Srv_Center(sid);
     Write_Ini_File();
     Get_SA_Params().Load_Parameters();
+    // Documents are numbered under the branch prefix just saved, not the one of the start.
+    if (result == 0) Set_DS_Dicts_Numbering(sid);
     set_Op_error(result);
 }
 

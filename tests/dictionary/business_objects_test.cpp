@@ -89,6 +89,20 @@ TEST_F(Business_Objects, CreationFindsThePropertiesWithTheirStoredValues) {
     EXPECT_EQ(object_->Get_Key_Prop(2), nullptr);
 }
 
+// An object speaks the program's working language of its making (an English form's save used
+// to show the object's refusals in Arabic).
+TEST_F(Business_Objects, AnObjectTakesTheWorkingLanguage) {
+    EXPECT_EQ(object_->Language, Main_Data().Current_Language);
+    const T_Language kept = Main_Data().Current_Language;
+    for (T_Language language : {LATIN, ARABIC}) {
+        Main_Data().Current_Language = language;
+        Item_Object* made = plat::Make<Item_Object>(nullptr);
+        EXPECT_EQ(made->Language, language);
+        made->Free();
+    }
+    Main_Data().Current_Language = kept;
+}
+
 TEST_F(Business_Objects, TypeAndLanguageModeRules) {
     struct Case {
         T_Property_Type type;

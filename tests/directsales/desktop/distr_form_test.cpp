@@ -23,6 +23,7 @@
 #include "dictionary/session_dictionaries.h"
 #include "directsales/desktop/distr_extra_form.h"
 #include "directsales/desktop/ds_form_classes.h"
+#include "directsales/desktop/ds_sys_params_form.h"
 #include "directsales/kernel/distr_registration.h"
 #include "directsales/kernel/document_setup.h"
 #include "directsales/kernel/ds_master_dicts.h"
@@ -180,6 +181,29 @@ TEST_P(Distr_Form_Test, ANewDistributorIsPlacedNumberedAndInvoiced) {
     EXPECT_EQ(form.Key()->AsText(), "010002");
     EXPECT_EQ(count("AR_INV_TBL", "DISTR_ID='010002' AND FLAG_TYPE='CR'"), 1);
     EXPECT_EQ(value("DS_DISTR_TBL", "PAID_FEES", "DISTR_ID='010002'").substr(0, 1), "0");
+}
+
+// The program started without a prefix; the operator then gives the system parameters a
+// default service centre: the next distributor and his fees invoice are numbered and checked
+// under the new prefix without a restart (the invoice refused the save with 20056 before).
+TEST_P(Distr_Form_Test, APrefixSavedAfterTheStartNumbersTheNextDistributorAndHisInvoice) {
+    outside_.execute("DELETE FROM " + phys("S_PARAM_TBL") +
+                     " WHERE PARAM_ID IN ('DS_BRANCH_PREFIX','SA_DEF_SL_LOC')");
+    TB_DS_DISTR& form = open();
+    EXPECT_EQ(DS_Branch_Prefix(), "");
+    plat::Owned<TDS_SYS_PARAMS> params{plat::Make<TDS_SYS_PARAMS>(nullptr)};
+    params->set_session_id(sid_);
+    params->set_release_On_Close(false);
+    params->Start_Form(nullptr);
+    params->Ctrl("DS_DEF_SRV_CENTER")->set_AsText("01");
+    ASSERT_EQ(params->do_Save_Form_Data(), 0);
+    ASSERT_EQ(DS_Branch_Prefix(), "01");
+    form.Clear_Form();
+    fill_new(0);
+    ASSERT_EQ(form.do_Save_Form_Data(), 0) << messages_.texts.back();
+    const std::string id = form.Key()->AsText();
+    EXPECT_EQ(id.substr(0, 2), "01");
+    EXPECT_EQ(value("AR_INV_TBL", "DOC_ID", "DISTR_ID='" + id + "'").substr(0, 2), "01");
 }
 
 // A typed id without the branch prefix fails after the row was written: nothing stays.
