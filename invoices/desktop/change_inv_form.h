@@ -33,11 +33,16 @@ namespace qzv {
 class O_Column;
 class O_CustomControl;
 class O_DEFrmProp;
+class O_Flds;
 class O_Grid;
 class TC_SA_Params;
 class TD_E_ABS_INV;
 class TD_E_Abs_Ret_Inv;
 class o_button;
+class O_PageControl;
+namespace plat {
+class Tab_Sheet;
+}
 
 class TT_DS_CHANGE_INV : public O_DEForm {
 protected:
@@ -63,6 +68,10 @@ public:
     O_Grid* New_Grid() const { return f_new_grid; }
     O_Grid* St_Ret_Grid() const { return f_st_ret_grid; }
     O_Grid* St_New_Grid() const { return f_st_new_grid; }
+    // The tab pages: invoice lines, stock lines, and any page a sibling adds.
+    O_PageControl* Pages() const { return f_pages; }
+    plat::Tab_Sheet* Add_Change_Page(const char* a_caption, const char* l_caption);
+    plat::Tab_Sheet* Page(int index) const;
     // The form's parameter as text.
     std::string DS_Param(std::string_view key);
 
@@ -120,8 +129,9 @@ public:
     void O_DEFrmProp1After_Delete(T_Logic& result);
     void O_DEFrmProp1After_Commit(plat::Component* sender);
     void O_DEFrmProp1After_Rollback(plat::Component* sender);
-    // 0, or -1176 after the quantity text for a returned line above what is returnable.
-    int Check_Return_Qty();
+    // 0, or -1176 (after the quantity text when asked) for a returned line above what is
+    // returnable.
+    int Check_Return_Qty(bool with_text = true);
     // The parts written from the hidden forms' grids: 0 or the first failure.
     int Save_Return_Part();
     int Save_New_Part();
@@ -131,12 +141,18 @@ public:
 protected:
     // The events of the header, grids and buttons.
     virtual void Bind_Change_Events();
+    O_DEFrmProp* Change_Prop() const { return f_prop; }
+    // The source invoice's header read by Read_Change_Org_Inv into the header controls.
+    void Take_Org_Inv_Row(const O_Flds& row);
+    // A save starts: whether the document was new, so that a rollback can forget its numbers.
+    void Start_Change_Save();
     void Start_Change_Form(plat::Component* sender);
     void Clear_Change_Form(plat::Component* sender);
 
-private:
     // The header values both parts take from this form.
     void Fill_Change_Part_Header(T_Change_Inv_Part& part);
+
+private:
     // A hidden form of the class under the id, made on first use.
     TD_E_ABS_INV& Hidden_Form(plat::Owned<TD_E_ABS_INV>& slot, const char* class_name,
                               const char* form_id);
@@ -152,6 +168,7 @@ private:
     O_Grid* f_new_grid = nullptr;
     O_Grid* f_st_ret_grid = nullptr;
     O_Grid* f_st_new_grid = nullptr;
+    O_PageControl* f_pages = nullptr;
     plat::Owned<TD_E_ABS_INV> F_Ret_Cash_Inv, F_Ret_Credit_Inv, F_New_Cash_Inv, F_New_Credit_Inv;
     plat::Owned<TC_SA_Params> ds_Params;
     std::string F_Shift_Id, F_Shift_Date;

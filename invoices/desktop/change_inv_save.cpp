@@ -65,7 +65,7 @@ T_Change_Inv_Doc TT_DS_CHANGE_INV::Change_Doc() const {
             Ctrl_Text("NEW_ST_DOC_ID")};
 }
 
-int TT_DS_CHANGE_INV::Check_Return_Qty() {
+int TT_DS_CHANGE_INV::Check_Return_Qty(bool with_text) {
     std::vector<T_Change_Ret_Qty_Line> lines;
     O_Grid& grid = *Ret_Grid();
     for (int row = 1; row <= grid.Row_Count(); ++row)
@@ -75,7 +75,7 @@ int TT_DS_CHANGE_INV::Check_Return_Qty() {
     T_Change_Qty_Refusal refusal;
     const int result =
         Check_Change_Return_Qty(session_id(), Org_Type(), Ctrl_Text("ORG_INV_ID"), lines, refusal);
-    if (result == Change_Msg_Return_Qty) {
+    if (result == Change_Msg_Return_Qty && with_text) {
         Show_Error_Msg_Ext(Language(), result, Change_Return_Qty_Text(ARABIC, refusal),
                            Change_Return_Qty_Text(LATIN, refusal), Logic_True);
     } else if (result != 0) {
@@ -84,10 +84,14 @@ int TT_DS_CHANGE_INV::Check_Return_Qty() {
     return result;
 }
 
-void TT_DS_CHANGE_INV::O_DEFrmProp1Before_Save(T_Logic& result) {
-    result = Logic_False;
+void TT_DS_CHANGE_INV::Start_Change_Save() {
     f_in_save = true;
     f_was_new = RecExist() != Logic_True;
+}
+
+void TT_DS_CHANGE_INV::O_DEFrmProp1Before_Save(T_Logic& result) {
+    result = Logic_False;
+    Start_Change_Save();
     auto refuse = [&](int error) { Show_Error_Msg(Language(), error); };
     if (Is_Credit_Inv_Type(Org_Type()) == Logic_True && Ctrl_Text("DS_SHIPMENT").empty())
         return refuse(Change_Msg_Empty_Shipment);
