@@ -87,8 +87,7 @@ std::vector<T_Change_Set_Issue> Change_Gift_Set_Issue(std::string_view session_i
     if (Inv_Read_Item_Set(session_id, set_item, components) != 0) return issued;
     bool all = true;
     for (const T_Inv_Set_Component& component : components) {
-        const bool covered =
-            Get_Item_Stock_Balance(session_id, store_id, component.Item_Id) >= qty;
+        const bool covered = Get_Item_Stock_Balance(session_id, store_id, component.Item_Id) >= qty;
         all = all && covered;
         issued.push_back({Trim_Text(component.Item_Id), covered ? qty : 0});
     }

@@ -21,6 +21,7 @@
 #include "invoices/desktop/abs_inv_form.h"
 #include "invoices/desktop/abs_ret_inv_form.h"
 #include "invoices/inv_line_kinds.h"
+#include "output/desktop/form_preprint.h"
 #include "platform/gui/class_registry.h"
 #include "ui/controls/buttons.h"
 #include "ui/controls/code_edits.h"
@@ -120,7 +121,7 @@ const std::vector<Change_Grid_Column>& Change_Inv_Columns() {
     static const std::vector<Change_Grid_Column> columns = {
         {"COUNTER", IS_COUNTER_COLUMN, "COUNTER", true, false, false, "م.", "No"},
         {"ITEM_ID", IS_EDIT_COLUMN, "ITEM_ID", true, false, false, "رقم الصنف", "Item Id"},
-        {"ITEM_NAME", CTxt, "SHORT_NAME", false, true, false, "وصف الصنف", "Item Name"},
+        {"ITEM_NAME", CTxt, "ASHORT", false, true, false, "وصف الصنف", "Item Name"},
         {"DS_ITEM_CATEGORY", CTxt, "DS_ITEM_CATEGORY", false, true},
         {"SHELF_NO", CTxt, "SHELF_NO", false, true},
         {"BIN_LOC", CTxt, "BIN_LOC", false, true},
@@ -147,7 +148,7 @@ const std::vector<Change_Grid_Column>& Change_Stock_Columns() {
     static const std::vector<Change_Grid_Column> columns = {
         {"COUNTER", IS_COUNTER_COLUMN, "", false, false, false, "م.", "No"},
         {"ITEM_ID", IS_EDIT_COLUMN, "", false, false, false, "رقم الصنف", "Item Id"},
-        {"ITEM_NAME", CTxt, "SHORT_NAME", false, true, false, "وصف الصنف", "Item Name"},
+        {"ITEM_NAME", CTxt, "ASHORT", false, true, false, "وصف الصنف", "Item Name"},
         {"QTY", CNum, "", false, false, false, "الكمية", "Qty."},
         {"PACK_UNITS", CNum, "", false},
         {"ITEM_COST", CNum, "", false},
@@ -186,6 +187,7 @@ O_Grid* Make_Change_Grid(TT_DS_CHANGE_INV* form, plat::WinControl* page, const c
         if (c.Kind == CNum) column->set_Data_Type(IS_NUMBER);
         column->Caption().Assign(c.ACaption, c.LCaption);
         if (*c.Field != '\0') column->set_Fld_Name(c.Field);
+        if (std::string_view(c.Field) == "ASHORT") TT_DS_CHANGE_INV::Item_Name_Column(*column);
         if (c.Of_Item) {
             column->set_Master_Ctrl_ID("ITEM_ID");
             column->set_External_Ctrl(true);
@@ -254,6 +256,7 @@ void TT_DS_CHANGE_INV::Design() {
     Add_Change_Grids();
     SetBounds(0, 0, 1000, 40 + Change_Header_Rows * Change_Row_Height + 460);
     Show_Hidden_Form = [](TD_E_ABS_INV& form) { form.ShowModal(); };
+    Print_Layout = [this](std::string_view layout) { Print_Preprinted_Layout(*this, layout); };
     Bind_Change_Events();
 }
 
@@ -349,6 +352,12 @@ plat::Tab_Sheet* TT_DS_CHANGE_INV::Add_Change_Page(const char* a_caption, const 
 }
 
 plat::Tab_Sheet* TT_DS_CHANGE_INV::Page(int index) const { return f_pages->Pages(index); }
+
+void TT_DS_CHANGE_INV::Item_Name_Column(O_Column& column) {
+    column.set_Fld_Name("ASHORT");
+    column.set_Fld_Name_Latin("LSHORT");
+    column.set_Single_Value(Logic_False);
+}
 
 O_CustomControl* TT_DS_CHANGE_INV::Ctrl(std::string_view id) const {
     return dynamic_cast<O_CustomControl*>(Find_Component(std::string(id)));
@@ -591,6 +600,9 @@ void TT_DS_CHANGE_INV::Bind_Change_Events() {
     }
     Button("Return_Btn")->set_OnClick([this](plat::Component*) { Return_BtnClick(); });
     Button("New_Btn")->set_OnClick([this](plat::Component*) { New_BtnClick(); });
+    Button("Shipment_form_Btn")->set_OnClick([this](plat::Component*) {
+        Shipment_form_BtnClick();
+    });
 }
 
 void TT_DS_CHANGE_INV::Start_Change_Form(plat::Component*) {

@@ -72,6 +72,8 @@ public:
     O_PageControl* Pages() const { return f_pages; }
     plat::Tab_Sheet* Add_Change_Page(const char* a_caption, const char* l_caption);
     plat::Tab_Sheet* Page(int index) const;
+    // An item name column of a grid: the item's short name in the form's language.
+    static void Item_Name_Column(O_Column& column);
     // The form's parameter as text.
     std::string DS_Param(std::string_view key);
 
@@ -137,6 +139,19 @@ public:
     int Save_New_Part();
     // The stored exchange's invoices and vouchers as the header names them.
     T_Change_Inv_Doc Change_Doc() const;
+
+    // ---- After the commit of a new exchange (change_inv_print.cpp).
+    // The returned and new invoice layouts on the invoice printer, the stock layouts (stock
+    // grids sorted by shelf and bin) on the stock printer, each when its print parameter is "1"
+    // and its printer is installed; the program's printer is restored.
+    void Print_Change_Doc();
+    // With a shipment and its form of the source type open: the new and return invoice numbers
+    // posted into its grid, the form saved without messages and shown, this form hidden.
+    void Post_To_Shipment_Form();
+    // Shows the open shipment form of the source type.
+    void Shipment_form_BtnClick();
+    // Prints a layout of this form; tests put their own printer here.
+    std::function<void(std::string_view layout)> Print_Layout;
 
 protected:
     // The events of the header, grids and buttons.

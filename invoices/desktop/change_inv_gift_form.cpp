@@ -41,12 +41,11 @@ const std::vector<Gift_Grid_Column>& Gift_Columns() {
     static const std::vector<Gift_Grid_Column> columns = {
         {"GIFT_COUNTER_COL", IS_COUNTER_COLUMN, "COUNTER", "م.", "No"},
         {"GIFT_ITEM_ID", IS_EDIT_COLUMN, "PACKING_ID", "الهدية", "Gift Item"},
-        {"GIFT_ITEM_ID_NAME", IS_TEXT_COLUMN, "SHORT_NAME", "وصف الهدية", "Gift Name",
-         "GIFT_ITEM_ID"},
+        {"GIFT_ITEM_ID_NAME", IS_TEXT_COLUMN, "ASHORT", "وصف الهدية", "Gift Name", "GIFT_ITEM_ID"},
         {"GIFT_INV_QTY", IS_NUM_COLUMN, "QTY", "الكمية", "Qty."},
         {"EDIT_ALT_ITEM", IS_CHECK_COLUMN, "", "إختيار بديل", "Alt."},
         {"GIFT_ALT_ITEM_ID", IS_EDIT_COLUMN, "ITEM_ID", "البديل", "Alt. Item"},
-        {"GIFT_ALT_ITEM_ID_NAME", IS_TEXT_COLUMN, "SHORT_NAME", "وصف البديل", "Alt. Name",
+        {"GIFT_ALT_ITEM_ID_NAME", IS_TEXT_COLUMN, "ASHORT", "وصف البديل", "Alt. Name",
          "GIFT_ALT_ITEM_ID"},
         {"GIFT_ALT_ST_QTY", IS_NUM_COLUMN, "ST_QTY", "رصيد البديل", "Alt. Stock"},
         {"GIFT_ITEM_GIFT_TYPE", IS_NUM_COLUMN, "GIFT_TYPE"},
@@ -81,7 +80,7 @@ int Gift_Item_Row(O_Grid& grid, std::string_view column, std::string_view item) 
 
 // The item's type into the column of the row (the retrieve reads it with the row).
 void Gift_Read_Item_Type(std::string_view session_id, O_Grid& grid, std::string_view column,
-                        int row, std::string_view item) {
+                         int row, std::string_view item) {
     std::string type;
     Get_Item_Type(session_id, item, type);
     Gift_Col(grid, column).Set_AsText(row, Trim_Text(type));
@@ -101,9 +100,9 @@ void TT_DS_CHANGE_INV_GIFT::Design() {
     set_Name("T_DS_CHANGE_INV_GIFT");
     Add_Gift_Page();
     for (const char* id : {"New_Btn", "Return_Btn"}) Button(id)->set_Visible(false);
-    for (const char* id : {"INV_RET_NET_VAL", "INV_RET_TOTAL_BP", "INV_RET_TOTAL_BV",
-                           "INV_ISSUE_NET_VAL", "INV_ISSUE_TOTAL_BP", "INV_ISSUE_TOTAL_BV",
-                           "DOC_NET"})
+    for (const char* id :
+         {"INV_RET_NET_VAL", "INV_RET_TOTAL_BP", "INV_RET_TOTAL_BV", "INV_ISSUE_NET_VAL",
+          "INV_ISSUE_TOTAL_BP", "INV_ISSUE_TOTAL_BV", "DOC_NET"})
         Ctrl(id)->Force_Mode(CONTROL_IS_ALWAYS_HIDDEN);
     // The new lines keep the gift they replace and its group.
     for (const auto& [id, field] : {std::pair{"INV_ISSUE_GIFT_ITEM_ID", "PACKING_ID"},
@@ -137,6 +136,7 @@ void TT_DS_CHANGE_INV_GIFT::Add_Gift_Page() {
         if (c.Kind == IS_NUM_COLUMN) column->set_Data_Type(IS_NUMBER);
         column->Caption().Assign(c.ACaption, c.LCaption);
         if (*c.Field != '\0') column->set_Fld_Name(c.Field);
+        if (std::string_view(c.Field) == "ASHORT") Item_Name_Column(*column);
         if (*c.Master != '\0') {
             column->set_Master_Ctrl_ID(c.Master);
             column->set_External_Ctrl(true);

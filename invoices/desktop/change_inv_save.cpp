@@ -2,6 +2,7 @@
 // new parts written from the hidden forms' grids, the source invoice's bookings after the save,
 // and the undoing of a stored exchange on delete. A rolled-back save forgets the numbers of what
 // it wrote, so that saving again writes them anew.
+#include "core/basic_sessions.h"
 #include "core/data_table.h"
 #include "core/field_records.h"
 #include "core/numbers.h"
@@ -196,9 +197,14 @@ void TT_DS_CHANGE_INV::O_DEFrmProp1After_Delete(T_Logic& result) {
 }
 
 void TT_DS_CHANGE_INV::O_DEFrmProp1After_Commit(plat::Component*) {
+    // Only a save of a new exchange prints and posts; a delete's commit does neither.
+    const bool saved_new = f_in_save && f_was_new;
     f_in_save = false;
-    if (!f_was_new || Ctrl_Text("DS_SHIPMENT").empty()) return;
-    Clear_Open_Stock_Forms(f_form_id);
+    f_was_new = false;
+    if (!saved_new) return;
+    if (Get_Session_Error_No(session_id()) == 0) Print_Change_Doc();
+    Post_To_Shipment_Form();
+    if (!Ctrl_Text("DS_SHIPMENT").empty()) Clear_Open_Stock_Forms(f_form_id);
 }
 
 void TT_DS_CHANGE_INV::O_DEFrmProp1After_Rollback(plat::Component*) {
@@ -206,6 +212,7 @@ void TT_DS_CHANGE_INV::O_DEFrmProp1After_Rollback(plat::Component*) {
     if (f_in_save && f_was_new)
         for (const char* id : Change_Written_Ids) set_Ctrl_Text(id, "");
     f_in_save = false;
+    f_was_new = false;
 }
 
 }  // namespace qzv

@@ -12,8 +12,11 @@
 #include "invoices/change_inv_rules.h"
 #include "invoices/desktop/abs_ret_inv_form.h"
 #include "invoices/desktop/change_inv_form.h"
+#include "platform/gui/printer.h"
 #include "tests/invoices/desktop/abs_inv_lines_fixture.h"
 #include "tests/stock/voucher_dict_support.h"
+#include "ui/controls/buttons.h"
+#include "ui/forms/tool_bars.h"
 
 namespace qzv::test {
 

@@ -150,6 +150,67 @@ TEST_P(Change_Inv_Form_Test, DeleteRecomputesTheShipmentAndARollbackForgetsTheNu
     EXPECT_EQ(recomputed, std::vector<std::string>{"SH9"});
 }
 
+// A stored exchange typed by its id is shown as saved, with its lines and totals, and cannot be
+// modified or given new lines.
+TEST_P(Change_Inv_Form_Test, AStoredExchangeReopensByItsId) {
+    TT_DS_CHANGE_INV& form = typed_exchange();
+    ASSERT_EQ(save(form), 0) << last_message();
+    const std::string doc = form.Ctrl_Text("DS_CHANGE_INV");
+
+    TT_DS_CHANGE_INV& again = open_change();
+    change_ctrl(again, "DS_CHANGE_INV").set_AsText(doc);
+    ASSERT_EQ(change_ctrl(again, "DS_CHANGE_INV").DoValidate(), Logic_True) << last_message();
+    EXPECT_EQ(again.RecExist(), Logic_True);
+    for (const char* id : {"ORG_INV_TYPE", "ORG_INV_ID", "DISTR_ID", "NEW_INV_ID", "INV_RET_INV_ID",
+                           "RET_ST_DOC_ID", "NEW_ST_DOC_ID"})
+        EXPECT_EQ(again.Ctrl_Text(id), form.Ctrl_Text(id)) << id;
+    ASSERT_EQ(again.Ret_Grid()->Row_Count(), 1);
+    EXPECT_EQ(again.Grid_Text(*again.Ret_Grid(), "ITEM_ID", 1), "I14");
+    EXPECT_EQ(again.New_Grid()->Row_Count(), 2);
+    EXPECT_EQ(again.Ctrl_Text("INV_RET_TOTAL_BP"), "25");
+    EXPECT_EQ(again.Ctrl_Text("INV_ISSUE_TOTAL_BP"), "30");
+    EXPECT_FALSE(again.DEForm_ToolBar()->btn_enable("SYS_BTN_MODIFY"));
+    EXPECT_FALSE(again.Button("Return_Btn")->Enabled());
+    EXPECT_FALSE(again.Button("New_Btn")->Enabled());
+}
+
+// After the commit of a new exchange the invoice layouts go to the invoice printer and the stock
+// layouts to the stock printer, each only when asked and its printer is installed.
+TEST_P(Change_Inv_Form_Test, ANewExchangePrintsTheLayoutsItsParametersAsk) {
+    const std::string pdf = plat::Printer::pdf_printer;
+    struct Case {
+        const char *Print_Inv, *Inv_Printer, *Print_Stk, *Stk_Printer;
+        std::vector<std::string> Printed;
+    };
+    const Case cases[] = {
+        {"1", pdf.c_str(), "1", "no such printer", {"CHANGE_Inv_Ret_INV", "CHANGE_NEW_INV"}},
+        {"0", pdf.c_str(), "1", pdf.c_str(), {"CHANGE_Inv_Ret_STK", "CHANGE_NEW_STK"}},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        const std::string owner = "P" + std::to_string(n++);
+        outside_.execute("DELETE FROM " + phys("S_PARAM_TBL") +
+                         " WHERE PARAM_ID LIKE 'SA_PRINT_%' OR PARAM_ID LIKE 'SA_%_PRINTER'");
+        param("SA_PRINT_INV", "NO", c.Print_Inv);
+        param("SA_INV_PRINTER", "NO", c.Inv_Printer);
+        param("SA_PRINT_STK", "NO", c.Print_Stk);
+        param("SA_STK_PRINTER", "NO", c.Stk_Printer);
+        std::vector<std::string> printed;
+        TT_DS_CHANGE_INV& form = typed_exchange();
+        form.Print_Layout = [&](std::string_view layout) { printed.emplace_back(layout); };
+        ASSERT_EQ(save(form), 0) << owner << last_message();
+        EXPECT_EQ(printed, c.Printed) << owner;
+        // A later commit on the form, such as its delete's, prints nothing.
+        printed.clear();
+        form.O_DEFrmProp1After_Commit(nullptr);
+        EXPECT_TRUE(printed.empty()) << owner;
+        // The next case's exchange starts the numbering again.
+        outside_.execute("DELETE FROM " + phys("DS_CHANGE_INV_TBL"));
+        outside_.execute("DELETE FROM " + phys("ST_TRANS_HEADERS_TBL") +
+                         " WHERE TRANS_TYPE LIKE 'SL_%'");
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, Change_Inv_Form_Test, ::testing::Values("sqlite", "mariadb"));
 
 }  // namespace

@@ -101,9 +101,8 @@ protected:
                                      " AND DOC_ID=" + Sql_Text_Literal(id) + " ORDER BY COUNTER");
         std::string lines;
         for (; !r->eof(); r->next())
-            lines += r->value("ITEM_ID").as_text() + " " +
-                     Num_To_Str(r->value("QTY").as_number()) + " " +
-                     Num_To_Str(r->value("ST_QTY").as_number()) + ";";
+            lines += r->value("ITEM_ID").as_text() + " " + Num_To_Str(r->value("QTY").as_number()) +
+                     " " + Num_To_Str(r->value("ST_QTY").as_number()) + ";";
         return lines;
     }
 };
@@ -141,10 +140,10 @@ TEST_P(Change_Gift_Form_Test, AGiftIsReplacedByAnAlternativeOfItsGroup) {
               1);
     EXPECT_EQ(count("ST_TRANS_HEADERS_TBL", "TRANS_TYPE='SL_RC_SLI_I'"), 0);
     EXPECT_EQ(change_voucher("SL_IS_SLO_O", form.Ctrl_Text("NEW_ST_DOC_ID")), "0001 ALT1 2;");
-    EXPECT_EQ(count("DS_CHANGE_INV_TBL", "DS_CHANGE_INV=" + Sql_Text_Literal(doc) +
-                                             " AND SENT='G' AND NEW_INV_ID=" +
-                                             Sql_Text_Literal(new_inv)),
-              1);
+    EXPECT_EQ(
+        count("DS_CHANGE_INV_TBL", "DS_CHANGE_INV=" + Sql_Text_Literal(doc) +
+                                       " AND SENT='G' AND NEW_INV_ID=" + Sql_Text_Literal(new_inv)),
+        1);
     EXPECT_EQ(count("DS_CHANGE_INV_NEW_ITEMS_TBL",
                     "DS_CHANGE_INV=" + Sql_Text_Literal(doc) +
                         " AND FLAG_TYPE='CA' AND ITEM_ID='ALT1' AND PACKING_ID='G1' AND "
