@@ -166,6 +166,12 @@ protected:
 
     // The header values both parts take from this form.
     void Fill_Change_Part_Header(T_Change_Inv_Part& part);
+    // The returned (new) part with its type, the numbers the header names, its dates and the
+    // header values.
+    T_Change_Inv_Part Change_Part(bool returned);
+    // The part written with its side's weights and its numbers put back into the header: 0 or
+    // the failure.
+    int Write_Change_Part(T_Change_Inv_Part& part, bool returned);
 
 private:
     // A hidden form of the class under the id, made on first use.

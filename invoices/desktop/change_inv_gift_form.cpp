@@ -307,14 +307,9 @@ void TT_DS_CHANGE_INV_GIFT::Gift_Before_Save(T_Logic& result) {
 }
 
 int TT_DS_CHANGE_INV_GIFT::Save_Gift_Return_Part() {
-    T_Change_Inv_Part part;
-    part.Inv_Type = Get_Ret_Inv_Type();
-    part.Inv_Id = Ctrl_Text("INV_RET_INV_ID");
-    part.Doc_Date = Ctrl_Text("DOC_DATE");
+    T_Change_Inv_Part part = Change_Part(true);
     part.Offer_Calc_Date = Ctrl_Text("ORG_OFFER_CALC_DATE");
-    Fill_Change_Part_Header(part);
     part.Branch_Id = DS_Srv_Center_Branch();
-    part.Void_Pay = Ctrl_Text("INV_DS_SHIPMENT") != Ctrl_Text("DS_SHIPMENT");
     part.Show_Tax = false;
     part.With_Voucher = false;
     O_Grid& gifts = *f_gift_grid;
@@ -339,21 +334,11 @@ int TT_DS_CHANGE_INV_GIFT::Save_Gift_Return_Part() {
     }
     Calc_Change_Rest_Qty();
     Calc_Return_Totals();
-    part.Weight = Str_To_Num(Ctrl_Text("INV_RET_TOTAL_WEIGTH"));
-    part.Actual_Weight = Str_To_Num(Ctrl_Text("INV_RET_ACTUAL_WEIGTH"));
-    const int result = Save_Change_Inv_Part(session_id(), part);
-    set_Ctrl_Text("INV_RET_INV_ID", part.Inv_Id);
-    return result;
+    return Write_Change_Part(part, true);
 }
 
 int TT_DS_CHANGE_INV_GIFT::Save_Gift_New_Part() {
-    T_Change_Inv_Part part;
-    part.Inv_Type = Org_Type();
-    part.Inv_Id = Ctrl_Text("NEW_INV_ID");
-    part.Voucher_Id = Ctrl_Text("NEW_ST_DOC_ID");
-    part.Doc_Date = Ctrl_Text("DOC_DATE");
-    part.Offer_Calc_Date = Ctrl_Text("ORG_OFFER_CALC_DATE");
-    Fill_Change_Part_Header(part);
+    T_Change_Inv_Part part = Change_Part(false);
     part.Branch_Id = DS_Srv_Center_Branch();
     part.Show_Tax = false;
     O_Grid& gifts = *f_gift_grid;
@@ -405,12 +390,7 @@ int TT_DS_CHANGE_INV_GIFT::Save_Gift_New_Part() {
     }
     Calc_Change_Rest_Qty();
     Calc_New_Totals();
-    part.Weight = Str_To_Num(Ctrl_Text("INV_ISSUE_TOTAL_WEIGHT"));
-    part.Actual_Weight = Str_To_Num(Ctrl_Text("INV_ISSUE_ACTUAL_WEIGHT"));
-    const int result = Save_Change_Inv_Part(session_id(), part);
-    set_Ctrl_Text("NEW_INV_ID", part.Inv_Id);
-    set_Ctrl_Text("NEW_ST_DOC_ID", part.Voucher_Id);
-    return result;
+    return Write_Change_Part(part, false);
 }
 
 }  // namespace qzv

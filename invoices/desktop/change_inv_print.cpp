@@ -47,7 +47,8 @@ void TT_DS_CHANGE_INV::Print_Change_Doc() {
 
 void TT_DS_CHANGE_INV::Post_To_Shipment_Form() {
     if (Ctrl_Text("DS_SHIPMENT").empty()) return;
-    auto* shipment = dynamic_cast<O_Form*>(Find_Open_Form_By_Id(Change_Shipment_Form_Id(Org_Type())));
+    auto* shipment =
+        dynamic_cast<O_Form*>(Find_Open_Form_By_Id(Change_Shipment_Form_Id(Org_Type())));
     if (shipment == nullptr) return;
     Suppress_Messages();
     for (const auto& [column_id, control] :

@@ -123,37 +123,19 @@ void TT_DS_CHANGE_INV::O_DEFrmProp1Before_Save(T_Logic& result) {
 int TT_DS_CHANGE_INV::Save_Return_Part() {
     if (F_Ret_Inv == nullptr) return Change_Msg_Empty_Grid;
     TD_E_Abs_Ret_Inv& form = *F_Ret_Inv;
-    T_Change_Inv_Part part;
-    part.Inv_Type = Get_Ret_Inv_Type();
-    part.Inv_Id = Ctrl_Text("INV_RET_INV_ID");
-    part.Voucher_Id = Ctrl_Text("RET_ST_DOC_ID");
-    part.Doc_Date = part.Offer_Calc_Date = Ctrl_Text("DOC_DATE");
+    T_Change_Inv_Part part = Change_Part(true);
     part.Branch_Id = form.Ctrl_Text("BRANCH_ID");
-    part.Void_Pay = Ctrl_Text("INV_DS_SHIPMENT") != Ctrl_Text("DS_SHIPMENT");
-    part.Weight = Str_To_Num(Ctrl_Text("INV_RET_TOTAL_WEIGTH"));
-    part.Actual_Weight = Str_To_Num(Ctrl_Text("INV_RET_ACTUAL_WEIGTH"));
     for (int row = 1; row <= form.Items_Grid()->Row_Count(); ++row)
         if (form.Row_Marked(row) && !Is_Empty_Text(form.Cell_Text("ITEM_ID", row)))
             part.Lines.push_back(Change_Part_Line(form, row));
-    Fill_Change_Part_Header(part);
-    const int result = Save_Change_Inv_Part(session_id(), part);
-    set_Ctrl_Text("INV_RET_INV_ID", part.Inv_Id);
-    set_Ctrl_Text("RET_ST_DOC_ID", part.Voucher_Id);
-    return result;
+    return Write_Change_Part(part, true);
 }
 
 int TT_DS_CHANGE_INV::Save_New_Part() {
     if (F_New_Inv == nullptr) return 0;
     TD_E_ABS_INV& form = *F_New_Inv;
-    T_Change_Inv_Part part;
-    part.Inv_Type = Org_Type();
-    part.Inv_Id = Ctrl_Text("NEW_INV_ID");
-    part.Voucher_Id = Ctrl_Text("NEW_ST_DOC_ID");
-    part.Doc_Date = Ctrl_Text("DOC_DATE");
-    part.Offer_Calc_Date = Ctrl_Text("ORG_OFFER_CALC_DATE");
+    T_Change_Inv_Part part = Change_Part(false);
     part.Branch_Id = form.Ctrl_Text("BRANCH_ID");
-    part.Weight = Str_To_Num(Ctrl_Text("INV_ISSUE_TOTAL_WEIGHT"));
-    part.Actual_Weight = Str_To_Num(Ctrl_Text("INV_ISSUE_ACTUAL_WEIGHT"));
     part.Header_Totals = true;
     part.Net_Val = Str_To_Num(form.Ctrl_Text("NET_VAL"));
     part.Total_Bp = Str_To_Num(form.Ctrl_Text("TOTAL_BP"));
@@ -161,10 +143,29 @@ int TT_DS_CHANGE_INV::Save_New_Part() {
     for (int row = 1; row <= form.Items_Grid()->Row_Count(); ++row)
         if (!Is_Empty_Text(form.Cell_Text("ITEM_ID", row)))
             part.Lines.push_back(Change_Part_Line(form, row));
+    return Write_Change_Part(part, false);
+}
+
+T_Change_Inv_Part TT_DS_CHANGE_INV::Change_Part(bool returned) {
+    T_Change_Inv_Part part;
+    part.Inv_Type = returned ? Get_Ret_Inv_Type() : Org_Type();
+    part.Inv_Id = Ctrl_Text(returned ? "INV_RET_INV_ID" : "NEW_INV_ID");
+    part.Voucher_Id = Ctrl_Text(returned ? "RET_ST_DOC_ID" : "NEW_ST_DOC_ID");
+    part.Doc_Date = Ctrl_Text("DOC_DATE");
+    part.Offer_Calc_Date = Ctrl_Text(returned ? "DOC_DATE" : "ORG_OFFER_CALC_DATE");
+    part.Void_Pay = returned && Ctrl_Text("INV_DS_SHIPMENT") != Ctrl_Text("DS_SHIPMENT");
     Fill_Change_Part_Header(part);
+    return part;
+}
+
+int TT_DS_CHANGE_INV::Write_Change_Part(T_Change_Inv_Part& part, bool returned) {
+    part.Weight =
+        Str_To_Num(Ctrl_Text(returned ? "INV_RET_TOTAL_WEIGTH" : "INV_ISSUE_TOTAL_WEIGHT"));
+    part.Actual_Weight =
+        Str_To_Num(Ctrl_Text(returned ? "INV_RET_ACTUAL_WEIGTH" : "INV_ISSUE_ACTUAL_WEIGHT"));
     const int result = Save_Change_Inv_Part(session_id(), part);
-    set_Ctrl_Text("NEW_INV_ID", part.Inv_Id);
-    set_Ctrl_Text("NEW_ST_DOC_ID", part.Voucher_Id);
+    set_Ctrl_Text(returned ? "INV_RET_INV_ID" : "NEW_INV_ID", part.Inv_Id);
+    set_Ctrl_Text(returned ? "RET_ST_DOC_ID" : "NEW_ST_DOC_ID", part.Voucher_Id);
     return result;
 }
 
