@@ -125,15 +125,16 @@ std::vector<T_System_Table> Invoice_Tables() {
                       "SL_LOC_ID;C;20", "DS_SHIPMENT;C;50", "IS_TEMPLATE;L"},
                      {"DS_CHANGE_INV", "ORG_INV_TYPE;ORG_INV_ID"}),
         // The exchange's lines: new lines under the source type (CA, CR), returned lines under
-        // the return type (RC, RD).
+        // the return type (RC, RD). A gift exchange's new line keeps the gift item it replaced in
+        // PACKING_ID and the gift's alternative group in REL_ID.
         [] {
-            T_System_Table lines =
-                Module_Table("DS_CHANGE_INV_NEW_ITEMS_TBL", "DS8702", "DS",
-                             {"FLAG_TYPE;C;10", "DS_CHANGE_INV;C;50", "COUNTER;C;10",
-                              "ITEM_ID;C;50", "PACK_UNITS;N", "ST_QTY;N", "QTY;N", "ITEM_BP;N",
-                              "ITEM_BV;N", "PRICE;N", "NET_VALUE;N", "NET_TOTAL;N", "COST;N",
-                              "DS_PRIZE_ROW_ID;C;100", "GIFT_TYPE;C;10", "REL_ID;C;50"},
-                             {"DS_CHANGE_INV;FLAG_TYPE"});
+            T_System_Table lines = Module_Table(
+                "DS_CHANGE_INV_NEW_ITEMS_TBL", "DS8702", "DS",
+                {"FLAG_TYPE;C;10", "DS_CHANGE_INV;C;50", "COUNTER;C;10", "ITEM_ID;C;50",
+                 "PACK_UNITS;N", "ST_QTY;N", "QTY;N", "ITEM_BP;N", "ITEM_BV;N", "PRICE;N",
+                 "NET_VALUE;N", "NET_TOTAL;N", "COST;N", "DS_PRIZE_ROW_ID;C;100", "GIFT_TYPE;C;10",
+                 "REL_ID;C;50", "PACKING_ID;C;50"},
+                {"DS_CHANGE_INV;FLAG_TYPE"});
             lines.Aliases = {"DS_CHANGE_INV_RET_ITEMS_TBL"};
             return lines;
         }(),

@@ -85,9 +85,10 @@ void Change_Fill_Lines(TC_DS_ABS_INV& inv, const T_Change_Inv_Part& part, T_Inv_
         bv += line.Qty * line.Item_Bv;
         T_Inv_Voucher_Line stock;
         stock.Item_Id = line.Item_Id;
-        stock.Gift_Type = line.Gift_Type;
+        stock.Gift_Type = line.Stock_Ratio >= 0 ? line.Stock_Ratio : line.Gift_Type;
         stock.St_Qty = line.St_Qty;
         stock.Item_Cost = line.Cost;
+        stock.Non_Stock = !line.Voucher_Line;
         voucher.Lines.push_back(std::move(stock));
     }
     if (part.Header_Totals) net = part.Net_Val, bp = part.Total_Bp, bv = part.Total_Bv;
@@ -117,7 +118,8 @@ long long Change_Bag_Count(long double stock_bp, long double bp_per_bag) {
 }
 
 int Read_Change_Org_Inv(std::string_view session_id, std::string_view org_type,
-                        std::string_view org_id, std::string_view distr_id, O_Flds& row) {
+                        std::string_view org_id, std::string_view distr_id, O_Flds& row,
+                        std::string_view loc_id) {
     Text_Lines lines{
         "select DOC_DATE, VE_DATE, DISTR_ID, STORE_ID, DS_SHIPMENT, DS_SHIPMENT_PLACE,",
         "DS_SHIPMENT_COMP, DISTR_REQUESTER from &AR_INV_TBL A",
@@ -125,6 +127,8 @@ int Read_Change_Org_Inv(std::string_view session_id, std::string_view org_type,
         "and A.DOC_ID = " + Sql_Text_Literal(Trim_Text(org_id))};
     if (!Is_Empty_Text(distr_id))
         lines.add("and A.DISTR_ID = " + Sql_Text_Literal(Trim_Text(distr_id)));
+    if (!Is_Empty_Text(loc_id))
+        lines.add("and A.SL_LOC_ID = " + Sql_Text_Literal(Trim_Text(loc_id)));
     if (const std::string prefix = Branch_Prefix_Like_Filter("A.DOC_ID"); !prefix.empty())
         lines.add("and " + prefix);
     return Get_Sql_Rec(session_id, lines, nullptr, row);
@@ -209,6 +213,7 @@ int Save_Change_Inv_Part(std::string_view session_id, T_Change_Inv_Part& part) {
     inv->Get_Prop("HOLD_PAY")->set_AsLogic(Logic_True);
     if (const int saved = inv->Save2Disk(); saved != 0) return saved;
     part.Inv_Id = Trim_Text(inv->get_prop_astext("Doc_Id"));
+    if (!part.With_Voucher) return 0;
     voucher.Doc_Id = part.Inv_Id;
     if (const int written = Write_Inv_Stock_Voucher(session_id, voucher); written != 0)
         return written;

@@ -43,10 +43,11 @@ long long Change_Bag_Count(long double stock_bp, long double bp_per_bag);
 
 // The source invoice's header as the exchange shows it (DOC_DATE, VE_DATE, DISTR_ID, STORE_ID,
 // DS_SHIPMENT, DS_SHIPMENT_PLACE, DS_SHIPMENT_COMP, DISTR_REQUESTER) into the fields: 0, or -1225
-// when no invoice of the type and number is there for the distributor (any when empty) under the
-// branch prefix.
+// when no invoice of the type and number is there for the distributor (any when empty) of the
+// service centre (any when empty) under the branch prefix.
 int Read_Change_Org_Inv(std::string_view session_id, std::string_view org_type,
-                        std::string_view org_id, std::string_view distr_id, O_Flds& row);
+                        std::string_view org_id, std::string_view distr_id, O_Flds& row,
+                        std::string_view loc_id = {});
 
 // 0 for a CA source; for a CR source 20033 when a shipment names it as its shipping-charge
 // invoice (SHIP_AMOUNT_INV_ID).
@@ -81,6 +82,10 @@ std::string Change_Return_Qty_Text(T_Language language, const T_Change_Qty_Refus
 struct T_Change_Inv_Line {
     std::string Item_Id, Prize_Row_Id, Item_Type, Offer_Item_Id, Offer2_Item_Id, Rel_Id;
     int Gift_Type = 0;
+    // The RATIO of its stock voucher line when not the gift type (a set's component: 20).
+    int Stock_Ratio = -1;
+    // False for a line whose store quantity is booked without a voucher line of its own.
+    bool Voucher_Line = true;
     long double St_Qty = 0, Qty = 0, Item_Bp = 0, Item_Bv = 0, Cost = 0, Price = 0, Disc_Val = 0,
                 Disc_Rat = 0, Net_Value = 0;
 };
@@ -98,6 +103,8 @@ struct T_Change_Inv_Part {
     long double Net_Val = 0, Total_Bp = 0, Total_Bv = 0;
     // DS_SHOW_TAX_IN_INVOICE: the added tax NET_VAL x the tax percent.
     bool Show_Tax = false;
+    // A gift exchange's return part moves nothing into the store: no voucher is written.
+    bool With_Voucher = true;
     std::vector<T_Change_Inv_Line> Lines;
 };
 

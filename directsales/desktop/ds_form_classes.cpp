@@ -34,6 +34,7 @@
 #include "directsales/desktop/tree_maintenance_forms.h"
 #include "invoices/desktop/ca_inv_form.h"
 #include "invoices/desktop/change_inv_form.h"
+#include "invoices/desktop/change_inv_gift_form.h"
 #include "invoices/desktop/inv_distr_change_form.h"
 #include "invoices/desktop/inv_info_form.h"
 #include "invoices/desktop/inv_leaf_forms.h"
@@ -153,6 +154,8 @@ void Register_DS_Forms() {
         // Store maximum quantities and stored database operations.
         Form_Class<TP_DS_STORE_ITEM_MAX_QTY>("TP_DS_STORE_ITEM_MAX_QTY"),
         Form_Class<TP_DS_DB_OP>("TP_DS_DB_OP"),
+        // The gift exchange document.
+        Form_Class<TT_DS_CHANGE_INV_GIFT>("TT_DS_CHANGE_INV_GIFT"),
     };
     Register_Form_Classes(classes);
     // The direct-selling search forms.

@@ -12,6 +12,8 @@
 #include "ui/controls/open_forms.h"
 #include "ui/forms/data_entry_form.h"
 #include "ui/grids/data_entry_grid.h"
+#include "ui/grids/db_grid.h"
+#include "ui/grids/grid_column.h"
 
 namespace qzv {
 
@@ -28,6 +30,32 @@ void Ds_Sort_Pass(O_Custom_Grid& grid, const std::function<bool(int, int)>& afte
 }
 
 }  // namespace
+
+o_preForm* Find_Open_Form_By_Id(std::string_view form_id) {
+    const std::string wanted = Upper_Text(form_id);
+    for (U_Abs_form* open : Open_Forms()) {
+        auto* form = dynamic_cast<o_preForm*>(open);
+        auto* shown = dynamic_cast<O_Form*>(open);
+        if (form != nullptr && shown != nullptr && Upper_Text(shown->Id()) == wanted) return form;
+    }
+    return nullptr;
+}
+
+O_Column* Form_Grid_Column(o_preForm& form, std::string_view grid_id, std::string_view column_id) {
+    auto* grid = dynamic_cast<O_Grid*>(form.Find_Component(std::string(grid_id)));
+    return grid != nullptr ? grid->get_column_by_id(column_id) : nullptr;
+}
+
+bool Add_Column_Text_Once(O_Column& column, std::string_view text) {
+    O_Custom_Grid& grid = *column.Parent_Grid();
+    for (int row = 1; row <= grid.Row_Count(); ++row)
+        if (Trim_Text(column.Get_AsText(row)) == Trim_Text(text)) return true;
+    const int row = grid.Get_New_Row();
+    column.Set_AsText(row, text);
+    if (column.force_Validate_Cell(row) == Logic_True) return true;
+    grid.Delete_Row(row);
+    return false;
+}
 
 int Clear_Open_Stock_Forms(std::string_view form_id) {
     const std::string own = Upper_Text(form_id);

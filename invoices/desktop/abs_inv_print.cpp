@@ -26,30 +26,6 @@
 
 namespace qzv {
 
-namespace {
-
-// The grid column of the form's component of that id; none when absent.
-O_Column* Inv_Print_Form_Column(o_preForm& form, std::string_view grid_id,
-                                std::string_view column_id) {
-    auto* grid = dynamic_cast<O_Grid*>(form.Find_Component(std::string(grid_id)));
-    return grid != nullptr ? grid->get_column_by_id(column_id) : nullptr;
-}
-
-// The column gets a new row holding the text, validation forced, when no row holds it yet;
-// false when that validation failed (the row then removed).
-bool Inv_Print_Add_Once(O_Column& column, std::string_view text) {
-    O_Custom_Grid& grid = *column.Parent_Grid();
-    for (int row = 1; row <= grid.Row_Count(); ++row)
-        if (Trim_Text(column.Get_AsText(row)) == Trim_Text(text)) return true;
-    const int row = grid.Get_New_Row();
-    column.Set_AsText(row, text);
-    if (column.force_Validate_Cell(row) == Logic_True) return true;
-    grid.Delete_Row(row);
-    return false;
-}
-
-}  // namespace
-
 void TD_E_ABS_INV::O_DEFrmProp1After_Commit(plat::Component* sender) {
     (void)sender;
     const std::string type = Inv_Type(), doc_id = Ctrl_Text("DOC_ID");
@@ -60,7 +36,7 @@ void TD_E_ABS_INV::O_DEFrmProp1After_Commit(plat::Component* sender) {
         for (int row = 1; row <= f_cash_inv_id_col->Parent_Grid()->Row_Count(); ++row)
             listed = listed || Trim_Text(f_cash_inv_id_col->Get_AsText(row)) == doc_id;
         if (!listed) {
-            Inv_Print_Add_Once(*f_cash_inv_id_col, doc_id);
+            Add_Column_Text_Once(*f_cash_inv_id_col, doc_id);
             F_In_Save = Logic_False;
             return;
         }
@@ -152,15 +128,8 @@ void TD_E_ABS_INV::Log_Invoice(T_Logic printed) {
 
 o_preForm* TD_E_ABS_INV::Shipment_Form() {
     if (f_shipment_form != nullptr) return f_shipment_form;
-    const std::string wanted = Is_credit_Invoice(Inv_Type()) ? "T_DS_SHIPMENT" : "T_DS_CASH_SHIP";
-    for (U_Abs_form* open : Open_Forms()) {
-        auto* form = dynamic_cast<o_preForm*>(open);
-        auto* shown = dynamic_cast<O_Form*>(open);
-        if (form != nullptr && shown != nullptr && Upper_Text(shown->Id()) == wanted) {
-            f_shipment_form = form;
-            break;
-        }
-    }
+    f_shipment_form =
+        Find_Open_Form_By_Id(Is_credit_Invoice(Inv_Type()) ? "T_DS_SHIPMENT" : "T_DS_CASH_SHIP");
     return f_shipment_form;
 }
 
@@ -170,8 +139,8 @@ T_Logic TD_E_ABS_INV::Add_To_Shipment() {
     const bool is_return = Is_Return_Invoice(Inv_Type());
     Suppress_Messages();
     if (O_Column* column =
-            Inv_Print_Form_Column(*shipment, "INV_Grid", is_return ? "RET_INV_ID" : "INV_DOC_ID"))
-        Inv_Print_Add_Once(*column, Ctrl_Text("DOC_ID"));
+            Form_Grid_Column(*shipment, "INV_Grid", is_return ? "RET_INV_ID" : "INV_DOC_ID"))
+        Add_Column_Text_Once(*column, Ctrl_Text("DOC_ID"));
     if (auto* distr = dynamic_cast<O_Control*>(shipment->Find_Component("DISTR_ID"));
         distr != nullptr && distr->Empty_Data() == Logic_True) {
         distr->set_AsText(Ctrl_Text("DISTR_ID"));

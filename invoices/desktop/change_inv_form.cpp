@@ -21,12 +21,14 @@
 #include "invoices/desktop/abs_inv_form.h"
 #include "invoices/desktop/abs_ret_inv_form.h"
 #include "invoices/inv_line_kinds.h"
+#include "output/desktop/form_preprint.h"
 #include "platform/gui/class_registry.h"
 #include "ui/controls/buttons.h"
 #include "ui/controls/code_edits.h"
 #include "ui/controls/combo_boxes.h"
 #include "ui/controls/data_control.h"
 #include "ui/controls/open_forms.h"
+#include "ui/controls/page_control.h"
 #include "ui/controls/typed_edits.h"
 #include "ui/forms/form_properties.h"
 #include "ui/forms/tool_bars.h"
@@ -119,7 +121,7 @@ const std::vector<Change_Grid_Column>& Change_Inv_Columns() {
     static const std::vector<Change_Grid_Column> columns = {
         {"COUNTER", IS_COUNTER_COLUMN, "COUNTER", true, false, false, "م.", "No"},
         {"ITEM_ID", IS_EDIT_COLUMN, "ITEM_ID", true, false, false, "رقم الصنف", "Item Id"},
-        {"ITEM_NAME", CTxt, "SHORT_NAME", false, true, false, "وصف الصنف", "Item Name"},
+        {"ITEM_NAME", CTxt, "ASHORT", false, true, false, "وصف الصنف", "Item Name"},
         {"DS_ITEM_CATEGORY", CTxt, "DS_ITEM_CATEGORY", false, true},
         {"SHELF_NO", CTxt, "SHELF_NO", false, true},
         {"BIN_LOC", CTxt, "BIN_LOC", false, true},
@@ -146,7 +148,7 @@ const std::vector<Change_Grid_Column>& Change_Stock_Columns() {
     static const std::vector<Change_Grid_Column> columns = {
         {"COUNTER", IS_COUNTER_COLUMN, "", false, false, false, "م.", "No"},
         {"ITEM_ID", IS_EDIT_COLUMN, "", false, false, false, "رقم الصنف", "Item Id"},
-        {"ITEM_NAME", CTxt, "SHORT_NAME", false, true, false, "وصف الصنف", "Item Name"},
+        {"ITEM_NAME", CTxt, "ASHORT", false, true, false, "وصف الصنف", "Item Name"},
         {"QTY", CNum, "", false, false, false, "الكمية", "Qty."},
         {"PACK_UNITS", CNum, "", false},
         {"ITEM_COST", CNum, "", false},
@@ -173,18 +175,19 @@ T* Make_Change_Ctrl(TT_DS_CHANGE_INV* form, const char* id, int index) {
     return control;
 }
 
-O_Grid* Make_Change_Grid(TT_DS_CHANGE_INV* form, const char* id, int top,
+O_Grid* Make_Change_Grid(TT_DS_CHANGE_INV* form, plat::WinControl* page, const char* id, int top,
                          const std::vector<Change_Grid_Column>& columns) {
     auto* grid = plat::Make<O_Grid>(form);
     grid->set_Name(id);
-    grid->set_Parent(form);
+    grid->set_Parent(page);
     grid->set_ID(id);
-    grid->SetBounds(10, top, 980, 150);
+    grid->SetBounds(4, top, 976, 150);
     for (const Change_Grid_Column& c : columns) {
         O_Column* column = grid->Add_column(c.Id, c.Kind);
         if (c.Kind == CNum) column->set_Data_Type(IS_NUMBER);
         column->Caption().Assign(c.ACaption, c.LCaption);
         if (*c.Field != '\0') column->set_Fld_Name(c.Field);
+        if (std::string_view(c.Field) == "ASHORT") TT_DS_CHANGE_INV::Item_Name_Column(*column);
         if (c.Of_Item) {
             column->set_Master_Ctrl_ID("ITEM_ID");
             column->set_External_Ctrl(true);
@@ -251,8 +254,9 @@ void TT_DS_CHANGE_INV::Design() {
     Add_Change_Header();
     Add_Change_Buttons();
     Add_Change_Grids();
-    SetBounds(0, 0, 1000, 40 + Change_Header_Rows * Change_Row_Height + 700);
+    SetBounds(0, 0, 1000, 40 + Change_Header_Rows * Change_Row_Height + 460);
     Show_Hidden_Form = [](TD_E_ABS_INV& form) { form.ShowModal(); };
+    Print_Layout = [this](std::string_view layout) { Print_Preprinted_Layout(*this, layout); };
     Bind_Change_Events();
 }
 
@@ -320,17 +324,39 @@ void TT_DS_CHANGE_INV::Add_Change_Buttons() {
 
 void TT_DS_CHANGE_INV::Add_Change_Grids() {
     // The first page: the new and the returned invoice lines; the second: their stock lines.
-    const int top = 80 + Change_Header_Rows * Change_Row_Height;
-    f_new_grid = Make_Change_Grid(this, "INV_ISSUE_ITEMS_GRID", top, Change_Inv_Columns());
+    f_pages = plat::Make<O_PageControl>(this);
+    f_pages->set_Name("CHANGE_PAGES");
+    f_pages->set_Parent(this);
+    f_pages->SetBounds(4, 80 + Change_Header_Rows * Change_Row_Height, 992, 380);
+    plat::Tab_Sheet* lines = Add_Change_Page("أصناف الفاتورة", "New Inv. and ret. Inv. Items");
+    plat::Tab_Sheet* stock = Add_Change_Page("الأصناف الجديدة", "New st. and ret. st Items");
+    f_new_grid = Make_Change_Grid(this, lines, "INV_ISSUE_ITEMS_GRID", 8, Change_Inv_Columns());
     f_new_grid->set_Table_Info_Name("DS_CHANGE_INV_NEW_ITEMS_TBL");
-    f_ret_grid = Make_Change_Grid(this, "INV_RET_ITEMS_GRID", top + 160, Change_Inv_Columns());
+    f_ret_grid = Make_Change_Grid(this, lines, "INV_RET_ITEMS_GRID", 168, Change_Inv_Columns());
     O_Column* rel = f_ret_grid->Add_column("REL_ID", CTxt);
     rel->set_Fld_Name("REL_ID");
     rel->Force_Mode(CONTROL_IS_ALWAYS_HIDDEN);
     f_ret_grid->set_Table_Info_Name("DS_CHANGE_INV_RET_ITEMS_TBL");
-    f_st_new_grid =
-        Make_Change_Grid(this, "ST_ISSUE_ITEMS_GRID", top + 320, Change_Stock_Columns());
-    f_st_ret_grid = Make_Change_Grid(this, "ST_RET_ITEMS_GRID", top + 480, Change_Stock_Columns());
+    f_st_new_grid = Make_Change_Grid(this, stock, "ST_ISSUE_ITEMS_GRID", 8, Change_Stock_Columns());
+    f_st_ret_grid = Make_Change_Grid(this, stock, "ST_RET_ITEMS_GRID", 168, Change_Stock_Columns());
+}
+
+plat::Tab_Sheet* TT_DS_CHANGE_INV::Add_Change_Page(const char* a_caption, const char* l_caption) {
+    const int index = f_pages->PageCount();
+    auto* sheet = plat::Make<plat::Tab_Sheet>(f_pages);
+    sheet->set_PageControl(f_pages);
+    sheet->set_Caption(l_caption);
+    f_pages->Set_Captions(index, ARABIC, a_caption);
+    f_pages->Set_Captions(index, LATIN, l_caption);
+    return sheet;
+}
+
+plat::Tab_Sheet* TT_DS_CHANGE_INV::Page(int index) const { return f_pages->Pages(index); }
+
+void TT_DS_CHANGE_INV::Item_Name_Column(O_Column& column) {
+    column.set_Fld_Name("ASHORT");
+    column.set_Fld_Name_Latin("LSHORT");
+    column.set_Single_Value(Logic_False);
 }
 
 O_CustomControl* TT_DS_CHANGE_INV::Ctrl(std::string_view id) const {
@@ -574,6 +600,9 @@ void TT_DS_CHANGE_INV::Bind_Change_Events() {
     }
     Button("Return_Btn")->set_OnClick([this](plat::Component*) { Return_BtnClick(); });
     Button("New_Btn")->set_OnClick([this](plat::Component*) { New_BtnClick(); });
+    Button("Shipment_form_Btn")->set_OnClick([this](plat::Component*) {
+        Shipment_form_BtnClick();
+    });
 }
 
 void TT_DS_CHANGE_INV::Start_Change_Form(plat::Component*) {
@@ -623,12 +652,7 @@ void TT_DS_CHANGE_INV::ORG_INV_IDValidate(O_Control* sender, T_Logic& ok) {
             return refuse(used);
         if (const int locked = Lock_Dict_Val(session_id(), "SA", dict, org_id, Name()); locked != 0)
             return refuse(locked);
-        set_Ctrl_Text("ORG_DOC_DATE", row.AsText("DOC_DATE"));
-        set_Ctrl_Text("ORG_OFFER_CALC_DATE", row.AsText("VE_DATE"));
-        set_Ctrl_Text("STORE_ID", row.AsText("STORE_ID"));
-        set_Ctrl_Text("INV_DS_SHIPMENT", row.AsText("DS_SHIPMENT"));
-        for (const char* id : {"DS_SHIPMENT_PLACE", "DS_SHIPMENT_COMP", "DISTR_REQUESTER"})
-            set_Ctrl_Text(id, row.AsText(id));
+        Take_Org_Inv_Row(row);
     }
     if (Ctrl_Text("ORG_OFFER_CALC_DATE").empty())
         set_Ctrl_Text("ORG_OFFER_CALC_DATE", Ctrl_Text("ORG_DOC_DATE"));
@@ -640,6 +664,15 @@ void TT_DS_CHANGE_INV::ORG_INV_IDValidate(O_Control* sender, T_Logic& ok) {
     distr->DoValidate();
     Prepare_Ret_Inv_Form();
     Prepare_New_Inv_Form();
+}
+
+void TT_DS_CHANGE_INV::Take_Org_Inv_Row(const O_Flds& row) {
+    set_Ctrl_Text("ORG_DOC_DATE", row.AsText("DOC_DATE"));
+    set_Ctrl_Text("ORG_OFFER_CALC_DATE", row.AsText("VE_DATE"));
+    set_Ctrl_Text("STORE_ID", row.AsText("STORE_ID"));
+    set_Ctrl_Text("INV_DS_SHIPMENT", row.AsText("DS_SHIPMENT"));
+    for (const char* id : {"DS_SHIPMENT_PLACE", "DS_SHIPMENT_COMP", "DISTR_REQUESTER"})
+        set_Ctrl_Text(id, row.AsText(id));
 }
 
 void TT_DS_CHANGE_INV::Valid_Key(O_Control* sender, T_Logic& ok) {

@@ -33,11 +33,16 @@ namespace qzv {
 class O_Column;
 class O_CustomControl;
 class O_DEFrmProp;
+class O_Flds;
 class O_Grid;
 class TC_SA_Params;
 class TD_E_ABS_INV;
 class TD_E_Abs_Ret_Inv;
 class o_button;
+class O_PageControl;
+namespace plat {
+class Tab_Sheet;
+}
 
 class TT_DS_CHANGE_INV : public O_DEForm {
 protected:
@@ -63,6 +68,12 @@ public:
     O_Grid* New_Grid() const { return f_new_grid; }
     O_Grid* St_Ret_Grid() const { return f_st_ret_grid; }
     O_Grid* St_New_Grid() const { return f_st_new_grid; }
+    // The tab pages: invoice lines, stock lines, and any page a sibling adds.
+    O_PageControl* Pages() const { return f_pages; }
+    plat::Tab_Sheet* Add_Change_Page(const char* a_caption, const char* l_caption);
+    plat::Tab_Sheet* Page(int index) const;
+    // An item name column of a grid: the item's short name in the form's language.
+    static void Item_Name_Column(O_Column& column);
     // The form's parameter as text.
     std::string DS_Param(std::string_view key);
 
@@ -120,23 +131,49 @@ public:
     void O_DEFrmProp1After_Delete(T_Logic& result);
     void O_DEFrmProp1After_Commit(plat::Component* sender);
     void O_DEFrmProp1After_Rollback(plat::Component* sender);
-    // 0, or -1176 after the quantity text for a returned line above what is returnable.
-    int Check_Return_Qty();
+    // 0, or -1176 (after the quantity text when asked) for a returned line above what is
+    // returnable.
+    int Check_Return_Qty(bool with_text = true);
     // The parts written from the hidden forms' grids: 0 or the first failure.
     int Save_Return_Part();
     int Save_New_Part();
     // The stored exchange's invoices and vouchers as the header names them.
     T_Change_Inv_Doc Change_Doc() const;
 
+    // ---- After the commit of a new exchange (change_inv_print.cpp).
+    // The returned and new invoice layouts on the invoice printer, the stock layouts (stock
+    // grids sorted by shelf and bin) on the stock printer, each when its print parameter is "1"
+    // and its printer is installed; the program's printer is restored.
+    void Print_Change_Doc();
+    // With a shipment and its form of the source type open: the new and return invoice numbers
+    // posted into its grid, the form saved without messages and shown, this form hidden.
+    void Post_To_Shipment_Form();
+    // Shows the open shipment form of the source type.
+    void Shipment_form_BtnClick();
+    // Prints a layout of this form; tests put their own printer here.
+    std::function<void(std::string_view layout)> Print_Layout;
+
 protected:
     // The events of the header, grids and buttons.
     virtual void Bind_Change_Events();
+    O_DEFrmProp* Change_Prop() const { return f_prop; }
+    // The source invoice's header read by Read_Change_Org_Inv into the header controls.
+    void Take_Org_Inv_Row(const O_Flds& row);
+    // A save starts: whether the document was new, so that a rollback can forget its numbers.
+    void Start_Change_Save();
     void Start_Change_Form(plat::Component* sender);
     void Clear_Change_Form(plat::Component* sender);
 
-private:
     // The header values both parts take from this form.
     void Fill_Change_Part_Header(T_Change_Inv_Part& part);
+    // The returned (new) part with its type, the numbers the header names, its dates and the
+    // header values.
+    T_Change_Inv_Part Change_Part(bool returned);
+    // The part written with its side's weights and its numbers put back into the header: 0 or
+    // the failure.
+    int Write_Change_Part(T_Change_Inv_Part& part, bool returned);
+
+private:
     // A hidden form of the class under the id, made on first use.
     TD_E_ABS_INV& Hidden_Form(plat::Owned<TD_E_ABS_INV>& slot, const char* class_name,
                               const char* form_id);
@@ -152,6 +189,7 @@ private:
     O_Grid* f_new_grid = nullptr;
     O_Grid* f_st_ret_grid = nullptr;
     O_Grid* f_st_new_grid = nullptr;
+    O_PageControl* f_pages = nullptr;
     plat::Owned<TD_E_ABS_INV> F_Ret_Cash_Inv, F_Ret_Credit_Inv, F_New_Cash_Inv, F_New_Credit_Inv;
     plat::Owned<TC_SA_Params> ds_Params;
     std::string F_Shift_Id, F_Shift_Date;

@@ -2,6 +2,7 @@
 // new parts written from the hidden forms' grids, the source invoice's bookings after the save,
 // and the undoing of a stored exchange on delete. A rolled-back save forgets the numbers of what
 // it wrote, so that saving again writes them anew.
+#include "core/basic_sessions.h"
 #include "core/data_table.h"
 #include "core/field_records.h"
 #include "core/numbers.h"
@@ -65,7 +66,7 @@ T_Change_Inv_Doc TT_DS_CHANGE_INV::Change_Doc() const {
             Ctrl_Text("NEW_ST_DOC_ID")};
 }
 
-int TT_DS_CHANGE_INV::Check_Return_Qty() {
+int TT_DS_CHANGE_INV::Check_Return_Qty(bool with_text) {
     std::vector<T_Change_Ret_Qty_Line> lines;
     O_Grid& grid = *Ret_Grid();
     for (int row = 1; row <= grid.Row_Count(); ++row)
@@ -75,7 +76,7 @@ int TT_DS_CHANGE_INV::Check_Return_Qty() {
     T_Change_Qty_Refusal refusal;
     const int result =
         Check_Change_Return_Qty(session_id(), Org_Type(), Ctrl_Text("ORG_INV_ID"), lines, refusal);
-    if (result == Change_Msg_Return_Qty) {
+    if (result == Change_Msg_Return_Qty && with_text) {
         Show_Error_Msg_Ext(Language(), result, Change_Return_Qty_Text(ARABIC, refusal),
                            Change_Return_Qty_Text(LATIN, refusal), Logic_True);
     } else if (result != 0) {
@@ -84,10 +85,14 @@ int TT_DS_CHANGE_INV::Check_Return_Qty() {
     return result;
 }
 
-void TT_DS_CHANGE_INV::O_DEFrmProp1Before_Save(T_Logic& result) {
-    result = Logic_False;
+void TT_DS_CHANGE_INV::Start_Change_Save() {
     f_in_save = true;
     f_was_new = RecExist() != Logic_True;
+}
+
+void TT_DS_CHANGE_INV::O_DEFrmProp1Before_Save(T_Logic& result) {
+    result = Logic_False;
+    Start_Change_Save();
     auto refuse = [&](int error) { Show_Error_Msg(Language(), error); };
     if (Is_Credit_Inv_Type(Org_Type()) == Logic_True && Ctrl_Text("DS_SHIPMENT").empty())
         return refuse(Change_Msg_Empty_Shipment);
@@ -118,37 +123,19 @@ void TT_DS_CHANGE_INV::O_DEFrmProp1Before_Save(T_Logic& result) {
 int TT_DS_CHANGE_INV::Save_Return_Part() {
     if (F_Ret_Inv == nullptr) return Change_Msg_Empty_Grid;
     TD_E_Abs_Ret_Inv& form = *F_Ret_Inv;
-    T_Change_Inv_Part part;
-    part.Inv_Type = Get_Ret_Inv_Type();
-    part.Inv_Id = Ctrl_Text("INV_RET_INV_ID");
-    part.Voucher_Id = Ctrl_Text("RET_ST_DOC_ID");
-    part.Doc_Date = part.Offer_Calc_Date = Ctrl_Text("DOC_DATE");
+    T_Change_Inv_Part part = Change_Part(true);
     part.Branch_Id = form.Ctrl_Text("BRANCH_ID");
-    part.Void_Pay = Ctrl_Text("INV_DS_SHIPMENT") != Ctrl_Text("DS_SHIPMENT");
-    part.Weight = Str_To_Num(Ctrl_Text("INV_RET_TOTAL_WEIGTH"));
-    part.Actual_Weight = Str_To_Num(Ctrl_Text("INV_RET_ACTUAL_WEIGTH"));
     for (int row = 1; row <= form.Items_Grid()->Row_Count(); ++row)
         if (form.Row_Marked(row) && !Is_Empty_Text(form.Cell_Text("ITEM_ID", row)))
             part.Lines.push_back(Change_Part_Line(form, row));
-    Fill_Change_Part_Header(part);
-    const int result = Save_Change_Inv_Part(session_id(), part);
-    set_Ctrl_Text("INV_RET_INV_ID", part.Inv_Id);
-    set_Ctrl_Text("RET_ST_DOC_ID", part.Voucher_Id);
-    return result;
+    return Write_Change_Part(part, true);
 }
 
 int TT_DS_CHANGE_INV::Save_New_Part() {
     if (F_New_Inv == nullptr) return 0;
     TD_E_ABS_INV& form = *F_New_Inv;
-    T_Change_Inv_Part part;
-    part.Inv_Type = Org_Type();
-    part.Inv_Id = Ctrl_Text("NEW_INV_ID");
-    part.Voucher_Id = Ctrl_Text("NEW_ST_DOC_ID");
-    part.Doc_Date = Ctrl_Text("DOC_DATE");
-    part.Offer_Calc_Date = Ctrl_Text("ORG_OFFER_CALC_DATE");
+    T_Change_Inv_Part part = Change_Part(false);
     part.Branch_Id = form.Ctrl_Text("BRANCH_ID");
-    part.Weight = Str_To_Num(Ctrl_Text("INV_ISSUE_TOTAL_WEIGHT"));
-    part.Actual_Weight = Str_To_Num(Ctrl_Text("INV_ISSUE_ACTUAL_WEIGHT"));
     part.Header_Totals = true;
     part.Net_Val = Str_To_Num(form.Ctrl_Text("NET_VAL"));
     part.Total_Bp = Str_To_Num(form.Ctrl_Text("TOTAL_BP"));
@@ -156,10 +143,29 @@ int TT_DS_CHANGE_INV::Save_New_Part() {
     for (int row = 1; row <= form.Items_Grid()->Row_Count(); ++row)
         if (!Is_Empty_Text(form.Cell_Text("ITEM_ID", row)))
             part.Lines.push_back(Change_Part_Line(form, row));
+    return Write_Change_Part(part, false);
+}
+
+T_Change_Inv_Part TT_DS_CHANGE_INV::Change_Part(bool returned) {
+    T_Change_Inv_Part part;
+    part.Inv_Type = returned ? Get_Ret_Inv_Type() : Org_Type();
+    part.Inv_Id = Ctrl_Text(returned ? "INV_RET_INV_ID" : "NEW_INV_ID");
+    part.Voucher_Id = Ctrl_Text(returned ? "RET_ST_DOC_ID" : "NEW_ST_DOC_ID");
+    part.Doc_Date = Ctrl_Text("DOC_DATE");
+    part.Offer_Calc_Date = Ctrl_Text(returned ? "DOC_DATE" : "ORG_OFFER_CALC_DATE");
+    part.Void_Pay = returned && Ctrl_Text("INV_DS_SHIPMENT") != Ctrl_Text("DS_SHIPMENT");
     Fill_Change_Part_Header(part);
+    return part;
+}
+
+int TT_DS_CHANGE_INV::Write_Change_Part(T_Change_Inv_Part& part, bool returned) {
+    part.Weight =
+        Str_To_Num(Ctrl_Text(returned ? "INV_RET_TOTAL_WEIGTH" : "INV_ISSUE_TOTAL_WEIGHT"));
+    part.Actual_Weight =
+        Str_To_Num(Ctrl_Text(returned ? "INV_RET_ACTUAL_WEIGTH" : "INV_ISSUE_ACTUAL_WEIGHT"));
     const int result = Save_Change_Inv_Part(session_id(), part);
-    set_Ctrl_Text("NEW_INV_ID", part.Inv_Id);
-    set_Ctrl_Text("NEW_ST_DOC_ID", part.Voucher_Id);
+    set_Ctrl_Text(returned ? "INV_RET_INV_ID" : "NEW_INV_ID", part.Inv_Id);
+    set_Ctrl_Text(returned ? "RET_ST_DOC_ID" : "NEW_ST_DOC_ID", part.Voucher_Id);
     return result;
 }
 
@@ -192,9 +198,14 @@ void TT_DS_CHANGE_INV::O_DEFrmProp1After_Delete(T_Logic& result) {
 }
 
 void TT_DS_CHANGE_INV::O_DEFrmProp1After_Commit(plat::Component*) {
+    // Only a save of a new exchange prints and posts; a delete's commit does neither.
+    const bool saved_new = f_in_save && f_was_new;
     f_in_save = false;
-    if (!f_was_new || Ctrl_Text("DS_SHIPMENT").empty()) return;
-    Clear_Open_Stock_Forms(f_form_id);
+    f_was_new = false;
+    if (!saved_new) return;
+    if (Get_Session_Error_No(session_id()) == 0) Print_Change_Doc();
+    Post_To_Shipment_Form();
+    if (!Ctrl_Text("DS_SHIPMENT").empty()) Clear_Open_Stock_Forms(f_form_id);
 }
 
 void TT_DS_CHANGE_INV::O_DEFrmProp1After_Rollback(plat::Component*) {
@@ -202,6 +213,7 @@ void TT_DS_CHANGE_INV::O_DEFrmProp1After_Rollback(plat::Component*) {
     if (f_in_save && f_was_new)
         for (const char* id : Change_Written_Ids) set_Ctrl_Text(id, "");
     f_in_save = false;
+    f_was_new = false;
 }
 
 }  // namespace qzv
