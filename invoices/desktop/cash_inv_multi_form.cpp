@@ -74,7 +74,8 @@ void TT_DS_Cash_Inv_multi::Design() {
         c->set_AsText(param != nullptr ? Trim_Text(param->AsText()) : std::string());
     });
     LOC_ID->set_OnValidate([this](O_Control* sender, T_Logic& ok) {
-        if (sender->Empty_Data() != Logic_True && Valid_Foreign_Id(sender, Logic_True, nullptr) != 0)
+        if (sender->Empty_Data() != Logic_True &&
+            Valid_Foreign_Id(sender, Logic_True, nullptr) != 0)
             ok = Logic_False;
     });
     DISTR_ID = Place_Cash_Multi_Edit(this, "DISTR_ID", 10, 70, "رقم الموزع", "Distr id.",
@@ -115,13 +116,12 @@ void TT_DS_Cash_Inv_multi::Design() {
     INV_GRID->get_column_by_id("INV_DOC_ID")->On_Valid =
         [this](O_Column* column, int row, T_Logic& ok) { INV_DOC_ID_Valid(column, row, ok); };
     INV_GRID->get_column_by_id("INV_TOTAL_BP")->set_Visible(false);
-    RET_INV_GRID = Place_Inv_Rows_Grid(
-        this, "RET_INV_GRID", 230, 320, "", "",
-        {{"RET_INV_ID", "", 110, "رقم المرتجع", "Ret. Doc. Id"},
-         {"RET_INV_NET_VAL", "", 120, "", ""},
-         {"RET_DISTR_ID", "", 110, "", ""},
-         {"RET_DISTR_NAME", "", 250, "", ""},
-         {"RET_ORG_INV_ID", "", 110, "", ""}});
+    RET_INV_GRID = Place_Inv_Rows_Grid(this, "RET_INV_GRID", 230, 320, "", "",
+                                       {{"RET_INV_ID", "", 110, "رقم المرتجع", "Ret. Doc. Id"},
+                                        {"RET_INV_NET_VAL", "", 120, "", ""},
+                                        {"RET_DISTR_ID", "", 110, "", ""},
+                                        {"RET_DISTR_NAME", "", 250, "", ""},
+                                        {"RET_ORG_INV_ID", "", 110, "", ""}});
     RET_INV_GRID->get_column_by_id("RET_INV_ID")->set_Dict_ID("AR_RET_CASH");
     RET_INV_GRID->get_column_by_id("RET_INV_ID")->On_Valid =
         [this](O_Column* column, int row, T_Logic& ok) { RET_INV_ID_Valid(column, row, ok); };
@@ -170,7 +170,8 @@ void TT_DS_Cash_Inv_multi::O_DEFrmProp1StartForm(plat::Component*) {
     bar->Hide_Button("SYS_BTN_PROCESS");
     if (bar->Button(tool_btn::Print.id) != nullptr) return;
     bar->Insert_Print_Btn(2);
-    bar->Set_Button_Event(tool_btn::Print.id, [this](plat::Component* sender) { Print_All(sender); });
+    bar->Set_Button_Event(tool_btn::Print.id,
+                          [this](plat::Component* sender) { Print_All(sender); });
 }
 
 void TT_DS_Cash_Inv_multi::DISTR_IDValidate(O_Control* sender, T_Logic& ok) {
@@ -254,7 +255,8 @@ TD_E_ABS_INV* TT_DS_Cash_Inv_multi::Open_Inv_Form(std::string_view form_id,
     form->disable_modify_delete();
     form->Set_Lang(Language());
     if (auto* distr = dynamic_cast<O_Control*>(form->Ctrl("DISTR_ID"));
-        distr != nullptr && distr->Empty_Data() == Logic_True && !Trim_Text(DISTR_ID->AsText()).empty()) {
+        distr != nullptr && distr->Empty_Data() == Logic_True &&
+        !Trim_Text(DISTR_ID->AsText()).empty()) {
         distr->set_AsText(Trim_Text(DISTR_ID->AsText()));
         distr->DoValidate();
     }

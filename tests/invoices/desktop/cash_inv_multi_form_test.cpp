@@ -100,8 +100,8 @@ TEST_P(Cash_Multi_Form_Test, MonthBPOfTheDistributorAndHisSubtree) {
     cash_multi_header("CA", "1", {{"TOTAL_BP", "30"}});
     cash_multi_header("RC", "2", {{"TOTAL_BP", "10"}, {"DOC_DATE", "2026-03-31"}});
     cash_multi_header("CA", "3", {{"TOTAL_BP", "50"}, {"DOC_DATE", "2026-04-01"}});  // next month
-    cash_multi_header("CA", "4", {{"TOTAL_BP", "20"}, {"DISTR_ID", "D07"}});         // in his subtree
-    cash_multi_header("CA", "5", {{"TOTAL_BP", "40"}, {"DISTR_ID", "D03"}});         // outside it
+    cash_multi_header("CA", "4", {{"TOTAL_BP", "20"}, {"DISTR_ID", "D07"}});  // in his subtree
+    cash_multi_header("CA", "5", {{"TOTAL_BP", "40"}, {"DISTR_ID", "D03"}});  // outside it
     TT_DS_Cash_Inv_multi& form = open_batch();
     ASSERT_EQ(choose_distr(form, "D02"), Logic_True);
     EXPECT_EQ(Str_To_Num(form.PERSONAL_BP->AsText()), 20);
