@@ -51,7 +51,16 @@ long double Cash_Multi_Column_Sum(O_Grid* grid, const char* column) {
 
 TT_DS_Cash_Inv_multi::TT_DS_Cash_Inv_multi(plat::Component* owner) : O_PForm(owner) {}
 
-TT_DS_Cash_Inv_multi::~TT_DS_Cash_Inv_multi() = default;
+TT_DS_Cash_Inv_multi::~TT_DS_Cash_Inv_multi() {
+    // An invoice form left open stops listing its commits into the grids that go with this form.
+    for (const char* form_id : {"D_E_CA_INV", "D_E_RC_INV"})
+        for (plat::Form* open : Open_Forms_Of_Id(form_id))
+            // The columns may be freed already: only their addresses are compared.
+            if (auto* inv = dynamic_cast<TD_E_ABS_INV*>(open);
+                inv != nullptr && (inv->f_cash_inv_id_col == f_inv_id_col ||
+                                   inv->f_cash_inv_id_col == f_ret_inv_id_col))
+                inv->f_cash_inv_id_col = nullptr;
+}
 
 void TT_DS_Cash_Inv_multi::Design() {
     Set_Dialog_Frame(this, "T_DS_CASH_INV_MULTI", 720, 560, "طباعة الفواتير", "Print Invoices");
@@ -112,6 +121,7 @@ void TT_DS_Cash_Inv_multi::Design() {
                                     {"INV_DISTR_NAME", "", 250, "إسم الموزع", "Distr Name"},
                                     {"TOTAL_INVOICE", "", 120, "قيمة الفاتورة", "Invoice Total"},
                                     {"INV_TOTAL_BP", "", 80, "", ""}});
+    f_inv_id_col = INV_GRID->get_column_by_id("INV_DOC_ID");
     INV_GRID->get_column_by_id("INV_DOC_ID")->set_Dict_ID("AR_CASH_INV");
     INV_GRID->get_column_by_id("INV_DOC_ID")->On_Valid =
         [this](O_Column* column, int row, T_Logic& ok) { INV_DOC_ID_Valid(column, row, ok); };
@@ -122,6 +132,7 @@ void TT_DS_Cash_Inv_multi::Design() {
                                         {"RET_DISTR_ID", "", 110, "", ""},
                                         {"RET_DISTR_NAME", "", 250, "", ""},
                                         {"RET_ORG_INV_ID", "", 110, "", ""}});
+    f_ret_inv_id_col = RET_INV_GRID->get_column_by_id("RET_INV_ID");
     RET_INV_GRID->get_column_by_id("RET_INV_ID")->set_Dict_ID("AR_RET_CASH");
     RET_INV_GRID->get_column_by_id("RET_INV_ID")->On_Valid =
         [this](O_Column* column, int row, T_Logic& ok) { RET_INV_ID_Valid(column, row, ok); };

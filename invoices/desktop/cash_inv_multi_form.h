@@ -86,6 +86,9 @@ private:
     static void Refuse_Grid(O_Custom_Grid* grid, T_Logic& ok);
 
     plat::Owned<TC_SA_Params> ds_Params;
+    // The columns the opened invoice forms list their commits into (owned by the grids).
+    O_Column* f_inv_id_col = nullptr;
+    O_Column* f_ret_inv_id_col = nullptr;
     bool f_session_set = false;
     int f_printed = 0;
     std::string F_Shift_Id;

@@ -160,6 +160,11 @@ TEST_P(Cash_Multi_Form_Test, TwoInvoicesSavedInTheOpenedFormAreListedAndSummed) 
     EXPECT_EQ(grid->Row_Count(), rows);
     EXPECT_EQ(grid->Get_astext("INV_DOC_ID", 1), saved[0]);
     EXPECT_EQ(list(grid, "INV_DOC_ID", "NO_SUCH"), Logic_False);
+
+    // The batch closed first: the invoice form left open no longer lists into it.
+    for (auto& owned : forms_)
+        if (owned.get() == &batch) owned.reset();
+    EXPECT_EQ(inv->f_cash_inv_id_col, nullptr);
 }
 
 TEST_P(Cash_Multi_Form_Test, PrintAllLoadsEveryListedInvoiceAndReportsDoneAlsoWhenEmpty) {
