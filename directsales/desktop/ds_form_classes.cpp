@@ -33,6 +33,7 @@
 #include "directsales/desktop/store_item_max_form.h"
 #include "directsales/desktop/tree_maintenance_forms.h"
 #include "invoices/desktop/ca_inv_form.h"
+#include "invoices/desktop/cash_inv_multi_form.h"
 #include "invoices/desktop/change_inv_form.h"
 #include "invoices/desktop/change_inv_gift_form.h"
 #include "invoices/desktop/inv_distr_change_form.h"
@@ -156,6 +157,8 @@ void Register_DS_Forms() {
         Form_Class<TP_DS_DB_OP>("TP_DS_DB_OP"),
         // The gift exchange document.
         Form_Class<TT_DS_CHANGE_INV_GIFT>("TT_DS_CHANGE_INV_GIFT"),
+        // The cash invoice batch.
+        Form_Class<TT_DS_Cash_Inv_multi>("TT_DS_CASH_INV_MULTI"),
     };
     Register_Form_Classes(classes);
     // The direct-selling search forms.

@@ -139,7 +139,8 @@ void TD_E_Abs_Ret_Inv::Bind_Ret_Events() {
         }
         set_Cell_Num("QTY", row, Cell_Num("ST_QTY", row));
         Recalc_prices(row);
-        if (Fill_Set_ST_Qtys(row, "I") != 0) ok = Logic_False;
+        // Only a set fills its components' returned quantities; any other item has none.
+        if (Check_Row_Stock(row) != 0) ok = Logic_False;
         F_Change_Flag = Logic_True;
         Calc_Totals();
     };

@@ -11,6 +11,7 @@
 #include "core/text_basics.h"
 #include "dictionary/dictionary_entries.h"
 #include "dictionary/dictionary_lists.h"
+#include "directsales/kernel/document_setup.h"
 #include "directsales/kernel/ds_module_state.h"
 #include "directsales/kernel/sa_params.h"
 #include "invoices/ds_abs_inv.h"
@@ -128,18 +129,19 @@ protected:
     }
 
     // ---- Programme reserve invoices.
-    // The four invoice numbering dictionaries registered with the branch prefix "B1", as the
-    // module's start registers them; Free_Invoice_Numbering takes them off again.
+    // The four invoice numbering dictionaries registered and numbered with the branch prefix
+    // "B1", as the module's start does; Free_Invoice_Numbering takes them off again.
     void Use_Invoice_Numbering() {
         for (std::string_view type : {"CA", "CR", "RC", "RD"}) {
             auto dict = New_Dict();
             Set_Invoice_Dict(*dict, Inv_Type_Dict_Id(type));
             Get_Module_Dict_List().Add(dict.release());
-            // The company's entry takes the mark from its stored row, which the test has not.
-            Get_Dict_By_Id(sid_, Inv_Type_Dict_Id(type))->F_Use_System_Prefix = Logic_True;
         }
         Get_SA_Params();  // loaded once here: its load sets the branch prefix
         DS_Branch_Prefix() = "B1";
+        // The documents' numbering as the module's start sets it: the branch prefix as the
+        // system prefix of the session company's entries.
+        Set_DS_Dicts_Numbering(sid_);
     }
     void Free_Invoice_Numbering() {
         Free_Session_Dict_Lists(sid_);

@@ -83,6 +83,46 @@ TEST_P(Program_Reserve_Inv_Db, EmptyGridsAndARefusedSave) {
     EXPECT_EQ(count("AR_INV_TBL"), 0);
 }
 
+// The most used path: three distributors (and an empty row, skipped), items of quantities 1 and
+// 0; each distributor gets one invoice of one reserved line at no price, numbered with the
+// branch prefix.
+TEST_P(Program_Reserve_Inv_Db, OneReserveInvoicePerDistributor) {
+    std::vector<std::string> ids;
+    Start_Session_Transaction(sid_);
+    const int result = Make_Program_Reserve_Invoices(sid_, request({"D02", "", "D03", "D04"}), ids);
+    EXPECT_EQ(result, 0) << (messages_.texts.empty() ? "" : messages_.texts.back());
+    Set_Session_Error_No(sid_, result);
+    End_Session_Transaction(sid_);
+    ASSERT_EQ(ids.size(), 4u);
+    EXPECT_TRUE(ids[1].empty());
+    std::vector<std::string> headers, lines;
+    for (size_t i : {0u, 2u, 3u}) {
+        EXPECT_EQ(ids[i].rfind("B1", 0), 0u) << ids[i];
+        headers.push_back(ids[i] + " " +
+                          rows("AR_INV_TBL",
+                               {"FLAG_TYPE", "DISTR_ID", "DISTR_REQUESTER", "DOC_DATE", "SL_LOC_ID",
+                                "SHIFT_ID", "AREMARKS", "LREMARKS", "#NET_VAL", "#TOTAL_VAL",
+                                "#INV_NET_AFTER_TAX", "#TOTAL_BP", "#TOTAL_BV"},
+                               "DOC_ID", "DOC_ID = '" + ids[i] + "'")
+                              .at(0));
+        for (const std::string& line :
+             rows("SA_INVOICES_ITEMS_TBL",
+                  {"DOC_TYPE", "ITEM_ID", "GIFT_TYPE", "#QTY", "#ST_QTY", "#PRICE", "#NET_VALUE",
+                   "#NET_TOTAL", "#ITEM_BP", "#ITEM_BV", "#PACK_UNITS"},
+                  "COUNTER", "DOC_ID = '" + ids[i] + "'"))
+            lines.push_back(ids[i] + " " + line);
+    }
+    const std::string tail =
+        " 2026-03-20 1 SH1 فاتورة حجز برامج Program Reserve inv. 0.00 0.00 0.00 0.00 0.00";
+    EXPECT_EQ(headers, (std::vector<std::string>{ids[0] + " CA D02 D02" + tail,
+                                                 ids[2] + " CA D03 D03" + tail,
+                                                 ids[3] + " CA D04 D04" + tail}));
+    const std::string line = " CA I14 8 1.00 0.00 0.00 0.00 0.00 0.00 0.00 1.00";
+    EXPECT_EQ(lines, (std::vector<std::string>{ids[0] + line, ids[2] + line, ids[3] + line}));
+    EXPECT_EQ(count("AR_INV_TBL"), 3);
+    EXPECT_EQ(count("SA_INVOICES_ITEMS_TBL"), 3);
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, Program_Reserve_Inv_Db, ::testing::Values("sqlite", "mariadb"));
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Offscreen tests of the invoice item quantity dialog on SQLite and MariaDB, over the cash
 // invoice form's line grid: the popup entry that opens it, the item list of the ordinary lines,
-// an item only on prize lines refused, and an invalid quantity restored when the dialog closes.
+// an item only on prize lines refused, an invalid quantity restored when the dialog closes, and a
+// return line's lower stock quantity taken with its quantity and the row marked for return.
 #include "invoices/desktop/inv_item_qty_dialog.h"
 
 #include <gtest/gtest.h>
@@ -82,6 +83,42 @@ TEST_P(Inv_Item_Qty_Dialog_Test, QuantitiesOfAnOrdinaryLine) {
     dlg->FormClose(dlg.get());
     EXPECT_EQ(qty(grid, "QTY", line), 2);
     EXPECT_EQ(qty(grid, "ST_QTY", line), 2);
+}
+
+// A lower stock quantity on a line of a cash return: the line's quantity follows, and closing with
+// valid data marks the row for return.
+TEST_P(Inv_Item_Qty_Dialog_Test, LoweringTheStockQuantityOfAReturnLine) {
+    Register_DS_Forms();
+    auto* made = plat::Class_Registry::Global().Create("TD_E_RC_INV", nullptr);
+    forms_.emplace_back(made);
+    auto* form = dynamic_cast<TD_E_ABS_INV*>(made);
+    ASSERT_NE(form, nullptr);
+    form->set_session_id(sid_);
+    for (T_Perm_Type right : {ptADD_PERM, ptUPD_PERM, ptDEL_PERM, ptPRN_PERM})
+        form->set_perm_item(right, Logic_True);
+    form->force_Start_Form();
+    O_Grid& grid = *form->Items_Grid();
+    grid.Init_Data();
+    grid_line(grid, "I14", 2, 2, "0", "1");
+    const int line = grid.Row_Count();
+    for (const char* old : {"OLD_QTY", "OLD_ST_QTY"})
+        grid.get_column_by_id(old)->Set_AsNum(line, 2);
+    grid.get_column_by_id("RETURN_ROW")->Set_AsText(line, "0");
+
+    auto dlg = dialog(grid);
+    dlg->ITEM_ID->set_AsText("I14");
+    ASSERT_EQ(dlg->ITEM_IDValidate(), 0);
+    dlg->NEW_ST_QTY->set_AsNum(1);
+    EXPECT_EQ(dlg->NEW_ST_QTYValidate(), 0)
+        << (messages_.texts.empty() ? ""
+                                    : messages_.texts.front() + " | " + messages_.texts.back());
+    EXPECT_EQ(dlg->NEW_QTY->AsNum(), 1);
+    EXPECT_EQ(qty(grid, "ST_QTY", line), 1);
+    EXPECT_EQ(qty(grid, "QTY", line), 1);
+    dlg->FormClose(dlg.get());
+    EXPECT_EQ(qty(grid, "ST_QTY", line), 1);
+    EXPECT_EQ(qty(grid, "QTY", line), 1);
+    EXPECT_EQ(grid.Get_astext("RETURN_ROW", line), "1");
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, Inv_Item_Qty_Dialog_Test,
