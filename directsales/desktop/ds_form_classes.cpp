@@ -153,6 +153,8 @@ void Register_DS_Forms() {
         // Store maximum quantities and stored database operations.
         Form_Class<TP_DS_STORE_ITEM_MAX_QTY>("TP_DS_STORE_ITEM_MAX_QTY"),
         Form_Class<TP_DS_DB_OP>("TP_DS_DB_OP"),
+        // The definition of stored database operations, money sets and cashier delivery.
+        Form_Class<TTO_DB_OP>("TTO_DB_OP"),
     };
     Register_Form_Classes(classes);
     // The direct-selling search forms.
