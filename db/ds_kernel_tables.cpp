@@ -386,7 +386,27 @@ std::vector<T_System_Table> DS_Kernel_Tables() {
         Module_Table("DS_CATALOG_DISCOUNT_TBL", "DSCATDSC", "DS",
                      {"FROM_AMOUNT;N", "TO_AMOUNT;N", "AREMARKS;C;250", "LREMARKS;C;250",
                       "BONUS_RATIO;N", "CATALOG_COUNT;N", "CATALOG_PRICE;N", "TOTAL_DISCOUNT;N"},
-                     {"BONUS_RATIO;FROM_AMOUNT"})};
+                     {"BONUS_RATIO;FROM_AMOUNT"}),
+        // Money sets and cashier delivery: the denominations, the delivery header, a row per
+        // cashier (with the day and centre that later deliveries deduct by) and his counted
+        // pieces of each set.
+        Module_Table(
+            "DS_MONEY_SET_TBL", "DSMSET", "DS",
+            {"DS_MONEY_SET;C;20", "ANAME;C;250", "LNAME;C;250", "SET_AMOUNT;N", "HELD;C;1"},
+            {"DS_MONEY_SET"}),
+        Module_Table("DS_TRANS_HEADER_TBL", "DSTRH", "DS",
+                     {"TRANS_TYPE;C;50", "DS_TRANS_NO;C;20", "TRANS_DATE;D", "ANAME;C;250",
+                      "LNAME;C;250", "SL_LOC_ID;C;20", "IS_TEMPLATE;L"},
+                     {"TRANS_TYPE;DS_TRANS_NO", "DS_TRANS_NO"}),
+        Module_Table("DS_TRANS_DETAIL_TBL", "DSTRD", "DS",
+                     {"TRANS_TYPE;C;50", "DS_TRANS_NO;C;20", "COUNTER;C;10", "USER_NO;C;50",
+                      "AMOUNT;N", "INV_AMOUNT;N", "PREV_INV_AMOUNT;N", "PREV_AMOUNT;N",
+                      "SL_LOC_ID;C;20", "TRANS_DATE;D"},
+                     {"TRANS_TYPE;DS_TRANS_NO;COUNTER", "USER_NO;TRANS_DATE;SL_LOC_ID"}),
+        Module_Table("DS_MONEY_SET_TRANS_TBL", "DSMSTR", "DS",
+                     {"TRANS_TYPE;C;50", "DS_TRANS_NO;C;20", "COUNTER;C;10", "USER_NO;C;50",
+                      "DS_MONEY_SET;C;20", "SET_AMOUNT;N", "SET_COUNT;N", "SL_LOC_ID;C;20"},
+                     {"TRANS_TYPE;DS_TRANS_NO;COUNTER"})};
 }
 
 }  // namespace qzv

@@ -406,10 +406,10 @@ std::vector<T_Table_Lines> Table_Columns() {
           "DATA_TYPE;C;1", "CTRL_MODE;C;2", "WIDTH;N", "ANAME;C;250", "LNAME;C;250"},
          {"FORM_NAME", "DICT_ID;AFLD_NAME;LFLD_NAME;CTRL_NAME;GRID_ALIAS"}},
         // Stored database operations: values of the dictionary "S_DB_OP" per company, their
-        // names and their SQL text.
+        // names and their SQL text (IS_TEMPLATE as every row a data-entry form writes).
         {"S_DICT_IMAGE_TBL",
          {"DICT_ID;C;100", "DICT_VAL;C;100", "IMAGE_ANAME;C;100", "IMAGE_LNAME;C;100",
-          "IMAGE_ANOTE;M"},
+          "IMAGE_ANOTE;M", "IS_TEMPLATE;L"},
          {"COMP_ID;DICT_ID;DICT_VAL"}},
     };
 }

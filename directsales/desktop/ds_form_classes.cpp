@@ -5,6 +5,7 @@
 
 #include "directsales/desktop/alt_item_gift_form.h"
 #include "directsales/desktop/bonus_adjust_forms.h"
+#include "directsales/desktop/cashier_dlv_form.h"
 #include "directsales/desktop/chique_title_forms.h"
 #include "directsales/desktop/db_op_forms.h"
 #include "directsales/desktop/distr_bonuses_form.h"
@@ -25,6 +26,7 @@
 #include "directsales/desktop/item_sets_form.h"
 #include "directsales/desktop/item_sheet_load_forms.h"
 #include "directsales/desktop/item_tax_form.h"
+#include "directsales/desktop/money_set_forms.h"
 #include "directsales/desktop/new_distr_del_form.h"
 #include "directsales/desktop/payout_code_form.h"
 #include "directsales/desktop/range_schedule_forms.h"
@@ -159,6 +161,11 @@ void Register_DS_Forms() {
         Form_Class<TT_DS_CHANGE_INV_GIFT>("TT_DS_CHANGE_INV_GIFT"),
         // The cash invoice batch.
         Form_Class<TT_DS_Cash_Inv_multi>("TT_DS_CASH_INV_MULTI"),
+        // The definition of stored database operations, money sets and cashier delivery.
+        Form_Class<TTO_DB_OP>("TTO_DB_OP"),
+        Form_Class<TB_DS_MONEY_SETS>("TB_DS_MONEY_SETS"),
+        Form_Class<TP_DS_MONEY_SETS>("TP_DS_MONEY_SETS"),
+        Form_Class<TT_DS_CASHIER_DLV>("TT_DS_CASHIER_DLV"),
     };
     Register_Form_Classes(classes);
     // The direct-selling search forms.

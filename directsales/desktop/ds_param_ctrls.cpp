@@ -6,6 +6,7 @@
 #include "core/text_basics.h"
 #include "platform/gui/page_control.h"
 #include "ui/controls/custom_control.h"
+#include "ui/controls/data_control.h"
 
 namespace qzv {
 

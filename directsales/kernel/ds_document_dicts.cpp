@@ -38,7 +38,7 @@ constexpr T_DS_Document_Dict DS_Document_Dicts[] = {
     {"DS_PAY_FOR_DISTR", "DS_PAY_FOR_DISTR_TBL", "DS_PAY_FOR_DISTR"},
     {"DS_PAYMENT_ORDER"},
     {"DS_DISTR_DEDUCTION"},
-    {"DS_CASHIER_DLV"},
+    {"DS_CASHIER_DLV", "DS_TRANS_HEADER_TBL", "DS_TRANS_NO"},
     {"DS_CASH_SHIP"},
     {"DS_SHIPMENT", "DS_SHIPMENT_TBL", "DS_SHIPMENT"},
     {"DS_SHIPMENT_ADD_PACKING"},
