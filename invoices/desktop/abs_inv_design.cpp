@@ -3,6 +3,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "core/sql_pieces.h"
 #include "core/text_basics.h"
 #include "invoices/desktop/abs_inv_form.h"
 #include "ui/controls/buttons.h"
@@ -358,8 +359,16 @@ void TD_E_ABS_INV::Add_Header_Controls() {
         after_tax->set_Calculated(Logic_True);
         after_tax->set_Calc_Exp("NET_VAL+INV_ADD_TAX");
     }
-    if (auto* offer = dynamic_cast<O_DB_ComboBox*>(Ctrl("INV_OFFER")))
+    if (auto* offer = dynamic_cast<O_DB_ComboBox*>(Ctrl("INV_OFFER"))) {
         offer->set_Load_Empty_Item(Logic_True);
+        // The offers for the whole invoice valid on the invoice's date.
+        offer->set_load_filter_Event([this](std::string& filter) {
+            const std::string date = Sql_Text_Literal(Ctrl_Text("DOC_DATE"));
+            filter = "(FOR_ALL_INV=" + Sql_Text_Literal("1") +
+                     ") and (FOR_PROGRAMS=" + Sql_Text_Literal("0") + ") and (FROM_DATE <=" + date +
+                     " and TO_DATE >=" + date + ")";
+        });
+    }
     // Only distributors who are not held are offered.
     for (const char* id : {"DISTR_ID", "DISTR_REQUESTER"})
         Ctrl(id)->set_SQL_Where("((A.HELD <> \"1\") Or (A.HELD IS NULL))");

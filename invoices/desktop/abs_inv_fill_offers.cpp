@@ -99,7 +99,7 @@ void TD_E_ABS_INV::Bind_Offer_Fill_Events() {
 
 void TD_E_ABS_INV::Offer_BP_BtnClick(plat::Component*) {
     if (Valid_current_Control() != Logic_True) return;
-    if (Check_Items_Min_BP() != 0) return;
+    if (Check_Items_Min_BP() != 0 || Check_Invoice_Rules() != 0) return;
     if (Check_Set_Offer_BP() == Fill_Offers_Msg_Set_Offer_BP) return;
     // The timers and flags come back however the filling ends.
     Fill_Offers_Stopped_Timers timers;

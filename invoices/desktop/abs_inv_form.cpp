@@ -46,6 +46,7 @@ void TD_E_ABS_INV::Create() {
     Org_Inv_Discount_Ratio = 0;
     F_DS_program_Offer_List = std::make_unique<C_DS_Program_Offer_List>();
     F_DS_Offer_for_item_list = std::make_unique<C_DS_Offer_for_item_List>();
+    Choose_Programs_Hook = Run_Programme_Choice;
 }
 
 void TD_E_ABS_INV::KeysHandling(plat::Component* sender, plat::Key_Code& key,

@@ -453,6 +453,36 @@ private:
     int Inv_Offer_Count();
     // The cursor on the last row's item when the rows fell below the former current row.
     void Cursor_After_Removal(int former_row);
+
+    // ---- The rule check and programme choice of the filling, the retail packages, the
+    // hand-over to the shipment form (abs_inv_choice.cpp, abs_inv_packages.cpp,
+    // abs_inv_shipment.cpp).
+public:
+    // Choose_Programs_Hook as the form sets it: the choice dialog over the distributor's
+    // programmes of the offer date and the offers given, for TOTAL_BP, JOIN_DATE and the form's
+    // language.
+    static void Run_Programme_Choice(TD_E_ABS_INV& form, C_DS_Offer_BP_List* offers,
+                                     O_Data_Table& result);
+    // After the quantity of a line that is not a gift changed on a new sale: the package lines
+    // follow the retail level the invoice reaches above the distributor's own BP.
+    void Apply_Retail_Packages();
+    // The items of the package unit appended as package lines (kind 1).
+    void Add_Package_Items(std::string_view package_id);
+    // The package lines (kinds 1 and 2) removed.
+    void Remove_Package_Rows();
+    // The shower and item-share rule over the lines (of a return, over what stays with the
+    // distributor), its refusal shown: 0, 20076 or 20082.
+    int Check_Invoice_Rules();
+
+    // A credit invoice or its return with DS_SHIPMENT_PLACE_IN_INVOICE on: the shipment form's
+    // shown place and company controls (else their "_2" twins) take the invoice's, validated.
+    void Copy_Shipment_Place(o_preForm& shipment);
+    // A sale of a sales order: in a session transaction, the stock issue vouchers of the order's
+    // reserve invoices into the shipment's stock-document grid; '1' when they went in.
+    T_Logic Fill_Order_Stock_Docs(o_preForm& shipment);
+    // The order's reserve invoices issued and each voucher a row of the column's grid (with
+    // ORG_VOU, ST_DISTR_ID and STOCK_WEIGHT where the grid has them): 0 or the first error.
+    int Fill_Shipment_Stock_Docs(O_Column* column);
 };
 
 }  // namespace qzv

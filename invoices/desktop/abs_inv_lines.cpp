@@ -272,7 +272,7 @@ void TD_E_ABS_INV::Qty_Valid(O_Column* column, int row, T_Logic& ok) {
     }
     if (Is_Item_Set(row)) Fill_Set_Qtys(row);
     Recalc_prices(row);
-    // The retail packages and the removal of the offer lines come with the offer work.
+    if (Cell_Text("IS_GIFT", row) != "1") Apply_Retail_Packages();
     Calc_Rest_Qty(row);
     Update_Weights();
     ok = Calc_Prize1_Qty(row);

@@ -147,9 +147,11 @@ T_Logic TD_E_ABS_INV::Add_To_Shipment() {
         distr->DoValidate();
     }
     Restore_Messages();
+    Copy_Shipment_Place(*shipment);
+    const T_Logic docs = Fill_Order_Stock_Docs(*shipment);
     Save_Shipment_Form();
     set_Visible(false);
-    return Logic_True;
+    return docs;
 }
 
 void TD_E_ABS_INV::Save_Shipment_Form() {

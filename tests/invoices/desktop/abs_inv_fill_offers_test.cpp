@@ -13,7 +13,13 @@
 #include "core/data_table.h"
 #include "core/main_settings.h"
 #include "core/numbers.h"
+#include "directsales/kernel/ds_master_dicts.h"
+#include "directsales/kernel/sa_params.h"
+#include "invoices/desktop/choose_program_form.h"
 #include "tests/invoices/desktop/abs_inv_lines_fixture.h"
+#include "tests/ui/controls/modal_run_support.h"
+#include "ui/controls/code_edits.h"
+#include "ui/controls/db_combo_box.h"
 #include "ui/controls/timers.h"
 
 namespace qzv::test {
@@ -290,6 +296,88 @@ TEST_P(Fill_Offers_Form_Test, DefaultItemsComeWithTheClear) {
     TD_E_ABS_INV& form = open_lines();
     form.Do_Clear_Form();
     EXPECT_EQ(fill_lines(form), (std::vector<std::string>{"P5/50//1"}));
+}
+
+// The filling asks the operator in the choice dialog: the invoice offer list holds the offers for
+// the whole invoice of the invoice's date, and with more than one of them the offers chosen in the
+// dialog become the invoice's offer lines.
+TEST_P(Fill_Offers_Form_Test, TheChoiceDialogOpensAndItsChoiceEntersTheInvoice) {
+    fill_offer_bp("B1", "0", "20", "P1", "1", "1");
+    fill_offer_bp("B2", "0", "30", "P2", "1", "1");
+    // Neither an offer for some invoices nor one of another month is listed.
+    fill_offer_bp("B3", "0", "10", "P3", "1", "0");
+    fill_offer_bp("B4", "0", "10", "P3", "1", "1");
+    outside_.execute("UPDATE " + phys("DS_OFFER_BP_TBL") +
+                     " SET FROM_DATE='2026-04-01', TO_DATE='2026-04-30' WHERE DS_OFFER_BP='B4'");
+    ASSERT_EQ(DS_Master_Dicts_Start(), 0);
+    TD_E_ABS_INV& form = fill_typed("2");
+    auto& offers = dynamic_cast<O_DB_ComboBox&>(*form.Ctrl("INV_OFFER"));
+    offers.force_Load_From_Dict();
+    offers.Load_Combo_Data();
+    ASSERT_EQ(offers.Items_Count(), 3);
+    // A loaded machine may take long to show the dialog: a wide bound before it is closed.
+    Modal_Watch<TP_DS_Choose_program> watch(
+        [](TP_DS_Choose_program& f) {
+            EXPECT_EQ(f.INV_BP->AsNum(), 50);
+            O_Column& times = *f.OFFER_GRID->get_column_by_id("OFFER_TIMES");
+            ASSERT_EQ(f.OFFER_GRID->Row_Count(), 2);
+            for (int row = 1; row <= 2; ++row) {
+                times.Set_AsText(row, "1");
+                EXPECT_EQ(times.Validate_Cell(row), Logic_True);
+            }
+            f.PForm_ToolBar()->click_btn("SYS_BTN_PROCESS");
+        },
+        60000);
+    fill(form);
+    EXPECT_TRUE(watch.Seen());
+    // The offer for some invoices takes the month's BP as usual.
+    EXPECT_EQ(fill_lines(form), (std::vector<std::string>{"P1/7/B1/1", "P2/7/B2/1", "P3/7/B3/5"}));
+    DS_Master_Dicts_End();
+}
+
+// Offers are not filled for lines that break the shower rule.
+TEST_P(Fill_Offers_Form_Test, TheShowerRuleRefusesTheFilling) {
+    param("DS_BAG_ITEM", "NO", "BAG");
+    outside_.execute("UPDATE " + phys("ST_ITEM_TBL") + " SET IS_FIXED='1' WHERE ITEM_ID='I14'");
+    O_Abs_Detail_Class* shower = Get_SA_Params().Detail_By_Id("DS_SHOWER_RATIO_GRID");
+    const int rule = shower->Add_Empty_Row() - 1;
+    shower->Get_Col("DS_SHOWER_RATIO_DATE")->Set_AsText(rule, "2026-01-01");
+    shower->Get_Col("DS_SHOWER_RATIO")->Set_AsNum(rule, 30);
+    shower->Get_Col("DS_SHOWER_MIN_BP")->Set_AsNum(rule, 10);
+    TD_E_ABS_INV& form = fill_typed("2");
+    fill(form);
+    EXPECT_TRUE(messages_.last_holds("20076"));
+    EXPECT_TRUE(fill_lines(form).empty());
+}
+
+// On a new sale the package lines follow the retail level the invoice lifts the distributor to.
+TEST_P(Fill_Offers_Form_Test, RetailPackagesFollowTheLevelReached) {
+    param("DS_PACKAGE_TYPE", "NO", "1");
+    const std::vector<std::vector<std::string>> levels = {
+        {"L1", "0", ""}, {"L2", "40", "PK1"}, {"L3", "100", "PK2"}};
+    for (const auto& level : levels)
+        insert_row("DS_RETAIL_BONUS_TBL",
+                   {{"LEVEL_ID", level[0]}, {"FROM_BP", level[1]}, {"PACKAGE_UNIT_ID", level[2]}});
+    insert_row("DS_PACKAGE_UNIT_ITEMS_TBL",
+               {{"PACKAGE_UNIT_ID", "PK1"}, {"COUNTER", "1"}, {"ITEM_ID", "P1"}, {"QTY", "1"}});
+    insert_row("DS_PACKAGE_UNIT_ITEMS_TBL",
+               {{"PACKAGE_UNIT_ID", "PK2"}, {"COUNTER", "1"}, {"ITEM_ID", "P2"}, {"QTY", "2"}});
+    struct Step {
+        std::string qty;
+        std::vector<std::string> lines;
+    };
+    // 50 BP reach the second level, 125 the third (the second's package not given again), 25
+    // none above the distributor's own.
+    const std::vector<Step> steps = {{"2", {"P1/1//1"}}, {"5", {"P1/1//1", "P2/1//2"}}, {"1", {}}};
+    TD_E_ABS_INV& form = fill_typed("2");
+    int row = 1;
+    for (; row <= form.Items_Grid()->Row_Count(); ++row)
+        if (form.Cell_Text("ITEM_ID", row) == "I14") break;
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.qty);
+        EXPECT_EQ(type_cell(form, "ST_QTY", row, step.qty), Logic_True);
+        EXPECT_EQ(fill_lines(form), step.lines);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, Fill_Offers_Form_Test, ::testing::Values("sqlite", "mariadb"));

@@ -1,0 +1,131 @@
+// Offscreen tests of what follows an invoice's commit, on SQLite and MariaDB: the printer the
+// invoice prints on by its type (the layer's "PDF file" printer standing for an installed one),
+// no print in the batch process, with a shipment unless forced, or for a credit return, the
+// program's printer as it was afterwards; and a credit invoice handed to a stand-in shipment
+// form, the invoice form hidden.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/gui/printer.h"
+#include "reports/engine/printer_helpers.h"
+#include "tests/invoices/desktop/abs_inv_lines_fixture.h"
+#include "tests/ui/grids/grid_test_support.h"
+#include "ui/controls/code_edits.h"
+#include "ui/forms/data_entry_form.h"
+
+namespace qzv::test {
+namespace {
+
+class Inv_Print_Test : public Abs_Inv_Lines_Test {
+protected:
+    // The form showing the stored invoice of D02 of the type and number.
+    TD_E_ABS_INV& inv_print_shown(const char* type, const char* id) {
+        TD_E_ABS_INV& form = open_lines();
+        ctrl(form, "FLAG_TYPE").set_AsText(type);
+        ctrl(form, "DOC_ID").set_AsText(id);
+        ctrl(form, "DISTR_ID").set_AsText("D02");
+        return form;
+    }
+    static void inv_print_param(TD_E_ABS_INV& form, const char* id, const char* value) {
+        form.Get_DS_Params().Param(id)->set_AsText(value);
+    }
+};
+
+TEST_P(Inv_Print_Test, ThePrinterOfTheInvoiceType) {
+    Abs_Inv_Form_Test::header("CA", "1");
+    Abs_Inv_Form_Test::header("CR", "2");
+    Abs_Inv_Form_Test::header("RD", "3");
+    struct Case {
+        const char* name;
+        const char *type, *id, *shipment;
+        bool forced, batch;
+        const char *print, *cash_printer, *credit_printer;
+        T_Logic printed;
+    };
+    const std::string pdf = plat::Printer::pdf_printer;
+    const std::vector<Case> cases = {
+        {"cash on its printer", "CA", "1", "", false, false, "1", pdf.c_str(), "", Logic_True},
+        {"cash printer not installed", "CA", "1", "", false, false, "1", "Gone", pdf.c_str(),
+         Logic_False},
+        {"printing off", "CA", "1", "", false, false, "0", pdf.c_str(), pdf.c_str(), Logic_False},
+        {"not stored", "CA", "9", "", false, false, "1", pdf.c_str(), "", Logic_False},
+        {"batch process", "CA", "1", "", false, true, "1", pdf.c_str(), "", Logic_False},
+        {"credit on the first printer", "CR", "2", "", false, false, "1", "", "Gone", Logic_True},
+        {"credit with a shipment", "CR", "2", "SH1", false, false, "1", "", pdf.c_str(),
+         Logic_False},
+        {"credit with a shipment forced", "CR", "2", "SH1", true, false, "1", "", pdf.c_str(),
+         Logic_True},
+        {"credit return", "RD", "3", "", false, false, "1", pdf.c_str(), pdf.c_str(),
+         Logic_False},
+    };
+    plat::Printer& printer = Program_Printer();
+    const std::string kept_output = (std::filesystem::temp_directory_path() / "qzv_inv_print_kept.pdf").string();
+    printer.set_Output_File(kept_output);
+    const std::string kept = printer.PrinterName();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TD_E_ABS_INV& form = inv_print_shown(c.type, c.id);
+        ctrl(form, "DS_SHIPMENT").set_AsText(c.shipment);
+        form.force_print = c.forced;
+        if (c.batch) form.f_cash_inv_id_col = &col(form, "ITEM_ID");
+        inv_print_param(form, "SA_PRINT_INV", c.print);
+        inv_print_param(form, "SA_INV_PRINTER", c.cash_printer);
+        inv_print_param(form, "SA_CR_INV_PRINTER", c.credit_printer);
+        EXPECT_EQ(form.Print_Invoice(), c.printed);
+        EXPECT_EQ(printer.PrinterName(), kept);
+        EXPECT_EQ(printer.Output_File(), kept_output);
+        form.f_cash_inv_id_col = nullptr;
+    }
+}
+
+// A credit invoice goes to the open shipment form: its number into the invoice grid, the
+// distributor into the empty control, the place into the shown place control; the shipment form
+// is saved and shown and the invoice form hides.
+TEST_P(Inv_Print_Test, ACreditInvoiceIsHandedToItsShipmentForm) {
+    plat::Owned<O_DEForm> shipment{plat::Make<O_DEForm>(nullptr)};
+    shipment->set_session_id(sid_);
+    shipment->set_Id("T_DS_SHIPMENT");
+    auto* grid = plat::Make<O_Grid>(shipment.get());
+    grid->set_Name("INV_Grid");
+    grid->set_Parent(shipment.get());
+    // The shipment form's save starts it afresh: the invoice numbers are seen as entered.
+    std::vector<std::string> entered;
+    Add_Test_Column(grid, shipment.get(), "INV_DOC_ID")->On_Valid =
+        [&entered](O_Column* column, int row, T_Logic&) {
+            entered.push_back(column->Get_AsText(row));
+        };
+    grid->Init_Data();
+    std::vector<O_EDIT*> edits;
+    for (const char* id : {"DISTR_ID", "DS_SHIPMENT_PLACE", "DS_SHIPMENT_PLACE_2"}) {
+        auto* edit = plat::Make<O_EDIT>(shipment.get());
+        edit->set_Name(id);
+        edit->set_Parent(shipment.get());
+        edits.push_back(edit);
+    }
+    edits[1]->set_Visible(false);
+
+    TD_E_ABS_INV& form = inv_print_shown("CR", "2");
+    inv_print_param(form, "DS_SHIPMENT_PLACE_IN_INVOICE", "1");
+    ctrl(form, "DS_SHIPMENT").set_AsText("SH1");
+    ctrl(form, "DS_SHIPMENT_PLACE").set_AsText("CAIRO");
+    form.set_Visible(true);
+    form.f_shipment_form = shipment.get();
+    // No sales order: no stock documents went in.
+    EXPECT_EQ(form.Add_To_Shipment(), Logic_False);
+    ASSERT_FALSE(entered.empty());
+    EXPECT_EQ(entered.front(), "2");
+    EXPECT_EQ(edits[0]->AsText(), "D02");
+    EXPECT_EQ(edits[1]->AsText(), "");
+    EXPECT_EQ(edits[2]->AsText(), "CAIRO");
+    EXPECT_FALSE(form.Visible());
+    EXPECT_TRUE(shipment->Visible());
+    form.f_shipment_form = nullptr;
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, Inv_Print_Test, ::testing::Values("sqlite", "mariadb"));
+
+}  // namespace
+}  // namespace qzv::test
