@@ -34,6 +34,7 @@
 #include "directsales/desktop/tree_maintenance_forms.h"
 #include "invoices/desktop/ca_inv_form.h"
 #include "invoices/desktop/change_inv_form.h"
+#include "invoices/desktop/compensate_form.h"
 #include "invoices/desktop/inv_distr_change_form.h"
 #include "invoices/desktop/inv_info_form.h"
 #include "invoices/desktop/inv_leaf_forms.h"
@@ -153,6 +154,8 @@ void Register_DS_Forms() {
         // Store maximum quantities and stored database operations.
         Form_Class<TP_DS_STORE_ITEM_MAX_QTY>("TP_DS_STORE_ITEM_MAX_QTY"),
         Form_Class<TP_DS_DB_OP>("TP_DS_DB_OP"),
+        // The compensation document.
+        Form_Class<TT_DS_COMPENSATE>("TT_DS_COMPENSATE"),
     };
     Register_Form_Classes(classes);
     // The direct-selling search forms.
