@@ -35,9 +35,16 @@ const std::vector<T_Master_Field>& Compensate_Header_Fields() {
          .LCaption = "Compensate Doc No",
          .Dict_Id = "DS_COMPENSATE",
          .Key_Order = 1},
-        {.Id = "DOC_DATE", .Field = "DOC_DATE", .Kind = MC::Date, .ACaption = "التاريخ",
+        {.Id = "DOC_DATE",
+         .Field = "DOC_DATE",
+         .Kind = MC::Date,
+         .ACaption = "التاريخ",
          .LCaption = "Date"},
-        {.Id = "VOID", .Field = "VOID", .Kind = MC::Check, .ACaption = "", .LCaption = "",
+        {.Id = "VOID",
+         .Field = "VOID",
+         .Kind = MC::Check,
+         .ACaption = "",
+         .LCaption = "",
          .Hidden = true},
         {.Id = "LOC_ID",
          .Field = "SL_LOC_ID",
@@ -113,8 +120,7 @@ constexpr Compensate_Column Compensate_Columns[] = {
     {"GIFT_TYPE", IS_EDIT, "GIFT_TYPE", "", "", "", Comp_Hidden},
     {"ITEM_ISSUE_TYPE", IS_COMBO, "ITEM_ISSUE_TYPE", "النوع", "Issue Type", "", Comp_Edited},
     {"INV_DS_SHIPMENT", IS_EDIT, "", "بوليصة المستند", "Doc Shipment", "", Comp_Shown},
-    {"SHIPMENT_DISTR_ID", IS_EDIT, "DISTR_ID", "موزع البوليصة", "Shipment Distr", "",
-     Comp_Shown},
+    {"SHIPMENT_DISTR_ID", IS_EDIT, "DISTR_ID", "موزع البوليصة", "Shipment Distr", "", Comp_Shown},
 };
 
 // Sets the field of the saved row, added when the row lacks it.
@@ -247,14 +253,15 @@ void TT_DS_COMPENSATE::Bind_Events() {
         c->set_SQL_Where("A.SHIPMENT_STATUS >= " + Sql_Text_Literal("1"));
     });
     Ctrl("VOID")->set_OnInitData([](O_Control* s) { s->set_AsText("0"); });
-    Ctrl("LOC_ID")->set_OnInitData([this](O_Control* s) { s->set_AsText(DS_Param("SA_DEF_SL_LOC")); });
+    Ctrl("LOC_ID")->set_OnInitData(
+        [this](O_Control* s) { s->set_AsText(DS_Param("SA_DEF_SL_LOC")); });
 
     // The document kind is chosen first, then its invoice or voucher, then the item.
     Col("ITEM_DOC_TYPE")->On_PreValid = [this](O_Column*, int row, T_Logic& ok) {
         ok = Bool_To_Logic(Cell_Text("INV_ID", row).empty() && Cell_Text("ST_DOC_ID", row).empty());
     };
-    for (const auto& [id, kind] : {std::pair{"INV_ID", Compensate_Inv_Doc},
-                                   std::pair{"ST_DOC_ID", Compensate_Vou_Doc}})
+    for (const auto& [id, kind] :
+         {std::pair{"INV_ID", Compensate_Inv_Doc}, std::pair{"ST_DOC_ID", Compensate_Vou_Doc}})
         Col(id)->On_PreValid = [this, kind](O_Column*, int row, T_Logic& ok) {
             ok = Bool_To_Logic(Cell_Text("ITEM_DOC_TYPE", row) == kind);
         };
@@ -308,9 +315,9 @@ void TT_DS_COMPENSATE::INV_ID_Valid(int row, T_Logic& ok) {
     const std::string doc_id = Cell_Text(invoice ? "INV_ID" : "ST_DOC_ID", row);
     if (doc_id.empty()) return;
     O_Flds doc;
-    if (const int read = Read_Compensated_Doc(session_id(), invoice ? Compensate_Inv_Doc
-                                                                    : Compensate_Vou_Doc,
-                                              doc_id, Ctrl_Text("DS_SHIPMENT"), doc);
+    if (const int read =
+            Read_Compensated_Doc(session_id(), invoice ? Compensate_Inv_Doc : Compensate_Vou_Doc,
+                                 doc_id, Ctrl_Text("DS_SHIPMENT"), doc);
         read != 0) {
         Show_Error_Msg(Language(), read);
         ok = Logic_False;
@@ -475,8 +482,7 @@ void TT_DS_COMPENSATE::print_separate_invoices() {
     auto print = [&](const std::string& doc_id, bool invoice) {
         form->Clear_Items();
         for (const T_Compensation_Row& row : rows)
-            if ((invoice ? row.Inv_Id : row.St_Doc_Id) == doc_id &&
-                (invoice || row.Inv_Id.empty()))
+            if ((invoice ? row.Inv_Id : row.St_Doc_Id) == doc_id && (invoice || row.Inv_Id.empty()))
                 form->Add_Item_Row(row.Item_Id, row.Qty);
         form->set_Ctrl_Text("INV_ID", doc_id);
         Print_Inv_Items(*form);

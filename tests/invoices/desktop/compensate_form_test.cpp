@@ -13,7 +13,9 @@
 
 #include "core/numbers.h"
 #include "core/sql_pieces.h"
+#include "invoices/change_inv_rules.h"
 #include "invoices/desktop/compensate_inv_items_form.h"
+#include "shipments/shipment_weights.h"
 #include "tests/invoices/desktop/abs_inv_lines_fixture.h"
 #include "tests/stock/voucher_dict_support.h"
 
@@ -62,6 +64,7 @@ protected:
     }
     void TearDown() override {
         Shipment_Weights_Refresher() = nullptr;
+        Shipment_Totals_Updater() = nullptr;
         Abs_Inv_Lines_Test::TearDown();
     }
 
@@ -117,8 +120,7 @@ protected:
     }
     // A new row of the document, its item and quantity; the row.
     static int comp_row(TT_DS_COMPENSATE& form, const std::string& kind, const std::string& doc,
-                        const std::string& item, const std::string& qty,
-                        const std::string& issue) {
+                        const std::string& item, const std::string& qty, const std::string& issue) {
         const int row = form.Items_Grid()->Get_New_Row();
         EXPECT_EQ(comp_type(form, row, "ITEM_DOC_TYPE", kind), Logic_True);
         EXPECT_EQ(comp_type(form, row, kind == "CR" ? "INV_ID" : "ST_DOC_ID", doc), Logic_True);
@@ -126,6 +128,14 @@ protected:
         EXPECT_EQ(comp_type(form, row, "QTY", qty), Logic_True);
         EXPECT_EQ(comp_type(form, row, "ITEM_ISSUE_TYPE", issue), Logic_True);
         return row;
+    }
+    // The saved document opened again, as the operator types its number.
+    static T_Logic comp_reload(TT_DS_COMPENSATE& form) {
+        const std::string doc = form.Ctrl_Text("DS_COMPENSATE");
+        form.Do_Clear_Form();
+        form.Ctrl("DS_COMPENSATE")->set_AsText(doc);
+        if (form.Ctrl("DS_COMPENSATE")->DoValidate() != Logic_True) return Logic_False;
+        return form.RecExist();
     }
     static T_Logic comp_shipment(TT_DS_COMPENSATE& form, const std::string& shipment) {
         form.Ctrl("DS_SHIPMENT")->set_AsText(shipment);
@@ -140,8 +150,8 @@ protected:
                           "VOU_ID='00000121' AND COUNTER=" + Sql_Text_Literal(counter));
     }
     std::string comp_value(const char* table, const char* column, const std::string& where) {
-        auto r = outside_.open_query("SELECT " + std::string(column) + " AS V FROM " +
-                                     phys(table) + " WHERE " + where);
+        auto r = outside_.open_query("SELECT " + std::string(column) + " AS V FROM " + phys(table) +
+                                     " WHERE " + where);
         return r->eof() ? "-" : Num_To_Str(r->value("V").as_number());
     }
     std::string comp_messages() const {
@@ -178,9 +188,9 @@ TEST_P(Compensate_Form_Test, SavedSavedAgainAndDeleted) {
     const std::string damage_lines =
         "TRANS_TYPE='ST_DA_DMG_O' AND VOU_ID=" + Sql_Text_Literal(damage);
     EXPECT_EQ(count("ST_TRANS_DETAILS_TBL", damage_lines + " AND ITEM_ID='I105' AND QTY=2"), 1);
-    EXPECT_EQ(count("ST_TRANS_HEADERS_TBL",
-                    damage_lines + " AND DS_SHIPMENT=" + Sql_Text_Literal(doc)),
-              1);
+    EXPECT_EQ(
+        count("ST_TRANS_HEADERS_TBL", damage_lines + " AND DS_SHIPMENT=" + Sql_Text_Literal(doc)),
+        1);
     EXPECT_EQ(count("DS_COMPENSATE_TBL", "DS_COMPENSATE=" + Sql_Text_Literal(doc) +
                                              " AND DS_SHIPMENT='SH1' AND DISTR_ID='D02' AND "
                                              "ST_DAMAGE_DOC=" +
@@ -194,10 +204,7 @@ TEST_P(Compensate_Form_Test, SavedSavedAgainAndDeleted) {
 
     // Opened again and saved unchanged: the goods are taken off once, the damage voucher keeps
     // its id.
-    form.Do_Clear_Form();
-    form.Ctrl("DS_COMPENSATE")->set_AsText(doc);
-    ASSERT_EQ(form.Ctrl("DS_COMPENSATE")->DoValidate(), Logic_True) << comp_messages();
-    ASSERT_EQ(form.RecExist(), Logic_True);
+    ASSERT_EQ(comp_reload(form), Logic_True) << comp_messages();
     EXPECT_EQ(form.Cell_Text("ITEM_ID", 2), "I105");
     ASSERT_EQ(form.do_Save_Form_Data(), 0) << comp_messages();
     EXPECT_EQ(comp_held("0001"), "2 | 2");
@@ -224,7 +231,7 @@ TEST_P(Compensate_Form_Test, RefusalsAndARolledBackSave) {
     int row = form.Items_Grid()->Get_New_Row();
     ASSERT_EQ(comp_type(form, row, "ITEM_DOC_TYPE", "CR"), Logic_True);
     EXPECT_EQ(comp_type(form, row, "ST_DOC_ID", "00000121"), Logic_False);  // an invoice row
-    EXPECT_EQ(comp_type(form, row, "ITEM_ID", "I14"), Logic_False);    // no invoice yet
+    EXPECT_EQ(comp_type(form, row, "ITEM_ID", "I14"), Logic_False);         // no invoice yet
     ASSERT_EQ(comp_type(form, row, "INV_ID", "21"), Logic_True);
     ASSERT_EQ(comp_type(form, row, "ITEM_ID", "I14"), Logic_True);
     EXPECT_EQ(comp_type(form, row, "ITEM_DOC_TYPE", "SL_IS_SLO_O"), Logic_False);
@@ -279,6 +286,38 @@ TEST_P(Compensate_Form_Test, PrintedPerInvoiceAndVoucher) {
     };
     form.print_separate_invoices();
     EXPECT_EQ(printed, (std::vector<std::string>{"21: I14 1 I105 3", "00000130: I14 2"}));
+}
+
+// With the program's refresh the save and the delete write the invoice weights of the shipment
+// (I14 weighs 2, I105 1), then ask for its totals; the voucher weights follow the vouchers.
+TEST_P(Compensate_Form_Test, TheShipmentWeightsFollowTheSaveAndTheDelete) {
+    outside_.execute("UPDATE " + phys("ST_ITEM_TBL") + " SET ITEM_WEIGHT=2 WHERE ITEM_ID='I14'");
+    outside_.execute("UPDATE " + phys("ST_ITEM_TBL") + " SET ITEM_WEIGHT=1 WHERE ITEM_ID='I105'");
+    Install_Shipment_Weights_Refresher();
+    std::vector<std::string> totals;
+    Shipment_Totals_Updater() = [&](std::string_view, std::string_view shipment) {
+        totals.emplace_back(shipment);
+        return 0;
+    };
+    auto weights = [this] {
+        return comp_value("AR_INV_TBL", "INV_WEIGHT", "DOC_ID='21'") + " " +
+               comp_value("AR_INV_TBL", "INST_AMOUNT", "DOC_ID='21'");
+    };
+    TT_DS_COMPENSATE& form = open_compensate();
+    ASSERT_EQ(comp_shipment(form, "SH1"), Logic_True) << comp_messages();
+    comp_row(form, "CR", "21", "I14", "3", "0");
+    comp_row(form, "CR", "21", "I105", "2", "1");
+    ASSERT_EQ(form.do_Save_Form_Data(), 0) << comp_messages();
+    EXPECT_EQ(weights(), "13 5");
+    EXPECT_EQ(totals, std::vector<std::string>{"SH1"});
+    ASSERT_EQ(comp_reload(form), Logic_True) << comp_messages();
+    ASSERT_EQ(form.Delete_Form_Data(), Logic_True) << comp_messages();
+    EXPECT_EQ(weights(), "13 13");
+    EXPECT_EQ(totals, (std::vector<std::string>{"SH1", "SH1"}));
+
+    ASSERT_EQ(Refresh_Shipment_Doc_Weights(sid_, "SH1", false, true), 0);
+    EXPECT_EQ(comp_value("ST_TRANS_HEADERS_TBL", "LABOR", "VOU_ID='00000121'"), "13");
+    EXPECT_EQ(comp_value("ST_TRANS_HEADERS_TBL", "LABOR", "VOU_ID='00000130'"), "0");  // SH2
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, Compensate_Form_Test, ::testing::Values("sqlite", "mariadb"));
