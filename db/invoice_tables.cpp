@@ -155,7 +155,7 @@ std::vector<T_System_Table> Invoice_Tables() {
         Module_Table(
             "DS_COMPENSATE_TBL", "DSCM", "DS",
             {"DS_COMPENSATE;C;50", "DOC_DATE;D", "VOID;L", "SL_LOC_ID;C;20", "DS_SHIPMENT;C;50",
-             "DISTR_ID;C;50", "ANAME;C;250", "LNAME;C;250", "ST_DAMAGE_DOC;C;50"},
+             "DISTR_ID;C;50", "ANAME;C;250", "LNAME;C;250", "ST_DAMAGE_DOC;C;50", "IS_TEMPLATE;L"},
             {"DS_COMPENSATE", "DS_SHIPMENT"}),
         // Its lines: the invoice or sales issue voucher, the item and the quantity compensated.
         Module_Table("DS_COMPENSATE_DETAIL_TBL", "DSCM1", "DS",

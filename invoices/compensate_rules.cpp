@@ -7,8 +7,10 @@
 #include "core/dates.h"
 #include "core/field_records.h"
 #include "core/sql_pieces.h"
+#include "core/text_basics.h"
 #include "data/record_reads.h"
 #include "data/record_writes.h"
+#include "data/sql_runners.h"
 #include "platform/component/component.h"
 #include "stock/damage_voucher.h"
 #include "stock/inv_item_quantities.h"
@@ -227,6 +229,88 @@ int Refresh_Compensated_Shipments(std::string_view session_id,
                 Refresh_Shipment_Weights(session_id, shipments[i], invoices, vouchers);
             result != 0)
             return result;
+    return 0;
+}
+
+int Get_Inv_Item_Qty(std::string_view session_id, std::string_view inv_id, std::string_view item_id,
+                     long double& inv_qty, long double& st_qty) {
+    const Text_Lines query{
+        "select sum(A.QTY) as QTY,sum(A.ST_QTY) as ST_QTY", "from &SA_INVOICES_ITEMS_TBL A",
+        "where A.DOC_TYPE=" + Sql_Text_Literal(Compensate_Inv_Doc) + " and A.DOC_ID=" +
+            Sql_Text_Literal(inv_id) + " and A.ITEM_ID=" + Sql_Text_Literal(item_id)};
+    O_Flds sums;
+    if (const int read = Get_Sql_Rec(session_id, query, nullptr, sums); read != 0) return read;
+    inv_qty = sums.get_num("QTY");
+    st_qty = sums.get_num("ST_QTY");
+    return 0;
+}
+
+int Get_St_Vou_Item_Qty(std::string_view session_id, std::string_view vou_id,
+                        std::string_view item_id, long double& qty) {
+    const Text_Lines query{"select sum(A.QTY) as QTY", "from &ST_TRANS_DETAILS_TBL A",
+                           "where A.TRANS_TYPE=" + Sql_Text_Literal(Compensate_Vou_Doc) +
+                               " and A.VOU_ID=" + Sql_Text_Literal(vou_id) +
+                               " and A.ITEM_ID=" + Sql_Text_Literal(item_id)};
+    O_Flds sums;
+    if (const int read = Get_Sql_Rec(session_id, query, nullptr, sums); read != 0) return read;
+    qty = sums.get_num("QTY");
+    return 0;
+}
+
+int Read_Compensated_Doc(std::string_view session_id, std::string_view doc_type,
+                         std::string_view doc_id, std::string_view shipment, O_Flds& row) {
+    const bool invoice = doc_type == Compensate_Inv_Doc;
+    Text_Lines query{"select A.DS_SHIPMENT,S.DISTR_ID as SHIPMENT_DISTR_ID"};
+    if (invoice) {
+        query.add("from &AR_INV_TBL A");
+        query.add("     left outer join &DS_SHIPMENT_TBL S on S.DS_SHIPMENT = A.DS_SHIPMENT");
+        query.add("where A.FLAG_TYPE=" + Sql_Text_Literal(Compensate_Inv_Doc) +
+                  " and A.DOC_ID=" + Sql_Text_Literal(doc_id));
+    } else {
+        query.add("from &ST_TRANS_HEADERS_TBL A");
+        query.add("     left outer join &DS_SHIPMENT_TBL S on S.DS_SHIPMENT = A.DS_SHIPMENT");
+        query.add("where A.TRANS_TYPE=" + Sql_Text_Literal(Compensate_Vou_Doc) +
+                  " and A.VOU_ID=" + Sql_Text_Literal(doc_id));
+    }
+    if (!Is_Empty_Text(shipment)) query.add("  and A.DS_SHIPMENT=" + Sql_Text_Literal(shipment));
+    return Get_Sql_Rec(session_id, query, nullptr, row);
+}
+
+int Read_Compensation_Shipment(std::string_view session_id, std::string_view shipment,
+                               O_Flds& row) {
+    const Text_Lines query{"select S.DISTR_ID,D.ANAME,D.LNAME", "from &DS_SHIPMENT_TBL S",
+                           "     left outer join &DS_DISTR_TBL D on D.DISTR_ID = S.DISTR_ID",
+                           "where S.DS_SHIPMENT=" + Sql_Text_Literal(shipment) +
+                               " and S.SHIPMENT_STATUS >= " + Sql_Text_Literal("1")};
+    return Get_Sql_Rec(session_id, query, nullptr, row);
+}
+
+int Read_Compensation_Rows(std::string_view session_id, std::string_view doc_id,
+                           std::vector<T_Compensation_Row>& rows) {
+    rows.clear();
+    const Text_Lines query{
+        "select A.ITEM_DOC_TYPE,A.INV_ID,A.ST_DOC_ID,A.ITEM_ID,A.QTY,A.ITEM_ISSUE_TYPE,"
+        "A.DS_SHIPMENT",
+        "from &DS_COMPENSATE_DETAIL_TBL A", "where A.DS_COMPENSATE=" + Sql_Text_Literal(doc_id),
+        "order by A.COUNTER"};
+    O_Data_Table lines;
+    if (const int read = Sql_Lines_To_Data_Table(session_id, query, lines); read != 0) return read;
+    for (int row = 0; row < lines.Rows_Count(); ++row) {
+        if (Is_Empty_Text(lines.Get_Cell_AsText("ITEM_ID", row))) continue;
+        // The row's kind names its document; the other column may hold an empty padded code.
+        const std::string kind = Trim_Text(lines.Get_Cell_AsText("ITEM_DOC_TYPE", row));
+        auto doc = [&](std::string_view own_kind, const char* column) {
+            return kind == own_kind ? Trim_Text(lines.Get_Cell_AsText(column, row)) : std::string();
+        };
+        rows.push_back({.Item_Doc_Type = kind,
+                        .Inv_Id = doc(Compensate_Inv_Doc, "INV_ID"),
+                        .St_Doc_Id = doc(Compensate_Vou_Doc, "ST_DOC_ID"),
+                        .Item_Id = Trim_Text(lines.Get_Cell_AsText("ITEM_ID", row)),
+                        .Doc_Id = std::string(doc_id),
+                        .Qty = lines.Get_Cell_AsNum("QTY", row),
+                        .Issue_Type = Trim_Text(lines.Get_Cell_AsText("ITEM_ISSUE_TYPE", row)),
+                        .Shipment = Trim_Text(lines.Get_Cell_AsText("DS_SHIPMENT", row))});
+    }
     return 0;
 }
 

@@ -16,6 +16,8 @@
 
 namespace qzv {
 
+class O_Flds;
+
 // The modes of a compensation run.
 inline constexpr int Compensate_Apply = 8;
 inline constexpr int Compensate_Undo = 11;
@@ -79,5 +81,28 @@ int Refresh_Shipment_Weights(std::string_view session_id, std::string_view shipm
 // has an invoice, the vouchers flag when some row has a voucher. The last call's result.
 int Refresh_Compensated_Shipments(std::string_view session_id,
                                   const std::vector<T_Compensation_Row>& rows);
+
+// ---- What the compensation form reads.
+// "Item Qty is more than qty in invoice": a row compensating more than left the store.
+inline constexpr int Compensate_Msg_Qty_Above = 1029;
+// The item's invoiced (QTY) and stock-issued (ST_QTY) quantities over its lines on the credit
+// invoice; 0 for none. 0 or the query's error.
+int Get_Inv_Item_Qty(std::string_view session_id, std::string_view inv_id, std::string_view item_id,
+                     long double& inv_qty, long double& st_qty);
+// The item's quantity over its lines on the sales issue voucher; 0 or the query's error.
+int Get_St_Vou_Item_Qty(std::string_view session_id, std::string_view vou_id,
+                        std::string_view item_id, long double& qty);
+// The compensated document of the kind (Compensate_Inv_Doc or Compensate_Vou_Doc), restricted
+// to the shipment when one is given: DS_SHIPMENT and its shipment's DISTR_ID as
+// SHIPMENT_DISTR_ID into the row. 0, or -1225 when there is no such document.
+int Read_Compensated_Doc(std::string_view session_id, std::string_view doc_type,
+                         std::string_view doc_id, std::string_view shipment, O_Flds& row);
+// A shipment that was at least reviewed (SHIPMENT_STATUS "1" and later): its DISTR_ID and the
+// distributor's ANAME and LNAME into the row. 0, or -1225 when there is no such shipment.
+int Read_Compensation_Shipment(std::string_view session_id, std::string_view shipment, O_Flds& row);
+// The stored rows of a compensation document in counter order, each with the document id and
+// the shipment stored on the line: the rows its last save applied.
+int Read_Compensation_Rows(std::string_view session_id, std::string_view doc_id,
+                           std::vector<T_Compensation_Row>& rows);
 
 }  // namespace qzv

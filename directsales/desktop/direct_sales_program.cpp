@@ -21,6 +21,7 @@
 #include "platform/gui/application.h"
 #include "shell/desktop/desktop_startup.h"
 #include "shell/module_data_modules.h"
+#include "shipments/shipment_weights.h"
 
 namespace qzv {
 
@@ -75,6 +76,8 @@ int Start_Direct_Sales(const T_Desktop_Start& start) {
         Add_Invoice_Dicts(*ds_system);
         Add_DS_Document_Dicts(*ds_system);
     }
+    // The compensation document refreshes its shipments' document weights and totals.
+    Install_Shipment_Weights_Refresher();
     DS_Master_Dicts_Start();
     const int result = app->Init();
     if (result == 0) app->Run();

@@ -38,6 +38,7 @@
 #include "invoices/desktop/cash_inv_multi_form.h"
 #include "invoices/desktop/change_inv_form.h"
 #include "invoices/desktop/change_inv_gift_form.h"
+#include "invoices/desktop/compensate_form.h"
 #include "invoices/desktop/inv_distr_change_form.h"
 #include "invoices/desktop/inv_info_form.h"
 #include "invoices/desktop/inv_leaf_forms.h"
@@ -166,6 +167,8 @@ void Register_DS_Forms() {
         Form_Class<TB_DS_MONEY_SETS>("TB_DS_MONEY_SETS"),
         Form_Class<TP_DS_MONEY_SETS>("TP_DS_MONEY_SETS"),
         Form_Class<TT_DS_CASHIER_DLV>("TT_DS_CASHIER_DLV"),
+        // The compensation document.
+        Form_Class<TT_DS_COMPENSATE>("TT_DS_COMPENSATE"),
     };
     Register_Form_Classes(classes);
     // The direct-selling search forms.
