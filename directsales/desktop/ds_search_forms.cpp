@@ -123,10 +123,11 @@ const std::vector<T_DS_Search_Member>& Search_Members() {
          "Items Search Form",
          "",
          "ST_ITEM_TBL",
+         // The item type is selected too, else every item would show as "Stock".
          {"Select A.ITEM_ID,MAX(A.ANAME) as ANAME,MAX(A.LNAME) as LNAME,MAX(A.S_SERIAL) as "
           "S_SERIAL",
-          "From &ST_ITEM_TBL A", "     ,&ST_Alt_Item_Tbl ALT", "Where A.ITEM_ID = ALT.ITEM_ID",
-          "GROUP BY A.ITEM_ID"},
+          "       ,MAX(A.ITEM_TYPE) as ITEM_TYPE", "From &ST_ITEM_TBL A",
+          "     ,&ST_Alt_Item_Tbl ALT", "Where A.ITEM_ID = ALT.ITEM_ID", "GROUP BY A.ITEM_ID"},
          {{"ITEM_ID", "ITEM_ID", "ITEM_ID", "رقم الصنف", "Item No.", "ST_ITEM", IS_EDIT, "A"},
           {"NAME", "ANAME", "LNAME", "إسم الصنف", "Item Name", "", IS_TEXT_EDIT, "A"},
           {"ITEM_TYPE", "ITEM_TYPE", "ITEM_TYPE", "نوع الصنف", "Item Type", "", IS_TEXT_EDIT, "A"},
