@@ -230,6 +230,25 @@ const std::vector<T_DS_Search_Member>& Search_Members() {
           {"FROM_DATE", "FROM_DATE", "FROM_DATE", "من تاريخ", "From Date"},
           {"TO_DATE", "TO_DATE", "TO_DATE", "إلى تاريخ", "To Date"}},
          "DS_OFFER_BP"},
+        // Cheque titles: the title search.
+        {"TS_DS_CHIQUE_TITLE",
+         "S_DS_CHIQUE_TITLE",
+         "بحث عن ألقاب الشيكات",
+         "Chique Titles Search Form",
+         "DS_CHIQUE_TITLE",
+         "",
+         {},
+         {{"DS_CHIQUE_TITLE", "DS_CHIQUE_TITLE", "DS_CHIQUE_TITLE", "رقم اللقب", "Title ID",
+           "DS_CHIQUE_TITLE", IS_EDIT},
+          {"NAME", "ANAME", "LNAME", "الإسم", "Name"},
+          {"HELD", "HELD", "HELD", "موقوف", "Held", "", IS_CHECK_COLUMN},
+          {"GRP_COUNT", "GRP_COUNT", "GRP_COUNT", "عدد المجموعة", "Group Count", "", IS_NUM_EDIT},
+          {"GRP_BP", "GRP_BP", "GRP_BP", "نقاط المجموعة", "Group BP", "", IS_NUM_EDIT},
+          {"YEAR_TIMES", "YEAR_TIMES", "YEAR_TIMES", "مرات في السنة", "Times in Year", "",
+           IS_NUM_EDIT},
+          {"CHIQUE_AMOUNT", "CHIQUE_AMOUNT", "CHIQUE_AMOUNT", "قيمة الشيك", "Chique Amount", "",
+           IS_NUM_EDIT}},
+         "DS_CHIQUE_TITLE"},
     };
     return members;
 }

@@ -146,6 +146,20 @@ TEST_P(DS_Search_Forms_Test, TheBPOfferSearchListsTheOffers) {
     EXPECT_EQ(shown(*form, "DS_OFFER_BP"), "00000001 00000002 ");
 }
 
+// The cheque titles' dictionary opens the title search, which lists the titles.
+TEST_P(DS_Search_Forms_Test, TheChiqueTitleSearchListsTheTitles) {
+    for (const char* title : {"002", "001"})
+        insert_row("DS_CHIQUE_TITLE_TBL",
+                   {{"DS_CHIQUE_TITLE", title}, {"LNAME", "Title"}, {"GRP_COUNT", "3"}});
+    const O_Dict* titles = Get_Dict_By_Id(sid_, "DS_CHIQUE_TITLE");
+    ASSERT_NE(titles, nullptr);
+    EXPECT_EQ(titles->FSearch, "S_DS_CHIQUE_TITLE");
+    plat::Owned<O_Query_Search_Form> form = open("S_DS_CHIQUE_TITLE");
+    ASSERT_NE(form.get(), nullptr);
+    EXPECT_EQ(shown(*form, "DS_CHIQUE_TITLE"), "001 002 ");
+    EXPECT_EQ(form->Search_grid().Column_By_Id("GRP_COUNT")->Get_AsNum(1), 3);
+}
+
 // Items with alternatives are listed once each, with their type as text; a filter on the item
 // id is qualified by the item's letter in the joined SQL.
 TEST_P(DS_Search_Forms_Test, TheGiftItemSearchListsItemsWithAlternatives) {
