@@ -26,9 +26,8 @@ constexpr std::string_view Item_Filter_Not_Held = " And  ((Held = \"0\") OR (Hel
 
 void TD_E_ABS_INV::Bind_Item_Filter_Events() {
     O_Column* item = f_grid->get_column_by_id("ITEM_ID");
-    item->set_Search_Query_Filter_Event([this](O_CustomControl* sender, O_Flds&) {
-        ITEM_IDSearch_Query_Filter_Event(sender);
-    });
+    item->set_Search_Query_Filter_Event(
+        [this](O_CustomControl* sender, O_Flds&) { ITEM_IDSearch_Query_Filter_Event(sender); });
     item->set_valid_Filter_Event(
         [this](O_CustomControl* sender) { ITEM_IDvalid_Filter_Event(sender); });
 }
@@ -52,12 +51,11 @@ std::string TD_E_ABS_INV::Item_Filter(std::string_view all_items) {
     if (row < 1 || row > f_grid->Row_Count()) return filter;
     const int kind = static_cast<int>(Text_To_Num(Item_Filter_Cell("GIFT_TYPE", row)));
     if (kind == ilkCategory_Prize_1 || kind == ilkCategory_Prize_2) {
-        const int source =
-            Find_Prize_Source_Row(kind, Item_Filter_Cell("DS_ITEM_CATEGORY", row));
+        const int source = Find_Prize_Source_Row(kind, Item_Filter_Cell("DS_ITEM_CATEGORY", row));
         if (source >= 1)
             filter += " And DS_ITEM_CATEGORY = " +
-                      Sql_Text_Literal(Trim_Text(
-                          Cell_Text(Item_Prize_Of_Kind(kind)->Prize_Category, source)));
+                      Sql_Text_Literal(
+                          Trim_Text(Cell_Text(Item_Prize_Of_Kind(kind)->Prize_Category, source)));
     } else if (kind == ilkOffer_Bonus_Swap) {
         // The offer's own condition on its bonus items, written with literals by the offer.
         const std::string bonus_items = Trim_Text(Cell_Text("SEARCH_FILTER", row));
@@ -68,7 +66,8 @@ std::string TD_E_ABS_INV::Item_Filter(std::string_view all_items) {
 
 std::string TD_E_ABS_INV::Item_Filter_Cell(std::string_view column, int row) {
     const auto kept = [this](std::string_view id) -> const std::string* {
-        const int count = std::min(f_grid->columncount(), static_cast<int>(F_Kept_Prize_Values.size()));
+        const int count =
+            std::min(f_grid->columncount(), static_cast<int>(F_Kept_Prize_Values.size()));
         for (int i = 0; i < count; ++i)
             if (Same_Text(f_grid->get_column(i)->ID(), id))
                 return &F_Kept_Prize_Values[static_cast<std::size_t>(i)];
