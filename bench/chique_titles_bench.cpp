@@ -71,8 +71,12 @@ public:
                                 "(:K, :P, :C, :B, :S)",
                             {{"K", Title_Distr_Id(i)},
                              {"P", std::string(period)},
-                             {"C", second ? 6 : first ? 3 : 1},
-                             {"B", second ? 350 : first ? 120 : 20},
+                             {"C", second  ? 6
+                                   : first ? 3
+                                           : 1},
+                             {"B", second  ? 350
+                                   : first ? 120
+                                           : 20},
                              {"S", 10}});
             }
         }
@@ -160,5 +164,6 @@ BENCHMARK(BM_Plain_Title_Pass)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 int main(int argc, char** argv) {
     return qzv::bench::Run_With_Ratios(
-        argc, argv, {{"title run over plain pass", "BM_Calc_Chique_Titles", "BM_Plain_Title_Pass"}});
+        argc, argv,
+        {{"title run over plain pass", "BM_Calc_Chique_Titles", "BM_Plain_Title_Pass"}});
 }
