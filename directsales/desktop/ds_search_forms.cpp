@@ -123,10 +123,11 @@ const std::vector<T_DS_Search_Member>& Search_Members() {
          "Items Search Form",
          "",
          "ST_ITEM_TBL",
+         // The item type is selected too, else every item would show as "Stock".
          {"Select A.ITEM_ID,MAX(A.ANAME) as ANAME,MAX(A.LNAME) as LNAME,MAX(A.S_SERIAL) as "
           "S_SERIAL",
-          "From &ST_ITEM_TBL A", "     ,&ST_Alt_Item_Tbl ALT", "Where A.ITEM_ID = ALT.ITEM_ID",
-          "GROUP BY A.ITEM_ID"},
+          "       ,MAX(A.ITEM_TYPE) as ITEM_TYPE", "From &ST_ITEM_TBL A",
+          "     ,&ST_Alt_Item_Tbl ALT", "Where A.ITEM_ID = ALT.ITEM_ID", "GROUP BY A.ITEM_ID"},
          {{"ITEM_ID", "ITEM_ID", "ITEM_ID", "رقم الصنف", "Item No.", "ST_ITEM", IS_EDIT, "A"},
           {"NAME", "ANAME", "LNAME", "إسم الصنف", "Item Name", "", IS_TEXT_EDIT, "A"},
           {"ITEM_TYPE", "ITEM_TYPE", "ITEM_TYPE", "نوع الصنف", "Item Type", "", IS_TEXT_EDIT, "A"},
@@ -229,6 +230,25 @@ const std::vector<T_DS_Search_Member>& Search_Members() {
           {"FROM_DATE", "FROM_DATE", "FROM_DATE", "من تاريخ", "From Date"},
           {"TO_DATE", "TO_DATE", "TO_DATE", "إلى تاريخ", "To Date"}},
          "DS_OFFER_BP"},
+        // Cheque titles: the title search.
+        {"TS_DS_CHIQUE_TITLE",
+         "S_DS_CHIQUE_TITLE",
+         "بحث عن ألقاب الشيكات",
+         "Chique Titles Search Form",
+         "DS_CHIQUE_TITLE",
+         "",
+         {},
+         {{"DS_CHIQUE_TITLE", "DS_CHIQUE_TITLE", "DS_CHIQUE_TITLE", "رقم اللقب", "Title ID",
+           "DS_CHIQUE_TITLE", IS_EDIT},
+          {"NAME", "ANAME", "LNAME", "الإسم", "Name"},
+          {"HELD", "HELD", "HELD", "موقوف", "Held", "", IS_CHECK_COLUMN},
+          {"GRP_COUNT", "GRP_COUNT", "GRP_COUNT", "عدد المجموعة", "Group Count", "", IS_NUM_EDIT},
+          {"GRP_BP", "GRP_BP", "GRP_BP", "نقاط المجموعة", "Group BP", "", IS_NUM_EDIT},
+          {"YEAR_TIMES", "YEAR_TIMES", "YEAR_TIMES", "مرات في السنة", "Times in Year", "",
+           IS_NUM_EDIT},
+          {"CHIQUE_AMOUNT", "CHIQUE_AMOUNT", "CHIQUE_AMOUNT", "قيمة الشيك", "Chique Amount", "",
+           IS_NUM_EDIT}},
+         "DS_CHIQUE_TITLE"},
     };
     return members;
 }

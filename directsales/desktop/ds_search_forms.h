@@ -1,9 +1,9 @@
 // The direct-selling search forms: one query search form class over a table of members
 // (distributors, items, items with alternative items, GL accounts, item groups, invoices,
-// invoices not fully issued from stock, shipping companies with their prices, BP offers). A member
-// names its class and search id, its source (a dictionary's table or a fixed SQL whose filters the
-// framework appends), its columns and its order; the few start and display rules of a member
-// are installed by a small function of the member.
+// invoices not fully issued from stock, shipping companies with their prices, BP offers, cheque
+// titles). A member names its class and search id, its source (a dictionary's table or a fixed SQL
+// whose filters the framework appends), its columns and its order; the few start and display rules
+// of a member are installed by a small function of the member.
 #pragma once
 
 #include <functional>

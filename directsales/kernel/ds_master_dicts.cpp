@@ -21,6 +21,8 @@ struct T_Master_Dict {
     int Length;  // 0: a levelled code of the widths below
     bool Pad_Zero;
     std::span<const int> Levels = {};
+    // The search form a code's search opens; empty: the framework's own.
+    std::string_view Search_Id = {};
 };
 
 // The sales areas' code is levelled: region, area, sub-area.
@@ -58,8 +60,16 @@ constexpr T_Master_Dict Master_Dicts[] = {
     {"DS_BONUS_PROG_OFFER", "عروض برامج العمولات", "Bonus Program Offers",
      "DS_BONUS_PROG_OFFER_TBL", "DS_BONUS_PROG_OFFER", "B_DS_BONUS_PROG_OFFER", 8, true},
     // Cheque titles.
-    {"DS_CHIQUE_TITLE", "ألقاب الشيكات", "Chique Titles", "DS_CHIQUE_TITLE_TBL", "DS_CHIQUE_TITLE",
-     "B_DS_CHIQUE_TITLE", 3, true},
+    {"DS_CHIQUE_TITLE",
+     "ألقاب الشيكات",
+     "Chique Titles",
+     "DS_CHIQUE_TITLE_TBL",
+     "DS_CHIQUE_TITLE",
+     "B_DS_CHIQUE_TITLE",
+     3,
+     true,
+     {},
+     "S_DS_CHIQUE_TITLE"},
     // Shifts, shipment, location and classification lists.
     {"DS_SHIFT", "الورديات", "Shifts", "DS_SHIFT_TBL", "SHIFT_ID", "B_DS_SHIFT", 6, true},
     {"DS_SHIPMENT_RECEIVER", "مستلمي الشحنات", "Shipment Receivers", "DS_SHIPMENT_RECEIVER_TBL",
@@ -118,6 +128,7 @@ void TDS_Master_Dicts::Design() {
         dict->F_Name_AFld_Name = "ANAME";
         dict->F_Name_LFld_Name = "LNAME";
         dict->FForm_Id = std::string(entry.Form_Id);
+        dict->FSearch = std::string(entry.Search_Id);
         if (entry.Length > 0) {
             dict->F_Max_Width = entry.Length;
             dict->Format().set_Length(entry.Length);

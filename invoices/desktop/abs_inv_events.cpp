@@ -107,6 +107,7 @@ void TD_E_ABS_INV::Bind_Events() {
     f_grid->On_Insert_Row = [](int, O_Custom_Grid*, T_Logic& ok) { ok = Logic_False; };
     Bind_Price_Events();
     Bind_Line_Events();
+    Bind_Item_Filter_Events();
     Bind_Save_Events();
 }
 

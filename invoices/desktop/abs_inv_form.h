@@ -483,6 +483,24 @@ public:
     // The order's reserve invoices issued and each voucher a row of the column's grid (with
     // ORG_VOU, ST_DISTR_ID and STOCK_WEIGHT where the grid has them): 0 or the first error.
     int Fill_Shipment_Stock_Docs(O_Column* column);
+    // ---- The item column's search and validation filters (abs_inv_item_filters.cpp).
+public:
+    // The filters bound to the item column.
+    void Bind_Item_Filter_Events();
+    // The search's where text, resp. the validation's filter, for the current line.
+    void ITEM_IDSearch_Query_Filter_Event(O_CustomControl* sender);
+    void ITEM_IDvalid_Filter_Event(O_CustomControl* sender);
+
+    // The source line of a prize line of the kind whose item (kinds 3, 4) or category (5, 6) is
+    // the key; -1 when none (abs_inv_offers.cpp).
+    int Find_Prize_Source_Row(int kind, std::string_view prize_key);
+
+private:
+    // The items the current line accepts, after the condition on all items.
+    std::string Item_Filter(std::string_view all_items);
+    // The line's cell; for the prize line whose item is being changed (the change emptied its
+    // item's cells) the value kept before the change.
+    std::string Item_Filter_Cell(std::string_view column, int row);
 };
 
 }  // namespace qzv

@@ -181,8 +181,14 @@ int TD_E_ABS_INV::Find_Prize_Source_Row(int row) {
     const int kind = Gift_Type(row);
     const T_Item_Prize* prize = Item_Prize_Of_Kind(kind);
     if (prize == nullptr) return -1;
-    const std::string key =
-        Trim_Text(Cell_Text(kind == prize->Item_Kind ? "ITEM_ID" : "DS_ITEM_CATEGORY", row));
+    return Find_Prize_Source_Row(
+        kind, Cell_Text(kind == prize->Item_Kind ? "ITEM_ID" : "DS_ITEM_CATEGORY", row));
+}
+
+int TD_E_ABS_INV::Find_Prize_Source_Row(int kind, std::string_view prize_key) {
+    const T_Item_Prize* prize = Item_Prize_Of_Kind(kind);
+    if (prize == nullptr) return -1;
+    const std::string key = Trim_Text(prize_key);
     for (int source = 1; source <= f_grid->Row_Count(); ++source)
         if (Is_Empty_Text(Cell_Text("DS_PRIZE_ROW_ID", source)) &&
             Same_Text(Trim_Text(Cell_Text(prize->Link, source)), key))

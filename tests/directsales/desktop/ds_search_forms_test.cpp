@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "core/main_settings.h"
 #include "dictionary/dictionary_lists.h"
@@ -143,6 +144,43 @@ TEST_P(DS_Search_Forms_Test, TheBPOfferSearchListsTheOffers) {
     plat::Owned<O_Query_Search_Form> form = open("S_DS_OFFER_BP");
     ASSERT_NE(form.get(), nullptr);
     EXPECT_EQ(shown(*form, "DS_OFFER_BP"), "00000001 00000002 ");
+}
+
+// The cheque titles' dictionary opens the title search, which lists the titles.
+TEST_P(DS_Search_Forms_Test, TheChiqueTitleSearchListsTheTitles) {
+    for (const char* title : {"002", "001"})
+        insert_row("DS_CHIQUE_TITLE_TBL",
+                   {{"DS_CHIQUE_TITLE", title}, {"LNAME", "Title"}, {"GRP_COUNT", "3"}});
+    const O_Dict* titles = Get_Dict_By_Id(sid_, "DS_CHIQUE_TITLE");
+    ASSERT_NE(titles, nullptr);
+    EXPECT_EQ(titles->FSearch, "S_DS_CHIQUE_TITLE");
+    plat::Owned<O_Query_Search_Form> form = open("S_DS_CHIQUE_TITLE");
+    ASSERT_NE(form.get(), nullptr);
+    EXPECT_EQ(shown(*form, "DS_CHIQUE_TITLE"), "001 002 ");
+    EXPECT_EQ(form->Search_grid().Column_By_Id("GRP_COUNT")->Get_AsNum(1), 3);
+}
+
+// Items with alternatives are listed once each, with their type as text; a filter on the item
+// id is qualified by the item's letter in the joined SQL.
+TEST_P(DS_Search_Forms_Test, TheGiftItemSearchListsItemsWithAlternatives) {
+    for (const auto& [item, group] :
+         {std::pair{"I14", "G1"}, std::pair{"I14", "G2"}, std::pair{"INS", "G1"}})
+        insert_row("ST_ALT_ITEM_TBL", {{"ITEM_ID", item}, {"ALT_ID", group}});
+    plat::Owned<O_Query_Search_Form> form = open("S_ST_ITEM_INV");
+    ASSERT_NE(form.get(), nullptr);
+    EXPECT_EQ(shown(*form, "ITEM_ID"), "I14 INS ");
+    O_Column* type = form->Search_grid().Column_By_Id("ITEM_TYPE");
+    auto type_text = [type](int row) {
+        O_Value value;
+        value.set_Text(type->Get_AsText(row));
+        type->On_Display(type, row, value);
+        return value.Text();
+    };
+    EXPECT_EQ(type_text(1), "Stock");
+    EXPECT_EQ(type_text(2), "NonStock");
+    form->Search_grid().SQL_Where().add("A.ITEM_ID = 'INS'");
+    form->Search_grid().Load_Data();
+    EXPECT_EQ(shown(*form, "ITEM_ID"), "INS ");
 }
 
 // The shown item type and the weight at which the per-kilogram charge reaches the fixed one.

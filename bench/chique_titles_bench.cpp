@@ -1,0 +1,169 @@
+// The cheque title run on SQLite over 24 months of 200,000 distributors' monthly results
+// (4,800,000 rows; every tenth distributor reaches the first title in every other month, every
+// fiftieth the second too), by Calc_Chique_Titles beside a plain pass over the same windows: the
+// same rows read through a raw engine connection and counted per (distributor, title) in an
+// unordered_map, without writing. The data is made once, before the timed runs. Ratio: the
+// system's run over the plain pass.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "bench/bench_database.h"
+#include "bench/ratio_report.h"
+#include "data/db_connections.h"
+#include "data/physical_table_names.h"
+#include "data/startup.h"
+#include "db/system_tables.h"
+#include "directsales/kernel/chique_titles.h"
+#include "platform/db/db_connection.h"
+
+using namespace qzv;
+
+namespace {
+
+constexpr int title_distr_count = 200000;
+constexpr int title_months = 24;  // 2026-01 .. 2027-12
+
+std::string Title_Distr_Id(int i) {
+    char text[16];
+    std::snprintf(text, sizeof text, "D%06d", i);
+    return text;
+}
+
+struct Title_Def {
+    const char* id;
+    int count, bp, alone, times;
+};
+// Ordered by code: the run and the plain pass try them from the highest down.
+const std::vector<Title_Def> Title_Defs = {
+    {"001", 2, 100, 0, 4}, {"002", 5, 300, 1000, 3}, {"003", 10, 1000, 0, 2}};
+
+class Title_World {
+public:
+    Title_World() {
+        sid = bench::Start_Sqlite_Session();
+        folder = bench::Fresh_Bench_Folder("qzv_chique_titles_bench");
+        const std::string file = folder + "titles.sqlite";
+        bench::Make_Bench_Database(sid, folder, file);
+        bench::Set_Monthly_Periods_2026(sid);
+        distr_table = System_Table_Phys_Name(sid, "DS_DISTR_TBL");
+        month_table = System_Table_Phys_Name(sid, "DS_MONTH_CALC_DISTR_TBL");
+        bench::Open_Raw_Sqlite(raw, file);
+        raw.begin();
+        for (const Title_Def& t : Title_Defs)
+            raw.execute("INSERT INTO " + System_Table_Phys_Name(sid, "DS_CHIQUE_TITLE_TBL") +
+                            " (DS_CHIQUE_TITLE, HELD, GRP_COUNT, GRP_BP, GRP_BP_ALONE, "
+                            "YEAR_TIMES, CHIQUE_AMOUNT) VALUES (:T, '0', :C, :B, :A, :Y, 100)",
+                        {{"T", t.id}, {"C", t.count}, {"B", t.bp}, {"A", t.alone}, {"Y", t.times}});
+        for (int i = 0; i < title_distr_count; ++i) {
+            raw.execute("INSERT INTO " + distr_table + " (DISTR_ID, SPONSOR_ID) VALUES (:K, :S)",
+                        {{"K", Title_Distr_Id(i)}, {"S", Title_Distr_Id(i / 8)}});
+            for (int p = 1; p <= title_months; ++p) {
+                const bool first = i % 10 == 0 && p % 2 == 0, second = first && i % 50 == 0;
+                char period[8];
+                std::snprintf(period, sizeof period, "%03d", p);
+                raw.execute("INSERT INTO " + month_table +
+                                " (DISTR_ID, PERIOD_NO, GRP_COUNT, GRP_BP, PERSONAL_BP) VALUES "
+                                "(:K, :P, :C, :B, :S)",
+                            {{"K", Title_Distr_Id(i)},
+                             {"P", std::string(period)},
+                             {"C", second  ? 6
+                                   : first ? 3
+                                           : 1},
+                             {"B", second  ? 350
+                                   : first ? 120
+                                           : 20},
+                             {"S", 10}});
+            }
+        }
+        raw.commit();
+    }
+    ~Title_World() {
+        raw.close();
+        Free_Engine_Connections();
+        std::filesystem::remove_all(folder);
+    }
+
+    // The windows of the run: a year from each month start while it ends inside the range.
+    static std::vector<std::pair<int, int>> Windows() {
+        std::vector<std::pair<int, int>> windows;
+        for (int first = 1; first + 11 <= title_months; ++first)
+            windows.emplace_back(first, first + 11);
+        return windows;
+    }
+
+    // The plain pass: per window the qualifying rows counted per (distributor, title); the pairs
+    // that reach their title's times join the result once.
+    std::size_t Plain_Pass() {
+        std::unordered_map<std::string, int> granted;
+        for (const auto& [first, last] : Windows()) {
+            std::unordered_map<std::string, int> counts;
+            char from[8], to[8];
+            std::snprintf(from, sizeof from, "%03d", first);
+            std::snprintf(to, sizeof to, "%03d", last);
+            auto rows = raw.open_query(
+                "SELECT A.DISTR_ID, A.GRP_COUNT, A.GRP_BP, A.PERSONAL_BP, A.PERIOD_NO, "
+                "B.SPONSOR_ID FROM " +
+                    month_table + " A, " + distr_table +
+                    " B WHERE ((A.GRP_COUNT >= 2 AND (A.GRP_BP+A.PERSONAL_BP) >= 100) OR "
+                    "(A.GRP_BP+A.PERSONAL_BP) >= 1000) AND A.PERIOD_NO >= :F AND A.PERIOD_NO <= "
+                    ":T AND A.DISTR_ID = B.DISTR_ID ORDER BY A.DISTR_ID, A.PERIOD_NO",
+                {{"F", std::string(from)}, {"T", std::string(to)}}, plat::Db_Read::forward_only);
+            for (; !rows->eof(); rows->next()) {
+                const std::string distr = rows->value(0).as_text();
+                const long double count = rows->value(1).as_number();
+                const long double total = rows->value(2).as_number() + rows->value(3).as_number();
+                for (auto t = Title_Defs.rbegin(); t != Title_Defs.rend(); ++t) {
+                    if ((count >= t->count && total >= t->bp) ||
+                        (t->alone > 0 && total >= t->alone)) {
+                        const std::string key = distr + '\x01' + t->id;
+                        if (++counts[key] >= t->times) granted.emplace(key, first);
+                    }
+                }
+            }
+        }
+        return granted.size();
+    }
+
+    Startup startup{std::string(), Register_System_Tables};
+    std::string sid, folder, distr_table, month_table;
+    plat::Db_Connection raw;
+};
+
+Title_World& The_Title_World() {
+    static Title_World world;
+    return world;
+}
+
+void BM_Calc_Chique_Titles(benchmark::State& state) {
+    Title_World& world = The_Title_World();
+    for (auto _ : state) {
+        const int result = Calc_Chique_Titles(world.sid, "2026-01-01", "2027-12-31", '0', 0, 0);
+        if (result != 0) state.SkipWithError("the run failed");
+    }
+    state.SetItemsProcessed(state.iterations() * title_distr_count * title_months);
+}
+BENCHMARK(BM_Calc_Chique_Titles)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_Plain_Title_Pass(benchmark::State& state) {
+    Title_World& world = The_Title_World();
+    for (auto _ : state) {
+        const std::size_t granted = world.Plain_Pass();
+        benchmark::DoNotOptimize(granted);
+        if (granted == 0) state.SkipWithError("no title");
+    }
+    state.SetItemsProcessed(state.iterations() * title_distr_count * title_months);
+}
+BENCHMARK(BM_Plain_Title_Pass)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    return qzv::bench::Run_With_Ratios(
+        argc, argv,
+        {{"title run over plain pass", "BM_Calc_Chique_Titles", "BM_Plain_Title_Pass"}});
+}
