@@ -42,13 +42,13 @@ T_Ret_Offer_Msg Ret_Offer_Msg(T_Ret_Offer_Check check, long double first, long d
                 break;
         }
         return Labels{" - عروض الأصناف - ", " - Items offers - ", " - نقاط العروض = ",
-                      " - Offers BP = ",     " - الفرق = ",       " - Diff BP = "};
+                      " - Offers BP = ",    " - الفرق = ",        " - Diff BP = "};
     }();
     T_Ret_Offer_Msg msg;
     msg.AText = std::string(labels.AHead) + " - نقاط العضو = " + Num_To_Str(first) +
                 labels.ASecond + Num_To_Str(second) + labels.AThird + Num_To_Str(third);
-    msg.LText = std::string(labels.LHead) + " - Distr BP = " + Num_To_Str(first) +
-                labels.LSecond + Num_To_Str(second) + labels.LThird + Num_To_Str(third);
+    msg.LText = std::string(labels.LHead) + " - Distr BP = " + Num_To_Str(first) + labels.LSecond +
+                Num_To_Str(second) + labels.LThird + Num_To_Str(third);
     return msg;
 }
 
@@ -61,7 +61,7 @@ int Ret_Change_Row_Check(const std::string& no_inv_if_rsrv, int max_change_days,
                          const std::string& src_date, const std::string& change_date) {
     if (unissued_qty > 0)
         return no_inv_if_rsrv == "1" && store_balance >= unissued_qty ? Ret_Msg_Reserved_In_Stock
-                                                                       : 0;
+                                                                      : 0;
     if (max_change_days >= 1 && Days_Between(src_date, change_date) > max_change_days)
         return Ret_Msg_Change_Days;
     return 0;

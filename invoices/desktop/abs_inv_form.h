@@ -453,6 +453,12 @@ private:
     int Inv_Offer_Count();
     // The cursor on the last row's item when the rows fell below the former current row.
     void Cursor_After_Removal(int former_row);
+    // ---- The cash and credit leaves' own header controls (inv_leaf_forms.cpp).
+public:
+    // Sets up a header control a leaf made on the form: its id, captions, the column it is saved
+    // in (not saved when empty) and its mode.
+    void Setup_Leaf_Ctrl(O_CustomControl* control, std::string_view id, std::string_view a_caption,
+                         std::string_view l_caption, std::string_view column, T_Control_Mode mode);
 };
 
 }  // namespace qzv

@@ -193,9 +193,10 @@ void TD_E_Abs_Ret_Inv::Ret_Mark_Item_Offer_Prizes() {
     F_DS_Offer_for_item_list->Get_Bonus_Items(items, bonus);
     for (int b = 0; b < bonus.Rows_Count(); ++b) {
         const std::string item = Trim_Text(bonus.Get_Cell_AsText("ITEM_ID", b));
-        const int kind = static_cast<int>(bonus.Get_Cell_AsNum("GIFT_TYPE", b)) == ilkOffer_Bonus_Swap
-                             ? ilkOffer_Bonus_Swap
-                             : ilkOffer_Bonus;
+        const int kind =
+            static_cast<int>(bonus.Get_Cell_AsNum("GIFT_TYPE", b)) == ilkOffer_Bonus_Swap
+                ? ilkOffer_Bonus_Swap
+                : ilkOffer_Bonus;
         for (int row = 1; row <= grid->Row_Count(); ++row)
             if (Gift_Type(row) == kind && Trim_Text(Cell_Text("ITEM_ID", row)) == item)
                 set_Cell_Text("RETURN_ROW", row, "1");
@@ -220,4 +221,3 @@ int TD_E_Abs_Ret_Inv::Ret_Change_Check(int row) {
 }
 
 }  // namespace qzv
-

@@ -19,8 +19,8 @@ TEST(Ret_Offer_Rules_Test, AWholeInvoicePrizeGoesBackByTheTimesLost) {
     for (const Case& c : {Case{2, 1, 1, 2, 2, true, 1, 1}, Case{2, 2, 1, 2, 2, false, 0, 0},
                           Case{3, 0, 2, 4, 1, true, 4, 1}, Case{3, 1, 0, 9, 9, true, 0, 0},
                           Case{1, 1, 0, 1, 1, false, 0, 0}, Case{5, 0, 3, 7, 7, true, 6, 6}}) {
-        const T_Ret_Prize_Return back = Ret_BP_Offer_Prize(c.n, c.m, c.line_qty, c.old_qty,
-                                                           c.old_st_qty);
+        const T_Ret_Prize_Return back =
+            Ret_BP_Offer_Prize(c.n, c.m, c.line_qty, c.old_qty, c.old_st_qty);
         EXPECT_EQ(back.Returned, c.returned) << c.n << " " << c.m << " " << c.old_qty;
         EXPECT_EQ(back.Qty, c.qty) << c.n << " " << c.m << " " << c.old_qty;
         EXPECT_EQ(back.St_Qty, c.st_qty) << c.n << " " << c.m << " " << c.old_qty;
@@ -40,11 +40,14 @@ TEST(Ret_Offer_Rules_Test, TheProgrammeAndInvoiceOfferTests) {
 // The heading and the three labelled numbers in both languages.
 TEST(Ret_Offer_Rules_Test, The20035TextsNameTheirCheck) {
     T_Ret_Offer_Msg msg = Ret_Offer_Msg(T_Ret_Offer_Check::Programs, 500, 300, 200);
-    EXPECT_EQ(msg.LText, "Programs offers -  - Distr BP = 500 - Programs BP = 300 - Allowed BP = 200");
-    EXPECT_EQ(msg.AText, " - عروض البرامج  - نقاط العضو = 500 - نقاط البرامج = 300 - المسموح به = 200");
+    EXPECT_EQ(msg.LText,
+              "Programs offers -  - Distr BP = 500 - Programs BP = 300 - Allowed BP = 200");
+    EXPECT_EQ(msg.AText,
+              " - عروض البرامج  - نقاط العضو = 500 - نقاط البرامج = 300 - المسموح به = 200");
     msg = Ret_Offer_Msg(T_Ret_Offer_Check::Inv_Offers, 400, 100, 300);
     EXPECT_EQ(msg.LText, " - Inv. Offers -  - Distr BP = 400 - Offers BP = 100 - Diff BP = 300");
-    EXPECT_EQ(msg.AText, " - عروض الفواتير -  - نقاط العضو = 400 - نقاط العروض = 100 - الفرق = 300");
+    EXPECT_EQ(msg.AText,
+              " - عروض الفواتير -  - نقاط العضو = 400 - نقاط العروض = 100 - الفرق = 300");
     msg = Ret_Offer_Msg(T_Ret_Offer_Check::Item_Offers, 30, 20, 10);
     EXPECT_EQ(msg.LText, " - Items offers -  - Distr BP = 30 - Offers BP = 20 - Diff BP = 10");
 }
@@ -61,8 +64,7 @@ TEST(Ret_Offer_Rules_Test, TheExchangeCheckOfARow) {
         int expected;
     };
     for (const Case& c : {Case{"1", 0, 2, 2, "2026-03-20", Ret_Msg_Reserved_In_Stock},
-                          Case{"1", 0, 2, 1, "2026-03-20", 0},
-                          Case{"0", 5, 2, 9, "2026-03-20", 0},
+                          Case{"1", 0, 2, 1, "2026-03-20", 0}, Case{"0", 5, 2, 9, "2026-03-20", 0},
                           Case{"0", 5, 0, 0, "2026-03-15", 0},
                           Case{"0", 5, 0, 0, "2026-03-16", Ret_Msg_Change_Days},
                           Case{"1", 0, 0, 0, "2027-03-16", 0}})

@@ -56,8 +56,8 @@ TEST_P(Ret_Offers_Form_Test, WholeInvoicePrizesGoBackByTheBPThatStays) {
         const char* source_bp;
         const char* rows;
     };
-    for (const Case& c : {Case{"105", "I14 0 5/5 | I105 7 2/2"}, Case{"200", "I14 0 5/5 | I105 7 1/1"},
-                          Case{"300", "I14 0 5/5"}}) {
+    for (const Case& c : {Case{"105", "I14 0 5/5 | I105 7 2/2"},
+                          Case{"200", "I14 0 5/5 | I105 7 1/1"}, Case{"300", "I14 0 5/5"}}) {
         ret_source_bp(c.source_bp);
         TD_E_Abs_Ret_Inv& form = ret_checked_return();
         EXPECT_TRUE(messages_.texts.empty()) << c.source_bp;
@@ -123,9 +123,9 @@ TEST_P(Ret_Offers_Form_Test, TheExchangeCheckGuardsTheMark) {
         const char* max_days;
         const char* message;
     };
-    for (const Case& c : {Case{"I14", "1", "0", "reserved item , has stock balance"},
-                          Case{"I105", "0", "5", "Exceed max days for change"},
-                          Case{"I105", "0", "10", ""}}) {
+    for (const Case& c :
+         {Case{"I14", "1", "0", "reserved item , has stock balance"},
+          Case{"I105", "0", "5", "Exceed max days for change"}, Case{"I105", "0", "10", ""}}) {
         param("DS_NO_INV_IF_RSRV", "NO", c.no_inv_if_rsrv);
         param("DS_MAX_DAYS_FOR_CHANGE", "NO", c.max_days);
         TD_E_Abs_Ret_Inv& form = open_return();
