@@ -57,8 +57,8 @@ T_Ret_Source Read_Ret_Source(std::string_view session_id, std::string_view src_t
     O_Flds rec;
     const Text_Lines lines{
         "Select DOC_DATE, VE_DATE, DISTR_ID, AR_AC_ID, DISC_RATIO, DISC_VAL, TOTAL_BP, RET_VAL,",
-        "       HELD, HOLD_PAY, VOID, CARD_AMNT, CHIQUE_VAL, OTHER_PAYMENT", "From &AR_INV_TBL",
-        "Where FLAG_TYPE = " + Sql_Text_Literal(src_type),
+        "       HELD, HOLD_PAY, VOID, CARD_AMNT, CHIQUE_VAL, OTHER_PAYMENT, ACC_CURR_RATE",
+        "From &AR_INV_TBL", "Where FLAG_TYPE = " + Sql_Text_Literal(src_type),
         "And DOC_ID = " + Sql_Text_Literal(src_id)};
     if (Is_Empty_Text(src_id) || Get_Sql_Rec(session_id, lines, nullptr, rec) != 0) return source;
     source.Found = true;
@@ -77,6 +77,7 @@ T_Ret_Source Read_Ret_Source(std::string_view session_id, std::string_view src_t
     source.Activation_Amount = rec.AsNum("CARD_AMNT");
     source.Activation_BP = rec.AsNum("CHIQUE_VAL");
     source.Programs_BP = rec.AsNum("OTHER_PAYMENT");
+    source.Bonus_Amount = rec.AsNum("ACC_CURR_RATE");
     return source;
 }
 

@@ -54,6 +54,7 @@ struct T_Ret_Source {
     std::string Doc_Date, Offer_Date, Distr_Id, Ar_Ac_Id;
     long double Disc_Ratio = 0, Disc_Val = 0, Total_BP = 0, Ret_Val = 0;
     long double Activation_Amount = 0, Activation_BP = 0, Programs_BP = 0;
+    long double Bonus_Amount = 0;  // the bonus paid as goods with the invoice (ACC_CURR_RATE)
 };
 // Reads the header of the source invoice of the type; Found false when there is none.
 T_Ret_Source Read_Ret_Source(std::string_view session_id, std::string_view src_type,

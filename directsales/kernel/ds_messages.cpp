@@ -103,6 +103,13 @@ constexpr T_Module_Message DS_Messages[] = {
     // The programme and offer choice.
     {69, "النقاط المتبقة غير كافية", "Rest BP Not Enough"},
     {73, "عدد المرات خطأ", "Too Much Times"},
+    // The return's offer and exchange checks, the cash leaves' bonus.
+    {35, "المرتجع أكثر من النقاط", "Return is more than BP"},
+    {77, "صنف محجوز ويوجد رصيد في المخزن", "reserved item , has stock balance"},
+    {85, "تخطيت عدد الأيام المسموح فيها بالإستبدال", "Exceed max days for change"},
+    {64, "الفاتورة معها صرف مكافأة", "Invoice has bonus"},
+    {67, "لم يتم عمل مستند سداد مكافئة", "Can not Create Bonus payment Doc."},
+    {68, "خطأ في حساب المكافأة", "Error in bonus Calc."},
 };
 
 void Add_Message_List(TDLLModule& module, const char* name, int offset,

@@ -501,6 +501,12 @@ private:
     // The line's cell; for the prize line whose item is being changed (the change emptied its
     // item's cells) the value kept before the change.
     std::string Item_Filter_Cell(std::string_view column, int row);
+    // ---- The cash and credit leaves' own header controls (inv_leaf_forms.cpp).
+public:
+    // Sets up a header control a leaf made on the form: its id, captions, the column it is saved
+    // in (not saved when empty) and its mode.
+    void Setup_Leaf_Ctrl(O_CustomControl* control, std::string_view id, std::string_view a_caption,
+                         std::string_view l_caption, std::string_view column, T_Control_Mode mode);
 };
 
 }  // namespace qzv

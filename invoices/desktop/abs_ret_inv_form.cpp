@@ -67,6 +67,7 @@ void TD_E_Abs_Ret_Inv::Design() {
     Properties()->Caption().Assign("مرتجع الفواتير ", "Return Invoice");
     Add_Ret_Controls();
     Bind_Ret_Events();
+    Bind_Ret_Offer_Events();
 }
 
 void TD_E_Abs_Ret_Inv::Add_Ret_Controls() {

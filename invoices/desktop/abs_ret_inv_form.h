@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "invoices/desktop/abs_inv_form.h"
+#include "invoices/inv_return_offer_rules.h"
 #include "invoices/inv_return_rules.h"
 
 namespace qzv {
@@ -94,6 +95,33 @@ private:
     bool f_loaded_void = false;
     // A mark being spread: the marks it sets do not spread again.
     bool f_in_marking = false;
+    // ---- The offers after the return and the exchange check (abs_ret_inv_offers.cpp).
+public:
+    // The return's offer button: the minimum BP and item-set offer checks, then outside exchange
+    // mode the whole-invoice prizes and the programme, invoice-offer and selected-items checks;
+    // a failure takes the data-entry buttons away and ends there. Then the unmarked rows go, the
+    // data counts as checked and the grid is closed.
+    void Ret_Offer_BP_BtnClick();
+    // The prize rows of the whole-invoice BP offers returned by what the BP that stays still
+    // earns.
+    void Ret_BP_Offer_Prizes();
+    // The distributor's programmes, invoice offers and selected-items offers still covered by
+    // what stays: 0, or 20035 shown with its numbers.
+    int Ret_Programs_Check();
+    int Ret_Inv_Offers_Check();
+    int Ret_Item_Offers_Check();
+    // The offer-for-item prize rows follow the marked rows they belong to.
+    void Ret_Mark_Item_Offer_Prizes();
+    // The exchange check of a row being marked: 0, or 20077 or 20085 shown.
+    int Ret_Change_Check(int row);
+
+private:
+    void Bind_Ret_Offer_Events();
+    // The return's TOTAL_BP as loaded (0 for a new return).
+    long double Ret_Loaded_BP();
+    // Shows 20035 with the numbers of the check; 20035.
+    int Ret_Offers_BP_Error(T_Ret_Offer_Check check, long double first, long double second,
+                            long double third);
 };
 
 }  // namespace qzv

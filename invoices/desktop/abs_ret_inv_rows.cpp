@@ -175,10 +175,15 @@ void TD_E_Abs_Ret_Inv::Set_Row_Mark(int row, bool marked) {
 
 void TD_E_Abs_Ret_Inv::Return_Row_Changed(int row) {
     if (f_in_marking) return;
-    f_in_marking = true;
     set_Cell_Num("P_UNITS_COL", row, 1);
-    F_Change_Flag = Logic_True;
     const bool marked = Row_Marked(row);
+    // In exchange mode a row is marked only when it passes the exchange check.
+    if (marked && IS_CHANGE_Inv == Logic_True && Ret_Change_Check(row) != 0) {
+        set_Cell_Text("RETURN_ROW", row, "0");
+        return;
+    }
+    f_in_marking = true;
+    F_Change_Flag = Logic_True;
     Set_Row_Mark(row, marked);
     // The item's own prize rows and the set rows after it follow the item.
     const std::string item = Cell_Text("ITEM_ID", row);
@@ -216,11 +221,19 @@ void TD_E_Abs_Ret_Inv::Ret_INV_BtnClick() {
             }
             grid->Force_Delete_Row(row);
         }
+    if (IS_CHANGE_Inv != Logic_True) Load_Offers();
     for (int row = 1; row <= grid->Row_Count(); ++row)
         if (!Is_Empty_Text(Cell_Text("ITEM_ID", row)) && Gift_Type(row) != ilkBag)
             Set_Row_Mark(row, true);
     Calc_Totals();
+    if (IS_CHANGE_Inv != Logic_True) {
+        Ret_BP_Offer_Prizes();
+        Calc_Totals();
+        if (Ret_Programs_Check() != 0) return;
+    }
+    if (Ret_Inv_Offers_Check() != 0) return;
     Button("Offer_BP_Btn")->set_Enabled(false);
+    Set_Data_Entry_Buttons(Logic_True);
     f_ret_all_inv = true;
 }
 

@@ -11,6 +11,8 @@
 #include "data/sql_runners.h"
 #include "invoices/ds_abs_inv.h"
 #include "invoices/inv_return_rules.h"
+#include "shipments/shipment_totals.h"
+#include "ui/controls/buttons.h"
 #include "ui/controls/code_edits.h"
 #include "ui/controls/data_control.h"
 #include "ui/controls/typed_edits.h"
@@ -31,22 +33,42 @@ void Leaf_Shipment_Row(std::string_view session_id, std::string_view shipment_id
         nullptr, row);
 }
 
-// A hidden control of the credit invoice, not saved: AR_INV_TBL keeps no due date.
-template <class T>
-T* Make_Leaf_Ctrl(TD_E_ABS_INV* form, const char* id, const char* a_caption,
-                  const char* l_caption) {
-    auto* control = plat::Make<T>(form);
-    control->set_Name(id);
-    control->set_Parent(form);
-    control->set_ID(id);
-    control->Caption().Assign(a_caption, l_caption);
-    control->set_Saved2Disk(false);
-    control->Put_Mode(CONTROL_IS_HIDDEN);
-    control->Force_Mode(CONTROL_IS_HIDDEN);
-    return control;
+// After a save (when it succeeded and the invoice has a shipment) and after a delete (with a
+// shipment, or always when asked), the shipment's totals are recalculated; a failure is shown
+// and fails the step.
+void Leaf_Shipment_Totals_After(TD_E_ABS_INV& form, bool delete_always) {
+    auto recalc = [&form](T_Logic& ok) {
+        const int error = Update_Shipment_Totals(form.session_id(), form.Ctrl_Text("DS_SHIPMENT"));
+        if (error == 0) return;
+        Show_Error_Msg(form.Language(), error);
+        ok = Logic_False;
+    };
+    O_DEFrmProp* prop = form.Properties();
+    prop->After_Save = [&form, recalc, after = prop->After_Save](T_Logic& ok) {
+        if (after) after(ok);
+        if (ok != Logic_False && !Is_Empty_Text(form.Ctrl_Text("DS_SHIPMENT"))) recalc(ok);
+    };
+    prop->After_Delete = [&form, recalc, delete_always, after = prop->After_Delete](T_Logic& ok) {
+        if (after) after(ok);
+        if (ok != Logic_False && (delete_always || !Is_Empty_Text(form.Ctrl_Text("DS_SHIPMENT"))))
+            recalc(ok);
+    };
 }
 
 }  // namespace
+
+void TD_E_ABS_INV::Setup_Leaf_Ctrl(O_CustomControl* control, std::string_view id,
+                                   std::string_view a_caption, std::string_view l_caption,
+                                   std::string_view column, T_Control_Mode mode) {
+    control->set_Name(std::string(id));
+    control->set_Parent(this);
+    control->set_ID(std::string(id));
+    control->Caption().Assign(a_caption, l_caption);
+    if (!column.empty()) control->set_Fld_Name(std::string(column));
+    control->set_Saved2Disk(!column.empty());
+    control->Put_Mode(mode);
+    control->Force_Mode(mode);
+}
 
 void TD_E_ABS_INV::Set_Leaf_Type(std::string_view type) {
     Ctrl("DOC_ID")->set_Dict_ID(Inv_Type_Dict_Id(type));
@@ -62,8 +84,11 @@ void TD_E_CR_INV::Design() {
     TD_E_ABS_INV::Design();
     Properties()->Caption().Assign("الفواتير الآجلة", "Credit Invoice");
     Set_Leaf_Type("CR");
-    Make_Leaf_Ctrl<O_Num_EDIT>(this, "DUE_DAYS", "", "");
-    Make_Leaf_Ctrl<O_Date_EDIT>(this, "DUE_DATE", "تاريخ الإستحقاق", "Due Date");
+    // The due days, saved with the invoice with the due date they give.
+    Setup_Leaf_Ctrl(plat::Make<O_Num_EDIT>(this), "DUE_DAYS", "", "", "DUE_DAYS",
+                    CONTROL_IS_HIDDEN);
+    Setup_Leaf_Ctrl(plat::Make<O_Date_EDIT>(this), "DUE_DATE", "تاريخ الإستحقاق", "Due Date",
+                    "DUE_DATE", CONTROL_IS_HIDDEN);
     auto* doc_date = dynamic_cast<O_Control*>(Ctrl("DOC_DATE"));
     doc_date->set_OnValidate([this, before = doc_date->OnValidate()](O_Control* s, T_Logic& ok) {
         if (before) before(s, ok);
@@ -93,6 +118,7 @@ void TD_E_CR_INV::Design() {
         Show_Info_Msg(Language(), too_late, too_late);
         ok = Logic_False;
     });
+    Leaf_Shipment_Totals_After(*this, false);
 }
 
 void TD_E_CR_INV::Set_Due_Date() {
@@ -109,6 +135,27 @@ TD_E_RC_INV::TD_E_RC_INV(plat::Component* owner) : TD_E_Abs_Ret_Inv(owner, "D_E_
 void TD_E_RC_INV::Design() {
     TD_E_Abs_Ret_Inv::Design();
     Set_Leaf_Type("RC");
+    Setup_Leaf_Ctrl(plat::Make<O_Num_EDIT>(this), "BONUS_AMOUNT", "", "", "", CONTROL_IS_HIDDEN);
+    Button("FILL_BTN")->set_OnClick([this](plat::Component*) {
+        if (Org_Inv.Bonus_Amount > 0) {
+            Show_Error_Msg(Language(), Ret_Msg_Has_Bonus);
+            return;
+        }
+        Fill_Grid_From_Invoice();
+    });
+}
+
+void TD_E_RC_INV::Org_Inv_Validate(O_Control* sender, T_Logic& ok) {
+    TD_E_Abs_Ret_Inv::Org_Inv_Validate(sender, ok);
+    set_Ctrl_Text("BONUS_AMOUNT", Num_To_Str(Org_Inv.Bonus_Amount));
+    if (ok == Logic_False || sender->Empty_Data() == Logic_True ||
+        !Is_Empty_Text(Ctrl_Text("DS_SHIPMENT")) || Org_Inv.Bonus_Amount <= 0)
+        return;
+    Show_Error_Msg(Language(), Ret_Msg_Has_Bonus);
+    ok = Logic_False;
+    // The source stays chosen only while the grid holds its rows: emptied, it can be chosen anew.
+    O_Grid* grid = Items_Grid();
+    for (int row = grid->Row_Count(); row >= 1; --row) grid->Force_Delete_Row(row);
 }
 
 // ---- Credit return
@@ -132,6 +179,7 @@ void TD_E_RT_INV::Design() {
             ok = Logic_False;
         }
     });
+    Leaf_Shipment_Totals_After(*this, true);
 }
 
 void TD_E_RT_INV::Org_Inv_Validate(O_Control* sender, T_Logic& ok) {

@@ -1,6 +1,8 @@
 // The credit invoice form and the two return leaves. Each fixes its invoice type, form id and
 // numbering dictionary and adds its own rules: the credit invoice's due date, requester and
-// shipment date; the credit return's shipment refusals. The cash invoice is in ca_inv_form.h.
+// shipment date; the cash return's refusal of a source that paid a bonus; the credit return's
+// shipment refusals. The credit invoice and the credit return recalculate their shipment's
+// totals after every save and delete. The cash invoice is in ca_inv_form.h.
 #pragma once
 
 #include "invoices/desktop/abs_inv_form.h"
@@ -26,7 +28,11 @@ protected:
     explicit TD_E_RC_INV(plat::Component* owner);
 
 public:
+    // The return form's design, the hidden bonus of the source and the load button's refusal.
     void Design() override;
+    // The base validation; then, for a return without a shipment, a source that paid a bonus
+    // as goods is refused (20064) and the rows it loaded are taken away again.
+    void Org_Inv_Validate(O_Control* sender, T_Logic& ok) override;
 };
 
 // The credit return (RD of a credit invoice, numbered by AR_RET_CREDIT).
