@@ -34,8 +34,8 @@ T_Bonus_Payment_Doc Make_Bonus_Payment_Doc(std::string_view session_id, std::str
 }
 
 int Name_Bonus_Payment_Doc(std::string_view session_id, std::string_view pay_id,
-                           std::string_view a_caption, std::string_view l_caption,
-                           bool arabic_user, std::string_view inv_id) {
+                           std::string_view a_caption, std::string_view l_caption, bool arabic_user,
+                           std::string_view inv_id) {
     const std::string number = "  " + std::string(inv_id);
     const std::string id_card = std::string(arabic_user ? a_caption : l_caption) + number;
     const std::string a_name = "سداد من  " + std::string(a_caption) + number;

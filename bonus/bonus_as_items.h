@@ -44,7 +44,7 @@ T_Bonus_Payment_Doc Make_Bonus_Payment_Doc(std::string_view session_id, std::str
 // "سداد من  " and LNAME "Payment from  " before the Arabic and English caption, two blanks and
 // the number. The update's code.
 int Name_Bonus_Payment_Doc(std::string_view session_id, std::string_view pay_id,
-                           std::string_view a_caption, std::string_view l_caption,
-                           bool arabic_user, std::string_view inv_id);
+                           std::string_view a_caption, std::string_view l_caption, bool arabic_user,
+                           std::string_view inv_id);
 
 }  // namespace qzv

@@ -12,6 +12,7 @@
 #include "directsales/kernel/ds_codes.h"
 #include "invoices/ds_abs_inv.h"
 #include "invoices/inv_save_rules.h"
+#include "shipments/shipment_totals.h"
 #include "stock/inv_item_quantities.h"
 
 namespace qzv {
@@ -257,14 +258,9 @@ bool Is_Shipment_Open(std::string_view session_id, std::string_view shipment_id)
     return Trim_Text(row.AsText("SHIPMENT_STATUS")) < "2";
 }
 
-T_Shipment_Totals_Updater& Shipment_Totals_Updater() {
-    static T_Shipment_Totals_Updater updater;
-    return updater;
-}
-
 int Update_Change_Shipment_Totals(std::string_view session_id, std::string_view shipment_id) {
-    if (Is_Empty_Text(shipment_id) || !Shipment_Totals_Updater()) return 0;
-    return Shipment_Totals_Updater()(session_id, Trim_Text(shipment_id));
+    if (Is_Empty_Text(shipment_id)) return 0;
+    return Update_Shipment_Totals(session_id, Trim_Text(shipment_id));
 }
 
 }  // namespace qzv

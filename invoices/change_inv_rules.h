@@ -132,11 +132,8 @@ int Book_Org_Inv_Qtys(std::string_view session_id, std::string_view org_type,
 
 // The shipment's SHIPMENT_STATUS is before "2"; false for an unknown shipment.
 bool Is_Shipment_Open(std::string_view session_id, std::string_view shipment_id);
-// The recomputation of a shipment's totals is the shipment module's; it installs it here. Without
-// one, or for an empty shipment, nothing is done and 0 answered.
-using T_Shipment_Totals_Updater =
-    std::function<int(std::string_view session_id, std::string_view shipment_id)>;
-T_Shipment_Totals_Updater& Shipment_Totals_Updater();
+// The shipment's totals recomputed by the shipment module's routine (shipments/shipment_totals.h);
+// for an empty shipment nothing is done and 0 answered.
 int Update_Change_Shipment_Totals(std::string_view session_id, std::string_view shipment_id);
 
 }  // namespace qzv

@@ -26,7 +26,8 @@ std::string Line_Weight_Sum(const char* lines_table, const char* qty, const char
 
 int Update_Shipment_Inv_Weights(std::string_view session_id, std::string_view shipment) {
     if (Is_Empty_Text(shipment)) return 0;
-    constexpr const char* match = "LINE.DOC_TYPE = SA_HEAD.FLAG_TYPE And LINE.DOC_ID = SA_HEAD.DOC_ID";
+    constexpr const char* match =
+        "LINE.DOC_TYPE = SA_HEAD.FLAG_TYPE And LINE.DOC_ID = SA_HEAD.DOC_ID";
     const Text_Lines lines{
         "Update &AR_INV_TBL AS SA_HEAD",
         "SET INV_WEIGHT = " + Line_Weight_Sum("SA_INVOICES_ITEMS_TBL", "QTY", match),
@@ -42,8 +43,9 @@ int Update_Shipment_St_Weights(std::string_view session_id, std::string_view shi
     const Text_Lines lines{
         "Update &ST_TRANS_HEADERS_TBL AS ST_HEAD",
         "SET LABOR = " +
-            Line_Weight_Sum("ST_TRANS_DETAILS_TBL", "QTY",
-                            "LINE.TRANS_TYPE = ST_HEAD.TRANS_TYPE And LINE.VOU_ID = ST_HEAD.VOU_ID"),
+            Line_Weight_Sum(
+                "ST_TRANS_DETAILS_TBL", "QTY",
+                "LINE.TRANS_TYPE = ST_HEAD.TRANS_TYPE And LINE.VOU_ID = ST_HEAD.VOU_ID"),
         "Where ST_HEAD.TRANS_TYPE = " + Sql_Text_Literal(Compensate_Vou_Doc),
         "  And ST_HEAD.DS_SHIPMENT = " + Sql_Text_Literal(Trim_Text(shipment))};
     return Exec_Sql_Lines(session_id, lines, nullptr);

@@ -102,8 +102,8 @@ constexpr T_Cash_Grid_Column Cashier_Money_Set_Columns[] = {
     {"SET_NAME", IS_TEXT_EDIT, "", "الوصف", "Descr.", CONTROL_IS_DISPLAYED_NON_STOP},
     {"SET_AMOUNT", IS_NUM_EDIT, "SET_AMOUNT", "قيمة الفئة", "Set Amount",
      CONTROL_IS_DISPLAYED_NON_STOP, 3, false, true},
-    {"SET_COUNT", IS_NUM_EDIT, "SET_COUNT", "عدد الفئة", "Set Count",
-     CONTROL_IS_DISPLAYED_NON_STOP, 3, false, true},
+    {"SET_COUNT", IS_NUM_EDIT, "SET_COUNT", "عدد الفئة", "Set Count", CONTROL_IS_DISPLAYED_NON_STOP,
+     3, false, true},
     {"TOTAL_AMOUNT", IS_NUM_EDIT, "", "القيمة", "Amount", CONTROL_IS_DISPLAYED_NON_STOP, 3, true},
     {"SL_LOC_ID", IS_EDIT_COLUMN, "SL_LOC_ID", "", "", CONTROL_IS_ALWAYS_HIDDEN, 0, false, true},
 };
@@ -138,9 +138,7 @@ void TT_DS_CASHIER_DLV::Add_Header() {
     }
     Ctrl("TRANS_TYPE")->Init_Value().set_AsText(Cashier_Dlv_Type);
     Ctrl("TRANS_DATE")->Init_Value().set_AsDate(Today_Date_Text());
-    Ctrl("SL_LOC_ID")->set_OnInitData([](O_Control* c) {
-        c->set_AsText(DS_Def_Srv_Center());
-    });
+    Ctrl("SL_LOC_ID")->set_OnInitData([](O_Control* c) { c->set_AsText(DS_Def_Srv_Center()); });
     for (const char* id : {"TRANS_TYPE", "TRANS_DATE", "SL_LOC_ID"}) Ctrl(id)->Init_Data();
     Ctrl("DS_TRANS_NO")->set_OnValidate([this](O_Control* sender, T_Logic& ok) {
         DS_TRANS_NOValidate(sender, ok);
@@ -157,7 +155,7 @@ void TT_DS_CASHIER_DLV::Add_Grids() {
     const char* grid_ids[] = {"DATA_GRID", "MONEY_SETS_USER_GRID"};
     const char* tables[] = {"DS_TRANS_DETAIL_TBL", "DS_MONEY_SET_TRANS_TBL"};
     const std::span<const T_Cash_Grid_Column> columns[] = {Cashier_Columns,
-                                                            Cashier_Money_Set_Columns};
+                                                           Cashier_Money_Set_Columns};
     for (int i = 0; i < 2; ++i) {
         auto* sheet = plat::Make<plat::Tab_Sheet>(pages);
         sheet->set_Name(names[i]);
@@ -220,8 +218,9 @@ void TT_DS_CASHIER_DLV::Show_Loaded_Rows() {
         O_Flds key, names;
         key.Add_Text_Fld("USER_ID", user);
         if (Get_Rec(session_id(), "S_USER_TBL", &key, "ANAME,LNAME", "", names) == 0)
-            DATA_GRID->Set_astext("USER_NAME", row,
-                                  Trim_Text(names.get_text(Language() == ARABIC ? "ANAME" : "LNAME")));
+            DATA_GRID->Set_astext(
+                "USER_NAME", row,
+                Trim_Text(names.get_text(Language() == ARABIC ? "ANAME" : "LNAME")));
         Calc_Diff(row);
     }
     for (int row = 1; row <= MONEY_SETS_USER_GRID->Row_Count(); ++row)

@@ -39,8 +39,7 @@ int Read_Money_Sets(std::string_view session_id, bool offered_only,
 }
 
 int Replace_Money_Sets(std::string_view session_id, const std::vector<T_Money_Set>& sets) {
-    if (const int result = Delete_All_Recs(session_id, Money_Set_Table); result != 0)
-        return result;
+    if (const int result = Delete_All_Recs(session_id, Money_Set_Table); result != 0) return result;
     int position = 0;
     for (const T_Money_Set& set : sets) {
         O_Flds row;

@@ -33,8 +33,7 @@ void TD_E_ABS_INV::Run_Programme_Choice(TD_E_ABS_INV& form, C_DS_Offer_BP_List* 
     invoice.Loc_Id = form.Ctrl_Text("LOC_ID");
     // The programme list is loaded for the offer date by the choice itself.
     Choose_Programs(form.session_id(), *form.F_DS_program_Offer_List, offers, result,
-                    form.F_Internal_Process, invoice, form.Ctrl_Text("JOIN_DATE"),
-                    form.Language());
+                    form.F_Internal_Process, invoice, form.Ctrl_Text("JOIN_DATE"), form.Language());
 }
 
 }  // namespace qzv

@@ -37,8 +37,8 @@ void TD_E_ABS_INV::Apply_Retail_Packages() {
     // The levels whose packages this invoice already got are not given again.
     own = std::max(own, F_Last_Retail_Level);
     F_Last_Retail_Level = reached;
-    for (int level = std::max(own + 1, 0);
-         level <= reached && level < F_Retail_Bonuses->Count(); ++level)
+    for (int level = std::max(own + 1, 0); level <= reached && level < F_Retail_Bonuses->Count();
+         ++level)
         Add_Package_Items(F_Retail_Bonuses->Get_Retail_Bonus(level)->Package_Id);
 }
 

@@ -41,8 +41,7 @@ O_Column* Inv_Ship_Grid_Column(const plat::Component& owner, std::string_view id
 
 void TD_E_ABS_INV::Copy_Shipment_Place(o_preForm& shipment) {
     const std::string type = Inv_Type();
-    if (DS_Param("DS_SHIPMENT_PLACE_IN_INVOICE") != "1" || (type != "CR" && type != "RD"))
-        return;
+    if (DS_Param("DS_SHIPMENT_PLACE_IN_INVOICE") != "1" || (type != "CR" && type != "RD")) return;
     const struct {
         const char *id, *second;
     } copies[] = {{"DS_SHIPMENT_PLACE", "DS_SHIPMENT_PLACE_2"},

@@ -58,9 +58,9 @@ protected:
         cashier_dlv_invoice("1", "CA", "U1", "100", "14", "1");
         cashier_dlv_invoice("2", "RC", "U1", "20", "0", "-1");
         cashier_dlv_invoice("3", "CR", "U2", "40", "0", "1");
-        cashier_dlv_invoice("4", "CA", "U2", "500", "0", "1", "1");          // void
-        cashier_dlv_invoice("5", "CA", "U2", "500", "0", "1", "0", "C2");    // another centre
-        cashier_dlv_invoice("6", "XX", "U2", "500", "0", "1");               // another kind
+        cashier_dlv_invoice("4", "CA", "U2", "500", "0", "1", "1");        // void
+        cashier_dlv_invoice("5", "CA", "U2", "500", "0", "1", "0", "C2");  // another centre
+        cashier_dlv_invoice("6", "XX", "U2", "500", "0", "1");             // another kind
         money_set_row("1", "Hundred", "100", "0");
         money_set_row("2", "Fifty", "50", "0");
         money_set_row("3", "Five", "5", "1");
@@ -134,7 +134,8 @@ protected:
         form_->Show_Count_Dialog = [&](TP_DS_MONEY_SETS& dialog) {
             O_Grid& grid = *dialog.MONEY_SETS_GRID;
             for (int r = 1; r <= grid.Row_Count(); ++r)
-                offered_ += cell(&grid, "DS_MONEY_SET", r) + "=" + cell(&grid, "SET_COUNT", r) + " ";
+                offered_ +=
+                    cell(&grid, "DS_MONEY_SET", r) + "=" + cell(&grid, "SET_COUNT", r) + " ";
             for (const auto& [set, count] : counts) {
                 const int r = dialog.Money_Set_Row(set);
                 ASSERT_NE(r, 0) << set;

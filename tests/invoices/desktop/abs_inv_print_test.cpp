@@ -58,11 +58,11 @@ TEST_P(Inv_Print_Test, ThePrinterOfTheInvoiceType) {
          Logic_False},
         {"credit with a shipment forced", "CR", "2", "SH1", true, false, "1", "", pdf.c_str(),
          Logic_True},
-        {"credit return", "RD", "3", "", false, false, "1", pdf.c_str(), pdf.c_str(),
-         Logic_False},
+        {"credit return", "RD", "3", "", false, false, "1", pdf.c_str(), pdf.c_str(), Logic_False},
     };
     plat::Printer& printer = Program_Printer();
-    const std::string kept_output = (std::filesystem::temp_directory_path() / "qzv_inv_print_kept.pdf").string();
+    const std::string kept_output =
+        (std::filesystem::temp_directory_path() / "qzv_inv_print_kept.pdf").string();
     printer.set_Output_File(kept_output);
     const std::string kept = printer.PrinterName();
     for (const Case& c : cases) {
@@ -93,10 +93,10 @@ TEST_P(Inv_Print_Test, ACreditInvoiceIsHandedToItsShipmentForm) {
     grid->set_Parent(shipment.get());
     // The shipment form's save starts it afresh: the invoice numbers are seen as entered.
     std::vector<std::string> entered;
-    Add_Test_Column(grid, shipment.get(), "INV_DOC_ID")->On_Valid =
-        [&entered](O_Column* column, int row, T_Logic&) {
-            entered.push_back(column->Get_AsText(row));
-        };
+    Add_Test_Column(grid, shipment.get(), "INV_DOC_ID")->On_Valid = [&entered](O_Column* column,
+                                                                               int row, T_Logic&) {
+        entered.push_back(column->Get_AsText(row));
+    };
     grid->Init_Data();
     std::vector<O_EDIT*> edits;
     for (const char* id : {"DISTR_ID", "DS_SHIPMENT_PLACE", "DS_SHIPMENT_PLACE_2"}) {

@@ -13,6 +13,7 @@
 #include "invoices/desktop/abs_ret_inv_form.h"
 #include "invoices/desktop/change_inv_form.h"
 #include "platform/gui/printer.h"
+#include "shipments/shipment_totals.h"
 #include "tests/invoices/desktop/abs_inv_lines_fixture.h"
 #include "tests/stock/voucher_dict_support.h"
 #include "ui/controls/buttons.h"
@@ -39,10 +40,10 @@ protected:
         Abs_Inv_Form_Test::header("CA", "17");
         change_source_line("0001", "I14", "3", "2");
         change_source_line("0002", "I105", "1", "1");
-        Shipment_Totals_Updater() = nullptr;
+        Set_Shipment_Totals_Routine({});
     }
     void TearDown() override {
-        Shipment_Totals_Updater() = nullptr;
+        Set_Shipment_Totals_Routine({});
         Abs_Inv_Lines_Test::TearDown();
     }
 

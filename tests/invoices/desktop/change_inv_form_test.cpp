@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "shipments/shipment_totals.h"
 #include "tests/invoices/desktop/change_inv_form_fixture.h"
 
 namespace qzv::test {
@@ -122,10 +123,10 @@ TEST_P(Change_Inv_Form_Test, TheBagOfTheNewPart) {
 TEST_P(Change_Inv_Form_Test, DeleteRecomputesTheShipmentAndARollbackForgetsTheNumbers) {
     std::vector<std::string> recomputed;
     int answer = 0;
-    Shipment_Totals_Updater() = [&](std::string_view, std::string_view shipment) {
+    Set_Shipment_Totals_Routine([&](std::string_view, std::string_view shipment) {
         recomputed.emplace_back(shipment);
         return answer;
-    };
+    });
     insert_row("DS_SHIPMENT_TBL", {{"DS_SHIPMENT", "SH9"}, {"SHIPMENT_STATUS", "1"}});
     TT_DS_CHANGE_INV& form = typed_exchange();
     change_ctrl(form, "DS_SHIPMENT").set_AsText("SH9");

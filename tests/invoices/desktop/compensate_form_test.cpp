@@ -15,6 +15,7 @@
 #include "core/sql_pieces.h"
 #include "invoices/change_inv_rules.h"
 #include "invoices/desktop/compensate_inv_items_form.h"
+#include "shipments/shipment_totals.h"
 #include "shipments/shipment_weights.h"
 #include "tests/invoices/desktop/abs_inv_lines_fixture.h"
 #include "tests/stock/voucher_dict_support.h"
@@ -64,7 +65,7 @@ protected:
     }
     void TearDown() override {
         Shipment_Weights_Refresher() = nullptr;
-        Shipment_Totals_Updater() = nullptr;
+        Set_Shipment_Totals_Routine({});
         Abs_Inv_Lines_Test::TearDown();
     }
 
@@ -295,10 +296,10 @@ TEST_P(Compensate_Form_Test, TheShipmentWeightsFollowTheSaveAndTheDelete) {
     outside_.execute("UPDATE " + phys("ST_ITEM_TBL") + " SET ITEM_WEIGHT=1 WHERE ITEM_ID='I105'");
     Install_Shipment_Weights_Refresher();
     std::vector<std::string> totals;
-    Shipment_Totals_Updater() = [&](std::string_view, std::string_view shipment) {
+    Set_Shipment_Totals_Routine([&](std::string_view, std::string_view shipment) {
         totals.emplace_back(shipment);
         return 0;
-    };
+    });
     auto weights = [this] {
         return comp_value("AR_INV_TBL", "INV_WEIGHT", "DOC_ID='21'") + " " +
                comp_value("AR_INV_TBL", "INST_AMOUNT", "DOC_ID='21'");

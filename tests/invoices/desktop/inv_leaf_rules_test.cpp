@@ -100,9 +100,9 @@ TEST_P(Leaf_Rules_Form_Test, TheBonusPaymentDocumentIsMadeAndNamed) {
         int expected;
         const char* message;
     };
-    for (const Case& c : {Case{{"", 0}, 20067, "Can not Create Bonus payment Doc."},
-                          Case{{"P2", 100}, 20068, "Error in bonus Calc."},
-                          Case{{"P1", 120}, 0, ""}}) {
+    for (const Case& c :
+         {Case{{"", 0}, 20067, "Can not Create Bonus payment Doc."},
+          Case{{"P2", 100}, 20068, "Error in bonus Calc."}, Case{{"P1", 120}, 0, ""}}) {
         leaf_payouts({}, c.doc);
         TD_E_CA_INV& form = leaf_cash();
         form.set_Ctrl_Text("BONUS_AMOUNT", "120");
