@@ -162,7 +162,9 @@ Run_Result run_qzv(const fs::path& folder, const std::vector<std::string>& args,
     char buffer[4096];
     for (;;) {
         pollfd p{out, POLLIN, 0};
-        if (poll(&p, 1, 60'000) <= 0) break;
+        // A bound, not a pause: a loaded or small machine under the sanitizers can be silent
+        // for minutes while it makes a new database.
+        if (poll(&p, 1, 300'000) <= 0) break;
         const ssize_t n = read(out, buffer, sizeof buffer);
         if (n <= 0) break;  // end of the pipe; EIO once the terminal's other side is gone
         result.output.append(buffer, static_cast<std::size_t>(n));

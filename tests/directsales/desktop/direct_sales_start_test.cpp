@@ -35,7 +35,7 @@
 namespace qzv::test {
 namespace {
 
-constexpr int long_wait = 60000;  // the start runs under the sanitizers
+constexpr int long_wait = 300000;  // a bound: the start runs under the sanitizers, maybe loaded
 
 class Direct_Sales_Start : public Db_Test {
 protected:
