@@ -110,6 +110,9 @@ constexpr T_Module_Message DS_Messages[] = {
     {64, "الفاتورة معها صرف مكافأة", "Invoice has bonus"},
     {67, "لم يتم عمل مستند سداد مكافئة", "Can not Create Bonus payment Doc."},
     {68, "خطأ في حساب المكافأة", "Error in bonus Calc."},
+    // The invoice's shower share and item share limits.
+    {76, "نسبة الشاور غير متحققة", "Shower Percent not exist"},
+    {82, "تخطيت نسبة الصنف في الفاتورة", "Item ratio exceed in Inv."},
 };
 
 void Add_Message_List(TDLLModule& module, const char* name, int offset,

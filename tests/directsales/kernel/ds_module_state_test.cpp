@@ -67,6 +67,8 @@ TEST(DS_Messages, ListsAreEnteredWithTheirOffsetsWhenTheModuleRegisters) {
         {20039, "تم مراجعة الشحنة", "Shipment is reviewed"},
         {20057, "رقم الفرع غير موجود في رقم المستند", "Doc id Prefix is wrong"},
         {20060, "الرقم مستخدم مع بوليصة أخرى", "Ref No used with other shipment"},
+        {20076, "نسبة الشاور غير متحققة", "Shower Percent not exist"},
+        {20082, "تخطيت نسبة الصنف في الفاتورة", "Item ratio exceed in Inv."},
         {20084, "رقم موبيل خطأ", "Invalid Mobile No."},
         {1001, " الكمية المطلوبة لا توجد بالمخزن ", "Required Quantity Is Not Available In Store "},
         {1212, "الصنف غير موجود في بيانات الفاتورة الأصليـــة",

@@ -1,11 +1,13 @@
 // Offscreen tests of the process form "Make Program Invoice" on both engines: only programme
-// items are taken on the item grid, a run that rolls back leaves no invoice number on the rows,
-// empty grids are refused, and the form is registered under its class name.
+// items are taken on the item grid, typed distributors get one reserve invoice each while empty
+// rows are skipped, a run that rolls back leaves no invoice number on the rows, empty grids are
+// refused, and the form is registered under its class name.
 #include "invoices/desktop/program_inv_form.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "data/message_boxes.h"
@@ -51,10 +53,29 @@ protected:
         form->Start_Form(form.get());
         return form;
     }
-    // The values put on new rows of the grid's column.
-    static void fill(O_Grid* grid, const char* col, const std::vector<const char*>& values) {
-        for (const char* value : values)
-            grid->get_column_by_id(col)->Set_AsText(grid->Add_Empty_Row(), value);
+    // The distributors typed on new rows of the distributor grid, each validated as the grid
+    // does; the grid's first row stays empty, as the form starts it.
+    static void type_distrs(TP_DS_PROGRAM_INV& form, const std::vector<const char*>& distrs) {
+        O_Column* col = form.DISTR_GRID->get_column_by_id("DISTR_ID");
+        for (const char* distr : distrs) {
+            const int row = form.DISTR_GRID->Add_Empty_Row();
+            col->Set_AsText(row, distr);
+            T_Logic ok = Logic_True;
+            form.DISTR_IDValidate(col, row, ok);
+            EXPECT_EQ(ok, Logic_True) << distr;
+            EXPECT_EQ(form.DISTR_GRID->Get_astext("DISTR_ID", row), distr);
+            EXPECT_EQ(form.DISTR_GRID->Get_astext("DISTR_NAME", row), std::string("Name ") + distr);
+        }
+    }
+    // The items typed and validated on the item grid's rows, from the first, with quantities.
+    static void type_items(TP_DS_PROGRAM_INV& form,
+                           const std::vector<std::pair<const char*, int>>& items) {
+        int row = 0;
+        for (const auto& [item, qty] : items) {
+            if (++row > form.ITEMS_GRID->Row_Count()) form.ITEMS_GRID->Add_Empty_Row();
+            EXPECT_TRUE(item_taken(form, row, item)) << item;
+            form.ITEMS_GRID->get_column_by_id("QTY")->Set_AsNum(row, qty);
+        }
     }
     // The item typed on the item grid's row and validated: whether it was taken.
     static bool item_taken(TP_DS_PROGRAM_INV& form, int row, const char* item) {
@@ -71,19 +92,44 @@ TEST_P(Program_Inv_Form_Test, OnlyProgrammeItemsAreTaken) {
     auto form = open_program_form();
     EXPECT_EQ(form->Program_Items(), (std::vector<std::string>{"I14"}));
     EXPECT_EQ(form->DOC_DATE->AsText(), form->Shift_Date());
-    fill(form->ITEMS_GRID, "ITEM_ID", {"", ""});
+    form->ITEMS_GRID->Add_Empty_Row();
     EXPECT_TRUE(item_taken(*form, 1, "I14"));
     EXPECT_FALSE(item_taken(*form, 2, "I105"));  // no programme offers it
+}
+
+// The distributor grid's empty rows show the zero-padded empty code "000000": they are skipped,
+// not taken for a distributor. Each typed distributor gets one reserve invoice of the item of
+// quantity 1 (the one of quantity 0 is left out), reserved at no price and no BP.
+TEST_P(Program_Inv_Form_Test, TypedDistributorsGetOneReserveInvoiceEach) {
+    insert_row("DS_PROGRAM_OFFER_ITEM_TBL", {{"DS_PROGRAM_OFFER", "P1"},
+                                             {"PROGRAM_CHOICE", "1"},
+                                             {"COUNTER", "2"},
+                                             {"ITEM_ID", "I105"}});
+    auto form = open_program_form();
+    type_distrs(*form, {"D02", "D03", "D04"});
+    form->DISTR_GRID->Add_Empty_Row();
+    type_items(*form, {{"I14", 1}, {"I105", 0}});
+    form->Do_Process(nullptr);
+    EXPECT_EQ(
+        rows("AR_INV_TBL", {"FLAG_TYPE", "DISTR_ID", "#TOTAL_VAL", "#TOTAL_BP"}, "DISTR_ID"),
+        (std::vector<std::string>{"CA D02 0.00 0.00", "CA D03 0.00 0.00", "CA D04 0.00 0.00"}));
+    const std::string line = "I14 8 1.00 0.00 0.00 0.00 0.00 0.00";
+    EXPECT_EQ(rows("SA_INVOICES_ITEMS_TBL",
+                   {"ITEM_ID", "GIFT_TYPE", "#QTY", "#ST_QTY", "#PRICE", "#NET_VALUE", "#ITEM_BP",
+                    "#ITEM_BV"},
+                   "DOC_ID"),
+              (std::vector<std::string>{line, line, line}));
 }
 
 TEST_P(Program_Inv_Form_Test, ARolledBackRunLeavesNoInvoiceNumbers) {
     refuse("NO_D04", "INSERT", "AR_INV_TBL", "NEW.DISTR_ID = 'D04'");
     auto form = open_program_form();
-    fill(form->DISTR_GRID, "DISTR_ID", {"D02", "D03", "D04"});
-    fill(form->ITEMS_GRID, "ITEM_ID", {"I14"});
-    form->ITEMS_GRID->get_column_by_id("QTY")->Set_AsNum(1, 2);
+    type_distrs(*form, {"D02", "D03", "D04"});
+    type_items(*form, {{"I14", 2}});
     form->Do_Process(nullptr);
     EXPECT_EQ(count("AR_INV_TBL"), 0);
+    // The run got past the empty first row, D02 and D03 to the database's refusal of D04.
+    EXPECT_TRUE(messages_.last_holds("-1059"));
     O_Grid* grid = form->DISTR_GRID;
     for (int row = 1; row <= grid->Row_Count(); ++row)
         EXPECT_EQ(grid->Get_astext("INVOICE_ID", row), "") << row;
