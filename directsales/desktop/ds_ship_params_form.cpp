@@ -4,6 +4,7 @@
 #include <string>
 
 #include "shell/desktop/form_param_values.h"
+#include "shipments/desktop/gl_id_controls.h"
 #include "shipments/ship_params.h"
 #include "ui/controls/code_edits.h"
 #include "ui/forms/form_properties.h"
@@ -59,6 +60,13 @@ void TP_DS_SHIP_PARAMS::Design() {
             if (key.Key == caption.Key) edit->Caption().Assign(caption.ACaption, caption.LCaption);
         top += 30;
     }
+    // Each analysis id searches and validates against the account beside it.
+    auto edit_of = [this](std::string_view key) {
+        return dynamic_cast<O_EDIT*>(Find_Component(std::string(key)));
+    };
+    for (const T_Ship_Param_Key& key : DS_Ship_Param_Keys())
+        if (!key.Account_Key.empty())
+            Bind_GL_ID_To_Account(*edit_of(key.Key), *edit_of(key.Account_Key));
     SetBounds(0, 0, 440, top + 20);
 }
 
