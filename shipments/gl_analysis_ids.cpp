@@ -53,6 +53,9 @@ T_GL_ID_Check Check_GL_ID_For_Account(std::string_view session_id, std::string_v
     const std::string code = Trim_Text(account);
     const std::string id = Trim_Text(gl_id);
     if (code.empty() && id.empty()) return {};
+    // Without the ledger's accounts in the program there is nothing to check the id against:
+    // it is taken as typed rather than refused whatever is typed.
+    if (Get_Dict_By_Id(session_id, Account_Dict) == nullptr) return {};
     const T_GL_Account_Kind kind = Read_GL_Account_Kind(session_id, code);
     if (!kind.Found) return {Logic_False, 0};
     if (id.empty()) {

@@ -41,7 +41,8 @@ struct T_GL_ID_Check {
 // pass; an unknown account refuses without a message; a linked account wants one of its own
 // ids (empty: 67, another account's or none's: 66); an account not linked takes only an id of
 // no account (an account's: 66) or none (67 as a warning when the account has sub-accounts).
-// An unknown id refuses with -1106. An accepted id's row is added to `id_row` when given.
+// An unknown id refuses with -1106. Without the accounts' dictionary every id passes. An accepted
+// id's row is added to `id_row` when given.
 T_GL_ID_Check Check_GL_ID_For_Account(std::string_view session_id, std::string_view id_dict,
                                       std::string_view account, std::string_view gl_id,
                                       O_Flds* id_row = nullptr);

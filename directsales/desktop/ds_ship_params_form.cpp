@@ -44,8 +44,9 @@ void TP_DS_SHIP_PARAMS::Design() {
         Reload_DS_Ship_Params();
         Close();
     };
-    int top = 20;
-    for (const T_Ship_Param_Key& key : DS_Ship_Param_Keys()) {
+    // Below the form's tool bar, each analysis id under the account it belongs to.
+    int top = 40;
+    auto place = [this, &top](const T_Ship_Param_Key& key) {
         const std::string name(key.Key);
         auto* edit = plat::Make<O_EDIT>(this);
         edit->set_Name(name);
@@ -59,14 +60,15 @@ void TP_DS_SHIP_PARAMS::Design() {
         for (const T_Ship_Param_Caption& caption : Ship_Param_Captions)
             if (key.Key == caption.Key) edit->Caption().Assign(caption.ACaption, caption.LCaption);
         top += 30;
-    }
-    // Each analysis id searches and validates against the account beside it.
-    auto edit_of = [this](std::string_view key) {
-        return dynamic_cast<O_EDIT*>(Find_Component(std::string(key)));
+        return edit;
     };
-    for (const T_Ship_Param_Key& key : DS_Ship_Param_Keys())
-        if (!key.Account_Key.empty())
-            Bind_GL_ID_To_Account(*edit_of(key.Key), *edit_of(key.Account_Key));
+    for (const T_Ship_Param_Key& key : DS_Ship_Param_Keys()) {
+        if (!key.Account_Key.empty()) continue;
+        O_EDIT* account = place(key);
+        // The analysis id searches and validates against the account above it.
+        for (const T_Ship_Param_Key& id : DS_Ship_Param_Keys())
+            if (id.Account_Key == key.Key) Bind_GL_ID_To_Account(*place(id), *account);
+    }
     SetBounds(0, 0, 440, top + 20);
 }
 

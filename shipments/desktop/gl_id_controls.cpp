@@ -13,8 +13,8 @@ std::string GL_ID_Search_Filter(const O_CustomControl& account) {
 }
 
 T_Logic Valid_GL_ID_For_Account(O_Control& gl_id, std::string_view account) {
-    const T_GL_ID_Check check = Check_GL_ID_For_Account(gl_id.session_id(), gl_id.Dict_ID(),
-                                                        account, Control_Text(gl_id));
+    const T_GL_ID_Check check =
+        Check_GL_ID_For_Account(gl_id.session_id(), gl_id.Dict_ID(), account, Control_Text(gl_id));
     if (check.Message != 0) Show_Error_Msg(gl_id.Language(), check.Message);
     return check.Valid;
 }

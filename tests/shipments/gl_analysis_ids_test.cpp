@@ -71,6 +71,16 @@ TEST_P(GL_IDs_Test, AnIdIsCheckedAgainstItsAccount) {
     EXPECT_EQ(row.AsText("LNAME"), "Id C1");
 }
 
+// A program without the ledger's accounts cannot check an id: it is taken as typed.
+TEST_P(GL_IDs_Test, WithoutTheAccountsDictionaryAnIdIsTakenAsTyped) {
+    EXPECT_EQ(Check_GL_ID_For_Account(sid_, "ID", "", "C1").Valid, Logic_False);
+    Free_Session_Dict_Lists(sid_);
+    Get_Module_Dict_List().Delete(Get_Module_Dict_List().Get_index("ACC"));
+    const T_GL_ID_Check check = Check_GL_ID_For_Account(sid_, "ID", "", "C1");
+    EXPECT_EQ(check.Valid, Logic_True);
+    EXPECT_EQ(check.Message, 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, GL_IDs_Test, ::testing::Values("sqlite", "mariadb"));
 
 }  // namespace
