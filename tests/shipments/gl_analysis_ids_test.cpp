@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "core/field_records.h"
 #include "data/sql_runners.h"
 #include "tests/shipments/gl_ids_fixture.h"
@@ -75,7 +77,10 @@ TEST_P(GL_IDs_Test, AnIdIsCheckedAgainstItsAccount) {
 TEST_P(GL_IDs_Test, WithoutTheAccountsDictionaryAnIdIsTakenAsTyped) {
     EXPECT_EQ(Check_GL_ID_For_Account(sid_, "ID", "", "C1").Valid, Logic_False);
     Free_Session_Dict_Lists(sid_);
-    Get_Module_Dict_List().Delete(Get_Module_Dict_List().Get_index("ACC"));
+    O_module_Dict_List& dicts = Get_Module_Dict_List();
+    const int at = dicts.Get_index("ACC");
+    const std::unique_ptr<O_Dict> accounts(dicts.Get_Item(at));  // the list does not free it
+    dicts.Delete(at);
     const T_GL_ID_Check check = Check_GL_ID_For_Account(sid_, "ID", "", "C1");
     EXPECT_EQ(check.Valid, Logic_True);
     EXPECT_EQ(check.Message, 0);
