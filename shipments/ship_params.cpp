@@ -11,10 +11,14 @@ namespace qzv {
 namespace {
 
 constexpr T_Ship_Param_Key Ship_Param_Keys[] = {
-    {"DS_SHIP_CASHBOX_GL_AC", "ACC"},       {"DS_SHIP_CUSTODY_GL_AC", "ACC"},
-    {"DS_SHIP_CASHBOX_GL_ID", "ID"},        {"DS_SHIP_CUSTODY_GL_ID", "ID"},
-    {"DS_SHIP_JVR_TYPE", "JVR_TYPE"},       {"DS_SHIP_EXTRA_CASHBOX_GL_ID", "ID"},
-    {"DS_SHIP_EXTRA_CASHBOX_GL_AC", "ACC"}, {"DS_SHIP_REVENUE_EXTRA_GL_AC", "ACC"},
+    {"DS_SHIP_CASHBOX_GL_AC", "ACC"},
+    {"DS_SHIP_CUSTODY_GL_AC", "ACC"},
+    {"DS_SHIP_CASHBOX_GL_ID", "ID", "DS_SHIP_CASHBOX_GL_AC"},
+    {"DS_SHIP_CUSTODY_GL_ID", "ID", "DS_SHIP_CUSTODY_GL_AC"},
+    {"DS_SHIP_JVR_TYPE", "JVR_TYPE"},
+    {"DS_SHIP_EXTRA_CASHBOX_GL_ID", "ID", "DS_SHIP_EXTRA_CASHBOX_GL_AC"},
+    {"DS_SHIP_EXTRA_CASHBOX_GL_AC", "ACC"},
+    {"DS_SHIP_REVENUE_EXTRA_GL_AC", "ACC"},
 };
 
 }  // namespace

@@ -11,10 +11,12 @@
 
 namespace qzv {
 
-// A shipment parameter key with the dictionary of its values.
+// A shipment parameter key with the dictionary of its values; an analysis id names the key of
+// the account it belongs to.
 struct T_Ship_Param_Key {
     std::string_view Key;
     std::string_view Dict_Id;
+    std::string_view Account_Key = {};
 };
 
 // The eight keys in their order.

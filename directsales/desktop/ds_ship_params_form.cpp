@@ -4,6 +4,7 @@
 #include <string>
 
 #include "shell/desktop/form_param_values.h"
+#include "shipments/desktop/gl_id_controls.h"
 #include "shipments/ship_params.h"
 #include "ui/controls/code_edits.h"
 #include "ui/forms/form_properties.h"
@@ -43,8 +44,9 @@ void TP_DS_SHIP_PARAMS::Design() {
         Reload_DS_Ship_Params();
         Close();
     };
-    int top = 20;
-    for (const T_Ship_Param_Key& key : DS_Ship_Param_Keys()) {
+    // Below the form's tool bar, each analysis id under the account it belongs to.
+    int top = 40;
+    auto place = [this, &top](const T_Ship_Param_Key& key) {
         const std::string name(key.Key);
         auto* edit = plat::Make<O_EDIT>(this);
         edit->set_Name(name);
@@ -58,6 +60,14 @@ void TP_DS_SHIP_PARAMS::Design() {
         for (const T_Ship_Param_Caption& caption : Ship_Param_Captions)
             if (key.Key == caption.Key) edit->Caption().Assign(caption.ACaption, caption.LCaption);
         top += 30;
+        return edit;
+    };
+    for (const T_Ship_Param_Key& key : DS_Ship_Param_Keys()) {
+        if (!key.Account_Key.empty()) continue;
+        O_EDIT* account = place(key);
+        // The analysis id searches and validates against the account above it.
+        for (const T_Ship_Param_Key& id : DS_Ship_Param_Keys())
+            if (id.Account_Key == key.Key) Bind_GL_ID_To_Account(*place(id), *account);
     }
     SetBounds(0, 0, 440, top + 20);
 }

@@ -115,6 +115,16 @@ constexpr T_Module_Message DS_Messages[] = {
     {82, "تخطيت نسبة الصنف في الفاتورة", "Item ratio exceed in Inv."},
 };
 
+// The ledger's messages on analysis ids (their own numbers), shown when an analysis id is
+// checked against its account.
+constexpr T_Module_Message GL_ID_Messages[] = {
+    {66, "رقم حساب الأسـتاذ العام لايطابق الحساب المعرف بالرقم التحليلى",
+     "Error .... GL Account Dose Not Matching The Pre-Defined Account With Analytical No. "
+     "definition"},
+    {67, "لايمكن ترك الرقم التحليلى فـارغـاً ... أعد محاولة الأدخال",
+     "Error .... Can not Leave Analytical No Empty ...."},
+};
+
 void Add_Message_List(TDLLModule& module, const char* name, int offset,
                       std::span<const T_Module_Message> messages) {
     auto* strings = plat::Make<O_Strings>(&module);
@@ -134,6 +144,7 @@ void Add_DS_Message_Lists(TDLLModule& module) {
     Add_Message_List(module, "Stock_Messages", Stock_Message_Offset, Stock_Messages);
     Add_Message_List(module, "Sales_Messages", Sales_Message_Offset, Sales_Messages);
     Add_Message_List(module, "DS_Messages", DS_Message_Offset, DS_Messages);
+    Add_Message_List(module, "GL_ID_Messages", 0, GL_ID_Messages);
 }
 
 }  // namespace qzv
