@@ -28,12 +28,6 @@ namespace {
 constexpr int title_distr_count = 200000;
 constexpr int title_months = 24;  // 2026-01 .. 2027-12
 
-std::string Title_Distr_Id(int i) {
-    char text[16];
-    std::snprintf(text, sizeof text, "D%06d", i);
-    return text;
-}
-
 struct Title_Def {
     const char* id;
     int count, bp, alone, times;
@@ -59,27 +53,23 @@ public:
                             " (DS_CHIQUE_TITLE, HELD, GRP_COUNT, GRP_BP, GRP_BP_ALONE, "
                             "YEAR_TIMES, CHIQUE_AMOUNT) VALUES (:T, '0', :C, :B, :A, :Y, 100)",
                         {{"T", t.id}, {"C", t.count}, {"B", t.bp}, {"A", t.alone}, {"Y", t.times}});
-        for (int i = 0; i < title_distr_count; ++i) {
-            raw.execute("INSERT INTO " + distr_table + " (DISTR_ID, SPONSOR_ID) VALUES (:K, :S)",
-                        {{"K", Title_Distr_Id(i)}, {"S", Title_Distr_Id(i / 8)}});
-            for (int p = 1; p <= title_months; ++p) {
-                const bool first = i % 10 == 0 && p % 2 == 0, second = first && i % 50 == 0;
-                char period[8];
-                std::snprintf(period, sizeof period, "%03d", p);
-                raw.execute("INSERT INTO " + month_table +
-                                " (DISTR_ID, PERIOD_NO, GRP_COUNT, GRP_BP, PERSONAL_BP) VALUES "
-                                "(:K, :P, :C, :B, :S)",
-                            {{"K", Title_Distr_Id(i)},
-                             {"P", std::string(period)},
-                             {"C", second  ? 6
-                                   : first ? 3
-                                           : 1},
-                             {"B", second  ? 350
-                                   : first ? 120
-                                           : 20},
-                             {"S", 10}});
-            }
-        }
+        // The rows are made by SQLite itself, one statement per table, in the order of the keys:
+        // distributor after distributor, each with his months in turn.
+        const std::string numbers =
+            "WITH RECURSIVE N(I) AS (SELECT 0 UNION ALL SELECT I + 1 FROM N WHERE I + 1 < " +
+            std::to_string(title_distr_count) + ")";
+        raw.execute(numbers + " INSERT INTO " + distr_table +
+                    " (DISTR_ID, SPONSOR_ID) SELECT printf('D%06d', I), printf('D%06d', I / 8) "
+                    "FROM N");
+        // Every tenth distributor qualifies for the first title in the even months, every
+        // fiftieth for the second too (the CROSS JOIN keeps the distributors the outer loop).
+        raw.execute(numbers + ", P(M) AS (SELECT 1 UNION ALL SELECT M + 1 FROM P WHERE M < " +
+                    std::to_string(title_months) + ") INSERT INTO " + month_table +
+                    " (DISTR_ID, PERIOD_NO, GRP_COUNT, GRP_BP, PERSONAL_BP) "
+                    "SELECT printf('D%06d', I), printf('%03d', M), "
+                    "CASE WHEN M % 2 = 1 OR I % 10 <> 0 THEN 1 WHEN I % 50 = 0 THEN 6 ELSE 3 END, "
+                    "CASE WHEN M % 2 = 1 OR I % 10 <> 0 THEN 20 WHEN I % 50 = 0 THEN 350 "
+                    "ELSE 120 END, 10 FROM N CROSS JOIN P");
         raw.commit();
     }
     ~Title_World() {

@@ -17,6 +17,7 @@
 #include "data/query.h"
 #include "data/record_writes.h"
 #include "data/sql_runners.h"
+#include "data/transaction_writes.h"
 #include "directsales/kernel/ds_progress.h"
 
 namespace qzv {
@@ -305,8 +306,10 @@ std::string Title_Period_No(std::string_view session_id, std::string_view date) 
     return std::string(text.size() < 3 ? 3 - text.size() : 0, '0') + text;
 }
 
-int Calc_Chique_Titles(std::string_view session_id, std::string_view from_date,
-                       std::string_view to_date, char load_prev, int from_times, int to_times) {
+namespace {
+
+int Run_Chique_Titles(std::string_view session_id, std::string_view from_date,
+                      std::string_view to_date, char load_prev, int from_times, int to_times) {
     T_Title_Run run;
     run.Session_Id = session_id;
     run.Suggest = to_times > 0;
@@ -335,6 +338,17 @@ int Calc_Chique_Titles(std::string_view session_id, std::string_view from_date,
         if (result = run.Process_Window(ws, we, held); result != 0) return result;
     Title_Caption_2("Save data");
     return run.Save(table);
+}
+
+}  // namespace
+
+int Calc_Chique_Titles(std::string_view session_id, std::string_view from_date,
+                       std::string_view to_date, char load_prev, int from_times, int to_times) {
+    // The old rows go and the new ones come in one transaction: a failed save keeps the titles
+    // found before, and the rows are written without a commit each.
+    return Write_In_Session_Transaction(session_id, [&] {
+        return Run_Chique_Titles(session_id, from_date, to_date, load_prev, from_times, to_times);
+    });
 }
 
 }  // namespace qzv

@@ -16,7 +16,9 @@ std::string Title_Period_No(std::string_view session_id, std::string_view date);
 // non-old rows of its output table starting in those months are replaced by the titles found.
 // With `load_prev` '1' a distributor's titles from before the first month (and his old rows)
 // block the same or a lower title; else every row left in the table does. A suggestion run when
-// `to_times` > 0. 0, or the code of the first failing delete or insert.
+// `to_times` > 0. The rows are replaced in one session transaction (the caller's when one is
+// open): a failure leaves the table as it was. 0, or the code of the first failing delete or
+// insert.
 int Calc_Chique_Titles(std::string_view session_id, std::string_view from_date,
                        std::string_view to_date, char load_prev, int from_times, int to_times);
 

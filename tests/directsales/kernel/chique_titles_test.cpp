@@ -1,7 +1,8 @@
 // The cheque title run on both databases over the kernel's fixture and its monthly results:
 // titles by group count and BP or by BP alone, titles held from before blocking the same or lower
 // ones, several titles in one run (one met in a later window), seven months counted with six kept,
-// held and NULL-held definitions left out, a short range that only deletes, and the suggestion run.
+// held and NULL-held definitions left out, a short range that only deletes, the suggestion run,
+// and a failed save that leaves the earlier rows.
 #include "directsales/kernel/chique_titles.h"
 
 #include <gtest/gtest.h>
@@ -147,6 +148,16 @@ TEST_P(Chique_Titles_Db, ASuggestionRunTakesCountsInItsRangeUnderRuleA) {
             "D01 001  7 500 2 2026-01 2026-12 2026-01 2026-02 2026-03 2026-04 2026-05 2026-06",
             "D04 002 D02 3 1000 5 2026-01 2026-12 2026-04 2026-08 2026-09   "}));
     EXPECT_EQ(count("DS_DISTR_CHIQUE_TITLE_TBL"), 0);
+}
+
+TEST_P(Chique_Titles_Db, AFailedSaveKeepsTheRowsFoundBefore) {
+    months("D01", {1, 2, 3, 4, 5}, "3", "150");
+    granted("DS_DISTR_CHIQUE_TITLE_TBL", "D07", "003", "2026-05", "0");
+    // The delete still runs; the insert names the column that is gone and fails.
+    outside_.execute("ALTER TABLE " + phys("DS_DISTR_CHIQUE_TITLE_TBL") + " DROP COLUMN MONTH_6");
+    EXPECT_NE(Calc_Chique_Titles(sid_, "2026-01-01", "2026-12-31", '1', 0, 0), 0);
+    EXPECT_EQ(count("DS_DISTR_CHIQUE_TITLE_TBL"), 1);
+    EXPECT_EQ(count("DS_DISTR_CHIQUE_TITLE_TBL", "DISTR_ID = 'D07'"), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, Chique_Titles_Db, ::testing::Values("sqlite", "mariadb"));
