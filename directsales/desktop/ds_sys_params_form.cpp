@@ -197,6 +197,9 @@ void TDS_SYS_PARAMS::Fill_Form() {
     Fill_Disc_Grid();
     const std::string file = Find_File_Ignore_Case(DS_Params_Ini_Path(session_id()));
     if (!file.empty()) Load_Form_From_Ini(*this, file);
+    // The form shows what is stored: nothing is changed yet, also when the clear that follows a
+    // save fills it again.
+    set_DataChanged(Logic_False);
 }
 
 void TDS_SYS_PARAMS::Fill_Disc_Grid() {

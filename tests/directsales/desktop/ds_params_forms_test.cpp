@@ -158,6 +158,26 @@ TEST_P(DS_Params_Forms_Test, ALaterDiscountSliceMustEndAboveThePreviousOne) {
     EXPECT_EQ(disc->get_column_by_id("FROM_BP")->Get_AsNum(2), 101);
 }
 
+TEST_P(DS_Params_Forms_Test, ASavedUntouchedFormClosesWithoutAsking) {
+    param("DS_BRANCH_PREFIX", "NO", "01");
+    auto form = start<TDS_SYS_PARAMS>();
+    EXPECT_EQ(form->DataChanged(), Logic_False) << "opened";
+    set_row(form->Shower_Grid(), 1, {{"SHOWER_START_DATE", "2025-01-01"}, {"SHOWER_RATIO", "3"}});
+    set_row(form->Disc_Grid(), 1, {{"FROM_BP", "1"}, {"TO_BP", "100"}, {"DISC_RATIO", "5"}});
+    form->Ctrl("DS_BRANCH_PREFIX")->set_AsText("02");
+    // The save command saves, then clears the form, which loads the values just saved.
+    form->Do_Save(nullptr);
+    ASSERT_EQ(form->Op_error(), 0);
+    EXPECT_TRUE(messages_.last_holds("Data is saved ."));
+    EXPECT_EQ(form->Ctrl("DS_BRANCH_PREFIX")->AsText(), "02");
+    EXPECT_EQ(form->Disc_Grid()->get_column_by_id("TO_BP")->Get_AsNum(1), 100);
+    EXPECT_EQ(form->DataChanged(), Logic_False);
+    bool can_close = true;
+    form->Do_Close_Query(form.get(), can_close);
+    EXPECT_TRUE(can_close);
+    EXPECT_TRUE(messages_.texts.empty()) << messages_.texts.front();
+}
+
 TEST_P(DS_Params_Forms_Test, TheWorkstationFileHoldsFourKeysAndOverridesTheTable) {
     param("DS_BRANCH_PREFIX", "NO", "01");
     auto form = start<TDS_SYS_PARAMS>();
