@@ -21,7 +21,9 @@
 #include "directsales/kernel/ds_codes.h"
 #include "directsales/kernel/ds_module_state.h"
 #include "platform/gui/class_registry.h"
+#include "platform/gui/page_control.h"
 #include "platform/gui/printer.h"
+#include "tests/directsales/desktop/ds_layout_test_support.h"
 #include "tests/directsales/kernel/ds_db_fixture.h"
 #include "tests/shell/password_test_support.h"
 #include "ui/controls/data_control.h"
@@ -176,6 +178,24 @@ TEST_P(DS_Params_Forms_Test, ASavedUntouchedFormClosesWithoutAsking) {
     form->Do_Close_Query(form.get(), can_close);
     EXPECT_TRUE(can_close);
     EXPECT_TRUE(messages_.texts.empty()) << messages_.texts.front();
+}
+
+// Every tab of the system form, in English and in Arabic (mirrored): no shown control overlaps
+// another or leaves its tab.
+TEST_P(DS_Params_Forms_Test, NoControlOfASystemFormTabOverlapsAnother) {
+    for (T_Language language : {LATIN, ARABIC}) {
+        auto form = start<TDS_SYS_PARAMS>();
+        form->set_Language(language);
+        auto* pages = dynamic_cast<plat::Page_Control*>(form->Find_Component("DS_PARAMS_PAGES"));
+        ASSERT_NE(pages, nullptr);
+        ASSERT_EQ(pages->PageCount(), 9);
+        for (int page = 0; page < pages->PageCount(); ++page) {
+            const plat::Tab_Sheet* sheet = pages->Pages(page);
+            for (const std::string& fault : DS_Layout_Faults(*sheet, sheet->Controls()))
+                ADD_FAILURE() << (language == ARABIC ? "Arabic" : "English") << ", tab " << page + 1
+                              << ": " << fault;
+        }
+    }
 }
 
 TEST_P(DS_Params_Forms_Test, TheWorkstationFileHoldsFourKeysAndOverridesTheTable) {
