@@ -30,8 +30,7 @@ inline std::vector<std::string> DS_Layout_Faults(const plat::Control& parent,
         for (const plat::Control* other : shown)
             if (c->Left() < other->Left() + other->Width() &&
                 other->Left() < c->Left() + c->Width() &&
-                c->Top() < other->Top() + other->Height() &&
-                other->Top() < c->Top() + c->Height())
+                c->Top() < other->Top() + other->Height() && other->Top() < c->Top() + c->Height())
                 faults.push_back(DS_Layout_Rect(*c) + " overlaps " + DS_Layout_Rect(*other));
         shown.push_back(c);
     }
