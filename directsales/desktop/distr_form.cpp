@@ -19,6 +19,7 @@
 #include "directsales/kernel/distr_extra_data.h"
 #include "directsales/kernel/distr_numbering.h"
 #include "directsales/kernel/distr_registration.h"
+#include "directsales/kernel/distr_status.h"
 #include "directsales/kernel/document_setup.h"
 #include "directsales/kernel/ds_codes.h"
 #include "directsales/kernel/ds_module_state.h"
@@ -29,6 +30,7 @@
 #include "platform/gui/colors.h"
 #include "ui/controls/buttons.h"
 #include "ui/controls/code_edits.h"
+#include "ui/controls/combo_boxes.h"
 #include "ui/controls/open_forms.h"
 #include "ui/controls/radio_group.h"
 #include "ui/forms/form_properties.h"
@@ -45,6 +47,7 @@ constexpr int Distr_Form_Empty_Key = -1174;
 constexpr int Distr_Form_Bad_Shipment = -1113;
 // The size of the DISTR_IDENT column: the identity number never takes more.
 constexpr int Distr_Form_Ident_Size = 50;
+constexpr int Distr_Form_Button_Width = 120;
 
 const T_Master_Member& Distr_Form_Member() {
     static const T_Radio_Items cash_credit = {{"نقدي", "Cash "}, {"آجل", "Credit"}};
@@ -167,7 +170,7 @@ const T_Master_Member& Distr_Form_Member() {
              .Display = true},
             {.Id = "DISTR_STATUS",
              .Field = "DISTR_STATUS",
-             .Kind = C::Edit,
+             .Kind = C::Combo,
              .ACaption = "الحالة",
              .LCaption = "Distr. Status",
              .Display = true},
@@ -393,6 +396,16 @@ bool Distr_Form_Param_On(TC_SA_Params& params, std::string_view key) {
     return Distr_Form_Param(params, key) == "1";
 }
 
+// The status list: the stored letters with their texts.
+void Distr_Form_Status_List(O_ComboBox* status) {
+    for (T_Distr_Status value :
+         {dsNewRecruit, dsNewActiveRecruit, dsNewActive, dsActive, dsInActive, dsTerminated}) {
+        const std::string letter(1, Distr_Status_Char(value));
+        status->Add_Item(letter, letter, Distr_Status_Text(value, ARABIC),
+                         Distr_Status_Text(value, LATIN));
+    }
+}
+
 // The bilingual text control also reads and writes the Latin column.
 void Distr_Form_Bilingual(O_Control* control, const char* latin_field) {
     control->set_Fld_Name_Latin(latin_field);
@@ -416,10 +429,13 @@ void TB_DS_DISTR::Design() {
     Distr_Form_Bilingual(Ctrl("FAMILY_NAME"), "FAMILY_LNAME");
     Distr_Form_Bilingual(Ctrl("IDENT_PLACE"), "IDENT_LPLACE");
     Distr_Form_Bilingual(Ctrl("TERMS"), "LTERMS");
+    Distr_Form_Status_List(static_cast<O_ComboBox*>(Ctrl("DISTR_STATUS")));
     auto* extra_button = plat::Make<O_UserBtn>(this);
     extra_button->set_Name("EXTRA_DATA_BTN");
     extra_button->set_Parent(this);
-    extra_button->SetBounds(400, 40, 120, 24);
+    // Centred on the key's row: clear of the key on the left (English) and on the right (Arabic).
+    extra_button->SetBounds((Width() - Distr_Form_Button_Width) / 2, 40, Distr_Form_Button_Width,
+                            24);
     extra_button->Caption().Assign("بيانات إضافية", "Extra Data");
     extra_button->set_OnClick([this](plat::Component*) {
         if (F_Extra != nullptr) F_Extra->ShowModal();

@@ -7,6 +7,7 @@
 #include "platform/gui/page_control.h"
 #include "ui/controls/custom_control.h"
 #include "ui/controls/data_control.h"
+#include "ui/controls/radio_group.h"
 
 namespace qzv {
 
@@ -43,6 +44,10 @@ T_DS_Param_Ctrl Param_Checked(T_DS_Param_Ctrl ctrl) {
 }
 
 constexpr const char* Forced_Default_A = "الالتزام بالاعتبارى ";
+// The place of a choice (radio group) in its column: from the captions' left to the column's end.
+constexpr int Param_Radio_Left = 20;
+constexpr int Param_Radio_Width = 340;
+constexpr int Param_Radio_Height = 44;
 
 const std::vector<T_DS_Param_Ctrl>& Param_Ctrls() {
     static const std::vector<T_DS_Param_Ctrl> ctrls = {
@@ -292,12 +297,18 @@ plat::WinControl* Place_DS_Param_Sheet(O_Form& form, plat::WinControl* pages,
 }
 
 int DS_Param_Ctrl_Height(const T_DS_Param_Ctrl& ctrl) {
-    return ctrl.Field.Kind == K::Radio ? 24 * static_cast<int>(ctrl.Field.Radio.size()) + 20 : 26;
+    return ctrl.Field.Kind == K::Radio ? Param_Radio_Height + 4 : 26;
 }
 
 O_Control* Place_DS_Param_Ctrl(O_Form& form, plat::WinControl* parent, const T_DS_Param_Ctrl& ctrl,
                                int top) {
     O_Control* control = Make_Master_Field_Ctrl(form, parent, ctrl.Field, top);
+    // A choice takes the column's width with its options side by side: the parameter tabs hold
+    // two columns of controls above their grids.
+    if (auto* radio = dynamic_cast<o_radiogroupbox*>(control)) {
+        radio->set_Columns_Count(static_cast<int>(ctrl.Field.Radio.size()));
+        radio->SetBounds(Param_Radio_Left, top, Param_Radio_Width, Param_Radio_Height);
+    }
     if (ctrl.Starts_Checked) control->Init_Value().set_AsText("1");
     return control;
 }

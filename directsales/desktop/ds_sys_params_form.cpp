@@ -1,6 +1,7 @@
 #include "directsales/desktop/ds_sys_params_form.h"
 
 #include <filesystem>
+#include <limits>
 #include <system_error>
 
 #include "core/basic_sessions.h"
@@ -35,11 +36,34 @@ namespace {
 constexpr std::string_view Sys_Params_Table = "DS_DEF_INV_ITEMS_TBL";
 // Rows of a column of parameter controls on a tab before the second column begins.
 constexpr int Sys_Params_Column_Rows = 17;
-// The keys the workstation file keeps.
+constexpr int Sys_Params_Column_Width = 370;
+// The tabs (from 0) that hold a grid below their controls, and the grids' places.
+constexpr std::size_t Sys_Params_Items_Tab = 0;
+constexpr std::size_t Sys_Params_Disc_Tab = 5;
+constexpr std::size_t Sys_Params_Shower_Tab = 7;
+constexpr int Sys_Params_Items_Top = 466;
+constexpr int Sys_Params_Items_Height = 86;
+constexpr int Sys_Params_Disc_Top = 200;
+constexpr int Sys_Params_Shower_Top = 360;
 // The columns of a discount slice, in the grid and in the store.
 constexpr const char* Sys_Params_Disc_Columns[] = {"FROM_BP", "TO_BP", "DISC_RATIO"};
+// The keys the workstation file keeps.
 constexpr const char* Sys_Params_Ini_Keys[] = {"SA_DEF_SL_LOC", "DS_BRANCH_PREFIX", "SA_DEF_ST",
                                                "DS_FEES_TYPE"};
+
+// Where a tab's controls must end: above its grid.
+int Sys_Params_Tab_Bottom(std::size_t tab) {
+    switch (tab) {
+        case Sys_Params_Items_Tab:
+            return Sys_Params_Items_Top;
+        case Sys_Params_Disc_Tab:
+            return Sys_Params_Disc_Top;
+        case Sys_Params_Shower_Tab:
+            return Sys_Params_Shower_Top;
+        default:
+            return std::numeric_limits<int>::max();
+    }
+}
 
 O_Grid* Sys_Params_Grid(O_Form& form, plat::WinControl* sheet, const char* name, int top,
                         int height) {
@@ -99,23 +123,31 @@ void TDS_SYS_PARAMS::Design_Tabs() {
         plat::WinControl* sheet = Place_DS_Param_Sheet(*this, pages, tab.ACaption, tab.LCaption);
         sheets.push_back(sheet);
     }
+    // A tab fills its first column, then the second, which begins after a column's number of
+    // rows or where the next control would reach the tab's grid.
     std::vector<int> rows(sheets.size(), 0);
     std::vector<int> tops(sheets.size(), 10);
+    std::vector<int> lefts(sheets.size(), 0);
     for (const T_DS_Param_Ctrl& entry : DS_Sys_Param_Ctrls()) {
         const std::size_t tab = static_cast<std::size_t>(entry.Tab - 1);
-        if (rows[tab] == Sys_Params_Column_Rows) tops[tab] = 10;
+        const int height = DS_Param_Ctrl_Height(entry);
+        if (!entry.Field.Hidden && lefts[tab] == 0 &&
+            (rows[tab] == Sys_Params_Column_Rows ||
+             tops[tab] + height > Sys_Params_Tab_Bottom(tab))) {
+            tops[tab] = 10;
+            lefts[tab] = Sys_Params_Column_Width;
+        }
         O_Control* control = Place_DS_Param_Ctrl(*this, sheets[tab], entry, tops[tab]);
-        if (rows[tab] >= Sys_Params_Column_Rows)
-            control->SetBounds(control->Left() + 370, control->Top(), control->Width(),
-                               control->Height());
+        control->SetBounds(control->Left() + lefts[tab], control->Top(), control->Width(),
+                           control->Height());
         if (!entry.Field.Hidden) {
-            tops[tab] += DS_Param_Ctrl_Height(entry);
+            tops[tab] += height;
             ++rows[tab];
         }
     }
-    Design_Items_Grid(sheets[0]);
-    Design_Disc_Grid(sheets[5]);
-    Design_Shower_Grid(sheets[7]);
+    Design_Items_Grid(sheets[Sys_Params_Items_Tab]);
+    Design_Disc_Grid(sheets[Sys_Params_Disc_Tab]);
+    Design_Shower_Grid(sheets[Sys_Params_Shower_Tab]);
     f_classify = Place_Control<O_UserBtn>(this, "item_classify_button", 16, 50, 220, 25);
     f_classify->set_Parent(sheets[8]);
     f_classify->Caption().Assign("اضافة تصنيف الأصناف", "Add Items Classifications");
@@ -126,7 +158,8 @@ void TDS_SYS_PARAMS::Design_Tabs() {
 }
 
 void TDS_SYS_PARAMS::Design_Items_Grid(plat::WinControl* sheet) {
-    f_items = Sys_Params_Grid(*this, sheet, "DS_INV_ITEMS_GRID", 470, 130);
+    f_items = Sys_Params_Grid(*this, sheet, "DS_INV_ITEMS_GRID", Sys_Params_Items_Top,
+                              Sys_Params_Items_Height);
     f_items->set_Table_Info_Name(Sys_Params_Table);
     Sys_Params_Column(f_items, "COUNTER", IS_COUNTER_COLUMN, "COUNTER", "#", "#");
     O_Column* item = Sys_Params_Column(f_items, "ITEM_ID", IS_EDIT, "ID", "رقم الصنف", "Item ID");
@@ -146,7 +179,7 @@ void TDS_SYS_PARAMS::Design_Items_Grid(plat::WinControl* sheet) {
 }
 
 void TDS_SYS_PARAMS::Design_Shower_Grid(plat::WinControl* sheet) {
-    f_shower = Sys_Params_Grid(*this, sheet, "DS_SHOWER_RATIO_GRID", 360, 200);
+    f_shower = Sys_Params_Grid(*this, sheet, "DS_SHOWER_RATIO_GRID", Sys_Params_Shower_Top, 200);
     f_shower->set_Table_Info_Name(Sys_Params_Table);
     f_shower->Caption().Assign("محددات نسب الشاور", "Shower Ratio Parameters");
     Sys_Params_Column(f_shower, "SHOWER_COUNTER", IS_COUNTER_COLUMN, "COUNTER", "#", "#");
@@ -162,7 +195,7 @@ void TDS_SYS_PARAMS::Design_Shower_Grid(plat::WinControl* sheet) {
 }
 
 void TDS_SYS_PARAMS::Design_Disc_Grid(plat::WinControl* sheet) {
-    f_disc = Sys_Params_Grid(*this, sheet, "SHIPMENT_FEES_DISC_GRID", 200, 200);
+    f_disc = Sys_Params_Grid(*this, sheet, "SHIPMENT_FEES_DISC_GRID", Sys_Params_Disc_Top, 200);
     f_disc->Caption().Assign("خصم مصاريف الشحن", "Shipping Fees Disc. ");
     Sys_Params_Column(f_disc, "LEVEL_ID", IS_COUNTER_COLUMN, "", "#", "#");
     // Not bound to a table: the columns carry their keys for the workstation file only.
@@ -197,6 +230,9 @@ void TDS_SYS_PARAMS::Fill_Form() {
     Fill_Disc_Grid();
     const std::string file = Find_File_Ignore_Case(DS_Params_Ini_Path(session_id()));
     if (!file.empty()) Load_Form_From_Ini(*this, file);
+    // The form shows what is stored: nothing is changed yet, also when the clear that follows a
+    // save fills it again.
+    set_DataChanged(Logic_False);
 }
 
 void TDS_SYS_PARAMS::Fill_Disc_Grid() {

@@ -25,15 +25,18 @@
 #include "directsales/desktop/ds_form_classes.h"
 #include "directsales/desktop/ds_sys_params_form.h"
 #include "directsales/kernel/distr_registration.h"
+#include "directsales/kernel/distr_status.h"
 #include "directsales/kernel/document_setup.h"
 #include "directsales/kernel/ds_master_dicts.h"
 #include "directsales/kernel/ds_module_state.h"
 #include "directsales/kernel/sa_params.h"
 #include "invoices/ds_abs_inv.h"
 #include "platform/gui/class_registry.h"
+#include "tests/directsales/desktop/ds_layout_test_support.h"
 #include "tests/directsales/kernel/ds_fixture.h"
 #include "tests/shell/password_test_support.h"
 #include "ui/controls/code_edits.h"
+#include "ui/controls/combo_boxes.h"
 #include "ui/controls/edit_controls.h"
 #include "ui/controls/page_control.h"
 #include "ui/controls/radio_group.h"
@@ -305,24 +308,32 @@ TEST_P(Distr_Form_Test, TheControlsStandOnTheirTwoPages) {
         for (const char* id : {"AR_AC_ID", "TERMS", "CREDIT_LIMIT", "CREDIT_AMOUNT", "DUE_DAYS"})
             EXPECT_EQ(ctrl(id)->Parent(), form.Page(1)) << id;
         EXPECT_EQ(ctrl("REG_FEES_TAX")->Is_Hidden(), Bool_To_Logic(*show_tax == '0'));
-        std::vector<plat::Control*> shown;
+        int shown = 0;
         for (const T_Master_Field& field : form.Member().Fields) {
             O_Control* c = ctrl(field.Id);
             EXPECT_EQ(c->Parent(), form.Page(field.Page)) << field.Id;
             EXPECT_EQ(c->Visible(), c->Is_Hidden() != Logic_True) << field.Id;
-            if (c->Is_Hidden() == Logic_True || c->Parent() != form.Page(0)) continue;
-            EXPECT_LE(c->Left() + c->Width(), form.Page(0)->Width()) << field.Id;
-            EXPECT_LE(c->Top() + c->Height(), form.Page(0)->Height()) << field.Id;
-            for (plat::Control* other : shown)
-                EXPECT_TRUE(c->Left() >= other->Left() + other->Width() ||
-                            other->Left() >= c->Left() + c->Width() ||
-                            c->Top() >= other->Top() + other->Height() ||
-                            other->Top() >= c->Top() + c->Height())
-                    << field.Id << " overlaps " << other->Name();
-            shown.push_back(c);
+            if (c->Visible() && c->Parent() == form.Page(0)) ++shown;
         }
-        EXPECT_GT(shown.size(), 25u);
+        for (const std::string& fault : DS_Layout_Faults(*form.Page(0), form.Page(0)->Controls()))
+            ADD_FAILURE() << fault;
+        EXPECT_GT(shown, 25);
     }
+}
+
+// The status list shows the status's text in the form's language; in Arabic (mirrored) no
+// control of the form's head overlaps another.
+TEST_P(Distr_Form_Test, TheStatusShowsItsTextAndTheHeadStaysClearInArabic) {
+    TB_DS_DISTR& form = open();
+    auto* status = dynamic_cast<O_ComboBox*>(ctrl("DISTR_STATUS"));
+    ASSERT_NE(status, nullptr);
+    EXPECT_EQ(status->AsText(), "N");
+    EXPECT_EQ(status->text_caption(), Distr_Status_Text(dsNewRecruit, LATIN));
+    EXPECT_EQ(status->Items_Count(), 6);
+
+    form.set_Language(ARABIC);
+    EXPECT_EQ(status->text_caption(), Distr_Status_Text(dsNewRecruit, ARABIC));
+    for (const std::string& fault : DS_Layout_Faults(form, form.Controls())) ADD_FAILURE() << fault;
 }
 
 // The identity number takes at most its column's 50 characters, or DS_ID_CARD_WIDTH when

@@ -21,7 +21,9 @@
 #include "directsales/kernel/ds_codes.h"
 #include "directsales/kernel/ds_module_state.h"
 #include "platform/gui/class_registry.h"
+#include "platform/gui/page_control.h"
 #include "platform/gui/printer.h"
+#include "tests/directsales/desktop/ds_layout_test_support.h"
 #include "tests/directsales/kernel/ds_db_fixture.h"
 #include "tests/shell/password_test_support.h"
 #include "ui/controls/data_control.h"
@@ -156,6 +158,44 @@ TEST_P(DS_Params_Forms_Test, ALaterDiscountSliceMustEndAboveThePreviousOne) {
     disc->Set_astext("TO_BP", 2, "200");
     EXPECT_EQ(to_bp->Validate_Cell(2), Logic_True);
     EXPECT_EQ(disc->get_column_by_id("FROM_BP")->Get_AsNum(2), 101);
+}
+
+TEST_P(DS_Params_Forms_Test, ASavedUntouchedFormClosesWithoutAsking) {
+    param("DS_BRANCH_PREFIX", "NO", "01");
+    auto form = start<TDS_SYS_PARAMS>();
+    EXPECT_EQ(form->DataChanged(), Logic_False) << "opened";
+    set_row(form->Shower_Grid(), 1, {{"SHOWER_START_DATE", "2025-01-01"}, {"SHOWER_RATIO", "3"}});
+    set_row(form->Disc_Grid(), 1, {{"FROM_BP", "1"}, {"TO_BP", "100"}, {"DISC_RATIO", "5"}});
+    form->Ctrl("DS_BRANCH_PREFIX")->set_AsText("02");
+    // The save command saves, then clears the form, which loads the values just saved.
+    form->Do_Save(nullptr);
+    ASSERT_EQ(form->Op_error(), 0);
+    EXPECT_TRUE(messages_.last_holds("Data is saved ."));
+    EXPECT_EQ(form->Ctrl("DS_BRANCH_PREFIX")->AsText(), "02");
+    EXPECT_EQ(form->Disc_Grid()->get_column_by_id("TO_BP")->Get_AsNum(1), 100);
+    EXPECT_EQ(form->DataChanged(), Logic_False);
+    bool can_close = true;
+    form->Do_Close_Query(form.get(), can_close);
+    EXPECT_TRUE(can_close);
+    EXPECT_TRUE(messages_.texts.empty()) << messages_.texts.front();
+}
+
+// Every tab of the system form, in English and in Arabic (mirrored): no shown control overlaps
+// another or leaves its tab.
+TEST_P(DS_Params_Forms_Test, NoControlOfASystemFormTabOverlapsAnother) {
+    for (T_Language language : {LATIN, ARABIC}) {
+        auto form = start<TDS_SYS_PARAMS>();
+        form->set_Language(language);
+        auto* pages = dynamic_cast<plat::Page_Control*>(form->Find_Component("DS_PARAMS_PAGES"));
+        ASSERT_NE(pages, nullptr);
+        ASSERT_EQ(pages->PageCount(), 9);
+        for (int page = 0; page < pages->PageCount(); ++page) {
+            const plat::Tab_Sheet* sheet = pages->Pages(page);
+            for (const std::string& fault : DS_Layout_Faults(*sheet, sheet->Controls()))
+                ADD_FAILURE() << (language == ARABIC ? "Arabic" : "English") << ", tab " << page + 1
+                              << ": " << fault;
+        }
+    }
 }
 
 TEST_P(DS_Params_Forms_Test, TheWorkstationFileHoldsFourKeysAndOverridesTheTable) {
