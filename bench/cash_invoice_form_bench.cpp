@@ -8,9 +8,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <set>
-#include <utility>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "bench/bench_database.h"
@@ -136,8 +137,7 @@ public:
             bool typed = item.Validate_Cell(row) == Logic_True;
             st_qty.Set_AsText(row, "2");
             typed = typed && st_qty.Validate_Cell(row) == Logic_True;
-            if (!typed)
-                Bench_Failed("line " + Item_Of(i) + ": " + silent.shown);
+            if (!typed) Bench_Failed("line " + Item_Of(i) + ": " + silent.shown);
         }
         form->F_Change_Flag = Logic_False;
         return form;
@@ -213,9 +213,14 @@ private:
     plat::Owned<Bench_Msg_Module> messages_module;
 };
 
-World& The_World() {
-    static World world;
+// The world, made on first use and ended before the application goes.
+std::unique_ptr<World>& World_Slot() {
+    static std::unique_ptr<World> world;
     return world;
+}
+World& The_World() {
+    if (!World_Slot()) World_Slot() = std::make_unique<World>();
+    return *World_Slot();
 }
 
 // A row written by the save: its table and its columns with their values.
@@ -302,9 +307,9 @@ void Raw_Save(World& world, const std::vector<Written_Row>& rows) {
                    " WHERE FLAG_TYPE = 'CA'");
     raw.open_query("SELECT MAX(VOU_ID) FROM " + world.phys("ST_TRANS_HEADERS_TBL") +
                    " WHERE TRANS_TYPE = 'SL_IS_SLO_O'");
-    raw.open_query("SELECT A.* FROM " + world.phys("AR_INV_TBL") +
-                   " A WHERE FLAG_TYPE = 'CA' AND DOC_ID = :K",
-                   {{"K", "0"}});
+    raw.open_query(
+        "SELECT A.* FROM " + world.phys("AR_INV_TBL") + " A WHERE FLAG_TYPE = 'CA' AND DOC_ID = :K",
+        {{"K", "0"}});
     std::string table, insert;
     for (const Written_Row& row : rows) {
         if (row.table != table) {
@@ -345,9 +350,11 @@ int main(int argc, char** argv) {
     char* app_argv[] = {app_name, nullptr};
     qzv::plat::Application app(app_argc, app_argv);
     qzv::Read_Screen_PPI();
-    const int result = qzv::bench::Run_With_Ratios(
-        argc, argv,
-        {{"form save over raw rows", "BM_Save_Cash_Invoice_Form", "BM_Raw_Insert_Cash_Invoice_Rows"}});
+    const int result =
+        qzv::bench::Run_With_Ratios(argc, argv,
+                                    {{"form save over raw rows", "BM_Save_Cash_Invoice_Form",
+                                      "BM_Raw_Insert_Cash_Invoice_Rows"}});
+    qzv::World_Slot().reset();
     qzv::End_Timers();
     return result;
 }
