@@ -277,6 +277,9 @@ void TD_E_ABS_INV::Qty_Valid(O_Column* column, int row, T_Logic& ok) {
     Update_Weights();
     ok = Calc_Prize1_Qty(row);
     if (ok == Logic_True) ok = Calc_Prize2_Qty(row);
+    // The offers were computed for the old quantity: their lines go and must be filled again.
+    if (ok == Logic_True && !Is_Return_Invoice(Inv_Type()) && Gift_Type(row) == ilkSale)
+        Remove_Offer_Rows(Cell_Text("ITEM_ID", row));
 }
 
 void TD_E_ABS_INV::ST_QTY_Valid(O_Column* column, int row, T_Logic& ok) {

@@ -137,16 +137,17 @@ T_Logic TD_E_ABS_INV::Add_To_Shipment() {
     o_preForm* shipment = Shipment_Form();
     if (Is_Empty_Text(Ctrl_Text("DS_SHIPMENT")) || shipment == nullptr) return Logic_False;
     const bool is_return = Is_Return_Invoice(Inv_Type());
-    Suppress_Messages();
-    if (O_Column* column =
-            Form_Grid_Column(*shipment, "INV_Grid", is_return ? "RET_INV_ID" : "INV_DOC_ID"))
-        Add_Column_Text_Once(*column, Ctrl_Text("DOC_ID"));
-    if (auto* distr = dynamic_cast<O_Control*>(shipment->Find_Component("DISTR_ID"));
-        distr != nullptr && distr->Empty_Data() == Logic_True) {
-        distr->set_AsText(Ctrl_Text("DISTR_ID"));
-        distr->DoValidate();
+    {
+        Quiet_Messages quiet;
+        if (O_Column* column =
+                Form_Grid_Column(*shipment, "INV_Grid", is_return ? "RET_INV_ID" : "INV_DOC_ID"))
+            Add_Column_Text_Once(*column, Ctrl_Text("DOC_ID"));
+        if (auto* distr = dynamic_cast<O_Control*>(shipment->Find_Component("DISTR_ID"));
+            distr != nullptr && distr->Empty_Data() == Logic_True) {
+            distr->set_AsText(Ctrl_Text("DISTR_ID"));
+            distr->DoValidate();
+        }
     }
-    Restore_Messages();
     Copy_Shipment_Place(*shipment);
     const T_Logic docs = Fill_Order_Stock_Docs(*shipment);
     Save_Shipment_Form();
@@ -157,9 +158,10 @@ T_Logic TD_E_ABS_INV::Add_To_Shipment() {
 void TD_E_ABS_INV::Save_Shipment_Form() {
     auto* shipment = dynamic_cast<O_Form*>(Shipment_Form());
     if (shipment == nullptr) return;
-    Suppress_Messages();
-    shipment->do_Save_Form_Data();
-    Restore_Messages();
+    {
+        Quiet_Messages quiet;
+        shipment->do_Save_Form_Data();
+    }
     if (F_Internal_Process != Logic_True) shipment->set_Visible(true);
 }
 

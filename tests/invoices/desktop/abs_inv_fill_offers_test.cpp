@@ -237,6 +237,25 @@ TEST_P(Fill_Offers_Form_Test, TheFirmsOwnDistributorGetsNoProgrammes) {
     EXPECT_EQ(fill_lines(form), (std::vector<std::string>{"BAG/9//5", "P1/7/B1/2"}));
 }
 
+// A changed quantity on a sale line takes every offer line away: the offers must be filled again
+// (the before-save refuses until then) and then follow the new quantity.
+TEST_P(Fill_Offers_Form_Test, AChangedQuantityRemovesTheOfferLines) {
+    fill_offer_bp("B1", "0", "20", "P1", "1");
+    param("DS_BAG_ITEM", "NO", "BAG");
+    TD_E_ABS_INV& form = fill_typed("2");
+    fill(form);
+    ASSERT_EQ(fill_lines(form), (std::vector<std::string>{"BAG/9//5", "P1/7/B1/2"}));
+    int row = 1;
+    while (row < form.Items_Grid()->Row_Count() && form.Cell_Text("ITEM_ID", row) != "I14") ++row;
+    EXPECT_EQ(type_cell(form, "ST_QTY", row, "3"), Logic_True);
+    EXPECT_TRUE(fill_lines(form).empty());
+    EXPECT_EQ(form.Cell_Text("ITEM_ID", row), "I14");
+    EXPECT_EQ(form.Cell_Num("QTY", row), 3);
+    EXPECT_EQ(form.F_Change_Flag, Logic_True);
+    fill(form);
+    EXPECT_EQ(fill_lines(form), (std::vector<std::string>{"BAG/9//8", "P1/7/B1/3"}));
+}
+
 // "Remove Programs" keeps the slice lines; the activation lines go with their own button.
 TEST_P(Fill_Offers_Form_Test, RemovalKeepsSliceLines) {
     fill_slice("S1", "30", "P2");

@@ -6,9 +6,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "core/main_settings.h"
 #include "platform/gui/printer.h"
 #include "reports/engine/printer_helpers.h"
 #include "tests/invoices/desktop/abs_inv_lines_fixture.h"
@@ -32,6 +35,39 @@ protected:
     static void inv_print_param(TD_E_ABS_INV& form, const char* id, const char* value) {
         form.Get_DS_Params().Param(id)->set_AsText(value);
     }
+    // A stand-in shipment form: "INV_Grid" whose invoice column runs the check on every number
+    // entered, and the distributor and place edits (in inv_print_edits_).
+    plat::Owned<O_DEForm> inv_print_shipment(std::function<void(const std::string&)> check) {
+        plat::Owned<O_DEForm> shipment{plat::Make<O_DEForm>(nullptr)};
+        shipment->set_session_id(sid_);
+        shipment->set_Id("T_DS_SHIPMENT");
+        auto* grid = plat::Make<O_Grid>(shipment.get());
+        grid->set_Name("INV_Grid");
+        grid->set_Parent(shipment.get());
+        Add_Test_Column(grid, shipment.get(), "INV_DOC_ID")->On_Valid =
+            [check](O_Column* column, int row, T_Logic&) { check(column->Get_AsText(row)); };
+        grid->Init_Data();
+        inv_print_edits_.clear();
+        for (const char* id : {"DISTR_ID", "DS_SHIPMENT_PLACE", "DS_SHIPMENT_PLACE_2"}) {
+            auto* edit = plat::Make<O_EDIT>(shipment.get());
+            edit->set_Name(id);
+            edit->set_Parent(shipment.get());
+            inv_print_edits_.push_back(edit);
+        }
+        return shipment;
+    }
+    // A shown credit invoice of shipment SH1 going to the form.
+    TD_E_ABS_INV& inv_print_to_ship(O_DEForm& shipment) {
+        TD_E_ABS_INV& form = inv_print_shown("CR", "2");
+        inv_print_param(form, "DS_SHIPMENT_PLACE_IN_INVOICE", "1");
+        ctrl(form, "DS_SHIPMENT").set_AsText("SH1");
+        ctrl(form, "DS_SHIPMENT_PLACE").set_AsText("CAIRO");
+        form.set_Visible(true);
+        form.f_shipment_form = &shipment;
+        return form;
+    }
+
+    std::vector<O_EDIT*> inv_print_edits_;
 };
 
 TEST_P(Inv_Print_Test, ThePrinterOfTheInvoiceType) {
@@ -85,34 +121,13 @@ TEST_P(Inv_Print_Test, ThePrinterOfTheInvoiceType) {
 // distributor into the empty control, the place into the shown place control; the shipment form
 // is saved and shown and the invoice form hides.
 TEST_P(Inv_Print_Test, ACreditInvoiceIsHandedToItsShipmentForm) {
-    plat::Owned<O_DEForm> shipment{plat::Make<O_DEForm>(nullptr)};
-    shipment->set_session_id(sid_);
-    shipment->set_Id("T_DS_SHIPMENT");
-    auto* grid = plat::Make<O_Grid>(shipment.get());
-    grid->set_Name("INV_Grid");
-    grid->set_Parent(shipment.get());
     // The shipment form's save starts it afresh: the invoice numbers are seen as entered.
     std::vector<std::string> entered;
-    Add_Test_Column(grid, shipment.get(), "INV_DOC_ID")->On_Valid = [&entered](O_Column* column,
-                                                                               int row, T_Logic&) {
-        entered.push_back(column->Get_AsText(row));
-    };
-    grid->Init_Data();
-    std::vector<O_EDIT*> edits;
-    for (const char* id : {"DISTR_ID", "DS_SHIPMENT_PLACE", "DS_SHIPMENT_PLACE_2"}) {
-        auto* edit = plat::Make<O_EDIT>(shipment.get());
-        edit->set_Name(id);
-        edit->set_Parent(shipment.get());
-        edits.push_back(edit);
-    }
+    plat::Owned<O_DEForm> shipment =
+        inv_print_shipment([&entered](const std::string& id) { entered.push_back(id); });
+    const std::vector<O_EDIT*>& edits = inv_print_edits_;
     edits[1]->set_Visible(false);
-
-    TD_E_ABS_INV& form = inv_print_shown("CR", "2");
-    inv_print_param(form, "DS_SHIPMENT_PLACE_IN_INVOICE", "1");
-    ctrl(form, "DS_SHIPMENT").set_AsText("SH1");
-    ctrl(form, "DS_SHIPMENT_PLACE").set_AsText("CAIRO");
-    form.set_Visible(true);
-    form.f_shipment_form = shipment.get();
+    TD_E_ABS_INV& form = inv_print_to_ship(*shipment);
     // No sales order: no stock documents went in.
     EXPECT_EQ(form.Add_To_Shipment(), Logic_False);
     ASSERT_FALSE(entered.empty());
@@ -122,6 +137,16 @@ TEST_P(Inv_Print_Test, ACreditInvoiceIsHandedToItsShipmentForm) {
     EXPECT_EQ(edits[2]->AsText(), "CAIRO");
     EXPECT_FALSE(form.Visible());
     EXPECT_TRUE(shipment->Visible());
+    form.f_shipment_form = nullptr;
+}
+
+// An error inside the hand-over leaves the message boxes on.
+TEST_P(Inv_Print_Test, MessagesComeBackWhenTheHandOverFails) {
+    plat::Owned<O_DEForm> shipment =
+        inv_print_shipment([](const std::string&) { throw std::runtime_error("injected"); });
+    TD_E_ABS_INV& form = inv_print_to_ship(*shipment);
+    EXPECT_THROW(form.Add_To_Shipment(), std::runtime_error);
+    EXPECT_EQ(Messages_Suppressed(), Logic_False);
     form.f_shipment_form = nullptr;
 }
 

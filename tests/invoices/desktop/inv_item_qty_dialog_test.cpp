@@ -80,9 +80,11 @@ TEST_P(Inv_Item_Qty_Dialog_Test, QuantitiesOfAnOrdinaryLine) {
     // A quantity below the stock quantity, then closing: both quantities back.
     dlg->NEW_QTY->set_AsNum(1);
     EXPECT_EQ(dlg->NEW_QTYValidate(), 1135);
+    // The quantities put back count as a change of the sale line: the offer's prize line goes.
     dlg->FormClose(dlg.get());
-    EXPECT_EQ(qty(grid, "QTY", line), 2);
-    EXPECT_EQ(qty(grid, "ST_QTY", line), 2);
+    ASSERT_EQ(Trim_Text(grid.Get_astext("ITEM_ID", 1)), "I14");
+    EXPECT_EQ(qty(grid, "QTY", 1), 2);
+    EXPECT_EQ(qty(grid, "ST_QTY", 1), 2);
 }
 
 // A lower stock quantity on a line of a cash return: the line's quantity follows, and closing with
