@@ -635,17 +635,22 @@ void Add_Audit_Flds(std::string_view session_id, std::string_view module_id, O_F
     Add_Audit_Flds(T_Audit_Values(session_id, module_id), flds);
 }
 
-void Add_Audit_Flds(const T_Audit_Values& audit, O_Flds& flds) {
-    // One pass finds the names the record has already (names compared as Fld_Is_Exist does);
-    // the audit names differ from each other, so the missing ones are then appended unchecked.
-    bool present[T_Audit_Values::count] = {};
+void T_Audit_Values::Mark_Present(const O_Flds& flds, bool (&present)[count]) const {
+    std::fill(std::begin(present), std::end(present), false);
     for (int i = 0; i < flds.count(); ++i) {
         const O_Fld* fld = flds.Get(i);
         if (fld == nullptr) continue;
         const std::string_view name = Trim_View(fld->Fld_Name());
-        for (int a = 0; a < T_Audit_Values::count; ++a)
-            if (!present[a] && Same_Text(name, audit[a].name)) present[a] = true;
+        for (int a = 0; a < count; ++a)
+            if (!present[a] && Same_Text(name, f_items[a].name)) present[a] = true;
     }
+}
+
+void Add_Audit_Flds(const T_Audit_Values& audit, O_Flds& flds) {
+    // One pass finds the names the record has already; the audit names differ from each other,
+    // so the missing ones are then appended unchecked.
+    bool present[T_Audit_Values::count];
+    audit.Mark_Present(flds, present);
     for (int a = 0; a < T_Audit_Values::count; ++a) {
         const T_Audit_Values::Item& item = audit[a];
         if (!item.wanted || present[a]) continue;

@@ -130,6 +130,8 @@ public:
     T_Audit_Values(const T_Audit_Values&) = delete;
     T_Audit_Values& operator=(const T_Audit_Values&) = delete;
     const Item& operator[](int i) const { return f_items[i]; }
+    // Marks the items whose names the record has already (names compared as Fld_Is_Exist does).
+    void Mark_Present(const O_Flds& flds, bool (&present)[count]) const;
 
 private:
     std::string f_module, f_comp, f_today, f_user, f_time, f_site, f_account;
