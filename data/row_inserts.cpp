@@ -57,7 +57,7 @@ int T_Row_Inserter::Insert(O_Flds& record, const T_Sql_Params* params) {
         if (Same_Columns(columns)) {
             T_Sql_Params values;
             f_lines.clear();
-            Add_Insert_Lines(Session_Native_Driver(f_session_id), columns, values, f_lines);
+            Add_Insert_Lines(Session_Native_Driver(f_session_id), columns, values, f_lines, true);
             return f_query->Exec_Again(std::move(values));
         }
     }
