@@ -13,6 +13,7 @@
 #include "core/basic_sessions.h"
 #include "core/dates.h"
 #include "core/main_settings.h"
+#include "core/numbers.h"
 #include "core/sql_pieces.h"
 #include "core/system_params.h"
 #include "core/unique_ids.h"
@@ -405,6 +406,26 @@ bool Blank(std::string_view text) {
     return (c == ' ' || c == '\t' || c == '\r' || c == '\n') && Is_Empty_Text(text);
 }
 
+// "-" at most once in front, digits, at most one point between digits, 15 digits at most: the
+// value such a text reads as is the value of the text O_Value::AsText writes for it (it keeps
+// 15 significant digits), so it is bound without that text.
+bool Short_Number_Text(std::string_view text) {
+    std::size_t i = !text.empty() && text.front() == '-' ? 1 : 0;
+    int digits = 0;
+    bool point = false;
+    for (; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c >= '0' && c <= '9') {
+            ++digits;
+        } else if (c == '.' && !point && digits > 0 && i + 1 < text.size()) {
+            point = true;
+        } else {
+            return false;
+        }
+    }
+    return digits > 0 && digits <= 15;
+}
+
 struct Key_Hash {
     using is_transparent = void;
     std::size_t operator()(std::string_view key) const {
@@ -419,7 +440,7 @@ constexpr std::size_t insert_plan_memo_limit = 512;
 }  // namespace
 
 void Add_Insert_Lines(std::string_view kind, const std::vector<T_Insert_Column>& columns,
-                      T_Sql_Params& params, Text_Lines& lines) {
+                      T_Sql_Params& params, Text_Lines& lines, bool number_values) {
     Insert_Plan own;
     const Insert_Plan* plan = &own;
     const bool fresh = params.f_items.empty() && params.f_next == 1 && !params.f_named;
@@ -461,6 +482,13 @@ void Add_Insert_Lines(std::string_view kind, const std::vector<T_Insert_Column>&
     std::string as_text;
     for (const Planned_Param& p : plan->params) {
         const T_Insert_Column& c = columns[p.column];
+        if (number_values && p.type == IS_NUMBER && c.fld != nullptr &&
+            Short_Number_Text(c.fld->Raw_Text())) {
+            T_Sql_Param& bound_number = bound.emplace_back(p.name, p.type);
+            bound_number.has_number = true;
+            bound_number.number = Text_To_Num(c.fld->Raw_Text());
+            continue;
+        }
         std::string_view text = c.text;
         if (c.fld != nullptr) {
             if (p.raw) {
@@ -635,17 +663,22 @@ void Add_Audit_Flds(std::string_view session_id, std::string_view module_id, O_F
     Add_Audit_Flds(T_Audit_Values(session_id, module_id), flds);
 }
 
-void Add_Audit_Flds(const T_Audit_Values& audit, O_Flds& flds) {
-    // One pass finds the names the record has already (names compared as Fld_Is_Exist does);
-    // the audit names differ from each other, so the missing ones are then appended unchecked.
-    bool present[T_Audit_Values::count] = {};
+void T_Audit_Values::Mark_Present(const O_Flds& flds, bool (&present)[count]) const {
+    std::fill(std::begin(present), std::end(present), false);
     for (int i = 0; i < flds.count(); ++i) {
         const O_Fld* fld = flds.Get(i);
         if (fld == nullptr) continue;
         const std::string_view name = Trim_View(fld->Fld_Name());
-        for (int a = 0; a < T_Audit_Values::count; ++a)
-            if (!present[a] && Same_Text(name, audit[a].name)) present[a] = true;
+        for (int a = 0; a < count; ++a)
+            if (!present[a] && Same_Text(name, f_items[a].name)) present[a] = true;
     }
+}
+
+void Add_Audit_Flds(const T_Audit_Values& audit, O_Flds& flds) {
+    // One pass finds the names the record has already; the audit names differ from each other,
+    // so the missing ones are then appended unchecked.
+    bool present[T_Audit_Values::count];
+    audit.Mark_Present(flds, present);
     for (int a = 0; a < T_Audit_Values::count; ++a) {
         const T_Audit_Values::Item& item = audit[a];
         if (!item.wanted || present[a]) continue;

@@ -25,6 +25,10 @@ struct T_Sql_Param {
     std::string name;
     T_Data_Type data_type = IS_TEXT;
     std::string text;
+    // A number bound as its value, its text left empty (Add_Insert_Lines for a statement run as
+    // prepared): the value its text would read as.
+    bool has_number = false;
+    long double number = 0;
 };
 
 struct T_Insert_Column;  // below
@@ -49,7 +53,7 @@ public:
 private:
     // Binds the values of an INSERT under the names worked out for it beforehand.
     friend void Add_Insert_Lines(std::string_view kind, const std::vector<T_Insert_Column>& columns,
-                                 T_Sql_Params& params, Text_Lines& lines);
+                                 T_Sql_Params& params, Text_Lines& lines, bool number_values);
 
     std::string_view Free_Name(char (&buffer)[24]);
     std::string Push(std::string name, T_Data_Type data_type, std::string_view text);
@@ -94,8 +98,10 @@ struct T_Insert_Column {
 // Appends to `lines` the text of Flds_To_Insert_Text(kind, record, params, true) for the record
 // made of these columns (whose names differ), without making that record, and in three lines:
 // "( NAME,NAME ...)", " Values ", "(value,value ...)" (")", " Values ", ")" for no column).
+// With `number_values` a number field whose text reads back exactly is bound as its value
+// (T_Sql_Param::has_number), for values handed straight to the engine (O_Query::Exec_Again).
 void Add_Insert_Lines(std::string_view kind, const std::vector<T_Insert_Column>& columns,
-                      T_Sql_Params& params, Text_Lines& lines);
+                      T_Sql_Params& params, Text_Lines& lines, bool number_values = false);
 // UPDATE SET lines: "NAME = value", " , NAME = value" ...; number fields follow their update
 // operator (usAdd "NAME = NAME + 5"); a number field with another operator adds no line.
 Text_Lines Flds_To_Update_Set_Text(std::string_view kind, O_Flds& flds, T_Sql_Params& params,
@@ -130,6 +136,8 @@ public:
     T_Audit_Values(const T_Audit_Values&) = delete;
     T_Audit_Values& operator=(const T_Audit_Values&) = delete;
     const Item& operator[](int i) const { return f_items[i]; }
+    // Marks the items whose names the record has already (names compared as Fld_Is_Exist does).
+    void Mark_Present(const O_Flds& flds, bool (&present)[count]) const;
 
 private:
     std::string f_module, f_comp, f_today, f_user, f_time, f_site, f_account;

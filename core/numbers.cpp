@@ -5,6 +5,7 @@
 #include <climits>
 #include <cmath>
 #include <cstdlib>
+#include <iterator>
 #include <system_error>
 
 #include "core/utf8.h"
@@ -242,7 +243,29 @@ std::string Num_To_Fixed_Text(int d, long double x) {
     return d > 0 ? set_decimals(s, d) : integer_part(s);
 }
 
-long double Fixed_Num(int d, long double x) { return Str_To_Num(Num_To_Fixed_Text(d, x)); }
+long double Fixed_Num(int d, long double x) {
+    // The value of Num_To_Fixed_Text's text, worked out without writing it when the rounding
+    // cannot go another way: with y = |x| * 10^d (below 10^14, so the rounded whole number N has
+    // at most 14 digits), the digits Round_Num looks at differ from y by far less than y * 1e-16;
+    // away from a half by more than that, N is y rounded half away from zero, and N / 10^d (one
+    // correctly rounded division) is what reading the text "N" with d decimals gives.
+    static constexpr long double scales[] = {1, 10, 100, 1e3L, 1e4L, 1e5L, 1e6L};
+    if (d >= 0 && d < static_cast<int>(std::size(scales)) && std::isfinite(x)) {
+        const long double scale = scales[d];
+        const long double y = std::fabs(x) * scale;
+        if (y < 1e14L) {
+            const long double whole = std::floor(y);
+            const long double part = y - whole;
+            if (std::fabs(part - 0.5L) > y * 1e-16L + 1e-30L) {
+                const long long n = static_cast<long long>(whole) + (part > 0.5L ? 1 : 0);
+                if (n == 0) return 0;
+                const long double r = static_cast<long double>(n) / scale;
+                return x < 0 ? -r : r;
+            }
+        }
+    }
+    return Str_To_Num(Num_To_Fixed_Text(d, x));
+}
 
 std::string Fix_Decimals_Text(std::string_view text, int d) {
     std::string s = Trim_Upper(text);

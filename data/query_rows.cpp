@@ -203,7 +203,7 @@ plat::Db_Value Fld_To_Param(O_Fld& fld) {
 plat::Db_Value Sql_Param_To_Value(const T_Sql_Param& param) {
     switch (param.data_type) {
         case IS_NUMBER:
-            return Number_Value(Text_To_Num(param.text));
+            return Number_Value(param.has_number ? param.number : Text_To_Num(param.text));
         case IS_IMAGE:
             return plat::Db_Value(plat::Db_Blob{param.text});
         default:

@@ -27,11 +27,8 @@ T_Row_Inserter::T_Row_Inserter(std::string_view session_id, std::string_view mod
 T_Row_Inserter::~T_Row_Inserter() = default;
 
 int T_Row_Inserter::Insert(O_Flds& record, const T_Sql_Params* params) {
-    if (f_standard) {
-        if (f_audit == nullptr)
-            f_audit = std::make_unique<T_Audit_Values>(f_session_id, f_module_id);
-        Add_Audit_Flds(*f_audit, record);
-    }
+    if (f_standard && f_audit == nullptr)
+        f_audit = std::make_unique<T_Audit_Values>(f_session_id, f_module_id);
     if (O_Fld* serial = record.Fld_Is_Exist("S_SERIAL")) {
         if (serial->AsText().empty()) serial->set_AsText(New_Unique_Id());
     } else {
@@ -39,31 +36,41 @@ int T_Row_Inserter::Insert(O_Flds& record, const T_Sql_Params* params) {
     }
     if (const int error = Get_Session_Error_No(f_session_id); error != 0) return error;
     if (Is_Empty_Text(f_table)) return -1173;
-    if (params != nullptr || !Same_Columns(record)) return Prepare_And_Run(record, params);
-    // The prepared statement's values, bound as the statement was built (Add_Insert_Lines
-    // gives the text and values of Insert_Sql for columns of names of their own).
-    std::vector<T_Insert_Column> columns;
-    columns.reserve(f_columns.size());
-    for (int i = 0; i < record.count(); ++i) {
-        const O_Fld* fld = record.Get(i);
-        columns.push_back({fld->Fld_Name(), fld, fld->Data_Type(), {}});
+    if (params == nullptr && !f_columns.empty() && f_query != nullptr && f_query->Kept()) {
+        // The record's fields and the audit values it lacks, bound to the prepared statement
+        // when they are its columns (Add_Insert_Lines gives the text and values of Insert_Sql
+        // for columns of names of their own); the record is not given the audit fields then.
+        std::vector<T_Insert_Column> columns;
+        columns.reserve(f_columns.size());
+        for (int i = 0; i < record.count(); ++i) {
+            const O_Fld* fld = record.Get(i);
+            if (fld == nullptr || !Plain_Value(*fld)) break;
+            columns.push_back({fld->Fld_Name(), fld, fld->Data_Type(), {}});
+        }
+        if (f_audit != nullptr && static_cast<int>(columns.size()) == record.count()) {
+            bool present[T_Audit_Values::count];
+            f_audit->Mark_Present(record, present);
+            for (int a = 0; a < T_Audit_Values::count; ++a)
+                if (const T_Audit_Values::Item& item = (*f_audit)[a]; item.wanted && !present[a])
+                    columns.push_back({item.name, nullptr, item.data_type, item.text});
+        }
+        if (Same_Columns(columns)) {
+            T_Sql_Params values;
+            f_lines.clear();
+            Add_Insert_Lines(Session_Native_Driver(f_session_id), columns, values, f_lines, true);
+            return f_query->Exec_Again(std::move(values));
+        }
     }
-    T_Sql_Params values;
-    f_lines.clear();
-    Add_Insert_Lines(Session_Native_Driver(f_session_id), columns, values, f_lines);
-    return f_query->Exec_Again(std::move(values));
+    if (f_audit != nullptr) Add_Audit_Flds(*f_audit, record);
+    return Prepare_And_Run(record, params);
 }
 
-bool T_Row_Inserter::Same_Columns(const O_Flds& record) const {
-    if (f_columns.empty() || f_query == nullptr || !f_query->Kept() ||
-        static_cast<std::size_t>(record.count()) != f_columns.size())
-        return false;
-    for (int i = 0; i < record.count(); ++i) {
-        const O_Fld* fld = record.Get(i);
-        const Column& column = f_columns[static_cast<std::size_t>(i)];
-        if (fld == nullptr || !Plain_Value(*fld) || fld->Data_Type() != column.type ||
-            fld->Fld_Name() != column.name)
-            return false;
+bool T_Row_Inserter::Same_Columns(const std::vector<T_Insert_Column>& columns) const {
+    if (columns.size() != f_columns.size()) return false;
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+        const T_Insert_Column& given = columns[i];
+        const Column& column = f_columns[i];
+        if (given.data_type != column.type || given.name != column.name) return false;
     }
     return true;
 }

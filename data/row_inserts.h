@@ -6,7 +6,8 @@
 // An inserter serves one save: the tables it resolved are taken to stay as they are while it
 // lives (nothing registers or drops tables, changes a session's company or its connections in
 // between), as for a table resolution span; its rows share the audit values taken at its first
-// row. A row of other columns (names, types) prepares anew.
+// row. A row of other columns (names, types) prepares anew; a later row of the same columns is
+// bound to the prepared statement without the audit fields being added to its record.
 #pragma once
 
 #include <memory>
@@ -22,11 +23,13 @@ namespace qzv {
 class O_Flds;
 class O_Query;
 class T_Audit_Values;
+struct T_Insert_Column;
 class T_Sql_Params;
 
 class T_Row_Inserter {
 public:
-    // `standard` adds the audit columns to every row (Add_Audit_Flds) before the serial.
+    // `standard` adds the audit columns to every row (Add_Audit_Flds) before the serial; a row
+    // run on the statement prepared before has them bound, not added to its record.
     T_Row_Inserter(std::string_view session_id, std::string_view module_id, std::string_view table,
                    bool standard);
     ~T_Row_Inserter();
@@ -45,7 +48,7 @@ private:
         std::string name;
         T_Data_Type type;
     };
-    bool Same_Columns(const O_Flds& record) const;
+    bool Same_Columns(const std::vector<T_Insert_Column>& columns) const;
     void Keep_Columns(const O_Flds& record);
     int Prepare_And_Run(O_Flds& record, const T_Sql_Params* params);
 

@@ -1,6 +1,7 @@
 // Column properties, the detail attributes component and the rows of a detail object.
 #include "dictionary/detail_objects.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "core/dates.h"
@@ -331,14 +332,33 @@ O_Row_Info* O_Abs_Detail_Class::Get_Row_Info(int row) const {
     return info;
 }
 
-std::unique_ptr<O_Flds> O_Abs_Detail_Class::Row_Image(int row, bool saved_only) const {
-    auto flds = std::make_unique<O_Flds>();
+std::vector<const O_Detail_Property*> O_Abs_Detail_Class::Image_Cols(bool saved_only) const {
+    std::vector<const O_Detail_Property*> cols;
     for (int i = 0; i < Prop_Count(); ++i) {
-        O_Detail_Property* col = Get_Col_At(i);
+        const O_Detail_Property* col = Get_Col_At(i);
         if (!col || Is_Empty_Text(col->Fld_Name())) continue;
         if (saved_only && col->Saved != Logic_True) continue;
-        if (const O_Value* v = col->Get_Value(row)) flds->Add_Fld(col->Fld_Name(), v);
+        // Names compared as O_Flds::Fld_Is_Exist does: a later column of a name adds nothing.
+        const std::string_view name = Trim_View(col->Fld_Name());
+        if (std::none_of(cols.begin(), cols.end(), [&](const O_Detail_Property* earlier) {
+                return Same_Text(Trim_View(earlier->Fld_Name()), name);
+            }))
+            cols.push_back(col);
     }
+    return cols;
+}
+
+std::unique_ptr<O_Flds> O_Abs_Detail_Class::Row_Image(int row, bool saved_only) const {
+    auto flds = std::make_unique<O_Flds>();
+    const std::vector<const O_Detail_Property*> found =
+        saved_only && F_Saving ? std::vector<const O_Detail_Property*>() : Image_Cols(saved_only);
+    // The columns' names differ: each value is appended without looking the name up.
+    for (const O_Detail_Property* col : saved_only&& F_Saving ? F_Saving_Cols : found)
+        if (const O_Value* v = col->Get_Value(row)) {
+            auto fld = O_Fld::Create(col->Fld_Name(), v->Data_Type());
+            fld->Buffer().Assign(v);
+            flds->Add_Force(std::move(fld));
+        }
     return flds;
 }
 
@@ -553,11 +573,13 @@ int O_Abs_Detail_Class::Save2Disk() {
             O_Abs_Detail_Class& detail;
             explicit Saving(O_Abs_Detail_Class& d) : detail(d) {
                 detail.F_Saving_Master_Props = detail.Master_Saved_Props();
+                detail.F_Saving_Cols = detail.Image_Cols(true);
                 detail.F_Saving = true;
             }
             ~Saving() {
                 detail.F_Saving = false;
                 detail.F_Saving_Master_Props.clear();
+                detail.F_Saving_Cols.clear();
             }
         } saving(*this);
         for (int row = 0; row < Rows_Count() && result == 0; ++row)

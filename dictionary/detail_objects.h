@@ -270,6 +270,9 @@ public:
 private:
     void Clear_Rows();
     std::unique_ptr<O_Flds> Row_Image(int row, bool saved_only) const;
+    // The columns a row's image is made of, in their order: those with a field name (and, with
+    // `saved_only`, saved), the first of each field name.
+    std::vector<const O_Detail_Property*> Image_Cols(bool saved_only) const;
     // The image a row is written with: its saved columns, the key fields, the saved-fields
     // event's fields, then Saved_Flds (a column present keeps its first value).
     std::unique_ptr<O_Flds> Saved_Image(int row);
@@ -284,6 +287,8 @@ private:
     std::vector<std::string> F_Stored_Counters;
     // The running save's Master_Saved_Props, found once for all its rows.
     std::vector<const O_Abs_Property*> F_Saving_Master_Props;
+    // The running save's Image_Cols(true), found once for all its rows.
+    std::vector<const O_Detail_Property*> F_Saving_Cols;
     bool F_Saving = false;
     std::vector<O_Detail_Property*> F_Distr_Cols;  // owned by the detail as its components
     bool F_Distr_Columns_Pending = false;

@@ -131,6 +131,45 @@ TEST(Numbers, RoundNum) {
     EXPECT_EQ(Round_Num_If_Set(2, 0), 0);
 }
 
+// Fixed_Num is the value its text reads back as, for every kind of value: negatives, halves
+// (exact in binary and not), values a hair from a half, large values, zero, values past the range
+// it works out without the text.
+TEST(Numbers, FixedNumReadsBackItsText) {
+    const long double table[] = {0,
+                                 -0.0L,
+                                 0.005L,
+                                 -0.005L,
+                                 0.125L,
+                                 -0.125L,
+                                 2.675L,
+                                 1.005L,
+                                 -1.005L,
+                                 2.25L,
+                                 -2.25L,
+                                 0.0049999999999999999L,
+                                 0.00500000000000000001L,
+                                 86.5800865800865800L,
+                                 43.29004329004329L,
+                                 4.7619047619047619L,
+                                 99999999999.995L,
+                                 -99999999999.995L,
+                                 999999999999.99L,
+                                 1e13L + 0.5L,
+                                 1e14L,
+                                 -123456789012345.678L,
+                                 1e30L,
+                                 1e-30L,
+                                 -1e-30L};
+    for (int d = -1; d <= 8; ++d)
+        for (long double x : table)
+            EXPECT_EQ(Fixed_Num(d, x), Str_To_Num(Num_To_Fixed_Text(d, x))) << d << " " << x;
+    // Every half and near-half of a sweep of amounts.
+    for (int d = 0; d <= 4; ++d)
+        for (long k = -20000; k <= 20000; k += 7)
+            for (long double x : {k / 2000.0L, k / 3.0L, k * 1.0000001L / 200, k * 12345.678901L})
+                ASSERT_EQ(Fixed_Num(d, x), Str_To_Num(Num_To_Fixed_Text(d, x))) << d << " " << x;
+}
+
 TEST(Numbers, FixedDecimalsAndGrouping) {
     EXPECT_EQ(Num_To_Fixed_Text(2, 3), "3.00");
     EXPECT_EQ(Num_To_Fixed_Text(0, 3.7L), "4");
