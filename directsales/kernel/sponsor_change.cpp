@@ -12,6 +12,7 @@
 #include "core/field_sql.h"
 #include "core/text_basics.h"
 #include "data/query.h"
+#include "data/query_preparation.h"
 #include "data/record_reads.h"
 #include "data/record_writes.h"
 #include "data/sql_runners.h"
@@ -123,18 +124,38 @@ std::vector<C_Distr_Node*> Recode_Moved_Subtree(C_Distr_Node& moved) {
     return order;
 }
 
+// The rows written through one update statement: the first row's is prepared and kept, and
+// every later row runs it again with its own values (the same fields in the same order give the
+// same text and the same value names). -1176 for a row that is gone.
 int Save_Moved_Subtree(std::string_view session_id, const std::vector<C_Distr_Node*>& nodes) {
     DS_Process_Cap1("", Sponsor_Change_Saving_Cap);
     return Write_In_Session_Transaction(session_id, [&] {
+        O_Flds keys, set;
+        O_Fld* key = keys.Add_Text_Fld("DISTR_ID", "");
+        O_Fld* sponsor = set.Add_Text_Fld("SPONSOR_ID", "");
+        O_Fld* code = set.Add_Text_Fld("ICODE", "");
+        O_Fld* level = set.Add_Num_Fld("DISTR_LEVEL", 0);
+        O_Fld* order = set.Add_Num_Fld("DISTR_ORDER", 0);
+        Add_Update_Audit_Flds(session_id, set);
+        O_Query update;
         for (const C_Distr_Node* node : nodes) {
-            O_Flds keys, set;
-            keys.Add_Text_Fld("DISTR_ID", node->Distr_Id);
-            set.Add_Text_Fld("SPONSOR_ID", node->Sponsor->Distr_Id);
-            set.Add_Text_Fld("ICODE", node->ICode);
-            set.Add_Num_Fld("DISTR_LEVEL", node->Level);
-            set.Add_Num_Fld("DISTR_ORDER", node->Order);
-            if (const int r = Update_Rec(session_id, Sponsor_Change_Table, keys, set); r != 0)
-                return r;
+            key->set_AsText(node->Distr_Id);
+            sponsor->set_AsText(node->Sponsor->Distr_Id);
+            code->set_AsText(node->ICode);
+            level->set_AsInt(node->Level);
+            order->set_AsInt(node->Order);
+            T_Sql_Text sql = Update_Sql(session_id, Sponsor_Change_Table, &keys, 0, set, "");
+            int result = 0;
+            if (update.Kept()) {
+                result = update.Exec_Again(std::move(sql.params));
+            } else {
+                update.set_SQL(std::move(sql.sql));
+                update.Params() = std::move(sql.params);
+                Install_Query_Preparation();
+                result = update.Exec_Query_Kept(session_id);
+            }
+            if (result == 0 && update.Rows_Changed() == 0) result = -1176;
+            if (result != 0) return result;
         }
         return 0;
     });
