@@ -2,13 +2,17 @@
 // new SQLite database of company "001" with its administrator, opened by the session.
 #pragma once
 
+#include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/basic_sessions.h"
 #include "core/main_settings.h"
@@ -164,5 +168,18 @@ inline std::unique_ptr<Bench_Server_Database> Make_Engine_Bench_Database(
 // The engine of this run in benchmark names ("Sqlite", "Mariadb") and in ratio labels.
 inline std::string Bench_Engine() { return Bench_Server_Set() ? "Mariadb" : "Sqlite"; }
 inline std::string Bench_Engine_Label() { return Bench_Server_Set() ? "MariaDB" : "SQLite"; }
+
+// Registers each bench under its name followed by this run's engine, in milliseconds, one
+// iteration a repetition, once for each argument given (without one when none is).
+using Bench_Run = void (*)(benchmark::State&);
+inline void Register_Engine_Benches(const std::vector<std::pair<std::string, Bench_Run>>& benches,
+                                    const std::vector<std::int64_t>& args) {
+    for (const auto& [name, run] : benches) {
+        benchmark::internal::Benchmark* bench =
+            benchmark::RegisterBenchmark((name + Bench_Engine()).c_str(), run);
+        for (const std::int64_t arg : args) bench->Arg(arg);
+        bench->Unit(benchmark::kMillisecond)->Iterations(1);
+    }
+}
 
 }  // namespace qzv::bench

@@ -139,12 +139,12 @@ void Raw_Remove_Inactive(Removal_World& world) {
     const std::string now = DateTime_To_Greg_Text(Now_Date_Time());
     raw.begin();
     std::vector<std::string> ids;
-    for (auto r = raw.open_query("SELECT A.DISTR_ID FROM " + distrs + " A, " +
-                                     world.phys["AR_INV_TBL"] +
-                                     " B WHERE A.DISTR_ID = B.DISTR_ID AND B.DOC_DATE >= "
-                                     "'2026-02-01' GROUP BY A.DISTR_ID HAVING SUM(B.TOTAL_BP) <= 0"
-                                     " ORDER BY A.DISTR_ID",
-                                 {}, plat::Db_Read::forward_only);
+    for (auto r =
+             raw.open_query("SELECT A.DISTR_ID FROM " + distrs + " A, " + world.phys["AR_INV_TBL"] +
+                                " B WHERE A.DISTR_ID = B.DISTR_ID AND B.DOC_DATE >= "
+                                "'2026-02-01' GROUP BY A.DISTR_ID HAVING SUM(B.TOTAL_BP) <= 0"
+                                " ORDER BY A.DISTR_ID",
+                            {}, plat::Db_Read::forward_only);
          !r->eof(); r->next())
         ids.push_back(r->value(0).as_text());
     for (const std::string& id : ids) {
@@ -164,14 +164,17 @@ void Raw_Remove_Inactive(Removal_World& world) {
     }
     std::vector<Removal_Row> rows;
     std::unordered_map<std::string, int> by_id;
-    for (auto r = raw.open_query("SELECT DISTR_ID, SPONSOR_ID, SERVICE_CENTER, ICODE, "
-                                 "DISTR_LEVEL, DISTR_ORDER FROM " +
-                                     distrs +
-                                     " ORDER BY DISTR_LEVEL, SPONSOR_ID, DISTR_ORDER, DISTR_ID",
-                                 {}, plat::Db_Read::forward_only);
+    for (auto r =
+             raw.open_query("SELECT DISTR_ID, SPONSOR_ID, SERVICE_CENTER, ICODE, "
+                            "DISTR_LEVEL, DISTR_ORDER FROM " +
+                                distrs + " ORDER BY DISTR_LEVEL, SPONSOR_ID, DISTR_ORDER, DISTR_ID",
+                            {}, plat::Db_Read::forward_only);
          !r->eof(); r->next()) {
-        rows.push_back({r->value(0).as_text(), r->value(1).as_text(), r->value(2).as_text(),
-                        r->value(3).as_text(), static_cast<int>(r->value(4).as_integer()),
+        rows.push_back({r->value(0).as_text(),
+                        r->value(1).as_text(),
+                        r->value(2).as_text(),
+                        r->value(3).as_text(),
+                        static_cast<int>(r->value(4).as_integer()),
                         static_cast<int>(r->value(5).as_integer()),
                         {}});
         by_id[rows.back().id] = static_cast<int>(rows.size()) - 1;
@@ -227,14 +230,11 @@ int main(int argc, char** argv) {
     // One engine a run: the session works in one database.
     const std::string engine = bench::Bench_Engine();
     const std::string label = bench::Bench_Engine_Label();
-    using Run = void (*)(benchmark::State&);
-    for (const auto& [name, run] :
-         {std::pair<std::string, Run>{"BM_Remove_Inactive_", BM_Remove_Inactive},
-          std::pair<std::string, Run>{"BM_Raw_Remove_Inactive_", BM_Raw_Remove_Inactive}})
-        benchmark::RegisterBenchmark((name + engine).c_str(), run)
-            ->Unit(benchmark::kMillisecond)
-            ->Iterations(1);
-    return bench::Run_With_Ratios(argc, argv,
-                                  {{"remove 10,000 of 50,000 on " + label,
-                                    "BM_Remove_Inactive_" + engine, "BM_Raw_Remove_Inactive_" + engine}});
+    bench::Register_Engine_Benches({{"BM_Remove_Inactive_", BM_Remove_Inactive},
+                                    {"BM_Raw_Remove_Inactive_", BM_Raw_Remove_Inactive}},
+                                   {});
+    return bench::Run_With_Ratios(
+        argc, argv,
+        {{"remove 10,000 of 50,000 on " + label, "BM_Remove_Inactive_" + engine,
+          "BM_Raw_Remove_Inactive_" + engine}});
 }

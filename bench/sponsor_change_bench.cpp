@@ -162,15 +162,9 @@ int main(int argc, char** argv) {
     // One engine a run: the session works in one database.
     const std::string engine = bench::Bench_Engine();
     const std::string label = bench::Bench_Engine_Label();
-    using Run = void (*)(benchmark::State&);
-    for (const auto& [name, run] :
-         {std::pair<std::string, Run>{"BM_Change_Sponsor_", BM_Change_Sponsor},
-          std::pair<std::string, Run>{"BM_Raw_Change_Sponsor_", BM_Raw_Change_Sponsor}})
-        benchmark::RegisterBenchmark((name + engine).c_str(), run)
-            ->Arg(0)
-            ->Arg(1)
-            ->Unit(benchmark::kMillisecond)
-            ->Iterations(1);
+    bench::Register_Engine_Benches({{"BM_Change_Sponsor_", BM_Change_Sponsor},
+                                    {"BM_Raw_Change_Sponsor_", BM_Raw_Change_Sponsor}},
+                                   {0, 1});
     return bench::Run_With_Ratios(
         argc, argv,
         {{"move 10,000 on " + label, "BM_Change_Sponsor_" + engine + "/0",

@@ -12,9 +12,9 @@
 #include "core/field_sql.h"
 #include "core/text_basics.h"
 #include "data/query.h"
-#include "data/query_preparation.h"
 #include "data/record_reads.h"
 #include "data/record_writes.h"
+#include "data/row_updates.h"
 #include "data/sql_runners.h"
 #include "data/transaction_writes.h"
 #include "directsales/kernel/distr_nodes.h"
@@ -124,9 +124,7 @@ std::vector<C_Distr_Node*> Recode_Moved_Subtree(C_Distr_Node& moved) {
     return order;
 }
 
-// The rows written through one update statement: the first row's is prepared and kept, and
-// every later row runs it again with its own values (the same fields in the same order give the
-// same text and the same value names). -1176 for a row that is gone.
+// The rows written through one kept update statement: each binds only its own values.
 int Save_Moved_Subtree(std::string_view session_id, const std::vector<C_Distr_Node*>& nodes) {
     DS_Process_Cap1("", Sponsor_Change_Saving_Cap);
     return Write_In_Session_Transaction(session_id, [&] {
@@ -137,25 +135,14 @@ int Save_Moved_Subtree(std::string_view session_id, const std::vector<C_Distr_No
         O_Fld* level = set.Add_Num_Fld("DISTR_LEVEL", 0);
         O_Fld* order = set.Add_Num_Fld("DISTR_ORDER", 0);
         Add_Update_Audit_Flds(session_id, set);
-        O_Query update;
+        T_Row_Updater updater(session_id, Sponsor_Change_Table);
         for (const C_Distr_Node* node : nodes) {
             key->set_AsText(node->Distr_Id);
             sponsor->set_AsText(node->Sponsor->Distr_Id);
             code->set_AsText(node->ICode);
             level->set_AsInt(node->Level);
             order->set_AsInt(node->Order);
-            T_Sql_Text sql = Update_Sql(session_id, Sponsor_Change_Table, &keys, 0, set, "");
-            int result = 0;
-            if (update.Kept()) {
-                result = update.Exec_Again(std::move(sql.params));
-            } else {
-                update.set_SQL(std::move(sql.sql));
-                update.Params() = std::move(sql.params);
-                Install_Query_Preparation();
-                result = update.Exec_Query_Kept(session_id);
-            }
-            if (result == 0 && update.Rows_Changed() == 0) result = -1176;
-            if (result != 0) return result;
+            if (const int r = updater.Update(keys, set); r != 0) return r;
         }
         return 0;
     });
