@@ -2,11 +2,17 @@
 // new SQLite database of company "001" with its administrator, opened by the session.
 #pragma once
 
+#include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <cstdint>
 #include <cstdlib>
+#include <exception>
 #include <filesystem>
+#include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/basic_sessions.h"
 #include "core/main_settings.h"
@@ -41,14 +47,10 @@ inline std::string Fresh_Bench_Folder(const std::string& bench_name) {
     return folder;
 }
 
-// The folder's configuration names the SQLite file, and the database is made in it for the
+// The folder's configuration names the database, and the database is made in it for the
 // session's company "001" and user ADMIN; any failure ends the bench.
 inline void Make_Bench_Database(const std::string& sid, const std::string& folder,
-                                const std::string& file) {
-    T_DB_Data data;
-    data.Driver_Name = "SQLITE";
-    data.Server_Name = "LOCAL";
-    data.Sql_DB_Name = file;
+                                const T_DB_Data& data) {
     if (Write_DB_Cfg_Ini(Get_Ini_Cfg_Name(folder), data) != 0) std::abort();
     Main_Session()->set_path(folder);
     Set_Session_Comp_Id(sid, "001");
@@ -59,6 +61,16 @@ inline void Make_Bench_Database(const std::string& sid, const std::string& folde
     seed.Password_Iterations = 1000;
     seed.Year_Start = "2026-01-01";
     if (Make_New_Database(sid, *Get_Sys_DB_Info(sid), seed) != 0) std::abort();
+}
+
+// The same on the SQLite file.
+inline void Make_Bench_Database(const std::string& sid, const std::string& folder,
+                                const std::string& file) {
+    T_DB_Data data;
+    data.Driver_Name = "SQLITE";
+    data.Server_Name = "LOCAL";
+    data.Sql_DB_Name = file;
+    Make_Bench_Database(sid, folder, data);
 }
 
 // The "SA" periods of the session's company: twelve months from 2026-01-01.
@@ -75,6 +87,99 @@ inline void Open_Raw_Sqlite(plat::Db_Connection& raw, const std::string& file) {
     connect.driver = "SQLITE";
     connect.database = file;
     raw.open(connect);
+}
+
+// ---- The private MariaDB server
+// Under tools/test_mariadb.sh (QZV_TEST_MYSQL_* set) a bench may run on the private server too:
+// in a database of its own beside the server's one, made empty and dropped at the bench's end.
+inline std::string Bench_Env(const char* name) {
+    const char* value = std::getenv(name);
+    return value != nullptr ? value : "";
+}
+
+inline bool Bench_Server_Set() {
+    return !Bench_Env("QZV_TEST_MYSQL_HOST").empty() && !Bench_Env("QZV_TEST_MYSQL_PORT").empty();
+}
+
+class Bench_Server_Database {
+public:
+    // The database "<server's database>_<bench>_<pid>", made empty.
+    explicit Bench_Server_Database(const std::string& bench_name) {
+        connect_.driver = "MYSQL";
+        connect_.server = Bench_Env("QZV_TEST_MYSQL_HOST");
+        connect_.port = std::stoi(Bench_Env("QZV_TEST_MYSQL_PORT"));
+        connect_.user = Bench_Env("QZV_TEST_MYSQL_USER");
+        connect_.password = Bench_Env("QZV_TEST_MYSQL_PASSWORD");
+        connect_.database = Bench_Env("QZV_TEST_MYSQL_DATABASE");
+        plat::Db_Connection server;
+        server.open(connect_);
+        connect_.database += "_" + bench_name + "_" + std::to_string(getpid());
+        server.execute("DROP DATABASE IF EXISTS `" + connect_.database + "`");
+        server.execute("CREATE DATABASE `" + connect_.database +
+                       "` CHARACTER SET utf8mb4 COLLATE utf8mb4_bin");
+    }
+    ~Bench_Server_Database() {
+        try {
+            plat::Db_Connection server;
+            server.open(connect_);
+            server.execute("DROP DATABASE IF EXISTS `" + connect_.database + "`");
+        } catch (const std::exception&) {
+            // the server has gone with the run: its data folder goes with it
+        }
+    }
+    Bench_Server_Database(const Bench_Server_Database&) = delete;
+    Bench_Server_Database& operator=(const Bench_Server_Database&) = delete;
+
+    const plat::Db_Connect_Data& connect() const { return connect_; }
+    // The configuration's data of the database.
+    T_DB_Data db_data() const {
+        T_DB_Data data;
+        data.Driver_Name = connect_.driver;
+        data.Server_Name = connect_.server + ":" + std::to_string(connect_.port);
+        data.Sql_DB_Name = connect_.database;
+        data.User_Name = connect_.user;
+        data.Password = connect_.password;
+        return data;
+    }
+
+private:
+    plat::Db_Connect_Data connect_;
+};
+
+// The bench's database on the private server when it is set, else in the SQLite file
+// "distr.sqlite" of the folder, with `raw` opened on it beside the session's connection (the
+// configuration's driver becomes the session's). The server's database, dropped when the
+// answer goes; null on SQLite.
+inline std::unique_ptr<Bench_Server_Database> Make_Engine_Bench_Database(
+    const std::string& sid, const std::string& folder, const std::string& bench_name,
+    plat::Db_Connection& raw) {
+    if (!Bench_Server_Set()) {
+        const std::string file = folder + "distr.sqlite";
+        Make_Bench_Database(sid, folder, file);
+        Open_Raw_Sqlite(raw, file);
+        return nullptr;
+    }
+    auto server = std::make_unique<Bench_Server_Database>(bench_name);
+    Make_Bench_Database(sid, folder, server->db_data());
+    raw.open(server->connect());
+    return server;
+}
+
+// The engine of this run in benchmark names ("Sqlite", "Mariadb") and in ratio labels.
+inline std::string Bench_Engine() { return Bench_Server_Set() ? "Mariadb" : "Sqlite"; }
+inline std::string Bench_Engine_Label() { return Bench_Server_Set() ? "MariaDB" : "SQLite"; }
+
+// Registers each bench under its name followed by this run's engine, in milliseconds, one
+// iteration a repetition, once for each argument given (without one when none is).
+using Bench_Run = void (*)(benchmark::State&);
+inline void Register_Engine_Benches(const std::vector<std::pair<std::string, Bench_Run>>& benches,
+                                    const std::vector<std::int64_t>& args) {
+    for (const auto& [name, run] : benches) {
+        benchmark::internal::Benchmark* bench =
+            benchmark::RegisterBenchmark((name + Bench_Engine()).c_str(), run);
+        for (const std::int64_t arg : args) bench->Arg(arg);
+        bench->Unit(benchmark::kMillisecond)->Iterations(1);
+    }
 }
 
 }  // namespace qzv::bench

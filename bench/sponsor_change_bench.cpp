@@ -1,13 +1,16 @@
 // The move of a distributor with his whole downline under another sponsor, beside raw prepared
-// updates of the same rows. On SQLite: a root with two sponsors to move between and two
-// downlines of 10,000 and 100,000 distributors (eight sons a sponsor); each run moves one
-// downline to the other sponsor (Change_Sponsor) or writes the same sponsor, codes, levels and
-// orders through an engine connection in one transaction. Ratios: each move over its baseline.
+// updates of the same rows. A root with two sponsors to move between and two downlines of 10,000
+// and 100,000 distributors (eight sons a sponsor); each run moves one downline to the other
+// sponsor (Change_Sponsor) or writes the same sponsor, codes, levels and orders through an
+// engine connection in one transaction. Ratios: each move over its baseline.
+// On SQLite; run under tools/test_mariadb.sh (QZV_TEST_MYSQL_* set) on the private MariaDB.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "bench/bench_database.h"
@@ -58,10 +61,8 @@ public:
     Move_World() {
         sid = bench::Start_Sqlite_Session();
         folder = bench::Fresh_Bench_Folder("qzv_sponsor_change_bench");
-        file = folder + "distr.sqlite";
-        bench::Make_Bench_Database(sid, folder, file);
+        server = bench::Make_Engine_Bench_Database(sid, folder, "sponsor_change", raw);
         table = System_Table_Phys_Name(sid, "DS_DISTR_TBL");
-        bench::Open_Raw_Sqlite(raw, file);
         const Move_Row root{"R", "", Make_ICode("", 1, "1"), 1, 1};
         sponsors[0] = {"T1", "R", Make_ICode(root.code, 1, "1"), 2, 1};
         sponsors[1] = {"T2", "R", Make_ICode(root.code, 2, "1"), 2, 2};
@@ -98,7 +99,8 @@ public:
     }
 
     Startup startup{std::string(), Register_System_Tables};
-    std::string sid, folder, file, table;
+    std::unique_ptr<bench::Bench_Server_Database> server;
+    std::string sid, folder, table;
     plat::Db_Connection raw;
     Move_Row sponsors[2];
     std::vector<Move_Row> downlines[2];
@@ -109,7 +111,7 @@ Move_World& The_Move_World() {
     return world;
 }
 
-void BM_Change_Sponsor_Sqlite(benchmark::State& state) {
+void BM_Change_Sponsor(benchmark::State& state) {
     Move_World& world = The_Move_World();
     const int d = static_cast<int>(state.range(0));
     for (auto _ : state) {
@@ -121,11 +123,10 @@ void BM_Change_Sponsor_Sqlite(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations() * static_cast<long long>(world.downlines[d].size()));
 }
-BENCHMARK(BM_Change_Sponsor_Sqlite)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // The same rows written by prepared updates in one transaction: the top's sponsor and order,
 // every row's code and level below the new sponsor (the orders below stay 1 to 8).
-void BM_Raw_Change_Sponsor_Sqlite(benchmark::State& state) {
+void BM_Raw_Change_Sponsor(benchmark::State& state) {
     Move_World& world = The_Move_World();
     const int d = static_cast<int>(state.range(0));
     for (auto _ : state) {
@@ -154,18 +155,20 @@ void BM_Raw_Change_Sponsor_Sqlite(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations() * static_cast<long long>(world.downlines[d].size()));
 }
-BENCHMARK(BM_Raw_Change_Sponsor_Sqlite)
-    ->Arg(0)
-    ->Arg(1)
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(1);
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    // One engine a run: the session works in one database.
+    const std::string engine = bench::Bench_Engine();
+    const std::string label = bench::Bench_Engine_Label();
+    bench::Register_Engine_Benches({{"BM_Change_Sponsor_", BM_Change_Sponsor},
+                                    {"BM_Raw_Change_Sponsor_", BM_Raw_Change_Sponsor}},
+                                   {0, 1});
     return bench::Run_With_Ratios(
         argc, argv,
-        {{"move 10,000 on SQLite", "BM_Change_Sponsor_Sqlite/0", "BM_Raw_Change_Sponsor_Sqlite/0"},
-         {"move 100,000 on SQLite", "BM_Change_Sponsor_Sqlite/1",
-          "BM_Raw_Change_Sponsor_Sqlite/1"}});
+        {{"move 10,000 on " + label, "BM_Change_Sponsor_" + engine + "/0",
+          "BM_Raw_Change_Sponsor_" + engine + "/0"},
+         {"move 100,000 on " + label, "BM_Change_Sponsor_" + engine + "/1",
+          "BM_Raw_Change_Sponsor_" + engine + "/1"}});
 }

@@ -59,12 +59,6 @@ void Add_Value_Lines(std::string_view key_name, const Text_Lines& values, bool o
     }
 }
 
-void Add_Update_Audit_Flds(std::string_view session_id, O_Flds& set_flds) {
-    set_flds.Add_Text_Fld("LAST_DATE", DateTime_To_Greg_Text(Now_Date_Time()));
-    set_flds.Add_Text_Fld("LAST_USER", Get_Session_User_Id(session_id));
-    set_flds.Add_Logic_Fld("SENT", Logic_False);
-}
-
 std::unique_ptr<O_Flds> Serial_Keys(std::string_view serial) {
     auto keys = std::make_unique<O_Flds>();
     keys->Add_Text_Fld("S_SERIAL", serial);
@@ -72,6 +66,12 @@ std::unique_ptr<O_Flds> Serial_Keys(std::string_view serial) {
 }
 
 }  // namespace
+
+void Add_Update_Audit_Flds(std::string_view session_id, O_Flds& set_flds) {
+    set_flds.Add_Text_Fld("LAST_DATE", DateTime_To_Greg_Text(Now_Date_Time()));
+    set_flds.Add_Text_Fld("LAST_USER", Get_Session_User_Id(session_id));
+    set_flds.Add_Logic_Fld("SENT", Logic_False);
+}
 
 // ---- SQL text
 

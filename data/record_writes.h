@@ -148,4 +148,9 @@ int Set_Fld_Text_Or_List(std::string_view session_id, std::string_view table,
 int Get_Dict_Value_Posted(std::string_view session_id, std::string_view dict_id,
                           std::string_view dict_value, T_Logic& posted);
 
+// ---- Rows updated through one kept statement
+// The audit columns of an update (LAST_DATE now, LAST_USER of the session, SENT '0') added to the
+// set fields, as Update_Rec adds them.
+void Add_Update_Audit_Flds(std::string_view session_id, O_Flds& set_flds);
+
 }  // namespace qzv

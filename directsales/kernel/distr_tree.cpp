@@ -14,6 +14,7 @@
 #include "data/query.h"
 #include "data/record_reads.h"
 #include "data/record_writes.h"
+#include "data/row_updates.h"
 #include "data/sql_runners.h"
 #include "data/text_files.h"
 #include "data/transaction_writes.h"
@@ -212,15 +213,22 @@ int C_Distr_Tree::Save_ICode() {
     Counter = 0;
     DS_Process_Cap1("", Distr_ICode_Saving_Cap);
     const int result = Write_In_Session_Transaction(session_id, [this] {
+        // One kept update statement for every changed row.
+        O_Flds keys, set;
+        O_Fld* key = keys.Add_Text_Fld("DISTR_ID", "");
+        O_Fld* code = set.Add_Text_Fld("ICODE", "");
+        O_Fld* order = set.Add_Num_Fld("DISTR_ORDER", 0);
+        O_Fld* level = set.Add_Num_Fld("DISTR_LEVEL", 0);
+        Add_Update_Audit_Flds(session_id, set);
+        T_Row_Updater updater(session_id, Distr_Table);
         for (int i = 0; i < List.count(); ++i) {
             const auto* node = static_cast<const T_Loaded_Node*>(List.Item(i));
             if (node->valid && node->Changed()) {
-                O_Flds keys, set;
-                keys.Add_Text_Fld("DISTR_ID", node->Distr_Id);
-                set.Add_Text_Fld("ICODE", node->ICode);
-                set.Add_Num_Fld("DISTR_ORDER", node->Order);
-                set.Add_Num_Fld("DISTR_LEVEL", node->Level);
-                if (const int r = Update_Rec(session_id, Distr_Table, keys, set); r != 0) return r;
+                key->set_AsText(node->Distr_Id);
+                code->set_AsText(node->ICode);
+                order->set_AsInt(node->Order);
+                level->set_AsInt(node->Level);
+                if (const int r = updater.Update(keys, set); r != 0) return r;
             }
             ++Counter;
             if (DS_Progress() != nullptr) {

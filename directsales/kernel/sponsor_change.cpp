@@ -14,6 +14,7 @@
 #include "data/query.h"
 #include "data/record_reads.h"
 #include "data/record_writes.h"
+#include "data/row_updates.h"
 #include "data/sql_runners.h"
 #include "data/transaction_writes.h"
 #include "directsales/kernel/distr_nodes.h"
@@ -123,18 +124,25 @@ std::vector<C_Distr_Node*> Recode_Moved_Subtree(C_Distr_Node& moved) {
     return order;
 }
 
+// The rows written through one kept update statement: each binds only its own values.
 int Save_Moved_Subtree(std::string_view session_id, const std::vector<C_Distr_Node*>& nodes) {
     DS_Process_Cap1("", Sponsor_Change_Saving_Cap);
     return Write_In_Session_Transaction(session_id, [&] {
+        O_Flds keys, set;
+        O_Fld* key = keys.Add_Text_Fld("DISTR_ID", "");
+        O_Fld* sponsor = set.Add_Text_Fld("SPONSOR_ID", "");
+        O_Fld* code = set.Add_Text_Fld("ICODE", "");
+        O_Fld* level = set.Add_Num_Fld("DISTR_LEVEL", 0);
+        O_Fld* order = set.Add_Num_Fld("DISTR_ORDER", 0);
+        Add_Update_Audit_Flds(session_id, set);
+        T_Row_Updater updater(session_id, Sponsor_Change_Table);
         for (const C_Distr_Node* node : nodes) {
-            O_Flds keys, set;
-            keys.Add_Text_Fld("DISTR_ID", node->Distr_Id);
-            set.Add_Text_Fld("SPONSOR_ID", node->Sponsor->Distr_Id);
-            set.Add_Text_Fld("ICODE", node->ICode);
-            set.Add_Num_Fld("DISTR_LEVEL", node->Level);
-            set.Add_Num_Fld("DISTR_ORDER", node->Order);
-            if (const int r = Update_Rec(session_id, Sponsor_Change_Table, keys, set); r != 0)
-                return r;
+            key->set_AsText(node->Distr_Id);
+            sponsor->set_AsText(node->Sponsor->Distr_Id);
+            code->set_AsText(node->ICode);
+            level->set_AsInt(node->Level);
+            order->set_AsInt(node->Order);
+            if (const int r = updater.Update(keys, set); r != 0) return r;
         }
         return 0;
     });
