@@ -215,8 +215,8 @@ TEST_P(Form_Save, ANewRecordIsInsertedAndLoggedThenUpdated) {
     EXPECT_EQ(logged("11"), 2);
 }
 
-// Each refusal or failure writes nothing and gives back what the save gave the grid's rows, so
-// that the save of the same data afterwards writes every line once.
+// Each refusal or failure writes nothing, gives back what the save gave the grid's rows (so that
+// the save of the same data afterwards writes every line once) and the footer its text.
 TEST_P(Form_Save, ARefusedOrFailingSaveWritesNothingAndSavesAgain) {
     const struct Case {
         const char* name;
@@ -261,7 +261,10 @@ TEST_P(Form_Save, ARefusedOrFailingSaveWritesNothingAndSavesAgain) {
         const std::vector<long long> before = rows();
         hooks_.clear();
         c.fault();
+        form_->set_footer_panel_label_text("سجل جديد", "New Record");
         const int error = form_->do_Save_Form_Data();
+        // The footer no longer says "Saving......." once the save has failed.
+        EXPECT_EQ(form_->footer_panel_label_ltext(), "New Record");
         EXPECT_NE(error, 0);
         if (c.error != 0) {
             EXPECT_EQ(error, c.error);
