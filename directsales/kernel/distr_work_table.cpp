@@ -26,10 +26,10 @@ int Apply_Distr_Work_Table(std::string_view session_id, std::string_view match_c
     for (const std::string& column : columns)
         sets.add((sets.empty() ? "set " : "  ,") + target + column + " = b." + column);
     if (audit) {
-        sets.add("  ," + target + "LAST_DATE = " +
-                 sql.params.Add(IS_TEXT, DateTime_To_Greg_Text(Now_Date_Time())));
-        sets.add("  ," + target + "LAST_USER = " +
-                 sql.params.Add(IS_TEXT, Get_Session_User_Id(session_id)));
+        sets.add("  ," + target +
+                 "LAST_DATE = " + sql.params.Add(IS_TEXT, DateTime_To_Greg_Text(Now_Date_Time())));
+        sets.add("  ," + target +
+                 "LAST_USER = " + sql.params.Add(IS_TEXT, Get_Session_User_Id(session_id)));
         sets.add("  ," + target + "SENT = '0'");
     }
     const std::string match = "a." + std::string(match_column) + " = b.DISTR_ID";

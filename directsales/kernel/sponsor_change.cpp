@@ -5,7 +5,9 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "core/basic_sessions.h"
@@ -57,8 +59,7 @@ void Show_Sponsor_Change_Count(int count) {
 // The moved distributor's downline, each node under his sponsor (the last loaded node of that
 // id, the moved node for his own sons) and numbered 1, 2 ... among his brothers in load order.
 // A row whose sponsor is not loaded stays unlinked (and unwritten). `as_stored` tells whether
-// every row is linked, keeps his stored order and holds the code and level his sponsor's give
-// him: the subtree's codes then only change their beginning.
+// every row is linked and keeps his stored order.
 int Load_Moved_Downline(std::string_view session_id, C_Distr_Node& moved,
                         std::vector<std::unique_ptr<C_Distr_Node>>& loaded, bool& as_stored) {
     DS_Process_Cap1("", Sponsor_Change_Loading_Cap);
@@ -96,13 +97,8 @@ int Load_Moved_Downline(std::string_view session_id, C_Distr_Node& moved,
         C_Distr_Node* sponsor = it->second;
         node->Sponsor = sponsor;
         sponsor->Sons.add(node.get());
-        const int order = sponsor->Sons.count();
-        // Checked on the stored values (a sponsor's code and level are not yet recomputed).
-        const std::string_view center =
-            Is_Empty_Value(node->Service_Center) ? sponsor->Service_Center : node->Service_Center;
-        as_stored = as_stored && order == node->Order && node->Level == sponsor->Level + 1 &&
-                    node->ICode == Make_ICode(sponsor->ICode, order, center);
-        node->Order = order;
+        as_stored = as_stored && node->Order == sponsor->Sons.count();
+        node->Order = sponsor->Sons.count();
     }
     return 0;
 }
@@ -231,11 +227,26 @@ int Change_Sponsor(std::string_view session_id, std::string_view distr_id,
     if (result == 0) {
         const std::string old_code = moved.ICode;
         const int old_level = moved.Level;
+        std::vector<std::pair<std::string, int>> stored;  // the downline's codes and levels
+        if (as_stored) {
+            stored.reserve(loaded.size());
+            for (const auto& node : loaded) stored.emplace_back(node->ICode, node->Level);
+        }
         moved.Sponsor = &sponsor;
         moved.Order = largest + 1;
         const std::vector<C_Distr_Node*> nodes = Recode_Moved_Subtree(moved);
-        // A downline that keeps its orders and whose codes follow its sponsors' changes only
-        // the beginning of its codes: one update over their range instead of one per row.
+        // A downline whose new codes and levels are its stored ones with the moved
+        // distributor's code and level changed: one update over its code range instead of one
+        // per row.
+        for (std::size_t i = 0; as_stored && i < loaded.size(); ++i) {
+            const C_Distr_Node& node = *loaded[i];
+            const auto& [code, level] = stored[i];
+            as_stored = level - old_level == node.Level - moved.Level &&
+                        code.starts_with(old_code) &&
+                        std::string_view(node.ICode).starts_with(moved.ICode) &&
+                        std::string_view(code).substr(old_code.size()) ==
+                            std::string_view(node.ICode).substr(moved.ICode.size());
+        }
         result = as_stored && !old_code.empty()
                      ? Save_Moved_Range(session_id, moved, old_code, old_level)
                      : Save_Moved_Subtree(session_id, nodes);
