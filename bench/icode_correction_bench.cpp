@@ -2,7 +2,7 @@
 // of 1,000,000 distributors, eight sons a sponsor, 1% of them sharing an order with a brother.
 // The correction loads the rows as nodes, links them under their sponsors, marks duplicate codes
 // and recomputes every order, level and code; the baseline sorts the rows by sponsor, centre and
-// order and counts the collisions in one scan.
+// order and counts the collisions in one scan. Ratio: the correction over the sort-and-scan.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -10,6 +10,7 @@
 #include <tuple>
 #include <vector>
 
+#include "bench/ratio_report.h"
 #include "directsales/kernel/icode.h"
 #include "directsales/kernel/icode_correction.h"
 
@@ -33,7 +34,7 @@ const std::vector<Corr_Bench_Row>& Corr_Bench_Rows() {
         for (int i = 1; i < corr_bench_size; ++i) {
             const int sponsor = (i - 1) / corr_bench_sons;
             int order = (i - 1) % corr_bench_sons + 1;
-            if (i % corr_bench_wrong_every == 0 && order > 1) --order;  // collides with a brother
+            if (i % corr_bench_wrong_every == 0) order += order > 1 ? -1 : 1;  // a brother's order
             out[i] = {"D" + std::to_string(i),
                       out[sponsor].id,
                       "1",
@@ -78,3 +79,9 @@ void BM_Plain_Sort_And_Scan(benchmark::State& state) {
 BENCHMARK(BM_Plain_Sort_And_Scan)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
+
+int main(int argc, char** argv) {
+    return bench::Run_With_Ratios(argc, argv,
+                                  {{"correct 1,000,000, 1% wrong", "BM_ICode_Correction_In_Memory",
+                                    "BM_Plain_Sort_And_Scan"}});
+}

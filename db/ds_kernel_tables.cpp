@@ -292,11 +292,14 @@ std::vector<T_System_Table> DS_Kernel_Tables() {
                      {"SHIFT_ID;C;20", "ANAME;C;250", "LNAME;C;250", "HELD;C;1", "SHIFT_STATUS;C;1",
                       "INIT_DATE;D", "LAST_OPEN_DATE;D", "S_PARAM;M", "IS_TEMPLATE;L"},
                      {"SHIFT_ID", "SHIFT_STATUS;LAST_OPEN_DATE"}),
-        // Tree maintenance: the work table of the code correction, the rows whose code, level or
-        // order changed, applied to the distributors by one joined update on DISTR_ID.
-        Module_Table("DS_DISTR_TEMP_TBL", "DSDTMP", "DS",
-                     {"DISTR_ID;C;50", "ICODE;C;250", "DISTR_LEVEL;N", "DISTR_ORDER;N"},
-                     {"UNIQUE DISTR_ID"}),
+        // Tree maintenance: the work table of the code correction and the removal of inactive
+        // distributors, the rows whose code, level, order or sponsor changes, applied to the
+        // distributors by one joined update (the removal: the removed ids with the sponsor their
+        // sons take).
+        Module_Table(
+            "DS_DISTR_TEMP_TBL", "DSDTMP", "DS",
+            {"DISTR_ID;C;50", "ICODE;C;250", "DISTR_LEVEL;N", "DISTR_ORDER;N", "SPONSOR_ID;C;50"},
+            {"UNIQUE DISTR_ID"}),
         // Shifts, locations and classifications: the users of a shift; the sales managers; the
         // four item classification lists told apart by ITEM_CLASSIFY_TYPE ("1" to "4"); banks;
         // customer groups; tax groups with their slabs; the stores linked to a sales location.

@@ -14,6 +14,26 @@ std::string ICode_Center_Part(std::string_view service_center) {
 }
 
 std::string Make_ICode(std::string_view parent_code, int order, std::string_view service_center) {
+    // The usual case written directly (a tree rebuild makes a code per distributor): a centre of
+    // plain digits below 36 * 36 and an order with three base-36 digits.
+    static constexpr char digits[] = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+    int center = 0;
+    bool plain = !service_center.empty() && service_center.size() <= 4;
+    for (const char c : service_center) {
+        plain = plain && c >= '0' && c <= '9';
+        center = center * 10 + (c - '0');
+    }
+    if (plain && center < 36 * 36 && order >= 0 && order < 36 * 36 * 36) {
+        std::string code;
+        code.reserve(parent_code.size() + 5);
+        code.append(parent_code);
+        code.push_back(digits[center / 36]);
+        code.push_back(digits[center % 36]);
+        code.push_back(digits[order / (36 * 36)]);
+        code.push_back(digits[order / 36 % 36]);
+        code.push_back(digits[order % 36]);
+        return code;
+    }
     return std::string(parent_code) + ICode_Center_Part(service_center) +
            Pad_Left(Num_To_Base36(order), "0", 3);
 }

@@ -2,16 +2,19 @@
 #include "directsales/kernel/icode_correction.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
-#include <unordered_map>
+#include <cstring>
+#include <functional>
 
 #include "core/basic_sessions.h"
 #include "core/field_records.h"
 #include "core/text_basics.h"
 #include "data/query.h"
-#include "data/record_writes.h"
+#include "data/row_inserts.h"
 #include "data/sql_runners.h"
 #include "data/transaction_writes.h"
+#include "directsales/kernel/distr_work_table.h"
 #include "directsales/kernel/ds_progress.h"
 #include "directsales/kernel/icode.h"
 
@@ -29,15 +32,208 @@ std::string ICode_Correction_Pad6(int value) {
     return text;
 }
 
-std::string ICode_Correction_Id_Key(const C_Node& node) { return node.Distr_Id; }
-std::string ICode_Correction_Code_Key(const C_Node& node) { return node.ICode; }
-std::string ICode_Correction_Level_Key(const C_Node& node) {
-    return ICode_Correction_Pad6(node.Level) + "-" + node.Distr_Id + "-" +
-           ICode_Correction_Pad6(node.Order);
+int ICode_Correction_Sign(int c) { return (c > 0) - (c < 0); }
+
+// A node's key as the sort reads it: the text and the numbers of the scheme's key, the node and
+// its place before the sort (equal keys keep their order). The text's first 16 characters are
+// kept in the key itself, so that most comparisons do not go to the nodes.
+struct T_ICode_Sort_Key {
+    std::array<char, 16> head{};
+    std::string_view text;
+    int first = 0, second = 0;
+    C_Node* node = nullptr;
+    std::size_t place = 0;
+};
+
+T_ICode_Sort_Key ICode_Correction_Key_Of(C_node_list::Key_Scheme scheme, C_Node* node,
+                                         std::size_t place) {
+    using Scheme = C_node_list::Key_Scheme;
+    T_ICode_Sort_Key key;
+    key.node = node;
+    key.place = place;
+    switch (scheme) {
+        case Scheme::by_id:
+            key.text = node->Distr_Id;
+            break;
+        case Scheme::by_icode:
+            key.text = node->ICode;
+            break;
+        case Scheme::by_level_order:
+            key.text = node->Distr_Id;
+            key.first = node->Level;
+            key.second = node->Order;
+            break;
+        case Scheme::by_center_order:
+            key.text = node->Service_Center;
+            key.second = node->Order;
+            break;
+        case Scheme::by_order:
+            key.second = node->Order;
+            break;
+    }
+    key.text.copy(key.head.data(), key.head.size());
+    return key;
+}
+
+// The texts of two keys compared, by their heads when those decide; `within` tells whether
+// they differ inside their common length (neither begins the other).
+int ICode_Correction_Compare_Texts(const T_ICode_Sort_Key& a, const T_ICode_Sort_Key& b,
+                                   bool& within) {
+    const std::size_t common = std::min(a.text.size(), b.text.size());
+    const auto [in_a, in_b] = std::mismatch(a.head.begin(), a.head.end(), b.head.begin());
+    if (in_a != a.head.end()) {
+        // The heads are padded with zeros: past the shorter text its zero meets the longer's
+        // character, as the shorter text comes first.
+        within = static_cast<std::size_t>(in_a - a.head.begin()) < common;
+        return static_cast<unsigned char>(*in_a) < static_cast<unsigned char>(*in_b) ? -1 : 1;
+    }
+    const std::size_t head = a.head.size();
+    const int c =
+        common <= head
+            ? 0
+            : a.text.substr(head, common - head).compare(b.text.substr(head, common - head));
+    within = c != 0;
+    if (c != 0) return ICode_Correction_Sign(c);
+    return (a.text.size() > b.text.size()) - (a.text.size() < b.text.size());
+}
+
+bool ICode_Correction_Six_Digits(int value) { return value >= 0 && value <= 999999; }
+
+// The keys are compared as the texts they stand for, without making the texts: a padded number
+// of six digits compares as the number.
+int ICode_Correction_Compare_Padded(int a, int b) {
+    if (ICode_Correction_Six_Digits(a) && ICode_Correction_Six_Digits(b)) return (a > b) - (a < b);
+    return ICode_Correction_Sign(ICode_Correction_Pad6(a).compare(ICode_Correction_Pad6(b)));
+}
+
+// text1 + "-" + Pad6(n1) against text2 + "-" + Pad6(n2), the texts and numbers of the keys.
+int ICode_Correction_Compare_Text_Padded(const T_ICode_Sort_Key& a, const T_ICode_Sort_Key& b) {
+    bool within = false;
+    const int c = ICode_Correction_Compare_Texts(a, b, within);
+    if (c == 0) return ICode_Correction_Compare_Padded(a.second, b.second);
+    if (within) return c;
+    // One text begins the other: the shorter one's "-" meets the longer one's next character.
+    const std::string_view shorter = a.text.size() < b.text.size() ? a.text : b.text;
+    const std::string_view longer = a.text.size() < b.text.size() ? b.text : a.text;
+    const auto next = static_cast<unsigned char>(longer[shorter.size()]);
+    if (next != '-') {
+        const int shorter_first = '-' < next ? -1 : 1;
+        return a.text.size() < b.text.size() ? shorter_first : -shorter_first;
+    }
+    return ICode_Correction_Sign(
+        (std::string(a.text) + "-" + ICode_Correction_Pad6(a.second))
+            .compare(std::string(b.text) + "-" + ICode_Correction_Pad6(b.second)));
+}
+
+int ICode_Correction_Compare(C_node_list::Key_Scheme scheme, const T_ICode_Sort_Key& a,
+                             const T_ICode_Sort_Key& b) {
+    using Scheme = C_node_list::Key_Scheme;
+    bool within = false;
+    switch (scheme) {
+        case Scheme::by_id:
+            return ICode_Correction_Compare_Texts(a, b, within);
+        case Scheme::by_icode:
+            // Equal codes in id order.
+            if (const int c = ICode_Correction_Compare_Texts(a, b, within); c != 0) return c;
+            return ICode_Correction_Sign(a.node->Distr_Id.compare(b.node->Distr_Id));
+        case Scheme::by_level_order:
+            // Six digits and "-" on both sides: the levels decide first.
+            if (ICode_Correction_Six_Digits(a.first) && ICode_Correction_Six_Digits(b.first)) {
+                if (a.first != b.first) return a.first < b.first ? -1 : 1;
+                return ICode_Correction_Compare_Text_Padded(a, b);
+            }
+            return ICode_Correction_Sign(
+                (ICode_Correction_Pad6(a.first) + "-" + std::string(a.text) + "-" +
+                 ICode_Correction_Pad6(a.second))
+                    .compare(ICode_Correction_Pad6(b.first) + "-" + std::string(b.text) + "-" +
+                             ICode_Correction_Pad6(b.second)));
+        case Scheme::by_center_order:
+            return ICode_Correction_Compare_Text_Padded(a, b);
+        case Scheme::by_order:
+            return ICode_Correction_Compare_Padded(a.second, b.second);
+    }
+    return 0;
+}
+
+// The keys [from, to) of a text scheme, whose texts agree on their first `offset` characters,
+// sorted by their texts from there, 16 characters a round: the heads hold the next 16, and the
+// keys whose heads agree and whose texts go on are sorted again on the following 16. Each text is
+// read once a round instead of once a comparison (deep codes share long beginnings). Equal texts
+// keep their order; equal codes go in id order.
+void ICode_Correction_Sort_Texts(std::vector<T_ICode_Sort_Key>& keys, std::size_t from,
+                                 std::size_t to, std::size_t offset,
+                                 C_node_list::Key_Scheme scheme) {
+    const std::size_t width = keys[from].head.size();
+    const auto goes_on = [&](const T_ICode_Sort_Key& key) {
+        return key.text.size() > offset + width;
+    };
+    if (offset > 0)
+        for (std::size_t i = from; i < to; ++i) {
+            T_ICode_Sort_Key& key = keys[i];
+            key.head.fill(0);
+            if (key.text.size() > offset) key.text.copy(key.head.data(), width, offset);
+        }
+    // Equal heads: a text that ends here begins the ones that go on (the heads are padded with
+    // zeros), shorter first; the ones that go on are ordered in the next round.
+    const auto rank = [&](const T_ICode_Sort_Key& key) {
+        return goes_on(key) ? std::string_view::npos : key.text.size();
+    };
+    std::sort(keys.begin() + static_cast<std::ptrdiff_t>(from),
+              keys.begin() + static_cast<std::ptrdiff_t>(to), [&](const auto& a, const auto& b) {
+                  if (const int c = std::memcmp(a.head.data(), b.head.data(), width); c != 0)
+                      return c < 0;
+                  if (rank(a) != rank(b)) return rank(a) < rank(b);
+                  if (scheme == C_node_list::Key_Scheme::by_icode && !goes_on(a))
+                      if (const int c = a.node->Distr_Id.compare(b.node->Distr_Id); c != 0)
+                          return c < 0;
+                  return a.place < b.place;
+              });
+    for (std::size_t i = from; i < to;) {
+        std::size_t end = i + 1;
+        if (goes_on(keys[i]))
+            while (end < to && goes_on(keys[end]) &&
+                   std::memcmp(keys[i].head.data(), keys[end].head.data(), width) == 0)
+                ++end;
+        if (end - i > 1) ICode_Correction_Sort_Texts(keys, i, end, offset + width, scheme);
+        i = end;
+    }
+}
+
+// Sorted by the scheme, equal keys in their present order. A short list (most sons lists) by
+// insertion; a long one through its keys taken once, so that a comparison does not go through
+// the nodes.
+void ICode_Correction_Sort(std::vector<C_Node*>& items, C_node_list::Key_Scheme scheme) {
+    if (items.size() > 16) {
+        std::vector<T_ICode_Sort_Key> keys;
+        keys.reserve(items.size());
+        for (std::size_t i = 0; i < items.size(); ++i)
+            keys.push_back(ICode_Correction_Key_Of(scheme, items[i], i));
+        using Scheme = C_node_list::Key_Scheme;
+        if (scheme == Scheme::by_id || scheme == Scheme::by_icode)
+            ICode_Correction_Sort_Texts(keys, 0, keys.size(), 0, scheme);
+        else
+            std::sort(keys.begin(), keys.end(), [scheme](const auto& a, const auto& b) {
+                const int c = ICode_Correction_Compare(scheme, a, b);
+                return c != 0 ? c < 0 : a.place < b.place;
+            });
+        for (std::size_t i = 0; i < items.size(); ++i) items[i] = keys[i].node;
+        return;
+    }
+    const auto less = [scheme](C_Node* a, C_Node* b) {
+        return ICode_Correction_Compare(scheme, ICode_Correction_Key_Of(scheme, a, 0),
+                                        ICode_Correction_Key_Of(scheme, b, 0)) < 0;
+    };
+    for (std::size_t i = 1; i < items.size(); ++i) {
+        C_Node* item = items[i];
+        std::size_t j = i;
+        for (; j > 0 && less(item, items[j - 1]); --j) items[j] = items[j - 1];
+        items[j] = item;
+    }
 }
 
 // Whether the code holds the part anywhere, letters compared without case.
 bool ICode_Correction_Contains(std::string_view code, std::string_view part) {
+    if (code.starts_with(part)) return true;  // the usual case: under the sponsor's code
     const auto same = [](char a, char b) {
         return std::toupper(static_cast<unsigned char>(a)) ==
                std::toupper(static_cast<unsigned char>(b));
@@ -51,42 +247,81 @@ int ICode_Correction_Base36(char c) {
     return upper >= 'A' && upper <= 'Z' ? upper - 'A' + 10 : 0;
 }
 
+// The nodes by id, the first added of an id kept: open addressing over a power of two of slots
+// of at least twice the count, each slot holding the id's hash beside the node (a million
+// nodes would make a million allocations in a node-based map).
+class T_ICode_Id_Map {
+public:
+    explicit T_ICode_Id_Map(std::size_t count) {
+        std::size_t size = 16;
+        while (size < 2 * count) size *= 2;
+        f_slots.resize(size);
+    }
+    void add(C_Node* node) {
+        const std::size_t hash = std::hash<std::string_view>()(node->Distr_Id);
+        for (std::size_t i = hash & (f_slots.size() - 1);; i = (i + 1) & (f_slots.size() - 1)) {
+            Slot& slot = f_slots[i];
+            if (slot.node == nullptr) {
+                slot = {hash, node};
+                return;
+            }
+            if (slot.hash == hash && slot.node->Distr_Id == node->Distr_Id) return;
+        }
+    }
+    C_Node* find(std::string_view id) const {
+        const std::size_t hash = std::hash<std::string_view>()(id);
+        for (std::size_t i = hash & (f_slots.size() - 1);; i = (i + 1) & (f_slots.size() - 1)) {
+            const Slot& slot = f_slots[i];
+            if (slot.node == nullptr) return nullptr;
+            if (slot.hash == hash && slot.node->Distr_Id == id) return slot.node;
+        }
+    }
+
+private:
+    struct Slot {
+        std::size_t hash = 0;
+        C_Node* node = nullptr;
+    };
+    std::vector<Slot> f_slots;
+};
+
 }  // namespace
 
 // ---- C_node_list
 
 void C_node_list::add(C_Node* node) {
     if (node->Order > ICode_Correction_Max_Order) node->Order = 1;
-    f_items.emplace_back(node->Distr_Id, node);
+    add_keyed(Key_Scheme::by_id, node);
 }
 
-void C_node_list::add_keyed(std::string key, C_Node* node) {
-    f_items.emplace_back(std::move(key), node);
+void C_node_list::add_keyed(Key_Scheme scheme, C_Node* node) {
+    f_scheme = scheme;
+    f_items.push_back(node);
 }
 
-void C_node_list::sort_by_keys() {
-    std::stable_sort(f_items.begin(), f_items.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
+void C_node_list::sort_by(Key_Scheme scheme) {
+    f_scheme = scheme;
+    ICode_Correction_Sort(f_items, scheme);
 }
 
-void C_node_list::rekey_and_sort(std::string (*key_of)(const C_Node&)) {
-    for (auto& item : f_items) item.first = key_of(*item.second);
-    sort_by_keys();
-}
+void C_node_list::sort_list() { sort_by(Key_Scheme::by_id); }
+void C_node_list::sort_list_by_icode() { sort_by(Key_Scheme::by_icode); }
+void C_node_list::sort_list_by_level_order() { sort_by(Key_Scheme::by_level_order); }
 
-void C_node_list::sort_list() { rekey_and_sort(ICode_Correction_Id_Key); }
-void C_node_list::sort_list_by_icode() { rekey_and_sort(ICode_Correction_Code_Key); }
-void C_node_list::sort_list_by_level_order() { rekey_and_sort(ICode_Correction_Level_Key); }
+bool C_node_list::same_key(int a, int b) const {
+    return ICode_Correction_Compare(f_scheme, ICode_Correction_Key_Of(f_scheme, get_item(a), 0),
+                                    ICode_Correction_Key_Of(f_scheme, get_item(b), 0)) == 0;
+}
 
 C_Node* C_node_list::get_distr_node(std::string_view id) const {
     const auto it = std::lower_bound(
         f_items.begin(), f_items.end(), id,
-        [](const auto& item, std::string_view key) { return std::string_view(item.first) < key; });
-    return it != f_items.end() && it->first == id ? it->second : nullptr;
+        [](const C_Node* item, std::string_view key) { return item->Distr_Id < key; });
+    return it != f_items.end() && (*it)->Distr_Id == id ? *it : nullptr;
 }
 
 void C_node_list::free_data() {
-    for (auto& item : f_items) delete item.second;
+    for (C_Node* node : f_items) delete node;
     f_items.clear();
 }
 
@@ -94,8 +329,8 @@ int C_node_list::Mark_Duplicate_ICodes() {
     sort_list_by_icode();
     int marked = 0;
     for (std::size_t i = 1; i < f_items.size(); ++i) {
-        C_Node* node = f_items[i].second;
-        if (node->wrong_icode || f_items[i].first != f_items[i - 1].first) continue;
+        C_Node* node = f_items[i];
+        if (node->wrong_icode || node->ICode != f_items[i - 1]->ICode) continue;
         node->wrong_duplicate_icode = true;
         ++marked;
     }
@@ -117,13 +352,13 @@ std::string C_Node::list_order_text() const {
 
 void C_Node::add_son(C_Node* node) {
     node->Sponsor = this;
-    Sons.add_keyed(node->list_order_text(), node);
+    Sons.add_keyed(C_node_list::Key_Scheme::by_center_order, node);
 }
 
 void C_Node::Sort_Sons() {
-    Sons.sort_by_keys();
+    Sons.sort_by(C_node_list::Key_Scheme::by_center_order);
     for (int i = 1; i < Sons.count(); ++i)
-        if (Sons.key(i) == Sons.key(i - 1)) Sons.get_item(i)->wrong_order = true;
+        if (Sons.same_key(i, i - 1)) Sons.get_item(i)->wrong_order = true;
 }
 
 C_Node* C_Node::get_son_distr(std::string_view id) const {
@@ -141,9 +376,7 @@ C_Node* C_Node::get_son_distr(std::string_view id) const {
 }
 
 void C_Node::Collect_Free_Orders() {
-    for (int i = 0; i < Sons.count(); ++i)
-        Sons.set_key(i, ICode_Correction_Pad6(Sons.get_item(i)->Order));
-    Sons.sort_by_keys();
+    Sons.sort_by(C_node_list::Key_Scheme::by_order);
     sons_order_list.clear();
     int expected = 1;
     for (int i = 0; i < Sons.count(); ++i) {
@@ -152,13 +385,14 @@ void C_Node::Collect_Free_Orders() {
         if (order > expected) sons_order_list.emplace_back(expected, order - 1);
         expected = order + 1;
     }
+    std::reverse(sons_order_list.begin(), sons_order_list.end());
 }
 
 int C_Node::Next_Free_Order() {
     if (sons_order_list.empty()) return ++max_sons_order;
-    auto& gap = sons_order_list.front();
+    auto& gap = sons_order_list.back();
     const int order = gap.first++;
-    if (gap.first > gap.second) sons_order_list.pop_front();
+    if (gap.first > gap.second) sons_order_list.pop_back();
     return order;
 }
 
@@ -168,9 +402,8 @@ void C_Node::adjust_sons_order() {
         C_Node* son = Sons.get_item(i);
         if (!son->wrong_order) continue;
         son->Order = Next_Free_Order();
-        Sons.set_key(i, ICode_Correction_Pad6(son->Order));
     }
-    Sons.sort_by_keys();
+    Sons.sort_by(C_node_list::Key_Scheme::by_order);
     sons_order_list.clear();
 }
 
@@ -223,19 +456,16 @@ int C_ICode_Correction::Load_Nodes() {
 void C_ICode_Correction::Build_Node_Tree() {
     Counts.loaded = 0;
     DS_Process_Cap1("بناء شجرة الأعضاء", "Building distr tree");
-    std::unordered_map<std::string_view, C_Node*> by_id;
-    by_id.reserve(static_cast<std::size_t>(Nodes.count()));
-    for (int i = 0; i < Nodes.count(); ++i)
-        by_id.emplace(Nodes.get_item(i)->Distr_Id, Nodes.get_item(i));
+    T_ICode_Id_Map by_id(static_cast<std::size_t>(Nodes.count()));
+    for (int i = 0; i < Nodes.count(); ++i) by_id.add(Nodes.get_item(i));
     // Sons appended in load order, then each sons list sorted once.
     for (int i = 0; i < Nodes.count(); ++i) {
         C_Node* node = Nodes.get_item(i);
-        const auto it = by_id.find(node->Sponsor_Id);
-        if (it != by_id.end() && it->second != node) it->second->add_son(node);
+        C_Node* sponsor = by_id.find(node->Sponsor_Id);
+        if (sponsor != nullptr && sponsor != node) sponsor->add_son(node);
         ++Counts.loaded;
     }
     for (int i = 0; i < Nodes.count(); ++i) Nodes.get_item(i)->Sort_Sons();
-    Nodes.sort_list();
 }
 
 void C_ICode_Correction::Mark_Duplicate_ICodes() {
@@ -303,9 +533,10 @@ int C_ICode_Correction::Analyse() {
 
 int C_ICode_Correction::Save_Changed_Nodes() {
     DS_Process_Cap1("حفظ البيانات", "Saving Data");
-    int result = Delete_Rec_Where(f_session_id, ICode_Correction_Work_Table, "DISTR_ID=DISTR_ID");
+    int result = Clear_Distr_Work_Table(f_session_id);
     if (result != 0) return result;
     Counts.saved = 0;
+    T_Row_Inserter inserter(f_session_id, "DS", ICode_Correction_Work_Table, false);
     for (int i = 0; i < Nodes.count(); ++i) {
         const C_Node* node = Nodes.get_item(i);
         if (!node->any_changed()) continue;
@@ -315,26 +546,15 @@ int C_ICode_Correction::Save_Changed_Nodes() {
         row.Add_Text_Fld("ICODE", node->ICode);
         row.Add_Num_Fld("DISTR_LEVEL", node->Level);
         row.Add_Num_Fld("DISTR_ORDER", node->Order);
-        result = Insert_Rec(f_session_id, ICode_Correction_Work_Table, row);
+        result = inserter.Insert(row);
         if (result != 0) return result;
     }
     return 0;
 }
 
 int C_ICode_Correction::Apply_Temp_Table() {
-    // One joined update: SQLite takes UPDATE ... FROM, MariaDB UPDATE ... JOIN.
-    if (Session_Native_Driver_Is(f_session_id, "MYSQL"))
-        return Exec_Sql_Lines(
-            f_session_id,
-            {"update &DS_DISTR_TBL a", "join &DS_DISTR_TEMP_TBL b", "  on a.DISTR_ID = b.DISTR_ID",
-             "set a.ICODE = b.ICODE", "  ,a.DISTR_LEVEL = b.DISTR_LEVEL",
-             "  ,a.DISTR_ORDER = b.DISTR_ORDER"},
-            nullptr);
-    return Exec_Sql_Lines(f_session_id,
-                          {"update &DS_DISTR_TBL as a", "set ICODE = b.ICODE",
-                           "  ,DISTR_LEVEL = b.DISTR_LEVEL", "  ,DISTR_ORDER = b.DISTR_ORDER",
-                           "from &DS_DISTR_TEMP_TBL b", "where a.DISTR_ID = b.DISTR_ID"},
-                          nullptr);
+    return Apply_Distr_Work_Table(f_session_id, "DISTR_ID", {"ICODE", "DISTR_LEVEL", "DISTR_ORDER"},
+                                  false);
 }
 
 int C_ICode_Correction::Save() {

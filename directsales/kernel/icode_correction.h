@@ -6,7 +6,6 @@
 // update.
 #pragma once
 
-#include <deque>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -18,40 +17,43 @@ namespace qzv {
 
 class C_Node;
 
-// Nodes under sort keys; equal keys are accepted and sorting keeps their order. The list never
-// frees its nodes by itself: the one that loaded them frees them with free_data.
+// Nodes under sort keys; equal keys are accepted and sorting keeps their order. The key of a
+// node follows the list's scheme and is read from the node's fields when the list is sorted (no
+// key texts are kept). The list never frees its nodes by itself: the one that loaded them frees
+// them with free_data.
 class C_node_list {
 public:
+    // The keys: the id; the code; level (6 digits), "-", id, "-", order (6 digits); the centre,
+    // "-", order (6 digits) of a sons list; the order (6 digits).
+    enum class Key_Scheme { by_id, by_icode, by_level_order, by_center_order, by_order };
+
     // The node under its id; an order above 46650 becomes 1 first (the loaded order stays in
     // old_Order, so the node counts as changed).
     void add(C_Node* node);
-    // Appends the node under the key as it stands.
-    void add_keyed(std::string key, C_Node* node);
-    // By id / by code / by level, id and order / by the present keys.
+    // Appends the node; the list's keys become those of the scheme.
+    void add_keyed(Key_Scheme scheme, C_Node* node);
+    // By id / by code / by level, id and order / by the scheme.
     void sort_list();
     void sort_list_by_icode();
     void sort_list_by_level_order();
-    void sort_by_keys();
+    void sort_by(Key_Scheme scheme);
+    Key_Scheme scheme() const { return f_scheme; }
     // Binary search of the id (the list sorted by id): the first node with it, nil when none.
     C_Node* get_distr_node(std::string_view id) const;
-    C_Node* get_item(int index) const { return f_items[static_cast<std::size_t>(index)].second; }
-    const std::string& key(int index) const {
-        return f_items[static_cast<std::size_t>(index)].first;
-    }
-    void set_key(int index, std::string key) {
-        f_items[static_cast<std::size_t>(index)].first = std::move(key);
-    }
+    C_Node* get_item(int index) const { return f_items[static_cast<std::size_t>(index)]; }
+    // Whether the nodes at the two places have equal keys.
+    bool same_key(int a, int b) const;
     int count() const { return static_cast<int>(f_items.size()); }
     // Frees every node and empties the list.
     void free_data();
-    // Of the nodes sharing a code, all but the first in code order get wrong_duplicate_icode (a
-    // node already wrong_icode is left as it is); the list ends sorted by code. Answers how many
-    // were marked.
+    // Of the nodes sharing a code, all but the first in id order get wrong_duplicate_icode (a
+    // node already wrong_icode is left as it is); the list ends sorted by code, equal codes in
+    // id order. Answers how many were marked.
     int Mark_Duplicate_ICodes();
 
 private:
-    void rekey_and_sort(std::string (*key_of)(const C_Node&));
-    std::vector<std::pair<std::string, C_Node*>> f_items;
+    std::vector<C_Node*> f_items;
+    Key_Scheme f_scheme = Key_Scheme::by_id;
 };
 
 // One distributor of the correction.
@@ -60,9 +62,10 @@ public:
     std::string Distr_Id, Sponsor_Id, ICode;
     int Level = -1;
     int Order = -1;
-    // Free orders among the sons as ranges [from, to], smallest first: present only while the
-    // sons are renumbered (a ranges list, as a gap of thousands would make a list of thousands).
-    std::deque<std::pair<int, int>> sons_order_list;
+    // Free orders among the sons as ranges [from, to], the smallest last: present only while
+    // the sons are renumbered (a ranges list, as a gap of thousands would make a list of
+    // thousands).
+    std::vector<std::pair<int, int>> sons_order_list;
     int max_sons_order = 0;
     std::string old_ICode;
     int old_Level = -1;
@@ -127,8 +130,8 @@ public:
     // One node as loaded (the loaded values kept as the old ones).
     C_Node* Add_Loaded(std::string id, std::string sponsor, int order, int level, std::string icode,
                        std::string center);
-    // Each node under his sponsor (nodes whose sponsor is missing stay roots); the list ends
-    // sorted by id.
+    // Each node under his sponsor, found through a map of the ids (nodes whose sponsor is
+    // missing stay roots); the list keeps its load order.
     void Build_Node_Tree();
     void Mark_Duplicate_ICodes();
     // Orders, levels and codes corrected from each root down, roots in level order.

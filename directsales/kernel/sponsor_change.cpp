@@ -5,9 +5,12 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
+#include "core/basic_sessions.h"
 #include "core/field_records.h"
 #include "core/field_sql.h"
 #include "core/text_basics.h"
@@ -55,9 +58,10 @@ void Show_Sponsor_Change_Count(int count) {
 
 // The moved distributor's downline, each node under his sponsor (the last loaded node of that
 // id, the moved node for his own sons) and numbered 1, 2 ... among his brothers in load order.
-// A row whose sponsor is not loaded stays unlinked (and unwritten).
+// A row whose sponsor is not loaded stays unlinked (and unwritten). `as_stored` tells whether
+// every row is linked and keeps his stored order.
 int Load_Moved_Downline(std::string_view session_id, C_Distr_Node& moved,
-                        std::vector<std::unique_ptr<C_Distr_Node>>& loaded) {
+                        std::vector<std::unique_ptr<C_Distr_Node>>& loaded, bool& as_stored) {
     DS_Process_Cap1("", Sponsor_Change_Loading_Cap);
     T_Sql_Params params;
     const Text_Lines lines{
@@ -83,12 +87,18 @@ int Load_Moved_Downline(std::string_view session_id, C_Distr_Node& moved,
     std::unordered_map<std::string_view, C_Distr_Node*> by_id;
     for (const auto& node : loaded) by_id[node->Distr_Id] = node.get();
     by_id[moved.Distr_Id] = &moved;
+    as_stored = true;
     for (const auto& node : loaded) {
         const auto it = by_id.find(node->Sponsor_Id);
-        if (it == by_id.end() || it->second == node.get()) continue;
-        node->Sponsor = it->second;
-        it->second->Sons.add(node.get());
-        node->Order = it->second->Sons.count();
+        if (it == by_id.end() || it->second == node.get()) {
+            as_stored = false;
+            continue;
+        }
+        C_Distr_Node* sponsor = it->second;
+        node->Sponsor = sponsor;
+        sponsor->Sons.add(node.get());
+        as_stored = as_stored && node->Order == sponsor->Sons.count();
+        node->Order = sponsor->Sons.count();
     }
     return 0;
 }
@@ -122,6 +132,46 @@ std::vector<C_Distr_Node*> Recode_Moved_Subtree(C_Distr_Node& moved) {
         for (int i = node->Sons.count() - 1; i >= 0; --i) pending.push_back(node->Sons.get_item(i));
     }
     return order;
+}
+
+// The moved distributor's row, and his downline by one update over its code range: each code's
+// beginning (the moved distributor's old code) replaced by his new code, each level moved by
+// the same step.
+int Save_Moved_Range(std::string_view session_id, const C_Distr_Node& moved,
+                     std::string_view old_code, int old_level) {
+    DS_Process_Cap1("", Sponsor_Change_Saving_Cap);
+    return Write_In_Session_Transaction(session_id, [&] {
+        T_Sql_Text sql;
+        T_Sql_Params& params = sql.params;
+        const std::string prefix = params.Add(IS_TEXT, moved.ICode);
+        const std::string rest_from = params.Add(IS_NUMBER, std::to_string(old_code.size() + 1));
+        const std::string new_code =
+            Session_Native_Driver_Is(session_id, "MYSQL")
+                ? "CONCAT(" + prefix + ", SUBSTRING(ICODE, " + rest_from + "))"
+                : prefix + " || substr(ICODE, " + rest_from + ")";
+        O_Flds audit;
+        Add_Update_Audit_Flds(session_id, audit);
+        sql.sql.add("update &DS_DISTR_TBL");
+        sql.sql.add("set ICODE = " + new_code);
+        sql.sql.add("  ,DISTR_LEVEL = DISTR_LEVEL + " +
+                    params.Add(IS_NUMBER, std::to_string(moved.Level - old_level)));
+        sql.sql.add("  ,LAST_DATE = " + params.Add(IS_TEXT, audit.Name_AsText("LAST_DATE")));
+        sql.sql.add("  ,LAST_USER = " + params.Add(IS_TEXT, audit.Name_AsText("LAST_USER")));
+        sql.sql.add("  ,SENT = '0'");
+        // Codes are made of digits and upper-case letters only; "[" follows "Z".
+        sql.sql.add("where ICODE >= " + params.Add(IS_TEXT, old_code));
+        sql.sql.add("  and ICODE < " + params.Add(IS_TEXT, std::string(old_code) + "["));
+        sql.sql.add("  and DISTR_ID <> " + params.Add(IS_TEXT, moved.Distr_Id));
+        int result = Exec_Sql_Text(session_id, std::move(sql));
+        if (result != 0) return result;
+        O_Flds keys, set;
+        keys.Add_Text_Fld("DISTR_ID", moved.Distr_Id);
+        set.Add_Text_Fld("SPONSOR_ID", moved.Sponsor->Distr_Id);
+        set.Add_Text_Fld("ICODE", moved.ICode);
+        set.Add_Num_Fld("DISTR_LEVEL", moved.Level);
+        set.Add_Num_Fld("DISTR_ORDER", moved.Order);
+        return Update_Rec(session_id, Sponsor_Change_Table, keys, set);
+    });
 }
 
 // The rows written through one kept update statement: each binds only its own values.
@@ -171,12 +221,35 @@ int Change_Sponsor(std::string_view session_id, std::string_view distr_id,
     DS_Process_Language(LATIN);
     std::vector<std::unique_ptr<C_Distr_Node>> loaded;
     int largest = 0;
-    result = Load_Moved_Downline(session_id, moved, loaded);
+    bool as_stored = false;
+    result = Load_Moved_Downline(session_id, moved, loaded, as_stored);
     if (result == 0) result = Largest_Son_Order(session_id, sponsor.Distr_Id, largest);
     if (result == 0) {
+        const std::string old_code = moved.ICode;
+        const int old_level = moved.Level;
+        std::vector<std::pair<std::string, int>> stored;  // the downline's codes and levels
+        if (as_stored) {
+            stored.reserve(loaded.size());
+            for (const auto& node : loaded) stored.emplace_back(node->ICode, node->Level);
+        }
         moved.Sponsor = &sponsor;
         moved.Order = largest + 1;
-        result = Save_Moved_Subtree(session_id, Recode_Moved_Subtree(moved));
+        const std::vector<C_Distr_Node*> nodes = Recode_Moved_Subtree(moved);
+        // A downline whose new codes and levels are its stored ones with the moved
+        // distributor's code and level changed: one update over its code range instead of one
+        // per row.
+        for (std::size_t i = 0; as_stored && i < loaded.size(); ++i) {
+            const C_Distr_Node& node = *loaded[i];
+            const auto& [code, level] = stored[i];
+            as_stored = level - old_level == node.Level - moved.Level &&
+                        code.starts_with(old_code) &&
+                        std::string_view(node.ICode).starts_with(moved.ICode) &&
+                        std::string_view(code).substr(old_code.size()) ==
+                            std::string_view(node.ICode).substr(moved.ICode.size());
+        }
+        result = as_stored && !old_code.empty()
+                     ? Save_Moved_Range(session_id, moved, old_code, old_level)
+                     : Save_Moved_Subtree(session_id, nodes);
     }
     // The nodes belong to `loaded`; the lists only refer to them.
     for (const auto& node : loaded) node->Sons.clear();

@@ -4,8 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <initializer_list>
+#include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/basic_sessions.h"
 #include "tests/directsales/kernel/ds_fixture.h"
@@ -129,6 +133,76 @@ TEST(ICode_Correction_Tree, AnOrderAbove46650BecomesOneAndADeepChainIsWalked) {
     EXPECT_EQ(icode_corr_node(run, "C4999")->Level, 5002);
     EXPECT_EQ(run.Counts.changed, 5000);  // the chain; A's order alone does not count
     EXPECT_EQ(run.Counts.loaded, 5002);
+}
+
+// The keys as texts, the orders they stand for.
+std::string icode_corr_pad6(int value) {
+    std::string text = std::to_string(value);
+    return text.size() < 6 ? std::string(6 - text.size(), '0') + text : text;
+}
+
+TEST(ICode_Correction_Tree, SortsFollowTheKeyTextsForAnyIdLevelOrOrder) {
+    // Ids that begin one another, with "-" and characters below and above it, long ones that
+    // share their first 16 characters; levels and orders beyond six digits and below zero.
+    const std::vector<std::string> ids = {"A",
+                                          "A-",
+                                          "A-B",
+                                          "A!",
+                                          "AB",
+                                          "",
+                                          "B",
+                                          "A-0",
+                                          "A.",
+                                          "0123456789ABCDEFX",
+                                          "0123456789ABCDEF",
+                                          "0123456789ABCDEFGHIJ0"};
+    const int numbers[] = {-3, 0, 7, 46650, 1000000, -10};
+    struct Node_Keys {
+        std::string id_key, code_key, level_key, center_key, order_key;
+    };
+    for (const std::size_t size : {std::size_t{10}, std::size_t{60}}) {  // by insertion, by sort
+        C_node_list list;
+        std::vector<std::unique_ptr<C_Node>> owned;
+        std::vector<std::pair<const C_Node*, Node_Keys>> keys;
+        for (std::size_t i = 0; i < size; ++i) {
+            auto node = std::make_unique<C_Node>();
+            node->Distr_Id = ids[i % ids.size()];
+            node->ICode = ids[(i * 5) % ids.size()] + ids[(i * 7) % ids.size()];
+            node->Service_Center = ids[(i * 3) % ids.size()];
+            node->Level = numbers[(i * 5) % 6];
+            node->Order = numbers[i % 6];
+            const C_Node& n = *node;
+            keys.push_back(
+                {node.get(),
+                 {n.Distr_Id, n.ICode,
+                  icode_corr_pad6(n.Level) + "-" + n.Distr_Id + "-" + icode_corr_pad6(n.Order),
+                  n.Service_Center + "-" + icode_corr_pad6(n.Order), icode_corr_pad6(n.Order)}});
+            list.add_keyed(C_node_list::Key_Scheme::by_id, node.get());
+            owned.push_back(std::move(node));
+        }
+        using Scheme = C_node_list::Key_Scheme;
+        const std::pair<Scheme, std::string Node_Keys::*> schemes[] = {
+            {Scheme::by_id, &Node_Keys::id_key},
+            {Scheme::by_icode, &Node_Keys::code_key},
+            {Scheme::by_level_order, &Node_Keys::level_key},
+            {Scheme::by_center_order, &Node_Keys::center_key},
+            {Scheme::by_order, &Node_Keys::order_key}};
+        for (const auto& [scheme, key] : schemes) {
+            auto expected = keys;
+            std::stable_sort(expected.begin(), expected.end(), [&](const auto& a, const auto& b) {
+                if (a.second.*key != b.second.*key) return a.second.*key < b.second.*key;
+                // Equal codes in id order.
+                return scheme == Scheme::by_icode && a.first->Distr_Id < b.first->Distr_Id;
+            });
+            // From the order of the nodes as made, each time.
+            C_node_list sorted;
+            for (const auto& k : keys) sorted.add_keyed(scheme, const_cast<C_Node*>(k.first));
+            sorted.sort_by(scheme);
+            for (std::size_t i = 0; i < size; ++i)
+                ASSERT_EQ(sorted.get_item(static_cast<int>(i)), expected[i].first)
+                    << "scheme " << static_cast<int>(scheme) << " size " << size << " at " << i;
+        }
+    }
 }
 
 class ICode_Correction_Db : public test::DS_Fixture_Test {};

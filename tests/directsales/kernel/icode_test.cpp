@@ -24,6 +24,9 @@ TEST(ICode, GroupsAreTheCentreAndTheOrderInBase36) {
         {"", 46656, "12", "0C1000"},  // the order in full: six characters
         {"0C001", 1, "12", "0C0010C001"},
         {"01001", 2, " 7 ", "0100107002"},
+        {"", 46655, "1295", "ZZZZZ"},  // the largest written without the general way
+        {"", 0, "0", "00000"},
+        {"", -37, "1", "01011"},  // the order's size
     };
     for (const Case& c : cases)
         EXPECT_EQ(Make_ICode(c.parent, c.order, c.centre), c.code)

@@ -79,6 +79,20 @@ TEST_P(Inactive_Distrs_Db, RemovesTheInactiveAndHandsTheirSonsToAnExistingSponso
               (std::vector<std::string>{"Removing Distr : D02   1", "Removing Distr : D04   2"}));
 }
 
+TEST_P(Inactive_Distrs_Db, ASonRemovedBeforeHisSponsorPassesHisSonsToTheNextSurvivor) {
+    // A1 (under D12) goes before D12 by id: Z1 first moves to D12, then with D12's sons to D01.
+    distr("A1", "D12", "1", 3, 1, "010010100301001");
+    distr("Z1", "A1", "1", 4, 1, "01001010030100101001");
+    inactive_invoice("CA", "6", "A1", "2026-02-07", "0");
+    ASSERT_EQ(Remove_Inactive_Distrs(sid_, "2026-02-01", 5), '1');  // D12's return of 5 counts
+    EXPECT_EQ(count("DS_DISTR_TBL", "DISTR_ID IN ('A1','D02','D04','D12')"), 0);
+    for (const char* id : {"Z1", "D05", "D07"}) EXPECT_EQ(inactive_sponsor_of(id), "D01") << id;
+    EXPECT_EQ(inactive_sponsor_of("D10"), "D07");
+    EXPECT_EQ(count("AR_INV_TBL", "DISTR_ID = '00000000'"), 4);
+    EXPECT_EQ(count("DS_DISTR_TEMP_TBL", "1 = 1"), 0);  // the work table left empty
+    EXPECT_EQ(captions_.cap2.size(), 4U);
+}
+
 TEST_P(Inactive_Distrs_Db, ADateInNoPeriodOrNoCandidateRemovesNothing) {
     EXPECT_EQ(Remove_Inactive_Distrs(sid_, "2019-02-01", 100), '0');
     EXPECT_EQ(count("DS_DISTR_TBL"), 12);

@@ -97,6 +97,22 @@ TEST_P(Sponsor_Change_Db, ASubtreeIsRecodedAndRenumberedBelowTheNewSponsor) {
     EXPECT_EQ(row_of("D05"), "010010100101003 3 3");
 }
 
+TEST_P(Sponsor_Change_Db, ADownlineKeepingItsOrdersMovesByItsCodeRangeAndLevelStep) {
+    // D06 (level 3) under D01 (level 1): his sons keep their orders, so their codes change their
+    // beginning only and their levels go up by 1; D03, whose code begins D06's, stays outside.
+    ASSERT_EQ(Change_Sponsor(sid_, "D06", "D01"), 0);
+    const std::vector<std::pair<std::string, std::string>> moved = {
+        {"D06", "0100114004 2 4"},
+        {"D08", "010011400401001 3 1"},
+        {"D09", "010011400414002 3 2"},
+    };
+    for (const auto& [id, row] : moved) EXPECT_EQ(row_of(id), row) << id;
+    EXPECT_EQ(sponsor_of("D06"), "D01");
+    EXPECT_EQ(sponsor_of("D09"), "D06");
+    EXPECT_EQ(sponsor_change_written(), (std::vector<std::string>{"D06", "D08", "D09"}));
+    EXPECT_EQ(row_of("D03"), "0100114002 2 2");
+}
+
 TEST_P(Sponsor_Change_Db, TheSameSponsorGivesTheNextOrderHisOwnCounted) {
     ASSERT_EQ(Change_Sponsor(sid_, "D04", "D02"), 0);  // D04 at 1, D05 at 3
     EXPECT_EQ(row_of("D04"), "010010100114004 3 4");
@@ -114,14 +130,25 @@ TEST_P(Sponsor_Change_Db, ARingOrAMissingRowIsRefusedWithNothingWritten) {
 }
 
 TEST_P(Sponsor_Change_Db, AFailingUpdateLeavesTheTreeUnchanged) {
-    sponsor_change_refuse_updates_of("D10");
-    EXPECT_NE(Change_Sponsor(sid_, "D04", "D03"), 0);
-    outside_.execute("DROP TRIGGER SPONSOR_FAIL");
-    EXPECT_EQ(sponsor_change_written(), std::vector<std::string>{});
-    EXPECT_EQ(sponsor_of("D04"), "D02");
+    // D04's sons are renumbered (rows written one by one); D06's keep their orders (one update
+    // over the code range). A refused row of either downline fails the whole move.
+    const struct {
+        const char* distr;
+        const char* sponsor;
+        const char* refused;
+        const char* old_sponsor;
+    } cases[] = {{"D04", "D03", "D10", "D02"}, {"D06", "D01", "D09", "D03"}};
+    for (const auto& c : cases) {
+        sponsor_change_refuse_updates_of(c.refused);
+        EXPECT_NE(Change_Sponsor(sid_, c.distr, c.sponsor), 0) << c.distr;
+        outside_.execute("DROP TRIGGER SPONSOR_FAIL");
+        EXPECT_EQ(sponsor_change_written(), std::vector<std::string>{}) << c.distr;
+        EXPECT_EQ(sponsor_of(c.distr), c.old_sponsor);
+        EXPECT_EQ(Get_Session_Error_No(sid_), 0);
+        EXPECT_EQ(Get_Session_Transaction_Depth(sid_), 0);
+    }
     EXPECT_EQ(row_of("D07"), "01001010011400101001 4 1");
-    EXPECT_EQ(Get_Session_Error_No(sid_), 0);
-    EXPECT_EQ(Get_Session_Transaction_Depth(sid_), 0);
+    EXPECT_EQ(row_of("D08"), "01001140021400101001 4 1");
 }
 
 TEST_P(Sponsor_Change_Db, TheDeepestLevelIsNumberedByIdUnderEachSponsor) {
