@@ -46,7 +46,8 @@ constexpr T_DS_Document_Dict DS_Document_Dicts[] = {
     {"DS_SHIPMENT_RET_DLV"},
     {"DS_STOCK_ISSUE_MULTI"},
     {"SA_SA_ORDER", "SA_SALES_ORDER_HEADER_TBL", "DOC_ID"},
-    {"DS_CHANGE_SPONSOR_REQUEST", "DS_CHANGE_SPONSOR_REQUEST_TBL", "DS_CHANGE_SPONSOR_REQUEST"},
+    {"DS_CHANGE_SPONSOR_REQUEST", "DS_CHANGE_SPONSOR_REQUEST_TBL", "DS_CHANGE_SPONSOR_REQUEST",
+     "مستند طلب تغيير راعي", "Change spomsor request", "T_DS_CHANGE_SPONSOR_REQUEST", 12},
     // The compensation document and the damage voucher its save writes.
     {"DS_COMPENSATE", "DS_COMPENSATE_TBL", "DS_COMPENSATE", "مستند التعويض", "Compensate Doc",
      "T_DS_COMPENSATE", 10},

@@ -103,14 +103,17 @@ TEST_P(Doc_Setup_Test, TheTableNumbersEveryDocumentUnderTheBranchPrefix) {
         {"AR_PAYMENT_RECEIPT", 12, true, "(USER_ID=\"7\")"},
         {"DS_PAYMENT_ORDER", 14, false, ""},
         {"DS_CASHIER_DLV", 20, false, ""},
-        {"DS_CHANGE_SPONSOR_REQUEST", 20, true, ""},
+        {"DS_CHANGE_SPONSOR_REQUEST", 12, true, ""},
         {"DS_COMPENSATE", 12, true, ""},
     };
     for (const Case& c : cases) {
         const O_Dict& d = dict(c.id);
         EXPECT_EQ(d.Format().Length(), c.length) << c.id;
         EXPECT_EQ(d.Format().Level_Width(1), c.length) << c.id;
-        EXPECT_EQ(d.dont_adjust_text(), c.length != 20) << c.id;  // width 0 keeps the format
+        // Width 0 keeps the dictionary's own format.
+        EXPECT_EQ(d.dont_adjust_text(),
+                  c.length != 20 && std::string_view(c.id) != "DS_CHANGE_SPONSOR_REQUEST")
+            << c.id;
         EXPECT_EQ(d.f_user_prefix == dupUser, c.user_prefix) << c.id;
         EXPECT_EQ(d.f_user_prefix_width, 4) << c.id;
         EXPECT_EQ(d.f_navigation_filter, c.navigation) << c.id;
@@ -127,6 +130,9 @@ TEST_P(Doc_Setup_Test, TheTableNumbersEveryDocumentUnderTheBranchPrefix) {
     std::string code;
     ASSERT_EQ(Create_Auto_Number(sid_, "SA", &dict("AR_CASH_INV"), code, "2026-03-14"), 0);
     EXPECT_EQ(code, "0100071");
+    // A sponsor change request's: twelve characters, the serial padded with zeros.
+    ASSERT_EQ(Create_Auto_Number(sid_, "SA", &dict("DS_CHANGE_SPONSOR_REQUEST"), code, ""), 0);
+    EXPECT_EQ(code, "010007000001");
     // An unknown dictionary is left alone.
     Set_Dict_Numbering(sid_, "NO_SUCH_DICT", "", Logic_True, Logic_True, 12);
 }
