@@ -100,23 +100,29 @@ Tax_Amounts Calc_Row(const Tax_Columns& c, int row, long double& after) {
     return taxes;
 }
 
-// The detail tax row of the work row, numbered by its place. The names differ, so the fields
-// are appended without looking them up.
+// The detail tax row of the work row, numbered by its place. An empty record gets its fields
+// (their names differ, so they are appended without a look-up); a record made so for an earlier
+// row takes the values into its fields in place, in the same order.
 void Tax_Detail_Row(const Tax_Columns& c, int row, O_Flds& flds) {
+    const bool fresh = flds.count() == 0;
+    int at = 0;
+    auto field = [&](std::string_view name, T_Data_Type type) -> O_Fld& {
+        if (fresh) return *flds.Add_Force(O_Fld::Create(name, type));
+        return *flds.Get(at++);
+    };
     auto text = [&](std::string_view name, std::string_view value) {
-        flds.Add_Force(O_Fld::Create_Text(name, value));
+        field(name, IS_TEXT).set_AsText(value);
     };
     auto num = [&](std::string_view name, const O_Data_Column* column) {
-        flds.Add_Force(O_Fld::Create_Num(name, Cell_Num(column, row)));
+        field(name, IS_NUMBER).set_AsNum(Cell_Num(column, row));
     };
     // A tax just written into the row: its cell holds the number's text already.
     auto tax = [&](std::string_view name, const O_Data_Column* column) {
-        auto fld = O_Fld::Create(name, IS_NUMBER);
+        O_Fld& fld = field(name, IS_NUMBER);
         if (column)
-            fld->Buffer().set_Text(column->Get_asText(row));
+            fld.Buffer().set_Text(column->Get_asText(row));
         else
-            fld->set_AsNum(0);
-        flds.Add_Force(std::move(fld));
+            fld.set_AsNum(0);
     };
     text("DOC_TYPE", Cell_Text(c.doc_type, row));
     text("DOC_ID", Cell_Text(c.doc_id, row));
@@ -124,7 +130,7 @@ void Tax_Detail_Row(const Tax_Columns& c, int row, O_Flds& flds) {
     text("ITEM_ID", Cell_Text(c.item_id, row));
     text("STORE_ID", Cell_Text(c.store_id, row));
     text("GIFT_TYPE", "");
-    flds.Add_Force(O_Fld::Create_Date("DOC_DATE", Cell_Text(c.doc_date, row)));
+    field("DOC_DATE", IS_DATE).set_AsDate(Cell_Text(c.doc_date, row));
     text("BRANCH_ID", Cell_Text(c.loc_id, row));
     num("TAX_1_PERCENT", c.tax_1_percent);
     num("TAX_2_PERCENT", c.tax_2_percent);
@@ -192,9 +198,18 @@ int Save_Inv_Tax_Rows(std::string_view session_id, O_Flds& header_flds, O_Data_T
             Save_Std_Rec(session_id, "SA", Tax_Header_Table, header_flds, header_keys);
         result != 0)
         return result;
+    // One record serves every row. The insert puts the row's S_SERIAL first and, at the first
+    // row, the audit fields last (their values are the same for every row of the inserter): the
+    // serial goes before the next row, which then takes its values in place.
     T_Row_Inserter inserter(session_id, "SA", Tax_Detail_Table, true);
+    O_Flds detail;
     for (int row = 0; row < tax_table.Rows_Count(); ++row) {
-        O_Flds detail;
+        auto first_is = [&](std::string_view name) {
+            return detail.count() > 0 && detail.Get(0) != nullptr &&
+                   Same_Text(detail.Get(0)->Fld_Name(), name);
+        };
+        if (first_is("S_SERIAL")) detail.Delete_Fld_By_Index(0);
+        if (detail.count() > 0 && !first_is("DOC_TYPE")) detail.clear_data();
         Tax_Detail_Row(columns, row, detail);
         if (const int result = inserter.Insert(detail); result != 0) return result;
     }
