@@ -23,6 +23,9 @@ std::string Compared_Value(std::string_view text) {
 
 void Destroy_Fld(O_Fld* fld) { delete fld; }
 
+// a to z upper-cased, as Same_Text compares.
+char Upper_Char(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+
 std::unique_ptr<O_Fld> Copy_Of(std::string_view name, const O_Value* value) {
     auto fld = O_Fld::Create(name, value != nullptr ? value->Data_Type() : IS_TEXT);
     if (value != nullptr) fld->Buffer().Assign(value);
@@ -171,13 +174,21 @@ int O_Flds::Fld_index(std::string_view name) const {
     // Names compared trimmed and upper-cased, without copies: this runs for every field added.
     // A name shorter than the key cannot match; one of the key's length matches only as it
     // stands (the key has no blanks at its ends); only a longer one needs trimming.
+    // A name of the key's length whose first letter differs is passed over without a call.
     const std::string_view key = Trim_View(name);
+    const char first = Upper_Char(key.empty() ? ' ' : key[0]);
     for (int i = 0; i < count(); ++i) {
         const O_Fld* fld = Get(i);
         if (fld == nullptr) continue;
         const std::string_view own = fld->Fld_Name();
         if (own.size() < key.size()) continue;
-        if (Same_Text(own.size() == key.size() ? own : Trim_View(own), key)) return i;
+        if (own.size() == key.size()) {
+            if (!key.empty() && Upper_Char(own[0]) != first) continue;
+            if (Same_Text(own, key)) return i;
+        } else if ((own.front() <= ' ' || own.back() <= ' ') && Same_Text(Trim_View(own), key)) {
+            // Only a longer name with a blank, tab or line break at an end can trim to the key.
+            return i;
+        }
     }
     return -1;
 }

@@ -665,12 +665,17 @@ void Add_Audit_Flds(std::string_view session_id, std::string_view module_id, O_F
 
 void T_Audit_Values::Mark_Present(const O_Flds& flds, bool (&present)[count]) const {
     std::fill(std::begin(present), std::end(present), false);
+    // Only a name of an audit name's length is compared with it.
     for (int i = 0; i < flds.count(); ++i) {
         const O_Fld* fld = flds.Get(i);
         if (fld == nullptr) continue;
-        const std::string_view name = Trim_View(fld->Fld_Name());
+        std::string_view name = fld->Fld_Name();
+        // Every character trimmed is at most a blank: a name without one at its ends stays.
+        if (!name.empty() && (name.front() <= ' ' || name.back() <= ' ')) name = Trim_View(name);
         for (int a = 0; a < count; ++a)
-            if (!present[a] && Same_Text(name, f_items[a].name)) present[a] = true;
+            if (!present[a] && name.size() == f_items[a].name.size() &&
+                Same_Text(name, f_items[a].name))
+                present[a] = true;
     }
 }
 

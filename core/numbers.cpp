@@ -69,13 +69,17 @@ std::string integer_part(std::string_view text) {
 }  // namespace
 
 long double Text_To_Num(std::string_view text) {
+    // The blanks are removed into a copy only when there are any.
     std::string s;
-    s.reserve(text.size());
-    for (char c : text)
-        if (c != ' ') s.push_back(c);
-    std::size_t b = s.find_first_not_of('0');
-    if (b == std::string::npos) return 0;
-    std::string_view v(s);
+    std::string_view v = text;
+    if (text.find(' ') != std::string_view::npos) {
+        s.reserve(text.size());
+        for (char c : text)
+            if (c != ' ') s.push_back(c);
+        v = s;
+    }
+    std::size_t b = v.find_first_not_of('0');
+    if (b == std::string_view::npos) return 0;
     v.remove_prefix(b);
     if (!v.empty() && v.front() == '+') {
         v.remove_prefix(1);
@@ -110,11 +114,47 @@ int Trunc_To_Int(long double x) {
 int Text_To_Int(std::string_view text) { return Trunc_To_Int(Text_To_Num(text)); }
 int Str_To_Int(std::string_view text) { return Text_To_Int(text); }
 
+namespace {
+
+// The text of a number that is, to 15 significant digits, one of up to four decimals below 10^11
+// (prices, amounts, rates), written without the slow long double formatting; false for any
+// other. With y = |x| * 10^d and N the whole number nearest y: when y is within y * 2e-16 of N,
+// x lies within 2e-16 * |x| of N / 10^d, while the 15-digit numbers next to N / 10^d (N has at
+// most 15 digits) are more than 1e-15 * |x| away, so N / 10^d is what the 15 digits give.
+bool Short_Decimal_Text(long double x, std::string& out) {
+    static constexpr long long scales[] = {10, 100, 1000, 10000};
+    const long double a = std::fabs(x);
+    if (!(a < 1e11L)) return false;
+    for (int d = 0; d < static_cast<int>(std::size(scales)); ++d) {
+        const long double y = a * static_cast<long double>(scales[d]);
+        const long double n = std::floor(y + 0.5L);
+        if (n == 0 || std::fabs(y - n) > y * 2e-16L) continue;
+        const long long whole = static_cast<long long>(n);
+        const long long scale = scales[d];
+        out = x < 0 ? "-" : "";
+        out += std::to_string(whole / scale);
+        long long part = whole % scale;
+        if (part == 0) return true;
+        char digits[8];
+        int count = d + 1;
+        for (int i = count - 1; i >= 0; --i, part /= 10)
+            digits[i] = static_cast<char>('0' + part % 10);
+        while (digits[count - 1] == '0') --count;
+        out.push_back('.');
+        out.append(digits, static_cast<std::size_t>(count));
+        return true;
+    }
+    return false;
+}
+
+}  // namespace
+
 std::string Num_To_Str(long double x) {
     // A whole number below 10^15 is its integer text (what the digits below give), written
     // without the slow long double formatting: dates, times and counters come this way.
     if (x == std::trunc(x) && std::fabs(x) < 1e15L)
         return std::to_string(static_cast<long long>(x));
+    if (std::string out; Short_Decimal_Text(x, out)) return out;
     std::string digits;
     int exp = 0;
     if (!decimal_digits(x, 15, digits, exp)) return "0";

@@ -32,7 +32,12 @@ int T_Row_Inserter::Insert(O_Flds& record, const T_Sql_Params* params) {
     if (O_Fld* serial = record.Fld_Is_Exist("S_SERIAL")) {
         if (serial->AsText().empty()) serial->set_AsText(New_Unique_Id());
     } else {
-        record.Insert_text_Fld(0, "S_SERIAL", Get_User_Unique_Name(f_session_id));
+        // The look-up above found no S_SERIAL: the field goes first without another one.
+        auto serial_fld = O_Fld::Create_Text("S_SERIAL", Get_User_Unique_Name(f_session_id));
+        if (record.count() == 0)
+            record.Add_Force(std::move(serial_fld));
+        else
+            record.Insert_Owned(0, std::move(serial_fld));
     }
     if (const int error = Get_Session_Error_No(f_session_id); error != 0) return error;
     if (Is_Empty_Text(f_table)) return -1173;

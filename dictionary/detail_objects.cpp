@@ -528,8 +528,13 @@ void O_Abs_Detail_Class::Do_Saved_Flds_Event(O_Flds& flds) {
     if (!Master_Owner) return;
     const std::vector<const O_Abs_Property*> found =
         F_Saving ? std::vector<const O_Abs_Property*>() : Master_Saved_Props();
+    // Add_Fld's own look-up would repeat the one made here: a missing name is appended at once.
     for (const O_Abs_Property* prop : F_Saving ? F_Saving_Master_Props : found)
-        if (!flds.Fld_Is_Exist(prop->Fld_Name())) flds.Add_Fld(prop->Fld_Name(), &prop->Value());
+        if (!flds.Fld_Is_Exist(prop->Fld_Name())) {
+            auto fld = O_Fld::Create(prop->Fld_Name(), prop->Value().Data_Type());
+            fld->Buffer().Assign(&prop->Value());
+            flds.Add_Force(std::move(fld));
+        }
 }
 
 int O_Abs_Detail_Class::Del_From_Disk() {
@@ -574,12 +579,14 @@ int O_Abs_Detail_Class::Save2Disk() {
             explicit Saving(O_Abs_Detail_Class& d) : detail(d) {
                 detail.F_Saving_Master_Props = detail.Master_Saved_Props();
                 detail.F_Saving_Cols = detail.Image_Cols(true);
+                detail.F_Saving_Keys = detail.Key_Flds();
                 detail.F_Saving = true;
             }
             ~Saving() {
                 detail.F_Saving = false;
                 detail.F_Saving_Master_Props.clear();
                 detail.F_Saving_Cols.clear();
+                detail.F_Saving_Keys.reset();
             }
         } saving(*this);
         for (int row = 0; row < Rows_Count() && result == 0; ++row)
@@ -593,7 +600,11 @@ int O_Abs_Detail_Class::Save2Disk() {
 
 std::unique_ptr<O_Flds> O_Abs_Detail_Class::Saved_Image(int row) {
     std::unique_ptr<O_Flds> image = Get_Saved_Row(row);
-    if (const std::unique_ptr<O_Flds> keys = Key_Flds()) image->Add_Flds(*keys);
+    if (F_Saving) {
+        if (F_Saving_Keys) image->Add_Flds(*F_Saving_Keys);
+    } else if (const std::unique_ptr<O_Flds> keys = Key_Flds()) {
+        image->Add_Flds(*keys);
+    }
     Do_Saved_Flds_Event(*image);
     image->Add_Flds(*Saved_Flds);
     return image;
@@ -615,7 +626,8 @@ int O_Abs_Detail_Class::Save_One_Detail(int row, T_Row_Inserter& inserter) {
     if (On_Save_Row) On_Save_Row(*info, *image);
     if (!Is_Empty_Text(info->FRow_Key))
         return Update_One_Rec_By_Serial_Info(session_id(), table, *image, info->FRow_Key);
-    if (!image->Fld_Is_Exist("ADD_DATE")) image->Add_Text_Fld("ADD_DATE", Today_Date_Text());
+    if (!image->Fld_Is_Exist("ADD_DATE"))
+        image->Add_Force(O_Fld::Create_Text("ADD_DATE", Today_Date_Text()));
     const int result = inserter.Insert(*image);
     if (result != 0) return result;
     info->FRow_Key = image->get_text("S_SERIAL");

@@ -289,6 +289,8 @@ private:
     std::vector<const O_Abs_Property*> F_Saving_Master_Props;
     // The running save's Image_Cols(true), found once for all its rows.
     std::vector<const O_Detail_Property*> F_Saving_Cols;
+    // The running save's Key_Flds: the header's key does not change while its rows are written.
+    std::unique_ptr<O_Flds> F_Saving_Keys;
     bool F_Saving = false;
     std::vector<O_Detail_Property*> F_Distr_Cols;  // owned by the detail as its components
     bool F_Distr_Columns_Pending = false;

@@ -357,24 +357,37 @@ int TC_DS_ABS_INV::Write_Inv_Taxes() {
     O_Detail_Property* qty = lines.Get_Col("Qty");
     O_Detail_Property* net_price = lines.Get_Col("Net_Price");
     O_Detail_Property* total_price = lines.Get_Col("Total_Price");
+    // The work table's columns found once for all the lines.
+    O_Data_Column* doc_type_col = taxes.Column("DOC_TYPE");
+    O_Data_Column* doc_id_col = taxes.Column("DOC_ID");
+    O_Data_Column* store_col = taxes.Column("STORE_ID");
+    O_Data_Column* date_col = taxes.Column("DOC_DATE");
+    O_Data_Column* sign_col = taxes.Column("VOU_SIGN");
+    O_Data_Column* loc_col = taxes.Column("SL_LOC_ID");
+    O_Data_Column* item_id_col = taxes.Column("ITEM_ID");
+    O_Data_Column* qty_col = taxes.Column("QTY");
+    O_Data_Column* tax_1_col = taxes.Column("TAX_1_PERCENT");
+    O_Data_Column* tax_2_col = taxes.Column("TAX_2_PERCENT");
+    O_Data_Column* unit_after_col = taxes.Column("UNIT_PRICE_AFTER_TAX");
+    O_Data_Column* after_col = taxes.Column("NET_TOTAL_AFTER_TAX");
     for (int line = 0; line < lines.Rows_Count(); ++line) {
         if (gift_type->Get_AsInt(line) == Inv_Gift_Type_No_Tax) continue;
         const int row = taxes.Add_Empty_Row() - 1;
         const std::string item_id = item_col->Get_AsText(line);
-        taxes.Set_Cell_AsText("DOC_TYPE", row, inv_type);
-        taxes.Set_Cell_AsText("DOC_ID", row, doc_id);
-        taxes.Set_Cell_AsText("STORE_ID", row, store_id);
-        taxes.Set_Cell_AsDate("DOC_DATE", row, doc_date);
-        taxes.Set_Cell_AsNum("VOU_SIGN", row, sign);
-        taxes.Set_Cell_AsText("SL_LOC_ID", row, loc_id);
-        taxes.Set_Cell_AsText("ITEM_ID", row, item_id);
-        taxes.Set_Cell_AsNum("QTY", row, qty->Get_AsNum(line));
+        doc_type_col->Set_asText(row, inv_type);
+        doc_id_col->Set_asText(row, doc_id);
+        store_col->Set_asText(row, store_id);
+        date_col->Set_asDate(row, doc_date);
+        sign_col->Set_asNum(row, sign);
+        loc_col->Set_asText(row, loc_id);
+        item_id_col->Set_asText(row, item_id);
+        qty_col->Set_asNum(row, qty->Get_AsNum(line));
         if (const auto item = items.find(item_id); item != items.end()) {
-            taxes.Set_Cell_AsNum("TAX_1_PERCENT", row, item->second.Tax_1_Percent);
-            taxes.Set_Cell_AsNum("TAX_2_PERCENT", row, item->second.Tax_2_Percent);
+            tax_1_col->Set_asNum(row, item->second.Tax_1_Percent);
+            tax_2_col->Set_asNum(row, item->second.Tax_2_Percent);
         }
-        taxes.Set_Cell_AsNum("UNIT_PRICE_AFTER_TAX", row, net_price->Get_AsNum(line));
-        taxes.Set_Cell_AsNum("NET_TOTAL_AFTER_TAX", row, total_price->Get_AsNum(line));
+        unit_after_col->Set_asNum(row, net_price->Get_AsNum(line));
+        after_col->Set_asNum(row, total_price->Get_AsNum(line));
     }
     return Save_Inv_Tax_Rows(session_id(), header, taxes);
 }

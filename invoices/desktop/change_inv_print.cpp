@@ -50,14 +50,16 @@ void TT_DS_CHANGE_INV::Post_To_Shipment_Form() {
     auto* shipment =
         dynamic_cast<O_Form*>(Find_Open_Form_By_Id(Change_Shipment_Form_Id(Org_Type())));
     if (shipment == nullptr) return;
-    Suppress_Messages();
-    for (const auto& [column_id, control] :
-         {std::pair{"INV_DOC_ID", "NEW_INV_ID"}, std::pair{"RET_INV_ID", "INV_RET_INV_ID"}})
-        if (O_Column* column = Form_Grid_Column(*shipment, "INV_Grid", column_id);
-            column != nullptr && !Ctrl_Text(control).empty())
-            Add_Column_Text_Once(*column, Ctrl_Text(control));
-    shipment->do_Save_Form_Data();
-    Restore_Messages();
+    {
+        // The messages come back whatever the shipment form's save does, an exception included.
+        const Quiet_Messages quiet;
+        for (const auto& [column_id, control] :
+             {std::pair{"INV_DOC_ID", "NEW_INV_ID"}, std::pair{"RET_INV_ID", "INV_RET_INV_ID"}})
+            if (O_Column* column = Form_Grid_Column(*shipment, "INV_Grid", column_id);
+                column != nullptr && !Ctrl_Text(control).empty())
+                Add_Column_Text_Once(*column, Ctrl_Text(control));
+        shipment->do_Save_Form_Data();
+    }
     shipment->set_Visible(true);
     set_Visible(false);
 }

@@ -5,7 +5,10 @@
 
 #include <clocale>
 #include <cmath>
+#include <cstdio>
+#include <cstring>
 #include <limits>
+#include <string>
 
 using namespace qzv;
 
@@ -56,6 +59,37 @@ TEST(Numbers, NumToStr) {
     EXPECT_EQ(Num_To_Int(2.9999999999999996L), 3);
     EXPECT_EQ(Num_To_Int(-2.5L), -2);
     EXPECT_EQ(Small_Int_To_Text(-128), "-128");
+}
+
+// Numbers of a few decimals take a shorter way to their text; printf's 15 significant digits
+// (fixed notation in this range) check it from outside, on values made as a sum, a double, a
+// quotient or a near neighbour would make them, and on values with more decimals than it takes.
+TEST(Numbers, NumToStrOfShortDecimalsMatchesFifteenDigits) {
+    auto reference = [](long double x) {
+        char buf[64];
+        std::snprintf(buf, sizeof buf, "%.15Lg", x);
+        return std::string(std::strcmp(buf, "-0") == 0 ? "0" : buf);
+    };
+    const long double scales[] = {1, 10, 100, 1000, 10000, 100000, 1000000};
+    int checked = 0;
+    for (long long k = 1; k < 2000000000LL; k = k * 3 + 1)
+        for (long double scale : scales)
+            for (int sign : {1, -1}) {
+                const long double exact = sign * static_cast<long double>(k) / scale;
+                for (long double x :
+                     {exact, static_cast<long double>(static_cast<double>(exact)),
+                      std::nextafter(exact, 0.0L), exact * (1 + 1.5e-16L), exact * (1 + 3e-16L),
+                      exact * (1 + 6e-16L), exact / 3, exact + 0.1L + 0.2L}) {
+                    if (std::fabs(x) < 1e-4L || std::fabs(x) >= 1e11L) continue;
+                    ASSERT_EQ(Num_To_Str(x), reference(x)) << static_cast<double>(x);
+                    ++checked;
+                }
+            }
+    EXPECT_GT(checked, 1000);
+    EXPECT_EQ(Num_To_Str(8.66L), "8.66");
+    EXPECT_EQ(Num_To_Str(-43.29), "-43.29");
+    EXPECT_EQ(Num_To_Str(0.00015L), "0.00015");
+    EXPECT_EQ(Num_To_Str(2.0000000000000001L), "2");
 }
 
 TEST(Numbers, NumToStrIgnoresTheProcessLocale) {
