@@ -25,16 +25,8 @@ protected:
         Abs_Inv_Lines_Test::SetUp();
         if (HasFatalFailure()) return;
         Add_Voucher_Number_Dict("ST_OUT_SAL_VOU_ID");
-        // The BP offers' codes as the program registers them: the invoice's offer is saved in
-        // its own field only, never in the dictionary's key field.
-        auto offers = New_Dict();
-        offers->set_Name("DS_OFFER_BP");
-        offers->set_master_Table_Info_Name("DS_OFFER_BP_TBL");
-        offers->set_Fld_Names_Arab("DS_OFFER_BP");
-        offers->set_Fld_Names_Latin("DS_OFFER_BP");
-        offers->F_Name_AFld_Name = "ANAME";
-        offers->F_Name_LFld_Name = "LNAME";
-        Get_Module_Dict_List().Add(offers.release());
+        // The invoice's offer is saved in its own field only, never in the dictionary's key.
+        add_offer_bp_dict();
         std::remove(log_path().c_str());
     }
     std::string log_path() const {
