@@ -124,6 +124,9 @@ void TD_E_ABS_INV::Show_Ctrl(std::string_view id, bool visible, bool read_only) 
 
 void TD_E_ABS_INV::Start_Inv_Form(plat::Component* sender) {
     (void)sender;
+    // The shown fields of a code's record (the distributor's name...) follow their code, once
+    // the codes have their dictionaries.
+    Adjust_Slave_Ctrls();
     disable_modify_delete();
     // The shipping companies' list comes with the shipment link.
     set_print_on_change(false);

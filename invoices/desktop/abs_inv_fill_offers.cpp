@@ -191,7 +191,10 @@ void TD_E_ABS_INV::Add_BP_Offers() {
     long double rest =
         invoice_bp + Get_Distr_Net_BP(session_id(), distr, month_start, month_end,
                                       "A.SL_LOC_ID=" + Sql_Text_Literal(Ctrl_Text("LOC_ID")));
-    const std::string chosen_offer = Trim_Text(Ctrl_Text("INV_OFFER"));
+    // The offer combo's "none" is the empty code as its dictionary pads it.
+    std::string chosen_offer = Trim_Text(Ctrl_Text("INV_OFFER"));
+    if (chosen_offer == Trim_Text(Ctrl("INV_OFFER")->Format().Adjust_Format_Text("")))
+        chosen_offer.clear();
     const bool classify = Get_DS_Params().Text("DS_USE_ITEM_CLASSIFY") == "1";
     for (int i = 0; i < F_DS_Offer_BP_List->Count(); ++i) {
         TC_DS_OFFER_BP& offer = *F_DS_Offer_BP_List->Get_Item(i);

@@ -317,7 +317,8 @@ private:
     // A prize line whose item the operator is about to pick keeps its values aside (the item
     // column clears the row when it changes); they come back under the new item and name.
     void Keep_Prize_Row(int row);
-    void Restore_Prize_Row(int row);
+    // A refused item gets the whole line back, its item included.
+    void Restore_Prize_Row(int row, bool refused = false);
     int F_Kept_Prize_Row = -1;
     std::vector<std::string> F_Kept_Prize_Values;
 

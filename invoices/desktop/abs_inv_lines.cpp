@@ -183,18 +183,20 @@ void TD_E_ABS_INV::ITEM_ID_Valid(O_Column* column, int row, T_Logic& ok) {
         ok = Logic_False;
         return;
     }
-    if (Not_Bonus_Line(row)) F_Change_Flag = Logic_True;
     // A prize line keeps its kind, links and quantities under the new item.
     const bool prize_line = F_Kept_Prize_Row == row;
+    // A refused item leaves the line as it was: a prize line gets back what the change of its
+    // item cleared, and the lines that depend on the old item stay.
+    if (Valid_Cell_Id(column, row, nullptr, Logic_False) != 0) {
+        if (prize_line) Restore_Prize_Row(row, true);
+        ok = Logic_False;
+        return;
+    }
+    if (Not_Bonus_Line(row)) F_Change_Flag = Logic_True;
     if (prize_line) F_Dont_Chek_Duplication = 3;
     if (!Is_Gift_Row(Gift_Type(row))) {
         Remove_Item_Dependents(column->Get_Old_Value_astext(row), row);
         for (const char* id : {"ST_QTY", "QTY", "EDIT_INV_QTY"}) f_grid->Init_Cell(id, row);
-    }
-    if (Valid_Cell_Id(column, row, nullptr, Logic_False) != 0) {
-        F_Kept_Prize_Row = -1;
-        ok = Logic_False;
-        return;
     }
     // The item's columns (price, BP, BV, kind, offer...) from its record.
     O_Flds item_row;
@@ -202,9 +204,16 @@ void TD_E_ABS_INV::ITEM_ID_Valid(O_Column* column, int row, T_Logic& ok) {
                           item_row) == 0)
         for (int i = 0; i < f_grid->columncount(); ++i) {
             O_Column* item_column = f_grid->get_column(i);
-            if (Same_Text(item_column->Master_Ctrl_ID(), "ITEM_ID") &&
-                item_row.Fld_By_Name(item_column->Fld_Name()) != nullptr)
+            if (!Same_Text(item_column->Master_Ctrl_ID(), "ITEM_ID") ||
+                item_row.Fld_By_Name(item_column->Fld_Name()) == nullptr)
+                continue;
+            // A column in both languages (the name) takes each language's field.
+            if (item_column->Single_Value() == Logic_False) {
+                item_column->Set_AText(row, item_row.AsText(item_column->Fld_Name()));
+                item_column->Set_LText(row, item_row.AsText(item_column->Ctrl_Fld_Name_Latin(row)));
+            } else {
                 item_column->Set_AsText(row, item_row.AsText(item_column->Fld_Name()));
+            }
         }
     Remember_Item(column->Get_AsText(row));
     // The line's BP and BV per unit are the item's own.

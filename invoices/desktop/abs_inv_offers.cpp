@@ -279,13 +279,15 @@ void TD_E_ABS_INV::Keep_Prize_Row(int row) {
         F_Kept_Prize_Values.push_back(f_grid->get_column(i)->Get_AsText(row));
 }
 
-void TD_E_ABS_INV::Restore_Prize_Row(int row) {
-    F_Kept_Prize_Row = -1;
+void TD_E_ABS_INV::Restore_Prize_Row(int row, bool refused) {
+    // A refused item leaves the line kept for the next one typed.
+    if (!refused) F_Kept_Prize_Row = -1;
     if (Is_Empty_Text(Cell_Text("ITEM_ID", row))) return;
     for (int i = 0; i < f_grid->columncount() && i < static_cast<int>(F_Kept_Prize_Values.size());
          ++i) {
         O_Column* column = f_grid->get_column(i);
-        if (!Same_Text(column->ID(), "ITEM_ID") && !Same_Text(column->ID(), "ITEM_NAME"))
+        if (refused ||
+            (!Same_Text(column->ID(), "ITEM_ID") && !Same_Text(column->ID(), "ITEM_NAME")))
             column->Set_AsText(row, F_Kept_Prize_Values[static_cast<std::size_t>(i)]);
     }
 }

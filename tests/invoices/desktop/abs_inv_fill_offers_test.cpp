@@ -35,6 +35,7 @@ protected:
     void SetUp() override {
         Abs_Inv_Lines_Test::SetUp();
         if (HasFatalFailure()) return;
+        add_offer_bp_dict();
         for (const char* id : {"P1", "P2", "P3", "P4", "P5", "BAG", "ADM", "FEE"}) {
             item(id, "0", "0", "0");
             stock(id, "50");
@@ -158,6 +159,11 @@ TEST_P(Fill_Offers_Form_Test, EachOfferKindFillsItsLines) {
     const std::vector<Case> cases = {
         // 50 BP at 20 a time: twice.
         {"bp offer", [this] { fill_offer_bp("B1", "0", "20", "P1", "1"); }, "2", {"P1/7/B1/2"}},
+        // An offer for the whole invoice applies while the invoice's offer names none.
+        {"whole invoice",
+         [this] { fill_offer_bp("B1", "0", "20", "P1", "1", "1"); },
+         "2",
+         {"P1/7/B1/2"}},
         {"slice", [this] { fill_slice("S1", "30", "P2"); }, "2", {"P2/8/SLC;S1;30/1"}},
         {"catalogue", [this] { fill_offer_bp("C4", "4", "10", "P3", "1"); }, "2", {"P3/13/C4/1"}},
         // Five matches split between two bonus items: 2 and 3.

@@ -160,6 +160,21 @@ protected:
         items->set_master_Table_Info_Name("ST_ITEM_TBL");
         Get_Module_Dict_List().Add(items.release());
     }
+    // The BP offers' codes as the program registers them: eight places padded with zeros, so
+    // that the offer combo's "no offer" is "00000000".
+    static void add_offer_bp_dict() {
+        auto offers = New_Dict();
+        offers->set_Name("DS_OFFER_BP");
+        offers->set_master_Table_Info_Name("DS_OFFER_BP_TBL");
+        offers->set_Fld_Names_Arab("DS_OFFER_BP");
+        offers->set_Fld_Names_Latin("DS_OFFER_BP");
+        offers->F_Name_AFld_Name = "ANAME";
+        offers->F_Name_LFld_Name = "LNAME";
+        offers->F_Max_Width = 8;
+        offers->Format().set_Length(8);
+        offers->Format().set_Pad_Zero(Logic_True);
+        Get_Module_Dict_List().Add(offers.release());
+    }
     // Columns of the item set from outside: "COL=value, ...".
     void on_item(const std::string& item, const std::string& set) {
         outside_.execute("UPDATE " + phys("ST_ITEM_TBL") + " SET " + set + " WHERE ITEM_ID='" +

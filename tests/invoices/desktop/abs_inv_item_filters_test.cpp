@@ -71,6 +71,13 @@ protected:
         Do_Filter_Event(item_filters_col(form));
         return item_filters_passing(item_filters_col(form).Valid_Filter());
     }
+    static std::vector<std::string> item_filters_row(TD_E_ABS_INV& form, int row) {
+        std::vector<std::string> values;
+        for (int i = 0; i < form.Items_Grid()->columncount(); ++i)
+            values.push_back(form.Items_Grid()->get_column(i)->ID() + "=" +
+                             form.Items_Grid()->get_column(i)->Get_AsText(row));
+        return values;
+    }
     static int item_filters_type(TD_E_ABS_INV& form, int row, const std::string& item,
                                  T_Logic& ok) {
         if (row == 0) row = form.Items_Grid()->Get_New_Row();
@@ -129,8 +136,8 @@ TEST_P(Item_Filters_Form_Test, EachLineKindGetsItsItems) {
     form.F_In_Calc_Offer = Logic_False;
 }
 
-// A category prize line accepts an item of its category and refuses another; a sale line
-// refuses the held item and takes one without a held mark.
+// A category prize line accepts an item of its category and refuses another, which leaves the
+// line as it was; a sale line refuses the held item and takes one without a held mark.
 TEST_P(Item_Filters_Form_Test, TypedItemsAreAcceptedOrRefused) {
     TD_E_ABS_INV& form = item_filters_open();
     T_Logic ok = Logic_False;
@@ -143,8 +150,23 @@ TEST_P(Item_Filters_Form_Test, TypedItemsAreAcceptedOrRefused) {
     EXPECT_EQ(ok, Logic_True);
     EXPECT_EQ(form.Gift_Type(prize), ilkCategory_Prize_1);
     EXPECT_EQ(item_filters_col(form).PreValidate_Cell(prize), Logic_True);
+    const std::vector<std::string> before = item_filters_row(form, prize);
     item_filters_type(form, prize, "C2", ok);
     EXPECT_EQ(ok, Logic_False);
+    // The refused item leaves the line as it was: item, kind, links and quantities.
+    EXPECT_EQ(item_filters_row(form, prize), before);
+    EXPECT_EQ(form.Find_Prize1_Row("A"), prize);
+    // The next item typed is still taken as the category line's.
+    item_filters_type(form, prize, "C1", ok);
+    EXPECT_EQ(ok, Logic_True);
+    EXPECT_EQ(form.Gift_Type(prize), ilkCategory_Prize_1);
+    EXPECT_EQ(form.Cell_Text("DS_PRIZE_ROW_ID", prize), "A");
+
+    // A held item refused on the sale line keeps the old item's prize lines.
+    item_filters_type(form, 1, "H", ok);
+    EXPECT_EQ(ok, Logic_False);
+    EXPECT_EQ(form.Find_Prize1_Row("A"), prize);
+    EXPECT_GT(form.Find_Prize2_Row("A"), 0);
 
     item_filters_type(form, 0, "H", ok);
     EXPECT_EQ(ok, Logic_False);

@@ -14,12 +14,27 @@
 namespace qzv::test {
 namespace {
 
-// Typed items get their price, BP and BV; the totals follow a discount and a removed line.
+// Typed items show their names and get their price, BP and BV; the totals follow a discount
+// and a removed line.
 TEST_P(Abs_Inv_Lines_Test, TypedItemsArePricedAndTheTotalsFollow) {
     param("DS_INV_TAX_PERCENT", "NO", "10");
+    on_item("I14", "ANAME='صنف I14'");
+    auto distrs = New_Dict();
+    distrs->set_Name("DS_DISTR");
+    distrs->set_master_Table_Info_Name("DS_DISTR_TBL");
+    distrs->set_Fld_Names_Arab("DISTR_ID");
+    distrs->set_Fld_Names_Latin("DISTR_ID");
+    distrs->F_Name_AFld_Name = "ANAME";
+    distrs->F_Name_LFld_Name = "LNAME";
+    Get_Module_Dict_List().Add(distrs.release());
     TD_E_ABS_INV& form = open_lines();
+    // The distributor's and the item's names are shown as they are validated.
     ctrl(form, "DISTR_ID").set_AsText("D02");
+    EXPECT_EQ(ctrl(form, "DISTR_ID").DoValidate(), Logic_True);
+    EXPECT_NE(ctrl(form, "DISTR_NAME").AsText().find("D02"), std::string::npos);
     const int first = type_item(form, 0, "I14");
+    EXPECT_EQ(col(form, "ITEM_NAME").Get_AText(first), "صنف I14");
+    EXPECT_EQ(col(form, "ITEM_NAME").Get_LText(first), "Item I14");
     EXPECT_EQ(num(form, "UNIT_PRICE", first), 37);
     EXPECT_EQ(num(form, "ITEM_BP", first), 25);
     EXPECT_EQ(num(form, "ITEM_BV", first), 7.5);

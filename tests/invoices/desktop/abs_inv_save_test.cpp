@@ -25,6 +25,8 @@ protected:
         Abs_Inv_Lines_Test::SetUp();
         if (HasFatalFailure()) return;
         Add_Voucher_Number_Dict("ST_OUT_SAL_VOU_ID");
+        // The invoice's offer is saved in its own field only, never in the dictionary's key.
+        add_offer_bp_dict();
         std::remove(log_path().c_str());
     }
     std::string log_path() const {
