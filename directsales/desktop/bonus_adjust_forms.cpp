@@ -10,6 +10,7 @@
 #include "data/message_boxes.h"
 #include "data/sessions.h"
 #include "dictionary/code_services.h"
+#include "directsales/desktop/ds_form_services.h"
 #include "platform/gui/dialogs.h"
 #include "shell/desktop/form_classes.h"
 #include "ui/controls/check_box.h"
@@ -114,6 +115,7 @@ void TP_DS_DISTR_BONUS_ADJUST::Design() {
         Adjust_Column(DATA_GRID, "NOTES", IS_EDIT, "ملاحظات", "Notes");
     if (f_member.Kind == Adjust::Stop)
         Adjust_Column(DATA_GRID, "STOP_RESON", IS_EDIT, "سبب الإيقاف", "Stop Reson");
+    Place_Below_Process_Bar(*this);
 }
 
 void TP_DS_DISTR_BONUS_ADJUST::Load_Click(plat::Component*) {

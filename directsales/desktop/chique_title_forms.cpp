@@ -8,6 +8,7 @@
 #include "core/unique_ids.h"
 #include "data/companies.h"
 #include "data/message_boxes.h"
+#include "directsales/desktop/ds_form_services.h"
 #include "directsales/kernel/chique_titles.h"
 #include "ui/controls/check_box.h"
 #include "ui/controls/code_edits.h"
@@ -69,6 +70,7 @@ void TP_DS_CALC_CHIQUE_TITLE::Design() {
     LOAD_PREV_TITLE_DATA->Init_Value().set_AsText("1");
     LOAD_PREV_TITLE_DATA->set_Checked(true);
     Place_Times(280);
+    Place_Below_Process_Bar(*this);
 }
 
 void TP_DS_CALC_CHIQUE_TITLE::Months_Changed(plat::Component*) {

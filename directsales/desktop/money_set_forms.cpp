@@ -7,6 +7,7 @@
 #include "core/basic_sessions.h"
 #include "core/numbers.h"
 #include "core/text_basics.h"
+#include "directsales/desktop/ds_form_services.h"
 #include "directsales/kernel/money_sets.h"
 #include "ui/controls/buttons.h"
 #include "ui/forms/dialog_controls.h"
@@ -88,6 +89,7 @@ void TB_DS_MONEY_SETS::Design() {
     Up_Btn->set_OnClick([this](plat::Component* sender) { Up_BtnClick(sender); });
     Down_Btn = Place_Dialog_Button(this, "Down_Btn", 580, 45, "لأسفل", "Down");
     Down_Btn->set_OnClick([this](plat::Component* sender) { Down_BtnClick(sender); });
+    Place_Below_Process_Bar(*this);
 }
 
 void TB_DS_MONEY_SETS::FormStart(plat::Component*) {
@@ -154,6 +156,7 @@ void TP_DS_MONEY_SETS::Design() {
     MONEY_SETS_GRID->set_Append(Logic_False);
     MONEY_SETS_GRID->get_column_by_id("SET_COUNT")->On_Valid =
         [this](O_Column* column, int row, T_Logic& ok) { SET_COUNTValidate(column, row, ok); };
+    Place_Below_Process_Bar(*this);
 }
 
 void TP_DS_MONEY_SETS::fill_money_sets() {
