@@ -7,6 +7,7 @@
 #include "core/basic_sessions.h"
 #include "core/numbers.h"
 #include "core/text_basics.h"
+#include "data/message_boxes.h"
 #include "directsales/desktop/ds_form_services.h"
 #include "directsales/kernel/money_sets.h"
 #include "ui/controls/buttons.h"
@@ -84,6 +85,9 @@ void TB_DS_MONEY_SETS::Design() {
     O_PFrmProp* prop = Place_Process_Properties(this, "B_DS_MONEY_SETS");
     prop->OnStartForm = [this](plat::Component* sender) { FormStart(sender); };
     prop->OnDoIt = [this](plat::Component* sender) { DoIt(sender); };
+    // The operator is told how the save went.
+    prop->After_Commit = [this](plat::Component*) { Show_Message_No_Box(Language(), -2002); };
+    prop->After_Rollback = [this](plat::Component*) { Show_Message_No_Box(Language(), -2003); };
     MONEY_SETS_GRID = place_money_set_grid(this, Money_Set_Def_Columns);
     Up_Btn = Place_Dialog_Button(this, "Up_Btn", 580, 10, "لأعلى", "Up");
     Up_Btn->set_OnClick([this](plat::Component* sender) { Up_BtnClick(sender); });

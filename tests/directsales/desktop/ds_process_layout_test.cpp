@@ -33,14 +33,29 @@ protected:
 
 // Each form is made from its id as the menu makes it.
 TEST_P(DS_Process_Layout_Test, OpensByItsIdWithNoControlUnderTheToolBarOrOverAnother) {
-    for (const char* id :
-         {"B_DS_BONUS_SCHEDULE", "B_DS_BONUS_GIFT", "P_DS_BP_DISCOUNT", "P_DS_CATALOGS_DISCOUNT",
-          "P_DS_CHANGE_ITEM_OFFER", "P_DS_CALC_CHIQUE_TITLE", "P_DS_CALC_CHIQUE_TITLE_SUGGEST",
-          "P_DS_OTP", "P_DS_DISTR_BONUS_ADD", "P_DS_DISTR_BONUS_REMOVE", "P_DS_DISTR_BONUSES",
-          "B_DS_MONEY_SETS", "P_DS_MONEY_SETS", "P_DS_ITEMS_PRICES_LOAD", "P_DS_ITEMS_CAN_DLV",
-          "P_DS_ITEM_TAX", "P_DS_STORE_ITEM_MAX_QTY", "P_DS_DISTR_UPDATE",
-          "P_DS_DISTR_CONTACT_UPDATE", "P_DS_DB_OP", "P_DS_DISTR_EXTRA", "P_DS_DISTR_EXTRA_I",
-          "P_DS_NEW_DISTR_DEL"}) {
+    for (const char* id : {"B_DS_BONUS_SCHEDULE",
+                           "B_DS_BONUS_GIFT",
+                           "P_DS_BP_DISCOUNT",
+                           "P_DS_CATALOGS_DISCOUNT",
+                           "P_DS_CHANGE_ITEM_OFFER",
+                           "P_DS_CALC_CHIQUE_TITLE",
+                           "P_DS_CALC_CHIQUE_TITLE_SUGGEST",
+                           "P_DS_OTP",
+                           "P_DS_DISTR_BONUS_ADD",
+                           "P_DS_DISTR_BONUS_REMOVE",
+                           "P_DS_DISTR_BONUSES",
+                           "B_DS_MONEY_SETS",
+                           "P_DS_MONEY_SETS",
+                           "P_DS_ITEMS_PRICES_LOAD",
+                           "P_DS_ITEMS_CAN_DLV",
+                           "P_DS_ITEM_TAX",
+                           "P_DS_STORE_ITEM_MAX_QTY",
+                           "P_DS_DISTR_UPDATE",
+                           "P_DS_DISTR_CONTACT_UPDATE",
+                           "P_DS_DB_OP",
+                           "P_DS_DISTR_EXTRA",
+                           "P_DS_DISTR_EXTRA_I",
+                           "P_DS_NEW_DISTR_DEL"}) {
         for (T_Language language : {LATIN, ARABIC}) {
             SCOPED_TRACE(std::string(id) + (language == ARABIC ? " in Arabic" : " in English"));
             plat::Owned<plat::Form> made{Create_Form_By_Id(id)};
