@@ -83,8 +83,7 @@ void TP_DS_DISTR_BONUS_ADJUST::Design() {
                         "حفظ مع التحميل", "Save with loading", CONTROL_IS_EDITED);
     BONUS_MONTH = Place_Captioned(plat::Make<O_Month_EDIT>(this), this, "BONUS_MONTH", 10, 45, 300,
                                   130, "الشهر", "Month", CONTROL_IS_EDITED);
-    BONUS_MONTH->Init_Value().set_AsDate(Today_Date_Text());
-    BONUS_MONTH->set_AsDate(Today_Date_Text());
+    BONUS_MONTH->set_Init_Today(true);  // the current month at start and after a clear
     BONUS_TYPE = Place_Captioned(plat::Make<O_ComboBox>(this), this, "BONUS_TYPE", 320, 45, 300,
                                  130, "نوع المكافأة", "Bonus Type", CONTROL_IS_EDITED);
     if (f_member.Kind == Adjust::Stop || f_member.Kind == Adjust::Remove)
