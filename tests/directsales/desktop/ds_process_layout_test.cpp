@@ -71,9 +71,11 @@ TEST_P(DS_Process_Layout_Test, OpensByItsIdWithNoControlUnderTheToolBarOrOverAno
             std::vector<plat::Control*> placed;
             for (plat::Control* c : form->Controls())
                 if (c->Align_() == plat::Align::none) placed.push_back(c);
-            for (const plat::Control* c : placed)
-                if (c->Visible() && !c->Name().empty())
+            for (const plat::Control* c : placed) {
+                if (c->Visible() && !c->Name().empty()) {
                     EXPECT_GE(c->Top(), bar->Top() + bar->Height()) << DS_Layout_Rect(*c);
+                }
+            }
             for (const std::string& fault : DS_Layout_Faults(*form, placed)) ADD_FAILURE() << fault;
         }
     }
