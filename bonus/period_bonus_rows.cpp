@@ -23,11 +23,14 @@ std::string Bonus_Period_Text(int period) { return Pad_Left(std::to_string(perio
 T_DS_Bonus_Months DS_Bonus_Months(std::string_view session_id, std::string_view from_month,
                                   std::string_view to_month) {
     T_DS_Bonus_Months months;
-    months.from_date = Month_Start_Date(from_month);
-    months.to_date = Month_End_Date(to_month);
+    // A month not chosen yet leaves its date and period empty (no "0000-00-29").
+    const bool from_set = Date_Year_Num(from_month) > 0;
+    const bool to_set = Date_Year_Num(to_month) > 0;
+    if (from_set) months.from_date = Month_Start_Date(from_month);
+    if (to_set) months.to_date = Month_End_Date(to_month);
     if (const o_periods_basic* periods = Get_Comp_Periods(session_id, "SA")) {
-        months.from_period = Bonus_Period_Text(periods->Period_Num(months.from_date));
-        months.to_period = Bonus_Period_Text(periods->Period_Num(months.to_date));
+        if (from_set) months.from_period = Bonus_Period_Text(periods->Period_Num(months.from_date));
+        if (to_set) months.to_period = Bonus_Period_Text(periods->Period_Num(months.to_date));
     }
     return months;
 }

@@ -10,6 +10,7 @@
 #include "data/message_boxes.h"
 #include "data/sessions.h"
 #include "dictionary/code_services.h"
+#include "directsales/desktop/ds_form_services.h"
 #include "platform/gui/dialogs.h"
 #include "shell/desktop/form_classes.h"
 #include "ui/controls/check_box.h"
@@ -82,8 +83,7 @@ void TP_DS_DISTR_BONUS_ADJUST::Design() {
                         "حفظ مع التحميل", "Save with loading", CONTROL_IS_EDITED);
     BONUS_MONTH = Place_Captioned(plat::Make<O_Month_EDIT>(this), this, "BONUS_MONTH", 10, 45, 300,
                                   130, "الشهر", "Month", CONTROL_IS_EDITED);
-    BONUS_MONTH->Init_Value().set_AsDate(Today_Date_Text());
-    BONUS_MONTH->set_AsDate(Today_Date_Text());
+    BONUS_MONTH->set_Init_Today(true);  // the current month at start and after a clear
     BONUS_TYPE = Place_Captioned(plat::Make<O_ComboBox>(this), this, "BONUS_TYPE", 320, 45, 300,
                                  130, "نوع المكافأة", "Bonus Type", CONTROL_IS_EDITED);
     if (f_member.Kind == Adjust::Stop || f_member.Kind == Adjust::Remove)
@@ -114,6 +114,7 @@ void TP_DS_DISTR_BONUS_ADJUST::Design() {
         Adjust_Column(DATA_GRID, "NOTES", IS_EDIT, "ملاحظات", "Notes");
     if (f_member.Kind == Adjust::Stop)
         Adjust_Column(DATA_GRID, "STOP_RESON", IS_EDIT, "سبب الإيقاف", "Stop Reson");
+    Place_Below_Process_Bar(*this);
 }
 
 void TP_DS_DISTR_BONUS_ADJUST::Load_Click(plat::Component*) {

@@ -19,6 +19,7 @@
 #include "ui/controls/buttons.h"
 #include "ui/controls/data_control.h"
 #include "ui/controls/page_control.h"
+#include "ui/controls/typed_edits.h"
 #include "ui/forms/dialog_controls.h"
 #include "ui/forms/form_layout.h"
 #include "ui/forms/form_properties.h"
@@ -137,7 +138,8 @@ void TT_DS_CASHIER_DLV::Add_Header() {
         if (!field.Hidden) top += 26;
     }
     Ctrl("TRANS_TYPE")->Init_Value().set_AsText(Cashier_Dlv_Type);
-    Ctrl("TRANS_DATE")->Init_Value().set_AsDate(Today_Date_Text());
+    // Today at start and for each new delivery.
+    if (auto* date = dynamic_cast<O_Date_EDIT*>(Ctrl("TRANS_DATE"))) date->set_Init_Today(true);
     Ctrl("SL_LOC_ID")->set_OnInitData([](O_Control* c) { c->set_AsText(DS_Def_Srv_Center()); });
     for (const char* id : {"TRANS_TYPE", "TRANS_DATE", "SL_LOC_ID"}) Ctrl(id)->Init_Data();
     Ctrl("DS_TRANS_NO")->set_OnValidate([this](O_Control* sender, T_Logic& ok) {

@@ -8,6 +8,7 @@
 #include "core/unique_ids.h"
 #include "data/companies.h"
 #include "data/message_boxes.h"
+#include "directsales/desktop/ds_form_services.h"
 #include "directsales/kernel/chique_titles.h"
 #include "ui/controls/check_box.h"
 #include "ui/controls/code_edits.h"
@@ -66,9 +67,11 @@ void TP_DS_CALC_CHIQUE_TITLE::Design() {
     LOAD_PREV_TITLE_DATA =
         Chique_Form_Ctrl<O_CHECKBOX>(this, "LOAD_PREV_TITLE_DATA", 250, "تحميل الألقاب السابقة",
                                      "Load Prev. Distr. Titles", CONTROL_IS_EDITED);
-    LOAD_PREV_TITLE_DATA->Init_Value().set_AsText("1");
+    // Checked at start and after every clear (the initial value is made anew at each).
+    LOAD_PREV_TITLE_DATA->set_OnInitData([](O_Control* c) { c->set_AsText("1"); });
     LOAD_PREV_TITLE_DATA->set_Checked(true);
     Place_Times(280);
+    Place_Below_Process_Bar(*this);
 }
 
 void TP_DS_CALC_CHIQUE_TITLE::Months_Changed(plat::Component*) {

@@ -7,6 +7,7 @@
 #include "core/sql_pieces.h"
 #include "core/text_basics.h"
 #include "data/message_boxes.h"
+#include "directsales/desktop/ds_form_services.h"
 #include "directsales/kernel/db_ops.h"
 #include "ui/controls/code_edits.h"
 #include "ui/controls/memo_control.h"
@@ -138,6 +139,7 @@ void TP_DS_DB_OP::Design() {
     DB_OP_DATA = Place_Captioned(plat::Make<O_MEMO>(this), this, "DB_OP_DATA", 10, 100, 500, 130,
                                  "", "", CONTROL_IS_DISPLAYED);
     DB_OP_DATA->SetBounds(10, 100, 500, 220);
+    Place_Below_Process_Bar(*this);
 }
 
 void TP_DS_DB_OP::FormStart(plat::Component*) {

@@ -6,6 +6,7 @@
 #include "bonus/period_bonus_rows.h"
 #include "core/data_table.h"
 #include "core/text_basics.h"
+#include "directsales/desktop/ds_form_services.h"
 #include "ui/controls/buttons.h"
 #include "ui/controls/code_edits.h"
 #include "ui/controls/date_controls.h"
@@ -97,6 +98,7 @@ void TP_DS_DISTR_BONUSES::Design() {
             col->set_Footer_Draw(Logic_True);
         }
     }
+    Place_Below_Process_Bar(*this);
 }
 
 void TP_DS_DISTR_BONUSES::FormStart(plat::Component*) {

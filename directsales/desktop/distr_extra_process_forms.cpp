@@ -9,6 +9,7 @@
 #include "data/message_boxes.h"
 #include "data/record_reads.h"
 #include "directsales/desktop/distr_extra_form.h"
+#include "directsales/desktop/ds_form_services.h"
 #include "directsales/kernel/distr_extra_data.h"
 #include "ui/controls/code_edits.h"
 #include "ui/controls/combo_boxes.h"
@@ -50,6 +51,7 @@ void TP_DS_DISTR_EXTRA::Design() {
         [this](O_Control* sender, T_Logic& ok) { DISTR_IDValidate(sender, ok); });
     NAME =
         Extra_Form_Ctrl<O_EDIT>(this, "NAME", nullptr, 40, "الاسم", "Name", CONTROL_IS_DISPLAYED);
+    Place_Below_Process_Bar(*this);
 }
 
 void TP_DS_DISTR_EXTRA::Design_Data() {

@@ -5,6 +5,7 @@
 #include "core/field_records.h"
 #include "core/text_basics.h"
 #include "data/message_boxes.h"
+#include "directsales/desktop/ds_form_services.h"
 #include "directsales/kernel/ds_codes.h"
 #include "ui/controls/code_edits.h"
 #include "ui/forms/dialog_controls.h"
@@ -60,6 +61,22 @@ void TP_DS_DISTR_UPDATE::Design() {
                           contact ? CONTROL_IS_HIDDEN : CONTROL_IS_DISPLAYED);
     BANK_AC = Place_Dialog_Edit(this, "BANK_AC", next(), "رقم حساب البنك", "Bank AC No", personal);
     TAX_NO = Place_Dialog_Edit(this, "TAX_NO", next(), "الرقم الضريبي", "Tax No", personal);
+    if (contact) {
+        // The contact form shows its own fields one under another; the others are not shown at
+        // all, their captions neither.
+        int shown_top = 10;
+        for (O_EDIT* edit :
+             {DISTR_ID, SHORT_NAME, TELEPHONE, FAX, E_MAIL, DISTR_IDENT, ADDRESS, NOTES,
+              SERVICE_CENTER, AREA_ID, AREA_NAME, LAST_RENEWAL_DATE, BANK_AC, TAX_NO}) {
+            if (edit->Is_Hidden() == Logic_True) {
+                edit->set_Visible(false);
+                continue;
+            }
+            edit->SetBounds(edit->Left(), shown_top, edit->Width(), edit->Height());
+            shown_top += 30;
+        }
+    }
+    Place_Below_Process_Bar(*this);
 }
 
 std::vector<TP_DS_DISTR_UPDATE::T_Bound_Edit> TP_DS_DISTR_UPDATE::Bound_Edits() const {

@@ -110,12 +110,12 @@ void Register_DS_Forms() {
         DS_Master_Form_Class("TB_DS_BONUS_PROG_OFFER"),
         DS_Master_Form_Class("TB_DS_OFFER_SLICE"),
         // Distributor bonuses over periods, distributor updates, extra data and removal.
-        Form_Class<TP_DS_DISTR_BONUSES>("P_DS_DISTR_BONUSES"),
-        Form_Class<TP_DS_DISTR_UPDATE>("P_DS_DISTR_UPDATE"),
-        Form_Class<TP_DS_DISTR_CONTACT_UPDATE>("P_DS_DISTR_CONTACT_UPDATE"),
-        Form_Class<TP_DS_DISTR_EXTRA>("P_DS_DISTR_EXTRA"),
-        Form_Class<TP_DS_DISTR_EXTRA_I>("P_DS_DISTR_EXTRA_I"),
-        Form_Class<TP_DS_NEW_DISTR_DEL>("P_DS_NEW_DISTR_DEL"),
+        Form_Class<TP_DS_DISTR_BONUSES>("TP_DS_DISTR_BONUSES"),
+        Form_Class<TP_DS_DISTR_UPDATE>("TP_DS_DISTR_UPDATE"),
+        Form_Class<TP_DS_DISTR_CONTACT_UPDATE>("TP_DS_DISTR_CONTACT_UPDATE"),
+        Form_Class<TP_DS_DISTR_EXTRA>("TP_DS_DISTR_EXTRA"),
+        Form_Class<TP_DS_DISTR_EXTRA_I>("TP_DS_DISTR_EXTRA_I"),
+        Form_Class<TP_DS_NEW_DISTR_DEL>("TP_DS_NEW_DISTR_DEL"),
         // Cheque titles and bonus payout codes.
         Form_Class<TP_DS_CALC_CHIQUE_TITLE>("TP_DS_CALC_CHIQUE_TITLE"),
         Form_Class<TP_DS_CALC_CHIQUE_TITLE_SUGGEST>("TP_DS_CALC_CHIQUE_TITLE_SUGGEST"),

@@ -57,6 +57,15 @@ bool Add_Column_Text_Once(O_Column& column, std::string_view text) {
     return false;
 }
 
+void Place_Below_Process_Bar(O_Form& form) {
+    // The process tool bar is 32 high; a few pixels more keep the first row off its edge.
+    constexpr int room = 36;
+    for (plat::Control* c : form.Controls())
+        if (c->Align_() == plat::Align::none)
+            c->SetBounds(c->Left(), c->Top() + room, c->Width(), c->Height());
+    form.set_ClientHeight(form.ClientHeight() + room);
+}
+
 int Clear_Open_Stock_Forms(std::string_view form_id) {
     const std::string own = Upper_Text(form_id);
     // A cleared form may leave the list or change it: walk a copy.

@@ -12,6 +12,7 @@ namespace qzv {
 
 class O_Column;
 class O_Custom_Grid;
+class O_Form;
 class o_preForm;
 
 // Clears every open data-entry form listed in DS_Stock_Form_Ids but the one of the id (letter
@@ -31,6 +32,11 @@ O_Column* Form_Grid_Column(o_preForm& form, std::string_view grid_id, std::strin
 // The column gets a new row holding the text, validation forced, when no row holds it yet;
 // false when that validation failed (the row then removed).
 bool Add_Column_Text_Once(O_Column& column, std::string_view text);
+
+// A process form's tool bar is laid over the top of its client when the form is created. Called
+// at the end of a Design that placed its controls from the client's top: every control not
+// aligned to a side moves down below the bar and the client grows by as much.
+void Place_Below_Process_Bar(O_Form& form);
 
 // The first-start password rule: '1' when the user's DS_CHECK_PASSOWD is '1'; else the
 // change-password dialog, and after a change DS_CHECK_PASSOWD "1" is saved for the user (module

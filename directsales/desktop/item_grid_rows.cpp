@@ -7,6 +7,7 @@
 #include "core/text_basics.h"
 #include "data/message_boxes.h"
 #include "data/record_reads.h"
+#include "ui/controls/custom_control.h"
 #include "ui/grids/column_kinds.h"
 #include "ui/grids/db_grid.h"
 #include "ui/grids/grid_column.h"
@@ -20,6 +21,8 @@ void Add_Item_Grid_Columns(O_Grid& grid, std::span<const T_Item_Grid_Column> col
         if (*spec.field != '\0') col->set_Fld_Name(spec.field);
         col->Caption().Assign(spec.a_caption, spec.l_caption);
         col->set_Ctrl_Org_Mode(spec.mode);
+        // A helper column is hidden from the start, not shown as an empty one.
+        if (Mode_Is_Hidden(spec.mode)) col->Put_Mode(spec.mode);
         if (spec.kind == IS_NUM_EDIT) {
             col->set_Data_Type(IS_NUMBER);
             col->set_Decimals(0);

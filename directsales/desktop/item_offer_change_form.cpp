@@ -8,6 +8,7 @@
 #include "core/field_records.h"
 #include "core/text_basics.h"
 #include "data/message_boxes.h"
+#include "directsales/desktop/ds_form_services.h"
 #include "directsales/kernel/item_offer_change.h"
 #include "ui/forms/dialog_controls.h"
 #include "ui/forms/form_layout.h"
@@ -104,6 +105,7 @@ void TP_DS_CHANGE_ITEM_OFFER::Design() {
     Items_Grid->get_column_by_id("ITEM_ID")->On_Valid = [this](O_Column*, int row, T_Logic& ok) {
         ITEM_ID_Valid(row, ok);
     };
+    Place_Below_Process_Bar(*this);
 }
 
 bool TP_DS_CHANGE_ITEM_OFFER::Cell_Enabled(const O_Column* column, int row) {

@@ -6,6 +6,7 @@
 #include "core/text_basics.h"
 #include "data/message_boxes.h"
 #include "data/sessions.h"
+#include "directsales/desktop/ds_form_services.h"
 #include "directsales/desktop/item_grid_rows.h"
 #include "directsales/kernel/item_sheet_updates.h"
 #include "platform/gui/dialogs.h"
@@ -139,6 +140,7 @@ void TP_DS_ITEMS_PRICES_LOAD::Design() {
     Item_Sheet_Number(ITEMS_GRID, "BP", "VOLUM", 0, "النقاط", "BP");
     Item_Sheet_Number(ITEMS_GRID, "BV", "WEIGHT", 2, "القيمة التجارية", "BV");
     Item_Sheet_Number(ITEMS_GRID, "PRICE", "PRICE", 2, "السعر", "Price");
+    Place_Below_Process_Bar(*this);
 }
 
 void TP_DS_ITEMS_PRICES_LOAD::Define_Sheet_Columns(O_Data_Table& rows) {
@@ -174,6 +176,7 @@ void TP_DS_ITEMS_CAN_DLV::Design() {
                                          "Remove Can Dlv For All Items");
     Remove_all_btn->set_Width(200);
     Remove_all_btn->set_OnClick([this](plat::Component* sender) { Remove_all_btnClick(sender); });
+    Place_Below_Process_Bar(*this);
 }
 
 void TP_DS_ITEMS_CAN_DLV::Define_Sheet_Columns(O_Data_Table& rows) { Define_Item_Id_Column(rows); }

@@ -8,6 +8,7 @@
 #include "core/numbers.h"
 #include "core/text_basics.h"
 #include "data/message_boxes.h"
+#include "directsales/desktop/ds_form_services.h"
 #include "directsales/desktop/item_grid_rows.h"
 #include "directsales/kernel/item_tax_rows.h"
 #include "ui/forms/dialog_controls.h"
@@ -58,6 +59,7 @@ void TP_DS_ITEM_TAX::Design() {
     };
     static_cast<O_Btn_Column*>(ITEMS_GRID->get_column_by_id("SAVE_BTN"))->OnClick =
         [this](O_Btn_Column*, int row) { Save_Row(row); };
+    Place_Below_Process_Bar(*this);
 }
 
 void TP_DS_ITEM_TAX::Notification(plat::Component* c, plat::Operation op) {

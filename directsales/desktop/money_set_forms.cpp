@@ -7,6 +7,8 @@
 #include "core/basic_sessions.h"
 #include "core/numbers.h"
 #include "core/text_basics.h"
+#include "data/message_boxes.h"
+#include "directsales/desktop/ds_form_services.h"
 #include "directsales/kernel/money_sets.h"
 #include "ui/controls/buttons.h"
 #include "ui/forms/dialog_controls.h"
@@ -83,11 +85,15 @@ void TB_DS_MONEY_SETS::Design() {
     O_PFrmProp* prop = Place_Process_Properties(this, "B_DS_MONEY_SETS");
     prop->OnStartForm = [this](plat::Component* sender) { FormStart(sender); };
     prop->OnDoIt = [this](plat::Component* sender) { DoIt(sender); };
+    // The operator is told how the save went.
+    prop->After_Commit = [this](plat::Component*) { Show_Message_No_Box(Language(), -2002); };
+    prop->After_Rollback = [this](plat::Component*) { Show_Message_No_Box(Language(), -2003); };
     MONEY_SETS_GRID = place_money_set_grid(this, Money_Set_Def_Columns);
     Up_Btn = Place_Dialog_Button(this, "Up_Btn", 580, 10, "لأعلى", "Up");
     Up_Btn->set_OnClick([this](plat::Component* sender) { Up_BtnClick(sender); });
     Down_Btn = Place_Dialog_Button(this, "Down_Btn", 580, 45, "لأسفل", "Down");
     Down_Btn->set_OnClick([this](plat::Component* sender) { Down_BtnClick(sender); });
+    Place_Below_Process_Bar(*this);
 }
 
 void TB_DS_MONEY_SETS::FormStart(plat::Component*) {
@@ -154,6 +160,7 @@ void TP_DS_MONEY_SETS::Design() {
     MONEY_SETS_GRID->set_Append(Logic_False);
     MONEY_SETS_GRID->get_column_by_id("SET_COUNT")->On_Valid =
         [this](O_Column* column, int row, T_Logic& ok) { SET_COUNTValidate(column, row, ok); };
+    Place_Below_Process_Bar(*this);
 }
 
 void TP_DS_MONEY_SETS::fill_money_sets() {

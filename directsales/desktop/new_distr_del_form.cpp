@@ -8,6 +8,7 @@
 #include "core/field_records.h"
 #include "core/text_basics.h"
 #include "data/message_boxes.h"
+#include "directsales/desktop/ds_form_services.h"
 #include "directsales/kernel/new_distr_removal.h"
 #include "ui/controls/code_edits.h"
 #include "ui/forms/dialog_controls.h"
@@ -44,6 +45,7 @@ void TP_DS_NEW_DISTR_DEL::Design() {
     DISTR_ICODE = Place_Dialog_Edit(this, "DISTR_ICODE", 220, "", "", CONTROL_IS_HIDDEN);
     SPONSOR_ID = Place_Dialog_Edit(this, "SPONSOR_ID", 250, "رقم الراعى", "Sponsor ID",
                                    CONTROL_IS_DISPLAYED);
+    Place_Below_Process_Bar(*this);
 }
 
 void TP_DS_NEW_DISTR_DEL::FormStart(plat::Component*) {

@@ -6,6 +6,7 @@
 #include "bonus/payout_codes.h"
 #include "core/dates.h"
 #include "data/message_boxes.h"
+#include "directsales/desktop/ds_form_services.h"
 #include "ui/controls/typed_edits.h"
 #include "ui/forms/dialog_controls.h"
 #include "ui/forms/form_properties.h"
@@ -27,6 +28,7 @@ void Tp_ds_otp::Design() {
     for (O_Date_EDIT* date : {FROM_DATE, TO_DATE}) date->set_Init_Today(true);
     FROM_DATE->set_OnChangeValue([this](plat::Component* sender) { From_Date_Changed(sender); });
     TO_DATE->set_OnChangeValue([this](plat::Component* sender) { To_Date_Changed(sender); });
+    Place_Below_Process_Bar(*this);
 }
 
 void Tp_ds_otp::From_Date_Changed(plat::Component*) {

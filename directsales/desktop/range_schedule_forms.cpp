@@ -5,6 +5,7 @@
 
 #include "core/basic_sessions.h"
 #include "data/message_boxes.h"
+#include "directsales/desktop/ds_form_services.h"
 #include "shell/desktop/form_classes.h"
 #include "ui/forms/dialog_controls.h"
 #include "ui/forms/form_layout.h"
@@ -156,6 +157,7 @@ void TDS_Range_Schedule_Form::Design() {
                                                                    T_Logic& ok) {
             if (ok == Logic_True) Catalog_From(row);
         };
+    Place_Below_Process_Bar(*this);
 }
 
 void TDS_Range_Schedule_Form::Do_Clear_Form() {
@@ -192,6 +194,9 @@ void TDS_Range_Schedule_Form::From_Enter(int row, T_Logic& ok) {
 void TDS_Range_Schedule_Form::Range_Check(O_Column* column, int row, T_Logic& ok) {
     if (ok != Logic_True) return;
     if (f_member.Rule == T_Range_Rule::BP) {
+        // A new row's other cells are left freely until its upper bound is typed; otherwise
+        // the operator could leave none of them to type it.
+        if (column->ID() != f_member.To_Id && Cell(f_member.To_Id, row) == 0) return;
         if (!Range_Upper_Bound_Valid(*f_grid, f_member.From_Id, f_member.To_Id, row))
             ok = Logic_False;
         return;

@@ -6,6 +6,7 @@
 #include "core/numbers.h"
 #include "core/text_basics.h"
 #include "data/query_rows.h"
+#include "directsales/desktop/ds_form_services.h"
 #include "directsales/desktop/item_grid_rows.h"
 #include "directsales/kernel/store_item_max.h"
 #include "ui/controls/check_box.h"
@@ -75,6 +76,7 @@ void TP_DS_STORE_ITEM_MAX_QTY::Design() {
     static_cast<O_Btn_Column*>(ITEMS_GRID->get_column_by_id("SAVE_BTN"))->OnClick =
         [this](O_Btn_Column*, int row) { Save_Row(row); };
     Apply_Store_Mode();
+    Place_Below_Process_Bar(*this);
 }
 
 void TP_DS_STORE_ITEM_MAX_QTY::Notification(plat::Component* c, plat::Operation op) {

@@ -21,6 +21,7 @@
 #include "ui/controls/calendar_form.h"
 #include "ui/controls/control_lists.h"
 #include "ui/controls/form_tabs.h"
+#include "ui/controls/graphics.h"
 #include "ui/controls/open_forms.h"
 #include "ui/controls/page_control.h"
 #include "ui/controls/picture_drawing.h"
@@ -283,6 +284,10 @@ void U_Abs_form::Set_Lang(T_Language language) {
             control->set_ParentForm(this);
         }
     }
+    // Buttons and other drawn controls of the form take it too: their captions and, right to
+    // left, their places.
+    for (plat::Component* c : own)
+        if (auto* drawn = dynamic_cast<O_Graphics*>(c)) drawn->set_Language(Language());
     for (plat::Component* c : own)
         if (auto* pages = dynamic_cast<O_PageControl*>(c)) pages->set_Language(Language());
     for (plat::Component* c : own)

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "core/data_table.h"
+#include "core/dates.h"
 #include "core/main_settings.h"
 #include "data/message_boxes.h"
 #include "directsales/desktop/ds_form_classes.h"
@@ -206,6 +207,22 @@ TEST_P(Bonus_Adjust_Test, AnUnreadableWorkbookLoadsNothing) {
     EXPECT_NE(form_->Load_File((sheet_.parent_path() / "no_such_book.xlsx").string()), 0);
     EXPECT_TRUE(said("Not Successfull Loading"));
     EXPECT_EQ(form_->Loaded().Rows_Count(), 0);
+}
+
+// The month starts as the current one, and a clear brings it back.
+TEST_P(Bonus_Adjust_Test, TheMonthStartsAsTheCurrentOne) {
+    Register_DS_Forms();
+    form_.reset(dynamic_cast<TP_DS_DISTR_BONUS_ADJUST*>(
+        plat::Class_Registry::Global().Create("TP_DS_DISTR_BONUS_ADD", nullptr)));
+    ASSERT_NE(form_.get(), nullptr);
+    form_->set_session_id(sid_);
+    form_->set_release_On_Close(false);
+    form_->Start_Form(form_.get());
+    const std::string month = Today_Date_Text().substr(0, 7);
+    EXPECT_EQ(form_->BONUS_MONTH->AsDate().substr(0, 7), month);
+    form_->BONUS_MONTH->set_AsDate("2024-03-15");
+    form_->Do_Clear_Form();
+    EXPECT_EQ(form_->BONUS_MONTH->AsDate().substr(0, 7), month);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, Bonus_Adjust_Test, ::testing::Values("sqlite", "mariadb"));

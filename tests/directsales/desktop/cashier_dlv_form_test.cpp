@@ -10,6 +10,7 @@
 
 #include <string>
 
+#include "core/dates.h"
 #include "core/main_settings.h"
 #include "core/text_basics.h"
 #include "data/message_boxes.h"
@@ -152,6 +153,15 @@ protected:
     Recorded_Messages messages_;
     std::string offered_;
 };
+
+TEST_P(Cashier_Dlv_Form_Test, ANewDeliveryIsDatedToday) {
+    form_.reset(plat::Make<TT_DS_CASHIER_DLV>(nullptr));
+    form_->set_session_id(sid_);
+    form_->set_Language(LATIN);
+    form_->Activate_Form();
+    form_->Clear_Form();
+    EXPECT_EQ(form_->Ctrl("TRANS_DATE")->AsDate(), Today_Date_Text());
+}
 
 TEST_P(Cashier_Dlv_Form_Test, FillAndATypedCashierTakeTheTaxAndLeaveListedCashiersAlone) {
     TT_DS_CASHIER_DLV& form = cashier_form();

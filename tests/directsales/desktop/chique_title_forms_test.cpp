@@ -65,7 +65,12 @@ protected:
 
 TEST_P(Chique_Form_Test, TheTitleFormShowsTheRangeAndGrantsTitles) {
     auto form = open<TP_DS_CALC_CHIQUE_TITLE>();
-    EXPECT_TRUE(form->LOAD_PREV_TITLE_DATA->Checked());
+    form->set_release_On_Close(false);
+    form->Start_Form(form.get());
+    EXPECT_TRUE(form->LOAD_PREV_TITLE_DATA->Checked()) << "checked at start";
+    form->LOAD_PREV_TITLE_DATA->set_Checked(false);
+    form->Do_Clear_Form();
+    EXPECT_TRUE(form->LOAD_PREV_TITLE_DATA->Checked()) << "and after a clear";
     months(*form, "2026-01-01", "2026-12-01");
     EXPECT_EQ(form->FROM_DATE->AsDate(), "2026-01-01");
     EXPECT_EQ(form->TO_DATE->AsDate(), "2026-12-31");

@@ -58,6 +58,11 @@ TEST_P(Distr_Bonuses_Form_Test, FillShowsTheMonthsRowsInPeriodOrderWithSums) {
     month_row("D02", "004", "9", "90", "900");  // April: outside the months
     month_row("D03", "002", "7", "70", "700");  // another distributor
     form_->FROM_MONTH->set_AsDate("2026-01-15");
+    T_Logic month_ok = Logic_True;
+    form_->FROM_MONTHValidate(form_->FROM_MONTH, month_ok);
+    EXPECT_EQ(form_->FROM_PERIOD->AsText(), "001");
+    EXPECT_EQ(form_->TO_DATE->AsText(), "") << "no end month chosen yet";
+    EXPECT_EQ(form_->TO_PERIOD->AsText(), "");
     form_->TO_MONTH->set_AsDate("2026-03-01");
     form_->DISTR_ID->set_AsText("D02");
     EXPECT_EQ(form_->Fill_Data(), 0);

@@ -63,8 +63,10 @@ TEST_P(Money_Set_Forms_Test, AMovedSetIsRewrittenWithItsNewPosition) {
     EXPECT_EQ(money_set_cell(grid, "SET_NAME", 3), "Fifty");
     for (int row = 1; row <= 3; ++row)
         EXPECT_EQ(money_set_cell(grid, "DS_MONEY_SET", row), std::to_string(row));
+    messages_.texts.clear();
     form->Do_Process(nullptr);
     EXPECT_EQ(money_set_rows(), "1:Hundred:0 3:Fifty:0 2:Five:1 ");
+    EXPECT_TRUE(messages_.last_holds("Operation Done Successfully")) << "the operator is told";
 }
 
 TEST_P(Money_Set_Forms_Test, TheCountDialogOffersTheSetsNotHeldAndSumsThem) {

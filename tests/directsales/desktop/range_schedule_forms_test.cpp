@@ -102,6 +102,22 @@ TEST_P(Range_Schedule_Test, TheBonusScheduleKeepsItsBPRangesConsecutive) {
     EXPECT_EQ(count("DS_BP_BONUS_TBL"), 2);
 }
 
+// A new row's cells are left freely before its upper bound is typed (no trap in the row); the
+// upper bound itself is checked at once, a 0 as any other.
+TEST_P(Range_Schedule_Test, ANewBPRowIsCheckedFromItsUpperBound) {
+    bp_row("DS_BP_BONUS_TBL", "00001", "0", "1000");
+    start("TB_DS_BONUS_SCHEDULE");
+    while (grid().Row_Count() < 2) grid().Add_Empty_Row();
+    const int added = 2;
+    for (const char* id : {"Bonus_Ratio", "FIXED_EXP", "MIN_PERSONAL_BP"})
+        EXPECT_EQ(enter(id, added, 0), Logic_True) << id;
+    EXPECT_TRUE(messages_.texts.empty());
+    EXPECT_EQ(enter("TO_BP", added, 0), Logic_False);
+    EXPECT_TRUE(messages_.last_holds("Invalid Data in The Current Field"));
+    EXPECT_EQ(enter("TO_BP", added, 1500), Logic_True);
+    EXPECT_EQ(num("From_BP", added), 1001);
+}
+
 // An empty row in between is skipped by the renumbering; the row after it starts at 1.
 TEST_P(Range_Schedule_Test, AnEmptyRowGivesTheNextBPRowOne) {
     start("TP_DS_BP_DISCOUNT");

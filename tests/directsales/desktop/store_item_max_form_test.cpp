@@ -76,6 +76,8 @@ protected:
 };
 
 TEST_P(Store_Max_Form_Test, HeaderStoreShowsTheStoredMaximumAndTheProcessUpdatesThatRow) {
+    for (const char* helper : {"SAVE_FLAG", "BATCH_ID_COL"})
+        EXPECT_EQ(grid().get_column_by_id(helper)->Is_Hidden(), Logic_True) << helper;
     header_store("S1");
     const int row = store_max_row("A1");
     EXPECT_EQ(grid().Get_astext("ITEM_NAME", row), "Item A1");

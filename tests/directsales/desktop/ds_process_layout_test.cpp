@@ -1,0 +1,87 @@
+// The process forms of the bonus, item, money and distributor processes, in English and in Arabic:
+// every shown control sits below the form's tool bar, inside the form, and overlaps no other.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "data/users_groups.h"
+#include "directsales/desktop/ds_form_classes.h"
+#include "tests/directsales/desktop/ds_layout_test_support.h"
+#include "tests/directsales/desktop/item_forms_fixture.h"
+#include "ui/controls/form_ids.h"
+#include "ui/forms/process_form.h"
+
+namespace qzv::test {
+namespace {
+
+class DS_Process_Layout_Test : public Item_Forms_Test {
+protected:
+    void SetUp() override {
+        Item_Forms_Test::SetUp();
+        if (HasFatalFailure()) return;
+        user_type_ = Current_User().F_Local_User_Type;
+        Current_User().F_Local_User_Type = utADMIN_USER;
+        Register_DS_Forms();
+    }
+    void TearDown() override {
+        Current_User().F_Local_User_Type = user_type_;
+        Item_Forms_Test::TearDown();
+    }
+    T_User_Type user_type_ = utNORMAL_USER;
+};
+
+// Each form is made from its id as the menu makes it.
+TEST_P(DS_Process_Layout_Test, OpensByItsIdWithNoControlUnderTheToolBarOrOverAnother) {
+    for (const char* id : {"B_DS_BONUS_SCHEDULE",
+                           "B_DS_BONUS_GIFT",
+                           "P_DS_BP_DISCOUNT",
+                           "P_DS_CATALOGS_DISCOUNT",
+                           "P_DS_CHANGE_ITEM_OFFER",
+                           "P_DS_CALC_CHIQUE_TITLE",
+                           "P_DS_CALC_CHIQUE_TITLE_SUGGEST",
+                           "P_DS_OTP",
+                           "P_DS_DISTR_BONUS_ADD",
+                           "P_DS_DISTR_BONUS_REMOVE",
+                           "P_DS_DISTR_BONUSES",
+                           "B_DS_MONEY_SETS",
+                           "P_DS_MONEY_SETS",
+                           "P_DS_ITEMS_PRICES_LOAD",
+                           "P_DS_ITEMS_CAN_DLV",
+                           "P_DS_ITEM_TAX",
+                           "P_DS_STORE_ITEM_MAX_QTY",
+                           "P_DS_DISTR_UPDATE",
+                           "P_DS_DISTR_CONTACT_UPDATE",
+                           "P_DS_DB_OP",
+                           "P_DS_DISTR_EXTRA",
+                           "P_DS_DISTR_EXTRA_I",
+                           "P_DS_NEW_DISTR_DEL"}) {
+        for (T_Language language : {LATIN, ARABIC}) {
+            SCOPED_TRACE(std::string(id) + (language == ARABIC ? " in Arabic" : " in English"));
+            plat::Owned<plat::Form> made{Create_Form_By_Id(id)};
+            auto* form = dynamic_cast<O_PForm*>(made.get());
+            ASSERT_NE(form, nullptr);
+            form->set_session_id(sid_);
+            form->set_release_On_Close(false);
+            form->set_Owner_Module_Id("SA");
+            form->set_Language(language);
+            form->Start_Form(form);
+            const plat::Control* bar = form->PForm_ToolBar();
+            ASSERT_NE(bar, nullptr);
+            std::vector<plat::Control*> placed;
+            for (plat::Control* c : form->Controls())
+                if (c->Align_() == plat::Align::none) placed.push_back(c);
+            for (const plat::Control* c : placed) {
+                if (c->Visible() && !c->Name().empty()) {
+                    EXPECT_GE(c->Top(), bar->Top() + bar->Height()) << DS_Layout_Rect(*c);
+                }
+            }
+            for (const std::string& fault : DS_Layout_Faults(*form, placed)) ADD_FAILURE() << fault;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, DS_Process_Layout_Test, ::testing::Values("sqlite"));
+
+}  // namespace
+}  // namespace qzv::test
