@@ -108,7 +108,7 @@ public:
     void calc_row_prices(int row);
     // The line's price, BP and the invoice totals; nothing while sorting. '1'.
     T_Logic Recalc_prices(int row);
-    // Recalc_prices of every row.
+    // The prices of every row, then the totals once.
     void Calc_Items_Totals();
     // BP, BV and units of the line.
     void Calc_Row_BP(int row);

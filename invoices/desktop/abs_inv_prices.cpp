@@ -66,7 +66,11 @@ T_Logic TD_E_ABS_INV::Recalc_prices(int row) {
 }
 
 void TD_E_ABS_INV::Calc_Items_Totals() {
-    for (int row = 1; row <= f_grid->Row_Count(); ++row) Recalc_prices(row);
+    if (F_Sort_Items == Logic_True || f_grid->Row_Count() < 1) return;
+    // A line's prices do not depend on the other lines: every line's prices first, then the
+    // totals (which take every line's BP again) once, not once per line.
+    for (int row = 1; row <= f_grid->Row_Count(); ++row) calc_row_prices(row);
+    Calc_Totals();
 }
 
 void TD_E_ABS_INV::Adjust_Item_Prices(int row) {
