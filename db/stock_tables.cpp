@@ -24,7 +24,10 @@ std::vector<T_System_Table> Stock_Tables() {
                       "C_C_ID;C;50",     "PACKING_ID;C;50", "NEW_COST;N",     "EXP_DATE;D",
                       "QTY2;N",          "V_DISTR_ID;C;50", "ST_LOC_ID;C;50", "REL_ID;C;50",
                       "VOU_DATE;D",      "PERIOD_NO;N",     "PRICE;N"},
-                     {"TRANS_TYPE;VOU_ID", "ITEM_ID;STORE_ID"}),
+                     // An invoice line's issued quantity is summed over the lines of its
+                     // vouchers with its item: without the item in the index every invoice line
+                     // reads every line of the voucher.
+                     {"TRANS_TYPE;VOU_ID", "ITEM_ID;STORE_ID", "TRANS_TYPE;VOU_ID;ITEM_ID"}),
         // The items: names, prices, BP (VOLUM) and BV (WEIGHT), category, stock and costing
         // kind, the two tax rates (PRFT_RATIO, WEIGHT_FACTOR), the no-return mark (PR_PART_NO),
         // the item's own offer and its four classifications. ITEM_TYPE 2 marks an item set, with

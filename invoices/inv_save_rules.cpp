@@ -52,14 +52,19 @@ int Write_Inv_Stock_Voucher(std::string_view session_id, T_Inv_Voucher& voucher)
     object->Get_Prop("No_Modify")->set_AsLogic(Logic_True);
     long double total_cost = 0, weight = 0;
     O_Abs_Detail_Class& lines = object->Lines();
+    // The columns found once for all the lines.
+    O_Detail_Property* counter = lines.Get_Col("Counter");
+    O_Detail_Property* gift_type = lines.Get_Col("GIFT_TYPE");
+    O_Detail_Property* pack_units = lines.Get_Col("Packing_Units");
+    O_Detail_Property* line_total = lines.Get_Col("Total_Cost");
     for (const T_Inv_Voucher_Line& line : voucher.Lines) {
         if (line.St_Qty <= 0 || line.Non_Stock || Is_Empty_Text(line.Item_Id)) continue;
         const int row = object->Add_Line(line.Item_Id, line.St_Qty, line.Item_Cost);
         const long double line_cost = line.Item_Cost * line.St_Qty * line.Pack_Units;
-        lines.Get_Col("Counter")->Set_AsText(row, Pad_Left(std::to_string(row + 1), "0", 4));
-        lines.Get_Col("GIFT_TYPE")->Set_AsNum(row, line.Gift_Type);
-        lines.Get_Col("Packing_Units")->Set_AsNum(row, line.Pack_Units);
-        lines.Get_Col("Total_Cost")->Set_AsNum(row, line_cost);
+        counter->Set_AsText(row, Pad_Left(std::to_string(row + 1), "0", 4));
+        gift_type->Set_AsNum(row, line.Gift_Type);
+        pack_units->Set_AsNum(row, line.Pack_Units);
+        line_total->Set_AsNum(row, line_cost);
         total_cost += line_cost;
         weight += line.St_Qty * line.Item_Weight;
     }

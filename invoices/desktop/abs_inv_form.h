@@ -108,10 +108,12 @@ public:
     void calc_row_prices(int row);
     // The line's price, BP and the invoice totals; nothing while sorting. '1'.
     T_Logic Recalc_prices(int row);
-    // Recalc_prices of every row.
+    // The prices of every row, then the totals once.
     void Calc_Items_Totals();
     // BP, BV and units of the line.
     void Calc_Row_BP(int row);
+    // The same with the offer date and the invoice BP (TOTAL_BP) taken once for all the rows.
+    void Calc_Row_BP(int row, const std::string& offer_date, long double invoice_bp);
     // INV_ADD_TAX and TAXED_NET from NET_VAL.
     void Calc_Tax();
     // NON_STOCK_TOTAL: the total of the non-stock lines.

@@ -3,6 +3,7 @@
 // per unit, the removal of lines and of what depends on them, and the colour and active state of
 // a line.
 #include <algorithm>
+#include <unordered_map>
 
 #include "core/numbers.h"
 #include "core/text_basics.h"
@@ -410,6 +411,10 @@ int TD_E_ABS_INV::Check_Stock_Availability() {
     if (Is_Return_Invoice(Inv_Type())) return 0;
     int error = 0;
     Text_Lines lines;
+    // The store quantity of each item over all the lines, summed in one pass.
+    std::unordered_map<std::string, long double> in_invoice;
+    for (int row = 1; row <= f_grid->Row_Count(); ++row)
+        in_invoice[Trim_Upper_Text(Cell_Text("ITEM_ID", row))] += Cell_Num("ST_QTY", row);
     for (int row = 1; row <= f_grid->Row_Count(); ++row) {
         const std::string item = Cell_Text("ITEM_ID", row);
         if (Is_Empty_Text(item) || Cell_Num("ST_QTY", row) <= 0 ||
@@ -417,7 +422,7 @@ int TD_E_ABS_INV::Check_Stock_Availability() {
             !Needs_Stock_Check(row))
             continue;
         const long double available = Get_Stock_Qty(item);
-        if (Item_Stock_Qty_In_Invoice(item) <= available) continue;
+        if (in_invoice[Trim_Upper_Text(item)] <= available) continue;
         lines.add("الصنف :" + item + "-" + Cell_Text("ITEM_NAME", row) + " - سطر رقم " +
                   std::to_string(row) +
                   " - الكمية غير متاحة --  الكمية المتاحة = " + Num_To_Str(available));

@@ -66,7 +66,11 @@ T_Logic TD_E_ABS_INV::Recalc_prices(int row) {
 }
 
 void TD_E_ABS_INV::Calc_Items_Totals() {
-    for (int row = 1; row <= f_grid->Row_Count(); ++row) Recalc_prices(row);
+    if (F_Sort_Items == Logic_True || f_grid->Row_Count() < 1) return;
+    // A line's prices do not depend on the other lines: every line's prices first, then the
+    // totals (which take every line's BP again) once, not once per line.
+    for (int row = 1; row <= f_grid->Row_Count(); ++row) calc_row_prices(row);
+    Calc_Totals();
 }
 
 void TD_E_ABS_INV::Adjust_Item_Prices(int row) {
@@ -76,6 +80,13 @@ void TD_E_ABS_INV::Adjust_Item_Prices(int row) {
 }
 
 void TD_E_ABS_INV::Calc_Row_BP(int row) {
+    if (F_Sort_Items == Logic_True) return;
+    std::string offer_date;
+    Get_Offer_Date(offer_date);
+    Calc_Row_BP(row, offer_date, Str_To_Num(Ctrl_Text("TOTAL_BP")));
+}
+
+void TD_E_ABS_INV::Calc_Row_BP(int row, const std::string& offer_date, long double invoice_bp) {
     if (F_Sort_Items == Logic_True) return;
     T_Inv_Line_BP line;
     line.Qty = Cell_Num("QTY", row);
@@ -90,11 +101,9 @@ void TD_E_ABS_INV::Calc_Row_BP(int row) {
     facts.Disc_Ratio = Cell_Num("DISC_RATIO", row);
     facts.Discount_Offer = Trim_Text(Cell_Text("ITEM_PRIZE_TYPE", row)) == Discount_Offer_Type;
     facts.Has_Item = !Is_Empty_Text(Cell_Text("ITEM_ID", row));
-    std::string offer_date;
-    Get_Offer_Date(offer_date);
     facts.In_Offer_Window = In_Offer_Window(offer_date, Cell_Text("ITEM_OFFER_FROM_DATE", row),
                                             Cell_Text("ITEM_OFFER_TO_DATE", row));
-    facts.Invoice_BP = Str_To_Num(Ctrl_Text("TOTAL_BP"));
+    facts.Invoice_BP = invoice_bp;
     facts.Offer_Inv_BP = Cell_Num("ITEM_OFFER_INV_BP", row);
     Calc_Line_BP(line, facts);
     set_Cell_Num("ITEM_BP", row, line.Item_BP);
@@ -107,8 +116,11 @@ void TD_E_ABS_INV::Calc_Row_BP(int row) {
 void TD_E_ABS_INV::Calc_Grid_Totals() {
     if (F_Sort_Items == Logic_True) return;
     long double bp = 0, bv = 0;
+    std::string offer_date;
+    Get_Offer_Date(offer_date);
+    const long double invoice_bp = Str_To_Num(Ctrl_Text("TOTAL_BP"));
     for (int row = 1; row <= f_grid->Row_Count(); ++row) {
-        Calc_Row_BP(row);
+        Calc_Row_BP(row, offer_date, invoice_bp);
         bp += Cell_Num("TOTAL_ITEM_BP", row);
         bv += Cell_Num("TOTAL_ITEM_BV", row);
     }
@@ -172,8 +184,11 @@ void TD_E_ABS_INV::Calc_Activation_Amount() {
 
 long double TD_E_ABS_INV::Personal_And_Invoice_BP() {
     long double bp = Str_To_Num(Ctrl_Text("PERSONAL_BP"));
+    std::string offer_date;
+    Get_Offer_Date(offer_date);
+    const long double invoice_bp = Str_To_Num(Ctrl_Text("TOTAL_BP"));
     for (int row = 1; row <= f_grid->Row_Count(); ++row) {
-        Calc_Row_BP(row);
+        Calc_Row_BP(row, offer_date, invoice_bp);
         bp += Cell_Num("TOTAL_ITEM_BP", row);
     }
     return bp;

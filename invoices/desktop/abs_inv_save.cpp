@@ -221,15 +221,22 @@ int TD_E_ABS_INV::Write_Stock_Voucher() {
     voucher.Store_Id = Ctrl_Text("STORE_ID");
     voucher.Distr_Id = Ctrl_Text("DISTR_ID");
     voucher.Voucher_Id = Trim_Text(Ctrl_Text("STOCK_VOUCHER_ID"));
+    // The columns found once for all the rows.
+    O_Column* item = f_grid->get_column_by_id("ITEM_ID");
+    O_Column* pack_units = f_grid->get_column_by_id("P_UNITS_COL");
+    O_Column* st_qty = f_grid->get_column_by_id("ST_QTY");
+    O_Column* cost = f_grid->get_column_by_id("ITEM_COST");
+    O_Column* weight = f_grid->get_column_by_id("ITEM_WEIGHT");
+    O_Column* item_type = f_grid->get_column_by_id("ITEM_TYPE");
     for (int row = 1; row <= f_grid->Row_Count(); ++row) {
         T_Inv_Voucher_Line line;
-        line.Item_Id = Cell_Text("ITEM_ID", row);
+        line.Item_Id = item->Get_AsText(row);
         line.Gift_Type = Gift_Type(row);
-        line.Pack_Units = Cell_Num("P_UNITS_COL", row);
-        line.St_Qty = Cell_Num("ST_QTY", row);
-        line.Item_Cost = Cell_Num("ITEM_COST", row);
-        line.Item_Weight = Cell_Num("ITEM_WEIGHT", row);
-        line.Non_Stock = static_cast<int>(Cell_Num("ITEM_TYPE", row)) == 1;
+        line.Pack_Units = pack_units->Get_AsNum(row);
+        line.St_Qty = st_qty->Get_AsNum(row);
+        line.Item_Cost = cost->Get_AsNum(row);
+        line.Item_Weight = weight->Get_AsNum(row);
+        line.Non_Stock = static_cast<int>(item_type->Get_AsNum(row)) == 1;
         voucher.Lines.push_back(std::move(line));
     }
     const int result = Write_Inv_Stock_Voucher(session_id(), voucher);

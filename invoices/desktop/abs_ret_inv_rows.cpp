@@ -286,8 +286,11 @@ void TD_E_Abs_Ret_Inv::Calc_Grid_Totals() {
     if (F_Sort_Items == Logic_True) return;
     long double bp = 0, bv = 0;
     O_Grid* grid = Items_Grid();
+    std::string offer_date;
+    Get_Offer_Date(offer_date);
+    const long double invoice_bp = Str_To_Num(Ctrl_Text("TOTAL_BP"));
     for (int row = 1; row <= grid->Row_Count(); ++row) {
-        Calc_Row_BP(row);
+        Calc_Row_BP(row, offer_date, invoice_bp);
         if (!Row_Marked(row)) continue;
         bp += Cell_Num("TOTAL_ITEM_BP", row);
         bv += Cell_Num("TOTAL_ITEM_BV", row);

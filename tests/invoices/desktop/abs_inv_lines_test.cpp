@@ -107,6 +107,27 @@ TEST_P(Abs_Inv_Lines_Test, StoreQuantityAgainstTheStock) {
     EXPECT_EQ(form.Check_Row_Stock(short_row), 0);
 }
 
+// The check after the save adds the store quantities of every line of an item against the
+// stock, and lists each line of a short item.
+TEST_P(Abs_Inv_Lines_Test, AvailabilityAddsTheLinesOfAnItem) {
+    TD_E_ABS_INV& form = open_lines();
+    ctrl(form, "DISTR_ID").set_AsText("D02");
+    const int first = type_item(form, 0, "I105");
+    EXPECT_EQ(type_cell(form, "ST_QTY", first, "1"), Logic_True);
+    const int second = type_item(form, 0, "I14");
+    EXPECT_EQ(type_cell(form, "ST_QTY", second, "1"), Logic_True);
+    Text_Lines listed;
+    form.Show_Lines_List = [&](std::string_view, std::string_view, const Text_Lines& lines) {
+        listed = lines;
+    };
+    EXPECT_EQ(form.Check_Stock_Availability(), 0);
+    col(form, "ITEM_ID").Set_AsText(second, "I105");
+    EXPECT_EQ(form.Check_Stock_Availability(), 0);  // 2 of 2
+    col(form, "ST_QTY").Set_AsText(second, "2");
+    EXPECT_EQ(form.Check_Stock_Availability(), 1001);
+    EXPECT_EQ(listed.count(), 2);
+}
+
 // A quantity without an item, the same item twice, and the same item as a gift.
 TEST_P(Abs_Inv_Lines_Test, EmptyItemsAndDuplicates) {
     TD_E_ABS_INV& form = open_lines();
