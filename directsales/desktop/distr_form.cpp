@@ -48,6 +48,7 @@ constexpr int Distr_Form_Bad_Shipment = -1113;
 // The size of the DISTR_IDENT column: the identity number never takes more.
 constexpr int Distr_Form_Ident_Size = 50;
 constexpr int Distr_Form_Button_Width = 120;
+constexpr int Distr_Form_Area_Name_Width = 120;
 
 const T_Master_Member& Distr_Form_Member() {
     static const T_Radio_Items cash_credit = {{"نقدي", "Cash "}, {"آجل", "Credit"}};
@@ -440,10 +441,33 @@ void TB_DS_DISTR::Design() {
     extra_button->set_OnClick([this](plat::Component*) {
         if (F_Extra != nullptr) F_Extra->ShowModal();
     });
+    Add_Area_Name();
     F_Extra = plat::Make<TDS_DISTR_EXTRA_Data>(this);
     F_Extra->distr_ctrl = Key();
     set_Update_By_Key(Logic_True);
     Add_Rules();
+}
+
+void TB_DS_DISTR::Add_Area_Name() {
+    // The area's name in the form's language beside its id, filled when the id is loaded or
+    // entered; never saved.
+    O_Control* area = Ctrl("AREA_ID");
+    area->SetBounds(area->Left(), area->Top(), area->Width() - Distr_Form_Area_Name_Width - 5,
+                    area->Height());
+    auto* name = plat::Make<O_EDIT>(this);
+    name->set_Name("AREA_NAME");
+    name->set_Parent(area->Parent());
+    name->set_ID("AREA_NAME");
+    name->set_Caption_Width(0);
+    name->SetBounds(area->Left() + area->Width() + 5, area->Top(), Distr_Form_Area_Name_Width,
+                    area->Height());
+    name->set_External_Ctrl(true);
+    name->set_Master_Ctrl_ID("AREA_ID");
+    name->set_Single_Value(Logic_False);
+    name->set_Fld_Name("ANAME");
+    name->set_Fld_Name_Latin("LNAME");
+    name->set_Saved2Disk(false);
+    name->Force_Mode(CONTROL_IS_ALWAYS_DISPLAYED);
 }
 
 TC_SA_Params& TB_DS_DISTR::Params() {
@@ -499,6 +523,8 @@ void TB_DS_DISTR::Start_Form() {
         F_Extra->FormStart(F_Extra);
     }
     Ctrl("FAX")->set_edit_color_forced(plat::color::yellow);
+    // AREA_ID's dictionary is bound by now: its name control follows it.
+    Adjust_Slave_Ctrls();
 }
 
 std::string TB_DS_DISTR::Shown_Shipment() const {
@@ -595,7 +621,8 @@ void TB_DS_DISTR::Add_Rules() {
                 ok = Logic_False;
         });
     }
-    for (const char* id : {"SPONSOR_ID", "GROUP_ID", "AR_AC_ID"}) {
+    // AREA_ID's validation also shows the area's name beside it.
+    for (const char* id : {"SPONSOR_ID", "GROUP_ID", "AR_AC_ID", "AREA_ID"}) {
         Ctrl(id)->set_OnValidate([this, id](O_Control* sender, T_Logic& ok) {
             if (std::string_view(id) == "SPONSOR_ID" && sender->Is_Value_Changed() != Logic_True)
                 return;

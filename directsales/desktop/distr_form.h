@@ -42,6 +42,8 @@ public:
 
 private:
     void Add_Rules();
+    // AREA_NAME beside AREA_ID.
+    void Add_Area_Name();
     // The shipment shown by the open shipment form; empty without one.
     std::string Shown_Shipment() const;
     // DS_FEES_TYPE - 1 when it is above 0, else cash; credit whenever a shipment is shown.

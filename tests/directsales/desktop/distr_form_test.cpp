@@ -275,6 +275,34 @@ TEST_P(Distr_Form_Test, ADistributorWithSonsCannotBeDeleted) {
     EXPECT_EQ(ctrl("SPONSOR_ID")->Is_Editable(), Logic_False);
 }
 
+// The sales area's name stands beside its id in the form's language: when a distributor with an
+// area is loaded, when an id is typed, and empty for an empty id; an unknown area is refused.
+TEST_P(Distr_Form_Test, TheSalesAreaNameIsShownBesideItsId) {
+    insert_row("AR_SALESAREA_TBL",
+               {{"AREA_ID", "A1"}, {"ANAME", "الشمال"}, {"LNAME", "North"}, {"DETAILED", "1"}});
+    insert_row("AR_SALESAREA_TBL",
+               {{"AREA_ID", "A2"}, {"ANAME", "الجنوب"}, {"LNAME", "South"}, {"DETAILED", "1"}});
+    insert_row("DS_DISTR_TBL", {{"DISTR_ID", "010005"}, {"LNAME", "Area"}, {"AREA_ID", "A1"}});
+    TB_DS_DISTR& form = open();
+    O_Control* name = ctrl("AREA_NAME");
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(name->Parent(), ctrl("AREA_ID")->Parent());
+    EXPECT_EQ(name->Is_Editable(), Logic_False);
+    ASSERT_EQ(enter("DISTR_ID", "010005"), Logic_True);
+    EXPECT_EQ(Trim_Text(name->AsText()), "North");
+    form.set_Language(ARABIC);
+    EXPECT_EQ(Trim_Text(name->AsText()), "الشمال");
+    form.set_Language(LATIN);
+
+    form.Clear_Form();
+    EXPECT_EQ(Trim_Text(name->AsText()), "");
+    EXPECT_EQ(enter("AREA_ID", "A2"), Logic_True);
+    EXPECT_EQ(Trim_Text(name->AsText()), "South");
+    EXPECT_EQ(enter("AREA_ID", "A9"), Logic_False);
+    EXPECT_EQ(enter("AREA_ID", ""), Logic_True);
+    EXPECT_EQ(Trim_Text(name->AsText()), "");
+}
+
 // A distributor without sons is deleted from the form, and his extra row with him.
 TEST_P(Distr_Form_Test, ADistributorWithoutSonsIsDeletedWithHisExtraRow) {
     insert_row("DS_DISTR_TBL", {{"DISTR_ID", "010005"}, {"LNAME", "Single"}});
