@@ -15,6 +15,7 @@
 #include "data/record_reads.h"
 #include "dictionary/dictionary_entries.h"
 #include "directsales/desktop/distr_extra_form.h"
+#include "directsales/desktop/ds_form_services.h"
 #include "directsales/kernel/bonus_levels.h"
 #include "directsales/kernel/distr_extra_data.h"
 #include "directsales/kernel/distr_numbering.h"
@@ -487,12 +488,7 @@ TC_SA_Params& TB_DS_DISTR::Params() {
 bool TB_DS_DISTR::Has_Extra_Table() { return Distr_Extra_Table_Exists(session_id()) == 0; }
 
 O_Form* TB_DS_DISTR::Shipment_Form() const {
-    for (U_Abs_form* open : Open_Forms()) {
-        auto* form = dynamic_cast<O_Form*>(open);
-        if (form != nullptr && form != this && Same_Text(form->Name(), "T_DS_SHIPMENT"))
-            return form;
-    }
-    return nullptr;
+    return dynamic_cast<O_Form*>(Find_Open_Form_By_Id("T_DS_SHIPMENT"));
 }
 
 void TB_DS_DISTR::Start_Form() {
@@ -768,22 +764,9 @@ int TB_DS_DISTR::Write_Fees_Invoice() {
         return written;
     }
     // The invoice joins the open shipment's invoice list once.
-    if (O_Form* shipment = Shipment_Form()) {
-        if (auto* grid = dynamic_cast<O_Grid*>(shipment->Find_Component("INV_Grid"))) {
-            bool listed = false;
-            for (int row = 1; row <= grid->Row_Count(); ++row)
-                listed = listed || Trim_Text(grid->Get_astext("INV_DOC_ID", row)) == fees.Inv_Id;
-            if (!listed) {
-                int row = grid->Row_Count();
-                if (row < 1 || !Trim_Text(grid->Get_astext("INV_DOC_ID", row)).empty()) {
-                    grid->Add_Empty_Row();
-                    row = grid->Row_Count();
-                }
-                grid->Set_astext("INV_DOC_ID", row, fees.Inv_Id);
-                grid->get_column_by_id("INV_DOC_ID")->Validate_Cell(row);
-            }
-        }
-    }
+    if (O_Form* shipment = Shipment_Form())
+        if (O_Column* column = Form_Grid_Column(*shipment, "INV_Grid", "INV_DOC_ID"))
+            Add_Column_Text_Once(*column, fees.Inv_Id);
     Print_Distr_Fees_Invoice(session_id(), fees.Credit ? "CR" : "CA", fees.Inv_Id, fees.Item);
     return 0;
 }

@@ -35,9 +35,11 @@
 #include "tests/directsales/desktop/ds_layout_test_support.h"
 #include "tests/directsales/kernel/ds_fixture.h"
 #include "tests/shell/password_test_support.h"
+#include "tests/ui/grids/grid_test_support.h"
 #include "ui/controls/code_edits.h"
 #include "ui/controls/combo_boxes.h"
 #include "ui/controls/edit_controls.h"
+#include "ui/controls/open_forms.h"
 #include "ui/controls/page_control.h"
 #include "ui/controls/radio_group.h"
 #include "ui/forms/tool_bars.h"
@@ -207,6 +209,40 @@ TEST_P(Distr_Form_Test, APrefixSavedAfterTheStartNumbersTheNextDistributorAndHis
     const std::string id = form.Key()->AsText();
     EXPECT_EQ(id.substr(0, 2), "01");
     EXPECT_EQ(value("AR_INV_TBL", "DOC_ID", "DISTR_ID='" + id + "'").substr(0, 2), "01");
+}
+
+// An open shipment form (a stand-in of form id "T_DS_SHIPMENT" showing SH1): the new distributor
+// takes its shipment and pays on credit, and his fees invoice joins its "INV_Grid" once.
+TEST_P(Distr_Form_Test, TheFeesInvoiceJoinsTheOpenShipmentForm) {
+    insert_row("DS_SHIPMENT_TBL", {{"DS_SHIPMENT", "SH1"}, {"SHIPMENT_STATUS", "1"}});
+    plat::Owned<O_DEForm> shipment{plat::Make<O_DEForm>(nullptr)};
+    shipment->set_session_id(sid_);
+    shipment->set_Id("T_DS_SHIPMENT");
+    auto* shown = plat::Make<O_EDIT>(shipment.get());
+    shown->set_Name("DS_Shipment");
+    shown->set_Parent(shipment.get());
+    shown->set_AsText("SH1");
+    auto* grid = plat::Make<O_Grid>(shipment.get());
+    grid->set_Name("INV_Grid");
+    grid->set_Parent(shipment.get());
+    std::vector<std::string> entered;
+    Add_Test_Column(grid, shipment.get(), "INV_DOC_ID")->On_Valid = [&entered](O_Column* column,
+                                                                               int row, T_Logic&) {
+        entered.push_back(column->Get_AsText(row));
+    };
+    grid->Init_Data();
+    Add_Open_Form(shipment.get());
+    TB_DS_DISTR& form = open();
+    EXPECT_EQ(form.Shipment_Form(), shipment.get());
+    EXPECT_EQ(ctrl("DS_SHIPMENT")->AsText(), "SH1");
+    EXPECT_EQ(ctrl("FEES_TYPE")->AsText(), "1");
+    ASSERT_EQ(enter("LONG_NAME", "Ahmed Ali"), Logic_True);
+    ctrl("SPONSOR_ID")->set_AsText("010000");
+    ASSERT_EQ(form.do_Save_Form_Data(), 0) << messages_.texts.back();
+    const std::string inv = value("AR_INV_TBL", "DOC_ID", "DISTR_ID='010001' AND FLAG_TYPE='CR'");
+    EXPECT_EQ(value("AR_INV_TBL", "DS_SHIPMENT", "DOC_ID='" + inv + "'"), "SH1");
+    EXPECT_EQ(entered, std::vector<std::string>{inv});
+    Remove_Open_Form(shipment.get());
 }
 
 // A typed id without the branch prefix fails after the row was written: nothing stays.
