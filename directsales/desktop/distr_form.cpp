@@ -9,6 +9,7 @@
 #include "core/field_records.h"
 #include "core/numbers.h"
 #include "core/text_basics.h"
+#include "data/captions.h"
 #include "data/companies.h"
 #include "data/fiscal_periods.h"
 #include "data/message_boxes.h"
@@ -622,7 +623,11 @@ void TB_DS_DISTR::Add_Rules() {
         Ctrl(id)->set_OnValidate([this, id](O_Control* sender, T_Logic& ok) {
             if (std::string_view(id) == "SPONSOR_ID" && sender->Is_Value_Changed() != Logic_True)
                 return;
-            if (Valid_Foreign_Id(sender, Logic_False, nullptr) != 0) ok = Logic_False;
+            // A refused id is told, not only kept from leaving the field.
+            if (const int code = Valid_Foreign_Id(sender, Logic_False, nullptr); code != 0) {
+                Show_Error_Msg(Language(), code);
+                ok = Logic_False;
+            }
         });
     }
     Ctrl("DS_SHIPMENT")->set_OnValidate([this](O_Control* sender, T_Logic&) {
@@ -670,8 +675,19 @@ void TB_DS_DISTR::Add_Rules() {
     prop->Before_Save = [this](T_Logic& ok) { ok = Bool_To_Logic(Distr_Before_Save() == 0); };
     prop->After_Save = [this](T_Logic& ok) { ok = Bool_To_Logic(Distr_After_Save() == 0); };
     prop->After_Commit = [this](plat::Component*) {
-        if (F_New && Distr_Form_Param_On(Params(), "DS_PRN_DISTR_REG"))
-            Print_Distr_Registration(*this);
+        // Only the save of a new distributor: a later commit (a delete) neither tells nor prints.
+        const bool saved_new = F_New, drawn = F_Id_Drawn;
+        F_New = F_Id_Drawn = false;
+        if (!saved_new) return;
+        // An id the save gave is told: the operator has no other way to learn it.
+        if (drawn) {
+            std::string a_text, l_text;
+            Get_Caption_Texts("S_SAVE_WITH_NO", a_text, l_text,
+                              "تم الحفظ برقم :", "Saved With No :");
+            const std::string id = Trim_Text(Key()->AsText());
+            Show_Info_Msg(Language(), a_text + id, l_text + id);
+        }
+        if (Distr_Form_Param_On(Params(), "DS_PRN_DISTR_REG")) Print_Distr_Registration(*this);
     };
     prop->After_Delete = [this](T_Logic& ok) {
         if (Has_Extra_Table() && F_Extra->del_distr_extra() != 0) ok = Logic_False;
@@ -708,8 +724,8 @@ int TB_DS_DISTR::Distr_Before_Save() {
                                              F_New));
     if (F_New) Ctrl("LAST_RENEWAL_DATE")->set_AsDate(join_date);
     // An empty id reads as zeros in its padded format.
-    if (Key()->Empty_Data() == Logic_True)
-        Key()->set_AsText(Next_Distr_Id(sid, DS_Branch_Prefix()));
+    F_Id_Drawn = Key()->Empty_Data() == Logic_True;
+    if (F_Id_Drawn) Key()->set_AsText(Next_Distr_Id(sid, DS_Branch_Prefix()));
 
     if (F_New && params.Logic("DS_ALLOW_STARTER_KIT") == Logic_True) {
         T_Distr_Starter_Kit kit{Distr_Form_Param(params, "DS_STARTER_KIT_PACKAGE"),

@@ -58,6 +58,7 @@ private:
     std::string F_Shift_Id, F_Shift_Date;
     TDS_DISTR_EXTRA_Data* F_Extra = nullptr;  // owned as a component
     bool F_New = false;
+    bool F_Id_Drawn = false;  // the save gave the id
 };
 
 // Prints a saved distributor's fees invoice on the layout "DISTR_INVOICE" and his registration

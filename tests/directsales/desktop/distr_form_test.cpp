@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "core/basic_sessions.h"
@@ -160,6 +161,10 @@ TEST_P(Distr_Form_Test, ANewDistributorIsPlacedNumberedAndInvoiced) {
     ASSERT_EQ(form.do_Save_Form_Data(), 0);
     const std::string id = "010001";
     EXPECT_EQ(form.Key()->AsText(), id);
+    // The id the save gave is told.
+    EXPECT_NE(std::find(messages_.texts.begin(), messages_.texts.end(), "Saved With No :" + id),
+              messages_.texts.end())
+        << messages_.texts.back();
     EXPECT_EQ(row_of(id), "0100201002 2 2");
     const std::string where = "DISTR_ID='" + id + "'";
     EXPECT_EQ(value("DS_DISTR_TBL", "PAID_FEES", where).substr(0, 3), "100");
@@ -334,7 +339,9 @@ TEST_P(Distr_Form_Test, TheSalesAreaNameIsShownBesideItsId) {
     EXPECT_EQ(Trim_Text(name->AsText()), "");
     EXPECT_EQ(enter("AREA_ID", "A2"), Logic_True);
     EXPECT_EQ(Trim_Text(name->AsText()), "South");
+    messages_.texts.clear();
     EXPECT_EQ(enter("AREA_ID", "A9"), Logic_False);
+    EXPECT_FALSE(messages_.texts.empty());
     EXPECT_EQ(enter("AREA_ID", ""), Logic_True);
     EXPECT_EQ(Trim_Text(name->AsText()), "");
 }
