@@ -346,6 +346,26 @@ TEST_P(Distr_Form_Test, TheSalesAreaNameIsShownBesideItsId) {
     EXPECT_EQ(Trim_Text(name->AsText()), "");
 }
 
+// A stored distributor given an area is saved again with it.
+TEST_P(Distr_Form_Test, AStoredDistributorIsSavedWithHisChanges) {
+    insert_row("AR_SALESAREA_TBL",
+               {{"AREA_ID", "A1"}, {"ANAME", "الشمال"}, {"LNAME", "North"}, {"DETAILED", "1"}});
+    insert_row("DS_DISTR_TBL", {{"DISTR_ID", "010005"},
+                                {"LNAME", "Stored"},
+                                {"SPONSOR_ID", "010000"},
+                                {"SERVICE_CENTER", "1"},
+                                {"DISTR_ORDER", "2"},
+                                {"ICODE", "0100201002"}});
+    TB_DS_DISTR& form = open();
+    ASSERT_EQ(enter("DISTR_ID", "010005"), Logic_True);
+    ASSERT_EQ(enter("AREA_ID", "A1"), Logic_True);
+    messages_.texts.clear();
+    EXPECT_EQ(form.do_Save_Form_Data(), 0)
+        << (messages_.texts.empty() ? "" : messages_.texts.back());
+    EXPECT_EQ(value("DS_DISTR_TBL", "AREA_ID", "DISTR_ID='010005'"), "A1");
+    EXPECT_EQ(count("DS_DISTR_TBL", "DISTR_ID='010005'"), 1);
+}
+
 // A distributor without sons is deleted from the form, and his extra row with him.
 TEST_P(Distr_Form_Test, ADistributorWithoutSonsIsDeletedWithHisExtraRow) {
     insert_row("DS_DISTR_TBL", {{"DISTR_ID", "010005"}, {"LNAME", "Single"}});
