@@ -37,6 +37,7 @@
 #include "tests/directsales/kernel/ds_fixture.h"
 #include "tests/shell/password_test_support.h"
 #include "tests/ui/grids/grid_test_support.h"
+#include "ui/controls/buttons.h"
 #include "ui/controls/code_edits.h"
 #include "ui/controls/combo_boxes.h"
 #include "ui/controls/edit_controls.h"
@@ -422,8 +423,14 @@ TEST_P(Distr_Form_Test, TheStatusShowsItsTextAndTheHeadStaysClearInArabic) {
     EXPECT_EQ(status->text_caption(), Distr_Status_Text(dsNewRecruit, LATIN));
     EXPECT_EQ(status->Items_Count(), 6);
 
-    form.set_Language(ARABIC);
+    auto* extra = dynamic_cast<O_UserBtn*>(form.Find_Component("EXTRA_DATA_BTN"));
+    ASSERT_NE(extra, nullptr);
+    EXPECT_EQ(extra->btn_caption(), "Extra Data");
+
+    // As the main window turns its open forms.
+    form.Set_Lang(ARABIC);
     EXPECT_EQ(status->text_caption(), Distr_Status_Text(dsNewRecruit, ARABIC));
+    EXPECT_EQ(extra->btn_caption(), "بيانات إضافية");
     for (const std::string& fault : DS_Layout_Faults(form, form.Controls())) ADD_FAILURE() << fault;
 }
 
