@@ -441,7 +441,10 @@ void TB_DS_DISTR::Design() {
                             24);
     extra_button->Caption().Assign("بيانات إضافية", "Extra Data");
     extra_button->set_OnClick([this](plat::Component*) {
-        if (F_Extra != nullptr) F_Extra->ShowModal();
+        if (F_Extra == nullptr) return;
+        // The dialog speaks the form's language, which may have changed since it was made.
+        F_Extra->Set_Lang(Language());
+        F_Extra->ShowModal();
     });
     Add_Area_Name();
     F_Extra = plat::Make<TDS_DISTR_EXTRA_Data>(this);
