@@ -1,6 +1,8 @@
 // Automatic code numbers.
 #include "dictionary/auto_numbers.h"
 
+#include <algorithm>
+
 #include "core/basic_sessions.h"
 #include "core/dates.h"
 #include "core/numbers.h"
@@ -139,10 +141,18 @@ int Gen_Auto_Number(std::string_view session_id, std::string_view module_id, con
     O_Query query;
     query.set_unidirection(Logic_True);
     if (const int r = Open_Sql_Lines(session_id, lines, nullptr, query); r != 0) return r;
+    // A code whose rest after the prefix is not a number belongs to another numbering sharing
+    // the column under a longer prefix (a user prefix, say): counting it would draw a number
+    // already stored.
+    const auto serial_of_prefix = [&prefix](std::string_view stored) {
+        return stored.size() > prefix.size() && stored.compare(0, prefix.size(), prefix) == 0 &&
+               std::all_of(stored.begin() + static_cast<std::ptrdiff_t>(prefix.size()),
+                           stored.end(), [](char c) { return c >= '0' && c <= '9'; });
+    };
     std::string found;
     for (; !query.Eof(); query.Next()) {
         const std::string stored = query.AsText_trim(column);
-        if (!stored.empty() && stored.compare(0, prefix.size(), prefix) == 0) {
+        if (serial_of_prefix(stored)) {
             found = stored;
             break;
         }

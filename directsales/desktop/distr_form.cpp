@@ -9,12 +9,14 @@
 #include "core/field_records.h"
 #include "core/numbers.h"
 #include "core/text_basics.h"
+#include "data/captions.h"
 #include "data/companies.h"
 #include "data/fiscal_periods.h"
 #include "data/message_boxes.h"
 #include "data/record_reads.h"
 #include "dictionary/dictionary_entries.h"
 #include "directsales/desktop/distr_extra_form.h"
+#include "directsales/desktop/ds_form_services.h"
 #include "directsales/kernel/bonus_levels.h"
 #include "directsales/kernel/distr_extra_data.h"
 #include "directsales/kernel/distr_numbering.h"
@@ -48,6 +50,7 @@ constexpr int Distr_Form_Bad_Shipment = -1113;
 // The size of the DISTR_IDENT column: the identity number never takes more.
 constexpr int Distr_Form_Ident_Size = 50;
 constexpr int Distr_Form_Button_Width = 120;
+constexpr int Distr_Form_Area_Name_Width = 120;
 
 const T_Master_Member& Distr_Form_Member() {
     static const T_Radio_Items cash_credit = {{"نقدي", "Cash "}, {"آجل", "Credit"}};
@@ -438,12 +441,38 @@ void TB_DS_DISTR::Design() {
                             24);
     extra_button->Caption().Assign("بيانات إضافية", "Extra Data");
     extra_button->set_OnClick([this](plat::Component*) {
-        if (F_Extra != nullptr) F_Extra->ShowModal();
+        if (F_Extra == nullptr) return;
+        // The dialog speaks the form's language, which may have changed since it was made.
+        F_Extra->Set_Lang(Language());
+        F_Extra->ShowModal();
     });
+    Add_Area_Name();
     F_Extra = plat::Make<TDS_DISTR_EXTRA_Data>(this);
     F_Extra->distr_ctrl = Key();
     set_Update_By_Key(Logic_True);
     Add_Rules();
+}
+
+void TB_DS_DISTR::Add_Area_Name() {
+    // The area's name in the form's language beside its id, filled when the id is loaded or
+    // entered; never saved.
+    O_Control* area = Ctrl("AREA_ID");
+    area->SetBounds(area->Left(), area->Top(), area->Width() - Distr_Form_Area_Name_Width - 5,
+                    area->Height());
+    auto* name = plat::Make<O_EDIT>(this);
+    name->set_Name("AREA_NAME");
+    name->set_Parent(area->Parent());
+    name->set_ID("AREA_NAME");
+    name->set_Caption_Width(0);
+    name->SetBounds(area->Left() + area->Width() + 5, area->Top(), Distr_Form_Area_Name_Width,
+                    area->Height());
+    name->set_External_Ctrl(true);
+    name->set_Master_Ctrl_ID("AREA_ID");
+    name->set_Single_Value(Logic_False);
+    name->set_Fld_Name("ANAME");
+    name->set_Fld_Name_Latin("LNAME");
+    name->set_Saved2Disk(false);
+    name->Force_Mode(CONTROL_IS_ALWAYS_DISPLAYED);
 }
 
 TC_SA_Params& TB_DS_DISTR::Params() {
@@ -463,12 +492,7 @@ TC_SA_Params& TB_DS_DISTR::Params() {
 bool TB_DS_DISTR::Has_Extra_Table() { return Distr_Extra_Table_Exists(session_id()) == 0; }
 
 O_Form* TB_DS_DISTR::Shipment_Form() const {
-    for (U_Abs_form* open : Open_Forms()) {
-        auto* form = dynamic_cast<O_Form*>(open);
-        if (form != nullptr && form != this && Same_Text(form->Name(), "T_DS_SHIPMENT"))
-            return form;
-    }
-    return nullptr;
+    return dynamic_cast<O_Form*>(Find_Open_Form_By_Id("T_DS_SHIPMENT"));
 }
 
 void TB_DS_DISTR::Start_Form() {
@@ -499,6 +523,8 @@ void TB_DS_DISTR::Start_Form() {
         F_Extra->FormStart(F_Extra);
     }
     Ctrl("FAX")->set_edit_color_forced(plat::color::yellow);
+    // AREA_ID's dictionary is bound by now: its name control follows it.
+    Adjust_Slave_Ctrls();
 }
 
 std::string TB_DS_DISTR::Shown_Shipment() const {
@@ -595,11 +621,16 @@ void TB_DS_DISTR::Add_Rules() {
                 ok = Logic_False;
         });
     }
-    for (const char* id : {"SPONSOR_ID", "GROUP_ID", "AR_AC_ID"}) {
+    // AREA_ID's validation also shows the area's name beside it.
+    for (const char* id : {"SPONSOR_ID", "GROUP_ID", "AR_AC_ID", "AREA_ID"}) {
         Ctrl(id)->set_OnValidate([this, id](O_Control* sender, T_Logic& ok) {
             if (std::string_view(id) == "SPONSOR_ID" && sender->Is_Value_Changed() != Logic_True)
                 return;
-            if (Valid_Foreign_Id(sender, Logic_False, nullptr) != 0) ok = Logic_False;
+            // A refused id is told, not only kept from leaving the field.
+            if (const int code = Valid_Foreign_Id(sender, Logic_False, nullptr); code != 0) {
+                Show_Error_Msg(Language(), code);
+                ok = Logic_False;
+            }
         });
     }
     Ctrl("DS_SHIPMENT")->set_OnValidate([this](O_Control* sender, T_Logic&) {
@@ -647,8 +678,19 @@ void TB_DS_DISTR::Add_Rules() {
     prop->Before_Save = [this](T_Logic& ok) { ok = Bool_To_Logic(Distr_Before_Save() == 0); };
     prop->After_Save = [this](T_Logic& ok) { ok = Bool_To_Logic(Distr_After_Save() == 0); };
     prop->After_Commit = [this](plat::Component*) {
-        if (F_New && Distr_Form_Param_On(Params(), "DS_PRN_DISTR_REG"))
-            Print_Distr_Registration(*this);
+        // Only the save of a new distributor: a later commit (a delete) neither tells nor prints.
+        const bool saved_new = F_New, drawn = F_Id_Drawn;
+        F_New = F_Id_Drawn = false;
+        if (!saved_new) return;
+        // An id the save gave is told: the operator has no other way to learn it.
+        if (drawn) {
+            std::string a_text, l_text;
+            Get_Caption_Texts("S_SAVE_WITH_NO", a_text, l_text,
+                              "تم الحفظ برقم :", "Saved With No :");
+            const std::string id = Trim_Text(Key()->AsText());
+            Show_Info_Msg(Language(), a_text + id, l_text + id);
+        }
+        if (Distr_Form_Param_On(Params(), "DS_PRN_DISTR_REG")) Print_Distr_Registration(*this);
     };
     prop->After_Delete = [this](T_Logic& ok) {
         if (Has_Extra_Table() && F_Extra->del_distr_extra() != 0) ok = Logic_False;
@@ -685,8 +727,8 @@ int TB_DS_DISTR::Distr_Before_Save() {
                                              F_New));
     if (F_New) Ctrl("LAST_RENEWAL_DATE")->set_AsDate(join_date);
     // An empty id reads as zeros in its padded format.
-    if (Key()->Empty_Data() == Logic_True)
-        Key()->set_AsText(Next_Distr_Id(sid, DS_Branch_Prefix()));
+    F_Id_Drawn = Key()->Empty_Data() == Logic_True;
+    if (F_Id_Drawn) Key()->set_AsText(Next_Distr_Id(sid, DS_Branch_Prefix()));
 
     if (F_New && params.Logic("DS_ALLOW_STARTER_KIT") == Logic_True) {
         T_Distr_Starter_Kit kit{Distr_Form_Param(params, "DS_STARTER_KIT_PACKAGE"),
@@ -741,22 +783,9 @@ int TB_DS_DISTR::Write_Fees_Invoice() {
         return written;
     }
     // The invoice joins the open shipment's invoice list once.
-    if (O_Form* shipment = Shipment_Form()) {
-        if (auto* grid = dynamic_cast<O_Grid*>(shipment->Find_Component("INV_Grid"))) {
-            bool listed = false;
-            for (int row = 1; row <= grid->Row_Count(); ++row)
-                listed = listed || Trim_Text(grid->Get_astext("INV_DOC_ID", row)) == fees.Inv_Id;
-            if (!listed) {
-                int row = grid->Row_Count();
-                if (row < 1 || !Trim_Text(grid->Get_astext("INV_DOC_ID", row)).empty()) {
-                    grid->Add_Empty_Row();
-                    row = grid->Row_Count();
-                }
-                grid->Set_astext("INV_DOC_ID", row, fees.Inv_Id);
-                grid->get_column_by_id("INV_DOC_ID")->Validate_Cell(row);
-            }
-        }
-    }
+    if (O_Form* shipment = Shipment_Form())
+        if (O_Column* column = Form_Grid_Column(*shipment, "INV_Grid", "INV_DOC_ID"))
+            Add_Column_Text_Once(*column, fees.Inv_Id);
     Print_Distr_Fees_Invoice(session_id(), fees.Credit ? "CR" : "CA", fees.Inv_Id, fees.Item);
     return 0;
 }

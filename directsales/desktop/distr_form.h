@@ -42,6 +42,8 @@ public:
 
 private:
     void Add_Rules();
+    // AREA_NAME beside AREA_ID.
+    void Add_Area_Name();
     // The shipment shown by the open shipment form; empty without one.
     std::string Shown_Shipment() const;
     // DS_FEES_TYPE - 1 when it is above 0, else cash; credit whenever a shipment is shown.
@@ -56,6 +58,7 @@ private:
     std::string F_Shift_Id, F_Shift_Date;
     TDS_DISTR_EXTRA_Data* F_Extra = nullptr;  // owned as a component
     bool F_New = false;
+    bool F_Id_Drawn = false;  // the save gave the id
 };
 
 // Prints a saved distributor's fees invoice on the layout "DISTR_INVOICE" and his registration

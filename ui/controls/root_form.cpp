@@ -290,6 +290,9 @@ void U_Abs_form::Set_Lang(T_Language language) {
         if (auto* drawn = dynamic_cast<O_Graphics*>(c)) drawn->set_Language(Language());
     for (plat::Component* c : own)
         if (auto* pages = dynamic_cast<O_PageControl*>(c)) pages->set_Language(Language());
+    // The drawn controls too: a button's caption follows the form's language.
+    for (plat::Component* c : own)
+        if (auto* drawn = dynamic_cast<O_Graphics*>(c)) drawn->set_Language(Language());
     for (plat::Component* c : own)
         if (auto* menu = dynamic_cast<O_PopupMenu*>(c)) menu->set_Language(Language());
     for (plat::Control* c : Listed_Form_Controls()) {

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "core/basic_sessions.h"
@@ -35,9 +36,12 @@
 #include "tests/directsales/desktop/ds_layout_test_support.h"
 #include "tests/directsales/kernel/ds_fixture.h"
 #include "tests/shell/password_test_support.h"
+#include "tests/ui/grids/grid_test_support.h"
+#include "ui/controls/buttons.h"
 #include "ui/controls/code_edits.h"
 #include "ui/controls/combo_boxes.h"
 #include "ui/controls/edit_controls.h"
+#include "ui/controls/open_forms.h"
 #include "ui/controls/page_control.h"
 #include "ui/controls/radio_group.h"
 #include "ui/forms/tool_bars.h"
@@ -158,6 +162,10 @@ TEST_P(Distr_Form_Test, ANewDistributorIsPlacedNumberedAndInvoiced) {
     ASSERT_EQ(form.do_Save_Form_Data(), 0);
     const std::string id = "010001";
     EXPECT_EQ(form.Key()->AsText(), id);
+    // The id the save gave is told.
+    EXPECT_NE(std::find(messages_.texts.begin(), messages_.texts.end(), "Saved With No :" + id),
+              messages_.texts.end())
+        << messages_.texts.back();
     EXPECT_EQ(row_of(id), "0100201002 2 2");
     const std::string where = "DISTR_ID='" + id + "'";
     EXPECT_EQ(value("DS_DISTR_TBL", "PAID_FEES", where).substr(0, 3), "100");
@@ -207,6 +215,40 @@ TEST_P(Distr_Form_Test, APrefixSavedAfterTheStartNumbersTheNextDistributorAndHis
     const std::string id = form.Key()->AsText();
     EXPECT_EQ(id.substr(0, 2), "01");
     EXPECT_EQ(value("AR_INV_TBL", "DOC_ID", "DISTR_ID='" + id + "'").substr(0, 2), "01");
+}
+
+// An open shipment form (a stand-in of form id "T_DS_SHIPMENT" showing SH1): the new distributor
+// takes its shipment and pays on credit, and his fees invoice joins its "INV_Grid" once.
+TEST_P(Distr_Form_Test, TheFeesInvoiceJoinsTheOpenShipmentForm) {
+    insert_row("DS_SHIPMENT_TBL", {{"DS_SHIPMENT", "SH1"}, {"SHIPMENT_STATUS", "1"}});
+    plat::Owned<O_DEForm> shipment{plat::Make<O_DEForm>(nullptr)};
+    shipment->set_session_id(sid_);
+    shipment->set_Id("T_DS_SHIPMENT");
+    auto* shown = plat::Make<O_EDIT>(shipment.get());
+    shown->set_Name("DS_Shipment");
+    shown->set_Parent(shipment.get());
+    shown->set_AsText("SH1");
+    auto* grid = plat::Make<O_Grid>(shipment.get());
+    grid->set_Name("INV_Grid");
+    grid->set_Parent(shipment.get());
+    std::vector<std::string> entered;
+    Add_Test_Column(grid, shipment.get(), "INV_DOC_ID")->On_Valid = [&entered](O_Column* column,
+                                                                               int row, T_Logic&) {
+        entered.push_back(column->Get_AsText(row));
+    };
+    grid->Init_Data();
+    Add_Open_Form(shipment.get());
+    TB_DS_DISTR& form = open();
+    EXPECT_EQ(form.Shipment_Form(), shipment.get());
+    EXPECT_EQ(ctrl("DS_SHIPMENT")->AsText(), "SH1");
+    EXPECT_EQ(ctrl("FEES_TYPE")->AsText(), "1");
+    ASSERT_EQ(enter("LONG_NAME", "Ahmed Ali"), Logic_True);
+    ctrl("SPONSOR_ID")->set_AsText("010000");
+    ASSERT_EQ(form.do_Save_Form_Data(), 0) << messages_.texts.back();
+    const std::string inv = value("AR_INV_TBL", "DOC_ID", "DISTR_ID='010001' AND FLAG_TYPE='CR'");
+    EXPECT_EQ(value("AR_INV_TBL", "DS_SHIPMENT", "DOC_ID='" + inv + "'"), "SH1");
+    EXPECT_EQ(entered, std::vector<std::string>{inv});
+    Remove_Open_Form(shipment.get());
 }
 
 // A typed id without the branch prefix fails after the row was written: nothing stays.
@@ -275,6 +317,56 @@ TEST_P(Distr_Form_Test, ADistributorWithSonsCannotBeDeleted) {
     EXPECT_EQ(ctrl("SPONSOR_ID")->Is_Editable(), Logic_False);
 }
 
+// The sales area's name stands beside its id in the form's language: when a distributor with an
+// area is loaded, when an id is typed, and empty for an empty id; an unknown area is refused.
+TEST_P(Distr_Form_Test, TheSalesAreaNameIsShownBesideItsId) {
+    insert_row("AR_SALESAREA_TBL",
+               {{"AREA_ID", "A1"}, {"ANAME", "الشمال"}, {"LNAME", "North"}, {"DETAILED", "1"}});
+    insert_row("AR_SALESAREA_TBL",
+               {{"AREA_ID", "A2"}, {"ANAME", "الجنوب"}, {"LNAME", "South"}, {"DETAILED", "1"}});
+    insert_row("DS_DISTR_TBL", {{"DISTR_ID", "010005"}, {"LNAME", "Area"}, {"AREA_ID", "A1"}});
+    TB_DS_DISTR& form = open();
+    O_Control* name = ctrl("AREA_NAME");
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(name->Parent(), ctrl("AREA_ID")->Parent());
+    EXPECT_EQ(name->Is_Editable(), Logic_False);
+    ASSERT_EQ(enter("DISTR_ID", "010005"), Logic_True);
+    EXPECT_EQ(Trim_Text(name->AsText()), "North");
+    form.set_Language(ARABIC);
+    EXPECT_EQ(Trim_Text(name->AsText()), "الشمال");
+    form.set_Language(LATIN);
+
+    form.Clear_Form();
+    EXPECT_EQ(Trim_Text(name->AsText()), "");
+    EXPECT_EQ(enter("AREA_ID", "A2"), Logic_True);
+    EXPECT_EQ(Trim_Text(name->AsText()), "South");
+    messages_.texts.clear();
+    EXPECT_EQ(enter("AREA_ID", "A9"), Logic_False);
+    EXPECT_FALSE(messages_.texts.empty());
+    EXPECT_EQ(enter("AREA_ID", ""), Logic_True);
+    EXPECT_EQ(Trim_Text(name->AsText()), "");
+}
+
+// A stored distributor given an area is saved again with it.
+TEST_P(Distr_Form_Test, AStoredDistributorIsSavedWithHisChanges) {
+    insert_row("AR_SALESAREA_TBL",
+               {{"AREA_ID", "A1"}, {"ANAME", "الشمال"}, {"LNAME", "North"}, {"DETAILED", "1"}});
+    insert_row("DS_DISTR_TBL", {{"DISTR_ID", "010005"},
+                                {"LNAME", "Stored"},
+                                {"SPONSOR_ID", "010000"},
+                                {"SERVICE_CENTER", "1"},
+                                {"DISTR_ORDER", "2"},
+                                {"ICODE", "0100201002"}});
+    TB_DS_DISTR& form = open();
+    ASSERT_EQ(enter("DISTR_ID", "010005"), Logic_True);
+    ASSERT_EQ(enter("AREA_ID", "A1"), Logic_True);
+    messages_.texts.clear();
+    EXPECT_EQ(form.do_Save_Form_Data(), 0)
+        << (messages_.texts.empty() ? "" : messages_.texts.back());
+    EXPECT_EQ(value("DS_DISTR_TBL", "AREA_ID", "DISTR_ID='010005'"), "A1");
+    EXPECT_EQ(count("DS_DISTR_TBL", "DISTR_ID='010005'"), 1);
+}
+
 // A distributor without sons is deleted from the form, and his extra row with him.
 TEST_P(Distr_Form_Test, ADistributorWithoutSonsIsDeletedWithHisExtraRow) {
     insert_row("DS_DISTR_TBL", {{"DISTR_ID", "010005"}, {"LNAME", "Single"}});
@@ -331,8 +423,14 @@ TEST_P(Distr_Form_Test, TheStatusShowsItsTextAndTheHeadStaysClearInArabic) {
     EXPECT_EQ(status->text_caption(), Distr_Status_Text(dsNewRecruit, LATIN));
     EXPECT_EQ(status->Items_Count(), 6);
 
-    form.set_Language(ARABIC);
+    auto* extra = dynamic_cast<O_UserBtn*>(form.Find_Component("EXTRA_DATA_BTN"));
+    ASSERT_NE(extra, nullptr);
+    EXPECT_EQ(extra->btn_caption(), "Extra Data");
+
+    // As the main window turns its open forms.
+    form.Set_Lang(ARABIC);
     EXPECT_EQ(status->text_caption(), Distr_Status_Text(dsNewRecruit, ARABIC));
+    EXPECT_EQ(extra->btn_caption(), "بيانات إضافية");
     for (const std::string& fault : DS_Layout_Faults(form, form.Controls())) ADD_FAILURE() << fault;
 }
 

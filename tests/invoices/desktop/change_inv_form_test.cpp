@@ -10,6 +10,8 @@
 
 #include "shipments/shipment_totals.h"
 #include "tests/invoices/desktop/change_inv_form_fixture.h"
+#include "tests/ui/grids/grid_test_support.h"
+#include "ui/controls/open_forms.h"
 
 namespace qzv::test {
 namespace {
@@ -205,11 +207,92 @@ TEST_P(Change_Inv_Form_Test, ANewExchangePrintsTheLayoutsItsParametersAsk) {
         printed.clear();
         form.O_DEFrmProp1After_Commit(nullptr);
         EXPECT_TRUE(printed.empty()) << owner;
-        // The next case's exchange starts the numbering again.
-        outside_.execute("DELETE FROM " + phys("DS_CHANGE_INV_TBL"));
-        outside_.execute("DELETE FROM " + phys("ST_TRANS_HEADERS_TBL") +
-                         " WHERE TRANS_TYPE LIKE 'SL_%'");
     }
+}
+
+// Two exchanges in a row, each from a new form: every document and voucher gets a number of
+// its own.
+TEST_P(Change_Inv_Form_Test, ASecondExchangeFromANewFormDrawsNewNumbers) {
+    Abs_Inv_Form_Test::header("CA", "18");
+    insert_row_pairs("SA_INVOICES_ITEMS_TBL", {{"S_SERIAL", "LCA180001"},
+                                               {"DOC_TYPE", "CA"},
+                                               {"DOC_ID", "18"},
+                                               {"COUNTER", "0001"},
+                                               {"ITEM_ID", "I14"},
+                                               {"QTY", "3"},
+                                               {"ST_QTY", "3"},
+                                               {"GIFT_TYPE", "0"},
+                                               {"PACK_UNITS", "1"},
+                                               {"PRICE", "10"},
+                                               {"NET_VALUE", "10"},
+                                               {"NET_TOTAL", "30"},
+                                               {"ITEM_BP", "25"}});
+    std::vector<std::string> numbers;
+    for (const char* source : {"17", "18"}) {
+        TT_DS_CHANGE_INV& form = open_change();
+        ASSERT_EQ(choose(form, "CA", source), Logic_True) << last_message();
+        give_back(form, "I14", 1, 1);
+        take(form, {{"I14", "1"}, {"I105", "1"}});
+        ASSERT_EQ(save(form), 0) << source << " " << last_message();
+        for (const char* id :
+             {"DS_CHANGE_INV", "INV_RET_INV_ID", "NEW_INV_ID", "RET_ST_DOC_ID", "NEW_ST_DOC_ID"})
+            numbers.push_back(std::string(id) + "=" + form.Ctrl_Text(id));
+    }
+    for (std::size_t i = 0; i < 5; ++i) EXPECT_NE(numbers[i], numbers[i + 5]) << numbers[i];
+    EXPECT_EQ(count("ST_TRANS_HEADERS_TBL", "TRANS_TYPE LIKE 'SL_%'"), 4);
+}
+
+// After the commit of a new exchange with a shipment, its new and return invoices go to the
+// open shipment form of the source type (a stand-in "T_DS_CASH_SHIP" with "INV_Grid"), each once,
+// validated as entered; the shipment form is shown and the exchange hides. Without a shipment
+// nothing is posted.
+TEST_P(Change_Inv_Form_Test, ANewExchangeIsPostedToTheOpenShipmentForm) {
+    insert_row("DS_SHIPMENT_TBL", {{"DS_SHIPMENT", "SH9"}, {"SHIPMENT_STATUS", "1"}});
+    plat::Owned<O_DEForm> shipment{plat::Make<O_DEForm>(nullptr)};
+    shipment->set_session_id(sid_);
+    shipment->set_Id("T_DS_CASH_SHIP");
+    auto* grid = plat::Make<O_Grid>(shipment.get());
+    grid->set_Name("INV_Grid");
+    grid->set_Parent(shipment.get());
+    std::vector<std::string> entered;
+    for (const char* id : {"INV_DOC_ID", "RET_INV_ID"})
+        Add_Test_Column(grid, shipment.get(), id)->On_Valid = [&entered](O_Column* column, int row,
+                                                                         T_Logic&) {
+            entered.push_back(column->ID() + "=" + column->Get_AsText(row));
+        };
+    grid->Init_Data();
+    shipment->set_Visible(false);
+    Add_Open_Form(shipment.get());
+
+    TT_DS_CHANGE_INV& plain = typed_exchange();
+    ASSERT_EQ(save(plain), 0) << last_message();
+    EXPECT_TRUE(entered.empty());
+
+    outside_.execute("UPDATE " + phys("AR_INV_TBL") + " SET HOLD_PAY='0' WHERE DOC_ID='17'");
+    TT_DS_CHANGE_INV& form = open_change();
+    ASSERT_EQ(choose(form, "CA", "17"), Logic_True) << last_message();
+    give_back(form, "I14", 1, 1);
+    take(form, {{"I14", "1"}, {"I105", "1"}});
+    change_ctrl(form, "DS_SHIPMENT").set_AsText("SH9");
+    form.set_Visible(true);
+    ASSERT_EQ(save(form), 0) << last_message();
+    const std::string new_inv = form.Ctrl_Text("NEW_INV_ID");
+    const std::string ret_inv = form.Ctrl_Text("INV_RET_INV_ID");
+    ASSERT_FALSE(new_inv.empty());
+    // The shipment form's own save validates its rows again after the two entries.
+    ASSERT_GE(entered.size(), 2u);
+    EXPECT_EQ(entered[0], "INV_DOC_ID=" + new_inv);
+    EXPECT_EQ(entered[1], "RET_INV_ID=" + ret_inv);
+    int held_new = 0, held_ret = 0;
+    for (int row = 1; row <= grid->Row_Count(); ++row) {
+        held_new += grid->Get_astext("INV_DOC_ID", row) == new_inv ? 1 : 0;
+        held_ret += grid->Get_astext("RET_INV_ID", row) == ret_inv ? 1 : 0;
+    }
+    EXPECT_EQ(held_new, 1);
+    EXPECT_EQ(held_ret, 1);
+    EXPECT_TRUE(shipment->Visible());
+    EXPECT_FALSE(form.Visible());
+    Remove_Open_Form(shipment.get());
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, Change_Inv_Form_Test, ::testing::Values("sqlite", "mariadb"));
