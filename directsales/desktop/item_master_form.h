@@ -66,6 +66,8 @@ protected:
 
 public:
     void Design() override;
+    // An empty category code is shown zero filled; it is saved empty, as no category.
+    void DoSaved_Flds_Event(O_Flds& flds) override;
 
     // ---- The control groups.
     // COSTING_METHOD enabled and set to 0; the balance tab shown.
