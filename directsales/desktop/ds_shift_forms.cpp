@@ -123,6 +123,12 @@ void TP_DS_OPEN_SHIFT::Design() {
 
 void TP_DS_OPEN_SHIFT::Shift_Validate(O_Control* sender, T_Logic& ok) {
     const std::string id = Trim_Text(sender->AsText());
+    // Nothing chosen yet, or the form cleared after its process: leaving the empty id, as the
+    // form closes, is no error (the process refuses it).
+    if (Is_Empty_Value(id)) {
+        if (OPEN_DATE != nullptr) OPEN_DATE->set_AsText("");
+        return;
+    }
     std::string open_date;
     const int refused = f_opening ? Check_Shift_Opening(session_id(), id, open_date)
                                   : Check_Shift_Closing(session_id(), id);
@@ -136,6 +142,10 @@ void TP_DS_OPEN_SHIFT::Shift_Validate(O_Control* sender, T_Logic& ok) {
 
 void TP_DS_OPEN_SHIFT::Process() {
     const std::string id = Trim_Text(SHIFT_ID->AsText());
+    if (Is_Empty_Value(id)) {
+        set_Op_error(DS_Shift_Not_Found);
+        return;
+    }
     const int saved = f_opening ? Save_Shift_Opened(session_id(), id, OPEN_DATE->AsText())
                                 : Save_Shift_Closed(session_id(), id);
     set_Op_error(saved);

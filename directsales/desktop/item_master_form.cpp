@@ -618,7 +618,7 @@ void TB_SA_ST_ITEM::Add_Offer_Grid() {
     f_offer_grid->set_Name("ITEM_OFFER_GRID");
     f_offer_grid->set_Parent(f_offers_tab);
     f_offer_grid->set_ID("ITEM_OFFER_GRID");
-    f_offer_grid->SetBounds(8, 332, 816, 180);
+    f_offer_grid->SetBounds(8, 332, 816, 168);
     Add_Item_Grid_Columns(*f_offer_grid, Offer_Columns());
     f_offer_grid->set_Table_Info_Name("DS_ITEM_OFFER_TBL");
     f_offer_grid->set_Retrieve_SQL_Order("A.FROM_DATE DESC");
