@@ -532,8 +532,11 @@ plat::Tab_Sheet* TB_SA_ST_ITEM::Add_Tab(const char* name, const char* a_caption,
     sheet->set_Name(name);
     sheet->set_PageControl(f_pages);
     sheet->set_Caption(l_caption);
-    f_pages->Set_Captions(sheet->PageIndex(), ARABIC, a_caption);
-    f_pages->Set_Captions(sheet->PageIndex(), LATIN, l_caption);
+    // The tabs change their captions with the form's language.
+    f_a_captions.emplace_back(a_caption);
+    f_l_captions.emplace_back(l_caption);
+    f_pages->set_Captions_A(f_a_captions);
+    f_pages->set_Captions_L(f_l_captions);
     return sheet;
 }
 

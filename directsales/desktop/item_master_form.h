@@ -12,6 +12,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "directsales/desktop/ds_master_forms.h"
 #include "platform/component/component.h"
@@ -147,6 +148,7 @@ private:
 
     O_DEFrmProp* f_prop = nullptr;  // owned as components
     O_PageControl* f_pages = nullptr;
+    std::vector<std::string> f_a_captions, f_l_captions;  // the tabs' captions
     plat::Tab_Sheet* f_basic_tab = nullptr;
     plat::Tab_Sheet* f_offers_tab = nullptr;
     plat::Tab_Sheet* f_classify_tab = nullptr;

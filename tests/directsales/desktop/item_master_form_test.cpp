@@ -122,6 +122,17 @@ TEST_P(Item_Master_Form_Test, HiddenControlsAreNotShown) {
     EXPECT_TRUE(form->Ctrl("CAN_DLV")->Visible());
 }
 
+// The tabs are captioned in the form's language, whichever it opens in and turns to.
+TEST_P(Item_Master_Form_Test, TheTabsFollowTheFormsLanguage) {
+    plat::Owned<TB_SA_ST_ITEM> form = open();
+    form->set_Language(ARABIC);
+    EXPECT_EQ(form->Basic_Tab()->Caption(), "البيانات الأساسية");
+    form->set_Language(LATIN);
+    EXPECT_EQ(form->Basic_Tab()->Caption(), "Basic Data");
+    form->set_Language(ARABIC);
+    EXPECT_EQ(form->Offers_Tab()->Caption(), "العروض");
+}
+
 // NO_RETURN is kept as "R" in PR_PART_NO: checked on an empty mark it stores "R", unchecked
 // an empty text; loading an item with the mark checks it.
 TEST_P(Item_Master_Form_Test, NoReturnIsKeptAsTheMark) {
