@@ -323,8 +323,10 @@ std::vector<T_System_Table> DS_Kernel_Tables() {
                       "AREA_ID;C;20", "SM_ID;C;50", "ID_LEVEL;N", "DETAILED;L", "S_PARAM;M",
                       "IS_TEMPLATE;L"},
                      {"GROUP_ID"}),
-        Module_Table("DS_TAX_GROUP_TBL", "DSTXG", "DS",
-                     {"DS_TAX_GROUP;C;50", "ANAME;C;250", "LNAME;C;250"}, {"DS_TAX_GROUP"}),
+        Module_Table(
+            "DS_TAX_GROUP_TBL", "DSTXG", "DS",
+            {"DS_TAX_GROUP;C;50", "ANAME;C;250", "LNAME;C;250", "S_PARAM;M", "IS_TEMPLATE;L"},
+            {"DS_TAX_GROUP"}),
         Module_Table("DS_TAX_GROUP_DETAIL_TBL", "DSTXGD", "DS",
                      {"DS_TAX_GROUP;C;50", "COUNTER;C;10", "TO_AMOUNT;N", "TAX_PERCENT;N",
                       "ANAME;C;250", "LNAME;C;250", "S_PARAM;M", "IS_TEMPLATE;L"},

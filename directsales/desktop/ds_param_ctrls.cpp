@@ -1,5 +1,6 @@
 #include "directsales/desktop/ds_param_ctrls.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "core/system_params.h"
@@ -7,6 +8,7 @@
 #include "platform/gui/page_control.h"
 #include "ui/controls/custom_control.h"
 #include "ui/controls/data_control.h"
+#include "ui/controls/edit_controls.h"
 #include "ui/controls/radio_group.h"
 
 namespace qzv {
@@ -48,6 +50,7 @@ constexpr const char* Forced_Default_A = "الالتزام بالاعتبارى 
 constexpr int Param_Radio_Left = 20;
 constexpr int Param_Radio_Width = 340;
 constexpr int Param_Radio_Height = 44;
+constexpr int Param_Caption_Width = 200;
 
 const std::vector<T_DS_Param_Ctrl>& Param_Ctrls() {
     static const std::vector<T_DS_Param_Ctrl> ctrls = {
@@ -308,6 +311,15 @@ O_Control* Place_DS_Param_Ctrl(O_Form& form, plat::WinControl* parent, const T_D
     if (auto* radio = dynamic_cast<o_radiogroupbox*>(control)) {
         radio->set_Columns_Count(static_cast<int>(ctrl.Field.Radio.size()));
         radio->SetBounds(Param_Radio_Left, top, Param_Radio_Width, Param_Radio_Height);
+    } else if (auto* edit = dynamic_cast<O_PreEDIT*>(control)) {
+        // The parameters' captions are long: the caption takes more of the column's width.
+        const int entry = std::min(edit->Width() - edit->Caption_Width(),
+                                   Param_Radio_Width - Param_Caption_Width);
+        edit->set_Caption_Width(Param_Caption_Width);
+        edit->SetBounds(Param_Radio_Left, top, Param_Caption_Width + entry, edit->Height());
+    } else {
+        // A check box carries its caption beside it: it takes the column's width.
+        control->SetBounds(Param_Radio_Left, top, Param_Radio_Width, control->Height());
     }
     if (ctrl.Starts_Checked) control->Init_Value().set_AsText("1");
     return control;

@@ -7,6 +7,7 @@
 #include "directsales/kernel/ds_shifts.h"
 #include "ui/controls/code_edits.h"
 #include "ui/controls/radio_group.h"
+#include "ui/controls/typed_edits.h"
 #include "ui/forms/form_properties.h"
 #include "ui/grids/db_grid.h"
 #include "ui/grids/grid_column.h"
@@ -15,9 +16,9 @@ namespace qzv {
 
 namespace {
 
-O_EDIT* Shift_Edit(O_Form* form, const char* id, int top, const char* a_caption,
-                   const char* l_caption) {
-    auto* edit = plat::Make<O_EDIT>(form);
+template <class T = O_EDIT>
+T* Shift_Edit(O_Form* form, const char* id, int top, const char* a_caption, const char* l_caption) {
+    auto* edit = plat::Make<T>(form);
     edit->set_Name(id);
     edit->set_Parent(form);
     edit->set_ID(id);
@@ -103,19 +104,31 @@ void TP_DS_OPEN_SHIFT::Design() {
     prop->Caption().Assign(f_opening ? "فتح وردية" : "إقفال وردية",
                            f_opening ? "Open Shift" : "Close Shift");
     prop->OnDoIt = [this](plat::Component*) { Process(); };
-    O_EDIT* shift = Shift_Edit(this, "SHIFT_ID", 20, "رقم الوردية", "Shift ID");
+    // Below the form's tool bar.
+    O_EDIT* shift = Shift_Edit(this, "SHIFT_ID", 40, "رقم الوردية", "Shift ID");
     shift->set_Dict_ID("DS_SHIFT");
     shift->set_OnValidate([this](O_Control* sender, T_Logic& ok) { Shift_Validate(sender, ok); });
     SHIFT_ID = shift;
     if (f_opening) {
-        OPEN_DATE = Shift_Edit(this, "OPEN_DATE", 50, "تاريخ الفتح", "Open Date");
-        OPEN_DATE->Force_Mode(CONTROL_IS_ALWAYS_DISPLAYED);
+        // The business date shown as a date, blank until a shift is chosen; it is the shift's
+        // own date, not one of the company's periods.
+        auto* date = Shift_Edit<O_Date_EDIT>(this, "OPEN_DATE", 70, "تاريخ الفتح", "Open Date");
+        date->set_OnInitData([](O_Control*) {});
+        date->set_Validate_Period(false);
+        date->Force_Mode(CONTROL_IS_ALWAYS_DISPLAYED);
+        OPEN_DATE = date;
     }
-    SetBounds(0, 0, 360, 100);
+    SetBounds(0, 0, 360, f_opening ? 110 : 80);
 }
 
 void TP_DS_OPEN_SHIFT::Shift_Validate(O_Control* sender, T_Logic& ok) {
     const std::string id = Trim_Text(sender->AsText());
+    // Nothing chosen yet, or the form cleared after its process: leaving the empty id, as the
+    // form closes, is no error (the process refuses it).
+    if (Is_Empty_Value(id)) {
+        if (OPEN_DATE != nullptr) OPEN_DATE->set_AsText("");
+        return;
+    }
     std::string open_date;
     const int refused = f_opening ? Check_Shift_Opening(session_id(), id, open_date)
                                   : Check_Shift_Closing(session_id(), id);
@@ -129,6 +142,10 @@ void TP_DS_OPEN_SHIFT::Shift_Validate(O_Control* sender, T_Logic& ok) {
 
 void TP_DS_OPEN_SHIFT::Process() {
     const std::string id = Trim_Text(SHIFT_ID->AsText());
+    if (Is_Empty_Value(id)) {
+        set_Op_error(DS_Shift_Not_Found);
+        return;
+    }
     const int saved = f_opening ? Save_Shift_Opened(session_id(), id, OPEN_DATE->AsText())
                                 : Save_Shift_Closed(session_id(), id);
     set_Op_error(saved);

@@ -32,7 +32,9 @@ namespace qzv {
 namespace {
 
 constexpr int Item_Caption_Width = 150;
-constexpr int Item_Row_Height = 26;
+constexpr int Item_Row_Height = 24;
+// The form with its tool and status bars fits the work area of an 800 pixel high screen.
+constexpr int Item_Form_Height = 672;
 
 const T_Radio_Items Prize_Kinds = {{"بدون", "None"}, {"صنف", "Item"}, {"نوع تصنيف", "Category"}};
 
@@ -530,14 +532,17 @@ plat::Tab_Sheet* TB_SA_ST_ITEM::Add_Tab(const char* name, const char* a_caption,
     sheet->set_Name(name);
     sheet->set_PageControl(f_pages);
     sheet->set_Caption(l_caption);
-    f_pages->Set_Captions(sheet->PageIndex(), ARABIC, a_caption);
-    f_pages->Set_Captions(sheet->PageIndex(), LATIN, l_caption);
+    // The tabs change their captions with the form's language.
+    f_a_captions.emplace_back(a_caption);
+    f_l_captions.emplace_back(l_caption);
+    f_pages->set_Captions_A(f_a_captions);
+    f_pages->set_Captions_L(f_l_captions);
     return sheet;
 }
 
 void TB_SA_ST_ITEM::Design() {
     set_Name("B_SA_ST_ITEM");
-    SetBounds(0, 0, 860, 700);
+    SetBounds(0, 0, 860, Item_Form_Height);
     f_prop = plat::Make<O_DEFrmProp>(this);
     f_prop->set_Name("O_DEFrmProp1");
     f_prop->set_Parent(this);
@@ -568,7 +573,7 @@ void TB_SA_ST_ITEM::Design() {
     f_pages = plat::Make<O_PageControl>(this);
     f_pages->set_Name("ITEM_PAGES");
     f_pages->set_Parent(this);
-    f_pages->SetBounds(8, top + 6, 840, 700 - top - 16);
+    f_pages->SetBounds(8, top + 6, 840, Item_Form_Height - top - 16);
     f_basic_tab = Add_Tab("BASIC_TAB", "البيانات الأساسية", "Basic Data");
     f_offers_tab = Add_Tab("OFFERS_TAB", "العروض", "Offers Tab");
     f_classify_tab = Add_Tab("CLASSIFY_TAB", "تصنيفات الأصناف", "Item Classifications");
@@ -616,7 +621,7 @@ void TB_SA_ST_ITEM::Add_Offer_Grid() {
     f_offer_grid->set_Name("ITEM_OFFER_GRID");
     f_offer_grid->set_Parent(f_offers_tab);
     f_offer_grid->set_ID("ITEM_OFFER_GRID");
-    f_offer_grid->SetBounds(8, 332, 816, 180);
+    f_offer_grid->SetBounds(8, 332, 816, 168);
     Add_Item_Grid_Columns(*f_offer_grid, Offer_Columns());
     f_offer_grid->set_Table_Info_Name("DS_ITEM_OFFER_TBL");
     f_offer_grid->set_Retrieve_SQL_Order("A.FROM_DATE DESC");
@@ -703,8 +708,16 @@ void TB_SA_ST_ITEM::Bind_Events() {
     f_prop->After_Delete = [this](T_Logic& result) { Recount_Category(result); };
 }
 
+void TB_SA_ST_ITEM::DoSaved_Flds_Event(O_Flds& flds) {
+    O_DEForm::DoSaved_Flds_Event(flds);
+    for (const char* field :
+         {"DS_ITEM_CATEGORY", "PRIZE_DS_ITEM_CATEGORY", "PRIZE2_DS_ITEM_CATEGORY"})
+        if (flds.Fld_Is_Exist(field) != nullptr && Is_Empty_Value(flds.AsText(field)))
+            flds.put_Text_Fld(field, "");
+}
+
 void TB_SA_ST_ITEM::Recount_Category(T_Logic& result) {
-    if (f_category.empty()) return;
+    if (Is_Empty_Value(f_category)) return;
     if (Update_Category_Items_Count(session_id(), f_category) != 0) result = Logic_False;
 }
 

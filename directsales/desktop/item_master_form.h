@@ -12,6 +12,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "directsales/desktop/ds_master_forms.h"
 #include "platform/component/component.h"
@@ -66,6 +67,8 @@ protected:
 
 public:
     void Design() override;
+    // An empty category code is shown zero filled; it is saved empty, as no category.
+    void DoSaved_Flds_Event(O_Flds& flds) override;
 
     // ---- The control groups.
     // COSTING_METHOD enabled and set to 0; the balance tab shown.
@@ -145,6 +148,7 @@ private:
 
     O_DEFrmProp* f_prop = nullptr;  // owned as components
     O_PageControl* f_pages = nullptr;
+    std::vector<std::string> f_a_captions, f_l_captions;  // the tabs' captions
     plat::Tab_Sheet* f_basic_tab = nullptr;
     plat::Tab_Sheet* f_offers_tab = nullptr;
     plat::Tab_Sheet* f_classify_tab = nullptr;

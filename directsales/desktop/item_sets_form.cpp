@@ -126,10 +126,11 @@ void TD_E_IT_SETS::Design() {
         auto* sheet = plat::Make<plat::Tab_Sheet>(pages);
         sheet->set_PageControl(pages);
         sheet->set_Caption(captions[i].second);
-        pages->Set_Captions(i, ARABIC, captions[i].first);
-        pages->Set_Captions(i, LATIN, captions[i].second);
         sheets[i] = sheet;
     }
+    // The tabs change their captions with the form's language.
+    pages->set_Captions_A({captions[0].first, captions[1].first});
+    pages->set_Captions_L({captions[0].second, captions[1].second});
     int offer_tops[2] = {8, 8};
     for (const T_Item_Field& f : Set_Offer_Fields()) {
         f_ctrls.emplace(

@@ -44,9 +44,10 @@ int Read_DS_Shift(std::string_view session_id, std::string_view shift_id, T_DS_S
     return 0;
 }
 
+// A date the entry form left empty is stored as "0000-00-00": no date as well.
 std::string DS_Shift_Open_Date(const T_DS_Shift& shift) {
-    if (!Is_Empty_Text(shift.Last_Open_Date)) return Add_Days_To_Date(shift.Last_Open_Date, 1);
-    if (!Is_Empty_Text(shift.Init_Date)) return shift.Init_Date;
+    if (!Is_Empty_Value(shift.Last_Open_Date)) return Add_Days_To_Date(shift.Last_Open_Date, 1);
+    if (!Is_Empty_Value(shift.Init_Date)) return shift.Init_Date;
     return Today_Date_Text();
 }
 

@@ -375,6 +375,8 @@ void O_CustomControl::Force_Mode(T_Control_Mode mode) {
     F_Mode_is_Forced = Logic_True;
     F_Mode = mode;
     F_Org_Ctrl_Mode = mode;
+    // Later mode changes stop at a forced mode, so a forced hidden control is hidden here.
+    if (Mode_Is_Hidden(mode)) set_Visible(false);
 }
 
 void O_CustomControl::Init_Mode() {

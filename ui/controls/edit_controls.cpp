@@ -282,7 +282,7 @@ void O_PreEDIT::Apply_Defaults() {
 
 void O_PreEDIT::Apply_Edit_Mode() {
     if (F_Edit == nullptr) return;
-    F_Edit->set_Visible(F_Mode != CONTROL_IS_HIDDEN);
+    F_Edit->set_Visible(!Mode_Is_Hidden(F_Mode));
     if (F_Button != nullptr) F_Button->set_Enabled(true);
     if (F_User_Button != nullptr) F_User_Button->set_Enabled(true);
     O_CustomMaskEdit& engine = F_Edit->Engine();

@@ -225,6 +225,27 @@ TEST_P(DS_Master_Forms, ADistributorTypeSavesItsDetailRows) {
     EXPECT_EQ(again->Detail()->Get_astext("FOR_MONTHES", 2), "12");
 }
 
+// A tax group is saved with its slabs and read back.
+TEST_P(DS_Master_Forms, ATaxGroupSavesItsSlabs) {
+    plat::Owned<TDS_Master_Form> form = open("B_DS_TAX_GROUP");
+    ASSERT_EQ(enter_key(*form, "VAT"), Logic_True);
+    O_Grid* slabs = form->Detail();
+    slabs->Set_astext("TO_AMOUNT", 1, "1000");
+    slabs->Set_astext("TAX_PERCENT", 1, "10");
+    const int second = slabs->Add_Empty_Row();
+    slabs->Set_astext("TO_AMOUNT", second, "5000");
+    slabs->Set_astext("TAX_PERCENT", second, "14");
+    ASSERT_EQ(form->do_Save_Form_Data(), 0)
+        << (messages_.texts.empty() ? "" : messages_.texts.back());
+    EXPECT_EQ(count("DS_TAX_GROUP_TBL", "DS_TAX_GROUP='VAT'"), 1);
+    EXPECT_EQ(count("DS_TAX_GROUP_DETAIL_TBL", "DS_TAX_GROUP='VAT'"), 2);
+
+    plat::Owned<TDS_Master_Form> again = open("B_DS_TAX_GROUP");
+    ASSERT_EQ(enter_key(*again, "VAT"), Logic_True);
+    EXPECT_EQ(again->RecExist(), Logic_True);
+    EXPECT_EQ(std::stoi(again->Detail()->Get_astext("TAX_PERCENT", 2)), 14);
+}
+
 // The code cells of a group's units hold existing codes of their dictionary.
 TEST_P(DS_Master_Forms, AGroupsCodeCellsHoldExistingCodes) {
     insert_row("DS_BONUS_UNIT_TBL", {{"BONUS_UNIT_ID", "B1"}, {"LNAME", "Bonus one"}});

@@ -67,6 +67,21 @@ TEST_P(DS_Shift_Forms_Test, AShiftIsOpenedOnItsBusinessDateAndClosedAgain) {
     EXPECT_TRUE(messages_.last_holds("Code Does Not Exist"));
 }
 
+// The empty id, as the form shows it after a process or when it closes, passes its
+// validation without a message; the process refuses it and changes no shift.
+TEST_P(DS_Shift_Forms_Test, AnEmptyShiftIdIsLeftQuietlyAndNotProcessed) {
+    shift_row("000001", "0", "2024-01-10");
+    const auto check = [this](TP_DS_OPEN_SHIFT& form) {
+        const std::size_t shown = messages_.texts.size();
+        EXPECT_EQ(enter(form, "000000"), Logic_True) << form.Name();
+        EXPECT_EQ(messages_.texts.size(), shown) << form.Name();
+        form.Do_Process(nullptr);
+        EXPECT_FALSE(shift("000001").Is_Open());
+    };
+    check(*open<TP_DS_OPEN_SHIFT>());
+    check(*open<TP_DS_CLOSE_SHIFT>());
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, DS_Shift_Forms_Test, ::testing::Values("sqlite", "mariadb"));
 
 }  // namespace

@@ -96,6 +96,43 @@ TEST_P(Item_Master_Form_Test, DirectSellingValuesLandInTheirColumnsAndTheCategor
     EXPECT_EQ(count("DS_ITEM_CATEGORY_TBL", "DS_ITEM_CATEGORY='00000001' AND ITEMS_COUNT=1"), 1);
 }
 
+// An item saved without a category keeps the category columns empty, not the code's zero
+// filling: "00000000" names no category and would be counted and matched as one.
+TEST_P(Item_Master_Form_Test, AnItemWithoutCategoryStoresNoCategory) {
+    plat::Owned<TB_SA_ST_ITEM> form = open();
+    ASSERT_EQ(enter(form->Ctrl("ITEM_ID"), "N2"), Logic_True);
+    ASSERT_EQ(enter(form->Ctrl("SHORT"), "Soap"), Logic_True);
+    ASSERT_EQ(form->do_Save_Form_Data(), 0);
+    for (const char* column :
+         {"DS_ITEM_CATEGORY", "PRIZE_DS_ITEM_CATEGORY", "PRIZE2_DS_ITEM_CATEGORY"}) {
+        const std::string stored = item_value("N2", column);
+        EXPECT_TRUE(Is_Empty_Text(stored) || stored == "(null)") << column << ": " << stored;
+    }
+    plat::Owned<TB_SA_ST_ITEM> again = open();
+    ASSERT_EQ(enter(again->Ctrl("ITEM_ID"), "N2"), Logic_True);
+    EXPECT_EQ(again->Ctrl("DS_ITEM_CATEGORY")->Empty_Data(), Logic_True);
+}
+
+// The hidden controls stay off the screen, check boxes and radio groups included.
+TEST_P(Item_Master_Form_Test, HiddenControlsAreNotShown) {
+    plat::Owned<TB_SA_ST_ITEM> form = open();
+    for (const char* id : {"MULTI_VENDOR", "ITEM_ACTIVITY", "NO_DISCOUNT",
+                           "NO_RSRV_AFFECT_IN_NEW_INV", "FIELD_MULTI", "FOR_EXIST_QTY"})
+        EXPECT_FALSE(form->Ctrl(id)->Visible()) << id;
+    EXPECT_TRUE(form->Ctrl("CAN_DLV")->Visible());
+}
+
+// The tabs are captioned in the form's language, whichever it opens in and turns to.
+TEST_P(Item_Master_Form_Test, TheTabsFollowTheFormsLanguage) {
+    plat::Owned<TB_SA_ST_ITEM> form = open();
+    form->set_Language(ARABIC);
+    EXPECT_EQ(form->Basic_Tab()->Caption(), "البيانات الأساسية");
+    form->set_Language(LATIN);
+    EXPECT_EQ(form->Basic_Tab()->Caption(), "Basic Data");
+    form->set_Language(ARABIC);
+    EXPECT_EQ(form->Offers_Tab()->Caption(), "العروض");
+}
+
 // NO_RETURN is kept as "R" in PR_PART_NO: checked on an empty mark it stores "R", unchecked
 // an empty text; loading an item with the mark checks it.
 TEST_P(Item_Master_Form_Test, NoReturnIsKeptAsTheMark) {

@@ -36,6 +36,9 @@ TEST(DS_Shifts_Date, NextOpeningIsTheDayAfterTheLastElseTheInitialDateElseToday)
     EXPECT_EQ(DS_Shift_Open_Date({"1", "0", "", "2024-02-29"}), "2024-03-01");
     EXPECT_EQ(DS_Shift_Open_Date({"1", "0", "2024-01-10", ""}), "2024-01-10");
     EXPECT_EQ(DS_Shift_Open_Date({"1", "0", "", ""}), Today_Date_Text());
+    // The entry form saves an empty date as "0000-00-00".
+    EXPECT_EQ(DS_Shift_Open_Date({"1", "0", "2024-01-10", "0000-00-00"}), "2024-01-10");
+    EXPECT_EQ(DS_Shift_Open_Date({"1", "0", "0000-00-00", "0000-00-00"}), Today_Date_Text());
 }
 
 TEST_P(DS_Shifts_Test, OpeningsAdvanceTheBusinessDateByOneDayWhateverTheCalendar) {
