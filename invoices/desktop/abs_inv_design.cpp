@@ -342,6 +342,9 @@ void TD_E_ABS_INV::Add_Header_Controls() {
         control->Caption().Assign(c.ACaption, c.LCaption);
         if (*c.Dict_Id != '\0') control->set_Dict_ID(c.Dict_Id);
         if (*c.Field != '\0') control->set_Fld_Name(c.Field);
+        // A list keeps its chosen id in its one field; left empty, the Latin field would be
+        // taken from the list's dictionary (DS_OFFER_BP), a column the invoices lack.
+        if (c.Kind == K::Combo && *c.Field != '\0') control->set_Fld_Name_Latin(c.Field);
         if (*c.Field_Latin != '\0') {
             control->set_Fld_Name_Latin(c.Field_Latin);
             control->set_Single_Value(Logic_False);

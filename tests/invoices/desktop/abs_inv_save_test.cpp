@@ -12,6 +12,7 @@
 #include "core/basic_sessions.h"
 #include "core/sql_pieces.h"
 #include "data/text_files.h"
+#include "directsales/kernel/ds_master_dicts.h"
 #include "invoices/inv_save_rules.h"
 #include "tests/invoices/desktop/abs_inv_lines_fixture.h"
 #include "tests/stock/voucher_dict_support.h"
@@ -184,6 +185,20 @@ TEST_P(Inv_Save_Test, TheRefusalsBeforeSaveAndAVoucherOnlyForStockLines) {
     EXPECT_EQ(count("ST_TRANS_HEADERS_TBL", "TRANS_TYPE='SL_IS_SLO_O'"), 0);
     EXPECT_TRUE(Is_Empty_Text(form.Ctrl_Text("STOCK_VOUCHER_ID")));
     EXPECT_EQ(count("DS_DISTR_TBL", "DISTR_ID='D02' AND HOLD_CRE='0'"), 1);
+}
+
+// With the program's master dictionaries loaded the invoice offer list names its dictionary
+// (DS_OFFER_BP); the chosen offer is still kept in INST_NO alone, and the invoice saves.
+TEST_P(Inv_Save_Test, TheInvoiceOfferIsKeptInItsOwnFieldWithTheDictionariesLoaded) {
+    ASSERT_EQ(DS_Master_Dicts_Start(), 0);
+    TD_E_ABS_INV& form = inv_save_typed();
+    ctrl(form, "INV_OFFER").set_AsText("B7");
+    EXPECT_EQ(save(form), 0) << Join_Texts(messages_.texts);
+    EXPECT_EQ(count("AR_INV_TBL",
+                    "FLAG_TYPE='CA' AND DOC_ID=" + Sql_Text_Literal(form.Ctrl_Text("DOC_ID")) +
+                        " AND INST_NO='B7'"),
+              1);
+    DS_Master_Dicts_End();
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, Inv_Save_Test, ::testing::Values("sqlite", "mariadb"));
