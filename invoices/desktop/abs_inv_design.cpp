@@ -255,16 +255,18 @@ constexpr int Inv_Col_Width = 330;
 constexpr int Inv_Caption_Width = 120;
 constexpr int Inv_Header_Rows = 9;
 
+// The header's cells fill column by column, Inv_Header_Rows to a column.
+int Inv_Cell_Left(int index) { return 10 + (index / Inv_Header_Rows) * Inv_Col_Width; }
+int Inv_Cell_Top(int index) { return 40 + (index % Inv_Header_Rows) * Inv_Row_Height; }
+
 template <class T>
 T* Make_Inv_Ctrl(TD_E_ABS_INV* form, const char* id, int index) {
     auto* control = plat::Make<T>(form);
     control->set_Name(id);
     control->set_Parent(form);
     control->set_ID(id);
-    const int left = 10 + (index / Inv_Header_Rows) * Inv_Col_Width;
-    const int top = 40 + (index % Inv_Header_Rows) * Inv_Row_Height;
     if constexpr (std::is_base_of_v<O_PreEDIT, T>) control->set_Caption_Width(Inv_Caption_Width);
-    control->SetBounds(left, top, Inv_Col_Width - 10, 22);
+    control->SetBounds(Inv_Cell_Left(index), Inv_Cell_Top(index), Inv_Col_Width - 10, 22);
     return control;
 }
 
@@ -300,7 +302,8 @@ void TD_E_ABS_INV::Design() {
     Add_Header_Controls();
     Add_Buttons();
     Add_Items_Grid();
-    SetBounds(0, 0, 1000, 40 + Inv_Header_Rows * Inv_Row_Height + 340);
+    // 30 below the grid for the record status strip, which would otherwise cover its scroll bar.
+    SetBounds(0, 0, 1000, 80 + Inv_Header_Rows * Inv_Row_Height + 300 + 30);
     Bind_Events();
     Add_Item_Qty_Popup();
 }
@@ -342,7 +345,8 @@ void TD_E_ABS_INV::Add_Header_Controls() {
         control->Caption().Assign(c.ACaption, c.LCaption);
         if (*c.Dict_Id != '\0') control->set_Dict_ID(c.Dict_Id);
         if (*c.Field != '\0') control->set_Fld_Name(c.Field);
-        // A combo keeps the chosen code in its one field, whatever its dictionary's fields.
+        // A list keeps its chosen id in its one field; left empty, the Latin field would be
+        // taken from the list's dictionary (DS_OFFER_BP), a column the invoices lack.
         if (c.Kind == K::Combo && *c.Field != '\0') control->set_Fld_Name_Latin(c.Field);
         if (*c.Field_Latin != '\0') {
             control->set_Fld_Name_Latin(c.Field_Latin);
@@ -375,6 +379,14 @@ void TD_E_ABS_INV::Add_Header_Controls() {
     for (const char* id : {"DISTR_ID", "DISTR_REQUESTER"})
         Ctrl(id)->set_SQL_Where("((A.HELD <> \"1\") Or (A.HELD IS NULL))");
     Ctrl("SO_ID")->set_Validate_On_Change_Only(Logic_True);
+    F_Header_Cells = index;
+}
+
+void TD_E_ABS_INV::Place_In_Header(plat::Control* control, int width) {
+    if (auto* edit = dynamic_cast<O_PreEDIT*>(control)) edit->set_Caption_Width(Inv_Caption_Width);
+    control->SetBounds(Inv_Cell_Left(F_Header_Cells), Inv_Cell_Top(F_Header_Cells),
+                       width > 0 ? width : Inv_Col_Width - 10, width > 0 ? 26 : 22);
+    ++F_Header_Cells;
 }
 
 void TD_E_ABS_INV::Add_Buttons() {

@@ -237,6 +237,9 @@ protected:
     void After_Load_Rights();
     // The mode of a control; hidden and shown by the start's rules.
     void Show_Ctrl(std::string_view id, bool visible, bool read_only = true);
+    // Places a control a leaf adds in the next free cell of the header's columns (a button
+    // takes its own width).
+    void Place_In_Header(plat::Control* control, int width = 0);
 
 private:
     // The events of the price cells and of the line cells (abs_inv_prices.cpp,
@@ -256,6 +259,8 @@ private:
     // Built by abs_inv_design.cpp.
     void Add_Header_Controls();
     void Add_Buttons();
+    // The header cells taken so far by shown controls.
+    int F_Header_Cells = 0;
     void Add_Items_Grid();
 
     std::string f_form_id;

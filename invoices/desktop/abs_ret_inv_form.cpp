@@ -44,15 +44,12 @@ constexpr Ret_Header_Ctrl Ret_Org_Ctrls[] = {
     {"ORG_INV_TOTAL_BP", Ret_Ctrl_Kind::Number, true, "نقاط الفاتورة الأصلية", "Org Invoice BP"},
 };
 
-constexpr int Ret_Ctrl_Top = 8;
-
 template <class T>
-T* Make_Ret_Ctrl(TD_E_Abs_Ret_Inv* form, const char* id, int left) {
+T* Make_Ret_Ctrl(TD_E_Abs_Ret_Inv* form, const char* id) {
     auto* control = plat::Make<T>(form);
     control->set_Name(id);
     control->set_Parent(form);
     control->set_ID(id);
-    control->SetBounds(left, Ret_Ctrl_Top, 300, 22);
     return control;
 }
 
@@ -71,24 +68,25 @@ void TD_E_Abs_Ret_Inv::Design() {
 }
 
 void TD_E_Abs_Ret_Inv::Add_Ret_Controls() {
-    auto* org = Make_Ret_Ctrl<O_EDIT>(this, "ORG_INV_ID", 10);
+    // The source invoice's controls and buttons take the free cells of the header.
+    auto* org = Make_Ret_Ctrl<O_EDIT>(this, "ORG_INV_ID");
+    Place_In_Header(org);
     org->Caption().Assign("رقم الفاتورة الأصلية", "Original Invoice No");
     org->set_Dict_ID(F_Org_Inv_Flag_Type == "CR" ? "AR_CREDIT_INV" : "AR_CASH_INV");
     org->set_Fld_Name("ORG_INV_ID");
     org->set_Saved2Disk(true);
     org->set_Validate_On_Change_Only(Logic_True);
-    int left = 320;
     for (const Ret_Header_Ctrl& c : Ret_Org_Ctrls) {
         O_CustomControl* control = nullptr;
         switch (c.Kind) {
             case Ret_Ctrl_Kind::Text:
-                control = Make_Ret_Ctrl<O_EDIT>(this, c.Id, left);
+                control = Make_Ret_Ctrl<O_EDIT>(this, c.Id);
                 break;
             case Ret_Ctrl_Kind::Date:
-                control = Make_Ret_Ctrl<O_Date_EDIT>(this, c.Id, left);
+                control = Make_Ret_Ctrl<O_Date_EDIT>(this, c.Id);
                 break;
             case Ret_Ctrl_Kind::Number:
-                control = Make_Ret_Ctrl<O_Num_EDIT>(this, c.Id, left);
+                control = Make_Ret_Ctrl<O_Num_EDIT>(this, c.Id);
                 break;
         }
         control->Caption().Assign(c.ACaption, c.LCaption);
@@ -96,7 +94,7 @@ void TD_E_Abs_Ret_Inv::Add_Ret_Controls() {
         const T_Control_Mode mode = c.Shown ? CONTROL_IS_DISPLAYED_NON_STOP : CONTROL_IS_HIDDEN;
         control->Put_Mode(mode);
         control->Force_Mode(mode);
-        if (c.Shown) left += 310;
+        if (c.Shown) Place_In_Header(control);
     }
     for (const auto& [id, a_caption, l_caption] :
          {std::tuple{"Ret_INV_Btn", "إ&رجاع كل الفاتورة", "&Ret. All Inv"},
@@ -106,8 +104,7 @@ void TD_E_Abs_Ret_Inv::Add_Ret_Controls() {
         button->set_ID(id);
         button->set_Parent(this);
         button->Caption().Assign(a_caption, l_caption);
-        button->SetBounds(left, Ret_Ctrl_Top, 140, 26);
-        left += 144;
+        Place_In_Header(button, 160);
     }
     O_Column* mark = Items_Grid()->Add_column("RETURN_ROW", IS_CHECK_COLUMN);
     mark->Caption().Assign("يرتجع", "Ret.");

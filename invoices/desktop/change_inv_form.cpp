@@ -396,6 +396,9 @@ TD_E_ABS_INV& TT_DS_CHANGE_INV::Hidden_Form(plat::Owned<TD_E_ABS_INV>& slot, con
     form.IS_CHANGE_Inv = Logic_True;
     form.set_Confirm_Close(Logic_False);
     form.Properties()->set_Confirm_Close(false);
+    // Its lines go to the exchange, never saved by the form itself: no question about changed
+    // data when its OK or Cancel closes it.
+    form.set_Confirm_Flag_Data_Changed(Logic_False);
     for (T_Perm_Type right : {ptADD_PERM, ptUPD_PERM, ptDEL_PERM, ptPRN_PERM})
         form.set_perm_item(right, Logic_True);
     form.force_Start_Form();

@@ -22,7 +22,9 @@ O_Column* Make_Column_Of_Kind(plat::Component* owner, T_Control_Type type) {
             return plat::Make<O_Date_Column>(owner);
         case IS_NUM_EDIT:
             return plat::Make<O_Num_Column>(owner);
+        // A check column asked by its column kind is a check column too, not a text one.
         case IS_CHECK:
+        case IS_CHECK_COLUMN:
             return plat::Make<O_Check_Column>(owner);
         case IS_MEMO_CTRL:
             return plat::Make<O_Memo_Column>(owner);

@@ -12,6 +12,7 @@
 #include "core/basic_sessions.h"
 #include "core/sql_pieces.h"
 #include "data/text_files.h"
+#include "directsales/kernel/ds_master_dicts.h"
 #include "invoices/inv_save_rules.h"
 #include "tests/invoices/desktop/abs_inv_lines_fixture.h"
 #include "tests/stock/voucher_dict_support.h"
@@ -186,6 +187,22 @@ TEST_P(Inv_Save_Test, TheRefusalsBeforeSaveAndAVoucherOnlyForStockLines) {
     EXPECT_EQ(count("ST_TRANS_HEADERS_TBL", "TRANS_TYPE='SL_IS_SLO_O'"), 0);
     EXPECT_TRUE(Is_Empty_Text(form.Ctrl_Text("STOCK_VOUCHER_ID")));
     EXPECT_EQ(count("DS_DISTR_TBL", "DISTR_ID='D02' AND HOLD_CRE='0'"), 1);
+}
+
+// With the program's master dictionaries loaded, as in the program, the invoice offer list names
+// its dictionary (DS_OFFER_BP), a column the invoices lack: the list still keeps its offer in
+// INST_NO alone, so the invoice saves, and it reopens with its lines.
+TEST_P(Inv_Save_Test, WithTheDictionariesLoadedTheInvoiceSavesAndReopens) {
+    ASSERT_EQ(DS_Master_Dicts_Start(), 0);
+    TD_E_ABS_INV& form = inv_save_typed();
+    EXPECT_EQ(save(form), 0) << Join_Texts(messages_.texts);
+    const std::string doc_id = form.Ctrl_Text("DOC_ID");
+    EXPECT_EQ(count("AR_INV_TBL", "FLAG_TYPE='CA' AND DOC_ID=" + Sql_Text_Literal(doc_id)), 1);
+    TD_E_ABS_INV& again = open_sales();
+    ASSERT_EQ(type_doc_id(again, "CA", doc_id.c_str()), Logic_True) << Join_Texts(messages_.texts);
+    EXPECT_EQ(col(again, "ITEM_ID").Get_AsText(1), "I14");
+    EXPECT_EQ(num(again, "ST_QTY", 1), 2);
+    DS_Master_Dicts_End();
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, Inv_Save_Test, ::testing::Values("sqlite", "mariadb"));

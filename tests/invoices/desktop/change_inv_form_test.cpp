@@ -10,6 +10,7 @@
 
 #include "shipments/shipment_totals.h"
 #include "tests/invoices/desktop/change_inv_form_fixture.h"
+#include "tests/ui/controls/modal_run_support.h"
 #include "tests/ui/grids/grid_test_support.h"
 #include "ui/controls/open_forms.h"
 
@@ -59,6 +60,29 @@ TEST_P(Change_Inv_Form_Test, ACashExchangeWritesBothPartsAndItsDocument) {
 
 // A credit exchange without a shipment is refused at the type, the invoice and the save; new BP
 // below the returned BP is refused (20030); a line returned beyond what is left is refused.
+// Shown modally as the program shows it, the return part closes on its OK with the marked row
+// taken over, without asking about its changed data (it never saves itself).
+TEST_P(Change_Inv_Form_Test, TheShownReturnPartClosesOnItsOK) {
+    // No minimum BP per unit to stop the OK.
+    outside_.execute("UPDATE " + phys("ST_ITEM_TBL") + " SET ROUND_TO=0");
+    TT_DS_CHANGE_INV& form = open_change();
+    ASSERT_EQ(choose(form, "CA", "17"), Logic_True) << last_message();
+    form.Show_Hidden_Form = [](TD_E_ABS_INV& hidden) { hidden.ShowModal(); };
+    messages_.texts.clear();
+    Modal_Watch<TD_E_Abs_Ret_Inv> watch([](TD_E_Abs_Ret_Inv& ret) {
+        for (int row = 1; row <= ret.Items_Grid()->Row_Count(); ++row) {
+            if (ret.Cell_Text("ITEM_ID", row) != "I14") continue;
+            ret.set_Cell_Text("RETURN_ROW", row, "1");
+            ret.Return_Row_Changed(row);
+        }
+        ret.Button("Change_OK_Btn")->Click();
+    });
+    form.Return_BtnClick();
+    EXPECT_TRUE(watch.Seen());
+    EXPECT_EQ(form.Grid_Text(*form.Ret_Grid(), "ITEM_ID", 1), "I14");
+    EXPECT_EQ(last_message(), "");
+}
+
 TEST_P(Change_Inv_Form_Test, TheRefusalsBeforeSave) {
     TT_DS_CHANGE_INV& credit = open_change();
     change_ctrl(credit, "ORG_INV_TYPE").set_AsText("CR");

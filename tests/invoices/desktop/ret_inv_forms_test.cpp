@@ -16,6 +16,7 @@
 #include "invoices/desktop/abs_ret_inv_form.h"
 #include "invoices/desktop/inv_leaf_forms.h"
 #include "tests/invoices/desktop/ret_inv_form_fixture.h"
+#include "ui/grids/column_kinds.h"
 
 namespace qzv::test {
 namespace {
@@ -55,6 +56,37 @@ TEST_P(Ret_Inv_Form_Test, EachLeafOpensWithItsTypeAndNumbering) {
         EXPECT_NE(form.Button("Ret_INV_Btn"), nullptr);
         EXPECT_NE(form.Button("FILL_BTN"), nullptr);
     }
+}
+
+// The source invoice's controls and buttons take free cells of the header, below its top row and
+// inside the form, overlapping no other shown control; the return mark is a check box.
+TEST_P(Ret_Inv_Form_Test, TheSourceControlsLieInTheHeaderAndTheMarkIsACheckBox) {
+    TD_E_Abs_Ret_Inv& form = open_return();
+    const plat::Control* first = form.Ctrl("DOC_ID");
+    std::vector<const plat::Control*> shown;
+    for (plat::Component* c : form.Components())
+        if (auto* control = dynamic_cast<plat::Control*>(c);
+            control != nullptr && control->Visible() && control->Parent() == &form &&
+            control->Top() < form.Items_Grid()->Top())
+            shown.push_back(control);
+    ASSERT_GT(shown.size(), 20u);
+    for (const char* id :
+         {"ORG_INV_ID", "ORG_INV_DATE", "ORG_INV_TOTAL_BP", "Ret_INV_Btn", "FILL_BTN"}) {
+        const plat::Control* own = dynamic_cast<const plat::Control*>(form.Find_Component(id));
+        ASSERT_NE(own, nullptr) << id;
+        EXPECT_GE(own->Top(), first->Top()) << id;
+        EXPECT_LE(own->Left() + own->Width(), form.Width()) << id;
+        for (const plat::Control* other : shown) {
+            if (other == own) continue;
+            const bool apart = own->Left() + own->Width() <= other->Left() ||
+                               other->Left() + other->Width() <= own->Left() ||
+                               own->Top() + own->Height() <= other->Top() ||
+                               other->Top() + other->Height() <= own->Top();
+            EXPECT_TRUE(apart) << id << " overlaps " << other->Name();
+        }
+    }
+    EXPECT_NE(dynamic_cast<O_Check_Column*>(form.Items_Grid()->get_column_by_id("RETURN_ROW")),
+              nullptr);
 }
 
 // The source invoice by the allowed days (the source's day counts), the cash return's own day,

@@ -51,6 +51,8 @@ TEST_F(Column_Kinds, EachControlTypeMakesItsKind) {
          Logic_False},
         {IS_CHECK, Is<O_Check_Column>, Is<O_CHECKBOX>, IS_CHECK_COLUMN, IS_LOGIC, Logic_True,
          Logic_True},
+        {IS_CHECK_COLUMN, Is<O_Check_Column>, Is<O_CHECKBOX>, IS_CHECK_COLUMN, IS_LOGIC, Logic_True,
+         Logic_True},
         {IS_MEMO_CTRL, Is<O_Memo_Column>, Is<O_MEMO>, IS_MEMO_COLUMN, IS_MEMO, Logic_False,
          Logic_True},
         {IS_PICTURE, Is<O_Image_Column>, Is<O_Image>, IS_IMAGE_COLUMN, IS_IMAGE, Logic_True,
