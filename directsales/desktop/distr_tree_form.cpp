@@ -7,7 +7,6 @@
 
 #include "core/text_basics.h"
 #include "directsales/desktop/distr_form.h"
-#include "directsales/desktop/ds_form_services.h"
 #include "directsales/kernel/distr_nodes.h"
 #include "directsales/kernel/distr_tree.h"
 #include "ui/controls/buttons.h"
@@ -54,7 +53,6 @@ void TDS_Distr_Tree::Design() {
     Show_Distr_Btn =
         Place_Dialog_Button(this, "Show_Distr_Btn", 120, 480, "عرض البيانات", "Show Details");
     Show_Distr_Btn->set_OnClick([this](plat::Component*) { Show_Details(); });
-    Place_Below_Process_Bar(*this);
 }
 
 void TDS_Distr_Tree::Load_Tree() {

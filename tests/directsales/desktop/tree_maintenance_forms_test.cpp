@@ -130,7 +130,7 @@ TEST_P(Tree_Maintenance_Form_Test, RemoveTerminatedRemovesInTheProcessAndRebuild
     EXPECT_EQ(row_of("D05"), "010010100101002 3 2");
 }
 
-// The first control of each tree form lay under the form's 32 high tool bar.
+// The first control of each tree process form lay under the form's 32 high tool bar.
 template <class Form>
 void expect_below_tool_bar(const char* name) {
     plat::Owned<Form> form{plat::Make<Form>(nullptr)};
@@ -146,7 +146,6 @@ TEST_P(Tree_Maintenance_Form_Test, NoControlLiesUnderTheToolBar) {
     expect_below_tool_bar<TP_DS_REMOVE_TERMINATE_DISTR>("P_DS_REMOVE_TERMINATE_DISTR");
     expect_below_tool_bar<TP_DS_CHANGE_SPONSOR>("P_DS_CHANGE_SPONSOR");
     expect_below_tool_bar<TP_DS_Remove_Icode_Duplicate>("P_DS_REMOVE_ICODE_DUPLICATE");
-    expect_below_tool_bar<TDS_Distr_Tree>("DS_DISTR_TREE");
 }
 
 TEST_P(Tree_Maintenance_Form_Test, TheTypedIdFillsNameLevelAndCode) {
@@ -171,6 +170,8 @@ TEST_P(Tree_Maintenance_Form_Test, TheTypedIdFillsNameLevelAndCode) {
         tree->Distr_Id->set_AsText("000004");
         EXPECT_EQ(tree->Distr_Id->DoValidate(), Logic_True);
         EXPECT_EQ(tree->Long_Name->AsText(), "Name D04");
+        tree->set_Language(ARABIC);
+        EXPECT_EQ(tree->Long_Name->AsText(), "اسم D04");
     }
     Free_Session_Dict_Lists(sid_);
     DS_Master_Dicts_End();
