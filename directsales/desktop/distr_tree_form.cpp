@@ -14,6 +14,7 @@
 #include "ui/forms/data_entry_form.h"
 #include "ui/forms/dialog_controls.h"
 #include "ui/forms/form_layout.h"
+#include "ui/forms/form_properties.h"
 #include "ui/forms/tool_bars.h"
 #include "ui/grids/id_tree_control.h"
 
@@ -35,13 +36,17 @@ TDS_Distr_Tree::~TDS_Distr_Tree() { Clear_Distr(F_Distr_Node); }
 
 void TDS_Distr_Tree::Design() {
     Set_Dialog_Frame(this, "DS_DISTR_TREE", 640, 520, "شجرة الأعضاء", "Distr. Tree");
-    Place_Form_Properties(this, "DS_DISTR_TREE");
+    O_IFFrmProp* prop = Place_Form_Properties(this, "DS_DISTR_TREE");
+    // The name is a related field of the id: registered once the dictionaries are bound.
+    prop->OnStartForm = [this](plat::Component*) { Adjust_Slave_Ctrls(); };
     Distr_Id = Place_Dialog_Edit(this, "Distr_Id", 10, "رقم الموزع", "Distr ID", CONTROL_IS_EDITED);
     Distr_Id->set_Dict_ID("DS_DISTR");
+    Distr_Id->set_Validate_Foreign(Logic_True);  // loads the name; an unknown id is let through
     Long_Name = Place_Dialog_Edit(this, "Long_Name", 40, "الإسم", "Name", CONTROL_IS_DISPLAYED);
     Long_Name->set_Master_Ctrl_ID("Distr_Id");
     Long_Name->set_Master_FldName("ANAME");
     Long_Name->set_Master_FldName_Latin("LNAME");
+    Long_Name->set_Single_Value(Logic_False);  // both names kept: each language shows its own
     Distr_TREE = Place_Control<O_IDTree>(this, "Distr_TREE", 10, 75, 620, 390);
     ReLoad = Place_Dialog_Button(this, "ReLoad", 10, 480, "&تحميل ", "L&oad");
     ReLoad->set_OnClick([this](plat::Component*) { Load_Tree(); });

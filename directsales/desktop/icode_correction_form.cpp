@@ -7,6 +7,7 @@
 #include "core/basic_sessions.h"
 #include "core/unique_ids.h"
 #include "data/message_boxes.h"
+#include "directsales/desktop/ds_form_services.h"
 #include "directsales/kernel/ds_progress.h"
 #include "directsales/kernel/icode_correction.h"
 #include "ui/controls/buttons.h"
@@ -56,6 +57,7 @@ void TP_DS_Remove_Icode_Duplicate::Design() {
                                       "End save Time", CONTROL_IS_DISPLAYED);
     FILL = Place_Dialog_Button(this, "FILL", 160, 345, "ملئ", "Fill");
     FILL->set_OnClick([this](plat::Component*) { Fill(); });
+    Place_Below_Process_Bar(*this);
 }
 
 void TP_DS_Remove_Icode_Duplicate::Show_Counts() {

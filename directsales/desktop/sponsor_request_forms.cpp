@@ -8,6 +8,7 @@
 #include "core/dates.h"
 #include "core/text_basics.h"
 #include "data/message_boxes.h"
+#include "directsales/desktop/ds_form_services.h"
 #include "directsales/kernel/distr_numbering.h"
 #include "directsales/kernel/sa_params.h"
 #include "directsales/kernel/sponsor_change.h"
@@ -302,6 +303,7 @@ void TP_DS_CHANGE_SPONSOR::Design() {
         [this](O_Column* col, int row, T_Logic& ok) { Distr_Col_Valid(col, row, ok); };
     DISTR_GRID->get_column_by_id("NEW_SPONSOR_ID_COL")->On_Valid =
         [this](O_Column* col, int row, T_Logic& ok) { New_Sponsor_Col_Valid(col, row, ok); };
+    Place_Below_Process_Bar(*this);
 }
 
 std::string TP_DS_CHANGE_SPONSOR::Cell(const char* col, int row) const {

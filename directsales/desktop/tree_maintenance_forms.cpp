@@ -6,6 +6,7 @@
 #include "core/numbers.h"
 #include "core/text_basics.h"
 #include "data/message_boxes.h"
+#include "directsales/desktop/ds_form_services.h"
 #include "directsales/kernel/distr_tree.h"
 #include "directsales/kernel/ds_progress.h"
 #include "directsales/kernel/inactive_distrs.h"
@@ -41,6 +42,7 @@ O_CHECKBOX* Use_Memory_Box(O_PForm* form, int top) {
     auto* box = Tree_Form_Ctrl<O_CHECKBOX>(form, "USE_MEMORY", top, "Use Memory to Icrease Speed",
                                            "Use Memory to Icrease Speed", CONTROL_IS_HIDDEN);
     box->set_Checked(true);
+    box->Put_Mode(CONTROL_IS_HIDDEN);  // the placed mode alone leaves a check box shown
     return box;
 }
 
@@ -73,9 +75,11 @@ void TP_ICODE_UPDATE::Design() {
     DISTR_ID =
         Tree_Form_Ctrl<O_EDIT>(this, "DISTR_ID", 10, "رقم العضو", "Distr. Id", CONTROL_IS_EDITED);
     DISTR_ID->set_Dict_ID("DS_DISTR");
+    DISTR_ID->set_Validate_Foreign(Logic_True);  // loads name, level and code
     DISTR_NAME =
         Tree_Form_Ctrl<O_EDIT>(this, "DISTR_NAME", 40, "الإسم", "Name", CONTROL_IS_DISPLAYED);
     Related_To_Distr(DISTR_NAME, "ANAME", "LNAME");
+    DISTR_NAME->set_Single_Value(Logic_False);  // both names kept: each language shows its own
     DISTR_LEVEL = Tree_Form_Ctrl<O_Num_EDIT>(this, "DISTR_LEVEL", 70, "المستوى", "Level",
                                              CONTROL_IS_DISPLAYED);
     DISTR_LEVEL->set_Decimals(0);
@@ -89,10 +93,13 @@ void TP_ICODE_UPDATE::Design() {
     USE_MEMORY = Use_Memory_Box(this, 160);
     PROCEED = Proceed_Button(this, 190);
     PROCEED->set_OnClick([this](plat::Component*) { Proceed(); });
+    Place_Below_Process_Bar(*this);
 }
 
 void TP_ICODE_UPDATE::FormStart(plat::Component*) {
     Hide_Button("SYS_BTN_PROCESS");
+    // Name, level and code are related fields of the id, registered once it has its dictionary.
+    Adjust_Slave_Ctrls();
     USE_MEMORY->set_Checked(true);
 }
 
@@ -124,6 +131,7 @@ void TP_DS_BUILD_LEVEL_ICODE::Design() {
     USE_MEMORY = Use_Memory_Box(this, 40);
     PROCEED = Proceed_Button(this, 70);
     PROCEED->set_OnClick([this](plat::Component*) { Proceed(); });
+    Place_Below_Process_Bar(*this);
 }
 
 void TP_DS_BUILD_LEVEL_ICODE::FormStart(plat::Component*) { Hide_Button("SYS_BTN_PROCESS"); }
@@ -151,6 +159,8 @@ void TP_DS_REMOVE_TERMINATE_DISTR::Design() {
                                         CONTROL_IS_EDITED);
     Remove_Clac_Bonus =
         Tree_Form_Ctrl<O_CHECKBOX>(this, "Remove_Clac_Bonus", 70, "", "", CONTROL_IS_HIDDEN);
+    Remove_Clac_Bonus->Put_Mode(CONTROL_IS_HIDDEN);
+    Place_Below_Process_Bar(*this);
 }
 
 void TP_DS_REMOVE_TERMINATE_DISTR::DoIt(plat::Component*) {

@@ -10,6 +10,11 @@
 
 #include "core/main_settings.h"
 #include "data/message_boxes.h"
+#include "dictionary/session_dictionaries.h"
+#include "directsales/desktop/distr_tree_form.h"
+#include "directsales/desktop/icode_correction_form.h"
+#include "directsales/desktop/sponsor_request_forms.h"
+#include "directsales/kernel/ds_master_dicts.h"
 #include "tests/directsales/kernel/ds_fixture.h"
 #include "ui/controls/check_box.h"
 #include "ui/controls/code_edits.h"
@@ -59,6 +64,7 @@ TEST_P(Tree_Maintenance_Form_Test, ICodeUpdateRebuildsTheTreeOrADownlineOnlyAfte
     auto form = tree_form<TP_ICODE_UPDATE>();
     form->FormStart(form.get());
     EXPECT_TRUE(form->USE_MEMORY->Checked());
+    EXPECT_FALSE(form->USE_MEMORY->Visible());
     on_distrs("SET ICODE = 'X' WHERE DISTR_ID IN ('D05','D06')");
 
     answers_.answer = Logic_False;  // refused: nothing changes
@@ -92,6 +98,7 @@ TEST_P(Tree_Maintenance_Form_Test, ICodeUpdateRebuildsTheTreeOrADownlineOnlyAfte
 
 TEST_P(Tree_Maintenance_Form_Test, BuildLevelRenumbersAndTellsTheOutcome) {
     auto form = tree_form<TP_DS_BUILD_LEVEL_ICODE>();
+    EXPECT_FALSE(form->USE_MEMORY->Visible());
     EXPECT_EQ(form->DISTR_LEVEL->AsText(), "2");
     on_distrs("SET ICODE = 'X', DISTR_ORDER = 9 WHERE DISTR_LEVEL = 5");
     form->DISTR_LEVEL->set_AsText("5");
@@ -110,6 +117,7 @@ TEST_P(Tree_Maintenance_Form_Test, RemoveTerminatedRemovesInTheProcessAndRebuild
                               {"DOC_DATE", "2026-02-03"},
                               {"TOTAL_BP", "3"}});
     auto form = tree_form<TP_DS_REMOVE_TERMINATE_DISTR>();
+    EXPECT_FALSE(form->Remove_Clac_Bonus->Visible());
     form->TO_DATE->set_AsDate("2026-02-01");
     form->MAX_BP->set_AsText("2");  // nobody qualifies: D05's gap stays
     form->Do_Process(nullptr);
@@ -120,6 +128,53 @@ TEST_P(Tree_Maintenance_Form_Test, RemoveTerminatedRemovesInTheProcessAndRebuild
     form->Do_Process(nullptr);
     EXPECT_EQ(count("DS_DISTR_TBL", "DISTR_ID = 'D12'"), 0);
     EXPECT_EQ(row_of("D05"), "010010100101002 3 2");
+}
+
+// The first control of each tree process form lay under the form's 32 high tool bar.
+template <class Form>
+void expect_below_tool_bar(const char* name) {
+    plat::Owned<Form> form{plat::Make<Form>(nullptr)};
+    for (plat::Control* c : form->Controls())
+        if (c->Align_() == plat::Align::none) {
+            EXPECT_GE(c->Top(), 32) << name << " " << c->Name();
+        }
+}
+
+TEST_P(Tree_Maintenance_Form_Test, NoControlLiesUnderTheToolBar) {
+    expect_below_tool_bar<TP_ICODE_UPDATE>("P_ICODE_UPDATE");
+    expect_below_tool_bar<TP_DS_BUILD_LEVEL_ICODE>("P_DS_BUILD_LEVEL_ICODE");
+    expect_below_tool_bar<TP_DS_REMOVE_TERMINATE_DISTR>("P_DS_REMOVE_TERMINATE_DISTR");
+    expect_below_tool_bar<TP_DS_CHANGE_SPONSOR>("P_DS_CHANGE_SPONSOR");
+    expect_below_tool_bar<TP_DS_Remove_Icode_Duplicate>("P_DS_REMOVE_ICODE_DUPLICATE");
+}
+
+TEST_P(Tree_Maintenance_Form_Test, TheTypedIdFillsNameLevelAndCode) {
+    ASSERT_EQ(DS_Master_Dicts_Start(), 0);
+    // The distributor dictionary's codes are six digits: D04 becomes 000004.
+    on_distrs("SET DISTR_ID = REPLACE(DISTR_ID, 'D', '0000')");
+    {
+        auto form = tree_form<TP_ICODE_UPDATE>();
+        form->Activate_Form();
+        form->Start_Form(form.get());
+        form->set_Language(LATIN);
+        form->DISTR_ID->set_AsText("000004");
+        EXPECT_EQ(form->DISTR_ID->DoValidate(), Logic_True);
+        EXPECT_EQ(form->DISTR_NAME->AsText(), "Name D04");
+        EXPECT_EQ(form->DISTR_LEVEL->AsText(), "3");
+        EXPECT_EQ(form->ICODE->AsText(), "010010100114001");
+
+        auto tree = tree_form<TDS_Distr_Tree>();
+        tree->Activate_Form();
+        tree->Start_Form(tree.get());
+        tree->set_Language(LATIN);
+        tree->Distr_Id->set_AsText("000004");
+        EXPECT_EQ(tree->Distr_Id->DoValidate(), Logic_True);
+        EXPECT_EQ(tree->Long_Name->AsText(), "Name D04");
+        tree->set_Language(ARABIC);
+        EXPECT_EQ(tree->Long_Name->AsText(), "اسم D04");
+    }
+    Free_Session_Dict_Lists(sid_);
+    DS_Master_Dicts_End();
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, Tree_Maintenance_Form_Test,
