@@ -53,7 +53,8 @@ public:
         stmt_ = mysql_stmt_init(db);
         if (!stmt_) throw Db_Error(Db_Error_Kind::statement_failed, "MariaDB: out of memory");
         if (mysql_stmt_prepare(stmt_, positional.sql.data(), positional.sql.size()) != 0) {
-            const std::string message = mysql_stmt_error(stmt_);
+            const std::string message = std::string(mysql_stmt_error(stmt_)) + " (" +
+                                        std::to_string(mysql_stmt_errno(stmt_)) + ")";
             mysql_stmt_close(stmt_);
             throw Db_Error(Db_Error_Kind::statement_failed, "MariaDB: " + message);
         }
@@ -74,7 +75,7 @@ public:
             if (code == ER_NEED_REPREPARE || code == CR_NEW_STMT_METADATA)
                 throw Stale_Statement(std::string("MariaDB: ") + mysql_stmt_error(stmt_),
                                       code == CR_NEW_STMT_METADATA);
-            fail();
+            fail(" at execute");
         }
         affected_ = static_cast<long long>(mysql_stmt_affected_rows(stmt_));
         if (meta_) mysql_free_result(meta_);
@@ -99,7 +100,7 @@ public:
         if (!meta_) return false;
         const int rc = mysql_stmt_fetch(stmt_);
         if (rc == MYSQL_NO_DATA) return false;
-        if (rc == 1) fail();
+        if (rc == 1) fail(" at fetch");
         const std::size_t count = std::min(width, buffers_.size());
         for (std::size_t i = 0; i < count; ++i) {
             Column_Buffer& b = buffers_[i];
@@ -135,9 +136,11 @@ public:
     bool single_read_only_query() override { return mysql_stmt_field_count(stmt_) > 0; }
 
 private:
-    [[noreturn]] void fail() {
+    // The error's number goes with its text: a few client errors come without a text.
+    [[noreturn]] void fail(const char* where) {
         throw Db_Error(Db_Error_Kind::statement_failed,
-                       std::string("MariaDB: ") + mysql_stmt_error(stmt_));
+                       std::string("MariaDB: ") + mysql_stmt_error(stmt_) + " (" +
+                           std::to_string(mysql_stmt_errno(stmt_)) + ")" + where);
     }
 
     void bind_parameters(const std::vector<const Db_Value*>& values) {
@@ -169,7 +172,7 @@ private:
                 p.buffer_type = MYSQL_TYPE_NULL;
             }
         }
-        if (mysql_stmt_bind_param(stmt_, params_.data()) != 0) fail();
+        if (mysql_stmt_bind_param(stmt_, params_.data()) != 0) fail(" at binding parameters");
     }
 
     // True when a column read from a table has another type, size or name than at the last
@@ -287,7 +290,7 @@ private:
                 r.buffer = &b.time;
             }
         }
-        if (mysql_stmt_bind_result(stmt_, results_.data()) != 0) fail();
+        if (mysql_stmt_bind_result(stmt_, results_.data()) != 0) fail(" at binding results");
     }
 
     // A value longer than its buffer: grow the buffer and read the value again.
@@ -297,8 +300,9 @@ private:
         b.bytes.resize(b.length);
         r.buffer = b.bytes.data();
         r.buffer_length = b.bytes.size();
-        if (mysql_stmt_fetch_column(stmt_, &r, static_cast<unsigned>(i), 0) != 0) fail();
-        if (mysql_stmt_bind_result(stmt_, results_.data()) != 0) fail();
+        if (mysql_stmt_fetch_column(stmt_, &r, static_cast<unsigned>(i), 0) != 0)
+            fail(" at reading a long value");
+        if (mysql_stmt_bind_result(stmt_, results_.data()) != 0) fail(" at binding results again");
     }
 
     MYSQL* db_;
@@ -401,12 +405,14 @@ public:
 
 private:
     [[noreturn]] void fail(Db_Error_Kind kind) {
-        throw Db_Error(kind, std::string("MariaDB: ") + mysql_error(db_));
+        throw Db_Error(kind, std::string("MariaDB: ") + mysql_error(db_) + " (" +
+                                 std::to_string(mysql_errno(db_)) + ")");
     }
 
     void run(const char* sql, Db_Error_Kind kind) {
         if (mysql_query(db_, sql) != 0) {
-            const std::string message = mysql_error(db_);
+            const std::string message =
+                std::string(mysql_error(db_)) + " (" + std::to_string(mysql_errno(db_)) + ")";
             if (kind == Db_Error_Kind::open_failed) {
                 mysql_close(db_);
                 db_ = nullptr;
