@@ -88,6 +88,8 @@ void TP_DS_DISTR_BONUSES::Design() {
     DATA_GRID->set_Footer_Draw(Logic_True);
     for (const T_Bonus_Grid_Column& spec : Bonus_Grid_Columns) {
         O_Column* col = DATA_GRID->Add_column(spec.id, spec.kind);
+        // The period number is one text for both languages.
+        if (spec.kind == IS_TEXT_COLUMN) col->set_Single_Value(Logic_True);
         col->set_Fld_Name(spec.id);
         col->Caption().Assign(spec.a_caption, spec.l_caption);
         col->set_Col_Width(spec.width);

@@ -535,6 +535,8 @@ O_Grid* TDS_Master_Form::Add_Grid(const T_Master_Grid& design, int top) {
         O_Column* column = grid->Add_column(c.Id, c.Kind);
         column->Caption().Assign(c.ACaption, c.LCaption);
         column->set_Col_Width(c.Kind == IS_NUM_EDIT ? 90 : 160);
+        // A text column of one field holds one value in both languages.
+        if (c.Kind == IS_TEXT_COLUMN) column->set_Single_Value(Logic_True);
         if (*c.Field != '\0') column->set_Fld_Name(c.Field);
         if (std::string_view(c.Field) == "ANAME") {
             // A name shows the text of the form's language.

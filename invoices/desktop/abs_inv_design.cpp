@@ -414,6 +414,8 @@ void TD_E_ABS_INV::Add_Items_Grid() {
         // A number column stores numbers: an empty cell is written as 0, never as empty text.
         if (c.Kind == Num) column->set_Data_Type(IS_NUMBER);
         column->Caption().Assign(c.ACaption, c.LCaption);
+        // A text column of one field (a code or a mark) holds one value in both languages.
+        if (c.Kind == Txt) column->set_Single_Value(Logic_True);
         if (*c.Field != '\0') column->set_Fld_Name(c.Field);
         if (std::string_view(c.Field) == "ANAME") {
             column->set_Fld_Name_Latin("LNAME");

@@ -186,6 +186,8 @@ O_Grid* Make_Change_Grid(TT_DS_CHANGE_INV* form, plat::WinControl* page, const c
         O_Column* column = grid->Add_column(c.Id, c.Kind);
         if (c.Kind == CNum) column->set_Data_Type(IS_NUMBER);
         column->Caption().Assign(c.ACaption, c.LCaption);
+        // A text column of one field holds one value in both languages.
+        if (c.Kind == CTxt) column->set_Single_Value(Logic_True);
         if (*c.Field != '\0') column->set_Fld_Name(c.Field);
         if (std::string_view(c.Field) == "ASHORT") TT_DS_CHANGE_INV::Item_Name_Column(*column);
         if (c.Of_Item) {
@@ -334,6 +336,7 @@ void TT_DS_CHANGE_INV::Add_Change_Grids() {
     f_new_grid->set_Table_Info_Name("DS_CHANGE_INV_NEW_ITEMS_TBL");
     f_ret_grid = Make_Change_Grid(this, lines, "INV_RET_ITEMS_GRID", 168, Change_Inv_Columns());
     O_Column* rel = f_ret_grid->Add_column("REL_ID", CTxt);
+    rel->set_Single_Value(Logic_True);
     rel->set_Fld_Name("REL_ID");
     rel->Force_Mode(CONTROL_IS_ALWAYS_HIDDEN);
     f_ret_grid->set_Table_Info_Name("DS_CHANGE_INV_RET_ITEMS_TBL");

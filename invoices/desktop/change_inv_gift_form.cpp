@@ -108,6 +108,7 @@ void TT_DS_CHANGE_INV_GIFT::Design() {
     for (const auto& [id, field] : {std::pair{"INV_ISSUE_GIFT_ITEM_ID", "PACKING_ID"},
                                     std::pair{"INV_ISSUE_GIFT_ITEM_ALT_CODE", "REL_ID"}}) {
         O_Column* column = New_Grid()->Add_column(id, IS_TEXT_COLUMN);
+        column->set_Single_Value(Logic_True);
         column->set_Fld_Name(field);
         column->set_Saved(true);
         column->Force_Mode(CONTROL_IS_ALWAYS_HIDDEN);
@@ -135,6 +136,8 @@ void TT_DS_CHANGE_INV_GIFT::Add_Gift_Page() {
         O_Column* column = grid.Add_column(c.Id, c.Kind);
         if (c.Kind == IS_NUM_COLUMN) column->set_Data_Type(IS_NUMBER);
         column->Caption().Assign(c.ACaption, c.LCaption);
+        // A text column of one field holds one value in both languages.
+        if (c.Kind == IS_TEXT_COLUMN) column->set_Single_Value(Logic_True);
         if (*c.Field != '\0') column->set_Fld_Name(c.Field);
         if (std::string_view(c.Field) == "ASHORT") Item_Name_Column(*column);
         if (*c.Master != '\0') {

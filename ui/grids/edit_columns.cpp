@@ -15,23 +15,32 @@
 namespace qzv {
 
 O_Column* Make_Column_Of_Kind(plat::Component* owner, T_Control_Type type) {
+    // A control's kind or the column kind of the same name gives the same column.
     switch (type) {
         case IS_TEXT_EDIT:
+        case IS_TEXT_COLUMN:
             return plat::Make<O_Text_Column>(owner);
         case IS_DATE_EDIT:
+        case IS_DATE_COLUMN:
             return plat::Make<O_Date_Column>(owner);
         case IS_NUM_EDIT:
+        case IS_NUM_COLUMN:
             return plat::Make<O_Num_Column>(owner);
         // A check column asked by its column kind is a check column too, not a text one.
         case IS_CHECK:
         case IS_CHECK_COLUMN:
             return plat::Make<O_Check_Column>(owner);
         case IS_MEMO_CTRL:
+        case IS_MEMO_COLUMN:
             return plat::Make<O_Memo_Column>(owner);
         case IS_PICTURE:
+        case IS_IMAGE_COLUMN:
             return plat::Make<O_Image_Column>(owner);
         case IS_COMBO:
+        case IS_COMBO_COLUMN:
             return plat::Make<O_Combo_Column>(owner);
+        case IS_COUNTER_COLUMN:
+            return plat::Make<O_Counter_Column>(owner);
         case IS_BTN_COLUMN:
         case IS_BUTTON:
             return plat::Make<O_Btn_Column>(owner);

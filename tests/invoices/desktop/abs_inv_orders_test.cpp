@@ -205,8 +205,12 @@ TEST_P(Program_Dialogs_Test, TheSwapStaysInTheCategoryAndTheStoresBalance) {
 
     TD_E_ABS_INV& form = open_orders();
     O_Grid* lines = form.Items_Grid();
-    for (const char* item : {"K1", "K3", "I14"})
-        lines->get_column_by_id("ITEM_ID")->Set_AsText(lines->Get_New_Row(), item);
+    // Lines as loaded: their items are no entries left to validate.
+    for (const char* item : {"K1", "K3", "I14"}) {
+        const int row = lines->Get_New_Row();
+        lines->get_column_by_id("ITEM_ID")->Set_AsText(row, item);
+        lines->get_column_by_id("ITEM_ID")->assign_Old_Value_Cell(row);
+    }
     for (int row = 1; row <= 3; ++row) {
         lines->get_column_by_id("GIFT_TYPE")->Set_AsNum(row, row < 3 ? 8 : 0);
         lines->get_column_by_id("QTY")->Set_AsNum(row, 5);

@@ -101,6 +101,11 @@ TEST_P(Inv_Save_Test, ACashInvoiceSavesWithItsVoucherReopensAndDeletes) {
     const std::string id = Sql_Text_Literal(doc_id);
     EXPECT_EQ(count("AR_INV_TBL", "FLAG_TYPE='CA' AND DOC_ID=" + id + " AND DISTR_ID='D02'"), 1);
     EXPECT_EQ(count("SA_INVOICES_ITEMS_TBL", "DOC_TYPE='CA' AND DOC_ID=" + id), 2);
+    // The lines are saved with their numbers.
+    EXPECT_EQ(count("SA_INVOICES_ITEMS_TBL", "DOC_TYPE='CA' AND DOC_ID=" + id +
+                                                 " AND ((COUNTER='0001' AND ITEM_ID='I14') OR "
+                                                 "(COUNTER='0002' AND ITEM_ID='I105'))"),
+              2);
     EXPECT_EQ(count("ST_TRANS_HEADERS_TBL", "TRANS_TYPE='SL_IS_SLO_O' AND ORG_VOU=" + id +
                                                 " AND TRNSF_TYPE='CA' AND CUS_VEN_ID='D02' AND "
                                                 "NO_MODIFY='1' AND STORE_ID=" +

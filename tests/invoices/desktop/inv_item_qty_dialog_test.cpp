@@ -34,6 +34,7 @@ protected:
                           const char* gift, const char* can_dlv) {
         const int row = grid.Get_New_Row();
         grid.get_column_by_id("ITEM_ID")->Set_AsText(row, item);
+        grid.get_column_by_id("ITEM_ID")->assign_Old_Value_Cell(row);
         grid.get_column_by_id("QTY")->Set_AsNum(row, qty);
         grid.get_column_by_id("ST_QTY")->Set_AsNum(row, st_qty);
         grid.get_column_by_id("GIFT_TYPE")->Set_AsText(row, gift);

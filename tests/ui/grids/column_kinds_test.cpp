@@ -135,6 +135,24 @@ TEST_F(Column_Kinds, ASummedNumberColumnIsRightAligned) {
     EXPECT_EQ(code->Footer_Alignment(), plat::Text_Align::left);
 }
 
+// Forms ask for their grid columns by column kind: each gives the column of its control kind,
+// the counter kind a counter.
+TEST_F(Column_Kinds, EachColumnKindMakesItsColumn) {
+    const std::pair<T_Control_Type, bool (*)(const plat::Component*)> cases[] = {
+        {IS_EDIT_COLUMN, Is<O_ID_Column>},         {IS_TEXT_COLUMN, Is<O_Text_Column>},
+        {IS_NUM_COLUMN, Is<O_Num_Column>},         {IS_DATE_COLUMN, Is<O_Date_Column>},
+        {IS_MEMO_COLUMN, Is<O_Memo_Column>},       {IS_IMAGE_COLUMN, Is<O_Image_Column>},
+        {IS_CHECK_COLUMN, Is<O_Check_Column>},     {IS_COMBO_COLUMN, Is<O_Combo_Column>},
+        {IS_COUNTER_COLUMN, Is<O_Counter_Column>},
+    };
+    int n = 0;
+    for (const auto& [type, is_kind] : cases) {
+        O_Column* col = grid->Add_column("K" + std::to_string(++n), type);
+        EXPECT_TRUE(is_kind(col)) << type;
+    }
+    EXPECT_EQ(grid->get_column(0)->Counter(), Logic_True) << "the counter stands first";
+}
+
 TEST_F(Column_Kinds, CounterColumnDefaults) {
     auto* counter = plat::Make<O_Counter_Column>(form.get());
     counter->set_Parent(grid);
