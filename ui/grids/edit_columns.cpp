@@ -26,7 +26,6 @@ O_Column* Make_Column_Of_Kind(plat::Component* owner, T_Control_Type type) {
         case IS_NUM_EDIT:
         case IS_NUM_COLUMN:
             return plat::Make<O_Num_Column>(owner);
-        // A check column asked by its column kind is a check column too, not a text one.
         case IS_CHECK:
         case IS_CHECK_COLUMN:
             return plat::Make<O_Check_Column>(owner);
