@@ -470,7 +470,15 @@ T_Logic TD_E_ABS_INV::Remove_Item_Dependents(std::string_view old_item, int row)
     if (Is_Return_Invoice(Inv_Type()) || Is_Empty_Text(old_item)) return Logic_True;
     Delete_Item_Set_Items(row, old_item);
     Remove_Item_Prizes(old_item);
-    // The offers were computed with the old item: their lines go, this line stays.
+    // The offers were computed with the old item: their lines go, this line stays. Without offer
+    // lines there is nothing to take away, and lines still being typed stay.
+    bool offer_lines = false;
+    for (int line = 1; line <= f_grid->Row_Count() && !offer_lines; ++line)
+        for (int kind :
+             {ilkBP_Offer, ilkSlice, ilkInactive_Distr, ilkOffer_Bonus, ilkOffer_Bonus_Swap,
+              ilkActivation, ilkSelected_Items, ilkCatalogue, ilkBag})
+            offer_lines = offer_lines || Gift_Type(line) == kind;
+    if (!offer_lines) return Logic_True;
     Scoped_Setting<const O_Row_Info*> kept(F_Dependents_Line, f_grid->Get_Row_Info(row));
     Remove_Offer_Rows(old_item);
     return Logic_True;
