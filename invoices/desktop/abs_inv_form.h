@@ -28,6 +28,7 @@ class O_Column;
 class O_CustomControl;
 class O_DEFrmProp;
 class O_Grid;
+class O_Row_Info;
 class o_button;
 class TC_SA_Params;
 struct T_Item_Offer_Line;
@@ -327,6 +328,8 @@ private:
     // A refused item gets the whole line back, its item included.
     void Restore_Prize_Row(int row, bool refused = false);
     int F_Kept_Prize_Row = -1;
+    // The line whose dependents are being removed: the removal of orphan lines leaves it.
+    const O_Row_Info* F_Dependents_Line = nullptr;
     std::vector<std::string> F_Kept_Prize_Values;
 
 public:

@@ -6,6 +6,7 @@
 #include <unordered_map>
 
 #include "core/numbers.h"
+#include "core/scoped_setting.h"
 #include "core/text_basics.h"
 #include "data/message_boxes.h"
 #include "dictionary/code_services.h"
@@ -196,7 +197,16 @@ void TD_E_ABS_INV::ITEM_ID_Valid(O_Column* column, int row, T_Logic& ok) {
     if (Not_Bonus_Line(row)) F_Change_Flag = Logic_True;
     if (prize_line) F_Dont_Chek_Duplication = 3;
     if (!Is_Gift_Row(Gift_Type(row))) {
+        // The removal may take lines above this one away: the line is followed.
+        const bool current = f_grid->Current_Row() == row;
+        const O_Row_Follower line(f_grid, row);
         Remove_Item_Dependents(column->Get_Old_Value_astext(row), row);
+        row = line.Row();
+        if (row == 0) {
+            ok = Logic_False;
+            return;
+        }
+        if (current) f_grid->set_Current_Row(row);
         for (const char* id : {"ST_QTY", "QTY", "EDIT_INV_QTY"}) f_grid->Init_Cell(id, row);
     }
     // The item's columns (price, BP, BV, kind, offer...) from its record.
@@ -465,7 +475,17 @@ T_Logic TD_E_ABS_INV::Remove_Item_Dependents(std::string_view old_item, int row)
     if (Is_Return_Invoice(Inv_Type()) || Is_Empty_Text(old_item)) return Logic_True;
     Delete_Item_Set_Items(row, old_item);
     Remove_Item_Prizes(old_item);
-    // The offer-generated lines go with the offer work.
+    // The offers were computed with the old item: their lines go, this line stays. Without offer
+    // lines there is nothing to take away, and lines still being typed stay.
+    bool offer_lines = false;
+    for (int line = 1; line <= f_grid->Row_Count() && !offer_lines; ++line)
+        for (int kind :
+             {ilkBP_Offer, ilkSlice, ilkInactive_Distr, ilkOffer_Bonus, ilkOffer_Bonus_Swap,
+              ilkActivation, ilkSelected_Items, ilkCatalogue, ilkBag})
+            offer_lines = offer_lines || Gift_Type(line) == kind;
+    if (!offer_lines) return Logic_True;
+    Scoped_Setting<const O_Row_Info*> kept(F_Dependents_Line, f_grid->Get_Row_Info(row));
+    Remove_Offer_Rows(old_item);
     return Logic_True;
 }
 
@@ -478,6 +498,8 @@ void TD_E_ABS_INV::Remove_Orphan_Rows() {
     Ensure_Empty_Last_Row();
     for (int row = f_grid->Row_Count() - 1; row >= 1; --row) {
         const int kind = Gift_Type(row);
+        if (F_Dependents_Line != nullptr && f_grid->Get_Row_Info(row) == F_Dependents_Line)
+            continue;
         bool remove = Cell_Num("QTY", row) == 0 || Is_Empty_Text(Cell_Text("ITEM_ID", row));
         const char* source =
             kind == ilkItem_Prize_1 || kind == ilkCategory_Prize_1   ? "OFFER_ITEM_ID"

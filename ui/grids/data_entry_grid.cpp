@@ -51,6 +51,10 @@ O_Custom_Grid::O_Custom_Grid(plat::Component* owner) : O_Control(owner) {}
 O_Custom_Grid::~O_Custom_Grid() {
     // The columns go with the grid's window; they no longer answer to it.
     for (O_Column* col : FCols) col->FParent_Grid = nullptr;
+    for (O_Row_Follower* follower : f_followers) {
+        follower->f_grid = nullptr;
+        follower->f_removed = true;
+    }
     FCols.clear();
     FKey_Cols.clear();
 }
@@ -269,6 +273,7 @@ O_Row_Info* O_Custom_Grid::Get_Row_Info(int row) const {
 
 void O_Custom_Grid::Set_Row_Info(int row, O_Row_Info* info) {
     if (Valid_row_Location(row) == Logic_True && row <= FRows_Info.count()) {
+        Forget_Followed_Row(FRows_Info.Get_Row_Info(row - 1), info);
         FRows_Info.Set_Row_Info(row - 1, info);
         Row_States_Moved();
     }
@@ -616,6 +621,8 @@ void O_Custom_Grid::Init_Data() {
 void O_Custom_Grid::Clear_Rows_Info() {
     // The marks name the row states freed here.
     f_save_marks.clear();
+    for (int i = 0; i < FRows_Info.count(); ++i)
+        Forget_Followed_Row(FRows_Info.Get_Row_Info(i), nullptr);
     FRows_Info.clear_data();
     Row_States_Moved();
     FDeleted_Rows_Info.clear_data();

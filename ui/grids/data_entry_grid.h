@@ -38,6 +38,24 @@ using T_Grid_row_Event =
     std::function<void(O_Custom_Grid* Grid, const std::string& Col_Name, int Row)>;
 using T_Grid_Notify_Event = std::function<void(O_Custom_Grid* Grid)>;
 
+// Follows one row of a grid while handlers run that may remove rows above it, or the row itself:
+// Row() is its number now, 0 once it was removed.
+class O_Row_Follower {
+public:
+    O_Row_Follower(O_Custom_Grid* grid, int row);
+    ~O_Row_Follower();
+    O_Row_Follower(const O_Row_Follower&) = delete;
+    O_Row_Follower& operator=(const O_Row_Follower&) = delete;
+    int Row() const;
+
+private:
+    friend class O_Custom_Grid;
+    O_Custom_Grid* f_grid;
+    const O_Row_Info* f_info;  // not owned; null once the row went (or it had none)
+    int f_row;
+    bool f_removed = false;
+};
+
 class O_Custom_Grid : public O_Control {
 protected:
     explicit O_Custom_Grid(plat::Component* owner);
@@ -627,6 +645,10 @@ protected:
     // must not delete its record.
     void Forget_Deleted_Row(std::string_view row_key);
     std::vector<Saved_Row_Mark> f_save_marks;
+    // The rows followed now (O_Row_Follower); a removed row's follower is told.
+    friend class O_Row_Follower;
+    std::vector<O_Row_Follower*> f_followers;
+    void Forget_Followed_Row(const O_Row_Info* info, const O_Row_Info* replacement);
 
     O_Columns FCols;
     O_Columns FKey_Cols;

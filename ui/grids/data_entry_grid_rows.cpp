@@ -53,6 +53,7 @@ void O_Custom_Grid::Widen_Shown_Rows(int last_row) {
 
 void O_Custom_Grid::Delete_Row_Info(int row, T_Logic Rec_Exist) {
     if (Get_Row_Info(row) == nullptr) return;
+    Forget_Followed_Row(Get_Row_Info(row), nullptr);
     std::unique_ptr<O_Row_Info> info = FRows_Info.Take(row - 1);
     Row_States_Moved();
     // A row the database holds is remembered for the delete of the save; any other goes.
@@ -64,10 +65,45 @@ void O_Custom_Grid::Delete_Row_Info(int row, T_Logic Rec_Exist) {
 
 void O_Custom_Grid::Delete_Row(int row) {
     T_Logic ok = Logic_True;
+    // The handler may remove rows above this one, or this one.
+    const O_Row_Follower follower(this, row);
     if (On_Delete_Row) On_Delete_Row(row, this, ok);
     if (ok == Logic_False) return;
-    Force_Delete_Row(row);
+    if (const int now = follower.Row(); now > 0) Force_Delete_Row(now);
     After_Row_Delete();
+}
+
+// ---- Following a row
+// ------------------------------------------------------------------------------
+
+O_Row_Follower::O_Row_Follower(O_Custom_Grid* grid, int row)
+    : f_grid(grid), f_info(grid ? grid->Get_Row_Info(row) : nullptr), f_row(row) {
+    if (f_grid != nullptr) f_grid->f_followers.push_back(this);
+}
+
+O_Row_Follower::~O_Row_Follower() {
+    if (f_grid == nullptr) return;
+    auto& followers = f_grid->f_followers;
+    followers.erase(std::remove(followers.begin(), followers.end(), this), followers.end());
+}
+
+int O_Row_Follower::Row() const {
+    if (f_removed) return 0;
+    // A row without information cannot be followed: it keeps its number.
+    if (f_grid == nullptr || f_info == nullptr) return f_row;
+    if (f_grid->Get_Row_Info(f_row) == f_info) return f_row;
+    for (int row = 1; row <= f_grid->Row_Info_Count(); ++row)
+        if (f_grid->Get_Row_Info(row) == f_info) return row;
+    return 0;
+}
+
+void O_Custom_Grid::Forget_Followed_Row(const O_Row_Info* info, const O_Row_Info* replacement) {
+    if (info == nullptr) return;
+    for (O_Row_Follower* follower : f_followers) {
+        if (follower->f_info != info) continue;
+        follower->f_info = replacement;
+        follower->f_removed = replacement == nullptr;
+    }
 }
 
 void O_Custom_Grid::Force_Delete_Row(int row) {

@@ -965,7 +965,13 @@ T_Logic O_Column::Validate_Cell(int row) {
             }
         }
     }
-    if (ok == Logic_True && On_Valid) On_Valid(this, row, ok);
+    if (ok == Logic_True && On_Valid) {
+        // The handler may remove rows above this one, or this one: the rest follows the row.
+        const O_Row_Follower follower(FParent_Grid, row);
+        On_Valid(this, row, ok);
+        row = follower.Row();
+        if (row == 0) return ok;
+    }
     if (ok == Logic_True && key == this && Empty_Cell(row) == Logic_True && row < Cells_Count() &&
         Empty_Cell(row + 1) == Logic_False)
         ok = Logic_False;

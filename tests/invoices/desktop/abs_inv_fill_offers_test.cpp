@@ -262,6 +262,88 @@ TEST_P(Fill_Offers_Form_Test, AChangedQuantityRemovesTheOfferLines) {
     EXPECT_EQ(fill_lines(form), (std::vector<std::string>{"BAG/9//8", "P1/7/B1/3"}));
 }
 
+// The offer lines above the line whose quantity is typed go; the typed line keeps its values and
+// stays validated, and the cursor follows it.
+TEST_P(Fill_Offers_Form_Test, AQuantityBelowTheOfferLinesEditsTheRightLine) {
+    fill_offer_bp("B1", "0", "20", "P1", "1");
+    param("DS_BAG_ITEM", "NO", "BAG");
+    TD_E_ABS_INV& form = fill_typed("2");
+    fill(form);
+    ASSERT_EQ(fill_lines(form), (std::vector<std::string>{"BAG/9//5", "P1/7/B1/2"}));
+    const int typed = type_item(form, 0, "I105");
+    ASSERT_EQ(typed, 4);
+    EXPECT_EQ(type_cell(form, "ST_QTY", typed, "1"), Logic_True);
+    EXPECT_TRUE(fill_lines(form).empty());
+    O_Grid* grid = form.Items_Grid();
+    ASSERT_EQ(grid->Row_Count(), 3);
+    EXPECT_EQ(form.Cell_Text("ITEM_ID", 1), "I14");
+    EXPECT_EQ(form.Cell_Num("QTY", 1), 2);
+    EXPECT_EQ(form.Cell_Text("ITEM_ID", 2), "I105");
+    EXPECT_EQ(form.Cell_Num("QTY", 2), 1);
+    EXPECT_EQ(form.Cell_Num("ST_QTY", 2), 1);
+    EXPECT_EQ(num(form, "TOTAL_ITEM_BP", 2), 5);
+    for (const char* id : {"QTY", "ST_QTY"})
+        EXPECT_EQ(col(form, id).Is_Value_Changed(2), Logic_False) << id;
+    EXPECT_EQ(grid->Empty_Row(3), Logic_True);
+    EXPECT_EQ(grid->Current_Row(), 2);
+}
+
+// A changed item or a deleted line takes the offer lines with it, whether they stand above or
+// below it; the line changed or deleted is the operator's.
+TEST_P(Fill_Offers_Form_Test, AChangedOrDeletedLineRemovesTheOfferLines) {
+    fill_offer_bp("B1", "0", "20", "P1", "1");
+    param("DS_BAG_ITEM", "NO", "BAG");
+    const auto items = [](TD_E_ABS_INV& form) {
+        std::vector<std::string> lines;
+        for (int row = 1; row <= form.Items_Grid()->Row_Count(); ++row)
+            lines.push_back(form.Cell_Text("ITEM_ID", row));
+        return lines;
+    };
+    {
+        SCOPED_TRACE("item changed below the offer lines");
+        TD_E_ABS_INV& form = fill_typed("2");
+        fill(form);
+        // A line with its item typed and no quantity yet, below the offer lines.
+        const int typed = type_item(form, 0, "I105");
+        ASSERT_EQ(items(form), (std::vector<std::string>{"I14", "P1", "BAG", "I105"}));
+        EXPECT_EQ(type_item(form, typed, "P2"), typed);
+        EXPECT_EQ(items(form), (std::vector<std::string>{"I14", "P2", ""}));
+        EXPECT_EQ(form.Items_Grid()->Current_Row(), 2);
+        EXPECT_EQ(col(form, "ITEM_ID").Is_Value_Changed(2), Logic_False);
+        EXPECT_EQ(type_cell(form, "ST_QTY", 2, "1"), Logic_True);
+        EXPECT_EQ(form.Cell_Num("QTY", 2), 1);
+        EXPECT_EQ(form.F_Change_Flag, Logic_True);
+    }
+    {
+        SCOPED_TRACE("item changed above the offer lines");
+        TD_E_ABS_INV& form = fill_typed("2");
+        fill(form);
+        EXPECT_EQ(type_item(form, 1, "I105"), 1);
+        EXPECT_EQ(items(form), (std::vector<std::string>{"I105", ""}));
+    }
+    {
+        SCOPED_TRACE("line deleted above the offer lines");
+        TD_E_ABS_INV& form = fill_typed("2");
+        const int second = type_item(form, 0, "I105");
+        EXPECT_EQ(type_cell(form, "ST_QTY", second, "1"), Logic_True);
+        fill(form);
+        ASSERT_EQ(items(form), (std::vector<std::string>{"I14", "I105", "P1", "BAG", ""}));
+        form.Items_Grid()->Delete_Row(1);
+        EXPECT_EQ(items(form), (std::vector<std::string>{"I105", ""}));
+        EXPECT_EQ(form.Cell_Num("QTY", 1), 1);
+    }
+    {
+        SCOPED_TRACE("line deleted below the offer lines");
+        TD_E_ABS_INV& form = fill_typed("2");
+        fill(form);
+        const int typed = type_item(form, 0, "I105");
+        ASSERT_EQ(typed, 4);
+        form.Items_Grid()->Delete_Row(typed);
+        EXPECT_EQ(items(form), (std::vector<std::string>{"I14", ""}));
+        EXPECT_EQ(form.Cell_Num("QTY", 1), 2);
+    }
+}
+
 // "Remove Programs" keeps the slice lines; the activation lines go with their own button.
 TEST_P(Fill_Offers_Form_Test, RemovalKeepsSliceLines) {
     fill_slice("S1", "30", "P2");

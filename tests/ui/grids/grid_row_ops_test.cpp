@@ -130,6 +130,45 @@ TEST_F(Grid_Rows, DeleteRowKey) {
     EXPECT_EQ(grid->Current_Row(), 1);
 }
 
+// A delete or validation handler that removes rows above its row, or its row, leaves the rest of
+// the delete or validation on the row it began with.
+TEST_F(Grid_Rows, HandlersThatRemoveRowsAreFollowed) {
+    for (const bool itself : {false, true}) {
+        SCOPED_TRACE(itself ? "the row itself" : "a row above");
+        make({"1", "2", "3", "4"});
+        grid->On_Delete_Row = [&](int row, O_Custom_Grid* g, T_Logic&) {
+            g->Force_Delete_Row(itself ? row : 1);
+        };
+        grid->Delete_Row(3);
+        EXPECT_EQ(texts(code), (itself ? Strings{"1", "2", "4"} : Strings{"2", "4"}));
+        grid->On_Delete_Row = nullptr;
+
+        make({"1", "2", "3", "4"});
+        for (int r = 1; r <= 4; ++r) name->assign_Old_Value_Cell(r);
+        int changed_row = 0;
+        name->On_Valid = [&](O_Column*, int row, T_Logic&) {
+            grid->Force_Delete_Row(itself ? row : 1);
+        };
+        name->OnCellChange = [&](O_Column*, int row) { changed_row = row; };
+        name->Set_AsText(3, "x");
+        name->Set_AsText(4, "y");
+        changed_row = 0;
+        EXPECT_EQ(name->Validate_Cell(3), Logic_True);
+        name->On_Valid = nullptr;
+        name->OnCellChange = nullptr;
+        if (itself) {
+            EXPECT_EQ(texts(code), (Strings{"1", "2", "4"}));
+            EXPECT_EQ(changed_row, 0);
+            EXPECT_EQ(name->Is_Value_Changed(3), Logic_True) << "the row below is not touched";
+        } else {
+            EXPECT_EQ(texts(code), (Strings{"2", "3", "4"}));
+            EXPECT_EQ(changed_row, 2);
+            EXPECT_EQ(name->Is_Value_Changed(2), Logic_False);
+            EXPECT_EQ(name->Is_Value_Changed(3), Logic_True) << "the row below is not touched";
+        }
+    }
+}
+
 TEST_F(Grid_Rows, InsertRowKey) {
     make({"1", "2"});
     int asked = 0;
