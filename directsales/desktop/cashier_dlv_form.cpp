@@ -42,14 +42,15 @@ const std::vector<T_Master_Field>& Cashier_Dlv_Fields() {
          .ACaption = "رقم المستند",
          .LCaption = "Doc. No",
          .Dict_Id = "DS_CASHIER_DLV",
-         .Key_Order = 1},
+         .Key_Order = 2},
+        // The document's kind leads the key; the number, last, is the one numbered at save.
         {.Id = "TRANS_TYPE",
          .Field = "TRANS_TYPE",
          .Kind = CK::Edit,
          .ACaption = "",
          .LCaption = "",
          .Hidden = true,
-         .Key_Order = 2},
+         .Key_Order = 1},
         {.Id = "TRANS_DATE",
          .Field = "TRANS_DATE",
          .Kind = CK::Date,
@@ -203,7 +204,9 @@ O_Control* TT_DS_CASHIER_DLV::Ctrl(std::string_view id) const {
 
 void TT_DS_CASHIER_DLV::DS_TRANS_NOValidate(O_Control* sender, T_Logic& ok) {
     Ctrl("TRANS_TYPE")->set_AsText(Cashier_Dlv_Type);
-    if (Valid_Id(sender) != 0) {
+    // A number that is not stored (a new one is given at save) is refused with its message.
+    if (const int error = Valid_Id(sender); error != 0) {
+        Execute_Error(error);
         ok = Logic_False;
         return;
     }

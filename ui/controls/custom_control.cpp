@@ -144,6 +144,14 @@ O_Value& O_CustomControl::Init_Value() {
 }
 
 O_Value* O_CustomControl::New_Init_Value() {
+    if (F_Init_Value && F_Init_Value->Text() != F_Init_Reset_Text) {
+        if (F_Init_Value->Data_Type() != F_Data_Type) F_Init_Value->set_Data_Type(F_Data_Type);
+        return F_Init_Value.get();
+    }
+    return Reset_Init_Value();
+}
+
+O_Value* O_CustomControl::Reset_Init_Value() {
     if (F_Init_Value) {
         F_Init_Value->set_Data_Type(F_Data_Type);
         F_Init_Value->Clear();
@@ -151,6 +159,7 @@ O_Value* O_CustomControl::New_Init_Value() {
         F_Init_Value = std::make_unique<O_Value>(F_Data_Type);
     }
     if (F_Data_Type == IS_TEXT) F_Init_Value->set_Text(Format().Empty_Format_Text());
+    F_Init_Reset_Text = F_Init_Value->Text();
     return F_Init_Value.get();
 }
 

@@ -67,8 +67,8 @@ public:
     // Stores the edit width; the caption width becomes the width less the edit and name widths
     // (never below 0).
     virtual void Put_Edit_Width(int width);
-    // The initial value cleared (or made) with the data type; a text control's takes the
-    // format's adjustment of the empty text.
+    // The value the control starts and clears to. A value set on it (by a form's Design, say)
+    // is kept; otherwise it is made anew as Reset_Init_Value does.
     virtual O_Value* New_Init_Value();
     virtual void set_Dont_Fire_Form(T_Logic on);
     // Empty here: a control with an inner edit hands the key event to it.
@@ -367,10 +367,15 @@ public:
 protected:
     // Stores the mode and applies the defaults: the ending of every Put_Mode rule.
     void Settle_Mode(T_Control_Mode mode);
+    // The initial value cleared (or made) with the data type, whatever was set on it; a text
+    // control's takes the format's adjustment of the empty text.
+    O_Value* Reset_Init_Value();
 
     T_Data_Type F_Data_Type = IS_TEXT;
     std::unique_ptr<O_Value> F_Old_Value;
     std::unique_ptr<O_Value> F_Init_Value;
+    // The text Reset_Init_Value left in the initial value: any other was set on the control.
+    std::string F_Init_Reset_Text;
     int F_Help_ID = 0;
     bool F_Saved2Disk = false;
     int F_Key_Order = 0;

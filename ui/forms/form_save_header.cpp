@@ -39,6 +39,16 @@ void put_first_param(O_Flds& flds, std::set<std::string>& given, const std::stri
     if (!given.insert(Trim_Upper_Text(id)).second) return;
     flds.put_text_param(Param_Field, id, text);
 }
+
+// The control's buffer as it is stored: a code that pads with zeros (or fills its levels) and
+// holds no code is stored empty, not as its zeros.
+const O_Value* stored_buffer(const O_Control& c, const O_Value* buffer, O_Value& empty) {
+    if (buffer == nullptr || c.Data_Type() != IS_TEXT || buffer->Text().empty() ||
+        !c.value_is_code() || !c.Empty_text(buffer->Text()))
+        return buffer;
+    return &empty;
+}
+
 }  // namespace
 
 int O_Form::Save_Header_Data() {
@@ -121,11 +131,15 @@ void O_Form::Copy_Form2Table_Flds(O_Flds& AFlds, O_Flds& LFlds, O_Table_Info* Ta
             c->DoScreen2Buffer();
             const std::string arab = c->Fld_Name_Arab();
             const std::string latin = c->Fld_Name_Latin();
+            O_Value empty(IS_TEXT);
+            const auto stored = [&](T_Language language) {
+                return stored_buffer(*c, c->Get_Buffer(language), empty);
+            };
             if (!single && !Same_Text(arab, latin)) {
-                if (!Is_Empty_Text(arab)) AFlds.Add_Fld(arab, c->Get_Buffer(Get_Lang1()));
-                if (!Is_Empty_Text(latin)) LFlds.Add_Fld(latin, c->Get_Buffer(Get_Lang2()));
+                if (!Is_Empty_Text(arab)) AFlds.Add_Fld(arab, stored(Get_Lang1()));
+                if (!Is_Empty_Text(latin)) LFlds.Add_Fld(latin, stored(Get_Lang2()));
             } else {
-                AFlds.Add_Fld(name, c->Get_Buffer(c->Language()));
+                AFlds.Add_Fld(name, stored(c->Language()));
             }
             continue;
         }

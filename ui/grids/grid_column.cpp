@@ -541,7 +541,8 @@ void O_Column::Init_row_Cell(int row) {
 void O_Column::Init_Data() { Init_Cell(Current_Cell()); }
 
 O_Value* O_Column::New_Init_Value() {
-    O_Value* value = O_CustomControl::New_Init_Value();
+    // Made anew at each call: the init event and the forced default decide the cell's value.
+    O_Value* value = Reset_Init_Value();
     if (Init_Event) Init_Event(this, *value);
     if (!In_Search_Grid() && F_Force_Default == Logic_True) value->set_AsText(F_Default_Value);
     return value;

@@ -2,8 +2,8 @@
 // hand take the same figures (100 plus 14 tax less a return of 20: 94), cashiers already listed
 // are left alone; counting a cashier twice updates his money-set rows and his amount, a held
 // set's earlier row stays, a cancelled count changes nothing, a deleted cashier takes his counts
-// with him; the saved delivery opens without modify and a second delivery of the day shows only
-// what is left.
+// with him; a new delivery is numbered at save; the saved delivery opens without modify and a
+// second delivery of the day shows only what is left.
 #include "directsales/desktop/cashier_dlv_form.h"
 
 #include <gtest/gtest.h>
@@ -14,10 +14,13 @@
 #include "core/main_settings.h"
 #include "core/text_basics.h"
 #include "data/message_boxes.h"
+#include "dictionary/data_modules.h"
 #include "dictionary/dictionary_entries.h"
 #include "dictionary/dictionary_lists.h"
+#include "dictionary/module_registration.h"
 #include "directsales/desktop/ds_form_classes.h"
 #include "directsales/desktop/money_set_forms.h"
+#include "directsales/kernel/ds_document_dicts.h"
 #include "directsales/kernel/ds_master_dicts.h"
 #include "directsales/kernel/ds_module_state.h"
 #include "platform/gui/class_registry.h"
@@ -34,6 +37,11 @@ namespace {
 
 constexpr const char* Cashier_Dlv_Test_Day = "2026-03-05";
 
+class Cashier_Dlv_Documents : public TDLLModule {
+protected:
+    using TDLLModule::TDLLModule;
+};
+
 class Cashier_Dlv_Form_Test : public DS_Db_Test {
 protected:
     void SetUp() override {
@@ -41,14 +49,11 @@ protected:
         if (HasFatalFailure()) return;
         Main_Data().env_type = etdesktop;
         ASSERT_EQ(DS_Master_Dicts_Start(), 0);
-        // The delivery's numbering dictionary, as the module's start places it.
-        auto dict = New_Dict();
-        dict->set_Name("DS_CASHIER_DLV");
-        dict->FStatus = dtVoucher;
-        dict->set_Auto_Type(atContinous);
-        dict->set_master_Table_Info_Name("DS_TRANS_HEADER_TBL");
-        dict->set_Fld_Names_Arab("DS_TRANS_NO");
-        Get_Module_Dict_List().Add(dict.release());
+        // The document dictionaries, placed and registered as the module's start does.
+        documents_ = plat::Make<Cashier_Dlv_Documents>(nullptr);
+        documents_->Module_Id = "SA";
+        Add_DS_Document_Dicts(*documents_);
+        ASSERT_EQ(Register_Module_Data("SA", *documents_), 0);
         DS_Def_Srv_Center() = "C1";
         Set_Message_Presenter(&messages_);
         for (const char* user : {"U1", "U2"})
@@ -71,6 +76,7 @@ protected:
         Set_Message_Presenter(nullptr);
         Free_Session_Dict_Lists(sid_);
         Get_Module_Dict_List().clear_data();
+        if (documents_ != nullptr) documents_->Free();
         DS_Master_Dicts_End();
         DS_Db_Test::TearDown();
     }
@@ -149,6 +155,17 @@ protected:
         form_->Count_Cashier(row);
     }
 
+    // The header's stored numbers, in order.
+    std::string stored_numbers() {
+        std::string numbers;
+        auto rows = outside_.open_query("SELECT DS_TRANS_NO FROM " + phys("DS_TRANS_HEADER_TBL") +
+                                        " ORDER BY DS_TRANS_NO");
+        for (; !rows->eof(); rows->next())
+            numbers += "[" + rows->value("DS_TRANS_NO").as_text() + "]";
+        return numbers;
+    }
+
+    Cashier_Dlv_Documents* documents_ = nullptr;
     plat::Owned<TT_DS_CASHIER_DLV> form_;
     Recorded_Messages messages_;
     std::string offered_;
@@ -221,7 +238,6 @@ TEST_P(Cashier_Dlv_Form_Test, ASavedDeliveryOpensReadOnlyAndTheNextShowsWhatIsLe
     TT_DS_CASHIER_DLV& form = cashier_form();
     form.Fill_BtnClick(nullptr);
     count_with(cashier_row("U1"), {{"1", "1"}});
-    form.Ctrl("DS_TRANS_NO")->set_AsText("000000000001");
     ASSERT_EQ(form.do_Save_Form_Data(), 0);
     auto header = outside_.open_query("SELECT DS_TRANS_NO FROM " + phys("DS_TRANS_HEADER_TBL") +
                                       " WHERE TRANS_TYPE = 'DS_CASHIER_DLV' AND SL_LOC_ID = 'C1'");
@@ -251,6 +267,31 @@ TEST_P(Cashier_Dlv_Form_Test, ASavedDeliveryOpensReadOnlyAndTheNextShowsWhatIsLe
     EXPECT_DOUBLE_EQ(num(next.DATA_GRID, "INV_AMOUNT", left), 30);
     EXPECT_DOUBLE_EQ(num(next.DATA_GRID, "PREV_INV_AMOUNT", left), 94);
     EXPECT_DOUBLE_EQ(num(next.DATA_GRID, "PREV_AMOUNT", left), 100);
+}
+
+// A new delivery gets the next twelve-character number at save; a number typed that is not
+// stored is refused with its message.
+TEST_P(Cashier_Dlv_Form_Test, ANewDeliveryIsNumberedAtSave) {
+    for (const char* expected : {"[000000000001]", "[000000000001][000000000002]"}) {
+        TT_DS_CASHIER_DLV& form = cashier_form();
+        EXPECT_EQ(Trim_Text(form.Ctrl("TRANS_TYPE")->AsText()), "DS_CASHIER_DLV")
+            << "the kind survives the form's start";
+        form.Fill_BtnClick(nullptr);
+        ASSERT_EQ(form.do_Save_Form_Data(), 0);
+        EXPECT_EQ(stored_numbers(), expected);
+    }
+    EXPECT_EQ(count("DS_TRANS_DETAIL_TBL", "DS_TRANS_NO = '000000000002' AND USER_NO = 'U1'"), 1);
+
+    TT_DS_CASHIER_DLV& typed = cashier_form();
+    messages_.texts.clear();
+    typed.Ctrl("DS_TRANS_NO")->set_AsText("7");
+    EXPECT_EQ(typed.Ctrl("DS_TRANS_NO")->DoValidate(), Logic_False);
+    EXPECT_TRUE(messages_.last_holds("Code Does Not Exist")) << "refused with its message";
+    // Typed short, a stored number is padded and opened.
+    typed.Ctrl("DS_TRANS_NO")->set_AsText("2");
+    ASSERT_EQ(typed.Ctrl("DS_TRANS_NO")->DoValidate(), Logic_True);
+    EXPECT_EQ(typed.Ctrl("DS_TRANS_NO")->AsText(), "000000000002");
+    EXPECT_EQ(typed.RecExist(), Logic_True);
 }
 
 TEST_P(Cashier_Dlv_Form_Test, TheFormsAreRegisteredUnderTheirClassNames) {

@@ -309,6 +309,9 @@ TEST_P(DS_Master_Forms, CodedListFlatListsSaveLevelOneAndDetailed) {
         ASSERT_EQ(enter_key(*classify, "001"), Logic_True) << level;
         EXPECT_EQ(classify->RecExist(), Logic_False) << level;
         ASSERT_EQ(classify->do_Save_Form_Data(), 0) << level;
+        classify->Clear_Form();
+        EXPECT_EQ(classify->Ctrl("ITEM_CLASSIFY_TYPE")->AsText(), std::string(level).substr(18))
+            << "the list's kind, after a clear";
     }
     EXPECT_EQ(count("DS_ITEM_CLASSIFY_TBL", "DS_ITEM_CLASSIFY='001'"), 2);
     EXPECT_EQ(count("DS_ITEM_CLASSIFY_TBL", "ITEM_CLASSIFY_TYPE='2' AND ID_LEVEL=1"), 1);
@@ -401,6 +404,17 @@ TEST_P(DS_Master_Forms, AChiqueTitleSavesLevelOneAndNamesAnExistingGroupTitle) {
                     "DS_CHIQUE_TITLE='002' AND ID_LEVEL='1' AND GRP_COUNT=5 AND GRP_BP=1000 AND "
                     "GRP_BP_ALONE=3000 AND YEAR_TIMES=6 AND CHIQUE_AMOUNT=750.5 AND "
                     "GRP_DS_CHIQUE_TITLE='001'"),
+              1);
+
+    // Without a group title the field stays empty, not "000".
+    plat::Owned<TDS_Master_Form> alone = open("B_DS_CHIQUE_TITLE");
+    ASSERT_EQ(enter_key(*alone, "3"), Logic_True);
+    alone->Ctrl("GRP_BP")->set_AsInt(10);
+    ASSERT_EQ(alone->do_Save_Form_Data(), 0)
+        << (messages_.texts.empty() ? "" : messages_.texts.back());
+    EXPECT_EQ(count("DS_CHIQUE_TITLE_TBL",
+                    "DS_CHIQUE_TITLE='003' AND (GRP_DS_CHIQUE_TITLE IS NULL OR "
+                    "GRP_DS_CHIQUE_TITLE='')"),
               1);
 }
 

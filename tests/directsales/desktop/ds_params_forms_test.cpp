@@ -20,6 +20,7 @@
 #include "directsales/desktop/ds_user_params_forms.h"
 #include "directsales/kernel/ds_codes.h"
 #include "directsales/kernel/ds_module_state.h"
+#include "directsales/kernel/sa_params.h"
 #include "platform/gui/class_registry.h"
 #include "platform/gui/page_control.h"
 #include "platform/gui/printer.h"
@@ -96,6 +97,7 @@ TEST_P(DS_Params_Forms_Test, TheSystemFormSavesItsRulesKeysShowerOrderAndDiscoun
     form->Ctrl("DS_INACTIVE_MONTHES")->set_AsText("6");
     form->Ctrl("DS_CB_CASHTYPE")->set_AsText("CT1");
     form->Ctrl("DS_BRANCH_PREFIX")->set_AsText("07");
+    form->Ctrl("DS_DEF_SRV_CENTER")->set_AsText("05");
     O_Grid* shower = form->Shower_Grid();
     set_row(shower, 1, {{"SHOWER_START_DATE", "2025-01-01"}, {"SHOWER_RATIO", "3"}});
     set_row(shower, 2, {{"SHOWER_START_DATE", "2025-06-01"}, {"SHOWER_RATIO", "5"}});
@@ -124,6 +126,10 @@ TEST_P(DS_Params_Forms_Test, TheSystemFormSavesItsRulesKeysShowerOrderAndDiscoun
               "(COUNTER='0002' AND ID='2025-01-01') OR (COUNTER='0003' AND ID='2024-03-01'))"),
         3);
     EXPECT_EQ(DS_Branch_Prefix(), "07") << "the shared parameters are read again";
+    // The default service centre is written under the key the shared parameters read.
+    EXPECT_EQ(stored("SA_DEF_SL_LOC"), "05");
+    EXPECT_EQ(DS_Def_Srv_Center(), "05");
+    EXPECT_EQ(Get_SA_Params().Param_By_Key("SA_DEF_SL_LOC")->AsText(), "05");
     EXPECT_TRUE(messages_.last_holds("Data is saved ."));
     EXPECT_FALSE(std::filesystem::exists(DS_Params_Ini_Path(sid_)));
 
@@ -142,6 +148,9 @@ TEST_P(DS_Params_Forms_Test, InIndTheUsersOwnOperationalValuesStay) {
     DS_Country() = "IND";
     param("SA_DEF_ST", "ADMIN", "S9");
     auto form = start<TDS_SYS_PARAMS>();
+    // Never stored, the forced-default marks start checked.
+    for (const char* mark : {"DS_FORCE_DEF_SC", "FORCE_DEF_ST"})
+        EXPECT_EQ(form->Ctrl(mark)->AsText(), "1") << mark;
     ASSERT_EQ(form->do_Save_Form_Data(), 0);
     EXPECT_EQ(stored("SA_DEF_ST", "ADMIN"), "S9");
 }

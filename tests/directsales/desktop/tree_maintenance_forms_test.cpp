@@ -107,6 +107,8 @@ TEST_P(Tree_Maintenance_Form_Test, BuildLevelRenumbersAndTellsTheOutcome) {
     ASSERT_FALSE(answers_.texts.empty());
     EXPECT_NE(answers_.texts.back().find("Operation Done Successfully"), std::string::npos)
         << answers_.texts.back();
+    form->Do_Clear_Form();
+    EXPECT_EQ(form->DISTR_LEVEL->AsText(), "2") << "the level it starts with, after a clear";
 }
 
 TEST_P(Tree_Maintenance_Form_Test, RemoveTerminatedRemovesInTheProcessAndRebuilds) {

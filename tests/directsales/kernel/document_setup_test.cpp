@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "core/basic_sessions.h"
@@ -102,7 +103,7 @@ TEST_P(Doc_Setup_Test, TheTableNumbersEveryDocumentUnderTheBranchPrefix) {
         {"DS_SHIP_WEIGHT", 12, true, "(USER_ID=\"7\")"},
         {"AR_PAYMENT_RECEIPT", 12, true, "(USER_ID=\"7\")"},
         {"DS_PAYMENT_ORDER", 14, false, ""},
-        {"DS_CASHIER_DLV", 20, false, ""},
+        {"DS_CASHIER_DLV", 12, false, ""},
         {"DS_CHANGE_SPONSOR_REQUEST", 12, true, ""},
         {"DS_COMPENSATE", 12, true, ""},
     };
@@ -111,8 +112,8 @@ TEST_P(Doc_Setup_Test, TheTableNumbersEveryDocumentUnderTheBranchPrefix) {
         EXPECT_EQ(d.Format().Length(), c.length) << c.id;
         EXPECT_EQ(d.Format().Level_Width(1), c.length) << c.id;
         // Width 0 keeps the dictionary's own format.
-        EXPECT_EQ(d.dont_adjust_text(),
-                  c.length != 20 && std::string_view(c.id) != "DS_CHANGE_SPONSOR_REQUEST")
+        const std::string_view own_format[] = {"DS_CASHIER_DLV", "DS_CHANGE_SPONSOR_REQUEST"};
+        EXPECT_EQ(d.dont_adjust_text(), std::ranges::find(own_format, c.id) == std::end(own_format))
             << c.id;
         EXPECT_EQ(d.f_user_prefix == dupUser, c.user_prefix) << c.id;
         EXPECT_EQ(d.f_user_prefix_width, 4) << c.id;
@@ -133,6 +134,9 @@ TEST_P(Doc_Setup_Test, TheTableNumbersEveryDocumentUnderTheBranchPrefix) {
     // A sponsor change request's: twelve characters, the serial padded with zeros.
     ASSERT_EQ(Create_Auto_Number(sid_, "SA", &dict("DS_CHANGE_SPONSOR_REQUEST"), code, ""), 0);
     EXPECT_EQ(code, "010007000001");
+    // A cashier delivery's: twelve characters, no user prefix.
+    ASSERT_EQ(Create_Auto_Number(sid_, "SA", &dict("DS_CASHIER_DLV"), code, ""), 0);
+    EXPECT_EQ(code, "010000000001");
     // An unknown dictionary is left alone.
     Set_Dict_Numbering(sid_, "NO_SUCH_DICT", "", Logic_True, Logic_True, 12);
 }

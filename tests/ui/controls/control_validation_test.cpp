@@ -207,6 +207,35 @@ TEST_F(Control_Validation, InitialisationPutsTheDefaultsIn) {
     EXPECT_EQ(slave->AsText(), "");
 }
 
+// An initial value set on a control (as a form's Design does) is what it starts and clears to,
+// whatever its type; a control without one clears to empty.
+TEST_F(Control_Validation, AnInitialValueSetInDesignSurvivesEachInitialisation) {
+    auto* level = add();
+    level->set_Data_Type(IS_NUMBER);
+    level->Init_Value().set_AsNum(2);
+    auto* kind = add();
+    kind->Init_Value().set_AsText("DS_CASHIER_DLV");
+    auto* check = add();
+    check->set_Data_Type(IS_LOGIC);
+    check->Init_Value().set_AsText("1");
+    auto* plain = add();
+    for (int round = 0; round < 3; ++round) {
+        level->set_AsNum(7);
+        kind->set_AsText("OTHER");
+        check->set_AsLogic(Logic_False);
+        plain->set_AsText("P1");
+        for (O_Control* c : {level, kind, check, plain}) c->Init_Data();
+        EXPECT_EQ(level->AsNum(), 2) << round;
+        EXPECT_EQ(kind->AsText(), "DS_CASHIER_DLV") << round;
+        EXPECT_EQ(check->AsLogic(), Logic_True) << round;
+        EXPECT_EQ(plain->AsText(), "") << round;
+    }
+    // Set again later, the new value is the one cleared to.
+    kind->Init_Value().set_AsText("NEXT");
+    kind->Init_Data();
+    EXPECT_EQ(kind->AsText(), "NEXT");
+}
+
 TEST_F(Control_Validation, PreValidationAsksTheDictionaryThenTheEvent) {
     auto* c = add_checked();
     int asked = 0;
