@@ -92,6 +92,9 @@ int O_Grid::Retrieve_Rows(const O_Flds* Key_Flds, std::string_view Filter) {
     }
     if (FAppend == Logic_True && kept > 0 && kept == Row_Count()) Add_Empty_Row();
     query.Close();
+    // The rows were filled without painting their cells: the picture of the grid is drawn
+    // again from them, or it keeps showing what was there before the read.
+    Paint_Data();
     // The grid shows part of the document (-1195): the user is told, and the answer says so
     // unless another fault is answered.
     if (cut_short) {
@@ -197,6 +200,8 @@ void O_Grid::Fill_Grid_From_Query(O_Custom_Grid* Grid, O_Query& Query, T_Logic C
         }
         Query.Next();
     }
+    // As after a retrieve: the filled rows are drawn from their new values.
+    Grid->Force_Paint_Data();
 }
 
 }  // namespace qzv

@@ -1,10 +1,10 @@
 // Tests of the database grid on SQLite and MariaDB with a document's lines: a header key
 // (DOC_ID), a counter (LINE_NO), an item code joined to an items table, the item's name and a
 // quantity. The retrieve statement line by line, retrieval (a full grid says it shows part of the
-// document), saves that touch only what changed, the give-back of a failed save, the session
-// error a failed write leaves, saves and deletes that start without marks, refilling from the own
-// table, a text import over stored lines, rows changed by another user, codes the user may not
-// see, and the refusal of nested work.
+// document; the rows read are painted), saves that touch only what changed, the give-back of a
+// failed save, the session error a failed write leaves, saves and deletes that start without marks,
+// refilling from the own table, a text import over stored lines, rows changed by another user,
+// codes the user may not see, and the refusal of nested work.
 #include "ui/grids/db_grid.h"
 
 #include <gtest/gtest.h>
@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -552,6 +553,50 @@ TEST_P(Db_Grid, RowsChangedByAnotherUser) {
     grid_->Set_Row_Changed(1, Logic_True);
     EXPECT_EQ(save(), -1176);
     Set_Session_Error_No(sid_, 0);
+}
+
+// A form reads its lines into a grid already drawn (empty): the rows read are drawn with their
+// values, not left as the picture showed them before the read.
+TEST_P(Db_Grid, RowsReadIntoADrawnGridArePaintedWithTheirValues) {
+    store_line("0001", "I1", 5);
+    store_line("0002", "I2", 7);
+    for (O_Column* col : std::initializer_list<O_Column*>{line_no_, item_, name_, qty_})
+        col->set_Col_Width(80);
+    grid_->Adjust_Grid();
+    // The text each cell of the item and the quantity was last painted with.
+    std::map<std::pair<int, std::string>, std::string> painted;
+    for (O_Column* col : std::initializer_list<O_Column*>{item_, qty_})
+        col->On_Display = [&painted](O_Column* c, int row, O_Value& value) {
+            painted[{row, c->ID()}] = c->Cell_Paint_Text(row, value);
+        };
+    const auto shown_row = [&painted](int row) {
+        return painted[{row, "ITEM_ID"}] + " " + painted[{row, "QTY"}];
+    };
+    const std::vector<std::pair<const char*, std::function<void()>>> reads = {
+        {"the form's read of its lines",
+         [&] {
+             const std::unique_ptr<O_Flds> keys = grid_->Key_Flds();
+             ASSERT_EQ(grid_->Retrieve_Normal(*keys), 0);
+         }},
+        {"a fill from an open query", [&] {
+             O_Query query;
+             query.set_SQL(grid_->Retrieve_SQL());
+             query.set_Query_Flds(grid_->Key_Flds().get());
+             ASSERT_EQ(query.Open_Query(sid_), 0);
+             O_Grid::Fill_Grid_From_Query(grid_, query, Logic_True);
+             query.Close();
+         }}};
+    plat::Bitmap shot;
+    for (const auto& [name, read] : reads) {
+        grid_->Init_Data();
+        grid_->Paint_To_Bitmap(shot);
+        painted.clear();
+        read();
+        ASSERT_EQ(item_->Get_AsText(2), "I2") << name;
+        grid_->Paint_To_Bitmap(shot);
+        EXPECT_EQ(shown_row(1), "I1 5") << name;
+        EXPECT_EQ(shown_row(2), "I2 7") << name;
+    }
 }
 
 TEST_P(Db_Grid, ACodeTheUserMayNotSeeKeepsItsRowInactiveAndShowsNothing) {
