@@ -138,9 +138,14 @@ public:
 private:
     // The error's number goes with its text: a few client errors come without a text.
     [[noreturn]] void fail(const char* where) {
-        throw Db_Error(Db_Error_Kind::statement_failed,
-                       std::string("MariaDB: ") + mysql_stmt_error(stmt_) + " (" +
-                           std::to_string(mysql_stmt_errno(stmt_)) + ")" + where);
+        // An error read from the server while rows stream in stands on the connection, not on
+        // the statement.
+        const bool on_statement = mysql_stmt_errno(stmt_) != 0;
+        throw Db_Error(
+            Db_Error_Kind::statement_failed,
+            std::string("MariaDB: ") + (on_statement ? mysql_stmt_error(stmt_) : mysql_error(db_)) +
+                " (" + std::to_string(on_statement ? mysql_stmt_errno(stmt_) : mysql_errno(db_)) +
+                ")" + where);
     }
 
     void bind_parameters(const std::vector<const Db_Value*>& values) {
