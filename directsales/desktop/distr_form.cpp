@@ -14,6 +14,7 @@
 #include "data/fiscal_periods.h"
 #include "data/message_boxes.h"
 #include "data/record_reads.h"
+#include "data/users_groups.h"
 #include "dictionary/dictionary_entries.h"
 #include "directsales/desktop/distr_extra_form.h"
 #include "directsales/desktop/ds_form_services.h"
@@ -500,8 +501,8 @@ void TB_DS_DISTR::Start_Form() {
     auto* extra_button = dynamic_cast<plat::Control*>(Find_Component("EXTRA_DATA_BTN"));
     const bool extra = Has_Extra_Table();
     if (extra_button != nullptr) extra_button->set_Visible(extra);
-    const o_basic_session* session = Get_Basic_Session(session_id());
-    if (session == nullptr || !Is_Admin_User(Text_To_User_Type(session->user_type))) {
+    // The rights the menu gave stay with an administrator of the program.
+    if (Current_User().Is_Admin() != Logic_True) {
         set_perm_item(ptUPD_PERM, Logic_False);
         set_perm_item(ptDEL_PERM, Logic_False);
         Set_Buttons_By_Perms();

@@ -10,6 +10,7 @@
 #include <QRadioButton>
 #include <algorithm>
 #include <optional>
+#include <vector>
 
 #include "platform/gui/application.h"
 #include "platform/gui/native_look_p.h"
@@ -336,13 +337,34 @@ void Speed_Button::MouseLeave() {
     GraphicControl::MouseLeave();
 }
 
-// One of the glyphs, its bottom-left pixel's colour left out (the glyph's background).
-void Speed_Button::draw_glyph(Canvas& canvas, int x, int y, int index) {
+// One of the glyphs, its bottom-left pixel's colour left out (the glyph's background). A button
+// without a glyph of its own for the disabled state draws its first one greyed, so that a
+// disabled button is told from an enabled one.
+void Speed_Button::draw_glyph(Canvas& canvas, int x, int y, int index, bool greyed) {
     const int w = glyph_.Width() / num_glyphs_;
-    Bitmap part(w, glyph_.Height());
-    part.Canvas_().Copy_Rect(Rect{0, 0, w, glyph_.Height()}, glyph_.Canvas_(),
-                             Bounds_Rect(index * w, 0, w, glyph_.Height()));
-    part.set_Transparent_Color(color::default_color);
+    const int h = glyph_.Height();
+    Bitmap part(w, h);
+    Canvas& pixels = part.Canvas_();
+    pixels.Copy_Rect(Rect{0, 0, w, h}, glyph_.Canvas_(), Bounds_Rect(index * w, 0, w, h));
+    const Color key = pixels.Pixel(0, h - 1);
+    if (greyed && key != color::none) {
+        // All pixels are read before any is written: each write begins a painter on the picture.
+        std::vector<Color> read(static_cast<size_t>(w) * h);
+        for (int py = 0; py < h; ++py)
+            for (int px = 0; px < w; ++px)
+                read[static_cast<size_t>(py) * w + px] = pixels.Pixel(px, py);
+        for (int py = 0; py < h; ++py)
+            for (int px = 0; px < w; ++px) {
+                const Color c = read[static_cast<size_t>(py) * w + px];
+                if (c == key || c == color::none) continue;
+                const int light = (Red_Of(c) * 30 + Green_Of(c) * 59 + Blue_Of(c) * 11) / 100;
+                int grey = 128 + light / 2;
+                // A grey that happens to be the background colour would vanish.
+                if (Rgb(grey, grey, grey) == key) grey = grey > 128 ? grey - 1 : grey + 1;
+                pixels.set_Pixel(px, py, Rgb(grey, grey, grey));
+            }
+    }
+    part.set_Transparent_Color(key != color::none ? key : color::default_color);
     part.set_Transparent(true);
     canvas.Draw(x, y, part);
 }
@@ -413,7 +435,7 @@ void Speed_Button::Paint(Canvas& canvas) {
             index = 3;
         else if (sunk && num_glyphs_ > 2)
             index = 2;
-        draw_glyph(canvas, gx + shift, gy + shift, index);
+        draw_glyph(canvas, gx + shift, gy + shift, index, !Enabled() && num_glyphs_ == 1);
     }
     if (t > 0) {
         canvas.brush.Style = Brush_Style::clear;

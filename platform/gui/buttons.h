@@ -130,7 +130,8 @@ protected:
 
 public:
     // Holds NumGlyphs pictures side by side: up, disabled, pressed and stay-down; the colour of
-    // the bottom-left pixel is the glyphs' background, left out when drawn.
+    // the bottom-left pixel is the glyphs' background, left out when drawn. With one picture, a
+    // disabled button draws it in grey.
     Bitmap& Glyph() { return glyph_; }
     void set_Glyph(const Bitmap& b);
     int NumGlyphs() const { return num_glyphs_; }
@@ -161,7 +162,7 @@ public:
 
 private:
     void raise_others();
-    void draw_glyph(Canvas& canvas, int x, int y, int index);
+    void draw_glyph(Canvas& canvas, int x, int y, int index, bool greyed);
     Bitmap glyph_;
     int num_glyphs_ = 1;
     bool flat_ = false;

@@ -19,6 +19,7 @@
 #include "data/physical_table_names.h"
 #include "data/sessions.h"
 #include "data/table_registry.h"
+#include "data/users_groups.h"
 #include "dictionary/dictionary_entries.h"
 #include "dictionary/dictionary_lists.h"
 #include "dictionary/session_dictionaries.h"
@@ -55,7 +56,11 @@ protected:
         DS_Fixture_Test::SetUp();
         if (HasFatalFailure()) return;
         Main_Data().env_type = etdesktop;
-        Get_Basic_Session(sid_)->user_type = User_Type_To_Text(utADMIN_USER);
+        // The program's user is an administrator; the session itself holds no user type, as
+        // in the program after its log-in.
+        kept_user_type_ = Current_User().F_Local_User_Type;
+        Current_User().F_Local_User_Type = utADMIN_USER;
+        Get_Basic_Session(sid_)->user_type.clear();
         ASSERT_EQ(DS_Master_Dicts_Start(), 0);
         for (std::string_view type : {"CA", "CR"}) {
             if (Get_Module_Dict_List().Get_By_Id(Inv_Type_Dict_Id(type)) != nullptr) continue;
@@ -99,6 +104,7 @@ protected:
     void TearDown() override {
         Set_Message_Presenter(nullptr);
         form_.reset();
+        Current_User().F_Local_User_Type = kept_user_type_;
         if (Get_Session_Transaction_Depth(sid_) > 0) Force_End_Session_Transaction(sid_);
         Free_Session_Dict_Lists(sid_);
         Get_Module_Dict_List().clear_data();
@@ -148,6 +154,7 @@ protected:
 
     plat::Owned<TB_DS_DISTR> form_;
     Recorded_Messages messages_;
+    T_User_Type kept_user_type_ = utNORMAL_USER;
 };
 
 // An empty id with prefix "01": the first id of the prefix, the sponsor's next order, code and
@@ -454,7 +461,7 @@ TEST_P(Distr_Form_Test, TheIdentityNumberTakesNoMoreThanItsColumn) {
 // A user who is no administrator loses update and delete; a fees kind makes FEES_TYPE
 // read-only with its index; self-contractors hide the bank account.
 TEST_P(Distr_Form_Test, TheStartFollowsTheUserAndTheParameters) {
-    Get_Basic_Session(sid_)->user_type = User_Type_To_Text(utNORMAL_USER);
+    Current_User().F_Local_User_Type = utNORMAL_USER;
     param("DS_FEES_TYPE", "NO", "2");
     param("DS_USE_SELF_CONTRACTOR", "NO", "1");
     TB_DS_DISTR& form = open();
@@ -464,6 +471,47 @@ TEST_P(Distr_Form_Test, TheStartFollowsTheUserAndTheParameters) {
     EXPECT_EQ(ctrl("FEES_TYPE")->Is_Editable(), Logic_False);
     EXPECT_EQ(ctrl("BANK_AC")->Is_Hidden(), Logic_True);
     EXPECT_FALSE(form.Shift_Date().empty());
+}
+
+// Opened as the menu opens it for the administrator (full rights, then the start): a stored
+// distributor has "Save Modify" and "Delete" on and "Save Add" off, and clicking them saves
+// the change and deletes him; a user who is not an administrator finds both off and his
+// clicks change nothing.
+TEST_P(Distr_Form_Test, TheMenusRightsLeaveModifyAndDeleteToTheAdministrator) {
+    insert_row("DS_DISTR_TBL", {{"DISTR_ID", "010005"},
+                                {"LNAME", "Stored"},
+                                {"SPONSOR_ID", "010000"},
+                                {"SERVICE_CENTER", "1"},
+                                {"DISTR_ORDER", "2"},
+                                {"ICODE", "0100201002"}});
+    for (const bool admin : {false, true}) {
+        SCOPED_TRACE(admin ? "administrator" : "normal user");
+        Current_User().F_Local_User_Type = admin ? utADMIN_USER : utNORMAL_USER;
+        Load_DS_Params_And_Srv_Center(sid_);
+        Set_DS_Dicts_Numbering(sid_);
+        Register_DS_Forms();
+        form_.reset(dynamic_cast<TB_DS_DISTR*>(
+            plat::Class_Registry::Global().Create("TB_DS_DISTR", nullptr)));
+        ASSERT_NE(form_.get(), nullptr);
+        TB_DS_DISTR& form = *form_;
+        form.set_session_id(sid_);
+        form.set_full_permission();
+        form.Show_Form_Mode(Logic_False, Logic_True);
+        ASSERT_EQ(enter("DISTR_ID", "010005"), Logic_True);
+        ASSERT_EQ(form.RecExist(), Logic_True);
+        O_DEForm_ToolBar* bar = form.DEForm_ToolBar();
+        EXPECT_EQ(bar->btn_enable("SYS_BTN_MODIFY"), admin);
+        EXPECT_EQ(bar->btn_enable("SYS_BTN_DELETE"), admin);
+        EXPECT_FALSE(bar->btn_enable("SYS_BTN_SAVE"));
+        ctrl("NOTES")->set_AsText(admin ? "Changed" : "Refused");
+        messages_.texts.clear();
+        bar->click_btn("SYS_BTN_MODIFY");
+        EXPECT_EQ(value("DS_DISTR_TBL", "NOTES", "DISTR_ID='010005'"), admin ? "Changed" : "")
+            << (messages_.texts.empty() ? "" : messages_.texts.back());
+        ASSERT_EQ(enter("DISTR_ID", "010005"), Logic_True);
+        bar->click_btn("SYS_BTN_DELETE");
+        EXPECT_EQ(count("DS_DISTR_TBL", "DISTR_ID='010005'"), admin ? 0 : 1);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, Distr_Form_Test, ::testing::Values("sqlite", "mariadb"));

@@ -257,6 +257,23 @@ TEST_F(Buttons_Fixture, SpeedButtonGlyphsHoverAndForcedBounds) {
     Bitmap right(120, 40);
     s->Paint(right.Canvas_());
     EXPECT_EQ(right.Canvas_().Pixel(120 - 3 - 1, 20), color::red);
+
+    // With its one glyph, a disabled button draws it in grey, its background still left out;
+    // enabled again, in its colours.
+    s->set_Caption("");
+    s->set_Margin(-1);
+    s->SetBounds(100, 0, 30, 30);
+    const Color face_colour = Color_To_Rgb(color::btn_face);
+    s->set_Enabled(false);
+    Bitmap greyed(30, 30);
+    s->Paint(greyed.Canvas_());
+    const Color grey = greyed.Canvas_().Pixel(15, 15);
+    EXPECT_NE(grey, color::red);
+    EXPECT_EQ(Red_Of(grey), Green_Of(grey));
+    EXPECT_EQ(Green_Of(grey), Blue_Of(grey));
+    EXPECT_EQ(greyed.Canvas_().Pixel(15, 11 + 7), face_colour);
+    s->set_Enabled(true);
+    EXPECT_EQ(centre_pixel(), color::red);
 }
 
 TEST_F(Buttons_Fixture, BevelFrameShapesAndStyles) {
