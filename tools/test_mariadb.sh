@@ -54,6 +54,7 @@ stop_server  # a server left behind by an interrupted run
 stop_and_clean() {
   stop_server
   if [[ $in_memory == 1 ]]; then rm -rf "$data"; fi
+  rm -rf "$data.tmp"
 }
 trap stop_and_clean EXIT
 
@@ -68,7 +69,11 @@ port_free() { ! (exec 3<>"/dev/tcp/127.0.0.1/$1") 2>/dev/null; }
 port=$((20000 + RANDOM % 30000))
 until port_free "$port"; do port=$((20000 + RANDOM % 30000)); done
 
-mariadbd --no-defaults --datadir="$data" --socket="$dir/sock" --port="$port" \
+# The server's temporary tables (the information_schema reads among them) go beside its data, in
+# memory when the data is, rather than to the disk's /tmp.
+tmp_dir=$data.tmp
+mkdir -p "$tmp_dir"
+mariadbd --no-defaults --datadir="$data" --tmpdir="$tmp_dir" --socket="$dir/sock" --port="$port" \
   --bind-address=127.0.0.1 --skip-name-resolve --user=root --pid-file="$dir/pid" \
   --log-error="$dir/server.log" --skip-log-bin --innodb-flush-log-at-trx-commit=0 \
   --innodb-doublewrite=0 --innodb-flush-method=nosync --innodb-buffer-pool-size=256M &
