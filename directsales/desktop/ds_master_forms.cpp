@@ -531,6 +531,7 @@ O_Grid* TDS_Master_Form::Add_Grid(const T_Master_Grid& design, int top) {
         counter->set_Fld_Name("COUNTER");
         counter->set_Saved(design.Saved);
     }
+    const T_Master_Column* coded = nullptr;
     for (const T_Master_Column& c : design.Columns) {
         O_Column* column = grid->Add_column(c.Id, c.Kind);
         column->Caption().Assign(c.ACaption, c.LCaption);
@@ -545,6 +546,17 @@ O_Grid* TDS_Master_Form::Add_Grid(const T_Master_Grid& design, int top) {
         }
         column->set_Saved(design.Saved && c.Saved && *c.Field != '\0');
         if (*c.Dict_Id != '\0') column->set_Dict_ID(c.Dict_Id);
+        if (c.Kind == IS_TEXT_COLUMN && *c.Field == '\0' && coded != nullptr) {
+            // A text column of no field after a coded column shows that code's name, read
+            // with the rows and filled when the code is entered; it is never entered itself.
+            column->set_External_Ctrl(true);
+            column->set_Master_Ctrl_ID(coded->Id);
+            column->set_Fld_Name_Arab("ANAME");
+            column->set_Fld_Name_Latin("LNAME");
+            column->set_Single_Value(Logic_False);
+            column->Force_Mode(CONTROL_IS_DISPLAYED_NON_STOP);
+        }
+        coded = *c.Dict_Id != '\0' ? &c : nullptr;
     }
     grid->Key_Flds_Event = [this, &design](O_Flds& keys) {
         keys.Add_Text_Fld(f_member.Key_Field, f_key->AsText());

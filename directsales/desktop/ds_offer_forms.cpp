@@ -433,16 +433,14 @@ void Offer_Program_Rules(TDS_Master_Form& form) {
         Level_From_Key(form);
         Offer_Rest_BP(form);
     });
-    for (const std::string& month : {prefix + "MONTH1", prefix + "MONTH2"}) {
-        auto dates = [&form, month](auto&&...) { Offer_Month_Dates(form, month); };
-        form.Ctrl(month)->set_OnChangeValue([dates](plat::Component*) { dates(); });
-        form.Ctrl(month)->set_OnValidate([dates](O_Control*, T_Logic&) { dates(); });
-    }
-    O_Control* program_month = form.Ctrl("PROGRAM_MONTH");
-    program_month->set_OnChangeValue(
-        [&form](plat::Component*) { Offer_Program_Month_Changed(form); });
-    program_month->set_OnValidate(
-        [&form](O_Control*, T_Logic&) { Offer_Program_Month_Changed(form); });
+    // The months' dates follow a month when it is left: a change event comes with each key
+    // typed, and a half-typed date would fill the other dates with wrong ones.
+    for (const std::string& month : {prefix + "MONTH1", prefix + "MONTH2"})
+        form.Ctrl(month)->set_OnValidate(
+            [&form, month](O_Control*, T_Logic&) { Offer_Month_Dates(form, month); });
+    form.Ctrl("PROGRAM_MONTH")->set_OnValidate([&form](O_Control*, T_Logic&) {
+        Offer_Program_Month_Changed(form);
+    });
     for (const std::string& id : {prefix + "MONTH1_BP", prefix + "MONTH2_BP",
                                   std::string("MONTH3_MAX_TIMES"), std::string("PROGRAM_BP")})
         form.Ctrl(id)->set_OnValidate([&form](O_Control*, T_Logic&) { Offer_Rest_BP(form); });

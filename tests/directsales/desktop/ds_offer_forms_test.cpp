@@ -242,6 +242,20 @@ TEST_P(DS_Offer_Forms_Test, AProgrammeMonthSetsTheMonthsDatesAndRestBP) {
     EXPECT_EQ(may_enter(*form, "PROGRAM_BP"), Logic_False);
 }
 
+// Typing a programme month changes no other date until the month is left: each key typed
+// reports a change, and a half-typed date must not fill the months.
+TEST_P(DS_Offer_Forms_Test, AProgrammeMonthSetsTheOtherDatesOnlyWhenLeft) {
+    plat::Owned<TDS_Master_Form> form = open("B_DS_PROGRAM_OFFER");
+    ASSERT_EQ(enter(*form, nullptr, "9"), Logic_True);
+    O_Control* month = form->Ctrl("PROGRAM_MONTH");
+    month->set_AsText("2025-03-01");
+    month->Do_Change_Value();
+    EXPECT_EQ(form->Ctrl("C1_MONTH1")->AsDate(), "");
+    EXPECT_EQ(form->Ctrl("PROGRAM_FROM_DATE")->AsDate(), "");
+    ASSERT_EQ(month->DoValidate(), Logic_True);
+    EXPECT_EQ(form->Ctrl("C1_MONTH1")->AsDate(), "2025-01-01");
+}
+
 // Without a kind the grids save as C11, C12, C13 and a normal programme drops the programme
 // grid's BP; a new-distributor programme keeps it and drops PROGRAM_BP. Both reload.
 TEST_P(DS_Offer_Forms_Test, AProgrammeSavesItsGridsByChoiceCode) {
@@ -322,6 +336,25 @@ TEST_P(DS_Offer_Forms_Test, ASliceOfferSavesItsLadderAndValidatesAChangedIdOnly)
     outside_.execute("UPDATE " + phys("DS_OFFER_SLICE_HEADER_TBL") + " SET MAX_TIMES=9");
     ASSERT_EQ(again->Key()->DoValidate(), Logic_True);
     EXPECT_EQ(again->Ctrl("MAX_TIMES")->AsInt(), 2);
+}
+
+// An item's name column shows the name of the item entered beside it, is never entered itself,
+// and shows the names again when the offer is reopened.
+TEST_P(DS_Offer_Forms_Test, AnItemNameColumnShowsTheNameOfTheItemEntered) {
+    insert_row("ST_ITEM_TBL", {{"ITEM_ID", "N1"}, {"ANAME", "شامبو"}, {"LNAME", "Shampoo"}});
+    plat::Owned<TDS_Master_Form> form = open("B_DS_OFFER_FOR_ITEM");
+    const std::string name = form->Language() == ARABIC ? "شامبو" : "Shampoo";
+    ASSERT_EQ(enter(*form, nullptr, "5"), Logic_True);
+    O_Grid* items = form->Grid("ITEMS_GRID");
+    row(items, 1, {{"ITEM_ID", "N1"}});
+    ASSERT_EQ(items->get_column_by_id("ITEM_ID")->Validate_Cell(1), Logic_True);
+    EXPECT_EQ(items->Get_astext("ITEM_NAME", 1), name);
+    EXPECT_EQ(items->get_column_by_id("ITEM_NAME")->Is_Tab_Stop(), Logic_False);
+    ASSERT_EQ(form->do_Save_Form_Data(), 0);
+
+    plat::Owned<TDS_Master_Form> again = open("B_DS_OFFER_FOR_ITEM");
+    ASSERT_EQ(enter(*again, nullptr, "5"), Logic_True);
+    EXPECT_EQ(again->Grid("ITEMS_GRID")->Get_astext("ITEM_NAME", 1), name);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, DS_Offer_Forms_Test, ::testing::Values("sqlite", "mariadb"));
