@@ -2,6 +2,7 @@
 // buttons, and the events of the header.
 #include "invoices/desktop/change_inv_form.h"
 
+#include <string>
 #include <type_traits>
 #include <vector>
 
@@ -345,12 +346,20 @@ void TT_DS_CHANGE_INV::Add_Change_Grids() {
 }
 
 plat::Tab_Sheet* TT_DS_CHANGE_INV::Add_Change_Page(const char* a_caption, const char* l_caption) {
-    const int index = f_pages->PageCount();
+    const auto index = static_cast<std::size_t>(f_pages->PageCount());
     auto* sheet = plat::Make<plat::Tab_Sheet>(f_pages);
     sheet->set_PageControl(f_pages);
     sheet->set_Caption(l_caption);
-    f_pages->Set_Captions(index, ARABIC, a_caption);
-    f_pages->Set_Captions(index, LATIN, l_caption);
+    // Both lists are given whole: the page control shows the one of its language, now and at
+    // each switch.
+    std::vector<std::string> arabic = f_pages->DualCaptions();
+    std::vector<std::string> latin = f_pages->LatinCaptions();
+    arabic.resize(index);
+    latin.resize(index);
+    arabic.emplace_back(a_caption);
+    latin.emplace_back(l_caption);
+    f_pages->set_DualCaptions(arabic);
+    f_pages->set_LatinCaptions(latin);
     return sheet;
 }
 

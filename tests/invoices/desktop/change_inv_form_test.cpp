@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/gui/page_control.h"
 #include "shipments/shipment_totals.h"
 #include "tests/invoices/desktop/change_inv_form_fixture.h"
 #include "tests/ui/controls/modal_run_support.h"
@@ -199,6 +200,17 @@ TEST_P(Change_Inv_Form_Test, AStoredExchangeReopensByItsId) {
     EXPECT_FALSE(again.DEForm_ToolBar()->btn_enable("SYS_BTN_MODIFY"));
     EXPECT_FALSE(again.Button("Return_Btn")->Enabled());
     EXPECT_FALSE(again.Button("New_Btn")->Enabled());
+}
+
+// The two pages carry their captions in both languages: Arabic shows the Arabic ones.
+TEST_P(Change_Inv_Form_Test, ThePagesShowTheCaptionsOfTheFormsLanguage) {
+    TT_DS_CHANGE_INV& form = open_change();
+    form.set_Language(ARABIC);
+    EXPECT_EQ(form.Page(0)->Caption(), "أصناف الفاتورة");
+    EXPECT_EQ(form.Page(1)->Caption(), "الأصناف الجديدة");
+    form.set_Language(LATIN);
+    EXPECT_EQ(form.Page(0)->Caption(), "New Inv. and ret. Inv. Items");
+    EXPECT_EQ(form.Page(1)->Caption(), "New st. and ret. st Items");
 }
 
 // After the commit of a new exchange the invoice layouts go to the invoice printer and the stock
