@@ -3,6 +3,7 @@
 // rights and locks, and the answers of the exchange mode.
 #include "core/field_records.h"
 #include "core/numbers.h"
+#include "core/sql_pieces.h"
 #include "core/text_basics.h"
 #include "data/message_boxes.h"
 #include "directsales/kernel/ds_module_state.h"
@@ -55,6 +56,11 @@ void TD_E_ABS_INV::Bind_Events() {
         ok = Bool_To_Logic(Is_Empty_Text(Ctrl_Text("DS_SHIPMENT")));
     });
     doc_id->set_OnValidate([this](O_Control* s, T_Logic& ok) { Doc_Id_Validate(s, ok); });
+    // The invoices of every type share one table: the record moves and searches of this form
+    // keep to its own type (a cash invoice form never steps onto a return).
+    doc_id->set_valid_Filter_Event([this](O_CustomControl* sender) {
+        sender->set_Valid_Filter("FLAG_TYPE = " + Sql_Text_Literal(Inv_Type()));
+    });
     for (const char* id : {"DISTR_ID", "DISTR_REQUESTER"})
         dynamic_cast<O_Control*>(Ctrl(id))->set_OnPreValidate([this](O_Control*, T_Logic& ok) {
             ok = Bool_To_Logic(Can_Change_Distr() == Logic_True && IS_CHANGE_Inv != Logic_True);

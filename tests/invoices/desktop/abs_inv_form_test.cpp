@@ -93,6 +93,23 @@ TEST_P(Abs_Inv_Form_Test, ANonAdministratorLosesModifyAndDelete) {
 
 // An existing invoice loads with its lines, the COUNTER colour of each line's kind, its stock
 // voucher and both buttons; typing the same number again does not reload it.
+// The record moves of a cash invoice form keep to cash invoices: the returns and credit
+// invoices of the same table lie between and after them.
+TEST_P(Abs_Inv_Form_Test, RecordMovesKeepToTheFormsInvoiceType) {
+    header("CA", "10000001");
+    header("RC", "10000002");
+    header("CA", "10000003");
+    header("CR", "10000004");
+    TD_E_ABS_INV& form = open();
+    ASSERT_EQ(form.Last_Record(""), 0);
+    EXPECT_EQ(form.Ctrl_Text("FLAG_TYPE") + form.Ctrl_Text("DOC_ID"), "CA10000003");
+    ASSERT_EQ(form.Prev_Record(""), 0);
+    EXPECT_EQ(form.Ctrl_Text("FLAG_TYPE") + form.Ctrl_Text("DOC_ID"), "CA10000001");
+    ASSERT_EQ(form.Next_Record(""), 0);
+    EXPECT_EQ(form.Ctrl_Text("DOC_ID"), "10000003");
+    EXPECT_EQ(form.Next_Record(""), -1103);
+}
+
 TEST_P(Abs_Inv_Form_Test, AnExistingInvoiceLoadsWithItsLines) {
     header("CA", "10000001");
     line("CA", "10000001", "0001", "I14", "0");
