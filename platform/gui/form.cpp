@@ -311,6 +311,19 @@ void Form::Focus_Control(WinControl* c) {
     }
 }
 
+void Form::Control_Focused(WinControl* c, bool window_activated) {
+    if (Form* top = window_form(this); top != this) {
+        top->Control_Focused(c, window_activated);
+        return;
+    }
+    WinControl* held = active_control_;
+    if (window_activated && held != nullptr && held != c && Contains(held) && held->CanFocus()) {
+        held->win_impl().focus_widget()->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    Focus_Control(c);
+}
+
 bool Form::Drop_Focus() {
     if (in_focus_move_) {
         pending_focus_ = nullptr;

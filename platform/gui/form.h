@@ -66,6 +66,11 @@ public:
     void set_ActiveControl(WinControl* c);
     // Moves the focus inside the form with the exit and enter calls of the focus protocol.
     void Focus_Control(WinControl* c);
+    // A native focus-in of one of the form's controls: a move to it, except when the window
+    // only got its focus back (a message box closed, the window activated): the control the
+    // form holds keeps the focus then, so that a control that refused its exit is not left
+    // again, and asked again, by every return of the focus.
+    void Control_Focused(WinControl* c, bool window_activated);
     // Takes the focus from the active control (its exit calls may refuse) and gives it to the
     // form itself, which then receives the keys; answers whether no control holds it now.
     bool Drop_Focus();

@@ -210,7 +210,8 @@ void Host_Widget::focusInEvent(QFocusEvent* e) {
     QWidget::focusInEvent(e);
     if (owner == nullptr) return;
     Guarded([&] {
-        if (Form* f = owner->Parent_Form(); f != nullptr && f != owner) f->Focus_Control(owner);
+        if (Form* f = owner->Parent_Form(); f != nullptr && f != owner)
+            f->Control_Focused(owner, e->reason() == Qt::ActiveWindowFocusReason);
     });
 }
 
@@ -427,7 +428,8 @@ bool Native_Filter::eventFilter(QObject* watched, QEvent* e) {
         case QEvent::FocusIn:
             Guarded([&] {
                 if (Form* f = owner->Parent_Form(); f != nullptr && f != owner)
-                    f->Focus_Control(owner);
+                    f->Control_Focused(owner, static_cast<QFocusEvent*>(e)->reason() ==
+                                                  Qt::ActiveWindowFocusReason);
             });
             return false;
         case QEvent::MouseButtonPress:

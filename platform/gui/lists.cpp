@@ -4,6 +4,7 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
@@ -64,7 +65,8 @@ public:
                 if (watched != combo_) {
                     Guarded([&] {
                         if (Form* f = owner_->Parent_Form(); f != nullptr && f != owner_)
-                            f->Focus_Control(owner_);
+                            f->Control_Focused(owner_, static_cast<QFocusEvent*>(e)->reason() ==
+                                                           Qt::ActiveWindowFocusReason);
                     });
                 }
                 return false;

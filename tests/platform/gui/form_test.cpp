@@ -126,6 +126,18 @@ TEST_F(Focus_Fixture, MessageBoxDuringExitDoesNotLoop) {
     EXPECT_EQ(form->ActiveControl(), field_a);
 }
 
+// The window given its focus back (a message box of a refused exit closed, the window activated)
+// may hand it to another field than the one the form holds: that is no move, so the refused field
+// is not left, nor asked, again (under X11 the box came back after every OK).
+TEST_F(Focus_Fixture, TheWindowsReturnedFocusStaysWithTheHeldControl) {
+    field_a->refuse_exit = true;
+    field_b->win_impl().native->setFocus(Qt::ActiveWindowFocusReason);
+    test::Process_Until([&] { return field_a->Focused(); }, 500);
+    EXPECT_TRUE(journal.empty());
+    EXPECT_EQ(form->ActiveControl(), field_a);
+    EXPECT_TRUE(field_a->Focused());
+}
+
 // A field that, while `next` is set, refuses to be entered and passes the focus on to it.
 class Passing_Field : public Button {
 public:
