@@ -690,6 +690,19 @@ void TT_DS_CHANGE_INV::Take_Org_Inv_Row(const O_Flds& row) {
         set_Ctrl_Text(id, row.AsText(id));
 }
 
+void TT_DS_CHANGE_INV::Show_Stored_Source() {
+    // The header row keeps the ids only: the distributor's name and the source invoice's dates,
+    // store and shipment are read again, as choosing them showed them.
+    const std::string org_id = Ctrl_Text("ORG_INV_ID");
+    Ctrl("ORG_INV_ID")->set_Dict_ID(std::string(Change_Org_Inv_Dict_Id(Org_Type())));
+    set_Ctrl_Text("ORG_INV_ID", org_id);
+    if (auto* distr = Change_Data_Ctrl(Ctrl("DISTR_ID")); distr->Empty_Data() != Logic_True)
+        distr->DoValidate();
+    O_Flds row;
+    if (Read_Change_Org_Inv(session_id(), Org_Type(), org_id, {}, row) == 0) Take_Org_Inv_Row(row);
+    set_DataChanged(Logic_False);
+}
+
 void TT_DS_CHANGE_INV::Valid_Key(O_Control* sender, T_Logic& ok) {
     Button("Return_Btn")->set_Enabled(true);
     Button("New_Btn")->set_Enabled(true);
@@ -705,6 +718,7 @@ void TT_DS_CHANGE_INV::Valid_Key(O_Control* sender, T_Logic& ok) {
         const std::string shipment = Ctrl_Text("DS_SHIPMENT");
         if (!shipment.empty() && !Is_Shipment_Open(session_id(), shipment))
             Set_Button_Status("SYS_BTN_DELETE", Logic_False);
+        Show_Stored_Source();
     }
     Calc_Change_Rest_Qty();
     Calc_Return_Totals();

@@ -159,6 +159,8 @@ protected:
     O_DEFrmProp* Change_Prop() const { return f_prop; }
     // The source invoice's header read by Read_Change_Org_Inv into the header controls.
     void Take_Org_Inv_Row(const O_Flds& row);
+    // A stored exchange shown: the distributor's name and the source invoice's header.
+    void Show_Stored_Source();
     // A save starts: whether the document was new, so that a rollback can forget its numbers.
     void Start_Change_Save();
     void Start_Change_Form(plat::Component* sender);
@@ -196,6 +198,8 @@ private:
     // The numbers the save wrote, cleared again when it rolls back.
     bool f_in_save = false;
     bool f_was_new = false;
+    // The stored return invoice's value on the source when the save started.
+    long double f_saved_ret_value = 0;
 };
 
 }  // namespace qzv

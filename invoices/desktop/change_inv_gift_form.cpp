@@ -57,6 +57,8 @@ const std::vector<Gift_Grid_Column>& Gift_Columns() {
     return columns;
 }
 
+constexpr const char* Gift_Form_Id = "T_DS_CHANGE_INV_GIFT";
+
 // The item type and voucher ratio of a set's component line.
 constexpr int Gift_Component_Ratio = 20;
 
@@ -97,7 +99,7 @@ TT_DS_CHANGE_INV_GIFT::TT_DS_CHANGE_INV_GIFT(plat::Component* owner)
 
 void TT_DS_CHANGE_INV_GIFT::Design() {
     TT_DS_CHANGE_INV::Design();
-    set_Name("T_DS_CHANGE_INV_GIFT");
+    set_Name(Gift_Form_Id);
     Add_Gift_Page();
     for (const char* id : {"New_Btn", "Return_Btn"}) Button(id)->set_Visible(false);
     for (const char* id :
@@ -114,6 +116,11 @@ void TT_DS_CHANGE_INV_GIFT::Design() {
         column->Force_Mode(CONTROL_IS_ALWAYS_HIDDEN);
     }
     Pages()->Hide_Page(Page(1));
+}
+
+std::string TT_DS_CHANGE_INV_GIFT::Form_Name() {
+    const std::string name = Upper_Text(Name());
+    return name.starts_with(Gift_Form_Id) ? std::string(Gift_Form_Id) : name;
 }
 
 void TT_DS_CHANGE_INV_GIFT::Add_Gift_Page() {
