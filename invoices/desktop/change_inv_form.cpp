@@ -203,6 +203,8 @@ O_Grid* Make_Change_Grid(TT_DS_CHANGE_INV* form, plat::WinControl* page, const c
             column->Force_Mode(CONTROL_IS_DISPLAYED_NON_STOP);
     }
     grid->get_column_by_id("ITEM_ID")->set_Dict_ID("ST_ITEM");
+    // The item is checked against its table, which also shows its name as the lines come in.
+    grid->get_column_by_id("ITEM_ID")->set_Validate_Foreign(Logic_True);
     grid->get_column_by_id("ITEM_ID")->Force_Mode(CONTROL_IS_DISPLAYED_NON_STOP);
     grid->set_Row_Key_Col_Id("ITEM_ID");
     grid->set_Footer_Draw(Logic_True);

@@ -20,8 +20,13 @@ namespace {
 
 // The most used path: chosen, returned, taken, saved; everything written with its numbers.
 TEST_P(Change_Inv_Form_Test, ACashExchangeWritesBothPartsAndItsDocument) {
+    outside_.execute("UPDATE " + phys("ST_ITEM_TBL") +
+                     " SET LSHORT='Short I14' WHERE ITEM_ID='I14'");
     TT_DS_CHANGE_INV& form = typed_exchange();
     EXPECT_EQ(form.Grid_Text(*form.Ret_Grid(), "ITEM_ID", 1), "I14");
+    // The lines taken over show their items' names.
+    EXPECT_EQ(form.Grid_Text(*form.Ret_Grid(), "ITEM_NAME", 1), "Short I14");
+    EXPECT_EQ(form.Grid_Text(*form.New_Grid(), "ITEM_NAME", 1), "Short I14");
     EXPECT_EQ(form.Ctrl_Text("INV_RET_TOTAL_BP"), "25");
     EXPECT_EQ(form.Ctrl_Text("INV_ISSUE_TOTAL_BP"), "30");
     ASSERT_EQ(save(form), 0) << last_message();
