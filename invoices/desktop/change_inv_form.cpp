@@ -390,6 +390,12 @@ void TT_DS_CHANGE_INV::set_Ctrl_Text(std::string_view id, std::string_view text)
     if (O_Control* control = Change_Data_Ctrl(Ctrl(id))) control->set_AsText(text);
 }
 
+std::string TT_DS_CHANGE_INV::Chosen_Distr_Id() const {
+    // A zero-padded code shows an empty control as zeros: that is no distributor.
+    O_Control* control = Change_Data_Ctrl(Ctrl("DISTR_ID"));
+    return control->Empty_Data() == Logic_True ? std::string() : Ctrl_Text("DISTR_ID");
+}
+
 std::string TT_DS_CHANGE_INV::DS_Param(std::string_view key) {
     O_Abs_Property* param = ds_Params->Param_By_Key(key);
     return param != nullptr ? param->AsText() : std::string();
@@ -657,7 +663,7 @@ void TT_DS_CHANGE_INV::ORG_INV_IDValidate(O_Control* sender, T_Logic& ok) {
     O_Flds row;
     if (!org_id.empty()) {
         if (const int read =
-                Read_Change_Org_Inv(session_id(), Org_Type(), org_id, Ctrl_Text("DISTR_ID"), row);
+                Read_Change_Org_Inv(session_id(), Org_Type(), org_id, Chosen_Distr_Id(), row);
             read != 0)
             return refuse(read);
         if (const int charge = Check_Not_Shipping_Charge_Inv(session_id(), Org_Type(), org_id);

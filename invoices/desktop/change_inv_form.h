@@ -76,6 +76,9 @@ public:
     static void Item_Name_Column(O_Column& column);
     // The form's parameter as text.
     std::string DS_Param(std::string_view key);
+    // The distributor typed before the source invoice; empty when none is (the source invoice
+    // then names him).
+    std::string Chosen_Distr_Id() const;
 
     // ---- Codes of the source type.
     std::string Org_Type() const { return Ctrl_Text("ORG_INV_TYPE"); }

@@ -224,7 +224,7 @@ void TT_DS_CHANGE_INV_GIFT::Gift_ORG_INV_IDValidate(O_Control* sender, T_Logic& 
     O_Flds row;
     if (!org_id.empty()) {
         if (const int read = Read_Change_Org_Inv(session_id(), Org_Type(), org_id,
-                                                 Ctrl_Text("DISTR_ID"), row, Ctrl_Text("LOC_ID"));
+                                                 Chosen_Distr_Id(), row, Ctrl_Text("LOC_ID"));
             read != 0) {
             Show_Error_Msg(Language(), read);
             ok = Logic_False;
