@@ -11,6 +11,7 @@
 #include "dictionary/detail_objects.h"
 #include "directsales/kernel/ds_codes.h"
 #include "invoices/ds_abs_inv.h"
+#include "invoices/inv_return_rules.h"
 #include "invoices/inv_save_rules.h"
 #include "shipments/shipment_totals.h"
 #include "stock/inv_item_quantities.h"
@@ -224,12 +225,13 @@ int Save_Change_Inv_Part(std::string_view session_id, T_Change_Inv_Part& part) {
 
 int Delete_Change_Inv_Parts(std::string_view session_id, const T_Change_Inv_Doc& doc) {
     const std::string ret_type = Inv_Return_Type(doc.Org_Type);
+    const long double ret_value = Change_Ret_Inv_Value(session_id, ret_type, doc.Ret_Inv_Id);
     int result = Change_Delete_Inv(session_id, ret_type, doc.Ret_Inv_Id);
     if (result == 0) result = Change_Delete_Inv(session_id, doc.Org_Type, doc.New_Inv_Id);
     if (result == 0) result = Delete_Inv_Voucher_By_Id(session_id, ret_type, doc.Ret_Voucher_Id);
     if (result == 0)
         result = Delete_Inv_Voucher_By_Id(session_id, doc.Org_Type, doc.New_Voucher_Id);
-    if (result == 0) result = Book_Org_Inv_Qtys(session_id, doc.Org_Type, doc.Org_Id);
+    if (result == 0) result = Book_Ret_On_Source(session_id, doc.Org_Type, doc.Org_Id, -ret_value);
     return result;
 }
 
@@ -242,11 +244,16 @@ int Hold_Org_Inv_Pay(std::string_view session_id, std::string_view org_type,
                           nullptr);
 }
 
-int Book_Org_Inv_Qtys(std::string_view session_id, std::string_view org_type,
-                      std::string_view org_id) {
-    if (const int delivered = Update_Inv_Dlv_Qty(session_id, org_type, org_id); delivered != 0)
-        return delivered;
-    return Update_Inv_Ret_Qty(session_id, org_type, org_id);
+long double Change_Ret_Inv_Value(std::string_view session_id, std::string_view ret_type,
+                                 std::string_view ret_id) {
+    if (Is_Empty_Text(ret_id)) return 0;
+    O_Flds row;
+    const Text_Lines lines{"select INV_NET_AFTER_TAX, VOID from &AR_INV_TBL",
+                           "where FLAG_TYPE = " + Sql_Text_Literal(Trim_Text(ret_type)),
+                           "and DOC_ID = " + Sql_Text_Literal(Trim_Text(ret_id))};
+    if (Get_Sql_Rec(session_id, lines, nullptr, row) != 0) return 0;
+    if (Trim_Text(row.AsText("VOID")) == "1") return 0;
+    return Str_To_Num(row.AsText("INV_NET_AFTER_TAX"));
 }
 
 bool Is_Shipment_Open(std::string_view session_id, std::string_view shipment_id) {

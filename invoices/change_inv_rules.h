@@ -120,15 +120,16 @@ struct T_Change_Inv_Doc {
     std::string Org_Type, Org_Id, Ret_Inv_Id, New_Inv_Id, Ret_Voucher_Id, New_Voucher_Id;
 };
 // Deletes, each after the previous succeeded, the return invoice, the new invoice, the receipt
-// and the issue voucher; then books the source invoice's delivered and returned quantities. 0 or
-// the first failure.
+// and the issue voucher; then books on the source invoice its returned value less the deleted
+// return's, and its delivered and returned quantities. 0 or the first failure.
 int Delete_Change_Inv_Parts(std::string_view session_id, const T_Change_Inv_Doc& doc);
 // HOLD_PAY "1" on the source invoice.
 int Hold_Org_Inv_Pay(std::string_view session_id, std::string_view org_type,
                      std::string_view org_id);
-// The source invoice's delivered, then returned quantities: 0 or the first failure.
-int Book_Org_Inv_Qtys(std::string_view session_id, std::string_view org_type,
-                      std::string_view org_id);
+// What the stored return invoice of the type counts on its source's RET_VAL, as a return form
+// books it: its INV_NET_AFTER_TAX, 0 when it is void or not there.
+long double Change_Ret_Inv_Value(std::string_view session_id, std::string_view ret_type,
+                                 std::string_view ret_id);
 
 // The shipment's SHIPMENT_STATUS is before "2"; false for an unknown shipment.
 bool Is_Shipment_Open(std::string_view session_id, std::string_view shipment_id);

@@ -203,6 +203,8 @@ O_Grid* Make_Change_Grid(TT_DS_CHANGE_INV* form, plat::WinControl* page, const c
             column->Force_Mode(CONTROL_IS_DISPLAYED_NON_STOP);
     }
     grid->get_column_by_id("ITEM_ID")->set_Dict_ID("ST_ITEM");
+    // The item is checked against its table, which also shows its name as the lines come in.
+    grid->get_column_by_id("ITEM_ID")->set_Validate_Foreign(Logic_True);
     grid->get_column_by_id("ITEM_ID")->Force_Mode(CONTROL_IS_DISPLAYED_NON_STOP);
     grid->set_Row_Key_Col_Id("ITEM_ID");
     grid->set_Footer_Draw(Logic_True);
@@ -386,6 +388,12 @@ std::string TT_DS_CHANGE_INV::Ctrl_Text(std::string_view id) const {
 
 void TT_DS_CHANGE_INV::set_Ctrl_Text(std::string_view id, std::string_view text) {
     if (O_Control* control = Change_Data_Ctrl(Ctrl(id))) control->set_AsText(text);
+}
+
+std::string TT_DS_CHANGE_INV::Chosen_Distr_Id() const {
+    // A zero-padded code shows an empty control as zeros: that is no distributor.
+    O_Control* control = Change_Data_Ctrl(Ctrl("DISTR_ID"));
+    return control->Empty_Data() == Logic_True ? std::string() : Ctrl_Text("DISTR_ID");
 }
 
 std::string TT_DS_CHANGE_INV::DS_Param(std::string_view key) {
@@ -655,7 +663,7 @@ void TT_DS_CHANGE_INV::ORG_INV_IDValidate(O_Control* sender, T_Logic& ok) {
     O_Flds row;
     if (!org_id.empty()) {
         if (const int read =
-                Read_Change_Org_Inv(session_id(), Org_Type(), org_id, Ctrl_Text("DISTR_ID"), row);
+                Read_Change_Org_Inv(session_id(), Org_Type(), org_id, Chosen_Distr_Id(), row);
             read != 0)
             return refuse(read);
         if (const int charge = Check_Not_Shipping_Charge_Inv(session_id(), Org_Type(), org_id);
@@ -690,6 +698,19 @@ void TT_DS_CHANGE_INV::Take_Org_Inv_Row(const O_Flds& row) {
         set_Ctrl_Text(id, row.AsText(id));
 }
 
+void TT_DS_CHANGE_INV::Show_Stored_Source() {
+    // The header row keeps the ids only: the distributor's name and the source invoice's dates,
+    // store and shipment are read again, as choosing them showed them.
+    const std::string org_id = Ctrl_Text("ORG_INV_ID");
+    Ctrl("ORG_INV_ID")->set_Dict_ID(std::string(Change_Org_Inv_Dict_Id(Org_Type())));
+    set_Ctrl_Text("ORG_INV_ID", org_id);
+    if (auto* distr = Change_Data_Ctrl(Ctrl("DISTR_ID")); distr->Empty_Data() != Logic_True)
+        distr->DoValidate();
+    O_Flds row;
+    if (Read_Change_Org_Inv(session_id(), Org_Type(), org_id, {}, row) == 0) Take_Org_Inv_Row(row);
+    set_DataChanged(Logic_False);
+}
+
 void TT_DS_CHANGE_INV::Valid_Key(O_Control* sender, T_Logic& ok) {
     Button("Return_Btn")->set_Enabled(true);
     Button("New_Btn")->set_Enabled(true);
@@ -705,6 +726,7 @@ void TT_DS_CHANGE_INV::Valid_Key(O_Control* sender, T_Logic& ok) {
         const std::string shipment = Ctrl_Text("DS_SHIPMENT");
         if (!shipment.empty() && !Is_Shipment_Open(session_id(), shipment))
             Set_Button_Status("SYS_BTN_DELETE", Logic_False);
+        Show_Stored_Source();
     }
     Calc_Change_Rest_Qty();
     Calc_Return_Totals();

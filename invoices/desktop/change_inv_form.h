@@ -76,6 +76,9 @@ public:
     static void Item_Name_Column(O_Column& column);
     // The form's parameter as text.
     std::string DS_Param(std::string_view key);
+    // The distributor typed before the source invoice; empty when none is (the source invoice
+    // then names him).
+    std::string Chosen_Distr_Id() const;
 
     // ---- Codes of the source type.
     std::string Org_Type() const { return Ctrl_Text("ORG_INV_TYPE"); }
@@ -159,6 +162,8 @@ protected:
     O_DEFrmProp* Change_Prop() const { return f_prop; }
     // The source invoice's header read by Read_Change_Org_Inv into the header controls.
     void Take_Org_Inv_Row(const O_Flds& row);
+    // A stored exchange shown: the distributor's name and the source invoice's header.
+    void Show_Stored_Source();
     // A save starts: whether the document was new, so that a rollback can forget its numbers.
     void Start_Change_Save();
     void Start_Change_Form(plat::Component* sender);
@@ -196,6 +201,8 @@ private:
     // The numbers the save wrote, cleared again when it rolls back.
     bool f_in_save = false;
     bool f_was_new = false;
+    // The stored return invoice's value on the source when the save started.
+    long double f_saved_ret_value = 0;
 };
 
 }  // namespace qzv

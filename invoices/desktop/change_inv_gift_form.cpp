@@ -57,6 +57,8 @@ const std::vector<Gift_Grid_Column>& Gift_Columns() {
     return columns;
 }
 
+constexpr const char* Gift_Form_Id = "T_DS_CHANGE_INV_GIFT";
+
 // The item type and voucher ratio of a set's component line.
 constexpr int Gift_Component_Ratio = 20;
 
@@ -97,7 +99,7 @@ TT_DS_CHANGE_INV_GIFT::TT_DS_CHANGE_INV_GIFT(plat::Component* owner)
 
 void TT_DS_CHANGE_INV_GIFT::Design() {
     TT_DS_CHANGE_INV::Design();
-    set_Name("T_DS_CHANGE_INV_GIFT");
+    set_Name(Gift_Form_Id);
     Add_Gift_Page();
     for (const char* id : {"New_Btn", "Return_Btn"}) Button(id)->set_Visible(false);
     for (const char* id :
@@ -114,6 +116,11 @@ void TT_DS_CHANGE_INV_GIFT::Design() {
         column->Force_Mode(CONTROL_IS_ALWAYS_HIDDEN);
     }
     Pages()->Hide_Page(Page(1));
+}
+
+std::string TT_DS_CHANGE_INV_GIFT::Form_Name() {
+    const std::string name = Upper_Text(Name());
+    return name.starts_with(Gift_Form_Id) ? std::string(Gift_Form_Id) : name;
 }
 
 void TT_DS_CHANGE_INV_GIFT::Add_Gift_Page() {
@@ -217,7 +224,7 @@ void TT_DS_CHANGE_INV_GIFT::Gift_ORG_INV_IDValidate(O_Control* sender, T_Logic& 
     O_Flds row;
     if (!org_id.empty()) {
         if (const int read = Read_Change_Org_Inv(session_id(), Org_Type(), org_id,
-                                                 Ctrl_Text("DISTR_ID"), row, Ctrl_Text("LOC_ID"));
+                                                 Chosen_Distr_Id(), row, Ctrl_Text("LOC_ID"));
             read != 0) {
             Show_Error_Msg(Language(), read);
             ok = Logic_False;

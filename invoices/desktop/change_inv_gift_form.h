@@ -19,6 +19,9 @@ public:
     // The exchange's layout with the gift page, its grid and button; New, Return, the stock page
     // and the value totals hidden.
     void Design() override;
+    // "T_DS_CHANGE_INV_GIFT" (for its instances too): its name begins with the invoice
+    // exchange's id, under which it would otherwise be found, opened and secured.
+    std::string Form_Name() override;
 
     O_Grid* Gift_Grid() const { return f_gift_grid; }
     // The owed gifts of the source invoice that have an alternative group, one row per item;

@@ -15,6 +15,7 @@
 #include "invoices/desktop/abs_inv_form.h"
 #include "invoices/desktop/abs_ret_inv_form.h"
 #include "invoices/desktop/change_inv_form.h"
+#include "invoices/inv_return_rules.h"
 #include "invoices/inv_shower_rules.h"
 #include "ui/grids/db_grid.h"
 #include "ui/grids/grid_column.h"
@@ -88,6 +89,9 @@ int TT_DS_CHANGE_INV::Check_Return_Qty(bool with_text) {
 void TT_DS_CHANGE_INV::Start_Change_Save() {
     f_in_save = true;
     f_was_new = RecExist() != Logic_True;
+    // What the stored return invoice counted on the source before this save rewrites it.
+    f_saved_ret_value =
+        Change_Ret_Inv_Value(session_id(), Get_Ret_Inv_Type(), Ctrl_Text("INV_RET_INV_ID"));
 }
 
 void TT_DS_CHANGE_INV::O_DEFrmProp1Before_Save(T_Logic& result) {
@@ -184,7 +188,12 @@ void TT_DS_CHANGE_INV::Fill_Change_Part_Header(T_Change_Inv_Part& part) {
 void TT_DS_CHANGE_INV::O_DEFrmProp1After_Save(T_Logic& result) {
     int error = Check_Branch_Prefix(Ctrl_Text("DS_CHANGE_INV"));
     if (error == 0) error = Update_Change_Shipment_Totals(session_id(), Ctrl_Text("DS_SHIPMENT"));
-    if (error == 0) error = Book_Org_Inv_Qtys(session_id(), Org_Type(), Ctrl_Text("ORG_INV_ID"));
+    // The return invoice counts on the source's returned value as a return form's does.
+    if (error == 0)
+        error = Book_Ret_On_Source(
+            session_id(), Org_Type(), Ctrl_Text("ORG_INV_ID"),
+            Change_Ret_Inv_Value(session_id(), Get_Ret_Inv_Type(), Ctrl_Text("INV_RET_INV_ID")) -
+                f_saved_ret_value);
     if (error != 0) Show_Error_Msg(Language(), error);
     result = Bool_To_Logic(error == 0);
 }

@@ -245,7 +245,12 @@ void TT_DS_COMPENSATE::Bind_Events() {
     };
 
     Ctrl("DS_COMPENSATE")->set_OnValidate([this](O_Control* sender, T_Logic& ok) {
-        if (sender->Is_Value_Changed() == Logic_True && Valid_Id(sender) != 0) ok = Logic_False;
+        if (sender->Is_Value_Changed() == Logic_True && Valid_Id(sender) != 0) {
+            ok = Logic_False;
+            return;
+        }
+        // Also when the framework read the record before this handler ran.
+        if (RecExist() == Logic_True) Show_Stored_Names();
     });
     O_Control* shipment = Ctrl("DS_SHIPMENT");
     shipment->set_OnValidate([this](O_Control* s, T_Logic& ok) { DS_SHIPMENT_Validate(s, ok); });
@@ -294,6 +299,21 @@ void TT_DS_COMPENSATE::Bind_Events() {
         else
             flds.Add_Date_Fld("DOC_DATE", Ctrl_Text("DOC_DATE"));
     };
+}
+
+void TT_DS_COMPENSATE::Show_Stored_Names() {
+    const T_Logic changed = DataChanged();
+    O_Flds shipment;
+    if (Read_Compensation_Shipment(session_id(), Ctrl_Text("DS_SHIPMENT"), shipment) == 0)
+        set_Ctrl_Text("DISTR_NAME_DISPLAY",
+                      Trim_Text(shipment.get_text(Language() == ARABIC ? "ANAME" : "LNAME")));
+    for (int row = 1; row <= f_grid->Row_Count(); ++row) {
+        O_Flds item;
+        T_Logic found = Logic_True;
+        Read_Grid_Row_Item(*f_grid, *Col("ITEM_ID"), row, "", item, found);
+    }
+    // Names shown are no change of the document.
+    set_DataChanged(changed);
 }
 
 void TT_DS_COMPENSATE::DS_SHIPMENT_Validate(O_Control* sender, T_Logic& ok) {

@@ -61,6 +61,9 @@ public:
     int Compensate_Rows(int mode);
 
     // ---- Events.
+    // A stored document shown: its distributor's name and its rows' item names, which it does
+    // not keep, read again.
+    void Show_Stored_Names();
     void DS_SHIPMENT_Validate(O_Control* sender, T_Logic& ok);
     void INV_ID_Valid(int row, T_Logic& ok);
     void ST_DOC_ID_Valid(int row, T_Logic& ok);

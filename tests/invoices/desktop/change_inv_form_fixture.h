@@ -47,6 +47,16 @@ protected:
         Abs_Inv_Lines_Test::TearDown();
     }
 
+    // The distributors' dictionary, for a form that shows their names.
+    void distr_dict() {
+        auto dict = New_Dict("DS_DISTR");
+        dict->set_Fld_Names_Arab("DISTR_ID");
+        dict->set_master_Table_Info_Name("DS_DISTR_TBL");
+        dict->F_Name_AFld_Name = "ANAME";
+        dict->F_Name_LFld_Name = "LNAME";
+        Get_Module_Dict_List().Add(dict.release());
+    }
+
     void change_source_line(const std::string& counter, const std::string& item,
                             const std::string& qty, const std::string& issued) {
         insert_row_pairs("SA_INVOICES_ITEMS_TBL", {{"S_SERIAL", "LCA17" + counter},

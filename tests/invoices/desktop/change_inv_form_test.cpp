@@ -20,8 +20,13 @@ namespace {
 
 // The most used path: chosen, returned, taken, saved; everything written with its numbers.
 TEST_P(Change_Inv_Form_Test, ACashExchangeWritesBothPartsAndItsDocument) {
+    outside_.execute("UPDATE " + phys("ST_ITEM_TBL") +
+                     " SET LSHORT='Short I14' WHERE ITEM_ID='I14'");
     TT_DS_CHANGE_INV& form = typed_exchange();
     EXPECT_EQ(form.Grid_Text(*form.Ret_Grid(), "ITEM_ID", 1), "I14");
+    // The lines taken over show their items' names.
+    EXPECT_EQ(form.Grid_Text(*form.Ret_Grid(), "ITEM_NAME", 1), "Short I14");
+    EXPECT_EQ(form.Grid_Text(*form.New_Grid(), "ITEM_NAME", 1), "Short I14");
     EXPECT_EQ(form.Ctrl_Text("INV_RET_TOTAL_BP"), "25");
     EXPECT_EQ(form.Ctrl_Text("INV_ISSUE_TOTAL_BP"), "30");
     ASSERT_EQ(save(form), 0) << last_message();
@@ -53,10 +58,11 @@ TEST_P(Change_Inv_Form_Test, ACashExchangeWritesBothPartsAndItsDocument) {
     EXPECT_EQ(count("DS_CHANGE_INV_NEW_ITEMS_TBL",
                     "DS_CHANGE_INV=" + Sql_Text_Literal(doc) + " AND FLAG_TYPE='RC'"),
               1);
-    // The source invoice's returned quantity is booked.
+    // The source invoice's returned quantity and value are booked, as a return form books them.
     EXPECT_EQ(count("SA_INVOICES_ITEMS_TBL",
                     "DOC_TYPE='CA' AND DOC_ID='17' AND ITEM_ID='I14' AND RET_QTY=1"),
               1);
+    EXPECT_EQ(count("AR_INV_TBL", "FLAG_TYPE='CA' AND DOC_ID='17' AND RET_VAL=10"), 1);
 }
 
 // A credit exchange without a shipment is refused at the type, the invoice and the save; new BP
@@ -168,6 +174,8 @@ TEST_P(Change_Inv_Form_Test, DeleteRecomputesTheShipmentAndARollbackForgetsTheNu
     const std::string ret_inv = form.Ctrl_Text("INV_RET_INV_ID");
     ASSERT_FALSE(ret_inv.empty());
     EXPECT_EQ(count("AR_INV_TBL", "FLAG_TYPE='RC' AND DOC_ID=" + Sql_Text_Literal(ret_inv)), 1);
+    // Only the committed save counts the return's value on the source.
+    EXPECT_EQ(count("AR_INV_TBL", "FLAG_TYPE='CA' AND DOC_ID='17' AND RET_VAL=10"), 1);
     // The delete's undoing, as the delete transaction runs it after the header went.
     recomputed.clear();
     T_Logic deleted = Logic_False;
@@ -175,13 +183,17 @@ TEST_P(Change_Inv_Form_Test, DeleteRecomputesTheShipmentAndARollbackForgetsTheNu
     EXPECT_EQ(deleted, Logic_True) << last_message();
     EXPECT_EQ(count("AR_INV_TBL", "FLAG_TYPE IN ('RC','CA') AND DOC_ID<>'17'"), 0);
     EXPECT_EQ(count("ST_TRANS_HEADERS_TBL", "1=1"), 0);
+    EXPECT_EQ(count("AR_INV_TBL", "FLAG_TYPE='CA' AND DOC_ID='17' AND RET_VAL=0"), 1);
+    EXPECT_EQ(count("SA_INVOICES_ITEMS_TBL", "DOC_TYPE='CA' AND DOC_ID='17' AND RET_QTY>0"), 0);
     EXPECT_EQ(recomputed, std::vector<std::string>{"SH9"});
 }
 
 // A stored exchange typed by its id is shown as saved, with its lines and totals, and cannot be
 // modified or given new lines.
 TEST_P(Change_Inv_Form_Test, AStoredExchangeReopensByItsId) {
+    distr_dict();
     TT_DS_CHANGE_INV& form = typed_exchange();
+    EXPECT_EQ(form.Ctrl_Text("DISTR_NAME"), "Name D02");
     ASSERT_EQ(save(form), 0) << last_message();
     const std::string doc = form.Ctrl_Text("DS_CHANGE_INV");
 
@@ -197,6 +209,13 @@ TEST_P(Change_Inv_Form_Test, AStoredExchangeReopensByItsId) {
     EXPECT_EQ(again.New_Grid()->Row_Count(), 2);
     EXPECT_EQ(again.Ctrl_Text("INV_RET_TOTAL_BP"), "25");
     EXPECT_EQ(again.Ctrl_Text("INV_ISSUE_TOTAL_BP"), "30");
+    // What the header row does not keep is read again: the distributor's name, the source
+    // invoice's date and store.
+    EXPECT_EQ(again.Ctrl_Text("DISTR_NAME"), "Name D02");
+    EXPECT_EQ(again.Ctrl_Text("ORG_DOC_DATE"), form.Ctrl_Text("ORG_DOC_DATE"));
+    EXPECT_FALSE(again.Ctrl_Text("ORG_DOC_DATE").empty());
+    EXPECT_EQ(again.Ctrl_Text("STORE_ID"), form.Ctrl_Text("STORE_ID"));
+    EXPECT_NE(again.DataChanged(), Logic_True);
     EXPECT_FALSE(again.DEForm_ToolBar()->btn_enable("SYS_BTN_MODIFY"));
     EXPECT_FALSE(again.Button("Return_Btn")->Enabled());
     EXPECT_FALSE(again.Button("New_Btn")->Enabled());

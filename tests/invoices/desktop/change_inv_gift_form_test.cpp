@@ -10,7 +10,9 @@
 
 #include <string>
 
+#include "directsales/desktop/ds_form_classes.h"
 #include "tests/invoices/desktop/change_inv_form_fixture.h"
+#include "ui/controls/form_ids.h"
 
 namespace qzv::test {
 namespace {
@@ -174,6 +176,20 @@ TEST_P(Change_Gift_Form_Test, ShortStockAndMissingAlternatives) {
     EXPECT_EQ(gift_inv_lines("CA", new_inv), "ALT2 2 0;SETA 1 1;C1 1 0;C2 1 0;");
     EXPECT_EQ(gift_inv_lines("RC", form.Ctrl_Text("INV_RET_INV_ID")), "G1 2 0;G5 1 1;");
     EXPECT_EQ(change_voucher("SL_IS_SLO_O", form.Ctrl_Text("NEW_ST_DOC_ID")), "0001 SETA 1;");
+}
+
+// No menu entry opens the gift exchange: the shipment forms make it by its form id. That id gives
+// the gift form, and the open gift form is not taken for the invoice exchange, whose form id
+// begins its name.
+TEST_P(Change_Gift_Form_Test, MadeByItsFormIdAndNotTakenForTheExchange) {
+    Register_DS_Forms();
+    plat::Form* made = Create_Form_By_Id("T_DS_CHANGE_INV_GIFT");
+    ASSERT_NE(made, nullptr);
+    forms_.emplace_back(made);
+    auto* gift = dynamic_cast<TT_DS_CHANGE_INV_GIFT*>(made);
+    ASSERT_NE(gift, nullptr);
+    EXPECT_EQ(Find_Open_PreForm("T_DS_CHANGE_INV_GIFT"), gift);
+    EXPECT_EQ(Find_Open_PreForm("T_DS_CHANGE_INV"), nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, Change_Gift_Form_Test, ::testing::Values("sqlite", "mariadb"));

@@ -207,6 +207,10 @@ TEST_P(Compensate_Form_Test, SavedSavedAgainAndDeleted) {
     // its id.
     ASSERT_EQ(comp_reload(form), Logic_True) << comp_messages();
     EXPECT_EQ(form.Cell_Text("ITEM_ID", 2), "I105");
+    // The names it does not keep are shown again.
+    EXPECT_EQ(form.Ctrl_Text("DISTR_NAME_DISPLAY"), "Name D02");
+    EXPECT_EQ(form.Cell_Text("ITEM_NAME", 2), "Item I105");
+    EXPECT_NE(form.DataChanged(), Logic_True);
     ASSERT_EQ(form.do_Save_Form_Data(), 0) << comp_messages();
     EXPECT_EQ(comp_held("0001"), "2 | 2");
     EXPECT_EQ(comp_held("0002"), "1 | 1");
