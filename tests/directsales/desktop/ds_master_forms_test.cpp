@@ -278,6 +278,15 @@ TEST_P(DS_Master_Forms, ASalesAreaIsDetailedAtTheDeepestLevel) {
     EXPECT_EQ(form->Ctrl("DETAILED")->AsLogic(), Logic_False);
 }
 
+// A code whose father is missing is refused with its message, and the save writes nothing.
+TEST_P(DS_Master_Forms, ASalesAreaWithoutItsFatherIsRefusedAndNotSaved) {
+    plat::Owned<TDS_Master_Form> form = open("B_AR_SALESAREA");
+    EXPECT_EQ(enter_key(*form, "0202002"), Logic_False);
+    EXPECT_TRUE(messages_.last_holds("Summary Code Is Not Exist"));
+    EXPECT_NE(form->do_Save_Form_Data(), 0);
+    EXPECT_EQ(count("AR_SALESAREA_TBL"), 0);
+}
+
 // ---- Coded lists
 
 // A flat list saves level 1 and detailed whatever was shown; a supplement shipment type saves
