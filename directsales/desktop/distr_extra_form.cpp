@@ -9,6 +9,7 @@
 #include "ui/controls/code_edits.h"
 #include "ui/controls/combo_boxes.h"
 #include "ui/controls/typed_edits.h"
+#include "ui/forms/dialog_controls.h"
 #include "ui/forms/form_properties.h"
 
 namespace qzv {
@@ -68,8 +69,9 @@ void Add_Distr_Extra_Status_Items(O_ComboBox& combo) {
 TDS_DISTR_EXTRA_Data::TDS_DISTR_EXTRA_Data(plat::Component* owner) : O_PForm(owner) {}
 
 void TDS_DISTR_EXTRA_Data::Design() {
-    set_Name("DS_DISTR_EXTRA_DATA");
-    SetBounds(0, 0, 440, 380);
+    // A dialog of its own over the distributor form: centred, titled like the button that
+    // shows it.
+    Set_Dialog_Frame(this, "DS_DISTR_EXTRA_DATA", 440, 330, "بيانات إضافية", "Extra Data");
     auto* prop = plat::Make<O_PFrmProp>(this);
     prop->set_Parent(this);
     prop->set_Id("DS_DISTR_EXTRA_DATA");

@@ -457,6 +457,8 @@ TEST_P(DS_Master_Forms, ShiftDefinitionKeepsItsUsersAndTheInitialDateUntilOpened
                      " SET SHIFT_STATUS='1', LAST_OPEN_DATE=INIT_DATE");
     plat::Owned<TDS_Master_Form> again = open("B_DS_SHIFT");
     ASSERT_EQ(enter_key(*again, "000003"), Logic_True);
+    EXPECT_EQ(again->Detail()->get_column_by_id("USER_NAME")->Get_AsText(1), "Admin")
+        << "a reopened shift shows its users' names";
     EXPECT_EQ(again->Ctrl("SHIFT_STATUS")->AsText(), "1");
     EXPECT_EQ(may_enter(*again, "INIT_DATE"), Logic_False);
     EXPECT_EQ(again->Ctrl("LAST_OPEN_DATE")->Is_Editable(), Logic_False);
