@@ -23,7 +23,9 @@ T* Extra_Ctrl(O_Form* form, const char* name, const char* field, int top, const 
     control->set_Name(name);
     control->set_Parent(form);
     control->set_ID(name);
-    control->SetBounds(160, top, 240, 22);
+    // The caption is wide enough for the longest one ("Tax Issue ID Date" and its Arabic).
+    control->SetBounds(20, top, 400, 22);
+    control->set_Caption_Width(170);
     control->set_Fld_Name(field);
     control->set_Saved2Disk(true);
     control->Caption().Assign(a_caption, l_caption);

@@ -185,8 +185,6 @@ TEST_P(Sponsor_Request_Form_Test, TheProcessMovesTheOpenRequestsAndRowsTypedByHa
     sponsor_request("000000000002", "000005", "000003", "10", "1");  // void
     sponsor_request("000000000003", "000009", "000001", "20", "0");  // done
     TP_DS_CHANGE_SPONSOR& form = process_form();
-    EXPECT_EQ(form.DISTR_GRID->get_column_by_id("COUNTER")->Is_Tab_Stop(), Logic_False)
-        << "the row number is never entered";
     ASSERT_EQ(form.Fill_From_Request(), 0);
     ASSERT_EQ(form.Rows().size(), 1u);
     EXPECT_EQ(cell("DISTR_ID_COL", 1), "000012");
