@@ -78,6 +78,9 @@ void TSystem_Dict::Design() {
         dict->FSearch = std::string(entry.Search_Form);
         for (std::string_view id : Unprefixed)
             if (dict->Id() == id) dict->F_Use_System_Prefix = Logic_False;
+        // A user is found by his id: the grids that show a user's name beside his id join the
+        // users' table on it.
+        if (dict->Id() == "S_USER") dict->set_Fld_Names_Arab("USER_ID");
     }
 }
 

@@ -9,6 +9,7 @@
 #include "ui/controls/code_edits.h"
 #include "ui/controls/combo_boxes.h"
 #include "ui/controls/typed_edits.h"
+#include "ui/forms/dialog_controls.h"
 #include "ui/forms/form_properties.h"
 
 namespace qzv {
@@ -22,7 +23,9 @@ T* Extra_Ctrl(O_Form* form, const char* name, const char* field, int top, const 
     control->set_Name(name);
     control->set_Parent(form);
     control->set_ID(name);
-    control->SetBounds(160, top, 240, 22);
+    // The caption is wide enough for the longest one ("Tax Issue ID Date" and its Arabic).
+    control->SetBounds(20, top, 400, 22);
+    control->set_Caption_Width(170);
     control->set_Fld_Name(field);
     control->set_Saved2Disk(true);
     control->Caption().Assign(a_caption, l_caption);
@@ -68,8 +71,9 @@ void Add_Distr_Extra_Status_Items(O_ComboBox& combo) {
 TDS_DISTR_EXTRA_Data::TDS_DISTR_EXTRA_Data(plat::Component* owner) : O_PForm(owner) {}
 
 void TDS_DISTR_EXTRA_Data::Design() {
-    set_Name("DS_DISTR_EXTRA_DATA");
-    SetBounds(0, 0, 440, 380);
+    // A dialog of its own over the distributor form: centred, titled like the button that
+    // shows it.
+    Set_Dialog_Frame(this, "DS_DISTR_EXTRA_DATA", 440, 330, "بيانات إضافية", "Extra Data");
     auto* prop = plat::Make<O_PFrmProp>(this);
     prop->set_Parent(this);
     prop->set_Id("DS_DISTR_EXTRA_DATA");

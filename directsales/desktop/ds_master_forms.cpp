@@ -596,11 +596,18 @@ void TDS_Master_Form::Key_Validate(O_Control* sender, T_Logic& ok) {
     }
     if (f_member.Key_Rule != T_Master_Key_Rule::Always && sender->Is_Value_Changed() != Logic_True)
         return;
-    if (Valid_Id(sender) != 0) {
+    if (const int error = Valid_Id(sender); error != 0) {
+        Show_Error_Msg(Language(), error);
         ok = Logic_False;
         return;
     }
     for (const auto& step : After_Key) step();
+}
+
+int TDS_Master_Form::Check_Before_Save() {
+    if (const int error = O_DEForm::Check_Before_Save(); error != 0) return error;
+    if (f_key == nullptr || f_key->Empty_Data() == Logic_True) return 0;
+    return Check_Code_Father(f_key);
 }
 
 T_Form_Class DS_Master_Form_Class(std::string_view class_name) {

@@ -143,8 +143,12 @@ public:
     // The sheet of a page by index (from 0); none for a member without pages.
     plat::WinControl* Page(int index) const;
 
-    // The key's validation by the member's rule; runs the after-key steps on success.
+    // The key's validation by the member's rule, its error shown; runs the after-key steps on
+    // success.
     void Key_Validate(O_Control* sender, T_Logic& ok);
+    // A levelled code is saved only under its summary father: a key refused for that (and left
+    // in its edit) is refused again by the save.
+    int Check_Before_Save() override;
     // Run after a successful key validation, in order.
     std::vector<std::function<void()>> After_Key;
 

@@ -13,9 +13,19 @@ void DS_Progress_Panel::Cap2(std::string_view a_text, std::string_view l_text) {
     Show_Process_Cap2(a_text, l_text);
 }
 
-void DS_Progress_Panel::Language(T_Language language) { Set_Process_Language(language); }
+void DS_Progress_Panel::Language(T_Language language) {
+    O_Gage_Process* gage = Get_Gage_Process();
+    if (gage != nullptr && !f_window_language) f_window_language = gage->Language();
+    Set_Process_Language(language);
+}
 
-void DS_Progress_Panel::Reset() { Reset_Process(); }
+// A job that showed its captions in another language leaves the panel in the language it had
+// before: the panel's side follows its language, and it would stay over the tool bar's buttons.
+void DS_Progress_Panel::Reset() {
+    Reset_Process();
+    if (f_window_language) Set_Process_Language(*f_window_language);
+    f_window_language.reset();
+}
 
 DS_Progress_Panel_Installed::DS_Progress_Panel_Installed()
     : f_before(Set_DS_Progress_Display(&f_panel)) {}

@@ -2,6 +2,8 @@
 // panel. The program installs it for its run.
 #pragma once
 
+#include <optional>
+
 #include "directsales/kernel/ds_progress.h"
 
 namespace qzv {
@@ -14,6 +16,10 @@ public:
     void Cap2(std::string_view a_text, std::string_view l_text) override;
     void Language(T_Language language) override;
     void Reset() override;
+
+private:
+    // The panel's language before a job set its own; none outside a job.
+    std::optional<T_Language> f_window_language;
 };
 
 // Installs the panel's display while it lives; the display installed before comes back after.

@@ -291,7 +291,8 @@ void TP_DS_CHANGE_SPONSOR::Design() {
     DISTR_GRID = Place_Control<O_Grid>(this, "DISTR_GRID", 10, 45, 880, 400);
     DISTR_GRID->set_ID("DISTR_GRID");
     DISTR_GRID->set_Table_Info_Name("DS_CHANGE_SPONSOR_REQUEST_TBL");
-    DISTR_GRID->Add_column("COUNTER", IS_COUNTER_COLUMN);
+    // The row number is shown, never entered.
+    DISTR_GRID->Add_column("COUNTER", IS_COUNTER_COLUMN)->Put_Mode(CONTROL_IS_DISPLAYED_NON_STOP);
     for (const T_Sponsor_Grid_Column& spec : Sponsor_Grid_Columns) {
         O_Column* col = DISTR_GRID->Add_column(spec.id, IS_EDIT_COLUMN);
         col->Caption().Assign(spec.a_caption, spec.l_caption);

@@ -682,8 +682,9 @@ void O_Custom_Grid::set_Language(T_Language language) {
     if (Is_Active_Control() == Logic_True) {
         if (O_Column* col = Col_At(FCurrent_Col)) col->Set_Col_Focused();
     }
+    // The drawn picture holds the old captions and sides: draw it anew at the next paint.
     FPaint_Grid_Flag = Logic_True;
-    Invalidate();
+    Paint_Pending();
 }
 
 void O_Custom_Grid::set_ID(std::string_view id) {

@@ -278,6 +278,15 @@ TEST_P(DS_Master_Forms, ASalesAreaIsDetailedAtTheDeepestLevel) {
     EXPECT_EQ(form->Ctrl("DETAILED")->AsLogic(), Logic_False);
 }
 
+// A code whose father is missing is refused with its message, and the save writes nothing.
+TEST_P(DS_Master_Forms, ASalesAreaWithoutItsFatherIsRefusedAndNotSaved) {
+    plat::Owned<TDS_Master_Form> form = open("B_AR_SALESAREA");
+    EXPECT_EQ(enter_key(*form, "0202002"), Logic_False);
+    EXPECT_TRUE(messages_.last_holds("Summary Code Is Not Exist"));
+    EXPECT_NE(form->do_Save_Form_Data(), 0);
+    EXPECT_EQ(count("AR_SALESAREA_TBL"), 0);
+}
+
 // ---- Coded lists
 
 // A flat list saves level 1 and detailed whatever was shown; a supplement shipment type saves
@@ -448,6 +457,8 @@ TEST_P(DS_Master_Forms, ShiftDefinitionKeepsItsUsersAndTheInitialDateUntilOpened
                      " SET SHIFT_STATUS='1', LAST_OPEN_DATE=INIT_DATE");
     plat::Owned<TDS_Master_Form> again = open("B_DS_SHIFT");
     ASSERT_EQ(enter_key(*again, "000003"), Logic_True);
+    EXPECT_EQ(again->Detail()->get_column_by_id("USER_NAME")->Get_AsText(1), "Admin")
+        << "a reopened shift shows its users' names";
     EXPECT_EQ(again->Ctrl("SHIFT_STATUS")->AsText(), "1");
     EXPECT_EQ(may_enter(*again, "INIT_DATE"), Logic_False);
     EXPECT_EQ(again->Ctrl("LAST_OPEN_DATE")->Is_Editable(), Logic_False);

@@ -38,5 +38,26 @@ TEST(DS_Progress_Panel, TheKernelsCaptionsShowOnThePanelWhileItIsInstalled) {
     Free_Gage_Process();
 }
 
+// A job in Latin captions under an Arabic window gives the panel back its Arabic side at the end.
+TEST(DS_Progress_Panel, TheEndOfAJobPutsThePanelBackInTheWindowsLanguage) {
+    Main_Data().env_type = etdesktop;
+    plat::Owned<Gauge_Host> host{plat::Make<Gauge_Host>(nullptr)};
+    host->SetBounds(0, 0, 300, 40);
+    O_Gage_Process* gage = Get_Gage_Process();
+    ASSERT_NE(gage, nullptr);
+    gage->set_Parent(host.get());
+    gage->set_Language(ARABIC);
+    gage->SetBounds(10, 0, 100, 20);
+    {
+        const DS_Progress_Panel_Installed installed;
+        DS_Process_Language(LATIN);
+        EXPECT_EQ(gage->Left(), 190) << "the job's captions read from the other side";
+        DS_Reset_Process();
+    }
+    EXPECT_EQ(gage->Language(), ARABIC);
+    EXPECT_EQ(gage->Left(), 10);
+    Free_Gage_Process();
+}
+
 }  // namespace
 }  // namespace qzv

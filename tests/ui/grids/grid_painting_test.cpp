@@ -153,6 +153,11 @@ TEST_F(Grid_Painting, PaintsOnlyWhatChanged) {
     EXPECT_EQ(counts(), "0/0/0");
     grid->Paint_To_Bitmap(shot);
     EXPECT_EQ(counts(), "2/10/2");
+
+    // The other language draws the headers anew with their captions in it.
+    grid->set_Language(grid->Language() == ARABIC ? LATIN : ARABIC);
+    grid->Paint_To_Bitmap(shot);
+    EXPECT_EQ(counts(), "2/10/2") << "a language change redraws the whole grid";
 }
 
 TEST_F(Grid_Painting, CellAndFooterTexts) {
