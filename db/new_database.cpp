@@ -263,6 +263,29 @@ int Create_System_Tables(std::string_view session_id, O_DB_Info& db) {
     return Create_Missing_Tables(session_id, db, made);
 }
 
+namespace {
+
+// ALTER TABLE ADD of each declared column the table lacks (names: its columns, upper-cased,
+// which gain the ones added), one statement per column as every kind takes it: a form that
+// saves a column declared after the database was made finds it. A refusal is logged and the
+// other columns are still tried.
+void Add_Missing_Columns(std::string_view session_id, O_DB_Info& db, const T_System_Table& table,
+                         std::vector<std::string>& names) {
+    const std::string phys = System_Table_Phys_Name(session_id, table.Name);
+    const std::string kind = Kind_Of(db);
+    for (const Text_Line& line : Table_Column_Lines(table)) {
+        const std::string name = Trim_Upper_Text(line.text.substr(0, line.text.find(';')));
+        if (name.empty() || std::find(names.begin(), names.end(), name) != names.end()) continue;
+        const Text_Lines column = Get_Create_Table_Columns(Text_Lines{line.text}, kind);
+        if (column.empty()) continue;
+        if (Execute(session_id, db, "ALTER TABLE " + phys + " ADD " + column[0], {},
+                    "Add Column " + phys) == 0)
+            names.push_back(name);
+    }
+}
+
+}  // namespace
+
 void Upgrade_System_Indexes(std::string_view session_id) {
     if (Get_Session_Main_Params(session_id).Replication() == Logic_True) return;
     for (const T_System_Table& table : System_Table_Defs()) {
@@ -282,6 +305,7 @@ void Upgrade_System_Indexes(std::string_view session_id) {
             Log_DB_Error(session_id, "Upgrade Indexes " + std::string(table.Name), e.what());
             continue;
         }
+        Add_Missing_Columns(session_id, *db, table, names);
         Create_Table_Indexes(session_id, *db, table, names, true);
     }
 }

@@ -54,9 +54,10 @@ int Create_System_Table(std::string_view session_id, O_DB_Info& db, const T_Syst
                         const Text_Lines* lines = nullptr);
 // Creates every system table that the database lacks; 0 or the first error.
 int Create_System_Tables(std::string_view session_id, O_DB_Info& db);
-// The start-up upgrade of the system tables' indexes: on the tables that exist, every declared
-// index that is missing is made (nothing else of a table changes). Only on the kinds that take
-// "IF NOT EXISTS", never under replication; refusals are logged and do not stop the start.
+// The start-up upgrade of the system and module tables: on the tables that exist, every declared
+// column that is missing is added (a database made by an earlier version), then every declared
+// index that is missing is made. Only on the kinds that take "IF NOT EXISTS", never under
+// replication; refusals are logged and do not stop the start.
 void Upgrade_System_Indexes(std::string_view session_id);
 
 // Inserts a record into a system table with a new serial and the standard columns (bound

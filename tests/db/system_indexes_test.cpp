@@ -161,13 +161,14 @@ TEST_P(System_Index_Db, New_And_Upgraded_Databases_Carry_The_Declared_Indexes) {
     EXPECT_TRUE(indexes().empty());
     Get_Session_Main_Params(sid_).set_Replication(Logic_False);
 
-    // The next start makes the missing indexes; a table lacking an indexed column gets the
-    // indexes of the columns it has, and nothing else changes.
+    // The next start adds the columns the old table lacks and makes the missing indexes; the
+    // tables of the current layout and every row stay as they were.
     ASSERT_EQ(open(seed().Admin_Password), 0) << opened_.Message;
-    Index_Map expected = made;
-    expected[Upper_Text(attrs)] = {"S_SERIAL"};
+    const Index_Map expected = made;
     EXPECT_EQ(By_Table(indexes()), expected);
     EXPECT_EQ(outside_.table_columns(phys("S_DICT_TRANS_TBL")).size(), columns_before.size());
+    EXPECT_EQ(outside_.table_columns(attrs).size(),
+              Table_Column_Lines(*Find_System_Table("S_CTRL_ATTR_TBL")).count());
     EXPECT_EQ(count("S_USER_TBL"), 1);
     EXPECT_EQ(count("S_CTRL_ATTR_TBL", "FORM_NAME='F'"), 1);
     // A start that finds every index changes nothing.
