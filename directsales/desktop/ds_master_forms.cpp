@@ -383,6 +383,8 @@ void TDS_Master_Form::Design() {
 
     auto* key = Make_Ctrl<O_EDIT>(this, f_member.Key_Field, 40, 160);
     key->set_Dict_ID(f_member.Dict_Id);
+    // The magnifier beside a code opens its dictionary's search form (F5 presses it).
+    key->set_Button_Visible(true);
     key->set_Fld_Name(f_member.Key_Field);
     key->set_Saved2Disk(true);
     key->set_Tbl_Key_Order(1);
@@ -508,7 +510,10 @@ O_Control* Make_Master_Field_Ctrl(O_Form& form, plat::WinControl* parent,
         case T_Master_Ctrl::Foreign:
         case T_Master_Ctrl::Edit: {
             auto* edit = Make_Ctrl<O_EDIT>(owner, field.Id, top, 200, parent);
-            if (*field.Dict_Id != '\0') edit->set_Dict_ID(field.Dict_Id);
+            if (*field.Dict_Id != '\0') {
+                edit->set_Dict_ID(field.Dict_Id);
+                edit->set_Button_Visible(true);
+            }
             if (field.Size > 0) edit->set_SizeInChar(field.Size);
             if (*field.Field_Latin != '\0') {
                 edit->set_Fld_Name_Latin(field.Field_Latin);

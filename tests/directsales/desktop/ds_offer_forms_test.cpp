@@ -17,6 +17,7 @@
 #include "tests/directsales/kernel/ds_fixture.h"
 #include "tests/shell/password_test_support.h"
 #include "ui/controls/combo_boxes.h"
+#include "ui/controls/edit_controls.h"
 #include "ui/grids/db_grid.h"
 #include "ui/grids/grid_column.h"
 
@@ -359,7 +360,8 @@ TEST_P(DS_Offer_Forms_Test, AnItemNameColumnShowsTheNameOfTheItemEntered) {
 }
 
 // Every offer form fits the screen with nothing overlapping: the programme forms keep their
-// fields in two columns on a first page and a page per grid; hidden fields take no room.
+// fields in two columns on a first page and a page per grid; hidden fields take no room; code
+// edits show the magnifier of their search form.
 TEST_P(DS_Offer_Forms_Test, TheOfferFormsFitTheScreenWithoutOverlaps) {
     for (const char* id : {"B_DS_OFFER_BP", "B_DS_OFFER_FOR_ITEM", "B_DS_PROGRAM_OFFER",
                            "B_DS_BONUS_PROG_OFFER", "B_DS_OFFER_SLICE"}) {
@@ -382,6 +384,10 @@ TEST_P(DS_Offer_Forms_Test, TheOfferFormsFitTheScreenWithoutOverlaps) {
             EXPECT_LT(width, grid->Width()) << id << " " << grid->Name();
         }
     }
+    // A code edit shows the magnifier that opens its search form.
+    plat::Owned<TDS_Master_Form> bp = open("B_DS_OFFER_BP");
+    for (O_Control* code : {bp->Key(), bp->Ctrl("PREV_MONTH_DS_OFFER_BP")})
+        EXPECT_TRUE(static_cast<O_PreEDIT*>(code)->Button_Visible()) << code->Name();
     plat::Owned<TDS_Master_Form> program = open("B_DS_PROGRAM_OFFER");
     EXPECT_EQ(program->Ctrl("PROGRAM_MONTH")->Parent(), program->Page(0));
     EXPECT_GT(program->Ctrl("C1_MONTH1")->Left(), program->Ctrl("PROGRAM_MONTH")->Left());
