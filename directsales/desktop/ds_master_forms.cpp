@@ -17,6 +17,7 @@
 #include "ui/controls/check_box.h"
 #include "ui/controls/code_edits.h"
 #include "ui/controls/combo_boxes.h"
+#include "ui/controls/labels_and_frames.h"
 #include "ui/controls/page_control.h"
 #include "ui/controls/radio_group.h"
 #include "ui/controls/typed_edits.h"
@@ -33,6 +34,7 @@ constexpr int Row_Height = 30;
 constexpr int Field_Left = 160;
 constexpr int Caption_Width = 140;
 constexpr int Grid_Height = 230;
+constexpr int Grid_Width = 520;
 constexpr int Page_Column_Width = 370;
 constexpr int Page_Tabs_Height = 40;
 
@@ -335,17 +337,20 @@ const std::vector<T_Master_Member>& Members() {
     return all;
 }
 
-// A control of the form; an edit's caption stands inside its bounds, left of the entry box,
-// so its bounds begin the caption's width before the entry column.
+// A control of the form; an edit's or a combo box's caption stands inside its bounds, left of
+// the entry box, so its bounds begin the caption's width before the entry column. A combo box
+// keeps the height its list box needs.
 template <class T>
 T* Make_Ctrl(O_Form* form, const char* id, int top, int width, plat::WinControl* parent = nullptr) {
     auto* control = plat::Make<T>(form);
     control->set_Name(id);
     control->set_Parent(parent != nullptr ? parent : form);
     control->set_ID(id);
-    if constexpr (std::is_base_of_v<O_PreEDIT, T>) {
+    if constexpr (std::is_base_of_v<O_PreEDIT, T> || std::is_base_of_v<O_PreComboBox, T>) {
+        const int height =
+            std::is_base_of_v<O_PreComboBox, T> ? std::max(22, control->Height()) : 22;
         control->set_Caption_Width(Caption_Width);
-        control->SetBounds(Field_Left - Caption_Width, top, width + Caption_Width, 22);
+        control->SetBounds(Field_Left - Caption_Width, top, width + Caption_Width, height);
     } else {
         control->SetBounds(Field_Left, top, width, 22);
     }
@@ -378,6 +383,8 @@ void TDS_Master_Form::Design() {
 
     auto* key = Make_Ctrl<O_EDIT>(this, f_member.Key_Field, 40, 160);
     key->set_Dict_ID(f_member.Dict_Id);
+    // The magnifier beside a code opens its dictionary's search form (F5 presses it).
+    key->set_Button_Visible(true);
     key->set_Fld_Name(f_member.Key_Field);
     key->set_Saved2Disk(true);
     key->set_Tbl_Key_Order(1);
@@ -400,17 +407,17 @@ void TDS_Master_Form::Design() {
     if (f_member.Pages.empty()) {
         for (const T_Master_Field& field : f_member.Fields) {
             Add_Field(field, top);
-            top += Master_Field_Height(field);
+            // A hidden field takes no room.
+            if (!field.Hidden) top += Master_Field_Height(field);
         }
     } else {
         top = Add_Pages(top);
     }
-    for (const T_Master_Grid& grid : f_member.Grids) {
-        Add_Grid(grid, top);
-        top += Grid_Height + 10;
-    }
+    for (const T_Master_Grid& grid : f_member.Grids)
+        if (grid.Page < 0) top = Add_Grid(grid, this, top, Grid_Width) + 10;
     SetBounds(0, 0, f_pages.empty() ? 560 : 2 * Page_Column_Width + 40, top + 30);
     if (f_member.Rules) f_member.Rules(*this);
+    Fit_Grids();
 }
 
 void TDS_Master_Form::Add_Field(const T_Master_Field& field, int top) {
@@ -430,7 +437,7 @@ int TDS_Master_Form::Add_Pages(int top) {
     pages->set_Captions_L(l_captions);
     // Each page fills its first column, then the second; hidden fields take no room.
     std::vector<int> rows(f_pages.size(), 0), tops(f_pages.size(), 10);
-    std::vector<int> lefts(f_pages.size(), 0);
+    std::vector<int> lefts(f_pages.size(), 0), ends(f_pages.size(), 10);
     int bottom = 10;
     for (const T_Master_Field& field : f_member.Fields) {
         const auto page = static_cast<std::size_t>(field.Page);
@@ -447,7 +454,15 @@ int TDS_Master_Form::Add_Pages(int top) {
         if (field.Hidden) continue;
         tops[page] += Master_Field_Height(field);
         ++rows[page];
+        ends[page] = std::max(ends[page], tops[page]);
         bottom = std::max(bottom, tops[page]);
+    }
+    // A page's grids stand below its fields, across the page.
+    for (const T_Master_Grid& grid : f_member.Grids) {
+        if (grid.Page < 0) continue;
+        const auto page = static_cast<std::size_t>(grid.Page);
+        ends[page] = Add_Grid(grid, f_pages[page], ends[page], width - 40) + 10;
+        bottom = std::max(bottom, ends[page]);
     }
     pages->SetBounds(8, top, width, bottom + Page_Tabs_Height);
     return top + pages->Height();
@@ -495,7 +510,10 @@ O_Control* Make_Master_Field_Ctrl(O_Form& form, plat::WinControl* parent,
         case T_Master_Ctrl::Foreign:
         case T_Master_Ctrl::Edit: {
             auto* edit = Make_Ctrl<O_EDIT>(owner, field.Id, top, 200, parent);
-            if (*field.Dict_Id != '\0') edit->set_Dict_ID(field.Dict_Id);
+            if (*field.Dict_Id != '\0') {
+                edit->set_Dict_ID(field.Dict_Id);
+                edit->set_Button_Visible(true);
+            }
             if (field.Size > 0) edit->set_SizeInChar(field.Size);
             if (*field.Field_Latin != '\0') {
                 edit->set_Fld_Name_Latin(field.Field_Latin);
@@ -520,12 +538,21 @@ void Force_Master_Ctrl_Mode(O_Control* control, T_Control_Mode mode) {
     control->set_Visible(!Mode_Is_Hidden(mode));
 }
 
-O_Grid* TDS_Master_Form::Add_Grid(const T_Master_Grid& design, int top) {
+int TDS_Master_Form::Add_Grid(const T_Master_Grid& design, plat::WinControl* parent, int top,
+                              int width) {
+    O_Label* title = nullptr;
+    if (*design.LCaption != '\0') {
+        title = Place_Control<O_Label>(parent, (std::string(design.Id) + "_TITLE").c_str(), 16, top,
+                                       width, 18);
+        title->Caption().Assign(design.ACaption, design.LCaption);
+        top += 20;
+    }
+    const int height = design.Height > 0 ? design.Height : Grid_Height;
     auto* grid = plat::Make<O_Grid>(this);
     grid->set_Name(design.Id);
-    grid->set_Parent(this);
+    grid->set_Parent(parent);
     grid->set_ID(design.Id);
-    grid->SetBounds(16, top, 520, Grid_Height);
+    grid->SetBounds(16, top, width, height);
     if (design.Counter) {
         O_Column* counter = grid->Add_column("COUNTER", IS_COUNTER_COLUMN);
         counter->set_Fld_Name("COUNTER");
@@ -571,7 +598,33 @@ O_Grid* TDS_Master_Form::Add_Grid(const T_Master_Grid& design, int top) {
         grid->On_Delete = [](O_Custom_Grid*, T_Logic&) {};
     }
     f_grids.push_back(grid);
-    return grid;
+    f_titles.push_back(title);
+    // The grid keeps a height of whole rows.
+    return grid->Top() + grid->Height();
+}
+
+void TDS_Master_Form::Fit_Grids() {
+    int top = -1;
+    for (std::size_t i = 0; i < f_grids.size(); ++i) {
+        O_Grid* grid = f_grids[i];
+        if (grid->Parent() != this) continue;
+        // The shown columns, their lines and the vertical scroll bar.
+        int width = 20;
+        for (int c = 0; c < grid->Cols().count(); ++c) {
+            const O_Column* column = grid->Cols().Get_Item(c);
+            if (column->Is_Hidden() != Logic_True) width += column->Col_Width() + 1;
+        }
+        width = std::max(width, grid->Width());
+        if (top < 0) top = f_titles[i] != nullptr ? f_titles[i]->Top() : grid->Top();
+        if (f_titles[i] != nullptr) {
+            f_titles[i]->SetBounds(f_titles[i]->Left(), top, width, f_titles[i]->Height());
+            top += 20;
+        }
+        grid->SetBounds(grid->Left(), top, width, grid->Height());
+        grid->Adjust_Grid();
+        top = grid->Top() + grid->Height() + 10;
+        SetBounds(Left(), Top(), std::max(Width(), grid->Left() + width + 24), top + 20);
+    }
 }
 
 O_Grid* TDS_Master_Form::Grid(std::string_view id) const {

@@ -84,6 +84,11 @@ struct T_Master_Grid {
     const char* Id = "DETAIL_GRID";
     const char* Kind_Field = "";
     const char* Kind_Value = "";
+    // A title above the grid; none when empty.
+    const char* ACaption = "";
+    const char* LCaption = "";
+    int Height = 0;  // 0: the form's usual grid height
+    int Page = -1;   // the page (from 0) holding the grid; below the fields when negative
 };
 
 // A page of a member's form: its captions and the shown controls of its first column (its
@@ -154,14 +159,20 @@ public:
 
 private:
     void Add_Field(const T_Master_Field& field, int top);
-    // The page control and the fields on their pages from top; answers the bottom.
+    // The page control, the fields on their pages and the grids of the pages from top; answers
+    // the bottom.
     int Add_Pages(int top);
-    O_Grid* Add_Grid(const T_Master_Grid& grid, int top);
+    // The grid (with its title) on the parent from top; answers the bottom.
+    int Add_Grid(const T_Master_Grid& grid, plat::WinControl* parent, int top, int width);
+    // The grids below the fields stacked again once the rules have shown or hidden their
+    // columns, each as wide as its shown columns, and the form around them.
+    void Fit_Grids();
 
     const T_Master_Member& f_member;
     O_DEFrmProp* f_prop = nullptr;  // owned as components
     O_Control* f_key = nullptr;
     std::vector<O_Grid*> f_grids;
+    std::vector<plat::Control*> f_titles;  // beside f_grids: a grid's title, none without one
     std::vector<O_Control*> f_ctrls;
     std::vector<plat::WinControl*> f_pages;
 };

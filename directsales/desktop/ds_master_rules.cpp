@@ -37,7 +37,9 @@ void Check_Code_Cells(TDS_Master_Form& form) {
     for (O_Grid* grid : form.Grids())
         for (int i = 0; i < grid->Cols().count(); ++i) {
             O_Column* column = grid->Cols().Get_Item(i);
-            if (column->Dict_ID().empty() || column->On_Valid) continue;
+            // A number column's dictionary gives its format (a quantity's decimals), no codes.
+            if (column->Dict_ID().empty() || column->On_Valid || column->Ctrl_Type() == IS_NUM_EDIT)
+                continue;
             column->On_Valid = [&form](O_Column* col, int row, T_Logic& ok) {
                 if (form.Valid_Cell_Id(col, row, nullptr, Logic_True) != 0) ok = Logic_False;
             };

@@ -10,6 +10,7 @@
 #include "directsales/desktop/ds_master_forms.h"
 #include "directsales/desktop/ds_master_rules.h"
 #include "directsales/kernel/sa_params.h"
+#include "platform/gui/page_control.h"
 #include "ui/controls/combo_boxes.h"
 #include "ui/controls/data_control.h"
 #include "ui/forms/form_properties.h"
@@ -28,6 +29,12 @@ constexpr std::string_view Use_Program = "1";
 constexpr std::string_view Use_Activation = "2";
 constexpr std::string_view Use_Selected = "3";
 constexpr std::string_view Use_Classify = "6";
+
+// The BP offer's page of the classification grid.
+constexpr int Offer_Classify_Page = 2;
+
+// The offer for items shows its two grids one above the other.
+constexpr int Offer_Items_Grid_Height = 144;
 
 T_Master_Field Offer_Level_Field(bool hidden) {
     return {.Id = "ID_LEVEL",
@@ -84,80 +91,97 @@ std::vector<T_Master_Column> Offer_Item_Columns_With_BP(const char* bp_id) {
 }
 
 T_Master_Member Offer_BP_Member() {
-    return {"TB_DS_OFFER_BP",
-            "B_DS_OFFER_BP",
-            "B_DS_OFFER_BP",
-            "DS_OFFER_BP",
-            "DS_OFFER_BP_TBL",
-            "DS_OFFER_BP",
-            "عروض النقاط",
-            "BP Offers",
-            T_Master_Key_Rule::On_Change,
-            true,
-            {Offer_Level_Field(false),
-             Offer_Detailed_Field(false),
-             Offer_Number_Field("OFFER_BP", "نقاط العرض", "Offer BP"),
-             Offer_Date_Field("FROM_DATE", "من تاريخ", "From Date"),
-             Offer_Date_Field("TO_DATE", "إلى تاريخ", "To Date"),
-             {.Id = "FOR_EXIST_QTY",
-              .Field = "FOR_EXIST_QTY",
-              .Kind = Offer_Ctrl::Edit,
-              .ACaption = "",
-              .LCaption = "",
-              .Hidden = true},
-             {.Id = "PREV_MONTH_DS_OFFER_BP",
-              .Field = "PREV_MONTH_DS_OFFER_BP",
-              .Kind = Offer_Ctrl::Foreign,
-              .ACaption = "عرض الشهر السابق",
-              .LCaption = "Prev Month Offer",
-              .Dict_Id = "DS_OFFER_BP"},
-             {.Id = "FOR_ALL_INV",
-              .Field = "FOR_ALL_INV",
-              .Kind = Offer_Ctrl::Check,
-              .ACaption = "يستخدم لكل الفاتورة",
-              .LCaption = "Used For All invoice"},
-             {.Id = "IS_CATEGORY",
-              .Field = "IS_CATEGORY",
-              .Kind = Offer_Ctrl::Check,
-              .ACaption = "فئة",
-              .LCaption = "Is Category"},
-             {.Id = "FOR_PROGRAMS",
-              .Field = "FOR_PROGRAMS",
-              .Kind = Offer_Ctrl::Combo,
-              .ACaption = "يستخدم في",
-              .LCaption = "Used For",
-              .Items = {{"0", "عرض", "Offer"},
-                        {"1", "برنامج", "Program"},
-                        {"2", "تنشيط", "Activation"},
-                        {"3", "أصناف مختارة", "Selected Items"},
-                        {"4", "كتلوج", "Catalog"},
-                        {"5", "عضو غير نشط(جديد سابقا)", "inactive (New Distr)old"}}},
-             Offer_Number_Field("MAX_BP", "أقصى نقاط للعرض", "Max Offer BP"),
-             Offer_Number_Field("SELECTED_ITEMS_MARK", "علامة الأصناف المختارة",
-                                "Selected Items Mark")},
-            {{"DS_OFFER_BP_PRIZE_TBL",
-              {{"ITEM_ID", "ITEM_ID", IS_EDIT_COLUMN, "الصنف", "Item", "ST_ITEM"},
-               {"ITEM_NAME", "", IS_TEXT_COLUMN, "الإسم", "Name", "", false},
-               {"QTY", "QTY", IS_NUM_EDIT, "الكمية", "Qty", "ST_QTY"},
-               {"DS_ITEM_CATEGORY", "DS_ITEM_CATEGORY", IS_EDIT_COLUMN, "الفئة", "Category",
-                "DS_ITEM_CATEGORY"},
-               {"CATEGORY_NAME", "", IS_TEXT_COLUMN, "الإسم", "Name", "", false}},
-              true,
-              true,
-              "DATA_GRID"},
-             {"DS_OFFER_BP_ITEM_CLASSIFY_TBL",
-              {{"DS_ITEM_CLASSIFY1", "DS_ITEM_CLASSIFY1", IS_EDIT_COLUMN, "تصنيف 1", "Classify 1",
-                "DS_ITEM_CLASSIFY1"},
-               {"DS_ITEM_CLASSIFY2", "DS_ITEM_CLASSIFY2", IS_EDIT_COLUMN, "تصنيف 2", "Classify 2",
-                "DS_ITEM_CLASSIFY2"},
-               {"DS_ITEM_CLASSIFY3", "DS_ITEM_CLASSIFY3", IS_EDIT_COLUMN, "تصنيف 3", "Classify 3",
-                "DS_ITEM_CLASSIFY3"},
-               {"DS_ITEM_CLASSIFY4", "DS_ITEM_CLASSIFY4", IS_EDIT_COLUMN, "تصنيف 4", "Classify 4",
-                "DS_ITEM_CLASSIFY4"}},
-              true,
-              true,
-              "ITEM_CLASSIFY_GRID"}},
-            Offer_BP_Rules};
+    return {
+        "TB_DS_OFFER_BP",
+        "B_DS_OFFER_BP",
+        "B_DS_OFFER_BP",
+        "DS_OFFER_BP",
+        "DS_OFFER_BP_TBL",
+        "DS_OFFER_BP",
+        "عروض النقاط",
+        "BP Offers",
+        T_Master_Key_Rule::On_Change,
+        true,
+        {{.Id = "FOR_PROGRAMS",
+          .Field = "FOR_PROGRAMS",
+          .Kind = Offer_Ctrl::Combo,
+          .ACaption = "يستخدم في",
+          .LCaption = "Used For",
+          .Items = {{"0", "عرض", "Offer"},
+                    {"1", "برنامج", "Program"},
+                    {"2", "تنشيط", "Activation"},
+                    {"3", "أصناف مختارة", "Selected Items"},
+                    {"4", "كتلوج", "Catalog"},
+                    {"5", "عضو غير نشط(جديد سابقا)", "inactive (New Distr)old"}}},
+         Offer_Number_Field("OFFER_BP", "نقاط العرض", "Offer BP"),
+         Offer_Date_Field("FROM_DATE", "من تاريخ", "From Date"),
+         Offer_Date_Field("TO_DATE", "إلى تاريخ", "To Date"),
+         Offer_Level_Field(false),
+         Offer_Detailed_Field(false),
+         {.Id = "FOR_EXIST_QTY",
+          .Field = "FOR_EXIST_QTY",
+          .Kind = Offer_Ctrl::Edit,
+          .ACaption = "",
+          .LCaption = "",
+          .Hidden = true},
+         {.Id = "PREV_MONTH_DS_OFFER_BP",
+          .Field = "PREV_MONTH_DS_OFFER_BP",
+          .Kind = Offer_Ctrl::Foreign,
+          .ACaption = "عرض الشهر السابق",
+          .LCaption = "Prev Month Offer",
+          .Dict_Id = "DS_OFFER_BP"},
+         {.Id = "FOR_ALL_INV",
+          .Field = "FOR_ALL_INV",
+          .Kind = Offer_Ctrl::Check,
+          .ACaption = "يستخدم لكل الفاتورة",
+          .LCaption = "Used For All invoice"},
+         {.Id = "IS_CATEGORY",
+          .Field = "IS_CATEGORY",
+          .Kind = Offer_Ctrl::Check,
+          .ACaption = "فئة",
+          .LCaption = "Is Category"},
+         Offer_Number_Field("MAX_BP", "أقصى نقاط للعرض", "Max Offer BP"),
+         Offer_Number_Field("SELECTED_ITEMS_MARK", "علامة الأصناف المختارة",
+                            "Selected Items Mark")},
+        {{"DS_OFFER_BP_PRIZE_TBL",
+          {{"ITEM_ID", "ITEM_ID", IS_EDIT_COLUMN, "الصنف", "Item", "ST_ITEM"},
+           {"ITEM_NAME", "", IS_TEXT_COLUMN, "الإسم", "Name", "", false},
+           {"QTY", "QTY", IS_NUM_EDIT, "الكمية", "Qty", "ST_QTY"},
+           {"DS_ITEM_CATEGORY", "DS_ITEM_CATEGORY", IS_EDIT_COLUMN, "الفئة", "Category",
+            "DS_ITEM_CATEGORY"},
+           {"CATEGORY_NAME", "", IS_TEXT_COLUMN, "الإسم", "Name", "", false}},
+          true,
+          true,
+          "DATA_GRID",
+          "",
+          "",
+          "",
+          "",
+          0,
+          1},
+         {"DS_OFFER_BP_ITEM_CLASSIFY_TBL",
+          {{"DS_ITEM_CLASSIFY1", "DS_ITEM_CLASSIFY1", IS_EDIT_COLUMN, "تصنيف 1", "Classify 1",
+            "DS_ITEM_CLASSIFY1"},
+           {"DS_ITEM_CLASSIFY2", "DS_ITEM_CLASSIFY2", IS_EDIT_COLUMN, "تصنيف 2", "Classify 2",
+            "DS_ITEM_CLASSIFY2"},
+           {"DS_ITEM_CLASSIFY3", "DS_ITEM_CLASSIFY3", IS_EDIT_COLUMN, "تصنيف 3", "Classify 3",
+            "DS_ITEM_CLASSIFY3"},
+           {"DS_ITEM_CLASSIFY4", "DS_ITEM_CLASSIFY4", IS_EDIT_COLUMN, "تصنيف 4", "Classify 4",
+            "DS_ITEM_CLASSIFY4"}},
+          true,
+          true,
+          "ITEM_CLASSIFY_GRID",
+          "",
+          "",
+          "",
+          "",
+          0,
+          2}},
+        Offer_BP_Rules,
+        true,
+        "NAME",
+        // The use and the offer's figures, then what the use decides; a tab per grid.
+        {{"العرض", "Offer", 6}, {"الأصناف", "Items"}, {"تبويب الأصناف", "Item Classifications"}}};
 }
 
 T_Master_Member Offer_For_Item_Member() {
@@ -192,13 +216,16 @@ T_Master_Member Offer_For_Item_Member() {
           .ACaption = "اختياري",
           .LCaption = "Choosen"}},
         {{"DS_OFFER_FOR_ITEM_DETAIL_TBL", Offer_Item_Columns(), true, true, "ITEMS_GRID",
-          "ITEM_TYPE", "ITEM"},
-         {"DS_OFFER_FOR_ITEM_DETAIL_TBL", bonus, true, true, "BONUS_GRID", "ITEM_TYPE", "BONUS"}},
+          "ITEM_TYPE", "ITEM", "الأصناف المستحقة للعرض", "Offer Items", Offer_Items_Grid_Height},
+         {"DS_OFFER_FOR_ITEM_DETAIL_TBL", bonus, true, true, "BONUS_GRID", "ITEM_TYPE", "BONUS",
+          "أصناف المكافأة", "Bonus Items", Offer_Items_Grid_Height}},
         Offer_For_Item_Rules};
 }
 
 // A programme member: its months' fields named by the prefix ("C1", "P1"), the programme
-// fields, and three item grids on the item table told apart by PROGRAM_CHOICE.
+// fields, and three item grids on the item table told apart by PROGRAM_CHOICE. The first page
+// holds the programme's fields in one column (the kind first, then the programme month, which
+// sets the other months) and the two months before it in the other; each grid has a page.
 T_Master_Member Program_Member(bool bonus) {
     const char* m1 = bonus ? "P1_MONTH1" : "C1_MONTH1";
     const char* m1_bp = bonus ? "P1_MONTH1_BP" : "C1_MONTH1_BP";
@@ -209,31 +236,8 @@ T_Master_Member Program_Member(bool bonus) {
     const char* m2_from = bonus ? "P1_MONTH2_FROM_DATE" : "C1_MONTH2_FROM_DATE";
     const char* m2_to = bonus ? "P1_MONTH2_TO_DATE" : "C1_MONTH2_TO_DATE";
     const char* rest = bonus ? "P1_REST_BP" : "C1_REST_BP";
-    std::vector<T_Master_Field> fields = {
-        Offer_Level_Field(false),
-        Offer_Detailed_Field(false),
-        Offer_Date_Field(m1, "الشهر الأول", "First Month"),
-        Offer_Number_Field(m1_bp, "النقاط المطلوبة", "Needed BP"),
-        Offer_Date_Field(m1_from, "من تاريخ", "From Date", true),
-        Offer_Date_Field(m1_to, "إلى تاريخ", "To Date", true),
-        Offer_Date_Field(m2, "الشهر الثاني", "Second Month"),
-        Offer_Number_Field(m2_bp, "النقاط المطلوبة", "Needed BP"),
-        Offer_Date_Field(m2_from, "من تاريخ", "From Date", true),
-        Offer_Date_Field(m2_to, "إلى تاريخ", "To Date", true),
-        Offer_Number_Field(rest, "نقاط الشهر الثالث", "Third Month BP", false, true),
-        Offer_Date_Field("PROGRAM_MONTH", "شهر البرنامج", "Program Month"),
-        Offer_Date_Field("PROGRAM_MONTH_FROM_DATE", "من تاريخ", "From Date", true),
-        Offer_Date_Field("PROGRAM_MONTH_TO_DATE", "إلى تاريخ", "To Date", true),
-        Offer_Number_Field("PROGRAM_BP", "نقاط البرنامج", "Program BP"),
-        Offer_Number_Field("NO_OF_MONTHS", "عدد الشهور", "No Of Months", true, true),
-        Offer_Date_Field("PROGRAM_FROM_DATE", "بداية البرنامج", "Program From Date", true),
-        Offer_Date_Field("PROGRAM_TO_DATE", "نهاية البرنامج", "Program To Date", true),
-        Offer_Number_Field("MONTH3_MAX_TIMES", "أقصى عدد المرات", "Max Times")};
-    if (!bonus) {
-        fields.push_back(
-            Offer_Date_Field("NEW_DISTR_FROM_DATE", "من تاريخ الانضمام", "From Join Date"));
-        fields.push_back(
-            Offer_Date_Field("NEW_DISTR_TO_DATE", "إلى تاريخ الانضمام", "To Join Date"));
+    std::vector<T_Master_Field> fields;
+    if (!bonus)
         fields.push_back({.Id = "PROGRAM_KIND",
                           .Field = "PROGRAM_KIND",
                           .Kind = Offer_Ctrl::Combo,
@@ -241,15 +245,49 @@ T_Master_Member Program_Member(bool bonus) {
                           .LCaption = "Program Kind",
                           .Items = {{"C1", "برنامج عادي وسوبر", "Program Normal/Super"},
                                     {"C2", "برنامج عضوية جديدة", "New Distr Program"}}});
+    for (T_Master_Field& field : std::vector<T_Master_Field>{
+             Offer_Date_Field("PROGRAM_MONTH", "شهر البرنامج", "Program Month"),
+             Offer_Date_Field("PROGRAM_MONTH_FROM_DATE", "من تاريخ", "From Date", true),
+             Offer_Date_Field("PROGRAM_MONTH_TO_DATE", "إلى تاريخ", "To Date", true),
+             Offer_Number_Field("PROGRAM_BP", "نقاط البرنامج", "Program BP"),
+             Offer_Number_Field("NO_OF_MONTHS", "عدد الشهور", "No Of Months", true, true),
+             Offer_Date_Field("PROGRAM_FROM_DATE", "بداية البرنامج", "Program From Date", true),
+             Offer_Date_Field("PROGRAM_TO_DATE", "نهاية البرنامج", "Program To Date", true),
+             Offer_Number_Field("MONTH3_MAX_TIMES", "أقصى عدد المرات", "Max Times")})
+        fields.push_back(std::move(field));
+    if (!bonus) {
+        fields.push_back(
+            Offer_Date_Field("NEW_DISTR_FROM_DATE", "من تاريخ الانضمام", "From Join Date"));
+        fields.push_back(
+            Offer_Date_Field("NEW_DISTR_TO_DATE", "إلى تاريخ الانضمام", "To Join Date"));
     }
+    const int program_rows = static_cast<int>(fields.size());
+    for (T_Master_Field& field : std::vector<T_Master_Field>{
+             Offer_Date_Field(m1, "الشهر الأول", "First Month"),
+             Offer_Number_Field(m1_bp, "النقاط المطلوبة", "Needed BP"),
+             Offer_Date_Field(m1_from, "من تاريخ", "From Date", true),
+             Offer_Date_Field(m1_to, "إلى تاريخ", "To Date", true),
+             Offer_Date_Field(m2, "الشهر الثاني", "Second Month"),
+             Offer_Number_Field(m2_bp, "النقاط المطلوبة", "Needed BP"),
+             Offer_Date_Field(m2_from, "من تاريخ", "From Date", true),
+             Offer_Date_Field(m2_to, "إلى تاريخ", "To Date", true),
+             Offer_Number_Field(rest, "نقاط الشهر الثالث", "Third Month BP", false, true),
+             Offer_Level_Field(false), Offer_Detailed_Field(false)})
+        fields.push_back(std::move(field));
     const char* items = bonus ? "DS_BONUS_PROG_OFFER_ITEM_TBL" : "DS_PROGRAM_OFFER_ITEM_TBL";
     std::vector<T_Master_Grid> grids = {
         {items, bonus ? Offer_Item_Columns_With_BP("MONTH1_ITEM_BP") : Offer_Item_Columns(), true,
-         true, bonus ? "P1_MONTH1_ITEM_GRID" : "C1_MONTH1_ITEM_GRID", "PROGRAM_CHOICE"},
+         true, bonus ? "P1_MONTH1_ITEM_GRID" : "C1_MONTH1_ITEM_GRID", "PROGRAM_CHOICE", "", "", "",
+         0, 1},
         {items, bonus ? Offer_Item_Columns_With_BP("MONTH2_ITEM_BP") : Offer_Item_Columns(), true,
-         true, bonus ? "P1_MONTH2_ITEM_GRID" : "C1_MONTH2_ITEM_GRID", "PROGRAM_CHOICE"},
+         true, bonus ? "P1_MONTH2_ITEM_GRID" : "C1_MONTH2_ITEM_GRID", "PROGRAM_CHOICE", "", "", "",
+         0, 2},
         {items, Offer_Item_Columns_With_BP("PROGRAM_ITEM_BP"), true, true, "PROGRAM_ITEM_GRID",
-         "PROGRAM_CHOICE"}};
+         "PROGRAM_CHOICE", "", "", "", 0, 3}};
+    std::vector<T_Master_Page> pages = {{"البرنامج", "Program", program_rows},
+                                        {"أصناف الشهر الأول", "First Month Items"},
+                                        {"أصناف الشهر الثاني", "Second Month Items"},
+                                        {"أصناف شهر البرنامج", "Program Month Items"}};
     if (bonus)
         return {"TB_DS_BONUS_PROG_OFFER",
                 "B_DS_BONUS_PROG_OFFER",
@@ -263,7 +301,10 @@ T_Master_Member Program_Member(bool bonus) {
                 true,
                 std::move(fields),
                 std::move(grids),
-                Bonus_Program_Offer_Rules};
+                Bonus_Program_Offer_Rules,
+                true,
+                "NAME",
+                std::move(pages)};
     return {"TB_DS_Program_OFFER",
             "B_DS_PROGRAM_OFFER",
             "B_DS_PROGRAM_OFFER",
@@ -276,7 +317,10 @@ T_Master_Member Program_Member(bool bonus) {
             true,
             std::move(fields),
             std::move(grids),
-            Program_Offer_Rules};
+            Program_Offer_Rules,
+            true,
+            "NAME",
+            std::move(pages)};
 }
 
 T_Master_Member Offer_Slice_Member() {
@@ -346,22 +390,30 @@ void Offer_Show_Column(O_Grid* grid, std::string_view id, bool shown, T_Control_
 void Offer_Category_Columns(TDS_Master_Form& form) {
     O_Grid* prizes = form.Grid("DATA_GRID");
     const bool category = form.Ctrl("IS_CATEGORY")->AsLogic() == Logic_True;
+    // A name column shows its code's name and is passed over, as the grid was made.
     Offer_Show_Column(prizes, "ITEM_ID", !category, CONTROL_IS_EDITED);
-    Offer_Show_Column(prizes, "ITEM_NAME", !category, CONTROL_IS_ALWAYS_DISPLAYED);
+    Offer_Show_Column(prizes, "ITEM_NAME", !category, CONTROL_IS_DISPLAYED_NON_STOP);
     Offer_Show_Column(prizes, "DS_ITEM_CATEGORY", category, CONTROL_IS_EDITED);
-    Offer_Show_Column(prizes, "CATEGORY_NAME", category, CONTROL_IS_ALWAYS_DISPLAYED);
+    Offer_Show_Column(prizes, "CATEGORY_NAME", category, CONTROL_IS_DISPLAYED_NON_STOP);
     prizes->Adjust_Grid();
+}
+
+// The classification grid and its tab, shown or hidden together.
+void Offer_Show_Classify_Tab(TDS_Master_Form& form, bool shown) {
+    O_Grid* classes = form.Grid("ITEM_CLASSIFY_GRID");
+    classes->Force_Mode(shown ? CONTROL_IS_EDITED : CONTROL_IS_ALWAYS_HIDDEN);
+    classes->set_Visible(shown);
+    if (auto* tab = dynamic_cast<plat::Tab_Sheet*>(form.Page(Offer_Classify_Page)))
+        tab->set_TabVisible(shown);
 }
 
 void Offer_For_Programs_Changed(TDS_Master_Form& form, bool classify) {
     const std::string use = Offer_Text(form, "FOR_PROGRAMS");
-    O_Grid* classes = form.Grid("ITEM_CLASSIFY_GRID");
     if (use != Use_Offer && use != Use_Activation)
         form.Ctrl("FOR_ALL_INV")->set_AsLogic(Logic_False);
     if (use != Use_Program) form.Ctrl("IS_CATEGORY")->set_AsLogic(Logic_False);
     if (use == Use_Classify) form.Ctrl("SELECTED_ITEMS_MARK")->Clear_Data();
-    if (classify)
-        classes->Force_Mode(use == Use_Classify ? CONTROL_IS_EDITED : CONTROL_IS_ALWAYS_HIDDEN);
+    Offer_Show_Classify_Tab(form, classify && use == Use_Classify);
     Offer_Category_Columns(form);
 }
 
@@ -481,7 +533,7 @@ void Offer_BP_Rules(TDS_Master_Form& form) {
         uses->Add_Item("6", "6", "هدايا تبويب الأصناف", "Items Classify Offer");
     else
         Offer_Detach_Grid(form.Grid("ITEM_CLASSIFY_GRID"));
-    form.Grid("ITEM_CLASSIFY_GRID")->Force_Mode(CONTROL_IS_ALWAYS_HIDDEN);
+    Offer_Show_Classify_Tab(form, false);
     form.After_Key.push_back([&form] { Level_From_Key(form); });
     Offer_Grids_While_Detailed(form);
     Code_Grid_Rules(form);
@@ -514,7 +566,19 @@ void Offer_BP_Rules(TDS_Master_Form& form) {
 void Offer_For_Item_Rules(TDS_Master_Form& form) {
     Flat_List_Rules(form);
     Code_Grid_Rules(form);
+    // The quantity type is not shown: an offer counts its items' total quantity unless a loaded
+    // offer says otherwise, so its quantity can be entered.
+    O_Control* qty_type = form.Ctrl("ITEM_QTY_TYPE");
+    qty_type->Init_Value().set_AsText("0");
+    qty_type->set_AsText("0");
     O_Grid* items = form.Grid("ITEMS_GRID");
+    // The rows' quantities and the bonus items' choice marks are kept but not shown.
+    for (O_Grid* grid : {items, form.Grid("BONUS_GRID")}) {
+        for (const char* id : {"QTY", "OPTIONAL"})
+            if (O_Column* column = grid->get_column_by_id(id))
+                column->Force_Mode(CONTROL_IS_ALWAYS_HIDDEN);
+        grid->Adjust_Grid();
+    }
     form.After_Key.push_back([&form, items] {
         if (items->Empty_Data() != Logic_True)
             form.Set_Button_Status("SYS_BTN_DELETE", Logic_False);

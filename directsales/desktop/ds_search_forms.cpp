@@ -316,7 +316,13 @@ int TDS_Search_Form::Activate_Form() {
         }
     }
     for (const auto& step : Start_Steps) step();
-    return O_Query_Search_Form::Activate_Form();
+    const int answer = O_Query_Search_Form::Activate_Form();
+    // Activation gives the form the width of its tool bar: the form is widened again to hold
+    // its grid, else the grid's first columns would stand outside it.
+    O_Query_Search_Grid& grid = Search_grid();
+    if (ClientWidth() < grid.Width() + 20) set_ClientWidth(grid.Width() + 20);
+    grid.SetBounds(10, grid.Top(), ClientWidth() - 20, grid.Height());
+    return answer;
 }
 
 std::string Gift_Item_Type_Text(T_Language language, std::string_view type) {

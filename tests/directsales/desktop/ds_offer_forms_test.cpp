@@ -13,9 +13,11 @@
 #include "data/message_boxes.h"
 #include "directsales/desktop/ds_master_forms.h"
 #include "directsales/kernel/ds_master_dicts.h"
+#include "tests/directsales/desktop/ds_layout_test_support.h"
 #include "tests/directsales/kernel/ds_fixture.h"
 #include "tests/shell/password_test_support.h"
 #include "ui/controls/combo_boxes.h"
+#include "ui/controls/edit_controls.h"
 #include "ui/grids/db_grid.h"
 #include "ui/grids/grid_column.h"
 
@@ -355,6 +357,115 @@ TEST_P(DS_Offer_Forms_Test, AnItemNameColumnShowsTheNameOfTheItemEntered) {
     plat::Owned<TDS_Master_Form> again = open("B_DS_OFFER_FOR_ITEM");
     ASSERT_EQ(enter(*again, nullptr, "5"), Logic_True);
     EXPECT_EQ(again->Grid("ITEMS_GRID")->Get_astext("ITEM_NAME", 1), name);
+}
+
+// Every offer form fits the screen with nothing overlapping: the programme forms keep their
+// fields in two columns on a first page and a page per grid; hidden fields take no room; code
+// edits show the magnifier of their search form.
+TEST_P(DS_Offer_Forms_Test, TheOfferFormsFitTheScreenWithoutOverlaps) {
+    for (const char* id : {"B_DS_OFFER_BP", "B_DS_OFFER_FOR_ITEM", "B_DS_PROGRAM_OFFER",
+                           "B_DS_BONUS_PROG_OFFER", "B_DS_OFFER_SLICE"}) {
+        plat::Owned<TDS_Master_Form> form = open(id);
+        form->Show();
+        EXPECT_LE(form->Height(), 700) << id;
+        EXPECT_LE(form->Width(), 1000) << id;
+        for (const std::string& fault : DS_Layout_Faults(*form, form->Controls()))
+            ADD_FAILURE() << id << ": " << fault;
+        for (int page = 0; form->Page(page) != nullptr; ++page)
+            for (const std::string& fault :
+                 DS_Layout_Faults(*form->Page(page), form->Page(page)->Controls()))
+                ADD_FAILURE() << id << " page " << page << ": " << fault;
+        // A grid shows all its shown columns without scrolling sideways.
+        for (O_Grid* grid : form->Grids()) {
+            int width = 0;
+            for (int i = 0; i < grid->Cols().count(); ++i)
+                if (grid->Cols().Get_Item(i)->Is_Hidden() != Logic_True)
+                    width += grid->Cols().Get_Item(i)->Col_Width();
+            EXPECT_LT(width, grid->Width()) << id << " " << grid->Name();
+        }
+    }
+    // A code edit shows the magnifier that opens its search form.
+    plat::Owned<TDS_Master_Form> bp = open("B_DS_OFFER_BP");
+    for (O_Control* code : {bp->Key(), bp->Ctrl("PREV_MONTH_DS_OFFER_BP")})
+        EXPECT_TRUE(static_cast<O_PreEDIT*>(code)->Button_Visible()) << code->Name();
+    plat::Owned<TDS_Master_Form> program = open("B_DS_PROGRAM_OFFER");
+    EXPECT_EQ(program->Ctrl("PROGRAM_MONTH")->Parent(), program->Page(0));
+    EXPECT_GT(program->Ctrl("C1_MONTH1")->Left(), program->Ctrl("PROGRAM_MONTH")->Left());
+    EXPECT_EQ(program->Grid("PROGRAM_ITEM_GRID")->Parent(), program->Page(3));
+}
+
+// A quantity is a number, not a code: Tab leaves it for the next column of the row in every
+// offer grid that has one.
+TEST_P(DS_Offer_Forms_Test, TabLeavesAQuantityForTheNextColumn) {
+    struct Case {
+        const char* form_id;
+        const char* grid_id;
+        const char* next;
+    };
+    for (const Case& c : {Case{"B_DS_OFFER_SLICE", "PROGRAM_ITEM_GRID", "OFFER_BP"},
+                          Case{"B_DS_PROGRAM_OFFER", "PROGRAM_ITEM_GRID", "PROGRAM_ITEM_BP"},
+                          Case{"B_DS_BONUS_PROG_OFFER", "P1_MONTH1_ITEM_GRID", "MONTH1_ITEM_BP"}}) {
+        plat::Owned<TDS_Master_Form> form = open(c.form_id);
+        ASSERT_EQ(enter(*form, nullptr, "4"), Logic_True);
+        form->Show();
+        O_Grid* grid = form->Grid(c.grid_id);
+        row(grid, 1, {{"ITEM_ID", "I105"}});
+        int qty = -1;
+        for (int i = 0; i < grid->Cols().count(); ++i)
+            if (grid->Cols().Get_Item(i)->ID() == "QTY") qty = i;
+        grid->Go_To_Location(qty, 1);
+        ASSERT_EQ(grid->Current_Col_Id(), "QTY") << c.form_id;
+        grid->get_column_by_id("QTY")->Edit_Control()->set_AsText("2");
+        grid->Move(kaNEXT);
+        EXPECT_EQ(grid->Current_Col_Id(), c.next) << c.form_id;
+        EXPECT_EQ(grid->Get_astext("QTY", 1), "2") << c.form_id;
+    }
+}
+
+// No cell editor of the prize grid stands over a cell while the grid does not hold the cursor,
+// whichever of items or categories the offer gives; the name columns are passed over.
+TEST_P(DS_Offer_Forms_Test, ThePrizeGridShowsNoEditorOutsideTheCursor) {
+    use_classify("0");
+    plat::Owned<TDS_Master_Form> form = open("B_DS_OFFER_BP");
+    form->Show();
+    ASSERT_EQ(enter(*form, nullptr, "2"), Logic_True);
+    O_Grid* prizes = form->Grid("DATA_GRID");
+    enter(*form, "FOR_PROGRAMS", "1");
+    for (const char* category : {"0", "1", "0"}) {
+        enter(*form, "IS_CATEGORY", category);
+        for (int i = 0; i < prizes->Cols().count(); ++i) {
+            O_Column* column = prizes->Cols().Get_Item(i);
+            if (column->Edit_Control() != nullptr) {
+                EXPECT_FALSE(column->Edit_Control()->Visible()) << column->ID() << " " << category;
+            }
+        }
+        for (const char* name : {"ITEM_NAME", "CATEGORY_NAME"})
+            EXPECT_EQ(prizes->get_column_by_id(name)->Is_Tab_Stop(), Logic_False) << name;
+    }
+}
+
+// A new offer for items counts its items' total quantity: the quantity for the offer can be
+// entered at once, also after the form is cleared; the rows' quantities and the bonus items'
+// choice marks are not shown.
+TEST_P(DS_Offer_Forms_Test, ANewOfferForItemsTakesItsQuantityForTheOffer) {
+    plat::Owned<TDS_Master_Form> form = open("B_DS_OFFER_FOR_ITEM");
+    ASSERT_EQ(enter(*form, nullptr, "6"), Logic_True);
+    EXPECT_EQ(may_enter(*form, "QTY_FOR_OFFER"), Logic_True);
+    enter(*form, "QTY_FOR_OFFER", "3");
+    ASSERT_EQ(form->do_Save_Form_Data(), 0);
+    EXPECT_EQ(count("DS_OFFER_FOR_ITEM_TBL",
+                    "DS_OFFER_FOR_ITEM='00000006' AND QTY_FOR_OFFER=3 AND ITEM_QTY_TYPE='0'"),
+              1);
+    form->Do_Clear_Form();
+    ASSERT_EQ(enter(*form, nullptr, "7"), Logic_True);
+    EXPECT_EQ(may_enter(*form, "QTY_FOR_OFFER"), Logic_True);
+    for (const char* grid : {"ITEMS_GRID", "BONUS_GRID"})
+        for (const char* column : {"QTY", "OPTIONAL"}) {
+            const O_Column* shown = form->Grid(grid)->get_column_by_id(column);
+            if (shown != nullptr) {
+                EXPECT_EQ(shown->Is_Hidden(), Logic_True) << grid << " " << column;
+            }
+        }
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, DS_Offer_Forms_Test, ::testing::Values("sqlite", "mariadb"));

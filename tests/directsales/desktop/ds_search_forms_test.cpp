@@ -194,6 +194,18 @@ TEST(DS_Search_Forms_Rules, ItemTypeTextAndMinimumWeight) {
     EXPECT_DOUBLE_EQ(Shipment_Min_Weight(0, 0), 0);
 }
 
+// Every search form keeps its grid within the form once opened, so its first columns are seen.
+TEST_P(DS_Search_Forms_Test, EverySearchGridStaysWithinItsForm) {
+    for (const char* id : {"S_DS_DISTR", "ITEM_SEARCH", "S_ST_ITEM_INV", "GROUP_SEARCH", "S_AR_INV",
+                           "S_DS_INV", "S_DS_SHIPMENT_COMP"}) {
+        plat::Owned<O_Query_Search_Form> form = open(id);
+        ASSERT_NE(form.get(), nullptr) << id;
+        const O_Query_Search_Grid& grid = form->Search_grid();
+        EXPECT_GE(grid.Left(), 0) << id;
+        EXPECT_LE(grid.Left() + grid.Width(), form->ClientWidth()) << id;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, DS_Search_Forms_Test, ::testing::Values("sqlite", "mariadb"));
 
 }  // namespace
