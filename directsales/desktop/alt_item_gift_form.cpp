@@ -84,10 +84,13 @@ bool TP_ST_ALTERNATIVE_ITEM_GIFT::Read_Item(const std::string& item_id, std::str
                                             std::string& type) {
     O_Flds key, row;
     key.Add_Text_Fld("ITEM_ID", item_id);
-    if (item_id.empty() ||
-        Get_Rec(session_id(), "ST_ITEM_TBL", &key, "ASHORT,LSHORT,ITEM_TYPE", "", row) != 0)
+    if (item_id.empty() || Get_Rec(session_id(), "ST_ITEM_TBL", &key,
+                                   "ASHORT,LSHORT,ANAME,LNAME,ITEM_TYPE", "", row) != 0)
         return false;
-    name = Trim_Text(row.get_text(Language() == ARABIC ? "ASHORT" : "LSHORT"));
+    // The short name in the form's language; an item entered without one shows its full name.
+    const bool arabic = Language() == ARABIC;
+    name = Trim_Text(row.get_text(arabic ? "ASHORT" : "LSHORT"));
+    if (name.empty()) name = Trim_Text(row.get_text(arabic ? "ANAME" : "LNAME"));
     type = Trim_Text(row.get_text("ITEM_TYPE"));
     return true;
 }

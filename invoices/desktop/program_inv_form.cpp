@@ -129,7 +129,9 @@ void TP_DS_PROGRAM_INV::Validate_Named_Cell(O_Grid* grid, O_Column* column, int 
     grid->Set_astext(name_col, row, "");
     if (Trim_Text(column->Get_AsText(row)).empty()) return;
     O_Flds record;
-    if (Valid_Cell_Id(column, row, &record, Logic_True) != 0) {
+    // A refused key is told: an item that no programme offers is not taken silently.
+    if (const int result = Valid_Cell_Id(column, row, &record, Logic_True); result != 0) {
+        column->execute_error(result);
         ok = Logic_False;
         return;
     }

@@ -93,8 +93,12 @@ TEST_P(Program_Inv_Form_Test, OnlyProgrammeItemsAreTaken) {
     EXPECT_EQ(form->Program_Items(), (std::vector<std::string>{"I14"}));
     EXPECT_EQ(form->DOC_DATE->AsText(), form->Shift_Date());
     form->ITEMS_GRID->Add_Empty_Row();
+    messages_.texts.clear();
     EXPECT_TRUE(item_taken(*form, 1, "I14"));
+    EXPECT_TRUE(messages_.texts.empty());
     EXPECT_FALSE(item_taken(*form, 2, "I105"));  // no programme offers it
+    // The refusal is told, not silent.
+    EXPECT_EQ(messages_.texts.size(), 1U);
 }
 
 // The distributor grid's empty rows show the zero-padded empty code "000000": they are skipped,
