@@ -54,20 +54,20 @@ void TP_ST_ALTERNATIVE_ITEM_GIFT::Design() {
     item->set_Fld_Name("ITEM_ID");
     item->set_Dict_ID("ST_ITEM");
     item->Caption().Assign("رقم الصنف", "Item No.");
-    item->set_Ctrl_Org_Mode(CONTROL_IS_EDITED);
-    item->set_SizeInChar(20);
+    item->set_Col_Width(120);
     item->On_Valid = [this](O_Column* col, int row, T_Logic& ok) {
         ITEM_ID_COLValidate(col, row, ok);
     };
     O_Column* name = ITEM_GRID->Add_column("NAME_COL", IS_TEXT_EDIT);
     name->set_Saved(false);
     name->Caption().Assign("إسم الصنف", "Item Name");
-    name->set_Ctrl_Org_Mode(CONTROL_IS_DISPLAYED_NON_STOP);
-    name->set_SizeInChar(30);
+    // Shown only: the name is not typed into, nor is the hidden group id.
+    name->Put_Mode(CONTROL_IS_DISPLAYED_NON_STOP);
+    name->set_Col_Width(440);
     O_Column* alt = ITEM_GRID->Add_column("ALT_COL", IS_TEXT_EDIT);
     alt->set_Saved(false);
     alt->set_Fld_Name("ALT_ID");
-    alt->set_Ctrl_Org_Mode(CONTROL_IS_ALWAYS_HIDDEN);
+    alt->Put_Mode(CONTROL_IS_ALWAYS_HIDDEN);
 }
 
 void TP_ST_ALTERNATIVE_ITEM_GIFT::Notification(plat::Component* c, plat::Operation op) {

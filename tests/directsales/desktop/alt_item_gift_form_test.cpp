@@ -80,10 +80,16 @@ TEST_P(Alt_Item_Gift_Form_Test, AGroupIsEnteredCheckedSavedAndLoaded) {
     EXPECT_EQ(form->Alternatives(), (std::vector<std::string>{"A1", "A2"}));
 }
 
-// The items have a Latin short name only: in Arabic the base and its alternatives show their
-// full Arabic names, not an empty name.
+// The grid's names are shown and its group id hidden. The items have a Latin short name only: in
+// Arabic the base and its alternatives show their full Arabic names, not an empty name.
 TEST_P(Alt_Item_Gift_Form_Test, ItemsWithoutAShortNameShowTheirFullName) {
     auto form = open_gift_form(ARABIC);
+    // The names are shown, not typed into; the group id is hidden.
+    O_Grid* grid = form->ITEM_GRID;
+    EXPECT_EQ(Control_Mode_Is_Edited(grid->get_column_by_id("ITEM_ID_COL")->Ctrl_Mode()),
+              Logic_True);
+    EXPECT_EQ(Control_Mode_Is_Edited(grid->get_column_by_id("NAME_COL")->Ctrl_Mode()), Logic_False);
+    EXPECT_TRUE(Mode_Is_Hidden(grid->get_column_by_id("ALT_COL")->Ctrl_Mode()));
     ASSERT_EQ(enter(form->ITEM_ID, "B"), Logic_True);
     EXPECT_EQ(form->ITEM_NAME->AsText(), "صنف B");
     EXPECT_TRUE(add_alternative(*form, "A1"));

@@ -92,6 +92,14 @@ TEST_P(Program_Inv_Form_Test, OnlyProgrammeItemsAreTaken) {
     auto form = open_program_form();
     EXPECT_EQ(form->Program_Items(), (std::vector<std::string>{"I14"}));
     EXPECT_EQ(form->DOC_DATE->AsText(), form->Shift_Date());
+    // The names and the invoice numbers are shown, not typed into.
+    for (const auto& [grid, id] :
+         {std::pair{form->DISTR_GRID, "DISTR_NAME"}, std::pair{form->DISTR_GRID, "INVOICE_ID"},
+          std::pair{form->ITEMS_GRID, "ITEM_NAME"}})
+        EXPECT_EQ(Control_Mode_Is_Edited(grid->get_column_by_id(id)->Ctrl_Mode()), Logic_False)
+            << id;
+    EXPECT_EQ(Control_Mode_Is_Edited(form->ITEMS_GRID->get_column_by_id("QTY")->Ctrl_Mode()),
+              Logic_True);
     form->ITEMS_GRID->Add_Empty_Row();
     messages_.texts.clear();
     EXPECT_TRUE(item_taken(*form, 1, "I14"));
