@@ -125,7 +125,8 @@ void TT_DS_Cash_Inv_multi::Design() {
     INV_GRID->get_column_by_id("INV_DOC_ID")->set_Dict_ID("AR_CASH_INV");
     INV_GRID->get_column_by_id("INV_DOC_ID")->On_Valid =
         [this](O_Column* column, int row, T_Logic& ok) { INV_DOC_ID_Valid(column, row, ok); };
-    INV_GRID->get_column_by_id("INV_TOTAL_BP")->set_Visible(false);
+    // A grid paints its columns by their mode: the column is hidden by its mode.
+    INV_GRID->get_column_by_id("INV_TOTAL_BP")->Put_Mode(CONTROL_IS_ALWAYS_HIDDEN);
     RET_INV_GRID = Place_Inv_Rows_Grid(this, "RET_INV_GRID", 230, 320, "", "",
                                        {{"RET_INV_ID", "", 110, "رقم المرتجع", "Ret. Doc. Id"},
                                         {"RET_INV_NET_VAL", "", 120, "", ""},

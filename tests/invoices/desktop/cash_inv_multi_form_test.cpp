@@ -86,6 +86,8 @@ TEST_P(Cash_Multi_Form_Test, ShiftOrTodayAndThePrintButtonAtPositionTwo) {
     EXPECT_EQ(bar->Components()[2], bar->Button("SYS_BTN_PRINT"));
     EXPECT_FALSE(today.Show_Ret_invoice_Btn->Visible());
     EXPECT_FALSE(today.RET_INV_GRID->Visible());
+    // The invoice's BP is kept on its row, not shown.
+    EXPECT_TRUE(Mode_Is_Hidden(today.INV_GRID->get_column_by_id("INV_TOTAL_BP")->Ctrl_Mode()));
 
     insert_row("DS_SHIFT_TBL",
                {{"SHIFT_ID", "SH7"}, {"SHIFT_STATUS", "1"}, {"LAST_OPEN_DATE", "2026-03-10"}});
