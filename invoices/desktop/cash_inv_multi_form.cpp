@@ -197,7 +197,7 @@ void TT_DS_Cash_Inv_multi::DISTR_IDValidate(O_Control* sender, T_Logic& ok) {
         ok = Logic_False;
         return;
     }
-    DISTR_NAME_DISPLAY->set_AsText(Language() == ARABIC ? distr.AName : distr.LName);
+    DISTR_NAME_DISPLAY->set_AsText(Name_In_Language(Language(), distr.AName, distr.LName));
     ADDRESS->set_AsText(distr.Address);
     TELEPHONE->set_AsText(distr.Telephone);
     PERSONAL_BP->set_AsText(Num_To_Str(distr.Personal_BP));
@@ -220,7 +220,7 @@ void TT_DS_Cash_Inv_multi::Fill_Inv_Row(O_Grid* grid, std::string_view type, O_C
             info->FRow_Key = inv.S_Serial;
         }
     }
-    const std::string name = Language() == ARABIC ? inv.Distr_AName : inv.Distr_LName;
+    const std::string name = Name_In_Language(Language(), inv.Distr_AName, inv.Distr_LName);
     const std::string net = doc_id.empty() ? "" : Num_To_Str(inv.Net);
     if (is_return) {
         grid->Set_astext("RET_DISTR_ID", row, inv.Distr_Id);

@@ -7,6 +7,7 @@
 #include "core/text_basics.h"
 #include "data/message_boxes.h"
 #include "directsales/kernel/ds_module_state.h"
+#include "invoices/desktop/inv_process_form.h"
 #include "invoices/program_reserve_invoices.h"
 #include "ui/controls/code_edits.h"
 #include "ui/controls/combo_boxes.h"
@@ -136,8 +137,9 @@ void TP_DS_PROGRAM_INV::Validate_Named_Cell(O_Grid* grid, O_Column* column, int 
         ok = Logic_False;
         return;
     }
-    grid->Set_astext(name_col, row,
-                     Trim_Text(record.get_text(Language() == ARABIC ? "ANAME" : "LNAME")));
+    grid->Set_astext(
+        name_col, row,
+        Name_In_Language(Language(), record.get_text("ANAME"), record.get_text("LNAME")));
 }
 
 void TP_DS_PROGRAM_INV::DISTR_IDValidate(O_Column* column, int row, T_Logic& ok) {

@@ -109,6 +109,11 @@ TEST_P(Cash_Multi_Form_Test, MonthBPOfTheDistributorAndHisSubtree) {
     EXPECT_EQ(Str_To_Num(form.PERSONAL_BP->AsText()), 20);
     EXPECT_EQ(Str_To_Num(form.TOTAL_DISTR_BP->AsText()), 40);
     EXPECT_FALSE(form.DISTR_NAME_DISPLAY->AsText().empty());
+    // In Arabic a distributor without an Arabic name shows his Latin one.
+    outside_.execute("UPDATE " + phys("DS_DISTR_TBL") + " SET ANAME = '' WHERE DISTR_ID = 'D02'");
+    form.set_Language(ARABIC);
+    ASSERT_EQ(choose_distr(form, "D02"), Logic_True);
+    EXPECT_EQ(form.DISTR_NAME_DISPLAY->AsText(), "Name D02");
 
     EXPECT_EQ(choose_distr(form, "NOBODY"), Logic_False);
     EXPECT_EQ(form.PERSONAL_BP->AsText(), "");

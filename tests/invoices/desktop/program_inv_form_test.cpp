@@ -133,6 +133,21 @@ TEST_P(Program_Inv_Form_Test, TypedDistributorsGetOneReserveInvoiceEach) {
               (std::vector<std::string>{line, line, line}));
 }
 
+// In Arabic a distributor shows his Arabic name, or his Latin one when he has no Arabic name.
+TEST_P(Program_Inv_Form_Test, ADistributorWithoutAnArabicNameShowsHisLatinOne) {
+    outside_.execute("UPDATE " + phys("DS_DISTR_TBL") + " SET ANAME = '' WHERE DISTR_ID = 'D02'");
+    auto form = open_program_form();
+    form->set_Language(ARABIC);
+    O_Column* col = form->DISTR_GRID->get_column_by_id("DISTR_ID");
+    for (const auto& [distr, name] : {std::pair{"D02", "Name D02"}, std::pair{"D03", "اسم D03"}}) {
+        const int row = form->DISTR_GRID->Add_Empty_Row();
+        col->Set_AsText(row, distr);
+        T_Logic ok = Logic_True;
+        form->DISTR_IDValidate(col, row, ok);
+        EXPECT_EQ(form->DISTR_GRID->Get_astext("DISTR_NAME", row), name) << distr;
+    }
+}
+
 TEST_P(Program_Inv_Form_Test, ARolledBackRunLeavesNoInvoiceNumbers) {
     refuse("NO_D04", "INSERT", "AR_INV_TBL", "NEW.DISTR_ID = 'D04'");
     auto form = open_program_form();
