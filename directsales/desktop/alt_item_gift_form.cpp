@@ -54,20 +54,20 @@ void TP_ST_ALTERNATIVE_ITEM_GIFT::Design() {
     item->set_Fld_Name("ITEM_ID");
     item->set_Dict_ID("ST_ITEM");
     item->Caption().Assign("رقم الصنف", "Item No.");
-    item->set_Ctrl_Org_Mode(CONTROL_IS_EDITED);
-    item->set_SizeInChar(20);
+    item->set_Col_Width(120);
     item->On_Valid = [this](O_Column* col, int row, T_Logic& ok) {
         ITEM_ID_COLValidate(col, row, ok);
     };
     O_Column* name = ITEM_GRID->Add_column("NAME_COL", IS_TEXT_EDIT);
     name->set_Saved(false);
     name->Caption().Assign("إسم الصنف", "Item Name");
-    name->set_Ctrl_Org_Mode(CONTROL_IS_DISPLAYED_NON_STOP);
-    name->set_SizeInChar(30);
+    // Shown only: the name is not typed into, nor is the hidden group id.
+    name->Put_Mode(CONTROL_IS_DISPLAYED_NON_STOP);
+    name->set_Col_Width(440);
     O_Column* alt = ITEM_GRID->Add_column("ALT_COL", IS_TEXT_EDIT);
     alt->set_Saved(false);
     alt->set_Fld_Name("ALT_ID");
-    alt->set_Ctrl_Org_Mode(CONTROL_IS_ALWAYS_HIDDEN);
+    alt->Put_Mode(CONTROL_IS_ALWAYS_HIDDEN);
 }
 
 void TP_ST_ALTERNATIVE_ITEM_GIFT::Notification(plat::Component* c, plat::Operation op) {
@@ -84,10 +84,13 @@ bool TP_ST_ALTERNATIVE_ITEM_GIFT::Read_Item(const std::string& item_id, std::str
                                             std::string& type) {
     O_Flds key, row;
     key.Add_Text_Fld("ITEM_ID", item_id);
-    if (item_id.empty() ||
-        Get_Rec(session_id(), "ST_ITEM_TBL", &key, "ASHORT,LSHORT,ITEM_TYPE", "", row) != 0)
+    if (item_id.empty() || Get_Rec(session_id(), "ST_ITEM_TBL", &key,
+                                   "ASHORT,LSHORT,ANAME,LNAME,ITEM_TYPE", "", row) != 0)
         return false;
-    name = Trim_Text(row.get_text(Language() == ARABIC ? "ASHORT" : "LSHORT"));
+    // The short name in the form's language; an item entered without one shows its full name.
+    const bool arabic = Language() == ARABIC;
+    name = Trim_Text(row.get_text(arabic ? "ASHORT" : "LSHORT"));
+    if (name.empty()) name = Trim_Text(row.get_text(arabic ? "ANAME" : "LNAME"));
     type = Trim_Text(row.get_text("ITEM_TYPE"));
     return true;
 }

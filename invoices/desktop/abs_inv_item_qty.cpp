@@ -22,6 +22,7 @@ void TD_E_ABS_INV::Update_Items_Grid_Item_Data() {
     dialog->Voucher_Grid = f_grid;
     dialog->Flag_Type = Inv_Type();
     dialog->set_Language(Language());
+    dialog->Start_With_Row(row);
     dialog->ShowModal();
 }
 

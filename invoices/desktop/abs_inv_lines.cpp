@@ -124,8 +124,11 @@ void TD_E_ABS_INV::Bind_Line_Events() {
             ok = Logic_False;
             return;
         }
+        const bool line_changed = !Is_Empty_Text(Cell_Text("ITEM_ID", row)) && Not_Bonus_Line(row);
         Remove_Item_Dependents(Cell_Text("ITEM_ID", row), row);
         Update_Weights();
+        // The offer lines went with the line: they must be filled again before saving.
+        if (line_changed) F_Change_Flag = Logic_True;
     };
     f_grid->After_Delete_Row = [this](plat::Component*) {
         Calc_Totals();

@@ -125,7 +125,8 @@ void TT_DS_Cash_Inv_multi::Design() {
     INV_GRID->get_column_by_id("INV_DOC_ID")->set_Dict_ID("AR_CASH_INV");
     INV_GRID->get_column_by_id("INV_DOC_ID")->On_Valid =
         [this](O_Column* column, int row, T_Logic& ok) { INV_DOC_ID_Valid(column, row, ok); };
-    INV_GRID->get_column_by_id("INV_TOTAL_BP")->set_Visible(false);
+    // A grid paints its columns by their mode: the column is hidden by its mode.
+    INV_GRID->get_column_by_id("INV_TOTAL_BP")->Put_Mode(CONTROL_IS_ALWAYS_HIDDEN);
     RET_INV_GRID = Place_Inv_Rows_Grid(this, "RET_INV_GRID", 230, 320, "", "",
                                        {{"RET_INV_ID", "", 110, "رقم المرتجع", "Ret. Doc. Id"},
                                         {"RET_INV_NET_VAL", "", 120, "", ""},
@@ -196,7 +197,7 @@ void TT_DS_Cash_Inv_multi::DISTR_IDValidate(O_Control* sender, T_Logic& ok) {
         ok = Logic_False;
         return;
     }
-    DISTR_NAME_DISPLAY->set_AsText(Language() == ARABIC ? distr.AName : distr.LName);
+    DISTR_NAME_DISPLAY->set_AsText(Name_In_Language(Language(), distr.AName, distr.LName));
     ADDRESS->set_AsText(distr.Address);
     TELEPHONE->set_AsText(distr.Telephone);
     PERSONAL_BP->set_AsText(Num_To_Str(distr.Personal_BP));
@@ -219,7 +220,7 @@ void TT_DS_Cash_Inv_multi::Fill_Inv_Row(O_Grid* grid, std::string_view type, O_C
             info->FRow_Key = inv.S_Serial;
         }
     }
-    const std::string name = Language() == ARABIC ? inv.Distr_AName : inv.Distr_LName;
+    const std::string name = Name_In_Language(Language(), inv.Distr_AName, inv.Distr_LName);
     const std::string net = doc_id.empty() ? "" : Num_To_Str(inv.Net);
     if (is_return) {
         grid->Set_astext("RET_DISTR_ID", row, inv.Distr_Id);

@@ -18,6 +18,7 @@ namespace {
 constexpr int Qty_Item_Not_On_Line = -1106;
 constexpr int Qty_Below_Stock_Qty = 1135;
 constexpr std::string_view Qty_Return_Row_Col = "Return_Row";
+constexpr std::string_view Qty_Item_Name_Col = "ITEM_NAME";
 constexpr std::string_view Qty_Ordinary_Line = "0";
 
 bool Ordinary_Line(O_Grid& grid, const std::string& gift_col, int row) {
@@ -47,10 +48,11 @@ void TUPDATE_INV_ITEM::Create() {
     };
     OLD_QTY = number("OLD_QTY", 70, "الكمية", "Qty", CONTROL_IS_DISPLAYED_NON_STOP);
     OLD_ST_QTY = number("OLD_ST_QTY", 100, "كمية المخزن", "St Qty", CONTROL_IS_DISPLAYED_NON_STOP);
-    NEW_QTY = number("NEW_QTY", 130, "الكمية", "Qty", CONTROL_IS_EDITED);
+    // The new quantities are captioned apart from the old ones shown above them.
+    NEW_QTY = number("NEW_QTY", 130, "الكمية الجديدة", "New Qty", CONTROL_IS_EDITED);
     NEW_QTY->set_OnValidate(
         [this](O_Control*, T_Logic& ok) { ok = Bool_To_Logic(NEW_QTYValidate() == 0); });
-    NEW_ST_QTY = number("NEW_ST_QTY", 160, "كمية المخزن", "St Qty", CONTROL_IS_EDITED);
+    NEW_ST_QTY = number("NEW_ST_QTY", 160, "كمية المخزن الجديدة", "New St Qty", CONTROL_IS_EDITED);
     NEW_ST_QTY->set_OnValidate(
         [this](O_Control*, T_Logic& ok) { ok = Bool_To_Logic(NEW_ST_QTYValidate() == 0); });
     CAN_DLV = Place_Dialog_Edit(this, "CAN_DLV", 190, "يمكن حجز", "Can Reserve",
@@ -90,6 +92,14 @@ std::string TUPDATE_INV_ITEM::Item_Filter() const {
     return "(" + terms + ")";
 }
 
+void TUPDATE_INV_ITEM::Start_With_Row(int row) {
+    if (Voucher_Grid == nullptr || row < 1 || row > Voucher_Grid->Row_Count()) return;
+    const std::string item = Trim_Text(Voucher_Grid->Get_astext(Item_Col, row));
+    if (item.empty() || !Ordinary_Line(*Voucher_Grid, Gift_Type_Col, row)) return;
+    ITEM_ID->set_AsText(item);
+    ITEM_ID->DoValidate();
+}
+
 bool TUPDATE_INV_ITEM::Row_Chosen() const {
     return Voucher_Grid != nullptr && f_row >= 1 && f_row <= Voucher_Grid->Row_Count();
 }
@@ -98,6 +108,7 @@ int TUPDATE_INV_ITEM::ITEM_IDValidate() {
     const std::string item = Trim_Text(ITEM_ID->AsText());
     f_row = No_Row;
     f_return_row = "0";
+    ITEM_Name->set_AsText("");
     for (int row = 1; Voucher_Grid != nullptr && row <= Voucher_Grid->Row_Count(); ++row)
         if (Trim_Text(Voucher_Grid->Get_astext(Item_Col, row)) == item &&
             Ordinary_Line(*Voucher_Grid, Gift_Type_Col, row)) {
@@ -116,6 +127,10 @@ int TUPDATE_INV_ITEM::ITEM_IDValidate() {
     OLD_ST_QTY->set_AsNum(st_qty->Get_AsNum(f_row));
     NEW_ST_QTY->set_AsNum(st_qty->Get_AsNum(f_row));
     CAN_DLV->set_AsText(Trim_Text(Voucher_Grid->Get_astext(Can_Dlv_Col, f_row)));
+    // The line's item name in the dialog's language.
+    if (O_Column* name = Voucher_Grid->get_column_by_id(Qty_Item_Name_Col))
+        ITEM_Name->set_AsText(
+            Trim_Text(Language() == ARABIC ? name->Get_AText(f_row) : name->Get_LText(f_row)));
     if (Voucher_Grid->get_column_by_id(Qty_Return_Row_Col) != nullptr)
         f_return_row = Trim_Text(Voucher_Grid->Get_astext(Qty_Return_Row_Col, f_row));
     f_valid = true;
@@ -126,7 +141,11 @@ bool TUPDATE_INV_ITEM::NEW_QTY_Editable() const { return Trim_Text(CAN_DLV->AsTe
 
 bool TUPDATE_INV_ITEM::Put_Cell(const std::string& col, long double value) {
     Voucher_Grid->get_column_by_id(col)->Set_AsNum(f_row, value);
-    return Voucher_Grid->Valid_Cell(col, f_row) == Logic_True;
+    // The validation may remove offer lines above the line: the dialog follows its line.
+    const O_Row_Follower follower(Voucher_Grid, f_row);
+    const bool taken = Voucher_Grid->Valid_Cell(col, f_row) == Logic_True;
+    f_row = follower.Row() > 0 ? follower.Row() : No_Row;
+    return taken;
 }
 
 int TUPDATE_INV_ITEM::NEW_QTYValidate() {
@@ -151,11 +170,11 @@ void TUPDATE_INV_ITEM::FormClose(plat::Component*) {
     if (!Row_Chosen()) return;
     if (!f_valid) {
         Put_Cell(ST_QTY_Col, OLD_ST_QTY->AsNum());
-        Put_Cell(Qty_Col, OLD_QTY->AsNum());
+        if (Row_Chosen()) Put_Cell(Qty_Col, OLD_QTY->AsNum());
     } else {
         f_return_row = "1";
     }
-    if (Voucher_Grid->get_column_by_id(Qty_Return_Row_Col) != nullptr) {
+    if (Row_Chosen() && Voucher_Grid->get_column_by_id(Qty_Return_Row_Col) != nullptr) {
         Voucher_Grid->Set_astext(std::string(Qty_Return_Row_Col), f_row, f_return_row);
         Voucher_Grid->Valid_Cell(Qty_Return_Row_Col, f_row);
     }

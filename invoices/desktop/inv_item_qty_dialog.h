@@ -33,6 +33,9 @@ public:
     std::string Gift_Type_Col = "GIFT_TYPE";
     std::string Flag_Type;
 
+    // The dialog starts on the row's item when the row is an ordinary line (before it is shown).
+    void Start_With_Row(int row);
+
     // ---- Handlers.
     void FormShow(plat::Component* sender);
     // Closing, by the button or the window.

@@ -86,13 +86,19 @@ O_Grid* TInv_Process_Form::Place_Rows_Grid(const char* id, int top, int height,
     return Place_Inv_Rows_Grid(this, id, top, height, a_caption, l_caption, columns);
 }
 
+std::string Name_In_Language(T_Language language, std::string_view a_name,
+                             std::string_view l_name) {
+    std::string name = Trim_Text(language == ARABIC ? a_name : l_name);
+    return name.empty() ? Trim_Text(language == ARABIC ? l_name : a_name) : name;
+}
+
 std::string TInv_Process_Form::Distr_Name(std::string_view distr_id) {
     O_Flds row;
     const T_Inv_Keys keys({{"DISTR_ID", distr_id}});
     if (Trim_Text(distr_id).empty() ||
         Get_Rec(session_id(), "DS_DISTR_TBL", &keys.flds, "ANAME,LNAME", "", row) != 0)
         return {};
-    return Trim_Text(row.get_text(Language() == ARABIC ? "ANAME" : "LNAME"));
+    return Name_In_Language(Language(), row.get_text("ANAME"), row.get_text("LNAME"));
 }
 
 void TInv_Process_Form::Show_Fields(const O_Flds& fields,

@@ -34,6 +34,10 @@ O_Grid* Place_Inv_Rows_Grid(O_Form* form, const char* id, int top, int height,
                             std::string_view a_caption, std::string_view l_caption,
                             const std::vector<T_Inv_Grid_Column>& columns);
 
+// A name in the language; the other language's name when that one is empty (a record entered
+// with one name only).
+std::string Name_In_Language(T_Language language, std::string_view a_name, std::string_view l_name);
+
 class TInv_Process_Form : public O_PForm {
 protected:
     explicit TInv_Process_Form(plat::Component* owner);

@@ -7,6 +7,7 @@
 #include "core/text_basics.h"
 #include "data/message_boxes.h"
 #include "directsales/kernel/ds_module_state.h"
+#include "invoices/desktop/inv_process_form.h"
 #include "invoices/program_reserve_invoices.h"
 #include "ui/controls/code_edits.h"
 #include "ui/controls/combo_boxes.h"
@@ -22,16 +23,17 @@ namespace {
 constexpr int Program_Inv_Caption_Width = 110;
 constexpr int Program_Inv_Done = -2002;
 
-// A grid column of the form: not saved, in the mode.
+// A grid column of the form: not saved, in the mode (a shown column is not typed into), of the
+// width in pixels.
 O_Column* Add_Program_Inv_Column(O_Grid* grid, const char* id, T_Control_Type kind,
                                  const char* a_name, const char* l_name, T_Control_Mode mode,
-                                 int size) {
+                                 int width) {
     O_Column* col = grid->Add_column(id, kind);
     col->set_Saved(false);
     col->set_Fld_Name(id);
     col->Caption().Assign(a_name, l_name);
-    col->set_Ctrl_Org_Mode(mode);
-    col->set_SizeInChar(size);
+    col->Put_Mode(mode);
+    col->set_Col_Width(width);
     return col;
 }
 
@@ -82,20 +84,20 @@ void TP_DS_PROGRAM_INV::Design() {
 
     DISTR_GRID = Place_Program_Inv_Grid(this, "DISTR_GRID", 110, 390);
     O_Column* distr = Add_Program_Inv_Column(DISTR_GRID, "DISTR_ID", IS_EDIT, "رقم العضو",
-                                             "Distr Id", CONTROL_IS_EDITED, 12);
+                                             "Distr Id", CONTROL_IS_EDITED, 90);
     distr->set_Dict_ID("DS_DISTR");
     distr->On_Valid = [this](O_Column* col, int row, T_Logic& ok) {
         DISTR_IDValidate(col, row, ok);
     };
     Add_Program_Inv_Column(DISTR_GRID, "DISTR_NAME", IS_TEXT_EDIT, "الأسم", "Name",
-                           CONTROL_IS_DISPLAYED_NON_STOP, 20);
+                           CONTROL_IS_DISPLAYED_NON_STOP, 140);
     Add_Program_Inv_Column(DISTR_GRID, "INVOICE_ID", IS_TEXT_EDIT, "رقم الفاتورة", "Invoice No",
-                           CONTROL_IS_DISPLAYED_NON_STOP, 12);
+                           CONTROL_IS_DISPLAYED_NON_STOP, 80);
 
     ITEMS_GRID = Place_Program_Inv_Grid(this, "ITEMS_GRID", 110, 390);
     ITEMS_GRID->SetBounds(355, 110, 330, 390);
     O_Column* item = Add_Program_Inv_Column(ITEMS_GRID, "ITEM_ID", IS_EDIT, "الصنف", "Item",
-                                            CONTROL_IS_EDITED, 12);
+                                            CONTROL_IS_EDITED, 80);
     item->set_Dict_ID("ST_ITEM");
     // Only programme items can be listed or entered.
     item->set_valid_Filter_Event([this](O_CustomControl* c) {
@@ -106,8 +108,8 @@ void TP_DS_PROGRAM_INV::Design() {
     });
     item->On_Valid = [this](O_Column* col, int row, T_Logic& ok) { ITEM_IDValidate(col, row, ok); };
     Add_Program_Inv_Column(ITEMS_GRID, "ITEM_NAME", IS_TEXT_EDIT, "الإسم", "Name",
-                           CONTROL_IS_DISPLAYED_NON_STOP, 20);
-    Add_Program_Inv_Column(ITEMS_GRID, "QTY", IS_NUM_EDIT, "الكمية", "Qty.", CONTROL_IS_EDITED, 8);
+                           CONTROL_IS_DISPLAYED_NON_STOP, 160);
+    Add_Program_Inv_Column(ITEMS_GRID, "QTY", IS_NUM_EDIT, "الكمية", "Qty.", CONTROL_IS_EDITED, 70);
 }
 
 void TP_DS_PROGRAM_INV::Notification(plat::Component* c, plat::Operation op) {
@@ -129,12 +131,15 @@ void TP_DS_PROGRAM_INV::Validate_Named_Cell(O_Grid* grid, O_Column* column, int 
     grid->Set_astext(name_col, row, "");
     if (Trim_Text(column->Get_AsText(row)).empty()) return;
     O_Flds record;
-    if (Valid_Cell_Id(column, row, &record, Logic_True) != 0) {
+    // A refused key is told: an item that no programme offers is not taken silently.
+    if (const int result = Valid_Cell_Id(column, row, &record, Logic_True); result != 0) {
+        column->execute_error(result);
         ok = Logic_False;
         return;
     }
-    grid->Set_astext(name_col, row,
-                     Trim_Text(record.get_text(Language() == ARABIC ? "ANAME" : "LNAME")));
+    grid->Set_astext(
+        name_col, row,
+        Name_In_Language(Language(), record.get_text("ANAME"), record.get_text("LNAME")));
 }
 
 void TP_DS_PROGRAM_INV::DISTR_IDValidate(O_Column* column, int row, T_Logic& ok) {

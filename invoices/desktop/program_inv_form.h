@@ -47,8 +47,8 @@ public:
     const std::string& Shift_Date() const { return F_Shift_Date; }
 
 private:
-    // The key typed on the grid row validated; its name (ANAME or LNAME by the form's language)
-    // written into the name column.
+    // The key typed on the grid row validated; its name (ANAME or LNAME by the form's language,
+    // the other one when that is empty) written into the name column.
     void Validate_Named_Cell(O_Grid* grid, O_Column* column, int row, const char* name_col,
                              T_Logic& ok);
     void Clear_Invoice_Ids();

@@ -26,11 +26,11 @@ protected:
             item_row(id, "0", "LSHORT", std::string("S ") + id);
         item_row("N", "1", "LSHORT", "S N");
     }
-    plat::Owned<TP_ST_ALTERNATIVE_ITEM_GIFT> open_gift_form() {
+    plat::Owned<TP_ST_ALTERNATIVE_ITEM_GIFT> open_gift_form(T_Language language = LATIN) {
         auto form = open_form<TP_ST_ALTERNATIVE_ITEM_GIFT>();
         form->set_release_On_Close(false);
         form->set_Owner_Module_Id("SA");
-        form->set_Language(LATIN);
+        form->set_Language(language);
         form->Start_Form(form.get());
         return form;
     }
@@ -78,6 +78,24 @@ TEST_P(Alt_Item_Gift_Form_Test, AGroupIsEnteredCheckedSavedAndLoaded) {
     EXPECT_TRUE(messages_.last_holds("the item is used as gift alt."));
     ASSERT_EQ(enter(form->ITEM_ID, "B"), Logic_True);
     EXPECT_EQ(form->Alternatives(), (std::vector<std::string>{"A1", "A2"}));
+}
+
+// The grid's names are shown and its group id hidden. The items have a Latin short name only: in
+// Arabic the base and its alternatives show their full Arabic names, not an empty name.
+TEST_P(Alt_Item_Gift_Form_Test, ItemsWithoutAShortNameShowTheirFullName) {
+    auto form = open_gift_form(ARABIC);
+    // The names are shown, not typed into; the group id is hidden.
+    O_Grid* grid = form->ITEM_GRID;
+    EXPECT_EQ(Control_Mode_Is_Edited(grid->get_column_by_id("ITEM_ID_COL")->Ctrl_Mode()),
+              Logic_True);
+    EXPECT_EQ(Control_Mode_Is_Edited(grid->get_column_by_id("NAME_COL")->Ctrl_Mode()), Logic_False);
+    EXPECT_TRUE(Mode_Is_Hidden(grid->get_column_by_id("ALT_COL")->Ctrl_Mode()));
+    ASSERT_EQ(enter(form->ITEM_ID, "B"), Logic_True);
+    EXPECT_EQ(form->ITEM_NAME->AsText(), "صنف B");
+    EXPECT_TRUE(add_alternative(*form, "A1"));
+    EXPECT_EQ(
+        form->ITEM_GRID->get_column_by_id("NAME_COL")->Get_AsText(form->ITEM_GRID->Row_Count()),
+        "صنف A1");
 }
 
 TEST_P(Alt_Item_Gift_Form_Test, TheFormIsRegisteredUnderItsClassName) {

@@ -289,7 +289,7 @@ TEST_P(Fill_Offers_Form_Test, AQuantityBelowTheOfferLinesEditsTheRightLine) {
 }
 
 // A changed item or a deleted line takes the offer lines with it, whether they stand above or
-// below it; the line changed or deleted is the operator's.
+// below it; the line changed or deleted is the operator's, and the invoice is marked changed.
 TEST_P(Fill_Offers_Form_Test, AChangedOrDeletedLineRemovesTheOfferLines) {
     fill_offer_bp("B1", "0", "20", "P1", "1");
     param("DS_BAG_ITEM", "NO", "BAG");
@@ -328,9 +328,12 @@ TEST_P(Fill_Offers_Form_Test, AChangedOrDeletedLineRemovesTheOfferLines) {
         EXPECT_EQ(type_cell(form, "ST_QTY", second, "1"), Logic_True);
         fill(form);
         ASSERT_EQ(items(form), (std::vector<std::string>{"I14", "I105", "P1", "BAG", ""}));
+        ASSERT_EQ(form.F_Change_Flag, Logic_False);
         form.Items_Grid()->Delete_Row(1);
         EXPECT_EQ(items(form), (std::vector<std::string>{"I105", ""}));
         EXPECT_EQ(form.Cell_Num("QTY", 1), 1);
+        // The offers must be filled again before the invoice is saved.
+        EXPECT_EQ(form.F_Change_Flag, Logic_True);
     }
     {
         SCOPED_TRACE("line deleted below the offer lines");

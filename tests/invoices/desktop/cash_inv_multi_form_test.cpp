@@ -86,6 +86,8 @@ TEST_P(Cash_Multi_Form_Test, ShiftOrTodayAndThePrintButtonAtPositionTwo) {
     EXPECT_EQ(bar->Components()[2], bar->Button("SYS_BTN_PRINT"));
     EXPECT_FALSE(today.Show_Ret_invoice_Btn->Visible());
     EXPECT_FALSE(today.RET_INV_GRID->Visible());
+    // The invoice's BP is kept on its row, not shown.
+    EXPECT_TRUE(Mode_Is_Hidden(today.INV_GRID->get_column_by_id("INV_TOTAL_BP")->Ctrl_Mode()));
 
     insert_row("DS_SHIFT_TBL",
                {{"SHIFT_ID", "SH7"}, {"SHIFT_STATUS", "1"}, {"LAST_OPEN_DATE", "2026-03-10"}});
@@ -107,6 +109,11 @@ TEST_P(Cash_Multi_Form_Test, MonthBPOfTheDistributorAndHisSubtree) {
     EXPECT_EQ(Str_To_Num(form.PERSONAL_BP->AsText()), 20);
     EXPECT_EQ(Str_To_Num(form.TOTAL_DISTR_BP->AsText()), 40);
     EXPECT_FALSE(form.DISTR_NAME_DISPLAY->AsText().empty());
+    // In Arabic a distributor without an Arabic name shows his Latin one.
+    outside_.execute("UPDATE " + phys("DS_DISTR_TBL") + " SET ANAME = '' WHERE DISTR_ID = 'D02'");
+    form.set_Language(ARABIC);
+    ASSERT_EQ(choose_distr(form, "D02"), Logic_True);
+    EXPECT_EQ(form.DISTR_NAME_DISPLAY->AsText(), "Name D02");
 
     EXPECT_EQ(choose_distr(form, "NOBODY"), Logic_False);
     EXPECT_EQ(form.PERSONAL_BP->AsText(), "");

@@ -1,7 +1,8 @@
 // Offscreen tests of the invoice item quantity dialog on SQLite and MariaDB, over the cash
 // invoice form's line grid: the popup entry that opens it, the item list of the ordinary lines,
-// an item only on prize lines refused, an invalid quantity restored when the dialog closes, and a
-// return line's lower stock quantity taken with its quantity and the row marked for return.
+// the line it is opened on, an item only on prize lines refused, an invalid quantity restored when
+// the dialog closes, and a return line's lower stock quantity taken with its quantity and the row
+// marked for return.
 #include "invoices/desktop/inv_item_qty_dialog.h"
 
 #include <gtest/gtest.h>
@@ -86,6 +87,44 @@ TEST_P(Inv_Item_Qty_Dialog_Test, QuantitiesOfAnOrdinaryLine) {
     ASSERT_EQ(Trim_Text(grid.Get_astext("ITEM_ID", 1)), "I14");
     EXPECT_EQ(qty(grid, "QTY", 1), 2);
     EXPECT_EQ(qty(grid, "ST_QTY", 1), 2);
+}
+
+// Opened from a grid line: an ordinary line's item is chosen with its name and quantities, a
+// prize line chooses nothing; the new quantities are captioned apart from the old ones; closing
+// without a change leaves the line as it was.
+TEST_P(Inv_Item_Qty_Dialog_Test, StartsOnTheItemOfTheLine) {
+    TD_E_ABS_INV& form = open();
+    O_Grid& grid = *form.Items_Grid();
+    grid.Init_Data();
+    grid_line(grid, "I105", 1, 1, "7", "0");
+    grid_line(grid, "I14", 2, 2, "0", "1");
+    const int line = grid.Row_Count();
+    grid.get_column_by_id("ITEM_NAME")->Set_LText(line, "Item I14");
+
+    plat::Owned<TUPDATE_INV_ITEM> dlg{plat::Make<TUPDATE_INV_ITEM>(nullptr)};
+    dlg->set_release_On_Close(false);
+    dlg->set_session_id(sid_);
+    dlg->set_Language(LATIN);
+    dlg->Voucher_Grid = &grid;
+    EXPECT_NE(dlg->NEW_QTY->Caption().LText(), dlg->OLD_QTY->Caption().LText());
+    EXPECT_NE(dlg->NEW_ST_QTY->Caption().LText(), dlg->OLD_ST_QTY->Caption().LText());
+    dlg->Start_With_Row(1);  // a prize line
+    EXPECT_EQ(dlg->ITEM_ID->AsText(), "");
+    EXPECT_TRUE(messages_.texts.empty());
+    dlg->Start_With_Row(line);
+    EXPECT_EQ(dlg->ITEM_ID->AsText(), "I14");
+    EXPECT_EQ(dlg->Grid_Row_No(), line);
+    EXPECT_EQ(dlg->ITEM_Name->AsText(), "Item I14");
+    EXPECT_EQ(dlg->OLD_ST_QTY->AsNum(), 2);
+    EXPECT_EQ(dlg->NEW_QTY->AsNum(), 2);
+    dlg->FormShow(dlg.get());
+    EXPECT_FALSE(dlg->Valid_Data());
+    // Putting the quantities back removes the prize line above: the dialog follows its line.
+    dlg->FormClose(dlg.get());
+    ASSERT_EQ(Trim_Text(grid.Get_astext("ITEM_ID", 1)), "I14");
+    EXPECT_EQ(qty(grid, "QTY", 1), 2);
+    EXPECT_EQ(qty(grid, "ST_QTY", 1), 2);
+    EXPECT_EQ(dlg->Grid_Row_No(), 1);
 }
 
 // A lower stock quantity on a line of a cash return: the line's quantity follows, and closing with

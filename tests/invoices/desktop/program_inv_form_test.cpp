@@ -92,9 +92,21 @@ TEST_P(Program_Inv_Form_Test, OnlyProgrammeItemsAreTaken) {
     auto form = open_program_form();
     EXPECT_EQ(form->Program_Items(), (std::vector<std::string>{"I14"}));
     EXPECT_EQ(form->DOC_DATE->AsText(), form->Shift_Date());
+    // The names and the invoice numbers are shown, not typed into.
+    for (const auto& [grid, id] :
+         {std::pair{form->DISTR_GRID, "DISTR_NAME"}, std::pair{form->DISTR_GRID, "INVOICE_ID"},
+          std::pair{form->ITEMS_GRID, "ITEM_NAME"}})
+        EXPECT_EQ(Control_Mode_Is_Edited(grid->get_column_by_id(id)->Ctrl_Mode()), Logic_False)
+            << id;
+    EXPECT_EQ(Control_Mode_Is_Edited(form->ITEMS_GRID->get_column_by_id("QTY")->Ctrl_Mode()),
+              Logic_True);
     form->ITEMS_GRID->Add_Empty_Row();
+    messages_.texts.clear();
     EXPECT_TRUE(item_taken(*form, 1, "I14"));
+    EXPECT_TRUE(messages_.texts.empty());
     EXPECT_FALSE(item_taken(*form, 2, "I105"));  // no programme offers it
+    // The refusal is told, not silent.
+    EXPECT_EQ(messages_.texts.size(), 1U);
 }
 
 // The distributor grid's empty rows show the zero-padded empty code "000000": they are skipped,
@@ -119,6 +131,21 @@ TEST_P(Program_Inv_Form_Test, TypedDistributorsGetOneReserveInvoiceEach) {
                     "#ITEM_BV"},
                    "DOC_ID"),
               (std::vector<std::string>{line, line, line}));
+}
+
+// In Arabic a distributor shows his Arabic name, or his Latin one when he has no Arabic name.
+TEST_P(Program_Inv_Form_Test, ADistributorWithoutAnArabicNameShowsHisLatinOne) {
+    outside_.execute("UPDATE " + phys("DS_DISTR_TBL") + " SET ANAME = '' WHERE DISTR_ID = 'D02'");
+    auto form = open_program_form();
+    form->set_Language(ARABIC);
+    O_Column* col = form->DISTR_GRID->get_column_by_id("DISTR_ID");
+    for (const auto& [distr, name] : {std::pair{"D02", "Name D02"}, std::pair{"D03", "اسم D03"}}) {
+        const int row = form->DISTR_GRID->Add_Empty_Row();
+        col->Set_AsText(row, distr);
+        T_Logic ok = Logic_True;
+        form->DISTR_IDValidate(col, row, ok);
+        EXPECT_EQ(form->DISTR_GRID->Get_astext("DISTR_NAME", row), name) << distr;
+    }
 }
 
 TEST_P(Program_Inv_Form_Test, ARolledBackRunLeavesNoInvoiceNumbers) {
