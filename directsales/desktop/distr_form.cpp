@@ -775,6 +775,8 @@ int TB_DS_DISTR::Write_Fees_Invoice() {
     fees.Date = Ctrl("JOIN_DATE")->AsDate();
     fees.Store = Distr_Form_Param(params, "SA_DEF_ST");
     fees.Item = Distr_Form_Param(params, "DS_NEW_DISTR_FEES_ITEM");
+    // Without a fees item there is nothing to bill: no invoice of an empty line is written.
+    if (Trim_Text(fees.Item).empty()) return 0;
     fees.Credit = Text("FEES_TYPE") == "1";
     fees.Shipment = Text("DS_SHIPMENT");
     fees.Fees = Ctrl("REG_FEES")->AsNum();

@@ -201,6 +201,18 @@ TEST_P(Distr_Form_Test, ANewDistributorIsPlacedNumberedAndInvoiced) {
     EXPECT_EQ(value("DS_DISTR_TBL", "PAID_FEES", "DISTR_ID='010002'").substr(0, 1), "0");
 }
 
+// Without a fees item in the parameters the distributor is saved and no fees invoice (of an
+// empty line, using up a number) is written.
+TEST_P(Distr_Form_Test, WithoutAFeesItemNoFeesInvoiceIsWritten) {
+    outside_.execute("DELETE FROM " + phys("S_PARAM_TBL") +
+                     " WHERE PARAM_ID = 'DS_NEW_DISTR_FEES_ITEM'");
+    TB_DS_DISTR& form = open();
+    fill_new(0);
+    ASSERT_EQ(form.do_Save_Form_Data(), 0) << messages_.texts.back();
+    EXPECT_EQ(count("DS_DISTR_TBL", "DISTR_ID='010001'"), 1);
+    EXPECT_EQ(count("AR_INV_TBL"), 0);
+}
+
 // The program started without a prefix; the operator then gives the system parameters a
 // default service centre: the next distributor and his fees invoice are numbered and checked
 // under the new prefix without a restart (the invoice refused the save with 20056 before).
