@@ -8,6 +8,7 @@
 
 #include "core/basic_sessions.h"
 #include "core/dates.h"
+#include "core/scoped_setting.h"
 #include "core/text_basics.h"
 #include "data/record_writes.h"
 #include "data/row_inserts.h"
@@ -44,7 +45,11 @@ int O_Grid::Save_Normal() {
     if (f_for_show == Logic_True) return 0;
     if (Empty_Data() != Logic_False && Deleted_Row_Count() == 0 && !Has_Stored_Row(*this)) return 0;
     if (const int check = Check_Grid_saved_Data(); check != 0) return check;
-    if (Table_Info() == nullptr) return 0;
+    O_Table_Info* const table = Table_Info();
+    if (table == nullptr) return 0;
+    // The table is found once for the whole save (nothing registers or drops tables meanwhile),
+    // not again for every row.
+    const Scoped_Setting<O_Table_Info*> held_table(F_Table_Info, table);
     Show_Process_Cap2("جاري حفظ الجداول", "Saving Grids .......");
     delete_empty_rows();
     Extra_Master_Tables_Info();
