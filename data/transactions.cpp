@@ -1,5 +1,5 @@
-// The transaction steps of a connection, the reconnect after each commit and rollback, and the
-// database errors written to the error log.
+// The transaction steps of a connection, the reconnect after each rollback and failed commit,
+// and the database errors written to the error log.
 #include "data/transactions.h"
 
 #include "core/basic_sessions.h"
@@ -101,8 +101,10 @@ int O_DB_Info::Commit() {
         failure = e.what();
         if (failure.empty()) failure = "commit failed";
     }
-    const int r = refresh_DB();
-    if (failure.empty()) return r;
+    // A commit that went through leaves a sound connection, which goes on as it is (with its
+    // prepared statements and its page cache); after a failed one the connection starts afresh.
+    if (failure.empty()) return 0;
+    refresh_DB();
     Log_DB_Error(session_id(), Log_Text("commit Db error : "), failure);
     return -1052;
 }

@@ -1,6 +1,6 @@
 // Database errors written to the error log. The transaction steps of a connection (start,
-// commit, rollback, end and the reconnect after each) are O_DB_Info's, declared in
-// data/db_connections.h and built in data/transactions.cpp.
+// commit, rollback, end and the reconnect after a rollback or a failed commit) are O_DB_Info's,
+// declared in data/db_connections.h and built in data/transactions.cpp.
 #pragma once
 
 #include <string_view>

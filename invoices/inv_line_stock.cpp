@@ -2,6 +2,7 @@
 #include "invoices/inv_line_stock.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "core/data_table.h"
 #include "core/sql_pieces.h"
@@ -21,6 +22,42 @@ long double Inv_Available_Qty(std::string_view session_id, std::string_view stor
     if (!less_reserved) return qty;
     qty -= Get_Item_Reserved_Qty(session_id, distr_id, store_id, item_id);
     return std::max<long double>(qty, 0);
+}
+
+std::unordered_map<std::string, long double> Inv_Available_Qtys(std::string_view session_id,
+                                                                std::string_view store_id,
+                                                                const Text_Lines& item_ids,
+                                                                std::string_view distr_id,
+                                                                bool less_reserved) {
+    Text_Lines distinct;
+    std::unordered_set<std::string_view> listed;
+    for (const Text_Line& line : item_ids)
+        if (listed.insert(line.text).second) distinct.add(line.text);
+    O_Data_Table balances;
+    Get_Items_Balance_Table(session_id, store_id, distinct, balances);
+    std::unordered_map<std::string, long double> read;
+    for (int row = 0; row < balances.Rows_Count(); ++row)
+        read.emplace(balances.Get_Cell_AsText("ITEM_ID", row),
+                     balances.Get_Cell_AsNum("ITEM_QTY", row));
+    std::unordered_map<std::string, long double> available;
+    for (const Text_Line& line : distinct) {
+        const std::string& item = line.text;
+        const auto found = read.find(item);
+        // The one statement compares as the database does; an item it did not match exactly
+        // is read alone, as a single line would be.
+        if (found == read.end()) {
+            available[item] =
+                Inv_Available_Qty(session_id, store_id, item, distr_id, less_reserved);
+            continue;
+        }
+        long double qty = found->second;
+        if (less_reserved) {
+            qty -= Get_Item_Reserved_Qty(session_id, distr_id, store_id, item);
+            qty = std::max<long double>(qty, 0);
+        }
+        available[item] = qty;
+    }
+    return available;
 }
 
 int Inv_Row_Stock_Error(bool check_applies, bool return_invoice, long double st_qty,

@@ -6,7 +6,10 @@
 
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
+
+#include "core/text_search.h"
 
 namespace qzv {
 
@@ -34,6 +37,13 @@ long double Inv_Rest_Qty(long double qty, long double st_qty);
 long double Inv_Available_Qty(std::string_view session_id, std::string_view store_id,
                               std::string_view item_id, std::string_view distr_id,
                               bool less_reserved);
+// Inv_Available_Qty of each listed item, by its text as listed: the balances read in one
+// statement; an item that statement gives no row for is asked about alone.
+std::unordered_map<std::string, long double> Inv_Available_Qtys(std::string_view session_id,
+                                                                std::string_view store_id,
+                                                                const Text_Lines& item_ids,
+                                                                std::string_view distr_id,
+                                                                bool less_reserved);
 
 // 1001 when a line whose stock is checked (not a return, ST_QTY above 0) asks together with the
 // invoice's other lines of the item (`invoice_st_qty`, the sum of their ST_QTY) for more than is

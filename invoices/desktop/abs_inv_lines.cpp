@@ -4,6 +4,7 @@
 // a line.
 #include <algorithm>
 #include <unordered_map>
+#include <vector>
 
 #include "core/numbers.h"
 #include "core/scoped_setting.h"
@@ -428,13 +429,25 @@ int TD_E_ABS_INV::Check_Stock_Availability() {
     std::unordered_map<std::string, long double> in_invoice;
     for (int row = 1; row <= f_grid->Row_Count(); ++row)
         in_invoice[Trim_Upper_Text(Cell_Text("ITEM_ID", row))] += Cell_Num("ST_QTY", row);
+    // The lines whose stock is checked, and what is available of their items, read at once.
+    std::vector<int> checked;
+    Text_Lines items;
     for (int row = 1; row <= f_grid->Row_Count(); ++row) {
         const std::string item = Cell_Text("ITEM_ID", row);
         if (Is_Empty_Text(item) || Cell_Num("ST_QTY", row) <= 0 ||
             static_cast<int>(Cell_Num("ITEM_TYPE", row)) != 0 || Gift_Type(row) == ilkBag ||
             !Needs_Stock_Check(row))
             continue;
-        const long double available = Get_Stock_Qty(item);
+        checked.push_back(row);
+        items.add(item);
+    }
+    const std::unordered_map<std::string, long double> available_qtys =
+        Inv_Available_Qtys(session_id(), Ctrl_Text("STORE_ID"), items, Ctrl_Text("DISTR_ID"),
+                           DS_Param("DS_SHOW_ORDER_IN_INVOICE") == "1");
+    for (std::size_t i = 0; i < checked.size(); ++i) {
+        const int row = checked[i];
+        const std::string& item = items[static_cast<int>(i)];
+        const long double available = available_qtys.at(item);
         if (in_invoice[Trim_Upper_Text(item)] <= available) continue;
         lines.add("الصنف :" + item + "-" + Cell_Text("ITEM_NAME", row) + " - سطر رقم " +
                   std::to_string(row) +

@@ -1,6 +1,6 @@
-// Transactions on every backend: commit and rollback seen from outside, the reconnect after
-// each, the step codes with their log texts, a connection joining its session's transaction;
-// a failing commit on SQLite; the error writers byte for byte.
+// Transactions on every backend: commit and rollback seen from outside, the connection kept
+// after a commit and renewed after a rollback, the step codes with their log texts, a connection
+// joining its session's transaction; a failing commit on SQLite; the error writers byte for byte.
 #include "data/transactions.h"
 
 #include <gtest/gtest.h>
@@ -72,6 +72,30 @@ TEST_P(Db_Info_Test, CommitAndRollbackSeenFromAnotherConnection) {
     if (!a.Password().empty()) {
         EXPECT_EQ(error_log().find(a.Password()), std::string::npos);
     }
+}
+
+// A commit leaves the connection as it is (a temporary table made on it stays); a rollback
+// starts it afresh (the table is gone with the old connection).
+TEST_P(Db_Info_Test, CommitKeepsTheConnectionRollbackRenewsIt) {
+    O_DB_Info info;
+    fill(info);
+    ASSERT_EQ(info.Open_DB(), 0);
+    plat::Db_Connection& db = *info.connection();
+    db.execute("CREATE TEMPORARY TABLE T_KEPT (ID INTEGER)");
+    auto kept_rows = [&] {
+        return db.open_query("SELECT COUNT(*) AS N FROM T_KEPT")->value("N").as_integer();
+    };
+    info.Start_Transaction();
+    db.execute("INSERT INTO T_KEPT (ID) VALUES (1)");
+    EXPECT_EQ(info.end_Transaction(), 0);
+    EXPECT_EQ(kept_rows(), 1);
+
+    info.Start_Transaction();
+    Set_Session_Error_No(info.session_id(), -1104);
+    EXPECT_EQ(info.end_Transaction(), 0);
+    Set_Session_Error_No(info.session_id(), 0);
+    EXPECT_TRUE(info.Connected());
+    EXPECT_THROW(kept_rows(), plat::Db_Error);
 }
 
 TEST_P(Db_Info_Test, ConnectionOpenedInsideASessionTransactionJoinsIt) {

@@ -86,6 +86,21 @@ TEST_P(Inv_Line_Stock_Test, AvailableQuantityLeavesOutOthersReservationsNeverBel
     EXPECT_EQ(static_cast<double>(Inv_Available_Qty(sid_, Store_Id, "I14", "D02", true)), 3);
     reservation("R3", "D04", "9");
     EXPECT_EQ(static_cast<double>(Inv_Available_Qty(sid_, Store_Id, "I14", "D02", true)), 0);
+
+    // Many items at once answer as each alone: listed twice, without stock, in another store.
+    stock("4", Store_Id, "I15", "5", "1");
+    const Text_Lines items{"I14", "I15", "I99", "I14"};
+    for (const bool less_reserved : {false, true}) {
+        const auto available = Inv_Available_Qtys(sid_, Store_Id, items, "D02", less_reserved);
+        EXPECT_EQ(available.size(), 3u);
+        for (const Text_Line& item : items)
+            EXPECT_EQ(static_cast<double>(available.at(item.text)),
+                      static_cast<double>(
+                          Inv_Available_Qty(sid_, Store_Id, item.text, "D02", less_reserved)))
+                << item.text << " " << less_reserved;
+    }
+    EXPECT_EQ(
+        static_cast<double>(Inv_Available_Qtys(sid_, Store_Id, items, "D02", false).at("I15")), 5);
 }
 
 TEST_P(Inv_Line_Stock_Test, LargestQuantityByStoreItemAndPeriod) {

@@ -17,6 +17,7 @@ namespace qzv {
 
 class O_Query;
 class O_Table_Info;
+class T_Row_Inserter;
 
 class O_Grid : public O_Custom_Grid {
 protected:
@@ -190,10 +191,13 @@ protected:
 
     int Update_Existing_Rows(const O_Flds& Extra);
     int Insert_New_Rows(const O_Flds& Extra);
-    int Save_Row(const O_Flds& Extra, T_Logic Mode, int Row_No);
+    // `inserter`, when given, inserts the new rows of the grid's own table (the rows of one
+    // insert pass share its prepared statement).
+    int Save_Row(const O_Flds& Extra, T_Logic Mode, int Row_No, T_Row_Inserter* inserter = nullptr);
     T_Logic Row_To_Save_Flds(int Row_No, O_Table_Info* Table, T_Logic Mode, O_Flds& Flds,
                              const O_Flds* Extra);
-    int Write_Grid_Row(O_Table_Info* Table, O_Flds& Flds, int Row_No);
+    int Write_Grid_Row(O_Table_Info* Table, O_Flds& Flds, int Row_No,
+                       T_Row_Inserter* inserter = nullptr);
     // The counter column renumbered from row 1; only rows whose number changed count changed.
     void Renumber_Counter();
 

@@ -8,8 +8,10 @@
 
 #include "core/basic_sessions.h"
 #include "core/dates.h"
+#include "core/scoped_setting.h"
 #include "core/text_basics.h"
 #include "data/record_writes.h"
+#include "data/row_inserts.h"
 #include "data/sessions.h"
 #include "data/table_registry.h"
 #include "ui/controls/progress_gauge.h"
@@ -43,7 +45,11 @@ int O_Grid::Save_Normal() {
     if (f_for_show == Logic_True) return 0;
     if (Empty_Data() != Logic_False && Deleted_Row_Count() == 0 && !Has_Stored_Row(*this)) return 0;
     if (const int check = Check_Grid_saved_Data(); check != 0) return check;
-    if (Table_Info() == nullptr) return 0;
+    O_Table_Info* const table = Table_Info();
+    if (table == nullptr) return 0;
+    // The table is found once for the whole save (nothing registers or drops tables meanwhile),
+    // not again for every row.
+    const Scoped_Setting<O_Table_Info*> held_table(F_Table_Info, table);
     Show_Process_Cap2("جاري حفظ الجداول", "Saving Grids .......");
     delete_empty_rows();
     Extra_Master_Tables_Info();
@@ -110,20 +116,23 @@ int O_Grid::Update_Existing_Rows(const O_Flds& Extra) {
 }
 
 int O_Grid::Insert_New_Rows(const O_Flds& Extra) {
+    // The new rows of the same columns share one prepared insert.
+    T_Row_Inserter inserter(session_id(), Module_Id(), Table_Info()->Name(), true);
     for (int row = 1; row <= Row_Count(); ++row) {
         if (Empty_Row(row) == Logic_True) continue;
-        if (const int saved = Save_Row(Extra, Logic_False, row); saved != 0) return saved;
+        if (const int saved = Save_Row(Extra, Logic_False, row, &inserter); saved != 0)
+            return saved;
     }
     return 0;
 }
 
-int O_Grid::Save_Row(const O_Flds& Extra, T_Logic Mode, int Row_No) {
+int O_Grid::Save_Row(const O_Flds& Extra, T_Logic Mode, int Row_No, T_Row_Inserter* inserter) {
     Show_Saving_Row(Row_No);
     O_Table_Info* table = Table_Info();
     O_Flds flds;
     if (Row_To_Save_Flds(Row_No, table, Mode, flds, &Extra) != Logic_True || flds.count() == 0)
         return 0;
-    int result = With_Session_Error(Write_Grid_Row(table, flds, Row_No));
+    int result = With_Session_Error(Write_Grid_Row(table, flds, Row_No, inserter));
     if (result != 0) return result;
     // The row's columns kept in other tables, written with the row itself.
     O_Tables_Info& extra_tables = *F_Extra_Master_Tables_Info;
@@ -201,7 +210,8 @@ T_Logic O_Grid::Row_To_Save_Flds(int Row_No, O_Table_Info* Table, T_Logic Mode, 
     return Logic_True;
 }
 
-int O_Grid::Write_Grid_Row(O_Table_Info* Table, O_Flds& Flds, int Row_No) {
+int O_Grid::Write_Grid_Row(O_Table_Info* Table, O_Flds& Flds, int Row_No,
+                           T_Row_Inserter* inserter) {
     O_Row_Info* info = Get_Row_Info(Row_No);
     if (info == nullptr) return 0;
     if (Table != Table_Info()) {
@@ -212,7 +222,9 @@ int O_Grid::Write_Grid_Row(O_Table_Info* Table, O_Flds& Flds, int Row_No) {
     if (info->Exist() == Logic_True)
         return Update_One_Rec_By_Serial_Info(session_id(), Table, Flds, info->FRow_Key);
     Flds.Add_Date_Fld("ADD_DATE", Today_Greg_Text());
-    const int inserted = Insert_Std_Rec_By_Info(session_id(), Module_Id(), Table, Flds);
+    const int inserted = inserter != nullptr
+                             ? inserter->Insert(Flds)
+                             : Insert_Std_Rec_By_Info(session_id(), Module_Id(), Table, Flds);
     if (inserted == 0) Mark_Saved_Row(info, Flds.AsText("S_SERIAL"), Logic_True);
     return inserted;
 }

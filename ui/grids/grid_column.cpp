@@ -106,11 +106,13 @@ void O_Column::Init_Control_Type() { F_Control_Type = IS_COLUMN; }
 
 void O_Column::set_ID(std::string_view id) {
     O_CustomControl::set_ID(id);
+    O_Columns::Names_Changed();
     if (FParent_Grid != nullptr) FParent_Grid->f_key_cols_valid = false;
 }
 
 void O_Column::set_Name(const std::string& name) {
     O_CustomControl::set_Name(name);
+    O_Columns::Names_Changed();
     if (FParent_Grid != nullptr) FParent_Grid->f_key_cols_valid = false;
 }
 

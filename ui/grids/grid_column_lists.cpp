@@ -9,12 +9,26 @@
 namespace qzv {
 
 O_Column* O_Columns::Get_Col(std::string_view id) const {
+    if (f_found_generation != names_generation) {
+        f_found.clear();
+        f_found_generation = names_generation;
+    }
+    if (const auto kept = f_found.find(id); kept != f_found.end()) return kept->second;
     const std::string_view key = Trim_View(id);
+    O_Column* found = nullptr;
     for (O_Column* col : f_cols)
-        if (Same_Text(Trim_View(col->ID()), key)) return col;
-    for (O_Column* col : f_cols)
-        if (Same_Text(Trim_View(col->Name()), key)) return col;
-    return nullptr;
+        if (Same_Text(Trim_View(col->ID()), key)) {
+            found = col;
+            break;
+        }
+    if (found == nullptr)
+        for (O_Column* col : f_cols)
+            if (Same_Text(Trim_View(col->Name()), key)) {
+                found = col;
+                break;
+            }
+    f_found.emplace(id, found);
+    return found;
 }
 
 O_Column* O_Columns::Get_Item(int index) const {
@@ -23,6 +37,7 @@ O_Column* O_Columns::Get_Item(int index) const {
 
 void O_Columns::Set_Item(int index, O_Column* col) {
     if (index >= 0 && index < count()) f_cols[static_cast<std::size_t>(index)] = col;
+    f_found.clear();
 }
 
 void O_Columns::Insert(int order, O_Column* col) {
@@ -30,6 +45,7 @@ void O_Columns::Insert(int order, O_Column* col) {
     if (O_Column* there = Get_Item(order); there != nullptr && there->Counter() == Logic_True)
         ++order;
     f_cols.insert(f_cols.begin() + order, col);
+    f_found.clear();
 }
 
 void O_Columns::ReInsert(int order, O_Column* col) {
@@ -40,6 +56,7 @@ void O_Columns::ReInsert(int order, O_Column* col) {
 void O_Columns::Delete_Col(std::string_view id) {
     const int index = Get_Index(id);
     if (index >= 0) f_cols.erase(f_cols.begin() + index);
+    f_found.clear();
 }
 
 int O_Columns::Get_Index(std::string_view id) const {
@@ -56,6 +73,7 @@ int O_Columns::Index_Of(const O_Column* col) const {
 void O_Columns::Remove_Col(const O_Column* col) {
     auto it = std::find(f_cols.begin(), f_cols.end(), col);
     if (it != f_cols.end()) f_cols.erase(it);
+    f_found.clear();
 }
 
 O_Column* O_Columns::Col_By_temp_buffer(std::string_view text) const {

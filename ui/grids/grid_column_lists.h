@@ -3,9 +3,11 @@
 // text of the source names that feed it).
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "core/object_lists.h"
@@ -17,16 +19,25 @@ class O_Column;
 class O_Columns {
 public:
     int count() const { return static_cast<int>(f_cols.size()); }
-    void clear() { f_cols.clear(); }
+    void clear() {
+        f_cols.clear();
+        f_found.clear();
+    }
     // The first column whose id, failing that whose component name, equals the text (both
-    // trimmed and upper-cased); none when absent.
+    // trimmed and upper-cased); none when absent. The answers are kept by the text asked for
+    // until the list changes or a column's id or name does.
     O_Column* Get_Col(std::string_view id) const;
+    // A column's id or name changed: the kept answers of every list go.
+    static void Names_Changed() { ++names_generation; }
     // None outside 0..count-1.
     O_Column* Get_Item(int index) const;
     // Ignored outside 0..count-1.
     void Set_Item(int index, O_Column* col);
     int Col_Count() const { return count(); }
-    void Add(O_Column* col) { f_cols.push_back(col); }
+    void Add(O_Column* col) {
+        f_cols.push_back(col);
+        f_found.clear();
+    }
     // One place later when the column at the position is a counter column.
     void Insert(int order, O_Column* col);
     void ReInsert(int order, O_Column* col);
@@ -44,7 +55,17 @@ public:
     auto end() const { return f_cols.end(); }
 
 private:
+    struct Text_Hash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view text) const {
+            return std::hash<std::string_view>{}(text);
+        }
+    };
     std::vector<O_Column*> f_cols;  // not owned
+    // Get_Col's answers by the text asked for, while the names are of `f_found_generation`.
+    mutable std::unordered_map<std::string, O_Column*, Text_Hash, std::equal_to<>> f_found;
+    mutable std::uint64_t f_found_generation = 0;
+    static inline std::uint64_t names_generation = 0;
 };
 
 class O_Load_Column : public Object {

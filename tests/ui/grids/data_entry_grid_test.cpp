@@ -40,6 +40,27 @@ TEST_F(Data_Grid, RowsComeFromTheFirstColumn) {
     EXPECT_EQ(grid->Row_Count(), 3);
 }
 
+// A column is found by its id, else its name, as they are now: after ids and names change and
+// columns go, also for a text looked up before.
+TEST_F(Data_Grid, ColumnLookUpFollowsIdsNamesAndRemovals) {
+    O_Column* a = grid->Add_column("A", IS_EDIT);
+    O_Column* b = grid->Add_column("B", IS_EDIT);
+    EXPECT_EQ(grid->get_column_by_id("X"), nullptr);
+    EXPECT_EQ(grid->get_column_by_id("B"), b);
+    b->set_ID("X");
+    EXPECT_EQ(grid->get_column_by_id("X"), b);
+    EXPECT_EQ(grid->get_column_by_id("B"), b) << "by its name";
+    a->set_ID("X");
+    EXPECT_EQ(grid->get_column_by_id("X"), a) << "the first column of the id";
+    b->set_Name("C");
+    EXPECT_EQ(grid->get_column_by_id("B"), nullptr);
+    grid->Cols().Remove_Col(a);
+    EXPECT_EQ(grid->get_column_by_id("X"), b);
+    grid->Cols().Add(a);
+    EXPECT_EQ(grid->get_column_by_id("X"), b);
+    EXPECT_EQ(grid->get_column_by_id("A"), a) << "by its name";
+}
+
 TEST_F(Data_Grid, InitDataLeavesOneEmptyRow) {
     auto* code = column("CODE");
     auto* amount = column("AMOUNT", IS_NUMBER);
