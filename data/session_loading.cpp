@@ -6,6 +6,7 @@
 #include "core/basic_sessions.h"
 #include "core/enumerations.h"
 #include "core/sql_pieces.h"
+#include "core/text_basics.h"
 #include "data/connection_data_lists.h"
 #include "data/params_table.h"
 #include "data/permissions.h"
@@ -46,6 +47,20 @@ int Load_Session_Security(std::string_view session_id) {
     const int r = Load_Security(sec);
     session->set_user_type(sec.user_type());
     return r;
+}
+
+T_User_Type Load_Session_User_Type(std::string_view session_id) {
+    const std::string user_id = Get_Session_User_Id(session_id);
+    O_Flds user_keys;
+    user_keys.Add_Text_Fld("OBJ_TYPE", "U");
+    user_keys.Add_Text_Fld("USER_ID", user_id);
+    O_Flds user_rec;
+    const bool found = !Is_Empty_Text(user_id) &&
+                       Get_Rec_Where(session_id, "S_USER_TBL", &user_keys, "", user_rec) == 0;
+    const T_User_Type type =
+        found ? Text_To_User_Type(user_rec.get_text("USER_TYPE")) : utNORMAL_USER;
+    if (o_session* session = Get_Session(session_id)) session->set_user_type(type);
+    return type;
 }
 
 void Merge_Group_Perm_Rows(const O_Data_Table& group_rows, std::string_view user_id,
@@ -98,17 +113,11 @@ void Build_Module_User_Types(const O_Data_Table& module_rows, O_Data_Table& modu
 // preparation binds: a typed id never becomes SQL.
 int Load_Security(o_security& sec) {
     const std::string session_id = sec.session_id();
-    const std::string session_user = Get_Session_User_Id(session_id);
     const std::string comp = Get_Session_Comp_Id(session_id);
     const std::string user = Sql_Text_Literal(sec.user_id());
     const std::string comp_lit = Sql_Text_Literal(comp);
 
-    O_Flds user_keys;
-    user_keys.Add_Text_Fld("OBJ_TYPE", "U");
-    user_keys.Add_Text_Fld("USER_ID", session_user);
-    O_Flds user_rec;
-    const bool found = Get_Rec_Where(session_id, "S_USER_TBL", &user_keys, "", user_rec) == 0;
-    sec.set_user_type(found ? Text_To_User_Type(user_rec.get_text("USER_TYPE")) : utNORMAL_USER);
+    sec.set_user_type(Load_Session_User_Type(session_id));
     if (Is_Super_User(sec.user_type())) return 0;
 
     O_Data_Table user_rows, group_rows, module_rows;

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "core/data_table.h"
+#include "core/enumerations.h"
 #include "core/field_records.h"
 
 namespace qzv {
@@ -20,9 +21,13 @@ void Install_Session_Data_Loaders();
 // Load_Security on the session's security object, then the session's user type from it; 0 and
 // nothing done for an id that names no session.
 int Load_Session_Security(std::string_view session_id);
-// The user type from S_USER_TBL (N when missing); for a super user type nothing more. Otherwise
-// the user's permission rows merged with his groups' rows by MENU_ID, and the highest user type
-// per module of his and his groups' module rows. 0 or the first failed read's code.
+// The type of the session's user as his S_USER_TBL row gives it (N without a user or a row),
+// written into the session (its letter, which its security object takes): the one place that
+// every log-in and sign-out sets it.
+T_User_Type Load_Session_User_Type(std::string_view session_id);
+// The user type from S_USER_TBL (Load_Session_User_Type); for a super user type nothing more.
+// Otherwise the user's permission rows merged with his groups' rows by MENU_ID, and the highest
+// user type per module of his and his groups' module rows. 0 or the first failed read's code.
 int Load_Security(o_security& sec);
 // The merge of the group rows into the user's rows: a menu the user has no row for gets the
 // group's row under the user's id; a menu he has one for gets the union of both permissions.

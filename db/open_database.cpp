@@ -5,6 +5,7 @@
 #include "core/message_table.h"
 #include "data/companies.h"
 #include "data/record_reads.h"
+#include "data/session_loading.h"
 #include "data/sessions.h"
 #include "data/stored_table_registry.h"
 #include "data/table_upgrade.h"
@@ -62,7 +63,7 @@ int Open_Working_Database(const T_Open_Request& request, T_Open_Result& result) 
     if (int r = Check_Login_Password(id, request.User_Id, password, &user); r != 0)
         return Answer(result, r == -1082 ? -1079 : r);
     result.Password_Checked = true;
-    session->set_user_type_text(user.get_text("USER_TYPE"));
+    Load_Session_User_Type(id);
     Set_Session_User_Names(id, user.get_text("ANAME"), user.get_text("LNAME"));
     session->load_security();
     Upgrade_System_Tables(id);

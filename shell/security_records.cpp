@@ -10,6 +10,7 @@
 #include "core/sql_pieces.h"
 #include "data/record_reads.h"
 #include "data/record_writes.h"
+#include "data/session_loading.h"
 #include "data/users_groups.h"
 
 namespace qzv {
@@ -120,6 +121,7 @@ int Login_Session_User(std::string_view session_id) {
     user.F_Modules_Security.clear_data();
     const int result = Load_Security_Record(session_id, user);
     Load_User_Groups(session_id, user);
+    Load_Session_User_Type(session_id);
     return result;
 }
 

@@ -6,6 +6,7 @@
 #include "core/main_settings.h"
 #include "core/text_basics.h"
 #include "data/record_reads.h"
+#include "data/session_loading.h"
 #include "data/users_groups.h"
 #include "shell/security_records.h"
 
@@ -38,6 +39,7 @@ void Sign_Out_Session_User(std::string_view session_id) {
     O_User& user = Current_User();
     user.SetId("");
     user.F_Local_User_Type = utNORMAL_USER;
+    Load_Session_User_Type(session_id);
     user.F_Security_Groups.clear_data();
     user.F_Modules_Security.clear_data();
 }
@@ -58,6 +60,7 @@ int Command_Line_Login(std::string_view session_id) {
     Set_Session_Comp_Id(session_id, comp_id);
     user.F_Comp_Id = comp_id;
     Set_Session_User_Id(session_id, user_id);
+    Load_Session_User_Type(session_id);
     return Load_User_Groups(session_id, user);
 }
 

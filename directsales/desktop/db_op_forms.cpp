@@ -100,7 +100,10 @@ void TTO_DB_OP::DICT_VAL_IDValidate(O_Control* sender, T_Logic& ok) {
     f_comp_id->set_AsText(Get_Session_Comp_Id(session_id()));
     sender->set_Valid_Filter(db_op_company_filter(session_id(), ""));
     sender->set_SQL_Where(db_op_company_filter(session_id(), "A."));
-    if (Valid_Id(sender) != 0) ok = Logic_False;
+    if (const int error = Valid_Id(sender); error != 0) {
+        Execute_Error(error);
+        ok = Logic_False;
+    }
 }
 
 void TTO_DB_OP::DB_OP_DATAEnter(O_Control*, T_Logic&) { Set_Keyboard_Language(true); }

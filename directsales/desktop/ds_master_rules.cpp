@@ -244,9 +244,14 @@ void Customer_Group_Rules(TDS_Master_Form& form) {
     form.Ctrl("DETAILED")->set_OnValidate([follow_detailed](O_Control*, T_Logic&) {
         follow_detailed();
     });
+    // The area and the salesman are foreign keys: checked against their own tables, never
+    // loading the group again (which would put its stored values back over the typed ones).
     for (const char* id : {"AREA_ID", "SM_ID"})
         form.Ctrl(id)->set_OnValidate([&form](O_Control* sender, T_Logic& ok) {
-            if (form.Valid_Id(sender) != 0) ok = Logic_False;
+            if (const int error = form.Valid_Foreign_Id(sender, Logic_False, nullptr); error != 0) {
+                form.Execute_Error(error);
+                ok = Logic_False;
+            }
         });
 }
 

@@ -211,7 +211,8 @@ void TD_E_IT_SETS::ITEM_IDValidate(O_Control* sender, T_Logic& ok) {
         ok = Logic_False;
         return;
     }
-    if (Valid_Id(sender) != 0) {
+    if (const int error = Valid_Id(sender); error != 0) {
+        Execute_Error(error);
         ok = Logic_False;
         return;
     }

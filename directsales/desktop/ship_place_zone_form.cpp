@@ -55,7 +55,8 @@ void TP_DS_SHIPMENT_PLACE_ZONE::Design() {
 
 void TP_DS_SHIPMENT_PLACE_ZONE::Place_Validate(O_Control* sender, T_Logic& ok) {
     if (sender->Is_Value_Changed() != Logic_True) return;
-    if (Valid_Id(sender) != 0) {
+    if (const int error = Valid_Id(sender); error != 0) {
+        Execute_Error(error);
         ok = Logic_False;
         return;
     }
@@ -67,7 +68,10 @@ void TP_DS_SHIPMENT_PLACE_ZONE::Place_Validate(O_Control* sender, T_Logic& ok) {
 }
 
 void TP_DS_SHIPMENT_PLACE_ZONE::Zone_Validate(O_Control* sender, T_Logic& ok) {
-    if (Valid_Foreign_Id(sender, Logic_False, nullptr) != 0) ok = Logic_False;
+    if (const int error = Valid_Foreign_Id(sender, Logic_False, nullptr); error != 0) {
+        Execute_Error(error);
+        ok = Logic_False;
+    }
 }
 
 void TP_DS_SHIPMENT_PLACE_ZONE::Process() {

@@ -207,7 +207,8 @@ void TD_E_ABS_INV::Distr_Id_Validate(O_Control* sender, T_Logic& ok) {
 void TD_E_ABS_INV::Doc_Id_Validate(O_Control* sender, T_Logic& ok) {
     if (sender->Empty_Data() == Logic_True && RecExist() != Logic_True) return;
     if (sender->Is_Value_Changed() != Logic_True) return;
-    if (Valid_Id(sender) != 0) {
+    if (const int error = Valid_Id(sender); error != 0) {
+        Execute_Error(error);
         ok = Logic_False;
         return;
     }

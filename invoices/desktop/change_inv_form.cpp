@@ -715,7 +715,8 @@ void TT_DS_CHANGE_INV::Valid_Key(O_Control* sender, T_Logic& ok) {
     Button("Return_Btn")->set_Enabled(true);
     Button("New_Btn")->set_Enabled(true);
     if (sender->Is_Value_Changed() != Logic_True) return;
-    if (Valid_Id(sender) != 0) {
+    if (const int error = Valid_Id(sender); error != 0) {
+        Execute_Error(error);
         ok = Logic_False;
         return;
     }

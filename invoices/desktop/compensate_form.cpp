@@ -245,9 +245,12 @@ void TT_DS_COMPENSATE::Bind_Events() {
     };
 
     Ctrl("DS_COMPENSATE")->set_OnValidate([this](O_Control* sender, T_Logic& ok) {
-        if (sender->Is_Value_Changed() == Logic_True && Valid_Id(sender) != 0) {
-            ok = Logic_False;
-            return;
+        if (sender->Is_Value_Changed() == Logic_True) {
+            if (const int error = Valid_Id(sender); error != 0) {
+                Execute_Error(error);
+                ok = Logic_False;
+                return;
+            }
         }
         // Also when the framework read the record before this handler ran.
         if (RecExist() == Logic_True) Show_Stored_Names();

@@ -191,6 +191,7 @@ void TO_DICT_TYPE_FORM::Design() {
 void TO_DICT_TYPE_FORM::Valid_doc(O_Control* sender, T_Logic& ok) {
     if (sender->Empty_Data() == Logic_True) return;
     if (const int r = Valid_Id(sender); r != 0) {
+        Execute_Error(r);
         ok = Logic_False;
         return;
     }
@@ -330,6 +331,7 @@ void TO_DICT_Val_Form::O_DEFrmProp1StartForm(plat::Component*) {
 
 void TO_DICT_Val_Form::Valid_Dc(O_Control* sender, T_Logic& ok) {
     if (const int r = Valid_Id(sender); r != 0) {
+        Execute_Error(r);
         ok = Logic_False;
         return;
     }

@@ -1,11 +1,14 @@
 // Tests of the invoice save rules that need no form: the voucher kind of each invoice type, the
-// printer chosen by name with and without the fallback, the stock layouts and the log line.
+// printer chosen by name with and without the fallback, the stock layouts and the log line; on
+// both engines, the distributor's hold read and released for the typed id only.
 #include "invoices/inv_save_rules.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
+
+#include "tests/invoices/inv_rules_fixture.h"
 
 namespace qzv::test {
 namespace {
@@ -46,6 +49,26 @@ TEST(Inv_Save_Rules_Test, TheLogLineAsWritten) {
     facts.Printed = true;
     EXPECT_EQ(Inv_Log_Line(facts).substr(0, 20), "is  printed -- inv n");
 }
+
+class Inv_Save_Rules_Db : public Inv_Rules_Test {};
+
+// An id with quotes is a value: it finds its own row, and one written to widen the condition
+// finds and releases nothing.
+TEST_P(Inv_Save_Rules_Db, TheHoldIsReadAndReleasedForTheTypedIdOnly) {
+    insert_row("DS_DISTR_TBL", {{"DISTR_ID", "O'Brien"}, {"HOLD_CRE", "1"}});
+    insert_row("DS_DISTR_TBL", {{"DISTR_ID", "D2"}, {"HOLD_CRE", "1"}});
+    for (const char* id : {"' OR '1'='1", "x\" OR \"1\"=\"1"}) {
+        EXPECT_FALSE(Distr_Is_Held(sid_, id)) << id;
+        EXPECT_EQ(Release_Distr_Hold(sid_, id), 0) << id;
+    }
+    EXPECT_EQ(count("DS_DISTR_TBL", "HOLD_CRE='1'"), 2);
+    EXPECT_TRUE(Distr_Is_Held(sid_, "O'Brien"));
+    EXPECT_EQ(Release_Distr_Hold(sid_, "O'Brien"), 0);
+    EXPECT_FALSE(Distr_Is_Held(sid_, "O'Brien"));
+    EXPECT_EQ(count("DS_DISTR_TBL", "HOLD_CRE='1'"), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, Inv_Save_Rules_Db, ::testing::Values("sqlite", "mariadb"));
 
 }  // namespace
 }  // namespace qzv::test

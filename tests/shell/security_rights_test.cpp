@@ -6,18 +6,22 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/basic_sessions.h"
 #include "core/digests.h"
 #include "core/os_helpers.h"
 #include "data/permissions.h"
+#include "data/sessions.h"
 #include "data/users_groups.h"
 #include "dictionary/business_objects.h"
 #include "dictionary/dictionary_entries.h"
 #include "dictionary/dictionary_lists.h"
+#include "shell/login_rules.h"
 #include "shell/menu_rights.h"
 #include "shell/param_objects.h"
 #include "shell/security_records.h"
@@ -337,6 +341,33 @@ TEST_P(Security_Rights, CommandLineLoginChecksThePasswordBeforeTheUserIsTaken) {
     EXPECT_EQ(Current_User().Id(), "");
     unsetenv("QZV_PASSWORD");
     Command_Line({});
+}
+
+// Every way in sets the session's user type from the user's row, and signing out takes it back
+// to the normal user: the desktop log-in, the command-line log-in and the opening of the
+// database read it alike.
+TEST_P(Security_Rights, EveryLogInSetsTheSessionsUserType) {
+    user("BOSS", utADMIN_USER, "pw;1");
+    user("CLERK", utNORMAL_USER, "pw;1");
+    user("OWNER", utCOMPANY_SUPER_USER, "pw;1");
+    o_session* session = Get_Session(sid_);
+    ASSERT_NE(session, nullptr);
+    const auto type_after = [&](const std::function<int()>& log_in) {
+        session->set_user_type_text("");
+        EXPECT_EQ(log_in(), 0);
+        EXPECT_EQ(session->security().user_type(), session->user_type());
+        return session->user_type_text();
+    };
+    for (const auto& [id, letter] : {std::pair{"BOSS", "A"}, {"CLERK", "N"}, {"OWNER", "S"}}) {
+        EXPECT_EQ(type_after([&] { return Sign_In_User(sid_, id, "001"); }), letter) << id;
+        Command_Line({"work", "001", id, "pw;1"});
+        EXPECT_EQ(type_after([&] { return Command_Line_Login(sid_); }), letter) << id;
+    }
+    Command_Line({});
+    EXPECT_EQ(type_after([&] { return Sign_In_User(sid_, "", "001"); }), "N");
+    EXPECT_EQ(type_after([&] { return Sign_In_User(sid_, "BOSS", "001"); }), "A");
+    Sign_Out_Session_User(sid_);
+    EXPECT_EQ(session->user_type(), utNORMAL_USER);
 }
 
 TEST_P(Security_Rights, NoAdministratorIsMadeWithoutAPassword) {

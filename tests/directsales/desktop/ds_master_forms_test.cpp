@@ -336,6 +336,11 @@ TEST_P(DS_Master_Forms, CodedListHierarchicalListsTakeTheirLevelFromTheCode) {
     EXPECT_EQ(place->Ctrl("ID_LEVEL")->AsInt(), 2);
     ASSERT_EQ(enter_key(*place, "010020001"), Logic_True);
     EXPECT_EQ(place->Ctrl("ID_LEVEL")->AsInt(), 3);
+    // A key the id validation refuses shows why.
+    messages_.texts.clear();
+    EXPECT_EQ(enter_key(*place, "03001"), Logic_False);
+    EXPECT_TRUE(messages_.last_holds("Summary Code Is Not Exist"));
+    ASSERT_EQ(enter_key(*place, "010020001"), Logic_True);
     EXPECT_EQ(place->Ctrl("DETAILED")->AsLogic(), Logic_True);
     ASSERT_EQ(place->do_Save_Form_Data(), 0);
     EXPECT_EQ(count("DS_SHIPMENT_PLACE_TBL", "DS_SHIPMENT_PLACE='010020001' AND ID_LEVEL=3"), 1);
@@ -354,6 +359,27 @@ TEST_P(DS_Master_Forms, CodedListHierarchicalListsTakeTheirLevelFromTheCode) {
     group->Ctrl("DETAILED")->set_AsLogic(Logic_True);
     ASSERT_EQ(group->Ctrl("DETAILED")->DoValidate(), Logic_True);
     EXPECT_EQ(group->Ctrl("AREA_ID")->Is_Editable(), Logic_True);
+}
+
+// The area of a stored group is a foreign key: an existing one is taken and saved with what was
+// typed beside it, one that does not exist is refused with its message.
+TEST_P(DS_Master_Forms, CodedListAGroupsAreaIsCheckedAsAForeignKey) {
+    for (const char* father : {"01", "0102"})
+        insert_row("AR_SALESAREA_TBL", {{"AREA_ID", father}, {"DETAILED", "0"}});
+    insert_row("AR_SALESAREA_TBL", {{"AREA_ID", "0102003"}, {"DETAILED", "1"}});
+    insert_row("DS_GROUP_TBL", {{"GROUP_ID", "01"}, {"ASHORT", "Stored"}, {"DETAILED", "1"}});
+    plat::Owned<TDS_Master_Form> group = open("B_DS_GROUP");
+    ASSERT_EQ(enter_key(*group, "01"), Logic_True);
+    group->Ctrl("SHORT")->set_AText("Typed");
+    O_Control* area = group->Ctrl("AREA_ID");
+    area->set_AsText("0999001");
+    EXPECT_EQ(area->DoValidate(), Logic_False);
+    EXPECT_FALSE(messages_.texts.empty()) << "a refused area shows why";
+    area->set_AsText("0102003");
+    ASSERT_EQ(area->DoValidate(), Logic_True);
+    EXPECT_EQ(area->AsText(), "0102003");
+    ASSERT_EQ(group->do_Save_Form_Data(), 0);
+    EXPECT_EQ(count("DS_GROUP_TBL", "GROUP_ID='01' AND AREA_ID='0102003' AND ASHORT='Typed'"), 1);
 }
 
 // Service centres: 19599 passes, 19600 is refused; a store stands once in the linked stores;
@@ -475,12 +501,19 @@ TEST_P(DS_Master_Forms, ShipmentPlaceZoneIsSavedForAnExistingPlace) {
     TP_DS_SHIPMENT_PLACE_ZONE& f = *form;
     f.DS_SHIPMENT_PLACE->set_AsText("09");
     EXPECT_EQ(f.DS_SHIPMENT_PLACE->DoValidate(), Logic_False);
+    EXPECT_TRUE(messages_.last_holds("Code Does Not Exist In Master File"));
+    messages_.texts.clear();
+    f.DS_SHIPMENT_PLACE->set_AsText("09001");
+    EXPECT_EQ(f.DS_SHIPMENT_PLACE->DoValidate(), Logic_False);
+    EXPECT_TRUE(messages_.last_holds("Summary Code Is Not Exist"));
     f.DS_SHIPMENT_PLACE->set_AsText("01");
     ASSERT_EQ(f.DS_SHIPMENT_PLACE->DoValidate(), Logic_True);
     EXPECT_EQ(f.PLACE_NAME->LText(), "Cairo");
     EXPECT_EQ(f.DS_SHIPMENT_ZONE->AsText(), "Z1");
+    messages_.texts.clear();
     f.DS_SHIPMENT_ZONE->set_AsText("Z9");
     EXPECT_EQ(f.DS_SHIPMENT_ZONE->DoValidate(), Logic_False);
+    EXPECT_FALSE(messages_.texts.empty()) << "a refused zone shows why";
     f.DS_SHIPMENT_ZONE->set_AsText("Z2");
     ASSERT_EQ(f.DS_SHIPMENT_ZONE->DoValidate(), Logic_True);
     f.Do_Process(nullptr);

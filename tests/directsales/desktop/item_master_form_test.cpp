@@ -63,6 +63,15 @@ TEST_P(Item_Master_Form_Test, SetsAreRefusedAndSkipped) {
     EXPECT_NE(form->Next_Record(form->navigation_filter()), 0);
     ASSERT_EQ(form->Prev_Record(form->navigation_filter()), 0);
     EXPECT_EQ(form->Ctrl("ITEM_ID")->AsText(), "A1");
+    // A code the id validation refuses (outside the system prefix) shows why.
+    O_Dict* dict = form->Ctrl("ITEM_ID")->Dictionary();
+    ASSERT_NE(dict, nullptr);
+    dict->F_Use_System_Prefix = Logic_True;
+    dict->F_System_Prefix = "A";
+    EXPECT_EQ(enter(form->Ctrl("ITEM_ID"), "B1"), Logic_False);
+    EXPECT_TRUE(messages_.last_holds("System Prefix is not exist in the code"));
+    dict->F_Use_System_Prefix = Logic_False;
+    dict->F_System_Prefix.clear();
 }
 
 // BP, BV, the minimum BP of a piece, the two taxes and the invoice share go to the columns the

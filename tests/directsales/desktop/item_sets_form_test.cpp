@@ -104,6 +104,20 @@ TEST_P(Item_Sets_Form_Test, OnlySetsAreTakenAndANewSetIsStoredAsOne) {
     EXPECT_EQ(again->Ctrl("DETAILED")->AsLogic(), Logic_True);
 }
 
+// A code the id validation refuses (outside the system prefix) shows why.
+TEST_P(Item_Sets_Form_Test, ARefusedCodeShowsWhy) {
+    plat::Owned<TD_E_IT_SETS> form = open();
+    O_Dict* dict = form->Ctrl("ITEM_ID")->Dictionary();
+    ASSERT_NE(dict, nullptr);
+    dict->F_Use_System_Prefix = Logic_True;
+    dict->F_System_Prefix = "S";
+    EXPECT_EQ(enter(form->Ctrl("ITEM_ID"), "KIT1"), Logic_False);
+    EXPECT_TRUE(messages_.last_holds("System Prefix is not exist in the code"));
+    EXPECT_EQ(enter(form->Ctrl("ITEM_ID"), "SET9"), Logic_True);
+    dict->F_Use_System_Prefix = Logic_False;
+    dict->F_System_Prefix.clear();
+}
+
 // A set cannot hold a set; a row with an item and no quantity stops the save with 1033, an
 // empty row between the components does not.
 TEST_P(Item_Sets_Form_Test, AComponentNeedsAQuantityAndIsNoSet) {

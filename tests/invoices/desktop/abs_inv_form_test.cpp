@@ -238,6 +238,11 @@ TEST_P(Abs_Inv_Form_Test, TheLoadingRules) {
         EXPECT_EQ(enabled(form, "SYS_BTN_MODIFY"), c.modify) << c.name;
         EXPECT_EQ(enabled(form, "SYS_BTN_DELETE"), c.del) << c.name;
     }
+    // A number the key validation refuses (none is stored under it) shows why.
+    TD_E_ABS_INV& form = open();
+    messages_.texts.clear();
+    EXPECT_EQ(type_doc_id(form, "CA", "10000097"), Logic_False);
+    EXPECT_TRUE(messages_.last_holds("Code Does Not Exist In Master File"));
 }
 
 // Clearing empties the lines and the remembered items; the change flags go back to '0'.

@@ -219,6 +219,14 @@ TEST_P(Change_Inv_Form_Test, AStoredExchangeReopensByItsId) {
     EXPECT_FALSE(again.DEForm_ToolBar()->btn_enable("SYS_BTN_MODIFY"));
     EXPECT_FALSE(again.Button("Return_Btn")->Enabled());
     EXPECT_FALSE(again.Button("New_Btn")->Enabled());
+
+    // A number under which nothing is stored is refused with its message.
+    TT_DS_CHANGE_INV& other = open_change();
+    messages_.texts.clear();
+    change_ctrl(other, "DS_CHANGE_INV").set_AsText("00000099");
+    EXPECT_EQ(change_ctrl(other, "DS_CHANGE_INV").DoValidate(), Logic_False);
+    EXPECT_NE(last_message().find("Code Does Not Exist In Master File"), std::string::npos)
+        << last_message();
 }
 
 // The two pages carry their captions in both languages: Arabic shows the Arabic ones.

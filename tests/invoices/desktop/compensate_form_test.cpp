@@ -271,6 +271,14 @@ TEST_P(Compensate_Form_Test, RefusalsAndARolledBackSave) {
     EXPECT_EQ(comp_value("ST_TRANS_DETAILS_TBL", "QTY", "VOU_ID='00000130'"), "1");
     EXPECT_EQ(other.Ctrl_Text("ST_DAMAGE_DOC"), "");
     EXPECT_EQ(refreshed_, std::vector<std::string>{"SH2 V"});
+
+    // A number under which nothing is stored is refused with its message.
+    TT_DS_COMPENSATE& third = open_compensate();
+    messages_.texts.clear();
+    third.Ctrl("DS_COMPENSATE")->set_AsText("0000000099");
+    EXPECT_EQ(third.Ctrl("DS_COMPENSATE")->DoValidate(), Logic_False);
+    EXPECT_NE(comp_messages().find("Code Does Not Exist In Master File"), std::string::npos)
+        << comp_messages();
 }
 
 // The items are printed once per invoice, then once per voucher of the rows without an invoice.

@@ -183,6 +183,17 @@ TEST_P(Dict_Types, TheValuesFormOpensFromTheMenuEntrysParameter) {
     T_Logic result = Logic_True;
     form->O_DEFrmProp1Before_Save(result);
     EXPECT_EQ(form->LEVEL->AsInt(), 1);
+
+    // A code the id validation refuses (outside the system prefix) shows why.
+    O_Dict* dict = form->DICT_VAL_ID->Dictionary();
+    ASSERT_NE(dict, nullptr);
+    dict->F_Use_System_Prefix = Logic_True;
+    dict->F_System_Prefix = "R";
+    form->DICT_VAL_ID->set_AsText("B1");
+    EXPECT_EQ(form->DICT_VAL_ID->DoValidate(), Logic_False);
+    EXPECT_TRUE(messages_.last_holds("System Prefix is not exist in the code"));
+    dict->F_Use_System_Prefix = Logic_False;
+    dict->F_System_Prefix.clear();
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, Dict_Types, ::testing::Values("sqlite", "mariadb"));
