@@ -106,7 +106,7 @@ void TP_DS_DISTR_BONUS_ADJUST::Design() {
     name->set_Master_Ctrl_ID("DISTR_ID");
     name->set_Fld_Name_Arab("ANAME");
     name->set_Fld_Name_Latin("LNAME");
-    name->set_Ctrl_Org_Mode(CONTROL_IS_DISPLAYED_NON_STOP);
+    name->Disable_Org_Ctrl();  // shown only, from the start
     if (f_member.Kind == Adjust::Add || f_member.Kind == Adjust::Modify)
         Adjust_Column(DATA_GRID, "BONUS_AMOUNT", IS_NUM_EDIT, "المكافأة", "Bonus Amount")
             ->set_Data_Type(IS_NUMBER);

@@ -175,7 +175,7 @@ void TDS_SYS_PARAMS::Design_Items_Grid(plat::WinControl* sheet) {
     name->set_Master_Ctrl_ID("ITEM_ID");
     name->set_Fld_Name_Arab("ANAME");
     name->set_Fld_Name_Latin("LNAME");
-    name->set_Ctrl_Org_Mode(CONTROL_IS_DISPLAYED_NON_STOP);
+    name->Disable_Org_Ctrl();  // shown only, from the start
     Sys_Params_Column(f_items, "QTY", IS_NUM_EDIT, "QTY", "الكمية", "Qty");
     auto* type = static_cast<O_Combo_Column*>(
         Sys_Params_Column(f_items, "DS_INV_ITEM_TYPE", IS_COMBO, "SENT", "النوع", "Type"));

@@ -20,9 +20,9 @@ void Add_Item_Grid_Columns(O_Grid& grid, std::span<const T_Item_Grid_Column> col
         col->set_Saved(false);
         if (*spec.field != '\0') col->set_Fld_Name(spec.field);
         col->Caption().Assign(spec.a_caption, spec.l_caption);
+        // Put at once: a helper column is hidden, a shown one not typed into, from the start.
         col->set_Ctrl_Org_Mode(spec.mode);
-        // A helper column is hidden from the start, not shown as an empty one.
-        if (Mode_Is_Hidden(spec.mode)) col->Put_Mode(spec.mode);
+        col->Init_Mode();
         if (spec.kind == IS_NUM_EDIT) {
             col->set_Data_Type(IS_NUMBER);
             col->set_Decimals(0);

@@ -32,7 +32,9 @@ O_Column* Item_Sheet_Column(O_Grid* grid, const char* id, T_Control_Type kind, c
     col->set_Saved(false);
     if (*field != '\0') col->set_Fld_Name(field);
     col->Caption().Assign(a_caption, l_caption);
+    // Put at once: a shown column takes no typing from the start.
     col->set_Ctrl_Org_Mode(mode);
+    col->Init_Mode();
     return col;
 }
 

@@ -36,7 +36,7 @@ O_Column* Add_Order_Column(O_Grid* grid, const char* id, const char* a_name, con
     O_Column* col = grid->Add_column(id, IS_TEXT_EDIT);
     col->set_Saved(false);
     col->Caption().Assign(a_name, l_name);
-    col->set_Ctrl_Org_Mode(CONTROL_IS_DISPLAYED_NON_STOP);
+    col->Disable_Org_Ctrl();  // shown only, from the start
     col->set_SizeInChar(size);
     return col;
 }
@@ -73,7 +73,6 @@ void TP_DS_Remove_orders::Design() {
     order->set_Saved(false);
     order->set_Fld_Name("DOC_ID");
     order->Caption().Assign("الطلبية", "Order");
-    order->set_Ctrl_Org_Mode(CONTROL_IS_EDITED);
     order->set_SizeInChar(15);
     order->On_Valid = [this](O_Column*, int row, T_Logic& ok) { ok = Fill_Order_Row(row); };
     Add_Order_Column(orders_Grid, "DISTR_NAME", "الإسم", "Name", 25);

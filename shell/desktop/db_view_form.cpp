@@ -63,7 +63,7 @@ void TView_Run_DB_Form::Design() {
         O_Column* col = F_DB_GRID->Add_column(c.id, IS_EDIT);
         col->set_Saved(false);
         col->Caption().Assign(c.caption, c.caption);
-        col->set_Ctrl_Org_Mode(CONTROL_IS_DISPLAYED_NON_STOP);
+        col->Disable_Org_Ctrl();  // shown only, from the start
     }
     auto* clear = Place_Control<O_UserBtn>(this, "DELETE_LOCKS_BTN", 10, 320, 200, 25);
     clear->Caption().Assign("حذف بيانات التزامن", "Delete Concurrency Data");

@@ -56,11 +56,9 @@ struct Save_State_Guard {
 
 void O_Form::Do_Save(plat::Component* Sender) {
     (void)Sender;
+    // A failed save has shown its error already: once, where it stopped.
     F_Op_Error = do_Save_Form_Data();
-    if (F_Op_Error != 0) {
-        Execute_Error(F_Op_Error);
-        return;
-    }
+    if (F_Op_Error != 0) return;
     if (Fire_Mode() == ffmSlave)
         Close();
     else
@@ -75,7 +73,10 @@ int O_Form::do_Save_Form_Data() {
         Execute_Error(Save_Database_Busy);
         return Save_Refused_Silently;
     }
-    if (const int closed = Check_Module_Close_Date(); closed != 0) return closed;
+    if (const int closed = Check_Module_Close_Date(); closed != 0) {
+        Execute_Error(closed);
+        return closed;
+    }
 
     const std::string sid = session_id();
     F_Op_Error = 0;

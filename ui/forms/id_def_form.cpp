@@ -81,10 +81,12 @@ void TAbs_ID_DEF_FORM::Design_Controls() {
     caption->set_Single_Value(Logic_False);
     Place_Data_Control<O_CHECKBOX>(this, "FORCE_TEXT", 118, 200, "الإلتزام بالعنوان",
                                    "Force Caption");
-    Place_Whole_Number(this, "WIDTH", 144, "العرض", "Width")
-        ->set_Ctrl_Org_Mode(CONTROL_IS_DISPLAYED_NON_STOP);
-    Place_Whole_Number(this, "MAX_WIDTH", 170, "أقصى عرض", "Max Width")
-        ->set_Ctrl_Org_Mode(CONTROL_IS_DISPLAYED);
+    // The widths are shown only, from the start: worked out by the form, read from the entry.
+    Place_Whole_Number(this, "WIDTH", 144, "العرض", "Width")->Disable_Org_Ctrl();
+    O_CustomControl* max_width =
+        Place_Whole_Number(this, "MAX_WIDTH", 170, "أقصى عرض", "Max Width");
+    max_width->set_Ctrl_Org_Mode(CONTROL_IS_DISPLAYED);
+    max_width->Init_Mode();
     Place_Data_Control<O_CHECKBOX>(this, "PAD_ZERO", 196, 200, "يملئ أصفار", "Pad Zeros");
     auto* separator =
         Place_Data_Control<O_ComboBox>(this, "DICT_SEPARATOR", 222, 120, "الفاصل", "Separator");

@@ -125,6 +125,10 @@ void O_Custom_Grid::Force_Delete_Row(int row) {
         if (O_Column* col = Col_At(FCurrent_Col)) col->PreValidate_Cell(row);
         Go_To_Location(FCurrent_Col, Current_Row());
     }
+    // The rows from the deleted one moved up: the cell editor shows the row now under the
+    // cursor, also while it holds the focus itself.
+    if (row <= Current_Row())
+        if (O_Column* col = Col_At(FCurrent_Col)) col->Show_Edit_Control();
     Paint_Pending();
 }
 

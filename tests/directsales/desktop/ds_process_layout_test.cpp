@@ -1,5 +1,6 @@
 // The process forms of the bonus, item, money and distributor processes, in English and in Arabic:
-// every shown control sits below the form's tool bar, inside the form, and overlaps no other.
+// every shown control sits below the form's tool bar, inside the form, and overlaps no other; the
+// grid columns forms only show take no typing.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -7,10 +8,13 @@
 
 #include "data/users_groups.h"
 #include "directsales/desktop/ds_form_classes.h"
+#include "platform/gui/class_registry.h"
 #include "tests/directsales/desktop/ds_layout_test_support.h"
 #include "tests/directsales/desktop/item_forms_fixture.h"
 #include "ui/controls/form_ids.h"
 #include "ui/forms/process_form.h"
+#include "ui/grids/data_entry_grid.h"
+#include "ui/grids/grid_column.h"
 
 namespace qzv::test {
 namespace {
@@ -77,6 +81,41 @@ TEST_P(DS_Process_Layout_Test, OpensByItsIdWithNoControlUnderTheToolBarOrOverAno
                 }
             }
             for (const std::string& fault : DS_Layout_Faults(*form, placed)) ADD_FAILURE() << fault;
+        }
+    }
+}
+
+// A grid column the form only shows takes no typing once the form has started, whichever way the
+// form applies its controls' modes.
+TEST_P(DS_Process_Layout_Test, AColumnTheFormOnlyShowsIsNotTypedInto) {
+    const struct Case {
+        const char* class_name;
+        std::vector<const char*> shown;
+    } cases[] = {
+        {"TP_DS_DISTR_BONUS_ADD", {"DISTR_ID_NAME"}},
+        {"TDS_SYS_PARAMS", {"ITEM_NAME"}},
+        {"TP_DS_ITEMS_PRICES_LOAD", {"ITEM_NAME"}},
+        {"TP_DS_ITEM_TAX", {"ITEM_NAME"}},
+        {"TP_DS_STORE_ITEM_MAX_QTY", {"ITEM_NAME"}},
+        {"TP_DS_MONEY_SETS", {"SET_NAME", "SET_AMOUNT", "TOTAL_AMOUNT"}},
+        {"TT_DS_CASHIER_DLV", {"USER_NAME", "DIFF_AMOUNT"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.class_name);
+        plat::Owned<plat::Component> made{
+            plat::Class_Registry::Global().Create(c.class_name, nullptr)};
+        auto* form = dynamic_cast<O_Form*>(made.get());
+        ASSERT_NE(form, nullptr);
+        form->set_session_id(sid_);
+        form->set_release_On_Close(false);
+        form->set_Owner_Module_Id("SA");
+        form->Start_Form(form);
+        for (const char* id : c.shown) {
+            O_Column* col = nullptr;
+            for (O_Custom_Grid* grid : form->get_form_grids())
+                if (col == nullptr) col = grid->get_column_by_id(id);
+            ASSERT_NE(col, nullptr) << id;
+            EXPECT_EQ(Control_Mode_Is_Edited(col->Ctrl_Mode()), Logic_False) << id;
         }
     }
 }

@@ -1,7 +1,7 @@
 // Tests of the process form "P_DS_Remove_orders" on both engines: ordinary and membership
 // orders loaded with what their orders hold, an order typed by hand (a closed one refused), the
-// process removing the grid's orders with their reservations and clearing the form; and its
-// registration under its class name.
+// process removing the grid's orders with their reservations and clearing the form, the columns
+// read from an order only shown; and its registration under its class name.
 #include "invoices/desktop/remove_orders_form.h"
 
 #include <gtest/gtest.h>
@@ -58,6 +58,11 @@ protected:
 
 TEST_P(Remove_Orders_Form_Db, LoadedAndTypedOrdersAreRemovedWithTheirReservations) {
     plat::Owned<TP_DS_Remove_orders> form = open_form();
+    // The order is typed; what is read from it is only shown.
+    for (const char* id : {"DISTR_NAME", "DISTR_ID", "DOC_DATE", "Remarks", "RESERVE_ID"})
+        EXPECT_EQ(Control_Mode_Is_Edited(form->orders_Grid->get_column_by_id(id)->Ctrl_Mode()),
+                  Logic_False)
+            << id;
     form->Load_Orders();
     EXPECT_EQ(grid_rows(*form), "SO2 D02 2026-03-02 RS2 Name D02;O'1 D02 2026-03-03 R'1 Name D02;");
     form->NEW_DISTR->set_AsLogic(Logic_True);

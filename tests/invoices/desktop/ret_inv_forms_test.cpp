@@ -8,6 +8,7 @@
 
 #include <initializer_list>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "invoices/desktop/abs_ret_inv_form.h"
 #include "invoices/desktop/inv_leaf_forms.h"
 #include "tests/invoices/desktop/ret_inv_form_fixture.h"
+#include "ui/controls/caption_control.h"
 #include "ui/grids/column_kinds.h"
 
 namespace qzv::test {
@@ -46,6 +48,14 @@ TEST_P(Ret_Inv_Form_Test, EachLeafOpensWithItsTypeAndNumbering) {
         EXPECT_EQ(form.Ctrl_Text("VOU_SIGN"), leaf.sign) << leaf.class_name;
         EXPECT_EQ(form.Ctrl("DOC_ID")->Dict_ID(), leaf.dict) << leaf.class_name;
         EXPECT_EQ(form.Properties()->Caption().LText(), leaf.caption) << leaf.class_name;
+        // A credit kind shows its shipment under a caption, marked as needed.
+        if (std::string_view(leaf.type) == "CR" || std::string_view(leaf.type) == "RD") {
+            auto* shipment = dynamic_cast<O_Basic_caption_Control*>(form.Ctrl("DS_SHIPMENT"));
+            ASSERT_NE(shipment, nullptr);
+            EXPECT_EQ(shipment->caption_label()->Caption(),
+                      form.Language() == ARABIC ? "رقم البوليصة *" : "Shipment *")
+                << leaf.class_name;
+        }
         if (*leaf.org_dict == '\0') {
             EXPECT_EQ(form.Ctrl("ORG_INV_ID"), nullptr) << leaf.class_name;
             continue;

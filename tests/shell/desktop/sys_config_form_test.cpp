@@ -3,7 +3,8 @@
 // switch, the defaults-changed notice reaching a grid and a display box on two open forms, -1071,
 // the test mail and WhatsApp with a recording sender and with an empty address, the rows of
 // "Save Internal Data", the style save asked first, and the mail and WhatsApp secrets stored
-// coded, shown empty, handed to the sender plain and kept when left untouched.
+// coded, shown empty, handed to the sender plain and kept when left untouched; the database
+// view's columns only shown.
 #include "shell/desktop/sys_config_form.h"
 
 #include <gtest/gtest.h>
@@ -21,6 +22,7 @@
 #include "dictionary/dictionary_entries.h"
 #include "dictionary/dictionary_lists.h"
 #include "output/message_senders.h"
+#include "shell/desktop/db_view_form.h"
 #include "tests/shell/desktop/config_form_test_support.h"
 #include "tests/shell/password_test_support.h"
 #include "ui/controls/check_box.h"
@@ -29,8 +31,10 @@
 #include "ui/controls/display_boxes.h"
 #include "ui/controls/open_forms.h"
 #include "ui/controls/window_styles.h"
+#include "ui/forms/dialog_controls.h"
 #include "ui/forms/form_layout.h"
 #include "ui/grids/db_grid.h"
+#include "ui/grids/grid_column.h"
 
 namespace qzv {
 namespace {
@@ -298,6 +302,15 @@ TEST_P(Sys_Config_Form, SaveInternalDataWritesTheRegistriesRows) {
     EXPECT_EQ(count("S_SYS_DICT_TBL", "DICT_ID='CFG_DICT' AND COMP_ID='NO' AND MODULE_ID='SA'"), 1);
     EXPECT_EQ(Get_Session_Error_No(sid_), 0);
     Get_Module_Dict_List().clear_data();
+}
+
+// The database view lists the connections: its columns are only shown, from its making.
+TEST_P(Sys_Config_Form, TheDatabaseViewShowsItsConnectionsWithoutTakingTyping) {
+    plat::Owned<TView_Run_DB_Form> view = Make_Session_Dialog<TView_Run_DB_Form>(sid_);
+    view->Fill_View();
+    ASSERT_GE(view->DB_GRID()->Row_Count(), 1);
+    for (O_Column* col : view->DB_GRID()->Cols())
+        EXPECT_EQ(Control_Mode_Is_Edited(col->Ctrl_Mode()), Logic_False) << col->ID();
 }
 
 TEST_P(Sys_Config_Form, StyleSaveAsksFirstAndStoresTheStyleForAllOnYes) {

@@ -484,6 +484,40 @@ TEST_P(Form_Save, ADocumentOfAClosedDateIsNeitherSavedNorDeleted) {
     company->set_Close_date("");
 }
 
+// The save command shows the error of a refused save once: a refusal of the before-save hook, a
+// closed date.
+TEST_P(Form_Save, TheSaveCommandShowsItsErrorOnce) {
+    const struct Case {
+        const char* name;
+        std::function<void()> fault;
+        int error;
+    } cases[] = {
+        {"Before_Save refuses",
+         [this] { form_->Before_Save = [](T_Logic& ok) { ok = Logic_False; }; }, -1054},
+        {"the date is closed",
+         [this] {
+             form_->set_Date_Ctrl_Id("DOC_DATE_CTRL");
+             Get_Company(sid_, form_->Owner_Module_Id(), form_->Comp_Id())
+                 ->set_Close_date("2026-03-01");
+         },
+         -1185},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.fault();
+        presenter_.shown.clear();
+        form_->Do_Save(nullptr);
+        EXPECT_EQ(form_->Op_error(), c.error);
+        ASSERT_EQ(presenter_.shown.size(), 1u);
+        EXPECT_NE(presenter_.shown[0].find(std::to_string(-c.error)), std::string::npos)
+            << presenter_.shown[0];
+        EXPECT_EQ(customers(), 0);
+        form_->Before_Save = nullptr;
+        form_->set_Date_Ctrl_Id("");
+        Get_Company(sid_, form_->Owner_Module_Id(), form_->Comp_Id())->set_Close_date("");
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, Form_Save, ::testing::Values("sqlite", "mariadb"));
 
 }  // namespace

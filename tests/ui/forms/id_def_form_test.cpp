@@ -71,6 +71,9 @@ TEST_P(Id_Def_Form, TheModulesBasicDictionariesAreOffered) {
     EXPECT_EQ(form.F_Dict()->FId, "CODES");
     EXPECT_EQ(form.Ctrl_Int("WIDTH"), 10);
     EXPECT_EQ(form.Ctrl_Int("MAX_WIDTH"), 20);
+    // The widths are worked out or read, never typed.
+    for (const char* id : {"WIDTH", "MAX_WIDTH"})
+        EXPECT_EQ(Control_Mode_Is_Edited(form.Ctrl(id)->Ctrl_Mode()), Logic_False) << id;
 }
 
 TEST_P(Id_Def_Form, LevelsGiveTheWidthAndAGapIsRefused) {

@@ -174,6 +174,22 @@ TEST_F(Editor_In_Database_Grid, ShowingARowFiresNoCellChange) {
         << "a number cell is shown rounded to the column's decimals";
 }
 
+// A deleted row, the cursor's own or one above it: the editor shows the row that moved under
+// the cursor, and nothing is written into a cell.
+TEST_F(Editor_In_Database_Grid, AfterADeleteTheEditorShowsTheRowUnderTheCursor) {
+    for (const int deleted : {3, 1}) {
+        SCOPED_TRACE(deleted);
+        for (int row = 1; row <= grid->Row_Count(); ++row) amount->Set_AsNum(row, row);
+        stand_on(1, 3);
+        calls.clear();
+        grid->Force_Delete_Row(deleted);
+        ASSERT_EQ(grid->Current_Row(), 3);
+        EXPECT_NEAR(static_cast<double>(editor->Get_Buffer(editor->Language())->AsNum()), 4, 1e-12);
+        EXPECT_NEAR(static_cast<double>(amount->Get_AsNum(3)), 4, 1e-12);
+        EXPECT_TRUE(calls.empty());
+    }
+}
+
 TEST_F(Editor_In_Database_Grid, EditorFreedFirstIsForgotten) {
     editor->Free();
     editor = nullptr;
