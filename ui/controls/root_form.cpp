@@ -28,8 +28,10 @@
 #include "ui/controls/pictures.h"
 #include "ui/controls/pre_control.h"
 #include "ui/controls/pre_form.h"
+#include "ui/controls/screen_measures.h"
 #include "ui/forms/form_layout.h"
 #include "ui/forms/form_properties.h"
+#include "ui/forms/tool_bars.h"
 
 namespace qzv {
 
@@ -192,6 +194,22 @@ void U_Abs_form::Resize_Controls(plat::Component* sender) {
 
 // ---- Showing -------------------------------------------------------------------------------
 
+void Place_Below_Main_Tool_Bar(plat::Form& form) {
+    o_preForm* main_window = Main_PreForm();
+    if (main_window == nullptr || &form == main_window || form.Parent() != nullptr ||
+        form.Position() != plat::Form_Position::designed || !main_window->Visible())
+        return;
+    const O_Basic_ToolBar* bar = main_window->Tool_Bar();
+    if (bar == nullptr || !bar->Visible()) return;
+    const int bar_bottom = bar->ClientToScreen(plat::Point{0, bar->Height()}).Y;
+    // A form never placed stands where the window system would put it, centred on the screen.
+    const bool unplaced = form.Left() == 0 && form.Top() == 0;
+    const int left = unplaced ? (Screen_Width() - form.Width()) / 2 : form.Left();
+    const int top = unplaced ? (Screen_Height() - form.Height()) / 2 : form.Top();
+    if (top >= bar_bottom && !unplaced) return;
+    form.SetBounds(std::max(0, left), std::max(top, bar_bottom), form.Width(), form.Height());
+}
+
 int U_Abs_form::Show_Form(T_Logic With_Start, T_Logic Modal) {
     if (in_hidden_state() == Logic_True) return 0;
     F_Is_Modal = Modal;
@@ -203,6 +221,7 @@ int U_Abs_form::Show_Form(T_Logic With_Start, T_Logic Modal) {
         sheet->PageControl() == Main_Page_Control())
         Main_Page_Control()->set_ActivePage(sheet);
     if (Form_Type() != ftMain_form && F_Resize_Type.Has(frtfit)) Fit_Form_To_Screen(this);
+    if (!Visible()) Place_Below_Main_Tool_Bar(*this);
     if (Modal == Logic_True && !Visible()) return ShowModal();
     Show();
     return 0;
