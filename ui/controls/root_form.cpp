@@ -197,16 +197,19 @@ void U_Abs_form::Resize_Controls(plat::Component* sender) {
 void Place_Below_Main_Tool_Bar(plat::Form& form) {
     o_preForm* main_window = Main_PreForm();
     if (main_window == nullptr || &form == main_window || form.Parent() != nullptr ||
-        form.Position() != plat::Form_Position::designed || !main_window->Visible())
+        form.Position() == plat::Form_Position::default_position || !main_window->Visible())
         return;
     const O_Basic_ToolBar* bar = main_window->Tool_Bar();
     if (bar == nullptr || !bar->Visible()) return;
     const int bar_bottom = bar->ClientToScreen(plat::Point{0, bar->Height()}).Y;
-    // A form never placed stands where the window system would put it, centred on the screen.
-    const bool unplaced = form.Left() == 0 && form.Top() == 0;
-    const int left = unplaced ? (Screen_Width() - form.Width()) / 2 : form.Left();
-    const int top = unplaced ? (Screen_Height() - form.Height()) / 2 : form.Top();
-    if (top >= bar_bottom && !unplaced) return;
+    // A form to be centred, or never placed, stands centred on the screen; placed here, it is
+    // not centred again when it shows.
+    const bool centred = form.Position() == plat::Form_Position::screen_center ||
+                         (form.Left() == 0 && form.Top() == 0);
+    const int left = centred ? (Screen_Width() - form.Width()) / 2 : form.Left();
+    const int top = centred ? (Screen_Height() - form.Height()) / 2 : form.Top();
+    if (!centred && top >= bar_bottom) return;
+    form.set_Position(plat::Form_Position::designed);
     form.SetBounds(std::max(0, left), std::max(top, bar_bottom), form.Width(), form.Height());
 }
 

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "shell/desktop/popup_menus.h"
 #include "tests/ui/controls/open_forms_support.h"
 #include "ui/controls/root_form.h"
@@ -220,12 +222,18 @@ TEST(Form_Placing, AFormLeavesTheMainWindowsToolBarFree) {
     form->Show_Form_Mode(Logic_False, Logic_True);
     EXPECT_EQ(form->Top(), bar_bottom);
     form->Free();
-    // A form that centres itself is left alone.
-    auto* dialog = plat::Make<test::Test_Open_Form>(nullptr);
-    dialog->set_Position(plat::Form_Position::screen_center);
-    Place_Below_Main_Tool_Bar(*dialog);
-    EXPECT_EQ(dialog->Top(), 0);
-    dialog->Free();
+    // A form to be centred on the screen is centred by this, no higher than the bar, and not
+    // centred again when it shows.
+    for (const int height : {tall, short_h}) {
+        auto* centred = plat::Make<test::Test_Open_Form>(nullptr);
+        centred->set_Position(plat::Form_Position::screen_center);
+        centred->SetBounds(5, 5, 400, height);
+        Place_Below_Main_Tool_Bar(*centred);
+        EXPECT_EQ(centred->Left(), (screen_w - 400) / 2);
+        EXPECT_EQ(centred->Top(), std::max((screen_h - height) / 2, bar_bottom));
+        EXPECT_EQ(centred->Position(), plat::Form_Position::designed);
+        centred->Free();
+    }
     plat::Application::Instance()->set_MainForm(nullptr);
     main->Free();
 }
