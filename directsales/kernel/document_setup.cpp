@@ -53,6 +53,8 @@ constexpr T_DS_Numbering DS_Numberings[] = {
     {"SA_SA_ORDER", '0', '0', 0},
     {"DS_CHANGE_SPONSOR_REQUEST", '1', '0', 0},
     {"DS_COMPENSATE", '1', '0', 12},
+    // The compensation's damage voucher under the branch prefix, as the other stock vouchers.
+    {"ST_DAM_VOU_ID", 'B', '0', 0},
 };
 
 }  // namespace

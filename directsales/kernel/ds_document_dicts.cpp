@@ -19,7 +19,14 @@ struct T_DS_Document_Dict {
     // that width numbered under the branch prefix.
     std::string_view AName = {}, LName = {}, Form_Id = {};
     int Width = 0;
+    // A stock voucher numbered within its transaction type: the key TRANS_TYPE;VOU_ID with the
+    // type as the entry's initial value and eight zero-padded digits, so that the numbers of
+    // the other vouchers of the table neither count nor shape its own.
+    std::string_view Trans_Type = {};
 };
+
+// The voucher number's width of a stock voucher numbered within its type.
+constexpr int Stock_Voucher_Width = 8;
 
 // The documents whose tables are not declared yet carry only their numbering; their forms give
 // them their table.
@@ -52,7 +59,10 @@ constexpr T_DS_Document_Dict DS_Document_Dicts[] = {
     // The compensation document and the damage voucher its save writes.
     {"DS_COMPENSATE", "DS_COMPENSATE_TBL", "DS_COMPENSATE", "مستند التعويض", "Compensate Doc",
      "T_DS_COMPENSATE", 10},
-    {"ST_DAM_VOU_ID", "ST_TRANS_HEADERS_TBL", "VOU_ID"},
+    {.Id = "ST_DAM_VOU_ID",
+     .Table = "ST_TRANS_HEADERS_TBL",
+     .Key_Field = "TRANS_TYPE;VOU_ID",
+     .Trans_Type = "ST_DA_DMG_O"},
 };
 
 }  // namespace
@@ -68,6 +78,13 @@ void Add_DS_Document_Dicts(plat::Component& data_module) {
         if (entry.Table.empty()) continue;
         dict->set_master_Table_Info_Name(entry.Table);
         dict->set_Fld_Names_Arab(entry.Key_Field);
+        if (!entry.Trans_Type.empty()) {
+            dict->Init_Value().set_AsText(entry.Trans_Type);
+            dict->Format().set_Pad_Zero(Logic_True);
+            dict->Format().Levels().Clear();
+            dict->Format().Levels().Put(1, Stock_Voucher_Width);
+            continue;
+        }
         if (entry.Width == 0) continue;
         dict->set_Fld_Names_Latin(entry.Key_Field);
         dict->Obj_Name().Assign(entry.AName, entry.LName);

@@ -14,6 +14,7 @@
 #include "directsales/kernel/stock_queries.h"
 #include "invoices/desktop/compensate_inv_items_form.h"
 #include "ui/controls/data_control.h"
+#include "ui/controls/typed_edits.h"
 #include "ui/forms/dialog_controls.h"
 #include "ui/forms/form_properties.h"
 #include "ui/grids/column_kinds.h"
@@ -169,6 +170,8 @@ void TT_DS_COMPENSATE::Add_Header() {
         Make_Master_Field_Ctrl(*this, this, field, top);
         if (!field.Hidden) top += 26;
     }
+    // A new document starts on today's date, the date of the damage voucher it writes.
+    if (auto* date = dynamic_cast<O_Date_EDIT*>(Ctrl("DOC_DATE"))) date->set_Init_Today(true);
 }
 
 void TT_DS_COMPENSATE::Add_Lines_Grid() {

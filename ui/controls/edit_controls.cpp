@@ -8,6 +8,7 @@
 #include "core/text_basics.h"
 #include "data/display_defaults.h"
 #include "data/users_groups.h"
+#include "dictionary/dictionary_entries.h"
 #include "ui/controls/abs_form.h"
 #include "ui/controls/background_bitmaps.h"
 #include "ui/controls/control_search.h"
@@ -360,11 +361,30 @@ void O_PreEDIT::Set_User_Attributes(O_Flds& flds) {
     set_Button_Visible(f_search_type != cstNone);
 }
 
+namespace {
+
+// The mask with the places of the branch and user prefixes that the dictionary's automatic
+// numbers lead with opened to any character: a number the program showed ("01DMIN000001") can
+// be typed back into a mask of digits.
+std::string Mask_With_Auto_Prefix(std::string mask, const O_Dict* dict) {
+    if (dict == nullptr || dict->Auto_Number() != Logic_True) return mask;
+    const std::string user = dict->get_dict_user_prefix();
+    const std::string system = dict->Get_dict_System_Prefix();
+    if (user.empty() && system.empty()) return mask;
+    const std::size_t places = static_cast<std::size_t>(
+        Text_Length(system) + Text_Length(dict->Format().Prefix()) + Text_Length(user));
+    for (std::size_t i = 0; i < places && i < mask.size(); ++i)
+        if (mask[i] == '9') mask[i] = 'c';
+    return mask;
+}
+
+}  // namespace
+
 void O_PreEDIT::Set_Format() {
     O_CustomMaskEdit& engine = F_Edit->Engine();
     O_Format& format = Format();
     engine.set_DigitWidth(format.Net_Length());
-    const std::string mask = format.Get_Edit_Format();
+    const std::string mask = Mask_With_Auto_Prefix(format.Get_Edit_Format(), F_Dict);
     const bool all_nines = !mask.empty() && mask.find_first_not_of('9') == std::string::npos;
     if (F_Mode == CONTROL_IS_PASSWORD) {
         engine.set_EditMask("");

@@ -28,8 +28,10 @@
 #include "ui/controls/pictures.h"
 #include "ui/controls/pre_control.h"
 #include "ui/controls/pre_form.h"
+#include "ui/controls/screen_measures.h"
 #include "ui/forms/form_layout.h"
 #include "ui/forms/form_properties.h"
+#include "ui/forms/tool_bars.h"
 
 namespace qzv {
 
@@ -192,6 +194,25 @@ void U_Abs_form::Resize_Controls(plat::Component* sender) {
 
 // ---- Showing -------------------------------------------------------------------------------
 
+void Place_Below_Main_Tool_Bar(plat::Form& form) {
+    o_preForm* main_window = Main_PreForm();
+    if (main_window == nullptr || &form == main_window || form.Parent() != nullptr ||
+        form.Position() == plat::Form_Position::default_position || !main_window->Visible())
+        return;
+    const O_Basic_ToolBar* bar = main_window->Tool_Bar();
+    if (bar == nullptr || !bar->Visible()) return;
+    const int bar_bottom = bar->ClientToScreen(plat::Point{0, bar->Height()}).Y;
+    // A form to be centred, or never placed, stands centred on the screen; placed here, it is
+    // not centred again when it shows.
+    const bool centred = form.Position() == plat::Form_Position::screen_center ||
+                         (form.Left() == 0 && form.Top() == 0);
+    const int left = centred ? (Screen_Width() - form.Width()) / 2 : form.Left();
+    const int top = centred ? (Screen_Height() - form.Height()) / 2 : form.Top();
+    if (!centred && top >= bar_bottom) return;
+    form.set_Position(plat::Form_Position::designed);
+    form.SetBounds(std::max(0, left), std::max(top, bar_bottom), form.Width(), form.Height());
+}
+
 int U_Abs_form::Show_Form(T_Logic With_Start, T_Logic Modal) {
     if (in_hidden_state() == Logic_True) return 0;
     F_Is_Modal = Modal;
@@ -203,6 +224,7 @@ int U_Abs_form::Show_Form(T_Logic With_Start, T_Logic Modal) {
         sheet->PageControl() == Main_Page_Control())
         Main_Page_Control()->set_ActivePage(sheet);
     if (Form_Type() != ftMain_form && F_Resize_Type.Has(frtfit)) Fit_Form_To_Screen(this);
+    if (!Visible()) Place_Below_Main_Tool_Bar(*this);
     if (Modal == Logic_True && !Visible()) return ShowModal();
     Show();
     return 0;

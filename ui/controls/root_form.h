@@ -329,6 +329,12 @@ plat::Bitmap* Get_Form_Background(const plat::Control* control);
 // whose shortcut is the key with the shift state; true when one was clicked. The cancel key of
 // the main window clicks the current open form's cancel button instead.
 bool Fire_Button_Shortcut(plat::Control* control, plat::Key_Code key, plat::Shift_State shift);
+// Places a top-level form about to show so that it leaves the main window's tool bar free: a
+// form to be centred on the screen (or never placed) is centred, but no higher than the bar's
+// bottom edge, and keeps that place; a placed one is moved down only when it would cover the
+// bar. Nothing for the main window itself, a docked form, or without a shown main window that
+// has a tool bar.
+void Place_Below_Main_Tool_Bar(plat::Form& form);
 // Closes the main window with messages kept quiet from then on.
 void Close_Master_Form();
 

@@ -18,6 +18,7 @@
 #include "ui/controls/control_search.h"
 #include "ui/controls/custom_control.h"
 #include "ui/controls/data_control.h"
+#include "ui/controls/progress_gauge.h"
 #include "ui/controls/timers.h"
 #include "ui/controls/typed_edits.h"
 #include "ui/forms/dictionary_form.h"
@@ -44,10 +45,12 @@ constexpr int Serial_Not_Of_Date = -1153;
 // The result of a save stopped before its transaction.
 constexpr int Save_Not_Done = -2;
 
-// Puts the flag and the form state back when the save cycle ends, also by an exception.
+// Puts the flag and the form state back when the save cycle ends, also by an exception, and
+// clears the progress panel: the grids' row captions would otherwise stay on the main window.
 struct Save_State_Guard {
     O_Form& form;
     ~Save_State_Guard() {
+        Reset_Process();
         Main_Data().DB_On_Progress = Logic_False;
         if (form.Fire_Mode() != ffmSlave || form.Op_error() != 0) form.Remove_Form_State(foSave);
     }

@@ -42,7 +42,7 @@ constexpr const char* Doc_Setup_Table_Dicts[] = {
     "DS_CASH_SHIP",      "DS_SHIPMENT",         "DS_SHIPMENT_ADD_PACKING",
     "DS_SHIPMENT_DLV",   "DS_SHIPMENT_RET_DLV", "DS_STOCK_ISSUE_MULTI",
     "ST_OUT_SAL_VOU_ID", "SA_SA_ORDER",         "DS_CHANGE_SPONSOR_REQUEST",
-    "DS_COMPENSATE"};
+    "DS_COMPENSATE",     "ST_DAM_VOU_ID"};
 
 class Doc_Setup_Test : public test::DS_Db_Test {
 protected:
@@ -178,6 +178,32 @@ TEST_P(Doc_Setup_Test, TheUserPrefixFilterFindsTheUsersOwnDocuments) {
     EXPECT_EQ(rows.Get_Cell_AsText("DOC_ID", 1), "0100070002");
     EXPECT_EQ(User_Prefix_Filter_Plain(credit), User_Prefix_Filter("", credit));
     EXPECT_EQ(User_Prefix_Filter_Plain(credit).rfind("DOC_ID Like ", 0), 0u);
+}
+
+// The compensation's damage voucher counts only the damage vouchers: eight characters under the
+// branch prefix (and the user's number with DS_USER_IN_INVOICE_ID), whatever longer numbers the
+// other vouchers of the table carry.
+TEST_P(Doc_Setup_Test, TheDamageVoucherIsNumberedWithinItsTypeUnderTheBranchPrefix) {
+    for (const char* vou : {"010000000019", "0100000099"})
+        insert_row("ST_TRANS_HEADERS_TBL", {{"TRANS_TYPE", "SL_IS_SLO_O"}, {"VOU_ID", vou}});
+    const struct Case {
+        const char* user_in_invoice_id;
+        const char* first;
+        const char* second;
+    } cases[] = {{"0", "01000001", "01000002"}, {"1", "01000701", "01000702"}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.user_in_invoice_id);
+        Get_SA_Params().Param("DS_USER_IN_INVOICE_ID")->set_AsText(k.user_in_invoice_id);
+        dict("ST_DAM_VOU_ID").f_user_prefix = dupNone;
+        Set_DS_Dicts_Numbering(sid_);
+        O_Dict& damage = dict("ST_DAM_VOU_ID");
+        std::string code;
+        ASSERT_EQ(Create_Auto_Number(sid_, "SA", &damage, code, ""), 0);
+        EXPECT_EQ(code, k.first);
+        insert_row("ST_TRANS_HEADERS_TBL", {{"TRANS_TYPE", "ST_DA_DMG_O"}, {"VOU_ID", code}});
+        ASSERT_EQ(Create_Auto_Number(sid_, "SA", &damage, code, ""), 0);
+        EXPECT_EQ(code, k.second);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, Doc_Setup_Test, ::testing::Values("sqlite", "mariadb"));

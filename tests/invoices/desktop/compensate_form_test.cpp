@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "core/dates.h"
 #include "core/numbers.h"
 #include "core/sql_pieces.h"
 #include "invoices/change_inv_rules.h"
@@ -169,6 +170,8 @@ protected:
 // out once under one voucher, and the delete gives everything back; each time SH1 is refreshed.
 TEST_P(Compensate_Form_Test, SavedSavedAgainAndDeleted) {
     TT_DS_COMPENSATE& form = open_compensate();
+    // A new document starts on today's date.
+    EXPECT_EQ(form.Ctrl_Text("DOC_DATE"), Today_Date_Text());
     ASSERT_EQ(comp_shipment(form, "SH1"), Logic_True) << comp_messages();
     EXPECT_EQ(form.Ctrl_Text("DISTR_ID"), "D02");
     const int row = comp_row(form, "CR", "21", "I14", "3", "0");
@@ -195,7 +198,8 @@ TEST_P(Compensate_Form_Test, SavedSavedAgainAndDeleted) {
     EXPECT_EQ(count("DS_COMPENSATE_TBL", "DS_COMPENSATE=" + Sql_Text_Literal(doc) +
                                              " AND DS_SHIPMENT='SH1' AND DISTR_ID='D02' AND "
                                              "ST_DAMAGE_DOC=" +
-                                             Sql_Text_Literal(damage)),
+                                             Sql_Text_Literal(damage) + " AND DOC_DATE=" +
+                                             Sql_Text_Literal(Today_Date_Text())),
               1);
     EXPECT_EQ(count("DS_COMPENSATE_DETAIL_TBL",
                     "DS_COMPENSATE=" + Sql_Text_Literal(doc) +

@@ -5,13 +5,17 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "core/basic_sessions.h"
 #include "core/password_texts.h"
 #include "core/system_params.h"
 #include "data/message_boxes.h"
 #include "data/users_groups.h"
+#include "dictionary/dictionary_entries.h"
+#include "dictionary/dictionary_lists.h"
 #include "platform/gui/clipboard.h"
 #include "tests/ui/controls/control_test_support.h"
 #include "ui/controls/code_edits.h"
@@ -231,6 +235,64 @@ TEST_F(Edit_Controls, TheFormatChoosesTheEntryKind) {
         EXPECT_EQ(engine.EntryRequired(), k.kind);
         EXPECT_EQ(engine.OnlyDigits(), k.only_digits);
         EXPECT_EQ(engine.EditMask(), k.mode == CONTROL_IS_PASSWORD ? "" : k.mask);
+    }
+}
+
+// A code edit bound straight to a dictionary entry.
+class Bound_Edit : public O_EDIT {
+protected:
+    using O_EDIT::O_EDIT;
+
+public:
+    void bind(O_Dict* dict) { F_Dict = dict; }
+};
+
+TEST_F(Edit_Controls, ANumberShownWithItsBranchAndUserPrefixesCanBeTypedBack) {
+    Open_Basic_Session("ED")->User_Id = "ADMIN";
+    struct Case {
+        const char* name;
+        T_Auto_Number_Type auto_type;
+        const char* system_prefix;
+        bool user_prefix;
+        const char* mask;
+        const char* typed;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"branch and user prefix", atContinous, "01", true, "cccccc999999", "01DMIN000001",
+         "01DMIN000001"},
+        {"branch prefix only", atContinous, "01", false, "cc9999999999", "AB0000000007",
+         "AB0000000007"},
+        {"no prefix: digits only", atContinous, "", false, "999999999999", "01DMIN000001",
+         "01000001"},
+        {"no automatic numbers", atNoAuto, "01", true, "999999999999", "01DMIN000001", "01000001"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        std::unique_ptr<O_Dict> dict = New_Dict("DOCS");
+        dict->f_session_id = "ED";
+        dict->set_Auto_Type(k.auto_type);
+        dict->Format().set_Pad_Zero(Logic_True);
+        dict->Format().set_Length(12);
+        dict->F_Use_System_Prefix = Bool_To_Logic(*k.system_prefix != 0);
+        dict->F_System_Prefix = k.system_prefix;
+        if (k.user_prefix) {
+            dict->f_user_prefix = dupUser;
+            dict->f_user_prefix_width = 4;
+        }
+        auto* edit = add<Bound_Edit>();
+        edit->bind(dict.get());
+        edit->Set_Format();
+        O_CustomMaskEdit& engine = edit->EDIT()->Engine();
+        EXPECT_EQ(engine.EditMask(), k.mask);
+        for (const char* c = k.typed; *c != 0; ++c) {
+            char32_t key = static_cast<unsigned char>(*c);
+            engine.Key_Press(key);
+        }
+        EXPECT_EQ(engine.Text(), k.shown);
+        edit->bind(nullptr);
+    }
+    while (Close_Basic_Session("ED") == 0) {
     }
 }
 

@@ -1,12 +1,18 @@
 // Tests of the open forms: showing a form as the main window's current form, the buttons for
 // each position, the current form after a form goes (closed, or freed some other way), stepping,
-// the open-forms menu and closing them all.
+// the open-forms menu and closing them all; a form placed so that it leaves the main window's
+// tool bar free.
 #include "ui/controls/open_forms.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "shell/desktop/popup_menus.h"
 #include "tests/ui/controls/open_forms_support.h"
+#include "ui/controls/root_form.h"
+#include "ui/controls/screen_measures.h"
+#include "ui/forms/tool_bars.h"
 
 namespace qzv {
 namespace {
@@ -154,6 +160,82 @@ TEST_F(Open_Forms_Test, ClosingAllFailsWhileAFormRefuses) {
     EXPECT_EQ(Close_All_Open_Forms(), 0);
     EXPECT_TRUE(alive.expired());  // freed at once
     EXPECT_EQ(main_window->open_forms_buttons(), "000");
+}
+
+// A main window with its tool bar.
+class Main_Window_With_Bar : public test::Test_Main_Window {
+protected:
+    using Test_Main_Window::Test_Main_Window;
+
+public:
+    O_Basic_ToolBar* make_bar() {
+        auto* bar = plat::Make<O_Basic_ToolBar>(this);
+        bar->set_Parent(this);
+        set_Panel(bar);
+        return bar;
+    }
+};
+
+TEST(Form_Placing, AFormLeavesTheMainWindowsToolBarFree) {
+    auto* main = plat::Make<Main_Window_With_Bar>(nullptr);
+    plat::Application::Instance()->set_MainForm(main);
+    O_Basic_ToolBar* bar = main->make_bar();
+    main->SetBounds(0, 0, Screen_Width(), Screen_Height());
+    main->Show();
+    const int bar_bottom = bar->ClientToScreen(plat::Point{0, bar->Height()}).Y;
+    ASSERT_GT(bar_bottom, 0);
+    const int screen_w = Screen_Width(), screen_h = Screen_Height();
+    struct Case {
+        const char* name;
+        plat::Rect at;  // left, top, right, bottom before showing
+        int left, top;  // expected
+    };
+    const int tall = screen_h - bar_bottom / 2, short_h = screen_h / 2;
+    const Case cases[] = {
+        {"a tall form never placed: centred across, below the bar",
+         {0, 0, 400, tall},
+         (screen_w - 400) / 2,
+         bar_bottom},
+        {"a short form never placed: centred",
+         {0, 0, 400, short_h},
+         (screen_w - 400) / 2,
+         (screen_h - short_h) / 2},
+        {"a placed form over the bar: moved down", {30, 2, 330, 102}, 30, bar_bottom},
+        {"a placed form below the bar: kept",
+         {30, bar_bottom + 10, 330, bar_bottom + 110},
+         30,
+         bar_bottom + 10},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        auto* form = plat::Make<test::Test_Open_Form>(nullptr);
+        form->SetBounds(k.at.Left, k.at.Top, k.at.Width(), k.at.Height());
+        Place_Below_Main_Tool_Bar(*form);
+        EXPECT_EQ(form->Left(), k.left);
+        EXPECT_EQ(form->Top(), k.top);
+        EXPECT_EQ(form->Height(), k.at.Height());
+        form->Free();
+    }
+    // Shown as an open form of the main window, a tall form stands below the bar.
+    auto* form = plat::Make<test::Test_Open_Form>(nullptr);
+    form->SetBounds(0, 0, 400, tall);
+    form->Show_Form_Mode(Logic_False, Logic_True);
+    EXPECT_EQ(form->Top(), bar_bottom);
+    form->Free();
+    // A form to be centred on the screen is centred by this, no higher than the bar, and not
+    // centred again when it shows.
+    for (const int height : {tall, short_h}) {
+        auto* centred = plat::Make<test::Test_Open_Form>(nullptr);
+        centred->set_Position(plat::Form_Position::screen_center);
+        centred->SetBounds(5, 5, 400, height);
+        Place_Below_Main_Tool_Bar(*centred);
+        EXPECT_EQ(centred->Left(), (screen_w - 400) / 2);
+        EXPECT_EQ(centred->Top(), std::max((screen_h - height) / 2, bar_bottom));
+        EXPECT_EQ(centred->Position(), plat::Form_Position::designed);
+        centred->Free();
+    }
+    plat::Application::Instance()->set_MainForm(nullptr);
+    main->Free();
 }
 
 }  // namespace

@@ -25,6 +25,7 @@
 #include "tests/ui/controls/control_test_support.h"
 #include "tests/ui/controls/picture_test_support.h"
 #include "tests/ui/grids/grid_test_support.h"
+#include "ui/controls/progress_gauge.h"
 #include "ui/forms/dictionary_form.h"
 #include "ui/grids/db_grid.h"
 
@@ -213,6 +214,22 @@ TEST_P(Form_Save, ANewRecordIsInsertedAndLoggedThenUpdated) {
     EXPECT_EQ(form_->do_Save_Form_Data(), 0);
     EXPECT_EQ(customer("LNAME"), "Ahmed Omar");
     EXPECT_EQ(logged("11"), 2);
+}
+
+// The grids' row captions on the progress panel do not outlast the save, committed or not.
+TEST_P(Form_Save, TheProgressPanelIsClearedWhenTheSaveEnds) {
+    O_Gage_Process* gage = Get_Gage_Process();
+    ASSERT_NE(gage, nullptr);
+    EXPECT_EQ(form_->do_Save_Form_Data(), 0);
+    EXPECT_EQ(gage->Label1().Caption(), "");
+    EXPECT_EQ(gage->Progress_Bar().counter, 0);
+    form_->set_RecExist(Logic_True);
+    lines_->Set_astext("ITEM", 2, "NAIL");
+    lines_->Set_Row_Changed(2, Logic_True);
+    break_last_line();
+    EXPECT_NE(form_->do_Save_Form_Data(), 0);
+    EXPECT_EQ(gage->Label1().Caption(), "");
+    Free_Gage_Process();
 }
 
 // Each refusal or failure writes nothing, gives back what the save gave the grid's rows (so that
