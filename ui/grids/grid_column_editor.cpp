@@ -178,7 +178,11 @@ void O_Column::Set_Col_Focused() {
     Set_Cell_Dict_Prop(row);
     Show_Edit_Control();
     if (editor->CanFocus()) editor->SetFocus();
+    // The editor drops a code's zero padding for the typing; the cell keeps its value.
+    const plat::Notify_Event handler = editor->OnChangeValue();
+    editor->set_OnChangeValue(nullptr);
     editor->Clear2Empty_String();
+    editor->set_OnChangeValue(handler);
     if (was_focused || FParent_Grid == nullptr) return;
     // At most one column of a database grid holds the cursor.
     if (Is_Database_Grid(FParent_Grid)) FParent_Grid->Hide_Other_Columns_Controls(this);

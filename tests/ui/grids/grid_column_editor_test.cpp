@@ -160,6 +160,19 @@ TEST_F(Editor_In_Database_Grid, AnAlwaysModeOfTheColumnLeavesTheEditorToTheCurso
     }
 }
 
+TEST_F(Editor_In_Database_Grid, EnteringAPaddedCodeLeavesItsCellAsItIs) {
+    code->Format().set_Pad_Zero(Logic_True);
+    code->Format().set_Length(4);
+    auto* code_editor = add<test::Test_Control>(0, 0, 50, 20);
+    code->set_Edit_Control(code_editor);
+    code->Setup_Edit_Control();
+    code->Set_AsText(2, "0042");
+    grid->Go_To_Location(grid->Cols().Index_Of(code), 2);
+    code->Set_Col_Focused();
+    EXPECT_EQ(code_editor->LValue()->AsText(), "42") << "typed without its padding";
+    EXPECT_EQ(code->Get_AsText(2), "0042");
+}
+
 TEST_F(Editor_In_Database_Grid, TypedNumberIsStoredRounded) {
     stand_on(1, 3);
     calls.clear();
