@@ -227,8 +227,8 @@ const std::vector<T_DS_Search_Member>& Search_Members() {
          {{"DS_OFFER_BP", "DS_OFFER_BP", "DS_OFFER_BP", "رقم العرض", "Offer ID", "DS_OFFER_BP",
            IS_EDIT},
           {"NAME", "ANAME", "LNAME", "الإسم", "Name"},
-          {"FROM_DATE", "FROM_DATE", "FROM_DATE", "من تاريخ", "From Date"},
-          {"TO_DATE", "TO_DATE", "TO_DATE", "إلى تاريخ", "To Date"}},
+          {"FROM_DATE", "FROM_DATE", "FROM_DATE", "من تاريخ", "From Date", "", IS_DATE_EDIT},
+          {"TO_DATE", "TO_DATE", "TO_DATE", "إلى تاريخ", "To Date", "", IS_DATE_EDIT}},
          "DS_OFFER_BP"},
         // Cheque titles: the title search.
         {"TS_DS_CHIQUE_TITLE",

@@ -129,9 +129,19 @@ void O_PreEDIT::SetFocus() {
 }
 
 void O_PreEDIT::set_Language(T_Language language) {
+    const T_Language before = Language();
+    const bool two_valued = F_Single_Value != Logic_True;
+    // The old value was taken in the language left: a value the user has not changed must not
+    // count as changed in the other one.
+    const bool untouched = two_valued && Is_Value_Changed() != Logic_True;
     O_Basic_caption_Control::set_Language(language);
     if (F_Edit == nullptr) return;
     F_Edit->Engine().set_Language(language);
+    if (two_valued && Language() != before) {
+        // The edit shows the new language's text, so that the old one is not read into it.
+        DoBuffer2Screen(Language());
+        if (untouched) assign_Old_Value();
+    }
     F_Edit->Show_Engine();
     Adjust_Layout();
 }

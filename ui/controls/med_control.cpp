@@ -269,8 +269,9 @@ void O_MedControl::Clear2Empty_String() {
     const bool prefixed = F_Dict != nullptr && F_Dict->Auto_Number() == Logic_True &&
                           !F_Dict->Get_dict_System_Prefix().empty();
     if (prefixed && Empty_Data() != Logic_True) return;
-    const O_Format& format = Format();
-    const std::string& mask = format.Edit_Format();
+    O_Format& format = Format();
+    // The mask the edit works with: a zero-padded code of a length alone has one of '9's.
+    const std::string mask = format.Get_Edit_Format();
     if (mask.empty() || mask.find_first_not_of('9') != std::string::npos ||
         format.Pad_Zero() != Logic_True || format.Max_levels() > 1 || format.Segments().Count() > 1)
         return;

@@ -61,6 +61,11 @@ void O_Text_EDIT::Apply_Char_Case() {
 }
 
 void O_Text_EDIT::set_Language(T_Language language) {
+    // The case of the new language first: a case change turns the text shown then, and that
+    // text, the other language's, would be read back as typed.
+    if (F_Edit != nullptr)
+        F_Edit->set_CharCase(Get_Lang_Direction(language) == 0 ? plat::Char_Case::normal
+                                                               : F_CharCase);
     O_PreEDIT::set_Language(language);
     Apply_Char_Case();
 }

@@ -95,6 +95,9 @@ T_Logic O_Query_Search_Form::Choose_Into_Control() {
     Put_Control_Text(*control, key->AsText());
     DoAfter_Select_Search(*control);
     control->set_Dont_Adjust_Ctrl_Value(Logic_True);
+    // The chosen code is taken as a typed one is when the control is left: validated at once
+    // (a form's key loads its record), kept as it was chosen.
+    control->DoValidate();
     return Logic_True;
 }
 

@@ -708,6 +708,12 @@ protected:
     void Leave_To_Neighbour();
     void Set_Vertical_Scroll_Pos();
     void Set_Horizontal_Scroll_Pos();
+    // The column at or nearest the position walking by step (else on the other side) that is
+    // not hidden and, but in a search grid, may be stopped on; -1 when none.
+    int Usable_Column(int col, int step);
+    // The horizontal bar moved to the column: an entry grid's cursor goes there as a click
+    // takes it, a search grid makes it its current column and scrolls it into view.
+    void Scroll_To_Column(int col);
     // The operator accepts leaving the grid (message -1003) when the grid asks.
     bool Exit_Confirmed();
     // Row i + 1 takes what row order[i] + 1 held: every cell but a counter's, and the row

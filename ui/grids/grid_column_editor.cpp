@@ -18,17 +18,28 @@ bool Is_Database_Grid(const O_Custom_Grid* grid) {
     return grid != nullptr && grid->Ctrl_Type() == IS_GRID;
 }
 
+// The mode without its "always": the editor's mode keeps changing with the cursor.
+T_Control_Mode Passing_Mode(T_Control_Mode mode) {
+    switch (mode) {
+        case CONTROL_IS_ALWAYS_DISPLAYED:
+            return CONTROL_IS_DISPLAYED;
+        case CONTROL_IS_ALWAYS_EDITED:
+            return CONTROL_IS_EDITED;
+        case CONTROL_IS_ALWAYS_HIDDEN:
+            return CONTROL_IS_HIDDEN;
+        default:
+            return mode;
+    }
+}
+
 // The editor's mode in a grid of the mode for a column of the mode.
 T_Control_Mode Editor_Mode(T_Control_Mode grid_mode, T_Control_Mode col_mode,
                            T_Control_Mode unchanged) {
-    if (col_mode == CONTROL_IS_ALWAYS_DISPLAYED) col_mode = CONTROL_IS_DISPLAYED;
-    if (col_mode == CONTROL_IS_ALWAYS_EDITED) col_mode = CONTROL_IS_EDITED;
+    col_mode = Passing_Mode(col_mode);
     switch (grid_mode) {
         case CONTROL_IS_EDITED:
         case CONTROL_IS_ALWAYS_EDITED:
-            if (col_mode == CONTROL_IS_DISPLAYED_NON_STOP || col_mode == CONTROL_IS_ALWAYS_HIDDEN)
-                return CONTROL_IS_HIDDEN;
-            return col_mode;
+            return col_mode == CONTROL_IS_DISPLAYED_NON_STOP ? CONTROL_IS_HIDDEN : col_mode;
         case CONTROL_IS_DISPLAYED:
         case CONTROL_IS_DISPLAYED_NON_STOP:
         case CONTROL_IS_ALWAYS_DISPLAYED:
@@ -167,7 +178,11 @@ void O_Column::Set_Col_Focused() {
     Set_Cell_Dict_Prop(row);
     Show_Edit_Control();
     if (editor->CanFocus()) editor->SetFocus();
+    // The editor drops a code's zero padding for the typing; the cell keeps its value.
+    const plat::Notify_Event handler = editor->OnChangeValue();
+    editor->set_OnChangeValue(nullptr);
     editor->Clear2Empty_String();
+    editor->set_OnChangeValue(handler);
     if (was_focused || FParent_Grid == nullptr) return;
     // At most one column of a database grid holds the cursor.
     if (Is_Database_Grid(FParent_Grid)) FParent_Grid->Hide_Other_Columns_Controls(this);
@@ -245,7 +260,12 @@ void O_Column::Init_Edit_Control() {
 
 void O_Column::Force_Mode(T_Control_Mode mode) {
     O_CustomControl::Force_Mode(mode);
-    if (F_Edit_Control != nullptr) F_Edit_Control->Force_Mode(mode);
+    // An "always" mode is final for the editor: it would stay shown over other rows, or never
+    // show, so the editor is forced to the mode that still follows the cursor.
+    if (F_Edit_Control == nullptr) return;
+    F_Edit_Control->Force_Mode(Passing_Mode(mode));
+    // Until the column takes the cursor its editor stays hidden.
+    if (F_Col_Is_Focused != Logic_True) F_Edit_Control->Put_Mode(CONTROL_IS_HIDDEN);
 }
 
 void O_Column::Load_From_Dict() {

@@ -1,6 +1,7 @@
 // The data-entry grid's keys: the table that turns a key into a key action, the operator's move
 // (validation of the cell left, cells that cannot be entered passed over, leaving the grid at
 // its top or bottom), page moves, tool-bar click handlers and the scroll-bar steps.
+#include <algorithm>
 #include <array>
 
 #include "data/message_boxes.h"
@@ -271,12 +272,31 @@ void O_Custom_Grid::Scroll_Step(plat::Scroll_Kind bar, plat::Scroll_Code code, i
     if (!Holds_Active_Control()) return;
     T_Key_Action action = kaNon;
     const bool right_to_left = Right_To_Left_Grid();
+    // A search grid has no cursor moves sideways: its bar scrolls the columns.
+    const bool search_grid = Is_Search_Or_Query_Grid();
     using Code = plat::Scroll_Code;
     if (bar == plat::Scroll_Kind::vertical) {
         if (code == Code::line_up) action = kaUP;
         if (code == Code::line_down) action = kaDOWN;
         if (code == Code::page_up) action = kaPGUP;
         if (code == Code::page_down) action = kaPGDN;
+        // The thumb let go: the cursor goes to the row it stands for, as a click takes it.
+        if (code == Code::thumb_position) {
+            const int row = std::clamp(position - Scroll_Min(bar) + 1, 1, std::max(Row_Count(), 1));
+            if (Row_Can_Stopped(row) == Logic_True) Go_To_Location(FCurrent_Col, row);
+            Paint_Pending();
+            Adjust_ScrollIng();
+        }
+    } else if (code == Code::thumb_position || (code == Code::thumb_track && search_grid)) {
+        // An entry grid's cursor waits for the thumb to be let go: leaving a cell validates it.
+        // The position reads back as Set_Horizontal_Scroll_Pos wrote it.
+        const int col = right_to_left ? Scroll_Max(bar) - position : position - Scroll_Min(bar);
+        Scroll_To_Column(Usable_Column(col, col >= FCurrent_Col ? 1 : -1));
+    } else if (search_grid && code != Code::thumb_track && code != Code::end_scroll) {
+        // A step goes one column along.
+        const bool back = code == Code::line_up || code == Code::page_up || code == Code::top;
+        const int step = back != right_to_left ? -1 : 1;
+        Scroll_To_Column(Usable_Column(FCurrent_Col + step, step));
     } else if (code == Code::line_up || code == Code::page_up || code == Code::top) {
         action = right_to_left ? kaNEXT : kaPREV;
     } else if (code == Code::line_down || code == Code::page_down || code == Code::bottom) {
@@ -284,6 +304,42 @@ void O_Custom_Grid::Scroll_Step(plat::Scroll_Kind bar, plat::Scroll_Code code, i
     }
     if (action != kaNon) Move(action);
     O_Control::Scroll_Step(bar, code, position);
+}
+
+int O_Custom_Grid::Usable_Column(int col, int step) {
+    const int count = FCols.count();
+    if (count == 0) return -1;
+    const int target = std::clamp(col, 0, count - 1);
+    const bool search_grid = Is_Search_Or_Query_Grid();
+    const auto usable = [&](int i) {
+        const O_Column* column = Col_At(i);
+        if (column->Is_Hidden() == Logic_True) return false;
+        return search_grid || column->Is_Cell_Tab_Stop(Current_Row()) == Logic_True;
+    };
+    for (int i = target; i >= 0 && i < count; i += step)
+        if (usable(i)) return i;
+    for (int i = target - step; i >= 0 && i < count; i -= step)
+        if (usable(i)) return i;
+    return -1;
+}
+
+void O_Custom_Grid::Scroll_To_Column(int col) {
+    if (col >= 0 && col != FCurrent_Col) {
+        if (!Is_Search_Or_Query_Grid()) {
+            Go_To_Location(col, Current_Row());
+        } else {
+            O_Custom_Grid::Go_To_Location(col, Current_Row());
+            if (col >= Fixed_Count()) {
+                if (col < FFirst_Visible_Col)
+                    set_First_Visible_Col(col);
+                else if (col > FLast_Visible_Col)
+                    set_Last_Visible_Col(col);
+            }
+        }
+        Paint_Pending();
+    }
+    // The thumb stands for the column the cursor is in, also when it could not move.
+    Set_Horizontal_Scroll_Pos();
 }
 
 void O_Custom_Grid::Set_Vertical_Scroll_Pos() {

@@ -8,6 +8,7 @@
 
 #include "core/numbers.h"
 #include "core/system_params.h"
+#include "core/text_basics.h"
 #include "data/display_defaults.h"
 #include "platform/gui/form.h"
 #include "ui/controls/background_bitmaps.h"
@@ -451,6 +452,8 @@ std::string O_Column::Cell_Paint_Text(int row, const O_Value& value) {
         return Thousand_Separator() ? Format_Num_With_Commas(Decimals(), false, number)
                                     : Fix_Decimals_Text(Num_To_Text(number), Decimals());
     }
+    // A date column shows no date ("0000-00-00" as stored) as an empty cell.
+    if (F_Data_Type == IS_DATE && Is_Empty_Value(value.AsText())) return {};
     return value.AsText();
 }
 

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
 #include "core/basic_sessions.h"
 #include "core/main_settings.h"
@@ -306,13 +307,17 @@ TEST_F(Med_Control, ClearingAndTheHintFromARecord) {
 TEST_F(Med_Control, EnteringAZeroPaddedCodeDropsItsPadding) {
     struct Case {
         const char* text;
+        const char* mask;  // empty: the code has a length and no mask of its own
         const char* expected;
     };
-    for (const Case& k : {Case{"0042", "42"}, Case{"0000", ""}, Case{"1200", "1200"}}) {
-        SCOPED_TRACE(k.text);
+    const Case cases[] = {{"0042", "9999", "42"}, {"0000", "9999", ""}, {"1200", "9999", "1200"},
+                          {"0000", "", ""},       {"0042", "", "42"},   {"AB42", "CC99", "AB42"}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(std::string(k.text) + " " + k.mask);
         auto* c = add();
         c->Format().set_Pad_Zero(Logic_True);
-        c->Format().set_Edit_Format("9999");
+        c->Format().set_Length(4);
+        c->Format().set_Edit_Format(k.mask);
         c->set_Dont_Adjust_Ctrl_Value(Logic_True);
         c->LValue()->set_AsText(k.text);
         c->Clear2Empty_String();

@@ -67,6 +67,26 @@ TEST_F(Typed_Edits, TextEditKeepsATextPerLanguageAndCasesOnlyLatin) {
     EXPECT_EQ(edit->EDIT()->Engine().Text(), "main road");
 }
 
+TEST_F(Typed_Edits, ALanguageSwitchShowsTheOtherTextAndChangesNothing) {
+    auto* edit = add<O_Text_EDIT>();
+    edit->set_Language(Get_Lang2());
+    edit->LValue()->set_AsText("BP offer one");
+    edit->assign_Old_Value();  // as the control is entered
+    edit->set_Language(Get_Lang1());
+    EXPECT_EQ(edit->EDIT()->Engine().Text(), "") << "the Arabic text, empty, is shown";
+    EXPECT_EQ(edit->Is_Value_Changed(), Logic_False);
+    edit->DoScreen2Buffer();
+    EXPECT_EQ(edit->AText(), "");
+    EXPECT_EQ(edit->LText(), "BP offer one");
+
+    // A text changed before the switch still counts as changed after it.
+    edit->set_Language(Get_Lang2());
+    EXPECT_EQ(edit->EDIT()->Engine().Text(), "BP offer one");
+    edit->LValue()->set_AsText("renamed");
+    edit->set_Language(Get_Lang1());
+    EXPECT_EQ(edit->Is_Value_Changed(), Logic_True);
+}
+
 TEST_F(Typed_Edits, NumberEditRoundsTheTypedNumberToItsDecimals) {
     struct Case {
         int decimals;

@@ -140,6 +140,39 @@ TEST_F(Editor_In_Database_Grid, ModeFollowsGridColumnAndRow) {
     EXPECT_EQ(editor->Is_Hidden(), Logic_True);
 }
 
+TEST_F(Editor_In_Database_Grid, AnAlwaysModeOfTheColumnLeavesTheEditorToTheCursor) {
+    auto* code_editor = add<test::Test_Control>(0, 0, 50, 20);
+    code->set_Edit_Control(code_editor);
+    code->Setup_Edit_Control();
+    const int code_col = grid->Cols().Index_Of(code);
+    for (T_Control_Mode mode : {CONTROL_IS_ALWAYS_DISPLAYED, CONTROL_IS_ALWAYS_EDITED}) {
+        SCOPED_TRACE(mode);
+        amount->Force_Mode(mode);
+        stand_on(1, 2);
+        EXPECT_TRUE(editor->Visible());
+        EXPECT_EQ(editor->Ctrl_Mode(),
+                  mode == CONTROL_IS_ALWAYS_EDITED ? CONTROL_IS_EDITED : CONTROL_IS_DISPLAYED);
+        grid->Go_To_Location(code_col, 3);
+        code->Set_Col_Focused();
+        EXPECT_FALSE(editor->Visible()) << "the editor does not stay over the grid";
+        EXPECT_EQ(editor->Is_Hidden(), Logic_True);
+        code->Set_Col_Not_Focused();
+    }
+}
+
+TEST_F(Editor_In_Database_Grid, EnteringAPaddedCodeLeavesItsCellAsItIs) {
+    code->Format().set_Pad_Zero(Logic_True);
+    code->Format().set_Length(4);
+    auto* code_editor = add<test::Test_Control>(0, 0, 50, 20);
+    code->set_Edit_Control(code_editor);
+    code->Setup_Edit_Control();
+    code->Set_AsText(2, "0042");
+    grid->Go_To_Location(grid->Cols().Index_Of(code), 2);
+    code->Set_Col_Focused();
+    EXPECT_EQ(code_editor->LValue()->AsText(), "42") << "typed without its padding";
+    EXPECT_EQ(code->Get_AsText(2), "0042");
+}
+
 TEST_F(Editor_In_Database_Grid, TypedNumberIsStoredRounded) {
     stand_on(1, 3);
     calls.clear();

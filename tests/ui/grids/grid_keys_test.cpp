@@ -345,6 +345,27 @@ TEST_F(Grid_Focus, ScrollStepsMoveTheCursor) {
     EXPECT_EQ(cell(), std::make_pair(0, 2)) << "to the right is back in a right-to-left grid";
 }
 
+TEST_F(Grid_Focus, ALetGoThumbTakesTheCursorToItsColumnOrRow) {
+    make(3);
+    show();
+    ASSERT_TRUE(focus_grid());
+    grid->place(0, 1);
+    const auto h = plat::Scroll_Kind::horizontal, v = plat::Scroll_Kind::vertical;
+    const int min = grid->Scroll_Min(h);
+    grid->Scroll_Step(h, plat::Scroll_Code::thumb_track, min + 1);
+    EXPECT_EQ(cell(), std::make_pair(0, 1)) << "nothing moves while the thumb is dragged";
+    grid->Scroll_Step(h, plat::Scroll_Code::thumb_position, min + 1);
+    EXPECT_EQ(cell(), std::make_pair(1, 1));
+    EXPECT_EQ(grid->Scroll_Pos(h), min + 1);
+    grid->Scroll_Step(v, plat::Scroll_Code::thumb_position, grid->Scroll_Min(v) + 2);
+    EXPECT_EQ(cell(), std::make_pair(1, 3));
+    EXPECT_EQ(grid->Scroll_Pos(v), grid->Scroll_Min(v) + 2);
+    // Right to left the bar reads from its far end.
+    grid->set_Language(Get_Lang1());
+    grid->Scroll_Step(h, plat::Scroll_Code::thumb_position, grid->Scroll_Max(h));
+    EXPECT_EQ(cell(), std::make_pair(0, 3));
+}
+
 TEST_F(Grid_Focus, RelatedControlsShowTheCurrentRow) {
     make(3);
     auto* shown = add(10, 280, 100, 24);

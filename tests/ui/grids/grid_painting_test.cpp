@@ -179,6 +179,18 @@ TEST_F(Grid_Painting, CellAndFooterTexts) {
         EXPECT_EQ(amount->Cell_Paint_Text(1, value), c.text) << "numbers are cut, never rounded";
     }
 
+    // A date column shows a stored "no date" as an empty cell; a text column shows its text.
+    test::Test_Column* day = sized("DAY", 80);
+    for (const T_Data_Type type : {IS_DATE, IS_TEXT}) {
+        day->set_Data_Type(type);
+        for (const char* stored : {"0000-00-00", "2025-03-01"}) {
+            O_Value value(type);
+            value.set_AsText(stored);
+            const bool blank = type == IS_DATE && std::string(stored) == "0000-00-00";
+            EXPECT_EQ(day->Cell_Paint_Text(1, value), blank ? "" : stored) << stored;
+        }
+    }
+
     amount->set_Thousand_Separator(false);
     amount->Footer_Caption().Assign("مجموع", "Total");
     amount->set_Footer_Draw(Logic_True);

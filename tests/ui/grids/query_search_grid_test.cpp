@@ -242,6 +242,33 @@ TEST_P(Search_Grid_Db, AHeaderPressSortsByTheColumnDrawnUnderIt) {
     }
 }
 
+// The search grid has no cursor moves sideways: its horizontal bar scrolls the columns, by a
+// step or by the thumb, while it is dragged.
+TEST_P(Search_Grid_Db, TheHorizontalBarScrollsTheColumns) {
+    rows(3);
+    load();
+    form_->Show();
+    grid().SetFocus();
+    ASSERT_TRUE(test::Pump_Until([&] { return form_->ActiveControl() == &grid(); }, 500));
+    grid().set_Width(col("CODE")->Width() + 40);
+    grid().Adjust_Grid();
+    ASSERT_TRUE(grid().Grid_Scroll_Horizontal());
+    const int first = grid().First_Visible_Col();
+    const auto bar = plat::Scroll_Kind::horizontal;
+    const int last = grid().Cols().Index_Of(col("GRP"));
+    grid().Scroll_Step(bar, plat::Scroll_Code::thumb_track, grid().Scroll_Min(bar) + last);
+    EXPECT_EQ(grid().Current_Col(), last);
+    EXPECT_GE(last, grid().First_Visible_Col());
+    EXPECT_LE(last, grid().Last_Visible_Col());
+    EXPECT_GT(grid().First_Visible_Col(), first);
+    grid().Scroll_Step(bar, plat::Scroll_Code::line_up, grid().Scroll_Pos(bar) - 1);
+    EXPECT_EQ(grid().Current_Col(), last - 1);
+    grid().Scroll_Step(bar, plat::Scroll_Code::thumb_track, grid().Scroll_Min(bar));
+    EXPECT_EQ(grid().Current_Col(), 0);
+    EXPECT_EQ(grid().First_Visible_Col(), first);
+    EXPECT_EQ(grid().Scroll_Pos(bar), grid().Scroll_Min(bar));
+}
+
 TEST_P(Search_Grid_Db, TheSortColumnsHeaderIsHighlighted) {
     rows(3);
     load();

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "core/basic_sessions.h"
 #include "core/sql_pieces.h"
@@ -302,10 +303,18 @@ TEST_P(Search_Form_Db, TheChoiceGoesToTheCallingControl) {
     EXPECT_EQ(grid().Marked_Count(), 0) << "a data control takes one row";
     grid().Perform_Key_Action(kaDOWN, Logic_True);
     grid().Perform_Key_Action(kaDOWN, Logic_True);
+    // The choice is validated at once, as the control's exit validates a typed code, and
+    // kept as it was chosen.
+    std::vector<std::string> validated;
+    pick->set_OnValidate([&](O_Control* sender, T_Logic&) {
+        validated.push_back(sender->AsText() + (sender->Dont_Adjust_Ctrl_Value() == Logic_True
+                                                    ? " unadjusted"
+                                                    : " adjusted"));
+    });
     plat::Key_Code enter = plat::vk::enter;
     form_->KeyDown(enter, 0);
     EXPECT_EQ(pick->AsText(), "C003");
-    EXPECT_EQ(pick->Dont_Adjust_Ctrl_Value(), Logic_True);
+    EXPECT_EQ(validated, std::vector<std::string>{"C003 unadjusted"});
 }
 
 TEST_P(Search_Form_Db, TheMarkedRowsFillTheCallingGridsRows) {
