@@ -447,6 +447,15 @@ void Offer_Month_Dates(TDS_Master_Form& form, const std::string& month) {
     form.Ctrl(month + "_TO_DATE")->set_AsDate(date.empty() ? "" : Month_End_Date(date));
 }
 
+// The programme's first day: as many months back from the programme month as it runs.
+void Offer_Program_From_Date(TDS_Master_Form& form) {
+    const std::string date = form.Ctrl("PROGRAM_MONTH")->AsDate();
+    if (date.empty()) return;
+    const int months = form.Ctrl("NO_OF_MONTHS")->AsInt();
+    form.Ctrl("PROGRAM_FROM_DATE")
+        ->set_AsDate(Add_Months_To_Date(Month_Start_Date(date), 1 - months));
+}
+
 // The programme month sets its own dates, the programme's dates and the two months before it.
 void Offer_Program_Month_Changed(TDS_Master_Form& form) {
     const std::string date = form.Ctrl("PROGRAM_MONTH")->AsDate();
@@ -455,8 +464,7 @@ void Offer_Program_Month_Changed(TDS_Master_Form& form) {
     const std::string prefix = Offer_Month_Prefix(form);
     form.Ctrl("PROGRAM_MONTH_FROM_DATE")->set_AsDate(first);
     form.Ctrl("PROGRAM_MONTH_TO_DATE")->set_AsDate(Month_End_Date(date));
-    const int months = form.Ctrl("NO_OF_MONTHS")->AsInt();
-    form.Ctrl("PROGRAM_FROM_DATE")->set_AsDate(Add_Months_To_Date(first, 1 - months));
+    Offer_Program_From_Date(form);
     form.Ctrl("PROGRAM_TO_DATE")->set_AsDate(Month_End_Date(date));
     form.Ctrl(prefix + "MONTH1")->set_AsDate(Add_Months_To_Date(first, -2));
     form.Ctrl(prefix + "MONTH2")->set_AsDate(Add_Months_To_Date(first, -1));
@@ -480,8 +488,12 @@ void Offer_Rest_BP(TDS_Master_Form& form) {
 void Offer_Program_Rules(TDS_Master_Form& form) {
     const std::string prefix = Offer_Month_Prefix(form);
     form.After_Key.push_back([&form] {
-        // A new programme runs over three months.
-        if (form.RecExist() != Logic_True) form.Ctrl("NO_OF_MONTHS")->set_AsInt(3);
+        // A new programme runs over three months; a programme month entered before the code
+        // counts its first day back over them.
+        if (form.RecExist() != Logic_True) {
+            form.Ctrl("NO_OF_MONTHS")->set_AsInt(3);
+            Offer_Program_From_Date(form);
+        }
         Level_From_Key(form);
         Offer_Rest_BP(form);
     });

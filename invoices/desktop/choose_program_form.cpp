@@ -9,6 +9,7 @@
 #include "dictionary/code_services.h"
 #include "directsales/kernel/program_offer.h"
 #include "directsales/kernel/program_offer_choices.h"
+#include "invoices/desktop/inv_process_form.h"
 #include "platform/gui/colors.h"
 #include "ui/controls/code_edits.h"
 #include "ui/controls/panels.h"
@@ -35,12 +36,16 @@ struct T_Choose_Column {
     bool edited;
 };
 
-// A panel of the form with its grid of the columns; nothing of it is saved.
+// A panel of the form with its grid of the columns; nothing of it is saved. The form owns the
+// grid, so that the grid takes the form's language with its other controls.
 O_Grid* Place_Choose_Grid(TP_DS_Choose_program* form, O_Panel*& panel, const char* panel_id,
                           const char* grid_id, int top, int height,
                           std::initializer_list<T_Choose_Column> columns) {
     panel = Place_Control<O_Panel>(form, panel_id, 10, top, Choose_Program_Width - 20, height);
-    auto* grid = Place_Control<O_Grid>(panel, grid_id, 4, 4, Choose_Program_Width - 28, height - 8);
+    auto* grid = plat::Make<O_Grid>(form);
+    grid->set_Name(grid_id);
+    grid->set_Parent(panel);
+    grid->SetBounds(4, 4, Choose_Program_Width - 28, height - 8);
     grid->set_ID(grid_id);
     grid->set_Append(Logic_False);
     grid->set_grid_not_save();
@@ -154,7 +159,8 @@ void TP_DS_Choose_program::Design() {
 // ---- Filling and collecting
 
 std::string TP_DS_Choose_program::Name_Of(const O_Data_Table& table, int row) const {
-    return Trim_Text(table.Get_Cell_AsText(Language() == ARABIC ? "ANAME" : "LNAME", row));
+    return Name_In_Language(Language(), table.Get_Cell_AsText("ANAME", row),
+                            table.Get_Cell_AsText("LNAME", row));
 }
 
 bool TP_DS_Choose_program::Fill_From_Candidates(O_Data_Table& candidates) {

@@ -30,12 +30,17 @@ O_PFrmProp* Program_Items_Frame(O_PForm* form, std::string_view a_title, std::st
     return Place_Process_Properties(form, Program_Items_Form_Id);
 }
 
-// A cell's Arabic and Latin texts.
+// A name column holds a text per language, so that each language shows its own name.
+void Bilingual_Columns(O_Grid* grid, std::initializer_list<const char*> cols) {
+    for (const char* col : cols) grid->get_column_by_id(col)->set_Single_Value(Logic_False);
+}
+
+// A cell's Arabic and Latin texts; a name missing in one language shows the other.
 void Program_Items_Names(O_Grid* grid, const char* col, int row, std::string_view a_text,
                          std::string_view l_text) {
     O_Column* column = grid->get_column_by_id(col);
-    column->Set_AText(row, Trim_Text(a_text));
-    column->Set_LText(row, Trim_Text(l_text));
+    column->Set_AText(row, Name_In_Language(ARABIC, a_text, l_text));
+    column->Set_LText(row, Name_In_Language(LATIN, a_text, l_text));
 }
 
 }  // namespace
@@ -60,6 +65,7 @@ void TA_DS_Show_Program_Items::Design() {
                              {"CHOICE_DESCR", "", 80, "وصف الإختيار", "Choice Descr"},
                              {"DS_PRIZE_ROW_ID", "", 90, "الرقم", "Code"}});
     BALANCE_GRID->get_column_by_id("DS_PROGRAM_OFFER")->set_Dict_ID("DS_PROGRAM_OFFER");
+    Bilingual_Columns(BALANCE_GRID, {"ITEM_NAME", "DS_PROGRAM_OFFER_NAME"});
 }
 
 int TA_DS_Show_Program_Items::Fill() {
@@ -111,6 +117,7 @@ void TA_DS_Change_Program_Items::Design() {
                              {"OTHER_ITEM", "", 90, "الصنف البديل", "Other Item"},
                              {"OTHER_ITEM_NAME", "", 200, "الوصف", "Descr."}});
     ITEMS_OFFER_GRID->get_column_by_id("OFFER_ID")->set_Dict_ID("DS_OFFER_BP");
+    Bilingual_Columns(ITEMS_OFFER_GRID, {"ITEM_NAME", "OTHER_ITEM_NAME"});
     O_Column* other = ITEMS_OFFER_GRID->get_column_by_id("OTHER_ITEM");
     other->set_Dict_ID("ST_ITEM");
     other->Put_Mode(CONTROL_IS_EDITED);

@@ -258,6 +258,17 @@ TEST_P(DS_Offer_Forms_Test, AProgrammeMonthSetsTheOtherDatesOnlyWhenLeft) {
     EXPECT_EQ(form->Ctrl("C1_MONTH1")->AsDate(), "2025-01-01");
 }
 
+// A programme month entered before the code of a new programme: the code brings the three
+// months, and the programme's first day is counted back over them, not left after its last.
+TEST_P(DS_Offer_Forms_Test, AProgrammeMonthBeforeTheCodeCountsItsThreeMonths) {
+    plat::Owned<TDS_Master_Form> form = open("B_DS_PROGRAM_OFFER");
+    ASSERT_EQ(enter(*form, "PROGRAM_MONTH", "2025-03-01"), Logic_True);
+    ASSERT_EQ(enter(*form, nullptr, "8"), Logic_True);
+    EXPECT_EQ(form->Ctrl("NO_OF_MONTHS")->AsInt(), 3);
+    EXPECT_EQ(form->Ctrl("PROGRAM_FROM_DATE")->AsDate(), "2025-01-01");
+    EXPECT_EQ(form->Ctrl("PROGRAM_TO_DATE")->AsDate(), "2025-03-31");
+}
+
 // Without a kind the grids save as C11, C12, C13 and a normal programme drops the programme
 // grid's BP; a new-distributor programme keeps it and drops PROGRAM_BP. Both reload.
 TEST_P(DS_Offer_Forms_Test, AProgrammeSavesItsGridsByChoiceCode) {

@@ -154,6 +154,7 @@ protected:
 };
 
 TEST_P(Program_Dialogs_Test, TheProgrammeItemsNewestFirst) {
+    on_item("I105", "ANAME='صنف ١٠٥', LNAME='Item 105'");
     plat::Owned<TA_DS_Show_Program_Items> dialog{plat::Make<TA_DS_Show_Program_Items>(nullptr)};
     dialog->set_release_On_Close(false);
     dialog->set_session_id(sid_);
@@ -169,6 +170,11 @@ TEST_P(Program_Dialogs_Test, TheProgrammeItemsNewestFirst) {
     EXPECT_EQ(grid->get_column_by_id("DS_PROGRAM_OFFER")->Get_AsText(1), "P1");
     EXPECT_EQ(grid->get_column_by_id("CHOICE_DESCR")->Get_AsText(1), "C1211");
     EXPECT_EQ(grid->get_column_by_id("DS_PROGRAM_OFFER_NAME")->Get_LText(1), "Spring");
+    // Each language shows its own item name, and a programme without an Arabic name its other.
+    O_Column* item_name = grid->get_column_by_id("ITEM_NAME");
+    EXPECT_EQ(item_name->Get_AText(1), "صنف ١٠٥");
+    EXPECT_EQ(item_name->Get_LText(1), "Item 105");
+    EXPECT_EQ(grid->get_column_by_id("DS_PROGRAM_OFFER_NAME")->Get_AText(1), "Spring");
     // Outside every programme window nothing is listed.
     dialog->F_Doc_Date = "2026-06-01";
     ASSERT_EQ(dialog->Fill(), 0);
@@ -238,6 +244,7 @@ TEST_P(Program_Dialogs_Test, TheSwapStaysInTheCategoryAndTheStoresBalance) {
     other->Set_AsText(1, "K2");
     EXPECT_EQ(other->Validate_Cell(1), Logic_True);
     EXPECT_EQ(rows->get_column_by_id("OTHER_ITEM_NAME")->Get_LText(1), "Item K2");
+    EXPECT_EQ(rows->get_column_by_id("OTHER_ITEM_NAME")->Get_AText(1), "صنف K2");
     dialog->O_PFrmProp1DoIt(nullptr);
     EXPECT_EQ(lines->get_column_by_id("ITEM_ID")->Get_AsText(1), "K2");
     EXPECT_EQ(lines->get_column_by_id("ITEM_NAME")->Get_AText(1), "صنف K2");

@@ -74,13 +74,14 @@ protected:
     // The choice of D01's invoice of the BP on 2026-03-14 (joined in 2025), the dialog handled
     // by the actions; whether it showed.
     bool choose(long double bp, const std::function<void(TP_DS_Choose_program&)>& act,
-                bool with_offers = true) {
+                bool with_offers = true, T_Language language = LATIN) {
         Load_Offer_BP_List(sid_, "2026-03-14", offers_);
         // A loaded machine may take long to show the dialog: a wide bound before it is closed.
         Modal_Watch<TP_DS_Choose_program> watch(act, 60000);
-        EXPECT_EQ(Choose_Programs(sid_, programs_, with_offers ? &offers_ : nullptr, result_,
-                                  Logic_False, {bp, "2026-03-14", "D01", "1"}, "2025-06-01", LATIN),
-                  0);
+        EXPECT_EQ(
+            Choose_Programs(sid_, programs_, with_offers ? &offers_ : nullptr, result_, Logic_False,
+                            {bp, "2026-03-14", "D01", "1"}, "2025-06-01", language),
+            0);
         return watch.Seen();
     }
     // A grid's column as "cell;cell;".
@@ -156,6 +157,23 @@ TEST_P(Choose_Program_Form_Test, ADialogClosedWithoutConfirmingAddsNothing) {
     EXPECT_TRUE(shown);
     EXPECT_EQ(result_.Rows_Count(), 0);
     EXPECT_GT(result_.Columns_Count(), 0);
+}
+
+// In Arabic the grids are Arabic too, and a programme without an Arabic name shows its other.
+TEST_P(Choose_Program_Form_Test, InArabicTheGridsFollowAndANameMissingShowsTheOther) {
+    outside_.execute("UPDATE " + phys("DS_PROGRAM_OFFER_TBL") +
+                     " SET ANAME = '', LNAME = 'Spring' WHERE DS_PROGRAM_OFFER = 'P1'");
+    const bool shown = choose(
+        250,
+        [](TP_DS_Choose_program& f) {
+            for (O_Grid* grid : {f.DATA_GRID, f.OFFER_GRID, f.ACTIVATION_GRID})
+                EXPECT_EQ(grid->Language(), ARABIC) << grid->Name();
+            EXPECT_EQ(f.DATA_GRID->get_column_by_id("DS_PROGRAM_OFFER_NAME")->Get_AsText(1),
+                      "Spring");
+            f.Close();
+        },
+        true, ARABIC);
+    EXPECT_TRUE(shown);
 }
 
 TEST_P(Choose_Program_Form_Test, WithoutACandidateNoDialogShows) {
