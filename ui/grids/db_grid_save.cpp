@@ -233,12 +233,15 @@ T_Logic O_Grid::Row_To_Save_Flds(int Row_No, O_Table_Info* Table, T_Logic Mode, 
         Flds.Insert_text_Fld(0, "S_SERIAL", serial);
     }
     if (Extra != nullptr) Flds.Add_Flds(*Extra);
+    // The session is found through the owning form: once for the row's audit fields.
+    const std::string session = session_id();
+    const std::string user = Get_Session_User_Id(session);
     Flds.Add_Date_Fld("LAST_DATE", Today_Greg_Text());
-    Flds.Add_Text_Fld("LAST_USER", Get_Session_User_Id(session_id()));
+    Flds.Add_Text_Fld("LAST_USER", user);
     if (Mode == Logic_False) {
         Flds.Add_Text_Fld("MODULE_ID", Module_Id());
-        Flds.Add_Text_Fld("COMP_ID", Get_Session_Comp_Id(session_id()));
-        Flds.Add_Text_Fld("USER_ID", Get_Session_User_Id(session_id()));
+        Flds.Add_Text_Fld("COMP_ID", Get_Session_Comp_Id(session));
+        Flds.Add_Text_Fld("USER_ID", user);
     }
     return Logic_True;
 }
