@@ -205,8 +205,8 @@ T_Logic O_Grid::Row_To_Save_Flds(int Row_No, O_Table_Info* Table, T_Logic Mode, 
         const std::string arab = col->Ctrl_Fld_Name_Arab(Row_No);
         const std::string latin = col->Ctrl_Fld_Name_Latin(Row_No);
         const std::string master_a = col->Master_FldName(), master_l = col->Master_FldName_Latin();
-        if (Trim_Upper_Text(col->Fld_Name()) == "S_PARAM" &&
-            (!Is_Empty_Text(master_a) || !Is_Empty_Text(master_l))) {
+        if ((!Is_Empty_Text(master_a) || !Is_Empty_Text(master_l)) &&
+            Same_Text(Trim_View(col->Fld_Name()), "S_PARAM")) {
             if (!Is_Empty_Text(master_a))
                 Flds.put_text_param("S_PARAM", master_a, col->Get_AsText(Row_No));
             if (col->Single_Value() == Logic_False && !Is_Empty_Text(master_l))
