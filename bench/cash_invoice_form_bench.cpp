@@ -340,6 +340,20 @@ void BM_Raw_Insert_Cash_Invoice_Rows(benchmark::State& state) {
 }
 BENCHMARK(BM_Raw_Insert_Cash_Invoice_Rows)->Unit(benchmark::kMillisecond)->Iterations(1);
 
+// Typing the lines through the form, each item and quantity validated as the operator types
+// them: the cost of entering a long invoice, outside the save.
+void BM_Type_Cash_Invoice_Lines(benchmark::State& state) {
+    World& world = The_World();
+    for (auto _ : state) {
+        plat::Owned<TD_E_ABS_INV> form = world.Typed_Invoice();
+        state.PauseTiming();
+        form.reset();
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * line_count);
+}
+BENCHMARK(BM_Type_Cash_Invoice_Lines)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
+
 }  // namespace
 }  // namespace qzv
 

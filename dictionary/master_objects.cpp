@@ -188,9 +188,9 @@ O_Abs_Detail_Class* O_PreMaster_Class::Get_Detail_Class(int index) const {
 }
 
 O_Abs_Detail_Class* O_PreMaster_Class::Detail_By_Id(std::string_view detail_id) const {
-    const std::string wanted = Upper_Text(detail_id);
+    // Compared in place, without upper-cased copies: a voucher asks for its lines once a line.
     for (O_Abs_Detail_Class* detail : Detail_List)
-        if (detail->Detail_Attr && Upper_Text(detail->Detail_Attr->Name()) == wanted) return detail;
+        if (detail->Detail_Attr && Same_Text(detail->Detail_Attr->Name(), detail_id)) return detail;
     return nullptr;
 }
 

@@ -15,14 +15,14 @@ namespace {
 
 constexpr std::string_view Reservation_Type = "ST_RS_RSO_O";
 
-// " and (" / "(<alias>.ITEM_ID ="<item>")" per item, "OR" between them / " )".
+// " and <alias>.ITEM_ID IN (" / the items, "," between them / " )": one list, which the
+// database looks up in the item index in order, where a chain of ORs is searched item by item
+// and its rows sorted again for the grouping.
 void Add_Item_List_Condition(Text_Lines& lines, std::string_view alias,
                              const Text_Lines& item_ids) {
-    lines.add(" and (");
-    for (int i = 0; i < item_ids.count(); ++i) {
-        if (i > 0) lines.add("OR");
-        lines.add("(" + std::string(alias) + ".ITEM_ID =" + Sql_Text_Literal(item_ids[i]) + ")");
-    }
+    lines.add(" and " + std::string(alias) + ".ITEM_ID IN (");
+    for (int i = 0; i < item_ids.count(); ++i)
+        lines.add((i > 0 ? "," : "") + Sql_Text_Literal(item_ids[i]));
     lines.add(" )");
 }
 

@@ -30,6 +30,22 @@ void collect_controls(const plat::Component* owner, std::vector<O_CustomControl*
     }
 }
 
+// The first control in the order of collect_controls whose name or id is `wanted`: the walk
+// stops there, with no list of every control made first.
+O_CustomControl* first_control_named(const plat::Component* owner, const std::string& wanted) {
+    for (plat::Component* c : owner->Components()) {
+        if (auto* control = dynamic_cast<O_CustomControl*>(c)) {
+            // Ctrl_Name() == wanted without its upper-cased copy: `wanted` is upper case.
+            const std::string& name = control->Name();
+            if ((Is_Empty_Text(name) ? control->ID() == wanted : Same_Text(name, wanted)) ||
+                control->ID() == wanted)
+                return control;
+        }
+        if (O_CustomControl* found = first_control_named(c, wanted)) return found;
+    }
+    return nullptr;
+}
+
 // The calculated id of a link "#" + id + ";" + operand.
 std::string calculated_id(std::string_view link) {
     const std::size_t semicolon = link.find(';');
@@ -70,9 +86,7 @@ std::vector<O_CustomControl*> O_Form::Dictionary_Controls() const {
 O_CustomControl* O_Form::Find_Control(std::string_view name) const {
     const std::string wanted = Trim_Upper_Text(name);
     if (wanted.empty()) return nullptr;
-    for (O_CustomControl* control : Dictionary_Controls())
-        if (control->Ctrl_Name() == wanted || control->ID() == wanted) return control;
-    return nullptr;
+    return first_control_named(this, wanted);
 }
 
 T_Logic O_Form::Is_Control_Key(const O_CustomControl* control) {

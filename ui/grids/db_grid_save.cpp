@@ -2,6 +2,7 @@
 // the stored rows that changed, the insert pass over the new rows, each row with the fields the
 // form saves with every row and the audit fields, the extra master tables keyed by the row's
 // serial, and the give-back of the row states a failed save set.
+#include <chrono>
 #include <string>
 #include <utility>
 #include <vector>
@@ -26,6 +27,33 @@ void Show_Saving_Row(int row) {
     Show_Process_Cap2("جاري حفظ الجداول .. السطر رقم : " + number,
                       "Saving Grids .......Row No : " + number);
 }
+
+// The row caption of a pass over the rows. Showing it processes the application's messages,
+// which costs more than writing the row, so it is shown for the first row, then at most every
+// 100 ms, and at the end for the last row written when that one was not shown.
+class Row_Caption_Pacer {
+public:
+    void Show(int row) {
+        const auto now = std::chrono::steady_clock::now();
+        if (shown_ != 0 && now - shown_at_ < std::chrono::milliseconds(100)) {
+            pending_ = row;
+            return;
+        }
+        Show_Saving_Row(row);
+        shown_ = row;
+        shown_at_ = now;
+        pending_ = 0;
+    }
+    void Finish() {
+        if (pending_ != 0) Show_Saving_Row(pending_);
+        pending_ = 0;
+    }
+
+private:
+    int shown_ = 0;
+    int pending_ = 0;
+    std::chrono::steady_clock::time_point shown_at_;
+};
 
 // A row read from the table or written to it: emptied, its record is deleted by the save.
 bool Has_Stored_Row(O_Grid& grid) {
@@ -108,26 +136,31 @@ int O_Grid::Delete_Deleted_Rows() {
 int O_Grid::Update_Existing_Rows(const O_Flds& Extra) {
     const bool forward = F_Has_Deleted_Rows == Logic_True;
     const int count = Row_Count();
+    Row_Caption_Pacer caption;
     for (int i = 1; i <= count; ++i) {
         const int row = forward ? i : count + 1 - i;
+        caption.Show(row);
         if (const int saved = Save_Row(Extra, Logic_True, row); saved != 0) return saved;
     }
+    caption.Finish();
     return 0;
 }
 
 int O_Grid::Insert_New_Rows(const O_Flds& Extra) {
     // The new rows of the same columns share one prepared insert.
     T_Row_Inserter inserter(session_id(), Module_Id(), Table_Info()->Name(), true);
+    Row_Caption_Pacer caption;
     for (int row = 1; row <= Row_Count(); ++row) {
         if (Empty_Row(row) == Logic_True) continue;
+        caption.Show(row);
         if (const int saved = Save_Row(Extra, Logic_False, row, &inserter); saved != 0)
             return saved;
     }
+    caption.Finish();
     return 0;
 }
 
 int O_Grid::Save_Row(const O_Flds& Extra, T_Logic Mode, int Row_No, T_Row_Inserter* inserter) {
-    Show_Saving_Row(Row_No);
     O_Table_Info* table = Table_Info();
     O_Flds flds;
     if (Row_To_Save_Flds(Row_No, table, Mode, flds, &Extra) != Logic_True || flds.count() == 0)
@@ -172,8 +205,8 @@ T_Logic O_Grid::Row_To_Save_Flds(int Row_No, O_Table_Info* Table, T_Logic Mode, 
         const std::string arab = col->Ctrl_Fld_Name_Arab(Row_No);
         const std::string latin = col->Ctrl_Fld_Name_Latin(Row_No);
         const std::string master_a = col->Master_FldName(), master_l = col->Master_FldName_Latin();
-        if (Trim_Upper_Text(col->Fld_Name()) == "S_PARAM" &&
-            (!Is_Empty_Text(master_a) || !Is_Empty_Text(master_l))) {
+        if ((!Is_Empty_Text(master_a) || !Is_Empty_Text(master_l)) &&
+            Same_Text(Trim_View(col->Fld_Name()), "S_PARAM")) {
             if (!Is_Empty_Text(master_a))
                 Flds.put_text_param("S_PARAM", master_a, col->Get_AsText(Row_No));
             if (col->Single_Value() == Logic_False && !Is_Empty_Text(master_l))
@@ -200,12 +233,15 @@ T_Logic O_Grid::Row_To_Save_Flds(int Row_No, O_Table_Info* Table, T_Logic Mode, 
         Flds.Insert_text_Fld(0, "S_SERIAL", serial);
     }
     if (Extra != nullptr) Flds.Add_Flds(*Extra);
+    // The session is found through the owning form: once for the row's audit fields.
+    const std::string session = session_id();
+    const std::string user = Get_Session_User_Id(session);
     Flds.Add_Date_Fld("LAST_DATE", Today_Greg_Text());
-    Flds.Add_Text_Fld("LAST_USER", Get_Session_User_Id(session_id()));
+    Flds.Add_Text_Fld("LAST_USER", user);
     if (Mode == Logic_False) {
         Flds.Add_Text_Fld("MODULE_ID", Module_Id());
-        Flds.Add_Text_Fld("COMP_ID", Get_Session_Comp_Id(session_id()));
-        Flds.Add_Text_Fld("USER_ID", Get_Session_User_Id(session_id()));
+        Flds.Add_Text_Fld("COMP_ID", Get_Session_Comp_Id(session));
+        Flds.Add_Text_Fld("USER_ID", user);
     }
     return Logic_True;
 }
@@ -237,6 +273,7 @@ int O_Grid::Save_Grid_Row(int Row_No) {
         // The row's columns kept in other tables are written with it, as in a whole save.
         Extra_Master_Tables_Info();
         const std::unique_ptr<O_Flds> extra = Get_Saved_Flds();
+        Show_Saving_Row(Row_No);
         return Leave_Session_Error(Save_Row(*extra, info->Exist(), Row_No));
     });
 }

@@ -32,6 +32,7 @@
 #include "platform/office/xlsx_reader.h"
 #include "tests/db/db_fixture.h"
 #include "tests/ui/grids/grid_test_support.h"
+#include "ui/controls/progress_gauge.h"
 #include "ui/forms/dictionary_form.h"
 #include "ui/grids/grid_import_export.h"
 
@@ -424,6 +425,23 @@ TEST_P(Db_Grid, SaveWritesOnlyTheRowsAddedEditedOrDeleted) {
     ASSERT_EQ(save(), 0);
     EXPECT_EQ(grid_->Get_Row_Info(added)->FRow_Key, "S-1");
     EXPECT_EQ(count("T_DOC_LINES_TBL", "S_SERIAL = 'S-1'"), 1);
+}
+
+TEST_P(Db_Grid, TheSaveCaptionEndsOnTheLastRowWritten) {
+    // Rows written faster than the caption is refreshed: the last one is still shown.
+    ASSERT_EQ(retrieve(), 0);
+    int last = 0;
+    for (const char* item : {"I1", "I2", "I3"}) {
+        last = grid_->Add_Empty_Row();
+        item_->Set_AsText(last, item);
+    }
+    ASSERT_EQ(save(), 0);
+    ASSERT_NE(Get_Gage_Process(), nullptr);
+    const std::string caption = Get_Gage_Process()->Label1().Caption();
+    const std::string ending = " : " + std::to_string(last);
+    EXPECT_TRUE(caption.size() >= ending.size() &&
+                caption.compare(caption.size() - ending.size(), ending.size(), ending) == 0)
+        << caption;
 }
 
 TEST_P(Db_Grid, AFailedSaveGivesBackWhatItMarked) {
