@@ -48,8 +48,11 @@ void TMaster_Form::Adjust_Inner_Frame_Panel() {
     if (gage == nullptr || F_ToolBar == nullptr) return;
     gage->set_Language(Language());
     gage->set_Progress_Align(paLine);
-    const int left = left2right() == Logic_True ? Width() - 50 : 50;
-    gage->SetBounds(left, gage->Top(), (F_ToolBar->Width() / 3) * 2, gage->Height());
+    // At the far side of the tool bar's buttons, 50 from the window's edge: left to right its
+    // right edge stands there (its left at width - 50 put nearly all of it off the window).
+    const int width = (F_ToolBar->Width() / 3) * 2;
+    const int left = left2right() == Logic_True ? Width() - 50 - width : 50;
+    gage->SetBounds(left, gage->Top(), width, gage->Height());
     gage->Adjust();
 }
 

@@ -228,8 +228,9 @@ TEST_F(Master_Form_Test, TheFormsAreaLiesBetweenTheBars) {
     ASSERT_NE(gage, nullptr);
     EXPECT_EQ(gage->Parent(), window->FPan());
     EXPECT_EQ(gage->Progress_Align(), paLine);
-    EXPECT_EQ(gage->Left(), window->Width() - 50);
     EXPECT_EQ(gage->Width(), (window->FPan()->Width() / 3) * 2);
+    // Within the window, its right edge 50 from the window's.
+    EXPECT_EQ(gage->Left() + gage->Width(), window->Width() - 50);
     window->Set_Lang(ARABIC);
     EXPECT_EQ(gage->Left(), 50);
 }
