@@ -157,9 +157,11 @@ TEST_P(Period_BP_Db, SubtreeQueriesReadTheICodeIndex) {
     }
     outside_.commit();
     const bool sqlite = GetParam() == "sqlite";
+    // Statistics read from every row: the engine's sampled ones vary from run to run, and with
+    // them, now and then, the plan.
     if (!sqlite)
         for (const char* table : {"DS_DISTR_TBL", "AR_INV_TBL"})
-            outside_.execute("ANALYZE TABLE " + phys(table));
+            outside_.execute("ANALYZE TABLE " + phys(table) + " PERSISTENT FOR ALL");
     const Text_Lines queries[] = {
         Net_BP_BV_Sql("0100101001", "2026-02-01", "2026-02-28", ""),
         Distr_Downline_Count_Sql("0100101001"),
