@@ -142,6 +142,8 @@ void TD_E_ABS_INV::Bind_Line_Events() {
         for (int row = 1; row <= f_grid->Row_Count(); ++row) {
             Calc_Rest_Qty(row);
             Paint_Row(row);
+            // The gift tick is not stored: a reopened line shows it by its kind, as entered.
+            set_Cell_Text("IS_GIFT", row, Free_Line(row) ? "1" : "0");
         }
     };
 }

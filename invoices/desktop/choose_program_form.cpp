@@ -55,9 +55,13 @@ O_Grid* Place_Choose_Grid(TP_DS_Choose_program* form, O_Panel*& panel, const cha
         col->set_Saved(false);
         col->Caption().Assign(spec.a_caption, spec.l_caption);
         col->set_Col_Width(spec.width);
-        col->Put_Mode(spec.width == 0 ? CONTROL_IS_HIDDEN
-                      : spec.edited   ? CONTROL_IS_EDITED
-                                      : CONTROL_IS_DISPLAYED);
+        const T_Control_Mode mode = spec.width == 0 ? CONTROL_IS_HIDDEN
+                                    : spec.edited   ? CONTROL_IS_EDITED
+                                                    : CONTROL_IS_DISPLAYED;
+        // The form's clearing puts every control back in its original mode: a shown column
+        // must not come back editable, whoever owns the grid.
+        col->set_Ctrl_Org_Mode(mode);
+        col->Put_Mode(mode);
     }
     return grid;
 }
@@ -134,6 +138,13 @@ void TP_DS_Choose_program::Design() {
     Grid_Col(*DATA_GRID, "TIMES").On_Valid = [this](O_Column* col, int row, T_Logic& ok) {
         TIMES_Valid(col, row, ok);
     };
+    const auto candidate_row = [this](O_Column* col, int row, T_Logic& ok) {
+        TIMES_PreValid(col, row, ok);
+    };
+    Grid_Col(*DATA_GRID, "TIMES").On_PreValid = candidate_row;
+    Grid_Col(*OFFER_GRID, "OFFER_TIMES").On_PreValid = candidate_row;
+    for (const char* id : {"ACTIVATION_OFFER_TIMES", "ACTIVATION_ITEM_ID"})
+        Grid_Col(*ACTIVATION_GRID, id).On_PreValid = candidate_row;
     const auto offer_times = [this](O_Column* col, int row, T_Logic& ok) {
         OFFER_TIMES_Valid(col, row, ok);
     };
@@ -327,6 +338,15 @@ std::vector<T_Program_Times_Row> TP_DS_Choose_program::Program_Rows() {
                         Grid_Col(*DATA_GRID, "PROGRAM_BP").Get_AsNum(row),
                         Grid_Col(*DATA_GRID, "CHOOSE_BP").Get_AsNum(row)});
     return rows;
+}
+
+void TP_DS_Choose_program::TIMES_PreValid(O_Column* col, int row, T_Logic& ok) {
+    const O_Custom_Grid* grid = col->Parent_Grid();
+    const char* id = grid == DATA_GRID    ? "DS_PROGRAM_OFFER"
+                     : grid == OFFER_GRID ? "DS_OFFER_BP"
+                                          : "ACTIVATION_DS_OFFER_BP";
+    if (grid == nullptr || Trim_Text(grid->get_column_by_id(id)->Get_AsText(row)).empty())
+        ok = Logic_False;
 }
 
 void TP_DS_Choose_program::TIMES_Valid(O_Column*, int row, T_Logic& ok) {

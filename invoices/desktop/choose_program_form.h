@@ -50,6 +50,8 @@ public:
     void O_PFrmProp1DoIt(plat::Component* sender);
     // The dialog closes.
     void O_PFrmProp1After_Commit(plat::Component* sender);
+    // The times (and the activation item) of a row without a programme or offer take no entry.
+    void TIMES_PreValid(O_Column* col, int row, T_Logic& ok);
     // The programme times: 20073 above the available or allowed times, 20069 above the kind's
     // allowed BP; else CHOOSE_BP and the kinds' rest BP follow.
     void TIMES_Valid(O_Column* col, int row, T_Logic& ok);

@@ -321,7 +321,9 @@ int O_Form::Fill_Grids() {
 int O_Form::Fill_Grid(O_Custom_Grid* Grid) {
     if (Grid == nullptr) return 0;
     const std::unique_ptr<O_Flds> keys = Grid->Key_Flds();
-    return Grid->Retrieve_Normal(*keys);
+    const int result = Grid->Retrieve_Normal(*keys);
+    // The rows read are taken in by the grid's after-retrieve step, as in its own retrieve.
+    return result != 0 ? result : Grid->Do_After_Retrieve();
 }
 
 void O_Form::Keep_Record_Values(const O_Flds& Flds) {

@@ -68,6 +68,9 @@ void O_Custom_Grid::MouseDown(plat::Mouse_Button button, plat::Shift_State shift
     plat::WinControl* active = form->ActiveControl();
     if (active != this && !Contains(active)) {
         if (CanFocus()) SetFocus();
+        // The control left refused (its value is wrong): the focus and the cursor stay there,
+        // and the press asks nothing again.
+        if (active != nullptr && form->ActiveControl() == active) return;
         // Focus passing inside the grid while the cursor moves leaves the grid's exit alone.
         FMoveing_Flag = true;
     }

@@ -148,6 +148,22 @@ TEST_P(Inv_Save_Test, ACashInvoiceSavesWithItsVoucherReopensAndDeletes) {
     EXPECT_EQ(count("ST_TRANS_DETAILS_TBL", "VOU_ID=" + Sql_Text_Literal(vou_id)), 0);
 }
 
+// The gift tick is not stored: a reopened gift line shows it ticked by its kind, a sale line not.
+TEST_P(Inv_Save_Test, AReopenedGiftLineShowsItsGiftTick) {
+    TD_E_ABS_INV& form = inv_save_typed();
+    EXPECT_EQ(type_cell(form, "IS_GIFT", 2, "1"), Logic_True);
+    EXPECT_EQ(num(form, "GIFT_TYPE", 2), 2);
+    form.F_Change_Flag = Logic_False;
+    ASSERT_EQ(save(form), 0) << (messages_.texts.empty() ? "" : messages_.texts.back());
+    const std::string doc_id = form.Ctrl_Text("DOC_ID");
+
+    TD_E_ABS_INV& again = open_sales();
+    ASSERT_EQ(type_doc_id(again, "CA", doc_id.c_str()), Logic_True);
+    EXPECT_EQ(col(again, "IS_GIFT").Get_AsText(1), "0");
+    EXPECT_EQ(col(again, "IS_GIFT").Get_AsText(2), "1");
+    EXPECT_EQ(num(again, "GIFT_TYPE", 2), 2);
+}
+
 // Each refusal of the before-save leaves nothing written; the held distributor is invoiced with
 // the membership-fees item, which releases him; lines of non-stock items write no voucher.
 TEST_P(Inv_Save_Test, TheRefusalsBeforeSaveAndAVoucherOnlyForStockLines) {

@@ -91,6 +91,23 @@ protected:
             text += grid->get_column_by_id(id)->Get_AsText(row) + ";";
         return text;
     }
+    // A mouse press on a cell as the screen gives it: the grid takes the focus and the cursor.
+    static void press(O_Grid* grid, const char* id, int row) {
+        const O_Column* col = grid->get_column_by_id(id);
+        grid->MouseDown(plat::Mouse_Button::left, 0, col->Left() + 3,
+                        grid->Get_visible_Cell_Top(col, row) + 3);
+        grid->MouseUp(plat::Mouse_Button::left, 0, col->Left() + 3,
+                      grid->Get_visible_Cell_Top(col, row) + 3);
+        test::Pump_Until([] { return false; }, 30);
+    }
+    // The text of a cell after the operator clicked it and typed at the end of its editor.
+    static std::string typed_into(O_Grid* grid, const char* id, int row, const char* text = "1") {
+        press(grid, id, row);
+        plat::Send_Key(plat::vk::end);
+        plat::Type_Text(text);
+        test::Pump_Until([] { return false; }, 30);
+        return grid->get_column_by_id(id)->Get_AsText(row);
+    }
     // The cell typed and validated as the operator leaving it.
     static T_Logic enter(O_Grid* grid, const char* id, int row, const char* text) {
         O_Column* col = grid->get_column_by_id(id);
@@ -147,6 +164,54 @@ TEST_P(Choose_Program_Form_Test, TheConfirmedTimesWithinTheLimitsBecomeItemRows)
     EXPECT_EQ(choice_items_text(result_, "OFFER_TYPE"),
               "TYPE_1/C1333/I14x2x1;TYPE_1/C1333/I105x1x1;TYPE_1/C1333/INSx3x1;"
               "TYPE_1/C1333/INSx1x1;TYPE_2//I14x2x1;ACTIVATION//I105x1x2;");
+}
+
+// On screen, clicked and typed into: the times cells of the candidates' rows take the typing,
+// the shown cells do not, nor the times of an offer row without an offer.
+TEST_P(Choose_Program_Form_Test, OnlyTheTimesOfACandidateRowTakeTyping) {
+    const bool shown = choose(250, [](TP_DS_Choose_program& f) {
+        for (const char* id : {"DS_PROGRAM_OFFER", "DS_PROGRAM_OFFER_NAME", "PROGRAM_CHOICE",
+                               "PROGRAM_BP", "AVAILABLE_TIMES", "CHOOSE_BP"}) {
+            const std::string before = f.DATA_GRID->get_column_by_id(id)->Get_AsText(2);
+            EXPECT_EQ(typed_into(f.DATA_GRID, id, 2), before) << id;
+        }
+        typed_into(f.DATA_GRID, "TIMES", 1);
+        EXPECT_EQ(f.DATA_GRID->get_column_by_id("TIMES")->Get_AsInt(1), 1);
+        for (const char* id : {"DS_OFFER_BP", "OFFER_BP", "TOTAL_OFFER_CHOOSE_BP"}) {
+            const std::string before = f.OFFER_GRID->get_column_by_id(id)->Get_AsText(1);
+            EXPECT_EQ(typed_into(f.OFFER_GRID, id, 1), before) << id;
+        }
+        f.Close();
+    });
+    EXPECT_TRUE(shown);
+    // Without an offer the offer grid holds one empty row: its times refuse the cursor.
+    const bool shown_alone = choose(
+        250,
+        [](TP_DS_Choose_program& f) {
+            ASSERT_EQ(f.OFFER_GRID->Row_Count(), 1);
+            const std::string before = f.OFFER_GRID->get_column_by_id("OFFER_TIMES")->Get_AsText(1);
+            EXPECT_EQ(typed_into(f.OFFER_GRID, "OFFER_TIMES", 1), before);
+            EXPECT_EQ(f.OFFER_REST_BP->AsNum(), 0);
+            f.Close();
+        },
+        false);
+    EXPECT_TRUE(shown_alone);
+}
+
+// Too many times typed, then a click on the other grid: one message, and the cursor stays on
+// the times until they are mended.
+TEST_P(Choose_Program_Form_Test, AClickAwayFromWrongTimesWarnsOnceAndStays) {
+    const bool shown = choose(250, [this](TP_DS_Choose_program& f) {
+        typed_into(f.DATA_GRID, "TIMES", 1, "2");
+        messages_.texts.clear();
+        press(f.OFFER_GRID, "OFFER_TIMES", 1);
+        EXPECT_EQ(messages_.texts.size(), 1u);
+        EXPECT_TRUE(messages_.last_holds("Too Much Times"));
+        EXPECT_EQ(f.DATA_GRID->Current_Col_Id(), "TIMES");
+        EXPECT_TRUE(f.DATA_GRID->Contains(f.ActiveControl()));
+        f.Close();
+    });
+    EXPECT_TRUE(shown);
 }
 
 TEST_P(Choose_Program_Form_Test, ADialogClosedWithoutConfirmingAddsNothing) {
