@@ -232,6 +232,9 @@ void TD_E_Abs_Ret_Inv::Ret_INV_BtnClick() {
         if (Ret_Programs_Check() != 0) return;
     }
     if (Ret_Inv_Offers_Check() != 0) return;
+    // The offers were loaded and checked for the whole invoice and the offer button goes off:
+    // the lines stand as the offers were filled, so the save must not ask to fill them again.
+    F_Change_Flag = Logic_False;
     Button("Offer_BP_Btn")->set_Enabled(false);
     Set_Data_Entry_Buttons(Logic_True);
     f_ret_all_inv = true;

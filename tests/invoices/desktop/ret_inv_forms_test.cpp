@@ -290,8 +290,13 @@ TEST_P(Ret_Inv_Form_Test, TheRefusalsBeforeSave) {
     EXPECT_TRUE(refused("Data Changed without recalc. Offers"));
     form.F_Change_Flag = Logic_False;
     EXPECT_TRUE(refused("Invoice has non returned item"));
+    // The whole-invoice button fills the offers itself and takes the offer button away, so it
+    // leaves no change waiting for an offer fill the user could no longer press.
+    form.F_Change_Flag = Logic_True;
     form.Ret_INV_BtnClick();
     EXPECT_TRUE(form.f_ret_all_inv);
+    EXPECT_EQ(form.F_Change_Flag, Logic_False);
+    EXPECT_FALSE(enabled(form, "Offer_BP_Btn"));
     EXPECT_TRUE(form.Row_Marked(row_of(form, "I105", 0)));
     form.set_Ctrl_Text("DISTR_ID", "D03");
     EXPECT_TRUE(refused("Invalid Distr ID"));
