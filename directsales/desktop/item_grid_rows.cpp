@@ -21,8 +21,7 @@ void Add_Item_Grid_Columns(O_Grid& grid, std::span<const T_Item_Grid_Column> col
         if (*spec.field != '\0') col->set_Fld_Name(spec.field);
         col->Caption().Assign(spec.a_caption, spec.l_caption);
         // Put at once: a helper column is hidden, a shown one not typed into, from the start.
-        col->set_Ctrl_Org_Mode(spec.mode);
-        col->Init_Mode();
+        col->Put_Org_Mode(spec.mode);
         if (spec.kind == IS_NUM_EDIT) {
             col->set_Data_Type(IS_NUMBER);
             col->set_Decimals(0);

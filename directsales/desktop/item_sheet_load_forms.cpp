@@ -33,8 +33,7 @@ O_Column* Item_Sheet_Column(O_Grid* grid, const char* id, T_Control_Type kind, c
     if (*field != '\0') col->set_Fld_Name(field);
     col->Caption().Assign(a_caption, l_caption);
     // Put at once: a shown column takes no typing from the start.
-    col->set_Ctrl_Org_Mode(mode);
-    col->Init_Mode();
+    col->Put_Org_Mode(mode);
     return col;
 }
 

@@ -63,8 +63,7 @@ void Add_Cash_Grid_Columns(O_Grid& grid, std::span<const T_Cash_Grid_Column> col
         if (*spec.Dict_Id != '\0') col->set_Dict_ID(spec.Dict_Id);
         col->Caption().Assign(spec.ACaption, spec.LCaption);
         // Put at once: a shown column takes no typing from the start.
-        col->set_Ctrl_Org_Mode(spec.Mode);
-        col->Init_Mode();
+        col->Put_Org_Mode(spec.Mode);
         if (spec.Mode == CONTROL_IS_ALWAYS_HIDDEN) col->Force_Mode(spec.Mode);
         if (spec.Kind == IS_NUM_EDIT) {
             col->set_Data_Type(IS_NUMBER);

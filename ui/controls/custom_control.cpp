@@ -403,22 +403,14 @@ void O_CustomControl::Disable_Ctrl() { Put_Mode(CONTROL_IS_DISPLAYED_NON_STOP); 
 void O_CustomControl::Enable_Ctrl() { Put_Mode(CONTROL_IS_EDITED); }
 void O_CustomControl::Hide_Ctrl() { Put_Mode(CONTROL_IS_HIDDEN); }
 
-void O_CustomControl::Enable_Org_Ctrl() {
-    F_Org_Ctrl_Mode = CONTROL_IS_EDITED;
+void O_CustomControl::Put_Org_Mode(T_Control_Mode mode) {
+    F_Org_Ctrl_Mode = mode;
     Init_Mode();
 }
-void O_CustomControl::Disable_Org_Ctrl() {
-    F_Org_Ctrl_Mode = CONTROL_IS_DISPLAYED_NON_STOP;
-    Init_Mode();
-}
-void O_CustomControl::Hide_Org_Ctrl() {
-    F_Org_Ctrl_Mode = CONTROL_IS_HIDDEN;
-    Init_Mode();
-}
-void O_CustomControl::Always_Hide_Org_Ctrl() {
-    F_Org_Ctrl_Mode = CONTROL_IS_ALWAYS_HIDDEN;
-    Init_Mode();
-}
+void O_CustomControl::Enable_Org_Ctrl() { Put_Org_Mode(CONTROL_IS_EDITED); }
+void O_CustomControl::Disable_Org_Ctrl() { Put_Org_Mode(CONTROL_IS_DISPLAYED_NON_STOP); }
+void O_CustomControl::Hide_Org_Ctrl() { Put_Org_Mode(CONTROL_IS_HIDDEN); }
+void O_CustomControl::Always_Hide_Org_Ctrl() { Put_Org_Mode(CONTROL_IS_ALWAYS_HIDDEN); }
 
 void O_CustomControl::discard_ctrl() {
     F_Fld_Name_Arab.clear();

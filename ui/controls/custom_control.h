@@ -163,6 +163,9 @@ public:
     virtual void Disable_Ctrl();
     virtual void Enable_Ctrl();
     virtual void Hide_Ctrl();
+    // The org mode set and taken at once (a mode given in a design alone is overwritten by
+    // the control's load with its current mode).
+    void Put_Org_Mode(T_Control_Mode mode);
     virtual void Enable_Org_Ctrl();
     virtual void Disable_Org_Ctrl();
     virtual void Hide_Org_Ctrl();

@@ -85,8 +85,7 @@ void TAbs_ID_DEF_FORM::Design_Controls() {
     Place_Whole_Number(this, "WIDTH", 144, "العرض", "Width")->Disable_Org_Ctrl();
     O_CustomControl* max_width =
         Place_Whole_Number(this, "MAX_WIDTH", 170, "أقصى عرض", "Max Width");
-    max_width->set_Ctrl_Org_Mode(CONTROL_IS_DISPLAYED);
-    max_width->Init_Mode();
+    max_width->Put_Org_Mode(CONTROL_IS_DISPLAYED);
     Place_Data_Control<O_CHECKBOX>(this, "PAD_ZERO", 196, 200, "يملئ أصفار", "Pad Zeros");
     auto* separator =
         Place_Data_Control<O_ComboBox>(this, "DICT_SEPARATOR", 222, 120, "الفاصل", "Separator");
