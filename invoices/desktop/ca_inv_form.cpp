@@ -31,8 +31,8 @@ void TD_E_CA_INV::Design() {
                     CONTROL_IS_DISPLAYED_NON_STOP);
     Place_In_Header(bonus);
     auto* payment = plat::Make<O_EDIT>(this);
-    Setup_Leaf_Ctrl(payment, "DS_PAY_FOR_DISTR", "مستند المكافأة", "Bonus Payment Doc.",
-                    "RELATED_DOC_ID", CONTROL_IS_DISPLAYED_NON_STOP);
+    Setup_Leaf_Ctrl(payment, "DS_PAY_FOR_DISTR", "مستند المكافأة", "Bonus Doc.", "RELATED_DOC_ID",
+                    CONTROL_IS_DISPLAYED_NON_STOP);
     payment->set_Dict_ID("DS_PAY_FOR_DISTR");
     Place_In_Header(payment);
     Button("Offer_BP_Btn")->set_OnClick([this](plat::Component* sender) {
