@@ -13,11 +13,13 @@ namespace {
 bool Within(int v, int low, int high) { return v >= low && v <= high; }
 
 // The whole text of the column's edit selected: what is typed next replaces the cell's value
-// rather than going in before it.
+// rather than going in before it. A masked entry (a date, a code of places) is left with its
+// caret on the first place, where typing overwrites place by place.
 void Select_Editor_Text(const O_Column* col) {
     auto* edit = dynamic_cast<O_PreEDIT*>(col->Edit_Control());
     if (edit == nullptr || edit->Is_Hidden() == Logic_True) return;
     O_CustomMaskEdit& engine = edit->EDIT()->Engine();
+    if (engine.EntryRequired() == tMask) return;
     engine.set_SelStart(0);
     engine.set_SelLength(static_cast<int>(engine.Text().size()));
     edit->EDIT()->Show_Engine();

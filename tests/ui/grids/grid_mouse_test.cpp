@@ -200,14 +200,16 @@ using Grid_Mouse_Editors = test::Grid_Fixture<O_Grid>;
 TEST_F(Grid_Mouse_Editors, AClickOpeningACellSelectsItsText) {
     O_Column* code = grid->Add_column("CODE", IS_EDIT);
     O_Column* amount = grid->Add_column("AMOUNT", IS_NUM_EDIT);
-    for (O_Column* col : {code, amount}) col->set_Col_Width(100);
+    O_Column* date = grid->Add_column("DATE", IS_DATE_EDIT);
+    for (O_Column* col : {code, amount, date}) col->set_Col_Width(90);
     grid->Init_Data();
     rows(4);
-    lay_out(300);
+    lay_out(340);
     show();
     code->Set_AsText(2, "0");
     code->Set_AsText(3, "AB7");
     amount->Set_AsNum(4, 25);
+    date->Set_AsText(2, "2026-12-15");
     struct Case {
         O_Column* col;
         int row;
@@ -230,6 +232,13 @@ TEST_F(Grid_Mouse_Editors, AClickOpeningACellSelectsItsText) {
         editor->EDIT()->KeyPress(key);
         EXPECT_EQ(engine.Text(), c.typed);
     }
+    // A date keeps its places: the day typed over, the month and year stay.
+    const plat::Rect r = grid->Get_visible_Cell_Rect(date, grid->Visible_Order(2));
+    grid->MouseDown(plat::Mouse_Button::left, 0, r.Left + r.Width() / 2, r.Top + 4);
+    auto* date_editor = dynamic_cast<O_PreEDIT*>(date->Edit_Control());
+    ASSERT_NE(date_editor, nullptr);
+    for (char32_t key : {U'1', U'6'}) date_editor->EDIT()->KeyPress(key);
+    EXPECT_EQ(date_editor->EDIT()->Engine().Text(), "16-12-2026");
 }
 
 }  // namespace
