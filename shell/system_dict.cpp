@@ -81,6 +81,13 @@ void TSystem_Dict::Design() {
         // A user is found by his id: the grids that show a user's name beside his id join the
         // users' table on it.
         if (dict->Id() == "S_USER") dict->set_Fld_Names_Arab("USER_ID");
+        // Local amounts are numbers with two decimals until the company defines them: the forms
+        // show amounts through this entry and round prices and discounts to its decimals.
+        if (dict->Id() == "S_LOCAL_AMOUNT") {
+            dict->set_Data_Type(IS_NUMBER);
+            dict->Format().set_Length(15);
+            dict->Format().set_Dec(2);
+        }
     }
 }
 

@@ -36,6 +36,11 @@ T_DS_Param_Ctrl Param_Radio(int tab, const char* key, const char* a, const char*
     ctrl.Field.Radio = std::move(items);
     return ctrl;
 }
+// A count of days, months, characters or invoices: a whole number.
+T_DS_Param_Ctrl Param_Count(T_DS_Param_Ctrl ctrl) {
+    ctrl.Field.Decimals = 0;
+    return ctrl;
+}
 T_DS_Param_Ctrl Param_Display(T_DS_Param_Ctrl ctrl) {
     ctrl.Field.Display = true;
     return ctrl;
@@ -77,11 +82,12 @@ const std::vector<T_DS_Param_Ctrl>& Param_Ctrls() {
                      {"بعد الفاتورة", "After Inv."}}),
         Param_Radio(1, "DS_PACKAGE_TYPE", "هدايا البيع", "Sales Packages",
                     {{"بدون", "Without"}, {"وحدة هدية", "Package"}}),
-        Param_Of(1, "DS_MAX_RET_DAYS", K::Number, "أقصى عدد أيام الإرتجاع للنقدي",
-                 "Max Ret. Cash Days"),
-        Param_Of(1, "DS_USER_ID_WIDTH", K::Number, "عرض كود المستخدم", "User id width"),
-        Param_Of(1, "DS_MAX_CR_RET_DAYS", K::Number, "أقصى عدد أيام الإرتجاع الآجل",
-                 "Max Ret. Credit Days"),
+        Param_Count(Param_Of(1, "DS_MAX_RET_DAYS", K::Number, "أقصى عدد أيام الإرتجاع للنقدي",
+                             "Max Ret. Cash Days")),
+        Param_Count(
+            Param_Of(1, "DS_USER_ID_WIDTH", K::Number, "عرض كود المستخدم", "User id width")),
+        Param_Count(Param_Of(1, "DS_MAX_CR_RET_DAYS", K::Number, "أقصى عدد أيام الإرتجاع الآجل",
+                             "Max Ret. Credit Days")),
         Param_Of(1, "DS_PORLA_DISTR", K::Edit, "رقم عضوية Porla", "Porla Distr Id", "DS_DISTR"),
         Param_Radio(1, "DS_FEES_TYPE", "دفع الإشتراك", "Fees Payment",
                     {{"عام", "General"}, {"نقدي", "Cash"}, {"آجل", "Credit"}}),
@@ -92,8 +98,9 @@ const std::vector<T_DS_Param_Ctrl>& Param_Ctrls() {
                  "Min BP For Admin Frees"),
         Param_Of(1, "DS_USER_IN_INVOICE_ID", K::Check, "إستخدام رقم المستخدم في ترقيم المستندات",
                  "use user id in doc. numbers", "", true),
-        Param_Of(1, "DS_RET_DAYS_NEXT_MONTH", K::Number, "أقصى عدد أيام الإرتجاع في الشهر التالي",
-                 "Max Ret. Days in another month", "", true),
+        Param_Count(Param_Of(1, "DS_RET_DAYS_NEXT_MONTH", K::Number,
+                             "أقصى عدد أيام الإرتجاع في الشهر التالي",
+                             "Max Ret. Days in another month", "", true)),
         Param_Of(1, "DS_MIN_ADMIN_INV_AMOUNT", K::Number, "قيمة الحد الأدني للمصروفات الإدارية",
                  "Min Admin Frees Amount"),
         Param_Of(1, "DS_ADMIN_INV_AMOUNT", K::Number, "قيمة المصروفات الإدارية",
@@ -108,24 +115,25 @@ const std::vector<T_DS_Param_Ctrl>& Param_Ctrls() {
                  "Check in inv in issue for other branch"),
         Param_Of(1, "DS_CAN_UPDATE_DISTR_DATA", K::Check, "أي مستخدم يمكن تعديل بيانات العضو",
                  "Any User can Update Distr data"),
-        Param_Of(1, "DS_MAX_DAYS_FOR_CHANGE", K::Number, "أقصى عدد أيام الإستبدال للاصناف المسلمة",
-                 "Max Days for change dlv. Items"),
+        Param_Count(Param_Of(1, "DS_MAX_DAYS_FOR_CHANGE", K::Number,
+                             "أقصى عدد أيام الإستبدال للاصناف المسلمة",
+                             "Max Days for change dlv. Items")),
         Param_Of(1, "DS_SAVE_PARAM2INI", K::Check, "حفظ المحددات في ملف نصي",
                  "Save Params. in Ini file"),
         Param_Of(1, "DS_COUNTRY", K::Edit, "البلد", "Country", "", true),
         Param_Of(1, "DS_MOBILE_DISTR", K::Edit, "رقم عضوية الموبيل", "Mobile Distr Id", "DS_DISTR"),
-        Param_Of(1, "DS_MAX_INV_IN_SHIPMENT", K::Number, "أقصي عدد فواتير في البوليصة",
-                 "Max Invoices in shipment"),
+        Param_Count(Param_Of(1, "DS_MAX_INV_IN_SHIPMENT", K::Number, "أقصي عدد فواتير في البوليصة",
+                             "Max Invoices in shipment")),
         Param_Of(1, "DS_PORLA_DEF_SPONSOR", K::Check, "Porla الراعي الإفتراضي ",
                  "Porla Def. Sponsor"),
         // Tab 2. The shared parameters read the inactive months as SA_INACTIVE_MONTHES.
         Param_Of(2, "DS_MIN_RECRUIT_BP", K::Number, "الحد الأدنى للفواتير", "Min BP in Orders"),
         Param_Of(2, "DS_REG_FEES", K::Number, "قيمة الإشتراك", "Regist. Fee"),
-        Param_Entry(2, "DS_INACTIVE_MONTHES", "SA_INACTIVE_MONTHES", K::Number,
-                    "عدد شهور غير النشطاء", "Inactive Monthes For Dist."),
+        Param_Count(Param_Entry(2, "DS_INACTIVE_MONTHES", "SA_INACTIVE_MONTHES", K::Number,
+                                "عدد شهور غير النشطاء", "Inactive Monthes For Dist.")),
         Param_Of(2, "DS_HANDEL_LIMIT", K::Number, "أقل مبلغ للقاتورة", "Min. Inv. Amount"),
-        Param_Of(2, "DS_TERMINATED_MONTHES", K::Number, "عدد شهور إنهاء الإشتراك",
-                 "Terminated Monthes For Dist."),
+        Param_Count(Param_Of(2, "DS_TERMINATED_MONTHES", K::Number, "عدد شهور إنهاء الإشتراك",
+                             "Terminated Monthes For Dist.")),
         Param_Of(2, "DS_HANDEL_FEES_ITEM", K::Edit, "صنف مصاريف التعامل", "Handling Fees Item",
                  "ST_ITEM"),
         Param_Of(2, "DS_ALLOW_STARTER_KIT", K::Check, "يسمح بالباقة الأبتدائية",
@@ -150,7 +158,7 @@ const std::vector<T_DS_Param_Ctrl>& Param_Ctrls() {
         Param_Display(Param_Of(2, "DS_RET_TAX_PERCENT", K::Number, "نسبة القيمة المستردة",
                                "Tax ret. percent")),
         Param_Of(2, "DS_GENERATE_TAX_INV", K::Check, "عمل فاتورة ضرائب", "Gen. Tax Invoices"),
-        Param_Of(2, "DS_ID_CARD_WIDTH", K::Number, "عرض رقم البطاقة", "ID Card Width"),
+        Param_Count(Param_Of(2, "DS_ID_CARD_WIDTH", K::Number, "عرض رقم البطاقة", "ID Card Width")),
         Param_Of(2, "DS_CHANGE_PASSWORD", K::Check, "تغيير كلمة السر عند الدخول",
                  "Change Password on log"),
         Param_Of(2, "DS_NEW_DISTR_FREE_USE", K::Check, "يستخدم محددات العضو الجديد",
@@ -208,12 +216,12 @@ const std::vector<T_DS_Param_Ctrl>& Param_Ctrls() {
         Param_Of(4, "DS_SHIP_INV_TAX_PERCENT", K::Number, "نسبة ضريبة فاتورة الشحن",
                  "Ship. Invoice Tax Percent"),
         // Tab 5.
-        Param_Of(5, "DS_LATE_BONUS_MONTHS", K::Number, "عدد شهور صرف المتأخر",
-                 "No Of Months for Late Bonus"),
-        Param_Of(5, "DS_START_LATE_BONUS_MONTHS", K::Number, "عدد شهور بداية صرف المتأخر",
-                 "No Of Months for Start Late Bonus"),
-        Param_Of(5, "DS_DAY_NO_FOR_LATE_BONUS", K::Number, "يوم في الشهر لصرف العمولة المتأخرة",
-                 "Day No for pay late bonus"),
+        Param_Count(Param_Of(5, "DS_LATE_BONUS_MONTHS", K::Number, "عدد شهور صرف المتأخر",
+                             "No Of Months for Late Bonus")),
+        Param_Count(Param_Of(5, "DS_START_LATE_BONUS_MONTHS", K::Number,
+                             "عدد شهور بداية صرف المتأخر", "No Of Months for Start Late Bonus")),
+        Param_Count(Param_Of(5, "DS_DAY_NO_FOR_LATE_BONUS", K::Number,
+                             "يوم في الشهر لصرف العمولة المتأخرة", "Day No for pay late bonus")),
         Param_Of(5, "DS_MAX_BONUS_AS_ITEMS", K::Number, "أقصى قيمة للمكافأة الشهرية كأصناف",
                  "Max Month Bonus as items"),
         Param_Of(5, "DS_MAX_LATE_BONUS_AS_ITEMS", K::Number, "أقصى قيمة للمكافأة المتأخرة كأصناف",

@@ -1,5 +1,6 @@
 // The invoice form's design: its properties component, the header controls bound to AR_INV_TBL,
 // the buttons and the line grid on SA_INVOICES_ITEMS_TBL with its columns.
+#include <string_view>
 #include <type_traits>
 #include <vector>
 
@@ -54,10 +55,12 @@ const std::vector<Inv_Header_Ctrl>& Inv_Header_Ctrls() {
          "", 2},
         {"DOC_DATE", K::Date, "DOC_DATE", "", S::Display, true, "التاريخ", "Date"},
         {"DISTR_ID", K::Edit, "DISTR_ID", "DS_DISTR", S::Edited, true, "رقم الموزع", "Distr. id."},
-        {"DISTR_NAME", K::Edit, "ANAME", "", S::Display, false, "", "", "DISTR_ID", 0, -1, "LNAME"},
+        {"DISTR_NAME", K::Edit, "ANAME", "", S::Display, false, "اسم الموزع", "Distr. Name",
+         "DISTR_ID", 0, -1, "LNAME"},
         {"DISTR_ADDRESS", K::Edit, "ADDRESS", "", S::Hidden, false, "", "", "DISTR_ID"},
         {"DISTR_TELEPHONE", K::Edit, "TELEPHONE", "", S::Hidden, false, "", "", "DISTR_ID"},
-        {"DISTR_NOTES", K::Edit, "NOTES", "", S::Display, false, "", "", "DISTR_ID"},
+        {"DISTR_NOTES", K::Edit, "NOTES", "", S::Display, false, "ملاحظات الموزع", "Distr. Notes",
+         "DISTR_ID"},
         {"ICODE", K::Edit, "ICODE", "", S::Hidden, false, "", "", "DISTR_ID"},
         {"JOIN_DATE", K::Date, "JOIN_DATE", "", S::Hidden, false, "", "", "DISTR_ID"},
         {"LAST_DISTR_DATE", K::Date, "LAST_INV_DATE", "", S::Hidden, false, "", "", "DISTR_ID"},
@@ -66,7 +69,8 @@ const std::vector<Inv_Header_Ctrl>& Inv_Header_Ctrls() {
          "DISTR_ID"},
         {"AREA_ID", K::Edit, "AREA_ID", "AR_SALESAREA", S::Hidden, true, "رقم منطقة البيع",
          "Sales Area Id.", "DISTR_ID"},
-        {"AREA_NAME", K::Edit, "ANAME", "", S::Display, false, "", "", "AREA_ID", 0, -1, "LNAME"},
+        {"AREA_NAME", K::Edit, "ANAME", "", S::Display, false, "منطقة البيع", "Sales Area",
+         "AREA_ID", 0, -1, "LNAME"},
         {"LOC_ID", K::Edit, "SL_LOC_ID", "SA_SA_LOC", S::Display, true, "مركز الخدمة",
          "Service Center"},
         {"BRANCH_ID", K::Edit, "BRANCH_ID", "", S::Hidden, true, "Branch_Id", "Branch_Id",
@@ -77,7 +81,7 @@ const std::vector<Inv_Header_Ctrl>& Inv_Header_Ctrls() {
         {"VOU_SIGN", K::Number, "VOU_SIGN", "", S::Hidden, true},
         {"VOID_CHECK", K::Check, "VOID", "", S::Always_Hidden, true, "عديم التأثير", "Void"},
         {"POSTED", K::Check, "POSTED", "", S::Hidden, false, "مرحل الى الحسابات", "Posted to GL"},
-        {"USER_ID", K::Edit, "USER_ID", "S_USER", S::Display, false},
+        {"USER_ID", K::Edit, "USER_ID", "S_USER", S::Display, false, "المستخدم", "User"},
         {"REMARKS", K::Memo, "AREMARKS", "", S::Edited, true, "ملاحظات", "Remarks", "", 0, -1,
          "LREMARKS"},
         {"TOTAL_VAL", K::Number, "TOTAL_VAL", "S_LOCAL_AMOUNT", S::Hidden, true, "الإجمالي",
@@ -249,6 +253,22 @@ const std::vector<Inv_Grid_Column>& Inv_Grid_Columns() {
         {"COSTING_METHOD", Txt, "", false},
     };
     return columns;
+}
+
+// The widths of the shown line columns: together they fit the grid's width (also with the
+// return forms' mark column), so that the grid never scrolls sideways to reach the last one.
+int Inv_Line_Col_Width(std::string_view id) {
+    struct Width {
+        std::string_view Id;
+        int Pixels;
+    };
+    static constexpr Width widths[] = {
+        {"COUNTER", 50},     {"ITEM_NAME", 200},    {"EDIT_INV_QTY", 80}, {"NET_PRICE", 80},
+        {"TOTAL_PRICE", 90}, {"TOTAL_ITEM_BP", 60}, {"IS_GIFT", 50},      {"ITEM_ID", 80},
+    };
+    for (const Width& w : widths)
+        if (w.Id == id) return w.Pixels;
+    return 70;
 }
 
 constexpr int Inv_Row_Height = 26;
@@ -430,7 +450,7 @@ void TD_E_ABS_INV::Add_Items_Grid() {
         column->set_Saved(c.Saved && *c.Field != '\0');
         if (c.Summed) column->set_Summed(Logic_True);
         if (c.Decimals >= 0) column->set_Decimals(c.Decimals);
-        column->set_Col_Width(std::string_view(c.Id) == "ITEM_NAME" ? 220 : 80);
+        column->set_Col_Width(Inv_Line_Col_Width(c.Id));
         if (!c.Shown) column->Force_Mode(CONTROL_IS_ALWAYS_HIDDEN);
     }
     grid->get_column_by_id("ITEM_ID")->set_Dict_ID("ST_ITEM");

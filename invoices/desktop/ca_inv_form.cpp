@@ -26,12 +26,15 @@ TD_E_CA_INV::TD_E_CA_INV(plat::Component* owner) : TD_E_ABS_INV(owner, "D_E_CA_I
 
 void TD_E_CA_INV::Design() {
     TD_E_ABS_INV::Design();
-    Setup_Leaf_Ctrl(plat::Make<O_Num_EDIT>(this), "BONUS_AMOUNT", "قيمة المكافأة", "Bonus Amount",
-                    "ACC_CURR_RATE", CONTROL_IS_DISPLAYED_NON_STOP);
+    auto* bonus = plat::Make<O_Num_EDIT>(this);
+    Setup_Leaf_Ctrl(bonus, "BONUS_AMOUNT", "قيمة المكافأة", "Bonus Amount", "ACC_CURR_RATE",
+                    CONTROL_IS_DISPLAYED_NON_STOP);
+    Place_In_Header(bonus);
     auto* payment = plat::Make<O_EDIT>(this);
-    Setup_Leaf_Ctrl(payment, "DS_PAY_FOR_DISTR", "", "", "RELATED_DOC_ID",
+    Setup_Leaf_Ctrl(payment, "DS_PAY_FOR_DISTR", "مستند المكافأة", "Bonus Doc.", "RELATED_DOC_ID",
                     CONTROL_IS_DISPLAYED_NON_STOP);
     payment->set_Dict_ID("DS_PAY_FOR_DISTR");
+    Place_In_Header(payment);
     Button("Offer_BP_Btn")->set_OnClick([this](plat::Component* sender) {
         Offer_BP_BtnClick(sender);
         Calc_Bonus_As_Goods();

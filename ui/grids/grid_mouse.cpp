@@ -1,7 +1,9 @@
-// The grid and the mouse: a press moves the cursor to the cell under it and fires the click and
-// double-click events, a press on a header's trailing edge and its release resize the column,
-// and moving over the grid sets the sizing cursor and the hint of the header or cell beneath.
+// The grid and the mouse: a press moves the cursor to the cell under it (selecting the text of
+// the editor it opens) and fires the click and double-click events, a press on a header's trailing
+// edge and its release resize the column, and moving over the grid sets the sizing cursor and the
+// hint of the header or cell beneath.
 #include "platform/gui/form.h"
+#include "ui/controls/edit_controls.h"
 #include "ui/grids/data_entry_grid.h"
 
 namespace qzv {
@@ -9,6 +11,19 @@ namespace qzv {
 namespace {
 
 bool Within(int v, int low, int high) { return v >= low && v <= high; }
+
+// The whole text of the column's edit selected: what is typed next replaces the cell's value
+// rather than going in before it. A masked entry (a date, a code of places) is left with its
+// caret on the first place, where typing overwrites place by place.
+void Select_Editor_Text(const O_Column* col) {
+    auto* edit = dynamic_cast<O_PreEDIT*>(col->Edit_Control());
+    if (edit == nullptr || edit->Is_Hidden() == Logic_True) return;
+    O_CustomMaskEdit& engine = edit->EDIT()->Engine();
+    if (engine.EntryRequired() == tMask) return;
+    engine.set_SelStart(0);
+    engine.set_SelLength(static_cast<int>(engine.Text().size()));
+    edit->EDIT()->Show_Engine();
+}
 
 }  // namespace
 
@@ -51,7 +66,11 @@ void O_Custom_Grid::Mouse_Click(int x, int y) {
     if (editor != nullptr && col->Ctrl_Type() == IS_CHECK_COLUMN && Col_At(FCurrent_Col) == col &&
         row == FCurrent_Row)
         editor->set_AsLogic(Not_Logic(editor->AsLogic()));
+    const bool elsewhere = Col_At(FCurrent_Col) != col || row != FCurrent_Row;
     Go_To_Location(FCols.Index_Of(col), row);
+    // A click that opens another cell's editor selects its text. A click on the open editor
+    // reaches the edit itself, which puts the caret where the click was.
+    if (elsewhere && Col_At(FCurrent_Col) == col && row == FCurrent_Row) Select_Editor_Text(col);
 }
 
 void O_Custom_Grid::MouseDown(plat::Mouse_Button button, plat::Shift_State shift, int x, int y) {

@@ -28,6 +28,7 @@
 #include "tests/directsales/kernel/ds_db_fixture.h"
 #include "tests/shell/password_test_support.h"
 #include "ui/controls/data_control.h"
+#include "ui/controls/edit_controls.h"
 #include "ui/grids/db_grid.h"
 #include "ui/grids/grid_column.h"
 
@@ -191,6 +192,28 @@ TEST_P(DS_Params_Forms_Test, ASavedUntouchedFormClosesWithoutAsking) {
 
 // Every tab of the system form, in English and in Arabic (mirrored): no shown control overlaps
 // another or leaves its tab.
+// Counts of days, months, characters and invoices are whole numbers; amounts keep two decimals.
+TEST_P(DS_Params_Forms_Test, CountsShowWholeNumbersAndAmountsTwoDecimals) {
+    param("DS_MAX_RET_DAYS", "NO", "14");
+    param("DS_MAX_INV_IN_SHIPMENT", "NO", "30");
+    param("DS_ADMIN_INV_AMOUNT", "NO", "12.5");
+    auto form = start<TDS_SYS_PARAMS>();
+    const struct {
+        const char* ctrl;
+        const char* shown;
+    } cases[] = {
+        {"DS_MAX_RET_DAYS", "14"},        {"DS_MAX_CR_RET_DAYS", "0"},
+        {"DS_MAX_INV_IN_SHIPMENT", "30"}, {"DS_INACTIVE_MONTHES", "0"},
+        {"DS_ID_CARD_WIDTH", "0"},        {"DS_DAY_NO_FOR_LATE_BONUS", "0"},
+        {"DS_ADMIN_INV_AMOUNT", "12.50"}, {"DS_PAG_BP", "0.00"},
+    };
+    for (const auto& c : cases) {
+        auto* edit = dynamic_cast<O_PreEDIT*>(form->Ctrl(c.ctrl));
+        ASSERT_NE(edit, nullptr) << c.ctrl;
+        EXPECT_EQ(edit->EDIT()->Engine().Text(), c.shown) << c.ctrl;
+    }
+}
+
 TEST_P(DS_Params_Forms_Test, NoControlOfASystemFormTabOverlapsAnother) {
     for (T_Language language : {LATIN, ARABIC}) {
         auto form = start<TDS_SYS_PARAMS>();

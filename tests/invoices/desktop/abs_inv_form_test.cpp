@@ -10,7 +10,11 @@
 #include <string>
 #include <vector>
 
+#include "core/text_basics.h"
+#include "tests/directsales/desktop/ds_layout_test_support.h"
 #include "tests/invoices/desktop/abs_inv_form_fixture.h"
+#include "ui/controls/edit_controls.h"
+#include "ui/grids/grid_column.h"
 
 namespace qzv::test {
 namespace {
@@ -76,6 +80,40 @@ TEST_P(Abs_Inv_Form_Test, TheStartsSwitchesShowTheirControls) {
         EXPECT_EQ(form.Ctrl(id)->Ctrl_Mode(), CONTROL_IS_DISPLAYED_NON_STOP) << id;
     EXPECT_EQ(form.Items_Grid()->get_column_by_id("DS_ITEM_CLASSIFY1")->Fld_Name(),
               "DS_ITEM_CLASSIFY1");
+}
+
+// Every shown header box says what it holds, none covers another, and the shown line columns
+// fit the grid: the
+// cursor reaching the last one (the gift tick) leaves the item column whole, in both languages
+// and on the return form with its mark column too.
+TEST_P(Abs_Inv_Form_Test, ShownBoxesAreCaptionedAndTheLinesFitTheGrid) {
+    TD_E_ABS_INV& cash = open();
+    Register_DS_Forms();
+    auto* made = plat::Class_Registry::Global().Create("TD_E_RC_INV", nullptr);
+    forms_.emplace_back(made);
+    auto* ret = dynamic_cast<TD_E_ABS_INV*>(made);
+    ASSERT_NE(ret, nullptr);
+    ret->set_session_id(sid_);
+    ret->force_Start_Form();
+    for (TD_E_ABS_INV* form : {&cash, ret}) {
+        for (T_Language language : {LATIN, ARABIC}) {
+            SCOPED_TRACE(std::string(form->Name()) + (language == LATIN ? " Latin" : " Arabic"));
+            form->set_Language(language);
+            for (plat::Control* child : form->Controls()) {
+                auto* edit = dynamic_cast<O_PreEDIT*>(child);
+                if (edit == nullptr || edit->Is_Hidden() == Logic_True) continue;
+                EXPECT_FALSE(Trim_Text(edit->Ctrl_Caption(language)).empty()) << edit->ID();
+            }
+            for (const std::string& fault : DS_Layout_Faults(*form, form->Controls()))
+                ADD_FAILURE() << fault;
+            O_Grid* grid = form->Items_Grid();
+            EXPECT_FALSE(grid->Grid_Scroll_Horizontal());
+            for (int col = 0; col < grid->columncount(); ++col)
+                if (grid->get_column(col)->ID() == "IS_GIFT") grid->set_Last_Visible_Col(col);
+            EXPECT_EQ(grid->get_column_by_id("ITEM_ID")->Width(),
+                      grid->get_column_by_id("ITEM_ID")->Col_Width());
+        }
+    }
 }
 
 // A non-administrator never gets modify or delete, whatever the record.

@@ -1,6 +1,7 @@
 // Tests of the grid and the mouse: the hit test of headers and shown rows, a press that moves
 // the cursor and fires the click events, column resizing from the header's trailing edge in both
-// writing directions, the sizing cursor and the hints.
+// writing directions, the sizing cursor and the hints, and the text selected in the editor that
+// a click opens.
 #include <gtest/gtest.h>
 
 #include <stdexcept>
@@ -9,6 +10,9 @@
 
 #include "core/system_params.h"
 #include "tests/ui/grids/grid_test_support.h"
+#include "ui/controls/edit_controls.h"
+#include "ui/grids/db_grid.h"
+#include "ui/grids/grid_column.h"
 
 namespace qzv {
 namespace {
@@ -186,6 +190,55 @@ TEST_F(Grid_Mouse, ClickOnTheCurrentCheckCellTurnsItsTickOver) {
     const plat::Point other = in_cell(name, 3);
     press(other.X, other.Y);
     EXPECT_EQ(tick->AsLogic(), Not_Logic(before)) << "a click that moves the cursor does not";
+}
+
+// A click that opens another cell's editor selects its text: a key typed then replaces the
+// value, for a code as for a number, instead of going in before it (a cell showing 0 and 1
+// typed gave "10").
+using Grid_Mouse_Editors = test::Grid_Fixture<O_Grid>;
+
+TEST_F(Grid_Mouse_Editors, AClickOpeningACellSelectsItsText) {
+    O_Column* code = grid->Add_column("CODE", IS_EDIT);
+    O_Column* amount = grid->Add_column("AMOUNT", IS_NUM_EDIT);
+    O_Column* date = grid->Add_column("DATE", IS_DATE_EDIT);
+    for (O_Column* col : {code, amount, date}) col->set_Col_Width(90);
+    grid->Init_Data();
+    rows(4);
+    lay_out(340);
+    show();
+    code->Set_AsText(2, "0");
+    code->Set_AsText(3, "AB7");
+    amount->Set_AsNum(4, 25);
+    date->Set_AsText(2, "2026-12-15");
+    struct Case {
+        O_Column* col;
+        int row;
+        const char* shown;
+        const char* typed;
+    };
+    for (const Case& c :
+         {Case{code, 2, "0", "1"}, Case{code, 3, "AB7", "1"}, Case{amount, 4, "25", "1"}}) {
+        SCOPED_TRACE(c.shown);
+        const plat::Rect r = grid->Get_visible_Cell_Rect(c.col, grid->Visible_Order(c.row));
+        grid->MouseDown(plat::Mouse_Button::left, 0, r.Left + r.Width() / 2, r.Top + 4);
+        ASSERT_EQ(grid->Current_Row(), c.row);
+        auto* editor = dynamic_cast<O_PreEDIT*>(c.col->Edit_Control());
+        ASSERT_NE(editor, nullptr);
+        ASSERT_EQ(editor->Is_Hidden(), Logic_False);
+        const O_CustomMaskEdit& engine = editor->EDIT()->Engine();
+        EXPECT_EQ(engine.Text(), c.shown);
+        EXPECT_EQ(engine.SelText(), c.shown) << "the whole text selected";
+        char32_t key = U'1';
+        editor->EDIT()->KeyPress(key);
+        EXPECT_EQ(engine.Text(), c.typed);
+    }
+    // A date keeps its places: the day typed over, the month and year stay.
+    const plat::Rect r = grid->Get_visible_Cell_Rect(date, grid->Visible_Order(2));
+    grid->MouseDown(plat::Mouse_Button::left, 0, r.Left + r.Width() / 2, r.Top + 4);
+    auto* date_editor = dynamic_cast<O_PreEDIT*>(date->Edit_Control());
+    ASSERT_NE(date_editor, nullptr);
+    for (char32_t key : {U'1', U'6'}) date_editor->EDIT()->KeyPress(key);
+    EXPECT_EQ(date_editor->EDIT()->Engine().Text(), "16-12-2026");
 }
 
 }  // namespace
