@@ -194,8 +194,21 @@ protected:
     // `inserter`, when given, inserts the new rows of the grid's own table (the rows of one
     // insert pass share its prepared statement).
     int Save_Row(const O_Flds& Extra, T_Logic Mode, int Row_No, T_Row_Inserter* inserter = nullptr);
-    T_Logic Row_To_Save_Flds(int Row_No, O_Table_Info* Table, T_Logic Mode, O_Flds& Flds,
-                             const O_Flds* Extra);
+    // The record of the new rows of an insert pass, made from a row and kept for the later rows
+    // (db_grid_save.cpp).
+    struct Row_Template;
+    // The row is written by a pass of this mode: not empty, keyed, stored or new as the mode
+    // says, changed when stored, and not refused by On_Save_Row (which runs here).
+    bool Row_In_Pass(int Row_No, T_Logic Mode);
+    // The row's record for the table: its cells, the event's fields, the serial, `Extra` and
+    // the audit fields. `made`, when given, learns what the record was made of.
+    void Row_To_Save_Flds(int Row_No, O_Table_Info* Table, T_Logic Mode, O_Flds& Flds,
+                          const O_Flds* Extra, Row_Template* made = nullptr);
+    // Writes the record of a row in the pass and its columns kept in other tables.
+    int Write_Row(const O_Flds& Extra, T_Logic Mode, int Row_No, O_Flds& Flds,
+                  T_Row_Inserter* inserter, Row_Template* made);
+    int Write_Other_Tables(T_Logic Mode, int Row_No);
+    int Insert_By_Template(Row_Template& Template, int Row_No, T_Row_Inserter& inserter);
     int Write_Grid_Row(O_Table_Info* Table, O_Flds& Flds, int Row_No,
                        T_Row_Inserter* inserter = nullptr);
     // The counter column renumbered from row 1; only rows whose number changed count changed.

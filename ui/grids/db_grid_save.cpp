@@ -3,6 +3,7 @@
 // form saves with every row and the audit fields, the extra master tables keyed by the row's
 // serial, and the give-back of the row states a failed save set.
 #include <chrono>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -146,36 +147,107 @@ int O_Grid::Update_Existing_Rows(const O_Flds& Extra) {
     return 0;
 }
 
+// The record of the new rows of an insert pass, made from the first row written and kept for
+// the later rows: its fields that cells gave take each later row's cells and its serial the
+// row's own; the form's fields and the audit fields stay. It serves when every new row gives a
+// record of the same fields: no parameter lines of "S_PARAM", no fields from
+// Saved_Row_Flds_Event, no serial or image from a cell, and the field names of the columns
+// that take them from a master dictionary (checked for each row) as they were.
+struct O_Grid::Row_Template {
+    struct Cell {
+        O_Fld* fld;  // in `record`
+        O_Column* col;
+        T_Language language;
+    };
+    struct Names {
+        O_Column* col;
+        std::string arab, latin;
+    };
+    O_Flds record;
+    O_Fld* serial = nullptr;  // in `record`
+    std::vector<Cell> cells;
+    std::vector<Names> names;
+    bool usable = true;
+
+    bool Same_Names(int row) const {
+        for (const Names& n : names)
+            if (n.col->Ctrl_Fld_Name_Arab(row) != n.arab ||
+                n.col->Ctrl_Fld_Name_Latin(row) != n.latin)
+                return false;
+        return true;
+    }
+};
+
 int O_Grid::Insert_New_Rows(const O_Flds& Extra) {
-    // The new rows of the same columns share one prepared insert.
+    // The new rows of the same columns share one prepared insert, and the record of the first
+    // one written when they can.
     T_Row_Inserter inserter(session_id(), Module_Id(), Table_Info()->Name(), true);
+    std::unique_ptr<Row_Template> made;
+    bool try_template = !Saved_Row_Flds_Event;
     Row_Caption_Pacer caption;
     for (int row = 1; row <= Row_Count(); ++row) {
         if (Empty_Row(row) == Logic_True) continue;
         caption.Show(row);
-        if (const int saved = Save_Row(Extra, Logic_False, row, &inserter); saved != 0)
-            return saved;
+        if (!Row_In_Pass(row, Logic_False)) continue;
+        int saved;
+        if (made != nullptr && made->Same_Names(row)) {
+            saved = Insert_By_Template(*made, row, inserter);
+        } else if (made == nullptr && try_template) {
+            auto first = std::make_unique<Row_Template>();
+            saved = Write_Row(Extra, Logic_False, row, first->record, &inserter, first.get());
+            try_template = first->usable && first->serial != nullptr;
+            if (try_template) made = std::move(first);
+        } else {
+            O_Flds flds;
+            saved = Write_Row(Extra, Logic_False, row, flds, &inserter, nullptr);
+        }
+        if (saved != 0) return saved;
     }
     caption.Finish();
     return 0;
 }
 
+int O_Grid::Insert_By_Template(Row_Template& Template, int Row_No, T_Row_Inserter& inserter) {
+    O_Row_Info* info = Get_Row_Info(Row_No);
+    // A new row's serial when no cell gives one: the row's key, else a new one.
+    std::string serial = info->FRow_Key;
+    if (serial.empty()) serial = Get_User_Unique_Name(session_id());
+    Template.serial->set_AsText(serial);
+    for (const Row_Template::Cell& cell : Template.cells)
+        cell.fld->Buffer().Assign(&cell.col->Get_Cell_Value(cell.language, Row_No));
+    const int inserted = inserter.Insert(Template.record);
+    if (inserted == 0) Mark_Saved_Row(info, Template.serial->AsText(), Logic_True);
+    if (const int result = With_Session_Error(inserted); result != 0) return result;
+    return Write_Other_Tables(Logic_False, Row_No);
+}
+
 int O_Grid::Save_Row(const O_Flds& Extra, T_Logic Mode, int Row_No, T_Row_Inserter* inserter) {
-    O_Table_Info* table = Table_Info();
+    if (!Row_In_Pass(Row_No, Mode)) return 0;
     O_Flds flds;
-    if (Row_To_Save_Flds(Row_No, table, Mode, flds, &Extra) != Logic_True || flds.count() == 0)
-        return 0;
-    int result = With_Session_Error(Write_Grid_Row(table, flds, Row_No, inserter));
-    if (result != 0) return result;
+    return Write_Row(Extra, Mode, Row_No, flds, inserter, nullptr);
+}
+
+int O_Grid::Write_Row(const O_Flds& Extra, T_Logic Mode, int Row_No, O_Flds& Flds,
+                      T_Row_Inserter* inserter, Row_Template* made) {
+    O_Table_Info* table = Table_Info();
+    Row_To_Save_Flds(Row_No, table, Mode, Flds, &Extra, made);
+    if (Flds.count() == 0) return 0;
+    if (const int result = With_Session_Error(Write_Grid_Row(table, Flds, Row_No, inserter));
+        result != 0)
+        return result;
+    return Write_Other_Tables(Mode, Row_No);
+}
+
+int O_Grid::Write_Other_Tables(T_Logic Mode, int Row_No) {
     // The row's columns kept in other tables, written with the row itself.
     O_Tables_Info& extra_tables = *F_Extra_Master_Tables_Info;
     std::unique_ptr<O_Flds> keys;
+    int result = 0;
     for (int i = 0; i < extra_tables.count() && result == 0; ++i) {
         O_Table_Info* other = extra_tables.Get_table(i);
         O_Flds other_flds;
-        if (Row_To_Save_Flds(Row_No, other, Mode, other_flds, nullptr) != Logic_True ||
-            other_flds.count() == 0)
-            continue;
+        Row_To_Save_Flds(Row_No, other, Mode, other_flds, nullptr);
+        if (other_flds.count() == 0) continue;
         if (keys == nullptr) keys = Key_Flds();
         other_flds.Add_Flds(*keys);
         result = With_Session_Error(Write_Grid_Row(other, other_flds, Row_No));
@@ -183,20 +255,31 @@ int O_Grid::Save_Row(const O_Flds& Extra, T_Logic Mode, int Row_No, T_Row_Insert
     return result;
 }
 
-T_Logic O_Grid::Row_To_Save_Flds(int Row_No, O_Table_Info* Table, T_Logic Mode, O_Flds& Flds,
-                                 const O_Flds* Extra) {
-    if (Empty_Row(Row_No) == Logic_True || Empty_Key_Row(Row_No) == Logic_True) return Logic_False;
+bool O_Grid::Row_In_Pass(int Row_No, T_Logic Mode) {
+    if (Empty_Row(Row_No) == Logic_True || Empty_Key_Row(Row_No) == Logic_True) return false;
+    const O_Row_Info* info = Get_Row_Info(Row_No);
+    if (info == nullptr) return false;
+    const T_Logic exist = info->Exist();
+    if (exist != Mode) return false;
+    if (exist == Logic_True && Get_Row_Changed(Row_No) == Logic_False) return false;
+    T_Logic ok = Logic_True;
+    if (On_Save_Row) On_Save_Row(Row_No, this, ok);
+    return ok != Logic_False;
+}
+
+void O_Grid::Row_To_Save_Flds(int Row_No, O_Table_Info* Table, T_Logic Mode, O_Flds& Flds,
+                              const O_Flds* Extra, Row_Template* made) {
     O_Row_Info* info = Get_Row_Info(Row_No);
-    if (info == nullptr) return Logic_False;
+    if (info == nullptr) return;
     const bool own_table = Table == Table_Info();
-    if (own_table) {
-        const T_Logic exist = info->Exist();
-        if (exist != Mode) return Logic_False;
-        if (exist == Logic_True && Get_Row_Changed(Row_No) == Logic_False) return Logic_False;
-        T_Logic ok = Logic_True;
-        if (On_Save_Row) On_Save_Row(Row_No, this, ok);
-        if (ok == Logic_False) return Logic_False;
-    }
+    // A cell's value under a field name, unless the record has that name already.
+    const auto add_cell = [&](const std::string& name, O_Column* col, T_Language language) {
+        const int before = Flds.count();
+        O_Fld* fld = Flds.Add_Fld(name, &col->Get_Cell_Value(language, Row_No));
+        if (made == nullptr || Flds.count() == before) return;
+        made->cells.push_back({fld, col, language});
+        if (fld->Data_Type() == IS_IMAGE) made->usable = false;
+    };
     for (O_Column* col : FCols) {
         if (!col->Saved()) continue;
         if (own_table ? col->Other_Table() == Logic_True
@@ -204,33 +287,40 @@ T_Logic O_Grid::Row_To_Save_Flds(int Row_No, O_Table_Info* Table, T_Logic Mode, 
             continue;
         const std::string arab = col->Ctrl_Fld_Name_Arab(Row_No);
         const std::string latin = col->Ctrl_Fld_Name_Latin(Row_No);
+        // Only a column that takes its names from a master dictionary has names of the row.
+        if (made != nullptr && col->External_Ctrl()) made->names.push_back({col, arab, latin});
         const std::string master_a = col->Master_FldName(), master_l = col->Master_FldName_Latin();
         if ((!Is_Empty_Text(master_a) || !Is_Empty_Text(master_l)) &&
             Same_Text(Trim_View(col->Fld_Name()), "S_PARAM")) {
+            if (made != nullptr) made->usable = false;
             if (!Is_Empty_Text(master_a))
                 Flds.put_text_param("S_PARAM", master_a, col->Get_AsText(Row_No));
             if (col->Single_Value() == Logic_False && !Is_Empty_Text(master_l))
                 Flds.put_text_param("S_PARAM", master_l, col->Get_LText(Row_No));
         } else if (arab == latin) {
-            if (!Is_Empty_Text(arab)) Flds.Add_Fld(arab, &col->Get_Cell_Val(Row_No));
+            if (!Is_Empty_Text(arab)) add_cell(arab, col, col->Language());
         } else {
-            if (!Is_Empty_Text(arab)) Flds.Add_Fld(arab, &col->Get_Cell_Value(Get_Lang1(), Row_No));
-            if (!Is_Empty_Text(latin))
-                Flds.Add_Fld(latin, &col->Get_Cell_Value(Get_Lang2(), Row_No));
+            if (!Is_Empty_Text(arab)) add_cell(arab, col, Get_Lang1());
+            if (!Is_Empty_Text(latin)) add_cell(latin, col, Get_Lang2());
         }
     }
     do_Saved_Row_Flds_Event(Flds, Row_No);
-    if (Flds.count() == 0) return Logic_True;
+    if (Flds.count() == 0) {
+        if (made != nullptr) made->usable = false;
+        return;
+    }
     if (!own_table || info->Exist() == Logic_True) {
         Flds.Delete_Fld_By_name("S_SERIAL");
         Flds.Insert_text_Fld(0, "S_SERIAL", info->FRow_Key);
     } else {
         // A new row: the serial the form gave the row, else the row's key, else a new one.
         std::string serial = Trim_Text(Flds.AsText("S_SERIAL"));
+        if (made != nullptr && Flds.Fld_Is_Exist("S_SERIAL") != nullptr) made->usable = false;
         if (serial.empty()) serial = info->FRow_Key;
         if (serial.empty()) serial = Get_User_Unique_Name(session_id());
         Flds.Delete_Fld_By_name("S_SERIAL");
         Flds.Insert_text_Fld(0, "S_SERIAL", serial);
+        if (made != nullptr) made->serial = Flds.Get(0);
     }
     if (Extra != nullptr) Flds.Add_Flds(*Extra);
     // The session is found through the owning form: once for the row's audit fields.
@@ -243,7 +333,6 @@ T_Logic O_Grid::Row_To_Save_Flds(int Row_No, O_Table_Info* Table, T_Logic Mode, 
         Flds.Add_Text_Fld("COMP_ID", Get_Session_Comp_Id(session));
         Flds.Add_Text_Fld("USER_ID", user);
     }
-    return Logic_True;
 }
 
 int O_Grid::Write_Grid_Row(O_Table_Info* Table, O_Flds& Flds, int Row_No,

@@ -427,6 +427,111 @@ TEST_P(Db_Grid, SaveWritesOnlyTheRowsAddedEditedOrDeleted) {
     EXPECT_EQ(count("T_DOC_LINES_TBL", "S_SERIAL = 'S-1'"), 1);
 }
 
+// The new rows after the first one written share its record, refilled from their cells: what
+// they store is what each row's own record stores (a Saved_Row_Flds_Event that adds nothing
+// makes every row build its own).
+TEST_P(Db_Grid, NewRowsStoreWhatTheirOwnRecordsWould) {
+    struct Line {
+        const char* item;
+        const char* qty;
+        const char* note;
+    };
+    const Line lines[] = {{"I1", "3", "first"}, {"I2", "5", ""}, {"I1", "2.5", ""},
+                          {"I2", "", "fourth"}, {"I1", "", ""},  {"I2", "-1.25", "last"}};
+    // Every column of the stored lines and notes but the serial and the time of the insert,
+    // NULL as "~"; each written row keyed by the serial stored for it.
+    const auto written = [&](O_Grid& grid) {
+        std::string text;
+        for (const char* table : {"T_DOC_LINES_TBL", "T_LINE_NOTES_TBL"}) {
+            auto r =
+                outside_.open_query("SELECT * FROM " + phys(table) + " ORDER BY " +
+                                    (std::string(table) == "T_DOC_LINES_TBL" ? "LINE_NO" : "NOTE"));
+            for (; !r->eof(); r->next()) {
+                for (std::size_t c = 0; c < r->columns().size(); ++c) {
+                    const std::string& name = r->columns()[c].name;
+                    if (name == "S_SERIAL" || name == "ADD_TIME") continue;
+                    const plat::Db_Value value = r->value(c);
+                    text += name + "=" + (value.is_null() ? "~" : value.as_text()) + " ";
+                }
+                text += ";\n";
+            }
+        }
+        for (int row = 1; row <= grid.Row_Count(); ++row) {
+            const O_Row_Info* info = grid.Get_Row_Info(row);
+            if (info->Exist() != Logic_True) continue;
+            EXPECT_EQ(count("T_DOC_LINES_TBL", "S_SERIAL = '" + info->FRow_Key + "'"), 1) << row;
+            EXPECT_EQ(count("T_LINE_NOTES_TBL", "S_SERIAL = '" + info->FRow_Key + "'"), 1) << row;
+        }
+        return text;
+    };
+    std::string by_own_records;
+    for (const bool own_records : {true, false}) {
+        SCOPED_TRACE(own_records ? "each row's own record" : "the first row's record");
+        outside_.execute("DELETE FROM " + phys("T_DOC_LINES_TBL"));
+        outside_.execute("DELETE FROM " + phys("T_LINE_NOTES_TBL"));
+        O_Grid* grid = new_grid();
+        column(grid, "LINE_NO", IS_TEXT, true)->set_Fld_Name("LINE_NO");
+        test::Test_Column* item = code_column(grid, "ITEM_ID");
+        test::Test_Column* qty = column(grid, "QTY", IS_NUMBER);
+        qty->set_Fld_Name("QTY");
+        test::Test_Column* note = column(grid, "NOTE");
+        note->set_Fld_Name("NOTE");
+        note->set_Other_Table(Logic_True);
+        note->set_Table_Info(Table_Info_By_Name("T_LINE_NOTES_TBL"));
+        grid->set_Row_Key_Col_Id("ITEM_ID");
+        grid->Key_Flds_Event = [](O_Flds& keys) { keys.Add_Text_Fld("DOC_ID", "D1"); };
+        grid->set_Table_Info(Table_Info_By_Name("T_DOC_LINES_TBL"));
+        for (const Line& line : lines) {
+            const int row = grid->Add_Empty_Row();
+            item->Set_AsText(row, line.item);
+            qty->Set_AsText(row, line.qty);
+            note->Set_AsText(row, line.note);
+        }
+        // Row 2 refused, row 4's quantity set by the handler before it is written.
+        grid->On_Save_Row = [qty](int row, O_Custom_Grid*, T_Logic& ok) {
+            if (row == 2) ok = Logic_False;
+            if (row == 4) qty->Set_AsNum(row, 40);
+        };
+        if (own_records) grid->Saved_Row_Flds_Event = [](O_Flds&, int) {};
+        const long long before = Statements_Run();
+        Start_Session_Transaction(sid_);
+        ASSERT_EQ(grid->Save_Grid(), 0);
+        ASSERT_EQ(End_Session_Transaction(sid_), 0);
+        // Five lines, one statement each, and their notes (a look-up and a write each).
+        EXPECT_EQ(Statements_Run() - before, 15);
+        EXPECT_EQ(count("T_DOC_LINES_TBL"), 5);
+        EXPECT_EQ(count("T_DOC_LINES_TBL", "QTY = 40"), 1);
+        EXPECT_EQ(grid->Get_Row_Info(2)->Exist(), Logic_False);
+        const std::string text = written(*grid);
+        if (own_records)
+            by_own_records = text;
+        else
+            EXPECT_EQ(text, by_own_records);
+    }
+}
+
+// A later new row that cannot be written fails the save as the first one would: the rollback
+// takes every row back and the rows are given back their state.
+TEST_P(Db_Grid, ALaterNewRowThatCannotBeWrittenFailsTheSave) {
+    store_line("0001", "I1", 1);
+    ASSERT_EQ(retrieve(), 0);
+    for (const char* item : {"I1", "I2", "I1"}) {
+        const int row = grid_->Get_New_Row();
+        item_->Set_AsText(row, item);
+    }
+    ASSERT_EQ(grid_->Row_Count(), 4);
+    // The session fails while the third new row is made ready.
+    grid_->On_Save_Row = [this](int row, O_Custom_Grid*, T_Logic&) {
+        if (row == 4) Set_Session_Error_No(sid_, -5);
+    };
+    EXPECT_EQ(save(), -5);
+    EXPECT_EQ(stored(), "0001 I1:1;") << "rolled back";
+    for (int row = 2; row <= 4; ++row) EXPECT_EQ(grid_->Get_Row_Info(row)->Exist(), Logic_False);
+    grid_->On_Save_Row = nullptr;
+    ASSERT_EQ(save(), 0);
+    EXPECT_EQ(stored(), "0001 I1:1;0002 I1:0;0003 I2:0;0004 I1:0;");
+}
+
 TEST_P(Db_Grid, TheSaveCaptionEndsOnTheLastRowWritten) {
     // Rows written faster than the caption is refreshed: the last one is still shown.
     ASSERT_EQ(retrieve(), 0);
