@@ -78,6 +78,17 @@ Message_Presenter*& presenter() {
     return installed;
 }
 
+// The numbered messages that tell of a success.
+constexpr int Data_Saved = -2001;
+constexpr int Operation_Done = -2002;
+
+// An error line, in the box kind its number calls for; off the desktop nothing is shown.
+void show_error_box(T_Language language, int number, const Error_Lines& lines) {
+    if (Main_Data().env_type != etdesktop) return;
+    const int kind = number == Data_Saved || number == Operation_Done ? mbInfo : mbError;
+    Show_Message_Box(language, lines.a_line, lines.l_line, kind);
+}
+
 constexpr std::string_view a_number_label = "رسالة رقم ";
 constexpr std::string_view a_number_label_short = "رسالة رقم";
 
@@ -204,7 +215,7 @@ T_Logic Show_Error_Msg(T_Language language, int number) {
     Beep_Sound();
     Error_Lines lines = error_lines(a_number_label, " :", " " + t.a_text, "Message No", " :",
                                     " " + t.l_text, t.number);
-    Show_Info_Msg(language, lines.a_line, lines.l_line);
+    show_error_box(language, number, lines);
     return Logic_False;
 }
 
@@ -217,7 +228,7 @@ T_Logic Show_Error_Msg_Text(T_Language language, int number, std::string_view a_
     Error_Lines lines =
         error_lines(a_number_label, ":", " " + t.a_text + std::string(a_extra), "Message No", " :",
                     " " + t.l_text + std::string(l_extra), t.number);
-    Show_Info_Msg(language, lines.a_line, lines.l_line);
+    show_error_box(language, number, lines);
     return Logic_False;
 }
 
@@ -240,7 +251,7 @@ T_Logic Show_Error_Msg_Ext(T_Language language, int number, std::string_view a_e
                           ":", " " + t.l_text + "  " + l_x, t.number)
             : error_lines(a_number_label_short, " :", " " + a_x + " " + t.a_text, "Message No",
                           " :", "  " + l_x + " " + t.l_text, t.number);
-    Show_Info_Msg(language, lines.a_line, lines.l_line);
+    show_error_box(language, number, lines);
     return Logic_False;
 }
 

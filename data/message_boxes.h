@@ -15,10 +15,11 @@
 
 namespace qzv {
 
-// Box kinds: 1 confirmation (OK and Cancel), 2 information (OK); any other non-zero value OK
-// only, 0 no button.
+// Box kinds: 1 confirmation (OK and Cancel, a question icon), 2 information (OK), 3 error (OK);
+// any other non-zero value OK only, 0 no button, both with the warning icon.
 constexpr int mbConfirm = 1;
 constexpr int mbInfo = 2;
+constexpr int mbError = 3;
 
 // What shows a box on the desktop.
 class Message_Presenter {
@@ -65,7 +66,9 @@ std::string Get_AMessage_Text(int number);
 std::string Get_LMessage_Text(int number);
 
 // Error boxes. 0 answers '1' and -1 to -10 answer '0' without showing anything; any other
-// number beeps (also while boxes are suppressed) and shows its line; they answer '0'.
+// number beeps (also while boxes are suppressed) and shows its line; they answer '0'. The box is
+// an error box, except for the numbers that report a success ("Data is saved .", "Operation Done
+// Successfully"), which are information boxes.
 T_Logic Show_Error_Msg(T_Language language, int number);
 T_Logic Show_Error_Msg_Text(T_Language language, int number, std::string_view a_extra,
                             std::string_view l_extra);

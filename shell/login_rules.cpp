@@ -5,17 +5,24 @@
 
 #include "core/basic_sessions.h"
 #include "core/data_table.h"
+#include "core/field_records.h"
 #include "core/main_settings.h"
 #include "core/scoped_setting.h"
 #include "core/sql_pieces.h"
 #include "core/text_basics.h"
 #include "data/companies.h"
+#include "data/record_reads.h"
 #include "data/users_groups.h"
 #include "shell/password_policy.h"
 #include "shell/security_records.h"
 #include "shell/user_login.h"
 
 namespace qzv {
+
+namespace {
+// "Error ..... User Id Not Exist ... Please Try Again".
+constexpr int No_User_Signed_In = -1082;
+}  // namespace
 
 std::vector<T_Login_Company> Login_Companies(std::string_view session_id,
                                              std::string_view module_id) {
@@ -58,13 +65,25 @@ int Log_Login_Operation(std::string_view session_id, std::string_view user_id,
                                accepted ? "01" : "02");
 }
 
+std::string First_Admin_User_Id(std::string_view session_id) {
+    O_Flds keys, row;
+    keys.Add_Text_Fld("OBJ_TYPE", "U");
+    keys.Add_Text_Fld("USER_TYPE", User_Type_To_Text(utADMIN_USER));
+    if (Get_First_Rec(session_id, "S_USER_TBL", "USER_ID", "", "USER_ID", row, &keys) != 0)
+        return "";
+    return Trim_Text(row.get_text("USER_ID"));
+}
+
 int Sign_In_User(std::string_view session_id, std::string_view user_id, std::string_view comp_id) {
     Set_Session_Comp_Id(session_id, comp_id);
-    if (Is_Empty_Text(user_id)) {
+    std::string id = Trim_Text(user_id);
+    if (id.empty()) id = First_Admin_User_Id(session_id);
+    // Nobody is ever signed in as a blank user: without an administrator the sign-in is refused.
+    if (id.empty()) {
         Sign_Out_Session_User(session_id);
-        return 0;
+        return No_User_Signed_In;
     }
-    Set_Session_User_Id(session_id, user_id);
+    Set_Session_User_Id(session_id, id);
     return Login_Session_User(session_id);
 }
 

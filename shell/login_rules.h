@@ -30,10 +30,14 @@ int Read_Login_User(std::string_view session_id, std::string_view user_id, O_Use
 int Log_Login_Operation(std::string_view session_id, std::string_view user_id,
                         std::string_view a_caption, std::string_view l_caption, bool accepted);
 
+// The id of the first administrator (OBJ_TYPE "U", USER_TYPE "A") by USER_ID; empty when
+// there is none.
+std::string First_Admin_User_Id(std::string_view session_id);
+
 // The session takes the company and the user, and the program's user is loaded with his
 // groups: the load's answer. The password is not kept: it was checked against the stored hash
-// before. A blank user id signs nobody in (the start without passwords grants no one's
-// rights); the answer is then 0.
+// before. A blank user id (the start of a company without security) signs in the first
+// administrator; without one nobody is signed in and the answer is -1082.
 int Sign_In_User(std::string_view session_id, std::string_view user_id, std::string_view comp_id);
 
 }  // namespace qzv

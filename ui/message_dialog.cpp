@@ -36,6 +36,19 @@ constexpr Button_Spec cancel_button{"إلغاءالأمر", "Cancel", plat::moda
 
 }  // namespace
 
+plat::Standard_Icon Box_Icon(int kind) {
+    switch (kind) {
+        case mbConfirm:
+            return plat::Standard_Icon::question;
+        case mbInfo:
+            return plat::Standard_Icon::information;
+        case mbError:
+            return plat::Standard_Icon::error;
+        default:
+            return plat::Standard_Icon::warning;
+    }
+}
+
 plat::Point Get_Ave_Char_Size(plat::Canvas& canvas) {
     const std::string letters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
     return plat::Point{canvas.Text_Width(letters) / 52, canvas.Text_Height(letters)};
@@ -92,7 +105,7 @@ plat::Owned<TMessageForm> Create_Message_Form(T_Language language, const std::st
     Image* image = Make<Image>(form.get());
     image->set_Name("Image");
     image->set_Parent(form.get());
-    image->set_Picture(Standard_Icon_Bitmap(Standard_Icon::warning, icon_size));
+    image->set_Picture(Standard_Icon_Bitmap(Box_Icon(kind), icon_size));
     image->SetBounds(margin_x, margin_y, icon_size, icon_size);
 
     Label* label = Make_Message_Label(form.get(), text, form->Right_To_Left());

@@ -1,6 +1,6 @@
-// The system's own message dialog: a dialog form with the warning icon, the word-wrapped message
-// and OK (and Cancel) buttons, sized from the average character of its font in dialog units,
-// laid out right to left for a right-to-left language, shown on top and modally. It is the
+// The system's own message dialog: a dialog form with the icon of its kind, the word-wrapped
+// message and OK (and Cancel) buttons, sized from the average character of its font in dialog
+// units, laid out right to left for a right-to-left language, shown on top and modally. It is the
 // presenter of the message boxes on the desktop.
 #pragma once
 
@@ -8,9 +8,13 @@
 
 #include "core/enumerations.h"
 #include "data/message_boxes.h"
+#include "platform/gui/canvas.h"
 #include "platform/gui/form.h"
 
 namespace qzv {
+
+// The icon of a box kind: a question for a confirmation, information, error, else a warning.
+plat::Standard_Icon Box_Icon(int kind);
 
 // Average character width (the 52 letters A-Z, a-z measured together, div 52) and height in the
 // canvas font.

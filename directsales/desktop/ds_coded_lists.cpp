@@ -181,7 +181,7 @@ std::vector<T_Master_Member> DS_Coded_List_Members() {
         {{"DS_TAX_GROUP_DETAIL_TBL",
           {{"TO_AMOUNT", "TO_AMOUNT", IS_NUM_EDIT, "إلى قيمة", "To Amount", "S_LOCAL_AMOUNT"},
            {"TAX_PERCENT", "TAX_PERCENT", IS_NUM_EDIT, "نسبة الضريبة", "Tax Percent "},
-           {"REMARKS", "ANAME", IS_EDIT_COLUMN, "ملاحظات", "Notes"}}}},
+           {"REMARKS", "ANAME", IS_TEXT_COLUMN, "ملاحظات", "Notes"}}}},
         nullptr};
     tax.Latin_Name = false;
 

@@ -47,13 +47,21 @@ bool Listed_Value(const O_Param_Data_List& list, std::string_view id, std::strin
     return true;
 }
 
+// A data-entry form whose one record is these values shows it as existing when values were
+// found (its buttons then offer the modify and the delete), as new otherwise.
+void Show_Values_Record(O_Form& form, bool found) {
+    if (form.Form_Type() == ftDE_Form) form.set_RecExist(Bool_To_Logic(found));
+}
+
 T_Logic Load_Listed_Values(O_Param_Data_List& list, std::string_view key, O_Form& form) {
     Collect_Param_Ids(form, list);
     if (Load_Param_Data_List(form.session_id(), key, list) != 0) {
         Init_Saved_Ctrls(form);
+        Show_Values_Record(form, false);
         return Logic_False;
     }
     Apply_Param_Values(form, list);
+    Show_Values_Record(form, list.count() > 0);
     return Logic_True;
 }
 

@@ -43,7 +43,8 @@ void Init_Saved_Ctrls(O_Form& form);
 // ---- Loading, saving and deleting
 
 // '1' when the values stored under the key were read (also when none is stored), else '0' with
-// the marked controls at their initial values; a form without marked controls answers '0'.
+// the marked controls at their initial values; a form without marked controls answers '0'. A
+// data-entry form's record then exists exactly when stored values were found.
 T_Logic Load_Form_Values(std::string_view user_key, O_Form& form);
 T_Logic Load_Form_Values_Of_Machine(std::string_view machine_key, O_Form& form);
 T_Logic Load_Form_Values_No_User(O_Form& form);

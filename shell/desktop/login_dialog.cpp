@@ -155,9 +155,8 @@ void TPassword_User_Form::KeysHandling(plat::Component* sender, plat::Key_Code& 
 int Show_Login_Dialog(std::string_view session_id) {
     if (const O_Company* company = Get_Active_Company(session_id);
         company && company->F_Not_Password == Logic_True) {
-        // No password is asked, so nobody's rights are granted.
-        Sign_In_User(session_id, "", Get_Session_Comp_Id(session_id));
-        return 0;
+        // A company without security asks no password: its administrator is signed in.
+        return Sign_In_User(session_id, "", Get_Session_Comp_Id(session_id));
     }
     auto form = Make_Session_Dialog<TPassword_User_Form>(session_id);
     form->Running_Comp_Id = Command_Line_Comp_Id();

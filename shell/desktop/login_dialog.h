@@ -71,8 +71,8 @@ private:
 };
 
 // 0 when a user signed in, -1 when the dialog was cancelled, -1082 when it closed without a
-// valid user. A company marked as needing no password (TON_SSAP) answers 0 without the dialog,
-// with nobody signed in.
+// valid user. A company marked as needing no password (TON_SSAP) signs in its first
+// administrator without the dialog: 0, or -1082 when there is none.
 int Show_Login_Dialog(std::string_view session_id);
 
 }  // namespace qzv

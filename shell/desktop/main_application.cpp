@@ -158,7 +158,7 @@ int O_Main::Login() {
             result = Show_Login_Dialog(sid);
         }
     } else {
-        Sign_In_User(sid, F_def_user_id, Get_Session_Comp_Id(sid));
+        result = Sign_In_User(sid, F_def_user_id, Get_Session_Comp_Id(sid));
     }
     if (result != 0) return result;
 

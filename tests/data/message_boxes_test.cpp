@@ -164,7 +164,7 @@ TEST_F(Message_Boxes, ErrorLinesPerRoutineInBothLanguages) {
         ASSERT_EQ(shown.size(), 1u) << c.name;
         EXPECT_EQ(shown[0].text, c.text) << c.name;
         EXPECT_EQ(shown[0].title, c.lang == ARABIC ? "رسالة من النظام" : "Module Message");
-        EXPECT_EQ(shown[0].kind, mbInfo) << c.name;
+        EXPECT_EQ(shown[0].kind, mbError) << c.name;
         EXPECT_EQ(beeps, 1) << c.name;
     }
     // A number nobody knows: the label and number with an empty text.

@@ -364,8 +364,10 @@ TEST_P(Security_Rights, EveryLogInSetsTheSessionsUserType) {
         EXPECT_EQ(type_after([&] { return Command_Line_Login(sid_); }), letter) << id;
     }
     Command_Line({});
-    EXPECT_EQ(type_after([&] { return Sign_In_User(sid_, "", "001"); }), "N");
-    EXPECT_EQ(type_after([&] { return Sign_In_User(sid_, "BOSS", "001"); }), "A");
+    // A blank id signs in the first administrator.
+    EXPECT_EQ(type_after([&] { return Sign_In_User(sid_, "CLERK", "001"); }), "N");
+    EXPECT_EQ(type_after([&] { return Sign_In_User(sid_, "", "001"); }), "A");
+    EXPECT_EQ(Get_Session_User_Id(sid_), First_Admin_User_Id(sid_));
     Sign_Out_Session_User(sid_);
     EXPECT_EQ(session->user_type(), utNORMAL_USER);
 }

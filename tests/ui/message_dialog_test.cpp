@@ -47,7 +47,14 @@ struct Shown_Box {
     std::string title, text;
     std::vector<std::string> buttons;
     std::string focused;
+    std::string icon;  // the picture's bytes
 };
+
+std::string icon_bytes(plat::Bitmap picture) {
+    std::string bytes;
+    picture.Save_To_Bytes(bytes);
+    return bytes;
+}
 
 class Message_Boxes : public ::testing::Test {
 protected:
@@ -69,6 +76,8 @@ protected:
                 if (dynamic_cast<plat::Button*>(c) != nullptr) s.buttons.push_back(c->Caption());
             }
             if (box->ActiveControl() != nullptr) s.focused = box->ActiveControl()->Caption();
+            if (auto* image = dynamic_cast<plat::Image*>(box->Find_Component("Image")))
+                s.icon = icon_bytes(image->Picture());
             shown.push_back(s);
             box->set_ModalResult(result);
         };
@@ -98,6 +107,39 @@ TEST_F(Message_Boxes, BoxesShowTheDialogWithTheirButtons) {
               '0');
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0].buttons, std::vector<std::string>{"موافق"});
+}
+
+// The icon follows the kind of message: a saved-data note is no warning.
+TEST_F(Message_Boxes, TheIconFollowsTheKindOfMessage) {
+    const auto icon = [](plat::Standard_Icon which) {
+        return icon_bytes(plat::Standard_Icon_Bitmap(which, 32));
+    };
+    ASSERT_NE(icon(plat::Standard_Icon::information), icon(plat::Standard_Icon::warning));
+    struct Case {
+        const char* name;
+        std::function<T_Logic()> call;
+        plat::Standard_Icon icon;
+    };
+    const std::vector<Case> cases = {
+        {"information", [] { return Show_Info_Msg(LATIN, "a", "Saved With No :7"); },
+         plat::Standard_Icon::information},
+        {"numbered note", [] { return Show_Msg_No(ARABIC, -2001); },
+         plat::Standard_Icon::information},
+        {"question", [] { return Ask_Confirm_Msg(LATIN, "a", "Sure?"); },
+         plat::Standard_Icon::question},
+        {"error", [] { return Show_Error_Msg(LATIN, -1106); }, plat::Standard_Icon::error},
+        {"error text", [] { return Show_Error_Msg_Text(ARABIC, -1108, "x", "y"); },
+         plat::Standard_Icon::error},
+        {"saved through the error line", [] { return Show_Error_Msg(LATIN, -2001); },
+         plat::Standard_Icon::information},
+        {"no button", [] { return Show_Message_Box(LATIN, "a", "Invalid Path", 0); },
+         plat::Standard_Icon::warning},
+    };
+    for (const Case& c : cases) {
+        run_shown(c.call, plat::modal::ok);
+        ASSERT_EQ(shown.size(), 1u) << c.name;
+        EXPECT_EQ(shown[0].icon, icon(c.icon)) << c.name;
+    }
 }
 
 TEST_F(Message_Boxes, NothingShownWhileSuppressedOrOffTheDesktop) {

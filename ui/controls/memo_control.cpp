@@ -138,10 +138,14 @@ void O_PreMEMO::Init_Control_Type() { F_Control_Type = IS_MEMO_CTRL; }
 void O_PreMEMO::set_Language(T_Language language) {
     if (language == Language()) return;
     DoScreen2Buffer();
+    // The old value was taken in the language left: a text the user has not changed must not
+    // count as changed in the other one.
+    const bool untouched = F_Single_Value != Logic_True && Is_Value_Changed() != Logic_True;
     O_Basic_caption_Control::set_Language(language);
     if (f_memo == nullptr) return;
     f_memo->set_Language(Language());
     DoBuffer2Screen(Language());
+    if (untouched) assign_Old_Value();
     f_memo->set_Alignment(right2left() == Logic_True || F_Data_Type == IS_NUMBER ? 1 : 0);
     f_memo->set_PopupMenu(PopupMenu());
     Adjust_Layout();

@@ -87,8 +87,8 @@ int O_Form::do_Save_Form_Data() {
     Add_Form_State(foSave);
     Save_State_Guard guard{*this};
     if (Valid_current_Control() != Logic_True) return F_Op_Error = Save_Not_Done;
-    // The footer says "Saving......." while the save runs; a save that fails puts back what it
-    // said.
+    // The footer says "Saving......." while the save runs; once it has ended, committed or not,
+    // the footer says again what it said before.
     const std::string footer_atext = footer_panel_label_atext();
     const std::string footer_ltext = footer_panel_label_ltext();
 
@@ -123,8 +123,8 @@ int O_Form::do_Save_Form_Data() {
     // Every save, committed or not, leaves a text dump of the form's data when asked to.
     if (f_save_astext == Logic_True) Dump_Form_Data(*this);
 
+    set_footer_panel_label_text(footer_atext, footer_ltext);
     if (result != 0) {
-        set_footer_panel_label_text(footer_atext, footer_ltext);
         DoAfter_Rollback(result);
         O_CustomControl* key = Key_Control();
         if (RecExist() == Logic_False && key != nullptr && key->Auto_Number() == Logic_True)

@@ -225,13 +225,16 @@ TEST_P(DS_Master_Forms, ADistributorTypeSavesItsDetailRows) {
     EXPECT_EQ(again->Detail()->Get_astext("FOR_MONTHES", 2), "12");
 }
 
-// A tax group is saved with its slabs and read back.
+// A tax group is saved with its slabs and read back; a slab's notes keep the letters as typed.
 TEST_P(DS_Master_Forms, ATaxGroupSavesItsSlabs) {
     plat::Owned<TDS_Master_Form> form = open("B_DS_TAX_GROUP");
     ASSERT_EQ(enter_key(*form, "VAT"), Logic_True);
     O_Grid* slabs = form->Detail();
     slabs->Set_astext("TO_AMOUNT", 1, "1000");
     slabs->Set_astext("TAX_PERCENT", 1, "10");
+    slabs->Set_astext("REMARKS", 1, "Low band");
+    EXPECT_EQ(slabs->get_column_by_id("REMARKS")->Validate_Cell(1), Logic_True);
+    EXPECT_EQ(slabs->Get_astext("REMARKS", 1), "Low band");
     const int second = slabs->Add_Empty_Row();
     slabs->Set_astext("TO_AMOUNT", second, "5000");
     slabs->Set_astext("TAX_PERCENT", second, "14");
@@ -239,6 +242,7 @@ TEST_P(DS_Master_Forms, ATaxGroupSavesItsSlabs) {
         << (messages_.texts.empty() ? "" : messages_.texts.back());
     EXPECT_EQ(count("DS_TAX_GROUP_TBL", "DS_TAX_GROUP='VAT'"), 1);
     EXPECT_EQ(count("DS_TAX_GROUP_DETAIL_TBL", "DS_TAX_GROUP='VAT'"), 2);
+    EXPECT_EQ(count("DS_TAX_GROUP_DETAIL_TBL", "ANAME='Low band' OR LNAME='Low band'"), 1);
 
     plat::Owned<TDS_Master_Form> again = open("B_DS_TAX_GROUP");
     ASSERT_EQ(enter_key(*again, "VAT"), Logic_True);

@@ -14,6 +14,7 @@
 #include "tests/ui/controls/control_test_support.h"
 #include "ui/controls/code_edits.h"
 #include "ui/controls/control_lists.h"
+#include "ui/forms/data_entry_form.h"
 #include "ui/forms/dictionary_form.h"
 
 namespace qzv {
@@ -125,6 +126,44 @@ TEST_P(Form_Param_Values, RoundTripsForAUserAWorkstationAndAllUsers) {
     EXPECT_EQ(count("S_PARAM_TBL", "USER_NO='PC7'"), 4);
     EXPECT_EQ(Delete_Form_Values_No_User(*form_), 0);
     EXPECT_EQ(stored("NO", "S_SMTP_HOST"), "-");
+}
+
+// A data-entry form that shows the stored values as its one record (the system parameters):
+// the record exists exactly when values were found; a form
+// of another kind keeps its record state.
+TEST_P(Form_Param_Values, ADataEntryFormsRecordExistsWhenValuesWereFound) {
+    plat::Owned<O_DEForm> entry{plat::Make<O_DEForm>(nullptr)};
+    entry->set_session_id(sid_);
+    entry->set_Owner_Module_Id("08");
+    auto* host = plat::Make<test::Counted_Test_Control>(entry.get());
+    host->set_Parent(entry.get());
+    host->set_Name("HOST_EDIT");
+    host->set_Saved2Disk(true);
+    host->set_Fld_Name("S_SMTP_HOST");
+
+    EXPECT_EQ(Load_Form_Values_No_User(*entry), Logic_True);
+    EXPECT_EQ(entry->RecExist(), Logic_False);
+    host->set_AsText("smtp.x");
+    ASSERT_EQ(Save_Form_Values_No_User(*entry), Logic_True);
+    host->set_AsText("");
+    ASSERT_EQ(Load_Form_Values_No_User(*entry), Logic_True);
+    EXPECT_EQ(host->AsText(), "smtp.x");
+    EXPECT_EQ(entry->RecExist(), Logic_True);
+    EXPECT_EQ(entry->footer_panel_label_ltext(), "Exist Record ");
+
+    // Under a key with nothing stored, or once deleted, the record is new.
+    EXPECT_EQ(Load_Form_Values("U9", *entry), Logic_True);
+    EXPECT_EQ(entry->RecExist(), Logic_False);
+    ASSERT_EQ(Load_Form_Values_No_User(*entry), Logic_True);
+    ASSERT_EQ(Delete_Form_Values_No_User(*entry), 0);
+    ASSERT_EQ(Load_Form_Values_No_User(*entry), Logic_True);
+    EXPECT_EQ(entry->RecExist(), Logic_False);
+    EXPECT_EQ(entry->footer_panel_label_ltext(), "New Record ");
+
+    fill("A");
+    ASSERT_EQ(Save_Form_Values_No_User(*form_), Logic_True);
+    ASSERT_EQ(Load_Form_Values_No_User(*form_), Logic_True);
+    EXPECT_EQ(form_->RecExist(), Logic_False);
 }
 
 TEST_P(Form_Param_Values, EmptyValuesAreSavedOnlyWhenIncluded) {

@@ -1,7 +1,8 @@
 // Tests of the login dialog on both databases: a user id in other letter case is not found, a
 // held user is refused, three wrong passwords end with -1082 and log "02" rows, a good one logs
 // "01" and signs the user in with the chosen company, the company list falls back to the
-// program's companies, cancel gives -1, and a company without security signs nobody in.
+// program's companies, cancel gives -1, and a company without security signs in its
+// administrator.
 #include "shell/desktop/login_dialog.h"
 
 #include <gtest/gtest.h>
@@ -157,16 +158,24 @@ TEST_P(Login_Dialog, CompaniesFallBackToTheProgramsList) {
     EXPECT_EQ(Get_Session_Comp_Id(sid_), "002");
 }
 
-TEST_P(Login_Dialog, NoSecurityCompanySignsNobodyIn) {
+// A company without security asks nothing and signs in its first administrator; without an
+// administrator the sign-in is refused and nobody is left signed in.
+TEST_P(Login_Dialog, NoSecurityCompanySignsInItsAdministratorOrNobody) {
     O_Company* company = Get_Company(sid_, "SA", "001");
     company->f_active_comp = Logic_True;
     company->F_Not_Password = Logic_True;
-    Set_Session_User_Id(sid_, "ADMIN");
-    Current_User().SetId("ADMIN");
+    Set_Session_User_Id(sid_, "CLERK");
+    Current_User().SetId("CLERK");
     test::Modal_Watch<TPassword_User_Form> watch(
         [](TPassword_User_Form& form) { form.Canel_BtnClick(&form); }, 300);
     EXPECT_EQ(Show_Login_Dialog(sid_), 0);
     EXPECT_FALSE(watch.Seen());
+    EXPECT_EQ(Get_Session_User_Id(sid_), "ADMIN");
+    EXPECT_EQ(Current_User().Id(), "ADMIN");
+    EXPECT_EQ(Current_User().Is_Admin(), Logic_True);
+
+    outside_.execute("UPDATE " + phys("S_USER_TBL") + " SET USER_TYPE='N' WHERE USER_ID='ADMIN'");
+    EXPECT_EQ(Show_Login_Dialog(sid_), -1082);
     EXPECT_EQ(Get_Session_User_Id(sid_), "");
     EXPECT_EQ(Current_User().Id(), "");
     EXPECT_EQ(Current_User().Is_Admin(), Logic_False);

@@ -1,6 +1,7 @@
 // Tests of the memo control: each language keeps its own text across a language switch, with the
-// memo's direction and keyboard following the language; Tab and Enter never go into the text;
-// a loaded value is shown without a change reported while typing reports one; the modes.
+// memo's direction and keyboard following the language, and the switch changes no value; Tab and
+// Enter never go into the text; a loaded value is shown without a change reported while typing
+// reports one; the modes.
 #include "ui/controls/memo_control.h"
 
 #include <gtest/gtest.h>
@@ -53,6 +54,27 @@ TEST_F(Memo_Control, EachLanguageKeepsItsText) {
     EXPECT_EQ(memo->Memo()->Text(), "نص");
     EXPECT_EQ(memo->AText(), "نص");
     EXPECT_EQ(memo->LText(), "text");
+}
+
+// A language switch shows the other text: the value the user did not change still counts as
+// unchanged (closing the form asks nothing), while a text typed before the switch stays changed.
+TEST_F(Memo_Control, ALanguageSwitchChangesNothing) {
+    memo->set_Language(Get_Lang2());
+    memo->LValue()->set_AsText("first remark");
+    memo->Show_Buffer(memo->Language());
+    focus_memo();
+    memo->assign_Old_Value();  // as the control is entered
+    memo->set_Language(Get_Lang1());
+    EXPECT_EQ(memo->Memo()->Text(), "");
+    EXPECT_EQ(memo->Is_Value_Changed(), Logic_False);
+    EXPECT_EQ(memo->LText(), "first remark");
+
+    memo->set_Language(Get_Lang2());
+    focus_memo();
+    plat::Type_Text("New ");  // the caret stands at the start
+    memo->set_Language(Get_Lang1());
+    EXPECT_EQ(memo->Is_Value_Changed(), Logic_True);
+    EXPECT_EQ(memo->LText(), "New first remark");
 }
 
 TEST_F(Memo_Control, TabAndEnterInsertNothing) {

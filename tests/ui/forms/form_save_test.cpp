@@ -216,11 +216,21 @@ TEST_P(Form_Save, ANewRecordIsInsertedAndLoggedThenUpdated) {
     EXPECT_EQ(logged("11"), 2);
 }
 
-// The grids' row captions on the progress panel do not outlast the save, committed or not.
-TEST_P(Form_Save, TheProgressPanelIsClearedWhenTheSaveEnds) {
+// The grids' row captions on the progress panel do not outlast the save, committed or not, and
+// the footer no longer says "Saving......." once the save has committed (already when the form's
+// after-commit step shows its message).
+TEST_P(Form_Save, TheProgressPanelAndTheFooterAreBackWhenTheSaveEnds) {
     O_Gage_Process* gage = Get_Gage_Process();
     ASSERT_NE(gage, nullptr);
+    form_->set_footer_panel_label_text("سجل جديد", "New Record");
+    std::string footer_at_commit;
+    form_->After_Commit = [&](plat::Component*) {
+        footer_at_commit = form_->footer_panel_label_ltext();
+    };
     EXPECT_EQ(form_->do_Save_Form_Data(), 0);
+    EXPECT_EQ(footer_at_commit, "New Record");
+    EXPECT_EQ(form_->footer_panel_label_ltext(), "New Record");
+    EXPECT_EQ(form_->footer_panel_label_atext(), "سجل جديد");
     EXPECT_EQ(gage->Label1().Caption(), "");
     EXPECT_EQ(gage->Progress_Bar().counter, 0);
     form_->set_RecExist(Logic_True);
