@@ -160,8 +160,10 @@ int O_custom_btn::Captions_Width() {
         }
         widest = std::max(widest, measure.Text_Width(shown));
     }
-    // The frame and a little room on both sides of the text.
-    return widest + 16;
+    // The frame and a little room on both sides of the text, and the picture beside it.
+    const bool pictured = F_speed_button != nullptr && !Glyph().Empty();
+    const int picture = pictured ? Glyph().Width() / std::max(1, NumGlyphs()) + 4 : 0;
+    return widest + picture + 16;
 }
 
 void O_custom_btn::Click() {
