@@ -59,7 +59,8 @@ TEST_P(DS_Process_Layout_Test, OpensByItsIdWithNoControlUnderTheToolBarOrOverAno
                            "P_DS_DB_OP",
                            "P_DS_DISTR_EXTRA",
                            "P_DS_DISTR_EXTRA_I",
-                           "P_DS_NEW_DISTR_DEL"}) {
+                           "P_DS_NEW_DISTR_DEL",
+                           "P_DS_SHIPMENT_PLACE_ZONE"}) {
         for (T_Language language : {LATIN, ARABIC}) {
             SCOPED_TRACE(std::string(id) + (language == ARABIC ? " in Arabic" : " in English"));
             plat::Owned<plat::Form> made{Create_Form_By_Id(id)};
