@@ -46,20 +46,26 @@ inline bool DS_Has_Arabic_Letter(std::string_view text) {
     return false;
 }
 
-// The captions of the shown controls within the control, itself included, that hold a Latin
-// letter and no Arabic one: in Arabic, each is a caption left untranslated.
+// The captions of the control and of the shown controls within it that hold a Latin letter
+// and no Arabic one: in Arabic, each is a caption left untranslated.
 inline std::vector<std::string> DS_Latin_Captions(const plat::Control& control) {
     std::vector<std::string> latin;
-    if (!control.Visible()) return latin;
+    // A word of two Latin letters at least: a version text ("V.[250527].1/(C++20)") is none.
     const std::string& caption = control.Caption();
-    const bool has_latin = std::any_of(caption.begin(), caption.end(), [](unsigned char c) {
+    const auto latin_letter = [](unsigned char c) {
         return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
-    });
+    };
+    const bool has_latin =
+        std::adjacent_find(caption.begin(), caption.end(), [&](unsigned char a, unsigned char b) {
+            return latin_letter(a) && latin_letter(b);
+        }) != caption.end();
     if (has_latin && !DS_Has_Arabic_Letter(caption))
         latin.push_back(caption + " in " + DS_Layout_Rect(control));
     if (const auto* parent = dynamic_cast<const plat::WinControl*>(&control))
-        for (const plat::Control* child : parent->Controls())
+        for (const plat::Control* child : parent->Controls()) {
+            if (!child->Visible()) continue;
             for (std::string& found : DS_Latin_Captions(*child)) latin.push_back(std::move(found));
+        }
     return latin;
 }
 
