@@ -164,8 +164,6 @@ void TT_DS_CASHIER_DLV::Add_Grids() {
         sheet->set_Name(names[i]);
         sheet->set_PageControl(pages);
         sheet->set_Caption(captions[i][1]);
-        pages->Set_Captions(i, ARABIC, captions[i][0]);
-        pages->Set_Captions(i, LATIN, captions[i][1]);
         // Owned by the form, which saves and loads its grids, and placed on the sheet.
         auto* grid = plat::Make<O_Grid>(this);
         grid->set_Name(grid_ids[i]);
@@ -181,6 +179,9 @@ void TT_DS_CASHIER_DLV::Add_Grids() {
         *grids[i] = grid;
         if (i == 1) sheet->set_TabVisible(false);
     }
+    // The tabs change their captions with the form's language.
+    pages->set_Captions_A({captions[0][0], captions[1][0]});
+    pages->set_Captions_L({captions[0][1], captions[1][1]});
     MONEY_SETS_USER_GRID->set_Append(Logic_False);
     O_Column* user = DATA_GRID->get_column_by_id("USER_NO");
     user->set_No_Duplication(Logic_True);

@@ -427,14 +427,8 @@ void TDS_Master_Form::Add_Field(const T_Master_Field& field, int top) {
 int TDS_Master_Form::Add_Pages(int top) {
     const int width = 2 * Page_Column_Width + 24;
     auto* pages = Place_Control<O_PageControl>(this, "MASTER_PAGES", 8, top, width, 100);
-    std::vector<std::string> a_captions, l_captions;
-    for (const T_Master_Page& page : f_member.Pages) {
+    for (const T_Master_Page& page : f_member.Pages)
         f_pages.push_back(Place_DS_Param_Sheet(*this, pages, page.ACaption, page.LCaption));
-        a_captions.emplace_back(page.ACaption);
-        l_captions.emplace_back(page.LCaption);
-    }
-    pages->set_Captions_A(a_captions);
-    pages->set_Captions_L(l_captions);
     // Each page fills its first column, then the second; hidden fields take no room.
     std::vector<int> rows(f_pages.size(), 0), tops(f_pages.size(), 10);
     std::vector<int> lefts(f_pages.size(), 0), ends(f_pages.size(), 10);

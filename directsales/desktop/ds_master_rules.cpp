@@ -84,8 +84,10 @@ void Level_From_Key(TDS_Master_Form& form) {
 }
 
 void Distr_Type_Rules(TDS_Master_Form& form) {
-    form.Detail()->get_column_by_id("OR_COL")->On_Display = [](O_Column*, int, O_Value& value) {
-        value.set_AsText("OR");
+    // The joining word of the rows, in the form's language.
+    TDS_Master_Form* f = &form;
+    form.Detail()->get_column_by_id("OR_COL")->On_Display = [f](O_Column*, int, O_Value& value) {
+        value.set_AsText(f->Language() == ARABIC ? "أو" : "OR");
     };
     Check_Code_Cells(form);
 }

@@ -9,6 +9,7 @@
 #include "ui/controls/custom_control.h"
 #include "ui/controls/data_control.h"
 #include "ui/controls/edit_controls.h"
+#include "ui/controls/page_control.h"
 #include "ui/controls/radio_group.h"
 
 namespace qzv {
@@ -304,6 +305,15 @@ plat::WinControl* Place_DS_Param_Sheet(O_Form& form, plat::WinControl* pages,
     auto* sheet = plat::Make<plat::Tab_Sheet>(&form);
     sheet->set_PageControl(static_cast<plat::Page_Control*>(pages));
     sheet->set_Caption(std::string(form.Language() == Get_Lang1() ? a_caption : l_caption));
+    // The tab changes its caption with the form's language.
+    if (auto* bilingual = dynamic_cast<O_PageControl*>(pages)) {
+        std::vector<std::string> a_captions = bilingual->Captions_A();
+        std::vector<std::string> l_captions = bilingual->Captions_L();
+        a_captions.emplace_back(a_caption);
+        l_captions.emplace_back(l_caption);
+        bilingual->set_Captions_A(a_captions);
+        bilingual->set_Captions_L(l_captions);
+    }
     return sheet;
 }
 

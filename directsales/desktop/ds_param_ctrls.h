@@ -34,7 +34,8 @@ const T_DS_Param_Ctrl* DS_Sys_Param_Ctrl(std::string_view key);
 // The entry's control placed on the parent, owned by the form, saved under its key.
 O_Control* Place_DS_Param_Ctrl(O_Form& form, plat::WinControl* parent, const T_DS_Param_Ctrl& ctrl,
                                int top);
-// A tab sheet of the page control with the caption of the form's language, owned by the form.
+// A tab sheet of the page control with the caption of the form's language, owned by the form;
+// on the bilingual page control the tab keeps both captions and turns with the language.
 plat::WinControl* Place_DS_Param_Sheet(O_Form& form, plat::WinControl* pages,
                                        std::string_view a_caption, std::string_view l_caption);
 // The height an entry's control takes on its tab.

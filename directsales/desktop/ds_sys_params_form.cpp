@@ -119,16 +119,8 @@ void TDS_SYS_PARAMS::Design() {
 void TDS_SYS_PARAMS::Design_Tabs() {
     auto* pages = Place_Control<O_PageControl>(this, "DS_PARAMS_PAGES", 8, 40, 760, 620);
     std::vector<plat::WinControl*> sheets;
-    std::vector<std::string> a_captions, l_captions;
-    for (const T_DS_Param_Tab& tab : DS_Sys_Param_Tabs()) {
-        plat::WinControl* sheet = Place_DS_Param_Sheet(*this, pages, tab.ACaption, tab.LCaption);
-        sheets.push_back(sheet);
-        a_captions.emplace_back(tab.ACaption);
-        l_captions.emplace_back(tab.LCaption);
-    }
-    // The tabs change their captions with the form's language.
-    pages->set_Captions_A(a_captions);
-    pages->set_Captions_L(l_captions);
+    for (const T_DS_Param_Tab& tab : DS_Sys_Param_Tabs())
+        sheets.push_back(Place_DS_Param_Sheet(*this, pages, tab.ACaption, tab.LCaption));
     // A tab fills its first column, then the second, which begins after a column's number of
     // rows or where the next control would reach the tab's grid.
     std::vector<int> rows(sheets.size(), 0);

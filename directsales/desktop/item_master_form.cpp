@@ -461,7 +461,11 @@ O_Control* Make_Item_Field(O_Form* form, plat::WinControl* parent, const T_Item_
     switch (f.Kind) {
         case T_Item_Kind::Edit: {
             auto* edit = Item_Ctrl<O_EDIT>(form, parent, f.Id, left, top, 160);
-            if (*f.Dict_Id != '\0') edit->set_Dict_ID(f.Dict_Id);
+            if (*f.Dict_Id != '\0') {
+                edit->set_Dict_ID(f.Dict_Id);
+                // The magnifier beside a code opens its dictionary's search form.
+                edit->set_Button_Visible(true);
+            }
             control = edit;
             break;
         }
@@ -554,6 +558,7 @@ void TB_SA_ST_ITEM::Design() {
 
     auto* key = Item_Ctrl<O_EDIT>(this, this, "ITEM_ID", 16, 40, 160);
     key->set_Dict_ID("ST_ITEM");
+    key->set_Button_Visible(true);
     key->set_Fld_Name("ITEM_ID");
     key->set_Saved2Disk(true);
     key->set_Tbl_Key_Order(1);

@@ -67,7 +67,7 @@ void O_Item_Sheet_Load_Form::Design_Sheet_Form(const char* form_id, const char* 
     o_button1 = Place_Dialog_Button(this, "o_button1", 10, 10, "تحميل من إكسل", "Load From Excel");
     o_button1->set_OnClick([this](plat::Component* sender) { o_button1Click(sender); });
     SAVE_WITH_LOADING =
-        Place_Captioned(plat::Make<O_CHECKBOX>(this), this, "SAVE_WITH_LOADING", 120, 10, 160, 0,
+        Place_Captioned(plat::Make<O_CHECKBOX>(this), this, "SAVE_WITH_LOADING", 140, 10, 160, 0,
                         "حفظ مع التحميل", "Save with loading", CONTROL_IS_EDITED);
     ITEMS_GRID = Place_Control<O_Grid>(this, "ITEMS_GRID", 10, 45, 600, 400);
     ITEMS_GRID->set_ID("ITEMS_GRID");

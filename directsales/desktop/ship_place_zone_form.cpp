@@ -2,6 +2,7 @@
 #include "directsales/desktop/ship_place_zone_form.h"
 
 #include "data/message_boxes.h"
+#include "directsales/desktop/ds_form_services.h"
 #include "ui/controls/code_edits.h"
 #include "ui/forms/form_layout.h"
 #include "ui/forms/form_properties.h"
@@ -51,6 +52,7 @@ void TP_DS_SHIPMENT_PLACE_ZONE::Design() {
     DS_SHIPMENT_ZONE->set_OnValidate(
         [this](O_Control* sender, T_Logic& ok) { Zone_Validate(sender, ok); });
     SetBounds(0, 0, 440, 130);
+    Place_Below_Process_Bar(*this);
 }
 
 void TP_DS_SHIPMENT_PLACE_ZONE::Place_Validate(O_Control* sender, T_Logic& ok) {

@@ -215,6 +215,8 @@ int Canvas::Draw_Text(Rect& r, const std::string& text, unsigned flags) {
     QFont f = To_QFont(font);
     QString t = To_Q(text);
     int qflags = qt_text_flags(flags);
+    if ((qflags & Qt::TextShowMnemonic) && Mnemonic_Joins(t))
+        qflags = (qflags & ~Qt::TextShowMnemonic) | Qt::TextHideMnemonic;
     QFontMetrics fm(f);
     if ((flags & text_flags::end_ellipsis) && !(flags & text_flags::word_break)) {
         t = fm.elidedText(t, Qt::ElideRight, std::max(0, r.Width()), qflags & Qt::TextShowMnemonic);

@@ -6,6 +6,7 @@
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
 #include <QPixmap>
 #include <QPointer>
 #include <QProxyStyle>
@@ -24,16 +25,6 @@ namespace qzv::plat {
 
 namespace {
 
-// The letter after the first single "&" of a caption; none without one.
-QChar mnemonic_letter(const QString& text) {
-    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
-        if (text[i] != u'&') continue;
-        if (text[i + 1] != u'&') return text[i + 1];
-        ++i;
-    }
-    return QChar();
-}
-
 class Menu_Style : public QProxyStyle {
 public:
     // Over a style of the application's kind (the proxy takes it over).
@@ -43,10 +34,24 @@ public:
                   QStyleHintReturn* answer) const override {
         if (hint == SH_UnderlineShortcut) {
             if (const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
-                item != nullptr && mnemonic_letter(item->text).joiningType() != QChar::Joining_None)
+                item != nullptr && Mnemonic_Joins(item->text))
                 return 0;
         }
         return QProxyStyle::styleHint(hint, option, widget, answer);
+    }
+
+    // An item's text is laid out in the menu's direction: right to left it stands at the right
+    // and its key number reads first, as in the menu bar.
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override {
+        if (element != CE_MenuItem || option == nullptr || painter == nullptr) {
+            QProxyStyle::drawControl(element, option, painter, widget);
+            return;
+        }
+        painter->save();
+        painter->setLayoutDirection(option->direction);
+        QProxyStyle::drawControl(element, option, painter, widget);
+        painter->restore();
     }
 };
 

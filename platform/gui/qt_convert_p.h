@@ -26,4 +26,20 @@ inline QString To_Q(const std::string& s) {
 }
 inline std::string From_Q(const QString& s) { return s.toUtf8().toStdString(); }
 
+// The letter after the first single "&" of a caption; none without one.
+inline QChar Mnemonic_Letter(const QString& text) {
+    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+        if (text[i] != u'&') continue;
+        if (text[i + 1] != u'&') return text[i + 1];
+        ++i;
+    }
+    return QChar();
+}
+
+// Whether the key letter of the caption joins its neighbours (Arabic): underlining it would
+// cut the word's shaping, so such a letter is not underlined.
+inline bool Mnemonic_Joins(const QString& text) {
+    return Mnemonic_Letter(text).joiningType() != QChar::Joining_None;
+}
+
 }  // namespace qzv::plat

@@ -1,6 +1,8 @@
 // The system's buttons over the layer's speed button: hosting, captions, shortcuts and clicks.
 #include "ui/controls/buttons.h"
 
+#include <algorithm>
+
 #include "core/text_basics.h"
 #include "data/display_defaults.h"
 #include "ui/controls/event_registry.h"
@@ -142,6 +144,26 @@ void O_custom_btn::Adjust_To_Language() {
     if (F_UseDefaults) Assign_Font_From_Text(font, Get_Defaults().Caption_Font_astext());
     if (const TColor color = Style_Button_Text_Color(); color != clNone) font.Color_ = color;
     set_Font(font);
+}
+
+int O_custom_btn::Captions_Width() {
+    Adjust_To_Language();
+    plat::Canvas measure;
+    measure.font = Font_();
+    int widest = 0;
+    for (const std::string* text : {&Caption().AText(), &Caption().LText()}) {
+        // A single "&" marks the key letter and takes no room.
+        std::string shown;
+        for (std::size_t i = 0; i < text->size(); ++i) {
+            if ((*text)[i] == '&' && i + 1 < text->size()) ++i;
+            shown += (*text)[i];
+        }
+        widest = std::max(widest, measure.Text_Width(shown));
+    }
+    // The frame and a little room on both sides of the text, and the picture beside it.
+    const bool pictured = F_speed_button != nullptr && !Glyph().Empty();
+    const int picture = pictured ? Glyph().Width() / std::max(1, NumGlyphs()) + 4 : 0;
+    return widest + picture + 16;
 }
 
 void O_custom_btn::Click() {

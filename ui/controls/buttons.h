@@ -106,6 +106,10 @@ public:
     std::string Ctrl_Caption() const { return Caption_astext(); }
     // The hosted button's glyph takes the picture.
     void assign_image_from_picture(const T_Picture& picture);
+    // The width that shows the wider of the two captions whole in the font the button draws
+    // with (the caption font of the display defaults with UseDefaults), margins and the
+    // picture included.
+    int Captions_Width();
 
     // ---- Properties.
     o_speedbutton* speed_button() const { return F_speed_button; }

@@ -98,14 +98,18 @@ void O_Basic_caption_Control::Adjust_Layout() {
     if (f_caption_align == caside && F_Edit_Width + F_Caption_Width + f_name_width < width)
         F_Edit_Width = width - F_Caption_Width - f_name_width;
     const int edit_width = Edit_Part_Width();
+    // Justified as in the reading direction: beside, the caption stands against the edit part;
+    // above, it starts where the edit part starts.
+    const plat::Text_Align toward_edit = rtl ? plat::Text_Align::left : plat::Text_Align::right;
+    const plat::Text_Align reading_start = rtl ? plat::Text_Align::right : plat::Text_Align::left;
     switch (f_caption_align) {
         case caside:
-            f_label->set_Alignment(plat::Text_Align::right);
+            f_label->set_Alignment(toward_edit);
             f_label->SetBounds(rtl ? edit_width + f_name_width : 0, 0, F_Caption_Width, height);
             f_edit_ctrl->SetBounds(rtl ? 0 : width - edit_width, 0, edit_width, height);
             break;
         case caTop:
-            f_label->set_Alignment(plat::Text_Align::left);
+            f_label->set_Alignment(reading_start);
             f_label->SetBounds(0, 0, width, Label_Height);
             f_edit_ctrl->SetBounds(rtl ? std::max(0, width - edit_width) : 0, Label_Height,
                                    edit_width, height - Label_Height);

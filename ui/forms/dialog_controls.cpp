@@ -1,6 +1,8 @@
 // The placed controls of the small dialogs.
 #include "ui/forms/dialog_controls.h"
 
+#include <algorithm>
+
 #include "ui/controls/buttons.h"
 #include "ui/controls/code_edits.h"
 #include "ui/forms/form_properties.h"
@@ -62,8 +64,17 @@ O_UserBtn* Place_Dialog_Button(O_Form* form, const char* name, int left, int top
     auto* button = plat::Make<O_UserBtn>(form);
     button->set_Name(name);
     button->set_Parent(form);
-    button->SetBounds(left, top, 100, 25);
     button->Caption().Assign(a_caption, l_caption);
+    // Wide enough for the caption of either language; a button of the same row placed before
+    // and widened so pushes this one to its right.
+    const int width = std::max(100, button->Captions_Width());
+    for (plat::Control* other : form->Controls()) {
+        const auto* before = dynamic_cast<const O_UserBtn*>(other);
+        if (before == nullptr || before == button || before->Top() != top) continue;
+        if (before->Left() <= left && left < before->Left() + before->Width() + 4)
+            left = before->Left() + before->Width() + 4;
+    }
+    button->SetBounds(left, top, width, 25);
     return button;
 }
 

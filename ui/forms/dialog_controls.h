@@ -41,7 +41,8 @@ Control* Place_Captioned(Control* control, O_Form* form, const char* id, int lef
 // An edit 330 wide at the top, caption 130 and edit 200 wide, 50 characters, in the mode.
 O_EDIT* Place_Dialog_Edit(O_Form* form, const char* id, int top, std::string_view a_caption,
                           std::string_view l_caption, T_Control_Mode mode);
-// A button 100 x 25 at the place.
+// A button 25 high at the place, 100 wide or as wide as its wider caption needs; a button of
+// the row placed before it that grows over the place pushes it to the right.
 O_UserBtn* Place_Dialog_Button(O_Form* form, const char* name, int left, int top,
                                std::string_view a_caption, std::string_view l_caption);
 

@@ -1,4 +1,5 @@
 // The tool-bar classes of the form kinds: their buttons in order and the edits some carry.
+#include <algorithm>
 #include <string>
 
 #include "data/captions.h"
@@ -48,10 +49,10 @@ void O_SForm_ToolBar::Build_Buttons() {
     O_Navigation_ToolBar::Build_Buttons();
     F_Search_Edit = Make_Bar_Edit(this, "S_SEARCH", "نص البحث", "Search Text", 200, 100);
     F_Search_Edit->set_ID("SEARCH_EDIT");
-    // The filter-text button is wide enough to show its caption.
+    // The filter-text button is wide enough to show its caption in either language.
     O_UserBtn* filter = Add_Table_Btn(tool_btn::Filter_Search);
-    filter->set_Width(100);
     filter->Caption().Assign("F5 ترشيح البحث", "Filter Text F5");
+    filter->set_Width(std::max(100, filter->Captions_Width()));
 }
 
 void O_ROForm_ToolBar::Build_Buttons() {

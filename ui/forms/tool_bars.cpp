@@ -124,8 +124,13 @@ void O_Custom_Bar::adjust_panel() {
 void O_Custom_Bar::set_Language(T_Language language) {
     Take_Style_Color();
     O_Custom_Panel::set_Language(language);
-    for (plat::Component* c : Components())
-        if (auto* control = dynamic_cast<O_Graphics*>(c)) control->set_Language(language);
+    // The buttons and the edits some bars carry (the search text, the page number).
+    for (plat::Component* c : Components()) {
+        if (auto* control = dynamic_cast<O_Graphics*>(c))
+            control->set_Language(language);
+        else if (auto* edit = dynamic_cast<O_abs_Control*>(c))
+            edit->set_Language(language);
+    }
     adjust_panel();
 }
 

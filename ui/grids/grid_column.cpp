@@ -1070,10 +1070,13 @@ void O_Column::set_Language(T_Language language) {
     O_CustomControl::set_Language(language);
     if (Get_Lang_Direction(Language()) != old_direction) {
         FHeader_Alignment = Other_Side(FHeader_Alignment);
-        FFooter_Alignment = Other_Side(FFooter_Alignment);
+        // Numbers keep their side, and so does their total below them.
         const bool number_cells = F_Data_Type == IS_NUMBER && F_Control_Type != IS_COMBO &&
                                   F_Control_Type != IS_COMBO_COLUMN;
-        if (!number_cells) FCell_Alignment = Other_Side(FCell_Alignment);
+        if (!number_cells) {
+            FCell_Alignment = Other_Side(FCell_Alignment);
+            FFooter_Alignment = Other_Side(FFooter_Alignment);
+        }
     }
     f_duplicate_index_valid = false;
     if (F_Edit_Control != nullptr) F_Edit_Control->set_Language(language);

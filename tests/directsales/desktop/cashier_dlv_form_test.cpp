@@ -180,6 +180,22 @@ TEST_P(Cashier_Dlv_Form_Test, ANewDeliveryIsDatedToday) {
     EXPECT_EQ(form_->Ctrl("TRANS_DATE")->AsDate(), Today_Date_Text());
 }
 
+// The cashiers' tab is captioned in the form's language, whichever it opens in and turns to.
+TEST_P(Cashier_Dlv_Form_Test, TheTabFollowsTheFormsLanguage) {
+    for (T_Language first : {ARABIC, LATIN}) {
+        form_.reset(plat::Make<TT_DS_CASHIER_DLV>(nullptr));
+        form_->set_session_id(sid_);
+        form_->set_Language(first);
+        form_->Activate_Form();
+        auto* pages = dynamic_cast<plat::Page_Control*>(form_->Find_Component("CASHIER_PAGES"));
+        ASSERT_NE(pages, nullptr);
+        for (T_Language language : {first, first == ARABIC ? LATIN : ARABIC, first}) {
+            form_->set_Language(language);
+            EXPECT_EQ(pages->Pages(0)->Caption(), language == ARABIC ? "الكاشير" : "Cashier");
+        }
+    }
+}
+
 TEST_P(Cashier_Dlv_Form_Test, FillAndATypedCashierTakeTheTaxAndLeaveListedCashiersAlone) {
     TT_DS_CASHIER_DLV& form = cashier_form();
     EXPECT_EQ(Trim_Text(form.Ctrl("SL_LOC_ID")->AsText()), "C1");

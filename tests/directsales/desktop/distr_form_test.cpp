@@ -433,7 +433,7 @@ TEST_P(Distr_Form_Test, TheControlsStandOnTheirTwoPages) {
 }
 
 // The status list shows the status's text in the form's language; in Arabic (mirrored) no
-// control of the form's head overlaps another.
+// control of the form's head overlaps another and no caption stays Latin.
 TEST_P(Distr_Form_Test, TheStatusShowsItsTextAndTheHeadStaysClearInArabic) {
     TB_DS_DISTR& form = open();
     auto* status = dynamic_cast<O_ComboBox*>(ctrl("DISTR_STATUS"));
@@ -451,6 +451,7 @@ TEST_P(Distr_Form_Test, TheStatusShowsItsTextAndTheHeadStaysClearInArabic) {
     EXPECT_EQ(status->text_caption(), Distr_Status_Text(dsNewRecruit, ARABIC));
     EXPECT_EQ(extra->btn_caption(), "بيانات إضافية");
     for (const std::string& fault : DS_Layout_Faults(form, form.Controls())) ADD_FAILURE() << fault;
+    for (const std::string& latin : DS_Latin_Captions(form)) ADD_FAILURE() << latin;
 }
 
 // The identity number takes at most its column's 50 characters, or DS_ID_CARD_WIDTH when

@@ -1,8 +1,10 @@
-// A check of a page's layout for the direct-selling form tests: the shown controls of a parent
-// never overlap one another and stay inside it.
+// Checks of a page's layout for the direct-selling form tests: the shown controls of a parent
+// never overlap one another and stay inside it; a form in Arabic shows no Latin caption.
 #pragma once
 
+#include <algorithm>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/gui/control.h"
@@ -35,6 +37,36 @@ inline std::vector<std::string> DS_Layout_Faults(const plat::Control& parent,
         shown.push_back(c);
     }
     return faults;
+}
+
+// Whether the UTF-8 text holds a letter of the Arabic block (U+0600 to U+06FF).
+inline bool DS_Has_Arabic_Letter(std::string_view text) {
+    for (unsigned char c : text)
+        if (c >= 0xD8 && c <= 0xDB) return true;
+    return false;
+}
+
+// The captions of the control and of the shown controls within it that hold a Latin letter
+// and no Arabic one: in Arabic, each is a caption left untranslated.
+inline std::vector<std::string> DS_Latin_Captions(const plat::Control& control) {
+    std::vector<std::string> latin;
+    // A word of two Latin letters at least: a version text ("V.[250527].1/(C++20)") is none.
+    const std::string& caption = control.Caption();
+    const auto latin_letter = [](unsigned char c) {
+        return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+    };
+    const bool has_latin =
+        std::adjacent_find(caption.begin(), caption.end(), [&](unsigned char a, unsigned char b) {
+            return latin_letter(a) && latin_letter(b);
+        }) != caption.end();
+    if (has_latin && !DS_Has_Arabic_Letter(caption))
+        latin.push_back(caption + " in " + DS_Layout_Rect(control));
+    if (const auto* parent = dynamic_cast<const plat::WinControl*>(&control))
+        for (const plat::Control* child : parent->Controls()) {
+            if (!child->Visible()) continue;
+            for (std::string& found : DS_Latin_Captions(*child)) latin.push_back(std::move(found));
+        }
+    return latin;
 }
 
 }  // namespace qzv::test

@@ -200,8 +200,8 @@ TEST_P(DS_Master_Forms, AnItemCategoryCountsItsItemsAndKeepsThemFromDelete) {
     EXPECT_EQ(count("ST_ITEM_TBL"), 4) << "the item list is never written";
 }
 
-// A distributor type saves its detail rows, each showing "OR" in the unsaved column; the
-// detail rows come back with the type.
+// A distributor type saves its detail rows, each showing "OR" ("أو" in Arabic) in the unsaved
+// column; the detail rows come back with the type.
 TEST_P(DS_Master_Forms, ADistributorTypeSavesItsDetailRows) {
     plat::Owned<TDS_Master_Form> form = open("B_DS_DISTR_TYPE");
     ASSERT_EQ(enter_key(*form, "GOLD"), Logic_True);
@@ -218,6 +218,9 @@ TEST_P(DS_Master_Forms, ADistributorTypeSavesItsDetailRows) {
     O_Value shown;
     months->get_column_by_id("OR_COL")->On_Display(nullptr, 1, shown);
     EXPECT_EQ(shown.AsText(), "OR");
+    form->set_Language(ARABIC);
+    months->get_column_by_id("OR_COL")->On_Display(nullptr, 1, shown);
+    EXPECT_EQ(shown.AsText(), "أو");
 
     plat::Owned<TDS_Master_Form> again = open("B_DS_DISTR_TYPE");
     ASSERT_EQ(enter_key(*again, "GOLD"), Logic_True);

@@ -300,6 +300,28 @@ TEST_P(DS_Params_Forms_Test, TheExtraFormKeepsTheTaxGroupForAllUsers) {
     EXPECT_EQ(stored("DS_TAX_GROUP"), "G2");
 }
 
+// Turned to Arabic, the parameter forms show no Latin caption, their tabs included; turned back,
+// the tabs take their English captions again.
+TEST_P(DS_Params_Forms_Test, TheFormsAndTheirTabsTurnToArabic) {
+    auto check = [](O_DEForm& form) {
+        form.set_Language(ARABIC);
+        for (const std::string& latin : DS_Latin_Captions(form)) ADD_FAILURE() << latin;
+        std::vector<plat::Page_Control*> page_controls;
+        for (plat::Component* c : form.Components())
+            if (auto* pages = dynamic_cast<plat::Page_Control*>(c)) page_controls.push_back(pages);
+        for (plat::Page_Control* pages : page_controls)
+            for (int page = 0; page < pages->PageCount(); ++page)
+                EXPECT_TRUE(DS_Has_Arabic_Letter(pages->Pages(page)->Caption()))
+                    << pages->Pages(page)->Caption();
+        form.set_Language(LATIN);
+        for (plat::Page_Control* pages : page_controls)
+            EXPECT_FALSE(DS_Has_Arabic_Letter(pages->Pages(0)->Caption()));
+    };
+    check(*start<TDS_SYS_PARAMS>());
+    check(*start<TDS_USER_PARAMS>());
+    check(*start<TP_DS_PARAMS_Extra_I>());
+}
+
 TEST_P(DS_Params_Forms_Test, TheFormsOpenByTheirClassNames) {
     Register_DS_Forms();
     for (const char* name : {"TDS_SYS_PARAMS", "TDS_USER_PARAMS", "TP_DS_PARAMS_Extra_I"}) {

@@ -1,9 +1,10 @@
 // The process forms of the bonus, item, money and distributor processes, in English and in Arabic:
-// every shown control sits below the form's tool bar, inside the form, and overlaps no other; the
-// grid columns forms only show take no typing.
+// every shown control sits below the form's tool bar, inside the form, and overlaps no other, and
+// no caption stays Latin in Arabic; the grid columns forms only show take no typing.
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "data/users_groups.h"
@@ -59,7 +60,8 @@ TEST_P(DS_Process_Layout_Test, OpensByItsIdWithNoControlUnderTheToolBarOrOverAno
                            "P_DS_DB_OP",
                            "P_DS_DISTR_EXTRA",
                            "P_DS_DISTR_EXTRA_I",
-                           "P_DS_NEW_DISTR_DEL"}) {
+                           "P_DS_NEW_DISTR_DEL",
+                           "P_DS_SHIPMENT_PLACE_ZONE"}) {
         for (T_Language language : {LATIN, ARABIC}) {
             SCOPED_TRACE(std::string(id) + (language == ARABIC ? " in Arabic" : " in English"));
             plat::Owned<plat::Form> made{Create_Form_By_Id(id)};
@@ -81,6 +83,9 @@ TEST_P(DS_Process_Layout_Test, OpensByItsIdWithNoControlUnderTheToolBarOrOverAno
                 }
             }
             for (const std::string& fault : DS_Layout_Faults(*form, placed)) ADD_FAILURE() << fault;
+            // In Arabic no caption stays Latin; the database operations start in Latin always.
+            if (language == ARABIC && std::string_view(id) != "P_DS_DB_OP")
+                for (const std::string& latin : DS_Latin_Captions(*form)) ADD_FAILURE() << latin;
         }
     }
 }

@@ -15,6 +15,7 @@
 #include "directsales/kernel/sa_params.h"
 #include "platform/gui/page_control.h"
 #include "tests/directsales/desktop/item_forms_fixture.h"
+#include "ui/controls/edit_controls.h"
 #include "ui/controls/form_ids.h"
 #include "ui/forms/form_properties.h"
 #include "ui/grids/db_grid.h"
@@ -129,6 +130,20 @@ TEST_P(Item_Master_Form_Test, HiddenControlsAreNotShown) {
                            "NO_RSRV_AFFECT_IN_NEW_INV", "FIELD_MULTI", "FOR_EXIST_QTY"})
         EXPECT_FALSE(form->Ctrl(id)->Visible()) << id;
     EXPECT_TRUE(form->Ctrl("CAN_DLV")->Visible());
+}
+
+// The item code and the codes bound to a dictionary carry the magnifier of their search form;
+// plain texts carry none.
+TEST_P(Item_Master_Form_Test, CodesCarryTheSearchButton) {
+    plat::Owned<TB_SA_ST_ITEM> form = open();
+    for (const char* id :
+         {"ITEM_ID", "GROUP_ID", "DS_ITEM_CATEGORY", "PRIZE_ITEM_ID", "PRIZE_DS_ITEM_CATEGORY"}) {
+        auto* edit = dynamic_cast<O_PreEDIT*>(form->Ctrl(id));
+        ASSERT_NE(edit, nullptr) << id;
+        EXPECT_TRUE(edit->Button_Visible()) << id;
+    }
+    for (const char* id : {"SHORT", "SHELF_NO"})
+        EXPECT_FALSE(dynamic_cast<O_PreEDIT*>(form->Ctrl(id))->Button_Visible()) << id;
 }
 
 // The tabs are captioned in the form's language, whichever it opens in and turns to.

@@ -117,6 +117,31 @@ TEST_F(Canvas_Fixture, TextMeasuringAndAlignments) {
     EXPECT_LT(a.Width(), b.Width());
 }
 
+// The key letter of an Arabic caption is not underlined, so that the word keeps its joined
+// letters: "&تحميل" draws as "تحميل" does. A Latin key letter is underlined.
+TEST_F(Canvas_Fixture, AnArabicKeyLetterKeepsItsWordJoined) {
+    const unsigned flags = text_flags::left | text_flags::single_line | text_flags::rtl_reading;
+    c.brush.Style = Brush_Style::clear;
+    Rect keyed{0, 0, 200, 30}, plain{0, 30, 200, 60};
+    c.Draw_Text(keyed, "&تحميل", flags);
+    c.Draw_Text(plain, "تحميل", flags);
+    for (int x = 0; x < 200; ++x)
+        for (int y = 0; y < 30; ++y) ASSERT_EQ(c.Pixel(x, y), c.Pixel(x, y + 30)) << x << "," << y;
+    Bitmap latin{200, 60};
+    Canvas& l = latin.Canvas_();
+    l.brush.Color_ = color::white;
+    l.Fill_Rect(Rect{0, 0, 200, 60});
+    l.font = c.font;
+    l.brush.Style = Brush_Style::clear;
+    Rect k{0, 0, 200, 30}, p{0, 30, 200, 60};
+    l.Draw_Text(k, "&Load", text_flags::left | text_flags::single_line);
+    l.Draw_Text(p, "Load", text_flags::left | text_flags::single_line);
+    bool differs = false;
+    for (int x = 0; x < 200 && !differs; ++x)
+        for (int y = 0; y < 30 && !differs; ++y) differs = l.Pixel(x, y) != l.Pixel(x, y + 30);
+    EXPECT_TRUE(differs);  // the underline
+}
+
 TEST_F(Canvas_Fixture, TextOutOnBrushColour) {
     c.brush.Color_ = color::yellow;
     c.Text_Out(5, 5, "Hi");

@@ -133,6 +133,35 @@ TEST_F(Menu_Fixture, AMarkedArabicLetterStaysJoined) {
     EXPECT_EQ(menu.style()->styleHint(QStyle::SH_UnderlineShortcut, &option, &menu), 0);
 }
 
+// Right to left the items of a popup stand at its right edge, whatever their lengths, their
+// key numbers read first.
+TEST_F(Menu_Fixture, RightToLeftItemsStandAtTheRight) {
+    QMenu menu;
+    Use_Menu_Style(&menu);
+    menu.setLayoutDirection(Qt::RightToLeft);
+    QAction* short_item = menu.addAction("&1 \u0645\u0644\u0641");
+    QAction* long_item = menu.addAction(
+        "&2 \u0645\u062c\u0645\u0648\u0639\u0627\u062a \u0627\u0644\u0639\u0645\u0644\u0627\u0621");
+    menu.adjustSize();
+    const QImage image = menu.grab().toImage();
+    // The rightmost column of dark text pixels within the item's rectangle.
+    const auto last_ink = [&image](const QRect& r) {
+        int last = -1;
+        for (int x = r.left(); x <= r.right(); ++x)
+            for (int y = r.top(); y <= r.bottom(); ++y)
+                if (qGray(image.pixel(x, y)) < 100) {
+                    last = x;
+                    break;
+                }
+        return last;
+    };
+    const int short_end = last_ink(menu.actionGeometry(short_item));
+    const int long_end = last_ink(menu.actionGeometry(long_item));
+    ASSERT_GT(short_end, 0);
+    EXPECT_NEAR(short_end, long_end, 2);
+    EXPECT_GT(short_end, menu.width() / 2);
+}
+
 TEST_F(Menu_Fixture, RadioItemsOfAGroupCheckOneAtATime) {
     Popup_Menu* menu = Make<Popup_Menu>(form.get());
     std::vector<Menu_Item*> radios;

@@ -66,11 +66,11 @@ TEST_F(Caption_Control, LabelAndEditPartInBothDirections) {
         {"beside, left to right", LATIN, caside, Bounds_Rect(0, 0, 100, 25),
          Bounds_Rect(100, 0, 200, 25), right, 25},
         {"beside, right to left", ARABIC, caside, Bounds_Rect(200, 0, 100, 25),
-         Bounds_Rect(0, 0, 200, 25), right, 25},
+         Bounds_Rect(0, 0, 200, 25), left, 25},
         {"above, left to right", LATIN, caTop, Bounds_Rect(0, 0, 300, 17),
          Bounds_Rect(0, 17, 200, 23), left, 40},
         {"above, right to left", ARABIC, caTop, Bounds_Rect(0, 0, 300, 17),
-         Bounds_Rect(100, 17, 200, 23), left, 40},
+         Bounds_Rect(100, 17, 200, 23), right, 40},
         {"below, left to right", LATIN, cabottom, Bounds_Rect(0, 8, 300, 17),
          Bounds_Rect(0, 0, 200, 8), center, 25},
         {"below, right to left", ARABIC, cabottom, Bounds_Rect(0, 8, 300, 17),
@@ -104,7 +104,8 @@ TEST_F(Caption_Control, TheCaptionIsDrawnOnItsSide) {
             EXPECT_LT(last, 100);  // in the label at the left, right-justified
             EXPECT_GT(last, 80);
         } else {
-            EXPECT_GE(first, 200);  // in the label at the right
+            EXPECT_GE(first, 200);  // in the label at the right, against the edit part
+            EXPECT_LT(first, 220);
         }
     }
 }

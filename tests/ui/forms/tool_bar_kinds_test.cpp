@@ -150,8 +150,27 @@ TEST_F(Tool_Bar_Kinds, TheButtonsCarryTheirHotKeysPicturesHintsAndSecurity) {
     auto* rq_bar = make_bar<O_RQForm_ToolBar>(form.get());
     EXPECT_FALSE(rq_bar->btn_visible("SYS_BTN_ADD_COLUMNS"));
     auto* s_bar = make_bar<O_SForm_ToolBar>(form.get());
-    EXPECT_EQ(s_bar->Button("SYS_BTN_FILTER_SEARCH")->Width(), 100);
+    O_UserBtn* filter = s_bar->Button("SYS_BTN_FILTER_SEARCH");
+    EXPECT_GE(filter->Width(), 100);
+    EXPECT_GE(filter->Width(), filter->Captions_Width());  // whole in either language
     EXPECT_EQ(s_bar->Button("SYS_BTN_FILTER_SEARCH")->Caption().LText(), "Filter Text F5");
+}
+
+// The edits of the search and report bars turn with the bar: their captions follow its language.
+TEST_F(Tool_Bar_Kinds, TheBarsEditsTakeTheBarsLanguage) {
+    auto* s_bar = dynamic_cast<O_SForm_ToolBar*>(make_bar<O_SForm_ToolBar>(form.get()));
+    auto* ro_bar = dynamic_cast<O_ROForm_ToolBar*>(make_bar<O_ROForm_ToolBar>(form.get()));
+    ASSERT_NE(s_bar, nullptr);
+    ASSERT_NE(ro_bar, nullptr);
+    for (T_Language language : {ARABIC, LATIN}) {
+        SCOPED_TRACE(language);
+        s_bar->set_Language(language);
+        ro_bar->set_Language(language);
+        for (O_EDIT* edit : {s_bar->Search_Edit(), ro_bar->Search_Edit(), ro_bar->go_page_Edit()}) {
+            EXPECT_EQ(edit->Language(), language);
+            EXPECT_EQ(edit->caption_label()->Caption(), edit->Caption_astext());
+        }
+    }
 }
 
 TEST_F(Tool_Bar_Kinds, AOneLanguageFormHasNoToggleAndASlaveFormNoClearButton) {

@@ -388,12 +388,15 @@ TEST_F(Grid_Column, AlignmentFollowsTheLanguage) {
     for (O_Column* col : {static_cast<O_Column*>(text), static_cast<O_Column*>(number)}) {
         col->set_Header_Alignment(plat::Text_Align::left);
         col->set_Cell_Alignment(plat::Text_Align::left);
+        col->set_Footer_Alignment(plat::Text_Align::left);
     }
     grid->set_Language(ARABIC);
     EXPECT_EQ(text->Header_Alignment(), plat::Text_Align::right);
     EXPECT_EQ(text->Cell_Alignment(), plat::Text_Align::right);
+    EXPECT_EQ(text->Footer_Alignment(), plat::Text_Align::right);
     EXPECT_EQ(number->Header_Alignment(), plat::Text_Align::right);
     EXPECT_EQ(number->Cell_Alignment(), plat::Text_Align::left) << "number cells keep theirs";
+    EXPECT_EQ(number->Footer_Alignment(), plat::Text_Align::left) << "and their total its side";
     grid->set_Language(LATIN);
     EXPECT_EQ(text->Cell_Alignment(), plat::Text_Align::left);
     EXPECT_EQ(text->Header_Alignment(), plat::Text_Align::left);
