@@ -1,6 +1,9 @@
 // The invoice form's save and delete: the checks before the header and lines are written, the
 // checks and writes after them in the same transaction (the stock voucher, the sales order, the
 // delivered quantities, the distributor's hold and extra status), and the undoing on delete.
+#include <string>
+#include <unordered_set>
+
 #include "core/field_records.h"
 #include "core/numbers.h"
 #include "core/text_basics.h"
@@ -112,15 +115,20 @@ T_Logic TD_E_ABS_INV::Check_Distr_Hold() {
 T_Logic TD_E_ABS_INV::Check_Items_Validated() {
     if (RecExist() == Logic_True || Is_Return_Invoice(Inv_Type())) return Logic_True;
     O_Column* items = f_grid->get_column_by_id("ITEM_ID");
+    // The validated items, upper-cased as they are listed, looked up at once.
+    std::unordered_set<std::string> validated;
+    for (int i = 0; i < F_Inv_Items_List.count(); ++i)
+        validated.insert(Upper_Text(F_Inv_Items_List[i]));
     // Trimming the cell must not run the item's validation again.
     auto kept = items->OnCellChange;
     items->OnCellChange = nullptr;
     T_Logic result = Logic_True;
     for (int row = 1; row <= f_grid->Row_Count(); ++row) {
-        const std::string item = Trim_Text(items->Get_AsText(row));
+        const std::string text = items->Get_AsText(row);
+        const std::string item = Trim_Text(text);
         if (item.empty()) continue;
-        items->Set_AsText(row, item);
-        if (F_Inv_Items_List.index_of(Upper_Text(item)) < 0) {
+        if (item != text) items->Set_AsText(row, item);
+        if (!validated.contains(Upper_Text(item))) {
             Show_Error_Msg(Language(), Inv_Save_Msg_Not_Validated);
             result = Logic_False;
             break;
