@@ -380,6 +380,8 @@ public:
     T_Logic Check_Items_Validated();
     // '0' with 20042 and the line number for a store quantity above the invoice quantity.
     T_Logic Check_Stock_Qty_Lines();
+    // The footer: the sum of the lines' TOTAL_PRICE.
+    long double Total_Price_Footer();
     // 0, or 20032 when the footer of TOTAL_PRICE differs from NET_VAL.
     int Check_Net_Total();
     // 0, or 20032 when the saved lines do not add up to the footer and TOTAL_VAL.

@@ -205,10 +205,11 @@ void TD_E_ABS_INV::Calc_Tax() {
 }
 
 void TD_E_ABS_INV::Calc_Non_Stock_Total() {
+    O_Column* item_type = f_grid->get_column_by_id("ITEM_TYPE");
+    O_Column* total_price = f_grid->get_column_by_id("TOTAL_PRICE");
     long double total = 0;
     for (int row = 1; row <= f_grid->Row_Count(); ++row)
-        if (static_cast<int>(Cell_Num("ITEM_TYPE", row)) == 1)
-            total += Cell_Num("TOTAL_PRICE", row);
+        if (static_cast<int>(item_type->Get_AsNum(row)) == 1) total += total_price->Get_AsNum(row);
     set_Ctrl_Text("NON_STOCK_TOTAL", Num_To_Str(total));
 }
 
@@ -228,10 +229,13 @@ void TD_E_ABS_INV::Update_Weights() {
 }
 
 void TD_E_ABS_INV::Calc_Activation_Amount() {
+    O_Column* gift_type = f_grid->get_column_by_id("GIFT_TYPE");
+    O_Column* qty = f_grid->get_column_by_id("QTY");
+    O_Column* price = f_grid->get_column_by_id("ACTIVATION_ITEM_PRICE");
     long double amount = 0;
     for (int row = 1; row <= f_grid->Row_Count(); ++row)
-        if (Gift_Type(row) == ilkActivation)
-            amount += Cell_Num("QTY", row) * Cell_Num("ACTIVATION_ITEM_PRICE", row);
+        if (static_cast<int>(gift_type->Get_AsNum(row)) == ilkActivation)
+            amount += qty->Get_AsNum(row) * price->Get_AsNum(row);
     set_Ctrl_Text("TOTAL_ACTIVATION_AMOUNT", Num_To_Str(amount));
 }
 
