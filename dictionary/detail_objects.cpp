@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "core/basic_sessions.h"
 #include "core/dates.h"
 #include "core/numbers.h"
 #include "core/text_basics.h"
@@ -29,6 +30,13 @@ T_Logic Event_Answer(const T_Logic_Event& event) {
 }
 
 }  // namespace
+
+// The kept image of a save's new rows: the field of each saved column and the serial field.
+struct O_Abs_Detail_Class::Reused_Image {
+    std::unique_ptr<O_Flds> image;
+    std::vector<std::pair<const O_Detail_Property*, O_Fld*>> cells;
+    O_Fld* serial = nullptr;
+};
 
 // ---- O_Detail_Property
 
@@ -584,6 +592,7 @@ int O_Abs_Detail_Class::Save2Disk() {
             }
             ~Saving() {
                 detail.F_Saving = false;
+                detail.F_Reused_Image.reset();
                 detail.F_Saving_Master_Props.clear();
                 detail.F_Saving_Cols.clear();
                 detail.F_Saving_Keys.reset();
@@ -622,16 +631,47 @@ int O_Abs_Detail_Class::Save_One_Detail(int row, T_Row_Inserter& inserter) {
         }
         return Delete_Stored_Row(row, *info);
     }
+    // Within a save, the new rows' images differ in their cells only when no event sees them.
+    const bool reusable =
+        F_Saving && !On_Save_Row && !Saved_Flds_Event && Is_Empty_Text(info->FRow_Key);
+    if (reusable && F_Reused_Image) return Insert_Reused_Image(row, *info, inserter);
     std::unique_ptr<O_Flds> image = Saved_Image(row);
     if (On_Save_Row) On_Save_Row(*info, *image);
     if (!Is_Empty_Text(info->FRow_Key))
         return Update_One_Rec_By_Serial_Info(session_id(), table, *image, info->FRow_Key);
     if (!image->Fld_Is_Exist("ADD_DATE"))
         image->Add_Force(O_Fld::Create_Text("ADD_DATE", Today_Date_Text()));
+    // The image starts with a field per saved column, in their order (Row_Image); a serial
+    // among them stays the row's own, and the image is not kept then.
+    auto kept = std::make_unique<Reused_Image>();
+    bool keep = reusable && !image->Fld_Is_Exist("S_SERIAL") &&
+                image->count() >= static_cast<int>(F_Saving_Cols.size());
+    for (std::size_t i = 0; keep && i < F_Saving_Cols.size(); ++i) {
+        O_Fld* fld = image->Get(static_cast<int>(i));
+        keep = fld && fld->Fld_Name() == F_Saving_Cols[i]->Fld_Name();
+        kept->cells.emplace_back(F_Saving_Cols[i], fld);
+    }
     const int result = inserter.Insert(*image);
     if (result != 0) return result;
     info->FRow_Key = image->get_text("S_SERIAL");
     info->set_Exist(Logic_True);
+    if (keep) {
+        kept->serial = image->Fld_Is_Exist("S_SERIAL");
+        kept->image = std::move(image);
+        if (kept->serial) F_Reused_Image = std::move(kept);
+    }
+    return 0;
+}
+
+int O_Abs_Detail_Class::Insert_Reused_Image(int row, O_Row_Info& info, T_Row_Inserter& inserter) {
+    Reused_Image& kept = *F_Reused_Image;
+    for (const auto& [col, fld] : kept.cells) fld->Buffer().Assign_Value(col->Get_Value(row));
+    // The serial the inserter gives a record without one.
+    kept.serial->set_AsText(Get_User_Unique_Name(session_id()));
+    const int result = inserter.Insert(*kept.image);
+    if (result != 0) return result;
+    info.FRow_Key = kept.serial->AsText();
+    info.set_Exist(Logic_True);
     return 0;
 }
 

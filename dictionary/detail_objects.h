@@ -276,6 +276,8 @@ private:
     // The image a row is written with: its saved columns, the key fields, the saved-fields
     // event's fields, then Saved_Flds (a column present keeps its first value).
     std::unique_ptr<O_Flds> Saved_Image(int row);
+    // Inserts a new row through the save's kept image: its cells and a new serial put in.
+    int Insert_Reused_Image(int row, O_Row_Info& info, T_Row_Inserter& inserter);
     // Deletes a row marked deleted: 0 when it was never stored or is gone already.
     int Delete_Stored_Row(int row, O_Row_Info& info);
 
@@ -292,6 +294,10 @@ private:
     // The running save's Key_Flds: the header's key does not change while its rows are written.
     std::unique_ptr<O_Flds> F_Saving_Keys;
     bool F_Saving = false;
+    // The image the running save inserted its first new row with, kept for its later new rows
+    // when only their cells can differ (no row event, no saved-fields event).
+    struct Reused_Image;
+    std::unique_ptr<Reused_Image> F_Reused_Image;
     std::vector<O_Detail_Property*> F_Distr_Cols;  // owned by the detail as its components
     bool F_Distr_Columns_Pending = false;
 };

@@ -246,18 +246,19 @@ int Update_Inv_Ret_Qty(std::string_view session_id, std::string_view inv_type,
 
 int Update_Inv_Dlv_Qty(std::string_view session_id, std::string_view inv_type,
                        std::string_view inv_id) {
-    return Update_Dlv_Qty_Where(session_id, inv_type,
-                                Text_Lines{"And SA_TRANS.DOC_ID = " + Sql_Text_Literal(inv_id)});
+    return Update_Inv_List_Dlv_Qty(session_id, inv_type, Text_Lines{std::string(inv_id)});
 }
 
 int Update_Inv_List_Dlv_Qty(std::string_view session_id, std::string_view inv_type,
                             const Text_Lines& inv_ids) {
-    Text_Lines condition{"And ("};
+    if (inv_ids.count() == 0) return 0;
+    // One IN list, so that the lines are found through the (DOC_TYPE, DOC_ID) index; each id a
+    // literal the query preparation binds.
+    std::string list;
     for (int i = 0; i < inv_ids.count(); ++i)
-        condition.add(std::string(i == 0 ? "" : "  OR ") +
-                      "  (SA_TRANS.DOC_ID = " + Sql_Text_Literal(inv_ids[i]) + ")");
-    condition.add(")");
-    return Update_Dlv_Qty_Where(session_id, inv_type, condition);
+        list += (i == 0 ? "" : ", ") + Sql_Text_Literal(inv_ids[i]);
+    return Update_Dlv_Qty_Where(session_id, inv_type,
+                                Text_Lines{"And SA_TRANS.DOC_ID IN (" + list + ")"});
 }
 
 }  // namespace qzv

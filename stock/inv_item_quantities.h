@@ -88,7 +88,7 @@ int Update_Inv_Ret_Qty(std::string_view session_id, std::string_view inv_type,
 // statement's result.
 int Update_Inv_Dlv_Qty(std::string_view session_id, std::string_view inv_type,
                        std::string_view inv_id);
-// The same for every invoice of the list (at least one).
+// The same for every invoice of the list, in one statement; nothing for an empty list (0).
 int Update_Inv_List_Dlv_Qty(std::string_view session_id, std::string_view inv_type,
                             const Text_Lines& inv_ids);
 

@@ -168,8 +168,10 @@ void TC_ST_ABS_Stock_Vou::Design() {
         if (p.name == "Packing_Units") col->set_AsNum(1);
         if (p.name == "Expiry_Date") col->set_AsText("0000-00-00");
     }
-    // Every line carries what a stock balance needs without the header.
-    attrs->Saved_Flds_Event = [this](O_Flds& flds) {
+    // Every line carries what a stock balance needs without the header: the same fields for
+    // all the lines of a save, given to the lines' save once.
+    attrs->Before_Save = [this](T_Logic&) {
+        O_Flds& flds = *Lines().Saved_Flds;
         flds.Add_Num_Fld("VOU_SIGN", Stock_Trans_Sign(Transaction_Type->AsText()));
         flds.Add_Text_Fld("STORE_ID", Store_Id->AsText());
         flds.Add_Text_Fld("VOU_DATE", Date_Prop->AsText());
@@ -194,13 +196,16 @@ void TC_ST_ABS_Stock_Vou::C_Abstract_Stock_VoucherBefore_Save() {
     O_Detail_Property* packing_units = lines.Get_Col("Packing_Units");
     O_Detail_Property* quantity = lines.Get_Col("Quantity");
     O_Detail_Property* item_cost = lines.Get_Col("Item_Cost");
+    O_Detail_Property* new_cost = lines.Get_Col("New_Cost");
+    O_Detail_Property* total_cost = lines.Get_Col("Total_Cost");
+    const int cost_decimals = item_cost->Format().Dec();
     long double total = 0;
     for (int row = 0; row < lines.Rows_Count(); ++row) {
         if (packing_units->Get_AsNum(row) == 0) packing_units->Set_AsNum(row, 1);
         const long double cost = item_cost->Get_AsNum(row);
-        lines.Get_Col("New_Cost")->Set_AsNum(row, Round_Num(item_cost->Format().Dec(), cost));
+        new_cost->Set_AsNum(row, Round_Num(cost_decimals, cost));
         const long double line_total = cost * quantity->Get_AsNum(row);
-        lines.Get_Col("Total_Cost")->Set_AsNum(row, line_total);
+        total_cost->Set_AsNum(row, line_total);
         total += line_total;
     }
     Get_Prop("Voucher_Total_Cost")->set_AsNum(total);

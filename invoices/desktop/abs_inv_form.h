@@ -31,6 +31,7 @@ class O_Grid;
 class O_Row_Info;
 class o_button;
 class TC_SA_Params;
+struct T_Inv_Price_Facts;
 struct T_Item_Offer_Line;
 struct T_Item_Prize;
 struct T_Order_Filter_Facts;
@@ -105,8 +106,21 @@ public:
     void Remove_Orphan_Rows();
 
     // ---- Line prices, BP and totals (abs_inv_prices.cpp).
+    // The grid columns a line's prices and BP read and write, found once for a pass over the
+    // lines.
+    struct Line_Columns {
+        explicit Line_Columns(O_Grid& grid);
+        O_Column *Item_Id, *Gift_Type, *Itemset_Row, *Prize_Type, *Qty, *Unit_Price, *Disc_Ratio,
+            *Disc_Value, *Net_Price, *Total_Price, *Item_BP, *Item_BV, *Org_Item_BP, *Org_Item_BV,
+            *Item_Units, *Offer_From, *Offer_To, *Offer_Inv_BP, *Total_Item_BP, *Total_Item_BV,
+            *Total_Units;
+    };
     // Net price and total of the line.
     void calc_row_prices(int row);
+    // The same with the columns and the facts every line shares (keep the net price, amount
+    // decimals) taken once for all the rows.
+    void calc_row_prices(int row, const Line_Columns& columns, T_Inv_Price_Facts facts);
+    T_Inv_Price_Facts Shared_Price_Facts();
     // The line's price, BP and the invoice totals; nothing while sorting. '1'.
     T_Logic Recalc_prices(int row);
     // The prices of every row, then the totals once.
@@ -115,6 +129,8 @@ public:
     void Calc_Row_BP(int row);
     // The same with the offer date and the invoice BP (TOTAL_BP) taken once for all the rows.
     void Calc_Row_BP(int row, const std::string& offer_date, long double invoice_bp);
+    void Calc_Row_BP(int row, const std::string& offer_date, long double invoice_bp,
+                     const Line_Columns& columns);
     // INV_ADD_TAX and TAXED_NET from NET_VAL.
     void Calc_Tax();
     // NON_STOCK_TOTAL: the total of the non-stock lines.
@@ -364,6 +380,8 @@ public:
     T_Logic Check_Items_Validated();
     // '0' with 20042 and the line number for a store quantity above the invoice quantity.
     T_Logic Check_Stock_Qty_Lines();
+    // The footer: the sum of the lines' TOTAL_PRICE.
+    long double Total_Price_Footer();
     // 0, or 20032 when the footer of TOTAL_PRICE differs from NET_VAL.
     int Check_Net_Total();
     // 0, or 20032 when the saved lines do not add up to the footer and TOTAL_VAL.

@@ -537,9 +537,11 @@ void TD_E_ABS_INV::Remove_Orphan_Rows() {
 
 void TD_E_ABS_INV::Remove_Zero_Rows() {
     Ensure_Empty_Last_Row();
+    O_Column* st_qty = f_grid->get_column_by_id("ST_QTY");
+    O_Column* qty = f_grid->get_column_by_id("QTY");
     for (int row = f_grid->Row_Count() - 1; row >= 1; --row)
-        if (static_cast<long long>(Cell_Num("ST_QTY", row)) == 0 &&
-            static_cast<long long>(Cell_Num("QTY", row)) == 0)
+        if (static_cast<long long>(st_qty->Get_AsNum(row)) == 0 &&
+            static_cast<long long>(qty->Get_AsNum(row)) == 0)
             f_grid->Force_Delete_Row(row);
 }
 

@@ -2,6 +2,7 @@
 // made, found and removed with their links, their quantities following the source line, the
 // prize lines of offers that ask an invoice BP following the invoice, the discount offers, and
 // the checks the save asks of the prize lines and the item-set offers.
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -227,20 +228,35 @@ T_Logic TD_E_ABS_INV::Has_Offer_BP_Invoice(int row) {
 
 std::vector<T_Item_Offer_Line> TD_E_ABS_INV::Item_Offer_Lines() {
     std::vector<T_Item_Offer_Line> lines;
+    // The columns found once for all the rows.
+    auto column = [this](std::string_view id) { return f_grid->get_column_by_id(id); };
+    O_Column* item = column("ITEM_ID");
+    O_Column* gift_type = column("GIFT_TYPE");
+    O_Column* prize_row = column("DS_PRIZE_ROW_ID");
+    O_Column* qty = column("QTY");
+    O_Column* offer_qty = column("ITEM_OFFER_ITEM_QTY");
+    O_Column* prize_qty = column("ITEM_PRIZE_ITEM_QTY");
+    O_Column* offer_qty2 = column("ITEM_OFFER_ITEM_QTY2");
+    O_Column* prize_qty2 = column("ITEM_PRIZE_ITEM_QTY2");
+    O_Column* prize_type = column("ITEM_PRIZE_TYPE");
+    O_Column* item_type = column("ITEM_TYPE");
+    O_Column* offer_inv_bp = column("ITEM_OFFER_INV_BP");
+    O_Column* total_item_bp = column("TOTAL_ITEM_BP");
+    lines.reserve(static_cast<std::size_t>(std::max(f_grid->Row_Count(), 0)));
     for (int row = 1; row <= f_grid->Row_Count(); ++row) {
         T_Item_Offer_Line& line = lines.emplace_back();
-        line.Item_Id = Cell_Text("ITEM_ID", row);
-        line.Gift_Type = Gift_Type(row);
-        line.Prize_Row_Id = Cell_Text("DS_PRIZE_ROW_ID", row);
-        line.Qty = Cell_Num("QTY", row);
-        line.Offer_Qty = Cell_Num("ITEM_OFFER_ITEM_QTY", row);
-        line.Prize_Qty = Cell_Num("ITEM_PRIZE_ITEM_QTY", row);
-        line.Offer_Qty2 = Cell_Num("ITEM_OFFER_ITEM_QTY2", row);
-        line.Prize_Qty2 = Cell_Num("ITEM_PRIZE_ITEM_QTY2", row);
-        line.Prize_Type = Cell_Text("ITEM_PRIZE_TYPE", row);
-        line.Item_Type = static_cast<int>(Cell_Num("ITEM_TYPE", row));
-        line.Offer_Inv_BP = Cell_Num("ITEM_OFFER_INV_BP", row);
-        line.Total_Item_BP = Cell_Num("TOTAL_ITEM_BP", row);
+        line.Item_Id = item->Get_AsText(row);
+        line.Gift_Type = static_cast<int>(gift_type->Get_AsNum(row));
+        line.Prize_Row_Id = prize_row->Get_AsText(row);
+        line.Qty = qty->Get_AsNum(row);
+        line.Offer_Qty = offer_qty->Get_AsNum(row);
+        line.Prize_Qty = prize_qty->Get_AsNum(row);
+        line.Offer_Qty2 = offer_qty2->Get_AsNum(row);
+        line.Prize_Qty2 = prize_qty2->Get_AsNum(row);
+        line.Prize_Type = prize_type->Get_AsText(row);
+        line.Item_Type = static_cast<int>(item_type->Get_AsNum(row));
+        line.Offer_Inv_BP = offer_inv_bp->Get_AsNum(row);
+        line.Total_Item_BP = total_item_bp->Get_AsNum(row);
     }
     return lines;
 }

@@ -37,25 +37,68 @@ bool TD_E_ABS_INV::Set_Component_Line(int row) {
     return Is_Set_Component_Row(Cell_Text("ITEMSET_ROW_COL", row), Cell_Text("ITEM_ID", row));
 }
 
-void TD_E_ABS_INV::calc_row_prices(int row) {
-    T_Inv_Line_Price line;
-    line.Qty = Cell_Num("QTY", row);
-    line.Unit_Price = Cell_Num("UNIT_PRICE", row);
-    line.Disc_Ratio = Cell_Num("DISC_RATIO", row);
-    line.Disc_Value = Cell_Num("DISC_VALUE", row);
-    line.Net_Price = Cell_Num("NET_PRICE", row);
+TD_E_ABS_INV::Line_Columns::Line_Columns(O_Grid& grid)
+    : Item_Id(grid.get_column_by_id("ITEM_ID")),
+      Gift_Type(grid.get_column_by_id("GIFT_TYPE")),
+      Itemset_Row(grid.get_column_by_id("ITEMSET_ROW_COL")),
+      Prize_Type(grid.get_column_by_id("ITEM_PRIZE_TYPE")),
+      Qty(grid.get_column_by_id("QTY")),
+      Unit_Price(grid.get_column_by_id("UNIT_PRICE")),
+      Disc_Ratio(grid.get_column_by_id("DISC_RATIO")),
+      Disc_Value(grid.get_column_by_id("DISC_VALUE")),
+      Net_Price(grid.get_column_by_id("NET_PRICE")),
+      Total_Price(grid.get_column_by_id("TOTAL_PRICE")),
+      Item_BP(grid.get_column_by_id("ITEM_BP")),
+      Item_BV(grid.get_column_by_id("ITEM_BV")),
+      Org_Item_BP(grid.get_column_by_id("ORG_ITEM_BP")),
+      Org_Item_BV(grid.get_column_by_id("ORG_ITEM_BV")),
+      Item_Units(grid.get_column_by_id("ITEM_UNITS")),
+      Offer_From(grid.get_column_by_id("ITEM_OFFER_FROM_DATE")),
+      Offer_To(grid.get_column_by_id("ITEM_OFFER_TO_DATE")),
+      Offer_Inv_BP(grid.get_column_by_id("ITEM_OFFER_INV_BP")),
+      Total_Item_BP(grid.get_column_by_id("TOTAL_ITEM_BP")),
+      Total_Item_BV(grid.get_column_by_id("TOTAL_ITEM_BV")),
+      Total_Units(grid.get_column_by_id("TOTAL_UNITS")) {}
+
+namespace {
+
+// The line kind, free-line and set-component facts of a row, read through found columns.
+int Line_Gift_Type(const TD_E_ABS_INV::Line_Columns& c, int row) {
+    return static_cast<int>(c.Gift_Type->Get_AsNum(row));
+}
+bool Line_Is_Set_Component(const TD_E_ABS_INV::Line_Columns& c, int row) {
+    return Is_Set_Component_Row(c.Itemset_Row->Get_AsText(row), c.Item_Id->Get_AsText(row));
+}
+
+}  // namespace
+
+T_Inv_Price_Facts TD_E_ABS_INV::Shared_Price_Facts() {
     T_Inv_Price_Facts facts;
     facts.Keep_Net_Price = IS_CHANGE_Inv != Logic_True && Is_Return_Invoice(Inv_Type());
-    facts.Free_Line = Free_Line(row);
-    facts.Discount_Offer = Trim_Text(Cell_Text("ITEM_PRIZE_TYPE", row)) == Discount_Offer_Type;
     facts.Amount_Decimals = Local_Amount_Decimals();
+    return facts;
+}
+
+void TD_E_ABS_INV::calc_row_prices(int row) {
+    calc_row_prices(row, Line_Columns(*f_grid), Shared_Price_Facts());
+}
+
+void TD_E_ABS_INV::calc_row_prices(int row, const Line_Columns& c, T_Inv_Price_Facts facts) {
+    T_Inv_Line_Price line;
+    line.Qty = c.Qty->Get_AsNum(row);
+    line.Unit_Price = c.Unit_Price->Get_AsNum(row);
+    line.Disc_Ratio = c.Disc_Ratio->Get_AsNum(row);
+    line.Disc_Value = c.Disc_Value->Get_AsNum(row);
+    line.Net_Price = c.Net_Price->Get_AsNum(row);
+    facts.Free_Line = Is_Free_Row(Line_Gift_Type(c, row), Line_Is_Set_Component(c, row));
+    facts.Discount_Offer = Trim_Text(c.Prize_Type->Get_AsText(row)) == Discount_Offer_Type;
     Calc_Line_Price(line, facts);
     if (!facts.Keep_Net_Price) {
-        set_Cell_Num("UNIT_PRICE", row, line.Unit_Price);
-        set_Cell_Num("DISC_VALUE", row, line.Disc_Value);
-        set_Cell_Num("NET_PRICE", row, line.Net_Price);
+        c.Unit_Price->Set_AsNum(row, line.Unit_Price);
+        c.Disc_Value->Set_AsNum(row, line.Disc_Value);
+        c.Net_Price->Set_AsNum(row, line.Net_Price);
     }
-    set_Cell_Num("TOTAL_PRICE", row, line.Total_Price);
+    c.Total_Price->Set_AsNum(row, line.Total_Price);
 }
 
 T_Logic TD_E_ABS_INV::Recalc_prices(int row) {
@@ -69,7 +112,9 @@ void TD_E_ABS_INV::Calc_Items_Totals() {
     if (F_Sort_Items == Logic_True || f_grid->Row_Count() < 1) return;
     // A line's prices do not depend on the other lines: every line's prices first, then the
     // totals (which take every line's BP again) once, not once per line.
-    for (int row = 1; row <= f_grid->Row_Count(); ++row) calc_row_prices(row);
+    const Line_Columns columns(*f_grid);
+    const T_Inv_Price_Facts facts = Shared_Price_Facts();
+    for (int row = 1; row <= f_grid->Row_Count(); ++row) calc_row_prices(row, columns, facts);
     Calc_Totals();
 }
 
@@ -87,30 +132,36 @@ void TD_E_ABS_INV::Calc_Row_BP(int row) {
 }
 
 void TD_E_ABS_INV::Calc_Row_BP(int row, const std::string& offer_date, long double invoice_bp) {
+    Calc_Row_BP(row, offer_date, invoice_bp, Line_Columns(*f_grid));
+}
+
+void TD_E_ABS_INV::Calc_Row_BP(int row, const std::string& offer_date, long double invoice_bp,
+                               const Line_Columns& c) {
     if (F_Sort_Items == Logic_True) return;
     T_Inv_Line_BP line;
-    line.Qty = Cell_Num("QTY", row);
-    line.Item_BP = Cell_Num("ITEM_BP", row);
-    line.Item_BV = Cell_Num("ITEM_BV", row);
-    line.Org_Item_BP = Cell_Num("ORG_ITEM_BP", row);
-    line.Org_Item_BV = Cell_Num("ORG_ITEM_BV", row);
-    line.Item_Units = Cell_Num("ITEM_UNITS", row);
+    line.Qty = c.Qty->Get_AsNum(row);
+    line.Item_BP = c.Item_BP->Get_AsNum(row);
+    line.Item_BV = c.Item_BV->Get_AsNum(row);
+    line.Org_Item_BP = c.Org_Item_BP->Get_AsNum(row);
+    line.Org_Item_BV = c.Org_Item_BV->Get_AsNum(row);
+    line.Item_Units = c.Item_Units->Get_AsNum(row);
     T_Inv_BP_Facts facts;
-    facts.Free_Or_Component = Free_Line(row) || Set_Component_Line(row);
-    facts.Gift_Type = Gift_Type(row);
-    facts.Disc_Ratio = Cell_Num("DISC_RATIO", row);
-    facts.Discount_Offer = Trim_Text(Cell_Text("ITEM_PRIZE_TYPE", row)) == Discount_Offer_Type;
-    facts.Has_Item = !Is_Empty_Text(Cell_Text("ITEM_ID", row));
-    facts.In_Offer_Window = In_Offer_Window(offer_date, Cell_Text("ITEM_OFFER_FROM_DATE", row),
-                                            Cell_Text("ITEM_OFFER_TO_DATE", row));
+    facts.Gift_Type = Line_Gift_Type(c, row);
+    const bool set_component = Line_Is_Set_Component(c, row);
+    facts.Free_Or_Component = Is_Free_Row(facts.Gift_Type, set_component) || set_component;
+    facts.Disc_Ratio = c.Disc_Ratio->Get_AsNum(row);
+    facts.Discount_Offer = Trim_Text(c.Prize_Type->Get_AsText(row)) == Discount_Offer_Type;
+    facts.Has_Item = !Is_Empty_Text(c.Item_Id->Get_AsText(row));
+    facts.In_Offer_Window =
+        In_Offer_Window(offer_date, c.Offer_From->Get_AsText(row), c.Offer_To->Get_AsText(row));
     facts.Invoice_BP = invoice_bp;
-    facts.Offer_Inv_BP = Cell_Num("ITEM_OFFER_INV_BP", row);
+    facts.Offer_Inv_BP = c.Offer_Inv_BP->Get_AsNum(row);
     Calc_Line_BP(line, facts);
-    set_Cell_Num("ITEM_BP", row, line.Item_BP);
-    set_Cell_Num("ITEM_BV", row, line.Item_BV);
-    set_Cell_Num("TOTAL_ITEM_BP", row, line.Total_Item_BP);
-    set_Cell_Num("TOTAL_ITEM_BV", row, line.Total_Item_BV);
-    set_Cell_Num("TOTAL_UNITS", row, line.Total_Units);
+    c.Item_BP->Set_AsNum(row, line.Item_BP);
+    c.Item_BV->Set_AsNum(row, line.Item_BV);
+    c.Total_Item_BP->Set_AsNum(row, line.Total_Item_BP);
+    c.Total_Item_BV->Set_AsNum(row, line.Total_Item_BV);
+    c.Total_Units->Set_AsNum(row, line.Total_Units);
 }
 
 void TD_E_ABS_INV::Calc_Grid_Totals() {
@@ -119,10 +170,11 @@ void TD_E_ABS_INV::Calc_Grid_Totals() {
     std::string offer_date;
     Get_Offer_Date(offer_date);
     const long double invoice_bp = Str_To_Num(Ctrl_Text("TOTAL_BP"));
+    const Line_Columns columns(*f_grid);
     for (int row = 1; row <= f_grid->Row_Count(); ++row) {
-        Calc_Row_BP(row, offer_date, invoice_bp);
-        bp += Cell_Num("TOTAL_ITEM_BP", row);
-        bv += Cell_Num("TOTAL_ITEM_BV", row);
+        Calc_Row_BP(row, offer_date, invoice_bp, columns);
+        bp += columns.Total_Item_BP->Get_AsNum(row);
+        bv += columns.Total_Item_BV->Get_AsNum(row);
     }
     set_Ctrl_Text("TOTAL_BP", Num_To_Str(bp));
     set_Ctrl_Text("TOTAL_BV", Num_To_Str(bv));
@@ -131,8 +183,9 @@ void TD_E_ABS_INV::Calc_Grid_Totals() {
 T_Logic TD_E_ABS_INV::Calc_Totals() {
     Calc_Grid_Totals();
     T_Inv_Totals totals;
+    O_Column* total_price = f_grid->get_column_by_id("TOTAL_PRICE");
     for (int row = 1; row <= f_grid->Row_Count(); ++row)
-        totals.Total_Val += Cell_Num("TOTAL_PRICE", row);
+        totals.Total_Val += total_price->Get_AsNum(row);
     totals.Gross_Disc_Ratio = Str_To_Num(Ctrl_Text("GROSS_DISC_RATIO"));
     Calc_Inv_Totals(totals, Ctrl("DISC_VAL")->Decimals(),
                     Str_To_Num(DS_Param("DS_INV_TAX_PERCENT")));
@@ -152,10 +205,11 @@ void TD_E_ABS_INV::Calc_Tax() {
 }
 
 void TD_E_ABS_INV::Calc_Non_Stock_Total() {
+    O_Column* item_type = f_grid->get_column_by_id("ITEM_TYPE");
+    O_Column* total_price = f_grid->get_column_by_id("TOTAL_PRICE");
     long double total = 0;
     for (int row = 1; row <= f_grid->Row_Count(); ++row)
-        if (static_cast<int>(Cell_Num("ITEM_TYPE", row)) == 1)
-            total += Cell_Num("TOTAL_PRICE", row);
+        if (static_cast<int>(item_type->Get_AsNum(row)) == 1) total += total_price->Get_AsNum(row);
     set_Ctrl_Text("NON_STOCK_TOTAL", Num_To_Str(total));
 }
 
@@ -175,10 +229,13 @@ void TD_E_ABS_INV::Update_Weights() {
 }
 
 void TD_E_ABS_INV::Calc_Activation_Amount() {
+    O_Column* gift_type = f_grid->get_column_by_id("GIFT_TYPE");
+    O_Column* qty = f_grid->get_column_by_id("QTY");
+    O_Column* price = f_grid->get_column_by_id("ACTIVATION_ITEM_PRICE");
     long double amount = 0;
     for (int row = 1; row <= f_grid->Row_Count(); ++row)
-        if (Gift_Type(row) == ilkActivation)
-            amount += Cell_Num("QTY", row) * Cell_Num("ACTIVATION_ITEM_PRICE", row);
+        if (static_cast<int>(gift_type->Get_AsNum(row)) == ilkActivation)
+            amount += qty->Get_AsNum(row) * price->Get_AsNum(row);
     set_Ctrl_Text("TOTAL_ACTIVATION_AMOUNT", Num_To_Str(amount));
 }
 
@@ -187,9 +244,10 @@ long double TD_E_ABS_INV::Personal_And_Invoice_BP() {
     std::string offer_date;
     Get_Offer_Date(offer_date);
     const long double invoice_bp = Str_To_Num(Ctrl_Text("TOTAL_BP"));
+    const Line_Columns columns(*f_grid);
     for (int row = 1; row <= f_grid->Row_Count(); ++row) {
-        Calc_Row_BP(row, offer_date, invoice_bp);
-        bp += Cell_Num("TOTAL_ITEM_BP", row);
+        Calc_Row_BP(row, offer_date, invoice_bp, columns);
+        bp += columns.Total_Item_BP->Get_AsNum(row);
     }
     return bp;
 }

@@ -1,6 +1,10 @@
 // The invoice form's save and delete: the checks before the header and lines are written, the
 // checks and writes after them in the same transaction (the stock voucher, the sales order, the
 // delivered quantities, the distributor's hold and extra status), and the undoing on delete.
+#include <algorithm>
+#include <string>
+#include <unordered_set>
+
 #include "core/field_records.h"
 #include "core/numbers.h"
 #include "core/text_basics.h"
@@ -48,8 +52,9 @@ void TD_E_ABS_INV::Bind_Save_Events() {
 bool TD_E_ABS_INV::Has_Fees_Item() {
     const std::string fees_item = Trim_Upper_Text(DS_Param("DS_NEW_DISTR_FEES_ITEM"));
     if (fees_item.empty()) return false;
+    O_Column* item = f_grid->get_column_by_id("ITEM_ID");
     for (int row = 1; row <= f_grid->Row_Count(); ++row)
-        if (Trim_Upper_Text(Cell_Text("ITEM_ID", row)) == fees_item) return true;
+        if (Trim_Upper_Text(item->Get_AsText(row)) == fees_item) return true;
     return false;
 }
 
@@ -112,15 +117,20 @@ T_Logic TD_E_ABS_INV::Check_Distr_Hold() {
 T_Logic TD_E_ABS_INV::Check_Items_Validated() {
     if (RecExist() == Logic_True || Is_Return_Invoice(Inv_Type())) return Logic_True;
     O_Column* items = f_grid->get_column_by_id("ITEM_ID");
+    // The validated items, upper-cased as they are listed, looked up at once.
+    std::unordered_set<std::string> validated;
+    for (int i = 0; i < F_Inv_Items_List.count(); ++i)
+        validated.insert(Upper_Text(F_Inv_Items_List[i]));
     // Trimming the cell must not run the item's validation again.
     auto kept = items->OnCellChange;
     items->OnCellChange = nullptr;
     T_Logic result = Logic_True;
     for (int row = 1; row <= f_grid->Row_Count(); ++row) {
-        const std::string item = Trim_Text(items->Get_AsText(row));
+        const std::string text = items->Get_AsText(row);
+        const std::string item = Trim_Text(text);
         if (item.empty()) continue;
-        items->Set_AsText(row, item);
-        if (F_Inv_Items_List.index_of(Upper_Text(item)) < 0) {
+        if (item != text) items->Set_AsText(row, item);
+        if (!validated.contains(Upper_Text(item))) {
             Show_Error_Msg(Language(), Inv_Save_Msg_Not_Validated);
             result = Logic_False;
             break;
@@ -132,11 +142,16 @@ T_Logic TD_E_ABS_INV::Check_Items_Validated() {
 
 T_Logic TD_E_ABS_INV::Check_Stock_Qty_Lines() {
     if (Is_Return_Invoice(Inv_Type())) return Logic_True;
+    // The columns found once for all the rows.
+    O_Column* item = f_grid->get_column_by_id("ITEM_ID");
+    O_Column* gift_type = f_grid->get_column_by_id("GIFT_TYPE");
+    O_Column* st_qty_column = f_grid->get_column_by_id("ST_QTY");
+    O_Column* qty = f_grid->get_column_by_id("QTY");
     for (int row = 1; row <= f_grid->Row_Count(); ++row) {
-        if (Is_Empty_Text(Cell_Text("ITEM_ID", row))) continue;
-        if (Is_Empty_Text(Cell_Text("GIFT_TYPE", row))) set_Cell_Num("GIFT_TYPE", row, 0);
-        const long double st_qty = Cell_Num("ST_QTY", row);
-        if (st_qty > 0 && Cell_Num("QTY", row) < st_qty) {
+        if (Is_Empty_Text(item->Get_AsText(row))) continue;
+        if (Is_Empty_Text(gift_type->Get_AsText(row))) gift_type->Set_AsNum(row, 0);
+        const long double st_qty = st_qty_column->Get_AsNum(row);
+        if (st_qty > 0 && qty->Get_AsNum(row) < st_qty) {
             const std::string counter = Cell_Text("COUNTER", row);
             Show_Error_Msg_Ext(Language(), Inv_Save_Msg_St_Qty_Over_Qty,
                                " - السطر رقم : " + counter, " - line no : " + counter, Logic_True);
@@ -193,18 +208,22 @@ void TD_E_ABS_INV::O_DEFrmProp1After_Save(T_Logic& result) {
     F_No_error_Flag = result;
 }
 
-int TD_E_ABS_INV::Check_Net_Total() {
+long double TD_E_ABS_INV::Total_Price_Footer() {
+    O_Column* total_price = f_grid->get_column_by_id("TOTAL_PRICE");
     long double footer = 0;
-    for (int row = 1; row <= f_grid->Row_Count(); ++row) footer += Cell_Num("TOTAL_PRICE", row);
-    return Inv_Save_Same_Amount(footer, Str_To_Num(Ctrl_Text("NET_VAL")))
+    for (int row = 1; row <= f_grid->Row_Count(); ++row) footer += total_price->Get_AsNum(row);
+    return footer;
+}
+
+int TD_E_ABS_INV::Check_Net_Total() {
+    return Inv_Save_Same_Amount(Total_Price_Footer(), Str_To_Num(Ctrl_Text("NET_VAL")))
                ? 0
                : Inv_Save_Msg_Incorrect_Total;
 }
 
 int TD_E_ABS_INV::Check_Saved_Totals() {
-    long double footer = 0;
-    for (int row = 1; row <= f_grid->Row_Count(); ++row) footer += Cell_Num("TOTAL_PRICE", row);
-    return Check_Inv_Detail_Total(session_id(), Inv_Type(), Ctrl_Text("DOC_ID"), footer);
+    return Check_Inv_Detail_Total(session_id(), Inv_Type(), Ctrl_Text("DOC_ID"),
+                                  Total_Price_Footer());
 }
 
 void TD_E_ABS_INV::Release_Distr_Hold() {
@@ -228,10 +247,12 @@ int TD_E_ABS_INV::Write_Stock_Voucher() {
     O_Column* cost = f_grid->get_column_by_id("ITEM_COST");
     O_Column* weight = f_grid->get_column_by_id("ITEM_WEIGHT");
     O_Column* item_type = f_grid->get_column_by_id("ITEM_TYPE");
+    O_Column* gift_type = f_grid->get_column_by_id("GIFT_TYPE");
+    voucher.Lines.reserve(static_cast<std::size_t>(std::max(f_grid->Row_Count(), 0)));
     for (int row = 1; row <= f_grid->Row_Count(); ++row) {
         T_Inv_Voucher_Line line;
         line.Item_Id = item->Get_AsText(row);
-        line.Gift_Type = Gift_Type(row);
+        line.Gift_Type = static_cast<int>(gift_type->Get_AsNum(row));
         line.Pack_Units = pack_units->Get_AsNum(row);
         line.St_Qty = st_qty->Get_AsNum(row);
         line.Item_Cost = cost->Get_AsNum(row);

@@ -292,11 +292,12 @@ void TD_E_Abs_Ret_Inv::Calc_Grid_Totals() {
     std::string offer_date;
     Get_Offer_Date(offer_date);
     const long double invoice_bp = Str_To_Num(Ctrl_Text("TOTAL_BP"));
+    const Line_Columns columns(*grid);
     for (int row = 1; row <= grid->Row_Count(); ++row) {
-        Calc_Row_BP(row, offer_date, invoice_bp);
+        Calc_Row_BP(row, offer_date, invoice_bp, columns);
         if (!Row_Marked(row)) continue;
-        bp += Cell_Num("TOTAL_ITEM_BP", row);
-        bv += Cell_Num("TOTAL_ITEM_BV", row);
+        bp += columns.Total_Item_BP->Get_AsNum(row);
+        bv += columns.Total_Item_BV->Get_AsNum(row);
     }
     set_Ctrl_Text("TOTAL_BP", Num_To_Str(bp));
     set_Ctrl_Text("TOTAL_BV", Num_To_Str(bv));

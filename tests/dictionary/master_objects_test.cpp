@@ -11,6 +11,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
+#include <string>
 #include <vector>
 
 #include "core/basic_sessions.h"
@@ -307,6 +309,25 @@ TEST_P(Master_Objects_Db, NewDocumentThenReSave) {
     ASSERT_EQ(again->Disk2Class_By_Key(), Logic_True);
     EXPECT_EQ(again->lines().Get_Col("ITEM_ID")->cells2stringlist().text(),
               "NUT\r\nBOLT\r\nWASHER\r\n");
+}
+
+// The new lines of one save share one record image: each line is written with its own cells,
+// an empty cell included, never with a value left from the line before, and its own serial.
+TEST_P(Master_Objects_Db, EachNewLineWrittenWithItsOwnCells) {
+    Package_Unit* unit = document({"BOLT", "", "NUT"});
+    unit->lines().Get_Col("QTY")->Set_AsText(1, "");
+    ASSERT_EQ(unit->Save2Disk(), 0);
+    const std::string id = unit->ID_Prop->AsText();
+    EXPECT_EQ(stored_lines(id), "0001 BOLT:1;0002 :0;0003 NUT:3;");
+    EXPECT_EQ(count_where("TEST_PACKAGE_UNIT_ITEMS_TBL", "ITEM_ID", "BOLT"), 1);
+    EXPECT_EQ(count_where("TEST_PACKAGE_UNIT_ITEMS_TBL", "QTY", "1"), 1);
+    std::set<std::string> serials;
+    for (int row = 0; row < 3; ++row) {
+        const std::string& key = unit->lines().Get_Row_Info(row)->FRow_Key;
+        serials.insert(key);
+        EXPECT_EQ(count_where("TEST_PACKAGE_UNIT_ITEMS_TBL", "S_SERIAL", key), 1) << row;
+    }
+    EXPECT_EQ(serials.size(), 3U);
 }
 
 // The dictionary-transaction rows cost one write per line and one read for the whole document,

@@ -148,6 +148,12 @@ TEST_P(Inv_Item_Quantities_Db, DeliveredAndReturnedQuantitiesStored) {
 
     EXPECT_EQ(Update_Inv_List_Dlv_Qty(sid_, "CR", Text_Lines{"K0", "K1"}), 0);
     EXPECT_EQ(stored("CR", "K1"), "0001:0/null/null;");
+    // An invoice of the list has its lines updated, one outside it keeps them; no ids, nothing.
+    EXPECT_EQ(Update_Inv_List_Dlv_Qty(sid_, "CA", Text_Lines{}), 0);
+    outside_.execute("UPDATE " + phys("SA_INVOICES_ITEMS_TBL") + " SET DLV_QTY = 9");
+    EXPECT_EQ(Update_Inv_List_Dlv_Qty(sid_, "CA", Text_Lines{"C0", "C1"}), 0);
+    EXPECT_EQ(stored("CA", "C1"), "0001:4/3/1;0002:2/null/null;0003:0/null/null;");
+    EXPECT_EQ(stored("CR", "K1"), "0001:9/null/null;");
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, Inv_Item_Quantities_Db, ::testing::Values("sqlite", "mariadb"));
