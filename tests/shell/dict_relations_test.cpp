@@ -1,14 +1,17 @@
 // Tests of the dictionary relations read at start from the company's rows (both databases): the
 // base and detail marks, the list of bases, rows of other companies and owners ignored, unknown
-// entries skipped, the extra condition, and no table at all.
+// entries skipped, the extra condition, and no table at all; and the system entries as a new
+// company has them.
 #include "shell/dict_relations.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "core/numbers.h"
 #include "data/table_registry.h"
 #include "db/new_database.h"
+#include "dictionary/code_services.h"
 #include "dictionary/dictionary_entries.h"
 #include "dictionary/dictionary_lists.h"
 #include "shell/system_dict.h"
@@ -79,6 +82,21 @@ TEST_P(Dict_Relations, ExtraConditionAndMissingTable) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, Dict_Relations, ::testing::Values("sqlite", "mariadb"));
+
+// Without a definition of the company's own, a local amount is a number of two decimals: the
+// amount controls show 100.00, and a 10 % discount on 37 stays 3.70 instead of becoming 4.
+class System_Dict_Entries : public Dict_Relations {};
+
+TEST_P(System_Dict_Entries, LocalAmountsAreNumbersWithTwoDecimals) {
+    const O_Dict* amounts = Get_Dict_By_Id(sid_, "S_LOCAL_AMOUNT");
+    ASSERT_NE(amounts, nullptr);
+    EXPECT_EQ(amounts->Data_Type(), IS_NUMBER);
+    EXPECT_EQ(Dict_Decimals(sid_, "S_LOCAL_AMOUNT"), 2);
+    EXPECT_NEAR(static_cast<double>(Round_Num(Dict_Decimals(sid_, "S_LOCAL_AMOUNT"), 3.7L)), 3.7,
+                1e-9);
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, System_Dict_Entries, ::testing::Values("sqlite"));
 
 }  // namespace
 }  // namespace qzv
