@@ -1,5 +1,6 @@
 // The invoice form's design: its properties component, the header controls bound to AR_INV_TBL,
 // the buttons and the line grid on SA_INVOICES_ITEMS_TBL with its columns.
+#include <algorithm>
 #include <string_view>
 #include <type_traits>
 #include <vector>
@@ -418,8 +419,10 @@ void TD_E_ABS_INV::Add_Buttons() {
         button->set_ID(b.Id);
         button->set_Parent(this);
         button->Caption().Assign(b.ACaption, b.LCaption);
-        button->SetBounds(left, 44 + Inv_Header_Rows * Inv_Row_Height, 120, 26);
-        left += 124;
+        // As wide as its wider caption in the captions' font, which a language change gives it.
+        const int width = std::max(120, button->Captions_Width());
+        button->SetBounds(left, 44 + Inv_Header_Rows * Inv_Row_Height, width, 26);
+        left += width + 4;
     }
     Button("Change_Program_Btn")->set_Visible(false);
 }

@@ -112,6 +112,11 @@ TEST_P(Abs_Inv_Form_Test, ShownBoxesAreCaptionedAndTheLinesFitTheGrid) {
                 if (grid->get_column(col)->ID() == "IS_GIFT") grid->set_Last_Visible_Col(col);
             EXPECT_EQ(grid->get_column_by_id("ITEM_ID")->Width(),
                       grid->get_column_by_id("ITEM_ID")->Col_Width());
+            // Buttons take the captions' font on a language change: each stays as wide as its
+            // caption in either language.
+            for (const char* id : {"Offer_BP_Btn", "Remove_Program_Items_Btn",
+                                   "Remove_ACtivation_Items_Btn", "SHOW_PROGRAM_BTN"})
+                EXPECT_GE(form->Button(id)->Width(), form->Button(id)->Captions_Width()) << id;
         }
     }
 }
