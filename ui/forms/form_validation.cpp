@@ -467,11 +467,19 @@ void O_Form::Valid_Controls_Has_Def_Values() {
 }
 
 T_Logic O_Form::Valid_current_Control() {
+    T_Logic ok = Logic_True;
     for (plat::Control* c = ActiveControl(); c != nullptr; c = c->Parent()) {
-        if (auto* control = dynamic_cast<O_Control*>(c))
-            return control->Changed_Since_Validate() == Logic_True ? control->DoValidate()
-                                                                   : Logic_True;
+        if (auto* control = dynamic_cast<O_Control*>(c)) {
+            if (control->Changed_Since_Validate() == Logic_True) ok = control->DoValidate();
+            break;
+        }
     }
+    if (ok != Logic_True) return ok;
+    // A grid cell typed into and not yet left is checked as leaving it would check it: what
+    // a button does next (a save, a close asking about changed data) sees it.
+    for (plat::Control* c = ActiveControl(); c != nullptr; c = c->Parent())
+        if (auto* grid = dynamic_cast<O_Custom_Grid*>(c))
+            return grid->Is_Value_Changed() == Logic_True ? grid->DoValidate() : Logic_True;
     return Logic_True;
 }
 

@@ -241,5 +241,31 @@ TEST_F(Grid_Mouse_Editors, AClickOpeningACellSelectsItsText) {
     EXPECT_EQ(date_editor->EDIT()->Engine().Text(), "16-12-2026");
 }
 
+// A cell typed into and not yet left is checked before a button acts (the close button among
+// them), as leaving it would check it: the form counts its data changed, so closing asks
+// instead of dropping what was typed.
+TEST_F(Grid_Mouse_Editors, ACellTypedIntoIsCheckedBeforeAButtonActs) {
+    O_Column* code = grid->Add_column("CODE", IS_EDIT);
+    code->set_Fld_Name("CODE");
+    code->set_Saved(true);
+    code->set_Col_Width(90);
+    grid->Init_Data();
+    rows(2);
+    lay_out(340);
+    show();
+    const plat::Rect r = grid->Get_visible_Cell_Rect(code, grid->Visible_Order(1));
+    grid->MouseDown(plat::Mouse_Button::left, 0, r.Left + r.Width() / 2, r.Top + 4);
+    auto* editor = dynamic_cast<O_PreEDIT*>(code->Edit_Control());
+    ASSERT_NE(editor, nullptr);
+    ASSERT_EQ(editor->Is_Hidden(), Logic_False);
+    editor->SetFocus();
+    form->set_DataChanged(Logic_False);
+    for (char32_t key : {U'1', U'0'}) editor->EDIT()->KeyPress(key);
+    EXPECT_EQ(form->Valid_current_Control(), Logic_True);
+    EXPECT_EQ(code->Get_AsText(1), "10");
+    EXPECT_EQ(form->DataChanged(), Logic_True);
+    EXPECT_EQ(grid->Is_Value_Changed(), Logic_False) << "checked once, not at every button";
+}
+
 }  // namespace
 }  // namespace qzv
