@@ -245,14 +245,17 @@ std::vector<std::string> Tables_Of(plat::Db_Connection& raw) {
     return tables;
 }
 
-// The rows one save of the form writes: every row of a serial not there before it.
-std::vector<Written_Row> Rows_Written_By_A_Save(World& world) {
-    std::vector<std::pair<std::string, std::set<std::string>>> before;
+// The serials of every table that has them.
+using Table_Serials = std::vector<std::pair<std::string, std::set<std::string>>>;
+Table_Serials Serials_Now(World& world) {
+    Table_Serials serials;
     for (const std::string& table : Tables_Of(world.raw))
-        before.emplace_back(table, Serials_Of(world.raw, table));
-    plat::Owned<TD_E_ABS_INV> form = world.Typed_Invoice();
-    if (form->do_Save_Form_Data() != 0) Bench_Failed("save: " + world.silent.shown);
-    form.reset();
+        serials.emplace_back(table, Serials_Of(world.raw, table));
+    return serials;
+}
+
+// The rows of a serial not there before.
+std::vector<Written_Row> Rows_Added_Since(World& world, const Table_Serials& before) {
     std::vector<Written_Row> rows;
     for (const auto& [table, kept] : before) {
         auto r = world.raw.open_query("SELECT * FROM " + table);
@@ -267,6 +270,15 @@ std::vector<Written_Row> Rows_Written_By_A_Save(World& world) {
     return rows;
 }
 
+// The rows one save of the form writes: every row of a serial not there before it.
+std::vector<Written_Row> Rows_Written_By_A_Save(World& world) {
+    const Table_Serials before = Serials_Now(world);
+    plat::Owned<TD_E_ABS_INV> form = world.Typed_Invoice();
+    if (form->do_Save_Form_Data() != 0) Bench_Failed("save: " + world.silent.shown);
+    form.reset();
+    return Rows_Added_Since(world, before);
+}
+
 // The written rows gone, from outside.
 void Remove_Rows(World& world, const std::vector<Written_Row>& rows) {
     world.raw.begin();
@@ -278,8 +290,11 @@ void Remove_Rows(World& world, const std::vector<Written_Row>& rows) {
     world.raw.commit();
 }
 
+// Each save works on the same world: the rows it wrote are removed after it, as the raw side
+// removes its rows, so that a save does not find the stock lines of the saves before it.
 void BM_Save_Cash_Invoice_Form(benchmark::State& state) {
     World& world = The_World();
+    const Table_Serials before = Serials_Now(world);
     for (auto _ : state) {
         state.PauseTiming();
         plat::Owned<TD_E_ABS_INV> form = world.Typed_Invoice();
@@ -287,6 +302,7 @@ void BM_Save_Cash_Invoice_Form(benchmark::State& state) {
         const int saved = form->do_Save_Form_Data();
         state.PauseTiming();
         form.reset();
+        Remove_Rows(world, Rows_Added_Since(world, before));
         state.ResumeTiming();
         if (saved != 0) {
             state.SkipWithError(("save: " + world.silent.shown).c_str());

@@ -439,8 +439,8 @@ constexpr std::size_t insert_plan_memo_limit = 512;
 
 }  // namespace
 
-void Add_Insert_Lines(std::string_view kind, const std::vector<T_Insert_Column>& columns,
-                      T_Sql_Params& params, Text_Lines& lines, bool number_values) {
+void Add_Insert_Text(std::string_view kind, const std::vector<T_Insert_Column>& columns,
+                     T_Sql_Params& params, Text_Lines* lines, bool number_values) {
     Insert_Plan own;
     const Insert_Plan* plan = &own;
     const bool fresh = params.f_items.empty() && params.f_next == 1 && !params.f_named;
@@ -473,10 +473,12 @@ void Add_Insert_Lines(std::string_view kind, const std::vector<T_Insert_Column>&
             plan = last = &memo.emplace(key, std::move(own)).first->second;
         }
     }
-    auto& items = lines.items();
-    items.push_back({plan->names, nullptr});
-    items.push_back({" Values ", nullptr});
-    items.push_back({plan->values, nullptr});
+    if (lines != nullptr) {
+        auto& items = lines->items();
+        items.push_back({plan->names, nullptr});
+        items.push_back({" Values ", nullptr});
+        items.push_back({plan->values, nullptr});
+    }
     auto& bound = params.f_items;
     if (bound.empty()) bound.reserve(std::max(first_capacity, plan->params.size()));
     std::string as_text;
@@ -504,6 +506,16 @@ void Add_Insert_Lines(std::string_view kind, const std::vector<T_Insert_Column>&
     }
     params.f_next = plan->next;
     params.f_named = plan->named;
+}
+
+void Add_Insert_Lines(std::string_view kind, const std::vector<T_Insert_Column>& columns,
+                      T_Sql_Params& params, Text_Lines& lines, bool number_values) {
+    Add_Insert_Text(kind, columns, params, &lines, number_values);
+}
+
+void Add_Insert_Values(std::string_view kind, const std::vector<T_Insert_Column>& columns,
+                       T_Sql_Params& params, bool number_values) {
+    Add_Insert_Text(kind, columns, params, nullptr, number_values);
 }
 
 T_Sql_Text Flds_To_Insert_Text(std::string_view kind, O_Flds& flds) {

@@ -51,9 +51,10 @@ public:
     int count() const { return static_cast<int>(f_items.size()); }
 
 private:
-    // Binds the values of an INSERT under the names worked out for it beforehand.
-    friend void Add_Insert_Lines(std::string_view kind, const std::vector<T_Insert_Column>& columns,
-                                 T_Sql_Params& params, Text_Lines& lines, bool number_values);
+    // Binds the values of an INSERT under the names worked out for it beforehand (the work of
+    // Add_Insert_Lines and Add_Insert_Values; no lines are added without `lines`).
+    friend void Add_Insert_Text(std::string_view kind, const std::vector<T_Insert_Column>& columns,
+                                T_Sql_Params& params, Text_Lines* lines, bool number_values);
 
     std::string_view Free_Name(char (&buffer)[24]);
     std::string Push(std::string name, T_Data_Type data_type, std::string_view text);
@@ -102,6 +103,9 @@ struct T_Insert_Column {
 // (T_Sql_Param::has_number), for values handed straight to the engine (O_Query::Exec_Again).
 void Add_Insert_Lines(std::string_view kind, const std::vector<T_Insert_Column>& columns,
                       T_Sql_Params& params, Text_Lines& lines, bool number_values = false);
+// The values of Add_Insert_Lines alone, for a statement whose text is made already.
+void Add_Insert_Values(std::string_view kind, const std::vector<T_Insert_Column>& columns,
+                       T_Sql_Params& params, bool number_values = false);
 // UPDATE SET lines: "NAME = value", " , NAME = value" ...; number fields follow their update
 // operator (usAdd "NAME = NAME + 5"); a number field with another operator adds no line.
 Text_Lines Flds_To_Update_Set_Text(std::string_view kind, O_Flds& flds, T_Sql_Params& params,

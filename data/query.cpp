@@ -233,6 +233,7 @@ int O_Query::Prepare_Query(bool extras) {
 
 void O_Query::Clear_Processed() {
     f_kept = false;
+    f_kept_sql.clear();
     F_process_sql.clear();
     f_process_marks = Sql_Marks_Unknown;
     f_process_params = T_Sql_Params();
@@ -311,10 +312,12 @@ int O_Query::Exec_Query_Kept(std::string_view session_id) {
     const bool keep = r == 0 && f_process_params.count() == given;
     if (r == 0) r = Check_Transaction();
     if (r == 0) r = Run_Prepared(false);
-    if (keep)
+    if (keep) {
         f_kept = true;
-    else
+        Join_Sql(F_process_sql, f_kept_sql);
+    } else {
         Clear_Processed();
+    }
     return r;
 }
 
@@ -344,9 +347,11 @@ int O_Query::Run_Prepared(bool open) {
     try {
         Engine_Call_Use use;
         Engine_Call& call = use.call();
-        Join_Sql(F_process_sql, call.sql);
+        // A kept statement's text was joined when it was kept.
+        if (!f_kept) Join_Sql(F_process_sql, call.sql);
+        const std::string& sql = f_kept ? f_kept_sql : call.sql;
         Engine_Params(call.params);
-        if (open && f_read_only_select && !connection->single_read_only_select(call.sql)) {
+        if (open && f_read_only_select && !connection->single_read_only_select(sql)) {
             Log_Query_Error(f_session_id, "Only one read-only SELECT may run here: refused",
                             F_process_sql);
             return failed;
@@ -354,10 +359,10 @@ int O_Query::Run_Prepared(bool open) {
         ++statements_run;
         if (open)
             f_result = connection->open_query(
-                call.sql, call.params,
+                sql, call.params,
                 f_unidirection ? plat::Db_Read::forward_only : plat::Db_Read::navigable);
         else
-            f_rows_changed = connection->execute(call.sql, call.params);
+            f_rows_changed = connection->execute(sql, call.params);
         return 0;
     } catch (const std::exception& e) {
         // A database error, or any other: logged, and never answered as success.
@@ -430,6 +435,12 @@ bool O_Query::search_fld(std::string_view field_name, std::string_view value, T_
 
 int O_Query::Column_Of(std::string_view name) const {
     return f_result ? f_result->column_index(name) : -1;
+}
+
+std::string O_Query::AsText_At(int column) const {
+    if (column < 0 || !f_result) return {};
+    const auto i = static_cast<std::size_t>(column);
+    return Fld_Text(Field_To_Fld(f_result->columns()[i], f_result->value(i)).get());
 }
 
 std::unique_ptr<O_Fld> O_Query::Fld_is_Exist(std::string_view name) const {

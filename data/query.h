@@ -261,6 +261,10 @@ public:
     std::unique_ptr<O_Fld> Fld_Get(std::string_view name) const { return Fld_is_Exist(name); }
     std::unique_ptr<O_Fld> Get_Fld(std::string_view name) const { return Fld_is_Exist(name); }
     std::string AsText(std::string_view name) const;
+    // The column of the name (the first of it), -1 when none; the text of a column by its
+    // place, as AsText reads it (empty for -1), for reads of many rows.
+    int Column_Of(std::string_view name) const;
+    std::string AsText_At(int column) const;
     std::string Fld_Get_AsText(std::string_view name) const { return AsText(name); }
     std::string AsText_trim(std::string_view name) const;
     std::string AbsText(std::string_view name) const;
@@ -305,7 +309,6 @@ private:
     // The bound values as the engine takes them, set into `out`.
     void Engine_Params(plat::Db_Params& out);
     int Run_Prepared(bool open);
-    int Column_Of(std::string_view name) const;
     void Fill_Row(O_Flds& flds) const;
 
     std::string f_name;
@@ -331,7 +334,8 @@ private:
     long long f_rows_changed = -1;
     bool f_unidirection = false;
     bool f_read_only_select = false;
-    bool f_kept = false;  // the processed SQL is kept for Exec_Again
+    bool f_kept = false;     // the processed SQL is kept for Exec_Again
+    std::string f_kept_sql;  // its text as the engine takes it, joined once
 };
 
 }  // namespace qzv

@@ -457,10 +457,15 @@ void Query_To_Data_Table(O_Query& query, O_Data_Table& table) {
         const O_Fld* fld = defs->Get(i);
         table.Add_Column(fld->Fld_Name(), fld->Data_Type(), fld->Fld_Name());
     }
+    // Each column read by its name, as AsText reads it (the first column of the name), found
+    // once for all the rows.
+    std::vector<int> columns;
+    for (int i = 0; i < defs->count(); ++i)
+        columns.push_back(query.Column_Of(defs->Get(i)->Fld_Name()));
     for (; !query.Eof(); query.Next()) {
         const int row = table.Add_Empty_Row() - 1;
         for (int i = 0; i < defs->count(); ++i)
-            table.Set_Value_astext(row, i, query.AsText(defs->Get(i)->Fld_Name()));
+            table.Set_Value_astext(row, i, query.AsText_At(columns[static_cast<std::size_t>(i)]));
     }
     query.First();
     table.First();

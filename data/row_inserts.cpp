@@ -45,24 +45,28 @@ int T_Row_Inserter::Insert(O_Flds& record, const T_Sql_Params* params) {
         // The record's fields and the audit values it lacks, bound to the prepared statement
         // when they are its columns (Add_Insert_Lines gives the text and values of Insert_Sql
         // for columns of names of their own); the record is not given the audit fields then.
-        std::vector<T_Insert_Column> columns;
-        columns.reserve(f_columns.size());
+        std::vector<T_Insert_Column>& columns = f_bound;
+        columns.clear();
         for (int i = 0; i < record.count(); ++i) {
             const O_Fld* fld = record.Get(i);
             if (fld == nullptr || !Plain_Value(*fld)) break;
             columns.push_back({fld->Fld_Name(), fld, fld->Data_Type(), {}});
         }
-        if (f_audit != nullptr && static_cast<int>(columns.size()) == record.count()) {
-            bool present[T_Audit_Values::count];
-            f_audit->Mark_Present(record, present);
+        const bool plain = static_cast<int>(columns.size()) == record.count();
+        // The audit names a record has are a matter of its names: records whose columns are the
+        // prepared ones have the same, found at the first of them.
+        if (plain && f_audit != nullptr && Same_Columns(columns, true)) {
+            if (!f_present_known) {
+                f_audit->Mark_Present(record, f_present);
+                f_present_known = true;
+            }
             for (int a = 0; a < T_Audit_Values::count; ++a)
-                if (const T_Audit_Values::Item& item = (*f_audit)[a]; item.wanted && !present[a])
+                if (const T_Audit_Values::Item& item = (*f_audit)[a]; item.wanted && !f_present[a])
                     columns.push_back({item.name, nullptr, item.data_type, item.text});
         }
-        if (Same_Columns(columns)) {
+        if (plain && Same_Columns(columns, false)) {
             T_Sql_Params values;
-            f_lines.clear();
-            Add_Insert_Lines(Session_Native_Driver(f_session_id), columns, values, f_lines, true);
+            Add_Insert_Values(Session_Native_Driver(f_session_id), columns, values, true);
             return f_query->Exec_Again(std::move(values));
         }
     }
@@ -70,8 +74,9 @@ int T_Row_Inserter::Insert(O_Flds& record, const T_Sql_Params* params) {
     return Prepare_And_Run(record, params);
 }
 
-bool T_Row_Inserter::Same_Columns(const std::vector<T_Insert_Column>& columns) const {
-    if (columns.size() != f_columns.size()) return false;
+bool T_Row_Inserter::Same_Columns(const std::vector<T_Insert_Column>& columns, bool prefix) const {
+    if (prefix ? columns.size() > f_columns.size() : columns.size() != f_columns.size())
+        return false;
     for (std::size_t i = 0; i < columns.size(); ++i) {
         const T_Insert_Column& given = columns[i];
         const Column& column = f_columns[i];
@@ -82,6 +87,7 @@ bool T_Row_Inserter::Same_Columns(const std::vector<T_Insert_Column>& columns) c
 
 void T_Row_Inserter::Keep_Columns(const O_Flds& record) {
     f_columns.clear();
+    f_present_known = false;
     std::vector<Column> columns;
     for (int i = 0; i < record.count(); ++i) {
         const O_Fld* fld = record.Get(i);

@@ -16,15 +16,13 @@
 #include <vector>
 
 #include "core/enumerations.h"
+#include "core/field_sql.h"
 #include "core/text_search.h"
 
 namespace qzv {
 
 class O_Flds;
 class O_Query;
-class T_Audit_Values;
-struct T_Insert_Column;
-class T_Sql_Params;
 
 class T_Row_Inserter {
 public:
@@ -48,16 +46,20 @@ private:
         std::string name;
         T_Data_Type type;
     };
-    bool Same_Columns(const std::vector<T_Insert_Column>& columns) const;
+    // The columns are those of the prepared statement (with `prefix`, its first ones).
+    bool Same_Columns(const std::vector<T_Insert_Column>& columns, bool prefix) const;
     void Keep_Columns(const O_Flds& record);
     int Prepare_And_Run(O_Flds& record, const T_Sql_Params* params);
 
     std::string f_session_id, f_module_id, f_table;
     bool f_standard;
     std::unique_ptr<T_Audit_Values> f_audit;
-    std::unique_ptr<O_Query> f_query;  // the statement last prepared
-    std::vector<Column> f_columns;     // empty when a row must prepare its own
-    Text_Lines f_lines;                // a later row's statement text (not run)
+    std::unique_ptr<O_Query> f_query;      // the statement last prepared
+    std::vector<Column> f_columns;         // empty when a row must prepare its own
+    std::vector<T_Insert_Column> f_bound;  // a later row's columns (storage kept)
+    // The audit names present in records of the prepared columns, once found.
+    bool f_present[T_Audit_Values::count] = {};
+    bool f_present_known = false;
 };
 
 }  // namespace qzv

@@ -165,6 +165,9 @@ void TC_ST_ABS_Stock_Vou::Design() {
         O_Detail_Property* col = Make_Detail_Column(this, attrs, p.name, p.type, p.fld_name);
         col->set_Dict_Id(p.dict_id);
         if (p.name == "Counter") attrs->Counter_Col = col;
+        if (p.name == "Item_Id") F_Item_Col = col;
+        if (p.name == "Quantity") F_Quantity_Col = col;
+        if (p.name == "Item_Cost") F_Item_Cost_Col = col;
         if (p.name == "Packing_Units") col->set_AsNum(1);
         if (p.name == "Expiry_Date") col->set_AsText("0000-00-00");
     }
@@ -218,11 +221,10 @@ int TC_ST_ABS_Stock_Vou::Save2Disk() {
 
 int TC_ST_ABS_Stock_Vou::Add_Line(std::string_view item_id, long double quantity,
                                   long double item_cost) {
-    O_Abs_Detail_Class& lines = Lines();
-    const int row = lines.Add_Empty_Row() - 1;
-    lines.Get_Col("Item_Id")->Set_AsText(row, item_id);
-    lines.Get_Col("Quantity")->Set_AsNum(row, quantity);
-    lines.Get_Col("Item_Cost")->Set_AsNum(row, item_cost);
+    const int row = Lines().Add_Empty_Row() - 1;
+    F_Item_Col->Set_AsText(row, item_id);
+    F_Quantity_Col->Set_AsNum(row, quantity);
+    F_Item_Cost_Col->Set_AsNum(row, item_cost);
     return row;
 }
 

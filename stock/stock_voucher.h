@@ -56,6 +56,10 @@ public:
 
 protected:
     O_Detailed_Attributes* Line_Attributes = nullptr;  // not owned
+    // The lines' item, quantity and cost columns, made by Design (not owned).
+    O_Detail_Property* F_Item_Col = nullptr;
+    O_Detail_Property* F_Quantity_Col = nullptr;
+    O_Detail_Property* F_Item_Cost_Col = nullptr;
 
 private:
     O_Abs_Property* Weight_Prop = nullptr;  // not owned

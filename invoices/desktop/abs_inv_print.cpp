@@ -76,11 +76,15 @@ T_Logic TD_E_ABS_INV::Print_Invoice() {
                           "and DISTR_ID = " + Sql_Text_Literal(Ctrl_Text("DISTR_ID"))};
     if (Get_Sql_Rec(session_id(), read, nullptr, stored) != 0) return Logic_False;
     if (type == "RD") return Logic_False;
+    const bool print_invoice = DS_Param("SA_PRINT_INV") == "1";
+    const bool print_stock = DS_Param("SA_PRINT_STK") == "1";
+    // Nothing to print: the printers are not looked up.
+    if (!print_invoice && !print_stock) return Logic_False;
     plat::Printer& printer = Program_Printer();
     const std::string kept = printer.PrinterName();
     const std::vector<std::string> printers = plat::Printer::Printers();
     T_Logic printed = Logic_False;
-    if (DS_Param("SA_PRINT_INV") == "1") {
+    if (print_invoice) {
         const bool credit = type == "CR";
         const std::string chosen = Choose_Inv_Printer(
             printers, DS_Param(credit ? "SA_CR_INV_PRINTER" : "SA_INV_PRINTER"), credit);
@@ -92,7 +96,7 @@ T_Logic TD_E_ABS_INV::Print_Invoice() {
     }
     const std::string stock_printer =
         Choose_Inv_Printer(printers, DS_Param("SA_STK_PRINTER"), false);
-    if (DS_Param("SA_PRINT_STK") == "1" && !stock_printer.empty()) {
+    if (print_stock && !stock_printer.empty()) {
         Sort_Items();
         printer.set_PrinterName(stock_printer);
         Print_Preprinted_Layout(*this, Inv_Stock_Layout(type));

@@ -30,18 +30,18 @@ void Show_Saving_Row(int row) {
 }
 
 // The row caption of a pass over the rows. Showing it processes the application's messages,
-// which costs more than writing the row, so it is shown for the first row, then at most every
-// 100 ms, and at the end for the last row written when that one was not shown.
+// which costs more than writing the row, so it is shown at most every 100 ms, the first time
+// 100 ms after the pass began (the save's own caption stands before), and at the end for the
+// last row written when that one was not shown.
 class Row_Caption_Pacer {
 public:
     void Show(int row) {
         const auto now = std::chrono::steady_clock::now();
-        if (shown_ != 0 && now - shown_at_ < std::chrono::milliseconds(100)) {
+        if (now - shown_at_ < std::chrono::milliseconds(100)) {
             pending_ = row;
             return;
         }
         Show_Saving_Row(row);
-        shown_ = row;
         shown_at_ = now;
         pending_ = 0;
     }
@@ -51,9 +51,8 @@ public:
     }
 
 private:
-    int shown_ = 0;
     int pending_ = 0;
-    std::chrono::steady_clock::time_point shown_at_;
+    std::chrono::steady_clock::time_point shown_at_ = std::chrono::steady_clock::now();
 };
 
 // A row read from the table or written to it: emptied, its record is deleted by the save.
