@@ -53,12 +53,12 @@ int T_Row_Inserter::Insert(O_Flds& record, const T_Sql_Params* params) {
             columns.push_back({fld->Fld_Name(), fld, fld->Data_Type(), {}});
         }
         const bool plain = static_cast<int>(columns.size()) == record.count();
-        // The audit names a record has are a matter of its names: records whose columns are the
-        // prepared ones have the same, found at the first of them.
+        // The audit names a record has are a matter of its names: records of as many fields
+        // whose columns are the prepared ones have the same, found at the first of them.
         if (plain && f_audit != nullptr && Same_Columns(columns, true)) {
-            if (!f_present_known) {
+            if (f_present_count != record.count()) {
                 f_audit->Mark_Present(record, f_present);
-                f_present_known = true;
+                f_present_count = record.count();
             }
             for (int a = 0; a < T_Audit_Values::count; ++a)
                 if (const T_Audit_Values::Item& item = (*f_audit)[a]; item.wanted && !f_present[a])
@@ -87,7 +87,7 @@ bool T_Row_Inserter::Same_Columns(const std::vector<T_Insert_Column>& columns, b
 
 void T_Row_Inserter::Keep_Columns(const O_Flds& record) {
     f_columns.clear();
-    f_present_known = false;
+    f_present_count = -1;
     std::vector<Column> columns;
     for (int i = 0; i < record.count(); ++i) {
         const O_Fld* fld = record.Get(i);

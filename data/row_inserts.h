@@ -57,9 +57,10 @@ private:
     std::unique_ptr<O_Query> f_query;      // the statement last prepared
     std::vector<Column> f_columns;         // empty when a row must prepare its own
     std::vector<T_Insert_Column> f_bound;  // a later row's columns (storage kept)
-    // The audit names present in records of the prepared columns, once found.
+    // The audit names present in records of the prepared columns and of this many fields,
+    // once found (-1: not yet).
     bool f_present[T_Audit_Values::count] = {};
-    bool f_present_known = false;
+    int f_present_count = -1;
 };
 
 }  // namespace qzv

@@ -462,20 +462,24 @@ TEST_P(Record_Db_Test, SavesFollowAChangeOfCompanyRegistrationOrConnection) {
 TEST_P(Record_Db_Test, InserterRowsMatchSingleInsertsAcrossColumnChanges) {
     // Each row of the inserter is written as Insert_Std_Rec writes the same record: rows of the
     // same columns rerun the prepared statement, a row of other columns prepares its own, and
-    // a later row of the first columns is written right again.
+    // a later row of the first columns is written right again; a row that gives an audit
+    // column itself keeps its value, also where its columns begin as the prepared ones do.
     struct Row {
         const char* code;
         bool with_name;
         long double qty;
+        bool with_module = false;
     };
-    const std::vector<Row> rows = {{"R1", false, 1.25L}, {"R2", false, 0.1L + 0.2L},
-                                   {"R3", true, 7},      {"R4", true, -3.5L},
-                                   {"R5", false, 0},     {"R6", false, 123456.789L}};
+    const std::vector<Row> rows = {{"R1", false, 1.25L},   {"R2", false, 0.1L + 0.2L},
+                                   {"R3", true, 7},        {"R4", true, -3.5L},
+                                   {"R5", false, 0},       {"R6", false, 123456.789L},
+                                   {"R7", false, 2, true}, {"R8", false, 4}};
     auto record_of = [&](const Row& row, const std::string& code) {
         auto record = std::make_unique<O_Flds>();
         record->Add_Text_Fld("CODE", code);
         if (row.with_name) record->Add_Text_Fld("NAME", stored_tricky + row.code);
         record->Add_Num_Fld("QTY", row.qty);
+        if (row.with_module) record->Add_Text_Fld("MODULE_ID", "XM");
         return record;
     };
     T_Row_Inserter inserter(sid, "DS", "T_SAVE", true);
@@ -487,7 +491,7 @@ TEST_P(Record_Db_Test, InserterRowsMatchSingleInsertsAcrossColumnChanges) {
         auto single = record_of(row, std::string("S") + row.code);
         ASSERT_EQ(Insert_Std_Rec(sid, "DS", "T_SAVE", *single), 0);
     }
-    EXPECT_EQ(Count(), 12);
+    EXPECT_EQ(Count(), 16);
     for (const Row& row : rows) {
         const std::string single = std::string("S") + row.code;
         for (const char* column :
@@ -497,9 +501,11 @@ TEST_P(Record_Db_Test, InserterRowsMatchSingleInsertsAcrossColumnChanges) {
         EXPECT_EQ(Column("S_SERIAL", row.code), serials[&row - rows.data()]);
     }
     EXPECT_EQ(Column("QTY", "R2").substr(0, 3), "0.3");
+    EXPECT_EQ(Column("MODULE_ID", "R7"), "XM");
+    EXPECT_EQ(Column("MODULE_ID", "R8"), "DS");
     EXPECT_EQ(Count("S_SERIAL IS NULL OR S_SERIAL = ''"), 0);
     auto distinct = outside.open_query("SELECT COUNT(DISTINCT S_SERIAL) AS N FROM " + phys);
-    EXPECT_EQ(distinct->value("N").as_integer(), 12);
+    EXPECT_EQ(distinct->value("N").as_integer(), 16);
 }
 
 TEST_P(Record_Db_Test, InserterReportsARefusedRowAndTheSessionError) {
