@@ -1,6 +1,6 @@
 // Tests of the canvas drawing helpers, read back by pixels from off-screen bitmaps: the check
-// box, text in a rectangle right to left, the dotted fill, the bevels, the shadows of the effect
-// text and the empty button cell.
+// box, text in a rectangle right to left and wrapped text taller than it, the dotted fill, the
+// bevels, the shadows of the effect text and the empty button cell.
 #include "ui/controls/canvas_helpers.h"
 
 #include <gtest/gtest.h>

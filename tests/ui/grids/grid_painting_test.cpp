@@ -1,6 +1,7 @@
 // Tests of the grid's painting, offscreen: the grid drawn through Paint_To_Bitmap and checked by
 // pixels (highlighted header, even-row colour, a forced cell colour), painting only what
-// changed, and the texts of cells and footers.
+// changed, the texts of cells and footers, and the side number cells are drawn on in each
+// language.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -217,13 +218,17 @@ TEST_F(Grid_Painting, CellAndFooterTexts) {
 }
 
 // The number columns of a grid draw their numbers against the same edge in both languages,
-// also one whose dictionary entry gives no number type (a new company's entry of local amounts
-// once did): 2000 and 7 in neighbouring cells must not meet and read as 20007. A text column
-// follows the writing direction.
+// also one bound to a dictionary entry that defines no type (such an entry reads as text): 2000
+// and 7 in neighbouring cells must not meet and read as 20007. A text column follows the
+// writing direction.
 TEST_F(Grid_Painting, NumberCellsKeepOneSideInBothLanguages) {
     O_Dict* typeless = New_Dict("AMOUNTS").release();
     ASSERT_EQ(typeless->Data_Type(), IS_TEXT);
     Add_Session_Dict(grid->session_id(), typeless);
+    struct Free_Dicts {
+        std::string session;
+        ~Free_Dicts() { Free_Session_Dict_Lists(session); }
+    } free_dicts{grid->session_id()};
     auto number = [&](const char* id) {
         auto* col = plat::Make<O_Num_Column>(form.get());
         col->set_Name(id);
@@ -282,7 +287,6 @@ TEST_F(Grid_Painting, NumberCellsKeepOneSideInBothLanguages) {
         else
             EXPECT_LT(found.Right, cell.Left + cell.Width() / 2) << "text follows the direction";
     }
-    Free_Session_Dict_Lists(grid->session_id());
 }
 
 TEST_F(Grid_Painting, BackgroundPictureShowsThroughActiveRowsOnly) {
