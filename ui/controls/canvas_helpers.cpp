@@ -62,8 +62,28 @@ void Draw_Text_In_Rect(Canvas& canvas, const Rect& rect, const std::string& text
     // An italic text drawn against the right edge keeps its slant inside the rectangle.
     const bool pad =
         right_to_left && alignment == taRight && canvas.font.Has(plat::font_style::italic);
+    const std::string shown = pad ? "  " + text : text;
     Rect r = rect;
-    canvas.Draw_Text(r, pad ? "  " + text : text, flags);
+    // Wrapped lines taller than the rectangle show only the whole lines that fit, from the first,
+    // centred together: centred as a whole, the rectangle would show halves of two lines. Text
+    // narrower than the rectangle on one line is not measured again.
+    if (word_wrap == Logic_True &&
+        (shown.find('\n') != std::string::npos || canvas.Text_Width(shown) > rect.Width())) {
+        Rect needed = rect;
+        const int height = canvas.Draw_Text(needed, shown, flags | plat::text_flags::calc_rect);
+        const int line = canvas.Text_Height(shown);
+        if (height > rect.Height() && height > line && line > 0) {
+            if (const int lines = rect.Height() / line; lines > 0) {
+                flags &= ~plat::text_flags::vcenter;
+                r.Top += (rect.Height() - lines * line) / 2;
+                r.Bottom = r.Top + lines * line;
+            } else {
+                // Lower than one line: the text is one line, centred.
+                flags = (flags & ~plat::text_flags::word_break) | plat::text_flags::single_line;
+            }
+        }
+    }
+    canvas.Draw_Text(r, shown, flags);
 }
 
 void Fill_Rect_Between_Points(Canvas& canvas, plat::Point first, plat::Point second, Color c) {

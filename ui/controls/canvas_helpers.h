@@ -19,6 +19,7 @@ enum T_Text_Alignment : int { taLeft = 0, taRight = 1, taCenter = 2 };
 void Fill_Rect_Color(plat::Canvas& canvas, const plat::Rect& rect, plat::Color color);
 // Transparent text, vertically centred, in the writing direction of the language: right to
 // left reading unless centred. Prefix characters are shown as they are; tabs are expanded.
+// Wrapped text taller than the rectangle shows the whole lines that fit, from its first.
 void Draw_Text_In_Rect(plat::Canvas& canvas, const plat::Rect& rect, const std::string& text,
                        T_Logic word_wrap, T_Language language, int alignment,
                        const plat::Font* font);

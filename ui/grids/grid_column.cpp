@@ -1070,9 +1070,12 @@ void O_Column::set_Language(T_Language language) {
     O_CustomControl::set_Language(language);
     if (Get_Lang_Direction(Language()) != old_direction) {
         FHeader_Alignment = Other_Side(FHeader_Alignment);
-        // Numbers keep their side, and so does their total below them.
-        const bool number_cells = F_Data_Type == IS_NUMBER && F_Control_Type != IS_COMBO &&
-                                  F_Control_Type != IS_COMBO_COLUMN;
+        // Numbers keep their side, and so does their total below them. A number column keeps
+        // it by its kind too: a dictionary entry of another type (one defining none is text)
+        // changes its data type but not the side its cells were given.
+        const bool number_kind = F_Control_Type == IS_NUM_COLUMN || F_Control_Type == IS_NUM_EDIT;
+        const bool number_cells = (F_Data_Type == IS_NUMBER || number_kind) &&
+                                  F_Control_Type != IS_COMBO && F_Control_Type != IS_COMBO_COLUMN;
         if (!number_cells) {
             FCell_Alignment = Other_Side(FCell_Alignment);
             FFooter_Alignment = Other_Side(FFooter_Alignment);

@@ -1,6 +1,6 @@
 // Tests of the canvas drawing helpers, read back by pixels from off-screen bitmaps: the check
-// box, text in a rectangle right to left, the dotted fill, the bevels, the shadows of the effect
-// text and the empty button cell.
+// box, text in a rectangle right to left and wrapped text taller than it, the dotted fill, the
+// bevels, the shadows of the effect text and the empty button cell.
 #include "ui/controls/canvas_helpers.h"
 
 #include <gtest/gtest.h>
@@ -119,6 +119,49 @@ TEST(Canvas_Helpers, RightAlignedRightToLeftTextSitsRightAndCentredVertically) {
     Draw_Text_In_Rect(amp.Canvas_(), cell, "&a", Logic_False, LATIN, taLeft, &font);
     Draw_Text_In_Rect(plain.Canvas_(), cell, "a", Logic_False, LATIN, taLeft, &font);
     EXPECT_GT(ink_bounds(amp).Width(), ink_bounds(plain).Width());
+}
+
+// Wrapped text taller than its cell (a grid header wider than its column) shows its first line
+// whole, where that line alone is drawn, never the halves of two lines; text that fits is
+// centred as one line.
+TEST(Canvas_Helpers, WrappedTextTallerThanItsCellShowsWholeLines) {
+    plat::Font font;
+    font.Color_ = color::black;
+    font.Size = 10;
+    struct Case {
+        const char* name;
+        T_Language language;
+        int alignment;
+        const char* text;
+        const char* first_line;
+    };
+    const Case cases[] = {
+        {"latin, left", LATIN, taLeft, "Tax Percent", "Tax"},
+        {"arabic, right", ARABIC, taRight, "نسبة الضريبة", "نسبة"},
+    };
+    const Rect cell{0, 0, 60, 17};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Bitmap wrapped = filled(60, 17, color::white), first = filled(60, 17, color::white);
+        Draw_Text_In_Rect(wrapped.Canvas_(), cell, c.text, Logic_True, c.language, c.alignment,
+                          &font);
+        Draw_Text_In_Rect(first.Canvas_(), cell, c.first_line, Logic_False, c.language, c.alignment,
+                          &font);
+        ASSERT_LT(ink_bounds(first).Left, ink_bounds(first).Right);
+        // The same ink rows and width: the whole first line in its place. (A right-to-left line
+        // broken at a blank may stand a blank's width aside of the word drawn alone.)
+        const Rect got = ink_bounds(wrapped), want = ink_bounds(first);
+        EXPECT_EQ(got.Top, want.Top);
+        EXPECT_EQ(got.Bottom, want.Bottom);
+        EXPECT_EQ(got.Width(), want.Width());
+
+        Bitmap fits = filled(60, 17, color::white), one_line = filled(60, 17, color::white);
+        Draw_Text_In_Rect(fits.Canvas_(), cell, c.first_line, Logic_True, c.language, c.alignment,
+                          &font);
+        Draw_Text_In_Rect(one_line.Canvas_(), cell, c.first_line, Logic_False, c.language,
+                          c.alignment, &font);
+        EXPECT_EQ(pixels(fits), pixels(one_line)) << "text that fits is centred as before";
+    }
 }
 
 TEST(Canvas_Helpers, BevelsPutShadowAndHighlightOnTheirSides) {

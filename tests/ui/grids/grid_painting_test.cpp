@@ -1,14 +1,20 @@
 // Tests of the grid's painting, offscreen: the grid drawn through Paint_To_Bitmap and checked by
 // pixels (highlighted header, even-row colour, a forced cell colour), painting only what
-// changed, and the texts of cells and footers.
+// changed, the texts of cells and footers, and the side number cells are drawn on in each
+// language.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <utility>
 
 #include "data/display_defaults.h"
+#include "dictionary/dictionary_lists.h"
+#include "dictionary/session_dictionaries.h"
 #include "platform/gui/canvas.h"
 #include "tests/ui/grids/grid_test_support.h"
 #include "ui/controls/display_boxes.h"
+#include "ui/grids/column_kinds.h"
 
 namespace qzv {
 namespace {
@@ -209,6 +215,78 @@ TEST_F(Grid_Painting, CellAndFooterTexts) {
         << "a total too wide for its footer shows only asterisks: " << wide;
     amount->set_Footer_Draw(Logic_False);
     EXPECT_EQ(grid->Footer_Text(amount, font), "");
+}
+
+// The number columns of a grid draw their numbers against the same edge in both languages,
+// also one bound to a dictionary entry that defines no type (such an entry reads as text): 2000
+// and 7 in neighbouring cells must not meet and read as 20007. A text column follows the
+// writing direction.
+TEST_F(Grid_Painting, NumberCellsKeepOneSideInBothLanguages) {
+    O_Dict* typeless = New_Dict("AMOUNTS").release();
+    ASSERT_EQ(typeless->Data_Type(), IS_TEXT);
+    Add_Session_Dict(grid->session_id(), typeless);
+    struct Free_Dicts {
+        std::string session;
+        ~Free_Dicts() { Free_Session_Dict_Lists(session); }
+    } free_dicts{grid->session_id()};
+    auto number = [&](const char* id) {
+        auto* col = plat::Make<O_Num_Column>(form.get());
+        col->set_Name(id);
+        col->set_Parent(grid);
+        col->set_ID(id);
+        col->set_Col_Width(90);
+        col->set_Order(grid->columncount());
+        return col;
+    };
+    O_Num_Column* amount = number("TO_AMOUNT");
+    amount->set_Dict_ID("AMOUNTS");
+    amount->Load_From_Dict();
+    ASSERT_EQ(amount->Dictionary(), typeless);
+    O_Num_Column* percent = number("TAX_PERCENT");
+    test::Test_Column* notes = sized("NOTES", 90);
+    grid->Init_Data();
+    rows(1);
+    amount->Set_AsText(1, "2000");
+    percent->Set_AsText(1, "7");
+    notes->Set_AsText(1, "abc");
+    lay_out(300);
+
+    // The columns of the ink in a cell of the first row, as the window shows it.
+    auto ink = [&](O_Column* col) {
+        plat::Bitmap shot;
+        grid->Paint_To_Bitmap(shot);
+        const plat::Point origin = grid->Client_Origin();
+        const plat::Rect cell = grid->Get_visible_Cell_Rect(col, 1);
+        plat::Rect found{cell.Right, cell.Top, cell.Left, cell.Bottom};
+        for (int x = cell.Left + 1; x < cell.Right - 1; ++x)
+            for (int y = cell.Top + 1; y < cell.Bottom - 1; ++y)
+                if (plat::Color_To_Rgb(shot.Canvas_().Pixel(origin.X + x, origin.Y + y)) <
+                    0x808080) {
+                    found.Left = std::min(found.Left, x);
+                    found.Right = std::max(found.Right, x + 1);
+                }
+        return std::pair{cell, found};
+    };
+    for (const T_Language language : {LATIN, ARABIC, LATIN}) {
+        grid->set_Language(language);
+        show();
+        const bool rtl = Get_Lang_Direction(language) == 0;
+        SCOPED_TRACE(rtl ? "right to left" : "left to right");
+        for (O_Column* col : {static_cast<O_Column*>(amount), static_cast<O_Column*>(percent)}) {
+            SCOPED_TRACE(col->ID());
+            EXPECT_EQ(col->Cell_Alignment(), plat::Text_Align::right);
+            const auto [cell, found] = ink(col);
+            ASSERT_LT(found.Left, found.Right) << "the number is drawn";
+            EXPECT_GT(found.Left, cell.Left + cell.Width() / 2) << "against the right edge";
+            EXPECT_GE(found.Right, cell.Right - 6);
+        }
+        const auto [cell, found] = ink(notes);
+        ASSERT_LT(found.Left, found.Right);
+        if (rtl)
+            EXPECT_GT(found.Left, cell.Left + cell.Width() / 2) << "text follows the direction";
+        else
+            EXPECT_LT(found.Right, cell.Left + cell.Width() / 2) << "text follows the direction";
+    }
 }
 
 TEST_F(Grid_Painting, BackgroundPictureShowsThroughActiveRowsOnly) {
