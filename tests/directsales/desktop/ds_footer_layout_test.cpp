@@ -43,8 +43,9 @@ int Bottom_In_Form(const plat::Control& control, const plat::Control& form) {
 }
 
 TEST_P(DS_Footer_Layout_Test, GridsEndAboveTheFooterAndApartFromEachOther) {
-    for (const char* class_name : {"TP_DS_DISTR_BONUSES", "TB_DS_MONEY_SETS", "TP_DS_MONEY_SETS",
-                                   "TP_DS_CHANGE_SPONSOR", "TT_DS_CHANGE_INV"}) {
+    for (const char* class_name :
+         {"TP_DS_DISTR_BONUSES", "TB_DS_MONEY_SETS", "TP_DS_MONEY_SETS", "TP_DS_CHANGE_SPONSOR",
+          "TT_DS_CHANGE_INV", "TT_DS_CHANGE_INV_GIFT"}) {
         for (T_Language language : {LATIN, ARABIC}) {
             SCOPED_TRACE(std::string(class_name) +
                          (language == ARABIC ? " in Arabic" : " in English"));
