@@ -259,7 +259,8 @@ void TT_DS_CHANGE_INV::Design() {
     Add_Change_Header();
     Add_Change_Buttons();
     Add_Change_Grids();
-    SetBounds(0, 0, 1000, 40 + Change_Header_Rows * Change_Row_Height + 460);
+    // The pages end 4 pixels above the footer.
+    SetBounds(0, 0, 1000, 80 + Change_Header_Rows * Change_Row_Height + 384);
     Show_Hidden_Form = [](TD_E_ABS_INV& form) { form.ShowModal(); };
     Print_Layout = [this](std::string_view layout) { Print_Preprinted_Layout(*this, layout); };
     Bind_Change_Events();

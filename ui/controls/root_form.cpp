@@ -194,14 +194,23 @@ void U_Abs_form::Resize_Controls(plat::Component* sender) {
 
 // ---- Showing -------------------------------------------------------------------------------
 
-void Place_Below_Main_Tool_Bar(plat::Form& form) {
+namespace {
+// The screen row below the shown main window's tool bar when the form is one to be kept below
+// it; 0 otherwise.
+int Main_Tool_Bar_Bottom(const plat::Form& form) {
     o_preForm* main_window = Main_PreForm();
     if (main_window == nullptr || &form == main_window || form.Parent() != nullptr ||
         form.Position() == plat::Form_Position::default_position || !main_window->Visible())
-        return;
+        return 0;
     const O_Basic_ToolBar* bar = main_window->Tool_Bar();
-    if (bar == nullptr || !bar->Visible()) return;
-    const int bar_bottom = bar->ClientToScreen(plat::Point{0, bar->Height()}).Y;
+    if (bar == nullptr || !bar->Visible()) return 0;
+    return bar->ClientToScreen(plat::Point{0, bar->Height()}).Y;
+}
+}  // namespace
+
+void Place_Below_Main_Tool_Bar(plat::Form& form) {
+    const int bar_bottom = Main_Tool_Bar_Bottom(form);
+    if (bar_bottom <= 0) return;
     // A form to be centred, or never placed, stands centred on the screen; placed here, it is
     // not centred again when it shows.
     const bool centred = form.Position() == plat::Form_Position::screen_center ||
@@ -223,7 +232,9 @@ int U_Abs_form::Show_Form(T_Logic With_Start, T_Logic Modal) {
         sheet != nullptr && Main_Page_Control() != nullptr &&
         sheet->PageControl() == Main_Page_Control())
         Main_Page_Control()->set_ActivePage(sheet);
-    if (Form_Type() != ftMain_form && F_Resize_Type.Has(frtfit)) Fit_Form_To_Screen(this);
+    // A form still to be placed below the main tool bar fits the screen below it.
+    if (Form_Type() != ftMain_form && F_Resize_Type.Has(frtfit))
+        Fit_Form_To_Screen(this, Visible() ? 0 : Main_Tool_Bar_Bottom(*this));
     if (!Visible()) Place_Below_Main_Tool_Bar(*this);
     if (Modal == Logic_True && !Visible()) return ShowModal();
     Show();
@@ -526,6 +537,16 @@ void U_Abs_form::Arrange_Footer_Panel() {
 
 void U_Abs_form::Keep_Footer_At_Bottom() {
     if (F_footer_panel == nullptr) return;
+    // A placed control that reaches below the footer's top (a grid whose rows came out taller
+    // than the height it was given) makes the client area grow by the difference.
+    if (F_footer_panel->Visible()) {
+        int lowest = 0;
+        for (const plat::Control* c : Controls())
+            if (c->Visible() && c->Align_() == plat::Align::none)
+                lowest = std::max(lowest, c->Top() + c->Height());
+        const int footer_top = ClientHeight() - F_footer_panel->Height();
+        if (lowest > footer_top) set_ClientHeight(ClientHeight() + lowest - footer_top);
+    }
     plat::Page_Control* pages = nullptr;
     for (plat::Control* c : Controls()) {
         auto* p = dynamic_cast<plat::Page_Control*>(c);

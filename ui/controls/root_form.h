@@ -198,8 +198,9 @@ public:
     // Both labels fit their texts; label 1 on the side where the text begins, label 2 on the
     // other.
     void Arrange_Footer_Panel();
-    // A visible page control at the bottom or in the client area is put back after the
-    // footer, which stays the lowest control.
+    // The client area grows so that the shown footer lies below every placed control; a
+    // visible page control at the bottom or in the client area is put back after the footer,
+    // which stays the lowest control.
     void Keep_Footer_At_Bottom();
     const std::string& footer_panel_label_atext() const { return f_footer_texts[0]; }
     const std::string& footer_panel_label_ltext() const { return f_footer_texts[1]; }

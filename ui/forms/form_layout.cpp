@@ -1,6 +1,7 @@
 // Fitting forms to the screen, scaling controls and docking a panel first.
 #include "ui/forms/form_layout.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "platform/gui/page_control.h"
@@ -24,10 +25,10 @@ long double fit(int& size, int limit) {
 }
 }  // namespace
 
-void Fit_Form_To_Screen(plat::WinControl* form) {
+void Fit_Form_To_Screen(plat::WinControl* form, int top) {
     if (form == nullptr) return;
     int height = form->Height(), width = form->Width();
-    const long double ver_ratio = fit(height, Screen_Height() - Screen_Margin);
+    const long double ver_ratio = fit(height, Screen_Height() - std::max(0, top) - Screen_Margin);
     const long double hor_ratio = fit(width, Screen_Width() - Screen_Margin);
     form->SetBounds(form->Left(), form->Top(), width, height);
     Scale_Form_Controls(form, ver_ratio, hor_ratio);

@@ -9,9 +9,9 @@
 
 namespace qzv {
 
-// A form taller or wider than the screen less 50 pixels is shrunk to it, its controls by the
-// same ratio.
-void Fit_Form_To_Screen(plat::WinControl* form);
+// A form taller than the screen below the top row, or wider than the screen, less 50 pixels is
+// shrunk to it, its controls by the same ratio.
+void Fit_Form_To_Screen(plat::WinControl* form, int top = 0);
 // Scales every direct child of the form with its children; nothing when both ratios are 0.
 void Scale_Form_Controls(plat::WinControl* form, long double ver_ratio, long double hor_ratio);
 // Scales the control, then the children of a windowed control, each in turn.

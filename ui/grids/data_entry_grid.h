@@ -665,6 +665,9 @@ protected:
     int F_Org_Max_Lines = 1;
     int F_Design_Width = 0;
     int FHeight_In_Rows = 5;
+    // The outer height the grid's bounds last asked for; 0 when none, or when a row count was
+    // set since. The layout chooses the rows from it once the frame and the footer are known.
+    int F_Bounds_Height = 0;
     int FHeader_Height = 17, FRow_Height = 17, FFooter_Height = 17;
     int FLine_Width = 1;
     int FFirst_Visible_Col = 0, FLast_Visible_Col = 0;
@@ -733,6 +736,8 @@ protected:
     void Align_Multi_Lines();
     void Refresh_Title();
     int Rows_Client_Height_For(int rows) const;
+    // The fewest rows (at least 1) whose client height reaches the height.
+    int Rows_For_Client_Height(int height) const;
     // Painting.
     T_Logic FHeader_Color_Forced = Logic_True, FCells_Color_Forced = Logic_True,
             FFooter_Color_Forced = Logic_True;

@@ -86,6 +86,13 @@ int O_Custom_Grid::Rows_Client_Height_For(int rows) const {
 
 int O_Custom_Grid::Rows_Client_Height() { return Rows_Client_Height_For(FHeight_In_Rows); }
 
+int O_Custom_Grid::Rows_For_Client_Height(int height) const {
+    // A row slot of 0 cannot loop: 1 row.
+    const int slot = Row_Slot_Height();
+    if (slot <= 0) return 1;
+    return std::max(1, (height - Rows_Client_Height_For(0) + slot - 1) / slot);
+}
+
 int O_Custom_Grid::Rows_Height() const { return Get_Row_Top(FHeight_In_Rows + 1) - Get_Row_Top(1); }
 
 int O_Custom_Grid::Total_Columns_Width() const {
@@ -124,6 +131,11 @@ void O_Custom_Grid::Adjust_Grid() {
     // The window's frame first: the scroll bars narrow the client area the columns fill.
     set_Border(plat::Control_Border::single);
     set_ScrollBars(plat::Scroll_Bars::both);
+    // The rows fill the height the bounds asked for, now that the frame and the footer are
+    // known: set before them, the rows were chosen for a smaller frame or no footer, and the
+    // grid would reach below its place.
+    if (F_Bounds_Height > 0 && Parent() != nullptr)
+        FHeight_In_Rows = Rows_For_Client_Height(F_Bounds_Height - (Height() - ClientHeight()));
     Check_Horizontal_Scroll();
     Lay_Out_Columns();
     FMin_Last_Visible_Col = FLast_Visible_Col;
@@ -265,7 +277,12 @@ bool Store(int& field, int value) {
 
 }  // namespace
 
-void O_Custom_Grid::Fit_Client_Height() { set_ClientHeight(Rows_Client_Height()); }
+void O_Custom_Grid::Fit_Client_Height() {
+    // Fitting to the rows is no height asked for from outside.
+    const int asked = F_Bounds_Height;
+    set_ClientHeight(Rows_Client_Height());
+    F_Bounds_Height = asked;
+}
 
 void O_Custom_Grid::set_Header_Height(int h) {
     if (!Store(FHeader_Height, h)) return;
@@ -292,6 +309,7 @@ void O_Custom_Grid::set_Line_Width(int w) {
 }
 
 void O_Custom_Grid::set_Height_In_Rows(int n) {
+    F_Bounds_Height = 0;
     if (!Store(FHeight_In_Rows, n)) return;
     Fit_Client_Height();
     Invalidate();
@@ -347,14 +365,7 @@ void O_Custom_Grid::Refresh_Title() {
 }
 
 void O_Custom_Grid::set_grid_height_in_rows_by_height(int h) {
-    // The rows follow from the height at once, so that a row slot of 0 cannot loop: 1 row.
-    const int slot = Row_Slot_Height();
-    int rows = 1;
-    if (slot > 0) {
-        const int base = Rows_Client_Height_For(0);
-        rows = std::max(1, (h - base + slot - 1) / slot);
-    }
-    set_Height_In_Rows(rows);
+    set_Height_In_Rows(Rows_For_Client_Height(h));
 }
 
 void O_Custom_Grid::SetBounds(int left, int top, int width, int height) {
@@ -363,11 +374,10 @@ void O_Custom_Grid::SetBounds(int left, int top, int width, int height) {
         return;
     }
     const int frame = Height() - ClientHeight();
-    const int slot = Row_Slot_Height();
     // Only a new height chooses the rows: a move keeps them.
-    if (slot > 0 && height != Height()) {
-        const int base = Rows_Client_Height_For(0);
-        FHeight_In_Rows = std::max(1, (height - frame - base + slot - 1) / slot);
+    if (Row_Slot_Height() > 0 && height != Height()) {
+        FHeight_In_Rows = Rows_For_Client_Height(height - frame);
+        F_Bounds_Height = height;
     }
     const bool width_changed = width != Width();
     O_Control::SetBounds(left, top, width, Rows_Client_Height() + frame);
@@ -420,6 +430,8 @@ void O_Custom_Grid::ChangeScale(int m, int d) {
         };
         O_Control::SetBounds(scaled(Left()), scaled(Top()), scaled(Width()), scaled(Height()));
         if (FHeight_In_Rows > 0) FRow_Height = Height() / FHeight_In_Rows;
+        // The rows now fill the scaled height: no earlier height is to be filled again.
+        F_Bounds_Height = 0;
     }
 }
 

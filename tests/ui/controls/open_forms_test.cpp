@@ -216,11 +216,13 @@ TEST(Form_Placing, AFormLeavesTheMainWindowsToolBarFree) {
         EXPECT_EQ(form->Height(), k.at.Height());
         form->Free();
     }
-    // Shown as an open form of the main window, a tall form stands below the bar.
     auto* form = plat::Make<test::Test_Open_Form>(nullptr);
     form->SetBounds(0, 0, 400, tall);
+    // Shown as an open form of the main window, a tall form is fitted to the screen below the
+    // bar and stands below it, its bottom as far from the screen's as a centred form's.
     form->Show_Form_Mode(Logic_False, Logic_True);
-    EXPECT_EQ(form->Top(), bar_bottom);
+    EXPECT_GE(form->Top(), bar_bottom);
+    EXPECT_LE(form->Top() + form->Height(), screen_h - 25);
     form->Free();
     // A form to be centred on the screen is centred by this, no higher than the bar, and not
     // centred again when it shows.

@@ -29,6 +29,11 @@ TEST_F(Form_Layout, AFormTallerThanTheScreenIsCutWithItsControls) {
     EXPECT_EQ(form->BoundsRect(), plat::Bounds_Rect(0, 0, 300, 200));
     EXPECT_EQ(c->BoundsRect(), plat::Bounds_Rect(10, 50, 40, 30));
     EXPECT_LT(300, screen_width);
+
+    // A form to stand below a top row (the main tool bar) has that much less room.
+    form->SetBounds(0, 0, 300, screen_height - 50);
+    Fit_Form_To_Screen(form.get(), 40);
+    EXPECT_EQ(form->Height(), screen_height - 90);
 }
 
 TEST_F(Form_Layout, ScalingCutsTowardZeroAndLeavesTabSheets) {

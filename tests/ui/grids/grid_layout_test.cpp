@@ -96,6 +96,33 @@ TEST_F(Grid_Layout, HeightsSnapToWholeRows) {
     EXPECT_EQ(grid->Height_In_Rows(), 1);
 }
 
+// A form gives a grid its height before the footer, the title and the frame are set: laid out,
+// the grid fills that height with whole rows instead of growing below it by what came later.
+TEST_F(Grid_Layout, ALaidOutGridFillsTheHeightItsBoundsAskedFor) {
+    sized("A", 80);
+    struct Case {
+        const char* name;
+        T_Logic footer, title;
+    };
+    for (const Case& c : {Case{"footer after the bounds", Logic_True, Logic_False},
+                          Case{"footer and title after the bounds", Logic_True, Logic_True}}) {
+        SCOPED_TRACE(c.name);
+        grid->set_Footer_Draw(Logic_False);
+        grid->set_show_title(Logic_False);
+        grid->SetBounds(grid->Left(), grid->Top(), grid->Width(), 151);
+        grid->set_Footer_Draw(c.footer);
+        grid->set_show_title(c.title);
+        grid->Adjust_Grid();
+        EXPECT_GE(grid->Height(), 151);
+        EXPECT_LT(grid->Height(), 151 + grid->Row_Slot_Height()) << "rows, not more, over it";
+        EXPECT_EQ(grid->ClientHeight(), grid->Rows_Client_Height());
+    }
+    // A row count set since wins over the height asked for before.
+    grid->set_Height_In_Rows(3);
+    grid->Adjust_Grid();
+    EXPECT_EQ(grid->Height_In_Rows(), 3);
+}
+
 struct Placed {
     int left, width;
 };
