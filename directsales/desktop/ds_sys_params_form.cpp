@@ -162,6 +162,10 @@ void TDS_SYS_PARAMS::Design_Items_Grid(plat::WinControl* sheet) {
     Sys_Params_Column(f_items, "COUNTER", IS_COUNTER_COLUMN, "COUNTER", "#", "#");
     O_Column* item = Sys_Params_Column(f_items, "ITEM_ID", IS_EDIT, "ID", "رقم الصنف", "Item ID");
     item->set_Dict_ID("ST_ITEM");
+    // The item must exist; its record fills the name beside it.
+    item->On_Valid = [this](O_Column* col, int row, T_Logic& ok) {
+        if (Valid_Cell_Id(col, row, nullptr, Logic_True) != 0) ok = Logic_False;
+    };
     O_Column* name = Sys_Params_Column(f_items, "ITEM_NAME", IS_TEXT_EDIT, "", "الإسم", "Name");
     name->set_External_Ctrl(true);
     name->set_Master_Ctrl_ID("ITEM_ID");
