@@ -149,14 +149,14 @@ TEST_P(DS_Params_Forms_Test, TheSystemFormSavesItsRulesKeysShowerOrderAndDiscoun
 }
 
 // The default items grid shows the name of an item entered, in the form's language, and again
-// when the form is reopened; an unknown item is refused.
+// when the form is reopened with its type; an unknown item is refused.
 TEST_P(DS_Params_Forms_Test, TheDefaultItemsGridShowsTheNameOfTheItemEntered) {
     ASSERT_EQ(DS_Master_Dicts_Start(), 0);  // the item dictionary, as the program has it
     insert_row("ST_ITEM_TBL", {{"ITEM_ID", "1001"}, {"ANAME", "شامبو"}, {"LNAME", "Shampoo"}});
     auto form = start<TDS_SYS_PARAMS>();
     O_Grid* items = form->Items_Grid();
     O_Column* item = items->get_column_by_id("ITEM_ID");
-    set_row(items, 1, {{"ITEM_ID", "1001"}, {"QTY", "2"}});
+    set_row(items, 1, {{"ITEM_ID", "1001"}, {"QTY", "2"}, {"DS_INV_ITEM_TYPE", "1"}});
     ASSERT_EQ(item->Validate_Cell(1), Logic_True);
     EXPECT_EQ(items->Get_astext("ITEM_NAME", 1), form->Language() == ARABIC ? "شامبو" : "Shampoo");
     form->set_Language(ARABIC);
@@ -165,11 +165,18 @@ TEST_P(DS_Params_Forms_Test, TheDefaultItemsGridShowsTheNameOfTheItemEntered) {
     EXPECT_EQ(items->Get_astext("ITEM_NAME", 1), "Shampoo");
     ASSERT_EQ(form->do_Save_Form_Data(), 0);
 
+    EXPECT_EQ(count("DS_DEF_INV_ITEMS_TBL", "ID='1001' AND SENT='1'"), 1);
+
     auto again = start<TDS_SYS_PARAMS>();
-    again->set_Language(LATIN);
+    for (T_Language language : {ARABIC, LATIN}) {
+        again->set_Language(language);
+        EXPECT_EQ(again->Items_Grid()->Get_astext("DS_INV_ITEM_TYPE", 1), "1") << language;
+    }
     EXPECT_EQ(again->Items_Grid()->Get_astext("ITEM_NAME", 1), "Shampoo");
     set_row(again->Items_Grid(), 2, {{"ITEM_ID", "9999"}});
+    messages_.texts.clear();
     EXPECT_EQ(again->Items_Grid()->get_column_by_id("ITEM_ID")->Validate_Cell(2), Logic_False);
+    EXPECT_FALSE(messages_.texts.empty()) << "the refusal is told";
 }
 
 TEST_P(DS_Params_Forms_Test, InIndTheUsersOwnOperationalValuesStay) {
