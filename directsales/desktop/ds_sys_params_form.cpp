@@ -162,6 +162,13 @@ void TDS_SYS_PARAMS::Design_Items_Grid(plat::WinControl* sheet) {
     Sys_Params_Column(f_items, "COUNTER", IS_COUNTER_COLUMN, "COUNTER", "#", "#");
     O_Column* item = Sys_Params_Column(f_items, "ITEM_ID", IS_EDIT, "ID", "رقم الصنف", "Item ID");
     item->set_Dict_ID("ST_ITEM");
+    // The item must exist, else the operator is told; its record fills the name beside it.
+    item->On_Valid = [this](O_Column* col, int row, T_Logic& ok) {
+        if (const int result = Valid_Cell_Id(col, row, nullptr, Logic_True); result != 0) {
+            col->execute_error(result);
+            ok = Logic_False;
+        }
+    };
     O_Column* name = Sys_Params_Column(f_items, "ITEM_NAME", IS_TEXT_EDIT, "", "الإسم", "Name");
     name->set_External_Ctrl(true);
     name->set_Master_Ctrl_ID("ITEM_ID");
@@ -171,6 +178,8 @@ void TDS_SYS_PARAMS::Design_Items_Grid(plat::WinControl* sheet) {
     Sys_Params_Column(f_items, "QTY", IS_NUM_EDIT, "QTY", "الكمية", "Qty");
     auto* type = static_cast<O_Combo_Column*>(
         Sys_Params_Column(f_items, "DS_INV_ITEM_TYPE", IS_COMBO, "SENT", "النوع", "Type"));
+    // One stored code in both languages: the captions come from the items.
+    type->set_Fld_Name_Latin("SENT");
     type->Add_Item("0", "0", "عادي", "Regular");
     type->Add_Item("1", "1", "إداري", "Admin");
     f_items->Key_Flds_Event = [](O_Flds& keys) { keys.Add_Text_Fld("PARAM_ID", "DS_INV_ITEM"); };

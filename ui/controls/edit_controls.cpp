@@ -19,6 +19,16 @@
 
 namespace qzv {
 
+namespace {
+
+// A mode in which the edit only shows its value.
+bool Shown_Only(T_Control_Mode mode) {
+    return mode == CONTROL_IS_DISPLAYED || mode == CONTROL_IS_DISPLAYED_NON_STOP ||
+           mode == CONTROL_IS_ALWAYS_DISPLAYED;
+}
+
+}  // namespace
+
 // ---- O_CustomEDIT ------------------------------------------------------------------------------
 
 O_CustomEDIT::O_CustomEDIT(plat::Component* owner) : Mask_Edit(owner) {}
@@ -63,18 +73,14 @@ void O_CustomEDIT::DblClick() {
     if (O_PreEDIT* edit = Owner_Edit()) edit->DblClick();
 }
 
-void O_CustomEDIT::Take_Focus_Color() {
-    if (O_PreEDIT* edit = Owner_Edit()) set_Color(edit->Focus_Color());
-}
-
 void O_CustomEDIT::DoEnter() {
     Mask_Edit::DoEnter();
-    Take_Focus_Color();
+    if (O_PreEDIT* edit = Owner_Edit()) set_Color(edit->Focus_Color());
 }
 
 bool O_CustomEDIT::DoExit() {
     if (!Mask_Edit::DoExit()) return false;
-    Take_Focus_Color();
+    if (O_PreEDIT* edit = Owner_Edit()) set_Color(edit->Rest_Color(edit->Focus_Color()));
     return true;
 }
 
@@ -275,20 +281,13 @@ void O_PreEDIT::Apply_Defaults() {
     else if (F_UseDefaults)
         F_Edit->set_Ctl3D(defaults.F_Edit_Ctrl3D == Logic_True);
     if (!F_UseDefaults) return;
-    switch (F_Mode) {
-        case CONTROL_IS_EDITED:
-        case CONTROL_IS_PASSWORD:
-        case CONTROL_IS_ALWAYS_EDITED:
-            F_Edit->set_Color(defaults.F_Edit_Color);
-            break;
-        case CONTROL_IS_DISPLAYED:
-        case CONTROL_IS_DISPLAYED_NON_STOP:
-        case CONTROL_IS_ALWAYS_DISPLAYED:
-            F_Edit->set_Color(defaults.F_Disable_Edit_Color);
-            break;
-        default:
-            break;
-    }
+    // A forced colour stays through a change of the defaults or the language.
+    if (f_edit_color_forced != clNone)
+        F_Edit->set_Color(f_edit_color_forced);
+    else if (Shown_Only(F_Mode))
+        F_Edit->set_Color(defaults.F_Disable_Edit_Color);
+    else if (Mode_Is_Editable(F_Mode))
+        F_Edit->set_Color(defaults.F_Edit_Color);
 }
 
 void O_PreEDIT::Apply_Edit_Mode() {
@@ -354,13 +353,22 @@ plat::Color O_PreEDIT::Focus_Color() const {
     return Main_Sys_Params().get_param_int("S_FOCUS_COLOR");
 }
 
+plat::Color O_PreEDIT::Rest_Color(plat::Color focus) const {
+    if (f_edit_color_forced != clNone) return f_edit_color_forced;
+    // The displayed-field colour that the display defaults give it (Apply_Defaults).
+    if (Shown_Only(F_Mode)) return Get_Defaults().F_Disable_Edit_Color;
+    return focus;
+}
+
 void O_PreEDIT::Init_Data() {
     O_Basic_caption_Control::Init_Data();
     F_Edit->Engine().set_SelStart(0);
     F_Edit->Show_Engine();
-    set_Edit_Color(f_edit_color_forced != clNone
-                       ? f_edit_color_forced
-                       : Get_Session_Main_Params(session_id()).get_param_int("S_FOCUS_COLOR"));
+    const plat::Color focus =
+        f_edit_color_forced != clNone
+            ? f_edit_color_forced
+            : Get_Session_Main_Params(session_id()).get_param_int("S_FOCUS_COLOR");
+    set_Edit_Color(F_Edit->Focused() ? focus : Rest_Color(focus));
 }
 
 void O_PreEDIT::Set_User_Attributes(O_Flds& flds) {

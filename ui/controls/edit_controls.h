@@ -29,15 +29,13 @@ public:
     void KeyDown(plat::Key_Code& key, plat::Shift_State shift) override;
     // The owning control's double click.
     void DblClick() override;
-    // Both take the focus colour: the control's forced edit colour, else "S_FOCUS_COLOR".
+    // The focus colour on entry (the control's forced edit colour, else "S_FOCUS_COLOR"), the
+    // control's rest colour on exit.
     void DoEnter() override;
     bool DoExit() override;
 
     // The edit control that holds this edit; none outside one.
     O_PreEDIT* Owner_Edit() const;
-
-private:
-    void Take_Focus_Color();
 };
 
 class O_PreEDIT : public O_Basic_caption_Control {
@@ -120,6 +118,9 @@ public:
     void User_Button_Pressed();
     // The colour the inner edit takes with the focus.
     plat::Color Focus_Color() const;
+    // The colour the inner edit has without the focus: the forced colour, else the displayed-field
+    // colour of the display defaults for an edit that only shows its value, else `focus`.
+    plat::Color Rest_Color(plat::Color focus) const;
 
 protected:
     // Shows a text in the inner edit without reading it back into the buffer.

@@ -57,6 +57,10 @@ void o_radiogroupbox::Refresh_Options() {
     std::vector<std::string> items;
     for (const Text_Line& line : F_Items.Texts(Language())) items.push_back(line.text);
     F_Radio->set_Items(items);
+    // New buttons start in the group's font: they take the options' font again.
+    if (f_options_font)
+        for (int i = 0; i < static_cast<int>(items.size()); ++i)
+            F_Radio->set_Button_Font(i, *f_options_font);
 }
 
 void o_radiogroupbox::Option_Click() {
@@ -117,6 +121,7 @@ void o_radiogroupbox::Apply_Defaults() {
         group_font.Size = Round_Half_Even(group_font.Size * ratio);
     }
     F_Radio->set_Font(group_font);
+    f_options_font = button_font;
     for (int i = 0; i < static_cast<int>(F_Radio->Items().size()); ++i)
         F_Radio->set_Button_Font(i, button_font);
 }

@@ -4,6 +4,7 @@
 // radio group of the layer that fills the control.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "platform/gui/buttons.h"
@@ -148,6 +149,8 @@ private:
     T_Frame_Style F_Style = bsLowered;
     int F_LineWidth = 1;
     plat::Font F_Radios_Font;
+    // The options' font the last Apply_Defaults gave; new options take it too.
+    std::optional<plat::Font> f_options_font;
     int F_Columns = 1;
 };
 

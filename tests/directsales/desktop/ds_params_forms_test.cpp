@@ -14,11 +14,13 @@
 #include "core/basic_sessions.h"
 #include "core/main_settings.h"
 #include "core/os_helpers.h"
+#include "data/display_defaults.h"
 #include "data/message_boxes.h"
 #include "directsales/desktop/ds_form_classes.h"
 #include "directsales/desktop/ds_sys_params_form.h"
 #include "directsales/desktop/ds_user_params_forms.h"
 #include "directsales/kernel/ds_codes.h"
+#include "directsales/kernel/ds_master_dicts.h"
 #include "directsales/kernel/ds_module_state.h"
 #include "directsales/kernel/sa_params.h"
 #include "platform/gui/class_registry.h"
@@ -50,6 +52,7 @@ protected:
     void TearDown() override {
         std::filesystem::remove(DS_Params_Ini_Path(sid_));
         Set_Message_Presenter(nullptr);
+        DS_Master_Dicts_End();  // when a test registered them
         DS_Db_Test::TearDown();
     }
     template <class T>
@@ -145,6 +148,37 @@ TEST_P(DS_Params_Forms_Test, TheSystemFormSavesItsRulesKeysShowerOrderAndDiscoun
     EXPECT_EQ(again->Ctrl("DS_INACTIVE_MONTHES")->AsText(), "6");
 }
 
+// The default items grid shows the name of an item entered, in the form's language, and again
+// when the form is reopened with its type; an unknown item is refused.
+TEST_P(DS_Params_Forms_Test, TheDefaultItemsGridShowsTheNameOfTheItemEntered) {
+    ASSERT_EQ(DS_Master_Dicts_Start(), 0);  // the item dictionary, as the program has it
+    insert_row("ST_ITEM_TBL", {{"ITEM_ID", "1001"}, {"ANAME", "شامبو"}, {"LNAME", "Shampoo"}});
+    auto form = start<TDS_SYS_PARAMS>();
+    O_Grid* items = form->Items_Grid();
+    O_Column* item = items->get_column_by_id("ITEM_ID");
+    set_row(items, 1, {{"ITEM_ID", "1001"}, {"QTY", "2"}, {"DS_INV_ITEM_TYPE", "1"}});
+    ASSERT_EQ(item->Validate_Cell(1), Logic_True);
+    EXPECT_EQ(items->Get_astext("ITEM_NAME", 1), form->Language() == ARABIC ? "شامبو" : "Shampoo");
+    form->set_Language(ARABIC);
+    EXPECT_EQ(items->Get_astext("ITEM_NAME", 1), "شامبو");
+    form->set_Language(LATIN);
+    EXPECT_EQ(items->Get_astext("ITEM_NAME", 1), "Shampoo");
+    ASSERT_EQ(form->do_Save_Form_Data(), 0);
+
+    EXPECT_EQ(count("DS_DEF_INV_ITEMS_TBL", "ID='1001' AND SENT='1'"), 1);
+
+    auto again = start<TDS_SYS_PARAMS>();
+    for (T_Language language : {ARABIC, LATIN}) {
+        again->set_Language(language);
+        EXPECT_EQ(again->Items_Grid()->Get_astext("DS_INV_ITEM_TYPE", 1), "1") << language;
+    }
+    EXPECT_EQ(again->Items_Grid()->Get_astext("ITEM_NAME", 1), "Shampoo");
+    set_row(again->Items_Grid(), 2, {{"ITEM_ID", "9999"}});
+    messages_.texts.clear();
+    EXPECT_EQ(again->Items_Grid()->get_column_by_id("ITEM_ID")->Validate_Cell(2), Logic_False);
+    EXPECT_FALSE(messages_.texts.empty()) << "the refusal is told";
+}
+
 TEST_P(DS_Params_Forms_Test, InIndTheUsersOwnOperationalValuesStay) {
     DS_Country() = "IND";
     param("SA_DEF_ST", "ADMIN", "S9");
@@ -227,6 +261,21 @@ TEST_P(DS_Params_Forms_Test, NoControlOfASystemFormTabOverlapsAnother) {
                 ADD_FAILURE() << (language == ARABIC ? "Arabic" : "English") << ", tab " << page + 1
                               << ": " << fault;
         }
+    }
+}
+
+// A display-only box has the displayed-field colour when the form opens, as it has after the
+// language is switched there and back.
+TEST_P(DS_Params_Forms_Test, ADisplayOnlyBoxKeepsItsColourThroughLanguageSwitches) {
+    auto form = start<TDS_SYS_PARAMS>();
+    for (const char* id : {"DS_ITEMS_PRINTER", "DS_RET_TAX_PERCENT"}) {
+        auto* box = dynamic_cast<O_PreEDIT*>(form->Ctrl(id));
+        ASSERT_NE(box, nullptr) << id;
+        const plat::Color opened = box->Edit_Color();
+        form->set_Language(form->Language() == ARABIC ? LATIN : ARABIC);
+        form->set_Language(form->Language() == ARABIC ? LATIN : ARABIC);
+        EXPECT_EQ(box->Edit_Color(), opened) << id;
+        EXPECT_EQ(opened, Get_Defaults().F_Disable_Edit_Color) << id;
     }
 }
 

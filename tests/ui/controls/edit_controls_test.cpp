@@ -203,6 +203,47 @@ TEST_F(Edit_Controls, TheFocusColourIsTheForcedOneElseTheParameter) {
     Main_Sys_Params().add_param_int("S_FOCUS_COLOR", 16777215);
 }
 
+// An edit has one colour without the focus, whether the form was just cleared (Init_Data), the
+// language switched (the defaults taken again) or the focus left: the displayed-field colour of
+// the defaults for an edit that only shows, the forced colour when there is one.
+TEST_F(Edit_Controls, AnEditKeepsItsColourThroughClearingSwitchingAndLeaving) {
+    const O_Defaults& defaults = Get_Defaults();
+    Main_Sys_Params().add_param_int("S_FOCUS_COLOR", 0x00FFEE);
+    struct Case {
+        T_Control_Mode mode;
+        plat::Color forced;
+        plat::Color rest;
+    };
+    const Case cases[] = {
+        {CONTROL_IS_DISPLAYED, clNone, defaults.F_Disable_Edit_Color},
+        {CONTROL_IS_DISPLAYED_NON_STOP, clNone, defaults.F_Disable_Edit_Color},
+        {CONTROL_IS_ALWAYS_DISPLAYED, clNone, defaults.F_Disable_Edit_Color},
+        {CONTROL_IS_DISPLAYED, plat::color::yellow, plat::color::yellow},
+        {CONTROL_IS_EDITED, plat::color::yellow, plat::color::yellow},
+    };
+    auto* other = add<O_EDIT>(10, 50);
+    show();
+    for (const Case& k : cases) {
+        SCOPED_TRACE(testing::Message() << "mode " << k.mode << ", forced " << k.forced);
+        auto* edit = add<O_EDIT>();
+        edit->set_edit_color_forced(k.forced);
+        edit->Force_Mode(k.mode);
+        edit->Init_Data();
+        EXPECT_EQ(edit->Edit_Color(), k.rest) << "cleared";
+        edit->set_Language(ARABIC);
+        edit->set_Language(LATIN);
+        EXPECT_EQ(edit->Edit_Color(), k.rest) << "after two switches";
+        if (k.mode == CONTROL_IS_DISPLAYED_NON_STOP) continue;  // never takes the focus
+        edit->SetFocus();
+        ASSERT_TRUE(test::Pump_Until([&] { return edit->EDIT()->Focused(); }, 500));
+        EXPECT_EQ(edit->Edit_Color(), k.forced != clNone ? k.forced : 0x00FFEE) << "focused";
+        other->SetFocus();
+        ASSERT_TRUE(test::Pump_Until([&] { return !edit->EDIT()->Focused(); }, 500));
+        EXPECT_EQ(edit->Edit_Color(), k.rest) << "left";
+    }
+    Main_Sys_Params().add_param_int("S_FOCUS_COLOR", 16777215);
+}
+
 TEST_F(Edit_Controls, TheFormatChoosesTheEntryKind) {
     struct Case {
         const char* name;

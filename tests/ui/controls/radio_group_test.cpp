@@ -175,6 +175,22 @@ TEST_F(Radio_Group_Control, CaptionsOfTheLanguageAndTheRegistry) {
     EXPECT_EQ(group->Radio()->Items()[0], "كاش");
 }
 
+// Options made after the defaults were taken (as a form fills them at its design) show the
+// options' font of the defaults, as they do after the language is switched there and back.
+TEST_F(Radio_Group_Control, OptionsKeepTheirFontThroughALanguageSwitch) {
+    auto* group = add<o_radiogroupbox>();
+    group->Apply_Defaults();
+    group->set_Number(2);
+    group->set_RadioCaptionArabic(Text_Lines{"نقدي", "شيك"});
+    group->set_RadioCaptionLatin(Text_Lines{"Cash", "Cheque"});
+    const plat::Font opened = group->Radio()->Button_Font(1);
+    group->set_Language(Get_Lang2());
+    group->set_Language(Get_Lang1());
+    EXPECT_EQ(group->Radio()->Button_Font(1), opened);
+    group->Apply_Defaults();  // as a form's activation takes them again
+    EXPECT_EQ(group->Radio()->Button_Font(1), opened);
+}
+
 TEST_F(Radio_Group_Control, ModesShowTheOptions) {
     struct Case {
         T_Control_Mode mode;
