@@ -20,21 +20,7 @@
 namespace qzv::test {
 namespace {
 
-class DS_Process_Layout_Test : public Item_Forms_Test {
-protected:
-    void SetUp() override {
-        Item_Forms_Test::SetUp();
-        if (HasFatalFailure()) return;
-        user_type_ = Current_User().F_Local_User_Type;
-        Current_User().F_Local_User_Type = utADMIN_USER;
-        Register_DS_Forms();
-    }
-    void TearDown() override {
-        Current_User().F_Local_User_Type = user_type_;
-        Item_Forms_Test::TearDown();
-    }
-    T_User_Type user_type_ = utNORMAL_USER;
-};
+using DS_Process_Layout_Test = Admin_DS_Forms_Test;
 
 // Each form is made from its id as the menu makes it.
 TEST_P(DS_Process_Layout_Test, OpensByItsIdWithNoControlUnderTheToolBarOrOverAnother) {

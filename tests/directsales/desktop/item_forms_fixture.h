@@ -7,6 +7,8 @@
 
 #include "core/main_settings.h"
 #include "data/message_boxes.h"
+#include "data/users_groups.h"
+#include "directsales/desktop/ds_form_classes.h"
 #include "directsales/kernel/ds_master_dicts.h"
 #include "tests/directsales/kernel/ds_db_fixture.h"
 #include "tests/shell/password_test_support.h"
@@ -60,6 +62,23 @@ protected:
     }
 
     Recorded_Messages messages_;
+};
+
+// The forms of the direct-selling menus registered, opened by an administrator.
+class Admin_DS_Forms_Test : public Item_Forms_Test {
+protected:
+    void SetUp() override {
+        Item_Forms_Test::SetUp();
+        if (HasFatalFailure()) return;
+        user_type_ = Current_User().F_Local_User_Type;
+        Current_User().F_Local_User_Type = utADMIN_USER;
+        Register_DS_Forms();
+    }
+    void TearDown() override {
+        Current_User().F_Local_User_Type = user_type_;
+        Item_Forms_Test::TearDown();
+    }
+    T_User_Type user_type_ = utNORMAL_USER;
 };
 
 }  // namespace qzv::test
