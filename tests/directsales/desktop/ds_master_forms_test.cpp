@@ -2,7 +2,7 @@
 // opens by its class name on its dictionary and table; the key is validated always or only when
 // it changed, a package unit's empty key is refused; what a bonus unit lets be entered; a
 // carton's volume; a package item entered twice; an item category's level, delete lock and
-// recounted items.
+// recounted items; a saved form asks nothing on closing until typed into again.
 #include "directsales/desktop/ds_master_forms.h"
 
 #include <gtest/gtest.h>
@@ -417,6 +417,47 @@ TEST_P(DS_Master_Forms, CodedListServiceCentreLimitsItsNumberAndHasOneDefaultSto
     stores->Set_astext("DEF_STORE_COL", second, "0");
     default_col->Validate_Cell(second);
     EXPECT_EQ(centre->Ctrl("DEF_ST_ID")->AsText(), "");
+}
+
+// A committed save leaves nothing to ask about on closing, whether the form keeps the record or
+// is cleared by the save button; a name typed after the save asks again.
+TEST_P(DS_Master_Forms, ASavedFormClosesWithoutAskingUntilTypedIntoAgain) {
+    auto asks_on_close = [this](TDS_Master_Form& form) {
+        messages_.texts.clear();
+        bool can_close = true;
+        form.Do_Close_Query(&form, can_close);
+        return messages_.last_holds("Form Data are Changed");
+    };
+    for (const char* form_id :
+         {"B_DS_SERVICE_CENTER", "B_DS_STATE", "B_DS_DISTR_TYPE", "B_DS_BANK"}) {
+        plat::Owned<TDS_Master_Form> form = open(form_id);
+        ASSERT_EQ(enter_key(*form, "01"), Logic_True) << form_id;
+        auto* name = dynamic_cast<O_Control*>(form->Find_Component("NAME"));
+        ASSERT_NE(name, nullptr) << form_id;
+        name->set_AsText("Main");
+        ASSERT_EQ(name->DoValidate(), Logic_True) << form_id;
+        EXPECT_TRUE(asks_on_close(*form)) << form_id << ": typed, not saved";
+        ASSERT_EQ(form->do_Save_Form_Data(), 0) << form_id;
+        EXPECT_EQ(form->DataChanged(), Logic_False) << form_id;
+        EXPECT_FALSE(asks_on_close(*form)) << form_id << ": saved, the record kept";
+        name->set_AsText("Other");
+        ASSERT_EQ(name->DoValidate(), Logic_True) << form_id;
+        EXPECT_TRUE(asks_on_close(*form)) << form_id << ": typed after the save";
+
+        // The save button saves and clears the form, asking nothing.
+        plat::Owned<TDS_Master_Form> again = open(form_id);
+        ASSERT_EQ(enter_key(*again, "02"), Logic_True) << form_id;
+        auto* again_name = dynamic_cast<O_Control*>(again->Find_Component("NAME"));
+        ASSERT_NE(again_name, nullptr) << form_id;
+        again_name->set_AsText("Second");
+        ASSERT_EQ(again_name->DoValidate(), Logic_True) << form_id;
+        messages_.texts.clear();
+        again->Do_Save(again.get());
+        EXPECT_EQ(again->Op_error(), 0) << form_id;
+        EXPECT_EQ(again->RecExist(), Logic_False) << form_id << ": cleared";
+        EXPECT_TRUE(messages_.texts.empty()) << form_id << ": " << messages_.texts.front();
+        EXPECT_FALSE(asks_on_close(*again)) << form_id << ": saved and cleared";
+    }
 }
 
 // ---- Cheque titles
