@@ -27,11 +27,6 @@ std::string Last_Listed_Name(const std::string& names) {
     return semicolon == std::string::npos ? names : Trim_Text(names.substr(semicolon + 1));
 }
 
-bool Mode_Is_Displayed(T_Control_Mode mode) {
-    return mode == CONTROL_IS_DISPLAYED || mode == CONTROL_IS_DISPLAYED_NON_STOP ||
-           mode == CONTROL_IS_ALWAYS_DISPLAYED;
-}
-
 }  // namespace
 
 std::string External_Fld_Name(const O_Dict* dict, T_External_Ctrl_Type type, bool latin) {

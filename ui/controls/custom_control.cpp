@@ -25,6 +25,11 @@ bool Mode_Is_Editable(T_Control_Mode mode) {
            mode == CONTROL_IS_PASSWORD;
 }
 
+bool Mode_Is_Displayed(T_Control_Mode mode) {
+    return mode == CONTROL_IS_DISPLAYED || mode == CONTROL_IS_DISPLAYED_NON_STOP ||
+           mode == CONTROL_IS_ALWAYS_DISPLAYED;
+}
+
 bool Mode_Is_Hidden(T_Control_Mode mode) {
     return mode == CONTROL_IS_HIDDEN || mode == CONTROL_IS_ALWAYS_HIDDEN;
 }

@@ -44,6 +44,8 @@ std::string External_Fld_Name(const O_Dict* dict, T_External_Ctrl_Type type, boo
 
 bool Mode_Is_Always(T_Control_Mode mode);
 bool Mode_Is_Editable(T_Control_Mode mode);
+// The control only shows its value: displayed, displayed without a stop, always displayed.
+bool Mode_Is_Displayed(T_Control_Mode mode);
 bool Mode_Is_Hidden(T_Control_Mode mode);
 bool Mode_Is_Tab_Stop(T_Control_Mode mode);
 

@@ -19,16 +19,6 @@
 
 namespace qzv {
 
-namespace {
-
-// A mode in which the edit only shows its value.
-bool Shown_Only(T_Control_Mode mode) {
-    return mode == CONTROL_IS_DISPLAYED || mode == CONTROL_IS_DISPLAYED_NON_STOP ||
-           mode == CONTROL_IS_ALWAYS_DISPLAYED;
-}
-
-}  // namespace
-
 // ---- O_CustomEDIT ------------------------------------------------------------------------------
 
 O_CustomEDIT::O_CustomEDIT(plat::Component* owner) : Mask_Edit(owner) {}
@@ -284,7 +274,7 @@ void O_PreEDIT::Apply_Defaults() {
     // A forced colour stays through a change of the defaults or the language.
     if (f_edit_color_forced != clNone)
         F_Edit->set_Color(f_edit_color_forced);
-    else if (Shown_Only(F_Mode))
+    else if (Mode_Is_Displayed(F_Mode))
         F_Edit->set_Color(defaults.F_Disable_Edit_Color);
     else if (Mode_Is_Editable(F_Mode))
         F_Edit->set_Color(defaults.F_Edit_Color);
@@ -356,7 +346,7 @@ plat::Color O_PreEDIT::Focus_Color() const {
 plat::Color O_PreEDIT::Rest_Color(plat::Color focus) const {
     if (f_edit_color_forced != clNone) return f_edit_color_forced;
     // The displayed-field colour that the display defaults give it (Apply_Defaults).
-    if (Shown_Only(F_Mode)) return Get_Defaults().F_Disable_Edit_Color;
+    if (Mode_Is_Displayed(F_Mode)) return Get_Defaults().F_Disable_Edit_Color;
     return focus;
 }
 

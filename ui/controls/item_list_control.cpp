@@ -19,11 +19,6 @@ namespace qzv {
 
 namespace {
 
-bool Mode_Is_Displayed(T_Control_Mode mode) {
-    return mode == CONTROL_IS_DISPLAYED || mode == CONTROL_IS_DISPLAYED_NON_STOP ||
-           mode == CONTROL_IS_ALWAYS_DISPLAYED;
-}
-
 // Each field of the list present in the row, padded with blanks to its size, then two blanks.
 std::string Row_Text(const O_Query& query, const Text_Lines& names) {
     std::string text;
