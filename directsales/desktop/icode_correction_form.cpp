@@ -86,6 +86,9 @@ void TP_DS_Remove_Icode_Duplicate::DoIt(plat::Component*) {
     int result = Fill();
     if (result == 0) {
         SAVE_START_TIME->set_AsText(Now_Time_Text());
+        // The rows count as saved only with the commit.
+        Give_Back_On_Rollback(
+            [this, shown = SAVED_COUNT->AsText()] { SAVED_COUNT->set_AsText(shown); });
         result = f_run->Save();
         SAVE_END_TIME->set_AsText(Now_Time_Text());
         Show_Counts();

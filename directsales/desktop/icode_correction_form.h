@@ -24,7 +24,8 @@ public:
     // The form cleared, every distributor loaded and corrected in memory, the counts and the
     // load times shown: 0 or the load's code.
     int Fill();
-    // The process: Fill, then the changed rows saved; a failure is the session's error.
+    // The process: Fill, then the changed rows saved; a failure is the session's error, and
+    // the saved count shown goes back to what it was.
     void DoIt(plat::Component* sender);
     // "Operation Done Successfully" after the commit.
     void After_Commit_Done(plat::Component* sender);

@@ -87,8 +87,12 @@ int TP_DS_ITEM_TAX::Save_Row(int row) {
                       Str_To_Num(ITEMS_GRID->Get_astext("TAX_1_PERCENT", row)),
                       Str_To_Num(ITEMS_GRID->Get_astext("TAX_2_PERCENT", row)),
                       Trim_Text(ITEMS_GRID->Get_astext("IGNORE", row)) == "1");
-    // Only a good save clears the mark: a failed one stays for the process to save.
-    if (result == 0) ITEMS_GRID->Set_astext("SAVE_FLAG", row, "0");
+    // Only a good save clears the mark: a failed one stays for the process to save, and so does
+    // a good one that the process's rollback undoes.
+    if (result == 0) {
+        Give_Back_Row_On_Rollback(*ITEMS_GRID, row, {"SAVE_FLAG"});
+        ITEMS_GRID->Set_astext("SAVE_FLAG", row, "0");
+    }
     return result;
 }
 

@@ -150,7 +150,11 @@ int TP_DS_STORE_ITEM_MAX_QTY::Save_Row(int row) {
     const int result =
         Save_Store_Item_Max(session_id(), Row_Store(row), item_id,
                             Str_To_Num(ITEMS_GRID->Get_astext("MAX_QTY", row)), saved);
-    if (result == 0) Mark_Row_Stored(row, saved.serial);
+    if (result == 0) {
+        // The row is written for good only with the process's commit.
+        Give_Back_Row_On_Rollback(*ITEMS_GRID, row);
+        Mark_Row_Stored(row, saved.serial);
+    }
     return result;
 }
 

@@ -42,7 +42,8 @@ public:
     // The stored maximum of the row's item and store shown, the row then counting as stored and
     // unchanged; a row without a stored maximum stays as typed.
     void Read_Row(int row);
-    // Saves a changed row (0 for an unchanged one); a good save leaves it stored and unchanged.
+    // Saves a changed row (0 for an unchanged one); a good save leaves it stored and unchanged,
+    // inside the process until the process rolls back, which leaves it changed as before.
     int Save_Row(int row);
 
     O_EDIT* STORE_ID = nullptr;  // owned as components

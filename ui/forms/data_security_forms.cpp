@@ -136,7 +136,14 @@ void TData_Security_Form::Mark_Rows_Changed() {
 
 int TData_Security_Form::Save_Access_Grid(bool all_rows) {
     if (all_rows) Mark_Rows_Changed();
-    return F_Access_Grid->Save_Grid();
+    return Save_Grid_Data(F_Access_Grid);
+}
+
+void TData_Security_Form::Reload_Own_Codes(std::string_view dict_id) {
+    const std::string sid = session_id();
+    Reload_Own_Secured_Codes(sid, dict_id);
+    Give_Back_On_Rollback(
+        [sid, dict = std::string(dict_id)] { Reload_Own_Secured_Codes(sid, dict); });
 }
 
 void TData_Security_Form::Notification(plat::Component* c, plat::Operation op) {
@@ -235,8 +242,7 @@ void TDict_Choice_Security_Form::Add_Saved_Flds(O_Flds& flds) {
 
 int TDict_Choice_Security_Form::Save_Rows(bool concerns_signed_in_user) {
     const int result = Save_Access_Grid(true);
-    if (result == 0 && concerns_signed_in_user)
-        Reload_Own_Secured_Codes(session_id(), Chosen_Dict_Id());
+    if (result == 0 && concerns_signed_in_user) Reload_Own_Codes(Chosen_Dict_Id());
     return result;
 }
 

@@ -47,6 +47,9 @@ public:
     void Mark_Rows_Changed();
     // The rows written (Mark_Rows_Changed first when asked): the grid save's answer.
     int Save_Access_Grid(bool all_rows);
+    // Reload_Own_Secured_Codes after the rows were written; should the process roll back, the
+    // codes are read again as they stand.
+    void Reload_Own_Codes(std::string_view dict_id);
 
     void Notification(plat::Component* c, plat::Operation op) override;
 

@@ -5,8 +5,10 @@
 #include "core/system_params.h"
 #include "core/text_basics.h"
 #include "data/captions.h"
+#include "data/query_rows.h"
 #include "data/sessions.h"
 #include "ui/controls/root_form.h"
+#include "ui/grids/db_grid.h"
 
 namespace qzv {
 
@@ -80,8 +82,11 @@ void O_PForm::Do_Process(plat::Component* Sender) {
     const std::string sid = session_id();
     f_current_form_op = foProcess;
     F_Op_Error = 0;
+    f_give_backs.clear();
+    f_saved_grids.clear();
     Dobefore_db_trans();
     Start_Session_Transaction(sid);
+    f_process_running = true;
     try {
         F_OnDoIt(this);
         int result = Log_Form_Operation(foProcess);
@@ -90,20 +95,51 @@ void O_PForm::Do_Process(plat::Component* Sender) {
     } catch (...) {
         F_Op_Error = Database_Error;
     }
+    f_process_running = false;
     Set_Session_Error_No(sid, F_Op_Error);
     const int ended = End_Session_Transaction(sid);
     Execute_Error(ended);
     // A commit that failed is no success: the rollback hooks run and nothing is cleared.
     if (F_Op_Error == 0) F_Op_Error = ended;
-    if (F_Op_Error != 0)
+    if (F_Op_Error != 0) {
+        // Nothing of the run was written: the grids it saved take back their save marks, then
+        // the form's own changes go back, the latest first.
+        for (O_Grid* grid : f_saved_grids) grid->Give_Back_Save();
+        for (auto give_back = f_give_backs.rbegin(); give_back != f_give_backs.rend(); ++give_back)
+            (*give_back)();
         DoAfter_Rollback(F_Op_Error);
-    else
+    } else {
         DoAfter_Commit(0);
+    }
+    f_give_backs.clear();
+    f_saved_grids.clear();
     DoAfter_db_trans();
     if (F_Op_Error == 0 && f_clear_after_process == Logic_True) Do_Clear_Form();
     F_Op_Error = 0;
     f_current_form_op = foNone;
     if (Fire_Mode() == ffmSlave) Close();
+}
+
+void O_PForm::Give_Back_On_Rollback(std::function<void()> give_back) {
+    if (f_process_running && give_back) f_give_backs.push_back(std::move(give_back));
+}
+
+void O_PForm::Give_Back_Row_On_Rollback(O_Custom_Grid& grid, int row,
+                                        std::initializer_list<std::string_view> cells) {
+    if (!f_process_running) return;
+    O_Row_Info* info = grid.Get_Row_Info(row);
+    if (info == nullptr) return;
+    std::vector<std::pair<std::string, std::string>> texts;
+    for (std::string_view id : cells) texts.emplace_back(id, grid.Get_astext(id, row));
+    f_give_backs.push_back([&grid, row, info, changed = info->FChanged, exist = info->Exist(),
+                            key = info->FRow_Key, texts = std::move(texts)] {
+        // A row moved or removed since is left alone.
+        if (grid.Get_Row_Info(row) != info) return;
+        for (const auto& [id, text] : texts) grid.Set_astext(id, row, text);
+        info->set_Exist(exist);
+        info->FRow_Key = key;
+        info->FChanged = changed;
+    });
 }
 
 void O_PForm::Set_Button_Caption_Text() {

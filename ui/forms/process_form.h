@@ -6,8 +6,11 @@
 // button's hints and the clear setting.
 #pragma once
 
+#include <functional>
+#include <initializer_list>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/bilingual_texts.h"
 #include "ui/forms/dictionary_form.h"
@@ -69,9 +72,23 @@ public:
     // The process cycle: with a process command and a valid current control, the command and
     // its log row in one session transaction (an exception fails it with -1057); the session
     // ends the transaction with Op_error, committing only when it is 0, and its error is
-    // shown; then the after-commit or after-rollback hook, the after-transaction hook, the
-    // clear after a successful process when asked, and a slave form closes.
+    // shown; then, after a rollback, the form state the command changed is given back (below)
+    // before the after-rollback hook, or after a commit the after-commit hook; the
+    // after-transaction hook, the clear after a successful process when asked, and a slave form
+    // closes.
     void Do_Process(plat::Component* Sender);
+
+    // ---- Form state the running process changes. A command that marks rows, counts or takes
+    // stored keys as it writes row after row registers each such change here before making it:
+    // when the transaction rolls back, every change is given back, the latest first, and so are
+    // the save marks of the grids the command saved through Save_Grid_Data. The form then holds
+    // only what was committed, and the next process writes every row again. Outside a running
+    // process nothing is kept: the change stands with the write that committed on its own.
+    void Give_Back_On_Rollback(std::function<void()> give_back);
+    // The row's changed and stored flags, its key and the texts of the named cells as they are
+    // now, given back on a rollback while the grid still holds that row at that place.
+    void Give_Back_Row_On_Rollback(O_Custom_Grid& grid, int row,
+                                   std::initializer_list<std::string_view> cells = {});
     // With caption texts switched on and a caption id, the id's texts that are not blank
     // replace the process button's hints.
     void Set_Button_Caption_Text();
@@ -87,6 +104,9 @@ private:
     plat::Notify_Event F_OnDoIt;
     std::string F_Button_Caption_Id;
     T_Logic f_clear_after_process = Logic_False;
+    // While the command and its log row run: the give-backs registered, in order.
+    bool f_process_running = false;
+    std::vector<std::function<void()>> f_give_backs;
 };
 
 }  // namespace qzv

@@ -80,7 +80,7 @@ void TO_User_Data_sec::O_PFrmProp1DoIt(plat::Component* sender) {
     const int result = Save_Access_Grid(false);
     set_Op_error(result);
     if (result == 0 && Same_Text(User_Code(), Get_Session_User_Id(session_id())))
-        Reload_Own_Secured_Codes(session_id(), f_dict_id);
+        Reload_Own_Codes(f_dict_id);
 }
 
 void TO_User_Data_sec::O_PFrmProp1After_Commit(plat::Component* sender) {

@@ -1,5 +1,6 @@
 // Offscreen tests of the internal code correction form on SQLite and MariaDB, over the kernel's
-// fixture: "Fill" counts the faults and writes nothing, the process writes the corrected rows.
+// fixture: "Fill" counts the faults and writes nothing, the process writes the corrected rows,
+// and a process rolled back shows nothing saved.
 #include "directsales/desktop/icode_correction_form.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +10,7 @@
 
 #include "core/main_settings.h"
 #include "data/message_boxes.h"
+#include "tests/data/refused_insert.h"
 #include "tests/directsales/kernel/ds_fixture.h"
 #include "ui/controls/code_edits.h"
 
@@ -72,6 +74,19 @@ TEST_P(ICode_Correction_Form_Test, ProcessWritesTheCorrectedRows) {
     ASSERT_FALSE(messages_.texts.empty());
     EXPECT_NE(messages_.texts.back().find("Operation Done Successfully"), std::string::npos)
         << messages_.texts.back();
+}
+
+TEST_P(ICode_Correction_Form_Test, AProcessRolledBackShowsNothingSaved) {
+    test::Refuse_Inserts_Of(GetParam(), outside_, "ICODE_REFUSED", phys("DS_DISTR_TEMP_TBL"),
+                            "DISTR_ID", "D12");
+    form_->Do_Process(nullptr);
+    EXPECT_EQ(row_of("D05"), "X 3 3");
+    EXPECT_EQ(form_->SAVED_COUNT->AsText(), "0");
+
+    outside_.execute("DROP TRIGGER ICODE_REFUSED");
+    form_->Do_Process(nullptr);
+    EXPECT_EQ(row_of("D12"), "0100101003 2 3");
+    EXPECT_EQ(form_->SAVED_COUNT->AsText(), "2");
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, ICode_Correction_Form_Test,

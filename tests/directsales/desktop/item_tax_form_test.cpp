@@ -1,6 +1,6 @@
 // Tests of the item taxes form on both engines: which edits mark a row, a row saved by its own
-// button and not again by the process, and a row whose save failed kept marked so that the
-// process saves it.
+// button and not again by the process, a row whose save failed kept marked so that the process
+// saves it, and a process rolled back at a later row that leaves every row marked.
 #include "directsales/desktop/item_tax_form.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +9,7 @@
 
 #include "directsales/desktop/ds_form_classes.h"
 #include "platform/gui/class_registry.h"
+#include "tests/data/refused_insert.h"
 #include "tests/directsales/desktop/item_forms_fixture.h"
 #include "ui/grids/column_kinds.h"
 #include "ui/grids/db_grid.h"
@@ -104,6 +105,22 @@ TEST_P(Item_Tax_Form_Test, ARowWhoseSaveFailedStaysMarkedAndTheProcessSavesIt) {
     EXPECT_EQ(mark(row), "1") << "the failed edit is not forgotten";
     form_->Do_Process(nullptr);
     EXPECT_EQ(taxes("T1").substr(0, 1), "9");
+}
+
+TEST_P(Item_Tax_Form_Test, AProcessRolledBackAtALaterRowKeepsEveryMarkForTheNextRun) {
+    const int first = new_row("T1");
+    type_cell(first, "TAX_1_PERCENT", "11");
+    const int second = new_row("T2");
+    type_cell(second, "TAX_1_PERCENT", "12");
+    test::Refuse_Writes_Of(GetParam(), outside_, "ITEM_TAX_REFUSED", "UPDATE", phys("ST_ITEM_TBL"),
+                           "ITEM_ID", "T2");
+    form_->Do_Process(nullptr);
+    EXPECT_EQ(item_value("T1", "PRFT_RATIO").substr(0, 1), "5") << "rolled back with T2";
+    EXPECT_EQ(mark(first) + mark(second), "11");
+
+    outside_.execute("DROP TRIGGER ITEM_TAX_REFUSED");
+    form_->Do_Process(nullptr);
+    EXPECT_EQ(taxes("T1") + " " + taxes("T2"), "11|0|0 12|0|0");
 }
 
 TEST_P(Item_Tax_Form_Test, TheFormIsRegisteredUnderItsClassName) {

@@ -1,6 +1,7 @@
 // Tests of the store maximum quantities form on both engines: the header store and the store in
 // the grid, a stored maximum read and updated in place, a new one inserted, a read row left
-// alone by the process, and rows kept for saving when the header store changes.
+// alone by the process, rows kept for saving when the header store changes, and a process
+// rolled back at a later row that leaves every row to be written again.
 #include "directsales/desktop/store_item_max_form.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +11,7 @@
 #include "data/query_rows.h"
 #include "directsales/desktop/ds_form_classes.h"
 #include "platform/gui/class_registry.h"
+#include "tests/data/refused_insert.h"
 #include "tests/directsales/desktop/item_forms_fixture.h"
 #include "ui/controls/check_box.h"
 #include "ui/controls/code_edits.h"
@@ -145,6 +147,27 @@ TEST_P(Store_Max_Form_Test, RowsEnteredBeforeTheHeaderStoreChangesAreSavedForThe
     form_->Do_Process(nullptr);
     EXPECT_EQ(stored_max("S2", "A1"), "5") << "the row is not dropped as unchanged";
     EXPECT_EQ(stored_max("S1", "A1"), "5");
+}
+
+TEST_P(Store_Max_Form_Test, AProcessRolledBackAtALaterRowLeavesEveryRowToWrite) {
+    header_store("S1");
+    const int stored = store_max_row("A1");
+    const std::string serial = grid().Get_Row_Info(stored)->FRow_Key;
+    store_max_type(stored, "MAX_QTY", "8");
+    const int fresh = store_max_row("A2");
+    store_max_type(fresh, "MAX_QTY", "3");
+    test::Refuse_Inserts_Of(GetParam(), outside_, "STORE_MAX_REFUSED", phys("DS_STORE_ITEM_TBL"),
+                            "ITEM_ID", "A2");
+    form_->Do_Process(nullptr);
+    EXPECT_EQ(stored_max("S1", "A1") + "|" + stored_max("S1", "A2"), "5|(none)");
+    for (const int row : {stored, fresh}) EXPECT_EQ(grid().Get_Row_Changed(row), Logic_True) << row;
+    EXPECT_EQ(grid().Get_Row_Info(stored)->FRow_Key, serial);
+    EXPECT_EQ(grid().Get_Row_Info(fresh)->Exist(), Logic_False);
+
+    outside_.execute("DROP TRIGGER STORE_MAX_REFUSED");
+    form_->Do_Process(nullptr);
+    EXPECT_EQ(stored_max("S1", "A1") + "|" + stored_max("S1", "A2"), "8|3");
+    EXPECT_EQ(count("DS_STORE_ITEM_TBL"), 2);
 }
 
 TEST_P(Store_Max_Form_Test, TheFormIsRegisteredUnderItsClassName) {

@@ -1,7 +1,8 @@
 // Tests of the process form: its tool bar, the process button running the process command of its
 // properties component (and replaced through OnDoIt), the button's hints from the component or
 // from a caption id, the start hook, and on a database the process cycle: commit with the log
-// row and the clear after it, rollback of a failed process, and the hooks in their order.
+// row and the clear after it, rollback of a failed process, the form state a rolled-back process
+// gives back, and the hooks in their order.
 #include "ui/forms/process_form.h"
 
 #include <gtest/gtest.h>
@@ -232,6 +233,32 @@ TEST_P(Process_Cycle, AFailedProcessRollsBackShowsItsErrorAndDoesNotClear) {
     form->steps.clear();
     process();
     EXPECT_TRUE(form->steps.empty());
+}
+
+// What a process registers before changing the form goes back, the latest change first, when the
+// process rolls back; a committed process keeps it; outside a process nothing is kept.
+TEST_P(Process_Cycle, ARolledBackProcessGivesBackTheFormStateItChanged) {
+    std::string state = "before";
+    const auto change = [&state](Test_Process_Form& f, const std::string& to) {
+        f.Give_Back_On_Rollback([&state, was = state] { state = was; });
+        state = to;
+    };
+    form->work = [&](Test_Process_Form& f) {
+        change(f, "first");
+        change(f, "second");
+        throw std::runtime_error("lost connection");
+    };
+    process();
+    EXPECT_EQ(state, "before");
+
+    form->work = [&](Test_Process_Form& f) { change(f, "committed"); };
+    process();
+    EXPECT_EQ(state, "committed");
+
+    change(*form, "outside");
+    form->work = [](Test_Process_Form& f) { f.set_Op_error(-1054); };
+    process();
+    EXPECT_EQ(state, "outside");
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, Process_Cycle, ::testing::Values("sqlite", "mariadb"));
