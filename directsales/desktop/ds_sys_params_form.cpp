@@ -296,8 +296,9 @@ int TDS_SYS_PARAMS::Save_Grids() {
         counter->Set_AsText(row, Counter_Text(row));
         f_shower->Set_Row_Changed(row, Logic_True);
     }
-    result = f_shower->Save_Grid();
-    if (result == 0) result = f_items->Save_Grid();
+    // Written through the form, so that a rollback gives the rows' save marks back.
+    result = Save_Grid_Data(f_shower);
+    if (result == 0) result = Save_Grid_Data(f_items);
     if (result != 0) return result;
     O_Data_Table slices;
     for (const char* column : Sys_Params_Disc_Columns) slices.Add_num_Column(column);

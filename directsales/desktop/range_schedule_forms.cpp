@@ -223,7 +223,7 @@ void TDS_Range_Schedule_Form::DoIt(plat::Component*) {
             f_grid->Set_Row_Changed(row, Logic_True);
         }
     }
-    if (const int result = f_grid->Save_Grid(); result != 0)
+    if (const int result = Save_Grid_Data(f_grid); result != 0)
         Set_Session_Error_No(session_id(), result);
 }
 

@@ -326,7 +326,7 @@ void TForm_Ctrl_Security::O_PFrmProp1DoIt(plat::Component* sender) {
         return;
     }
     int result = Delete_Ctrl_Rows(false);
-    if (result == 0) result = F_Ctrls_Grid->Save_Grid();
+    if (result == 0) result = Save_Grid_Data(F_Ctrls_Grid);
     if (result == 0) result = Delete_Ctrl_Rows(true);
     if (result == 0) Add_Ctrl_Security_Form(Element_Form_Name());
     set_Op_error(result);

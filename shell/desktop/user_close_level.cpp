@@ -102,9 +102,9 @@ void TUser_Close_Level::Forget_Owner() {
     F_USER_LEVEL_GRID->Init_Data();
 }
 
-int TUser_Close_Level::Save_Levels() {
+int TUser_Close_Level::Save_Levels(O_Form& saving_form) {
     if (F_Owner_User_Id.empty()) return 0;
-    return F_USER_LEVEL_GRID->Save_Grid();
+    return saving_form.Save_Grid_Data(F_USER_LEVEL_GRID);
 }
 
 void TUser_Close_Level::Notification(plat::Component* c, plat::Operation op) {

@@ -40,9 +40,10 @@ public:
     void Show_Owner(std::string_view user_id, std::string_view module_id);
     // The grid emptied and the owner forgotten, so that the next showing reads again.
     void Forget_Owner();
-    // The grid's rows written for the owner shown: the grid save's answer; 0 when no owner
-    // was shown.
-    int Save_Levels();
+    // The grid's rows written for the owner shown, as a grid of the form whose save writes
+    // them (so that its rollback gives the rows' save marks back): the grid save's answer; 0
+    // when no owner was shown.
+    int Save_Levels(O_Form& saving_form);
 
     const std::string& Owner_User_Id() const { return F_Owner_User_Id; }
     const std::string& Owner_Module() const { return F_Owner_Module_Id; }

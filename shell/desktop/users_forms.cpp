@@ -203,7 +203,7 @@ int TSecurity_Form::Save_Object() {
             return r;
     if (const int r = Save_Members(); r != 0) return r;
     if (F_User_Level_Form)
-        if (const int r = F_User_Level_Form->Save_Levels(); r != 0) return r;
+        if (const int r = F_User_Level_Form->Save_Levels(*this); r != 0) return r;
     // The module-company row's failure fails the save once the remaining steps have run.
     if (const int r = Save_Module_Comp_User(); r != 0) Set_Session_Error_No(sid, r);
     if (const int r = Save_Menu_Perms(id); r != 0) return r;

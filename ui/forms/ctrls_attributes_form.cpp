@@ -401,7 +401,7 @@ void TCtrls_Attributes_Form::O_PFrmProp1DoIt(plat::Component* sender) {
     Ctrls_GridKey_Flds_Event(keys);
     int result = Delete_Recs(sid, Ctrl_Attrs_Tbl, &keys, "");
     // The grid's On_Save_Row keeps the rows whose CHANGED is not '1' out of the save.
-    if (result == 0) result = F_Grid->Save_Grid();
+    if (result == 0) result = Save_Grid_Data(F_Grid);
     if (result == 0)
         result = Delete_Recs(sid, Ctrl_Attrs_Tbl, nullptr,
                              "COMP_ID=" + Sql_Text_Literal(Get_Session_Comp_Id(sid)) +

@@ -280,7 +280,7 @@ int TO_DICT_Prop_Form::Save_Module_Rows() {
         if (grid.Empty_Row(row) != Logic_True)
             grid.Set_astext("MODULE_ID", row, F_Dict()->F_Module_Id);
     }
-    if (const int saved = grid.Save_Grid(); saved != 0) return saved;
+    if (const int saved = Save_Grid_Data(&grid); saved != 0) return saved;
     keys.Add_Logic_Fld("DD_ON", Logic_False);
     return Delete_Recs(session_id(), Modules_Table, &keys, "");
 }

@@ -203,7 +203,7 @@ void TExtra_Def_Form::FormStart(plat::Component* sender) {
 void TExtra_Def_Form::FormDoIt(plat::Component* sender) {
     (void)sender;
     Delete_Empty_Rows();
-    set_Op_error(F_EXTRA_DEF_GRID->Save_Grid());
+    set_Op_error(Save_Grid_Data(F_EXTRA_DEF_GRID));
 }
 
 void TExtra_Def_Form::FormAfterCommit(plat::Component* sender) {

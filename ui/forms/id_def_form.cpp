@@ -235,7 +235,7 @@ void TAbs_ID_DEF_FORM::Save_Id(plat::Component* sender) {
     if (result == 0) {
         int segments = 0;
         if (F_Dict()->Format_Type() == ftSegmented) {
-            segments = F_Grid->Save_Grid();
+            segments = Save_Grid_Data(F_Grid);
         } else {
             O_Flds keys;
             keys.Add_Text_Fld("COMP_ID", Get_Session_Comp_Id(session_id()));

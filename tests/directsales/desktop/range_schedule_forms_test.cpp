@@ -1,7 +1,8 @@
 // Offscreen tests of the range schedule forms on SQLite and MariaDB: every member opens by its
 // class name on its table; the BP ranges refuse an upper bound not above the one above (from each
 // checking cell) and the process renumbers the later rows, skipping an empty one; the catalogue
-// ranges are consecutive only within equal bonus ratios and are loaded again after a clear.
+// ranges are consecutive only within equal bonus ratios and are loaded again after a clear; a
+// process rolled back after the grid was written leaves its new rows new.
 #include "directsales/desktop/range_schedule_forms.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +12,7 @@
 #include "directsales/desktop/ds_form_classes.h"
 #include "directsales/kernel/ds_master_dicts.h"
 #include "platform/gui/class_registry.h"
+#include "tests/data/refused_insert.h"
 #include "tests/directsales/kernel/ds_db_fixture.h"
 #include "tests/shell/password_test_support.h"
 #include "ui/grids/db_grid.h"
@@ -135,6 +137,25 @@ TEST_P(Range_Schedule_Test, AnEmptyRowGivesTheNextBPRowOne) {
     SCOPED_TRACE(process());
     EXPECT_EQ(num("From_BP", last), 1);
     EXPECT_EQ(count("DS_BP_DISCOUNT_TBL", "FROM_BP=1 AND TO_BP=500 AND DISCOUNT_RATIO=5"), 1);
+    EXPECT_EQ(count("DS_BP_DISCOUNT_TBL", "TO_BP=100 AND DISCOUNT_RATIO=2.5"), 1);
+}
+
+// The process's log row refused: the grid was written, then rolled back with the process. The
+// new row is new again, and the next process stores it.
+TEST_P(Range_Schedule_Test, ARolledBackProcessLeavesItsNewRowsNew) {
+    start("TP_DS_BP_DISCOUNT");
+    if (grid().Row_Count() < 1) grid().Add_Empty_Row();
+    grid().get_column_by_id("TO_BP")->Set_AsNum(1, 100);
+    grid().get_column_by_id("DISCOUNT_Ratio")->Set_AsNum(1, 2.5);
+    grid().Set_Row_Changed(1, Logic_True);
+    Refuse_Inserts_Of(GetParam(), outside_, "PROCESS_LOG_REFUSED", phys("S_TRANS_LOG_TBL"),
+                      "OP_TYPE", "16");
+    process();
+    EXPECT_EQ(count("DS_BP_DISCOUNT_TBL"), 0);
+    EXPECT_EQ(grid().Get_Row_Info(1)->Exist(), Logic_False);
+
+    outside_.execute("DROP TRIGGER PROCESS_LOG_REFUSED");
+    SCOPED_TRACE(process());
     EXPECT_EQ(count("DS_BP_DISCOUNT_TBL", "TO_BP=100 AND DISCOUNT_RATIO=2.5"), 1);
 }
 
