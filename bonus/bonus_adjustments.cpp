@@ -7,6 +7,7 @@
 #include "core/field_sql.h"
 #include "core/sql_pieces.h"
 #include "core/text_basics.h"
+#include "data/key_list_writes.h"
 #include "data/record_reads.h"
 #include "data/record_writes.h"
 #include "data/sql_runners.h"
@@ -69,22 +70,18 @@ int Adjust_Update(std::string_view session_id, const T_Bonus_Adjust_Run& run, O_
     return Update_Recs_Audit(session_id, Adjust_Table, &keys, 0, nullptr, set, where);
 }
 
-// One delete for all the distributors, each id a bound value.
+// The rows of the distributors deleted by lists of their ids, each id a bound value.
 int Adjust_Remove(std::string_view session_id, const T_Bonus_Adjust_Run& run,
                   const std::vector<std::string>& ids) {
-    if (ids.empty()) return 0;
-    T_Sql_Text sql;
-    sql.sql.add("Delete From &" + std::string(Adjust_Table));
-    sql.sql.add("Where (");
-    for (std::size_t i = 0; i < ids.size(); ++i)
-        sql.sql.add(std::string(i == 0 ? "" : "OR") +
-                    "(DISTR_ID=" + sql.params.Add(IS_TEXT, ids[i]) + ")");
-    sql.sql.add(")");
-    std::string period = "and PERIOD_DATE = " + sql.params.Add(IS_DATE, run.Period_Date);
-    if (Adjust_Names_Type(run.Bonus_Type))
-        period += " and BONUS_TYPE = " + sql.params.Add(IS_TEXT, run.Bonus_Type);
-    sql.sql.add(period);
-    return Exec_Sql_Text(session_id, std::move(sql));
+    return Exec_Sql_For_Key_List(
+        session_id, "DISTR_ID", ids, [&](const std::string& condition, T_Sql_Text& sql) {
+            sql.sql.add("Delete From &" + std::string(Adjust_Table));
+            sql.sql.add("Where (" + condition + ")");
+            std::string period = "and PERIOD_DATE = " + sql.params.Add(IS_DATE, run.Period_Date);
+            if (Adjust_Names_Type(run.Bonus_Type))
+                period += " and BONUS_TYPE = " + sql.params.Add(IS_TEXT, run.Bonus_Type);
+            sql.sql.add(period);
+        });
 }
 
 }  // namespace

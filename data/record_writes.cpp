@@ -4,6 +4,7 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "core/basic_sessions.h"
@@ -12,6 +13,7 @@
 #include "core/sql_pieces.h"
 #include "core/system_params.h"
 #include "core/unique_ids.h"
+#include "data/key_list_writes.h"
 #include "data/record_reads.h"
 #include "data/row_inserts.h"
 #include "data/sql_runners.h"
@@ -40,23 +42,12 @@ int Run_Expecting_Row(std::string_view session_id, T_Sql_Text sql,
     return result;
 }
 
-// The lines "(" + key + "=" + value + ")" per value, joined by `or_line` ("OR" as its own line)
-// or with "OR" in front of every later value.
-void Add_Value_Lines(std::string_view key_name, const Text_Lines& values, bool or_own_line,
-                     T_Sql_Text& sql) {
-    bool first = true;
-    for (const Text_Line& v : values) {
-        const std::string cond = std::string(1, '(').append(key_name).append("=").append(
-                                     sql.params.Add(IS_TEXT, v.text)) +
-                                 ")";
-        if (first || or_own_line) {
-            if (!first) sql.sql.add("OR");
-            sql.sql.add(cond);
-        } else {
-            sql.sql.add("OR" + cond);
-        }
-        first = false;
-    }
+// The values of a list as texts.
+std::vector<std::string> Value_Texts(const Text_Lines& values) {
+    std::vector<std::string> texts;
+    texts.reserve(static_cast<std::size_t>(values.count()));
+    for (const Text_Line& v : values) texts.push_back(v.text);
+    return texts;
 }
 
 std::unique_ptr<O_Flds> Serial_Keys(std::string_view serial) {
@@ -381,14 +372,13 @@ int Delete_Recs_In_List(std::string_view session_id, std::string_view table,
         (*values)[i] = Trim_Text((*values)[i]);
         if ((*values)[i].empty()) values->delete_line(i);
     }
-    if (values->empty()) return 0;
-    T_Sql_Text sql;
-    sql.sql.add("Delete From &" + std::string(table));
-    sql.sql.add("Where (");
-    Add_Value_Lines(key_name, *values, false, sql);
-    sql.sql.add(")");
-    if (!Is_Empty_Text(where)) sql.sql.add("and " + std::string(where));
-    return Run(session_id, std::move(sql));
+    return Exec_Sql_For_Key_List(session_id, key_name, Value_Texts(*values),
+                                 [&](const std::string& condition, T_Sql_Text& sql) {
+                                     sql.sql.add("Delete From &" + std::string(table));
+                                     sql.sql.add("Where (" + condition + ")");
+                                     if (!Is_Empty_Text(where))
+                                         sql.sql.add("and " + std::string(where));
+                                 });
 }
 
 // ---- Saves
@@ -553,20 +543,19 @@ int Set_Fld_Text_By_Info(std::string_view session_id, const O_Table_Info* info,
 int Update_Flds_Or_List(std::string_view session_id, std::string_view table,
                         std::string_view key_name, std::string_view where, O_Flds& set_flds,
                         const Text_Lines* values) {
-    if (values == nullptr || values->empty()) return 0;
-    T_Sql_Text sql;
-    sql.sql.add("update &" + std::string(table));
-    sql.sql.add("set");
-    Insert_Strings(
-        sql.sql,
-        Flds_To_Update_Set_Text(Get_Session_Native_Driver(session_id), set_flds, sql.params, true),
-        sql.sql.count());
-    sql.sql.add("where ");
-    sql.sql.add("(");
-    Add_Value_Lines(key_name, *values, true, sql);
-    sql.sql.add(")");
-    if (!Is_Empty_Text(where)) sql.sql.add(" and " + std::string(where));
-    return Run(session_id, std::move(sql));
+    if (values == nullptr) return 0;
+    return Exec_Sql_For_Key_List(
+        session_id, key_name, Value_Texts(*values),
+        [&](const std::string& condition, T_Sql_Text& sql) {
+            sql.sql.add("update &" + std::string(table));
+            sql.sql.add("set");
+            Insert_Strings(sql.sql,
+                           Flds_To_Update_Set_Text(Get_Session_Native_Driver(session_id), set_flds,
+                                                   sql.params, true),
+                           sql.sql.count());
+            sql.sql.add("where (" + condition + ")");
+            if (!Is_Empty_Text(where)) sql.sql.add(" and " + std::string(where));
+        });
 }
 
 int Set_Fld_Text_Or_List(std::string_view session_id, std::string_view table,
@@ -574,17 +563,20 @@ int Set_Fld_Text_Or_List(std::string_view session_id, std::string_view table,
                          std::string_view fld_name, const Text_Lines* values) {
     const bool has_values = values != nullptr && !values->empty();
     if (!has_values && Is_Empty_Text(where)) return 0;
+    const auto statement = [&](const std::string& condition, T_Sql_Text& sql) {
+        sql.sql.add("update &" + std::string(table));
+        sql.sql.add("set  " + std::string(fld_name) + "=" + sql.params.Add(IS_TEXT, text));
+        sql.sql.add("where ");
+        if (!Is_Empty_Text(where)) sql.sql.add(where);
+        if (!condition.empty()) {
+            if (!Is_Empty_Text(where)) sql.sql.add("and");
+            sql.sql.add("(" + condition + ")");
+        }
+    };
+    if (has_values)
+        return Exec_Sql_For_Key_List(session_id, key_name, Value_Texts(*values), statement);
     T_Sql_Text sql;
-    sql.sql.add("update &" + std::string(table));
-    sql.sql.add("set  " + std::string(fld_name) + "=" + sql.params.Add(IS_TEXT, text));
-    sql.sql.add("where ");
-    if (!Is_Empty_Text(where)) sql.sql.add(where);
-    if (has_values) {
-        if (!Is_Empty_Text(where)) sql.sql.add("and");
-        sql.sql.add("(");
-        Add_Value_Lines(key_name, *values, true, sql);
-        sql.sql.add(")");
-    }
+    statement("", sql);
     return Run(session_id, std::move(sql));
 }
 

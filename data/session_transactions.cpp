@@ -25,7 +25,9 @@ void o_session::join_transaction(O_DB_Info& db_info) {
 }
 
 void o_session::start_transaction() {
-    Set_Session_Error_No(session_id(), 0);
+    // Only the outermost start begins with a clean error number: a failure recorded at an outer
+    // level must survive the steps that join it, so that the outermost end rolls back.
+    if (f_in_transaction == 0) Set_Session_Error_No(session_id(), 0);
     ++f_in_transaction;
     shrink_connections();
     if (f_force_db_info) {

@@ -81,8 +81,9 @@ public:
     // database (exact; the kind is not compared); none otherwise.
     O_DB_Info* find_db_info(std::string_view server_name, std::string_view db_name,
                             T_DB_TYPE db_type) const;
-    // Error number 0, one level deeper, a transaction on the system connection and on every
-    // listed connection (or on the forced connection alone).
+    // One level deeper, a transaction on the system connection and on every listed connection
+    // (or on the forced connection alone). The outermost start sets the error number to 0; a
+    // nested one keeps it.
     void start_transaction();
     // One level up (force: every level). The outermost end commits every connection when the
     // error number is 0 and rolls them all back otherwise; at the first commit that fails the

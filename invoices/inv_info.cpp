@@ -7,6 +7,7 @@
 
 #include "core/field_sql.h"
 #include "core/text_basics.h"
+#include "data/key_list_writes.h"
 #include "data/query.h"
 #include "data/record_reads.h"
 #include "data/sql_runners.h"
@@ -81,12 +82,7 @@ int Load_Ret_St_Receipts(std::string_view session_id, const O_Data_Table& return
     if (ids.empty()) return 0;
     T_Sql_Params params;
     Text_Lines lines = Inv_Info_Stock_Select();
-    lines.add("      And (");
-    for (std::size_t i = 0; i < ids.size(); ++i) {
-        if (i > 0) lines.add("  OR ");
-        lines.add("  (B.ORG_VOU = " + params.Add(IS_TEXT, ids[i]) + ")");
-    }
-    lines.add("      )");
+    lines.add("      And " + Sql_Key_In_List("B.ORG_VOU", ids, params));
     lines.add("      And B.TRNSF_TYPE = " + params.Add(IS_TEXT, ret_type));
     lines.add("      And B.TRANS_TYPE = " + params.Add(IS_TEXT, "SL_RC_SLI_I"));
     lines.add("Order By A.ITEM_ID,A.VOU_ID");

@@ -7,6 +7,7 @@
 #include "core/field_sql.h"
 #include "core/sql_pieces.h"
 #include "core/text_basics.h"
+#include "data/key_list_writes.h"
 #include "data/record_reads.h"
 #include "data/sql_runners.h"
 #include "directsales/kernel/sa_params.h"
@@ -15,27 +16,23 @@ namespace qzv {
 
 namespace {
 
-// "delete from &<table>" / the head lines / "(" / "(<key>=:P1)" "OR" ... / ")" for each table in
-// turn, each after the previous one succeeded; nothing for a list of no values.
+// "delete from &<table>" / the head lines / "(<key> in (...))" for each table in turn, each after
+// the previous one succeeded; nothing for a list of no values.
 int Delete_By_Id_List(std::string_view session_id, const std::vector<std::string_view>& tables,
                       const Text_Lines& head, std::string_view key,
                       const std::vector<std::string>& ids) {
-    std::vector<std::string_view> values;
+    std::vector<std::string> values;
     for (const std::string& id : ids)
         if (!Is_Empty_Value(id)) values.push_back(id);
     if (values.empty()) return 0;
     for (std::string_view table : tables) {
-        T_Sql_Text sql;
-        sql.sql.add("delete from &" + std::string(table));
-        for (int i = 0; i < head.count(); ++i) sql.sql.add(head[i]);
-        sql.sql.add("(");
-        for (std::size_t i = 0; i < values.size(); ++i) {
-            if (i > 0) sql.sql.add("OR");
-            sql.sql.add("(" + std::string(key) + "=" + sql.params.Add(IS_TEXT, values[i]) + ")");
-        }
-        sql.sql.add(")");
-        if (const int result = Exec_Sql_Text(session_id, std::move(sql)); result != 0)
-            return result;
+        const int result = Exec_Sql_For_Key_List(
+            session_id, key, values, [&](const std::string& condition, T_Sql_Text& sql) {
+                sql.sql.add("delete from &" + std::string(table));
+                for (int i = 0; i < head.count(); ++i) sql.sql.add(head[i]);
+                sql.sql.add("(" + condition + ")");
+            });
+        if (result != 0) return result;
     }
     return 0;
 }

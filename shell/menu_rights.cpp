@@ -2,12 +2,16 @@
 #include "shell/menu_rights.h"
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "core/basic_sessions.h"
 #include "core/data_table.h"
 #include "core/field_records.h"
 #include "core/sql_pieces.h"
+#include "data/key_list_writes.h"
 #include "data/permissions.h"
+#include "data/query.h"
 #include "data/record_reads.h"
 #include "data/record_writes.h"
 #include "data/sql_runners.h"
@@ -22,14 +26,11 @@ namespace {
 constexpr int No_Menu_Perm = -1106;
 constexpr std::string_view Perm_Table = "S_User_Perm_Tbl";
 
-// "( MENU_ID = "a")", "OR( MENU_ID = "b")" ... in "and (" ")"; nothing for an empty list.
-void Add_Menu_Id_Condition(Text_Lines& lines, const Text_Lines& menu_ids, std::string_view first,
-                           std::string_view next) {
-    if (menu_ids.count() == 0) return;
-    lines.add("and (");
-    for (int i = 0; i < menu_ids.count(); ++i)
-        lines.add(std::string(i == 0 ? first : next) + Sql_Text_Literal(menu_ids[i]) + ")");
-    lines.add(")");
+std::vector<std::string> Menu_Id_Texts(const Text_Lines& menu_ids) {
+    std::vector<std::string> texts;
+    texts.reserve(static_cast<std::size_t>(menu_ids.count()));
+    for (int i = 0; i < menu_ids.count(); ++i) texts.push_back(menu_ids[i]);
+    return texts;
 }
 
 T_Form_Menu_Id_Finder& Menu_Id_Finder() {
@@ -42,15 +43,19 @@ T_Form_Menu_Id_Finder& Menu_Id_Finder() {
 int Read_User_Menu_Perms(std::string_view session_id, O_main_Menu_Perm& perms,
                          std::string_view obj_type, std::string_view user_id,
                          const Text_Lines& menu_ids) {
+    T_Sql_Params params;
     Text_Lines lines{"Select *", "From &S_User_Perm_Tbl A"};
     lines.add("Where COMP_ID = " + Sql_Text_Literal(Get_Session_Comp_Id(session_id)));
     lines.add("AND OBJ_TYPE = " + Sql_Text_Literal(obj_type));
     lines.add("And USER_ID = " + Sql_Text_Literal(user_id));
-    Add_Menu_Id_Condition(lines, menu_ids, "( MENU_ID = ", "OR( MENU_ID = ");
+    if (menu_ids.count() > 0)
+        lines.add("and " + Sql_Key_In_List("MENU_ID", Menu_Id_Texts(menu_ids), params));
     lines.add("Order By MENU_ID");
+    O_Query query;
+    const int result = Open_Sql_Lines(session_id, lines, nullptr, query, &params);
+    if (result != 0 && result != -1225) return result;
     O_Data_Table rows;
-    const int result = Sql_Lines_To_Data_Table(session_id, lines, rows);
-    if (result != 0) return result;
+    Query_To_Data_Table(query, rows);
     for (int row = 0; row < rows.Rows_Count(); ++row) {
         auto entry = std::make_unique<O_Menu_Item_Perm>(
             Text_To_Access_Type(rows.Get_Cell_AsText("ACCESSTYPE", row)));
@@ -65,15 +70,17 @@ int Delete_User_Menu_Perm_Rows(std::string_view session_id, const O_main_Menu_Pe
                                std::string_view obj_type, std::string_view user_id) {
     // Without menu ids the statement would take every right of the user or group.
     if (perms.count() == 0) return 0;
-    Text_Lines ids;
+    std::vector<std::string> ids;
     for (int i = 0; i < perms.count(); ++i)
-        if (const O_Menu_Item_Perm* entry = perms.get_item(i)) ids.add(entry->menu_Id);
-    Text_Lines lines{"delete From &S_User_Perm_Tbl"};
-    lines.add("where OBJ_TYPE=" + Sql_Text_Literal(obj_type));
-    lines.add("and USER_ID=" + Sql_Text_Literal(user_id));
-    lines.add("and COMP_ID=" + Sql_Text_Literal(Get_Session_Comp_Id(session_id)));
-    Add_Menu_Id_Condition(lines, ids, "(MENU_ID=", " OR (MENU_ID=");
-    return Exec_Sql_Lines(session_id, lines, nullptr);
+        if (const O_Menu_Item_Perm* entry = perms.get_item(i)) ids.push_back(entry->menu_Id);
+    return Exec_Sql_For_Key_List(
+        session_id, "MENU_ID", ids, [&](const std::string& condition, T_Sql_Text& sql) {
+            sql.sql.add("delete From &S_User_Perm_Tbl");
+            sql.sql.add("where OBJ_TYPE=" + Sql_Text_Literal(obj_type));
+            sql.sql.add("and USER_ID=" + Sql_Text_Literal(user_id));
+            sql.sql.add("and COMP_ID=" + Sql_Text_Literal(Get_Session_Comp_Id(session_id)));
+            sql.sql.add("and " + condition);
+        });
 }
 
 int Save_User_Menu_Perms(std::string_view session_id, const O_main_Menu_Perm& perms,

@@ -3,12 +3,14 @@
 
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "core/data_table.h"
 #include "core/field_records.h"
 #include "core/field_sql.h"
 #include "core/sql_pieces.h"
 #include "core/text_basics.h"
+#include "data/key_list_writes.h"
 #include "data/record_writes.h"
 #include "data/sql_runners.h"
 
@@ -44,20 +46,16 @@ int Update_Item_Prices(std::string_view session_id, const O_Data_Table& rows) {
 }
 
 int Set_Items_Can_Dlv(std::string_view session_id, const O_Data_Table& rows) {
-    if (rows.Rows_Count() == 0) return 0;
-    T_Sql_Text sql;
-    sql.sql.add("update &ST_ITEM_TBL");
-    sql.sql.add("set  CAN_DLV=" + Sql_Text_Literal("1"));
-    sql.sql.add("where ");
-    sql.sql.add("(");
-    for (int r = 0; r < rows.Rows_Count(); ++r) {
-        if (r > 0) sql.sql.add("OR");
-        sql.sql.add("(ITEM_ID=" +
-                    sql.params.Add(IS_TEXT, Trim_Text(rows.Get_Cell_AsText(Item_Sheet_Id_Col, r))) +
-                    ")");
-    }
-    sql.sql.add(")");
-    return Exec_Sql_Text(session_id, std::move(sql));
+    std::vector<std::string> items;
+    items.reserve(static_cast<std::size_t>(rows.Rows_Count()));
+    for (int r = 0; r < rows.Rows_Count(); ++r)
+        items.push_back(Trim_Text(rows.Get_Cell_AsText(Item_Sheet_Id_Col, r)));
+    return Exec_Sql_For_Key_List(session_id, "ITEM_ID", items,
+                                 [](const std::string& condition, T_Sql_Text& sql) {
+                                     sql.sql.add("update &ST_ITEM_TBL");
+                                     sql.sql.add("set  CAN_DLV=" + Sql_Text_Literal("1"));
+                                     sql.sql.add("where (" + condition + ")");
+                                 });
 }
 
 int Remove_Can_Dlv_For_All(std::string_view session_id) {

@@ -1,6 +1,7 @@
 // The removal of open sales orders.
 #include "invoices/desktop/remove_orders_form.h"
 
+#include "core/basic_sessions.h"
 #include "core/field_records.h"
 #include "core/text_basics.h"
 #include "data/record_reads.h"
@@ -135,7 +136,11 @@ std::vector<std::string> TP_DS_Remove_orders::Column_Texts(std::string_view col_
 }
 
 void TP_DS_Remove_orders::Remove_Orders() {
-    Remove_Open_Orders(session_id(), Column_Texts("ORDER_ID"), Column_Texts("RESERVE_ID"));
+    // A failed delete fails the process: its transaction rolls back.
+    if (const int result =
+            Remove_Open_Orders(session_id(), Column_Texts("ORDER_ID"), Column_Texts("RESERVE_ID"));
+        result != 0)
+        Set_Session_Error_No(session_id(), result);
 }
 
 }  // namespace qzv

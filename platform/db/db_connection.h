@@ -100,7 +100,10 @@ public:
     // server-prepared statement, which gives rows); nothing runs. Throws Db_Error when the
     // engine refuses the text.
     bool single_read_only_select(std::string_view sql);
-    // Runs a statement and answers the number of rows it changed.
+    // Runs a statement and answers the number of rows it changed. A text of several statements
+    // (";" between them) runs on SQLite every statement in turn, each with the values of the
+    // parameters it names, all kept or, at the first failure, none (it gives no rows to
+    // open_query either); MariaDB and ODBC refuse it (Db_Error statement_failed) and run nothing.
     long long execute(std::string_view sql, const Db_Params& params = {});
 
     // A start that fails leaves the connection refusing every statement that writes (Db_Error

@@ -49,6 +49,10 @@ class Mariadb_Statement final : public Backend_Statement {
 public:
     Mariadb_Statement(MYSQL* db, const std::string& sql) : db_(db) {
         auto positional = db_text::rewrite_named_parameters(sql);
+        // The server prepares one statement per text.
+        if (positional.several_statements)
+            throw Db_Error(Db_Error_Kind::statement_failed,
+                           "MariaDB: the text holds several statements; each must run alone");
         names_ = std::move(positional.names);
         stmt_ = mysql_stmt_init(db);
         if (!stmt_) throw Db_Error(Db_Error_Kind::statement_failed, "MariaDB: out of memory");

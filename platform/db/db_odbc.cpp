@@ -83,6 +83,13 @@ public:
                            "ODBC: " + diagnostics(SQL_HANDLE_DBC, dbc));
         if (sql.empty()) return;
         auto positional = db_text::rewrite_named_parameters(sql);
+        // Drivers run the statements after the first their own way, some not at all, and their
+        // failures come late or never: one statement per text.
+        if (positional.several_statements) {
+            SQLFreeHandle(SQL_HANDLE_STMT, stmt_);
+            throw Db_Error(Db_Error_Kind::statement_failed,
+                           "ODBC: the text holds several statements; each must run alone");
+        }
         names_ = std::move(positional.names);
         if (!ok(SQLPrepare(stmt_, reinterpret_cast<SQLCHAR*>(positional.sql.data()),
                            static_cast<SQLINTEGER>(positional.sql.size())))) {

@@ -22,6 +22,28 @@ bool contains(std::string_view text, std::string_view part) {
     return text.find(part) != std::string_view::npos;
 }
 
+// True when the text creates or changes a trigger, procedure, function or event: the ';' of its
+// body end no statement (the server reads the body as a part of the one statement).
+bool defines_routine(std::string_view sql) {
+    std::size_t i = 0;
+    for (int word = 0; word < 8 && i < sql.size(); ++word) {
+        // The kind stands before the first statement's end and any parenthesis.
+        while (i < sql.size() && !is_name_char(static_cast<unsigned char>(sql[i]))) {
+            if (sql[i] == ';' || sql[i] == '(') return false;
+            ++i;
+        }
+        std::size_t j = i;
+        while (j < sql.size() && is_name_char(static_cast<unsigned char>(sql[j]))) ++j;
+        const std::string name = upper(sql.substr(i, j - i));
+        if (word == 0 && name != "CREATE" && name != "ALTER") return false;
+        if (name == "TRIGGER" || name == "PROCEDURE" || name == "PROC" || name == "FUNCTION" ||
+            name == "EVENT")
+            return true;
+        i = j;
+    }
+    return false;
+}
+
 }  // namespace
 
 Positional_Sql rewrite_named_parameters(std::string_view sql) {
@@ -29,9 +51,13 @@ Positional_Sql rewrite_named_parameters(std::string_view sql) {
     out.sql.reserve(sql.size());
     const std::size_t n = sql.size();
     std::size_t i = 0;
+    // A ';' ended a statement: code after it begins another.
+    bool ended = false;
+    const auto code = [&] { out.several_statements = out.several_statements || ended; };
     while (i < n) {
         const char c = sql[i];
         if (c == '\'' || c == '"' || c == '`') {
+            code();
             // A quoted literal or name runs to its closing quote; a doubled quote stays inside.
             std::size_t j = i + 1;
             while (j < n) {
@@ -57,20 +83,27 @@ Positional_Sql rewrite_named_parameters(std::string_view sql) {
             out.sql.append(sql.substr(i, end - i));
             i = end;
         } else if (c == ':' && i + 1 < n && sql[i + 1] == ':') {
+            code();
             out.sql.append("::");
             i += 2;
         } else if (c == ':' && i + 1 < n && is_name_start(static_cast<unsigned char>(sql[i + 1])) &&
                    !(i > 0 && is_digit(sql[i - 1]))) {
+            code();
             std::size_t j = i + 1;
             while (j < n && is_name_char(static_cast<unsigned char>(sql[j]))) ++j;
             out.names.emplace_back(sql.substr(i + 1, j - i - 1));
             out.sql.push_back('?');
             i = j;
         } else {
+            if (c == ';')
+                ended = true;
+            else if (c != ' ' && c != '\t' && c != '\r' && c != '\n')
+                code();
             out.sql.push_back(c);
             ++i;
         }
     }
+    if (out.several_statements && defines_routine(sql)) out.several_statements = false;
     return out;
 }
 

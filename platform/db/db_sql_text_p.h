@@ -14,10 +14,15 @@ namespace qzv::plat::db_text {
 struct Positional_Sql {
     std::string sql;
     std::vector<std::string> names;
+    // Some code follows a ';' that ends a statement: the text holds more than one statement.
+    bool several_statements = false;
 };
 
 // Rewrites ":NAME" parameters to "?". Quoted literals ('...' and "..."), comments, "::" and a
-// ':' that follows a digit ("10:30:00") are left as they stand.
+// ':' that follows a digit ("10:30:00") are left as they stand. A ';' outside literals and
+// comments ends a statement (not in a text that creates or alters a trigger, procedure,
+// function or event, whose body holds them); blanks, comments and further ';' after the last
+// one are no statement.
 Positional_Sql rewrite_named_parameters(std::string_view sql);
 
 bool equal_ignoring_case(std::string_view a, std::string_view b);

@@ -40,6 +40,14 @@ public:
             const char* name = sqlite3_bind_parameter_name(stmt_, i);
             names_.push_back(name ? std::string(name + 1) : std::to_string(i));
         }
+        first_names_ = names_.size();
+        // The statements after the first are prepared when they run (an earlier one may make
+        // the table a later one names); their parameters are asked for by name beforehand.
+        if (rest_holds_statement()) {
+            several_ = true;
+            for (std::string& name : db_text::rewrite_named_parameters(rest_).names)
+                names_.push_back(std::move(name));
+        }
     }
     ~Sqlite_Statement() override { sqlite3_finalize(stmt_); }
 
@@ -48,8 +56,12 @@ public:
     void execute(const std::vector<const Db_Value*>& values) override {
         sqlite3_reset(stmt_);
         const sqlite3_destructor_type copy = fast_paths_on() ? copy_values_ : SQLITE_TRANSIENT;
-        for (std::size_t i = 0; i < values.size(); ++i)
-            bind(static_cast<int>(i) + 1, *values[i], copy);
+        for (std::size_t i = 0; i < values.size() && i < first_names_; ++i)
+            bind(stmt_, static_cast<int>(i) + 1, *values[i], copy);
+        if (several_) {
+            execute_all(values);
+            return;
+        }
         step();
         changes_ = sqlite3_changes(db_);
     }
@@ -57,6 +69,11 @@ public:
     long long affected_rows() override { return changes_; }
 
     Column_List columns() override {
+        // A text of several statements gives no rows.
+        if (several_) {
+            if (!declared_) declared_ = std::make_shared<std::vector<Column_Info>>();
+            return declared_;
+        }
         // The declared part of the description holds until SQLite prepares the statement again
         // (after a schema change), so it is read once per preparation, not once per run.
         const int prepared = sqlite3_stmt_status(stmt_, SQLITE_STMTSTATUS_REPREPARE, 0);
@@ -134,28 +151,111 @@ public:
         if (!sqlite3_stmt_readonly(stmt_) || sqlite3_column_count(stmt_) == 0) return false;
         // SQLite prepares the first statement of a text only: whatever follows it must prepare
         // to nothing (blanks, semicolons, comments).
+        return !several_;
+    }
+
+private:
+    // True unless the text after the first statement prepares to nothing (blanks, semicolons,
+    // comments). A rest that SQLite refuses now is a statement too: it may prepare once the
+    // statements before it ran, and fails the run otherwise.
+    bool rest_holds_statement() const {
+        if (rest_.find_first_not_of(" \t\r\n") == std::string::npos) return false;
         sqlite3_stmt* next = nullptr;
         const bool refused = sqlite3_prepare_v2(db_, rest_.c_str(), static_cast<int>(rest_.size()),
                                                 &next, nullptr) != SQLITE_OK;
         const bool more = next != nullptr;
         sqlite3_finalize(next);
-        return !refused && !more;
+        return refused || more;
     }
 
-private:
-    void bind(int index, const Db_Value& value, sqlite3_destructor_type copy) {
+    // Runs every statement of the text in turn, each to its end, all or none: under a savepoint
+    // that the first failure rolls back. The first statement is bound already; each later one
+    // takes the values of the parameters it names.
+    void execute_all(const std::vector<const Db_Value*>& values) {
+        has_row_ = false;
+        // Outside a transaction the savepoint is the transaction: its release commits.
+        const bool own_transaction = sqlite3_get_autocommit(db_) != 0;
+        run_plain("SAVEPOINT qzv_text");
+        const int changes_before = sqlite3_total_changes(db_);
+        sqlite3_stmt* next = nullptr;
+        try {
+            run_to_end(stmt_);
+            sqlite3_reset(stmt_);
+            const char* at = rest_.c_str();
+            const char* const end = at + rest_.size();
+            while (at < end) {
+                const char* tail = nullptr;
+                if (sqlite3_prepare_v2(db_, at, static_cast<int>(end - at), &next, &tail) !=
+                    SQLITE_OK)
+                    fail(db_, Db_Error_Kind::statement_failed, "SQLite refused a statement");
+                at = tail;
+                if (!next) continue;  // blanks or a comment
+                bind_by_name(next, values);
+                run_to_end(next);
+                sqlite3_finalize(next);
+                next = nullptr;
+            }
+        } catch (...) {
+            sqlite3_finalize(next);
+            sqlite3_reset(stmt_);
+            sqlite3_exec(db_, "ROLLBACK TO qzv_text", nullptr, nullptr, nullptr);
+            sqlite3_exec(db_, "RELEASE qzv_text", nullptr, nullptr, nullptr);
+            throw;
+        }
+        changes_ = sqlite3_total_changes(db_) - changes_before;
+        if (sqlite3_exec(db_, "RELEASE qzv_text", nullptr, nullptr, nullptr) != SQLITE_OK) {
+            // Only a release that commits can fail: nothing of the text is kept.
+            const std::string message = sqlite3_errmsg(db_);
+            if (own_transaction) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+            throw Db_Error(Db_Error_Kind::statement_failed, "SQLite could not commit: " + message);
+        }
+    }
+
+    void run_to_end(sqlite3_stmt* stmt) {
+        int rc = SQLITE_ROW;
+        while (rc == SQLITE_ROW) rc = sqlite3_step(stmt);
+        if (rc != SQLITE_DONE) {
+            const std::string message = sqlite3_errmsg(db_);
+            throw Db_Error(Db_Error_Kind::statement_failed, "SQLite: " + message);
+        }
+    }
+
+    // The values of a later statement's parameters, found by name among those of the text after
+    // the first statement.
+    void bind_by_name(sqlite3_stmt* stmt, const std::vector<const Db_Value*>& values) {
+        const int count = sqlite3_bind_parameter_count(stmt);
+        for (int i = 1; i <= count; ++i) {
+            const char* name = sqlite3_bind_parameter_name(stmt, i);
+            std::size_t k = first_names_;
+            while (k < names_.size() && k < values.size() &&
+                   !(name && db_text::equal_ignoring_case(names_[k], name + 1)))
+                ++k;
+            if (k >= names_.size() || k >= values.size())
+                throw Db_Error(Db_Error_Kind::parameter_missing,
+                               std::string("No value for the parameter ") + (name ? name : "?") +
+                                   " of a later statement");
+            bind(stmt, i, *values[k], SQLITE_TRANSIENT);
+        }
+    }
+
+    void run_plain(const char* sql) {
+        if (sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) != SQLITE_OK)
+            fail(db_, Db_Error_Kind::statement_failed, std::string("SQLite could not run ") + sql);
+    }
+
+    void bind(sqlite3_stmt* stmt, int index, const Db_Value& value, sqlite3_destructor_type copy) {
         int rc = SQLITE_OK;
         const auto& d = value.data();
         if (const auto* s = std::get_if<std::string>(&d))
-            rc = sqlite3_bind_text64(stmt_, index, s->data(), s->size(), copy, SQLITE_UTF8);
+            rc = sqlite3_bind_text64(stmt, index, s->data(), s->size(), copy, SQLITE_UTF8);
         else if (const auto* i = std::get_if<long long>(&d))
-            rc = sqlite3_bind_int64(stmt_, index, *i);
+            rc = sqlite3_bind_int64(stmt, index, *i);
         else if (const auto* v = std::get_if<long double>(&d))
-            rc = sqlite3_bind_double(stmt_, index, static_cast<double>(*v));
+            rc = sqlite3_bind_double(stmt, index, static_cast<double>(*v));
         else if (const auto* b = std::get_if<Db_Blob>(&d))
-            rc = sqlite3_bind_blob64(stmt_, index, b->bytes.data(), b->bytes.size(), copy);
+            rc = sqlite3_bind_blob64(stmt, index, b->bytes.data(), b->bytes.size(), copy);
         else
-            rc = sqlite3_bind_null(stmt_, index);
+            rc = sqlite3_bind_null(stmt, index);
         if (rc != SQLITE_OK)
             fail(db_, Db_Error_Kind::statement_failed, "SQLite refused a parameter");
     }
@@ -216,8 +316,11 @@ private:
 
     sqlite3* db_;
     sqlite3_stmt* stmt_ = nullptr;
-    std::string rest_;  // the text after the prepared statement
+    std::string rest_;      // the text after the prepared statement
+    bool several_ = false;  // the rest holds statements too
+    // The parameter names: the first statement's, then those the rest names.
     std::vector<std::string> names_;
+    std::size_t first_names_ = 0;  // how many are the first statement's
     sqlite3_destructor_type copy_values_ = SQLITE_TRANSIENT;
     bool has_row_ = false;
     long long changes_ = 0;

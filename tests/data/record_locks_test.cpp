@@ -1,6 +1,7 @@
 // Record locks over S_Concurency_Tbl on SQLite and MariaDB: two program instances and two
 // users, locking twice, releasing a form's locks, purging the rows of instances that no longer
-// run, a read that fails, and the routines that answer 0.
+// run, a read that fails, a failure of the caller's transaction kept by the steps that join it,
+// and the routines that answer 0.
 #include "data/record_locks.h"
 
 #include <gtest/gtest.h>
@@ -12,6 +13,7 @@
 #include "core/basic_sessions.h"
 #include "core/main_settings.h"
 #include "data/text_files.h"
+#include "data/transaction_writes.h"
 #include "tests/db/db_fixture.h"
 
 namespace qzv {
@@ -123,6 +125,33 @@ TEST_P(Record_Locks, AFailedReadIsLoggedAndTheEmptyRoutinesAnswerZero) {
     EXPECT_EQ(Unlock_Record(sid_, "CUST", "C1"), 0);
     EXPECT_EQ(Lock_Record(sid_, "SA", "CUST", "C1", "FRM_ORDER"), 0);
     EXPECT_EQ(Unlock_Form_Records(sid_, "FRM_ORDER"), 0);
+}
+
+// A failure recorded inside a transaction (by a hook, say) stays recorded when a later step joins
+// the transaction: the lock and the write that join it do nothing and answer it, and the outer
+// end rolls every step back and answers it too.
+TEST_P(Record_Locks, AFailureRecordedBeforeAJoiningStepRollsTheWholeFrameBack) {
+    Start_Session_Transaction(sid_);
+    ASSERT_EQ(lock("T$SA01", "C1", "FRM_ORDER"), 0);
+    Set_Session_Error_No(sid_, -1104);
+    EXPECT_EQ(lock("T$SA01", "C2", "FRM_ORDER"), -1104);
+    bool wrote = false;
+    EXPECT_EQ(Write_In_Session_Transaction(sid_,
+                                           [&] {
+                                               wrote = true;
+                                               return 0;
+                                           }),
+              -1104);
+    EXPECT_FALSE(wrote);
+    EXPECT_EQ(Get_Session_Error_No(sid_), -1104);
+    EXPECT_EQ(End_Session_Transaction(sid_), -1104);
+    EXPECT_EQ(locks(), 0);
+    // The next transaction starts clean.
+    Start_Session_Transaction(sid_);
+    EXPECT_EQ(Get_Session_Error_No(sid_), 0);
+    ASSERT_EQ(lock("T$SA01", "C3", "FRM_ORDER"), 0);
+    EXPECT_EQ(End_Session_Transaction(sid_), 0);
+    EXPECT_EQ(locks(), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, Record_Locks, ::testing::Values("sqlite", "mariadb"));

@@ -1,6 +1,6 @@
 // Tests of the removal of open sales orders on both engines: membership and other orders of a
 // range, closed orders never found, and the deletes of orders with their reservations (an empty
-// list deleting nothing, ids with quotes taken as they are).
+// list deleting nothing, ids with quotes taken as they are, a list of thousands of ids).
 #include "invoices/open_order_removal.h"
 
 #include <gtest/gtest.h>
@@ -56,6 +56,21 @@ TEST_P(Open_Order_Removal_Db, OrdersGoWithTheirReservationsOnly) {
     // An order without a reservation goes alone.
     ASSERT_EQ(Remove_Open_Orders(sid_, {"SO5"}, {}), 0);
     EXPECT_EQ(orders_left(), "SO2 SO3 SO4 / SO2 SO3 SO4");
+}
+
+// A list of thousands of ids (as many as an engine would refuse in one chain of conditions) is
+// removed whole, the known ids at both ends of it.
+TEST_P(Open_Order_Removal_Db, ALongListOfIdsIsRemovedWhole) {
+    std::vector<std::string> orders{"SO1"}, vouchers{"RS1"};
+    for (int i = 0; i < 2500; ++i) {
+        orders.push_back("X" + std::to_string(i));
+        vouchers.push_back("Y" + std::to_string(i));
+    }
+    orders.push_back("SO2");
+    vouchers.push_back("RS2");
+    ASSERT_EQ(Remove_Open_Orders(sid_, orders, vouchers), 0);
+    EXPECT_EQ(orders_left(), "O'1 SO3 SO4 SO5 / O'1 SO3 SO4 SO5");
+    EXPECT_EQ(vouchers_left("ST_TRANS_HEADERS_TBL"), "R'1 RS9 / RS1");
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, Open_Order_Removal_Db, ::testing::Values("sqlite", "mariadb"));

@@ -1,6 +1,7 @@
 // Tests of the stored database operations on both engines: saved and read within the session's
 // company, run on the data connection with "&" table names resolved, a failing statement
-// answered, and a user who is not an administrator refused.
+// answered, a text of two statements run whole or refused, and a user who is not an
+// administrator refused.
 #include "directsales/kernel/db_ops.h"
 
 #include <gtest/gtest.h>
@@ -58,6 +59,21 @@ TEST_P(Db_Op_Test, TheStoredTextRunsOnTheDataConnectionAndAFailureIsAnswered) {
     EXPECT_EQ(db_op_max_rows(7), 1);
     EXPECT_EQ(Run_Db_Op(sid_, "SELECT MAX_QTY FROM &DS_STORE_ITEM_TBL"), 0) << "a select runs";
     EXPECT_NE(Run_Db_Op(sid_, "UPDATE &DS_NO_SUCH_TBL SET MAX_QTY = 1"), 0);
+}
+
+// A text of two statements runs both where the engine can (SQLite), else it is refused and runs
+// nothing (MariaDB): never the first alone reported as done.
+TEST_P(Db_Op_Test, ATextOfTwoStatementsRunsWholeOrIsRefused) {
+    const int result = Run_Db_Op(sid_,
+                                 "UPDATE &DS_STORE_ITEM_TBL SET MAX_QTY = 8;\r\n"
+                                 "UPDATE &DS_STORE_ITEM_TBL SET MAX_QTY = MAX_QTY + 1;\r\n");
+    if (GetParam() == std::string("sqlite")) {
+        EXPECT_EQ(result, 0);
+        EXPECT_EQ(db_op_max_rows(9), 1);
+    } else {
+        EXPECT_NE(result, 0);
+        EXPECT_EQ(db_op_max_rows(5), 1);
+    }
 }
 
 TEST_P(Db_Op_Test, AUserWhoIsNotAnAdministratorRunsNothing) {

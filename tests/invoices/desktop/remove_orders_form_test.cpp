@@ -1,10 +1,12 @@
 // Tests of the process form "P_DS_Remove_orders" on both engines: ordinary and membership
 // orders loaded with what their orders hold, an order typed by hand (a closed one refused), the
-// process removing the grid's orders with their reservations and clearing the form, the columns
-// read from an order only shown; and its registration under its class name.
+// process removing the grid's orders with their reservations and clearing the form (a refused
+// delete keeping everything), the columns read from an order only shown; and its registration
+// under its class name.
 #include "invoices/desktop/remove_orders_form.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <string>
 #include <vector>
@@ -90,6 +92,27 @@ TEST_P(Remove_Orders_Form_Db, LoadedAndTypedOrdersAreRemovedWithTheirReservation
     // An empty grid removes nothing.
     form->Do_Process(nullptr);
     EXPECT_EQ(orders_left(), "O'1 SO3 SO4 / O'1 SO3 SO4");
+}
+
+// A delete the database refuses fails the process: nothing of it is kept and the grid stays.
+TEST_P(Remove_Orders_Form_Db, ARefusedDeleteRollsTheWholeProcessBack) {
+    const std::string trigger = "REFUSE_ORDER_DELETE_" + std::to_string(getpid());
+    const std::string headers = phys("SA_SALES_ORDER_HEADER_TBL");
+    outside_.execute("DROP TRIGGER IF EXISTS " + trigger);
+    outside_.execute(GetParam() == std::string("mariadb")
+                         ? "CREATE TRIGGER " + trigger + " BEFORE DELETE ON " + headers +
+                               " FOR EACH ROW SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'refused'"
+                         : "CREATE TRIGGER " + trigger + " BEFORE DELETE ON " + headers +
+                               " BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    const std::string orders = orders_left();
+    const std::string reserved = vouchers_left("ST_TRANS_HEADERS_TBL");
+    plat::Owned<TP_DS_Remove_orders> form = open_form();
+    form->Load_Orders();
+    form->Do_Process(nullptr);
+    EXPECT_EQ(orders_left(), orders);
+    EXPECT_EQ(vouchers_left("ST_TRANS_HEADERS_TBL"), reserved);
+    EXPECT_EQ(grid_rows(*form), "SO2 D02 2026-03-02 RS2 Name D02;O'1 D02 2026-03-03 R'1 Name D02;");
+    outside_.execute("DROP TRIGGER IF EXISTS " + trigger);
 }
 
 TEST_P(Remove_Orders_Form_Db, TheFormIsRegisteredUnderItsClassName) {

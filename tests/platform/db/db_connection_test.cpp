@@ -29,12 +29,13 @@ struct Backend_Quirks {
     // a kept statement follows a table changed by another program (the SQLite ODBC driver keeps
     // the columns it described until the statement is prepared again)
     bool follows_other_programs;
+    bool runs_several_statements;  // a text of several statements runs (else it is refused)
 };
 
 const Backend_Quirks quirks_table[] = {
-    {"sqlite", false, true, Column_Kind::date, Column_Kind::memo, true, true},
-    {"mariadb", true, false, Column_Kind::date, Column_Kind::memo, true, true},
-    {"odbc", false, false, Column_Kind::date, Column_Kind::memo, false, false},
+    {"sqlite", false, true, Column_Kind::date, Column_Kind::memo, true, true, true},
+    {"mariadb", true, false, Column_Kind::date, Column_Kind::memo, true, true, false},
+    {"odbc", false, false, Column_Kind::date, Column_Kind::memo, false, false, false},
 };
 
 const Backend_Quirks& quirks(const std::string& name) {
@@ -633,6 +634,62 @@ TEST_P(Db_Engine_Test, AffectedRowCount) {
     EXPECT_EQ(db_.execute("UPDATE T_COUNT SET K = 1 WHERE ID <= :N", {{"N", 3}}), 3);
     EXPECT_EQ(db_.execute("DELETE FROM T_COUNT WHERE K = 0"), 2);
     EXPECT_EQ(db_.execute("DELETE FROM T_COUNT WHERE K = 9"), 0);
+}
+
+// A text of several statements runs every one in turn, each with the values it names, and keeps
+// all of them or none; where the backend cannot, it is refused and nothing runs.
+TEST_P(Db_Engine_Test, ATextOfSeveralStatementsRunsWholeOrNotAtAll) {
+    db_.execute("CREATE TABLE T_LIST (ID INTEGER NOT NULL, NAME VARCHAR(25))");
+    const std::string two =
+        "INSERT INTO T_LIST (ID, NAME) VALUES (:A, 'a;b');\n"
+        "-- the next one; and a quote ' in a comment\n"
+        "INSERT INTO T_LIST (ID, NAME) VALUES (:B, :NAME);";
+    const Db_Params params{{"B", 2}, {"NAME", "two"}, {"A", 1}};
+    const std::string failing =
+        "INSERT INTO T_LIST (ID) VALUES (9); INSERT INTO NO_SUCH_T VALUES (1)";
+    if (!q().runs_several_statements) {
+        for (const std::string& text : {two, failing}) {
+            try {
+                db_.execute(text, params);
+                FAIL() << "ran " << text;
+            } catch (const Db_Error& e) {
+                EXPECT_EQ(e.kind(), Db_Error_Kind::statement_failed);
+                EXPECT_NE(std::string(e.what()).find("several statements"), std::string::npos)
+                    << e.what();
+            }
+        }
+        EXPECT_EQ(count(db_, "T_LIST"), 0);
+        return;
+    }
+    EXPECT_EQ(db_.execute(two, params), 2);
+    auto r = db_.open_query("SELECT ID, NAME FROM T_LIST ORDER BY ID");
+    EXPECT_EQ(r->value("NAME").as_text(), "a;b");
+    r->next();
+    EXPECT_EQ(r->value("NAME").as_text(), "two");
+    r.reset();
+    // A later statement may use what an earlier one made.
+    EXPECT_EQ(
+        db_.execute("CREATE TABLE T_TEXT (ID INTEGER); INSERT INTO T_TEXT VALUES (:A)", {{"A", 7}}),
+        1);
+    EXPECT_EQ(count(db_, "T_TEXT"), 1);
+    // A failing statement undoes the statements before it, alone or in a transaction that
+    // goes on; a value missing for a later statement runs nothing.
+    EXPECT_THROW(db_.execute(failing), Db_Error);
+    EXPECT_FALSE(db_.in_transaction());
+    EXPECT_THROW(db_.execute("DELETE FROM T_LIST; DELETE FROM T_TEXT WHERE ID = :GONE"), Db_Error);
+    EXPECT_EQ(count(db_, "T_LIST"), 2);
+    db_.begin();
+    db_.execute("DELETE FROM T_TEXT");
+    EXPECT_THROW(db_.execute(failing), Db_Error);
+    EXPECT_TRUE(db_.in_transaction());
+    db_.commit();
+    EXPECT_EQ(count(db_, "T_LIST"), 2);
+    EXPECT_EQ(count(db_, "T_TEXT"), 0);
+    // Run again from the kept statement, and opened: it gives no rows.
+    db_.execute("DELETE FROM T_LIST WHERE ID = :A; DELETE FROM T_LIST WHERE ID = :B", params);
+    EXPECT_EQ(count(db_, "T_LIST"), 0);
+    EXPECT_TRUE(db_.open_query(two, params)->eof());
+    EXPECT_EQ(count(db_, "T_LIST"), 2);
 }
 
 // Only one SELECT that writes nothing passes, and the check runs nothing; ODBC cannot tell, so

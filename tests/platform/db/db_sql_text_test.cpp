@@ -37,6 +37,28 @@ TEST(Rewrite_Named_Parameters, Cases) {
     }
 }
 
+// Code after a ';' outside literals and comments is a further statement; blanks, comments and
+// more ';' are none.
+TEST(Rewrite_Named_Parameters, SeveralStatements) {
+    const struct {
+        const char* sql;
+        bool several;
+    } cases[] = {
+        {"UPDATE T SET A = 1", false},
+        {"UPDATE T SET A = 1;", false},
+        {"UPDATE T SET A = 1 ;;\r\n -- done; really\n /* ; */ ", false},
+        {"UPDATE T SET A = 'x;y', B = \"c;d\" -- ; UPDATE\n WHERE C = :C", false},
+        {"UPDATE T SET A = 1; UPDATE T SET B = 2", true},
+        {"UPDATE T SET A = 1;\n'x'", true},
+        {"UPDATE T SET A = 1; :P", true},
+        {"CREATE TRIGGER R BEFORE INSERT ON T FOR EACH ROW BEGIN SET NEW.A = 1; END", false},
+        {"create or replace definer = `u`@`h` procedure P() begin select 1; select 2; end", false},
+        {"CREATE TABLE T (A INT); CREATE TRIGGER R AFTER INSERT ON T BEGIN SELECT 1; END", true},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(rewrite_named_parameters(c.sql).several_statements, c.several) << c.sql;
+}
+
 TEST(Parse_Declared_Type, Cases) {
     struct Case {
         const char* declared;
