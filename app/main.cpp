@@ -243,6 +243,8 @@ int report_open(const qzv::T_Open_Request& request, const qzv::T_Open_Result& op
         std::cerr << "Note: QZV_ADMIN_PASSWORD only sets the first password of a new database; "
                      "it was not used.\n";
     if (!state.Notice.empty()) std::cerr << "Note: " << state.Notice << ".\n";
+    for (const std::string& problem : opened.Upgrade_Problems)
+        std::cerr << "Note: " << problem << "\n";
     if (state.Password_Missing)
         std::cerr << "qzv: the database is new and needs the administrator's first password: set "
                      "QZV_ADMIN_PASSWORD or start the program on a terminal.\n";

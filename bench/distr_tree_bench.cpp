@@ -187,11 +187,11 @@ public:
         std::filesystem::remove_all(folder);
     }
 
-    // Every 100th row's code wrong again.
+    // Every 100th row's code wrong again (codes are unique: each wrong one its own).
     void Spoil_Codes() {
         raw.begin();
         for (std::size_t i = 0; i < Tree_Rows().size(); i += wrong_every)
-            raw.execute("UPDATE " + table + " SET ICODE = 'X' WHERE DISTR_ID = :K",
+            raw.execute("UPDATE " + table + " SET ICODE = 'X' || DISTR_ID WHERE DISTR_ID = :K",
                         {{"K", Tree_Rows()[i].id}});
         raw.commit();
     }

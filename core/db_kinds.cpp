@@ -91,17 +91,24 @@ std::string Column_Definition(T_Data_Type type, std::string_view driver, std::st
     return out;
 }
 
+bool Is_Ascii_Column_Type(std::string_view type) { return Trim_Upper(type) == "A"; }
+
 Text_Lines Get_Create_Table_Columns(const Text_Lines& lines, std::string_view driver) {
     Text_Lines result;
     const std::string native = Driver_Kind_Name(driver);
     for (const Text_Line& line : lines) {
         Text_Lines parts = Split_Semicolon_Text(line.text);
         if (parts.count() < 2) continue;
-        T_Data_Type type = Char_To_Data_Type(parts[1]);
+        const bool ascii = Is_Ascii_Column_Type(parts[1]);
+        T_Data_Type type = ascii ? IS_TEXT : Char_To_Data_Type(parts[1]);
         bool sized = type == IS_TEXT || type == IS_UNKNOWN;
         if (sized && parts.count() < 3) continue;
         std::string definition = Quote_Column_Name(native, parts[0]) + " " +
                                  Column_Definition(type, driver, sized ? parts[2] : "");
+        if (ascii && native == "MYSQL") {
+            while (definition.back() == ' ') definition.pop_back();
+            definition += " CHARACTER SET ascii COLLATE ascii_bin";
+        }
         if (native == "MSSQL" && type != IS_MEMO) {
             // Without a default: 0 for numbers, the empty text for every other type.
             bool has_default = parts.count() >= 4;

@@ -26,9 +26,15 @@ std::string Column_Type_Name(T_Data_Type type, std::string_view driver);
 // The type with its size for texts, "(10)" for dates, "(1)" for logic, and " NULL" after those
 // four on "MSSQL".
 std::string Column_Definition(T_Data_Type type, std::string_view driver, std::string_view size);
+// The type "A" of a column-definition line ("ICODE;A;2500"): a text of ASCII characters only,
+// compared byte for byte as every text is. MariaDB keeps it in one byte a character, so that a
+// long one still fits an index key (3072 bytes with InnoDB's DYNAMIC rows); on the other kinds
+// it is a text column of its size.
+bool Is_Ascii_Column_Type(std::string_view type);
 // The column definitions of a CREATE TABLE from lines "NAME;TYPE;SIZE;DEFAULT;...", separated by
 // lines ","; names in back quotes and default clauses follow the current session's native driver.
-// On SQLITE the columns stored as texts take the RTRIM collation (trailing blanks do not count).
+// On SQLITE the columns stored as texts take the RTRIM collation (trailing blanks do not count);
+// on MYSQL an ASCII text takes the ascii character set with its binary collation.
 Text_Lines Get_Create_Table_Columns(const Text_Lines& lines, std::string_view driver);
 // An index of a table in its short form: the column names separated by ";", a unique index
 // written "UNIQUE " before them ("DICT_ID;DICT_VAL", "UNIQUE COMP_ID;DOC_ID").

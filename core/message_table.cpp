@@ -202,6 +202,8 @@ constexpr Basic_Message basic_messages[] = {
     {-1302, "كل أرقام تشغيل البرنامج مستخدمة ... أغلق نسخة منه ثم ابدأ من جديد",
      "All Program Instances Are Running ... Close One and Start Again"},
     {-1303, "لا يمكن إنشاء ملف تشغيل البرنامج", "Can Not Create The Instance File"},
+    {-1304, "شجرة الرعاة أعمق مما يحفظه الرقم الداخلي للعضو ... لم يتم التسجيل",
+     "The sponsor tree is deeper than the distributor's internal code can hold ... not saved"},
     {-1400, "لا يمكن الاتصال بالخادم", "Can not Connect to server"},
     {-1500, "الرقم مستخدم", "ID is used"},
     {-1501, "العملة غير مطابقة", "Curr. is not matched"},

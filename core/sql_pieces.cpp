@@ -52,6 +52,10 @@ std::string Add_NoLock_Hint(std::string_view line, std::string_view table, int p
     return head + Copy_Text(rest, 1, p) + " (NOLOCK) " + Copy_Text(rest, p + 1, -1);
 }
 
+std::string Sql_Row_Lock_Clause(std::string_view kind) {
+    return kind == "MYSQL" || kind == "ORACLE" ? " For Update" : "";
+}
+
 std::string Sql_Concat_For_DB(std::string_view kind, std::string_view sql) {
     if (kind == "MSSQL") return Replace_Text(sql, "||", "+");
     return std::string(sql);

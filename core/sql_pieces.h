@@ -16,6 +16,10 @@ std::string Sql_Null_Default(std::string_view expr, std::string_view default_tex
 std::string And_Condition(std::string_view a, std::string_view b);
 // The line with " (NOLOCK) " after the table reference (and its alias) found from pos on.
 std::string Add_NoLock_Hint(std::string_view line, std::string_view table, int pos);
+// The clause that ends a SELECT taking write locks on the rows it reads until the transaction
+// ends: " For Update" on "MYSQL" and "ORACLE" (exactly); empty on the other kinds (SQLite's
+// transaction holds the database's write lock from its start already).
+std::string Sql_Row_Lock_Clause(std::string_view kind);
 // For "MSSQL" (exactly) every "||" becomes "+"; otherwise the SQL unchanged.
 std::string Sql_Concat_For_DB(std::string_view kind, std::string_view sql);
 // The SQL unchanged: a hook that callers pass their SQL through.

@@ -16,6 +16,7 @@
 #include "data/record_writes.h"
 #include "data/sessions.h"
 #include "data/sql_runners.h"
+#include "shell/instance_files.h"
 
 namespace qzv {
 
@@ -25,8 +26,6 @@ constexpr std::string_view Locks_Table = "S_CONCURENCY_TBL";
 constexpr int Err_Object_In_Use = -1160;
 constexpr int Err_Database = -1057;
 constexpr int Err_No_Row = -1225;
-constexpr int Err_Query_Open = -1031;
-constexpr int Err_Query_Exec = -1059;
 
 // Runs the work in a session transaction of its own: its answer becomes the session's error
 // number (left set for the caller), and the transaction ends (commit on 0). A number left by an
@@ -48,14 +47,77 @@ int In_Locks_Transaction(std::string_view session_id, const std::function<int()>
     return result != 0 ? result : ended;
 }
 
+// The condition of the row that locks the code in the session's company.
+std::string Lock_Row_Condition(std::string_view session_id, std::string_view dict_id,
+                               std::string_view code) {
+    return "DICT_ID =" + Sql_Text_Literal(Upper_Text(dict_id)) +
+           " and COMP_ID=" + Sql_Text_Literal(Get_Session_Comp_Id(session_id)) +
+           " and DICT_VALUE=" + Sql_Text_Literal(code);
+}
+
+// Who holds a code once the claim's insert was refused.
+enum class T_Lock_Holder { none, this_instance, other_instance, unknown };
+
+// The row that locks the code (its instance, form and user into `row`).
+T_Lock_Holder Read_Lock_Holder(std::string_view session_id, std::string_view dict_id,
+                               std::string_view code, O_Flds& row) {
+    int read = Err_Database;
+    try {
+        read = Get_First_Rec(session_id, Locks_Table, "",
+                             Lock_Row_Condition(session_id, dict_id, code), "", row, nullptr);
+    } catch (const std::exception&) {
+        read = Err_Database;
+    }
+    if (read == Err_No_Row) return T_Lock_Holder::none;
+    if (read != 0) return T_Lock_Holder::unknown;
+    return Trim_Text(row.get_text("INSTANCEID")) == Instance_Id() ? T_Lock_Holder::this_instance
+                                                                  : T_Lock_Holder::other_instance;
+}
+
+// One claim of the code: unless a row holds it already, the insert of this instance's row,
+// which the table's unique key of company, dictionary and value refuses while another row holds
+// the code (the read before it only spares a refused insert). This program's own row is its
+// lock already (the same form's row takes the session's user); another program's row answers
+// -1160; a row that went between the refusal and the read answers -1225 so that the caller
+// claims again; a refusal with no row to explain it is a database error.
+int Claim_Lock_Row(std::string_view session_id, std::string_view module_id,
+                   std::string_view dict_id, std::string_view code, std::string_view form_id) {
+    O_Flds keys;
+    keys.Add_Text_Fld("COMP_ID", Get_Session_Comp_Id(session_id));
+    keys.Add_Text_Fld("DICT_ID", Upper_Text(dict_id));
+    keys.Add_Text_Fld("FORM_ID", Upper_Text(form_id));
+    keys.Add_Text_Fld("DICT_VALUE", code);
+    keys.Add_Text_Fld("INSTANCEID", Instance_Id());
+    O_Flds data;
+    data.Add_Text_Fld("USER_ID", Get_Session_User_Id(session_id));
+    O_Flds holder;
+    T_Lock_Holder held = Read_Lock_Holder(session_id, dict_id, code, holder);
+    if (held == T_Lock_Holder::none) {
+        if (Write_Std_Rec(session_id, module_id, Locks_Table, data, keys, false) == 0) return 0;
+        held = Read_Lock_Holder(session_id, dict_id, code, holder);
+    }
+    switch (held) {
+        case T_Lock_Holder::none:
+            return Err_No_Row;
+        case T_Lock_Holder::other_instance:
+            return Err_Object_In_Use;
+        case T_Lock_Holder::this_instance: {
+            if (Trim_Text(holder.get_text("FORM_ID")) != Upper_Text(form_id)) return 0;
+            const int saved = Write_Std_Rec(session_id, module_id, Locks_Table, data, keys, true);
+            return saved == 0 ? 0 : Err_Database;
+        }
+        case T_Lock_Holder::unknown:
+            break;
+    }
+    return Err_Database;
+}
+
 }  // namespace
 
 int Check_Dict_Val_In_Use(std::string_view session_id, std::string_view dict_id,
                           std::string_view code, T_Logic others_only) {
     if (Is_Empty_Text(dict_id)) return 0;
-    std::string where = "DICT_ID =" + Sql_Text_Literal(Upper_Text(dict_id)) +
-                        " and COMP_ID=" + Sql_Text_Literal(Get_Session_Comp_Id(session_id)) +
-                        " and DICT_VALUE=" + Sql_Text_Literal(code);
+    std::string where = Lock_Row_Condition(session_id, dict_id, code);
     if (others_only == Logic_True)
         where += " and USER_ID <> " + Sql_Text_Literal(Get_Session_User_Id(session_id));
     O_Flds row;
@@ -76,17 +138,14 @@ int Lock_Dict_Val(std::string_view session_id, std::string_view module_id, std::
                   std::string_view code, std::string_view form_id) {
     if (Is_Empty_Text(dict_id)) return 0;
     return In_Locks_Transaction(session_id, [&] {
-        O_Flds keys;
-        keys.Add_Text_Fld("COMP_ID", Get_Session_Comp_Id(session_id));
-        keys.Add_Text_Fld("DICT_ID", Upper_Text(dict_id));
-        keys.Add_Text_Fld("FORM_ID", Upper_Text(form_id));
-        keys.Add_Text_Fld("DICT_VALUE", code);
-        keys.Add_Text_Fld("INSTANCEID", Instance_Id());
-        O_Flds data;
-        data.Add_Text_Fld("USER_ID", Get_Session_User_Id(session_id));
-        const int saved = Save_Std_Rec(session_id, module_id, Locks_Table, data, keys);
-        // The read or write failed in the database (logged by the query).
-        return saved == Err_Query_Open || saved == Err_Query_Exec ? Err_Database : saved;
+        int claimed = Claim_Lock_Row(session_id, module_id, dict_id, code, form_id);
+        // Another program's row may be one of a program that ended without releasing it: the
+        // rows of the ended programs are purged and the code claimed again (so too when the
+        // holder released it between the refusal and the read).
+        if (claimed == Err_No_Row ||
+            (claimed == Err_Object_In_Use && Purge_Ended_Instances(session_id) == 0))
+            claimed = Claim_Lock_Row(session_id, module_id, dict_id, code, form_id);
+        return claimed == Err_No_Row ? Err_Database : claimed;
     });
 }
 

@@ -1,6 +1,8 @@
 // Locks on dictionary codes that a form holds while it takes them into a document: one row of
-// S_Concurency_Tbl per locked code, named by the program instance that wrote it, so that the
-// rows of a program that ended abnormally are purged at the next start of any instance.
+// S_Concurency_Tbl per locked code, named by the program instance and form that wrote it. The
+// table is unique on company, dictionary and code, so the lock is claimed by one insert that the
+// database refuses to a second program. The rows of a program that ended abnormally are purged
+// at the next start of any instance, and before a claim they refuse.
 //
 // Every routine takes the session id first and answers 0 for success or a message number.
 #pragma once
@@ -18,9 +20,11 @@ namespace qzv {
 // An empty dictionary id is never in use.
 int Check_Dict_Val_In_Use(std::string_view session_id, std::string_view dict_id,
                           std::string_view code, T_Logic others_only);
-// Writes the lock row of this instance and form in a session transaction of its own (a second
-// lock of the same code from the same instance and form updates the row): 0, the save's code, or
-// -1057 when the database raised an error. An empty dictionary id writes nothing and answers 0.
+// Claims the code for this instance and form in a session transaction of its own, by inserting
+// its lock row: 0 when it is this program's now (a code this program holds already stays its
+// own; the same form's row takes the session's user); -1160 when another program holds it (the
+// rows of programs that ended are purged first and the claim made again); -1057 when the
+// database refused for another reason. An empty dictionary id writes nothing and answers 0.
 int Lock_Dict_Val(std::string_view session_id, std::string_view module_id, std::string_view dict_id,
                   std::string_view code, std::string_view form_id);
 // Deletes the rows of this instance and form, in a session transaction of its own.

@@ -68,9 +68,12 @@ std::vector<T_System_Table> DS_Kernel_Tables() {
         // The sponsor tree and its internal codes: the distributors, each under his sponsor,
         // with his level, his order among the sponsor's sons and his code (ICODE, digits and
         // upper-case letters, compared exactly: a downline is a range of the ICODE index). The
-        // id is unique: of two stations saving the same new id, the second one's save fails. The
-        // sons of a sponsor are read by the leading column of his index with centre and order.
-        // The distributor form writes every row with its parameters and template mark.
+        // code grows by five characters a level, so it is an ASCII column of room for 500 levels
+        // that stays whole in its index. The id and the code are unique: of two stations saving
+        // the same new id, or giving two sons one code, the second one's save fails. The sons of
+        // a sponsor are read by the leading column of his index with centre and order (rows of
+        // older data may share an order; the codes tell them apart). The distributor form writes
+        // every row with its parameters and template mark.
         Module_Table("DS_DISTR_TBL", "DSDISTR", "DS",
                      {"DISTR_ID;C;50",
                       "HOLD_CRE;C;1",
@@ -111,7 +114,7 @@ std::vector<T_System_Table> DS_Kernel_Tables() {
                       "DETAILED;C;1",
                       "ID_LEVEL;C;10",
                       "DISTR_ORDER;N",
-                      "ICODE;C;250",
+                      "ICODE;A;2500",
                       "YEAR_STATUS;C;12",
                       "YEAR_DISTR_TYPE;C;50",
                       "LAST_RENEWAL_DATE;D",
@@ -123,7 +126,7 @@ std::vector<T_System_Table> DS_Kernel_Tables() {
                       "AR_AC_ID;C;50",
                       "S_PARAM;M",
                       "IS_TEMPLATE;L"},
-                     {"UNIQUE DISTR_ID", "ICODE", "SPONSOR_ID;SERVICE_CENTER;DISTR_ORDER"}),
+                     {"UNIQUE DISTR_ID", "UNIQUE ICODE", "SPONSOR_ID;SERVICE_CENTER;DISTR_ORDER"}),
         // Stock and reservation queries.
         // The largest quantity of an item one invoice may take in a store; a row with a blank
         // store holds for every store without a row of its own.
@@ -298,7 +301,7 @@ std::vector<T_System_Table> DS_Kernel_Tables() {
         // sons take).
         Module_Table(
             "DS_DISTR_TEMP_TBL", "DSDTMP", "DS",
-            {"DISTR_ID;C;50", "ICODE;C;250", "DISTR_LEVEL;N", "DISTR_ORDER;N", "SPONSOR_ID;C;50"},
+            {"DISTR_ID;C;50", "ICODE;A;2500", "DISTR_LEVEL;N", "DISTR_ORDER;N", "SPONSOR_ID;C;50"},
             {"UNIQUE DISTR_ID"}),
         // Shifts, locations and classifications: the users of a shift; the sales managers; the
         // four item classification lists told apart by ITEM_CLASSIFY_TYPE ("1" to "4"); banks;
@@ -341,14 +344,15 @@ std::vector<T_System_Table> DS_Kernel_Tables() {
                      {"DAY_DATE"}),
         Module_Table("DS_PERIOD_SUMMARY_TBL", "DSPSUM", "DS",
                      Sales_Summary_Columns("PERIOD_NO;C;10"), {"PERIOD_NO"}),
-        // Sponsor change requests: the distributor, his level and sponsor when filed, the new
-        // sponsor; STATUS "10" (new) until the sponsor change process moves him, then "20".
+        // Sponsor change requests, one row per request number: the distributor, his level and
+        // sponsor when filed, the new sponsor; STATUS "10" (new) until the sponsor change process
+        // moves him, then "20".
         Module_Table(
             "DS_CHANGE_SPONSOR_REQUEST_TBL", "DSCHSP", "DS",
             {"DS_CHANGE_SPONSOR_REQUEST;C;12", "DOC_DATE;D", "DISTR_ID;C;50", "DISTR_LEVEL;N",
              "SPONSOR_ID;C;50", "NEW_SPONSOR_ID;C;50", "ANAME;C;250", "LNAME;C;250", "VOID;L",
              "STATUS;C;2", "SERVICE_CENTER;C;20", "IS_TEMPLATE;L"},
-            {"DS_CHANGE_SPONSOR_REQUEST", "STATUS;VOID", "DISTR_ID"}),
+            {"UNIQUE DS_CHANGE_SPONSOR_REQUEST", "STATUS;VOID", "DISTR_ID"}),
         // Bonus programme offers: the programme offer's three months and BP targets, kept apart
         // from the programme offers, with their item rows told apart by the choice codes
         // "P11", "P12", "P13".
@@ -392,8 +396,9 @@ std::vector<T_System_Table> DS_Kernel_Tables() {
                      {"FROM_AMOUNT;N", "TO_AMOUNT;N", "AREMARKS;C;250", "LREMARKS;C;250",
                       "BONUS_RATIO;N", "CATALOG_COUNT;N", "CATALOG_PRICE;N", "TOTAL_DISCOUNT;N"},
                      {"BONUS_RATIO;FROM_AMOUNT"}),
-        // Money sets and cashier delivery: the denominations, the delivery header, a row per
-        // cashier (with the day and centre that later deliveries deduct by) and his counted
+        // Money sets and cashier delivery: the denominations, the delivery header (one per type
+        // and number), a row per cashier (with the day and centre that later deliveries deduct by)
+        // and his counted
         // pieces of each set.
         Module_Table(
             "DS_MONEY_SET_TBL", "DSMSET", "DS",
@@ -402,7 +407,7 @@ std::vector<T_System_Table> DS_Kernel_Tables() {
         Module_Table("DS_TRANS_HEADER_TBL", "DSTRH", "DS",
                      {"TRANS_TYPE;C;50", "DS_TRANS_NO;C;20", "TRANS_DATE;D", "ANAME;C;250",
                       "LNAME;C;250", "SL_LOC_ID;C;20", "IS_TEMPLATE;L"},
-                     {"TRANS_TYPE;DS_TRANS_NO", "DS_TRANS_NO"}),
+                     {"UNIQUE TRANS_TYPE;DS_TRANS_NO", "DS_TRANS_NO"}),
         Module_Table("DS_TRANS_DETAIL_TBL", "DSTRD", "DS",
                      {"TRANS_TYPE;C;50", "DS_TRANS_NO;C;20", "COUNTER;C;10", "USER_NO;C;50",
                       "AMOUNT;N", "INV_AMOUNT;N", "PREV_INV_AMOUNT;N", "PREV_AMOUNT;N",

@@ -5,7 +5,7 @@ namespace qzv {
 std::vector<T_System_Table> Invoice_Tables() {
     return {
         // Invoices and their lines with their two-tax breakdown rows.
-        // The invoice headers, keyed by type (CA, CR, RC, RD) and number; a return names the
+        // The invoice headers, one per type (CA, CR, RC, RD, PR) and number; a return names the
         // invoice it returns in ORG_INV_ID.
         Module_Table(
             "AR_INV_TBL", "ARINV", "AR",
@@ -25,7 +25,7 @@ std::vector<T_System_Table> Invoice_Tables() {
              "ACC_CURR_RATE;N", "RELATED_DOC_ID;C;50", "DUE_DAYS;N", "DUE_DATE;D"},
             // The summaries' day counts read a day's distributors and each one's BP from
             // the period's start by these two without touching the rows.
-            {"FLAG_TYPE;DOC_ID", "DISTR_ID;DOC_DATE;VOID;TOTAL_BP", "ORG_INV_ID;FLAG_TYPE",
+            {"UNIQUE FLAG_TYPE;DOC_ID", "DISTR_ID;DOC_DATE;VOID;TOTAL_BP", "ORG_INV_ID;FLAG_TYPE",
              "PERIOD_NO", "DOC_DATE;DISTR_ID;VOID"}),
         // The invoice lines; DOC_DATE, STORE_ID and PERIOD_NO are copied from the header.
         Module_Table("SA_INVOICES_ITEMS_TBL", "SAINVIT", "SA",
@@ -77,14 +77,15 @@ std::vector<T_System_Table> Invoice_Tables() {
             {"DOC_TYPE;DOC_ID"}),
         // The invoice exchange documents, and the log of invoice data removed or moved by the
         // invoice processes.
-        // One row per exchange: the source invoice, the return and the new invoice it wrote and
+        // One row per exchange number: the source invoice, the return and the new invoice it wrote
+        // and
         // their two stock vouchers.
         Module_Table("DS_CHANGE_INV_TBL", "DS87", "DS",
                      {"DS_CHANGE_INV;C;50", "DOC_DATE;D", "ANAME;C;250", "LNAME;C;250",
                       "ORG_INV_TYPE;C;10", "DISTR_ID;C;50", "ORG_INV_ID;C;50", "NEW_INV_ID;C;50",
                       "RET_INV_ID;C;50", "NEW_ST_DOC_ID;C;50", "RET_ST_DOC_ID;C;50",
                       "SL_LOC_ID;C;20", "DS_SHIPMENT;C;50", "IS_TEMPLATE;L"},
-                     {"DS_CHANGE_INV", "ORG_INV_TYPE;ORG_INV_ID"}),
+                     {"UNIQUE DS_CHANGE_INV", "ORG_INV_TYPE;ORG_INV_ID"}),
         // The exchange's lines: new lines under the source type (CA, CR), returned lines under
         // the return type (RC, RD). A gift exchange's new line keeps the gift item it replaced in
         // PACKING_ID and the gift's alternative group in REL_ID.
@@ -112,12 +113,12 @@ std::vector<T_System_Table> Invoice_Tables() {
                       "INV_TYPE;C;10", "INV_ID;C;50", "REC_OWNER;C;1"},
                      {"TRANS_CODE;COUNTER", "INV_TYPE;INV_ID", "ADD_DATE"}),
         // The compensation documents: missing or damaged goods of a delivered shipment.
-        // One row per document, with the damage voucher its save wrote.
+        // One row per document number, with the damage voucher its save wrote.
         Module_Table(
             "DS_COMPENSATE_TBL", "DSCM", "DS",
             {"DS_COMPENSATE;C;50", "DOC_DATE;D", "VOID;L", "SL_LOC_ID;C;20", "DS_SHIPMENT;C;50",
              "DISTR_ID;C;50", "ANAME;C;250", "LNAME;C;250", "ST_DAMAGE_DOC;C;50", "IS_TEMPLATE;L"},
-            {"DS_COMPENSATE", "DS_SHIPMENT"}),
+            {"UNIQUE DS_COMPENSATE", "DS_SHIPMENT"}),
         // Its lines: the invoice or sales issue voucher, the item and the quantity compensated.
         Module_Table("DS_COMPENSATE_DETAIL_TBL", "DSCM1", "DS",
                      {"DS_COMPENSATE;C;50", "COUNTER;C;10", "ANAME;C;250", "LNAME;C;250",

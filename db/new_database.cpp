@@ -88,11 +88,10 @@ void Drop_Table(std::string_view session_id, O_DB_Info& db, const std::string& p
     Execute(session_id, db, "DROP TABLE " + phys, {}, "Drop Table " + phys);
 }
 
-// CREATE INDEX of each index line of the table whose columns are all among the names (the
-// table's columns, upper-cased): an old table lacking a column gets that index once the column
-// is added. "IF NOT EXISTS" with if_missing on the kinds that take it. 0 or the first error.
+// CREATE INDEX of each index line of the new table whose columns are all among the names (the
+// columns it was made with, upper-cased). 0 or the first error.
 int Create_Table_Indexes(std::string_view session_id, O_DB_Info& db, const T_System_Table& table,
-                         const std::vector<std::string>& names, bool if_missing) {
+                         const std::vector<std::string>& names) {
     const std::string phys = System_Table_Phys_Name(session_id, table.Name);
     const std::string kind = Kind_Of(db);
     for (const Text_Line& line : Table_Index_Lines(table)) {
@@ -101,7 +100,7 @@ int Create_Table_Indexes(std::string_view session_id, O_DB_Info& db, const T_Sys
         for (const Text_Line& column : columns)
             present = present && std::find(names.begin(), names.end(), column.text) != names.end();
         if (!present) continue;
-        const std::string sql = Get_Create_Index_Text(phys, line.text, kind, if_missing);
+        const std::string sql = Get_Create_Index_Text(phys, line.text, kind, false);
         if (int result = Execute(session_id, db, sql, {}, "Create Index " + phys); result != 0)
             return result;
     }
@@ -147,7 +146,7 @@ int Create_Table_With_Indexes(std::string_view session_id, O_DB_Info& db,
     std::vector<std::string> names;
     for (const Text_Line& line : definitions)
         names.push_back(Trim_Upper_Text(line.text.substr(0, line.text.find(';'))));
-    result = Create_Table_Indexes(session_id, db, table, names, false);
+    result = Create_Table_Indexes(session_id, db, table, names);
     // A table is made whole or not at all.
     if (result != 0) Drop_Table(session_id, db, phys);
     return result;
@@ -261,53 +260,6 @@ int Create_System_Table(std::string_view session_id, O_DB_Info& db, const T_Syst
 int Create_System_Tables(std::string_view session_id, O_DB_Info& db) {
     std::vector<std::string> made;
     return Create_Missing_Tables(session_id, db, made);
-}
-
-namespace {
-
-// ALTER TABLE ADD of each declared column the table lacks (names: its columns, upper-cased,
-// which gain the ones added), one statement per column as every kind takes it: a form that
-// saves a column declared after the database was made finds it. A refusal is logged and the
-// other columns are still tried.
-void Add_Missing_Columns(std::string_view session_id, O_DB_Info& db, const T_System_Table& table,
-                         std::vector<std::string>& names) {
-    const std::string phys = System_Table_Phys_Name(session_id, table.Name);
-    const std::string kind = Kind_Of(db);
-    for (const Text_Line& line : Table_Column_Lines(table)) {
-        const std::string name = Trim_Upper_Text(line.text.substr(0, line.text.find(';')));
-        if (name.empty() || std::find(names.begin(), names.end(), name) != names.end()) continue;
-        const Text_Lines column = Get_Create_Table_Columns(Text_Lines{line.text}, kind);
-        if (column.empty()) continue;
-        if (Execute(session_id, db, "ALTER TABLE " + phys + " ADD " + column[0], {},
-                    "Add Column " + phys) == 0)
-            names.push_back(name);
-    }
-}
-
-}  // namespace
-
-void Upgrade_System_Indexes(std::string_view session_id) {
-    if (Get_Session_Main_Params(session_id).Replication() == Logic_True) return;
-    for (const T_System_Table& table : System_Table_Defs()) {
-        if (table.Columns.empty()) continue;
-        O_DB_Info* db = Get_Table_DB_Info(session_id, Table_Info_By_Name(table.Name));
-        if (!db || !Creates_Index_If_Missing(Kind_Of(*db)) ||
-            !Has_System_Table(session_id, *db, table.Name))
-            continue;
-        plat::Db_Connection* connection = db->connection();
-        if (!connection) continue;
-        std::vector<std::string> names;
-        try {
-            for (const plat::Table_Column& column :
-                 connection->table_columns(System_Table_Phys_Name(session_id, table.Name)))
-                names.push_back(Upper_Text(column.name));
-        } catch (const std::exception& e) {
-            Log_DB_Error(session_id, "Upgrade Indexes " + std::string(table.Name), e.what());
-            continue;
-        }
-        Add_Missing_Columns(session_id, *db, table, names);
-        Create_Table_Indexes(session_id, *db, table, names, true);
-    }
 }
 
 int Insert_System_Row(std::string_view session_id, O_DB_Info& db, std::string_view table,

@@ -1,8 +1,8 @@
 // Making a new database: the system tables created for the connection's kind from their
 // declarations, with their indexes, then the rows a first session needs (company "001" with open
 // periods and its currency, the modules with the firm's names and starting language, and the
-// administrator, whose first password is stored hashed). An existing database gets the indexes its
-// tables lack at each start.
+// administrator, whose first password is stored hashed). An existing database is brought up to
+// the declarations at each start (db/schema_upgrade.h).
 #pragma once
 
 #include <functional>
@@ -54,11 +54,6 @@ int Create_System_Table(std::string_view session_id, O_DB_Info& db, const T_Syst
                         const Text_Lines* lines = nullptr);
 // Creates every system table that the database lacks; 0 or the first error.
 int Create_System_Tables(std::string_view session_id, O_DB_Info& db);
-// The start-up upgrade of the system and module tables: on the tables that exist, every declared
-// column that is missing is added (a database made by an earlier version), then every declared
-// index that is missing is made. Only on the kinds that take "IF NOT EXISTS", never under
-// replication; refusals are logged and do not stop the start.
-void Upgrade_System_Indexes(std::string_view session_id);
 
 // Inserts a record into a system table with a new serial and the standard columns (bound
 // values only); 0, or -1057 (logged).

@@ -10,6 +10,7 @@
 #include "data/stored_table_registry.h"
 #include "data/table_upgrade.h"
 #include "data/users_groups.h"
+#include "db/schema_upgrade.h"
 
 namespace qzv {
 
@@ -67,7 +68,7 @@ int Open_Working_Database(const T_Open_Request& request, T_Open_Result& result) 
     Set_Session_User_Names(id, user.get_text("ANAME"), user.get_text("LNAME"));
     session->load_security();
     Upgrade_System_Tables(id);
-    Upgrade_System_Indexes(id);
+    result.Upgrade_Problems = Upgrade_System_Indexes(id);
     Load_Table_Registry(id);
 
     O_Company* company = Get_Company(id, request.Module_Id, request.Comp_Id);

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "db/new_database.h"
 #include "db/work_folder.h"
@@ -33,6 +34,9 @@ struct T_Open_Result {
     // The database has no administrator and no password was given for a new one.
     bool Admin_Password_Missing = false;
     std::string Message;  // the text of the message number answered, in English
+    // What the start's upgrade of the tables could not do (unique indexes that stored rows
+    // break, with the doubled values): the start goes on without it.
+    std::vector<std::string> Upgrade_Problems;
 };
 
 // Uses the main session (Sessions_Start and Companies_Start have run): its folder, company and
@@ -40,7 +44,8 @@ struct T_Open_Result {
 // password asked of Ask_Password, -1 without one), then a password must be given and the user must
 // exist
 // (-1079) and the password match (-1084); the user's rights are loaded, the system tables
-// upgraded (columns and indexes) and the stored table registry read; the company must have its row
+// upgraded (columns and indexes; what could not be done in Upgrade_Problems) and the stored table
+// registry read; the company must have its row
 // (-1072); the module's company and periods are loaded. 0 when the session is open; else the
 // message number (-1051 the database cannot be opened, -1 no first password for a new database
 // ...).

@@ -5,7 +5,7 @@ namespace qzv {
 std::vector<T_System_Table> Stock_Tables() {
     return {
         // Stock vouchers and the item master.
-        // Voucher headers, keyed by transaction type and number; a sales issue names its invoice
+        // Voucher headers, one per transaction type and number; a sales issue names its invoice
         // in ORG_VOU and the invoice's type in TRNSF_TYPE.
         Module_Table("ST_TRANS_HEADERS_TBL", "STTRH", "ST",
                      {"TRANS_TYPE;C;20",  "VOU_ID;C;50",     "VOU_DATE;D",     "STORE_ID;C;20",
@@ -15,7 +15,7 @@ std::vector<T_System_Table> Stock_Tables() {
                       "PRJ_ID;C;50",      "BRANCH_ID;C;20",  "DOC_ID;C;50",    "USE_RSRV;L",
                       "TO_ST_ID;C;50",    "USER_ID;C;50",    "TO_PRJ_ID;C;50", "OTHER;N",
                       "REC_OWNER;C;1"},
-                     {"TRANS_TYPE;VOU_ID", "ORG_VOU;TRNSF_TYPE"}),
+                     {"UNIQUE TRANS_TYPE;VOU_ID", "ORG_VOU;TRNSF_TYPE"}),
         // Voucher lines; RATIO holds the invoice line kind (GIFT_TYPE) of a sales issue.
         Module_Table("ST_TRANS_DETAILS_TBL", "STTRD", "ST",
                      {"TRANS_TYPE;C;20", "VOU_ID;C;50",     "COUNTER;C;10",   "ITEM_ID;C;50",
@@ -103,7 +103,8 @@ std::vector<T_System_Table> Stock_Tables() {
             {"ITEM_ID;C;50", "REL_IT_ID;C;50", "ITEM_QTY;N", "PACKING_ID;C;50", "PACK_UNITS;N"},
             {"ITEM_ID;REL_IT_ID"}),
         // Sales orders.
-        // Order headers: the order's reservation voucher is QUOT_ID, the type of the invoices it
+        // Order headers, one per number: the order's reservation voucher is QUOT_ID, the type of
+        // the invoices it
         // is billed with SO_INV_TYPE; CLOSEDFLAG "0" marks an open order. ADELIVERY is the
         // order's reference (a bulk order's stamp), LDELIVERY the invoice that closed it.
         Module_Table("SA_SALES_ORDER_HEADER_TBL", "SASOHDR", "SA",
@@ -111,7 +112,7 @@ std::vector<T_System_Table> Stock_Tables() {
                       "STORE_ID;C;20", "SO_INV_TYPE;C;10", "QUOT_ID;C;50", "AREMARKS;C;250",
                       "LREMARKS;C;250", "SL_LOC_ID;C;20", "ADELIVERY;C;50", "LDELIVERY;C;50",
                       "ADD_USER;C;50", "DS_SHIPMENT_PLACE;C;50", "DS_SHIPMENT_COMP;C;50"},
-                     {"DOC_ID", "DOC_DATE;CLOSEDFLAG", "SL_LOC_ID;CLOSEDFLAG"}),
+                     {"UNIQUE DOC_ID", "DOC_DATE;CLOSEDFLAG", "SL_LOC_ID;CLOSEDFLAG"}),
         // Order lines; UNIT names the reserve invoice a reserved programme line belongs to.
         Module_Table("SA_SALES_ORDER_TRANS_TBL", "SASOTRN", "SA",
                      {"DOC_ID;C;50", "COUNTER;C;10", "ITEM_ID;C;50", "GIFT_TYPE;C;10", "QTY_REQ;N",

@@ -391,11 +391,12 @@ std::vector<T_Table_Lines> Table_Columns() {
           "TRANS_COUNTER;C;4", "TRANS_DICT_DATE;D", "TRANS_DICT_ANAME;C;250",
           "TRANS_DICT_LNAME;C;250", "TRANS_ANAME;C;250", "TRANS_LNAME;C;250"},
          {"TRANS_DICT_ID;TRANS_DICT_VAL;DICT_ID;DICT_VAL"}},
-        // One row per dictionary code a form holds, named by the program instance that wrote
-        // it (COMP_ID and USER_ID are standard columns).
+        // One row per dictionary code a program holds, named by the program instance and form
+        // that wrote it (COMP_ID and USER_ID are standard columns): the unique key is the lock,
+        // so of two programs claiming one code the second one's insert is refused.
         {"S_CONCURENCY_TBL",
          {"DICT_ID;C;100", "FORM_ID;C;100", "DICT_VALUE;C;100", "INSTANCEID;C;50"},
-         {"COMP_ID;DICT_ID;DICT_VALUE", "INSTANCEID;FORM_ID"}},
+         {"UNIQUE COMP_ID;DICT_ID;DICT_VALUE", "INSTANCEID;FORM_ID"}},
         // A row per field a form's control or grid column shows, keyed by the dictionary, the
         // field names, the control and the grid's table id ("NO" off the grids); S_APPROVED
         // holds the control's tab-order path.

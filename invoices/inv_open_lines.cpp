@@ -22,30 +22,35 @@ namespace qzv {
 
 namespace {
 
+// "In use": another program holds the invoice.
+constexpr int Inv_Lock_In_Use = -1160;
+
 std::string Zero_If_Null(std::string_view column) {
     return "COALESCE(" + std::string(column) + ",0)";
 }
 
-// Locks each invoice of the rows for the form, dropping the rows of an invoice another user
-// holds; the rows are walked from the last one.
-void Lock_Open_Invoices(std::string_view session_id, std::string_view form_id,
-                        O_Data_Table& table) {
+// Locks each invoice of the rows for the form, dropping the rows of an invoice another program
+// holds; the rows are walked from the last one. 0, or the lock's database error (the rows of the
+// invoices not yet locked then stay).
+int Lock_Open_Invoices(std::string_view session_id, std::string_view form_id, O_Data_Table& table) {
     std::set<std::string> locked, refused;
     for (int row = table.Rows_Count() - 1; row >= 0; --row) {
         const std::string type = table.Get_Cell_AsText("FLAG_TYPE", row);
         const std::string doc_id = table.Get_Cell_AsText("DOC_ID", row);
         const std::string key = type + doc_id;
         if (!locked.contains(key) && !refused.contains(key)) {
-            const std::string dict_id = AR_Doc_Type_Dict_Id(type);
-            if (Check_Dict_Val_In_Use(session_id, dict_id, doc_id, Logic_True) != 0) {
+            const int lock =
+                Lock_Dict_Val(session_id, "SA", AR_Doc_Type_Dict_Id(type), doc_id, form_id);
+            if (lock == Inv_Lock_In_Use)
                 refused.insert(key);
-            } else {
-                Lock_Dict_Val(session_id, "SA", dict_id, doc_id, form_id);
+            else if (lock != 0)
+                return lock;
+            else
                 locked.insert(key);
-            }
         }
         if (refused.contains(key)) table.Delete_Record(row);
     }
+    return 0;
 }
 
 // Adds one voucher line of the reserved line `row` and its weight.
@@ -114,7 +119,9 @@ int Get_Open_Inv_Rest(std::string_view session_id, std::string_view lock_form_id
         result != 0)
         return result;
     table.Add_num_Column("REST_QTY");
-    if (!lock_form_id.empty()) Lock_Open_Invoices(session_id, lock_form_id, table);
+    if (!lock_form_id.empty())
+        if (const int locked = Lock_Open_Invoices(session_id, lock_form_id, table); locked != 0)
+            return locked;
     for (int row = table.Rows_Count() - 1; row >= 0; --row) {
         const long double qty = table.Get_Cell_AsNum("QTY", row);
         const long double returned = table.Get_Cell_AsNum("RET_QTY", row);

@@ -23,7 +23,8 @@ int Get_Open_Inv_Lines(std::string_view session_id, std::string_view distr_id,
                        std::string_view inv_type);
 // The open lines with REST_QTY (QTY - RET_QTY - DLV_QTY once delivered, else QTY + STOCK_QTY -
 // RET_QTY); lines with nothing left are dropped. With a form id each invoice is locked for the
-// form, and the lines of an invoice another user holds are dropped. The read's result.
+// form, and the lines of an invoice another program holds are dropped. The read's result, or the
+// lock's database error.
 int Get_Open_Inv_Rest(std::string_view session_id, std::string_view lock_form_id,
                       std::string_view distr_id, O_Data_Table& table, std::string_view to_date,
                       std::string_view from_date, std::string_view excluded_item,

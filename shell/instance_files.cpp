@@ -82,6 +82,10 @@ Text_Lines Lock_Row_Instances(std::string_view session_id) {
     return ids;
 }
 
+void Delete_Stale_Instance_Files(const std::string& folder) {
+    for (const std::string& path : Get_Dir_Files(folder, "T$*")) Delete_If_Stale(path);
+}
+
 bool Is_Claimed(plat::Db_Connection& claim, const std::string& name) {
     auto result = claim.open_query("SELECT IS_USED_LOCK(:NAME) AS HOLDER", {{"NAME", name}});
     return !result->eof() && !result->value("HOLDER").is_null();
@@ -116,7 +120,7 @@ int Purge_Ended_Instance_Locks(std::string_view session_id, plat::Db_Connection*
 int O_Instance_File::Create(std::string_view session_id, std::string_view module_id) {
     Close();
     const std::string folder = Get_Session_Path(session_id);
-    for (const std::string& path : Get_Dir_Files(folder, "T$*")) Delete_If_Stale(path);
+    Delete_Stale_Instance_Files(folder);
 
     O_DB_Info* db = Get_Sys_DB_Info(session_id);
     if (db && Is_MariaDB(*db)) {
@@ -205,5 +209,12 @@ int Create_Instance_File(std::string_view session_id, std::string_view module_id
 }
 
 void Close_Instance_File() { Run_Instance_File().reset(); }
+
+int Purge_Ended_Instances(std::string_view session_id) {
+    const O_Instance_File* run = Run_Instance_File().get();
+    if (run == nullptr) return -1;
+    Delete_Stale_Instance_Files(Get_Session_Path(session_id));
+    return Purge_Ended_Instance_Locks(session_id, run->Claim());
+}
 
 }  // namespace qzv

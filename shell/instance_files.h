@@ -39,6 +39,8 @@ public:
     void Close();
     // The file's name ("T$SA00"); empty while none is held.
     const std::string& Name() const { return f_name; }
+    // The connection holding the database claim; nil off MariaDB and while none is held.
+    plat::Db_Connection* Claim() const { return f_claim.get(); }
 
 private:
     int f_fd = -1;
@@ -54,6 +56,13 @@ private:
 // connection, those of every instance whose number is claimed in the database. 0 or the
 // deletion's code.
 int Purge_Ended_Instance_Locks(std::string_view session_id, plat::Db_Connection* claim);
+
+// What a claim of a lock row does before it is refused for a row of another instance: the stale
+// instance files of the session's working folder are deleted, then the rows of the instances
+// that no longer run purged with the run's database claim (Purge_Ended_Instance_Locks). 0, the
+// deletion's code, or -1 (nothing purged) while the program has no instance file: without its
+// claim the live programs of other workstations could not be told on MariaDB.
+int Purge_Ended_Instances(std::string_view session_id);
 
 // The program's instance file: made for the run's session and main module at start-up (the
 // result of O_Instance_File::Create) and closed when the application object goes.

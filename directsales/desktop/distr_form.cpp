@@ -709,10 +709,18 @@ int TB_DS_DISTR::Distr_Before_Save() {
     F_New = RecExist() != Logic_True;
     const std::string sponsor = Text("SPONSOR_ID");
     const std::string centre = Text("SERVICE_CENTER");
-    if (Ctrl("DISTR_ORDER")->AsInt() <= 0)
-        Ctrl("DISTR_ORDER")->set_AsInt(First_Free_Distr_Order(sid, sponsor, centre));
-    Ctrl("DISTR_ICODE")
-        ->set_AsText(New_Distr_ICode(sid, sponsor, Ctrl("DISTR_ORDER")->AsInt(), centre));
+    // The place is claimed under the sponsor's row lock in the save's transaction; a new
+    // distributor takes the first free order whatever a failed attempt left in the control.
+    int order = F_New ? 0 : Ctrl("DISTR_ORDER")->AsInt();
+    std::string icode;
+    if (const int claimed = Claim_Distr_Place(sid, F_New ? "" : Trim_Text(Key()->AsText()), sponsor,
+                                              centre, order, icode);
+        claimed != 0) {
+        Show_Error_Msg(Language(), claimed);
+        return claimed;
+    }
+    Ctrl("DISTR_ORDER")->set_AsInt(order);
+    Ctrl("DISTR_ICODE")->set_AsText(icode);
     O_Flds key, sponsor_row;
     key.Add_Text_Fld("DISTR_ID", sponsor);
     const bool has_sponsor =

@@ -2,9 +2,13 @@
 #include "directsales/kernel/distr_numbering.h"
 
 #include <algorithm>
+#include <vector>
 
+#include "core/basic_sessions.h"
 #include "core/data_table.h"
+#include "core/db_kinds.h"
 #include "core/field_records.h"
+#include "core/field_sql.h"
 #include "core/numbers.h"
 #include "core/sql_pieces.h"
 #include "core/text_basics.h"
@@ -39,6 +43,37 @@ std::string Greatest_Distr_Id(std::string_view session_id, std::string_view pref
     return query.AsText_trim("DISTR_ID");
 }
 
+// The orders above 0 of the sponsor's sons in the centre, sorted (an order shared by two sons
+// twice), the son `left_out` left out: 0 or the read's code.
+int Read_Son_Orders(std::string_view session_id, std::string_view sponsor_id,
+                    std::string_view service_center, std::string_view left_out,
+                    std::vector<int>& orders) {
+    T_Sql_Params params;
+    Text_Lines lines{"Select A.DISTR_ORDER", "From &DS_DISTR_TBL A",
+                     "Where A.SPONSOR_ID = " + params.Add(IS_TEXT, sponsor_id),
+                     "and A.SERVICE_CENTER= " + params.Add(IS_TEXT, service_center),
+                     "and A.DISTR_ORDER > 0"};
+    if (!left_out.empty()) lines.add("and A.DISTR_ID <> " + params.Add(IS_TEXT, left_out));
+    lines.add("order by A.DISTR_ORDER");
+    O_Query query;
+    query.set_unidirection(Logic_True);
+    const int result = Open_Sql_Lines(session_id, lines, nullptr, query, &params);
+    if (result != 0) return result;
+    for (; !query.Eof(); query.Next()) orders.push_back(query.AsInt("DISTR_ORDER"));
+    return 0;
+}
+
+// The smallest order from 1 that none of the sorted orders is: an order met again (two sons
+// sharing it) is passed over, so that the answer is never an order in use.
+int First_Free_Order(const std::vector<int>& sorted) {
+    int free_order = 1;
+    for (const int order : sorted) {
+        if (order > free_order) break;
+        if (order == free_order) ++free_order;
+    }
+    return free_order;
+}
+
 }  // namespace
 
 int Count_Distr_Children(std::string_view session_id, std::string_view distr_id) {
@@ -59,24 +94,43 @@ int Count_Distr_Downline(std::string_view session_id, std::string_view icode) {
 
 int First_Free_Distr_Order(std::string_view session_id, std::string_view sponsor_id,
                            std::string_view service_center) {
-    const Text_Lines lines{"Select A.DISTR_ORDER",
-                           "From &DS_DISTR_TBL A",
-                           "Where A.SPONSOR_ID = " + Sql_Text_Literal(sponsor_id),
-                           "and A.SERVICE_CENTER= " + Sql_Text_Literal(service_center),
-                           "and A.DISTR_ORDER > 0",
-                           "order by A.DISTR_ORDER"};
-    O_Query query;
-    query.set_unidirection(Logic_True);
-    int free_order = 1;
-    if (Open_Sql_Lines(session_id, lines, nullptr, query) != 0) return free_order;
-    // The orders come sorted: an order met again (two sons sharing it) is passed over, so that
-    // the answer is never an order in use.
-    for (; !query.Eof(); query.Next()) {
-        const int order = query.AsInt("DISTR_ORDER");
-        if (order > free_order) break;
-        if (order == free_order) ++free_order;
-    }
-    return free_order;
+    std::vector<int> orders;
+    Read_Son_Orders(session_id, sponsor_id, service_center, "", orders);
+    return First_Free_Order(orders);
+}
+
+std::string Distr_Row_Lock_Clause(std::string_view session_id) {
+    return Sql_Row_Lock_Clause(Driver_Kind_Name(Get_Session_Native_Driver(session_id)));
+}
+
+int Lock_Distr_Row(std::string_view session_id, std::string_view distr_id, std::string_view columns,
+                   O_Flds& row) {
+    T_Sql_Params params;
+    const Text_Lines lines{
+        "Select " + std::string(columns), "From &DS_DISTR_TBL A",
+        "Where A.DISTR_ID = " + params.Add(IS_TEXT, distr_id) + Distr_Row_Lock_Clause(session_id)};
+    return Get_Sql_Rec(session_id, lines, nullptr, row, &params);
+}
+
+int Claim_Distr_Place(std::string_view session_id, std::string_view distr_id,
+                      std::string_view sponsor_id, std::string_view service_center, int& order,
+                      std::string& icode) {
+    // The sponsor's row is locked first: a second program claiming under him waits here until
+    // this one's transaction ends, and then reads the son it saved.
+    O_Flds sponsor;
+    int result = Lock_Distr_Row(session_id, sponsor_id, "A.ICODE", sponsor);
+    if (result != 0 && result != -1225) return result;
+    std::vector<int> orders;
+    result = Read_Son_Orders(session_id, sponsor_id, service_center, distr_id, orders);
+    if (result != 0) return result;
+    const int place = order > 0 && !std::binary_search(orders.begin(), orders.end(), order)
+                          ? order
+                          : First_Free_Order(orders);
+    std::string code = Make_ICode(Trim_Text(sponsor.Name_AsText("ICODE")), place, service_center);
+    if (const int length = Check_ICode_Length(code); length != 0) return length;
+    order = place;
+    icode = std::move(code);
+    return 0;
 }
 
 std::string Get_Distr_ICode(std::string_view session_id, std::string_view distr_id) {

@@ -1,7 +1,8 @@
 // The small services of a new distributor and of the forms that move or delete distributors:
 // his id (the next of a prefix, or a typed id completed to full width), his place among his
-// sponsor's sons and his internal code, the counts of sons and of a downline, and the look-up of
-// a service centre among the sales locations held in memory.
+// sponsor's sons and his internal code (claimed under a lock of the sponsor's row), the counts of
+// sons and of a downline, and the look-up of a service centre among the sales locations held in
+// memory.
 #pragma once
 
 #include <string>
@@ -24,6 +25,24 @@ int Count_Distr_Downline(std::string_view session_id, std::string_view icode);
 // or below are ignored.
 int First_Free_Distr_Order(std::string_view session_id, std::string_view sponsor_id,
                            std::string_view service_center);
+// The clause that ends a SELECT of distributor rows a writer is about to give orders or codes
+// under: it locks them until the transaction ends on the kinds that have row locks (MariaDB);
+// empty on SQLite, whose transaction holds the database's write lock from its start.
+std::string Distr_Row_Lock_Clause(std::string_view session_id);
+// Reads the columns ("A.ICODE", "A.*") of the distributor's row, locking it until the caller's
+// transaction ends: 0, -1225 when he has no row, or the read's code.
+int Lock_Distr_Row(std::string_view session_id, std::string_view distr_id, std::string_view columns,
+                   O_Flds& row);
+// The place of a distributor among his sponsor's sons in the centre, claimed inside the caller's
+// transaction: the sponsor's row is locked, then the sons' orders are read (the distributor
+// `distr_id` himself left out, empty for a new one). `order` is kept when it is above 0 and no
+// other son holds it, else it becomes the first free order; `icode` becomes the sponsor's code
+// followed by the group of the order and the centre (the group alone for an unknown sponsor).
+// 0; -1304 when the code would not fit its column (a tree deeper than ICode_Max_Length allows),
+// or the read's code, `order` and `icode` unchanged then.
+int Claim_Distr_Place(std::string_view session_id, std::string_view distr_id,
+                      std::string_view sponsor_id, std::string_view service_center, int& order,
+                      std::string& icode);
 // The sponsor's stored code followed by the group of the order and the centre (the group alone
 // for an unknown sponsor).
 std::string New_Distr_ICode(std::string_view session_id, std::string_view sponsor_id, int order,

@@ -18,8 +18,10 @@
 #include "data/sql_runners.h"
 #include "data/text_files.h"
 #include "data/transaction_writes.h"
+#include "directsales/kernel/distr_numbering.h"
 #include "directsales/kernel/ds_progress.h"
 #include "directsales/kernel/icode.h"
+#include "directsales/kernel/icode_parking.h"
 #include "platform/db/db_types.h"
 
 namespace qzv {
@@ -29,15 +31,17 @@ namespace {
 constexpr std::string_view Distr_Table = "DS_DISTR_TBL";
 
 // A node of a rebuild: what his row held besides his code, and whether the code built for him
-// differs from the stored one (the stored code is not kept twice).
+// differs from the stored one (the stored code is kept apart only then).
 struct T_Loaded_Node : C_Distr_Node {
     int Stored_Level = 0;
     int Stored_Order = 0;
     bool Code_Changed = false;
+    std::string Stored_Code;  // when Code_Changed
 
     // Settles the node on a new code, level and order.
     void Settle(std::string code, int level, int order) {
         Code_Changed = code != ICode;
+        if (Code_Changed) Stored_Code = std::move(ICode);
         ICode = std::move(code);
         Level = level;
         Order = order;
@@ -147,7 +151,10 @@ int C_Distr_Tree::Load() {
         " Select A.DISTR_ID,A.SPONSOR_ID,A.DISTR_LEVEL,A.DISTR_ORDER,A.ICODE,A.SERVICE_CENTER",
         " From &DS_DISTR_TBL A"};
     if (distr_level >= 1) lines.add(" where A.DISTR_Level  > " + std::to_string(distr_level));
-    lines.add(" Order By A.DISTR_LEVEL,A.SPONSOR_ID,A.DISTR_ORDER,A.DISTR_ID ");
+    // The rows read are locked until the rebuild's transaction ends: no registration takes an
+    // order under a sponsor whose sons are being renumbered.
+    lines.add(" Order By A.DISTR_LEVEL,A.SPONSOR_ID,A.DISTR_ORDER,A.DISTR_ID " +
+              Distr_Row_Lock_Clause(session_id));
     O_Query query;
     query.set_unidirection(Logic_True);
     const int result = Open_Sql_Lines(session_id, lines, nullptr, query);
@@ -212,7 +219,14 @@ void C_Distr_Tree::Build_From(C_Distr_Node* node, int place) {
 int C_Distr_Tree::Save_ICode() {
     Counter = 0;
     DS_Process_Cap1("", Distr_ICode_Saving_Cap);
-    const int result = Write_In_Session_Transaction(session_id, [this] {
+    return Write_In_Session_Transaction(session_id, [this] {
+        std::vector<T_ICode_Change> changes;
+        for (int i = 0; i < List.count(); ++i) {
+            const auto* node = static_cast<const T_Loaded_Node*>(List.Item(i));
+            if (node->valid && node->Code_Changed)
+                changes.push_back({node->Distr_Id, node->Stored_Code, node->ICode});
+        }
+        if (const int parked = Park_Taken_ICodes(session_id, changes); parked != 0) return parked;
         // One kept update statement for every changed row.
         O_Flds keys, set;
         O_Fld* key = keys.Add_Text_Fld("DISTR_ID", "");
@@ -240,11 +254,6 @@ int C_Distr_Tree::Save_ICode() {
         }
         return 0;
     });
-    if (result == 0)
-        Show_Info_Msg(LATIN, "", std::string(Distr_ICode_Saved_Msg) + std::to_string(Counter));
-    else
-        Show_Info_Msg(LATIN, "", Distr_ICode_Save_Error_Msg);
-    return result;
 }
 
 int C_Distr_Tree::Write_Error_List() {
@@ -267,14 +276,25 @@ int C_Distr_Tree::Write_Error_List() {
 int Rebuild_Distr_ICode(std::string_view session_id, std::string_view distr_id, int level) {
     DS_Process_Language(LATIN);
     C_Distr_Tree tree(session_id, distr_id, level);
-    // A distributor without a row (or one that cannot be read) changes nothing: recoding from
-    // an empty root would give his downline codes without their ancestors' part.
-    int result = tree.Load_root_node();
-    if (result == 0) result = tree.Load();
-    if (result == 0) {
+    // Loaded, built and saved in one transaction, the rows read locked until it ends. A
+    // distributor without a row (or one that cannot be read) changes nothing: recoding from an
+    // empty root would give his downline codes without their ancestors' part.
+    bool saving = false;
+    const int result = Write_In_Session_Transaction(session_id, [&] {
+        int loaded = tree.Load_root_node();
+        if (loaded == 0) loaded = tree.Load();
+        if (loaded != 0) return loaded;
         tree.Adjust_List();
         tree.Build_ICode();
-        result = tree.Save_ICode();
+        saving = true;
+        return tree.Save_ICode();
+    });
+    if (saving) {
+        if (result == 0)
+            Show_Info_Msg(LATIN, "",
+                          std::string(Distr_ICode_Saved_Msg) + std::to_string(tree.Counter));
+        else
+            Show_Info_Msg(LATIN, "", Distr_ICode_Save_Error_Msg);
         tree.Write_Error_List();
     }
     DS_Reset_Process();

@@ -62,7 +62,8 @@ public:
     void Build_ICode();
     void Build_ICode_Node(C_Distr_Node* node);
     // Writes the settled nodes whose code, order or level changed, in one transaction (the
-    // caller's when one is open): 0, or the first failure's code with nothing written.
+    // caller's when one is open), the codes other nodes take parked first: 0, or the first
+    // failure's code with nothing written.
     int Save_ICode();
     // The nodes no root reached, in the session's error log.
     int Write_Error_List();
@@ -78,8 +79,8 @@ private:
 };
 
 // Rebuilds the codes of the whole tree (empty id, level 0) or of a distributor's downline (his
-// id and his level): 0, -1225 when the distributor has no row (nothing changed), or the save's
-// code.
+// id and his level), loading and saving in one transaction (rows read locked until it ends):
+// 0, -1225 when the distributor has no row (nothing changed), or the save's code.
 int Rebuild_Distr_ICode(std::string_view session_id, std::string_view distr_id, int level);
 
 // Fills the root (its Distr_Id set) from its row and hangs its downline below it, brothers in

@@ -38,6 +38,10 @@ std::string Make_ICode(std::string_view parent_code, int order, std::string_view
            Pad_Left(Num_To_Base36(order), "0", 3);
 }
 
+int Check_ICode_Length(std::string_view code) {
+    return code.size() > ICode_Max_Length ? ICode_Too_Deep_Msg : 0;
+}
+
 int ICode_Length(int level) { return 5 * level; }
 
 std::string ICode_Prefix(std::string_view code, int level) {

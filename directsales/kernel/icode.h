@@ -4,10 +4,19 @@
 // distributor's code: an index range on ICODE.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
 namespace qzv {
+
+// The longest code: the width of DS_DISTR_TBL's ICODE column, 500 levels.
+inline constexpr std::size_t ICode_Max_Length = 2500;
+// "The sponsor tree is deeper than the distributor's internal code can hold" (core messages).
+inline constexpr int ICode_Too_Deep_Msg = -1304;
+
+// 0 when the code fits its column; ICode_Too_Deep_Msg when it is longer: a code is never cut.
+int Check_ICode_Length(std::string_view code);
 
 // The parent code, then the group of the order and the service centre (a centre that is not a
 // number counts as 0).

@@ -6,6 +6,7 @@
 #include <cctype>
 #include <cstring>
 #include <functional>
+#include <vector>
 
 #include "core/basic_sessions.h"
 #include "core/field_records.h"
@@ -14,9 +15,11 @@
 #include "data/row_inserts.h"
 #include "data/sql_runners.h"
 #include "data/transaction_writes.h"
+#include "directsales/kernel/distr_numbering.h"
 #include "directsales/kernel/distr_work_table.h"
 #include "directsales/kernel/ds_progress.h"
 #include "directsales/kernel/icode.h"
+#include "directsales/kernel/icode_parking.h"
 
 namespace qzv {
 
@@ -441,7 +444,8 @@ int C_ICode_Correction::Load_Nodes() {
         Open_Sql_Lines(f_session_id,
                        {"select A.DISTR_ID,A.SPONSOR_ID", " ,A.DISTR_ORDER", " ,A.DISTR_LEVEL",
                         " ,A.ICODE", " ,A.SERVICE_CENTER", " from &DS_DISTR_TBL A",
-                        "order by A.DISTR_LEVEL,A.DISTR_ORDER,A.ICODE,A.SPONSOR_ID,A.DISTR_ID"},
+                        "order by A.DISTR_LEVEL,A.DISTR_ORDER,A.ICODE,A.SPONSOR_ID,A.DISTR_ID" +
+                            Distr_Row_Lock_Clause(f_session_id)},
                        nullptr, query);
     if (result != 0 && result != -1225) return result;
     for (; query.not_eof(); query.Next()) {
@@ -559,7 +563,16 @@ int C_ICode_Correction::Apply_Temp_Table() {
 
 int C_ICode_Correction::Save() {
     return Write_In_Session_Transaction(f_session_id, [this] {
-        const int result = Save_Changed_Nodes();
+        int result = Save_Changed_Nodes();
+        // The joined update writes the rows in no set order: the codes other rows take are
+        // parked first.
+        std::vector<T_ICode_Change> changes;
+        for (int i = 0; result == 0 && i < Nodes.count(); ++i) {
+            const C_Node* node = Nodes.get_item(i);
+            if (node->any_changed())
+                changes.push_back({node->Distr_Id, node->old_ICode, node->ICode});
+        }
+        if (result == 0) result = Park_Taken_ICodes(f_session_id, changes);
         return result != 0 ? result : Apply_Temp_Table();
     });
 }

@@ -142,8 +142,9 @@ public:
     int Save_Changed_Nodes();
     // The work table's rows onto the distributors by one joined update.
     int Apply_Temp_Table();
-    // Save_Changed_Nodes, then Apply_Temp_Table, in one session transaction (the caller's when
-    // one is open): 0 or the first failure's code with nothing written.
+    // Save_Changed_Nodes, then the codes other changed rows take parked, then Apply_Temp_Table,
+    // in one session transaction (the caller's when one is open, from whose Analyse on the rows
+    // stay locked): 0 or the first failure's code with nothing written.
     int Save();
 
 private:

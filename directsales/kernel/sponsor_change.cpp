@@ -21,8 +21,10 @@
 #include "data/sql_runners.h"
 #include "data/transaction_writes.h"
 #include "directsales/kernel/distr_nodes.h"
+#include "directsales/kernel/distr_numbering.h"
 #include "directsales/kernel/ds_progress.h"
 #include "directsales/kernel/icode.h"
+#include "directsales/kernel/icode_parking.h"
 
 namespace qzv {
 
@@ -34,12 +36,11 @@ constexpr std::string_view Sponsor_Change_Loading_Cap =
 constexpr std::string_view Sponsor_Change_Saving_Cap =
     "Save Distr Data -----  Phase 3 .. Saving ICode ";
 
-// The distributor's row as a node (id, sponsor, centre, code, level, order): 0, -1225 when he has
-// none, or the read's code.
+// The distributor's row as a node (id, sponsor, centre, code, level, order), locked until the
+// change's transaction ends: 0, -1225 when he has none, or the read's code.
 int Read_Sponsor_Change_Node(std::string_view session_id, std::string_view id, C_Distr_Node& node) {
-    O_Flds keys, row;
-    keys.Add_Text_Fld("DISTR_ID", id);
-    const int result = Get_Rec(session_id, Sponsor_Change_Table, &keys, "", "", row);
+    O_Flds row;
+    const int result = Lock_Distr_Row(session_id, id, "A.*", row);
     if (result != 0) return result;
     node.Distr_Id = Trim_Text(row.Name_AsText("DISTR_ID"));
     node.Sponsor_Id = Trim_Text(row.Name_AsText("SPONSOR_ID"));
@@ -198,31 +199,13 @@ int Save_Moved_Subtree(std::string_view session_id, const std::vector<C_Distr_No
     });
 }
 
-}  // namespace
-
-int Check_Sponsor_Not_In_Downline(std::string_view distr_icode,
-                                  std::string_view new_sponsor_icode) {
-    return new_sponsor_icode.substr(0, distr_icode.size()) == distr_icode
-               ? DS_Msg_Sponsor_In_Same_Tree
-               : 0;
-}
-
-int Change_Sponsor(std::string_view session_id, std::string_view distr_id,
-                   std::string_view new_sponsor_id) {
-    C_Distr_Node moved, sponsor;
-    int result = Read_Sponsor_Change_Node(session_id, distr_id, moved);
-    if (result == 0) result = Read_Sponsor_Change_Node(session_id, new_sponsor_id, sponsor);
-    if (result != 0) return result;
-    // Checked on the rows as they are now: a sponsor in the moved subtree would make a ring.
-    if (moved.Distr_Id == sponsor.Distr_Id ||
-        Check_Sponsor_Not_In_Downline(moved.ICode, sponsor.ICode) != 0)
-        return DS_Msg_Sponsor_In_Same_Tree;
-
-    DS_Process_Language(LATIN);
-    std::vector<std::unique_ptr<C_Distr_Node>> loaded;
+// Moves the distributor under the sponsor (both read): his downline loaded, his order the one
+// after the sponsor's sons', the subtree recoded and written.
+int Move_Subtree(std::string_view session_id, C_Distr_Node& moved, C_Distr_Node& sponsor,
+                 std::vector<std::unique_ptr<C_Distr_Node>>& loaded) {
     int largest = 0;
     bool as_stored = false;
-    result = Load_Moved_Downline(session_id, moved, loaded, as_stored);
+    int result = Load_Moved_Downline(session_id, moved, loaded, as_stored);
     if (result == 0) result = Largest_Son_Order(session_id, sponsor.Distr_Id, largest);
     if (result == 0) {
         const std::string old_code = moved.ICode;
@@ -235,6 +218,9 @@ int Change_Sponsor(std::string_view session_id, std::string_view distr_id,
         moved.Sponsor = &sponsor;
         moved.Order = largest + 1;
         const std::vector<C_Distr_Node*> nodes = Recode_Moved_Subtree(moved);
+        // A subtree moved deeper than the codes can hold is not moved: no code is cut.
+        for (const C_Distr_Node* node : nodes)
+            if (const int length = Check_ICode_Length(node->ICode); length != 0) return length;
         // A downline whose new codes and levels are its stored ones with the moved
         // distributor's code and level changed: one update over its code range instead of one
         // per row.
@@ -251,15 +237,39 @@ int Change_Sponsor(std::string_view session_id, std::string_view distr_id,
                      ? Save_Moved_Range(session_id, moved, old_code, old_level)
                      : Save_Moved_Subtree(session_id, nodes);
     }
-    // The nodes belong to `loaded`; the lists only refer to them.
-    for (const auto& node : loaded) node->Sons.clear();
-    moved.Sons.clear();
-    DS_Reset_Process();
     return result;
 }
 
-int Build_Level_ICode(std::string_view session_id, int level) {
-    const std::string level_text = std::to_string(level);
+// The renumbering of Build_Level_ICode inside its transaction. The childless distributors of
+// the level are read first, locking them and their sponsors, so that no registration under one
+// of those sponsors takes an order meanwhile; then the orders their brothers with sons hold.
+int Renumber_Level(std::string_view session_id, const std::string& level_text) {
+    // NOT EXISTS: a NOT IN over SPONSOR_ID would find nothing once any sponsor is NULL. A son
+    // without a centre of his own codes with his sponsor's.
+    struct T_Level_Row {
+        std::string sponsor_id, id, center, sponsor_code, code;
+    };
+    std::vector<T_Level_Row> rows;
+    {
+        O_Query query;
+        const int result = Open_Sql_Lines(
+            session_id,
+            {"select A.SPONSOR_ID, A.DISTR_ID, A.SERVICE_CENTER, A.ICODE,",
+             "       SPONSOR.ICODE as SPONSOR_ICODE, SPONSOR.SERVICE_CENTER as SPONSOR_CENTER",
+             "from &DS_DISTR_TBL A", "     ,&DS_DISTR_TBL SPONSOR",
+             "where A.DISTR_LEVEL = " + level_text, "and A.SPONSOR_ID = SPONSOR.DISTR_ID",
+             "and not exists (select 1 from &DS_DISTR_TBL SON where SON.SPONSOR_ID = A.DISTR_ID)",
+             "order By A.SPONSOR_ID,A.DISTR_ID" + Distr_Row_Lock_Clause(session_id)},
+            nullptr, query);
+        if (result != 0 && result != -1225) return result;
+        for (; query.not_eof(); query.Next()) {
+            std::string center = query.AsText_trim("SERVICE_CENTER");
+            if (Is_Empty_Value(center)) center = query.AsText_trim("SPONSOR_CENTER");
+            rows.push_back({query.AsText_trim("SPONSOR_ID"), query.AsText_trim("DISTR_ID"),
+                            std::move(center), query.AsText_trim("SPONSOR_ICODE"),
+                            query.AsText_trim("ICODE")});
+        }
+    }
     // The orders held at the level by sons with sons of their own, by sponsor.
     std::map<std::string, std::set<int>> held;
     {
@@ -274,56 +284,76 @@ int Build_Level_ICode(std::string_view session_id, int level) {
         for (; query.not_eof(); query.Next())
             held[query.AsText_trim("SPONSOR_ID")].insert(query.AsInt("DISTR_ORDER"));
     }
-    // NOT EXISTS: a NOT IN over SPONSOR_ID would find nothing once any sponsor is NULL. A son
-    // without a centre of his own codes with his sponsor's.
-    struct T_Level_Row {
-        std::string sponsor_id, id, center, sponsor_code;
-    };
-    std::vector<T_Level_Row> rows;
-    {
-        O_Query query;
-        const int result = Open_Sql_Lines(
-            session_id,
-            {"select A.SPONSOR_ID, A.DISTR_ID, A.SERVICE_CENTER, SPONSOR.ICODE as SPONSOR_ICODE,",
-             "       SPONSOR.SERVICE_CENTER as SPONSOR_CENTER", "from &DS_DISTR_TBL A",
-             "     ,&DS_DISTR_TBL SPONSOR", "where A.DISTR_LEVEL = " + level_text,
-             "and A.SPONSOR_ID = SPONSOR.DISTR_ID",
-             "and not exists (select 1 from &DS_DISTR_TBL SON where SON.SPONSOR_ID = A.DISTR_ID)",
-             "order By A.SPONSOR_ID,A.DISTR_ID"},
-            nullptr, query);
-        if (result != 0 && result != -1225) return result;
-        for (; query.not_eof(); query.Next()) {
-            std::string center = query.AsText_trim("SERVICE_CENTER");
-            if (Is_Empty_Value(center)) center = query.AsText_trim("SPONSOR_CENTER");
-            rows.push_back({query.AsText_trim("SPONSOR_ID"), query.AsText_trim("DISTR_ID"),
-                            std::move(center), query.AsText_trim("SPONSOR_ICODE")});
+    std::vector<int> orders(rows.size());
+    std::vector<std::string> codes(rows.size());
+    std::vector<T_ICode_Change> changes;
+    const std::set<int>* taken = nullptr;
+    int order = 0;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const T_Level_Row& row = rows[i];
+        if (i == 0 || row.sponsor_id != rows[i - 1].sponsor_id) {
+            const auto it = held.find(row.sponsor_id);
+            taken = it == held.end() ? nullptr : &it->second;
+            order = 0;
         }
+        do ++order;
+        while (taken != nullptr && taken->count(order) != 0);
+        orders[i] = order;
+        codes[i] = Make_ICode(row.sponsor_code, order, row.center);
+        changes.push_back({row.id, row.code, codes[i]});
     }
-    return Write_In_Session_Transaction(session_id, [&] {
-        const std::set<int>* taken = nullptr;
-        int order = 0;
-        for (std::size_t i = 0; i < rows.size(); ++i) {
-            const T_Level_Row& row = rows[i];
-            if (i == 0 || row.sponsor_id != rows[i - 1].sponsor_id) {
-                const auto it = held.find(row.sponsor_id);
-                taken = it == held.end() ? nullptr : &it->second;
-                order = 0;
-            }
-            do ++order;
-            while (taken != nullptr && taken->count(order) != 0);
-            if (DS_Progress() != nullptr) {
-                DS_Process_Cap1("العضو رقم " + row.id, "Distr. No" + row.id);
-                Show_Sponsor_Change_Count(static_cast<int>(i + 1));
-            }
-            O_Flds keys, set;
-            keys.Add_Text_Fld("DISTR_ID", row.id);
-            set.Add_Text_Fld("ICODE", Make_ICode(row.sponsor_code, order, row.center));
-            set.Add_Num_Fld("DISTR_ORDER", order);
-            if (const int r = Update_Rec(session_id, Sponsor_Change_Table, keys, set); r != 0)
-                return r;
+    if (const int parked = Park_Taken_ICodes(session_id, changes); parked != 0) return parked;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const T_Level_Row& row = rows[i];
+        if (DS_Progress() != nullptr) {
+            DS_Process_Cap1("العضو رقم " + row.id, "Distr. No" + row.id);
+            Show_Sponsor_Change_Count(static_cast<int>(i + 1));
         }
-        return 0;
+        O_Flds keys, set;
+        keys.Add_Text_Fld("DISTR_ID", row.id);
+        set.Add_Text_Fld("ICODE", codes[i]);
+        set.Add_Num_Fld("DISTR_ORDER", orders[i]);
+        if (const int r = Update_Rec(session_id, Sponsor_Change_Table, keys, set); r != 0) return r;
+    }
+    return 0;
+}
+
+}  // namespace
+
+int Check_Sponsor_Not_In_Downline(std::string_view distr_icode,
+                                  std::string_view new_sponsor_icode) {
+    return new_sponsor_icode.substr(0, distr_icode.size()) == distr_icode
+               ? DS_Msg_Sponsor_In_Same_Tree
+               : 0;
+}
+
+int Change_Sponsor(std::string_view session_id, std::string_view distr_id,
+                   std::string_view new_sponsor_id) {
+    C_Distr_Node moved, sponsor;
+    std::vector<std::unique_ptr<C_Distr_Node>> loaded;
+    // Read and written in one transaction: the new sponsor's row is locked before his sons'
+    // orders are read, so that no registration under him takes the order given here.
+    const int result = Write_In_Session_Transaction(session_id, [&] {
+        int read = Read_Sponsor_Change_Node(session_id, distr_id, moved);
+        if (read == 0) read = Read_Sponsor_Change_Node(session_id, new_sponsor_id, sponsor);
+        if (read != 0) return read;
+        // Checked on the rows as they are now: a sponsor in the moved subtree would make a ring.
+        if (moved.Distr_Id == sponsor.Distr_Id ||
+            Check_Sponsor_Not_In_Downline(moved.ICode, sponsor.ICode) != 0)
+            return DS_Msg_Sponsor_In_Same_Tree;
+        DS_Process_Language(LATIN);
+        return Move_Subtree(session_id, moved, sponsor, loaded);
     });
+    // The nodes belong to `loaded`; the lists only refer to them.
+    for (const auto& node : loaded) node->Sons.clear();
+    moved.Sons.clear();
+    DS_Reset_Process();
+    return result;
+}
+
+int Build_Level_ICode(std::string_view session_id, int level) {
+    return Write_In_Session_Transaction(
+        session_id, [&] { return Renumber_Level(session_id, std::to_string(level)); });
 }
 
 }  // namespace qzv

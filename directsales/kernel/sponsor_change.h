@@ -1,6 +1,7 @@
 // Moving a distributor with his whole downline under another sponsor, and renumbering the
-// childless distributors of one level. Both write in one session transaction (the caller's when
-// one is open): every row or none.
+// childless distributors of one level. Both read and write in one session transaction (the
+// caller's when one is open), the rows under whose sponsors they give orders locked from their
+// reading on: every row or none.
 #pragma once
 
 #include <string_view>
@@ -19,8 +20,9 @@ int Check_Sponsor_Not_In_Downline(std::string_view distr_icode, std::string_view
 // numbered 1, 2 ... under each sponsor in their old (level, code) order, and the levels and codes
 // of the subtree are recomputed from the new sponsor's. Writes SPONSOR_ID, ICODE, DISTR_LEVEL and
 // DISTR_ORDER of the moved subtree only. Answers 0, -1225 when either row is missing,
-// DS_Msg_Sponsor_In_Same_Tree for a new sponsor inside the moved subtree, or the first failing
-// write's code (nothing written then).
+// DS_Msg_Sponsor_In_Same_Tree for a new sponsor inside the moved subtree, ICode_Too_Deep_Msg
+// when a code of the moved subtree would not fit its column, or the first failing write's code
+// (nothing written then).
 int Change_Sponsor(std::string_view session_id, std::string_view distr_id,
                    std::string_view new_sponsor_id);
 

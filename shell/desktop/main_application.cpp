@@ -16,6 +16,7 @@
 #include "data/table_upgrade.h"
 #include "data/users_groups.h"
 #include "db/new_database.h"
+#include "db/schema_upgrade.h"
 #include "dictionary/company_opening.h"
 #include "dictionary/dictionary_permissions.h"
 #include "dictionary/distribution_dicts.h"
@@ -49,6 +50,16 @@ namespace {
 O_Main*& App_Reference() {
     static O_Main* app = nullptr;
     return app;
+}
+
+// What the start's upgrade of the tables could not do, told once; the start goes on.
+void Tell_Upgrade_Problems(const std::vector<std::string>& problems) {
+    if (problems.empty()) return;
+    std::string lines;
+    for (const std::string& problem : problems) lines += "\n" + problem;
+    Show_Info_Msg(Main_Data().Current_Language,
+                  "لم يتم تحديث بعض الجداول (التفاصيل في سجل الأخطاء):" + lines,
+                  "Some tables were not brought up to date (see the error log):" + lines);
 }
 
 }  // namespace
@@ -138,7 +149,7 @@ int O_Main::Init_Module() {
     // The tables are brought up to date even when the administrator or the set-up failed, so
     // that the next start finds them.
     Upgrade_System_Tables(sid);
-    Upgrade_System_Indexes(sid);
+    Tell_Upgrade_Problems(Upgrade_System_Indexes(sid));
     if (result != 0) return result;
     if (result = Create_Instance_File(sid, Module_Id()); result != 0) return result;
     if (Own_Module_Ids().index_of(Module_Id()) >= 0) Add_Active_Module_Id(Module_Id());

@@ -163,6 +163,15 @@ TEST(DbKinds, CreateTableColumnsOnSqliteAndMysql) {
         EXPECT_EQ(As_Vector(Get_Create_Table_Columns(Text_Lines{"KEY;C;5"}, "MYSQL")),
                   (std::vector<std::string>{"`KEY` VARCHAR(5) "}));
     }
+    // An ASCII text: one byte a character on MariaDB, a text of its size elsewhere.
+    const Text_Lines ascii{"ICODE;a;2500"};
+    EXPECT_EQ(
+        As_Vector(Get_Create_Table_Columns(ascii, "MYSQL")),
+        (std::vector<std::string>{"`ICODE` VARCHAR(2500) CHARACTER SET ascii COLLATE ascii_bin"}));
+    EXPECT_EQ(As_Vector(Get_Create_Table_Columns(ascii, "SQLITE")),
+              (std::vector<std::string>{"ICODE TEXT(2500) COLLATE RTRIM"}));
+    EXPECT_EQ(As_Vector(Get_Create_Table_Columns(ascii, "ORACLE")),
+              (std::vector<std::string>{"ICODE VARCHAR2(2500) "}));
 }
 
 TEST(DbKinds, CreateIndexOfAnIndexLinePerKind) {

@@ -40,9 +40,9 @@ protected:
     }
     long long tagged(const std::string& tag) {
         return outside_
-            .open_query("SELECT COUNT(*) AS N FROM " + phys("S_PARAM_TBL") +
-                            " WHERE PARAM_VALUE = :T",
-                        {{"T", plat::Db_Value(tag)}})
+            .open_query(
+                "SELECT COUNT(*) AS N FROM " + phys("S_PARAM_TBL") + " WHERE PARAM_VALUE = :T",
+                {{"T", plat::Db_Value(tag)}})
             ->value("N")
             .as_integer();
     }

@@ -1,7 +1,7 @@
 // Record locks over S_Concurency_Tbl on SQLite and MariaDB: two program instances and two
-// users, locking twice, releasing a form's locks, purging the rows of instances that no longer
-// run, a read that fails, a failure of the caller's transaction kept by the steps that join it,
-// and the routines that answer 0.
+// users, locking twice, a second program refused, releasing a form's locks, purging the rows of
+// instances that no longer run, a read that fails, a failure of the caller's transaction kept by
+// the steps that join it, and the routines that answer 0.
 #include "data/record_locks.h"
 
 #include <gtest/gtest.h>
@@ -57,15 +57,37 @@ TEST_P(Record_Locks, InstancesUsersLockTwiceAndRelease) {
     EXPECT_EQ(locks("USER_ID = 'CLERK'"), 1);
     EXPECT_EQ(in_use("C1", Logic_True), 0);
 
-    // A second instance locks the same code for the same form; releasing there leaves the
-    // first instance's row.
-    ASSERT_EQ(lock("T$SA02", "C1", "FRM_ORDER"), 0);
+    // The same program from another form: the code is its own already, its row stays.
+    ASSERT_EQ(lock("T$SA01", "C1", "FRM_OTHER"), 0);
+    EXPECT_EQ(locks("FORM_ID = 'FRM_ORDER'"), 1);
+
+    // A second program claiming the same code is refused by the table's key, for any form,
+    // whether or not it looked before: one row holds the code. Releasing its own form's locks
+    // leaves the first program's row.
+    EXPECT_EQ(lock("T$SA02", "C1", "FRM_ORDER"), -1160);
+    EXPECT_EQ(lock("T$SA02", "C1", "FRM_OTHER"), -1160);
+    EXPECT_EQ(locks("DICT_VALUE = 'C1'"), 1);
+    EXPECT_EQ(Get_Session_Error_No(sid_), 0);
     ASSERT_EQ(lock("T$SA02", "C2", "FRM_OTHER"), 0);
-    EXPECT_EQ(locks(), 3);
+    EXPECT_EQ(locks(), 2);
+    // Whoever writes the second row of a code, the table refuses it: two programs that both
+    // looked before either inserted cannot both hold it.
+    O_Flds twin;
+    for (const auto& [name, value] :
+         {std::pair{"COMP_ID", "001"}, std::pair{"DICT_ID", "CUST"}, std::pair{"DICT_VALUE", "C2"},
+          std::pair{"FORM_ID", "F"}, std::pair{"INSTANCEID", "T$SA09"}})
+        twin.Add_Text_Fld(name, value);
+    EXPECT_NE(Insert_System_Row(sid_, *Get_Sys_DB_Info(sid_), "S_CONCURENCY_TBL", twin), 0);
+    EXPECT_EQ(locks(), 2);
     EXPECT_EQ(Release_Form_Locks(sid_, "frm_order"), 0);
     EXPECT_EQ(locks("INSTANCEID = 'T$SA01'"), 1);
     EXPECT_EQ(locks("INSTANCEID = 'T$SA02'"), 1);
     EXPECT_EQ(Get_Session_Error_No(sid_), 0);
+    // Once the first program released it, the second one claims it.
+    Instance_Id() = "T$SA01";
+    EXPECT_EQ(Release_Form_Locks(sid_, "FRM_ORDER"), 0);
+    EXPECT_EQ(lock("T$SA02", "C1", "FRM_ORDER"), 0);
+    EXPECT_EQ(locks("DICT_VALUE = 'C1' AND INSTANCEID = 'T$SA02'"), 1);
 
     // A code holding quotes and the notation's marks is a value, not SQL.
     ASSERT_EQ(lock("T$SA01", test::tricky_text, "FRM_ORDER"), 0);
@@ -82,7 +104,7 @@ TEST_P(Record_Locks, InstancesUsersLockTwiceAndRelease) {
 
 TEST_P(Record_Locks, PurgeKeepsTheRowsOfLiveInstances) {
     for (const char* instance : {"T$SA01", "T$SA02", "T$SA03"})
-        ASSERT_EQ(lock(instance, "C1", "FRM_ORDER"), 0);
+        ASSERT_EQ(lock(instance, std::string("C") + instance, "FRM_ORDER"), 0);
     EXPECT_EQ(Purge_Dead_Instance_Locks(sid_, Text_Lines{"T$SA01", "T$SA03"}), 0);
     EXPECT_EQ(locks(), 2);
     EXPECT_EQ(locks("INSTANCEID = 'T$SA02'"), 0);

@@ -1,7 +1,7 @@
 // Tests of the system tables' indexes and of the one comparison rule for stored texts, on SQLite
 // and MariaDB: the declarations' check, a new database and an upgraded old one carrying the same
-// indexes, a failed first start that takes away what it made, and the same lookups answering the
-// same rows on both databases.
+// indexes, an old one whose rows break a unique key, a failed first start that takes away what it
+// made, and the same lookups answering the same rows on both databases.
 #include <map>
 #include <set>
 #include <string>
@@ -9,7 +9,9 @@
 
 #include "core/db_kinds.h"
 #include "core/system_params.h"
+#include "data/text_files.h"
 #include "db/new_database.h"
+#include "db/schema_upgrade.h"
 #include "db/system_tables.h"
 #include "tests/db/db_fixture.h"
 
@@ -174,6 +176,69 @@ TEST_P(System_Index_Db, New_And_Upgraded_Databases_Carry_The_Declared_Indexes) {
     // A start that finds every index changes nothing.
     Upgrade_System_Indexes(sid_);
     EXPECT_EQ(By_Table(indexes()), expected);
+}
+
+// An older database whose rows repeat a key that is unique now: its start goes on, names the
+// table and the doubled values (in its answer and in the error log), makes every other index,
+// keeps the rows and a plain index of the key; once the rows are mended the next start makes the
+// unique index. On MariaDB the older, narrower code column of the distributors is widened.
+TEST_P(System_Index_Db, Rows_That_Break_A_Unique_Key_Leave_Only_That_Index_Unmade) {
+    ASSERT_EQ(open(), 0) << opened_.Message;
+    const Index_Map made = By_Table(indexes());
+    const std::string invoices = phys("AR_INV_TBL");
+    const std::string table = Upper_Text(invoices);
+    ASSERT_TRUE(made.at(table).contains("UNIQUE FLAG_TYPE;DOC_ID"));
+    // The earlier declarations: the invoices' key a plain index, no index of the period yet.
+    for (const Stored_Index& index : indexes())
+        if (index.table == table &&
+            (index.line == "UNIQUE FLAG_TYPE;DOC_ID" || index.line == "PERIOD_NO"))
+            drop_index(index);
+    outside_.execute("CREATE INDEX " + Index_Name(invoices, "FLAG_TYPE;DOC_ID") + " ON " +
+                     invoices + " (FLAG_TYPE, DOC_ID)");
+    for (const char* serial : {"S1", "S2"})
+        outside_.execute("INSERT INTO " + invoices +
+                         " (FLAG_TYPE, DOC_ID, S_SERIAL) VALUES ('CA', '0007', '" + serial + "')");
+    const std::string distrs = phys("DS_DISTR_TBL");
+    auto icode_column = [&] {
+        auto r = outside_.open_query(
+            "SELECT CHARACTER_SET_NAME AS CS, CHARACTER_MAXIMUM_LENGTH AS LEN FROM "
+            "information_schema.COLUMNS WHERE TABLE_SCHEMA = DATABASE() AND TABLE_NAME = '" +
+            distrs + "' AND COLUMN_NAME = 'ICODE'");
+        return r->value("CS").as_text() + " " + r->value("LEN").as_text();
+    };
+    if (GetParam() == "mariadb") {
+        outside_.execute("ALTER TABLE " + distrs +
+                         " MODIFY ICODE VARCHAR(250) CHARACTER SET utf8mb4 COLLATE utf8mb4_bin");
+        outside_.execute("INSERT INTO " + distrs + " (DISTR_ID, ICODE) VALUES ('D1', '01001')");
+        ASSERT_EQ(icode_column(), "utf8mb4 250");
+    }
+
+    ASSERT_EQ(open(seed().Admin_Password), 0) << opened_.Message;
+    ASSERT_EQ(opened_.Upgrade_Problems.size(), 1u);
+    const std::string& problem = opened_.Upgrade_Problems[0];
+    for (const std::string& part : {std::string("AR_INV_TBL"), invoices,
+                                    std::string("FLAG_TYPE='CA', DOC_ID='0007' (2 rows)"),
+                                    std::string("HAVING COUNT(*) > 1")})
+        EXPECT_NE(problem.find(part), std::string::npos) << problem;
+    bool logged = false;
+    for (const Text_Line& line : Read_Text_File_Lines(Err_Log_Path(sid_)))
+        logged = logged || line.text == problem;
+    EXPECT_TRUE(logged);
+    Index_Map expected = made;
+    expected[table].erase("UNIQUE FLAG_TYPE;DOC_ID");
+    expected[table].insert("FLAG_TYPE;DOC_ID");
+    EXPECT_EQ(By_Table(indexes()), expected);
+    EXPECT_EQ(count("AR_INV_TBL"), 2);
+    if (GetParam() == "mariadb") {
+        EXPECT_EQ(icode_column(), "ascii 2500");
+        EXPECT_EQ(count("DS_DISTR_TBL", "ICODE = '01001'"), 1);
+    }
+
+    // Mended: the next start makes the unique index and tells nothing.
+    outside_.execute("UPDATE " + invoices + " SET DOC_ID = '0008' WHERE S_SERIAL = 'S2'");
+    ASSERT_EQ(open(seed().Admin_Password), 0) << opened_.Message;
+    EXPECT_TRUE(opened_.Upgrade_Problems.empty());
+    EXPECT_EQ(By_Table(indexes()), made);
 }
 
 TEST_P(System_Index_Db, A_Failed_Creation_Leaves_Nothing_It_Made) {

@@ -7,9 +7,11 @@
 
 #include <string>
 
+#include "data/record_locks.h"
 #include "dictionary/dictionary_lists.h"
 #include "dictionary/distribution_dicts.h"
 #include "dictionary/session_dictionaries.h"
+#include "invoices/ar_doc_types.h"
 #include "tests/invoices/inv_rules_fixture.h"
 #include "tests/stock/voucher_dict_support.h"
 
@@ -99,9 +101,19 @@ TEST_P(Inv_Open_Lines_Db, RestQuantitiesOfTheOpenLines) {
             Get_Open_Inv_Rest(sid_, "", "D02", table, c.to, c.from, c.excluded, c.type, c.loc), 0);
         EXPECT_EQ(rests(table), c.want) << c.from << "|" << c.to << "|" << c.loc << "|" << c.type;
     }
-    // A form id locks each invoice once for the form.
+    // A form id locks each invoice once for the form; the lines of an invoice another program
+    // holds are left out.
     ASSERT_EQ(Get_Open_Inv_Rest(sid_, "F_TEST", "D02", table, "", "", "", "", "1"), 0);
     EXPECT_EQ(rests(table), "CA2 R2 4;CA1 R1 5;");
+    EXPECT_EQ(count("S_CONCURENCY_TBL"), 2);
+    ASSERT_EQ(Release_Form_Locks(sid_, "F_TEST"), 0);
+    insert_row("S_CONCURENCY_TBL", {{"COMP_ID", "001"},
+                                    {"DICT_ID", AR_Doc_Type_Dict_Id("CA")},
+                                    {"DICT_VALUE", "2"},
+                                    {"FORM_ID", "F_OTHER"},
+                                    {"INSTANCEID", "T$SA98"}});
+    ASSERT_EQ(Get_Open_Inv_Rest(sid_, "F_TEST", "D02", table, "", "", "", "", "1"), 0);
+    EXPECT_EQ(rests(table), "CA1 R1 5;");
     EXPECT_EQ(count("S_CONCURENCY_TBL"), 2);
 
     O_Data_Table items;

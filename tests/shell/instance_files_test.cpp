@@ -1,5 +1,6 @@
 // The instance file of a run on SQLite and MariaDB: held numbers skipped, a stale file deleted and
-// its number taken, the lock rows of ended instances purged, all hundred numbers held refused;
+// its number taken, the lock rows of ended instances purged (at the start and before a code claim
+// they refuse), all hundred numbers held refused;
 // and on MariaDB two workstations with working folders of their own on one database.
 #include "shell/instance_files.h"
 
@@ -72,7 +73,7 @@ TEST_P(Instance_Files, HeldNumbersAreSkippedAndAStaleFileGivesItsNumber) {
     hold(folder_, "T$SA01");
     std::ofstream(folder_ + "T$SA02") << "";
     for (const char* instance : {"T$SA00", "T$SA01", "T$SA02"})
-        ASSERT_EQ(lock_row(instance, "C1"), 0);
+        ASSERT_EQ(lock_row(instance, std::string("C") + instance), 0);
 
     O_Instance_File file;
     ASSERT_EQ(file.Create(sid_, "sa"), 0);
@@ -111,6 +112,30 @@ TEST_P(Instance_Files, AllHundredNumbersHeldRefuseTheStart) {
     // Another module's numbers are its own.
     EXPECT_EQ(Create_Instance_File(sid_, "GL"), 0);
     EXPECT_EQ(Instance_Id(), "T$GL00");
+    Close_Instance_File();
+}
+
+// A code claim refused for a row of a program that ended without releasing it purges the ended
+// programs' rows and takes the code; a running program's row still refuses it.
+TEST_P(Instance_Files, AClaimPurgesTheRowsOfEndedProgramsBeforeItIsRefused) {
+    // Without the run's own instance file nothing is purged.
+    ASSERT_EQ(lock_row("T$SA07", "C2"), 0);
+    EXPECT_EQ(Lock_Dict_Val(sid_, "SA", "CUST", "C2", "FRM_ORDER"), -1160);
+    EXPECT_EQ(rows_of("T$SA07"), 1);
+
+    // The run's start purges that row; the ended program's row written after it is purged by
+    // the claim it refuses.
+    ASSERT_EQ(Create_Instance_File(sid_, "SA"), 0);
+    const std::string own = Instance_Id();
+    hold(folder_, "T$SA01");
+    ASSERT_EQ(lock_row("T$SA01", "C1"), 0);
+    ASSERT_EQ(lock_row("T$SA07", "C3"), 0);
+    EXPECT_EQ(Lock_Dict_Val(sid_, "SA", "CUST", "C1", "FRM_ORDER"), -1160);
+    EXPECT_EQ(rows_of("T$SA01"), 1);
+    EXPECT_EQ(Lock_Dict_Val(sid_, "SA", "CUST", "C3", "FRM_ORDER"), 0);
+    EXPECT_EQ(rows_of("T$SA07"), 0);
+    EXPECT_EQ(rows_of(own), 1);
+    EXPECT_EQ(count("S_CONCURENCY_TBL", "DICT_VALUE = 'C3'"), 1);
     Close_Instance_File();
 }
 

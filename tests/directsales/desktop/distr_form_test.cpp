@@ -1,7 +1,8 @@
 // Offscreen tests of the distributor form on SQLite and MariaDB over the direct-selling fixture:
 // a new distributor saved with an empty id under a sponsor gets the prefix's first id, his place,
 // code, level, join month, starter kit (a row short of stock left out) and a cash or credit fees
-// invoice; a typed id without the branch prefix leaves nothing stored; the name, telephone and
+// invoice; a registration deeper than the code holds is refused with its message; a typed id
+// without the branch prefix leaves nothing stored; the name, telephone and
 // identity checks; a loaded distributor with sons cannot be deleted, one without sons is deleted
 // with his extra row; the start's set-up; the controls on the two pages; the identity number's
 // length.
@@ -14,6 +15,7 @@
 
 #include "core/basic_sessions.h"
 #include "core/main_settings.h"
+#include "core/message_table.h"
 #include "core/text_basics.h"
 #include "data/message_boxes.h"
 #include "data/physical_table_names.h"
@@ -31,6 +33,7 @@
 #include "directsales/kernel/document_setup.h"
 #include "directsales/kernel/ds_master_dicts.h"
 #include "directsales/kernel/ds_module_state.h"
+#include "directsales/kernel/icode.h"
 #include "directsales/kernel/sa_params.h"
 #include "invoices/ds_abs_inv.h"
 #include "platform/gui/class_registry.h"
@@ -199,6 +202,29 @@ TEST_P(Distr_Form_Test, ANewDistributorIsPlacedNumberedAndInvoiced) {
     EXPECT_EQ(form.Key()->AsText(), "010002");
     EXPECT_EQ(count("AR_INV_TBL", "DISTR_ID='010002' AND FLAG_TYPE='CR'"), 1);
     EXPECT_EQ(value("DS_DISTR_TBL", "PAID_FEES", "DISTR_ID='010002'").substr(0, 1), "0");
+}
+
+// A sponsor whose code fills its column: his new son's code would not fit, so the save is
+// refused with the message of a tree too deep and nothing is stored (no code is ever cut).
+TEST_P(Distr_Form_Test, ARegistrationDeeperThanTheCodeHoldsIsRefusedWithItsMessage) {
+    std::string full;
+    while (full.size() < ICode_Max_Length) full += "01002";
+    outside_.execute("UPDATE " + phys("DS_DISTR_TBL") + " SET ICODE = '" + full +
+                     "' WHERE DISTR_ID = '010000'");
+    TB_DS_DISTR& form = open();
+    fill_new(0);
+    messages_.texts.clear();
+    EXPECT_NE(form.do_Save_Form_Data(), 0);
+    const auto told = [this](const std::string& text) {
+        return std::any_of(
+            messages_.texts.begin(), messages_.texts.end(),
+            [&](const std::string& shown) { return shown.find(text) != std::string::npos; });
+    };
+    EXPECT_TRUE(told(Get_Message_LText(ICode_Too_Deep_Msg)) ||
+                told(Get_Message_AText(ICode_Too_Deep_Msg)))
+        << (messages_.texts.empty() ? "" : messages_.texts.back());
+    EXPECT_EQ(count("DS_DISTR_TBL", "SPONSOR_ID = '010000'"), 1);
+    EXPECT_EQ(count("AR_INV_TBL"), 0);
 }
 
 // Without a fees item in the parameters the distributor is saved and no fees invoice (of an

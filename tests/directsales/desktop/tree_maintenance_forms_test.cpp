@@ -65,12 +65,12 @@ TEST_P(Tree_Maintenance_Form_Test, ICodeUpdateRebuildsTheTreeOrADownlineOnlyAfte
     form->FormStart(form.get());
     EXPECT_TRUE(form->USE_MEMORY->Checked());
     EXPECT_FALSE(form->USE_MEMORY->Visible());
-    on_distrs("SET ICODE = 'X' WHERE DISTR_ID IN ('D05','D06')");
+    on_distrs("SET ICODE = 'X' || DISTR_ID WHERE DISTR_ID IN ('D05','D06')");
 
     answers_.answer = Logic_False;  // refused: nothing changes
     EXPECT_EQ(form->Proceed(), 0);
     EXPECT_TRUE(asked());
-    EXPECT_EQ(row_of("D05"), "X 3 3");
+    EXPECT_EQ(row_of("D05"), "XD05 3 3");
 
     // D02's downline: D06 lies outside it.
     answers_.answer = Logic_True;
@@ -78,7 +78,7 @@ TEST_P(Tree_Maintenance_Form_Test, ICodeUpdateRebuildsTheTreeOrADownlineOnlyAfte
     form->DISTR_LEVEL->set_AsText("2");
     EXPECT_EQ(form->Proceed(), 0);
     EXPECT_EQ(row_of("D05"), "010010100101002 3 2");
-    EXPECT_EQ(row_of("D06"), "X 3 1");
+    EXPECT_EQ(row_of("D06"), "XD06 3 1");
 
     // An empty id and level select the whole tree, as "All Distr." does.
     form->DISTR_ID->set_AsText("");
@@ -100,7 +100,7 @@ TEST_P(Tree_Maintenance_Form_Test, BuildLevelRenumbersAndTellsTheOutcome) {
     auto form = tree_form<TP_DS_BUILD_LEVEL_ICODE>();
     EXPECT_FALSE(form->USE_MEMORY->Visible());
     EXPECT_EQ(form->DISTR_LEVEL->AsText(), "2");
-    on_distrs("SET ICODE = 'X', DISTR_ORDER = 9 WHERE DISTR_LEVEL = 5");
+    on_distrs("SET ICODE = 'X' || DISTR_ID, DISTR_ORDER = 9 WHERE DISTR_LEVEL = 5");
     form->DISTR_LEVEL->set_AsText("5");
     EXPECT_EQ(form->Proceed(), 0);
     EXPECT_EQ(row_of("D11"), "0100101001140010100101002 5 2");

@@ -1,21 +1,25 @@
 // The numbering and placement services on both databases over the kernel's fixture: counts of
 // sons and of a downline (equal to the LIKE over the codes), the first free order among a
-// sponsor's sons, a new son's code, the next id of a prefix and its clash between two stations,
-// the completion of a typed id, and the default service centre taken with the parameters.
+// sponsor's sons, a new son's code, the claim of a place under a locked sponsor (two programs,
+// a tree too deep, codes of 500 levels), the next id of a prefix and its clash between two
+// stations, the completion of a typed id, and the default service centre taken with the parameters.
 #include "directsales/kernel/distr_numbering.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "core/data_table.h"
 #include "core/field_records.h"
+#include "core/message_table.h"
 #include "data/record_writes.h"
 #include "data/transaction_writes.h"
 #include "dictionary/dictionary_entries.h"
 #include "dictionary/dictionary_lists.h"
 #include "directsales/kernel/ds_module_state.h"
+#include "directsales/kernel/icode.h"
 #include "directsales/kernel/sa_params.h"
 #include "shipments/shipment_caches.h"
 #include "tests/directsales/kernel/ds_fixture.h"
@@ -91,6 +95,93 @@ TEST_P(Distr_Numbering_Db, ANewCodeFollowsTheSponsorsCode) {
     EXPECT_EQ(Get_Distr_ICode(sid_, "NONE"), "");
     EXPECT_EQ(New_Distr_ICode(sid_, "D02", 2, "1"), "010010100101002");
     EXPECT_EQ(New_Distr_ICode(sid_, "NONE", 2, "40"), "14002");
+}
+
+// A son's place is claimed under a lock of his sponsor's row: an order another son holds is not
+// kept (the distributor himself left out). Another program that has locked the sponsor (read
+// his sons, about to save its own son) keeps the claim waiting instead of letting it take the
+// same order; once that program saved, the claim takes the next one. (SQLite's transactions
+// take the database's write lock at their start: two claims never overlap there.)
+TEST_P(Distr_Numbering_Db, TwoProgramsClaimingUnderOneSponsorTakeDifferentPlaces) {
+    auto claim = [this](const std::string& self, int& order, std::string& icode) {
+        return Claim_Distr_Place(sid_, self, "D02", "1", order, icode);
+    };
+    int order = 0;
+    std::string icode;
+    ASSERT_EQ(claim("", order, icode), 0);  // D05 holds 3 in centre 1, D04 1 in centre 40
+    EXPECT_EQ(order, 1);
+    EXPECT_EQ(icode, "010010100101001");
+    order = 3;
+    ASSERT_EQ(claim("D05", order, icode), 0);
+    EXPECT_EQ(order, 3);
+    ASSERT_EQ(claim("D99", order, icode), 0);
+    EXPECT_EQ(order, 1);
+    if (GetParam() != "mariadb") return;
+
+    // The other program on a connection of its own.
+    plat::Db_Connection other;
+    other.open(connect_);
+    other.begin();
+    other.open_query("SELECT ICODE FROM " + phys("DS_DISTR_TBL") +
+                     " WHERE DISTR_ID = 'D02' FOR UPDATE");
+    Start_Session_Transaction(sid_);
+    Get_Sys_DB_Info(sid_)->connection()->execute("SET SESSION innodb_lock_wait_timeout = 1");
+    order = 0;
+    icode.clear();
+    EXPECT_NE(claim("", order, icode), 0);
+    EXPECT_EQ(order, 0);
+    EXPECT_EQ(icode, "");
+    Set_Session_Error_No(sid_, -1057);
+    End_Session_Transaction(sid_);
+    Set_Session_Error_No(sid_, 0);
+    other.execute("INSERT INTO " + phys("DS_DISTR_TBL") +
+                  " (DISTR_ID, SPONSOR_ID, SERVICE_CENTER, DISTR_ORDER, ICODE, S_SERIAL)"
+                  " VALUES ('D20', 'D02', '1', 1, '010010100101001', 'OTHER1')");
+    other.commit();
+    Start_Session_Transaction(sid_);
+    EXPECT_EQ(claim("", order, icode), 0);
+    EXPECT_EQ(End_Session_Transaction(sid_), 0);
+    EXPECT_EQ(order, 2);
+    EXPECT_EQ(icode, "010010100101002");
+}
+
+// Codes of 500 levels are kept whole and read by their index range; a son one level deeper is
+// refused with the message of a tree too deep, never given a cut code; a code is stored once.
+TEST_P(Distr_Numbering_Db, ACodeOf500LevelsIsKeptAndADeeperOneRefused) {
+    std::string top;
+    for (int level = 1; level < 500; ++level) top += "01001";
+    distr("DEEP", "", "1", 499, 1, top);
+    int order = 0;
+    std::string icode;
+    ASSERT_EQ(Claim_Distr_Place(sid_, "", "DEEP", "1", order, icode), 0);
+    ASSERT_EQ(icode.size(), ICode_Max_Length);
+    distr("LAST", "DEEP", "1", 500, order, icode);
+    EXPECT_EQ(Get_Distr_ICode(sid_, "LAST"), icode);
+    EXPECT_EQ(Count_Distr_Downline(sid_, top), 1);
+
+    order = 0;
+    std::string deeper;
+    EXPECT_EQ(Claim_Distr_Place(sid_, "", "LAST", "1", order, deeper), ICode_Too_Deep_Msg);
+    EXPECT_EQ(order, 0);
+    EXPECT_EQ(deeper, "");
+    EXPECT_FALSE(Get_Message_AText(ICode_Too_Deep_Msg).empty());
+    EXPECT_FALSE(Get_Message_LText(ICode_Too_Deep_Msg).empty());
+
+    O_Flds twin;
+    twin.Add_Text_Fld("DISTR_ID", "TWIN");
+    twin.Add_Text_Fld("ICODE", icode);
+    EXPECT_NE(Insert_System_Row(sid_, *Get_Sys_DB_Info(sid_), "DS_DISTR_TBL", twin), 0);
+    EXPECT_EQ(count("DS_DISTR_TBL", "DISTR_ID = 'TWIN'"), 0);
+}
+
+// The column holds the longest code the claims give.
+TEST(Distr_Code_Width, TheCodeColumnHoldsTheLongestCode) {
+    const T_System_Table* table = Find_System_Table("DS_DISTR_TBL");
+    ASSERT_NE(table, nullptr);
+    const auto line = std::find_if(table->Columns.begin(), table->Columns.end(),
+                                   [](std::string_view c) { return c.starts_with("ICODE;"); });
+    ASSERT_NE(line, table->Columns.end());
+    EXPECT_EQ(*line, "ICODE;A;" + std::to_string(ICode_Max_Length));
 }
 
 TEST_P(Distr_Numbering_Db, TheNextIdFollowsTheGreatestOfThePrefixElseTheCentre) {

@@ -107,20 +107,20 @@ TEST_P(Distr_Tree_Db, AWholeRebuildCodesEveryRowAndWritesOnlyTheChangedOnes) {
               std::vector<std::string>{"save Successuflly -- Number of recoed saved = 12"});
 
     // From codes all wrong, every row is written again.
-    on_distrs("SET ICODE = 'X', DISTR_LEVEL = 0, DISTR_ORDER = 0");
+    on_distrs("SET ICODE = 'X' || DISTR_ID, DISTR_LEVEL = 0, DISTR_ORDER = 0");
     ASSERT_EQ(Rebuild_Distr_ICode(sid_, "", 0), 0);
     for (const auto& [id, row] : Rebuilt) EXPECT_EQ(row_of(id), row) << id;
 }
 
 TEST_P(Distr_Tree_Db, ADownlineRebuildRecodesOnlyBelowTheDistributor) {
     on_distrs("SET LAST_USER = 'OLD'");
-    on_distrs("SET ICODE = 'X' WHERE DISTR_ID IN ('D04','D05','D07','D11','D06')");
+    on_distrs("SET ICODE = 'X' || DISTR_ID WHERE DISTR_ID IN ('D04','D05','D07','D11','D06')");
     ASSERT_EQ(Rebuild_Distr_ICode(sid_, "D02", 2), 0);
     for (const auto& [id, row] : Rebuilt)
         if (id != "D06") {
             EXPECT_EQ(row_of(id), row) << id;
         }
-    EXPECT_EQ(row_of("D06"), "X 3 1");  // outside D02's downline
+    EXPECT_EQ(row_of("D06"), "XD06 3 1");  // outside D02's downline
     EXPECT_EQ(written(), (std::vector<std::string>{"D04", "D05", "D07", "D11"}));
     // Every loaded row no root reached is in the log: D06 among them.
     EXPECT_NE(log_text().find("D06         3         D03         "), std::string::npos);
@@ -128,17 +128,17 @@ TEST_P(Distr_Tree_Db, ADownlineRebuildRecodesOnlyBelowTheDistributor) {
 
 TEST_P(Distr_Tree_Db, ADistributorWithoutARowChangesNothing) {
     on_distrs("SET LAST_USER = 'OLD'");
-    on_distrs("SET ICODE = 'X' WHERE DISTR_ID = 'D04'");
+    on_distrs("SET ICODE = 'X' || DISTR_ID WHERE DISTR_ID = 'D04'");
     on_distrs("SET SPONSOR_ID = 'GONE' WHERE DISTR_ID = 'D07'");
     EXPECT_EQ(Rebuild_Distr_ICode(sid_, "GONE", 3), -1225);
-    EXPECT_EQ(row_of("D04"), "X 3 1");
+    EXPECT_EQ(row_of("D04"), "XD04 3 1");
     EXPECT_EQ(row_of("D07"), "01001010011400101001 4 1");
     EXPECT_EQ(written(), std::vector<std::string>{});
     EXPECT_EQ(captions_.resets, 1);
 }
 
 TEST_P(Distr_Tree_Db, AFailedRowLeavesEveryRowAsItWas) {
-    on_distrs("SET ICODE = 'X'");
+    on_distrs("SET ICODE = 'X' || DISTR_ID");
     const std::string table = phys("DS_DISTR_TBL");
     if (GetParam() == "mariadb")
         outside_.execute("CREATE TRIGGER DISTR_FAIL BEFORE UPDATE ON " + table +
@@ -150,9 +150,22 @@ TEST_P(Distr_Tree_Db, AFailedRowLeavesEveryRowAsItWas) {
     EXPECT_NE(Rebuild_Distr_ICode(sid_, "", 0), 0);
     outside_.execute("DROP TRIGGER DISTR_FAIL");
     EXPECT_EQ(boxes_.texts, std::vector<std::string>{"Error in saving data"});
-    EXPECT_EQ(count("DS_DISTR_TBL", "ICODE = 'X'"), 12);
+    EXPECT_EQ(count("DS_DISTR_TBL", "ICODE LIKE 'X%'"), 12);
     EXPECT_EQ(Get_Session_Error_No(sid_), 0);
     EXPECT_EQ(Get_Session_Transaction_Depth(sid_), 0);
+}
+
+// D12 and D02 swap places among D01's sons: each one's new code is the other one's stored code,
+// which the unique key lets neither take first; both are written, D02's downline under his new
+// code.
+TEST_P(Distr_Tree_Db, TwoSonsSwappingTheirCodesAreBothWritten) {
+    on_distrs("SET DISTR_ORDER = 3 WHERE DISTR_ID = 'D02'");
+    on_distrs("SET DISTR_ORDER = 1 WHERE DISTR_ID = 'D12'");
+    ASSERT_EQ(Rebuild_Distr_ICode(sid_, "", 0), 0);
+    EXPECT_EQ(row_of("D12"), "0100101001 2 1");
+    EXPECT_EQ(row_of("D02"), "0100101003 2 3");
+    EXPECT_EQ(row_of("D04"), "010010100314001 3 1");
+    EXPECT_EQ(count("DS_DISTR_TBL", "ICODE LIKE '~%'"), 0);
 }
 
 TEST_P(Distr_Tree_Db, TheSaveJoinsTheCallersTransaction) {
@@ -166,7 +179,7 @@ TEST_P(Distr_Tree_Db, TheSaveJoinsTheCallersTransaction) {
 }
 
 TEST_P(Distr_Tree_Db, TwoRootsOfOneCentreTakeOrdersOneAndTwo) {
-    distr("D13", "0", "1", 1, 1, "01001");
+    distr("D13", "0", "1", 1, 1, "01009");
     distr("D14", "D13", "", 2, 1, "");
     distr("D15", "-", "40", 1, 1, "");
     ASSERT_EQ(Rebuild_Distr_ICode(sid_, "", 0), 0);

@@ -198,11 +198,11 @@ TEST_P(DS_Codes_Db, TheInvoiceAndStockTablesAreMadeWithTheirKeys) {
         const char* module;
         const char* key;
     } cases[] = {
-        {"AR_INV_TBL", "AR", "FLAG_TYPE;DOC_ID"},
+        {"AR_INV_TBL", "AR", "UNIQUE FLAG_TYPE;DOC_ID"},
         {"SA_INVOICES_ITEMS_TBL", "SA", "DOC_TYPE;DOC_ID"},
         {"DS_INV_HEADER_TAX_TBL", "DS", "FLAG_TYPE;DOC_ID"},
         {"DS_INV_DETAIL_ITEM_TAX_TBL", "DS", "DOC_TYPE;DOC_ID"},
-        {"ST_TRANS_HEADERS_TBL", "ST", "TRANS_TYPE;VOU_ID"},
+        {"ST_TRANS_HEADERS_TBL", "ST", "UNIQUE TRANS_TYPE;VOU_ID"},
         {"ST_TRANS_DETAILS_TBL", "ST", "TRANS_TYPE;VOU_ID"},
         {"ST_ITEM_TBL", "ST", "ITEM_ID"},
     };

@@ -67,16 +67,20 @@ protected:
         insert_row("SA_SALES_LOCATIONS_TBL", {{"SL_LOC_ID", id}, {"LNAME", name}, {"ANAME", name}});
     }
 
+    // An empty code is left NULL: codes are unique, and NULLs do not meet in the key.
     void distr(const std::string& id, const std::string& sponsor, const std::string& centre,
                int level, int order, const std::string& icode) {
-        insert_row("DS_DISTR_TBL", {{"DISTR_ID", id},
-                                    {"SPONSOR_ID", sponsor},
-                                    {"SERVICE_CENTER", centre},
-                                    {"DISTR_LEVEL", std::to_string(level)},
-                                    {"DISTR_ORDER", std::to_string(order)},
-                                    {"ICODE", icode},
-                                    {"LNAME", "Name " + id},
-                                    {"ANAME", "اسم " + id}});
+        O_Flds flds;
+        for (const auto& [name, value] : {std::pair<const char*, std::string>{"DISTR_ID", id},
+                                          {"SPONSOR_ID", sponsor},
+                                          {"SERVICE_CENTER", centre},
+                                          {"DISTR_LEVEL", std::to_string(level)},
+                                          {"DISTR_ORDER", std::to_string(order)},
+                                          {"ICODE", icode},
+                                          {"LNAME", "Name " + id},
+                                          {"ANAME", "اسم " + id}})
+            if (!value.empty() || std::string_view(name) != "ICODE") flds.Add_Text_Fld(name, value);
+        ASSERT_EQ(Insert_System_Row(sid_, *Get_Sys_DB_Info(sid_), "DS_DISTR_TBL", flds), 0) << id;
     }
 
     // Updates the distributors' rows from outside: "SET ... WHERE ...".

@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "core/basic_sessions.h"
+#include "core/db_kinds.h"
+#include "db/schema_upgrade.h"
 #include "tests/directsales/kernel/ds_fixture.h"
 
 namespace qzv {
@@ -208,7 +210,12 @@ TEST(ICode_Correction_Tree, SortsFollowTheKeyTextsForAnyIdLevelOrOrder) {
 class ICode_Correction_Db : public test::DS_Fixture_Test {};
 
 TEST_P(ICode_Correction_Db, OnlyTheChangedRowsAreWrittenByOneJoinedUpdate) {
+    // An older database, whose start left the codes' unique index unmade (a plain one stays):
     // D12 collides with D02 (order 1, same centre, same code); D10 carries an order too large.
+    const std::string distrs = phys("DS_DISTR_TBL");
+    const std::string index = Index_Name(distrs, "ICODE");
+    outside_.execute("DROP INDEX " + index + (GetParam() == "mariadb" ? " ON " + distrs : ""));
+    outside_.execute("CREATE INDEX " + index + " ON " + distrs + " (ICODE)");
     on_distrs("SET DISTR_ORDER = 1, ICODE = '0100101001' WHERE DISTR_ID = 'D12'");
     on_distrs("SET DISTR_ORDER = 46651 WHERE DISTR_ID = 'D10'");
     std::string before[12];
@@ -235,6 +242,9 @@ TEST_P(ICode_Correction_Db, OnlyTheChangedRowsAreWrittenByOneJoinedUpdate) {
     ASSERT_EQ(again.Save(), 0);
     EXPECT_EQ(again.Counts.saved, 0);
     EXPECT_EQ(count("DS_DISTR_TEMP_TBL", "1 = 1"), 0);
+    // Mended: the next start makes the unique index, which refuses a code twice.
+    EXPECT_EQ(Upgrade_System_Indexes(sid_), std::vector<std::string>{});
+    EXPECT_THROW(on_distrs("SET ICODE = '01001' WHERE DISTR_ID = 'D02'"), std::exception);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, ICode_Correction_Db, ::testing::Values("sqlite", "mariadb"));

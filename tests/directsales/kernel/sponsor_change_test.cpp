@@ -152,7 +152,7 @@ TEST_P(Sponsor_Change_Db, AFailingUpdateLeavesTheTreeUnchanged) {
 }
 
 TEST_P(Sponsor_Change_Db, TheDeepestLevelIsNumberedByIdUnderEachSponsor) {
-    on_distrs("SET ICODE = 'X', DISTR_ORDER = 9 WHERE DISTR_LEVEL = 5");
+    on_distrs("SET ICODE = 'X' || DISTR_ID, DISTR_ORDER = 9 WHERE DISTR_LEVEL = 5");
     on_distrs("SET SPONSOR_ID = NULL WHERE DISTR_ID = 'D01'");  // a NULL sponsor hides nothing
     on_distrs("SET LAST_USER = 'OLD'");
     ASSERT_EQ(Build_Level_ICode(sid_, 5), 0);
@@ -170,12 +170,26 @@ TEST_P(Sponsor_Change_Db, ChildlessSonsSkipTheOrdersOfSonsWithSons) {
     EXPECT_EQ(row_of("D06"), "010011400214001 3 1");
 }
 
+// D08 and D09 (centre 40) hold each other's place by id: numbered by id, each takes the code
+// the other one holds, and both are written under the unique key.
+TEST_P(Sponsor_Change_Db, ChildlessBrothersSwappingTheirCodesAreBothWritten) {
+    on_distrs("SET ICODE = 'T' WHERE DISTR_ID = 'D09'");
+    on_distrs(
+        "SET ICODE = '01001140021400114002', SERVICE_CENTER = '40', DISTR_ORDER = 2 "
+        "WHERE DISTR_ID = 'D08'");
+    on_distrs("SET ICODE = '01001140021400114001', DISTR_ORDER = 1 WHERE DISTR_ID = 'D09'");
+    ASSERT_EQ(Build_Level_ICode(sid_, 4), 0);
+    EXPECT_EQ(row_of("D08"), "01001140021400114001 4 1");
+    EXPECT_EQ(row_of("D09"), "01001140021400114002 4 2");
+    EXPECT_EQ(row_of("D07"), "01001010011400101001 4 1");  // has sons: kept
+}
+
 TEST_P(Sponsor_Change_Db, AFailingLevelUpdateWritesNothing) {
-    on_distrs("SET ICODE = 'X' WHERE DISTR_LEVEL = 4");
+    on_distrs("SET ICODE = 'X' || DISTR_ID WHERE DISTR_LEVEL = 4");
     sponsor_change_refuse_updates_of("D09");
     EXPECT_NE(Build_Level_ICode(sid_, 4), 0);
     outside_.execute("DROP TRIGGER SPONSOR_FAIL");
-    EXPECT_EQ(count("DS_DISTR_TBL", "ICODE = 'X'"), 3);
+    EXPECT_EQ(count("DS_DISTR_TBL", "ICODE LIKE 'X%'"), 3);
     EXPECT_EQ(Get_Session_Transaction_Depth(sid_), 0);
 }
 
