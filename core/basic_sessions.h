@@ -6,6 +6,7 @@
 // native driver); setters of an unknown session do nothing.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -16,6 +17,10 @@
 #include "core/typed_values.h"
 
 namespace qzv {
+
+namespace plat {
+enum class Db_Error_Kind;
+}
 
 class o_basic_session : public Object {
 public:
@@ -77,6 +82,13 @@ public:
     Text_Lines processing_list;
     std::string session_native_driver, server_id, prefix;
     Object* extra_data = nullptr;  // not owned
+    // The failures of the database that the session's work met (data/transactions.h): the one
+    // kept since it was forgotten and the server of its connection, the kind of the latest one
+    // and how many were noted; not copied with the session.
+    std::optional<plat::Db_Error_Kind> db_failure;
+    std::string db_failure_server;
+    std::optional<plat::Db_Error_Kind> db_failure_latest;
+    unsigned db_failures_noted = 0;
 
 private:
     o_param_list f_session_data;

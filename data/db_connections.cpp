@@ -132,7 +132,23 @@ std::string O_DB_Info::session_id() const {
 int O_DB_Info::tag() const { return f_connection ? f_connection->tag : 0; }
 
 bool O_DB_Info::Transaction_Broken() const {
-    return f_connection && f_connection->transaction_broken;
+    return f_connection &&
+           (f_connection->transaction_broken || f_connection->db.transaction_broken());
+}
+
+void O_DB_Info::Statement_Failed(std::string_view session_id, const plat::Db_Error& error) {
+    Note_Db_Failure(session_id, this, error);
+    // Kept here, the mark outlives a reconnect of the engine connection before the end.
+    if (f_connection && f_connection->db.transaction_broken())
+        f_connection->transaction_broken = true;
+}
+
+std::string O_DB_Info::Server_Address() const {
+    const std::string server = Trim_Text(Server_Name());
+    if (server.empty() ||
+        plat::backend_for_driver(Trim_Text(Driver_Name())) != plat::Db_Backend_Kind::mariadb)
+        return server;
+    return server.find(':') == std::string::npos ? server + ":3306" : server;
 }
 
 void O_DB_Info::set_transaction_broken(bool broken) {
@@ -250,6 +266,7 @@ int O_DB_Info::Open_Engine() {
         f_connection->db.open(data);
     } catch (const plat::Db_Error& e) {
         f_open_error = e.what();
+        Note_Db_Failure(session_id(), this, e);
         Log_DB_Error(session_id(), Log_Text("Can Not Open Db : "), e.what());
         return -1051;
     }

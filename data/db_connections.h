@@ -19,7 +19,8 @@ namespace qzv {
 
 namespace plat {
 class Db_Connection;
-}
+class Db_Error;
+}  // namespace plat
 
 class Db_Engine_Connection;
 class O_Flds;
@@ -145,11 +146,21 @@ public:
     int Rollback();
     bool In_Transaction() const;
     // A start of a transaction failed on the engine connection (every connection over it shares
-    // the mark): the transaction counts as running, broken, until its end answers the failure,
-    // and no write runs on the connection meanwhile.
+    // the mark), or the database ended the transaction under a failed statement (a deadlock, a
+    // lock wait timeout, a lost server): the transaction counts as running, broken, until its end
+    // answers the failure, and no write runs on the connection meanwhile (nor on a connection
+    // opened again before that end).
     bool Transaction_Broken() const;
+    // After a statement of the session's work failed on the connection: the session's last
+    // database failure noted (data/transactions.h), and the transaction marked broken when the
+    // engine found it ended.
+    void Statement_Failed(std::string_view session_id, const plat::Db_Error& error);
     // Closes and reconnects the engine connection; the use count stays.
     int refresh_DB();
+
+    // The server as a message names it: host:port, the MariaDB port 3306 when none is given;
+    // empty without a server (a file database).
+    std::string Server_Address() const;
 
     // The tail of log texts: ">  Server =<s> Db Name =<d> User Name = <u>".
     std::string Log_Tail() const;

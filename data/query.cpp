@@ -291,7 +291,8 @@ int O_Query::Prepare_Exec(std::string_view session_id) {
 int O_Query::Check_Transaction() {
     if (F_DB_Info == nullptr || !F_DB_Info->Transaction_Broken()) return 0;
     // Run now, the write would stay whatever the end of the transaction answers.
-    Log_Query_Error(f_session_id, "The transaction did not start: the write is refused",
+    Log_Query_Error(f_session_id,
+                    "The transaction did not start or the database ended it: the write is refused",
                     F_process_sql);
     return Err_Exec;
 }
@@ -364,8 +365,13 @@ int O_Query::Run_Prepared(bool open) {
         else
             f_rows_changed = connection->execute(sql, call.params);
         return 0;
+    } catch (const plat::Db_Error& e) {
+        F_DB_Info->Statement_Failed(f_session_id, e);
+        Log_Query_Error(f_session_id, e.what(), F_process_sql);
+        f_result.reset();
+        return failed;
     } catch (const std::exception& e) {
-        // A database error, or any other: logged, and never answered as success.
+        // Any other error: logged, and never answered as success.
         Log_Query_Error(f_session_id, e.what(), F_process_sql);
         f_result.reset();
         return failed;

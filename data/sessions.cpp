@@ -10,6 +10,7 @@
 #include "data/config_files.h"
 #include "data/file_helpers.h"
 #include "data/sessions_p.h"
+#include "data/transactions.h"
 #include "dictionary/dictionary_lists.h"
 
 namespace qzv {
@@ -342,7 +343,11 @@ o_module_db_data* o_session_list::create_module_db_data(std::string_view id,
 }
 
 void o_session_list::start_session_transaction(std::string_view id) {
-    if (o_session* s = find_session(id)) s->start_transaction();
+    o_session* s = find_session(id);
+    if (s == nullptr) return;
+    // What the outermost transaction's work meets is its own.
+    if (s->in_transaction() == 0) Forget_Db_Failure(s->session_id());
+    s->start_transaction();
 }
 
 int o_session_list::end_session_transaction(std::string_view id, bool force) {

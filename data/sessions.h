@@ -184,6 +184,7 @@ O_DB_Info* Get_Module_DB_Info(std::string_view id, std::string_view module_id,
 O_DB_Info* Get_Loc_DB_Info();
 O_DB_Info* Get_Sys_DB_Info(std::string_view id);
 T_Logic Has_Loc_DB_Name();
+// The outermost start forgets the session's last database failure (Forget_Db_Failure).
 void Start_Session_Transaction(std::string_view id);
 // Every save ends with it: the session's error number when it was not 0 (all rolled back);
 // else 0 when every connection committed, or the code of the commit that failed (the

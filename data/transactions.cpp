@@ -1,5 +1,5 @@
 // The transaction steps of a connection, the reconnect after each rollback and failed commit,
-// and the database errors written to the error log.
+// the database errors written to the error log and the session's last failure of the database.
 #include "data/transactions.h"
 
 #include "core/basic_sessions.h"
@@ -35,6 +35,72 @@ int Log_Query_Error(std::string_view session_id, std::string_view text, const Te
 
 namespace {
 
+// The failures whose kind tells their cause.
+bool Tells_Cause(plat::Db_Error_Kind kind) {
+    switch (kind) {
+        case plat::Db_Error_Kind::duplicate_key:
+        case plat::Db_Error_Kind::transaction_lost:
+        case plat::Db_Error_Kind::server_gone:
+        case plat::Db_Error_Kind::database_locked:
+            return true;
+        default:
+            return false;
+    }
+}
+
+}  // namespace
+
+void Note_Db_Failure(std::string_view session_id, const O_DB_Info* info,
+                     const plat::Db_Error& error) {
+    o_basic_session* session = Get_Basic_Session(session_id);
+    if (session == nullptr) return;
+    ++session->db_failures_noted;
+    session->db_failure_latest = error.kind();
+    if (session->db_failure && Tells_Cause(*session->db_failure) && !Tells_Cause(error.kind()))
+        return;
+    session->db_failure = error.kind();
+    session->db_failure_server = info != nullptr ? info->Server_Address() : std::string();
+}
+
+void Forget_Db_Failure(std::string_view session_id) {
+    if (o_basic_session* session = Get_Basic_Session(session_id)) {
+        session->db_failure.reset();
+        session->db_failure_server.clear();
+    }
+}
+
+unsigned Db_Failures_Noted(std::string_view session_id) {
+    const o_basic_session* session = Get_Basic_Session(session_id);
+    return session != nullptr ? session->db_failures_noted : 0;
+}
+
+bool Last_Db_Failure_Is_Duplicate_Key(std::string_view session_id) {
+    const o_basic_session* session = Get_Basic_Session(session_id);
+    return session != nullptr && session->db_failure_latest == plat::Db_Error_Kind::duplicate_key;
+}
+
+int Db_Failure_Error(std::string_view session_id, int error) {
+    const o_basic_session* session = Get_Basic_Session(session_id);
+    if (error == 0 || session == nullptr || !session->db_failure) return error;
+    switch (*session->db_failure) {
+        case plat::Db_Error_Kind::server_gone:
+            return Db_Server_Unreachable;
+        case plat::Db_Error_Kind::database_locked:
+            return Db_Locked;
+        default:
+            return error;
+    }
+}
+
+std::string Db_Failure_Detail(std::string_view session_id, int error) {
+    const o_basic_session* session = Get_Basic_Session(session_id);
+    if (error != Db_Server_Unreachable || session == nullptr || session->db_failure_server.empty())
+        return {};
+    return " : " + session->db_failure_server;
+}
+
+namespace {
+
 bool Is_File_Driver(const O_DB_Info& info) {
     return Is_Sql_Driver(info.Driver_Name()) != Logic_True;
 }
@@ -65,6 +131,7 @@ void O_DB_Info::Start_Transaction() {
         engine()->begin();
     } catch (const plat::Db_Error& e) {
         // The writes that follow run without a transaction: the end must not report them saved.
+        Note_Db_Failure(session_id(), this, e);
         Log_DB_Error(session_id(), Log_Text("exception error in start trans. Db : "), e.what());
         set_transaction_broken(true);
     }
@@ -98,6 +165,7 @@ int O_DB_Info::Commit() {
     try {
         engine()->commit();
     } catch (const plat::Db_Error& e) {
+        Note_Db_Failure(session_id(), this, e);
         failure = e.what();
         if (failure.empty()) failure = "commit failed";
     }

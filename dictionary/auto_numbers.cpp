@@ -16,6 +16,7 @@
 #include "data/sql_runners.h"
 #include "data/table_connections.h"
 #include "data/table_registry.h"
+#include "data/transactions.h"
 #include "dictionary/dictionary_entries.h"
 
 namespace qzv {
@@ -183,6 +184,28 @@ int Create_Auto_Number(std::string_view session_id, std::string_view module_id, 
                        std::string& code, std::string_view date) {
     const std::string leading = dict ? Get_Dict_System_Prefix(*dict) : std::string();
     return Gen_Auto_Number(session_id, module_id, dict, code, leading, date);
+}
+
+int Write_With_Drawn_Number(std::string_view session_id, int taken_error,
+                            const std::function<int(Number_Draw&)>& draw,
+                            const std::function<int()>& write, const std::function<void()>& clear) {
+    for (int attempt = 1;; ++attempt) {
+        Number_Draw drawn = Number_Draw::none;
+        int result = draw(drawn);
+        if (result == 0) {
+            const unsigned failures = Db_Failures_Noted(session_id);
+            result = write();
+            if (result == 0) return 0;
+            // The unique key refused the write of the number: the database left the transaction
+            // as it was before the statement.
+            if (drawn == Number_Draw::drawn && Db_Failures_Noted(session_id) != failures &&
+                Last_Db_Failure_Is_Duplicate_Key(session_id))
+                drawn = Number_Draw::taken;
+        }
+        if (drawn != Number_Draw::taken) return result;
+        clear();
+        if (attempt == Number_Draw_Tries) return taken_error;
+    }
 }
 
 }  // namespace qzv

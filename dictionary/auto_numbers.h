@@ -2,9 +2,11 @@
 // prefix, a date part per numbering kind, the user prefix) followed by the successor of the
 // largest serial stored under that prefix in the entry's table, or the entry's start number when
 // there is none. Nothing reserves a number: the table is read at each call, inside the caller's
-// transaction.
+// transaction, and the write of a new record under a drawn number draws again when another
+// station stored the same number first (Write_With_Drawn_Number).
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -41,5 +43,27 @@ std::string Prefix_Code_Part(std::string_view code, const O_Format_Base& format)
 // Gen_Auto_Number with the entry's system prefix as the leading text.
 int Create_Auto_Number(std::string_view session_id, std::string_view module_id, const O_Dict* dict,
                        std::string& code, std::string_view date);
+
+// How the draw of a new record's number went.
+enum class Number_Draw {
+    none,   // nothing was drawn: the record's own number stands
+    drawn,  // a new number was put in the record
+    taken,  // the number drawn is stored already
+};
+// Most draws of one record's number in Write_With_Drawn_Number.
+constexpr int Number_Draw_Tries = 5;
+
+// The write of a new record whose number the save draws itself, made to hold when stations draw
+// the same next number at the same moment: `draw` puts the number in the record and tells how
+// (0, or its error), `write` writes the record, `clear` empties the number. A number drawn and
+// found taken, or whose write the database refused by a unique key (another station stored it
+// first), is emptied, drawn again (the draw reads the stored numbers anew: a number stored by
+// another station's running transaction is seen on MariaDB, which reads uncommitted rows, and
+// SQLite runs one writing transaction at a time) and written again, within the caller's
+// transaction, at most Number_Draw_Tries times; then `taken_error` with the number emptied.
+// Otherwise 0 or the first error of a step.
+int Write_With_Drawn_Number(std::string_view session_id, int taken_error,
+                            const std::function<int(Number_Draw&)>& draw,
+                            const std::function<int()>& write, const std::function<void()>& clear);
 
 }  // namespace qzv

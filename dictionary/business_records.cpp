@@ -237,25 +237,40 @@ int O_Abs_Basic_Class::Save2Disk() {
 }
 
 int O_Abs_Basic_Class::Write_Record() {
-    if (const int numbered = Fill_Auto_Number_Props(); numbered != 0) return numbered;
     O_Flds image;
-    get_saved_flds(image);
     const O_Table_Info* table = Table_Info();
-    const T_Logic existed = Key_Is_Exist();
-    int result = 0;
-    // A number made by this save that another station stored meanwhile.
-    if (existed == Logic_True && F_Placed_Auto_Number) return -1113;
-    if (existed == Logic_True) {
+    T_Logic existed = Logic_False;
+    const auto draw = [&](Number_Draw& drawn) {
+        if (const int numbered = Fill_Auto_Number_Props(); numbered != 0) return numbered;
+        if (F_Placed_Auto_Number) drawn = Number_Draw::drawn;
+        get_saved_flds(image);
+        existed = Key_Is_Exist();
+        // A number made by this save that another station stored meanwhile.
+        if (existed == Logic_True && F_Placed_Auto_Number) {
+            drawn = Number_Draw::taken;
+            return -1113;
+        }
+        return 0;
+    };
+    const auto write = [&] {
         // The row is found by its serial: an update that changes none answers -1176.
-        result = Update_One_Rec_By_Serial_Info(session_id(), table, image, Record_Key);
-    } else {
+        if (existed == Logic_True)
+            return Update_One_Rec_By_Serial_Info(session_id(), table, image, Record_Key);
         if (!table) return -1173;
         const std::string serial = Get_User_Unique_Name(session_id());
         image.put_Text_Fld("S_SERIAL", serial);
-        result = Insert_Std_Rec_By_Info(session_id(), Owner_Module_Id(), table, image);
-        if (result == 0) Record_Key = serial;
-        if (result == 0) result = Key_Held_Once();
-    }
+        int inserted = Insert_Std_Rec_By_Info(session_id(), Owner_Module_Id(), table, image);
+        if (inserted == 0) Record_Key = serial;
+        if (inserted == 0) inserted = Key_Held_Once();
+        return inserted;
+    };
+    // The check found the other station's row: the record is still a new one.
+    const auto clear = [this] {
+        if (ID_Prop) ID_Prop->Init_Data_Value();
+        F_Placed_Auto_Number = false;
+        Rec_Exist = Logic_False;
+    };
+    int result = Write_With_Drawn_Number(session_id(), -1113, draw, write, clear);
     if (result != 0) return result;
     if (!Is_Header_Of_Details() && Do_After_Save() != Logic_True)
         result = -1054;

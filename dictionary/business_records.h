@@ -72,10 +72,12 @@ public:
     // The row written: the automatic number, the saved-columns image, an update of the row whose
     // S_SERIAL is Record_Key when the key exists, else an insert with a new serial; a log row
     // save-add or save-modify; Rec_Exist '1'. A single-table object runs its own save events
-    // (-1054 when one vetoes). Saved_Flds is emptied in every case. 0 or the error: -1174 for a
-    // numbering that gave no code, -1176 for an update that found no row, -1113 when another
-    // station stored the number just made or another row holds the key after the insert, else
-    // the generator's or the write's.
+    // (-1054 when one vetoes). Saved_Flds is emptied in every case. An automatic number that
+    // another station stored first (found stored, or refused by the table's unique key) is drawn
+    // again (Write_With_Drawn_Number). 0 or the error: -1174 for a numbering that gave no code,
+    // -1176 for an update that found no row, -1113 when every number drawn was taken (the id
+    // emptied) or another row holds the key after the insert, else the generator's or the
+    // write's.
     virtual int Save2Disk();
     // The next automatic code into the empty id of a record that does not exist, when the id is
     // bound to a numbered entry: 0 when nothing is to be done or the code was set, -1174 when the

@@ -14,6 +14,7 @@
 #include "data/fiscal_periods.h"
 #include "data/message_boxes.h"
 #include "data/record_reads.h"
+#include "data/record_writes.h"
 #include "data/users_groups.h"
 #include "dictionary/dictionary_entries.h"
 #include "directsales/desktop/distr_extra_form.h"
@@ -34,6 +35,7 @@
 #include "ui/controls/buttons.h"
 #include "ui/controls/code_edits.h"
 #include "ui/controls/combo_boxes.h"
+#include "ui/controls/control_search.h"
 #include "ui/controls/open_forms.h"
 #include "ui/controls/radio_group.h"
 #include "ui/forms/form_properties.h"
@@ -677,6 +679,11 @@ void TB_DS_DISTR::Add_Rules() {
         if (Has_Extra_Table()) F_Extra->Clear_Form();
     };
     prop->Before_Save = [this](T_Logic& ok) { ok = Bool_To_Logic(Distr_Before_Save() == 0); };
+    // The next id of the branch prefix, drawn at the insert of the row.
+    Draw_Key_Event = [this](O_CustomControl& key) {
+        Put_Control_Text(key, Next_Distr_Id(session_id(), DS_Branch_Prefix()));
+        return 0;
+    };
     prop->After_Save = [this](T_Logic& ok) { ok = Bool_To_Logic(Distr_After_Save() == 0); };
     prop->After_Commit = [this](plat::Component*) {
         // Only the save of a new distributor: a later commit (a delete) neither tells nor prints.
@@ -705,7 +712,7 @@ void TB_DS_DISTR::Add_Rules() {
 
 int TB_DS_DISTR::Distr_Before_Save() {
     const std::string sid = session_id();
-    TC_SA_Params& params = Params();
+    Params();  // the open shift's date too
     F_New = RecExist() != Logic_True;
     const std::string sponsor = Text("SPONSOR_ID");
     const std::string centre = Text("SERVICE_CENTER");
@@ -735,24 +742,10 @@ int TB_DS_DISTR::Distr_Before_Save() {
                                              Get_Date_Period_Num(sid, "SA", comp, F_Shift_Date),
                                              F_New));
     if (F_New) Ctrl("LAST_RENEWAL_DATE")->set_AsDate(join_date);
-    // An empty id reads as zeros in its padded format.
+    // An empty id reads as zeros in its padded format. The insert of the row draws it
+    // (Draw_Key_Event), again when another station stored the same id first.
     F_Id_Drawn = Key()->Empty_Data() == Logic_True;
-    if (F_Id_Drawn) Key()->set_AsText(Next_Distr_Id(sid, DS_Branch_Prefix()));
 
-    if (F_New && params.Logic("DS_ALLOW_STARTER_KIT") == Logic_True) {
-        T_Distr_Starter_Kit kit{Distr_Form_Param(params, "DS_STARTER_KIT_PACKAGE"),
-                                Distr_Form_Param(params, "SA_DEF_ST"),
-                                join_date,
-                                Trim_Text(Key()->AsText()),
-                                Distr_Form_Param(params, "DS_STARTER_KIT_DOC_TYPE"),
-                                Distr_Form_Param_On(params, "ST_Z_QTY"),
-                                Text("KIT_ST_VOU_ID")};
-        if (const int issued = Issue_Distr_Starter_Kit(this, sid, kit); issued != 0) {
-            Show_Error_Msg(Language(), issued);
-            return issued;
-        }
-        Ctrl("KIT_ST_VOU_ID")->set_AsText(kit.Voucher_Id);
-    }
     if (Has_Extra_Table() && !Text("BANK_AC").empty())
         F_Extra->BANK_AC->set_AsText(Text("BANK_AC"));
     return 0;
@@ -771,7 +764,31 @@ int TB_DS_DISTR::Distr_After_Save() {
         Show_Error_Msg(Language(), prefix);
         return prefix;
     }
+    if (const int issued = Issue_Starter_Kit(); issued != 0) return issued;
     return Write_Fees_Invoice();
+}
+
+int TB_DS_DISTR::Issue_Starter_Kit() {
+    TC_SA_Params& params = Params();
+    if (params.Logic("DS_ALLOW_STARTER_KIT") != Logic_True) return 0;
+    const std::string sid = session_id();
+    T_Distr_Starter_Kit kit{Distr_Form_Param(params, "DS_STARTER_KIT_PACKAGE"),
+                            Distr_Form_Param(params, "SA_DEF_ST"),
+                            Ctrl("JOIN_DATE")->AsDate(),
+                            Trim_Text(Key()->AsText()),
+                            Distr_Form_Param(params, "DS_STARTER_KIT_DOC_TYPE"),
+                            Distr_Form_Param_On(params, "ST_Z_QTY"),
+                            Text("KIT_ST_VOU_ID")};
+    if (const int issued = Issue_Distr_Starter_Kit(this, sid, kit); issued != 0) {
+        Show_Error_Msg(Language(), issued);
+        return issued;
+    }
+    Ctrl("KIT_ST_VOU_ID")->set_AsText(kit.Voucher_Id);
+    // The row, written before the kit, names its voucher.
+    O_Flds keys, voucher;
+    keys.Add_Text_Fld("DISTR_ID", Key()->AsText());
+    voucher.Add_Text_Fld("KIT_ST_VOU_ID", kit.Voucher_Id);
+    return Update_Recs_No_Params(sid, "DS_DISTR_TBL", &keys, 0, voucher, "");
 }
 
 int TB_DS_DISTR::Write_Fees_Invoice() {

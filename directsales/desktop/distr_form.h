@@ -1,8 +1,9 @@
 // The distributor form "B_DS_DISTR" ("Distributors Def."): one DS_DISTR_TBL row per
 // distributor. Saving a new distributor places him under his sponsor (order, internal code,
-// level), marks his join month, gives him an id when none was typed, issues his starter kit,
-// stores his extra data, checks his id's branch prefix and writes his registration-fee invoice,
-// all in the save's transaction.
+// level), marks his join month, gives him an id at the insert of his row when none was typed
+// (drawn again when another station stored it first), stores his extra data, checks his id's
+// branch prefix, issues his starter kit and writes his registration-fee invoice, all in the
+// save's transaction.
 #pragma once
 
 #include <string>
@@ -50,6 +51,8 @@ private:
     int Initial_Fees_Type();
     void Calc_Fees_Tax();
     void Show_Loaded_Distr();
+    // The starter kit of a new distributor, after his row: its voucher named in the row.
+    int Issue_Starter_Kit();
     int Write_Fees_Invoice();
     bool Has_Extra_Table();
     std::string Text(const char* id) const;

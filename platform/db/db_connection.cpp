@@ -349,14 +349,21 @@ public:
     // After a statement that changed tables, no prepared statement is reused.
     void after_statement(const Statement_Lease& lease);
 
-    // Refuses a text that writes while a transaction's start has failed: run without its
-    // transaction, the write would stay when the transaction ends in a rollback.
+    // Refuses a text that writes while the transaction is broken: run without its transaction,
+    // the write would stay when the transaction ends in a rollback.
     void refuse_write_if_broken(std::string_view sql) const;
+    // After a failed statement or read: a transaction begun here that the database ended (a
+    // deadlock, a lock wait timeout, a server gone, SQLite's own rollback) is broken, since the
+    // statements after it would run, and stay, outside any transaction.
+    void note_failure(const Db_Error& error) noexcept;
 
     Db_Connect_Data data;
     bool has_data = false;
     Db_Backend_Kind kind = Db_Backend_Kind::unsupported;
-    // The start of a transaction failed; its commit or rollback, or a new connection, clears it.
+    // A transaction begun here runs: from its begin to its commit, rollback or a new connection.
+    bool began = false;
+    // The start of a transaction failed, or the database ended it; its commit or rollback, or a
+    // new connection, clears it.
     bool transaction_broken = false;
     // Shared with the results, which may outlive the connection.
     std::shared_ptr<Block_Pool> pool = std::make_shared<Block_Pool>();
@@ -415,6 +422,10 @@ public:
         try {
             got = lease_.statement->fetch(fetched_.data(), width);
             if (got && keeping()) keep(fetched_);
+        } catch (const Db_Error& e) {
+            if (owner_) owner_->note_failure(e);
+            release();
+            throw;
         } catch (...) {
             release();
             throw;
@@ -596,7 +607,8 @@ void Connection_Core::open(const Db_Connect_Data& d) {
     pool = std::make_shared<Block_Pool>();
     data = d;
     has_data = true;
-    transaction_broken = false;  // a new connection has no transaction to end
+    began = false;  // a new connection has no transaction to end
+    transaction_broken = false;
     kind = backend_for_driver(d.driver);
     try {
         switch (kind) {
@@ -636,8 +648,22 @@ Backend_Connection& Connection_Core::backend() {
 void Connection_Core::refuse_write_if_broken(std::string_view sql) const {
     if (transaction_broken && !only_reads(sql))
         throw Db_Error(Db_Error_Kind::transaction_failed,
-                       "The transaction did not start: no statement that writes runs before its "
-                       "end");
+                       "The transaction did not start or the database ended it: no statement that "
+                       "writes runs before its end");
+}
+
+void Connection_Core::note_failure(const Db_Error& error) noexcept {
+    if (!began || transaction_broken) return;
+    bool ended = error.kind() == Db_Error_Kind::transaction_lost ||
+                 error.kind() == Db_Error_Kind::server_gone;
+    if (!ended && backend_) {
+        try {
+            ended = !backend_->in_transaction();
+        } catch (...) {
+            ended = true;
+        }
+    }
+    transaction_broken = ended;
 }
 
 Statement_Lease Connection_Core::check_out(std::string_view sql) {
@@ -658,7 +684,12 @@ Statement_Lease Connection_Core::check_out(std::string_view sql) {
             return lease;
         }
     }
-    lease.owned = b.prepare(std::string(sql));
+    try {
+        lease.owned = b.prepare(std::string(sql));
+    } catch (const Db_Error& e) {
+        note_failure(e);
+        throw;
+    }
     lease.statement = lease.owned.get();
     lease.changes_schema = changes_schema(sql);
     lease.check_description = tables_changed && b.describes_at_preparation() && only_reads(sql);
@@ -944,6 +975,10 @@ std::unique_ptr<Db_Result> Db_Connection::open_query(std::string_view sql, const
     Statement_Lease lease = core_->check_out(sql);
     try {
         core_->run(lease, sql, params);
+    } catch (const Db_Error& e) {
+        core_->note_failure(e);
+        core_->check_in(lease);
+        throw;
     } catch (...) {
         core_->check_in(lease);
         throw;
@@ -963,6 +998,10 @@ long long Db_Connection::execute(std::string_view sql, const Db_Params& params) 
     try {
         core_->run(lease, sql, params);
         affected = lease.statement->affected_rows();
+    } catch (const Db_Error& e) {
+        core_->note_failure(e);
+        core_->check_in(lease);
+        throw;
     } catch (...) {
         core_->check_in(lease);
         throw;
@@ -983,9 +1022,11 @@ void Db_Connection::begin() {
         core_->transaction_broken = true;
         throw;
     }
+    core_->began = true;
 }
 
 void Db_Connection::commit() {
+    core_->began = false;
     core_->transaction_broken = false;
     Backend_Connection& b = core_->backend();
     core_->drain_results();
@@ -993,6 +1034,7 @@ void Db_Connection::commit() {
 }
 
 void Db_Connection::rollback() {
+    core_->began = false;
     core_->transaction_broken = false;
     Backend_Connection& b = core_->backend();
     core_->drain_results();
@@ -1006,6 +1048,8 @@ bool Db_Connection::in_transaction() const {
         return false;
     }
 }
+
+bool Db_Connection::transaction_broken() const { return core_->transaction_broken; }
 
 bool Db_Connection::single_read_only_select(std::string_view sql) {
     if (db_text::first_word(sql) != "SELECT") return false;

@@ -107,11 +107,16 @@ public:
     long long execute(std::string_view sql, const Db_Params& params = {});
 
     // A start that fails leaves the connection refusing every statement that writes (Db_Error
-    // transaction_failed; reading goes on) until commit, rollback or a new open.
+    // transaction_failed; reading goes on) until commit, rollback or a new open. So does a begun
+    // transaction that the database ended under a failed statement (transaction_lost,
+    // server_gone, or the backend out of its transaction): the statements after it would run
+    // without it.
     void begin();
     void commit();
     void rollback();
     bool in_transaction() const;
+    // True while writes are refused so (transaction_broken); commit, rollback or open clears it.
+    bool transaction_broken() const;
 
     // Tables and views of the database, with the schema prefix ("dbo.T") where the backend has
     // schemas (ODBC); SQLite and MariaDB give plain names.

@@ -31,6 +31,42 @@ std::string time_text(const MYSQL_TIME& t, Column_Kind kind) {
     return buf;
 }
 
+// The kind of a failure by the server's (or the client library's) error number: a unique key's
+// refusal, a transaction the server ended (after a deadlock it has rolled the whole transaction
+// back; after a lock wait timeout the statement), a server that cannot be reached, else
+// `otherwise`.
+Db_Error_Kind failure_kind(unsigned code, Db_Error_Kind otherwise) {
+    switch (code) {
+        case ER_DUP_ENTRY:
+        case ER_DUP_ENTRY_WITH_KEY_NAME:
+        case ER_DUP_KEY:
+            return Db_Error_Kind::duplicate_key;
+        case ER_LOCK_DEADLOCK:
+        case ER_LOCK_WAIT_TIMEOUT:
+            return Db_Error_Kind::transaction_lost;
+        case CR_CONNECTION_ERROR:
+        case CR_CONN_HOST_ERROR:
+        case CR_IPSOCK_ERROR:
+        case CR_UNKNOWN_HOST:
+        case CR_SERVER_GONE_ERROR:
+        case CR_TCP_CONNECTION:
+        case CR_SERVER_LOST:
+        case CR_SERVER_LOST_EXTENDED:
+        case ER_SERVER_SHUTDOWN:
+        case ER_CONNECTION_KILLED:
+            return Db_Error_Kind::server_gone;
+        default:
+            return otherwise;
+    }
+}
+
+// The connection's last error: its kind, then "MariaDB: <text> (<number>)".
+[[noreturn]] void fail_on(MYSQL* db, Db_Error_Kind otherwise, const std::string& where = {}) {
+    const unsigned code = mysql_errno(db);
+    throw Db_Error(failure_kind(code, otherwise), std::string("MariaDB: ") + mysql_error(db) +
+                                                      " (" + std::to_string(code) + ")" + where);
+}
+
 // Where one result column is read into.
 struct Column_Buffer {
     Column_Kind kind = Column_Kind::unknown;
@@ -57,10 +93,12 @@ public:
         stmt_ = mysql_stmt_init(db);
         if (!stmt_) throw Db_Error(Db_Error_Kind::statement_failed, "MariaDB: out of memory");
         if (mysql_stmt_prepare(stmt_, positional.sql.data(), positional.sql.size()) != 0) {
-            const std::string message = std::string(mysql_stmt_error(stmt_)) + " (" +
-                                        std::to_string(mysql_stmt_errno(stmt_)) + ")";
+            const unsigned code = mysql_stmt_errno(stmt_);
+            const std::string message =
+                std::string(mysql_stmt_error(stmt_)) + " (" + std::to_string(code) + ")";
             mysql_stmt_close(stmt_);
-            throw Db_Error(Db_Error_Kind::statement_failed, "MariaDB: " + message);
+            throw Db_Error(failure_kind(code, Db_Error_Kind::statement_failed),
+                           "MariaDB: " + message);
         }
     }
     ~Mariadb_Statement() override {
@@ -144,12 +182,11 @@ private:
     [[noreturn]] void fail(const char* where) {
         // An error read from the server while rows stream in stands on the connection, not on
         // the statement.
-        const bool on_statement = mysql_stmt_errno(stmt_) != 0;
-        throw Db_Error(
-            Db_Error_Kind::statement_failed,
-            std::string("MariaDB: ") + (on_statement ? mysql_stmt_error(stmt_) : mysql_error(db_)) +
-                " (" + std::to_string(on_statement ? mysql_stmt_errno(stmt_) : mysql_errno(db_)) +
-                ")" + where);
+        const unsigned code = mysql_stmt_errno(stmt_);
+        if (code == 0) fail_on(db_, Db_Error_Kind::statement_failed, where);
+        throw Db_Error(failure_kind(code, Db_Error_Kind::statement_failed),
+                       std::string("MariaDB: ") + mysql_stmt_error(stmt_) + " (" +
+                           std::to_string(code) + ")" + where);
     }
 
     void bind_parameters(const std::vector<const Db_Value*>& values) {
@@ -356,10 +393,11 @@ public:
                 data.password.c_str(), data.database.empty() ? nullptr : data.database.c_str(),
                 port, data.socket.empty() ? nullptr : data.socket.c_str(), CLIENT_FOUND_ROWS)) {
             const std::string message = mysql_error(db_);
+            const unsigned code = mysql_errno(db_);
             mysql_close(db_);
-            throw Db_Error(Db_Error_Kind::open_failed, "Can not connect to the MariaDB server " +
-                                                           (host.empty() ? data.socket : host) +
-                                                           ": " + message);
+            throw Db_Error(failure_kind(code, Db_Error_Kind::open_failed),
+                           "Can not connect to the MariaDB server " +
+                               (host.empty() ? data.socket : host) + ": " + message);
         }
         // "||" joins texts in the system's SQL; backslashes are plain characters in literals, so
         // that a literal escaped by doubling its quotes cannot be ended by a backslash.
@@ -376,10 +414,10 @@ public:
 
     void begin() override { run("START TRANSACTION", Db_Error_Kind::transaction_failed); }
     void commit() override {
-        if (mysql_commit(db_) != 0) fail(Db_Error_Kind::transaction_failed);
+        if (mysql_commit(db_) != 0) fail_on(db_, Db_Error_Kind::transaction_failed);
     }
     void rollback() override {
-        if (mysql_rollback(db_) != 0) fail(Db_Error_Kind::transaction_failed);
+        if (mysql_rollback(db_) != 0) fail_on(db_, Db_Error_Kind::transaction_failed);
     }
     bool in_transaction() override {
         unsigned int status = 0;
@@ -413,20 +451,16 @@ public:
     }
 
 private:
-    [[noreturn]] void fail(Db_Error_Kind kind) {
-        throw Db_Error(kind, std::string("MariaDB: ") + mysql_error(db_) + " (" +
-                                 std::to_string(mysql_errno(db_)) + ")");
-    }
-
     void run(const char* sql, Db_Error_Kind kind) {
         if (mysql_query(db_, sql) != 0) {
+            const unsigned code = mysql_errno(db_);
             const std::string message =
-                std::string(mysql_error(db_)) + " (" + std::to_string(mysql_errno(db_)) + ")";
+                std::string(mysql_error(db_)) + " (" + std::to_string(code) + ")";
             if (kind == Db_Error_Kind::open_failed) {
                 mysql_close(db_);
                 db_ = nullptr;
             }
-            throw Db_Error(kind, "MariaDB: " + message);
+            throw Db_Error(failure_kind(code, kind), "MariaDB: " + message);
         }
     }
 

@@ -13,9 +13,35 @@ namespace {
 
 constexpr SQLLEN read_chunk = 4096;
 
-// The driver's diagnostic messages of a handle, joined.
-std::string diagnostics(SQLSMALLINT type, SQLHANDLE handle) {
-    std::string out;
+// The kind of one diagnostic record by its SQLSTATE and the driver's text: an integrity
+// violation that names a duplicate or a unique key (SQLSTATE 23000 covers every constraint; the
+// SQLite driver reports its constraints as HY000 with SQLite's text), a transaction the server
+// rolled back (class 40: deadlock, serialization failure), a connection that failed (class 08),
+// a SQLite database held by another connection; else `otherwise`.
+Db_Error_Kind failure_kind(std::string_view state, std::string_view text, Db_Error_Kind otherwise) {
+    const std::string upper_text = db_text::upper(text);
+    const auto names = [&upper_text](std::string_view word) {
+        return upper_text.find(word) != std::string::npos;
+    };
+    if ((state.starts_with("23") && (state == "23505" || names("DUPLICATE") || names("UNIQUE"))) ||
+        names("UNIQUE CONSTRAINT FAILED"))
+        return Db_Error_Kind::duplicate_key;
+    if (state.starts_with("40")) return Db_Error_Kind::transaction_lost;
+    if (state.starts_with("08")) return Db_Error_Kind::server_gone;
+    if (names("DATABASE IS LOCKED")) return Db_Error_Kind::database_locked;
+    return otherwise;
+}
+
+// The driver's diagnostic messages of a handle, joined, and the kind of the first record that
+// tells one (`otherwise` when none does).
+struct Diagnostics {
+    std::string text;
+    Db_Error_Kind kind = Db_Error_Kind::statement_failed;
+};
+
+Diagnostics diagnostics(SQLSMALLINT type, SQLHANDLE handle,
+                        Db_Error_Kind otherwise = Db_Error_Kind::statement_failed) {
+    Diagnostics out{{}, otherwise};
     SQLCHAR state[8];
     SQLCHAR text[1024];
     SQLINTEGER native = 0;
@@ -23,10 +49,21 @@ std::string diagnostics(SQLSMALLINT type, SQLHANDLE handle) {
     for (SQLSMALLINT i = 1;
          SQLGetDiagRec(type, handle, i, state, &native, text, sizeof text, &length) == SQL_SUCCESS;
          ++i) {
-        if (!out.empty()) out += "; ";
-        out += reinterpret_cast<const char*>(text);
+        const char* message = reinterpret_cast<const char*>(text);
+        if (out.kind == otherwise)
+            out.kind = failure_kind(reinterpret_cast<const char*>(state), message, otherwise);
+        if (!out.text.empty()) out.text += "; ";
+        out.text += message;
     }
-    return out.empty() ? "unknown error" : out;
+    if (out.text.empty()) out.text = "unknown error";
+    return out;
+}
+
+// The error of a failed call on the handle, its kind told by the driver's diagnostics.
+Db_Error odbc_error(Db_Error_Kind otherwise, SQLSMALLINT type, SQLHANDLE handle,
+                    const std::string& head = "ODBC: ") {
+    Diagnostics d = diagnostics(type, handle, otherwise);
+    return Db_Error(d.kind, head + d.text);
 }
 
 bool ok(SQLRETURN rc) { return rc == SQL_SUCCESS || rc == SQL_SUCCESS_WITH_INFO; }
@@ -79,8 +116,7 @@ public:
     // A statement for SQL text (prepared) or, with empty text, for a catalogue function.
     Odbc_Statement(SQLHDBC dbc, const std::string& sql) {
         if (!ok(SQLAllocHandle(SQL_HANDLE_STMT, dbc, &stmt_)))
-            throw Db_Error(Db_Error_Kind::statement_failed,
-                           "ODBC: " + diagnostics(SQL_HANDLE_DBC, dbc));
+            throw odbc_error(Db_Error_Kind::statement_failed, SQL_HANDLE_DBC, dbc);
         if (sql.empty()) return;
         auto positional = db_text::rewrite_named_parameters(sql);
         // Drivers run the statements after the first their own way, some not at all, and their
@@ -93,9 +129,9 @@ public:
         names_ = std::move(positional.names);
         if (!ok(SQLPrepare(stmt_, reinterpret_cast<SQLCHAR*>(positional.sql.data()),
                            static_cast<SQLINTEGER>(positional.sql.size())))) {
-            const std::string message = diagnostics(SQL_HANDLE_STMT, stmt_);
+            Db_Error error = odbc_error(Db_Error_Kind::statement_failed, SQL_HANDLE_STMT, stmt_);
             SQLFreeHandle(SQL_HANDLE_STMT, stmt_);
-            throw Db_Error(Db_Error_Kind::statement_failed, "ODBC: " + message);
+            throw error;
         }
     }
     ~Odbc_Statement() override { SQLFreeHandle(SQL_HANDLE_STMT, stmt_); }
@@ -103,8 +139,7 @@ public:
     SQLHSTMT handle() { return stmt_; }
     void check(SQLRETURN rc) {
         if (!ok(rc) && rc != SQL_NO_DATA)
-            throw Db_Error(Db_Error_Kind::statement_failed,
-                           "ODBC: " + diagnostics(SQL_HANDLE_STMT, stmt_));
+            throw odbc_error(Db_Error_Kind::statement_failed, SQL_HANDLE_STMT, stmt_);
     }
 
     const std::vector<std::string>& parameter_names() const override { return names_; }
@@ -280,10 +315,11 @@ public:
                              SQL_DRIVER_NOPROMPT);
         std::fill(text.begin(), text.end(), '\0');
         if (!ok(rc)) {
-            const std::string message = diagnostics(SQL_HANDLE_DBC, dbc_);
+            Db_Error error =
+                odbc_error(Db_Error_Kind::open_failed, SQL_HANDLE_DBC, dbc_,
+                           "Can not connect to the ODBC data source " + data.driver + ": ");
             free_handles();
-            throw Db_Error(Db_Error_Kind::open_failed, "Can not connect to the ODBC data source " +
-                                                           data.driver + ": " + message);
+            throw error;
         }
         connected_ = true;
         // Read uncommitted where the driver has it; a driver without it keeps its default.
@@ -361,19 +397,19 @@ private:
                                                reinterpret_cast<SQLPOINTER>(static_cast<SQLULEN>(
                                                    on ? SQL_AUTOCOMMIT_ON : SQL_AUTOCOMMIT_OFF)),
                                                0);
-        if (!ok(rc))
-            throw Db_Error(Db_Error_Kind::transaction_failed,
-                           "ODBC: " + diagnostics(SQL_HANDLE_DBC, dbc_));
+        if (!ok(rc)) throw odbc_error(Db_Error_Kind::transaction_failed, SQL_HANDLE_DBC, dbc_);
     }
 
     void end(SQLSMALLINT how, const std::string& what) {
         if (!in_transaction_)
             throw Db_Error(Db_Error_Kind::transaction_failed, "ODBC: no transaction to " + what);
         const SQLRETURN rc = SQLEndTran(SQL_HANDLE_DBC, dbc_, how);
-        const std::string message = ok(rc) ? std::string() : diagnostics(SQL_HANDLE_DBC, dbc_);
+        const Diagnostics failure =
+            ok(rc) ? Diagnostics{}
+                   : diagnostics(SQL_HANDLE_DBC, dbc_, Db_Error_Kind::transaction_failed);
         in_transaction_ = false;
         set_autocommit(true);
-        if (!ok(rc)) throw Db_Error(Db_Error_Kind::transaction_failed, "ODBC: " + message);
+        if (!ok(rc)) throw Db_Error(failure.kind, "ODBC: " + failure.text);
     }
 
     void free_handles() noexcept {

@@ -19,8 +19,19 @@ constexpr int default_busy_timeout_ms = 5000;
 // cache_size counts KiB) holds the tables of a working company's database.
 constexpr const char* page_cache_pragma = "PRAGMA cache_size = -65536";
 
+// The kind of a failure by SQLite's extended result code: a unique or primary key's refusal, a
+// database another connection held past the busy timeout, else `otherwise`.
+Db_Error_Kind failure_kind(int code, Db_Error_Kind otherwise) {
+    if (code == SQLITE_CONSTRAINT_UNIQUE || code == SQLITE_CONSTRAINT_PRIMARYKEY)
+        return Db_Error_Kind::duplicate_key;
+    if ((code & 0xff) == SQLITE_BUSY) return Db_Error_Kind::database_locked;
+    return otherwise;
+}
+
 [[noreturn]] void fail(sqlite3* db, Db_Error_Kind kind, const std::string& what) {
-    throw Db_Error(kind, what + ": " + (db ? sqlite3_errmsg(db) : "out of memory"));
+    if (!db) throw Db_Error(kind, what + ": out of memory");
+    throw Db_Error(failure_kind(sqlite3_extended_errcode(db), kind),
+                   what + ": " + sqlite3_errmsg(db));
 }
 
 class Sqlite_Statement final : public Backend_Statement {
@@ -269,8 +280,10 @@ private:
         } else {
             has_row_ = false;
             const std::string message = sqlite3_errmsg(db_);
+            const int code = sqlite3_extended_errcode(db_);
             sqlite3_reset(stmt_);
-            throw Db_Error(Db_Error_Kind::statement_failed, "SQLite: " + message);
+            throw Db_Error(failure_kind(code, Db_Error_Kind::statement_failed),
+                           "SQLite: " + message);
         }
     }
 

@@ -40,6 +40,11 @@ enum class Db_Error_Kind {
     parameter_missing,   // a ":NAME" of the statement has no value
     transaction_failed,  // begin, commit or rollback refused
     forward_only,        // a forward-only result was asked for a row it no longer keeps
+    // Failures that callers answer each their own way, whatever the step that met them:
+    duplicate_key,     // a write refused by a unique or primary key
+    transaction_lost,  // the server ended the transaction (deadlock, lock wait timeout)
+    server_gone,       // the server cannot be reached (refused, gone away, connection lost)
+    database_locked,   // another connection holds the database past the wait (SQLite busy)
 };
 
 // The engine's only exception; what() holds the backend's message, never a password.

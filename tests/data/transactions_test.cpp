@@ -1,14 +1,19 @@
 // Transactions on every backend: commit and rollback seen from outside, the connection kept
 // after a commit and renewed after a rollback, the step codes with their log texts, a connection
-// joining its session's transaction; a failing commit on SQLite; the error writers byte for byte.
+// joining its session's transaction; the loser of a deadlock on the server; a failing commit on
+// SQLite; the error writers byte for byte.
 #include "data/transactions.h"
 
 #include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
 
 #include "core/dates.h"
 #include "core/db_kinds.h"
 #include "core/unique_ids.h"
 #include "data/db_connections.h"
+#include "data/query.h"
 #include "platform/db/db_connection.h"
 #include "tests/data/db_info_fixture.h"
 #include "tests/data/failed_start.h"
@@ -181,6 +186,78 @@ TEST_P(Db_Info_Test, FailedStartIsAnsweredByTheEnd) {
         EXPECT_EQ(info.end_Transaction(), 0);
     }
     EXPECT_EQ(count("T_SAVE"), 2);
+}
+
+// Two connections lock two rows in opposite order on the server; the statement that closes the
+// circle is the deadlock's, and the server rolls back the lighter transaction (here the
+// connection's). That transaction is lost: its later writes are refused, not run without it, its
+// end is a rollback, and the next transaction runs as usual.
+TEST_P(Db_Info_Test, ADeadlockLoserWritesNothingMoreAndEndsInARollback) {
+    if (GetParam() != "mariadb") GTEST_SKIP() << "the server's deadlock";
+    outside_.execute("CREATE TABLE T_SAVE (ID INTEGER PRIMARY KEY, V INTEGER)");
+    outside_.execute("INSERT INTO T_SAVE (ID, V) VALUES (1, 0), (2, 0)");
+    O_DB_Info info;
+    fill(info);
+    ASSERT_EQ(info.Open_DB(), 0);
+    O_Query query;
+    query.set_db_info(&info);
+    const auto exec = [&query](const std::string& sql) {
+        query.set_SQL(Text_Lines{sql});
+        return query.Exec_Query(test::Test_Session::id);
+    };
+    const auto value = [this](int id) {
+        return outside_.open_query("SELECT V FROM T_SAVE WHERE ID = :I", {{"I", id}})
+            ->value(0)
+            .as_integer();
+    };
+    plat::Db_Connection rival;
+    rival.open(connect_);
+    rival.begin();
+    for (int id = 10; id < 20; ++id)
+        rival.execute("INSERT INTO T_SAVE (ID, V) VALUES (:I, 0)", {{"I", id}});
+    rival.execute("UPDATE T_SAVE SET V = 2 WHERE ID = 2");
+
+    info.Start_Transaction();
+    ASSERT_EQ(exec("UPDATE T_SAVE SET V = 1 WHERE ID = 1"), 0);
+    std::string rival_failure;
+    std::jthread rival_waits([&] {
+        try {
+            rival.execute("UPDATE T_SAVE SET V = 2 WHERE ID = 1");
+        } catch (const plat::Db_Error& e) {
+            rival_failure = e.what();
+        }
+    });
+    // The rival's statement runs (and waits for the row) once the server lists it.
+    const auto waiting = [this] {
+        return outside_
+            .open_query(
+                "SELECT COUNT(*) FROM information_schema.PROCESSLIST "
+                "WHERE INFO LIKE 'UPDATE T_SAVE SET V = 2 WHERE ID = 1%'")
+            ->value(0)
+            .as_integer();
+    };
+    for (int i = 0; i < 500 && waiting() == 0; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_EQ(exec("UPDATE T_SAVE SET V = 1 WHERE ID = 2"), -1059);
+    rival_waits.join();
+    ASSERT_EQ(rival_failure, "");
+    EXPECT_TRUE(info.Transaction_Broken());
+    EXPECT_EQ(exec("INSERT INTO T_SAVE (ID, V) VALUES (3, 1)"), -1059);
+    rival.commit();
+    EXPECT_EQ(count("T_SAVE WHERE ID = 3"), 0);
+    EXPECT_EQ(value(1), 2);
+    EXPECT_EQ(value(2), 2);
+
+    Set_Session_Error_No(info.session_id(), -1059);
+    EXPECT_EQ(info.end_Transaction(), -1050);
+    Set_Session_Error_No(info.session_id(), 0);
+    EXPECT_FALSE(info.Transaction_Broken());
+    EXPECT_FALSE(info.In_Transaction());
+    info.Start_Transaction();
+    EXPECT_EQ(exec("INSERT INTO T_SAVE (ID, V) VALUES (3, 1)"), 0);
+    EXPECT_EQ(info.end_Transaction(), 0);
+    EXPECT_EQ(count("T_SAVE WHERE ID = 3"), 1);
 }
 
 // A deferred foreign key fails at commit: the commit is logged, answers -1052, and the

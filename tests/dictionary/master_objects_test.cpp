@@ -703,8 +703,8 @@ TEST_P(Master_Objects_Db, ForcedConnection) {
 }
 
 // Nothing reserves an automatic number between stations. On MariaDB another station commits
-// the number while the save runs: the save fails and rolls back, leaving the other's row, and
-// saved again takes the next number. On SQLite the save's write lock keeps the other out.
+// the number while the save runs: the save draws the next number and is saved under it, beside
+// the other's row. On SQLite the save's write lock keeps the other out.
 TEST_P(Master_Objects_Db, TwoStationsTakeTheSameNumber) {
     plat::Db_Connect_Data data = connect_;
     data.options.push_back({"busy_timeout", "100"});
@@ -732,12 +732,11 @@ TEST_P(Master_Objects_Db, TwoStationsTakeTheSameNumber) {
         return;
     }
     EXPECT_FALSE(kept_out);
-    EXPECT_EQ(result, -1113);
-    EXPECT_EQ(headers("PU0001"), 1);
-    EXPECT_EQ(count_where("TEST_PACKAGE_UNIT_TBL", "LNAME", "Other"), 1);
-    EXPECT_EQ(count("TEST_PACKAGE_UNIT_ITEMS_TBL"), 0);
-    ASSERT_EQ(unit->Save2Disk(), 0);
+    EXPECT_EQ(result, 0);
     EXPECT_EQ(unit->ID_Prop->AsText(), "PU0002");
+    EXPECT_EQ(count_where("TEST_PACKAGE_UNIT_TBL", "LNAME", "Other"), 1);
+    EXPECT_EQ(headers("PU0001"), 1);
+    EXPECT_EQ(stored_lines("PU0001"), "");
     EXPECT_EQ(stored_lines("PU0002"), "0001 BOLT:1;");
 }
 

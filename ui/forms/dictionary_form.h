@@ -36,6 +36,7 @@ class O_Parse_Exp;
 class O_Table_Info;
 class O_UserBtn;
 class TO_Periods;
+enum class Number_Draw;
 
 class O_Form : public O_MedForm {
 protected:
@@ -556,6 +557,10 @@ public:
     t_logic_event Before_Save;
     plat::Notify_Event OnSave;
     t_logic_event After_Save;
+    // Draws the key of a new record whose key is empty, in place of the dictionary's automatic
+    // number, for a form that numbers its records its own way: puts the key's text; 0 or an
+    // error. The save draws it at the insert of the record, again when the number is taken.
+    std::function<int(O_CustomControl& Key)> Draw_Key_Event;
     std::function<void(O_Form* Sender, O_Flds& Flds)> Saved_Flds_Event;
     t_logic_event Before_Delete;
     plat::Notify_Event OnDelete;
@@ -563,9 +568,9 @@ public:
 
     // ---- Automatic numbers and record values the save relies on.
     // Before the insert of a new record (form_auto_numbers.cpp): 0 without a main key control
-    // (or when the form's key is no dictionary of its own); an empty automatically numbered key
-    // draws its number, -1117 (the key emptied) when that number is stored already; -1118 when
-    // the key is still empty.
+    // (or when the form's key is no dictionary of its own); an empty key numbered automatically
+    // (or by Draw_Key_Event) draws its number, -1117 (the key emptied) when that number is
+    // stored already; -1118 when the key is still empty.
     int Fill_Auto_Number_Controls();
     // '1' when the master table holds a row with the form's key fields.
     T_Logic Key_Exists_In_Table();
@@ -609,6 +614,8 @@ protected:
     std::vector<O_Table_Info*> F_Extra_Master_Tables;  // not owned
     // The grids the running save wrote; after a rollback they give their save marks back.
     std::vector<O_Grid*> f_saved_grids;  // not owned
+    // The running save drew the key of the new record; after a rollback the key is emptied.
+    bool f_key_drawn = false;
 
     // Record load, clear and moves.
     O_Flds F_Current_Flds;
@@ -755,6 +762,16 @@ public:
     void set_User_Close_Level(int level) { F_User_Close_Level = level; }
     t_user_approve_type user_approve_type() const { return F_user_approve_type; }
     bool Record_Approved() const { return F_Record_Approved; }
+
+private:
+    // An empty key numbered automatically (or by Draw_Key_Event) takes its next number
+    // (`drawn`); -1117 with the key emptied when that number is stored already (`taken`); -1118
+    // when the key stays empty; else 0.
+    int Draw_Key_Number(O_CustomControl* Key, Number_Draw& drawn);
+    // The key of a new record at its insert: Fill_Auto_Number_Controls's draw (`drawn` tells
+    // how it went), then, for a key not drawn, -1117 (the key emptied) when a row holds it
+    // already.
+    int Draw_New_Key(Number_Draw& drawn);
 
 protected:
     std::string F_level_ctrl_id;

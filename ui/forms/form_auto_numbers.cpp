@@ -1,5 +1,6 @@
 // Automatic numbers of the dictionary-driven form: the number of a new record's key drawn at
-// its insert, and the system prefix a loaded key must carry.
+// its insert (and drawn again by the insert when it is taken), and the system prefix a loaded
+// key must carry.
 #include <string>
 
 #include "core/dates.h"
@@ -25,16 +26,38 @@ int O_Form::Fill_Auto_Number_Controls() {
     if (F_Not_Main_Dict_Form == Logic_True) return 0;
     O_CustomControl* key = Key_Control();
     if (key == nullptr) return 0;
-    int result = 0;
-    if (key->Empty_Data() == Logic_True && key->Auto_Number() == Logic_True) {
-        result = Gen_Auto_Number_Into(key);
-        if (result == 0 && Key_Exists_In_Table() == Logic_True) {
-            key->Init_Data();
-            result = Number_Not_Drawn;
+    Number_Draw drawn = Number_Draw::none;
+    return Draw_Key_Number(key, drawn);
+}
+
+int O_Form::Draw_New_Key(Number_Draw& drawn) {
+    drawn = Number_Draw::none;
+    O_CustomControl* key = F_Not_Main_Dict_Form == Logic_True ? nullptr : Key_Control();
+    if (key != nullptr)
+        if (const int result = Draw_Key_Number(key, drawn);
+            result != 0 || drawn != Number_Draw::none)
+            return result;
+    if (Key_Exists_In_Table() != Logic_True) return 0;
+    if (key != nullptr) key->Init_Data();
+    return Number_Not_Drawn;
+}
+
+int O_Form::Draw_Key_Number(O_CustomControl* Key, Number_Draw& drawn) {
+    if (Key->Empty_Data() == Logic_True && (Draw_Key_Event || Key->Auto_Number() == Logic_True)) {
+        if (const int result = Draw_Key_Event ? Draw_Key_Event(*Key) : Gen_Auto_Number_Into(Key);
+            result != 0)
+            return result;
+        if (Key->Empty_Data() == Logic_False) {
+            drawn = Number_Draw::drawn;
+            f_key_drawn = true;
+            if (Key_Exists_In_Table() == Logic_True) {
+                Key->Init_Data();
+                drawn = Number_Draw::taken;
+                return Number_Not_Drawn;
+            }
         }
     }
-    if (result == 0 && key->Empty_Data() == Logic_True) return Number_Key_Empty;
-    return result;
+    return Key->Empty_Data() == Logic_True ? Number_Key_Empty : 0;
 }
 
 int O_Form::Gen_Auto_Number_Into(O_CustomControl* Control) {

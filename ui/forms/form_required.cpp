@@ -42,8 +42,9 @@ void show_required_lines(T_Language language, std::string_view caption_id,
     Show_List_Dialog(language, a_title, l_title, lines);
 }
 
-bool required_control(const O_Control& control, bool key) {
-    if (key) return control.Auto_Number() == Logic_False;
+// A key is required unless the save draws it (an automatic number, or the form's own draw).
+bool required_control(const O_Control& control, bool key, bool drawn) {
+    if (key) return !drawn && control.Auto_Number() == Logic_False;
     if (control.Force_Default() == Logic_True) return true;
     const T_Control_Mode mode = control.Ctrl_Mode();
     const bool visible = mode != CONTROL_IS_HIDDEN && mode != CONTROL_IS_ALWAYS_HIDDEN;
@@ -62,9 +63,10 @@ int O_Form::Saved_Data_Empty() {
         const int grid_result = Saved_Data_Grid_Empty(grid);
         if (result == 0) result = grid_result;
     }
+    const O_CustomControl* drawn_key = Draw_Key_Event ? Key_Control() : nullptr;
     for (O_Control* c : Header_Controls()) {
         if (c->Main_Control() != nullptr) c->set_Fld_Name_Arab(c->Main_Control()->Fld_Name_Arab());
-        if (!required_control(*c, Is_Control_Key(c) == Logic_True) ||
+        if (!required_control(*c, Is_Control_Key(c) == Logic_True, c == drawn_key) ||
             c->Empty_Data() == Logic_False)
             continue;
         if (auto* edit = dynamic_cast<O_PreEDIT*>(c)) edit->set_Edit_Color(Required_Empty_Color);

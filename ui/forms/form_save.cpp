@@ -12,6 +12,7 @@
 #include "data/companies.h"
 #include "data/message_boxes.h"
 #include "data/sessions.h"
+#include "data/transactions.h"
 #include "dictionary/auto_numbers.h"
 #include "dictionary/dictionary_entries.h"
 #include "ui/controls/control_lists.h"
@@ -44,6 +45,15 @@ constexpr int Save_Date_Closed = -1185;
 constexpr int Serial_Not_Of_Date = -1153;
 // The result of a save stopped before its transaction.
 constexpr int Save_Not_Done = -2;
+
+// Shows the error that ended a save, once; a server that cannot be reached is named.
+void Show_Save_Error(O_Form& form, int error) {
+    const std::string server = Db_Failure_Detail(form.session_id(), error);
+    if (server.empty() || form.in_hidden_state() == Logic_True)
+        form.Execute_Error(error);
+    else
+        Show_Error_Msg_Text(form.Language(), error, server, server);
+}
 
 // Puts the flag and the form state back when the save cycle ends, also by an exception, and
 // clears the progress panel: the grids' row captions would otherwise stay on the main window.
@@ -84,6 +94,7 @@ int O_Form::do_Save_Form_Data() {
     const std::string sid = session_id();
     F_Op_Error = 0;
     f_saved_grids.clear();
+    f_key_drawn = false;
     Add_Form_State(foSave);
     Save_State_Guard guard{*this};
     if (Valid_current_Control() != Logic_True) return F_Op_Error = Save_Not_Done;
@@ -114,11 +125,13 @@ int O_Form::do_Save_Form_Data() {
         F_Op_Error = result;
     if (result != 0) Set_Session_Error_No(sid, result);
     if (started) {
-        const int ended = End_Session_Transaction(sid);
-        Execute_Error(ended);
+        // A failure of the database tells its own cause.
+        const int ended = Db_Failure_Error(sid, End_Session_Transaction(sid));
+        Show_Save_Error(*this, ended);
         // A commit that failed leaves nothing saved.
-        if (result == 0) F_Op_Error = result = ended;
+        if (result == 0) result = ended;
     }
+    if (result != 0) F_Op_Error = result = Db_Failure_Error(sid, result);
     Main_Data().DB_On_Progress = Logic_False;
     // Every save, committed or not, leaves a text dump of the form's data when asked to.
     if (f_save_astext == Logic_True) Dump_Form_Data(*this);
@@ -126,9 +139,11 @@ int O_Form::do_Save_Form_Data() {
     set_footer_panel_label_text(footer_atext, footer_ltext);
     if (result != 0) {
         DoAfter_Rollback(result);
+        // The number of a new record goes back with the rollback; a typed key stays.
         O_CustomControl* key = Key_Control();
-        if (RecExist() == Logic_False && key != nullptr && key->Auto_Number() == Logic_True)
-            Clear_Key_Control();
+        if (RecExist() == Logic_False && key != nullptr &&
+            (key->Auto_Number() == Logic_True || f_key_drawn))
+            key->Init_Data();
         // The grids this save wrote take back the keys and stored flags it gave their rows.
         for (O_Grid* grid : f_saved_grids) grid->Give_Back_Save();
     } else {

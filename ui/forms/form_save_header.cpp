@@ -11,6 +11,7 @@
 #include "data/record_reads.h"
 #include "data/record_writes.h"
 #include "data/table_registry.h"
+#include "dictionary/auto_numbers.h"
 #include "dictionary/dictionary_entries.h"
 #include "dictionary/dictionary_lists.h"
 #include "ui/controls/control_search.h"
@@ -20,7 +21,8 @@
 namespace qzv {
 
 namespace {
-// "Can not generate key": the key of a new record is stored already.
+// "Can not generate key": the key of a new record is stored already, or every number drawn for
+// it was taken.
 constexpr int Key_Exists = -1117;
 constexpr std::string_view Param_Field = "S_PARAM";
 
@@ -71,18 +73,20 @@ int O_Form::Save_Header_Data() {
                 result = Update_Rec_By_Info(sid, table, *keys, flds);
         } else {
             if (F_Not_Main_Dict_Form == Logic_False) key_control = Key_Control();
-            result = Fill_Auto_Number_Controls();
-            if (result == 0 && Key_Exists_In_Table() == Logic_True) {
-                if (key_control != nullptr) key_control->Init_Data();
-                result = Key_Exists;
-            } else if (result == 0) {
-                if (flds.Fld_Is_Exist("S_SERIAL") == nullptr)
-                    flds.Add_Text_Fld("S_SERIAL", Get_User_Unique_Name(sid));
-                F_Record_Key = flds.AsText("S_SERIAL");
-                if (key_control != nullptr && !Is_Empty_Text(key_control->Fld_Name()))
-                    flds.put_Text_Fld(key_control->Fld_Name(), Control_Text(*key_control));
-                result = Insert_Std_Rec_By_Info(sid, Owner_Module_Id(), table, flds);
-            }
+            // A number drawn here that another station stored first is drawn again.
+            result = Write_With_Drawn_Number(
+                sid, Key_Exists, [this](Number_Draw& drawn) { return Draw_New_Key(drawn); },
+                [&] {
+                    if (flds.Fld_Is_Exist("S_SERIAL") == nullptr)
+                        flds.Add_Text_Fld("S_SERIAL", Get_User_Unique_Name(sid));
+                    F_Record_Key = flds.AsText("S_SERIAL");
+                    if (key_control != nullptr && !Is_Empty_Text(key_control->Fld_Name()))
+                        flds.put_Text_Fld(key_control->Fld_Name(), Control_Text(*key_control));
+                    return Insert_Std_Rec_By_Info(sid, Owner_Module_Id(), table, flds);
+                },
+                [key_control] {
+                    if (key_control != nullptr) key_control->Init_Data();
+                });
         }
     }
     if (result == 0) Keep_Record_Values(flds);

@@ -1,11 +1,11 @@
 // Offscreen tests of the distributor form on SQLite and MariaDB over the direct-selling fixture:
 // a new distributor saved with an empty id under a sponsor gets the prefix's first id, his place,
 // code, level, join month, starter kit (a row short of stock left out) and a cash or credit fees
-// invoice; a registration deeper than the code holds is refused with its message; a typed id
-// without the branch prefix leaves nothing stored; the name, telephone and
-// identity checks; a loaded distributor with sons cannot be deleted, one without sons is deleted
-// with his extra row; the start's set-up; the controls on the two pages; the identity number's
-// length.
+// invoice; an id another station stores first is drawn again; a registration deeper than the
+// code holds is refused with its message; a typed id without the branch prefix leaves nothing
+// stored; the name, telephone and identity checks; a loaded distributor with sons cannot be
+// deleted, one without sons is deleted with his extra row; the start's set-up; the controls on
+// the two pages; the identity number's length.
 #include "directsales/desktop/distr_form.h"
 
 #include <gtest/gtest.h>
@@ -294,6 +294,43 @@ TEST_P(Distr_Form_Test, TheFeesInvoiceJoinsTheOpenShipmentForm) {
     EXPECT_EQ(value("AR_INV_TBL", "DS_SHIPMENT", "DOC_ID='" + inv + "'"), "SH1");
     EXPECT_EQ(entered, std::vector<std::string>{inv});
     Remove_Open_Form(shipment.get());
+}
+
+// Another station stores the id this save drew (another distributor registered at the same
+// moment): the save draws the next id at the insert of the row, and the kit and the fees invoice
+// go to the id saved.
+TEST_P(Distr_Form_Test, AnIdAnotherStationStoresFirstIsDrawnAgain) {
+    TB_DS_DISTR& form = open();
+    fill_new(0);
+    const auto draw = form.Draw_Key_Event;
+    ASSERT_TRUE(draw);
+    int draws = 0;
+    form.Draw_Key_Event = [&](O_CustomControl& key) {
+        const int drawn = draw(key);
+        if (draws++ > 0) return drawn;
+        const std::string id = key.asValue()->AsText();
+        // On SQLite, which lets one station write at a time, on the save's own connection.
+        if (GetParam() == "mariadb")
+            outside_.execute("INSERT INTO " + phys("DS_DISTR_TBL") +
+                                 " (S_SERIAL, DISTR_ID, SERVICE_CENTER, ICODE) "
+                                 "VALUES ('RIVAL', :ID, '1', '0109')",
+                             {{"ID", id}});
+        else
+            insert_row("DS_DISTR_TBL",
+                       {{"DISTR_ID", id}, {"SERVICE_CENTER", "1"}, {"ICODE", "0109"}});
+        return drawn;
+    };
+    ASSERT_EQ(form.do_Save_Form_Data(), 0) << messages_.texts.back();
+    EXPECT_EQ(draws, 2);
+    const std::string id = "010002";
+    EXPECT_EQ(form.Key()->AsText(), id);
+    EXPECT_EQ(value("DS_DISTR_TBL", "ICODE", "DISTR_ID='010001'"), "0109");
+    const std::string where = "DISTR_ID='" + id + "'";
+    EXPECT_EQ(value("DS_DISTR_TBL", "SPONSOR_ID", where), "010000");
+    const std::string kit = value("DS_DISTR_TBL", "KIT_ST_VOU_ID", where);
+    EXPECT_EQ(value("ST_TRANS_HEADERS_TBL", "LDESCR", "VOU_ID='" + kit + "'"),
+              "Starter Kit For Distr No : " + id);
+    EXPECT_EQ(count("AR_INV_TBL", where + " AND FLAG_TYPE='CA'"), 1);
 }
 
 // A typed id without the branch prefix fails after the row was written: nothing stays.

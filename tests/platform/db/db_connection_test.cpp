@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
+#include <optional>
 
 #include "tests/db_test_backends.h"
 
@@ -61,7 +63,7 @@ protected:
         }
         db_.open(data_);
         for (const char* t :
-             {"V_LIST", "T_TEXT", "T_NAV", "T_KINDS", "T_TRANS", "T_LIST", "T_COUNT"})
+             {"V_LIST", "T_TEXT", "T_NAV", "T_KINDS", "T_TRANS", "T_LIST", "T_COUNT", "T_KEYED"})
             db_.execute(
                 std::string(t[0] == 'V' ? "DROP VIEW IF EXISTS " : "DROP TABLE IF EXISTS ") + t);
     }
@@ -537,6 +539,55 @@ TEST_P(Db_Engine_Test, AFailedStartRefusesWritesUntilItsEnd) {
     db_.reconnect();
     db_.execute("INSERT INTO T_TRANS (ID) VALUES (4)");
     EXPECT_EQ(count(db_, "T_TRANS"), 1);
+}
+
+// The failures that callers answer each their own way tell their kind: a write refused by a
+// primary or unique key on every backend (a refusal inside a transaction leaves it running); a
+// SQLite database that another connection holds past the wait; a server connection that was
+// lost, after which a begun transaction refuses writes until its end.
+TEST_P(Db_Engine_Test, FailuresTellTheirKind) {
+    const auto kind_of = [](const std::function<void()>& run) -> std::optional<Db_Error_Kind> {
+        try {
+            run();
+        } catch (const Db_Error& e) {
+            return e.kind();
+        }
+        return std::nullopt;
+    };
+    db_.execute("CREATE TABLE T_KEYED (ID INTEGER NOT NULL PRIMARY KEY, CODE VARCHAR(10))");
+    db_.execute("CREATE UNIQUE INDEX T_KEYED_CODE ON T_KEYED (CODE)");
+    db_.execute("INSERT INTO T_KEYED (ID, CODE) VALUES (1, 'A')");
+    db_.begin();
+    for (const char* refused : {"INSERT INTO T_KEYED (ID, CODE) VALUES (1, 'B')",
+                                "INSERT INTO T_KEYED (ID, CODE) VALUES (2, 'A')"})
+        EXPECT_EQ(kind_of([&] { db_.execute(refused); }), Db_Error_Kind::duplicate_key) << refused;
+    EXPECT_FALSE(db_.transaction_broken());
+    db_.execute("INSERT INTO T_KEYED (ID, CODE) VALUES (2, 'B')");
+    db_.commit();
+    EXPECT_EQ(count(db_, "T_KEYED"), 2);
+
+    if (GetParam() == "sqlite") {
+        Db_Connect_Data waiting = data_;
+        waiting.options.emplace_back("busy_timeout", "50");
+        Db_Connection other;
+        other.open(waiting);
+        db_.begin();
+        EXPECT_EQ(kind_of([&] { other.begin(); }), Db_Error_Kind::database_locked);
+        db_.rollback();
+    } else if (GetParam() == "mariadb") {
+        Db_Connection other;
+        other.open(data_);
+        const auto id = other.open_query("SELECT CONNECTION_ID()")->value(0).as_integer();
+        other.begin();
+        other.execute("INSERT INTO T_KEYED (ID, CODE) VALUES (3, 'C')");
+        db_.execute("KILL " + std::to_string(id));
+        EXPECT_EQ(kind_of([&] { other.execute("INSERT INTO T_KEYED (ID, CODE) VALUES (4, 'D')"); }),
+                  Db_Error_Kind::server_gone);
+        EXPECT_TRUE(other.transaction_broken());
+        EXPECT_EQ(kind_of([&] { other.execute("INSERT INTO T_KEYED (ID, CODE) VALUES (5, 'E')"); }),
+                  Db_Error_Kind::transaction_failed);
+        EXPECT_EQ(count(db_, "T_KEYED"), 2);
+    }
 }
 
 TEST_P(Db_Engine_Test, ColumnKindsSizesAndValues) {

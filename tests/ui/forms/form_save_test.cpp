@@ -3,7 +3,9 @@
 // of its lines. A save inserts the header with its serial and audit columns and the lines and
 // logs it; a save of the stored record updates it; a refused or failing save writes nothing and,
 // saved again, writes every line; a save or delete started inside a save is refused; an existing
-// key, an automatic number and the attempts of a save; a delete and a failing delete.
+// key, an automatic number and the attempts of a save; a number another cashier stores first
+// drawn again; a server gone and a locked database told, and the same save afterwards; a delete
+// and a failing delete.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -32,6 +34,20 @@
 namespace qzv {
 namespace {
 
+// A key control that hands each number it is given to a rival first: another cashier who saves
+// at the same moment and stores the same number before this save writes it.
+class Raced_Key : public test::Test_Control {
+protected:
+    using test::Test_Control::Test_Control;
+
+public:
+    void set_AsText(std::string_view text) override {
+        test::Test_Control::set_AsText(text);
+        if (rival && !text.empty()) rival(std::string(text));
+    }
+    std::function<void(const std::string& number)> rival;
+};
+
 class Form_Save : public test::Db_Test {
 protected:
     void SetUp() override {
@@ -52,7 +68,7 @@ protected:
         form_->Title().Assign("العملاء", "Customers");
         form_->set_Master_Table_Info(Table_Info_By_Name("T_CUST_TBL"));
         form_->set_Default_Events(Logic_True);
-        key_ = control("CUST_ID", "C1");
+        key_ = control<Raced_Key>("CUST_ID", "C1");
         key_->set_Tbl_Key_Order(1);
         names_ = control("ANAME", "");
         names_->set_Single_Value(Logic_False);
@@ -87,8 +103,9 @@ protected:
         Db_Test::TearDown();
     }
 
-    test::Test_Control* control(const char* field, const char* text) {
-        auto* c = plat::Make<test::Test_Control>(form_.get());
+    template <class Control = test::Test_Control>
+    Control* control(const char* field, const char* text) {
+        auto* c = plat::Make<Control>(form_.get());
         c->set_Parent(form_.get());
         c->set_Fld_Name(field);
         c->set_Saved2Disk(true);
@@ -125,6 +142,33 @@ protected:
         dict_->set_Auto_Type(atContinous);
         key_->bind(dict_.get());
     }
+    // The key numbered from the customers stored: six digits; the key left empty.
+    void numbered_from_table() {
+        auto_numbered_key();
+        dict_->set_Master_Table_Info(Table_Info_By_Name("T_CUST_TBL"));
+        dict_->Format().set_Length(6);
+        dict_->Format().set_Pad_Zero(Logic_True);
+        key_->set_AsText("");
+    }
+    // A customer another station stores: on the server from a connection of its own, at once;
+    // SQLite lets one station write at a time, so there it is stored on the session's own
+    // connection, inside the running save, as if committed just before it.
+    void store_as_rival(const std::string& number, const std::string& date) {
+        if (GetParam() == "mariadb")
+            outside_.execute("INSERT INTO " + phys("T_CUST_TBL") +
+                                 " (S_SERIAL, CUST_ID, DOC_DATE) VALUES (:S, :C, :D)",
+                             {{"S", "RIVAL" + number}, {"C", number}, {"D", date}});
+        else
+            insert_row("T_CUST_TBL", {{"CUST_ID", number}, {"DOC_DATE", date}});
+    }
+    // The new record's form state for a further save of the same typed data.
+    void as_new_again() {
+        form_->set_RecExist(Logic_False);
+        form_->set_Record_Key("");
+        key_->set_AsText("");
+        lines_->Free();
+        lines_ = new_grid();
+    }
 
     // The stored rows of the customer and its lines, and the log rows of an operation.
     long long customers() { return count("T_CUST_TBL"); }
@@ -143,12 +187,13 @@ protected:
         SYS_DB_TYPE,
         "CU",
         {"CUST_ID;C;20", "ANAME;C;50", "LNAME;C;50", "DOC_DATE;C;10", "S_PARAM;M", "IS_TEMPLATE;L"},
+        {"UNIQUE CUST_ID"}};
+    static inline const T_System_Table extra_table{
+        "T_CUST_EXTRA_TBL",
+        SYS_DB_TYPE,
+        "CX",
+        {"CUST_ID;C;20", "DOC_DATE;C;10", "NOTE;C;50", "IS_TEMPLATE;L"},
         {"CUST_ID"}};
-    static inline const T_System_Table extra_table{"T_CUST_EXTRA_TBL",
-                                                   SYS_DB_TYPE,
-                                                   "CX",
-                                                   {"CUST_ID;C;20", "NOTE;C;50", "IS_TEMPLATE;L"},
-                                                   {"CUST_ID"}};
     static inline const T_System_Table lines_table{"T_CUST_LINES_TBL",
                                                    SYS_DB_TYPE,
                                                    "CL",
@@ -160,7 +205,7 @@ protected:
     std::unique_ptr<O_Table_Module> module_;
     std::unique_ptr<O_Dict> dict_;
     plat::Owned<O_Form> form_;
-    test::Test_Control* key_ = nullptr;
+    Raced_Key* key_ = nullptr;
     test::Test_Control* names_ = nullptr;
     test::Test_Control* date_ = nullptr;
     O_Grid* lines_ = nullptr;
@@ -412,6 +457,107 @@ TEST_P(Form_Save, AnExistingKeyAndTheAttemptsOfASave) {
     ASSERT_EQ(presenter_.shown.size(), 1u);
     const std::string& box = presenter_.shown[0];
     EXPECT_TRUE(box == "Saved With No :C3" || box == "تم الحفظ برقم :C3") << box;
+}
+
+// Two cashiers save at the same moment and draw the same next number; the other one stores it
+// first. Found stored by the save's check, or refused by the table's unique key where that check
+// (the number with its date) does not see it, the number is drawn again in the same transaction
+// and both are saved under their own numbers. When every number drawn is taken, the save stops
+// after its tries with -1117: nothing of it written, the key emptied, the rest as typed.
+TEST_P(Form_Save, ANumberAnotherCashierStoresFirstIsDrawnAgain) {
+    numbered_from_table();
+    date_->set_Tbl_Key_Order(1);
+    key_->set_Tbl_Key_Order(2);
+    insert_row("T_CUST_TBL", {{"CUST_ID", "000122"}, {"DOC_DATE", "2026-01-01"}});
+    const struct Case {
+        const char* name;
+        const char* rival_date;
+        const char* rivals_number;
+        const char* saved_as;
+    } cases[] = {
+        {"found stored", "2026-03-01", "000123", "000124"},
+        {"refused by the unique key", "2026-02-01", "000125", "000126"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        as_new_again();
+        int draws = 0;
+        key_->rival = [&](const std::string& number) {
+            if (draws++ == 0) store_as_rival(number, c.rival_date);
+        };
+        ASSERT_EQ(form_->do_Save_Form_Data(), 0);
+        EXPECT_EQ(draws, 2);
+        EXPECT_EQ(key_->AsText(), c.saved_as);
+        EXPECT_EQ(count("T_CUST_TBL", std::string("CUST_ID='") + c.rivals_number +
+                                          "' AND DOC_DATE='" + c.rival_date + "'"),
+                  1);
+        EXPECT_EQ(
+            count("T_CUST_TBL", std::string("CUST_ID='") + c.saved_as + "' AND LNAME='Ahmed'"), 1);
+        EXPECT_EQ(count("T_CUST_LINES_TBL", std::string("CUST_ID='") + c.saved_as + "'"), 2);
+    }
+
+    as_new_again();
+    int draws = 0;
+    key_->rival = [&](const std::string& number) {
+        ++draws;
+        store_as_rival(number, "2026-02-01");
+    };
+    EXPECT_EQ(form_->do_Save_Form_Data(), -1117);
+    key_->rival = nullptr;
+    EXPECT_EQ(draws, Number_Draw_Tries);
+    EXPECT_EQ(key_->Empty_Data(), Logic_True);
+    EXPECT_EQ(names_->LText(), "Ahmed");
+    EXPECT_EQ(count("T_CUST_TBL", "LNAME='Ahmed'"), 2);
+    EXPECT_EQ(lines(), 4);
+}
+
+// The session's connection to the server is lost before a save (killed from another
+// connection): the save says that the server can not be reached and names it, writes nothing and
+// keeps what was typed; the same save goes through afterwards.
+TEST_P(Form_Save, AServerGoneIsToldByNameAndTheSameSaveGoesThroughAfterwards) {
+    if (GetParam() != "mariadb") GTEST_SKIP() << "a server's connection";
+    numbered_from_table();
+    plat::Db_Connection* session = Get_Sys_DB_Info(sid_)->connection();
+    ASSERT_NE(session, nullptr);
+    const long long id =
+        session->open_query("SELECT CONNECTION_ID() AS ID")->value("ID").as_integer();
+    outside_.execute("KILL " + std::to_string(id));
+    presenter_.shown.clear();
+    EXPECT_EQ(form_->do_Save_Form_Data(), -1065);
+    ASSERT_EQ(presenter_.shown.size(), 1u);
+    const std::string server = connect_.server + ":" + std::to_string(connect_.port);
+    EXPECT_NE(presenter_.shown[0].find(server), std::string::npos) << presenter_.shown[0];
+    EXPECT_EQ(customers(), 0);
+    EXPECT_EQ(lines(), 0);
+    EXPECT_EQ(names_->LText(), "Ahmed");
+
+    ASSERT_EQ(form_->do_Save_Form_Data(), 0);
+    EXPECT_EQ(key_->AsText(), "000001");
+    EXPECT_EQ(customers(), 1);
+    EXPECT_EQ(lines(), 2);
+}
+
+// Another connection holds the SQLite database for writing past the wait: the save says the
+// database is locked, writes nothing and keeps the form; once the database is free the same save
+// goes through.
+TEST_P(Form_Save, ALockedDatabaseIsToldAndTheSaveGoesThroughOnceFree) {
+    if (GetParam() != "sqlite") GTEST_SKIP() << "SQLite's lock";
+    plat::Db_Connection* session = Get_Sys_DB_Info(sid_)->connection();
+    ASSERT_NE(session, nullptr);
+    // The session's wait made short (the program's stands at 5 s).
+    session->execute("PRAGMA busy_timeout = 100");
+    outside_.begin();
+    presenter_.shown.clear();
+    EXPECT_EQ(form_->do_Save_Form_Data(), -1066);
+    outside_.rollback();
+    ASSERT_EQ(presenter_.shown.size(), 1u);
+    EXPECT_NE(presenter_.shown[0].find("-1066"), std::string::npos) << presenter_.shown[0];
+    EXPECT_EQ(customers(), 0);
+    EXPECT_EQ(key_->AsText(), "C1");
+
+    ASSERT_EQ(form_->do_Save_Form_Data(), 0);
+    EXPECT_EQ(customers(), 1);
+    EXPECT_EQ(lines(), 2);
 }
 
 TEST_P(Form_Save, ADeleteRemovesTheRecordAndAFailingOneCommitsNothing) {
