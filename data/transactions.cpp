@@ -86,6 +86,7 @@ int Db_Failure_Error(std::string_view session_id, int error) {
         case plat::Db_Error_Kind::server_gone:
             return Db_Server_Unreachable;
         case plat::Db_Error_Kind::database_locked:
+        case plat::Db_Error_Kind::transaction_lost:  // a deadlock's loser: the same advice
             return Db_Locked;
         default:
             return error;

@@ -25,7 +25,8 @@ int Log_Query_Error(std::string_view session_id, std::string_view text, const Te
 // ---- The session's last failure of the database
 // An operation's message tells these failures in place of its own number: the server of the
 // connection cannot be reached (named after the message), the database stayed locked by another
-// connection past the wait.
+// connection past the wait, or the server ended the transaction for another's (a deadlock, a lock
+// wait past its timeout): saving again is the answer to both.
 constexpr int Db_Server_Unreachable = -1065;
 constexpr int Db_Locked = -1066;
 
@@ -44,7 +45,7 @@ unsigned Db_Failures_Noted(std::string_view session_id);
 // unique key.
 bool Last_Db_Failure_Is_Duplicate_Key(std::string_view session_id);
 // The message of an operation that failed with `error` (0 stays 0): Db_Server_Unreachable or
-// Db_Locked when the session's last failure is of that cause, else `error`.
+// Db_Locked when the session's last failure is of such a cause, else `error`.
 int Db_Failure_Error(std::string_view session_id, int error);
 // What follows the message of `error`: " : " and the server for Db_Server_Unreachable when it
 // is known, else empty.

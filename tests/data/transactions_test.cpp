@@ -190,8 +190,8 @@ TEST_P(Db_Info_Test, FailedStartIsAnsweredByTheEnd) {
 
 // Two connections lock two rows in opposite order on the server; the statement that closes the
 // circle is the deadlock's, and the server rolls back the lighter transaction (here the
-// connection's). That transaction is lost: its later writes are refused, not run without it, its
-// end is a rollback, and the next transaction runs as usual.
+// connection's). That transaction is lost: its message says to save again, its later writes are
+// refused, not run without it, its end is a rollback, and the next transaction runs as usual.
 TEST_P(Db_Info_Test, ADeadlockLoserWritesNothingMoreAndEndsInARollback) {
     if (GetParam() != "mariadb") GTEST_SKIP() << "the server's deadlock";
     outside_.execute("CREATE TABLE T_SAVE (ID INTEGER PRIMARY KEY, V INTEGER)");
@@ -243,6 +243,8 @@ TEST_P(Db_Info_Test, ADeadlockLoserWritesNothingMoreAndEndsInARollback) {
     rival_waits.join();
     ASSERT_EQ(rival_failure, "");
     EXPECT_TRUE(info.Transaction_Broken());
+    // The save that met it tells the user to save again, not a bare database error.
+    EXPECT_EQ(Db_Failure_Error(info.session_id(), -1059), Db_Locked);
     EXPECT_EQ(exec("INSERT INTO T_SAVE (ID, V) VALUES (3, 1)"), -1059);
     rival.commit();
     EXPECT_EQ(count("T_SAVE WHERE ID = 3"), 0);
