@@ -324,7 +324,13 @@ int run(int argc, char** argv) {
 
     T_Open_Result opened;
     const int result = Open_Working_Database(request, opened);
-    return report_open(request, opened, result, !admin_password.empty());
+    const int exit_code = report_open(request, opened, result, !admin_password.empty());
+#ifdef QZV_DESKTOP
+    if (exit_code == 0)
+        std::cout << "The desktop program needs a display (DISPLAY or WAYLAND_DISPLAY) and was not "
+                     "started.\n";
+#endif
+    return exit_code;
 }
 
 }  // namespace

@@ -328,9 +328,37 @@ int Make_New_Database(std::string_view session_id, O_DB_Info& db, const T_New_Da
     if (Is_Empty_Text(seed.Admin_Id) || seed.Admin_Password.empty()) return -1;
     if (!db.connection()) return -1051;
     if (Has_System_Table(session_id, db, "S_CONFIG_TBL")) return -1056;
+    // SQLite makes the tables, their indexes and the first rows in one transaction: one sync of
+    // the file in place of one for each of its statements, and a failure leaves nothing. A
+    // server's DDL commits each statement itself, so there the tables made are dropped again.
+    plat::Db_Connection* connection = db.connection();
+    const bool one_transaction = connection->backend_kind() == plat::Db_Backend_Kind::sqlite &&
+                                 !connection->in_transaction();
+    if (one_transaction) {
+        try {
+            connection->begin();
+        } catch (const std::exception& e) {
+            return Log_DB_Error(session_id, "Make New Database", e.what());
+        }
+    }
     std::vector<std::string> made;
     int result = Create_Missing_Tables(session_id, db, made);
     if (result == 0) result = Seed_Rows(session_id, db, seed);
+    if (one_transaction) {
+        try {
+            if (result == 0)
+                connection->commit();
+            else
+                connection->rollback();
+        } catch (const std::exception& e) {
+            if (result == 0) result = Log_DB_Error(session_id, "Make New Database", e.what());
+            try {
+                if (connection->in_transaction()) connection->rollback();
+            } catch (const std::exception&) {
+            }
+        }
+        if (result != 0) made.clear();  // the rollback took them
+    }
     // A database that could not be made whole is left as it was found (a server database keeps
     // no half-made tables that would pass for a made one at the next start).
     if (result != 0) {

@@ -315,6 +315,8 @@ const std::vector<Program_Case>& program_cases() {
         {"no_password_without_terminal", {"WORK"}, {}, 1, "no password given for user ADMIN"},
         {"wrong_password", {"WORK"}, {{"QZV_PASSWORD", "guess"}}, 1, "does not match"},
         {"password_from_environment", {"WORK"}, logged_in, 0, "The database is ready"},
+        // Without a display the console start says why no window opened.
+        {"no_display_said", {"WORK"}, logged_in, 0, "needs a display (DISPLAY or WAYLAND_DISPLAY)"},
         {"password_asked_on_terminal",
          {"WORK"},
          {},
