@@ -118,10 +118,11 @@ std::vector<T_System_Table> Stock_Tables() {
                      {"DOC_ID;C;50", "COUNTER;C;10", "ITEM_ID;C;50", "GIFT_TYPE;C;10", "QTY_REQ;N",
                       "UNIT;C;50", "SO_INV_TYPE;C;10", "UNIT_PRICE;N", "ITEM_BP;N", "ITEM_BV;N"},
                      {"DOC_ID;COUNTER", "ITEM_ID"}),
-        // Items definition.
-        // The stores with their names, read by the item's balance by store and batch.
+        // The stores with their names: the master table of the store list, read by the item's
+        // balance by store and batch.
         Module_Table("ST_STORES_TBL", "STSTORES", "ST",
-                     {"STORE_ID;C;20", "ANAME;C;250", "LNAME;C;250"}, {"STORE_ID"}),
+                     {"STORE_ID;C;20", "ANAME;C;250", "LNAME;C;250", "S_PARAM;M", "IS_TEMPLATE;L"},
+                     {"STORE_ID"}),
         // Alternative gift items.
         // The groups of gift items that may replace each other: one row per item of a group
         // (ALT_ID); SENT holds the item's role, "O" for the group's base item, "G" for an

@@ -207,6 +207,20 @@ std::vector<T_Master_Member> DS_Coded_List_Members() {
     members.push_back(std::move(type));
     members.push_back(Coded_List("TB_DS_STATE", "B_DS_STATE", "DS_STATE", "DS_STATE_TBL",
                                  "DS_STATE", "المحافظات", "States", false, {}, {}));
+    T_Master_Member store{"TB_ST_STORE",
+                          "B_ST_STORE",
+                          "B_ST_STORE",
+                          "ST_STORE",
+                          "ST_STORES_TBL",
+                          "STORE_ID",
+                          "تعريف المخازن",
+                          "Stores Definition",
+                          T_Master_Key_Rule::On_Change,
+                          false,
+                          {},
+                          {},
+                          nullptr};
+    members.push_back(std::move(store));
     members.push_back(Coded_List("TB_DS_SM", "B_DS_SM", "DS_SM", "DS_SM_TBL", "DS_SM",
                                  "مديرو المبيعات", "Sales Managers", false, {}, {}));
     members.push_back(Item_Classify("1", "تصنيف الأصناف 1", "Items Classification 1"));

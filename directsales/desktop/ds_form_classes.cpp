@@ -88,6 +88,7 @@ void Register_DS_Forms() {
         DS_Master_Form_Class("TB_DS_ITEM_CLASSIFY3"),
         DS_Master_Form_Class("TB_DS_ITEM_CLASSIFY4"),
         DS_Master_Form_Class("TB_DS_BANK"),
+        DS_Master_Form_Class("TB_ST_STORE"),
         DS_Master_Form_Class("TB_DS_SERVICE_CENTER"),
         DS_Master_Form_Class("TB_DS_GROUP"),
         DS_Master_Form_Class("TB_DS_TAX_GROUP"),

@@ -103,6 +103,8 @@ constexpr T_Master_Dict Master_Dicts[] = {
     {"DS_DISTR", "العضو", "Distr Id", "DS_DISTR_TBL", "DISTR_ID", "B_DS_DISTR", 6, true},
     // Items and item sets: one code list of ST_ITEM_TBL, sets told apart by ITEM_TYPE.
     {"ST_ITEM", "الأصناف", "Items", "ST_ITEM_TBL", "ITEM_ID", "B_SA_ST_ITEM", 20, false},
+    // The stores that hold the stock, entered in their own list.
+    {"ST_STORE", "المخازن", "Stores", "ST_STORES_TBL", "STORE_ID", "B_ST_STORE", 20, false},
     // Money sets: the code is the set's position in the list.
     {"DS_MONEY_SET", "فئات العملة", "Money Sets", "DS_MONEY_SET_TBL", "DS_MONEY_SET",
      "B_DS_MONEY_SETS", 20, false},

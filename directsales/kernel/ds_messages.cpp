@@ -69,8 +69,15 @@ constexpr T_Module_Message DS_Messages[] = {
     {39, "تم مراجعة الشحنة", "Shipment is reviewed"},
     {52, "رقم البوليصة خالي", "Empty Shipment Code"},
     {54, "رقم العضو خالي", "Empty Distr Code"},
-    {56, "رقم بداية الأرقام خالي", "Empty System Prefix"},
-    {57, "رقم الفرع غير موجود في رقم المستند", "Doc id Prefix is wrong"},
+    // The prefix is set in the system parameters: "Codes Start Prefix", else the default service
+    // centre; the texts say where.
+    {56, "رقم بداية الأرقام خالي .. يحدد في ملفات > محددات النظام > مركز الخدمة الاعتبارى",
+     "Empty System Prefix .. set it in Files > System Parameters > Default Service Center"},
+    {57,
+     "رقم الفرع غير موجود في رقم المستند .. يبدأ الرقم ببداية الأرقام أو مركز الخدمة الاعتبارى "
+     "في ملفات > محددات النظام",
+     "Doc id Prefix is wrong .. the id begins with the Codes Start Prefix or the Default Service "
+     "Center of Files > System Parameters"},
     {60, "الرقم مستخدم مع بوليصة أخرى", "Ref No used with other shipment"},
     {78, "للعضو اصناف محجوزة لم تصرف", "Distr has reserved items "},
     {81, "بالفاتورة عرض مجموعة أصناف", "Invoice has item set offer"},

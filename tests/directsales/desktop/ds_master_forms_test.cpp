@@ -13,6 +13,7 @@
 #include "core/main_settings.h"
 #include "core/text_basics.h"
 #include "data/message_boxes.h"
+#include "dictionary/code_services.h"
 #include "directsales/desktop/ds_form_classes.h"
 #include "directsales/desktop/ship_place_zone_form.h"
 #include "directsales/kernel/ds_master_dicts.h"
@@ -429,7 +430,7 @@ TEST_P(DS_Master_Forms, ASavedFormClosesWithoutAskingUntilTypedIntoAgain) {
         return messages_.last_holds("Form Data are Changed");
     };
     for (const char* form_id :
-         {"B_DS_SERVICE_CENTER", "B_DS_STATE", "B_DS_DISTR_TYPE", "B_DS_BANK"}) {
+         {"B_DS_SERVICE_CENTER", "B_DS_STATE", "B_DS_DISTR_TYPE", "B_DS_BANK", "B_ST_STORE"}) {
         plat::Owned<TDS_Master_Form> form = open(form_id);
         ASSERT_EQ(enter_key(*form, "01"), Logic_True) << form_id;
         auto* name = dynamic_cast<O_Control*>(form->Find_Component("NAME"));
@@ -458,6 +459,10 @@ TEST_P(DS_Master_Forms, ASavedFormClosesWithoutAskingUntilTypedIntoAgain) {
         EXPECT_TRUE(messages_.texts.empty()) << form_id << ": " << messages_.texts.front();
         EXPECT_FALSE(asks_on_close(*again)) << form_id << ": saved and cleared";
     }
+    // A store entered in its list is one that the store controls find by its code.
+    std::string lname, aname;
+    ASSERT_EQ(Get_Dict_Code_Names(sid_, "ST_STORE", "01", lname, aname), 0);
+    EXPECT_TRUE(lname == "Main" || aname == "Main") << lname << " / " << aname;
 }
 
 // ---- Cheque titles

@@ -65,7 +65,11 @@ TEST(DS_Messages, ListsAreEnteredWithTheirOffsetsWhenTheModuleRegisters) {
     const Case cases[] = {
         {20011, "لاتوجد وردية مفتوحة ", "No Opened shift"},
         {20039, "تم مراجعة الشحنة", "Shipment is reviewed"},
-        {20057, "رقم الفرع غير موجود في رقم المستند", "Doc id Prefix is wrong"},
+        {20057,
+         "رقم الفرع غير موجود في رقم المستند .. يبدأ الرقم ببداية الأرقام أو مركز الخدمة "
+         "الاعتبارى في ملفات > محددات النظام",
+         "Doc id Prefix is wrong .. the id begins with the Codes Start Prefix or the Default "
+         "Service Center of Files > System Parameters"},
         {20060, "الرقم مستخدم مع بوليصة أخرى", "Ref No used with other shipment"},
         {20076, "نسبة الشاور غير متحققة", "Shower Percent not exist"},
         {20082, "تخطيت نسبة الصنف في الفاتورة", "Item ratio exceed in Inv."},
