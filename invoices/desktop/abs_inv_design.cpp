@@ -8,6 +8,7 @@
 #include "core/sql_pieces.h"
 #include "core/text_basics.h"
 #include "invoices/desktop/abs_inv_form.h"
+#include "stock/desktop/item_qty_query_form.h"
 #include "ui/controls/buttons.h"
 #include "ui/controls/check_box.h"
 #include "ui/controls/code_edits.h"
@@ -457,6 +458,11 @@ void TD_E_ABS_INV::Add_Items_Grid() {
         if (!c.Shown) column->Force_Mode(CONTROL_IS_ALWAYS_HIDDEN);
     }
     grid->get_column_by_id("ITEM_ID")->set_Dict_ID("ST_ITEM");
+    // A double click on a line's item shows the item's stock by store.
+    grid->get_column_by_id("ITEM_ID")->OnDblClick = [this](O_Column* column, int row) {
+        const std::string item_id = Trim_Text(column->Get_AsText(row));
+        if (!item_id.empty()) Show_Item_Qty_Query(session_id(), Module_Id(), item_id, Language());
+    };
     for (const char* id : {"ITEM_NAME", "REST_QTY", "NET_PRICE", "TOTAL_PRICE", "TOTAL_ITEM_BP"})
         grid->get_column_by_id(id)->Force_Mode(CONTROL_IS_DISPLAYED_NON_STOP);
     grid->get_column_by_id("ITEM_NAME")->set_Cell_Font([&] {

@@ -35,6 +35,10 @@ void TD_E_CA_INV::Design() {
                     CONTROL_IS_DISPLAYED_NON_STOP);
     payment->set_Dict_ID("DS_PAY_FOR_DISTR");
     Place_In_Header(payment);
+    auto* net_amount = plat::Make<O_Num_EDIT>(this);
+    Setup_Leaf_Ctrl(net_amount, "INV_NET_AMOUNT", "صافي القيمة", "Net Amount", "",
+                    CONTROL_IS_DISPLAYED_NON_STOP);
+    Place_In_Header(net_amount);
     Button("Offer_BP_Btn")->set_OnClick([this](plat::Component* sender) {
         Offer_BP_BtnClick(sender);
         Calc_Bonus_As_Goods();
@@ -50,7 +54,23 @@ void TD_E_CA_INV::Design() {
     };
 }
 
+T_Logic TD_E_CA_INV::Calc_Totals() {
+    const T_Logic done = TD_E_ABS_INV::Calc_Totals();
+    Show_Net_Amount();
+    return done;
+}
+
+void TD_E_CA_INV::Show_Net_Amount() {
+    set_Ctrl_Text("INV_NET_AMOUNT", Num_To_Str(Str_To_Num(Ctrl_Text("TAXED_NET")) -
+                                               Str_To_Num(Ctrl_Text("BONUS_AMOUNT"))));
+}
+
 void TD_E_CA_INV::Calc_Bonus_As_Goods() {
+    Calc_Bonus_Amount();
+    Show_Net_Amount();
+}
+
+void TD_E_CA_INV::Calc_Bonus_Amount() {
     if (!Is_Empty_Text(Ctrl_Text("DS_SHIPMENT"))) return;
     const long double max_late = Str_To_Num(DS_Param("DS_MAX_LATE_BONUS_AS_ITEMS"));
     const long double max_month = Str_To_Num(DS_Param("DS_MAX_BONUS_AS_ITEMS"));
@@ -78,6 +98,7 @@ int TD_E_CA_INV::Make_Bonus_Payment() {
         return error;
     }
     set_Ctrl_Text("BONUS_AMOUNT", Num_To_Str(doc.Amount));
+    Show_Net_Amount();
     return 0;
 }
 

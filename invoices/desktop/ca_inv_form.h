@@ -1,7 +1,7 @@
 // The cash invoice form: the abstract invoice form under its own form id, typing invoices of type
 // CA numbered by AR_CASH_INV. An invoice without a shipment may pay the distributor's bonus as
 // goods: the offers button works out the amount, the save makes its payment document and names
-// it after the invoice.
+// it after the invoice; the net amount shown is what is left to pay.
 #pragma once
 
 #include "invoices/desktop/abs_inv_form.h"
@@ -16,6 +16,10 @@ public:
     // The invoice form's design, the bonus controls and their steps after the offers, before
     // and after the save.
     void Design() override;
+    // The totals, then the net amount the distributor pays.
+    T_Logic Calc_Totals() override;
+    // INV_NET_AMOUNT := the invoice's net with taxes less the bonus paid as goods with it.
+    void Show_Net_Amount();
     // BONUS_AMOUNT := the bonus payable at DOC_DATE when it may be paid as goods with this
     // invoice, else 0. Nothing for an invoice with a shipment or without a limit set.
     void Calc_Bonus_As_Goods();
@@ -24,6 +28,9 @@ public:
     int Make_Bonus_Payment();
     // The payment document named after the saved invoice: the update's code (shown).
     int Name_Bonus_Payment();
+
+private:
+    void Calc_Bonus_Amount();
 };
 
 }  // namespace qzv

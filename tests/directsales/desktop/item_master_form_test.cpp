@@ -14,6 +14,7 @@
 #include "directsales/desktop/ds_form_classes.h"
 #include "directsales/kernel/sa_params.h"
 #include "platform/gui/page_control.h"
+#include "stock/desktop/item_qty_query_form.h"
 #include "tests/directsales/desktop/item_forms_fixture.h"
 #include "ui/controls/edit_controls.h"
 #include "ui/controls/form_ids.h"
@@ -354,6 +355,45 @@ TEST_P(Item_Master_Form_Test, TheBalanceComesByStoreAndBatch) {
     }
     EXPECT_EQ(grid->Get_astext("STORE_COL", 1), form->Language() == LATIN ? "Store 1" : "مخزن 1");
     EXPECT_EQ(count("ST_ITEM_TBL"), 1);
+}
+
+// The item quantity query the invoice lines open: receipts of 10 and issues of 4 in a store
+// leave one row of 6 (the store is the voucher's); an item never moved lists nothing and hides
+// the batch; an unknown item is refused with -1106 and lists nothing.
+TEST_P(Item_Master_Form_Test, TheItemQuantityQueryListsTheBalanceByStore) {
+    item_row("A1", "0", "VOLUM", "1");
+    item_row("A2", "0", "VOLUM", "1");
+    insert_row("ST_STORES_TBL", {{"STORE_ID", "S01"}, {"ANAME", "مخزن 1"}, {"LNAME", "Store 1"}});
+    insert_row("ST_STORES_TBL", {{"STORE_ID", "S02"}, {"ANAME", "مخزن 2"}, {"LNAME", "Store 2"}});
+    const std::pair<const char*, const char*> vouchers[] = {{"ST_RC", "10"}, {"ST_IS", "4"}};
+    for (const auto& [type, qty] : vouchers) {
+        insert_row("ST_TRANS_HEADERS_TBL",
+                   {{"TRANS_TYPE", type}, {"VOU_ID", "V1"}, {"STORE_ID", "S01"}});
+        insert_row("ST_TRANS_DETAILS_TBL",
+                   {{"TRANS_TYPE", type},
+                    {"VOU_ID", "V1"},
+                    {"COUNTER", "1"},
+                    {"ITEM_ID", "A1"},
+                    {"STORE_ID", "S01"},
+                    {"QTY", qty},
+                    {"PACK_UNITS", "1"},
+                    {"VOU_SIGN", std::string(type) == "ST_RC" ? "1" : "-1"}});
+    }
+    plat::Owned<TP_ST_ITEM_Qty_Query> query = Make_Item_Qty_Query(sid_, "SA", "A1", LATIN);
+    O_Grid* grid = query->BALANCE_GRID;
+    ASSERT_EQ(grid->non_empty_row_count(), 1);
+    EXPECT_EQ(grid->Get_astext("STORE_ID_COL", 1), "S01");
+    EXPECT_EQ(grid->Get_astext("STORE_COL", 1), "Store 1");
+    EXPECT_EQ(grid->Get_asint("QTY_COL", 1), 6);
+
+    plat::Owned<TP_ST_ITEM_Qty_Query> unmoved = Make_Item_Qty_Query(sid_, "SA", "A2", LATIN);
+    EXPECT_EQ(unmoved->BALANCE_GRID->non_empty_row_count(), 0);
+    EXPECT_EQ(unmoved->BALANCE_GRID->get_column_by_id("BATCH_COL")->Ctrl_Mode(), CONTROL_IS_HIDDEN);
+
+    messages_.texts.clear();
+    plat::Owned<TP_ST_ITEM_Qty_Query> unknown = Make_Item_Qty_Query(sid_, "SA", "ZZ", LATIN);
+    EXPECT_TRUE(messages_.last_holds("1106"));
+    EXPECT_EQ(unknown->BALANCE_GRID->non_empty_row_count(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, Item_Master_Form_Test, ::testing::Values("sqlite", "mariadb"));

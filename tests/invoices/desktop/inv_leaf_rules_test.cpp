@@ -67,7 +67,8 @@ TEST_P(Leaf_Rules_Form_Test, TheCashReturnRefusesASourceThatPaidABonus) {
 }
 
 // A late bonus of 120 on a net of 500 after tax: paid as goods within a late limit of 200, not
-// within 100 nor without limits; an invoice in a shipment keeps what it has.
+// within 100 nor without limits; an invoice in a shipment keeps what it has. The net amount shown
+// is what is left to pay.
 TEST_P(Leaf_Rules_Form_Test, TheCashInvoicePaysTheBonusAsGoodsWithinItsLimit) {
     leaf_payouts({120, 0}, {});
     struct Case {
@@ -85,8 +86,12 @@ TEST_P(Leaf_Rules_Form_Test, TheCashInvoicePaysTheBonusAsGoodsWithinItsLimit) {
         form.set_Ctrl_Text("BONUS_AMOUNT", "7");
         form.Calc_Bonus_As_Goods();
         EXPECT_EQ(form.Ctrl_Text("BONUS_AMOUNT"), c.bonus) << c.max_late << c.shipment;
+        // What is left to pay: the net after tax less the bonus paid as goods; not saved.
+        EXPECT_EQ(Str_To_Num(form.Ctrl_Text("INV_NET_AMOUNT")), 500 - Str_To_Num(c.bonus))
+            << c.max_late << c.shipment;
     }
     TD_E_CA_INV& form = leaf_cash();
+    EXPECT_FALSE(form.Ctrl("INV_NET_AMOUNT")->Saved2Disk());
     EXPECT_EQ(form.Ctrl("BONUS_AMOUNT")->Fld_Name(), "ACC_CURR_RATE");
     EXPECT_TRUE(form.Ctrl("BONUS_AMOUNT")->Saved2Disk());
     EXPECT_EQ(form.Ctrl("DS_PAY_FOR_DISTR")->Fld_Name(), "RELATED_DOC_ID");
