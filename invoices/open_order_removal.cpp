@@ -86,8 +86,7 @@ int Get_Open_Order(std::string_view session_id, std::string_view order_id, O_Fld
                          "CLOSEDFLAG=" + Sql_Text_Literal("0"), "DOC_ID", order, &keys);
 }
 
-int Delete_Order_Reservations(std::string_view session_id,
-                              const std::vector<std::string>& voucher_ids) {
+int Delete_Reservations(std::string_view session_id, const std::vector<std::string>& voucher_ids) {
     return Delete_By_Id_List(session_id, {"ST_Trans_Details_Tbl", "ST_Trans_Headers_Tbl"},
                              {"where TRANS_TYPE=" + Sql_Text_Literal("ST_RS_RSO_O"), "and "},
                              "VOU_ID", voucher_ids);
@@ -100,7 +99,7 @@ int Delete_Orders(std::string_view session_id, const std::vector<std::string>& o
 
 int Remove_Open_Orders(std::string_view session_id, const std::vector<std::string>& order_ids,
                        const std::vector<std::string>& voucher_ids) {
-    const int result = Delete_Order_Reservations(session_id, voucher_ids);
+    const int result = Delete_Reservations(session_id, voucher_ids);
     return result != 0 ? result : Delete_Orders(session_id, order_ids);
 }
 

@@ -31,8 +31,7 @@ int Get_Open_Order(std::string_view session_id, std::string_view order_id, O_Fld
 // headers. Each statement runs only after the previous one succeeded; an empty list (ids that are
 // empty values are left out) runs nothing and answers 0. The ids are bound, not written into the
 // SQL text.
-int Delete_Order_Reservations(std::string_view session_id,
-                              const std::vector<std::string>& voucher_ids);
+int Delete_Reservations(std::string_view session_id, const std::vector<std::string>& voucher_ids);
 int Delete_Orders(std::string_view session_id, const std::vector<std::string>& order_ids);
 // The reservations of the orders, then, when that succeeded, the orders.
 int Remove_Open_Orders(std::string_view session_id, const std::vector<std::string>& order_ids,

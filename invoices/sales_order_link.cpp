@@ -106,7 +106,7 @@ int Load_Order_Invoice_Lines(std::string_view session_id, std::string_view order
 }
 
 int Delete_Reservation_Voucher(std::string_view session_id, std::string_view rsrv_id) {
-    return Delete_Order_Reservations(session_id, {std::string(rsrv_id)});
+    return Delete_Reservations(session_id, {std::string(rsrv_id)});
 }
 
 int Close_Sales_Order_Rows(std::string_view session_id, std::string_view order_id, bool close,

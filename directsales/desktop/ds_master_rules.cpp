@@ -201,11 +201,11 @@ void Shipment_Comp_Rules(TDS_Master_Form& form) {
 
 void Service_Center_Rules(TDS_Master_Form& form) {
     // The grid row that is the default store; 0 for none.
-    auto last_default = std::make_shared<int>(0);
+    auto Last_Sel_Store_Row = std::make_shared<int>(0);
     O_Grid* stores = form.Detail();
     auto is_default = [stores](int row) { return stores->Get_astext("DEF_STORE_COL", row) == "1"; };
     form.Key()->set_OnValidate(
-        [&form, last_default, stores, is_default](O_Control* sender, T_Logic& ok) {
+        [&form, Last_Sel_Store_Row, stores, is_default](O_Control* sender, T_Logic& ok) {
             const bool changed = sender->Is_Value_Changed() == Logic_True;
             form.Key_Validate(sender, ok);
             if (ok != Logic_True || !changed) return;
@@ -214,23 +214,23 @@ void Service_Center_Rules(TDS_Master_Form& form) {
                 ok = Logic_False;
                 return;
             }
-            *last_default = 0;
+            *Last_Sel_Store_Row = 0;
             for (int row = 1; row <= stores->Row_Count(); ++row)
-                if (is_default(row)) *last_default = row;
+                if (is_default(row)) *Last_Sel_Store_Row = row;
         });
     Unique_Code_Cells(form, "STORE_ID_COL");
-    stores->get_column_by_id("DEF_STORE_COL")->On_Valid = [&form, last_default, stores, is_default](
-                                                              O_Column*, int row, T_Logic&) {
-        O_Control* def_store = form.Ctrl("DEF_ST_ID");
-        if (!is_default(row)) {
-            def_store->set_AsText("");
-            return;
-        }
-        def_store->set_AsText(stores->Get_astext("STORE_ID_COL", row));
-        if (*last_default > 0 && *last_default != row)
-            stores->Set_astext("DEF_STORE_COL", *last_default, "0");
-        *last_default = row;
-    };
+    stores->get_column_by_id("DEF_STORE_COL")->On_Valid =
+        [&form, Last_Sel_Store_Row, stores, is_default](O_Column*, int row, T_Logic&) {
+            O_Control* def_store = form.Ctrl("DEF_ST_ID");
+            if (!is_default(row)) {
+                def_store->set_AsText("");
+                return;
+            }
+            def_store->set_AsText(stores->Get_astext("STORE_ID_COL", row));
+            if (*Last_Sel_Store_Row > 0 && *Last_Sel_Store_Row != row)
+                stores->Set_astext("DEF_STORE_COL", *Last_Sel_Store_Row, "0");
+            *Last_Sel_Store_Row = row;
+        };
 }
 
 void Customer_Group_Rules(TDS_Master_Form& form) {

@@ -81,7 +81,7 @@ void TP_DS_CHANGE_ITEM_OFFER::Design() {
     Set_Dialog_Frame(this, "P_DS_CHANGE_ITEM_OFFER", 900, 420, "تغيير عروض الأصناف",
                      "Change Item Offers");
     auto* prop = Place_Process_Properties(this, "P_DS_CHANGE_ITEM_OFFER");
-    prop->OnDoIt = [this](plat::Component* sender) { DoIt(sender); };
+    prop->OnDoIt = [this](plat::Component* sender) { Change_Item_Offers(sender); };
     prop->After_Commit = [this](plat::Component*) {
         Show_Message_No_Box(Language(), -2002);
         Do_Clear_Form();
@@ -147,7 +147,7 @@ void TP_DS_CHANGE_ITEM_OFFER::ITEM_ID_Valid(int row, T_Logic& ok) {
     }
 }
 
-void TP_DS_CHANGE_ITEM_OFFER::DoIt(plat::Component*) {
+void TP_DS_CHANGE_ITEM_OFFER::Change_Item_Offers(plat::Component*) {
     for (int row = 1; row <= Items_Grid->Row_Count(); ++row) {
         O_Flds offer;
         offer.Add_Text_Fld("ITEM_ID", Trim_Text(Items_Grid->Get_astext("ITEM_ID", row)));

@@ -23,7 +23,7 @@ public:
     bool Cell_Enabled(const O_Column* column, int row);
     // Every row with an item: archive its offer, then update it; the first failure is the
     // session's error.
-    void DoIt(plat::Component* sender);
+    void Change_Item_Offers(plat::Component* sender);
 
     O_Grid* Items_Grid = nullptr;  // owned as a component
 };

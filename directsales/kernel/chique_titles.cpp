@@ -121,7 +121,7 @@ T_Title_Minima Title_Minima(const std::vector<T_Chique_Title>& titles) {
 
 // The highest title of each distributor in the granted titles: with `first_month` those from
 // before it and the old ones, else all the table holds.
-int Load_Held_Titles(std::string_view session_id, std::string_view first_month,
+int Load_Prev_Titles(std::string_view session_id, std::string_view first_month,
                      T_Held_Titles& held) {
     Text_Lines sql{"select A.DISTR_ID,MAX(A.DS_CHIQUE_TITLE) as DS_CHIQUE_TITLE",
                    "from &DS_DISTR_CHIQUE_TITLE_TBL A"};
@@ -186,9 +186,9 @@ struct T_Title_Run {
         if (matched) row->Matched = true;
     }
 
-    int Calc_Window(const std::string& ws, const std::string& we) {
-        Window.Clear();
-        Title_Caption_2("Loading distr. Bonus Data");
+    // The monthly results of the window that reach the smallest thresholds of any title, with
+    // the distributors' sponsors, by distributor and period.
+    int Load_Title_Candidates(const std::string& ws, const std::string& we, O_Query& query) {
         const Text_Lines sql{
             "select A.DISTR_ID,A.GRP_COUNT,A.GRP_BP,A.PERSONAL_BP,PERIOD_NO",
             ",B.SPONSOR_ID",
@@ -203,10 +203,15 @@ struct T_Title_Run {
                 " and A.PERIOD_NO <= " + Sql_Text_Literal(Title_Period_No(Session_Id, we)),
             "and A.DISTR_ID = B.DISTR_ID",
             "order by A.DISTR_ID,A.PERIOD_NO"};
+        const int result = Open_Sql_Lines(Session_Id, sql, nullptr, query);
+        return result == -1225 ? 0 : result;
+    }
+
+    int Calc_Window_Titles(const std::string& ws, const std::string& we) {
+        Window.Clear();
+        Title_Caption_2("Loading distr. Bonus Data");
         O_Query query;
-        int result = Open_Sql_Lines(Session_Id, sql, nullptr, query);
-        if (result == -1225) result = 0;
-        if (result != 0) return result;
+        if (const int result = Load_Title_Candidates(ws, we, query); result != 0) return result;
         Title_Caption_2("Calc. chique title data");
         for (; query.not_eof(); query.Next()) {
             const std::string distr_id = query.AsText_trim("DISTR_ID");
@@ -225,7 +230,8 @@ struct T_Title_Run {
     }
 
     // The window's matched pairs join the run's result unless granted already or held.
-    void Merge_Window(const std::string& ws, const std::string& we, const T_Held_Titles& held) {
+    void Merge_Window_Titles(const std::string& ws, const std::string& we,
+                             const T_Held_Titles& held) {
         Title_Caption_2("Get Selected data");
         for (const T_Title_Row& row : Window.Rows()) {
             if (!row.Matched || Result.Find(row.Distr_Id, row.Title) != nullptr) continue;
@@ -239,14 +245,14 @@ struct T_Title_Run {
 
     int Process_Window(const std::string& ws, const std::string& we, const T_Held_Titles& held) {
         Title_Caption_1("Process data from  " + ws + " to " + we);
-        const int result = Calc_Window(ws, we);
+        const int result = Calc_Window_Titles(ws, we);
         if (result != 0) return result;
         Title_Caption_2("Merge data for " + ws);
-        Merge_Window(ws, we, held);
+        Merge_Window_Titles(ws, we, held);
         return 0;
     }
 
-    int Save(std::string_view table) const {
+    int Save_Title_Rows(std::string_view table) const {
         for (const T_Title_Row& row : Result.Rows()) {
             O_Flds flds;
             flds.Add_Text_Fld("DISTR_ID", row.Distr_Id);
@@ -323,9 +329,9 @@ int Run_Chique_Titles(std::string_view session_id, std::string_view from_date,
     T_Held_Titles held;
     if (result == 0 && load_prev == '1') {
         Title_Caption_2("Load Prev. Title");
-        result = Load_Held_Titles(session_id, Year_Month_Text(start), held);
+        result = Load_Prev_Titles(session_id, Year_Month_Text(start), held);
     } else if (result == 0) {
-        result = Load_Held_Titles(session_id, "", held);
+        result = Load_Prev_Titles(session_id, "", held);
     }
     if (result == 0) {
         Title_Caption_2("Loading chique title Data");
@@ -337,7 +343,7 @@ int Run_Chique_Titles(std::string_view session_id, std::string_view from_date,
     for (const auto& [ws, we] : Title_Windows(start, end, run.Suggest))
         if (result = run.Process_Window(ws, we, held); result != 0) return result;
     Title_Caption_2("Save data");
-    return run.Save(table);
+    return run.Save_Title_Rows(table);
 }
 
 }  // namespace

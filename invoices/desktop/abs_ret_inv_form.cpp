@@ -119,8 +119,8 @@ void TD_E_Abs_Ret_Inv::Get_Rule_Date(std::string& date) { date = Ctrl_Text("ORG_
 void TD_E_Abs_Ret_Inv::Get_Rule_Inv_Id(std::string& id) { id = Ctrl_Text("ORG_INV_ID"); }
 
 void TD_E_Abs_Ret_Inv::Set_OFFER_CALC_DATE() {
-    set_Ctrl_Text("OFFER_CALC_DATE",
-                  Org_Inv.Offer_Date.empty() ? Org_Inv.Doc_Date : Org_Inv.Offer_Date);
+    set_Ctrl_Text("OFFER_CALC_DATE", Org_Inv_Class.Offer_Date.empty() ? Org_Inv_Class.Doc_Date
+                                                                      : Org_Inv_Class.Offer_Date);
 }
 
 void TD_E_Abs_Ret_Inv::Set_Org_Inv_Filters() {
@@ -138,7 +138,7 @@ void TD_E_Abs_Ret_Inv::Org_Inv_Validate(O_Control* sender, T_Logic& ok) {
     if (RecExist() == Logic_True && grid->Empty_Data() != Logic_True) return;
     Set_Org_Inv_Filters();
     for (int row = grid->Row_Count(); row >= 1; --row) grid->Force_Delete_Row(row);
-    Org_Inv = T_Ret_Source();
+    Org_Inv_Class = T_Ret_Source();
     for (const Ret_Header_Ctrl& c : Ret_Org_Ctrls) set_Ctrl_Text(c.Id, "");
     if (sender->Empty_Data() == Logic_True) return;
     const std::string ret_date = Ctrl_Text("DOC_DATE");
@@ -157,10 +157,10 @@ void TD_E_Abs_Ret_Inv::Org_Inv_Validate(O_Control* sender, T_Logic& ok) {
         ok = Logic_False;
         return;
     }
-    Org_Inv = std::move(source);
-    set_Ctrl_Text("INV_DISTR_ID", Org_Inv.Distr_Id);
-    set_Ctrl_Text("ORG_INV_DATE", Org_Inv.Doc_Date);
-    set_Ctrl_Text("ORG_INV_TOTAL_BP", Num_To_Str(Org_Inv.Total_BP));
+    Org_Inv_Class = std::move(source);
+    set_Ctrl_Text("INV_DISTR_ID", Org_Inv_Class.Distr_Id);
+    set_Ctrl_Text("ORG_INV_DATE", Org_Inv_Class.Doc_Date);
+    set_Ctrl_Text("ORG_INV_TOTAL_BP", Num_To_Str(Org_Inv_Class.Total_BP));
     Set_OFFER_CALC_DATE();
     Button("Offer_BP_Btn")->set_Enabled(true);
     Fill_INV_Header_Data();
@@ -177,10 +177,10 @@ void TD_E_Abs_Ret_Inv::Org_Inv_Validate(O_Control* sender, T_Logic& ok) {
 }
 
 void TD_E_Abs_Ret_Inv::Fill_INV_Header_Data() {
-    set_Ctrl_Text("AR_AC_ID", Org_Inv.Ar_Ac_Id);
-    set_Ctrl_Text("GROSS_DISC_RATIO", Num_To_Str(Org_Inv.Disc_Ratio));
-    set_Ctrl_Text("DISC_VAL", Num_To_Str(Org_Inv.Disc_Val));
-    set_Ctrl_Text("DISTR_ID", Org_Inv.Distr_Id);
+    set_Ctrl_Text("AR_AC_ID", Org_Inv_Class.Ar_Ac_Id);
+    set_Ctrl_Text("GROSS_DISC_RATIO", Num_To_Str(Org_Inv_Class.Disc_Ratio));
+    set_Ctrl_Text("DISC_VAL", Num_To_Str(Org_Inv_Class.Disc_Val));
+    set_Ctrl_Text("DISTR_ID", Org_Inv_Class.Distr_Id);
 }
 
 bool TD_E_Abs_Ret_Inv::Has_Earlier_Return() {

@@ -70,7 +70,7 @@ public:
     T_Logic Ret_After_Delete();
 
     // ---- Fields.
-    T_Ret_Source Org_Inv;         // the source invoice's header
+    T_Ret_Source Org_Inv_Class;   // the source invoice's header
     std::string f_save_doc_date;  // the return date to save
     bool f_ret_all_inv = false;   // the whole invoice is being returned
     std::string F_Org_Inv_Flag_Type;

@@ -73,11 +73,11 @@ void TD_E_Abs_Ret_Inv::Ret_BP_Offer_Prizes() {
     // The BP that stays on the source: less the earlier returns and this one.
     const long double earlier = Get_Ret_Inv_BP(session_id(), Inv_Type(), org_id) - Ret_Loaded_BP();
     const long double staying =
-        std::trunc(Org_Inv.Total_BP - earlier - Str_To_Num(Ctrl_Text("TOTAL_BP")));
+        std::trunc(Org_Inv_Class.Total_BP - earlier - Str_To_Num(Ctrl_Text("TOTAL_BP")));
     for (int i = 0; i < F_DS_Offer_BP_List->Count(); ++i) {
         const TC_DS_OFFER_BP& offer = *F_DS_Offer_BP_List->Get_Item(i);
         if (!offer.Get_Prop("FOR_ALL_INV")->Asboolean()) continue;
-        const int n = offer.offer_Times(Org_Inv.Total_BP), m = offer.offer_Times(staying);
+        const int n = offer.offer_Times(Org_Inv_Class.Total_BP), m = offer.offer_Times(staying);
         const O_Abs_Detail_Class& prizes = offer.items_Detailed();
         for (int p = 0; p < prizes.Rows_Count(); ++p) {
             const std::string item = Trim_Text(prizes.Get_Col("ITEM_ID")->Get_AsText(p));
@@ -105,10 +105,10 @@ int TD_E_Abs_Ret_Inv::Ret_Programs_Check() {
         F_DS_program_Offer_List->get_distr_prev_programs_bp(session_id(), distr, date);
     if (programs == 0) return 0;
     // The month of the return, or of the source when it lies in another month.
-    const std::string month =
-        Month_Start_Date(Org_Inv.Doc_Date) != Month_Start_Date(date) && !Org_Inv.Doc_Date.empty()
-            ? Org_Inv.Doc_Date
-            : date;
+    const std::string month = Month_Start_Date(Org_Inv_Class.Doc_Date) != Month_Start_Date(date) &&
+                                      !Org_Inv_Class.Doc_Date.empty()
+                                  ? Org_Inv_Class.Doc_Date
+                                  : date;
     const long double month_bp =
         Get_Distr_Net_BP(session_id(), distr, Month_Start_Date(month), Month_End_Date(month), "");
     if (!Ret_Programs_Exceeded(month_bp, programs, bp - Ret_Loaded_BP())) return 0;
@@ -215,7 +215,7 @@ int TD_E_Abs_Ret_Inv::Ret_Change_Check(int row) {
         balance.Rest_St_Qty > 0 ? Get_Item_Stock_Balance(session_id(), Ctrl_Text("STORE_ID"), item)
                                 : 0;
     const int error = Ret_Change_Row_Check(no_inv_if_rsrv, max_days, balance.Rest_St_Qty, in_store,
-                                           Org_Inv.Doc_Date, f_change_inv_date);
+                                           Org_Inv_Class.Doc_Date, f_change_inv_date);
     if (error != 0) Show_Error_Msg(Language(), error);
     return error;
 }

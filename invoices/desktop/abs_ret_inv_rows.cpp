@@ -81,7 +81,7 @@ void TD_E_Abs_Ret_Inv::Bind_Ret_Events() {
         f_loaded_net = Str_To_Num(Ctrl_Text("TAXED_NET"));
         f_loaded_void = Ctrl_Text("VOID_CHECK") == "1";
         if (RecExist() == Logic_True)
-            Org_Inv = Read_Ret_Source(session_id(), F_Org_Inv_Flag_Type, f_loaded_org_inv);
+            Org_Inv_Class = Read_Ret_Source(session_id(), F_Org_Inv_Flag_Type, f_loaded_org_inv);
     }));
 
     auto start = prop->OnStartForm;
@@ -97,7 +97,7 @@ void TD_E_Abs_Ret_Inv::Bind_Ret_Events() {
     prop->OnClear = [this, clear](plat::Component* s) {
         if (clear) clear(s);
         f_ret_all_inv = false;
-        Org_Inv = T_Ret_Source();
+        Org_Inv_Class = T_Ret_Source();
         f_loaded_org_inv.clear();
         f_loaded_net = 0;
         f_loaded_void = false;
@@ -350,11 +350,11 @@ T_Logic TD_E_Abs_Ret_Inv::Ret_Before_Save() {
     if (Is_Empty_Text(Ctrl_Text("ORG_INV_ID")) && DS_Param("REQ_ORG_VOU") == "0")
         return refuse(Ret_Msg_No_Source);
     if (Ctrl_Text("CAN_NOT_RETURN") == "1") return refuse(Ret_Msg_Can_Not_Return);
-    if (!Is_Empty_Text(Ctrl_Text("ORG_INV_ID")) && Ctrl_Text("DISTR_ID") != Org_Inv.Distr_Id)
+    if (!Is_Empty_Text(Ctrl_Text("ORG_INV_ID")) && Ctrl_Text("DISTR_ID") != Org_Inv_Class.Distr_Id)
         return refuse(Ret_Msg_Other_Distr);
-    set_Ctrl_Text("TOTAL_PROGRAMS_BP", Num_To_Str(Org_Inv.Programs_BP));
-    set_Ctrl_Text("TOTAL_ACTIVATION_AMOUNT", Num_To_Str(Org_Inv.Activation_Amount));
-    set_Ctrl_Text("TOTAL_ACTIVATION_BP", Num_To_Str(Org_Inv.Activation_BP));
+    set_Ctrl_Text("TOTAL_PROGRAMS_BP", Num_To_Str(Org_Inv_Class.Programs_BP));
+    set_Ctrl_Text("TOTAL_ACTIVATION_AMOUNT", Num_To_Str(Org_Inv_Class.Activation_Amount));
+    set_Ctrl_Text("TOTAL_ACTIVATION_BP", Num_To_Str(Org_Inv_Class.Activation_BP));
     return Logic_True;
 }
 

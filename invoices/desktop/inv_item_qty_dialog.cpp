@@ -107,7 +107,7 @@ bool TUPDATE_INV_ITEM::Row_Chosen() const {
 int TUPDATE_INV_ITEM::ITEM_IDValidate() {
     const std::string item = Trim_Text(ITEM_ID->AsText());
     f_row = No_Row;
-    f_return_row = "0";
+    Return_Row_Value = "0";
     ITEM_Name->set_AsText("");
     for (int row = 1; Voucher_Grid != nullptr && row <= Voucher_Grid->Row_Count(); ++row)
         if (Trim_Text(Voucher_Grid->Get_astext(Item_Col, row)) == item &&
@@ -132,7 +132,7 @@ int TUPDATE_INV_ITEM::ITEM_IDValidate() {
         ITEM_Name->set_AsText(
             Trim_Text(Language() == ARABIC ? name->Get_AText(f_row) : name->Get_LText(f_row)));
     if (Voucher_Grid->get_column_by_id(Qty_Return_Row_Col) != nullptr)
-        f_return_row = Trim_Text(Voucher_Grid->Get_astext(Qty_Return_Row_Col, f_row));
+        Return_Row_Value = Trim_Text(Voucher_Grid->Get_astext(Qty_Return_Row_Col, f_row));
     f_valid = true;
     return 0;
 }
@@ -172,10 +172,10 @@ void TUPDATE_INV_ITEM::FormClose(plat::Component*) {
         Put_Cell(ST_QTY_Col, OLD_ST_QTY->AsNum());
         if (Row_Chosen()) Put_Cell(Qty_Col, OLD_QTY->AsNum());
     } else {
-        f_return_row = "1";
+        Return_Row_Value = "1";
     }
     if (Row_Chosen() && Voucher_Grid->get_column_by_id(Qty_Return_Row_Col) != nullptr) {
-        Voucher_Grid->Set_astext(std::string(Qty_Return_Row_Col), f_row, f_return_row);
+        Voucher_Grid->Set_astext(std::string(Qty_Return_Row_Col), f_row, Return_Row_Value);
         Voucher_Grid->Valid_Cell(Qty_Return_Row_Col, f_row);
     }
 }

@@ -72,7 +72,7 @@ private:
     static constexpr int No_Row = 9999;
     int f_row = No_Row;
     bool f_valid = false;
-    std::string f_return_row = "0";
+    std::string Return_Row_Value = "0";
 };
 
 }  // namespace qzv

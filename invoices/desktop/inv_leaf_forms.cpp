@@ -137,7 +137,7 @@ void TD_E_RC_INV::Design() {
     Set_Leaf_Type("RC");
     Setup_Leaf_Ctrl(plat::Make<O_Num_EDIT>(this), "BONUS_AMOUNT", "", "", "", CONTROL_IS_HIDDEN);
     Button("FILL_BTN")->set_OnClick([this](plat::Component*) {
-        if (Org_Inv.Bonus_Amount > 0) {
+        if (Org_Inv_Class.Bonus_Amount > 0) {
             Show_Error_Msg(Language(), Ret_Msg_Has_Bonus);
             return;
         }
@@ -147,9 +147,9 @@ void TD_E_RC_INV::Design() {
 
 void TD_E_RC_INV::Org_Inv_Validate(O_Control* sender, T_Logic& ok) {
     TD_E_Abs_Ret_Inv::Org_Inv_Validate(sender, ok);
-    set_Ctrl_Text("BONUS_AMOUNT", Num_To_Str(Org_Inv.Bonus_Amount));
+    set_Ctrl_Text("BONUS_AMOUNT", Num_To_Str(Org_Inv_Class.Bonus_Amount));
     if (ok == Logic_False || sender->Empty_Data() == Logic_True ||
-        !Is_Empty_Text(Ctrl_Text("DS_SHIPMENT")) || Org_Inv.Bonus_Amount <= 0)
+        !Is_Empty_Text(Ctrl_Text("DS_SHIPMENT")) || Org_Inv_Class.Bonus_Amount <= 0)
         return;
     Show_Error_Msg(Language(), Ret_Msg_Has_Bonus);
     ok = Logic_False;

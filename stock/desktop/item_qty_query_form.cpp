@@ -43,7 +43,8 @@ void TP_ST_ITEM_Qty_Query::Design() {
     ITEM_ID = Place_Captioned(plat::Make<O_EDIT>(this), this, "ITEM_ID", 10, 10, 250,
                               Item_Query_Caption_Width, "رقم الصنف", "Item Id", CONTROL_IS_EDITED);
     ITEM_ID->set_Dict_ID("ST_ITEM");
-    ITEM_ID->set_OnValidate([this](O_Control* sender, T_Logic& ok) { ITEM_IDValidate(sender, ok); });
+    ITEM_ID->set_OnValidate(
+        [this](O_Control* sender, T_Logic& ok) { ITEM_IDValidate(sender, ok); });
     SPEC = Place_Captioned(plat::Make<O_EDIT>(this), this, "SPEC", 10, 40, 540,
                            Item_Query_Caption_Width, "وصف الصنف", "Item Discr.",
                            CONTROL_IS_DISPLAYED_NON_STOP);
@@ -91,19 +92,21 @@ void TP_ST_ITEM_Qty_Query::Fill_Balance(std::string_view item_id) {
     BALANCE_GRID->Delete_Rows_data();
     O_Data_Table rows;
     if (Get_Item_Summary_Rows(session_id(), item_id, rows) != 0) return;
-    const bool by_batch =
-        rows.Rows_Count() > 0 && Trim_Text(rows.Get_Cell_AsText("COSTING_METHOD", 0)) != "" &&
-        Trim_Text(rows.Get_Cell_AsText("COSTING_METHOD", 0)) != "0";
+    const bool by_batch = rows.Rows_Count() > 0 &&
+                          Trim_Text(rows.Get_Cell_AsText("COSTING_METHOD", 0)) != "" &&
+                          Trim_Text(rows.Get_Cell_AsText("COSTING_METHOD", 0)) != "0";
     O_Column* batch = BALANCE_GRID->get_column_by_id("BATCH_COL");
     batch->Put_Mode(by_batch ? CONTROL_IS_DISPLAYED : CONTROL_IS_HIDDEN);
     BALANCE_GRID->Adjust_Grid();
     const char* store_name = Language() == LATIN ? "STORE_LNAME" : "STORE_ANAME";
     for (int r = 0; r < rows.Rows_Count(); ++r) {
         const int row = BALANCE_GRID->Get_New_Row();
-        BALANCE_GRID->Set_astext("STORE_ID_COL", row, Trim_Text(rows.Get_Cell_AsText("STORE_ID", r)));
+        BALANCE_GRID->Set_astext("STORE_ID_COL", row,
+                                 Trim_Text(rows.Get_Cell_AsText("STORE_ID", r)));
         BALANCE_GRID->Set_astext("STORE_COL", row, Trim_Text(rows.Get_Cell_AsText(store_name, r)));
         BALANCE_GRID->Set_astext("BATCH_COL", row, Trim_Text(rows.Get_Cell_AsText("BATCH_ID", r)));
-        BALANCE_GRID->get_column_by_id("QTY_COL")->Set_AsNum(row, rows.Get_Cell_AsNum("ITEM_QTY", r));
+        BALANCE_GRID->get_column_by_id("QTY_COL")->Set_AsNum(row,
+                                                             rows.Get_Cell_AsNum("ITEM_QTY", r));
     }
     BALANCE_GRID->Invalidate();
 }
