@@ -89,7 +89,8 @@ void O_Form::Adjust_Main_Controls() {
         // The client reads the record's fields of the control it stands for.
         control->set_Fld_Name_Arab(main->Fld_Name_Arab());
         control->set_Fld_Name_Latin(main->Fld_Name_Latin());
-        if (auto* hidden = dynamic_cast<O_Control*>(main)) hidden->set_AsText(Control_Text(*control));
+        if (auto* hidden = dynamic_cast<O_Control*>(main))
+            hidden->set_AsText(Control_Text(*control));
     }
 }
 

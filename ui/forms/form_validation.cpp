@@ -17,7 +17,6 @@
 #include "platform/gui/application.h"
 #include "ui/controls/control_search.h"
 #include "ui/controls/data_control.h"
-#include "ui/controls/typed_edits.h"
 #include "ui/forms/dictionary_form.h"
 #include "ui/forms/load_definitions.h"
 #include "ui/grids/data_entry_grid.h"

@@ -54,7 +54,8 @@ protected:
     void TearDown() override {
         form_.reset();
         Get_Module_Dict_List().clear_data();
-        if (outside_.connected()) outside_.execute("DROP TABLE IF EXISTS " + phys("T_MC_KINDS_TBL"));
+        if (outside_.connected())
+            outside_.execute("DROP TABLE IF EXISTS " + phys("T_MC_KINDS_TBL"));
         module_.reset();
         Set_Message_Presenter(nullptr);
         Set_Beep_Handler(nullptr);
@@ -100,11 +101,8 @@ protected:
         return count;
     }
 
-    static inline const T_System_Table kinds_table{"T_MC_KINDS_TBL",
-                                                   SYS_DB_TYPE,
-                                                   "MK",
-                                                   {"CODE;C;20", "ANAME;C;50", "LNAME;C;50"},
-                                                   {"CODE"}};
+    static inline const T_System_Table kinds_table{
+        "T_MC_KINDS_TBL", SYS_DB_TYPE, "MK", {"CODE;C;20", "ANAME;C;50", "LNAME;C;50"}, {"CODE"}};
     const std::vector<std::string> kind_items{"|بدون|None", "K1|aK1  |Kind K1  ",
                                               "K2|aK2  |Kind K2  "};
 
