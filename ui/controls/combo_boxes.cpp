@@ -419,10 +419,8 @@ void O_ComboBox::Add_Table_Items(const O_Table_Info& table, std::string_view whe
 void O_ComboBox::Load_Data_Form_Master_table() {
     const O_Table_Info* table = Master_Table_Info();
     if (table == nullptr) return;
-    O_CustomControl& filtered = F_Main_Control != nullptr ? *F_Main_Control : *this;
-    Do_Filter_Event(filtered);
-    std::string where;
-    Add_And_Condition(filtered.Valid_Filter(), max_levels() > 1 ? " DETAILED = \"1\" " : "", where);
+    const std::string where =
+        Client_Items_Filter(F_Main_Control != nullptr ? *F_Main_Control : *this, max_levels());
     // The master field is the value; the dictionary's name fields are the captions.
     Load_Combo_From_Table(*this, table, Master_FldName(),
                           F_Dict != nullptr ? F_Dict->F_Name_AFld_Name : std::string(),

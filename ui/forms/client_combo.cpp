@@ -6,6 +6,7 @@
 #include "core/text_basics.h"
 #include "ui/controls/combo_boxes.h"
 #include "ui/controls/pre_form.h"
+#include "ui/forms/dictionary_form.h"
 
 namespace qzv {
 
@@ -35,6 +36,13 @@ O_ComboBox* Make_Client_Combo(O_Control* control) {
     combo->set_TabOrder(control->TabOrder());
     combo->Caption().Assign(control->Caption().AText(), control->Caption().LText());
     combo->set_OnInitData(control->OnInitData());
+    // The hidden control validates what the combo chose.
+    combo->set_OnValidate([](O_Control* sender, T_Logic& ok) {
+        if (O_Form* form = Get_Control_O_Form(sender)) form->Validate_Main_Ctrl(sender, ok);
+    });
+    combo->set_OnPreValidate([](O_Control* sender, T_Logic& ok) {
+        if (O_Form* form = Get_Control_O_Form(sender)) form->PreValidate_Main_Ctrl(sender, ok);
+    });
     combo->Load_Data_Form_Master_table();
     // The combo's value is stored in the control's place.
     combo->set_Saved2Table(control->Saved2Table());

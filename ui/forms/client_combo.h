@@ -12,7 +12,8 @@ class O_Control;
 // whose original mode is always hidden. The combo takes the control's mode, language, place,
 // size, caption, dictionary, tab order, init-data event and stored value, and is filled with
 // "None" (the format's empty code) first, then the detailed codes of the master table under the
-// control's filter. It joins the form's control list.
+// control's filter. Its validation is the control's (O_Form::Validate_Main_Ctrl). It joins the
+// form's control list.
 O_ComboBox* Make_Client_Combo(O_Control* control);
 
 }  // namespace qzv

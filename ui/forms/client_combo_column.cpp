@@ -5,6 +5,9 @@
 #include <string_view>
 
 #include "core/text_basics.h"
+#include "dictionary/dictionary_entries.h"
+#include "ui/forms/combo_loading.h"
+#include "ui/forms/dictionary_form.h"
 #include "ui/grids/column_kinds.h"
 #include "ui/grids/data_entry_grid.h"
 
@@ -31,9 +34,21 @@ std::string Replaced_Key_Id(std::string_view ids, std::string_view id, std::stri
     return found ? result : std::string();
 }
 
+// "None" (the format's empty code) first, then the codes of the column's master table under
+// its filter, detailed only for a code of several levels.
+void Load_Client_Column_Items(O_Combo_Column& combo, O_Column& col) {
+    const O_Dict* dict = col.Dictionary();
+    Load_Combo_Column_From_Table(combo, col.Master_Table_Info(), col.Master_FldName(),
+                                 dict != nullptr ? dict->F_Name_AFld_Name : std::string(),
+                                 dict != nullptr ? dict->F_Name_LFld_Name : std::string(),
+                                 Client_Items_Filter(col, combo.max_levels()));
+    const std::string empty_code = combo.Format().Adjust_Format_Text("");
+    combo.Insert_Item(0, empty_code, empty_code, "بدون", "None");
+}
+
 }  // namespace
 
-O_Column* Create_Client_Combo_Column(O_Column* col) {
+O_Column* Make_Client_Combo_Column(O_Column* col) {
     O_Custom_Grid* grid = col != nullptr ? col->Parent_Grid() : nullptr;
     if (grid == nullptr || col->Ctrl_Org_Mode() == CONTROL_IS_ALWAYS_HIDDEN) return nullptr;
     const std::string name = Upper_Text(col->Name() + "_CLIENT");
@@ -61,6 +76,16 @@ O_Column* Create_Client_Combo_Column(O_Column* col) {
     combo->set_Order(col->Order());
     grid->Cols().Remove_Col(combo);
     grid->Cols().ReInsert(position, combo);
+    // The hidden column validates what the combo chose.
+    combo->On_Valid = [](O_Column* client, int row, T_Logic& ok) {
+        if (O_Form* form = Get_Control_O_Form(client->Parent_Grid()))
+            form->Validate_Main_Column(client, row, ok);
+    };
+    combo->On_PreValid = [](O_Column* client, int row, T_Logic& ok) {
+        if (O_Form* form = Get_Control_O_Form(client->Parent_Grid()))
+            form->PreValidate_Main_Column(client, row, ok);
+    };
+    Load_Client_Column_Items(*combo, *col);
     combo->Init_Mode();
     return combo;
 }

@@ -7,6 +7,10 @@
 #include "core/text_search.h"
 #include "data/query.h"
 #include "data/record_reads.h"
+#include "data/sql_runners.h"
+#include "ui/controls/control_search.h"
+#include "ui/controls/custom_control.h"
+#include "ui/grids/column_kinds.h"
 
 namespace qzv {
 
@@ -35,6 +39,25 @@ int Read_Table_Combo_Items(std::string_view session_id, const O_Table_Info* tabl
             {value, value, Join_Field_Texts(a_names, text_of), Join_Field_Texts(l_names, text_of)});
     }
     return 0;
+}
+
+void Load_Combo_Column_From_Table(O_Combo_Column& combo, const O_Table_Info* table,
+                                  std::string_view key_fld, std::string_view a_name_flds,
+                                  std::string_view l_name_flds, std::string_view where) {
+    std::vector<T_Combo_Item> items;
+    Read_Table_Combo_Items(combo.session_id(), table, key_fld, a_name_flds, l_name_flds, where,
+                           items);
+    combo.set_Items_Count(0);
+    for (const T_Combo_Item& item : items)
+        combo.Add_raw_Item(item.a_value, item.l_value, item.a_caption, item.l_caption);
+    combo.Refresh_Lists();
+}
+
+std::string Client_Items_Filter(O_CustomControl& main, int levels) {
+    Do_Filter_Event(main);
+    std::string where;
+    Add_And_Condition(main.Valid_Filter(), levels > 1 ? " DETAILED = \"1\" " : "", where);
+    return where;
 }
 
 }  // namespace qzv

@@ -14,6 +14,8 @@
 
 namespace qzv {
 
+class O_Combo_Column;
+class O_CustomControl;
 class O_Table_Info;
 
 // The four texts of an item: stored values and captions per language.
@@ -58,5 +60,15 @@ void Load_Combo_From_Table_Name(Combo& combo, std::string_view table_name, std::
     Load_Combo_From_Table(combo, Get_Table_Info(combo.session_id(), table_name), key_fld,
                           a_name_flds, l_name_flds, where);
 }
+
+// The same for a grid's combo column: its items emptied, then one per row of the table.
+void Load_Combo_Column_From_Table(O_Combo_Column& combo, const O_Table_Info* table,
+                                  std::string_view key_fld, std::string_view a_name_flds,
+                                  std::string_view l_name_flds, std::string_view where);
+
+// The where text of the codes a client combo offers for the control it stands for: that
+// control's valid filter (its filter event fired) and, for a code of more than one level, only
+// detailed codes.
+std::string Client_Items_Filter(O_CustomControl& main, int levels);
 
 }  // namespace qzv

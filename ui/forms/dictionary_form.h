@@ -23,6 +23,7 @@ namespace qzv {
 
 class O_Add_Dict;
 class O_Add_Menu;
+class O_Column;
 class O_Control;
 class O_Ctrl_Concurency;
 class O_Custom_Grid;
@@ -371,10 +372,35 @@ public:
     void Adjust_Slave_Ctrl(O_CustomControl* Ctrl);
     void Adjust_Slave_Ctrls();
     void Remove_Ctrl_From_Slave_Ctrl(O_CustomControl* Master_Ctrl, O_CustomControl* Slave_Ctrl);
+
+    // ---- Main controls and sub-dictionaries (form_main_controls.cpp).
+    // Every grid makes its client combo columns; every other control of a combo dictionary
+    // that is no key control and stands for no other control gets its client combo.
+    void Create_Main_Controls();
     // Every control with a main control takes the main control's text; Adjust_Main_Controls
-    // also its field names, and every control its caption.
+    // takes the main control's field names and gives it the control's text, and every control
+    // sets its caption.
     void Copy_Main_Controls_Data();
     void Adjust_Main_Controls();
+    // The handlers of a client combo: the combo's text goes to its main control, and Ok is the
+    // main control's (pre-)validation; Ok is left as it is for a control without a main one.
+    void Validate_Main_Ctrl(O_Control* Sender, T_Logic& Ok);
+    void PreValidate_Main_Ctrl(O_Control* Sender, T_Logic& Ok);
+    // The same for a client combo column's cell and the cell of its main column.
+    void Validate_Main_Column(O_Column* Col, int Row, T_Logic& Ok);
+    void PreValidate_Main_Column(O_Column* Col, int Row, T_Logic& Ok);
+    // Every control sets its caption; a control whose dictionary names a master dictionary
+    // that another control of the form is bound to takes the sub-dictionary of its own for that
+    // control's text, when such a dictionary exists.
+    void Adjust_Sub_Dict_Controls();
+    // The key control takes the sub-dictionary of the main one for the postfix ("_" joined,
+    // else "-" joined) and keeps its text.
+    void Load_Dict_From_Main_Dict(std::string_view Main_Dict_Id, O_CustomControl* Key_Ctrl,
+                                  std::string_view Dict_Post_Fix);
+    // The column's cell of the row takes its value from the row of its master column's code
+    // (initialised when the code has no row) and is shown in its related form control.
+    void Fill_Slave_Column(O_Column* Col, int Row);
+
     // Validates the controls in form order up to the first refused one; '1' in every case.
     T_Logic Validate_Form();
     T_Logic Validate_Control(std::string_view Name);

@@ -77,9 +77,12 @@ int O_Form::Activate_Form() {
     Add_Form_State(foStart);
     Do_Clear_Form();
     Assign_Form_Params();
+    Adjust_Sub_Dict_Controls();
     const int result = O_MedForm::Activate_Form();
     init_approve_data();
     Set_Record_Buttons();
+    Create_Main_Controls();
+    Adjust_Main_Controls();
     if (!f_no_form_security) Apply_Form_Ctrl_Security(User_no(), this);
     Remove_Form_State(foStart);
     return result;

@@ -1,8 +1,8 @@
 // Validation of the dictionary-driven form's controls: a control's code looked up in its
 // dictionary's table under its filters, with held codes replaced by their alternates and held,
 // secured, summary and unprefixed codes refused; the range controls of report forms; the
-// related (slave) controls filled from the row of a master control's code; the main controls
-// of combo dictionaries; and validation of the whole form.
+// related (slave) controls filled from the row of a master control's code; and validation of the
+// whole form.
 #include <memory>
 #include <string>
 
@@ -17,7 +17,6 @@
 #include "platform/gui/application.h"
 #include "ui/controls/control_search.h"
 #include "ui/controls/data_control.h"
-#include "ui/controls/typed_edits.h"
 #include "ui/forms/dictionary_form.h"
 #include "ui/forms/load_definitions.h"
 #include "ui/grids/data_entry_grid.h"
@@ -407,36 +406,6 @@ void O_Form::Remove_Ctrl_From_Slave_Ctrl(O_CustomControl* Master_Ctrl,
     if (slaves == nullptr || Slave_Ctrl == nullptr) return;
     const int index = slaves->index_of(Trim_Upper_Text(Slave_Ctrl->Name()));
     if (index >= 0) slaves->delete_line(index);
-}
-
-// ---- Main controls ----------------------------------------------------------------------------
-
-void O_Form::Copy_Main_Controls_Data() {
-    for (O_CustomControl* control : Dictionary_Controls()) {
-        if (auto* grid = dynamic_cast<O_Custom_Grid*>(control)) {
-            grid->Copy_Main_Columns_Data();
-            continue;
-        }
-        auto* data = dynamic_cast<O_Control*>(control);
-        if (data != nullptr && control->Main_Control() != nullptr)
-            data->set_AsText(Control_Text(*control->Main_Control()));
-    }
-}
-
-void O_Form::Adjust_Main_Controls() {
-    for (O_CustomControl* control : Dictionary_Controls()) {
-        control->Set_Ctrl_Caption();
-        if (dynamic_cast<O_Num_EDIT*>(control) != nullptr) Set_Ctrl_Parse_Exp(control);
-        if (auto* grid = dynamic_cast<O_Custom_Grid*>(control)) {
-            grid->Adjust_Main_Columns();
-            continue;
-        }
-        O_CustomControl* main = control->Main_Control();
-        if (main == nullptr) continue;
-        main->set_Fld_Name_Arab(control->Fld_Name_Arab());
-        main->set_Fld_Name_Latin(control->Fld_Name_Latin());
-        if (auto* data = dynamic_cast<O_Control*>(main)) data->set_AsText(Control_Text(*control));
-    }
 }
 
 // ---- Validation of the form -------------------------------------------------------------------

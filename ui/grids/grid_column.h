@@ -313,6 +313,9 @@ public:
     void set_Actual_LFld_Name(std::string_view name) { F_Actual_LFld_Name = name; }
     void set_Fld_Name_Arab(std::string_view name) { F_Fld_Name_Arab = name; }
     void set_Fld_Name_Latin(std::string_view name) { F_Fld_Name_Latin = name; }
+    // The id of the column's master column in the same grid, kept as its master control id.
+    const std::string& Master_Col_Id() const { return Master_Ctrl_ID(); }
+    void set_Master_Col_Id(std::string_view id) { set_Master_Ctrl_ID(id); }
     const std::string& Related_Control_Id() const { return FRelated_Control_Id; }
     void set_Related_Control_Id(std::string_view id) { FRelated_Control_Id = Upper_Text(id); }
     O_CustomControl* Related_Ctrl() const { return FRelated_Ctrl; }

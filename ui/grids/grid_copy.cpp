@@ -140,8 +140,8 @@ void O_Custom_Grid::Fill_Row_From_Flds(int row, O_Flds* flds, T_Logic With_Non_S
 // ---- Dependent columns ------------------------------------------------------------------------
 
 void O_Custom_Grid::Fill_Slave_Column_By_Master_Column(O_Column* col, int row) {
-    if (col == nullptr || Is_Empty_Text(col->Master_Ctrl_ID())) return;
-    O_Column* master = get_column_by_id(col->Master_Ctrl_ID());
+    if (col == nullptr || Is_Empty_Text(col->Master_Col_Id())) return;
+    O_Column* master = get_column_by_id(col->Master_Col_Id());
     if (master == nullptr || master->Master_Table_Info() == nullptr ||
         Is_Empty_Text(master->Master_FldName()))
         return;

@@ -18,7 +18,7 @@ void O_Custom_Grid::Create_Main_Columns() {
         const O_Dict* dict = col->Dictionary();
         if (dict == nullptr || dict->FCtrl_Type != IS_COMBO || col->Main_Control() != nullptr)
             continue;
-        Create_Client_Combo_Column(col);
+        Make_Client_Combo_Column(col);
     }
 }
 

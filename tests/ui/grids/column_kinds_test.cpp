@@ -550,7 +550,7 @@ TEST_F(Column_Kinds, ClientComboTakesTheColumnsPlaceOnce) {
 
 TEST_F(Column_Kinds, ACodeColumnGivesItsModesToItsClient) {
     O_Column* code = grid->Add_column("CODE", IS_EDIT);
-    O_Column* client = Create_Client_Combo_Column(code);
+    O_Column* client = Make_Client_Combo_Column(code);
     ASSERT_NE(client, nullptr);
     grid->Init_Mode();
     EXPECT_EQ(code->Ctrl_Mode(), CONTROL_IS_ALWAYS_HIDDEN);
@@ -563,7 +563,7 @@ TEST_F(Column_Kinds, ACodeColumnGivesItsModesToItsClient) {
 TEST_F(Column_Kinds, NoClientComboForAnAlwaysHiddenColumn) {
     Test_Column* hidden = column("SECRET");
     hidden->set_Ctrl_Org_Mode(CONTROL_IS_ALWAYS_HIDDEN);
-    EXPECT_EQ(Create_Client_Combo_Column(hidden), nullptr);
+    EXPECT_EQ(Make_Client_Combo_Column(hidden), nullptr);
     EXPECT_EQ(grid->columncount(), 1);
 }
 
