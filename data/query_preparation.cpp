@@ -630,9 +630,9 @@ T_Table_Target Name_On(std::string_view session_id, O_Table_Info& entry, O_DB_In
     return target;
 }
 
-// Step 6's answer for one table: its existence, the query's connection (the session's for the
-// table when the query has none), opened, and the table's name on it. The entry is the one
-// Get_Table_Info answered for the name in the SQL.
+// The preparation's lookup of one table: its existence, the query's connection (the session's
+// for the table when the query has none), opened, and the table's name on it. The entry is the
+// one Get_Table_Info answered for the name in the SQL.
 T_Table_Target Table_Target(O_Query& query, O_Table_Info& entry) {
     const std::string& session_id = query.session_id();
     T_Table_Target target;

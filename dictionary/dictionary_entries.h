@@ -209,7 +209,7 @@ public:
     void Assign_From_Comp_Dict(const O_Dict& other);
     void Assign_extra_data_from(const O_Dict& other);
 
-    // ---- Fields (the Parts' names)
+    // ---- Fields
     std::string FId;
     std::string F_raw_Id;
     std::string F_Module_Id;

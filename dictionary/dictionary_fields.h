@@ -20,8 +20,8 @@ struct T_Dict_Fields_Rec {
     T_Logic Grouping = Logic_False;
 };
 
-// Parts 1 to 5 of the ';'-separated text: dictionary, grid alias, alias, grouping, control name;
-// missing parts stay empty (grouping '0').
+// The first five pieces of the ';'-separated text: dictionary, grid alias, alias, grouping,
+// control name; missing pieces stay empty (grouping '0').
 void Text2Dict_Fields_Rec(std::string_view text, T_Dict_Fields_Rec& rec);
 // Dictionary, grid alias, alias and grouping joined with ';', then ";" + control name when set.
 void Dict_Fields_Rec2Text(const T_Dict_Fields_Rec& rec, std::string& text);

@@ -250,7 +250,9 @@ protected:
     void Change_Cancel(plat::Component* sender);
     // The events of the controls, buttons and grid.
     void Bind_Events();
-    // The rights after a record was loaded (steps 4 to 8 of the loading).
+    // After a record was loaded: the data buttons by its posted flag, transactions, the
+    // distributor's package invoice, a return invoice and the shipment; the totals, weights,
+    // stock voucher and row colours.
     void After_Load_Rights();
     // The mode of a control; hidden and shown by the start's rules.
     void Show_Ctrl(std::string_view id, bool visible, bool read_only = true);

@@ -235,16 +235,24 @@ void TForm_Ctrl_Security::Add_Page_Rows() {
     }
 }
 
-void TForm_Ctrl_Security::Add_Element_Rows(bool of_grid) {
+void TForm_Ctrl_Security::Add_Grid_Element_Rows() {
     std::vector<o_button*> buttons;
     std::vector<o_popup_menu_item*> items;
-    if (of_grid) {
-        Get_Grid_Secured_Buttons(F_Grid, buttons);
-        Get_Grid_Secured_Menus(F_Grid, items);
-    } else {
-        Get_Form_Secured_Buttons(F_Frm, buttons);
-        Get_Form_Secured_Menus(F_Frm, items);
-    }
+    Get_Grid_Secured_Buttons(F_Grid, buttons);
+    Get_Grid_Secured_Menus(F_Grid, items);
+    Add_Element_Rows(buttons, items);
+}
+
+void TForm_Ctrl_Security::Add_Form_Element_Rows() {
+    std::vector<o_button*> buttons;
+    std::vector<o_popup_menu_item*> items;
+    Get_Form_Secured_Buttons(F_Frm, buttons);
+    Get_Form_Secured_Menus(F_Frm, items);
+    Add_Element_Rows(buttons, items);
+}
+
+void TForm_Ctrl_Security::Add_Element_Rows(const std::vector<o_button*>& buttons,
+                                           const std::vector<o_popup_menu_item*>& items) {
     const bool first_language = Language() == Get_Lang1();
     // A caption still empty in the form's language shows the element's name.
     const auto add = [&](Element_Row element) {
@@ -294,10 +302,10 @@ void TForm_Ctrl_Security::Load_Ctrls() {
     const O_Control* ctrl_type = Ctrl("CTRL_TYPE");
     if (ctrl_type != nullptr && Trim_Text(ctrl_type->AsText()) != Buttons_Menus_Type) return;
     if (F_Grid != nullptr) {
-        Add_Element_Rows(true);
+        Add_Grid_Element_Rows();
     } else if (F_Frm != nullptr) {
         Add_Page_Rows();
-        Add_Element_Rows(false);
+        Add_Form_Element_Rows();
     }
     Load_Saved_Choices();
     F_Ctrls_Grid->Set_Grid_Data_Not_Changed();

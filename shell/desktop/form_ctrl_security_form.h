@@ -7,6 +7,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "ui/forms/process_form.h"
 
@@ -17,6 +18,8 @@ class O_Control;
 class O_Custom_Grid;
 class O_Flds;
 class O_Grid;
+class o_button;
+class o_popup_menu_item;
 
 class TForm_Ctrl_Security : public O_PForm {
 protected:
@@ -72,7 +75,11 @@ private:
     struct Element_Row;
     void Add_Element_Row(const Element_Row& element);
     void Add_Page_Rows();
-    void Add_Element_Rows(bool of_grid);
+    // A row per secured button and popup item of the grid (of the form).
+    void Add_Grid_Element_Rows();
+    void Add_Form_Element_Rows();
+    void Add_Element_Rows(const std::vector<o_button*>& buttons,
+                          const std::vector<o_popup_menu_item*>& items);
     void Load_Saved_Choices();
     // Deletes the rows of the key: all of them, or only those of the choice "0".
     int Delete_Ctrl_Rows(bool only_none);

@@ -35,9 +35,9 @@
 #include "shell/desktop/splash_about.h"
 #include "shell/desktop/tools_menu.h"
 #include "shell/dict_relations.h"
-#include "shell/form_registry_filling.h"
 #include "shell/instance_files.h"
 #include "shell/security_records.h"
+#include "shell/system_registries.h"
 #include "shell/user_login.h"
 #include "ui/controls/background_bitmaps.h"
 #include "ui/controls/progress_gauge.h"
@@ -122,7 +122,7 @@ int O_Main::Init() {
         Load_Active_Menu_Perms(sid, user_type);
         Load_Table_Registry(sid);
         Load_Session_Defaults(sid);
-        Fill_Form_Registries(sid);
+        Load_System_Registries(sid);
         Load_User_Sites(sid);
         Load_Dict_Module_Rows(sid);
         if (On_Start() != Logic_True) result = -1;

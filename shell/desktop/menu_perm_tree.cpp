@@ -86,7 +86,7 @@ O_Menu_Item* O_Custom_Menu_Tree::Node_Item(const O_TreeNode* node) {
 
 // ---- The walks
 
-void Set_Item_Perm_Down(O_Menu_Item& item, T_Perm_Type kind, T_Logic value, bool access_too) {
+void Set_Item_Perm(O_Menu_Item& item, T_Perm_Type kind, T_Logic value, bool access_too) {
     Visit_Item_Down(item, [&](O_Menu_Item& each) {
         each.Perm().Put(kind, value);
         if (access_too && value == Logic_True) each.Perm().Put(ptACCESS_PERM, Logic_True);
@@ -107,10 +107,8 @@ void Set_Tree_Perms(const O_Custom_Menu_Tree& tree, bool full) {
     });
 }
 
-void Collect_Tree_Perms(const O_Custom_Menu_Tree& tree, O_main_Menu_Perm& perms) {
-    Visit_Nodes_Down(tree.RootNode(), [&perms](O_TreeNode* node) {
-        O_Menu_Item* item = O_Custom_Menu_Tree::Node_Item(node);
-        if (item == nullptr) return;
+void Collect_Node_Perms(O_TreeNode* node, O_main_Menu_Perm& perms) {
+    if (O_Menu_Item* item = O_Custom_Menu_Tree::Node_Item(node)) {
         for (int i = 0; i < node->Count(); ++i) {
             const O_Menu_Item* son = O_Custom_Menu_Tree::Node_Item(node->GetNode(i));
             if (son != nullptr && son->Perm().Has_One_True() == Logic_True) {
@@ -125,7 +123,13 @@ void Collect_Tree_Perms(const O_Custom_Menu_Tree& tree, O_main_Menu_Perm& perms)
             entry = perms.Add(std::move(made));
         }
         entry->Perm->Assign(item->Perm());
-    });
+    }
+    for (int i = 0; i < node->Count(); ++i) Collect_Node_Perms(node->GetNode(i), perms);
+}
+
+void Collect_Tree_Perms(const O_Custom_Menu_Tree& tree, O_main_Menu_Perm& perms) {
+    const O_TreeNode* root = tree.RootNode();
+    for (int i = 0; i < root->Count(); ++i) Collect_Node_Perms(root->GetNode(i), perms);
 }
 
 }  // namespace qzv

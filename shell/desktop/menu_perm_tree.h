@@ -60,12 +60,14 @@ protected:
 
 // The item's flag of the kind takes the value, on the item and on every item below it; with
 // access_too and the value '1' their access flag is set as well.
-void Set_Item_Perm_Down(O_Menu_Item& item, T_Perm_Type kind, T_Logic value, bool access_too);
+void Set_Item_Perm(O_Menu_Item& item, T_Perm_Type kind, T_Logic value, bool access_too);
 // Every item of every node of the tree, depth first, gets every flag (full) or none.
 void Set_Tree_Perms(const O_Custom_Menu_Tree& tree, bool full);
-// The save's walk, parents before children: a node's item gets the access flag when the item of
-// one of its direct children holds a flag at that moment; then the list's entry of the item's id
-// (made with the item's access type when missing) takes a copy of the item's flags.
+// The save's walk from a node, parents before children: a node's item gets the access flag when
+// the item of one of its direct children holds a flag at that moment; then the list's entry of
+// the item's id (made with the item's access type when missing) takes a copy of the item's flags.
+void Collect_Node_Perms(O_TreeNode* node, O_main_Menu_Perm& perms);
+// Collect_Node_Perms of every top-level node of the tree, in order.
 void Collect_Tree_Perms(const O_Custom_Menu_Tree& tree, O_main_Menu_Perm& perms);
 
 }  // namespace qzv

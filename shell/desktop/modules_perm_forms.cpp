@@ -153,19 +153,26 @@ void TSec_Modules_Perm::load_perm_BtnClick(plat::Component*) {
     Start_Perms();
 }
 
-void TSec_Modules_Perm::Load_Module_Perms() {
+void TSec_Modules_Perm::Load_Module_Perms() { Load_Perm_Tree(Logic_True); }
+
+void TSec_Modules_Perm::Load_Perm_Tree(T_Logic with_tools) {
+    if (Load_Perm_Menu(with_tools) != 0) return;
+    Show_Perm_Menu(F_Module_Security->F_User_Type);
+}
+
+int TSec_Modules_Perm::Load_Perm_Menu(T_Logic with_tools) {
     const std::string module_id = F_MODULE_LIST->AsText();
-    if (Load_Perm_Menu_Items(module_id, module_id, false, Logic_True) != 0) return;
+    if (const int r = Load_Perm_Menu_Items(module_id, module_id, false, with_tools); r != 0)
+        return r;
     f_main_menu_perm.clear_data();
     f_main_menu_perm.F_module_Id = Trim_Upper(module_id);
-    const T_User_Type type = F_Module_Security->F_User_Type;
-    Assign_Menu_Perms_Of(false, F_OBJ_TYPE->AsText(), F_USER_ID->AsText(), type, Perm_Menu(),
-                         &f_main_menu_perm);
-    Show_Perm_Menu(type);
+    Assign_Menu_Perms_Of(false, F_OBJ_TYPE->AsText(), F_USER_ID->AsText(),
+                         F_Module_Security->F_User_Type, Perm_Menu(), &f_main_menu_perm);
+    return 0;
 }
 
 void TSec_Modules_Perm::Tick(O_Menu_Item& item, T_Perm_Type kind, T_Logic value) {
-    Set_Item_Perm_Down(item, kind, value, true);
+    Set_Item_Perm(item, kind, value, true);
     if (value == Logic_True) Boxes().Tick_Access();
 }
 

@@ -54,7 +54,15 @@ public:
     void Fetch_Module_Security();
     // Whether the fetched object is a Normal User in the module; -1280 shown when not.
     bool Check_Normal_User();
+    // Load_Perm_Tree with the Tools entries.
     void Load_Module_Perms();
+    // The tree filled by Load_Perm_Menu and shown for the object's type; empty when the menu
+    // does not load.
+    void Load_Perm_Tree(T_Logic with_tools);
+    // The form's menu filled with the module's menu of the session's company (and, with_tools
+    // '1', the Tools entries), then the rows of this object alone applied to its entries. 0, or
+    // the failed load of the module's menu.
+    int Load_Perm_Menu(T_Logic with_tools);
 
     O_EDIT* USER_ID() const { return F_USER_ID; }
     O_EDIT* USER_ID_NAME() const { return F_USER_ID_NAME; }

@@ -62,7 +62,7 @@ int TPermission_Form::Load_Tree(T_Logic with_system_menus) {
 }
 
 void TPermission_Form::Tick(O_Menu_Item& item, T_Perm_Type kind, T_Logic value) {
-    Set_Item_Perm_Down(item, kind, value, false);
+    Set_Item_Perm(item, kind, value, false);
     if (value != Logic_True) return;
     item.Perm().Put(ptACCESS_PERM, Logic_True);
     Boxes().Tick_Access();

@@ -72,7 +72,7 @@ private:
     void Design_Param_Controls(plat::WinControl* params);
     // The master table's name of the company in the form's language: the read's answer.
     int Master_Comp_Name(std::string_view comp_id, std::string& name);
-    // Step 4 of the save: each parameter written for all users of the session's company.
+    // The save's parameters: each written for all users of the session's company.
     void Write_Params();
     // After the committed save: when "_ASSIGN_FORM2TAB" changed, the restart question; on yes
     // the form closes, messages are switched off and the main window closes after this event.

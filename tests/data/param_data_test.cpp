@@ -91,7 +91,7 @@ TEST_F(Param_Data_Test, GetParamDataSixSteps) {
     add("000", "", "zero", "B");
     add("NO", "", "all-comp", "B");
     EXPECT_EQ(value("B"), "all-comp");
-    // Step 1 before step 2: the user's value under the session's company.
+    // The user's value under the session's company comes before the workstation's.
     list.Add_Param("001", "U9", "other-user", "C");
     list.Add_Param("001", "U1", "user", "C");
     EXPECT_EQ(value("C"), "user");

@@ -28,8 +28,8 @@
 namespace qzv {
 namespace {
 
-// The taxes backed out of one line total: the Part's two examples, a quantity of 0 and an
-// amount of 0.
+// The taxes backed out of one line total: two worked totals, a quantity of 0 and an amount of
+// 0.
 TEST(Inv_Tax_Row, TheTwoTaxesAreBackedOutOfTheLineTotal) {
     struct Case {
         long double total, tax_1_pct, tax_2_pct, qty;

@@ -1,4 +1,4 @@
-// Tests of the open invoice lines on both engines: the rest quantities of the Part's lines, the
+// Tests of the open invoice lines on both engines: the rest quantities of sample lines, the
 // lines left out, the open quantity per item, the reserved-items rule and the issue vouchers of
 // a sales order's reserve invoices.
 #include "invoices/inv_open_lines.h"
@@ -51,7 +51,7 @@ protected:
                                             {"RATIO", kind},
                                             {"STORE_ID", Store_Id}});
     }
-    // The Part's lines for D02 at centre 1: 10 with 4 delivered and 1 returned (rest 5), 10 with
+    // The lines of D02 at centre 1: 10 with 4 delivered and 1 returned (rest 5), 10 with
     // 6 issued (rest 4), and lines that are not open.
     void open_world() {
         inv_header("CA", "1", "D02", "2026-03-01", {{"SL_LOC_ID", "1"}});

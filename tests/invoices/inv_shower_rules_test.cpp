@@ -1,4 +1,4 @@
-// Tests of the shower and item-share rule: the Part's figures on rule tables, then the invoice,
+// Tests of the shower and item-share rule: worked figures on rule tables, then the invoice,
 // return and exchange rules over saved lines on both engines.
 #include "invoices/inv_shower_rules.h"
 

@@ -133,10 +133,7 @@ void O_DEForm::bind_buttons() {
     bind("SYS_BTN_SAVE", &O_Form::Do_Save);
     bind("SYS_BTN_MODIFY", &O_Form::Do_Save);
     bind("SYS_BTN_DELETE", &O_Form::Do_Delete);
-    bind("SYS_BTN_FIRST", &O_Form::Do_First);
-    bind("SYS_BTN_PREV", &O_Form::Do_Prev);
-    bind("SYS_BTN_NEXT", &O_Form::Do_Next);
-    bind("SYS_BTN_LAST", &O_Form::Do_Last);
+    Assign_Navigation_Events();
     bind("SYS_BTN_TEMPLATE", &O_DEForm::Open_Template_Form);
     F_ToolBar->assign_btn_event("SYS_BTN_CLEAR_FORM",
                                 [this](plat::Component*) { Do_Clear_Form(); });

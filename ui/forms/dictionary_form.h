@@ -312,6 +312,41 @@ public:
     // Every control with a master control is initialised.
     void Init_slave_controls();
 
+    // ---- Modes, values and focus of the form's controls, and the tool bar's moves
+    // (form_control_modes.cpp).
+    // Do_Clear_Form of every embedded sub-form that is an O_Form.
+    void Clear_Sub_Forms();
+    // Every control that is not hidden becomes read-only (a grid displayed, any other control
+    // disabled); save, modify, delete and clear off.
+    void Make_Form_Displayed();
+    // The form becomes invisible.
+    void Make_Form_Hidden();
+    // Every control takes the mode.
+    void set_Controls_mode(T_Control_Mode Mode);
+    // Every control's original mode becomes the mode, and the control takes it.
+    void set_Controls_org_mode(T_Control_Mode Mode);
+    void Hide_Controls() { set_Controls_mode(CONTROL_IS_HIDDEN); }
+    // Every control undoes its last change: it takes back the value it held when it was entered
+    // or last validated.
+    void UnDo_Form();
+    // The named control's data initialised; nothing without such a control.
+    void Clear_Control(std::string_view Name) { clear_ctrl_by_name(Name); }
+    void Init_Control(std::string_view Name) { clear_ctrl_by_name(Name); }
+    // Focus to the control (to the named one), when it can take it.
+    void Go_TO_Control(plat::WinControl* Control);
+    void Go_Control_Id(std::string_view Name);
+    // SYS_BTN_FIRST, SYS_BTN_PREV, SYS_BTN_NEXT and SYS_BTN_LAST of the form's tool bar run
+    // Do_First, Do_Prev, Do_Next and Do_Last.
+    void Assign_Navigation_Events();
+    // Names of controls (';'-separated) the form's print shows although hidden, and leaves out.
+    const std::string& Prn_Visible_Ctrls() const { return F_Prn_Visible_Ctrls; }
+    void set_Prn_Visible_Ctrls(std::string_view names) { F_Prn_Visible_Ctrls = names; }
+    const std::string& Prn_Hidden_Ctrls() const { return F_Prn_Hidden_Ctrls; }
+    void set_Prn_Hidden_Ctrls(std::string_view names) { F_Prn_Hidden_Ctrls = names; }
+    // The caption of the menu entry the form's record makes.
+    const std::string& Control_Caption() const { return F_Menu_Caption; }
+    void set_Control_Caption(std::string_view caption) { F_Menu_Caption = caption; }
+
     // Record moves in key order; each answers 0 or the read's error.
     int First_Record(std::string_view Extra_Condition);
     int Last_Record(std::string_view Extra_Condition);
@@ -628,6 +663,9 @@ protected:
     T_Logic F_DB_In_Process = Logic_False;
     std::string f_navigation_filter;
     std::string F_Template_Alias;
+    std::string F_Prn_Visible_Ctrls;
+    std::string F_Prn_Hidden_Ctrls;
+    std::string F_Menu_Caption;
     int F_Save_Try_Times = 1;
     bool F_Menu_Active = true;
     O_UserBtn* F_Distr_Btn = nullptr;  // not owned

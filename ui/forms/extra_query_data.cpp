@@ -85,9 +85,18 @@ std::string TQ_Extra_Query_Data::Compare_Sql(std::string_view op_value, std::str
     return " " + std::string(op_value) + " " + Sql_Text_Literal(value);
 }
 
+std::string TQ_Extra_Query_Data::Get_Entry_Table_Alias(int index) const {
+    return index >= 0 && index < int(F_Selected_Dicts.size()) ? F_Selected_Dicts[index].Alias
+                                                              : std::string();
+}
+
+std::string TQ_Extra_Query_Data::Get_Entry_Trans_Table(int index) const {
+    return index >= 0 && index < int(F_Selected_Dicts.size()) ? F_Selected_Dicts[index].Trans_Table
+                                                              : std::string();
+}
+
 std::string TQ_Extra_Query_Data::Object_Column(int obj_index) const {
     const O_Extra_Obj& obj = *F_Obj_List[obj_index];
-    const T_Selected_Dict& chosen = F_Selected_Dicts[F_Chosen_Dict];
     std::string column;
     if (obj_index > 0) {
         column = obj.F_Dict->ADD_Fld_name();
@@ -96,10 +105,10 @@ std::string TQ_Extra_Query_Data::Object_Column(int obj_index) const {
     } else if (obj.F_Dict->Is_Dict_User_Defined() == Logic_True) {
         column = obj.F_Dict->ADD_Fld_name();
     } else {
-        Get_Mapped_AFld_Name(F_Session_Id, obj.F_Dict->Id(), chosen.Trans_Table, column,
-                             obj.F_Dict->AFld_Name());
+        Get_Mapped_AFld_Name(F_Session_Id, obj.F_Dict->Id(), Get_Entry_Trans_Table(F_Chosen_Dict),
+                             column, obj.F_Dict->AFld_Name());
     }
-    std::string alias = Trim_Text(chosen.Alias);
+    std::string alias = Trim_Text(Get_Entry_Table_Alias(F_Chosen_Dict));
     if (!alias.empty() && !alias.ends_with('.')) alias += '.';
     return alias + column;
 }

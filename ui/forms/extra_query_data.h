@@ -94,6 +94,10 @@ public:
 
     const std::vector<T_Condition_Entry>& Conditions() const { return F_Conditions; }
     const std::vector<T_Selected_Dict>& Selected_Dicts() const { return F_Selected_Dicts; }
+    // The table alias and the transaction table of the dictionary entry at the index; empty
+    // when there is none.
+    std::string Get_Entry_Table_Alias(int index) const;
+    std::string Get_Entry_Trans_Table(int index) const;
     const O_Extra_Objs& Obj_List() const { return F_Obj_List; }
     // '1' while the list waits for AND or OR before the next condition.
     T_Logic Must_And_Or() const { return F_Must_And_Or; }

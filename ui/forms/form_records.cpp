@@ -299,6 +299,12 @@ int O_Form::Copy_Flds2Form_Header(const O_Flds& Flds) {
             if (const int error = Fill_Control_From_Flds(control, &row, ftFld_Name); error != 0)
                 result = error;
         control->Init_Swap_Value();
+        // The loaded value is the one an undo gives back and a change is measured from, as the
+        // empty value is after a clear. The control whose validation loads the record takes its
+        // value at the end of that validation, which still sees its own change.
+        if (auto* data = dynamic_cast<O_MedControl*>(control);
+            data != nullptr && !data->control_state_is_validate())
+            data->assign_Old_Value();
     }
     return result;
 }
@@ -365,8 +371,7 @@ void O_Form::Set_Controls_Has_Trans(T_Logic Value) {
 // ---- Clearing and modes -----------------------------------------------------------------------
 
 void O_Form::Clear_Form() {
-    for (U_Abs_form* sub : Sub_Forms_List())
-        if (auto* form = dynamic_cast<O_Form*>(sub)) form->Do_Clear_Form();
+    Clear_Sub_Forms();
     Init_Form();
     if (Visible()) {
         Init_Pages();

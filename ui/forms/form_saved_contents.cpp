@@ -17,6 +17,7 @@
 #include "ui/controls/control_lists.h"
 #include "ui/controls/list_boxes.h"
 #include "ui/forms/dictionary_form.h"
+#include "ui/forms/form_control_modes.h"
 #include "ui/forms/list_box_values.h"
 #include "ui/grids/data_entry_grid.h"
 #include "ui/grids/grid_data_helpers.h"
@@ -75,8 +76,8 @@ int O_Form::write_form_contents(const std::string& save_id) {
     keys.put_text("KEY_VAL", save_id);
     keys.put_text("REC_OWNER", Saved_Contents_Owner);
     Delete_Rec(sid, "S_FORM_VALUES_TBL", &keys, "");
+    Sort_Controls_By_Tab_Order(*this);
     O_Controls& controls = Form_Controls();
-    controls.Sort_By_Order();
     const std::string module = Owner_Module_Id();
     for (int i = 0; i < controls.count(); ++i) {
         O_Control* control = controls.Get_Index(i);

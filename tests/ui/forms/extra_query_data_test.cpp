@@ -215,6 +215,9 @@ TEST_F(Extra_Query_Data, HiddenAndRepeatedDictionariesAreNotOffered) {
     data.Add_Selected_Dict_Id("ITEMS", "A", "T");
     ASSERT_EQ(data.Selected_Dicts().size(), 1u);
     EXPECT_EQ(data.Selected_Dicts()[0].Dict_Id, "ITEMS");
+    EXPECT_EQ(data.Get_Entry_Table_Alias(0) + "/" + data.Get_Entry_Trans_Table(0), "A/T");
+    for (int missing : {-1, 1})
+        EXPECT_EQ(data.Get_Entry_Table_Alias(missing) + data.Get_Entry_Trans_Table(missing), "");
 }
 
 }  // namespace

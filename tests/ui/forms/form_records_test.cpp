@@ -2,8 +2,9 @@
 // form built in code over a master table of items keyed by a type and an id: the load of an
 // existing record and of a new code after it, secured, posted and system-owned records, a
 // hand-typed automatic number, the clear from a control on, moves that compare only the last
-// key, keys and filters holding quotes and semicolons, and the template dialog: its start, the
-// search and check of the code to load from, and a template loaded as a new record.
+// key, the tool bar's move buttons, keys and filters holding quotes and semicolons, and the
+// template dialog: its start, the search and check of the code to load from, and a template
+// loaded as a new record.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -26,6 +27,7 @@
 #include "ui/controls/radio_group.h"
 #include "ui/forms/dictionary_form.h"
 #include "ui/forms/template_form.h"
+#include "ui/forms/tool_bars.h"
 
 namespace qzv {
 namespace {
@@ -36,6 +38,7 @@ protected:
     using O_Form::O_Form;
 
 public:
+    using O_Form::set_Panel;
     void Set_Button_Status(std::string_view button_id, T_Logic on) override {
         buttons[std::string(button_id)] = on;
     }
@@ -263,6 +266,55 @@ TEST_P(Form_Records, MovesCompareOnlyTheLastKeyAndOrderByAllKeys) {
     EXPECT_EQ(form_->Prev_Record("ITEM_TYPE = " + Sql_Text_Literal("Z")), -1104);
     ASSERT_EQ(form_->Last_Record(""), 0);
     EXPECT_EQ(type_->AsText() + key_->AsText(), "Y3");
+}
+
+TEST_P(Form_Records, TheToolBarsMoveButtonsStepThroughTheRecords) {
+    item("T", "A1", "one");
+    item("T", "A2", "two");
+    item("T", "A3", "three");
+    auto* bar = plat::Make<O_Navigation_ToolBar>(form_.get());
+    bar->set_Parent(form_.get());
+    form_->set_Panel(bar);
+    form_->Assign_Navigation_Events();
+    const auto click = [&](const char* id) { bar->Button(id)->Click_Button(); };
+    // Without the default events and hooks the buttons do nothing.
+    ASSERT_EQ(load("T", "A2"), 0);
+    click("SYS_BTN_NEXT");
+    EXPECT_EQ(key_->AsText(), "A2");
+
+    form_->set_Default_Events(Logic_True);
+    struct Case {
+        const char* button;
+        const char* key;
+        int shown;  // the message of a move that found nothing, 0 for none
+    };
+    const Case cases[] = {
+        {"SYS_BTN_FIRST", "A1", 0}, {"SYS_BTN_PREV", "A1", -1104}, {"SYS_BTN_NEXT", "A2", 0},
+        {"SYS_BTN_LAST", "A3", 0},  {"SYS_BTN_NEXT", "A3", -1103}, {"SYS_BTN_PREV", "A2", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        presenter_.shown.clear();
+        click(c.button);
+        EXPECT_EQ(key_->AsText(), c.key);
+        EXPECT_EQ(name_->AsText(), c.key == std::string("A1")   ? "one"
+                                   : c.key == std::string("A2") ? "two"
+                                                                : "three");
+        EXPECT_EQ(form_->RecExist(), Logic_True);
+        if (c.shown != 0)
+            EXPECT_TRUE(shown(c.shown));
+        else
+            EXPECT_TRUE(presenter_.shown.empty());
+    }
+    // The form's own hook takes the place of the move.
+    int hooked = 0;
+    form_->OnNext = [&](plat::Component* sender) {
+        EXPECT_EQ(sender, form_.get());
+        ++hooked;
+    };
+    click("SYS_BTN_NEXT");
+    EXPECT_EQ(hooked, 1);
+    EXPECT_EQ(key_->AsText(), "A2");
 }
 
 TEST_P(Form_Records, KeysAndFiltersHoldingQuotesAndSemicolonsStayOneValue) {

@@ -1,5 +1,5 @@
-// Filling the form registries at start.
-#include "shell/form_registry_filling.h"
+// The system registries loaded at start from the rows of the session's company.
+#include "shell/system_registries.h"
 
 #include <string>
 
@@ -51,7 +51,7 @@ bool Read_Grouped(std::string_view session_id, std::string_view table, std::stri
 
 }  // namespace
 
-void Fill_Form_Registries(std::string_view session_id) {
+void Load_System_Registries(std::string_view session_id) {
     for (const T_Registry_Source& source : Name_Sources) {
         O_Data_Table rows;
         const std::string column(source.Name_Column);

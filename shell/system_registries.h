@@ -12,6 +12,6 @@ namespace qzv {
 // S_Extra_Data_Config_Tbl with OBJ_ADD or OBJ_SEGMENT "1" and the FORM_NAME values of
 // S_FORM_VALUES_TBL (by COMP_NO); the highest CLOSE_LEVEL per DICT_ID of S_CLOSE_USER_DICT_TBL,
 // then of S_CLOSE_GRP_DICT_TBL. A missing table adds nothing.
-void Fill_Form_Registries(std::string_view session_id);
+void Load_System_Registries(std::string_view session_id);
 
 }  // namespace qzv

@@ -1,7 +1,7 @@
 // Tests of the start-up filling of the form registries from the rows of a new database, on every
 // backend: each registry from its table and company, missing tables adding nothing, and a company
 // id holding quotes matching no row.
-#include "shell/form_registry_filling.h"
+#include "shell/system_registries.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@
 namespace qzv {
 namespace {
 
-class Form_Registry_Filling : public test::Db_Test {
+class System_Registries : public test::Db_Test {
 protected:
     void SetUp() override {
         Db_Test::SetUp();
@@ -26,7 +26,7 @@ protected:
     }
 };
 
-TEST_P(Form_Registry_Filling, EachRegistryFromItsTableAndCompany) {
+TEST_P(System_Registries, EachRegistryFromItsTableAndCompany) {
     insert_row("S_CTRL_ATTR_TBL",
                {{"COMP_ID", "001"}, {"FORM_NAME", "frm_ctrl"}, {"CTRL_NAME", "A"}});
     insert_row("S_CTRL_ATTR_TBL",
@@ -52,7 +52,7 @@ TEST_P(Form_Registry_Filling, EachRegistryFromItsTableAndCompany) {
     insert_row("S_CLOSE_GRP_DICT_TBL",
                {{"COMP_ID", "001"}, {"DICT_ID", "DS_GRP"}, {"CLOSE_LEVEL", "2"}});
 
-    Fill_Form_Registries(sid_);
+    Load_System_Registries(sid_);
     EXPECT_EQ(Form_Has_Ctrl_Attr("Frm_Ctrl"), '1');
     EXPECT_EQ(Form_Has_Ctrl_Attr("FRM_OTHER_COMP"), '0');
     EXPECT_EQ(Form_Has_Form_Attr("FRM_ATTR"), '1');
@@ -68,23 +68,23 @@ TEST_P(Form_Registry_Filling, EachRegistryFromItsTableAndCompany) {
     EXPECT_EQ(Get_Dict_Max_Close_Level("UNKNOWN"), 0);
 }
 
-TEST_P(Form_Registry_Filling, QuotedCompanyIdsMatchNothingAndMissingTablesAddNothing) {
+TEST_P(System_Registries, QuotedCompanyIdsMatchNothingAndMissingTablesAddNothing) {
     insert_row("S_CTRL_ATTR_TBL", {{"COMP_ID", "001"}, {"FORM_NAME", "FRM_CTRL"}});
     insert_row("S_FORM_CTRL_SECURITY_TBL", {{"COMP_NO", "001"}, {"FORM_NAME", "FRM_SEC"}});
     for (const char* comp : {"\" or \"1\"=\"1", "0\"01", "' or '1'='1"}) {
         Set_Session_Comp_Id(sid_, comp);
-        Fill_Form_Registries(sid_);
+        Load_System_Registries(sid_);
         EXPECT_EQ(Form_Has_Ctrl_Attr("FRM_CTRL"), '0') << comp;
         EXPECT_EQ(Form_Has_Ctrl_Security("FRM_SEC"), '0') << comp;
     }
     Set_Session_Comp_Id(sid_, "001");
     outside_.execute("DROP TABLE " + phys("S_FORM_CTRL_SECURITY_TBL"));
-    Fill_Form_Registries(sid_);
+    Load_System_Registries(sid_);
     EXPECT_EQ(Form_Has_Ctrl_Attr("FRM_CTRL"), '1');
     EXPECT_EQ(Form_Has_Ctrl_Security("FRM_SEC"), '0');
 }
 
-INSTANTIATE_TEST_SUITE_P(Backends, Form_Registry_Filling, ::testing::Values("sqlite", "mariadb"));
+INSTANTIATE_TEST_SUITE_P(Backends, System_Registries, ::testing::Values("sqlite", "mariadb"));
 
 }  // namespace
 }  // namespace qzv
