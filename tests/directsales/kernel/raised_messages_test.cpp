@@ -1,7 +1,7 @@
 // Every message number that the direct-selling, invoice, dictionary, form and shell code raises
-// has an Arabic and a Latin text in the message table or the program's message lists: the numbers are read
-// from the sources (the numbers given to the message routines, as literals or named constants,
-// and the named message-number constants), so a new refusal without texts fails here.
+// has an Arabic and a Latin text in the message table or the program's message lists: the numbers
+// are read from the sources (the numbers given to the message routines, as literals or named
+// constants, and the named message-number constants), so a new refusal without texts fails here.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -85,7 +85,8 @@ std::vector<std::pair<std::string, int>> Raised_Constants(const std::string& tex
 }
 
 // The second argument of each call of the routine in the text, when it is one word.
-std::vector<std::string> Raised_Call_Arguments(const std::string& text, const std::string& routine) {
+std::vector<std::string> Raised_Call_Arguments(const std::string& text,
+                                               const std::string& routine) {
     std::vector<std::string> arguments;
     for (std::size_t at = text.find(routine); at != std::string::npos;
          at = text.find(routine, at + 1)) {
