@@ -67,7 +67,7 @@ public:
         for (int i = 0; i < item_count; ++i)
             raw.execute(
                 "INSERT INTO " + phys("ST_ITEM_TBL") +
-                    " (ITEM_ID, ITEM_TYPE, PRFT_RATIO, ROUND_TO) VALUES (:K, '0', :T1, :T2)",
+                    " (ITEM_ID, ITEM_TYPE, PRFT_RATIO, TAX_2_PERCENT) VALUES (:K, '0', :T1, :T2)",
                 {{"K", Item_Of(i)}, {"T1", i % 2 == 0 ? 14 : 10}, {"T2", i % 2 == 0 ? 0 : 5}});
         raw.commit();
     }
@@ -248,7 +248,7 @@ void Raw_Save(World& world) {
     raw.begin();
     std::string items;
     for (int i = 0; i < item_count; ++i) items += (i ? ", '" : "'") + Item_Of(i) + "'";
-    raw.open_query("SELECT ITEM_ID, ITEM_TYPE, PRFT_RATIO, ROUND_TO FROM " +
+    raw.open_query("SELECT ITEM_ID, ITEM_TYPE, PRFT_RATIO, TAX_2_PERCENT FROM " +
                    world.phys("ST_ITEM_TBL") + " WHERE ITEM_ID IN (" + items + ")");
     const plat::Db_Params header = Row_Of(header_columns, {{"FLAG_TYPE", "CA"},
                                                            {"DOC_ID", doc_id},

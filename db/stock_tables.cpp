@@ -29,7 +29,8 @@ std::vector<T_System_Table> Stock_Tables() {
                      // reads every line of the voucher.
                      {"TRANS_TYPE;VOU_ID", "ITEM_ID;STORE_ID", "TRANS_TYPE;VOU_ID;ITEM_ID"}),
         // The items: names, prices, BP (VOLUM) and BV (WEIGHT), category, stock and costing
-        // kind, the two tax rates (PRFT_RATIO, WEIGHT_FACTOR), the no-return mark (PR_PART_NO),
+        // kind, the two tax rates (PRFT_RATIO, TAX_2_PERCENT), the minimum BP of one piece
+        // (ROUND_TO), the no-return mark (PR_PART_NO),
         // the item's own offer and its four classifications. ITEM_TYPE 2 marks an item set, with
         // its code's level and detailed flag; the forms write S_PARAM and IS_TEMPLATE.
         Module_Table("ST_ITEM_TBL", "STITEM", "ST",
@@ -69,6 +70,7 @@ std::vector<T_System_Table> Stock_Tables() {
                       "IS_PRODUCT;C;20",
                       "PRFT_RATIO;N",
                       "WEIGHT_FACTOR;N",
+                      "TAX_2_PERCENT;N",
                       "CAN_DLV;L",
                       "PRIZE_TYPE;C;1",
                       "PRIZE_ITEM_ID;C;50",

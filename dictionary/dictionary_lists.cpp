@@ -20,9 +20,12 @@ std::string Session_Key(std::string_view session_id) {
     return std::string(session_id);
 }
 
+// Made once and never destroyed: a session may end during the program's static destruction (a
+// start-up object that lives that long), after a function-local map would already be gone. Each
+// session's lists are freed at its end; the map itself stays reachable to the exit.
 std::map<std::string, std::unique_ptr<o_comp_dict_lists>>& Session_Lists() {
-    static std::map<std::string, std::unique_ptr<o_comp_dict_lists>> lists;
-    return lists;
+    static auto* const lists = new std::map<std::string, std::unique_ptr<o_comp_dict_lists>>;
+    return *lists;
 }
 
 // The registered list: the only list that frees its entries when it ends.

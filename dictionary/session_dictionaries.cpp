@@ -176,8 +176,10 @@ O_Dict* Get_Dict_By_Id(std::string_view session_id, std::string_view dict_id) {
 }
 
 O_module_Dict_List& Get_Distr_Dict_List() {
-    static O_module_Dict_List list;
-    return list;
+    // Never destroyed: the end of a session's lists reads it, whenever that end runs (it holds
+    // no entry of its own).
+    static auto* const list = new O_module_Dict_List;
+    return *list;
 }
 
 T_Logic Is_Distr_Dict(std::string_view id) {

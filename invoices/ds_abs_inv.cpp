@@ -148,7 +148,7 @@ T_Inv_Item_Rows Read_Inv_Item_Rows(std::string_view session_id, const O_Detail_P
         std::string list;
         for (std::size_t n = 0; n < Inv_Item_Ids_Per_Read && next != ids.end(); ++n, ++next)
             list += (list.empty() ? "" : ",") + Sql_Text_Literal(*next);
-        const Text_Lines lines{"select ITEM_ID, ITEM_TYPE, PRFT_RATIO, ROUND_TO",
+        const Text_Lines lines{"select ITEM_ID, ITEM_TYPE, PRFT_RATIO, TAX_2_PERCENT",
                                "from &ST_ITEM_TBL", "where ITEM_ID in (" + list + ")"};
         O_Data_Table rows;
         Sql_Lines_To_Data_Table(session_id, lines, rows);
@@ -156,7 +156,7 @@ T_Inv_Item_Rows Read_Inv_Item_Rows(std::string_view session_id, const O_Detail_P
             found.emplace(rows.Get_Cell_AsText("ITEM_ID", row),
                           T_Inv_Item_Row{Trim_Text(rows.Get_Cell_AsText("ITEM_TYPE", row)),
                                          rows.Get_Cell_AsNum("PRFT_RATIO", row),
-                                         rows.Get_Cell_AsNum("ROUND_TO", row)});
+                                         rows.Get_Cell_AsNum("TAX_2_PERCENT", row)});
     }
     return found;
 }

@@ -120,16 +120,17 @@ long double Discount_Offer_Ratio(bool in_window, long double base_bp, long doubl
 
 bool Has_Offer_BP_Invoice(std::string_view session_id, std::string_view distr_id,
                           long double offer_inv_bp, std::string_view from_date,
-                          std::string_view to_date) {
-    const Text_Lines lines{"Select A.FLAG_TYPE,A.DOC_ID",
-                           "From &AR_INV_TBL A",
-                           "Where A.DISTR_ID = " + Sql_Text_Literal(distr_id),
-                           "And A.TOTAL_BP >=" + Num_To_Str(offer_inv_bp),
-                           "And A.DOC_DATE >=" + Sql_Text_Literal(from_date),
-                           "And A.DOC_DATE <=" + Sql_Text_Literal(to_date),
-                           "And ((A.FLAG_TYPE =" + Sql_Text_Literal("CA") +
-                               ") OR (A.FLAG_TYPE =" + Sql_Text_Literal("CR") + "))",
-                           "AND (A.VOID < " + Sql_Text_Literal("1") + " or A.VOID is NULL)"};
+                          std::string_view to_date, std::string_view extra_condition) {
+    Text_Lines lines{"Select A.FLAG_TYPE,A.DOC_ID",
+                     "From &AR_INV_TBL A",
+                     "Where A.DISTR_ID = " + Sql_Text_Literal(distr_id),
+                     "And A.TOTAL_BP >=" + Num_To_Str(offer_inv_bp),
+                     "And A.DOC_DATE >=" + Sql_Text_Literal(from_date),
+                     "And A.DOC_DATE <=" + Sql_Text_Literal(to_date),
+                     "And ((A.FLAG_TYPE =" + Sql_Text_Literal("CA") +
+                         ") OR (A.FLAG_TYPE =" + Sql_Text_Literal("CR") + "))",
+                     "AND (A.VOID < " + Sql_Text_Literal("1") + " or A.VOID is NULL)"};
+    if (!extra_condition.empty()) lines.add("And " + std::string(extra_condition));
     O_Flds row;
     return Get_Sql_Rec(session_id, lines, nullptr, row) == 0;
 }

@@ -88,10 +88,11 @@ long double Discount_Offer_Base_BP(const std::vector<T_Item_Offer_Line>& lines);
 long double Discount_Offer_Ratio(bool in_window, long double base_bp, long double offer_inv_bp,
                                  long double max_disc);
 
-// The distributor has a non-void sale invoice (CA or CR) of at least the BP dated inside the
-// window (both bounds included).
+// The distributor has a non-void sale invoice (CA or CR, alias A) of at least the BP dated
+// inside the window (both bounds included); the extra condition, when given, limits the invoices
+// (an invoice being modified leaves its stored row out: it counts by its BP now).
 bool Has_Offer_BP_Invoice(std::string_view session_id, std::string_view distr_id,
                           long double offer_inv_bp, std::string_view from_date,
-                          std::string_view to_date);
+                          std::string_view to_date, std::string_view extra_condition = {});
 
 }  // namespace qzv

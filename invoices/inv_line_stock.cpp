@@ -8,6 +8,7 @@
 #include "core/sql_pieces.h"
 #include "data/record_reads.h"
 #include "directsales/kernel/stock_queries.h"
+#include "invoices/inv_tax_rows.h"
 
 namespace qzv {
 
@@ -22,6 +23,28 @@ long double Inv_Available_Qty(std::string_view session_id, std::string_view stor
     if (!less_reserved) return qty;
     qty -= Get_Item_Reserved_Qty(session_id, distr_id, store_id, item_id);
     return std::max<long double>(qty, 0);
+}
+
+std::unordered_map<std::string, long double> Inv_Own_Issued_Qtys(std::string_view session_id,
+                                                                 std::string_view inv_type,
+                                                                 std::string_view inv_id,
+                                                                 std::string_view store_id) {
+    std::unordered_map<std::string, long double> issued;
+    O_Flds voucher;
+    if (Read_Inv_Stock_Voucher(session_id, inv_type, inv_id, voucher) != 0) return issued;
+    Text_Lines lines{"Select A.ITEM_ID, Sum(A.QTY * A.VOU_SIGN) As ITEM_QTY",
+                     "From &ST_Trans_Details_Tbl A",
+                     "Where A.TRANS_TYPE = " + Sql_Text_Literal(voucher.get_text("TRANS_TYPE")),
+                     "And A.VOU_ID = " + Sql_Text_Literal(voucher.get_text("VOU_ID"))};
+    if (!store_id.empty()) lines.add("And A.STORE_ID = " + Sql_Text_Literal(store_id));
+    lines.add("Group By A.ITEM_ID");
+    O_Data_Table rows;
+    Sql_Lines_To_Data_Table(session_id, lines, rows);
+    // An issue line is signed -1: what it took is the negated signed sum.
+    for (int row = 0; row < rows.Rows_Count(); ++row)
+        issued[Trim_Upper_Text(rows.Get_Cell_AsText("ITEM_ID", row))] -=
+            rows.Get_Cell_AsNum("ITEM_QTY", row);
+    return issued;
 }
 
 std::unordered_map<std::string, long double> Inv_Available_Qtys(std::string_view session_id,
@@ -76,7 +99,7 @@ int Inv_Check_Max_Qty(std::string_view session_id, const T_Inv_Max_Qty_Facts& fa
     long double qty = facts.Qty;
     if (facts.In_Period && !facts.Set_Offer && !facts.From_Date.empty() && !facts.To_Date.empty())
         qty += Get_Distr_Item_Qty(session_id, facts.Distr_Id, facts.Item_Id, -1, facts.From_Date,
-                                  facts.To_Date);
+                                  facts.To_Date, facts.Other_Invoices);
     long double max_qty = 0;
     if (facts.From_Item_Def)
         max_qty = std::max<long double>(facts.Item_Max_Qty, 0);

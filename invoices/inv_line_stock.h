@@ -45,6 +45,15 @@ std::unordered_map<std::string, long double> Inv_Available_Qtys(std::string_view
                                                                 std::string_view distr_id,
                                                                 bool less_reserved);
 
+// What the stored invoice's own stock voucher (Read_Inv_Stock_Voucher) took from the store's
+// balance, by item (upper-cased and trimmed): a modified invoice gives it back before its new
+// quantities are checked, since its save replaces that voucher. Empty without a voucher; an
+// empty store means all stores, as the balance does.
+std::unordered_map<std::string, long double> Inv_Own_Issued_Qtys(std::string_view session_id,
+                                                                 std::string_view inv_type,
+                                                                 std::string_view inv_id,
+                                                                 std::string_view store_id);
+
 // 1001 when a line whose stock is checked (not a return, ST_QTY above 0) asks together with the
 // invoice's other lines of the item (`invoice_st_qty`, the sum of their ST_QTY) for more than is
 // available; else 0.
@@ -65,6 +74,9 @@ struct T_Inv_Max_Qty_Facts {
     std::string From_Date, To_Date;
     bool From_Item_Def = false;  // DS_MAX_QTY_FROM_ITEM_DEF: the item's own maximum
     long double Item_Max_Qty = 0;
+    // Limits the invoices of the period quantity (a modified invoice leaves its stored row out:
+    // Qty already counts it).
+    std::string Other_Invoices;
 };
 // 20062 when the line's quantity (with the distributor's period quantity of the item) passes the
 // item's maximum; else 0.

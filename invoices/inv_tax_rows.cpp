@@ -216,13 +216,18 @@ int Save_Inv_Tax_Rows(std::string_view session_id, O_Flds& header_flds, O_Data_T
     return 0;
 }
 
-int Delete_Inv_Stock_Voucher(std::string_view session_id, std::string_view inv_type,
-                             std::string_view doc_id) {
-    O_Flds keys, header;
+int Read_Inv_Stock_Voucher(std::string_view session_id, std::string_view inv_type,
+                           std::string_view doc_id, O_Flds& header) {
+    O_Flds keys;
     keys.Add_Text_Fld("ORG_VOU", doc_id);
     keys.Add_Text_Fld("TRNSF_TYPE", inv_type);
-    const int read =
-        Get_Rec(session_id, "ST_TRANS_HEADERS_TBL", &keys, "TRANS_TYPE,VOU_ID", "", header);
+    return Get_Rec(session_id, "ST_TRANS_HEADERS_TBL", &keys, "TRANS_TYPE,VOU_ID", "", header);
+}
+
+int Delete_Inv_Stock_Voucher(std::string_view session_id, std::string_view inv_type,
+                             std::string_view doc_id) {
+    O_Flds header;
+    const int read = Read_Inv_Stock_Voucher(session_id, inv_type, doc_id, header);
     if (read == -1225) return 0;
     if (read != 0) return read;
     O_Flds voucher_keys;

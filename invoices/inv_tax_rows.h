@@ -32,9 +32,14 @@ int Delete_Inv_Tax_Rows(std::string_view session_id, std::string_view inv_type,
 // failure ends it with its code.
 int Save_Inv_Tax_Rows(std::string_view session_id, O_Flds& header_flds, O_Data_Table& tax_table);
 
-// Deletes the stock voucher of the invoice (the first ST_TRANS_HEADERS_TBL row whose ORG_VOU is
-// the invoice and TRNSF_TYPE its type): its lines, then, when that succeeds, its header. 0 when
-// the invoice has no voucher.
+// The header of the invoice's own stock voucher (the first ST_TRANS_HEADERS_TBL row whose
+// ORG_VOU is the invoice and TRNSF_TYPE its type): TRANS_TYPE and VOU_ID into `header`; 0,
+// -1225 when the invoice has none, or the read's code.
+int Read_Inv_Stock_Voucher(std::string_view session_id, std::string_view inv_type,
+                           std::string_view doc_id, O_Flds& header);
+
+// Deletes the stock voucher of the invoice (Read_Inv_Stock_Voucher): its lines, then, when that
+// succeeds, its header. 0 when the invoice has no voucher.
 int Delete_Inv_Stock_Voucher(std::string_view session_id, std::string_view inv_type,
                              std::string_view doc_id);
 

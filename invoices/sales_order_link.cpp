@@ -6,6 +6,7 @@
 #include "core/numbers.h"
 #include "core/sql_pieces.h"
 #include "core/text_basics.h"
+#include "core/text_search.h"
 #include "data/record_reads.h"
 #include "data/record_writes.h"
 #include "invoices/open_order_removal.h"
@@ -15,7 +16,7 @@ namespace qzv {
 namespace {
 
 // The longest reference of an order that is not a bulk order.
-constexpr std::size_t Order_Ref_Single_Length = 5;
+constexpr int Order_Ref_Single_Length = 5;
 // A reserve invoice number is never below this text: lines below it belong to none.
 constexpr std::string_view Order_No_Reserve_Invoice = "00000000000000000000";
 
@@ -59,8 +60,8 @@ std::string Sales_Order_Valid_Filter(const T_Order_Filter_Facts& facts) {
 T_Order_Refusal Order_Refusal(const T_Order_Filter_Facts& facts, std::string_view order_ref) {
     if (facts.Shipment_Category != "O") return T_Order_Refusal::None;
     if (facts.Max_Order <= 0)
-        return order_ref.size() > Order_Ref_Single_Length ? T_Order_Refusal::Bulk_Order
-                                                          : T_Order_Refusal::None;
+        return Text_Length(order_ref) > Order_Ref_Single_Length ? T_Order_Refusal::Bulk_Order
+                                                                : T_Order_Refusal::None;
     return Upper_Text(order_ref).find(Upper_Text(facts.Order_Stamp)) == std::string::npos
                ? T_Order_Refusal::Stamp_Not_Matched
                : T_Order_Refusal::None;

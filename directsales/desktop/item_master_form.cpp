@@ -159,7 +159,7 @@ const std::vector<T_Item_Field>& Basic_Fields() {
          2,
          1},
         {"TAX_2_RATIO",
-         "WEIGHT_FACTOR",
+         "TAX_2_PERCENT",
          "",
          T_Item_Kind::Number,
          "ضريبة القيمة المضافة",

@@ -1,7 +1,7 @@
 // The form "Items Definition" (form id "B_SA_ST_ITEM", properties id "B_ST_ITEM"): the items
 // distributors buy, in ST_ITEM_TBL. Besides names, group, unit and prices it holds the
 // direct-selling values in columns of other names: the BP in VOLUM, the BV in WEIGHT, the
-// minimum BP of one piece in ROUND_TO, the two tax rates in PRFT_RATIO and WEIGHT_FACTOR, the
+// minimum BP of one piece in ROUND_TO, the two tax rates in PRFT_RATIO and TAX_2_PERCENT, the
 // item's largest share of an invoice in MIN_PROFIT and the no-return mark "R" in PR_PART_NO. A
 // tab holds the item's own offer with the grid of its offers by start date
 // (DS_ITEM_OFFER_TBL), one the four item classifications, one the stock balance by store and

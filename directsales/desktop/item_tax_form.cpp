@@ -26,7 +26,7 @@ constexpr T_Item_Grid_Column Item_Tax_Columns[] = {
     {"ITEM_NAME", IS_TEXT_EDIT, "", "إسم الصنف", "Item Name", CONTROL_IS_DISPLAYED_NON_STOP},
     {"COUNTER", IS_COUNTER_COLUMN, "", "م", "No", CONTROL_IS_DISPLAYED_NON_STOP},
     {"TAX_1_PERCENT", IS_NUM_EDIT, "PRFT_RATIO", "ضريبة 1", "Tax 1", CONTROL_IS_EDITED},
-    {"TAX_2_PERCENT", IS_NUM_EDIT, "ROUND_TO", "ضريبة 2", "Tax 2", CONTROL_IS_EDITED},
+    {"TAX_2_PERCENT", IS_NUM_EDIT, "TAX_2_PERCENT", "ضريبة 2", "Tax 2", CONTROL_IS_EDITED},
     {"SAVE_FLAG", IS_TEXT_EDIT, "", "", "", CONTROL_IS_ALWAYS_HIDDEN},
     {"SAVE_BTN", IS_BTN_COLUMN, "", "حفظ", "Save", CONTROL_IS_EDITED},
     {"IGNORE", IS_CHECK_COLUMN, "IS_FIXED", "تجاهل", "Ignore", CONTROL_IS_EDITED},
@@ -69,9 +69,10 @@ void TP_DS_ITEM_TAX::Notification(plat::Component* c, plat::Operation op) {
 
 void TP_DS_ITEM_TAX::ITEM_ID_COLValidate(O_Column* column, int row, T_Logic& ok) {
     O_Flds item;
-    if (!Read_Grid_Row_Item(*ITEMS_GRID, *column, row, "PRFT_RATIO,ROUND_TO", item, ok)) return;
+    if (!Read_Grid_Row_Item(*ITEMS_GRID, *column, row, "PRFT_RATIO,TAX_2_PERCENT", item, ok))
+        return;
     ITEMS_GRID->Set_astext("TAX_1_PERCENT", row, Trim_Text(item.get_text("PRFT_RATIO")));
-    ITEMS_GRID->Set_astext("TAX_2_PERCENT", row, Trim_Text(item.get_text("ROUND_TO")));
+    ITEMS_GRID->Set_astext("TAX_2_PERCENT", row, Trim_Text(item.get_text("TAX_2_PERCENT")));
     ITEMS_GRID->Set_astext("IGNORE", row, "0");
     ITEMS_GRID->Set_astext("SAVE_FLAG", row, Item_Tax_Marked);
 }

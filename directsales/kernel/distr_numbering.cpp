@@ -12,6 +12,7 @@
 #include "core/numbers.h"
 #include "core/sql_pieces.h"
 #include "core/text_basics.h"
+#include "core/text_search.h"
 #include "data/query.h"
 #include "data/record_reads.h"
 #include "data/sql_runners.h"
@@ -166,10 +167,9 @@ std::string Next_Distr_Id(std::string_view session_id, std::string_view prefix) 
 
 std::string Complete_Distr_Id(std::string_view typed_id, int center_width, int distr_width) {
     // A typed id not longer than the centre's width is followed by zeros only.
-    const std::size_t head =
-        std::min(typed_id.size(), static_cast<std::size_t>(std::max(center_width, 0)));
-    return std::string(typed_id.substr(0, head)) +
-           Pad_Left(typed_id.substr(head), "0", distr_width - center_width);
+    const int head = std::min(Text_Length(typed_id), std::max(center_width, 0));
+    return Copy_Text(typed_id, Text_Start_Pos, head) +
+           Pad_Left(Copy_Text(typed_id, head + 1, -1), "0", distr_width - center_width);
 }
 
 std::string Complete_Distr_Id(std::string_view session_id, std::string_view typed_id) {

@@ -118,7 +118,7 @@ int Check_Branch_Prefix(std::string_view id) {
 
 std::string Branch_Prefix_Like_Filter(std::string_view column) {
     const std::string& prefix = DS_Branch_Prefix();
-    if (Is_Empty_Text(prefix)) return {};
+    if (Is_Empty_Value(prefix)) return {};
     return std::string(column) + Sql_Like_Begins(prefix);
 }
 

@@ -57,6 +57,7 @@ constexpr T_Module_Message Sales_Messages[] = {
 // The direct-selling module's messages (20000 + n).
 constexpr T_Module_Message DS_Messages[] = {
     {11, "لاتوجد وردية مفتوحة ", "No Opened shift"},
+    {12, "قيمة الفاتورة أقل من المسموح به", "Inv. is Less Min."},
     {19, "Sponsor is in the same tree", "Sponsor is in the same tree"},
     {20, "مركز خدمة خطأ", "Wrong Service center"},
     {22, "Service Center No is greater than allowed", "Service Center No is greater than allowed"},
@@ -132,6 +133,11 @@ constexpr T_Module_Message GL_ID_Messages[] = {
      "Error .... Can not Leave Analytical No Empty ...."},
 };
 
+// The return invoices' messages under their own numbers.
+constexpr T_Module_Message Return_Inv_Messages[] = {
+    {410, "لا يمكن ترك رقم الفاتورة الاصلية فارغا", "Empty Org Invoice is not allowed"},
+};
+
 void Add_Message_List(TDLLModule& module, const char* name, int offset,
                       std::span<const T_Module_Message> messages) {
     auto* strings = plat::Make<O_Strings>(&module);
@@ -152,6 +158,7 @@ void Add_DS_Message_Lists(TDLLModule& module) {
     Add_Message_List(module, "Sales_Messages", Sales_Message_Offset, Sales_Messages);
     Add_Message_List(module, "DS_Messages", DS_Message_Offset, DS_Messages);
     Add_Message_List(module, "GL_ID_Messages", 0, GL_ID_Messages);
+    Add_Message_List(module, "Return_Inv_Messages", 0, Return_Inv_Messages);
 }
 
 }  // namespace qzv

@@ -1,8 +1,8 @@
 // The numbered message lists of the direct-selling program: the stock messages (1000 + n), the
-// sales messages (1200 + n), the direct-selling messages (20000 + n) and the ledger's
-// analysis-id messages (66, 67), each with an Arabic and a Latin text. They sit on the module's
-// system data module as numbered-message components, and the module's registration enters them into
-// the message table.
+// sales messages (1200 + n), the direct-selling messages (20000 + n), the ledger's
+// analysis-id messages (66, 67) and the return invoices' own (410), each with an Arabic and a Latin
+// text. They sit on the module's system data module as numbered-message components, and the
+// module's registration enters them into the message table.
 #pragma once
 
 namespace qzv {

@@ -4,6 +4,8 @@
 #include "core/numbers.h"
 #include "core/sql_pieces.h"
 #include "core/text_basics.h"
+#include "core/text_search.h"
+#include "core/utf8.h"
 
 namespace qzv {
 
@@ -39,7 +41,7 @@ std::string Make_ICode(std::string_view parent_code, int order, std::string_view
 }
 
 int Check_ICode_Length(std::string_view code) {
-    return code.size() > ICode_Max_Length ? ICode_Too_Deep_Msg : 0;
+    return utf8_length(code) > ICode_Max_Length ? ICode_Too_Deep_Msg : 0;
 }
 
 int ICode_Length(int level) { return 5 * level; }
@@ -47,7 +49,7 @@ int ICode_Length(int level) { return 5 * level; }
 std::string ICode_Prefix(std::string_view code, int level) {
     const int length = ICode_Length(level);
     if (length < 0) return {};
-    return std::string(code.substr(0, static_cast<std::size_t>(length)));
+    return Copy_Text(code, Text_Start_Pos, length);
 }
 
 std::string ICode_Downline_Condition(std::string_view column, std::string_view code) {

@@ -11,6 +11,7 @@
 #include "core/basic_sessions.h"
 #include "core/field_records.h"
 #include "core/text_basics.h"
+#include "core/utf8.h"
 #include "data/query.h"
 #include "data/row_inserts.h"
 #include "data/sql_runners.h"
@@ -344,8 +345,12 @@ int C_node_list::Mark_Duplicate_ICodes() {
 
 void C_Node::set_icode_order() {
     icode_Order = 0;
-    const std::size_t from = ICode.size() > 3 ? ICode.size() - 3 : 0;
-    for (std::size_t i = from; i < ICode.size(); ++i)
+    // The last three characters (a code read from the table may hold letters of several bytes).
+    std::size_t from = ICode.size();
+    for (int n = 0; n < 3 && from > 0; ++n) do
+            --from;
+        while (from > 0 && (static_cast<unsigned char>(ICode[from]) & 0xC0) == 0x80);
+    for (std::size_t i = from; i < ICode.size(); i += utf8_char_size(ICode, i))
         icode_Order = icode_Order * 36 + ICode_Correction_Base36(ICode[i]);
 }
 

@@ -138,6 +138,14 @@ int Calc_Distr_Net_BP_BV(std::string_view session_id, std::string_view distr_id,
     return Calc_Net_BP_BV(session_id, "", from_date, to_date, condition, out);
 }
 
+std::string Other_Invoices_Condition(std::string_view alias, std::string_view flag_type,
+                                     std::string_view doc_id) {
+    if (Is_Empty_Text(doc_id)) return {};
+    const std::string a(alias);
+    return "Not (" + a + ".FLAG_TYPE = " + Sql_Text_Literal(flag_type) + " And " + a +
+           ".DOC_ID = " + Sql_Text_Literal(doc_id) + ")";
+}
+
 int Get_Distr_Net_BP(std::string_view session_id, std::string_view distr_id,
                      std::string_view from_date, std::string_view to_date,
                      std::string_view extra_condition) {

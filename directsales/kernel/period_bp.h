@@ -29,6 +29,12 @@ int Delete_Period_BP_BV(std::string_view session_id, std::string_view distr_id,
 int Rebuild_Period_BP_BV(std::string_view session_id, std::string_view distr_id,
                          std::string_view period_no);
 
+// The condition that leaves one invoice out of a query over AR_INV_TBL under the alias (such as
+// "A"): "Not (<a>.FLAG_TYPE = <type> And <a>.DOC_ID = <id>)"; empty for an empty id. An invoice
+// being modified counts its own BP and lines itself, not again through its stored row.
+std::string Other_Invoices_Condition(std::string_view alias, std::string_view flag_type,
+                                     std::string_view doc_id);
+
 // The query of Calc_Net_BP_BV: TOTAL_BP and TOTAL_BV after the invoice's discount per FLAG_TYPE,
 // over the non-void invoices of distributors of DS_DISTR_TBL (alias A the invoice, B the
 // distributor), each condition only when given: the ICODE prefix as a range of the ICODE index,

@@ -6,6 +6,7 @@
 #include "core/numbers.h"
 #include "core/sql_pieces.h"
 #include "core/text_basics.h"
+#include "core/text_search.h"
 #include "data/record_reads.h"
 #include "dictionary/detail_objects.h"
 
@@ -52,10 +53,9 @@ constexpr T_Program_Prop Program_Props[] = {
 };
 
 // The digit of the code at the 1-based position; 0 for a non-digit or a short code.
-int Choice_Digit(std::string_view code, std::size_t pos) {
-    if (code.size() < pos) return 0;
-    const char c = code[pos - 1];
-    return c >= '0' && c <= '9' ? c - '0' : 0;
+int Choice_Digit(std::string_view code, int pos) {
+    const char32_t c = Char_At(code, pos);
+    return c >= U'0' && c <= U'9' ? static_cast<int>(c - U'0') : 0;
 }
 
 }  // namespace
@@ -81,7 +81,9 @@ std::string Program_Choice_Template() { return Program_Choice_222(Program_Kind_C
 bool Is_Program_Kind_C1(std::string_view kind) { return kind == Program_Kind_C1; }
 bool Is_Program_Kind_C2(std::string_view kind) { return kind == Program_Kind_C2; }
 
-std::string Program_Choice_Kind(std::string_view code) { return std::string(code.substr(0, 2)); }
+std::string Program_Choice_Kind(std::string_view code) {
+    return Copy_Text(code, Text_Start_Pos, 2);
+}
 
 bool Is_Program_Choice_C2(std::string_view code) {
     return Program_Choice_Contains(Program_Kind_C2, code);
@@ -130,14 +132,16 @@ std::string Prize_Row_Choice(std::string_view prize_row) {
 }
 
 std::string Prize_Row_Choice_Month(std::string_view prize_row) {
-    return Prize_Row_Choice(prize_row).substr(0, 3);
+    return Copy_Text(Prize_Row_Choice(prize_row), Text_Start_Pos, 3);
 }
 
 std::string Program_Prize_Row_Id(std::string_view program_id, std::string_view code) {
     return std::string(program_id) + "-" + std::string(code);
 }
 
-std::string Program_Choice_Short(std::string_view code) { return std::string(code.substr(0, 5)); }
+std::string Program_Choice_Short(std::string_view code) {
+    return Copy_Text(code, Text_Start_Pos, 5);
+}
 
 std::string Program_Kind_AName(std::string_view kind) {
     if (Is_Program_Kind_C1(kind)) return "برامج عادية و سوبر";

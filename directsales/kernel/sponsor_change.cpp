@@ -14,6 +14,7 @@
 #include "core/field_records.h"
 #include "core/field_sql.h"
 #include "core/text_basics.h"
+#include "core/utf8.h"
 #include "data/query.h"
 #include "data/record_reads.h"
 #include "data/record_writes.h"
@@ -145,7 +146,8 @@ int Save_Moved_Range(std::string_view session_id, const C_Distr_Node& moved,
         T_Sql_Text sql;
         T_Sql_Params& params = sql.params;
         const std::string prefix = params.Add(IS_TEXT, moved.ICode);
-        const std::string rest_from = params.Add(IS_NUMBER, std::to_string(old_code.size() + 1));
+        const std::string rest_from =
+            params.Add(IS_NUMBER, std::to_string(utf8_length(old_code) + 1));
         const std::string new_code =
             Session_Native_Driver_Is(session_id, "MYSQL")
                 ? "CONCAT(" + prefix + ", SUBSTRING(ICODE, " + rest_from + "))"

@@ -178,7 +178,7 @@ int Get_Store_Item_Max_Qty(std::string_view session_id, std::string_view store_i
 
 long double Get_Distr_Item_Qty(std::string_view session_id, std::string_view distr_id,
                                std::string_view item_id, int gift_type, std::string_view from_date,
-                               std::string_view to_date) {
+                               std::string_view to_date, std::string_view extra_condition) {
     Text_Lines lines{"Select Sum(B.QTY*A.VOU_SIGN) as SUM_QTY",
                      "From &AR_INV_TBL A",
                      "     ,&SA_Invoices_Items_Tbl B",
@@ -191,6 +191,7 @@ long double Get_Distr_Item_Qty(std::string_view session_id, std::string_view dis
     if (gift_type != -1)
         lines.add("And B.GIFT_TYPE =" + Sql_Text_Literal(std::to_string(gift_type)));
     if (!item_id.empty()) lines.add("And B.ITEM_ID = " + Sql_Text_Literal(item_id));
+    if (!extra_condition.empty()) lines.add("And " + std::string(extra_condition));
     return Get_Sql_Num(session_id, lines, "SUM_QTY");
 }
 

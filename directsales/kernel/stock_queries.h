@@ -58,10 +58,11 @@ int Get_Store_Item_Max_Qty(std::string_view session_id, std::string_view store_i
                            std::string_view item_id, long double& max_qty);
 
 // What the distributor bought of the item (all items when empty) between the dates on his
-// non-void invoices, returns subtracted; gift type -1 counts every line kind.
+// non-void invoices (A, lines B), returns subtracted; gift type -1 counts every line kind; the
+// extra condition, when given, limits the invoices (such as Other_Invoices_Condition).
 long double Get_Distr_Item_Qty(std::string_view session_id, std::string_view distr_id,
                                std::string_view item_id, int gift_type, std::string_view from_date,
-                               std::string_view to_date);
+                               std::string_view to_date, std::string_view extra_condition = {});
 // What the sales issue vouchers of the invoice issued of the item.
 long double Get_Inv_Item_Issued_Qty(std::string_view session_id, std::string_view inv_kind,
                                     std::string_view inv_id, std::string_view item_id);

@@ -239,7 +239,7 @@ const std::vector<Inv_Grid_Column>& Inv_Grid_Columns() {
         {"ITEM_RATIO_IN_INV", Num, "MIN_PROFIT", false, false, "", "", true},
         {"ACTIVATION_ITEM_PRICE", Num, "D_S_PRICE", false, false, "", "", true},
         {"TAX_1_PERCENT", Num, "PRFT_RATIO", false, false, "", "", true},
-        {"TAX_2_PERCENT", Num, "WEIGHT_FACTOR", false, false, "", "", true},
+        {"TAX_2_PERCENT", Num, "TAX_2_PERCENT", false, false, "", "", true},
         {"ITEM_TAX_IGNORE", Txt, "IS_FIXED", false, false, "", "", true},
         {"ITEM_FOR_EXIST_QTY", Txt, "FOR_EXIST_QTY", false, false, "", "", true},
         {"IS_SHOWER", Txt, "IS_FIXED", false, false, "", "", true},

@@ -188,9 +188,12 @@ void TD_E_ABS_INV::Add_BP_Offers() {
     const std::string month_start = Month_Start_Date(date), month_end = Month_End_Date(date);
     const std::string distr = Ctrl_Text("DISTR_ID");
     const long double invoice_bp = Str_To_Num(Ctrl_Text("TOTAL_BP"));
+    // A modified invoice counts by its BP and lines now, not again by its stored row.
+    const std::string others = Other_Invoices_Condition("A");
+    std::string month_condition = "A.SL_LOC_ID=" + Sql_Text_Literal(Ctrl_Text("LOC_ID"));
+    if (!others.empty()) month_condition += " And " + others;
     long double rest =
-        invoice_bp + Get_Distr_Net_BP(session_id(), distr, month_start, month_end,
-                                      "A.SL_LOC_ID=" + Sql_Text_Literal(Ctrl_Text("LOC_ID")));
+        invoice_bp + Get_Distr_Net_BP(session_id(), distr, month_start, month_end, month_condition);
     // The offer combo's "none" is the empty code as its dictionary pads it.
     std::string chosen_offer = Trim_Text(Ctrl_Text("INV_OFFER"));
     if (chosen_offer == Trim_Text(Ctrl("INV_OFFER")->Format().Adjust_Format_Text("")))
@@ -227,7 +230,7 @@ void TD_E_ABS_INV::Add_BP_Offers() {
             const long double got = for_all
                                         ? 0
                                         : Get_Distr_Item_Qty(session_id(), distr, item, ilkBP_Offer,
-                                                             month_start, month_end);
+                                                             month_start, month_end, others);
             const long double qty = times * prizes.Get_Col("QTY")->Get_AsNum(row) - got;
             if (qty > 0) Add_Generated_Line(item, ilkBP_Offer, id, qty);
         }
@@ -243,7 +246,7 @@ void TD_E_ABS_INV::Add_Slice_Offers() {
         TC_DS_OFFER_SLICE& slice = *F_DS_Offer_Slice_List->Get_Item(i);
         const long double period_bp =
             Get_Distr_Net_BP(session_id(), distr, Fill_Offer_Text(slice, "FROM_DATE"),
-                             Fill_Offer_Text(slice, "TO_DATE"), "");
+                             Fill_Offer_Text(slice, "TO_DATE"), Other_Invoices_Condition("A"));
         O_Data_Table items;
         if (slice.get_Distr_Offer_items(distr, items, invoice_bp + period_bp) != 0) continue;
         for (int row = 0; row < items.Rows_Count(); ++row) {

@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "core/text_search.h"
@@ -145,8 +146,14 @@ public:
 
     // ---- Lines, quantities and stock (abs_inv_lines.cpp, abs_inv_sets.cpp).
     // The item's available quantity in the invoice's store (less others' reservations when
-    // sales orders are shown in invoices).
+    // sales orders are shown in invoices); a modified invoice counts what its stored issue took.
     long double Get_Stock_Qty(std::string_view item);
+    // What the stored invoice's own issue took from the store, by upper-cased item; empty for a
+    // new invoice.
+    std::unordered_map<std::string, long double> Own_Stored_Issues();
+    // For a modified invoice, the condition that leaves its stored row (alias) out of the
+    // distributor's sums; empty for a new invoice.
+    std::string Other_Invoices_Condition(std::string_view alias);
     // The line item's available quantity; unlimited while sorting or for a non-stock item.
     long double Get_Item_Qty(int row);
     // The sum of ST_QTY of every line of the item.

@@ -11,6 +11,7 @@
 #include "core/text_basics.h"
 #include "data/message_boxes.h"
 #include "dictionary/code_services.h"
+#include "directsales/kernel/period_bp.h"
 #include "directsales/kernel/sa_params.h"
 #include "invoices/desktop/abs_inv_form.h"
 #include "invoices/inv_line_kinds.h"
@@ -350,9 +351,24 @@ void TD_E_ABS_INV::Calc_Rest_Qty(int row) {
     set_Cell_Num("REST_QTY", row, Inv_Rest_Qty(Cell_Num("QTY", row), Cell_Num("ST_QTY", row)));
 }
 
+std::unordered_map<std::string, long double> TD_E_ABS_INV::Own_Stored_Issues() {
+    if (RecExist() != Logic_True) return {};
+    return Inv_Own_Issued_Qtys(session_id(), Inv_Type(), Ctrl_Text("DOC_ID"),
+                               Ctrl_Text("STORE_ID"));
+}
+
+std::string TD_E_ABS_INV::Other_Invoices_Condition(std::string_view alias) {
+    if (RecExist() != Logic_True) return {};
+    return qzv::Other_Invoices_Condition(alias, Inv_Type(), Ctrl_Text("DOC_ID"));
+}
+
 long double TD_E_ABS_INV::Get_Stock_Qty(std::string_view item) {
-    return Inv_Available_Qty(session_id(), Ctrl_Text("STORE_ID"), item, Ctrl_Text("DISTR_ID"),
-                             DS_Param("DS_SHOW_ORDER_IN_INVOICE") == "1");
+    const long double available =
+        Inv_Available_Qty(session_id(), Ctrl_Text("STORE_ID"), item, Ctrl_Text("DISTR_ID"),
+                          DS_Param("DS_SHOW_ORDER_IN_INVOICE") == "1");
+    const std::unordered_map<std::string, long double> own = Own_Stored_Issues();
+    const auto found = own.find(Trim_Upper_Text(item));
+    return found == own.end() ? available : available + found->second;
 }
 
 long double TD_E_ABS_INV::Get_Item_Qty(int row) {
@@ -395,6 +411,7 @@ int TD_E_ABS_INV::Check_Max_Qty(int row) {
     facts.To_Date = DS_Param("DS_MAX_QTY_TO_DATE");
     facts.From_Item_Def = DS_Param("DS_MAX_QTY_FROM_ITEM_DEF") == "1";
     facts.Item_Max_Qty = Cell_Num("ITEM_MAX_QTY", row);
+    facts.Other_Invoices = Other_Invoices_Condition("A");
     return Inv_Check_Max_Qty(session_id(), facts);
 }
 
@@ -446,10 +463,13 @@ int TD_E_ABS_INV::Check_Stock_Availability() {
     const std::unordered_map<std::string, long double> available_qtys =
         Inv_Available_Qtys(session_id(), Ctrl_Text("STORE_ID"), items, Ctrl_Text("DISTR_ID"),
                            DS_Param("DS_SHOW_ORDER_IN_INVOICE") == "1");
+    const std::unordered_map<std::string, long double> own = Own_Stored_Issues();
     for (std::size_t i = 0; i < checked.size(); ++i) {
         const int row = checked[i];
         const std::string& item = items[static_cast<int>(i)];
-        const long double available = available_qtys.at(item);
+        const auto own_issue = own.find(Trim_Upper_Text(item));
+        const long double available =
+            available_qtys.at(item) + (own_issue == own.end() ? 0 : own_issue->second);
         if (in_invoice[Trim_Upper_Text(item)] <= available) continue;
         lines.add("الصنف :" + item + "-" + Cell_Text("ITEM_NAME", row) + " - سطر رقم " +
                   std::to_string(row) +

@@ -223,7 +223,8 @@ void TD_E_ABS_INV::Refresh_Row_Prizes(int row) {
 T_Logic TD_E_ABS_INV::Has_Offer_BP_Invoice(int row) {
     return Bool_To_Logic(qzv::Has_Offer_BP_Invoice(
         session_id(), Ctrl_Text("DISTR_ID"), Cell_Num("ITEM_OFFER_INV_BP", row),
-        Cell_Text("ITEM_OFFER_FROM_DATE", row), Cell_Text("ITEM_OFFER_TO_DATE", row)));
+        Cell_Text("ITEM_OFFER_FROM_DATE", row), Cell_Text("ITEM_OFFER_TO_DATE", row),
+        Other_Invoices_Condition("A")));
 }
 
 std::vector<T_Item_Offer_Line> TD_E_ABS_INV::Item_Offer_Lines() {

@@ -90,8 +90,7 @@ T_Logic TD_E_ABS_INV::Print_Invoice() {
             printers, DS_Param(credit ? "SA_CR_INV_PRINTER" : "SA_INV_PRINTER"), credit);
         if (!chosen.empty()) {
             printer.set_PrinterName(chosen);
-            Print_Form_Preprinted_Default(*this);
-            printed = Logic_True;
+            if (Print_Form_Preprinted_Default(*this) == Logic_True) printed = Logic_True;
         }
     }
     const std::string stock_printer =
@@ -99,8 +98,8 @@ T_Logic TD_E_ABS_INV::Print_Invoice() {
     if (print_stock && !stock_printer.empty()) {
         Sort_Items();
         printer.set_PrinterName(stock_printer);
-        Print_Preprinted_Layout(*this, Inv_Stock_Layout(type));
-        printed = Logic_True;
+        if (Print_Preprinted_Layout(*this, Inv_Stock_Layout(type)) == Logic_True)
+            printed = Logic_True;
     }
     printer.set_PrinterName(kept);
     return printed;

@@ -11,9 +11,11 @@ namespace qzv {
 T_Logic Print_Preprinted_Layout(o_preForm& form, std::string_view name) {
     if (!form.print_on_change() && form.DataChanged() == Logic_True) return Preprint_Refused;
     const std::string file = Preprint_Layout_File(form.session_id(), name, form.Language());
+    if (file.empty()) return Logic_False;
     // The layout engine that fills the file from the form and draws it on the printer comes
-    // with the report layouts; a found layout is all this step knows yet.
-    return Bool_To_Logic(!file.empty());
+    // with the report layouts; until then a found layout produces no page, and the answer says
+    // so: the callers log a print only for a page produced.
+    return Logic_False;
 }
 
 T_Logic Print_Form_Preprinted_Default(o_preForm& form) {

@@ -1,6 +1,6 @@
 // Printing a form by its print layouts (output/preprint_layouts.h): by a named layout, such as
 // the invoice's stock layout after a save, or by the layout named after the form. A missing
-// layout prints nothing and answers '0'.
+// layout prints nothing and answers '0'; '1' means a page was produced.
 #pragma once
 
 #include <string_view>
@@ -15,8 +15,9 @@ class o_preForm;
 // tried, so the callers try no other layout.
 constexpr T_Logic Preprint_Refused = '\0';
 
-// Prints the form by the layout of the name (or its language variant) on the printer: '1', '0'
-// without such a layout, Preprint_Refused for unsaved data the form does not print.
+// Prints the form by the layout of the name (or its language variant) on the printer: '1' when a
+// page was produced, '0' without such a layout or without a page drawn, Preprint_Refused for
+// unsaved data the form does not print.
 T_Logic Print_Preprinted_Layout(o_preForm& form, std::string_view name);
 // Prints the form by the layout named after its component, else after its form name: the last
 // answer.

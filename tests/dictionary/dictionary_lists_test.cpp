@@ -2,7 +2,9 @@
 #include "dictionary/dictionary_lists.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <optional>
 
@@ -115,6 +117,22 @@ TEST(DictLists, SessionEntryIsBuiltFromTheModuleEntryOnce) {
     startup.reset();
     Clear_Dict_On_Disk_Ids();
     std::filesystem::remove_all(folder);
+}
+
+// A start-up object that lives to the program's static destruction (as a benchmark's world
+// does) ends the system there: the session lists made after it are gone by then in the order
+// of destruction, and the exit still ends at once.
+TEST(DictLists, AStartUpEndingInStaticDestructionExitsCleanly) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            alarm(60);  // a hang at the exit fails the test instead of holding it
+            static Startup startup;
+            Session_Dict_Lists(Default_Session_Id()).get_comp_list("001");
+            Get_Distr_Dict_List();
+            std::exit(0);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 }  // namespace

@@ -135,7 +135,7 @@ protected:
             insert_row("ST_ITEM_TBL", {{"ITEM_ID", item},
                                        {"ITEM_TYPE", "0"},
                                        {"PRFT_RATIO", taxes[i][0]},
-                                       {"ROUND_TO", taxes[i][1]},
+                                       {"TAX_2_PERCENT", taxes[i][1]},
                                        {"LNAME", "Item " + item},
                                        {"PRICE", "37"},
                                        {"VOLUM", "25"},

@@ -96,7 +96,7 @@ TEST_P(Item_Master_Form_Test, DirectSellingValuesLandInTheirColumnsAndTheCategor
     ASSERT_EQ(f.do_Save_Form_Data(), 0);
     const std::pair<const char*, double> stored[] = {
         {"VOLUM", 12.5},      {"WEIGHT", 40},     {"ROUND_TO", 2}, {"PRFT_RATIO", 14},
-        {"WEIGHT_FACTOR", 5}, {"MIN_PROFIT", 30}, {"PRICE", 100},  {"IN_ORD_QTY", 6}};
+        {"TAX_2_PERCENT", 5}, {"MIN_PROFIT", 30}, {"PRICE", 100},  {"IN_ORD_QTY", 6}};
     for (const auto& [column, value] : stored)
         EXPECT_DOUBLE_EQ(std::stod(item_value("N1", column)), value) << column;
     EXPECT_EQ(count("DS_ITEM_CATEGORY_TBL", "DS_ITEM_CATEGORY='00000001' AND ITEMS_COUNT=2"), 1);

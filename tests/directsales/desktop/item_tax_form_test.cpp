@@ -50,7 +50,7 @@ protected:
     std::string mark(int row) { return form_->ITEMS_GRID->Get_astext("SAVE_FLAG", row); }
     std::string taxes(const char* id) {
         return std::to_string(std::stoi(item_value(id, "PRFT_RATIO"))) + "|" +
-               std::to_string(std::stoi(item_value(id, "ROUND_TO"))) + "|" +
+               std::to_string(std::stoi(item_value(id, "TAX_2_PERCENT"))) + "|" +
                item_value(id, "IS_FIXED");
     }
     // The item master moved away and back, so that a save in between fails.
@@ -75,6 +75,18 @@ TEST_P(Item_Tax_Form_Test, AnItemOrATaxMarksTheRowTheIgnoreMarkAloneDoesNot) {
     EXPECT_EQ(type_cell(row, "TAX_2_PERCENT", "14"), Logic_True);
     EXPECT_EQ(mark(row), "1");
     EXPECT_EQ(type_cell(form_->ITEMS_GRID->Add_Empty_Row(), "ITEM_ID_COL", "NONE"), Logic_False);
+}
+
+// The second tax has a column of its own: the item's minimum BP of one piece (ROUND_TO) stays.
+TEST_P(Item_Tax_Form_Test, SavedTaxesLeaveTheItemsMinimumBP) {
+    outside_.execute("UPDATE " + phys("ST_ITEM_TBL") +
+                     " SET ROUND_TO = 4, TAX_2_PERCENT = 6 WHERE ITEM_ID = 'T1'");
+    const int row = new_row("T1");
+    EXPECT_EQ(form_->ITEMS_GRID->Get_astext("TAX_2_PERCENT", row), "6");
+    type_cell(row, "TAX_2_PERCENT", "14");
+    EXPECT_EQ(form_->Save_Row(row), 0);
+    EXPECT_EQ(taxes("T1"), "5|14|0");
+    EXPECT_DOUBLE_EQ(std::stod(item_value("T1", "ROUND_TO")), 4);
 }
 
 TEST_P(Item_Tax_Form_Test, ARowSavedByItsButtonIsNotSavedAgainByTheProcess) {

@@ -156,10 +156,11 @@ TEST_P(Sponsor_Request_Form_Test, ARequestShowsTheTreeAndRefusesASponsorInTheDow
 }
 
 TEST_P(Sponsor_Request_Form_Test, BonusPaidLastMonthRefusesTheDistributor) {
-    ASSERT_NO_FATAL_FAILURE(DS_Monthly_Periods_2026(sid_));
+    // The periods of last month's year, whatever day the test runs on.
     const std::string last_month = Add_Months_To_Date(Today_Date_Text(), -1);
+    ASSERT_NO_FATAL_FAILURE(DS_Monthly_Periods_Of_Year(sid_, last_month.substr(0, 4)));
     const int period = Get_Date_Period_Num(sid_, "SA", Get_Session_Comp_Id(sid_), last_month);
-    if (period <= 0) GTEST_SKIP() << "today lies outside the fixture's periods";
+    ASSERT_GT(period, 0) << last_month;
     insert_row("DS_MONTH_CALC_DISTR_TBL", {{"DISTR_ID", "000001"},
                                            {"PERIOD_NO", Pad_Left(std::to_string(period), "0", 3)},
                                            {"PD_BONUS_ACTUAL", "21"}});

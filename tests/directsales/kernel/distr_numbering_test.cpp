@@ -237,6 +237,9 @@ TEST_P(Distr_Numbering_Db, ATypedIdIsCompletedToFullWidth) {
         {"015", "01000005"}, {"01", "01000000"}, {"1", "1000000"}, {"0112345678", "0112345678"}};
     for (const auto& c : cases) EXPECT_EQ(Complete_Distr_Id(sid_, c.typed), c.full) << c.typed;
     EXPECT_EQ(Complete_Distr_Id("0123", 1, 4), "0123");
+    // Characters, not bytes: an Arabic letter is one place of the centre part and of the width.
+    EXPECT_EQ(Complete_Distr_Id("ع5", 1, 4), "ع005");
+    EXPECT_EQ(Complete_Distr_Id("عب", 2, 5), "عب000");
 }
 
 TEST_P(Distr_Numbering_Db, TheParametersLoadTakesTheDefaultCentresNameAndBranch) {

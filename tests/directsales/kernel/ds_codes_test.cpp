@@ -117,9 +117,9 @@ TEST(DS_Codes, BranchPrefixIsComparedExactly) {
         const Branch_Prefix_Scope scope(c.prefix);
         EXPECT_EQ(Check_Branch_Prefix(c.id), c.result) << c.prefix << " / " << c.id;
     }
-    {
-        const Branch_Prefix_Scope scope("");
-        EXPECT_EQ(Branch_Prefix_Like_Filter("A.DOC_ID"), "");
+    for (const char* empty : {"", "   ", "0", "00", "-", " ./-\\0 "}) {
+        const Branch_Prefix_Scope scope(empty);
+        EXPECT_EQ(Branch_Prefix_Like_Filter("A.DOC_ID"), "") << "[" << empty << "]";
     }
     const Branch_Prefix_Scope scope("01");
     EXPECT_EQ(Branch_Prefix_Like_Filter("A.DOC_ID"),

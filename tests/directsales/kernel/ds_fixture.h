@@ -53,13 +53,13 @@ protected:
 
     static constexpr const char* Store_Id = "S01";
 
-    // An item with its kind (ITEM_TYPE) and its two tax rates (PRFT_RATIO, ROUND_TO).
+    // An item with its kind (ITEM_TYPE) and its two tax rates (PRFT_RATIO, TAX_2_PERCENT).
     void item(const std::string& id, const std::string& kind, const std::string& tax_1,
               const std::string& tax_2) {
         insert_row("ST_ITEM_TBL", {{"ITEM_ID", id},
                                    {"ITEM_TYPE", kind},
                                    {"PRFT_RATIO", tax_1},
-                                   {"ROUND_TO", tax_2},
+                                   {"TAX_2_PERCENT", tax_2},
                                    {"LNAME", "Item " + id}});
     }
 
@@ -99,12 +99,18 @@ protected:
     }
 };
 
-// Fiscal periods of module "SA": twelve periods a year from 2026-01-01 (period 2 is February).
-inline void DS_Monthly_Periods_2026(const std::string& sid) {
+// Fiscal periods of module "SA": twelve periods a year from January 1st of the year (period 2 is
+// February).
+inline void DS_Monthly_Periods_Of_Year(const std::string& sid, const std::string& year) {
     o_periods_basic* periods = Get_Comp_Periods(sid, "SA");
     ASSERT_NE(periods, nullptr);
-    periods->set_Year_Start("2026-01-01");
+    periods->set_Year_Start(year + "-01-01");
     periods->set_Periods_per_Year(12);
+}
+
+// The same from 2026-01-01.
+inline void DS_Monthly_Periods_2026(const std::string& sid) {
+    DS_Monthly_Periods_Of_Year(sid, "2026");
 }
 
 }  // namespace qzv::test

@@ -39,6 +39,11 @@ TEST(ICode, APrefixIsFiveCharactersALevel) {
     EXPECT_EQ(ICode_Prefix("0100101002", 2), "0100101002");
     EXPECT_EQ(ICode_Prefix("0100101002", 3), "0100101002");  // shorter: whole
     EXPECT_EQ(ICode_Prefix("0100101002", 0), "");
+    // A code read from an old table may hold Arabic letters: they count one character each.
+    EXPECT_EQ(ICode_Prefix("عبدجهو01002", 1), "عبدجه");
+    const std::string full = std::string(ICode_Max_Length - 5, 'A') + "عبدجه";
+    EXPECT_EQ(Check_ICode_Length(full), 0);
+    EXPECT_EQ(Check_ICode_Length(full + "A"), ICode_Too_Deep_Msg);
 }
 
 TEST(ICode, ADownlineIsARangeNotALike) {

@@ -195,7 +195,8 @@ TEST_P(Abs_Inv_Lines_Test, ItemSetsExpandBelowThemselves) {
 
 // UNIT_MIN_BP 50 on two units needs 100 BP of other sale lines; the list names the item.
 TEST_P(Abs_Inv_Lines_Test, MinimumBPPerUnitAndLineColours) {
-    item("IMB", "0", "0", "50");
+    item("IMB", "0", "0", "0");
+    on_item("IMB", "ROUND_TO=50");
     TD_E_ABS_INV& form = open_lines();
     Text_Lines shown;
     std::string title;

@@ -4,8 +4,10 @@
 // program's printer as it was afterwards; and a credit invoice handed to a stand-in shipment
 // form, the invoice form hidden.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -79,23 +81,32 @@ TEST_P(Inv_Print_Test, ThePrinterOfTheInvoiceType) {
         const char *type, *id, *shipment;
         bool forced, batch;
         const char *print, *cash_printer, *credit_printer;
-        T_Logic printed;
     };
     const std::string pdf = plat::Printer::pdf_printer;
     const std::vector<Case> cases = {
-        {"cash on its printer", "CA", "1", "", false, false, "1", pdf.c_str(), "", Logic_True},
-        {"cash printer not installed", "CA", "1", "", false, false, "1", "Gone", pdf.c_str(),
-         Logic_False},
-        {"printing off", "CA", "1", "", false, false, "0", pdf.c_str(), pdf.c_str(), Logic_False},
-        {"not stored", "CA", "9", "", false, false, "1", pdf.c_str(), "", Logic_False},
-        {"batch process", "CA", "1", "", false, true, "1", pdf.c_str(), "", Logic_False},
-        {"credit on the first printer", "CR", "2", "", false, false, "1", "", "Gone", Logic_True},
-        {"credit with a shipment", "CR", "2", "SH1", false, false, "1", "", pdf.c_str(),
-         Logic_False},
-        {"credit with a shipment forced", "CR", "2", "SH1", true, false, "1", "", pdf.c_str(),
-         Logic_True},
-        {"credit return", "RD", "3", "", false, false, "1", pdf.c_str(), pdf.c_str(), Logic_False},
+        {"cash on its printer", "CA", "1", "", false, false, "1", pdf.c_str(), ""},
+        {"cash printer not installed", "CA", "1", "", false, false, "1", "Gone", pdf.c_str()},
+        {"printing off", "CA", "1", "", false, false, "0", pdf.c_str(), pdf.c_str()},
+        {"not stored", "CA", "9", "", false, false, "1", pdf.c_str(), ""},
+        {"batch process", "CA", "1", "", false, true, "1", pdf.c_str(), ""},
+        {"credit on the first printer", "CR", "2", "", false, false, "1", "", "Gone"},
+        {"credit with a shipment", "CR", "2", "SH1", false, false, "1", "", pdf.c_str()},
+        {"credit with a shipment forced", "CR", "2", "SH1", true, false, "1", "", pdf.c_str()},
+        {"credit return", "RD", "3", "", false, false, "1", pdf.c_str(), pdf.c_str()},
     };
+    const std::string layouts = (std::filesystem::temp_directory_path() /
+                                 ("qzv_inv_print_layouts_" + std::to_string(::getpid())))
+                                    .string();
+    std::filesystem::create_directories(layouts + "/PrePrn");
+    const std::string kept_path = Get_Session_Path(sid_);
+    Set_Session_Path(sid_, layouts + "/");
+    {
+        TD_E_ABS_INV& form = inv_print_shown("CA", "1");
+        for (const std::string& name :
+             {form.Name(), form.Form_Name(), std::string("CA_STK_INV"), std::string("CR_STK_INV")})
+            for (const char* suffix : {"", "_A", "_E"})
+                std::ofstream(layouts + "/PrePrn/" + name + suffix + ".ini") << "";
+    }
     plat::Printer& printer = Program_Printer();
     const std::string kept_output =
         (std::filesystem::temp_directory_path() / "qzv_inv_print_kept.pdf").string();
@@ -110,11 +121,14 @@ TEST_P(Inv_Print_Test, ThePrinterOfTheInvoiceType) {
         inv_print_param(form, "SA_PRINT_INV", c.print);
         inv_print_param(form, "SA_INV_PRINTER", c.cash_printer);
         inv_print_param(form, "SA_CR_INV_PRINTER", c.credit_printer);
-        EXPECT_EQ(form.Print_Invoice(), c.printed);
+        // Every layout is there, yet the layout step draws no page: nothing counts as printed.
+        EXPECT_EQ(form.Print_Invoice(), Logic_False);
         EXPECT_EQ(printer.PrinterName(), kept);
         EXPECT_EQ(printer.Output_File(), kept_output);
         form.f_cash_inv_id_col = nullptr;
     }
+    Set_Session_Path(sid_, kept_path);
+    std::filesystem::remove_all(layouts);
 }
 
 // A credit invoice goes to the open shipment form: its number into the invoice grid, the

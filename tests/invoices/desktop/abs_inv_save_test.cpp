@@ -226,6 +226,73 @@ TEST_P(Inv_Save_Test, WithTheDictionariesLoadedTheInvoiceSavesAndReopens) {
     DS_Master_Dicts_End();
 }
 
+// A reopened invoice that took the store's whole stock of an item is lowered: its own stored
+// issue counts as available again, and no more than the store held before it.
+TEST_P(Inv_Save_Test, AReopenedInvoiceLowersALineThatTookTheWholeStock) {
+    TD_E_ABS_INV& form = open_sales();
+    ctrl(form, "DISTR_ID").set_AsText("D02");
+    const int row = type_item(form, 0, "I14");
+    ASSERT_EQ(type_cell(form, "ST_QTY", row, "10"), Logic_True);  // all there is
+    form.F_Change_Flag = Logic_False;
+    ASSERT_EQ(save(form), 0) << Join_Texts(messages_.texts);
+    const std::string doc_id = form.Ctrl_Text("DOC_ID");
+    const std::string vou_id = form.Ctrl_Text("STOCK_VOUCHER_ID");
+
+    TD_E_ABS_INV& again = open_sales();
+    ASSERT_EQ(type_doc_id(again, "CA", doc_id.c_str()), Logic_True);
+    messages_.texts.clear();
+    EXPECT_EQ(type_cell(again, "ST_QTY", 1, "9"), Logic_True) << Join_Texts(messages_.texts);
+    EXPECT_EQ(type_cell(again, "ST_QTY", 1, "11"), Logic_False);
+    EXPECT_EQ(type_cell(again, "ST_QTY", 1, "9"), Logic_True) << Join_Texts(messages_.texts);
+    again.F_Change_Flag = Logic_False;
+    ASSERT_EQ(save(again), 0) << Join_Texts(messages_.texts);
+    EXPECT_EQ(voucher_lines(vou_id), "0001 I14 9;");
+}
+
+// A reopened invoice filled again earns its BP offer's prize once: neither its stored BP nor its
+// stored prize line counts a second time beside the invoice as it is now.
+TEST_P(Inv_Save_Test, AReopenedInvoiceEarnsItsBPOfferPrizeOnce) {
+    item("P1", "0", "0", "0");
+    stock("P1", "50");
+    insert_row("DS_OFFER_BP_TBL", {{"DS_OFFER_BP", "B1"},
+                                   {"FOR_PROGRAMS", "0"},
+                                   {"FROM_DATE", "2026-03-01"},
+                                   {"TO_DATE", "2026-03-31"},
+                                   {"OFFER_BP", "100"},
+                                   {"HELD", "0"},
+                                   {"FOR_ALL_INV", "0"}});
+    insert_row("DS_OFFER_BP_PRIZE_TBL",
+               {{"DS_OFFER_BP", "B1"}, {"COUNTER", "1"}, {"ITEM_ID", "P1"}, {"QTY", "1"}});
+    const auto prize_qty = [](TD_E_ABS_INV& form) {
+        double qty = 0;
+        for (int row = 1; row <= form.Items_Grid()->Row_Count(); ++row)
+            if (form.Cell_Text("ITEM_ID", row) == "P1" && form.Gift_Type(row) == 7)
+                qty += static_cast<double>(form.Cell_Num("QTY", row));
+        return qty;
+    };
+    TD_E_ABS_INV& form = open_sales();
+    ctrl(form, "DISTR_ID").set_AsText("D02");
+    const int row = type_item(form, 0, "I14");
+    ASSERT_EQ(type_cell(form, "ST_QTY", row, "6"), Logic_True);  // 150 BP
+    form.Offer_BP_BtnClick(nullptr);
+    EXPECT_EQ(prize_qty(form), 1);
+    ASSERT_EQ(save(form), 0) << Join_Texts(messages_.texts);
+    const std::string doc_id = form.Ctrl_Text("DOC_ID");
+
+    TD_E_ABS_INV& again = open_sales();
+    ASSERT_EQ(type_doc_id(again, "CA", doc_id.c_str()), Logic_True);
+    EXPECT_EQ(prize_qty(again), 1);
+    again.Offer_BP_BtnClick(nullptr);
+    EXPECT_EQ(prize_qty(again), 1);
+    // A second invoice of the month still counts the first one's BP and prize: 150 + 50 BP
+    // earn two prizes, one of them already received.
+    TD_E_ABS_INV& second = open_sales();
+    ctrl(second, "DISTR_ID").set_AsText("D02");
+    ASSERT_EQ(type_cell(second, "ST_QTY", type_item(second, 0, "I14"), "2"), Logic_True);
+    second.Offer_BP_BtnClick(nullptr);
+    EXPECT_EQ(prize_qty(second), 1);
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, Inv_Save_Test, ::testing::Values("sqlite", "mariadb"));
 
 }  // namespace
