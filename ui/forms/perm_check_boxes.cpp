@@ -6,6 +6,7 @@
 
 #include "data/permissions.h"
 #include "ui/controls/check_box.h"
+#include "ui/forms/dictionary_form.h"
 #include "ui/forms/form_layout.h"
 
 namespace qzv {
