@@ -41,6 +41,7 @@ void O_Row_Info::init() {
     fLocation->init();
     FBuffer.reset();
     FRow_Key.clear();
+    FStored.reset();
 }
 
 void O_Row_Info::set_Exist(T_Logic exist) {

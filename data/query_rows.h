@@ -5,6 +5,9 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "core/colors_and_fonts.h"
 #include "core/enumerations.h"
@@ -42,6 +45,9 @@ public:
     void Delete_free(int i);
 };
 
+// Field names with the texts of their values, as a row's record held them.
+using T_Stored_Flds = std::vector<std::pair<std::string, std::string>>;
+
 // The state of one row of a grid or of a form's detail part.
 class O_Row_Info : public Object {
 public:
@@ -51,7 +57,7 @@ public:
     O_Row_Info& operator=(const O_Row_Info&) = delete;
 
     // Active, not changed, not existing, not deleted, not secured, not placed, no buffer, no
-    // key; the other fields stay.
+    // key, no stored fields; the other fields stay.
     void init();
     T_Logic Exist() const { return FExist; }
     // Nothing when unchanged; a change to '0' empties the key.
@@ -72,6 +78,9 @@ public:
     T_Control_Mode FRow_Mode = CONTROL_IS_UNKNOWN;
     // The row holds a code the user may not see: its values stay, its cells show empty.
     T_Logic FSecured = Logic_False;
+    // The row's saved fields as its record held them when last read from the table; none when
+    // that is not known (a new row, or one written since).
+    std::shared_ptr<const T_Stored_Flds> FStored;
 
 private:
     T_Logic FExist = Logic_False;

@@ -269,6 +269,27 @@ public:
     // Every grid retrieves its rows for the shown record; the first error stops.
     virtual int Fill_Grids();
     virtual int Fill_Grid(O_Custom_Grid* Grid);
+
+    // ---- The shown record against another user's changes (form_record_check.cpp).
+    // A new list of the form's data controls with a field name: each one's first-language value
+    // under its field name and, when it is not single-valued, its second-language value under
+    // its Latin field name.
+    std::unique_ptr<O_Flds> Controls2Flds() const;
+    // -1176 when another user changed the stored record since the form read it: 0 for a new
+    // record, or when the fields read (Current_Flds) are not of the record the save writes;
+    // -1176 when that record is gone or a column the save writes (not the audit columns the
+    // system writes itself) holds another value than it held when read; else the read's error.
+    int Check_Current_Record_Header();
+    // The header's check, then every database grid's check of its stored rows; the first error.
+    int Check_Current_Record();
+    // After a committed save: the record's fields, and those of the grid rows the save wrote,
+    // become as the tables hold them now, so that the next save compares with what this one
+    // wrote.
+    void Keep_Saved_Record();
+    // The stored row the save of the shown record writes: the row of the record key, or of the
+    // key fields when the form updates by key or has no record key. 0, -1225 or the read's
+    // error; -1173 without a master table.
+    int Read_Shown_Record(O_Flds& Row);
     // The grids of the form, in form order.
     std::vector<O_Custom_Grid*> get_form_grids() const;
     // MODULE_ID, COMP_ID, S_SERIAL, USER_ID and the add and last dates and times of the row as

@@ -148,6 +148,7 @@ int O_Form::do_Save_Form_Data() {
         for (O_Grid* grid : f_saved_grids) grid->Give_Back_Save();
     } else {
         set_DataChanged(Logic_False);
+        Keep_Saved_Record();
         DoAfter_Commit(0);
     }
     f_saved_grids.clear();
@@ -158,7 +159,9 @@ int O_Form::do_Save_Form_Data() {
 int O_Form::Save_Data() {
     f_current_form_op = foSave;
     F_Op_Error = 0;
-    int result = Do_Before_Save();
+    // A stored record that another user changed since it was read is not written over.
+    int result = RecExist() == Logic_True ? Check_Current_Record() : 0;
+    if (result == 0) result = Do_Before_Save();
     if (result == 0) result = Before_Save_process();
     if (result == 0) {
         const std::string sid = session_id();

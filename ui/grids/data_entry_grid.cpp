@@ -636,10 +636,14 @@ void O_Custom_Grid::Init_Swap_Value() {
     for (O_Column* col : FCols) col->Init_Swap_Value();
     FSwap_Rows_Info.clear_data();
     FSwap_Rows_Info.Assign(FRows_Info);
-    // The keys go with the flags: a restored stored row must still save under its own key.
+    // The keys go with the flags: a restored stored row must still save under its own key, and
+    // be checked against its record as read.
     for (int i = 0; i < FRows_Info.count(); ++i)
-        if (O_Row_Info* copy = FSwap_Rows_Info.Get_Row_Info(i))
-            copy->FRow_Key = FRows_Info.Get_Row_Info(i)->FRow_Key;
+        if (O_Row_Info* copy = FSwap_Rows_Info.Get_Row_Info(i)) {
+            const O_Row_Info* row = FRows_Info.Get_Row_Info(i);
+            copy->FRow_Key = row->FRow_Key;
+            copy->FStored = row->FStored;
+        }
 }
 
 void O_Custom_Grid::Swap() {

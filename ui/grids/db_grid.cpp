@@ -1,13 +1,13 @@
 // The database grid: creation, the retrieve statement (column lines, joins to the master tables
 // of code columns, conditions and order) and the row checks. Retrieval is in
-// db_grid_retrieve.cpp, saving and deleting in db_grid_save.cpp.
+// db_grid_retrieve.cpp, saving and deleting in db_grid_save.cpp, the checks of the rows against
+// their stored records in db_grid_stored_rows.cpp.
 #include "ui/grids/db_grid.h"
 
 #include "core/basic_sessions.h"
 #include "core/sql_pieces.h"
 #include "core/text_basics.h"
 #include "data/query.h"
-#include "data/record_reads.h"
 #include "data/record_writes.h"
 #include "data/table_registry.h"
 
@@ -117,6 +117,16 @@ std::string O_Grid::Join_Master_Column(O_Column* master) {
     return letter;
 }
 
+std::vector<std::string> O_Grid::Own_Fld_Names(const O_Column& col) {
+    std::vector<std::string> names;
+    const std::string arab = col.Ctrl_Fld_Name_Arab(1);
+    const std::string latin = col.Ctrl_Fld_Name_Latin(1);
+    if (!Is_Empty_Text(arab)) names.push_back(arab);
+    if (col.Single_Value() == Logic_False && latin != arab && !Is_Empty_Text(latin))
+        names.push_back(latin);
+    return names;
+}
+
 void O_Grid::Build_Join_Sql() {
     F_Key_Columns_SQL.clear();
     F_Columns_SQL.clear();
@@ -124,14 +134,12 @@ void O_Grid::Build_Join_Sql() {
     F_master_ctrl_list.clear();
     F_Columns_SQL.add("A.S_SERIAL");
     for (O_Column* col : FCols) {
-        const std::string arab = col->Ctrl_Fld_Name_Arab(1);
-        const std::string latin = col->Ctrl_Fld_Name_Latin(1);
         if (!col->External_Ctrl()) {
-            if (!Is_Empty_Text(arab)) F_Columns_SQL.add(",A." + arab);
-            if (col->Single_Value() == Logic_False && latin != arab && !Is_Empty_Text(latin))
-                F_Columns_SQL.add(",A." + latin);
+            for (const std::string& name : Own_Fld_Names(*col)) F_Columns_SQL.add(",A." + name);
             continue;
         }
+        const std::string arab = col->Ctrl_Fld_Name_Arab(1);
+        const std::string latin = col->Ctrl_Fld_Name_Latin(1);
         O_Column* master = Is_Empty_Text(col->Master_Ctrl_ID())
                                ? nullptr
                                : get_column_by_id(col->Master_Ctrl_ID());
@@ -201,36 +209,6 @@ void O_Grid::Build_Retrieve_Sql(const O_Flds* Key_Flds, std::string_view Filter)
 }
 
 // ---- Row checks ---------------------------------------------------------------------------------
-
-std::unique_ptr<O_Flds> O_Grid::Row_Saved_Flds(int row) {
-    auto flds = std::make_unique<O_Flds>();
-    for (O_Column* col : FCols) {
-        if (!col->Saved() || col->Other_Table() == Logic_True || col->External_Ctrl()) continue;
-        const std::string arab = col->Ctrl_Fld_Name_Arab(row);
-        const std::string latin = col->Ctrl_Fld_Name_Latin(row);
-        if (!Is_Empty_Text(arab)) flds->Add_Fld(arab, &col->Get_Cell_Value(Get_Lang1(), row));
-        if (col->Single_Value() == Logic_False && !Is_Empty_Text(latin) && latin != arab)
-            flds->Add_Fld(latin, &col->Get_Cell_Value(Get_Lang2(), row));
-    }
-    return flds;
-}
-
-int O_Grid::Row_Data_Changed(int Row_No) {
-    const O_Row_Info* info = Get_Row_Info(Row_No);
-    if (info == nullptr || info->Exist() != Logic_True) return 0;
-    O_Flds stored;
-    const int read = Get_Rec_By_Serial_Info(session_id(), Table_Info(), info->FRow_Key, stored);
-    // A record that another user deleted has changed as well.
-    if (read == -1225) return -1176;
-    if (read != 0) return read;
-    return stored.Flds_Matched(*Row_Saved_Flds(Row_No)) == Logic_True ? 0 : -1176;
-}
-
-int O_Grid::Data_Table_Changed() {
-    for (int r = 1; r <= Row_Count(); ++r)
-        if (const int changed = Row_Data_Changed(r); changed != 0) return changed;
-    return 0;
-}
 
 int O_Grid::Columns_Values_Index(std::string_view Columns, int Current_Row_No) {
     std::vector<O_Column*> cols;

@@ -67,10 +67,19 @@ public:
     int update_close_level(O_Flds& Flds);
     void delete_empty_rows();
 
-    // ---- Row checks.
-    // -1176 when the stored record of the row differs from the row's saved columns.
+    // ---- Stored rows against their records (db_grid_stored_rows.cpp).
+    // -1176 when another user changed the record of a stored row since the row read it: the
+    // record is gone, or one of the row's saved fields of the grid's own table differs from the
+    // record as read. 0 for a row not stored or whose record as read is not known (a new row, or
+    // one written since), else the read's error.
     int Row_Data_Changed(int Row_No);
+    // The same for every row, the records read at once: the first changed row gives -1176.
     int Data_Table_Changed();
+    // After a committed save: each stored row whose record is not known (written since it was
+    // read, or new) takes it as the table holds it now; the others keep the record they read.
+    void Keep_Stored_Rows();
+
+    // ---- Row checks.
     // The first row other than Current_Row_No whose named columns (ids separated by ';') hold
     // the same texts, ignoring case; -1 when none.
     int Columns_Values_Index(std::string_view Columns, int Current_Row_No);
@@ -184,6 +193,10 @@ public:
 protected:
     // The column lines and the joins of the statement.
     void Build_Join_Sql();
+    // The fields of the grid's own table that the statement reads for a column that is not
+    // external: its first-language field name and, unless it is single-valued, its second-language
+    // one (those of row 1).
+    static std::vector<std::string> Own_Fld_Names(const O_Column& col);
     // The letter of the joined master table of a master column, joining it first; empty when
     // its key fields give no join.
     std::string Join_Master_Column(O_Column* master);
@@ -222,6 +235,8 @@ protected:
         T_Fld_Name_Rec names;
         bool param;
         bool per_row;
+        // A saved column of the grid's own table: its fields are among the row's stored ones.
+        bool stored;
     };
     struct Row_Fill {
         std::vector<Column_Fill> columns;
@@ -231,8 +246,22 @@ protected:
     // A row's cells from a record, written without the cells' change events, each column by
     // its field names; the row counts unchanged.
     static void Fill_Row_From_Record(const Row_Fill& fill, int row, const O_Flds& flds);
-    // The saved columns of the grid's own table as a field list.
-    std::unique_ptr<O_Flds> Row_Saved_Flds(int row);
+    // The row's saved fields of the grid's own table as the record holds them (names the record
+    // lacks left out).
+    static std::shared_ptr<const T_Stored_Flds> Stored_Flds(const Row_Fill& fill, int row,
+                                                            const O_Flds& record);
+    // The select list of the stored fields: "A.S_SERIAL", then the own-table fields of the saved
+    // columns.
+    std::string Stored_Select_Fields() const;
+    // Those fields of the record of a serial: 0, -1225 when it is gone, or the read's error.
+    int Read_Stored_Record(std::string_view serial, std::string_view fields, O_Flds& record);
+    // Gives `visit` each stored row whose record as read is known (or, `known` false, is not)
+    // with its record as the table holds it now, or none when it is gone: read at once by the
+    // grid's key fields when the grid reads its rows by them and most of them are asked for, the
+    // others one by one. Stops at the first non-zero answer of `visit` or failed read, and
+    // answers it.
+    int Visit_Stored_Records(bool known,
+                             const std::function<int(int row, const O_Flds* record)>& visit);
 
     T_Logic F_Has_Deleted_Rows = Logic_False;
     Text_Lines F_Retrieve_SQL;

@@ -108,12 +108,14 @@ T_Logic O_Grid::Retrieve_Grid_Row(O_Custom_Grid* Grid, int Row_No, O_Flds& Flds)
     (void)Grid;
     T_Logic ok = Logic_True;
     if (On_Retrieve_Row) On_Retrieve_Row(Row_No, this, ok);
+    std::shared_ptr<const T_Stored_Flds> stored;
     if (ok != Logic_False) {
-        if (f_row_fill != nullptr) {
-            Fill_Row_From_Record(*f_row_fill, Row_No, Flds);
-        } else {
-            Fill_Row_From_Record(Row_Fill_Of(*this), Row_No, Flds);
-        }
+        std::optional<Row_Fill> own_fill;
+        const Row_Fill& fill =
+            f_row_fill != nullptr ? *f_row_fill : own_fill.emplace(Row_Fill_Of(*this));
+        Fill_Row_From_Record(fill, Row_No, Flds);
+        // Taken before the row's handler changes any cell: what the record held.
+        stored = Stored_Flds(fill, Row_No, Flds);
         if (After_Retrieve_Row) After_Retrieve_Row(Row_No, this, ok);
     }
     O_Row_Info* info = Get_Row_Info(Row_No);
@@ -123,9 +125,11 @@ T_Logic O_Grid::Retrieve_Grid_Row(O_Custom_Grid* Grid, int Row_No, O_Flds& Flds)
         Set_Row_Changed(Row_No, Logic_False);
         info->set_Exist(Logic_True);
         info->FRow_Key = Flds.AsText("S_SERIAL");
+        info->FStored = std::move(stored);
     } else {
         info->set_Exist(Logic_False);
         info->FRow_Key.clear();
+        info->FStored.reset();
     }
     return ok;
 }
@@ -136,7 +140,10 @@ O_Grid::Row_Fill O_Grid::Row_Fill_Of(O_Custom_Grid& grid) {
         if (col->External_Ctrl() && Is_Empty_Text(col->Master_Ctrl_ID())) continue;
         const O_Column* master = grid.get_column_by_id(col->Master_Ctrl_ID());
         if (master != nullptr && master->Multi_Dict() == Logic_True && !col->Saved()) continue;
-        Column_Fill column{col, col->Build_Fld_Name_Rec(1), false, col->Multi_Dict() == Logic_True};
+        const bool stored =
+            col->Saved() && col->Other_Table() != Logic_True && !col->External_Ctrl();
+        Column_Fill column{col, col->Build_Fld_Name_Rec(1), false, col->Multi_Dict() == Logic_True,
+                           stored};
         column.param = Reads_Param(*col, column.names);
         fill.columns.push_back(std::move(column));
     }

@@ -343,8 +343,13 @@ int O_Grid::Write_Grid_Row(O_Table_Info* Table, O_Flds& Flds, int Row_No,
         keys.Add_Text_Fld("S_SERIAL", info->FRow_Key);
         return Save_Std_Rec_By_Info(session_id(), Module_Id(), Table, Flds, keys);
     }
-    if (info->Exist() == Logic_True)
-        return Update_One_Rec_By_Serial_Info(session_id(), Table, Flds, info->FRow_Key);
+    if (info->Exist() == Logic_True) {
+        const int updated =
+            Update_One_Rec_By_Serial_Info(session_id(), Table, Flds, info->FRow_Key);
+        // The record is no longer the one the row read; the form reads it again after its save.
+        if (updated == 0) info->FStored.reset();
+        return updated;
+    }
     Flds.Add_Date_Fld("ADD_DATE", Today_Greg_Text());
     const int inserted = inserter != nullptr
                              ? inserter->Insert(Flds)

@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "core/main_settings.h"
 #include "core/text_basics.h"
@@ -463,6 +464,54 @@ TEST_P(DS_Master_Forms, ASavedFormClosesWithoutAskingUntilTypedIntoAgain) {
     std::string lname, aname;
     ASSERT_EQ(Get_Dict_Code_Names(sid_, "ST_STORE", "01", lname, aname), 0);
     EXPECT_TRUE(lname == "Main" || aname == "Main") << lname << " / " << aname;
+}
+
+// A master record another user changed, in its header or a detail row, after the form read it is
+// not written over: the save shows -1176 once, writes nothing and keeps what was typed. Read
+// again, it saves, and saves once more from the same form.
+TEST_P(DS_Master_Forms, ARecordChangedByAnotherUserIsNotWrittenOver) {
+    plat::Owned<TDS_Master_Form> form = open("B_DS_TAX_GROUP");
+    ASSERT_EQ(enter_key(*form, "VAT"), Logic_True);
+    form->Detail()->Set_astext("TO_AMOUNT", 1, "1000");
+    form->Detail()->Set_astext("TAX_PERCENT", 1, "10");
+    ASSERT_EQ(form->do_Save_Form_Data(), 0);
+    // The group read and typed into as the operator does.
+    const auto read_and_type = [this](const char* name_text, const char* percent) {
+        plat::Owned<TDS_Master_Form> shown = open("B_DS_TAX_GROUP");
+        EXPECT_EQ(enter_key(*shown, "VAT"), Logic_True);
+        EXPECT_EQ(shown->RecExist(), Logic_True);
+        auto* name = dynamic_cast<O_Control*>(shown->Find_Component("NAME"));
+        EXPECT_NE(name, nullptr);
+        if (name != nullptr) name->set_AsText(name_text);
+        shown->Detail()->Set_astext("TAX_PERCENT", 1, percent);
+        shown->Detail()->Set_Row_Changed(1, Logic_True);
+        return shown;
+    };
+    for (const auto& [table, set] : {std::pair{"DS_TAX_GROUP_TBL", "ANAME = 'Other'"},
+                                     std::pair{"DS_TAX_GROUP_DETAIL_TBL", "TAX_PERCENT = 12"}}) {
+        SCOPED_TRACE(table);
+        plat::Owned<TDS_Master_Form> shown = read_and_type("Typed", "11");
+        outside_.execute("UPDATE " + phys(table) + " SET " + set);
+        messages_.texts.clear();
+        shown->Do_Save(shown.get());
+        EXPECT_EQ(shown->Op_error(), -1176);
+        EXPECT_EQ(messages_.texts.size(), 1u);
+        EXPECT_TRUE(messages_.last_holds("changed by another user"));
+        EXPECT_EQ(shown->RecExist(), Logic_True) << "not cleared";
+        EXPECT_EQ(std::stoi(shown->Detail()->Get_astext("TAX_PERCENT", 1)), 11);
+        EXPECT_EQ(count("DS_TAX_GROUP_TBL", "ANAME = 'Typed'"), 0);
+        EXPECT_EQ(count("DS_TAX_GROUP_DETAIL_TBL", "TAX_PERCENT = 11"), 0);
+    }
+    plat::Owned<TDS_Master_Form> shown = read_and_type("Typed", "11");
+    ASSERT_EQ(shown->do_Save_Form_Data(), 0);
+    auto* name = dynamic_cast<O_Control*>(shown->Find_Component("NAME"));
+    ASSERT_NE(name, nullptr);
+    name->set_AsText("Twice");
+    shown->Detail()->Set_astext("TAX_PERCENT", 1, "13");
+    shown->Detail()->Set_Row_Changed(1, Logic_True);
+    ASSERT_EQ(shown->do_Save_Form_Data(), 0);
+    EXPECT_EQ(count("DS_TAX_GROUP_TBL", "ANAME = 'Twice'"), 1);
+    EXPECT_EQ(count("DS_TAX_GROUP_DETAIL_TBL", "TAX_PERCENT = 13"), 1);
 }
 
 // ---- Cheque titles

@@ -138,6 +138,32 @@ protected:
             if (row == lines_->Row_Count()) flds.Add_Text_Fld("NO_SUCH_FIELD", "x");
         };
     }
+    // The stored customer opened as the user opens it: the form cleared, the key typed.
+    void load_customer() {
+        form_->Clear_Form();
+        key_->set_AsText("C1");
+        ASSERT_EQ(form_->Valid_Id(key_), 0);
+        ASSERT_EQ(form_->RecExist(), Logic_True);
+        ASSERT_EQ(lines_->Get_astext("ITEM", 2), "NUT");
+    }
+    // The user's own edits of the shown customer: a name and a stored line.
+    void edit_customer(const char* name, const char* item) {
+        names_->set_LText(name);
+        lines_->Set_astext("ITEM", 1, item);
+        lines_->Set_Row_Changed(1, Logic_True);
+    }
+    // Another user's statement on a table of the fixture (its name replaced by the physical one).
+    void change_outside(const std::string& statement, const char* table) {
+        std::string sql = statement;
+        sql.replace(sql.find(table), std::string(table).size(), phys(table));
+        outside_.execute(sql);
+    }
+    long long shown(int number) const {
+        long long times = 0;
+        for (const std::string& text : presenter_.shown)
+            if (text.find(std::to_string(-number)) != std::string::npos) ++times;
+        return times;
+    }
     void auto_numbered_key() {
         dict_->set_Auto_Type(atContinous);
         key_->bind(dict_.get());
@@ -186,7 +212,8 @@ protected:
         "T_CUST_TBL",
         SYS_DB_TYPE,
         "CU",
-        {"CUST_ID;C;20", "ANAME;C;50", "LNAME;C;50", "DOC_DATE;C;10", "S_PARAM;M", "IS_TEMPLATE;L"},
+        {"CUST_ID;C;20", "ANAME;C;50", "LNAME;C;50", "DOC_DATE;C;10", "S_PARAM;M", "IS_TEMPLATE;L",
+         "BALANCE;N"},
         {"UNIQUE CUST_ID"}};
     static inline const T_System_Table extra_table{
         "T_CUST_EXTRA_TBL",
@@ -355,6 +382,138 @@ TEST_P(Form_Save, ARefusedOrFailingSaveWritesNothingAndSavesAgain) {
         EXPECT_EQ(lines(), 2);
         EXPECT_EQ(count("T_CUST_LINES_TBL", c.stored ? "ITEM='WASHER'" : "ITEM='BOLT'"), 1);
     }
+}
+
+// Another user's change saved between the load of a stored customer and its save: a change of a
+// column the form writes, of a line, or a deleted record or line refuses the save with -1176,
+// shown once; nothing is written and the form keeps what the user typed. A change of the columns
+// the system writes itself or of a column the form does not write lets it save.
+TEST_P(Form_Save, ARecordChangedByAnotherUserSinceItWasReadIsNotWrittenOver) {
+    const struct Case {
+        const char* name;
+        const char* table;
+        const char* change;
+        int error;
+    } cases[] = {
+        {"no change", "", "", 0},
+        {"a name", "T_CUST_TBL", "UPDATE T_CUST_TBL SET LNAME = 'Other'", -1176},
+        {"a parameter", "T_CUST_TBL", "UPDATE T_CUST_TBL SET S_PARAM = 'CITY=Giza'", -1176},
+        {"the record deleted", "T_CUST_TBL", "DELETE FROM T_CUST_TBL", -1176},
+        {"a line", "T_CUST_LINES_TBL",
+         "UPDATE T_CUST_LINES_TBL SET ITEM = 'SCREW' WHERE LINE_NO = '0002'", -1176},
+        {"a line deleted", "T_CUST_LINES_TBL",
+         "DELETE FROM T_CUST_LINES_TBL WHERE LINE_NO = '0002'", -1176},
+        {"the audit columns", "T_CUST_TBL",
+         "UPDATE T_CUST_TBL SET LAST_USER = 'OTHER', USER_ID = 'OTHER', SENT = '1'", 0},
+        {"a column the form does not write", "T_CUST_TBL", "UPDATE T_CUST_TBL SET BALANCE = 7", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const T_System_Table* table : tables_)
+            outside_.execute("DELETE FROM " + phys(table->Name));
+        outside_.execute("DELETE FROM " + phys("S_TRANS_LOG_TBL"));
+        lines_->Free();
+        lines_ = new_grid();
+        form_->set_RecExist(Logic_False);
+        form_->set_Record_Key("");
+        names_->set_LText("Ahmed");
+        ASSERT_EQ(form_->do_Save_Form_Data(), 0);
+        load_customer();
+        edit_customer("Ahmed Typed", "WASHER");
+        if (*c.change != 0) change_outside(c.change, c.table);
+        const auto rows = [this] {
+            return std::vector<long long>{customers(), lines(), count("T_CUST_LINES_TBL"),
+                                          count("T_CUST_TBL", "LNAME = 'Ahmed Typed'"),
+                                          count("T_CUST_LINES_TBL", "ITEM = 'WASHER'")};
+        };
+        const std::vector<long long> before = rows();
+        presenter_.shown.clear();
+        const int error = form_->do_Save_Form_Data();
+        EXPECT_EQ(error, c.error);
+        if (c.error != 0) {
+            EXPECT_EQ(shown(c.error), 1);
+            EXPECT_EQ(presenter_.shown.size(), 1u);
+            EXPECT_EQ(rows(), before);
+            EXPECT_EQ(logged("11"), 0);
+            EXPECT_EQ(form_->RecExist(), Logic_True);
+            EXPECT_EQ(names_->LText(), "Ahmed Typed");
+            EXPECT_EQ(lines_->Get_astext("ITEM", 1), "WASHER");
+        } else {
+            EXPECT_EQ(customer("LNAME"), "Ahmed Typed");
+            EXPECT_EQ(count("T_CUST_LINES_TBL", "ITEM = 'WASHER'"), 1);
+            EXPECT_EQ(logged("11"), 1);
+        }
+    }
+}
+
+// The save command of a record another user changed shows -1176 once and keeps the form as the
+// user left it, to be read again.
+TEST_P(Form_Save, TheSaveCommandOfAChangedRecordShowsTheChangeOnceAndKeepsTheForm) {
+    ASSERT_EQ(form_->do_Save_Form_Data(), 0);
+    load_customer();
+    edit_customer("Ahmed Typed", "WASHER");
+    change_outside("UPDATE T_CUST_TBL SET ANAME = 'Other'", "T_CUST_TBL");
+    presenter_.shown.clear();
+    hooks_.clear();
+    form_->Do_Save(nullptr);
+    EXPECT_EQ(form_->Op_error(), -1176);
+    EXPECT_EQ(presenter_.shown.size(), 1u);
+    EXPECT_EQ(shown(-1176), 1);
+    EXPECT_EQ(hooks_, (std::vector<plat::Notify_Event O_Form::*>{&O_Form::before_db_trans,
+                                                                 &O_Form::After_Rollback}))
+        << "not cleared";
+    EXPECT_EQ(key_->AsText(), "C1");
+    EXPECT_EQ(names_->LText(), "Ahmed Typed");
+    EXPECT_EQ(customer("ANAME"), "Other");
+    // Read again, the record saves with the other user's change under the user's own.
+    load_customer();
+    EXPECT_EQ(names_->AText(), "Other");
+    edit_customer("Ahmed Again", "WASHER");
+    EXPECT_EQ(form_->do_Save_Form_Data(), 0);
+    EXPECT_EQ(customer("ANAME"), "Other");
+    EXPECT_EQ(customer("LNAME"), "Ahmed Again");
+}
+
+// A record the form saved is saved again by it, and so are its lines, old and new, whatever the
+// save itself wrote (audit columns, new lines' serials); another user's change after that save
+// is still found.
+TEST_P(Form_Save, ARecordSavedByTheFormSavesAgainAndStillSeesAnotherUsersChange) {
+    ASSERT_EQ(form_->do_Save_Form_Data(), 0);
+    load_customer();
+    edit_customer("First Edit", "WASHER");
+    lines_->Add_Empty_Row();
+    lines_->Set_astext("ITEM", 3, "SCREW");
+    ASSERT_EQ(form_->do_Save_Form_Data(), 0);
+    EXPECT_EQ(lines(), 3);
+    edit_customer("Second Edit", "SPRING");
+    lines_->Set_astext("ITEM", 3, "RIVET");
+    lines_->Set_Row_Changed(3, Logic_True);
+    ASSERT_EQ(form_->do_Save_Form_Data(), 0);
+    EXPECT_EQ(customer("LNAME"), "Second Edit");
+    EXPECT_EQ(count("T_CUST_LINES_TBL", "ITEM = 'SPRING'"), 1);
+    EXPECT_EQ(count("T_CUST_LINES_TBL", "ITEM = 'RIVET'"), 1);
+    // The fields read are now those the save wrote.
+    EXPECT_EQ(form_->Current_Flds().get_text("LNAME"), "Second Edit");
+
+    // The line added by the first save, changed by another user after the second.
+    change_outside("UPDATE T_CUST_LINES_TBL SET ITEM = 'NAIL' WHERE ITEM = 'RIVET'",
+                   "T_CUST_LINES_TBL");
+    edit_customer("Third Edit", "SPRING");
+    EXPECT_EQ(form_->do_Save_Form_Data(), -1176);
+    EXPECT_EQ(customer("LNAME"), "Second Edit");
+}
+
+// The controls' values as a field list: the first-language value of each control with a field
+// name, and the second-language one of a bilingual control under its Latin name.
+TEST_P(Form_Save, TheControlsGiveTheirValuesAsFields) {
+    const std::unique_ptr<O_Flds> flds = form_->Controls2Flds();
+    EXPECT_EQ(flds->get_text("CUST_ID"), "C1");
+    EXPECT_EQ(flds->get_text("ANAME"), "أحمد");
+    EXPECT_EQ(flds->get_text("LNAME"), "Ahmed");
+    EXPECT_EQ(flds->get_text("DOC_DATE"), "2026-03-01");
+    EXPECT_EQ(flds->get_text("CITY"), "Cairo") << "the first control of a name";
+    EXPECT_EQ(flds->get_text("NOTE"), "extra");
+    EXPECT_EQ(flds->Fld_Is_Exist("LINE_NO"), nullptr) << "no grid column";
 }
 
 // A save or a delete started from inside a running save (a message processed meanwhile) is

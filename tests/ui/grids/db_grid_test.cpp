@@ -661,14 +661,22 @@ TEST_P(Db_Grid, AFailedDeleteGivesBackTheDeletedRows) {
     EXPECT_EQ(stored(), "0001 I2:2;");
 }
 
+// A stored row is compared with its record as the row read it: the user's own edit is no change,
+// another user's saved change or delete is; a row written knows its record again once the
+// grid keeps what the table holds after the save.
 TEST_P(Db_Grid, RowsChangedByAnotherUser) {
     store_line("0001", "I1", 1);
     store_line("0002", "I2", 2);
     ASSERT_EQ(retrieve(), 0);
     EXPECT_EQ(grid_->Data_Table_Changed(), 0);
+    qty_->Set_AsNum(2, 4);
+    grid_->Set_Row_Changed(2, Logic_True);
+    EXPECT_EQ(grid_->Row_Data_Changed(2), 0) << "the user's own edit";
+    EXPECT_EQ(grid_->Data_Table_Changed(), 0);
     outside_.execute("UPDATE " + phys("T_DOC_LINES_TBL") + " SET QTY = 5 WHERE LINE_NO = '0002'");
     EXPECT_EQ(grid_->Row_Data_Changed(1), 0);
     EXPECT_EQ(grid_->Row_Data_Changed(2), -1176);
+    EXPECT_EQ(grid_->Data_Table_Changed(), -1176);
     // A row deleted by another user: its update changes no row.
     outside_.execute("DELETE FROM " + phys("T_DOC_LINES_TBL") + " WHERE LINE_NO = '0001'");
     EXPECT_EQ(grid_->Row_Data_Changed(1), -1176);
@@ -676,6 +684,35 @@ TEST_P(Db_Grid, RowsChangedByAnotherUser) {
     grid_->Set_Row_Changed(1, Logic_True);
     EXPECT_EQ(save(), -1176);
     Set_Session_Error_No(sid_, 0);
+}
+
+// A row the save wrote, updated or new, knows its record again once the grid keeps what the
+// table holds after the save: unchanged since, it passes; changed by another user, not. A row the
+// save did not write keeps the record it read.
+TEST_P(Db_Grid, ARowWrittenComparesWithWhatTheTableHoldsAfterTheSave) {
+    store_line("0001", "I1", 1);
+    store_line("0002", "I2", 2);
+    ASSERT_EQ(retrieve(), 0);
+    qty_->Set_AsNum(1, 3);
+    grid_->Set_Row_Changed(1, Logic_True);
+    item_->Set_AsText(grid_->Get_New_Row(), "I3");
+    ASSERT_EQ(save(), 0);
+    ASSERT_EQ(stored(), "0001 I1:3;0002 I2:2;0003 I3:0;");
+    grid_->Keep_Stored_Rows();
+    EXPECT_EQ(grid_->Data_Table_Changed(), 0);
+    for (const int row : {1, 2, 3}) {
+        SCOPED_TRACE(row);
+        outside_.execute("UPDATE " + phys("T_DOC_LINES_TBL") + " SET QTY = 9 WHERE LINE_NO = '000" +
+                         std::to_string(row) + "'");
+        for (int r = 1; r <= 3; ++r) EXPECT_EQ(grid_->Row_Data_Changed(r), r == row ? -1176 : 0);
+        EXPECT_EQ(grid_->Data_Table_Changed(), -1176);
+        outside_.execute("UPDATE " + phys("T_DOC_LINES_TBL") + " SET QTY = " +
+                         (row == 1   ? "3"
+                          : row == 2 ? "2"
+                                     : "0") +
+                         " WHERE LINE_NO = '000" + std::to_string(row) + "'");
+    }
+    EXPECT_EQ(grid_->Data_Table_Changed(), 0);
 }
 
 // A form reads its lines into a grid already drawn (empty): the rows read are drawn with their
