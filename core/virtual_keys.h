@@ -19,6 +19,7 @@ constexpr int VK_RIGHT = 39;
 constexpr int VK_DOWN = 40;
 constexpr int VK_INSERT = 45;
 constexpr int VK_DELETE = 46;
+constexpr int VK_A = 65;
 constexpr int VK_C = 67;
 constexpr int VK_G = 71;
 constexpr int VK_N = 78;

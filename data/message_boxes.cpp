@@ -1,6 +1,7 @@
 // Message boxes, the error box and the numbered messages kept in S_SYS_MESSAGE_TBL.
 #include "data/message_boxes.h"
 
+#include <atomic>
 #include <utility>
 
 #include "core/main_settings.h"
@@ -78,6 +79,8 @@ Message_Presenter*& presenter() {
     return installed;
 }
 
+std::atomic<long> boxes_shown{0};
+
 // The numbered messages that tell of a success.
 constexpr int Data_Saved = -2001;
 constexpr int Operation_Done = -2002;
@@ -112,8 +115,12 @@ T_Logic Show_Message_Box(T_Language language, std::string_view a_text, std::stri
         title = l_caption(title_caption_id, "Module Message");
     }
     Message_Presenter* shown_by = presenter();
-    return shown_by ? shown_by->Present(language, text, title, kind) : Logic_False;
+    if (shown_by == nullptr) return Logic_False;
+    ++boxes_shown;
+    return shown_by->Present(language, text, title, kind);
 }
+
+long Message_Boxes_Shown() { return boxes_shown; }
 
 T_Logic Show_Info_Box(T_Language language, std::string_view a_text, std::string_view l_text) {
     if (Main_Data().env_type == etdesktop) Show_Message_Box(language, a_text, l_text, mbInfo);

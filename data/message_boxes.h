@@ -31,6 +31,10 @@ public:
                             int kind) = 0;
 };
 
+// How many boxes the presenter was given since the start: a step that failed after a box told
+// the operator why need not add a box of its own.
+long Message_Boxes_Shown();
+
 // Installs the presenter the boxes use (not owned; nullptr removes it) and answers the one
 // installed before.
 Message_Presenter* Set_Message_Presenter(Message_Presenter* presenter);

@@ -1,6 +1,6 @@
 // Printing a form from its print layouts: the list of layouts of a form run on a device. The
 // layouts themselves come with the report layouts; until a form has any, running the list
-// prints nothing and succeeds.
+// prints nothing and answers -1241 ("not available yet").
 #pragma once
 
 #include <string>
@@ -23,7 +23,8 @@ public:
     // The files written when the device is a file kind, one a line.
     Text_Lines& Print2File_Name_List() { return F_Print2File_Name_List; }
 
-    // Runs the form's layouts on the device: 0, or the first layout's error.
+    // Runs the form's layouts on the device: 0, or the first layout's error (-1241 when the
+    // form has none).
     int Execute();
 
 private:
@@ -32,7 +33,7 @@ private:
     Text_Lines F_Print2File_Name_List;
 };
 
-// Runs the form's print layouts on the printer; '1'.
+// Runs the form's print layouts on the printer: '1' when they ran, '0' when there are none.
 T_Logic Print_Form_On_Printer(plat::Component* form);
 
 }  // namespace qzv

@@ -11,6 +11,7 @@
 #include "invoices/inv_line_kinds.h"
 #include "invoices/inv_load_rules.h"
 #include "invoices/inv_rule_services.h"
+#include "output/desktop/form_preprint.h"
 #include "ui/controls/buttons.h"
 #include "ui/controls/data_control.h"
 #include "ui/forms/form_properties.h"
@@ -27,6 +28,8 @@ constexpr int Inv_Msg_Other_Module = 1220;
 constexpr int Inv_Msg_Has_Return = 1226;
 constexpr int Inv_Msg_Empty_Shipment = 20052;
 constexpr int Inv_Msg_Set_Offer = 20081;
+// "The print layout of this form is not available yet".
+constexpr int Inv_Print_Layout_Missing = -1241;
 
 // The classification columns dropped when classification is off.
 constexpr const char* Inv_Classify_Columns[] = {"DS_ITEM_CLASSIFY1", "DS_ITEM_CLASSIFY2",
@@ -46,8 +49,10 @@ void TD_E_ABS_INV::Bind_Events() {
     f_prop->OnCloseForm = [](plat::Component*) {};
     f_prop->OnClear = [this](plat::Component* s) { Clear_Inv_Form(s); };
     f_prop->Saved_Flds_Event = [this](O_Flds& fields) { Inv_Saved_Flds(fields); };
-    f_prop->OnPrint = [](plat::Component*) {
-        // The invoice's printing comes with the saving and printing work.
+    // The print button prints the invoice by its own layout, when there is one.
+    f_prop->OnPrint = [this](plat::Component*) {
+        if (Print_Form_Preprinted_Default(*this) == Logic_False)
+            Show_Error_Msg(Language(), Inv_Print_Layout_Missing);
     };
     f_prop->After_Rollback = [](plat::Component*) {};
 

@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QPointer>
 #include <QScreen>
+#include <QWindow>
 #include <algorithm>
 #include <optional>
 #include <unordered_map>
@@ -86,7 +87,10 @@ void Form::apply_window_flags() {
         if (w->isWindow()) w->setWindowFlags(Qt::Widget);
         return;
     }
-    Qt::WindowFlags f = Qt::Window;
+    Form* owner = owner_alive_.expired() ? nullptr : owner_;
+    // A form that belongs to another window is the window system's dialog of it: it stays above
+    // that window (X11 keeps only dialogs and tool windows above the window they belong to).
+    Qt::WindowFlags f = owner != nullptr ? Qt::Dialog : Qt::Window;
     if (border_style_ == Border_Style::tool_window ||
         border_style_ == Border_Style::size_tool_window)
         f = Qt::Tool;
@@ -103,9 +107,13 @@ void Form::apply_window_flags() {
         if (border_icons_ & border_icon::help) f |= Qt::WindowContextHelpButtonHint;
     }
     if (stay_on_top_) f |= Qt::WindowStaysOnTopHint;
-    if (w->windowFlags() == f) return;
+    if (w->windowFlags() == f) {
+        keep_above_owner();
+        return;
+    }
     const bool was_visible = w->isVisible();
     w->setWindowFlags(f);
+    keep_above_owner();
     if (was_visible) {
         // Shown again as it was: a change of flags (stay on top) does not take the activation
         // from another window, whatever the window system does on showing.
@@ -116,6 +124,34 @@ void Form::apply_window_flags() {
         w->setAttribute(Qt::WA_ShowWithoutActivating, quiet);
         if (active != nullptr && active != w) active->activateWindow();
     }
+}
+
+namespace {
+// The window a top-level form belongs to: for a modal form the window active when it opens (a
+// message box stands over the form that asked), for any other the program's main form. None
+// for the main form itself and while no owner is shown.
+Form* owner_window_form(Form& f) {
+    Form* owner = nullptr;
+    if (f.In_Modal()) owner = Screen::Instance().ActiveForm();
+    if (owner == nullptr || owner == &f) {
+        Application* app = Application::Instance();
+        owner = app != nullptr ? app->MainForm() : nullptr;
+    }
+    owner = owner != nullptr ? window_form(owner) : nullptr;
+    if (owner == nullptr || owner == &f || owner->Contains(&f) || !owner->Visible()) return nullptr;
+    return owner;
+}
+}  // namespace
+
+void Form::keep_above_owner() {
+    QWidget* w = win_impl().widget;
+    Form* owner = owner_alive_.expired() ? nullptr : owner_;
+    if (Parent() != nullptr || owner == nullptr) return;
+    QWidget* owner_widget = owner->win_impl().widget;
+    w->winId();
+    owner_widget->winId();
+    if (QWindow* window = w->windowHandle())
+        window->setTransientParent(owner_widget->windowHandle());
 }
 
 void Form::Apply_Bounds() {
@@ -196,6 +232,8 @@ void Form::set_Visible(bool v) {
                       Height());
         }
         positioned_ = true;
+        owner_ = Parent() == nullptr ? owner_window_form(*this) : nullptr;
+        owner_alive_ = owner_ != nullptr ? owner_->Alive_Token() : std::weak_ptr<const int>();
         apply_window_flags();
         DoShow();
         Control::set_Visible(true);
@@ -309,6 +347,7 @@ void Form::Focus_Control(WinControl* c) {
     if (moved_again && active_control_ != nullptr && active_control_->CanFocus()) {
         active_control_->win_impl().focus_widget()->setFocus(Qt::OtherFocusReason);
     }
+    Scroll_Control_In_View(active_control_);
 }
 
 void Form::Control_Focused(WinControl* c, bool window_activated) {

@@ -122,6 +122,18 @@ public:
     // The layer's notice of a window state the window system has set.
     void Window_State_Changed();
 
+    // ---- scrolling (form_scroll.cpp)
+    // On: while the form is smaller than the extent of its controls, bars scroll the controls
+    // that are not aligned (docked panels, such as tool and status bars, stay in place), and a
+    // control that takes the focus is scrolled into view.
+    bool AutoScroll() const { return auto_scroll_; }
+    void set_AutoScroll(bool v);
+    // How far the controls are scrolled, in pixels.
+    int Scroll_Offset(Scroll_Kind bar) const { return scroll_offset_[bar_index(bar)]; }
+    void Scroll_To(Scroll_Kind bar, int offset);
+    void Scroll_Control_In_View(const Control* c);
+    void Scroll_Step(Scroll_Kind bar, Scroll_Code code, int position) override;
+
     // The menu bar shown above the client area (menus.cpp).
     Main_Menu* Menu() const { return menu_; }
     void set_Menu(Main_Menu* menu);
@@ -144,9 +156,15 @@ public:
 protected:
     void Caption_Changed() override;
     void Apply_Bounds() override;
+    void Resize() override;
 
 private:
     void apply_window_flags();
+    void keep_above_owner();
+    static int bar_index(Scroll_Kind bar) { return bar == Scroll_Kind::horizontal ? 0 : 1; }
+    void update_scroll_bars();
+    int scroll_range(Scroll_Kind bar) const;
+    int scroll_max(Scroll_Kind bar) const;
     void close_modal();
 
     Border_Style border_style_ = Border_Style::sizeable;
@@ -170,6 +188,11 @@ private:
     bool applying_state_ = false;  // our own set_WindowState, not the window system's
     bool putting_back_ = false;    // a refused window command is being undone
     Rect normal_bounds_;           // the bounds before maximising
+    bool auto_scroll_ = false;
+    bool updating_scroll_ = false;
+    int scroll_offset_[2] = {0, 0};
+    Form* owner_ = nullptr;  // the window it stays above while shown, not owned
+    std::weak_ptr<const int> owner_alive_;
 };
 
 }  // namespace qzv::plat

@@ -24,6 +24,8 @@ namespace {
 
 constexpr int No_Menu_Form = 1456;
 constexpr int No_Menu_Permission = -1088;
+// "This form is not available yet".
+constexpr int Menu_Form_Not_Available = -1242;
 
 T_Logic Default_Process_Menu(O_Menu_Item& item) {
     return Check_Admin_Only_Form(item.session_id(), item.Form_id());
@@ -148,7 +150,10 @@ int O_Active_Menu_Item::Fire_Form() {
     return 0;
 }
 
-void O_Active_Menu_Item::Run_Module_Exe() { Start_Module_Program(*this); }
+void O_Active_Menu_Item::Run_Module_Exe() {
+    // Neither a form of this program nor a program of the module answers the entry.
+    if (!Start_Module_Program(*this)) Show_Error_Msg(Language(), Menu_Form_Not_Available);
+}
 
 void Apply_Menu_Perms_To_Form(O_Form& form, O_Menu_Item& item) {
     form.set_Lang_Mode(Item_Lang_Mode(item));

@@ -20,6 +20,8 @@ namespace {
 
 constexpr int Login_Tries_Limit = 3;
 constexpr int Login_Cancelled = 3;
+// "Wrong password entered too many times": the log-in ends.
+constexpr int Login_Tries_Used_Up = -1087;
 
 }  // namespace
 
@@ -114,7 +116,8 @@ int TPassword_User_Form::Check_Login_Password() {
     } else {
         ++Tray_Times;
     }
-    Show_Error_Msg(Language(), r);
+    // The last wrong try is told once, by the end of the log-in.
+    if (Tray_Times < Login_Tries_Limit) Show_Error_Msg(Language(), r);
     Log_Login_Operation(session_id(), user_id, Title().AText(), Title().LText(), r == 0);
     if (Tray_Times >= Login_Tries_Limit) Close();
     return r;
@@ -163,7 +166,8 @@ int Show_Login_Dialog(std::string_view session_id) {
     form->Running_Module_Id = Main_Module_Id();
     form->Show_Form(Logic_True, Logic_True);
     if (form->F_check_status == Login_Cancelled) return -1;
-    if (form->F_valid_User != Logic_True) return -1082;
+    if (form->F_valid_User != Logic_True)
+        return form->Tray_Times >= Login_Tries_Limit ? Login_Tries_Used_Up : -1082;
     return Sign_In_User(session_id, form->USER_ID()->AsText(), form->Running_Comp_Id);
 }
 

@@ -33,6 +33,8 @@ public:
     void Canel_BtnClick(plat::Component* sender);
     void KeysHandling(plat::Component* sender, plat::Key_Code& key,
                       plat::Shift_State shift) override;
+    // Escape is the cancel button.
+    void Escape_Dialog() override { Canel_BtnClick(this); }
 
     // The typed user: not found -1225, held -1168, else the expiry test (an expired password
     // must be changed here to let him in).
@@ -70,9 +72,10 @@ private:
     O_UserBtn* F_OK_BTN = nullptr;      // owned as a component
 };
 
-// 0 when a user signed in, -1 when the dialog was cancelled, -1082 when it closed without a
-// valid user. A company marked as needing no password (TON_SSAP) signs in its first
-// administrator without the dialog: 0, or -1082 when there is none.
+// 0 when a user signed in, -1 when the dialog was cancelled, -1087 when the password was wrong
+// as many times as allowed, -1082 when it closed otherwise without a valid user. A company marked
+// as needing no password (TON_SSAP) signs in its first administrator without the dialog: 0, or
+// -1082 when there is none.
 int Show_Login_Dialog(std::string_view session_id);
 
 }  // namespace qzv

@@ -25,7 +25,6 @@ O_CustomEDIT::O_CustomEDIT(plat::Component* owner) : Mask_Edit(owner) {}
 
 void O_CustomEDIT::Create() {
     Mask_Edit::Create();
-    set_AutoSelect(false);
     set_ParentColor(false);
     set_ParentFont(false);
     set_ShowHint(false);

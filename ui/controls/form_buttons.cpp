@@ -13,6 +13,10 @@ namespace qzv {
 
 O_Basic_ToolBar* o_preForm::Tool_Bar() const { return dynamic_cast<O_Basic_ToolBar*>(F_Panel); }
 
+bool o_preForm::Closes_On_Escape() const {
+    return Tool_Bar() == nullptr && U_Abs_form::Closes_On_Escape();
+}
+
 void o_preForm::Hide_All_Buttons() {
     if (in_hidden_state() == Logic_True || Tool_Bar() == nullptr) return;
     Tool_Bar()->Hide_All_Buttons();

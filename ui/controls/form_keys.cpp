@@ -64,6 +64,10 @@ void U_Abs_form::KeyDown(plat::Key_Code& key, plat::Shift_State shift) {
         return;
     }
     o_Abs_form::KeyDown(key, shift);
+    if (key == plat::vk::escape && only(shift, 0) && Closes_On_Escape()) {
+        key = 0;
+        Escape_Dialog();
+    }
 }
 
 T_Logic U_Abs_form::Process_Form_Keys(plat::Key_Code& key, plat::Shift_State shift) {

@@ -1,8 +1,10 @@
 // The mask edit engine on the layer's edit: keys, clipboard and focus in, the engine's state out.
 #include "ui/controls/mask_edit_adapter.h"
 
+#include "core/main_settings.h"
 #include "platform/gui/arabic_keys.h"
 #include "platform/gui/clipboard.h"
+#include "ui/controls/root_form.h"
 
 namespace qzv {
 
@@ -25,10 +27,20 @@ bool layer_key(plat::Key_Code key) {
     return key == plat::vk::tab || key == plat::vk::enter || key == plat::vk::escape;
 }
 
+// What the footer says of a refused key.
+struct Refusal_Text {
+    const char* a_text;
+    const char* l_text;
+};
+constexpr Refusal_Text not_a_digit_text{"يقبل هذا الحقل الأرقام فقط",
+                                        "Only digits can be typed here"};
+constexpr Refusal_Text no_room_text{"لا يتسع الحقل لمزيد من الحروف", "No more characters fit here"};
+
 }  // namespace
 
 Mask_Edit::Mask_Edit(plat::Component* owner) : plat::Edit(owner) {
-    set_AutoSelect(false);
+    // The window selects the whole text when the keyboard brings the focus, as the engine does.
+    set_AutoSelect(engine_.EntryRequired() != tMask);
     // The window shows the engine's new text before the change event fires.
     engine_.OnChange = [this] {
         Show_Engine();
@@ -44,7 +56,38 @@ Mask_Edit::Mask_Edit(plat::Component* owner) : plat::Edit(owner) {
     };
     engine_.Read_Clipboard = [] { return plat::Clipboard_Text(); };
     engine_.Write_Clipboard = [](const std::string& text) { plat::Set_Clipboard_Text(text); };
+    engine_.OnRefused = [this](O_CustomMaskEdit::Refusal why) { tell_refusal(why); };
     Show_Engine();
+}
+
+void Mask_Edit::tell_refusal(O_CustomMaskEdit::Refusal why) {
+    Beep_Sound();
+    U_Abs_form* form = Get_Parent_Abs_Form(this);
+    if (form == nullptr) return;
+    const Refusal_Text& text =
+        why == O_CustomMaskEdit::Refusal::not_a_digit ? not_a_digit_text : no_room_text;
+    form->set_footer_panel_label2_text(text.a_text, text.l_text);
+    refusal_shown_ = true;
+}
+
+void Mask_Edit::clear_refusal() {
+    if (!refusal_shown_) return;
+    refusal_shown_ = false;
+    if (U_Abs_form* form = Get_Parent_Abs_Form(this)) form->set_footer_panel_label2_text("", "");
+}
+
+void Mask_Edit::Select_For_Typing() {
+    engine_.Select_For_Typing();
+    Show_Engine();
+}
+
+void Select_For_Typing(plat::Control* control) {
+    if (auto* edit = dynamic_cast<Mask_Edit*>(control)) {
+        edit->Select_For_Typing();
+        return;
+    }
+    if (auto* windowed = dynamic_cast<plat::WinControl*>(control))
+        for (plat::Control* child : windowed->Controls()) Select_For_Typing(child);
 }
 
 void Mask_Edit::Show_Engine() {
@@ -52,6 +95,8 @@ void Mask_Edit::Show_Engine() {
     set_Text(engine_.Text());
     showing_ = false;
     set_ReadOnly(engine_.ReadOnly());
+    // The window's own selection on a keyboard entry follows the engine's (none for a mask).
+    set_AutoSelect(engine_.EntryRequired() != tMask);
     char32_t password = engine_.Password_Mode() ? U'*' : 0;
     if (PasswordChar() != password) set_PasswordChar(password);
     set_Alignment(engine_.Right_Aligned() ? plat::Text_Align::right : plat::Text_Align::left);
@@ -81,6 +126,7 @@ void Mask_Edit::KeyDown(plat::Key_Code& key, plat::Shift_State shift) {
 void Mask_Edit::KeyPress(char32_t& key) {
     if (key == 0) return;
     const char32_t typed = key;
+    clear_refusal();
     take_caret();
     std::u32string keys = plat::Mapped_Typed_Key(typed, false, engine_.Password_Mode());
     if (keys.empty()) keys.push_back(typed);
@@ -92,11 +138,13 @@ void Mask_Edit::KeyPress(char32_t& key) {
 void Mask_Edit::DoEnter() {
     plat::Edit::DoEnter();
     engine_.Focus_Enter();
+    engine_.Select_For_Typing();
     Show_Engine();
 }
 
 bool Mask_Edit::DoExit() {
     if (!plat::Edit::DoExit()) return false;
+    clear_refusal();
     engine_.Focus_Exit();
     Show_Engine();
     return true;

@@ -19,8 +19,12 @@ public:
     // Shows the engine's state; call it after changing the engine's properties in code.
     void Show_Engine();
 
+    // Readies the text for typing as entering the edit does (the engine's Select_For_Typing).
+    void Select_For_Typing();
+
     void KeyDown(plat::Key_Code& key, plat::Shift_State shift) override;
     void KeyPress(char32_t& key) override;
+    // Entered, the edit's text is ready for typing (Select_For_Typing).
     void DoEnter() override;
     bool DoExit() override;
 
@@ -31,9 +35,17 @@ protected:
 
 private:
     void take_caret();
+    // A refused key beeps and says why on the form's footer, until the next key taken.
+    void tell_refusal(O_CustomMaskEdit::Refusal why);
+    void clear_refusal();
 
     O_CustomMaskEdit engine_;
     bool showing_ = false;
+    bool refusal_shown_ = false;
 };
+
+// Readies the text of the edits inside the control (the control itself when it is one) for
+// typing.
+void Select_For_Typing(plat::Control* control);
 
 }  // namespace qzv

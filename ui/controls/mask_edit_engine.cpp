@@ -158,6 +158,22 @@ std::string O_CustomMaskEdit::SelText() const {
                                                  static_cast<std::size_t>(sel_length_)));
 }
 
+void O_CustomMaskEdit::Select_All() {
+    sel_start_ = 0;
+    sel_length_ = length_of(text_);
+}
+
+void O_CustomMaskEdit::Select_For_Typing() {
+    if (F_Type == tMask)
+        set_SelStart(next_editable_after(0) - 1);
+    else
+        Select_All();
+}
+
+void O_CustomMaskEdit::refuse(Refusal why) const {
+    if (OnRefused) OnRefused(why);
+}
+
 void O_CustomMaskEdit::Focus_Enter() {
     focused_ = true;
     if (F_Type == tNumeric && F_Thousand_Separators)
@@ -463,6 +479,7 @@ void O_CustomMaskEdit::insert_standard(std::u32string_view chars) {
     if (max_length_ > 0)
         room = std::min(room, static_cast<std::size_t>(
                                   std::max<int>(0, max_length_ - static_cast<int>(t.size()))));
+    if (room < chars.size()) refuse(Refusal::no_room);
     t.insert(static_cast<std::size_t>(sel_start_), chars.substr(0, room));
     int caret = sel_start_ + static_cast<int>(room);
     sel_length_ = 0;
@@ -484,21 +501,31 @@ void O_CustomMaskEdit::normal_key_press(char32_t key) {
         return;
     }
     if (key < 32) return;
-    if (F_OnlyDigits && !is_digit_char(key)) return;
+    if (F_OnlyDigits && !is_digit_char(key)) {
+        refuse(Refusal::not_a_digit);
+        return;
+    }
     insert_standard(std::u32string(1, key));
 }
 
 void O_CustomMaskEdit::mask_key_press(char32_t key) {
     int caret = sel_start_;
-    if (caret >= Places_Count()) return;
+    if (caret >= Places_Count() && sel_length_ == 0) {
+        refuse(Refusal::no_room);
+        return;
+    }
     std::u32string t = to_chars(text_);
     bool deleted = false;
     if (sel_length_ > 0) {
         caret = Mask_Delete(t, caret + 1, sel_length_) - 1;
         deleted = true;
+        // Typing over a selection that starts on a literal fills the first place after it.
+        if (!is_editable(caret + 1)) caret = next_editable_after(caret + 1) - 1;
+        if (caret >= Places_Count()) caret = Places_Count() - 1;
     }
     T_PlaceType type = places_[static_cast<std::size_t>(caret)].type;
     bool put = type == ptChar || (type == ptdigit && is_digit_char(key));
+    if (type == ptdigit && !put) refuse(Refusal::not_a_digit);
     if (put) {
         std::size_t at = static_cast<std::size_t>(caret);
         if (t.size() < at) t.append(at - t.size(), type == ptChar ? F_Blank : U'0');
@@ -515,10 +542,16 @@ void O_CustomMaskEdit::mask_key_press(char32_t key) {
 
 void O_CustomMaskEdit::numeric_key_press(char32_t key) {
     bool digit = is_digit_char(key);
-    if (!digit && key != U'-' && key != U'.') return;
+    if (!digit && key != U'-' && key != U'.') {
+        refuse(Refusal::not_a_digit);
+        return;
+    }
     std::u32string t = to_chars(text_);
     int caret = sel_start_;
-    if (digit && caret >= static_cast<int>(t.size()) && F_Decimals > 0) return;
+    if (digit && caret >= static_cast<int>(t.size()) && F_Decimals > 0 && sel_length_ == 0) {
+        refuse(Refusal::no_room);
+        return;
+    }
     if (sel_length_ > 0) caret = Numeric_Delete(t, caret + 1, sel_length_) - 1;
     auto point = [&] {  // 1-based position of the point, 0 when none
         std::size_t p = t.find(U'.');
@@ -556,6 +589,8 @@ void O_CustomMaskEdit::numeric_key_press(char32_t key) {
             if (used_width() < F_Width) {
                 t.insert(static_cast<std::size_t>(caret), 1, key);
                 ++caret;
+            } else {
+                refuse(Refusal::no_room);
             }
         } else if (caret < static_cast<int>(t.size())) {
             t[static_cast<std::size_t>(caret++)] = key;
@@ -566,6 +601,8 @@ void O_CustomMaskEdit::numeric_key_press(char32_t key) {
         if (used_width() < F_Width) {
             t.push_back(key);
             caret = static_cast<int>(t.size());
+        } else {
+            refuse(Refusal::no_room);
         }
     } else {
         t[static_cast<std::size_t>(caret++)] = key;
@@ -577,6 +614,11 @@ void O_CustomMaskEdit::numeric_key_press(char32_t key) {
 
 void O_CustomMaskEdit::Key_Down(int& key, TShiftState shift) {
     bool ctrl = (shift & ssCtrl) != 0;
+    if (ctrl && key == VK_A && (shift & (ssAlt | ssShift)) == 0) {
+        Select_All();
+        key = 0;
+        return;
+    }
     if (ctrl && (key == VK_C || key == VK_G) && !password_ && Write_Clipboard)
         Write_Clipboard(text_);
     if (read_only_) {
@@ -678,8 +720,8 @@ void O_CustomMaskEdit::mask_key_down(int& key, TShiftState) {
             }
             break;
         default:
+            // A character key: its character, coming next, types over the selection.
             set_Text(text_);
-            sel_length_ = 0;
             return;
     }
     key = 0;

@@ -64,6 +64,12 @@ public:
     void set_SelStart(int pos);
     void set_SelLength(int n);
     std::string SelText() const;
+    // The whole text selected (Ctrl+A).
+    void Select_All();
+    // Ready for typing as the edit is entered: the whole text selected, so that what is typed
+    // replaces it; a mask's caret on its first place instead, where typing overwrites place by
+    // place.
+    void Select_For_Typing();
 
     // Focus, as the window gains and loses it.
     bool Focused() const { return focused_; }
@@ -97,6 +103,9 @@ public:
     // The clipboard, given by the adapter; unset reads as empty and writes nothing.
     std::function<std::string()> Read_Clipboard;
     std::function<void(const std::string&)> Write_Clipboard;
+    // A typed character the edit refused: no digit where only digits go, or no room left.
+    enum class Refusal { not_a_digit, no_room };
+    std::function<void(Refusal)> OnRefused;
 
     // The algorithms, public so that the edit controls over the engine can use them.
     void Set_Text_Silently(std::string_view text);
@@ -148,6 +157,7 @@ private:
     void mask_key_down(int& key, TShiftState shift);
     void numeric_key_down(int& key, TShiftState shift);
     void insert_standard(std::u32string_view chars);
+    void refuse(Refusal why) const;
 
     std::vector<Mask_Place> places_;
     std::string text_;

@@ -174,6 +174,8 @@ public:
     // without a tool bar, except Assign_Button_Event.
     // The tool bar when the form's panel is one.
     O_Basic_ToolBar* Tool_Bar() const;
+    // A form with a tool bar leaves Escape to its cancel button's shortcut.
+    bool Closes_On_Escape() const override;
     void Hide_All_Buttons();
     void Show_Button(std::string_view button_id);
     void Hide_Button(std::string_view button_id);

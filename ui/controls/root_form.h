@@ -74,6 +74,11 @@ public:
         (void)key;
         (void)shift;
     }
+    // An Escape that no control, grid or button took closes a dialog-like form: any form but
+    // the main window, unless a tool bar gives it its own cancel key.
+    virtual bool Closes_On_Escape() const { return Is_Master_Form() != Logic_True; }
+    // What Escape does to such a form: closes it (a dialog with a cancel button cancels).
+    virtual void Escape_Dialog() { Close(); }
 
     // ---- Overrides.
     // Switches the form and everything on it to the language (see the .cpp for the order);

@@ -191,7 +191,19 @@ void O_Date_EDIT::Set_Format() {
 void O_Date_EDIT::Show_Buffer(T_Language language) {
     (void)language;
     O_Date date = New_Date();
-    date.set_Date_Buffer(L_Buffer().AsDate());
+    const std::string stored = L_Buffer().AsDate();
+    // A day the calendar has not (the 31st of February) is shown as it was typed, for the
+    // operator to mend; the calendar would turn it into another, or no, date.
+    if (stored.size() == 10 && stored[4] == '-' && stored[7] == '-' &&
+        date.Valid(stored) != Logic_True) {
+        const std::string year = F_C ? stored.substr(0, 4) : stored.substr(2, 2);
+        const std::string month = stored.substr(5, 2), day = stored.substr(8, 2);
+        Show_Text(F_Date_Format == YY_MM_DD   ? year + "-" + month + "-" + day
+                  : F_Date_Format == MM_DD_YY ? month + "-" + day + "-" + year
+                                              : day + "-" + month + "-" + year);
+        return;
+    }
+    date.set_Date_Buffer(stored);
     Show_Text(date.Get_Str(F_Date_Format, Language()));
 }
 

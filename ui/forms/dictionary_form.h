@@ -600,7 +600,9 @@ public:
     int Check_Module_Close_Date();
     int Check_Open_Period();
     int Check_Date_Serial();
-    void Show_Key_Value();
+    // Tells the operator that the save is done: the number drawn for a new record, else
+    // "Data is saved .".
+    void Confirm_Save(bool is_new);
     O_CustomControl* Get_Date_Ctrl() const;
     // The delete command: Delete_Form_Data; a refused delete sets Op_error to -1054.
     void Do_Delete(plat::Component* Sender);

@@ -20,6 +20,8 @@ namespace qzv {
 namespace {
 // "Cancelling database operations .. Rollback is done".
 constexpr int Delete_Rolled_Back = -1054;
+// "The print layout of this form is not available yet".
+constexpr int Print_Layout_Not_Available = -1241;
 // "Database Error": the delete raised an exception.
 constexpr int Delete_Raised = -1057;
 // "Do you want to print ?".
@@ -152,8 +154,8 @@ void O_Form::Do_Print_Form(plat::Component* Sender) {
     if (Prn_Confirm == Logic_True && confirm_err(Ask_Print) != Logic_True) return;
     if (OnPrint)
         OnPrint(this);
-    else
-        Print_Form_On_Printer(this);
+    else if (Print_Form_On_Printer(this) != Logic_True)
+        Execute_Error(Print_Layout_Not_Available);
     if (F_Op_Error == 0) F_Op_Error = Log_Form_Operation(foPrint);
     if (after_Print_event) after_Print_event(this);
 }

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/gui/form.h"
 #include "platform/gui/page_control.h"
 #include "ui/controls/screen_measures.h"
 
@@ -30,8 +31,13 @@ void Fit_Form_To_Screen(plat::WinControl* form, int top) {
     int height = form->Height(), width = form->Width();
     const long double ver_ratio = fit(height, Screen_Height() - std::max(0, top) - Screen_Margin);
     const long double hor_ratio = fit(width, Screen_Width() - Screen_Margin);
+    if (ver_ratio == 0 && hor_ratio == 0) return;
     form->SetBounds(form->Left(), form->Top(), width, height);
-    Scale_Form_Controls(form, ver_ratio, hor_ratio);
+    // A form keeps its controls' sizes and scrolls them; anything else is shrunk with them.
+    if (auto* window = dynamic_cast<plat::Form*>(form))
+        window->set_AutoScroll(true);
+    else
+        Scale_Form_Controls(form, ver_ratio, hor_ratio);
 }
 
 void Scale_Form_Controls(plat::WinControl* form, long double ver_ratio, long double hor_ratio) {

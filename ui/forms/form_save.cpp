@@ -39,6 +39,8 @@ constexpr int Key_Not_Generated = -1117;
 constexpr int Save_Database_Busy = -1190;
 // A save or delete started while one runs: refused without a message of its own.
 constexpr int Save_Refused_Silently = -1;
+// "Data is saved .": a save that drew no number to tell.
+constexpr int Data_Saved = -2001;
 // "Date is Closed".
 constexpr int Save_Date_Closed = -1185;
 // "Document Serial does not match the Date".
@@ -46,8 +48,10 @@ constexpr int Serial_Not_Of_Date = -1153;
 // The result of a save stopped before its transaction.
 constexpr int Save_Not_Done = -2;
 
-// Shows the error that ended a save, once; a server that cannot be reached is named.
-void Show_Save_Error(O_Form& form, int error) {
+// Shows the error that ended a save, once; a server that cannot be reached is named. The plain
+// "Rollback is done" is left out after a box that told why the save stopped.
+void Show_Save_Error(O_Form& form, int error, long boxes_before) {
+    if (error == Save_Rolled_Back && Message_Boxes_Shown() != boxes_before) return;
     const std::string server = Db_Failure_Detail(form.session_id(), error);
     if (server.empty() || form.in_hidden_state() == Logic_True)
         form.Execute_Error(error);
@@ -105,6 +109,7 @@ int O_Form::do_Save_Form_Data() {
 
     int result = 0;
     bool started = false;
+    const long boxes_before = Message_Boxes_Shown();
     try {
         Dobefore_db_trans();
         Main_Data().DB_On_Progress = Logic_True;
@@ -127,7 +132,7 @@ int O_Form::do_Save_Form_Data() {
     if (started) {
         // A failure of the database tells its own cause.
         const int ended = Db_Failure_Error(sid, End_Session_Transaction(sid));
-        Show_Save_Error(*this, ended);
+        Show_Save_Error(*this, ended, boxes_before);
         // A commit that failed leaves nothing saved.
         if (result == 0) result = ended;
     }
@@ -303,12 +308,16 @@ int O_Form::Do_After_Save() {
     return result;
 }
 
-void O_Form::Show_Key_Value() {
-    if (F_Disp_Key_On_Save == Logic_False) return;
+void O_Form::Confirm_Save(bool is_new) {
+    if (F_Disp_Key_On_Save == Logic_False || in_hidden_state() == Logic_True) return;
     O_CustomControl* key = Key_Control();
-    if (key == nullptr || key->Empty_Data() == Logic_True) return;
-    if (key->Auto_Number() == Logic_False && key->Format().Has_Auto_Serial_Segment() == Logic_False)
+    const bool numbered =
+        is_new && key != nullptr && key->Empty_Data() == Logic_False &&
+        (key->Auto_Number() == Logic_True || key->Format().Has_Auto_Serial_Segment() == Logic_True);
+    if (!numbered) {
+        Show_Error_Msg(Language(), Data_Saved);
         return;
+    }
     std::string a_text, l_text;
     Get_Caption_Texts("S_SAVE_WITH_NO", a_text, l_text, "تم الحفظ برقم :", "Saved With No :");
     const std::string code = Control_Text(*key);

@@ -5,6 +5,7 @@
 #include "core/field_records.h"
 #include "core/main_settings.h"
 #include "core/text_basics.h"
+#include "data/message_boxes.h"
 #include "dictionary/transaction_log.h"
 #include "ui/controls/control_search.h"
 #include "ui/controls/custom_control.h"
@@ -27,14 +28,17 @@ void O_Form::DoAfter_db_trans() {
 
 int O_Form::DoAfter_Commit(int Err) {
     if (Err != 0) return Err;
+    const bool is_new = RecExist() == Logic_False;
     if (Running_State(foDelete) == Logic_False) {
-        const bool is_new = RecExist() == Logic_False;
         if ((is_new && Prn_Add == Logic_True) || (!is_new && Prn_Mod == Logic_True))
             Do_Print_Form(this);
     }
+    const long boxes_before = Message_Boxes_Shown();
     if (After_Commit) After_Commit(this);
-    if (F_Op_Error == 0 && Running_State(foSave) == Logic_True && RecExist() == Logic_False)
-        Show_Key_Value();
+    // A form's own after-commit box confirms its save in place of the common one.
+    if (F_Op_Error == 0 && Running_State(foSave) == Logic_True &&
+        Message_Boxes_Shown() == boxes_before)
+        Confirm_Save(is_new);
     return 0;
 }
 

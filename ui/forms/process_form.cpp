@@ -5,6 +5,7 @@
 #include "core/system_params.h"
 #include "core/text_basics.h"
 #include "data/captions.h"
+#include "data/message_boxes.h"
 #include "data/query_rows.h"
 #include "data/sessions.h"
 #include "ui/controls/root_form.h"
@@ -16,6 +17,8 @@ namespace {
 constexpr std::string_view Process_Btn = "SYS_BTN_PROCESS";
 // "Database Error": the process raised an exception.
 constexpr int Database_Error = -1057;
+// "Operation Done Successfully".
+constexpr int Process_Done = -2002;
 }  // namespace
 
 // ---- O_PFrmProp -------------------------------------------------------------------------------
@@ -84,6 +87,7 @@ void O_PForm::Do_Process(plat::Component* Sender) {
     F_Op_Error = 0;
     f_give_backs.clear();
     f_saved_grids.clear();
+    const long boxes_before = Message_Boxes_Shown();
     Dobefore_db_trans();
     Start_Session_Transaction(sid);
     f_process_running = true;
@@ -110,6 +114,10 @@ void O_PForm::Do_Process(plat::Component* Sender) {
         DoAfter_Rollback(F_Op_Error);
     } else {
         DoAfter_Commit(0);
+        // Every run that ended well says so, unless the process told its own result.
+        if (F_Op_Error == 0 && Message_Boxes_Shown() == boxes_before &&
+            in_hidden_state() != Logic_True)
+            Show_Error_Msg(Language(), Process_Done);
     }
     f_give_backs.clear();
     f_saved_grids.clear();

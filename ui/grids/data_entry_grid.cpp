@@ -424,7 +424,15 @@ T_Logic O_Custom_Grid::Valid_Cell(std::string_view col_id, int row) {
 
 T_Logic O_Custom_Grid::Valid_Current_Cell() {
     O_Column* col = Col_At(FCurrent_Col);
-    return col ? col->Validate_Cell(Current_Row()) : Logic_True;
+    return col ? Validate_Cell_Told(*col, Current_Row()) : Logic_True;
+}
+
+T_Logic O_Custom_Grid::Validate_Cell_Told(O_Column& col, int row) {
+    const long boxes_before = Message_Boxes_Shown();
+    const T_Logic ok = col.Validate_Cell(row);
+    // "Invalid Data in The Current Field": a cell is never refused without a word.
+    if (ok == Logic_False && Message_Boxes_Shown() == boxes_before) execute_error(-1108);
+    return ok;
 }
 
 T_Logic O_Custom_Grid::Validate_row(int row) {
@@ -446,7 +454,8 @@ T_Logic O_Custom_Grid::DoValidate() {
     if (ok != Logic_True) return ok;
     O_Column* col = Col_At(FCurrent_Col);
     const int row = Current_Row();
-    return col && Valid_row_Location(row) == Logic_True ? col->Validate_Cell(row) : Logic_True;
+    return col && Valid_row_Location(row) == Logic_True ? Validate_Cell_Told(*col, row)
+                                                        : Logic_True;
 }
 
 T_Logic O_Custom_Grid::force_valid_current_form_control() {

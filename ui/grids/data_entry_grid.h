@@ -354,6 +354,8 @@ public:
     T_Logic PreValid_Cell(std::string_view col_id, int row);
     T_Logic Valid_Cell(std::string_view col_id, int row);
     T_Logic Valid_Current_Cell();
+    // The column's validation of the cell; a refusal that showed no message shows -1108.
+    T_Logic Validate_Cell_Told(O_Column& col, int row);
     T_Logic Validate_row(int row);
     T_Logic force_valid_current_form_control();
 
@@ -719,6 +721,9 @@ protected:
     void Scroll_To_Column(int col);
     // The operator accepts leaving the grid (message -1003) when the grid asks.
     bool Exit_Confirmed();
+    // Escape in an editable cell: the cell's typing undone, else the row's changes to a row read
+    // from the database; false when there was nothing to undo (the key then goes on).
+    bool Undo_By_Escape();
     // Row i + 1 takes what row order[i] + 1 held: every cell but a counter's, and the row
     // information.
     void Put_Rows_In_Order(const std::vector<int>& order);

@@ -74,6 +74,15 @@ public:
     virtual void Do_Display_Data(int row, O_Value& value);
     virtual void Set_Col_Not_Focused();
     virtual void Set_Col_Focused();
+    // Escape: the cell takes back the value it had when last accepted (entered or validated),
+    // and the editor shows it selected; false when the cell holds that value already.
+    bool Undo_Cell(int row);
+    // The cell takes back the value read from the database (a row read from it only); false
+    // when it holds it already.
+    bool Undo_Cell_To_Stored(int row);
+    // Puts the texts into the cell's buffers (the Arabic one when bilingual) without firing the
+    // cell's change handlers.
+    void Put_Cell_Texts(int row, const std::string& latin, const std::string& arabic);
     // A counter cell takes its number; any other the Init_Event's answer or the initial value
     // in both buffers and both old values.
     virtual void Init_Cell(int row);

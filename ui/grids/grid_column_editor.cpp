@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "core/numbers.h"
+#include "ui/controls/mask_edit_adapter.h"
 #include "ui/grids/data_entry_grid.h"
 
 namespace qzv {
@@ -183,10 +184,45 @@ void O_Column::Set_Col_Focused() {
     editor->set_OnChangeValue(nullptr);
     editor->Clear2Empty_String();
     editor->set_OnChangeValue(handler);
+    // The cell's text stands ready for typing: what is typed replaces it.
+    Select_For_Typing(editor);
     if (was_focused || FParent_Grid == nullptr) return;
     // At most one column of a database grid holds the cursor.
     if (Is_Database_Grid(FParent_Grid)) FParent_Grid->Hide_Other_Columns_Controls(this);
     FParent_Grid->Paint_Col_Header(this);
+}
+
+void O_Column::Put_Cell_Texts(int row, const std::string& latin, const std::string& arabic) {
+    O_Value value(F_Data_Type);
+    value.set_AsText(latin);
+    Assign_Cell_Quietly(value, row, Get_Lang2());
+    if (Bilingual()) {
+        value.set_AsText(arabic);
+        Assign_Cell_Quietly(value, row, Get_Lang1());
+    }
+}
+
+bool O_Column::Undo_Cell(int row) {
+    if (!Valid_Row(row) || Is_Value_Changed(row) != Logic_True) return false;
+    Put_Cell_Texts(row, Get_Old_Value_Cell_Value(Get_Lang2(), row).AsText(),
+                   Get_Old_Value_Cell_Value(Get_Lang1(), row).AsText());
+    Repaint_Cell(row);
+    Copy_Value_From_Cell2Control(row);
+    if (F_Edit_Control != nullptr) Select_For_Typing(F_Edit_Control);
+    return true;
+}
+
+bool O_Column::Undo_Cell_To_Stored(int row) {
+    if (!Valid_Row(row) || row > Swap_Cells_Count() || Is_Org_Value_Changed(row) != Logic_True)
+        return false;
+    Put_Cell_Texts(row, Get_Swap_Cell_ltext(row), Get_Swap_Cell_atext(row));
+    assign_Old_Value_Cell(row);
+    Repaint_Cell(row);
+    Calc_Total();
+    Copy_Value_From_Cell2Control(row);
+    if (F_Edit_Control != nullptr && F_Col_Is_Focused == Logic_True)
+        Select_For_Typing(F_Edit_Control);
+    return true;
 }
 
 void O_Column::Set_Col_Not_Focused() {

@@ -81,7 +81,29 @@ T_Key_Action O_Custom_Grid::Key_To_Action(plat::Key_Code key, plat::Shift_State 
     return action;
 }
 
+bool O_Custom_Grid::Undo_By_Escape() {
+    if (FIn_Grid != Logic_True || Is_Search_Or_Query_Grid()) return false;
+    O_Column* col = Col_At(FCurrent_Col);
+    const int row = Current_Row();
+    if (col == nullptr || !col->Valid_Row(row)) return false;
+    if (col->Undo_Cell(row)) return true;
+    // A second Escape: the whole row as it was read.
+    const O_Row_Info* info = Get_Row_Info(row);
+    if (info == nullptr || info->Exist() != Logic_True) return false;
+    bool undone = false;
+    for (O_Column* each : FCols) undone = each->Undo_Cell_To_Stored(row) || undone;
+    if (undone) {
+        Set_Row_Changed(row, Logic_False);
+        Paint_Row(row);
+    }
+    return undone;
+}
+
 int O_Custom_Grid::Handle_The_Key(plat::Key_Code& key, plat::Shift_State shift) {
+    if (key == plat::vk::escape && (shift & plat::shift::keys) == 0 && Undo_By_Escape()) {
+        key = 0;
+        return 1;
+    }
     const T_Key_Action action = Key_To_Action(key, shift);
     if (action == kaOtherKey) return 0;
     key = 0;

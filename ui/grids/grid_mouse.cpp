@@ -4,6 +4,7 @@
 // hint of the header or cell beneath.
 #include "platform/gui/form.h"
 #include "ui/controls/edit_controls.h"
+#include "ui/controls/mask_edit_adapter.h"
 #include "ui/grids/data_entry_grid.h"
 
 namespace qzv {
@@ -12,17 +13,13 @@ namespace {
 
 bool Within(int v, int low, int high) { return v >= low && v <= high; }
 
-// The whole text of the column's edit selected: what is typed next replaces the cell's value
-// rather than going in before it. A masked entry (a date, a code of places) is left with its
-// caret on the first place, where typing overwrites place by place.
+// The column's edit readied for typing: what is typed next replaces the cell's value rather
+// than going in before it; a masked entry (a date, a code of places) is overwritten place by
+// place from its first place.
 void Select_Editor_Text(const O_Column* col) {
-    auto* edit = dynamic_cast<O_PreEDIT*>(col->Edit_Control());
+    O_Control* edit = col->Edit_Control();
     if (edit == nullptr || edit->Is_Hidden() == Logic_True) return;
-    O_CustomMaskEdit& engine = edit->EDIT()->Engine();
-    if (engine.EntryRequired() == tMask) return;
-    engine.set_SelStart(0);
-    engine.set_SelLength(static_cast<int>(engine.Text().size()));
-    edit->EDIT()->Show_Engine();
+    Select_For_Typing(edit);
 }
 
 }  // namespace

@@ -1,10 +1,11 @@
 // The form's window: resizes refused by CanResize, window commands refused by System_Command
 // (the window put back), the program's own commands, maximising into the work area, and the
-// window region.
+// window region, and the window a form stays above.
 #include <gtest/gtest.h>
 
 #include <QRegion>
 #include <QWidget>
+#include <QWindow>
 #include <vector>
 
 #include "platform/gui/application.h"
@@ -94,6 +95,42 @@ TEST_F(Window_Fixture, StayOnTopDoesNotActivate) {
     EXPECT_TRUE(window()->windowFlags() & Qt::WindowStaysOnTopHint);
     EXPECT_TRUE(window()->isVisible());
     EXPECT_TRUE(other->Active());
+}
+
+// Forms belong to the program's main window: shown, each is a dialog of it that the window
+// system keeps above it; a modal form belongs to the window active when it opens. The main
+// window itself, and a form shown while there is none, belong to nothing.
+TEST(Form_Owner_Window, FormsStayAboveTheMainWindowAndBoxesAboveTheirForm) {
+    Owned<Form> main_form{Make<Form>(nullptr)};
+    Owned<Form> before{Make<Form>(nullptr)};
+    Owned<Form> form{Make<Form>(nullptr)};
+    Owned<Form> box{Make<Form>(nullptr)};
+    auto window = [](Form& f) { return f.win_impl().widget->windowHandle(); };
+    before->Show();
+    EXPECT_EQ(window(*before)->transientParent(), nullptr) << "no main window yet";
+    before->Hide();
+
+    Application::Instance()->set_MainForm(main_form.get());
+    main_form->Show();
+    form->SetBounds(40, 40, 200, 100);
+    form->Show();
+    test::Process_Until([&] { return form->Active(); }, 500);
+    EXPECT_EQ(window(*main_form)->transientParent(), nullptr);
+    EXPECT_EQ(window(*form)->transientParent(), window(*main_form));
+    EXPECT_EQ(form->win_impl().widget->windowType(), Qt::Dialog);
+
+    QWindow* box_owner = nullptr;
+    box->OnShow = [&](Component*) {
+        Post_Call(box.get(), [&] {
+            box_owner = window(*box)->transientParent();
+            box->set_ModalResult(modal::ok);
+        });
+    };
+    box->ShowModal();
+    EXPECT_EQ(box_owner, window(*form)) << "a box stands over the form that asked";
+    form->Hide();
+    main_form->Hide();
+    Application::Instance()->set_MainForm(nullptr);
 }
 
 }  // namespace

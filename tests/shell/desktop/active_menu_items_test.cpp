@@ -233,9 +233,10 @@ TEST_P(Active_Menu_Items, WithoutItsOwnFormTheMasterDictionarysFormForTheModuleO
     O_Menu_Item* none = entry("NONE", "B_MISSING");
     none->FDict_Id = "LEDGER";  // no master entry
     EXPECT_EQ(none->Fire_Form(), 1456);
-    none->Click();  // nor a program: nothing, and no message
+    none->Click();  // nor a program: no form, and the operator is told it is not there yet
     EXPECT_EQ(live_forms().size(), 1U);
-    EXPECT_TRUE(shown.texts.empty());
+    EXPECT_EQ(shown.texts.size(), 1U);
+    EXPECT_TRUE(last_message_is(-1242));
 }
 
 TEST_P(Active_Menu_Items, AnEntryWithoutAnyPermissionFlagShowsNoFormAndNoProgram) {

@@ -139,7 +139,7 @@ TEST_P(Ctrl_Security_Form_Db, OneChoiceIsOneRowAndNoneRemovesIt) {
         choose(*form, "BTN_SAVE", "1");
         process(*form);
     }
-    EXPECT_TRUE(messages.texts.empty());
+    EXPECT_EQ(messages.texts.size(), 1U) << "the run confirmed, nothing else";
     EXPECT_EQ(Form_Has_Ctrl_Security("ORDERS"), Logic_True);
     EXPECT_EQ(count("S_FORM_CTRL_SECURITY_TBL"), 1);
     EXPECT_EQ(count("S_FORM_CTRL_SECURITY_TBL",

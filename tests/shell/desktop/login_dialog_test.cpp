@@ -1,5 +1,5 @@
 // Tests of the login dialog on both databases: a user id in other letter case is not found, a
-// held user is refused, three wrong passwords end with -1082 and log "02" rows, a good one logs
+// held user is refused, three wrong passwords end with -1087 and log "02" rows, a good one logs
 // "01" and signs the user in with the chosen company, the company list falls back to the
 // program's companies, cancel gives -1, and a company without security signs in its
 // administrator.
@@ -119,7 +119,7 @@ TEST_P(Login_Dialog, ThreeWrongPasswordsOrCancelEndTheLogin) {
             form.PASSWORD()->set_AsText("wrong");
             for (int i = 0; i < 3; ++i) form.OK_BTNClick(&form);
         });
-        EXPECT_EQ(Show_Login_Dialog(sid_), -1082);
+        EXPECT_EQ(Show_Login_Dialog(sid_), -1087) << "the tries are used up, not a wrong user";
         EXPECT_TRUE(watch.Seen());
     }
     EXPECT_EQ(log_rows("02"), 3);

@@ -331,7 +331,9 @@ TEST_P(Permission_Forms, FormMenuSecurityOfAReportEntry) {
         tick(form->Boxes(), ptDISP_PERM, Logic_True);
         tick(form->Boxes(), ptCustomize_Report_Perm, Logic_True);
         form->Do_Process(nullptr);
-        EXPECT_TRUE(shown.texts.empty()) << shown.texts.front();
+        ASSERT_EQ(shown.texts.size(), 1U) << "the run confirmed, nothing else";
+        EXPECT_TRUE(shown.last_holds("Operation Done Successfully"));
+        shown.texts.clear();
     }
     EXPECT_EQ(count("S_USER_PERM_TBL", "USER_ID='U1'"), 1);
     EXPECT_EQ(count("S_USER_PERM_TBL",

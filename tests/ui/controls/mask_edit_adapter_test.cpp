@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/main_settings.h"
 #include "platform/gui/arabic_keys.h"
 #include "platform/gui/clipboard.h"
 #include "platform/gui/form.h"
@@ -164,6 +165,114 @@ TEST_F(Mask_Edit_Fixture, FreeTextKeysAndCopyExceptInPasswordMode) {
     key('X', plat::shift::ctrl);
     EXPECT_EQ(plat::Clipboard_Text(), "before");
     EXPECT_EQ(edit->Text(), "scret");
+}
+
+// The keyboard entering an edit (Tab, Shift+Tab, focus set in code) or Ctrl+A selects the
+// whole text, so that what is typed replaces it instead of standing before it; a mask entered
+// puts its caret on its first place, where typing overwrites it place by place.
+TEST_F(Mask_Edit_Fixture, KeyboardEntryAndCtrlASelectTheWholeText) {
+    enum class Entry { back_tab, ctrl_a, code };
+    struct Case {
+        const char* name;
+        T_Type kind;
+        const char* mask;
+        const char* text;
+        Entry entry;
+        bool selected;
+        const char* typed;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"free text by Shift+Tab", tNormal, "", "old", Entry::back_tab, true, "new", "new"},
+        {"free text by Ctrl+A", tNormal, "", "old", Entry::ctrl_a, true, "new", "new"},
+        {"free text focused in code", tNormal, "", "old", Entry::code, true, "x", "x"},
+        {"date by Shift+Tab", tMask, "99-99-9999", "31-12-2024", Entry::back_tab, false, "0101",
+         "01-01-2024"},
+        {"date by Ctrl+A", tMask, "99-99-9999", "31-12-2024", Entry::ctrl_a, true, "0101",
+         "01-01-0000"},
+        {"number by Shift+Tab", tNumeric, "", "12.50", Entry::back_tab, true, "7", "7.00"},
+    };
+    show();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        focus(other);
+        O_CustomMaskEdit& engine = edit->Engine();
+        engine.set_EntryRequired(c.kind);
+        engine.set_Mask_Blank(U'0');
+        engine.set_EditMask(c.mask);
+        engine.set_Text(c.text);
+        edit->Show_Engine();
+        switch (c.entry) {
+            case Entry::back_tab:
+                key(plat::vk::tab, plat::shift::shift);
+                ASSERT_TRUE(test::Pump_Until([&] { return edit->Focused(); }, 500));
+                break;
+            case Entry::ctrl_a:
+                focus(edit);
+                key(plat::vk::end);
+                ASSERT_EQ(edit->SelLength(), 0);
+                key('A', plat::shift::ctrl);
+                break;
+            case Entry::code:
+                focus(edit);
+                break;
+        }
+        EXPECT_EQ(edit->SelStart(), 0);
+        EXPECT_EQ(edit->SelLength(), c.selected ? static_cast<int>(edit->Text().size()) : 0);
+        plat::Type_Text(c.typed);
+        EXPECT_EQ(edit->Text(), c.expected);
+    }
+}
+
+// A key the edit cannot take (no digit where only digits go, no room left) is refused with a
+// beep, once for each such key; the text keeps what was taken.
+TEST_F(Mask_Edit_Fixture, RefusedKeysBeep) {
+    struct Case {
+        const char* name;
+        T_Type kind;
+        const char* mask;
+        int width;  // the number's digits, or the free text's maximum length
+        bool only_digits;
+        const char* typed;
+        const char* expected;
+        int beeps;
+    };
+    const Case cases[] = {
+        {"letter in a number", tNumeric, "", 10, false, "5a", "5.00", 1},
+        {"number too wide", tNumeric, "", 4, false, "12345", "1234", 1},
+        {"free text too long", tNormal, "", 3, false, "abcd", "abc", 1},
+        {"letter in digits only text", tNormal, "", 0, true, "1x2", "12", 1},
+        {"code longer than its mask", tMask, "99-99", 0, false, "12345", "12-34", 1},
+        {"letter in a digit place", tMask, "99-99", 0, false, "1b", "10-00", 1},
+        {"digits fit", tNumeric, "", 10, false, "42", "42.00", 0},
+    };
+    int beeps = 0;
+    Set_Beep_Handler([&] { ++beeps; });
+    show();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        focus(other);
+        O_CustomMaskEdit& engine = edit->Engine();
+        engine.set_EntryRequired(c.kind);
+        engine.set_Mask_Blank(U'0');
+        engine.set_EditMask(c.mask);
+        engine.set_OnlyDigits(c.only_digits);
+        if (c.kind == tNumeric) {
+            // Two decimals but in the narrow number, whose width holds its digits only.
+            const bool whole = c.width < 10;
+            engine.set_DigitWidth(whole ? c.width : c.width + 3);
+            engine.set_Decimals(whole ? 0 : 2);
+        }
+        engine.set_MaxLength(c.kind == tNormal ? c.width : 0);
+        engine.set_Text(c.kind == tNumeric ? "0" : "");
+        edit->Show_Engine();
+        focus(edit);
+        beeps = 0;
+        plat::Type_Text(c.typed);
+        EXPECT_EQ(edit->Text(), c.expected);
+        EXPECT_EQ(beeps, c.beeps);
+    }
+    Set_Beep_Handler(nullptr);
 }
 
 // The engine takes the typing, so it takes the layer's Latin-to-Arabic key mapping too; a

@@ -153,6 +153,12 @@ TEST_F(Typed_Edits, DateEditRefusesAnInvalidDateAndTakesABlankOne) {
     edit->set_AsDate("2026-02-29");
     EXPECT_EQ(edit->DoValidate(), Logic_False);
     EXPECT_TRUE(messages.last_names("1115"));
+    // The refused day stays on the screen as typed, for the operator to mend.
+    edit->EDIT()->Engine().set_Text("31-02-2026");
+    edit->Read_Screen();
+    edit->Set_Format();
+    EXPECT_EQ(edit->EDIT()->Engine().Text(), "31-02-2026");
+    EXPECT_EQ(edit->AsDate(), "2026-02-31");
 
     edit->set_AsDate("2028-02-29");
     const std::size_t shown = messages.texts.size();

@@ -118,7 +118,7 @@ TEST_P(Ctrl_Prop_Row, TheRowOfAUserAndOfAllUsersIsWrittenAndFoundByTheForm) {
         enter(*form, "", "Every", "H", Logic_False, "NONE");
         form->PForm_ToolBar()->click_btn("SYS_BTN_PROCESS");
     }
-    EXPECT_TRUE(presenter.shown.empty());
+    EXPECT_EQ(presenter.shown.size(), 3U) << "each run confirmed, nothing else";
     EXPECT_EQ(count("S_CTRL_ATTR_TBL"), 2);
     // The form had no rows before: it is registered at once, so it reads them at its next start.
     EXPECT_EQ(Form_Has_Ctrl_Attr("Items_Form"), Logic_True);

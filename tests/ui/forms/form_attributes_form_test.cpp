@@ -139,7 +139,7 @@ TEST_P(Form_Attributes_Form, RowsOfAUserAllUsersAndTheMachineAreReadByTheForm) {
         save(*form, "", "NO", Logic_True);
         save(*form, "A1", "", Logic_False);
     }
-    EXPECT_TRUE(presenter.shown.empty());
+    EXPECT_EQ(presenter.shown.size(), 2U) << "each save confirmed, nothing else";
     EXPECT_EQ(Form_Has_Form_Attr("ITEM_FORM"), Logic_True);
     EXPECT_EQ(count("S_FORM_ATTR_TBL"), 2);
     // "A2" has no row: the row of all users holds. (The reader lets the row of all users follow

@@ -1,11 +1,13 @@
-// Tests of the layout routines: fitting a form to the screen with its controls, scaling by
+// Tests of the layout routines: fitting a form to the screen, scrolling its controls, scaling by
 // ratios, and a panel docked first among the controls of its alignment.
 #include "ui/forms/form_layout.h"
 
 #include <gtest/gtest.h>
 
+#include "platform/gui/edits.h"
 #include "platform/gui/page_control.h"
 #include "tests/ui/controls/control_test_support.h"
+#include "tests/ui/controls/desktop_test_support.h"
 #include "ui/controls/screen_measures.h"
 
 namespace qzv {
@@ -13,21 +15,41 @@ namespace {
 
 using Form_Layout = test::Control_Fixture<>;
 
-TEST_F(Form_Layout, AFormTallerThanTheScreenIsCutWithItsControls) {
+// A form taller than the screen is cut to it and scrolls: its controls keep their sizes, the
+// bar reaches the last of them above the docked status bar, and a control that takes the focus
+// is scrolled into view.
+TEST_F(Form_Layout, AFormTallerThanTheScreenIsCutAndScrolls) {
     const int screen_height = Screen_Height(), screen_width = Screen_Width();
     form->SetBounds(0, 0, 400, 2 * (screen_height - 50));
+    auto* status = place<plat::Panel>(form.get(), 0, 0, 400, 20);
+    status->set_Align(plat::Align::bottom);
     auto* c = place<plat::Panel>(form.get(), 10, 100, 40, 60);
     auto* inner = place<plat::Panel>(c, 0, 20, 10, 10);
+    auto* last = place<plat::Edit>(form.get(), 10, form->ClientHeight() - 60, 100, 24);
     Fit_Form_To_Screen(form.get());
     EXPECT_EQ(form->Height(), screen_height - 50);
     EXPECT_EQ(form->Width(), 400);
-    EXPECT_EQ(c->BoundsRect(), plat::Bounds_Rect(10, 50, 40, 30));  // half as high
-    EXPECT_EQ(inner->BoundsRect(), plat::Bounds_Rect(0, 10, 10, 5));
+    EXPECT_TRUE(form->AutoScroll());
+    EXPECT_EQ(c->BoundsRect(), plat::Bounds_Rect(10, 100, 40, 60)) << "kept as designed";
+    EXPECT_EQ(inner->BoundsRect(), plat::Bounds_Rect(0, 20, 10, 10));
+    EXPECT_NE(form->ScrollBars(), plat::Scroll_Bars::none);
 
+    form->Show();
+    last->SetFocus();
+    ASSERT_TRUE(test::Pump_Until([&] { return last->Focused(); }, 500));
+    EXPECT_GT(form->Scroll_Offset(plat::Scroll_Kind::vertical), 0);
+    EXPECT_LE(last->Top() + last->Height(), status->Top()) << "shown whole above the status bar";
+    EXPECT_GE(last->Top(), 0);
+    form->Scroll_To(plat::Scroll_Kind::vertical, 0);
+    EXPECT_EQ(c->Top(), 100);
+    EXPECT_EQ(status->Top() + status->Height(), form->ClientHeight()) << "the docked bar stays";
+    form->Hide();
+
+    form->set_AutoScroll(false);
     form->SetBounds(0, 0, 300, 200);  // fits: left alone
     Fit_Form_To_Screen(form.get());
     EXPECT_EQ(form->BoundsRect(), plat::Bounds_Rect(0, 0, 300, 200));
-    EXPECT_EQ(c->BoundsRect(), plat::Bounds_Rect(10, 50, 40, 30));
+    EXPECT_FALSE(form->AutoScroll());
     EXPECT_LT(300, screen_width);
 
     // A form to stand below a top row (the main tool bar) has that much less room.

@@ -550,7 +550,8 @@ TEST_P(Form_Save, ASaveOrDeleteInsideASaveIsRefused) {
     EXPECT_EQ(form_->do_Save_Form_Data(), 0);
     EXPECT_EQ(nested_save, -1);
     EXPECT_EQ(nested_delete, Logic_False);
-    EXPECT_TRUE(presenter_.shown.empty());
+    EXPECT_EQ(presenter_.shown.size(), 1u) << "the save's confirmation alone";
+    presenter_.shown.clear();
     EXPECT_EQ(customers(), 1);
     EXPECT_EQ(lines(), 2);
     EXPECT_EQ(logged("10"), 1);

@@ -164,7 +164,7 @@ TEST_F(Load_Columns_Form, TheLayoutIsChosenInFileOrderAndWrittenBackBare) {
     EXPECT_EQ(selected, 0);
     EXPECT_EQ(read_file(kept), "COST\nQTY\n");
     EXPECT_EQ(std::distance(fs::directory_iterator(kept.parent_path()), {}), 1);
-    EXPECT_TRUE(presenter.shown.empty());
+    EXPECT_EQ(presenter.shown.size(), 1U) << "the process confirmed";
 }
 
 TEST_F(Load_Columns_Form, ClosingWithoutTheProcessButtonLeavesTheFileAsItWas) {

@@ -186,7 +186,9 @@ TEST_P(Process_Cycle, ACommittedProcessKeepsItsRowIsLoggedAndClearsTheForm) {
                     "OP_TYPE='16' AND OP_LNAME='Process' AND FORM_LNAME='Posting' AND "
                     "FORM_ANAME='ترحيل' AND OP_CATEGORY='0'"),
               1);
-    EXPECT_TRUE(presenter.shown.empty());
+    // A run that ended well and told nothing of its own says so, once.
+    ASSERT_EQ(presenter.shown.size(), 1U);
+    EXPECT_NE(presenter.shown[0].find("2002"), std::string::npos) << presenter.shown[0];
     EXPECT_EQ(Get_Session_Transaction_Depth(sid_), 0);
 
     // Not logged when the form says so; a clear refused by Before_Clear_Form does not happen.

@@ -223,6 +223,87 @@ TEST_F(Editor_In_Database_Grid, AfterADeleteTheEditorShowsTheRowUnderTheCursor) 
     }
 }
 
+// Escape in a cell: the first undoes the typing since the cell was last accepted, a second the
+// row's changes back to the row as it was read; with nothing left to undo the key goes on (to
+// the form's cancel key). A row never read has nothing to go back to.
+TEST_F(Editor_In_Database_Grid, EscapeUndoesTheCellThenTheRowAsRead) {
+    amount->Set_AsNum(2, 5);
+    code->Set_AsText(2, "A");
+    grid->Get_Row_Info(2)->set_Exist(Logic_True);
+    grid->Init_Swap_Value();  // the rows as read
+    for (O_Column* col : {static_cast<O_Column*>(amount), static_cast<O_Column*>(code)})
+        col->assign_Old_Value_Cell(2);
+    code->Set_AsText(2, "B");  // a change to another cell, accepted
+    code->assign_Old_Value_Cell(2);
+    stand_on(1, 2);
+    type("7");
+    struct Step {
+        const char* what;
+        bool taken;
+        long double amount;
+        const char* code;
+    };
+    const Step steps[] = {
+        {"the typing undone", true, 5, "B"},
+        {"the row as read", true, 5, "A"},
+        {"nothing left: the key goes on", false, 5, "A"},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.what);
+        plat::Key_Code key = plat::vk::escape;
+        grid->Handle_The_Key(key, 0);
+        EXPECT_EQ(key == 0, s.taken);
+        EXPECT_NEAR(static_cast<double>(amount->Get_AsNum(2)), static_cast<double>(s.amount),
+                    1e-12);
+        EXPECT_EQ(code->Get_AsText(2), s.code);
+        EXPECT_NEAR(static_cast<double>(editor->Get_Buffer(editor->Language())->AsNum()),
+                    static_cast<double>(s.amount), 1e-12)
+            << "the editor shows the cell";
+    }
+
+    // A new row: its typing is undone, then the key goes on.
+    stand_on(1, 4);
+    type("3");
+    for (const bool taken : {true, false}) {
+        plat::Key_Code key = plat::vk::escape;
+        grid->Handle_The_Key(key, 0);
+        EXPECT_EQ(key == 0, taken);
+        EXPECT_NEAR(static_cast<double>(amount->Get_AsNum(4)), 0, 1e-12);
+    }
+}
+
+// A refused cell is never refused in silence: a check that said nothing gets -1108.
+TEST_F(Editor_In_Database_Grid, RefusedCellSaysWhyOnce) {
+    struct Case {
+        const char* name;
+        bool refuse;
+        bool own_message;
+        std::size_t boxes;
+    };
+    const Case cases[] = {
+        {"accepted", false, false, 0},
+        {"refused in silence", true, false, 1},
+        {"refused with its own message", true, true, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        amount->On_Valid = [&c](O_Column*, int, T_Logic& ok) {
+            if (c.own_message) Show_Info_Msg(LATIN, "why", "why");
+            if (c.refuse) ok = Logic_False;
+        };
+        stand_on(1, 2);
+        type(c.refuse ? "9" : "8");
+        presenter.shown.clear();
+        EXPECT_EQ(grid->Valid_Current_Cell(), Bool_To_Logic(!c.refuse));
+        EXPECT_EQ(presenter.shown.size(), c.boxes);
+        if (c.refuse && !c.own_message && !presenter.shown.empty()) {
+            EXPECT_NE(presenter.shown[0].find("Invalid Data"), std::string::npos)
+                << presenter.shown[0];
+        }
+    }
+    amount->On_Valid = nullptr;
+}
+
 TEST_F(Editor_In_Database_Grid, EditorFreedFirstIsForgotten) {
     editor->Free();
     editor = nullptr;
