@@ -360,6 +360,7 @@ TEST_P(DS_Master_Forms, CodedListHierarchicalListsTakeTheirLevelFromTheCode) {
     EXPECT_EQ(place->Ctrl("DS_SHIPMENT_ZONE")->Is_Hidden(), Logic_False);
 
     plat::Owned<TDS_Master_Form> group = open("B_DS_GROUP");
+    messages_.texts.clear();  // the saves above are confirmed
     EXPECT_EQ(enter_key(*group, ""), Logic_False);
     EXPECT_TRUE(messages_.texts.empty()) << "an empty group key is refused silently";
     insert_row("DS_GROUP_TBL", {{"GROUP_ID", "01"}, {"ANAME", "أ"}});
@@ -457,7 +458,9 @@ TEST_P(DS_Master_Forms, ASavedFormClosesWithoutAskingUntilTypedIntoAgain) {
         again->Do_Save(again.get());
         EXPECT_EQ(again->Op_error(), 0) << form_id;
         EXPECT_EQ(again->RecExist(), Logic_False) << form_id << ": cleared";
-        EXPECT_TRUE(messages_.texts.empty()) << form_id << ": " << messages_.texts.front();
+        // The save is confirmed, and nothing else is asked or said.
+        ASSERT_EQ(messages_.texts.size(), 1U) << form_id;
+        EXPECT_NE(messages_.texts[0].find("-2001"), std::string::npos) << messages_.texts[0];
         EXPECT_FALSE(asks_on_close(*again)) << form_id << ": saved and cleared";
     }
     // A store entered in its list is one that the store controls find by its code.

@@ -248,7 +248,8 @@ TEST_P(Ctrls_Attributes, ASaveLeavesOnlyTheChangedRows) {
         grid.Set_astext("CTRL_MODE", menu, "H");
         form->PForm_ToolBar()->click_btn("SYS_BTN_PROCESS");
     }
-    EXPECT_TRUE(presenter.shown.empty());
+    ASSERT_EQ(presenter.shown.size(), 1U) << "the run confirmed, nothing else";
+    EXPECT_NE(presenter.shown[0].find("-2002"), std::string::npos) << presenter.shown[0];
     EXPECT_EQ(Form_Has_Ctrl_Attr("ITEM_FORM"), Logic_True);
     EXPECT_EQ(count("S_CTRL_ATTR_TBL"), 3);
     EXPECT_EQ(count("S_CTRL_ATTR_TBL", "CHANGED='0'"), 0);
