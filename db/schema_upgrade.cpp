@@ -207,6 +207,25 @@ void Upgrade_Index(T_Upgrade_Run& run, O_DB_Info& db, const T_System_Table& tabl
     Run_Upgrade_Statement(run, db, Get_Create_Index_Text(phys, plain, kind, true), what);
 }
 
+// Columns that take over what an older database kept in another column: when the start adds
+// one, it is filled from that column once. The item's second tax rate was kept in WEIGHT_FACTOR.
+struct T_Column_Origin {
+    std::string_view Table, Column, From;
+};
+constexpr T_Column_Origin Column_Origins[] = {{"ST_ITEM_TBL", "TAX_2_PERCENT", "WEIGHT_FACTOR"}};
+
+void Fill_Added_Column(T_Upgrade_Run& run, O_DB_Info& db, const T_System_Table& table,
+                       const std::string& phys, const std::string& name,
+                       const std::vector<std::string>& names) {
+    for (const T_Column_Origin& origin : Column_Origins) {
+        if (origin.Table != table.Name || origin.Column != name) continue;
+        if (std::find(names.begin(), names.end(), origin.From) == names.end()) continue;
+        Run_Upgrade_Statement(run, db,
+                              "UPDATE " + phys + " SET " + name + " = " + std::string(origin.From),
+                              "Fill Column " + phys);
+    }
+}
+
 // ALTER TABLE ADD of each declared column the table lacks (names: its columns, upper-cased,
 // which gain the ones added), one statement per column as every kind takes it: a form that
 // saves a column declared after the database was made finds it. A refusal is logged and the
@@ -222,8 +241,10 @@ void Add_Missing_Columns(T_Upgrade_Run& run, O_DB_Info& db, const T_System_Table
         if (column.empty()) continue;
         if (Run_Upgrade_Statement(run, db, "ALTER TABLE " + phys + " ADD " + column[0],
                                   "Add Column " + phys)
-                .empty())
+                .empty()) {
+            Fill_Added_Column(run, db, table, phys, name, names);
             names.push_back(name);
+        }
     }
 }
 

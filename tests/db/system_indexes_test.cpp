@@ -178,6 +178,26 @@ TEST_P(System_Index_Db, New_And_Upgraded_Databases_Carry_The_Declared_Indexes) {
     EXPECT_EQ(By_Table(indexes()), expected);
 }
 
+// An older item table kept the item's second tax rate in WEIGHT_FACTOR: the start that adds its
+// own column fills it from there, once.
+TEST_P(System_Index_Db, An_Added_Column_Takes_What_An_Older_Column_Kept) {
+    ASSERT_EQ(open(), 0) << opened_.Message;
+    const std::string items = phys("ST_ITEM_TBL");
+    outside_.execute("DROP TABLE " + items);
+    outside_.execute(
+        "CREATE TABLE " + items +
+        " (ITEM_ID VARCHAR(50), WEIGHT_FACTOR DOUBLE PRECISION, S_SERIAL VARCHAR(50))");
+    outside_.execute("INSERT INTO " + items + " (ITEM_ID, WEIGHT_FACTOR) VALUES ('A1', 14)");
+    ASSERT_EQ(open(seed().Admin_Password), 0) << opened_.Message;
+    const auto tax = [&] {
+        return outside_.open_query("SELECT TAX_2_PERCENT FROM " + items)->value(0).as_integer();
+    };
+    EXPECT_EQ(tax(), 14);
+    outside_.execute("UPDATE " + items + " SET TAX_2_PERCENT = 5");
+    ASSERT_EQ(open(seed().Admin_Password), 0) << opened_.Message;
+    EXPECT_EQ(tax(), 5) << "filled only when the column is added";
+}
+
 // An older database whose rows repeat a key that is unique now: its start goes on, names the
 // table and the doubled values (in its answer and in the error log), makes every other index,
 // keeps the rows and a plain index of the key; once the rows are mended the next start makes the
