@@ -16,7 +16,6 @@
 #include "data/record_writes.h"
 #include "data/sessions.h"
 #include "data/sql_runners.h"
-#include "shell/instance_files.h"
 
 namespace qzv {
 
@@ -142,11 +141,16 @@ int Lock_Dict_Val(std::string_view session_id, std::string_view module_id, std::
         // Another program's row may be one of a program that ended without releasing it: the
         // rows of the ended programs are purged and the code claimed again (so too when the
         // holder released it between the refusal and the read).
-        if (claimed == Err_No_Row ||
-            (claimed == Err_Object_In_Use && Purge_Ended_Instances(session_id) == 0))
+        if (claimed == Err_No_Row || (claimed == Err_Object_In_Use && Ended_Instances_Purge() &&
+                                      Ended_Instances_Purge()(session_id) == 0))
             claimed = Claim_Lock_Row(session_id, module_id, dict_id, code, form_id);
         return claimed == Err_No_Row ? Err_Database : claimed;
     });
+}
+
+std::function<int(std::string_view)>& Ended_Instances_Purge() {
+    static std::function<int(std::string_view)> purge;
+    return purge;
 }
 
 int Release_Form_Locks(std::string_view session_id, std::string_view form_id) {

@@ -7,6 +7,7 @@
 // Every routine takes the session id first and answers 0 for success or a message number.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -27,6 +28,10 @@ int Check_Dict_Val_In_Use(std::string_view session_id, std::string_view dict_id,
 // database refused for another reason. An empty dictionary id writes nothing and answers 0.
 int Lock_Dict_Val(std::string_view session_id, std::string_view module_id, std::string_view dict_id,
                   std::string_view code, std::string_view form_id);
+// What a claim refused for another program's row runs before it claims again: the purge of the
+// rows of programs that ended (0, or its code; -1 for nothing purged). The program's instance
+// files install it; until then nothing is purged.
+std::function<int(std::string_view session_id)>& Ended_Instances_Purge();
 // Deletes the rows of this instance and form, in a session transaction of its own.
 int Release_Form_Locks(std::string_view session_id, std::string_view form_id);
 // Deletes the rows matching all the condition lines (none: nothing).

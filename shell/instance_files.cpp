@@ -204,7 +204,10 @@ int Create_Instance_File(std::string_view session_id, std::string_view module_id
     Close_Instance_File();
     auto file = std::make_unique<O_Instance_File>();
     const int result = file->Create(session_id, module_id);
-    if (result == 0) Run_Instance_File() = std::move(file);
+    if (result == 0) {
+        Run_Instance_File() = std::move(file);
+        Ended_Instances_Purge() = Purge_Ended_Instances;
+    }
     return result;
 }
 
