@@ -64,10 +64,54 @@ else()
   set(QZV_TEST_TMP ${CMAKE_BINARY_DIR}/test_tmp)
 endif()
 
-# The headers that nearly every test file includes, compiled once per test executable.
-function(qzv_test_precompiled_headers target)
-  target_precompile_headers(${target} PRIVATE
+# The headers that nearly every test file includes, precompiled once for all test executables:
+# a small host target holds the precompiled header and each test executable reuses it (one copy
+# per executable was over a hundred megabytes each and took a compile of its own). GCC takes a
+# precompiled header only where the compile flags agree, so a folder that links Qt directly
+# (Qt asks for position-independent code) keeps its own, with Qt's headers; -Winvalid-pch reports any other
+# mismatch instead of the silent fallback to parsing the headers in every batch.
+set(QZV_TEST_PCH_HEADERS
     <gtest/gtest.h> <gmock/gmock.h>
     <algorithm> <filesystem> <functional> <map> <memory> <optional> <set> <string>
     <string_view> <utility> <vector>)
+function(qzv_test_precompiled_headers target)
+  target_compile_options(${target} PRIVATE -Winvalid-pch)
+  get_target_property(_libs ${target} LINK_LIBRARIES)
+  if(_libs MATCHES "Qt6::")
+    # Qt's test and widget headers take seconds to parse, and such a folder's files use them.
+    set(_qt_headers <QApplication> <QWidget>)
+    if(_libs MATCHES "Qt6::Test")
+      list(APPEND _qt_headers <QTest>)
+    endif()
+    target_precompile_headers(${target} PRIVATE ${QZV_TEST_PCH_HEADERS} ${_qt_headers})
+    return()
+  endif()
+  if(NOT TARGET qzv_test_pch)
+    file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/qzv_test_pch.cpp
+         CONTENT "// Holds the tests' precompiled header.\n")
+    add_library(qzv_test_pch OBJECT ${CMAKE_BINARY_DIR}/qzv_test_pch.cpp)
+    target_link_libraries(qzv_test_pch PRIVATE qzv GTest::gtest GTest::gmock)
+    target_compile_options(qzv_test_pch PRIVATE -Winvalid-pch)
+    target_precompile_headers(qzv_test_pch PRIVATE ${QZV_TEST_PCH_HEADERS})
+  endif()
+  target_precompile_headers(${target} REUSE_FROM qzv_test_pch)
+endfunction()
+
+# The standard headers the libraries' batches include, precompiled once: HOST compiles them and
+# the other libraries reuse its header (their compile flags are the same). Parsing them took a
+# few seconds of every batch. A library that includes Qt, or is compiled with other flags, stays
+# out of the list.
+#   qzv_library_precompiled_headers(host [library...])
+function(qzv_library_precompiled_headers host)
+  target_precompile_headers(${host} PRIVATE
+    <algorithm> <array> <charconv> <chrono> <cmath> <cstdio> <cstdlib> <cstring> <filesystem>
+    <fstream> <functional> <iterator> <map> <memory> <optional> <set> <string> <string_view>
+    <system_error> <tuple> <unordered_map> <unordered_set> <utility> <vector>)
+  target_compile_options(${host} PRIVATE -Winvalid-pch)
+  foreach(_lib ${ARGN})
+    if(TARGET ${_lib})
+      target_precompile_headers(${_lib} REUSE_FROM ${host})
+      target_compile_options(${_lib} PRIVATE -Winvalid-pch)
+    endif()
+  endforeach()
 endfunction()
