@@ -75,7 +75,7 @@ set(QZV_TEST_PCH_HEADERS
     <algorithm> <filesystem> <functional> <map> <memory> <optional> <set> <string>
     <string_view> <utility> <vector>)
 function(qzv_test_precompiled_headers target)
-  target_compile_options(${target} PRIVATE -Winvalid-pch)
+  target_compile_options(${target} PRIVATE ${QZV_TEST_CODE_OPTIONS} -Winvalid-pch)
   get_target_property(_libs ${target} LINK_LIBRARIES)
   if(_libs MATCHES "Qt6::")
     # Qt's test and widget headers take seconds to parse, and such a folder's files use them.
@@ -91,7 +91,7 @@ function(qzv_test_precompiled_headers target)
          CONTENT "// Holds the tests' precompiled header.\n")
     add_library(qzv_test_pch OBJECT ${CMAKE_BINARY_DIR}/qzv_test_pch.cpp)
     target_link_libraries(qzv_test_pch PRIVATE qzv GTest::gtest GTest::gmock)
-    target_compile_options(qzv_test_pch PRIVATE -Winvalid-pch)
+    target_compile_options(qzv_test_pch PRIVATE ${QZV_TEST_CODE_OPTIONS} -Winvalid-pch)
     target_precompile_headers(qzv_test_pch PRIVATE ${QZV_TEST_PCH_HEADERS})
   endif()
   target_precompile_headers(${target} REUSE_FROM qzv_test_pch)
@@ -108,10 +108,14 @@ function(qzv_library_precompiled_headers host)
     <fstream> <functional> <iterator> <map> <memory> <optional> <set> <string> <string_view>
     <system_error> <tuple> <unordered_map> <unordered_set> <utility> <vector>)
   target_compile_options(${host} PRIVATE -Winvalid-pch)
+  # GCC refuses a header precompiled with a macro that the using compile lacks, such as the
+  # export macro CMake defines for each shared library (no source uses it).
+  set_target_properties(${host} PROPERTIES DEFINE_SYMBOL "")
   foreach(_lib ${ARGN})
     if(TARGET ${_lib})
       target_precompile_headers(${_lib} REUSE_FROM ${host})
       target_compile_options(${_lib} PRIVATE -Winvalid-pch)
+      set_target_properties(${_lib} PROPERTIES DEFINE_SYMBOL "")
     endif()
   endforeach()
 endfunction()
