@@ -28,10 +28,12 @@ std::vector<T_System_Table> Bonus_Tables() {
             Module_Table("DS_PAY_FOR_DISTR_TBL", "DSPAY", "DS",
                          {"DS_PAY_FOR_DISTR;C;50", "DISTR_ID;C;50", "BONUS_TYPE;C;10",
                           "PERIOD_DATE;D", "PAID_AMOUNT;N", "SL_LOC_ID;C;20", "DOC_DATE;D",
-                          "ANAME;C;250", "LNAME;C;250", "ID_CARD;C;50"},
-                         {"DS_PAY_FOR_DISTR", "DISTR_ID;PERIOD_DATE"}),
+                          "ANAME;C;250", "LNAME;C;250", "ID_CARD;C;50", "DS_SHIPMENT;C;50"},
+                         {"DS_PAY_FOR_DISTR", "DISTR_ID;PERIOD_DATE", "DS_SHIPMENT"}),
+            // A payment or deduction set against a shipment names it in DS_SHIPMENT.
             Module_Table("DS_DISTR_BONUS_DEDUCT_TBL", "DSBDED", "DS",
-                         {"DISTR_ID;C;50", "FROM_DATE;D", "NET_VAL;N"}, {"DISTR_ID;FROM_DATE"}),
+                         {"DISTR_ID;C;50", "FROM_DATE;D", "NET_VAL;N", "DS_SHIPMENT;C;50"},
+                         {"DISTR_ID;FROM_DATE", "DS_SHIPMENT"}),
             // Cheque titles: their definitions, and the titles granted and suggested per
             // distributor (months as "YYYY-MM").
             Module_Table("DS_CHIQUE_TITLE_TBL", "DSCHQT", "DS",

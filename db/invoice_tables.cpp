@@ -24,9 +24,10 @@ std::vector<T_System_Table> Invoice_Tables() {
              // invoice's due days and date.
              "ACC_CURR_RATE;N", "RELATED_DOC_ID;C;50", "DUE_DAYS;N", "DUE_DATE;D"},
             // The summaries' day counts read a day's distributors and each one's BP from
-            // the period's start by these two without touching the rows.
+            // the period's start by these two without touching the rows; a shipment's totals
+            // read its documents by DS_SHIPMENT.
             {"UNIQUE FLAG_TYPE;DOC_ID", "DISTR_ID;DOC_DATE;VOID;TOTAL_BP", "ORG_INV_ID;FLAG_TYPE",
-             "PERIOD_NO", "DOC_DATE;DISTR_ID;VOID"}),
+             "PERIOD_NO", "DOC_DATE;DISTR_ID;VOID", "DS_SHIPMENT"}),
         // The invoice lines; DOC_DATE, STORE_ID and PERIOD_NO are copied from the header.
         Module_Table("SA_INVOICES_ITEMS_TBL", "SAINVIT", "SA",
                      {"DOC_TYPE;C;10",

@@ -5,21 +5,72 @@ namespace qzv {
 std::vector<T_System_Table> Shipment_Tables() {
     return {
         // The shipments, one row per shipment number (cash shipments numbered in the same
-        // column under their prefix).
-        Module_Table("DS_SHIPMENT_TBL", "DSSHIP", "DS",
-                     {"DS_SHIPMENT;C;50", "SHIPMENT_STATUS;C;10", "SHIP_AMOUNT_INV_ID;C;50",
-                      "PAID_AMOUNT;N", "DLV_DATE;D", "SHIPMENT_DATE;D", "DISTR_ID;C;50",
-                      "ADDRESS_NOTES;C;250", "REF_NO;C;50"},
-                     {"UNIQUE DS_SHIPMENT", "DISTR_ID;SHIPMENT_DATE", "REF_NO"}),
+        // column under their prefix, DETAILED "A"; a printed shipment has DETAILED "P"). The
+        // totals, weights and weight price are kept in step with the shipment's documents.
+        Module_Table(
+            "DS_SHIPMENT_TBL", "DSSH", "DS",
+            {"DS_SHIPMENT;C;50",
+             "DOC_DATE;D",
+             "DISTR_ID;C;50",
+             "SL_LOC_ID;C;20",
+             "ANAME;C;250",
+             "LNAME;C;250",
+             "DS_SHIPMENT_TYPE;C;50",
+             "DS_SHIPMENT_COMP;C;50",
+             "DS_SHIPMENT_PLACE;C;50",
+             "DS_SHIPMENT_ZONE;C;50",
+             "DS_STATE;C;50",
+             "STORE_ID;C;20",
+             "DS_SM;C;50",
+             "SHIPMENT_STATUS;C;10",
+             "PREPARE_STATUS;C;10",
+             "VOID;L",
+             "HELD;L",
+             "INVOICES_TOTAL;N",
+             "RETURN_TOTAL;N",
+             "DEDUCT_TOTAL;N",
+             "SHIPMENT_AMOUNT;N",
+             "PAID_AMOUNT;N",
+             "SHIP_TOTAL_WEIGHT;N",
+             "ACTUAL_WEIGHT;N",
+             "GUID_WEIGHT;N",
+             "NO_OF_PACKING;N",
+             "WEIGHT_PRICE;N",
+             "SHIP_AMOUNT_INV_ID;C;50",
+             "SHIP_AMOUNT_RET_INV_ID;C;50",
+             "REF_NO;C;50",
+             "RECEIVER;C;50",
+             "BR_RECEIVER;C;50",
+             "DLV_DATE;D",
+             "AREA_NOTES;C;250",
+             "ADDRESS_NOTES;C;250",
+             "PHONE_NOTES;C;250",
+             "REQUESTER_PHONE;C;50",
+             "DETAILED;C;1"},
+            {"UNIQUE DS_SHIPMENT", "DISTR_ID;DOC_DATE", "SHIPMENT_STATUS;DOC_DATE", "REF_NO"}),
         // The headers of the shipment transaction documents, one per kind and number (the
-        // shipment's preparer is a row of its own kind under the shipment's number).
-        Module_Table("DS_SHIPMENT_TRANS_TBL", "DSSHTR", "DS",
-                     {"DS_SHIPMENT_TRANS;C;50", "TRANS_TYPE;C;50", "RECEIVER;C;50", "TRANS_DATE;D"},
-                     {"UNIQUE TRANS_TYPE;DS_SHIPMENT_TRANS", "DS_SHIPMENT_TRANS"}),
+        // shipment's preparer is a row of its own kind under the shipment's number). IS_TEMPLATE
+        // is "X" once the document is posted to the ledger.
+        Module_Table(
+            "DS_SHIPMENT_TRANS_TBL", "DSSHTR", "DS",
+            {"TRANS_TYPE;C;50", "DS_SHIPMENT_TRANS;C;50", "TRANS_DATE;D", "ANAME;C;250",
+             "LNAME;C;250", "DS_SM;C;50", "RECEIVER;C;50", "IS_TEMPLATE;C;1", "REC_OWNER;C;1"},
+            {"UNIQUE TRANS_TYPE;DS_SHIPMENT_TRANS", "TRANS_TYPE;TRANS_DATE"}),
+        // One row per shipment of a transaction document, with the header's date; the weighing
+        // keeps its scale weight and packages here, a payment the amount paid and the balance.
         Module_Table(
             "DS_SHIPMENT_TRANS_DETAIL_TBL", "DSSHTR1", "DS",
-            {"DS_SHIPMENT_TRANS;C;50", "DS_SHIPMENT;C;50", "TRANS_TYPE;C;50", "TRANS_DATE;D"},
-            {"DS_SHIPMENT;TRANS_TYPE", "DS_SHIPMENT_TRANS"}),
+            {"TRANS_TYPE;C;50", "DS_SHIPMENT_TRANS;C;50", "COUNTER;C;10", "DS_SHIPMENT;C;50",
+             "TRANS_DATE;D", "GUID_WEIGHT;N", "NO_OF_PACKING;N", "ANAME;C;250", "LNAME;C;250"},
+            {"TRANS_TYPE;DS_SHIPMENT_TRANS;COUNTER", "DS_SHIPMENT;TRANS_TYPE"}),
+        // The return invoices a shipment has taken already.
+        Module_Table("DS_SHIPMENT_RET_INV_TBL", "DSSH2", "DS",
+                     {"DS_SHIPMENT;C;50", "RET_INV_ID;C;50"},
+                     {"DS_SHIPMENT;RET_INV_ID", "RET_INV_ID"}),
+        // The payment documents of shipments (invoice headers by FLAG_TYPE and DOC_ID).
+        Module_Table("DS_SHIPMENT_PAYMENT_TBL", "DSSHPAY", "DS",
+                     {"DS_SHIPMENT;C;50", "FLAG_TYPE;C;10", "DOC_ID;C;50"},
+                     {"DS_SHIPMENT", "FLAG_TYPE;DOC_ID"}),
         // Shipment code lists: receivers (drivers) with their ledger account, places with their
         // state, store and zone, shipping companies with theirs, zones, types and states.
         Module_Table("DS_SHIPMENT_RECEIVER_TBL", "DSSHR", "DS",
@@ -52,12 +103,12 @@ std::vector<T_System_Table> Shipment_Tables() {
         // Shipping prices: per company and place (and sales location when prices are per
         // branch) a header row (COUNTER "0000", weights 0) with the default fixed and per
         // kilogram charges, and the weight bands after it; the shipping-company search joins it
-        // by company.
-        Module_Table(
-            "DS_SHIPMENT_PRICES_TBL", "DSPR", "DS",
-            {"DS_SHIPMENT_COMP;C;50", "DS_SHIPMENT_PLACE;C;50", "SL_LOC_ID;C;20", "COUNTER;C;4",
-             "FROM_WEIGHT;N", "TO_WEIGHT;N", "MIN_CHARGE;N", "SHIPMENT_VALUE;N"},
-            {"DS_SHIPMENT_COMP;DS_SHIPMENT_PLACE;SL_LOC_ID;COUNTER"})};
+        // by company. The key is no unique one: two rows may cover one weight.
+        Module_Table("DS_SHIPMENT_PRICES_TBL", "DSPR", "DS",
+                     {"DS_SHIPMENT_COMP;C;50", "DS_SHIPMENT_PLACE;C;50", "SL_LOC_ID;C;20",
+                      "COUNTER;C;4", "FROM_WEIGHT;N", "TO_WEIGHT;N", "MIN_CHARGE;N",
+                      "SHIPMENT_VALUE;N", "S_PARAM;M", "IS_TEMPLATE;L"},
+                     {"DS_SHIPMENT_COMP;DS_SHIPMENT_PLACE;SL_LOC_ID;COUNTER"})};
 }
 
 }  // namespace qzv

@@ -256,15 +256,6 @@ long double Change_Ret_Inv_Value(std::string_view session_id, std::string_view r
     return Str_To_Num(row.AsText("INV_NET_AFTER_TAX"));
 }
 
-bool Is_Shipment_Open(std::string_view session_id, std::string_view shipment_id) {
-    if (Is_Empty_Text(shipment_id)) return false;
-    O_Flds row;
-    const Text_Lines lines{"select SHIPMENT_STATUS from &DS_SHIPMENT_TBL",
-                           "where DS_SHIPMENT = " + Sql_Text_Literal(Trim_Text(shipment_id))};
-    if (Get_Sql_Rec(session_id, lines, nullptr, row) != 0) return false;
-    return Trim_Text(row.AsText("SHIPMENT_STATUS")) < "2";
-}
-
 int Update_Change_Shipment_Totals(std::string_view session_id, std::string_view shipment_id) {
     if (Is_Empty_Text(shipment_id)) return 0;
     return Update_Shipment_Totals(session_id, Trim_Text(shipment_id));

@@ -131,8 +131,6 @@ int Hold_Org_Inv_Pay(std::string_view session_id, std::string_view org_type,
 long double Change_Ret_Inv_Value(std::string_view session_id, std::string_view ret_type,
                                  std::string_view ret_id);
 
-// The shipment's SHIPMENT_STATUS is before "2"; false for an unknown shipment.
-bool Is_Shipment_Open(std::string_view session_id, std::string_view shipment_id);
 // The shipment's totals recomputed by the shipment module's routine (shipments/shipment_totals.h);
 // for an empty shipment nothing is done and 0 answered.
 int Update_Change_Shipment_Totals(std::string_view session_id, std::string_view shipment_id);

@@ -154,12 +154,6 @@ bool Shipment_Too_Late(std::string_view inv_date, std::string_view shipment_date
     return Add_Days_To_Date(inv_date, 7) < shipment_date;
 }
 
-int Ret_Source_Shipment_Status_Msg(std::string_view status) {
-    if (status == "3") return Ret_Msg_Ship_Delivered;
-    if (status == "4") return Ret_Msg_Ship_Paid;
-    return 0;
-}
-
 int Ret_Shipment_Msg(long double paid_amount, std::string_view delivery_date) {
     if (paid_amount > 0) return Ret_Msg_Ship_Paid;
     if (!Is_Empty_Text(delivery_date)) return Ret_Msg_Ship_Delivered;

@@ -96,9 +96,6 @@ int Book_Ret_On_Source(std::string_view session_id, std::string_view src_type,
 std::string Credit_Due_Date(std::string_view doc_date, int due_days);
 // An invoice whose date plus 7 days is still before the shipment's date cannot take it.
 bool Shipment_Too_Late(std::string_view inv_date, std::string_view shipment_date);
-// The credit return's refusal of its source invoice's shipment status: 3 gives 20037, 4 gives
-// 20036, any other 0.
-int Ret_Source_Shipment_Status_Msg(std::string_view status);
 // The credit return's refusal of its own shipment: paid 20036, delivered 20037, else 0.
 int Ret_Shipment_Msg(long double paid_amount, std::string_view delivery_date);
 // True when the invoice is the shipping-charge invoice of a shipment.

@@ -46,6 +46,8 @@
 #include "invoices/desktop/program_inv_form.h"
 #include "invoices/desktop/remove_orders_form.h"
 #include "shell/desktop/form_classes.h"
+#include "shipments/desktop/shipment_prices_form.h"
+#include "shipments/desktop/shipment_search_form.h"
 
 namespace qzv {
 
@@ -178,7 +180,11 @@ void Register_DS_Forms() {
 }
 
 void Register_DS_Ship_Forms() {
-    static const std::vector<T_Form_Class> classes = {};
+    static const std::vector<T_Form_Class> classes = {
+        // The shipment search and the shipping prices.
+        Form_Class<TS_DS_SHIPMENT>("TS_DS_SHIPMENT"),
+        Form_Class<TP_DS_SHIPMENT_PRICES>("TP_DS_SHIPMENT_PRICES"),
+    };
     Register_Form_Classes(classes);
 }
 

@@ -19,10 +19,15 @@ struct T_DS_Document_Dict {
     // that width numbered under the branch prefix.
     std::string_view AName = {}, LName = {}, Form_Id = {};
     int Width = 0;
-    // A stock voucher numbered within its transaction type: the key TRANS_TYPE;VOU_ID with the
-    // type as the entry's initial value and eight zero-padded digits, so that the numbers of
-    // the other vouchers of the table neither count nor shape its own.
+    // A document numbered within its kind: a stock voucher within its transaction type (the key
+    // TRANS_TYPE;VOU_ID), a shipment transaction document within its dictionary (the key
+    // TRANS_TYPE;DS_SHIPMENT_TRANS), with the kind as the entry's initial value and eight
+    // zero-padded digits, so that the numbers of the other documents of the table neither count
+    // nor shape its own.
     std::string_view Trans_Type = {};
+    // A document kept among the rows of another's table: the filter that picks its rows, and
+    // its search form.
+    std::string_view Extra_Filter = {}, Search_Id = {};
 };
 
 // The voucher number's width of a stock voucher numbered within its type.
@@ -40,14 +45,26 @@ constexpr T_DS_Document_Dict DS_Document_Dicts[] = {
      "T_DS_CHANGE_INV", 8},
     {"DS_SHIP_HELD"},
     {"DS_SHIP_UNHELD"},
-    {"DS_SHIP_WEIGHT"},
-    {"DS_SHIP_VOID"},
+    // The weighing and voiding events recorded without a form of their own.
+    {.Id = "DS_SHIP_WEIGHT",
+     .Table = "DS_SHIPMENT_TRANS_TBL",
+     .Key_Field = "TRANS_TYPE;DS_SHIPMENT_TRANS",
+     .Trans_Type = "DS_SHIP_WEIGHT"},
+    {.Id = "DS_SHIP_VOID",
+     .Table = "DS_SHIPMENT_TRANS_TBL",
+     .Key_Field = "TRANS_TYPE;DS_SHIPMENT_TRANS",
+     .Trans_Type = "DS_SHIP_VOID"},
     {"DS_PAY_FOR_DISTR", "DS_PAY_FOR_DISTR_TBL", "DS_PAY_FOR_DISTR"},
     {"DS_PAYMENT_ORDER"},
     {"DS_DISTR_DEDUCTION"},
     {"DS_CASHIER_DLV", "DS_TRANS_HEADER_TBL", "DS_TRANS_NO", "تسليم الكاشير", "Cashier Delivery",
      "T_DS_CASHIER_DLV", 12},
-    {"DS_CASH_SHIP"},
+    // The cash shipments are the shipment rows marked DETAILED "A".
+    {.Id = "DS_CASH_SHIP",
+     .Table = "DS_SHIPMENT_TBL",
+     .Key_Field = "DS_SHIPMENT",
+     .Extra_Filter = "DETAILED=\"A\"",
+     .Search_Id = "S_DS_CASH_SHIP"},
     {"DS_SHIPMENT", "DS_SHIPMENT_TBL", "DS_SHIPMENT"},
     {"DS_SHIPMENT_ADD_PACKING"},
     {"DS_SHIPMENT_DLV"},
@@ -78,6 +95,8 @@ void Add_DS_Document_Dicts(plat::Component& data_module) {
         if (entry.Table.empty()) continue;
         dict->set_master_Table_Info_Name(entry.Table);
         dict->set_Fld_Names_Arab(entry.Key_Field);
+        dict->F_Extra_Filter = std::string(entry.Extra_Filter);
+        dict->FSearch = std::string(entry.Search_Id);
         if (!entry.Trans_Type.empty()) {
             dict->Init_Value().set_AsText(entry.Trans_Type);
             dict->Format().set_Pad_Zero(Logic_True);

@@ -24,6 +24,7 @@
 #include "invoices/inv_line_kinds.h"
 #include "output/desktop/form_preprint.h"
 #include "platform/gui/class_registry.h"
+#include "shipments/shipment_reads.h"
 #include "ui/controls/buttons.h"
 #include "ui/controls/code_edits.h"
 #include "ui/controls/combo_boxes.h"
@@ -726,7 +727,7 @@ void TT_DS_CHANGE_INV::Valid_Key(O_Control* sender, T_Logic& ok) {
         Button("Return_Btn")->set_Enabled(false);
         Button("New_Btn")->set_Enabled(false);
         const std::string shipment = Ctrl_Text("DS_SHIPMENT");
-        if (!shipment.empty() && !Is_Shipment_Open(session_id(), shipment))
+        if (!shipment.empty() && !Is_Shipment_Open_By_Id(session_id(), shipment))
             Set_Button_Status("SYS_BTN_DELETE", Logic_False);
         Show_Stored_Source();
     }

@@ -11,6 +11,8 @@
 #include "data/sql_runners.h"
 #include "invoices/ds_abs_inv.h"
 #include "invoices/inv_return_rules.h"
+#include "shipments/shipment_codes.h"
+#include "shipments/shipment_reads.h"
 #include "shipments/shipment_totals.h"
 #include "ui/controls/buttons.h"
 #include "ui/controls/code_edits.h"
@@ -23,12 +25,12 @@ namespace qzv {
 
 namespace {
 
-// The shipment's row: SHIPMENT_DATE, PAID_AMOUNT, DLV_DATE, SHIPMENT_STATUS; empty when none.
+// The shipment's row: DOC_DATE, PAID_AMOUNT, DLV_DATE, SHIPMENT_STATUS; empty when none.
 void Leaf_Shipment_Row(std::string_view session_id, std::string_view shipment_id, O_Flds& row) {
     if (Is_Empty_Text(shipment_id)) return;
     Get_Sql_Rec(
         session_id,
-        Text_Lines{"Select SHIPMENT_DATE, PAID_AMOUNT, DLV_DATE, SHIPMENT_STATUS",
+        Text_Lines{"Select DOC_DATE, PAID_AMOUNT, DLV_DATE, SHIPMENT_STATUS",
                    "From &DS_SHIPMENT_TBL", "Where DS_SHIPMENT = " + Sql_Text_Literal(shipment_id)},
         nullptr, row);
 }
@@ -112,11 +114,9 @@ void TD_E_CR_INV::Design() {
         if (s->Empty_Data() == Logic_True || Is_Empty_Text(Ctrl_Text("DOC_DATE"))) return;
         O_Flds row;
         Leaf_Shipment_Row(session_id(), s->AsText(), row);
-        if (!Shipment_Too_Late(Ctrl_Text("DOC_DATE"), row.AsDate("SHIPMENT_DATE"))) return;
-        // The message has no English text: both languages show the Arabic one.
-        constexpr const char* too_late = "تاريخ الفاتورة أقدم من البوليصة بأكثر من أسبوع";
-        Show_Info_Msg(Language(), too_late, too_late);
-        ok = Logic_False;
+        if (Confirm_Inv_Date_Near_Shipment(Language(), Ctrl_Text("DOC_DATE"),
+                                           row.AsDate("DOC_DATE")) == Logic_False)
+            ok = Logic_False;
     });
     Leaf_Shipment_Totals_After(*this, false);
 }
@@ -191,15 +191,13 @@ void TD_E_RT_INV::Org_Inv_Validate(O_Control* sender, T_Logic& ok) {
     }
     TD_E_Abs_Ret_Inv::Org_Inv_Validate(sender, ok);
     if (ok == Logic_False || sender->Empty_Data() == Logic_True) return;
-    O_Flds source;
-    Get_Sql_Rec(session_id(),
-                Text_Lines{"Select DS_SHIPMENT From &AR_INV_TBL",
-                           "Where FLAG_TYPE = " + Sql_Text_Literal(F_Org_Inv_Flag_Type),
-                           "And DOC_ID = " + Sql_Text_Literal(sender->AsText())},
-                nullptr, source);
+    // The original invoice's shipment refuses the return once it is delivered or paid.
     O_Flds shipment;
-    Leaf_Shipment_Row(session_id(), source.AsText("DS_SHIPMENT"), shipment);
-    const int error = Ret_Source_Shipment_Status_Msg(shipment.AsText("SHIPMENT_STATUS"));
+    int error = 0;
+    if (Get_Invoice_Shipment(session_id(), sender->AsText(), &shipment) == 0)
+        if (const int status = Trunc_To_Int(Str_To_Num(shipment.AsText("SHIPMENT_STATUS")));
+            status > 2)
+            error = Shipment_Status_Message(status);
     if (error == 0) return;
     Show_Error_Msg(Language(), error);
     ok = Logic_False;

@@ -138,14 +138,6 @@ TEST(Ret_Rules_Test, TheCreditRulesFollowTheirDates) {
     EXPECT_FALSE(Shipment_Too_Late("2024-05-02", "2024-05-09"));
     EXPECT_FALSE(Shipment_Too_Late("2024-05-01", "2024-04-20"));
     EXPECT_FALSE(Shipment_Too_Late("2024-05-01", ""));
-    struct Status {
-        const char* status;
-        int expected;
-    };
-    for (const Status& s :
-         {Status{"3", Ret_Msg_Ship_Delivered}, Status{"4", Ret_Msg_Ship_Paid}, Status{"6", 0},
-          Status{"9", 0}, Status{"701", 0}, Status{"2", 0}, Status{"", 0}})
-        EXPECT_EQ(Ret_Source_Shipment_Status_Msg(s.status), s.expected) << s.status;
     EXPECT_EQ(Ret_Shipment_Msg(10, ""), Ret_Msg_Ship_Paid);
     EXPECT_EQ(Ret_Shipment_Msg(10, "2024-05-03"), Ret_Msg_Ship_Paid);
     EXPECT_EQ(Ret_Shipment_Msg(0, "2024-05-03"), Ret_Msg_Ship_Delivered);

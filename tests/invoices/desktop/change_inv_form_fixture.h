@@ -13,7 +13,6 @@
 #include "invoices/desktop/abs_ret_inv_form.h"
 #include "invoices/desktop/change_inv_form.h"
 #include "platform/gui/printer.h"
-#include "shipments/shipment_totals.h"
 #include "tests/invoices/desktop/abs_inv_lines_fixture.h"
 #include "tests/stock/voucher_dict_support.h"
 #include "ui/controls/buttons.h"
@@ -40,11 +39,6 @@ protected:
         Abs_Inv_Form_Test::header("CA", "17");
         change_source_line("0001", "I14", "3", "2");
         change_source_line("0002", "I105", "1", "1");
-        Set_Shipment_Totals_Routine({});
-    }
-    void TearDown() override {
-        Set_Shipment_Totals_Routine({});
-        Abs_Inv_Lines_Test::TearDown();
     }
 
     // The distributors' dictionary, for a form that shows their names.

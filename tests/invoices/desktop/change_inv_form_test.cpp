@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "platform/gui/page_control.h"
-#include "shipments/shipment_totals.h"
 #include "tests/invoices/desktop/change_inv_form_fixture.h"
 #include "tests/ui/controls/modal_run_support.h"
 #include "tests/ui/grids/grid_test_support.h"
@@ -154,30 +153,27 @@ TEST_P(Change_Inv_Form_Test, TheBagOfTheNewPart) {
 // The delete removes both invoices and vouchers and recomputes the shipment's totals; a save
 // rolled back after writing its parts leaves no numbers behind, and the next save writes anew.
 TEST_P(Change_Inv_Form_Test, DeleteRecomputesTheShipmentAndARollbackForgetsTheNumbers) {
-    std::vector<std::string> recomputed;
-    int answer = 0;
-    Set_Shipment_Totals_Routine([&](std::string_view, std::string_view shipment) {
-        recomputed.emplace_back(shipment);
-        return answer;
-    });
     insert_row("DS_SHIPMENT_TBL", {{"DS_SHIPMENT", "SH9"}, {"SHIPMENT_STATUS", "1"}});
     TT_DS_CHANGE_INV& form = typed_exchange();
     change_ctrl(form, "DS_SHIPMENT").set_AsText("SH9");
-    // The shipment's recomputation fails after the parts were written: all is rolled back.
-    answer = 1001;
+    // The shipment's recomputation fails after the parts were written (its read of the shipment
+    // types finds no table): all is rolled back.
+    const std::string types = phys("DS_SHIPMENT_TYPE_TBL");
+    outside_.execute("ALTER TABLE " + types + " RENAME TO QZV_TYPES_AWAY");
     EXPECT_NE(save(form), 0);
     for (const char* id : {"INV_RET_INV_ID", "NEW_INV_ID", "RET_ST_DOC_ID", "NEW_ST_DOC_ID"})
         EXPECT_EQ(form.Ctrl_Text(id), "") << id;
     EXPECT_EQ(count("AR_INV_TBL", "FLAG_TYPE='RC'"), 0);
-    answer = 0;
+    outside_.execute("ALTER TABLE QZV_TYPES_AWAY RENAME TO " + types);
     ASSERT_EQ(save(form), 0) << last_message();
     const std::string ret_inv = form.Ctrl_Text("INV_RET_INV_ID");
     ASSERT_FALSE(ret_inv.empty());
     EXPECT_EQ(count("AR_INV_TBL", "FLAG_TYPE='RC' AND DOC_ID=" + Sql_Text_Literal(ret_inv)), 1);
     // Only the committed save counts the return's value on the source.
     EXPECT_EQ(count("AR_INV_TBL", "FLAG_TYPE='CA' AND DOC_ID='17' AND RET_VAL=10"), 1);
+    // A stale total that only the delete's recomputation replaces.
+    outside_.execute("UPDATE " + phys("DS_SHIPMENT_TBL") + " SET INVOICES_TOTAL = 99");
     // The delete's undoing, as the delete transaction runs it after the header went.
-    recomputed.clear();
     T_Logic deleted = Logic_False;
     form.O_DEFrmProp1After_Delete(deleted);
     EXPECT_EQ(deleted, Logic_True) << last_message();
@@ -185,7 +181,7 @@ TEST_P(Change_Inv_Form_Test, DeleteRecomputesTheShipmentAndARollbackForgetsTheNu
     EXPECT_EQ(count("ST_TRANS_HEADERS_TBL", "1=1"), 0);
     EXPECT_EQ(count("AR_INV_TBL", "FLAG_TYPE='CA' AND DOC_ID='17' AND RET_VAL=0"), 1);
     EXPECT_EQ(count("SA_INVOICES_ITEMS_TBL", "DOC_TYPE='CA' AND DOC_ID='17' AND RET_QTY>0"), 0);
-    EXPECT_EQ(recomputed, std::vector<std::string>{"SH9"});
+    EXPECT_EQ(count("DS_SHIPMENT_TBL", "INVOICES_TOTAL = 99"), 0);
 }
 
 // A stored exchange typed by its id is shown as saved, with its lines and totals, and cannot be

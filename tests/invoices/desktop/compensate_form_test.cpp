@@ -16,7 +16,6 @@
 #include "core/sql_pieces.h"
 #include "invoices/change_inv_rules.h"
 #include "invoices/desktop/compensate_inv_items_form.h"
-#include "shipments/shipment_totals.h"
 #include "shipments/shipment_weights.h"
 #include "tests/invoices/desktop/abs_inv_lines_fixture.h"
 #include "tests/stock/voucher_dict_support.h"
@@ -66,7 +65,6 @@ protected:
     }
     void TearDown() override {
         Shipment_Weights_Refresher() = nullptr;
-        Set_Shipment_Totals_Routine({});
         Abs_Inv_Lines_Test::TearDown();
     }
 
@@ -311,11 +309,12 @@ TEST_P(Compensate_Form_Test, TheShipmentWeightsFollowTheSaveAndTheDelete) {
     outside_.execute("UPDATE " + phys("ST_ITEM_TBL") + " SET ITEM_WEIGHT=2 WHERE ITEM_ID='I14'");
     outside_.execute("UPDATE " + phys("ST_ITEM_TBL") + " SET ITEM_WEIGHT=1 WHERE ITEM_ID='I105'");
     Install_Shipment_Weights_Refresher();
-    std::vector<std::string> totals;
-    Set_Shipment_Totals_Routine([&](std::string_view, std::string_view shipment) {
-        totals.emplace_back(shipment);
-        return 0;
-    });
+    // The shipment's weights follow its credit invoice's (sign 1).
+    outside_.execute("UPDATE " + phys("AR_INV_TBL") + " SET VOU_SIGN = 1");
+    auto totals = [this] {
+        return comp_value("DS_SHIPMENT_TBL", "SHIP_TOTAL_WEIGHT", "DS_SHIPMENT='SH1'") + " " +
+               comp_value("DS_SHIPMENT_TBL", "ACTUAL_WEIGHT", "DS_SHIPMENT='SH1'");
+    };
     auto weights = [this] {
         return comp_value("AR_INV_TBL", "INV_WEIGHT", "DOC_ID='21'") + " " +
                comp_value("AR_INV_TBL", "INST_AMOUNT", "DOC_ID='21'");
@@ -326,11 +325,11 @@ TEST_P(Compensate_Form_Test, TheShipmentWeightsFollowTheSaveAndTheDelete) {
     comp_row(form, "CR", "21", "I105", "2", "1");
     ASSERT_EQ(form.do_Save_Form_Data(), 0) << comp_messages();
     EXPECT_EQ(weights(), "13 5");
-    EXPECT_EQ(totals, std::vector<std::string>{"SH1"});
+    EXPECT_EQ(totals(), "13 5");
     ASSERT_EQ(comp_reload(form), Logic_True) << comp_messages();
     ASSERT_EQ(form.Delete_Form_Data(), Logic_True) << comp_messages();
     EXPECT_EQ(weights(), "13 13");
-    EXPECT_EQ(totals, (std::vector<std::string>{"SH1", "SH1"}));
+    EXPECT_EQ(totals(), "13 13");
 
     ASSERT_EQ(Refresh_Shipment_Doc_Weights(sid_, "SH1", false, true), 0);
     EXPECT_EQ(comp_value("ST_TRANS_HEADERS_TBL", "LABOR", "VOU_ID='00000121'"), "13");

@@ -11,7 +11,6 @@
 #include "bonus/bonus_as_items.h"
 #include "data/sql_runners.h"
 #include "invoices/desktop/ca_inv_form.h"
-#include "shipments/shipment_totals.h"
 #include "tests/invoices/desktop/ret_inv_form_fixture.h"
 #include "ui/controls/buttons.h"
 #include "ui/forms/form_properties.h"
@@ -23,7 +22,6 @@ class Leaf_Rules_Form_Test : public Ret_Inv_Form_Test {
 protected:
     void TearDown() override {
         Set_Bonus_Payout_Routines({});
-        Set_Shipment_Totals_Routine({});
         Ret_Inv_Form_Test::TearDown();
     }
     // The bonus payable and the payment document the payouts answer.
@@ -139,19 +137,17 @@ TEST_P(Leaf_Rules_Form_Test, TheBonusPaymentDocumentIsMadeAndNamed) {
     }
 }
 
-// The credit invoice saves its due days and date. After a delete the credit invoice asks for its
-// shipment's totals only when it has one; the credit return asks even without one.
-TEST_P(Leaf_Rules_Form_Test, TheCreditLeavesSaveTheDueDateAndAskForShipmentTotals) {
+// The credit invoice saves its due days and date. After a save or a delete the credit invoice
+// recomputes its shipment's totals only when it has one; the credit return also runs without one.
+TEST_P(Leaf_Rules_Form_Test, TheCreditLeavesSaveTheDueDateAndRecomputeShipmentTotals) {
     TD_E_ABS_INV& credit = open_class("TD_E_CR_INV");
     for (const char* id : {"DUE_DAYS", "DUE_DATE"}) {
         EXPECT_EQ(credit.Ctrl(id)->Fld_Name(), id);
         EXPECT_TRUE(credit.Ctrl(id)->Saved2Disk()) << id;
     }
-    std::vector<std::string> asked;
-    Set_Shipment_Totals_Routine([&asked](std::string_view, std::string_view shipment) {
-        asked.emplace_back(shipment);
-        return 0;
-    });
+    // A stale total that only a recomputation replaces (the shipment has no documents).
+    insert_row("DS_SHIPMENT_TBL", {{"DS_SHIPMENT", "S9"}, {"INVOICES_TOTAL", "99"}});
+    auto stale = [this] { return count("DS_SHIPMENT_TBL", "INVOICES_TOTAL = 99") == 1; };
     auto deleted = [](TD_E_ABS_INV& form, const char* shipment) {
         form.set_Ctrl_Text("DS_SHIPMENT", shipment);
         T_Logic ok = Logic_True;
@@ -159,17 +155,24 @@ TEST_P(Leaf_Rules_Form_Test, TheCreditLeavesSaveTheDueDateAndAskForShipmentTotal
         return ok;
     };
     EXPECT_EQ(deleted(credit, ""), Logic_True);
-    EXPECT_TRUE(asked.empty());
+    EXPECT_TRUE(stale());
     EXPECT_EQ(deleted(credit, "S9"), Logic_True);
-    EXPECT_EQ(asked, std::vector<std::string>{"S9"});
+    EXPECT_FALSE(stale());
+    // A save does the same.
+    outside_.execute("UPDATE " + phys("DS_SHIPMENT_TBL") + " SET INVOICES_TOTAL = 99");
+    T_Logic saved = Logic_True;
+    credit.Properties()->After_Save(saved);
+    EXPECT_EQ(saved, Logic_True);
+    EXPECT_FALSE(stale());
     TD_E_ABS_INV& credit_return = open_class("TD_E_RT_INV");
     EXPECT_EQ(deleted(credit_return, ""), Logic_True);
-    EXPECT_EQ(asked, (std::vector<std::string>{"S9", ""}));
     // A failing recalculation fails the step with its message.
-    Set_Shipment_Totals_Routine([](std::string_view, std::string_view) { return 20036; });
+    const std::string types = phys("DS_SHIPMENT_TYPE_TBL");
+    outside_.execute("ALTER TABLE " + types + " RENAME TO QZV_TYPES_AWAY");
     messages_.texts.clear();
     EXPECT_EQ(deleted(credit, "S9"), Logic_False);
-    EXPECT_TRUE(messages_.last_holds("Shipment is paid"));
+    EXPECT_FALSE(messages_.texts.empty());
+    outside_.execute("ALTER TABLE QZV_TYPES_AWAY RENAME TO " + types);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, Leaf_Rules_Form_Test, ::testing::Values("sqlite", "mariadb"));

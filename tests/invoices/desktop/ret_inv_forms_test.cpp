@@ -362,7 +362,7 @@ TEST_P(Ret_Inv_Form_Test, TheCreditLeavesFollowTheirShipments) {
     credit.set_Ctrl_Text("DUE_DAYS", "30");
     dynamic_cast<TD_E_CR_INV&>(credit).Set_Due_Date();
     EXPECT_EQ(credit.Ctrl_Text("DUE_DATE"), "2024-05-31");
-    insert_row("DS_SHIPMENT_TBL", {{"DS_SHIPMENT", "S9"}, {"SHIPMENT_DATE", "2024-05-09"}});
+    insert_row("DS_SHIPMENT_TBL", {{"DS_SHIPMENT", "S9"}, {"DOC_DATE", "2024-05-09"}});
     auto shipment_ok = [&](TD_E_ABS_INV& form, const char* shipment) {
         messages_.texts.clear();
         auto& control = ctrl(form, "DS_SHIPMENT");

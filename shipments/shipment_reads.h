@@ -1,0 +1,59 @@
+// Reads and small writes around a shipment: the shipment of a credit invoice, whether a
+// shipment is open, its last payment date, the date check of an invoice against its shipment,
+// the item lists of a shipment, linking invoices to a shipment and marking it printed.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/enumerations.h"
+#include "core/text_basics.h"
+
+namespace qzv {
+
+class O_Data_Table;
+class O_Flds;
+
+// The shipment row (all its columns) of the credit invoice ("CR") `inv_id`, through the
+// invoice's DS_SHIPMENT, copied into `shipment` (cleared first; may be none): 0, or -1106 when
+// the invoice or its shipment is not found.
+int Get_Invoice_Shipment(std::string_view session_id, std::string_view inv_id, O_Flds* shipment);
+
+// Whether the shipment's status is open (before "2"); false for a blank id or a missing row.
+bool Is_Shipment_Open_By_Id(std::string_view session_id, std::string_view shipment_id);
+
+// The latest DOC_DATE of the invoice headers paying the shipment (DS_SHIPMENT_PAYMENT_TBL rows
+// of the same FLAG_TYPE and DOC_ID); "0000-00-00" without one. The read's code.
+int Get_Shipment_Last_Pay_Date(std::string_view session_id, std::string_view shipment_id,
+                               std::string& date);
+
+// '0' after an information box when the invoice date plus 7 days sorts before the shipment date
+// (the invoice is older than its shipment by more than a week), else '1'.
+T_Logic Confirm_Inv_Date_Near_Shipment(T_Language language, std::string_view inv_date,
+                                       std::string_view shipment_date);
+
+// The shipment's items into `table`: per ITEM_ID the signed stock quantity QTY and invoiced
+// quantity INV_QTY of its non-void invoices (credit ones, or cash ones with `cash` '1') and of
+// the returns dated on the shipment's date and not void-paid, plus the QTY of its sales issue
+// vouchers not marked NO_MODIFY, with the item's names (aname, LNAME), SHELF_NO, BIN_LOC,
+// ITEM_TYPE and a line's S_SERIAL; ordered by ITEM_ID. With `all_kinds` '0' only
+// stock items (ITEM_TYPE "0") are listed. The read's code.
+int Get_Shipment_All_Items(std::string_view session_id, std::string_view shipment_id, T_Logic cash,
+                           O_Data_Table& table, T_Logic all_kinds);
+// The same without the items whose quantities net to zero (only those left above 0).
+int Get_Shipment_Net_Items(std::string_view session_id, std::string_view shipment_id, T_Logic cash,
+                           O_Data_Table& table, T_Logic all_kinds);
+
+// Sets DS_SHIPMENT on the credit invoices of the list (audit columns added), all in one session
+// transaction; 0 at once for an empty list.
+int Set_Invoices_Shipment(std::string_view session_id, const std::vector<std::string>& inv_ids,
+                          std::string_view shipment_id);
+
+// DETAILED "P" on the shipment's row and a print log row in S_VALUES_TBL (DICT_ID
+// "DS_SHIPMENT_PRINT", the shipment as value and field value under a new unique field name),
+// together: in the caller's transaction when one is open (a failure then marks it to roll
+// back), else in one of its own. The first failure's code, else 0.
+int Mark_Shipment_Printed(std::string_view session_id, std::string_view shipment_id);
+
+}  // namespace qzv

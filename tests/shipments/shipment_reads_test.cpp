@@ -1,0 +1,130 @@
+// Tests of the shipment reads and small writes on both databases: the shipment of a credit
+// invoice, the open test, the date check against the shipment, the item lists of a shipment with
+// an invoice, a same-day return and an issue voucher, the invoices linked to a shipment, and the
+// printed mark inside and outside a caller's transaction.
+#include "shipments/shipment_reads.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/data_table.h"
+#include "core/field_records.h"
+#include "data/sessions.h"
+#include "tests/shipments/shipment_fixture.h"
+
+namespace qzv::test {
+namespace {
+
+class Shipment_Reads : public Shipment_Test {
+protected:
+    // "item qty inv_qty;" per row.
+    static std::string items(const O_Data_Table& table) {
+        std::string text;
+        for (int row = 0; row < table.Rows_Count(); ++row)
+            text += table.Get_Cell_AsText("ITEM_ID", row) + " " +
+                    Num_To_Text(table.Get_Cell_AsNum("QTY", row)) + " " +
+                    Num_To_Text(table.Get_Cell_AsNum("INV_QTY", row)) + ";";
+        return text;
+    }
+};
+
+TEST_P(Shipment_Reads, TheShipmentOfACreditInvoiceAndItsState) {
+    shipment("SH1", {{"SHIPMENT_STATUS", "4"}, {"REF_NO", "R1"}});
+    shipment("SH2", {{"SHIPMENT_STATUS", "1"}});
+    shipment("SH3", {{"SHIPMENT_STATUS", "701"}});
+    inv_header("CR", "1", "D02", "2026-03-10", {{"DS_SHIPMENT", "SH1"}});
+    inv_header("CA", "2", "D02", "2026-03-10", {{"DS_SHIPMENT", "SH2"}});
+    inv_header("CR", "3", "D02", "2026-03-10");
+    O_Flds row;
+    row.Add_Text_Fld("STALE", "x");
+    ASSERT_EQ(Get_Invoice_Shipment(sid_, "1", &row), 0);
+    EXPECT_EQ(row.AsText("REF_NO"), "R1");
+    EXPECT_EQ(row.Fld_Is_Exist("STALE"), nullptr);
+    EXPECT_EQ(Get_Invoice_Shipment(sid_, "2", &row), -1106);  // a cash invoice
+    EXPECT_EQ(Get_Invoice_Shipment(sid_, "3", nullptr), -1106);
+    EXPECT_EQ(Get_Invoice_Shipment(sid_, "9", nullptr), -1106);
+
+    EXPECT_FALSE(Is_Shipment_Open_By_Id(sid_, "SH1"));
+    EXPECT_TRUE(Is_Shipment_Open_By_Id(sid_, "SH2"));
+    EXPECT_FALSE(Is_Shipment_Open_By_Id(sid_, "SH3"));  // "701" sorts after "2"
+    EXPECT_FALSE(Is_Shipment_Open_By_Id(sid_, "SH9"));
+    EXPECT_FALSE(Is_Shipment_Open_By_Id(sid_, ""));
+
+    EXPECT_EQ(Confirm_Inv_Date_Near_Shipment(LATIN, "2024-01-01", "2024-01-08"), Logic_True);
+    EXPECT_TRUE(boxes_.texts.empty());
+    EXPECT_EQ(Confirm_Inv_Date_Near_Shipment(LATIN, "2024-01-01", "2024-01-09"), Logic_False);
+    EXPECT_TRUE(boxes_.last_holds("older than its shipment"));
+    EXPECT_EQ(Confirm_Inv_Date_Near_Shipment(ARABIC, "2024-01-01", "2024-01-09"), Logic_False);
+    EXPECT_TRUE(boxes_.last_holds("تاريخ الفاتورة أقدم من البوليصة بأكثر من أسبوع"));
+
+    ASSERT_EQ(Set_Invoices_Shipment(sid_, {"3", "2"}, "SH2"), 0);
+    EXPECT_EQ(count("AR_INV_TBL", "DS_SHIPMENT='SH2'"), 2);  // the cash invoice already
+    EXPECT_EQ(count("AR_INV_TBL", "DOC_ID='3' AND DS_SHIPMENT='SH2'"), 1);
+    EXPECT_EQ(Set_Invoices_Shipment(sid_, {}, "SH2"), 0);
+}
+
+// Invoice 51: I14 (3 issued of 4) and the non-stock INS; the same-day return 52: one I14 and
+// one I105; a later return 53 does not count; issue voucher V1: two I105.
+TEST_P(Shipment_Reads, TheItemsOfAShipment) {
+    shipment("SH5");
+    inv_header("CR", "51", "D02", "2026-03-10", {{"DS_SHIPMENT", "SH5"}, {"VOU_SIGN", "1"}});
+    inv_line("CR", "51", "0001", "I14", {{"QTY", "4"}, {"ST_QTY", "3"}});
+    inv_line("CR", "51", "0002", "I105", {{"QTY", "1"}, {"ST_QTY", "1"}});
+    inv_line("CR", "51", "0003", "INS", {{"QTY", "1"}, {"ST_QTY", "1"}});
+    inv_header("RD", "52", "D02", "2026-03-10", {{"DS_SHIPMENT", "SH5"}, {"VOU_SIGN", "-1"}});
+    inv_line("RD", "52", "0001", "I14", {{"QTY", "1"}, {"ST_QTY", "1"}});
+    inv_line("RD", "52", "0002", "I105", {{"QTY", "1"}, {"ST_QTY", "1"}});
+    inv_header("RD", "53", "D02", "2026-03-11", {{"DS_SHIPMENT", "SH5"}, {"VOU_SIGN", "-1"}});
+    inv_line("RD", "53", "0001", "I14", {{"QTY", "2"}, {"ST_QTY", "2"}});
+    insert_row("ST_TRANS_HEADERS_TBL",
+               {{"TRANS_TYPE", "SL_IS_SLO_O"}, {"VOU_ID", "V1"}, {"DS_SHIPMENT", "SH5"}});
+    insert_row("ST_TRANS_DETAILS_TBL", {{"TRANS_TYPE", "SL_IS_SLO_O"},
+                                        {"VOU_ID", "V1"},
+                                        {"COUNTER", "0001"},
+                                        {"ITEM_ID", "I105"},
+                                        {"QTY", "2"}});
+    O_Data_Table all, net, stock, cash;
+    ASSERT_EQ(Get_Shipment_All_Items(sid_, "SH5", '0', all, '1'), 0);
+    EXPECT_EQ(items(all), "I105 2 0;I14 2 3;INS 1 1;");
+    ASSERT_EQ(Get_Shipment_All_Items(sid_, "SH5", '0', stock, '0'), 0);
+    EXPECT_EQ(items(stock), "I105 2 0;I14 2 3;");
+    // I105 nets to nothing on the invoices and counts by the voucher alone.
+    ASSERT_EQ(Get_Shipment_Net_Items(sid_, "SH5", '0', net, '1'), 0);
+    EXPECT_EQ(items(net), "I105 2 0;I14 2 3;INS 1 1;");
+    ASSERT_EQ(Get_Shipment_All_Items(sid_, "SH5", '1', cash, '1'), 0);
+    EXPECT_EQ(items(cash), "I105 2 0;");
+}
+
+TEST_P(Shipment_Reads, MarkShipmentPrintedKeepsTheCallersTransaction) {
+    shipment("SH1");
+    shipment("SH2");
+    auto printed = [this](const char* id) {
+        return count("DS_SHIPMENT_TBL", "DS_SHIPMENT='" + std::string(id) + "' AND DETAILED='P'") ==
+                   1 &&
+               count("S_VALUES_TBL",
+                     "DICT_ID='DS_SHIPMENT_PRINT' AND DICT_VAL='" + std::string(id) + "'") == 1;
+    };
+    // Inside an open transaction it leaves the transaction open; the caller's commit keeps it.
+    Start_Session_Transaction(sid_);
+    ASSERT_EQ(Mark_Shipment_Printed(sid_, "SH1"), 0);
+    EXPECT_GT(Get_Session_Transaction_Depth(sid_), 0);
+    ASSERT_EQ(End_Session_Transaction(sid_), 0);
+    EXPECT_TRUE(printed("SH1"));
+    // Alone it commits its own.
+    ASSERT_EQ(Mark_Shipment_Printed(sid_, "SH1"), 0);
+    EXPECT_EQ(Get_Session_Transaction_Depth(sid_), 0);
+    // A failing second write undoes the first.
+    const std::string values = phys("S_VALUES_TBL");
+    outside_.execute("ALTER TABLE " + values + " RENAME TO QZV_VALUES_AWAY");
+    EXPECT_NE(Mark_Shipment_Printed(sid_, "SH2"), 0);
+    outside_.execute("ALTER TABLE QZV_VALUES_AWAY RENAME TO " + values);
+    EXPECT_EQ(count("DS_SHIPMENT_TBL", "DS_SHIPMENT='SH2' AND DETAILED='P'"), 0);
+    EXPECT_EQ(Get_Session_Transaction_Depth(sid_), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, Shipment_Reads, ::testing::Values("sqlite", "mariadb"));
+
+}  // namespace
+}  // namespace qzv::test
