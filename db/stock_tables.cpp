@@ -15,18 +15,20 @@ std::vector<T_System_Table> Stock_Tables() {
                       "ADESCR;C;250",     "LDESCR;C;250",    "POSTED;L",       "PERIOD_NO;N",
                       "PRJ_ID;C;50",      "BRANCH_ID;C;20",  "DOC_ID;C;50",    "USE_RSRV;L",
                       "TO_ST_ID;C;50",    "USER_ID;C;50",    "TO_PRJ_ID;C;50", "OTHER;N",
-                      "REC_OWNER;C;1"},
+                      "REC_OWNER;C;1",    "IS_TEMPLATE;L"},
                      {"UNIQUE TRANS_TYPE;VOU_ID", "ORG_VOU;TRNSF_TYPE", "ORG_VOU;TRANS_TYPE",
                       "DS_SHIPMENT"}),
         // Voucher lines; RATIO holds the invoice line kind (GIFT_TYPE) of a sales issue, DLV_QTY
-        // what was delivered of a reservation's line.
+        // what was delivered of a reservation's line; the voucher forms copy the header's branch
+        // and project into their lines.
         Module_Table("ST_TRANS_DETAILS_TBL", "STTRD", "ST",
                      {"TRANS_TYPE;C;20", "VOU_ID;C;50",     "COUNTER;C;10",   "ITEM_ID;C;50",
                       "STORE_ID;C;20",   "RATIO;C;10",      "PACK_UNITS;N",   "QTY;N",
                       "VOU_SIGN;N",      "ITEM_COST;N",     "TOTAL_COST;N",   "BATCH_ID;C;50",
                       "C_C_ID;C;50",     "PACKING_ID;C;50", "NEW_COST;N",     "EXP_DATE;D",
                       "QTY2;N",          "V_DISTR_ID;C;50", "ST_LOC_ID;C;50", "REL_ID;C;50",
-                      "VOU_DATE;D",      "PERIOD_NO;N",     "PRICE;N",        "DLV_QTY;N"},
+                      "VOU_DATE;D",      "PERIOD_NO;N",     "PRICE;N",        "DLV_QTY;N",
+                      "BRANCH_ID;C;20",  "PRJ_ID;C;50"},
                      // An invoice line's issued quantity is summed over the lines of its
                      // vouchers with its item: without the item in the index every invoice line
                      // reads every line of the voucher.

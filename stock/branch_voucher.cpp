@@ -19,7 +19,8 @@ void TC_ST_Branch_Vou::Design() {
     Transaction_Type->Initial_Value().set_AsText("ST_IS_STO_O");
     Transaction_Type->set_AsText("ST_IS_STO_O");
     // Every line carries the mark as well.
-    Line_Attributes->Before_Save = [this, lines_fields = Line_Attributes->Before_Save](T_Logic& ok) {
+    Line_Attributes->Before_Save = [this,
+                                    lines_fields = Line_Attributes->Before_Save](T_Logic& ok) {
         if (lines_fields) lines_fields(ok);
         Lines().Saved_Flds->Add_Text_Fld("SENT", Branch_Voucher_Mark);
     };

@@ -38,8 +38,8 @@ void Add_Voucher_Dict(plat::Component& data_module, std::string_view id, std::st
 void Add_Stock_Voucher_Dicts(plat::Component& data_module) {
     for (const T_Stock_Voucher_Kind& kind : Stock_Voucher_Kinds())
         if (!kind.Dict_Id.empty())
-            Add_Voucher_Dict(data_module, kind.Dict_Id, kind.Type, "VOU_ID", kind.AName,
-                             kind.LName, kind.Form_Id, "S_ST_VOUCH");
+            Add_Voucher_Dict(data_module, kind.Dict_Id, kind.Type, "VOU_ID", kind.AName, kind.LName,
+                             kind.Form_Id, "S_ST_VOUCH");
     // The direct-selling issue of many invoices at once: its number is kept in TO_PRJ_ID of each
     // sales voucher it writes.
     Add_Voucher_Dict(data_module, "DS_STOCK_ISSUE_MULTI", "SL_IS_SLO_O", "TO_PRJ_ID",

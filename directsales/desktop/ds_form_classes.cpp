@@ -46,6 +46,7 @@
 #include "invoices/desktop/program_inv_form.h"
 #include "invoices/desktop/remove_orders_form.h"
 #include "shell/desktop/form_classes.h"
+#include "stock/desktop/branch_receipt_form.h"
 
 namespace qzv {
 
@@ -170,6 +171,8 @@ void Register_DS_Forms() {
         Form_Class<TT_DS_CASHIER_DLV>("TT_DS_CASHIER_DLV"),
         // The compensation document.
         Form_Class<TT_DS_COMPENSATE>("TT_DS_COMPENSATE"),
+        // The stock receipt of goods another branch issued.
+        Form_Class<TT_DS_ST_Rcv_Other_branch>("TT_DS_ST_RCV_OTHER_BRANCH"),
     };
     Register_Form_Classes(classes);
     // The direct-selling search forms.
