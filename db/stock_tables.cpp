@@ -6,7 +6,8 @@ std::vector<T_System_Table> Stock_Tables() {
     return {
         // Stock vouchers and the item master.
         // Voucher headers, one per transaction type and number; a sales issue names its invoice
-        // in ORG_VOU and the invoice's type in TRNSF_TYPE.
+        // in ORG_VOU and the invoice's type in TRNSF_TYPE. A shipment finds a document's voucher
+        // by its type and number, and the vouchers it carries by DS_SHIPMENT.
         Module_Table("ST_TRANS_HEADERS_TBL", "STTRH", "ST",
                      {"TRANS_TYPE;C;20",  "VOU_ID;C;50",     "VOU_DATE;D",     "STORE_ID;C;20",
                       "CUS_VEN_ID;C;50",  "V_DISTR_ID;C;50", "ORG_VOU;C;50",   "TRNSF_TYPE;C;10",
@@ -14,16 +15,20 @@ std::vector<T_System_Table> Stock_Tables() {
                       "ADESCR;C;250",     "LDESCR;C;250",    "POSTED;L",       "PERIOD_NO;N",
                       "PRJ_ID;C;50",      "BRANCH_ID;C;20",  "DOC_ID;C;50",    "USE_RSRV;L",
                       "TO_ST_ID;C;50",    "USER_ID;C;50",    "TO_PRJ_ID;C;50", "OTHER;N",
-                      "REC_OWNER;C;1"},
-                     {"UNIQUE TRANS_TYPE;VOU_ID", "ORG_VOU;TRNSF_TYPE"}),
-        // Voucher lines; RATIO holds the invoice line kind (GIFT_TYPE) of a sales issue.
+                      "REC_OWNER;C;1",    "IS_TEMPLATE;L"},
+                     {"UNIQUE TRANS_TYPE;VOU_ID", "ORG_VOU;TRNSF_TYPE", "ORG_VOU;TRANS_TYPE",
+                      "DS_SHIPMENT"}),
+        // Voucher lines; RATIO holds the invoice line kind (GIFT_TYPE) of a sales issue, DLV_QTY
+        // what was delivered of a reservation's line; the voucher forms copy the header's branch
+        // and project into their lines.
         Module_Table("ST_TRANS_DETAILS_TBL", "STTRD", "ST",
                      {"TRANS_TYPE;C;20", "VOU_ID;C;50",     "COUNTER;C;10",   "ITEM_ID;C;50",
                       "STORE_ID;C;20",   "RATIO;C;10",      "PACK_UNITS;N",   "QTY;N",
                       "VOU_SIGN;N",      "ITEM_COST;N",     "TOTAL_COST;N",   "BATCH_ID;C;50",
                       "C_C_ID;C;50",     "PACKING_ID;C;50", "NEW_COST;N",     "EXP_DATE;D",
                       "QTY2;N",          "V_DISTR_ID;C;50", "ST_LOC_ID;C;50", "REL_ID;C;50",
-                      "VOU_DATE;D",      "PERIOD_NO;N",     "PRICE;N"},
+                      "VOU_DATE;D",      "PERIOD_NO;N",     "PRICE;N",        "DLV_QTY;N",
+                      "BRANCH_ID;C;20",  "PRJ_ID;C;50"},
                      // An invoice line's issued quantity is summed over the lines of its
                      // vouchers with its item: without the item in the index every invoice line
                      // reads every line of the voucher.
@@ -121,9 +126,10 @@ std::vector<T_System_Table> Stock_Tables() {
                       "UNIT;C;50", "SO_INV_TYPE;C;10", "UNIT_PRICE;N", "ITEM_BP;N", "ITEM_BV;N"},
                      {"DOC_ID;COUNTER", "ITEM_ID"}),
         // The stores with their names: the master table of the store list, read by the item's
-        // balance by store and batch.
+        // balance by store and batch. A store's branch is given to the vouchers of the store.
         Module_Table("ST_STORES_TBL", "STSTORES", "ST",
-                     {"STORE_ID;C;20", "ANAME;C;250", "LNAME;C;250", "S_PARAM;M", "IS_TEMPLATE;L"},
+                     {"STORE_ID;C;20", "ANAME;C;250", "LNAME;C;250", "BRANCH_ID;C;20", "S_PARAM;M",
+                      "IS_TEMPLATE;L"},
                      {"STORE_ID"}),
         // Alternative gift items.
         // The groups of gift items that may replace each other: one row per item of a group

@@ -20,15 +20,8 @@ void TC_ST_ABS_Stock_Sales_Vou::Design() {
 
 void TC_ST_ABS_Stock_Sales_Vou::C_Abstract_Stock_VoucherBefore_Save() {
     TC_ST_ABS_Stock_Vou::C_Abstract_Stock_VoucherBefore_Save();
-    const std::string type = Stock_Trans_Type_Of_Dict(Voucher_Id->Dict_Id());
+    const std::string type = Voucher_Dict_Trans_Type();
     if (!type.empty()) Transaction_Type->set_AsText(type);
-}
-
-void TC_ST_ABS_Stock_Sales_Vou::set_voucher_dict(std::string_view dict_id) {
-    Voucher_Id->set_Dict_Id(dict_id);
-    Dict_Id = std::string(dict_id);
-    Voucher_Id->Load_From_Dict(get_dict(dict_id));
-    Transaction_Type->set_AsText(Stock_Trans_Type_Of_Dict(dict_id));
 }
 
 }  // namespace qzv

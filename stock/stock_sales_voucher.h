@@ -19,9 +19,10 @@ protected:
     void C_Abstract_Stock_VoucherBefore_Save() override;
 
 public:
-    // Binds the voucher to a sales number dictionary: the voucher number's and the object's
-    // dictionary, the number's settings, and the dictionary's transaction type.
-    void set_voucher_dict(std::string_view dict_id = "ST_OUT_SAL_VOU_ID");
+    // Binds the voucher to a sales number dictionary, the sales issue's unless told.
+    void set_voucher_dict(std::string_view dict_id = "ST_OUT_SAL_VOU_ID") {
+        TC_ST_ABS_Stock_Vou::set_voucher_dict(dict_id);
+    }
 };
 
 }  // namespace qzv

@@ -5,47 +5,58 @@
 
 #include "core/basic_sessions.h"
 #include "core/numbers.h"
+#include "core/text_basics.h"
 #include "data/companies.h"
 #include "data/fiscal_periods.h"
+#include "data/record_reads.h"
 #include "dictionary/detail_objects.h"
+#include "dictionary/dictionary_entries.h"
 
 namespace qzv {
 
 namespace {
 
-struct T_Stock_Trans_Type {
-    std::string_view Type;
-    int No;
-    std::string_view Dict_Id;
-};
-
-// The types by number; 14 is unassigned.
-constexpr std::array<T_Stock_Trans_Type, 19> Stock_Trans_Types = {{
-    {"ST_RC_STI_I", 1, "ST_IN_ST_VOU_ID"},
-    {"ST_IS_STO_O", 2, "ST_OUT_ST_VOU_ID"},
-    {"SL_RC_SLI_I", 3, "ST_IN_SAL_VOU_ID"},
-    {"SL_IS_SLO_O", 4, "ST_OUT_SAL_VOU_ID"},
-    {"PU_RC_PUI_I", 5, "ST_IN_PUR_VOU_ID"},
-    {"PU_IS_PUO_O", 6, "ST_OUT_PUR_VOU_ID"},
-    {"ST_RS_RSO_O", 7, "ST_RES_VOU_ID"},
-    {"ST_RS_DRI_I", 8, "ST_CNCL_RES_VOU_ID"},
-    {"ST_DA_DMG_O", 9, "ST_DAM_VOU_ID"},
-    {"ST_DA_RTD_I", 10, "ST_RET_DAM_VOU_ID"},
-    {"ST_DA_RMD_O", 11, "ST_REM_DAM_VOU_ID"},
-    {"ST_AD_INV_I", 12, "ST_ADJ_INV_VOU_ID"},
-    {"ST_AD_ADJ_I", 13, "ST_ADJ_VOU_ID"},
-    {"ST_AS_ASM_I", 15, "ST_ASS_IN_VOU_ID"},
-    {"ST_AS_ASM_O", 16, "ST_ASS_VOU_ID"},
-    {"ST_TR_TRI_I", 17, "ST_IN_TRNSF_VOU_ID"},
-    {"ST_TR_TRO_O", 18, "ST_OUT_TRNSF_VOU_ID"},
-    {"ST_RECOST", 19, "ST_RECOST_VOU_ID"},
-    {"NV", 20, ""},
+// The types by number; 14 is unassigned. "NV" has no voucher of its own.
+constexpr std::array<T_Stock_Voucher_Kind, 19> Stock_Trans_Types = {{
+    {"ST_RC_STI_I", 1, "ST_IN_ST_VOU_ID", "سند استلام مخزني", "Stock Receive Voucher",
+     "T_ST_STOCK_RECEIVE"},
+    {"ST_IS_STO_O", 2, "ST_OUT_ST_VOU_ID", "سند صرف مخزني", "Stock Issue Voucher ",
+     "T_ST_STOCK_ISSUE"},
+    {"SL_RC_SLI_I", 3, "ST_IN_SAL_VOU_ID", "سند مرتجع مبيعات", "Return Sales Voucher",
+     "T_ST_SALES_RECEIVE"},
+    {"SL_IS_SLO_O", 4, "ST_OUT_SAL_VOU_ID", "سند صرف مبيعات", "Sales Voucher", "T_ST_SALES_ISSUE"},
+    {"PU_RC_PUI_I", 5, "ST_IN_PUR_VOU_ID", "سند استلام مشتريات", "Purchase Receive Voucher",
+     "T_ST_PURCHASE_RECEIVE"},
+    {"PU_IS_PUO_O", 6, "ST_OUT_PUR_VOU_ID", "سند مرتجع مشتريات", "Return Purchase Voucher ",
+     "T_ST_PURCHASE_ISSUE"},
+    {"ST_RS_RSO_O", 7, "ST_RES_VOU_ID", "سند حجز", "Reservation Voucher", "T_ST_RESERVATION"},
+    {"ST_RS_DRI_I", 8, "ST_CNCL_RES_VOU_ID", "سند إلغاء حجز", "Cancel  Reservation Voucher",
+     "T_ST_CANCEL_RESERVATION"},
+    {"ST_DA_DMG_O", 9, "ST_DAM_VOU_ID", "سند تالف", "Damage Voucher", "T_ST_DAMAGE"},
+    {"ST_DA_RTD_I", 10, "ST_RET_DAM_VOU_ID", "سند مرتجع تالف", "Returned Damage Voucher",
+     "T_ST_RET_DAMAGE"},
+    {"ST_DA_RMD_O", 11, "ST_REM_DAM_VOU_ID", "سند إعدام تالف", "Remove Damage Voucher",
+     "T_ST_REMOVE_DAMAGE"},
+    {"ST_AD_INV_I", 12, "ST_ADJ_INV_VOU_ID", "سند تسوية جرد", "Adjustment Inventory Id", ""},
+    {"ST_AD_ADJ_I", 13, "ST_ADJ_VOU_ID", "سند تسوية", "Adjustment Voucher", "T_ST_ADJUSTMENT"},
+    {"ST_AS_ASM_I", 15, "ST_ASS_IN_VOU_ID", "سند استلام تجميع داخلي",
+     "Internal Receive Assemply Voucher", ""},
+    {"ST_AS_ASM_O", 16, "ST_ASS_VOU_ID", "سند تجميع داخلي", "Internal Assemply Voucher",
+     "T_ST_ASSEMBLY"},
+    {"ST_TR_TRI_I", 17, "ST_IN_TRNSF_VOU_ID", "سند استلام تحويل", "Transfer Receive Voucher",
+     "T_ST_TRANSFER_RECEIVE"},
+    {"ST_TR_TRO_O", 18, "ST_OUT_TRNSF_VOU_ID", "سند صرف تحويل", "Transfer Issue Voucher",
+     "T_ST_TRANSFER_ISSUE"},
+    {"ST_RECOST", 19, "ST_RECOST_VOU_ID", "سند إعادة تكلفة", "Recost Voucher", "T_ST_RECOST"},
+    {"NV", 20, "", "", "", ""},
 }};
 
 }  // namespace
 
+std::span<const T_Stock_Voucher_Kind> Stock_Voucher_Kinds() { return Stock_Trans_Types; }
+
 int Stock_Trans_Type_No(std::string_view trans_type) {
-    for (const T_Stock_Trans_Type& type : Stock_Trans_Types)
+    for (const T_Stock_Voucher_Kind& type : Stock_Trans_Types)
         if (type.Type == trans_type) return type.No;
     return 0;
 }
@@ -80,7 +91,7 @@ int Stock_Trans_Sign(std::string_view trans_type) {
 }
 
 std::string Stock_Trans_Type_Of_Dict(std::string_view dict_id) {
-    for (const T_Stock_Trans_Type& type : Stock_Trans_Types)
+    for (const T_Stock_Voucher_Kind& type : Stock_Trans_Types)
         if (!type.Dict_Id.empty() && type.Dict_Id == dict_id) return std::string(type.Type);
     return {};
 }
@@ -135,6 +146,9 @@ void TC_ST_ABS_Stock_Vou::Design() {
     Descr_AProp = Get_Prop("ADescr");
     Descr_LProp = Get_Prop("LDescr");
     Store_Id = Get_Prop("Store_Id");
+    Branch_Id = Get_Prop("Branch_Id");
+    if (auto* store = dynamic_cast<O_Property*>(Store_Id))
+        store->set_OnChange([this](Object*) { Store_IdChange(); });
     Weight_Prop = Get_Prop("LABOR");
 
     auto* attrs = plat::Make<O_Detailed_Attributes>(this);
@@ -212,6 +226,33 @@ void TC_ST_ABS_Stock_Vou::C_Abstract_Stock_VoucherBefore_Save() {
         total += line_total;
     }
     Get_Prop("Voucher_Total_Cost")->set_AsNum(total);
+}
+
+std::string TC_ST_ABS_Stock_Vou::Voucher_Dict_Trans_Type() const {
+    const std::string dict_id = Voucher_Id->Dict_Id();
+    if (const O_Dict* dict = get_dict(dict_id))
+        if (std::string type = Trim_Text(dict->Init_Value().AsText()); !type.empty()) return type;
+    return Stock_Trans_Type_Of_Dict(dict_id);
+}
+
+void TC_ST_ABS_Stock_Vou::set_voucher_dict(std::string_view dict_id) {
+    Voucher_Id->set_Dict_Id(dict_id);
+    Dict_Id = std::string(dict_id);
+    Voucher_Id->Load_From_Dict(get_dict(dict_id));
+    // The type as the initial value too: emptying the voucher for another keeps the binding.
+    const std::string type = Voucher_Dict_Trans_Type();
+    Transaction_Type->Initial_Value().set_AsText(type);
+    Transaction_Type->set_AsText(type);
+}
+
+void TC_ST_ABS_Stock_Vou::Store_IdChange() {
+    const std::string store = Trim_Text(Store_Id->AsText());
+    if (store.empty()) return;
+    O_Flds keys, row;
+    keys.Add_Text_Fld("STORE_ID", store);
+    if (Get_Rec(session_id(), "ST_STORES_TBL", &keys, "BRANCH_ID", "", row) != 0) return;
+    if (std::string branch = Trim_Text(row.get_text("BRANCH_ID")); !branch.empty())
+        Branch_Id->set_AsText(branch);
 }
 
 int TC_ST_ABS_Stock_Vou::Save2Disk() {

@@ -5,6 +5,7 @@
 // store, date and period. The kinds of voucher (sales, stock out) derive from it.
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -13,6 +14,18 @@
 namespace qzv {
 
 // ---- Transaction types
+// One transaction type: its number, the dictionary that numbers its vouchers over
+// TRANS_TYPE;VOU_ID (empty for "NV", which has no voucher of its own), the voucher's names and
+// the form that enters it (empty for none).
+struct T_Stock_Voucher_Kind {
+    std::string_view Type;
+    int No;
+    std::string_view Dict_Id;
+    std::string_view AName, LName;
+    std::string_view Form_Id;
+};
+// The types in the order of their numbers.
+std::span<const T_Stock_Voucher_Kind> Stock_Voucher_Kinds();
 // The number of a transaction type ("ST_RC_STI_I" 1 ... "NV" 20); 0 for any other text.
 int Stock_Trans_Type_No(std::string_view trans_type);
 // The sign of a type number: +1 for a receipt, -1 for an issue, 0 for a type that moves no
@@ -33,6 +46,9 @@ protected:
     // The before-save steps: period and user of the voucher, the lines numbered, their packing
     // units (0 becomes 1), new and total cost, and the voucher's total cost. Never refuses.
     virtual void C_Abstract_Stock_VoucherBefore_Save();
+    // The type the voucher's number dictionary gives: its initial value, else the type the
+    // table pairs with the dictionary.
+    std::string Voucher_Dict_Trans_Type() const;
 
 public:
     // The construction, then Allow_Save_Empty_details and Posted '0'.
@@ -40,6 +56,13 @@ public:
     // Writes header and lines together; a voucher without lines is not written (0, and the
     // number stays empty) unless Allow_Save_Empty_details is '1'.
     int Save2Disk() override;
+
+    // Binds the voucher to a number dictionary: the voucher number's and the object's
+    // dictionary, the number's settings, and the transaction type the dictionary gives.
+    void set_voucher_dict(std::string_view dict_id);
+    // The store's change: a store whose row names a branch gives the voucher that branch; a
+    // store with a blank branch leaves the voucher's branch as it is.
+    void Store_IdChange();
 
     O_Abs_Detail_Class& Lines() const { return *Detail_By_Id("Detailed_Attributes"); }
     // Appends a line of the item and quantity; the row number.
@@ -53,6 +76,7 @@ public:
     O_Abs_Property* Transaction_Type = nullptr;  // not owned
     O_Abs_Property* Voucher_Id = nullptr;        // not owned
     O_Abs_Property* Store_Id = nullptr;          // not owned
+    O_Abs_Property* Branch_Id = nullptr;         // not owned
 
 protected:
     O_Detailed_Attributes* Line_Attributes = nullptr;  // not owned

@@ -48,6 +48,7 @@
 #include "shell/desktop/form_classes.h"
 #include "shipments/desktop/shipment_prices_form.h"
 #include "shipments/desktop/shipment_search_form.h"
+#include "stock/desktop/branch_receipt_form.h"
 
 namespace qzv {
 
@@ -172,6 +173,8 @@ void Register_DS_Forms() {
         Form_Class<TT_DS_CASHIER_DLV>("TT_DS_CASHIER_DLV"),
         // The compensation document.
         Form_Class<TT_DS_COMPENSATE>("TT_DS_COMPENSATE"),
+        // The stock receipt of goods another branch issued.
+        Form_Class<TT_DS_ST_Rcv_Other_branch>("TT_DS_ST_RCV_OTHER_BRANCH"),
     };
     Register_Form_Classes(classes);
     // The direct-selling search forms.

@@ -6,6 +6,7 @@
 
 #include "dictionary/dictionary_entries.h"
 #include "invoices/ds_abs_inv.h"
+#include "stock/stock_voucher_dicts.h"
 
 namespace qzv {
 
@@ -19,27 +20,22 @@ struct T_DS_Document_Dict {
     // that width numbered under the branch prefix.
     std::string_view AName = {}, LName = {}, Form_Id = {};
     int Width = 0;
-    // A document numbered within its kind: a stock voucher within its transaction type (the key
-    // TRANS_TYPE;VOU_ID), a shipment transaction document within its dictionary (the key
-    // TRANS_TYPE;DS_SHIPMENT_TRANS), with the kind as the entry's initial value and eight
-    // zero-padded digits, so that the numbers of the other documents of the table neither count
-    // nor shape its own.
+    // A document numbered within its kind: a shipment transaction document within its
+    // dictionary (the key TRANS_TYPE;DS_SHIPMENT_TRANS), with the kind as the entry's initial
+    // value and eight zero-padded digits, so that the numbers of the other documents of the
+    // table neither count nor shape its own.
     std::string_view Trans_Type = {};
     // A document kept among the rows of another's table: the filter that picks its rows, and
     // its search form.
     std::string_view Extra_Filter = {}, Search_Id = {};
 };
 
-// The voucher number's width of a stock voucher numbered within its type.
-constexpr int Stock_Voucher_Width = 8;
+// The number's width of a document numbered within its kind.
+constexpr int Typed_Document_Width = 8;
 
 // The documents whose tables are not declared yet carry only their numbering; their forms give
 // them their table.
 constexpr T_DS_Document_Dict DS_Document_Dicts[] = {
-    {"ST_IN_SAL_VOU_ID", "ST_TRANS_HEADERS_TBL", "VOU_ID"},
-    {"ST_IN_ST_VOU_ID", "ST_TRANS_HEADERS_TBL", "VOU_ID"},
-    {"ST_OUT_ST_VOU_ID", "ST_TRANS_HEADERS_TBL", "VOU_ID"},
-    {"ST_OUT_SAL_VOU_ID", "ST_TRANS_HEADERS_TBL", "VOU_ID"},
     {"DS_DISTR_OFFER"},
     {"DS_CHANGE_INV", "DS_CHANGE_INV_TBL", "DS_CHANGE_INV", "مستند إستبدال", "Change Inv.",
      "T_DS_CHANGE_INV", 8},
@@ -69,22 +65,18 @@ constexpr T_DS_Document_Dict DS_Document_Dicts[] = {
     {"DS_SHIPMENT_ADD_PACKING"},
     {"DS_SHIPMENT_DLV"},
     {"DS_SHIPMENT_RET_DLV"},
-    {"DS_STOCK_ISSUE_MULTI"},
     {"SA_SA_ORDER", "SA_SALES_ORDER_HEADER_TBL", "DOC_ID"},
     {"DS_CHANGE_SPONSOR_REQUEST", "DS_CHANGE_SPONSOR_REQUEST_TBL", "DS_CHANGE_SPONSOR_REQUEST",
      "مستند طلب تغيير راعي", "Change spomsor request", "T_DS_CHANGE_SPONSOR_REQUEST", 12},
-    // The compensation document and the damage voucher its save writes.
+    // The compensation document (its damage voucher is numbered with the stock vouchers).
     {"DS_COMPENSATE", "DS_COMPENSATE_TBL", "DS_COMPENSATE", "مستند التعويض", "Compensate Doc",
      "T_DS_COMPENSATE", 10},
-    {.Id = "ST_DAM_VOU_ID",
-     .Table = "ST_TRANS_HEADERS_TBL",
-     .Key_Field = "TRANS_TYPE;VOU_ID",
-     .Trans_Type = "ST_DA_DMG_O"},
 };
 
 }  // namespace
 
 void Add_DS_Document_Dicts(plat::Component& data_module) {
+    Add_Stock_Voucher_Dicts(data_module);
     // The payment receipts are numbered in the invoices' table.
     Set_Invoice_Dict(*plat::Make<O_Dict>(&data_module), "AR_PAYMENT_RECEIPT");
     for (const T_DS_Document_Dict& entry : DS_Document_Dicts) {
@@ -101,7 +93,7 @@ void Add_DS_Document_Dicts(plat::Component& data_module) {
             dict->Init_Value().set_AsText(entry.Trans_Type);
             dict->Format().set_Pad_Zero(Logic_True);
             dict->Format().Levels().Clear();
-            dict->Format().Levels().Put(1, Stock_Voucher_Width);
+            dict->Format().Levels().Put(1, Typed_Document_Width);
             continue;
         }
         if (entry.Width == 0) continue;

@@ -37,6 +37,8 @@ constexpr T_Module_Message Stock_Messages[] = {
     {25, "يجب إدخال صنف مركب .. برجاء المراجعة", "Item Must Be Item Set ... Please Check."},
     // Return invoices.
     {135, "كمية خطأ", "Error in Qty"},
+    // Stock vouchers.
+    {18, "لايمكن ترك جدول الأصناف خاليا", "Items Grid Should not be empty"},
 };
 
 // The sales module's messages (1200 + n).
