@@ -152,7 +152,7 @@ std::vector<T_System_Table> DS_Kernel_Tables() {
              "DS_BANK;C;20", "TAX_STATUS;C;20", "DISTR_EXTRA_STATUS;C;20"},
             {"DISTR_ID"}),
         Module_Table("DS_DISTR_TYPE_TBL", "DSDTYP", "DS",
-                     {"DISTR_TYPE_ID;C;20", "ANAME;C;250", "LNAME;C;250", "IS_DIRECTOR;L",
+                     {"DISTR_TYPE_ID;C;20", "ANAME;C;250", "LNAME;C;250", "HELD;L", "IS_DIRECTOR;L",
                       "DISTR_LEVEL;N", "QUAL_GRP_ID;C;20", "BONUS_GRP_ID;C;40", "DIR_RATIO;N",
                       "GOLD_RATIO;N", "SAPHIRE_RATIO;N", "DIAMOND_RATIO;N", "FIXED_BONUS_AMOUNT;N",
                       "S_PARAM;M", "IS_TEMPLATE;L"},
