@@ -11,8 +11,8 @@ namespace qzv {
 namespace {
 
 // The ids of the table's rows not held, in the order given.
-int Read_Plan_Ids(std::string_view session_id, std::string_view table, std::string_view id_column, std::string_view order,
-                  O_Data_Table& rows) {
+int Read_Plan_Ids(std::string_view session_id, std::string_view table, std::string_view id_column,
+                  std::string_view order, O_Data_Table& rows) {
     const Text_Lines lines{"Select " + std::string(id_column), "From &" + std::string(table),
                            "Where " + Plan_Not_Held_Condition(), "Order By " + std::string(order)};
     return Sql_Lines_To_Data_Table(session_id, lines, rows);
@@ -46,7 +46,8 @@ template <class T_Entry>
 int C_DS_Keyed_Plan_Cache<T_Entry>::Load() {
     this->Clear();
     O_Data_Table rows;
-    if (const int result = Read_Plan_Ids(this->session_id, Table(), Id_Column(), Id_Column(), rows); result != 0)
+    if (const int result = Read_Plan_Ids(this->session_id, Table(), Id_Column(), Id_Column(), rows);
+        result != 0)
         return result;
     for (int row = 0; row < rows.Rows_Count(); ++row)
         Load_Entry(rows.Get_Cell_AsText(std::string(Id_Column()), row));
@@ -67,7 +68,8 @@ TC_DS_Distr_Type* C_DS_Distr_Types::Get_Distr_By_Id(std::string_view id) const {
 int C_DS_Distr_Types::Load() {
     Clear();
     O_Data_Table rows;
-    if (const int result = Read_Plan_Ids(session_id, "DS_DISTR_TYPE_TBL", "DISTR_TYPE_ID", "DISTR_LEVEL", rows);
+    if (const int result =
+            Read_Plan_Ids(session_id, "DS_DISTR_TYPE_TBL", "DISTR_TYPE_ID", "DISTR_LEVEL", rows);
         result != 0)
         return result;
     for (int row = 0; row < rows.Rows_Count(); ++row) {

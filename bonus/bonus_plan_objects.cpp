@@ -11,9 +11,9 @@ namespace qzv {
 namespace {
 
 constexpr T_Offer_Prop Qual_Unit_Props[] = {
-    {"QUAL_UNIT_ID", PROPERTY_ID}, {"ANAME", PROPERTY_TEXT},  {"LNAME", PROPERTY_TEXT},
+    {"QUAL_UNIT_ID", PROPERTY_ID}, {"ANAME", PROPERTY_TEXT},    {"LNAME", PROPERTY_TEXT},
     {"HELD", PROPERTY_LOGIC},      {"QUAL_CAT", PROPERTY_TEXT}, {"AMOUNT", PROPERTY_NUM},
-    {"MIN_BP", PROPERTY_NUM},      {"MAX_BP", PROPERTY_NUM},  {"GRP_COUNT", PROPERTY_NUM}};
+    {"MIN_BP", PROPERTY_NUM},      {"MAX_BP", PROPERTY_NUM},    {"GRP_COUNT", PROPERTY_NUM}};
 
 constexpr T_Offer_Prop Qual_Grp_Props[] = {{"QUAL_GRP_ID", PROPERTY_ID},
                                            {"ANAME", PROPERTY_TEXT},
@@ -22,10 +22,12 @@ constexpr T_Offer_Prop Qual_Grp_Props[] = {{"QUAL_GRP_ID", PROPERTY_ID},
                                            {"QUAL_CAT", PROPERTY_TEXT}};
 
 constexpr T_Offer_Prop Bonus_Unit_Props[] = {
-    {"BONUS_UNIT_ID", PROPERTY_ID},   {"ANAME", PROPERTY_TEXT},         {"LNAME", PROPERTY_TEXT},
-    {"HELD", PROPERTY_LOGIC},         {"BONUS_CAT", PROPERTY_TEXT},     {"AMOUNT", PROPERTY_NUM},
-    {"FOR_LEVEL", PROPERTY_NUM},      {"MERSH_UNIT_ID", PROPERTY_TEXT}, {"BONUS_FROM", PROPERTY_TEXT},
-    {"BONUS_SCOPE", PROPERTY_TEXT},   {"DISTRIBUTE_TYPE", PROPERTY_TEXT}};
+    {"BONUS_UNIT_ID", PROPERTY_ID},    {"ANAME", PROPERTY_TEXT},
+    {"LNAME", PROPERTY_TEXT},          {"HELD", PROPERTY_LOGIC},
+    {"BONUS_CAT", PROPERTY_TEXT},      {"AMOUNT", PROPERTY_NUM},
+    {"FOR_LEVEL", PROPERTY_NUM},       {"MERSH_UNIT_ID", PROPERTY_TEXT},
+    {"BONUS_FROM", PROPERTY_TEXT},     {"BONUS_SCOPE", PROPERTY_TEXT},
+    {"DISTRIBUTE_TYPE", PROPERTY_TEXT}};
 
 constexpr T_Offer_Prop Bonus_Grp_Props[] = {{"BONUS_GRP_ID", PROPERTY_ID},
                                             {"ANAME", PROPERTY_TEXT},
@@ -33,14 +35,19 @@ constexpr T_Offer_Prop Bonus_Grp_Props[] = {{"BONUS_GRP_ID", PROPERTY_ID},
                                             {"HELD", PROPERTY_LOGIC},
                                             {"BONUS_CAT", PROPERTY_TEXT}};
 
-constexpr T_Offer_Prop Distr_Type_Props[] = {
-    {"DISTR_TYPE_ID", PROPERTY_ID},     {"ANAME", PROPERTY_TEXT},
-    {"LNAME", PROPERTY_TEXT},           {"HELD", PROPERTY_LOGIC},
-    {"IS_DIRECTOR", PROPERTY_LOGIC},    {"DISTR_LEVEL", PROPERTY_NUM},
-    {"QUAL_GRP_ID", PROPERTY_TEXT},     {"BONUS_GRP_ID", PROPERTY_TEXT},
-    {"DIR_RATIO", PROPERTY_NUM},        {"GOLD_RATIO", PROPERTY_NUM},
-    {"SAPHIRE_RATIO", PROPERTY_NUM},    {"DIAMOND_RATIO", PROPERTY_NUM},
-    {"FIXED_BONUS_AMOUNT", PROPERTY_NUM}};
+constexpr T_Offer_Prop Distr_Type_Props[] = {{"DISTR_TYPE_ID", PROPERTY_ID},
+                                             {"ANAME", PROPERTY_TEXT},
+                                             {"LNAME", PROPERTY_TEXT},
+                                             {"HELD", PROPERTY_LOGIC},
+                                             {"IS_DIRECTOR", PROPERTY_LOGIC},
+                                             {"DISTR_LEVEL", PROPERTY_NUM},
+                                             {"QUAL_GRP_ID", PROPERTY_TEXT},
+                                             {"BONUS_GRP_ID", PROPERTY_TEXT},
+                                             {"DIR_RATIO", PROPERTY_NUM},
+                                             {"GOLD_RATIO", PROPERTY_NUM},
+                                             {"SAPHIRE_RATIO", PROPERTY_NUM},
+                                             {"DIAMOND_RATIO", PROPERTY_NUM},
+                                             {"FIXED_BONUS_AMOUNT", PROPERTY_NUM}};
 
 // A detail of the object in the table, numbered by its COUNTER column, with the columns given
 // (each bound to the column of its name).
@@ -99,21 +106,29 @@ T_Logic TC_DS_CATALOGS_DISCOUNT::Disk2Class_By_Key() {
     return Bands_Detailed().Disk2Class_By_Flds(nullptr);
 }
 
+long double Catalog_Band_Discount(const std::vector<T_Catalog_Band>& bands, long double amount,
+                                  long double ratio) {
+    for (const T_Catalog_Band& band : bands)
+        if (band.Ratio == ratio && band.From <= band.To && band.From <= amount && amount <= band.To)
+            return band.Discount;
+    return 0;
+}
+
+std::vector<T_Catalog_Band> TC_DS_CATALOGS_DISCOUNT::Bands() const {
+    const O_Abs_Detail_Class& rows = Bands_Detailed();
+    std::vector<T_Catalog_Band> bands;
+    for (int row = 0; row < rows.Rows_Count(); ++row)
+        bands.push_back({rows.Get_Col("BONUS_RATIO")->Get_AsNum(row),
+                         rows.Get_Col("FROM_AMOUNT")->Get_AsNum(row),
+                         rows.Get_Col("TO_AMOUNT")->Get_AsNum(row),
+                         rows.Get_Col("CATALOG_PRICE")->Get_AsNum(row) *
+                             rows.Get_Col("CATALOG_COUNT")->Get_AsNum(row)});
+    return bands;
+}
+
 long double TC_DS_CATALOGS_DISCOUNT::get_catalog_discount(long double amount,
                                                           long double ratio) const {
-    const O_Abs_Detail_Class& bands = Bands_Detailed();
-    const O_Detail_Property* band_ratio = bands.Get_Col("BONUS_RATIO");
-    const O_Detail_Property* from = bands.Get_Col("FROM_AMOUNT");
-    const O_Detail_Property* to = bands.Get_Col("TO_AMOUNT");
-    for (int row = 0; row < bands.Rows_Count(); ++row) {
-        if (band_ratio->Get_AsNum(row) != ratio) continue;
-        const long double low = from->Get_AsNum(row);
-        const long double high = to->Get_AsNum(row);
-        if (low <= high && low <= amount && amount <= high)
-            return bands.Get_Col("CATALOG_PRICE")->Get_AsNum(row) *
-                   bands.Get_Col("CATALOG_COUNT")->Get_AsNum(row);
-    }
-    return 0;
+    return Catalog_Band_Discount(Bands(), amount, ratio);
 }
 
 }  // namespace qzv

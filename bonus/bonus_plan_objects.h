@@ -5,10 +5,22 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 #include "dictionary/master_objects.h"
 
 namespace qzv {
+
+// A catalogs discount band: the PD ratio it applies to, its range of net bonus and its discount
+// (CATALOG_PRICE x CATALOG_COUNT).
+struct T_Catalog_Band {
+    long double Ratio = 0, From = 0, To = 0, Discount = 0;
+};
+
+// The discount of the first band of exactly the ratio whose range (both ends, From <= To) holds
+// the amount; 0 when none fits.
+long double Catalog_Band_Discount(const std::vector<T_Catalog_Band>& bands, long double amount,
+                                  long double ratio);
 
 // A qualification unit: what is measured (QUAL_CAT 0 to 5), its band (MIN_BP to MAX_BP), the
 // amount that gives ratio 1 and the separated sons it needs (GRP_COUNT).
@@ -70,6 +82,8 @@ public:
     // CATALOG_PRICE x CATALOG_COUNT of the first band of exactly the ratio whose range (both
     // ends, FROM_AMOUNT <= TO_AMOUNT) holds the amount; 0 when none fits.
     long double get_catalog_discount(long double amount, long double ratio) const;
+    // The bands in their order.
+    std::vector<T_Catalog_Band> Bands() const;
 
     O_Abs_Detail_Class& Bands_Detailed() const { return *Detail_By_Id("Bands_Detailed"); }
 };

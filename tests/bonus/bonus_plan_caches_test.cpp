@@ -71,9 +71,9 @@ TEST_P(Bonus_Plan_Caches, DistributorTypesComeLowestRankFirstWithTheirMonthRows)
     insert_row("DS_DISTR_TYPE_TBL",
                {{"DISTR_TYPE_ID", "DR"}, {"DISTR_LEVEL", "2"}, {"DIR_RATIO", "5"}});
     insert_row("DS_DISTR_TYPE_TBL", {{"DISTR_TYPE_ID", "HX"}, {"DISTR_LEVEL", "1"}, {"HELD", "1"}});
-    insert_row("DS_DISTR_TYPE_DETAIL_TBL",
-               {{"DISTR_TYPE_ID", "DR"}, {"COUNTER", "1"}, {"FOR_MONTHES", "2"},
-                {"FROM_MONTHES", "3"}});
+    insert_row(
+        "DS_DISTR_TYPE_DETAIL_TBL",
+        {{"DISTR_TYPE_ID", "DR"}, {"COUNTER", "1"}, {"FOR_MONTHES", "2"}, {"FROM_MONTHES", "3"}});
     C_DS_Distr_Types types(sid_);
     ASSERT_EQ(types.Load(), 0);
     ASSERT_EQ(types.GetCount(), 2);
@@ -95,7 +95,7 @@ TEST_P(Bonus_Plan_Caches, CatalogsDiscountTakesTheFirstBandOfTheExactRatioBothEn
     EXPECT_EQ(schedule->Disk2Class_By_Key(), Logic_True);
     const struct {
         long double amount, ratio, discount;
-    } cases[] = {{100, 15, 5},   {500, 15, 5},  {450, 15, 5}, {501, 15, 12.5}, {900, 15, 12.5},
+    } cases[] = {{100, 15, 5},    {500, 15, 5}, {450, 15, 5},    {501, 15, 12.5}, {900, 15, 12.5},
                  {99.99L, 15, 0}, {945, 15, 0}, {100, 18, 17.5}, {100, 15.5L, 0}};
     for (const auto& c : cases)
         EXPECT_EQ(schedule->get_catalog_discount(c.amount, c.ratio), c.discount)
