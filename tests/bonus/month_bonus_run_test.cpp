@@ -220,6 +220,35 @@ protected:
         }
         return out;
     }
+    // Every column of the period's month, net bonus and activation rows and of the standings,
+    // but S_SERIAL and the audit columns.
+    std::map<std::string, std::string> period_rows(bool with_net_rows = true) {
+        std::map<std::string, std::string> out;
+        for (const char* table : {"DS_MONTH_CALC_DISTR_TBL", "DS_MONTH_DISTR_NET_BONUS_TBL",
+                                  "DS_MONTH_CALC_ACTIVATION_DEDUCTION_TBL", "DS_DISTR_TBL"}) {
+            if (!with_net_rows && std::string(table) == "DS_MONTH_DISTR_NET_BONUS_TBL") continue;
+            std::string sql = "SELECT * FROM " + phys(table);
+            if (std::string(table) == "DS_MONTH_CALC_ACTIVATION_DEDUCTION_TBL")
+                sql += " ORDER BY DISTR_ID, PD_RATIO";
+            auto r = outside_.open_query(sql);
+            if (!r) continue;
+            int n = 0;
+            for (; !r->eof(); r->next(), ++n) {
+                std::string line;
+                for (const auto& column : r->columns()) {
+                    const std::string& name = column.name;
+                    if (name == "S_SERIAL" || name.rfind("ADD_", 0) == 0 ||
+                        (name.rfind("LAST_", 0) == 0 && name != "LAST_INV_DATE") || name == "SENT")
+                        continue;
+                    line += name + "=" + r->value(name).as_text() + "|";
+                }
+                out[std::string(table) + "/" + r->value("DISTR_ID").as_text() + "/" +
+                    (r->value("PERIOD_NO").is_null() ? "" : r->value("PERIOD_NO").as_text()) +
+                    "/" + std::to_string(n)] = line;
+            }
+        }
+        return out;
+    }
     static std::vector<std::string> Split_Key(const std::string& key) {
         std::vector<std::string> parts;
         std::string part;
@@ -335,6 +364,26 @@ TEST_P(Month_Bonus_Run, WritesEveryHandComputedRowOfThePeriod) {
         {"K/", net_row("0", "13", "18", "0", "")},
         {"M/", net_row("0", "100", "110", "6", "")}};
     EXPECT_EQ(net, expected_net);
+}
+
+TEST_P(Month_Bonus_Run, ARerunOfThePeriodStartsFromTheSameStandingAndWritesTheSameRows) {
+    ASSERT_EQ(Run_Month_Bonus_Calc(sid_, "", "003"), 0);
+    const auto first = period_rows();
+    ASSERT_FALSE(first.empty());
+    // The first run raised B's title level to 2: a re-run still pays him the fixed bonus of the
+    // title he first reached in this month, and its tax.
+    ASSERT_EQ(Run_Month_Bonus_Calc(sid_, "", "003"), 0);
+    EXPECT_EQ(period_rows(), first);
+}
+
+TEST_P(Month_Bonus_Run, AFailedWriteLeavesThePeriodAsItWas) {
+    ASSERT_EQ(Run_Month_Bonus_Calc(sid_, "", "003"), 0);
+    const auto first = period_rows(false);
+    // Other points, and the last write of the run (the net bonus rows) fails.
+    outside_.execute("UPDATE " + phys("AR_INV_TBL") + " SET TOTAL_BP = 900, TOTAL_BV = 900");
+    outside_.execute("DROP TABLE " + phys("DS_MONTH_DISTR_NET_BONUS_TBL"));
+    EXPECT_NE(Run_Month_Bonus_Calc(sid_, "", "003"), 0);
+    EXPECT_EQ(period_rows(false), first);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, Month_Bonus_Run, ::testing::Values("sqlite", "mariadb"));
