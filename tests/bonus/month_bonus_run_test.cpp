@@ -13,14 +13,13 @@
 // BP); titles "D" (director, 10% of the first separated generation, fixed 100, confirmed in the
 // month) and "G" (gold 5%, fixed 300, confirmed by 2 of the last 3 months), both on group "QT"
 // (personal and group BP from 1000, ratio BP / 2000).
-#include "bonus/calc_bonus.h"
-
 #include <gtest/gtest.h>
 
 #include <map>
 #include <string>
 #include <vector>
 
+#include "bonus/calc_bonus.h"
 #include "core/field_records.h"
 #include "core/numbers.h"
 #include "directsales/kernel/year_status.h"
@@ -159,17 +158,18 @@ protected:
                                                {"CATALOG_PRICE", price},
                                                {"CATALOG_COUNT", count}});
     }
-    void distr(const char* id, const char* sponsor, int level, const char* status,
-               const char* year, const char* join, const char* last_inv, const char* held = "0",
+    void distr(const char* id, const char* sponsor, int level, const char* status, const char* year,
+               const char* join, const char* last_inv, const char* held = "0",
                const char* types = "") {
-        std::vector<std::pair<std::string, std::string>> cols{{"DISTR_ID", id},
-                                                              {"SPONSOR_ID", sponsor},
-                                                              {"DISTR_LEVEL", std::to_string(level)},
-                                                              {"DISTR_STATUS", status},
-                                                              {"YEAR_STATUS", year},
-                                                              {"JOIN_DATE", join},
-                                                              {"HELD", held},
-                                                              {"YEAR_DISTR_TYPE", types}};
+        std::vector<std::pair<std::string, std::string>> cols{
+            {"DISTR_ID", id},
+            {"SPONSOR_ID", sponsor},
+            {"DISTR_LEVEL", std::to_string(level)},
+            {"DISTR_STATUS", status},
+            {"YEAR_STATUS", year},
+            {"JOIN_DATE", join},
+            {"HELD", held},
+            {"YEAR_DISTR_TYPE", types}};
         if (*last_inv) cols.emplace_back("LAST_INV_DATE", last_inv);
         O_Flds flds;
         for (const auto& [name, value] : cols) flds.Add_Text_Fld(name, value);
@@ -243,8 +243,8 @@ protected:
                     line += name + "=" + r->value(name).as_text() + "|";
                 }
                 out[std::string(table) + "/" + r->value("DISTR_ID").as_text() + "/" +
-                    (r->value("PERIOD_NO").is_null() ? "" : r->value("PERIOD_NO").as_text()) +
-                    "/" + std::to_string(n)] = line;
+                    (r->value("PERIOD_NO").is_null() ? "" : r->value("PERIOD_NO").as_text()) + "/" +
+                    std::to_string(n)] = line;
             }
         }
         return out;
@@ -268,21 +268,37 @@ protected:
 // The merchant's withholding is rounded as local amounts are (whole numbers here): 5.5 -> 6.
 TEST_P(Month_Bonus_Run, WritesEveryHandComputedRowOfThePeriod) {
     ASSERT_EQ(Run_Month_Bonus_Calc(sid_, "", "003"), 0);
-    const std::vector<std::string> cols{
-        "GRP_BP",        "TOTAL_BP",       "GRP_COUNT",       "PD_LEVEL_NO",
-        "PD_BONUS",      "PD_BONUS_ACTUAL", "EXP_PERCENT_AMOUNT", "TAX_AMOUNT",
-        "TAX_RET_AMOUNT", "CATALOGS_DISCOUNT", "ACTIVATION_DEDUCTION", "DEDUCTIONS",
-        "DIR_BONUS",     "FIXED_DIR_BONUS", "SEPARATED_LEVEL", "DISTR_STATUS",
-        "DISTR_TYPE_ID", "CURRENT_DISTR_TYPE_ID", "BONUS_STATUS", "PD_IS_SEPARATED",
-        "YEAR_BONUS",    "BV_LEVEL_01"};
+    const std::vector<std::string> cols{"GRP_BP",
+                                        "TOTAL_BP",
+                                        "GRP_COUNT",
+                                        "PD_LEVEL_NO",
+                                        "PD_BONUS",
+                                        "PD_BONUS_ACTUAL",
+                                        "EXP_PERCENT_AMOUNT",
+                                        "TAX_AMOUNT",
+                                        "TAX_RET_AMOUNT",
+                                        "CATALOGS_DISCOUNT",
+                                        "ACTIVATION_DEDUCTION",
+                                        "DEDUCTIONS",
+                                        "DIR_BONUS",
+                                        "FIXED_DIR_BONUS",
+                                        "SEPARATED_LEVEL",
+                                        "DISTR_STATUS",
+                                        "DISTR_TYPE_ID",
+                                        "CURRENT_DISTR_TYPE_ID",
+                                        "BONUS_STATUS",
+                                        "PD_IS_SEPARATED",
+                                        "YEAR_BONUS",
+                                        "BV_LEVEL_01"};
     auto row = [&](const char* grp, const char* total, const char* count, const char* level,
                    const char* pd, const char* actual, const char* exp, const char* tax,
                    const char* ret, const char* cat, const char* act, const char* ded,
                    const char* dir, const char* fixed, const char* sep, const char* status,
-                   const char* type, const char* cur, const char* bonus_status,
-                   const char* pd_sep, const char* year, const char* gen1) {
-        const char* v[] = {grp, total, count, level, pd,  actual, exp,    tax,  ret,          cat,    act,
-                           ded, dir,   fixed, sep,   status, type, cur, bonus_status, pd_sep, year, gen1};
+                   const char* type, const char* cur, const char* bonus_status, const char* pd_sep,
+                   const char* year, const char* gen1) {
+        const char* v[] = {grp,  total, count,        level,  pd,   actual, exp, tax,
+                           ret,  cat,   act,          ded,    dir,  fixed,  sep, status,
+                           type, cur,   bonus_status, pd_sep, year, gen1};
         std::string line;
         for (std::size_t i = 0; i < cols.size(); ++i) line += cols[i] + "=" + v[i] + "|";
         return line;
@@ -290,49 +306,56 @@ TEST_P(Month_Bonus_Run, WritesEveryHandComputedRowOfThePeriod) {
     const std::map<std::string, std::string> expected{
         {"A/", row("1060", "1700", "1", "3", "24", "24", "0", "4.3004", "0", "0", "30", "0",
                    "91.02", "100", "0", "A", "G", "D", "1", "1", "15", "1640")},
-        {"B/", row("640", "640", "0", "3", "235", "235", "0", "10.7", "0", "0", "53.34", "40",
-                   "0", "300", "1", "A", "G", "G", "0", "1", "0", "0")},
-        {"C/", row("340", "340", "0", "2", "61", "61", "6", "0", "0", "10", "106.66", "0", "0",
-                   "0", "2", "A", "", "", "0", "0", "0", "0")},
-        {"D/", row("0", "0", "0", "1", "12", "12", "0", "0", "0", "5", "0", "0", "0", "0", "2",
-                   "A", "", "", "0", "0", "0", "0")},
-        {"E/", row("0", "0", "0", "1", "36", "36", "0", "0", "0", "5", "0", "0", "0", "0", "3",
-                   "A", "", "", "0", "0", "0", "0")},
-        {"F/", row("0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "30", "0", "0", "3",
-                   "A", "", "", "1", "0", "0", "0")},
-        {"G/", row("0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "1",
-                   "R", "", "", "1", "0", "0", "0")},
-        {"H/", row("0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0",
-                   "I", "", "", "1", "0", "0", "0")},
-        {"K/", row("0", "0", "0", "1", "18", "18", "0", "0", "0", "5", "0", "0", "0", "0", "0",
-                   "A", "", "", "0", "0", "0", "0")},
-        {"M/", row("80", "80", "0", "2", "122", "122", "12", "0", "6", "10", "0", "0", "0",
-                   "0", "0", "A", "", "", "0", "0", "0", "0")},
-        {"N/", row("0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "1",
-                   "C", "", "", "1", "0", "0", "0")}};
+        {"B/", row("640", "640", "0", "3", "235", "235", "0", "10.7", "0", "0", "53.34", "40", "0",
+                   "300", "1", "A", "G", "G", "0", "1", "0", "0")},
+        {"C/", row("340", "340", "0", "2", "61", "61", "6", "0", "0", "10", "106.66", "0", "0", "0",
+                   "2", "A", "", "", "0", "0", "0", "0")},
+        {"D/", row("0", "0", "0", "1", "12", "12", "0", "0", "0", "5", "0", "0", "0", "0", "2", "A",
+                   "", "", "0", "0", "0", "0")},
+        {"E/", row("0", "0", "0", "1", "36", "36", "0", "0", "0", "5", "0", "0", "0", "0", "3", "A",
+                   "", "", "0", "0", "0", "0")},
+        {"F/", row("0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "30", "0", "0", "3", "A",
+                   "", "", "1", "0", "0", "0")},
+        {"G/", row("0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "1", "R",
+                   "", "", "1", "0", "0", "0")},
+        {"H/", row("0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "I",
+                   "", "", "1", "0", "0", "0")},
+        {"K/", row("0", "0", "0", "1", "18", "18", "0", "0", "0", "5", "0", "0", "0", "0", "0", "A",
+                   "", "", "0", "0", "0", "0")},
+        {"M/", row("80", "80", "0", "2", "122", "122", "12", "0", "6", "10", "0", "0", "0", "0",
+                   "0", "A", "", "", "0", "0", "0", "0")},
+        {"N/", row("0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "1", "C",
+                   "", "", "1", "0", "0", "0")}};
     const auto month = rows("DS_MONTH_CALC_DISTR_TBL", "DISTR_ID", cols, " WHERE PERIOD_NO='003'");
     EXPECT_EQ(month.size(), expected.size());
-    for (const auto& [id, line] : expected) EXPECT_EQ(month.count(id) ? month.at(id) : "", line) << id;
+    for (const auto& [id, line] : expected)
+        EXPECT_EQ(month.count(id) ? month.at(id) : "", line) << id;
 
     const auto standing = rows("DS_DISTR_TBL", "DISTR_ID",
                                {"DISTR_STATUS", "YEAR_STATUS", "CURRENT_DISTR_TYPE_ID",
                                 "MAX_TYPE_LEVEL", "MAX_BONUS_RATIO", "SEPARATED_LEVEL"},
                                " WHERE DISTR_ID IN ('A','B','H','N','X')");
-    EXPECT_EQ(standing.at("A/"), "DISTR_STATUS=A|YEAR_STATUS=AAA999999999|CURRENT_DISTR_TYPE_ID=D|"
-                                 "MAX_TYPE_LEVEL=1|MAX_BONUS_RATIO=21|SEPARATED_LEVEL=0|");
-    EXPECT_EQ(standing.at("B/"), "DISTR_STATUS=A|YEAR_STATUS=AAA999999999|CURRENT_DISTR_TYPE_ID=G|"
-                                 "MAX_TYPE_LEVEL=2|MAX_BONUS_RATIO=21|SEPARATED_LEVEL=1|");
-    EXPECT_EQ(standing.at("H/"), "DISTR_STATUS=I|YEAR_STATUS=AAI999999999|CURRENT_DISTR_TYPE_ID=|"
-                                 "MAX_TYPE_LEVEL=0|MAX_BONUS_RATIO=0|SEPARATED_LEVEL=0|");
-    EXPECT_EQ(standing.at("N/"), "DISTR_STATUS=C|YEAR_STATUS=99C999999999|CURRENT_DISTR_TYPE_ID=|"
-                                 "MAX_TYPE_LEVEL=0|MAX_BONUS_RATIO=0|SEPARATED_LEVEL=1|");
+    EXPECT_EQ(standing.at("A/"),
+              "DISTR_STATUS=A|YEAR_STATUS=AAA999999999|CURRENT_DISTR_TYPE_ID=D|"
+              "MAX_TYPE_LEVEL=1|MAX_BONUS_RATIO=21|SEPARATED_LEVEL=0|");
+    EXPECT_EQ(standing.at("B/"),
+              "DISTR_STATUS=A|YEAR_STATUS=AAA999999999|CURRENT_DISTR_TYPE_ID=G|"
+              "MAX_TYPE_LEVEL=2|MAX_BONUS_RATIO=21|SEPARATED_LEVEL=1|");
+    EXPECT_EQ(standing.at("H/"),
+              "DISTR_STATUS=I|YEAR_STATUS=AAI999999999|CURRENT_DISTR_TYPE_ID=|"
+              "MAX_TYPE_LEVEL=0|MAX_BONUS_RATIO=0|SEPARATED_LEVEL=0|");
+    EXPECT_EQ(standing.at("N/"),
+              "DISTR_STATUS=C|YEAR_STATUS=99C999999999|CURRENT_DISTR_TYPE_ID=|"
+              "MAX_TYPE_LEVEL=0|MAX_BONUS_RATIO=0|SEPARATED_LEVEL=1|");
     // The held distributor is neither loaded nor written.
-    EXPECT_EQ(standing.at("X/"), "DISTR_STATUS=A|YEAR_STATUS=AA|CURRENT_DISTR_TYPE_ID=|"
-                                 "MAX_TYPE_LEVEL=|MAX_BONUS_RATIO=|SEPARATED_LEVEL=|");
-    EXPECT_EQ(rows("DS_DISTR_TBL", "DISTR_ID", {"YEAR_DISTR_TYPE"}, " WHERE DISTR_ID='B'").at("B/"),
-              "YEAR_DISTR_TYPE=" + Join_Year_Distr_Type({"G", "G", "G", " ", " ", " ", " ", " ",
-                                                         " ", " ", " ", " "}) +
-                  "|");
+    EXPECT_EQ(standing.at("X/"),
+              "DISTR_STATUS=A|YEAR_STATUS=AA|CURRENT_DISTR_TYPE_ID=|"
+              "MAX_TYPE_LEVEL=|MAX_BONUS_RATIO=|SEPARATED_LEVEL=|");
+    EXPECT_EQ(
+        rows("DS_DISTR_TBL", "DISTR_ID", {"YEAR_DISTR_TYPE"}, " WHERE DISTR_ID='B'").at("B/"),
+        "YEAR_DISTR_TYPE=" +
+            Join_Year_Distr_Type({"G", "G", "G", " ", " ", " ", " ", " ", " ", " ", " ", " "}) +
+            "|");
 
     const auto shares = rows("DS_MONTH_CALC_ACTIVATION_DEDUCTION_TBL", "DISTR_ID,PD_RATIO",
                              {"FATHER_DISTR_ID", "ACTIVATION_DEDUCTION", "PERIOD_DATE"});
@@ -348,9 +371,9 @@ TEST_P(Month_Bonus_Run, WritesEveryHandComputedRowOfThePeriod) {
         {"E/21/", "FATHER_DISTR_ID=B|ACTIVATION_DEDUCTION=33.34|PERIOD_DATE=2026-03-01|"}};
     EXPECT_EQ(shares, expected_shares);
 
-    const auto net = rows("DS_MONTH_DISTR_NET_BONUS_TBL", "DISTR_ID",
-                          {"BONUS_TYPE", "TRANS_STATUS", "TRANS_AMOUNT", "BONUS_AMOUNT",
-                           "TAX_RET_AMOUNT", "ANAME"});
+    const auto net = rows(
+        "DS_MONTH_DISTR_NET_BONUS_TBL", "DISTR_ID",
+        {"BONUS_TYPE", "TRANS_STATUS", "TRANS_AMOUNT", "BONUS_AMOUNT", "TAX_RET_AMOUNT", "ANAME"});
     auto net_row = [](const char* status, const char* trans, const char* bonus, const char* ret,
                       const std::string& note) {
         return std::string("BONUS_TYPE=1|TRANS_STATUS=") + status + "|TRANS_AMOUNT=" + trans +
