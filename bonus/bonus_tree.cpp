@@ -68,11 +68,11 @@ void T_Bonus_Tree::Order_Deepest_First() {
     for (int i = Count() - 1; i >= 0; --i) F_Index[F_Ids[i]] = i;
 }
 
-void T_Bonus_Tree::Link_Sponsors() {
+void T_Bonus_Tree::Link_Sponsors(bool empty_ids_link) {
     const int present = Count();
     for (int i = 0; i < present; ++i) {
         const std::string_view sponsor_id = F_Sponsor_Ids[i];
-        if (Is_Empty_Value(sponsor_id)) continue;
+        if (!empty_ids_link && Is_Empty_Value(sponsor_id)) continue;
         int sponsor = Find(sponsor_id);
         if (sponsor < 0) sponsor = Add(sponsor_id, {});
         Nodes[i].Sponsor = sponsor;

@@ -96,9 +96,10 @@ public:
     // Puts the records deepest first: by Distr_Level descending, by id (bytes) within a level.
     void Order_Deepest_First();
     // Links each record present to its sponsor's: an empty-value sponsor id leaves it at the
-    // top; a sponsor id no record has gets a stand-in record of that id, appended (and shared by
-    // every son of that id), which is not linked itself. Then the sons lists.
-    void Link_Sponsors();
+    // top (unless `empty_ids_link`, when the id is looked up as any other); a sponsor id no
+    // record has gets a stand-in record of that id, appended (and shared by every son of that
+    // id), which is not linked itself. Then the sons lists.
+    void Link_Sponsors(bool empty_ids_link = false);
     // The sons lists from the records' Sponsor links, each in list order.
     void Build_Sons();
     const std::int32_t* Sons_Begin(int index) const { return F_Sons.data() + F_Sons_Start[index]; }

@@ -3,9 +3,14 @@
 
 #include "bonus/activation_deductions.h"
 #include "bonus/bonus_amounts.h"
+#include "bonus/bonus_buffers.h"
 #include "bonus/month_load.h"
 #include "bonus/month_results.h"
+#include "core/field_records.h"
+#include "core/sql_pieces.h"
+#include "core/text_basics.h"
 #include "data/error_log.h"
+#include "data/sql_runners.h"
 #include "data/transaction_writes.h"
 #include "directsales/kernel/distr_numbering.h"
 #include "directsales/kernel/ds_progress.h"
@@ -144,13 +149,94 @@ void c_ds_calc_bonus::calc_distr_bonus() {
     T_Bonus_Amounts amounts(F_Plan, F_Params, F_Period);
     std::vector<std::int32_t> stack;
     const int separated_level = PD_Bonuses->F_Separated_Level;
+    // The in-memory calculation calculates the rows it loaded only.
+    const bool loaded_only = !Root_Distr_Id.empty();
     for (int i = 0; i < F_Tree.Count(); ++i) {
+        if (loaded_only && !F_Tree.Nodes[i].Loaded) continue;
         amounts.Calc_All(F_Tree, i);
         if (F_Tree.Id(i) != Root_Distr_Id || Root_Distr_Id.empty())
             Roll_Up_Into_Sponsor(F_Tree, i, separated_level, F_Period.Period_No);
         if (Save_List != '0') Mark_Sponsor_Levels(F_Tree, i, stack);
         Progress_Cap2_Id("حساب بيانات  ", " Calc  distr Data  ", F_Tree.Id(i));
     }
+}
+
+int c_ds_calc_bonus::Calc_Distr_Month_From_Level(std::string_view root_distr_id, char save_flag,
+                                                 c_distr_buffer_owning_list& list) {
+    Save_List = save_flag;
+    Root_Distr_Id = std::string(root_distr_id);
+    Root_Distr_level = 0;
+    F_Tree = T_Bonus_Tree();
+    if (!Read_Bonus_Period(session_id, period, F_Period)) return -1;
+    ds_create_calc_classes();
+    int result = 0;
+    try {
+        if (Save_List == '1') {
+            result = Write_In_Session_Transaction(session_id, [&] {
+                if (const int loaded = DS_Load_General_Calc_Data(); loaded != 0) return loaded;
+                return Calc_In_Memory(root_distr_id);
+            });
+        } else {
+            result = DS_Load_General_Calc_Data();
+            if (result == 0) result = Calc_In_Memory(root_distr_id);
+        }
+    } catch (const std::exception&) {
+        Log_Calc_Error("error calc distr " + Root_Distr_Id + "   " +
+                       std::to_string(F_Tree.Count()));
+    }
+    Fill_Distr_Buffers(F_Tree, F_Plan, list);
+    ds_free_calc_classes();
+    DS_Reset_Process();
+    return result == -1 ? -1 : 0;
+}
+
+int c_ds_calc_bonus::Calc_In_Memory(std::string_view root_distr_id) {
+    plat::Owned<TC_SA_Params> params(plat::Make<TC_SA_Params>(nullptr, session_id));
+    params->Load_Parameters();
+    F_Params = Read_Bonus_Params(*params);
+    std::string root_icode;
+    if (!root_distr_id.empty()) {
+        root_icode = Get_Distr_ICode(session_id, root_distr_id);
+        O_Flds root;
+        const Text_Lines lines{"Select DISTR_LEVEL From &DS_DISTR_TBL",
+                               " Where DISTR_ID =" + Sql_Text_Literal(root_distr_id)};
+        if (Get_Sql_Rec(session_id, lines, nullptr, root) == 0)
+            Root_Distr_level = root.get_int("DISTR_LEVEL");
+    }
+    if (Save_List == '1') {
+        if (const int r = Delete_Month_Calc_Rows(session_id, F_Period.Period_Text, root_icode);
+            r != 0)
+            return r;
+        if (const int r = Delete_Month_Bonus_Rows(session_id, F_Period.Period_Text, root_icode);
+            r != 0)
+            return r;
+    }
+    if (const int r = Load_Month_Distrs(session_id, F_Period, root_icode,
+                                        T_Month_Load_Kind::In_Memory, F_Params, F_Tree);
+        r != 0)
+        return Log_Calc_Error("error calc distr " + Root_Distr_Id + "   " +
+                              std::to_string(F_Tree.Count()));
+    F_Tree.Order_Deepest_First();
+    // Every sponsor id is looked up as it stands: top distributors share a record of the
+    // empty id.
+    F_Tree.Link_Sponsors(true);
+    calc_distr_bonus();
+    if (Save_List != '1') return 0;
+    const T_Month_Results results{session_id,
+                                  F_Tree,
+                                  F_Plan,
+                                  F_Period,
+                                  Root_Distr_level,
+                                  F_Params.Self_Contractor,
+                                  [this](const std::string& text) { Log_Calc_Error(text); }};
+    return Save_Distr_Month_Data(results);
+}
+
+int Calc_Distr_Month_In_Buffer(std::string_view session_id, std::string_view root_distr_id,
+                               std::string_view period_no, c_distr_buffer_owning_list& list,
+                               char save_flag) {
+    c_ds_calc_bonus engine(session_id, period_no);
+    return engine.Calc_Distr_Month_From_Level(root_distr_id, save_flag, list);
 }
 
 int Run_Month_Bonus_Calc(std::string_view session_id, std::string_view root_distr_id,

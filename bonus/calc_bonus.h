@@ -14,6 +14,7 @@
 #include "bonus/bonus_tree.h"
 #include "core/object_lists.h"
 #include "directsales/kernel/bonus_levels.h"
+#include "directsales/kernel/distr_buffers.h"
 
 namespace qzv {
 
@@ -29,6 +30,15 @@ public:
     // The month run: 0, or the first failure's code with nothing of the period changed (the
     // caller's transaction, when one is open, is marked to roll back).
     int calc_bonus(std::string_view root_distr_id);
+
+    // The in-memory calculation of the root's downline (the root's figures are not added into
+    // his sponsor's record): every record, with the sponsors that were not loaded, is appended
+    // to the caller's list, which owns them. With save_flag '1' the month rows of the root's
+    // level and deeper are replaced (in one transaction); with '0' nothing is written. 0, or -1
+    // when the company has no periods of module "SA"; a failure of the load or the calculation
+    // is logged and keeps what was made.
+    int Calc_Distr_Month_From_Level(std::string_view root_distr_id, char save_flag,
+                                    c_distr_buffer_owning_list& list);
 
     // The plan of the calculation: created, then loaded in the plan's order.
     void ds_create_calc_classes();
@@ -66,12 +76,20 @@ private:
     // Every record in list order: amounts, roll-up into the sponsor (not the root's), marking
     // of sponsor levels.
     void calc_distr_bonus();
+    // The in-memory calculation after the plan: load, link, walk, writes when asked.
+    int Calc_In_Memory(std::string_view root_distr_id);
 
     T_Bonus_Tree F_Tree;
     T_Bonus_Plan F_Plan;
     T_Bonus_Params F_Params;
     T_Bonus_Period F_Period;
 };
+
+// The distributor bonus report's entry: the in-memory calculation of the root's downline into
+// the report's own list (save flag '0': nothing written).
+int Calc_Distr_Month_In_Buffer(std::string_view session_id, std::string_view root_distr_id,
+                               std::string_view period_no, c_distr_buffer_owning_list& list,
+                               char save_flag);
 
 // The month form's entry: the engine for the session and period runs the month of the root's
 // downline (every distributor for an empty root). 0, or the failure's code.

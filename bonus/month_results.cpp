@@ -66,23 +66,27 @@ long double Month_Net_Amount(const T_Bonus_Node& node) {
            node.catalogs_discount - node.Tax_Amount;
 }
 
-void Distr_Master_Flds(const T_Month_Results& results, int index, O_Flds& flds) {
-    const T_Bonus_Node& node = results.Tree.Nodes[index];
-    flds.Add_Text_Fld("YEAR_DISTR_TYPE", Year_Types_Text(results.Plan, node));
+T_Distr_Texts Distr_Texts(const T_Bonus_Tree& tree, const T_Bonus_Plan& plan, int index) {
+    const T_Bonus_Node& node = tree.Nodes[index];
+    return {std::string(tree.Id(index)), Type_Id(plan, node.Current_Distr_Type),
+            Type_Id(plan, node.Month_Distr_Type), Year_Types_Text(plan, node)};
+}
+
+void Distr_Master_Flds(const T_Bonus_Node& node, const T_Distr_Texts& texts, O_Flds& flds) {
+    flds.Add_Text_Fld("YEAR_DISTR_TYPE", texts.Year_Types);
     flds.Add_Text_Fld("YEAR_STATUS", std::string_view(node.Year_Status.data(), 12));
-    flds.Add_Text_Fld("CURRENT_DISTR_TYPE_ID", Type_Id(results.Plan, node.Current_Distr_Type));
+    flds.Add_Text_Fld("CURRENT_DISTR_TYPE_ID", texts.Current_Type);
     flds.Add_Num_Fld("MAX_TYPE_LEVEL", node.Max_Type_Level);
     flds.Add_Num_Fld("SEPARATED_LEVEL", node.Sponsor_Separted_Level);
     flds.Add_Text_Fld("DISTR_STATUS", std::string(1, Distr_Status_Char(node.Distr_Current_Status)));
     flds.Add_Num_Fld("MAX_BONUS_RATIO", node.Max_Bonus_Ratio);
 }
 
-void Distr_Month_Flds(const T_Month_Results& results, int index, O_Flds& flds) {
-    const T_Bonus_Node& n = results.Tree.Nodes[index];
-    flds.Add_Text_Fld("CURRENT_DISTR_TYPE_ID", Type_Id(results.Plan, n.Current_Distr_Type));
-    flds.Add_Text_Fld("DISTR_STATUS",
-                      std::string(1, Year_Status_Letter(n, results.Period.Period_No)));
-    flds.Add_Text_Fld("DISTR_TYPE_ID", Type_Id(results.Plan, n.Month_Distr_Type));
+void Distr_Month_Flds(const T_Bonus_Node& n, const T_Distr_Texts& texts, int period_no,
+                      bool self_contractor, O_Flds& flds) {
+    flds.Add_Text_Fld("CURRENT_DISTR_TYPE_ID", texts.Current_Type);
+    flds.Add_Text_Fld("DISTR_STATUS", std::string(1, Year_Status_Letter(n, period_no)));
+    flds.Add_Text_Fld("DISTR_TYPE_ID", texts.Month_Type);
     flds.Add_Num_Fld("SEPARATED_LEVEL", n.Sponsor_Separted_Level);
     flds.Add_Num_Fld("PERSONAL_BP", n.Personal_BP);
     flds.Add_Num_Fld("PERSONAL_BV", n.Personal_BV);
@@ -103,7 +107,7 @@ void Distr_Month_Flds(const T_Month_Results& results, int index, O_Flds& flds) {
     flds.Add_Num_Fld("EXP_PERCENT_AMOUNT", n.Exp_Percent_Amount);
     flds.Add_Num_Fld("EXP_FIXED_AMOUNT", n.Exp_Fixed_Amount);
     flds.Add_Num_Fld("TAX_AMOUNT", n.Tax_Amount);
-    if (results.Self_Contractor) flds.Add_Num_Fld("TAX_RET_AMOUNT", n.Tax_RET_Amount);
+    if (self_contractor) flds.Add_Num_Fld("TAX_RET_AMOUNT", n.Tax_RET_Amount);
     flds.Add_Num_Fld("YEAR_BONUS", n.Year_Bonus_Amount);
     flds.Add_Num_Fld("TITLE_RATIO", n.Dir_ratio * 100);
     flds.Add_Num_Fld("DIR_BONUS", n.Dir_Bonus_Amount);
@@ -124,8 +128,8 @@ void Distr_Month_Flds(const T_Month_Results& results, int index, O_Flds& flds) {
     // The standing the period's first run started from, for a re-run to start from again.
     flds.Add_Num_Fld("START_MAX_TYPE_LEVEL", n.Start_Max_Type_Level);
     flds.Add_Num_Fld("START_MAX_BONUS_RATIO", n.Start_Max_Bonus_Ratio);
-    flds.Add_Text_Fld("DISTR_ID", results.Tree.Id(index));
-    flds.Add_Text_Fld("PERIOD_NO", results.Period.Period_Text);
+    flds.Add_Text_Fld("DISTR_ID", texts.Id);
+    flds.Add_Text_Fld("PERIOD_NO", Int_To_Padded_Text(period_no, 3));
 }
 
 int Save_Distr_Month_Data(const T_Month_Results& results) {
@@ -137,12 +141,13 @@ int Save_Distr_Month_Data(const T_Month_Results& results) {
         const T_Bonus_Node& node = results.Tree.Nodes[i];
         if (!node.Loaded || node.Distr_Level < results.Root_Level) continue;
         O_Flds keys, set_flds, row;
-        keys.Add_Text_Fld("DISTR_ID", results.Tree.Id(i));
-        Distr_Master_Flds(results, i, set_flds);
+        const T_Distr_Texts texts = Distr_Texts(results.Tree, results.Plan, i);
+        keys.Add_Text_Fld("DISTR_ID", texts.Id);
+        Distr_Master_Flds(node, texts, set_flds);
         set_flds.Add_Flds(audit);
         int result = standing.Update(keys, set_flds);
         if (result == 0) {
-            Distr_Month_Flds(results, i, row);
+            Distr_Month_Flds(node, texts, results.Period.Period_No, results.Self_Contractor, row);
             result = month_rows.Insert(row);
         }
         if (result != 0) {

@@ -37,10 +37,19 @@ int Delete_Month_Calc_Rows(std::string_view session_id, std::string_view period_
 int Delete_Month_Bonus_Rows(std::string_view session_id, std::string_view period_no,
                             std::string_view root_icode);
 
+// The texts of a record's columns: his id, confirmed title, type of the month and the year's
+// types (each followed by ";").
+struct T_Distr_Texts {
+    std::string Id, Current_Type, Month_Type, Year_Types;
+};
+T_Distr_Texts Distr_Texts(const T_Bonus_Tree& tree, const T_Bonus_Plan& plan, int index);
+
 // The standing columns of the record (updated by DISTR_ID).
-void Distr_Master_Flds(const T_Month_Results& results, int index, O_Flds& flds);
-// The month row's columns of the record, DISTR_ID and PERIOD_NO last.
-void Distr_Month_Flds(const T_Month_Results& results, int index, O_Flds& flds);
+void Distr_Master_Flds(const T_Bonus_Node& node, const T_Distr_Texts& texts, O_Flds& flds);
+// The month row's columns of the record, DISTR_ID and PERIOD_NO last; TAX_RET_AMOUNT only for
+// a self-contractor company.
+void Distr_Month_Flds(const T_Bonus_Node& node, const T_Distr_Texts& texts, int period_no,
+                      bool self_contractor, O_Flds& flds);
 
 // Standing, then month row, for each record in list order; the first failure is logged
 // ("Error in writing distr " and the id) and answered.

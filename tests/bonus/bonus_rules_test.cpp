@@ -17,8 +17,9 @@ namespace {
 TEST(Bonus_Rules, WholeRoundingTakesHalvesToTheEvenNumber) {
     const struct {
         long double x, whole;
-    } cases[] = {{123.5L, 124}, {122.5L, 122}, {0.5L, 0},     {1.5L, 2},       {122.49L, 122},
-                 {122.51L, 123}, {-2.5L, -2},  {-3.5L, -4},   {0.18L * 680, 122}, {0.21L * 1750, 368}};
+    } cases[] = {{123.5L, 124},      {122.5L, 122},      {0.5L, 0},   {1.5L, 2},
+                 {122.49L, 122},     {122.51L, 123},     {-2.5L, -2}, {-3.5L, -4},
+                 {0.18L * 680, 122}, {0.21L * 1750, 368}};
     for (const auto& c : cases)
         EXPECT_EQ(Round_Whole_Half_Even(c.x), c.whole) << static_cast<double>(c.x);
     EXPECT_EQ(Activation_Third(100), 33.33L);

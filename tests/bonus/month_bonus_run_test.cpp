@@ -19,9 +19,11 @@
 #include <string>
 #include <vector>
 
+#include "bonus/bonus_buffers.h"
 #include "bonus/calc_bonus.h"
 #include "core/field_records.h"
 #include "core/numbers.h"
+#include "directsales/kernel/period_bp.h"
 #include "directsales/kernel/year_status.h"
 #include "tests/directsales/kernel/ds_db_fixture.h"
 #include "tests/directsales/kernel/ds_fixture.h"
@@ -77,18 +79,18 @@ protected:
 
     void tree() {
         //     id   sponsor level status year   join          last invoice  held
-        distr("A", "0", 1, "A", "AA", "2025-01-01", "2026-02-15");
-        distr("B", "A", 2, "A", "AA", "2025-01-01", "2026-02-15", "0", "G;G;");
-        distr("C", "B", 3, "A", "AA", "2025-01-01", "2026-02-15");
-        distr("D", "B", 3, "C", "9C", "2025-12-20", "");
-        distr("E", "C", 4, "A", "AA", "2025-01-01", "2026-02-15");
-        distr("F", "C", 4, "A", "AA", "2025-01-01", "2026-02-15");
-        distr("G", "A", 2, "I", "II", "2025-01-01", "2026-02-01");
-        distr("H", "", 1, "A", "AA", "2025-01-01", "2025-06-10");
-        distr("X", "", 1, "A", "AA", "2025-01-01", "2026-02-15", "1");
-        distr("K", "X", 2, "A", "AA", "2025-01-01", "2026-02-15");
-        distr("M", "000", 1, "A", "AA", "2025-01-01", "2026-02-15");
-        distr("N", "M", 2, "N", "", "2026-03-10", "");
+        distr("A", "0", 1, "A", "AA", "2025-01-01", "2026-02-15", "0", "", "01001");
+        distr("B", "A", 2, "A", "AA", "2025-01-01", "2026-02-15", "0", "G;G;", "0100101001");
+        distr("C", "B", 3, "A", "AA", "2025-01-01", "2026-02-15", "0", "", "010010100101001");
+        distr("D", "B", 3, "C", "9C", "2025-12-20", "", "0", "", "010010100101002");
+        distr("E", "C", 4, "A", "AA", "2025-01-01", "2026-02-15", "0", "", "01001010010100101001");
+        distr("F", "C", 4, "A", "AA", "2025-01-01", "2026-02-15", "0", "", "01001010010100101002");
+        distr("G", "A", 2, "I", "II", "2025-01-01", "2026-02-01", "0", "", "0100101002");
+        distr("H", "", 1, "A", "AA", "2025-01-01", "2025-06-10", "0", "", "02001");
+        distr("X", "", 1, "A", "AA", "2025-01-01", "2026-02-15", "1", "", "03001");
+        distr("K", "X", 2, "A", "AA", "2025-01-01", "2026-02-15", "0", "", "0300101001");
+        distr("M", "000", 1, "A", "AA", "2025-01-01", "2026-02-15", "0", "", "04001");
+        distr("N", "M", 2, "N", "", "2026-03-10", "", "0", "", "0400101001");
         insert_row("DS_DISTR_EXTRA_TBL", {{"DISTR_ID", "M"}, {"TAX_STATUS", "MERCHANT"}});
         //       id   BP      activation
         invoice("A", "50", "30");
@@ -160,7 +162,7 @@ protected:
     }
     void distr(const char* id, const char* sponsor, int level, const char* status, const char* year,
                const char* join, const char* last_inv, const char* held = "0",
-               const char* types = "") {
+               const char* types = "", const char* icode = "") {
         std::vector<std::pair<std::string, std::string>> cols{
             {"DISTR_ID", id},
             {"SPONSOR_ID", sponsor},
@@ -169,7 +171,8 @@ protected:
             {"YEAR_STATUS", year},
             {"JOIN_DATE", join},
             {"HELD", held},
-            {"YEAR_DISTR_TYPE", types}};
+            {"YEAR_DISTR_TYPE", types},
+            {"ICODE", icode}};
         if (*last_inv) cols.emplace_back("LAST_INV_DATE", last_inv);
         O_Flds flds;
         for (const auto& [name, value] : cols) flds.Add_Text_Fld(name, value);
@@ -407,6 +410,52 @@ TEST_P(Month_Bonus_Run, AFailedWriteLeavesThePeriodAsItWas) {
     outside_.execute("DROP TABLE " + phys("DS_MONTH_DISTR_NET_BONUS_TBL"));
     EXPECT_NE(Run_Month_Bonus_Calc(sid_, "", "003"), 0);
     EXPECT_EQ(period_rows(false), first);
+}
+
+TEST_P(Month_Bonus_Run, TheInMemoryCalculationFillsTheCallersListAndWritesNothing) {
+    // The in-memory calculation reads the period points that stand.
+    ASSERT_EQ(Rebuild_Period_BP_BV(sid_, "", "003"), 0);
+    c_distr_buffer_owning_list list;
+    ASSERT_EQ(Calc_Distr_Month_In_Buffer(sid_, "B", "003", list, '0'), 0);
+    // B's downline and a record for his sponsor, which was not loaded.
+    ASSERT_EQ(list.count(), 6);
+    const C_Distr_Buffer* b = list.get_distr("B");
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(b->Total_BP, 640);
+    EXPECT_EQ(b->Grp_BP, 640);
+    EXPECT_EQ(b->PD_Bonus_Amount, 235);
+    EXPECT_EQ(b->Fixed_Dir_Bonus_Amount, 300);
+    EXPECT_EQ(b->Current_Distr_Type, "G");
+    // Deductions by their date in the period, void ones left out.
+    EXPECT_EQ(b->distr_deduction, 47);
+    EXPECT_EQ(b->Sons.count(), 2);
+    ASSERT_NE(b->Sponsor, nullptr);
+    EXPECT_EQ(b->Sponsor->Distr_Id, "A");
+    // The root's figures stay out of his sponsor's record; no levels are marked.
+    EXPECT_EQ(b->Sponsor->Grp_BP, 0);
+    EXPECT_EQ(b->Sponsor->Total_BP, 0);
+    EXPECT_EQ(list.get_distr("E")->Sponsor_Separted_Level, 0);
+    EXPECT_EQ(list.get_distr("E")->Sponsor, list.get_distr("C"));
+    EXPECT_EQ(count("DS_MONTH_CALC_DISTR_TBL", "PERIOD_NO='003'"), 0);
+    EXPECT_EQ(count("DS_DISTR_TBL", "MAX_TYPE_LEVEL IS NOT NULL"), 0);
+
+    // The report's fields: the entitlement step did not run there.
+    O_Flds flds;
+    Distr_Month_Report_Flds("003", *b, flds);
+    EXPECT_EQ(flds.get_text("BONUS_STATUS"), "1");
+    EXPECT_EQ(flds.get_num("PD_BONUS"), 235);
+    EXPECT_EQ(flds.get_text("CURRENT_DISTR_TYPE_ID"), "G");
+    EXPECT_EQ(flds.get_text("DISTR_ID"), "B");
+    EXPECT_EQ(flds.get_text("PERIOD_NO"), "003");
+    EXPECT_EQ(flds.get_num("MAX_TYPE_LEVEL"), 2);
+}
+
+TEST_P(Month_Bonus_Run, TheInMemoryCalculationSavesTheRootsLevelAndBelowWhenAsked) {
+    c_distr_buffer_owning_list list;
+    ASSERT_EQ(Calc_Distr_Month_In_Buffer(sid_, "C", "003", list, '1'), 0);
+    EXPECT_EQ(count("DS_MONTH_CALC_DISTR_TBL", "PERIOD_NO='003'"), 3);
+    EXPECT_EQ(count("DS_MONTH_CALC_DISTR_TBL", "PERIOD_NO='003' AND SEPARATED_LEVEL=3"), 2);
+    EXPECT_EQ(count("DS_MONTH_DISTR_NET_BONUS_TBL"), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, Month_Bonus_Run, ::testing::Values("sqlite", "mariadb"));
