@@ -3,7 +3,9 @@
 // discount (in this order, during the walk), and after the walk his entitlement to payment.
 #pragma once
 
+#include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "bonus/bonus_plan_view.h"
@@ -63,5 +65,12 @@ private:
     const T_Bonus_Period& F_Period;
     std::int32_t F_From = 0, F_To = 0;
 };
+
+// The walk: every record in list order (with `loaded_only`, the loaded ones) gets its amounts,
+// then (unless it is the root) adds into its sponsor's record, then (with `mark_levels`) marks
+// its line with its level.
+void Calc_Tree_Bonus(T_Bonus_Tree& tree, T_Bonus_Amounts& amounts, int separated_level,
+                     int period_no, std::string_view root_id, bool mark_levels, bool loaded_only,
+                     const std::function<void(int)>& progress = {});
 
 }  // namespace qzv

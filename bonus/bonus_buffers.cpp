@@ -106,7 +106,8 @@ void Fill_Distr_Buffers(const T_Bonus_Tree& tree, const T_Bonus_Plan& plan,
                                  &record->distr_activation_deduction_18,
                                  &record->distr_activation_deduction_21};
         for (int r = 0; r < 3; ++r)
-            if (node.activation_payer[r] >= 0) *payers[r] = std::string(tree.Id(node.activation_payer[r]));
+            if (node.activation_payer[r] >= 0)
+                *payers[r] = std::string(tree.Id(node.activation_payer[r]));
         list.Add_Owned(std::move(record));
     }
     for (int i = 0; i < tree.Count(); ++i) {

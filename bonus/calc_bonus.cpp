@@ -147,18 +147,11 @@ int c_ds_calc_bonus::Run_Month(std::string_view root_distr_id) {
 void c_ds_calc_bonus::calc_distr_bonus() {
     DS_Process_Cap1("حساب بيانات الأعضاء", "Calc Distr data");
     T_Bonus_Amounts amounts(F_Plan, F_Params, F_Period);
-    std::vector<std::int32_t> stack;
-    const int separated_level = PD_Bonuses->F_Separated_Level;
     // The in-memory calculation calculates the rows it loaded only.
-    const bool loaded_only = !Root_Distr_Id.empty();
-    for (int i = 0; i < F_Tree.Count(); ++i) {
-        if (loaded_only && !F_Tree.Nodes[i].Loaded) continue;
-        amounts.Calc_All(F_Tree, i);
-        if (F_Tree.Id(i) != Root_Distr_Id || Root_Distr_Id.empty())
-            Roll_Up_Into_Sponsor(F_Tree, i, separated_level, F_Period.Period_No);
-        if (Save_List != '0') Mark_Sponsor_Levels(F_Tree, i, stack);
-        Progress_Cap2_Id("حساب بيانات  ", " Calc  distr Data  ", F_Tree.Id(i));
-    }
+    Calc_Tree_Bonus(F_Tree, amounts, PD_Bonuses->F_Separated_Level, F_Period.Period_No,
+                    Root_Distr_Id, Save_List != '0', !Root_Distr_Id.empty(), [this](int i) {
+                        Progress_Cap2_Id("حساب بيانات  ", " Calc  distr Data  ", F_Tree.Id(i));
+                    });
 }
 
 int c_ds_calc_bonus::Calc_Distr_Month_From_Level(std::string_view root_distr_id, char save_flag,
