@@ -1,0 +1,69 @@
+// What the monthly bonus run writes: each distributor's standing in DS_DISTR_TBL with his month
+// row in DS_MONTH_CALC_DISTR_TBL, the activation shares in
+// DS_MONTH_CALC_ACTIVATION_DEDUCTION_TBL and the month's net bonus rows (bonus type "1") in
+// DS_MONTH_DISTR_NET_BONUS_TBL. Records made for sponsors that were not loaded are never
+// written. Each step stops at its first failing statement and answers its code.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "bonus/bonus_plan_view.h"
+#include "bonus/bonus_status_rollup.h"
+#include "bonus/bonus_tree.h"
+
+namespace qzv {
+
+class O_Flds;
+
+// What the writes need besides the records.
+struct T_Month_Results {
+    std::string_view Session_Id;
+    const T_Bonus_Tree& Tree;
+    const T_Bonus_Plan& Plan;
+    const T_Bonus_Period& Period;
+    // Only records of this Distr_Level and deeper get their standing and month row.
+    int Root_Level = 0;
+    bool Self_Contractor = false;
+    // Appends a failure's text to the error log.
+    std::function<void(const std::string&)> Log;
+};
+
+// Deletes the period's rows of DS_MONTH_CALC_DISTR_TBL and of DS_MONTH_DISTR_BONUS_TBL; with a
+// root code, only those of the distributors whose ICODE begins with it.
+int Delete_Month_Calc_Rows(std::string_view session_id, std::string_view period_no,
+                           std::string_view root_icode);
+int Delete_Month_Bonus_Rows(std::string_view session_id, std::string_view period_no,
+                            std::string_view root_icode);
+
+// The texts of a record's columns: his id, confirmed title, type of the month and the year's
+// types (each followed by ";").
+struct T_Distr_Texts {
+    std::string Id, Current_Type, Month_Type, Year_Types;
+};
+T_Distr_Texts Distr_Texts(const T_Bonus_Tree& tree, const T_Bonus_Plan& plan, int index);
+
+// The standing columns of the record (updated by DISTR_ID).
+void Distr_Master_Flds(const T_Bonus_Node& node, const T_Distr_Texts& texts, O_Flds& flds);
+// The month row's columns of the record, DISTR_ID and PERIOD_NO last; TAX_RET_AMOUNT only for
+// a self-contractor company.
+void Distr_Month_Flds(const T_Bonus_Node& node, const T_Distr_Texts& texts, int period_no,
+                      bool self_contractor, O_Flds& flds);
+
+// Standing, then month row, for each record in list order; the first failure is logged
+// ("Error in writing distr " and the id) and answered.
+int Save_Distr_Month_Data(const T_Month_Results& results);
+// The period's activation rows replaced: one per share above 0, ratios 15, 18, 21.
+int Save_Activation_Deduction_Rows(const T_Month_Results& results);
+// The period's net bonus rows (every bonus type) replaced: one per record whose net is above 0,
+// the net rounded to a whole number (halves away from zero).
+int Save_Net_Bonus_Rows(const T_Month_Results& results);
+
+// The month's bonus before deductions: PD bonus before qualification and the four title bonuses
+// less the expense (the fixed director bonus not counted).
+long double Month_Bonus_Amount(const T_Bonus_Node& node);
+// That bonus less the activation deduction, the deductions, the catalogs discount and the tax.
+long double Month_Net_Amount(const T_Bonus_Node& node);
+
+}  // namespace qzv
