@@ -22,8 +22,10 @@ constexpr std::array<std::string_view, 9> Kind_Columns = {
     "MSACCESS", "MSSQL", "MYSQL", "ORACLE", "INTRBASE", "SQLITE", "DBASE", "PARADOX", ""};
 constexpr std::array<std::string_view, 9> Text_Types = {
     "TEXT", "VARCHAR", "VARCHAR", "VARCHAR2", "CHAR", "TEXT", "C", "A", "NVARCHAR2"};
+// MariaDB's FLOAT is single precision (seven digits: 1234567.89 reads back as 1234567.875), so
+// its amounts are kept as DOUBLE, as the other kinds' FLOAT and REAL keep them.
 constexpr std::array<std::string_view, 9> Number_Types = {
-    "NUMBER", "FLOAT", "FLOAT", "FLOAT(49)", "NUMBER", "REAL", "NUMBER", "NUMBER", "FLOAT"};
+    "NUMBER", "FLOAT", "DOUBLE", "FLOAT(49)", "NUMBER", "REAL", "NUMBER", "NUMBER", "FLOAT"};
 constexpr std::array<std::string_view, 9> Memo_Types = {
     "MEMO", "TEXT", "LONGTEXT", "CLOB", "BINARY", "TEXT", "MEMO", "MEMO", "BINARY"};
 constexpr std::array<std::string_view, 9> Image_Types = {

@@ -284,6 +284,37 @@ void Widen_Ascii_Columns(T_Upgrade_Run& run, O_DB_Info& db, const T_System_Table
     }
 }
 
+// On MariaDB, each number column that an older database made as single-precision FLOAT is made
+// DOUBLE (its values kept), so that amounts are no longer cut to seven digits.
+void Widen_Float_Columns(T_Upgrade_Run& run, O_DB_Info& db, const T_System_Table& table) {
+    if (Upgrade_Kind(db) != "MYSQL") return;
+    plat::Db_Connection* connection = db.connection();
+    if (!connection) return;
+    const std::string phys = System_Table_Phys_Name(run.session_id, table.Name);
+    std::vector<std::string> floats;
+    try {
+        auto r = connection->open_query(
+            "SELECT COLUMN_NAME AS C FROM information_schema.COLUMNS WHERE TABLE_SCHEMA = "
+            "DATABASE() AND TABLE_NAME = :T AND DATA_TYPE = 'float'",
+            {{"T", phys}});
+        for (; !r->eof(); r->next()) floats.push_back(Upper_Text(r->value("C").as_text()));
+    } catch (const std::exception&) {
+        return;
+    }
+    for (const Text_Line& line : Table_Column_Lines(table)) {
+        const std::string name = Trim_Upper_Text(line.text.substr(0, line.text.find(';')));
+        if (std::find(floats.begin(), floats.end(), name) == floats.end()) continue;
+        const Text_Lines column = Get_Create_Table_Columns(Text_Lines{line.text}, "MYSQL");
+        if (column.empty()) continue;
+        const std::string refusal = Run_Upgrade_Statement(
+            run, db, "ALTER TABLE " + phys + " MODIFY " + column[0], "Widen Number " + phys);
+        if (!refusal.empty())
+            run.problems.push_back("The number column " + name + " of the table " +
+                                   std::string(table.Name) + " (" + phys +
+                                   ") is still single precision: " + refusal);
+    }
+}
+
 }  // namespace
 
 std::vector<std::string> Upgrade_System_Indexes(std::string_view session_id) {
@@ -308,6 +339,7 @@ std::vector<std::string> Upgrade_System_Indexes(std::string_view session_id) {
         }
         Add_Missing_Columns(run, *db, table, names);
         Widen_Ascii_Columns(run, *db, table);
+        Widen_Float_Columns(run, *db, table);
         const T_Stored_Indexes* stored = Stored_Indexes_Of(run, *db, phys);
         for (const Text_Line& line : Table_Index_Lines(table)) {
             bool present = true;

@@ -176,8 +176,7 @@ int Rcv_Branch_Cost_Decimals(std::string_view session_id) {
 
 }  // namespace
 
-TT_DS_ST_Rcv_Other_branch::TT_DS_ST_Rcv_Other_branch(plat::Component* owner)
-    : O_DEForm(owner) {}
+TT_DS_ST_Rcv_Other_branch::TT_DS_ST_Rcv_Other_branch(plat::Component* owner) : O_DEForm(owner) {}
 
 void TT_DS_ST_Rcv_Other_branch::Design() {
     set_Name("T_DS_ST_RCV_OTHER_BRANCH");
@@ -213,10 +212,11 @@ void TT_DS_ST_Rcv_Other_branch::Add_Header() {
         c->set_AsText(store != nullptr ? Trim_Text(store->AsText()) : std::string());
     });
     Ctrl("LOC_ID")->set_OnInitData([](O_Control* c) { c->set_AsText(DS_Def_Srv_Center()); });
-    Ctrl("BRANCH_ID")->set_OnInitData(
-        [this](O_Control* c) { c->set_AsText(Store_Branch(Ctrl_Text("STORE_ID"))); });
-    for (const char* id : {"TRANS_TYPE", "SENT_CTRL", "NO_MODIFY", "POSTED", "VOU_DATE",
-                           "STORE_ID", "LOC_ID", "BRANCH_ID"})
+    Ctrl("BRANCH_ID")->set_OnInitData([this](O_Control* c) {
+        c->set_AsText(Store_Branch(Ctrl_Text("STORE_ID")));
+    });
+    for (const char* id : {"TRANS_TYPE", "SENT_CTRL", "NO_MODIFY", "POSTED", "VOU_DATE", "STORE_ID",
+                           "LOC_ID", "BRANCH_ID"})
         Ctrl(id)->Init_Data();
 }
 
@@ -235,9 +235,8 @@ void TT_DS_ST_Rcv_Other_branch::Add_Lines_Grid() {
         if (c.Kind == IS_NUM_EDIT) {
             column->set_Data_Type(IS_NUMBER);
             // The costs come rounded to the cost decimals already: the column keeps them.
-            column->set_Decimals(std::string_view(c.Field).find("COST") != std::string_view::npos
-                                     ? 6
-                                     : 3);
+            column->set_Decimals(
+                std::string_view(c.Field).find("COST") != std::string_view::npos ? 6 : 3);
         }
         column->set_Ctrl_Org_Mode(c.Mode);
         if (c.Mode != Rcv_Edited) column->Force_Mode(c.Mode);
@@ -264,10 +263,8 @@ void TT_DS_ST_Rcv_Other_branch::Bind_Events() {
     number->set_Search_Query_Filter_Event([](O_CustomControl* c, O_Flds&) {
         c->set_SQL_Where("A.SENT=" + Sql_Text_Literal(Branch_Voucher_Mark));
     });
-    ITEMS_GRID->get_column_by_id("ID_COL")->On_Valid = [this](O_Column* column, int row,
-                                                              T_Logic& ok) {
-        ID_COL_Valid(column, row, ok);
-    };
+    ITEMS_GRID->get_column_by_id("ID_COL")->On_Valid =
+        [this](O_Column* column, int row, T_Logic& ok) { ID_COL_Valid(column, row, ok); };
     // The lines of a saved voucher stay.
     ITEMS_GRID->On_Delete_Row = [this](int, O_Custom_Grid*, T_Logic& ok) {
         if (RecExist() == Logic_True) ok = Logic_False;
@@ -324,8 +321,8 @@ void TT_DS_ST_Rcv_Other_branch::ID_COL_Valid(O_Column* column, int row, T_Logic&
     if (item_id.empty()) return;
     O_Flds keys, item;
     keys.Add_Text_Fld("ITEM_ID", item_id);
-    if (Get_Rec(session_id(), "ST_ITEM_TBL", &keys, "ASHORT,LSHORT,IT_GRP_ID,ITEM_WEIGHT,VOLUM",
-                "", item) != 0) {
+    if (Get_Rec(session_id(), "ST_ITEM_TBL", &keys, "ASHORT,LSHORT,IT_GRP_ID,ITEM_WEIGHT,VOLUM", "",
+                item) != 0) {
         Show_Error_Msg(Language(), -1225);
         ok = Logic_False;
         return;
@@ -338,7 +335,8 @@ void TT_DS_ST_Rcv_Other_branch::ID_COL_Valid(O_Column* column, int row, T_Logic&
 }
 
 void TT_DS_ST_Rcv_Other_branch::Get_Item_Cost(int row) {
-    const long double cost = Get_ST_Item_Cost(session_id(), Trim_Text(ITEMS_GRID->Get_astext("ID_COL", row)));
+    const long double cost =
+        Get_ST_Item_Cost(session_id(), Trim_Text(ITEMS_GRID->Get_astext("ID_COL", row)));
     const int decimals = Rcv_Branch_Cost_Decimals(session_id());
     const std::string rounded = Num_To_Str(Round_Num(decimals, cost));
     ITEMS_GRID->Set_astext("P_UNITS_COL", row, "1");
@@ -360,8 +358,8 @@ void TT_DS_ST_Rcv_Other_branch::O_DEFrmProp1Before_Save(T_Logic& result) {
     }
     Ctrl("SENT_CTRL")->set_AsText(Branch_Voucher_Mark);
     o_periods_basic* periods = Get_Periods(session_id(), "SA", Get_Session_Comp_Id(session_id()));
-    Ctrl("PERIOD_NO")->set_AsText(
-        std::to_string(periods ? periods->Period_Num(Ctrl("VOU_DATE")->AsDate()) : 0));
+    Ctrl("PERIOD_NO")
+        ->set_AsText(std::to_string(periods ? periods->Period_Num(Ctrl("VOU_DATE")->AsDate()) : 0));
     long double total = 0;
     for (int row : lines) {
         Get_Item_Cost(row);

@@ -35,7 +35,7 @@ TEST(DbKinds, ColumnTypesPerKind) {
                            "SQLITE",   "DBASE", "PARADOX", "MY_DSN"};
     const char* expected[4][9] = {
         {"TEXT", "VARCHAR", "VARCHAR", "VARCHAR2", "CHAR", "TEXT", "C", "A", "NVARCHAR2"},
-        {"NUMBER", "FLOAT", "FLOAT", "FLOAT(49)", "NUMBER", "REAL", "NUMBER", "NUMBER", "FLOAT"},
+        {"NUMBER", "FLOAT", "DOUBLE", "FLOAT(49)", "NUMBER", "REAL", "NUMBER", "NUMBER", "FLOAT"},
         {"MEMO", "TEXT", "LONGTEXT", "CLOB", "BINARY", "TEXT", "MEMO", "MEMO", "BINARY"},
         {"OLE Object", "IMAGE", "BLOB", "LONG RAW", "BLOB", "BLOB", "BINARY", "BINARY", "BINARY"}};
     const T_Data_Type types[4] = {IS_TEXT, IS_NUMBER, IS_MEMO, IS_IMAGE};

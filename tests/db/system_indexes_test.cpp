@@ -198,6 +198,25 @@ TEST_P(System_Index_Db, An_Added_Column_Takes_What_An_Older_Column_Kept) {
     EXPECT_EQ(tax(), 5) << "filled only when the column is added";
 }
 
+// Amounts keep every digit: a new database stores 1234567.89 as it was given, and on MariaDB an
+// older database's single-precision number column is made double at the next start.
+TEST_P(System_Index_Db, Amounts_Keep_Every_Digit) {
+    ASSERT_EQ(open(), 0) << opened_.Message;
+    const std::string items = phys("ST_ITEM_TBL");
+    const auto price = [&] {
+        return outside_.open_query("SELECT PRICE FROM " + items)->value(0).as_number();
+    };
+    outside_.execute("INSERT INTO " + items + " (ITEM_ID, PRICE) VALUES ('A1', 1234567.89)");
+    EXPECT_DOUBLE_EQ(static_cast<double>(price()), 1234567.89);
+    if (GetParam() != "mariadb") return;
+    outside_.execute("ALTER TABLE " + items + " MODIFY PRICE FLOAT");
+    EXPECT_NE(static_cast<double>(price()), 1234567.89);
+    ASSERT_EQ(open(seed().Admin_Password), 0) << opened_.Message;
+    EXPECT_TRUE(opened_.Upgrade_Problems.empty());
+    outside_.execute("UPDATE " + items + " SET PRICE = 1234567.89");
+    EXPECT_DOUBLE_EQ(static_cast<double>(price()), 1234567.89);
+}
+
 // An older database whose rows repeat a key that is unique now: its start goes on, names the
 // table and the doubled values (in its answer and in the error log), makes every other index,
 // keeps the rows and a plain index of the key; once the rows are mended the next start makes the

@@ -10,9 +10,8 @@
 #include <fstream>
 #include <string>
 
-#include "data/error_log.h"
-
 #include "core/text_basics.h"
+#include "data/error_log.h"
 #include "dictionary/data_modules.h"
 #include "dictionary/dictionary_lists.h"
 #include "dictionary/module_registration.h"
@@ -46,8 +45,9 @@ protected:
         Get_SA_Params().Param_By_Key("SA_DEF_ST")->set_AsText("S1");
         DS_Branch_Prefix() = "01";
         Set_DS_Dicts_Numbering(sid_);
-        insert_row("ST_STORES_TBL",
-                   {{"STORE_ID", "S1"}, {"ANAME", "Main"}, {"LNAME", "Main"}, {"BRANCH_ID", "BR1"}});
+        insert_row(
+            "ST_STORES_TBL",
+            {{"STORE_ID", "S1"}, {"ANAME", "Main"}, {"LNAME", "Main"}, {"BRANCH_ID", "BR1"}});
         insert_row("ST_ITEM_TBL", {{"ITEM_ID", "IT1"},
                                    {"ITEM_TYPE", "0"},
                                    {"LSHORT", "Soap"},
@@ -135,7 +135,8 @@ TEST_P(Branch_Receipt_Form_Test, AnItemIsReceivedIntoTheStore) {
     EXPECT_EQ(other.RecExist(), Logic_False);
 }
 
-INSTANTIATE_TEST_SUITE_P(Backends, Branch_Receipt_Form_Test, ::testing::Values("sqlite", "mariadb"));
+INSTANTIATE_TEST_SUITE_P(Backends, Branch_Receipt_Form_Test,
+                         ::testing::Values("sqlite", "mariadb"));
 
 }  // namespace
 }  // namespace qzv::test
