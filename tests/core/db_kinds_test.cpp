@@ -153,7 +153,7 @@ TEST(DbKinds, CreateTableColumnsOnSqliteAndMysql) {
         Native_Session session("MYSQL");
         Text_Lines two{"CODE;C;5", "QTY;N"};
         EXPECT_EQ(As_Vector(Get_Create_Table_Columns(two, "MYSQL")),
-                  (std::vector<std::string>{"`CODE` VARCHAR(5) ", ",", "`QTY` FLOAT"}));
+                  (std::vector<std::string>{"`CODE` VARCHAR(5) ", ",", "`QTY` DOUBLE"}));
         // Quoted for the driver given, not the session's.
         EXPECT_EQ(As_Vector(Get_Create_Table_Columns(two, "SQLITE")),
                   (std::vector<std::string>{"CODE TEXT(5) COLLATE RTRIM", ",", "QTY REAL"}));
