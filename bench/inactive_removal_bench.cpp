@@ -220,11 +220,12 @@ void Raw_Remove_Inactive(Removal_World& world) {
                         {{"I", "~" + std::to_string(++parked)}, {"K", rows[i].id}});
     for (const int i : changed) {
         const Removal_Row& row = rows[i];
-        raw.execute("UPDATE " + distrs +
-                        " SET ICODE = :I, DISTR_ORDER = :O, DISTR_LEVEL = :L, "
-                        "LAST_DATE = :D, LAST_USER = 'ADMIN', SENT = '0' "
-                        "WHERE DISTR_ID = :K",
-                    {{"I", row.code}, {"O", row.order}, {"L", row.level}, {"D", now}, {"K", row.id}});
+        raw.execute(
+            "UPDATE " + distrs +
+                " SET ICODE = :I, DISTR_ORDER = :O, DISTR_LEVEL = :L, "
+                "LAST_DATE = :D, LAST_USER = 'ADMIN', SENT = '0' "
+                "WHERE DISTR_ID = :K",
+            {{"I", row.code}, {"O", row.order}, {"L", row.level}, {"D", now}, {"K", row.id}});
     }
     raw.commit();
 }
