@@ -3,14 +3,19 @@
 #pragma once
 
 #include <benchmark/benchmark.h>
+#include <signal.h>
+#include <sys/types.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <cstdint>
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <system_error>
 #include <utility>
 #include <vector>
 
@@ -36,8 +41,29 @@ inline std::string Start_Sqlite_Session() {
     return sid;
 }
 
-// The folder ("/" at the end) named after the bench and the process, emptied.
+// Removes the folders "<bench>_<process>" under the temporary directory whose process is gone:
+// those of runs that were stopped or aborted before their end removed them.
+inline void Remove_Stopped_Bench_Folders(const std::string& bench_name) {
+    const std::string prefix = bench_name + "_";
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(std::filesystem::temp_directory_path(), ec), end;
+         !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (!name.starts_with(prefix) || name.size() == prefix.size()) continue;
+        const std::string process = name.substr(prefix.size());
+        if (!std::all_of(process.begin(), process.end(),
+                         [](char c) { return c >= '0' && c <= '9'; }))
+            continue;
+        if (kill(static_cast<pid_t>(std::stol(process)), 0) == 0 || errno != ESRCH) continue;
+        std::error_code ignored;
+        std::filesystem::remove_all(it->path(), ignored);
+    }
+}
+
+// The folder ("/" at the end) named after the bench and the process, emptied; the folders that
+// stopped runs of the bench left go first.
 inline std::string Fresh_Bench_Folder(const std::string& bench_name) {
+    Remove_Stopped_Bench_Folders(bench_name);
     const std::string folder =
         (std::filesystem::temp_directory_path() / (bench_name + "_" + std::to_string(getpid())))
             .string() +

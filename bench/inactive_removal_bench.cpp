@@ -10,7 +10,9 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -132,7 +134,8 @@ struct Removal_Row {
 // The same removal by prepared statements: per inactive distributor his month-calc rows
 // deleted, his invoices to "00000000" (with the audit columns), his sons to his present sponsor
 // and his row deleted; then the whole tree read once, brothers in their stored order, its codes
-// recomputed from the roots and the changed rows updated.
+// recomputed from the roots, the stored codes that other changed rows take parked and the changed
+// rows updated.
 void Raw_Remove_Inactive(Removal_World& world) {
     plat::Db_Connection& raw = world.raw;
     const std::string& distrs = world.phys["DS_DISTR_TBL"];
@@ -179,7 +182,7 @@ void Raw_Remove_Inactive(Removal_World& world) {
                         {}});
         by_id[rows.back().id] = static_cast<int>(rows.size()) - 1;
     }
-    std::vector<int> pending;
+    std::vector<int> pending, changed;
     for (int i = 0; i < static_cast<int>(rows.size()); ++i) {
         const auto up = by_id.find(rows[i].sponsor);
         if (up != by_id.end())
@@ -187,6 +190,8 @@ void Raw_Remove_Inactive(Removal_World& world) {
         else
             pending.push_back(i);  // a root keeps his code
     }
+    // The new codes first: a row's new code may still be another row's stored one.
+    std::vector<std::string> stored(rows.size());
     while (!pending.empty()) {
         const Removal_Row& up = rows[pending.back()];
         pending.pop_back();
@@ -195,21 +200,32 @@ void Raw_Remove_Inactive(Removal_World& world) {
             const int order = static_cast<int>(k) + 1;
             const std::string code = Make_ICode(up.code, order, son.center);
             if (code != son.code || order != son.order || up.level + 1 != son.level) {
+                stored[up.sons[k]] = son.code;
                 son.code = code;
                 son.order = order;
                 son.level = up.level + 1;
-                raw.execute("UPDATE " + distrs +
-                                " SET ICODE = :I, DISTR_ORDER = :O, DISTR_LEVEL = :L, "
-                                "LAST_DATE = :D, LAST_USER = 'ADMIN', SENT = '0' "
-                                "WHERE DISTR_ID = :K",
-                            {{"I", son.code},
-                             {"O", son.order},
-                             {"L", son.level},
-                             {"D", now},
-                             {"K", son.id}});
+                changed.push_back(up.sons[k]);
             }
             pending.push_back(up.sons[k]);
         }
+    }
+    // Under the unique code key the rows whose stored code another takes are parked first.
+    std::unordered_set<std::string_view> taken;
+    for (const int i : changed)
+        if (rows[i].code != stored[i]) taken.insert(rows[i].code);
+    int parked = 0;
+    for (const int i : changed)
+        if (rows[i].code != stored[i] && taken.contains(stored[i]))
+            raw.execute("UPDATE " + distrs + " SET ICODE = :I WHERE DISTR_ID = :K",
+                        {{"I", "~" + std::to_string(++parked)}, {"K", rows[i].id}});
+    for (const int i : changed) {
+        const Removal_Row& row = rows[i];
+        raw.execute(
+            "UPDATE " + distrs +
+                " SET ICODE = :I, DISTR_ORDER = :O, DISTR_LEVEL = :L, "
+                "LAST_DATE = :D, LAST_USER = 'ADMIN', SENT = '0' "
+                "WHERE DISTR_ID = :K",
+            {{"I", row.code}, {"O", row.order}, {"L", row.level}, {"D", now}, {"K", row.id}});
     }
     raw.commit();
 }

@@ -91,6 +91,12 @@ public:
                      {"L", row.level},
                      {"O", row.order}});
     }
+    // The largest order of the sponsor's sons (0 without sons).
+    int Largest_Son_Order(const std::string& sponsor) {
+        auto r = raw.open_query("SELECT MAX(DISTR_ORDER) FROM " + table + " WHERE SPONSOR_ID = :S",
+                                {{"S", sponsor}}, plat::Db_Read::forward_only);
+        return r->value(0).is_null() ? 0 : static_cast<int>(r->value(0).as_integer());
+    }
     // The other sponsor of the downline's top, as stored now.
     const Move_Row& Target(int d) {
         auto r = raw.open_query("SELECT SPONSOR_ID FROM " + table + " WHERE DISTR_ID = :K",
@@ -124,8 +130,9 @@ void BM_Change_Sponsor(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * static_cast<long long>(world.downlines[d].size()));
 }
 
-// The same rows written by prepared updates in one transaction: the top's sponsor and order,
-// every row's code and level below the new sponsor (the orders below stay 1 to 8).
+// The same rows written by prepared updates in one transaction: the top's sponsor and order (the
+// new sponsor's largest son's order plus one, as the move gives), every row's code and level
+// below the new sponsor (the orders below stay 1 to 8).
 void BM_Raw_Change_Sponsor(benchmark::State& state) {
     Move_World& world = The_Move_World();
     const int d = static_cast<int>(state.range(0));
@@ -135,7 +142,7 @@ void BM_Raw_Change_Sponsor(benchmark::State& state) {
         state.ResumeTiming();
         std::vector<Move_Row> moved = world.downlines[d];
         moved.front().sponsor = target.id;
-        moved.front().order = 3;
+        moved.front().order = world.Largest_Son_Order(target.id) + 1;
         for (std::size_t i = 0; i < moved.size(); ++i) {
             const Move_Row& up = i == 0 ? target : moved[(i - 1) / 8];
             moved[i].level = up.level + 1;

@@ -13,6 +13,7 @@
 
 #include "platform/db/db_connection.h"
 #include "platform/db/db_types.h"
+#include "tests/temp_folders.h"
 
 namespace qzv::test {
 
@@ -28,15 +29,6 @@ inline const std::string tricky_text =
 inline std::string env(const char* name) {
     const char* v = std::getenv(name);
     return v ? v : "";
-}
-
-// The tests' temporary folder (QZV_TEST_TMP, else the system's), made when missing.
-inline std::filesystem::path temp_folder() {
-    std::filesystem::path dir = env("QZV_TEST_TMP").empty()
-                                    ? std::filesystem::temp_directory_path()
-                                    : std::filesystem::path(env("QZV_TEST_TMP"));
-    std::filesystem::create_directories(dir);
-    return dir;
 }
 
 // A new temporary database file name (removed if left over), unique in the process.

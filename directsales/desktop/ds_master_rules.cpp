@@ -115,6 +115,15 @@ void Bonus_Unit_Rules(TDS_Master_Form& form) {
 
 void Code_Grid_Rules(TDS_Master_Form& form) { Check_Code_Cells(form); }
 
+void Code_Name_Column(TDS_Master_Form& form, const char* name_column, const char* code_column) {
+    O_Column* name = form.Detail()->get_column_by_id(name_column);
+    name->set_External_Ctrl(true);
+    name->set_Master_Ctrl_ID(code_column);
+    name->set_Fld_Name_Arab("ANAME");
+    name->set_Fld_Name_Latin("LNAME");
+    name->set_Ctrl_Org_Mode(CONTROL_IS_DISPLAYED_NON_STOP);
+}
+
 void Package_Unit_Rules(TDS_Master_Form& form) { Unique_Code_Cells(form, "ITEM_ID"); }
 
 void Sales_Area_Rules(TDS_Master_Form& form) {
@@ -219,6 +228,7 @@ void Service_Center_Rules(TDS_Master_Form& form) {
                 if (is_default(row)) *Last_Sel_Store_Row = row;
         });
     Unique_Code_Cells(form, "STORE_ID_COL");
+    Code_Name_Column(form, "STORE_NAME_COL", "STORE_ID_COL");
     stores->get_column_by_id("DEF_STORE_COL")->On_Valid =
         [&form, Last_Sel_Store_Row, stores, is_default](O_Column*, int row, T_Logic&) {
             O_Control* def_store = form.Ctrl("DEF_ST_ID");

@@ -18,6 +18,9 @@ void Distr_Type_Rules(TDS_Master_Form& form);
 void Bonus_Unit_Rules(TDS_Master_Form& form);
 // The code cells of the detail grid hold existing codes of their dictionaries.
 void Code_Grid_Rules(TDS_Master_Form& form);
+// The detail grid's display-only column shows the name (ANAME, LNAME) of the code in the code
+// column, read from the code's row when the cell is validated and when a record is read.
+void Code_Name_Column(TDS_Master_Form& form, const char* name_column, const char* code_column);
 // An item entered twice is refused (-1130); otherwise it must be an existing item.
 void Package_Unit_Rules(TDS_Master_Form& form);
 // DETAILED follows the level of a validated code.
@@ -44,7 +47,8 @@ void Shipment_Place_Rules(TDS_Master_Form& form);
 // Hierarchical; the zone is dropped unless zones belong to companies.
 void Shipment_Comp_Rules(TDS_Master_Form& form);
 // A changed key of 19600 or more is refused (20022); a store stands once in the linked stores
-// (-1130) and must exist; one store at a time is the default, held in DEF_ST_ID.
+// (-1130) and must exist, its name beside it; one store at a time is the default, held in
+// DEF_ST_ID.
 void Service_Center_Rules(TDS_Master_Form& form);
 // Hierarchical; AREA_ID and SM_ID may be edited only on a detailed group and hold existing
 // codes.

@@ -9,8 +9,6 @@
 #include "ui/controls/radio_group.h"
 #include "ui/controls/typed_edits.h"
 #include "ui/forms/form_properties.h"
-#include "ui/grids/db_grid.h"
-#include "ui/grids/grid_column.h"
 
 namespace qzv {
 
@@ -31,12 +29,7 @@ T* Shift_Edit(O_Form* form, const char* id, int top, const char* a_caption, cons
 // The user's name beside the user id, read from the user's row, never saved.
 void Shift_Users_Rules(TDS_Master_Form& form) {
     Code_Grid_Rules(form);
-    O_Column* name = form.Detail()->get_column_by_id("USER_NAME");
-    name->set_External_Ctrl(true);
-    name->set_Master_Ctrl_ID("USER_NO");
-    name->set_Fld_Name_Arab("ANAME");
-    name->set_Fld_Name_Latin("LNAME");
-    name->set_Ctrl_Org_Mode(CONTROL_IS_DISPLAYED_NON_STOP);
+    Code_Name_Column(form, "USER_NAME", "USER_NO");
 }
 
 void Shift_Rules(TDS_Master_Form& form) {

@@ -422,6 +422,26 @@ TEST_P(DS_Master_Forms, CodedListServiceCentreLimitsItsNumberAndHasOneDefaultSto
     EXPECT_EQ(centre->Ctrl("DEF_ST_ID")->AsText(), "");
 }
 
+// A linked store shows its name beside its code, once entered and when the centre is read back.
+TEST_P(DS_Master_Forms, CodedListServiceCentreShowsTheNamesOfItsStores) {
+    const std::string name = "المخزن الرئيسي";  // the form's language is Arabic
+    insert_row("ST_STORES_TBL", {{"STORE_ID", "S01"}, {"ANAME", name}, {"LNAME", "Main Store"}});
+    plat::Owned<TDS_Master_Form> centre = open("B_DS_SERVICE_CENTER");
+    ASSERT_EQ(enter_key(*centre, "7"), Logic_True);
+    O_Grid* stores = centre->Detail();
+    stores->Set_astext("STORE_ID_COL", 1, "S01");
+    ASSERT_EQ(stores->get_column_by_id("STORE_ID_COL")->Validate_Cell(1), Logic_True);
+    EXPECT_EQ(stores->get_column_by_id("STORE_NAME_COL")->Get_AsText(1), name);
+    EXPECT_FALSE(stores->get_column_by_id("STORE_NAME_COL")->Saved());
+    ASSERT_EQ(centre->do_Save_Form_Data(), 0);
+
+    plat::Owned<TDS_Master_Form> again = open("B_DS_SERVICE_CENTER");
+    ASSERT_EQ(enter_key(*again, "7"), Logic_True);
+    EXPECT_EQ(again->Detail()->Get_astext("STORE_ID_COL", 1), "S01");
+    EXPECT_EQ(again->Detail()->get_column_by_id("STORE_NAME_COL")->Get_AsText(1), name)
+        << "a centre read back shows its stores' names";
+}
+
 // A committed save leaves nothing to ask about on closing, whether the form keeps the record or
 // is cleared by the save button; a name typed after the save asks again.
 TEST_P(DS_Master_Forms, ASavedFormClosesWithoutAskingUntilTypedIntoAgain) {

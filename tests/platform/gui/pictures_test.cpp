@@ -4,7 +4,6 @@
 #include "platform/gui/pictures.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -12,17 +11,12 @@
 #include <functional>
 #include <string>
 
+#include "tests/temp_folders.h"
+
 namespace qzv::plat {
 namespace {
 
 namespace fs = std::filesystem;
-
-fs::path temp_folder() {
-    const char* base = std::getenv("QZV_TEST_TMP");
-    fs::path dir = fs::path(base ? base : "/tmp") / ("pictures" + std::to_string(getpid()));
-    fs::create_directories(dir);
-    return dir;
-}
 
 std::string read_bytes(const fs::path& p) {
     std::ifstream in(p, std::ios::binary);
@@ -72,7 +66,7 @@ std::vector<Format_Case> format_cases() {
         {"PNG", Image_Format::png,
          [] {
              Bitmap s = sample();
-             fs::path p = temp_folder() / "s.png";
+             fs::path p = test::temp_folder() / "s.png";
              s.Save_To_PNG(p.string());
              return read_bytes(p);
          },
@@ -112,7 +106,7 @@ TEST(Pictures, RoundTripsThroughBytesAndFilesKeepTheFormat) {
         std::string again;
         ASSERT_TRUE(p.Save_To_Bytes(again)) << k.name;
         EXPECT_EQ(again, bytes) << k.name;
-        const fs::path file = temp_folder() / (std::string("round.") + k.name);
+        const fs::path file = test::temp_folder() / (std::string("round.") + k.name);
         ASSERT_TRUE(p.Save_To_File(file.string())) << k.name;
         Picture q;
         ASSERT_TRUE(q.Load_From_File(file.string())) << k.name;
@@ -153,22 +147,22 @@ TEST(Pictures, CutShortOrBadDataLeavesThePictureEmpty) {
         EXPECT_TRUE(b.Empty()) << name;
     }
     Picture missing;
-    EXPECT_FALSE(missing.Load_From_File((temp_folder() / "no such file.png").string()));
+    EXPECT_FALSE(missing.Load_From_File((test::temp_folder() / "no such file.png").string()));
 }
 
 TEST(Pictures, TheFormatComesFromTheBytesNeverTheFileName) {
     Bitmap s = sample();
-    const fs::path png_as_jpg = temp_folder() / "photo.jpg";
+    const fs::path png_as_jpg = test::temp_folder() / "photo.jpg";
     ASSERT_TRUE(s.Save_To_PNG(png_as_jpg.string()));
     Picture p;
     ASSERT_TRUE(p.Load_From_File(png_as_jpg.string()));
     EXPECT_EQ(p.Format(), Image_Format::png);
-    const fs::path gif_as_bmp = temp_folder() / "picture.bmp";
+    const fs::path gif_as_bmp = test::temp_folder() / "picture.bmp";
     std::ofstream(gif_as_bmp, std::ios::binary) << red_gif;
     ASSERT_TRUE(p.Load_From_File(gif_as_bmp.string()));
     EXPECT_EQ(p.Format(), Image_Format::gif);
     // A bitmap written to a file called .png is still a BMP file.
-    const fs::path bmp_as_png = temp_folder() / "bitmap.png";
+    const fs::path bmp_as_png = test::temp_folder() / "bitmap.png";
     ASSERT_TRUE(s.Save_To_File(bmp_as_png.string()));
     EXPECT_EQ(Detect_Image_Format(read_bytes(bmp_as_png)), Image_Format::bitmap);
 }

@@ -1,8 +1,6 @@
-// Test support for the picture units: a temporary folder per test program, a small two-colour
-// bitmap, and its bytes in each picture format the program reads.
+// Test support for the picture units: fresh folders in the process's temporary folder, a small
+// two-colour bitmap, and its bytes in each picture format the program reads.
 #pragma once
-
-#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -11,15 +9,15 @@
 
 #include "platform/gui/canvas.h"
 #include "platform/gui/pictures.h"
+#include "tests/temp_folders.h"
 
 namespace qzv::test {
 
 namespace fs = std::filesystem;
 
-// A fresh folder under the test's temporary folder.
+// A fresh folder under the process's temporary folder.
 inline fs::path Fresh_Folder(const std::string& name) {
-    const char* base = std::getenv("QZV_TEST_TMP");
-    fs::path dir = fs::path(base ? base : "/tmp") / (name + std::to_string(getpid()));
+    fs::path dir = temp_folder() / name;
     fs::remove_all(dir);
     fs::create_directories(dir);
     return dir;
