@@ -28,8 +28,9 @@ constexpr std::array<std::string_view, 9> Number_Types = {
     "NUMBER", "FLOAT", "DOUBLE", "FLOAT(49)", "NUMBER", "REAL", "NUMBER", "NUMBER", "FLOAT"};
 constexpr std::array<std::string_view, 9> Memo_Types = {
     "MEMO", "TEXT", "LONGTEXT", "CLOB", "BINARY", "TEXT", "MEMO", "MEMO", "BINARY"};
+// MariaDB's BLOB holds 64 KB at most: pictures take LONGBLOB, as memos take LONGTEXT.
 constexpr std::array<std::string_view, 9> Image_Types = {
-    "OLE Object", "IMAGE", "BLOB", "LONG RAW", "BLOB", "BLOB", "BINARY", "BINARY", "BINARY"};
+    "OLE Object", "IMAGE", "LONGBLOB", "LONG RAW", "BLOB", "BLOB", "BINARY", "BINARY", "BINARY"};
 
 std::size_t Kind_Column(std::string_view driver) {
     std::string kind = Driver_Kind_Name(driver);

@@ -170,6 +170,10 @@ void Add_Value_Text(std::string& out, std::string_view kind, const O_Fld& fld,
     const T_Data_Type type = fld.Data_Type();
     if (type == IS_NUMBER) {
         out += fld.AsText();
+    } else if (type == IS_IMAGE) {
+        // A picture's bytes, bound as they are (reading the stream only rewinds it).
+        const T_Stream* stream = const_cast<O_Value&>(fld.Buffer()).Asstream();
+        params.Add_To(out, type, stream != nullptr ? std::string_view(stream->Bytes()) : "");
     } else if (type == IS_MEMO) {
         out += params.Add_Named(column, IS_MEMO, fld.Raw_Text());
     } else if (type == IS_TEXT && kind == "ORACLE") {

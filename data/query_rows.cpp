@@ -171,8 +171,11 @@ std::unique_ptr<O_Fld> Field_To_Fld(const plat::Column_Info& column, const plat:
                 fld->Buffer().set_Text(lines.text());
                 break;
             }
-            case Column_Kind::time:
             case Column_Kind::blob:
+                // The bytes as they are stored: a picture comes back as it was written.
+                if (T_Stream* stream = fld->Buffer().Asstream()) stream->set_Bytes(value.as_text());
+                break;
+            case Column_Kind::time:
             case Column_Kind::guid:
                 break;
         }

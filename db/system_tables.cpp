@@ -407,10 +407,12 @@ std::vector<T_Table_Lines> Table_Columns() {
           "DATA_TYPE;C;1", "CTRL_MODE;C;2", "WIDTH;N", "ANAME;C;250", "LNAME;C;250"},
          {"FORM_NAME", "DICT_ID;AFLD_NAME;LFLD_NAME;CTRL_NAME;GRID_ALIAS"}},
         // Stored database operations: values of the dictionary "S_DB_OP" per company, their
-        // names and their SQL text (IS_TEMPLATE as every row a data-entry form writes).
+        // names and their SQL text (IS_TEMPLATE as every row a data-entry form writes). The
+        // pictures of dictionary objects: one row per picture, numbered by COUNTER ("0001" the
+        // first), its bytes in DICT_IMAGE and its kind ("JPG", "PNG" ...) in IMAGE_TYPE.
         {"S_DICT_IMAGE_TBL",
          {"DICT_ID;C;100", "DICT_VAL;C;100", "IMAGE_ANAME;C;100", "IMAGE_LNAME;C;100",
-          "IMAGE_ANOTE;M", "IS_TEMPLATE;L"},
+          "IMAGE_ANOTE;M", "IS_TEMPLATE;L", "COUNTER;C;4", "DICT_IMAGE;I", "IMAGE_TYPE;C;10"},
          {"COMP_ID;DICT_ID;DICT_VAL"}},
     };
 }

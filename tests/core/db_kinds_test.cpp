@@ -37,7 +37,8 @@ TEST(DbKinds, ColumnTypesPerKind) {
         {"TEXT", "VARCHAR", "VARCHAR", "VARCHAR2", "CHAR", "TEXT", "C", "A", "NVARCHAR2"},
         {"NUMBER", "FLOAT", "DOUBLE", "FLOAT(49)", "NUMBER", "REAL", "NUMBER", "NUMBER", "FLOAT"},
         {"MEMO", "TEXT", "LONGTEXT", "CLOB", "BINARY", "TEXT", "MEMO", "MEMO", "BINARY"},
-        {"OLE Object", "IMAGE", "BLOB", "LONG RAW", "BLOB", "BLOB", "BINARY", "BINARY", "BINARY"}};
+        {"OLE Object", "IMAGE", "LONGBLOB", "LONG RAW", "BLOB", "BLOB", "BINARY", "BINARY",
+         "BINARY"}};
     const T_Data_Type types[4] = {IS_TEXT, IS_NUMBER, IS_MEMO, IS_IMAGE};
     for (int row = 0; row < 4; ++row)
         for (int k = 0; k < 9; ++k)

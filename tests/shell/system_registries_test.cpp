@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "db/new_database.h"
+#include "dictionary/approval_levels.h"
 #include "dictionary/form_registries.h"
 #include "tests/db/db_fixture.h"
 
@@ -43,10 +44,18 @@ TEST_P(System_Registries, EachRegistryFromItsTableAndCompany) {
         "S_EXTRA_DATA_CONFIG_TBL",
         {{"COMP_ID", "001"}, {"DICT_ID", "ST_NONE"}, {"OBJ_ADD", "0"}, {"OBJ_SEGMENT", "0"}});
     insert_row("S_FORM_VALUES_TBL", {{"COMP_NO", "001"}, {"FORM_NAME", "FRM_VALUES__ADD"}});
-    insert_row("S_CLOSE_USER_DICT_TBL",
-               {{"COMP_ID", "001"}, {"DICT_ID", "ST_ITEM"}, {"CLOSE_LEVEL", "1"}});
-    insert_row("S_CLOSE_USER_DICT_TBL",
-               {{"COMP_ID", "001"}, {"DICT_ID", "ST_ITEM"}, {"CLOSE_LEVEL", "3"}});
+    insert_row("S_CLOSE_USER_DICT_TBL", {{"COMP_ID", "001"},
+                                         {"OWNER_USER_ID", "ADMIN"},
+                                         {"DICT_ID", "ST_ITEM"},
+                                         {"CLOSE_LEVEL", "1"}});
+    insert_row("S_CLOSE_USER_DICT_TBL", {{"COMP_ID", "001"},
+                                         {"OWNER_USER_ID", "CLERK"},
+                                         {"DICT_ID", "ST_ITEM"},
+                                         {"CLOSE_LEVEL", "3"}});
+    insert_row("S_CLOSE_USER_DICT_TBL", {{"COMP_ID", "002"},
+                                         {"OWNER_USER_ID", "ADMIN"},
+                                         {"DICT_ID", "ST_ITEM"},
+                                         {"CLOSE_LEVEL", "2"}});
     insert_row("S_CLOSE_GRP_DICT_TBL",
                {{"COMP_ID", "001"}, {"DICT_ID", "ST_ITEM"}, {"CLOSE_LEVEL", "5"}});
     insert_row("S_CLOSE_GRP_DICT_TBL",
@@ -66,6 +75,12 @@ TEST_P(System_Registries, EachRegistryFromItsTableAndCompany) {
     EXPECT_EQ(Get_Dict_Max_Close_Level("ST_ITEM"), 3);  // the user table's maximum wins
     EXPECT_EQ(Get_Dict_Max_Close_Level("DS_GRP"), 2);
     EXPECT_EQ(Get_Dict_Max_Close_Level("UNKNOWN"), 0);
+    // The forms take the dictionary's maximum, and the signed-in user's own level of his
+    // company's rows.
+    EXPECT_EQ(Get_Form_Max_Close_Level(sid_, "st_item"), 3);
+    EXPECT_EQ(Get_User_Close_Level(sid_, "ST_ITEM", "ADMIN"), 1);
+    EXPECT_EQ(Get_User_Close_Level(sid_, "ST_ITEM", "CLERK"), 0) << "another user's rows";
+    EXPECT_EQ(Get_User_Close_Level(sid_, "DS_GRP", "ADMIN"), 0);
 }
 
 TEST_P(System_Registries, QuotedCompanyIdsMatchNothingAndMissingTablesAddNothing) {

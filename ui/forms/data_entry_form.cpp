@@ -6,12 +6,17 @@
 #include "core/system_params.h"
 #include "data/captions.h"
 #include "data/permissions.h"
+#include "data/record_locks.h"
 #include "data/users_groups.h"
 #include "shell/desktop/popup_menus.h"
+#include "ui/controls/control_search.h"
+#include "ui/controls/data_control.h"
+#include "ui/controls/root_form.h"
 #include "ui/forms/additional_data.h"
 #include "ui/forms/form_properties.h"
 #include "ui/forms/rec_data_form.h"
 #include "ui/forms/template_form.h"
+#include "ui/grids/db_grid.h"
 
 namespace qzv {
 
@@ -137,9 +142,9 @@ void O_DEForm::bind_buttons() {
     bind("SYS_BTN_TEMPLATE", &O_DEForm::Open_Template_Form);
     F_ToolBar->assign_btn_event("SYS_BTN_CLEAR_FORM",
                                 [this](plat::Component*) { Do_Clear_Form(); });
-    // Bars that carry them: the image button and, for an administrator, the alarm do nothing
-    // on this kind.
-    F_ToolBar->assign_btn_event("SYS_BTN_IMAGE", [](plat::Component*) {});
+    // Bars that carry them: the image button and, for an administrator, the alarm (which does
+    // nothing on this kind).
+    bind("SYS_BTN_IMAGE", &O_DEForm::Image_Btn_Click);
     if (Current_User().Is_Admin() == Logic_True)
         F_ToolBar->assign_btn_event("SYS_BTN_ALARM", [](plat::Component*) {});
 }
@@ -201,6 +206,12 @@ void O_DEForm::Set_Record_Buttons() {
 int O_DEForm::Activate_Form() {
     if (Get_Session_Main_Params(session_id()).Form_Trans_Log() == Logic_True)
         set_Save_changes(ctAll);
+    if (F_ToolBar != nullptr) {
+        F_ToolBar->assign_btn_event("SYS_BTN_CLOSE_LEVEL",
+                                    [this](plat::Component*) { Save_Approve_Level(); });
+        F_ToolBar->assign_btn_event("SYS_BTN_APPROVE_LEVEL",
+                                    [this](plat::Component*) { set_trans_Approve_type(); });
+    }
     const int result = O_Form::Activate_Form();
     if (F_Additional_Data_Form) {
         F_Additional_Data_Form->set_Dict_ID(Dict_ID());
@@ -210,6 +221,47 @@ int O_DEForm::Activate_Form() {
     if (Forms_list().empty()) Hide_Button("SYS_BTN_FORM");
     if (Current_User().Is_Admin() != Logic_True) Set_Button_Status("SYS_BTN_ALARM", Logic_False);
     return result;
+}
+
+int O_DEForm::Valid_Form_Id(O_CustomControl* Sender, std::string_view Filter) {
+    const T_Logic was = RecExist();
+    const int result = O_Form::Valid_Form_Id(Sender, Filter);
+    if (Sender == nullptr || Load_From_Template() != Logic_False) return result;
+    // From a stored record to a new code: that record's pictures go with its other values.
+    if (was == Logic_True && RecExist() != Logic_True) Load_Form_Images();
+    const std::string dict_id = Is_Empty_Text(Dict_ID()) ? Sender->Dict_ID() : Dict_ID();
+    if (const int locked = Check_Record_Lock(session_id(), dict_id, Control_Text(*Sender));
+        locked != 0)
+        Execute_Error(locked);
+    Set_close_level_Btn();
+    return result;
+}
+
+int O_DEForm::Fill_Related_Controls(O_CustomControl* MCont, const O_Flds* Flds) {
+    const int result = O_Form::Fill_Related_Controls(MCont, Flds);
+    if (result == 0) Fill_Additional_Data_Ctrls(Flds);
+    return result;
+}
+
+void O_DEForm::Fill_Additional_Data_Ctrls(const O_Flds* Flds) {
+    if (Flds == nullptr || !F_Additional_Data_Form) return;
+    o_preForm* extra = F_Additional_Data_Form->Controls_Form();
+    if (extra == nullptr) return;
+    for (plat::Component* c : extra->Components()) {
+        auto* control = dynamic_cast<O_Control*>(c);
+        if (control == nullptr || control->External_Ctrl() || control->Empty_Data() != Logic_True)
+            continue;
+        if (const O_Fld* arab = Flds->Fld_Is_Exist(control->Fld_Name_Arab()))
+            control->set_AText(arab->AsText());
+        if (const O_Fld* latin = Flds->Fld_Is_Exist(control->Fld_Name_Latin()))
+            control->set_LText(latin->AsText());
+        control->Force_DoValidate();
+    }
+}
+
+O_DEForm* Get_Grid_DEForm(const O_Grid* grid) {
+    if (grid == nullptr) return nullptr;
+    return dynamic_cast<O_DEForm*>(Get_Parent_Form(grid));
 }
 
 void O_DEForm::Build_Popup_Menu() {

@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "ui/forms/dictionary_form.h"
 #include "ui/forms/tool_bars.h"
@@ -21,6 +22,8 @@ class Tab_Sheet;
 namespace qzv {
 
 class O_DEForm;
+class O_Grid;
+class O_Image;
 
 // The additional-data form a data-entry form owns, built by its own unit: the data-entry form
 // keeps it in its language and on its dictionary id, and places the controls it built.
@@ -54,6 +57,9 @@ struct DE_Form_Dialogs {
     std::function<std::unique_ptr<DE_Additional_Data>(O_DEForm& form)> Additional_Data;
 };
 DE_Form_Dialogs& Data_Entry_Dialogs();
+
+// The data-entry form that holds the grid; none for a grid on a form of another kind.
+O_DEForm* Get_Grid_DEForm(const O_Grid* grid);
 
 class O_DEForm : public O_Form {
 protected:
@@ -127,13 +133,68 @@ public:
     // The validated code's segments that name a field set the additional control bound to
     // that field.
     void Copy_Segments2Additional(O_CustomControl& control);
+    // ---- Record loading.
+    // The dictionary-driven form's lookup; then, unless the form loads from a template, the
+    // record lock of the code is checked and shown when it refuses, and the close-level button
+    // follows the loaded record. The lookup's answer.
+    int Valid_Form_Id(O_CustomControl* Sender, std::string_view Filter) override;
+    // The dictionary-driven form's, then, when it answered 0, Fill_Additional_Data_Ctrls.
+    int Fill_Related_Controls(O_CustomControl* MCont, const O_Flds* Flds) override;
+    // Each empty, not external data control of the additional-data form takes the fields named
+    // like its Arabic and its Latin field name, then is validated.
+    void Fill_Additional_Data_Ctrls(const O_Flds* Flds);
+
+    // ---- Pictures (form_images.cpp). The form's pictures are its picture controls of image
+    // type imDBase, numbered from 1 in component order and kept with the record's code: in
+    // the database, or as files of the images folder when the session keeps pictures as files.
+    std::vector<O_Image*> Form_Images() const;
+    // SYS_BTN_IMAGE: a picture file chosen in the open dialog goes into the focused form
+    // picture, else the first one.
+    void Image_Btn_Click(plat::Component* Sender);
+    // The file's picture into the control, kept in the format it was read in; 0, or -1108 (the
+    // control unchanged) when the file holds no readable picture.
+    int Load_Image_From_Disk(O_Image& control, std::string_view file_name);
+    // The control's picture stored as the shown record's picture of that number (an empty one
+    // removes the stored one); 0 without a dictionary or code, else 0 or the error.
+    int Copy_Image(O_Image& control, int counter);
+    // Every form picture stored for the record being saved; 0 or the first error.
+    int save_form_images();
+    // The shown record's pictures into the form pictures (empty where it has none).
+    void Load_Form_Images();
+    // The stored pictures of the shown record removed; the controls keep theirs.
+    int Delete_Form_Images();
+    // The dictionary-driven form's header save, then the pictures in the same transaction.
+    int Save_Header_Data() override;
+    // The dictionary-driven form's header delete, then the record's pictures.
+    int Delete_Header_Data() override;
+    // The dictionary-driven form's copy, then the record's pictures.
+    int Copy_Flds2Form(const O_Flds& Flds) override;
+
     // ---- Approvals (form_approvals.cpp).
-    // The record state, then the approval-level button follows it.
+    // The record state, then the approval-level and close-level buttons follow it.
     void set_RecExist(T_Logic exists) override;
+    // SYS_BTN_APPROVE_LEVEL: under a transaction approval type of the dictionary, the shown
+    // record's type flips between approving (datTransOn) and not (datTransOff).
+    void set_trans_Approve_type();
+    // The internal-mail button hidden.
+    void Set_Bareed_Btn();
+    // '1' when the user may close the shown record one level further: an approval rule, a
+    // stored record whose close level is below both the maximum and the user's level.
+    T_Logic Check_close_level_Btn() const;
+    // SYS_BTN_CLOSE_LEVEL requested by Check_close_level_Btn; 0.
+    int Set_close_level_Btn();
+    // SYS_BTN_CLOSE_LEVEL: the shown record is closed one level further in its stored row
+    // (CLOSE_LEVEL, and S_APPROVED "A" at the maximum level, else "N"), after_approve_event
+    // runs, and the status and buttons follow. 0, or the error (shown; nothing changed) of the
+    // write; nothing happens when Check_close_level_Btn is '0'.
+    int Save_Approve_Level();
 
 private:
     void take_properties();
     void bind_buttons();
+    // The pictures' dictionary: the form's, else its key control's; their code: the key's.
+    std::string Images_Dict_Id() const;
+    std::string Images_Code() const;
 
     O_DEForm_ToolBar* F_ToolBar = nullptr;  // owned as a component
     std::unique_ptr<DE_Additional_Data> F_Additional_Data_Form;

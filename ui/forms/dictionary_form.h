@@ -579,6 +579,9 @@ public:
     virtual int Save_Master_Rec();
     virtual int Save_Form2Disk();
     virtual int Save_Header_Data();
+    // Writes the fields into the shown record's stored row: by its serial, or by the keys when
+    // the form updates by key or knows no serial.
+    int Update_Stored_Record(const O_Flds& keys, O_Flds& flds);
     // Each grid of the form in order, stopping at the first error; the grids written are kept
     // so that a rollback gives their save marks back.
     int Save_Grids_Data();
@@ -842,7 +845,8 @@ public:
     // approval rule.
     void Set_Approve_Level_Button();
     int Save_User_Close_Level() { return 0; }
-    void Fill_User_Close_Level() {}
+    // User_Close_Level := the session user's close level for the form's dictionary.
+    void Fill_User_Close_Level();
     // 0: no approval mail is sent.
     int Send_Approval_Bareed();
     int User_Close_Level() const { return F_User_Close_Level; }

@@ -13,6 +13,7 @@
 #include "ui/controls/data_control.h"
 #include "ui/forms/dictionary_form.h"
 #include "ui/forms/form_ctrl_security.h"
+#include "ui/forms/form_opening.h"
 #include "ui/forms/form_properties.h"
 
 namespace qzv {
@@ -75,6 +76,7 @@ void O_Form::Load_Controls_From_Dict() {
 
 int O_Form::Activate_Form() {
     Add_Form_State(foStart);
+    if (force_load_perm()) Load_Form_Permissions(*this);
     Do_Clear_Form();
     Assign_Form_Params();
     Adjust_Sub_Dict_Controls();

@@ -28,10 +28,16 @@ void O_Form::init_approve_data() {
     F_Max_Close_Level = Form_Max_Close_Level();
     F_user_approve_type =
         Get_User_Approve_Type(session_id(), Dict_ID(), Get_Session_User_Id(session_id()));
+    Fill_User_Close_Level();
     if (const O_Dict* dict = Get_Dict_By_Id(session_id(), Dict_ID())) {
         F_org_dict_approve_type = dict->f_approve_type;
         set_trans_dict_approve_type(F_org_dict_approve_type);
     }
+}
+
+void O_Form::Fill_User_Close_Level() {
+    F_User_Close_Level =
+        Get_User_Close_Level(session_id(), Dict_ID(), Get_Session_User_Id(session_id()));
 }
 
 bool O_Form::is_approved() const {
@@ -112,6 +118,49 @@ int O_Form::Send_Approval_Bareed() { return 0; }  // approvals send no internal 
 void O_DEForm::set_RecExist(T_Logic exists) {
     O_Form::set_RecExist(exists);
     Set_Approve_Level_Button();
+    Set_close_level_Btn();
+}
+
+void O_DEForm::set_trans_Approve_type() {
+    if (!is_trans_type(F_org_dict_approve_type)) return;
+    F_trans_dict_approve_type = F_trans_dict_approve_type == datTransOn ? datTransOff : datTransOn;
+    Show_Record_Status();
+}
+
+void O_DEForm::Set_Bareed_Btn() { Hide_Button("BTN_BAREED"); }
+
+T_Logic O_DEForm::Check_close_level_Btn() const {
+    return Bool_To_Logic(has_approve_rule() && F_RecExist == Logic_True &&
+                         F_record_Close_Level < F_Max_Close_Level &&
+                         F_record_Close_Level < F_User_Close_Level);
+}
+
+int O_DEForm::Set_close_level_Btn() {
+    Set_Button_Status("SYS_BTN_CLOSE_LEVEL", Check_close_level_Btn());
+    return 0;
+}
+
+int O_DEForm::Save_Approve_Level() {
+    if (Check_close_level_Btn() != Logic_True) return 0;
+    const int level = F_record_Close_Level + 1;
+    const t_approve_status status = level >= F_Max_Close_Level ? asapproved : asnotapproved;
+    O_Flds flds;
+    add_close_level_fld(level, flds);
+    add_approve_fld(status, flds);
+    int result = Update_Stored_Record(*Form_Key_Flds(), flds);
+    if (result != 0) {
+        Execute_Error(result);
+        return result;
+    }
+    F_record_Close_Level = level;
+    F_approve_status = status;
+    F_Record_Approved = status == asapproved;
+    if (after_approve_event) after_approve_event(result);
+    Send_Approval_Bareed();
+    Show_Record_Status();
+    Set_Approve_Level_Button();
+    Set_close_level_Btn();
+    return result;
 }
 
 }  // namespace qzv

@@ -18,6 +18,7 @@ namespace {
 
 constexpr int Form_Not_Exist = -1123;
 constexpr int Admin_Only_Refused = -1101;
+constexpr int No_Form_Perms = -1106;
 
 // The signed-in user's rights on the form: his effective type, else his menu entry's row.
 std::unique_ptr<O_Perms> User_Form_Perms(const T_Form_Perms_Request& request) {
@@ -54,6 +55,15 @@ T_Form_Perms_Source Set_Form_Perms_Source(T_Form_Perms_Source source) {
 std::unique_ptr<O_Perms> Get_Form_Perms(const T_Form_Perms_Request& request) {
     const T_Form_Perms_Source& source = perms_source();
     return source ? source(request) : nullptr;
+}
+
+int Load_Form_Permissions(O_Form& form) {
+    const std::unique_ptr<O_Perms> perms =
+        Get_Form_Perms({form.session_id(), form.Module_Id(), form.Dict_ID(),
+                        Trim_Upper_Text(form.Name()), form.Comp_Id()});
+    if (perms == nullptr) return No_Form_Perms;
+    form.assign_perm(*perms);
+    return 0;
 }
 
 int Open_Form_By_Form_Id(std::string_view session_id, T_Language language,

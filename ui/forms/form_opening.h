@@ -15,6 +15,7 @@
 
 namespace qzv {
 
+class O_Form;
 class O_Perms;
 
 // What the permissions of a form are asked for.
@@ -34,6 +35,11 @@ using T_Form_Perms_Source = std::function<std::unique_ptr<O_Perms>(const T_Form_
 T_Form_Perms_Source Set_Form_Perms_Source(T_Form_Perms_Source source);
 // The installed source's answer; none without a source.
 std::unique_ptr<O_Perms> Get_Form_Perms(const T_Form_Perms_Request& request);
+
+// The installed source's permissions of the signed-in user on the form (its module,
+// dictionary id, name as form id and company) given to the form: 0, or -1106 (the form keeps
+// its permissions) when there are none.
+int Load_Form_Permissions(O_Form& form);
 
 // Opens the form of the id modally: -1123 for an empty id, for no permission or a form that
 // cannot be created; -1101 (its message shown) for an administrator-only form that the user may

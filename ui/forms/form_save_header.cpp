@@ -67,10 +67,7 @@ int O_Form::Save_Header_Data() {
         DoSaved_Flds_Event(flds);
         set_approve_flds(flds);
         if (RecExist() == Logic_True) {
-            if (F_Update_By_Key != Logic_True && !Is_Empty_Text(F_Record_Key))
-                result = Update_One_Rec_By_Serial_Info(sid, table, flds, F_Record_Key);
-            else
-                result = Update_Rec_By_Info(sid, table, *keys, flds);
+            result = Update_Stored_Record(*keys, flds);
         } else {
             if (F_Not_Main_Dict_Form == Logic_False) key_control = Key_Control();
             // A number drawn here that another station stored first is drawn again.
@@ -109,6 +106,12 @@ int O_Form::Save_Header_Data() {
     if (result == 0) return session_error;
     if (session_error == 0) Set_Session_Error_No(sid, result);
     return result;
+}
+
+int O_Form::Update_Stored_Record(const O_Flds& keys, O_Flds& flds) {
+    if (F_Update_By_Key != Logic_True && !Is_Empty_Text(F_Record_Key))
+        return Update_One_Rec_By_Serial_Info(session_id(), Master_Table_Info(), flds, F_Record_Key);
+    return Update_Rec_By_Info(session_id(), Master_Table_Info(), keys, flds);
 }
 
 void O_Form::Copy_Form2Table_Flds(O_Flds& AFlds, O_Flds& LFlds, O_Table_Info* Table) {

@@ -16,7 +16,9 @@
 #include "data/users_groups.h"
 #include "shell/desktop/popup_menus.h"
 #include "tests/ui/controls/control_test_support.h"
+#include "tests/ui/grids/grid_test_support.h"
 #include "ui/forms/form_properties.h"
+#include "ui/grids/db_grid.h"
 
 namespace qzv {
 namespace {
@@ -220,7 +222,9 @@ struct Noting_Additional_Data : DE_Additional_Data {
     std::string Dict_ID() const override { return dict_id; }
     void set_Dict_ID(std::string_view id) override { dict_id = id; }
     void add_additional_ctrls() override { rebuilt.push_back(dict_id); }
+    o_preForm* Controls_Form() override { return controls; }
 
+    o_preForm* controls = nullptr;
     std::vector<T_Language> languages;
     std::vector<T_Logic> modes;
     std::string dict_id;
@@ -255,6 +259,56 @@ TEST_F(Data_Entry_Form, TheAdditionalDataFormFollowsTheLanguageAndTheDictionaryI
     f->set_Dict_ID("CUSTOMERS");
     EXPECT_EQ(f->Dict_ID(), "CUSTOMERS");
     EXPECT_EQ(extra->rebuilt, (std::vector<std::string>{"ITEMS", "CUSTOMERS"}));
+}
+
+// The additional controls left empty take the fields named like their Arabic and Latin field
+// names and are validated; a filled or external control keeps its value.
+TEST_F(Data_Entry_Form, TheAdditionalControlsTakeTheRelatedFields) {
+    plat::Owned<Test_DE_Form> holder{plat::Make<Test_DE_Form>(nullptr)};
+    auto make = [&](const char* arab, const char* latin, const char* text) {
+        auto* c = plat::Make<test::Counted_Test_Control>(holder.get());
+        c->set_Parent(holder.get());
+        c->set_Single_Value(Logic_False);
+        c->set_Fld_Name(arab);
+        c->set_Fld_Name_Latin(latin);
+        c->set_AText(text);
+        c->set_LText(text);
+        return c;
+    };
+    test::Counted_Test_Control* empty = make("ANAME", "LNAME", "");
+    test::Counted_Test_Control* filled = make("ANAME", "LNAME", "kept");
+    test::Counted_Test_Control* external = make("ANAME", "LNAME", "");
+    external->set_External_Ctrl(true);
+    Data_Entry_Dialogs().Additional_Data = [&](O_DEForm&) {
+        auto made = std::make_unique<Noting_Additional_Data>();
+        made->controls = holder.get();
+        return made;
+    };
+    plat::Owned<Test_DE_Form> f{plat::Make<Test_DE_Form>(nullptr)};
+    O_Flds fields;
+    fields.Add_Text_Fld("ANAME", "سعيد");
+    fields.Add_Text_Fld("LNAME", "Saeed");
+    f->Fill_Additional_Data_Ctrls(nullptr);
+    EXPECT_EQ(empty->validations, 0);
+    f->Fill_Additional_Data_Ctrls(&fields);
+    EXPECT_EQ(empty->AText(), "سعيد");
+    EXPECT_EQ(empty->LText(), "Saeed");
+    EXPECT_EQ(empty->validations, 1);
+    EXPECT_EQ(filled->AText(), "kept");
+    EXPECT_EQ(filled->validations, 0);
+    EXPECT_EQ(external->AText(), "");
+    EXPECT_EQ(external->validations, 0);
+}
+
+TEST_F(Data_Entry_Form, AGridKnowsTheDataEntryFormThatHoldsIt) {
+    auto* grid = plat::Make<O_Grid>(form.get());
+    grid->set_Parent(form.get());
+    EXPECT_EQ(Get_Grid_DEForm(grid), form.get());
+    plat::Owned<test::Cell_Check_Form> other{plat::Make<test::Cell_Check_Form>(nullptr)};
+    auto* elsewhere = plat::Make<O_Grid>(other.get());
+    elsewhere->set_Parent(other.get());
+    EXPECT_EQ(Get_Grid_DEForm(elsewhere), nullptr);
+    EXPECT_EQ(Get_Grid_DEForm(nullptr), nullptr);
 }
 
 }  // namespace

@@ -59,15 +59,16 @@ struct Form_Approvals : test::Control_Fixture<Approval_Form> {
     }
 };
 
-TEST_F(Form_Approvals, TheMaximumLevelComesFromTheApprovalLevelsWhichAnswerNone) {
+TEST_F(Form_Approvals, TheMaximumLevelComesFromTheCloseLevelRegistry) {
     EXPECT_EQ(form->Max_Close_Level(), 2);
     EXPECT_TRUE(form->has_approve_rule());
-    // The approval levels themselves give no form a rule, whatever the registry holds.
+    // The approval levels answer the registry's maximum read at start; none without one.
     Set_Dict_Max_Close_Level("T_APPROVED", 3);
-    EXPECT_EQ(Get_Form_Max_Close_Level(Default_Session_Id(), "T_APPROVED"), 0);
+    EXPECT_EQ(Get_Form_Max_Close_Level(Default_Session_Id(), "t_approved"), 3);
+    EXPECT_EQ(Get_Form_Max_Close_Level(Default_Session_Id(), "T_OTHER"), 0);
+    EXPECT_EQ(Get_Form_Max_Close_Level(Default_Session_Id(), ""), 0);
+    Clear_Form_Registries();
     EXPECT_EQ(Get_User_Approve_Type(Default_Session_Id(), "T_APPROVED", "ADMIN"), uatNone);
-    EXPECT_EQ(Load_User_Approve_Data(Default_Session_Id(), "ADMIN"), 0);
-    EXPECT_EQ(User_Approve_Table().Rows_Count(), 0);
     form->max_level = 0;
     form->init_approve_data();
     EXPECT_FALSE(form->has_approve_rule());

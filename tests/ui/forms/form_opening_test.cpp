@@ -50,6 +50,7 @@ protected:
         plat::Class_Registry::Global().Register<Code_Form>("TCODE_FORM");
         previous = Set_Form_Perms_Source([this](const T_Form_Perms_Request& request) {
             asked = request;
+            if (unreadable) return std::unique_ptr<O_Perms>();
             return granted ? O_Perms::CreateInput() : std::make_unique<O_Perms>();
         });
     }
@@ -64,6 +65,7 @@ protected:
     T_Form_Perms_Source previous;
     T_Form_Perms_Request asked;
     bool granted = true;
+    bool unreadable = false;
 };
 
 TEST_F(Form_Opening, NoFormForAnEmptyIdNoPermissionOrNoSuchClass) {
@@ -137,6 +139,25 @@ TEST_F(Form_Opening, AnOpenFormIsTakenWithTheRightsAndTheParameter) {
     // Like a new one, the form taken is freed when it closes.
     EXPECT_TRUE(alive.expired());
     (void)open_form.release();
+}
+
+// The rights loaded again for an open form: asked with its module, dictionary, name and
+// company; rights that cannot be read leave the form's as they were.
+TEST_F(Form_Opening, AFormLoadsItsPermissionsAgain) {
+    plat::Owned<Code_Form> form{plat::Make<Code_Form>(nullptr)};
+    form->set_Name("TCODE_FORM");
+    form->set_session_id("S1");
+    form->set_Dict_ID("ITEMS");
+    form->assign_perm(O_Perms());
+    EXPECT_EQ(Load_Form_Permissions(*form), 0);
+    EXPECT_EQ(asked.form_id, "TCODE_FORM");
+    EXPECT_EQ(asked.dict_id, "ITEMS");
+    EXPECT_EQ(asked.session_id, "S1");
+    EXPECT_EQ(form->Perms().Has_One_True(), Logic_True);
+    unreadable = true;
+    form->assign_perm(O_Perms());
+    EXPECT_EQ(Load_Form_Permissions(*form), -1106);
+    EXPECT_EQ(form->Perms().Has_One_True(), Logic_False);
 }
 
 }  // namespace
