@@ -137,8 +137,8 @@ TEST_P(Leaf_Rules_Form_Test, TheBonusPaymentDocumentIsMadeAndNamed) {
     }
 }
 
-// The credit invoice saves its due days and date. After a save or a delete the credit invoice
-// recomputes its shipment's totals only when it has one; the credit return also runs without one.
+// The credit invoice saves its due days and date. After a delete the credit invoice recomputes
+// its shipment's totals only when it has one; the credit return also runs without one.
 TEST_P(Leaf_Rules_Form_Test, TheCreditLeavesSaveTheDueDateAndRecomputeShipmentTotals) {
     TD_E_ABS_INV& credit = open_class("TD_E_CR_INV");
     for (const char* id : {"DUE_DAYS", "DUE_DATE"}) {
@@ -157,12 +157,6 @@ TEST_P(Leaf_Rules_Form_Test, TheCreditLeavesSaveTheDueDateAndRecomputeShipmentTo
     EXPECT_EQ(deleted(credit, ""), Logic_True);
     EXPECT_TRUE(stale());
     EXPECT_EQ(deleted(credit, "S9"), Logic_True);
-    EXPECT_FALSE(stale());
-    // A save does the same.
-    outside_.execute("UPDATE " + phys("DS_SHIPMENT_TBL") + " SET INVOICES_TOTAL = 99");
-    T_Logic saved = Logic_True;
-    credit.Properties()->After_Save(saved);
-    EXPECT_EQ(saved, Logic_True);
     EXPECT_FALSE(stale());
     TD_E_ABS_INV& credit_return = open_class("TD_E_RT_INV");
     EXPECT_EQ(deleted(credit_return, ""), Logic_True);

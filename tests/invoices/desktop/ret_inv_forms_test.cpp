@@ -372,7 +372,7 @@ TEST_P(Ret_Inv_Form_Test, TheCreditLeavesFollowTheirShipments) {
         return ok == Logic_True;
     };
     EXPECT_FALSE(shipment_ok(credit, "S9"));
-    EXPECT_TRUE(messages_.last_holds("تاريخ الفاتورة أقدم من البوليصة بأكثر من أسبوع"));
+    EXPECT_TRUE(messages_.last_holds("The invoice is older than its shipment by more than a week"));
     credit.set_Ctrl_Text("DOC_DATE", "2024-05-02");
     EXPECT_TRUE(shipment_ok(credit, "S9"));
 
