@@ -92,8 +92,7 @@ void O_DEForm::Image_Btn_Click(plat::Component* Sender) {
     if (images.empty()) return;
     O_Image* target = images.front();
     for (O_Image* image : images)
-        if (static_cast<plat::Component*>(image) ==
-            static_cast<plat::Component*>(ActiveControl()))
+        if (static_cast<plat::Component*>(image) == static_cast<plat::Component*>(ActiveControl()))
             target = image;
     const plat::Owned<plat::Open_Dialog> dialog{plat::Make<plat::Open_Dialog>(nullptr)};
     dialog->Filter = "Pictures|*.JPG;*.JPEG;*.PNG;*.BMP;*.GIF;*.ICO|All|*.*";

@@ -122,15 +122,15 @@ TEST_P(Form_Close_Levels, TheCloseLevelButtonFollowsTheLevelsReadAtStart) {
         const char* code;  // a new code: no stored record
         T_Logic on;
     } cases[] = {
-        {2, 2, "0", "D1", '1'}, {2, 1, "0", "D1", '1'}, {2, 1, "1", "D1", '0'},
-        {2, 2, "2", "D1", '0'},  // closed at the maximum
-        {2, 0, "0", "D1", '0'},  // the user has no level
-        {0, 2, "0", "D1", '0'},  // the dictionary has no approval rule
+        {2, 2, "0", "D1", '1'},  {2, 1, "0", "D1", '1'},
+        {2, 1, "1", "D1", '0'},  {2, 2, "2", "D1", '0'},  // closed at the maximum
+        {2, 0, "0", "D1", '0'},                           // the user has no level
+        {0, 2, "0", "D1", '0'},                           // the dictionary has no approval rule
         {2, 2, "0", "NEW", '0'},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(c.max) + " " + std::to_string(c.user) + " " +
-                     c.record_level + " " + c.code);
+        SCOPED_TRACE(std::to_string(c.max) + " " + std::to_string(c.user) + " " + c.record_level +
+                     " " + c.code);
         levels(c.max, c.user);
         outside_.execute("UPDATE " + phys("T_DOC_TBL") + " SET CLOSE_LEVEL='" + c.record_level +
                          "'");
@@ -177,10 +177,9 @@ TEST_P(Form_Close_Levels, ClosingWritesTheNextLevelIntoTheStoredRow) {
 // Under a transaction approval type the approval-type button flips the type in force.
 TEST_P(Form_Close_Levels, TheApprovalTypeButtonFlipsATransactionType) {
     levels(2, 2);
-    for (const auto& [org, first, second] :
-         {std::tuple{datTransOn, datTransOff, datTransOn},
-          std::tuple{datTransOff, datTransOn, datTransOff},
-          std::tuple{datApprove, datApprove, datApprove}}) {
+    for (const auto& [org, first, second] : {std::tuple{datTransOn, datTransOff, datTransOn},
+                                             std::tuple{datTransOff, datTransOn, datTransOff},
+                                             std::tuple{datApprove, datApprove, datApprove}}) {
         open();
         form_->set_org_dict_approve_type(org);
         form_->set_trans_dict_approve_type(org);
