@@ -117,6 +117,9 @@ void TMaster_Form::Create() {
     Update_Open_Forms_Buttons(this);
 
     set_WindowState(plat::Window_State::maximized);
+    // Maximized, the window takes the size the window system gives it: the screen less the
+    // window's frame and the task bars.
+    set_Resize_Type(t_form_resize_type{frtallowmax});
     F_Mouse_is_Menu_Group_Sizing = false;
     F_Mouse_is_Menu_Tree_Sizing = false;
     const plat::Screen& screen = plat::Screen::Instance();
