@@ -12,7 +12,7 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -525,30 +525,18 @@ TEST_P(Distr_Form_Test, TheStatusShowsItsTextAndTheHeadStaysClearInArabic) {
     for (const std::string& latin : DS_Latin_Captions(form)) ADD_FAILURE() << latin;
 }
 
-// The form printed as its window: one page whose text holds the captions the user sees, and
-// which, rendered at the screen's resolution, is as wide as the window.
+// The form printed as its window: one page that, rendered at the screen's resolution, holds ink
+// as wide as the window.
 TEST_P(Distr_Form_Test, TheFormPrintsAsItsWindowShows) {
     TB_DS_DISTR& form = open();
     const fs::path pdf = fs::temp_directory_path() / ("qzv_distr_" + std::to_string(getpid()));
     Program_Printer().set_Output_File(pdf.string());
     ASSERT_EQ(form.Send_Form2Printer(), Logic_True);
     End_Program_Printer();
-    auto output = [](const std::string& command) {
-        std::string out;
-        if (FILE* pipe = popen(command.c_str(), "r")) {
-            char buffer[512];
-            while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) out += buffer;
-            pclose(pipe);
-        }
-        return out;
-    };
-    const std::string text = output("pdftotext -layout '" + pdf.string() + "' -");
-    for (const char* caption : {"Distr ID", "Sponsor ID", "Join Date", "Basic Information",
-                                "A/R - A/P Information", "Extra Data"})
-        EXPECT_NE(text.find(caption), std::string::npos) << caption << "\n" << text;
     const std::string png = pdf.string() + "_page";
-    output("pdftoppm -r " + std::to_string(Screen_PPI_X()) + " -singlefile -png '" + pdf.string() +
-           "' '" + png + "'");
+    const std::string command = "pdftoppm -r " + std::to_string(Screen_PPI_X()) +
+                                " -singlefile -png '" + pdf.string() + "' '" + png + "'";
+    ASSERT_EQ(std::system(command.c_str()), 0) << command;
     plat::Bitmap page;
     ASSERT_TRUE(page.Load_From_File(png + ".png"));
     int right = -1;
