@@ -40,6 +40,17 @@ bool Check_Box::Checked() const { return impl_->box->isChecked(); }
 void Check_Box::set_Checked(bool v) { impl_->box->setChecked(v); }
 void Check_Box::Caption_Changed() { impl_->box->setText(To_Q(Caption())); }
 
+namespace {
+// A button shows its whole caption when it is as wide as it asks to be and at least one line
+// of its font high.
+bool shows_whole(const QAbstractButton& button) {
+    return button.width() >= button.sizeHint().width() &&
+           button.height() >= button.fontMetrics().height();
+}
+}  // namespace
+
+bool Check_Box::Shows_Whole_Caption() const { return shows_whole(*impl_->box); }
+
 void Check_Box::Color_Changed() {
     Set_Fill_Color(impl_->box, Color_(), !Transparent());
     WinControl::Color_Changed();
@@ -145,6 +156,12 @@ bool Radio_Group::Button_Enabled(int index) const {
 void Radio_Group::set_Button_Enabled(int index, bool v) {
     if (index >= 0 && index < static_cast<int>(impl_->buttons.size()))
         impl_->buttons[static_cast<std::size_t>(index)]->setEnabled(v);
+}
+
+bool Radio_Group::Button_Shows_Whole(int index) const {
+    if (index < 0 || index >= static_cast<int>(impl_->buttons.size())) return false;
+    impl_->grid->activate();
+    return shows_whole(*impl_->buttons[static_cast<std::size_t>(index)]);
 }
 
 bool Group_Button::Exists() const {

@@ -21,6 +21,9 @@ public:
 
     bool Checked() const;
     void set_Checked(bool v);
+    // Whether the box has the room its caption needs: the width of the box and the text, and
+    // the height of a line of the font.
+    bool Shows_Whole_Caption() const;
 
     struct Impl;
 
@@ -74,6 +77,9 @@ public:
     void set_Button_Font(int index, const Font& f);
     bool Button_Enabled(int index) const;
     void set_Button_Enabled(int index, bool v);
+    // Whether the item's button, as the group lays it out, has the room its caption needs
+    // (as a check box's does); false for an index outside the items.
+    bool Button_Shows_Whole(int index) const;
     Group_Button Button(int index) { return Group_Button(this, index); }
 
     struct Impl;

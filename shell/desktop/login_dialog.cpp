@@ -158,8 +158,13 @@ void TPassword_User_Form::KeysHandling(plat::Component* sender, plat::Key_Code& 
 int Show_Login_Dialog(std::string_view session_id) {
     if (const O_Company* company = Get_Active_Company(session_id);
         company && company->F_Not_Password == Logic_True) {
-        // A company without security asks no password: its administrator is signed in.
-        return Sign_In_User(session_id, "", Get_Session_Comp_Id(session_id));
+        // A company without security asks no password: its administrator is signed in, and
+        // the start is logged as his log-in.
+        const int signed_in = Sign_In_User(session_id, "", Get_Session_Comp_Id(session_id));
+        if (signed_in == 0)
+            Log_Login_Operation(session_id, Get_Session_User_Id(session_id), "دخول بدون حماية",
+                                "Start Without Security", true);
+        return signed_in;
     }
     auto form = Make_Session_Dialog<TPassword_User_Form>(session_id);
     form->Running_Comp_Id = Command_Line_Comp_Id();

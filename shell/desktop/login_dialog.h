@@ -74,8 +74,8 @@ private:
 
 // 0 when a user signed in, -1 when the dialog was cancelled, -1087 when the password was wrong
 // as many times as allowed, -1082 when it closed otherwise without a valid user. A company marked
-// as needing no password (TON_SSAP) signs in its first administrator without the dialog: 0, or
-// -1082 when there is none.
+// as needing no password (TON_SSAP) signs in its first administrator without the dialog, with
+// his log-in row in the transaction log: 0, or -1082 when there is none.
 int Show_Login_Dialog(std::string_view session_id);
 
 }  // namespace qzv

@@ -3,7 +3,6 @@
 #include "core/basic_sessions.h"
 #include "core/main_settings.h"
 #include "data/companies.h"
-#include "dictionary/company_opening.h"
 #include "dictionary/transaction_log.h"
 #include "platform/gui/application.h"
 #include "shell/desktop/grad_label.h"
@@ -69,10 +68,7 @@ void O_Main::Create_Master_Form() {
         form->set_Lang_Mode(company->F_OLanguage.Mode());
         form->Set_Lang(company->F_OLanguage.Lang());
     }
-    std::string ltext, atext;
-    Get_Module_Comp_Caption(sid, Module_Id(), Get_Session_Comp_Id(sid), ltext, atext);
-    form->Title().Assign(atext, ltext);
-    form->Refresh_Title();
+    form->Show_Company_Title();
 }
 
 void O_Main::Run() {

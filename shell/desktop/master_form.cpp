@@ -7,7 +7,11 @@
 #include "core/dir_files.h"
 #include "core/main_settings.h"
 #include "core/system_params.h"
+#include "core/text_basics.h"
+#include "data/companies.h"
 #include "data/table_registry.h"
+#include "data/users_groups.h"
+#include "dictionary/company_opening.h"
 #include "output/mailbox.h"
 #include "platform/gui/application.h"
 #include "platform/gui/page_control.h"
@@ -113,6 +117,9 @@ void TMaster_Form::Create() {
     Update_Open_Forms_Buttons(this);
 
     set_WindowState(plat::Window_State::maximized);
+    // Maximized, the window takes the size the window system gives it: the screen less the
+    // window's frame and the task bars.
+    set_Resize_Type(t_form_resize_type{frtallowmax});
     F_Mouse_is_Menu_Group_Sizing = false;
     F_Mouse_is_Menu_Tree_Sizing = false;
     const plat::Screen& screen = plat::Screen::Instance();
@@ -125,6 +132,24 @@ void TMaster_Form::Create() {
     F_Groups_Area->set_Parent(Page_Mode() ? static_cast<plat::WinControl*>(f_main_tab) : this);
     if (Page_Mode()) F_Panel_Tree->set_Parent(f_main_tab);
     F_Menus_Area.reset(plat::Make<O_Menus_Areas>(nullptr));
+}
+
+void TMaster_Form::Show_Company_Title() {
+    const std::string sid = session_id();
+    std::string ltext, atext;
+    Get_Module_Comp_Caption(sid, Owner_Module_Id(), Get_Session_Comp_Id(sid), ltext, atext);
+    std::string a_note, l_note;
+    if (const O_Company* company = Get_Active_Company(sid);
+        company != nullptr && company->F_Not_Password == Logic_True) {
+        const O_User& user = Current_User();
+        a_note = "بدون حماية - المستخدم: " + Get_Session_User_Id(sid) + " " + user.F_Name.AText();
+        l_note = "No Security - signed in: " + Get_Session_User_Id(sid) + " " + user.F_Name.LText();
+        atext += "   (" + Trim_Text(a_note) + ")";
+        ltext += "   (" + Trim_Text(l_note) + ")";
+    }
+    Title().Assign(atext, ltext);
+    Refresh_Title();
+    F_Status_Bar->set_Bar_Text(Trim_Text(a_note), Trim_Text(l_note));
 }
 
 void TMaster_Form::Create_Pages() {

@@ -68,6 +68,9 @@ public:
 
     // ---- Start (run once, when the window is first shown).
     void O_IFFrmProp1StartForm(plat::Component* sender);
+    // The title: the module's and the company's names. When the running company has no
+    // security, the title and the status bar also say so and who is signed in.
+    void Show_Company_Title();
     plat::Notify_Event F_After_Start_Form;
 
     // ---- Layout.

@@ -40,6 +40,8 @@ void TSecurity_Object_Form::Create_Shared_Controls() {
     F_START_LANG->set_Name("START_LANG");
     F_START_LANG->add_radio("0", "عربى", "Arabic");
     F_START_LANG->add_radio("1", "لاتينى", "Latin");
+    // Side by side, each option has the box's height: Arabic letters need more than half of it.
+    F_START_LANG->set_Columns_Count(2);
     F_HAS_CONFIG_CHECK = Place_Security_Control<O_CHECKBOX>(this, "HAS_CONFIG_CHECK", 530, 130, 200,
                                                             20, "له إعدادات", "Has Configuration");
     F_SITE_ID =

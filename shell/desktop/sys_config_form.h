@@ -39,7 +39,8 @@ public:
     // a company of the master table.
     void Valid_Comp(O_Control* sender, T_Logic& ok);
     // The process: company, defaults-changed notice, title, parameters, mail and WhatsApp
-    // values, the parameters read again, and the restart question.
+    // values, the parameters read again, and the restart question. A change of "No Security"
+    // by a user who is no administrator saves nothing (-1101).
     void Save_Config(plat::Component* sender);
     // Asked first; the chosen style stored as "_SYS_STYLE" of all companies and users, made
     // active, and the form closed.

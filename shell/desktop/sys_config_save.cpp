@@ -13,6 +13,7 @@
 #include "data/params_table.h"
 #include "data/stored_table_registry.h"
 #include "data/transaction_writes.h"
+#include "data/users_groups.h"
 #include "dictionary/company_opening.h"
 #include "dictionary/dictionary_saving.h"
 #include "output/message_senders.h"
@@ -20,6 +21,7 @@
 #include "shell/desktop/db_view_form.h"
 #include "shell/desktop/dialog_controls.h"
 #include "shell/desktop/form_param_values.h"
+#include "shell/desktop/master_form.h"
 #include "shell/desktop/sys_config_form.h"
 #include "ui/controls/check_box.h"
 #include "ui/controls/code_edits.h"
@@ -35,23 +37,30 @@ namespace {
 
 // A write of the save that failed without an error number of its own.
 constexpr int Config_Write_Error = -1057;
+// "Module Adminstrator Only Can Access ".
+constexpr int Admin_Only_Change = -1101;
 
 }  // namespace
 
 void TSys_Config_form::Save_Config(plat::Component* sender) {
     (void)sender;
     const std::string sid = session_id();
+    // Only an administrator lets the company start without security, or puts security back:
+    // otherwise nothing is saved.
+    if (F_Comp != nullptr &&
+        Check_Of("NO_SECURE")->Checked() != (F_Comp->F_Not_Password == Logic_True) &&
+        Current_User().Is_Admin() != Logic_True) {
+        Set_Session_Error_No(sid, Admin_Only_Change);
+        return;
+    }
     Read_Company();
     if (F_Save_Comp2Disk == Logic_True && F_Comp != nullptr) {
         if (const int r = Save_Company(*F_Comp); r != 0) Set_Session_Error_No(sid, r);
         // The open forms apply the company's new display defaults.
         Load_Session_Defaults(sid);
         Broadcast_Defaults_Changed();
-        if (o_preForm* main_window = Main_PreForm()) {
-            main_window->Title().Assign(F_Comp->F_Logical_Name.AText(),
-                                        F_Comp->F_Logical_Name.LText());
-            main_window->Refresh_Title();
-        }
+        if (auto* main_window = dynamic_cast<TMaster_Form*>(Main_PreForm()))
+            main_window->Show_Company_Title();
     }
     Read_Params();
     Write_Params();

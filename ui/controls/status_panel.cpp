@@ -56,9 +56,14 @@ void QZV_Status_Panel::set_Language(T_Language language) {
     Invalidate();
 }
 
-void QZV_Status_Panel::set_Bar_Text(const std::string& text) {
-    if (text == F_Bar_Text) return;
-    F_Bar_Text = text;
+const std::string& QZV_Status_Panel::Bar_Text() const {
+    return Language() == Get_Lang1() ? F_Bar_AText : F_Bar_LText;
+}
+
+void QZV_Status_Panel::set_Bar_Text(const std::string& atext, const std::string& ltext) {
+    if (atext == F_Bar_AText && ltext == F_Bar_LText) return;
+    F_Bar_AText = atext;
+    F_Bar_LText = ltext;
     Invalidate();
 }
 
@@ -92,7 +97,7 @@ void QZV_Status_Panel::Paint(plat::Canvas& canvas) {
     unsigned flags = tf::single_line | tf::vcenter;
     if (right_to_left) flags |= tf::rtl_reading;
     plat::Rect bar = r, clock = r;
-    canvas.Draw_Text(bar, F_Bar_Text, flags | (right_to_left ? tf::right : tf::left));
+    canvas.Draw_Text(bar, Bar_Text(), flags | (right_to_left ? tf::right : tf::left));
     canvas.Draw_Text(clock, F_Date_Time_Text, flags | (right_to_left ? tf::left : tf::right));
 }
 

@@ -34,13 +34,14 @@ public:
     // and the time of day.
     std::string Make_Date_Time_Text() const;
 
-    const std::string& Bar_Text() const { return F_Bar_Text; }
-    void set_Bar_Text(const std::string& text);
+    // The bar text in the panel's language; it is kept in both languages.
+    const std::string& Bar_Text() const;
+    void set_Bar_Text(const std::string& atext, const std::string& ltext);
     const std::string& Date_Time_Text() const { return F_Date_Time_Text; }
     bool Sound_On() const { return F_Sound_On; }
 
 private:
-    std::string F_Bar_Text;
+    std::string F_Bar_AText, F_Bar_LText;
     std::string F_Date_Time_Text;
     bool F_Sound_On = false;
     const o_notifyevent* F_Event = nullptr;  // owned by the default timer

@@ -1,16 +1,19 @@
 // The delete and print cycles of a dictionary-driven form: the delete command in one session
 // transaction with its hooks and log row, the deletes of the header and grid rows, and the print
-// command around the form's print layouts.
+// command around the form's print layouts, and the print of the form's window image.
 #include <string>
 
 #include "core/basic_sessions.h"
 #include "core/field_records.h"
 #include "core/main_settings.h"
+#include "core/numbers.h"
 #include "core/text_basics.h"
 #include "data/message_boxes.h"
 #include "data/record_writes.h"
 #include "data/sessions.h"
 #include "output/form_printing.h"
+#include "platform/gui/printer.h"
+#include "reports/engine/printer_helpers.h"
 #include "ui/controls/timers.h"
 #include "ui/forms/dictionary_form.h"
 #include "ui/grids/db_grid.h"
@@ -158,6 +161,30 @@ void O_Form::Do_Print_Form(plat::Component* Sender) {
         Execute_Error(Print_Layout_Not_Available);
     if (F_Op_Error == 0) F_Op_Error = Log_Form_Operation(foPrint);
     if (after_Print_event) after_Print_event(this);
+}
+
+T_Logic O_Form::Send_Form2Printer() {
+    if (Width() <= 0 || Height() <= 0 || !Begin_Print_Doc()) return Logic_False;
+    try {
+        plat::Printer& printer = Program_Printer();
+        const int ppi = printer.PixelsPerInch();
+        int width = Mul_Div(Width(), ppi, Screen_PPI_X());
+        int height = Mul_Div(Height(), ppi, Screen_PPI_Y());
+        if (width > printer.PageWidth()) {
+            height = Mul_Div(height, printer.PageWidth(), width);
+            width = printer.PageWidth();
+        }
+        if (height > printer.PageHeight()) {
+            width = Mul_Div(width, printer.PageHeight(), height);
+            height = printer.PageHeight();
+        }
+        Paint_To_Canvas(printer.Canvas_(), plat::Rect{0, 0, width, height});
+    } catch (...) {
+        End_Print_Doc();
+        throw;
+    }
+    End_Print_Doc();
+    return Logic_True;
 }
 
 }  // namespace qzv

@@ -5,12 +5,15 @@
 // code holds is refused with its message; a typed id without the branch prefix leaves nothing
 // stored; the name, telephone and identity checks; a loaded distributor with sons cannot be
 // deleted, one without sons is deleted with his extra row; the start's set-up; the controls on
-// the two pages; the identity number's length.
+// the two pages; the identity number's length; the form printed as its window shows.
 #include "directsales/desktop/distr_form.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "core/basic_sessions.h"
@@ -37,6 +40,9 @@
 #include "directsales/kernel/sa_params.h"
 #include "invoices/ds_abs_inv.h"
 #include "platform/gui/class_registry.h"
+#include "platform/gui/pictures.h"
+#include "platform/gui/printer.h"
+#include "reports/engine/printer_helpers.h"
 #include "tests/directsales/desktop/ds_layout_test_support.h"
 #include "tests/directsales/kernel/ds_fixture.h"
 #include "tests/shell/password_test_support.h"
@@ -52,6 +58,8 @@
 
 namespace qzv::test {
 namespace {
+
+namespace fs = std::filesystem;
 
 class Distr_Form_Test : public DS_Fixture_Test {
 protected:
@@ -515,6 +523,29 @@ TEST_P(Distr_Form_Test, TheStatusShowsItsTextAndTheHeadStaysClearInArabic) {
     EXPECT_EQ(extra->btn_caption(), "بيانات إضافية");
     for (const std::string& fault : DS_Layout_Faults(form, form.Controls())) ADD_FAILURE() << fault;
     for (const std::string& latin : DS_Latin_Captions(form)) ADD_FAILURE() << latin;
+}
+
+// The form printed as its window: one page that, rendered at the screen's resolution, holds ink
+// as wide as the window.
+TEST_P(Distr_Form_Test, TheFormPrintsAsItsWindowShows) {
+    TB_DS_DISTR& form = open();
+    const fs::path pdf = fs::temp_directory_path() / ("qzv_distr_" + std::to_string(getpid()));
+    Program_Printer().set_Output_File(pdf.string());
+    ASSERT_EQ(form.Send_Form2Printer(), Logic_True);
+    End_Program_Printer();
+    const std::string png = pdf.string() + "_page";
+    const std::string command = "pdftoppm -r " + std::to_string(Screen_PPI_X()) +
+                                " -singlefile -png '" + pdf.string() + "' '" + png + "'";
+    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+    plat::Bitmap page;
+    ASSERT_TRUE(page.Load_From_File(png + ".png"));
+    int right = -1;
+    for (int y = 0; y < page.Height(); ++y)
+        for (int x = 0; x < page.Width(); ++x)
+            if (page.Canvas_().Pixel(x, y) != plat::color::white) right = std::max(right, x);
+    EXPECT_NEAR(right + 1, form.Width(), 3);
+    fs::remove(pdf);
+    fs::remove(png + ".png");
 }
 
 // The identity number takes at most its column's 50 characters, or DS_ID_CARD_WIDTH when

@@ -2,7 +2,7 @@
 // held user is refused, three wrong passwords end with -1087 and log "02" rows, a good one logs
 // "01" and signs the user in with the chosen company, the company list falls back to the
 // program's companies, cancel gives -1, and a company without security signs in its
-// administrator.
+// administrator and logs his log-in.
 #include "shell/desktop/login_dialog.h"
 
 #include <gtest/gtest.h>
@@ -170,12 +170,15 @@ TEST_P(Login_Dialog, NoSecurityCompanySignsInItsAdministratorOrNobody) {
         [](TPassword_User_Form& form) { form.Canel_BtnClick(&form); }, 300);
     EXPECT_EQ(Show_Login_Dialog(sid_), 0);
     EXPECT_FALSE(watch.Seen());
+    // The start is logged as the administrator's log-in.
+    EXPECT_EQ(count("S_TRANS_LOG_TBL", "OP_TYPE='01' AND USER_ID='ADMIN'"), 1);
     EXPECT_EQ(Get_Session_User_Id(sid_), "ADMIN");
     EXPECT_EQ(Current_User().Id(), "ADMIN");
     EXPECT_EQ(Current_User().Is_Admin(), Logic_True);
 
     outside_.execute("UPDATE " + phys("S_USER_TBL") + " SET USER_TYPE='N' WHERE USER_ID='ADMIN'");
     EXPECT_EQ(Show_Login_Dialog(sid_), -1082);
+    EXPECT_EQ(log_rows("01"), 1);
     EXPECT_EQ(Get_Session_User_Id(sid_), "");
     EXPECT_EQ(Current_User().Id(), "");
     EXPECT_EQ(Current_User().Is_Admin(), Logic_False);

@@ -1,6 +1,7 @@
 // Tests of the main window: its parts in both page modes, the side panels by the number of
 // modules started and the groups found, the forms area and the bars' places, the language switch
-// moving the open forms, stepping through them, the open-forms popup, and closing.
+// moving the open forms, stepping through them, the open-forms popup, closing, the size the
+// window system gives, and the title and status bar of a company without security.
 #include "shell/desktop/master_form.h"
 
 #include <gtest/gtest.h>
@@ -11,8 +12,10 @@
 #include "core/basic_sessions.h"
 #include "core/main_settings.h"
 #include "core/system_params.h"
+#include "data/companies.h"
 #include "data/message_boxes.h"
 #include "data/startup.h"
+#include "data/users_groups.h"
 #include "platform/gui/application.h"
 #include "platform/gui/basic_controls.h"
 #include "platform/gui/edits.h"
@@ -233,6 +236,45 @@ TEST_F(Master_Form_Test, TheFormsAreaLiesBetweenTheBars) {
     EXPECT_EQ(gage->Left() + gage->Width(), window->Width() - 50);
     window->Set_Lang(ARABIC);
     EXPECT_EQ(gage->Left(), 50);
+}
+
+// A company without security says so, with the user signed in, in the title and the status bar
+// of both languages; with security the title is the company's name alone.
+TEST_F(Master_Form_Test, ACompanyWithoutSecurityShowsItAndTheUserSignedIn) {
+    const std::string sid = Default_Session_Id();
+    auto* company = new O_Company(sid, "001");  // freed with the companies at the end
+    company->F_Module_Id = Main_Module_Id();
+    company->F_Logical_Name.Assign("شركة", "Trading Co");
+    company->f_active_comp = Logic_True;
+    company->F_Not_Password = Logic_True;
+    Company_List().Add(company);
+    Set_Session_Comp_Id(sid, "001");
+    Set_Session_User_Id(sid, "ADMIN");
+    Current_User().F_Name.Assign("المدير", "Manager");
+    show();
+    window->Show_Company_Title();
+    QZV_Status_Panel* status = window->F_VirtualStatusBar();
+    EXPECT_EQ(window->Caption(), "Trading Co   (No Security - signed in: ADMIN Manager)");
+    EXPECT_EQ(status->Bar_Text(), "No Security - signed in: ADMIN Manager");
+    window->Set_Lang(ARABIC);
+    EXPECT_EQ(window->Caption(), "شركة   (بدون حماية - المستخدم: ADMIN المدير)");
+    EXPECT_EQ(status->Bar_Text(), "بدون حماية - المستخدم: ADMIN المدير");
+
+    company->F_Not_Password = Logic_False;
+    window->Show_Company_Title();
+    EXPECT_EQ(window->Caption(), "شركة");
+    EXPECT_EQ(status->Bar_Text(), "");
+    Current_User().F_Name.Assign("", "");
+    Set_Session_User_Id(sid, "");
+    Company_List().clear();
+}
+
+// Maximized, the window takes the slightly smaller size the window system gives it (the screen
+// less the window's frame), so that its status bar stays on the screen.
+TEST_F(Master_Form_Test, TheWindowTakesTheSizeTheWindowSystemGivesIt) {
+    show();
+    int width = window->Width(), height = window->Height() - 25;
+    EXPECT_TRUE(window->CanResize(width, height));
 }
 
 TEST_F(Master_Form_Test, ASidePanelTakesTheWidthDraggedFromItsEdge) {

@@ -2,9 +2,9 @@
 // for all users and reading them back, the restart question only on a change of the tab-sheet
 // switch, the defaults-changed notice reaching a grid and a display box on two open forms, -1071,
 // the test mail and WhatsApp with a recording sender and with an empty address, the rows of
-// "Save Internal Data", the style save asked first, and the mail and WhatsApp secrets stored
-// coded, shown empty, handed to the sender plain and kept when left untouched; the database
-// view's columns only shown.
+// "Save Internal Data", the style save asked first, "No Security" changed by an administrator
+// only, and the mail and WhatsApp secrets stored coded, shown empty, handed to the sender plain
+// and kept when left untouched; the database view's columns only shown.
 #include "shell/desktop/sys_config_form.h"
 
 #include <gtest/gtest.h>
@@ -19,6 +19,7 @@
 #include "data/companies.h"
 #include "data/display_defaults.h"
 #include "data/table_registry.h"
+#include "data/users_groups.h"
 #include "dictionary/dictionary_entries.h"
 #include "dictionary/dictionary_lists.h"
 #include "output/message_senders.h"
@@ -159,6 +160,35 @@ TEST_P(Sys_Config_Form, SaveWritesTheParametersForAllUsersAndReadsThemBack) {
     EXPECT_EQ(again->Control_Of("_COMP_LOGO_HEIGHT")->AsText(), "60");
     EXPECT_EQ(again->Control_Of("S_SMTP_SERVER_NAME")->AsText(), "smtp.example.org");
     EXPECT_EQ(count("S_Master_Comp_Tbl", "LNAME='Saved Company'"), 1);
+}
+
+// "No Security" is changed by an administrator only: anyone else is refused with -1101 and
+// nothing of the form is saved.
+TEST_P(Sys_Config_Form, OnlyAnAdministratorChangesNoSecurity) {
+    O_User& user = Current_User();
+    const T_User_Type kept_type = user.F_Local_User_Type;
+    O_Company* company = Get_Company(sid_, "SA", Get_Session_Comp_Id(sid_));
+    ASSERT_NE(company, nullptr);
+    const std::string comp = "COMP_ID='" + Get_Session_Comp_Id(sid_) + "' AND TON_SSAP='1'";
+    for (const bool on : {true, false}) {
+        for (const T_User_Type type : {utNORMAL_USER, utADMIN_USER}) {
+            const bool admin = type == utADMIN_USER;
+            user.F_Local_User_Type = type;
+            messages_.texts.clear();
+            auto form = open_form();
+            form->Check_Of("NO_SECURE")->set_Checked(on);
+            form->Control_Of("S_PASSWORD_LEN")->set_AsText(admin ? "9" : "4");
+            save(*form);
+            // Refused with -1101 ("Module Adminstrator Only Can Access ").
+            EXPECT_EQ(messages_.shown("Module Adminstrator Only"), !admin) << on << admin;
+            // Refused: the mark stays as it was, and so does everything else of the form.
+            const bool marked = admin ? on : !on;
+            EXPECT_EQ(company->F_Not_Password, Bool_To_Logic(marked)) << on << admin;
+            EXPECT_EQ(count("S_Module_Comp_Tbl", comp), marked ? 1 : 0) << on << admin;
+            EXPECT_NE(stored("S_PASSWORD_LEN"), "4") << on << admin;
+        }
+    }
+    user.F_Local_User_Type = kept_type;
 }
 
 TEST_P(Sys_Config_Form, RestartIsAskedOnlyWhenTheTabSheetSwitchChanged) {
