@@ -58,9 +58,11 @@ std::unique_ptr<O_Perms> Get_Form_Perms(const T_Form_Perms_Request& request) {
 }
 
 int Load_Form_Permissions(O_Form& form) {
-    const std::unique_ptr<O_Perms> perms =
-        Get_Form_Perms({form.session_id(), form.Module_Id(), form.Dict_ID(),
-                        Trim_Upper_Text(form.Name()), form.Comp_Id()});
+    // Asked by the id the form was opened by (its name when it was given one).
+    const std::string form_id =
+        form.Id().empty() ? Trim_Upper_Text(form.Name()) : Trim_Upper_Text(form.Id());
+    const std::unique_ptr<O_Perms> perms = Get_Form_Perms(
+        {form.session_id(), form.Module_Id(), form.Dict_ID(), form_id, form.Comp_Id()});
     if (perms == nullptr) return No_Form_Perms;
     form.assign_perm(*perms);
     return 0;
@@ -92,6 +94,7 @@ int Open_Form_By_Form_Id(std::string_view session_id, T_Language language,
                 Is_Empty_Text(dict_id) ? nullptr : Get_Dict_By_Id(session_id, dict_id);
             if (dict != nullptr && dict->Is_Dict_User_Defined() == Logic_True)
                 data_form->set_Dict_ID(dict->Id());
+            if (data_form->Id().empty()) data_form->set_Id(id);
             data_form->set_force_load_perm(true);
             data_form->set_Form_Param(form_param);
         }

@@ -9,10 +9,12 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <thread>
 
 #include "tests/db_test_backends.h"
 
@@ -586,6 +588,16 @@ TEST_P(Db_Engine_Test, FailuresTellTheirKind) {
         EXPECT_TRUE(other.transaction_broken());
         EXPECT_EQ(kind_of([&] { other.execute("INSERT INTO T_KEYED (ID, CODE) VALUES (5, 'E')"); }),
                   Db_Error_Kind::transaction_failed);
+        // The server undoes the killed connection's transaction as that connection ends, which
+        // on a loaded machine may come after the client has seen the connection go.
+        for (int wait = 0; wait < 100; ++wait) {
+            if (db_.open_query("SELECT COUNT(*) FROM information_schema.PROCESSLIST WHERE ID = " +
+                               std::to_string(id))
+                    ->value(0)
+                    .as_integer() == 0)
+                break;
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
         EXPECT_EQ(count(db_, "T_KEYED"), 2);
     }
 }
