@@ -4,13 +4,14 @@
 #include <gtest/gtest.h>
 
 #include "tests/data/test_session.h"
+#include "tests/temp_folders.h"
 
 namespace qzv {
 namespace {
 
 class Param_Data_Test : public ::testing::Test {
 protected:
-    test::Test_Session session{"001", "U1", "/tmp/"};
+    test::Test_Session session{"001", "U1", test::temp_folder().string() + "/"};
     O_Param_Data_List list{test::Test_Session::id};
 
     // Appends an entry as it stands, past Set_Param's rules.

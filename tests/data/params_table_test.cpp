@@ -9,12 +9,13 @@
 #include "core/os_helpers.h"
 #include "tests/data/stored_tables_fixture.h"
 #include "tests/data/test_session.h"
+#include "tests/temp_folders.h"
 
 namespace qzv {
 namespace {
 
 TEST(ParamsTableSql, BranchesUnionAndOrdering) {
-    test::Test_Session session("001", "U1", "/tmp/");
+    test::Test_Session session("001", "U1", test::temp_folder().string() + "/");
     Text_Lines ids{"A", "b"};
     int branches = 0;
     Text_Lines lines = Param_Select_Lines(test::Test_Session::id, "PC1", "U1", "", true, true, true,
@@ -86,7 +87,7 @@ TEST(ParamsTableMerge, WorkstationUserAllUsersWithEmptyValues) {
 }
 
 TEST(ParamsTableSql, DeleteConditions) {
-    test::Test_Session session("001", "U1", "/tmp/");
+    test::Test_Session session("001", "U1", test::temp_folder().string() + "/");
     O_Param_Data_List list(test::Test_Session::id);
     EXPECT_EQ(Param_Delete_Condition("002", "U2", list), "(COMP_NO=\"002\" )And (USER_NO=\"U2\")");
     EXPECT_EQ(Param_Delete_Condition(std::nullopt, std::nullopt, list),

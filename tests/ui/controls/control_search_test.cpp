@@ -23,6 +23,7 @@
 #include "shell/desktop/popup_menus.h"
 #include "tests/data/test_session.h"
 #include "tests/db/db_fixture.h"
+#include "tests/temp_folders.h"
 #include "tests/ui/controls/control_test_support.h"
 #include "tests/ui/controls/modal_run_support.h"
 #include "ui/forms/default_search.h"
@@ -128,7 +129,7 @@ protected:
         for (int level = 1; level <= count; ++level) dict->Format().Levels().Put(level, 2);
     }
 
-    test::Test_Session session{"001", "U1", "/tmp/"};
+    test::Test_Session session{"001", "U1", test::temp_folder().string() + "/"};
     std::unique_ptr<O_Dict> dict = New_Dict("ITEMS");
     Recording_Presenter presenter;
     test::Test_Control* control = nullptr;
