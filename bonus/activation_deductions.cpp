@@ -65,7 +65,7 @@ void Calc_Activation_Deductions(T_Bonus_Tree& tree,
         const long double amount = d.inv_activation_amount;
         const long double third = Activation_Third(amount);
         const long double rest = amount - third - third;
-        // Parts for the uplines of ratio 15, 18 and 21.
+        // Shares for the uplines of ratio 15, 18 and 21.
         std::array<long double, 3> parts{third, third, rest};
         auto own_share = [&](int r, long double value) {
             d.activation_share[r] = value;

@@ -41,8 +41,8 @@ TEST(Shipment_Codes, StatusListMessagesAndShownStatus) {
 
 class Shipment_Totals : public Shipment_Test {};
 
-// The Part's rows: (0,5] 2 per kg with 10 fixed, (5,20] 1.5 per kg with no fixed charge of its
-// own. A weight rounds up to a whole number and is at least 1.
+// The reference price rows: (0,5] 2 per kg with 10 fixed, (5,20] 1.5 per kg with no fixed charge of
+// its own. A weight rounds up to a whole number and is at least 1.
 TEST_P(Shipment_Totals, ChargesFollowThePriceRows) {
     price("C1", "P1", "1", "0001", "0", "5", "10", "2");
     price("C1", "P1", "1", "0002", "5", "20", "0", "1.5");
