@@ -128,13 +128,7 @@ int c_ds_calc_bonus::Run_Month(std::string_view root_distr_id) {
     DS_Process_Cap1("حساب خصومات تنشيط الأعضاء", "Calc Activation Deduction Distr data");
     Calc_Activation_Deductions(F_Tree, [this](const std::string& text) { Log_Calc_Error(text); });
 
-    const T_Month_Results results{session_id,
-                                  F_Tree,
-                                  F_Plan,
-                                  F_Period,
-                                  Root_Distr_level,
-                                  F_Params.Self_Contractor,
-                                  [this](const std::string& text) { Log_Calc_Error(text); }};
+    const T_Month_Results results = Month_Results();
     DS_Process_Cap1("حفظ بيانات الأعضاء", "Saving Distributors Data");
     if (const int r = Save_Distr_Month_Data(results); r != 0) return r;
     if (const int r = Save_Activation_Deduction_Rows(results); r != 0)
@@ -142,6 +136,16 @@ int c_ds_calc_bonus::Run_Month(std::string_view root_distr_id) {
     if (const int r = Save_Net_Bonus_Rows(results); r != 0)
         return Log_Calc_Error("Error in writing net bonus of period " + period), r;
     return 0;
+}
+
+T_Month_Results c_ds_calc_bonus::Month_Results() const {
+    return {session_id,
+            F_Tree,
+            F_Plan,
+            F_Period,
+            Root_Distr_level,
+            F_Params.Self_Contractor,
+            [this](const std::string& text) { Log_Calc_Error(text); }};
 }
 
 void c_ds_calc_bonus::calc_distr_bonus() {
@@ -215,13 +219,7 @@ int c_ds_calc_bonus::Calc_In_Memory(std::string_view root_distr_id) {
     F_Tree.Link_Sponsors(true);
     calc_distr_bonus();
     if (Save_List != '1') return 0;
-    const T_Month_Results results{session_id,
-                                  F_Tree,
-                                  F_Plan,
-                                  F_Period,
-                                  Root_Distr_level,
-                                  F_Params.Self_Contractor,
-                                  [this](const std::string& text) { Log_Calc_Error(text); }};
+    const T_Month_Results results = Month_Results();
     return Save_Distr_Month_Data(results);
 }
 

@@ -12,6 +12,7 @@
 #include "bonus/bonus_plan_view.h"
 #include "bonus/bonus_status_rollup.h"
 #include "bonus/bonus_tree.h"
+#include "bonus/month_results.h"
 #include "core/object_lists.h"
 #include "directsales/kernel/bonus_levels.h"
 #include "directsales/kernel/distr_buffers.h"
@@ -78,6 +79,8 @@ private:
     void calc_distr_bonus();
     // The in-memory calculation after the plan: load, link, walk, writes when asked.
     int Calc_In_Memory(std::string_view root_distr_id);
+    // What the result writes read of this run.
+    T_Month_Results Month_Results() const;
 
     T_Bonus_Tree F_Tree;
     T_Bonus_Plan F_Plan;
