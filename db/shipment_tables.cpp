@@ -67,10 +67,12 @@ std::vector<T_System_Table> Shipment_Tables() {
         Module_Table("DS_SHIPMENT_RET_INV_TBL", "DSSH2", "DS",
                      {"DS_SHIPMENT;C;50", "RET_INV_ID;C;50"},
                      {"DS_SHIPMENT;RET_INV_ID", "RET_INV_ID"}),
-        // The payment documents of shipments (invoice headers by FLAG_TYPE and DOC_ID).
+        // The rows of the shipment payment receipts (invoice headers by FLAG_TYPE and DOC_ID):
+        // the shipment, the amount paid for it and its open balance when it was paid.
         Module_Table("DS_SHIPMENT_PAYMENT_TBL", "DSSHPAY", "DS",
-                     {"DS_SHIPMENT;C;50", "FLAG_TYPE;C;10", "DOC_ID;C;50"},
-                     {"DS_SHIPMENT", "FLAG_TYPE;DOC_ID"}),
+                     {"FLAG_TYPE;C;10", "DOC_ID;C;50", "COUNTER;C;10", "DS_SHIPMENT;C;50",
+                      "AMOUNT;N", "CURR_BAL;N"},
+                     {"FLAG_TYPE;DOC_ID;COUNTER", "DS_SHIPMENT"}),
         // Shipment code lists: receivers (drivers) with their ledger account, places with their
         // state, store and zone, shipping companies with theirs, zones, types and states.
         Module_Table("DS_SHIPMENT_RECEIVER_TBL", "DSSHR", "DS",
@@ -108,7 +110,20 @@ std::vector<T_System_Table> Shipment_Tables() {
                      {"DS_SHIPMENT_COMP;C;50", "DS_SHIPMENT_PLACE;C;50", "SL_LOC_ID;C;20",
                       "COUNTER;C;4", "FROM_WEIGHT;N", "TO_WEIGHT;N", "MIN_CHARGE;N",
                       "SHIPMENT_VALUE;N", "S_PARAM;M", "IS_TEMPLATE;L"},
-                     {"DS_SHIPMENT_COMP;DS_SHIPMENT_PLACE;SL_LOC_ID;COUNTER"})};
+                     {"DS_SHIPMENT_COMP;DS_SHIPMENT_PLACE;SL_LOC_ID;COUNTER"}),
+        // The money a courier brought for a payment receipt, by denomination and card.
+        Module_Table("DS_PAYMENT_MONEY_TBL", "DSPAYMNY", "DS",
+                     {"TRANS_TYPE;C;50", "DS_SHIPMENT_TRANS;C;50", "TRANS_DATE;D", "VISA_AMOUNT;N",
+                      "POUNDS_200;N", "POUNDS_100;N", "POUNDS_50;N", "POUNDS_20;N", "POUNDS_10;N",
+                      "POUNDS_5;N", "POUNDS_1;N", "POUNDS_HALF;N", "POUNDS_QUARTER;N", "CENTS;N"},
+                     {"UNIQUE TRANS_TYPE;DS_SHIPMENT_TRANS"}),
+        // One row per shipment document posted to the ledger: the voucher that carries it, the
+        // receiver's account as posted, the last date of the posting run and the amount.
+        Module_Table(
+            "DS_SHIPMENT_POST_TBL", "DSSHPOST", "DS",
+            {"TRANS_TYPE;C;50", "DS_SHIPMENT_TRANS;C;50", "JVR_TYPE;C;20", "TRANS_NO;C;50",
+             "GL_AC_ID;C;50", "GL_ID_ID;C;50", "TRANS_DATE;D", "GL_AMOUNT;N"},
+            {"TRANS_TYPE;DS_SHIPMENT_TRANS", "TRANS_TYPE;TRANS_DATE", "JVR_TYPE;TRANS_NO"})};
 }
 
 }  // namespace qzv

@@ -2,6 +2,28 @@
 
 namespace qzv {
 
+namespace {
+
+std::vector<std::string_view> Jvr_Header_Columns() {
+    return {"JVR_TYPE;C;20", "TRANS_NO;C;50", "TRANS_DATE;D",  "ANAME;C;250",
+            "LNAME;C;250",   "VOID;L",        "POSTED;L",      "CNSLD_JVR;C;50",
+            "RECUR_ID;C;50", "CONSLD;L",      "PERIOD;C;3",    "JVR_SOURCE;C;100",
+            "REF_NO;C;50",   "OWNER;C;50",    "DISTR_ID;C;50", "REC_OWNER;C;1"};
+}
+
+std::vector<std::string_view> Jvr_Line_Columns() {
+    return {"JVR_TYPE;C;20",    "TRANS_NO;C;50",    "TRANS_DATE;D",      "PERIOD;C;3",
+            "VOID;L",           "POSTED;L",         "CONSLD;L",          "COUNTER;C;10",
+            "GL_AC_ID;C;50",    "ID_ID;C;50",       "CC_ID;C;50",        "DEBIT;N",
+            "CREDIT;N",         "CUR_CREDIT;N",     "CUR_DEBIT;N",       "CURR_ID;C;20",
+            "CURR_RATE;N",      "ADESCR;C;250",     "LDESCR;C;250",      "DOC_TYPE;C;50",
+            "DOC_NO;C;50",      "DOC_DATE;D",       "DOC_AMOUNT;N",      "DOC_ADESCR;C;250",
+            "DOC_LDESCR;C;250", "PRJ_ID;C;50",      "ORG_DOC_TYPE;C;50", "ORG_DOC_NO;C;50",
+            "APPLY2DOC;L",      "CURR_DIFF_ID;C;20"};
+}
+
+}  // namespace
+
 std::vector<T_System_Table> Stock_Tables() {
     return {
         // Stock vouchers and the item master.
@@ -136,7 +158,39 @@ std::vector<T_System_Table> Stock_Tables() {
         // (ALT_ID); SENT holds the item's role, "O" for the group's base item, "G" for an
         // alternative.
         Module_Table("ST_ALT_ITEM_TBL", "STALTIT", "ST", {"ITEM_ID;C;50", "ALT_ID;C;50"},
-                     {"ITEM_ID;ALT_ID", "ALT_ID"})};
+                     {"ITEM_ID;ALT_ID", "ALT_ID"}),
+        // The general ledger.
+        // Journal voucher headers, one per voucher type and number; the preview twin holds the
+        // vouchers a program instance (JVR_SOURCE) previews, apart from the real ones.
+        Module_Table("JVR_HEADER_TBL", "GLJVRH", "GL", Jvr_Header_Columns(),
+                     {"UNIQUE JVR_TYPE;TRANS_NO", "MODULE_ID;TRANS_DATE"}),
+        Module_Table("JVR_HEADER_PREVIEW_TBL", "GLJVRHP", "GL", Jvr_Header_Columns(),
+                     {"JVR_TYPE;TRANS_NO", "MODULE_ID;TRANS_DATE", "JVR_SOURCE"}),
+        // Voucher lines, one per account movement, with the header's date, period and flags.
+        Module_Table("TRANSACTION_TBL", "GLTRANS", "GL", Jvr_Line_Columns(),
+                     {"JVR_TYPE;TRANS_NO;COUNTER", "GL_AC_ID;TRANS_DATE"}),
+        Module_Table("TRANSACTION_PREVIEW_TBL", "GLTRANSP", "GL", Jvr_Line_Columns(),
+                     {"JVR_TYPE;TRANS_NO;COUNTER", "GL_AC_ID;TRANS_DATE"}),
+        // Journal voucher types: names, numbering, currencies, default cost centre and project.
+        Module_Table(
+            "JVR_TYPE_TBL", "7A", "GL",
+            {"JVR_TYPE;C;20", "ANAME;C;250", "LNAME;C;250", "PAD_ZERO;L", "CURR_JVR;L",
+             "AUTO_NUM;L", "AUTO_TYPE;C;10", "AUTO_PRE;C;20", "AUTO_POST;C;20", "START_NUM;C;20",
+             "CNSLD_ID;C;20", "OPEN_JV;L", "CC_ID;C;50", "PRJ_ID;C;50", "WIDTH;N", "REC_OWNER;C;1"},
+            {"UNIQUE JVR_TYPE"}),
+        // The ledger accounts; LNK2WHL_NO marks an account whose postings take analytical
+        // numbers of its own, HAS_SUB one with analytical sub-accounts.
+        Module_Table("ACC_TABLE", "GLACC", "GL",
+                     {"GL_AC_ID;C;50", "ANAME;C;250", "LNAME;C;250", "SECURED;L", "CURR_ID;C;20",
+                      "CC_ID;C;50", "PRJ_ID;C;50", "AC_GRP;C;10", "DETAILED;L", "AC_RSLT;C;10",
+                      "LNK2WHL_NO;L", "HAS_BUDGET;L", "B_S_AC_TYPE;C;10", "HAS_SUB;L", "ID_LEVEL;N",
+                      "REC_OWNER;C;1"},
+                     {"UNIQUE GL_AC_ID"}),
+        // The analytical numbers, each of one account (GL_AC_ID) or of none.
+        Module_Table("WHEEL_NO_TBL", "GLWHEEL", "GL",
+                     {"ID_ID;C;50", "ASHORT;C;250", "LSHORT;C;250", "ANAME;C;250", "LNAME;C;250",
+                      "DETAILED;L", "GL_AC_ID;C;50", "ID_LEVEL;N", "REC_OWNER;C;1"},
+                     {"UNIQUE ID_ID", "GL_AC_ID"})};
 }
 
 }  // namespace qzv

@@ -6,6 +6,7 @@
 
 #include "dictionary/dictionary_entries.h"
 #include "invoices/ds_abs_inv.h"
+#include "stock/gl_dicts.h"
 #include "stock/stock_voucher_dicts.h"
 
 namespace qzv {
@@ -77,6 +78,7 @@ constexpr T_DS_Document_Dict DS_Document_Dicts[] = {
 
 void Add_DS_Document_Dicts(plat::Component& data_module) {
     Add_Stock_Voucher_Dicts(data_module);
+    Add_GL_Dicts(data_module);
     // The payment receipts are numbered in the invoices' table.
     Set_Invoice_Dict(*plat::Make<O_Dict>(&data_module), "AR_PAYMENT_RECEIPT");
     for (const T_DS_Document_Dict& entry : DS_Document_Dicts) {

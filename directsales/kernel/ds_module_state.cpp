@@ -5,6 +5,7 @@
 #include "directsales/kernel/distr_buffers.h"
 #include "directsales/kernel/sa_params.h"
 #include "shipments/ship_params.h"
+#include "stock/gl_params.h"
 
 namespace qzv {
 
@@ -29,6 +30,7 @@ struct T_DS_Module_State {
         Shipment_Zone_Cache;
     T_DS_Shared_Params Params;
     plat::Owned<TC_DS_Ship_Params> Ship_Params;
+    plat::Owned<TC_GL_Params> GL_Params;
 };
 
 std::unique_ptr<T_DS_Module_State>& State_Slot() {
@@ -70,5 +72,6 @@ std::unique_ptr<O_Data_Table>& DS_State_Cache() { return State().State_Cache; }
 std::unique_ptr<O_Data_Table>& DS_Shipment_Zone_Cache() { return State().Shipment_Zone_Cache; }
 T_DS_Shared_Params& DS_Shared_Params() { return State().Params; }
 plat::Owned<TC_DS_Ship_Params>& DS_Ship_Params_Slot() { return State().Ship_Params; }
+plat::Owned<TC_GL_Params>& GL_Params_Slot() { return State().GL_Params; }
 
 }  // namespace qzv

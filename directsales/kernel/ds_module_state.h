@@ -19,6 +19,7 @@ namespace qzv {
 class O_Data_Table;
 class TC_SA_Params;
 class TC_DS_Ship_Params;
+class TC_GL_Params;
 
 // The module's record.
 struct C_DS_Main_Data {
@@ -71,5 +72,7 @@ T_DS_Shared_Params& DS_Shared_Params();
 // Shipment posting parameters: the shared object behind Get_DS_Ship_Params
 // (shipments/ship_params.h), none until first asked for.
 plat::Owned<TC_DS_Ship_Params>& DS_Ship_Params_Slot();
+// General-ledger parameters: the shared object behind Get_GL_Params (stock/gl_params.h).
+plat::Owned<TC_GL_Params>& GL_Params_Slot();
 
 }  // namespace qzv

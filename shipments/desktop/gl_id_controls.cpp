@@ -2,7 +2,7 @@
 #include "shipments/desktop/gl_id_controls.h"
 
 #include "data/message_boxes.h"
-#include "shipments/gl_analysis_ids.h"
+#include "stock/gl_analysis_ids.h"
 #include "ui/controls/control_search.h"
 #include "ui/controls/data_control.h"
 

@@ -1,5 +1,5 @@
 // An analysis-id edit beside its account edit: its search offers only the analysis ids that fit
-// the account, and a typed id is checked against the account (shipments/gl_analysis_ids.h).
+// the account, and a typed id is checked against the account (stock/gl_analysis_ids.h).
 #pragma once
 
 #include <string>

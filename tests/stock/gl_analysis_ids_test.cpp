@@ -1,6 +1,6 @@
 // Tests of the analysis ids against their accounts on both databases: the account's kind, the
 // search condition of the ids that fit an account, and the check of an id typed beside one.
-#include "shipments/gl_analysis_ids.h"
+#include "stock/gl_analysis_ids.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 
 #include "core/field_records.h"
 #include "data/sql_runners.h"
-#include "tests/shipments/gl_ids_fixture.h"
+#include "tests/stock/gl_ids_fixture.h"
 
 namespace qzv::test {
 namespace {

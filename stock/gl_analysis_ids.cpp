@@ -1,5 +1,5 @@
-// The ledger's analysis ids as the shipment postings use them.
-#include "shipments/gl_analysis_ids.h"
+// The ledger's analytical numbers.
+#include "stock/gl_analysis_ids.h"
 
 #include "core/code_formats.h"
 #include "core/field_records.h"
@@ -28,6 +28,25 @@ bool Is_No_Account(std::string_view session_id, std::string_view account) {
 }
 
 }  // namespace
+
+void TC_GL_ID::Design() {
+    Dict_Id = "ID";
+    table_Info_name = "WHEEL_NO_TBL";
+    ID_Prop = Add_prop("ID_ID", PROPERTY_ID, "ID_ID");
+    ID_Prop->set_Dict_Id("ID");
+    ID_Prop->Key_Order = 1;
+    for (const char* name : {"ASHORT", "LSHORT", "ANAME", "LNAME"})
+        Add_prop(name, PROPERTY_TEXT, name);
+    Add_prop("Detailed", PROPERTY_LOGIC, "DETAILED");
+    Add_prop("GL_Account_Id", PROPERTY_ID, "GL_AC_ID")->set_Dict_Id(Account_Dict);
+    Add_prop("ID_LEVEL", PROPERTY_ID, "ID_LEVEL");
+}
+
+T_Logic TC_GL_ID::Has_Related_Gl_Acc() const {
+    return Bool_To_Logic(!Trim_Text(GL_Account_Id()).empty());
+}
+T_Logic TC_GL_ID::Is_Detailed() const { return Get_Prop("Detailed")->AsLogic(); }
+std::string TC_GL_ID::GL_Account_Id() const { return get_prop_astext("GL_Account_Id"); }
 
 T_GL_Account_Kind Read_GL_Account_Kind(std::string_view session_id, std::string_view account) {
     T_GL_Account_Kind kind;

@@ -1,11 +1,10 @@
-// Fixture of the analysis-id suites: a direct-selling database with an accounts table and an
-// analysis-id table of the test's own, the dictionaries "ACC" and "ID" over them, and
+// Fixture of the ledger suites: a direct-selling database with the dictionaries "ACC" and "ID"
+// over the ledger's accounts and analysis-id tables, and
 //   1101, 1202  accounts linked to analysis ids,
 //   3301        an account not linked, 3302 one not linked with sub-accounts,
 //   C1 (of 1101), C2 (of 1202), C9 (of 1101, a summary id), F1 (of no account).
 #pragma once
 
-#include <memory>
 #include <string>
 
 #include "dictionary/dictionary_entries.h"
@@ -20,17 +19,15 @@ protected:
     void SetUp() override {
         DS_Db_Test::SetUp();
         if (HasFatalFailure()) return;
-        make_module_tables(module_, "GL", {&accounts_table, &ids_table});
-        if (HasFatalFailure()) return;
-        add_dict("ACC", "GL_AC_ID", "GL_ACC_TBL");
+        add_dict("ACC", "GL_AC_ID", "ACC_TABLE");
         add_dict("ID", "ID_ID", "WHEEL_NO_TBL");
         for (const char* id : {"1101", "1202", "3301", "3302"}) {
             const bool linked = id[0] == '1';
-            insert_row("GL_ACC_TBL", {{"GL_AC_ID", id},
-                                      {"LNAME", std::string("Account ") + id},
-                                      {"DETAILED", "1"},
-                                      {"LNK2WHL_NO", linked ? "1" : "0"},
-                                      {"HAS_SUB", std::string(id) == "3302" ? "1" : "0"}});
+            insert_row("ACC_TABLE", {{"GL_AC_ID", id},
+                                     {"LNAME", std::string("Account ") + id},
+                                     {"DETAILED", "1"},
+                                     {"LNK2WHL_NO", linked ? "1" : "0"},
+                                     {"HAS_SUB", std::string(id) == "3302" ? "1" : "0"}});
         }
         gl_id("C1", "1101", "1");
         gl_id("C2", "1202", "1");
@@ -40,10 +37,6 @@ protected:
     void TearDown() override {
         Free_Session_Dict_Lists(sid_);
         Get_Module_Dict_List().clear_data();
-        if (outside_.connected())
-            for (const T_System_Table* table : {&accounts_table, &ids_table})
-                outside_.execute("DROP TABLE IF EXISTS " + phys(table->Name));
-        module_.reset();
         DS_Db_Test::TearDown();
     }
 
@@ -63,21 +56,6 @@ protected:
                                     {"DETAILED", detailed},
                                     {"GL_AC_ID", account}});
     }
-
-    static inline const T_System_Table accounts_table{
-        "GL_ACC_TBL",
-        SYS_DB_TYPE,
-        "TGLAC",
-        {"GL_AC_ID;C;20", "ANAME;C;60", "LNAME;C;60", "DETAILED;L", "LNK2WHL_NO;L", "HAS_SUB;L"},
-        {"GL_AC_ID"}};
-    static inline const T_System_Table ids_table{
-        "WHEEL_NO_TBL",
-        SYS_DB_TYPE,
-        "TGLID",
-        {"ID_ID;C;20", "ANAME;C;60", "LNAME;C;60", "DETAILED;L", "GL_AC_ID;C;20"},
-        {"ID_ID", "GL_AC_ID"}};
-
-    std::unique_ptr<O_Table_Module> module_;
 };
 
 }  // namespace qzv::test

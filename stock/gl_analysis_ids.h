@@ -1,4 +1,4 @@
-// The ledger's analysis ids as the shipment postings use them: a posting names a general-ledger
+// The ledger's analytical numbers (analysis ids): a posting names a general-ledger
 // account (dictionary "ACC") and, for an account linked to analysis ids, an analysis id (a
 // sub-ledger number such as a cashbox's or a courier's, dictionary "ID") that belongs to that
 // account. These give the account's analysis-id kind, the search condition that offers only the
@@ -9,10 +9,25 @@
 #include <string_view>
 
 #include "core/enumerations.h"
+#include "dictionary/master_objects.h"
 
 namespace qzv {
 
 class O_Flds;
+
+// An analytical number (dictionary "ID", WHEEL_NO_TBL): its names, whether it is a posting
+// number, and the account it belongs to (empty for a number free of any account).
+class TC_GL_ID : public TMaster_Class {
+protected:
+    using TMaster_Class::TMaster_Class;
+    void Design() override;
+
+public:
+    // '1' when the number belongs to an account.
+    T_Logic Has_Related_Gl_Acc() const;
+    T_Logic Is_Detailed() const;
+    std::string GL_Account_Id() const;
+};
 
 // Messages of the check.
 constexpr int GL_ID_Msg_Not_Matching = 66;  // the id belongs to another account, or to none
