@@ -133,6 +133,11 @@ constexpr T_Module_Message GL_ID_Messages[] = {
      "definition"},
     {67, "لايمكن ترك الرقم التحليلى فـارغـاً ... أعد محاولة الأدخال",
      "Error .... Can not Leave Analytical No Empty ...."},
+    // The ledger's checks of a posting's accounts and voucher type.
+    {4, "لايمكن ترك رقم الحساب خالياً", "Account ID can not be left empty"},
+    {14, "نوع اليومية غير موجود", "Empty JVR  Type "},
+    {25, "الرقم التحليلي خاليا", "Analytical Code is empty"},
+    {69, "نوع اليومية لا يقبل عملات", "This Journal Voucher type  not support currency..."},
 };
 
 // The return invoices' messages under their own numbers.
