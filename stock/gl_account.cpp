@@ -84,10 +84,11 @@ T_Logic TC_GL_AC::IS_Has_Result_Detial_Accounts(std::string_view result_type) {
     params.Add_Text_Fld("Net_Acc_Code", pattern);
     params.Add_Text_Fld("REQ_ACC_RESULT", result_type);
     O_Flds row;
-    const int read = Get_Sql_Rec(session_id(),
-                                 {"Select *", "From &ACC_Table", "Where GL_AC_ID Like :Net_Acc_Code",
-                                  "And   AC_RSLT  = :REQ_ACC_RESULT", "And   DETAILED = '1'"},
-                                 &params, row);
+    const int read =
+        Get_Sql_Rec(session_id(),
+                    {"Select *", "From &ACC_Table", "Where GL_AC_ID Like :Net_Acc_Code",
+                     "And   AC_RSLT  = :REQ_ACC_RESULT", "And   DETAILED = '1'"},
+                    &params, row);
     return Bool_To_Logic(read == 0);
 }
 

@@ -35,8 +35,8 @@ void Add_GL_Dicts(plat::Component& data_module) {
                 20);
     Add_GL_Dict(data_module, "ID", "الأرقام التحليلية", "Analytical Numbers", "WHEEL_NO_TBL",
                 "ID_ID", "B_GL_ID", 20);
-    Add_GL_Dict(data_module, "JVR_TYPE", "أنواع اليوميات", "JV Types", "JVR_TYPE_TBL",
-                "JVR_TYPE", "B_GL_JVR_TYPE", 10);
+    Add_GL_Dict(data_module, "JVR_TYPE", "أنواع اليوميات", "JV Types", "JVR_TYPE_TBL", "JVR_TYPE",
+                "B_GL_JVR_TYPE", 10);
     O_Dict& vouchers = Add_GL_Dict(data_module, "JVR", "قيود اليومية", "Journal Vouchers",
                                    "JVR_HEADER_TBL", "JVR_TYPE;TRANS_NO", "JVR_FORM", 20);
     vouchers.FStatus = dtVoucher;

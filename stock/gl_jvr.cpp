@@ -4,11 +4,11 @@
 #include <cmath>
 #include <memory>
 
+#include "core/data_table.h"
 #include "core/main_settings.h"
 #include "core/numbers.h"
 #include "core/sql_pieces.h"
 #include "core/text_basics.h"
-#include "core/data_table.h"
 #include "data/companies.h"
 #include "data/record_reads.h"
 #include "data/sql_runners.h"
@@ -150,7 +150,8 @@ void TC_GL_JVR::set_Preview(T_Logic value) {
     F_Preview = value;
     const bool preview = value == Logic_True;
     set_Table_Info(Table_Info_By_Name(preview ? "JVR_HEADER_PREVIEW_TBL" : "JVR_HEADER_TBL"));
-    O_Table_Info* lines = Table_Info_By_Name(preview ? "TRANSACTION_PREVIEW_TBL" : "TRANSACTION_TBL");
+    O_Table_Info* lines =
+        Table_Info_By_Name(preview ? "TRANSACTION_PREVIEW_TBL" : "TRANSACTION_TBL");
     F_Line_Attributes->set_Table_Info(lines);
     Lines().set_Table_Info(lines);
     if (preview) set_prop_astext("JVR_SOURCE", Instance_Id());

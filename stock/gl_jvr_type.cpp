@@ -84,8 +84,8 @@ T_Logic TC_GL_JVR_Type::Master_ClassAfter_Save() {
     dict.Add_Text_Fld("SEARCH_ID", "SEARCH_JVR");
     dict.Add_Text_Fld("TABLE_INFO_NAME", "JVR_HEADER_TBL");
     dict.Add_Text_Fld("DATE_FLD_NAME", "TRANS_DATE");
-    for (const char* name : {"AUTO_TYPE", "PAD_ZERO", "AUTO_NUM", "START_NUM", "AUTO_PRE", "AUTO_POST",
-                             "ANAME", "LNAME"})
+    for (const char* name : {"AUTO_TYPE", "PAD_ZERO", "AUTO_NUM", "START_NUM", "AUTO_PRE",
+                             "AUTO_POST", "ANAME", "LNAME"})
         dict.Add_Text_Fld(name, get_prop_astext(name));
     dict.Add_Num_Fld("WIDTH", static_cast<int>(Get_Prop("NUM_WIDTH")->AsNum()));
     dict.Add_Num_Fld("DICT_STATUS", 1);

@@ -20,9 +20,10 @@ class GL_Jvr_Test : public Ledger_Test {};
 TEST_P(GL_Jvr_Test, ATypeRegistersItsNumberingAndMenuForItsCompanyOnly) {
     EXPECT_EQ(count("JVR_TYPE_TBL", "JVR_TYPE='SHP' AND ANAME='Type SHP'"), 1);
     EXPECT_EQ(count("S_DICT_TBL", "DICT_ID='JVR_SHP' AND COMP_ID='001'"), 1);
-    EXPECT_EQ(count("S_MENU_TBL", "MENU_ID='JVR_SHP' AND COMP_ID='001' AND FATHER_ID='JVR' AND "
-                                  "FORM_PARAM='JVR_TYPE;SHP' AND DICT_ID='JVR_SHP' AND "
-                                  "ACCESSTYPE='READWRITE'"),
+    EXPECT_EQ(count("S_MENU_TBL",
+                    "MENU_ID='JVR_SHP' AND COMP_ID='001' AND FATHER_ID='JVR' AND "
+                    "FORM_PARAM='JVR_TYPE;SHP' AND DICT_ID='JVR_SHP' AND "
+                    "ACCESSTYPE='READWRITE'"),
               1);
     // The short names take the names when empty, and give them back when the names are cleared.
     auto* type = make<GL_Test_Type>();
@@ -77,8 +78,9 @@ TEST_P(GL_Jvr_Test, AVoucherIsSavedOnlyBalancedWithItsDebitLinesFirst) {
     // Numbered within the type, in the period of module "GL", with the header's date on lines.
     EXPECT_EQ(count("JVR_HEADER_TBL", "JVR_TYPE='SHP' AND TRANS_NO='00000001'"), 1);
     EXPECT_EQ(count("JVR_HEADER_TBL"), 4);
-    EXPECT_EQ(count("TRANSACTION_TBL", "TRANS_DATE='2026-03-31' AND MODULE_ID='SA' AND "
-                                       "TRANS_NO='00000004' AND COUNTER='0003'"),
+    EXPECT_EQ(count("TRANSACTION_TBL",
+                    "TRANS_DATE='2026-03-31' AND MODULE_ID='SA' AND "
+                    "TRANS_NO='00000004' AND COUNTER='0003'"),
               1);
 }
 
@@ -139,8 +141,8 @@ TEST_P(GL_Jvr_Test, ACurrencyLineIsRefusedByATypeWithoutCurrenciesAndMarkedInPre
     jv->set_Preview(Logic_True);
     ASSERT_EQ(jv->Save2Disk(), 0);
     EXPECT_EQ(count("JVR_HEADER_TBL"), 0);
-    EXPECT_EQ(count("JVR_HEADER_PREVIEW_TBL", "LNAME='%JV Not For Cuur%Test' AND JVR_SOURCE='" +
-                                                  Instance_Id() + "'"),
+    EXPECT_EQ(count("JVR_HEADER_PREVIEW_TBL",
+                    "LNAME='%JV Not For Cuur%Test' AND JVR_SOURCE='" + Instance_Id() + "'"),
               1);
     // The type's cost centre is given to the lines up to the one that breaks its rule.
     EXPECT_EQ(stored_lines("TRANSACTION_PREVIEW_TBL"), "1101 10 0 CC9;1202 0 10;");

@@ -85,10 +85,9 @@ protected:
                                  {"HAS_SUB", "0"}});
     }
     void gl_id(const std::string& id, const std::string& account) {
-        insert_row("WHEEL_NO_TBL", {{"ID_ID", id},
-                                    {"LNAME", "Id " + id},
-                                    {"DETAILED", "1"},
-                                    {"GL_AC_ID", account}});
+        insert_row(
+            "WHEEL_NO_TBL",
+            {{"ID_ID", id}, {"LNAME", "Id " + id}, {"DETAILED", "1"}, {"GL_AC_ID", account}});
     }
     // A voucher type numbered continuously in eight digits; its currency rule and cost centre.
     int save_type(const std::string& code, const std::string& currencies,
