@@ -46,9 +46,11 @@
 #include "invoices/desktop/program_inv_form.h"
 #include "invoices/desktop/remove_orders_form.h"
 #include "shell/desktop/form_classes.h"
+#include "shipments/desktop/shipment_payment_form.h"
 #include "shipments/desktop/shipment_prices_form.h"
 #include "shipments/desktop/shipment_search_form.h"
 #include "stock/desktop/branch_receipt_form.h"
+#include "stock/desktop/ship_gl_post_form.h"
 
 namespace qzv {
 
@@ -187,6 +189,9 @@ void Register_DS_Ship_Forms() {
         // The shipment search and the shipping prices.
         Form_Class<TS_DS_SHIPMENT>("TS_DS_SHIPMENT"),
         Form_Class<TP_DS_SHIPMENT_PRICES>("TP_DS_SHIPMENT_PRICES"),
+        // The shipment payment receipt and the posting of shipment documents to the ledger.
+        Form_Class<TT_DS_SHIPMENT_PAYMENT>("TT_DS_SHIPMENT_PAYMENT"),
+        Form_Class<TP_DS_SHIP_DLV_POST2GL>("TP_DS_SHIP_DLV_POST2GL"),
     };
     Register_Form_Classes(classes);
 }

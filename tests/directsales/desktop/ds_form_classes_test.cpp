@@ -22,7 +22,7 @@ TEST(DS_Form_Classes, RegisterWhatIsBuiltAndMayRunTwice) {
          {"TDS_DISTR_EXTRA_DATA", "TB_DS_DISTR_TYPE", "TB_DS_BONUS_UNIT", "TB_DS_BONUS_Grp",
           "TB_DS_Qual_Unit", "TB_DS_Qual_Grp", "TB_DS_PACKAGE_UNIT", "TB_AR_SALESAREA",
           "TB_DS_CARTON", "TB_DS_ITEM_CATEGORY", "TP_DS_CHANGE_DISTR", "TP_DS_REMOVE_PROGRAMS",
-          "TP_DS_INV_INFO"}) {
+          "TP_DS_INV_INFO", "TP_DS_SHIP_DLV_POST2GL", "TT_DS_SHIPMENT_PAYMENT"}) {
         plat::Owned<plat::Component> form{registry.Create(name, nullptr)};
         EXPECT_NE(form.get(), nullptr) << name;
     }
