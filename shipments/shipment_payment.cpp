@@ -27,11 +27,16 @@ struct T_Money_Column {
 };
 
 constexpr T_Money_Column Money_Counts[] = {
-    {"POUNDS_200", &T_Payment_Money::Pounds_200},   {"POUNDS_100", &T_Payment_Money::Pounds_100},
-    {"POUNDS_50", &T_Payment_Money::Pounds_50},     {"POUNDS_20", &T_Payment_Money::Pounds_20},
-    {"POUNDS_10", &T_Payment_Money::Pounds_10},     {"POUNDS_5", &T_Payment_Money::Pounds_5},
-    {"POUNDS_1", &T_Payment_Money::Pounds_1},       {"POUNDS_HALF", &T_Payment_Money::Pounds_Half},
-    {"POUNDS_QUARTER", &T_Payment_Money::Pounds_Quarter}, {"CENTS", &T_Payment_Money::Cents},
+    {"POUNDS_200", &T_Payment_Money::Pounds_200},
+    {"POUNDS_100", &T_Payment_Money::Pounds_100},
+    {"POUNDS_50", &T_Payment_Money::Pounds_50},
+    {"POUNDS_20", &T_Payment_Money::Pounds_20},
+    {"POUNDS_10", &T_Payment_Money::Pounds_10},
+    {"POUNDS_5", &T_Payment_Money::Pounds_5},
+    {"POUNDS_1", &T_Payment_Money::Pounds_1},
+    {"POUNDS_HALF", &T_Payment_Money::Pounds_Half},
+    {"POUNDS_QUARTER", &T_Payment_Money::Pounds_Quarter},
+    {"CENTS", &T_Payment_Money::Cents},
 };
 
 // The key of the receipt's document rows, added to the fields.
@@ -80,7 +85,7 @@ int Insert_Payment_Doc_Rows(std::string_view session_id, const T_Shipment_Paymen
     for (const T_Shipment_Payment_Row& row : receipt.Rows) {
         if (result != 0) break;
         O_Flds detail;
-    Add_Payment_Doc_Keys(detail, receipt.Doc_Id);
+        Add_Payment_Doc_Keys(detail, receipt.Doc_Id);
         detail.Add_Text_Fld("COUNTER", Pad_Left(std::to_string(++counter), "0", 4));
         detail.Add_Text_Fld("DS_SHIPMENT", row.Shipment);
         detail.Add_Text_Fld("TRANS_DATE", receipt.Doc_Date);
@@ -127,11 +132,11 @@ bool Shipment_Accepts_Payment(std::string_view session_id, std::string_view ship
                               std::string_view receiver) {
     O_Flds keys, row;
     keys.Add_Text_Fld("DS_SHIPMENT", Trim_Text(shipment));
-    return Get_Sql_Rec(session_id,
-                       {"Select DS_SHIPMENT From &DS_SHIPMENT_TBL",
-                        "Where DS_SHIPMENT = :DS_SHIPMENT And " +
-                            Shipment_Payment_Condition(receiver)},
-                       &keys, row) == 0;
+    return Get_Sql_Rec(
+               session_id,
+               {"Select DS_SHIPMENT From &DS_SHIPMENT_TBL",
+                "Where DS_SHIPMENT = :DS_SHIPMENT And " + Shipment_Payment_Condition(receiver)},
+               &keys, row) == 0;
 }
 
 int Check_Payment_Row_Receiver(std::string_view shipment_receiver, std::string_view receiver) {
@@ -147,8 +152,8 @@ int Check_Payment_Row_Amount(long double amount, long double old_amount, long do
 int Check_Shipment_Payment_Save(std::string_view session_id, const T_Shipment_Payment& receipt,
                                 std::string& period_no, T_Language language) {
     if (Payment_Difference(receipt) < 0) return Payment_Msg_Less_Than_Amounts;
-    const int period = Get_Date_Period_Num(session_id, "SA", Get_Session_Comp_Id(session_id),
-                                           receipt.Doc_Date);
+    const int period =
+        Get_Date_Period_Num(session_id, "SA", Get_Session_Comp_Id(session_id), receipt.Doc_Date);
     period_no = Pad_Left(std::to_string(period), "0", 3);
     if (receipt.Rows.empty()) return Payment_Msg_Empty_Grid;
     // A receipt posted to the ledger keeps its document until the posting is removed.

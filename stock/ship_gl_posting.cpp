@@ -45,16 +45,16 @@ int Read_Docs_To_Post(std::string_view session_id, const T_Ship_Post_Run& run,
         payment ? "       MAX(AR.NET_VAL) AS AR_AMOUNT" : "       0 AS AR_AMOUNT",
         "From &DS_SHIPMENT_TRANS_DETAIL_TBL TRANS",
         "  Inner Join &DS_SHIPMENT_TRANS_TBL HEAD",
-        "    On HEAD.TRANS_TYPE = TRANS.TRANS_TYPE And HEAD.DS_SHIPMENT_TRANS = TRANS.DS_SHIPMENT_TRANS",
+        "    On HEAD.TRANS_TYPE = TRANS.TRANS_TYPE And HEAD.DS_SHIPMENT_TRANS = "
+        "TRANS.DS_SHIPMENT_TRANS",
         "  Inner Join &DS_SHIPMENT_TBL DS_SHIPMENT On DS_SHIPMENT.DS_SHIPMENT = TRANS.DS_SHIPMENT",
         "  Inner Join &DS_SHIPMENT_RECEIVER_TBL RECEIVER On RECEIVER.RECEIVER = HEAD.RECEIVER"};
     // A payment's receipt is counted once per document: there is one receipt of its number.
     if (payment)
         sql.add("  Left Join &AR_INV_TBL AR On AR.FLAG_TYPE = " + Sql_Text_Literal("PR") +
                 " And AR.DOC_ID = HEAD.DS_SHIPMENT_TRANS");
-    for (const char* line :
-         {"Where HEAD.TRANS_DATE >= :FROM_DATE And HEAD.TRANS_DATE <= :TO_DATE",
-          "  And HEAD.TRANS_TYPE = :KIND"})
+    for (const char* line : {"Where HEAD.TRANS_DATE >= :FROM_DATE And HEAD.TRANS_DATE <= :TO_DATE",
+                             "  And HEAD.TRANS_TYPE = :KIND"})
         sql.add(line);
     sql.add("  And (HEAD.IS_TEMPLATE <> " + Sql_Text_Literal(Posted_Doc_Mark) +
             " Or HEAD.IS_TEMPLATE Is Null)");
@@ -136,7 +136,7 @@ int Save_Kind_Voucher(std::string_view session_id, const T_Ship_Post_Run& run,
 
     auto* jv = plat::Make<TC_GL_JVR>(nullptr, session_id, "SA");
     const std::unique_ptr<TC_GL_JVR, void (*)(TC_GL_JVR*)> hold(jv,
-                                                               [](TC_GL_JVR* v) { v->Free(); });
+                                                                [](TC_GL_JVR* v) { v->Free(); });
     jv->set_prop_astext("TRANS_DATE", to);
     jv->Type_Prop().set_AsText(accounts.Jvr_Type);
     const std::string a_descr = "قيد  -" + a_name + "-  عن الفترة من " + from + " إلى " + to;
@@ -150,8 +150,8 @@ int Save_Kind_Voucher(std::string_view session_id, const T_Ship_Post_Run& run,
         const std::string doc = rows.Get_Text("DS_SHIPMENT_TRANS", row);
         const T_GL_ACC_Rec driver{rows.Get_Text("GL_AC_ID", row), rows.Get_Text("GL_ID_ID", row)};
         jv->Add_Detail_Line(Post_Line(
-            driver, d, delivery, rows.Get_Text("RECIEVER_ANAME", row) + " قيد مستند - " + a_name +
-                                     " - " + doc,
+            driver, d, delivery,
+            rows.Get_Text("RECIEVER_ANAME", row) + " قيد مستند - " + a_name + " - " + doc,
             rows.Get_Text("RECIEVER_LNAME", row) + " JV For Doc - " + l_name + " - " + doc));
         rows.Set_Num("GL_AMOUNT", row, d);
         rows.Set_Text("JV_GL_AC_ID", row, driver.GL_Ac);

@@ -44,7 +44,8 @@ protected:
                       {"SHIPMENT_AMOUNT", amount},
                       {"PAID_AMOUNT", "0"}});
     }
-    static T_Shipment_Payment receipt(std::initializer_list<std::pair<const char*, long double>> rows) {
+    static T_Shipment_Payment receipt(
+        std::initializer_list<std::pair<const char*, long double>> rows) {
         T_Shipment_Payment r;
         r.Doc_Id = "00000007";
         r.Doc_Date = "2026-03-10";
@@ -138,9 +139,10 @@ TEST_P(Ship_Payment_Test, SavingPaysTheShipmentsAndDeletingUndoesIt) {
     ASSERT_EQ(in_transaction([&] { return Save_Shipment_Payment_Docs(sid_, r); }), 0);
     EXPECT_EQ(count("DS_SHIPMENT_TBL", "SHIPMENT_STATUS='4' AND PAID_AMOUNT=20"), 5);
     EXPECT_EQ(doc_rows(), "0001 S1 20;0002 S2 20;0003 S3 20;0004 S4 20;0005 S5 20;");
-    EXPECT_EQ(count("DS_SHIPMENT_TRANS_TBL", "TRANS_TYPE='DS_SHIPMENT_PAYMENT' AND "
-                                             "DS_SHIPMENT_TRANS='00000007' AND RECEIVER='R1' AND "
-                                             "TRANS_DATE='2026-03-10' AND LNAME='Paid'"),
+    EXPECT_EQ(count("DS_SHIPMENT_TRANS_TBL",
+                    "TRANS_TYPE='DS_SHIPMENT_PAYMENT' AND "
+                    "DS_SHIPMENT_TRANS='00000007' AND RECEIVER='R1' AND "
+                    "TRANS_DATE='2026-03-10' AND LNAME='Paid'"),
               1);
     T_Payment_Money money;
     ASSERT_TRUE(Read_Payment_Money(sid_, "00000007", money));

@@ -22,14 +22,15 @@ protected:
     void SetUp() override {
         Ledger_Test::SetUp();
         if (HasFatalFailure()) return;
-        for (const auto& [key, value] : {std::pair<const char*, const char*>{"DS_SHIP_JVR_TYPE", "SHP"},
-                                         {"DS_SHIP_CASHBOX_GL_AC", "1202"},
-                                         {"DS_SHIP_CASHBOX_GL_ID", "K1"},
-                                         {"DS_SHIP_CUSTODY_GL_AC", "1101"},
-                                         {"DS_SHIP_CUSTODY_GL_ID", "C1"},
-                                         {"DS_SHIP_EXTRA_CASHBOX_GL_AC", "1303"},
-                                         {"DS_SHIP_EXTRA_CASHBOX_GL_ID", "X1"},
-                                         {"DS_SHIP_REVENUE_EXTRA_GL_AC", "4101"}})
+        for (const auto& [key, value] :
+             {std::pair<const char*, const char*>{"DS_SHIP_JVR_TYPE", "SHP"},
+              {"DS_SHIP_CASHBOX_GL_AC", "1202"},
+              {"DS_SHIP_CASHBOX_GL_ID", "K1"},
+              {"DS_SHIP_CUSTODY_GL_AC", "1101"},
+              {"DS_SHIP_CUSTODY_GL_ID", "C1"},
+              {"DS_SHIP_EXTRA_CASHBOX_GL_AC", "1303"},
+              {"DS_SHIP_EXTRA_CASHBOX_GL_ID", "X1"},
+              {"DS_SHIP_REVENUE_EXTRA_GL_AC", "4101"}})
             ship_param(key, value);
         receiver("R1", "R1");
         receiver("R2", "R2");
@@ -86,14 +87,16 @@ protected:
     }
     // The ledger's totals per account, the vouchers' count left out.
     std::string totals() {
-        auto r = outside_.open_query("SELECT GL_AC_ID, SUM(DEBIT) AS D, SUM(CREDIT) AS C FROM " +
-                                     phys("TRANSACTION_TBL") + " GROUP BY GL_AC_ID ORDER BY GL_AC_ID");
+        auto r =
+            outside_.open_query("SELECT GL_AC_ID, SUM(DEBIT) AS D, SUM(CREDIT) AS C FROM " +
+                                phys("TRANSACTION_TBL") + " GROUP BY GL_AC_ID ORDER BY GL_AC_ID");
         std::string text;
         for (; !r->eof(); r->next())
             text += r->value("GL_AC_ID").as_text() + " " +
                     Num_To_Text(Round_Num(2, r->value("D").as_number())) + " " +
                     Num_To_Text(Round_Num(2, r->value("C").as_number())) + ";";
-        return text + " marked " + std::to_string(count("DS_SHIPMENT_TRANS_TBL", "IS_TEMPLATE='X'"));
+        return text + " marked " +
+               std::to_string(count("DS_SHIPMENT_TRANS_TBL", "IS_TEMPLATE='X'"));
     }
 };
 
@@ -110,12 +113,14 @@ TEST_P(Ship_Post_Test, DeliveriesAndReturnsArePostedOnceAgainstCustody) {
                     "LNAME='JV -Drivers Dlv.-  from 2026-03-01- to 2026-03-31' AND "
                     "ANAME='قيد  -تسليم السائقين-  عن الفترة من 2026-03-01 إلى 2026-03-31'"),
               1);
-    EXPECT_EQ(count("TRANSACTION_TBL", "ID_ID='R1' AND LDESCR='Name R1 JV For Doc - Drivers "
-                                       "Dlv. - D1' AND ADESCR='Name R1 قيد مستند - تسليم "
-                                       "السائقين - D1'"),
+    EXPECT_EQ(count("TRANSACTION_TBL",
+                    "ID_ID='R1' AND LDESCR='Name R1 JV For Doc - Drivers "
+                    "Dlv. - D1' AND ADESCR='Name R1 قيد مستند - تسليم "
+                    "السائقين - D1'"),
               1);
-    EXPECT_EQ(count("DS_SHIPMENT_POST_TBL", "TRANS_TYPE='DLV' AND TRANS_NO='00000001' AND "
-                                            "TRANS_DATE='2026-03-31' AND GL_AC_ID='2101'"),
+    EXPECT_EQ(count("DS_SHIPMENT_POST_TBL",
+                    "TRANS_TYPE='DLV' AND TRANS_NO='00000001' AND "
+                    "TRANS_DATE='2026-03-31' AND GL_AC_ID='2101'"),
               2);
     EXPECT_EQ(count("DS_SHIPMENT_POST_TBL", "DS_SHIPMENT_TRANS='D2' AND GL_AMOUNT=250"), 1);
 
@@ -147,8 +152,9 @@ TEST_P(Ship_Post_Test, APaymentCarriesTheDifferencesPairOnlyForASurplus) {
         ASSERT_EQ(run(m + "-01", m + "-28"), 0) << c.net;
         EXPECT_EQ(stored_lines(), c.lines) << c.net << "/" << c.revenue;
     }
-    EXPECT_EQ(count("JVR_HEADER_TBL", "LNAME='JV -Shipment Payment-  from 2026-03-01- to "
-                                      "2026-03-28'"),
+    EXPECT_EQ(count("JVR_HEADER_TBL",
+                    "LNAME='JV -Shipment Payment-  from 2026-03-01- to "
+                    "2026-03-28'"),
               1);
     EXPECT_EQ(count("TRANSACTION_TBL", "GL_AC_ID='1303'"), 0);  // the table was emptied since
 }
