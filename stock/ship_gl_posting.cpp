@@ -75,6 +75,13 @@ int Read_Docs_To_Post(std::string_view session_id, const T_Ship_Post_Run& run,
     return Fast_Sql_To_Data_Table_Params(session_id, sql, &params, rows);
 }
 
+T_GL_ACC_Rec Account_Rec(std::string account, std::string gl_id) {
+    T_GL_ACC_Rec rec;
+    rec.GL_Ac = std::move(account);
+    rec.GL_Id = std::move(gl_id);
+    return rec;
+}
+
 struct T_Post_Accounts {
     std::string Jvr_Type;
     T_GL_ACC_Rec Cashbox, Custody, Differences, Revenue;
@@ -102,11 +109,11 @@ int Check_Post_Accounts(O_Data_Table& rows, T_Language language, T_Post_Accounts
         return empty;
     }
     accounts.Jvr_Type = value("DS_SHIP_JVR_TYPE");
-    accounts.Cashbox = {value("DS_SHIP_CASHBOX_GL_AC"), value("DS_SHIP_CASHBOX_GL_ID")};
-    accounts.Custody = {value("DS_SHIP_CUSTODY_GL_AC"), value("DS_SHIP_CUSTODY_GL_ID")};
-    accounts.Differences = {value("DS_SHIP_EXTRA_CASHBOX_GL_AC"),
-                            value("DS_SHIP_EXTRA_CASHBOX_GL_ID")};
-    accounts.Revenue = {value("DS_SHIP_REVENUE_EXTRA_GL_AC")};
+    accounts.Cashbox = Account_Rec(value("DS_SHIP_CASHBOX_GL_AC"), value("DS_SHIP_CASHBOX_GL_ID"));
+    accounts.Custody = Account_Rec(value("DS_SHIP_CUSTODY_GL_AC"), value("DS_SHIP_CUSTODY_GL_ID"));
+    accounts.Differences =
+        Account_Rec(value("DS_SHIP_EXTRA_CASHBOX_GL_AC"), value("DS_SHIP_EXTRA_CASHBOX_GL_ID"));
+    accounts.Revenue = Account_Rec(value("DS_SHIP_REVENUE_EXTRA_GL_AC"), "");
     return 0;
 }
 
@@ -148,7 +155,8 @@ int Save_Kind_Voucher(std::string_view session_id, const T_Ship_Post_Run& run,
     for (int row = 0; row < rows.Rows_Count(); ++row) {
         const long double d = rows.Get_Num(amount_col, row);
         const std::string doc = rows.Get_Text("DS_SHIPMENT_TRANS", row);
-        const T_GL_ACC_Rec driver{rows.Get_Text("GL_AC_ID", row), rows.Get_Text("GL_ID_ID", row)};
+        const T_GL_ACC_Rec driver =
+            Account_Rec(rows.Get_Text("GL_AC_ID", row), rows.Get_Text("GL_ID_ID", row));
         jv->Add_Detail_Line(Post_Line(
             driver, d, delivery,
             rows.Get_Text("RECIEVER_ANAME", row) + " قيد مستند - " + a_name + " - " + doc,

@@ -44,48 +44,123 @@ struct T_Money_Ctrl {
     const char* LCaption;
 };
 constexpr T_Money_Ctrl Money_Ctrls[] = {
-    {"POUNDS_200", "فئة 200 جنية", "200 Pounds"},   {"POUNDS_100", "فئة 100 جنية", "100 Pounds"},
-    {"POUNDS_50", "فئة 50 جنية", "50 Pounds"},      {"POUNDS_20", "فئة 20 جنية", "20 Pounds"},
-    {"POUNDS_10", "فئة 10 جنية", "10 Pounds"},      {"POUNDS_5", "فئة 5 جنية", "5 Pounds"},
-    {"POUNDS_1", "فئة 1 جنية", "1 Pounds"},         {"POUNDS_HALF", "فئة نصف جنية", "Half Pound"},
-    {"POUNDS_QUARTER", "فئة ربع جنية", "Quarter Pound"}, {"CENTS", "قروش", "cents"},
+    {"POUNDS_200", "فئة 200 جنية", "200 Pounds"},
+    {"POUNDS_100", "فئة 100 جنية", "100 Pounds"},
+    {"POUNDS_50", "فئة 50 جنية", "50 Pounds"},
+    {"POUNDS_20", "فئة 20 جنية", "20 Pounds"},
+    {"POUNDS_10", "فئة 10 جنية", "10 Pounds"},
+    {"POUNDS_5", "فئة 5 جنية", "5 Pounds"},
+    {"POUNDS_1", "فئة 1 جنية", "1 Pounds"},
+    {"POUNDS_HALF", "فئة نصف جنية", "Half Pound"},
+    {"POUNDS_QUARTER", "فئة ربع جنية", "Quarter Pound"},
+    {"CENTS", "قروش", "cents"},
     {"VISA_AMOUNT", "فيزا", "Visa"},
 };
 
 const std::vector<T_Master_Field>& Payment_Fields() {
     static const std::vector<T_Master_Field> fields = {
-        {.Id = "DOC_ID", .Field = "DOC_ID", .Kind = PK::Edit, .ACaption = "رقم سند القبض",
-         .LCaption = "Receipt No", .Dict_Id = "AR_PAYMENT_RECEIPT", .Key_Order = 2},
-        {.Id = "FLAG_TYPE", .Field = "FLAG_TYPE", .Kind = PK::Edit, .ACaption = "",
-         .LCaption = "", .Hidden = true, .Key_Order = 1},
-        {.Id = "DOC_DATE", .Field = "DOC_DATE", .Kind = PK::Date, .ACaption = "تاريخ المستند",
-         .LCaption = "Doc. Date", .Display = true},
-        {.Id = "SHIFT_ID", .Field = "SHIFT_ID", .Kind = PK::Edit, .ACaption = "", .LCaption = "",
+        {.Id = "DOC_ID",
+         .Field = "DOC_ID",
+         .Kind = PK::Edit,
+         .ACaption = "رقم سند القبض",
+         .LCaption = "Receipt No",
+         .Dict_Id = "AR_PAYMENT_RECEIPT",
+         .Key_Order = 2},
+        {.Id = "FLAG_TYPE",
+         .Field = "FLAG_TYPE",
+         .Kind = PK::Edit,
+         .ACaption = "",
+         .LCaption = "",
+         .Hidden = true,
+         .Key_Order = 1},
+        {.Id = "DOC_DATE",
+         .Field = "DOC_DATE",
+         .Kind = PK::Date,
+         .ACaption = "تاريخ المستند",
+         .LCaption = "Doc. Date",
+         .Display = true},
+        {.Id = "SHIFT_ID",
+         .Field = "SHIFT_ID",
+         .Kind = PK::Edit,
+         .ACaption = "",
+         .LCaption = "",
          .Hidden = true},
-        {.Id = "DESCR", .Field = "AREMARKS", .Kind = PK::Edit, .ACaption = "ملاحظات",
-         .LCaption = "Notes", .Field_Latin = "LREMARKS"},
-        {.Id = "RECEIVER", .Field = "SM_ID", .Kind = PK::Edit, .ACaption = "المستلم",
-         .LCaption = "Receiver", .Dict_Id = "DS_SHIPMENT_RECEIVER"},
-        {.Id = "LOC_ID", .Field = "SL_LOC_ID", .Kind = PK::Edit, .ACaption = "مركز الخدمة",
-         .LCaption = "Service Center", .Dict_Id = "SA_SA_LOC", .Display = true},
-        {.Id = "PRJ_ID", .Field = "PRJ_ID", .Kind = PK::Edit, .ACaption = "", .LCaption = "",
+        {.Id = "DESCR",
+         .Field = "AREMARKS",
+         .Kind = PK::Edit,
+         .ACaption = "ملاحظات",
+         .LCaption = "Notes",
+         .Field_Latin = "LREMARKS"},
+        {.Id = "RECEIVER",
+         .Field = "SM_ID",
+         .Kind = PK::Edit,
+         .ACaption = "المستلم",
+         .LCaption = "Receiver",
+         .Dict_Id = "DS_SHIPMENT_RECEIVER"},
+        {.Id = "LOC_ID",
+         .Field = "SL_LOC_ID",
+         .Kind = PK::Edit,
+         .ACaption = "مركز الخدمة",
+         .LCaption = "Service Center",
+         .Dict_Id = "SA_SA_LOC",
+         .Display = true},
+        {.Id = "PRJ_ID",
+         .Field = "PRJ_ID",
+         .Kind = PK::Edit,
+         .ACaption = "",
+         .LCaption = "",
          .Hidden = true},
-        {.Id = "BRANCH_ID", .Field = "BRANCH_ID", .Kind = PK::Edit, .ACaption = "", .LCaption = "",
+        {.Id = "BRANCH_ID",
+         .Field = "BRANCH_ID",
+         .Kind = PK::Edit,
+         .ACaption = "",
+         .LCaption = "",
          .Hidden = true},
-        {.Id = "AR_AC_ID", .Field = "AR_AC_ID", .Kind = PK::Edit, .ACaption = "", .LCaption = "",
+        {.Id = "AR_AC_ID",
+         .Field = "AR_AC_ID",
+         .Kind = PK::Edit,
+         .ACaption = "",
+         .LCaption = "",
          .Hidden = true},
-        {.Id = "VOU_SIGN", .Field = "VOU_SIGN", .Kind = PK::Number, .ACaption = "",
-         .LCaption = "", .Hidden = true},
-        {.Id = "PERIOD_NO", .Field = "PERIOD_NO", .Kind = PK::Edit, .ACaption = "",
-         .LCaption = "", .Hidden = true},
-        {.Id = "NET_VAL", .Field = "NET_VAL", .Kind = PK::Number, .ACaption = "إجمالى المدفوع",
-         .LCaption = "Total Paid", .Decimals = 2, .Display = true},
-        {.Id = "DIFFRENECE", .Field = "", .Kind = PK::Number, .ACaption = "الفرق",
-         .LCaption = "Diffrenece", .Decimals = 2, .Saved = false, .Display = true},
-        {.Id = "FROM_DLV_DATE", .Field = "", .Kind = PK::Date, .ACaption = "من تاريخ التسليم",
-         .LCaption = "From Dlv Date", .Saved = false},
-        {.Id = "TO_DLV_DATE", .Field = "", .Kind = PK::Date, .ACaption = "إلى تاريخ التسليم",
-         .LCaption = "To Dlv Date", .Saved = false},
+        {.Id = "VOU_SIGN",
+         .Field = "VOU_SIGN",
+         .Kind = PK::Number,
+         .ACaption = "",
+         .LCaption = "",
+         .Hidden = true},
+        {.Id = "PERIOD_NO",
+         .Field = "PERIOD_NO",
+         .Kind = PK::Edit,
+         .ACaption = "",
+         .LCaption = "",
+         .Hidden = true},
+        {.Id = "NET_VAL",
+         .Field = "NET_VAL",
+         .Kind = PK::Number,
+         .ACaption = "إجمالى المدفوع",
+         .LCaption = "Total Paid",
+         .Decimals = 2,
+         .Display = true},
+        {.Id = "DIFFRENECE",
+         .Field = "",
+         .Kind = PK::Number,
+         .ACaption = "الفرق",
+         .LCaption = "Diffrenece",
+         .Decimals = 2,
+         .Saved = false,
+         .Display = true},
+        {.Id = "FROM_DLV_DATE",
+         .Field = "",
+         .Kind = PK::Date,
+         .ACaption = "من تاريخ التسليم",
+         .LCaption = "From Dlv Date",
+         .Saved = false},
+        {.Id = "TO_DLV_DATE",
+         .Field = "",
+         .Kind = PK::Date,
+         .ACaption = "إلى تاريخ التسليم",
+         .LCaption = "To Dlv Date",
+         .Saved = false},
     };
     return fields;
 }
@@ -137,8 +212,11 @@ void TT_DS_SHIPMENT_PAYMENT::Add_Header() {
     }
     int money_top = 40;
     for (const T_Money_Ctrl& money : Money_Ctrls) {
-        const T_Master_Field field{.Id = money.Id, .Field = "", .Kind = PK::Number,
-                                   .ACaption = money.ACaption, .LCaption = money.LCaption,
+        const T_Master_Field field{.Id = money.Id,
+                                   .Field = "",
+                                   .Kind = PK::Number,
+                                   .ACaption = money.ACaption,
+                                   .LCaption = money.LCaption,
                                    .Saved = false};
         O_Control* ctrl = Make_Master_Field_Ctrl(*this, this, field, money_top);
         ctrl->SetBounds(560, money_top, 300, 22);
@@ -148,7 +226,8 @@ void TT_DS_SHIPMENT_PAYMENT::Add_Header() {
     }
     // The initial values are read when a new receipt starts: the parameters and the open shift
     // as they stand then.
-    const auto init = [this](const char* id, std::function<std::string(TT_DS_SHIPMENT_PAYMENT&)> value) {
+    const auto init = [this](const char* id,
+                             std::function<std::string(TT_DS_SHIPMENT_PAYMENT&)> value) {
         Ctrl(id)->set_OnInitData([this, value](O_Control* c) { c->set_AsText(value(*this)); });
     };
     const auto param = [](const char* key) {
@@ -227,9 +306,8 @@ T_Shipment_Payment TT_DS_SHIPMENT_PAYMENT::Receipt() const {
     receipt.LName = Ctrl("DESCR")->LText();
     T_Payment_Money& m = receipt.Money;
     m.Visa_Amount = Ctrl("VISA_AMOUNT")->AsNum();
-    int* counts[] = {&m.Pounds_200, &m.Pounds_100,  &m.Pounds_50,      &m.Pounds_20,
-                     &m.Pounds_10,  &m.Pounds_5,    &m.Pounds_1,       &m.Pounds_Half,
-                     &m.Pounds_Quarter, &m.Cents};
+    int* counts[] = {&m.Pounds_200, &m.Pounds_100, &m.Pounds_50,   &m.Pounds_20,      &m.Pounds_10,
+                     &m.Pounds_5,   &m.Pounds_1,   &m.Pounds_Half, &m.Pounds_Quarter, &m.Cents};
     for (int i = 0; i < 10; ++i)
         *counts[i] = static_cast<int>(Round_Num(0, Ctrl(Money_Ctrls[i].Id)->AsNum()));
     O_Grid& grid = *SHIPMENTS_GRID;
@@ -237,8 +315,8 @@ T_Shipment_Payment TT_DS_SHIPMENT_PAYMENT::Receipt() const {
         const std::string shipment = Trim_Text(grid.Get_astext("DS_SHIPMENT", row));
         if (shipment.empty()) continue;
         if (receipt.DS_SM.empty()) receipt.DS_SM = Trim_Text(grid.Get_astext("DS_SM_COL", row));
-        receipt.Rows.push_back({shipment, Cash_Grid_Num(grid, "AMOUNT", row),
-                                Cash_Grid_Num(grid, "CURR_BAL", row)});
+        receipt.Rows.push_back(
+            {shipment, Cash_Grid_Num(grid, "AMOUNT", row), Cash_Grid_Num(grid, "CURR_BAL", row)});
     }
     return receipt;
 }
@@ -266,8 +344,8 @@ void TT_DS_SHIPMENT_PAYMENT::DOC_IDValidate(O_Control* sender, T_Logic& ok) {
         T_Payment_Money money;
         if (Read_Payment_Money(session_id(), Text("DOC_ID"), money)) {
             Ctrl("VISA_AMOUNT")->set_AsNum(money.Visa_Amount);
-            const int counts[] = {money.Pounds_200, money.Pounds_100, money.Pounds_50,
-                                  money.Pounds_20,  money.Pounds_10,  money.Pounds_5,
+            const int counts[] = {money.Pounds_200, money.Pounds_100,  money.Pounds_50,
+                                  money.Pounds_20,  money.Pounds_10,   money.Pounds_5,
                                   money.Pounds_1,   money.Pounds_Half, money.Pounds_Quarter,
                                   money.Cents};
             for (int i = 0; i < 10; ++i) Ctrl(Money_Ctrls[i].Id)->set_AsNum(counts[i]);
@@ -284,9 +362,8 @@ void TT_DS_SHIPMENT_PAYMENT::Fill_BtnClick(plat::Component*) {
     if (RecExist() == Logic_True) return;
     const std::string receiver = Text("RECEIVER");
     Text_Lines sql{"Select A.DS_SHIPMENT From &DS_SHIPMENT_TBL A",
-                   "Where A.RECEIVER = :RECEIVER And A.SHIPMENT_STATUS = " +
-                       Sql_Text_Literal("3") + " And (A.HELD < " + Sql_Text_Literal("1") +
-                       " Or A.HELD Is Null)"};
+                   "Where A.RECEIVER = :RECEIVER And A.SHIPMENT_STATUS = " + Sql_Text_Literal("3") +
+                       " And (A.HELD < " + Sql_Text_Literal("1") + " Or A.HELD Is Null)"};
     O_Flds params;
     params.Add_Text_Fld("RECEIVER", receiver);
     const std::string from = Ctrl("FROM_DLV_DATE")->AsDate(), to = Ctrl("TO_DLV_DATE")->AsDate();

@@ -26,8 +26,8 @@ void TP_DS_SHIP_DLV_POST2GL::Design() {
     prop->After_Rollback = [this](plat::Component* sender) { O_PFrmProp1After_Rollback(sender); };
 
     O_DATE_COMBO1 = Place_Data_Control<O_Date_Combo>(this, "O_DATE_COMBO1", 40, 200, "", "");
-    FROM_DATE = Place_Data_Control<O_Date_Range_Edit>(this, "FROM_DATE", 66, 120, "من تاريخ",
-                                                      "From Date");
+    FROM_DATE =
+        Place_Data_Control<O_Date_Range_Edit>(this, "FROM_DATE", 66, 120, "من تاريخ", "From Date");
     TO_DATE =
         Place_Data_Control<O_Date_Range_Edit>(this, "TO_DATE", 92, 120, "إلى تاريخ", "To Date");
     O_DATE_COMBO1->set_FromDateEdit(FROM_DATE);
