@@ -101,7 +101,8 @@ std::vector<T_System_Table> Stock_Tables() {
                       "ID_LEVEL;N",
                       "DETAILED;L",
                       "S_PARAM;M",
-                      "IS_TEMPLATE;L"},
+                      "IS_TEMPLATE;L",
+                      "BAR_CODE_ID;C;50"},
                      {"ITEM_ID", "DS_ITEM_CATEGORY"}),
         // Item sets.
         // The component items of a set: quantity in one set, package and units per package.
