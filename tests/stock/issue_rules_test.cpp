@@ -10,6 +10,7 @@
 #include "core/data_table.h"
 #include "core/numbers.h"
 #include "invoices/inv_offer_fill_rules.h"
+#include "stock/form_printer_rules.h"
 
 namespace qzv {
 namespace {
@@ -116,6 +117,21 @@ TEST(Order_Rules, AvailabilityPrizesAndArithmetic) {
     EXPECT_EQ(totals.Disc_Ratio, 0);
     EXPECT_EQ(totals.Disc_Val, 0);
     EXPECT_EQ(totals.Net, 0);
+}
+
+// The user the printing settings are kept under.
+TEST(Form_Printer_Rules, TheKeyUser) {
+    const struct {
+        bool admin, by_machine;
+        const char *typed, *expected;
+    } cases[] = {{true, false, "U7", "U7"},
+                 {true, false, "  ", "NO"},
+                 {false, true, "U7", "PC-12"},
+                 {false, false, "U7", "U3"},
+                 {true, true, "", "NO"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(Form_Printers_Key_User(c.admin, c.by_machine, c.typed, "PC-12", "U3"), c.expected)
+            << c.admin << c.by_machine << c.typed;
 }
 
 }  // namespace
