@@ -113,8 +113,8 @@ TEST_P(Quantity_Routines_Test, TheUndeliveredBalanceGathersTheOpenInvoices) {
     ASSERT_EQ(Get_Item_Undelivered_Balance(sid_, "I14", "2026-03-01", rec, "", "2026-04-30"), 0);
     EXPECT_EQ(rec.Rest_St_Qty, 12);
     // An extra condition over the headers.
-    ASSERT_EQ(Get_Item_Undelivered_Balance(sid_, "I14", "2026-03-01", rec,
-                                           "And B.DOC_ID = 'C3'", "2026-04-30"),
+    ASSERT_EQ(Get_Item_Undelivered_Balance(sid_, "I14", "2026-03-01", rec, "And B.DOC_ID = 'C3'",
+                                           "2026-04-30"),
               0);
     EXPECT_EQ(rec.Rest_St_Qty, 9);
 
