@@ -1,11 +1,18 @@
 // Tests of the sales and stock quantity routines on the direct-selling fixture, on SQLite and
 // MariaDB: the line kinds each gift argument counts, an item's balance over the invoices not
-// fully issued within dates, the invoices' item totals, and the order stamp parser.
+// fully issued within dates, the invoices' item totals, the order stamp parser, and the service
+// centre as a new order's number prefix undone on every path.
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 
+#include "core/basic_sessions.h"
+#include "data/companies.h"
+#include "dictionary/dictionary_entries.h"
+#include "dictionary/dictionary_lists.h"
 #include "stock/inv_item_quantities.h"
+#include "stock/order_number_prefix.h"
 #include "stock/order_stamp.h"
 #include "tests/directsales/kernel/ds_fixture.h"
 
@@ -131,6 +138,48 @@ TEST_P(Quantity_Routines_Test, TheUndeliveredBalanceGathersTheOpenInvoices) {
     EXPECT_EQ(sum.Inv_Qty, 11);
     EXPECT_EQ(sum.St_Qty, 22);
     EXPECT_EQ(sum.Inv_Price, 5);
+}
+
+// The switch lasts while the order saves: a refused save leaves by an early return, a failed
+// one by an exception; both leave the company's prefix and the dictionary as they were.
+TEST_P(Quantity_Routines_Test, TheOrderPrefixIsUndoneOnEveryPath) {
+    Get_Module_Dict_List().Add(New_Dict("SA_SA_ORDER").release());
+    O_Company* company = Get_Company(sid_, "SA", Get_Session_Comp_Id(sid_));
+    ASSERT_NE(company, nullptr);
+    const T_Logic was_active = company->f_active_comp;
+    company->f_active_comp = Logic_True;
+    ASSERT_EQ(Get_Active_Company(sid_), company);
+    const std::string kept = company->System_Prefix();
+    company->set_System_Prefix("07");
+    O_Dict* dict = Get_Dict_By_Id(sid_, "SA_SA_ORDER");
+    ASSERT_NE(dict, nullptr);
+    dict->F_Use_System_Prefix = Logic_False;
+    auto refused_save = [&] {
+        T_Order_Number_Prefix prefix(sid_, "SA_SA_ORDER", "40");
+        EXPECT_EQ(company->System_Prefix(), "40");
+        EXPECT_EQ(dict->F_Use_System_Prefix, Logic_True);
+        return 20020;
+    };
+    EXPECT_EQ(refused_save(), 20020);
+    EXPECT_EQ(company->System_Prefix(), "07");
+    EXPECT_EQ(dict->F_Use_System_Prefix, Logic_False);
+    try {
+        T_Order_Number_Prefix prefix(sid_, "SA_SA_ORDER", "40");
+        throw std::runtime_error("failed");
+    } catch (const std::runtime_error&) {
+    }
+    EXPECT_EQ(company->System_Prefix(), "07");
+    {
+        T_Order_Number_Prefix prefix(sid_, "SA_SA_ORDER", "40");
+        prefix.Restore();  // the after-save's own restore
+        EXPECT_EQ(company->System_Prefix(), "07");
+        company->set_System_Prefix("08");  // a later change is not undone again
+    }
+    EXPECT_EQ(company->System_Prefix(), "08");
+    company->set_System_Prefix(kept);
+    company->f_active_comp = was_active;
+    Free_Session_Dict_Lists(sid_);
+    Get_Module_Dict_List().clear_data();
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, Quantity_Routines_Test, ::testing::Values("sqlite", "mariadb"));
