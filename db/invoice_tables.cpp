@@ -59,7 +59,8 @@ std::vector<T_System_Table> Invoice_Tables() {
                       "RET_ST_QTY;N",
                       "OFFER_ITEM_ID;C;50",
                       "OFFER2_ITEM_ID;C;50",
-                      "DLV_QTY;N"},
+                      "DLV_QTY;N",
+                      "PRICE2;N"},
                      {"DOC_TYPE;DOC_ID"}),
         // One tax header row per invoice: the sums of its detail rows.
         Module_Table(

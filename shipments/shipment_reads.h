@@ -37,13 +37,32 @@ T_Logic Confirm_Inv_Date_Near_Shipment(T_Language language, std::string_view inv
 // quantity INV_QTY of its non-void invoices (credit ones, or cash ones with `cash` '1') and of
 // the returns dated on the shipment's date and not void-paid, plus the QTY of its sales issue
 // vouchers not marked NO_MODIFY, with the item's names (aname, LNAME), SHELF_NO, BIN_LOC,
-// ITEM_TYPE and a line's S_SERIAL; ordered by ITEM_ID. With `all_kinds` '0' only
+// BAR_CODE_ID, ITEM_TYPE and a line's S_SERIAL; ordered by ITEM_ID. With `all_kinds` '0' only
 // stock items (ITEM_TYPE "0") are listed. The read's code.
 int Get_Shipment_All_Items(std::string_view session_id, std::string_view shipment_id, T_Logic cash,
                            O_Data_Table& table, T_Logic all_kinds);
 // The same without the items whose quantities net to zero (only those left above 0).
 int Get_Shipment_Net_Items(std::string_view session_id, std::string_view shipment_id, T_Logic cash,
                            O_Data_Table& table, T_Logic all_kinds);
+
+// The stock items (ITEM_TYPE "0") carried by the shipments listed in the delivery document
+// `dlv_id` ("DLV" header and detail rows): per shipment, distributor and item the non-zero
+// QTY of the credit invoices' ST_QTY signed, with the credit returns dated on the shipment's date
+// and not void-paid, and, from the shipments' sales issue vouchers not marked NO_MODIFY, the
+// vouchers' QTY under their CUS_VEN_ID as DISTR_ID; with the item's short names (ITEM_ANAME,
+// ITEM_LNAME), S_SERIAL, ITEM_TYPE and PR_PART_NO; ordered by ITEM_ID, shipment and
+// distributor. A non-blank
+// `extra_condition` (over the item, alias ITEM) restricts both parts. The read's code.
+int Get_Delivery_Items(std::string_view session_id, std::string_view dlv_id,
+                       std::string_view extra_condition, O_Data_Table& table);
+
+// One row per shipment of the list with the quantities of the four programme items
+// (DS_PROGRAM_ITEM .. DS_PROGRAM_ITEM4): ITEM_ID1/QTY1 .. ITEM_ID4/QTY4 from the ST_QTY of the
+// non-void invoice lines of GIFT_TYPE "8" and the QTY of the stock voucher lines of RATIO 8. An
+// item named in two parameters counts in both columns. The table is emptied and given its
+// columns first; 0 at once for an empty list; else the read's code.
+int Get_Shipments_Program_Items(std::string_view session_id,
+                                const std::vector<std::string>& shipment_ids, O_Data_Table& table);
 
 // Sets DS_SHIPMENT on the credit invoices of the list (audit columns added), all in one session
 // transaction; 0 at once for an empty list.
@@ -55,5 +74,11 @@ int Set_Invoices_Shipment(std::string_view session_id, const std::vector<std::st
 // together: in the caller's transaction when one is open (a failure then marks it to roll
 // back), else in one of its own. The first failure's code, else 0.
 int Mark_Shipment_Printed(std::string_view session_id, std::string_view shipment_id);
+
+// The next number of the shipment dictionary `dict_id` (module "SA", today's date), the
+// dictionary first set to number under the branch prefix with its length checked and the user's
+// number, 4 wide: 0, or the numbering's code with `number` empty; `number` stays empty for an
+// unknown dictionary.
+int New_Shipment_Number(std::string_view session_id, std::string_view dict_id, std::string& number);
 
 }  // namespace qzv

@@ -3,7 +3,9 @@
 
 #include <initializer_list>
 
+#include "core/data_table.h"
 #include "core/sql_pieces.h"
+#include "data/record_reads.h"
 #include "data/sql_runners.h"
 
 namespace qzv {
@@ -120,6 +122,11 @@ void Init_Inv_Qty_Rec(T_Sa_Sales_Inv_Qty_Rec& rec) { rec = T_Sa_Sales_Inv_Qty_Re
 
 void Init_Inv_Item_Balance_Rec(T_Sa_Sales_Qty_Rec& rec) { rec = T_Sa_Sales_Qty_Rec{}; }
 
+void Add_Inv_Qty_Rec(const T_Sa_Sales_Inv_Qty_Rec& from, T_Sa_Sales_Inv_Qty_Rec& into) {
+    into.Inv_Qty += from.Inv_Qty;
+    into.St_Qty += from.St_Qty;
+}
+
 std::string Inv_Not_Void_Condition(std::string_view alias) {
     const std::string col = std::string(alias) + ".VOID";
     return "(" + col + " < " + Sql_Text_Literal("1") + " or " + col + " is NULL)";
@@ -221,6 +228,69 @@ int Get_Inv_Item_Line_Values(std::string_view session_id, std::string_view inv_t
     return Get_Sql_Rec(session_id, lines, nullptr, fields) == 0 ? 0 : 1212;
 }
 
+int Get_Inv_Sold_Qty(std::string_view session_id, std::string_view inv_type,
+                     std::string_view inv_id, T_Sa_Sales_Inv_Qty_Rec& sold, int gift,
+                     std::string_view item_id) {
+    return Get_Inv_Sold_Qty(session_id, inv_type, inv_id, sold, gift, {}, item_id);
+}
+
+int Get_Inv_Returned_Qty(std::string_view session_id, std::string_view inv_type,
+                         std::string_view inv_id, T_Sa_Sales_Inv_Qty_Rec& returned, int gift,
+                         std::string_view item_id) {
+    return Get_Inv_Returned_Qty_Rec(session_id, inv_type, inv_id, returned, gift, {}, item_id);
+}
+
+long double Get_Inv_Issued_Qty(std::string_view session_id, std::string_view inv_type,
+                               std::string_view inv_id, int gift, std::string_view item_id) {
+    return Get_Inv_Item_Issued_Qty_By_Kind(session_id, inv_type, inv_id, gift, item_id);
+}
+
+int Get_Inv_Item_Balance(std::string_view session_id, std::string_view inv_type,
+                         std::string_view inv_id, T_Sa_Sales_Qty_Rec& rec, int gift,
+                         std::string_view item_id) {
+    return Get_Inv_Item_Balance(session_id, inv_type, inv_id, rec, gift, {}, item_id);
+}
+
+int Get_Org_Inv_Line_Flds(std::string_view session_id, std::string_view inv_type,
+                          std::string_view inv_id, O_Flds& fields, std::string_view item_id) {
+    return Get_Inv_Item_Line_Values(session_id, inv_type, inv_id, fields, {}, item_id);
+}
+
+int Get_Item_Undelivered_Balance(std::string_view session_id, std::string_view item_id,
+                                 std::string_view from_date, T_Sa_Sales_Qty_Rec& rec,
+                                 std::string_view extra_condition, std::string_view to_date) {
+    Init_Inv_Item_Balance_Rec(rec);
+    Text_Lines lines = Inv_Lines_Select("B.FLAG_TYPE,B.DOC_ID", 200, {}, item_id);
+    lines.add("And B.DOC_DATE >= " + Sql_Text_Literal(from_date));
+    lines.add("And B.DOC_DATE <= " + Sql_Text_Literal(to_date));
+    lines.add("And " + Either_Type("B.FLAG_TYPE", "CA", "CR"));
+    if (!Is_Empty_Text(extra_condition)) lines.add(std::string(extra_condition));
+    lines.add("Group By B.FLAG_TYPE,B.DOC_ID");
+    lines.add("Having Sum(A.PACK_UNITS*A.ST_QTY) <> Sum(A.PACK_UNITS*A.QTY)");
+    lines.add("Order By B.FLAG_TYPE,B.DOC_ID");
+    O_Data_Table invoices;
+    if (const int result = Sql_Lines_To_Data_Table(session_id, lines, invoices); result != 0)
+        return result;
+    for (int row = 0; row < invoices.Rows_Count(); ++row)
+        Get_Inv_Item_Balance(session_id, Trim_Text(invoices.Get_Cell_AsText("FLAG_TYPE", row)),
+                             Trim_Text(invoices.Get_Cell_AsText("DOC_ID", row)), rec, 200, item_id);
+    return 0;
+}
+
+long double Get_Inv_Items_Total(std::string_view session_id, T_Logic price_after_tax,
+                                std::string_view inv_type, std::string_view inv_id) {
+    const char* price = price_after_tax == Logic_False ? "INV_IT.PRICE" : "INV_IT.PRICE2";
+    Text_Lines lines{std::string("Select SUM(INV_IT.QTY*") + price + ") AS ITEM_TOTAL ",
+                     "From &AR_INV_TBL INV",
+                     "Inner Join &SA_INVOICES_ITEMS_TBL INV_IT On INV_IT.DOC_TYPE = INV.FLAG_TYPE "
+                     "And INV_IT.DOC_ID = INV.DOC_ID",
+                     "Inner Join &ST_ITEM_TBL ITEM On ITEM.ITEM_ID = INV_IT.ITEM_ID",
+                     "Where " + Inv_Not_Void_Condition("INV")};
+    if (!Is_Empty_Text(inv_type)) lines.add("And INV.FLAG_TYPE = " + Sql_Text_Literal(inv_type));
+    if (!Is_Empty_Text(inv_id)) lines.add("And INV.DOC_ID = " + Sql_Text_Literal(inv_id));
+    return Get_Sql_Num(session_id, lines, "ITEM_TOTAL");
+}
+
 int Update_Inv_Ret_Qty(std::string_view session_id, std::string_view inv_type,
                        std::string_view inv_id) {
     const std::string id = Sql_Text_Literal(inv_id);
@@ -259,6 +329,11 @@ int Update_Inv_List_Dlv_Qty(std::string_view session_id, std::string_view inv_ty
         list += (i == 0 ? "" : ", ") + Sql_Text_Literal(inv_ids[i]);
     return Update_Dlv_Qty_Where(session_id, inv_type,
                                 Text_Lines{"And SA_TRANS.DOC_ID IN (" + list + ")"});
+}
+
+int Update_Invs_Dlv_Qty(std::string_view session_id, std::string_view inv_type,
+                        const Text_Lines& inv_ids) {
+    return Update_Inv_List_Dlv_Qty(session_id, inv_type, inv_ids);
 }
 
 }  // namespace qzv

@@ -14,6 +14,7 @@
 #include <string_view>
 
 #include "core/field_records.h"
+#include "core/text_basics.h"
 #include "core/text_search.h"
 
 namespace qzv {
@@ -37,6 +38,8 @@ struct T_Sa_Sales_Qty_Rec {
 
 void Init_Inv_Qty_Rec(T_Sa_Sales_Inv_Qty_Rec& rec);
 void Init_Inv_Item_Balance_Rec(T_Sa_Sales_Qty_Rec& rec);
+// Adds Inv_Qty and St_Qty of `from` into `into`; the price is not touched.
+void Add_Inv_Qty_Rec(const T_Sa_Sales_Inv_Qty_Rec& from, T_Sa_Sales_Inv_Qty_Rec& into);
 
 // "(<alias>.VOID < "1" or <alias>.VOID is NULL)": the document header is not void.
 std::string Inv_Not_Void_Condition(std::string_view alias);
@@ -78,6 +81,35 @@ int Get_Inv_Item_Line_Values(std::string_view session_id, std::string_view inv_t
                              std::string_view inv_id, O_Flds& fields, std::string_view batch_id,
                              std::string_view item_id);
 
+// The same routines over all the batches of the item.
+int Get_Inv_Sold_Qty(std::string_view session_id, std::string_view inv_type,
+                     std::string_view inv_id, T_Sa_Sales_Inv_Qty_Rec& sold, int gift,
+                     std::string_view item_id);
+int Get_Inv_Returned_Qty(std::string_view session_id, std::string_view inv_type,
+                         std::string_view inv_id, T_Sa_Sales_Inv_Qty_Rec& returned, int gift,
+                         std::string_view item_id);
+long double Get_Inv_Issued_Qty(std::string_view session_id, std::string_view inv_type,
+                               std::string_view inv_id, int gift, std::string_view item_id);
+int Get_Inv_Item_Balance(std::string_view session_id, std::string_view inv_type,
+                         std::string_view inv_id, T_Sa_Sales_Qty_Rec& rec, int gift,
+                         std::string_view item_id);
+int Get_Org_Inv_Line_Flds(std::string_view session_id, std::string_view inv_type,
+                          std::string_view inv_id, O_Flds& fields, std::string_view item_id);
+
+// The item's balance over every non-void "CA" or "CR" invoice dated from `from_date` to
+// `to_date` (both included) whose lines are not all issued (Σ PACK_UNITS x ST_QTY differs from
+// Σ PACK_UNITS x QTY), all line kinds together; the record is cleared first. A non-blank
+// `extra_condition` is one more line of the read ("And A." over the lines, "And B." over the
+// headers). The read's code.
+int Get_Item_Undelivered_Balance(std::string_view session_id, std::string_view item_id,
+                                 std::string_view from_date, T_Sa_Sales_Qty_Rec& rec,
+                                 std::string_view extra_condition, std::string_view to_date);
+
+// Σ QTY x PRICE (with `price_after_tax` '1' Σ QTY x PRICE2) of the lines of the non-void
+// invoices, of the type and number when given; 0 without a row.
+long double Get_Inv_Items_Total(std::string_view session_id, T_Logic price_after_tax,
+                                std::string_view inv_type, std::string_view inv_id);
+
 // RET_QTY and RET_ST_QTY of the invoice's lines := Σ QTY and Σ ST_QTY of the lines of its
 // non-void returns with the line's prize row, item and kind (null without returns). The
 // statement's result.
@@ -91,5 +123,8 @@ int Update_Inv_Dlv_Qty(std::string_view session_id, std::string_view inv_type,
 // The same for every invoice of the list, in one statement; nothing for an empty list (0).
 int Update_Inv_List_Dlv_Qty(std::string_view session_id, std::string_view inv_type,
                             const Text_Lines& inv_ids);
+// The same under its other name.
+int Update_Invs_Dlv_Qty(std::string_view session_id, std::string_view inv_type,
+                        const Text_Lines& inv_ids);
 
 }  // namespace qzv

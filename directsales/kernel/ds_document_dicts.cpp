@@ -62,7 +62,11 @@ constexpr T_DS_Document_Dict DS_Document_Dicts[] = {
      .Key_Field = "DS_SHIPMENT",
      .Extra_Filter = "DETAILED=\"A\"",
      .Search_Id = "S_DS_CASH_SHIP"},
-    {"DS_SHIPMENT", "DS_SHIPMENT_TBL", "DS_SHIPMENT"},
+    // A shipment code is searched in the shipment search form.
+    {.Id = "DS_SHIPMENT",
+     .Table = "DS_SHIPMENT_TBL",
+     .Key_Field = "DS_SHIPMENT",
+     .Search_Id = "S_DS_SHIPMENT"},
     {"DS_SHIPMENT_ADD_PACKING"},
     {"DS_SHIPMENT_DLV"},
     {"DS_SHIPMENT_RET_DLV"},

@@ -203,7 +203,7 @@ const std::vector<Inv_Grid_Column>& Inv_Grid_Columns() {
         {"ITEM_UNITS", Num, "UNITS", false, false, "", "", true},
         {"TOTAL_UNITS", Num, "", false, false, "", "", false, true},
         {"P_UNITS_COL", Num, "PACK_UNITS", true},
-        {"ITEM_WEIGHT", Num, "ITEM_WEIGHT", false, false, "", "", true},
+        {"ITEM_WEIGHT", Num, "ITEM_WEIGHT", false, false, "", "", true, false, 3},
         {"GIFT_TYPE", Num, "GIFT_TYPE", true},
         {"IS_GIFT", Chk, "", false, true, "هدية", "Gift"},
         {"DS_PRIZE_ROW_ID", Txt, "DS_PRIZE_ROW_ID", true},

@@ -4,12 +4,15 @@
 #include <string>
 
 #include "core/data_table.h"
+#include "core/text_basics.h"
 #include "shipments/shipment_caches.h"
 #include "shipments/shipment_codes.h"
+#include "shipments/shipment_weights.h"
 #include "ui/controls/combo_boxes.h"
 #include "ui/controls/db_combo_box.h"
 #include "ui/controls/list_boxes.h"
 #include "ui/grids/column_kinds.h"
+#include "ui/grids/data_entry_grid.h"
 
 namespace qzv {
 
@@ -39,6 +42,28 @@ void Fill_Combo_From_Shipment_Cache(O_DB_ComboBox& combo) {
     if (cache == nullptr) return;
     combo.set_fill_manual(Logic_True);
     combo.Load_Combo_Data_from_table(*cache);
+}
+
+int Fill_Grid_Doc_Weights(std::string_view session_id, std::string_view shipment,
+                          std::string_view flag_type, O_Column& net_weight, O_Column& weight,
+                          O_Column& id_column) {
+    O_Data_Table documents;
+    if (const int result = Get_Shipment_Doc_Weights(session_id, shipment, flag_type, documents);
+        result != 0)
+        return result;
+    const O_Custom_Grid* grid = id_column.Parent_Grid();
+    if (grid == nullptr) return 0;
+    for (int row = 1; row <= grid->Row_Count(); ++row) {
+        const std::string id = Trim_Text(id_column.Get_AsText(row));
+        if (id.empty()) continue;
+        for (int doc = 0; doc < documents.Rows_Count(); ++doc) {
+            if (Trim_Text(documents.Get_Cell_AsText("DOC_ID", doc)) != id) continue;
+            weight.Set_AsNum(row, documents.Get_Cell_AsNum("TOTAL_WEIGHT", doc));
+            net_weight.Set_AsNum(row, documents.Get_Cell_AsNum("TOTAL_NET_WEIGHT", doc));
+            break;
+        }
+    }
+    return 0;
 }
 
 }  // namespace qzv

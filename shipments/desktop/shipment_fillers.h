@@ -1,10 +1,13 @@
 // The shipment lists of the desktop controls: the twelve statuses into a combo box, a grid's
-// combo column or a list box, and a dictionary combo box filled from the shipment look-up cache
-// of its dictionary.
+// combo column or a list box, a dictionary combo box filled from the shipment look-up cache
+// of its dictionary, and the weights of a shipment's documents into a grid.
 #pragma once
+
+#include <string_view>
 
 namespace qzv {
 
+class O_Column;
 class O_PreComboBox;
 class O_Combo_Column;
 class O_PreListBox;
@@ -19,5 +22,13 @@ void Fill_Shipment_Status_List(O_PreListBox& list);
 // When a shipment look-up cache stands for the combo's dictionary, the combo is marked filled by
 // hand and takes its items from the cache's rows.
 void Fill_Combo_From_Shipment_Cache(O_DB_ComboBox& combo);
+
+// The weights of the shipment's documents of the flag type (Get_Shipment_Doc_Weights) into the
+// grid of the three columns: every row from 1 whose id cell names one of the documents takes
+// its TOTAL_WEIGHT in `weight` and its TOTAL_NET_WEIGHT in `net_weight`; other cells keep their
+// values. The read's code (nothing written when it fails).
+int Fill_Grid_Doc_Weights(std::string_view session_id, std::string_view shipment,
+                          std::string_view flag_type, O_Column& net_weight, O_Column& weight,
+                          O_Column& id_column);
 
 }  // namespace qzv

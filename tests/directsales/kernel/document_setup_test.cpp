@@ -82,6 +82,9 @@ TEST_P(Doc_Setup_Test, TheTableNumbersEveryDocumentUnderTheBranchPrefix) {
     // The compensation document is registered with 10 characters on its table, widened below.
     EXPECT_EQ(dict("DS_COMPENSATE").Format().Length(), 10);
     EXPECT_EQ(dict("DS_COMPENSATE").master_Table_Info_Name(), "DS_COMPENSATE_TBL");
+    // Shipment codes are searched in the shipment searches.
+    EXPECT_EQ(dict("DS_SHIPMENT").FSearch, "S_DS_SHIPMENT");
+    EXPECT_EQ(dict("DS_CASH_SHIP").FSearch, "S_DS_CASH_SHIP");
     user_in_cash_inv("1");
     Set_DS_Dicts_Numbering(sid_);
     Set_DS_Dicts_Numbering(sid_);  // each document form runs it again

@@ -2,7 +2,7 @@
 // invoice saves its header, lines and stock voucher and reopens with its lines; a modified one
 // rewrites the same voucher; non-stock lines write none; the delete removes it; each refusal of
 // the before-save; the log line of a new cash invoice; and a credit invoice handed to its open
-// shipment form.
+// shipment form; a credit invoice saved on a shipment recomputes the shipment's totals.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -291,6 +291,51 @@ TEST_P(Inv_Save_Test, AReopenedInvoiceEarnsItsBPOfferPrizeOnce) {
     ASSERT_EQ(type_cell(second, "ST_QTY", type_item(second, 0, "I14"), "2"), Logic_True);
     second.Offer_BP_BtnClick(nullptr);
     EXPECT_EQ(prize_qty(second), 1);
+}
+
+// A credit invoice typed on an open shipment: its save writes the shipment's totals anew (the
+// stale total replaced by the invoice's value, the weight of its two I14 of 1.5 kg each, not
+// rounded to whole kilograms).
+TEST_P(Inv_Save_Test, ACreditInvoiceSavedRecomputesItsShipmentTotals) {
+    outside_.execute("UPDATE " + phys("ST_ITEM_TBL") +
+                     " SET ITEM_WEIGHT = 1.5 WHERE ITEM_ID = 'I14'");
+    insert_row("DS_SHIPMENT_TBL", {{"DS_SHIPMENT", "S1"},
+                                   {"DISTR_ID", "D02"},
+                                   {"DOC_DATE", "2026-03-14"},
+                                   {"SHIPMENT_STATUS", "1"},
+                                   {"INVOICES_TOTAL", "99"}});
+    Register_DS_Forms();
+    auto* made = plat::Class_Registry::Global().Create("TD_E_CR_INV", nullptr);
+    forms_.emplace_back(made);
+    auto& form = *dynamic_cast<TD_E_ABS_INV*>(made);
+    form.set_session_id(sid_);
+    for (T_Perm_Type right : {ptADD_PERM, ptUPD_PERM, ptDEL_PERM, ptPRN_PERM})
+        form.set_perm_item(right, Logic_True);
+    form.set_Owner_Module_Id("SA");
+    form.force_Start_Form();
+    col(form, "ITEM_ID").force_Load_From_Dict();
+    ctrl(form, "DISTR_ID").set_AsText("D02");
+    ctrl(form, "DS_SHIPMENT").set_AsText("S1");
+    ASSERT_EQ(ctrl(form, "DS_SHIPMENT").DoValidate(), Logic_True) << Join_Texts(messages_.texts);
+    const int row = type_item(form, 0, "I14");
+    ASSERT_EQ(type_cell(form, "ST_QTY", row, "2"), Logic_True);
+    form.F_Change_Flag = Logic_False;
+    ASSERT_EQ(save(form), 0) << Join_Texts(messages_.texts);
+    const std::string id = Sql_Text_Literal(form.Ctrl_Text("DOC_ID"));
+    ASSERT_EQ(count("AR_INV_TBL", "FLAG_TYPE='CR' AND DS_SHIPMENT='S1' AND DOC_ID=" + id), 1);
+    auto r = outside_.open_query(
+        "SELECT A.INV_NET_AFTER_TAX AS INV, S.INVOICES_TOTAL AS TOTAL, "
+        "S.SHIPMENT_AMOUNT AS AMOUNT, S.SHIP_TOTAL_WEIGHT AS WEIGHT FROM " +
+        phys("AR_INV_TBL") + " A, " + phys("DS_SHIPMENT_TBL") +
+        " S WHERE S.DS_SHIPMENT = 'S1' AND A.DOC_ID = " + id);
+    ASSERT_FALSE(r->eof());
+    const long double value = r->value("INV").as_number();
+    EXPECT_GT(value, 0);
+    EXPECT_NEAR(static_cast<double>(r->value("TOTAL").as_number()), static_cast<double>(value),
+                0.001);
+    EXPECT_NEAR(static_cast<double>(r->value("AMOUNT").as_number()), static_cast<double>(value),
+                0.001);
+    EXPECT_NEAR(static_cast<double>(r->value("WEIGHT").as_number()), 3, 0.001);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, Inv_Save_Test, ::testing::Values("sqlite", "mariadb"));

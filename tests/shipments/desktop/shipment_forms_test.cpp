@@ -1,7 +1,8 @@
 // Offscreen tests of the shipment forms on SQLite and MariaDB: the shipment search lists the
 // shipments with their status texts (a paid shipment not paid in full as partly paid) and
 // delivery counts; the shipping price form saves a price set of a header and three bands, refuses
-// a band not above the one before, loads the set again, and renumbers a stray header row.
+// a band not above the one before, loads the set again, and renumbers a stray header row; the
+// weights of a shipment's credit invoices fill the rows of a grid that name them.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -21,6 +22,7 @@
 #include "tests/directsales/kernel/ds_fixture.h"
 #include "tests/shell/password_test_support.h"
 #include "tests/ui/controls/desktop_test_support.h"
+#include "tests/ui/grids/grid_test_support.h"
 #include "ui/controls/data_control.h"
 #include "ui/forms/search_forms.h"
 #include "ui/grids/column_kinds.h"
@@ -202,6 +204,50 @@ TEST_P(Shipment_Forms_Test, TheShipmentSearchListsStatusesAndDeliveries) {
     EXPECT_EQ(rows,
               "SH1 Name D02 Name P1 State One 2;SH2 Name D02 Name P1 State One 0;"
               "SH3 Name D02 Name P1 State One 0;SH4 Name D02 Name P1 State One 0;");
+}
+
+// Invoices 1 and 2 of SH1 (I14 weighs 2, I105 weighs 0.5); the row naming invoice 3 (void) and
+// the row without an id keep their cells.
+TEST_P(Shipment_Forms_Test, TheDocumentWeightsFillTheRowsNamingThem) {
+    outside_.execute("UPDATE " + phys("ST_ITEM_TBL") +
+                     " SET ITEM_WEIGHT = 2 WHERE ITEM_ID = 'I14'");
+    outside_.execute("UPDATE " + phys("ST_ITEM_TBL") +
+                     " SET ITEM_WEIGHT = 0.5 WHERE ITEM_ID = 'I105'");
+    insert_row("DS_SHIPMENT_TBL", {{"DS_SHIPMENT", "SH1"}, {"DISTR_ID", "D02"}});
+    const struct {
+        const char *id, *item, *qty, *st_qty, *void_flag;
+    } docs[] = {
+        {"1", "I14", "3", "2", "0"}, {"2", "I105", "4", "4", "0"}, {"3", "I14", "1", "1", "1"}};
+    for (const auto& d : docs) {
+        insert_row(
+            "AR_INV_TBL",
+            {{"FLAG_TYPE", "CR"}, {"DOC_ID", d.id}, {"DS_SHIPMENT", "SH1"}, {"VOID", d.void_flag}});
+        insert_row("SA_INVOICES_ITEMS_TBL", {{"DOC_TYPE", "CR"},
+                                             {"DOC_ID", d.id},
+                                             {"COUNTER", "0001"},
+                                             {"ITEM_ID", d.item},
+                                             {"QTY", d.qty},
+                                             {"ST_QTY", d.st_qty}});
+    }
+    plat::Owned<TP_DS_SHIPMENT_PRICES> form = open_prices();
+    auto* grid = plat::Make<O_Grid>(form.get());
+    grid->set_Parent(form.get());
+    grid->SetBounds(10, 10, 400, 200);
+    O_Column* id = Add_Test_Column(grid, form.get(), "INV_DOC_ID");
+    O_Column* weight = Add_Test_Column(grid, form.get(), "INV_WEIGHT", IS_NUMBER);
+    O_Column* net = Add_Test_Column(grid, form.get(), "INV_ACTUAL_WEIGHT", IS_NUMBER);
+    const char* ids[] = {"2", "", "3", "1"};
+    for (int row = 1; row <= 4; ++row) {
+        while (grid->Row_Count() < row) grid->Add_Empty_Row();
+        id->Set_AsText(row, ids[row - 1]);
+        weight->Set_AsNum(row, 9);
+        net->Set_AsNum(row, 9);
+    }
+    ASSERT_EQ(Fill_Grid_Doc_Weights(sid_, "SH1", "CR", *net, *weight, *id), 0);
+    std::string cells;
+    for (int row = 1; row <= 4; ++row)
+        cells += Num_To_Text(weight->Get_AsNum(row)) + "/" + Num_To_Text(net->Get_AsNum(row)) + ";";
+    EXPECT_EQ(cells, "2/2;9/9;9/9;6/4;");
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, Shipment_Forms_Test, ::testing::Values("sqlite", "mariadb"));
