@@ -10,7 +10,7 @@
 #include "data/session_classes.h"
 #include "platform/gui/application.h"
 #include "platform/gui/form.h"
-#include "reports/engine/printer_helpers.h"
+#include "reports/engine/desktop/printer_helpers.h"
 #include "shell/desktop/active_menu_items.h"
 #include "shell/desktop/active_menu_perms.h"
 #include "shell/desktop/form_ctrl_security_form.h"
