@@ -414,6 +414,22 @@ std::vector<T_Table_Lines> Table_Columns() {
          {"DICT_ID;C;100", "DICT_VAL;C;100", "IMAGE_ANAME;C;100", "IMAGE_LNAME;C;100",
           "IMAGE_ANOTE;M", "IS_TEMPLATE;L", "COUNTER;C;4", "DICT_IMAGE;I", "IMAGE_TYPE;C;10"},
          {"COMP_ID;DICT_ID;DICT_VAL"}},
+        // A report form's saved looks: one header row per configuration, found by its id, and
+        // by company, module and form for the default and the choice list; one detail row per
+        // report item.
+        {"S_REP_CONFIG_HEADER_TBL",
+         {"REP_ID;C;30", "REP_ACAPTION;C;100", "REP_LCAPTION;C;100", "REP_FORM_NAME;C;100",
+          "PRN_DIRECTION;C;1", "REP_FONT;C;100", "TBL_HEADER_FONT;C;100", "TBL_DATA_FONT;C;100",
+          "GRP_HEADER_FONT;C;100", "LEFT_MARGIN;N", "TOP_MARGIN;N", "RIGHT_MARGIN;N",
+          "BOTTOM_MARGIN;N", "COL_HEAD_HEIGHT;N", "ROW_HEIGHT;N", "DEFAULT_REP;L", "HOR_LINES;L",
+          "VER_LINES;L", "REC_OWNER;C;1"},
+         {"REP_ID", "COMP_ID;MODULE_ID;REP_FORM_NAME;DEFAULT_REP"}},
+        {"S_REP_CONFIG_DETAIL_TBL",
+         {"REP_ID;C;30", "ITEM_NAME;C;100", "ITEM_WIDTH;N", "ITEM_LEFT;N", "ITEM_TOP;N",
+          "ITEM_HEIGHT;N", "ITEM_ORDER;N", "ITEM_MODE;C;1", "ITEM_ALIGN;C;10", "HEADER_ALIGN;C;10",
+          "FOOTER_ALIGN;C;10", "ITEM_FONT;C;100", "ITEM_COLOR;N", "ITEM_ACAPTION;C;100",
+          "ITEM_LCAPTION;C;100", "REC_OWNER;C;1"},
+         {"REP_ID;ITEM_NAME", "REP_ID"}},
     };
 }
 

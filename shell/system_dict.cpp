@@ -81,6 +81,12 @@ void TSystem_Dict::Design() {
         // A user is found by his id: the grids that show a user's name beside his id join the
         // users' table on it.
         if (dict->Id() == "S_USER") dict->set_Fld_Names_Arab("USER_ID");
+        // A report configuration is found by REP_ID and takes the next number of its table when
+        // it is first saved.
+        if (dict->Id() == "S_REP_CONFIG") {
+            dict->set_Fld_Names_Arab("REP_ID");
+            dict->set_Auto_Type(atContinous);
+        }
         // Local amounts are numbers with two decimals until the company defines them: the forms
         // show amounts through this entry and round prices and discounts to its decimals.
         if (dict->Id() == "S_LOCAL_AMOUNT") {

@@ -17,7 +17,7 @@
 #include "invoices/inv_save_rules.h"
 #include "output/desktop/form_preprint.h"
 #include "platform/gui/printer.h"
-#include "reports/engine/printer_helpers.h"
+#include "reports/engine/desktop/printer_helpers.h"
 #include "ui/controls/data_control.h"
 #include "ui/controls/open_forms.h"
 #include "ui/forms/form_properties.h"

@@ -10,7 +10,7 @@
 #include "invoices/desktop/change_inv_form.h"
 #include "invoices/inv_save_rules.h"
 #include "platform/gui/printer.h"
-#include "reports/engine/printer_helpers.h"
+#include "reports/engine/desktop/printer_helpers.h"
 #include "ui/controls/data_control.h"
 #include "ui/forms/data_entry_form.h"
 #include "ui/grids/db_grid.h"

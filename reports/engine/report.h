@@ -1,23 +1,15 @@
-// The report component a report output form holds: the start of the report engine's report, so
-// far the language it is shown in, which the output form's properties component gives it.
+// The report placed on a report output form: the report surface as the form holds it. The
+// output form's properties component gives it its language.
 #pragma once
 
-#include "core/enumerations.h"
-#include "platform/component/component.h"
+#include "reports/engine/report_surface.h"
 
 namespace qzv {
 
-class O_Report : public plat::Component {
+class O_Report : public O_CustomReport {
 protected:
     // Built by plat::Make.
-    using plat::Component::Component;
-
-public:
-    T_Language Language() const { return F_Language; }
-    virtual void set_Language(T_Language language) { F_Language = language; }
-
-private:
-    T_Language F_Language = LATIN;
+    using O_CustomReport::O_CustomReport;
 };
 
 }  // namespace qzv

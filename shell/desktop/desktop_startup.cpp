@@ -10,7 +10,9 @@
 #include "data/session_classes.h"
 #include "platform/gui/application.h"
 #include "platform/gui/form.h"
-#include "reports/engine/printer_helpers.h"
+#include "reports/engine/desktop/printer_helpers.h"
+#include "reports/engine/desktop/report_canvas_painter.h"
+#include "reports/engine/report_surface.h"
 #include "shell/desktop/active_menu_items.h"
 #include "shell/desktop/active_menu_perms.h"
 #include "shell/desktop/form_ctrl_security_form.h"
@@ -59,6 +61,7 @@ Desktop_Startup::Desktop_Startup() {
     Install_Form_Menu_Entry_Finder();
     Install_Form_Menu_Security_Form();
     Install_Data_Security_Forms();
+    Install_Report_Message_Pump();
     System_Dict_Start();
     Make_Active_Main_Menu();
 }
@@ -66,6 +69,7 @@ Desktop_Startup::Desktop_Startup() {
 Desktop_Startup::~Desktop_Startup() {
     End_Timers();
     End_Program_Printer();
+    Set_Report_Message_Pump(nullptr);
     Free_Gage_Process();
     Free_Ownerless_Forms();
     Free_Active_Main_Menu();

@@ -8,7 +8,7 @@
 #include "data/record_writes.h"
 #include "data/table_registry.h"
 #include "platform/gui/keys.h"
-#include "reports/engine/caption_dialog.h"
+#include "reports/engine/desktop/caption_dialog.h"
 #include "ui/controls/buttons.h"
 #include "ui/controls/list_boxes.h"
 #include "ui/forms/form_properties.h"

@@ -16,7 +16,7 @@
 #include "data/text_files.h"
 #include "platform/gui/basic_controls.h"
 #include "platform/gui/dialogs.h"
-#include "reports/engine/rep_table_query_form.h"
+#include "reports/engine/desktop/rep_table_query_form.h"
 #include "ui/controls/control_lists.h"
 #include "ui/controls/pre_form.h"
 #include "ui/forms/form_properties.h"

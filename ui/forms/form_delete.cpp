@@ -13,7 +13,7 @@
 #include "data/sessions.h"
 #include "output/form_printing.h"
 #include "platform/gui/printer.h"
-#include "reports/engine/printer_helpers.h"
+#include "reports/engine/desktop/printer_helpers.h"
 #include "ui/controls/timers.h"
 #include "ui/forms/dictionary_form.h"
 #include "ui/grids/db_grid.h"

@@ -15,7 +15,7 @@
 #include "core/text_basics.h"
 #include "platform/gui/pictures.h"
 #include "platform/gui/printer.h"
-#include "reports/engine/printer_helpers.h"
+#include "reports/engine/desktop/printer_helpers.h"
 #include "shell/desktop/popup_menus.h"
 #include "ui/controls/canvas_helpers.h"
 

@@ -42,7 +42,7 @@
 #include "platform/gui/class_registry.h"
 #include "platform/gui/pictures.h"
 #include "platform/gui/printer.h"
-#include "reports/engine/printer_helpers.h"
+#include "reports/engine/desktop/printer_helpers.h"
 #include "tests/directsales/desktop/ds_layout_test_support.h"
 #include "tests/directsales/kernel/ds_fixture.h"
 #include "tests/shell/password_test_support.h"

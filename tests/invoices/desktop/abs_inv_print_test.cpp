@@ -15,7 +15,7 @@
 
 #include "core/main_settings.h"
 #include "platform/gui/printer.h"
-#include "reports/engine/printer_helpers.h"
+#include "reports/engine/desktop/printer_helpers.h"
 #include "tests/invoices/desktop/abs_inv_lines_fixture.h"
 #include "tests/ui/grids/grid_test_support.h"
 #include "ui/controls/code_edits.h"

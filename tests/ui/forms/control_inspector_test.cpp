@@ -16,7 +16,7 @@
 #include "platform/gui/basic_controls.h"
 #include "platform/gui/dialogs.h"
 #include "platform/gui/edits.h"
-#include "reports/engine/rep_table_query_form.h"
+#include "reports/engine/desktop/rep_table_query_form.h"
 #include "tests/ui/controls/modal_run_support.h"
 #include "tests/ui/grids/grid_test_support.h"
 #include "ui/forms/form_properties.h"

@@ -19,7 +19,7 @@
 #include "core/system_params.h"
 #include "platform/gui/form.h"
 #include "platform/gui/printer.h"
-#include "reports/engine/printer_helpers.h"
+#include "reports/engine/desktop/printer_helpers.h"
 #include "tests/ui/controls/desktop_test_support.h"
 
 namespace qzv {

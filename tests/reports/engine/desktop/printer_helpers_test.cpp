@@ -1,6 +1,6 @@
 // The printer routines of the report engine: no printer begins nothing; with the PDF file
 // printer a job begins, a second begin aborts the running job first, and the job ends.
-#include "reports/engine/printer_helpers.h"
+#include "reports/engine/desktop/printer_helpers.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>

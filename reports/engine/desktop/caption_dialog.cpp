@@ -1,5 +1,5 @@
 // The caption dialog: its layout and its modal asking.
-#include "reports/engine/caption_dialog.h"
+#include "reports/engine/desktop/caption_dialog.h"
 
 #include "platform/gui/basic_controls.h"
 #include "platform/gui/edits.h"

@@ -1,5 +1,5 @@
 // The small routines over the program's printer (see printer_helpers.h).
-#include "reports/engine/printer_helpers.h"
+#include "reports/engine/desktop/printer_helpers.h"
 
 #include <memory>
 

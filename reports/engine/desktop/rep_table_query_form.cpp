@@ -1,5 +1,5 @@
 // The report table's query viewer: its layout and its modal showing.
-#include "reports/engine/rep_table_query_form.h"
+#include "reports/engine/desktop/rep_table_query_form.h"
 
 #include <string>
 

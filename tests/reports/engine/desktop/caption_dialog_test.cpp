@@ -1,6 +1,6 @@
 // Tests of the caption dialog: the typed text comes back only when the operator accepts; cancel
 // and the window's close box give an empty text, and so does accepting an empty edit.
-#include "reports/engine/caption_dialog.h"
+#include "reports/engine/desktop/caption_dialog.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,68 @@
+// Report drawing on the desktop layer's canvas.
+#include "reports/engine/desktop/report_canvas_painter.h"
+
+#include <string>
+
+#include "platform/gui/application.h"
+#include "platform/gui/canvas.h"
+#include "reports/engine/report_surface.h"
+#include "ui/controls/canvas_helpers.h"
+
+namespace qzv {
+
+namespace {
+
+plat::Rect layer_rect(const T_Rect& r) { return {r.left, r.top, r.right, r.bottom}; }
+
+plat::Font layer_font(const O_Rep_Font& font) {
+    plat::Font f;
+    f.Name = font.Name;
+    f.Size = font.Size;
+    f.Color_ = font.Color;
+    f.Style = font.Style;
+    return f;
+}
+
+int text_alignment(T_Hor_Alignment alignment) {
+    if (alignment == haRight) return taRight;
+    return alignment == haCenter ? taCenter : taLeft;
+}
+
+}  // namespace
+
+void Report_Canvas_Painter::Fill_Rect(const T_Rect& rect, TColor color) {
+    Fill_Rect_Color(F_Canvas, layer_rect(rect), color);
+}
+
+void Report_Canvas_Painter::Frame_Rect(const T_Rect& rect, TColor color) {
+    const plat::Brush kept = F_Canvas.brush;
+    F_Canvas.brush.Color_ = color;
+    F_Canvas.brush.Style = plat::Brush_Style::solid;
+    F_Canvas.Frame_Rect(layer_rect(rect));
+    F_Canvas.brush = kept;
+}
+
+void Report_Canvas_Painter::Draw_Text(const T_Rect& rect, std::string_view text,
+                                      const O_Rep_Font& font, T_Hor_Alignment alignment,
+                                      T_Language language, bool word_wrap) {
+    const plat::Font f = layer_font(font);
+    Draw_Text_In_Rect(F_Canvas, layer_rect(rect), std::string(text),
+                      word_wrap ? Logic_True : Logic_False, language, text_alignment(alignment),
+                      &f);
+}
+
+int Report_Canvas_Painter::Text_Width(std::string_view text, const O_Rep_Font& font) {
+    const plat::Font kept = F_Canvas.font;
+    F_Canvas.font = layer_font(font);
+    const int width = F_Canvas.Text_Width(std::string(text));
+    F_Canvas.font = kept;
+    return width;
+}
+
+void Install_Report_Message_Pump() {
+    Set_Report_Message_Pump([] {
+        if (plat::Application* app = plat::Application::Instance()) app->Process_Messages();
+    });
+}
+
+}  // namespace qzv

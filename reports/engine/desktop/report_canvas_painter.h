@@ -1,0 +1,30 @@
+// The report canvas over the desktop layer's canvas: screen views, printer pages and pictures
+// draw the report's elements through it.
+#pragma once
+
+#include "reports/engine/report_canvas.h"
+
+namespace qzv {
+
+namespace plat {
+class Canvas;
+}
+
+class Report_Canvas_Painter : public O_Report_Canvas {
+public:
+    explicit Report_Canvas_Painter(plat::Canvas& canvas) : F_Canvas(canvas) {}
+
+    void Fill_Rect(const T_Rect& rect, TColor color) override;
+    void Frame_Rect(const T_Rect& rect, TColor color) override;
+    void Draw_Text(const T_Rect& rect, std::string_view text, const O_Rep_Font& font,
+                   T_Hor_Alignment alignment, T_Language language, bool word_wrap) override;
+    int Text_Width(std::string_view text, const O_Rep_Font& font) override;
+
+private:
+    plat::Canvas& F_Canvas;
+};
+
+// Lets the report engine run pending window messages while it lays a report out.
+void Install_Report_Message_Pump();
+
+}  // namespace qzv

@@ -1,0 +1,127 @@
+// Report items: modes, design state and the elements they generate.
+#include "reports/engine/report_items.h"
+
+#include "core/basic_sessions.h"
+#include "core/keyword_tables.h"
+#include "core/text_basics.h"
+#include "dictionary/dictionary_entries.h"
+#include "dictionary/dictionary_lists.h"
+#include "reports/engine/output_elements.h"
+#include "reports/engine/report_surface.h"
+
+namespace qzv {
+
+namespace {
+
+bool dict_hides(std::string_view session_id, std::string_view dict_id) {
+    if (Is_Empty_Text(dict_id)) return false;
+    const O_Dict* dict = Get_Dict_By_Id(session_id, dict_id);
+    return dict != nullptr && Control_Mode_Is_Hidden(dict->Ctrl_Mode()) == Logic_True;
+}
+
+}  // namespace
+
+void O_Rep_Custom_Item::set_Id(std::string_view id) { F_Id = Upper_Text(id); }
+
+T_Rep_Item_Mode O_Rep_Custom_Item::Item_Mode() const {
+    if (Report() == nullptr) return F_Item_Mode;
+    const std::string session = session_id();
+    if (dict_hides(session, Dict_Id) || dict_hides(session, Dict_Master_Id)) return imAlwaysHidden;
+    return F_Item_Mode;
+}
+
+void O_Rep_Custom_Item::set_Item_Mode(T_Rep_Item_Mode mode) {
+    if (mode == F_Item_Mode) return;
+    const T_Rep_Item_Mode current = Item_Mode();
+    if (current == imAlwaysVisible || current == imAlwaysHidden) return;
+    F_Item_Mode = mode;
+}
+
+T_Logic O_Rep_Custom_Item::IS_Visible() const {
+    const T_Rep_Item_Mode mode = Item_Mode();
+    return Bool_To_Logic(mode == imVisible || mode == imAlwaysVisible);
+}
+
+T_Logic O_Rep_Custom_Item::IS_Hidden() const {
+    return IS_Visible() == Logic_True ? Logic_False : Logic_True;
+}
+
+void O_Rep_Custom_Item::Record_Design() {
+    F_Org_Mode = F_Item_Mode;
+    F_Org_Left = F_Left;
+    F_Org_Top = F_Top;
+    F_Org_Width = F_Width;
+    F_Org_Height = F_Height;
+    F_Org_Align = Alignment;
+}
+
+void O_Rep_Custom_Item::Init_Item() {
+    F_Item_Mode = F_Org_Mode;
+    set_Left(F_Org_Left);
+    F_Top = F_Org_Top;
+    set_Width(F_Org_Width);
+    F_Height = F_Org_Height;
+    Alignment = F_Org_Align;
+}
+
+O_CustomReport* O_Rep_Custom_Item::Report() const {
+    for (plat::Component* c = Owner(); c != nullptr; c = c->Owner())
+        if (auto* report = dynamic_cast<O_CustomReport*>(c)) return report;
+    return nullptr;
+}
+
+std::string O_Rep_Custom_Item::session_id() const {
+    const O_CustomReport* report = Report();
+    return report != nullptr ? report->session_id() : std::string();
+}
+
+T_Language O_Rep_Custom_Item::Language() const {
+    const O_CustomReport* report = Report();
+    return report != nullptr ? report->Language() : LATIN;
+}
+
+void O_Rep_Custom_Item::Set_Bounds(int left, int top, int width, int height) {
+    set_Left(left);
+    F_Top = top;
+    set_Width(width);
+    F_Height = height;
+}
+
+T_Rect O_Rep_Custom_Item::Element_Rect(const O_Element&, const T_Rect& rect) const {
+    return Get_Adjusted_Rect(rect);
+}
+
+T_Hor_Alignment O_Rep_Custom_Item::Element_Alignment(const O_Element&) const { return Alignment; }
+
+TColor O_Rep_Custom_Item::Element_Color(const O_Element&, TColor reached) const { return reached; }
+
+std::unique_ptr<O_Element> O_Rep_Custom_Item::Generate_Element(int left, int top, int width,
+                                                               int height) {
+    auto element = std::make_unique<O_Text_Element>(left, top, width, height);
+    Set_Element_Attributes(*element);
+    return element;
+}
+
+void O_Rep_Custom_Item::Set_Element_Attributes(O_Element& element) {
+    element.Parent_Item = this;
+    element.Parent_Rep = Report();
+    element.Element_Parent = epItem;
+    element.Font = Font;
+    element.Border = Border;
+    element.Cap_Width = Cap_Width;
+    element.Clear_On_Empty = Clear_On_Empty;
+    element.Caption.Assign(Caption.AText(), Caption.LText());
+}
+
+std::unique_ptr<O_Element> O_Rep_Label_Item::Generate_Element(int left, int top, int width,
+                                                              int height) {
+    auto element = O_Rep_Custom_Item::Generate_Element(left, top, width, height);
+    // A label shows its caption as its value.
+    element->Caption.Clear();
+    element->Cap_Width = 0;
+    element->Arabic_Value().set_Text(Caption.AText());
+    element->Latin_Value().set_Text(Caption.LText());
+    return element;
+}
+
+}  // namespace qzv

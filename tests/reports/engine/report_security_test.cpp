@@ -1,0 +1,98 @@
+// The security rules of printed values on a session's dictionary entries: a code outside the
+// entry's system prefix, a code hidden from the user, and a page header refused by either.
+#include "reports/engine/report_security.h"
+
+#include <gtest/gtest.h>
+
+#include "dictionary/dictionary_entries.h"
+#include "dictionary/dictionary_lists.h"
+#include "dictionary/dictionary_permissions.h"
+#include "dictionary/session_dictionaries.h"
+#include "reports/engine/output_elements.h"
+#include "reports/engine/report.h"
+#include "reports/engine/report_blocks.h"
+#include "reports/engine/report_items.h"
+#include "tests/db/db_fixture.h"
+
+namespace qzv {
+namespace {
+
+class Rep_Security_Db : public test::Db_Test {
+protected:
+    void SetUp() override {
+        Db_Test::SetUp();
+        if (HasFatalFailure()) return;
+        Clear_Dict_On_Disk_Ids();
+        auto prefixed = New_Dict("RP_PREFIXED");
+        prefixed->F_Module_Id = "ST";
+        Get_Module_Dict_List().Add(prefixed.release());
+        auto secured = New_Dict("RP_SECURED");
+        secured->F_Module_Id = "ST";
+        Get_Module_Dict_List().Add(secured.release());
+        O_Dict* with_prefix = Get_Dict_By_Id(sid_, "RP_PREFIXED");
+        ASSERT_NE(with_prefix, nullptr);
+        with_prefix->F_Use_System_Prefix = Logic_True;
+        with_prefix->F_System_Prefix = "AB";
+        O_Dict* entry = Get_Dict_By_Id(sid_, "RP_SECURED");
+        ASSERT_NE(entry, nullptr);
+        entry->F_User_Secured_Access_Type = 0;
+        entry->add_user_secured_code("C1");
+    }
+    void TearDown() override {
+        Get_Module_Dict_List().clear_data();
+        Clear_Dict_On_Disk_Ids();
+        Db_Test::TearDown();
+    }
+};
+
+TEST_P(Rep_Security_Db, CodePrefixAndSecuredValues) {
+    const struct Case {
+        const char* dict;
+        const char* master;
+        const char* code;
+        int prefix_result;
+        T_Logic secured;
+    } cases[] = {
+        {"RP_PREFIXED", "", "AB12", 0, Logic_False},
+        {"RP_PREFIXED", "", "XY12", Rep_Code_Secured, Logic_True},
+        {"RP_PREFIXED", "", "  ", 0, Logic_False},
+        {"RP_SECURED", "", "C1", 0, Logic_True},
+        {"RP_SECURED", "", "C2", 0, Logic_False},
+        {"", "RP_SECURED", "C1", 0, Logic_True},  // the master entry when the id is empty
+        {"UNKNOWN", "", "C1", 0, Logic_False},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Check_Code_Prefix(sid_, c.dict, c.code), c.prefix_result) << c.dict << c.code;
+        O_Element element(0, 0, 10, 10);
+        element.Arabic_Value().set_Text(c.code);
+        EXPECT_EQ(Check_Secured_Value(sid_, c.dict, c.master, &element, c.code), c.secured)
+            << c.dict << c.code;
+        EXPECT_EQ(element.Arabic_Value().Text() == "???????", c.secured == Logic_True) << c.code;
+    }
+}
+
+TEST_P(Rep_Security_Db, AHeaderWithASecuredValueIsRefused) {
+    plat::Owned<O_Report> report(plat::Make<O_Report>(nullptr));
+    report->set_ReportWidth(600);
+    report->set_ReportHeight(1000);
+    report->set_report_device(pdScreen);
+    auto* header = plat::Make<O_PageHeader>(report.get());
+    header->set_Height(40);
+    auto* code = plat::Make<O_Rep_Label_Item>(header);
+    code->Dict_Id = "RP_SECURED";
+    code->Caption.Assign("C1", "C1");
+    report->AddPage();
+    report->set_Current_Top(100);
+    EXPECT_EQ(report->Fire_Page_Header(), Logic_False);
+    EXPECT_EQ(report->Current_Top(), 100);
+    EXPECT_EQ(report->Element_Count(), 0);
+    code->Caption.Assign("C2", "C2");
+    EXPECT_EQ(report->Fire_Page_Header(), Logic_True);
+    EXPECT_EQ(report->Current_Top(), 140);
+    EXPECT_EQ(report->Element_Count(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, Rep_Security_Db, ::testing::Values("sqlite"));
+
+}  // namespace
+}  // namespace qzv

@@ -1,0 +1,161 @@
+// The report surface: where elements go for each device, the page geometry the tables break
+// by, and page breaks with the page header and footer.
+#include "reports/engine/report_surface.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "platform/component/component.h"
+#include "reports/engine/report.h"
+#include "reports/engine/report_blocks.h"
+#include "reports/engine/report_items.h"
+#include "tests/reports/engine/recording_canvas.h"
+
+namespace qzv {
+namespace {
+
+class Surface_Test : public ::testing::Test {
+protected:
+    void SetUp() override {
+        report_ = plat::Owned<O_Report>(plat::Make<O_Report>(nullptr));
+        report_->set_ReportWidth(600);
+        report_->set_ReportHeight(1000);
+        report_->set_Language(LATIN);
+    }
+    O_PageHeader* add_header(int top, int height) {
+        auto* header = plat::Make<O_PageHeader>(report_.get());
+        header->set_Actual_Top(top);
+        header->set_Height(height);
+        auto* title = plat::Make<O_Rep_Label_Item>(header);
+        title->Caption.Assign("عنوان", "Title");
+        title->Set_Bounds(5, 2, 200, 20);
+        return header;
+    }
+    O_PageFooter* add_footer() {
+        auto* footer = plat::Make<O_PageFooter>(report_.get());
+        auto* note = plat::Make<O_Rep_Label_Item>(footer);
+        note->Caption.Assign("ذيل", "Footer");
+        note->Set_Bounds(0, 0, 100, 20);
+        return footer;
+    }
+    std::string latin_value(int page, int index) {
+        return report_->Pages().Get_Item(page)->Get_Element(index)->Latin_Value().Text();
+    }
+    plat::Owned<O_Report> report_;
+};
+
+TEST_F(Surface_Test, ElementsAreShiftedByTheMarginAndKeptOnThePrintedPage) {
+    report_->set_Page_Margins({24, 0, 12, 0});
+    report_->set_report_device(pdScreen);
+    report_->AddPage();
+    report_->AddPage();
+    report_->Add_Element(std::make_unique<O_Element>(10, 40, 100, 20));
+    report_->Add_Element(nullptr);
+    EXPECT_EQ(report_->GetNetReportWidth(), 636);
+    ASSERT_EQ(report_->Element_Count(), 1);
+    const O_Element* placed = report_->Pages().Get_Item(1)->Get_Element(0);
+    EXPECT_EQ(placed->ARect().left, 34);
+    EXPECT_EQ(placed->ARect().right, 134);
+    EXPECT_EQ(placed->Page_No(), 1);
+    EXPECT_EQ(placed->Parent_Rep, report_.get());
+    EXPECT_EQ(report_->Local_PageCount(), 1);  // -1 at creation, two pages added
+}
+
+TEST_F(Surface_Test, ThePrinterPaintsAtOnceAndKeepsNothing) {
+    test::Recording_Canvas printer;
+    report_->set_report_device(pdPrinter);
+    report_->set_Printer_Canvas(&printer, 1200, 2000);
+    report_->AddPage();
+    auto element = std::make_unique<O_Element>(10, 40, 100, 20);
+    element->Latin_Value().set_Text("x");
+    report_->Add_Element(std::move(element));
+    report_->AddPage();
+    EXPECT_EQ(report_->Element_Count(), 0);
+    EXPECT_EQ(printer.sheets, 1);  // a new sheet after the first page only
+    ASSERT_EQ(printer.Texts(), std::vector<std::string>{"x"});
+    // Scaled from the 600-pixel page to the 1200-pixel sheet.
+    EXPECT_EQ(printer.drawn[0].rect.left, 20);
+    EXPECT_EQ(printer.drawn[0].rect.top, 80);
+}
+
+TEST_F(Surface_Test, TableTopAndBottom) {
+    report_->set_Page_Margins({0, 0, 0, 24});
+    EXPECT_EQ(report_->Table_Top(), 50);
+    EXPECT_EQ(report_->Table_Bottom(), 976);
+    O_PageHeader* header = add_header(10, 60);
+    O_PageFooter* footer = add_footer();
+    EXPECT_EQ(report_->Table_Top(), 70);
+    EXPECT_EQ(report_->Table_Bottom(), 976);  // no page yet
+    report_->AddPage();
+    report_->set_Last_Page(0);
+    EXPECT_EQ(report_->Table_Bottom(), 901);
+    report_->AddPage();
+    header->One_Time_Only = Logic_True;
+    footer->One_Time_Only = Logic_True;
+    EXPECT_EQ(report_->Table_Top(), 50);      // a header of the first page only
+    EXPECT_EQ(report_->Table_Bottom(), 976);  // a footer of the last page only
+    footer->Add_Height2Table = Logic_False;
+    EXPECT_EQ(report_->Table_Bottom(), 901);  // its room is kept anyway
+    EXPECT_EQ(report_->Check_New_Page(902), Logic_True);
+    EXPECT_EQ(report_->Check_New_Page(901), Logic_False);
+}
+
+TEST_F(Surface_Test, ANewPageFiresTheFooterThenTheHeader) {
+    report_->set_report_device(pdScreen);
+    add_header(0, 60);
+    add_footer();
+    report_->AddPage();
+    report_->set_Current_Top(300);
+    ASSERT_EQ(report_->New_Page(), Logic_True);
+    EXPECT_EQ(report_->PageCount(), 2);
+    ASSERT_EQ(report_->Pages().Get_Item(0)->Element_Count(), 1);
+    EXPECT_EQ(latin_value(0, 0), "Footer");
+    EXPECT_EQ(report_->Pages().Get_Item(0)->Get_Element(0)->ARect().top, 300);
+    ASSERT_EQ(report_->Pages().Get_Item(1)->Element_Count(), 1);
+    EXPECT_EQ(latin_value(1, 0), "Title");
+    EXPECT_EQ(report_->Pages().Get_Item(1)->Get_Element(0)->ARect().top, 2);
+    EXPECT_EQ(report_->Current_Top(), 60);
+
+    // The before-new-page event refuses a break (the footer went first); a refused header
+    // leaves the top as it was.
+    report_->Before_New_Page = [](T_Logic& ok) { ok = Logic_False; };
+    EXPECT_EQ(report_->New_Page(), Logic_False);
+    EXPECT_EQ(report_->PageCount(), 2);
+    EXPECT_EQ(latin_value(1, 1), "Footer");
+    report_->Before_New_Page = nullptr;
+    report_->PagehCtrl()->After_Print = [](T_Logic& ok) { ok = Logic_False; };
+    report_->set_Current_Top(120);
+    EXPECT_EQ(report_->Fire_Page_Header(), Logic_False);
+    EXPECT_EQ(report_->Current_Top(), 120);
+    EXPECT_EQ(report_->Pages().Get_Item(1)->Element_Count(), 2);
+}
+
+TEST_F(Surface_Test, AHeaderThatDoesNotFitOpensTheNextPage) {
+    report_->set_report_device(pdScreen);
+    add_header(0, 60);
+    report_->AddPage();
+    report_->set_Current_Top(980);
+    EXPECT_EQ(report_->Fire_Page_Header(), Logic_True);
+    EXPECT_EQ(report_->PageCount(), 2);
+    EXPECT_EQ(report_->Pages().Get_Item(1)->Element_Count(), 1);
+    EXPECT_EQ(report_->Current_Top(), 60);
+}
+
+TEST_F(Surface_Test, PaintingAPageFillsTheSheetThenTheElements) {
+    test::Recording_Canvas canvas;
+    report_->set_report_device(pdScreen);
+    report_->AddPage();
+    auto element = std::make_unique<O_Element>(10, 40, 100, 20);
+    element->Latin_Value().set_Text("v");
+    report_->Add_Element(std::move(element));
+    report_->PaintRatioScrolledPage(canvas, 0, 0, 10, 1, 1);
+    report_->PaintRatioScrolledPage(canvas, 5, 0, 0, 1, 1);  // no such page
+    ASSERT_EQ(canvas.drawn.size(), 2u);
+    EXPECT_EQ(canvas.drawn[0].kind, test::Recording_Canvas::Drawn::filled);
+    EXPECT_EQ(canvas.drawn[0].rect.right, 600);
+    EXPECT_EQ(canvas.drawn[1].rect.top, 30);
+}
+
+}  // namespace
+}  // namespace qzv
