@@ -33,19 +33,15 @@ using T_Held = T_Ship_Held_Test;
 using T_Recv = T_Ship_Receiver_Test;
 
 constexpr T_Ship_Move_Set Delivery_Save[] = {
-    {"SHIPMENT_STATUS", Code, "3"},
-    {"DLV_DATE", Doc_Date, {}, T_Ship_Col_Kind::Date},
-    {"RECEIVER", Receiver},
-    {"DS_SM", Sm},
-    {"DLV_AREMARKS", ARemarks},
-    {"DLV_LREMARKS", LRemarks}};
-constexpr T_Ship_Move_Set Delivery_Delete[] = {
-    {"SHIPMENT_STATUS", Code, "2"},
-    {"DLV_DATE", Empty, {}, T_Ship_Col_Kind::Date},
-    {"RECEIVER", Empty},
-    {"DS_SM", Empty},
-    {"DLV_AREMARKS", Empty},
-    {"DLV_LREMARKS", Empty}};
+    {"SHIPMENT_STATUS", Code, "3"}, {"DLV_DATE", Doc_Date, {}, T_Ship_Col_Kind::Date},
+    {"RECEIVER", Receiver},         {"DS_SM", Sm},
+    {"DLV_AREMARKS", ARemarks},     {"DLV_LREMARKS", LRemarks}};
+constexpr T_Ship_Move_Set Delivery_Delete[] = {{"SHIPMENT_STATUS", Code, "2"},
+                                               {"DLV_DATE", Empty, {}, T_Ship_Col_Kind::Date},
+                                               {"RECEIVER", Empty},
+                                               {"DS_SM", Empty},
+                                               {"DLV_AREMARKS", Empty},
+                                               {"DLV_LREMARKS", Empty}};
 constexpr T_Ship_Move_Set Status_3[] = {{"SHIPMENT_STATUS", Code, "3"}};
 constexpr T_Ship_Move_Set Status_6[] = {{"SHIPMENT_STATUS", Code, "6"}};
 constexpr T_Ship_Move_Set Status_1[] = {{"SHIPMENT_STATUS", Code, "1"}};
@@ -58,8 +54,8 @@ constexpr T_Ship_Move_Set Status_705[] = {{"SHIPMENT_STATUS", Code, "705"}};
 constexpr T_Ship_Move_Set Payment_Save[] = {
     {"SHIPMENT_STATUS", Code, "4"},
     {"PAID_AMOUNT", Column, "SHIPMENT_AMOUNT", T_Ship_Col_Kind::Number}};
-constexpr T_Ship_Move_Set Payment_Delete[] = {
-    {"SHIPMENT_STATUS", Code, "3"}, {"PAID_AMOUNT", Empty, {}, T_Ship_Col_Kind::Number}};
+constexpr T_Ship_Move_Set Payment_Delete[] = {{"SHIPMENT_STATUS", Code, "3"},
+                                              {"PAID_AMOUNT", Empty, {}, T_Ship_Col_Kind::Number}};
 constexpr T_Ship_Move_Set Br_Receipt_Save[] = {{"SHIPMENT_STATUS", Code, "701"},
                                                {"BR_DLV_AREMARKS", ARemarks}};
 constexpr T_Ship_Move_Set Br_Receipt_Delete[] = {{"SHIPMENT_STATUS", Code, "3"},
@@ -72,43 +68,123 @@ constexpr T_Ship_Move_Set Held_1[] = {{"HELD", Code, "1"}};
 constexpr T_Ship_Move_Set Held_0[] = {{"HELD", Code, "0"}};
 
 constexpr T_Ship_Move Moves[] = {
-    {T_Ship_Move_Kind::Delivery, "T_DS_SHIPMENT_DLV", "DS_SHIPMENT_DLV", "DLV",
+    {T_Ship_Move_Kind::Delivery,
+     "T_DS_SHIPMENT_DLV",
+     "DS_SHIPMENT_DLV",
+     "DLV",
      {"2,6", false, T_Void::Below_1, T_Held::Not_Held},
-     {"2,6", false, T_Void::Is_0, T_Held::Not_Held}, true, Delivery_Save, Delivery_Delete},
-    {T_Ship_Move_Kind::Return_Delivery, "T_DS_SHIPMENT_RET_DLV", "DS_SHIPMENT_RET_DLV", "RET_DLV",
+     {"2,6", false, T_Void::Is_0, T_Held::Not_Held},
+     true,
+     Delivery_Save,
+     Delivery_Delete},
+    {T_Ship_Move_Kind::Return_Delivery,
+     "T_DS_SHIPMENT_RET_DLV",
+     "DS_SHIPMENT_RET_DLV",
+     "RET_DLV",
      {"3", false, T_Void::None, T_Held::None, T_Recv::Receiver},
-     {"3", false, T_Void::None, T_Held::None, T_Recv::Receiver}, true, Status_6, Status_3},
-    {T_Ship_Move_Kind::Payment, "T_DS_SHIPMENT_PAYMENT", "AR_PAYMENT_RECEIPT",
-     "DS_SHIPMENT_PAYMENT", {"3", false, T_Void::Is_0, T_Held::None, T_Recv::Receiver},
-     {"3", false, T_Void::Is_0, T_Held::None, T_Recv::Receiver}, true, Payment_Save,
+     {"3", false, T_Void::None, T_Held::None, T_Recv::Receiver},
+     true,
+     Status_6,
+     Status_3},
+    {T_Ship_Move_Kind::Payment,
+     "T_DS_SHIPMENT_PAYMENT",
+     "AR_PAYMENT_RECEIPT",
+     "DS_SHIPMENT_PAYMENT",
+     {"3", false, T_Void::Is_0, T_Held::None, T_Recv::Receiver},
+     {"3", false, T_Void::Is_0, T_Held::None, T_Recv::Receiver},
+     true,
+     Payment_Save,
      Payment_Delete},
-    {T_Ship_Move_Kind::Cancel, "T_DS_SHIPMENT_CANCEL", "DS_SHIPMENT_CANCEL", "DS_SHIPMENT_CANCEL",
-     {"9,4", true, T_Void::Below_1}, {"9,4", true, T_Void::Below_1}, true, Status_9, Status_1},
-    {T_Ship_Move_Kind::Branch_Receipt, "T_DS_SHIPMENT_BR_RCV", "DS_SHIPMENT_BR_RCV",
-     "DS_SHIPMENT_BR_RCV", {"3", false, T_Void::Below_1}, {"3", false, T_Void::Is_0}, true,
-     Br_Receipt_Save, Br_Receipt_Delete},
-    {T_Ship_Move_Kind::Branch_Delivery, "T_DS_SHIPMENT_BR_DLV", "DS_SHIPMENT_BR_DLV",
-     "DS_SHIPMENT_BR_DLV", {"701,704", false, T_Void::Below_1}, {"701,704", false, T_Void::Is_0},
-     true, Br_Delivery_Save, Br_Delivery_Delete},
-    {T_Ship_Move_Kind::Branch_Return, "T_DS_SHIPMENT_BR_RET_DLV", "DS_SHIPMENT_BR_RET",
-     "DS_SHIPMENT_BR_RET", {"702", false, T_Void::None, T_Held::None, T_Recv::Br_Receiver},
-     {"702", false, T_Void::None, T_Held::None, T_Recv::Br_Receiver}, true, Status_704,
+    {T_Ship_Move_Kind::Cancel,
+     "T_DS_SHIPMENT_CANCEL",
+     "DS_SHIPMENT_CANCEL",
+     "DS_SHIPMENT_CANCEL",
+     {"9,4", true, T_Void::Below_1},
+     {"9,4", true, T_Void::Below_1},
+     true,
+     Status_9,
+     Status_1},
+    {T_Ship_Move_Kind::Branch_Receipt,
+     "T_DS_SHIPMENT_BR_RCV",
+     "DS_SHIPMENT_BR_RCV",
+     "DS_SHIPMENT_BR_RCV",
+     {"3", false, T_Void::Below_1},
+     {"3", false, T_Void::Is_0},
+     true,
+     Br_Receipt_Save,
+     Br_Receipt_Delete},
+    {T_Ship_Move_Kind::Branch_Delivery,
+     "T_DS_SHIPMENT_BR_DLV",
+     "DS_SHIPMENT_BR_DLV",
+     "DS_SHIPMENT_BR_DLV",
+     {"701,704", false, T_Void::Below_1},
+     {"701,704", false, T_Void::Is_0},
+     true,
+     Br_Delivery_Save,
+     Br_Delivery_Delete},
+    {T_Ship_Move_Kind::Branch_Return,
+     "T_DS_SHIPMENT_BR_RET_DLV",
+     "DS_SHIPMENT_BR_RET",
+     "DS_SHIPMENT_BR_RET",
+     {"702", false, T_Void::None, T_Held::None, T_Recv::Br_Receiver},
+     {"702", false, T_Void::None, T_Held::None, T_Recv::Br_Receiver},
+     true,
+     Status_704,
      Status_702},
-    {T_Ship_Move_Kind::Branch_Payment, "T_DS_SHIPMENT_BR_PAY", "DS_SHIPMENT_BR_PAY",
-     "DS_SHIPMENT_BR_PAY", {"702,704", false, T_Void::Below_1}, {"702,704", false, T_Void::Is_0},
-     true, Status_703, Status_702},
-    {T_Ship_Move_Kind::Branch_Out, "T_DS_SHIPMENT_BR_OUT", "DS_SHIPMENT_BR_OUT",
-     "DS_SHIPMENT_BR_OUT", {"704"}, {"704"}, true, Status_705, Status_704},
-    {T_Ship_Move_Kind::Branch_Back, "T_DS_SHIPMENT_BR_BACK", "DS_SHIPMENT_BR_BACK",
-     "DS_SHIPMENT_BR_BACK", {"705"}, {"705"}, true, Status_6, Status_705},
-    {T_Ship_Move_Kind::Hold, "T_DS_SHIPMENT_HELD", "DS_SHIP_HELD", "DS_SHIP_HELD",
-     {"3", true, T_Void::Below_1, T_Held::Not_Held}, {"3", true, T_Void::Below_1, T_Held::Not_Held},
-     true, Held_1, Held_0},
-    {T_Ship_Move_Kind::Release, "T_DS_SHIPMENT_UNHELD", "DS_SHIP_UNHELD", "DS_SHIP_UNHELD",
-     {{}, false, T_Void::None, T_Held::Held}, {{}, false, T_Void::Below_1, T_Held::Held}, true,
-     Held_0, Held_1},
-    {T_Ship_Move_Kind::Review, "T_DS_SHIPMENT_REVIEW", "DS_SHIPMENT_REVIEW", "DS_SHIPMENT_REVIEW",
-     {"3", false, T_Void::None, T_Held::Not_Held, T_Recv::Receiver}, {}, false, {}, {}},
+    {T_Ship_Move_Kind::Branch_Payment,
+     "T_DS_SHIPMENT_BR_PAY",
+     "DS_SHIPMENT_BR_PAY",
+     "DS_SHIPMENT_BR_PAY",
+     {"702,704", false, T_Void::Below_1},
+     {"702,704", false, T_Void::Is_0},
+     true,
+     Status_703,
+     Status_702},
+    {T_Ship_Move_Kind::Branch_Out,
+     "T_DS_SHIPMENT_BR_OUT",
+     "DS_SHIPMENT_BR_OUT",
+     "DS_SHIPMENT_BR_OUT",
+     {"704"},
+     {"704"},
+     true,
+     Status_705,
+     Status_704},
+    {T_Ship_Move_Kind::Branch_Back,
+     "T_DS_SHIPMENT_BR_BACK",
+     "DS_SHIPMENT_BR_BACK",
+     "DS_SHIPMENT_BR_BACK",
+     {"705"},
+     {"705"},
+     true,
+     Status_6,
+     Status_705},
+    {T_Ship_Move_Kind::Hold,
+     "T_DS_SHIPMENT_HELD",
+     "DS_SHIP_HELD",
+     "DS_SHIP_HELD",
+     {"3", true, T_Void::Below_1, T_Held::Not_Held},
+     {"3", true, T_Void::Below_1, T_Held::Not_Held},
+     true,
+     Held_1,
+     Held_0},
+    {T_Ship_Move_Kind::Release,
+     "T_DS_SHIPMENT_UNHELD",
+     "DS_SHIP_UNHELD",
+     "DS_SHIP_UNHELD",
+     {{}, false, T_Void::None, T_Held::Held},
+     {{}, false, T_Void::Below_1, T_Held::Held},
+     true,
+     Held_0,
+     Held_1},
+    {T_Ship_Move_Kind::Review,
+     "T_DS_SHIPMENT_REVIEW",
+     "DS_SHIPMENT_REVIEW",
+     "DS_SHIPMENT_REVIEW",
+     {"3", false, T_Void::None, T_Held::Not_Held, T_Recv::Receiver},
+     {},
+     false,
+     {},
+     {}},
 };
 
 std::string Move_Status_List(std::string_view statuses) {
@@ -134,7 +210,8 @@ T_Ship_Write_Cond State_Given_Condition(const T_Ship_Move& move) {
     T_Ship_Write_Cond cond;
     for (const T_Ship_Move_Set& set : move.After_Save) {
         if (set.Source != Code) continue;
-        const std::string test = "A." + std::string(set.Column) + " = " + Sql_Text_Literal(set.Code);
+        const std::string test =
+            "A." + std::string(set.Column) + " = " + Sql_Text_Literal(set.Code);
         And_Ship_Cond(cond.Whole, test);
         if (set.Column == "SHIPMENT_STATUS") cond.Status = test;
     }
@@ -219,8 +296,7 @@ int Write_Ship_Move(std::string_view session_id, std::span<const T_Ship_Move_Set
                     const T_Ship_Move_Doc& doc, std::string_view shipment_id,
                     const T_Ship_Write_Cond& condition) {
     O_Flds row;
-    if (const int result = Lock_Ship_For_Move(session_id, shipment_id, condition, row);
-        result != 0)
+    if (const int result = Lock_Ship_For_Move(session_id, shipment_id, condition, row); result != 0)
         return result;
     if (writes.empty()) return 0;
     O_Flds fields, keys;
@@ -266,14 +342,14 @@ std::string Ship_Move_Condition(const T_Ship_Move_Cond& cond, std::string_view a
     else if (cond.Void == T_Void::Is_0)
         And_Ship_Cond(condition, a + "VOID = " + Sql_Text_Literal("0"));
     if (cond.Held == T_Held::Not_Held)
-        And_Ship_Cond(condition, "(" + a + "HELD < " + Sql_Text_Literal("1") + " Or " + a +
-                                     "HELD Is Null)");
+        And_Ship_Cond(condition,
+                      "(" + a + "HELD < " + Sql_Text_Literal("1") + " Or " + a + "HELD Is Null)");
     else if (cond.Held == T_Held::Held)
         And_Ship_Cond(condition, a + "HELD = " + Sql_Text_Literal("1"));
     if (cond.Receiver != T_Recv::None)
         And_Ship_Cond(condition,
-                      a + (cond.Receiver == T_Recv::Receiver ? "RECEIVER" : "BR_RECEIVER") +
-                          " = " + Sql_Text_Literal(Trim_Text(receiver)));
+                      a + (cond.Receiver == T_Recv::Receiver ? "RECEIVER" : "BR_RECEIVER") + " = " +
+                          Sql_Text_Literal(Trim_Text(receiver)));
     return condition.empty() ? "1=1" : "(" + condition + ")";
 }
 
@@ -290,20 +366,18 @@ std::string Ship_Move_Offers_Filter(const T_Ship_Move& move, std::string_view al
 int Check_Ship_Move_Shipment(std::string_view session_id, const T_Ship_Move& move,
                              std::string_view receiver, std::string_view shipment_id) {
     T_Sql_Params params;
-    const Text_Lines lines{
-        "Select case when " + Ship_Move_Accepts_Filter(move, "A.", receiver) +
-            " then 1 else 0 end AS MOVE_OK",
-        "From &DS_SHIPMENT_TBL A",
-        "Where A.DS_SHIPMENT = " + params.Add(IS_TEXT, Trim_Text(shipment_id))};
+    const Text_Lines lines{"Select case when " + Ship_Move_Accepts_Filter(move, "A.", receiver) +
+                               " then 1 else 0 end AS MOVE_OK",
+                           "From &DS_SHIPMENT_TBL A",
+                           "Where A.DS_SHIPMENT = " + params.Add(IS_TEXT, Trim_Text(shipment_id))};
     O_Flds row;
     if (const int result = Get_Sql_Rec(session_id, lines, nullptr, row, &params); result != 0)
         return result;
     return Str_To_Num(row.AsText("MOVE_OK")) == 1 ? 0 : -1108;
 }
 
-int Save_Ship_Move(std::string_view session_id, const T_Ship_Move& move,
-                   const T_Ship_Move_Doc& doc, const std::vector<std::string>& stored,
-                   const std::vector<std::string>& grid) {
+int Save_Ship_Move(std::string_view session_id, const T_Ship_Move& move, const T_Ship_Move_Doc& doc,
+                   const std::vector<std::string>& stored, const std::vector<std::string>& grid) {
     std::vector<std::string> shipments;
     for (const std::string& id : grid)
         if (!Is_Empty_Text(id) && !Lists_Shipment(shipments, id)) shipments.push_back(id);

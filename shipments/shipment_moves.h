@@ -109,9 +109,8 @@ int Check_Ship_Move_Shipment(std::string_view session_id, const T_Ship_Move& mov
 // its status when its status is what fails and that gives a message, else -1108; -1225 for a
 // shipment without a row. The first error is answered; the caller's transaction rolls back what
 // was written before it.
-int Save_Ship_Move(std::string_view session_id, const T_Ship_Move& move,
-                   const T_Ship_Move_Doc& doc, const std::vector<std::string>& stored,
-                   const std::vector<std::string>& grid);
+int Save_Ship_Move(std::string_view session_id, const T_Ship_Move& move, const T_Ship_Move_Doc& doc,
+                   const std::vector<std::string>& stored, const std::vector<std::string>& grid);
 // Deleting a document: the after-delete writes to its stored shipments, each checked to be in
 // the state the move gave it, as above.
 int Delete_Ship_Move(std::string_view session_id, const T_Ship_Move& move,

@@ -37,8 +37,8 @@ protected:
     }
     // Status and held flag: "3/0".
     std::string state(const std::string& id) {
-        return column("DS_SHIPMENT_TBL", "SHIPMENT_STATUS", "DS_SHIPMENT='" + id + "'", "1") +
-               "/" + column("DS_SHIPMENT_TBL", "HELD", "DS_SHIPMENT='" + id + "'", "1");
+        return column("DS_SHIPMENT_TBL", "SHIPMENT_STATUS", "DS_SHIPMENT='" + id + "'", "1") + "/" +
+               column("DS_SHIPMENT_TBL", "HELD", "DS_SHIPMENT='" + id + "'", "1");
     }
     std::string text_of(const std::string& id, const char* col) {
         return column("DS_SHIPMENT_TBL", "COALESCE(" + std::string(col) + ", '')",
