@@ -127,12 +127,10 @@ int Read_Weight_Price_Input(std::string_view session_id, std::string_view shipme
         "SHIP.DS_SHIPMENT_TYPE",
         "Where SHIP.DS_SHIPMENT = " + shipment};
     O_Flds row;
-    if (const int result = Get_Sql_Rec(session_id, lines, nullptr, row); result != 0)
-        return result;
+    if (const int result = Get_Sql_Rec(session_id, lines, nullptr, row); result != 0) return result;
     input.No_Charge = Trim_Text(row.AsText("NO_SHIPPING_CHARGE")) == "1";
     input.Fixed_Amount = Str_To_Num(row.AsText("SHIPPING_AMOUNT"));
-    input.Supplement =
-        Trim_Text(row.AsText("IS_SUPPLEMENT")) == "1" ? Logic_True : Logic_False;
+    input.Supplement = Trim_Text(row.AsText("IS_SUPPLEMENT")) == "1" ? Logic_True : Logic_False;
     input.Weight = weight;
     input.Loc_Id = row.AsText("SL_LOC_ID");
     input.Place = row.AsText("DS_SHIPMENT_PLACE");
@@ -196,8 +194,8 @@ int Reprice_Charge_Invoice(std::string_view session_id, const T_Charge_Writer& w
 }
 
 int Write_Charge_Return(std::string_view session_id, const T_Charge_Writer& writer,
-                        const T_Charge_Doc& doc, std::string_view charge_inv_id,
-                        long double amount, std::string& ret_id) {
+                        const T_Charge_Doc& doc, std::string_view charge_inv_id, long double amount,
+                        std::string& ret_id) {
     if (amount == 0 || Is_Empty_Value(Fees_Item())) return 0;
     auto inv = New_Charge_Doc(session_id, writer);
     Load_Charge_Doc(*inv, writer, "RD", ret_id);
@@ -243,8 +241,7 @@ int Remove_Charge_Invoice_Stock_Items(std::string_view session_id, std::string_v
     return result;
 }
 
-int Remove_Shipment_Charge_Stock_Items(std::string_view session_id,
-                                       std::string_view shipment_id) {
+int Remove_Shipment_Charge_Stock_Items(std::string_view session_id, std::string_view shipment_id) {
     O_Flds row;
     const Text_Lines lines{"Select SHIP_AMOUNT_INV_ID From &DS_SHIPMENT_TBL",
                            "Where DS_SHIPMENT = " + Shipment_Literal_Of(shipment_id)};

@@ -74,8 +74,8 @@ int Reprice_Charge_Invoice(std::string_view session_id, const T_Charge_Writer& w
 // The credit return of the charge invoice, of `amount`, without tax: nothing for an amount of 0
 // or without a fees item. On success `ret_id` holds the return's number.
 int Write_Charge_Return(std::string_view session_id, const T_Charge_Writer& writer,
-                        const T_Charge_Doc& doc, std::string_view charge_inv_id,
-                        long double amount, std::string& ret_id);
+                        const T_Charge_Doc& doc, std::string_view charge_inv_id, long double amount,
+                        std::string& ret_id);
 // Delete the charge return ("RD"), resp. invoice ("CR"), when it exists; 0 when it does not.
 int Delete_Charge_Return(std::string_view session_id, const T_Charge_Writer& writer,
                          std::string_view ret_id);

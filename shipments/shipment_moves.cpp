@@ -198,16 +198,10 @@ std::string Move_Status_List(std::string_view statuses) {
     return list;
 }
 
-// A condition a written shipment must meet, with its status part alone (which tells the message
-// of a refusal).
-struct T_Ship_Write_Cond {
-    std::string Whole, Status;
-};
-
 // The condition a shipment the document already listed must meet: the state its after-save
 // writes gave it (status and flags; the other columns may have been edited since).
-T_Ship_Write_Cond State_Given_Condition(const T_Ship_Move& move) {
-    T_Ship_Write_Cond cond;
+T_Ship_Lock_Cond State_Given_Condition(const T_Ship_Move& move) {
+    T_Ship_Lock_Cond cond;
     for (const T_Ship_Move_Set& set : move.After_Save) {
         if (set.Source != Code) continue;
         const std::string test =
@@ -220,7 +214,7 @@ T_Ship_Write_Cond State_Given_Condition(const T_Ship_Move& move) {
     return cond;
 }
 
-T_Ship_Write_Cond Accepts_Condition(const T_Ship_Move& move, std::string_view receiver) {
+T_Ship_Lock_Cond Accepts_Condition(const T_Ship_Move& move, std::string_view receiver) {
     return {Ship_Move_Accepts_Filter(move, "A.", receiver),
             Ship_Move_Condition({move.Accepts.Statuses, move.Accepts.Status_Not}, "A.", "")};
 }
@@ -271,32 +265,11 @@ void Add_Move_Value(const T_Ship_Move_Set& set, const T_Ship_Move_Doc& doc, cons
     }
 }
 
-// Locks the shipment's row and tells whether it meets the condition: 0, -1225 without a row; when
-// it does not, the message of its status when the status is what fails, else -1108.
-int Lock_Ship_For_Move(std::string_view session_id, std::string_view shipment_id,
-                       const T_Ship_Write_Cond& condition, O_Flds& row) {
-    T_Sql_Params params;
-    const Text_Lines lines{
-        "Select A.SHIPMENT_STATUS, A.SHIPMENT_AMOUNT,",
-        "       case when " + condition.Whole + " then 1 else 0 end AS MOVE_OK,",
-        "       case when " + condition.Status + " then 1 else 0 end AS STATUS_OK",
-        "From &DS_SHIPMENT_TBL A",
-        "Where A.DS_SHIPMENT = " + params.Add(IS_TEXT, Trim_Text(shipment_id)) +
-            Sql_Row_Lock_Clause(Driver_Kind_Name(Get_Session_Native_Driver(session_id)))};
-    if (const int result = Get_Sql_Rec(session_id, lines, nullptr, row, &params); result != 0)
-        return result;
-    if (Str_To_Num(row.AsText("MOVE_OK")) == 1) return 0;
-    if (Str_To_Num(row.AsText("STATUS_OK")) == 1) return -1108;
-    const int message =
-        Shipment_Status_Message(static_cast<int>(Str_To_Num(row.AsText("SHIPMENT_STATUS"))));
-    return message != 0 ? message : -1108;
-}
-
 int Write_Ship_Move(std::string_view session_id, std::span<const T_Ship_Move_Set> writes,
                     const T_Ship_Move_Doc& doc, std::string_view shipment_id,
-                    const T_Ship_Write_Cond& condition) {
+                    const T_Ship_Lock_Cond& condition) {
     O_Flds row;
-    if (const int result = Lock_Ship_For_Move(session_id, shipment_id, condition, row); result != 0)
+    if (const int result = Lock_Shipment_If(session_id, shipment_id, condition, row); result != 0)
         return result;
     if (writes.empty()) return 0;
     O_Flds fields, keys;
@@ -376,22 +349,41 @@ int Check_Ship_Move_Shipment(std::string_view session_id, const T_Ship_Move& mov
     return Str_To_Num(row.AsText("MOVE_OK")) == 1 ? 0 : -1108;
 }
 
+int Lock_Shipment_If(std::string_view session_id, std::string_view shipment_id,
+                     const T_Ship_Lock_Cond& condition, O_Flds& row) {
+    T_Sql_Params params;
+    const Text_Lines lines{
+        "Select A.SHIPMENT_STATUS, A.SHIPMENT_AMOUNT,",
+        "       case when " + condition.Whole + " then 1 else 0 end AS MOVE_OK,",
+        "       case when " + condition.Status + " then 1 else 0 end AS STATUS_OK",
+        "From &DS_SHIPMENT_TBL A",
+        "Where A.DS_SHIPMENT = " + params.Add(IS_TEXT, Trim_Text(shipment_id)) +
+            Sql_Row_Lock_Clause(Driver_Kind_Name(Get_Session_Native_Driver(session_id)))};
+    if (const int result = Get_Sql_Rec(session_id, lines, nullptr, row, &params); result != 0)
+        return result;
+    if (Str_To_Num(row.AsText("MOVE_OK")) == 1) return 0;
+    if (Str_To_Num(row.AsText("STATUS_OK")) == 1) return -1108;
+    const int message =
+        Shipment_Status_Message(static_cast<int>(Str_To_Num(row.AsText("SHIPMENT_STATUS"))));
+    return message != 0 ? message : -1108;
+}
+
 int Save_Ship_Move(std::string_view session_id, const T_Ship_Move& move, const T_Ship_Move_Doc& doc,
                    const std::vector<std::string>& stored, const std::vector<std::string>& grid) {
     std::vector<std::string> shipments;
     for (const std::string& id : grid)
         if (!Is_Empty_Text(id) && !Lists_Shipment(shipments, id)) shipments.push_back(id);
     if (shipments.empty()) return -1188;
-    const T_Ship_Write_Cond given = State_Given_Condition(move);
+    const T_Ship_Lock_Cond given = State_Given_Condition(move);
     for (const std::string& id : stored) {
         if (Is_Empty_Text(id) || Lists_Shipment(shipments, id)) continue;
         if (const int result = Write_Ship_Move(session_id, move.After_Delete, doc, id, given);
             result != 0)
             return result;
     }
-    const T_Ship_Write_Cond accepts = Accepts_Condition(move, doc.Receiver);
+    const T_Ship_Lock_Cond accepts = Accepts_Condition(move, doc.Receiver);
     for (const std::string& id : shipments) {
-        const T_Ship_Write_Cond& condition = Lists_Shipment(stored, id) ? given : accepts;
+        const T_Ship_Lock_Cond& condition = Lists_Shipment(stored, id) ? given : accepts;
         if (const int result = Write_Ship_Move(session_id, move.After_Save, doc, id, condition);
             result != 0)
             return result;
@@ -401,7 +393,7 @@ int Save_Ship_Move(std::string_view session_id, const T_Ship_Move& move, const T
 
 int Delete_Ship_Move(std::string_view session_id, const T_Ship_Move& move,
                      const T_Ship_Move_Doc& doc, const std::vector<std::string>& stored) {
-    const T_Ship_Write_Cond given = State_Given_Condition(move);
+    const T_Ship_Lock_Cond given = State_Given_Condition(move);
     for (const std::string& id : stored) {
         if (Is_Empty_Text(id)) continue;
         if (const int result = Write_Ship_Move(session_id, move.After_Delete, doc, id, given);

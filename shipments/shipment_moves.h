@@ -17,6 +17,8 @@
 
 namespace qzv {
 
+class O_Flds;
+
 enum class T_Ship_Move_Kind {
     Delivery,
     Return_Delivery,
@@ -99,6 +101,18 @@ std::string Ship_Move_Offers_Filter(const T_Ship_Move& move, std::string_view al
 // when it has no row; -1108 when it is outside the condition.
 int Check_Ship_Move_Shipment(std::string_view session_id, const T_Ship_Move& move,
                              std::string_view receiver, std::string_view shipment_id);
+
+// A condition a written shipment must meet (SQL over the alias "A."), with its status part alone,
+// which tells the message of a refusal; "1=1" for none.
+struct T_Ship_Lock_Cond {
+    std::string Whole, Status;
+};
+// Locks the shipment's row for the caller's transaction and reads SHIPMENT_STATUS and
+// SHIPMENT_AMOUNT into `row`: 0 when it meets the condition; -1225 without a row; else the
+// Shipment_Status_Message of its status when the status part fails and that gives one, -1108
+// otherwise.
+int Lock_Shipment_If(std::string_view session_id, std::string_view shipment_id,
+                     const T_Ship_Lock_Cond& condition, O_Flds& row);
 
 // Saving a document. `stored` lists the shipments of the document as it was stored (empty for a
 // new one), `grid` those it holds now. An empty grid is refused with -1188. The shipments the

@@ -9,92 +9,17 @@
 #include <sstream>
 #include <string>
 
-#include "core/basic_sessions.h"
 #include "core/data_table.h"
 #include "data/error_log.h"
-#include "dictionary/dictionary_entries.h"
-#include "dictionary/dictionary_lists.h"
-#include "directsales/kernel/document_setup.h"
-#include "directsales/kernel/ds_module_state.h"
 #include "invoices/ds_abs_inv.h"
 #include "shipments/shipment_lookups.h"
 #include "shipments/shipment_totals.h"
-#include "tests/shipments/shipment_fixture.h"
+#include "tests/shipments/shipment_process_fixture.h"
 
 namespace qzv::test {
 namespace {
 
-class Shipment_Charges : public Shipment_Test {
-protected:
-    void SetUp() override {
-        Shipment_Test::SetUp();
-        if (HasFatalFailure()) return;
-        for (std::string_view type : {"CA", "CR", "RC", "RD"}) {
-            auto dict = New_Dict();
-            Set_Invoice_Dict(*dict, Inv_Type_Dict_Id(type));
-            Get_Module_Dict_List().Add(dict.release());
-        }
-        // Local amounts have two decimals.
-        auto amounts = New_Dict();
-        amounts->set_Name("S_LOCAL_AMOUNT");
-        amounts->set_Data_Type(IS_NUMBER);
-        amounts->Format().set_Length(15);
-        amounts->Format().set_Dec(2);
-        Get_Module_Dict_List().Add(amounts.release());
-        DS_Branch_Prefix() = "B1";
-        Set_DS_Dicts_Numbering(sid_);
-        set_param("DS_SHIPMENT_FEES_ITEM", "FEE");
-        set_param("DS_SHIP_INV_TAX_PERCENT", "14");
-        rule_item("FEE", "0", "0");
-    }
-    void TearDown() override {
-        if (Get_Session_Transaction_Depth(sid_) > 0) Force_End_Session_Transaction(sid_);
-        Free_Session_Dict_Lists(sid_);
-        Get_Module_Dict_List().clear_data();
-        Shipment_Test::TearDown();
-    }
-
-    // The point slices of the fee discount: 0-300 at 10 %, 301-1000 at 20 %.
-    void fee_slices() {
-        const char* slices[][3] = {{"0", "300", "10"}, {"301", "1000", "20"}};
-        for (int n = 0; n < 2; ++n)
-            for (int f = 0; f < 3; ++f)
-                insert_row("S_VALUES_TBL",
-                           {{"COMP_NO", "001"},
-                            {"DICT_ID", "DS_SHIP_FEES_DISC"},
-                            {"DICT_VAL", "DS_SHIP_FEES_DISC;" + std::to_string(n + 1)},
-                            {"FLD_NAME", std::string(f == 0   ? "FROM_BP"
-                                                     : f == 1 ? "TO_BP"
-                                                              : "DISC_RATIO")},
-                            {"FLD_VAL", slices[n][f]},
-                            {"MODULE_ID", "N"}});
-    }
-    // The invoice's amounts and its lines: "NET_VAL TAX AFTER_TAX / ITEM QTY PRICE GIFT_TYPE;".
-    std::string invoice(const std::string& type, const std::string& id) {
-        const std::string where = "FLAG_TYPE='" + type + "' AND DOC_ID='" + id + "'";
-        auto head = outside_.open_query(
-            "SELECT NET_VAL, INV_ADD_TAX, INV_NET_AFTER_TAX, DS_SHIPMENT, REC_OWNER FROM " +
-            phys("AR_INV_TBL") + " WHERE " + where);
-        if (head->eof()) return "(none)";
-        std::string text;
-        for (const char* col : {"NET_VAL", "INV_ADD_TAX", "INV_NET_AFTER_TAX"})
-            text += Num_To_Text(Round_Num(4, head->value(col).as_number())) + " ";
-        text += head->value("DS_SHIPMENT").as_text() + " " + head->value("REC_OWNER").as_text() +
-                " /";
-        auto lines = outside_.open_query(
-            "SELECT ITEM_ID, QTY, NET_TOTAL, GIFT_TYPE FROM " + phys("SA_INVOICES_ITEMS_TBL") +
-            " WHERE DOC_TYPE='" + type + "' AND DOC_ID='" + id + "' ORDER BY COUNTER");
-        for (; !lines->eof(); lines->next())
-            text += " " + lines->value("ITEM_ID").as_text() + " " +
-                    Num_To_Text(lines->value("QTY").as_number()) + " " +
-                    Num_To_Text(Round_Num(4, lines->value("NET_TOTAL").as_number())) + " " +
-                    lines->value("GIFT_TYPE").as_text() + ";";
-        return text;
-    }
-
-    T_Charge_Writer writer_{nullptr, "SH1", foSave};
-    T_Charge_Doc doc_{"D02", "", "2026-03-10", "SH1", "1", ""};
-};
+class Shipment_Charges : public Shipment_Process_Test {};
 
 TEST_P(Shipment_Charges, WeightPriceOfTypeWeightAndPoints) {
     price("C1", "P1", "1", "0000", "0", "0", "0", "10");  // 10 a kilogram
@@ -106,13 +31,14 @@ TEST_P(Shipment_Charges, WeightPriceOfTypeWeightAndPoints) {
         long double fixed, weight, bp;
         const char* price;  // "price ratio discount"
     } cases[] = {
-        {true, 25, 5, 0, "0 0 0"},    {false, 25, 0, 500, "20 20 5"}, {false, 0, 0, 100, "0 0 0"},
-        {false, 0, -2, 100, "0 0 0"}, {false, 0, 5, 350, "40 20 10"}, {false, 0, 5, 1200, "50 0 0"},
+        {true, 25, 5, 0, "0 0 0"},      {false, 25, 0, 500, "20 20 5"},
+        {false, 0, 0, 100, "0 0 0"},    {false, 0, -2, 100, "0 0 0"},
+        {false, 0, 5, 350, "40 20 10"}, {false, 0, 5, 1200, "50 0 0"},
         {false, 0, 5, 300, "45 10 5"},
     };
     for (const auto& c : cases) {
-        T_Weight_Price_Input input{c.no_charge, c.fixed,   Logic_False, c.weight,
-                                   "1",         "P1",      "C1",        c.bp};
+        T_Weight_Price_Input input{c.no_charge, c.fixed, Logic_False, c.weight,
+                                   "1",         "P1",    "C1",        c.bp};
         const T_Weight_Price p = Calc_Weight_Price(sid_, input, slices);
         EXPECT_EQ(Num_To_Text(p.Price) + " " + Num_To_Text(p.Disc_Ratio) + " " +
                       Num_To_Text(p.Disc_Amount),
@@ -131,9 +57,9 @@ TEST_P(Shipment_Charges, WeightPriceOfTypeWeightAndPoints) {
     for (const auto& t : types) {
         const std::string id = "W" + std::to_string(++n);
         shipment(id, {{"DS_SHIPMENT_TYPE", t.type}});
-        inv_header("CR", "I" + id, "D02", "2026-03-10",
-                   {{"DS_SHIPMENT", id}, {"VOU_SIGN", "1"}, {"INV_WEIGHT", "4.5"},
-                    {"TOTAL_BP", "350"}});
+        inv_header(
+            "CR", "I" + id, "D02", "2026-03-10",
+            {{"DS_SHIPMENT", id}, {"VOU_SIGN", "1"}, {"INV_WEIGHT", "4.5"}, {"TOTAL_BP", "350"}});
         ASSERT_EQ(Update_Shipment_Totals(sid_, id), 0);
         EXPECT_EQ(ship_num(id, "WEIGHT_PRICE"), t.charge) << t.type;
     }
@@ -195,10 +121,9 @@ TEST_P(Shipment_Charges, RepriceReturnAndStockLines) {
     EXPECT_EQ(Delete_Charge_Return(sid_, writer_, ret), 0);
 
     // Stock lines written for the fees item go, the voucher's header stays, and the log says so.
-    insert_row("ST_TRANS_HEADERS_TBL", {{"TRANS_TYPE", "SL_IS_SLO_O"},
-                                        {"VOU_ID", "V9"},
-                                        {"ORG_VOU", id},
-                                        {"TRNSF_TYPE", "CR"}});
+    insert_row(
+        "ST_TRANS_HEADERS_TBL",
+        {{"TRANS_TYPE", "SL_IS_SLO_O"}, {"VOU_ID", "V9"}, {"ORG_VOU", id}, {"TRNSF_TYPE", "CR"}});
     insert_row("ST_TRANS_DETAILS_TBL",
                {{"TRANS_TYPE", "SL_IS_SLO_O"}, {"VOU_ID", "V9"}, {"COUNTER", "0001"}});
     ASSERT_EQ(Remove_Shipment_Charge_Stock_Items(sid_, "SH1"), 0);
