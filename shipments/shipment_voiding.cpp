@@ -28,7 +28,8 @@ std::string Voidable_Filter() { return Shipment_Status_Changeable_Filter("A."); 
 int Load_Voiding_Shipment(std::string_view session_id, std::string_view shipment_id,
                           T_Voiding_Shipment& shipment) {
     const Text_Lines lines{
-        "Select A.DS_SHIPMENT, A.DISTR_ID, A.SL_LOC_ID, A.DOC_DATE, A.SHIP_AMOUNT_INV_ID,",
+        "Select A.DS_SHIPMENT, A.SHIPMENT_STATUS, A.DISTR_ID, A.SL_LOC_ID, A.DOC_DATE, "
+        "A.SHIP_AMOUNT_INV_ID,",
         "       A.SHIP_AMOUNT_RET_INV_ID, A.INVOICES_TOTAL, A.RETURN_TOTAL,",
         "       CHARGE.NET_VAL AS CHARGE_NET, CHARGE.INV_NET_AFTER_TAX AS CHARGE_AFTER_TAX",
         "From &DS_SHIPMENT_TBL A",
@@ -39,6 +40,7 @@ int Load_Voiding_Shipment(std::string_view session_id, std::string_view shipment
     O_Flds row;
     if (Get_Sql_Rec(session_id, lines, nullptr, row) != 0) return -1106;
     shipment.Id = Trim_Text(row.AsText("DS_SHIPMENT"));
+    shipment.Status = Trim_Text(row.AsText("SHIPMENT_STATUS"));
     shipment.Distr_Id = Trim_Text(row.AsText("DISTR_ID"));
     shipment.Loc_Id = Trim_Text(row.AsText("SL_LOC_ID"));
     shipment.Doc_Date = row.AsDate("DOC_DATE");

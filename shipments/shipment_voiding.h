@@ -16,7 +16,7 @@ constexpr int DS_Msg_Return_Days_Over = 20025;
 
 // The shipment as the voiding process reads it.
 struct T_Voiding_Shipment {
-    std::string Id, Distr_Id, Loc_Id, Doc_Date, Charge_Inv_Id, Charge_Ret_Id;
+    std::string Id, Status, Distr_Id, Loc_Id, Doc_Date, Charge_Inv_Id, Charge_Ret_Id;
     long double Invoices_Total = 0, Return_Total = 0;
     long double Charge_Net = 0;        // NET_VAL of the charge invoice
     long double Charge_After_Tax = 0;  // its INV_NET_AFTER_TAX

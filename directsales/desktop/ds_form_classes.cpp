@@ -48,6 +48,7 @@
 #include "shell/desktop/form_classes.h"
 #include "shipments/desktop/shipment_prices_form.h"
 #include "shipments/desktop/shipment_search_form.h"
+#include "shipments/desktop/shipment_voiding_form.h"
 #include "stock/desktop/branch_receipt_form.h"
 
 namespace qzv {
@@ -187,6 +188,8 @@ void Register_DS_Ship_Forms() {
         // The shipment search and the shipping prices.
         Form_Class<TS_DS_SHIPMENT>("TS_DS_SHIPMENT"),
         Form_Class<TP_DS_SHIPMENT_PRICES>("TP_DS_SHIPMENT_PRICES"),
+        // The shipment processes.
+        Form_Class<TP_DS_Shipment_Voiding>("TP_DS_Shipment_Voiding"),
     };
     Register_Form_Classes(classes);
 }
