@@ -47,6 +47,7 @@
 #include "invoices/desktop/remove_orders_form.h"
 #include "shell/desktop/form_classes.h"
 #include "shipments/desktop/shipment_prices_form.h"
+#include "shipments/desktop/shipment_renumber_form.h"
 #include "shipments/desktop/shipment_search_form.h"
 #include "shipments/desktop/shipment_voiding_form.h"
 #include "stock/desktop/branch_receipt_form.h"
@@ -190,6 +191,7 @@ void Register_DS_Ship_Forms() {
         Form_Class<TP_DS_SHIPMENT_PRICES>("TP_DS_SHIPMENT_PRICES"),
         // The shipment processes.
         Form_Class<TP_DS_Shipment_Voiding>("TP_DS_Shipment_Voiding"),
+        Form_Class<TP_DS_Shipment_Change>("TP_DS_Shipment_Change"),
     };
     Register_Form_Classes(classes);
 }
