@@ -1,10 +1,13 @@
 // The shipment document's rules.
 #include "shipments/shipment_doc_rules.h"
 
+#include <unordered_set>
+
 #include "core/field_records.h"
 #include "core/numbers.h"
 #include "core/sql_pieces.h"
 #include "core/text_basics.h"
+#include "data/error_log.h"
 #include "data/sql_runners.h"
 #include "directsales/kernel/ds_codes.h"
 #include "shipments/shipment_reads.h"
@@ -48,6 +51,35 @@ long double Shipment_Weight_Diff(std::string_view status, long double guid_weigh
                                  long double packing_unit_weight) {
     if (Str_To_Num(std::string(status)) < 2) return 0;
     return guid_weight - actual_weight - packages * packing_unit_weight;
+}
+
+std::vector<int> Duplicate_Invoice_Rows(const std::vector<std::string>& inv_ids) {
+    std::vector<int> rows;
+    std::unordered_set<std::string> seen;
+    for (int row = static_cast<int>(inv_ids.size()) - 1; row >= 0; --row) {
+        const std::string id = Trim_Text(inv_ids[row]);
+        if (id.empty()) continue;
+        if (!seen.insert(id).second) rows.push_back(row);
+    }
+    return rows;
+}
+
+int Log_Duplicate_Invoice(std::string_view session_id, std::string_view shipment_id,
+                          std::string_view inv_id) {
+    return Write_Err_Log(session_id, "Shipment " + std::string(shipment_id) +
+                                         " - remove from grid duplicated inv " +
+                                         std::string(inv_id));
+}
+
+T_Shipment_Totals Shipment_Grid_Totals(const T_Shipment_Grid_Sums& sums) {
+    T_Shipment_Totals totals;
+    totals.Actual_Weight = sums.Inv_Actual_Weight - sums.Ret_Actual_Weight + sums.Stock_Weight;
+    totals.Total_Weight = sums.Inv_Weight - sums.Ret_Weight;
+    totals.Invoices_Total = sums.Invoices;
+    totals.Return_Total = sums.Returns;
+    totals.Deduct_Total = sums.Deduct_Deserved + sums.Deduct_Calculated;
+    totals.Shipment_Amount = totals.Invoices_Total - totals.Return_Total - totals.Deduct_Total;
+    return totals;
 }
 
 int Update_Charge_Invoice(std::string_view session_id, const T_Charge_Writer& writer,

@@ -35,6 +35,28 @@ long double Shipment_Weight_Diff(std::string_view status, long double guid_weigh
                                  long double actual_weight, long double packages,
                                  long double packing_unit_weight);
 
+// The rows of the invoice list to drop: scanning from the last row to the first, every row whose
+// (trimmed, not blank) number was seen on a later row; in that order.
+std::vector<int> Duplicate_Invoice_Rows(const std::vector<std::string>& inv_ids);
+// The error log's line for a dropped row: "Shipment <n> - remove from grid duplicated inv <inv>".
+int Log_Duplicate_Invoice(std::string_view session_id, std::string_view shipment_id,
+                          std::string_view inv_id);
+
+// The sums of the shipment form's grids and the totals made of them.
+struct T_Shipment_Grid_Sums {
+    long double Inv_Actual_Weight = 0, Ret_Actual_Weight = 0, Stock_Weight = 0;
+    long double Inv_Weight = 0, Ret_Weight = 0;
+    long double Invoices = 0, Returns = 0, Deduct_Deserved = 0, Deduct_Calculated = 0;
+};
+struct T_Shipment_Totals {
+    long double Actual_Weight = 0, Total_Weight = 0, Invoices_Total = 0, Return_Total = 0,
+                Deduct_Total = 0, Shipment_Amount = 0;
+};
+// ACTUAL_WEIGHT = invoices' actual weight - returns' (the positive ones of rows with an id) +
+// the vouchers' weight; SHIP_TOTAL_WEIGHT = invoices' weight - returns'; DEDUCT_TOTAL = both
+// deductions; SHIPMENT_AMOUNT = invoices - returns - deductions.
+T_Shipment_Totals Shipment_Grid_Totals(const T_Shipment_Grid_Sums& sums);
+
 // The shipment form's charge invoice state.
 struct T_Charge_State {
     std::string Distr_Id, Date, Shipment, Loc_Id;

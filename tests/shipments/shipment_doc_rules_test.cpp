@@ -5,8 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
 #include <string>
+#include <vector>
 
+#include "data/error_log.h"
 #include "tests/shipments/shipment_process_fixture.h"
 
 namespace qzv::test {
@@ -24,6 +28,25 @@ TEST(Shipment_Doc_Rules, SaveChecksStatusAndWeightDiff) {
     EXPECT_EQ(Num_To_Text(Shipment_Weight_Diff("1", 12, 10, 2, 0.5L)), "0");
     EXPECT_EQ(Num_To_Text(Shipment_Weight_Diff("2", 12, 10, 2, 0.5L)), "1");
     EXPECT_EQ(Num_To_Text(Shipment_Weight_Diff("6", 9, 10, 2, 0.5L)), "-2");
+}
+
+TEST(Shipment_Doc_Rules, DuplicatesAndGridTotals) {
+    // The last row of a number stays.
+    EXPECT_EQ(Duplicate_Invoice_Rows({"I1", "I2", " I1", "", "I2", "I1 ", ""}),
+              (std::vector<int>{2, 1, 0}));
+    EXPECT_TRUE(Duplicate_Invoice_Rows({"I1", "I2"}).empty());
+    const T_Shipment_Totals t = Shipment_Grid_Totals({.Inv_Actual_Weight = 10,
+                                                      .Ret_Actual_Weight = 2,
+                                                      .Stock_Weight = 1.5L,
+                                                      .Inv_Weight = 12,
+                                                      .Ret_Weight = 3,
+                                                      .Invoices = 500,
+                                                      .Returns = 80,
+                                                      .Deduct_Deserved = 20,
+                                                      .Deduct_Calculated = 5});
+    EXPECT_EQ(Num_To_Text(t.Actual_Weight) + " " + Num_To_Text(t.Total_Weight) + " " +
+                  Num_To_Text(t.Deduct_Total) + " " + Num_To_Text(t.Shipment_Amount),
+              "9.5 9 25 395");
 }
 
 class Shipment_Doc_Rule_Writes : public Shipment_Process_Test {};
@@ -61,6 +84,13 @@ TEST_P(Shipment_Doc_Rule_Writes, ChargeInvoiceInStepAndTheDeleteRefused) {
     EXPECT_EQ(Check_Shipment_After_Save(sid_, "X1S", {"I1"}), 20057);
     ASSERT_EQ(Check_Shipment_After_Save(sid_, "B1S", {"I1", ""}), 0);
     EXPECT_EQ(column("AR_INV_TBL", "DS_SHIPMENT", "DOC_ID='I1'", "1"), "B1S");
+
+    ASSERT_EQ(Log_Duplicate_Invoice(sid_, "B1S", "I7"), 0);
+    std::ifstream in(Err_Log_Path(sid_));
+    std::stringstream log;
+    log << in.rdbuf();
+    EXPECT_NE(log.str().find("Shipment B1S - remove from grid duplicated inv I7"),
+              std::string::npos);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, Shipment_Doc_Rule_Writes,
