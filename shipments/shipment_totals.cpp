@@ -137,9 +137,10 @@ int Update_Shipment_Totals(std::string_view session_id, std::string_view shipmen
         (sign > 0 ? invoices : returns) += groups.Get_Cell_AsNum("SUM_TOTAL_INVOICES", row);
     }
     // The charge as the shipment form works it out: its type, weight and points discount.
+    // A shipment without its row charges nothing (the update below then writes nothing).
     T_Weight_Price_Input input;
     if (const int result = Read_Weight_Price_Input(session_id, shipment_id, weight, input);
-        result != 0)
+        result != 0 && result != -1225)
         return result;
     O_Data_Table fee_slices;
     if (const int result = Load_Ship_Fees_Disc(session_id, fee_slices); result != 0) return result;
