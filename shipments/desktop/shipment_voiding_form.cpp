@@ -13,6 +13,7 @@
 #include "directsales/kernel/sa_params.h"
 #include "ui/controls/check_box.h"
 #include "ui/controls/code_edits.h"
+#include "ui/controls/data_control.h"
 #include "ui/forms/dialog_controls.h"
 #include "ui/forms/form_layout.h"
 
@@ -46,6 +47,10 @@ void TP_DS_Shipment_Voiding::Design() {
     DS_SHIPMENT->set_Dict_ID("DS_SHIPMENT");
     DS_SHIPMENT->set_OnValidate(
         [this](O_Control* sender, T_Logic& ok) { DS_SHIPMENTValidate(sender, ok); });
+    // The search offers only the shipments that may be voided.
+    DS_SHIPMENT->set_Search_Query_Filter_Event([](O_CustomControl* c, O_Flds&) {
+        c->set_SQL_Where(Shipment_Status_Changeable_Filter("A."));
+    });
     VOID = Place_Captioned(plat::Make<O_CHECKBOX>(this), this, "VOID", 310, 44, 280,
                            Voiding_Caption_Width, "ملغي التأثير", "Void", CONTROL_IS_EDITED);
     VOID_DATE = Place_Voiding_Shown(this, "VOID_DATE", 10, 74, "تاريخ الإلغاء", "Void Date");
