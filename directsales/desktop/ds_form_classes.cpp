@@ -46,6 +46,7 @@
 #include "invoices/desktop/program_inv_form.h"
 #include "invoices/desktop/remove_orders_form.h"
 #include "shell/desktop/form_classes.h"
+#include "shipments/desktop/shipment_packing_form.h"
 #include "shipments/desktop/shipment_prices_form.h"
 #include "shipments/desktop/shipment_renumber_form.h"
 #include "shipments/desktop/shipment_search_form.h"
@@ -192,6 +193,7 @@ void Register_DS_Ship_Forms() {
         // The shipment processes.
         Form_Class<TP_DS_Shipment_Voiding>("TP_DS_Shipment_Voiding"),
         Form_Class<TP_DS_Shipment_Change>("TP_DS_Shipment_Change"),
+        Form_Class<TT_DS_Shipment_Add_Packing>("TT_DS_Shipment_Add_Packing"),
     };
     Register_Form_Classes(classes);
 }

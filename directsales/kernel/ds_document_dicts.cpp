@@ -62,7 +62,11 @@ constexpr T_DS_Document_Dict DS_Document_Dicts[] = {
      .Extra_Filter = "DETAILED=\"A\"",
      .Search_Id = "S_DS_CASH_SHIP"},
     {"DS_SHIPMENT", "DS_SHIPMENT_TBL", "DS_SHIPMENT"},
-    {"DS_SHIPMENT_ADD_PACKING"},
+    // The packing document: a shipment transaction document of the kind "ADD_PACK".
+    {.Id = "DS_SHIPMENT_ADD_PACKING",
+     .Table = "DS_SHIPMENT_TRANS_TBL",
+     .Key_Field = "TRANS_TYPE;DS_SHIPMENT_TRANS",
+     .Trans_Type = "ADD_PACK"},
     {"DS_SHIPMENT_DLV"},
     {"DS_SHIPMENT_RET_DLV"},
     {"SA_SA_ORDER", "SA_SALES_ORDER_HEADER_TBL", "DOC_ID"},
