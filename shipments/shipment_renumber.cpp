@@ -6,6 +6,7 @@
 #include "core/sql_pieces.h"
 #include "core/text_basics.h"
 #include "data/record_reads.h"
+#include "data/record_writes.h"
 #include "data/sql_runners.h"
 #include "data/transaction_writes.h"
 #include "directsales/kernel/ds_codes.h"
@@ -84,6 +85,29 @@ int Renumber_Shipments(std::string_view session_id, const std::vector<T_Renumber
                 return result;
             if (const int result = Renumber_One(session_id, Sql_Text_Literal(Trim_Text(row.Old_Id)),
                                                 Sql_Text_Literal(Trim_Text(row.New_Id)));
+                result != 0)
+                return result;
+        }
+        return 0;
+    });
+}
+
+int Check_Ref_No_Shipment(std::string_view session_id, std::string_view shipment_id) {
+    const Text_Lines lines{"Select VOID From &DS_SHIPMENT_TBL",
+                           "Where DS_SHIPMENT = " + Sql_Text_Literal(Trim_Text(shipment_id))};
+    O_Flds row;
+    if (const int result = Get_Sql_Rec(session_id, lines, nullptr, row); result != 0) return result;
+    return Trim_Text(row.AsText("VOID")) < "1" ? 0 : -1108;
+}
+
+int Set_Shipment_Ref_Nos(std::string_view session_id, const std::vector<T_Ref_No_Row>& rows) {
+    return Write_In_Session_Transaction(session_id, [&] {
+        for (const T_Ref_No_Row& row : rows) {
+            if (Is_Empty_Text(row.Shipment_Id)) continue;
+            O_Flds keys, set;
+            keys.Add_Text_Fld("DS_SHIPMENT", Trim_Text(row.Shipment_Id));
+            set.Add_Text_Fld("REF_NO", Trim_Text(row.Ref_No));
+            if (const int result = Update_Rec(session_id, "DS_SHIPMENT_TBL", keys, set);
                 result != 0)
                 return result;
         }

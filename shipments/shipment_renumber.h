@@ -28,4 +28,15 @@ struct T_Renumber_Row {
 // failure is answered and everything rolled back.
 int Renumber_Shipments(std::string_view session_id, const std::vector<T_Renumber_Row>& rows);
 
+// The reference change: a shipment that exists and is not void (VOID below "1"): 0, -1225
+// without a row, -1108 for a void one.
+int Check_Ref_No_Shipment(std::string_view session_id, std::string_view shipment_id);
+struct T_Ref_No_Row {
+    std::string Shipment_Id, Ref_No;
+};
+// Each row's REF_NO written on its shipment (audit columns added), in one session transaction;
+// rows without a shipment are skipped. The first failure (-1176 for a shipment without a row) is
+// answered and everything rolled back.
+int Set_Shipment_Ref_Nos(std::string_view session_id, const std::vector<T_Ref_No_Row>& rows);
+
 }  // namespace qzv

@@ -193,6 +193,7 @@ void Register_DS_Ship_Forms() {
         // The shipment processes.
         Form_Class<TP_DS_Shipment_Voiding>("TP_DS_Shipment_Voiding"),
         Form_Class<TP_DS_Shipment_Change>("TP_DS_Shipment_Change"),
+        Form_Class<TP_DS_Shipment_REF_NO_Change>("TP_DS_Shipment_REF_NO_Change"),
         Form_Class<TT_DS_Shipment_Add_Packing>("TT_DS_Shipment_Add_Packing"),
     };
     Register_Form_Classes(classes);

@@ -1,5 +1,7 @@
-// The process form "P_DS_SHIPMENT_CHANGE": open shipments typed in the grid with a new number
-// each are renumbered, together with every row that names them.
+// The two process forms that correct shipment identifiers in bulk. "P_DS_SHIPMENT_CHANGE": open
+// shipments typed in the grid with a new number each are renumbered, together with every row
+// that names them. "P_DS_Shipment_REF_NO_Change": shipments typed in the grid take the reference
+// number typed beside them.
 #pragma once
 
 #include <vector>
@@ -31,6 +33,24 @@ public:
     std::vector<T_Renumber_Row> Rows() const;
 
     O_Grid* GRID = nullptr;  // owned as a component
+};
+
+class TP_DS_Shipment_REF_NO_Change : public O_PForm {
+protected:
+    explicit TP_DS_Shipment_REF_NO_Change(plat::Component* owner);
+
+public:
+    void Design() override;
+
+    // ---- Handlers.
+    // A shipment that exists and is not void (Check_Ref_No_Shipment), its data shown.
+    void DS_SHIPMENT_COLValidate(O_Column* column, int row, T_Logic& ok);
+    // Set_Shipment_Ref_Nos of the grid's rows; its error becomes the process's.
+    void O_PFrmProp1DoIt(plat::Component* sender);
+
+    std::vector<T_Ref_No_Row> Rows() const;
+
+    O_Grid* Grid = nullptr;  // owned as a component
 };
 
 }  // namespace qzv

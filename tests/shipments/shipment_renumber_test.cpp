@@ -72,6 +72,22 @@ TEST_P(Shipment_Renumber, TheNewNumberReachesEveryRowAndAFailureChangesNothing) 
     EXPECT_EQ(column("S_VALUES_TBL", "FLD_VAL", "DICT_ID='DS_SHIPMENT_PRINT'", "1"), "B1001");
 }
 
+// References set on three shipments change exactly those; a void shipment is refused, and a
+// missing one fails the whole write.
+TEST_P(Shipment_Renumber, ReferencesAreSetOnTheListedShipments) {
+    for (const char* id : {"S1", "S2", "S3", "S4"}) shipment(id, {{"VOID", "0"}});
+    shipment("SV", {{"VOID", "1"}});
+    EXPECT_EQ(Check_Ref_No_Shipment(sid_, "S1"), 0);
+    EXPECT_EQ(Check_Ref_No_Shipment(sid_, "SV"), -1108);
+    EXPECT_EQ(Check_Ref_No_Shipment(sid_, "NONE"), -1225);
+    ASSERT_EQ(Set_Shipment_Ref_Nos(sid_, {{"S1", "R-1"}, {"", "X"}, {"S2", "R-2"}, {"S4", "R-4"}}),
+              0);
+    EXPECT_EQ(column("DS_SHIPMENT_TBL", "COALESCE(REF_NO, '-')", "1=1", "DS_SHIPMENT"),
+              "R-1 R-2 - R-4 -");
+    EXPECT_NE(Set_Shipment_Ref_Nos(sid_, {{"S3", "R-3"}, {"NONE", "R-9"}}), 0);
+    EXPECT_EQ(column("DS_SHIPMENT_TBL", "COALESCE(REF_NO, '-')", "DS_SHIPMENT='S3'", "1"), "-");
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, Shipment_Renumber, ::testing::Values("sqlite", "mariadb"));
 
 }  // namespace

@@ -54,6 +54,28 @@ TEST_P(Shipment_Renumber_Form, TypedNumbersAreCheckedAndTheProcessRenumbers) {
     EXPECT_EQ(column("AR_INV_TBL", "DS_SHIPMENT", "DOC_ID='I1'", "1"), "B1001");
 }
 
+TEST_P(Shipment_Renumber_Form, TheReferenceFormSetsTheTypedReferences) {
+    shipment("S1", {{"VOID", "0"}});
+    shipment("SV", {{"VOID", "1"}});
+    plat::Owned<TP_DS_Shipment_REF_NO_Change> form{
+        plat::Make<TP_DS_Shipment_REF_NO_Change>(nullptr)};
+    form->set_release_On_Close(false);
+    form->set_session_id(sid_);
+    form->set_Owner_Module_Id("SA");
+    form->set_Language(LATIN);
+    form->Start_Form(form.get());
+    O_Grid* grid = form->Grid;
+    grid->Add_Empty_Row();
+    O_Column* shipment_col = grid->get_column_by_id("DS_SHIPMENT_COL");
+    shipment_col->Set_AsText(1, "SV");
+    EXPECT_EQ(shipment_col->force_Validate_Cell(1), Logic_False);
+    shipment_col->Set_AsText(1, "S1");
+    EXPECT_EQ(shipment_col->force_Validate_Cell(1), Logic_True);
+    grid->get_column_by_id("REF_NO")->Set_AsText(1, "R-77");
+    form->Do_Process(nullptr);
+    EXPECT_EQ(column("DS_SHIPMENT_TBL", "REF_NO", "DS_SHIPMENT='S1'", "1"), "R-77");
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, Shipment_Renumber_Form, ::testing::Values("sqlite", "mariadb"));
 
 }  // namespace
