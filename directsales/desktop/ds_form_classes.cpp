@@ -46,6 +46,7 @@
 #include "invoices/desktop/program_inv_form.h"
 #include "invoices/desktop/remove_orders_form.h"
 #include "shell/desktop/form_classes.h"
+#include "shipments/desktop/shipment_doc_moves_form.h"
 #include "shipments/desktop/shipment_packing_form.h"
 #include "shipments/desktop/shipment_prices_form.h"
 #include "shipments/desktop/shipment_renumber_form.h"
@@ -195,6 +196,7 @@ void Register_DS_Ship_Forms() {
         Form_Class<TP_DS_Shipment_Change>("TP_DS_Shipment_Change"),
         Form_Class<TP_DS_Shipment_REF_NO_Change>("TP_DS_Shipment_REF_NO_Change"),
         Form_Class<TT_DS_Shipment_Add_Packing>("TT_DS_Shipment_Add_Packing"),
+        Form_Class<TP_DS_Shipment_Add_Remove>("TP_DS_Shipment_Add_Remove"),
     };
     Register_Form_Classes(classes);
 }
