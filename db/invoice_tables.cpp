@@ -22,7 +22,9 @@ std::vector<T_System_Table> Invoice_Tables() {
              "WEIGHT_PRICE;N", "REC_OWNER;C;1", "HAS_PACKAGE;L", "IS_TEMPLATE;L",
              // A cash invoice's bonus paid as goods and its payment document; a credit
              // invoice's due days and date.
-             "ACC_CURR_RATE;N", "RELATED_DOC_ID;C;50", "DUE_DAYS;N", "DUE_DATE;D"},
+             "ACC_CURR_RATE;N", "RELATED_DOC_ID;C;50", "DUE_DAYS;N", "DUE_DATE;D",
+             // The guide weight typed when the invoice was moved into a shipment.
+             "GUID_WEIGHT;N"},
             // The summaries' day counts read a day's distributors and each one's BP from
             // the period's start by these two without touching the rows; a shipment's totals
             // read its documents by DS_SHIPMENT.

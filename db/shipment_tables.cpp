@@ -46,7 +46,11 @@ std::vector<T_System_Table> Shipment_Tables() {
              "ADDRESS_NOTES;C;250",
              "PHONE_NOTES;C;250",
              "REQUESTER_PHONE;C;50",
-             "DETAILED;C;1"},
+             "DETAILED;C;1",
+             "DLV_AREMARKS;C;250",
+             "DLV_LREMARKS;C;250",
+             "BR_DLV_AREMARKS;C;250",
+             "VOID_DATE;D"},
             {"UNIQUE DS_SHIPMENT", "DISTR_ID;DOC_DATE", "SHIPMENT_STATUS;DOC_DATE", "REF_NO"}),
         // The headers of the shipment transaction documents, one per kind and number (the
         // shipment's preparer is a row of its own kind under the shipment's number). IS_TEMPLATE

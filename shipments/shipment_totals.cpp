@@ -12,6 +12,8 @@
 #include "data/record_writes.h"
 #include "data/sql_runners.h"
 #include "directsales/kernel/sa_params.h"
+#include "shipments/shipment_charges.h"
+#include "shipments/shipment_lookups.h"
 #include "stock/inv_item_quantities.h"
 
 namespace qzv {
@@ -118,15 +120,8 @@ int Update_Shipment_Totals(std::string_view session_id, std::string_view shipmen
     const Text_Lines lines{
         "Select SA_HEAD.VOU_SIGN, SUM(SA_HEAD.INV_NET_AFTER_TAX) AS SUM_TOTAL_INVOICES,",
         "       SUM(SA_HEAD.INV_WEIGHT) AS SUM_WEIGHT, SUM(SA_HEAD.INST_AMOUNT) AS "
-        "SUM_ACTUAL_WEIGHT,",
-        "       MAX(SHIP.SL_LOC_ID) AS SL_LOC_ID, MAX(SHIP.DS_SHIPMENT_PLACE) AS "
-        "DS_SHIPMENT_PLACE,",
-        "       MAX(SHIP.DS_SHIPMENT_COMP) AS DS_SHIPMENT_COMP, MAX(SHIP_TYPE.IS_SUPPLEMENT) AS "
-        "IS_SUPPLEMENT",
+        "SUM_ACTUAL_WEIGHT",
         "From &AR_INV_TBL SA_HEAD",
-        "Inner Join &DS_SHIPMENT_TBL SHIP On SHIP.DS_SHIPMENT = SA_HEAD.DS_SHIPMENT",
-        "Left Join &DS_SHIPMENT_TYPE_TBL SHIP_TYPE On SHIP_TYPE.DS_SHIPMENT_TYPE = "
-        "SHIP.DS_SHIPMENT_TYPE",
         "Where " + Shipment_Is("SA_HEAD.DS_SHIPMENT", shipment_id) + " And " +
             Inv_Not_Void_Condition("SA_HEAD"),
         "Group By SA_HEAD.VOU_SIGN Order By SA_HEAD.VOU_SIGN"};
@@ -134,26 +129,26 @@ int Update_Shipment_Totals(std::string_view session_id, std::string_view shipmen
     if (const int result = Sql_Lines_To_Data_Table(session_id, lines, groups); result != 0)
         return result;
     long double weight = 0, actual_weight = 0, invoices = 0, returns = 0;
-    std::string sl_loc_id, place, company;
-    T_Logic supplement = Logic_False;
     for (int row = 0; row < groups.Rows_Count(); ++row) {
         const long double sign = groups.Get_Cell_AsNum("VOU_SIGN", row);
         weight += groups.Get_Cell_AsNum("SUM_WEIGHT", row) * sign;
         actual_weight += groups.Get_Cell_AsNum("SUM_ACTUAL_WEIGHT", row) * sign;
         // A return's value counts as it is: its sign says only where it goes.
         (sign > 0 ? invoices : returns) += groups.Get_Cell_AsNum("SUM_TOTAL_INVOICES", row);
-        sl_loc_id = groups.Get_Cell_AsText("SL_LOC_ID", row);
-        place = groups.Get_Cell_AsText("DS_SHIPMENT_PLACE", row);
-        company = groups.Get_Cell_AsText("DS_SHIPMENT_COMP", row);
-        supplement = Trim_Text(groups.Get_Cell_AsText("IS_SUPPLEMENT", row)) == "1" ? Logic_True
-                                                                                    : Logic_False;
     }
+    // The charge as the shipment form works it out: its type, weight and points discount.
+    // A shipment without its row charges nothing (the update below then writes nothing).
+    T_Weight_Price_Input input;
+    if (const int result = Read_Weight_Price_Input(session_id, shipment_id, weight, input);
+        result != 0 && result != -1225)
+        return result;
+    O_Data_Table fee_slices;
+    if (const int result = Load_Ship_Fees_Disc(session_id, fee_slices); result != 0) return result;
     const long double deduct = Get_Shipment_Deduct_Total(session_id, shipment_id);
     O_Flds set;
     set.Add_Num_Fld("SHIP_TOTAL_WEIGHT", weight);
     set.Add_Num_Fld("ACTUAL_WEIGHT", actual_weight);
-    set.Add_Num_Fld("WEIGHT_PRICE", Calc_Shipping_Charge(session_id, sl_loc_id, place, company,
-                                                         weight, supplement));
+    set.Add_Num_Fld("WEIGHT_PRICE", Calc_Weight_Price(session_id, input, fee_slices).Price);
     set.Add_Num_Fld("INVOICES_TOTAL", invoices);
     set.Add_Num_Fld("RETURN_TOTAL", returns);
     set.Add_Num_Fld("DEDUCT_TOTAL", deduct);

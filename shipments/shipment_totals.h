@@ -44,8 +44,9 @@ long double Calc_Shipping_Charge(std::string_view session_id, std::string_view s
 // Recalculates the shipment's row from its non-void invoices and returns: SHIP_TOTAL_WEIGHT and
 // ACTUAL_WEIGHT signed by the document's sign, INVOICES_TOTAL of the invoices, RETURN_TOTAL of
 // the returns, DEDUCT_TOTAL, SHIPMENT_AMOUNT = invoices - returns - deductions and the
-// WEIGHT_PRICE of the weight. 0 and nothing written for an empty shipment id; a failing read of
-// the documents writes nothing and is answered. The update's code.
+// WEIGHT_PRICE of Calc_Weight_Price (shipments/shipment_charges.h). 0 and nothing written for an
+// empty shipment id; a failing read of the documents writes nothing and is answered. The update's
+// code.
 int Update_Shipment_Totals(std::string_view session_id, std::string_view shipment_id);
 
 // With '1' the shipment is paid (PAID_AMOUNT = SHIPMENT_AMOUNT, status "4"), with any other flag

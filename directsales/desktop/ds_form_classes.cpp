@@ -47,8 +47,12 @@
 #include "invoices/desktop/remove_orders_form.h"
 #include "shell/desktop/form_classes.h"
 #include "shipments/desktop/shipment_payment_form.h"
+#include "shipments/desktop/shipment_doc_moves_form.h"
+#include "shipments/desktop/shipment_packing_form.h"
 #include "shipments/desktop/shipment_prices_form.h"
+#include "shipments/desktop/shipment_renumber_form.h"
 #include "shipments/desktop/shipment_search_form.h"
+#include "shipments/desktop/shipment_voiding_form.h"
 #include "stock/desktop/branch_receipt_form.h"
 #include "stock/desktop/ship_gl_post_form.h"
 
@@ -192,6 +196,12 @@ void Register_DS_Ship_Forms() {
         // The shipment payment receipt and the posting of shipment documents to the ledger.
         Form_Class<TT_DS_SHIPMENT_PAYMENT>("TT_DS_SHIPMENT_PAYMENT"),
         Form_Class<TP_DS_SHIP_DLV_POST2GL>("TP_DS_SHIP_DLV_POST2GL"),
+        // The shipment processes.
+        Form_Class<TP_DS_Shipment_Voiding>("TP_DS_Shipment_Voiding"),
+        Form_Class<TP_DS_Shipment_Change>("TP_DS_Shipment_Change"),
+        Form_Class<TP_DS_Shipment_REF_NO_Change>("TP_DS_Shipment_REF_NO_Change"),
+        Form_Class<TT_DS_Shipment_Add_Packing>("TT_DS_Shipment_Add_Packing"),
+        Form_Class<TP_DS_Shipment_Add_Remove>("TP_DS_Shipment_Add_Remove"),
     };
     Register_Form_Classes(classes);
 }

@@ -123,6 +123,13 @@ constexpr T_Module_Message DS_Messages[] = {
     // The invoice's shower share and item share limits.
     {76, "نسبة الشاور غير متحققة", "Shower Percent not exist"},
     {82, "تخطيت نسبة الصنف في الفاتورة", "Item ratio exceed in Inv."},
+    // Shipment processes: renumbering, moving documents, deleting a shipment.
+    {45, "الشحنة ملغية", "shipmet is void"},
+    {201, "لا يمكن إختيار فاتورة مصروفات الشحن", "Can not Choose exp. invoice"},
+    {202, "لا يمكن مسح فاتورة مصروفات الشحن", "Can not delete exp. invoice"},
+    {203, "البوليصة بها فواتير أو مرتجعات .. تنقل منها بإضافة وحذف مستندات البوليصة أولا",
+     "Shipment has invoices or returns .. move them out by adding and removing shipment "
+     "documents first"},
 };
 
 // The ledger's messages on analysis ids (their own numbers), shown when an analysis id is

@@ -118,7 +118,7 @@ TEST_P(Shipment_Totals, TotalsFollowTheDocuments) {
                           "RETURN_TOTAL", "DEDUCT_TOTAL", "SHIPMENT_AMOUNT"}),
         "10.5 11 11 100 30 7 63");
 
-    // Returns only: a negative amount and weight, charged as 1.
+    // Returns only: a negative amount and weight, and no charge for a weight below 0.
     shipment("SH2");
     inv_header("RD", "4", "D02", "2026-03-10",
                {{"DS_SHIPMENT", "SH2"},
@@ -128,7 +128,7 @@ TEST_P(Shipment_Totals, TotalsFollowTheDocuments) {
     ASSERT_EQ(Update_Shipment_Totals(sid_, "SH2"), 0);
     EXPECT_EQ(ship_nums("SH2", {"SHIP_TOTAL_WEIGHT", "WEIGHT_PRICE", "INVOICES_TOTAL",
                                 "RETURN_TOTAL", "SHIPMENT_AMOUNT"}),
-              "-3 1 0 40 -40");
+              "-3 0 0 40 -40");
 
     // Paid and unpaid.
     ASSERT_EQ(Set_Shipment_Paid(sid_, "SH1", '1'), 0);
