@@ -123,6 +123,13 @@ constexpr T_Module_Message DS_Messages[] = {
     // The invoice's shower share and item share limits.
     {76, "نسبة الشاور غير متحققة", "Shower Percent not exist"},
     {82, "تخطيت نسبة الصنف في الفاتورة", "Item ratio exceed in Inv."},
+    // Bonus payouts.
+    {46, "تم سداد المكافأة", "Bonus is paid"},
+    {47, "لايوجد مكافأة هذا الشهر", "No Bonus for this month"},
+    {48, "المكافأة موقوفة", "Bonus is held"},
+    {49, "تاريخ الصرف غير مسموح به", "Pay date is not allowed"},
+    {50, "تم صرف العمولة", "Bonus is paid before"},
+    {59, "موزع عادي", "Normal Distr"},
 };
 
 // The ledger's messages on analysis ids (their own numbers), shown when an analysis id is
