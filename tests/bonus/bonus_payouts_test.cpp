@@ -11,8 +11,12 @@
 #include "bonus/bonus_as_items.h"
 #include "bonus/bonus_payables.h"
 #include "bonus/bonus_payments.h"
+#include "bonus/bonus_deductions.h"
 #include "bonus/bracket_tax.h"
+#include "bonus/net_bonus_rows.h"
+#include "bonus/payment_orders.h"
 #include "core/basic_sessions.h"
+#include "core/field_records.h"
 #include "dictionary/data_modules.h"
 #include "dictionary/dictionary_lists.h"
 #include "dictionary/module_registration.h"
@@ -433,6 +437,97 @@ TEST_P(Bonus_Payouts, BracketTaxRunWritesTheBracketsAndTheMonthTaxes) {
     // Running a month again replaces its rows.
     ASSERT_EQ(Calc_Period_Group_Taxes(sid_, "003", "2026-03-01"), 0);
     EXPECT_EQ(count("DS_TAX_GROUP_DISTR_TBL", "PERIOD_NO='003'"), 3);
+}
+
+TEST_P(Bonus_Payouts, DeductionsOfADocumentReachTheMonthResultAndLeaveWithIt) {
+    insert_row("DS_MONTH_CALC_DISTR_TBL", {{"DISTR_ID", "D1"}, {"PERIOD_NO", "003"}});
+    auto deduction = [&](const char* doc, const char* value) {
+        insert_row("DS_DISTR_BONUS_DEDUCT_TBL", {{"DS_DISTR_DEDUCTION", doc},
+                                                 {"COUNTER", "1"},
+                                                 {"DISTR_ID", "D1"},
+                                                 {"FROM_DATE", "2026-03-01"},
+                                                 {"NET_VAL", value}});
+    };
+    deduction("DD1", "30");
+    // A shipment's deduction has no document number: it counts as another document's.
+    insert_row("DS_DISTR_BONUS_DEDUCT_TBL",
+               {{"DISTR_ID", "D1"}, {"FROM_DATE", "2026-03-05"}, {"NET_VAL", "5"}});
+    EXPECT_EQ(Prev_Distr_Deductions(sid_, "D1", "2026-03-01", "2026-03-31", "DD2"), 35);
+    deduction("DD2", "50");
+    EXPECT_EQ(Prev_Distr_Deductions(sid_, "D1", "2026-03-01", "2026-03-31", "DD2"), 35);
+    ASSERT_EQ(Set_Deduction_Month_Results(sid_, {"D1"}, "003", "2026-03-01", "2026-03-31"), 0);
+    auto stored = [&] {
+        auto r = outside_.open_query("SELECT DEDUCTIONS FROM " + phys("DS_MONTH_CALC_DISTR_TBL") +
+                                     " WHERE DISTR_ID='D1'");
+        return r->value("DEDUCTIONS").as_number();
+    };
+    EXPECT_EQ(stored(), 85);
+    outside_.execute("DELETE FROM " + phys("DS_DISTR_BONUS_DEDUCT_TBL") +
+                     " WHERE DS_DISTR_DEDUCTION='DD2'");
+    ASSERT_EQ(Set_Deduction_Month_Results(sid_, {"D1"}, "003", "2026-03-01", "2026-03-31"), 0);
+    EXPECT_EQ(stored(), 35);
+}
+
+TEST_P(Bonus_Payouts, HoldingListedDistributorsChangesTheirRowsOfThatMonthAndTypeOnly) {
+    for (const char* distr : {"D1", "D2", "D3", "D4"}) net(distr, "2026-03-01", "10");
+    net("D1", "2026-02-01", "10");
+    net("D1", "2026-03-01", "10", "0", "2");
+    ASSERT_EQ(Set_Net_Bonus_Rows_Status(sid_, {"D1", "", "D2", "D3"}, "2026-03-01", "1", true), 0);
+    EXPECT_EQ(count("DS_MONTH_DISTR_NET_BONUS_TBL", "TRANS_STATUS='1'"), 3);
+    EXPECT_EQ(count("DS_MONTH_DISTR_NET_BONUS_TBL",
+                    "TRANS_STATUS='1' AND PERIOD_DATE='2026-03-01' AND BONUS_TYPE='1' AND "
+                    "DISTR_ID IN ('D1','D2','D3')"),
+              3);
+    ASSERT_EQ(Set_Net_Bonus_Rows_Status(sid_, {"D2"}, "2026-03-01", "1", false), 0);
+    EXPECT_EQ(count("DS_MONTH_DISTR_NET_BONUS_TBL", "TRANS_STATUS='1'"), 2);
+    O_Flds latest;
+    ASSERT_EQ(Read_Latest_Net_Bonus_Row(sid_, "D1", "", latest), 0);
+    EXPECT_EQ(latest.AsText("PERIOD_DATE").substr(0, 10), "2026-03-01");
+}
+
+TEST_P(Bonus_Payouts, AListLineShowsTheBalanceAndRefusesMore) {
+    net("D1", "2026-03-01", "500", "0", "1", "2026-04-30");
+    net("D2", "2026-03-01", "500", "1", "1", "", "papers");
+    paid("P1", "D1", "2026-03-01", "300");
+    T_Payment_List_Line line;
+    ASSERT_EQ(Check_Payment_List_Line(sid_, "D1", "1", "2026-03-01", "2026-03-31", "2026-04-05",
+                                      line),
+              0);
+    EXPECT_EQ(line.Balance, 200);
+    EXPECT_EQ(Check_Payment_List_Amount(line, 200), 0);
+    EXPECT_EQ(Check_Payment_List_Amount(line, 250), DS_Msg_Bonus_Paid_Before);
+    EXPECT_EQ(Check_Payment_List_Line(sid_, "D2", "1", "2026-03-01", "2026-03-31", "2026-04-05",
+                                      line),
+              DS_Msg_Bonus_Held);
+    EXPECT_EQ(line.Hold_Note, "papers");
+    EXPECT_EQ(Check_Payment_List_Line(sid_, "D9", "1", "2026-03-01", "2026-03-31", "2026-04-05",
+                                      line),
+              DS_Msg_No_Month_Bonus);
+    // After its expiry and outside the late windows (from day 1 of April to June).
+    EXPECT_EQ(Check_Payment_List_Line(sid_, "D1", "1", "2026-03-01", "2026-03-31", "2026-07-05",
+                                      line),
+              DS_Msg_Pay_Date_Not_Allowed);
+}
+
+TEST_P(Bonus_Payouts, AnOrderListsTheMonthAndTheEarlierPayableMonths) {
+    net("D1", "2026-02-01", "150");                        // expired, in its late window
+    net("D1", "2026-03-01", "250");                        // paid through the payment forms
+    net("D1", "2026-04-01", "400", "0", "1", "2026-04-30");
+    paid("P1", "D1", "2026-03-01", "250");
+    const std::vector<T_Payment_Order_Line> lines =
+        Payment_Order_Lines(sid_, "D1", "1", "2026-04-01", "2026-04-05");
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0].Period_Date, "2026-04-01");
+    EXPECT_EQ(lines[0].Paid_Amount, 400);
+    EXPECT_EQ(lines[1].Period_Date, "2026-02-01");
+    EXPECT_EQ(lines[1].Paid_Amount, 150);
+    EXPECT_EQ(Check_Payment_Order_Unordered(sid_, "D1", "1", {"2026-04-01", "2026-02-01"}), 0);
+    insert_row("DS_PAYMENT_ORDER_TBL", {{"DS_PAYMENT_ORDER", "O1"},
+                                        {"DISTR_ID", "D1"},
+                                        {"PERIOD_DATE", "2026-02-01"},
+                                        {"BONUS_TYPE", "1"}});
+    EXPECT_EQ(Check_Payment_Order_Unordered(sid_, "D1", "1", {"2026-04-01", "2026-02-15"}),
+              DS_Msg_Bonus_Paid);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, Bonus_Payouts, ::testing::Values("sqlite", "mariadb"));
