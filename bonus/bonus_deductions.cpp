@@ -10,15 +10,14 @@ namespace qzv {
 long double Prev_Distr_Deductions(std::string_view session_id, std::string_view distr_id,
                                   std::string_view from_date, std::string_view to_date,
                                   std::string_view own_doc) {
-    const std::string other_docs =
-        Is_Empty_Text(own_doc) ? std::string()
-                               : "(A.DS_DISTR_DEDUCTION <> " + Sql_Text_Literal(own_doc) +
-                                     " Or A.DS_DISTR_DEDUCTION Is Null)";
+    const std::string other_docs = Is_Empty_Text(own_doc)
+                                       ? std::string()
+                                       : "(A.DS_DISTR_DEDUCTION <> " + Sql_Text_Literal(own_doc) +
+                                             " Or A.DS_DISTR_DEDUCTION Is Null)";
     return Sum_Distr_Deductions(session_id, distr_id, from_date, other_docs, to_date);
 }
 
-int Set_Deduction_Month_Results(std::string_view session_id,
-                                const std::vector<std::string>& distrs,
+int Set_Deduction_Month_Results(std::string_view session_id, const std::vector<std::string>& distrs,
                                 std::string_view period_no, std::string_view from_date,
                                 std::string_view to_date) {
     for (const std::string& distr : distrs) {

@@ -15,8 +15,7 @@ long double Prev_Distr_Deductions(std::string_view session_id, std::string_view 
                                   std::string_view from_date, std::string_view to_date,
                                   std::string_view own_doc);
 // Set_Distr_Month_Deductions for every distributor in order; the first failure is answered.
-int Set_Deduction_Month_Results(std::string_view session_id,
-                                const std::vector<std::string>& distrs,
+int Set_Deduction_Month_Results(std::string_view session_id, const std::vector<std::string>& distrs,
                                 std::string_view period_no, std::string_view from_date,
                                 std::string_view to_date);
 

@@ -56,8 +56,8 @@ int Late_Bonus_Window(const T_Late_Bonus_Rule& rule, std::string_view bonus_type
     if (!Is_Empty_Text(exp_date) && pay_date <= exp_date) return 0;
     if (bonus_type == "2" || rule.Day_No <= 0) return DS_Msg_Pay_Date_Not_Allowed;
     for (int k = 0; k < rule.Late_Months; ++k) {
-        const std::string month = Add_Months_To_Date(Month_Start_Date(period_start),
-                                                     rule.Start_Months + k);
+        const std::string month =
+            Add_Months_To_Date(Month_Start_Date(period_start), rule.Start_Months + k);
         const std::string from = Date_With_Day(month, rule.Day_No);
         if (pay_date >= from && pay_date <= Month_End_Date(month)) return 0;
     }
@@ -106,13 +106,12 @@ int Build_Net_Bonus_Table(std::string_view session_id, std::string_view distr_id
                           t_ds_from_what mode, std::string_view pay_date) {
     rows.clear();
     const T_Late_Bonus_Rule rule = Late_Bonus_Rule();
-    const std::string from_date =
-        Month_Start_Date(Add_Months_To_Date(pay_date, -rule.Late_Months));
+    const std::string from_date = Month_Start_Date(Add_Months_To_Date(pay_date, -rule.Late_Months));
     const std::string type = Is_Empty_Text(bonus_type) ? "1" : std::string(bonus_type);
 
-    Text_Lines net_lines{"select A.*,0 as HELD_AMOUNT",
-                         "from &DS_MONTH_DISTR_NET_BONUS_TBL A"};
-    for (const std::string& line : Payable_Conditions(type, distr_id, from_date)) net_lines.add(line);
+    Text_Lines net_lines{"select A.*,0 as HELD_AMOUNT", "from &DS_MONTH_DISTR_NET_BONUS_TBL A"};
+    for (const std::string& line : Payable_Conditions(type, distr_id, from_date))
+        net_lines.add(line);
     if (mode != fw_for_show) net_lines.add("  and A.TRANS_STATUS = " + Sql_Text_Literal("0"));
     net_lines.add("order by A.PERIOD_DATE");
     O_Data_Table net;
@@ -123,7 +122,8 @@ int Build_Net_Bonus_Table(std::string_view session_id, std::string_view distr_id
                           "from &DS_PAY_FOR_DISTR_TBL A",
                           "  left outer join &SA_Sales_Locations_Tbl SC",
                           "  on A.SL_LOC_ID = SC.SL_LOC_ID"};
-    for (const std::string& line : Payable_Conditions(type, distr_id, from_date)) paid_lines.add(line);
+    for (const std::string& line : Payable_Conditions(type, distr_id, from_date))
+        paid_lines.add(line);
     O_Data_Table paid;
     if (const int result = Read_Payable_Rows(session_id, paid_lines, paid); result != 0)
         return result;

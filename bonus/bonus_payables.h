@@ -66,16 +66,16 @@ std::string Min_Late_Bonus_Question(T_Language language, long double amount);
 // One payable period of the net bonus table.
 struct T_Net_Bonus_Row {
     std::string Distr_Id;
-    std::string Period_Date;       // first day of the month
-    long double Paid_Amount = 0;   // what can be paid now
-    long double Held_Amount = 0;   // the amount of a held row, in a showing
+    std::string Period_Date;      // first day of the month
+    long double Paid_Amount = 0;  // what can be paid now
+    long double Held_Amount = 0;  // the amount of a held row, in a showing
     long double Bonus_Balance = 0;
-    std::string Trans_Status;      // '1' held
+    std::string Trans_Status;  // '1' held
     bool Bonus_For_This_Month = false;
     bool Active = true;
     bool Printed = true;
-    bool Allowed = true;           // false when the whole bonus is to be given in goods
-    int Row_Color = 0;             // 0: the grid's own
+    bool Allowed = true;  // false when the whole bonus is to be given in goods
+    int Row_Color = 0;    // 0: the grid's own
     long double Prev_Paid = 0;
     std::string Paid_ANotes, Paid_LNotes;
     std::string Paid_Service_Center, Paid_Service_Center_AName, Paid_Service_Center_LName;

@@ -160,8 +160,8 @@ void Log_Bonus_Payment(std::string_view session_id, const T_Bonus_Payment& payme
     Text_Lines lines;
     lines.add("Pay to distr Doc id :" + payment.Id + Stamp("  - "));
     if (By_Month(payment)) {
-        lines.add("  Distr id = " + (payment.Lines.empty() ? std::string()
-                                                           : payment.Lines.front().Distr_Id));
+        lines.add("  Distr id = " +
+                  (payment.Lines.empty() ? std::string() : payment.Lines.front().Distr_Id));
         for (const T_Bonus_Payment_Line& line : payment.Lines)
             if (!Is_Empty_Text(line.Period_Date))
                 lines.add("    Date = " + line.Period_Date + "  [" + Num_To_Str(line.Paid_Amount) +
@@ -169,13 +169,13 @@ void Log_Bonus_Payment(std::string_view session_id, const T_Bonus_Payment& payme
     } else {
         for (const T_Bonus_Payment_Line& line : payment.Lines)
             if (!Is_Empty_Text(line.Distr_Id))
-                lines.add("    Distr id = " + line.Distr_Id + "  [" +
-                          Num_To_Str(line.Paid_Amount) + "]");
+                lines.add("    Distr id = " + line.Distr_Id + "  [" + Num_To_Str(line.Paid_Amount) +
+                          "]");
     }
     lines.add(std::string(100, '-'));
-    Append_Text_Lines(Session_File(session_id, By_Month(payment) ? "Pay_late2Distr.log"
-                                                                 : "PAY2DISTR.log"),
-                      lines);
+    Append_Text_Lines(
+        Session_File(session_id, By_Month(payment) ? "Pay_late2Distr.log" : "PAY2DISTR.log"),
+        lines);
 }
 
 long double Payment_Total(const T_Bonus_Payment& payment) {
@@ -202,8 +202,8 @@ bool Check_Saved_Bonus_Payment(std::string_view session_id, const T_Bonus_Paymen
                          "where DS_PAY_FOR_DISTR = " + Sql_Text_Literal(payment.Id), "and ("};
         for (std::size_t i = 0; i < payment.Lines.size(); ++i) {
             const T_Bonus_Payment_Line& line = payment.Lines[i];
-            lines.add(std::string(i == 0 ? "" : "OR") + "     DISTR_ID=" +
-                      Sql_Text_Literal(line.Distr_Id) +
+            lines.add(std::string(i == 0 ? "" : "OR") +
+                      "     DISTR_ID=" + Sql_Text_Literal(line.Distr_Id) +
                       " and PAID_AMOUNT=" + Num_To_Str(Round_Num(2, line.Paid_Amount)));
         }
         lines.add(")");
@@ -227,8 +227,8 @@ bool User_May_Pay_Bonus(std::string_view session_id) {
     O_Perms perms;
     T_User_Type type = utNORMAL_USER;
     return Get_User_Form_Perms(session_id, Get_Session_User_Id(session_id), "SA",
-                               Get_Session_Comp_Id(session_id), "T_DS_PAY_FOR_DISTR_BY_MONTH",
-                               "", "DS_PAY_FOR_DISTR", type, perms) == 0 &&
+                               Get_Session_Comp_Id(session_id), "T_DS_PAY_FOR_DISTR_BY_MONTH", "",
+                               "DS_PAY_FOR_DISTR", type, perms) == 0 &&
            perms.Get_Logic(ptADD_PERM) == Logic_True;
 }
 
@@ -308,8 +308,7 @@ int Pay_Bonus_From_Doc(std::string_view session_id, const T_Bonus_Source_Doc& so
 
 T_Bonus_Payment_Result Pay_Bonus_For_Cash_Inv(std::string_view session_id,
                                               const T_Bonus_Source_Doc& source,
-                                              std::string_view shipment,
-                                              std::string_view distr_id,
+                                              std::string_view shipment, std::string_view distr_id,
                                               std::string_view pay_date) {
     std::vector<T_Bonus_Paid_Row> paid;
     Pay_Bonus_From_Doc(session_id, source, shipment, "", paid, fw_from_inv, "1", pay_date,

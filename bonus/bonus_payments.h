@@ -24,10 +24,10 @@ struct T_Bonus_Payment_Line {
     long double Prev_Paid = 0;
     long double Month_Bonus = 0;
     long double Tax_Ret_Amount = 0;
-    std::string Remarks;      // ANAME
-    std::string Remarks_L;    // LNAME: the Latin description (no payout code is stored)
-    std::string Id_Card;      // the list's own card per line
-    std::string Code;         // the payout code typed for the line (checked, never stored)
+    std::string Remarks;    // ANAME
+    std::string Remarks_L;  // LNAME: the Latin description (no payout code is stored)
+    std::string Id_Card;    // the list's own card per line
+    std::string Code;       // the payout code typed for the line (checked, never stored)
     bool Active = true;
 };
 
@@ -111,8 +111,7 @@ int Pay_Bonus_From_Doc(std::string_view session_id, const T_Bonus_Source_Doc& so
 // The cash invoice's payment: type "1", mode fw_from_inv, one distributor.
 T_Bonus_Payment_Result Pay_Bonus_For_Cash_Inv(std::string_view session_id,
                                               const T_Bonus_Source_Doc& source,
-                                              std::string_view shipment,
-                                              std::string_view distr_id,
+                                              std::string_view shipment, std::string_view distr_id,
                                               std::string_view pay_date);
 // Sets the routines a cash invoice asks for its bonus paid as goods (bonus/bonus_as_items.h).
 void Install_Bonus_Payout_Routines();

@@ -53,10 +53,10 @@ int Load_Month_Bonus_For_Tax(std::string_view session_id, std::string_view perio
                              std::string_view period_date, std::vector<T_Month_Tax_Row>& rows) {
     rows.clear();
     const std::string first = Year_First_Period(session_id, period_date);
-    const std::string earlier = "From &DS_MONTH_CALC_DISTR_TBL B Where B.DISTR_ID = A.DISTR_ID"
-                                " And B.PERIOD_NO >= " +
-                                Sql_Text_Literal(first) +
-                                " And B.PERIOD_NO < " + Sql_Text_Literal(period_no);
+    const std::string earlier =
+        "From &DS_MONTH_CALC_DISTR_TBL B Where B.DISTR_ID = A.DISTR_ID"
+        " And B.PERIOD_NO >= " +
+        Sql_Text_Literal(first) + " And B.PERIOD_NO < " + Sql_Text_Literal(period_no);
     const Text_Lines lines{
         "Select A.DISTR_ID, A.PERIOD_NO, A.S_SERIAL, " + Month_Bonus_Sql("A") + " As MONTH_BONUS,",
         " (Select SUM(COALESCE(B.TAX_AMOUNT,0)) " + earlier + ") As PREV_TAX,",
@@ -91,14 +91,13 @@ void Calc_Distr_Group_Tax(T_Month_Tax_Row& row, std::string_view default_group,
     row.Total_Bonus = c + d;
     row.Tax_Amount = row.Total_Tax = 0;
     if (d <= 0) return;
-    const std::string group = Is_Empty_Text(row.Tax_Group) ? std::string(default_group)
-                                                           : row.Tax_Group;
+    const std::string group =
+        Is_Empty_Text(row.Tax_Group) ? std::string(default_group) : row.Tax_Group;
     std::vector<t_ds_tax_grp_rec> own;
     for (const t_ds_tax_grp_rec& b : brackets)
         if (b.tax_grp == group) own.push_back(b);
-    std::stable_sort(own.begin(), own.end(), [](const auto& x, const auto& y) {
-        return x.to_amount < y.to_amount;
-    });
+    std::stable_sort(own.begin(), own.end(),
+                     [](const auto& x, const auto& y) { return x.to_amount < y.to_amount; });
     long double taxable = (c + d) * 0.5L, lower = 0, tax = 0;
     for (const t_ds_tax_grp_rec& b : own) {
         if (taxable <= 0) break;
@@ -163,7 +162,8 @@ int Save_Month_Taxes(std::string_view session_id) {
     return Exec_Sql_Lines(session_id,
                           Text_Lines{"Update &DS_MONTH_CALC_DISTR_TBL As M",
                                      " Set TAX_AMOUNT = (Select T.TAX_AMOUNT From "
-                                     "&DS_BONUS_TEMP_TBL T" + match,
+                                     "&DS_BONUS_TEMP_TBL T" +
+                                         match,
                                      " Where Exists (Select 1 From &DS_BONUS_TEMP_TBL T" + match},
                           nullptr);
 }

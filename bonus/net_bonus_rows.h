@@ -24,13 +24,12 @@ int Read_Latest_Net_Bonus_Row(std::string_view session_id, std::string_view dist
 // One update: TRANS_STATUS '1' (held) or '0' in the rows of the listed distributors of the month
 // and bonus type. Blank ids are left out; nothing without one. The update's result.
 int Set_Net_Bonus_Rows_Status(std::string_view session_id, const std::vector<std::string>& distrs,
-                              std::string_view period_date, std::string_view bonus_type,
-                              bool held);
+                              std::string_view period_date, std::string_view bonus_type, bool held);
 
 // A payment list line: the month's net bonus, what was paid before and the balance.
 struct T_Payment_List_Line {
     long double Net = 0, Paid_Before = 0, Tax_Ret = 0, Balance = 0;
-    std::string Hold_Note;             // the held row's note (its ANAME)
+    std::string Hold_Note;  // the held row's note (its ANAME)
     T_Distr_Paid_Bonus_Sums Sums;
 };
 // 0, or 20047 without a row of the month, 20048 for a held row (its note given), 20049 for a

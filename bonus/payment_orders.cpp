@@ -36,8 +36,8 @@ std::vector<T_Payment_Order_Line> Payment_Order_Lines(std::string_view session_i
         Get_Distr_Paid_Bonus_Sums(session_id, distr_id, bonus_type, first, Month_End_Date(month));
     // The net bonus is what is paid: the bonus before deductions would pay them too.
     if (sums.Month_TRANS_AMOUNT != 0 && sums.Paid_Month_net_Bonus == 0)
-        lines.push_back({first, sums.Month_TRANS_AMOUNT, 0, sums.Month_TRANS_AMOUNT,
-                         sums.Month_TRANS_AMOUNT});
+        lines.push_back(
+            {first, sums.Month_TRANS_AMOUNT, 0, sums.Month_TRANS_AMOUNT, sums.Month_TRANS_AMOUNT});
     std::vector<T_Net_Bonus_Row> rows;
     Build_Net_Bonus_Table(session_id, distr_id, bonus_type, rows, fw_for_show, doc_date);
     for (const T_Net_Bonus_Row& row : rows) {
@@ -47,8 +47,8 @@ std::vector<T_Payment_Order_Line> Payment_Order_Lines(std::string_view session_i
             return line.Period_Date == row.Period_Date;
         });
         if (listed) continue;
-        lines.push_back({row.Period_Date, row.Bonus_Balance, 0, row.Bonus_Balance,
-                         row.Bonus_Balance});
+        lines.push_back(
+            {row.Period_Date, row.Bonus_Balance, 0, row.Bonus_Balance, row.Bonus_Balance});
     }
     return lines;
 }

@@ -19,8 +19,8 @@ int Check_Payment_Order_Unordered(std::string_view session_id, std::string_view 
                                   std::string_view bonus_type,
                                   const std::vector<std::string>& months);
 // The lines for the month at the document date, each paying its net bonus: the month itself
-// when it has a bonus and no payment, then each earlier payable month (not held, within the late window of the document
-// date, unpaid) not listed yet.
+// when it has a bonus and no payment, then each earlier payable month (not held, within the late
+// window of the document date, unpaid) not listed yet.
 std::vector<T_Payment_Order_Line> Payment_Order_Lines(std::string_view session_id,
                                                       std::string_view distr_id,
                                                       std::string_view bonus_type,

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "bonus/bonus_as_items.h"
+#include "bonus/bonus_deductions.h"
 #include "bonus/bonus_payables.h"
 #include "bonus/bonus_payments.h"
-#include "bonus/bonus_deductions.h"
 #include "bonus/bracket_tax.h"
 #include "bonus/net_bonus_rows.h"
 #include "bonus/payment_orders.h"
@@ -40,9 +40,9 @@ struct Window_Case {
 TEST(Late_Bonus_Window, AJanuaryBonusIsPaidInItsThreeLateWindows) {
     // S 2, L 3: from day D of March, April and May to their ends.
     const Window_Case cases[] = {
-        {"1", "2026-02-15", "2026-02-28", 10, 0},       // not after the expiry: always
-        {"1", "2026-02-28", "2026-02-28", 0, 0},        // the expiry day itself, even with D 0
-        {"1", "2026-03-09", "2026-02-28", 10, 20049},   // before the first window's day
+        {"1", "2026-02-15", "2026-02-28", 10, 0},      // not after the expiry: always
+        {"1", "2026-02-28", "2026-02-28", 0, 0},       // the expiry day itself, even with D 0
+        {"1", "2026-03-09", "2026-02-28", 10, 20049},  // before the first window's day
         {"1", "2026-03-10", "2026-02-28", 10, 0},
         {"1", "2026-03-31", "2026-02-28", 10, 0},
         {"1", "2026-04-01", "2026-02-28", 10, 20049},
@@ -50,18 +50,17 @@ TEST(Late_Bonus_Window, AJanuaryBonusIsPaidInItsThreeLateWindows) {
         {"1", "2026-04-30", "2026-02-28", 10, 0},
         {"1", "2026-05-10", "2026-02-28", 10, 0},
         {"1", "2026-05-31", "2026-02-28", 10, 0},
-        {"1", "2026-06-10", "2026-02-28", 10, 20049},   // after the last window
-        {"2", "2026-03-10", "2026-02-28", 10, 20049},   // titles: never after the expiry
+        {"1", "2026-06-10", "2026-02-28", 10, 20049},  // after the last window
+        {"2", "2026-03-10", "2026-02-28", 10, 20049},  // titles: never after the expiry
         {"2", "2026-02-01", "2026-02-28", 10, 0},
-        {"1", "2026-03-10", "2026-02-28", 0, 20049},    // D 0: nothing late
+        {"1", "2026-03-10", "2026-02-28", 0, 20049},  // D 0: nothing late
         {"1", "2026-03-10", "2026-02-28", -1, 20049},
-        {"1", "2026-03-10", "", 10, 0},                 // no expiry: the windows only
+        {"1", "2026-03-10", "", 10, 0},  // no expiry: the windows only
         {"1", "2026-02-10", "", 10, 20049},
     };
     for (const Window_Case& c : cases) {
         const T_Late_Bonus_Rule rule{2, 3, c.day_no};
-        EXPECT_EQ(Late_Bonus_Window(rule, c.type, c.pay_date, c.exp_date, "2026-01-01"),
-                  c.expected)
+        EXPECT_EQ(Late_Bonus_Window(rule, c.type, c.pay_date, c.exp_date, "2026-01-01"), c.expected)
             << c.type << " " << c.pay_date << " " << c.exp_date << " D " << c.day_no;
     }
 }
@@ -74,21 +73,17 @@ TEST(Bonus_Goods, SmallBonusesAreGoodsOnlyFromThePaymentForms) {
         bool expected;
     };
     const Case cases[] = {
-        {fw_from_none, 0, 80, {100, 0}, true},
-        {fw_from_none, 0, 100, {100, 0}, true},
-        {fw_from_none, 0, 101, {100, 0}, false},
-        {fw_from_shipment, 0, 80, {100, 0}, false},
-        {fw_from_inv, 0, 80, {100, 0}, false},
-        {fw_for_show, 0, 80, {100, 0}, false},
-        {fw_from_none, 40, 500, {100, 50}, true},   // the late sum within its limit
-        {fw_from_none, 60, 80, {100, 50}, true},    // late over its limit, the month within
-        {fw_from_none, 0, 80, {0, 50}, false},      // no month limit
+        {fw_from_none, 0, 80, {100, 0}, true},    {fw_from_none, 0, 100, {100, 0}, true},
+        {fw_from_none, 0, 101, {100, 0}, false},  {fw_from_shipment, 0, 80, {100, 0}, false},
+        {fw_from_inv, 0, 80, {100, 0}, false},    {fw_for_show, 0, 80, {100, 0}, false},
+        {fw_from_none, 40, 500, {100, 50}, true},  // the late sum within its limit
+        {fw_from_none, 60, 80, {100, 50}, true},   // late over its limit, the month within
+        {fw_from_none, 0, 80, {0, 50}, false},     // no month limit
         {fw_from_none, 0, 0, {100, 50}, false},
     };
     for (const Case& c : cases)
         EXPECT_EQ(Is_Bonus_For_Goods(c.mode, c.late, c.month, c.limits), c.expected)
-            << c.mode << " " << static_cast<double>(c.late) << " "
-            << static_cast<double>(c.month);
+            << c.mode << " " << static_cast<double>(c.late) << " " << static_cast<double>(c.month);
 }
 
 TEST(Bracket_Tax, TheExamplesOfTheBrackets) {
@@ -101,13 +96,13 @@ TEST(Bracket_Tax, TheExamplesOfTheBrackets) {
         std::size_t brackets_used;
     };
     const Case cases[] = {
-        {2000, 4000, 0, "G", 200, 200, 2},          // taxable 3000: 1000 at 0, 2000 at 10 %
-        {6000, 2000, 200, "G", 200, 400, 3},        // taxable 4000: 200 + 1000 at 20 %
-        {6000, 0, 200, "G", 0, 0, 0},               // no month bonus: no tax, no rows
+        {2000, 4000, 0, "G", 200, 200, 2},    // taxable 3000: 1000 at 0, 2000 at 10 %
+        {6000, 2000, 200, "G", 200, 400, 3},  // taxable 4000: 200 + 1000 at 20 %
+        {6000, 0, 200, "G", 0, 0, 0},         // no month bonus: no tax, no rows
         {6000, -50, 200, "G", 0, 0, 0},
-        {0, 400000, 0, "G", 19600, 19600, 3},       // above the last bracket: not taxed further
-        {0, 4000, 0, "", 100, 100, 2},              // no group: the default "G"
-        {0, 4000, 5000, "G", 0, 100, 2},            // more tax set before: the month's 0
+        {0, 400000, 0, "G", 19600, 19600, 3},  // above the last bracket: not taxed further
+        {0, 4000, 0, "", 100, 100, 2},         // no group: the default "G"
+        {0, 4000, 5000, "G", 0, 100, 2},       // more tax set before: the month's 0
     };
     for (const Case& c : cases) {
         T_Month_Tax_Row row;
@@ -268,8 +263,9 @@ TEST_P(Bonus_Payouts, MonthlyPaymentWritesItsRowsAndLogsAndRefusesAPaidMonth) {
     payment.Driven = true;
     ASSERT_EQ(Save_Bonus_Payment(sid_, payment), 0);
     EXPECT_EQ(payment.Lines.size(), 2u);  // the zero line removed
-    EXPECT_EQ(count("DS_PAY_FOR_DISTR_TBL", "DS_PAY_FOR_DISTR='PAY1' AND DETAILED='L' AND "
-                                            "SENT='S' AND REC_OWNER='O' AND DS_SHIPMENT='SH1'"),
+    EXPECT_EQ(count("DS_PAY_FOR_DISTR_TBL",
+                    "DS_PAY_FOR_DISTR='PAY1' AND DETAILED='L' AND "
+                    "SENT='S' AND REC_OWNER='O' AND DS_SHIPMENT='SH1'"),
               2);
     EXPECT_TRUE(Check_Saved_Bonus_Payment(sid_, payment));
     const std::vector<std::string> log = log_lines("Pay_late2Distr.log");
@@ -367,9 +363,10 @@ TEST_P(Bonus_Payouts, PaymentsFromADocumentNeedThePayoutRight) {
     EXPECT_EQ(paid_rows[0].Distr_Id, "D1");
     EXPECT_EQ(paid_rows[0].Amount, 300);
     EXPECT_EQ(paid_rows[1].Amount, 50);
-    EXPECT_EQ(count("DS_PAY_FOR_DISTR_TBL", "ID_CARD='Shipment  SH7' AND SENT='S' AND "
-                                            "LNAME='Payment from Shipment  SH7' AND "
-                                            "DS_SHIPMENT='SH7'"),
+    EXPECT_EQ(count("DS_PAY_FOR_DISTR_TBL",
+                    "ID_CARD='Shipment  SH7' AND SENT='S' AND "
+                    "LNAME='Payment from Shipment  SH7' AND "
+                    "DS_SHIPMENT='SH7'"),
               2);
 }
 
@@ -384,8 +381,7 @@ TEST_P(Bonus_Payouts, ACashInvoiceBonusAsGoodsWritesOnePaymentDocument) {
     const T_Bonus_Payment_Doc doc = Make_Bonus_Payment_Doc(sid_, "D1", "2026-04-05");
     EXPECT_EQ(doc.Amount, 100);
     ASSERT_FALSE(doc.Id.empty());
-    EXPECT_EQ(count("DS_PAY_FOR_DISTR_TBL",
-                    "DISTR_ID='D1' AND DS_PAY_FOR_DISTR='" + doc.Id + "'"),
+    EXPECT_EQ(count("DS_PAY_FOR_DISTR_TBL", "DISTR_ID='D1' AND DS_PAY_FOR_DISTR='" + doc.Id + "'"),
               2);
     EXPECT_EQ(count("DS_PAY_FOR_DISTR_TBL"), 2);
 }
@@ -414,9 +410,9 @@ TEST_P(Bonus_Payouts, BracketTaxRunWritesTheBracketsAndTheMonthTaxes) {
     month("D3", "002", "0", "7");     // nothing this month
     ASSERT_EQ(Calc_Period_Group_Taxes(sid_, "002", "2026-02-01"), 0);
     auto tax_of = [&](const char* distr, const char* period) {
-        auto r = outside_.open_query("SELECT TAX_AMOUNT FROM " + phys("DS_MONTH_CALC_DISTR_TBL") +
-                                     " WHERE DISTR_ID='" + distr + "' AND PERIOD_NO='" + period +
-                                     "'");
+        auto r =
+            outside_.open_query("SELECT TAX_AMOUNT FROM " + phys("DS_MONTH_CALC_DISTR_TBL") +
+                                " WHERE DISTR_ID='" + distr + "' AND PERIOD_NO='" + period + "'");
         return r->value("TAX_AMOUNT").as_number();
     };
     EXPECT_EQ(tax_of("D1", "002"), 200);
@@ -424,8 +420,9 @@ TEST_P(Bonus_Payouts, BracketTaxRunWritesTheBracketsAndTheMonthTaxes) {
     EXPECT_EQ(tax_of("D3", "002"), 0);
     EXPECT_EQ(tax_of("D1", "001"), 0);
     EXPECT_EQ(count("DS_TAX_GROUP_DISTR_TBL", "DISTR_ID='D1' AND DS_TAX_GROUP='G'"), 2);
-    EXPECT_EQ(count("DS_TAX_GROUP_DISTR_TBL", "DISTR_ID='D2' AND (DS_TAX_GROUP='' OR "
-                                              "DS_TAX_GROUP IS NULL)"),
+    EXPECT_EQ(count("DS_TAX_GROUP_DISTR_TBL",
+                    "DISTR_ID='D2' AND (DS_TAX_GROUP='' OR "
+                    "DS_TAX_GROUP IS NULL)"),
               2);
     EXPECT_EQ(count("DS_TAX_GROUP_DISTR_TBL", "DISTR_ID='D3'"), 0);
 
@@ -490,28 +487,28 @@ TEST_P(Bonus_Payouts, AListLineShowsTheBalanceAndRefusesMore) {
     net("D2", "2026-03-01", "500", "1", "1", "", "papers");
     paid("P1", "D1", "2026-03-01", "300");
     T_Payment_List_Line line;
-    ASSERT_EQ(Check_Payment_List_Line(sid_, "D1", "1", "2026-03-01", "2026-03-31", "2026-04-05",
-                                      line),
-              0);
+    ASSERT_EQ(
+        Check_Payment_List_Line(sid_, "D1", "1", "2026-03-01", "2026-03-31", "2026-04-05", line),
+        0);
     EXPECT_EQ(line.Balance, 200);
     EXPECT_EQ(Check_Payment_List_Amount(line, 200), 0);
     EXPECT_EQ(Check_Payment_List_Amount(line, 250), DS_Msg_Bonus_Paid_Before);
-    EXPECT_EQ(Check_Payment_List_Line(sid_, "D2", "1", "2026-03-01", "2026-03-31", "2026-04-05",
-                                      line),
-              DS_Msg_Bonus_Held);
+    EXPECT_EQ(
+        Check_Payment_List_Line(sid_, "D2", "1", "2026-03-01", "2026-03-31", "2026-04-05", line),
+        DS_Msg_Bonus_Held);
     EXPECT_EQ(line.Hold_Note, "papers");
-    EXPECT_EQ(Check_Payment_List_Line(sid_, "D9", "1", "2026-03-01", "2026-03-31", "2026-04-05",
-                                      line),
-              DS_Msg_No_Month_Bonus);
+    EXPECT_EQ(
+        Check_Payment_List_Line(sid_, "D9", "1", "2026-03-01", "2026-03-31", "2026-04-05", line),
+        DS_Msg_No_Month_Bonus);
     // After its expiry and outside the late windows (from day 1 of April to June).
-    EXPECT_EQ(Check_Payment_List_Line(sid_, "D1", "1", "2026-03-01", "2026-03-31", "2026-07-05",
-                                      line),
-              DS_Msg_Pay_Date_Not_Allowed);
+    EXPECT_EQ(
+        Check_Payment_List_Line(sid_, "D1", "1", "2026-03-01", "2026-03-31", "2026-07-05", line),
+        DS_Msg_Pay_Date_Not_Allowed);
 }
 
 TEST_P(Bonus_Payouts, AnOrderListsTheMonthAndTheEarlierPayableMonths) {
-    net("D1", "2026-02-01", "150");                        // expired, in its late window
-    net("D1", "2026-03-01", "250");                        // paid through the payment forms
+    net("D1", "2026-02-01", "150");  // expired, in its late window
+    net("D1", "2026-03-01", "250");  // paid through the payment forms
     net("D1", "2026-04-01", "400", "0", "1", "2026-04-30");
     paid("P1", "D1", "2026-03-01", "250");
     const std::vector<T_Payment_Order_Line> lines =
