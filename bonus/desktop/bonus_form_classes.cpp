@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "bonus/desktop/calc_forms.h"
 #include "bonus/desktop/pay_by_month_form.h"
 #include "shell/desktop/form_classes.h"
 
@@ -11,6 +12,10 @@ namespace qzv {
 void Register_Bonus_Forms() {
     static const std::vector<T_Form_Class> classes = {
         Form_Class<TT_DS_PAY_FOR_DISTR_BY_MONTH>("TT_DS_PAY_FOR_DISTR_BY_MONTH"),
+        Form_Class<TP_DS_MONTH_CALC>("TP_DS_MONTH_CALC"),
+        Form_Class<TP_DS_CALC_TAX>("TP_DS_CALC_TAX"),
+        Form_Class<TP_DS_CALC_DAY>("TP_DS_CALC_DAY"),
+        Form_Class<TP_DS_CALC_PERIOD>("TP_DS_CALC_PERIOD"),
     };
     Register_Form_Classes(classes);
     Install_Bonus_Payment_Form();

@@ -39,25 +39,57 @@ const std::vector<T_Master_Combo_Item>& Bonus_Type_Items() {
 
 const std::vector<T_Master_Field>& Pay_By_Month_Fields() {
     static const std::vector<T_Master_Field> fields = {
-        {.Id = "DS_PAY_FOR_DISTR", .Field = "DS_PAY_FOR_DISTR", .Kind = MC::Edit,
-         .ACaption = "رقم المستند", .LCaption = "Voucher No.", .Dict_Id = "DS_PAY_FOR_DISTR",
+        {.Id = "DS_PAY_FOR_DISTR",
+         .Field = "DS_PAY_FOR_DISTR",
+         .Kind = MC::Edit,
+         .ACaption = "رقم المستند",
+         .LCaption = "Voucher No.",
+         .Dict_Id = "DS_PAY_FOR_DISTR",
          .Key_Order = 2},
-        {.Id = "DOC_DATE", .Field = "DOC_DATE", .Kind = MC::Date, .ACaption = "التاريخ",
-         .LCaption = "Date", .Display = true},
-        {.Id = "LOC_ID", .Field = "SL_LOC_ID", .Kind = MC::Edit, .ACaption = "مركز الخدمة",
-         .LCaption = "Service Center", .Dict_Id = "SA_SA_LOC", .Display = true},
-        {.Id = "BONUS_TYPE", .Field = "BONUS_TYPE", .Kind = MC::Combo,
-         .ACaption = "نوع المكافأة", .LCaption = "Bonus Type", .Items = Bonus_Type_Items()},
-        {.Id = "PAY_TYPE", .Field = "PAY_TYPE", .Kind = MC::Combo, .ACaption = "طريقة الدفع",
+        {.Id = "DOC_DATE",
+         .Field = "DOC_DATE",
+         .Kind = MC::Date,
+         .ACaption = "التاريخ",
+         .LCaption = "Date",
+         .Display = true},
+        {.Id = "LOC_ID",
+         .Field = "SL_LOC_ID",
+         .Kind = MC::Edit,
+         .ACaption = "مركز الخدمة",
+         .LCaption = "Service Center",
+         .Dict_Id = "SA_SA_LOC",
+         .Display = true},
+        {.Id = "BONUS_TYPE",
+         .Field = "BONUS_TYPE",
+         .Kind = MC::Combo,
+         .ACaption = "نوع المكافأة",
+         .LCaption = "Bonus Type",
+         .Items = Bonus_Type_Items()},
+        {.Id = "PAY_TYPE",
+         .Field = "PAY_TYPE",
+         .Kind = MC::Combo,
+         .ACaption = "طريقة الدفع",
          .LCaption = "Payment Type",
-         .Items = {{"CASH", "نقدي", "Cash"}, {"BANK", "تحويل بنكي", "Bank Transfer"},
+         .Items = {{"CASH", "نقدي", "Cash"},
+                   {"BANK", "تحويل بنكي", "Bank Transfer"},
                    {"OTHER", "أخرى", "Other"}}},
-        {.Id = "DISTR_ID", .Field = "DISTR_ID", .Kind = MC::Edit, .ACaption = "رقم العضو",
-         .LCaption = "Distr id.", .Dict_Id = "DS_DISTR"},
-        {.Id = "ID_CARD", .Field = "ID_CARD", .Kind = MC::Edit, .ACaption = "رقم البطاقة",
+        {.Id = "DISTR_ID",
+         .Field = "DISTR_ID",
+         .Kind = MC::Edit,
+         .ACaption = "رقم العضو",
+         .LCaption = "Distr id.",
+         .Dict_Id = "DS_DISTR"},
+        {.Id = "ID_CARD",
+         .Field = "ID_CARD",
+         .Kind = MC::Edit,
+         .ACaption = "رقم البطاقة",
          .LCaption = "id Card."},
-        {.Id = "DS_SHIPMENT", .Field = "DS_SHIPMENT", .Kind = MC::Edit, .ACaption = "البوليصة",
-         .LCaption = "Shipment", .Display = true},
+        {.Id = "DS_SHIPMENT",
+         .Field = "DS_SHIPMENT",
+         .Kind = MC::Edit,
+         .ACaption = "البوليصة",
+         .LCaption = "Shipment",
+         .Display = true},
     };
     return fields;
 }
@@ -122,8 +154,9 @@ void TT_DS_PAY_FOR_DISTR_BY_MONTH::Add_Header() {
     }
     if (auto* date = dynamic_cast<O_Date_EDIT*>(Ctrl("DOC_DATE"))) date->set_Init_Today(true);
     Ctrl("LOC_ID")->set_OnInitData([](O_Control* c) { c->set_AsText(DS_Def_Srv_Center()); });
-    Ctrl("BONUS_TYPE")->set_OnInitData(
-        [this](O_Control* c) { c->set_AsText(f_current_bonus_type); });
+    Ctrl("BONUS_TYPE")->set_OnInitData([this](O_Control* c) {
+        c->set_AsText(f_current_bonus_type);
+    });
     for (const char* id : {"DOC_DATE", "LOC_ID", "BONUS_TYPE"}) Ctrl(id)->Init_Data();
     // The payment type only where distributors are their own contractors.
     const bool self_contractor = DS_Self_Contractor() == Logic_True;
@@ -190,9 +223,9 @@ void TT_DS_PAY_FOR_DISTR_BY_MONTH::fill_bonus_grid_from_data_table(
         DISTR_GRID->Set_astext("PREV_PAID", r, Num_To_Str(row.Prev_Paid));
         DISTR_GRID->Set_astext("PAID_DATE", r, row.Paid_Date);
         DISTR_GRID->Set_astext("PAID_SERVICE_CENTER", r, row.Paid_Service_Center);
-        DISTR_GRID->Set_astext("PAID_SERVICE_CENTER_NAME", r,
-                               arabic ? row.Paid_Service_Center_AName
-                                      : row.Paid_Service_Center_LName);
+        DISTR_GRID->Set_astext(
+            "PAID_SERVICE_CENTER_NAME", r,
+            arabic ? row.Paid_Service_Center_AName : row.Paid_Service_Center_LName);
         DISTR_GRID->Set_astext("REMARKS", r, arabic ? row.ARemarks : row.LRemarks);
         DISTR_GRID->Set_astext("PAID_NOTES", r, arabic ? row.Paid_ANotes : row.Paid_LNotes);
         DISTR_GRID->Set_Active_Row(r, row.Active ? Logic_True : Logic_False);
@@ -205,12 +238,13 @@ void TT_DS_PAY_FOR_DISTR_BY_MONTH::fill_bonus_grid_from_data_table(
 void TT_DS_PAY_FOR_DISTR_BY_MONTH::DS_OTPValidate(O_Column*, int row, T_Logic& ok) {
     ok = Logic_True;
     if (Get_SA_Params().Logic("DS_USE_OTP") != Logic_True) return;
-    if (DISTR_GRID->Get_Active_Row(row) != Logic_True || Grid_Num(*DISTR_GRID, "PAID_AMOUNT", row) == 0)
+    if (DISTR_GRID->Get_Active_Row(row) != Logic_True ||
+        Grid_Num(*DISTR_GRID, "PAID_AMOUNT", row) == 0)
         return;
-    const int result = Check_Distr_Payout_Code(
-        session_id(), Trim_Text(Ctrl("DISTR_ID")->AsText()),
-        Trim_Text(DISTR_GRID->Get_astext("DS_OTP", row)),
-        Trim_Text(DISTR_GRID->Get_astext("PERIOD_DATE", row)));
+    const int result =
+        Check_Distr_Payout_Code(session_id(), Trim_Text(Ctrl("DISTR_ID")->AsText()),
+                                Trim_Text(DISTR_GRID->Get_astext("DS_OTP", row)),
+                                Trim_Text(DISTR_GRID->Get_astext("PERIOD_DATE", row)));
     if (result != 0) {
         Show_Error_Msg(Language(), result);
         ok = Logic_False;
@@ -298,8 +332,8 @@ void TT_DS_PAY_FOR_DISTR_BY_MONTH::After_Commit(plat::Component*) {
 void TT_DS_PAY_FOR_DISTR_BY_MONTH::Before_Delete(T_Logic& ok) {
     const std::string date = Ctrl("DOC_DATE")->AsDate();
     const std::string today = Today_Date_Text();
-    ok = date >= Month_Start_Date(today) && date <= Month_End_Date(today) ? Logic_True
-                                                                          : Logic_False;
+    ok =
+        date >= Month_Start_Date(today) && date <= Month_End_Date(today) ? Logic_True : Logic_False;
     if (ok == Logic_False) Show_Error_Msg(Language(), Pay_Invalid_Date);
 }
 
@@ -324,7 +358,8 @@ T_Bonus_Payment_Result Pay_Bonus_With_Form(std::string_view session_id,
     form->Clear_Form();
     form->f_from_what = request.Mode;
     form->Ctrl("DOC_DATE")->set_AsDate(request.Pay_Date);
-    if (!Is_Empty_Text(request.Bonus_Type)) form->Ctrl("BONUS_TYPE")->set_AsText(request.Bonus_Type);
+    if (!Is_Empty_Text(request.Bonus_Type))
+        form->Ctrl("BONUS_TYPE")->set_AsText(request.Bonus_Type);
     form->Ctrl("DISTR_ID")->set_AsText(request.Distr_Id);
     form->Ctrl("DS_SHIPMENT")->set_AsText(request.Shipment);
     form->Ctrl("ID_CARD")->set_AsText(request.Id_Card);

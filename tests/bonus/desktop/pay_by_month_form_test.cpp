@@ -68,8 +68,8 @@ protected:
         DS_Master_Dicts_End();
         DS_Db_Test::TearDown();
     }
-    void net(const char* period, const char* amount, const char* status = "0",
-             const char* exp = "", const char* note = "") {
+    void net(const char* period, const char* amount, const char* status = "0", const char* exp = "",
+             const char* note = "") {
         insert_row("DS_MONTH_DISTR_NET_BONUS_TBL", {{"DISTR_ID", "100001"},
                                                     {"BONUS_TYPE", "1"},
                                                     {"PERIOD_DATE", period},
@@ -164,8 +164,9 @@ TEST_P(Pay_By_Month_Form_Test, AMonthAnotherConnectionPaidMeanwhileIsRefused) {
     EXPECT_NE(form.do_Save_Form_Data(), 0);
     EXPECT_EQ(count("DS_PAY_FOR_DISTR_TBL"), 1);
     bool told = false;
-    for (const std::string& text : messages_.texts) told |= text.find("Bonus is paid") != std::string::npos ||
-                                                  text.find("20046") != std::string::npos;
+    for (const std::string& text : messages_.texts)
+        told |= text.find("Bonus is paid") != std::string::npos ||
+                text.find("20046") != std::string::npos;
     EXPECT_TRUE(told) << (messages_.texts.empty() ? "" : messages_.texts.back());
 }
 
@@ -192,8 +193,9 @@ TEST_P(Pay_By_Month_Form_Test, ASmallBonusIsRefusedFromTheFormAndPaidFromAShipme
                        {"100001"});
     ASSERT_EQ(paid.size(), 1u);
     EXPECT_EQ(paid[0].Amount, 80);
-    EXPECT_EQ(count("DS_PAY_FOR_DISTR_TBL", "SENT='S' AND REC_OWNER='O' AND DS_SHIPMENT='SH7' AND "
-                                            "LNAME='Payment from Shipment  SH7'"),
+    EXPECT_EQ(count("DS_PAY_FOR_DISTR_TBL",
+                    "SENT='S' AND REC_OWNER='O' AND DS_SHIPMENT='SH7' AND "
+                    "LNAME='Payment from Shipment  SH7'"),
               1);
 }
 
