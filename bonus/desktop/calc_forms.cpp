@@ -25,9 +25,7 @@ namespace qzv {
 namespace {
 
 void Calc_Form_Messages(O_PForm& form, O_PFrmProp& prop) {
-    prop.After_Commit = [&form](plat::Component*) {
-        Show_Message_No_Box(form.Language(), -2002);
-    };
+    prop.After_Commit = [&form](plat::Component*) { Show_Message_No_Box(form.Language(), -2002); };
     prop.After_Rollback = [&form](plat::Component*) {
         Show_Message_No_Box(form.Language(), -2003);
     };
@@ -90,9 +88,9 @@ void TP_DS_CALC_TAX::Design() {
     MONTH_DATE = Place_Captioned(plat::Make<O_Month_EDIT>(this), this, "MONTH_DATE", 10, 10, 240,
                                  130, "الشهر", "Month", CONTROL_IS_EDITED);
     MONTH_DATE->set_Init_Today(true);
-    MONTH_FIRST_DATE = Place_Captioned(plat::Make<O_Date_EDIT>(this), this, "MONTH_FIRST_DATE", 10,
-                                       40, 240, 130, "التاريخ", "Date",
-                                       CONTROL_IS_ALWAYS_DISPLAYED);
+    MONTH_FIRST_DATE =
+        Place_Captioned(plat::Make<O_Date_EDIT>(this), this, "MONTH_FIRST_DATE", 10, 40, 240, 130,
+                        "التاريخ", "Date", CONTROL_IS_ALWAYS_DISPLAYED);
     PERIOD_NO = Place_Captioned(plat::Make<O_EDIT>(this), this, "PERIOD_NO", 10, 70, 200, 130,
                                 "رقم الفترة", "Period No", CONTROL_IS_ALWAYS_DISPLAYED);
     START_OP_TIME_CTRL =
