@@ -1,6 +1,7 @@
 // The direct-selling application object.
 #include "directsales/desktop/direct_sales_app.h"
 
+#include "bonus/desktop/bonus_form_classes.h"
 #include "core/basic_sessions.h"
 #include "core/dates.h"
 #include "core/main_settings.h"
@@ -38,6 +39,7 @@ C_Direct_Sales::C_Direct_Sales() : O_Main((Prepare_Settings(), "SA")) {
     params.set_Images_to_Files(Logic_True);
     Register_DS_Forms();
     Register_DS_Ship_Forms();
+    Register_Bonus_Forms();
     params.set_Check_outlook(Logic_False);
     params.set_Fast_Form_start(Logic_True);
     params.set_use_Bareed(Logic_False);

@@ -130,6 +130,13 @@ constexpr T_Module_Message DS_Messages[] = {
     {203, "البوليصة بها فواتير أو مرتجعات .. تنقل منها بإضافة وحذف مستندات البوليصة أولا",
      "Shipment has invoices or returns .. move them out by adding and removing shipment "
      "documents first"},
+    // Bonus payouts.
+    {46, "تم سداد المكافأة", "Bonus is paid"},
+    {47, "لايوجد مكافأة هذا الشهر", "No Bonus for this month"},
+    {48, "المكافأة موقوفة", "Bonus is held"},
+    {49, "تاريخ الصرف غير مسموح به", "Pay date is not allowed"},
+    {50, "تم صرف العمولة", "Bonus is paid before"},
+    {59, "موزع عادي", "Normal Distr"},
 };
 
 // The ledger's messages on analysis ids (their own numbers), shown when an analysis id is

@@ -1,0 +1,26 @@
+// The bonus payout forms.
+#include "bonus/desktop/bonus_form_classes.h"
+
+#include <vector>
+
+#include "bonus/desktop/calc_forms.h"
+#include "bonus/desktop/net_bonus_forms.h"
+#include "bonus/desktop/pay_by_month_form.h"
+#include "shell/desktop/form_classes.h"
+
+namespace qzv {
+
+void Register_Bonus_Forms() {
+    static const std::vector<T_Form_Class> classes = {
+        Form_Class<TT_DS_PAY_FOR_DISTR_BY_MONTH>("TT_DS_PAY_FOR_DISTR_BY_MONTH"),
+        Form_Class<TP_DS_MONTH_CALC>("TP_DS_MONTH_CALC"),
+        Form_Class<TP_DS_CALC_TAX>("TP_DS_CALC_TAX"),
+        Form_Class<TP_DS_CALC_DAY>("TP_DS_CALC_DAY"),
+        Form_Class<TP_DS_CALC_PERIOD>("TP_DS_CALC_PERIOD"),
+        Form_Class<TP_DS_DISTR_MONTH_BONUS>("TP_DS_DISTR_MONTH_BONUS"),
+    };
+    Register_Form_Classes(classes);
+    Install_Bonus_Payment_Form();
+}
+
+}  // namespace qzv

@@ -1,0 +1,77 @@
+// Offscreen tests of the holding form on SQLite and MariaDB: three listed distributors held in
+// their rows of the month and type only, one without a row refused (20047).
+#include "bonus/desktop/net_bonus_forms.h"
+
+#include <gtest/gtest.h>
+
+#include "core/main_settings.h"
+#include "data/message_boxes.h"
+#include "tests/directsales/kernel/ds_fixture.h"
+#include "tests/shell/password_test_support.h"
+#include "ui/controls/check_box.h"
+#include "ui/controls/combo_boxes.h"
+#include "ui/controls/date_controls.h"
+#include "ui/grids/db_grid.h"
+#include "ui/grids/grid_column.h"
+
+namespace qzv::test {
+namespace {
+
+class Net_Bonus_Forms_Test : public DS_Fixture_Test {
+protected:
+    void SetUp() override {
+        DS_Fixture_Test::SetUp();
+        if (HasFatalFailure()) return;
+        Main_Data().env_type = etdesktop;
+        Set_Message_Presenter(&messages_);
+        for (const char* distr : {"D01", "D02", "D03", "D04"})
+            for (const char* type : {"1", "2"})
+                insert_row("DS_MONTH_DISTR_NET_BONUS_TBL", {{"DISTR_ID", distr},
+                                                            {"BONUS_TYPE", type},
+                                                            {"PERIOD_DATE", "2026-03-01"},
+                                                            {"TRANS_STATUS", "0"},
+                                                            {"TRANS_AMOUNT", "10"}});
+        insert_row("DS_MONTH_DISTR_NET_BONUS_TBL", {{"DISTR_ID", "D01"},
+                                                    {"BONUS_TYPE", "1"},
+                                                    {"PERIOD_DATE", "2026-02-01"},
+                                                    {"TRANS_STATUS", "0"}});
+    }
+    void TearDown() override {
+        Set_Message_Presenter(nullptr);
+        DS_Fixture_Test::TearDown();
+    }
+    Recorded_Messages messages_;
+};
+
+TEST_P(Net_Bonus_Forms_Test, ThreeListedDistributorsAreHeldInTheirMonthAndTypeOnly) {
+    plat::Owned<TP_DS_DISTR_MONTH_BONUS> form{plat::Make<TP_DS_DISTR_MONTH_BONUS>(nullptr)};
+    form->set_session_id(sid_);
+    form->set_Language(LATIN);
+    form->Activate_Form();
+    form->Month_Date->set_AsDate("2026-03-01");
+    form->Set_Month_Dates(nullptr);
+    EXPECT_EQ(form->TO_DATE->AsDate(), "2026-03-31");
+    form->BONUS_TYPE->set_AsText("1");
+    O_Grid& grid = *form->DISTR_GRID;
+    auto type = [&](int row, const char* distr) {
+        while (grid.Row_Count() < row) grid.Add_Empty_Row();
+        grid.Set_astext("DISTR_ID", row, distr);
+        return grid.get_column_by_id("DISTR_ID")->force_Validate_Cell(row);
+    };
+    EXPECT_EQ(type(1, "D01"), Logic_True);
+    EXPECT_EQ(type(2, "D02"), Logic_True);
+    EXPECT_EQ(type(3, "D03"), Logic_True);
+    EXPECT_EQ(type(4, "D09"), Logic_False);  // no row of the month
+    grid.Set_astext("DISTR_ID", 4, "");
+    form->TRANS_STATUS->set_Checked(true);
+    form->Do_Process(nullptr);
+    EXPECT_EQ(count("DS_MONTH_DISTR_NET_BONUS_TBL", "TRANS_STATUS='1'"), 3);
+    EXPECT_EQ(count("DS_MONTH_DISTR_NET_BONUS_TBL",
+                    "TRANS_STATUS='1' AND BONUS_TYPE='1' AND PERIOD_DATE='2026-03-01'"),
+              3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, Net_Bonus_Forms_Test, ::testing::Values("sqlite", "mariadb"));
+
+}  // namespace
+}  // namespace qzv::test
