@@ -11,11 +11,11 @@
 
 #include "core/enumerations.h"
 
+namespace qzv {
+
 namespace plat {
 class Component;
 }
-
-namespace qzv {
 
 class O_Data_Table;
 

@@ -19,7 +19,7 @@
 #include "stock/st_params.h"
 #include "ui/forms/data_entry_form.h"
 
-namespace plat {
+namespace qzv::plat {
 class Tab_Sheet;
 }
 

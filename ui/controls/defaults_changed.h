@@ -3,7 +3,7 @@
 // boxes and item lists among them apply the new defaults.
 #pragma once
 
-namespace plat {
+namespace qzv::plat {
 class Control;
 }
 

@@ -13,7 +13,7 @@
 
 #include "ui/forms/dictionary_form.h"
 
-namespace plat {
+namespace qzv::plat {
 class Tab_Sheet;
 }
 

@@ -15,7 +15,7 @@
 #include "ui/forms/dictionary_form.h"
 #include "ui/forms/tool_bars.h"
 
-namespace plat {
+namespace qzv::plat {
 class Tab_Sheet;
 }
 

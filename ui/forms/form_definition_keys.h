@@ -7,7 +7,7 @@
 
 #include "core/text_search.h"
 
-namespace plat {
+namespace qzv::plat {
 class Component;
 }
 

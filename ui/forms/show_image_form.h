@@ -4,7 +4,7 @@
 
 #include "ui/forms/dictionary_form.h"
 
-namespace plat {
+namespace qzv::plat {
 class Picture;
 }
 
