@@ -17,7 +17,9 @@ namespace {
 constexpr int Batch_Values = 30000;
 constexpr int Batch_Rows = 500;
 
-int Batch_Limit(int columns) { return std::clamp(Batch_Values / std::max(columns, 1), 1, Batch_Rows); }
+int Batch_Limit(int columns) {
+    return std::clamp(Batch_Values / std::max(columns, 1), 1, Batch_Rows);
+}
 
 bool Batches_On(std::string_view session_id) {
     return Session_Native_Driver_Is(session_id, "MYSQL");
@@ -151,8 +153,10 @@ int T_Row_Batch_Updater::Flush() {
     const int rows = f_rows;
     f_rows = 0;
     std::string on, set;
-    for (const std::string& key : f_keys) on += (on.empty() ? "" : " And ") + ("a." + key + " = b." + key);
-    for (const std::string& name : f_sets) set += (set.empty() ? "" : ",") + ("a." + name + " = b." + name);
+    for (const std::string& key : f_keys)
+        on += (on.empty() ? "" : " And ") + ("a." + key + " = b." + key);
+    for (const std::string& name : f_sets)
+        set += (set.empty() ? "" : ",") + ("a." + name + " = b." + name);
     sql.sql.add(") b On " + on);
     sql.sql.add(" Set " + set);
     long long changed = -1;
