@@ -57,9 +57,8 @@ namespace {
 std::atomic<long long> heap_live{0}, heap_peak{0};
 
 void Count_Alloc(void* p) {
-    const long long now =
-        heap_live.fetch_add(static_cast<long long>(malloc_usable_size(p))) +
-        static_cast<long long>(malloc_usable_size(p));
+    const long long now = heap_live.fetch_add(static_cast<long long>(malloc_usable_size(p))) +
+                          static_cast<long long>(malloc_usable_size(p));
     long long peak = heap_peak.load();
     while (now > peak && !heap_peak.compare_exchange_weak(peak, now)) {
     }
@@ -472,11 +471,10 @@ std::string Insert_Text(const std::string& table, const Raw_Columns& c) {
 class Raw_Run {
 public:
     explicit Raw_Run(World& world) : db_(world.file) {
-        for (const char* t : {"DS_DISTR_TBL", "DS_DISTR_PERIOD_TBL", "AR_INV_TBL",
-                              "DS_DISTR_EXTRA_TBL", "DS_MONTH_CALC_DISTR_TBL",
-                              "DS_DISTR_BONUS_DEDUCT_TBL", "DS_MONTH_DISTR_BONUS_TBL",
-                              "DS_MONTH_CALC_ACTIVATION_DEDUCTION_TBL",
-                              "DS_MONTH_DISTR_NET_BONUS_TBL"})
+        for (const char* t :
+             {"DS_DISTR_TBL", "DS_DISTR_PERIOD_TBL", "AR_INV_TBL", "DS_DISTR_EXTRA_TBL",
+              "DS_MONTH_CALC_DISTR_TBL", "DS_DISTR_BONUS_DEDUCT_TBL", "DS_MONTH_DISTR_BONUS_TBL",
+              "DS_MONTH_CALC_ACTIVATION_DEDUCTION_TBL", "DS_MONTH_DISTR_NET_BONUS_TBL"})
             t_[t] = System_Table_Phys_Name(world.sid, t);
         T_Bonus_Node node;
         const T_Distr_Texts texts{"D", "T", "T", "A;"};
@@ -486,8 +484,8 @@ public:
         Add_Audit_Flds(world.sid, "SA", month);
         month_ = Columns_Of(month);
         O_Flds net;
-        for (const char* name : {"S_SERIAL", "DISTR_ID", "PERIOD_DATE", "BONUS_TYPE",
-                                 "TRANS_STATUS", "ANAME"})
+        for (const char* name :
+             {"S_SERIAL", "DISTR_ID", "PERIOD_DATE", "BONUS_TYPE", "TRANS_STATUS", "ANAME"})
             net.Add_Text_Fld(name, "");
         for (const char* name : {"TRANS_AMOUNT", "BONUS_AMOUNT", "TAX_RET_AMOUNT"})
             net.Add_Num_Fld(name, 0);
@@ -642,11 +640,11 @@ private:
             Step(standing);
             for (std::size_t col = 0; col < month_.names.size(); ++col) {
                 const std::string& name = month_.names[col];
-                const double number = name == "GRP_BP"              ? group[i]
-                                      : name == "PERSONAL_BP"       ? bp_[i]
-                                      : name == "START_MAX_TYPE_LEVEL" ? k.start_type
+                const double number = name == "GRP_BP"                  ? group[i]
+                                      : name == "PERSONAL_BP"           ? bp_[i]
+                                      : name == "START_MAX_TYPE_LEVEL"  ? k.start_type
                                       : name == "START_MAX_BONUS_RATIO" ? k.start_ratio
-                                                                      : 0;
+                                                                        : 0;
                 const std::string text = name == "S_SERIAL"    ? "R" + id
                                          : name == "DISTR_ID"  ? id
                                          : name == "PERIOD_NO" ? std::string("003")
@@ -658,8 +656,7 @@ private:
                 for (int r = 0; r < 3; ++r) {
                     for (std::size_t col = 0; col < act_.names.size(); ++col) {
                         const std::string& name = act_.names[col];
-                        const std::string text = name == "S_SERIAL"
-                                                     ? "A" + std::to_string(r) + id
+                        const std::string text = name == "S_SERIAL" ? "A" + std::to_string(r) + id
                                                  : name == "PERIOD_NO" ? std::string("003")
                                                                        : id;
                         Bind(act, static_cast<int>(col) + 1, act_.text[col], text,
