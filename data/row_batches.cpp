@@ -2,6 +2,8 @@
 #include "data/row_batches.h"
 
 #include <algorithm>
+#include <cctype>
+#include <unordered_map>
 #include <utility>
 
 #include "core/basic_sessions.h"
@@ -81,18 +83,39 @@ int T_Row_Batch_Inserter::Insert(O_Flds& record) {
         const O_Fld* fld = record.Get(i);
         columns.push_back({fld->Fld_Name(), fld, fld->Data_Type(), {}});
     }
-    const std::string& kind = Session_Native_Driver(f_session_id);
+    // The row's text and values as a statement of its own (the insert plan of its columns made
+    // once), its placeholders then renamed after the batch's values.
+    T_Sql_Params row_params;
+    Text_Lines row;
+    Add_Insert_Lines(Session_Native_Driver(f_session_id), columns, row_params, row);
     if (f_rows == 0) {
         f_names = Names_Of(record);
         f_limit = Batch_Limit(record.count());
         f_sql.sql.add("Insert into &" + f_table);
-        Add_Insert_Lines(kind, columns, f_sql.params, f_sql.sql);
-    } else {
-        // The next row's values only: its names go on from the batch's.
-        Text_Lines row;
-        Add_Insert_Lines(kind, columns, f_sql.params, row);
-        f_sql.sql.add("," + row[row.count() - 1]);
+        f_sql.sql.add(row[row.count() - 3]);
+        f_sql.sql.add(row[row.count() - 2]);
     }
+    std::unordered_map<std::string_view, std::string> renamed;
+    for (const T_Sql_Param& p : row_params.items())
+        renamed.emplace(p.name, f_sql.params.Add(p.data_type, p.text));
+    const std::string& values = row[row.count() - 1];
+    std::string line = f_rows == 0 ? "" : ",";
+    for (std::size_t i = 0; i < values.size();) {
+        std::size_t end = i + 1;
+        if (values[i] == ':')
+            while (end < values.size() &&
+                   (std::isalnum(static_cast<unsigned char>(values[end])) || values[end] == '_'))
+                ++end;
+        const auto found = end > i + 1
+                               ? renamed.find(std::string_view(values).substr(i + 1, end - i - 1))
+                               : renamed.end();
+        if (found != renamed.end())
+            line += found->second;
+        else
+            line.append(values, i, end - i);
+        i = end;
+    }
+    f_sql.sql.add(line);
     return ++f_rows >= f_limit ? Flush() : 0;
 }
 
