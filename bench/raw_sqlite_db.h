@@ -33,11 +33,18 @@ public:
     Raw_Db(const Raw_Db&) = delete;
     Raw_Db& operator=(const Raw_Db&) = delete;
 
-    // Runs the statement with its ":NAME" values, reading every column of every row.
-    void run(const std::string& sql, const Raw_Binds& binds = {}) {
+    // The kept statement of the text, prepared at its first use: for a bench that binds its
+    // values by position and steps it itself (reset after each run).
+    sqlite3_stmt* statement(const std::string& sql) {
         sqlite3_stmt*& st = statements_[sql];
         if (st == nullptr && sqlite3_prepare_v2(db_, sql.c_str(), -1, &st, nullptr) != SQLITE_OK)
             std::abort();
+        return st;
+    }
+
+    // Runs the statement with its ":NAME" values, reading every column of every row.
+    void run(const std::string& sql, const Raw_Binds& binds = {}) {
+        sqlite3_stmt* st = statement(sql);
         for (const auto& [name, value] : binds) {
             const int n = sqlite3_bind_parameter_index(st, (std::string(":") + name).c_str());
             if (const auto* text = std::get_if<std::string>(&value))

@@ -64,8 +64,9 @@ O_Detailed_Attributes* Make_Plan_Detail(TMaster_Class& owner, std::string_view n
 
 constexpr T_Offer_Prop Qual_Grp_Unit_Cols[] = {{"QUAL_UNIT_ID", PROPERTY_ID}};
 constexpr T_Offer_Prop Bonus_Grp_Unit_Cols[] = {{"BONUS_UNIT_ID", PROPERTY_ID}};
-constexpr T_Offer_Prop Distr_Type_Month_Cols[] = {{"FOR_MONTHES", PROPERTY_NUM},
-                                                  {"FROM_MONTHES", PROPERTY_NUM}};
+// LEVEL_COUNT is kept with the row; no rule reads it.
+constexpr T_Offer_Prop Distr_Type_Month_Cols[] = {
+    {"FOR_MONTHES", PROPERTY_NUM}, {"FROM_MONTHES", PROPERTY_NUM}, {"LEVEL_COUNT", PROPERTY_NUM}};
 
 }  // namespace
 

@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <numeric>
 
 #include "core/text_basics.h"
 
@@ -42,40 +41,81 @@ int T_Bonus_Tree::Find(std::string_view id) const {
     return found == F_Index.end() ? -1 : found->second;
 }
 
+void T_Bonus_Tree::Reserve(int count) {
+    Nodes.reserve(count);
+    F_Ids.reserve(count);
+    F_Sponsor_Ids.reserve(count);
+    F_Index.reserve(count);
+}
+
 void T_Bonus_Tree::Order_Deepest_First() {
-    std::vector<std::int32_t> order(Nodes.size());
-    std::iota(order.begin(), order.end(), 0);
-    // Levels are few: a bucket per level, each sorted by id.
-    std::stable_sort(order.begin(), order.end(), [this](std::int32_t a, std::int32_t b) {
-        if (Nodes[a].Distr_Level != Nodes[b].Distr_Level)
-            return Nodes[a].Distr_Level > Nodes[b].Distr_Level;
-        return F_Ids[a] < F_Ids[b];
-    });
-    std::vector<T_Bonus_Node> nodes;
-    std::vector<std::string_view> ids, sponsors;
-    nodes.reserve(Nodes.size());
-    ids.reserve(Nodes.size());
-    sponsors.reserve(Nodes.size());
-    for (const std::int32_t i : order) {
-        nodes.push_back(Nodes[i]);
-        ids.push_back(F_Ids[i]);
-        sponsors.push_back(F_Sponsor_Ids[i]);
+    const int n = Count();
+    if (n == 0) return;
+    // A bucket per level (deepest first), then each bucket by id.
+    std::int32_t lowest = Nodes[0].Distr_Level, highest = lowest;
+    for (const T_Bonus_Node& node : Nodes) {
+        lowest = std::min(lowest, node.Distr_Level);
+        highest = std::max(highest, node.Distr_Level);
     }
-    Nodes.swap(nodes);
-    F_Ids.swap(ids);
-    F_Sponsor_Ids.swap(sponsors);
-    F_Index.clear();
-    for (int i = Count() - 1; i >= 0; --i) F_Index[F_Ids[i]] = i;
+    std::vector<std::int32_t> start(static_cast<std::size_t>(highest) - lowest + 2, 0);
+    for (const T_Bonus_Node& node : Nodes) ++start[highest - node.Distr_Level + 1];
+    for (std::size_t b = 1; b < start.size(); ++b) start[b] += start[b - 1];
+    // order[k]: the record that goes to place k.
+    std::vector<std::int32_t> order(n);
+    {
+        std::vector<std::int32_t> next(start.begin(), start.end() - 1);
+        for (int i = 0; i < n; ++i) order[next[highest - Nodes[i].Distr_Level]++] = i;
+    }
+    for (std::size_t b = 0; b + 1 < start.size(); ++b)
+        std::sort(order.begin() + start[b], order.begin() + start[b + 1],
+                  [this](std::int32_t a, std::int32_t c) {
+                      return F_Ids[a] != F_Ids[c] ? F_Ids[a] < F_Ids[c] : a < c;
+                  });
+    // The records moved in place, cycle by cycle: no second array of records.
+    std::vector<bool> placed(n, false);
+    for (int k = 0; k < n; ++k) {
+        if (placed[k] || order[k] == k) continue;
+        T_Bonus_Node node = Nodes[k];
+        const std::string_view id = F_Ids[k], sponsor = F_Sponsor_Ids[k];
+        int at = k;
+        while (order[at] != k) {
+            const int from = order[at];
+            Nodes[at] = Nodes[from];
+            F_Ids[at] = F_Ids[from];
+            F_Sponsor_Ids[at] = F_Sponsor_Ids[from];
+            placed[at] = true;
+            at = from;
+        }
+        Nodes[at] = node;
+        F_Ids[at] = id;
+        F_Sponsor_Ids[at] = sponsor;
+        placed[at] = true;
+    }
+    // The index keeps, for an id met twice, its first record in the new order.
+    for (int i = n - 1; i >= 0; --i) F_Index.find(F_Ids[i])->second = i;
 }
 
 void T_Bonus_Tree::Link_Sponsors(bool empty_ids_link) {
     const int present = Count();
+    std::vector<std::int32_t> sponsors(present, -1);
+    // The stand-ins are counted first, so that adding them never moves the records again.
+    std::unordered_map<std::string_view, std::int32_t> missing;
     for (int i = 0; i < present; ++i) {
         const std::string_view sponsor_id = F_Sponsor_Ids[i];
         if (!empty_ids_link && Is_Empty_Value(sponsor_id)) continue;
-        int sponsor = Find(sponsor_id);
-        if (sponsor < 0) sponsor = Add(sponsor_id, {});
-        Nodes[i].Sponsor = sponsor;
+        sponsors[i] = Find(sponsor_id);
+        if (sponsors[i] < 0) missing.emplace(sponsor_id, -1);
+    }
+    Reserve(present + static_cast<int>(missing.size()));
+    for (int i = 0; i < present; ++i) {
+        if (sponsors[i] == -1) {
+            const std::string_view sponsor_id = F_Sponsor_Ids[i];
+            const auto found = missing.find(sponsor_id);
+            if (found == missing.end()) continue;
+            if (found->second < 0) found->second = Add(sponsor_id, {});
+            sponsors[i] = found->second;
+        }
+        Nodes[i].Sponsor = sponsors[i];
     }
     Build_Sons();
 }

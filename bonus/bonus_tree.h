@@ -89,6 +89,8 @@ public:
     // A record of the id with the sponsor id it names (trimmed); its index. An id met before
     // keeps its first record for lookups.
     int Add(std::string_view id, std::string_view sponsor_id);
+    // Room for this many records, so that adding them never moves the records.
+    void Reserve(int count);
     std::string_view Id(int index) const { return F_Ids[index]; }
     std::string_view Sponsor_Id(int index) const { return F_Sponsor_Ids[index]; }
     // The record of the id; -1 when none.

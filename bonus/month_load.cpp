@@ -4,6 +4,7 @@
 #include "bonus/bonus_amounts.h"
 #include "bonus/bonus_plan_caches.h"
 #include "bonus/bonus_plan_view.h"
+#include "core/field_records.h"
 #include "core/numbers.h"
 #include "core/sql_pieces.h"
 #include "core/text_basics.h"
@@ -29,6 +30,23 @@ void Earlier_Periods(const o_periods_basic& periods, const T_Bonus_Period& perio
         first = Int_To_Padded_Text(first_no, 3);
         last = Int_To_Padded_Text(last_no, 3);
     }
+}
+
+// The distributors a calculation loads: those not held, of the root's downline when a root code
+// is given.
+void Add_Loaded_Distrs_Condition(std::string_view root_icode, Text_Lines& lines) {
+    lines.add(" Where (A.HELD =" + Sql_Text_Literal("0") + " Or A.HELD =" + Sql_Text_Literal("") +
+              " Or A.HELD Is Null)");
+    if (!root_icode.empty()) lines.add(" And " + ICode_Downline_Condition("A.ICODE", root_icode));
+}
+
+// How many distributors the load gives (0 when the count cannot be read).
+int Loaded_Distrs_Count(std::string_view session_id, std::string_view root_icode) {
+    Text_Lines lines{"Select Count(*) As DISTR_COUNT From &DS_DISTR_TBL A"};
+    Add_Loaded_Distrs_Condition(root_icode, lines);
+    O_Flds row;
+    if (Get_Sql_Rec(session_id, lines, nullptr, row) != 0) return 0;
+    return row.get_int("DISTR_COUNT");
 }
 
 Text_Lines Month_Load_Sql(const T_Bonus_Period& period, const std::string& first,
@@ -72,9 +90,7 @@ Text_Lines Month_Load_Sql(const T_Bonus_Period& period, const std::string& first
     lines.add(
         " left join &DS_MONTH_CALC_DISTR_TBL M on (M.DISTR_ID = A.DISTR_ID and M.PERIOD_NO =" + p +
         ")");
-    lines.add(" Where (A.HELD =" + Sql_Text_Literal("0") + " Or A.HELD =" + Sql_Text_Literal("") +
-              " Or A.HELD Is Null)");
-    if (!root_icode.empty()) lines.add(" And " + ICode_Downline_Condition("A.ICODE", root_icode));
+    Add_Loaded_Distrs_Condition(root_icode, lines);
     return lines;
 }
 
@@ -105,7 +121,10 @@ int Load_Month_Distrs(std::string_view session_id, const T_Bonus_Period& period,
     if (periods == nullptr) return -1;
     std::string first, last;
     Earlier_Periods(*periods, period, first, last);
+    // Room for every record at once, and the rows read forward, each let go once it is read.
+    tree.Reserve(tree.Count() + Loaded_Distrs_Count(session_id, root_icode));
     O_Query query;
+    query.set_unidirection(Logic_True);
     const Text_Lines lines = Month_Load_Sql(period, first, last, root_icode, kind);
     if (const int result = Open_Sql_Lines(session_id, lines, nullptr, query); result != 0)
         return result;

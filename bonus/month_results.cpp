@@ -7,8 +7,7 @@
 #include "core/numbers.h"
 #include "core/sql_pieces.h"
 #include "data/record_writes.h"
-#include "data/row_inserts.h"
-#include "data/row_updates.h"
+#include "data/row_batches.h"
 #include "data/sql_runners.h"
 #include "dictionary/code_services.h"
 #include "directsales/kernel/icode.h"
@@ -133,8 +132,8 @@ void Distr_Month_Flds(const T_Bonus_Node& n, const T_Distr_Texts& texts, int per
 }
 
 int Save_Distr_Month_Data(const T_Month_Results& results) {
-    T_Row_Updater standing(results.Session_Id, "DS_DISTR_TBL");
-    T_Row_Inserter month_rows(results.Session_Id, "SA", "DS_MONTH_CALC_DISTR_TBL", true);
+    T_Row_Batch_Updater standing(results.Session_Id, "DS_DISTR_TBL");
+    T_Row_Batch_Inserter month_rows(results.Session_Id, "SA", "DS_MONTH_CALC_DISTR_TBL", true);
     O_Flds audit;
     Add_Update_Audit_Flds(results.Session_Id, audit);
     for (int i = 0; i < results.Tree.Count(); ++i) {
@@ -155,7 +154,11 @@ int Save_Distr_Month_Data(const T_Month_Results& results) {
             return result;
         }
     }
-    return 0;
+    int result = standing.Flush();
+    if (result == 0) result = month_rows.Flush();
+    if (result != 0)
+        results.Log("Error in writing the distributors of period " + results.Period.Period_Text);
+    return result;
 }
 
 int Save_Activation_Deduction_Rows(const T_Month_Results& results) {
@@ -163,7 +166,8 @@ int Save_Activation_Deduction_Rows(const T_Month_Results& results) {
                            " Where PERIOD_NO =" + Sql_Text_Literal(results.Period.Period_Text)};
     if (const int result = Exec_Sql_Lines(results.Session_Id, lines, nullptr); result != 0)
         return result;
-    T_Row_Inserter rows(results.Session_Id, "SA", "DS_MONTH_CALC_ACTIVATION_DEDUCTION_TBL", true);
+    T_Row_Batch_Inserter rows(results.Session_Id, "SA", "DS_MONTH_CALC_ACTIVATION_DEDUCTION_TBL",
+                              true);
     for (int i = 0; i < results.Tree.Count(); ++i) {
         const T_Bonus_Node& node = results.Tree.Nodes[i];
         for (int r = 0; r < 3; ++r) {
@@ -178,7 +182,7 @@ int Save_Activation_Deduction_Rows(const T_Month_Results& results) {
             if (const int result = rows.Insert(row); result != 0) return result;
         }
     }
-    return 0;
+    return rows.Flush();
 }
 
 int Save_Net_Bonus_Rows(const T_Month_Results& results) {
@@ -186,7 +190,7 @@ int Save_Net_Bonus_Rows(const T_Month_Results& results) {
                            " Where PERIOD_DATE =" + Sql_Text_Literal(results.Period.From_Date)};
     if (const int result = Exec_Sql_Lines(results.Session_Id, lines, nullptr); result != 0)
         return result;
-    T_Row_Inserter rows(results.Session_Id, "SA", "DS_MONTH_DISTR_NET_BONUS_TBL", true);
+    T_Row_Batch_Inserter rows(results.Session_Id, "SA", "DS_MONTH_DISTR_NET_BONUS_TBL", true);
     for (int i = 0; i < results.Tree.Count(); ++i) {
         const T_Bonus_Node& node = results.Tree.Nodes[i];
         if (!node.Loaded) continue;
@@ -203,7 +207,7 @@ int Save_Net_Bonus_Rows(const T_Month_Results& results) {
         row.Add_Num_Fld("TAX_RET_AMOUNT", node.Tax_RET_Amount);
         if (const int result = rows.Insert(row); result != 0) return result;
     }
-    return 0;
+    return rows.Flush();
 }
 
 }  // namespace qzv

@@ -2,7 +2,9 @@
 // row in DS_MONTH_CALC_DISTR_TBL, the activation shares in
 // DS_MONTH_CALC_ACTIVATION_DEDUCTION_TBL and the month's net bonus rows (bonus type "1") in
 // DS_MONTH_DISTR_NET_BONUS_TBL. Records made for sponsors that were not loaded are never
-// written. Each step stops at its first failing statement and answers its code.
+// written. The rows go through the batch writers (data/row_batches.h): one statement for many
+// rows on MariaDB, one prepared statement re-run row after row elsewhere. Each step stops at its
+// first failing statement and answers its code.
 #pragma once
 
 #include <functional>
@@ -52,7 +54,9 @@ void Distr_Month_Flds(const T_Bonus_Node& node, const T_Distr_Texts& texts, int 
                       bool self_contractor, O_Flds& flds);
 
 // Standing, then month row, for each record in list order; the first failure is logged
-// ("Error in writing distr " and the id) and answered.
+// ("Error in writing distr " and the id of the row that filled the failing batch, or, for the
+// rows written at the end, "Error in writing the distributors of period " and the period) and
+// answered.
 int Save_Distr_Month_Data(const T_Month_Results& results);
 // The period's activation rows replaced: one per share above 0, ratios 15, 18, 21.
 int Save_Activation_Deduction_Rows(const T_Month_Results& results);

@@ -26,19 +26,23 @@ T_Row_Inserter::T_Row_Inserter(std::string_view session_id, std::string_view mod
 
 T_Row_Inserter::~T_Row_Inserter() = default;
 
-int T_Row_Inserter::Insert(O_Flds& record, const T_Sql_Params* params) {
-    if (f_standard && f_audit == nullptr)
-        f_audit = std::make_unique<T_Audit_Values>(f_session_id, f_module_id);
+void Set_Insert_Serial(std::string_view session_id, O_Flds& record) {
     if (O_Fld* serial = record.Fld_Is_Exist("S_SERIAL")) {
         if (serial->AsText().empty()) serial->set_AsText(New_Unique_Id());
     } else {
         // The look-up above found no S_SERIAL: the field goes first without another one.
-        auto serial_fld = O_Fld::Create_Text("S_SERIAL", Get_User_Unique_Name(f_session_id));
+        auto serial_fld = O_Fld::Create_Text("S_SERIAL", Get_User_Unique_Name(session_id));
         if (record.count() == 0)
             record.Add_Force(std::move(serial_fld));
         else
             record.Insert_Owned(0, std::move(serial_fld));
     }
+}
+
+int T_Row_Inserter::Insert(O_Flds& record, const T_Sql_Params* params) {
+    if (f_standard && f_audit == nullptr)
+        f_audit = std::make_unique<T_Audit_Values>(f_session_id, f_module_id);
+    Set_Insert_Serial(f_session_id, record);
     if (const int error = Get_Session_Error_No(f_session_id); error != 0) return error;
     if (Is_Empty_Text(f_table)) return -1173;
     if (params == nullptr && !f_columns.empty() && f_query != nullptr && f_query->Kept()) {

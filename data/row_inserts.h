@@ -24,6 +24,10 @@ namespace qzv {
 class O_Flds;
 class O_Query;
 
+// The record's S_SERIAL filled in when empty, else added as its first field (a new user-unique
+// name).
+void Set_Insert_Serial(std::string_view session_id, O_Flds& record);
+
 class T_Row_Inserter {
 public:
     // `standard` adds the audit columns to every row (Add_Audit_Flds) before the serial; a row

@@ -71,9 +71,11 @@ TEST_P(Bonus_Plan_Caches, DistributorTypesComeLowestRankFirstWithTheirMonthRows)
     insert_row("DS_DISTR_TYPE_TBL",
                {{"DISTR_TYPE_ID", "DR"}, {"DISTR_LEVEL", "2"}, {"DIR_RATIO", "5"}});
     insert_row("DS_DISTR_TYPE_TBL", {{"DISTR_TYPE_ID", "HX"}, {"DISTR_LEVEL", "1"}, {"HELD", "1"}});
-    insert_row(
-        "DS_DISTR_TYPE_DETAIL_TBL",
-        {{"DISTR_TYPE_ID", "DR"}, {"COUNTER", "1"}, {"FOR_MONTHES", "2"}, {"FROM_MONTHES", "3"}});
+    insert_row("DS_DISTR_TYPE_DETAIL_TBL", {{"DISTR_TYPE_ID", "DR"},
+                                            {"COUNTER", "1"},
+                                            {"FOR_MONTHES", "2"},
+                                            {"FROM_MONTHES", "3"},
+                                            {"LEVEL_COUNT", "4"}});
     C_DS_Distr_Types types(sid_);
     ASSERT_EQ(types.Load(), 0);
     ASSERT_EQ(types.GetCount(), 2);
@@ -84,6 +86,7 @@ TEST_P(Bonus_Plan_Caches, DistributorTypesComeLowestRankFirstWithTheirMonthRows)
     O_Abs_Detail_Class& months = types.Get_Distr_By_Id("DR")->Months_Detailed();
     ASSERT_EQ(months.Rows_Count(), 1);
     EXPECT_EQ(months.Get_Col("FROM_MONTHES")->Get_AsNum(0), 3);
+    EXPECT_EQ(months.Get_Col("LEVEL_COUNT")->Get_AsNum(0), 4);
 }
 
 TEST_P(Bonus_Plan_Caches, CatalogsDiscountTakesTheFirstBandOfTheExactRatioBothEndsIncluded) {

@@ -19,11 +19,13 @@
 #include "data/physical_table_names.h"
 #include "data/query.h"
 #include "data/record_reads.h"
+#include "data/row_batches.h"
 #include "data/row_inserts.h"
 #include "data/sessions.h"
 #include "data/sql_runners.h"
 #include "data/startup.h"
 #include "data/table_registry.h"
+#include "data/transaction_writes.h"
 #include "platform/db/db_connection.h"
 #include "tests/data/refused_insert.h"
 #include "tests/db_test_backends.h"
@@ -532,6 +534,64 @@ TEST_P(Record_Db_Test, InserterReportsARefusedRowAndTheSessionError) {
     O_Flds record;
     record.Add_Text_Fld("CODE", "D");
     EXPECT_EQ(nowhere.Insert(record), -1173);
+}
+
+// ---- Rows written in batches (one statement for many rows on MariaDB)
+
+TEST_P(Record_Db_Test, BatchWritersWriteEveryRowAcrossBatchesAndFindMissingRows) {
+    // More rows than one batch holds, with a row of other columns in between: every row is
+    // written with its own values and audit columns, then updated by its key.
+    constexpr int rows = 1203;
+    auto code_of = [](int i) { return "C" + std::to_string(i); };
+    // On MariaDB a batch (up to 500 rows) is one statement.
+    const bool batched = GetParam() == "mariadb";
+    long long statements = Statements_Run();
+    const int inserted = Write_In_Session_Transaction(sid, [&] {
+        T_Row_Batch_Inserter inserter(sid, "DS", "T_SAVE", true);
+        for (int i = 0; i < rows; ++i) {
+            O_Flds record;
+            record.Add_Text_Fld("CODE", code_of(i));
+            if (i == 700) record.Add_Text_Fld("NAME", stored_tricky);
+            record.Add_Num_Fld("QTY", i + 0.25L);
+            if (const int result = inserter.Insert(record); result != 0) return result;
+        }
+        return inserter.Flush();
+    });
+    ASSERT_EQ(inserted, 0);
+    if (batched) EXPECT_LE(Statements_Run() - statements, 8);
+    EXPECT_EQ(Count(), rows);
+    EXPECT_EQ(Column("QTY", "C1202").substr(0, 7), "1202.25");
+    EXPECT_EQ(Column("NAME", "C700"), stored_tricky);
+    EXPECT_EQ(Column("MODULE_ID", "C999"), "DS");
+    auto distinct = outside.open_query("SELECT COUNT(DISTINCT S_SERIAL) AS N FROM " + phys);
+    EXPECT_EQ(distinct->value("N").as_integer(), rows);
+
+    statements = Statements_Run();
+    const int updated = Write_In_Session_Transaction(sid, [&] {
+        T_Row_Batch_Updater updater(sid, "T_SAVE");
+        for (int i = 0; i < rows; ++i) {
+            O_Flds keys, set;
+            keys.Add_Text_Fld("CODE", code_of(i));
+            set.Add_Text_Fld("NAME", "N" + std::to_string(i));
+            set.Add_Num_Fld("QTY", -i);
+            if (const int result = updater.Update(keys, set); result != 0) return result;
+        }
+        return updater.Flush();
+    });
+    ASSERT_EQ(updated, 0);
+    if (batched) EXPECT_LE(Statements_Run() - statements, 8);
+    EXPECT_EQ(Count("QTY = -1000"), 1);
+    EXPECT_EQ(Column("NAME", "C0"), "N0");
+    EXPECT_EQ(Column("NAME", "C1202"), "N1202");
+    EXPECT_EQ(Count("QTY <= 0"), rows);
+
+    // A key no row has: the batch that holds it answers -1176.
+    T_Row_Batch_Updater updater(sid, "T_SAVE");
+    O_Flds keys, set;
+    keys.Add_Text_Fld("CODE", "NO SUCH");
+    set.Add_Num_Fld("QTY", 1);
+    const int missing = updater.Update(keys, set);
+    EXPECT_EQ(missing != 0 ? missing : updater.Flush(), -1176);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, Record_Db_Test, ::testing::Values("sqlite", "mariadb", "odbc"),
