@@ -117,7 +117,7 @@ const std::vector<T_DS_Param_Ctrl>& Param_Ctrls() {
         Param_Of(1, "DS_CAN_UPDATE_DISTR_DATA", K::Check, "أي مستخدم يمكن تعديل بيانات العضو",
                  "Any User can Update Distr data"),
         Param_Count(Param_Of(1, "DS_MAX_DAYS_FOR_CHANGE", K::Number,
-                             "أقصى عدد أيام الإستبدال للاصناف المسلمة",
+                             "أقصى أيام إستبدال الأصناف المسلمة",
                              "Max Days for change dlv. Items")),
         Param_Of(1, "DS_SAVE_PARAM2INI", K::Check, "حفظ المحددات في ملف نصي",
                  "Save Params. in Ini file"),

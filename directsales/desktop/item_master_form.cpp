@@ -33,6 +33,8 @@ namespace {
 
 constexpr int Item_Caption_Width = 150;
 constexpr int Item_Row_Height = 24;
+// A radio group of the options, tall enough for each option's caption under the group's title.
+constexpr int Item_Radio_Height(int options) { return 26 * options + 24; }
 // The form with its tool and status bars fits the work area of an 800 pixel high screen.
 constexpr int Item_Form_Height = 672;
 
@@ -485,7 +487,7 @@ O_Control* Make_Item_Field(O_Form* form, plat::WinControl* parent, const T_Item_
         case T_Item_Kind::Radio: {
             auto* radio = Item_Ctrl<o_radiogroupbox>(form, parent, f.Id, left, top, 200);
             radio->SetBounds(left + Item_Caption_Width, top, 200,
-                             20 * static_cast<int>(f.Radio.size()) + 16);
+                             Item_Radio_Height(static_cast<int>(f.Radio.size())));
             for (const auto& [a_caption, l_caption] : f.Radio)
                 radio->add_radio("", a_caption, l_caption);
             control = radio;
@@ -503,7 +505,7 @@ O_Control* Make_Item_Field(O_Form* form, plat::WinControl* parent, const T_Item_
 }
 
 int Item_Field_Height(const T_Item_Field& f) {
-    return f.Kind == T_Item_Kind::Radio ? 20 * static_cast<int>(f.Radio.size()) + 22
+    return f.Kind == T_Item_Kind::Radio ? Item_Radio_Height(static_cast<int>(f.Radio.size())) + 6
                                         : Item_Row_Height;
 }
 

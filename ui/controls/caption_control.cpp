@@ -4,7 +4,9 @@
 
 #include <algorithm>
 
+#include "core/system_params.h"
 #include "data/display_defaults.h"
+#include "platform/gui/canvas.h"
 #include "ui/controls/font_texts.h"
 #include "ui/controls/form_data.h"
 #include "ui/controls/screen_measures.h"
@@ -49,10 +51,33 @@ void O_Basic_caption_Control::set_caption_align(t_caption_align align) {
     Adjust_Layout();
 }
 
-void O_Basic_caption_Control::Update_Caption_Label() {
-    std::string caption = Ctrl_Caption(Language());
+std::string O_Basic_caption_Control::Caption_Label_Text(T_Language language) const {
+    std::string caption = Ctrl_Caption(language);
     if (!Save_Empty() && Is_Pre_Form(Holding_Root_Form(this))) caption += " *";
-    Show_Caption(caption);
+    return caption;
+}
+
+void O_Basic_caption_Control::Update_Caption_Label() {
+    Show_Caption(Caption_Label_Text(Language()));
+    Fit_Caption_Width();
+}
+
+void O_Basic_caption_Control::Fit_Caption_Width() {
+    if (f_label == nullptr || f_edit_ctrl == nullptr || f_caption_align != caside) return;
+    plat::Canvas measure;
+    measure.font = f_label->Font_();
+    int needed = 0;
+    for (T_Language language : {Get_Lang1(), Get_Lang2()}) {
+        const std::string text = Caption_Label_Text(language);
+        if (!text.empty()) needed = std::max(needed, measure.Text_Width(text) + Caption_Gap);
+    }
+    if (needed <= F_Caption_Width) return;
+    // The edit part gives the room, down to its least width.
+    const int room = std::max(0, Width() - F_Caption_Width - f_name_width - Least_Edit_Width);
+    const int grown = std::min(needed - F_Caption_Width, room);
+    if (grown <= 0) return;
+    set_Caption_Width(F_Caption_Width + grown);
+    Adjust_Layout();
 }
 
 void O_Basic_caption_Control::Show_Caption(const std::string& text) {

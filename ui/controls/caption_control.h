@@ -59,13 +59,24 @@ public:
     void set_label_font(const plat::Font& font) { f_label->set_Font(font); }
     plat::Label* caption_label() const { return f_label; }
 
-    // The caption of the current language, with " *" for a mandatory field on a pre-form.
+    // The caption of the current language, with " *" for a mandatory field on a pre-form; then
+    // Fit_Caption_Width.
     void Update_Caption_Label();
+    // A caption beside the edit part gets the width of the wider of its two languages' texts,
+    // taken from the edit part as far as that keeps Least_Edit_Width; the control keeps its width.
+    void Fit_Caption_Width();
 
     // Height of the label above or below the edit part.
     static constexpr int Label_Height = 17;
+    // Room between a caption beside the edit part and the edit part; the edit part's least width
+    // when a caption widens.
+    static constexpr int Caption_Gap = 4;
+    static constexpr int Least_Edit_Width = 40;
 
 protected:
+    // The caption label's text of the language.
+    std::string Caption_Label_Text(T_Language language) const;
+
     plat::Label* f_label = nullptr;  // a child owned by the control
     t_caption_align f_caption_align = caside;
 };

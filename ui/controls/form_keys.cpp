@@ -2,16 +2,21 @@
 // grids and page controls around the active control, focus moves), the second stage (trace
 // list, inspector, help file, key action) and the tool-bar buttons' shortcuts.
 #include <algorithm>
+#include <cctype>
+#include <string_view>
 
 #include "core/dir_files.h"
 #include "core/keyword_tables.h"
 #include "core/main_settings.h"
 #include "core/system_params.h"
+#include "core/utf8.h"
 #include "data/message_boxes.h"
 #include "platform/gui/application.h"
+#include "platform/gui/arabic_keys.h"
 #include "platform/os/os_services.h"
 #include "ui/controls/buttons.h"
 #include "ui/controls/data_control.h"
+#include "ui/controls/mask_edit_adapter.h"
 #include "ui/controls/message_list_dialog.h"
 #include "ui/controls/open_forms.h"
 #include "ui/controls/page_control.h"
@@ -27,6 +32,31 @@ namespace {
 
 bool only(plat::Shift_State shift, plat::Shift_State keys) {
     return (shift & plat::shift::keys) == keys;
+}
+
+// Whether the control is a grid's cell editor: the grid answers Escape there.
+bool In_Grid(const plat::Control* control) {
+    for (const plat::WinControl* c = control->Parent(); c != nullptr; c = c->Parent())
+        if (dynamic_cast<const O_Custom_Grid*>(c) != nullptr) return true;
+    return false;
+}
+
+// Whether the key types the letter a caption marks with "&" ("&&" is a plain "&"): a Latin
+// letter or digit by its own key, another letter by the key that types it on the Arabic layout.
+bool Caption_Accelerator_Is(std::string_view caption, plat::Key_Code key) {
+    for (std::size_t i = 0; i + 1 < caption.size(); ++i) {
+        if (caption[i] != '&') continue;
+        if (caption[i + 1] == '&') {
+            ++i;
+            continue;
+        }
+        const char32_t marked = utf8_decode_at(caption, i + 1);
+        if (marked < 0x80) return std::toupper(static_cast<int>(marked)) == key;
+        if (key < 'A' || key > 'Z') return false;
+        return plat::Arabic_Key_Text(static_cast<char32_t>(key - 'A' + 'a')).find(marked) !=
+               std::u32string::npos;
+    }
+    return false;
 }
 
 Help_Document_Opener& help_opener() {
@@ -102,6 +132,15 @@ bool U_Abs_form::Offer_Key_Around_Active(plat::Key_Code& key, plat::Shift_State 
             if (key == 0) return true;
         } else if (auto* pages = dynamic_cast<O_PageControl*>(c)) {
             if (pages->Handle_This_Key(key, shift)) return true;
+        } else if (auto* field = dynamic_cast<O_MedControl*>(c);
+                   field != nullptr && key == plat::vk::escape && only(shift, 0) &&
+                   !In_Grid(field) && field->Is_Value_Changed() == Logic_True) {
+            // Escape in a field typed into gives back its value as last accepted; a second
+            // Escape goes on to the form.
+            field->UnDo();
+            Select_For_Typing(field);
+            key = 0;
+            return true;
         }
     }
     return false;
@@ -123,6 +162,13 @@ bool Fire_Button_Shortcut(plat::Control* control, plat::Key_Code key, plat::Shif
     if (auto* windowed = dynamic_cast<plat::WinControl*>(control))
         for (plat::Control* child : std::vector<plat::Control*>(windowed->Controls()))
             if (Fire_Button_Shortcut(child, key, shift)) return true;
+    // A shown button's marked caption letter with Alt clicks it as its shortcut does.
+    if (auto* plain = dynamic_cast<o_button*>(control);
+        plain != nullptr && only(shift, plat::shift::alt) && plain->Enabled() &&
+        Caption_Accelerator_Is(plain->Ctrl_Caption(), key)) {
+        plain->Click_Button();
+        return true;
+    }
     auto* button = dynamic_cast<O_UserBtn*>(control);
     const plat::Shortcut pressed = plat::Make_Shortcut(key, shift);
     if (button == nullptr || button->ShortCut() == 0 || button->ShortCut() != pressed ||

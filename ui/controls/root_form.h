@@ -332,8 +332,9 @@ U_Abs_form* Owner_Abs_Form(const plat::Component* component);
 // The background bitmap of the pre-form that holds the control; none without one.
 plat::Bitmap* Get_Form_Background(const plat::Control* control);
 // Clicks the first visible, enabled tool-bar button (O_UserBtn), depth first from the control,
-// whose shortcut is the key with the shift state; true when one was clicked. The cancel key of
-// the main window clicks the current open form's cancel button instead.
+// whose shortcut is the key with the shift state, or button whose caption marks the key's letter
+// with "&" when Alt alone is held; true when one was clicked. The cancel key of the main window
+// clicks the current open form's cancel button instead.
 bool Fire_Button_Shortcut(plat::Control* control, plat::Key_Code key, plat::Shift_State shift);
 // Places a top-level form about to show so that it leaves the main window's tool bar free: a
 // form to be centred on the screen (or never placed) is centred, but no higher than the bar's

@@ -24,12 +24,14 @@ void TDict_Data_User_Security_Form::Design() {
     prop->OnDoIt = [this](plat::Component* sender) { O_PFrmProp1DoIt(sender); };
     prop->After_Commit = [this](plat::Component* sender) { O_PFrmProp1After_Commit(sender); };
 
-    F_SEC_TYPE = Place_Control<o_radiogroupbox>(this, "SEC_TYPE", 300, 118, 240, 40);
+    F_SEC_TYPE = Place_Control<o_radiogroupbox>(this, "SEC_TYPE", 300, 118, 240, 50);
     F_SEC_TYPE->set_ID("SEC_TYPE");
     F_SEC_TYPE->Caption().Assign("النوع", "Sec. Type");
     F_SEC_TYPE->set_Saved2Table(Logic_False);
     F_SEC_TYPE->add_radio("0", "مستخدم", "User");
     F_SEC_TYPE->add_radio("1", "مجموعة", "Group");
+    // Side by side, each option has the box's height.
+    F_SEC_TYPE->set_Columns_Count(2);
     F_SEC_TYPE->set_Default_Value("0");
     F_SEC_TYPE->set_RadioChecked(0);
     F_SEC_TYPE->set_OnChangeValue([this](plat::Component* sender) { SEC_TYPEChangeValue(sender); });

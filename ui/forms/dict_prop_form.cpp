@@ -73,7 +73,7 @@ void TO_DICT_Prop_Form::Design() {
     Place_Data_Control<O_CHECKBOX>(this, "USE_USER_IN_PREFIX", 196, 250,
                                    "يستخدم رقم المستخدم في الترقيم",
                                    "Use user id in System Prefix");
-    auto* user_width = Place_Data_Control<O_Num_EDIT>(this, "USER_WIDTH", 222, 120,
+    auto* user_width = Place_Data_Control<O_Num_EDIT>(this, "USER_WIDTH", 222, 170,
                                                       "عرض رقم المستخدم", "User Id Width");
     user_width->set_SizeInChar(2);
     user_width->set_Decimals(0);

@@ -58,7 +58,7 @@ void TAbs_ID_Vouchers::Design() {
                                    "Use System Prefix");
     Place_Data_Control<O_CHECKBOX>(this, "USE_USER_AS_PREFIX", 274, 200, "يستخدم رقم المستخدم",
                                    "Use User id");
-    auto* user_width = Place_Data_Control<O_Num_EDIT>(this, "USER_WIDTH", 300, 120,
+    auto* user_width = Place_Data_Control<O_Num_EDIT>(this, "USER_WIDTH", 300, 170,
                                                       "عرض رقم المستخدم", "User Id Width");
     user_width->set_SizeInChar(2);
     user_width->set_Decimals(0);

@@ -724,6 +724,8 @@ protected:
     // Escape in an editable cell: the cell's typing undone, else the row's changes to a row read
     // from the database; false when there was nothing to undo (the key then goes on).
     bool Undo_By_Escape();
+    // The current row's first cell that can be entered becomes current; false when it has none.
+    bool Enter_First_Open_Cell();
     // Row i + 1 takes what row order[i] + 1 held: every cell but a counter's, and the row
     // information.
     void Put_Rows_In_Order(const std::vector<int>& order);

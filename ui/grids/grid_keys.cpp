@@ -242,6 +242,13 @@ T_Logic O_Custom_Grid::Perform_Key_Action(T_Key_Action action, T_Logic skip_vali
         T_Key_Action repeat = action;
         switch (action) {
             case kaDOWN:
+                // Down onto a new, empty row: the cursor takes the row's first cell that can be
+                // entered (its key), rather than moving on along the row and out of the grid.
+                if (Current_Row() != FOld_Row && Empty_Row(Current_Row()) == Logic_True &&
+                    Enter_First_Open_Cell()) {
+                    FStable = Logic_True;
+                    return Logic_True;
+                }
                 if (Current_Row() == Row_Count() || Current_Row() == FOld_Row) repeat = kaNEXT;
                 break;
             case kaPGUP:
@@ -274,6 +281,20 @@ T_Logic O_Custom_Grid::Perform_Key_Action(T_Key_Action action, T_Logic skip_vali
     }
     FStable = Logic_True;
     return Logic_True;
+}
+
+bool O_Custom_Grid::Enter_First_Open_Cell() {
+    const int row = Current_Row();
+    for (int i = 0; i < FCols.count(); ++i) {
+        const O_Column* col = Col_At(i);
+        if (col->Ctrl_Mode() == CONTROL_IS_DISPLAYED_NON_STOP) continue;
+        if (Cell_Can_Stopped(i, row) == Logic_True) {
+            Change_Current_Col(i);
+            if (i >= Fixed_Count() && i < FFirst_Visible_Col) set_First_Visible_Col(i);
+            return true;
+        }
+    }
+    return false;
 }
 
 // ---- Page moves and tool-bar click handlers ------------------------------------------------

@@ -13,6 +13,7 @@
 #include "core/sql_pieces.h"
 #include "data/text_files.h"
 #include "directsales/kernel/ds_master_dicts.h"
+#include "directsales/kernel/sa_params.h"
 #include "invoices/inv_save_rules.h"
 #include "tests/invoices/desktop/abs_inv_lines_fixture.h"
 #include "tests/stock/voucher_dict_support.h"

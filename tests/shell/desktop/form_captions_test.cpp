@@ -1,5 +1,5 @@
-// The users and groups forms show their captions whole in both languages: no caption label, check
-// box or radio option of their shown controls is narrower or lower than its text.
+// The registered forms show their captions whole in both languages: no caption label, check box or
+// radio option of their shown controls is narrower or lower than its text.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "data/startup.h"
+#include "directsales/desktop/ds_form_classes.h"
 #include "platform/gui/buttons.h"
 #include "platform/gui/class_registry.h"
 #include "platform/gui/form.h"
@@ -17,6 +18,14 @@
 
 namespace qzv::test {
 namespace {
+
+// The registry is left as the test found it.
+void Unregister_All_But(const std::vector<std::string>& before) {
+    plat::Class_Registry& registry = plat::Class_Registry::Global();
+    for (const std::string& name : registry.Names())
+        if (std::find(before.begin(), before.end(), name) == before.end())
+            registry.Unregister(name);
+}
 
 TEST(Form_Captions, TheUsersAndGroupsFormsShowTheirCaptionsWholeInBothLanguages) {
     Startup startup;
@@ -42,10 +51,32 @@ TEST(Form_Captions, TheUsersAndGroupsFormsShowTheirCaptionsWholeInBothLanguages)
                 ADD_FAILURE() << name << (language == LATIN ? " Latin: " : " Arabic: ") << clipped;
         }
     }
-    // The registry is left as the test found it.
-    for (const std::string& name : registry.Names())
-        if (std::find(before.begin(), before.end(), name) == before.end())
-            registry.Unregister(name);
+    Unregister_All_But(before);
+}
+
+// Every form the system and the direct-selling program register, as made from its class name.
+TEST(Form_Captions, EveryRegisteredFormShowsItsCaptionsWholeInBothLanguages) {
+    Startup startup;
+    plat::Class_Registry& registry = plat::Class_Registry::Global();
+    const std::vector<std::string> before = registry.Names();
+    Register_Sys_Forms();
+    Register_DS_Forms();
+    Register_DS_Ship_Forms();
+    int walked = 0;
+    for (const std::string& name : registry.Names()) {
+        if (std::find(before.begin(), before.end(), name) != before.end()) continue;
+        plat::Owned<plat::Component> made{registry.Create(name, nullptr)};
+        auto* form = dynamic_cast<U_Abs_form*>(made.get());
+        if (form == nullptr) continue;
+        ++walked;
+        for (T_Language language : {LATIN, ARABIC}) {
+            form->Set_Lang(language);
+            for (const std::string& clipped : Clipped_Captions(*form))
+                ADD_FAILURE() << name << (language == LATIN ? " Latin: " : " Arabic: ") << clipped;
+        }
+    }
+    EXPECT_GT(walked, 100);
+    Unregister_All_But(before);
 }
 
 }  // namespace

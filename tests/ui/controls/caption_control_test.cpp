@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/gui/canvas.h"
 #include "platform/gui/pictures.h"
 #include "tests/ui/controls/control_test_support.h"
 
@@ -106,6 +107,36 @@ TEST_F(Caption_Control, TheCaptionIsDrawnOnItsSide) {
         } else {
             EXPECT_GE(first, 200);  // in the label at the right, against the edit part
             EXPECT_LT(first, 220);
+        }
+    }
+}
+
+// A caption beside the edit part wider than its room takes the room of its wider language's text
+// from the edit part, keeping the control's width and the edit part's least width.
+TEST_F(Caption_Control, ALongCaptionWidensItsLabelIntoTheEditPart) {
+    struct Case {
+        int width;
+        const char* latin;
+        int caption_width;  // -1: the text's width and the gap
+    };
+    const Case cases[] = {{300, "Code", 100},
+                          {300, "A caption far too long for its room", -1},
+                          {160, "A caption far too long for its room", 120}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.latin);
+        auto* c = add<Test_Caption_Control>(10, 10, k.width, 25);
+        c->Caption().Assign("رمز", k.latin);
+        for (T_Language language : {LATIN, ARABIC}) {
+            c->set_Language(language);
+            plat::Canvas measure;
+            measure.font = c->caption_label()->Font_();
+            const int expected = k.caption_width >= 0 ? k.caption_width
+                                                      : measure.Text_Width(k.latin) +
+                                                            O_Basic_caption_Control::Caption_Gap;
+            EXPECT_EQ(c->Caption_Width(), expected);
+            EXPECT_EQ(c->Width(), k.width);
+            EXPECT_EQ(c->caption_label()->Width(), expected);
+            EXPECT_EQ(c->edit_ctrl()->Width(), k.width - expected);
         }
     }
 }

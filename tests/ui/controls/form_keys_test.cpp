@@ -14,8 +14,11 @@
 #include "core/system_params.h"
 #include "data/message_boxes.h"
 #include "platform/gui/application.h"
+#include "platform/gui/keys.h"
 #include "shell/desktop/popup_menus.h"
 #include "tests/ui/controls/recording_form_support.h"
+#include "ui/controls/buttons.h"
+#include "ui/controls/code_edits.h"
 #include "ui/controls/open_forms.h"
 #include "ui/controls/pre_form.h"
 #include "ui/forms/tool_bars.h"
@@ -208,6 +211,70 @@ TEST_F(Form_Keys, ButtonShortcutsFireDepthFirstOverVisibleEnabledButtons) {
     clicked.clear();
     EXPECT_TRUE(Fire_Button_Shortcut(form.get(), plat::vk::F(5), 0));
     EXPECT_EQ(clicked, std::vector<std::string>{"ON_BAR"});
+}
+
+// Alt with the letter a button's caption marks clicks it; in Arabic the marked letter is typed by
+// its key of the Arabic layout (sad by W).
+TEST_F(Form_Keys, AltWithTheMarkedLetterOfAButtonsCaptionClicksIt) {
+    std::vector<std::string> clicked;
+    auto add = [&](const char* id, const char* arabic, const char* latin) {
+        auto* b = plat::Make<o_button>(form.get());
+        b->set_Parent(form.get());
+        b->SetBounds(0, 0, 120, 26);
+        b->set_ID(id);
+        b->Caption().Assign(arabic, latin);
+        b->set_OnClick([&clicked, id](plat::Component*) { clicked.push_back(id); });
+        return b;
+    };
+    add("OFFERS", "ملئ أ&صناف العروض", "Fill Items &Offers");
+    add("PLAIN", "و && أ", "Save && Close");
+    add("HIDDEN", "&س", "&Hidden")->set_Visible(false);
+    show();
+    struct Case {
+        T_Language language;
+        plat::Key_Code key;
+        plat::Shift_State shift;
+        const char* clicked;
+    };
+    const Case cases[] = {
+        {LATIN, 'O', plat::shift::alt, "OFFERS"},
+        {LATIN, 'O', 0, ""},
+        {LATIN, 'O', plat::shift::alt | plat::shift::ctrl, ""},
+        {LATIN, 'C', plat::shift::alt, ""},
+        {LATIN, 'H', plat::shift::alt, ""},
+        {ARABIC, 'W', plat::shift::alt, "OFFERS"},
+        {ARABIC, 'O', plat::shift::alt, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(1, static_cast<char>(c.key)) +
+                     (c.language == ARABIC ? " Arabic" : " Latin"));
+        form->Set_Lang(c.language);
+        clicked.clear();
+        EXPECT_EQ(Fire_Button_Shortcut(form.get(), c.key, c.shift), *c.clicked != 0);
+        EXPECT_EQ(clicked.empty() ? "" : clicked.front(), std::string(c.clicked));
+    }
+}
+
+// Escape in an edit typed into gives back its accepted value and goes no further; the next Escape
+// goes on to the form's keys (its cancel button).
+TEST_F(Form_Keys, EscapeUndoesTheTypingOfAnEditBeforeItReachesTheForm) {
+    form->set_Is_Master_Form(Logic_True);
+    auto* edit = field<O_EDIT>(40);
+    show();
+    edit->set_AsText("KEPT");
+    ASSERT_EQ(edit->DoValidate(), Logic_True);
+    edit->SetFocus();
+    ASSERT_TRUE(test::Pump_Until([&] { return form->ActiveControl() == edit->edit_ctrl(); }));
+    plat::Send_Key(plat::vk::end);
+    plat::Type_Text("X");
+    ASSERT_TRUE(test::Pump_Until([&] { return edit->AsText() == "KEPTX"; }));
+    form->actions.clear();
+    EXPECT_EQ(press(plat::vk::escape), 0);
+    EXPECT_EQ(edit->AsText(), "KEPT");
+    EXPECT_TRUE(form->actions.empty());
+    press(plat::vk::escape);
+    EXPECT_EQ(form->actions.size(), 1u);
+    EXPECT_EQ(edit->AsText(), "KEPT");
 }
 
 TEST_F(Form_Keys, EscInTheMainWindowClicksTheCurrentFormsCancelButton) {

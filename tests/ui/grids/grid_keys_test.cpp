@@ -162,6 +162,18 @@ TEST_F(Grid_Keys, CellsThatRefuseEntryArePassedOver) {
     }
 }
 
+// Down from a column that an empty row refuses (a row without its code) takes the new row's first
+// cell that can be entered, and the cursor stays in the grid.
+TEST_F(Grid_Keys, DownOntoAnEmptyRowTakesItsFirstOpenCell) {
+    make(3, 2);
+    refuse = [this](int col, int row) { return col == 1 && a->Get_AsText(row).empty(); };
+    grid->place(1, 2);
+    grid->Move(kaDOWN);
+    EXPECT_EQ(cell(), std::make_pair(0, 3));
+    EXPECT_EQ(grid->In_Grid(), Logic_True);
+    EXPECT_EQ(grid->Stable(), Logic_True);
+}
+
 TEST_F(Grid_Keys, AnInsertedRowThatCannotBeEnteredIsRemovedAgain) {
     make(3);
     grid->set_Append(Logic_True);
