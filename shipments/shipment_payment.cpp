@@ -1,18 +1,15 @@
 // The rules of the shipment payment receipt.
 #include "shipments/shipment_payment.h"
 
-#include <algorithm>
-
 #include "core/field_records.h"
 #include "core/numbers.h"
-#include "core/sql_pieces.h"
 #include "core/text_basics.h"
 #include "data/companies.h"
 #include "data/record_reads.h"
 #include "data/record_writes.h"
 #include "data/sql_runners.h"
 #include "dictionary/code_services.h"
-#include "shipments/shipment_totals.h"
+#include "shipments/shipment_moves.h"
 #include "stock/ship_gl_posting.h"
 
 namespace qzv {
@@ -45,21 +42,18 @@ void Add_Payment_Doc_Keys(O_Flds& flds, std::string_view doc_id) {
     flds.Add_Text_Fld("DS_SHIPMENT_TRANS", doc_id);
 }
 
-// The shipments the receipt's document listed when it was last saved.
-int Read_Listed_Shipments(std::string_view session_id, std::string_view doc_id,
-                          std::vector<std::string>& shipments) {
-    O_Data_Table rows;
-    O_Flds keys;
-    Add_Payment_Doc_Keys(keys, doc_id);
-    const int read = Fast_Sql_To_Data_Table_Params(
-        session_id,
-        {"Select DS_SHIPMENT From &DS_SHIPMENT_TRANS_DETAIL_TBL",
-         "Where TRANS_TYPE = :TRANS_TYPE And DS_SHIPMENT_TRANS = :DS_SHIPMENT_TRANS"},
-        &keys, rows);
-    if (read != 0) return read == -1225 ? 0 : read;
-    for (int row = 0; row < rows.Rows_Count(); ++row)
-        shipments.push_back(Trim_Text(rows.Get_Text("DS_SHIPMENT", row)));
-    return 0;
+// The status move of the receipt: the payment row of the shipment moves.
+const T_Ship_Move& Payment_Move() { return Ship_Move(T_Ship_Move_Kind::Payment); }
+
+T_Ship_Move_Doc Payment_Move_Doc(const T_Shipment_Payment& receipt) {
+    return {receipt.Doc_Date, receipt.Receiver, receipt.DS_SM, receipt.AName, receipt.LName};
+}
+
+std::vector<std::string> Payment_Shipments(const T_Shipment_Payment& receipt) {
+    std::vector<std::string> shipments;
+    for (const T_Shipment_Payment_Row& row : receipt.Rows)
+        if (!Is_Empty_Text(row.Shipment)) shipments.push_back(Trim_Text(row.Shipment));
+    return shipments;
 }
 
 // The document's detail, header and money rows, each only after the one before went well.
@@ -121,24 +115,6 @@ long double Payment_Difference(const T_Shipment_Payment& receipt) {
                               Round_Local_Amount(amounts));
 }
 
-std::string Shipment_Payment_Condition(std::string_view receiver, std::string_view alias) {
-    const std::string a(alias);
-    return a + "RECEIVER = " + Sql_Text_Literal(receiver) + " And " + a +
-           "SHIPMENT_STATUS = " + Sql_Text_Literal("3") + " And " + a +
-           "VOID = " + Sql_Text_Literal("0");
-}
-
-bool Shipment_Accepts_Payment(std::string_view session_id, std::string_view shipment,
-                              std::string_view receiver) {
-    O_Flds keys, row;
-    keys.Add_Text_Fld("DS_SHIPMENT", Trim_Text(shipment));
-    return Get_Sql_Rec(
-               session_id,
-               {"Select DS_SHIPMENT From &DS_SHIPMENT_TBL",
-                "Where DS_SHIPMENT = :DS_SHIPMENT And " + Shipment_Payment_Condition(receiver)},
-               &keys, row) == 0;
-}
-
 int Check_Payment_Row_Receiver(std::string_view shipment_receiver, std::string_view receiver) {
     return Trim_Text(shipment_receiver) == Trim_Text(receiver) ? 0 : Payment_Msg_Other_Receiver;
 }
@@ -162,21 +138,14 @@ int Check_Shipment_Payment_Save(std::string_view session_id, const T_Shipment_Pa
 }
 
 int Save_Shipment_Payment_Docs(std::string_view session_id, const T_Shipment_Payment& receipt) {
+    // The shipments the receipt's document listed when it was last saved: one taken off the
+    // receipt is no longer paid by it.
     std::vector<std::string> listed;
-    int result = Read_Listed_Shipments(session_id, receipt.Doc_Id, listed);
-    for (const T_Shipment_Payment_Row& row : receipt.Rows) {
-        if (result != 0) break;
-        if (!Is_Empty_Text(row.Shipment))
-            result = Set_Shipment_Paid(session_id, row.Shipment, Logic_True);
-    }
-    // A shipment taken off the receipt is no longer paid by it.
-    for (const std::string& shipment : listed) {
-        if (result != 0) break;
-        const bool kept = std::any_of(receipt.Rows.begin(), receipt.Rows.end(), [&](const auto& r) {
-            return Trim_Text(r.Shipment) == shipment;
-        });
-        if (!kept) result = Set_Shipment_Paid(session_id, shipment, Logic_False);
-    }
+    int result = Get_Ship_Move_Shipments(session_id, Shipment_Payment_Kind, receipt.Doc_Id, listed);
+    if (result == -1225) result = 0;
+    if (result == 0)
+        result = Save_Ship_Move(session_id, Payment_Move(), Payment_Move_Doc(receipt), listed,
+                                Payment_Shipments(receipt));
     if (result == 0) result = Delete_Payment_Doc_Rows(session_id, receipt.Doc_Id);
     if (result == 0) result = Insert_Payment_Doc_Rows(session_id, receipt);
     return result;
@@ -186,11 +155,9 @@ int Delete_Shipment_Payment_Docs(std::string_view session_id, const T_Shipment_P
                                  T_Language language) {
     int result =
         Check_Shipment_Doc_Not_Posted(session_id, Shipment_Payment_Kind, receipt.Doc_Id, language);
-    for (const T_Shipment_Payment_Row& row : receipt.Rows) {
-        if (result != 0) break;
-        if (!Is_Empty_Text(row.Shipment))
-            result = Set_Shipment_Paid(session_id, row.Shipment, Logic_False);
-    }
+    if (result == 0)
+        result = Delete_Ship_Move(session_id, Payment_Move(), Payment_Move_Doc(receipt),
+                                  Payment_Shipments(receipt));
     if (result == 0) result = Delete_Payment_Doc_Rows(session_id, receipt.Doc_Id);
     return result;
 }

@@ -48,14 +48,6 @@ long double Payment_Money_Total(const T_Payment_Money& money);
 // The counted total minus the rows' amounts (DIFFRENECE), in local-amount decimals.
 long double Payment_Difference(const T_Shipment_Payment& receipt);
 
-// The condition a shipment meets to be paid by the receiver's receipt: the payment row of the
-// status moves (delivered to that receiver, status "3", not void). Its text for a table alias
-// ("A." or empty), with the receiver as a literal.
-std::string Shipment_Payment_Condition(std::string_view receiver, std::string_view alias = {});
-// Whether the shipment meets that condition.
-bool Shipment_Accepts_Payment(std::string_view session_id, std::string_view shipment,
-                              std::string_view receiver);
-
 // The checks of a row: 20040 when the shipment belongs to another receiver; 307 when the amount
 // (less what the row held when loaded) is above the open balance, compared in local decimals.
 int Check_Payment_Row_Receiver(std::string_view shipment_receiver, std::string_view receiver);
@@ -66,12 +58,16 @@ int Check_Payment_Row_Amount(long double amount, long double old_amount, long do
 int Check_Shipment_Payment_Save(std::string_view session_id, const T_Shipment_Payment& receipt,
                                 std::string& period_no, T_Language language);
 
-// After save, in the save's transaction: every listed shipment paid, those the receipt listed
-// before and no longer lists unpaid, and the status document and money row written again. The
-// first failure's code, which fails the save.
+// The shipments a receipt accepts, offers and pays are those of the payment row of the shipment
+// moves (T_Ship_Move_Kind::Payment): delivered to the receipt's receiver, status "3", not void.
+
+// After save, in the save's transaction: the payment move of the shipment moves (each listed
+// shipment paid, those the receipt listed before and no longer lists unpaid, each checked under
+// a lock first), and the status document and money row written again. The first failure's code,
+// which fails the save.
 int Save_Shipment_Payment_Docs(std::string_view session_id, const T_Shipment_Payment& receipt);
-// After delete: refused for a receipt posted to the ledger; else the listed shipments unpaid and
-// the document and money rows deleted.
+// After delete: refused for a receipt posted to the ledger; else the undo of the payment move for
+// the listed shipments (each still paid) and the document and money rows deleted.
 int Delete_Shipment_Payment_Docs(std::string_view session_id, const T_Shipment_Payment& receipt,
                                  T_Language language);
 

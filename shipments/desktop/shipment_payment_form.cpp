@@ -20,6 +20,7 @@
 #include "directsales/kernel/document_setup.h"
 #include "directsales/kernel/sa_params.h"
 #include "output/desktop/form_preprint.h"
+#include "shipments/shipment_moves.h"
 #include "shipments/shipment_payment.h"
 #include "ui/controls/buttons.h"
 #include "ui/controls/data_control.h"
@@ -279,7 +280,8 @@ void TT_DS_SHIPMENT_PAYMENT::Add_Grid() {
     O_Column* shipment = SHIPMENTS_GRID->get_column_by_id("DS_SHIPMENT");
     shipment->set_No_Duplication(Logic_True);
     shipment->set_Search_Query_Filter_Event([this](O_CustomControl* c, O_Flds&) {
-        c->set_SQL_Where(Shipment_Payment_Condition(Text("RECEIVER"), "A."));
+        c->set_SQL_Where(
+            Ship_Move_Offers_Filter(Ship_Move(T_Ship_Move_Kind::Payment), "A.", Text("RECEIVER")));
     });
     shipment->On_Valid = [this](O_Column* column, int row, T_Logic& ok) {
         DS_SHIPMENT_Valid(column, row, ok);
@@ -411,7 +413,8 @@ void TT_DS_SHIPMENT_PAYMENT::DS_SHIPMENT_Valid(O_Column* column, int row, T_Logi
         return;
     }
     // The payment row of the status moves: delivered to this receiver, not void.
-    if (!Shipment_Accepts_Payment(session_id(), shipment, Text("RECEIVER"))) {
+    if (Check_Ship_Move_Shipment(session_id(), Ship_Move(T_Ship_Move_Kind::Payment),
+                                 Text("RECEIVER"), shipment) != 0) {
         Show_Error_Msg(Language(), -1106);
         ok = Logic_False;
         return;

@@ -1,6 +1,6 @@
 // Tests of the shipment payment receipt's rules on SQLite and MariaDB: the money count against
 // the shipments' amounts, the row checks, the shipments a receipt accepts, and the save and
-// delete of a receipt's payments, status document and money row.
+// delete of a receipt's payments, status document and money row, each shipment checked first.
 #include "shipments/shipment_payment.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +11,7 @@
 #include "dictionary/dictionary_entries.h"
 #include "dictionary/dictionary_lists.h"
 #include "dictionary/session_dictionaries.h"
+#include "shipments/shipment_moves.h"
 #include "tests/shipments/shipment_fixture.h"
 
 namespace qzv::test {
@@ -123,12 +124,16 @@ TEST_P(Ship_Payment_Test, RowsAreCheckedAgainstTheReceiverAndTheBalance) {
     shipment("S3", {{"SHIPMENT_STATUS", "4"}, {"RECEIVER", "R1"}, {"VOID", "0"}});
     shipment("S4", {{"SHIPMENT_STATUS", "3"}, {"RECEIVER", "R1"}, {"VOID", "1"}});
     shipment("S5", {{"SHIPMENT_STATUS", "3"}, {"RECEIVER", "R1"}});  // VOID NULL
+    // The receipt pays what the payment row of the shipment moves accepts.
+    const T_Ship_Move& payment = Ship_Move(T_Ship_Move_Kind::Payment);
+    EXPECT_EQ(payment.Trans_Type, Shipment_Payment_Kind);
     const struct Case {
         const char* shipment;
-        bool accepted;
-    } cases[] = {{"S1", true}, {"S2", false}, {"S3", false}, {"S4", false}, {"S5", false}};
+        int result;
+    } cases[] = {{"S1", 0}, {"S2", -1108}, {"S3", -1108}, {"S4", -1108}, {"S5", -1108}};
     for (const Case& c : cases)
-        EXPECT_EQ(Shipment_Accepts_Payment(sid_, c.shipment, "R1"), c.accepted) << c.shipment;
+        EXPECT_EQ(Check_Ship_Move_Shipment(sid_, payment, "R1", c.shipment), c.result)
+            << c.shipment;
 }
 
 TEST_P(Ship_Payment_Test, SavingPaysTheShipmentsAndDeletingUndoesIt) {
@@ -185,6 +190,28 @@ TEST_P(Ship_Payment_Test, APostedReceiptIsKeptAndAFailingDocumentFailsTheSave) {
     EXPECT_NE(in_transaction([&] { return Save_Shipment_Payment_Docs(sid_, other); }), 0);
     EXPECT_EQ(count("DS_SHIPMENT_TBL", "DS_SHIPMENT='S2' AND SHIPMENT_STATUS='3'"), 1);
     EXPECT_EQ(count("DS_SHIPMENT_TRANS_TBL", "DS_SHIPMENT_TRANS='00000008'"), 0);
+}
+
+// Each shipment is checked under a lock when the receipt is saved or deleted: one paid by another
+// receipt since it was listed is not paid twice, and one moved on since is not set back.
+TEST_P(Ship_Payment_Test, AShipmentMovedSinceItWasListedStopsTheSave) {
+    delivered("S1", "20");
+    delivered("S2", "30");
+    T_Shipment_Payment first = receipt({{"S1", 20}});
+    ASSERT_EQ(in_transaction([&] { return Save_Shipment_Payment_Docs(sid_, first); }), 0);
+    T_Shipment_Payment second = receipt({{"S2", 30}, {"S1", 20}});
+    second.Doc_Id = "00000008";
+    EXPECT_NE(in_transaction([&] { return Save_Shipment_Payment_Docs(sid_, second); }), 0);
+    EXPECT_EQ(count("DS_SHIPMENT_TBL", "DS_SHIPMENT='S2' AND SHIPMENT_STATUS='3'"), 1);
+    EXPECT_EQ(count("DS_SHIPMENT_TRANS_TBL", "DS_SHIPMENT_TRANS='00000008'"), 0);
+    EXPECT_EQ(in_transaction([&] { return Save_Shipment_Payment_Docs(sid_, receipt({})); }),
+              Payment_Msg_Empty_Grid);
+
+    outside_.execute("UPDATE " + phys("DS_SHIPMENT_TBL") +
+                     " SET SHIPMENT_STATUS='9' WHERE DS_SHIPMENT='S1'");
+    EXPECT_NE(in_transaction([&] { return Delete_Shipment_Payment_Docs(sid_, first, LATIN); }), 0);
+    EXPECT_EQ(count("DS_SHIPMENT_TBL", "DS_SHIPMENT='S1' AND SHIPMENT_STATUS='9'"), 1);
+    EXPECT_EQ(count("DS_SHIPMENT_TRANS_TBL", "DS_SHIPMENT_TRANS='00000007'"), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, Ship_Payment_Test, ::testing::Values("sqlite", "mariadb"));
