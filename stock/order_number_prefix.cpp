@@ -7,8 +7,8 @@
 
 namespace qzv {
 
-T_Order_Number_Prefix::T_Order_Number_Prefix(std::string_view session_id,
-                                             std::string_view dict_id, std::string_view loc_id)
+T_Order_Number_Prefix::T_Order_Number_Prefix(std::string_view session_id, std::string_view dict_id,
+                                             std::string_view loc_id)
     : f_session_id(session_id), f_dict_id(dict_id) {
     if (O_Company* company = Get_Active_Company(f_session_id)) {
         f_has_company = true;

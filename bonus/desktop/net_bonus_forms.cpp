@@ -30,8 +30,8 @@ constexpr T_Cash_Grid_Column Held_Bonus_Columns[] = {
     {"COUNTER", IS_COUNTER_COLUMN, "", "م", "No", CONTROL_IS_DISPLAYED_NON_STOP},
     {"DISTR_ID", IS_EDIT_COLUMN, "", "رقم العضو", "Distr ID", CONTROL_IS_EDITED, 0, false, false,
      "DS_DISTR"},
-    {"TRANS_AMOUNT", IS_NUM_EDIT, "", "قيمة العمولة", "Bonus Amount",
-     CONTROL_IS_DISPLAYED_NON_STOP, 3, true},
+    {"TRANS_AMOUNT", IS_NUM_EDIT, "", "قيمة العمولة", "Bonus Amount", CONTROL_IS_DISPLAYED_NON_STOP,
+     3, true},
     {"TRANS_STATUS_COL", IS_TEXT_EDIT, "", "موقوف", "Held", CONTROL_IS_DISPLAYED_NON_STOP},
 };
 
@@ -55,12 +55,12 @@ void TP_DS_DISTR_MONTH_BONUS::Design() {
                                 "من تاريخ", "From Date", CONTROL_IS_ALWAYS_DISPLAYED);
     TO_DATE = Place_Captioned(plat::Make<O_Date_EDIT>(this), this, "TO_DATE", 300, 40, 240, 130,
                               "إلى تاريخ", "To Date", CONTROL_IS_ALWAYS_DISPLAYED);
-    BONUS_TYPE = Place_Captioned(plat::Make<O_ComboBox>(this), this, "BONUS_TYPE", 10, 70, 240,
-                                 130, "نوع المكافأة", "Bonus Type", CONTROL_IS_EDITED);
+    BONUS_TYPE = Place_Captioned(plat::Make<O_ComboBox>(this), this, "BONUS_TYPE", 10, 70, 240, 130,
+                                 "نوع المكافأة", "Bonus Type", CONTROL_IS_EDITED);
     BONUS_TYPE->Add_Item("1", "1", "شهرية", "Monthly");
     BONUS_TYPE->Add_Item("2", "2", "ألقاب", "Named");
-    TRANS_STATUS = Place_Captioned(plat::Make<O_CHECKBOX>(this), this, "TRANS_STATUS", 300, 70,
-                                   200, 100, "موقوف", "Held", CONTROL_IS_EDITED);
+    TRANS_STATUS = Place_Captioned(plat::Make<O_CHECKBOX>(this), this, "TRANS_STATUS", 300, 70, 200,
+                                   100, "موقوف", "Held", CONTROL_IS_EDITED);
     DISTR_GRID = plat::Make<O_Grid>(this);
     DISTR_GRID->set_Name("DISTR_GRID");
     DISTR_GRID->set_Parent(this);
