@@ -812,7 +812,22 @@ void values_by_name(const std::vector<std::string>& names, const Db_Params& para
     out.clear();
     out.reserve(names.size());
     std::size_t place = 0;
-    for (const std::string& name : names) out.push_back(&first_value_of(params, name, place));
+    if (params.size() <= 64) {
+        for (const std::string& name : names) out.push_back(&first_value_of(params, name, place));
+        return;
+    }
+    // Many values (a multi-row batch binds thousands): each name is found through an index of
+    // the first value of every name, so the binding stays linear in the number of values.
+    std::unordered_map<std::string, std::size_t> first;
+    first.reserve(params.size());
+    for (std::size_t k = 0; k < params.size(); ++k)
+        first.emplace(db_text::upper(params[k].name), k);
+    for (const std::string& name : names) {
+        const auto found = first.find(db_text::upper(name));
+        if (found == first.end())
+            throw Db_Error(Db_Error_Kind::parameter_missing, "No value for the parameter :" + name);
+        out.push_back(&params[found->second].value);
+    }
 }
 
 bool values_by_places(const std::vector<std::string>& names, bool distinct, const Db_Params& params,

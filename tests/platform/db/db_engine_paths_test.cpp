@@ -95,6 +95,26 @@ TEST(Db_Engine_Paths, ValuesFoundByPlacesAsByName) {
     EXPECT_GE(compared, 10);
 }
 
+// A batch's many values are found by name as a few are: the first value of a name, its case
+// ignored; a name without a value throws.
+TEST(Db_Engine_Paths, ManyValuesFoundByTheirFirstName) {
+    std::vector<std::string> given;
+    for (int i = 0; i < 300; ++i) given.push_back("P" + std::to_string(i));
+    given.push_back("p7");  // a second value of P7, not taken
+    std::vector<std::string> names(given.rbegin() + 1, given.rend());
+    names.push_back("p250");
+    const Db_Params params = params_named(given);
+    std::vector<const Db_Value*> values;
+    values_by_name(names, params, values);
+    ASSERT_EQ(values.size(), names.size());
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        const std::size_t expected = i + 1 == names.size() ? 250 : 299 - i;
+        EXPECT_EQ(values[i], &params[expected].value) << names[i];
+    }
+    names.push_back("MISSING");
+    EXPECT_THROW(values_by_name(names, params, values), Db_Error);
+}
+
 // The same work with the fast paths on and off gives the same columns and values.
 class Db_Engine_Paths_Test : public ::testing::TestWithParam<std::string> {
 protected:
