@@ -50,7 +50,8 @@ std::vector<T_System_Table> Shipment_Tables() {
              "DLV_AREMARKS;C;250",
              "DLV_LREMARKS;C;250",
              "BR_DLV_AREMARKS;C;250",
-             "VOID_DATE;D"},
+             "VOID_DATE;D",
+             "IS_TEMPLATE;L"},
             {"UNIQUE DS_SHIPMENT", "DISTR_ID;DOC_DATE", "SHIPMENT_STATUS;DOC_DATE", "REF_NO"}),
         // The headers of the shipment transaction documents, one per kind and number (the
         // shipment's preparer is a row of its own kind under the shipment's number). IS_TEMPLATE

@@ -47,6 +47,7 @@
 #include "invoices/desktop/remove_orders_form.h"
 #include "shell/desktop/form_classes.h"
 #include "shipments/desktop/shipment_doc_moves_form.h"
+#include "shipments/desktop/shipment_form.h"
 #include "shipments/desktop/shipment_packing_form.h"
 #include "shipments/desktop/shipment_payment_form.h"
 #include "shipments/desktop/shipment_prices_form.h"
@@ -202,6 +203,8 @@ void Register_DS_Ship_Forms() {
         Form_Class<TP_DS_Shipment_REF_NO_Change>("TP_DS_Shipment_REF_NO_Change"),
         Form_Class<TT_DS_Shipment_Add_Packing>("TT_DS_Shipment_Add_Packing"),
         Form_Class<TP_DS_Shipment_Add_Remove>("TP_DS_Shipment_Add_Remove"),
+        // The shipment form.
+        Form_Class<TT_DS_Shipment>("TT_DS_SHIPMENT"),
     };
     Register_Form_Classes(classes);
 }

@@ -1,0 +1,838 @@
+// The shipment document form.
+#include "shipments/desktop/shipment_doc_form.h"
+
+#include <cmath>
+#include <vector>
+
+#include "core/basic_sessions.h"
+#include "core/dates.h"
+#include "core/field_records.h"
+#include "core/numbers.h"
+#include "core/sql_pieces.h"
+#include "core/text_basics.h"
+#include "data/message_boxes.h"
+#include "data/sql_runners.h"
+#include "directsales/desktop/ds_master_forms.h"
+#include "directsales/desktop/money_set_forms.h"
+#include "directsales/kernel/document_setup.h"
+#include "directsales/kernel/ds_codes.h"
+#include "directsales/kernel/period_bp.h"
+#include "directsales/kernel/sa_params.h"
+#include "shipments/desktop/shipment_fillers.h"
+#include "shipments/shipment_charges.h"
+#include "shipments/shipment_codes.h"
+#include "shipments/shipment_doc_rules.h"
+#include "shipments/shipment_lookups.h"
+#include "shipments/shipment_reads.h"
+#include "shipments/shipment_totals.h"
+#include "shipments/shipment_weights.h"
+#include "ui/controls/combo_boxes.h"
+#include "ui/controls/data_control.h"
+#include "ui/forms/form_properties.h"
+#include "ui/grids/column_kinds.h"
+#include "ui/grids/db_grid.h"
+#include "ui/grids/grid_column.h"
+
+namespace qzv {
+
+namespace {
+
+using SK = T_Master_Ctrl;
+
+// The header controls in three columns; `Column` places a control (0, 1 or 2).
+struct T_Ship_Doc_Field {
+    T_Master_Field Field;
+    int Column;
+};
+
+const std::vector<T_Ship_Doc_Field>& Ship_Doc_Fields() {
+    auto shown = [](const char* id, const char* field, SK kind, const char* a, const char* l,
+                    int decimals = 0) {
+        return T_Master_Field{.Id = id,
+                              .Field = field,
+                              .Kind = kind,
+                              .ACaption = a,
+                              .LCaption = l,
+                              .Decimals = decimals,
+                              .Saved = *field != '\0',
+                              .Display = true};
+    };
+    auto hidden = [](const char* id) {
+        return T_Master_Field{.Id = id,
+                              .Field = "",
+                              .Kind = SK::Edit,
+                              .ACaption = "",
+                              .LCaption = "",
+                              .Saved = false,
+                              .Hidden = true};
+    };
+    static const std::vector<T_Ship_Doc_Field> fields = {
+        {{.Id = "DS_SHIPMENT",
+          .Field = "DS_SHIPMENT",
+          .Kind = SK::Edit,
+          .ACaption = "رقم البوليصة",
+          .LCaption = "Shipment No",
+          .Dict_Id = "DS_SHIPMENT",
+          .Key_Order = 1},
+         0},
+        {shown("DOC_DATE", "DOC_DATE", SK::Date, "التاريخ", "Date"), 0},
+        {{.Id = "DISTR_ID",
+          .Field = "DISTR_ID",
+          .Kind = SK::Edit,
+          .ACaption = "رقم العضو",
+          .LCaption = "Distr Id",
+          .Dict_Id = "DS_DISTR"},
+         0},
+        {shown("DISTR_NAME_DISPLAY", "", SK::Edit, "اسم العضو", "Distr Name"), 0},
+        {{.Id = "LOC_ID",
+          .Field = "SL_LOC_ID",
+          .Kind = SK::Edit,
+          .ACaption = "مركز الخدمة",
+          .LCaption = "Service Center",
+          .Dict_Id = "SA_SA_LOC",
+          .Display = true},
+         0},
+        {{.Id = "REMARKS",
+          .Field = "ANAME",
+          .Kind = SK::Edit,
+          .ACaption = "ملاحظات",
+          .LCaption = "Remarks",
+          .Field_Latin = "LNAME"},
+         0},
+        {{.Id = "DS_SHIPMENT_TYPE",
+          .Field = "DS_SHIPMENT_TYPE",
+          .Kind = SK::Edit,
+          .ACaption = "نوع الشحن",
+          .LCaption = "Shipment Type",
+          .Dict_Id = "DS_SHIPMENT_TYPE"},
+         0},
+        {{.Id = "DS_SHIPMENT_PLACE",
+          .Field = "DS_SHIPMENT_PLACE",
+          .Kind = SK::Edit,
+          .ACaption = "مكان الشحن",
+          .LCaption = "Shipment Place",
+          .Dict_Id = "DS_SHIPMENT_PLACE"},
+         0},
+        {{.Id = "DS_SHIPMENT_COMP",
+          .Field = "DS_SHIPMENT_COMP",
+          .Kind = SK::Edit,
+          .ACaption = "شركة الشحن",
+          .LCaption = "Shipment Comp.",
+          .Dict_Id = "DS_SHIPMENT_COMP"},
+         0},
+        {shown("DS_SHIPMENT_ZONE", "DS_SHIPMENT_ZONE", SK::Edit, "المنطقة", "Zone"), 0},
+        {shown("DS_STATE", "DS_STATE", SK::Edit, "المحافظة", "State"), 0},
+        {{.Id = "ADDRESS_NOTES",
+          .Field = "ADDRESS_NOTES",
+          .Kind = SK::Edit,
+          .ACaption = "العنوان",
+          .LCaption = "Address Notes"},
+         1},
+        {{.Id = "PHONE_NOTES",
+          .Field = "PHONE_NOTES",
+          .Kind = SK::Edit,
+          .ACaption = "التليفون",
+          .LCaption = "Phone Notes"},
+         1},
+        {{.Id = "REQUESTER_PHONE",
+          .Field = "REQUESTER_PHONE",
+          .Kind = SK::Edit,
+          .ACaption = "تليفون الطالب",
+          .LCaption = "Requester Phone"},
+         1},
+        {shown("AREA_NOTES", "AREA_NOTES", SK::Edit, "المنطقة الفرعية", "Area Notes"), 1},
+        {{.Id = "OLD_DS_SHIPMENT",
+          .Field = "REF_NO",
+          .Kind = SK::Edit,
+          .ACaption = "الرقم المرجعي",
+          .LCaption = "Ref No"},
+         1},
+        {shown("STORE_ID", "STORE_ID", SK::Edit, "المخزن", "Store"), 1},
+        {shown("RECEIVER", "RECEIVER", SK::Edit, "المندوب", "Receiver"), 1},
+        {shown("DLV_DATE", "DLV_DATE", SK::Date, "تاريخ التسليم", "Dlv Date"), 1},
+        {shown("SHIPMENT_STATUS", "SHIPMENT_STATUS", SK::Combo, "الحالة", "Status"), 1},
+        {shown("ACTUAL_STATUS", "", SK::Combo, "الحالة النهائية", "Final Status"), 1},
+        {{.Id = "PREPARE_STATUS",
+          .Field = "PREPARE_STATUS",
+          .Kind = SK::Combo,
+          .ACaption = "حالة التحضير",
+          .LCaption = "Prepare Status"},
+         1},
+        {shown("VOID", "VOID", SK::Check, "ملغاة", "Void"), 1},
+        {shown("HELD", "HELD", SK::Check, "موقوفة", "Held"), 1},
+        {shown("INVOICES_TOTAL", "INVOICES_TOTAL", SK::Number, "إجمالي الفواتير", "Invoices Total",
+               2),
+         2},
+        {shown("RETURN_TOTAL", "RETURN_TOTAL", SK::Number, "إجمالي المرتجعات", "Return Total", 2),
+         2},
+        {shown("DEDUCT_TOTAL", "DEDUCT_TOTAL", SK::Number, "الخصومات", "Deduct Total", 2), 2},
+        {shown("SHIPMENT_AMOUNT", "SHIPMENT_AMOUNT", SK::Number, "قيمة البوليصة",
+               "Shipment Amount", 2),
+         2},
+        {shown("PAID_AMOUNT", "PAID_AMOUNT", SK::Number, "المسدد", "Paid Amount", 2), 2},
+        {shown("PAY_DATE", "", SK::Date, "تاريخ السداد", "Pay Date"), 2},
+        {shown("SHIP_TOTAL_WEIGHT", "SHIP_TOTAL_WEIGHT", SK::Number, "الوزن", "Total Weight", 3),
+         2},
+        {shown("ACTUAL_WEIGHT", "ACTUAL_WEIGHT", SK::Number, "الوزن الفعلي", "Actual Weight", 3),
+         2},
+        {shown("NO_OF_PACKING", "NO_OF_PACKING", SK::Number, "عدد الطرود", "No. Of Packing"), 2},
+        {{.Id = "GUID_WEIGHT",
+          .Field = "GUID_WEIGHT",
+          .Kind = SK::Number,
+          .ACaption = "وزن الميزان",
+          .LCaption = "Balance Weight",
+          .Decimals = 3},
+         2},
+        {shown("WEIGHT_DIFF", "", SK::Number, "فرق الوزن", "Weight Diff", 3), 2},
+        {shown("WEIGHT_PRICE", "WEIGHT_PRICE", SK::Number, "مصاريف الشحن", "Shipping Charge", 2),
+         2},
+        {shown("SHIP_DISC_RATIO", "", SK::Number, "نسبة خصم الشحن", "Ship Disc. %", 2), 2},
+        {shown("SHIP_DISC_AMOUNT", "", SK::Number, "خصم الشحن", "Ship Disc.", 2), 2},
+        {shown("SHIP_AMOUNT_INV_ID", "SHIP_AMOUNT_INV_ID", SK::Edit, "فاتورة الشحن",
+               "Charge Invoice"),
+         2},
+        {shown("SHIP_AMOUNT_RET_INV_ID", "SHIP_AMOUNT_RET_INV_ID", SK::Edit, "مرتجع الشحن",
+               "Charge Return"),
+         2},
+        {shown("WEIGHT_INV_AMOUNT", "", SK::Number, "قيمة فاتورة الشحن", "Charge Inv. Amount", 2),
+         2},
+        {shown("PERSONAL_BP", "", SK::Number, "نقاط العضو", "Personal BP"), 2},
+        {shown("TOTAL_DISTR_BP", "", SK::Number, "نقاط المجموعة", "Group BP"), 2},
+        {hidden("SHIPMENT_CATEGORY"), 0},
+        {hidden("SHIPPING_AMOUNT"), 0},
+        {hidden("IS_SUPPLEMENT"), 0},
+        {hidden("NO_SHIPPING_CHARGE"), 0},
+    };
+    return fields;
+}
+
+constexpr int Ship_Doc_Col_Left[] = {0, 430, 860};
+constexpr int Ship_Doc_Row_Height = 25;
+constexpr int Ship_Doc_Grid_Top = 420;
+
+// The grids' columns; a column with a field is read from the grid's table.
+constexpr T_Cash_Grid_Column Ship_Inv_Columns[] = {
+    {"COUNTER", IS_COUNTER_COLUMN, "", "م", "No", CONTROL_IS_DISPLAYED_NON_STOP},
+    {"INV_DOC_ID", IS_EDIT_COLUMN, "DOC_ID", "الفاتورة", "Invoice", CONTROL_IS_DISPLAYED_NON_STOP,
+     0, false, true, "AR_CREDIT_INV"},
+    {"INV_DOC_DATE", IS_EDIT_COLUMN, "DOC_DATE", "التاريخ", "Date",
+     CONTROL_IS_DISPLAYED_NON_STOP},
+    {"INV_DISTR_ID", IS_EDIT_COLUMN, "DISTR_ID", "العضو", "Distr", CONTROL_IS_DISPLAYED_NON_STOP},
+    {"TOTAL_INVOICE", IS_NUM_EDIT, "INV_NET_AFTER_TAX", "القيمة", "Amount",
+     CONTROL_IS_DISPLAYED_NON_STOP, 2, true},
+    {"INV_TOTAL_BP", IS_NUM_EDIT, "TOTAL_BP", "النقاط", "BP", CONTROL_IS_DISPLAYED_NON_STOP, 2},
+    {"INV_WEIGHT", IS_NUM_EDIT, "", "الوزن", "Weight", CONTROL_IS_DISPLAYED_NON_STOP, 3},
+    {"INV_ACTUAL_WEIGHT", IS_NUM_EDIT, "INST_AMOUNT", "الوزن الفعلي", "Actual Weight",
+     CONTROL_IS_DISPLAYED_NON_STOP, 3},
+    {"INV_SO_ID", IS_EDIT_COLUMN, "SO_ID", "أمر البيع", "Sales Order",
+     CONTROL_IS_DISPLAYED_NON_STOP},
+    // The sales order's stamp text, filled by the sales-order rules.
+    {"INV_SO_ORDER_REF", IS_EDIT_COLUMN, "", "", "", CONTROL_IS_ALWAYS_HIDDEN},
+};
+constexpr T_Cash_Grid_Column Ship_Ret_Columns[] = {
+    {"COUNTER", IS_COUNTER_COLUMN, "", "م", "No", CONTROL_IS_DISPLAYED_NON_STOP},
+    {"RET_INV_ID", IS_EDIT_COLUMN, "DOC_ID", "المرتجع", "Return", CONTROL_IS_DISPLAYED_NON_STOP, 0,
+     false, false, "AR_RET_CREDIT"},
+    {"RET_INV_DOC_DATE", IS_EDIT_COLUMN, "DOC_DATE", "التاريخ", "Date",
+     CONTROL_IS_DISPLAYED_NON_STOP},
+    {"RET_DISTR_ID", IS_EDIT_COLUMN, "DISTR_ID", "العضو", "Distr", CONTROL_IS_DISPLAYED_NON_STOP},
+    {"RET_INV_NET_VAL", IS_NUM_EDIT, "INV_NET_AFTER_TAX", "القيمة", "Amount",
+     CONTROL_IS_DISPLAYED_NON_STOP, 2, true},
+    {"RET_INV_WEIGHT", IS_NUM_EDIT, "", "الوزن", "Weight", CONTROL_IS_DISPLAYED_NON_STOP, 3},
+    {"RET_INV_ACTUAL_WEIGHT", IS_NUM_EDIT, "INST_AMOUNT", "الوزن الفعلي", "Actual Weight",
+     CONTROL_IS_DISPLAYED_NON_STOP, 3},
+    {"RET_ORG_INV_ID", IS_EDIT_COLUMN, "ORG_INV_ID", "الفاتورة الأصلية", "Org. Invoice",
+     CONTROL_IS_DISPLAYED_NON_STOP},
+};
+constexpr T_Cash_Grid_Column Ship_Stock_Columns[] = {
+    {"COUNTER", IS_COUNTER_COLUMN, "", "م", "No", CONTROL_IS_DISPLAYED_NON_STOP},
+    {"ST_DOC_ID", IS_EDIT_COLUMN, "VOU_ID", "سند الصرف", "Issue Voucher",
+     CONTROL_IS_DISPLAYED_NON_STOP, 0, false, false, "ST_OUT_SAL_VOU_ID"},
+    {"ORG_VOU", IS_EDIT_COLUMN, "ORG_VOU", "رقم الفاتورة", "Invoice No",
+     CONTROL_IS_DISPLAYED_NON_STOP},
+    {"ST_DISTR_ID", IS_EDIT_COLUMN, "CUS_VEN_ID", "العضو", "Distr", CONTROL_IS_DISPLAYED_NON_STOP},
+    {"STOCK_WEIGHT", IS_NUM_EDIT, "LABOR", "الوزن", "Weight", CONTROL_IS_DISPLAYED_NON_STOP, 3},
+};
+// The deduction grids are filled by the bonus payments and deductions set against the shipment.
+constexpr T_Cash_Grid_Column Ship_Bonus_Deduct_Columns[] = {
+    {"DEDUCT_DESERV_COMM", IS_NUM_EDIT, "", "المستحق", "Deserved", CONTROL_IS_DISPLAYED_NON_STOP,
+     2},
+};
+constexpr T_Cash_Grid_Column Ship_Deduct_Columns[] = {
+    {"DEDUCT_CALC_COMM", IS_NUM_EDIT, "", "المحسوب", "Calculated", CONTROL_IS_DISPLAYED_NON_STOP,
+     2},
+};
+
+void Fill_Ship_Doc_Combo(O_Control* control, std::span<const T_Shipment_Code_Text> codes) {
+    auto* combo = dynamic_cast<O_ComboBox*>(control);
+    if (combo == nullptr) return;
+    for (const T_Shipment_Code_Text& code : codes)
+        combo->Add_Item(std::string(code.Code), std::string(code.Code), std::string(code.AText),
+                        std::string(code.LText));
+}
+
+}  // namespace
+
+TT_DS_Abs_Shipment::TT_DS_Abs_Shipment(plat::Component* owner) : O_DEForm(owner) {}
+
+void TT_DS_Abs_Shipment::Design() {
+    set_Name("T_DS_SHIPMENT");
+    SetBounds(0, 0, 1300, 720);
+    f_prop = plat::Make<O_DEFrmProp>(this);
+    f_prop->set_Name("O_DEFrmProp1");
+    f_prop->set_Parent(this);
+    f_prop->set_Id("T_DS_SHIPMENT");
+    f_prop->set_Dict_ID("DS_SHIPMENT");
+    f_prop->set_Master_Table_Info_name("DS_SHIPMENT_TBL");
+    f_prop->set_Date_ctrl_Id("DOC_DATE");
+    f_prop->set_Default_Events(true);
+    f_prop->Caption().Assign("البوليصة", "Shipment");
+    f_prop->Before_Save = [this](T_Logic& result) { Before_Save(result); };
+    f_prop->After_Save = [this](T_Logic& result) { After_Save(result); };
+    f_prop->Before_Delete = [this](T_Logic& result) { Before_Delete(result); };
+    f_prop->OnStartForm = [this](plat::Component*) {
+        f_packing_unit_weight = Get_Packing_Weight();
+        f_ship_fees_disc_table.Clear();
+        Load_Ship_Fees_Disc(session_id(), f_ship_fees_disc_table);
+    };
+    Add_Header();
+    Add_Grids();
+}
+
+void TT_DS_Abs_Shipment::Add_Header() {
+    int rows[3] = {40, 40, 40};
+    for (const T_Ship_Doc_Field& entry : Ship_Doc_Fields()) {
+        const T_Master_Field& field = entry.Field;
+        O_Control* control = Make_Master_Field_Ctrl(*this, this, field, rows[entry.Column]);
+        control->SetBounds(control->Left() + Ship_Doc_Col_Left[entry.Column], control->Top(),
+                           control->Width(), control->Height());
+        f_ctrls.emplace(field.Id, control);
+        if (!field.Hidden) rows[entry.Column] += Ship_Doc_Row_Height;
+    }
+    Fill_Ship_Doc_Combo(Ctrl("SHIPMENT_STATUS"), Shipment_Status_List());
+    Fill_Ship_Doc_Combo(Ctrl("ACTUAL_STATUS"), Shipment_Status_List());
+    Fill_Ship_Doc_Combo(Ctrl("PREPARE_STATUS"), Shipment_Prepare_List());
+    // A new shipment starts at the centre of the parameters and the date of the user's shift.
+    Ctrl("LOC_ID")->set_OnInitData([](O_Control* c) {
+        const O_Abs_Property* centre = Get_SA_Params().Param_By_Key("SA_DEF_SL_LOC");
+        c->set_AsText(centre != nullptr ? Trim_Text(centre->AsText()) : std::string());
+    });
+    Ctrl("DOC_DATE")->set_OnInitData([this](O_Control* c) {
+        std::string shift_id, shift_date;
+        Get_Open_Shift(session_id(), Get_Session_User_Id(session_id()), shift_id, shift_date);
+        c->set_AsText(Is_Empty_Value(shift_date) ? Today_Date_Text() : shift_date.substr(0, 10));
+    });
+    Ctrl("PREPARE_STATUS")->set_OnInitData([](O_Control* c) { c->set_AsText("10"); });
+    for (const char* id : {"LOC_ID", "DOC_DATE", "PREPARE_STATUS"}) Ctrl(id)->Init_Data();
+    Ctrl("DS_SHIPMENT")->set_OnValidate(
+        [this](O_Control* sender, T_Logic& ok) { DS_SHIPMENT_Validate(sender, ok); });
+    Ctrl("DS_SHIPMENT")->set_Search_Query_Filter_Event([](O_CustomControl* c, O_Flds&) {
+        c->set_SQL_Where("(A.VOID < " + Sql_Text_Literal("1") + " Or A.VOID Is Null)");
+    });
+    Ctrl("DISTR_ID")->set_OnValidate(
+        [this](O_Control* sender, T_Logic& ok) { DISTR_ID_Validate(sender, ok); });
+    Ctrl("DS_SHIPMENT_TYPE")->set_OnValidate(
+        [this](O_Control* sender, T_Logic& ok) { DS_SHIPMENT_TYPE_Validate(sender, ok); });
+    Ctrl("DS_SHIPMENT_PLACE")->set_OnValidate(
+        [this](O_Control* sender, T_Logic& ok) { DS_SHIPMENT_PLACE_Validate(sender, ok); });
+    Ctrl("DS_SHIPMENT_COMP")->set_OnValidate([this](O_Control*, T_Logic&) { Recalc_Shipment(); });
+    Ctrl("GUID_WEIGHT")->set_OnValidate([this](O_Control*, T_Logic&) { Calc_Weight_Diff(); });
+    // The reference number of another shipment loads that shipment; a number of no shipment
+    // changes nothing.
+    Ctrl("OLD_DS_SHIPMENT")->set_OnValidate([this](O_Control*, T_Logic& ok) {
+        const std::string ref = Ctrl_Text("OLD_DS_SHIPMENT");
+        const std::string current = Shipment_Loaded() ? Ctrl_Text("DS_SHIPMENT") : std::string();
+        std::string found = current;
+        if (const int used = Find_Shipment_By_Ref_No(session_id(), ref, current, found);
+            used != 0) {
+            Show_Error_Msg(Language(), used);
+            ok = Logic_False;
+            return;
+        }
+        if (found.empty() || found == current) return;
+        Ctrl("DS_SHIPMENT")->set_AsText(found);
+        ok = Ctrl("DS_SHIPMENT")->DoValidate();
+    });
+}
+
+O_Grid* TT_DS_Abs_Shipment::Add_Doc_Grid(const char* id, int left, int top, int width,
+                                         int height) {
+    auto* grid = plat::Make<O_Grid>(this);
+    grid->set_Name(id);
+    grid->set_Parent(this);
+    grid->set_ID(id);
+    grid->SetBounds(left, top, width, height);
+    // Rows come from loading and from the code, never from typing.
+    grid->Set_Insert_Row(Logic_False);
+    grid->Set_Delete_Row(Logic_False);
+    return grid;
+}
+
+void TT_DS_Abs_Shipment::Add_Grids() {
+    INV_GRID = Add_Doc_Grid("INV_GRID", 8, Ship_Doc_Grid_Top, 1280, 150);
+    Add_Cash_Grid_Columns(*INV_GRID, Ship_Inv_Columns);
+    INV_GRID->set_Table_Info_Name("AR_INV_TBL");
+    INV_GRID->Key_Flds_Event = [this](O_Flds& keys) {
+        keys.Add_Text_Fld("FLAG_TYPE", "CR");
+        keys.Add_Text_Fld("DS_SHIPMENT", Ctrl_Text("DS_SHIPMENT"));
+    };
+    // A written invoice row carries the shipment's company and place; nothing else of the
+    // invoice is written (only the number's column is saved).
+    INV_GRID->Saved_Flds_Event = [this](O_Flds& flds) {
+        flds.Add_Text_Fld("DS_SHIPMENT_COMP", Ctrl_Text("DS_SHIPMENT_COMP"));
+        flds.Add_Text_Fld("DS_SHIPMENT_PLACE", Ctrl_Text("DS_SHIPMENT_PLACE"));
+    };
+    // Deleting the shipment never deletes its invoices.
+    INV_GRID->On_Delete = [](O_Custom_Grid*, T_Logic&) {};
+    O_Column* invoice = INV_GRID->get_column_by_id("INV_DOC_ID");
+    // An invoice handed over by the invoice form: its stored row, then the totals.
+    invoice->On_Valid = [this](O_Column* column, int row, T_Logic& ok) {
+        const std::string id = Trim_Text(column->Get_AsText(row));
+        if (id.empty()) return;
+        O_Flds keys, inv;
+        keys.Add_Text_Fld("DOC_ID", id);
+        if (Get_Sql_Rec(session_id(),
+                        {"Select S_SERIAL, DOC_DATE, DISTR_ID, INV_NET_AFTER_TAX, TOTAL_BP,",
+                         "       INST_AMOUNT, SO_ID",
+                         "From &AR_INV_TBL Where FLAG_TYPE = " + Sql_Text_Literal("CR") +
+                             " And DOC_ID = :DOC_ID"},
+                        &keys, inv) != 0) {
+            ok = Logic_False;
+            return;
+        }
+        INV_GRID->set_row_exist_by_flds(row, &inv);
+        INV_GRID->Set_astext("INV_DOC_DATE", row, inv.AsDate("DOC_DATE"));
+        INV_GRID->Set_astext("INV_DISTR_ID", row, Trim_Text(inv.AsText("DISTR_ID")));
+        INV_GRID->Set_astext("TOTAL_INVOICE", row, inv.AsText("INV_NET_AFTER_TAX"));
+        INV_GRID->Set_astext("INV_TOTAL_BP", row, inv.AsText("TOTAL_BP"));
+        INV_GRID->Set_astext("INV_ACTUAL_WEIGHT", row, inv.AsText("INST_AMOUNT"));
+        INV_GRID->Set_astext("INV_SO_ID", row, Trim_Text(inv.AsText("SO_ID")));
+        INV_GRID->Set_Row_Changed(row, Logic_True);
+        Load_Document_Weights();
+        Recalc_Shipment();
+    };
+    INV_GRID->After_Delete_Row = [this](O_Custom_Grid*) { Recalc_Shipment(); };
+
+    RET_INV_GRID = Add_Doc_Grid("RET_INV_GRID", 8, Ship_Doc_Grid_Top + 160, 720, 130);
+    Add_Cash_Grid_Columns(*RET_INV_GRID, Ship_Ret_Columns);
+    RET_INV_GRID->set_Table_Info_Name("AR_INV_TBL");
+    RET_INV_GRID->Key_Flds_Event = [this](O_Flds& keys) {
+        keys.Add_Text_Fld("FLAG_TYPE", "RD");
+        keys.Add_Text_Fld("DS_SHIPMENT", Ctrl_Text("DS_SHIPMENT"));
+    };
+    ST_DOC_GRID = Add_Doc_Grid("ST_DOC_GRID", 736, Ship_Doc_Grid_Top + 160, 552, 130);
+    Add_Cash_Grid_Columns(*ST_DOC_GRID, Ship_Stock_Columns);
+    ST_DOC_GRID->set_Table_Info_Name("ST_TRANS_HEADERS_TBL");
+    ST_DOC_GRID->Key_Flds_Event = [this](O_Flds& keys) {
+        keys.Add_Text_Fld("TRANS_TYPE", "SL_IS_SLO_O");
+        const std::string shipment = Ctrl_Text("DS_SHIPMENT");
+        keys.Add_Text_Fld("DS_SHIPMENT", shipment.empty() ? "XXX" : shipment);
+    };
+    // The returns and vouchers are only listed: their grids write and delete nothing.
+    for (O_Grid* listed : {RET_INV_GRID, ST_DOC_GRID}) {
+        listed->On_Save = [](O_Custom_Grid*, T_Logic&) {};
+        listed->On_Delete = [](O_Custom_Grid*, T_Logic&) {};
+    }
+    DISTR_BONUS_DEDUCT_GRID = Add_Doc_Grid("DISTR_BONUS_DEDUCT_GRID", 8, 0, 300, 60);
+    Add_Cash_Grid_Columns(*DISTR_BONUS_DEDUCT_GRID, Ship_Bonus_Deduct_Columns);
+    DISTR_DEDUCT_GRID = Add_Doc_Grid("DISTR_DEDUCT_GRID", 320, 0, 300, 60);
+    Add_Cash_Grid_Columns(*DISTR_DEDUCT_GRID, Ship_Deduct_Columns);
+    for (O_Grid* deduct : {DISTR_BONUS_DEDUCT_GRID, DISTR_DEDUCT_GRID}) {
+        deduct->set_grid_not_save();
+        deduct->set_Visible(false);
+    }
+}
+
+O_Control* TT_DS_Abs_Shipment::Ctrl(std::string_view id) const {
+    const auto found = f_ctrls.find(id);
+    return found != f_ctrls.end() ? found->second : nullptr;
+}
+
+std::string TT_DS_Abs_Shipment::Ctrl_Text(std::string_view id) const {
+    O_Control* control = Ctrl(id);
+    if (control == nullptr || control->Empty_Data() == Logic_True) return std::string();
+    return Trim_Text(control->AsText());
+}
+
+long double TT_DS_Abs_Shipment::Num(std::string_view id) const {
+    return Str_To_Num(Ctrl_Text(id));
+}
+
+bool TT_DS_Abs_Shipment::Shipment_Loaded() const { return RecExist() == Logic_True; }
+
+long double TT_DS_Abs_Shipment::Column_Sum(O_Grid& grid, const char* column_id) const {
+    long double sum = 0;
+    for (int row = 1; row <= grid.Row_Count(); ++row)
+        sum += Str_To_Num(Trim_Text(grid.Get_astext(column_id, row)));
+    return sum;
+}
+
+// ---- Loading -----------------------------------------------------------------------------------
+
+void TT_DS_Abs_Shipment::DS_SHIPMENT_Validate(O_Control* sender, T_Logic& ok) {
+    if (sender->Is_Value_Changed() != Logic_True && !Ctrl_Text("DS_SHIPMENT").empty()) return;
+    if (const int error = Valid_Id(sender); error != 0) {
+        Show_Error_Msg(Language(), error);
+        ok = Logic_False;
+        return;
+    }
+    if (Shipment_Loaded()) Load_Shipment();
+}
+
+void TT_DS_Abs_Shipment::Load_Shipment() {
+    const std::string shipment = Ctrl_Text("DS_SHIPMENT");
+    f_org_amount = Num("SHIPMENT_AMOUNT");
+    Get_Shipment_Deductions(session_id(), shipment, f_deduct_deserved, f_deduct_calculated);
+    Remove_Duplicate_Invoices();
+    Load_Document_Weights();
+    Load_Stock_Weights("");
+    Read_Type();
+    T_Logic distr_ok = Logic_True;
+    DISTR_ID_Validate(Ctrl("DISTR_ID"), distr_ok);
+    // The charge invoice's value as stored: the charge is rewritten only when it differs.
+    O_Flds keys, charge;
+    keys.Add_Text_Fld("DOC_ID", Ctrl_Text("SHIP_AMOUNT_INV_ID"));
+    Ctrl("WEIGHT_INV_AMOUNT")->set_AsNum(0);
+    if (!Ctrl_Text("SHIP_AMOUNT_INV_ID").empty() &&
+        Get_Sql_Rec(session_id(),
+                    {"Select INV_NET_AFTER_TAX From &AR_INV_TBL",
+                     "Where FLAG_TYPE = " + Sql_Text_Literal("CR") + " And DOC_ID = :DOC_ID"},
+                    &keys, charge) == 0)
+        Ctrl("WEIGHT_INV_AMOUNT")->set_AsNum(charge.Name_AsNum("INV_NET_AFTER_TAX"));
+    Recalc_Shipment();
+    Show_Final_Status();
+    Calc_Weight_Diff();
+    std::string pay_date;
+    Get_Shipment_Last_Pay_Date(session_id(), shipment, pay_date);
+    Ctrl("PAY_DATE")->set_AsText(Is_Empty_Value(pay_date) ? std::string() : pay_date);
+    Ctrl("PREPARE_STATUS")->set_Enabled(Ctrl_Text("PREPARE_STATUS") != "30");
+    if (const int error = Store_Totals_If_Changed(); error != 0)
+        Show_Error_Msg(Language(), error);
+    // A void shipment, or one past the open statuses, is shown only: the rights to change and
+    // delete are taken for as long as it is shown.
+    if (!f_rights_kept) {
+        f_upd_right = get_perm_item(ptUPD_PERM);
+        f_del_right = get_perm_item(ptDEL_PERM);
+        f_rights_kept = true;
+    }
+    set_perm_item(ptUPD_PERM, f_upd_right);
+    set_perm_item(ptDEL_PERM, f_del_right);
+    const std::string status = Ctrl_Text("SHIPMENT_STATUS");
+    const bool editable = Ctrl_Text("VOID") != "1" && Is_Shipment_Status_Before_Delivered(status);
+    if (!editable) {
+        set_perm_item(ptUPD_PERM, Logic_False);
+        set_perm_item(ptDEL_PERM, Logic_False);
+    }
+    Set_Buttons_By_Perms();
+    if (!editable) {
+        if (const int message = Shipment_Status_Message(static_cast<int>(Str_To_Num(status)));
+            message != 0)
+            Show_Error_Msg(Language(), message);
+    }
+}
+
+void TT_DS_Abs_Shipment::Read_Type() {
+    O_Flds keys, type;
+    keys.Add_Text_Fld("DS_SHIPMENT_TYPE", Ctrl_Text("DS_SHIPMENT_TYPE"));
+    const bool found =
+        !Ctrl_Text("DS_SHIPMENT_TYPE").empty() &&
+        Get_Sql_Rec(session_id(),
+                    {"Select ID_LEVEL, SHIPPING_AMOUNT, IS_SUPPLEMENT, NO_SHIPPING_CHARGE",
+                     "From &DS_SHIPMENT_TYPE_TBL Where DS_SHIPMENT_TYPE = :DS_SHIPMENT_TYPE"},
+                    &keys, type) == 0;
+    Ctrl("SHIPMENT_CATEGORY")
+        ->set_AsText(found ? Shipment_Category(type.AsText("ID_LEVEL")) : std::string());
+    Ctrl("SHIPPING_AMOUNT")->set_AsText(found ? type.AsText("SHIPPING_AMOUNT") : std::string());
+    Ctrl("IS_SUPPLEMENT")
+        ->set_AsText(found ? Trim_Text(type.AsText("IS_SUPPLEMENT")) : std::string());
+    Ctrl("NO_SHIPPING_CHARGE")
+        ->set_AsText(found ? Trim_Text(type.AsText("NO_SHIPPING_CHARGE")) : std::string());
+}
+
+void TT_DS_Abs_Shipment::DISTR_ID_Validate(O_Control*, T_Logic& ok) {
+    const std::string distr = Ctrl_Text("DISTR_ID");
+    Ctrl("DISTR_NAME_DISPLAY")->set_AsText("");
+    Ctrl("PERSONAL_BP")->set_AsNum(0);
+    Ctrl("TOTAL_DISTR_BP")->set_AsNum(0);
+    if (distr.empty()) return;
+    O_Flds keys, row;
+    keys.Add_Text_Fld("DISTR_ID", distr);
+    if (Get_Sql_Rec(session_id(),
+                    {"Select ANAME, LNAME, ICODE From &DS_DISTR_TBL Where DISTR_ID = :DISTR_ID"},
+                    &keys, row) != 0) {
+        Show_Error_Msg(Language(), -1106);
+        ok = Logic_False;
+        return;
+    }
+    Ctrl("DISTR_NAME_DISPLAY")
+        ->set_AsText(Trim_Text(row.AsText(Language() == ARABIC ? "ANAME" : "LNAME")));
+    const std::string date = Ctrl("DOC_DATE")->AsDate();
+    if (Is_Empty_Value(date)) return;
+    const std::string from = Month_Start_Date(date), to = Month_End_Date(date);
+    Ctrl("PERSONAL_BP")->set_AsNum(Get_Distr_Net_BP(session_id(), distr, from, to, ""));
+    T_DS_Net_BP_BV group;
+    if (Calc_Net_BP_BV(session_id(), Trim_Text(row.AsText("ICODE")), from, to, "", group) == 0)
+        Ctrl("TOTAL_DISTR_BP")->set_AsNum(group.BP);
+}
+
+void TT_DS_Abs_Shipment::DS_SHIPMENT_TYPE_Validate(O_Control*, T_Logic&) {
+    Read_Type();
+    Recalc_Shipment();
+}
+
+void TT_DS_Abs_Shipment::DS_SHIPMENT_PLACE_Validate(O_Control*, T_Logic& ok) {
+    const std::string place = Ctrl_Text("DS_SHIPMENT_PLACE");
+    if (!place.empty()) {
+        O_Flds keys, row;
+        keys.Add_Text_Fld("DS_SHIPMENT_PLACE", place);
+        if (Get_Sql_Rec(session_id(),
+                        {"Select DS_SHIPMENT_ZONE, DS_STATE From &DS_SHIPMENT_PLACE_TBL",
+                         "Where DS_SHIPMENT_PLACE = :DS_SHIPMENT_PLACE"},
+                        &keys, row) != 0) {
+            Show_Error_Msg(Language(), -1106);
+            ok = Logic_False;
+            return;
+        }
+        Ctrl("DS_SHIPMENT_ZONE")->set_AsText(Trim_Text(row.AsText("DS_SHIPMENT_ZONE")));
+        Ctrl("DS_STATE")->set_AsText(Trim_Text(row.AsText("DS_STATE")));
+    }
+    Recalc_Shipment();
+}
+
+// ---- Named routines ----------------------------------------------------------------------------
+
+void TT_DS_Abs_Shipment::Remove_Duplicate_Invoices() {
+    std::vector<std::string> ids;
+    for (int row = 1; row <= INV_GRID->Row_Count(); ++row)
+        ids.push_back(Trim_Text(INV_GRID->Get_astext("INV_DOC_ID", row)));
+    const std::vector<int> rows = Duplicate_Invoice_Rows(ids);
+    if (rows.empty()) return;
+    const std::string shipment = Ctrl_Text("DS_SHIPMENT");
+    // The indexes count from 0, the grid's rows from 1; they come last to first.
+    for (const int index : rows) {
+        Log_Duplicate_Invoice(session_id(), shipment, ids[static_cast<size_t>(index)]);
+        INV_GRID->Force_Delete_Row(index + 1);
+    }
+    // The dropped rows are the same invoices as the rows kept: their deletion is not saved.
+    INV_GRID->Clear_Deleted_Buffer();
+}
+
+void TT_DS_Abs_Shipment::Load_Document_Weights() {
+    const std::string shipment = Ctrl_Text("DS_SHIPMENT");
+    if (Fill_Grid_Doc_Weights(session_id(), shipment, "CR",
+                              *INV_GRID->get_column_by_id("INV_ACTUAL_WEIGHT"),
+                              *INV_GRID->get_column_by_id("INV_WEIGHT"),
+                              *INV_GRID->get_column_by_id("INV_DOC_ID")) == 0)
+        Fill_Grid_Doc_Weights(session_id(), shipment, "RD",
+                              *RET_INV_GRID->get_column_by_id("RET_INV_ACTUAL_WEIGHT"),
+                              *RET_INV_GRID->get_column_by_id("RET_INV_WEIGHT"),
+                              *RET_INV_GRID->get_column_by_id("RET_INV_ID"));
+    Check_Return_Weights();
+}
+
+void TT_DS_Abs_Shipment::Check_Return_Weights() {
+    for (int row = 1; row <= RET_INV_GRID->Row_Count(); ++row)
+        if (!Trim_Text(RET_INV_GRID->Get_astext("RET_INV_ID", row)).empty() &&
+            Str_To_Num(RET_INV_GRID->Get_astext("RET_INV_ACTUAL_WEIGHT", row)) > 0)
+            Return_Actual_Weight(row);
+}
+
+void TT_DS_Abs_Shipment::Return_Actual_Weight(int row) {
+    const std::string original = Trim_Text(RET_INV_GRID->Get_astext("RET_ORG_INV_ID", row));
+    for (int inv = 1; inv <= INV_GRID->Row_Count(); ++inv)
+        if (!original.empty() && Trim_Text(INV_GRID->Get_astext("INV_DOC_ID", inv)) == original)
+            return;
+    // A return of an invoice another shipment carries adds no actual weight here.
+    RET_INV_GRID->Set_astext("RET_INV_ACTUAL_WEIGHT", row, "0");
+}
+
+long double TT_DS_Abs_Shipment::Sum_Return_Actual_Weights() const {
+    long double sum = 0;
+    for (int row = 1; row <= RET_INV_GRID->Row_Count(); ++row) {
+        const long double weight = Str_To_Num(RET_INV_GRID->Get_astext("RET_INV_ACTUAL_WEIGHT", row));
+        if (!Trim_Text(RET_INV_GRID->Get_astext("RET_INV_ID", row)).empty() && weight > 0)
+            sum += weight;
+    }
+    return sum;
+}
+
+void TT_DS_Abs_Shipment::Load_Stock_Weights(std::string_view vou_id) {
+    O_Data_Table weights;
+    if (Get_Shipment_Issue_Weights(session_id(), Ctrl_Text("DS_SHIPMENT"), weights) != 0) return;
+    for (int row = 1; row <= ST_DOC_GRID->Row_Count(); ++row) {
+        const std::string id = Trim_Text(ST_DOC_GRID->Get_astext("ST_DOC_ID", row));
+        if (id.empty() || (!vou_id.empty() && id != Trim_Text(vou_id))) continue;
+        for (int v = 0; v < weights.Rows_Count(); ++v)
+            if (Trim_Text(weights.Get_Cell_AsText("VOU_ID", v)) == id)
+                ST_DOC_GRID->Set_astext("STOCK_WEIGHT", row,
+                                        Num_To_Str(weights.Get_Cell_AsNum("TOTAL_WEIGHT", v)));
+    }
+}
+
+void TT_DS_Abs_Shipment::Recalc_Shipment() {
+    // A row handed over twice would count twice in the totals: it goes first.
+    Remove_Duplicate_Invoices();
+    Recalc_Totals();
+    Calc_Weight_Price();
+}
+
+void TT_DS_Abs_Shipment::Recalc_Totals() {
+    T_Shipment_Grid_Sums sums;
+    sums.Inv_Actual_Weight = Column_Sum(*INV_GRID, "INV_ACTUAL_WEIGHT");
+    sums.Ret_Actual_Weight = Sum_Return_Actual_Weights();
+    sums.Stock_Weight = Column_Sum(*ST_DOC_GRID, "STOCK_WEIGHT");
+    sums.Inv_Weight = Column_Sum(*INV_GRID, "INV_WEIGHT");
+    sums.Ret_Weight = Column_Sum(*RET_INV_GRID, "RET_INV_WEIGHT");
+    sums.Invoices = Column_Sum(*INV_GRID, "TOTAL_INVOICE");
+    sums.Returns = Column_Sum(*RET_INV_GRID, "RET_INV_NET_VAL");
+    // Until the deduction grids are filled, the deductions set against the shipment as stored.
+    sums.Deduct_Deserved = f_deduct_deserved;
+    sums.Deduct_Calculated = f_deduct_calculated;
+    const T_Shipment_Totals totals = Shipment_Grid_Totals(sums);
+    Ctrl("ACTUAL_WEIGHT")->set_AsNum(totals.Actual_Weight);
+    Ctrl("SHIP_TOTAL_WEIGHT")->set_AsNum(totals.Total_Weight);
+    Ctrl("INVOICES_TOTAL")->set_AsNum(totals.Invoices_Total);
+    Ctrl("RETURN_TOTAL")->set_AsNum(totals.Return_Total);
+    Ctrl("DEDUCT_TOTAL")->set_AsNum(totals.Deduct_Total);
+    Ctrl("SHIPMENT_AMOUNT")->set_AsNum(totals.Shipment_Amount);
+}
+
+void TT_DS_Abs_Shipment::Calc_Weight_Price() {
+    Remove_Duplicate_Invoices();
+    T_Weight_Price_Input input;
+    input.No_Charge = Ctrl_Text("NO_SHIPPING_CHARGE") == "1";
+    input.Fixed_Amount = Num("SHIPPING_AMOUNT");
+    input.Supplement = Ctrl_Text("IS_SUPPLEMENT") == "1" ? Logic_True : Logic_False;
+    input.Weight = Num("SHIP_TOTAL_WEIGHT");
+    input.Loc_Id = Ctrl_Text("LOC_ID");
+    input.Place = Ctrl_Text("DS_SHIPMENT_PLACE");
+    input.Company = Ctrl_Text("DS_SHIPMENT_COMP");
+    input.Total_BP = Column_Sum(*INV_GRID, "INV_TOTAL_BP");
+    const T_Weight_Price price =
+        ::qzv::Calc_Weight_Price(session_id(), input, f_ship_fees_disc_table);
+    Ctrl("WEIGHT_PRICE")->set_AsNum(price.Price);
+    Ctrl("SHIP_DISC_RATIO")->set_AsNum(price.Disc_Ratio);
+    Ctrl("SHIP_DISC_AMOUNT")->set_AsNum(price.Disc_Amount);
+}
+
+void TT_DS_Abs_Shipment::Calc_Weight_Diff() {
+    Ctrl("WEIGHT_DIFF")
+        ->set_AsNum(Shipment_Weight_Diff(Ctrl_Text("SHIPMENT_STATUS"), Num("GUID_WEIGHT"),
+                                         Num("ACTUAL_WEIGHT"), Num("NO_OF_PACKING"),
+                                         f_packing_unit_weight));
+}
+
+void TT_DS_Abs_Shipment::Show_Final_Status() {
+    Ctrl("ACTUAL_STATUS")
+        ->set_AsText(Shipment_Shown_Status(Ctrl_Text("SHIPMENT_STATUS"), Num("SHIPMENT_AMOUNT"),
+                                           Num("PAID_AMOUNT")));
+}
+
+int TT_DS_Abs_Shipment::Store_Totals_If_Changed() {
+    Recalc_Totals();
+    if (Num("SHIPMENT_AMOUNT") == f_org_amount) return 0;
+    const int result = Store_Shipment_Totals();
+    if (result != 0) return result;
+    f_org_amount = Num("SHIPMENT_AMOUNT");
+    // The stored row is the form's own again: a later save compares with it.
+    Keep_Saved_Record();
+    return 0;
+}
+
+int TT_DS_Abs_Shipment::Store_Shipment_Totals() {
+    O_Flds fields;
+    for (const char* id : {"ACTUAL_WEIGHT", "SHIP_TOTAL_WEIGHT", "INVOICES_TOTAL", "RETURN_TOTAL",
+                           "DEDUCT_TOTAL", "SHIPMENT_AMOUNT"})
+        fields.Add_Num_Fld(id, Num(id));
+    return Update_Shipment_Fields(session_id(), Ctrl_Text("DS_SHIPMENT"), fields);
+}
+
+int TT_DS_Abs_Shipment::Update_Charge_Invoice() {
+    T_Charge_State state;
+    state.Distr_Id = Ctrl_Text("DISTR_ID");
+    state.Date = Ctrl("DOC_DATE")->AsDate();
+    state.Shipment = Ctrl_Text("DS_SHIPMENT");
+    state.Loc_Id = Ctrl_Text("LOC_ID");
+    state.No_Charge = Ctrl_Text("NO_SHIPPING_CHARGE") == "1";
+    state.Charge_Inv_Id = Ctrl_Text("SHIP_AMOUNT_INV_ID");
+    state.Weight_Price = Num("WEIGHT_PRICE");
+    state.Weight_Inv_Amount = Num("WEIGHT_INV_AMOUNT");
+    const std::string old_id = state.Charge_Inv_Id;
+    const T_Charge_Writer writer{this, state.Shipment, foSave};
+    T_Charge_Grid_Step step = T_Charge_Grid_Step::None;
+    if (const int result = ::qzv::Update_Charge_Invoice(session_id(), writer, state, step);
+        result != 0)
+        return result;
+    Ctrl("SHIP_AMOUNT_INV_ID")->set_AsText(state.Charge_Inv_Id);
+    O_Column* invoice = INV_GRID->get_column_by_id("INV_DOC_ID");
+    if (step == T_Charge_Grid_Step::Remove_Row) {
+        for (int row = INV_GRID->Row_Count(); row >= 1; --row)
+            if (Trim_Text(invoice->Get_AsText(row)) == old_id) INV_GRID->Force_Delete_Row(row);
+        // The invoice itself is gone: its row has nothing left to delete.
+        INV_GRID->Clear_Deleted_Buffer();
+    } else if (step == T_Charge_Grid_Step::Put_Row) {
+        int row = 0;
+        for (int r = 1; r <= INV_GRID->Row_Count() && row == 0; ++r)
+            if (Trim_Text(invoice->Get_AsText(r)) == state.Charge_Inv_Id) row = r;
+        if (row == 0) row = INV_GRID->Get_New_Row();
+        invoice->Set_AsText(row, state.Charge_Inv_Id);
+        invoice->force_Validate_Cell(row);
+    }
+    return 0;
+}
+
+// ---- Save and delete ---------------------------------------------------------------------------
+
+void TT_DS_Abs_Shipment::Before_Save(T_Logic& result) {
+    const auto refuse = [&](int error) {
+        Show_Error_Msg(Language(), error);
+        result = Logic_False;
+    };
+    const auto empty = [](O_Grid& grid, const char* column) {
+        for (int row = 1; row <= grid.Row_Count(); ++row)
+            if (!Trim_Text(grid.Get_astext(column, row)).empty()) return false;
+        return true;
+    };
+    const bool documents_empty = empty(*INV_GRID, "INV_DOC_ID") &&
+                                 empty(*RET_INV_GRID, "RET_INV_ID") &&
+                                 empty(*ST_DOC_GRID, "ST_DOC_ID");
+    if (const int refused = Check_Shipment_Before_Save(Shipment_Loaded(), documents_empty,
+                                                       Ctrl_Text("DS_SHIPMENT"));
+        refused != 0)
+        return refuse(refused);
+    INV_GRID->Clear_Deleted_Buffer();
+    Ctrl("SHIPMENT_STATUS")
+        ->set_AsText(
+            Shipment_Save_Status(Ctrl_Text("PREPARE_STATUS"), Ctrl_Text("SHIPMENT_STATUS")));
+    Recalc_Shipment();
+    if (const int error = Update_Charge_Invoice(); error != 0) return refuse(error);
+    // Every invoice of the shipment is written with the shipment's company and place.
+    for (int row = 1; row <= INV_GRID->Row_Count(); ++row)
+        if (!Trim_Text(INV_GRID->Get_astext("INV_DOC_ID", row)).empty())
+            INV_GRID->Set_Row_Changed(row, Logic_True);
+}
+
+void TT_DS_Abs_Shipment::After_Save(T_Logic& result) {
+    std::vector<std::string> ids;
+    for (int row = INV_GRID->Row_Count(); row >= 1; --row) {
+        const std::string id = Trim_Text(INV_GRID->Get_astext("INV_DOC_ID", row));
+        if (id.empty() && INV_GRID->Row_Count() > 1) INV_GRID->Force_Delete_Row(row);
+        if (!id.empty()) ids.insert(ids.begin(), id);
+    }
+    INV_GRID->Clear_Deleted_Buffer();
+    if (const int error = Check_Shipment_After_Save(session_id(), Ctrl_Text("DS_SHIPMENT"), ids);
+        error != 0) {
+        Show_Error_Msg(Language(), error);
+        result = Logic_False;
+    }
+}
+
+void TT_DS_Abs_Shipment::Before_Delete(T_Logic& result) {
+    if (const int refused = Check_Shipment_Delete(session_id(), Ctrl_Text("DS_SHIPMENT"));
+        refused != 0) {
+        Show_Error_Msg(Language(), refused);
+        result = Logic_False;
+    }
+}
+
+}  // namespace qzv

@@ -1,0 +1,97 @@
+// The shipment document form: one shipment's header with the credit invoices, returns and sales
+// issue vouchers it carries; it recomputes the totals, weights and shipping charge from them,
+// keeps the charge invoice in step and saves or deletes the shipment. Its rules that write or
+// refuse are shipments/shipment_doc_rules.h and shipments/shipment_charges.h. The form id
+// "T_DS_SHIPMENT" opens the derived shipment form (shipment_form.h); the invoice, exchange and
+// distributor forms hand their documents to it by the names of its grids and controls.
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "core/data_table.h"
+#include "ui/forms/data_entry_form.h"
+
+namespace qzv {
+
+class O_Column;
+class O_Control;
+class O_DEFrmProp;
+class O_Grid;
+
+class TT_DS_Abs_Shipment : public O_DEForm {
+protected:
+    explicit TT_DS_Abs_Shipment(plat::Component* owner);
+
+public:
+    void Design() override;
+
+    O_Control* Ctrl(std::string_view id) const;
+    std::string Ctrl_Text(std::string_view id) const;
+    O_DEFrmProp* Properties() const { return f_prop; }
+
+    // Owned as components.
+    O_Grid* INV_GRID = nullptr;
+    O_Grid* RET_INV_GRID = nullptr;
+    O_Grid* ST_DOC_GRID = nullptr;
+    O_Grid* DISTR_BONUS_DEDUCT_GRID = nullptr;
+    O_Grid* DISTR_DEDUCT_GRID = nullptr;
+
+    // ---- Handlers.
+    // A changed number loads the shipment and refreshes what it shows (see Load_Shipment).
+    void DS_SHIPMENT_Validate(O_Control* sender, T_Logic& ok);
+    // The distributor's name and his own and his subtree's net points of the date's month.
+    void DISTR_ID_Validate(O_Control* sender, T_Logic& ok);
+    // The type's charge settings and category, then Recalc_Shipment.
+    void DS_SHIPMENT_TYPE_Validate(O_Control* sender, T_Logic& ok);
+    // The place's zone and state, then Recalc_Shipment.
+    void DS_SHIPMENT_PLACE_Validate(O_Control* sender, T_Logic& ok);
+    void Before_Save(T_Logic& result);
+    void After_Save(T_Logic& result);
+    void Before_Delete(T_Logic& result);
+
+    // ---- Named routines.
+    void Recalc_Shipment();
+    void Recalc_Totals();
+    void Calc_Weight_Price();
+    void Calc_Weight_Diff();
+    void Show_Final_Status();
+    void Remove_Duplicate_Invoices();
+    void Load_Document_Weights();
+    void Load_Stock_Weights(std::string_view vou_id);
+    void Check_Return_Weights();
+    void Return_Actual_Weight(int row);
+    long double Sum_Return_Actual_Weights() const;
+    // The totals stored at once when the amount differs from the one loaded: 0 or the error.
+    int Store_Totals_If_Changed();
+    int Store_Shipment_Totals();
+    // The charge invoice kept in step with WEIGHT_PRICE (its row put into or taken out of the
+    // invoice grid); 0 or the error.
+    int Update_Charge_Invoice();
+
+protected:
+    // The shipment's record was loaded: the steps after the framework's load.
+    virtual void Load_Shipment();
+    bool Shipment_Loaded() const;
+
+private:
+    void Add_Header();
+    void Add_Grids();
+    O_Grid* Add_Doc_Grid(const char* id, int left, int top, int width, int height);
+    long double Column_Sum(O_Grid& grid, const char* column_id) const;
+    long double Num(std::string_view id) const;
+    void Read_Type();
+
+    O_DEFrmProp* f_prop = nullptr;
+    std::map<std::string, O_Control*, std::less<>> f_ctrls;
+    O_Data_Table f_ship_fees_disc_table;
+    long double f_packing_unit_weight = 0.5;
+    // The amount as loaded, and the bonus payments and deductions set against the shipment.
+    long double f_org_amount = 0, f_deduct_deserved = 0, f_deduct_calculated = 0;
+    // The rights to change and delete as given, kept while a shown-only shipment takes them.
+    bool f_rights_kept = false;
+    T_Logic f_upd_right = Logic_False, f_del_right = Logic_False;
+};
+
+}  // namespace qzv

@@ -1,0 +1,29 @@
+// The shipment form the users work with (form id "T_DS_SHIPMENT"): the shipment document form
+// with the button that gives a new shipment its number and saves its header, so that documents
+// can be added to it; after a save the stock lines of the charge invoice are taken off.
+#pragma once
+
+#include "shipments/desktop/shipment_doc_form.h"
+
+namespace qzv {
+
+class O_UserBtn;
+
+class TT_DS_Shipment : public TT_DS_Abs_Shipment {
+protected:
+    explicit TT_DS_Shipment(plat::Component* owner);
+
+public:
+    void Design() override;
+    // The Save New button follows the record: on only while no shipment is loaded.
+    void set_RecExist(T_Logic exists) override;
+
+    // Only while no shipment is loaded: the next number of the shipment dictionary, preparation
+    // "10", the header written alone and logged, and the new shipment loaded; all in one
+    // session transaction. 0 or the error (shown).
+    int Save_New_Shipment();
+
+    O_UserBtn* Save_new_Btn = nullptr;  // owned as a component
+};
+
+}  // namespace qzv
