@@ -1,7 +1,7 @@
 // The shipment document form.
 #include "shipments/desktop/shipment_doc_form.h"
 
-#include <cmath>
+#include <algorithm>
 #include <vector>
 
 #include "core/basic_sessions.h"
@@ -39,7 +39,7 @@ namespace {
 
 using SK = T_Master_Ctrl;
 
-// The header controls in three columns; `Column` places a control (0, 1 or 2).
+// The header controls in four columns; `Column` places a control (0 to 3).
 struct T_Ship_Doc_Field {
     T_Master_Field Field;
     int Column;
@@ -158,44 +158,44 @@ const std::vector<T_Ship_Doc_Field>& Ship_Doc_Fields() {
           .ACaption = "حالة التحضير",
           .LCaption = "Prepare Status"},
          1},
-        {shown("VOID", "VOID", SK::Check, "ملغاة", "Void"), 1},
-        {shown("HELD", "HELD", SK::Check, "موقوفة", "Held"), 1},
+        {shown("VOID", "VOID", SK::Check, "ملغاة", "Void"), 2},
+        {shown("HELD", "HELD", SK::Check, "موقوفة", "Held"), 2},
         {shown("INVOICES_TOTAL", "INVOICES_TOTAL", SK::Number, "إجمالي الفواتير", "Invoices Total",
                2),
          2},
         {shown("RETURN_TOTAL", "RETURN_TOTAL", SK::Number, "إجمالي المرتجعات", "Return Total", 2),
          2},
         {shown("DEDUCT_TOTAL", "DEDUCT_TOTAL", SK::Number, "الخصومات", "Deduct Total", 2), 2},
-        {shown("SHIPMENT_AMOUNT", "SHIPMENT_AMOUNT", SK::Number, "قيمة البوليصة",
-               "Shipment Amount", 2),
+        {shown("SHIPMENT_AMOUNT", "SHIPMENT_AMOUNT", SK::Number, "قيمة البوليصة", "Shipment Amount",
+               2),
          2},
         {shown("PAID_AMOUNT", "PAID_AMOUNT", SK::Number, "المسدد", "Paid Amount", 2), 2},
         {shown("PAY_DATE", "", SK::Date, "تاريخ السداد", "Pay Date"), 2},
         {shown("SHIP_TOTAL_WEIGHT", "SHIP_TOTAL_WEIGHT", SK::Number, "الوزن", "Total Weight", 3),
-         2},
+         3},
         {shown("ACTUAL_WEIGHT", "ACTUAL_WEIGHT", SK::Number, "الوزن الفعلي", "Actual Weight", 3),
-         2},
-        {shown("NO_OF_PACKING", "NO_OF_PACKING", SK::Number, "عدد الطرود", "No. Of Packing"), 2},
+         3},
+        {shown("NO_OF_PACKING", "NO_OF_PACKING", SK::Number, "عدد الطرود", "No. Of Packing"), 3},
         {{.Id = "GUID_WEIGHT",
           .Field = "GUID_WEIGHT",
           .Kind = SK::Number,
           .ACaption = "وزن الميزان",
           .LCaption = "Balance Weight",
           .Decimals = 3},
-         2},
-        {shown("WEIGHT_DIFF", "", SK::Number, "فرق الوزن", "Weight Diff", 3), 2},
+         3},
+        {shown("WEIGHT_DIFF", "", SK::Number, "فرق الوزن", "Weight Diff", 3), 3},
         {shown("WEIGHT_PRICE", "WEIGHT_PRICE", SK::Number, "مصاريف الشحن", "Shipping Charge", 2),
-         2},
-        {shown("SHIP_DISC_RATIO", "", SK::Number, "نسبة خصم الشحن", "Ship Disc. %", 2), 2},
-        {shown("SHIP_DISC_AMOUNT", "", SK::Number, "خصم الشحن", "Ship Disc.", 2), 2},
+         3},
+        {shown("SHIP_DISC_RATIO", "", SK::Number, "نسبة خصم الشحن", "Ship Disc. %", 2), 3},
+        {shown("SHIP_DISC_AMOUNT", "", SK::Number, "خصم الشحن", "Ship Disc.", 2), 3},
         {shown("SHIP_AMOUNT_INV_ID", "SHIP_AMOUNT_INV_ID", SK::Edit, "فاتورة الشحن",
                "Charge Invoice"),
-         2},
+         3},
         {shown("SHIP_AMOUNT_RET_INV_ID", "SHIP_AMOUNT_RET_INV_ID", SK::Edit, "مرتجع الشحن",
                "Charge Return"),
-         2},
+         3},
         {shown("WEIGHT_INV_AMOUNT", "", SK::Number, "قيمة فاتورة الشحن", "Charge Inv. Amount", 2),
-         2},
+         3},
         {shown("PERSONAL_BP", "", SK::Number, "نقاط العضو", "Personal BP"), 2},
         {shown("TOTAL_DISTR_BP", "", SK::Number, "نقاط المجموعة", "Group BP"), 2},
         {hidden("SHIPMENT_CATEGORY"), 0},
@@ -206,17 +206,18 @@ const std::vector<T_Ship_Doc_Field>& Ship_Doc_Fields() {
     return fields;
 }
 
-constexpr int Ship_Doc_Col_Left[] = {0, 430, 860};
+constexpr int Ship_Doc_Col_Left[] = {0, 340, 675, 955};
+// The widest control of the last column, so that it stays on the form.
+constexpr int Ship_Doc_Last_Col_Width = 320;
 constexpr int Ship_Doc_Row_Height = 25;
-constexpr int Ship_Doc_Grid_Top = 420;
+constexpr int Ship_Doc_Grid_Top = 350;
 
 // The grids' columns; a column with a field is read from the grid's table.
 constexpr T_Cash_Grid_Column Ship_Inv_Columns[] = {
     {"COUNTER", IS_COUNTER_COLUMN, "", "م", "No", CONTROL_IS_DISPLAYED_NON_STOP},
     {"INV_DOC_ID", IS_EDIT_COLUMN, "DOC_ID", "الفاتورة", "Invoice", CONTROL_IS_DISPLAYED_NON_STOP,
      0, false, true, "AR_CREDIT_INV"},
-    {"INV_DOC_DATE", IS_EDIT_COLUMN, "DOC_DATE", "التاريخ", "Date",
-     CONTROL_IS_DISPLAYED_NON_STOP},
+    {"INV_DOC_DATE", IS_EDIT_COLUMN, "DOC_DATE", "التاريخ", "Date", CONTROL_IS_DISPLAYED_NON_STOP},
     {"INV_DISTR_ID", IS_EDIT_COLUMN, "DISTR_ID", "العضو", "Distr", CONTROL_IS_DISPLAYED_NON_STOP},
     {"TOTAL_INVOICE", IS_NUM_EDIT, "INV_NET_AFTER_TAX", "القيمة", "Amount",
      CONTROL_IS_DISPLAYED_NON_STOP, 2, true},
@@ -277,7 +278,7 @@ TT_DS_Abs_Shipment::TT_DS_Abs_Shipment(plat::Component* owner) : O_DEForm(owner)
 
 void TT_DS_Abs_Shipment::Design() {
     set_Name("T_DS_SHIPMENT");
-    SetBounds(0, 0, 1300, 720);
+    SetBounds(0, 0, 1310, 650);
     f_prop = plat::Make<O_DEFrmProp>(this);
     f_prop->set_Name("O_DEFrmProp1");
     f_prop->set_Parent(this);
@@ -300,12 +301,16 @@ void TT_DS_Abs_Shipment::Design() {
 }
 
 void TT_DS_Abs_Shipment::Add_Header() {
-    int rows[3] = {40, 40, 40};
+    int rows[4] = {40, 40, 40, 40};
     for (const T_Ship_Doc_Field& entry : Ship_Doc_Fields()) {
         const T_Master_Field& field = entry.Field;
         O_Control* control = Make_Master_Field_Ctrl(*this, this, field, rows[entry.Column]);
-        control->SetBounds(control->Left() + Ship_Doc_Col_Left[entry.Column], control->Top(),
-                           control->Width(), control->Height());
+        const int width = entry.Column == 3 ? std::min(control->Width(), Ship_Doc_Last_Col_Width)
+                                            : control->Width();
+        control->SetBounds(control->Left() + Ship_Doc_Col_Left[entry.Column], control->Top(), width,
+                           control->Height());
+        // A shown value is passed over by the keyboard.
+        if (field.Display) control->Force_Mode(CONTROL_IS_DISPLAYED_NON_STOP);
         f_ctrls.emplace(field.Id, control);
         if (!field.Hidden) rows[entry.Column] += Ship_Doc_Row_Height;
     }
@@ -324,17 +329,21 @@ void TT_DS_Abs_Shipment::Add_Header() {
     });
     Ctrl("PREPARE_STATUS")->set_OnInitData([](O_Control* c) { c->set_AsText("10"); });
     for (const char* id : {"LOC_ID", "DOC_DATE", "PREPARE_STATUS"}) Ctrl(id)->Init_Data();
-    Ctrl("DS_SHIPMENT")->set_OnValidate(
-        [this](O_Control* sender, T_Logic& ok) { DS_SHIPMENT_Validate(sender, ok); });
+    Ctrl("DS_SHIPMENT")->set_OnValidate([this](O_Control* sender, T_Logic& ok) {
+        DS_SHIPMENT_Validate(sender, ok);
+    });
     Ctrl("DS_SHIPMENT")->set_Search_Query_Filter_Event([](O_CustomControl* c, O_Flds&) {
         c->set_SQL_Where("(A.VOID < " + Sql_Text_Literal("1") + " Or A.VOID Is Null)");
     });
-    Ctrl("DISTR_ID")->set_OnValidate(
-        [this](O_Control* sender, T_Logic& ok) { DISTR_ID_Validate(sender, ok); });
-    Ctrl("DS_SHIPMENT_TYPE")->set_OnValidate(
-        [this](O_Control* sender, T_Logic& ok) { DS_SHIPMENT_TYPE_Validate(sender, ok); });
-    Ctrl("DS_SHIPMENT_PLACE")->set_OnValidate(
-        [this](O_Control* sender, T_Logic& ok) { DS_SHIPMENT_PLACE_Validate(sender, ok); });
+    Ctrl("DISTR_ID")->set_OnValidate([this](O_Control* sender, T_Logic& ok) {
+        DISTR_ID_Validate(sender, ok);
+    });
+    Ctrl("DS_SHIPMENT_TYPE")->set_OnValidate([this](O_Control* sender, T_Logic& ok) {
+        DS_SHIPMENT_TYPE_Validate(sender, ok);
+    });
+    Ctrl("DS_SHIPMENT_PLACE")->set_OnValidate([this](O_Control* sender, T_Logic& ok) {
+        DS_SHIPMENT_PLACE_Validate(sender, ok);
+    });
     Ctrl("DS_SHIPMENT_COMP")->set_OnValidate([this](O_Control*, T_Logic&) { Recalc_Shipment(); });
     Ctrl("GUID_WEIGHT")->set_OnValidate([this](O_Control*, T_Logic&) { Calc_Weight_Diff(); });
     // The reference number of another shipment loads that shipment; a number of no shipment
@@ -355,8 +364,7 @@ void TT_DS_Abs_Shipment::Add_Header() {
     });
 }
 
-O_Grid* TT_DS_Abs_Shipment::Add_Doc_Grid(const char* id, int left, int top, int width,
-                                         int height) {
+O_Grid* TT_DS_Abs_Shipment::Add_Doc_Grid(const char* id, int left, int top, int width, int height) {
     auto* grid = plat::Make<O_Grid>(this);
     grid->set_Name(id);
     grid->set_Parent(this);
@@ -369,7 +377,7 @@ O_Grid* TT_DS_Abs_Shipment::Add_Doc_Grid(const char* id, int left, int top, int 
 }
 
 void TT_DS_Abs_Shipment::Add_Grids() {
-    INV_GRID = Add_Doc_Grid("INV_GRID", 8, Ship_Doc_Grid_Top, 1280, 150);
+    INV_GRID = Add_Doc_Grid("INV_GRID", 8, Ship_Doc_Grid_Top, 1290, 140);
     Add_Cash_Grid_Columns(*INV_GRID, Ship_Inv_Columns);
     INV_GRID->set_Table_Info_Name("AR_INV_TBL");
     INV_GRID->Key_Flds_Event = [this](O_Flds& keys) {
@@ -413,14 +421,14 @@ void TT_DS_Abs_Shipment::Add_Grids() {
     };
     INV_GRID->After_Delete_Row = [this](O_Custom_Grid*) { Recalc_Shipment(); };
 
-    RET_INV_GRID = Add_Doc_Grid("RET_INV_GRID", 8, Ship_Doc_Grid_Top + 160, 720, 130);
+    RET_INV_GRID = Add_Doc_Grid("RET_INV_GRID", 8, Ship_Doc_Grid_Top + 148, 730, 130);
     Add_Cash_Grid_Columns(*RET_INV_GRID, Ship_Ret_Columns);
     RET_INV_GRID->set_Table_Info_Name("AR_INV_TBL");
     RET_INV_GRID->Key_Flds_Event = [this](O_Flds& keys) {
         keys.Add_Text_Fld("FLAG_TYPE", "RD");
         keys.Add_Text_Fld("DS_SHIPMENT", Ctrl_Text("DS_SHIPMENT"));
     };
-    ST_DOC_GRID = Add_Doc_Grid("ST_DOC_GRID", 736, Ship_Doc_Grid_Top + 160, 552, 130);
+    ST_DOC_GRID = Add_Doc_Grid("ST_DOC_GRID", 746, Ship_Doc_Grid_Top + 148, 552, 130);
     Add_Cash_Grid_Columns(*ST_DOC_GRID, Ship_Stock_Columns);
     ST_DOC_GRID->set_Table_Info_Name("ST_TRANS_HEADERS_TBL");
     ST_DOC_GRID->Key_Flds_Event = [this](O_Flds& keys) {
@@ -454,9 +462,7 @@ std::string TT_DS_Abs_Shipment::Ctrl_Text(std::string_view id) const {
     return Trim_Text(control->AsText());
 }
 
-long double TT_DS_Abs_Shipment::Num(std::string_view id) const {
-    return Str_To_Num(Ctrl_Text(id));
-}
+long double TT_DS_Abs_Shipment::Num(std::string_view id) const { return Str_To_Num(Ctrl_Text(id)); }
 
 bool TT_DS_Abs_Shipment::Shipment_Loaded() const { return RecExist() == Logic_True; }
 
@@ -506,8 +512,7 @@ void TT_DS_Abs_Shipment::Load_Shipment() {
     Get_Shipment_Last_Pay_Date(session_id(), shipment, pay_date);
     Ctrl("PAY_DATE")->set_AsText(Is_Empty_Value(pay_date) ? std::string() : pay_date);
     Ctrl("PREPARE_STATUS")->set_Enabled(Ctrl_Text("PREPARE_STATUS") != "30");
-    if (const int error = Store_Totals_If_Changed(); error != 0)
-        Show_Error_Msg(Language(), error);
+    if (const int error = Store_Totals_If_Changed(); error != 0) Show_Error_Msg(Language(), error);
     // A void shipment, or one past the open statuses, is shown only: the rights to change and
     // delete are taken for as long as it is shown.
     if (!f_rights_kept) {
@@ -649,7 +654,8 @@ void TT_DS_Abs_Shipment::Return_Actual_Weight(int row) {
 long double TT_DS_Abs_Shipment::Sum_Return_Actual_Weights() const {
     long double sum = 0;
     for (int row = 1; row <= RET_INV_GRID->Row_Count(); ++row) {
-        const long double weight = Str_To_Num(RET_INV_GRID->Get_astext("RET_INV_ACTUAL_WEIGHT", row));
+        const long double weight =
+            Str_To_Num(RET_INV_GRID->Get_astext("RET_INV_ACTUAL_WEIGHT", row));
         if (!Trim_Text(RET_INV_GRID->Get_astext("RET_INV_ID", row)).empty() && weight > 0)
             sum += weight;
     }

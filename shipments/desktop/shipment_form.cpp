@@ -5,6 +5,7 @@
 
 #include "data/message_boxes.h"
 #include "data/transaction_writes.h"
+#include "directsales/kernel/ds_codes.h"
 #include "shipments/shipment_charges.h"
 #include "shipments/shipment_reads.h"
 #include "ui/controls/buttons.h"
@@ -18,7 +19,8 @@ TT_DS_Shipment::TT_DS_Shipment(plat::Component* owner) : TT_DS_Abs_Shipment(owne
 
 void TT_DS_Shipment::Design() {
     TT_DS_Abs_Shipment::Design();
-    Save_new_Btn = Place_Dialog_Button(this, "Save_new_Btn", 180, 8, "حفظ جديد", "Save New");
+    // Below the first column of the header; Alt+N presses it.
+    Save_new_Btn = Place_Dialog_Button(this, "Save_new_Btn", 195, 318, "حفظ &جديد", "Save &New");
     Save_new_Btn->set_OnClick([this](plat::Component*) { Save_New_Shipment(); });
     O_DEFrmProp* prop = Properties();
     const auto base_after_save = prop->After_Save;
@@ -39,6 +41,8 @@ int TT_DS_Shipment::Save_New_Shipment() {
         std::string number;
         int written = New_Shipment_Number(session_id(), "DS_SHIPMENT", number);
         if (written == 0 && number.empty()) written = -1106;
+        // A number without the branch prefix could never be saved again: none is written.
+        if (written == 0) written = Check_Branch_Prefix(number);
         if (written != 0) return written;
         Ctrl("DS_SHIPMENT")->set_AsText(number);
         Ctrl("PREPARE_STATUS")->set_AsText("10");

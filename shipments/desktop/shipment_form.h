@@ -18,9 +18,10 @@ public:
     // The Save New button follows the record: on only while no shipment is loaded.
     void set_RecExist(T_Logic exists) override;
 
-    // Only while no shipment is loaded: the next number of the shipment dictionary, preparation
-    // "10", the header written alone and logged, and the new shipment loaded; all in one
-    // session transaction. 0 or the error (shown).
+    // Only while no shipment is loaded: the next number of the shipment dictionary (refused
+    // with 20056 / 20057 when it lacks the branch prefix, which every later save checks),
+    // preparation "10", the header written alone and logged, and the new shipment loaded; all
+    // in one session transaction. 0 or the error (shown).
     int Save_New_Shipment();
 
     O_UserBtn* Save_new_Btn = nullptr;  // owned as a component

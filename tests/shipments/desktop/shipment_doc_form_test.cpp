@@ -4,8 +4,6 @@
 // a duplicated invoice row with its log line, rewrites stale totals and shows a delivered
 // shipment only; a credit invoice handed over while the form is open lands in its grid; the
 // delete is refused while the shipment carries invoices.
-#include "shipments/desktop/shipment_form.h"
-
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -19,6 +17,7 @@
 #include "directsales/desktop/ds_form_services.h"
 #include "directsales/kernel/ds_document_dicts.h"
 #include "platform/gui/keys.h"
+#include "shipments/desktop/shipment_form.h"
 #include "tests/shipments/shipment_process_fixture.h"
 #include "tests/ui/controls/desktop_test_support.h"
 #include "ui/controls/buttons.h"
@@ -119,8 +118,13 @@ TEST_P(Shipment_Doc_Form, NewShipmentSavedAndOpenedAgain) {
     ASSERT_EQ(enter("DS_SHIPMENT_PLACE", "P1"), Logic_True);
     ASSERT_EQ(enter("DS_SHIPMENT_COMP", "C1"), Logic_True);
     EXPECT_EQ(form.Ctrl_Text("DS_STATE"), "ST1");
-    // F2 saves only a shipment that exists: a new one is made by Save New.
+    // F2 saves only a shipment that exists: a new one is made by Save New, and only under the
+    // branch prefix that every later save checks.
     EXPECT_NE(press_f2(), 0);
+    DS_Branch_Prefix() = "";
+    EXPECT_EQ(form.Save_New_Shipment(), 20056);
+    EXPECT_EQ(form.RecExist(), Logic_False);
+    DS_Branch_Prefix() = "B1";
     EXPECT_EQ(count("DS_SHIPMENT_TBL", "1=1"), 0);
     ASSERT_EQ(form.Save_New_Shipment(), 0) << log_text();
     const std::string number = form.Ctrl_Text("DS_SHIPMENT");
@@ -144,8 +148,7 @@ TEST_P(Shipment_Doc_Form, NewShipmentSavedAndOpenedAgain) {
     EXPECT_EQ(again.Ctrl_Text("DS_SHIPMENT_TYPE"), "T25");
     EXPECT_EQ(Str_To_Num(again.Ctrl_Text("WEIGHT_PRICE")), 25);
     ASSERT_EQ(press_f2(), 0) << (boxes_.texts.empty() ? "" : boxes_.texts.back());
-    EXPECT_EQ(column("AR_INV_TBL", "DS_SHIPMENT_COMP", "DOC_ID IN ('I1','I2')", "DOC_ID"),
-              "C1 C1");
+    EXPECT_EQ(column("AR_INV_TBL", "DS_SHIPMENT_COMP", "DOC_ID IN ('I1','I2')", "DOC_ID"), "C1 C1");
     EXPECT_EQ(column("AR_INV_TBL", "INV_NET_AFTER_TAX", "DOC_ID='I1'", "1"), "100");
     const std::string charge = Trim_Text(
         column("DS_SHIPMENT_TBL", "SHIP_AMOUNT_INV_ID", "DS_SHIPMENT='" + number + "'", "1"));
