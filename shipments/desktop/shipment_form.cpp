@@ -6,6 +6,7 @@
 #include "data/message_boxes.h"
 #include "data/transaction_writes.h"
 #include "directsales/kernel/ds_codes.h"
+#include "platform/gui/keys.h"
 #include "shipments/shipment_charges.h"
 #include "shipments/shipment_reads.h"
 #include "ui/controls/buttons.h"
@@ -33,6 +34,14 @@ void TT_DS_Shipment::Design() {
 void TT_DS_Shipment::set_RecExist(T_Logic exists) {
     TT_DS_Abs_Shipment::set_RecExist(exists);
     if (Save_new_Btn != nullptr) Save_new_Btn->set_Enabled(exists != Logic_True);
+}
+
+void TT_DS_Shipment::KeysHandling(plat::Component* sender, plat::Key_Code& key,
+                                  plat::Shift_State shift) {
+    if ((shift & plat::shift::keys) == plat::shift::alt && Save_new_Btn != nullptr &&
+        Key_Presses_Button(key, 'N', Save_new_Btn))
+        return;
+    TT_DS_Abs_Shipment::KeysHandling(sender, key, shift);
 }
 
 int TT_DS_Shipment::Save_New_Shipment() {

@@ -17,6 +17,10 @@ public:
     void Design() override;
     // The Save New button follows the record: on only while no shipment is loaded.
     void set_RecExist(T_Logic exists) override;
+    // Alt+N presses Save New in both languages: the Arabic caption's letter is not on a Latin
+    // keyboard.
+    void KeysHandling(plat::Component* sender, plat::Key_Code& key,
+                      plat::Shift_State shift) override;
 
     // Only while no shipment is loaded: the next number of the shipment dictionary (refused
     // with 20056 / 20057 when it lacks the branch prefix, which every later save checks),
