@@ -311,6 +311,8 @@ void TT_DS_Abs_Shipment::Add_Header() {
                            control->Height());
         // A shown value is passed over by the keyboard.
         if (field.Display) control->Force_Mode(CONTROL_IS_DISPLAYED_NON_STOP);
+        // A forced mode leaves a combo's list open to the keyboard: a shown one is switched off.
+        if (field.Display && field.Kind == SK::Combo) control->set_Enabled(false);
         f_ctrls.emplace(field.Id, control);
         if (!field.Hidden) rows[entry.Column] += Ship_Doc_Row_Height;
     }
