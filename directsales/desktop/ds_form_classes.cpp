@@ -54,6 +54,7 @@
 #include "shipments/desktop/shipment_search_form.h"
 #include "shipments/desktop/shipment_voiding_form.h"
 #include "stock/desktop/branch_receipt_form.h"
+#include "stock/desktop/form_printers_form.h"
 #include "stock/desktop/sales_order_form.h"
 #include "stock/desktop/ship_gl_post_form.h"
 
@@ -184,6 +185,8 @@ void Register_DS_Forms() {
         Form_Class<TT_DS_ST_Rcv_Other_branch>("TT_DS_ST_RCV_OTHER_BRANCH"),
         // The sales order with its stock reservation.
         Form_Class<TT_DS_Sales_Order>("TT_DS_SALES_ORDER"),
+        // The printers of a form kept for a user or a machine.
+        Form_Class<TP_DS_Form_Printers>("TP_DS_FORM_PRINTERS"),
     };
     Register_Form_Classes(classes);
     // The direct-selling search forms.

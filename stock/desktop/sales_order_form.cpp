@@ -63,7 +63,11 @@ const std::vector<T_Master_Field>& Sales_Order_Fields() {
          .ACaption = "رقم العضو",
          .LCaption = "Distr id.",
          .Dict_Id = "DS_DISTR"},
-        {.Id = "SM_ID", .Field = "SM_ID", .Kind = SO::Edit, .ACaption = "", .LCaption = "",
+        {.Id = "SM_ID",
+         .Field = "SM_ID",
+         .Kind = SO::Edit,
+         .ACaption = "",
+         .LCaption = "",
          .Hidden = true},
         {.Id = "LOC_ID",
          .Field = "SL_LOC_ID",
@@ -127,7 +131,10 @@ const std::vector<T_Master_Field>& Sales_Order_Fields() {
          .Decimals = 3,
          .Saved = false,
          .Display = true},
-        {.Id = "HOLD_FLAG", .Field = "HELD", .Kind = SO::Check, .ACaption = "موقوف",
+        {.Id = "HOLD_FLAG",
+         .Field = "HELD",
+         .Kind = SO::Check,
+         .ACaption = "موقوف",
          .LCaption = "Held"},
         {.Id = "CLOSEDFLAG",
          .Field = "CLOSEDFLAG",
@@ -238,7 +245,9 @@ void TT_DS_Sales_Order::Add_Header() {
         if (!field.Hidden) top += 26;
     }
     Ctrl("DOC_DATE")->set_OnInitData([this](O_Control* c) { c->set_AsDate(Order_Start_Date()); });
-    Ctrl("STORE_ID")->set_OnInitData([this](O_Control* c) { c->set_AsText(Order_Param("SA_DEF_ST")); });
+    Ctrl("STORE_ID")->set_OnInitData([this](O_Control* c) {
+        c->set_AsText(Order_Param("SA_DEF_ST"));
+    });
     Ctrl("LOC_ID")->set_OnInitData(
         [this](O_Control* c) { c->set_AsText(Order_Param("SA_DEF_SL_LOC")); });
     Ctrl("SO_INV_TYPE")->Init_Value().set_AsText("CA");
@@ -271,8 +280,9 @@ void TT_DS_Sales_Order::Bind_Events() {
     // The orders of the service centre, or of the distributor typed at any centre.
     number->set_Search_Query_Filter_Event([this](O_CustomControl* c, O_Flds&) {
         const std::string distr = Ctrl_Text("DISTR_ID");
-        c->set_SQL_Where(distr.empty() ? "A.SL_LOC_ID =" + Sql_Text_Literal(Order_Param("SA_DEF_SL_LOC"))
-                                       : "A.DISTR_ID=" + Sql_Text_Literal(distr));
+        c->set_SQL_Where(distr.empty()
+                             ? "A.SL_LOC_ID =" + Sql_Text_Literal(Order_Param("SA_DEF_SL_LOC"))
+                             : "A.DISTR_ID=" + Sql_Text_Literal(distr));
     });
     // The shipment is refused when the order is more than 7 days before it.
     Ctrl("DS_SHIPMENT")->set_OnValidate([this](O_Control*, T_Logic& ok) {
@@ -418,7 +428,8 @@ void TT_DS_Sales_Order::O_DEFrmProp1Before_Save(T_Logic& result) {
     Calc_BP_Totals();
     // A new order is numbered under its service centre; the switch is undone after the save
     // or, when the save does not get there, by the next clear or the form's end.
-    f_prefix = std::make_unique<T_Order_Number_Prefix>(session_id(), Order_Dict, Ctrl_Text("LOC_ID"));
+    f_prefix =
+        std::make_unique<T_Order_Number_Prefix>(session_id(), Order_Dict, Ctrl_Text("LOC_ID"));
     result = Write_Reservation('S');
     if (result != Logic_True) f_prefix.reset();
 }
@@ -485,7 +496,8 @@ void TT_DS_Sales_Order::Print_Order() {
         printer.set_PrinterName(chosen);
         Print_Form_Preprinted_Default(*this);
     }
-    if (const std::string chosen = Choose_Inv_Printer(printers, user_param("SA_STK_PRINTER"), false);
+    if (const std::string chosen =
+            Choose_Inv_Printer(printers, user_param("SA_STK_PRINTER"), false);
         print_stock && !chosen.empty()) {
         Sort_Grid_By_Columns(*ITEMS_GRID, "SHELF_NO", "BIN_LOC");
         printer.set_PrinterName(chosen);

@@ -32,7 +32,7 @@ public:
 
     O_Control* Ctrl(std::string_view id) const;
     O_DEFrmProp* Properties() const { return f_prop; }
-    O_Grid* ITEMS_GRID = nullptr;    // owned as a component
+    O_Grid* ITEMS_GRID = nullptr;     // owned as a component
     o_button* del_res_btn = nullptr;  // owned as a component
 
     // ---- Header.

@@ -80,10 +80,17 @@ constexpr Order_Line_Column Order_Line_Columns[] = {
 };
 
 // The offer columns a line takes from the item's offer, by the offer's field names.
-constexpr const char* Order_Offer_Columns[] = {
-    "PRIZE_TYPE",     "PRIZE_ITEM_ID",  "PRIZE_DS_ITEM_CATEGORY",  "OFFER_ITEM_QTY",
-    "PRIZE_ITEM_QTY", "PRIZE2_TYPE",    "PRIZE2_ITEM_ID",          "PRIZE2_DS_ITEM_CATEGORY",
-    "OFFER2_ITEM_QTY", "PRIZE2_ITEM_QTY", "OFFER_INV_BP"};
+constexpr const char* Order_Offer_Columns[] = {"PRIZE_TYPE",
+                                               "PRIZE_ITEM_ID",
+                                               "PRIZE_DS_ITEM_CATEGORY",
+                                               "OFFER_ITEM_QTY",
+                                               "PRIZE_ITEM_QTY",
+                                               "PRIZE2_TYPE",
+                                               "PRIZE2_ITEM_ID",
+                                               "PRIZE2_DS_ITEM_CATEGORY",
+                                               "OFFER2_ITEM_QTY",
+                                               "PRIZE2_ITEM_QTY",
+                                               "OFFER_INV_BP"};
 
 constexpr int Order_Duplicate_Line = -1130;
 constexpr int Order_Not_Available = 1001;
@@ -135,10 +142,10 @@ void TT_DS_Sales_Order::Bind_Line_Events() {
             for (int line = 1; line <= ITEMS_GRID->Row_Count(); ++line)
                 if (!Is_Derived_Row(line) &&
                     Same_Text(Cell(second ? "OFFER2_ITEM_ID" : "OFFER_ITEM_ID", line), category)) {
-                    where += " and A.DS_ITEM_CATEGORY = " +
-                             Sql_Text_Literal(Cell(
-                                 second ? "PRIZE2_DS_ITEM_CATEGORY" : "PRIZE_DS_ITEM_CATEGORY",
-                                 line));
+                    where +=
+                        " and A.DS_ITEM_CATEGORY = " +
+                        Sql_Text_Literal(Cell(
+                            second ? "PRIZE2_DS_ITEM_CATEGORY" : "PRIZE_DS_ITEM_CATEGORY", line));
                     break;
                 }
         }
@@ -203,9 +210,8 @@ bool TT_DS_Sales_Order::Read_Item(int row, std::string_view item) {
                 "", rec) != 0)
         return false;
     Set_Cell("ITEM_NAME", row, Trim_Text(rec.get_text(Language() == ARABIC ? "ANAME" : "LNAME")));
-    for (const char* field :
-         {"ITEM_TYPE", "BIN_LOC", "SHELF_NO", "DS_ITEM_CATEGORY", "NO_DISCOUNT", "CAN_DLV",
-          "FOR_EXIST_QTY"})
+    for (const char* field : {"ITEM_TYPE", "BIN_LOC", "SHELF_NO", "DS_ITEM_CATEGORY", "NO_DISCOUNT",
+                              "CAN_DLV", "FOR_EXIST_QTY"})
         Set_Cell(field, row, Trim_Text(rec.get_text(field)));
     Set_Cell_Num("ITEM_UNIT_PRICE", row, rec.get_num("PRICE"));
     Set_Cell_Num("ITEM_BP", row, rec.get_num("VOLUM"));
@@ -324,7 +330,7 @@ void TT_DS_Sales_Order::Expand_Item_Set(int row) {
     for (const T_Inv_Set_Component& component : components) {
         if (Trim_Text(component.Item_Id).empty()) continue;
         const int line = at < ITEMS_GRID->Row_Count() ? ITEMS_GRID->force_Insert_Empty_Row(at + 1)
-                                                       : ITEMS_GRID->Get_New_Row();
+                                                      : ITEMS_GRID->Get_New_Row();
         if (line <= 0) break;
         at = line;
         Put_Derived_Item(line, Trim_Text(component.Item_Id));
@@ -364,8 +370,8 @@ int TT_DS_Sales_Order::Set_Component_Qtys(int row) {
                     Show_Info_Msg(Language(),
                                   "الصنف رقم " + Cell("ITEM_ID", line) + " الكمية المتاحة " +
                                       Num_To_Str(available),
-                                  "Item " + Cell("ITEM_ID", line) + "  has only qty = " +
-                                      Num_To_Str(available));
+                                  "Item " + Cell("ITEM_ID", line) +
+                                      "  has only qty = " + Num_To_Str(available));
                     return Order_Not_Available;
                 }
             }
@@ -402,8 +408,8 @@ void TT_DS_Sales_Order::Adjust_Item_Prices(int row) {
 }
 
 void TT_DS_Sales_Order::Calc_Line(int row, int changed) {
-    T_Order_Line_Amounts line{Cell_Num("QTY_REQ", row),    Cell_Num("UNIT_PRICE", row),
-                              Cell_Num("DISC_RATIO", row), Cell_Num("DISC_VALUE", row),
+    T_Order_Line_Amounts line{Cell_Num("QTY_REQ", row),     Cell_Num("UNIT_PRICE", row),
+                              Cell_Num("DISC_RATIO", row),  Cell_Num("DISC_VALUE", row),
                               Cell_Num("TOTAL_PRICE", row), Cell_Num("NET_PRICE", row)};
     if (changed == Order_Ratio_Changed)
         Order_Line_Ratio_Changed(line);
@@ -434,8 +440,10 @@ void TT_DS_Sales_Order::Calc_BP_Totals() {
     long double bp = 0, bv = 0;
     for (int row = 1; row <= ITEMS_GRID->Row_Count(); ++row) {
         const bool derived = Is_Derived_Row(row);
-        const long double line_bp = derived ? 0 : Cell_Num("QTY_REQ", row) * Cell_Num("ITEM_BP", row);
-        const long double line_bv = derived ? 0 : Cell_Num("QTY_REQ", row) * Cell_Num("ITEM_BV", row);
+        const long double line_bp =
+            derived ? 0 : Cell_Num("QTY_REQ", row) * Cell_Num("ITEM_BP", row);
+        const long double line_bv =
+            derived ? 0 : Cell_Num("QTY_REQ", row) * Cell_Num("ITEM_BV", row);
         Set_Cell_Num("TOTAL_ITEM_BP", row, line_bp);
         Set_Cell_Num("TOTAL_ITEM_BV", row, line_bv);
         bp += line_bp;

@@ -58,10 +58,9 @@ protected:
         Register_DS_Forms();
         Set_Message_Presenter(&messages_);
         Set_DS_Dicts_Numbering(sid_);
-        for (const auto& [key, value] : {std::pair{"SA_DEF_ST", Store_Id},
-                                         std::pair{"SA_DEF_SL_LOC", "1"},
-                                         std::pair{"DS_HANDEL_LIMIT", "0"},
-                                         std::pair{"DS_HANDEL_FEES_ITEM", ""}})
+        for (const auto& [key, value] :
+             {std::pair{"SA_DEF_ST", Store_Id}, std::pair{"SA_DEF_SL_LOC", "1"},
+              std::pair{"DS_HANDEL_LIMIT", "0"}, std::pair{"DS_HANDEL_FEES_ITEM", ""}})
             Get_SA_Params().Param_By_Key(key)->set_AsText(value);
         stock("I14", "12");
         // I105 offers one INS for every 3 bought.
@@ -159,8 +158,8 @@ protected:
     }
     // The field of the one stored order.
     std::string order_value(const std::string& field) {
-        auto r = outside_.open_query("SELECT " + field + " FROM " +
-                                     phys("SA_SALES_ORDER_HEADER_TBL"));
+        auto r =
+            outside_.open_query("SELECT " + field + " FROM " + phys("SA_SALES_ORDER_HEADER_TBL"));
         return r->eof() ? "(none)" : Trim_Text(r->value(field).as_text());
     }
     void open_order(const std::string& number) {
@@ -232,8 +231,8 @@ TEST_P(Sales_Order_Form_Test, AnOrderIsHeldAgainstTheStoreAndReservesItsLines) {
     EXPECT_EQ(reservations_of_d02(), 2);  // his own earlier one and the order's
     const std::string first = order_value("QUOT_ID");
     EXPECT_EQ(count("ST_TRANS_HEADERS_TBL", "TRANS_TYPE='ST_RS_RSO_O' AND VOU_ID='" + first +
-                                                "' AND CUS_VEN_ID='" + d02_ +
-                                                "' AND V_DISTR_ID='" + d02_ + "'"),
+                                                "' AND CUS_VEN_ID='" + d02_ + "' AND V_DISTR_ID='" +
+                                                d02_ + "'"),
               1);
     EXPECT_EQ(count("ST_TRANS_DETAILS_TBL",
                     "TRANS_TYPE='ST_RS_RSO_O' AND VOU_ID='" + first + "' AND VOU_SIGN=0"),
