@@ -61,8 +61,7 @@ void TP_DS_Form_Printers::Design() {
     Ctrl("USER_ID")->set_OnValidate([this](O_Control*, T_Logic& ok) {
         if (ok == Logic_True) Load_Printers();
     });
-    Ctrl("BY_MACHINE_NAME")->set_OnChangeValue(
-        [this](plat::Component*) { By_Machine_Changed(); });
+    Ctrl("BY_MACHINE_NAME")->set_OnChangeValue([this](plat::Component*) { By_Machine_Changed(); });
 }
 
 void TP_DS_Form_Printers::By_Machine_Changed() {
@@ -81,10 +80,10 @@ void TP_DS_Form_Printers::Put_Key_User() {
 }
 
 std::string TP_DS_Form_Printers::Key_User() {
-    return Form_Printers_Key_User(
-        Printers_By_Admin(), Ctrl("BY_MACHINE_NAME")->AsLogic() == Logic_True,
-        Ctrl("USER_ID")->AsText(), Ctrl("MACHINE_NAME")->AsText(),
-        Get_Session_User_Id(session_id()));
+    return Form_Printers_Key_User(Printers_By_Admin(),
+                                  Ctrl("BY_MACHINE_NAME")->AsLogic() == Logic_True,
+                                  Ctrl("USER_ID")->AsText(), Ctrl("MACHINE_NAME")->AsText(),
+                                  Get_Session_User_Id(session_id()));
 }
 
 void TP_DS_Form_Printers::Load_Printers() {

@@ -47,9 +47,9 @@ protected:
         return *form_;
     }
     std::string param_of(const std::string& owner) {
-        auto r = outside_.open_query("SELECT PARAM_VAL FROM " + phys("S_PARAM_TBL") +
-                                     " WHERE PARAM_ID = 'SA_STK_PRINTER' AND USER_NO = '" +
-                                     owner + "'");
+        auto r =
+            outside_.open_query("SELECT PARAM_VAL FROM " + phys("S_PARAM_TBL") +
+                                " WHERE PARAM_ID = 'SA_STK_PRINTER' AND USER_NO = '" + owner + "'");
         return r->eof() ? "(none)" : Trim_Text(r->value("PARAM_VAL").as_text());
     }
 
@@ -96,12 +96,12 @@ TEST_P(Form_Printers_Test, TheSettingsAreKeptUnderTheKeyUser) {
         other->set_AsText("LP9");
         form.PForm_ToolBar()->click_btn("SYS_BTN_PROCESS");
         EXPECT_EQ(form.Op_error(), 0);
-        EXPECT_EQ(count("S_FORM_ATTR_TBL", "FORM_NAME='T_DS_SALES_ISSUE' AND USER_ID='" +
-                                               c.owner + "' AND PRN_ADD='1'" +
-                                               (c.rec_owner.empty()
-                                                    ? std::string()
-                                                    : " AND REC_OWNER='" + c.rec_owner + "'")),
-                  1);
+        EXPECT_EQ(
+            count(
+                "S_FORM_ATTR_TBL",
+                "FORM_NAME='T_DS_SALES_ISSUE' AND USER_ID='" + c.owner + "' AND PRN_ADD='1'" +
+                    (c.rec_owner.empty() ? std::string() : " AND REC_OWNER='" + c.rec_owner + "'")),
+            1);
         EXPECT_EQ(param_of(c.owner), "LP9");
     }
     // The saved row is read back for its key.

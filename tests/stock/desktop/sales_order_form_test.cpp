@@ -11,56 +11,24 @@
 #include <string>
 
 #include "core/basic_sessions.h"
-#include "core/main_settings.h"
 #include "core/numbers.h"
 #include "core/text_basics.h"
 #include "data/companies.h"
-#include "data/message_boxes.h"
-#include "data/users_groups.h"
-#include "dictionary/data_modules.h"
-#include "dictionary/dictionary_lists.h"
-#include "dictionary/module_registration.h"
-#include "directsales/desktop/ds_form_classes.h"
-#include "directsales/kernel/document_setup.h"
-#include "directsales/kernel/ds_document_dicts.h"
-#include "directsales/kernel/ds_master_dicts.h"
-#include "directsales/kernel/sa_params.h"
-#include "tests/directsales/kernel/ds_fixture.h"
-#include "tests/shell/password_test_support.h"
-#include "tests/ui/controls/desktop_test_support.h"
+#include "tests/stock/desktop/stock_forms_fixture.h"
 #include "ui/controls/data_control.h"
-#include "ui/controls/form_ids.h"
-#include "ui/forms/form_properties.h"
 #include "ui/grids/db_grid.h"
 #include "ui/grids/grid_column.h"
 
 namespace qzv::test {
 namespace {
 
-class Order_Form_Documents : public TDLLModule {
-protected:
-    using TDLLModule::TDLLModule;
-};
-
-class Sales_Order_Form_Test : public DS_Fixture_Test {
+class Sales_Order_Form_Test : public Stock_Forms_Test {
 protected:
     void SetUp() override {
-        DS_Fixture_Test::SetUp();
+        Stock_Forms_Test::SetUp();
         if (HasFatalFailure()) return;
-        Main_Data().env_type = etdesktop;
-        user_type_ = Current_User().F_Local_User_Type;
-        Current_User().F_Local_User_Type = utADMIN_USER;
-        ASSERT_EQ(DS_Master_Dicts_Start(), 0);
-        documents_ = plat::Make<Order_Form_Documents>(nullptr);
-        documents_->Module_Id = "SA";
-        Add_DS_Document_Dicts(*documents_);
-        ASSERT_EQ(Register_Module_Data("SA", *documents_), 0);
-        Register_DS_Forms();
-        Set_Message_Presenter(&messages_);
-        Set_DS_Dicts_Numbering(sid_);
         for (const auto& [key, value] :
-             {std::pair{"SA_DEF_ST", Store_Id}, std::pair{"SA_DEF_SL_LOC", "1"},
-              std::pair{"DS_HANDEL_LIMIT", "0"}, std::pair{"DS_HANDEL_FEES_ITEM", ""}})
+             {std::pair{"DS_HANDEL_LIMIT", "0"}, std::pair{"DS_HANDEL_FEES_ITEM", ""}})
             Get_SA_Params().Param_By_Key(key)->set_AsText(value);
         stock("I14", "12");
         // I105 offers one INS for every 3 bought.
@@ -86,21 +54,7 @@ protected:
     }
     void TearDown() override {
         form_.reset();
-        Set_Message_Presenter(nullptr);
-        Free_Session_Dict_Lists(sid_);
-        Get_Module_Dict_List().clear_data();
-        if (documents_ != nullptr) documents_->Free();
-        DS_Master_Dicts_End();
-        Current_User().F_Local_User_Type = user_type_;
-        DS_Fixture_Test::TearDown();
-    }
-    void stock(const std::string& item_id, const std::string& qty) {
-        insert_row("ST_TRANS_DETAILS_TBL", {{"TRANS_TYPE", "ST_RC_STI_I"},
-                                            {"VOU_ID", "IN-" + item_id},
-                                            {"ITEM_ID", item_id},
-                                            {"QTY", qty},
-                                            {"VOU_SIGN", "1"},
-                                            {"STORE_ID", Store_Id}});
+        Stock_Forms_Test::TearDown();
     }
     void reservation(const std::string& id, const std::string& distr, const std::string& item_id,
                      const std::string& qty) {
@@ -117,12 +71,7 @@ protected:
                                             {"STORE_ID", Store_Id}});
     }
     TT_DS_Sales_Order& order_form() {
-        form_.reset(dynamic_cast<TT_DS_Sales_Order*>(Create_Form_By_Id("T_DS_SALES_ORDER")));
-        EXPECT_NE(form_.get(), nullptr);
-        form_->set_session_id(sid_);
-        form_->set_Language(LATIN);
-        form_->Activate_Form();
-        form_->Clear_Form();
+        form_.reset(open_by_id<TT_DS_Sales_Order>("T_DS_SALES_ORDER"));
         return *form_;
     }
     // The item and the quantity typed on the row, as the operator leaves each cell; the
@@ -149,13 +98,7 @@ protected:
         const int row = row_of(item);
         return row > 0 ? Str_To_Num(form_->ITEMS_GRID->Get_astext("QTY_REQ", row)) : -1;
     }
-    void press_f2() {
-        for (T_Perm_Type perm : {ptADD_PERM, ptUPD_PERM, ptDEL_PERM, ptPRN_PERM})
-            form_->set_perm_item(perm, Logic_True);
-        form_->Show();
-        plat::Key_Code key = plat::vk::F(2);
-        form_->KeysHandling(form_.get(), key, 0);
-    }
+    void press_f2() { Stock_Forms_Test::press_f2(*form_); }
     // The field of the one stored order.
     std::string order_value(const std::string& field) {
         auto r =
@@ -174,9 +117,6 @@ protected:
     }
 
     plat::Owned<TT_DS_Sales_Order> form_;
-    Order_Form_Documents* documents_ = nullptr;
-    Recorded_Messages messages_;
-    T_User_Type user_type_ = utNORMAL_USER;
     std::string d02_;
 };
 
