@@ -1,7 +1,6 @@
 // The receipt of another branch's issue.
 #include "stock/desktop/branch_receipt_form.h"
 
-
 #include "core/basic_sessions.h"
 #include "core/dates.h"
 #include "core/field_records.h"

@@ -223,7 +223,7 @@ TT_DS_Sales_Order::~TT_DS_Sales_Order() = default;
 
 void TT_DS_Sales_Order::Design() {
     set_Name("T_DS_SALES_ORDER");
-    SetBounds(0, 0, 1000, 700);
+    SetBounds(0, 0, 1000, 660);
     f_prop = plat::Make<O_DEFrmProp>(this);
     f_prop->set_Name("O_DEFrmProp1");
     f_prop->set_Parent(this);
@@ -239,10 +239,18 @@ void TT_DS_Sales_Order::Design() {
 }
 
 void TT_DS_Sales_Order::Add_Header() {
-    int top = 40;
+    // Two columns above the lines: the order and its amounts, then its links and notes.
+    int top = 40, shown = 0, shift = 0;
     for (const T_Master_Field& field : Sales_Order_Fields()) {
-        f_ctrls.emplace(field.Id, Make_Master_Field_Ctrl(*this, this, field, top));
-        if (!field.Hidden) top += 26;
+        O_Control* control = Make_Master_Field_Ctrl(*this, this, field, top);
+        if (shift != 0) control->set_Left(control->Left() + shift);
+        f_ctrls.emplace(field.Id, control);
+        if (field.Hidden) continue;
+        top += 26;
+        if (++shown == 12) {
+            top = 40;
+            shift = 470;
+        }
     }
     Ctrl("DOC_DATE")->set_OnInitData([this](O_Control* c) { c->set_AsDate(Order_Start_Date()); });
     Ctrl("STORE_ID")->set_OnInitData([this](O_Control* c) {
@@ -261,7 +269,7 @@ void TT_DS_Sales_Order::Add_Header() {
     del_res_btn->set_Name("del_res_btn");
     del_res_btn->set_Parent(this);
     del_res_btn->Caption().Assign("مسح متند الحجز", "Del. Reserve.");
-    del_res_btn->SetBounds(620, 40, 140, 26);
+    del_res_btn->SetBounds(820, 356, 140, 26);
     del_res_btn->set_OnClick([this](plat::Component* sender) { del_res_btnClick(sender); });
     del_res_btn->set_Enabled(false);
     for (const char* id : {"DOC_DATE", "STORE_ID", "LOC_ID", "SO_INV_TYPE"}) Ctrl(id)->Init_Data();

@@ -108,7 +108,7 @@ void TT_DS_Sales_Order::Add_Lines_Grid() {
     ITEMS_GRID->set_Name("ITEMS_GRID");
     ITEMS_GRID->set_Parent(this);
     ITEMS_GRID->set_ID("ITEMS_GRID");
-    ITEMS_GRID->SetBounds(10, 420, 970, 260);
+    ITEMS_GRID->SetBounds(10, 392, 970, 250);
     for (const Order_Line_Column& c : Order_Line_Columns) {
         O_Column* column = ITEMS_GRID->Add_column(c.Id, c.Kind);
         column->Caption().Assign(c.ACaption, c.LCaption);
