@@ -30,11 +30,10 @@ protected:
         Set_DS_Dicts_Numbering(sid_);
         item("BAG", "0", "0", "0");
         outside_.execute("UPDATE " + phys("ST_ITEM_TBL") + " SET VOLUM = 2 WHERE ITEM_ID = 'I14'");
-        outside_.execute("UPDATE " + phys("ST_ITEM_TBL") +
-                         " SET VOLUM = 5 WHERE ITEM_ID = 'I105'");
-        for (const auto& [key, value] : {std::pair{"DS_BAG_ITEM", "BAG"},
-                                         std::pair{"DS_PAG_BP", "0"},
-                                         std::pair{"DS_NO_BAG_WITH_SHIPMENT", "0"}})
+        outside_.execute("UPDATE " + phys("ST_ITEM_TBL") + " SET VOLUM = 5 WHERE ITEM_ID = 'I105'");
+        for (const auto& [key, value] :
+             {std::pair{"DS_BAG_ITEM", "BAG"}, std::pair{"DS_PAG_BP", "0"},
+              std::pair{"DS_NO_BAG_WITH_SHIPMENT", "0"}})
             Get_SA_Params().Param_By_Key(key)->set_AsText(value);
         stock("I14", "6");
         stock("I105", "5");
