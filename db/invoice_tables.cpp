@@ -111,11 +111,13 @@ std::vector<T_System_Table> Invoice_Tables() {
                      {"DS_CHANGE_INV;FLAG_TYPE"}),
         // The log: REC_OWNER "1" a deleted sales issue, "2" removed programme or activation
         // lines, "3" a distributor change (ITEM_ID then holds the new distributor).
-        Module_Table("DS_ISSUE_DEL_TBL", "DSISSDEL", "DS",
-                     {"TRANS_CODE;C;50", "TRANS_TYPE;C;20", "VOU_ID;C;50", "COUNTER;C;10",
-                      "ITEM_ID;C;50", "QTY;N", "VOU_DATE;D", "STORE_ID;C;20", "DISTR_ID;C;50",
-                      "INV_TYPE;C;10", "INV_ID;C;50", "REC_OWNER;C;1"},
-                     {"TRANS_CODE;COUNTER", "INV_TYPE;INV_ID", "ADD_DATE"}),
+        Module_Table(
+            "DS_ISSUE_DEL_TBL", "DSISSDEL", "DS",
+            {"TRANS_CODE;C;50", "TRANS_TYPE;C;20", "VOU_ID;C;50", "COUNTER;C;10", "ITEM_ID;C;50",
+             "QTY;N", "VOU_DATE;D", "STORE_ID;C;20", "DISTR_ID;C;50", "INV_TYPE;C;10",
+             "INV_ID;C;50", "REC_OWNER;C;1", "BATCH_ID;C;50", "PACK_UNITS;N", "EXP_DATE;D",
+             "TOTAL_COST;N", "NEW_COST;N", "ITEM_COST;N", "RATIO;C;10"},
+            {"TRANS_CODE;COUNTER", "INV_TYPE;INV_ID", "ADD_DATE"}),
         // The compensation documents: missing or damaged goods of a delivered shipment.
         // One row per document number, with the damage voucher its save wrote.
         Module_Table(

@@ -161,7 +161,8 @@ std::vector<T_System_Table> Stock_Tables() {
                       "HELD;L",
                       "DS_SHIPMENT;C;50",
                       "DISC_NOTES;C;250",
-                      "ADD_TIME;C;10"},
+                      "ADD_TIME;C;10",
+                      "IS_TEMPLATE;L"},
                      {"UNIQUE DOC_ID", "DOC_DATE;CLOSEDFLAG", "SL_LOC_ID;CLOSEDFLAG",
                       "DISTR_ID;CLOSEDFLAG"}),
         // Order lines; UNIT names the reserve invoice a reserved programme line belongs to.

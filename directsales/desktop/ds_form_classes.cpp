@@ -55,6 +55,9 @@
 #include "shipments/desktop/shipment_search_form.h"
 #include "shipments/desktop/shipment_voiding_form.h"
 #include "stock/desktop/branch_receipt_form.h"
+#include "stock/desktop/form_printers_form.h"
+#include "stock/desktop/sales_issue_form.h"
+#include "stock/desktop/sales_order_form.h"
 #include "stock/desktop/ship_gl_post_form.h"
 
 namespace qzv {
@@ -182,6 +185,12 @@ void Register_DS_Forms() {
         Form_Class<TT_DS_COMPENSATE>("TT_DS_COMPENSATE"),
         // The stock receipt of goods another branch issued.
         Form_Class<TT_DS_ST_Rcv_Other_branch>("TT_DS_ST_RCV_OTHER_BRANCH"),
+        // The sales order with its stock reservation.
+        Form_Class<TT_DS_Sales_Order>("TT_DS_SALES_ORDER"),
+        // The printers of a form kept for a user or a machine.
+        Form_Class<TP_DS_Form_Printers>("TP_DS_FORM_PRINTERS"),
+        // The sales issue voucher of one invoice.
+        Form_Class<TT_DS_Sales_Issue>("TT_DS_SALES_ISSUE"),
     };
     Register_Form_Classes(classes);
     // The direct-selling search forms.

@@ -1,0 +1,250 @@
+// The stock voucher form.
+#include "stock/desktop/stock_voucher_form.h"
+
+#include "core/basic_sessions.h"
+#include "core/dates.h"
+#include "core/field_records.h"
+#include "core/numbers.h"
+#include "core/text_basics.h"
+#include "data/companies.h"
+#include "data/fiscal_periods.h"
+#include "data/message_boxes.h"
+#include "data/record_reads.h"
+#include "dictionary/dictionary_entries.h"
+#include "dictionary/session_dictionaries.h"
+#include "directsales/desktop/ds_master_forms.h"
+#include "directsales/kernel/document_setup.h"
+#include "directsales/kernel/ds_codes.h"
+#include "directsales/kernel/ds_module_state.h"
+#include "directsales/kernel/sa_params.h"
+#include "directsales/kernel/stock_queries.h"
+#include "stock/stock_voucher.h"
+#include "ui/controls/data_control.h"
+#include "ui/forms/form_properties.h"
+#include "ui/grids/column_kinds.h"
+#include "ui/grids/db_grid.h"
+#include "ui/grids/grid_column.h"
+
+namespace qzv {
+
+namespace {
+
+struct St_Voucher_Column {
+    const char* Id;
+    T_Control_Type Kind;
+    const char* Field;  // empty: not saved
+    const char* ACaption;
+    const char* LCaption;
+    const char* Dict_Id;
+    T_Control_Mode Mode;
+};
+
+constexpr T_Control_Mode St_Vou_Edited = CONTROL_IS_EDITED;
+constexpr T_Control_Mode St_Vou_Shown = CONTROL_IS_DISPLAYED_NON_STOP;
+constexpr T_Control_Mode St_Vou_Hidden = CONTROL_IS_ALWAYS_HIDDEN;
+
+constexpr St_Voucher_Column St_Voucher_Columns[] = {
+    {"COUNTER_COL", IS_COUNTER_COLUMN, "COUNTER", "م.", "Ser.", "", St_Vou_Shown},
+    {"ID_COL", IS_EDIT, "ITEM_ID", "رقم الصنف", "Item Id", "ST_ITEM", St_Vou_Edited},
+    {"NAME_COL", IS_TEXT_COLUMN, "", "اسم الصنف", "Item Name", "", St_Vou_Shown},
+    {"QTY_COL", IS_NUM_EDIT, "QTY", "الكمية", "Qty", "", St_Vou_Edited},
+    {"GIFT_TYPE", IS_EDIT, "RATIO", "", "", "", St_Vou_Hidden},
+    {"BATCH_COL", IS_EDIT, "BATCH_ID", "", "", "", St_Vou_Hidden},
+    {"P_UNITS_COL", IS_NUM_EDIT, "PACK_UNITS", "", "", "", St_Vou_Hidden},
+    {"EXP_DATE", IS_EDIT, "EXP_DATE", "", "", "", St_Vou_Hidden},
+    {"UNIT_COST_COL", IS_NUM_EDIT, "ITEM_COST", "", "", "", St_Vou_Hidden},
+    {"NEW_COST_COL", IS_NUM_EDIT, "NEW_COST", "", "", "", St_Vou_Hidden},
+    {"TOTAL_COST_COL", IS_NUM_EDIT, "TOTAL_COST", "", "", "", St_Vou_Hidden},
+    {"ITEM_GROUP_ID", IS_EDIT, "", "", "", "", St_Vou_Hidden},
+    {"ITEM_WEIGHT", IS_NUM_EDIT, "", "", "", "", St_Vou_Hidden},
+    {"ITEM_RATIO_IN_INV", IS_NUM_EDIT, "", "", "", "", St_Vou_Hidden},
+    {"ITEM_BP", IS_NUM_EDIT, "", "", "", "", St_Vou_Hidden},
+};
+
+// The decimals of the stock costs: the cost dictionary's format.
+int St_Voucher_Cost_Decimals(std::string_view session_id) {
+    const O_Dict* cost = Get_Dict_By_Id(session_id, "ST_COST");
+    return cost != nullptr ? cost->Format().Dec() : 3;
+}
+
+}  // namespace
+
+TT_ST_Voucher_Form::TT_ST_Voucher_Form(plat::Component* owner, std::string_view trans_type,
+                                       std::string_view form_id, std::string_view dict_id)
+    : O_DEForm(owner), f_trans_type(trans_type), f_form_id(form_id), f_dict_id(dict_id) {}
+
+void TT_ST_Voucher_Form::Design_Voucher(const std::vector<T_Master_Field>& fields,
+                                        std::string_view a_caption, std::string_view l_caption) {
+    set_Name(f_form_id);
+    SetBounds(0, 0, 900, 640);
+    f_prop = plat::Make<O_DEFrmProp>(this);
+    f_prop->set_Name("O_DEFrmProp1");
+    f_prop->set_Parent(this);
+    f_prop->set_Id(f_form_id);
+    f_prop->set_Dict_ID(f_dict_id);
+    f_prop->set_Master_Table_Info_name("ST_TRANS_HEADERS_TBL");
+    f_prop->set_Date_ctrl_Id("VOU_DATE");
+    f_prop->set_Default_Events(true);
+    f_prop->Caption().Assign(a_caption, l_caption);
+    int top = 40;
+    for (const T_Master_Field& field : fields) {
+        f_ctrls.emplace(field.Id, Make_Master_Field_Ctrl(*this, this, field, top));
+        if (!field.Hidden) top += 26;
+    }
+    Ctrl("TRANS_TYPE")->Init_Value().set_AsText(f_trans_type);
+    if (O_Control* no_modify = Ctrl("NO_MODIFY")) no_modify->Init_Value().set_AsText("0");
+    if (O_Control* posted = Ctrl("POSTED")) posted->Init_Value().set_AsText("0");
+    Ctrl("VOU_DATE")->set_OnInitData([this](O_Control* c) { c->set_AsDate(Voucher_Start_Date()); });
+    Ctrl("STORE_ID")->set_OnInitData([](O_Control* c) {
+        const O_Abs_Property* store = Get_SA_Params().Param_By_Key("SA_DEF_ST");
+        c->set_AsText(store != nullptr ? Trim_Text(store->AsText()) : std::string());
+    });
+    Ctrl("LOC_ID")->set_OnInitData([](O_Control* c) { c->set_AsText(DS_Def_Srv_Center()); });
+    Ctrl("BRANCH_ID")->set_OnInitData([this](O_Control* c) {
+        c->set_AsText(Store_Branch(Ctrl_Text("STORE_ID")));
+    });
+    for (const char* id :
+         {"TRANS_TYPE", "NO_MODIFY", "POSTED", "VOU_DATE", "STORE_ID", "LOC_ID", "BRANCH_ID"})
+        if (O_Control* control = Ctrl(id)) control->Init_Data();
+    Add_Lines_Grid();
+}
+
+void TT_ST_Voucher_Form::Add_Lines_Grid() {
+    ITEMS_GRID = plat::Make<O_Grid>(this);
+    ITEMS_GRID->set_Name("ITEMS_GRID");
+    ITEMS_GRID->set_Parent(this);
+    ITEMS_GRID->set_ID("ITEMS_GRID");
+    ITEMS_GRID->SetBounds(10, 360, 870, 260);
+    for (const St_Voucher_Column& c : St_Voucher_Columns) {
+        O_Column* column = ITEMS_GRID->Add_column(c.Id, c.Kind);
+        column->Caption().Assign(c.ACaption, c.LCaption);
+        if (*c.Field != '\0') column->set_Fld_Name(c.Field);
+        column->set_Saved(*c.Field != '\0');
+        if (*c.Dict_Id != '\0') column->set_Dict_ID(c.Dict_Id);
+        if (c.Kind == IS_NUM_EDIT) {
+            column->set_Data_Type(IS_NUMBER);
+            // The costs come rounded to the cost decimals already: the column keeps them.
+            column->set_Decimals(
+                std::string_view(c.Field).find("COST") != std::string_view::npos ? 6 : 3);
+        }
+        column->set_Ctrl_Org_Mode(c.Mode);
+        if (c.Mode != St_Vou_Edited) column->Force_Mode(c.Mode);
+    }
+    ITEMS_GRID->get_column_by_id("QTY_COL")->set_Summed(Logic_True);
+    ITEMS_GRID->set_Row_Key_Col_Id("ID_COL");
+    ITEMS_GRID->set_Table_Info_Name("ST_TRANS_DETAILS_TBL");
+    ITEMS_GRID->get_column_by_id("ID_COL")->On_Valid =
+        [this](O_Column* column, int row, T_Logic& ok) { ID_COL_Valid(column, row, ok); };
+    ITEMS_GRID->Key_Flds_Event = [this](O_Flds& keys) {
+        keys.Add_Text_Fld("TRANS_TYPE", f_trans_type);
+        keys.Add_Text_Fld("VOU_ID", Ctrl_Text("VOU_ID"));
+    };
+    // Every line carries what a stock balance needs.
+    ITEMS_GRID->Saved_Flds_Event = [this](O_Flds& flds) {
+        flds.Add_Num_Fld("PERIOD_NO", Str_To_Num(Ctrl_Text("PERIOD_NO")));
+        flds.Add_Text_Fld("BRANCH_ID", Ctrl_Text("BRANCH_ID"));
+        flds.Add_Text_Fld("STORE_ID", Ctrl_Text("STORE_ID"));
+        flds.Add_Date_Fld("VOU_DATE", Ctrl("VOU_DATE")->AsDate());
+        flds.Add_Num_Fld("VOU_SIGN", Stock_Trans_Sign(f_trans_type));
+        for (const char* empty : {"PRJ_ID", "C_C_ID", "V_DISTR_ID"}) flds.Add_Text_Fld(empty, "");
+        Add_Line_Flds(flds);
+    };
+}
+
+O_Control* TT_ST_Voucher_Form::Ctrl(std::string_view id) const {
+    const auto found = f_ctrls.find(id);
+    return found != f_ctrls.end() ? found->second : nullptr;
+}
+
+std::string TT_ST_Voucher_Form::Ctrl_Text(std::string_view id) const {
+    O_Control* control = Ctrl(id);
+    if (control == nullptr || control->Empty_Data() == Logic_True) return std::string();
+    return Trim_Text(control->AsText());
+}
+
+std::string TT_ST_Voucher_Form::Cell(std::string_view column, int row) const {
+    return Trim_Text(ITEMS_GRID->Get_astext(column, row));
+}
+
+long double TT_ST_Voucher_Form::Cell_Num(std::string_view column, int row) const {
+    return Str_To_Num(Cell(column, row));
+}
+
+std::string TT_ST_Voucher_Form::Voucher_Start_Date() {
+    std::string shift_id, shift_date;
+    if (Get_Open_Shift(session_id(), Get_Session_User_Id(session_id()), shift_id, shift_date) !=
+            0 ||
+        Trim_Text(shift_date).empty() || Has_No_Nonzero_Digit(shift_date))
+        return Today_Date_Text();
+    return shift_date;
+}
+
+std::string TT_ST_Voucher_Form::Store_Branch(std::string_view store) {
+    if (!store.empty()) {
+        O_Flds keys, row;
+        keys.Add_Text_Fld("STORE_ID", store);
+        if (Get_Rec(session_id(), "ST_STORES_TBL", &keys, "BRANCH_ID", "", row) == 0)
+            if (std::string branch = Trim_Text(row.get_text("BRANCH_ID")); !branch.empty())
+                return branch;
+    }
+    return DS_Srv_Center_Branch();
+}
+
+void TT_ST_Voucher_Form::ID_COL_Valid(O_Column* column, int row, T_Logic& ok) {
+    const std::string item_id = Trim_Text(column->Get_AsText(row));
+    if (item_id.empty()) return;
+    O_Flds keys, item;
+    keys.Add_Text_Fld("ITEM_ID", item_id);
+    if (Get_Rec(session_id(), "ST_ITEM_TBL", &keys,
+                "ASHORT,LSHORT,IT_GRP_ID,ITEM_WEIGHT,MIN_PROFIT,VOLUM", "", item) != 0) {
+        Show_Error_Msg(Language(), -1225);
+        ok = Logic_False;
+        return;
+    }
+    ITEMS_GRID->Set_astext("NAME_COL", row,
+                           Trim_Text(item.get_text(Language() == ARABIC ? "ASHORT" : "LSHORT")));
+    ITEMS_GRID->Set_astext("ITEM_GROUP_ID", row, Trim_Text(item.get_text("IT_GRP_ID")));
+    ITEMS_GRID->Set_astext("ITEM_WEIGHT", row, Num_To_Str(item.get_num("ITEM_WEIGHT")));
+    ITEMS_GRID->Set_astext("ITEM_RATIO_IN_INV", row, Num_To_Str(item.get_num("MIN_PROFIT")));
+    ITEMS_GRID->Set_astext("ITEM_BP", row, Num_To_Str(item.get_num("VOLUM")));
+}
+
+void TT_ST_Voucher_Form::Get_Item_Cost(int row) {
+    const long double cost = Get_ST_Item_Cost(session_id(), Cell("ID_COL", row));
+    const int decimals = St_Voucher_Cost_Decimals(session_id());
+    const std::string rounded = Num_To_Str(Round_Num(decimals, cost));
+    ITEMS_GRID->Set_astext("P_UNITS_COL", row, "1");
+    ITEMS_GRID->Set_astext("UNIT_COST_COL", row, rounded);
+    ITEMS_GRID->Set_astext("NEW_COST_COL", row, rounded);
+    ITEMS_GRID->Set_astext("TOTAL_COST_COL", row,
+                           Num_To_Str(Round_Num(decimals, cost * Cell_Num("QTY_COL", row))));
+}
+
+std::vector<int> TT_ST_Voucher_Form::Item_Rows() const {
+    std::vector<int> rows;
+    for (int row = 1; row <= ITEMS_GRID->Row_Count(); ++row)
+        if (!Cell("ID_COL", row).empty()) rows.push_back(row);
+    return rows;
+}
+
+void TT_ST_Voucher_Form::Update_Items_Cost() {
+    o_periods_basic* periods = Get_Periods(session_id(), "SA", Get_Session_Comp_Id(session_id()));
+    Ctrl("PERIOD_NO")
+        ->set_AsText(std::to_string(periods ? periods->Period_Num(Ctrl("VOU_DATE")->AsDate()) : 0));
+    long double total = 0;
+    for (int row : Item_Rows()) {
+        Get_Item_Cost(row);
+        total += Cell_Num("TOTAL_COST_COL", row);
+    }
+    Ctrl("TOTAL_COST")->set_AsText(Num_To_Str(total));
+}
+
+T_Logic TT_ST_Voucher_Form::Check_Number_Prefix() {
+    if (const int error = Check_Branch_Prefix(Ctrl_Text("VOU_ID")); error != 0) {
+        Show_Error_Msg(Language(), error);
+        return Logic_False;
+    }
+    return Logic_True;
+}
+
+}  // namespace qzv

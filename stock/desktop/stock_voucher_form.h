@@ -1,0 +1,75 @@
+// The data-entry form of a stock voucher: its header of ST_TRANS_HEADERS_TBL keyed by the
+// transaction type and the voucher number, and the line grid of ST_TRANS_DETAILS_TBL with the
+// item, its name, group, weight and BP, the quantity and the hidden costs. Every line carries
+// what a stock balance needs (period, branch, store, date and the type's sign). The branch
+// receipt and the sales issue forms derive from it.
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "ui/forms/data_entry_form.h"
+
+namespace qzv {
+
+class O_Column;
+class O_DEFrmProp;
+class O_Flds;
+class O_Grid;
+struct T_Master_Field;
+
+class TT_ST_Voucher_Form : public O_DEForm {
+protected:
+    // The form of the transaction type, with its form id and number dictionary.
+    TT_ST_Voucher_Form(plat::Component* owner, std::string_view trans_type,
+                       std::string_view form_id, std::string_view dict_id);
+
+    // The properties, the header of the fields (TRANS_TYPE, VOU_DATE, STORE_ID, LOC_ID and
+    // BRANCH_ID, NO_MODIFY and POSTED given their initial values when present) and the grid.
+    void Design_Voucher(const std::vector<T_Master_Field>& fields, std::string_view a_caption,
+                        std::string_view l_caption);
+    // The fields a line is saved with beyond the voucher's own.
+    virtual void Add_Line_Flds(O_Flds& flds) { (void)flds; }
+
+public:
+    O_Control* Ctrl(std::string_view id) const;
+    O_DEFrmProp* Properties() const { return f_prop; }
+    O_Grid* ITEMS_GRID = nullptr;  // owned as a component
+
+    // The item typed in a line: its short name, group, weight, BP and ratio; an unknown one is
+    // refused (-1225).
+    void ID_COL_Valid(O_Column* column, int row, T_Logic& ok);
+    // A line's costs: one unit per package, the item's cost rounded to the cost decimals, and
+    // the cost times the quantity.
+    void Get_Item_Cost(int row);
+    // The rows holding an item.
+    std::vector<int> Item_Rows() const;
+    // The period of the date in the sales module, every line's costs and the voucher's total
+    // cost.
+    void Update_Items_Cost();
+    // The number must begin with the branch prefix (20057; 20056 without a prefix): '0' after
+    // the message.
+    T_Logic Check_Number_Prefix();
+
+    std::string Ctrl_Text(std::string_view id) const;
+    std::string Cell(std::string_view column, int row) const;
+    long double Cell_Num(std::string_view column, int row) const;
+
+protected:
+    // The open shift's date, today without one.
+    std::string Voucher_Start_Date();
+    // The store's branch when its row names one, else the default service centre's branch.
+    std::string Store_Branch(std::string_view store);
+    const std::string& Trans_Type() const { return f_trans_type; }
+
+private:
+    void Add_Lines_Grid();
+
+    std::string f_trans_type, f_form_id, f_dict_id;
+    O_DEFrmProp* f_prop = nullptr;
+    std::map<std::string, O_Control*, std::less<>> f_ctrls;
+};
+
+}  // namespace qzv
