@@ -35,8 +35,12 @@ TEST(Bakery_Summary, LayoutColumnIdsAndWidth) {
     const struct Case {
         int n;
         const char* id;
-    } ids[] = {{1, "TEMP_ITEM_01"}, {15, "TEMP_ITEM_15"}, {16, "TEMP_ITEM_01_2"},
-               {30, "TEMP_ITEM_15_2"}, {31, ""}, {0, ""}};
+    } ids[] = {{1, "TEMP_ITEM_01"},
+               {15, "TEMP_ITEM_15"},
+               {16, "TEMP_ITEM_01_2"},
+               {30, "TEMP_ITEM_15_2"},
+               {31, ""},
+               {0, ""}};
     for (const Case& c : ids) EXPECT_EQ(Bakery_Column_Id(c.n), c.id) << c.n;
     EXPECT_EQ(Bakery_Sum_Id(7, 1), "TEMP_ITEM_SUM_07");
     EXPECT_EQ(Bakery_Sum_Id(12, 2), "TEMP_ITEM_SUM_12_2");

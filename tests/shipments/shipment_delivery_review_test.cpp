@@ -16,9 +16,12 @@ TEST(Delivery_Review, AScanActsOnlyAtItsExactLength) {
         bool packing;
         const char* scan;  // "shipment/package", nullptr when nothing happens
     } cases[] = {
-        {"SH00000", false, nullptr},  {"SH000001", false, "SH000001/"},
-        {"SH0000012", false, nullptr}, {"SH000001", true, nullptr},
-        {"SH00000107", true, "SH000001/07"}, {"SH000001070", true, nullptr},
+        {"SH00000", false, nullptr},
+        {"SH000001", false, "SH000001/"},
+        {"SH0000012", false, nullptr},
+        {"SH000001", true, nullptr},
+        {"SH00000107", true, "SH000001/07"},
+        {"SH000001070", true, nullptr},
         {"", false, nullptr},
     };
     for (const Case& c : cases) {
@@ -43,9 +46,9 @@ TEST(Delivery_Review, ScansMarkAndCountThePackages) {
         int result;
         int row;
     } steps[] = {
-        {"SH000001", "", false, 0, 0},        {"SH000001", "", false, 0, 0},
-        {"SH000001", "", false, -1116, 0},    {"SH000009", "", false, -1225, -1},
-        {"SH000002", "01", true, 0, 1},       {"SH000002", "02", true, 0, 1},
+        {"SH000001", "", false, 0, 0},      {"SH000001", "", false, 0, 0},
+        {"SH000001", "", false, -1116, 0},  {"SH000009", "", false, -1225, -1},
+        {"SH000002", "01", true, 0, 1},     {"SH000002", "02", true, 0, 1},
         {"SH000002", "01", true, -1116, 1},
     };
     for (const Step& s : steps) {

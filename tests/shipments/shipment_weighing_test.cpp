@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "dictionary/dictionary_entries.h"
 #include "dictionary/dictionary_lists.h"
 #include "tests/shipments/shipment_fixture.h"
 
@@ -68,16 +67,7 @@ protected:
     void SetUp() override {
         Shipment_Test::SetUp();
         if (HasFatalFailure()) return;
-        auto dict = New_Dict("DS_SHIP_WEIGHT");
-        dict->set_Fld_Names_Arab("TRANS_TYPE;DS_SHIPMENT_TRANS");
-        dict->set_Auto_Type(atContinous);
-        dict->Init_Value().set_AsText("DS_SHIP_WEIGHT");
-        dict->Format().set_Length(8);
-        dict->Format().set_Pad_Zero(Logic_True);
-        dict->Format().Levels().Clear();
-        dict->Format().Levels().Put(1, 8);
-        dict->set_master_Table_Info_Name("DS_SHIPMENT_TRANS_TBL");
-        Get_Module_Dict_List().Add(dict.release());
+        Add_Ship_Trans_Kind_Dict("DS_SHIP_WEIGHT");
     }
     void TearDown() override {
         Get_Module_Dict_List().clear_data();
