@@ -24,14 +24,13 @@ T_Bakery_Table Build_Bakery_Table(const std::vector<T_Bakery_Read>& rows) {
             shipment = table.Shipments.end() - 1;
         }
         const std::string key = Trim_Upper_Text(read.Item_Id);
-        const bool known = std::any_of(table.Items.begin(), table.Items.end(),
-                                       [&](const T_Bakery_Item& item) {
-                                           return Trim_Upper_Text(item.Id) == key;
-                                       });
+        const bool known =
+            std::any_of(table.Items.begin(), table.Items.end(),
+                        [&](const T_Bakery_Item& item) { return Trim_Upper_Text(item.Id) == key; });
         if (!known)
-            table.Items.push_back({read.Item_Id,
-                                   Is_Empty_Text(read.Item_AName) ? read.Item_Id : read.Item_AName,
-                                   Is_Empty_Text(read.Item_LName) ? read.Item_Id : read.Item_LName});
+            table.Items.push_back(
+                {read.Item_Id, Is_Empty_Text(read.Item_AName) ? read.Item_Id : read.Item_AName,
+                 Is_Empty_Text(read.Item_LName) ? read.Item_Id : read.Item_LName});
         shipment->Qty[key] += read.Qty;
     }
     return table;
