@@ -68,7 +68,8 @@ std::vector<T_Missing_Item> Missing_Review_Items(const std::vector<T_Review_Item
 }
 
 std::string Missing_Item_Note(const T_Missing_Item& item) {
-    if (item.Balance > 0) return item.Item_Id + "  عدد الوحدات الناقصة =" + Num_To_Text(item.Balance);
+    if (item.Balance > 0)
+        return item.Item_Id + "  عدد الوحدات الناقصة =" + Num_To_Text(item.Balance);
     return item.Item_Id + "   غير موجود" + " - الكمية = " + Num_To_Text(std::fabs(item.Balance));
 }
 
@@ -102,15 +103,13 @@ void Restore_Review_Counts(std::vector<T_Review_Item>& reloaded,
             }
 }
 
-int Record_Items_Review(std::string_view session_id, std::string_view shipment,
-                        int review_count) {
+int Record_Items_Review(std::string_view session_id, std::string_view shipment, int review_count) {
     if (review_count >= Review_Max_Count) return 0;
     if (Is_Empty_Text(shipment)) return 0;
     O_Flds keys, set;
     keys.Add_Text_Fld("DS_SHIPMENT", shipment);
     set.Add_Text_Fld("SENT", std::to_string(review_count + 1));
-    if (const int result =
-            Update_Recs_No_Params(session_id, "DS_SHIPMENT_TBL", &keys, 0, set, "");
+    if (const int result = Update_Recs_No_Params(session_id, "DS_SHIPMENT_TBL", &keys, 0, set, "");
         result != 0)
         return result;
     return Add_Shipment_Trans_Simple(session_id, "DS_SHIP_ITEM_REV", shipment);

@@ -71,7 +71,6 @@ void Restore_Review_Counts(std::vector<T_Review_Item>& reloaded,
 // Records a complete review of the shipment whose count was `review_count`: nothing at 9 or
 // more (0); else the count raised by one, then a "DS_SHIP_ITEM_REV" document. 0 or the first
 // failure's code.
-int Record_Items_Review(std::string_view session_id, std::string_view shipment,
-                        int review_count);
+int Record_Items_Review(std::string_view session_id, std::string_view shipment, int review_count);
 
 }  // namespace qzv

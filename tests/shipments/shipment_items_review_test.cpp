@@ -32,7 +32,7 @@ TEST(Items_Review, ScansCountUpToTheQuantity) {
         const char* barcode;
         long double count;
         int result;
-    } scans[] = {{"111", 1, 0}, {"111", 1, 0},      {"111", 1, 0}, {"111", 1, -1116},
+    } scans[] = {{"111", 1, 0},     {"111", 1, 0},     {"111", 1, 0}, {"111", 1, -1116},
                  {"999", 1, -1225}, {"222", 3, -1116}, {"222", 2, 0}};
     for (const Scan& s : scans)
         EXPECT_EQ(Scan_Review_Barcode(items, s.barcode, s.count, row), s.result) << s.barcode;
@@ -53,9 +53,8 @@ TEST(Items_Review, MissingItemsAndTheirNotes) {
     EXPECT_EQ(Missing_Item_Note(missing[1]), "B   غير موجود - الكمية = 2");
 
     // Reloaded with A's quantity compensated down to 2: its count and found mark come back.
-    std::vector<T_Review_Item> reloaded = Review_Items({{"A", "أ", "A", "111", "0", 2},
-                                                        {"B", "ب", "B", "222", "0", 2}},
-                                                       "");
+    std::vector<T_Review_Item> reloaded =
+        Review_Items({{"A", "أ", "A", "111", "0", 2}, {"B", "ب", "B", "222", "0", 2}}, "");
     Restore_Review_Counts(reloaded, items);
     EXPECT_TRUE(reloaded[0].Exist);
     EXPECT_EQ(reloaded[0].Counted, 2);
@@ -63,11 +62,8 @@ TEST(Items_Review, MissingItemsAndTheirNotes) {
 }
 
 TEST(Items_Review, AMissingQuantityIsTakenFromTheHigherNumberFirst) {
-    const std::vector<T_Review_Allocation> rows =
-        Allocate_Missing_Qty({{"ST", "SL_IS_SLO_O", "V9", 10},
-                              {"INV", "CR", "I1", 3},
-                              {"INV", "CR", "I2", 4}},
-                             5);
+    const std::vector<T_Review_Allocation> rows = Allocate_Missing_Qty(
+        {{"ST", "SL_IS_SLO_O", "V9", 10}, {"INV", "CR", "I1", 3}, {"INV", "CR", "I2", 4}}, 5);
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(rows[0].Doc_No + " " + Num_To_Text(rows[0].Qty) + " " + Num_To_Text(rows[0].Inv_Qty),
               "I2 4 4");
@@ -75,9 +71,9 @@ TEST(Items_Review, AMissingQuantityIsTakenFromTheHigherNumberFirst) {
     const std::vector<T_Review_Allocation> stock =
         Allocate_Missing_Qty({{"INV", "CR", "I1", 1}, {"ST", "SL_IS_SLO_O", "V9", 10}}, 3);
     ASSERT_EQ(stock.size(), 2u);
-    EXPECT_EQ(stock[1].Doc_No + " " + Num_To_Text(stock[1].Qty) + " " +
-                  Num_To_Text(stock[1].Inv_Qty),
-              "V9 2 0");
+    EXPECT_EQ(
+        stock[1].Doc_No + " " + Num_To_Text(stock[1].Qty) + " " + Num_To_Text(stock[1].Inv_Qty),
+        "V9 2 0");
 }
 
 class Items_Review_Db : public Shipment_Test {
