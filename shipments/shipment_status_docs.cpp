@@ -34,9 +34,7 @@ constexpr T_Status_Doc_Member Status_Doc_Table[] = {
      .Fill = {true, {"3", false, V::None, H::None, R::Receiver}, false},
      .Read_Only_Once_Loaded = true},
     {.Kind = K::Cancel, .Class_Name = "TT_DS_SHIPMENT_CANCEL"},
-    {.Kind = K::Branch_Receipt,
-     .Class_Name = "TT_DS_SHIPMENT_BR_RCV",
-     .Fill = {true, {"3"}, true}},
+    {.Kind = K::Branch_Receipt, .Class_Name = "TT_DS_SHIPMENT_BR_RCV", .Fill = {true, {"3"}, true}},
     {.Kind = K::Branch_Delivery,
      .Class_Name = "TT_DS_SHIPMENT_BR_DLV",
      .Has_Receiver = true,
@@ -106,12 +104,13 @@ int Read_Delivery_Fill(std::string_view session_id, const T_Delivery_Fill_Bounds
                        std::vector<std::string>& shipments) {
     shipments.clear();
     const T_Status_Doc_Member& delivery = *Find_Status_Doc_Member(K::Delivery);
-    const Text_Lines sql{"Select A.DS_SHIPMENT From &DS_SHIPMENT_TBL A",
-                         "Where " + Status_Doc_Fill_Condition(delivery, "A.", ""),
-                         "  And A.DOC_DATE >= :FROM_DATE And A.DOC_DATE <= :TO_DATE",
-                         "  And A.DS_SHIPMENT_ZONE >= :FROM_ZONE And A.DS_SHIPMENT_ZONE <= :TO_ZONE",
-                         "  And A.NO_OF_PACKING > 0",
-                         "Order By A.DS_SHIPMENT_PLACE, A.DS_SHIPMENT"};
+    const Text_Lines sql{
+        "Select A.DS_SHIPMENT From &DS_SHIPMENT_TBL A",
+        "Where " + Status_Doc_Fill_Condition(delivery, "A.", ""),
+        "  And A.DOC_DATE >= :FROM_DATE And A.DOC_DATE <= :TO_DATE",
+        "  And A.DS_SHIPMENT_ZONE >= :FROM_ZONE And A.DS_SHIPMENT_ZONE <= :TO_ZONE",
+        "  And A.NO_OF_PACKING > 0",
+        "Order By A.DS_SHIPMENT_PLACE, A.DS_SHIPMENT"};
     O_Flds params;
     params.Add_Text_Fld("FROM_DATE", bounds.From_Date);
     params.Add_Text_Fld("TO_DATE", bounds.To_Date);
@@ -145,15 +144,15 @@ int Check_Branch_Payment(long double shipments_total, long double net_val) {
     return Round_Num(2, shipments_total) > Round_Num(2, net_val) ? Branch_Payment_Short : 0;
 }
 
-int Read_Returned_Shipments(std::string_view session_id, std::string_view receiver,
-                            bool for_branch, std::vector<std::string>& shipments) {
+int Read_Returned_Shipments(std::string_view session_id, std::string_view receiver, bool for_branch,
+                            std::vector<std::string>& shipments) {
     shipments.clear();
-    const Text_Lines sql{
-        "Select DS_SHIPMENT From &DS_SHIPMENT_TBL",
-        std::string("Where SHIPMENT_STATUS = :STATUS And ") +
-            (for_branch ? "BR_RECEIVER" : "RECEIVER") + " = :RECEIVER",
-        std::string("Order By ") + (for_branch ? "DS_SHIPMENT_PLACE" : "DS_SHIPMENT_ZONE") +
-            ", DS_SHIPMENT"};
+    const Text_Lines sql{"Select DS_SHIPMENT From &DS_SHIPMENT_TBL",
+                         std::string("Where SHIPMENT_STATUS = :STATUS And ") +
+                             (for_branch ? "BR_RECEIVER" : "RECEIVER") + " = :RECEIVER",
+                         std::string("Order By ") +
+                             (for_branch ? "DS_SHIPMENT_PLACE" : "DS_SHIPMENT_ZONE") +
+                             ", DS_SHIPMENT"};
     O_Flds params;
     params.Add_Text_Fld("STATUS", for_branch ? "704" : "6");
     params.Add_Text_Fld("RECEIVER", Trim_Text(receiver));

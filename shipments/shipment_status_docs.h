@@ -71,8 +71,8 @@ int Check_Branch_Payment(long double shipments_total, long double net_val);
 
 // The returned-shipment picker's shipments: status "6" of the receiver ordered by zone, or for
 // a branch status "704" of the branch receiver ordered by place. The read's code.
-int Read_Returned_Shipments(std::string_view session_id, std::string_view receiver,
-                            bool for_branch, std::vector<std::string>& shipments);
+int Read_Returned_Shipments(std::string_view session_id, std::string_view receiver, bool for_branch,
+                            std::vector<std::string>& shipments);
 
 // The latest document of the kind that lists the shipment (by its rows' ADD_DATE and ADD_TIME);
 // empty when none does. The read's code.

@@ -12,6 +12,8 @@ namespace qzv {
 
 // A zero or too large package count or scale weight.
 constexpr int Weighing_Invalid_Number = -1116;
+// The scale could not be read or sent no number with a decimal point.
+constexpr int Weighing_Scale_Error = 20055;
 
 // One carton type of the shipment: how many, the weight of one and of all (three decimals).
 struct T_Carton_Line {
