@@ -4,11 +4,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/data_table.h"
 #include "core/field_records.h"
 #include "core/numbers.h"
 #include "core/text_basics.h"
+#include "data/record_reads.h"
 #include "data/record_writes.h"
 #include "shipments/shipment_trans.h"
+#include "stock/inv_item_quantities.h"
 
 namespace qzv {
 
@@ -71,6 +74,42 @@ std::string Missing_Item_Note(const T_Missing_Item& item) {
     if (item.Balance > 0)
         return item.Item_Id + "  عدد الوحدات الناقصة =" + Num_To_Text(item.Balance);
     return item.Item_Id + "   غير موجود" + " - الكمية = " + Num_To_Text(std::fabs(item.Balance));
+}
+
+int Read_Review_Sources(std::string_view session_id, std::string_view shipment,
+                        std::string_view item_id, std::vector<T_Review_Source>& sources) {
+    sources.clear();
+    const Text_Lines sql{
+        "Select 'INV' AS SOURCE_KIND, HEAD.FLAG_TYPE AS DOC_TYPE, HEAD.DOC_ID AS DOC_NO,",
+        "       SUM(LINE.ST_QTY) AS QTY",
+        "From &AR_INV_TBL HEAD",
+        "Inner Join &SA_INVOICES_ITEMS_TBL LINE On LINE.DOC_TYPE = HEAD.FLAG_TYPE And "
+        "LINE.DOC_ID = HEAD.DOC_ID",
+        "Where HEAD.DS_SHIPMENT = :INV_SHIPMENT And LINE.ITEM_ID = :INV_ITEM And " +
+            Inv_Not_Void_Condition("HEAD"),
+        "Group By HEAD.FLAG_TYPE, HEAD.DOC_ID",
+        "Union All",
+        "Select 'ST' AS SOURCE_KIND, VOU.TRANS_TYPE AS DOC_TYPE, VOU.VOU_ID AS DOC_NO,",
+        "       SUM(VLINE.QTY) AS QTY",
+        "From &ST_TRANS_HEADERS_TBL VOU",
+        "Inner Join &ST_TRANS_DETAILS_TBL VLINE On VLINE.TRANS_TYPE = VOU.TRANS_TYPE And "
+        "VLINE.VOU_ID = VOU.VOU_ID",
+        "Where VOU.DS_SHIPMENT = :ST_SHIPMENT And VLINE.ITEM_ID = :ST_ITEM",
+        "Group By VOU.TRANS_TYPE, VOU.VOU_ID"};
+    O_Flds params;
+    params.Add_Text_Fld("INV_SHIPMENT", Trim_Text(shipment));
+    params.Add_Text_Fld("INV_ITEM", Trim_Text(item_id));
+    params.Add_Text_Fld("ST_SHIPMENT", Trim_Text(shipment));
+    params.Add_Text_Fld("ST_ITEM", Trim_Text(item_id));
+    O_Data_Table rows;
+    const int result = Fast_Sql_To_Data_Table_Params(session_id, sql, &params, rows);
+    if (result != 0) return result;
+    for (int row = 0; row < rows.Rows_Count(); ++row)
+        sources.push_back({Trim_Text(rows.Get_Cell_AsText("SOURCE_KIND", row)),
+                           Trim_Text(rows.Get_Cell_AsText("DOC_TYPE", row)),
+                           Trim_Text(rows.Get_Cell_AsText("DOC_NO", row)),
+                           Text_To_Num(rows.Get_Cell_AsText("QTY", row))});
+    return 0;
 }
 
 std::vector<T_Review_Allocation> Allocate_Missing_Qty(std::vector<T_Review_Source> sources,

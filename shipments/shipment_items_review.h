@@ -58,6 +58,10 @@ struct T_Review_Allocation {
     long double Qty = 0;
     long double Inv_Qty = 0;  // the quantity again for an invoice, else 0
 };
+// The shipment's documents holding the item: its non-void invoices of any kind with the summed
+// ST_QTY of the item's lines, then its stock vouchers with the summed QTY. The read's code.
+int Read_Review_Sources(std::string_view session_id, std::string_view shipment,
+                        std::string_view item_id, std::vector<T_Review_Source>& sources);
 // The missing quantity taken from the sources, invoices before stock vouchers, then by document
 // kind, then the higher number first, each as far as its quantity reaches.
 std::vector<T_Review_Allocation> Allocate_Missing_Qty(std::vector<T_Review_Source> sources,

@@ -103,6 +103,34 @@ TEST_P(Items_Review_Db, ACompleteReviewRaisesTheCountUpToNine) {
     EXPECT_EQ(count("DS_SHIPMENT_TRANS_TBL"), 1);
 }
 
+// Five missing units over invoice lines of 3 and 4 units and a sales issue: the higher invoice
+// number first; a void invoice and other shipments' documents are not read.
+TEST_P(Items_Review_Db, AMissingQuantityIsReadFromTheShipmentsDocuments) {
+    inv_header("CR", "I1", "D02", "2026-03-10", {{"DS_SHIPMENT", "SH1"}, {"VOID", "0"}});
+    inv_header("CR", "I2", "D02", "2026-03-10", {{"DS_SHIPMENT", "SH1"}, {"VOID", "0"}});
+    inv_header("CR", "I3", "D02", "2026-03-10", {{"DS_SHIPMENT", "SH1"}, {"VOID", "1"}});
+    inv_header("CR", "I4", "D02", "2026-03-10", {{"DS_SHIPMENT", "SH2"}, {"VOID", "0"}});
+    inv_line("CR", "I1", "1", "I14", {{"ST_QTY", "3"}});
+    inv_line("CR", "I2", "1", "I14", {{"ST_QTY", "1"}});
+    inv_line("CR", "I2", "2", "I14", {{"ST_QTY", "3"}});
+    inv_line("CR", "I3", "1", "I14", {{"ST_QTY", "9"}});
+    inv_line("CR", "I4", "1", "I14", {{"ST_QTY", "9"}});
+    insert_row("ST_TRANS_HEADERS_TBL",
+               {{"TRANS_TYPE", "SL_IS_SLO_O"}, {"VOU_ID", "V1"}, {"DS_SHIPMENT", "SH1"}});
+    insert_row("ST_TRANS_DETAILS_TBL", {{"TRANS_TYPE", "SL_IS_SLO_O"},
+                                        {"VOU_ID", "V1"},
+                                        {"COUNTER", "0001"},
+                                        {"ITEM_ID", "I14"},
+                                        {"QTY", "2"}});
+    std::vector<T_Review_Source> sources;
+    ASSERT_EQ(Read_Review_Sources(sid_, "SH1", "I14", sources), 0);
+    ASSERT_EQ(sources.size(), 3u);
+    std::string taken;
+    for (const T_Review_Allocation& row : Allocate_Missing_Qty(sources, 9))
+        taken += row.Doc_No + ":" + Num_To_Text(row.Qty) + " ";
+    EXPECT_EQ(taken, "I2:4 I1:3 V1:2 ");
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, Items_Review_Db, ::testing::Values("sqlite", "mariadb"));
 
 }  // namespace

@@ -24,8 +24,7 @@ TEST(Status_Docs, MembersAndDisplayRules) {
     const T_Status_Doc_Member& back = *Find_Status_Doc_Member(T_Ship_Move_Kind::Branch_Back);
     EXPECT_EQ(Status_Doc_Fill_Condition(back, "A.", "R1").find("RECEIVER"), std::string::npos);
     const T_Status_Doc_Member& ret = *Find_Status_Doc_Member(T_Ship_Move_Kind::Return_Delivery);
-    EXPECT_NE(Status_Doc_Fill_Condition(ret, "A.", "R1").find("A.RECEIVER = "),
-              std::string::npos);
+    EXPECT_NE(Status_Doc_Fill_Condition(ret, "A.", "R1").find("A.RECEIVER = "), std::string::npos);
     EXPECT_TRUE(ret.Read_Only_Once_Loaded);
     EXPECT_EQ(Status_Doc_Fill_Condition(*Find_Status_Doc_Member(T_Ship_Move_Kind::Hold), "", ""),
               "1=1");
@@ -51,8 +50,8 @@ TEST(Status_Docs, MembersAndDisplayRules) {
 using Status_Docs_Db = Shipment_Test;
 
 TEST_P(Status_Docs_Db, TheDeliveryFillKeepsToItsBoundsAsTyped) {
-    const auto ready = [this](const char* id, const char* place, const char* zone,
-                              const char* date, const char* packing, const char* status = "2",
+    const auto ready = [this](const char* id, const char* place, const char* zone, const char* date,
+                              const char* packing, const char* status = "2",
                               const char* held = "0") {
         shipment(id, {{"SHIPMENT_STATUS", status},
                       {"VOID", "0"},
@@ -64,10 +63,10 @@ TEST_P(Status_Docs_Db, TheDeliveryFillKeepsToItsBoundsAsTyped) {
     };
     ready("S1", "P2", "Z1", "2026-03-05", "2");
     ready("S2", "P1", "Z2", "2026-03-06", "1");
-    ready("S3", "P1", "Z1", "2026-03-07", "0");             // no package
-    ready("S4", "P1", "Z1", "2026-03-07", "1", "3");        // delivered
-    ready("S5", "P1", "Z1", "2026-03-07", "1", "2", "1");   // held
-    ready("S6", "P1", "Z3", "2026-03-07", "1");             // another zone
+    ready("S3", "P1", "Z1", "2026-03-07", "0");            // no package
+    ready("S4", "P1", "Z1", "2026-03-07", "1", "3");       // delivered
+    ready("S5", "P1", "Z1", "2026-03-07", "1", "2", "1");  // held
+    ready("S6", "P1", "Z3", "2026-03-07", "1");            // another zone
     std::vector<std::string> found;
     ASSERT_EQ(Read_Delivery_Fill(sid_, {"2026-03-01", "2026-03-31", "Z1", "Z2"}, found), 0);
     EXPECT_EQ(Joined(found), "S2 S1");
