@@ -128,7 +128,13 @@ std::vector<T_System_Table> Shipment_Tables() {
             "DS_SHIPMENT_POST_TBL", "DSSHPOST", "DS",
             {"TRANS_TYPE;C;50", "DS_SHIPMENT_TRANS;C;50", "JVR_TYPE;C;20", "TRANS_NO;C;50",
              "GL_AC_ID;C;50", "GL_ID_ID;C;50", "TRANS_DATE;D", "GL_AMOUNT;N"},
-            {"TRANS_TYPE;DS_SHIPMENT_TRANS", "TRANS_TYPE;TRANS_DATE", "JVR_TYPE;TRANS_NO"})};
+            {"TRANS_TYPE;DS_SHIPMENT_TRANS", "TRANS_TYPE;TRANS_DATE", "JVR_TYPE;TRANS_NO"}),
+        // The cartons a weighed shipment was packed in, one row per carton type: the count,
+        // the weight of one and of all.
+        Module_Table("DS_SHIPMENT_CARTON_TBL", "DSSHCART", "DS",
+                     {"DS_SHIPMENT;C;50", "DS_CARTON;C;3", "CARTON_COUNT;N", "CARTON_WEIGHT;N",
+                      "CARTON_TOTAL_WEIGHT;N"},
+                     {"DS_SHIPMENT;DS_CARTON", "DS_SHIPMENT"})};
 }
 
 }  // namespace qzv

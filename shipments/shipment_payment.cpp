@@ -1,6 +1,7 @@
 // The rules of the shipment payment receipt.
 #include "shipments/shipment_payment.h"
 
+#include "core/basic_sessions.h"
 #include "core/field_records.h"
 #include "core/numbers.h"
 #include "core/text_basics.h"

@@ -72,6 +72,7 @@ constexpr T_Module_Message DS_Messages[] = {
     {39, "تم مراجعة الشحنة", "Shipment is reviewed"},
     {52, "رقم البوليصة خالي", "Empty Shipment Code"},
     {54, "رقم العضو خالي", "Empty Distr Code"},
+    {55, "خطأ في قراءة الميزان", "Balance Reading Error"},
     // The prefix is set in the system parameters: "Codes Start Prefix", else the default service
     // centre; the texts say where.
     {56, "رقم بداية الأرقام خالي .. يحدد في ملفات > محددات النظام > مركز الخدمة الاعتبارى",

@@ -25,11 +25,11 @@ void TP_DS_SHIP_DLV_POST2GL::Design() {
     prop->After_Commit = [this](plat::Component* sender) { O_PFrmProp1After_Commit(sender); };
     prop->After_Rollback = [this](plat::Component* sender) { O_PFrmProp1After_Rollback(sender); };
 
-    O_DATE_COMBO1 = Place_Data_Control<O_Date_Combo>(this, "O_DATE_COMBO1", 40, 200, "", "");
+    O_DATE_COMBO1 = Place_Data_Control<O_Date_Combo>(this, "O_DATE_COMBO1", 40, 260, "", "");
     FROM_DATE =
-        Place_Data_Control<O_Date_Range_Edit>(this, "FROM_DATE", 66, 120, "من تاريخ", "From Date");
+        Place_Data_Control<O_Date_Range_Edit>(this, "FROM_DATE", 66, 240, "من تاريخ", "From Date");
     TO_DATE =
-        Place_Data_Control<O_Date_Range_Edit>(this, "TO_DATE", 92, 120, "إلى تاريخ", "To Date");
+        Place_Data_Control<O_Date_Range_Edit>(this, "TO_DATE", 92, 240, "إلى تاريخ", "To Date");
     O_DATE_COMBO1->set_FromDateEdit(FROM_DATE);
     O_DATE_COMBO1->set_ToDateEdit(TO_DATE);
     REMOVE_EXIST_JV = Place_Data_Control<O_CHECKBOX>(this, "REMOVE_EXIST_JV", 118, 200,

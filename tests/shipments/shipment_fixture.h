@@ -6,6 +6,8 @@
 #include <string>
 
 #include "core/numbers.h"
+#include "dictionary/dictionary_entries.h"
+#include "dictionary/dictionary_lists.h"
 #include "tests/invoices/inv_rules_fixture.h"
 
 namespace qzv::test {
@@ -59,5 +61,20 @@ protected:
         return text;
     }
 };
+
+// Registers the numbering of a kind of shipment document: within its kind, eight zero-padded
+// digits.
+inline void Add_Ship_Trans_Kind_Dict(const char* dict_id) {
+    auto dict = New_Dict(dict_id);
+    dict->set_Fld_Names_Arab("TRANS_TYPE;DS_SHIPMENT_TRANS");
+    dict->set_Auto_Type(atContinous);
+    dict->Init_Value().set_AsText(dict_id);
+    dict->Format().set_Length(8);
+    dict->Format().set_Pad_Zero(Logic_True);
+    dict->Format().Levels().Clear();
+    dict->Format().Levels().Put(1, 8);
+    dict->set_master_Table_Info_Name("DS_SHIPMENT_TRANS_TBL");
+    Get_Module_Dict_List().Add(dict.release());
+}
 
 }  // namespace qzv::test

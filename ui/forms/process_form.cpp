@@ -1,6 +1,8 @@
 // The process form, its tool bar and its properties component.
 #include "ui/forms/process_form.h"
 
+#include <memory>
+
 #include "core/basic_sessions.h"
 #include "core/system_params.h"
 #include "core/text_basics.h"
@@ -88,6 +90,9 @@ void O_PForm::Do_Process(plat::Component* Sender) {
     f_give_backs.clear();
     f_saved_grids.clear();
     const long boxes_before = Message_Boxes_Shown();
+    // A form that closes itself after its commit is freed by the first message box that runs
+    // the event loop; the run then touches nothing of it.
+    const std::weak_ptr<const int> alive = Alive_Token();
     Dobefore_db_trans();
     Start_Session_Transaction(sid);
     f_process_running = true;
@@ -115,10 +120,11 @@ void O_PForm::Do_Process(plat::Component* Sender) {
     } else {
         DoAfter_Commit(0);
         // Every run that ended well says so, unless the process told its own result.
-        if (F_Op_Error == 0 && Message_Boxes_Shown() == boxes_before &&
+        if (!alive.expired() && F_Op_Error == 0 && Message_Boxes_Shown() == boxes_before &&
             in_hidden_state() != Logic_True)
             Show_Error_Msg(Language(), Process_Done);
     }
+    if (alive.expired()) return;
     f_give_backs.clear();
     f_saved_grids.clear();
     DoAfter_db_trans();

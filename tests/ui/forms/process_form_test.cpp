@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -52,7 +53,10 @@ public:
         };
         prop->before_db_trans = step("before_db_trans");
         prop->After_db_trans = step("After_db_trans");
-        prop->After_Commit = step("After_Commit");
+        prop->After_Commit = [this, done = step("After_Commit")](plat::Component* sender) {
+            done(sender);
+            if (after_commit) after_commit(*this);
+        };
         prop->After_Rollback = step("After_Rollback");
         prop->OnClear = step("OnClear");
         prop->Before_Clear_Form = [this](T_Logic& ok) {
@@ -67,6 +71,7 @@ public:
     int started = 0;
     // The process's own work, run by OnDoIt; the hooks in the order they ran.
     std::function<void(Test_Process_Form&)> work;
+    std::function<void(Test_Process_Form&)> after_commit;
     std::vector<std::string> steps;
     bool keep_data = false;
 };
@@ -288,6 +293,29 @@ TEST_P(Process_Commit, AFailedCommitCountsAsAFailedProcess) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sqlite, Process_Commit, ::testing::Values("sqlite"));
+
+// A form closing itself after its commit is freed while the box saying the run is done lets
+// events run; the run touches nothing of it after that.
+struct Pumping_Presenter : Message_Presenter {
+    T_Logic Present(T_Language, const std::string& text, const std::string&, int) override {
+        shown.push_back(text);
+        test::Pump_Until([] { return false; }, 50);
+        return Logic_True;
+    }
+    std::vector<std::string> shown;
+};
+
+TEST_P(Process_Commit, AFormClosedAfterItsCommitIsLeftAloneOnceFreed) {
+    Pumping_Presenter pumping;
+    Set_Message_Presenter(&pumping);
+    Test_Process_Form* closing = form.release();
+    const std::weak_ptr<const int> alive = closing->Alive_Token();
+    closing->after_commit = [](Test_Process_Form& f) { f.Release(); };
+    closing->PForm_ToolBar()->click_btn("SYS_BTN_PROCESS");
+    EXPECT_TRUE(alive.expired());
+    EXPECT_EQ(pumping.shown.size(), 1u);
+    EXPECT_EQ(Get_Session_Transaction_Depth(sid_), 0);
+}
 
 }  // namespace
 }  // namespace qzv
