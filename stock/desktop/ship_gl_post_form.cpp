@@ -8,6 +8,7 @@
 #include "data/message_boxes.h"
 #include "stock/ship_gl_posting.h"
 #include "ui/controls/check_box.h"
+#include "ui/controls/code_edits.h"
 #include "ui/controls/date_controls.h"
 #include "ui/controls/timers.h"
 #include "ui/forms/dialog_controls.h"
