@@ -191,11 +191,13 @@ int Save_Net_Bonus_Rows(const T_Month_Results& results) {
     if (const int result = Exec_Sql_Lines(results.Session_Id, lines, nullptr); result != 0)
         return result;
     T_Row_Batch_Inserter rows(results.Session_Id, "SA", "DS_MONTH_DISTR_NET_BONUS_TBL", true);
+    // The local amount's decimals read once (Round_Local_Amount reads them at each call).
+    const int local_decimals = Local_Amount_Decimals();
     for (int i = 0; i < results.Tree.Count(); ++i) {
         const T_Bonus_Node& node = results.Tree.Nodes[i];
         if (!node.Loaded) continue;
         const long double net = Month_Net_Amount(node);
-        if (!(Round_Local_Amount(net) > 0)) continue;
+        if (!(Round_Num(local_decimals, net) > 0)) continue;
         O_Flds row;
         row.Add_Text_Fld("DISTR_ID", results.Tree.Id(i));
         row.Add_Date_Fld("PERIOD_DATE", results.Period.From_Date);
