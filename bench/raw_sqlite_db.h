@@ -17,7 +17,8 @@ namespace qzv::bench {
 using Raw_Value = std::variant<std::string, long long>;
 using Raw_Binds = std::vector<std::pair<const char*, Raw_Value>>;
 
-// The database file opened as the engine opens it, each statement prepared once and kept.
+// The database file opened as the engine opens it (its busy timeout and pragmas), each statement
+// prepared once and kept.
 class Raw_Db {
 public:
     explicit Raw_Db(const std::string& file) {
@@ -25,6 +26,9 @@ public:
                             nullptr) != SQLITE_OK)
             std::abort();
         sqlite3_busy_timeout(db_, 5000);
+        // The settings the engine's SQLite connections take (platform/db/db_sqlite.cpp).
+        sqlite3_exec(db_, "PRAGMA case_sensitive_like = ON", nullptr, nullptr, nullptr);
+        sqlite3_exec(db_, "PRAGMA cache_size = -65536", nullptr, nullptr, nullptr);
     }
     ~Raw_Db() {
         for (auto& [sql, st] : statements_) sqlite3_finalize(st);

@@ -17,6 +17,16 @@ std::vector<std::int32_t> Nearest_Of_Ratio(const T_Bonus_Tree& tree, long double
     std::vector<std::int32_t> nearest(n, Unknown);
     std::vector<char> on_path(n, 0);
     std::vector<std::int32_t> path;
+    // The records stand deepest first, so a sponsor mostly stands after his sons: from the last
+    // record back, each whose sponsor stands after him and has his answer takes it from him.
+    // The rest (a level out of step, a loop) walk their line below, in record order.
+    for (int i = n - 1; i >= 0; --i) {
+        const std::int32_t sponsor = tree.Nodes[i].Sponsor;
+        if (sponsor < 0)
+            nearest[i] = -1;
+        else if (sponsor > i && nearest[sponsor] != Unknown)
+            nearest[i] = tree.Nodes[sponsor].PD_Bonus_Ratio == ratio ? sponsor : nearest[sponsor];
+    }
     for (int start = 0; start < n; ++start) {
         if (nearest[start] != Unknown) continue;
         path.assign(1, start);
@@ -53,7 +63,10 @@ std::vector<std::int32_t> Nearest_Of_Ratio(const T_Bonus_Tree& tree, long double
 
 }  // namespace
 
-long double Activation_Third(long double amount) { return Round_Num(2, amount / 3); }
+// Fixed_Num gives Round_Num's value and works it out without text when the rounding is clear.
+long double Activation_Third(long double amount) {
+    return amount == 0 ? 0 : Fixed_Num(2, amount / 3);
+}
 
 void Calc_Activation_Deductions(T_Bonus_Tree& tree,
                                 const std::function<void(const std::string&)>& log) {

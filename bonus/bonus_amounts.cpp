@@ -41,6 +41,14 @@ long double Qual_Measure(const T_Bonus_Node& node, int kind) {
 }  // namespace
 
 long double Round_Whole_Half_Even(long double x) {
+    // Away from a half by far more than the 10-decimal step (and the 18 digits it reads, below
+    // 10^9) can move the value, the value decides alone, without the text rounding.
+    if (x == 0) return 0;
+    if (std::fabs(x) < 1e9L) {
+        const long double whole = std::floor(x);
+        const long double part = x - whole;
+        if (std::fabs(part - 0.5L) > 1e-6L) return part < 0.5L ? whole : whole + 1;
+    }
     const long double near = Round_Num(10, x);
     const long double floor = std::floor(near);
     const long double diff = near - floor;
@@ -74,7 +82,30 @@ T_Bonus_Amounts::T_Bonus_Amounts(const T_Bonus_Plan& plan, const T_Bonus_Params&
       F_Params(params),
       F_Period(period),
       F_From(Date_Number(period.From_Date)),
-      F_To(Date_Number(period.To_Date)) {}
+      F_To(Date_Number(period.To_Date)) {
+    if (plan.PD_Levels != nullptr)
+        for (int i = 0; i < plan.PD_Levels->Count(); ++i) {
+            const C_DS_PD_Bonus* level = plan.PD_Levels->Get_Level_Bonus(i);
+            F_Levels.push_back({level->From_BP, level->To_BP, level->Bonus_Ratio, level});
+        }
+}
+
+int T_Bonus_Amounts::Level_Index_By_BP(long double points) const {
+    for (int i = static_cast<int>(F_Levels.size()) - 1; i >= 0; --i)
+        if (F_Levels[i].From_BP <= points && points <= F_Levels[i].To_BP) return i;
+    return -1;
+}
+
+const C_DS_PD_Bonus* T_Bonus_Amounts::Level_By_Ratio(long double ratio) const {
+    for (auto level = F_Levels.rbegin(); level != F_Levels.rend(); ++level)
+        if (level->Bonus_Ratio == ratio) return level->Level;
+    return nullptr;
+}
+
+int T_Bonus_Amounts::Local_Decimals() const {
+    if (F_Local_Decimals < 0) F_Local_Decimals = Local_Amount_Decimals();
+    return F_Local_Decimals;
+}
 
 void T_Bonus_Amounts::Calc_All(T_Bonus_Tree& tree, int index) {
     T_Bonus_Node& node = tree.Nodes[index];
@@ -88,9 +119,9 @@ void T_Bonus_Amounts::Calc_PD_Bonus(T_Bonus_Node& node) {
     node.PD_Level_No = 0;
     node.PD_Bonus_Amount = node.PD_Bonus_Actual = node.PD_Bonus_Ratio = 0;
     node.Exp_Percent_Amount = node.Exp_Percent = node.Exp_Fixed_Amount = 0;
-    const int at = F_Plan.PD_Levels->Index_By_BP(node.Personal_BP + node.Total_BP);
+    const int at = Level_Index_By_BP(node.Personal_BP + node.Total_BP);
     if (at < 0) return;
-    const C_DS_PD_Bonus& level = *F_Plan.PD_Levels->Get_Level_Bonus(at);
+    const C_DS_PD_Bonus& level = *F_Levels[at].Level;
     node.PD_Level_No = static_cast<std::int16_t>(level.Level_No);
     node.PD_Bonus_Amount =
         Round_Whole_Half_Even(level.Bonus_Ratio / 100 * (node.Personal_BV + node.Total_BV)) -
@@ -229,7 +260,7 @@ void T_Bonus_Amounts::Calc_Tax(T_Bonus_Node& node) const {
         b = b <= family ? 0 : b - family;
         node.Tax_Amount = a * node.level_tax_Percent / 100 + F_Params.Tax_Percent / 100 * b;
     } else if (node.Tax_Kind == T_Tax_Kind::Merchant && F_Params.Self_Contractor) {
-        node.Tax_RET_Amount = Round_Local_Amount(a * F_Params.Ret_Tax_Percent / 100);
+        node.Tax_RET_Amount = Round_Num(Local_Decimals(), a * F_Params.Ret_Tax_Percent / 100);
     }
 }
 
@@ -244,7 +275,7 @@ void T_Bonus_Amounts::Set_Deserve_Bonus(T_Bonus_Tree& tree, int index) const {
     node.Shortfall = 0;
     node.Programs_Note = false;
     long double p = node.Personal_BP;
-    const C_DS_PD_Bonus* level = F_Plan.PD_Levels->Bonus_By_ratio(node.PD_Bonus_Ratio);
+    const C_DS_PD_Bonus* level = Level_By_Ratio(node.PD_Bonus_Ratio);
     if (level == nullptr) return;
     if (node.PD_Bonus_Ratio >= 15) {
         if (node.Programs_BP > 0) node.Programs_Note = true;

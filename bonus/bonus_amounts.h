@@ -59,11 +59,23 @@ public:
 
 private:
     int Slot_Type_Level(T_Type_Slot slot) const;
+    // The PD level of the points (the last whose range holds them) and of the ratio (the last
+    // of that ratio), as the level table answers, read from a plain copy of the table.
+    int Level_Index_By_BP(long double points) const;
+    const C_DS_PD_Bonus* Level_By_Ratio(long double ratio) const;
+    // The local amount's decimals, read at the first merchant's tax.
+    int Local_Decimals() const;
 
     const T_Bonus_Plan& F_Plan;
     const T_Bonus_Params& F_Params;
     const T_Bonus_Period& F_Period;
     std::int32_t F_From = 0, F_To = 0;
+    struct T_Level_Range {
+        long double From_BP, To_BP, Bonus_Ratio;
+        const C_DS_PD_Bonus* Level;
+    };
+    std::vector<T_Level_Range> F_Levels;
+    mutable int F_Local_Decimals = -1;
 };
 
 // The walk: every record in list order (with `loaded_only`, the loaded ones) gets its amounts,

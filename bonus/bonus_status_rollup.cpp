@@ -22,6 +22,20 @@ std::string Months_Later(std::string_view date, int months) {
 
 }  // namespace
 
+const std::pair<std::string, std::string>& T_Status_Windows::Limits(std::string_view reference,
+                                                                    const T_Bonus_Params& params) {
+    auto found = F_Limits.find(std::string(reference));
+    if (found == F_Limits.end()) {
+        std::string inactive = Months_Later(reference, params.Inactive_Months);
+        std::string terminated = Months_Later(inactive, params.Terminated_Months);
+        found = F_Limits
+                    .emplace(std::string(reference),
+                             std::make_pair(std::move(inactive), std::move(terminated)))
+                    .first;
+    }
+    return found->second;
+}
+
 char Year_Status_Letter(const T_Bonus_Node& node, int n) {
     const int month = Month_Of_Count(n);
     return month < 1 ? '9' : node.Year_Status[month - 1];
@@ -29,13 +43,13 @@ char Year_Status_Letter(const T_Bonus_Node& node, int n) {
 
 void Set_Distr_Month_Status(T_Bonus_Node& node, const T_Bonus_Params& params,
                             const T_Bonus_Period& period, std::string_view last_inv_date,
-                            std::string_view join_date) {
+                            std::string_view join_date, T_Status_Windows* windows) {
     node.Is_Active_This_Month = node.Personal_BP >= params.Min_Recruit_BP && node.Personal_BP > 0;
     const int n = period.Period_No;
     const T_Distr_Status prev = Letter_Status(Year_Status_Letter(node, n - 1));
     const std::string_view reference = Is_No_Date(last_inv_date) ? join_date : last_inv_date;
-    const std::string inactive = Months_Later(reference, params.Inactive_Months);
-    const std::string terminated = Months_Later(inactive, params.Terminated_Months);
+    T_Status_Windows own;
+    const auto& [inactive, terminated] = (windows ? *windows : own).Limits(reference, params);
     const std::string_view from = period.From_Date;
     // The loaded status stands where no rule decides.
     T_Distr_Status status = node.Distr_Current_Status;

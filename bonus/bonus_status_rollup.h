@@ -5,6 +5,8 @@
 
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <utility>
 
 #include "bonus/bonus_tree.h"
 
@@ -23,13 +25,25 @@ struct T_Bonus_Period {
 // The status letter of the record's year status at month count n ('9' when its slot falls below
 // 1) and the status it reads as.
 char Year_Status_Letter(const T_Bonus_Node& node, int n);
+// The inactive and terminated limits of each reference date met in one calculation, worked out
+// once per date (distributors share few dates): for the parameters of that calculation.
+class T_Status_Windows {
+public:
+    const std::pair<std::string, std::string>& Limits(std::string_view reference,
+                                                      const T_Bonus_Params& params);
+
+private:
+    std::unordered_map<std::string, std::pair<std::string, std::string>> F_Limits;
+};
+
 // Activity in the month (Personal_BP at least the recruit minimum and above 0), then the month's
 // status from the previous month's, the join date and the dates the last invoice (or the join,
 // without one) gives with the inactive and terminated windows; a case the rules leave open
-// keeps the loaded status. The month's letter goes into the year status.
+// keeps the loaded status. The month's letter goes into the year status. `windows` keeps the
+// limits of the dates for the next records of the calculation.
 void Set_Distr_Month_Status(T_Bonus_Node& node, const T_Bonus_Params& params,
                             const T_Bonus_Period& period, std::string_view last_inv_date,
-                            std::string_view join_date);
+                            std::string_view join_date, T_Status_Windows* windows = nullptr);
 
 // Adds the record's points, PD bonuses, separated volumes, title amounts and counts into its
 // sponsor's record (none without a sponsor) and sets the record's separated flag: a record at

@@ -33,6 +33,7 @@ int T_Bonus_Tree::Add(std::string_view id, std::string_view sponsor_id) {
     F_Ids.push_back(F_Pool.Intern(id));
     F_Sponsor_Ids.push_back(F_Pool.Intern(Trim_Text(sponsor_id)));
     F_Index.emplace(F_Ids.back(), index);
+    F_Added.push_back(index);
     return index;
 }
 
@@ -45,6 +46,7 @@ void T_Bonus_Tree::Reserve(int count) {
     Nodes.reserve(count);
     F_Ids.reserve(count);
     F_Sponsor_Ids.reserve(count);
+    F_Added.reserve(count);
     F_Index.reserve(count);
 }
 
@@ -71,6 +73,11 @@ void T_Bonus_Tree::Order_Deepest_First() {
                   [this](std::int32_t a, std::int32_t c) {
                       return F_Ids[a] != F_Ids[c] ? F_Ids[a] < F_Ids[c] : a < c;
                   });
+    {
+        std::vector<std::int32_t> place(n);
+        for (int k = 0; k < n; ++k) place[order[k]] = k;
+        for (std::int32_t& added : F_Added) added = place[added];
+    }
     // The records moved in place, cycle by cycle: no second array of records.
     std::vector<bool> placed(n, false);
     for (int k = 0; k < n; ++k) {

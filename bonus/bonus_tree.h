@@ -97,6 +97,9 @@ public:
     int Find(std::string_view id) const;
     // Puts the records deepest first: by Distr_Level descending, by id (bytes) within a level.
     void Order_Deepest_First();
+    // The records by their present index in the order they were added: the order of the rows
+    // the load read, which the writes follow so that they visit the tables' pages in turn.
+    const std::vector<std::int32_t>& Added_Order() const { return F_Added; }
     // Links each record present to its sponsor's: an empty-value sponsor id leaves it at the
     // top (unless `empty_ids_link`, when the id is looked up as any other); a sponsor id no
     // record has gets a stand-in record of that id, appended (and shared by every son of that
@@ -112,6 +115,7 @@ public:
 private:
     T_Text_Pool F_Pool;
     std::vector<std::string_view> F_Ids, F_Sponsor_Ids;
+    std::vector<std::int32_t> F_Added;
     std::unordered_map<std::string_view, std::int32_t> F_Index;
     std::vector<std::uint32_t> F_Sons_Start;
     std::vector<std::int32_t> F_Sons;

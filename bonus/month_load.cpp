@@ -144,6 +144,7 @@ int Load_Month_Distrs(std::string_view session_id, const T_Bonus_Period& period,
     auto num = [&query](int column) {
         return column < 0 ? 0 : Text_To_Num(query.AsText_At(column));
     };
+    T_Status_Windows windows;
     for (; query.not_eof(); query.Next()) {
         const int i = tree.Add(Trim_Text(query.AsText_At(c_id)), query.AsText_At(c_sponsor));
         T_Bonus_Node& node = tree.Nodes[i];
@@ -171,7 +172,8 @@ int Load_Month_Distrs(std::string_view session_id, const T_Bonus_Period& period,
         node.Tax_Kind = Tax_Kind_Of(query.AsText_At(c_tax));
         const std::string join_date = query.AsDate("JOIN_DATE");
         node.Join_Date = Date_Number(join_date);
-        Set_Distr_Month_Status(node, params, period, query.AsDate("LAST_INV_DATE"), join_date);
+        Set_Distr_Month_Status(node, params, period, query.AsDate("LAST_INV_DATE"), join_date,
+                               &windows);
     }
     return 0;
 }

@@ -53,10 +53,10 @@ void Distr_Master_Flds(const T_Bonus_Node& node, const T_Distr_Texts& texts, O_F
 void Distr_Month_Flds(const T_Bonus_Node& node, const T_Distr_Texts& texts, int period_no,
                       bool self_contractor, O_Flds& flds);
 
-// Standing, then month row, for each record in list order; the first failure is logged
-// ("Error in writing distr " and the id of the row that filled the failing batch, or, for the
-// rows written at the end, "Error in writing the distributors of period " and the period) and
-// answered.
+// Standing, then month row, for each record in the order the records were added (loaded); the
+// first failure is logged ("Error in writing distr " and the id of the row that filled the failing
+// batch, or, for the rows written at the end, "Error in writing the distributors of period " and
+// the period) and answered.
 int Save_Distr_Month_Data(const T_Month_Results& results);
 // The period's activation rows replaced: one per share above 0, ratios 15, 18, 21.
 int Save_Activation_Deduction_Rows(const T_Month_Results& results);
