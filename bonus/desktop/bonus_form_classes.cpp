@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "bonus/desktop/calc_forms.h"
+#include "bonus/desktop/deduction_form.h"
 #include "bonus/desktop/net_bonus_forms.h"
 #include "bonus/desktop/pay_by_month_form.h"
 #include "shell/desktop/form_classes.h"
@@ -18,6 +19,7 @@ void Register_Bonus_Forms() {
         Form_Class<TP_DS_CALC_DAY>("TP_DS_CALC_DAY"),
         Form_Class<TP_DS_CALC_PERIOD>("TP_DS_CALC_PERIOD"),
         Form_Class<TP_DS_DISTR_MONTH_BONUS>("TP_DS_DISTR_MONTH_BONUS"),
+        Form_Class<TT_DS_DISTR_DEDUCTION>("TT_DS_DISTR_DEDUCTION"),
     };
     Register_Form_Classes(classes);
     Install_Bonus_Payment_Form();

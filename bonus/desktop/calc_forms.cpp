@@ -31,13 +31,13 @@ void Calc_Form_Messages(O_PForm& form, O_PFrmProp& prop) {
     };
 }
 
-std::string Calc_Period_Text(std::string_view session_id, std::string_view date) {
+}  // namespace
+
+std::string SA_Period_No_Text(std::string_view session_id, std::string_view date) {
     const o_periods_basic* periods = Get_Comp_Periods(session_id, "SA");
     return periods == nullptr ? std::string()
                               : Pad_Left(std::to_string(periods->Period_Num(date)), "0", 3);
 }
-
-}  // namespace
 
 // ---- The month bonus run
 
@@ -106,7 +106,7 @@ void TP_DS_CALC_TAX::Design() {
 void TP_DS_CALC_TAX::Refresh_Month(plat::Component*) {
     const std::string first = MONTH_DATE->First_Date_In_Month();
     MONTH_FIRST_DATE->set_AsDate(first);
-    PERIOD_NO->set_AsText(Calc_Period_Text(session_id(), first));
+    PERIOD_NO->set_AsText(SA_Period_No_Text(session_id(), first));
 }
 
 void TP_DS_CALC_TAX::DoIt(plat::Component* sender) {

@@ -3,6 +3,9 @@
 // and the day and period sales summaries "P_DS_CALC_DAY" and "P_DS_CALC_PERIOD".
 #pragma once
 
+#include <string>
+#include <string_view>
+
 #include "ui/forms/data_entry_form.h"
 #include "ui/forms/process_form.h"
 
@@ -12,6 +15,10 @@ class O_Date_EDIT;
 class O_EDIT;
 class O_Month_EDIT;
 class O_Period_Combo;
+
+// The three-digit number of the fiscal period of module "SA" holding the date; empty without
+// the company's periods.
+std::string SA_Period_No_Text(std::string_view session_id, std::string_view date);
 
 class TP_DS_MONTH_CALC : public O_DEForm {
 protected:

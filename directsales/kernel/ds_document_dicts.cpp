@@ -53,7 +53,7 @@ constexpr T_DS_Document_Dict DS_Document_Dicts[] = {
      .Trans_Type = "DS_SHIP_VOID"},
     {"DS_PAY_FOR_DISTR", "DS_PAY_FOR_DISTR_TBL", "DS_PAY_FOR_DISTR"},
     {"DS_PAYMENT_ORDER"},
-    {"DS_DISTR_DEDUCTION"},
+    {"DS_DISTR_DEDUCTION", "DS_DISTR_BONUS_DEDUCT_TBL", "DS_DISTR_DEDUCTION"},
     {"DS_CASHIER_DLV", "DS_TRANS_HEADER_TBL", "DS_TRANS_NO", "تسليم الكاشير", "Cashier Delivery",
      "T_DS_CASHIER_DLV", 12},
     // The cash shipments are the shipment rows marked DETAILED "A".
