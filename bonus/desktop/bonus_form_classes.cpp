@@ -20,6 +20,8 @@ void Register_Bonus_Forms() {
         Form_Class<TP_DS_CALC_PERIOD>("TP_DS_CALC_PERIOD"),
         Form_Class<TP_DS_DISTR_MONTH_BONUS>("TP_DS_DISTR_MONTH_BONUS"),
         Form_Class<TT_DS_DISTR_DEDUCTION>("TT_DS_DISTR_DEDUCTION"),
+        Form_Class<TP_DS_DISTR_NET_BONUS>("TP_DS_DISTR_NET_BONUS"),
+        Form_Class<TP_DS_DISTR_BONUS_DATA>("TP_DS_DISTR_BONUS_DATA"),
     };
     Register_Form_Classes(classes);
     Install_Bonus_Payment_Form();

@@ -72,7 +72,11 @@ const std::vector<T_Master_Field>& Deduction_Fields() {
          .LCaption = "Service Center",
          .Dict_Id = "SA_SA_LOC",
          .Display = true},
-        {.Id = "PERIOD_NO", .Field = "PERIOD_NO", .Kind = DC::Edit, .ACaption = "", .LCaption = "",
+        {.Id = "PERIOD_NO",
+         .Field = "PERIOD_NO",
+         .Kind = DC::Edit,
+         .ACaption = "",
+         .LCaption = "",
          .Hidden = true},
         {.Id = "PAID_PERIOD_NO",
          .Field = "PAID_PERIOD_NO",
@@ -80,11 +84,23 @@ const std::vector<T_Master_Field>& Deduction_Fields() {
          .ACaption = "",
          .LCaption = "",
          .Hidden = true},
-        {.Id = "BRANCH_ID", .Field = "BRANCH_ID", .Kind = DC::Edit, .ACaption = "", .LCaption = "",
+        {.Id = "BRANCH_ID",
+         .Field = "BRANCH_ID",
+         .Kind = DC::Edit,
+         .ACaption = "",
+         .LCaption = "",
          .Hidden = true},
-        {.Id = "SHIFT_ID", .Field = "SHIFT_ID", .Kind = DC::Edit, .ACaption = "", .LCaption = "",
+        {.Id = "SHIFT_ID",
+         .Field = "SHIFT_ID",
+         .Kind = DC::Edit,
+         .ACaption = "",
+         .LCaption = "",
          .Hidden = true},
-        {.Id = "VOID", .Field = "VOID", .Kind = DC::Edit, .ACaption = "", .LCaption = "",
+        {.Id = "VOID",
+         .Field = "VOID",
+         .Kind = DC::Edit,
+         .ACaption = "",
+         .LCaption = "",
          .Hidden = true},
     };
     return fields;
@@ -96,8 +112,8 @@ constexpr T_Cash_Grid_Column Deduction_Columns[] = {
     {"DISTR_ID", IS_EDIT_COLUMN, "DISTR_ID", "رقم العضو", "Distr ID", CONTROL_IS_EDITED, 0, false,
      true, "DS_DISTR"},
     {"DISTR_NAME", IS_TEXT_EDIT, "", "الاسم", "Name", CONTROL_IS_DISPLAYED_NON_STOP},
-    {"PERSONAL_BP", IS_NUM_EDIT, "", "النقاط الشخصية", "Personal BP",
-     CONTROL_IS_DISPLAYED_NON_STOP, 2},
+    {"PERSONAL_BP", IS_NUM_EDIT, "", "النقاط الشخصية", "Personal BP", CONTROL_IS_DISPLAYED_NON_STOP,
+     2},
     {"PREV_DEDUCTION", IS_NUM_EDIT, "", "خصومات سابقة", "Prev. Deductions",
      CONTROL_IS_DISPLAYED_NON_STOP, 2},
     {"NET_VAL", IS_NUM_EDIT, "NET_VAL", "القيمة", "Amount", CONTROL_IS_EDITED, 2, true, true},
@@ -151,8 +167,8 @@ void TT_DS_DISTR_DEDUCTION::Add_Header() {
         f_ctrls.emplace(field.Id, Make_Master_Field_Ctrl(*this, this, field, top));
         if (!field.Hidden) top += 26;
         if (std::string_view(field.Id) == "DOC_DATE") {
-            MONTH_DATE = Place_Captioned(plat::Make<O_Month_EDIT>(this), this, "MONTH_DATE", 8,
-                                         top, 300, 100, "الشهر", "Month Date", CONTROL_IS_EDITED);
+            MONTH_DATE = Place_Captioned(plat::Make<O_Month_EDIT>(this), this, "MONTH_DATE", 8, top,
+                                         300, 100, "الشهر", "Month Date", CONTROL_IS_EDITED);
             top += 26;
         }
     }
@@ -189,8 +205,7 @@ void TT_DS_DISTR_DEDUCTION::Add_Grid() {
     Add_Cash_Grid_Columns(*DISTR_GRID, Deduction_Columns);
     DISTR_GRID->set_Row_Key_Col_Id("DISTR_ID");
     DISTR_GRID->set_Table_Info_Name("DS_DISTR_BONUS_DEDUCT_TBL");
-    DISTR_GRID->get_column_by_id("DISTR_ID")->On_Valid = [this](O_Column* c, int row,
-                                                                T_Logic& ok) {
+    DISTR_GRID->get_column_by_id("DISTR_ID")->On_Valid = [this](O_Column* c, int row, T_Logic& ok) {
         DISTR_IDValidate(c, row, ok);
     };
     DISTR_GRID->Key_Flds_Event = [this](O_Flds& keys) {
@@ -267,8 +282,7 @@ void TT_DS_DISTR_DEDUCTION::Before_Save(T_Logic& ok) {
         return;
     }
     DISTR_GRID->Remove_Empty_Rows();
-    if (DISTR_GRID->Row_Count() == 0 ||
-        Trim_Text(DISTR_GRID->Get_astext("DISTR_ID", 1)).empty()) {
+    if (DISTR_GRID->Row_Count() == 0 || Trim_Text(DISTR_GRID->Get_astext("DISTR_ID", 1)).empty()) {
         Show_Error_Msg(Language(), Deduct_Empty_Grid);
         ok = Logic_False;
         return;
@@ -288,8 +302,7 @@ void TT_DS_DISTR_DEDUCTION::Save_Document(plat::Component*) {
         Ctrl("DS_DISTR_DEDUCTION")->set_AsText(number);
     }
     Ctrl("LOC_ID")->set_AsText(DS_Def_Srv_Center());
-    set_Op_error(Ctrl_Text("DS_DISTR_DEDUCTION").empty() ? Deduct_Not_Numbered
-                                                         : Save_Grids_Data());
+    set_Op_error(Ctrl_Text("DS_DISTR_DEDUCTION").empty() ? Deduct_Not_Numbered : Save_Grids_Data());
 }
 
 void TT_DS_DISTR_DEDUCTION::Set_Month_Results(T_Logic& ok) {
