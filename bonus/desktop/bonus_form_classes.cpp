@@ -7,6 +7,7 @@
 #include "bonus/desktop/deduction_form.h"
 #include "bonus/desktop/net_bonus_forms.h"
 #include "bonus/desktop/pay_by_month_form.h"
+#include "bonus/desktop/pay_list_form.h"
 #include "shell/desktop/form_classes.h"
 
 namespace qzv {
@@ -22,6 +23,7 @@ void Register_Bonus_Forms() {
         Form_Class<TT_DS_DISTR_DEDUCTION>("TT_DS_DISTR_DEDUCTION"),
         Form_Class<TP_DS_DISTR_NET_BONUS>("TP_DS_DISTR_NET_BONUS"),
         Form_Class<TP_DS_DISTR_BONUS_DATA>("TP_DS_DISTR_BONUS_DATA"),
+        Form_Class<TT_DS_PAY_FOR_DISTR>("TT_DS_PAY_FOR_DISTR"),
     };
     Register_Form_Classes(classes);
     Install_Bonus_Payment_Form();
