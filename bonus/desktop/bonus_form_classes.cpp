@@ -8,6 +8,7 @@
 #include "bonus/desktop/net_bonus_forms.h"
 #include "bonus/desktop/pay_by_month_form.h"
 #include "bonus/desktop/pay_list_form.h"
+#include "bonus/desktop/payment_order_form.h"
 #include "shell/desktop/form_classes.h"
 
 namespace qzv {
@@ -24,6 +25,8 @@ void Register_Bonus_Forms() {
         Form_Class<TP_DS_DISTR_NET_BONUS>("TP_DS_DISTR_NET_BONUS"),
         Form_Class<TP_DS_DISTR_BONUS_DATA>("TP_DS_DISTR_BONUS_DATA"),
         Form_Class<TT_DS_PAY_FOR_DISTR>("TT_DS_PAY_FOR_DISTR"),
+        Form_Class<TT_DS_PAYMENT_ORDER>("TT_DS_PAYMENT_ORDER"),
+        Form_Class<TS_DS_PAYMENT_ORDER>("TS_DS_PAYMENT_ORDER"),
     };
     Register_Form_Classes(classes);
     Install_Bonus_Payment_Form();

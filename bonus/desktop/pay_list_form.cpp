@@ -44,8 +44,12 @@ const std::vector<T_Master_Field>& Pay_List_Fields() {
          .LCaption = "Voucher No.",
          .Dict_Id = "DS_PAY_FOR_DISTR",
          .Key_Order = 2},
-        {.Id = "DOC_DATE", .Field = "DOC_DATE", .Kind = LC::Date, .ACaption = "التاريخ",
-         .LCaption = "Date", .Display = true},
+        {.Id = "DOC_DATE",
+         .Field = "DOC_DATE",
+         .Kind = LC::Date,
+         .ACaption = "التاريخ",
+         .LCaption = "Date",
+         .Display = true},
         {.Id = "LOC_ID",
          .Field = "SL_LOC_ID",
          .Kind = LC::Edit,
@@ -53,10 +57,20 @@ const std::vector<T_Master_Field>& Pay_List_Fields() {
          .LCaption = "Service Center",
          .Dict_Id = "SA_SA_LOC",
          .Display = true},
-        {.Id = "FROM_DATE", .Field = "", .Kind = LC::Date, .ACaption = "من تاريخ",
-         .LCaption = "From Date", .Saved = false, .Display = true},
-        {.Id = "TO_DATE", .Field = "", .Kind = LC::Date, .ACaption = "إلى تاريخ",
-         .LCaption = "To Date", .Saved = false, .Display = true},
+        {.Id = "FROM_DATE",
+         .Field = "",
+         .Kind = LC::Date,
+         .ACaption = "من تاريخ",
+         .LCaption = "From Date",
+         .Saved = false,
+         .Display = true},
+        {.Id = "TO_DATE",
+         .Field = "",
+         .Kind = LC::Date,
+         .ACaption = "إلى تاريخ",
+         .LCaption = "To Date",
+         .Saved = false,
+         .Display = true},
         {.Id = "BONUS_TYPE",
          .Field = "BONUS_TYPE",
          .Kind = LC::Combo,
@@ -71,8 +85,12 @@ const std::vector<T_Master_Field>& Pay_List_Fields() {
          .Items = {{"CASH", "نقدي", "Cash"},
                    {"BANK", "تحويل بنكي", "Bank Transfer"},
                    {"OTHER", "أخرى", "Other"}}},
-        {.Id = "DS_SHIPMENT", .Field = "DS_SHIPMENT", .Kind = LC::Edit, .ACaption = "البوليصة",
-         .LCaption = "Shipment", .Display = true},
+        {.Id = "DS_SHIPMENT",
+         .Field = "DS_SHIPMENT",
+         .Kind = LC::Edit,
+         .ACaption = "البوليصة",
+         .LCaption = "Shipment",
+         .Display = true},
     };
     return fields;
 }
@@ -147,8 +165,8 @@ void TT_DS_PAY_FOR_DISTR::Add_Header() {
         f_ctrls.emplace(field.Id, Make_Master_Field_Ctrl(*this, this, field, top));
         top += 26;
         if (std::string_view(field.Id) == "LOC_ID") {
-            MONTH_DATE = Place_Captioned(plat::Make<O_Month_EDIT>(this), this, "MONTH_DATE", 8,
-                                         top, 300, 100, "الشهر", "Month", CONTROL_IS_EDITED);
+            MONTH_DATE = Place_Captioned(plat::Make<O_Month_EDIT>(this), this, "MONTH_DATE", 8, top,
+                                         300, 100, "الشهر", "Month", CONTROL_IS_EDITED);
             MONTH_DATE->set_Init_Today(true);
             top += 26;
         }
@@ -200,10 +218,8 @@ void TT_DS_PAY_FOR_DISTR::Add_Grid() {
     O_Column* distr = DISTR_GRID->get_column_by_id("DISTR_ID");
     distr->set_No_Duplication(Logic_True);
     distr->On_Valid = [this](O_Column* c, int row, T_Logic& ok) { DISTR_IDValidate(c, row, ok); };
-    DISTR_GRID->get_column_by_id("PAID_AMOUNT")->On_Valid = [this](O_Column* c, int row,
-                                                                    T_Logic& ok) {
-        PAID_AMOUNTValidate(c, row, ok);
-    };
+    DISTR_GRID->get_column_by_id("PAID_AMOUNT")->On_Valid =
+        [this](O_Column* c, int row, T_Logic& ok) { PAID_AMOUNTValidate(c, row, ok); };
     DISTR_GRID->get_column_by_id("DS_OTP")->On_Valid = [this](O_Column*, int row, T_Logic& ok) {
         ok = Logic_True;
         if (Get_SA_Params().Logic("DS_USE_OTP") != Logic_True) return;
