@@ -132,7 +132,7 @@ std::vector<T_System_Table> Bonus_Tables() {
                      {"PERIOD_NO"}),
         Module_Table("DS_MONTH_CALC_DOC_TBL", "AZB1", "DS",
                      {"PERIOD_NO;C;3", "ANAME;C;250", "LNAME;C;250", "AP_PD_BONUS;C;50",
-                      "AP_TITLE_BONUS;C;50"},
+                      "AP_TITLE_BONUS;C;50", "IS_TEMPLATE;L"},
                      {"PERIOD_NO"}),
         // Cheque titles: their definitions, and the titles granted and suggested per
         // distributor (months as "YYYY-MM").

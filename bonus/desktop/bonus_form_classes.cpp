@@ -18,6 +18,7 @@ void Register_Bonus_Forms() {
         Form_Class<TT_DS_PAY_FOR_DISTR_BY_MONTH>("TT_DS_PAY_FOR_DISTR_BY_MONTH"),
         Form_Class<TP_DS_MONTH_CALC>("TP_DS_MONTH_CALC"),
         Form_Class<TP_DS_CALC_TAX>("TP_DS_CALC_TAX"),
+        Form_Class<TP_DS_CALC_DOC>("TP_DS_CALC_DOC"),
         Form_Class<TP_DS_CALC_DAY>("TP_DS_CALC_DAY"),
         Form_Class<TP_DS_CALC_PERIOD>("TP_DS_CALC_PERIOD"),
         Form_Class<TP_DS_DISTR_MONTH_BONUS>("TP_DS_DISTR_MONTH_BONUS"),

@@ -1,5 +1,6 @@
 // The forms that start the monthly calculations: the month bonus run "P_DS_MONTH_CALC" (its
-// save runs the engine and writes no record of its own), the bracket tax run "P_DS_CALC_TAX",
+// save runs the engine and writes no record of its own), the period's bonus posting document
+// "P_DS_CALC_DOC", the bracket tax run "P_DS_CALC_TAX",
 // and the day and period sales summaries "P_DS_CALC_DAY" and "P_DS_CALC_PERIOD".
 #pragma once
 
@@ -34,6 +35,24 @@ public:
     O_Period_Combo* PERIOD_NO = nullptr;  // owned as components
     O_Date_EDIT* VOU_DATE = nullptr;
     O_EDIT* DESCR = nullptr;
+};
+
+// The bonus posting document of a period "P_DS_CALC_DOC": its description and the ids of the two
+// payables credit notes, one record per period.
+class TP_DS_CALC_DOC : public O_DEForm {
+protected:
+    explicit TP_DS_CALC_DOC(plat::Component* owner);
+
+public:
+    void Design() override;
+    // VOU_DATE: the end of the chosen period.
+    void PERIOD_NOChange(plat::Component* sender);
+
+    O_Period_Combo* PERIOD_NO = nullptr;  // owned as components
+    O_Date_EDIT* VOU_DATE = nullptr;
+    O_EDIT* DESCR = nullptr;
+    O_EDIT* AP_PD_BONUS = nullptr;
+    O_EDIT* AP_TITLE_BONUS = nullptr;
 };
 
 class TP_DS_CALC_TAX : public O_PForm {

@@ -41,8 +41,12 @@ const std::vector<T_Master_Field>& Payment_Order_Fields() {
          .LCaption = "Voucher No.",
          .Dict_Id = "DS_PAYMENT_ORDER",
          .Key_Order = 1},
-        {.Id = "DOC_DATE", .Field = "DOC_DATE", .Kind = OC::Date, .ACaption = "التاريخ",
-         .LCaption = "Date", .Display = true},
+        {.Id = "DOC_DATE",
+         .Field = "DOC_DATE",
+         .Kind = OC::Date,
+         .ACaption = "التاريخ",
+         .LCaption = "Date",
+         .Display = true},
         {.Id = "LOC_ID",
          .Field = "SL_LOC_ID",
          .Kind = OC::Edit,
@@ -62,7 +66,10 @@ const std::vector<T_Master_Field>& Payment_Order_Fields() {
          .ACaption = "رقم العضو",
          .LCaption = "Distr id.",
          .Dict_Id = "DS_DISTR"},
-        {.Id = "ID_CARD", .Field = "ID_CARD", .Kind = OC::Edit, .ACaption = "رقم البطاقة",
+        {.Id = "ID_CARD",
+         .Field = "ID_CARD",
+         .Kind = OC::Edit,
+         .ACaption = "رقم البطاقة",
          .LCaption = "id Card."},
         {.Id = "ORDER_STATUS",
          .Field = "ORDER_STATUS",
@@ -72,12 +79,27 @@ const std::vector<T_Master_Field>& Payment_Order_Fields() {
          .Items = {{"0", "", ""},
                    {"1", "تم إستلام المستند", "Doc Dlv"},
                    {"2", "تم الدفع", "Doc Paid"}}},
-        {.Id = "DISTR_TAX_STATUS", .Field = "", .Kind = OC::Edit, .ACaption = "", .LCaption = "",
-         .Saved = false, .Hidden = true},
-        {.Id = "TAX_IDENT", .Field = "", .Kind = OC::Edit, .ACaption = "", .LCaption = "",
-         .Saved = false, .Hidden = true},
-        {.Id = "UNIQUE_IDENT", .Field = "", .Kind = OC::Edit, .ACaption = "", .LCaption = "",
-         .Saved = false, .Hidden = true},
+        {.Id = "DISTR_TAX_STATUS",
+         .Field = "",
+         .Kind = OC::Edit,
+         .ACaption = "",
+         .LCaption = "",
+         .Saved = false,
+         .Hidden = true},
+        {.Id = "TAX_IDENT",
+         .Field = "",
+         .Kind = OC::Edit,
+         .ACaption = "",
+         .LCaption = "",
+         .Saved = false,
+         .Hidden = true},
+        {.Id = "UNIQUE_IDENT",
+         .Field = "",
+         .Kind = OC::Edit,
+         .ACaption = "",
+         .LCaption = "",
+         .Saved = false,
+         .Hidden = true},
     };
     return fields;
 }
@@ -139,10 +161,9 @@ void TT_DS_PAYMENT_ORDER::Design() {
     Draw_Key_Event = [this](O_CustomControl& key) {
         std::string number;
         const O_Dict* dict = Get_Dict_By_Id(session_id(), "DS_PAYMENT_ORDER");
-        const int result =
-            dict == nullptr
-                ? -1117
-                : Create_Auto_Number(session_id(), "SA", dict, number, Ctrl("DOC_DATE")->AsDate());
+        const int result = dict == nullptr ? -1117
+                                           : Create_Auto_Number(session_id(), "SA", dict, number,
+                                                                Ctrl("DOC_DATE")->AsDate());
         if (result == 0) Put_Control_Text(key, number);
         return result;
     };
@@ -156,8 +177,8 @@ void TT_DS_PAYMENT_ORDER::Add_Header() {
         f_ctrls.emplace(field.Id, Make_Master_Field_Ctrl(*this, this, field, top));
         if (!field.Hidden) top += 26;
         if (std::string_view(field.Id) == "BONUS_TYPE") {
-            MONTH_DATE = Place_Captioned(plat::Make<O_Month_EDIT>(this), this, "MONTH_DATE", 8,
-                                         top, 300, 100, "الشهر", "Month", CONTROL_IS_EDITED);
+            MONTH_DATE = Place_Captioned(plat::Make<O_Month_EDIT>(this), this, "MONTH_DATE", 8, top,
+                                         300, 100, "الشهر", "Month", CONTROL_IS_EDITED);
             MONTH_DATE->set_Init_Today(true);
             top += 26;
         }
@@ -169,13 +190,14 @@ void TT_DS_PAYMENT_ORDER::Add_Header() {
     for (const char* id : {"DOC_DATE", "LOC_ID", "BONUS_TYPE", "ORDER_STATUS"})
         Ctrl(id)->Init_Data();
     MONTH_DATE->Init_Data();
-    Ctrl("DISTR_ID")->set_OnValidate(
-        [this](O_Control* sender, T_Logic& ok) { DISTR_IDValidate(sender, ok); });
-    Ctrl("BONUS_TYPE")->set_OnValidate(
-        [this](O_Control* sender, T_Logic& ok) { BONUS_TYPEValidate(sender, ok); });
-    MONTH_DATE->set_OnValidate([this](O_Control*, T_Logic& ok) {
-        ok = Bool_To_Logic(Check_Unordered() == 0);
+    Ctrl("DISTR_ID")->set_OnValidate([this](O_Control* sender, T_Logic& ok) {
+        DISTR_IDValidate(sender, ok);
     });
+    Ctrl("BONUS_TYPE")->set_OnValidate([this](O_Control* sender, T_Logic& ok) {
+        BONUS_TYPEValidate(sender, ok);
+    });
+    MONTH_DATE->set_OnValidate(
+        [this](O_Control*, T_Logic& ok) { ok = Bool_To_Logic(Check_Unordered() == 0); });
     Ctrl("DS_PAYMENT_ORDER")->set_OnValidate([this](O_Control* sender, T_Logic& ok) {
         DS_PAYMENT_ORDERValidate(sender, ok);
     });
@@ -315,11 +337,10 @@ const T_DS_Search_Member& Payment_Order_Search_Member() {
         "",
         "DS_PAYMENT_ORDER_TBL",
         {"Select A.DS_PAYMENT_ORDER, A.DOC_DATE, A.DISTR_ID",
-         "       ,B.ANAME AS DISTR_ANAME, B.LNAME AS DISTR_LNAME",
-         "From &DS_PAYMENT_ORDER_TBL A",
+         "       ,B.ANAME AS DISTR_ANAME, B.LNAME AS DISTR_LNAME", "From &DS_PAYMENT_ORDER_TBL A",
          "     left outer join &DS_DISTR_TBL B on B.DISTR_ID = A.DISTR_ID"},
-        {{"DS_PAYMENT_ORDER", "DS_PAYMENT_ORDER", "DS_PAYMENT_ORDER", "رقم المستند",
-          "Voucher No.", "DS_PAYMENT_ORDER", IS_EDIT, "A"},
+        {{"DS_PAYMENT_ORDER", "DS_PAYMENT_ORDER", "DS_PAYMENT_ORDER", "رقم المستند", "Voucher No.",
+          "DS_PAYMENT_ORDER", IS_EDIT, "A"},
          {"DOC_DATE", "DOC_DATE", "DOC_DATE", "التاريخ", "Date", "", IS_DATE_EDIT, "A"},
          {"DISTR_ID", "DISTR_ID", "DISTR_ID", "رقم الموزع", "Distr ID", "DS_DISTR", IS_EDIT, "A"},
          {"DISTR_NAME", "DISTR_ANAME", "DISTR_LNAME", "إسم الموزع", "Distr Name"}},
