@@ -174,19 +174,26 @@ void TT_DS_PAY_FOR_DISTR::Add_Header() {
     if (auto* date = dynamic_cast<O_Date_EDIT*>(Ctrl("DOC_DATE"))) date->set_Init_Today(true);
     Ctrl("LOC_ID")->set_OnInitData([](O_Control* c) { c->set_AsText(DS_Def_Srv_Center()); });
     Ctrl("BONUS_TYPE")->set_OnInitData([](O_Control* c) { c->set_AsText("1"); });
-    for (const char* id : {"DOC_DATE", "LOC_ID", "BONUS_TYPE"}) Ctrl(id)->Init_Data();
+    // The month's first and last day follow the month, the form's current one when cleared.
+    Ctrl("FROM_DATE")->set_OnInitData([this](O_Control* c) {
+        c->set_AsDate(Month_Start_Date(MONTH_DATE->AsDate()));
+    });
+    Ctrl("TO_DATE")->set_OnInitData(
+        [this](O_Control* c) { c->set_AsDate(Month_End_Date(MONTH_DATE->AsDate())); });
     MONTH_DATE->Init_Data();
-    MONTH_DATEChange(nullptr);
+    for (const char* id : {"DOC_DATE", "LOC_ID", "BONUS_TYPE", "FROM_DATE", "TO_DATE"})
+        Ctrl(id)->Init_Data();
     const bool self_contractor = DS_Self_Contractor() == Logic_True;
     Ctrl("PAY_TYPE")->set_Saved2Disk(self_contractor);
     if (!self_contractor) Force_Master_Ctrl_Mode(Ctrl("PAY_TYPE"), CONTROL_IS_ALWAYS_HIDDEN);
-    MONTH_DATE->set_OnChangeValue([this](plat::Component* sender) { MONTH_DATEChange(sender); });
-    // The month and the type stay while lines are listed: the lines were checked against them.
-    const auto while_empty = [this](O_Control*, T_Logic& ok) {
-        ok = Bool_To_Logic(DISTR_GRID->non_empty_row_count() == 0);
-    };
-    MONTH_DATE->set_OnValidate(while_empty);
-    Ctrl("BONUS_TYPE")->set_OnValidate(while_empty);
+    MONTH_DATE->set_OnChangeValue([this](plat::Component* sender) {
+        MONTH_DATEChange(sender);
+        if (RecExist() != Logic_True) DISTR_GRID->Delete_grid_data();
+    });
+    // Lines are checked against the month and type: another month or type starts them anew.
+    Ctrl("BONUS_TYPE")->set_OnChangeValue([this](plat::Component*) {
+        if (RecExist() != Logic_True) DISTR_GRID->Delete_grid_data();
+    });
     Ctrl("DS_PAY_FOR_DISTR")->set_OnValidate([this](O_Control* sender, T_Logic& ok) {
         DS_PAY_FOR_DISTRValidate(sender, ok);
     });

@@ -279,9 +279,15 @@ void TT_DS_PAYMENT_ORDER::Refill_Grid() {
     DISTR_GRID->Remove_Empty_Rows();
 }
 
+bool TT_DS_PAYMENT_ORDER::Has_Lines() const {
+    for (int row = 1; row <= DISTR_GRID->Row_Count(); ++row)
+        if (!Trim_Text(DISTR_GRID->Get_astext("PERIOD_DATE", row)).empty()) return true;
+    return false;
+}
+
 void TT_DS_PAYMENT_ORDER::DISTR_IDValidate(O_Control*, T_Logic& ok) {
     ok = Logic_False;
-    if (RecExist() == Logic_True || DISTR_GRID->non_empty_row_count() > 0) {
+    if (RecExist() == Logic_True || Has_Lines()) {
         ok = Bool_To_Logic(RecExist() == Logic_True);
         return;
     }
@@ -292,7 +298,7 @@ void TT_DS_PAYMENT_ORDER::DISTR_IDValidate(O_Control*, T_Logic& ok) {
 
 void TT_DS_PAYMENT_ORDER::BONUS_TYPEValidate(O_Control*, T_Logic& ok) {
     ok = Logic_False;
-    if (DISTR_GRID->non_empty_row_count() > 0 || Check_Unordered() != 0) return;
+    if (Has_Lines() || Check_Unordered() != 0) return;
     ok = Logic_True;
     Refill_Grid();
 }
@@ -301,7 +307,7 @@ void TT_DS_PAYMENT_ORDER::Before_Save(T_Logic& ok) {
     for (int r = DISTR_GRID->Row_Count(); r >= 1; --r)
         if (Cash_Grid_Num(*DISTR_GRID, "PAID_AMOUNT", r) == 0) DISTR_GRID->Force_Delete_Row(r);
     DISTR_GRID->Remove_Empty_Rows();
-    ok = Bool_To_Logic(DISTR_GRID->non_empty_row_count() > 0 && Check_Unordered() == 0);
+    ok = Bool_To_Logic(Has_Lines() && Check_Unordered() == 0);
 }
 
 void TT_DS_PAYMENT_ORDER::DS_PAYMENT_ORDERValidate(O_Control* sender, T_Logic& ok) {

@@ -43,6 +43,8 @@ private:
     void Add_Header();
     void Add_Grid();
     std::string Ctrl_Text(std::string_view id) const;
+    // A line with a month is listed.
+    bool Has_Lines() const;
     // 0, or 20059 under self-contractor for a distributor without a tax status (shown).
     int Read_Tax_Status();
     // 0, or 20046 (shown) when the distributor's month or a line's month is ordered already.
