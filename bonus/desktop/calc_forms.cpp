@@ -66,6 +66,7 @@ void TP_DS_MONTH_CALC::Design() {
                             "Descr.", CONTROL_IS_EDITED);
     DESCR->set_SizeInChar(40);
     PERIOD_NO->set_OnChangeValue([this](plat::Component* sender) { PERIOD_NOChange(sender); });
+    VOU_DATE->set_OnInitData([this](O_Control*) { PERIOD_NOChange(nullptr); });
 }
 
 void TP_DS_MONTH_CALC::PERIOD_NOChange(plat::Component*) {
@@ -123,6 +124,7 @@ void TP_DS_CALC_DOC::Design() {
     AP_TITLE_BONUS = credit_note("AP_TITLE_BONUS", 170, "سند إضافة مكافآت الألقاب للمقبوضات",
                                  "A/P Title  Bonus");
     PERIOD_NO->set_OnChangeValue([this](plat::Component* sender) { PERIOD_NOChange(sender); });
+    VOU_DATE->set_OnInitData([this](O_Control*) { PERIOD_NOChange(nullptr); });
 }
 
 void TP_DS_CALC_DOC::PERIOD_NOChange(plat::Component*) {
@@ -154,6 +156,8 @@ void TP_DS_CALC_TAX::Design() {
         Place_Captioned(plat::Make<O_EDIT>(this), this, "END_OP_TIME_CTRL", 10, 130, 240, 130,
                         "نهاية العملية", "End Op", CONTROL_IS_ALWAYS_DISPLAYED);
     MONTH_DATE->set_OnChangeValue([this](plat::Component* sender) { Refresh_Month(sender); });
+    // The month's first day and period shown from the start.
+    MONTH_FIRST_DATE->set_OnInitData([this](O_Control*) { Refresh_Month(nullptr); });
     Place_Below_Process_Bar(*this);
 }
 

@@ -98,6 +98,7 @@ TEST_P(Calc_Forms_Test, TheMonthFormChoosesTheLastPeriodAndSavesNoRecord) {
     form->Clear_Form();
     ASSERT_FALSE(Trim_Text(form->PERIOD_NO->AsText()).empty());
     EXPECT_EQ(Trim_Text(form->PERIOD_NO->AsText()), "004");  // the last open period
+    EXPECT_EQ(form->VOU_DATE->AsDate(), "2026-04-30");       // shown from the start
     form->PERIOD_NO->set_AsText("002");
     form->PERIOD_NOChange(nullptr);
     EXPECT_EQ(form->VOU_DATE->AsDate(), "2026-02-28");
