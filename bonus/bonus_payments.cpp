@@ -223,6 +223,11 @@ std::string Saved_Payment_Error_Text(T_Language language) {
                               : "Error in saving doc";
 }
 
+bool Payment_In_Current_Month(std::string_view doc_date) {
+    const std::string today = Today_Date_Text();
+    return doc_date >= Month_Start_Date(today) && doc_date <= Month_End_Date(today);
+}
+
 bool User_May_Pay_Bonus(std::string_view session_id) {
     O_Perms perms;
     T_User_Type type = utNORMAL_USER;

@@ -70,6 +70,9 @@ bool Check_Saved_Bonus_Payment(std::string_view session_id, const T_Bonus_Paymen
 std::string Saved_Payment_Error_Text(T_Language language);
 long double Payment_Total(const T_Bonus_Payment& payment);
 
+// A payment document may be deleted only in the month of its date.
+bool Payment_In_Current_Month(std::string_view doc_date);
+
 // Whether the session's user holds the add right of the monthly payment form's menu entry.
 bool User_May_Pay_Bonus(std::string_view session_id);
 

@@ -14,6 +14,7 @@
 #include "data/record_reads.h"
 #include "data/record_writes.h"
 #include "data/sql_runners.h"
+#include "directsales/kernel/ds_progress.h"
 
 namespace qzv {
 
@@ -36,6 +37,7 @@ std::string Year_First_Period(std::string_view session_id, std::string_view peri
 }  // namespace
 
 int Load_Tax_Group_Brackets(std::string_view session_id, std::vector<t_ds_tax_grp_rec>& brackets) {
+    DS_Process_Cap1("تحميل الضرائب", "Loading taxes");
     brackets.clear();
     O_Data_Table rows;
     const Text_Lines lines{"Select DS_TAX_GROUP, TO_AMOUNT, TAX_PERCENT",
@@ -51,6 +53,7 @@ int Load_Tax_Group_Brackets(std::string_view session_id, std::vector<t_ds_tax_gr
 
 int Load_Month_Bonus_For_Tax(std::string_view session_id, std::string_view period_no,
                              std::string_view period_date, std::vector<T_Month_Tax_Row>& rows) {
+    DS_Process_Cap1("تحميل مكافآت الأعضاء", "Loading Distr Bonus");
     rows.clear();
     const std::string first = Year_First_Period(session_id, period_date);
     const std::string earlier =
@@ -122,6 +125,7 @@ int Calc_Month_Group_Taxes(std::string_view session_id, std::string_view period_
     if (result != 0) return result;
     std::string default_group;
     Get_Kept_Param_Text(session_id, "DS_TAX_GROUP", default_group);
+    DS_Process_Cap1("حساب ضرائب الأعضاء", "Calc Distr Taxes");
     std::vector<t_ds_tax_grp_rec> used;
     for (T_Month_Tax_Row& row : rows) {
         Calc_Distr_Group_Tax(row, default_group, used, brackets);
@@ -157,6 +161,7 @@ int Calc_Month_Group_Taxes(std::string_view session_id, std::string_view period_
 }
 
 int Save_Month_Taxes(std::string_view session_id) {
+    DS_Process_Cap1("حفظ ضرائب الأعضاء", "Saving Distr Taxes");
     // A correlated update, which both SQLite and MariaDB run.
     const std::string match = " Where T.DISTR_ID = M.DISTR_ID And T.PERIOD_NO = M.PERIOD_NO)";
     return Exec_Sql_Lines(session_id,
@@ -177,6 +182,7 @@ int Calc_Period_Group_Taxes(std::string_view session_id, std::string_view period
     if (result == 0)
         result = Calc_Month_Group_Taxes(session_id, period_no, period_date, rows, brackets);
     if (result == 0) result = Save_Month_Taxes(session_id);
+    DS_Reset_Process();
     return result;
 }
 

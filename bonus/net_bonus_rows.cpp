@@ -23,12 +23,15 @@ int Read_Month_Net_Bonus_Row(std::string_view session_id, std::string_view distr
 }
 
 int Read_Latest_Net_Bonus_Row(std::string_view session_id, std::string_view distr_id,
-                              std::string_view period_date, O_Flds& row) {
+                              std::string_view period_date, O_Flds& row,
+                              std::string_view bonus_type) {
     Text_Lines lines{"select A.* from &DS_MONTH_DISTR_NET_BONUS_TBL A",
                      "where A.DISTR_ID = " + Sql_Text_Literal(distr_id)};
     if (!Is_Empty_Text(period_date))
         lines.add("  and A.PERIOD_DATE = " + Sql_Text_Literal(period_date));
-    lines.add("order by A.PERIOD_DATE desc");
+    if (!Is_Empty_Text(bonus_type))
+        lines.add("  and A.BONUS_TYPE = " + Sql_Text_Literal(bonus_type));
+    lines.add("order by A.PERIOD_DATE desc, A.BONUS_TYPE");
     return Get_Sql_Rec(session_id, lines, nullptr, row);
 }
 

@@ -18,9 +18,11 @@ class O_Flds;
 int Read_Month_Net_Bonus_Row(std::string_view session_id, std::string_view distr_id,
                              std::string_view bonus_type, std::string_view from_date,
                              std::string_view to_date, O_Flds& row);
-// His latest row (of that month when the date is not empty); 0, -1225 or the error.
+// His latest row (of that month when the date is not empty, of the bonus type when given; the
+// lower type first among rows of one month); 0, -1225 or the error.
 int Read_Latest_Net_Bonus_Row(std::string_view session_id, std::string_view distr_id,
-                              std::string_view period_date, O_Flds& row);
+                              std::string_view period_date, O_Flds& row,
+                              std::string_view bonus_type = {});
 // One update: TRANS_STATUS '1' (held) or '0' in the rows of the listed distributors of the month
 // and bonus type. Blank ids are left out; nothing without one. The update's result.
 int Set_Net_Bonus_Rows_Status(std::string_view session_id, const std::vector<std::string>& distrs,

@@ -115,10 +115,11 @@ std::vector<T_System_Table> Bonus_Tables() {
                       "PREV_TAX_AMOUNT;N", "PREV_BONUS;N"},
                      {"DISTR_ID;PERIOD_NO"}),
         // Payment orders: a distributor's unpaid months to be paid by another channel.
-        Module_Table("DS_PAYMENT_ORDER_TBL", "DSPO", "DS",
-                     {"DS_PAYMENT_ORDER;C;50", "DOC_DATE;D", "SL_LOC_ID;C;20", "BONUS_TYPE;C;10",
-                      "DISTR_ID;C;50", "ID_CARD;C;50", "PERIOD_DATE;D", "ORDER_STATUS;C;1"},
-                     {"DS_PAYMENT_ORDER", "DISTR_ID;PERIOD_DATE;BONUS_TYPE"}),
+        Module_Table(
+            "DS_PAYMENT_ORDER_TBL", "DSPO", "DS",
+            {"DS_PAYMENT_ORDER;C;50", "DOC_DATE;D", "SL_LOC_ID;C;20", "BONUS_TYPE;C;10",
+             "DISTR_ID;C;50", "ID_CARD;C;50", "PERIOD_DATE;D", "ORDER_STATUS;C;1", "IS_TEMPLATE;L"},
+            {"DS_PAYMENT_ORDER", "DISTR_ID;PERIOD_DATE;BONUS_TYPE"}),
         Module_Table(
             "DS_PAYMENT_ORDER_DETAIL_TBL", "DSPO1", "DS",
             {"DS_PAYMENT_ORDER;C;50", "COUNTER;C;10", "PERIOD_DATE;D", "PAID_AMOUNT;N",
@@ -131,7 +132,7 @@ std::vector<T_System_Table> Bonus_Tables() {
                      {"PERIOD_NO"}),
         Module_Table("DS_MONTH_CALC_DOC_TBL", "AZB1", "DS",
                      {"PERIOD_NO;C;3", "ANAME;C;250", "LNAME;C;250", "AP_PD_BONUS;C;50",
-                      "AP_TITLE_BONUS;C;50"},
+                      "AP_TITLE_BONUS;C;50", "IS_TEMPLATE;L"},
                      {"PERIOD_NO"}),
         // Cheque titles: their definitions, and the titles granted and suggested per
         // distributor (months as "YYYY-MM").

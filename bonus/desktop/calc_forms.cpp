@@ -12,6 +12,7 @@
 #include "data/fiscal_periods.h"
 #include "data/message_boxes.h"
 #include "directsales/desktop/ds_form_services.h"
+#include "directsales/kernel/ds_progress.h"
 #include "directsales/kernel/sales_summaries.h"
 #include "ui/controls/code_edits.h"
 #include "ui/controls/data_control.h"
@@ -31,13 +32,13 @@ void Calc_Form_Messages(O_PForm& form, O_PFrmProp& prop) {
     };
 }
 
-std::string Calc_Period_Text(std::string_view session_id, std::string_view date) {
+}  // namespace
+
+std::string SA_Period_No_Text(std::string_view session_id, std::string_view date) {
     const o_periods_basic* periods = Get_Comp_Periods(session_id, "SA");
     return periods == nullptr ? std::string()
                               : Pad_Left(std::to_string(periods->Period_Num(date)), "0", 3);
 }
-
-}  // namespace
 
 // ---- The month bonus run
 
@@ -65,6 +66,7 @@ void TP_DS_MONTH_CALC::Design() {
                             "Descr.", CONTROL_IS_EDITED);
     DESCR->set_SizeInChar(40);
     PERIOD_NO->set_OnChangeValue([this](plat::Component* sender) { PERIOD_NOChange(sender); });
+    VOU_DATE->set_OnInitData([this](O_Control*) { PERIOD_NOChange(nullptr); });
 }
 
 void TP_DS_MONTH_CALC::PERIOD_NOChange(plat::Component*) {
@@ -73,6 +75,60 @@ void TP_DS_MONTH_CALC::PERIOD_NOChange(plat::Component*) {
 
 void TP_DS_MONTH_CALC::Run_Month(plat::Component*) {
     set_Op_error(Run_Month_Bonus_Calc(session_id(), "", Trim_Text(PERIOD_NO->AsText())));
+}
+
+// ---- The bonus posting document
+
+TP_DS_CALC_DOC::TP_DS_CALC_DOC(plat::Component* owner) : O_DEForm(owner) {}
+
+void TP_DS_CALC_DOC::Design() {
+    set_Name("P_DS_CALC_DOC");
+    SetBounds(0, 0, 560, 260);
+    auto* prop = plat::Make<O_DEFrmProp>(this);
+    prop->set_Name("O_DEFrmProp1");
+    prop->set_Parent(this);
+    prop->set_Id("P_DS_CALC_DOC");
+    prop->set_Master_Table_Info_name("DS_MONTH_CALC_DOC_TBL");
+    prop->set_Default_Events(true);
+    prop->Caption().Assign("ترحيل المكافآت للمدفوعات", "Post Bonus To A/P");
+    PERIOD_NO = Place_Captioned(plat::Make<O_Period_Combo>(this), this, "PERIOD_NO", 10, 50, 300,
+                                150, "الفترة", "Period", CONTROL_IS_EDITED);
+    PERIOD_NO->set_Tbl_Key_Order(1);
+    PERIOD_NO->set_Fld_Name("PERIOD_NO");
+    PERIOD_NO->set_Saved2Disk(true);
+    // The period is the key: choosing one loads its record.
+    PERIOD_NO->set_OnValidate([this](O_Control* sender, T_Logic& ok) {
+        const int error = Valid_Id(sender);
+        if (error != 0) Show_Error_Msg(Language(), error);
+        ok = Bool_To_Logic(error == 0);
+    });
+    VOU_DATE = Place_Captioned(plat::Make<O_Date_EDIT>(this), this, "VOU_DATE", 10, 80, 240, 150,
+                               "التاريخ", "Date", CONTROL_IS_ALWAYS_DISPLAYED);
+    DESCR = Place_Captioned(plat::Make<O_EDIT>(this), this, "DESCR", 10, 110, 400, 150, "الوصف",
+                            "Descr.", CONTROL_IS_EDITED);
+    DESCR->set_SizeInChar(40);
+    DESCR->set_Fld_Name("ANAME");
+    DESCR->set_Fld_Name_Latin("LNAME");
+    DESCR->set_Single_Value(Logic_False);
+    DESCR->set_Saved2Disk(true);
+    const auto credit_note = [this](const char* id, int top, const char* a_caption,
+                                    const char* l_caption) {
+        auto* edit = Place_Captioned(plat::Make<O_EDIT>(this), this, id, 10, top, 400, 150,
+                                     a_caption, l_caption, CONTROL_IS_ALWAYS_DISPLAYED);
+        edit->set_Dict_ID("AP_CREDIT_NOTE");
+        edit->set_Fld_Name(id);
+        edit->set_Saved2Disk(true);
+        return edit;
+    };
+    AP_PD_BONUS = credit_note("AP_PD_BONUS", 140, "سند إضافة المكافآت للمقبوضات", "A/P PD Bonus");
+    AP_TITLE_BONUS = credit_note("AP_TITLE_BONUS", 170, "سند إضافة مكافآت الألقاب للمقبوضات",
+                                 "A/P Title  Bonus");
+    PERIOD_NO->set_OnChangeValue([this](plat::Component* sender) { PERIOD_NOChange(sender); });
+    VOU_DATE->set_OnInitData([this](O_Control*) { PERIOD_NOChange(nullptr); });
+}
+
+void TP_DS_CALC_DOC::PERIOD_NOChange(plat::Component*) {
+    VOU_DATE->set_AsDate(PERIOD_NO->Period_End_Date());
 }
 
 // ---- The bracket tax run
@@ -100,17 +156,20 @@ void TP_DS_CALC_TAX::Design() {
         Place_Captioned(plat::Make<O_EDIT>(this), this, "END_OP_TIME_CTRL", 10, 130, 240, 130,
                         "نهاية العملية", "End Op", CONTROL_IS_ALWAYS_DISPLAYED);
     MONTH_DATE->set_OnChangeValue([this](plat::Component* sender) { Refresh_Month(sender); });
+    // The month's first day and period shown from the start.
+    MONTH_FIRST_DATE->set_OnInitData([this](O_Control*) { Refresh_Month(nullptr); });
     Place_Below_Process_Bar(*this);
 }
 
 void TP_DS_CALC_TAX::Refresh_Month(plat::Component*) {
     const std::string first = MONTH_DATE->First_Date_In_Month();
     MONTH_FIRST_DATE->set_AsDate(first);
-    PERIOD_NO->set_AsText(Calc_Period_Text(session_id(), first));
+    PERIOD_NO->set_AsText(SA_Period_No_Text(session_id(), first));
 }
 
 void TP_DS_CALC_TAX::DoIt(plat::Component* sender) {
     Refresh_Month(sender);
+    DS_Process_Language(Language());
     START_OP_TIME_CTRL->set_AsText(Now_Time_Text());
     END_OP_TIME_CTRL->set_AsText("");
     set_Op_error(Calc_Period_Group_Taxes(session_id(), Trim_Text(PERIOD_NO->AsText()),

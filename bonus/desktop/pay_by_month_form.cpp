@@ -330,10 +330,7 @@ void TT_DS_PAY_FOR_DISTR_BY_MONTH::After_Commit(plat::Component*) {
 }
 
 void TT_DS_PAY_FOR_DISTR_BY_MONTH::Before_Delete(T_Logic& ok) {
-    const std::string date = Ctrl("DOC_DATE")->AsDate();
-    const std::string today = Today_Date_Text();
-    ok =
-        date >= Month_Start_Date(today) && date <= Month_End_Date(today) ? Logic_True : Logic_False;
+    ok = Bool_To_Logic(Payment_In_Current_Month(Ctrl("DOC_DATE")->AsDate()));
     if (ok == Logic_False) Show_Error_Msg(Language(), Pay_Invalid_Date);
 }
 

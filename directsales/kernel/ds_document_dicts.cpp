@@ -52,8 +52,11 @@ constexpr T_DS_Document_Dict DS_Document_Dicts[] = {
      .Key_Field = "TRANS_TYPE;DS_SHIPMENT_TRANS",
      .Trans_Type = "DS_SHIP_VOID"},
     {"DS_PAY_FOR_DISTR", "DS_PAY_FOR_DISTR_TBL", "DS_PAY_FOR_DISTR"},
-    {"DS_PAYMENT_ORDER"},
-    {"DS_DISTR_DEDUCTION"},
+    {.Id = "DS_PAYMENT_ORDER",
+     .Table = "DS_PAYMENT_ORDER_TBL",
+     .Key_Field = "DS_PAYMENT_ORDER",
+     .Search_Id = "S_DS_PAYMENT_ORDER"},
+    {"DS_DISTR_DEDUCTION", "DS_DISTR_BONUS_DEDUCT_TBL", "DS_DISTR_DEDUCTION"},
     {"DS_CASHIER_DLV", "DS_TRANS_HEADER_TBL", "DS_TRANS_NO", "تسليم الكاشير", "Cashier Delivery",
      "T_DS_CASHIER_DLV", 12},
     // The cash shipments are the shipment rows marked DETAILED "A".

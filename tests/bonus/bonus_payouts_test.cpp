@@ -22,6 +22,7 @@
 #include "dictionary/module_registration.h"
 #include "directsales/kernel/ds_document_dicts.h"
 #include "directsales/kernel/ds_module_state.h"
+#include "directsales/kernel/ds_progress.h"
 #include "tests/directsales/kernel/ds_db_fixture.h"
 
 namespace qzv {
@@ -408,7 +409,22 @@ TEST_P(Bonus_Payouts, BracketTaxRunWritesTheBracketsAndTheMonthTaxes) {
     month("D1", "002", "4000", "7");
     month("D2", "002", "4000", "7");  // no tax group: the default
     month("D3", "002", "0", "7");     // nothing this month
-    ASSERT_EQ(Calc_Period_Group_Taxes(sid_, "002", "2026-02-01"), 0);
+    // The run tells its steps on the progress panel and clears it at the end.
+    struct Tax_Run_Captions : DS_Progress_Display {
+        void Cap1(std::string_view, std::string_view l_text) override { cap1.emplace_back(l_text); }
+        void Cap2(std::string_view, std::string_view) override {}
+        void Language(T_Language) override {}
+        void Reset() override { ++resets; }
+        std::vector<std::string> cap1;
+        int resets = 0;
+    } captions;
+    Set_DS_Progress_Display(&captions);
+    const int ran = Calc_Period_Group_Taxes(sid_, "002", "2026-02-01");
+    Set_DS_Progress_Display(nullptr);
+    ASSERT_EQ(ran, 0);
+    EXPECT_EQ(captions.cap1, (std::vector<std::string>{"Loading taxes", "Loading Distr Bonus",
+                                                       "Calc Distr Taxes", "Saving Distr Taxes"}));
+    EXPECT_EQ(captions.resets, 1);
     auto tax_of = [&](const char* distr, const char* period) {
         auto r =
             outside_.open_query("SELECT TAX_AMOUNT FROM " + phys("DS_MONTH_CALC_DISTR_TBL") +

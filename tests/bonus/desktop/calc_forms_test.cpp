@@ -98,11 +98,38 @@ TEST_P(Calc_Forms_Test, TheMonthFormChoosesTheLastPeriodAndSavesNoRecord) {
     form->Clear_Form();
     ASSERT_FALSE(Trim_Text(form->PERIOD_NO->AsText()).empty());
     EXPECT_EQ(Trim_Text(form->PERIOD_NO->AsText()), "004");  // the last open period
+    EXPECT_EQ(form->VOU_DATE->AsDate(), "2026-04-30");       // shown from the start
     form->PERIOD_NO->set_AsText("002");
     form->PERIOD_NOChange(nullptr);
     EXPECT_EQ(form->VOU_DATE->AsDate(), "2026-02-28");
     form->do_Save_Form_Data();
     EXPECT_EQ(count("DS_MONTH_CALC_TBL"), 0);
+}
+
+TEST_P(Calc_Forms_Test, ThePostingDocumentIsOneRecordPerPeriod) {
+    o_periods_basic* periods = Get_Comp_Periods(sid_, "SA");
+    periods->set_Start_Open(1);
+    periods->set_First_Open(1);
+    periods->set_Last_Open(4);
+    auto form = open<TP_DS_CALC_DOC>();
+    form->PERIOD_NO->on_activate_form();
+    form->Clear_Form();
+    form->PERIOD_NO->set_AsText("003");
+    ASSERT_EQ(form->PERIOD_NO->DoValidate(), Logic_True);
+    form->PERIOD_NOChange(nullptr);
+    EXPECT_EQ(form->VOU_DATE->AsDate(), "2026-03-31");
+    form->DESCR->set_AsText("March");
+    ASSERT_EQ(form->do_Save_Form_Data(), 0);
+    EXPECT_EQ(count("DS_MONTH_CALC_DOC_TBL", "PERIOD_NO='003' AND LNAME='March'"), 1);
+    // Chosen again, the period loads its record, and its save replaces it.
+    form->Clear_Form();
+    form->PERIOD_NO->set_AsText("003");
+    ASSERT_EQ(form->PERIOD_NO->DoValidate(), Logic_True);
+    EXPECT_EQ(form->RecExist(), Logic_True);
+    form->DESCR->set_AsText("March again");
+    ASSERT_EQ(form->do_Save_Form_Data(), 0);
+    EXPECT_EQ(count("DS_MONTH_CALC_DOC_TBL"), 1);
+    EXPECT_EQ(count("DS_MONTH_CALC_DOC_TBL", "LNAME='March again'"), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, Calc_Forms_Test, ::testing::Values("sqlite", "mariadb"));
