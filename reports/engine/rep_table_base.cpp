@@ -41,8 +41,7 @@ void o_rep_table_abs::Create() {
 
 void o_rep_table_abs::Notification(plat::Component* c, plat::Operation op) {
     O_BLOCK::Notification(c, op);
-    if (op == plat::Operation::remove)
-        std::erase(F_Columns, dynamic_cast<O_Rep_Column*>(c));
+    if (op == plat::Operation::remove) std::erase(F_Columns, dynamic_cast<O_Rep_Column*>(c));
 }
 
 void o_rep_table_abs::set_Header_Font(const O_Rep_Font& font) {
@@ -503,7 +502,7 @@ void o_rep_table_abs::Print_Header_Labels() {
         element->Element_Parent = epColumnHeader;
         place(std::move(element));
         if (Ver_Lines == Logic_True) {
-            const T_Line_Type type = i == 0 ? ltTableLeft
+            const T_Line_Type type = i == 0                    ? ltTableLeft
                                      : i + 1 == visible.size() ? ltTableRight
                                                                : ltNone;
             place(table_rule(type, label->Left() - 3, F_Current_Top - 1, Header_Height + 1,
@@ -563,7 +562,8 @@ std::unique_ptr<O_Element> o_rep_table_abs::table_rule(T_Line_Type type, int lef
 }
 
 void o_rep_table_abs::place(std::unique_ptr<O_Element> element) {
-    if (O_CustomReport* report = Report(); report != nullptr) report->Add_Element(std::move(element));
+    if (O_CustomReport* report = Report(); report != nullptr)
+        report->Add_Element(std::move(element));
 }
 
 std::unique_ptr<O_Element> o_rep_table_abs::cell_of(O_Rep_Column& column,
@@ -687,7 +687,9 @@ T_Logic o_rep_table_abs::Print_Row(T_basic_Rep_Table_Row_Type kind) {
     return F_Is_Row_Printed;
 }
 
-void o_rep_table_abs::Set_Row_Color(int row_no, TColor color) { Set_Cell_Color(nullptr, row_no, color); }
+void o_rep_table_abs::Set_Row_Color(int row_no, TColor color) {
+    Set_Cell_Color(nullptr, row_no, color);
+}
 
 void o_rep_table_abs::Set_Cell_Color(const O_Rep_Column* column, int row_no, TColor color) {
     const O_CustomReport* report = Report();

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/enumerations.h"
+#include "core/field_records.h"
 #include "core/text_basics.h"
 #include "reports/engine/output_elements.h"
 #include "reports/engine/report_blocks.h"
@@ -18,7 +19,6 @@
 namespace qzv {
 
 class O_Data_Table;
-class O_Flds;
 class O_Query;
 class O_Rep_Column;
 class O_Rep_Label_Item;
@@ -195,7 +195,6 @@ public:
     void Notification(plat::Component* c, plat::Operation op) override;
 
 protected:
-
     // Where a print starts: the block's own top (a grouped table starts at the given top).
     virtual int Print_Start(int start_top) const;
     // The most data rows a print prints; 0 for no limit.

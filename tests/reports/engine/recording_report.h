@@ -31,9 +31,8 @@ inline std::vector<Recorded_Element> Recorded(const O_CustomReport& report) {
             const O_Element* e = page->Get_Element(i);
             const auto* line = dynamic_cast<const O_Line_Element*>(e);
             all.push_back({p, e->Get_Rect(), e->Element_Parent,
-                           line != nullptr ? line->Line_Type : ltNone, line != nullptr,
-                           e->Row_No(), e->Arabic_Value().AsText(), e->Latin_Value().AsText(),
-                           e});
+                           line != nullptr ? line->Line_Type : ltNone, line != nullptr, e->Row_No(),
+                           e->Arabic_Value().AsText(), e->Latin_Value().AsText(), e});
         }
     }
     return all;

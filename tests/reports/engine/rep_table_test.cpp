@@ -200,9 +200,7 @@ TEST_F(Rep_Table_Test, DroppedRowsGiveBackTheirNumberAndHeight) {
     o_rep_table* table = make_table();
     add_rows(3);
     int seen = 0;
-    const struct Case {
-        bool before;
-    } cases[] = {{true}, {false}};
+    const struct Case { bool before; } cases[] = {{true}, {false}};
     for (const Case& c : cases) {
         seen = 0;
         auto drop_second = [&seen](T_Logic& result) {
@@ -286,7 +284,7 @@ TEST_F(Rep_Table_Test, FooterCellsFollowTheColumnSwitches) {
         std::size_t cells;
         std::string value;
     } cases[] = {{Logic_True, Logic_True, 1, "2"},
-                 {Logic_True, Logic_False, 0, ""},  // no cell at all
+                 {Logic_True, Logic_False, 0, ""},   // no cell at all
                  {Logic_False, Logic_True, 1, ""}};  // an empty cell
     add_rows(2);
     for (const Case& c : cases) {
@@ -307,7 +305,7 @@ TEST_F(Rep_Table_Test, CreatedColumnsTakeTheirKindWidthAndOrder) {
         T_Control_Type type;
         T_Data_Type data_type;
         bool single;
-    } cases[] = {{IS_EDIT, IS_TEXT, true},      {IS_DATE_EDIT, IS_DATE, true},
+    } cases[] = {{IS_EDIT, IS_TEXT, true},       {IS_DATE_EDIT, IS_DATE, true},
                  {IS_NUM_EDIT, IS_NUMBER, true}, {IS_CHECK, IS_TEXT, false},
                  {IS_COMBO, IS_TEXT, false},     {IS_BUTTON, IS_TEXT, true}};
     int n = 0;
