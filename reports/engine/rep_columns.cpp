@@ -92,9 +92,15 @@ void O_Rep_Column::Compute_Column_Value(const O_Value* forced, T_Language side, 
         const std::string& field = side == Get_Lang1() ? Fld_Name_Arab : Fld_Name_Latin;
         if (!field.empty()) target.set_AsText(table->Field_Text(field));
     }
+    Calculate_Value(target);
     Do_Column_Value_Event(side, row_no, target);
     flatten_memo(target);
     copy_value(target, Data_Type, Current_Value(side));
+}
+
+void O_Rep_Column::Calculate_Value(O_Value& value) const {
+    if (const o_rep_table_abs* table = Table(); table != nullptr && Calculated == Logic_True)
+        table->Get_Col_exp_Value(*this, value);
 }
 
 void O_Rep_Column::Add2Total(long double number) {
@@ -165,13 +171,15 @@ void O_Rep_Column::Assign_Element_Style(O_Element& element) const {
     element.Parent_Table = Table();
 }
 
-std::unique_ptr<O_Element> O_Rep_Column::Generate_Data_Element(const O_Value* forced, int row_no,
-                                                               int left, int top, int width,
-                                                               int height) {
+std::unique_ptr<O_Element> O_Rep_Column::Generate_Data_Element(const O_Value* forced_arabic,
+                                                               const O_Value* forced_latin,
+                                                               int row_no, int left, int top,
+                                                               int width, int height) {
     auto element = New_Data_Element(left, top, width, height);
     Assign_Element_Style(*element);
-    Compute_Column_Value(forced, Get_Lang1(), row_no, element->Arabic_Value());
-    if (!Single_Value()) Compute_Column_Value(forced, Get_Lang2(), row_no, element->Latin_Value());
+    Compute_Column_Value(forced_arabic, Get_Lang1(), row_no, element->Arabic_Value());
+    if (!Single_Value())
+        Compute_Column_Value(forced_latin, Get_Lang2(), row_no, element->Latin_Value());
     element->set_Row_No(row_no);
     element->Element_Parent = epColumnData;
     return element;
@@ -304,6 +312,7 @@ void O_Rep_Single_Value_Column::Compute_Column_Value(const O_Value* forced, T_La
         Get_Data_Event(target);
     else
         Do_Column_Value_Event(Get_Lang1(), row_no, target);
+    Calculate_Value(target);
     if (Data_Type == IS_NUMBER) {
         const long double number = Round_Num(Decimals, target.AsNum());
         Add2Total(number);

@@ -75,9 +75,11 @@ public:
     O_Rep_Column* Master_Column() const;
 
     // ---- Cells (the caller places them)
-    virtual std::unique_ptr<O_Element> Generate_Data_Element(const O_Value* forced, int row_no,
-                                                             int left, int top, int width,
-                                                             int height);
+    // The data cell; a forced value of a side replaces what the side would read.
+    virtual std::unique_ptr<O_Element> Generate_Data_Element(const O_Value* forced_arabic,
+                                                             const O_Value* forced_latin,
+                                                             int row_no, int left, int top,
+                                                             int width, int height);
     std::unique_ptr<O_Element> Generate_Empty_Element(int left, int top, int height, int width);
     std::unique_ptr<O_Element> Generate_Title_Element(int left, int top, int height, int width);
     virtual std::unique_ptr<O_Element> Generate_Footer_Element(int left, int top, int height,
@@ -105,6 +107,10 @@ public:
     std::string Master_Column_Id;
     std::string Fld_Name_Arab;
     std::string Fld_Name_Latin;
+    // A calculated column's value comes from its table: the expression over field names (or
+    // one field name) in Exp_Text.
+    T_Logic Calculated = Logic_False;
+    std::string Exp_Text;
 
     std::function<void(O_Text& caption)> HeadCaption_Event;
     std::function<void(O_Text& caption)> FootCaption_Event;
@@ -121,6 +127,8 @@ protected:
     // Line number, data type, flags, dictionary id and the column's look.
     virtual void Assign_Element_Style(O_Element& element) const;
     void Do_Column_Value_Event(T_Language side, int row_no, O_Value& value);
+    // The table's value of a calculated column.
+    void Calculate_Value(O_Value& value) const;
     // The footer text or the rounded total in a new element.
     std::unique_ptr<O_Element> total_or_caption_element(long double total, int left, int top,
                                                         int height, int width);

@@ -4,7 +4,9 @@
 #include <algorithm>
 
 #include "core/data_table.h"
+#include "core/expression_parser.h"
 #include "core/field_records.h"
+#include "core/numbers.h"
 #include "core/system_params.h"
 #include "data/query.h"
 #include "reports/engine/rep_columns.h"
@@ -470,8 +472,10 @@ int o_rep_table_abs::Row_Limit() const { return max_rows; }
 void o_rep_table_abs::Print_Data_Rows() {
     while (In_Scope() == Logic_True) {
         if (Row_Accepted() == Logic_True) {
+            Fire_User_Before_Print();
             Print_Row(rtTableData);
             if (Row_Limit() > 0 && F_Row_No >= Row_Limit()) break;
+            Fire_User_After_Print();
         }
         Skip_Row();
     }
@@ -574,8 +578,8 @@ std::unique_ptr<O_Element> o_rep_table_abs::cell_of(O_Rep_Column& column,
         case rtEmpty:
             return column.Generate_Empty_Element(left, F_Current_Top, 0, width);
         case rtTableData: {
-            auto element =
-                column.Generate_Data_Element(nullptr, F_Row_No, left, F_Current_Top, width, height);
+            auto element = column.Generate_Data_Element(nullptr, nullptr, F_Row_No, left,
+                                                        F_Current_Top, width, height);
             if (column.After_Print_data) column.After_Print_data(column, F_Row_No);
             F_Row_Data_AsFlds->put_text(column.Name(), element->Arabic_Value().AsText());
             return element;
@@ -587,11 +591,78 @@ std::unique_ptr<O_Element> o_rep_table_abs::cell_of(O_Rep_Column& column,
         case rtReportTableFooter:
             return column.Generate_Report_Footer_Element(left, F_Current_Top, height, width);
         case rtUserTableData:
+            return user_cell(column, left, height);
         case rtGroupTableFooter:
         case rtGroupTableFooterLine:
             return nullptr;
     }
     return nullptr;
+}
+
+void o_rep_table_abs::fire_user_print(
+    const std::function<void(T_basic_rep_table_Print_type&, O_Flds&, O_Flds&)>& event) {
+    if (!event) return;
+    T_basic_rep_table_Print_type status = rtpColumns;
+    F_User_AFlds.clear_data();
+    F_User_LFlds.clear_data();
+    event(status, F_User_AFlds, F_User_LFlds);
+    if (status == rtpColumns) Print_Row(rtUserTableData);
+}
+
+std::unique_ptr<O_Element> o_rep_table_abs::user_cell(O_Rep_Column& column, int left, int height) {
+    const O_Fld* arabic = F_User_AFlds.Fld_Is_Exist(column.Id());
+    const O_Fld* latin = F_User_LFlds.Fld_Is_Exist(column.Id());
+    if (arabic == nullptr && latin == nullptr) return nullptr;
+    O_Value a_value(column.Data_Type);
+    O_Value l_value(column.Data_Type);
+    if (arabic != nullptr) a_value.set_AsText(F_User_AFlds.AsText(column.Id()));
+    if (latin != nullptr) l_value.set_AsText(F_User_LFlds.AsText(column.Id()));
+    auto element = column.Generate_Data_Element(&a_value, &l_value, F_Row_No, left, F_Current_Top,
+                                                column.Width(), height);
+    return element;
+}
+
+void o_rep_table_abs::Get_Col_exp_Value(const O_Rep_Column& column, O_Value& value) const {
+    std::unique_ptr<O_Parse_Exp> exp = O_Parse_Exp::Parse_Exp_Text(column.Exp_Text);
+    std::vector<std::string> names;
+    if (exp != nullptr) {
+        for (int i = 0; i < exp->Operand_List().count(); ++i)
+            names.push_back(exp->Operand_List()[i]);
+    } else if (Is_Not_Empty_Text(column.Exp_Text)) {
+        names.push_back(Upper_Text(Trim_Text(column.Exp_Text)));
+    }
+    auto found = [this](const std::string& name, std::string& text) {
+        if (Query != nullptr && Query->Active() && Query->Column_Of(name) >= 0) {
+            text = Query->AsText(name);
+            return true;
+        }
+        if (Query == nullptr && Data_Table != nullptr && Data_Table->Get_Col_Index(name) >= 0) {
+            text = Data_Table->Get_AsText(name);
+            return true;
+        }
+        if (F_Row_Data_AsFlds->Fld_Is_Exist(name) != nullptr) {
+            text = F_Row_Data_AsFlds->AsText(name);
+            return true;
+        }
+        return false;
+    };
+    std::string text;
+    if (column.Data_Type == IS_NUMBER) {
+        long double sum = value.AsNum();
+        for (const std::string& name : names) {
+            if (!found(name, text)) continue;
+            if (exp != nullptr)
+                exp->Set_Operand_Value(name, Str_To_Num(text));
+            else
+                sum += Str_To_Num(text);
+        }
+        value.set_AsNum(exp != nullptr ? exp->Calc_Exp_Value() : sum);
+        return;
+    }
+    std::string joined = value.AsText();
+    for (const std::string& name : names)
+        if (found(name, text)) joined += text + " ";
+    value.set_AsText(joined);
 }
 
 bool o_rep_table_abs::cell_secured(const O_Rep_Column& column, O_Element& element,

@@ -24,6 +24,8 @@ class O_Rep_Column;
 class O_Rep_Label_Item;
 class O_Rep_Row_Info;
 
+enum T_basic_rep_table_Print_type : int { rtpNone, rtpColumns, rtpRow };
+
 enum T_basic_Rep_Table_Row_Type : int {
     rtEmpty,
     rtTableData,
@@ -122,6 +124,12 @@ public:
     std::function<void(T_Logic& result)> Before_Print_Row;
     std::function<void(T_Logic& result)> after_prepare_Row;
     std::function<void()> After_Print_Row;
+    // Run before and after every data row: left at rtpColumns, the two field lists print as an
+    // extra row, each column taking the field named by its Id.
+    std::function<void(T_basic_rep_table_Print_type& status, O_Flds& arabic, O_Flds& latin)>
+        User_Before_Print_Event;
+    std::function<void(T_basic_rep_table_Print_type& status, O_Flds& arabic, O_Flds& latin)>
+        User_After_Print_Event;
 
     // ---- Column list
     // Makes the table the column's owner, appends it, records its design, gives it the
@@ -188,6 +196,10 @@ public:
     void set_Current_Row_Info(O_Rep_Row_Info* info) { F_Current_Row_Info = info; }
     // The field of the current row, from the query, else the data table; empty when missing.
     std::string Field_Text(std::string_view name) const;
+    // The value of a calculated column: a number from the expression over the fields found
+    // (the row's query or data-table fields, then the cells printed so far in the row), or the
+    // found values added to it without an expression; a text gets each found text and a blank.
+    void Get_Col_exp_Value(const O_Rep_Column& column, O_Value& value) const;
     // The field list of the row being printed.
     const O_Flds& Row_Data_AsFlds() const { return *F_Row_Data_AsFlds; }
 
@@ -221,6 +233,8 @@ protected:
     T_Logic In_Scope() const;
     virtual void Skip_Row();
     T_Logic Row_Accepted();
+    void Fire_User_Before_Print() { fire_user_print(User_Before_Print_Event); }
+    void Fire_User_After_Print() { fire_user_print(User_After_Print_Event); }
     // The table bottom less the footer band, and 1 more with Footer_Draw '1'.
     int Table_Data_Bottom() const;
     // Each band: its height + 2 when drawn, else 1.
@@ -249,12 +263,18 @@ private:
     std::unique_ptr<O_Element> table_rule(T_Line_Type type, int left, int top, int height,
                                           O_Rep_Custom_Item* parent) const;
     void place(std::unique_ptr<O_Element> element);
+    void fire_user_print(
+        const std::function<void(T_basic_rep_table_Print_type&, O_Flds&, O_Flds&)>& event);
+    // The user row's cell: the fields named by the column's Id, a missing side empty.
+    std::unique_ptr<O_Element> user_cell(O_Rep_Column& column, int left, int height);
 
     int F_Row_Height = 15;
     int F_Left_Margin = 5;
     O_Rep_Font F_Header_Font = System_Rep_Font(10, fsBold);
     O_Rep_Font F_Footer_Font = System_Rep_Font(8);
     std::unique_ptr<O_Flds> F_Row_Data_AsFlds;
+    O_Flds F_User_AFlds;
+    O_Flds F_User_LFlds;
 };
 
 }  // namespace qzv

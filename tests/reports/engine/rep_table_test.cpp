@@ -73,10 +73,13 @@ protected:
         report_->AddPage();
         return table.Print_Table(table.Table_Top());
     }
-    std::vector<Recorded_Element> of_kind(T_Element_Parent kind, const O_Rep_Column* column) {
+    // The column's elements of the kind; the empty cells only when asked.
+    std::vector<Recorded_Element> of_kind(T_Element_Parent kind, const O_Rep_Column* column,
+                                          bool with_empty = false) {
         std::vector<Recorded_Element> found;
         for (const Recorded_Element& e : Recorded(*report_))
-            if (!e.is_line && e.kind == kind && e.element->Parent_Item == column)
+            if (!e.is_line && e.kind == kind && e.element->Parent_Item == column &&
+                (with_empty || e.element->Element_Type() != etElement))
                 found.push_back(e);
         return found;
     }
@@ -126,9 +129,7 @@ TEST_F(Rep_Table_Test, ThreePagesEndEachWithTheTableFooterAndPageTotals) {
     const auto titles = of_kind(epColumnHeader, code_);
     ASSERT_EQ(titles.size(), 3u);
     EXPECT_EQ(titles[1].page, 1);
-    auto cells = of_kind(epColumnData, code_);
-    // Less the empty cells the code column gives each table footer.
-    std::erase_if(cells, [](const Recorded_Element& e) { return e.arabic.empty(); });
+    const auto cells = of_kind(epColumnData, code_);
     ASSERT_EQ(cells.size(), 30u);
     EXPECT_EQ(cells[12].page, 1);
     EXPECT_EQ(cells[12].rect.top, 82);
@@ -292,7 +293,7 @@ TEST_F(Rep_Table_Test, FooterCellsFollowTheColumnSwitches) {
         amount_->Prn_Page_Sum = c.page_sum;
         print(*table);
         const auto footers = of_kind(epColumnFooter, amount_);
-        const auto empties = of_kind(epColumnData, amount_);
+        const auto empties = of_kind(epColumnData, amount_, true);
         const std::size_t total = footers.size() + (empties.size() - 2);
         EXPECT_EQ(total, c.cells);
         if (!footers.empty()) EXPECT_EQ(footers[0].arabic, c.value);
@@ -358,6 +359,56 @@ TEST_F(Rep_Table_Test, ColumnsLiveOnTablesAndMayResizeTheReport) {
     for (const Case& c : cases) {
         amount_->set_Item_Mode(c.mode);
         EXPECT_EQ(report_->ReportWidth(), c.width) << c.mode;
+    }
+}
+
+TEST_F(Rep_Table_Test, CalculatedColumnsReadTheRowAndItsPrintedCells) {
+    o_rep_table* table = make_table();
+    auto* doubled = plat::Make<O_Rep_Num_Column>(table);
+    doubled->set_Id("DOUBLED");
+    doubled->order = 3;
+    doubled->Decimals = 2;
+    doubled->Calculated = Logic_True;
+    doubled->Exp_Text = "AMT*2";
+    table->Add_Column(doubled);
+    auto* echo = plat::Make<O_Rep_Text_Column>(table);
+    echo->set_Id("ECHO");
+    echo->order = 4;
+    echo->Calculated = Logic_True;
+    echo->Exp_Text = "Amount";  // no field of the row: the amount cell printed before it
+    table->Add_Column(echo);
+    add_rows(1, 1.5);
+    print(*table);
+    ASSERT_EQ(of_kind(epColumnData, doubled).size(), 1u);
+    EXPECT_EQ(of_kind(epColumnData, doubled)[0].arabic, "3");
+    ASSERT_EQ(of_kind(epColumnData, echo).size(), 1u);
+    EXPECT_EQ(of_kind(epColumnData, echo)[0].latin, "1.5 ");
+}
+
+TEST_F(Rep_Table_Test, UserRowsFollowTheDataRowsTheirHandlerKeeps) {
+    o_rep_table* table = make_table();
+    add_rows(2);
+    const struct Case {
+        T_basic_rep_table_Print_type status;
+        std::vector<std::string> codes;
+    } cases[] = {{rtpColumns, {"C1", "Sub", "C2", "Sub"}}, {rtpNone, {"C1", "C2"}}};
+    for (const Case& c : cases) {
+        table->User_After_Print_Event = [&c](T_basic_rep_table_Print_type& status, O_Flds& arabic,
+                                             O_Flds&) {
+            arabic.put_text("CODE", "Sub");
+            status = c.status;
+        };
+        print(*table);
+        std::vector<std::string> codes;
+        std::vector<int> rows;
+        for (const auto& e : of_kind(epColumnData, code_)) {
+            codes.push_back(e.arabic);
+            rows.push_back(e.row);
+        }
+        EXPECT_EQ(codes, c.codes);
+        EXPECT_EQ(rows.back(), static_cast<int>(c.codes.size()));
+        // The amount column has no user field: its user cells stay away.
+        EXPECT_EQ(of_kind(epColumnData, amount_).size(), 2u);
     }
 }
 
