@@ -117,8 +117,8 @@ void BM_Report_Table_Baseline(benchmark::State& state) {
             for (int c = 0; c < column_count; ++c) {
                 const std::string id = "F" + std::to_string(c);
                 if (c >= 4) page_total += data.Get_Cell_AsNum(id, r);
-                cells.push_back({page, lefts[c], top, lefts[c] + column_width + 1,
-                                 top + row_height, data.Get_Cell_AsText(id, r)});
+                cells.push_back({page, lefts[c], top, lefts[c] + column_width + 1, top + row_height,
+                                 data.Get_Cell_AsText(id, r)});
             }
             top += row_height;
         }
@@ -134,8 +134,7 @@ int main(int argc, char** argv) {
     return qzv::bench::Run_With_Ratios(
         argc, argv,
         {{"Table over baseline, 1,000", "BM_Report_Table/1000", "BM_Report_Table_Baseline/1000"},
-         {"Table over baseline, 10,000", "BM_Report_Table/10000",
-          "BM_Report_Table_Baseline/10000"},
+         {"Table over baseline, 10,000", "BM_Report_Table/10000", "BM_Report_Table_Baseline/10000"},
          {"Table per row, 10,000 / 1,000", "BM_Report_Table/10000", "BM_Report_Table/1000", 10},
          {"Baseline per row, 10,000 / 1,000", "BM_Report_Table_Baseline/10000",
           "BM_Report_Table_Baseline/1000", 10}});
