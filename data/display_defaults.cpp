@@ -59,6 +59,31 @@ std::string Font_Text(std::string_view name, TColor color, int size, TFontStyles
 
 std::string Default_Font_Text() { return font(0, 8, 0); }
 
+void Assign_Font_Text(std::string_view text, std::string& name, TColor& color, int& size,
+                      TFontStyles& styles) {
+    if (Is_Empty_Text(text)) return;
+    // The index-th comma-separated part; empty past the last.
+    auto part = [text](int index) {
+        std::string_view rest = text;
+        for (int i = 0; i < index; ++i) {
+            const std::size_t comma = rest.find(',');
+            if (comma == std::string_view::npos) return std::string_view();
+            rest.remove_prefix(comma + 1);
+        }
+        return rest.substr(0, rest.find(','));
+    };
+    if (const auto face = part(0); Is_Not_Empty_Text(face) && Upper_Text(face) != Upper_Text(name))
+        name = std::string(face);
+    if (const auto colour = part(1); Is_Not_Empty_Text(colour)) color = Str_To_Int(colour);
+    if (const auto points = part(2); Is_Not_Empty_Text(points)) size = Str_To_Int(points);
+    if (const auto bits = part(3); Is_Not_Empty_Text(bits)) {
+        styles = 0;
+        const TFontStyles order[] = {fsBold, fsItalic, fsUnderline, fsStrikeOut};
+        for (std::size_t i = 0; i < 4 && i < bits.size(); ++i)
+            if (bits[i] == '1') styles |= order[i];
+    }
+}
+
 // ---- O_Text_Attributes ---------------------------------------------------------------------
 
 O_Text_Attributes::O_Text_Attributes() : F_Font_astext(font(0, 10, 0)) {}

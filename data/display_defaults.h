@@ -22,6 +22,11 @@ constexpr TColor clBtnFace = static_cast<TColor>(0x8000000F);
 std::string Font_Text(std::string_view name, TColor color, int size, TFontStyles styles);
 // "MS Sans Serif,0,8,0000".
 std::string Default_Font_Text();
+// Reads a font text into the four font properties. A blank text, or a blank or missing part,
+// leaves that property as it was; a face name that differs only in letter case is kept; a
+// non-blank style part clears every style first.
+void Assign_Font_Text(std::string_view text, std::string& name, TColor& color, int& size,
+                      TFontStyles& styles);
 
 // Shadow and graduation of a caption or title font.
 class O_Text_Attributes : public Object {

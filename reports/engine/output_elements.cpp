@@ -247,6 +247,32 @@ std::unique_ptr<O_Line_Element> O_Line_Element::Create_Vertical(int left, int to
 
 TColor O_Line_Element::Color() const { return Own_Color(); }
 
+T_Rect O_Line_Element::Get_Rect() const {
+    T_Rect rect = ARect();
+    if (Parent_Item == nullptr || Parent_Table == nullptr) return rect;
+    const int width = Parent_Table->Rule_Table_Width();
+    const int margin = Parent_Table->Rule_Left_Margin();
+    const int table_left = Parent_Table->Rule_Table_Left();
+    const int start = table_left + margin;
+    switch (Line_Type) {
+        case ltTableLeft:
+            return {start - 1, rect.top, start, rect.bottom};
+        case ltTableRight:
+            return {width + margin + table_left, rect.top, width + margin + table_left + 1,
+                    rect.bottom};
+        case ltHorizontalFullWidth:
+            return {start, rect.top, width + margin + table_left, rect.bottom};
+        case ltNone:
+            break;
+    }
+    if (!Parent_Item->Is_Rep_Column()) return rect;
+    if (Line_Align == ldVertical) {
+        const int right = Parent_Item->Left() + Parent_Item->Width();
+        return {right + 1, rect.top, right + 2, rect.bottom};
+    }
+    return Parent_Item->Get_Adjusted_Rect(rect);
+}
+
 void O_Line_Element::Paint_Element(O_Report_Canvas& canvas, int x_shift, int y_shift,
                                    long double x_ratio, long double y_ratio,
                                    T_Printing_Device) const {

@@ -29,6 +29,10 @@ public:
     virtual T_Language Table_Language() const = 0;
     // The factor that scales the columns' left and right edges to the report's width.
     virtual long double Get_Columns_Ratio() const = 0;
+    // The geometry of the table's rules: its width, its left margin and its left on the page.
+    virtual int Rule_Table_Width() const = 0;
+    virtual int Rule_Left_Margin() const = 0;
+    virtual int Rule_Table_Left() const = 0;
 };
 
 class O_Element : public O_Persistent {
@@ -169,6 +173,8 @@ public:
     static std::unique_ptr<O_Line_Element> Create_Vertical(int left, int top, int height);
 
     TColor Color() const override;
+    // A table's rules span the table: its left and right edges, or its full width.
+    T_Rect Get_Rect() const override;
     void Paint_Element(O_Report_Canvas& canvas, int x_shift, int y_shift, long double x_ratio,
                        long double y_ratio, T_Printing_Device where) const override;
 

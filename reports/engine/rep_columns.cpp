@@ -1,11 +1,64 @@
-// Report columns.
+// Report columns: values, totals and the cells of every row kind.
 #include "reports/engine/rep_columns.h"
+
+#include "core/errors.h"
+#include "core/numbers.h"
+#include "core/system_params.h"
+#include "core/typed_values.h"
+#include "reports/engine/output_elements.h"
+#include "reports/engine/rep_table_base.h"
+#include "reports/engine/report_surface.h"
 
 namespace qzv {
 
+namespace {
+
+// Memo text prints on one line.
+void flatten_memo(O_Value& value) {
+    if (value.Data_Type() != IS_MEMO) return;
+    std::string text = value.Text();
+    for (std::size_t at = text.find("\r\n"); at != std::string::npos; at = text.find("\r\n", at))
+        text.replace(at, 2, " ");
+    value.set_Text(text);
+}
+
+void copy_value(const O_Value& from, T_Data_Type type, O_Value& to) {
+    to.set_Data_Type(type);
+    to.set_Text(from.Text());
+}
+
+}  // namespace
+
+// ---- O_Rep_Column
+
 void O_Rep_Column::Create() {
     O_Rep_Custom_Item::Create();
+    if (dynamic_cast<o_rep_table_abs*>(Owner()) == nullptr)
+        throw Error("Item Must Be Created On Report Table ");
     Alignment = haLeft;
+    F_Arabic_Current = O_Value::Create(Data_Type);
+    F_Latin_Current = O_Value::Create(Data_Type);
+}
+
+o_rep_table_abs* O_Rep_Column::Table() const { return dynamic_cast<o_rep_table_abs*>(Owner()); }
+
+T_Language O_Rep_Column::Language() const {
+    const o_rep_table_abs* table = Table();
+    return table != nullptr ? table->Language() : O_Rep_Custom_Item::Language();
+}
+
+void O_Rep_Column::set_Item_Mode(T_Rep_Item_Mode mode) {
+    const T_Rep_Item_Mode before = Item_Mode();
+    O_Rep_Custom_Item::set_Item_Mode(mode);
+    const T_Rep_Item_Mode after = Item_Mode();
+    o_rep_table_abs* table = Table();
+    if (table == nullptr || before == after) return;
+    O_CustomReport* report = Report();
+    if (Width_Affect_Rep_Width == Logic_True && report != nullptr) {
+        if (before == imHidden && after == imVisible) report->Subtract_Width(-Width());
+        if (before == imVisible && after == imHidden) report->Subtract_Width(Width());
+    }
+    table->Calculate_Ratio_Of_Columns();
 }
 
 void O_Rep_Column::set_Header_Font(const O_Rep_Font& font) {
@@ -13,6 +66,347 @@ void O_Rep_Column::set_Header_Font(const O_Rep_Font& font) {
     F_Header_Font.Name = "MS Sans Serif";
     F_Header_Font.Size = 10;
     F_Header_Font.Style = fsBold;
+}
+
+O_Value& O_Rep_Column::Current_Value(T_Language side) {
+    if (Single_Value() || side == Get_Lang1()) return *F_Arabic_Current;
+    return *F_Latin_Current;
+}
+
+void O_Rep_Column::Init_Current_Values() {
+    F_Arabic_Current = O_Value::Create(Data_Type);
+    F_Latin_Current = O_Value::Create(Data_Type);
+}
+
+void O_Rep_Column::Do_Column_Value_Event(T_Language side, int row_no, O_Value& value) {
+    const auto& event = side == Get_Lang1() ? Col_Value_Arabic_Event : Col_Value_Latin_Event;
+    if (event) event(*this, row_no, value);
+}
+
+void O_Rep_Column::Compute_Column_Value(const O_Value* forced, T_Language side, int row_no,
+                                        O_Value& target) {
+    target.set_Data_Type(Data_Type);
+    if (forced != nullptr) {
+        copy_value(*forced, Data_Type, target);
+    } else if (const o_rep_table_abs* table = Table(); table != nullptr) {
+        const std::string& field = side == Get_Lang1() ? Fld_Name_Arab : Fld_Name_Latin;
+        if (!field.empty()) target.set_AsText(table->Field_Text(field));
+    }
+    Calculate_Value(target);
+    Do_Column_Value_Event(side, row_no, target);
+    flatten_memo(target);
+    copy_value(target, Data_Type, Current_Value(side));
+}
+
+void O_Rep_Column::Calculate_Value(O_Value& value) const {
+    if (const o_rep_table_abs* table = Table(); table != nullptr && Calculated == Logic_True)
+        table->Get_Col_exp_Value(*this, value);
+}
+
+void O_Rep_Column::Add2Total(long double number) {
+    if (Summed != Logic_True) return;
+    const long double a = Round_Num(Decimals, number);
+    F_Rep_Total = a + Round_Num(Decimals, F_Rep_Total);
+    F_Page_Total = a + Round_Num(Decimals, F_Page_Total);
+}
+
+void O_Rep_Column::make_column_summed() {
+    Summed = Footer_Draw = Group_Footer_Draw = Prn_Page_Sum = Prn_Rep_Sum = Logic_True;
+}
+
+void O_Rep_Column::make_column_not_summed() {
+    Summed = Footer_Draw = Group_Footer_Draw = Prn_Page_Sum = Prn_Rep_Sum = Logic_False;
+}
+
+O_Text O_Rep_Column::Get_Header_Caption() {
+    O_Text caption;
+    caption.Assign(Caption.AText(), Caption.LText());
+    if (HeadCaption_Event) HeadCaption_Event(caption);
+    return caption;
+}
+
+O_Text O_Rep_Column::Get_Footer_Caption() {
+    O_Text caption;
+    caption.Assign(Footer_Caption.AText(), Footer_Caption.LText());
+    if (FootCaption_Event) FootCaption_Event(caption);
+    return caption;
+}
+
+int O_Rep_Column::Order_Visible() const {
+    const o_rep_table_abs* table = Table();
+    if (table == nullptr || IS_Hidden() == Logic_True) return -1;
+    int place = 0;
+    for (const O_Rep_Column* column : table->Columns()) {
+        if (column == this) return place;
+        if (column->IS_Visible() == Logic_True) ++place;
+    }
+    return -1;
+}
+
+O_Rep_Column* O_Rep_Column::Master_Column() const {
+    const o_rep_table_abs* table = Table();
+    if (Is_Empty_Text(Master_Column_Id) || table == nullptr) return nullptr;
+    return table->Column(Master_Column_Id);
+}
+
+std::unique_ptr<O_Element> O_Rep_Column::New_Data_Element(int left, int top, int width,
+                                                          int height) {
+    return std::make_unique<O_Text_Element>(left, top, width, height);
+}
+
+void O_Rep_Column::Assign_Element_Style(O_Element& element) const {
+    element.Line_No = Line_No;
+    element.Data_Type = Data_Type;
+    element.Arabic_Value().set_Data_Type(Data_Type);
+    element.Latin_Value().set_Data_Type(Data_Type);
+    element.Single_Value = Bool_To_Logic(Single_Value());
+    element.Dict_Id = Dict_Id;
+    element.form_param = form_param;
+    element.Clear_On_Empty = Clear_On_Empty;
+    element.Font = Font;
+    element.Border = Border;
+    element.set_Alignment(Alignment);
+    element.Parent_Item = const_cast<O_Rep_Column*>(this);
+    element.Parent_Rep = Report();
+    element.Parent_Table = Table();
+}
+
+std::unique_ptr<O_Element> O_Rep_Column::Generate_Data_Element(const O_Value* forced_arabic,
+                                                               const O_Value* forced_latin,
+                                                               int row_no, int left, int top,
+                                                               int width, int height) {
+    auto element = New_Data_Element(left, top, width, height);
+    Assign_Element_Style(*element);
+    Compute_Column_Value(forced_arabic, Get_Lang1(), row_no, element->Arabic_Value());
+    if (!Single_Value())
+        Compute_Column_Value(forced_latin, Get_Lang2(), row_no, element->Latin_Value());
+    element->set_Row_No(row_no);
+    element->Element_Parent = epColumnData;
+    return element;
+}
+
+std::unique_ptr<O_Element> O_Rep_Column::Generate_Empty_Element(int left, int top, int height,
+                                                                int width) {
+    auto element = std::make_unique<O_Element>(left, top, width, height);
+    Assign_Element_Style(*element);
+    if (const o_rep_table_abs* table = Table(); table != nullptr) element->Font = table->Font;
+    element->Element_Parent = epColumnData;
+    return element;
+}
+
+std::unique_ptr<O_Element> O_Rep_Column::Generate_Title_Element(int left, int top, int height,
+                                                                int width) {
+    const o_rep_table_abs* table = Table();
+    if (Header_Draw == Logic_False) {
+        if (table != nullptr && table->Header_Draw == Logic_True)
+            return Generate_Empty_Element(left, top, height, width);
+        return nullptr;
+    }
+    auto element = std::make_unique<O_Text_Element>(left, top, width, height);
+    const O_Text caption = Get_Header_Caption();
+    element->Arabic_Value().set_Text(caption.AText());
+    element->Latin_Value().set_Text(caption.LText());
+    element->set_Alignment(Header_Alignment);
+    element->Font = table != nullptr ? table->Header_Font() : Header_Font();
+    element->Border = Border;
+    element->Parent_Item = this;
+    element->Parent_Rep = Report();
+    element->Parent_Table = table;
+    element->Element_Parent = epColumnHeader;
+    return element;
+}
+
+std::unique_ptr<O_Element> O_Rep_Column::total_or_caption_element(long double total, int left,
+                                                                  int top, int height, int width) {
+    std::unique_ptr<O_Element> element;
+    if (Summed == Logic_True && Data_Type == IS_NUMBER) {
+        auto number = std::make_unique<O_Num_Element>(left, top, width, height);
+        number->Dec = Decimals;
+        number->Single_Value = Logic_True;
+        number->Arabic_Value().set_AsNum(Round_Num(Decimals, total));
+        element = std::move(number);
+    } else {
+        element = std::make_unique<O_Text_Element>(left, top, width, height);
+        const O_Text caption = Get_Footer_Caption();
+        element->Arabic_Value().set_Text(caption.AText());
+        element->Latin_Value().set_Text(caption.LText());
+    }
+    const o_rep_table_abs* table = Table();
+    element->set_Alignment(Footer_Alignment);
+    element->Font = table != nullptr ? table->Font : Font;
+    element->Border = Border;
+    element->Parent_Item = this;
+    element->Parent_Rep = Report();
+    element->Parent_Table = table;
+    element->Element_Parent = epColumnFooter;
+    return element;
+}
+
+std::unique_ptr<O_Element> O_Rep_Column::Generate_Footer_Element(int left, int top, int height,
+                                                                 int width) {
+    if (Footer_Draw == Logic_False) {
+        const o_rep_table_abs* table = Table();
+        if (table != nullptr && table->Footer_Draw == Logic_True)
+            return Generate_Empty_Element(left, top, height, width);
+        return nullptr;
+    }
+    return total_or_caption_element(F_Page_Total, left, top, height, width);
+}
+
+std::unique_ptr<O_Element> O_Rep_Column::Generate_Report_Footer_Element(int left, int top,
+                                                                        int height, int width) {
+    const o_rep_table_abs* table = Table();
+    if (table != nullptr && table->Rep_Footer_Draw == Logic_False)
+        return Generate_Empty_Element(left, top, height, width);
+    auto element = total_or_caption_element(F_Rep_Total, left, top, height, width);
+    if (Rep_Footer_Arabic_Data_Event) Rep_Footer_Arabic_Data_Event(element->Arabic_Value());
+    if (Rep_Footer_Latin_Data_Event && element->Single_Value == Logic_False)
+        Rep_Footer_Latin_Data_Event(element->Latin_Value());
+    return element;
+}
+
+T_Rect O_Rep_Column::Element_Rect(const O_Element& element, const T_Rect& rect) const {
+    const o_rep_table_abs* table = Table();
+    if (table == nullptr) return Get_Adjusted_Rect(rect);
+    const T_Element_Parent kind = element.Element_Parent;
+    if (kind != epColumnData && kind != epColumnHeader && kind != epColumnFooter &&
+        kind != epGroupFooter)
+        return Get_Adjusted_Rect(rect);
+    int h = 0;
+    if (element.Row_Info != nullptr && element.Row_Info->Height >= 1) h = element.Row_Info->Height;
+    T_Rect placed{Left(), rect.top, Left() + Width() - 1, rect.top + h};
+    if (h == 0) {
+        if (kind == epColumnData) placed.bottom += table->Row_Height();
+        if (kind == epColumnHeader) placed.bottom += table->Header_Height;
+        if (kind == epColumnFooter || kind == epGroupFooter)
+            placed.bottom += table->Footer_Height();
+    }
+    return Get_Adjusted_Rect(placed);
+}
+
+T_Hor_Alignment O_Rep_Column::Element_Alignment(const O_Element& element) const {
+    return element.Element_Parent == epColumnHeader ? Header_Alignment : Alignment;
+}
+
+// ---- Kinds
+
+void O_Rep_Text_Column::Create() {
+    Data_Type = IS_TEXT;
+    O_Value_Column::Create();
+}
+
+void O_Rep_Single_Value_Column::set_Fld_Name(std::string_view name) {
+    Fld_Name_Arab = std::string(name);
+    Fld_Name_Latin = std::string(name);
+}
+
+void O_Rep_Single_Value_Column::Compute_Column_Value(const O_Value* forced, T_Language, int row_no,
+                                                     O_Value& target) {
+    target.set_Data_Type(Data_Type);
+    if (forced != nullptr) {
+        copy_value(*forced, Data_Type, target);
+    } else if (const o_rep_table_abs* table = Table(); table != nullptr && !Fld_Name().empty()) {
+        target.set_AsText(table->Field_Text(Fld_Name()));
+    }
+    if (Get_Data_Event)
+        Get_Data_Event(target);
+    else
+        Do_Column_Value_Event(Get_Lang1(), row_no, target);
+    Calculate_Value(target);
+    if (Data_Type == IS_NUMBER) {
+        const long double number = Round_Num(Decimals, target.AsNum());
+        Add2Total(number);
+        target.set_AsNum(accumulated(number));
+    }
+    flatten_memo(target);
+    copy_value(target, Data_Type, Current_Value(Get_Lang1()));
+}
+
+void O_Rep_ID_Column::Create() {
+    Data_Type = IS_TEXT;
+    O_Rep_Single_Value_Column::Create();
+}
+
+void O_Rep_Date_Column::Create() {
+    Data_Type = IS_DATE;
+    O_Rep_Single_Value_Column::Create();
+}
+
+std::unique_ptr<O_Element> O_Rep_Date_Column::New_Data_Element(int left, int top, int width,
+                                                               int height) {
+    return std::make_unique<O_Date_Element>(left, top, width, height);
+}
+
+void O_Rep_Date_Column::Assign_Element_Style(O_Element& element) const {
+    O_Rep_Single_Value_Column::Assign_Element_Style(element);
+    element.Date_Type = Date_Type;
+    element.Date_Format = Date_Format;
+}
+
+void O_Rep_Num_Column::Create() {
+    Data_Type = IS_NUMBER;
+    O_Rep_Single_Value_Column::Create();
+    Alignment = haRight;
+}
+
+std::unique_ptr<O_Element> O_Rep_Num_Column::New_Data_Element(int left, int top, int width,
+                                                              int height) {
+    return std::make_unique<O_Num_Element>(left, top, width, height);
+}
+
+void O_Rep_Num_Column::Assign_Element_Style(O_Element& element) const {
+    O_Rep_Single_Value_Column::Assign_Element_Style(element);
+    if (auto* number = dynamic_cast<O_Num_Element*>(&element)) {
+        number->Dec = Decimals;
+        number->Negative_Format = Negative_Format;
+    }
+}
+
+long double O_Rep_Num_Column::accumulated(long double number) {
+    if (Accumlated != Logic_True) return number;
+    return Round_Num(Decimals, Current_Value(Get_Lang1()).AsNum()) + number;
+}
+
+std::unique_ptr<O_Element> O_Rep_Num_Column::total_element(long double total, int left, int top,
+                                                           int height, int width) const {
+    auto element = std::make_unique<O_Num_Element>(left, top, width, height);
+    Assign_Element_Style(*element);
+    element->Arabic_Value().set_AsNum(Round_Num(Decimals, total));
+    element->Element_Parent = epColumnFooter;
+    return element;
+}
+
+std::unique_ptr<O_Element> O_Rep_Num_Column::Generate_Footer_Element(int left, int top, int height,
+                                                                     int width) {
+    if (Footer_Draw == Logic_False) return Generate_Empty_Element(left, top, height, width);
+    if (Summed != Logic_True) return total_or_caption_element(0, left, top, height, width);
+    if (Prn_Page_Sum == Logic_False) return nullptr;
+    return total_element(F_Page_Total, left, top, height, width);
+}
+
+std::unique_ptr<O_Element> O_Rep_Num_Column::Generate_Report_Footer_Element(int left, int top,
+                                                                            int height, int width) {
+    if (Prn_Rep_Sum == Logic_False) return Generate_Empty_Element(left, top, height, width);
+    auto element = total_element(F_Rep_Total, left, top, height, width);
+    if (Rep_Footer_Arabic_Data_Event) Rep_Footer_Arabic_Data_Event(element->Arabic_Value());
+    return element;
+}
+
+void O_Rep_Logic_Column::Create() {
+    Data_Type = IS_LOGIC;
+    O_Rep_Single_Value_Column::Create();
+}
+
+void O_Rep_Picture_Column::Create() {
+    Data_Type = IS_IMAGE;
+    O_Rep_Single_Value_Column::Create();
+}
+
+std::unique_ptr<O_Element> O_Rep_Picture_Column::New_Data_Element(int left, int top, int width,
+                                                                  int height) {
+    auto element = std::make_unique<O_Element>(left, top, width, height);
+    element->set_Element_Type(etPicture);
+    return element;
 }
 
 }  // namespace qzv

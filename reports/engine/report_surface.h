@@ -20,6 +20,7 @@ namespace qzv {
 class O_PageHeader;
 class O_PageFooter;
 class O_Report_Canvas;
+class Text_Lines;
 
 class O_CustomReport : public plat::Component {
 protected:
@@ -121,6 +122,13 @@ public:
                                 long double x_ratio, long double y_ratio);
 
     std::function<void(T_Logic& result)> Before_New_Page;
+
+    // Set once the operator confirmed stopping the run: the tables stop after the current row.
+    bool Stop_Requested = false;
+    // The report form's extra WHERE and filter lines, which the tables' queries take unless
+    // they ignore them; not owned.
+    Text_Lines* Extra_Where_Lines = nullptr;
+    Text_Lines* Extra_Filter_Lines = nullptr;
 
 private:
     T_Language F_Lang = LATIN;

@@ -10,8 +10,8 @@
 #include <string_view>
 
 #include "core/dates.h"
+#include "core/expression_parser.h"
 #include "ui/controls/edit_controls.h"
-#include "ui/controls/expression_parser.h"
 
 namespace qzv {
 

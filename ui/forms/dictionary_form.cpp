@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 
+#include "core/expression_parser.h"
 #include "core/field_records.h"
 #include "core/numbers.h"
 #include "core/text_basics.h"
@@ -14,7 +15,6 @@
 #include "dictionary/code_services.h"
 #include "platform/gui/application.h"
 #include "ui/controls/data_control.h"
-#include "ui/controls/expression_parser.h"
 #include "ui/controls/typed_edits.h"
 #include "ui/grids/column_kinds.h"
 #include "ui/grids/data_entry_grid.h"

@@ -10,11 +10,11 @@
 #include <string_view>
 
 #include "core/dates.h"
+#include "core/expression_parser.h"
 #include "platform/gui/buttons.h"
 #include "platform/gui/edits.h"
 #include "platform/gui/lists.h"
 #include "ui/controls/data_control.h"
-#include "ui/controls/expression_parser.h"
 #include "ui/controls/item_lists.h"
 #include "ui/grids/grid_column.h"
 

@@ -22,6 +22,9 @@ public:
     Fixed_Table(T_Language language, long double ratio) : language_(language), ratio_(ratio) {}
     T_Language Table_Language() const override { return language_; }
     long double Get_Columns_Ratio() const override { return ratio_; }
+    int Rule_Table_Width() const override { return 0; }
+    int Rule_Left_Margin() const override { return 0; }
+    int Rule_Table_Left() const override { return 0; }
 
 private:
     T_Language language_;

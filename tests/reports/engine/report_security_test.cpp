@@ -4,14 +4,18 @@
 
 #include <gtest/gtest.h>
 
+#include "core/data_table.h"
 #include "dictionary/dictionary_entries.h"
 #include "dictionary/dictionary_lists.h"
 #include "dictionary/dictionary_permissions.h"
 #include "dictionary/session_dictionaries.h"
 #include "reports/engine/output_elements.h"
+#include "reports/engine/rep_columns.h"
+#include "reports/engine/rep_table.h"
 #include "reports/engine/report.h"
 #include "reports/engine/report_blocks.h"
 #include "reports/engine/report_items.h"
+#include "reports/engine/report_pages.h"
 #include "tests/db/db_fixture.h"
 
 namespace qzv {
@@ -90,6 +94,43 @@ TEST_P(Rep_Security_Db, AHeaderWithASecuredValueIsRefused) {
     EXPECT_EQ(report->Fire_Page_Header(), Logic_True);
     EXPECT_EQ(report->Current_Top(), 140);
     EXPECT_EQ(report->Element_Count(), 1);
+}
+
+TEST_P(Rep_Security_Db, ASecuredTableRowIsDroppedWithoutItsNumberOrHeight) {
+    plat::Owned<O_Report> report(plat::Make<O_Report>(nullptr));
+    report->set_ReportWidth(600);
+    report->set_ReportHeight(1000);
+    report->set_Language(LATIN);
+    report->set_report_device(pdScreen);
+    O_Data_Table data;
+    data.Add_text_Column("CODE");
+    for (const char* code : {"AB1", "XY2", "AB3"})
+        data.Set_Text("CODE", data.Add_Empty_Row() - 1, code);
+    auto* table = plat::Make<o_rep_table>(report.get());
+    table->Data_Table = &data;
+    table->set_Row_Height(20);
+    auto* code = plat::Make<O_Rep_ID_Column>(table);
+    code->set_Fld_Name("CODE");
+    code->Dict_Id = "RP_PREFIXED";
+    table->Add_Column(code);
+    report->AddPage();
+    table->Print_Table(table->Table_Top());
+
+    std::vector<std::string> codes;
+    std::vector<int> rows;
+    std::vector<int> tops;
+    const O_Rep_Page* page = report->Pages().Get_Item(0);
+    for (int i = 0; i < page->Element_Count(); ++i) {
+        const O_Element* e = page->Get_Element(i);
+        if (e->Element_Parent != epColumnData || e->Parent_Item != code) continue;
+        codes.push_back(e->Arabic_Value().Text());
+        rows.push_back(e->Row_No());
+        tops.push_back(e->ARect().top);
+    }
+    EXPECT_EQ(codes, (std::vector<std::string>{"AB1", "AB3"}));
+    EXPECT_EQ(rows, (std::vector<int>{1, 2}));
+    ASSERT_EQ(tops.size(), 2u);
+    EXPECT_EQ(tops[1], tops[0] + 20);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, Rep_Security_Db, ::testing::Values("sqlite"));

@@ -4,8 +4,8 @@
 // record refreshes every calculated control.
 #include <gtest/gtest.h>
 
+#include "core/expression_parser.h"
 #include "tests/ui/controls/control_test_support.h"
-#include "ui/controls/expression_parser.h"
 #include "ui/controls/typed_edits.h"
 #include "ui/forms/dictionary_form.h"
 #include "ui/grids/column_kinds.h"

@@ -1,7 +1,7 @@
 // The expression parser: the text is cut into tokens, checked to be a well-formed expression,
 // and reduced group by group (the innermost parenthesis first, inside it the tighter operators
 // from the left) into nodes; each reduced group leaves one token that carries its node.
-#include "ui/controls/expression_parser.h"
+#include "core/expression_parser.h"
 
 #include <cmath>
 #include <cstddef>

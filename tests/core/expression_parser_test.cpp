@@ -1,7 +1,7 @@
 // Tests of the expression parser: results of the operators and of precedence, the shape of the
 // tree, texts that give no tree, operand lists, preset values and the value event, and a large
 // remainder that must come back at once.
-#include "ui/controls/expression_parser.h"
+#include "core/expression_parser.h"
 
 #include <gtest/gtest.h>
 
