@@ -62,6 +62,11 @@ TEST_F(Form_Layout, AFormTallerThanTheScreenIsCutAndScrolls) {
     const plat::Point origin = form->Client_Origin();
     EXPECT_NE(picture.Canvas_().Pixel(origin.X + 180, origin.Y + footer->Top() + 10),
               plat::color::red);
+    // Turned right to left (the form's language changed), the vertical bar moves to the left.
+    form->set_BiDiMode(plat::BiDi_Mode::right_to_left);
+    EXPECT_TRUE(form->Vertical_Bar_Left());
+    form->set_BiDiMode(plat::BiDi_Mode::left_to_right);
+    EXPECT_FALSE(form->Vertical_Bar_Left());
 
     form->set_AutoScroll(false);
     form->SetBounds(0, 0, 300, 200);  // fits: left alone
