@@ -64,6 +64,10 @@ void Load_System_Registries(std::string_view session_id) {
                 source.Add(name);
     }
     Load_User_Approve_Data(session_id, Get_Session_User_Id(session_id));
+    Load_Dict_Max_Close_Levels(session_id);
+}
+
+void Load_Dict_Max_Close_Levels(std::string_view session_id) {
     for (std::string_view table : Close_Level_Tables) {
         O_Data_Table rows;
         if (!Read_Grouped(session_id, table, "COMP_ID",

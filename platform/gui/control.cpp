@@ -5,8 +5,10 @@
 #include <QApplication>
 #include <QCursor>
 #include <QPainter>
+#include <QPicture>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "platform/gui/application.h"
 #include "platform/gui/canvas_p.h"
@@ -680,7 +682,27 @@ void Control::Paint_To_Canvas(Canvas& canvas, const Rect& dest) {
     if (Is_Windowed()) {
         QWidget* w = static_cast<WinControl*>(this)->win_impl().widget;
         p->fillRect(QRect(0, 0, width_, height_), To_QColor(Color_To_Rgb(color_)));
-        w->render(p, QPoint(), QRegion(), QWidget::DrawChildren | QWidget::DrawWindowBackground);
+        // Qt renders a widget onto a printer as one image; recorded as drawing commands, with
+        // the host widgets painting straight on the recorder, and played on the canvas, its
+        // texts stay texts and its lines are drawn at the canvas's resolution.
+        QPicture drawing;
+        {
+            QPainter recorder(&drawing);
+            bool& directly = Host_Paints_Directly();
+            const bool was = std::exchange(directly, true);
+            try {
+                w->render(&recorder, QPoint(), QRegion(),
+                          QWidget::DrawChildren | QWidget::DrawWindowBackground);
+            } catch (...) {
+                directly = was;
+                throw;
+            }
+            directly = was;
+        }
+        // A picture plays at its physical size on the device; here its pixels are the control's.
+        p->scale(static_cast<double>(drawing.logicalDpiX()) / p->device()->logicalDpiX(),
+                 static_cast<double>(drawing.logicalDpiY()) / p->device()->logicalDpiY());
+        p->drawPicture(0, 0, drawing);
     } else {
         auto own = Make_Paint_Canvas(p, nullptr);
         own->font = font_;

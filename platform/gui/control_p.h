@@ -78,6 +78,9 @@ struct WinControl::Win_Impl {
 // Paints a windowed control as its host widget does: the control, its graphic children, then
 // its border, into an image of the control's size.
 void Paint_Control_Image(WinControl& control, QImage& image);
+// While true, host widgets paint straight on the painter Qt gives them, not through an image,
+// so that a recorded picture of a form keeps its texts as texts.
+bool& Host_Paints_Directly();
 
 // The control of a widget: the host widget's owner, found through the parents.
 WinControl* Control_Of(QWidget* w);

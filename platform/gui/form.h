@@ -157,6 +157,8 @@ protected:
     void Caption_Changed() override;
     void Apply_Bounds() override;
     void Resize() override;
+    // The vertical bar moves to the side the text starts from.
+    void BiDiMode_Changed() override;
 
 private:
     void apply_window_flags();

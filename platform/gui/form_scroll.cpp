@@ -176,6 +176,11 @@ void Form::Scroll_Step(Scroll_Kind bar, Scroll_Code code, int position) {
     WinControl::Scroll_Step(bar, code, position);
 }
 
+void Form::BiDiMode_Changed() {
+    set_Vertical_Bar_Left(Right_To_Left());
+    WinControl::BiDiMode_Changed();
+}
+
 void Form::Resize() {
     WinControl::Resize();
     if (auto_scroll_) update_scroll_bars();

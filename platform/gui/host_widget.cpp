@@ -23,8 +23,8 @@
 
 namespace qzv::plat {
 
-Qt::CursorShape To_Qt_Cursor(Cursor c);                            // control.cpp
-void Paint_Border_And_Corner(WinControl& control, QImage& image);  // scroll_bars.cpp
+Qt::CursorShape To_Qt_Cursor(Cursor c);                             // control.cpp
+void Paint_Border_And_Corner(WinControl& control, Canvas& canvas);  // scroll_bars.cpp
 
 Host_Widget::Host_Widget(WinControl* owner, bool top_level)
     : QWidget(nullptr, top_level ? Qt::Window : Qt::Widget), owner(owner) {
@@ -40,6 +40,49 @@ WinControl* Control_Of(QWidget* w) {
     return nullptr;
 }
 
+namespace {
+
+// The control, then its visible graphic children, each given as the control and its part in
+// the control's client coordinates.
+template <class Paint_Part>
+void Paint_Each_Part(WinControl& owner, Paint_Part&& paint_part) {
+    paint_part(owner, owner.ClientRect());
+    for (Control* c : owner.Controls()) {
+        if (c->Is_Windowed() || !c->Visible() || c->Width() <= 0 || c->Height() <= 0) continue;
+        paint_part(*c, c->BoundsRect());
+    }
+}
+
+// Painted on the painter as drawing commands, for a recorded picture or a printer: a paint
+// that reads pixels back finds none.
+void Paint_Control_Directly(WinControl& owner, QPainter& p) {
+    const Point o = owner.Client_Origin();
+    const Rect client = owner.ClientRect();
+    Paint_Each_Part(owner, [&](Control& c, const Rect& r) {
+        if (r.Is_Empty()) return;
+        p.save();
+        p.setClipRect(o.X, o.Y, client.Width(), client.Height(), Qt::IntersectClip);
+        p.translate(o.X + r.Left, o.Y + r.Top);
+        p.setClipRect(0, 0, r.Width(), r.Height(), Qt::IntersectClip);
+        {
+            auto canvas = Make_Paint_Canvas(&p, nullptr);
+            canvas->font = c.Font_();
+            canvas->brush.Color_ = c.Color_();
+            c.Paint(*canvas);
+        }
+        p.restore();
+    });
+    auto canvas = Make_Paint_Canvas(&p, nullptr);
+    Paint_Border_And_Corner(owner, *canvas);
+}
+
+}  // namespace
+
+bool& Host_Paints_Directly() {
+    static bool directly = false;
+    return directly;
+}
+
 void Paint_Control_Image(WinControl& owner, QImage& image) {
     // Painted off screen so that a paint can read back what it drew (pixels, copies).
     image = QImage(std::max(1, owner.Width()), std::max(1, owner.Height()),
@@ -48,7 +91,7 @@ void Paint_Control_Image(WinControl& owner, QImage& image) {
     const Point o = owner.Client_Origin();
     const Rect client = owner.ClientRect();
     // A part in client coordinates, painted on a copy of what lies beneath it.
-    auto paint_part = [&](Control& c, const Rect& r) {
+    Paint_Each_Part(owner, [&](Control& c, const Rect& r) {
         if (r.Is_Empty()) return;
         QImage part = image.copy(o.X + r.Left, o.Y + r.Top, r.Width(), r.Height());
         {
@@ -61,22 +104,22 @@ void Paint_Control_Image(WinControl& owner, QImage& image) {
         p.setCompositionMode(QPainter::CompositionMode_Source);
         p.setClipRect(o.X, o.Y, client.Width(), client.Height());
         p.drawImage(o.X + r.Left, o.Y + r.Top, part);
-    };
-    paint_part(owner, client);
-    for (Control* c : owner.Controls()) {
-        if (c->Is_Windowed() || !c->Visible() || c->Width() <= 0 || c->Height() <= 0) continue;
-        paint_part(*c, c->BoundsRect());
-    }
-    Paint_Border_And_Corner(owner, image);
+    });
+    auto canvas = Make_Image_Canvas(&image);
+    Paint_Border_And_Corner(owner, *canvas);
 }
 
 void Host_Widget::paintEvent(QPaintEvent* e) {
     if (owner == nullptr) return;
     Guarded([&] {
-        QImage image;
-        Paint_Control_Image(*owner, image);
         QPainter p(this);
         p.setClipRegion(e->region());
+        if (Host_Paints_Directly()) {
+            Paint_Control_Directly(*owner, p);
+            return;
+        }
+        QImage image;
+        Paint_Control_Image(*owner, image);
         p.drawImage(0, 0, image);
     });
 }

@@ -216,27 +216,26 @@ void WinControl::Scroll_Step(Scroll_Kind bar, Scroll_Code code, int position) {
 }
 
 // The border over the control's picture, and the square between two bars.
-void Paint_Border_And_Corner(WinControl& control, QImage& image) {
+void Paint_Border_And_Corner(WinControl& control, Canvas& canvas) {
     if (control.Border() == Control_Border::none && control.ScrollBars() != Scroll_Bars::both)
         return;
-    auto canvas = Make_Image_Canvas(&image);
     const Rect all{0, 0, control.Width(), control.Height()};
     if (control.ScrollBars() == Scroll_Bars::both) {
         const Rect c = control.ClientRect();
         const Point o = control.Client_Origin();
         const int b = control.Border_Width();
-        canvas->brush.Color_ = color::btn_face;
+        canvas.brush.Color_ = color::btn_face;
         const int top = o.Y + c.Height();
-        canvas->Fill_Rect(control.Vertical_Bar_Left()
-                              ? Rect{b, top, o.X, all.Bottom - b}
-                              : Rect{o.X + c.Width(), top, all.Right - b, all.Bottom - b});
+        canvas.Fill_Rect(control.Vertical_Bar_Left()
+                             ? Rect{b, top, o.X, all.Bottom - b}
+                             : Rect{o.X + c.Width(), top, all.Right - b, all.Bottom - b});
     }
     if (control.Border() == Control_Border::none) return;
     if (control.Ctl3D()) {
-        canvas->Draw_Edge(all, Edge::sunken);
+        canvas.Draw_Edge(all, Edge::sunken);
     } else {
-        canvas->brush.Color_ = color::window_frame;
-        canvas->Frame_Rect(all);
+        canvas.brush.Color_ = color::window_frame;
+        canvas.Frame_Rect(all);
     }
 }
 

@@ -624,8 +624,9 @@ public:
     // without an OnPrint hook) and the log row.
     void Do_Print_Form(plat::Component* Sender);
     void Do_Default_Print(plat::Component* Sender) { (void)Sender; }
-    // Prints the form's window as the user sees it on the program's printer, on one page at
-    // its size on the screen, made smaller to fit the page. '0' when no job could begin.
+    // Prints the form's window as the user sees it on the program's printer, its texts as
+    // texts, at its size on the screen (narrowed to the page's width when wider), over as many
+    // pages as its height needs. '0' when no job could begin.
     T_Logic Send_Form2Printer();
 
     T_Logic Default_Events() const { return F_Default_Events; }

@@ -166,6 +166,8 @@ void O_Form::Do_Print_Form(plat::Component* Sender) {
 T_Logic O_Form::Send_Form2Printer() {
     if (Width() <= 0 || Height() <= 0 || !Begin_Print_Doc()) return Logic_False;
     try {
+        // The window at its size on paper; one wider than the page is scaled to the page's
+        // width, and one taller than the page runs on over as many pages as it needs.
         plat::Printer& printer = Program_Printer();
         const int ppi = printer.PixelsPerInch();
         int width = Mul_Div(Width(), ppi, Screen_PPI_X());
@@ -174,11 +176,10 @@ T_Logic O_Form::Send_Form2Printer() {
             height = Mul_Div(height, printer.PageWidth(), width);
             width = printer.PageWidth();
         }
-        if (height > printer.PageHeight()) {
-            width = Mul_Div(width, printer.PageHeight(), height);
-            height = printer.PageHeight();
+        for (int top = 0; top < height; top += printer.PageHeight()) {
+            if (top > 0) printer.NewPage();
+            Paint_To_Canvas(printer.Canvas_(), plat::Rect{0, -top, width, height - top});
         }
-        Paint_To_Canvas(printer.Canvas_(), plat::Rect{0, 0, width, height});
     } catch (...) {
         End_Print_Doc();
         throw;

@@ -34,10 +34,15 @@ void Fit_Form_To_Screen(plat::WinControl* form, int top) {
     if (ver_ratio == 0 && hor_ratio == 0) return;
     form->SetBounds(form->Left(), form->Top(), width, height);
     // A form keeps its controls' sizes and scrolls them; anything else is shrunk with them.
-    if (auto* window = dynamic_cast<plat::Form*>(form))
+    if (auto* window = dynamic_cast<plat::Form*>(form)) {
         window->set_AutoScroll(true);
-    else
+        // The controls scroll beneath the docked panels (the footer): a see-through panel
+        // would show them across its own texts.
+        for (plat::Control* c : window->Controls())
+            if (c->Align_() != plat::Align::none && c->Transparent()) c->set_Transparent(false);
+    } else {
         Scale_Form_Controls(form, ver_ratio, hor_ratio);
+    }
 }
 
 void Scale_Form_Controls(plat::WinControl* form, long double ver_ratio, long double hor_ratio) {

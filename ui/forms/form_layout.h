@@ -10,8 +10,8 @@
 namespace qzv {
 
 // A form taller than the screen below the top row, or wider than the screen, less 50 pixels is
-// shrunk to it and scrolls its controls, which keep their sizes; a control that is no form is
-// shrunk with its controls by the same ratio.
+// shrunk to it and scrolls its controls, which keep their sizes and pass beneath its docked
+// panels (made opaque); a control that is no form is shrunk with its controls by the same ratio.
 void Fit_Form_To_Screen(plat::WinControl* form, int top = 0);
 // Scales every direct child of the form with its children; nothing when both ratios are 0.
 void Scale_Form_Controls(plat::WinControl* form, long double ver_ratio, long double hor_ratio);

@@ -5,13 +5,15 @@
 // code holds is refused with its message; a typed id without the branch prefix leaves nothing
 // stored; the name, telephone and identity checks; a loaded distributor with sons cannot be
 // deleted, one without sons is deleted with his extra row; the start's set-up; the controls on
-// the two pages; the identity number's length; the form printed as its window shows.
+// the two pages; the identity number's length; the form printed as its window shows, its
+// captions as text, over the pages a taller window needs.
 #include "directsales/desktop/distr_form.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -525,17 +527,37 @@ TEST_P(Distr_Form_Test, TheStatusShowsItsTextAndTheHeadStaysClearInArabic) {
     for (const std::string& latin : DS_Latin_Captions(form)) ADD_FAILURE() << latin;
 }
 
-// The form printed as its window: one page that, rendered at the screen's resolution, holds ink
-// as wide as the window.
+// What a command writes on its standard output.
+std::string Command_Output(const std::string& command) {
+    std::string out;
+    if (FILE* pipe = popen(command.c_str(), "r")) {
+        char buffer[4096];
+        for (size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.append(buffer, n);
+        pclose(pipe);
+    }
+    return out;
+}
+
+// The form printed as its window: one page whose texts are the form's captions as text and that,
+// rendered at the screen's resolution, holds ink as wide as the window; a window taller than a
+// page runs on over the pages it needs.
 TEST_P(Distr_Form_Test, TheFormPrintsAsItsWindowShows) {
     TB_DS_DISTR& form = open();
     const fs::path pdf = fs::temp_directory_path() / ("qzv_distr_" + std::to_string(getpid()));
-    Program_Printer().set_Output_File(pdf.string());
-    ASSERT_EQ(form.Send_Form2Printer(), Logic_True);
-    End_Program_Printer();
+    const std::string quoted = "'" + pdf.string() + "'";
+    const auto print = [&] {
+        Program_Printer().set_Output_File(pdf.string());
+        EXPECT_EQ(form.Send_Form2Printer(), Logic_True);
+        End_Program_Printer();
+    };
+    print();
+    const std::string text = Command_Output("pdftotext " + quoted + " -");
+    for (const char* caption : {"Distr ID", "Basic Information", "Sponsor ID", "Extra Data"})
+        EXPECT_NE(text.find(caption), std::string::npos) << caption << " in\n" << text;
+    EXPECT_NE(Command_Output("pdfinfo " + quoted).find("Pages:           1\n"), std::string::npos);
     const std::string png = pdf.string() + "_page";
     const std::string command = "pdftoppm -r " + std::to_string(Screen_PPI_X()) +
-                                " -singlefile -png '" + pdf.string() + "' '" + png + "'";
+                                " -singlefile -png " + quoted + " '" + png + "'";
     ASSERT_EQ(std::system(command.c_str()), 0) << command;
     plat::Bitmap page;
     ASSERT_TRUE(page.Load_From_File(png + ".png"));
@@ -544,8 +566,23 @@ TEST_P(Distr_Form_Test, TheFormPrintsAsItsWindowShows) {
         for (int x = 0; x < page.Width(); ++x)
             if (page.Canvas_().Pixel(x, y) != plat::color::white) right = std::max(right, x);
     EXPECT_NEAR(right + 1, form.Width(), 3);
-    fs::remove(pdf);
     fs::remove(png + ".png");
+
+    // A window four pages high: its head on the first page, its status bar on the last.
+    form.set_Height(4 * Screen_PPI_Y() * 11);
+    print();
+    EXPECT_NE(Command_Output("pdfinfo " + quoted).find("Pages:           4\n"), std::string::npos);
+    const auto page_text = [&](int number) {
+        const std::string n = std::to_string(number);
+        return Command_Output("pdftotext -f " + n + " -l " + n + " " + quoted + " -");
+    };
+    const std::string first = page_text(1);
+    const std::string last = page_text(4);
+    EXPECT_NE(first.find("Distr ID"), std::string::npos) << first;
+    EXPECT_EQ(first.find("New Record"), std::string::npos) << first;
+    EXPECT_NE(last.find("New Record"), std::string::npos) << last;
+    EXPECT_EQ(last.find("Distr ID"), std::string::npos) << last;
+    fs::remove(pdf);
 }
 
 // The identity number takes at most its column's 50 characters, or DS_ID_CARD_WIDTH when

@@ -1,6 +1,6 @@
 // The printer: its list with the PDF file printer, two pages printed to a PDF file (pdfinfo
 // reads the page count back) with a form's picture on the second, a form drawn at the printer's
-// resolution, and an aborted job.
+// resolution with its texts as texts, and an aborted job.
 #include "platform/gui/printer.h"
 
 #include <gtest/gtest.h>
@@ -102,7 +102,10 @@ TEST(Printer, AFormIsPrintedAtThePrintersResolution) {
     form->Paint_To_Canvas(p.Canvas_(), Rect{0, 0, width, width * 60 / 200});
     p.EndDoc();
 
-    // What the PDF holds is drawn at the printer's resolution, not a screen picture's.
+    // The edit's text is text in the PDF, and what pictures it holds are at the printer's
+    // resolution, not a screen picture's.
+    EXPECT_TRUE(
+        run("pdftotext", {QString::fromStdString(pdf.string()), "-"}).contains("Printed sharply"));
     const QStringList images =
         run("pdfimages", {"-list", QString::fromStdString(pdf.string())}).split('\n');
     for (qsizetype i = 2; i < images.size(); ++i) {

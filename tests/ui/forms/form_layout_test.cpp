@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/gui/canvas.h"
 #include "platform/gui/edits.h"
 #include "platform/gui/page_control.h"
 #include "tests/ui/controls/control_test_support.h"
@@ -16,8 +17,8 @@ namespace {
 using Form_Layout = test::Control_Fixture<>;
 
 // A form taller than the screen is cut to it and scrolls: its controls keep their sizes, the
-// bar reaches the last of them above the docked status bar, and a control that takes the focus
-// is scrolled into view.
+// bar reaches the last of them above the docked status bar, a control that takes the focus is
+// scrolled into view, and a see-through docked footer turns opaque over what scrolls beneath.
 TEST_F(Form_Layout, AFormTallerThanTheScreenIsCutAndScrolls) {
     const int screen_height = Screen_Height(), screen_width = Screen_Width();
     form->SetBounds(0, 0, 400, 2 * (screen_height - 50));
@@ -44,6 +45,28 @@ TEST_F(Form_Layout, AFormTallerThanTheScreenIsCutAndScrolls) {
     EXPECT_EQ(c->Top(), 100);
     EXPECT_EQ(status->Top() + status->Height(), form->ClientHeight()) << "the docked bar stays";
     form->Hide();
+
+    // A see-through footer docked over the controls hides a control that scrolls beneath it.
+    auto* beneath = place<plat::Panel>(form.get(), 150, 0, 60, 20);
+    beneath->set_Color(plat::color::red);
+    auto* footer = place<plat::Panel>(form.get(), 0, 0, 400, 20);
+    footer->set_Transparent(true);
+    footer->set_Align(plat::Align::bottom);
+    form->set_AutoScroll(false);
+    form->SetBounds(0, 0, 400, 2 * (screen_height - 50));
+    Fit_Form_To_Screen(form.get());
+    EXPECT_FALSE(footer->Transparent());
+    beneath->SetBounds(150, footer->Top(), 60, footer->Height());
+    plat::Bitmap picture;
+    form->Paint_To_Bitmap(picture);
+    const plat::Point origin = form->Client_Origin();
+    EXPECT_NE(picture.Canvas_().Pixel(origin.X + 180, origin.Y + footer->Top() + 10),
+              plat::color::red);
+    // Turned right to left (the form's language changed), the vertical bar moves to the left.
+    form->set_BiDiMode(plat::BiDi_Mode::right_to_left);
+    EXPECT_TRUE(form->Vertical_Bar_Left());
+    form->set_BiDiMode(plat::BiDi_Mode::left_to_right);
+    EXPECT_FALSE(form->Vertical_Bar_Left());
 
     form->set_AutoScroll(false);
     form->SetBounds(0, 0, 300, 200);  // fits: left alone
