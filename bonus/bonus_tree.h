@@ -95,6 +95,10 @@ public:
     std::string_view Sponsor_Id(int index) const { return F_Sponsor_Ids[index]; }
     // The record of the id; -1 when none.
     int Find(std::string_view id) const;
+    // The bytes a record holds: its figures and its two ids.
+    std::size_t Record_Bytes(int index) const {
+        return sizeof(T_Bonus_Node) + F_Ids[index].size() + F_Sponsor_Ids[index].size();
+    }
     // Puts the records deepest first: by Distr_Level descending, by id (bytes) within a level.
     void Order_Deepest_First();
     // The records by their present index in the order they were added: the order of the rows

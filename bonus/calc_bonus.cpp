@@ -9,6 +9,7 @@
 #include "core/field_records.h"
 #include "core/sql_pieces.h"
 #include "core/text_basics.h"
+#include "core/text_search.h"
 #include "data/error_log.h"
 #include "data/sql_runners.h"
 #include "data/transaction_writes.h"
@@ -81,7 +82,15 @@ void c_ds_calc_bonus::ds_free_calc_classes() {
     catalogs_discount.reset();
 }
 
+void c_ds_calc_bonus::load_tax_grp_table(const TC_SA_Params& params) {
+    tax_grp_table.clear();
+    // The brackets serve no rule of this run: a failed load leaves them empty.
+    if (Trim_Text(params.Text("DS_COUNTRY")) == "IND")
+        Load_Tax_Group_Brackets(session_id, tax_grp_table);
+}
+
 int c_ds_calc_bonus::calc_bonus(std::string_view root_distr_id) {
+    f_prev_count = 0;
     Save_List = '1';
     Root_Distr_Id.clear();
     Root_Distr_level = 0;
@@ -100,6 +109,7 @@ int c_ds_calc_bonus::Run_Month(std::string_view root_distr_id) {
     plat::Owned<TC_SA_Params> params(plat::Make<TC_SA_Params>(nullptr, session_id));
     params->Load_Parameters();
     F_Params = Read_Bonus_Params(*params);
+    load_tax_grp_table(*params);
 
     DS_Process_Cap1("تحميل بيانات الأعضاء", "Loading Distr Data");
     if (!Read_Bonus_Period(session_id, period, F_Period))
@@ -148,18 +158,51 @@ T_Month_Results c_ds_calc_bonus::Month_Results() const {
             [this](const std::string& text) { Log_Calc_Error(text); }};
 }
 
-void c_ds_calc_bonus::calc_distr_bonus() {
+void c_ds_calc_bonus::calc_distr_bonus(bool trace_rows) {
     DS_Process_Cap1("حساب بيانات الأعضاء", "Calc Distr data");
     T_Bonus_Amounts amounts(F_Plan, F_Params, F_Period);
+    // The trace counts the records a row-by-row calculation would hold after each row: the
+    // rows' own and their sponsors', each once, with their size kept running.
+    const bool trace = trace_rows && f_show_string_list != nullptr;
+    std::vector<bool> counted(trace ? F_Tree.Count() : 0, false);
+    int count = 0;
+    std::size_t size = 0;
+    const auto count_record = [&](int r) {
+        if (r < 0 || counted[r]) return;
+        counted[r] = true;
+        ++count;
+        size += F_Tree.Record_Bytes(r);
+    };
     // The in-memory calculation calculates the rows it loaded only.
     Calc_Tree_Bonus(F_Tree, amounts, PD_Bonuses->F_Separated_Level, F_Period.Period_No,
-                    Root_Distr_Id, Save_List != '0', !Root_Distr_Id.empty(), [this](int i) {
+                    Root_Distr_Id, Save_List != '0', !Root_Distr_Id.empty(), [&](int i) {
                         Progress_Cap2_Id("حساب بيانات  ", " Calc  distr Data  ", F_Tree.Id(i));
+                        if (!trace || !F_Tree.Nodes[i].Loaded) return;
+                        count_record(i);
+                        count_record(F_Tree.Nodes[i].Sponsor);
+                        calc_distr_list_size(count, size);
                     });
+}
+
+void c_ds_calc_bonus::calc_distr_list_size(int count, std::size_t size) {
+    if (count == f_prev_count) return;
+    f_prev_count = count;
+    if (f_show_string_list == nullptr) return;
+    Text_Lines& lines = *f_show_string_list;
+    const bool add = lines.empty() || f_new_line;
+    const int n = add ? lines.count() + 1 : lines.count();
+    const std::string line = "Line no " + std::to_string(n) + " -- Distr Count " +
+                             std::to_string(count) + " ---  Memory Size " + std::to_string(size);
+    if (add)
+        lines.add(line);
+    else
+        lines.set_line(n - 1, line);
+    f_new_line = false;
 }
 
 int c_ds_calc_bonus::Calc_Distr_Month_From_Level(std::string_view root_distr_id, char save_flag,
                                                  c_distr_buffer_owning_list& list) {
+    f_prev_count = 0;
     Save_List = save_flag;
     Root_Distr_Id = std::string(root_distr_id);
     Root_Distr_level = 0;
@@ -191,6 +234,7 @@ int c_ds_calc_bonus::Calc_In_Memory(std::string_view root_distr_id) {
     plat::Owned<TC_SA_Params> params(plat::Make<TC_SA_Params>(nullptr, session_id));
     params->Load_Parameters();
     F_Params = Read_Bonus_Params(*params);
+    load_tax_grp_table(*params);
     std::string root_icode;
     if (!root_distr_id.empty()) {
         root_icode = Get_Distr_ICode(session_id, root_distr_id);
@@ -217,7 +261,7 @@ int c_ds_calc_bonus::Calc_In_Memory(std::string_view root_distr_id) {
     // Every sponsor id is looked up as it stands: top distributors share a record of the
     // empty id.
     F_Tree.Link_Sponsors(true);
-    calc_distr_bonus();
+    calc_distr_bonus(true);
     if (Save_List != '1') return 0;
     const T_Month_Results results = Month_Results();
     return Save_Distr_Month_Data(results);
@@ -231,8 +275,9 @@ int Calc_Distr_Month_In_Buffer(std::string_view session_id, std::string_view roo
 }
 
 int Run_Month_Bonus_Calc(std::string_view session_id, std::string_view root_distr_id,
-                         std::string_view period_no) {
+                         std::string_view period_no, Text_Lines* progress_lines) {
     c_ds_calc_bonus engine(session_id, period_no);
+    engine.f_show_string_list = progress_lines;
     return engine.calc_bonus(root_distr_id);
 }
 

@@ -7,11 +7,13 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "bonus/bonus_plan_caches.h"
 #include "bonus/bonus_plan_view.h"
 #include "bonus/bonus_status_rollup.h"
 #include "bonus/bonus_tree.h"
+#include "bonus/bracket_tax.h"
 #include "bonus/month_results.h"
 #include "core/object_lists.h"
 #include "directsales/kernel/bonus_levels.h"
@@ -20,6 +22,7 @@
 namespace qzv {
 
 class TC_SA_Params;
+class Text_Lines;
 
 class c_ds_calc_bonus : public Object {
 public:
@@ -69,14 +72,28 @@ public:
     std::unique_ptr<C_DS_Distr_Types> Distr_Types;
     std::unique_ptr<C_DS_Retail_Bonuses> Retail_Bonuses;
     std::unique_ptr<TC_DS_CATALOGS_DISCOUNT> catalogs_discount;
+    // The tax brackets of every group, loaded by each calculation where the company's country
+    // is "IND" (empty elsewhere); the bracket tax is the separate run that applies them.
+    std::vector<t_ds_tax_grp_rec> tax_grp_table;
+    // The trace of the in-memory calculation (not owned; none when null): after each row whose
+    // calculation holds more records than at the last trace, the line "Line no n -- Distr Count
+    // c ---  Memory Size s" is added (to an empty list, or with f_new_line) or replaces the last
+    // line. The month run writes none.
+    Text_Lines* f_show_string_list = nullptr;
+    bool f_new_line = false;
+    int f_prev_count = 0;
 
 private:
+    // tax_grp_table anew by the loaded parameters' country.
+    void load_tax_grp_table(const TC_SA_Params& params);
     // The run's steps after the plan and parameters: points, load, link, walk, entitlement,
     // activation, writes.
     int Run_Month(std::string_view root_distr_id);
     // Every record in list order: amounts, roll-up into the sponsor (not the root's), marking
-    // of sponsor levels.
-    void calc_distr_bonus();
+    // of sponsor levels; with trace_rows, the trace after each loaded row.
+    void calc_distr_bonus(bool trace_rows = false);
+    // The trace line of the count and size of the records, when the count has changed.
+    void calc_distr_list_size(int count, std::size_t size);
     // The in-memory calculation after the plan: load, link, walk, writes when asked.
     int Calc_In_Memory(std::string_view root_distr_id);
     // What the result writes read of this run.
@@ -96,7 +113,8 @@ int Calc_Distr_Month_In_Buffer(std::string_view session_id, std::string_view roo
 
 // The month form's entry: the engine for the session and period runs the month of the root's
 // downline (every distributor for an empty root). 0, or the failure's code.
+// The progress lines, when given, are attached as the engine's trace list.
 int Run_Month_Bonus_Calc(std::string_view session_id, std::string_view root_distr_id,
-                         std::string_view period_no);
+                         std::string_view period_no, Text_Lines* progress_lines = nullptr);
 
 }  // namespace qzv

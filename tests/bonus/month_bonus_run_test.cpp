@@ -23,6 +23,7 @@
 #include "bonus/calc_bonus.h"
 #include "core/field_records.h"
 #include "core/numbers.h"
+#include "core/text_search.h"
 #include "directsales/kernel/period_bp.h"
 #include "directsales/kernel/year_status.h"
 #include "tests/directsales/kernel/ds_db_fixture.h"
@@ -456,6 +457,66 @@ TEST_P(Month_Bonus_Run, TheInMemoryCalculationSavesTheRootsLevelAndBelowWhenAske
     EXPECT_EQ(count("DS_MONTH_CALC_DISTR_TBL", "PERIOD_NO='003'"), 3);
     EXPECT_EQ(count("DS_MONTH_CALC_DISTR_TBL", "PERIOD_NO='003' AND SEPARATED_LEVEL=3"), 2);
     EXPECT_EQ(count("DS_MONTH_DISTR_NET_BONUS_TBL"), 0);
+}
+
+TEST_P(Month_Bonus_Run, TheInMemoryCalculationTracesItsRecordCountAndSize) {
+    ASSERT_EQ(Rebuild_Period_BP_BV(sid_, "", "003"), 0);
+    Text_Lines lines{"earlier line"};
+    c_ds_calc_bonus engine(sid_, "003");
+    engine.f_show_string_list = &lines;
+    engine.f_new_line = true;
+    c_distr_buffer_owning_list list;
+    ASSERT_EQ(engine.Calc_Distr_Month_From_Level("B", '0', list), 0);
+    // Rows E, F, C, D, B: their records and their sponsors' C, B and A, six in all.
+    std::size_t size = 0;
+    for (int i = 0; i < engine.Tree().Count(); ++i) size += engine.Tree().Record_Bytes(i);
+    const std::string line = "Line no 2 -- Distr Count 6 ---  Memory Size " + std::to_string(size);
+    EXPECT_EQ(lines.text(), "earlier line\r\n" + line + "\r\n");
+    EXPECT_FALSE(engine.f_new_line);
+    // Without a new line asked for, the last line is replaced; the month run writes none.
+    lines.set_line(1, "replaced");
+    c_distr_buffer_owning_list again;
+    ASSERT_EQ(engine.Calc_Distr_Month_From_Level("B", '0', again), 0);
+    EXPECT_EQ(lines.text(), "earlier line\r\n" + line + "\r\n");
+    ASSERT_EQ(Run_Month_Bonus_Calc(sid_, "", "003", &lines), 0);
+    EXPECT_EQ(lines.count(), 2);
+}
+
+TEST_P(Month_Bonus_Run, TheEngineLoadsTheTaxBracketsWhereTheCountryIsIndia) {
+    auto bracket = [&](const char* group, const char* counter, const char* to, const char* pc) {
+        insert_row("DS_TAX_GROUP_DETAIL_TBL", {{"DS_TAX_GROUP", group},
+                                               {"COUNTER", counter},
+                                               {"TO_AMOUNT", to},
+                                               {"TAX_PERCENT", pc}});
+    };
+    bracket("G", "2", "3000", "10");
+    bracket("G", "1", "1000", "0");
+    bracket("A", "1", "500", "5");
+    auto loaded = [](const c_ds_calc_bonus& engine) {
+        std::string text;
+        for (const t_ds_tax_grp_rec& b : engine.tax_grp_table)
+            text +=
+                b.tax_grp + ":" + Num_To_Text(b.to_amount) + ":" + Num_To_Text(b.tax_percent) + ";";
+        return text;
+    };
+    const std::string india = "A:500:5;G:1000:0;G:3000:10;";
+    // One engine through every case: each calculation loads the table anew.
+    c_ds_calc_bonus engine(sid_, "003");
+    struct Case {
+        const char* country;  // nullptr: no parameter row
+        bool month_run;
+        std::string expected;
+    };
+    for (const Case& c : {Case{nullptr, true, ""}, Case{"IND", true, india}, Case{"EGY", true, ""},
+                          Case{"IND", false, india}}) {
+        outside_.execute("DELETE FROM " + phys("S_PARAM_TBL") + " WHERE PARAM_ID='DS_COUNTRY'");
+        if (c.country != nullptr) param("DS_COUNTRY", "NO", c.country);
+        c_distr_buffer_owning_list list;
+        ASSERT_EQ(c.month_run ? engine.calc_bonus("")
+                              : engine.Calc_Distr_Month_From_Level("B", '0', list),
+                  0);
+        EXPECT_EQ(loaded(engine), c.expected) << (c.country ? c.country : "none") << c.month_run;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, Month_Bonus_Run, ::testing::Values("sqlite", "mariadb"));
