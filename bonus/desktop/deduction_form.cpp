@@ -15,6 +15,7 @@
 #include "dictionary/auto_numbers.h"
 #include "dictionary/code_services.h"
 #include "dictionary/dictionary_entries.h"
+#include "dictionary/dictionary_lists.h"
 #include "directsales/desktop/ds_master_forms.h"
 #include "directsales/desktop/money_set_forms.h"
 #include "directsales/kernel/document_setup.h"

@@ -12,6 +12,7 @@
 #include "data/message_boxes.h"
 #include "dictionary/auto_numbers.h"
 #include "dictionary/dictionary_entries.h"
+#include "dictionary/dictionary_lists.h"
 #include "directsales/desktop/ds_master_forms.h"
 #include "directsales/desktop/money_set_forms.h"
 #include "directsales/kernel/distr_extra_data.h"
