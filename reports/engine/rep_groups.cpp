@@ -66,8 +66,7 @@ std::string O_Rep_Group::Group_Value(T_Language side, std::string text) const {
     return text;
 }
 
-std::unique_ptr<O_Element> O_Rep_Group::Generate_Element(int left, int top, int width,
-                                                         int height) {
+std::unique_ptr<O_Element> O_Rep_Group::Generate_Element(int left, int top, int width, int height) {
     auto element = O_Rep_Custom_Item::Generate_Element(left, top, width, height);
     element->Element_Parent = epGroupHeader;
     element->Arabic_Value().set_Text(Group_Value(Get_Lang1()));
@@ -107,8 +106,8 @@ void O_Rep_Group::take_dict_value() {
 void O_Rep_Group::Init_Grp_Row_Count(bool drawn) {
     if (drawn && F_Last_Element != nullptr) {
         const std::string n = std::to_string(F_Row_Count);
-        F_Last_Element->Arabic_Value().set_Text(F_Last_Element->Arabic_Value().AsText() + " (" +
-                                                n + " صف)");
+        F_Last_Element->Arabic_Value().set_Text(F_Last_Element->Arabic_Value().AsText() + " (" + n +
+                                                " صف)");
         F_Last_Element->Latin_Value().set_Text(F_Last_Element->Latin_Value().AsText() + " (" + n +
                                                " Line(s))");
     }

@@ -167,8 +167,8 @@ TEST_F(Rep_Group_Test, EmptyGroupsShowTheirHeaderOnlyWhenAsked) {
 }
 
 TEST_F(Rep_Group_Test, HeaderTakesTheRowCountOfItsGroup) {
-    add_rows({{"A1", "", 1}, {"A1", "", 1}, {"A1", "", 1}, {"A1", "", 1}, {"A1", "", 1},
-              {"A2", "", 1}});
+    add_rows(
+        {{"A1", "", 1}, {"A1", "", 1}, {"A1", "", 1}, {"A1", "", 1}, {"A1", "", 1}, {"A2", "", 1}});
     O_Rep_Group* group = add_group("OUTER");
     group->Draw_Grp_Row_Count = Logic_True;
     print();
@@ -184,8 +184,8 @@ TEST_F(Rep_Group_Test, HiddenGroupPrintsNothingAndTotalsStayTheSame) {
     add_rows({{"A1", "", 1}, {"A2", "", 2}});
     O_Rep_Group* group = add_group("OUTER");
     print();
-    EXPECT_EQ(printed(), (std::vector<std::string>{"H - A1", "DC1", "F1", "H - A2", "DC2", "F2",
-                                                   "T3"}));
+    EXPECT_EQ(printed(),
+              (std::vector<std::string>{"H - A1", "DC1", "F1", "H - A2", "DC2", "F2", "T3"}));
     group->Hide_Item();
     print();
     EXPECT_EQ(printed(), (std::vector<std::string>{"DC1", "DC2", "T3"}));
@@ -209,8 +209,8 @@ TEST_F(Rep_Group_Test, NewPageGroupStartsEveryLaterHeaderOnANewPageIndented) {
     group->New_Page = Logic_False;
     print();
     const auto all = Recorded(*report_);
-    const auto header = std::find_if(all.begin(), all.end(),
-                                     [](const Recorded_Element& e) { return e.kind == epGroupHeader; });
+    const auto header = std::find_if(
+        all.begin(), all.end(), [](const Recorded_Element& e) { return e.kind == epGroupHeader; });
     ASSERT_NE(header, all.end());
     EXPECT_EQ(header->rect.left, x - 10 + 16);
 }
