@@ -3,10 +3,13 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 
 #include "core/numbers.h"
 #include "core/text_basics.h"
+#include "reports/engine/rep_table.h"
 #include "reports/engine/report_blocks.h"
+#include "reports/engine/report_canvas.h"
 #include "reports/engine/report_items.h"
 
 namespace qzv {
@@ -79,8 +82,30 @@ O_Rep_Rows_Block* O_Rep_Page::Get_Rows_Block(const plat::Component* parent) cons
 
 void O_Rep_Page::Paint_Page(O_Report_Canvas& canvas, int x_shift, int y_shift, long double x_ratio,
                             long double y_ratio, T_Printing_Device where) const {
+    // Lines, pictures and elements bound elsewhere first, then the rows block by block.
+    std::set<const O_Element*> in_rows;
+    for (const auto& block : F_Blocks)
+        for (int i = 0; i < block->Row_Count(); ++i)
+            in_rows.insert(block->Get_Row_Info(i)->Elements.begin(),
+                           block->Get_Row_Info(i)->Elements.end());
     for (const auto& element : F_Elements)
-        element->Paint_Element(canvas, x_shift, y_shift, x_ratio, y_ratio, where);
+        if (!in_rows.contains(element.get()))
+            element->Paint_Element(canvas, x_shift, y_shift, x_ratio, y_ratio, where);
+    for (const auto& block : F_Blocks)
+        for (int i = 0; i < block->Row_Count(); ++i)
+            for (const O_Element* e : block->Get_Row_Info(i)->Elements)
+                e->Paint_Element(canvas, x_shift, y_shift, x_ratio, y_ratio, where);
+    if (where != pdScreen) return;
+    // On screen a light grey line marks each row's top, but for tables that rule their rows.
+    constexpr TColor row_line_grey = 0x00EFEFEF;
+    for (const auto& block : F_Blocks) {
+        const auto* table = dynamic_cast<const o_rep_table*>(block->Block_Parent());
+        if (table != nullptr && table->Hor_Lines == Logic_True) continue;
+        for (int i = 0; i < block->Row_Count(); ++i) {
+            const int y = static_cast<int>((block->Get_Row_Info(i)->Row_Top - y_shift) * y_ratio);
+            canvas.Fill_Rect(T_Rect{0, y, 2000, y + 1}, row_line_grey);
+        }
+    }
 }
 
 O_Rep_Page& O_Rep_Page_List::Add_New_Page() {

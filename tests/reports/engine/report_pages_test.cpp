@@ -13,6 +13,7 @@
 #include "reports/engine/rep_columns.h"
 #include "reports/engine/rep_table.h"
 #include "reports/engine/report.h"
+#include "tests/reports/engine/recording_canvas.h"
 #include "tests/reports/engine/recording_report.h"
 
 namespace qzv {
@@ -121,6 +122,16 @@ TEST(Rep_Pages_Test, DescendingSortFillsThePrintedRowsPageByPage) {
     EXPECT_EQ(tops[1], tops[0] + 20);
     EXPECT_EQ(totals, (std::vector<std::string>{"78", "222", "165", "465"}));
     EXPECT_EQ(snapshot(true), lines_before);
+    // On screen the rows get grey lines unless the table rules its rows itself.
+    for (const T_Logic hor_lines : {Logic_False, Logic_True}) {
+        table->Hor_Lines = hor_lines;
+        test::Recording_Canvas canvas;
+        report->Pages().Get_Item(0)->Paint_Page(canvas, 0, 0, 1, 1, pdScreen);
+        const auto greys = std::count_if(
+            canvas.drawn.begin(), canvas.drawn.end(),
+            [](const auto& d) { return d.color == 0x00EFEFEF && d.rect.right == 2000; });
+        EXPECT_EQ(greys > 0, hor_lines == Logic_False);
+    }
 }
 
 }  // namespace
