@@ -108,6 +108,50 @@ void O_Rep_Column::Add2Total(long double number) {
     const long double a = Round_Num(Decimals, number);
     F_Rep_Total = a + Round_Num(Decimals, F_Rep_Total);
     F_Page_Total = a + Round_Num(Decimals, F_Page_Total);
+    for (long double& total : F_Group_Totals) total = a + Round_Num(Decimals, total);
+}
+
+long double O_Rep_Column::Group_Total(int level) const {
+    if (level < 0 || level >= static_cast<int>(F_Group_Totals.size())) return 0;
+    return F_Group_Totals[level];
+}
+
+void O_Rep_Column::Init_Group_Total(int level) {
+    if (level >= 0 && level < static_cast<int>(F_Group_Totals.size())) F_Group_Totals[level] = 0;
+}
+
+bool O_Rep_Column::group_footer_on(int level) const {
+    T_Logic print = Group_Footer_Draw;
+    if (print == Logic_True && Print_Group) Print_Group(print, level);
+    return print == Logic_True;
+}
+
+std::unique_ptr<O_Element> O_Rep_Column::Generate_Group_Footer_Element(O_Rep_Custom_Item& group,
+                                                                       int level, int left, int top,
+                                                                       int height, int width) {
+    if (!group_footer_on(level)) return Generate_Empty_Element(left, top, height, width);
+    auto element = total_or_caption_element(Group_Total(level), left, top, height, width);
+    mark_group_footer(group, *element);
+    return element;
+}
+
+void O_Rep_Column::mark_group_footer(O_Rep_Custom_Item& group, O_Element& element) const {
+    element.Element_Parent = epGroupFooter;
+    element.Font = group.Font;
+    element.set_Alignment(Footer_Alignment);
+    element.Parent_Item = const_cast<O_Rep_Column*>(this);
+    element.Second_Parent = &group;
+}
+
+std::unique_ptr<O_Element> O_Rep_Column::Generate_Group_Footer_Line_Element(
+    O_Rep_Custom_Item& group, int left, int top, int width) {
+    if (IS_Visible() == Logic_False) return nullptr;
+    const o_rep_table_abs* table = Table();
+    if (table == nullptr || Group_Footer_Draw != Logic_True) return nullptr;
+    auto rule = O_Line_Element::Create_Horizontal(left, top, width);
+    rule->Parent_Item = this;
+    rule->Second_Parent = &group;
+    return rule;
 }
 
 void O_Rep_Column::make_column_summed() {
@@ -382,6 +426,19 @@ std::unique_ptr<O_Element> O_Rep_Num_Column::Generate_Footer_Element(int left, i
     if (Summed != Logic_True) return total_or_caption_element(0, left, top, height, width);
     if (Prn_Page_Sum == Logic_False) return nullptr;
     return total_element(F_Page_Total, left, top, height, width);
+}
+
+std::unique_ptr<O_Element> O_Rep_Num_Column::Generate_Group_Footer_Element(O_Rep_Custom_Item& group,
+                                                                           int level, int left,
+                                                                           int top, int height,
+                                                                           int width) {
+    if (!group_footer_on(level)) return Generate_Empty_Element(left, top, height, width);
+    auto element = total_element(Group_Total(level), left, top, height, width);
+    mark_group_footer(group, *element);
+    element->set_Alignment(Alignment);
+    // Columns made from the user's definitions keep their running group total.
+    if (Accumlated == Logic_True && Tag() != 12347) Init_Group_Total(level);
+    return element;
 }
 
 std::unique_ptr<O_Element> O_Rep_Num_Column::Generate_Report_Footer_Element(int left, int top,

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/dates.h"
 #include "reports/engine/report_items.h"
@@ -62,6 +63,12 @@ public:
     void Add2Total(long double number);
     void make_column_summed();
     void make_column_not_summed();
+    // One total per group level of the table, the same amount for both languages.
+    void Set_Group_Count(int count) { F_Group_Totals.assign(count > 0 ? count : 0, 0); }
+    // 0 for a level outside the table's groups.
+    long double Group_Total(int level) const;
+    void Init_Group_Total(int level);
+    void Init_Groups_Total() { F_Group_Totals.assign(F_Group_Totals.size(), 0); }
 
     // ---- Captions
     // The title after HeadCaption_Event; the footer text after FootCaption_Event.
@@ -86,6 +93,14 @@ public:
                                                                int width);
     virtual std::unique_ptr<O_Element> Generate_Report_Footer_Element(int left, int top, int height,
                                                                       int width);
+    // The group footer cell of the level, in the group's font with the group as second parent;
+    // an empty cell when the column prints no group footers.
+    virtual std::unique_ptr<O_Element> Generate_Group_Footer_Element(O_Rep_Custom_Item& group,
+                                                                     int level, int left, int top,
+                                                                     int height, int width);
+    // The rule above a group footer cell; none when the cell is off.
+    std::unique_ptr<O_Element> Generate_Group_Footer_Line_Element(O_Rep_Custom_Item& group,
+                                                                  int left, int top, int width);
 
     // Elements: a column's cells span the column, the row's height below the row's top.
     T_Rect Element_Rect(const O_Element& element, const T_Rect& rect) const override;
@@ -120,6 +135,8 @@ public:
     std::function<void(O_Value& value)> Rep_Footer_Arabic_Data_Event;
     std::function<void(O_Value& value)> Rep_Footer_Latin_Data_Event;
     std::function<void(O_Rep_Column& column, int row_no)> After_Print_data;
+    // Whether the group footer cell of the level prints.
+    std::function<void(T_Logic& print, int level)> Print_Group;
 
 protected:
     // A data element of the column's kind at the rectangle.
@@ -132,8 +149,13 @@ protected:
     // The footer text or the rounded total in a new element.
     std::unique_ptr<O_Element> total_or_caption_element(long double total, int left, int top,
                                                         int height, int width);
+    // Group_Footer_Draw '1' and Print_Group not refusing the level.
+    bool group_footer_on(int level) const;
+    // A group footer cell: its kind, the group's font, the column and the group as parents.
+    void mark_group_footer(O_Rep_Custom_Item& group, O_Element& element) const;
     long double F_Page_Total = 0;
     long double F_Rep_Total = 0;
+    std::vector<long double> F_Group_Totals;
 
 private:
     O_Rep_Font F_Header_Font = System_Rep_Font(10, fsBold);
@@ -214,6 +236,10 @@ public:
     // Prn_Rep_Sum '1': the report total; else an empty cell.
     std::unique_ptr<O_Element> Generate_Report_Footer_Element(int left, int top, int height,
                                                               int width) override;
+    // The rounded group total; a running-total column clears the level once its cell is made.
+    std::unique_ptr<O_Element> Generate_Group_Footer_Element(O_Rep_Custom_Item& group, int level,
+                                                             int left, int top, int height,
+                                                             int width) override;
 
     T_Negative_Num_Format Negative_Format = nfNoSign;
     // Prints running totals.

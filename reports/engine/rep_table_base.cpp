@@ -544,9 +544,12 @@ void o_rep_table_abs::Fill_Page_With_Empty_Rows() {
 }
 
 void o_rep_table_abs::Add_Table_Line() {
-    auto rule = O_Line_Element::Create_Horizontal(Left_Margin() + Actual_Left() + 1, F_Current_Top,
-                                                  Table_Width() - 1);
-    rule->Line_Type = ltHorizontalFullWidth;
+    Add_Rule(Left_Margin() + Actual_Left() + 1, Table_Width() - 1, ltHorizontalFullWidth);
+}
+
+void o_rep_table_abs::Add_Rule(int left, int width, T_Line_Type type) {
+    auto rule = O_Line_Element::Create_Horizontal(left, F_Current_Top, width);
+    rule->Line_Type = type;
     rule->Parent_Table = this;
     rule->set_Row_No(F_Row_No);
     const bool visible = rule->Is_Visible() == Logic_True;
@@ -594,7 +597,7 @@ std::unique_ptr<O_Element> o_rep_table_abs::cell_of(O_Rep_Column& column,
             return user_cell(column, left, height);
         case rtGroupTableFooter:
         case rtGroupTableFooterLine:
-            return nullptr;
+            return Group_Footer_Cell(column, kind, left, height);
     }
     return nullptr;
 }
@@ -689,6 +692,7 @@ T_Logic o_rep_table_abs::Print_Row(T_basic_Rep_Table_Row_Type kind) {
     if (F_Current_Row_Info != nullptr && F_Current_Row_Info->Height > 0)
         h = F_Current_Row_Info->Height;
     if (kind != rtTableFooter) Check_Page_Break(kind, h);
+    Before_Row_Cells(kind);
     if (Check_Cancel_Rep() == Logic_False) return Logic_False;
 
     const bool counted = kind != rtTableHeader && kind != rtGroupTableFooterLine;
@@ -702,7 +706,7 @@ T_Logic o_rep_table_abs::Print_Row(T_basic_Rep_Table_Row_Type kind) {
     std::vector<std::unique_ptr<O_Element>> row;
     if (rules) row.push_back(table_rule(ltTableLeft, x0 - 3, F_Current_Top - 1, h + 1, nullptr));
     int line = 1;
-    bool secured = false;
+    bool secured = data && Data_Rows_Withheld();
     bool content = false;
     O_Rep_Column* last_ruled = nullptr;
     for (O_Rep_Column* column : F_Columns) {
@@ -746,6 +750,7 @@ T_Logic o_rep_table_abs::Print_Row(T_basic_Rep_Table_Row_Type kind) {
         if (content) F_Current_Top += h;
         if (kind != rtGroupTableFooterLine && Hor_Lines == Logic_True) Add_Table_Line();
         if (kind == rtTableData && After_Print_Row) After_Print_Row();
+        if (data) Data_Row_Kept();
     } else {
         // The row's elements go with `row`; its numbers and height are given back.
         if (counted) --F_Row_No;

@@ -184,6 +184,8 @@ public:
     virtual T_Logic Print_Row(T_basic_Rep_Table_Row_Type kind);
     // A one-pixel rule across the table at the current top.
     void Add_Table_Line();
+    // A horizontal rule of the type at the current top; the top moves below a visible one.
+    void Add_Rule(int left, int width, T_Line_Type type);
     // On the current page, every visible element of the row (and column) takes the colour.
     void Set_Row_Color(int row_no, TColor color);
     void Set_Cell_Color(const O_Rep_Column* column, int row_no, TColor color);
@@ -215,6 +217,16 @@ protected:
     virtual void Make_User_Columns() {}
     // The grouped table widens its last column to the report width when asked.
     virtual void Widen_Last_Column() {}
+    // Seams of the grouped table: run before a row's cells are made, once the page-break check
+    // is done; '1' while data rows are withheld; a kept data or user row; the cell of a group
+    // footer row.
+    virtual void Before_Row_Cells(T_basic_Rep_Table_Row_Type) {}
+    virtual bool Data_Rows_Withheld() const { return false; }
+    virtual void Data_Row_Kept() {}
+    virtual std::unique_ptr<O_Element> Group_Footer_Cell(O_Rep_Column&, T_basic_Rep_Table_Row_Type,
+                                                         int, int) {
+        return nullptr;
+    }
 
     // The pieces of Print_Table.
     void Make_Row_Number_Column();
@@ -243,6 +255,12 @@ protected:
     // The header labels of the table, in their order.
     std::vector<O_Rep_Label_Item*> Header_Labels() const;
 
+    // A vertical table rule of the type.
+    std::unique_ptr<O_Element> table_rule(T_Line_Type type, int left, int top, int height,
+                                          O_Rep_Custom_Item* parent) const;
+    // Hands the element to the report.
+    void place(std::unique_ptr<O_Element> element);
+
     std::vector<O_Rep_Column*> F_Columns;
     int F_Current_Top = 0;
     int F_Row_No = 0;
@@ -260,9 +278,6 @@ private:
     // '1' when the element's code is secured for the user or outside its dictionary's prefix.
     bool cell_secured(const O_Rep_Column& column, O_Element& element,
                       T_basic_Rep_Table_Row_Type kind) const;
-    std::unique_ptr<O_Element> table_rule(T_Line_Type type, int left, int top, int height,
-                                          O_Rep_Custom_Item* parent) const;
-    void place(std::unique_ptr<O_Element> element);
     void fire_user_print(
         const std::function<void(T_basic_rep_table_Print_type&, O_Flds&, O_Flds&)>& event);
     // The user row's cell: the fields named by the column's Id, a missing side empty.

@@ -11,6 +11,7 @@
 #include "dictionary/session_dictionaries.h"
 #include "reports/engine/output_elements.h"
 #include "reports/engine/rep_columns.h"
+#include "reports/engine/rep_groups.h"
 #include "reports/engine/rep_table.h"
 #include "reports/engine/report.h"
 #include "reports/engine/report_blocks.h"
@@ -131,6 +132,44 @@ TEST_P(Rep_Security_Db, ASecuredTableRowIsDroppedWithoutItsNumberOrHeight) {
     EXPECT_EQ(rows, (std::vector<int>{1, 2}));
     ASSERT_EQ(tops.size(), 2u);
     EXPECT_EQ(tops[1], tops[0] + 20);
+}
+
+TEST_P(Rep_Security_Db, ASecuredGroupWithholdsItsHeaderAndRowsUntilAnAllowedValue) {
+    plat::Owned<O_Report> report(plat::Make<O_Report>(nullptr));
+    report->set_ReportWidth(600);
+    report->set_ReportHeight(1000);
+    report->set_Language(LATIN);
+    report->set_report_device(pdScreen);
+    O_Data_Table data;
+    data.Add_text_Column("GRP");
+    data.Add_text_Column("NAME");
+    for (const auto& [grp, name] :
+         {std::pair{"C2", "N1"}, {"C1", "N2"}, {"C1", "N3"}, {"C2", "N4"}}) {
+        const int row = data.Add_Empty_Row() - 1;
+        data.Set_Text("GRP", row, grp);
+        data.Set_Text("NAME", row, name);
+    }
+    auto* table = plat::Make<o_rep_table>(report.get());
+    table->Data_Table = &data;
+    table->set_Row_Height(20);
+    auto* name = plat::Make<O_Rep_Text_Column>(table);
+    name->Fld_Name_Arab = name->Fld_Name_Latin = "NAME";
+    table->Add_Column(name);
+    auto* group = plat::Make<O_Rep_Group>(table);
+    group->Fld_Name_Arab = group->Fld_Name_Latin = group->skip_fld_names = "GRP";
+    group->Dict_Id = "RP_SECURED";
+    report->AddPage();
+    table->Print_Table(table->Table_Top());
+    std::vector<std::string> seen;
+    const O_Rep_Page* page = report->Pages().Get_Item(0);
+    for (int i = 0; i < page->Element_Count(); ++i) {
+        const O_Element* e = page->Get_Element(i);
+        if (e->Element_Parent == epGroupHeader ||
+            (e->Element_Parent == epColumnData && e->Parent_Item == name))
+            seen.push_back(e->Latin_Value().Text());
+    }
+    // C1 shows neither its header nor its rows; the next C2 shows both again.
+    EXPECT_EQ(seen, (std::vector<std::string>{" - C2", "N1", " - C2", "N4"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, Rep_Security_Db, ::testing::Values("sqlite"));

@@ -151,10 +151,14 @@ TEST_F(Surface_Test, PaintingAPageFillsTheSheetThenTheElements) {
     report_->Add_Element(std::move(element));
     report_->PaintRatioScrolledPage(canvas, 0, 0, 10, 1, 1);
     report_->PaintRatioScrolledPage(canvas, 5, 0, 0, 1, 1);  // no such page
-    ASSERT_EQ(canvas.drawn.size(), 2u);
+    ASSERT_EQ(canvas.drawn.size(), 3u);
     EXPECT_EQ(canvas.drawn[0].kind, test::Recording_Canvas::Drawn::filled);
     EXPECT_EQ(canvas.drawn[0].rect.right, 600);
     EXPECT_EQ(canvas.drawn[1].rect.top, 30);
+    // The row's grey line on screen, at the row's top.
+    EXPECT_EQ(canvas.drawn[2].color, 0x00EFEFEF);
+    EXPECT_EQ(canvas.drawn[2].rect.top, 30);
+    EXPECT_EQ(canvas.drawn[2].rect.right, 2000);
 }
 
 }  // namespace
