@@ -110,7 +110,8 @@ int Delete_Multi_Issue_Vouchers(std::string_view session_id, const T_Multi_Issue
     document.Add_Text_Fld("TRANS_TYPE", Multi_Issue_Doc_Type);
     document.Add_Text_Fld("VOU_ID", doc.Doc_Id);
     document.Add_Text_Fld("COUNTER", "0000");
-    if (const int error = Insert_Std_Rec(session_id, "SA", "DS_ISSUE_DEL_TBL", document); error != 0)
+    if (const int error = Insert_Std_Rec(session_id, "SA", "DS_ISSUE_DEL_TBL", document);
+        error != 0)
         return error;
     int number = 0;
     for (const T_Multi_Issue_Line& line : lines) {

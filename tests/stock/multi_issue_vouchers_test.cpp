@@ -36,7 +36,8 @@ protected:
         if (HasFatalFailure()) return;
         module_ = plat::Make<Multi_Issue_Dicts>(nullptr);
         ASSERT_EQ(Register_Module_Data("SA", *module_), 0);
-        outside_.execute("UPDATE " + phys("ST_ITEM_TBL") + " SET ITEM_WEIGHT = 2 WHERE ITEM_ID = 'I14'");
+        outside_.execute("UPDATE " + phys("ST_ITEM_TBL") +
+                         " SET ITEM_WEIGHT = 2 WHERE ITEM_ID = 'I14'");
         outside_.execute("UPDATE " + phys("ST_ITEM_TBL") +
                          " SET ITEM_WEIGHT = 3 WHERE ITEM_ID = 'I105'");
         // Invoice, item, quantity, gift type.
@@ -80,14 +81,15 @@ protected:
 
 TEST_P(Multi_Issue_Vouchers_Test, OneVoucherPerInvoiceAndTheDeletionLogged) {
     ASSERT_EQ(Write_Multi_Issue_Vouchers(sid_, doc_, {"V1", "V2", "V3", "V4"}, lines_), 0);
-    EXPECT_EQ(count("ST_TRANS_HEADERS_TBL", "TRANS_TYPE='SL_IS_SLO_O' AND TO_PRJ_ID='00000009' "
-                                            "AND TRNSF_TYPE='CR' AND DS_SHIPMENT='SH1' AND "
-                                            "CUS_VEN_ID='D02' AND NO_MODIFY='0'"),
+    EXPECT_EQ(count("ST_TRANS_HEADERS_TBL",
+                    "TRANS_TYPE='SL_IS_SLO_O' AND TO_PRJ_ID='00000009' "
+                    "AND TRNSF_TYPE='CR' AND DS_SHIPMENT='SH1' AND "
+                    "CUS_VEN_ID='D02' AND NO_MODIFY='0'"),
               3);
     // Each voucher weighs its own lines: 2x2 + 1x3 + 1x3, 4x2 + 2x3, 1x2.
     for (const auto& [inv, weight] : {std::pair{"V1", 10}, std::pair{"V2", 14}, std::pair{"V3", 2}})
-        EXPECT_EQ(count("ST_TRANS_HEADERS_TBL", std::string("ORG_VOU='") + inv +
-                                                    "' AND LABOR=" + std::to_string(weight)),
+        EXPECT_EQ(count("ST_TRANS_HEADERS_TBL",
+                        std::string("ORG_VOU='") + inv + "' AND LABOR=" + std::to_string(weight)),
                   1)
             << inv;
     EXPECT_EQ(count("ST_TRANS_DETAILS_TBL", "TRANS_TYPE='SL_IS_SLO_O' AND VOU_SIGN=-1"), 6);
@@ -103,11 +105,13 @@ TEST_P(Multi_Issue_Vouchers_Test, OneVoucherPerInvoiceAndTheDeletionLogged) {
     EXPECT_EQ(count("ST_TRANS_HEADERS_TBL", "TRANS_TYPE='SL_IS_SLO_O'"), 1);
     EXPECT_EQ(count("ST_TRANS_DETAILS_TBL", "TRANS_TYPE='SL_IS_SLO_O'"), 1);
     EXPECT_EQ(count("DS_ISSUE_DEL_TBL"), 6);
-    EXPECT_EQ(count("DS_ISSUE_DEL_TBL", "COUNTER='0000' AND TRANS_TYPE='DS_STOCK_ISSUE_MULTI' "
-                                        "AND VOU_ID='00000009' AND REC_OWNER='1'"),
+    EXPECT_EQ(count("DS_ISSUE_DEL_TBL",
+                    "COUNTER='0000' AND TRANS_TYPE='DS_STOCK_ISSUE_MULTI' "
+                    "AND VOU_ID='00000009' AND REC_OWNER='1'"),
               1);
-    EXPECT_EQ(count("DS_ISSUE_DEL_TBL", "COUNTER='0005' AND INV_ID='V2' AND ITEM_ID='I105' "
-                                        "AND QTY=2 AND TRANS_TYPE='SL_IS_SLO_O'"),
+    EXPECT_EQ(count("DS_ISSUE_DEL_TBL",
+                    "COUNTER='0005' AND INV_ID='V2' AND ITEM_ID='I105' "
+                    "AND QTY=2 AND TRANS_TYPE='SL_IS_SLO_O'"),
               1);
     auto codes = outside_.open_query("SELECT COUNT(DISTINCT TRANS_CODE) AS N FROM " +
                                      phys("DS_ISSUE_DEL_TBL"));
