@@ -219,8 +219,8 @@ std::string Multi_Inv_Dict(std::string_view inv_type) {
 }  // namespace
 
 TT_DS_Stock_issue_multi::TT_DS_Stock_issue_multi(plat::Component* owner)
-    : TT_ST_Voucher_Form(owner, Multi_Form_Type, "T_DS_STOCK_ISSUE_MULTI",
-                         "DS_STOCK_ISSUE_MULTI") {}
+    : TT_ST_Voucher_Form(owner, Multi_Form_Type, "T_DS_STOCK_ISSUE_MULTI", "DS_STOCK_ISSUE_MULTI") {
+}
 
 void TT_DS_Stock_issue_multi::Design() {
     Design_Voucher(Multi_Issue_Fields(), "سند صرف متعدد", "Multi Issue Doc");
@@ -284,8 +284,9 @@ void TT_DS_Stock_issue_multi::Bind_Events() {
             Find_Open_Form_By_Id("T_DS_CASH_SHIP") == nullptr)
             Shipment_form_Btn->set_Visible(false);
     };
-    Ctrl("TO_PRJ_ID")->set_OnValidate(
-        [this](O_Control* sender, T_Logic& ok) { Valid_Key(sender, ok); });
+    Ctrl("TO_PRJ_ID")->set_OnValidate([this](O_Control* sender, T_Logic& ok) {
+        Valid_Key(sender, ok);
+    });
     Ctrl("INV_TYPE")->set_OnChangeValue([this](plat::Component*) { INV_TYPEChangeValue(); });
     // The type only while no line is filled, the distributor only while no invoice is.
     Ctrl("INV_TYPE")->set_OnPreValidate([this](O_Control*, T_Logic& ok) {
@@ -318,8 +319,7 @@ void TT_DS_Stock_issue_multi::Bind_Events() {
         if (const int row = Add_Bag_Line(); row > 0) {
             const std::vector<int> invoices = Invoice_Rows();
             if (!invoices.empty())
-                ITEMS_GRID->Set_astext("ITEM_INV_ID", row,
-                                       Inv_Cell("INV_DOC_ID", invoices.back()));
+                ITEMS_GRID->Set_astext("ITEM_INV_ID", row, Inv_Cell("INV_DOC_ID", invoices.back()));
         }
     };
     ITEMS_GRID->After_Delete_Row = bag_again;
@@ -359,15 +359,14 @@ void TT_DS_Stock_issue_multi::Show_Invoice_Row(int row) {
     INV_GRID->Set_astext("INV_DS_SHIPMENT", row, shipment);
     O_Flds ship_keys, ship;
     ship_keys.Add_Text_Fld("DS_SHIPMENT", shipment);
-    if (shipment.empty() ||
-        Get_Rec(session_id(), "DS_SHIPMENT_TBL", &ship_keys,
-                "SHIPMENT_STATUS,SHIPMENT_AMOUNT,PAID_AMOUNT", "", ship) != 0)
+    if (shipment.empty() || Get_Rec(session_id(), "DS_SHIPMENT_TBL", &ship_keys,
+                                    "SHIPMENT_STATUS,SHIPMENT_AMOUNT,PAID_AMOUNT", "", ship) != 0)
         return;
     const std::string status = Trim_Text(ship.get_text("SHIPMENT_STATUS"));
     INV_GRID->Set_astext("INV_SHIPMENT_STATUS", row, status);
-    INV_GRID->Set_astext(
-        "INV_SHIPMENT_ACTUAL_STATUS", row,
-        Shipment_Shown_Status(status, ship.get_num("SHIPMENT_AMOUNT"), ship.get_num("PAID_AMOUNT")));
+    INV_GRID->Set_astext("INV_SHIPMENT_ACTUAL_STATUS", row,
+                         Shipment_Shown_Status(status, ship.get_num("SHIPMENT_AMOUNT"),
+                                               ship.get_num("PAID_AMOUNT")));
 }
 
 void TT_DS_Stock_issue_multi::Show_Shipment_Status() {
@@ -435,7 +434,8 @@ int TT_DS_Stock_issue_multi::Fill_Invoices() {
         ITEMS_GRID->Set_astext("GIFT_TYPE", row, Trim_Text(rest.Get_Cell_AsText("GIFT_TYPE", i)));
         ITEMS_GRID->Set_astext("QTY_COL", row, Num_To_Str(rest.Get_Cell_AsNum("REST_QTY", i)));
         bool listed = false;
-        for (int inv_row : Invoice_Rows()) listed = listed || Inv_Cell("INV_DOC_ID", inv_row) == invoice;
+        for (int inv_row : Invoice_Rows())
+            listed = listed || Inv_Cell("INV_DOC_ID", inv_row) == invoice;
         if (listed) continue;
         // An invoice another program holds stops the fill.
         if (const int error = Lock_Dict_Val(session_id(), "SA", dict, invoice, Id()); error != 0) {
@@ -493,9 +493,9 @@ std::vector<T_Multi_Issue_Line> TT_DS_Stock_issue_multi::Lines() const {
 void TT_DS_Stock_issue_multi::O_DEFrmProp1Before_Save(T_Logic& result) {
     // No line may pass what its invoice still owes now.
     O_Data_Table rest;
-    int error = Get_Open_Inv_Rest(session_id(), "", Ctrl_Text("DISTR_ID"), rest, "", "",
-                                  Multi_Param("DS_BAG_ITEM"), Ctrl_Text("INV_TYPE"),
-                                  Ctrl_Text("LOC_ID"));
+    int error =
+        Get_Open_Inv_Rest(session_id(), "", Ctrl_Text("DISTR_ID"), rest, "", "",
+                          Multi_Param("DS_BAG_ITEM"), Ctrl_Text("INV_TYPE"), Ctrl_Text("LOC_ID"));
     const std::string bag = Multi_Param("DS_BAG_ITEM");
     for (int row : Item_Rows()) {
         if (error != 0) break;
@@ -520,7 +520,7 @@ void TT_DS_Stock_issue_multi::O_DEFrmProp1Save() {
         error = Multi_Empty_Grid;
     else if (Ctrl_Text("INV_TYPE") == "CR" && Ctrl_Text("DS_SHIPMENT").empty())
         error = Multi_Empty_Shipment;
-    if (error != 0) Show_Error_Msg(Language(), error);
+    // The form's error display shows the refusal.
     if (error == 0) Update_Items_Cost();
     // The invoices are handed to the store.
     for (int row : Invoice_Rows()) {
@@ -571,8 +571,8 @@ void TT_DS_Stock_issue_multi::O_DEFrmProp1After_Save(T_Logic& result) {
         if (!bag.empty() && Same_Text(item, bag)) continue;
         T_Sa_Sales_Qty_Rec balance;
         Init_Inv_Item_Balance_Rec(balance);
-        Get_Inv_Item_Balance(session_id(), Ctrl_Text("INV_TYPE"), Cell("ITEM_INV_ID", row),
-                             balance, static_cast<int>(Cell_Num("GIFT_TYPE", row)), item);
+        Get_Inv_Item_Balance(session_id(), Ctrl_Text("INV_TYPE"), Cell("ITEM_INV_ID", row), balance,
+                             static_cast<int>(Cell_Num("GIFT_TYPE", row)), item);
         if (balance.Rest_St_Qty < 0 || Get_Item_Stock_Balance(session_id(), store, item) < 0) {
             Show_Error_Msg(Language(), Multi_Not_Available);
             result = Logic_False;
@@ -602,9 +602,10 @@ int TT_DS_Stock_issue_multi::Load_Items() {
     if (const int error = Sql_Lines_To_Data_Table(session_id(), read, lines); error != 0)
         return error;
     for (int i = 0; i < lines.Rows_Count(); ++i) {
-        const int row = ITEMS_GRID->Row_Count() == 0 || !Cell("ID_COL", ITEMS_GRID->Row_Count()).empty()
-                            ? ITEMS_GRID->Get_New_Row()
-                            : ITEMS_GRID->Row_Count();
+        const int row =
+            ITEMS_GRID->Row_Count() == 0 || !Cell("ID_COL", ITEMS_GRID->Row_Count()).empty()
+                ? ITEMS_GRID->Get_New_Row()
+                : ITEMS_GRID->Row_Count();
         ITEMS_GRID->Set_astext("ID_COL", row, Trim_Text(lines.Get_Cell_AsText("ITEM_ID", i)));
         ITEMS_GRID->get_column_by_id("ID_COL")->force_Validate_Cell(row);
         ITEMS_GRID->Set_astext("ITEM_INV_ID", row, Trim_Text(lines.Get_Cell_AsText("ORG_VOU", i)));

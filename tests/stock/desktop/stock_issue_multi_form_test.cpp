@@ -1,10 +1,11 @@
 // Offscreen tests of the multi-invoice issue on SQLite and MariaDB, opened by its menu id: three
-// credit invoices of a distributor owe 4 and 3 of I14 and 1 and 2 of I105; with 6 of I14 in the store I14
-// is left out of the fill entirely, with 7 every line is filled. F2 writes one voucher per
-// invoice stamped with the document's number under the branch prefix, each weighing its own
+// credit invoices of a distributor owe 4 and 3 of I14 and 1 and 2 of I105; with 6 of I14 in the
+// store I14 is left out of the fill entirely, with 7 every line is filled. F2 writes one voucher
+// per invoice stamped with the document's number under the branch prefix, each weighing its own
 // lines, and hands the invoices to the store; reopened, the document shows its invoices and
 // lines, and its deletion removes the vouchers and logs the document and each line under one
-// code. An invoice another program holds stops the fill with -1160 and empty grids.
+// code. A credit document without a shipment or a line above its invoice is refused. An
+// invoice another program holds stops the fill with -1160 and empty grids.
 #include "stock/desktop/stock_issue_multi_form.h"
 
 #include <gtest/gtest.h>
@@ -33,7 +34,8 @@ protected:
         Set_DS_Dicts_Numbering(sid_);
         Instance_Id() = "T$SA01";
         Get_SA_Params().Param_By_Key("DS_BAG_ITEM")->set_AsText("");
-        outside_.execute("UPDATE " + phys("ST_ITEM_TBL") + " SET ITEM_WEIGHT = 2 WHERE ITEM_ID = 'I14'");
+        outside_.execute("UPDATE " + phys("ST_ITEM_TBL") +
+                         " SET ITEM_WEIGHT = 2 WHERE ITEM_ID = 'I14'");
         outside_.execute("UPDATE " + phys("ST_ITEM_TBL") +
                          " SET ITEM_WEIGHT = 3 WHERE ITEM_ID = 'I105'");
         form_.reset(open_by_id<TT_DS_Stock_issue_multi>("T_DS_STOCK_ISSUE_MULTI"));
@@ -154,13 +156,39 @@ TEST_P(Stock_Issue_Multi_Form_Test, FilledSavedReopenedAndDeleted) {
         << ::testing::PrintToString(messages_.texts) << error_log_tail();
     EXPECT_EQ(count("ST_TRANS_HEADERS_TBL", "TRANS_TYPE='SL_IS_SLO_O'"), 0);
     EXPECT_EQ(count("ST_TRANS_DETAILS_TBL", "TRANS_TYPE='SL_IS_SLO_O'"), 0);
-    EXPECT_EQ(count("DS_ISSUE_DEL_TBL", "TRANS_TYPE='DS_STOCK_ISSUE_MULTI' AND COUNTER='0000' AND "
-                                        "VOU_ID='" + number + "'"),
+    EXPECT_EQ(count("DS_ISSUE_DEL_TBL",
+                    "TRANS_TYPE='DS_STOCK_ISSUE_MULTI' AND COUNTER='0000' AND "
+                    "VOU_ID='" +
+                        number + "'"),
               1);
     EXPECT_EQ(count("DS_ISSUE_DEL_TBL", "TRANS_TYPE='SL_IS_SLO_O'"), 4);
     auto codes = outside_.open_query("SELECT COUNT(DISTINCT TRANS_CODE) AS N FROM " +
                                      phys("DS_ISSUE_DEL_TBL"));
     EXPECT_EQ(codes->value("N").as_integer(), 1);
+}
+
+// A credit document without a shipment, or a line above what its invoice owes, writes nothing.
+TEST_P(Stock_Issue_Multi_Form_Test, ASaveIsRefused) {
+    stock("I14", "7");
+    const struct {
+        const char *shipment, *qty, *message;
+    } cases[] = {{"", "2", "20052"}, {"SH1", "3", "1219"}};
+    for (const auto& c : cases) {
+        form_.reset(open_by_id<TT_DS_Stock_issue_multi>("T_DS_STOCK_ISSUE_MULTI"));
+        choose_distributor();
+        ASSERT_EQ(form_->Fill_Invoices(), 0);
+        form_->Ctrl("DS_SHIPMENT")->set_AsText(c.shipment);
+        // The first line is V3's 2 of I105.
+        form_->ITEMS_GRID->Set_astext("QTY_COL", 1, c.qty);
+        messages_.texts.clear();
+        press_f2(*form_);
+        EXPECT_EQ(count("ST_TRANS_HEADERS_TBL", "TRANS_TYPE='SL_IS_SLO_O'"), 0) << c.message;
+        EXPECT_EQ(count("AR_INV_TBL", "REC_OWNER='O'"), 0) << c.message;
+        const std::string shown = ::testing::PrintToString(messages_.texts);
+        // Shown once.
+        EXPECT_EQ(messages_.texts.size(), 1u) << shown;
+        EXPECT_NE(shown.find(c.message), std::string::npos) << shown;
+    }
 }
 
 TEST_P(Stock_Issue_Multi_Form_Test, AnInvoiceHeldElsewhereStopsTheFill) {
