@@ -59,6 +59,7 @@
 #include "stock/desktop/sales_issue_form.h"
 #include "stock/desktop/sales_order_form.h"
 #include "stock/desktop/ship_gl_post_form.h"
+#include "stock/desktop/stock_issue_multi_form.h"
 
 namespace qzv {
 
@@ -191,6 +192,8 @@ void Register_DS_Forms() {
         Form_Class<TP_DS_Form_Printers>("TP_DS_FORM_PRINTERS"),
         // The sales issue voucher of one invoice.
         Form_Class<TT_DS_Sales_Issue>("TT_DS_SALES_ISSUE"),
+        // The stock issue of all the open invoices of a distributor.
+        Form_Class<TT_DS_Stock_issue_multi>("TT_DS_STOCK_ISSUE_MULTI"),
     };
     Register_Form_Classes(classes);
     // The direct-selling search forms.

@@ -462,30 +462,6 @@ int TT_DS_Sales_Issue::Fill_Lines(bool fill_mode) {
     return 0;
 }
 
-void TT_DS_Sales_Issue::Add_Bag_Line() {
-    const std::string bag = Param("DS_BAG_ITEM");
-    if (!Issue_Takes_Bag(bag, Ctrl_Text("INV_TYPE"),
-                         Get_SA_Params().Logic("DS_NO_BAG_WITH_SHIPMENT")))
-        return;
-    long double bp = 0;
-    for (int row = ITEMS_GRID->Row_Count(); row >= 1; --row) {
-        if (Same_Text(Cell("ID_COL", row), bag) &&
-            Str_To_Num(Cell("GIFT_TYPE", row)) == Bag_Line_Gift_Type) {
-            ITEMS_GRID->Force_Delete_Row(row);
-            continue;
-        }
-        bp += Cell_Num("QTY_COL", row) * Cell_Num("ITEM_BP", row);
-    }
-    const long long bags = Bag_Count(bp, Str_To_Num(Param("DS_PAG_BP")));
-    if (bags == 0) return;
-    int row = ITEMS_GRID->Row_Count();
-    if (row == 0 || !Cell("ID_COL", row).empty()) row = ITEMS_GRID->Get_New_Row();
-    ITEMS_GRID->Set_astext("ID_COL", row, bag);
-    ITEMS_GRID->get_column_by_id("ID_COL")->force_Validate_Cell(row);
-    ITEMS_GRID->Set_astext("GIFT_TYPE", row, std::to_string(Bag_Line_Gift_Type));
-    ITEMS_GRID->Set_astext("QTY_COL", row, std::to_string(bags));
-}
-
 long double TT_DS_Sales_Issue::Get_Item_Qty(int row) {
     const std::string item = Cell("ID_COL", row), store = Ctrl_Text("STORE_ID");
     long double qty = Get_Item_Stock_Balance(session_id(), store, item);

@@ -41,9 +41,6 @@ public:
     // The lines against the invoice: fill mode proposes them, check mode refuses a line above
     // the rest or the store (1219).
     int Fill_Lines(bool fill_mode);
-    // The bag line of the bag item, kind 9: the lines' BP over the BP per bag (DS_PAG_BP, 10
-    // for 0), rounded up.
-    void Add_Bag_Line();
     void QTY_COL_Valid(O_Column* column, int row, T_Logic& ok);
     void O_DEFrmProp1Before_Save(T_Logic& result);
     void O_DEFrmProp1After_Save(T_Logic& result);

@@ -18,6 +18,8 @@
 #include "directsales/kernel/ds_module_state.h"
 #include "directsales/kernel/sa_params.h"
 #include "directsales/kernel/stock_queries.h"
+#include "invoices/inv_offer_fill_rules.h"
+#include "stock/issue_rules.h"
 #include "stock/stock_voucher.h"
 #include "ui/controls/data_control.h"
 #include "ui/forms/form_properties.h"
@@ -245,6 +247,31 @@ T_Logic TT_ST_Voucher_Form::Check_Number_Prefix() {
         return Logic_False;
     }
     return Logic_True;
+}
+
+int TT_ST_Voucher_Form::Add_Bag_Line() {
+    const std::string bag = Trim_Text(Get_SA_Params().Text("DS_BAG_ITEM"));
+    if (!Issue_Takes_Bag(bag, Ctrl_Text("INV_TYPE"),
+                         Get_SA_Params().Logic("DS_NO_BAG_WITH_SHIPMENT")))
+        return 0;
+    long double bp = 0;
+    for (int row = ITEMS_GRID->Row_Count(); row >= 1; --row) {
+        if (Same_Text(Cell("ID_COL", row), bag) &&
+            Str_To_Num(Cell("GIFT_TYPE", row)) == Bag_Line_Gift_Type) {
+            ITEMS_GRID->Force_Delete_Row(row);
+            continue;
+        }
+        bp += Cell_Num("QTY_COL", row) * Cell_Num("ITEM_BP", row);
+    }
+    const long long bags = Bag_Count(bp, Str_To_Num(Trim_Text(Get_SA_Params().Text("DS_PAG_BP"))));
+    if (bags == 0) return 0;
+    int row = ITEMS_GRID->Row_Count();
+    if (row == 0 || !Cell("ID_COL", row).empty()) row = ITEMS_GRID->Get_New_Row();
+    ITEMS_GRID->Set_astext("ID_COL", row, bag);
+    ITEMS_GRID->get_column_by_id("ID_COL")->force_Validate_Cell(row);
+    ITEMS_GRID->Set_astext("GIFT_TYPE", row, std::to_string(Bag_Line_Gift_Type));
+    ITEMS_GRID->Set_astext("QTY_COL", row, std::to_string(bags));
+    return row;
 }
 
 }  // namespace qzv

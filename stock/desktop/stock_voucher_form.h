@@ -52,6 +52,10 @@ public:
     // The number must begin with the branch prefix (20057; 20056 without a prefix): '0' after
     // the message.
     T_Logic Check_Number_Prefix();
+    // The bag line of an issue (bag item DS_BAG_ITEM, kind 9), taken again: the lines' BP over
+    // the BP per bag (DS_PAG_BP, 10 for 0), rounded up; none for a credit invoice when
+    // shipments take no bags. The new line's row, 0 without one.
+    int Add_Bag_Line();
 
     std::string Ctrl_Text(std::string_view id) const;
     std::string Cell(std::string_view column, int row) const;
