@@ -53,6 +53,7 @@
 #include "shipments/desktop/shipment_renumber_form.h"
 #include "shipments/desktop/shipment_search_form.h"
 #include "shipments/desktop/shipment_voiding_form.h"
+#include "shipments/desktop/status_doc_form.h"
 #include "stock/desktop/branch_receipt_form.h"
 #include "stock/desktop/ship_gl_post_form.h"
 
@@ -204,6 +205,9 @@ void Register_DS_Ship_Forms() {
         Form_Class<TP_DS_Shipment_Add_Remove>("TP_DS_Shipment_Add_Remove"),
     };
     Register_Form_Classes(classes);
+    // The status-change documents, one class per kind.
+    static const std::vector<T_Form_Class> status_docs = Status_Doc_Form_Classes();
+    Register_Form_Classes(status_docs);
 }
 
 }  // namespace qzv
