@@ -53,6 +53,7 @@
 #include "shipments/desktop/shipment_renumber_form.h"
 #include "shipments/desktop/shipment_search_form.h"
 #include "shipments/desktop/shipment_voiding_form.h"
+#include "shipments/desktop/shipment_weight_form.h"
 #include "shipments/desktop/status_doc_form.h"
 #include "stock/desktop/branch_receipt_form.h"
 #include "stock/desktop/ship_gl_post_form.h"
@@ -203,6 +204,8 @@ void Register_DS_Ship_Forms() {
         Form_Class<TP_DS_Shipment_REF_NO_Change>("TP_DS_Shipment_REF_NO_Change"),
         Form_Class<TT_DS_Shipment_Add_Packing>("TT_DS_Shipment_Add_Packing"),
         Form_Class<TP_DS_Shipment_Add_Remove>("TP_DS_Shipment_Add_Remove"),
+        // The weighing of a packed shipment.
+        Form_Class<TP_DS_Shipment_Weight>("TP_DS_SHIPMENT_WEIGHT"),
     };
     Register_Form_Classes(classes);
     // The status-change documents, one class per kind.
