@@ -128,9 +128,8 @@ std::vector<T_Master_Field> Status_Doc_Fields(const T_Ship_Move& move,
                       .Saved = false,
                       .Display = true});
     if (move.Kind == SK::Delivery)
-        for (const auto& [id, acap, lcap] :
-             {std::tuple{"FROM_DATE", "من تاريخ", "From Date"},
-              std::tuple{"TO_DATE", "إلى تاريخ", "To Date"}})
+        for (const auto& [id, acap, lcap] : {std::tuple{"FROM_DATE", "من تاريخ", "From Date"},
+                                             std::tuple{"TO_DATE", "إلى تاريخ", "To Date"}})
             fields.push_back({.Id = id,
                               .Field = "",
                               .Kind = SC::Date,
@@ -185,8 +184,9 @@ void TT_DS_Status_Doc::Add_Header() {
     Ctrl("TRANS_TYPE")->Init_Value().set_AsText(std::string(f_move.Trans_Type));
     Ctrl("TRANS_DATE")->set_OnInitData([](O_Control* c) { c->set_AsText(Today_Date_Text()); });
     for (const char* id : {"TRANS_TYPE", "TRANS_DATE"}) Ctrl(id)->Init_Data();
-    Ctrl(f_move.Dict_Id)->set_OnValidate(
-        [this](O_Control* sender, T_Logic& ok) { Number_Validate(sender, ok); });
+    Ctrl(f_move.Dict_Id)->set_OnValidate([this](O_Control* sender, T_Logic& ok) {
+        Number_Validate(sender, ok);
+    });
     if (f_member.Fill.Has_Fill) {
         Fill_Btn = Place_Dialog_Button(this, "Fill_Btn", 560, 40, "مل&ئ البيانات", "&Fill Data");
         Fill_Btn->set_OnClick([this](plat::Component* sender) { Fill_BtnClick(sender); });
@@ -419,8 +419,7 @@ void TT_DS_Status_Doc::Before_Save(T_Logic& result) {
     Ctrl("TRANS_TYPE")->set_AsText(std::string(f_move.Trans_Type));
     if (f_member.Has_Remove_Col)
         for (int row = GRID->Row_Count(); row >= 1; --row)
-            if (GRID->Get_aslogic("REMOVE_COL", row) == Logic_True)
-                GRID->Force_Delete_Row(row);
+            if (GRID->Get_aslogic("REMOVE_COL", row) == Logic_True) GRID->Force_Delete_Row(row);
     Update_Count();
     if (f_member.Has_Net_Val) {
         long double total = 0;

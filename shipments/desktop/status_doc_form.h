@@ -9,9 +9,9 @@
 #include <string_view>
 #include <vector>
 
+#include "shell/desktop/form_classes.h"
 #include "shipments/shipment_moves.h"
 #include "shipments/shipment_status_docs.h"
-#include "shell/desktop/form_classes.h"
 #include "ui/forms/data_entry_form.h"
 
 namespace qzv {
@@ -32,8 +32,8 @@ public:
     const T_Ship_Move& Move() const { return f_move; }
     const T_Status_Doc_Member& Member() const { return f_member; }
     O_Control* Ctrl(std::string_view id) const;
-    O_Grid* GRID = nullptr;           // owned as a component
-    O_UserBtn* Fill_Btn = nullptr;    // none for a kind without a fill
+    O_Grid* GRID = nullptr;         // owned as a component
+    O_UserBtn* Fill_Btn = nullptr;  // none for a kind without a fill
     O_DEFrmProp* Properties() const { return f_prop; }
 
     // ---- Handlers.
