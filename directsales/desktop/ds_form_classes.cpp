@@ -54,6 +54,8 @@
 #include "shipments/desktop/shipment_renumber_form.h"
 #include "shipments/desktop/shipment_search_form.h"
 #include "shipments/desktop/shipment_voiding_form.h"
+#include "shipments/desktop/shipment_weight_form.h"
+#include "shipments/desktop/status_doc_form.h"
 #include "stock/desktop/branch_receipt_form.h"
 #include "stock/desktop/form_printers_form.h"
 #include "stock/desktop/sales_issue_form.h"
@@ -217,8 +219,13 @@ void Register_DS_Ship_Forms() {
         Form_Class<TP_DS_Shipment_Add_Remove>("TP_DS_Shipment_Add_Remove"),
         // The shipment form.
         Form_Class<TT_DS_Shipment>("TT_DS_SHIPMENT"),
+        // The weighing of a packed shipment.
+        Form_Class<TP_DS_Shipment_Weight>("TP_DS_SHIPMENT_WEIGHT"),
     };
     Register_Form_Classes(classes);
+    // The status-change documents, one class per kind.
+    static const std::vector<T_Form_Class> status_docs = Status_Doc_Form_Classes();
+    Register_Form_Classes(status_docs);
 }
 
 }  // namespace qzv
