@@ -46,6 +46,11 @@ O_Column* Form_Grid_Column(o_preForm& form, std::string_view grid_id, std::strin
     return grid != nullptr ? grid->get_column_by_id(column_id) : nullptr;
 }
 
+O_Column* Shipment_Handover_Column(o_preForm& shipment, std::string_view column_id) {
+    if (O_Column* column = Form_Grid_Column(shipment, "INV_Grid", column_id)) return column;
+    return Form_Grid_Column(shipment, "RET_INV_GRID", column_id);
+}
+
 bool Add_Column_Text_Once(O_Column& column, std::string_view text) {
     O_Custom_Grid& grid = *column.Parent_Grid();
     for (int row = 1; row <= grid.Row_Count(); ++row)

@@ -29,6 +29,10 @@ void Sort_Grid_By_Columns(O_Custom_Grid& grid, std::string_view first_col_id,
 o_preForm* Find_Open_Form_By_Id(std::string_view form_id);
 // The column of the form's grid of that id; none when absent.
 O_Column* Form_Grid_Column(o_preForm& form, std::string_view grid_id, std::string_view column_id);
+// The column an open shipment form takes a handed-over document in: that of its invoice grid
+// "INV_Grid", else that of its return grid "RET_INV_GRID" (where the returns' "RET_INV_ID" is);
+// none when neither has it.
+O_Column* Shipment_Handover_Column(o_preForm& shipment, std::string_view column_id);
 // The column gets a new row holding the text, validation forced, when no row holds it yet;
 // false when that validation failed (the row then removed).
 bool Add_Column_Text_Once(O_Column& column, std::string_view text);

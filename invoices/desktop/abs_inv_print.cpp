@@ -143,7 +143,7 @@ T_Logic TD_E_ABS_INV::Add_To_Shipment() {
     {
         Quiet_Messages quiet;
         if (O_Column* column =
-                Form_Grid_Column(*shipment, "INV_Grid", is_return ? "RET_INV_ID" : "INV_DOC_ID"))
+                Shipment_Handover_Column(*shipment, is_return ? "RET_INV_ID" : "INV_DOC_ID"))
             Add_Column_Text_Once(*column, Ctrl_Text("DOC_ID"));
         if (auto* distr = dynamic_cast<O_Control*>(shipment->Find_Component("DISTR_ID"));
             distr != nullptr && distr->Empty_Data() == Logic_True) {

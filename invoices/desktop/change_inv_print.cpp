@@ -55,7 +55,7 @@ void TT_DS_CHANGE_INV::Post_To_Shipment_Form() {
         const Quiet_Messages quiet;
         for (const auto& [column_id, control] :
              {std::pair{"INV_DOC_ID", "NEW_INV_ID"}, std::pair{"RET_INV_ID", "INV_RET_INV_ID"}})
-            if (O_Column* column = Form_Grid_Column(*shipment, "INV_Grid", column_id);
+            if (O_Column* column = Shipment_Handover_Column(*shipment, column_id);
                 column != nullptr && !Ctrl_Text(control).empty())
                 Add_Column_Text_Once(*column, Ctrl_Text(control));
         shipment->do_Save_Form_Data();

@@ -2,16 +2,21 @@
 #include "shipments/desktop/shipment_doc_form.h"
 
 #include <algorithm>
+#include <span>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/basic_sessions.h"
 #include "core/dates.h"
 #include "core/field_records.h"
+#include "core/main_settings.h"
 #include "core/numbers.h"
 #include "core/sql_pieces.h"
 #include "core/text_basics.h"
 #include "data/message_boxes.h"
 #include "data/sql_runners.h"
+#include "data/transaction_writes.h"
 #include "directsales/desktop/ds_master_forms.h"
 #include "directsales/desktop/money_set_forms.h"
 #include "directsales/kernel/document_setup.h"
@@ -264,6 +269,44 @@ constexpr T_Cash_Grid_Column Ship_Deduct_Columns[] = {
      2},
 };
 
+// A document row's cells and the fields of AR_INV_TBL they take when the document is entered.
+struct T_Ship_Doc_Cell {
+    const char* Column;
+    const char* Field;
+    bool Date = false;
+};
+constexpr T_Ship_Doc_Cell Ship_Inv_Cells[] = {
+    {"INV_DOC_DATE", "DOC_DATE", true},     {"INV_DISTR_ID", "DISTR_ID"},
+    {"TOTAL_INVOICE", "INV_NET_AFTER_TAX"}, {"INV_TOTAL_BP", "TOTAL_BP"},
+    {"INV_ACTUAL_WEIGHT", "INST_AMOUNT"},   {"INV_SO_ID", "SO_ID"},
+};
+constexpr T_Ship_Doc_Cell Ship_Ret_Cells[] = {
+    {"RET_INV_DOC_DATE", "DOC_DATE", true},   {"RET_DISTR_ID", "DISTR_ID"},
+    {"RET_INV_NET_VAL", "INV_NET_AFTER_TAX"}, {"RET_INV_ACTUAL_WEIGHT", "INST_AMOUNT"},
+    {"RET_ORG_INV_ID", "ORG_INV_ID"},
+};
+
+// The grid's row takes the stored document of the kind: marked existing by its serial, its cells
+// filled and the row changed. False when no such document is stored.
+bool Fill_Ship_Doc_Row(std::string_view session, O_Grid& grid, int row, std::string_view flag_type,
+                       const std::string& id, std::span<const T_Ship_Doc_Cell> cells) {
+    std::string fields = "S_SERIAL";
+    for (const T_Ship_Doc_Cell& cell : cells) fields += std::string(", ") + cell.Field;
+    O_Flds keys, doc;
+    keys.Add_Text_Fld("DOC_ID", id);
+    if (Get_Sql_Rec(session,
+                    {"Select " + fields, "From &AR_INV_TBL Where FLAG_TYPE = " +
+                                             Sql_Text_Literal(flag_type) + " And DOC_ID = :DOC_ID"},
+                    &keys, doc) != 0)
+        return false;
+    grid.set_row_exist_by_flds(row, &doc);
+    for (const T_Ship_Doc_Cell& cell : cells)
+        grid.Set_astext(cell.Column, row,
+                        cell.Date ? doc.AsDate(cell.Field) : Trim_Text(doc.AsText(cell.Field)));
+    grid.Set_Row_Changed(row, Logic_True);
+    return true;
+}
+
 void Fill_Ship_Doc_Combo(O_Control* control, std::span<const T_Shipment_Code_Text> codes) {
     auto* combo = dynamic_cast<O_ComboBox*>(control);
     if (combo == nullptr) return;
@@ -394,30 +437,15 @@ void TT_DS_Abs_Shipment::Add_Grids() {
     };
     // Deleting the shipment never deletes its invoices.
     INV_GRID->On_Delete = [](O_Custom_Grid*, T_Logic&) {};
-    O_Column* invoice = INV_GRID->get_column_by_id("INV_DOC_ID");
     // An invoice handed over by the invoice form: its stored row, then the totals.
-    invoice->On_Valid = [this](O_Column* column, int row, T_Logic& ok) {
+    INV_GRID->get_column_by_id("INV_DOC_ID")->On_Valid = [this](O_Column* column, int row,
+                                                                T_Logic& ok) {
         const std::string id = Trim_Text(column->Get_AsText(row));
         if (id.empty()) return;
-        O_Flds keys, inv;
-        keys.Add_Text_Fld("DOC_ID", id);
-        if (Get_Sql_Rec(session_id(),
-                        {"Select S_SERIAL, DOC_DATE, DISTR_ID, INV_NET_AFTER_TAX, TOTAL_BP,",
-                         "       INST_AMOUNT, SO_ID",
-                         "From &AR_INV_TBL Where FLAG_TYPE = " + Sql_Text_Literal("CR") +
-                             " And DOC_ID = :DOC_ID"},
-                        &keys, inv) != 0) {
+        if (!Fill_Ship_Doc_Row(session_id(), *INV_GRID, row, "CR", id, Ship_Inv_Cells)) {
             ok = Logic_False;
             return;
         }
-        INV_GRID->set_row_exist_by_flds(row, &inv);
-        INV_GRID->Set_astext("INV_DOC_DATE", row, inv.AsDate("DOC_DATE"));
-        INV_GRID->Set_astext("INV_DISTR_ID", row, Trim_Text(inv.AsText("DISTR_ID")));
-        INV_GRID->Set_astext("TOTAL_INVOICE", row, inv.AsText("INV_NET_AFTER_TAX"));
-        INV_GRID->Set_astext("INV_TOTAL_BP", row, inv.AsText("TOTAL_BP"));
-        INV_GRID->Set_astext("INV_ACTUAL_WEIGHT", row, inv.AsText("INST_AMOUNT"));
-        INV_GRID->Set_astext("INV_SO_ID", row, Trim_Text(inv.AsText("SO_ID")));
-        INV_GRID->Set_Row_Changed(row, Logic_True);
         Load_Document_Weights();
         Recalc_Shipment();
     };
@@ -429,6 +457,19 @@ void TT_DS_Abs_Shipment::Add_Grids() {
     RET_INV_GRID->Key_Flds_Event = [this](O_Flds& keys) {
         keys.Add_Text_Fld("FLAG_TYPE", "RD");
         keys.Add_Text_Fld("DS_SHIPMENT", Ctrl_Text("DS_SHIPMENT"));
+    };
+    // A credit return handed over by the return form: its stored row, its weights (an actual
+    // weight only for a return of one of the shipment's invoices), then the totals.
+    RET_INV_GRID->get_column_by_id("RET_INV_ID")->On_Valid = [this](O_Column* column, int row,
+                                                                    T_Logic& ok) {
+        const std::string id = Trim_Text(column->Get_AsText(row));
+        if (id.empty()) return;
+        if (!Fill_Ship_Doc_Row(session_id(), *RET_INV_GRID, row, "RD", id, Ship_Ret_Cells)) {
+            ok = Logic_False;
+            return;
+        }
+        Load_Document_Weights();
+        Recalc_Shipment();
     };
     ST_DOC_GRID = Add_Doc_Grid("ST_DOC_GRID", 746, Ship_Doc_Grid_Top + 148, 552, 130);
     Add_Cash_Grid_Columns(*ST_DOC_GRID, Ship_Stock_Columns);
@@ -786,6 +827,46 @@ int TT_DS_Abs_Shipment::Update_Charge_Invoice() {
         invoice->Set_AsText(row, state.Charge_Inv_Id);
         invoice->force_Validate_Cell(row);
     }
+    return 0;
+}
+
+int TT_DS_Abs_Shipment::Count_Shipment_Invoices() {
+    Remove_Duplicate_Invoices();
+    const std::string charge = Ctrl_Text("SHIP_AMOUNT_INV_ID");
+    const std::string charge_return = Ctrl_Text("SHIP_AMOUNT_RET_INV_ID");
+    int count = 0;
+    for (int row = 1; row <= INV_GRID->Row_Count(); ++row) {
+        const std::string id = Trim_Text(INV_GRID->Get_astext("INV_DOC_ID", row));
+        if (!id.empty() && id != charge && id != charge_return) ++count;
+    }
+    return count;
+}
+
+int TT_DS_Abs_Shipment::Recalc_And_Charge() {
+    if (Ctrl_Text("DISTR_ID").empty()) return 0;
+    Recalc_Shipment();
+    return Update_Charge_Invoice();
+}
+
+int TT_DS_Abs_Shipment::Save_Shipment_Changes() {
+    if (Ctrl_Text("DISTR_ID").empty() || !Shipment_Loaded() ||
+        !Is_Shipment_Status_Before_Delivered(Ctrl_Text("SHIPMENT_STATUS")))
+        return 0;
+    int result = 0;
+    {
+        const Quiet_Messages quiet;
+        result = Write_In_Session_Transaction(session_id(), [this] {
+            const int charged = Recalc_And_Charge();
+            return charged != 0 ? charged : Save_Header_Data();
+        });
+    }
+    if (result != 0) {
+        Show_Message_Box(Language(), "خطأ في تغيير البيانات - يجب حفظ البوليصة للإحتفاظ بالتغييرات",
+                         "Error in saving changes- shipment must be saved to keep changes", 3);
+        return result;
+    }
+    // The stored amount is the form's again.
+    f_org_amount = Num("SHIPMENT_AMOUNT");
     return 0;
 }
 

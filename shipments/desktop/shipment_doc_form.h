@@ -69,6 +69,15 @@ public:
     // The charge invoice kept in step with WEIGHT_PRICE (its row put into or taken out of the
     // invoice grid); 0 or the error.
     int Update_Charge_Invoice();
+    // The invoice rows other than the charge invoice and its return (duplicates dropped first).
+    int Count_Shipment_Invoices();
+    // With a distributor: Recalc_Shipment and Update_Charge_Invoice; else 0.
+    int Recalc_And_Charge();
+    // A change of company, place or deduction stored at once for a saved shipment of a
+    // distributor not yet delivered: Recalc_And_Charge and the header alone, in one session
+    // transaction with the messages suppressed; a failure is shown ("the shipment must be saved
+    // to keep the changes"). 0 (also when nothing is stored) or the error.
+    int Save_Shipment_Changes();
 
 protected:
     // The shipment's record was loaded: the steps after the framework's load.

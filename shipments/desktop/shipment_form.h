@@ -1,7 +1,12 @@
 // The shipment form the users work with (form id "T_DS_SHIPMENT"): the shipment document form
 // with the button that gives a new shipment its number and saves its header, so that documents
-// can be added to it; after a save the stock lines of the charge invoice are taken off.
+// can be added to it. A return or issue voucher already in its grid is refused; a changed place
+// or company of a saved shipment is stored at once; the save checks the category's invoice limit
+// and records the user who readied the shipment (preparation "30"); after a save the stock lines
+// of the charge invoice are taken off.
 #pragma once
+
+#include <string>
 
 #include "shipments/desktop/shipment_doc_form.h"
 
@@ -28,7 +33,19 @@ public:
     // in one session transaction. 0 or the error (shown).
     int Save_New_Shipment();
 
+    // The save's check of the shipment's category: a fixed-number shipment ("F") may carry no
+    // more invoices than the parameter DS_MAX_INV_IN_SHIPMENT allows (when above 0). 0, or -1
+    // with the message shown.
+    int Check_Shipment_Category();
+
     O_UserBtn* Save_new_Btn = nullptr;  // owned as a component
+
+protected:
+    void Load_Shipment() override;
+
+private:
+    // The preparation status as loaded: the user who turns it to "30" is recorded on save.
+    std::string f_loaded_prepare;
 };
 
 }  // namespace qzv

@@ -2,20 +2,24 @@
 // Save New and is opened again; F2 saves it with its invoices (their company and place written,
 // the charge invoice made) and refuses a shipment not loaded or without documents; loading drops
 // a duplicated invoice row with its log line, rewrites stale totals and shows a delivered
-// shipment only; a credit invoice handed over while the form is open lands in its grid; the
-// delete is refused while the shipment carries invoices.
+// shipment only; a credit invoice handed over while the form is open lands in its grid and a
+// credit return in the return grid; a changed company is stored at once before delivery; the
+// delete is refused while the shipment carries invoices; the save keeps a fixed-number
+// shipment's invoice limit and records who readied the shipment.
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <sstream>
 #include <string>
 
+#include "core/basic_sessions.h"
 #include "core/main_settings.h"
 #include "data/error_log.h"
 #include "dictionary/data_modules.h"
 #include "dictionary/module_registration.h"
 #include "directsales/desktop/ds_form_services.h"
 #include "directsales/kernel/ds_document_dicts.h"
+#include "directsales/kernel/sa_params.h"
 #include "platform/gui/keys.h"
 #include "shipments/desktop/shipment_form.h"
 #include "tests/shipments/shipment_process_fixture.h"
@@ -208,6 +212,98 @@ TEST_P(Shipment_Doc_Form, HandedOverInvoiceLandsAndDeleteWaitsForDocuments) {
     TT_DS_Shipment& empty = load("B1S2");
     EXPECT_EQ(empty.Delete_Form_Data(), Logic_True);
     EXPECT_EQ(count("DS_SHIPMENT_TBL", "DS_SHIPMENT='B1S2'"), 0);
+}
+
+TEST_P(Shipment_Doc_Form, HandedOverReturnLandsInTheReturnGrid) {
+    shipment("B1S1");
+    inv_header("CR", "I9", "D02", "2026-03-10",
+               {{"DS_SHIPMENT", "B1S1"}, {"INV_NET_AFTER_TAX", "100"}});
+    TT_DS_Shipment& form = load("B1S1");
+    inv_header("RD", "R1", "D02", "2026-03-12",
+               {{"DS_SHIPMENT", "B1S1"}, {"INV_NET_AFTER_TAX", "30"}, {"ORG_INV_ID", "I9"}});
+    // The return form's hand-over: the returns' column is that of the return grid.
+    O_Column* column_of = Shipment_Handover_Column(form, "RET_INV_ID");
+    ASSERT_NE(column_of, nullptr);
+    EXPECT_EQ(column_of->Parent_Grid(), form.RET_INV_GRID);
+    EXPECT_TRUE(Add_Column_Text_Once(*column_of, "R1"));
+    EXPECT_TRUE(Add_Column_Text_Once(*column_of, "R1"));
+    EXPECT_EQ(grid_ids(*form.RET_INV_GRID, "RET_INV_ID"), "R1");
+    EXPECT_EQ(grid_ids(*form.RET_INV_GRID, "RET_ORG_INV_ID"), "I9");
+    EXPECT_EQ(Str_To_Num(form.Ctrl_Text("RETURN_TOTAL")), 30);
+    EXPECT_EQ(Str_To_Num(form.Ctrl_Text("SHIPMENT_AMOUNT")), 70);
+    // A number that is no credit return, or one already listed, is refused in a new row.
+    EXPECT_FALSE(Add_Column_Text_Once(*column_of, "I9"));
+    O_Grid& returns = *form.RET_INV_GRID;
+    const int row = returns.Get_New_Row();
+    column_of->Set_AsText(row, "R1");
+    EXPECT_EQ(column_of->force_Validate_Cell(row), Logic_False);
+    returns.Delete_Row(row);
+    EXPECT_EQ(grid_ids(returns, "RET_INV_ID"), "R1");
+    ASSERT_EQ(form.do_Save_Form_Data(), 0);
+    EXPECT_EQ(ship_nums("B1S1", {"INVOICES_TOTAL", "RETURN_TOTAL", "SHIPMENT_AMOUNT"}),
+              "100 30 70");
+}
+
+TEST_P(Shipment_Doc_Form, ChangedCompanyIsStoredAtOnceBeforeDelivery) {
+    shipment("B1S1", {{"DS_SHIPMENT_TYPE", "T25"}, {"DS_SHIPMENT_COMP", "C0"}});
+    inv_header("CR", "I1", "D02", "2026-03-10",
+               {{"DS_SHIPMENT", "B1S1"}, {"INV_NET_AFTER_TAX", "100"}});
+    TT_DS_Shipment& form = load("B1S1");
+    // The company, the type's charge of 25 with its invoice (+14 %) and the totals are stored
+    // without F2.
+    ASSERT_EQ(enter("DS_SHIPMENT_COMP", "C1"), Logic_True);
+    EXPECT_EQ(column("DS_SHIPMENT_TBL", "DS_SHIPMENT_COMP", "DS_SHIPMENT='B1S1'", "1"), "C1");
+    EXPECT_EQ(ship_nums("B1S1", {"WEIGHT_PRICE", "INVOICES_TOTAL", "SHIPMENT_AMOUNT"}),
+              "25 128.5 128.5");
+    const std::string charge =
+        Trim_Text(column("DS_SHIPMENT_TBL", "SHIP_AMOUNT_INV_ID", "DS_SHIPMENT='B1S1'", "1"));
+    ASSERT_FALSE(charge.empty());
+    EXPECT_EQ(form.Ctrl_Text("SHIP_AMOUNT_INV_ID"), charge);
+    EXPECT_EQ(invoice("CR", charge).substr(0, 12), "25 3.5 28.5 ");
+
+    // A delivered shipment keeps what it has.
+    shipment("B1S3", {{"DS_SHIPMENT_TYPE", "T25"}, {"SHIPMENT_STATUS", "3"}});
+    load("B1S3");
+    enter("DS_SHIPMENT_COMP", "C2");
+    EXPECT_EQ(column("DS_SHIPMENT_TBL", "DS_SHIPMENT_COMP", "DS_SHIPMENT='B1S3'", "1"), "C1");
+    EXPECT_EQ(count("AR_INV_TBL", "DS_SHIPMENT='B1S3'"), 0);
+}
+
+TEST_P(Shipment_Doc_Form, SaveChecksTheInvoiceLimitAndRecordsTheReadyUser) {
+    insert_row("DS_SHIPMENT_TYPE_TBL", {{"DS_SHIPMENT_TYPE", "TF"},
+                                        {"ID_LEVEL", "f"},
+                                        {"SHIPPING_AMOUNT", "0"},
+                                        {"NO_SHIPPING_CHARGE", "1"}});
+    shipment("B1S1", {{"DS_SHIPMENT_TYPE", "TF"}});
+    for (const char* id : {"I1", "I2"})
+        inv_header("CR", id, "D02", "2026-03-10",
+                   {{"DS_SHIPMENT", "B1S1"}, {"INV_NET_AFTER_TAX", "10"}});
+    O_Abs_Property* max =
+        Get_SA_Params().Add_prop("DS_MAX_INV_IN_SHIPMENT", PROPERTY_NUM, "DS_MAX_INV_IN_SHIPMENT");
+    max->set_AsNum(1);
+    load("B1S1");
+    ASSERT_EQ(enter("PREPARE_STATUS", "30"), Logic_True);
+    // A fixed-number shipment over its limit is not saved, the preparation not recorded.
+    EXPECT_NE(press_f2(), 0);
+    EXPECT_NE(boxes_.texts.back().find("Max Invoices Exceeded"), std::string::npos)
+        << boxes_.texts.back();
+    EXPECT_EQ(count("DS_SHIPMENT_TRANS_TBL", "TRANS_TYPE='PREPARE_STATUS_30'"), 0);
+    // Within it the save records who readied the shipment, once.
+    max->set_AsNum(2);
+    ASSERT_EQ(press_f2(), 0) << (boxes_.texts.empty() ? "" : boxes_.texts.back());
+    const std::string ready = "TRANS_TYPE='PREPARE_STATUS_30' AND DS_SHIPMENT_TRANS='B1S1'";
+    EXPECT_EQ(Trim_Text(column("DS_SHIPMENT_TBL", "PREPARE_STATUS", "DS_SHIPMENT='B1S1'", "1")),
+              "30");
+    EXPECT_EQ(Trim_Text(column("DS_SHIPMENT_TRANS_TBL", "RECEIVER", ready, "1")),
+              Get_Session_User_Id(sid_));
+    outside_.execute("UPDATE " + phys("DS_SHIPMENT_TRANS_TBL") + " SET RECEIVER='X' WHERE " +
+                     ready);
+    // Saved again from "30", the record stands as it is.
+    load("B1S1");
+    ASSERT_EQ(enter("PHONE_NOTES", "0100"), Logic_True);
+    ASSERT_EQ(press_f2(), 0) << (boxes_.texts.empty() ? "" : boxes_.texts.back());
+    EXPECT_EQ(Trim_Text(column("DS_SHIPMENT_TRANS_TBL", "RECEIVER", ready, "1")), "X");
+    max->set_AsNum(0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, Shipment_Doc_Form, ::testing::Values("sqlite", "mariadb"));
