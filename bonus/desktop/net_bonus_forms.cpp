@@ -303,6 +303,8 @@ void TP_DS_DISTR_BONUS_DATA::Create() {
 }
 
 void TP_DS_DISTR_BONUS_DATA::Load_Distr_Bonus_Data() {
+    // An empty zero-padded code shows zeros, which name no distributor.
+    if (DISTR_ID->Empty_Data() == Logic_True) return;
     const std::string distr = Trim_Text(DISTR_ID->AsText());
     if (distr.empty()) return;
     SHORT_NAME->set_AsText(Distr_Names_Text(*this, distr));
