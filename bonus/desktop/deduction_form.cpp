@@ -234,7 +234,7 @@ void TT_DS_DISTR_DEDUCTION::MONTH_DATEChange(plat::Component*) {
 }
 
 void TT_DS_DISTR_DEDUCTION::Fill_Line(int row) {
-    const std::string distr = Trim_Text(DISTR_GRID->Get_astext("DISTR_ID", row));
+    const std::string distr = Cash_Grid_Code(*DISTR_GRID, "DISTR_ID", row);
     if (distr.empty()) return;
     std::string lname, aname;
     Get_Dict_Code_Names(session_id(), "DS_DISTR", distr, lname, aname);
@@ -283,7 +283,7 @@ void TT_DS_DISTR_DEDUCTION::Before_Save(T_Logic& ok) {
         return;
     }
     DISTR_GRID->Remove_Empty_Rows();
-    if (DISTR_GRID->Row_Count() == 0 || Trim_Text(DISTR_GRID->Get_astext("DISTR_ID", 1)).empty()) {
+    if (DISTR_GRID->Row_Count() == 0 || Cash_Grid_Code(*DISTR_GRID, "DISTR_ID", 1).empty()) {
         Show_Error_Msg(Language(), Deduct_Empty_Grid);
         ok = Logic_False;
         return;
@@ -309,7 +309,7 @@ void TT_DS_DISTR_DEDUCTION::Save_Document(plat::Component*) {
 void TT_DS_DISTR_DEDUCTION::Set_Month_Results(T_Logic& ok) {
     std::vector<std::string> distrs;
     for (int row = 1; row <= DISTR_GRID->Row_Count(); ++row)
-        distrs.push_back(Trim_Text(DISTR_GRID->Get_astext("DISTR_ID", row)));
+        distrs.push_back(Cash_Grid_Code(*DISTR_GRID, "DISTR_ID", row));
     const int result =
         Set_Deduction_Month_Results(session_id(), distrs, Ctrl_Text("PAID_PERIOD_NO"),
                                     Ctrl("FROM_DATE")->AsDate(), Ctrl("TO_DATE")->AsDate());

@@ -155,7 +155,7 @@ void TP_DS_DISTR_NET_BONUS::Load_Net_Bonus_Row(O_Column*, int row, T_Logic& ok) 
     if (info == nullptr) return;
     info->set_Exist(Logic_False);
     info->FChanged = Logic_True;
-    const std::string distr = Trim_Text(distr_Grid->Get_astext("DISTR_ID_COL", row));
+    const std::string distr = Cash_Grid_Code(*distr_Grid, "DISTR_ID_COL", row);
     if (distr.empty()) return;
     distr_Grid->Set_astext("DISTR_ID_COL_NAME", row, Distr_Names_Text(*this, distr));
     const std::string day = Month.FROM_DATE->AsDate();
@@ -172,7 +172,7 @@ void TP_DS_DISTR_NET_BONUS::Load_Net_Bonus_Row(O_Column*, int row, T_Logic& ok) 
 }
 
 int TP_DS_DISTR_NET_BONUS::Save_Net_Bonus_Row(int row) {
-    if (!Month.Valid() || Trim_Text(distr_Grid->Get_astext("DISTR_ID_COL", row)).empty()) return 0;
+    if (!Month.Valid() || Cash_Grid_Code(*distr_Grid, "DISTR_ID_COL", row).empty()) return 0;
     const int result = distr_Grid->Save_Grid_Row(row);
     if (result == 0) {
         if (O_Row_Info* info = distr_Grid->Get_Row_Info(row)) info->FChanged = Logic_False;
@@ -223,7 +223,7 @@ void TP_DS_DISTR_MONTH_BONUS::Design() {
 
 void TP_DS_DISTR_MONTH_BONUS::DISTR_IDValidate(O_Column*, int row, T_Logic& ok) {
     ok = Logic_True;
-    const std::string distr = Trim_Text(DISTR_GRID->Get_astext("DISTR_ID", row));
+    const std::string distr = Cash_Grid_Code(*DISTR_GRID, "DISTR_ID", row);
     if (distr.empty()) return;
     const std::string day = Month.FROM_DATE->AsDate();
     O_Flds found;
@@ -239,7 +239,7 @@ void TP_DS_DISTR_MONTH_BONUS::DISTR_IDValidate(O_Column*, int row, T_Logic& ok) 
 void TP_DS_DISTR_MONTH_BONUS::Set_Rows_Status(plat::Component*) {
     std::vector<std::string> distrs;
     for (int row = 1; row <= DISTR_GRID->Row_Count(); ++row)
-        distrs.push_back(Trim_Text(DISTR_GRID->Get_astext("DISTR_ID", row)));
+        distrs.push_back(Cash_Grid_Code(*DISTR_GRID, "DISTR_ID", row));
     set_Op_error(Set_Net_Bonus_Rows_Status(session_id(), distrs, Month.FROM_DATE->AsDate(),
                                            Month.Bonus_Type(), TRANS_STATUS->Checked()));
 }
@@ -303,6 +303,8 @@ void TP_DS_DISTR_BONUS_DATA::Create() {
 }
 
 void TP_DS_DISTR_BONUS_DATA::Load_Distr_Bonus_Data() {
+    // An empty zero-padded code shows zeros, which name no distributor.
+    if (DISTR_ID->Empty_Data() == Logic_True) return;
     const std::string distr = Trim_Text(DISTR_ID->AsText());
     if (distr.empty()) return;
     SHORT_NAME->set_AsText(Distr_Names_Text(*this, distr));

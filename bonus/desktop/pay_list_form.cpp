@@ -231,7 +231,7 @@ void TT_DS_PAY_FOR_DISTR::Add_Grid() {
         ok = Logic_True;
         if (Get_SA_Params().Logic("DS_USE_OTP") != Logic_True) return;
         const int result = Check_Distr_Payout_Code(
-            session_id(), Trim_Text(DISTR_GRID->Get_astext("DISTR_ID", row)),
+            session_id(), Cash_Grid_Code(*DISTR_GRID, "DISTR_ID", row),
             Trim_Text(DISTR_GRID->Get_astext("DS_OTP", row)), Ctrl("FROM_DATE")->AsDate());
         if (result != 0) {
             Show_Error_Msg(Language(), result);
@@ -254,7 +254,7 @@ void TT_DS_PAY_FOR_DISTR::DISTR_IDValidate(O_Column*, int row, T_Logic& ok) {
         ok = Logic_False;
         return;
     }
-    const std::string distr = Trim_Text(DISTR_GRID->Get_astext("DISTR_ID", row));
+    const std::string distr = Cash_Grid_Code(*DISTR_GRID, "DISTR_ID", row);
     if (distr.empty()) return;
     std::string type = Ctrl_Text("BONUS_TYPE");
     if (type.empty()) type = "1";
@@ -335,7 +335,7 @@ T_Bonus_Payment TT_DS_PAY_FOR_DISTR::Payment() const {
     const std::string period = Ctrl("FROM_DATE")->AsDate();
     for (int r = 1; r <= DISTR_GRID->Row_Count(); ++r) {
         T_Bonus_Payment_Line line;
-        line.Distr_Id = Trim_Text(DISTR_GRID->Get_astext("DISTR_ID", r));
+        line.Distr_Id = Cash_Grid_Code(*DISTR_GRID, "DISTR_ID", r);
         if (line.Distr_Id.empty()) continue;
         line.Period_Date = period;
         line.Paid_Amount = Cash_Grid_Num(*DISTR_GRID, "PAID_AMOUNT", r);

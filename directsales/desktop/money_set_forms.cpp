@@ -70,11 +70,17 @@ void Add_Cash_Grid_Columns(O_Grid& grid, std::span<const T_Cash_Grid_Column> col
             col->set_Decimals(spec.Decimals);
         }
         if (spec.Summed) col->set_Summed(Logic_True);
+        if (spec.Mode != CONTROL_IS_ALWAYS_HIDDEN) grid.Fit_Col_Caption_Width(col);
     }
 }
 
 long double Cash_Grid_Num(O_Grid& grid, const char* column, int row) {
     return Str_To_Num(Trim_Text(grid.Get_astext(column, row)));
+}
+
+std::string Cash_Grid_Code(O_Grid& grid, const char* column, int row) {
+    if (grid.Empty_Cell(column, row) == Logic_True) return std::string();
+    return Trim_Text(grid.Get_astext(column, row));
 }
 
 // ---- The definition form

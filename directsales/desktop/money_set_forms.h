@@ -6,6 +6,7 @@
 #pragma once
 
 #include <span>
+#include <string>
 
 #include "core/enumerations.h"
 #include "ui/forms/process_form.h"
@@ -30,10 +31,14 @@ struct T_Cash_Grid_Column {
     const char* Dict_Id = "";
 };
 
-// Adds the columns to the grid; a name column (field ANAME) holds a text per language.
+// Adds the columns to the grid; a name column (field ANAME) holds a text per language. A shown
+// column is as wide as its wider caption.
 void Add_Cash_Grid_Columns(O_Grid& grid, std::span<const T_Cash_Grid_Column> columns);
 // The cell's number.
 long double Cash_Grid_Num(O_Grid& grid, const char* column, int row);
+// The cell's code, empty for an empty cell: a zero-padded code column (a distributor's) shows an
+// empty cell as zeros, which name no one.
+std::string Cash_Grid_Code(O_Grid& grid, const char* column, int row);
 
 class TB_DS_MONEY_SETS : public O_PForm {
 protected:

@@ -485,6 +485,10 @@ public:
     void Force_Paint_Data() { Paint_Data(); }
     void Paint_Col(O_Column* col);
     void Paint_Col_Header(O_Column* col);
+    // The font a column's header is drawn in: the session's grid header font, or the column's.
+    plat::Font Col_Header_Font(const O_Column* col) const;
+    // The column at least as wide as the wider of its two captions in its header's font.
+    void Fit_Col_Caption_Width(O_Column* col) const;
     void Paint_Col_Footer(O_Column* col);
     void Paint_Col_Cells(O_Column* col);
     void Paint_Cell(O_Column* col, int row);

@@ -218,6 +218,26 @@ int O_Custom_Grid::Defaults_Changed() {
 // ---- Headers
 // -------------------------------------------------------------------------------------
 
+plat::Font O_Custom_Grid::Col_Header_Font(const O_Column* col) const {
+    const O_Defaults& defaults = Get_Session_Defaults(session_id());
+    return defaults.F_Grid_User_Defined == Logic_True || col->UseDefaults()
+               ? Font_From_Text(defaults.F_Grid_Header_Font_astext)
+               : col->Head_Font();
+}
+
+void O_Custom_Grid::Fit_Col_Caption_Width(O_Column* col) const {
+    // Room for the header cell's frame and margins on both sides.
+    constexpr int caption_margin = 12;
+    plat::Canvas measure;
+    measure.font = Col_Header_Font(col);
+    int needed = 0;
+    for (T_Language language : {ARABIC, LATIN}) {
+        const std::string text = col->Ctrl_Caption(language);
+        if (!text.empty()) needed = std::max(needed, measure.Text_Width(text) + caption_margin);
+    }
+    if (needed > col->Col_Width()) col->set_Col_Width(needed);
+}
+
 void O_Custom_Grid::Paint_Col_Header(O_Column* col) {
     plat::Canvas* canvas = Picture_Canvas();
     if (canvas == nullptr || col->Is_Hidden() == Logic_True || col->Line_No() > F_Max_Lines ||
@@ -237,9 +257,7 @@ void O_Custom_Grid::Paint_Col_Header(O_Column* col) {
                                                    : highlighted_header_color;
         font_color = Style_Grid_Selected_Font_Color();
     }
-    plat::Font font = defaults.F_Grid_User_Defined == Logic_True || col->UseDefaults()
-                          ? Font_From_Text(defaults.F_Grid_Header_Font_astext)
-                          : col->Head_Font();
+    plat::Font font = Col_Header_Font(col);
     if (Given(font_color)) font.Color_ = font_color;
     const bool picture = f_background_bitmap != nullptr && !f_background_bitmap->Empty();
     const bool raised = !highlighted && col->UseDefaults() && defaults.F_Edit_Ctrl3D == Logic_True;

@@ -142,6 +142,20 @@ TEST_P(Net_Bonus_Forms_Test, TheEnquiryShowsTheLatestRowAndItsPayment) {
     EXPECT_EQ(form->PAID_NOTES->AsText(), "paid");
 }
 
+// Without a distributor (his zero-padded code showing zeros) a month chosen looks nothing up.
+TEST_P(Net_Bonus_Forms_Test, TheEnquiryWithoutADistributorLooksNothingUp) {
+    plat::Owned<TP_DS_DISTR_BONUS_DATA> form{plat::Make<TP_DS_DISTR_BONUS_DATA>(nullptr)};
+    form->set_session_id(sid_);
+    form->set_Language(LATIN);
+    form->Activate_Form();
+    form->DISTR_ID->Format().set_Pad_Zero(Logic_True);
+    form->DISTR_ID->set_SizeInChar(6);
+    form->DISTR_ID->set_AsText("");
+    form->Month.Month_Date->set_AsDate("2026-03-01");
+    form->Load_Distr_Bonus_Data();
+    EXPECT_TRUE(messages_.texts.empty()) << messages_.texts.front();
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, Net_Bonus_Forms_Test, ::testing::Values("sqlite", "mariadb"));
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "directsales/kernel/ds_document_dicts.h"
 #include "directsales/kernel/ds_module_state.h"
 #include "directsales/kernel/sa_params.h"
+#include "platform/gui/canvas.h"
 #include "tests/directsales/kernel/ds_fixture.h"
 #include "tests/shell/password_test_support.h"
 #include "tests/ui/controls/desktop_test_support.h"
@@ -169,6 +170,31 @@ TEST_P(Pay_List_Form_Test, MissingHeldEmptyAndPaidElsewhereAreRefused) {
     EXPECT_NE(form.do_Save_Form_Data(), 0);
     EXPECT_TRUE(told("20046"));
     EXPECT_EQ(count("DS_PAY_FOR_DISTR_TBL", "DISTR_ID='D04'"), 1);
+}
+
+// Entering the grid validates its empty first line, whose distributor code column shows zeros:
+// that names no distributor, so nothing is refused.
+TEST_P(Pay_List_Form_Test, AnEmptyLineNamesNoDistributor) {
+    O_Column* distr = open_form().DISTR_GRID->get_column_by_id("DISTR_ID");
+    distr->Format().set_Pad_Zero(Logic_True);
+    distr->set_SizeInChar(6);
+    EXPECT_EQ(line(1, ""), Logic_True);
+    EXPECT_FALSE(told("20047"));
+}
+
+// Each shown column is as wide as the wider of its captions in its header's font.
+TEST_P(Pay_List_Form_Test, ColumnsShowTheirCaptionsWhole) {
+    O_Grid& grid = *open_form().DISTR_GRID;
+    plat::Canvas measure;
+    for (const char* id : {"COUNTER", "PAID_MONTH_NET_BONUS", "BONUS_BALANCE",
+                           "PAID_SERVICE_CENTER_NAME", "TAX_RET_AMOUNT"}) {
+        O_Column* col = grid.get_column_by_id(id);
+        if (col->Is_Hidden() == Logic_True) continue;
+        measure.font = grid.Col_Header_Font(col);
+        for (T_Language language : {ARABIC, LATIN})
+            EXPECT_GT(col->Col_Width(), measure.Text_Width(col->Ctrl_Caption(language)))
+                << id << " " << col->Ctrl_Caption(language);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, Pay_List_Form_Test, ::testing::Values("sqlite", "mariadb"));
