@@ -6,6 +6,7 @@
 #include "core/field_records.h"
 #include "core/text_basics.h"
 #include "data/message_boxes.h"
+#include "directsales/desktop/money_set_forms.h"
 #include "directsales/kernel/ds_module_state.h"
 #include "invoices/desktop/inv_process_form.h"
 #include "invoices/program_reserve_invoices.h"
@@ -42,13 +43,6 @@ O_Grid* Place_Program_Inv_Grid(O_Form* form, const char* id, int top, int height
     grid->set_ID(id);
     grid->set_grid_not_save();
     return grid;
-}
-
-// The code of a grid cell, empty when the column holds none: a zero-padded code column shows an
-// empty cell as zeros ("000000"), which names no distributor.
-std::string Program_Inv_Code_Cell(O_Grid* grid, const char* col, int row) {
-    if (grid->Empty_Cell(col, row) == Logic_True) return std::string();
-    return Trim_Text(grid->Get_astext(col, row));
 }
 
 }  // namespace
@@ -158,9 +152,9 @@ void TP_DS_PROGRAM_INV::O_PFrmProp1DoIt(plat::Component*) {
     request.Shift_Id = DS_Shift_Id();
     request.Branch_Id = DS_Srv_Center_Branch();
     for (int row = 1; row <= DISTR_GRID->Row_Count(); ++row)
-        request.Distrs.push_back(Program_Inv_Code_Cell(DISTR_GRID, "DISTR_ID", row));
+        request.Distrs.push_back(Cash_Grid_Code(*DISTR_GRID, "DISTR_ID", row));
     for (int row = 1; row <= ITEMS_GRID->Row_Count(); ++row)
-        request.Items.push_back({Program_Inv_Code_Cell(ITEMS_GRID, "ITEM_ID", row),
+        request.Items.push_back({Cash_Grid_Code(*ITEMS_GRID, "ITEM_ID", row),
                                  ITEMS_GRID->get_column_by_id("QTY")->Get_AsNum(row)});
     std::vector<std::string> ids;
     const int result = Make_Program_Reserve_Invoices(session_id(), request, ids);
