@@ -2,9 +2,14 @@
 #include "reports/engine/rep_columns.h"
 
 #include "core/errors.h"
+#include "core/field_records.h"
 #include "core/numbers.h"
 #include "core/system_params.h"
 #include "core/typed_values.h"
+#include "data/record_reads.h"
+#include "data/table_registry.h"
+#include "dictionary/dictionary_entries.h"
+#include "dictionary/dictionary_lists.h"
 #include "reports/engine/output_elements.h"
 #include "reports/engine/rep_table_base.h"
 #include "reports/engine/report_surface.h"
@@ -162,10 +167,31 @@ void O_Rep_Column::make_column_not_summed() {
     Summed = Footer_Draw = Group_Footer_Draw = Prn_Page_Sum = Prn_Rep_Sum = Logic_False;
 }
 
+void O_Rep_Column::Load_From_Dict() {
+    if (const O_Dict* dict = Dict(); dict != nullptr) {
+        if (Type_From_Dict()) Data_Type = dict->Data_Type();
+        Decimals = dict->Format().Dec();
+        if (Is_Empty_Text(Fld_Name_Arab)) Fld_Name_Arab = dict->AFld_Name();
+        if (Is_Empty_Text(Fld_Name_Latin)) Fld_Name_Latin = dict->LFld_Name();
+        const O_Text& entry = dict->Caption();
+        if (dict->F_Force_Text == Logic_True)
+            Caption.Assign(entry.AText(), entry.LText());
+        else
+            Caption.Assign(Is_Empty_Text(Caption.AText()) ? entry.AText() : Caption.AText(),
+                           Is_Empty_Text(Caption.LText()) ? entry.LText() : Caption.LText());
+    }
+    O_Rep_Custom_Item::Load_From_Dict();
+}
+
 O_Text O_Rep_Column::Get_Header_Caption() {
     O_Text caption;
+    if (const O_Dict* dict = Dict(); dict != nullptr && dict->F_Force_Text == Logic_True) {
+        caption.Assign(dict->Caption().AText(), dict->Caption().LText());
+        return caption;
+    }
     caption.Assign(Caption.AText(), Caption.LText());
     if (HeadCaption_Event) HeadCaption_Event(caption);
+    Apply_Caption_Texts(session_id(), Caption_ID, caption);
     return caption;
 }
 
@@ -173,6 +199,7 @@ O_Text O_Rep_Column::Get_Footer_Caption() {
     O_Text caption;
     caption.Assign(Footer_Caption.AText(), Footer_Caption.LText());
     if (FootCaption_Event) FootCaption_Event(caption);
+    Apply_Caption_Texts(session_id(), Footer_Caption_ID, caption);
     return caption;
 }
 
@@ -215,15 +242,44 @@ void O_Rep_Column::Assign_Element_Style(O_Element& element) const {
     element.Parent_Table = Table();
 }
 
+bool O_Rep_Column::read_master_record(O_Flds& record) const {
+    const O_Rep_Column* master = Master_Column();
+    if (master == nullptr || master == this) return false;
+    const O_Table_Info* table = master->Master_Table();
+    if (table == nullptr) return false;
+    const std::string session = session_id();
+    auto keys = std::make_unique<O_Flds>();
+    // A table registered without keys of its own is keyed as the master column's entry.
+    if (Add_Table_Key_Flds(session, table, *keys) == Logic_False)
+        if (const O_Dict* dict = master->Dict(); dict != nullptr) keys = dict->Key_Flds("");
+    if (keys->count() == 0) return false;
+    keys->Get(keys->count() - 1)->set_AsText(master->Current_Value(Language()).AsText());
+    return Get_Rec_By_Info(session, table, keys.get(), "", record) == 0;
+}
+
 std::unique_ptr<O_Element> O_Rep_Column::Generate_Data_Element(const O_Value* forced_arabic,
                                                                const O_Value* forced_latin,
                                                                int row_no, int left, int top,
                                                                int width, int height) {
     auto element = New_Data_Element(left, top, width, height);
     Assign_Element_Style(*element);
-    Compute_Column_Value(forced_arabic, Get_Lang1(), row_no, element->Arabic_Value());
-    if (!Single_Value())
-        Compute_Column_Value(forced_latin, Get_Lang2(), row_no, element->Latin_Value());
+    O_Flds record;
+    const bool has_record = read_master_record(record);
+    // A side takes the master record's field; without the record or the field, or with a forced
+    // value, the side is computed.
+    auto fill = [&](T_Language side, const O_Value* forced, O_Value& value) {
+        const std::string& field = side == Get_Lang1() ? Fld_Name_Arab : Fld_Name_Latin;
+        if (has_record && forced == nullptr && !Is_Empty_Text(field) &&
+            record.Fld_Is_Exist(field) != nullptr) {
+            value.set_Data_Type(Data_Type);
+            value.set_AsText(record.AsText(field));
+            copy_value(value, Data_Type, Current_Value(side));
+        } else {
+            Compute_Column_Value(forced, side, row_no, value);
+        }
+    };
+    fill(Get_Lang1(), forced_arabic, element->Arabic_Value());
+    if (!Single_Value()) fill(Get_Lang2(), forced_latin, element->Latin_Value());
     element->set_Row_No(row_no);
     element->Element_Parent = epColumnData;
     return element;
@@ -369,6 +425,12 @@ void O_Rep_Single_Value_Column::Compute_Column_Value(const O_Value* forced, T_La
 void O_Rep_ID_Column::Create() {
     Data_Type = IS_TEXT;
     O_Rep_Single_Value_Column::Create();
+}
+
+O_Table_Info* O_Rep_ID_Column::Master_Table() const {
+    if (Master_table_Info != nullptr) return Master_table_Info;
+    const O_Dict* dict = Is_Empty_Text(Dict_Id) ? nullptr : Get_Dict_By_Id(session_id(), Dict_Id);
+    return dict != nullptr ? dict->Table_Info() : nullptr;
 }
 
 void O_Rep_Date_Column::Create() {

@@ -16,6 +16,8 @@
 namespace qzv {
 
 class o_rep_table_abs;
+class O_Flds;
+class O_Table_Info;
 class O_Value;
 
 class O_Rep_Column : public O_Rep_Custom_Item {
@@ -41,12 +43,20 @@ public:
 
     // One value serves both languages (the Arabic side).
     virtual bool Single_Value() const { return false; }
+    // The item's loading, then: the entry's decimals and, for the kinds without a type of their
+    // own, its data type; empty field names take the entry's; a title forced by the entry
+    // becomes its caption, else an empty side of the title takes the entry's caption of that
+    // side; then the caption texts.
+    void Load_From_Dict() override;
     // The decimals the column's numbers are rounded to.
     int Decimals = 0;
 
     // ---- Values
     // The current value of the side (the Arabic side for single-value columns).
     O_Value& Current_Value(T_Language side);
+    const O_Value& Current_Value(T_Language side) const {
+        return const_cast<O_Rep_Column*>(this)->Current_Value(side);
+    }
     // Both sides become empty values of the column's data type.
     void Init_Current_Values();
     // The value of the side: forced, else the table's field by the side's field name; then the
@@ -71,15 +81,20 @@ public:
     void Init_Groups_Total() { F_Group_Totals.assign(F_Group_Totals.size(), 0); }
 
     // ---- Captions
-    // The title after HeadCaption_Event; the footer text after FootCaption_Event.
+    // The entry's caption when the entry forces its text; else the title after
+    // HeadCaption_Event and the caption texts of Caption_ID (the title's caption id).
     O_Text Get_Header_Caption();
+    // The footer text after FootCaption_Event and the caption texts of Footer_Caption_ID.
     O_Text Get_Footer_Caption();
+    std::string Footer_Caption_ID;
 
     // ---- Place among the table's columns
     // 0-based place among the visible columns of the table, -1 when hidden or off a table.
     int Order_Visible() const;
     // The column named by Master_Column_Id, none when empty or absent.
     O_Rep_Column* Master_Column() const;
+    // The table whose record a column naming this one as its master reads (code columns only).
+    virtual O_Table_Info* Master_Table() const { return nullptr; }
 
     // ---- Cells (the caller places them)
     // The data cell; a forced value of a side replaces what the side would read.
@@ -139,6 +154,8 @@ public:
     std::function<void(T_Logic& print, int level)> Print_Group;
 
 protected:
+    // The kinds that print one data type keep it when loaded from a dictionary entry.
+    virtual bool Type_From_Dict() const { return true; }
     // A data element of the column's kind at the rectangle.
     virtual std::unique_ptr<O_Element> New_Data_Element(int left, int top, int width, int height);
     // Line number, data type, flags, dictionary id and the column's look.
@@ -151,6 +168,9 @@ protected:
                                                         int height, int width);
     // Group_Footer_Draw '1' and Print_Group not refusing the level.
     bool group_footer_on(int level) const;
+    // The master column's record, read by the keys of its master table with the master
+    // column's current value as the last key; false when there is none.
+    bool read_master_record(O_Flds& record) const;
     // A group footer cell: its kind, the group's font, the column and the group as parents.
     void mark_group_footer(O_Rep_Custom_Item& group, O_Element& element) const;
     long double F_Page_Total = 0;
@@ -176,6 +196,7 @@ protected:
 
 public:
     void Create() override;
+    bool Type_From_Dict() const override { return false; }
 };
 
 // One field and one value for both languages.
@@ -207,6 +228,11 @@ protected:
 
 public:
     void Create() override;
+    bool Type_From_Dict() const override { return false; }
+    // Its own table, else the table of its dictionary entry.
+    O_Table_Info* Master_Table() const override;
+
+    O_Table_Info* Master_table_Info = nullptr;  // not owned
 };
 
 class O_Rep_Date_Column : public O_Rep_Single_Value_Column {
@@ -215,6 +241,7 @@ protected:
 
 public:
     void Create() override;
+    bool Type_From_Dict() const override { return false; }
     T_Date_Format Date_Format = DD_MM_YY;
     T_Date_Type Date_Type = GREGORIAN;
 
@@ -230,6 +257,7 @@ protected:
 
 public:
     void Create() override;
+    bool Type_From_Dict() const override { return false; }
     // Summed: the page total unless Prn_Page_Sum is '0' (then no cell); else the footer text.
     std::unique_ptr<O_Element> Generate_Footer_Element(int left, int top, int height,
                                                        int width) override;
@@ -261,6 +289,7 @@ protected:
 
 public:
     void Create() override;
+    bool Type_From_Dict() const override { return false; }
 };
 
 // A picture: its element holds the Arabic value only.
@@ -270,6 +299,7 @@ protected:
 
 public:
     void Create() override;
+    bool Type_From_Dict() const override { return false; }
 
 protected:
     std::unique_ptr<O_Element> New_Data_Element(int left, int top, int width, int height) override;

@@ -75,6 +75,7 @@ void o_rep_table_abs::Add_Column(O_Rep_Column* column) {
         F_Columns.push_back(column);
     column->Record_Design();
     column->set_Header_Font(F_Header_Font);
+    column->Load_From_Dict();
     Sort_Columns();
     adjust_rep_width();
 }

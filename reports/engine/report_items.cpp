@@ -3,7 +3,9 @@
 
 #include "core/basic_sessions.h"
 #include "core/keyword_tables.h"
+#include "core/system_params.h"
 #include "core/text_basics.h"
+#include "data/captions.h"
 #include "dictionary/dictionary_entries.h"
 #include "dictionary/dictionary_lists.h"
 #include "reports/engine/output_elements.h"
@@ -111,6 +113,32 @@ void O_Rep_Custom_Item::Set_Element_Attributes(O_Element& element) {
     element.Cap_Width = Cap_Width;
     element.Clear_On_Empty = Clear_On_Empty;
     element.Caption.Assign(Caption.AText(), Caption.LText());
+}
+
+O_Dict* O_Rep_Custom_Item::Dict() const {
+    if (Report() == nullptr || Is_Empty_Text(Dict_Id)) return nullptr;
+    return Get_Dict_By_Id(session_id(), Dict_Id);
+}
+
+void O_Rep_Custom_Item::Load_From_Dict() {
+    if (Report() == nullptr) return;
+    const std::string session = session_id();
+    for (const std::string* id : {&Dict_Id, &Dict_Master_Id}) {
+        if (Is_Empty_Text(*id)) continue;
+        const O_Dict* dict = Get_Dict_By_Id(session, *id);
+        if (dict != nullptr && dict->Ctrl_Mode() == CONTROL_IS_HIDDEN) F_Item_Mode = imAlwaysHidden;
+    }
+    Set_Caption_Text();
+}
+
+void O_Rep_Custom_Item::Set_Caption_Text() {
+    Apply_Caption_Texts(session_id(), Caption_ID, Caption);
+}
+
+void Apply_Caption_Texts(std::string_view session_id, std::string_view id, O_Text& caption) {
+    if (Is_Empty_Text(id)) return;
+    if (Get_Session_Main_Params(session_id).Use_Caption_Text() == Logic_False) return;
+    caption.Assign(Get_ACaption_Text(id, caption.AText()), Get_LCaption_Text(id, caption.LText()));
 }
 
 std::unique_ptr<O_Element> O_Rep_Label_Item::Generate_Element(int left, int top, int width,

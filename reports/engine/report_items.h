@@ -17,6 +17,7 @@
 namespace qzv {
 
 class O_CustomReport;
+class O_Dict;
 class O_Element;
 
 enum T_basic_Printing_status : int { psNone, psPrinted, psCancel };
@@ -80,6 +81,14 @@ public:
     // True for the columns of a report table.
     virtual bool Is_Rep_Column() const { return false; }
 
+    // On a report: a dictionary entry or master entry whose control mode is hidden makes the
+    // item always hidden; then the caption texts. The kinds take more of the entry.
+    virtual void Load_From_Dict();
+    // With the session's caption texts on, the texts of Caption_ID replace the captions.
+    void Set_Caption_Text();
+    // The entry of Dict_Id for the session's company; none off a report or for an unknown id.
+    O_Dict* Dict() const;
+
     std::string Dict_Id;
     std::string Dict_Master_Id;
     O_Rep_Font Font;
@@ -113,6 +122,9 @@ private:
     int F_Org_Height = 20;
     T_Hor_Alignment F_Org_Align = haCenter;
 };
+
+// With the session's caption texts on, the texts of the id replace the caption.
+void Apply_Caption_Texts(std::string_view session_id, std::string_view id, O_Text& caption);
 
 // The header label of a table; its element carries its caption.
 class O_Rep_Label_Item : public O_Rep_Custom_Item {
