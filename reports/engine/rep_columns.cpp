@@ -377,7 +377,7 @@ T_Rect O_Rep_Column::Element_Rect(const O_Element& element, const T_Rect& rect) 
     T_Rect placed{Left(), rect.top, Left() + Width() - 1, rect.top + h};
     if (h == 0) {
         if (kind == epColumnData) placed.bottom += table->Row_Height();
-        if (kind == epColumnHeader) placed.bottom += table->Header_Height;
+        if (kind == epColumnHeader) placed.bottom += table->Header_Row_Height();
         if (kind == epColumnFooter || kind == epGroupFooter)
             placed.bottom += table->Footer_Height();
     }

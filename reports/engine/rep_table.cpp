@@ -71,6 +71,14 @@ int o_rep_table::Print_Table(int start_top) {
     return top;
 }
 
+void o_rep_table::DoAssign_Query_Flds(O_Flds& params) {
+    o_rep_table_abs::DoAssign_Query_Flds(params);
+    if (OnAssign_Query_Flds) OnAssign_Query_Flds(*this, params);
+    const O_CustomReport* report = Report();
+    if (report != nullptr && report->Assign_Query_Flds)
+        report->Assign_Query_Flds(Language(), params);
+}
+
 T_Logic o_rep_table::Need_New_Page() const {
     if (In_New_Page == Logic_True && F_Current_Top > Table_Top()) return Logic_True;
     return Bool_To_Logic(Table_Bottom() <

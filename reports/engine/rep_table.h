@@ -29,6 +29,11 @@ public:
     T_Logic fill_rep_width = Logic_False;
     // After a group changed value, before its next rows.
     std::function<void(O_Rep_Group& group)> On_Change_Group_Event;
+    // Adds fields to the query's parameter fields.
+    std::function<void(o_rep_table& table, O_Flds& params)> OnAssign_Query_Flds;
+    // The table's own, then OnAssign_Query_Flds and the report form's assigned fields in the
+    // table's language.
+    void DoAssign_Query_Flds(O_Flds& params) override;
 
     // ---- Groups, in Group_Level order once sorted
     void Add_Group(O_Rep_Group* group);

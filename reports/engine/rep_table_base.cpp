@@ -3,13 +3,18 @@
 
 #include <algorithm>
 
+#include "core/basic_sessions.h"
 #include "core/data_table.h"
 #include "core/expression_parser.h"
 #include "core/field_records.h"
 #include "core/numbers.h"
 #include "core/system_params.h"
+#include "data/error_log.h"
 #include "data/query.h"
+#include "dictionary/dictionary_entries.h"
+#include "dictionary/dictionary_lists.h"
 #include "reports/engine/rep_columns.h"
+#include "reports/engine/rep_config.h"
 #include "reports/engine/report_pages.h"
 #include "reports/engine/report_security.h"
 #include "reports/engine/report_surface.h"
@@ -58,6 +63,29 @@ void o_rep_table_abs::set_Footer_Font(const O_Rep_Font& font) {
     F_Footer_Font.Name = "MS Sans Serif";
     F_Footer_Font.Size = 8;
     F_Footer_Font.Style = 0;
+}
+
+int o_rep_table_abs::configured_height(std::string_view prop) const {
+    const O_CustomReport* report = Report();
+    if (report == nullptr || !report->Rep_Config_Class) return 0;
+    const TRep_Config* config = report->Rep_Config_Class();
+    return config != nullptr ? static_cast<int>(Str_To_Num(config->Get(prop))) : 0;
+}
+
+int o_rep_table_abs::Row_Height() const {
+    const int configured = configured_height("ROW_HEIGHT");
+    return configured > 0 ? configured : F_Row_Height;
+}
+
+void o_rep_table_abs::set_Row_Height(int height) {
+    F_Row_Height = height;
+    if (configured_height("ROW_HEIGHT") > 0)
+        Report()->Rep_Config_Class()->Put("ROW_HEIGHT", std::to_string(height));
+}
+
+int o_rep_table_abs::Header_Row_Height() const {
+    const int configured = configured_height("COL_HEAD_HEIGHT");
+    return configured > 0 ? configured : Header_Height;
 }
 
 T_Language o_rep_table_abs::Language() const {
@@ -291,6 +319,9 @@ void o_rep_table_abs::Create_Columns_From_Dict_Fields() {
         column->Decimals = 2;
         if (field.Data_Type == IS_NUMBER) column->make_column_summed();
         Add_Column(column);
+        if (const O_CustomReport* report = Report(); report != nullptr && report->Rep_Config_Class)
+            if (const TRep_Config* config = report->Rep_Config_Class(); config != nullptr)
+                config->Set_Item(*column, epColumnData);
     }
     Sort_Columns();
 }
@@ -327,7 +358,9 @@ int o_rep_table_abs::Print_Table(int start_top) {
     Sort_Columns();
     F_Current_Top = start;
     O_CustomReport* report = Report();
-    if (Draw_Rows_Count == Logic_True) Make_Row_Number_Column();
+    if (Draw_Rows_Count == Logic_True ||
+        (report != nullptr && report->Count_Rep_Rows == Logic_True))
+        Make_Row_Number_Column();
     if (F_Start_Flag == Logic_False) {
         F_Start_Flag = Logic_True;
         for (int i = Column_Count() - 1; i >= 0; --i)
@@ -347,6 +380,7 @@ int o_rep_table_abs::Print_Table(int start_top) {
     Open_Query();
     Print_Header();
     F_Row_No = 0;
+    F_Site_Prefix_Logged = false;
     // Each print numbers its rows from 1.
     F_Data_order_Row_No = 0;
     Print_Data_Rows();
@@ -375,7 +409,9 @@ void o_rep_table_abs::Open_Query() {
         Query->set_Extra_Where(report->Extra_Where_Lines);
         Query->set_Extra_Rep_Filter(report->Extra_Filter_Lines);
     }
-    if (On_open_Query_Flds) On_open_Query_Flds(Query->Query_Flds());
+    DoAssign_Query_Flds(Query->Query_Flds());
+    if (report != nullptr && report->Pass_Obj_SQL != nullptr && !report->Pass_Obj_SQL->empty())
+        Query->Obj_Where() = *report->Pass_Obj_SQL;
     if (const std::string head = Dict_Fields_Select_Head(Chosen_Dict_Fields); !head.empty()) {
         Text_Lines& sql = Query->SQL();
         for (int i = 0; i < sql.count(); ++i) {
@@ -387,6 +423,16 @@ void o_rep_table_abs::Open_Query() {
     }
     if (Query->Open_Query(session_id()) == 0 && Query->Active()) Query->First();
     if (AfterOpenQuery) AfterOpenQuery(*Query);
+}
+
+void o_rep_table_abs::DoAssign_Query_Flds(O_Flds& params) {
+    if (On_open_Query_Flds) {
+        On_open_Query_Flds(params);
+        return;
+    }
+    const O_CustomReport* report = Report();
+    if (report != nullptr && report->Fill_Query_Params)
+        report->Fill_Query_Params(Language(), params);
 }
 
 void o_rep_table_abs::Close_Query() {
@@ -443,6 +489,11 @@ T_Logic o_rep_table_abs::Row_Accepted() {
     return ok;
 }
 
+bool o_rep_table_abs::Has_Row_Field(std::string_view name) const {
+    if (Query != nullptr && Query->Active()) return Query->Column_Of(name) >= 0;
+    return Data_Table != nullptr && Data_Table->Get_Col_Index(name) >= 0;
+}
+
 std::string o_rep_table_abs::Field_Text(std::string_view name) const {
     if (Query != nullptr && Query->Active()) return Query->AsText(name);
     if (Data_Table != nullptr && Data_Table->Get_Col_Index(name) >= 0)
@@ -455,7 +506,7 @@ int o_rep_table_abs::Table_Top() const { return Actual_Top(); }
 int o_rep_table_abs::Table_Bottom() const { return Actual_Top() + Height() - 1; }
 
 int o_rep_table_abs::Header_Band_Height() const {
-    return Header_Draw == Logic_True ? Header_Height + 2 : 1;
+    return Header_Draw == Logic_True ? Header_Row_Height() + 2 : 1;
 }
 
 int o_rep_table_abs::Footer_Band_Height() const {
@@ -501,8 +552,8 @@ void o_rep_table_abs::Print_Header_Labels() {
     if (visible.empty()) return;
     for (std::size_t i = 0; i < visible.size(); ++i) {
         O_Rep_Label_Item* label = visible[i];
-        auto element =
-            label->Generate_Element(label->Left(), F_Current_Top, label->Width(), Header_Height);
+        auto element = label->Generate_Element(label->Left(), F_Current_Top, label->Width(),
+                                               Header_Row_Height());
         element->Parent_Table = this;
         element->Element_Parent = epColumnHeader;
         place(std::move(element));
@@ -510,11 +561,11 @@ void o_rep_table_abs::Print_Header_Labels() {
             const T_Line_Type type = i == 0                    ? ltTableLeft
                                      : i + 1 == visible.size() ? ltTableRight
                                                                : ltNone;
-            place(table_rule(type, label->Left() - 3, F_Current_Top - 1, Header_Height + 1,
+            place(table_rule(type, label->Left() - 3, F_Current_Top - 1, Header_Row_Height() + 1,
                              type == ltTableRight ? label : nullptr));
         }
     }
-    F_Current_Top += Header_Height + 1;
+    F_Current_Top += Header_Row_Height() + 1;
     if (Hor_Lines == Logic_True) Add_Table_Line();
 }
 
@@ -679,6 +730,28 @@ bool o_rep_table_abs::cell_secured(const O_Rep_Column& column, O_Element& elemen
                                element.Arabic_Value().AsText()) == Logic_True;
 }
 
+bool o_rep_table_abs::row_outside_site_prefix() {
+    if (disable_prefix == Logic_True) return false;
+    O_CustomReport* report = Report();
+    if (report == nullptr) return false;
+    const std::string session = session_id();
+    const std::string user = Get_Session_User_Id(session);
+    const std::string site = Get_Session_Site_Id_Prefix(session);
+    if (!user.empty() && site.empty()) return false;
+    if (!F_Site_Prefix_Logged) {
+        F_Site_Prefix_Logged = true;
+        Append_Err_Log_Line(session, "User " + user + " has site prefix " + site);
+    }
+    const O_module_Dict_List& dicts = report->Dict_List_has_prefix();
+    for (int i = 0; i < dicts.count(); ++i) {
+        const O_Dict* dict = dicts.Get_Item(i);
+        const std::string field = dict->AFld_Name();
+        if (Is_Empty_Text(field) || !Has_Row_Field(field)) continue;
+        if (Check_Code_Prefix(session, dict->Id(), Field_Text(field)) != 0) return true;
+    }
+    return false;
+}
+
 T_Logic o_rep_table_abs::Print_Row(T_basic_Rep_Table_Row_Type kind) {
     F_Row_Data_AsFlds->clear_data();
     F_Current_Printed_Row_Type = kind;
@@ -688,7 +761,7 @@ T_Logic o_rep_table_abs::Print_Row(T_basic_Rep_Table_Row_Type kind) {
         if (F_Is_Row_Printed == Logic_False) return Logic_False;
     }
     int h = Row_Height();
-    if (kind == rtTableHeader) h = Header_Height;
+    if (kind == rtTableHeader) h = Header_Row_Height();
     if (kind == rtGroupTableFooterLine) h = 2;
     if (F_Current_Row_Info != nullptr && F_Current_Row_Info->Height > 0)
         h = F_Current_Row_Info->Height;
@@ -741,6 +814,8 @@ T_Logic o_rep_table_abs::Print_Row(T_basic_Rep_Table_Row_Type kind) {
                                  F_Current_Top - 1, h + 2, last_ruled));
     if (kind == rtTableData && F_Is_Row_Printed == Logic_True && !secured && after_prepare_Row)
         after_prepare_Row(F_Is_Row_Printed);
+    if (kind == rtTableData && F_Is_Row_Printed == Logic_True && !secured)
+        secured = row_outside_site_prefix();
 
     if (F_Is_Row_Printed == Logic_True && !secured) {
         for (auto& element : row) {

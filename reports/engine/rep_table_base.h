@@ -87,9 +87,13 @@ public:
     // The operator's chosen dictionary fields (set by the report's query form).
     std::vector<T_Rep_Dict_Field> Chosen_Dict_Fields;
 
-    int Row_Height() const { return F_Row_Height; }
-    virtual void set_Row_Height(int height) { F_Row_Height = height; }
-    int Footer_Height() const { return F_Row_Height; }
+    // The row height; the report form's configured one when that is above 0. Setting it also
+    // writes a configured row height above 0.
+    int Row_Height() const;
+    virtual void set_Row_Height(int height);
+    int Footer_Height() const { return Row_Height(); }
+    // The title row's height: Header_Height, or the configured one when that is above 0.
+    int Header_Row_Height() const;
     int Left_Margin() const { return F_Left_Margin; }
     void set_Left_Margin(int margin) { F_Left_Margin = margin; }
     // The title font: always MS Sans Serif 10 bold in the given colour.
@@ -172,6 +176,9 @@ public:
     int Add_Num_Columns_From_Data_Table(const O_Data_Table& data, std::string_view dict_id);
 
     // ---- Printing
+    // The query's parameter fields: On_open_Query_Flds, else the report form's query fields in
+    // the table's language.
+    virtual void DoAssign_Query_Flds(O_Flds& params);
     // Prints the table from the top; the new top.
     virtual int Print_Table(int start_top);
     virtual int Table_Top() const;
@@ -198,6 +205,8 @@ public:
     void set_Current_Row_Info(O_Rep_Row_Info* info) { F_Current_Row_Info = info; }
     // The field of the current row, from the query, else the data table; empty when missing.
     std::string Field_Text(std::string_view name) const;
+    // Whether the query, else the data table, has the field.
+    bool Has_Row_Field(std::string_view name) const;
     // The value of a calculated column: a number from the expression over the fields found
     // (the row's query or data-table fields, then the cells printed so far in the row), or the
     // found values added to it without an expression; a text gets each found text and a blank.
@@ -270,6 +279,8 @@ protected:
     T_Logic F_Is_Row_Printed = Logic_True;
     T_Logic F_Start_Flag = Logic_False;
     T_basic_Rep_Table_Row_Type F_Current_Printed_Row_Type = rtEmpty;
+    // The site-prefix check is written to the error log once per print.
+    bool F_Site_Prefix_Logged = false;
 
 private:
     // The element of the column for the row kind.
@@ -278,6 +289,11 @@ private:
     // '1' when the element's code is secured for the user or outside its dictionary's prefix.
     bool cell_secured(const O_Rep_Column& column, O_Element& element,
                       T_basic_Rep_Table_Row_Type kind) const;
+    // For a user with a site prefix (or none known): '1' when a field of the row named by one
+    // of the report's prefixed dictionaries holds a code outside that dictionary's prefix.
+    bool row_outside_site_prefix();
+    // A height of the report form's configuration; 0 without one.
+    int configured_height(std::string_view prop) const;
     void fire_user_print(
         const std::function<void(T_basic_rep_table_Print_type&, O_Flds&, O_Flds&)>& event);
     // The user row's cell: the fields named by the column's Id, a missing side empty.

@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "core/main_settings.h"
+#include "dictionary/code_services.h"
+#include "dictionary/dictionary_lists.h"
 #include "reports/engine/report_blocks.h"
 #include "reports/engine/report_canvas.h"
 
@@ -31,6 +33,14 @@ void O_CustomReport::set_Language(T_Language language) { F_Lang = language; }
 
 std::string O_CustomReport::session_id() const {
     return F_Session_Id.empty() ? Default_Session_Id() : F_Session_Id;
+}
+
+const O_module_Dict_List& O_CustomReport::Dict_List_has_prefix() {
+    if (F_Dict_List_has_prefix == nullptr) {
+        F_Dict_List_has_prefix = std::make_shared<O_module_Dict_List>();
+        Get_System_Prefix_Dicts(session_id(), *F_Dict_List_has_prefix);
+    }
+    return *F_Dict_List_has_prefix;
 }
 
 int O_CustomReport::GetNetReportWidth() const { return F_RepW + Left_Margin() + Right_Margin(); }

@@ -17,9 +17,12 @@
 
 namespace qzv {
 
+class O_module_Dict_List;
+class TRep_Config;
 class O_PageHeader;
 class O_PageFooter;
 class O_Report_Canvas;
+class O_Flds;
 class Text_Lines;
 
 class O_CustomReport : public plat::Component {
@@ -37,6 +40,18 @@ public:
     // The session of the report (the default one unless the report form gives its own).
     std::string session_id() const;
     void set_session_id(std::string_view id) { F_Session_Id = std::string(id); }
+    // The session's dictionaries whose codes carry a system prefix, read on first use.
+    const O_module_Dict_List& Dict_List_has_prefix();
+
+    // ---- What the report output form gives its tables (nothing without a form)
+    // The configuration the form uses (its query form's while one is bound); none.
+    std::function<TRep_Config*()> Rep_Config_Class;
+    // The object SQL the form passes to the tables' queries; none while it passes none.
+    const Text_Lines* Pass_Obj_SQL = nullptr;
+    // The fields the form adds to a grouped table's query parameters in a language.
+    std::function<void(T_Language language, O_Flds& params)> Assign_Query_Flds;
+    // The form's switch that gives every table a row-number column.
+    T_Logic Count_Rep_Rows = Logic_False;
 
     // The page margins in screen pixels, which the report form takes from its configuration;
     // 0 without one.
@@ -129,6 +144,8 @@ public:
     // they ignore them; not owned.
     Text_Lines* Extra_Where_Lines = nullptr;
     Text_Lines* Extra_Filter_Lines = nullptr;
+    // The report form's parameter fields of a language, which the queries of groups take.
+    std::function<void(T_Language language, O_Flds& params)> Fill_Query_Params;
 
 private:
     T_Language F_Lang = LATIN;
@@ -149,6 +166,7 @@ private:
     int F_Local_PageCount = -1;
     int F_Last_Page = -1;
     T_Logic F_Prev_Page_Fired = Logic_True;
+    std::shared_ptr<O_module_Dict_List> F_Dict_List_has_prefix;
 };
 
 // The desktop's part of placing elements: it lets pending window messages run while a report is

@@ -1,17 +1,21 @@
 // Report columns over a session's dictionary and database: a name column read from its master
 // column's record, columns loaded from their dictionary entries, columns made from the chosen
 // dictionary fields, and rows refused by the site-prefix check.
-#include "reports/engine/rep_columns.h"
-
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "core/basic_sessions.h"
 #include "core/data_table.h"
+#include "data/query.h"
 #include "dictionary/dictionary_entries.h"
 #include "dictionary/dictionary_lists.h"
+#include "reports/engine/rep_columns.h"
 #include "reports/engine/rep_config.h"
 #include "reports/engine/rep_table.h"
 #include "reports/engine/report.h"
@@ -43,9 +47,11 @@ protected:
         Db_Test::TearDown();
     }
     // A saved report configuration with the captions; its id.
-    std::string save_config(const char* arabic, const char* latin) {
+    std::string save_config(const char* arabic, const char* latin, const char* form = "F1",
+                            const char* is_default = "0") {
         plat::Owned<TRep_Config> c(plat::Make<TRep_Config>(nullptr, sid_, "ST"));
-        c->Put("REP_FORM_NAME", "F1");
+        c->Put("REP_FORM_NAME", form);
+        c->Put("DEFAULT_REP", is_default);
         c->Put("REP_ACAPTION", arabic);
         c->Put("REP_LCAPTION", latin);
         EXPECT_EQ(c->Save2Disk(), 0);
@@ -122,7 +128,7 @@ TEST_P(Rep_Columns_Db, ColumnsTakeWhatTheirDictionaryEntryGives) {
     code->Dict_Id = "S_REP_CONFIG";
     code->Caption.Assign("", "Mine");
     table_->Add_Column(code);
-    EXPECT_EQ(code->Fld_Name_Arab, "REP_ID");  // an empty field name takes the entry's
+    EXPECT_EQ(code->Fld_Name_Arab, "REP_ID");   // an empty field name takes the entry's
     EXPECT_EQ(code->Caption.AText(), "تقرير");  // an empty side takes the entry's caption
     EXPECT_EQ(code->Caption.LText(), "Mine");
     config_entry->F_Force_Text = Logic_True;
@@ -169,6 +175,130 @@ TEST_P(Rep_Columns_Db, ColumnsTakeWhatTheirDictionaryEntryGives) {
     EXPECT_EQ(note->Caption.LText(), "Note");
     EXPECT_EQ(note->Summed, Logic_False);
     amount_entry->Format().set_Dec(2);
+}
+
+TEST_P(Rep_Columns_Db, ASiteUserSeesOnlyRowsWithinThePrefixesOfTheReportsDictionaries) {
+    O_Dict* entry = Get_Dict_By_Id(sid_, "S_NAME");
+    ASSERT_NE(entry, nullptr);
+    entry->F_Use_System_Prefix = Logic_True;
+    entry->F_System_Prefix = "AB";
+    entry->set_Fld_Names_Arab("CODE");
+    const Text_Lines modules = Own_Module_Ids();
+    Own_Module_Ids().add("00");
+    ASSERT_NE(report_->Dict_List_has_prefix().Get_By_fld_name("CODE"), nullptr);
+    Own_Module_Ids() = modules;
+
+    data_.Add_text_Column("CODE");
+    for (const char* code : {"AB1", "XY2", "AB3"})
+        data_.Set_Text("CODE", data_.Add_Empty_Row() - 1, code);
+    auto* code = plat::Make<O_Rep_ID_Column>(table_);
+    code->set_Fld_Name("CODE");
+    table_->Add_Column(code);
+    const struct Case {
+        const char* user;
+        const char* site;
+        T_Logic disable_prefix;
+        std::vector<std::string> codes;
+    } cases[] = {
+        {"ADMIN", "S1", Logic_False, {"AB1", "AB3"}},
+        {"ADMIN", "S1", Logic_True, {"AB1", "XY2", "AB3"}},
+        {"ADMIN", "", Logic_False, {"AB1", "XY2", "AB3"}},
+        {"", "", Logic_False, {"AB1", "AB3"}},  // no user known
+    };
+    o_basic_session* session = Open_Exact_Basic_Session(sid_);
+    ASSERT_NE(session, nullptr);
+    for (const Case& c : cases) {
+        Set_Session_User_Id(sid_, c.user);
+        if (*c.site == 0)
+            session->init_site_id_prefix();
+        else
+            session->set_site_id_prefix(c.site);
+        table_->disable_prefix = c.disable_prefix;
+        print();
+        std::vector<std::string> codes;
+        for (const auto& [arabic, latin] : cells_of(code)) codes.push_back(arabic);
+        EXPECT_EQ(codes, c.codes) << c.user << "/" << c.site;
+    }
+    Set_Session_User_Id(sid_, "ADMIN");
+    entry->F_Use_System_Prefix = Logic_False;
+    // The check is logged once a print, not once a row: the two prints that ran it.
+    std::ifstream log(Err_Log_Path(sid_));
+    std::stringstream text;
+    text << log.rdbuf();
+    const std::string all = text.str();
+    std::size_t lines = 0;
+    for (std::size_t at = all.find("has site prefix"); at != std::string::npos;
+         at = all.find("has site prefix", at + 1))
+        ++lines;
+    EXPECT_EQ(lines, 2u) << all;
+    EXPECT_NE(all.find("User ADMIN has site prefix S1"), std::string::npos);
+}
+
+TEST_P(Rep_Columns_Db, TheReportFormsSettingsReachTheTablesQueryAndRows) {
+    save_config("أ", "First", "F1", "1");
+    save_config("ب", "Second");
+    save_config("ج", "Other form", "F2");
+
+    O_Query query;
+    query.SQL().add("SELECT A.REP_ID FROM &S_REP_CONFIG_HEADER_TBL A");
+    query.SQL().add("WHERE A.REP_FORM_NAME = ##FORM_NAME");
+    table_->Data_Table = nullptr;
+    table_->Query = &query;
+    T_Rep_Dict_Field caption;
+    caption.Table_Alias = "A";
+    caption.Fld_Name = "REP_LCAPTION";
+    caption.Col_Name = "C_CAP";
+    caption.Width = 50;
+    table_->Chosen_Dict_Fields = {caption};
+
+    plat::Owned<TRep_Config> look(plat::Make<TRep_Config>(nullptr, sid_, "ST"));
+    look->Put("ROW_HEIGHT", "25");
+    look->Put("COL_HEAD_HEIGHT", "40");
+    auto* c_cap = plat::Make<O_Rep_Text_Column>(table_);
+    c_cap->set_Name("C_CAP");
+    c_cap->set_Width(90);
+    look->Put_Item(*c_cap);  // the configured width of the column made from the field
+    c_cap->Free();
+    report_->Rep_Config_Class = [&look]() { return look.get(); };
+    report_->Fill_Query_Params = [](T_Language, O_Flds& params) {
+        params.put_text("FORM_NAME", "F1");
+    };
+    Text_Lines extra_where{"A.DEFAULT_REP = '0'"};
+    report_->Extra_Where_Lines = &extra_where;
+    report_->Count_Rep_Rows = Logic_True;
+
+    const struct Case {
+        T_Logic ignore_extra_where;
+        std::vector<std::string> captions;
+    } cases[] = {{Logic_True, {"First", "Second"}}, {Logic_False, {"Second"}}};
+    for (const Case& c : cases) {
+        table_->ignore_extra_where = c.ignore_extra_where;
+        print();
+        const O_Rep_Column* column = table_->Column("C_CAP");
+        ASSERT_NE(column, nullptr);
+        EXPECT_EQ(column->Width(), 90);
+        std::vector<std::string> captions;
+        for (const auto& [arabic, latin] : cells_of(column)) captions.push_back(latin);
+        std::sort(captions.begin(), captions.end());
+        EXPECT_EQ(captions, c.captions);
+    }
+    // The configured heights: the title row 40 high, the data and footer rows 25; the form's
+    // row count.
+    const O_Rep_Column* counter = table_->Column("");
+    ASSERT_NE(counter, nullptr);
+    std::vector<std::pair<T_Element_Parent, int>> heights;
+    const O_Rep_Page* page = report_->Pages().Get_Item(0);
+    for (int i = 0; i < page->Element_Count(); ++i) {
+        const O_Element* e = page->Get_Element(i);
+        if (e->Parent_Item == counter && e->Element_Type() != etElement)
+            heights.emplace_back(e->Element_Parent, e->ARect().bottom - e->ARect().top);
+    }
+    EXPECT_EQ(heights, (std::vector<std::pair<T_Element_Parent, int>>{
+                           {epColumnHeader, 40}, {epColumnData, 25}, {epColumnFooter, 25}}));
+    EXPECT_EQ(table_->Row_Height(), 25);
+    table_->set_Row_Height(30);  // written into the configured height
+    EXPECT_EQ(look->Get("ROW_HEIGHT"), "30");
+    report_->Extra_Where_Lines = nullptr;
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, Rep_Columns_Db, ::testing::Values("sqlite", "mariadb"));
