@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/main_settings.h"
+#include "data/display_defaults.h"
 #include "dictionary/detail_objects.h"
 #include "reports/engine/rep_columns.h"
 #include "reports/engine/rep_table.h"
@@ -125,8 +126,10 @@ TEST_P(Rep_Config_Db, ItemsWrittenAndAppliedThroughTheRows) {
     amount->set_Left(7);
     amount->order = 0;
     amount->Header_Alignment = haLeft;
+    amount->User_Color = 0x123456;
     ASSERT_EQ(read->Set_Item(*amount, epColumnHeader), Logic_True);
-    EXPECT_EQ(amount->Left(), 7);  // a column's stored left is never applied
+    EXPECT_EQ(amount->User_Color, 0x123456);  // its row's colour 0 means none
+    EXPECT_EQ(amount->Left(), 7);             // a column's stored left is never applied
     EXPECT_EQ(amount->order, 3);
     EXPECT_EQ(amount->Header_Alignment, haCenter);
     EXPECT_EQ(amount->Alignment, haRight);
@@ -145,6 +148,19 @@ TEST_P(Rep_Config_Db, SystemFontsMarginsAndOrientation) {
     c->Load_System_Config();
     EXPECT_EQ(c->Get("TBL_DATA_FONT"), "MS Sans Serif,0,8,0000");
     EXPECT_EQ(c->Get_Item_Font("ANY", epColumnHeader), System_Rep_Font(8));
+    // The module's own report fonts once they are user-defined.
+    O_Defaults& defaults = Get_Session_Defaults(sid_);
+    defaults.set_Report_Fonts_User_Defined(Logic_True);
+    defaults.F_Report_Caption_Item_Font_astext = "Arial,0,12,1000";
+    defaults.F_Report_Table_Header_Font_astext = "Arial,0,11,1000";
+    defaults.F_Report_Group_Header_Font_astext = "Arial,0,10,0000";
+    defaults.F_Report_Column_Data_Font_astext = "Arial,0,9,0000";
+    c->Load_System_Config();
+    defaults.set_Report_Fonts_User_Defined(Logic_False);
+    EXPECT_EQ(c->Get("REP_FONT"), "Arial,0,12,1000");
+    EXPECT_EQ(c->Get("TBL_HEADER_FONT"), "Arial,0,11,1000");
+    EXPECT_EQ(c->Get("GRP_HEADER_FONT"), "Arial,0,10,0000");
+    EXPECT_EQ(c->Get("TBL_DATA_FONT"), "Arial,0,9,0000");
 
     const int kept = Screen_PPI_X();
     Screen_PPI_X() = 120;

@@ -197,6 +197,60 @@ TEST_F(Rep_Table_Test, ColumnPositionsGapsAndSecondLines) {
     EXPECT_EQ(second[0].rect.left, start);
 }
 
+TEST_F(Rep_Table_Test, VerticalRulesFrameEachCellOfARow) {
+    o_rep_table* table = make_table();
+    table->Ver_Lines = Logic_True;
+    add_rows(1);
+    print(*table);
+    const int x0 = table->Left_Margin() + table->Actual_Left();
+    struct Rule {
+        T_Line_Type type;
+        int left, top, height;
+        bool operator==(const Rule&) const = default;
+    };
+    std::vector<Rule> rules;
+    int row_top = 0;
+    for (const Recorded_Element& e : Recorded(*report_)) {
+        if (e.kind == epColumnData && e.element->Parent_Item == code_) row_top = e.rect.top;
+        const auto* line = dynamic_cast<const O_Line_Element*>(e.element);
+        if (line == nullptr || line->Line_Align != ldVertical || e.row != 1) continue;
+        const T_Rect r = e.element->ARect();
+        rules.push_back({line->Line_Type, r.left, r.top, r.bottom - r.top});
+    }
+    // The table's left rule, one at each cell's right edge less 3, the closing right rule.
+    const int t = row_top - 1;
+    EXPECT_EQ(rules, (std::vector<Rule>{{ltTableLeft, x0 - 3, t, 21},
+                                        {ltNone, code_->Left() + 80 - 3, t, 22},
+                                        {ltNone, amount_->Left() + 60 - 3, t, 22},
+                                        {ltTableRight, amount_->Left() + 60, t, 22}}));
+    // The first column starts one further right for the rule.
+    EXPECT_EQ(code_->Left(), x0 + 1);
+}
+
+TEST_F(Rep_Table_Test, TitleAndFooterFontsAreForced) {
+    o_rep_table* table = make_table();
+    O_Rep_Font given;
+    given.Name = "Arial";
+    given.Size = 14;
+    given.Style = fsItalic;
+    given.Color = 0x0000FF;
+    table->set_Header_Font(given);
+    table->set_Footer_Font(given);
+    EXPECT_EQ(table->Header_Font().Name, "MS Sans Serif");
+    EXPECT_EQ(table->Header_Font().Size, 10);
+    EXPECT_EQ(table->Header_Font().Style, TFontStyles(fsBold));
+    EXPECT_EQ(table->Header_Font().Color, TColor(0x0000FF));  // the colour is kept
+    EXPECT_EQ(table->Footer_Font().Name, "MS Sans Serif");
+    EXPECT_EQ(table->Footer_Font().Size, 8);
+    EXPECT_EQ(table->Footer_Font().Style, TFontStyles(0));
+    add_rows(1);
+    print(*table);
+    const auto titles = of_kind(epColumnHeader, amount_);
+    ASSERT_EQ(titles.size(), 1u);
+    EXPECT_EQ(titles[0].element->Font.Name, "MS Sans Serif");
+    EXPECT_EQ(titles[0].element->Font.Size, 10);
+}
+
 TEST_F(Rep_Table_Test, DroppedRowsGiveBackTheirNumberAndHeight) {
     o_rep_table* table = make_table();
     add_rows(3);

@@ -96,7 +96,7 @@ TEST_P(Choose_Rep_Config_Db, TheFormsOtherConfigurationsAndTheChoice) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Backends, Choose_Rep_Config_Db, ::testing::Values("sqlite"));
+INSTANTIATE_TEST_SUITE_P(Backends, Choose_Rep_Config_Db, ::testing::Values("sqlite", "mariadb"));
 
 }  // namespace
 }  // namespace qzv
