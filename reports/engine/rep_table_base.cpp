@@ -380,7 +380,7 @@ int o_rep_table_abs::Print_Table(int start_top) {
     Open_Query();
     Print_Header();
     F_Row_No = 0;
-    F_Site_Prefix_Logged = false;
+    F_Site_Check = site_check_unknown;
     // Each print numbers its rows from 1.
     F_Data_order_Row_No = 0;
     Print_Data_Rows();
@@ -731,17 +731,18 @@ bool o_rep_table_abs::cell_secured(const O_Rep_Column& column, O_Element& elemen
 }
 
 bool o_rep_table_abs::row_outside_site_prefix() {
-    if (disable_prefix == Logic_True) return false;
     O_CustomReport* report = Report();
-    if (report == nullptr) return false;
+    if (disable_prefix == Logic_True || report == nullptr) return false;
     const std::string session = session_id();
-    const std::string user = Get_Session_User_Id(session);
-    const std::string site = Get_Session_Site_Id_Prefix(session);
-    if (!user.empty() && site.empty()) return false;
-    if (!F_Site_Prefix_Logged) {
-        F_Site_Prefix_Logged = true;
-        Append_Err_Log_Line(session, "User " + user + " has site prefix " + site);
+    // The user and his site do not change during a print: they are asked at its first row.
+    if (F_Site_Check == site_check_unknown) {
+        const std::string user = Get_Session_User_Id(session);
+        const std::string site = Get_Session_Site_Id_Prefix(session);
+        F_Site_Check = !user.empty() && site.empty() ? site_check_off : site_check_on;
+        if (F_Site_Check == site_check_on)
+            Append_Err_Log_Line(session, "User " + user + " has site prefix " + site);
     }
+    if (F_Site_Check == site_check_off) return false;
     const O_module_Dict_List& dicts = report->Dict_List_has_prefix();
     for (int i = 0; i < dicts.count(); ++i) {
         const O_Dict* dict = dicts.Get_Item(i);

@@ -279,8 +279,9 @@ protected:
     T_Logic F_Is_Row_Printed = Logic_True;
     T_Logic F_Start_Flag = Logic_False;
     T_basic_Rep_Table_Row_Type F_Current_Printed_Row_Type = rtEmpty;
-    // The site-prefix check is written to the error log once per print.
-    bool F_Site_Prefix_Logged = false;
+    // Whether the site-prefix check runs in this print: settled, and written to the error log,
+    // at the first data row.
+    enum { site_check_unknown, site_check_on, site_check_off } F_Site_Check = site_check_unknown;
 
 private:
     // The element of the column for the row kind.
