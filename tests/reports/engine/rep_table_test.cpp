@@ -197,6 +197,35 @@ TEST_F(Rep_Table_Test, ColumnPositionsGapsAndSecondLines) {
     EXPECT_EQ(second[0].rect.left, start);
 }
 
+TEST_F(Rep_Table_Test, ATableStartsOnANewPageWhenItsHeaderAndFooterBandsDoNotFit) {
+    o_rep_table* table = make_table();
+    // Bottom 400: the title band 30 + 2 and the footer band 1 need room below the top.
+    const struct Case {
+        T_Logic in_new_page;
+        int top;
+        T_Logic new_page;
+    } cases[] = {{Logic_False, 367, Logic_False},
+                 {Logic_False, 368, Logic_True},
+                 {Logic_True, 50, Logic_False},  // nothing printed below the table top yet
+                 {Logic_True, 51, Logic_True}};
+    for (const Case& c : cases) {
+        table->In_New_Page = c.in_new_page;
+        table->Set_Current_Top(c.top);
+        EXPECT_EQ(table->Need_New_Page(), c.new_page) << c.top;
+    }
+    table->In_New_Page = Logic_False;
+    table->Rep_Footer_Draw = Logic_False;
+    report_->Clear_Pages();
+    report_->Init_Local_PageCount();
+    report_->AddPage();
+    table->Print_Table(368);
+    EXPECT_EQ(report_->PageCount(), 2);
+    const auto titles = of_kind(epColumnHeader, code_);
+    ASSERT_EQ(titles.size(), 1u);
+    EXPECT_EQ(titles[0].page, 1);
+    EXPECT_EQ(titles[0].rect.top, 51);  // below the top rule at the table top
+}
+
 TEST_F(Rep_Table_Test, VerticalRulesFrameEachCellOfARow) {
     o_rep_table* table = make_table();
     table->Ver_Lines = Logic_True;
