@@ -267,12 +267,19 @@ TEST_P(Rep_Columns_Db, TheReportFormsSettingsReachTheTablesQueryAndRows) {
     report_->Extra_Where_Lines = &extra_where;
     report_->Count_Rep_Rows = Logic_True;
 
+    // The object SQL the form passes narrows the query further.
+    const Text_Lines obj_sql{"A.REP_LCAPTION <> 'Second'"};
     const struct Case {
         T_Logic ignore_extra_where;
+        const Text_Lines* obj_sql;
         std::vector<std::string> captions;
-    } cases[] = {{Logic_True, {"First", "Second"}}, {Logic_False, {"Second"}}};
+    } cases[] = {{Logic_True, nullptr, {"First", "Second"}},
+                 {Logic_False, &obj_sql, {}},
+                 {Logic_False, nullptr, {"Second"}}};
     for (const Case& c : cases) {
         table_->ignore_extra_where = c.ignore_extra_where;
+        report_->Pass_Obj_SQL = c.obj_sql;
+        query.Obj_Where().clear();
         print();
         const O_Rep_Column* column = table_->Column("C_CAP");
         ASSERT_NE(column, nullptr);
