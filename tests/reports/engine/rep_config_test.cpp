@@ -183,7 +183,7 @@ TEST_P(Rep_Config_No_Table, DefaultLoadWithoutTheTable) {
     EXPECT_EQ(c->Get("REP_FONT"), "");
 }
 
-INSTANTIATE_TEST_SUITE_P(Backends, Rep_Config_No_Table, ::testing::Values("sqlite"));
+INSTANTIATE_TEST_SUITE_P(Backends, Rep_Config_No_Table, ::testing::Values("sqlite", "mariadb"));
 
 }  // namespace
 }  // namespace qzv

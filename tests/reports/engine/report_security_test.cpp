@@ -172,7 +172,7 @@ TEST_P(Rep_Security_Db, ASecuredGroupWithholdsItsHeaderAndRowsUntilAnAllowedValu
     EXPECT_EQ(seen, (std::vector<std::string>{" - C2", "N1", " - C2", "N4"}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Backends, Rep_Security_Db, ::testing::Values("sqlite"));
+INSTANTIATE_TEST_SUITE_P(Backends, Rep_Security_Db, ::testing::Values("sqlite", "mariadb"));
 
 }  // namespace
 }  // namespace qzv
