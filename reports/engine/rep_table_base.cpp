@@ -412,12 +412,19 @@ void o_rep_table_abs::Open_Query() {
     DoAssign_Query_Flds(Query->Query_Flds());
     if (report != nullptr && report->Pass_Obj_SQL != nullptr && !report->Pass_Obj_SQL->empty())
         Query->Obj_Where() = *report->Pass_Obj_SQL;
+    // The fields go at the head of the query's own SELECT line: the line of an earlier print
+    // is put back first, so that the head is never added twice.
+    Text_Lines& sql = Query->SQL();
+    if (F_Select_Head.query == Query && F_Select_Head.line < sql.count() &&
+        sql[F_Select_Head.line] == F_Select_Head.changed)
+        sql.set_line(F_Select_Head.line, F_Select_Head.original);
+    F_Select_Head = {};
     if (const std::string head = Dict_Fields_Select_Head(Chosen_Dict_Fields); !head.empty()) {
-        Text_Lines& sql = Query->SQL();
         for (int i = 0; i < sql.count(); ++i) {
             const std::string trimmed = Trim_Text(sql[i]);
             if (!Upper_Text(trimmed).starts_with("SELECT")) continue;
-            sql.set_line(i, "SELECT " + head + "," + trimmed.substr(6));
+            F_Select_Head = {Query, i, sql[i], "SELECT " + head + "," + trimmed.substr(6)};
+            sql.set_line(i, F_Select_Head.changed);
             break;
         }
     }

@@ -300,6 +300,13 @@ private:
     // The user row's cell: the fields named by the column's Id, a missing side empty.
     std::unique_ptr<O_Element> user_cell(O_Rep_Column& column, int left, int height);
 
+    // The query's SELECT line before the chosen fields were put at its head, and after.
+    struct {
+        const O_Query* query = nullptr;
+        int line = -1;
+        std::string original;
+        std::string changed;
+    } F_Select_Head;
     int F_Row_Height = 15;
     int F_Left_Margin = 5;
     O_Rep_Font F_Header_Font = System_Rep_Font(10, fsBold);

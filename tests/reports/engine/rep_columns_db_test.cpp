@@ -289,6 +289,15 @@ TEST_P(Rep_Columns_Db, TheReportFormsSettingsReachTheTablesQueryAndRows) {
         std::sort(captions.begin(), captions.end());
         EXPECT_EQ(captions, c.captions);
     }
+    // Three prints put the chosen field at the head of the SELECT line once.
+    EXPECT_EQ(query.SQL()[0],
+              "SELECT A.REP_LCAPTION As C_CAP, A.REP_ID FROM &S_REP_CONFIG_HEADER_TBL A");
+    table_->Chosen_Dict_Fields.clear();
+    print();
+    EXPECT_EQ(query.SQL()[0], "SELECT A.REP_ID FROM &S_REP_CONFIG_HEADER_TBL A");
+    table_->Chosen_Dict_Fields = {caption};
+    print();
+
     // The configured heights: the title row 40 high, the data and footer rows 25; the form's
     // row count.
     const O_Rep_Column* counter = table_->Column("");
