@@ -6,6 +6,7 @@
 #include "core/main_settings.h"
 #include "dictionary/code_services.h"
 #include "dictionary/dictionary_lists.h"
+#include "reports/engine/rep_table_base.h"
 #include "reports/engine/report_blocks.h"
 #include "reports/engine/report_canvas.h"
 
@@ -41,6 +42,19 @@ const O_module_Dict_List& O_CustomReport::Dict_List_has_prefix() {
         Get_System_Prefix_Dicts(session_id(), *F_Dict_List_has_prefix);
     }
     return *F_Dict_List_has_prefix;
+}
+
+T_Logic O_CustomReport::has_active_group() const {
+    for (plat::Component* c : Components())
+        if (const auto* table = dynamic_cast<const o_rep_table_abs*>(c);
+            table != nullptr && table->has_active_group() == Logic_True)
+            return Logic_True;
+    return Logic_False;
+}
+
+void O_CustomReport::Sort_Columns() {
+    for (plat::Component* c : Components())
+        if (auto* table = dynamic_cast<o_rep_table_abs*>(c)) table->Sort_Columns();
 }
 
 int O_CustomReport::GetNetReportWidth() const { return F_RepW + Left_Margin() + Right_Margin(); }

@@ -52,6 +52,10 @@ public:
     std::function<void(T_Language language, O_Flds& params)> Assign_Query_Flds;
     // The form's switch that gives every table a row-number column.
     T_Logic Count_Rep_Rows = Logic_False;
+    // What the form asks of the report's tables: '1' when one of them has a visible group;
+    // every table sorting its columns and placing them again.
+    T_Logic has_active_group() const;
+    void Sort_Columns();
 
     // The page margins in screen pixels, which the report form takes from its configuration;
     // 0 without one.

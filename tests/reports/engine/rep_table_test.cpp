@@ -13,6 +13,7 @@
 #include "core/typed_values.h"
 #include "platform/component/component.h"
 #include "reports/engine/rep_columns.h"
+#include "reports/engine/rep_groups.h"
 #include "reports/engine/report.h"
 #include "tests/reports/engine/recording_report.h"
 
@@ -224,6 +225,29 @@ TEST_F(Rep_Table_Test, ATableStartsOnANewPageWhenItsHeaderAndFooterBandsDoNotFit
     ASSERT_EQ(titles.size(), 1u);
     EXPECT_EQ(titles[0].page, 1);
     EXPECT_EQ(titles[0].rect.top, 51);  // below the top rule at the table top
+}
+
+TEST_F(Rep_Table_Test, TheReportSortsEveryTablesColumnsAndAsksForActiveGroups) {
+    o_rep_table* table = make_table();
+    auto* other = plat::Make<o_rep_table>(report_.get());
+    auto* late = plat::Make<O_Rep_Text_Column>(other);
+    late->order = 9;
+    other->Add_Column(late);
+    auto* early = plat::Make<O_Rep_Text_Column>(other);
+    early->order = 1;
+    other->Add_Column(early);
+    code_->order = 5;  // after the amount now
+    late->order = 0;
+    report_->Sort_Columns();
+    EXPECT_EQ(table->Get_Column(0), amount_);
+    EXPECT_EQ(other->Get_Column(0), late);
+    EXPECT_EQ(amount_->Left(), table->Left_Margin() + table->Actual_Left());
+
+    EXPECT_EQ(report_->has_active_group(), Logic_False);
+    auto* group = plat::Make<O_Rep_Group>(other);
+    EXPECT_EQ(report_->has_active_group(), Logic_True);
+    group->Hide_Item();
+    EXPECT_EQ(report_->has_active_group(), Logic_False);
 }
 
 TEST_F(Rep_Table_Test, VerticalRulesFrameEachCellOfARow) {
