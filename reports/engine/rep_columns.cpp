@@ -81,6 +81,7 @@ O_Value& O_Rep_Column::Current_Value(T_Language side) {
 void O_Rep_Column::Init_Current_Values() {
     F_Arabic_Current = O_Value::Create(Data_Type);
     F_Latin_Current = O_Value::Create(Data_Type);
+    F_Master_Read.table = nullptr;
 }
 
 void O_Rep_Column::Do_Column_Value_Event(T_Language side, int row_no, O_Value& value) {
@@ -242,19 +243,28 @@ void O_Rep_Column::Assign_Element_Style(O_Element& element) const {
     element.Parent_Table = Table();
 }
 
-bool O_Rep_Column::read_master_record(O_Flds& record) const {
+const O_Flds* O_Rep_Column::master_record() {
     const O_Rep_Column* master = Master_Column();
-    if (master == nullptr || master == this) return false;
+    if (master == nullptr || master == this) return nullptr;
     const O_Table_Info* table = master->Master_Table();
-    if (table == nullptr) return false;
+    if (table == nullptr) return nullptr;
+    const std::string key = master->Current_Value(Language()).AsText();
+    if (F_Master_Read.table == table && F_Master_Read.key == key)
+        return F_Master_Read.found ? &F_Master_Read.record : nullptr;
+    F_Master_Read.table = table;
+    F_Master_Read.key = key;
+    F_Master_Read.found = false;
+    F_Master_Read.record.clear_data();
     const std::string session = session_id();
     auto keys = std::make_unique<O_Flds>();
     // A table registered without keys of its own is keyed as the master column's entry.
     if (Add_Table_Key_Flds(session, table, *keys) == Logic_False)
         if (const O_Dict* dict = master->Dict(); dict != nullptr) keys = dict->Key_Flds("");
-    if (keys->count() == 0) return false;
-    keys->Get(keys->count() - 1)->set_AsText(master->Current_Value(Language()).AsText());
-    return Get_Rec_By_Info(session, table, keys.get(), "", record) == 0;
+    if (keys->count() == 0) return nullptr;
+    keys->Get(keys->count() - 1)->set_AsText(key);
+    F_Master_Read.found =
+        Get_Rec_By_Info(session, table, keys.get(), "", F_Master_Read.record) == 0;
+    return F_Master_Read.found ? &F_Master_Read.record : nullptr;
 }
 
 std::unique_ptr<O_Element> O_Rep_Column::Generate_Data_Element(const O_Value* forced_arabic,
@@ -263,16 +273,15 @@ std::unique_ptr<O_Element> O_Rep_Column::Generate_Data_Element(const O_Value* fo
                                                                int width, int height) {
     auto element = New_Data_Element(left, top, width, height);
     Assign_Element_Style(*element);
-    O_Flds record;
-    const bool has_record = read_master_record(record);
+    const O_Flds* record = master_record();
     // A side takes the master record's field; without the record or the field, or with a forced
     // value, the side is computed.
     auto fill = [&](T_Language side, const O_Value* forced, O_Value& value) {
         const std::string& field = side == Get_Lang1() ? Fld_Name_Arab : Fld_Name_Latin;
-        if (has_record && forced == nullptr && !Is_Empty_Text(field) &&
-            record.Fld_Is_Exist(field) != nullptr) {
+        if (record != nullptr && forced == nullptr && !Is_Empty_Text(field) &&
+            record->Fld_Is_Exist(field) != nullptr) {
             value.set_Data_Type(Data_Type);
-            value.set_AsText(record.AsText(field));
+            value.set_AsText(record->AsText(field));
             copy_value(value, Data_Type, Current_Value(side));
         } else {
             Compute_Column_Value(forced, side, row_no, value);

@@ -11,12 +11,12 @@
 #include <vector>
 
 #include "core/dates.h"
+#include "core/field_records.h"
 #include "reports/engine/report_items.h"
 
 namespace qzv {
 
 class o_rep_table_abs;
-class O_Flds;
 class O_Table_Info;
 class O_Value;
 
@@ -169,8 +169,9 @@ protected:
     // Group_Footer_Draw '1' and Print_Group not refusing the level.
     bool group_footer_on(int level) const;
     // The master column's record, read by the keys of its master table with the master
-    // column's current value as the last key; false when there is none.
-    bool read_master_record(O_Flds& record) const;
+    // column's current value as the last key; none when there is none. Rows of one code read
+    // it once: the last record read is kept until the next print.
+    const O_Flds* master_record();
     // A group footer cell: its kind, the group's font, the column and the group as parents.
     void mark_group_footer(O_Rep_Custom_Item& group, O_Element& element) const;
     long double F_Page_Total = 0;
@@ -181,6 +182,12 @@ private:
     O_Rep_Font F_Header_Font = System_Rep_Font(10, fsBold);
     std::unique_ptr<O_Value> F_Arabic_Current;
     std::unique_ptr<O_Value> F_Latin_Current;
+    struct {
+        const O_Table_Info* table = nullptr;
+        std::string key;
+        bool found = false;
+        O_Flds record;
+    } F_Master_Read;
 };
 
 // A column whose value is read from a field or given by its events.

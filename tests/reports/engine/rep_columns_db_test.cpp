@@ -86,7 +86,7 @@ TEST_P(Rep_Columns_Db, ANameColumnReadsTheRecordOfItsMasterColumn) {
     const std::string first = save_config("الأول", "First");
     data_.Add_text_Column("CODE");
     data_.Add_text_Column("REP_ACAPTION");
-    for (const std::string& code : {first, std::string("NONE")}) {
+    for (const std::string& code : {first, first, std::string("NONE")}) {
         const int row = data_.Add_Empty_Row() - 1;
         data_.Set_Text("CODE", row, code);
         data_.Set_Text("REP_ACAPTION", row, "from the row");
@@ -106,8 +106,9 @@ TEST_P(Rep_Columns_Db, ANameColumnReadsTheRecordOfItsMasterColumn) {
     table_->Add_Column(name);
     print();
     // A code without a record computes both sides from the row instead.
-    EXPECT_EQ(cells_of(name), (std::vector<std::pair<std::string, std::string>>{
-                                  {"الأول", "First"}, {"from the row", ""}}));
+    const std::vector<std::pair<std::string, std::string>> expected = {
+        {"الأول", "First"}, {"الأول", "First"}, {"from the row", ""}};
+    EXPECT_EQ(cells_of(name), expected);
 }
 
 TEST_P(Rep_Columns_Db, ColumnsTakeWhatTheirDictionaryEntryGives) {
