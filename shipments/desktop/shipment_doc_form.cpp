@@ -658,9 +658,9 @@ void TT_DS_Abs_Shipment::Show_Code_Names() {
     };
     static constexpr T_Code_Name names[] = {
         {"LOC_ID", "LOC_NAME_DISPLAY", "SA_Sales_Locations_Tbl", "SL_LOC_ID"},
-        {"RECEIVER", "RECEIVER_NAME", "DS_SHIPMENT_RECEIVER_TBL", "DS_SHIPMENT_RECEIVER"},
+        {"RECEIVER", "RECEIVER_NAME", "DS_SHIPMENT_RECEIVER_TBL", "RECEIVER"},
         {"DS_SM", "DS_SM_NAME", "DS_SM_TBL", "DS_SM"},
-        {"BR_RECEIVER", "BR_RECEIVER_NAME", "DS_SHIPMENT_RECEIVER_TBL", "DS_SHIPMENT_RECEIVER"},
+        {"BR_RECEIVER", "BR_RECEIVER_NAME", "DS_SHIPMENT_RECEIVER_TBL", "RECEIVER"},
     };
     for (const T_Code_Name& entry : names) {
         Ctrl(entry.Name)->set_AsText("");
@@ -993,8 +993,9 @@ int TT_DS_Abs_Shipment::Save_Shipment_Changes() {
                          "Error in saving changes- shipment must be saved to keep changes", 3);
         return result;
     }
-    // The stored amount is the form's again.
+    // The stored amount and row are the form's again: a later save compares with them.
     f_org_amount = Num("SHIPMENT_AMOUNT");
+    Keep_Saved_Record();
     return 0;
 }
 

@@ -102,7 +102,6 @@ void TT_DS_Shipment::Design() {
 }
 
 void TT_DS_Shipment::Load_Shipment() {
-    Clear_Prev_Addresses();
     f_order_stamp_rec.init();
     TT_DS_Abs_Shipment::Load_Shipment();
     f_loaded_prepare = Ctrl_Text("PREPARE_STATUS");
@@ -112,6 +111,7 @@ void TT_DS_Shipment::Load_Shipment() {
     Fill_Prev_Addresses();
     Show_Ready_User();
     if (Ctrl_Text("SHIPMENT_CATEGORY") == "O") {
+        Fill_Order_Refs();
         Recover_Order_Stamp();
         Ctrl("SO_SERIAL_NO")->set_AsText(f_order_stamp_rec.full_stamp);
         set_extra_value("ORDER_REF_NO", f_order_stamp_rec.full_stamp);
@@ -328,6 +328,11 @@ void TT_DS_Shipment::Bind_Category_Rules() {
             if (!Trim_Text(INV_GRID->Get_astext("INV_DOC_ID", row)).empty()) return false;
         return true;
     });
+    // Another shipment's number: the earlier addresses go before it loads.
+    Ctrl("DS_SHIPMENT")->set_OnValidate([this](O_Control* sender, T_Logic& ok) {
+        if (sender->Is_Value_Changed() == Logic_True) Clear_Prev_Addresses();
+        DS_SHIPMENT_Validate(sender, ok);
+    });
     Ctrl("DISTR_ID")->set_OnValidate([this](O_Control* sender, T_Logic& ok) {
         DISTR_ID_Validate(sender, ok);
         if (ok == Logic_True) Fill_Prev_Addresses();
@@ -442,6 +447,21 @@ void TT_DS_Shipment::Show_Ready_User() {
 
 // ---- Sales orders and their batch --------------------------------------------------------------
 
+void TT_DS_Shipment::Fill_Order_Refs() {
+    for (int row = 1; row <= INV_GRID->Row_Count(); ++row) {
+        const std::string order = Trim_Text(INV_GRID->Get_astext("INV_SO_ID", row));
+        std::string reference;
+        O_Flds keys, found;
+        keys.Add_Text_Fld("DOC_ID", order);
+        if (!order.empty() &&
+            Get_Sql_Rec(session_id(),
+                        {"Select ADELIVERY From &SA_SALES_ORDER_HEADER_TBL Where DOC_ID = :DOC_ID"},
+                        &keys, found) == 0)
+            reference = Trim_Text(found.AsText("ADELIVERY"));
+        INV_GRID->Set_astext("INV_SO_ORDER_REF", row, reference);
+    }
+}
+
 void TT_DS_Shipment::Recover_Order_Stamp() {
     if (!Ctrl_Text("SO_ID").empty() || !f_order_stamp_rec.order_stamp.empty() ||
         Ctrl_Text("SHIPMENT_CATEGORY") != "O")
@@ -481,7 +501,7 @@ void TT_DS_Shipment::SO_ID_Validate(O_Control* sender, T_Logic& ok) {
     O_Flds keys, order;
     keys.Add_Text_Fld("DOC_ID", order_id);
     if (Get_Sql_Rec(session_id(),
-                    {"Select A.ADELIVERY, A.CUST_ID, A.DISTR_ID, A.AREMARKS, A.LREMARKS",
+                    {"Select A.ADELIVERY, A.DISTR_ID, A.AREMARKS, A.LREMARKS",
                      "From &SA_SALES_ORDER_HEADER_TBL A Where A.DOC_ID = :DOC_ID And " +
                          Sales_Order_Filter()},
                     &keys, order) != 0) {

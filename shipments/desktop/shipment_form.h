@@ -107,6 +107,8 @@ private:
     // The original shipment of a supplement chosen: its distributor, place, company, state,
     // zone, remark and notes taken.
     void ORG_SHIPMENT_Validate(O_Control* sender, T_Logic& ok);
+    // The invoice rows' INV_SO_ORDER_REF: the reference (stamp text) of each row's order.
+    void Fill_Order_Refs();
     // The order filter of the search and of the validation of SO_ID.
     std::string Sales_Order_Filter() const;
     // The form of the id as found open, else created for the session and owner module with the
