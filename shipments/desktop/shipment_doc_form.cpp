@@ -252,7 +252,7 @@ constexpr int Ship_Doc_Last_Col_Width = 320;
 constexpr int Ship_Doc_Row_Height = 23;
 constexpr int Ship_Doc_Header_Top = 40;
 constexpr int Ship_Doc_Grid_Top = 372;
-constexpr int Ship_Doc_Grid_Height = 118;
+constexpr int Ship_Doc_Grid_Height = 96;
 
 // The grids' columns; a column with a field is read from the grid's table.
 constexpr T_Cash_Grid_Column Ship_Inv_Columns[] = {
@@ -358,7 +358,7 @@ TT_DS_Abs_Shipment::TT_DS_Abs_Shipment(plat::Component* owner) : O_DEForm(owner)
 
 void TT_DS_Abs_Shipment::Design() {
     set_Name("T_DS_SHIPMENT");
-    SetBounds(0, 0, 1310, 650);
+    SetBounds(0, 0, 1310, 610);
     f_prop = plat::Make<O_DEFrmProp>(this);
     f_prop->set_Name("O_DEFrmProp1");
     f_prop->set_Parent(this);
@@ -406,7 +406,11 @@ void TT_DS_Abs_Shipment::Add_Header() {
         if (beside) {
             // The row's input part is shared: the first control keeps its caption and half.
             const int input_left = before->Left() + before->Caption_Width();
-            const int input_width = before->Left() + before->Width() - input_left;
+            const int column_right = entry.Column < 3
+                                         ? Ship_Doc_Col_Left[entry.Column + 1] - 4
+                                         : Ship_Doc_Col_Left[3] + Ship_Doc_Last_Col_Width;
+            const int input_width =
+                std::min(before->Left() + before->Width(), column_right) - input_left;
             before->SetBounds(before->Left(), before->Top(),
                               before->Caption_Width() + input_width / 2, before->Height());
             control->set_Caption_Width(0);

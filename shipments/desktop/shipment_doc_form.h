@@ -106,7 +106,7 @@ protected:
     int Header_Column_Bottom(int column) const { return f_column_bottoms[column]; }
     static int Header_Column_Left(int column);
     // The top of the document grids; the row below them holds the document buttons.
-    static constexpr int Doc_Buttons_Top = 620;
+    static constexpr int Doc_Buttons_Top = 576;
 
 private:
     void Add_Header();
