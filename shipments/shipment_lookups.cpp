@@ -87,6 +87,48 @@ int Get_Distr_Ship_Addresses(std::string_view session_id, std::string_view distr
     return 0;
 }
 
+int Get_Shipment_Fill_Returns(std::string_view session_id, const Text_Lines& invoices,
+                              const Text_Lines& distributors, std::string_view after_date,
+                              Text_Lines& returns) {
+    returns.clear();
+    const auto listed = [](const Text_Lines& texts) {
+        std::string list;
+        for (int i = 0; i < texts.count(); ++i)
+            list += (i == 0 ? "" : ", ") + Sql_Text_Literal(texts[i]);
+        return list;
+    };
+    const auto add_rows = [&](const Text_Lines& lines, const O_Flds* values) {
+        O_Data_Table rows;
+        if (const int result = Fast_Sql_To_Data_Table_Params(session_id, lines, values, rows);
+            result != 0)
+            return result;
+        for (int row = 0; row < rows.Rows_Count(); ++row) {
+            const std::string id = Trim_Text(rows.Get_Cell_AsText("DOC_ID", row));
+            if (!id.empty() && returns.index_of(id) < 0) returns.add(id);
+        }
+        return 0;
+    };
+    const std::string returns_kind = "FLAG_TYPE = " + Sql_Text_Literal("RD");
+    if (invoices.count() > 0) {
+        if (const int result =
+                add_rows({"Select DOC_ID From &AR_INV_TBL",
+                          "Where " + returns_kind + " And ORG_INV_ID In (" + listed(invoices) + ")",
+                          "Order By DOC_ID"},
+                         nullptr);
+            result != 0)
+            return result;
+    }
+    if (distributors.count() == 0 || Is_Empty_Value(after_date)) return 0;
+    O_Flds values;
+    values.Add_Date_Fld("AFTER_DATE", after_date);
+    return add_rows({"Select DOC_ID From &AR_INV_TBL",
+                     "Where " + returns_kind + " And DISTR_ID In (" + listed(distributors) + ")",
+                     "  And DOC_DATE > :AFTER_DATE",
+                     "  And DOC_ID Not In (Select RET_INV_ID From &DS_SHIPMENT_RET_INV_TBL",
+                     "    Where RET_INV_ID Is Not Null)", "Order By DOC_ID"},
+                    &values);
+}
+
 int Get_Shipment_Last_Weighing(std::string_view session_id, std::string_view shipment_id,
                                O_Flds& row) {
     return Last_Detail_Of_Type(session_id, shipment_id, "DS_SHIP_WEIGHT", row);

@@ -25,6 +25,12 @@ std::string Shipment_Kind_English_Text(std::string_view code);
 // not blank), trimmed, without blank ones, each once, in place of the list's lines; 0.
 int Get_Distr_Ship_Addresses(std::string_view session_id, std::string_view distr_id,
                              std::string_view extra_condition, Text_Lines& addresses);
+// The credit returns ("RD") that fill a shipment's return grid, each once, into `returns`: those
+// of the invoices, then those of the distributors dated after `after_date` that no shipment has
+// taken (DS_SHIPMENT_RET_INV_TBL); by number within each part. 0 or the first read's code.
+int Get_Shipment_Fill_Returns(std::string_view session_id, const Text_Lines& invoices,
+                              const Text_Lines& distributors, std::string_view after_date,
+                              Text_Lines& returns);
 // The shipment's latest weighing, resp. items review, row (by TRANS_DATE, then ADD_TIME) into the
 // fields: 0, or the read's not-found code (-1225).
 int Get_Shipment_Last_Weighing(std::string_view session_id, std::string_view shipment_id,

@@ -71,6 +71,7 @@ constexpr T_Module_Message DS_Messages[] = {
     {38, "تم عد الشحنة", "Shipment is counted"},
     {39, "تم مراجعة الشحنة", "Shipment is reviewed"},
     {52, "رقم البوليصة خالي", "Empty Shipment Code"},
+    {53, "البوليصة غير محفوظة", "Shipment is not saved"},
     {54, "رقم العضو خالي", "Empty Distr Code"},
     {55, "خطأ في قراءة الميزان", "Balance Reading Error"},
     // The prefix is set in the system parameters: "Codes Start Prefix", else the default service

@@ -2,6 +2,7 @@
 #include "shipments/desktop/shipment_doc_form.h"
 
 #include <algorithm>
+#include <iterator>
 #include <span>
 #include <string>
 #include <string_view>
@@ -14,6 +15,7 @@
 #include "core/numbers.h"
 #include "core/sql_pieces.h"
 #include "core/text_basics.h"
+#include "core/text_search.h"
 #include "data/message_boxes.h"
 #include "data/sql_runners.h"
 #include "data/transaction_writes.h"
@@ -44,13 +46,9 @@ namespace {
 
 using SK = T_Master_Ctrl;
 
-// The header controls in four columns; `Column` places a control (0 to 3).
-struct T_Ship_Doc_Field {
-    T_Master_Field Field;
-    int Column;
-};
-
-const std::vector<T_Ship_Doc_Field>& Ship_Doc_Fields() {
+// The header controls in four columns: the shipment and its distributor, where it goes and who
+// carries it, its statuses and amounts, its weights and charge.
+const std::vector<T_Ship_Header_Field>& Ship_Doc_Fields() {
     auto shown = [](const char* id, const char* field, SK kind, const char* a, const char* l,
                     int decimals = 0) {
         return T_Master_Field{.Id = id,
@@ -62,6 +60,17 @@ const std::vector<T_Ship_Doc_Field>& Ship_Doc_Fields() {
                               .Saved = *field != '\0',
                               .Display = true};
     };
+    // A name or remark loaded or filled for display only.
+    auto name = [](const char* id, const char* field = "", const char* field_latin = "") {
+        return T_Master_Field{.Id = id,
+                              .Field = field,
+                              .Kind = SK::Edit,
+                              .ACaption = "",
+                              .LCaption = "",
+                              .Saved = false,
+                              .Display = true,
+                              .Field_Latin = field_latin};
+    };
     auto hidden = [](const char* id) {
         return T_Master_Field{.Id = id,
                               .Field = "",
@@ -71,7 +80,7 @@ const std::vector<T_Ship_Doc_Field>& Ship_Doc_Fields() {
                               .Saved = false,
                               .Hidden = true};
     };
-    static const std::vector<T_Ship_Doc_Field> fields = {
+    static const std::vector<T_Ship_Header_Field> fields = {
         {{.Id = "DS_SHIPMENT",
           .Field = "DS_SHIPMENT",
           .Kind = SK::Edit,
@@ -97,6 +106,8 @@ const std::vector<T_Ship_Doc_Field>& Ship_Doc_Fields() {
           .Dict_Id = "SA_SA_LOC",
           .Display = true},
          0},
+        {name("LOC_NAME_DISPLAY"), 0, "", true},
+        {shown("STORE_ID", "STORE_ID", SK::Edit, "المخزن", "Store"), 0},
         {{.Id = "REMARKS",
           .Field = "ANAME",
           .Kind = SK::Edit,
@@ -127,6 +138,8 @@ const std::vector<T_Ship_Doc_Field>& Ship_Doc_Fields() {
          0},
         {shown("DS_SHIPMENT_ZONE", "DS_SHIPMENT_ZONE", SK::Edit, "المنطقة", "Zone"), 0},
         {shown("DS_STATE", "DS_STATE", SK::Edit, "المحافظة", "State"), 0},
+        {shown("ADDRESS", "", SK::Edit, "عنوان العضو", "Distr Address"), 1},
+        {shown("TELEPHONE", "", SK::Edit, "تليفون العضو", "Distr Phone"), 1},
         {{.Id = "ADDRESS_NOTES",
           .Field = "ADDRESS_NOTES",
           .Kind = SK::Edit,
@@ -152,19 +165,40 @@ const std::vector<T_Ship_Doc_Field>& Ship_Doc_Fields() {
           .ACaption = "الرقم المرجعي",
           .LCaption = "Ref No"},
          1},
-        {shown("STORE_ID", "STORE_ID", SK::Edit, "المخزن", "Store"), 1},
         {shown("RECEIVER", "RECEIVER", SK::Edit, "المندوب", "Receiver"), 1},
+        {name("RECEIVER_NAME"), 1, "", true},
+        {shown("DS_SM", "DS_SM", SK::Edit, "المندوب المسئول", "Courier"), 1},
+        {name("DS_SM_NAME"), 1, "", true},
         {shown("DLV_DATE", "DLV_DATE", SK::Date, "تاريخ التسليم", "Dlv Date"), 1},
-        {shown("SHIPMENT_STATUS", "SHIPMENT_STATUS", SK::Combo, "الحالة", "Status"), 1},
-        {shown("ACTUAL_STATUS", "", SK::Combo, "الحالة النهائية", "Final Status"), 1},
+        {{.Id = "DLV_REMARKS",
+          .Field = "DLV_AREMARKS",
+          .Kind = SK::Edit,
+          .ACaption = "ملاحظات التسليم",
+          .LCaption = "Dlv Remarks",
+          .Saved = false,
+          .Display = true,
+          .Field_Latin = "DLV_LREMARKS"},
+         1},
+        {shown("BR_RECEIVER", "BR_RECEIVER", SK::Edit, "مندوب الفرع", "Branch Receiver"), 1},
+        {name("BR_RECEIVER_NAME"), 1, "", true},
+        {{.Id = "BR_DLV_REMARKS",
+          .Field = "BR_DLV_AREMARKS",
+          .Kind = SK::Edit,
+          .ACaption = "ملاحظات الفرع",
+          .LCaption = "Branch Remarks",
+          .Saved = false,
+          .Display = true},
+         1},
+        {shown("SHIPMENT_STATUS", "SHIPMENT_STATUS", SK::Combo, "الحالة", "Status"), 2},
+        {shown("ACTUAL_STATUS", "", SK::Combo, "الحالة النهائية", "Final Status"), 2},
         {{.Id = "PREPARE_STATUS",
           .Field = "PREPARE_STATUS",
           .Kind = SK::Combo,
           .ACaption = "حالة التحضير",
           .LCaption = "Prepare Status"},
-         1},
+         2},
         {shown("VOID", "VOID", SK::Check, "ملغاة", "Void"), 2},
-        {shown("HELD", "HELD", SK::Check, "موقوفة", "Held"), 2},
+        {shown("HELD", "HELD", SK::Check, "موقوفة", "Held"), 2, "", true},
         {shown("INVOICES_TOTAL", "INVOICES_TOTAL", SK::Number, "إجمالي الفواتير", "Invoices Total",
                2),
          2},
@@ -176,6 +210,8 @@ const std::vector<T_Ship_Doc_Field>& Ship_Doc_Fields() {
          2},
         {shown("PAID_AMOUNT", "PAID_AMOUNT", SK::Number, "المسدد", "Paid Amount", 2), 2},
         {shown("PAY_DATE", "", SK::Date, "تاريخ السداد", "Pay Date"), 2},
+        {shown("PERSONAL_BP", "", SK::Number, "نقاط العضو", "Personal BP"), 2},
+        {shown("TOTAL_DISTR_BP", "", SK::Number, "نقاط المجموعة", "Group BP"), 2},
         {shown("SHIP_TOTAL_WEIGHT", "SHIP_TOTAL_WEIGHT", SK::Number, "الوزن", "Total Weight", 3),
          3},
         {shown("ACTUAL_WEIGHT", "ACTUAL_WEIGHT", SK::Number, "الوزن الفعلي", "Actual Weight", 3),
@@ -201,8 +237,6 @@ const std::vector<T_Ship_Doc_Field>& Ship_Doc_Fields() {
          3},
         {shown("WEIGHT_INV_AMOUNT", "", SK::Number, "قيمة فاتورة الشحن", "Charge Inv. Amount", 2),
          3},
-        {shown("PERSONAL_BP", "", SK::Number, "نقاط العضو", "Personal BP"), 2},
-        {shown("TOTAL_DISTR_BP", "", SK::Number, "نقاط المجموعة", "Group BP"), 2},
         {hidden("SHIPMENT_CATEGORY"), 0},
         {hidden("SHIPPING_AMOUNT"), 0},
         {hidden("IS_SUPPLEMENT"), 0},
@@ -214,8 +248,11 @@ const std::vector<T_Ship_Doc_Field>& Ship_Doc_Fields() {
 constexpr int Ship_Doc_Col_Left[] = {0, 340, 675, 955};
 // The widest control of the last column, so that it stays on the form.
 constexpr int Ship_Doc_Last_Col_Width = 320;
-constexpr int Ship_Doc_Row_Height = 25;
-constexpr int Ship_Doc_Grid_Top = 350;
+// Controls are 22 high: fourteen rows fit above the grids.
+constexpr int Ship_Doc_Row_Height = 23;
+constexpr int Ship_Doc_Header_Top = 40;
+constexpr int Ship_Doc_Grid_Top = 372;
+constexpr int Ship_Doc_Grid_Height = 96;
 
 // The grids' columns; a column with a field is read from the grid's table.
 constexpr T_Cash_Grid_Column Ship_Inv_Columns[] = {
@@ -321,7 +358,7 @@ TT_DS_Abs_Shipment::TT_DS_Abs_Shipment(plat::Component* owner) : O_DEForm(owner)
 
 void TT_DS_Abs_Shipment::Design() {
     set_Name("T_DS_SHIPMENT");
-    SetBounds(0, 0, 1310, 650);
+    SetBounds(0, 0, 1310, 610);
     f_prop = plat::Make<O_DEFrmProp>(this);
     f_prop->set_Name("O_DEFrmProp1");
     f_prop->set_Parent(this);
@@ -343,21 +380,58 @@ void TT_DS_Abs_Shipment::Design() {
     Add_Grids();
 }
 
+int TT_DS_Abs_Shipment::Header_Column_Left(int column) { return Ship_Doc_Col_Left[column]; }
+
 void TT_DS_Abs_Shipment::Add_Header() {
-    int rows[4] = {40, 40, 40, 40};
-    for (const T_Ship_Doc_Field& entry : Ship_Doc_Fields()) {
+    // The form's own controls, each followed by the added controls that go after it; added
+    // controls that follow none end their columns.
+    const std::vector<T_Ship_Header_Field> added = Added_Header_Fields();
+    std::vector<T_Ship_Header_Field> fields;
+    for (const T_Ship_Header_Field& entry : Ship_Doc_Fields()) {
+        fields.push_back(entry);
+        for (const T_Ship_Header_Field& extra : added)
+            if (std::string_view(extra.After) == entry.Field.Id) fields.push_back(extra);
+    }
+    for (const T_Ship_Header_Field& extra : added)
+        if (*extra.After == '\0') fields.push_back(extra);
+    std::fill(std::begin(f_column_bottoms), std::end(f_column_bottoms), Ship_Doc_Header_Top);
+    O_Control* last[4] = {};
+    for (const T_Ship_Header_Field& entry : fields) {
         const T_Master_Field& field = entry.Field;
-        O_Control* control = Make_Master_Field_Ctrl(*this, this, field, rows[entry.Column]);
-        const int width = entry.Column == 3 ? std::min(control->Width(), Ship_Doc_Last_Col_Width)
-                                            : control->Width();
-        control->SetBounds(control->Left() + Ship_Doc_Col_Left[entry.Column], control->Top(), width,
-                           control->Height());
+        int& bottom = f_column_bottoms[entry.Column];
+        O_Control* before = last[entry.Column];
+        const bool beside = entry.Beside && before != nullptr;
+        O_Control* control =
+            Make_Master_Field_Ctrl(*this, this, field, beside ? before->Top() : bottom);
+        if (beside) {
+            // The row's input part is shared: the first control keeps its caption and half.
+            const int input_left = before->Left() + before->Caption_Width();
+            const int column_right = entry.Column < 3
+                                         ? Ship_Doc_Col_Left[entry.Column + 1] - 4
+                                         : Ship_Doc_Col_Left[3] + Ship_Doc_Last_Col_Width;
+            const int input_width =
+                std::min(before->Left() + before->Width(), column_right) - input_left;
+            before->SetBounds(before->Left(), before->Top(),
+                              before->Caption_Width() + input_width / 2, before->Height());
+            control->set_Caption_Width(0);
+            control->SetBounds(input_left + input_width / 2 + 2, before->Top(),
+                               input_width - input_width / 2 - 2, control->Height());
+        } else {
+            const int width = entry.Column == 3
+                                  ? std::min(control->Width(), Ship_Doc_Last_Col_Width)
+                                  : control->Width();
+            control->SetBounds(control->Left() + Ship_Doc_Col_Left[entry.Column], control->Top(),
+                               width, control->Height());
+        }
         // A shown value is passed over by the keyboard.
         if (field.Display) control->Force_Mode(CONTROL_IS_DISPLAYED_NON_STOP);
         // A forced mode leaves a combo's list open to the keyboard: a shown one is switched off.
         if (field.Display && field.Kind == SK::Combo) control->set_Enabled(false);
         f_ctrls.emplace(field.Id, control);
-        if (!field.Hidden) rows[entry.Column] += Ship_Doc_Row_Height;
+        if (!field.Hidden && !beside) {
+            bottom += Ship_Doc_Row_Height;
+            last[entry.Column] = control;
+        }
     }
     Fill_Ship_Doc_Combo(Ctrl("SHIPMENT_STATUS"), Shipment_Status_List());
     Fill_Ship_Doc_Combo(Ctrl("ACTUAL_STATUS"), Shipment_Status_List());
@@ -422,7 +496,7 @@ O_Grid* TT_DS_Abs_Shipment::Add_Doc_Grid(const char* id, int left, int top, int 
 }
 
 void TT_DS_Abs_Shipment::Add_Grids() {
-    INV_GRID = Add_Doc_Grid("INV_GRID", 8, Ship_Doc_Grid_Top, 1290, 140);
+    INV_GRID = Add_Doc_Grid("INV_GRID", 8, Ship_Doc_Grid_Top, 1290, Ship_Doc_Grid_Height);
     Add_Cash_Grid_Columns(*INV_GRID, Ship_Inv_Columns);
     INV_GRID->set_Table_Info_Name("AR_INV_TBL");
     INV_GRID->Key_Flds_Event = [this](O_Flds& keys) {
@@ -451,7 +525,8 @@ void TT_DS_Abs_Shipment::Add_Grids() {
     };
     INV_GRID->After_Delete_Row = [this](O_Custom_Grid*) { Recalc_Shipment(); };
 
-    RET_INV_GRID = Add_Doc_Grid("RET_INV_GRID", 8, Ship_Doc_Grid_Top + 148, 730, 130);
+    RET_INV_GRID = Add_Doc_Grid("RET_INV_GRID", 8, Ship_Doc_Grid_Top + Ship_Doc_Grid_Height + 6,
+                                730, Ship_Doc_Grid_Height);
     Add_Cash_Grid_Columns(*RET_INV_GRID, Ship_Ret_Columns);
     RET_INV_GRID->set_Table_Info_Name("AR_INV_TBL");
     RET_INV_GRID->Key_Flds_Event = [this](O_Flds& keys) {
@@ -471,7 +546,8 @@ void TT_DS_Abs_Shipment::Add_Grids() {
         Load_Document_Weights();
         Recalc_Shipment();
     };
-    ST_DOC_GRID = Add_Doc_Grid("ST_DOC_GRID", 746, Ship_Doc_Grid_Top + 148, 552, 130);
+    ST_DOC_GRID = Add_Doc_Grid("ST_DOC_GRID", 746, Ship_Doc_Grid_Top + Ship_Doc_Grid_Height + 6,
+                               552, Ship_Doc_Grid_Height);
     Add_Cash_Grid_Columns(*ST_DOC_GRID, Ship_Stock_Columns);
     ST_DOC_GRID->set_Table_Info_Name("ST_TRANS_HEADERS_TBL");
     ST_DOC_GRID->Key_Flds_Event = [this](O_Flds& keys) {
@@ -538,6 +614,7 @@ void TT_DS_Abs_Shipment::Load_Shipment() {
     Read_Type();
     T_Logic distr_ok = Logic_True;
     DISTR_ID_Validate(Ctrl("DISTR_ID"), distr_ok);
+    Show_Code_Names();
     // The charge invoice's value as stored: the charge is rewritten only when it differs.
     O_Flds keys, charge;
     keys.Add_Text_Fld("DOC_ID", Ctrl_Text("SHIP_AMOUNT_INV_ID"));
@@ -579,6 +656,31 @@ void TT_DS_Abs_Shipment::Load_Shipment() {
     }
 }
 
+void TT_DS_Abs_Shipment::Show_Code_Names() {
+    struct T_Code_Name {
+        const char *Code, *Name, *Table, *Key;
+    };
+    static constexpr T_Code_Name names[] = {
+        {"LOC_ID", "LOC_NAME_DISPLAY", "SA_Sales_Locations_Tbl", "SL_LOC_ID"},
+        {"RECEIVER", "RECEIVER_NAME", "DS_SHIPMENT_RECEIVER_TBL", "RECEIVER"},
+        {"DS_SM", "DS_SM_NAME", "DS_SM_TBL", "DS_SM"},
+        {"BR_RECEIVER", "BR_RECEIVER_NAME", "DS_SHIPMENT_RECEIVER_TBL", "RECEIVER"},
+    };
+    for (const T_Code_Name& entry : names) {
+        Ctrl(entry.Name)->set_AsText("");
+        const std::string code = Ctrl_Text(entry.Code);
+        if (code.empty()) continue;
+        O_Flds keys, row;
+        keys.Add_Text_Fld("CODE", code);
+        if (Get_Sql_Rec(session_id(),
+                        {"Select ANAME, LNAME From &" + std::string(entry.Table),
+                         "Where " + std::string(entry.Key) + " = :CODE"},
+                        &keys, row) == 0)
+            Ctrl(entry.Name)
+                ->set_AsText(Trim_Text(row.AsText(Language() == ARABIC ? "ANAME" : "LNAME")));
+    }
+}
+
 void TT_DS_Abs_Shipment::Read_Type() {
     O_Flds keys, type;
     keys.Add_Text_Fld("DS_SHIPMENT_TYPE", Ctrl_Text("DS_SHIPMENT_TYPE"));
@@ -599,14 +701,15 @@ void TT_DS_Abs_Shipment::Read_Type() {
 
 void TT_DS_Abs_Shipment::DISTR_ID_Validate(O_Control*, T_Logic& ok) {
     const std::string distr = Ctrl_Text("DISTR_ID");
-    Ctrl("DISTR_NAME_DISPLAY")->set_AsText("");
+    for (const char* id : {"DISTR_NAME_DISPLAY", "ADDRESS", "TELEPHONE"}) Ctrl(id)->set_AsText("");
     Ctrl("PERSONAL_BP")->set_AsNum(0);
     Ctrl("TOTAL_DISTR_BP")->set_AsNum(0);
     if (distr.empty()) return;
     O_Flds keys, row;
     keys.Add_Text_Fld("DISTR_ID", distr);
     if (Get_Sql_Rec(session_id(),
-                    {"Select ANAME, LNAME, ICODE From &DS_DISTR_TBL Where DISTR_ID = :DISTR_ID"},
+                    {"Select ANAME, LNAME, ICODE, ADDRESS, TELEPHONE From &DS_DISTR_TBL",
+                     "Where DISTR_ID = :DISTR_ID"},
                     &keys, row) != 0) {
         Show_Error_Msg(Language(), -1106);
         ok = Logic_False;
@@ -614,6 +717,8 @@ void TT_DS_Abs_Shipment::DISTR_ID_Validate(O_Control*, T_Logic& ok) {
     }
     Ctrl("DISTR_NAME_DISPLAY")
         ->set_AsText(Trim_Text(row.AsText(Language() == ARABIC ? "ANAME" : "LNAME")));
+    Ctrl("ADDRESS")->set_AsText(Trim_Text(row.AsText("ADDRESS")));
+    Ctrl("TELEPHONE")->set_AsText(Trim_Text(row.AsText("TELEPHONE")));
     const std::string date = Ctrl("DOC_DATE")->AsDate();
     if (Is_Empty_Value(date)) return;
     const std::string from = Month_Start_Date(date), to = Month_End_Date(date);
@@ -842,6 +947,33 @@ int TT_DS_Abs_Shipment::Count_Shipment_Invoices() {
     return count;
 }
 
+void TT_DS_Abs_Shipment::Add_Return_Row(const std::string& id) {
+    O_Column* column = RET_INV_GRID->get_column_by_id("RET_INV_ID");
+    for (int row = 1; row <= RET_INV_GRID->Row_Count(); ++row)
+        if (Trim_Text(column->Get_AsText(row)) == id) return;
+    int row = RET_INV_GRID->Row_Count();
+    if (row < 1 || !Trim_Text(column->Get_AsText(row)).empty()) row = RET_INV_GRID->Get_New_Row();
+    column->Set_AsText(row, id);
+    column->force_Validate_Cell(row);
+}
+
+void TT_DS_Abs_Shipment::Fill_Returns() {
+    Text_Lines invoices, distributors;
+    for (int row = 1; row <= INV_GRID->Row_Count(); ++row) {
+        const std::string id = Trim_Text(INV_GRID->Get_astext("INV_DOC_ID", row));
+        const std::string distr = Trim_Text(INV_GRID->Get_astext("INV_DISTR_ID", row));
+        if (!id.empty()) invoices.add(id);
+        if (!distr.empty() && distributors.index_of(distr) < 0) distributors.add(distr);
+    }
+    const std::string date = Ctrl("DOC_DATE")->AsDate();
+    Text_Lines returns;
+    Get_Shipment_Fill_Returns(session_id(), invoices, distributors,
+                              Is_Empty_Value(date) ? std::string() : Add_Months_To_Date(date, -1),
+                              returns);
+    for (int i = 0; i < returns.count(); ++i) Add_Return_Row(returns[i]);
+    Recalc_Shipment();
+}
+
 int TT_DS_Abs_Shipment::Recalc_And_Charge() {
     if (Ctrl_Text("DISTR_ID").empty()) return 0;
     Recalc_Shipment();
@@ -865,8 +997,9 @@ int TT_DS_Abs_Shipment::Save_Shipment_Changes() {
                          "Error in saving changes- shipment must be saved to keep changes", 3);
         return result;
     }
-    // The stored amount is the form's again.
+    // The stored amount and row are the form's again: a later save compares with them.
     f_org_amount = Num("SHIPMENT_AMOUNT");
+    Keep_Saved_Record();
     return 0;
 }
 

@@ -9,8 +9,10 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/data_table.h"
+#include "directsales/desktop/ds_master_forms.h"
 #include "ui/forms/data_entry_form.h"
 
 namespace qzv {
@@ -19,6 +21,17 @@ class O_Column;
 class O_Control;
 class O_DEFrmProp;
 class O_Grid;
+
+// A header control of the shipment form: its field and the column (0 to 3) it stands in. A
+// control a derived form adds follows the control `After` of its column (none: the column's
+// end); a control `Beside` shares the row of the control before it (a code's name, a second
+// check box).
+struct T_Ship_Header_Field {
+    T_Master_Field Field;
+    int Column = 0;
+    const char* After = "";
+    bool Beside = false;
+};
 
 class TT_DS_Abs_Shipment : public O_DEForm {
 protected:
@@ -71,6 +84,10 @@ public:
     int Update_Charge_Invoice();
     // The invoice rows other than the charge invoice and its return (duplicates dropped first).
     int Count_Shipment_Invoices();
+    // The credit returns of the shipment's invoices, then those of its invoices' distributors
+    // dated after the shipment's date less a month and taken by no shipment, each one not yet
+    // listed put into the return grid; then Recalc_Shipment.
+    void Fill_Returns();
     // With a distributor: Recalc_Shipment and Update_Charge_Invoice; else 0.
     int Recalc_And_Charge();
     // A change of company, place or deduction stored at once for a saved shipment of a
@@ -83,9 +100,21 @@ protected:
     // The shipment's record was loaded: the steps after the framework's load.
     virtual void Load_Shipment();
     bool Shipment_Loaded() const;
+    // The header controls a derived form adds to the layout (placed by Design).
+    virtual std::vector<T_Ship_Header_Field> Added_Header_Fields() const { return {}; }
+    // The header's first row free below the controls of the column (0 to 3).
+    int Header_Column_Bottom(int column) const { return f_column_bottoms[column]; }
+    static int Header_Column_Left(int column);
+    // The top of the document grids; the row below them holds the document buttons.
+    static constexpr int Doc_Buttons_Top = 576;
 
 private:
     void Add_Header();
+    // The names of the shown codes: the centre and the couriers.
+    void Show_Code_Names();
+    // The return's number into the return grid when not listed yet (its last row when empty,
+    // else a new row), its cell validated.
+    void Add_Return_Row(const std::string& id);
     void Add_Grids();
     O_Grid* Add_Doc_Grid(const char* id, int left, int top, int width, int height);
     long double Column_Sum(O_Grid& grid, const char* column_id) const;
@@ -93,6 +122,7 @@ private:
     void Read_Type();
 
     O_DEFrmProp* f_prop = nullptr;
+    int f_column_bottoms[4] = {};
     std::map<std::string, O_Control*, std::less<>> f_ctrls;
     O_Data_Table f_ship_fees_disc_table;
     long double f_packing_unit_weight = 0.5;

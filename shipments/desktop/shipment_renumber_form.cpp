@@ -43,6 +43,8 @@ O_Grid* Place_Renumber_Grid(O_Form* form, const char* id, const char* second_id,
          {"SHIPMENT_DISTR_ID", "DISTR_ID", 100, "رقم العضو", "Distr Id"},
          {"SHIPMENT_AMOUNT", "SHIPMENT_AMOUNT", 100, "القيمة", "ORG. BALANCE"}});
     grid->set_Append(Logic_True);
+    // The counter is passed over: the cursor starts in the shipment's cell.
+    grid->get_column_by_id("COUNTER")->Put_Mode(CONTROL_IS_DISPLAYED_NON_STOP);
     for (const char* typed : {"DS_SHIPMENT_COL", second_id})
         grid->get_column_by_id(typed)->Put_Mode(CONTROL_IS_EDITED);
     return grid;

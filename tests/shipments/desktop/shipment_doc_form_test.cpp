@@ -17,15 +17,19 @@
 #include "data/error_log.h"
 #include "dictionary/data_modules.h"
 #include "dictionary/module_registration.h"
+#include "directsales/desktop/ds_form_classes.h"
 #include "directsales/desktop/ds_form_services.h"
 #include "directsales/kernel/ds_document_dicts.h"
+#include "directsales/kernel/ds_messages.h"
 #include "directsales/kernel/sa_params.h"
 #include "platform/gui/keys.h"
 #include "shipments/desktop/shipment_form.h"
 #include "tests/shipments/shipment_process_fixture.h"
 #include "tests/ui/controls/desktop_test_support.h"
 #include "ui/controls/buttons.h"
+#include "ui/controls/combo_boxes.h"
 #include "ui/controls/data_control.h"
+#include "ui/controls/pre_form.h"
 #include "ui/forms/tool_bars.h"
 #include "ui/grids/db_grid.h"
 #include "ui/grids/grid_column.h"
@@ -47,6 +51,7 @@ protected:
         documents_ = plat::Make<Shipment_Form_Documents>(nullptr);
         documents_->Module_Id = "SA";
         Add_DS_Document_Dicts(*documents_);
+        Add_DS_Message_Lists(*documents_);
         ASSERT_EQ(Register_Module_Data("SA", *documents_), 0);
         Set_DS_Dicts_Numbering(sid_);
         insert_row("DS_SHIPMENT_TYPE_TBL", {{"DS_SHIPMENT_TYPE", "T25"},
@@ -304,6 +309,181 @@ TEST_P(Shipment_Doc_Form, SaveChecksTheInvoiceLimitAndRecordsTheReadyUser) {
     ASSERT_EQ(press_f2(), 0) << (boxes_.texts.empty() ? "" : boxes_.texts.back());
     EXPECT_EQ(Trim_Text(column("DS_SHIPMENT_TRANS_TBL", "RECEIVER", ready, "1")), "X");
     max->set_AsNum(0);
+}
+
+// The header shows the distributor's address, the courier's name and the delivery remarks; the
+// earlier addresses list his current address first; Fill_Returns takes the returns of the
+// shipment's invoices and his later returns no shipment took, each once.
+TEST_P(Shipment_Doc_Form, HeaderShowsAddressAndCourierAndReturnsAreFilled) {
+    outside_.execute("UPDATE " + phys("DS_DISTR_TBL") +
+                     " SET ADDRESS='1 Nile St', TELEPHONE='0100' WHERE DISTR_ID='D02'");
+    insert_row("DS_SHIPMENT_RECEIVER_TBL",
+               {{"RECEIVER", "R1"}, {"ANAME", "مندوب"}, {"LNAME", "Courier One"}});
+    shipment("B1S1", {{"RECEIVER", "R1"},
+                      {"DLV_AREMARKS", "ملاحظة"},
+                      {"DLV_LREMARKS", "Left at door"},
+                      {"ADDRESS_NOTES", "Old St"}});
+    shipment("B1S2", {{"ADDRESS_NOTES", "  2 Canal St "}, {"DOC_DATE", "2026-02-01"}});
+    inv_header("CR", "I1", "D02", "2026-03-10",
+               {{"DS_SHIPMENT", "B1S1"}, {"INV_NET_AFTER_TAX", "100"}});
+    const struct {
+        const char *id, *distr, *date, *org;
+    } returns[] = {{"RA", "D03", "2026-03-12", "I1"},  // of the shipment's invoice
+                   {"RB", "D02", "2026-02-20", ""},    // within the month before
+                   {"RC", "D02", "2026-02-01", ""},    // too old
+                   {"RD", "D02", "2026-03-05", ""},    // taken by a shipment
+                   {"RE", "D03", "2026-03-05", ""}};   // another distributor's
+    for (const auto& r : returns)
+        inv_header("RD", r.id, r.distr, r.date,
+                   {{"INV_NET_AFTER_TAX", "10"}, {"ORG_INV_ID", r.org}});
+    insert_row("DS_SHIPMENT_RET_INV_TBL", {{"DS_SHIPMENT", "B1S9"}, {"RET_INV_ID", "RD"}});
+    TT_DS_Shipment& form = load("B1S1");
+    EXPECT_EQ(form.Ctrl_Text("ADDRESS"), "1 Nile St");
+    EXPECT_EQ(form.Ctrl_Text("TELEPHONE"), "0100");
+    EXPECT_EQ(form.Ctrl_Text("RECEIVER_NAME"), "Courier One");
+    EXPECT_EQ(form.Ctrl_Text("DLV_REMARKS"), "Left at door");
+    EXPECT_EQ(form.Ctrl_Text("ADDRESS_NOTES"), "Old St");
+    // The delivery remarks are shown, never written back.
+    EXPECT_FALSE(form.Ctrl("DLV_REMARKS")->Saved2Disk());
+    auto* earlier = dynamic_cast<O_ComboBox*>(form.Ctrl("PREV_ADDRESS"));
+    ASSERT_NE(earlier, nullptr);
+    ASSERT_EQ(earlier->Items_Count(), 3);
+    EXPECT_EQ(earlier->Item_Value(0, LATIN), "1 Nile St");
+    EXPECT_EQ(earlier->Item_Value(1, LATIN), "2 Canal St");
+
+    form.Fill_Returns();
+    EXPECT_EQ(grid_ids(*form.RET_INV_GRID, "RET_INV_ID"), "RA RB");
+    EXPECT_EQ(Str_To_Num(form.Ctrl_Text("RETURN_TOTAL")), 20);
+    form.Fill_Returns();
+    EXPECT_EQ(grid_ids(*form.RET_INV_GRID, "RET_INV_ID"), "RA RB");
+}
+
+// A supplement shipment takes its distributor, place and notes from an original shipment in
+// status "2" or below, is not saved without one and keeps it in its row.
+TEST_P(Shipment_Doc_Form, SupplementShipmentTakesItsOriginal) {
+    insert_row("DS_SHIPMENT_TYPE_TBL", {{"DS_SHIPMENT_TYPE", "TE"},
+                                        {"ID_LEVEL", "E"},
+                                        {"SHIPPING_AMOUNT", "0"},
+                                        {"NO_SHIPPING_CHARGE", "1"}});
+    shipment("B1S0", {{"DISTR_ID", "D03"},
+                      {"SHIPMENT_STATUS", "2"},
+                      {"ANAME", "الأصل"},
+                      {"ADDRESS_NOTES", "Addr 1"},
+                      {"PHONE_NOTES", "0123"}});
+    shipment("B1S8", {{"SHIPMENT_STATUS", "3"}});
+    shipment("B1S1", {{"DS_SHIPMENT_TYPE", "TE"}});
+    inv_header("CR", "I1", "D02", "2026-03-10",
+               {{"DS_SHIPMENT", "B1S1"}, {"INV_NET_AFTER_TAX", "10"}});
+    TT_DS_Shipment& form = load("B1S1");
+    const auto may_enter = [&](const char* id) {
+        T_Logic ok = Logic_True;
+        form.Ctrl(id)->OnPreValidate()(form.Ctrl(id), ok);
+        return ok == Logic_True;
+    };
+    EXPECT_TRUE(may_enter("ORG_SHIPMENT"));
+    EXPECT_FALSE(may_enter("DISTR_ID"));
+    EXPECT_FALSE(may_enter("SO_ID"));
+    // With an invoice listed the type stays.
+    EXPECT_FALSE(may_enter("DS_SHIPMENT_TYPE"));
+    EXPECT_NE(press_f2(), 0);
+    EXPECT_NE(boxes_.texts.back().find("Empty Org. Shipment"), std::string::npos);
+    // Delivered, or the shipment itself: no original.
+    EXPECT_EQ(enter("ORG_SHIPMENT", "B1S8"), Logic_False);
+    EXPECT_EQ(enter("ORG_SHIPMENT", "B1S1"), Logic_False);
+    ASSERT_EQ(enter("ORG_SHIPMENT", "B1S0"), Logic_True);
+    EXPECT_EQ(form.Ctrl_Text("DISTR_ID"), "D03");
+    EXPECT_EQ(form.Ctrl_Text("ADDRESS_NOTES"), "Addr 1");
+    EXPECT_EQ(form.Ctrl_Text("PHONE_NOTES"), "0123");
+    EXPECT_EQ(Trim_Text(form.Ctrl("REMARKS")->AText()), "الأصل");
+    ASSERT_EQ(press_f2(), 0) << (boxes_.texts.empty() ? "" : boxes_.texts.back());
+    EXPECT_EQ(Trim_Text(column("DS_SHIPMENT_TBL", "LNAME", "DS_SHIPMENT='B1S1'", "1")), "B1S0");
+    EXPECT_EQ(Trim_Text(column("DS_SHIPMENT_TBL", "DISTR_ID", "DS_SHIPMENT='B1S1'", "1")), "D03");
+    TT_DS_Shipment& again = load("B1S1");
+    EXPECT_EQ(again.Ctrl_Text("ORG_SHIPMENT"), "B1S0");
+}
+
+// A sales-order shipment rebuilds its batch from its invoices' orders and is saved only with all
+// the batch's invoices; an order chosen on a new one claims its batch's stamp until the form is
+// cleared.
+TEST_P(Shipment_Doc_Form, SalesOrderShipmentKeepsToItsBatch) {
+    insert_row("DS_SHIPMENT_TYPE_TBL", {{"DS_SHIPMENT_TYPE", "TO"},
+                                        {"ID_LEVEL", "O"},
+                                        {"SHIPPING_AMOUNT", "0"},
+                                        {"NO_SHIPPING_CHARGE", "1"}});
+    for (const auto& [id, stamp] : {std::pair{"SO1", "ABC-3/1"}, std::pair{"SO2", "ABC-3/2"},
+                                    std::pair{"SO3", "ABC-3/3"}, std::pair{"SO7", "XYZ-2/1"}})
+        insert_row("SA_SALES_ORDER_HEADER_TBL", {{"DOC_ID", id},
+                                                 {"CLOSEDFLAG", "0"},
+                                                 {"DISTR_ID", "D02"},
+                                                 {"SL_LOC_ID", "1"},
+                                                 {"ADELIVERY", stamp},
+                                                 {"LREMARKS", std::string("Order ") + id}});
+    shipment("B1S1", {{"DS_SHIPMENT_TYPE", "TO"}});
+    for (const auto& [inv, order] : {std::pair{"I1", "SO1"}, std::pair{"I2", "SO2"}})
+        inv_header("CR", inv, "D02", "2026-03-10",
+                   {{"DS_SHIPMENT", "B1S1"}, {"INV_NET_AFTER_TAX", "10"}, {"SO_ID", order}});
+    TT_DS_Shipment& form = load("B1S1");
+    EXPECT_EQ(form.Order_Stamp().order_stamp, "ABC");
+    EXPECT_EQ(form.Order_Stamp().max_order, 3);
+    EXPECT_EQ(form.Count_SO_Invoices(), 2);
+    EXPECT_EQ(press_f2(), -1);
+    ASSERT_GE(boxes_.texts.size(), 2u);
+    EXPECT_NE(boxes_.texts[boxes_.texts.size() - 2].find("SO Invoices count are not completed"),
+              std::string::npos);
+    EXPECT_NE(boxes_.texts.back().find("Used Orders : 2 from 3"), std::string::npos);
+    inv_header("CR", "I3", "D02", "2026-03-10",
+               {{"DS_SHIPMENT", "B1S1"}, {"INV_NET_AFTER_TAX", "10"}, {"SO_ID", "SO3"}});
+    load("B1S1");
+    // The batch is complete: a new invoice is asked for first.
+    boxes_.texts.clear();
+    EXPECT_EQ(form_->Check_Before_New_Invoice(), 0);
+    EXPECT_TRUE(boxes_.last_holds("SO Invoices count are completed"));
+    ASSERT_EQ(press_f2(), 0) << (boxes_.texts.empty() ? "" : boxes_.texts.back());
+
+    // A new shipment's first order gives it the batch and claims the stamp; another batch's
+    // order is then refused; clearing the form gives the stamp back.
+    shipment("B1S2", {{"DS_SHIPMENT_TYPE", "TO"}, {"DISTR_ID", ""}});
+    TT_DS_Shipment& fresh = load("B1S2");
+    ASSERT_EQ(enter("SO_ID", "SO7"), Logic_True)
+        << (boxes_.texts.empty() ? "" : boxes_.texts.back());
+    EXPECT_EQ(fresh.Order_Stamp().order_stamp, "XYZ");
+    EXPECT_EQ(fresh.Ctrl_Text("DISTR_ID"), "D02");
+    EXPECT_EQ(fresh.Ctrl_Text("SO_SERIAL_NO"), "XYZ-2/1");
+    EXPECT_EQ(count("S_CONCURENCY_TBL", "1=1"), 1);
+    fresh.Do_Clear_Form();
+    EXPECT_EQ(count("S_CONCURENCY_TBL", "1=1"), 0);
+}
+
+// The document buttons act on a loaded shipment in the status they need and ask for the
+// distributor, company and place; the return form opens tied to the shipment.
+TEST_P(Shipment_Doc_Form, DocumentButtonsActInTheirStatus) {
+    TT_DS_Shipment& empty = open_form();
+    boxes_.texts.clear();
+    EXPECT_EQ(empty.Show_Ret_Invoice(), nullptr);
+    ASSERT_FALSE(boxes_.texts.empty());
+    const std::string refused = boxes_.texts.back();
+    EXPECT_TRUE(boxes_.last_holds("Shipment is not saved")) << refused;
+    shipment("B1S3", {{"SHIPMENT_STATUS", "3"}});
+    TT_DS_Shipment& delivered = load("B1S3");
+    boxes_.texts.clear();
+    EXPECT_EQ(delivered.Show_Invoice(), nullptr);
+    EXPECT_EQ(delivered.Show_Stock_Issue(), nullptr);
+    EXPECT_TRUE(boxes_.texts.empty());
+    shipment("B1S1", {{"DS_SHIPMENT_COMP", ""}});
+    TT_DS_Shipment& form = load("B1S1");
+    EXPECT_EQ(form.Show_Change_Inv(), nullptr);
+    EXPECT_TRUE(boxes_.last_holds("Data is empty"));
+    O_Abs_Property* place_only = Get_SA_Params().Add_prop(
+        "DS_SHIPMENT_PLACE_IN_INVOICE", PROPERTY_TEXT, "DS_SHIPMENT_PLACE_IN_INVOICE");
+    place_only->set_AsText("1");
+    Register_DS_Forms();
+    plat::Owned<o_preForm> opened{form.Show_Ret_Invoice()};
+    place_only->set_AsText("0");
+    ASSERT_NE(opened.get(), nullptr) << (boxes_.texts.empty() ? "" : boxes_.texts.back());
+    opened->set_release_On_Close(false);
+    ASSERT_NE(opened->Get_Control("DS_SHIPMENT"), nullptr);
+    EXPECT_EQ(Trim_Text(opened->Get_Control("DS_SHIPMENT")->AsText()), "B1S1");
+    EXPECT_EQ(Trim_Text(opened->Get_Control("DISTR_ID")->AsText()), "D02");
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, Shipment_Doc_Form, ::testing::Values("sqlite", "mariadb"));
