@@ -172,9 +172,39 @@ void o_rep_table::Print_Group_Level(int index) {
         Print_Rows_Without_Groups();
         return;
     }
-    Push_Group(group);
-    Print_Group_Level(index + 1);
-    std::erase(F_Groups_Stack, group);
+    if (!group->Runs_Own_Query()) {
+        Push_Group(group);
+        Print_Group_Level(index + 1);
+        std::erase(F_Groups_Stack, group);
+        return;
+    }
+    group->Close_Query();
+    group->Open_Query();
+    while (group->DoScope() == Logic_True) {
+        if (group->DoFilter() == Logic_True) {
+            Push_Group(group);
+            Open_Query_For_Group_Row();
+            Print_Group_Level(index + 1);
+            Print_Footers_Down_To(index);
+            std::erase(F_Groups_Stack, group);
+        }
+        group->DoSkip();
+    }
+    group->Close_Query();
+}
+
+void o_rep_table::Open_Query_For_Group_Row() {
+    if (Query == nullptr) return;
+    O_Flds& params = Query->Query_Flds();
+    for (const O_Rep_Group* group : F_Groups) {
+        if (!group->Runs_Own_Query() || !group->Query->Active() || group->Query->Eof()) continue;
+        const std::unique_ptr<O_Flds> row = group->Query->Row_To_Flds();
+        for (int i = 0; i < row->count(); ++i) {
+            const O_Fld* fld = row->Get(i);
+            params.put_text(fld->Fld_Name(), Fld_Text(fld));
+        }
+    }
+    Open_Query();
 }
 
 void o_rep_table::Print_Rows_Without_Groups() {

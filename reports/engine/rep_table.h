@@ -82,6 +82,9 @@ private:
     // The rows of one level: the next level inside, the data rows at the last.
     void Print_Group_Level(int index);
     void Print_Rows_Without_Groups();
+    // Under groups that run their own query the table's query opens again for each of their
+    // rows, the fields of those rows bound as its parameters.
+    void Open_Query_For_Group_Row();
     void Print_Pending_Group_Headers();
     void Print_Group_Header(O_Rep_Group& group);
     void Print_Group_Footer(O_Rep_Group& group);

@@ -20,6 +20,7 @@ namespace qzv {
 class O_PageHeader;
 class O_PageFooter;
 class O_Report_Canvas;
+class O_Flds;
 class Text_Lines;
 
 class O_CustomReport : public plat::Component {
@@ -129,6 +130,8 @@ public:
     // they ignore them; not owned.
     Text_Lines* Extra_Where_Lines = nullptr;
     Text_Lines* Extra_Filter_Lines = nullptr;
+    // The report form's parameter fields of a language, which the queries of groups take.
+    std::function<void(T_Language language, O_Flds& params)> Fill_Query_Params;
 
 private:
     T_Language F_Lang = LATIN;
@@ -155,5 +158,7 @@ private:
 // laid out (so that the form repaints and its cancel button is heard). Empty in the kernel's
 // tests; the desktop installs it at start-up.
 void Set_Report_Message_Pump(std::function<void()> pump);
+// Lets the pending window messages run (nothing without a pump).
+void Run_Report_Message_Pump();
 
 }  // namespace qzv
