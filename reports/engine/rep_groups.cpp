@@ -64,6 +64,8 @@ std::string O_Rep_Group::Group_Value(T_Language side, std::string text) const {
     for (const std::string& name : names) text += " - " + field_text(name);
     const auto& event = arabic ? Get_Data_Arab_Event : Get_Data_Latin_Event;
     if (event) event(text);
+    if (const o_rep_table* table = Table(); table != nullptr)
+        text += table->User_Group_Addition(*this, side);
     return text;
 }
 

@@ -8,10 +8,28 @@
 #include "data/query.h"
 #include "reports/engine/rep_columns.h"
 #include "reports/engine/rep_groups.h"
+#include "reports/engine/rep_user_columns.h"
 #include "reports/engine/report_security.h"
 #include "reports/engine/report_surface.h"
 
 namespace qzv {
+
+o_rep_table::~o_rep_table() = default;
+
+O_Rep_Table_User_Data& o_rep_table::User_Data() {
+    if (!F_User_Data) F_User_Data = std::make_unique<O_Rep_Table_User_Data>(*this);
+    return *F_User_Data;
+}
+
+void o_rep_table::add_user_rep_col_from_ini(const O_Ini_Section& section) {
+    User_Data().add_from_ini(section);
+}
+
+void o_rep_table::Make_User_Columns() { User_Data().Make_Columns(); }
+
+std::string o_rep_table::User_Group_Addition(const O_Rep_Group& group, T_Language side) const {
+    return F_User_Data ? F_User_Data->Group_Addition(group, side) : std::string();
+}
 
 void o_rep_table::Create() {
     o_rep_table_abs::Create();

@@ -8,12 +8,15 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "reports/engine/rep_table_base.h"
+#include "reports/engine/rep_user_columns.h"
 
 namespace qzv {
 
+class O_Ini_Section;
 class O_Rep_Group;
 
 class o_rep_table : public o_rep_table_abs {
@@ -21,6 +24,7 @@ protected:
     using o_rep_table_abs::o_rep_table_abs;
 
 public:
+    ~o_rep_table() override;
     void Create() override;
 
     T_Logic Print_Empty_Groups = Logic_False;
@@ -45,6 +49,13 @@ public:
     std::string Current_Field_Text(std::string_view name) const;
     void Notification(plat::Component* c, plat::Operation op) override;
 
+    // ---- The user's definitions (columns and group additions)
+    // A template section with a REP_USER_TYPE becomes a user column at the first print.
+    void add_user_rep_col_from_ini(const O_Ini_Section& section);
+    O_Rep_Table_User_Data& User_Data();
+    // What the user's definitions add to the group's header value.
+    std::string User_Group_Addition(const O_Rep_Group& group, T_Language side) const;
+
     // The report's table area; 0 and the block's height without a report.
     int Table_Top() const override;
     int Table_Bottom() const override;
@@ -66,6 +77,7 @@ public:
 protected:
     int Print_Start(int start_top) const override { return start_top; }
     int Row_Limit() const override { return 0; }
+    void Make_User_Columns() override;
     void Widen_Last_Column() override;
     // With groups, the recursion over the levels and then the footers of every open group.
     void Print_Data_Rows() override;
@@ -95,6 +107,7 @@ private:
     std::vector<O_Rep_Group*> F_Groups;
     std::vector<O_Rep_Group*> F_Groups_Stack;
     O_Rep_Group* F_Footer_Group = nullptr;
+    std::unique_ptr<O_Rep_Table_User_Data> F_User_Data;
 };
 
 }  // namespace qzv

@@ -112,8 +112,8 @@ TEST_P(Rep_Group_Query_Db, TableRowsPrintOncePerRowOfTheGroupQuery) {
     from = "A2";
     EXPECT_EQ(print(), (std::vector<std::string>{"H - A2", "DC2", "DC3", "F6", "T6"}));
     from = "A' OR '1'='1";
-    EXPECT_EQ(print(), (std::vector<std::string>{"H - A1", "DC1", "F1", "H - A2", "DC2", "DC3",
-                                                 "F6", "T7"}))
+    EXPECT_EQ(print(),
+              (std::vector<std::string>{"H - A1", "DC1", "F1", "H - A2", "DC2", "DC3", "F6", "T7"}))
         << "a bound text compares as text; 'A'' OR...' sorts after 'A' and before 'A1'";
 
     // The group's own parameters win; its filter drops a row of its query.
@@ -131,7 +131,9 @@ TEST_P(Rep_Group_Query_Db, TableRowsPrintOncePerRowOfTheGroupQuery) {
 }
 
 TEST_P(Rep_Group_Query_Db, AStoppedReportEndsTheGroupLoop) {
-    report_->Fill_Query_Params = [](T_Language, O_Flds& params) { params.put_text("FROM_GRP", ""); };
+    report_->Fill_Query_Params = [](T_Language, O_Flds& params) {
+        params.put_text("FROM_GRP", "");
+    };
     int headers = 0;
     group_->After_Print_Header = [&] {
         ++headers;
