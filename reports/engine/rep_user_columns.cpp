@@ -195,8 +195,7 @@ int O_User_Obj_Data_List::Load(std::string_view session_id) {
     return load_rows(session_id, lines, false);
 }
 
-int O_User_Obj_Data_List::Load_Grp_data(std::string_view session_id,
-                                        std::string_view group_names) {
+int O_User_Obj_Data_List::Load_Grp_data(std::string_view session_id, std::string_view group_names) {
     if (Table_Exist_By_Name(session_id, user_col_table) != 0) return 0;
     std::vector<std::string> names;
     for (const std::string& name : user_col_names(group_names))
@@ -343,8 +342,7 @@ void O_Rep_Table_User_Data::make_column(const O_User_Obj_Data& data) {
     }
 }
 
-std::string O_Rep_Table_User_Data::Group_Addition(const O_Rep_Group& group,
-                                                  T_Language side) const {
+std::string O_Rep_Table_User_Data::Group_Addition(const O_Rep_Group& group, T_Language side) const {
     std::string text;
     const std::string name = Upper_Text(group.Name());
     for (int i = 0; i < F_Groups.count(); ++i) {

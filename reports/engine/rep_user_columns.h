@@ -32,9 +32,9 @@ T_User_Obj_Data_Type User_Obj_Data_Type_Of(std::string_view word);
 // expression): for numbers every operand found sets its value and the result is the value (the
 // found values added to it without an expression); for other types the text of every name found
 // is appended, each followed by one blank. `find` answers whether a name is there and its text.
-void Exp_Value_From_Fields(std::string_view exp_text, T_Data_Type type,
-                           const std::function<bool(const std::string& name, std::string& text)>& find,
-                           O_Value& value);
+void Exp_Value_From_Fields(
+    std::string_view exp_text, T_Data_Type type,
+    const std::function<bool(const std::string& name, std::string& text)>& find, O_Value& value);
 
 class O_User_Obj_Data : public Object {
 public:

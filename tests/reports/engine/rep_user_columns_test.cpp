@@ -25,8 +25,8 @@ namespace {
 
 TEST(Rep_User_Col, TypeWordsAndSelectListTexts) {
     const std::pair<const char*, T_User_Obj_Data_Type> words[] = {
-        {"DB_FLD", uodtDBFld}, {"REP_FLD", uodtObjFld},    {"QUERY", uodtQuery},
-        {"QUERY_FLD", uodtQueryFld}, {"query", uodtColExp}, {"", uodtColExp}};
+        {"DB_FLD", uodtDBFld},       {"REP_FLD", uodtObjFld}, {"QUERY", uodtQuery},
+        {"QUERY_FLD", uodtQueryFld}, {"query", uodtColExp},   {"", uodtColExp}};
     for (const auto& [word, type] : words) EXPECT_EQ(User_Obj_Data_Type_Of(word), type) << word;
 
     const std::pair<const char*, bool> lists[] = {
@@ -59,7 +59,7 @@ protected:
         data_->Add_num_Column("QTY");
         data_->Add_num_Column("PRICE");
         const std::tuple<const char*, long double, long double> rows[] = {{"Ali", 2, 3},
-                                                                         {"Mona", 4, 2.5}};
+                                                                          {"Mona", 4, 2.5}};
         for (const auto& [name, qty, price] : rows) {
             const int row = data_->Add_Empty_Row() - 1;
             data_->Set_Text("ANAME", row, name);
