@@ -22,7 +22,7 @@ inline constexpr int Max_Selected_Dict_Fields = 10;
 // The text of a field set: dictionary id, grid alias ("NO" when empty), alias and grouping
 // joined by ";".
 std::string Dict_Field_Set_Text(std::string_view dict_id, std::string_view grid_alias,
-                                 T_Logic grouping, std::string_view alias);
+                                T_Logic grouping, std::string_view alias);
 // The saved-values key of the set's text: dictionary id, "_" and grid alias ("NO" when empty).
 std::string Dict_Field_Set_Key(std::string_view set_text);
 

@@ -90,8 +90,9 @@ protected:
         return seen;
     }
     long long selection_rows() {
-        return count("S_FORM_VALUES_TBL", "FORM_NAME='REP_Q' AND GRID_NAME IS NULL OR "
-                                          "FORM_NAME='REP_Q' AND GRID_NAME=''");
+        return count("S_FORM_VALUES_TBL",
+                     "FORM_NAME='REP_Q' AND GRID_NAME IS NULL OR "
+                     "FORM_NAME='REP_Q' AND GRID_NAME=''");
     }
     long long contents_rows() {
         return count("S_FORM_VALUES_TBL", "FORM_NAME='REP_Q' AND GRID_NAME='GRID1'");
