@@ -13,12 +13,21 @@ namespace qzv {
 T_Page_Length Paper_Page_Length(T_Paper_Kind paper, bool landscape, T_Page_Length current) {
     T_Page_Length size;
     switch (paper) {
-        case pkLetter: size = {204, 264}; break;
-        case pkLegal: size = {204, 336}; break;
-        case pkExecutive: size = {174, 252}; break;
+        case pkLetter:
+            size = {204, 264};
+            break;
+        case pkLegal:
+            size = {204, 336};
+            break;
+        case pkExecutive:
+            size = {174, 252};
+            break;
         // 210 x 297 mm in twenty-fourths of an inch, rounded.
-        case pkA4: size = {198, 281}; break;
-        case pkCustom: return current;
+        case pkA4:
+            size = {198, 281};
+            break;
+        case pkCustom:
+            return current;
     }
     if (landscape) std::swap(size.width, size.height);
     return size;

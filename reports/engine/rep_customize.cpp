@@ -67,8 +67,7 @@ T_Customize_Rows Customize_Rows(
     return rows;
 }
 
-int Apply_Customize_Rows(plat::Component& form, const T_Customize_Rows& rows,
-                         TRep_Config* config) {
+int Apply_Customize_Rows(plat::Component& form, const T_Customize_Rows& rows, TRep_Config* config) {
     int changed_items = 0;
     const auto apply = [&](const std::vector<T_Customize_Row>& list, bool columns) {
         for (const T_Customize_Row& row : list) {

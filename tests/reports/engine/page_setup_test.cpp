@@ -139,7 +139,7 @@ TEST_P(Page_Setup_Db, CustomisationRowsAndWhatApplyingWrites) {
     EXPECT_EQ(Apply_Customize_Rows(*form_, rows, config_.get()), 0);
     EXPECT_EQ(config_->Get_Item_Row("QTY"), -1) << "nothing changed, nothing written";
 
-    rows.header[1].visible = false;  // always visible: stays
+    rows.header[1].visible = false;               // always visible: stays
     rows.columns[0].caption = {"", "Item code"};  // an emptied side keeps its caption
     rows.columns[1].visible = false;
     rows.columns[1].width = 70;
