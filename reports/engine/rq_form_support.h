@@ -15,9 +15,9 @@ Text_Lines Extra_Obj_Condition(const Text_Lines& condition);
 // the printer's resolution, rounded, less twice the printer's physical offset on that side
 // (scaled alike); nothing without the printer's resolution.
 struct T_Printer_Page_Metrics {
-    int page_width = 0, page_height = 0;      // printer pixels
+    int page_width = 0, page_height = 0;  // printer pixels
     int printer_ppi_x = 0, printer_ppi_y = 0;
-    int offset_x = 0, offset_y = 0;           // printer pixels
+    int offset_x = 0, offset_y = 0;  // printer pixels
 };
 T_Page_Length Printer_Page_Size(const T_Printer_Page_Metrics& printer, int screen_ppi_x,
                                 int screen_ppi_y);
