@@ -1,6 +1,6 @@
-// The page setup dialog: it opens on A4 from the report's configuration, its size edits follow
-// the paper and the orientation (the custom size keeps what was typed), and accepting writes the
-// configuration and gives the page size in screen pixels.
+// The page setup dialog and the printing-status dialog. Page setup opens on A4 from the report's
+// configuration, its size edits follow the paper and the orientation (the custom size keeps what
+// was typed), and accepting writes the configuration and gives the page size in screen pixels.
 #include "reports/engine/desktop/page_setup_form.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +10,7 @@
 #include "platform/gui/buttons.h"
 #include "platform/gui/edits.h"
 #include "platform/gui/lists.h"
+#include "reports/engine/desktop/abort_printing.h"
 #include "reports/engine/rep_config.h"
 #include "shell/system_dict.h"
 #include "tests/db/db_fixture.h"
@@ -82,6 +83,19 @@ TEST_P(Page_Setup_Form_Db, WithoutAConfigurationItOnlyCloses) {
     EXPECT_EQ(size(), (std::pair<std::string, std::string>{"198", "281"}));
     form_->Ok_Btn->Click();
     EXPECT_FALSE(form_->Accepted);
+}
+
+// The printing-status dialog only marks the print as aborted when its button is pressed.
+TEST(Abort_Printing, TheButtonMarksThePrintAborted) {
+    plat::Owned<TABORT_PRINTING> dialog(plat::Make<TABORT_PRINTING>(nullptr));
+    EXPECT_FALSE(dialog->Aborted);
+    dialog->Set_Language(ARABIC);
+    EXPECT_EQ(dialog->Abort_Btn->Caption(), "إلغاء الطباعة");
+    dialog->Show_Page(3);
+    EXPECT_EQ(dialog->Page_Lbl->Caption(), "3");
+    EXPECT_FALSE(dialog->Aborted);
+    dialog->Abort_Btn->Click();
+    EXPECT_TRUE(dialog->Aborted);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, Page_Setup_Form_Db, ::testing::Values("sqlite"));
