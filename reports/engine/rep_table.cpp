@@ -222,7 +222,15 @@ void o_rep_table::Open_Query_For_Group_Row() {
             params.put_text(fld->Fld_Name(), Fld_Text(fld));
         }
     }
+    F_Opening_For_Group_Row = true;
     Open_Query();
+    F_Opening_For_Group_Row = false;
+}
+
+bool o_rep_table::Query_Waits_For_Groups() const {
+    return !F_Opening_For_Group_Row &&
+           std::any_of(F_Groups.begin(), F_Groups.end(),
+                       [](const O_Rep_Group* g) { return g->Runs_Own_Query(); });
 }
 
 void o_rep_table::Print_Rows_Without_Groups() {

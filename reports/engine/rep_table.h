@@ -78,6 +78,7 @@ protected:
     int Print_Start(int start_top) const override { return start_top; }
     int Row_Limit() const override { return 0; }
     void Make_User_Columns() override;
+    bool Query_Waits_For_Groups() const override;
     void Widen_Last_Column() override;
     // With groups, the recursion over the levels and then the footers of every open group.
     void Print_Data_Rows() override;
@@ -108,6 +109,7 @@ private:
     std::vector<O_Rep_Group*> F_Groups_Stack;
     O_Rep_Group* F_Footer_Group = nullptr;
     std::unique_ptr<O_Rep_Table_User_Data> F_User_Data;
+    bool F_Opening_For_Group_Row = false;
 };
 
 }  // namespace qzv

@@ -369,6 +369,7 @@ void o_rep_table_abs::Open_Query() {
     if (Data_Table != nullptr && Query == nullptr) Data_Table->First();
     if (Query == nullptr) return;
     Query->Close();
+    if (Query_Waits_For_Groups()) return;
     const O_CustomReport* report = Report();
     if (report != nullptr && ignore_extra_where == Logic_False) {
         Query->set_Extra_Where(report->Extra_Where_Lines);

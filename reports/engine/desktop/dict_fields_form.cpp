@@ -112,7 +112,8 @@ void TO_Dict_Fields_Form::Start(std::string_view session_id, const Text_Lines& s
         const O_Dict_Field& field = *selection.Get_Index(i);
         if (Get_Dict_By_Id(session_id, field.Dict_Id) == nullptr) continue;
         SELECTED_LIST->Add_Item(shown_name(field.Dict_Id, field.ACaption, field.LCaption));
-        F_Selected_Keys.push_back(Field_Key(field.Dict_Id, field.Grid_Alias, field.Alias, field.AFld));
+        F_Selected_Keys.push_back(
+            Field_Key(field.Dict_Id, field.Grid_Alias, field.Alias, field.AFld));
     }
     OK = Logic_False;
 }
@@ -135,8 +136,8 @@ void TO_Dict_Fields_Form::Dict_Changed() {
         if (field.Ctrl_Mode == CONTROL_IS_HIDDEN || field.Ctrl_Mode == CONTROL_IS_ALWAYS_HIDDEN)
             continue;
         OBJ_LIST->Add_Item(shown_name(rec.Dict_Id, field.ACaption, field.LCaption));
-        F_Obj_Keys.push_back(Field_Key(Upper_Text(rec.Dict_Id), fields->Grid_Alias, rec.Alias,
-                                       field.AFld));
+        F_Obj_Keys.push_back(
+            Field_Key(Upper_Text(rec.Dict_Id), fields->Grid_Alias, rec.Alias, field.AFld));
     }
 }
 
