@@ -174,6 +174,36 @@ TEST_P(Rep_User_Col_Db, TemplateSectionsAndGroupAdditions) {
                                                       " - Mona - Who : Mona  - Mona "}));
 }
 
+TEST_P(Rep_User_Col_Db, ValuesFromARecordOfAnotherTableAndFromAQuery) {
+    // The other table: saved values keyed by the row's name.
+    insert_row("S_FORM_VALUES_TBL",
+               {{"COMP_NO", "001"}, {"KEY_VAL", "Ali"}, {"CTRL_AVAL", "P1"}, {"CTRL_LVAL", "Q1"}});
+    insert_row("S_REP_USER_COL_TBL", {{"FORM_NAME", "REP_FORM"},
+                                      {"REP_TABLE_NAME", "O_REP_TABLE1"},
+                                      {"COL_ORDER", "1"},
+                                      {"COL_DATA_TYPE", "C"},
+                                      {"COLUMNS_KEY", "ANAME"},
+                                      {"FLD_NAMES", "KEY_VAL"},
+                                      {"TABLE_NAME", "S_FORM_VALUES_TBL"},
+                                      {"EXP_RESULT", "CTRL_AVAL"},
+                                      {"REP_USER_TYPE", "DB_FLD"}});
+    // A template query whose parameter is the row's name, bound whatever it holds.
+    O_Ini_Section query("LOOKUP");
+    query.add_line_from_text("REP_USER_TYPE=QUERY");
+    query.add_line_from_text("EXP_RESULT=CTRL_LVAL");
+    query.add_line_from_text("SQL1=Select A.CTRL_LVAL From &S_FORM_VALUES_TBL A");
+    query.add_line_from_text("SQL2=Where A.KEY_VAL = ##ANAME");
+    table_->add_user_rep_col_from_ini(query);
+    const int row = data_->Add_Empty_Row() - 1;
+    data_->Set_Text("ANAME", row, "it's ##X");
+    print();
+
+    const auto seen = cells();
+    // No record and no query row leave the cell empty.
+    EXPECT_EQ(seen.at("O_REP_TABLE1_COL_1"), (std::vector<std::string>{"P1 ", "", ""}));
+    EXPECT_EQ(seen.at("LOOKUP"), (std::vector<std::string>{"Q1 ", "", ""}));
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, Rep_User_Col_Db, ::testing::Values("sqlite", "mariadb"));
 
 }  // namespace
