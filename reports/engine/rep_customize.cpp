@@ -11,25 +11,26 @@ namespace qzv {
 namespace {
 
 // Every component under the form, depth first in their order.
-void each_component(plat::Component& owner, const std::function<void(plat::Component&)>& visit) {
+void each_report_component(plat::Component& owner,
+                           const std::function<void(plat::Component&)>& visit) {
     for (plat::Component* c : owner.Components()) {
         visit(*c);
-        each_component(*c, visit);
+        each_report_component(*c, visit);
     }
 }
 
-O_Rep_Custom_Item* item_by_id(plat::Component& form, const std::string& id) {
+O_Rep_Custom_Item* report_item_by_id(plat::Component& form, const std::string& id) {
     O_Rep_Custom_Item* found = nullptr;
-    each_component(form, [&](plat::Component& c) {
+    each_report_component(form, [&](plat::Component& c) {
         auto* item = dynamic_cast<O_Rep_Custom_Item*>(&c);
         if (found == nullptr && item != nullptr && item->Id() == id) found = item;
     });
     return found;
 }
 
-T_Text_Pair pair_of(const O_Text& text) { return {text.AText(), text.LText()}; }
+T_Text_Pair customize_pair_of(const O_Text& text) { return {text.AText(), text.LText()}; }
 
-T_Text_Pair named(const T_Text_Pair& caption, const std::string& id) {
+T_Text_Pair customize_named(const T_Text_Pair& caption, const std::string& id) {
     return {caption.a.empty() ? id : caption.a, caption.l.empty() ? id : caption.l};
 }
 
@@ -39,7 +40,7 @@ T_Customize_Rows Customize_Rows(
     plat::Component& form,
     const std::function<std::optional<T_Text_Pair>(const std::string& id)>& control_caption) {
     T_Customize_Rows rows;
-    each_component(form, [&](plat::Component& c) {
+    each_report_component(form, [&](plat::Component& c) {
         auto* item = dynamic_cast<O_Rep_Custom_Item*>(&c);
         if (item == nullptr || item->Item_Mode() == imAlwaysHidden) return;
         T_Customize_Row row;
@@ -48,8 +49,8 @@ T_Customize_Rows Customize_Rows(
         row.width = item->Width();
         row.active = item->Item_Mode() != imAlwaysVisible;
         if (auto* column = dynamic_cast<O_Rep_Column*>(item)) {
-            const T_Text_Pair title = pair_of(column->Get_Header_Caption());
-            row.name = named(title, row.id);
+            const T_Text_Pair title = customize_pair_of(column->Get_Header_Caption());
+            row.name = customize_named(title, row.id);
             row.caption = row.old_caption = title;
             rows.columns.push_back(row);
             return;
@@ -60,8 +61,8 @@ T_Customize_Rows Customize_Rows(
         if (control_caption)
             if (std::optional<T_Text_Pair> caption = control_caption(row.id))
                 item->Caption.Assign(caption->a, caption->l);
-        row.caption = row.old_caption = pair_of(item->Caption);
-        row.name = named(row.caption, row.id);
+        row.caption = row.old_caption = customize_pair_of(item->Caption);
+        row.name = customize_named(row.caption, row.id);
         (in_header ? rows.header : rows.footer).push_back(row);
     });
     return rows;
@@ -72,7 +73,7 @@ int Apply_Customize_Rows(plat::Component& form, const T_Customize_Rows& rows, TR
     const auto apply = [&](const std::vector<T_Customize_Row>& list, bool columns) {
         for (const T_Customize_Row& row : list) {
             if (row.id.empty()) continue;
-            O_Rep_Custom_Item* item = item_by_id(form, row.id);
+            O_Rep_Custom_Item* item = report_item_by_id(form, row.id);
             if (item == nullptr) continue;
             bool changed = false;
             const T_Rep_Item_Mode mode = row.visible ? imVisible : imHidden;

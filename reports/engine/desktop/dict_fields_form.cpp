@@ -36,12 +36,12 @@ plat::List_Box* Make_Fields_List(plat::Form* form, const char* name, int left) {
     return list;
 }
 
-std::string Field_Key(const std::string& dict_id, const std::string& grid_alias,
-                      const std::string& alias, const std::string& fld) {
+std::string Dict_Field_Key(const std::string& dict_id, const std::string& grid_alias,
+                           const std::string& alias, const std::string& fld) {
     return dict_id + ";" + grid_alias + ";" + alias + ";" + fld;
 }
 
-const O_Dict_Fields* Set_Fields(std::string_view session_id, const T_Dict_Fields_Rec& rec) {
+const O_Dict_Fields* Dict_Set_Fields(std::string_view session_id, const T_Dict_Fields_Rec& rec) {
     O_Dict* dict = Get_Dict_By_Id(session_id, rec.Dict_Id);
     if (dict == nullptr) return nullptr;
     return dict->Dict_Fields_List().Get_By_Grid_Alias(rec.Grid_Alias.empty() ? "NO"
@@ -113,7 +113,7 @@ void TO_Dict_Fields_Form::Start(std::string_view session_id, const Text_Lines& s
         if (Get_Dict_By_Id(session_id, field.Dict_Id) == nullptr) continue;
         SELECTED_LIST->Add_Item(shown_name(field.Dict_Id, field.ACaption, field.LCaption));
         F_Selected_Keys.push_back(
-            Field_Key(field.Dict_Id, field.Grid_Alias, field.Alias, field.AFld));
+            Dict_Field_Key(field.Dict_Id, field.Grid_Alias, field.Alias, field.AFld));
     }
     OK = Logic_False;
 }
@@ -129,7 +129,7 @@ void TO_Dict_Fields_Form::Dict_Changed() {
     if (dict == nullptr) return;
     Load_Dict_Fields_Lists(F_Session_Id, rec.Dict_Id, dict->Dict_Fields_List(),
                            "A.GRID_ALIAS=" + Sql_Text_Literal("NO"));
-    const O_Dict_Fields* fields = Set_Fields(F_Session_Id, rec);
+    const O_Dict_Fields* fields = Dict_Set_Fields(F_Session_Id, rec);
     if (fields == nullptr) return;
     for (int i = 0; i < fields->count(); ++i) {
         const O_Dict_Field& field = *fields->Get_Index(i);
@@ -137,7 +137,7 @@ void TO_Dict_Fields_Form::Dict_Changed() {
             continue;
         OBJ_LIST->Add_Item(shown_name(rec.Dict_Id, field.ACaption, field.LCaption));
         F_Obj_Keys.push_back(
-            Field_Key(Upper_Text(rec.Dict_Id), fields->Grid_Alias, rec.Alias, field.AFld));
+            Dict_Field_Key(Upper_Text(rec.Dict_Id), fields->Grid_Alias, rec.Alias, field.AFld));
     }
 }
 
@@ -185,7 +185,7 @@ void TO_Dict_Fields_Form::Process_BtnClick(plat::Component*) {
             rec.Grid_Alias = parts.count() > 1 ? parts[1] : "";
             const std::string alias = parts.count() > 2 ? parts[2] : "";
             const std::string afld = parts.count() > 3 ? parts[3] : "";
-            const O_Dict_Fields* fields = Set_Fields(F_Session_Id, rec);
+            const O_Dict_Fields* fields = Dict_Set_Fields(F_Session_Id, rec);
             const O_Dict_Field* known = fields != nullptr ? fields->Get_By_Field(afld) : nullptr;
             if (known == nullptr) {
                 SELECTED_LIST->Delete_Item(i);

@@ -23,7 +23,7 @@ plat::Edit* Make_Length_Edit(plat::Form* form, const char* name, int left, int t
     return edit;
 }
 
-plat::Check_Box* Make_Switch(plat::Form* form, const char* name, int left, int top) {
+plat::Check_Box* Make_Setup_Switch(plat::Form* form, const char* name, int left, int top) {
     auto* box = plat::Make<plat::Check_Box>(form);
     box->set_Name(name);
     box->set_Parent(form);
@@ -31,7 +31,7 @@ plat::Check_Box* Make_Switch(plat::Form* form, const char* name, int left, int t
     return box;
 }
 
-int Edit_Number(const plat::Edit* edit) { return Text_To_Int(edit->Text()); }
+int Setup_Edit_Number(const plat::Edit* edit) { return Text_To_Int(edit->Text()); }
 
 }  // namespace
 
@@ -63,11 +63,11 @@ void TPAGESETUP::Create() {
     ROWS_HEIGHT = Make_Length_Edit(this, "ROWS_HEIGHT", 410, 135);
     COL_HEADR_HEIGHT->set_Text("15");
     ROWS_HEIGHT->set_Text("15");
-    HOR_LINES = Make_Switch(this, "HOR_LINES", 10, 220);
-    VER_LINES = Make_Switch(this, "VER_LINES", 240, 220);
-    DEFAULTS = Make_Switch(this, "DEFAULTS", 10, 245);
-    COUNT_REP_ROWS = Make_Switch(this, "COUNT_REP_ROWS", 10, 270);
-    PRINT_GRP_ROWS = Make_Switch(this, "PRINT_GRP_ROWS", 240, 270);
+    HOR_LINES = Make_Setup_Switch(this, "HOR_LINES", 10, 220);
+    VER_LINES = Make_Setup_Switch(this, "VER_LINES", 240, 220);
+    DEFAULTS = Make_Setup_Switch(this, "DEFAULTS", 10, 245);
+    COUNT_REP_ROWS = Make_Setup_Switch(this, "COUNT_REP_ROWS", 10, 270);
+    PRINT_GRP_ROWS = Make_Setup_Switch(this, "PRINT_GRP_ROWS", 240, 270);
     Ok_Btn = plat::Make<plat::Button>(this);
     Ok_Btn->set_Name("Ok_Btn");
     Ok_Btn->set_Parent(this);
@@ -113,13 +113,13 @@ T_Page_Setup TPAGESETUP::Setup() const {
     const int paper = PAPERSIZE->ItemIndex();
     setup.paper = paper >= pkLetter && paper <= pkCustom ? static_cast<T_Paper_Kind>(paper) : pkA4;
     setup.landscape = PRINT_ORIENTATION_GRP->ItemIndex() == 1;
-    setup.page = {Edit_Number(PAGEWIDTH), Edit_Number(PAGEHEIGHT)};
-    setup.left_margin = Edit_Number(LEFT_MARGIN);
-    setup.right_margin = Edit_Number(RIGHT_MARGIN);
-    setup.top_margin = Edit_Number(TOP_MARGIN);
-    setup.bottom_margin = Edit_Number(BOTTOM_MARGIN);
-    setup.col_header_height = Edit_Number(COL_HEADR_HEIGHT);
-    setup.rows_height = Edit_Number(ROWS_HEIGHT);
+    setup.page = {Setup_Edit_Number(PAGEWIDTH), Setup_Edit_Number(PAGEHEIGHT)};
+    setup.left_margin = Setup_Edit_Number(LEFT_MARGIN);
+    setup.right_margin = Setup_Edit_Number(RIGHT_MARGIN);
+    setup.top_margin = Setup_Edit_Number(TOP_MARGIN);
+    setup.bottom_margin = Setup_Edit_Number(BOTTOM_MARGIN);
+    setup.col_header_height = Setup_Edit_Number(COL_HEADR_HEIGHT);
+    setup.rows_height = Setup_Edit_Number(ROWS_HEIGHT);
     setup.hor_lines = HOR_LINES->Checked();
     setup.ver_lines = VER_LINES->Checked();
     setup.set_as_default = DEFAULTS->Checked();
