@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <map>
 #include <memory>
 #include <string>
@@ -194,6 +195,19 @@ TEST_P(Rep_User_Col_Db, ValuesFromARecordOfAnotherTableAndFromAQuery) {
     query.add_line_from_text("SQL1=Select A.CTRL_LVAL From &S_FORM_VALUES_TBL A");
     query.add_line_from_text("SQL2=Where A.KEY_VAL = ##ANAME");
     table_->add_user_rep_col_from_ini(query);
+    // A database definition's query lies in a file, found whatever the case of its name.
+    {
+        std::ofstream file(folder_ + "lookup_file.sql");
+        file << "Select A.CTRL_AVAL As FROM_FILE From &S_FORM_VALUES_TBL A\n"
+                "Where A.KEY_VAL = ##ANAME\n";
+    }
+    insert_row("S_REP_USER_COL_TBL", {{"FORM_NAME", "REP_FORM"},
+                                      {"REP_TABLE_NAME", "O_REP_TABLE1"},
+                                      {"COL_ORDER", "2"},
+                                      {"COL_DATA_TYPE", "C"},
+                                      {"QUERY_FILE_NAME", folder_ + "LOOKUP_FILE.SQL"},
+                                      {"EXP_RESULT", "FROM_FILE"},
+                                      {"REP_USER_TYPE", "QUERY"}});
     const int row = data_->Add_Empty_Row() - 1;
     data_->Set_Text("ANAME", row, "it's ##X");
     print();
@@ -202,6 +216,7 @@ TEST_P(Rep_User_Col_Db, ValuesFromARecordOfAnotherTableAndFromAQuery) {
     // No record and no query row leave the cell empty.
     EXPECT_EQ(seen.at("O_REP_TABLE1_COL_1"), (std::vector<std::string>{"P1 ", "", ""}));
     EXPECT_EQ(seen.at("LOOKUP"), (std::vector<std::string>{"Q1 ", "", ""}));
+    EXPECT_EQ(seen.at("O_REP_TABLE1_COL_2"), (std::vector<std::string>{"P1 ", "", ""}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, Rep_User_Col_Db, ::testing::Values("sqlite", "mariadb"));
