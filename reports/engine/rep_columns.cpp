@@ -537,4 +537,11 @@ std::unique_ptr<O_Element> O_Rep_Picture_Column::New_Data_Element(int left, int 
     return element;
 }
 
+O_Rep_Column* Make_Rep_Column_Of_Type(o_rep_table_abs& table, T_Data_Type type) {
+    if (type == IS_NUMBER) return plat::Make<O_Rep_Num_Column>(&table);
+    if (type == IS_DATE) return plat::Make<O_Rep_Date_Column>(&table);
+    if (type == IS_LOGIC) return plat::Make<O_Rep_Logic_Column>(&table);
+    return plat::Make<O_Rep_Text_Column>(&table);
+}
+
 }  // namespace qzv

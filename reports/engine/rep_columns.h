@@ -312,4 +312,8 @@ protected:
     std::unique_ptr<O_Element> New_Data_Element(int left, int top, int width, int height) override;
 };
 
+// A new column on the table of the kind that prints the data type: numbers, dates, logic
+// values, else texts.
+O_Rep_Column* Make_Rep_Column_Of_Type(o_rep_table_abs& table, T_Data_Type type);
+
 }  // namespace qzv

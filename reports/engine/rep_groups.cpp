@@ -4,8 +4,10 @@
 #include "core/errors.h"
 #include "core/system_params.h"
 #include "core/text_search.h"
+#include "data/query.h"
 #include "reports/engine/output_elements.h"
 #include "reports/engine/rep_table.h"
+#include "reports/engine/report_surface.h"
 
 namespace qzv {
 
@@ -59,10 +61,11 @@ std::string O_Rep_Group::Group_Value(T_Language side, std::string text) const {
     const std::vector<std::string> names =
         arabic ? group_field_names({&Fld_Name_Arab, &Fld_Name_Arab2, &Fld_Name_Arab3})
                : group_field_names({&Fld_Name_Latin, &Fld_Name_Latin2, &Fld_Name_Latin3});
-    if (const o_rep_table* table = Table(); table != nullptr)
-        for (const std::string& name : names) text += " - " + table->Current_Field_Text(name);
+    for (const std::string& name : names) text += " - " + field_text(name);
     const auto& event = arabic ? Get_Data_Arab_Event : Get_Data_Latin_Event;
     if (event) event(text);
+    if (const o_rep_table* table = Table(); table != nullptr)
+        text += table->User_Group_Addition(*this, side);
     return text;
 }
 
@@ -82,10 +85,73 @@ void O_Rep_Group::fill_key(O_Flds& keys, bool before_move) {
         Before_Skip_Event(keys);
     } else if (Group_Print_Event) {
         Group_Print_Event(keys);
-    } else if (const o_rep_table* table = Table(); table != nullptr) {
+    } else {
         for (const std::string& name : group_field_names({&skip_fld_names}))
-            keys.put_text(name, table->Current_Field_Text(name));
+            keys.put_text(name, field_text(name));
     }
+}
+
+std::string O_Rep_Group::field_text(const std::string& name) const {
+    if (Query != nullptr && Query->Active() && !Query->Eof() && Query->Column_Of(name) >= 0)
+        return Query->AsText(name);
+    const o_rep_table* table = Table();
+    return table != nullptr ? table->Current_Field_Text(name) : std::string();
+}
+
+// ---- The group's own query
+
+bool O_Rep_Group::Runs_Own_Query() const { return Query != nullptr && IS_Hidden() != Logic_True; }
+
+T_Logic O_Rep_Group::DoScope() const {
+    if (IS_Hidden() == Logic_True) return Logic_True;
+    Run_Report_Message_Pump();
+    const o_rep_table* table = Table();
+    if (table != nullptr && table->Check_Cancel_Rep() == Logic_False) return Logic_False;
+    if (Query == nullptr) return Logic_False;
+    if (OnScope) {
+        T_Logic ok = Logic_True;
+        OnScope(*Query, ok);
+        return ok;
+    }
+    return Bool_To_Logic(Query->Active() && !Query->Eof());
+}
+
+T_Logic O_Rep_Group::DoFilter() const {
+    if (IS_Hidden() == Logic_True || !OnFilter || Query == nullptr) return Logic_True;
+    T_Logic ok = Logic_True;
+    OnFilter(*Query, ok);
+    return ok;
+}
+
+void O_Rep_Group::DoSkip() {
+    if (IS_Hidden() == Logic_True || Query == nullptr) return;
+    do {
+        if (OnSkip)
+            OnSkip(*Query);
+        else if (Query->Active())
+            Query->Next();
+        else
+            return;
+    } while (DoScope() == Logic_True && DoFilter() == Logic_False);
+}
+
+void O_Rep_Group::Open_Query() {
+    if (!Runs_Own_Query()) return;
+    Query->Close();
+    O_Flds& params = Query->Query_Flds();
+    if (OnAssign_Query_Flds) {
+        OnAssign_Query_Flds(*this, params);
+    } else if (const o_rep_table* table = Table(); table != nullptr) {
+        const O_CustomReport* report = table->Report();
+        if (report != nullptr && report->Fill_Query_Params)
+            report->Fill_Query_Params(Language(), params);
+    }
+    // The values stand as bound parameters ("##NAME"), never as SQL text.
+    if (Query->Open_Query(session_id()) == 0 && Query->Active()) Query->First();
+}
+
+void O_Rep_Group::Close_Query() {
+    if (Query != nullptr) Query->Close();
 }
 
 void O_Rep_Group::Take_Key_Before() { fill_key(F_Before_Skip_Flds, true); }

@@ -14,6 +14,7 @@
 
 namespace qzv {
 
+class O_Query;
 class o_rep_table;
 
 class O_Rep_Group : public O_Rep_Custom_Item {
@@ -61,6 +62,26 @@ public:
     std::function<void()> After_Print_group;
     std::function<void()> Before_Print_Footer;
 
+    // ---- The group's own query: the rows of the levels inside print once per row of it.
+    // Not owned. Its parameters are bound from OnAssign_Query_Flds, else from the report's
+    // parameter fields in the group's language; a hidden group never opens it.
+    O_Query* Query = nullptr;
+    std::function<void(O_Query& query, T_Logic& ok)> OnScope;
+    std::function<void(O_Query& query, T_Logic& ok)> OnFilter;
+    std::function<void(O_Query& query)> OnSkip;
+    std::function<void(O_Rep_Group& group, O_Flds& params)> OnAssign_Query_Flds;
+    // '1' for a hidden group; '0' once the report is stopped; else OnScope, else a row of the
+    // query is current.
+    T_Logic DoScope() const;
+    // '1' for a hidden group or without OnFilter.
+    T_Logic DoFilter() const;
+    // The next row of the query that the filter accepts (nothing for a hidden group).
+    void DoSkip();
+    void Open_Query();
+    void Close_Query();
+    // '1' when the group runs its own query (a visible group with one).
+    bool Runs_Own_Query() const;
+
     // The value of a side: the side's fields from the table's current row, each as " - " and
     // its text after the text given; then the side's event.
     std::string Group_Value(T_Language side, std::string text = {}) const;
@@ -84,6 +105,8 @@ public:
 private:
     friend class o_rep_table;
     void fill_key(O_Flds& keys, bool before_move);
+    // The field from the group's open query, else from the table's current row.
+    std::string field_text(const std::string& name) const;
     void take_dict_value();
     // " (n Line(s))" / " (n صف)" on the last header element; the count restarts.
     void Init_Grp_Row_Count(bool drawn);

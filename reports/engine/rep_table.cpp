@@ -8,10 +8,28 @@
 #include "data/query.h"
 #include "reports/engine/rep_columns.h"
 #include "reports/engine/rep_groups.h"
+#include "reports/engine/rep_user_columns.h"
 #include "reports/engine/report_security.h"
 #include "reports/engine/report_surface.h"
 
 namespace qzv {
+
+o_rep_table::~o_rep_table() = default;
+
+O_Rep_Table_User_Data& o_rep_table::User_Data() {
+    if (!F_User_Data) F_User_Data = std::make_unique<O_Rep_Table_User_Data>(*this);
+    return *F_User_Data;
+}
+
+void o_rep_table::add_user_rep_col_from_ini(const O_Ini_Section& section) {
+    User_Data().add_from_ini(section);
+}
+
+void o_rep_table::Make_User_Columns() { User_Data().Make_Columns(); }
+
+std::string o_rep_table::User_Group_Addition(const O_Rep_Group& group, T_Language side) const {
+    return F_User_Data ? F_User_Data->Group_Addition(group, side) : std::string();
+}
 
 void o_rep_table::Create() {
     o_rep_table_abs::Create();
@@ -180,9 +198,47 @@ void o_rep_table::Print_Group_Level(int index) {
         Print_Rows_Without_Groups();
         return;
     }
-    Push_Group(group);
-    Print_Group_Level(index + 1);
-    std::erase(F_Groups_Stack, group);
+    if (!group->Runs_Own_Query()) {
+        Push_Group(group);
+        Print_Group_Level(index + 1);
+        std::erase(F_Groups_Stack, group);
+        return;
+    }
+    group->Close_Query();
+    group->Open_Query();
+    while (group->DoScope() == Logic_True) {
+        if (group->DoFilter() == Logic_True) {
+            Push_Group(group);
+            Open_Query_For_Group_Row();
+            Print_Group_Level(index + 1);
+            Print_Footers_Down_To(index);
+            std::erase(F_Groups_Stack, group);
+        }
+        group->DoSkip();
+    }
+    group->Close_Query();
+}
+
+void o_rep_table::Open_Query_For_Group_Row() {
+    if (Query == nullptr) return;
+    O_Flds& params = Query->Query_Flds();
+    for (const O_Rep_Group* group : F_Groups) {
+        if (!group->Runs_Own_Query() || !group->Query->Active() || group->Query->Eof()) continue;
+        const std::unique_ptr<O_Flds> row = group->Query->Row_To_Flds();
+        for (int i = 0; i < row->count(); ++i) {
+            const O_Fld* fld = row->Get(i);
+            params.put_text(fld->Fld_Name(), Fld_Text(fld));
+        }
+    }
+    F_Opening_For_Group_Row = true;
+    Open_Query();
+    F_Opening_For_Group_Row = false;
+}
+
+bool o_rep_table::Query_Waits_For_Groups() const {
+    return !F_Opening_For_Group_Row &&
+           std::any_of(F_Groups.begin(), F_Groups.end(),
+                       [](const O_Rep_Group* g) { return g->Runs_Own_Query(); });
 }
 
 void o_rep_table::Print_Rows_Without_Groups() {

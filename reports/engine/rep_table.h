@@ -8,12 +8,15 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "reports/engine/rep_table_base.h"
+#include "reports/engine/rep_user_columns.h"
 
 namespace qzv {
 
+class O_Ini_Section;
 class O_Rep_Group;
 
 class o_rep_table : public o_rep_table_abs {
@@ -21,6 +24,7 @@ protected:
     using o_rep_table_abs::o_rep_table_abs;
 
 public:
+    ~o_rep_table() override;
     void Create() override;
 
     T_Logic Print_Empty_Groups = Logic_False;
@@ -50,6 +54,13 @@ public:
     std::string Current_Field_Text(std::string_view name) const;
     void Notification(plat::Component* c, plat::Operation op) override;
 
+    // ---- The user's definitions (columns and group additions)
+    // A template section with a REP_USER_TYPE becomes a user column at the first print.
+    void add_user_rep_col_from_ini(const O_Ini_Section& section);
+    O_Rep_Table_User_Data& User_Data();
+    // What the user's definitions add to the group's header value.
+    std::string User_Group_Addition(const O_Rep_Group& group, T_Language side) const;
+
     // The report's table area; 0 and the block's height without a report.
     int Table_Top() const override;
     int Table_Bottom() const override;
@@ -71,6 +82,8 @@ public:
 protected:
     int Print_Start(int start_top) const override { return start_top; }
     int Row_Limit() const override { return 0; }
+    void Make_User_Columns() override;
+    bool Query_Waits_For_Groups() const override;
     void Widen_Last_Column() override;
     // With groups, the recursion over the levels and then the footers of every open group.
     void Print_Data_Rows() override;
@@ -87,6 +100,9 @@ private:
     // The rows of one level: the next level inside, the data rows at the last.
     void Print_Group_Level(int index);
     void Print_Rows_Without_Groups();
+    // Under groups that run their own query the table's query opens again for each of their
+    // rows, the fields of those rows bound as its parameters.
+    void Open_Query_For_Group_Row();
     void Print_Pending_Group_Headers();
     void Print_Group_Header(O_Rep_Group& group);
     void Print_Group_Footer(O_Rep_Group& group);
@@ -97,6 +113,8 @@ private:
     std::vector<O_Rep_Group*> F_Groups;
     std::vector<O_Rep_Group*> F_Groups_Stack;
     O_Rep_Group* F_Footer_Group = nullptr;
+    std::unique_ptr<O_Rep_Table_User_Data> F_User_Data;
+    bool F_Opening_For_Group_Row = false;
 };
 
 }  // namespace qzv

@@ -5,7 +5,6 @@
 
 #include "core/basic_sessions.h"
 #include "core/data_table.h"
-#include "core/expression_parser.h"
 #include "core/field_records.h"
 #include "core/numbers.h"
 #include "core/system_params.h"
@@ -15,6 +14,7 @@
 #include "dictionary/dictionary_lists.h"
 #include "reports/engine/rep_columns.h"
 #include "reports/engine/rep_config.h"
+#include "reports/engine/rep_user_columns.h"
 #include "reports/engine/report_pages.h"
 #include "reports/engine/report_security.h"
 #include "reports/engine/report_surface.h"
@@ -404,6 +404,7 @@ void o_rep_table_abs::Open_Query() {
     if (Data_Table != nullptr && Query == nullptr) Data_Table->First();
     if (Query == nullptr) return;
     Query->Close();
+    if (Query_Waits_For_Groups()) return;
     const O_CustomReport* report = Report();
     if (report != nullptr && ignore_extra_where == Logic_False) {
         Query->set_Extra_Where(report->Extra_Where_Lines);
@@ -685,14 +686,6 @@ std::unique_ptr<O_Element> o_rep_table_abs::user_cell(O_Rep_Column& column, int 
 }
 
 void o_rep_table_abs::Get_Col_exp_Value(const O_Rep_Column& column, O_Value& value) const {
-    std::unique_ptr<O_Parse_Exp> exp = O_Parse_Exp::Parse_Exp_Text(column.Exp_Text);
-    std::vector<std::string> names;
-    if (exp != nullptr) {
-        for (int i = 0; i < exp->Operand_List().count(); ++i)
-            names.push_back(exp->Operand_List()[i]);
-    } else if (Is_Not_Empty_Text(column.Exp_Text)) {
-        names.push_back(Upper_Text(Trim_Text(column.Exp_Text)));
-    }
     auto found = [this](const std::string& name, std::string& text) {
         if (Query != nullptr && Query->Active() && Query->Column_Of(name) >= 0) {
             text = Query->AsText(name);
@@ -708,23 +701,8 @@ void o_rep_table_abs::Get_Col_exp_Value(const O_Rep_Column& column, O_Value& val
         }
         return false;
     };
-    std::string text;
-    if (column.Data_Type == IS_NUMBER) {
-        long double sum = value.AsNum();
-        for (const std::string& name : names) {
-            if (!found(name, text)) continue;
-            if (exp != nullptr)
-                exp->Set_Operand_Value(name, Str_To_Num(text));
-            else
-                sum += Str_To_Num(text);
-        }
-        value.set_AsNum(exp != nullptr ? exp->Calc_Exp_Value() : sum);
-        return;
-    }
-    std::string joined = value.AsText();
-    for (const std::string& name : names)
-        if (found(name, text)) joined += text + " ";
-    value.set_AsText(joined);
+    Exp_Value_From_Fields(column.Exp_Text, column.Data_Type == IS_NUMBER ? IS_NUMBER : IS_TEXT,
+                          found, value);
 }
 
 bool o_rep_table_abs::cell_secured(const O_Rep_Column& column, O_Element& element,

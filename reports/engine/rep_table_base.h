@@ -224,6 +224,8 @@ protected:
     virtual int Row_Limit() const;
     // Columns the user defined for the report, made on the first print.
     virtual void Make_User_Columns() {}
+    // The query is opened later, for each row of the groups that run their own query.
+    virtual bool Query_Waits_For_Groups() const { return false; }
     // The grouped table widens its last column to the report width when asked.
     virtual void Widen_Last_Column() {}
     // Seams of the grouped table: run before a row's cells are made, once the page-break check

@@ -30,6 +30,10 @@ Block* first_child_of(const plat::Component& owner) {
 
 void Set_Report_Message_Pump(std::function<void()> pump) { message_pump() = std::move(pump); }
 
+void Run_Report_Message_Pump() {
+    if (message_pump()) message_pump()();
+}
+
 void O_CustomReport::set_Language(T_Language language) { F_Lang = language; }
 
 std::string O_CustomReport::session_id() const {

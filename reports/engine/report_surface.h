@@ -177,5 +177,7 @@ private:
 // laid out (so that the form repaints and its cancel button is heard). Empty in the kernel's
 // tests; the desktop installs it at start-up.
 void Set_Report_Message_Pump(std::function<void()> pump);
+// Lets the pending window messages run (nothing without a pump).
+void Run_Report_Message_Pump();
 
 }  // namespace qzv

@@ -48,4 +48,24 @@ void End_Print_Doc() {
     if (Has_Printers() && Program_Printer().Printing()) Program_Printer().EndDoc();
 }
 
+T_Printer_Selection Get_Current_Printer() {
+    const plat::Printer& printer = Program_Printer();
+    T_Printer_Selection selection;
+    selection.device = printer.PrinterName();
+    if (printer.PrinterName() == plat::Printer::pdf_printer && !printer.Output_File().empty()) {
+        selection.port = Print_File_Port;
+        selection.file = printer.Output_File();
+    }
+    return selection;
+}
+
+void Set_Current_Printer(const T_Printer_Selection& selection) {
+    plat::Printer& printer = Program_Printer();
+    if (printer.Printing()) return;
+    if (selection.port == Print_File_Port)
+        printer.set_Output_File(selection.file);
+    else
+        printer.set_PrinterName(selection.device);
+}
+
 }  // namespace qzv

@@ -3,6 +3,8 @@
 // job so that at most one runs.
 #pragma once
 
+#include <string>
+
 namespace qzv {
 
 namespace plat {
@@ -25,5 +27,18 @@ void Abort_Printing();
 bool Begin_Print_Doc();
 // Ends the running job when printers are installed and a job runs.
 void End_Print_Doc();
+
+// The program printer's selection: the printer's name and its port; the port "FILE:" writes the
+// job into `file` (a PDF file) in place of a printer.
+struct T_Printer_Selection {
+    std::string device;
+    std::string port;
+    std::string file;
+};
+inline constexpr const char* Print_File_Port = "FILE:";
+T_Printer_Selection Get_Current_Printer();
+// Selects the printer of the selection, or the job's file for the port "FILE:"; nothing while a
+// job runs.
+void Set_Current_Printer(const T_Printer_Selection& selection);
 
 }  // namespace qzv

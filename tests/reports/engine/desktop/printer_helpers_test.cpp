@@ -1,5 +1,6 @@
 // The printer routines of the report engine: no printer begins nothing; with the PDF file
-// printer a job begins, a second begin aborts the running job first, and the job ends.
+// printer a job begins, a second begin aborts the running job first, and the job ends; the
+// "FILE:" port writes a job into its file and the former selection comes back.
 #include "reports/engine/desktop/printer_helpers.h"
 
 #include <gtest/gtest.h>
@@ -61,6 +62,30 @@ TEST(Printer_Helpers, BeginEndAndAbortAJobOnThePdfPrinter) {
     EXPECT_TRUE(fs::exists(pdf));
     End_Print_Doc();  // no job: nothing
     fs::remove(pdf);
+}
+
+TEST(Printer_Helpers, PrintingToTheFilePortAndBackToTheFormerSelection) {
+    End_Program_Printer();
+    const std::string stem = "qzv_print_port_" + std::to_string(getpid());
+    const fs::path former = fs::temp_directory_path() / (stem + "_former");
+    const fs::path job = fs::temp_directory_path() / (stem + "_job");
+    Program_Printer().set_Output_File(former.string());
+    const T_Printer_Selection before = Get_Current_Printer();
+    EXPECT_EQ(before.port, Print_File_Port);
+    EXPECT_EQ(before.file, former.string());
+
+    Set_Current_Printer({before.device, Print_File_Port, job.string()});
+    ASSERT_TRUE(Begin_Print_Doc());
+    // No change while the job runs.
+    Set_Current_Printer(before);
+    EXPECT_EQ(Program_Printer().Output_File(), job.string());
+    End_Print_Doc();
+    EXPECT_TRUE(fs::exists(job));
+    EXPECT_FALSE(fs::exists(former));
+
+    Set_Current_Printer(before);
+    EXPECT_EQ(Get_Current_Printer().file, former.string());
+    fs::remove(job);
 }
 
 }  // namespace
