@@ -662,7 +662,8 @@ void TT_DS_Shipment::Copy_Control_Value(o_preForm& target, std::string_view cont
                                         bool only_when_empty, const std::string& text) {
     O_Control* control = target.Get_Control(control_id);
     if (text.empty() || control == nullptr) return;
-    if (!only_when_empty || Trim_Text(control->AsText()).empty()) control->set_AsText(text);
+    // A zero-padded code shows "000000" while empty: the control itself tells whether it is.
+    if (!only_when_empty || control->Empty_Data() == Logic_True) control->set_AsText(text);
     control->Force_DoValidate();
 }
 

@@ -70,7 +70,7 @@ TEST(DS_Menu_File, ReadsWithUniqueIdsAndTheEntriesTheStartNames) {
           "P_DS_DISTR_EXTRA", "T_DS_SHIPMENT_PAYMENT", "DS_DISTR_TREE", "Q_DS_DISTR_BONUS"})
         EXPECT_EQ(forms.count(form), 1u) << form;
     for (const char* id : {"CASH_INV", "RET_CASH_INV", "DS_DISTRIBUTERS", "DS_SHIPMENT_TRANS_REP",
-                           "IT_GRP_SUM_REP", "DS_DISTR_ACTIVITY"})
+                           "IT_GRP_SUM_REP", "DS_DISTR_ACTIVITY", "T_DS_CHANGE_INV_GIFT"})
         EXPECT_EQ(ids.count(id), 1u) << id;
 }
 

@@ -20,6 +20,7 @@
 #include "directsales/desktop/ds_form_classes.h"
 #include "directsales/desktop/ds_form_services.h"
 #include "directsales/kernel/ds_document_dicts.h"
+#include "directsales/kernel/ds_master_dicts.h"
 #include "directsales/kernel/ds_messages.h"
 #include "directsales/kernel/sa_params.h"
 #include "platform/gui/keys.h"
@@ -484,6 +485,22 @@ TEST_P(Shipment_Doc_Form, DocumentButtonsActInTheirStatus) {
     ASSERT_NE(opened->Get_Control("DS_SHIPMENT"), nullptr);
     EXPECT_EQ(Trim_Text(opened->Get_Control("DS_SHIPMENT")->AsText()), "B1S1");
     EXPECT_EQ(Trim_Text(opened->Get_Control("DISTR_ID")->AsText()), "D02");
+}
+
+// With the distributors' zero-padded codes an empty distributor cell shows "000000": the return
+// form opened from the shipment still takes the shipment's distributor.
+TEST_P(Shipment_Doc_Form, ReturnFormTakesThePaddedDistributor) {
+    ASSERT_EQ(DS_Master_Dicts_Start(), 0);
+    insert_row("DS_DISTR_TBL", {{"DISTR_ID", "000009"}, {"ANAME", "عضو"}, {"LNAME", "Member"}});
+    shipment("B1S1", {{"DISTR_ID", "000009"}});
+    TT_DS_Shipment& form = load("B1S1");
+    Register_DS_Forms();
+    plat::Owned<o_preForm> opened{form.Show_Ret_Invoice()};
+    DS_Master_Dicts_End();
+    ASSERT_NE(opened.get(), nullptr) << (boxes_.texts.empty() ? "" : boxes_.texts.back());
+    opened->set_release_On_Close(false);
+    EXPECT_EQ(Trim_Text(opened->Get_Control("DS_SHIPMENT")->AsText()), "B1S1");
+    EXPECT_EQ(Trim_Text(opened->Get_Control("DISTR_ID")->AsText()), "000009");
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, Shipment_Doc_Form, ::testing::Values("sqlite", "mariadb"));
