@@ -242,9 +242,8 @@ void TT_DS_Sales_Order::Add_Header() {
     // Two columns above the lines: the order and its amounts, then its links and notes.
     int top = 40, shown = 0, shift = 0;
     for (const T_Master_Field& field : Sales_Order_Fields()) {
-        O_Control* control = Make_Master_Field_Ctrl(*this, this, field, top);
+        O_Control* control = f_ctrls.Add(*this, this, field, top);
         if (shift != 0) control->set_Left(control->Left() + shift);
-        f_ctrls.emplace(field.Id, control);
         if (field.Hidden) continue;
         top += 26;
         if (++shown == 12) {
@@ -320,17 +319,6 @@ void TT_DS_Sales_Order::Bind_Events() {
     Ctrl("HOLD_FLAG")->set_OnPreValidate([this](O_Control*, T_Logic& ok) {
         if (RecExist() != Logic_True) ok = Logic_False;
     });
-}
-
-O_Control* TT_DS_Sales_Order::Ctrl(std::string_view id) const {
-    const auto found = f_ctrls.find(id);
-    return found != f_ctrls.end() ? found->second : nullptr;
-}
-
-std::string TT_DS_Sales_Order::Ctrl_Text(std::string_view id) const {
-    O_Control* control = Ctrl(id);
-    if (control == nullptr || control->Empty_Data() == Logic_True) return std::string();
-    return Trim_Text(control->AsText());
 }
 
 std::string TT_DS_Sales_Order::Order_Param(std::string_view key) const {
