@@ -23,6 +23,7 @@
 #include "invoices/inv_open_lines.h"
 #include "invoices/inv_save_rules.h"
 #include "output/desktop/form_preprint.h"
+#include "output/preprint_layouts.h"
 #include "platform/gui/printer.h"
 #include "reports/engine/desktop/printer_helpers.h"
 #include "shipments/shipment_codes.h"
@@ -47,6 +48,9 @@ constexpr int Multi_Above_Invoice = 1219;
 constexpr int Multi_Not_Available = 1001;
 constexpr int Multi_Shipment_Paid = 20036;
 constexpr int Multi_Empty_Shipment = 20052;
+// "The print layout of this form is not available yet".
+constexpr int Multi_Layout_Missing = -1241;
+constexpr std::string_view Multi_Layout = "STK_ISSUE_MULTI";
 
 const std::vector<T_Master_Field>& Multi_Issue_Fields() {
     static const std::vector<T_Master_Field> fields = {
@@ -269,9 +273,13 @@ void TT_DS_Stock_issue_multi::Bind_Events() {
         f_new_vouchers.clear();
     };
     prop->OnCloseForm = [this](plat::Component*) { Release_Locks(); };
+    // The issue prints in the store's picking order; a missing layout is said, not passed over.
     prop->OnPrint = [this](plat::Component*) {
         Sort_Items();
-        Print_Preprinted_Layout(*this, "STK_ISSUE_MULTI");
+        if (Preprint_Layout_File(session_id(), Multi_Layout, Language()).empty())
+            Show_Error_Msg(Language(), Multi_Layout_Missing);
+        else
+            Print_Preprinted_Layout(*this, Multi_Layout);
     };
     prop->OnStartForm = [this](plat::Component*) {
         Release_Locks();
