@@ -82,6 +82,9 @@ private:
     bool Is_Derived_Row(int row) const;
     std::string Order_Param(std::string_view key) const;
     void Clear_Order();
+    // The distributor's name and address and the service centre's name beside their codes.
+    void Show_Order_Names();
+    std::string Order_Loc_Name(std::string_view loc);
     // The open shift's date, today without one.
     std::string Order_Start_Date();
     void Print_Order();
