@@ -291,6 +291,7 @@ void TT_DS_Sales_Order::Add_Header() {
         if (Order_Name_Beside(field.Id) && previous != nullptr) {
             O_Control* name = f_ctrls.Add(*this, this, field, previous->Top());
             previous->set_Width(previous->Width() - 90);
+            name->set_Caption_Width(0);
             name->SetBounds(previous->Left() + previous->Width() + 5, previous->Top(), 190, 22);
             continue;
         }
@@ -310,6 +311,9 @@ void TT_DS_Sales_Order::Add_Header() {
     });
     Ctrl("LOC_ID")->set_OnInitData(
         [this](O_Control* c) { c->set_AsText(Order_Param("SA_DEF_SL_LOC")); });
+    // The names are read, never entered: Tab passes them.
+    for (const char* id : {"DISTR_NAME_DISPLAY", "DISTR_ADDRESS", "LOC_NAME_DISPLAY"})
+        Force_Master_Ctrl_Mode(Ctrl(id), CONTROL_IS_DISPLAYED_NON_STOP);
     Ctrl("LOC_NAME_DISPLAY")->set_OnInitData([this](O_Control* c) {
         c->set_AsText(Order_Loc_Name(Order_Param("SA_DEF_SL_LOC")));
     });

@@ -248,7 +248,7 @@ void TT_DS_Stock_issue_multi::Design_Invoice_Grid() {
     INV_GRID->set_Name("INV_GRID");
     INV_GRID->set_Parent(this);
     INV_GRID->set_ID("INV_GRID");
-    INV_GRID->SetBounds(10, 360, 870, 125);
+    INV_GRID->SetBounds(10, 360, 870, 110);
     Add_Multi_Columns(*INV_GRID, std::begin(Multi_Invoice_Columns),
                       std::end(Multi_Invoice_Columns));
     INV_GRID->get_column_by_id("INV_DOC_ID")->Force_Mode(CONTROL_IS_EDITED);
@@ -627,7 +627,13 @@ int TT_DS_Stock_issue_multi::Load_Items() {
 }
 
 void TT_DS_Stock_issue_multi::Valid_Key(O_Control* sender, T_Logic& ok) {
-    if (sender->Is_Value_Changed() != Logic_True && !Ctrl_Text("TO_PRJ_ID").empty()) return;
+    // A new document has no number until its save: the empty number is no document, though the
+    // sales vouchers of the invoices and of single issues carry none.
+    if (Ctrl_Text("TO_PRJ_ID").empty()) {
+        if (RecExist() == Logic_True) Clear_Form();
+        return;
+    }
+    if (sender->Is_Value_Changed() != Logic_True) return;
     if (const int error = Valid_Id(sender); error != 0) {
         Show_Error_Msg(Language(), error);
         ok = Logic_False;

@@ -211,6 +211,20 @@ TEST_P(Stock_Issue_Multi_Form_Test, AnInvoiceHeldElsewhereStopsTheFill) {
     EXPECT_EQ(messages_.texts.size(), 1u) << ::testing::PrintToString(messages_.texts);
 }
 
+// The sales vouchers of invoices and single issues carry no document number: the empty number
+// of a new document shows none of them as a saved document.
+TEST_P(Stock_Issue_Multi_Form_Test, AnEmptyNumberIsANewDocument) {
+    insert_row("ST_TRANS_HEADERS_TBL", {{"TRANS_TYPE", "SL_IS_SLO_O"},
+                                        {"VOU_ID", "INV-VOU"},
+                                        {"TO_PRJ_ID", ""},
+                                        {"ORG_VOU", "V1"},
+                                        {"STORE_ID", Store_Id}});
+    form_->Ctrl("TO_PRJ_ID")->set_AsText("");
+    EXPECT_EQ(form_->Ctrl("TO_PRJ_ID")->DoValidate(), Logic_True);
+    EXPECT_EQ(form_->RecExist(), Logic_False);
+    EXPECT_EQ(invoices(), "");
+}
+
 // The shipment form open on the invoices' shipment (numbered under the branch prefix): the
 // save puts the three vouchers into its issue grid, saves
 // its header with their weight (4 x 2 + 3 x 2 + 1 x 3 + 2 x 3) and shows it in place of this
