@@ -236,7 +236,7 @@ void TT_DS_Stock_issue_multi::Design() {
     ITEMS_GRID->SetBounds(10, 490, 870, 140);
     SetBounds(0, 0, 900, 640);
     Design_Invoice_Grid();
-    Fill_Btn = Make_Multi_Button(this, "Fill_Invoices", 10, "م&لئ الفواتير", "Fill invoices");
+    Fill_Btn = Make_Multi_Button(this, "Fill_Invoices", 10, "م&لئ الفواتير", "&Fill invoices");
     Shipment_form_Btn =
         Make_Multi_Button(this, "Shipment_form_Btn", 170, "&شاشة البوليصة", "Shipment Form");
     INV_TYPEChangeValue();
