@@ -130,17 +130,6 @@ std::string Deduction_Param(const char* key) {
 
 TT_DS_DISTR_DEDUCTION::TT_DS_DISTR_DEDUCTION(plat::Component* owner) : O_DEForm(owner) {}
 
-O_Control* TT_DS_DISTR_DEDUCTION::Ctrl(std::string_view id) const {
-    const auto found = f_ctrls.find(id);
-    return found == f_ctrls.end() ? nullptr : found->second;
-}
-
-std::string TT_DS_DISTR_DEDUCTION::Ctrl_Text(std::string_view id) const {
-    O_Control* control = Ctrl(id);
-    if (control == nullptr || control->Empty_Data() == Logic_True) return std::string();
-    return Trim_Text(control->AsText());
-}
-
 void TT_DS_DISTR_DEDUCTION::Design() {
     set_Name("T_DS_DISTR_DEDUCTION");
     SetBounds(0, 0, 900, 600);
@@ -165,7 +154,7 @@ void TT_DS_DISTR_DEDUCTION::Design() {
 void TT_DS_DISTR_DEDUCTION::Add_Header() {
     int top = 40;
     for (const T_Master_Field& field : Deduction_Fields()) {
-        f_ctrls.emplace(field.Id, Make_Master_Field_Ctrl(*this, this, field, top));
+        f_ctrls.Add(*this, this, field, top);
         if (!field.Hidden) top += 26;
         if (std::string_view(field.Id) == "DOC_DATE") {
             MONTH_DATE = Place_Captioned(plat::Make<O_Month_EDIT>(this), this, "MONTH_DATE", 8, top,

@@ -4,10 +4,10 @@
 // deductions of the month into his month result.
 #pragma once
 
-#include <map>
 #include <string>
 #include <string_view>
 
+#include "directsales/desktop/ds_master_forms.h"
 #include "ui/forms/data_entry_form.h"
 
 namespace qzv {
@@ -24,7 +24,7 @@ protected:
 public:
     void Design() override;
 
-    O_Control* Ctrl(std::string_view id) const;
+    O_Control* Ctrl(std::string_view id) const { return f_ctrls.Find(id); }
     O_Month_EDIT* MONTH_DATE = nullptr;  // owned as components
     O_Grid* DISTR_GRID = nullptr;
 
@@ -52,9 +52,9 @@ private:
     void Add_Header();
     void Add_Grid();
     void Fill_Line(int row);
-    std::string Ctrl_Text(std::string_view id) const;
+    std::string Ctrl_Text(std::string_view id) const { return f_ctrls.Text(id); }
 
-    std::map<std::string, O_Control*, std::less<>> f_ctrls;
+    T_Master_Ctrls f_ctrls;
 };
 
 }  // namespace qzv

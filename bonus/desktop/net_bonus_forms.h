@@ -61,7 +61,7 @@ protected:
 
 public:
     void Design() override;
-    void Set_Month_Dates(plat::Component* sender) { Month.Set_Month_Dates(); }
+    void Set_Month_Dates(plat::Component* /*sender*/) { Month.Set_Month_Dates(); }
     // A distributor without a row of the month and type is refused (20047); else his amount
     // and status are shown.
     void DISTR_IDValidate(O_Column* column, int row, T_Logic& ok);

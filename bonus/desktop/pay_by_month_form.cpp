@@ -122,11 +122,6 @@ long double Grid_Num(O_Grid& grid, const char* column, int row) {
 TT_DS_PAY_FOR_DISTR_BY_MONTH::TT_DS_PAY_FOR_DISTR_BY_MONTH(plat::Component* owner)
     : O_DEForm(owner), f_current_month(Today_Date_Text()) {}
 
-O_Control* TT_DS_PAY_FOR_DISTR_BY_MONTH::Ctrl(std::string_view id) const {
-    const auto found = f_ctrls.find(id);
-    return found == f_ctrls.end() ? nullptr : found->second;
-}
-
 void TT_DS_PAY_FOR_DISTR_BY_MONTH::Design() {
     set_Name("T_DS_PAY_FOR_DISTR_BY_MONTH");
     SetBounds(0, 0, 900, 600);
@@ -149,7 +144,7 @@ void TT_DS_PAY_FOR_DISTR_BY_MONTH::Design() {
 void TT_DS_PAY_FOR_DISTR_BY_MONTH::Add_Header() {
     int top = 40;
     for (const T_Master_Field& field : Pay_By_Month_Fields()) {
-        f_ctrls.emplace(field.Id, Make_Master_Field_Ctrl(*this, this, field, top));
+        f_ctrls.Add(*this, this, field, top);
         if (!field.Hidden) top += 26;
     }
     if (auto* date = dynamic_cast<O_Date_EDIT*>(Ctrl("DOC_DATE"))) date->set_Init_Today(true);

@@ -5,7 +5,6 @@
 // (Install_Bonus_Payment_Form).
 #pragma once
 
-#include <map>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -13,6 +12,7 @@
 
 #include "bonus/bonus_payables.h"
 #include "bonus/bonus_payments.h"
+#include "directsales/desktop/ds_master_forms.h"
 #include "ui/forms/data_entry_form.h"
 
 namespace qzv {
@@ -28,7 +28,7 @@ protected:
 public:
     void Design() override;
 
-    O_Control* Ctrl(std::string_view id) const;
+    O_Control* Ctrl(std::string_view id) const { return f_ctrls.Find(id); }
     O_Grid* DISTR_GRID = nullptr;  // owned as a component
 
     std::string f_current_month;
@@ -70,7 +70,7 @@ private:
     void Load_Grid();
 
     O_DEFrmProp* f_prop = nullptr;
-    std::map<std::string, O_Control*, std::less<>> f_ctrls;
+    T_Master_Ctrls f_ctrls;
     std::string f_remarks_a, f_remarks_l;
 };
 

@@ -129,17 +129,6 @@ constexpr T_Cash_Grid_Column Pay_List_Columns[] = {
 
 TT_DS_PAY_FOR_DISTR::TT_DS_PAY_FOR_DISTR(plat::Component* owner) : O_DEForm(owner) {}
 
-O_Control* TT_DS_PAY_FOR_DISTR::Ctrl(std::string_view id) const {
-    const auto found = f_ctrls.find(id);
-    return found == f_ctrls.end() ? nullptr : found->second;
-}
-
-std::string TT_DS_PAY_FOR_DISTR::Ctrl_Text(std::string_view id) const {
-    O_Control* control = Ctrl(id);
-    if (control == nullptr || control->Empty_Data() == Logic_True) return std::string();
-    return Trim_Text(control->AsText());
-}
-
 void TT_DS_PAY_FOR_DISTR::Design() {
     set_Name("T_DS_PAY_FOR_DISTR");
     SetBounds(0, 0, 980, 620);
@@ -162,7 +151,7 @@ void TT_DS_PAY_FOR_DISTR::Design() {
 void TT_DS_PAY_FOR_DISTR::Add_Header() {
     int top = 40;
     for (const T_Master_Field& field : Pay_List_Fields()) {
-        f_ctrls.emplace(field.Id, Make_Master_Field_Ctrl(*this, this, field, top));
+        f_ctrls.Add(*this, this, field, top);
         top += 26;
         if (std::string_view(field.Id) == "LOC_ID") {
             MONTH_DATE = Place_Captioned(plat::Make<O_Month_EDIT>(this), this, "MONTH_DATE", 8, top,

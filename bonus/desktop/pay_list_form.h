@@ -3,11 +3,11 @@
 // bonus, what was paid before and the balance, which the line pays.
 #pragma once
 
-#include <map>
 #include <string>
 #include <string_view>
 
 #include "bonus/bonus_payments.h"
+#include "directsales/desktop/ds_master_forms.h"
 #include "ui/forms/data_entry_form.h"
 
 namespace qzv {
@@ -23,7 +23,7 @@ protected:
 public:
     void Design() override;
 
-    O_Control* Ctrl(std::string_view id) const;
+    O_Control* Ctrl(std::string_view id) const { return f_ctrls.Find(id); }
     O_Month_EDIT* MONTH_DATE = nullptr;  // owned as components
     O_Grid* DISTR_GRID = nullptr;
     bool f_from_shipment = false;
@@ -53,9 +53,9 @@ public:
 private:
     void Add_Header();
     void Add_Grid();
-    std::string Ctrl_Text(std::string_view id) const;
+    std::string Ctrl_Text(std::string_view id) const { return f_ctrls.Text(id); }
 
-    std::map<std::string, O_Control*, std::less<>> f_ctrls;
+    T_Master_Ctrls f_ctrls;
 };
 
 }  // namespace qzv

@@ -127,17 +127,6 @@ constexpr T_Cash_Grid_Column Payment_Order_Columns[] = {
 
 TT_DS_PAYMENT_ORDER::TT_DS_PAYMENT_ORDER(plat::Component* owner) : O_DEForm(owner) {}
 
-O_Control* TT_DS_PAYMENT_ORDER::Ctrl(std::string_view id) const {
-    const auto found = f_ctrls.find(id);
-    return found == f_ctrls.end() ? nullptr : found->second;
-}
-
-std::string TT_DS_PAYMENT_ORDER::Ctrl_Text(std::string_view id) const {
-    O_Control* control = Ctrl(id);
-    if (control == nullptr || control->Empty_Data() == Logic_True) return std::string();
-    return Trim_Text(control->AsText());
-}
-
 void TT_DS_PAYMENT_ORDER::Design() {
     set_Name("T_DS_PAYMENT_ORDER");
     SetBounds(0, 0, 900, 600);
@@ -175,7 +164,7 @@ void TT_DS_PAYMENT_ORDER::Design() {
 void TT_DS_PAYMENT_ORDER::Add_Header() {
     int top = 40;
     for (const T_Master_Field& field : Payment_Order_Fields()) {
-        f_ctrls.emplace(field.Id, Make_Master_Field_Ctrl(*this, this, field, top));
+        f_ctrls.Add(*this, this, field, top);
         if (!field.Hidden) top += 26;
         if (std::string_view(field.Id) == "BONUS_TYPE") {
             MONTH_DATE = Place_Captioned(plat::Make<O_Month_EDIT>(this), this, "MONTH_DATE", 8, top,

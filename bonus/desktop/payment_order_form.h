@@ -3,10 +3,10 @@
 // month and bonus type ordered once. Its search form "S_DS_PAYMENT_ORDER" lists the orders.
 #pragma once
 
-#include <map>
 #include <string>
 #include <string_view>
 
+#include "directsales/desktop/ds_master_forms.h"
 #include "directsales/desktop/ds_search_forms.h"
 #include "ui/forms/data_entry_form.h"
 
@@ -22,7 +22,7 @@ protected:
 public:
     void Design() override;
 
-    O_Control* Ctrl(std::string_view id) const;
+    O_Control* Ctrl(std::string_view id) const { return f_ctrls.Find(id); }
     O_Month_EDIT* MONTH_DATE = nullptr;  // owned as components
     O_Grid* DISTR_GRID = nullptr;
 
@@ -42,7 +42,7 @@ public:
 private:
     void Add_Header();
     void Add_Grid();
-    std::string Ctrl_Text(std::string_view id) const;
+    std::string Ctrl_Text(std::string_view id) const { return f_ctrls.Text(id); }
     // A line with a month is listed.
     bool Has_Lines() const;
     // 0, or 20059 under self-contractor for a distributor without a tax status (shown).
@@ -50,7 +50,7 @@ private:
     // 0, or 20046 (shown) when the distributor's month or a line's month is ordered already.
     int Check_Unordered();
 
-    std::map<std::string, O_Control*, std::less<>> f_ctrls;
+    T_Master_Ctrls f_ctrls;
 };
 
 class TS_DS_PAYMENT_ORDER : public TDS_Search_Form {

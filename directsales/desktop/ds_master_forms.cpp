@@ -666,4 +666,22 @@ T_Form_Class DS_Master_Form_Class(std::string_view class_name) {
     return {};
 }
 
+O_Control* T_Master_Ctrls::Add(O_Form& form, plat::WinControl* parent, const T_Master_Field& field,
+                               int top) {
+    O_Control* control = Make_Master_Field_Ctrl(form, parent, field, top);
+    f_ctrls.emplace(field.Id, control);
+    return control;
+}
+
+O_Control* T_Master_Ctrls::Find(std::string_view id) const {
+    const auto found = f_ctrls.find(id);
+    return found != f_ctrls.end() ? found->second : nullptr;
+}
+
+std::string T_Master_Ctrls::Text(std::string_view id) const {
+    O_Control* control = Find(id);
+    if (control == nullptr || control->Empty_Data() == Logic_True) return std::string();
+    return Trim_Text(control->AsText());
+}
+
 }  // namespace qzv

@@ -7,7 +7,9 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <span>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -181,6 +183,20 @@ private:
 // form: its kind, captions, key, saved flag and forced mode.
 O_Control* Make_Master_Field_Ctrl(O_Form& form, plat::WinControl* parent,
                                   const T_Master_Field& field, int top);
+
+// A form's header controls by field id, each made by Make_Master_Field_Ctrl.
+class T_Master_Ctrls {
+public:
+    // Makes the field's control on the parent and keeps it under the field's id.
+    O_Control* Add(O_Form& form, plat::WinControl* parent, const T_Master_Field& field, int top);
+    // The control of that id, or null.
+    O_Control* Find(std::string_view id) const;
+    // The control's trimmed text; empty when it has no data or is not there.
+    std::string Text(std::string_view id) const;
+
+private:
+    std::map<std::string, O_Control*, std::less<>> f_ctrls;
+};
 
 // Forces the control's mode and shows or hides the control with it: a forced mode alone leaves
 // its visibility as it was.

@@ -555,6 +555,14 @@ void TT_DS_Abs_Shipment::Add_Grids() {
         const std::string shipment = Ctrl_Text("DS_SHIPMENT");
         keys.Add_Text_Fld("DS_SHIPMENT", shipment.empty() ? "XXX" : shipment);
     };
+    // A voucher handed over by an issue form: its weight, then the totals.
+    ST_DOC_GRID->get_column_by_id("ST_DOC_ID")->On_Valid = [this](O_Column* column, int row,
+                                                                  T_Logic&) {
+        const std::string id = Trim_Text(column->Get_AsText(row));
+        if (id.empty()) return;
+        Load_Stock_Weights(id);
+        Recalc_Totals();
+    };
     // The returns and vouchers are only listed: their grids write and delete nothing.
     for (O_Grid* listed : {RET_INV_GRID, ST_DOC_GRID}) {
         listed->On_Save = [](O_Custom_Grid*, T_Logic&) {};

@@ -243,7 +243,7 @@ void TT_DS_Sales_Issue::Design() {
     Ctrl("INV_TYPE")->Init_Value().set_AsText("CA");
     Ctrl("INV_TYPE")->Init_Data();
     Ctrl("DOC_ID")->set_Dict_ID("AR_CASH_INV");
-    Get_Invoice_Btn = Make_Issue_Button(this, "O_UserBtn1", 10, "ملئ الفاتورة", "Get Invoice");
+    Get_Invoice_Btn = Make_Issue_Button(this, "O_UserBtn1", 10, "م&لئ الفاتورة", "&Get Invoice");
     Printer_Btn = Make_Issue_Button(this, "Printer_Btn", 170, "تعريف الطابعات", "Define Printers");
     Shipment_form_Btn =
         Make_Issue_Button(this, "Shipment_form_Btn", 330, "&شاشة البوليصة", "Shipment Form");

@@ -1,6 +1,8 @@
 // The sales order: header, loading, saving with its reservation, deleting and printing.
 #include "stock/desktop/sales_order_form.h"
 
+#include <initializer_list>
+#include <string>
 #include <vector>
 
 #include "core/basic_sessions.h"
@@ -63,6 +65,20 @@ const std::vector<T_Master_Field>& Sales_Order_Fields() {
          .ACaption = "رقم العضو",
          .LCaption = "Distr id.",
          .Dict_Id = "DS_DISTR"},
+        {.Id = "DISTR_NAME_DISPLAY",
+         .Field = "",
+         .Kind = SO::Edit,
+         .ACaption = "",
+         .LCaption = "",
+         .Saved = false,
+         .Display = true},
+        {.Id = "DISTR_ADDRESS",
+         .Field = "",
+         .Kind = SO::Edit,
+         .ACaption = "عنوان العضو",
+         .LCaption = "Distr Address",
+         .Saved = false,
+         .Display = true},
         {.Id = "SM_ID",
          .Field = "SM_ID",
          .Kind = SO::Edit,
@@ -75,6 +91,13 @@ const std::vector<T_Master_Field>& Sales_Order_Fields() {
          .ACaption = "مركز الخدمة",
          .LCaption = "Service Center",
          .Dict_Id = "SA_SA_LOC",
+         .Display = true},
+        {.Id = "LOC_NAME_DISPLAY",
+         .Field = "",
+         .Kind = SO::Edit,
+         .ACaption = "",
+         .LCaption = "",
+         .Saved = false,
          .Display = true},
         {.Id = "STORE_ID",
          .Field = "STORE_ID",
@@ -206,6 +229,27 @@ const std::vector<T_Master_Field>& Sales_Order_Fields() {
     return fields;
 }
 
+// The controls showing a name beside the code before them, on the code's row.
+bool Order_Name_Beside(std::string_view id) {
+    return id == "DISTR_NAME_DISPLAY" || id == "LOC_NAME_DISPLAY";
+}
+
+// The trimmed texts of the fields of the key's row in the table; empty texts when there is none.
+std::vector<std::string> Order_Named_Row(std::string_view session_id, std::string_view table,
+                                         std::string_view key_field, std::string_view key,
+                                         std::initializer_list<const char*> fields) {
+    std::vector<std::string> texts(fields.size());
+    if (key.empty()) return texts;
+    O_Flds keys, row;
+    keys.Add_Text_Fld(key_field, key);
+    std::string names;
+    for (const char* field : fields) names += (names.empty() ? "" : ",") + std::string(field);
+    if (Get_Rec(session_id, table, &keys, names, "", row) != 0) return texts;
+    size_t i = 0;
+    for (const char* field : fields) texts[i++] = Trim_Text(row.get_text(field));
+    return texts;
+}
+
 }  // namespace
 
 TT_DS_Sales_Order::TT_DS_Sales_Order(plat::Component* owner) : O_DEForm(owner) {}
@@ -240,14 +284,23 @@ void TT_DS_Sales_Order::Design() {
 
 void TT_DS_Sales_Order::Add_Header() {
     // Two columns above the lines: the order and its amounts, then its links and notes.
+    // A name stands beside its code, whose entry box is narrowed for it.
     int top = 40, shown = 0, shift = 0;
+    O_Control* previous = nullptr;
     for (const T_Master_Field& field : Sales_Order_Fields()) {
-        O_Control* control = Make_Master_Field_Ctrl(*this, this, field, top);
+        if (Order_Name_Beside(field.Id) && previous != nullptr) {
+            O_Control* name = f_ctrls.Add(*this, this, field, previous->Top());
+            previous->set_Width(previous->Width() - 90);
+            name->set_Caption_Width(0);
+            name->SetBounds(previous->Left() + previous->Width() + 5, previous->Top(), 190, 22);
+            continue;
+        }
+        O_Control* control = f_ctrls.Add(*this, this, field, top);
         if (shift != 0) control->set_Left(control->Left() + shift);
-        f_ctrls.emplace(field.Id, control);
         if (field.Hidden) continue;
+        previous = control;
         top += 26;
-        if (++shown == 12) {
+        if (++shown == 13) {
             top = 40;
             shift = 470;
         }
@@ -258,6 +311,12 @@ void TT_DS_Sales_Order::Add_Header() {
     });
     Ctrl("LOC_ID")->set_OnInitData(
         [this](O_Control* c) { c->set_AsText(Order_Param("SA_DEF_SL_LOC")); });
+    // The names are read, never entered: Tab passes them.
+    for (const char* id : {"DISTR_NAME_DISPLAY", "DISTR_ADDRESS", "LOC_NAME_DISPLAY"})
+        Force_Master_Ctrl_Mode(Ctrl(id), CONTROL_IS_DISPLAYED_NON_STOP);
+    Ctrl("LOC_NAME_DISPLAY")->set_OnInitData([this](O_Control* c) {
+        c->set_AsText(Order_Loc_Name(Order_Param("SA_DEF_SL_LOC")));
+    });
     Ctrl("SO_INV_TYPE")->Init_Value().set_AsText("CA");
     // Without cash and shipment orders the type is neither shown nor saved.
     if (Order_Param("DS_SO_CASH_CREDIT") == "0") {
@@ -272,7 +331,8 @@ void TT_DS_Sales_Order::Add_Header() {
     del_res_btn->SetBounds(820, 356, 140, 26);
     del_res_btn->set_OnClick([this](plat::Component* sender) { del_res_btnClick(sender); });
     del_res_btn->set_Enabled(false);
-    for (const char* id : {"DOC_DATE", "STORE_ID", "LOC_ID", "SO_INV_TYPE"}) Ctrl(id)->Init_Data();
+    for (const char* id : {"DOC_DATE", "STORE_ID", "LOC_ID", "LOC_NAME_DISPLAY", "SO_INV_TYPE"})
+        Ctrl(id)->Init_Data();
 }
 
 void TT_DS_Sales_Order::Bind_Events() {
@@ -292,6 +352,7 @@ void TT_DS_Sales_Order::Bind_Events() {
                              ? "A.SL_LOC_ID =" + Sql_Text_Literal(Order_Param("SA_DEF_SL_LOC"))
                              : "A.DISTR_ID=" + Sql_Text_Literal(distr));
     });
+    Ctrl("DISTR_ID")->set_OnValidate([this](O_Control*, T_Logic&) { Show_Order_Names(); });
     // The shipment is refused when the order is more than 7 days before it.
     Ctrl("DS_SHIPMENT")->set_OnValidate([this](O_Control*, T_Logic& ok) {
         const std::string shipment = Ctrl_Text("DS_SHIPMENT");
@@ -322,20 +383,24 @@ void TT_DS_Sales_Order::Bind_Events() {
     });
 }
 
-O_Control* TT_DS_Sales_Order::Ctrl(std::string_view id) const {
-    const auto found = f_ctrls.find(id);
-    return found != f_ctrls.end() ? found->second : nullptr;
-}
-
-std::string TT_DS_Sales_Order::Ctrl_Text(std::string_view id) const {
-    O_Control* control = Ctrl(id);
-    if (control == nullptr || control->Empty_Data() == Logic_True) return std::string();
-    return Trim_Text(control->AsText());
-}
-
 std::string TT_DS_Sales_Order::Order_Param(std::string_view key) const {
     const O_Abs_Property* param = Get_SA_Params().Param_By_Key(key);
     return param != nullptr ? Trim_Text(param->AsText()) : std::string();
+}
+
+std::string TT_DS_Sales_Order::Order_Loc_Name(std::string_view loc) {
+    const std::vector<std::string> names = Order_Named_Row(session_id(), "SA_SALES_LOCATIONS_TBL",
+                                                           "SL_LOC_ID", loc, {"ANAME", "LNAME"});
+    return names[Language() == ARABIC ? 0 : 1];
+}
+
+void TT_DS_Sales_Order::Show_Order_Names() {
+    const std::vector<std::string> distr =
+        Order_Named_Row(session_id(), "DS_DISTR_TBL", "DISTR_ID", Ctrl_Text("DISTR_ID"),
+                        {"ANAME", "LNAME", "ADDRESS"});
+    Ctrl("DISTR_NAME_DISPLAY")->set_AsText(distr[Language() == ARABIC ? 0 : 1]);
+    Ctrl("DISTR_ADDRESS")->set_AsText(distr[2]);
+    Ctrl("LOC_NAME_DISPLAY")->set_AsText(Order_Loc_Name(Ctrl_Text("LOC_ID")));
 }
 
 void TT_DS_Sales_Order::Clear_Order() {
@@ -389,6 +454,7 @@ void TT_DS_Sales_Order::DOC_IDValidate(O_Control* sender, T_Logic& ok) {
             Ctrl("AR_INV")->set_AsText(Trim_Text(invoice.get_text("DOC_ID")));
             Ctrl("INV_DATE")->set_AsText(Trim_Text(invoice.get_text("DOC_DATE")));
         }
+        Show_Order_Names();
         for (int row = 1; row <= ITEMS_GRID->Row_Count(); ++row) Paint_Line(row);
         Calc_BP_Totals();
         del_res_btn->set_Enabled(true);

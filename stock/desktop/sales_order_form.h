@@ -6,12 +6,12 @@
 // are here, the line rules in sales_order_lines.cpp.
 #pragma once
 
-#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
 
 #include "core/text_basics.h"
+#include "directsales/desktop/ds_master_forms.h"
 #include "ui/forms/data_entry_form.h"
 
 namespace qzv {
@@ -30,7 +30,7 @@ public:
     ~TT_DS_Sales_Order() override;
     void Design() override;
 
-    O_Control* Ctrl(std::string_view id) const;
+    O_Control* Ctrl(std::string_view id) const { return f_ctrls.Find(id); }
     O_DEFrmProp* Properties() const { return f_prop; }
     O_Grid* ITEMS_GRID = nullptr;     // owned as a component
     o_button* del_res_btn = nullptr;  // owned as a component
@@ -73,7 +73,7 @@ private:
     void Add_Lines_Grid();
     void Bind_Events();
     void Bind_Line_Events();
-    std::string Ctrl_Text(std::string_view id) const;
+    std::string Ctrl_Text(std::string_view id) const { return f_ctrls.Text(id); }
     std::string Cell(std::string_view column, int row) const;
     long double Cell_Num(std::string_view column, int row) const;
     void Set_Cell(std::string_view column, int row, std::string_view text);
@@ -82,6 +82,9 @@ private:
     bool Is_Derived_Row(int row) const;
     std::string Order_Param(std::string_view key) const;
     void Clear_Order();
+    // The distributor's name and address and the service centre's name beside their codes.
+    void Show_Order_Names();
+    std::string Order_Loc_Name(std::string_view loc);
     // The open shift's date, today without one.
     std::string Order_Start_Date();
     void Print_Order();
@@ -103,7 +106,7 @@ private:
     int Prize_Row(int row, bool second) const;
 
     O_DEFrmProp* f_prop = nullptr;
-    std::map<std::string, O_Control*, std::less<>> f_ctrls;
+    T_Master_Ctrls f_ctrls;
     bool f_no_duplicate_check = false;
     bool f_clearing = false;
     // The service centre as the company's prefix while a save runs.

@@ -23,6 +23,7 @@
 #include "invoices/inv_open_lines.h"
 #include "invoices/inv_save_rules.h"
 #include "output/desktop/form_preprint.h"
+#include "output/preprint_layouts.h"
 #include "platform/gui/printer.h"
 #include "reports/engine/desktop/printer_helpers.h"
 #include "shipments/shipment_codes.h"
@@ -47,6 +48,9 @@ constexpr int Multi_Above_Invoice = 1219;
 constexpr int Multi_Not_Available = 1001;
 constexpr int Multi_Shipment_Paid = 20036;
 constexpr int Multi_Empty_Shipment = 20052;
+// "The print layout of this form is not available yet".
+constexpr int Multi_Layout_Missing = -1241;
+constexpr std::string_view Multi_Layout = "STK_ISSUE_MULTI";
 
 const std::vector<T_Master_Field>& Multi_Issue_Fields() {
     static const std::vector<T_Master_Field> fields = {
@@ -232,7 +236,7 @@ void TT_DS_Stock_issue_multi::Design() {
     ITEMS_GRID->SetBounds(10, 490, 870, 140);
     SetBounds(0, 0, 900, 640);
     Design_Invoice_Grid();
-    Fill_Btn = Make_Multi_Button(this, "Fill_Invoices", 10, "م&لئ الفواتير", "Fill invoices");
+    Fill_Btn = Make_Multi_Button(this, "Fill_Invoices", 10, "م&لئ الفواتير", "&Fill invoices");
     Shipment_form_Btn =
         Make_Multi_Button(this, "Shipment_form_Btn", 170, "&شاشة البوليصة", "Shipment Form");
     INV_TYPEChangeValue();
@@ -244,7 +248,7 @@ void TT_DS_Stock_issue_multi::Design_Invoice_Grid() {
     INV_GRID->set_Name("INV_GRID");
     INV_GRID->set_Parent(this);
     INV_GRID->set_ID("INV_GRID");
-    INV_GRID->SetBounds(10, 360, 870, 125);
+    INV_GRID->SetBounds(10, 360, 870, 110);
     Add_Multi_Columns(*INV_GRID, std::begin(Multi_Invoice_Columns),
                       std::end(Multi_Invoice_Columns));
     INV_GRID->get_column_by_id("INV_DOC_ID")->Force_Mode(CONTROL_IS_EDITED);
@@ -269,9 +273,13 @@ void TT_DS_Stock_issue_multi::Bind_Events() {
         f_new_vouchers.clear();
     };
     prop->OnCloseForm = [this](plat::Component*) { Release_Locks(); };
+    // The issue prints in the store's picking order; a missing layout is said, not passed over.
     prop->OnPrint = [this](plat::Component*) {
         Sort_Items();
-        Print_Preprinted_Layout(*this, "STK_ISSUE_MULTI");
+        if (Preprint_Layout_File(session_id(), Multi_Layout, Language()).empty())
+            Show_Error_Msg(Language(), Multi_Layout_Missing);
+        else
+            Print_Preprinted_Layout(*this, Multi_Layout);
     };
     prop->OnStartForm = [this](plat::Component*) {
         Release_Locks();
@@ -619,7 +627,13 @@ int TT_DS_Stock_issue_multi::Load_Items() {
 }
 
 void TT_DS_Stock_issue_multi::Valid_Key(O_Control* sender, T_Logic& ok) {
-    if (sender->Is_Value_Changed() != Logic_True && !Ctrl_Text("TO_PRJ_ID").empty()) return;
+    // A new document has no number until its save: the empty number is no document, though the
+    // sales vouchers of the invoices and of single issues carry none.
+    if (Ctrl_Text("TO_PRJ_ID").empty()) {
+        if (RecExist() == Logic_True) Clear_Form();
+        return;
+    }
+    if (sender->Is_Value_Changed() != Logic_True) return;
     if (const int error = Valid_Id(sender); error != 0) {
         Show_Error_Msg(Language(), error);
         ok = Logic_False;

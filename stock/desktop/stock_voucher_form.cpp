@@ -90,7 +90,7 @@ void TT_ST_Voucher_Form::Design_Voucher(const std::vector<T_Master_Field>& field
     f_prop->Caption().Assign(a_caption, l_caption);
     int top = 40;
     for (const T_Master_Field& field : fields) {
-        f_ctrls.emplace(field.Id, Make_Master_Field_Ctrl(*this, this, field, top));
+        f_ctrls.Add(*this, this, field, top);
         if (!field.Hidden) top += 26;
     }
     Ctrl("TRANS_TYPE")->Init_Value().set_AsText(f_trans_type);
@@ -151,17 +151,6 @@ void TT_ST_Voucher_Form::Add_Lines_Grid() {
         for (const char* empty : {"PRJ_ID", "C_C_ID", "V_DISTR_ID"}) flds.Add_Text_Fld(empty, "");
         Add_Line_Flds(flds);
     };
-}
-
-O_Control* TT_ST_Voucher_Form::Ctrl(std::string_view id) const {
-    const auto found = f_ctrls.find(id);
-    return found != f_ctrls.end() ? found->second : nullptr;
-}
-
-std::string TT_ST_Voucher_Form::Ctrl_Text(std::string_view id) const {
-    O_Control* control = Ctrl(id);
-    if (control == nullptr || control->Empty_Data() == Logic_True) return std::string();
-    return Trim_Text(control->AsText());
 }
 
 std::string TT_ST_Voucher_Form::Cell(std::string_view column, int row) const {

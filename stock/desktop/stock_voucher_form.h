@@ -5,11 +5,11 @@
 // receipt and the sales issue forms derive from it.
 #pragma once
 
-#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "directsales/desktop/ds_master_forms.h"
 #include "ui/forms/data_entry_form.h"
 
 namespace qzv {
@@ -34,7 +34,7 @@ protected:
     virtual void Add_Line_Flds(O_Flds& flds) { (void)flds; }
 
 public:
-    O_Control* Ctrl(std::string_view id) const;
+    O_Control* Ctrl(std::string_view id) const { return f_ctrls.Find(id); }
     O_DEFrmProp* Properties() const { return f_prop; }
     O_Grid* ITEMS_GRID = nullptr;  // owned as a component
 
@@ -57,7 +57,7 @@ public:
     // shipments take no bags. The new line's row, 0 without one.
     int Add_Bag_Line();
 
-    std::string Ctrl_Text(std::string_view id) const;
+    std::string Ctrl_Text(std::string_view id) const { return f_ctrls.Text(id); }
     std::string Cell(std::string_view column, int row) const;
     long double Cell_Num(std::string_view column, int row) const;
 
@@ -73,7 +73,7 @@ private:
 
     std::string f_trans_type, f_form_id, f_dict_id;
     O_DEFrmProp* f_prop = nullptr;
-    std::map<std::string, O_Control*, std::less<>> f_ctrls;
+    T_Master_Ctrls f_ctrls;
 };
 
 }  // namespace qzv

@@ -72,6 +72,7 @@ protected:
 // Invoice C1 holds I14 as sold lines of GIFT_TYPE "0" (4) and null (1), a free line of kind 7
 // (2) and of kind 3 (8); its vouchers issued 3 of kind "0", 1 without a kind and 2 of kind 7.
 // A negative argument takes the kind alone on the invoice, and the lines without one in stock.
+// Sold quantities count pack units; issued ones do not.
 TEST_P(Quantity_Routines_Test, EachGiftArgumentCountsItsLineKinds) {
     header("CA", "C1", "2026-03-01");
     line("CA", "C1", "0001", "I14", "4", "4", "0");
@@ -91,6 +92,13 @@ TEST_P(Quantity_Routines_Test, EachGiftArgumentCountsItsLineKinds) {
         EXPECT_EQ(sold.Inv_Qty, c.sold) << c.gift;
         EXPECT_EQ(Get_Inv_Issued_Qty(sid_, "CA", "C1", c.gift, "I14"), c.issued) << c.gift;
     }
+    // Packs of two: the sold quantity counts units, the issued one the voucher's quantity.
+    outside_.execute("UPDATE " + phys("SA_INVOICES_ITEMS_TBL") + " SET PACK_UNITS = 2");
+    outside_.execute("UPDATE " + phys("ST_TRANS_DETAILS_TBL") + " SET PACK_UNITS = 2");
+    T_Sa_Sales_Inv_Qty_Rec packs;
+    ASSERT_EQ(Get_Inv_Sold_Qty(sid_, "CA", "C1", packs, 100, "I14"), 0);
+    EXPECT_EQ(packs.Inv_Qty, 30);
+    EXPECT_EQ(Get_Inv_Issued_Qty(sid_, "CA", "C1", 100, "I14"), 6);
 }
 
 // The 10 sold on C1, 3 returned (1 back in stock) and 5 issued leave 3 to issue; C2 is fully

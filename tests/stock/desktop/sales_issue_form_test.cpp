@@ -3,7 +3,8 @@
 // gives 2), none for a credit invoice when shipments take no bags; F2 saves the voucher under the
 // branch prefix, hands the invoice to the store and stores the delivered quantities; reopened,
 // its lines are deleted with one log row each under one code, and the delivered quantity goes
-// back.
+// back. Reopened, an issue shows its shipment's status (paid in part, or 20036 when delivered
+// or paid), and a distributor's reservations up to a date after the invoice keep it (20078).
 #include "stock/desktop/sales_issue_form.h"
 
 #include <gtest/gtest.h>
@@ -15,6 +16,7 @@
 #include "directsales/kernel/ds_module_state.h"
 #include "tests/stock/desktop/stock_forms_fixture.h"
 #include "ui/controls/data_control.h"
+#include "ui/forms/tool_bars.h"
 #include "ui/grids/db_grid.h"
 #include "ui/grids/grid_column.h"
 
@@ -54,6 +56,7 @@ protected:
         inv_id_ = Trim_Text(number->AsText());
         insert_row("AR_INV_TBL", {{"FLAG_TYPE", type},
                                   {"DOC_ID", inv_id_},
+                                  {"DOC_DATE", "2026-12-01"},
                                   {"DISTR_ID", "D02"},
                                   {"DS_SHIPMENT", "SH1"},
                                   {"VOU_SIGN", "1"},
@@ -136,6 +139,87 @@ TEST_P(Sales_Issue_Form_Test, NoBagForACreditInvoiceWhenShipmentsTakeNone) {
     Get_SA_Params().Param_By_Key("DS_NO_BAG_WITH_SHIPMENT")->set_AsText("1");
     issue_of("CR");
     EXPECT_EQ(lines(), "I105 1 0;I14 6 0;");
+}
+
+TEST_P(Sales_Issue_Form_Test, AReopenedIssueFollowsItsShipmentAndTheReservationRule) {
+    issue_of("CR");
+    press_f2(*form_);
+    auto r = outside_.open_query("SELECT VOU_ID FROM " + phys("ST_TRANS_HEADERS_TBL") +
+                                 " WHERE TRANS_TYPE='SL_IS_SLO_O'");
+    ASSERT_FALSE(r->eof()) << ::testing::PrintToString(messages_.texts) << error_log_tail();
+    const std::string number = Trim_Text(r->value("VOU_ID").as_text());
+    insert_row("DS_SHIPMENT_TBL", {{"DS_SHIPMENT", "SH1"}, {"SHIPMENT_STATUS", "0"}});
+    auto reopen = [&] {
+        form_.reset(open_by_id<TT_DS_Sales_Issue>("T_DS_SALES_ISSUE"));
+        for (T_Perm_Type perm : {ptADD_PERM, ptUPD_PERM, ptDEL_PERM, ptPRN_PERM})
+            form_->set_perm_item(perm, Logic_True);
+        messages_.texts.clear();
+        form_->Ctrl("VOU_ID")->set_AsText(number);
+        EXPECT_EQ(form_->Ctrl("VOU_ID")->DoValidate(), Logic_True);
+        EXPECT_EQ(form_->RecExist(), Logic_True);
+        return ::testing::PrintToString(messages_.texts);
+    };
+    const struct {
+        const char *status, *paid, *shown;
+        bool paid_message;
+    } cases[] = {{"4", "40", "5", false}, {"4", "100", "4", true}, {"3", "0", "3", true}};
+    for (const auto& c : cases) {
+        outside_.execute("UPDATE " + phys("DS_SHIPMENT_TBL") + " SET SHIPMENT_STATUS = '" +
+                         c.status + "', SHIPMENT_AMOUNT = 100, PAID_AMOUNT = " + c.paid);
+        const std::string shown = reopen();
+        EXPECT_EQ(Trim_Text(form_->Ctrl("ACTUAL_STATUS")->AsText()), c.shown) << c.paid;
+        EXPECT_EQ(shown.find("20036") != std::string::npos, c.paid_message) << shown;
+    }
+
+    // An open shipment: the issue may be deleted unless the distributor's reservations bar
+    // invoices up to a date on or after the invoice's.
+    outside_.execute("UPDATE " + phys("DS_SHIPMENT_TBL") + " SET SHIPMENT_STATUS = '0'");
+    Get_SA_Params().Param_By_Key("DS_NO_INV_IF_RSRV")->set_AsText("1");
+    for (const auto& [to_date, barred] : {std::pair{"2026-11-30", false}, {"2026-12-01", true}}) {
+        Get_SA_Params().Param_By_Key("DS_NO_INV_RSRV_TO_DATE")->set_AsText(to_date);
+        reopen();
+        EXPECT_EQ(form_->DEForm_ToolBar()->btn_enable("SYS_BTN_DELETE"), !barred) << to_date;
+    }
+    messages_.texts.clear();
+    EXPECT_EQ(form_->Delete_Form_Data(), Logic_False);
+    EXPECT_NE(::testing::PrintToString(messages_.texts).find("20078"), std::string::npos)
+        << ::testing::PrintToString(messages_.texts);
+    EXPECT_EQ(count("ST_TRANS_HEADERS_TBL", "TRANS_TYPE='SL_IS_SLO_O'"), 1);
+    Get_SA_Params().Param_By_Key("DS_NO_INV_IF_RSRV")->set_AsText("0");
+}
+
+// "Get Invoice" offers the distributor's invoices still owing stocked goods, newest first, and
+// after the last one empties the invoice to start again; a fully issued invoice is passed over.
+TEST_P(Sales_Issue_Form_Test, GetInvoiceWalksTheOwingInvoicesNewestFirst) {
+    form_.reset(open_by_id<TT_DS_Sales_Issue>("T_DS_SALES_ISSUE"));
+    form_->Ctrl("DISTR_ID")->set_AsText("D02");
+    const std::string distr = Trim_Text(form_->Ctrl("DISTR_ID")->AsText());
+    const struct {
+        const char *id, *date, *st_qty;
+    } invoices[] = {
+        {"A1", "2026-12-01", "0"}, {"A2", "2026-12-05", "0"}, {"A3", "2026-12-09", "4"}};
+    for (const auto& inv : invoices) {
+        insert_row("AR_INV_TBL", {{"FLAG_TYPE", "CA"},
+                                  {"DOC_ID", inv.id},
+                                  {"DOC_DATE", inv.date},
+                                  {"DISTR_ID", distr},
+                                  {"VOU_SIGN", "1"},
+                                  {"VOID", "0"}});
+        insert_row("SA_INVOICES_ITEMS_TBL", {{"DOC_TYPE", "CA"},
+                                             {"DOC_ID", inv.id},
+                                             {"COUNTER", "0001"},
+                                             {"ITEM_ID", "I14"},
+                                             {"QTY", "4"},
+                                             {"ST_QTY", inv.st_qty},
+                                             {"PACK_UNITS", "1"},
+                                             {"GIFT_TYPE", "0"}});
+    }
+    std::string offered;
+    for (int press = 0; press < 3; ++press) {
+        form_->Get_Invoice_Click();
+        offered += Trim_Text(form_->Ctrl("DOC_ID")->AsText()) + ";";
+    }
+    EXPECT_EQ(offered, "A2;A1;;");
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, Sales_Issue_Form_Test, ::testing::Values("sqlite", "mariadb"));

@@ -3,7 +3,8 @@
 // reservation not counted); an offer's prize follows the quantity and goes with its line; a set
 // brings its components; the handling fee is added on a yes; F2 saves the order with one
 // reservation, a second save writes it anew under a new number, the number reopens the order,
-// and deleting it leaves no reservation; a refused save leaves the company's prefix as it was.
+// and deleting it leaves no reservation; a refused save leaves the company's prefix as it was;
+// the distributor's name and address and the centre's name show beside their codes.
 #include "stock/desktop/sales_order_form.h"
 
 #include <gtest/gtest.h>
@@ -215,6 +216,33 @@ TEST_P(Sales_Order_Form_Test, ARefusedSaveKeepsTheCompanysPrefix) {
     EXPECT_EQ(company->System_Prefix(), "07");
     EXPECT_EQ(count("SA_SALES_ORDER_HEADER_TBL"), 0);
     EXPECT_EQ(reservations_of_d02(), 0);
+}
+
+// The names follow the codes when they are typed and when the order is opened again.
+TEST_P(Sales_Order_Form_Test, TheDistributorAndCentreNamesAreShown) {
+    TT_DS_Sales_Order& form = order_form();
+    auto shown = [&](const char* id) { return Trim_Text(form_->Ctrl(id)->AsText()); };
+    EXPECT_EQ(shown("LOC_NAME_DISPLAY"), "Centre One");
+    form.Ctrl("DISTR_ID")->set_AsText("D02");
+    d02_ = shown("DISTR_ID");
+    // D02 stored under his code as the control writes it.
+    outside_.execute("UPDATE " + phys("DS_DISTR_TBL") + " SET DISTR_ID = '" + d02_ +
+                     "', ANAME = 'Arabic Two', LNAME = 'Distr Two', ADDRESS = 'Main St' "
+                     "WHERE DISTR_ID = 'D02'");
+    ASSERT_EQ(form.Ctrl("DISTR_ID")->DoValidate(), Logic_True);
+    EXPECT_EQ(shown("DISTR_NAME_DISPLAY"), "Distr Two");
+    EXPECT_EQ(shown("DISTR_ADDRESS"), "Main St");
+    ASSERT_EQ(type_line(1, "I14", "2"), Logic_True);
+    press_f2();
+    ASSERT_EQ(count("SA_SALES_ORDER_HEADER_TBL"), 1) << ::testing::PrintToString(messages_.texts);
+    open_order(order_value("DOC_ID"));
+    EXPECT_EQ(shown("DISTR_NAME_DISPLAY"), "Distr Two");
+    EXPECT_EQ(shown("DISTR_ADDRESS"), "Main St");
+    EXPECT_EQ(shown("LOC_NAME_DISPLAY"), "Centre One");
+    // A cleared form shows no distributor.
+    form_->Clear_Form();
+    EXPECT_EQ(shown("DISTR_NAME_DISPLAY"), "");
+    EXPECT_EQ(shown("LOC_NAME_DISPLAY"), "Centre One");
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, Sales_Order_Form_Test, ::testing::Values("sqlite", "mariadb"));
