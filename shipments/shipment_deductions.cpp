@@ -90,7 +90,8 @@ int Relink_Shipment_Deductions(std::string_view session_id, std::string_view shi
     for (const std::string& id : ids) {
         O_Flds set;
         set.Add_Text_Fld("DS_SHIPMENT", Trim_Text(shipment_id));
-        result = Update_Recs(session_id, doc.Table, nullptr, 0, nullptr, set, Column_Is(doc.Column, id));
+        result =
+            Update_Recs(session_id, doc.Table, nullptr, 0, nullptr, set, Column_Is(doc.Column, id));
     }
     return result;
 }
@@ -107,9 +108,9 @@ int Link_Shipment_Deduction(std::string_view session_id, std::string_view shipme
                             T_Ship_Deduct_Kind kind, std::string_view doc_id) {
     if (Is_Empty_Text(doc_id) || Is_Empty_Text(shipment_id)) return 0;
     const T_Ship_Deduct_Doc doc = Ship_Deduct_Doc(kind);
-    const Text_Lines lines{"Select COUNT(*) AS N From &" + std::string(Ship_Deduct_Links),
-                           "Where " + Column_Is("DS_SHIPMENT", shipment_id) + " And " +
-                               Column_Is(doc.Column, doc_id)};
+    const Text_Lines lines{
+        "Select COUNT(*) AS N From &" + std::string(Ship_Deduct_Links),
+        "Where " + Column_Is("DS_SHIPMENT", shipment_id) + " And " + Column_Is(doc.Column, doc_id)};
     if (Get_Sql_Int(session_id, lines, "N") > 0) return 0;
     O_Flds row;
     row.Add_Text_Fld("DS_SHIPMENT", Trim_Text(shipment_id));
@@ -133,10 +134,11 @@ T_Deduct_Row_Step Deduction_Row_Step(std::string_view session_id, std::string_vi
     if (amount <= 0) return T_Deduct_Row_Step::Unlink;
     if (Is_Empty_Text(deduction_id)) return T_Deduct_Row_Step::Write;
     O_Flds stored;
-    if (Get_Sql_Rec(session_id,
-                    {"Select COUNT(*) AS N, SUM(NET_VAL) AS NET_SUM From &DS_DISTR_BONUS_DEDUCT_TBL",
-                     "Where " + Column_Is("DS_DISTR_DEDUCTION", deduction_id)},
-                    nullptr, stored) != 0 ||
+    if (Get_Sql_Rec(
+            session_id,
+            {"Select COUNT(*) AS N, SUM(NET_VAL) AS NET_SUM From &DS_DISTR_BONUS_DEDUCT_TBL",
+             "Where " + Column_Is("DS_DISTR_DEDUCTION", deduction_id)},
+            nullptr, stored) != 0 ||
         stored.Name_AsNum("N") == 0)
         return T_Deduct_Row_Step::Keep;
     // A server's number column may hold a single-precision value: compared in cents.
@@ -161,11 +163,10 @@ int Delete_Shipment_Document(std::string_view session_id, T_Ship_Deduct_Kind kin
                              std::string_view doc_id) {
     if (Is_Empty_Text(doc_id)) return 0;
     const int result = Write_In_Session_Transaction(session_id, [&] {
-        const int deleted =
-            kind == T_Ship_Deduct_Kind::Deduction
-                ? Delete_Deduction_Rows(session_id, doc_id)
-                : Delete_Recs(session_id, "DS_PAY_FOR_DISTR_TBL", nullptr,
-                              Column_Is("DS_PAY_FOR_DISTR", doc_id));
+        const int deleted = kind == T_Ship_Deduct_Kind::Deduction
+                                ? Delete_Deduction_Rows(session_id, doc_id)
+                                : Delete_Recs(session_id, "DS_PAY_FOR_DISTR_TBL", nullptr,
+                                              Column_Is("DS_PAY_FOR_DISTR", doc_id));
         return deleted != 0 ? deleted : Unlink_Shipment_Document(session_id, kind, doc_id);
     });
     return result != 0 ? -1035 : 0;
@@ -173,13 +174,13 @@ int Delete_Shipment_Document(std::string_view session_id, T_Ship_Deduct_Kind kin
 
 int Delete_Shipment_Deductions(std::string_view session_id, std::string_view shipment_id) {
     if (Is_Empty_Text(shipment_id)) return 0;
-    std::vector<std::string> ids = Ship_Deduct_Ids(
-        session_id,
-        {"Select DS_DISTR_DEDUCTION From &DS_DISTR_BONUS_DEDUCT_TBL",
-         "Where " + Column_Is("DS_SHIPMENT", shipment_id), "union",
-         "Select DS_DISTR_DEDUCTION From &" + std::string(Ship_Deduct_Links),
-         "Where " + Column_Is("DS_SHIPMENT", shipment_id)},
-        "DS_DISTR_DEDUCTION");
+    std::vector<std::string> ids =
+        Ship_Deduct_Ids(session_id,
+                        {"Select DS_DISTR_DEDUCTION From &DS_DISTR_BONUS_DEDUCT_TBL",
+                         "Where " + Column_Is("DS_SHIPMENT", shipment_id), "union",
+                         "Select DS_DISTR_DEDUCTION From &" + std::string(Ship_Deduct_Links),
+                         "Where " + Column_Is("DS_SHIPMENT", shipment_id)},
+                        "DS_DISTR_DEDUCTION");
     return Write_In_Session_Transaction(session_id, [&] {
         for (const std::string& id : ids)
             if (const int result = Delete_Deduction_Rows(session_id, id); result != 0)

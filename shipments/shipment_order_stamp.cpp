@@ -25,9 +25,9 @@ T_Order_Stamp_Choice Check_Order_Stamp_Choice(std::string_view session_id,
             Check_Dict_Val_In_Use(session_id, Order_Stamp_Dict, chosen.order_stamp, Logic_True);
         if (in_use == -1160) return T_Order_Stamp_Choice::In_Use;
         if (in_use != 0) {
-            Append_Err_Log_Line(session_id,
-                                "DB Error in check order serial in use for order serial " +
-                                    chosen.order_stamp);
+            Append_Err_Log_Line(
+                session_id,
+                "DB Error in check order serial in use for order serial " + chosen.order_stamp);
             return T_Order_Stamp_Choice::Check_Failed;
         }
     }

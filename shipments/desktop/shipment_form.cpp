@@ -10,6 +10,7 @@
 #include "directsales/kernel/ds_codes.h"
 #include "directsales/kernel/sa_params.h"
 #include "platform/gui/keys.h"
+#include "shipments/desktop/shipment_deduct_grids.h"
 #include "shipments/shipment_charges.h"
 #include "shipments/shipment_lookups.h"
 #include "shipments/shipment_reads.h"
@@ -76,6 +77,7 @@ void TT_DS_Shipment::Design() {
         base_after_save(result);
         if (result == Logic_True) f_loaded_prepare = Ctrl_Text("PREPARE_STATUS");
     };
+    Add_Credit_Ship_Deduct_Rules(*this);
 }
 
 void TT_DS_Shipment::Load_Shipment() {

@@ -90,9 +90,9 @@ TEST_P(Shipment_Deductions, RowStepFollowsTheStoredAmount) {
         long double amount;
         T_Deduct_Row_Step step;
     } cases[] = {
-        {"", 10, T_Deduct_Row_Step::Write},      {"DD1", 12.5L, T_Deduct_Row_Step::Keep},
-        {"DD1", 13, T_Deduct_Row_Step::Write},   {"DD1", 0, T_Deduct_Row_Step::Unlink},
-        {"DD1", -1, T_Deduct_Row_Step::Unlink},  {"NONE", 5, T_Deduct_Row_Step::Keep},
+        {"", 10, T_Deduct_Row_Step::Write},     {"DD1", 12.5L, T_Deduct_Row_Step::Keep},
+        {"DD1", 13, T_Deduct_Row_Step::Write},  {"DD1", 0, T_Deduct_Row_Step::Unlink},
+        {"DD1", -1, T_Deduct_Row_Step::Unlink}, {"NONE", 5, T_Deduct_Row_Step::Keep},
         {"", 0, T_Deduct_Row_Step::Unlink},
     };
     for (const auto& c : cases)
@@ -157,9 +157,9 @@ TEST_P(Shipment_Deductions, DeservedChangeStaysWithinTheUnpaidBonus) {
         long double change;
         int result;
     } cases[] = {
-        {"D02", "2026-03-10", 70, 0},     {"D02", "2026-03-10", 70.01L, 20047},
-        {"D02", "2026-03-10", -500, 0},   {"D02", "2026-04-10", 1, 20047},
-        {"D03", "2026-03-10", 1, 20047},  {"D03", "2026-03-10", 0, 0},
+        {"D02", "2026-03-10", 70, 0},    {"D02", "2026-03-10", 70.01L, 20047},
+        {"D02", "2026-03-10", -500, 0},  {"D02", "2026-04-10", 1, 20047},
+        {"D03", "2026-03-10", 1, 20047}, {"D03", "2026-03-10", 0, 0},
     };
     for (const auto& c : cases)
         EXPECT_EQ(Check_Deserved_Change(sid_, c.distr, c.date, c.change), c.result)
@@ -197,8 +197,7 @@ TEST_P(Shipment_Deductions, OrderStampChoices) {
         {stamp(""), stamp("HELD-2/1"), "HELD-2/1", 0, T_Order_Stamp_Choice::In_Use},
         {stamp("ABC-3/1"), stamp("XYZ-2/1"), "XYZ-2/1", 0, T_Order_Stamp_Choice::Accepted},
         {batch_without_code, stamp(""), "AB-1", 0, T_Order_Stamp_Choice::Without_Bulk},
-        {batch_without_code, stamp("ABC-3/2"), "ABC-3/2", 0,
-         T_Order_Stamp_Choice::Ref_Not_Matched},
+        {batch_without_code, stamp("ABC-3/2"), "ABC-3/2", 0, T_Order_Stamp_Choice::Ref_Not_Matched},
     };
     int n = 0;
     for (const auto& c : cases)
