@@ -8,9 +8,9 @@
 #include "bonus/bonus_payments.h"
 #include "bonus/desktop/deduction_form.h"
 #include "bonus/desktop/pay_by_month_form.h"
+#include "core/basic_sessions.h"
 #include "core/dates.h"
 #include "core/field_records.h"
-#include "core/basic_sessions.h"
 #include "core/main_settings.h"
 #include "core/numbers.h"
 #include "core/sql_pieces.h"
@@ -73,9 +73,7 @@ constexpr T_Deduct_Grid_Ids Calc_Grid_Ids{"DISTR_DEDUCT_ID", "DISTR_DEDUCT_NAME"
                                           "DEDUCT_CALC_COMM", "DS_DISTR_DEDUCTION"};
 
 std::string Deduct_Status(TT_DS_Abs_Shipment& form) { return form.Ctrl_Text("SHIPMENT_STATUS"); }
-bool Deduct_Status_Open(TT_DS_Abs_Shipment& form) {
-    return Str_To_Num(Deduct_Status(form)) < 2;
-}
+bool Deduct_Status_Open(TT_DS_Abs_Shipment& form) { return Str_To_Num(Deduct_Status(form)) < 2; }
 
 // The distributor's name in the form's language; false for no such distributor.
 bool Deduct_Distr_Name(TT_DS_Abs_Shipment& form, const std::string& distr, std::string& name) {
@@ -116,12 +114,11 @@ void Set_Deduct_Grid(TT_DS_Abs_Shipment& form, O_Grid& grid, const char* table,
     grid.Set_Insert_Row(Logic_True);
     grid.Set_Delete_Row(Logic_True);
     // An amount only on a row with a distributor.
-    grid.get_column_by_id(ids.Amount)->On_PreValid = [&grid, ids](O_Column*, int row,
-                                                                 T_Logic& ok) {
+    grid.get_column_by_id(ids.Amount)->On_PreValid = [&grid, ids](O_Column*, int row, T_Logic& ok) {
         if (Cash_Grid_Code(grid, ids.Distr, row).empty()) ok = Logic_False;
     };
     grid.get_column_by_id(ids.Distr)->On_Valid = [&form, &grid, ids](O_Column*, int row,
-                                                                    T_Logic& ok) {
+                                                                     T_Logic& ok) {
         const std::string distr = Cash_Grid_Code(grid, ids.Distr, row);
         std::string name;
         if (!distr.empty() && !Deduct_Distr_Name(form, distr, name)) {
@@ -205,12 +202,12 @@ void Add_Ship_Deduct_Grids(TT_DS_Abs_Shipment& form) {
         form.Recalc_Shipment();
     };
     deduct.get_column_by_id("DISTR_DEDUCT_ID")->On_PreValid = [&deduct](O_Column*, int row,
-                                                                       T_Logic& ok) {
+                                                                        T_Logic& ok) {
         if (!Cash_Grid_Code(deduct, "DS_DISTR_DEDUCTION", row).empty()) ok = Logic_False;
     };
     // A number typed by hand names a stored deduction: its distributor and amount are shown.
     deduct.get_column_by_id("DS_DISTR_DEDUCTION")->On_Valid = [&form, &deduct](O_Column*, int row,
-                                                                              T_Logic& ok) {
+                                                                               T_Logic& ok) {
         const std::string id = Cash_Grid_Code(deduct, "DS_DISTR_DEDUCTION", row);
         if (id.empty()) return;
         O_Flds keys, doc;
@@ -236,14 +233,13 @@ void Add_Ship_Deduct_Grids(TT_DS_Abs_Shipment& form) {
 void Add_Credit_Ship_Deduct_Rules(TT_DS_Abs_Shipment& form) {
     O_Grid& pay = *form.DISTR_BONUS_DEDUCT_GRID;
     O_Grid& deduct = *form.DISTR_DEDUCT_GRID;
-    deduct.get_column_by_id("DEDUCT_CALC_COMM")->On_PreValid = [&form, &deduct](O_Column*,
-                                                                               int row,
-                                                                               T_Logic& ok) {
+    deduct.get_column_by_id("DEDUCT_CALC_COMM")->On_PreValid = [&form, &deduct](O_Column*, int row,
+                                                                                T_Logic& ok) {
         if (Cash_Grid_Code(deduct, "DISTR_DEDUCT_ID", row).empty() || !Deduct_Status_Open(form))
             ok = Logic_False;
     };
     deduct.get_column_by_id("DISTR_DEDUCT_ID")->On_PreValid = [&form, &deduct](O_Column*, int row,
-                                                                              T_Logic& ok) {
+                                                                               T_Logic& ok) {
         if (!Cash_Grid_Code(deduct, "DS_DISTR_DEDUCTION", row).empty() ||
             Str_To_Num(Deduct_Status(form)) > 2)
             ok = Logic_False;
@@ -261,9 +257,9 @@ void Add_Credit_Ship_Deduct_Rules(TT_DS_Abs_Shipment& form) {
     };
     deserved->On_Valid = [&form, &pay, before](O_Column*, int row, T_Logic& ok) {
         const long double now = Cash_Grid_Num(pay, "DEDUCT_DESERV_COMM", row);
-        if (const int refused =
-                Check_Deserved_Change(form.session_id(), Cash_Grid_Code(pay, "DISTR_BONUS_DEDUCT_ID", row),
-                                      form.Ctrl("DOC_DATE")->AsDate(), now - *before);
+        if (const int refused = Check_Deserved_Change(
+                form.session_id(), Cash_Grid_Code(pay, "DISTR_BONUS_DEDUCT_ID", row),
+                form.Ctrl("DOC_DATE")->AsDate(), now - *before);
             refused != 0) {
             Show_Error_Msg(form.Language(), refused);
             ok = Logic_False;
@@ -467,9 +463,9 @@ int Save_Shipment_Deductions(TT_DS_Abs_Shipment& form) {
             result = Write_Deduction(form, row);
         // A written or typed document stays with the shipment through its link row.
         if (result == 0 && step != T_Deduct_Row_Step::Unlink)
-            result = Link_Shipment_Deduction(form.session_id(), shipment,
-                                             T_Ship_Deduct_Kind::Deduction,
-                                             Cash_Grid_Code(grid, "DS_DISTR_DEDUCTION", row));
+            result =
+                Link_Shipment_Deduction(form.session_id(), shipment, T_Ship_Deduct_Kind::Deduction,
+                                        Cash_Grid_Code(grid, "DS_DISTR_DEDUCTION", row));
         if (result != 0) return result;
     }
     const int relinked = Relink_Shipment_Bonus_Deductions(form.session_id(), shipment);

@@ -4,6 +4,8 @@
 // remarks, writes nothing for an unchanged one and unlinks one set to 0; the cells open by the
 // row and the status; deleting the shipment deletes its deductions and keeps its payments; a
 // user without the payout right pays nothing from the shipment.
+#include "shipments/desktop/shipment_deduct_grids.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -14,7 +16,6 @@
 #include "dictionary/module_registration.h"
 #include "directsales/kernel/ds_document_dicts.h"
 #include "directsales/kernel/ds_module_state.h"
-#include "shipments/desktop/shipment_deduct_grids.h"
 #include "shipments/desktop/shipment_form.h"
 #include "shipments/shipment_deductions.h"
 #include "tests/shipments/shipment_process_fixture.h"
@@ -171,8 +172,8 @@ TEST_P(Ship_Deduct_Grids, CellsOpenByRowAndStatus) {
         {"3", "DISTR_DEDUCT_ID", 2, Logic_False},
     };
     for (const auto& c : cases) {
-        outside_.execute("UPDATE " + phys("DS_SHIPMENT_TBL") + " SET SHIPMENT_STATUS='" +
-                         c.status + "'");
+        outside_.execute("UPDATE " + phys("DS_SHIPMENT_TBL") + " SET SHIPMENT_STATUS='" + c.status +
+                         "'");
         TT_DS_Shipment& form = load("B1S1");
         O_Grid& grid = *form.DISTR_DEDUCT_GRID;
         grid.Set_astext("DISTR_DEDUCT_ID", grid.Get_New_Row(), "D02");
