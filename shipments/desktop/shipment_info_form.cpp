@@ -11,6 +11,7 @@
 #include "core/text_basics.h"
 #include "data/message_boxes.h"
 #include "data/params_table.h"
+#include "data/sql_runners.h"
 #include "directsales/desktop/ds_master_forms.h"
 #include "directsales/desktop/money_set_forms.h"
 #include "output/desktop/form_preprint.h"
@@ -95,16 +96,16 @@ const std::vector<T_Info_Field>& Info_Fields() {
         Info_Shown("DISTR_NAME_DISPLAY", "DISTR_NAME_DISPLAY", IK::Edit, "اسم العضو", "Distr Name",
                    0),
         Info_Shown("SHIPMENT_STATUS", "SHIPMENT_STATUS", IK::Combo, "الحالة", "Status", 0),
-        Info_Shown("PREPARE_STATUS", "PREPARE_STATUS", IK::Combo, "حالة التحضير",
-                   "Prepare Status", 0),
+        Info_Shown("PREPARE_STATUS", "PREPARE_STATUS", IK::Combo, "حالة التحضير", "Prepare Status",
+                   0),
         Info_Shown("OLD_DS_SHIPMENT", "REF_NO", IK::Edit, "الرقم المرجعي", "Ref No", 0),
         Info_Shown("DS_SHIPMENT_TYPE", "DS_SHIPMENT_TYPE", IK::Edit, "نوع الشحن", "Shipment Type",
                    0),
         Info_Shown("REQUESTER_PHONE", "REQUESTER_PHONE", IK::Edit, "تليفون الطالب",
                    "Requester Phone", 0),
         Info_Shown("VOID", "VOID", IK::Check, "ملغاة", "Void", 0),
-        Info_Shown("SHIPPING_AMOUNT", "SHIPPING_AMOUNT", IK::Number, "مبلغ الشحن", "Shipping Amount",
-                   1, 2),
+        Info_Shown("SHIPPING_AMOUNT", "SHIPPING_AMOUNT", IK::Number, "مبلغ الشحن",
+                   "Shipping Amount", 1, 2),
         Info_Shown("WEIGHT_PRICE", "WEIGHT_PRICE", IK::Number, "مصاريف الشحن", "Shipping Charge", 1,
                    2),
         Info_Shown("SHIPMENT_AMOUNT", "SHIPMENT_AMOUNT", IK::Number, "قيمة البوليصة",
@@ -141,8 +142,8 @@ const std::vector<T_Info_Field>& Info_Fields() {
         Info_Shown("DS_SM", "DS_SM", IK::Edit, "مندوب المبيعات", "Sales Man", 2),
         Info_Shown("DS_SM_NAME", "DS_SM_NAME", IK::Edit, "اسم مندوب المبيعات", "Sales Man Name", 2),
         Info_Shown("BR_RECEIVER", "BR_RECEIVER", IK::Edit, "مندوب الفرع", "Branch Receiver", 2),
-        Info_Shown("BR_DLV_REMARKS", "BR_DLV_AREMARKS", IK::Edit, "ملاحظات الفرع",
-                   "Branch Remarks", 2),
+        Info_Shown("BR_DLV_REMARKS", "BR_DLV_AREMARKS", IK::Edit, "ملاحظات الفرع", "Branch Remarks",
+                   2),
         Info_Shown("AREA_NOTES", "AREA_NOTES", IK::Edit, "المنطقة الفرعية", "Area Notes", 3),
         Info_Shown("ADDRESS_NOTES", "ADDRESS_NOTES", IK::Edit, "العنوان", "Address Notes", 3),
         Info_Shown("PHONE_NOTES", "PHONE_NOTES", IK::Edit, "التليفون", "Phone Notes", 3),
@@ -152,8 +153,8 @@ const std::vector<T_Info_Field>& Info_Fields() {
         Info_Shown("DS_SHIPMENT_ZONE", "DS_SHIPMENT_ZONE", IK::Edit, "المنطقة", "Zone", 3),
         Info_Shown("DS_SHIPMENT_ZONE_NAME", "DS_SHIPMENT_ZONE_NAME", IK::Edit, "اسم المنطقة",
                    "Zone Name", 3),
-        Info_Shown("DS_SHIPMENT_COMP", "DS_SHIPMENT_COMP", IK::Edit, "شركة الشحن",
-                   "Shipment Comp.", 3),
+        Info_Shown("DS_SHIPMENT_COMP", "DS_SHIPMENT_COMP", IK::Edit, "شركة الشحن", "Shipment Comp.",
+                   3),
         Info_Shown("DS_SHIPMENT_COMP_NAME", "DS_SHIPMENT_COMP_NAME", IK::Edit, "اسم الشركة",
                    "Comp. Name", 3),
         Info_Shown("DS_SHIPMENT_PLACE", "DS_SHIPMENT_PLACE", IK::Edit, "مكان الشحن",
@@ -229,9 +230,10 @@ void Add_Info_Combo_Items(O_Control* control, std::span<const T_Shipment_Code_Te
     auto* combo = dynamic_cast<O_ComboBox*>(control);
     if (combo == nullptr) return;
     for (const T_Shipment_Code_Text& code : codes)
-        if (!first_five_only || (code.Code.size() == 1 && code.Code[0] >= '0' && code.Code[0] <= '4'))
-            combo->Add_Item(std::string(code.Code), std::string(code.Code),
-                            std::string(code.AText), std::string(code.LText));
+        if (!first_five_only ||
+            (code.Code.size() == 1 && code.Code[0] >= '0' && code.Code[0] <= '4'))
+            combo->Add_Item(std::string(code.Code), std::string(code.Code), std::string(code.AText),
+                            std::string(code.LText));
 }
 
 constexpr const char* Items_Printer_Param = "DS_ITEMS_PRINTER";
@@ -241,8 +243,7 @@ constexpr const char* Items_Layout = "DS_SHIPMENT_INFO_ITEMS";
 
 // ---- The print dialog ---------------------------------------------------------------------------
 
-TP_DS_SHIPMENT_CHOOSE_PRINT::TP_DS_SHIPMENT_CHOOSE_PRINT(plat::Component* owner)
-    : O_PForm(owner) {}
+TP_DS_SHIPMENT_CHOOSE_PRINT::TP_DS_SHIPMENT_CHOOSE_PRINT(plat::Component* owner) : O_PForm(owner) {}
 
 void TP_DS_SHIPMENT_CHOOSE_PRINT::Design() {
     Set_Dialog_Frame(this, "P_DS_SHIPMENT_CHOOSE_PRINT", 460, 230, "طباعة البوليصة",
@@ -456,8 +457,8 @@ std::string TP_DS_SHIPMENT_INFO::Ctrl_Text(std::string_view id) const {
 }
 
 std::string TP_DS_SHIPMENT_INFO::Search_Where() const {
-    return Shipment_Info_Search_Where(Ctrl_Text("SEARCH_DISTR_ID"),
-                                      Ctrl("SEARCH_DATE")->AsDate(), Ctrl_Text("SEARCH_STATUS"));
+    return Shipment_Info_Search_Where(Ctrl_Text("SEARCH_DISTR_ID"), Ctrl("SEARCH_DATE")->AsDate(),
+                                      Ctrl_Text("SEARCH_STATUS"));
 }
 
 void TP_DS_SHIPMENT_INFO::DS_SHIPMENT_Validate(O_Control* sender, T_Logic& ok) {
@@ -488,28 +489,25 @@ void TP_DS_SHIPMENT_INFO::DS_SHIPMENT_Validate(O_Control* sender, T_Logic& ok) {
 
 void TP_DS_SHIPMENT_INFO::Show_Shipment(const std::string& shipment) {
     for (O_Grid* grid : {INV_GRID, RET_INV_GRID, ST_DOC_GRID}) grid->Retrieve_Grid();
-    Fill_Grid_Doc_Weights(session_id(), shipment, "CR",
-                          *INV_GRID->get_column_by_id("INV_ACTUAL_WEIGHT"),
-                          *INV_GRID->get_column_by_id("INV_WEIGHT"),
-                          *INV_GRID->get_column_by_id("INV_DOC_ID"));
+    Fill_Grid_Doc_Weights(
+        session_id(), shipment, "CR", *INV_GRID->get_column_by_id("INV_ACTUAL_WEIGHT"),
+        *INV_GRID->get_column_by_id("INV_WEIGHT"), *INV_GRID->get_column_by_id("INV_DOC_ID"));
     Fill_Grid_Doc_Weights(session_id(), shipment, "RD",
                           *RET_INV_GRID->get_column_by_id("RET_INV_ACTUAL_WEIGHT"),
                           *RET_INV_GRID->get_column_by_id("RET_INV_WEIGHT"),
                           *RET_INV_GRID->get_column_by_id("RET_INV_ID"));
     Fill_Items(shipment);
     Ctrl("WEIGHT_DIFF")
-        ->set_AsNum(Shipment_Weight_Diff(Ctrl_Text("SHIPMENT_STATUS"),
-                                         Str_To_Num(Ctrl_Text("GUID_WEIGHT")),
-                                         Str_To_Num(Ctrl_Text("ACTUAL_WEIGHT")),
-                                         Str_To_Num(Ctrl_Text("NO_OF_PACKING")),
-                                         f_packing_unit_weight));
+        ->set_AsNum(
+            Shipment_Weight_Diff(Ctrl_Text("SHIPMENT_STATUS"), Str_To_Num(Ctrl_Text("GUID_WEIGHT")),
+                                 Str_To_Num(Ctrl_Text("ACTUAL_WEIGHT")),
+                                 Str_To_Num(Ctrl_Text("NO_OF_PACKING")), f_packing_unit_weight));
 }
 
 void TP_DS_SHIPMENT_INFO::Fill_Items(const std::string& shipment) {
     ITEMS_GRID->Delete_Rows_data();
     O_Data_Table items;
-    if (Get_Shipment_All_Items(session_id(), shipment, Logic_False, items, Logic_True) != 0)
-        return;
+    if (Get_Shipment_All_Items(session_id(), shipment, Logic_False, items, Logic_True) != 0) return;
     for (int i = 0; i < items.Rows_Count(); ++i) {
         const int row = ITEMS_GRID->Add_Empty_Row();
         ITEMS_GRID->Set_astext(
@@ -536,7 +534,8 @@ void TP_DS_SHIPMENT_INFO::Short_Printing() {
         // A kept printer that is no longer installed leaves the current one.
         const std::vector<std::string> installed = plat::Printer::Printers();
         const std::string printer = dialog->Items_Printer();
-        const bool known = std::find(installed.begin(), installed.end(), printer) != installed.end();
+        const bool known =
+            std::find(installed.begin(), installed.end(), printer) != installed.end();
         Print_Layout(Items_Layout, copies, known ? printer : std::string());
     }
 }

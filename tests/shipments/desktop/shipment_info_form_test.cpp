@@ -2,6 +2,8 @@
 // without a criterion and no void one; a typed number shows its shipment (a void one too) with
 // its names, documents, items and weight difference, and a number of no shipment is refused;
 // the print button prints what the dialog asks, with its copies, and keeps the items printer.
+#include "shipments/desktop/shipment_info_form.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -13,7 +15,6 @@
 #include "dictionary/module_registration.h"
 #include "directsales/kernel/ds_document_dicts.h"
 #include "directsales/kernel/sa_params.h"
-#include "shipments/desktop/shipment_info_form.h"
 #include "shipments/shipment_info.h"
 #include "tests/shipments/shipment_process_fixture.h"
 #include "tests/ui/controls/desktop_test_support.h"
@@ -73,7 +74,8 @@ protected:
         auto r = outside_.open_query("SELECT DS_SHIPMENT FROM " + phys("DS_SHIPMENT_TBL") +
                                      " A WHERE " + where + " ORDER BY DS_SHIPMENT");
         std::string ids;
-        for (; !r->eof(); r->next()) ids += (ids.empty() ? "" : " ") + r->value("DS_SHIPMENT").as_text();
+        for (; !r->eof(); r->next())
+            ids += (ids.empty() ? "" : " ") + r->value("DS_SHIPMENT").as_text();
         return ids;
     }
 
@@ -88,11 +90,8 @@ TEST_P(Shipment_Info_Form, PickListNeedsACriterionAndLeavesVoidShipmentsOut) {
         const char* status;
         const char* offered;
     } cases[] = {
-        {"", "", "", ""},
-        {"D02", "", "", "B1S1"},
-        {"", "2026-03-10", "", "B1S1 B1S3"},
-        {"", "", "2", "B1S3"},
-        {"D03", "", "1", ""},
+        {"", "", "", ""},      {"D02", "", "", "B1S1"}, {"", "2026-03-10", "", "B1S1 B1S3"},
+        {"", "", "2", "B1S3"}, {"D03", "", "1", ""},
     };
     for (const auto& c : cases)
         EXPECT_EQ(offered(Shipment_Info_Search_Where(c.distr, c.date, c.status)), c.offered)
