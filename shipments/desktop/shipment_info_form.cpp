@@ -167,8 +167,8 @@ const std::vector<T_Info_Field>& Info_Fields() {
     return fields;
 }
 
-constexpr int Info_Col_Left[] = {0, 330, 660, 990};
-constexpr int Info_Col_Width = 320;
+constexpr int Info_Col_Left[] = {0, 318, 636, 954};
+constexpr int Info_Col_Width = 310;
 constexpr int Info_Row_Height = 24;
 
 constexpr T_Cash_Grid_Column Info_Inv_Columns[] = {
@@ -340,7 +340,7 @@ std::string TP_DS_SHIPMENT_CHOOSE_PRINT::Items_Printer() const {
 TP_DS_SHIPMENT_INFO::TP_DS_SHIPMENT_INFO(plat::Component* owner) : O_PForm(owner) {}
 
 void TP_DS_SHIPMENT_INFO::Design() {
-    Set_Dialog_Frame(this, "P_DS_SHIPMENT_INFO", 1320, 720, "الإستعلام عن بوليصة",
+    Set_Dialog_Frame(this, "P_DS_SHIPMENT_INFO", 1290, 650, "الإستعلام عن بوليصة",
                      "Shipment info.");
     O_PFrmProp* prop = Place_Process_Properties(this, "P_DS_SHIPMENT_INFO");
     prop->set_Dict_ID("DS_SHIPMENT");
@@ -352,8 +352,8 @@ void TP_DS_SHIPMENT_INFO::Design() {
         if (bar == nullptr) return;
         bar->Hide_Button("SYS_BTN_PROCESS");
         if (bar->Button("SHORT_PRINT_BTN") == nullptr)
-            bar->Insert_Btn("SHORT_PRINT_BTN", "طباعة مختصرة", "Short Printing", "PRINT", "", 0,
-                            [this](plat::Component*) { Short_Printing(); });
+            bar->Insert_Btn("SHORT_PRINT_BTN", "طباعة مختصرة", "Short Printing", "PRINT_BUTTON",
+                            "CTRL+F4", 0, [this](plat::Component*) { Short_Printing(); });
     };
     Add_Controls();
     Add_Pages();
@@ -404,11 +404,11 @@ void TP_DS_SHIPMENT_INFO::Add_Controls() {
 }
 
 void TP_DS_SHIPMENT_INFO::Add_Pages() {
-    const int top = 40 + 15 * Info_Row_Height;
+    const int top = 44 + 15 * Info_Row_Height, bottom = 600;
     auto* pages = plat::Make<O_PageControl>(this);
     pages->set_Name("SHIP_INFO_PAGES");
     pages->set_Parent(this);
-    pages->SetBounds(4, top, 1300, 650 - top);
+    pages->SetBounds(4, top, 1270, bottom - top);
     const std::vector<std::string> arabic{"المستندات المشحونة", "بيانات أخرى", "الأصناف"};
     const std::vector<std::string> latin{"Shipped Documents", "Deduction Data", "Items"};
     std::vector<plat::Tab_Sheet*> sheets;
@@ -420,11 +420,11 @@ void TP_DS_SHIPMENT_INFO::Add_Pages() {
     }
     pages->set_DualCaptions(arabic);
     pages->set_LatinCaptions(latin);
-    const int height = 650 - top - 34;
+    const int height = bottom - top - 34;
     INV_GRID = Info_Grid(*this, sheets[0], "INV_GRID", Info_Inv_Columns, 2, 760, height);
-    ST_DOC_GRID = Info_Grid(*this, sheets[0], "ST_DOC_GRID", Info_Stock_Columns, 768, 520, height);
+    ST_DOC_GRID = Info_Grid(*this, sheets[0], "ST_DOC_GRID", Info_Stock_Columns, 768, 490, height);
     RET_INV_GRID = Info_Grid(*this, sheets[1], "RET_INV_GRID", Info_Ret_Columns, 2, 760, height);
-    ITEMS_GRID = Info_Grid(*this, sheets[2], "ITEMS_GRID", Info_Item_Columns, 2, 1280, height);
+    ITEMS_GRID = Info_Grid(*this, sheets[2], "ITEMS_GRID", Info_Item_Columns, 2, 1256, height);
     const struct {
         O_Grid* Grid;
         const char* Table;
