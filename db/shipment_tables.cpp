@@ -134,7 +134,15 @@ std::vector<T_System_Table> Shipment_Tables() {
         Module_Table("DS_SHIPMENT_CARTON_TBL", "DSSHCART", "DS",
                      {"DS_SHIPMENT;C;50", "DS_CARTON;C;3", "CARTON_COUNT;N", "CARTON_WEIGHT;N",
                       "CARTON_TOTAL_WEIGHT;N"},
-                     {"DS_SHIPMENT;DS_CARTON", "DS_SHIPMENT"})};
+                     {"DS_SHIPMENT;DS_CARTON", "DS_SHIPMENT"}),
+        // The bonus payment and bonus deduction documents set against a shipment, kept apart
+        // from the documents' own DS_SHIPMENT so that a renumbered shipment finds them again.
+        // The two amounts are the ones the reports read; the credit shipment leaves them empty.
+        Module_Table("DS_SHIPMENT_DEDUCT_TBL", "DSSH3", "DS",
+                     {"DS_SHIPMENT;C;50", "DS_PAY_FOR_DISTR;C;50", "DS_DISTR_DEDUCTION;C;50",
+                      "DEDUCT_DESERV_COMM;N", "DEDUCT_CALC_COMM;N"},
+                     {"DS_SHIPMENT;DS_PAY_FOR_DISTR;DS_DISTR_DEDUCTION", "DS_DISTR_DEDUCTION",
+                      "DS_PAY_FOR_DISTR"})};
 }
 
 }  // namespace qzv

@@ -22,6 +22,7 @@ constexpr std::string_view Shipment_Column_Tables[] = {
     "DS_SHIPMENT_TBL",
     "DS_PAY_FOR_DISTR_TBL",
     "DS_DISTR_BONUS_DEDUCT_TBL",
+    "DS_SHIPMENT_DEDUCT_TBL",
     "AR_INV_TBL",
     "ST_TRANS_HEADERS_TBL",
     "DS_SHIPMENT_RET_INV_TBL",

@@ -48,6 +48,7 @@
 #include "shell/desktop/form_classes.h"
 #include "shipments/desktop/shipment_doc_moves_form.h"
 #include "shipments/desktop/shipment_form.h"
+#include "shipments/desktop/shipment_info_form.h"
 #include "shipments/desktop/shipment_packing_form.h"
 #include "shipments/desktop/shipment_payment_form.h"
 #include "shipments/desktop/shipment_prices_form.h"
@@ -221,6 +222,9 @@ void Register_DS_Ship_Forms() {
         Form_Class<TT_DS_Shipment>("TT_DS_SHIPMENT"),
         // The weighing of a packed shipment.
         Form_Class<TP_DS_Shipment_Weight>("TP_DS_SHIPMENT_WEIGHT"),
+        // The shipment enquiry and its print dialog.
+        Form_Class<TP_DS_SHIPMENT_INFO>("TP_DS_SHIPMENT_INFO"),
+        Form_Class<TP_DS_SHIPMENT_CHOOSE_PRINT>("TP_DS_SHIPMENT_CHOOSE_PRINT"),
     };
     Register_Form_Classes(classes);
     // The status-change documents, one class per kind.

@@ -22,5 +22,8 @@ T_Logic Print_Preprinted_Layout(o_preForm& form, std::string_view name);
 // Prints the form by the layout named after its component, else after its form name: the last
 // answer.
 T_Logic Print_Form_Preprinted_Default(o_preForm& form);
+// The same with a number of copies; 0 or less prints the copies the layout gives.
+T_Logic Print_Preprinted_Layout_Copies(o_preForm& form, std::string_view name, int copies);
+T_Logic Print_Form_Preprinted_Copies(o_preForm& form, int copies);
 
 }  // namespace qzv

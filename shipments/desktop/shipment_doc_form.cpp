@@ -25,6 +25,7 @@
 #include "directsales/kernel/ds_codes.h"
 #include "directsales/kernel/period_bp.h"
 #include "directsales/kernel/sa_params.h"
+#include "shipments/desktop/shipment_deduct_grids.h"
 #include "shipments/desktop/shipment_fillers.h"
 #include "shipments/shipment_charges.h"
 #include "shipments/shipment_codes.h"
@@ -296,15 +297,6 @@ constexpr T_Cash_Grid_Column Ship_Stock_Columns[] = {
     {"ST_DISTR_ID", IS_EDIT_COLUMN, "CUS_VEN_ID", "العضو", "Distr", CONTROL_IS_DISPLAYED_NON_STOP},
     {"STOCK_WEIGHT", IS_NUM_EDIT, "LABOR", "الوزن", "Weight", CONTROL_IS_DISPLAYED_NON_STOP, 3},
 };
-// The deduction grids are filled by the bonus payments and deductions set against the shipment.
-constexpr T_Cash_Grid_Column Ship_Bonus_Deduct_Columns[] = {
-    {"DEDUCT_DESERV_COMM", IS_NUM_EDIT, "", "المستحق", "Deserved", CONTROL_IS_DISPLAYED_NON_STOP,
-     2},
-};
-constexpr T_Cash_Grid_Column Ship_Deduct_Columns[] = {
-    {"DEDUCT_CALC_COMM", IS_NUM_EDIT, "", "المحسوب", "Calculated", CONTROL_IS_DISPLAYED_NON_STOP,
-     2},
-};
 
 // A document row's cells and the fields of AR_INV_TBL they take when the document is entered.
 struct T_Ship_Doc_Cell {
@@ -568,14 +560,10 @@ void TT_DS_Abs_Shipment::Add_Grids() {
         listed->On_Save = [](O_Custom_Grid*, T_Logic&) {};
         listed->On_Delete = [](O_Custom_Grid*, T_Logic&) {};
     }
+    // The bonus payments and deductions set against the shipment, on a page of their own.
     DISTR_BONUS_DEDUCT_GRID = Add_Doc_Grid("DISTR_BONUS_DEDUCT_GRID", 8, 0, 300, 60);
-    Add_Cash_Grid_Columns(*DISTR_BONUS_DEDUCT_GRID, Ship_Bonus_Deduct_Columns);
     DISTR_DEDUCT_GRID = Add_Doc_Grid("DISTR_DEDUCT_GRID", 320, 0, 300, 60);
-    Add_Cash_Grid_Columns(*DISTR_DEDUCT_GRID, Ship_Deduct_Columns);
-    for (O_Grid* deduct : {DISTR_BONUS_DEDUCT_GRID, DISTR_DEDUCT_GRID}) {
-        deduct->set_grid_not_save();
-        deduct->set_Visible(false);
-    }
+    Add_Ship_Deduct_Grids(*this);
 }
 
 O_Control* TT_DS_Abs_Shipment::Ctrl(std::string_view id) const {
@@ -615,7 +603,7 @@ void TT_DS_Abs_Shipment::DS_SHIPMENT_Validate(O_Control* sender, T_Logic& ok) {
 void TT_DS_Abs_Shipment::Load_Shipment() {
     const std::string shipment = Ctrl_Text("DS_SHIPMENT");
     f_org_amount = Num("SHIPMENT_AMOUNT");
-    Get_Shipment_Deductions(session_id(), shipment, f_deduct_deserved, f_deduct_calculated);
+    Relink_Ship_Deduct_Grids(*this);
     Remove_Duplicate_Invoices();
     Load_Document_Weights();
     Load_Stock_Weights("");
@@ -847,9 +835,8 @@ void TT_DS_Abs_Shipment::Recalc_Totals() {
     sums.Ret_Weight = Column_Sum(*RET_INV_GRID, "RET_INV_WEIGHT");
     sums.Invoices = Column_Sum(*INV_GRID, "TOTAL_INVOICE");
     sums.Returns = Column_Sum(*RET_INV_GRID, "RET_INV_NET_VAL");
-    // Until the deduction grids are filled, the deductions set against the shipment as stored.
-    sums.Deduct_Deserved = f_deduct_deserved;
-    sums.Deduct_Calculated = f_deduct_calculated;
+    sums.Deduct_Deserved = Column_Sum(*DISTR_BONUS_DEDUCT_GRID, "DEDUCT_DESERV_COMM");
+    sums.Deduct_Calculated = Column_Sum(*DISTR_DEDUCT_GRID, "DEDUCT_CALC_COMM");
     const T_Shipment_Totals totals = Shipment_Grid_Totals(sums);
     Ctrl("ACTUAL_WEIGHT")->set_AsNum(totals.Actual_Weight);
     Ctrl("SHIP_TOTAL_WEIGHT")->set_AsNum(totals.Total_Weight);

@@ -126,8 +126,8 @@ private:
     std::map<std::string, O_Control*, std::less<>> f_ctrls;
     O_Data_Table f_ship_fees_disc_table;
     long double f_packing_unit_weight = 0.5;
-    // The amount as loaded, and the bonus payments and deductions set against the shipment.
-    long double f_org_amount = 0, f_deduct_deserved = 0, f_deduct_calculated = 0;
+    // The amount as loaded.
+    long double f_org_amount = 0;
     // The rights to change and delete as given, kept while a shown-only shipment takes them.
     bool f_rights_kept = false;
     T_Logic f_upd_right = Logic_False, f_del_right = Logic_False;

@@ -21,6 +21,7 @@
 #include "invoices/sales_order_link.h"
 #include "platform/gui/keys.h"
 #include "shell/desktop/run_main_menus.h"
+#include "shipments/desktop/shipment_deduct_grids.h"
 #include "shipments/shipment_charges.h"
 #include "shipments/shipment_lookups.h"
 #include "shipments/shipment_reads.h"
@@ -99,6 +100,7 @@ void TT_DS_Shipment::Design() {
         extra_value_clear();
         Clear_Prev_Addresses();
     };
+    Add_Credit_Ship_Deduct_Rules(*this);
 }
 
 void TT_DS_Shipment::Load_Shipment() {

@@ -1,0 +1,37 @@
+// The deduction grids of the shipment form, on their page "Deduction Data": the bonus payments
+// (DISTR_BONUS_DEDUCT_GRID, the shipment's rows of DS_PAY_FOR_DISTR_TBL) and the bonus
+// deductions (DISTR_DEDUCT_GRID, its rows of DS_DISTR_BONUS_DEDUCT_TBL). The form's own save and
+// delete never write them: their documents are written by the payment and deduction forms,
+// driven from here, and the link rows of shipments/shipment_deductions.h keep them with the
+// shipment.
+#pragma once
+
+namespace qzv {
+
+class TT_DS_Abs_Shipment;
+
+// The grids' columns, tables and cell rules, and the page that holds them beside the returns
+// and vouchers. The document form's rules: an amount only on a row with a distributor, the
+// deduction's distributor only while it has no number, a number searched among documents of no
+// shipment, stored rows never deleted.
+void Add_Ship_Deduct_Grids(TT_DS_Abs_Shipment& form);
+// The credit shipment form's rules on top: the calculated amount and the deduction's
+// distributor only while the shipment is open; a changed deserved amount checked against the
+// unpaid bonus (20047) and stored at once; rows deleted with their documents; the Fill button;
+// the deductions written before the shipment's save and deleted after its delete.
+void Add_Credit_Ship_Deduct_Rules(TT_DS_Abs_Shipment& form);
+
+// On loading: an empty grid whose documents come back through their link rows is read again.
+void Relink_Ship_Deduct_Grids(TT_DS_Abs_Shipment& form);
+
+// The Fill button of a payment row (only while the shipment is open and the user may pay
+// bonuses): the monthly payment form shown for the row's distributor; its save or delete
+// brings the row, totals and header in step.
+void Pay_Deserved_Commission(TT_DS_Abs_Shipment& form, int row);
+// Every deduction row from the first: an amount of 0 or less unlinked, a changed one written
+// through the deduction form (Write_Deduction). The first error, or 0.
+int Save_Shipment_Deductions(TT_DS_Abs_Shipment& form);
+// One deduction row written with the messages kept quiet; 0 also when nothing changed.
+int Write_Deduction(TT_DS_Abs_Shipment& form, int row);
+
+}  // namespace qzv
