@@ -16,14 +16,18 @@
 //   a run whose sums differ from the first run's fails.
 // Ratios: pass over roll-up, month run over raw run. Under tools/test_mariadb.sh the company is
 // stored on the private server and the month run is timed there (the raw run, SQLite's C API,
-// is then skipped); a smaller N keeps the making of the data short there.
+// is then skipped); a smaller N keeps the making of the data short there. With
+// QZV_BONUS_BENCH_PHASES set, both runs report the ms of each of their phases as counters.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 #include <sys/resource.h>
 
 #include <atomic>
+#include <cctype>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <new>
 #include <random>
 #include <string>
@@ -48,6 +52,7 @@
 #include "db/system_tables.h"
 #include "directsales/kernel/distr_status.h"
 #include "directsales/kernel/ds_module_state.h"
+#include "directsales/kernel/ds_progress.h"
 #include "directsales/kernel/sa_params.h"
 #include "platform/component/component.h"
 #include "platform/db/db_connection.h"
@@ -103,6 +108,52 @@ std::string Id_Of(int i) {
     std::snprintf(text, sizeof text, "D%08d", i);
     return text;
 }
+
+// The time of each phase of a run, in ms, when QZV_BONUS_BENCH_PHASES is set (the month run's
+// phases are its progress captions, read through a display installed for the run).
+bool Phases_Wanted() {
+    static const bool wanted = std::getenv("QZV_BONUS_BENCH_PHASES") != nullptr;
+    return wanted;
+}
+class Phase_Clock {
+public:
+    void Start(std::string name) {
+        Stop();
+        name_ = std::move(name);
+        from_ = std::chrono::steady_clock::now();
+    }
+    void Stop() {
+        if (name_.empty()) return;
+        ms[name_] +=
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - from_)
+                .count();
+        name_.clear();
+    }
+    void Report(benchmark::State& state, std::size_t runs) {
+        for (const auto& [name, total] : ms) state.counters[name + "_ms"] = total / runs;
+    }
+    std::map<std::string, double> ms;
+
+private:
+    std::string name_;
+    std::chrono::steady_clock::time_point from_;
+};
+class Phase_Display : public DS_Progress_Display {
+public:
+    explicit Phase_Display(Phase_Clock& clock) : clock_(clock) {}
+    void Cap1(std::string_view, std::string_view l_text) override {
+        std::string name;
+        for (const char c : l_text)
+            if (std::isalpha(static_cast<unsigned char>(c))) name += c;
+        clock_.Start(name);
+    }
+    void Cap2(std::string_view, std::string_view) override {}
+    void Language(T_Language) override {}
+    void Reset() override {}
+
+private:
+    Phase_Clock& clock_;
+};
 
 // The generated company: sponsors come before their sons.
 struct Company {
@@ -422,10 +473,17 @@ void BM_Month_Run(benchmark::State& state) {
     static double first = 0;
     double checksum = 0;
     long long heap = 0;
+    Phase_Clock phases;
+    Phase_Display display(phases);
+    if (Phases_Wanted()) Set_DS_Progress_Display(&display);
+    std::size_t runs = 0;
     for (auto _ : state) {
         const long long base = heap_live.load();
         heap_peak.store(base);
-        if (Run_Month_Bonus_Calc(world.sid, "", std::to_string(period_no)) != 0) {
+        ++runs;
+        const int failed = Run_Month_Bonus_Calc(world.sid, "", std::to_string(period_no));
+        phases.Stop();
+        if (failed != 0) {
             state.SkipWithError("the month run failed");
             return;
         }
@@ -441,6 +499,10 @@ void BM_Month_Run(benchmark::State& state) {
     state.counters["checksum"] = checksum;
     state.counters["heap_B_per_distr"] = static_cast<double>(heap) / Distr_Count();
     state.counters["max_rss_MB"] = static_cast<double>(usage.ru_maxrss) / 1024;
+    if (Phases_Wanted()) {
+        Set_DS_Progress_Display(nullptr);
+        phases.Report(state, runs);
+    }
 }
 BENCHMARK(BM_Month_Run)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
 
@@ -501,7 +563,9 @@ public:
         act_ = Columns_Of(act);
     }
 
+    void Report_Phases(benchmark::State& state, std::size_t runs) { phases_.Report(state, runs); }
     double Run() {
+        if (Phases_Wanted()) phases_.Start("points");
         db_.run("BEGIN");
         db_.run("DELETE FROM " + t_["DS_DISTR_PERIOD_TBL"] + " WHERE PERIOD_NO = '003'");
         db_.run("INSERT INTO " + t_["DS_DISTR_PERIOD_TBL"] +
@@ -510,7 +574,9 @@ public:
                 t_["AR_INV_TBL"] +
                 " WHERE FLAG_TYPE IN ('CA','CR','RC','RD') AND NOT DISTR_ID IS NULL AND (VOID < "
                 "'1' OR VOID IS NULL) AND PERIOD_NO = '003' GROUP BY DISTR_ID,PERIOD_NO");
+        if (Phases_Wanted()) phases_.Start("load");
         Load();
+        if (Phases_Wanted()) phases_.Start("rollup");
         // The bare roll-up: deepest first by a bucket per level.
         const int n = static_cast<int>(ids_.size());
         std::unordered_map<std::string, int> index;
@@ -530,8 +596,11 @@ public:
         std::vector<double> group = bp_;
         for (const int i : order)
             if (parent[i] >= 0) group[parent[i]] += group[i];
+        if (Phases_Wanted()) phases_.Start("write");
         Write(group);
+        if (Phases_Wanted()) phases_.Start("commit");
         db_.run("COMMIT");
+        phases_.Stop();
         double checksum = 0;
         for (const double g : group) checksum += g;
         return checksum;
@@ -686,6 +755,7 @@ private:
     };
     bench::Raw_Db db_;
     std::unordered_map<std::string, std::string> t_;
+    Phase_Clock phases_;
     Raw_Columns month_, net_, act_;
     std::vector<std::string> ids_, sponsors_;
     std::vector<int> levels_;
@@ -705,6 +775,7 @@ void BM_Raw_Month_Run(benchmark::State& state) {
         benchmark::DoNotOptimize(checksum);
     }
     state.counters["checksum"] = checksum;
+    run.Report_Phases(state, state.iterations());
 }
 BENCHMARK(BM_Raw_Month_Run)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
 
