@@ -162,6 +162,12 @@ int Read_Returned_Shipments(std::string_view session_id, std::string_view receiv
     return result;
 }
 
+std::string Request_Shipment_Filter(T_Ship_Move_Kind kind, std::string_view alias) {
+    const std::string status = kind == K::Return_Delivery ? "3" : "2";
+    return std::string(alias) + "SHIPMENT_STATUS > '" + status + "' And " +
+           Ship_Move_Condition({"", false, V::Is_0, H::Not_Held}, alias, "");
+}
+
 int Find_Request_Document(std::string_view session_id, std::string_view trans_type,
                           std::string_view shipment, std::string& doc_no) {
     doc_no.clear();

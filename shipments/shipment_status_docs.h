@@ -74,6 +74,11 @@ int Check_Branch_Payment(long double shipments_total, long double net_val);
 int Read_Returned_Shipments(std::string_view session_id, std::string_view receiver, bool for_branch,
                             std::vector<std::string>& shipments);
 
+// The pick list of the request by shipment: shipments moved past the document's own status
+// (above "2" for the delivery, above "3" for the delivery return, compared as texts), not void,
+// not held; over the alias with its point.
+std::string Request_Shipment_Filter(T_Ship_Move_Kind kind, std::string_view alias);
+
 // The latest document of the kind that lists the shipment (by its rows' ADD_DATE and ADD_TIME);
 // empty when none does. The read's code.
 int Find_Request_Document(std::string_view session_id, std::string_view trans_type,
