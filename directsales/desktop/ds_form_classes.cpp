@@ -56,6 +56,7 @@
 #include "shipments/desktop/shipment_voiding_form.h"
 #include "shipments/desktop/shipment_weight_form.h"
 #include "shipments/desktop/status_doc_form.h"
+#include "shipments/desktop/status_doc_search_forms.h"
 #include "stock/desktop/branch_receipt_form.h"
 #include "stock/desktop/form_printers_form.h"
 #include "stock/desktop/sales_issue_form.h"
@@ -221,6 +222,10 @@ void Register_DS_Ship_Forms() {
         Form_Class<TT_DS_Shipment>("TT_DS_SHIPMENT"),
         // The weighing of a packed shipment.
         Form_Class<TP_DS_Shipment_Weight>("TP_DS_SHIPMENT_WEIGHT"),
+        // The searches of the status-change documents.
+        Form_Class<TS_DS_SHIPMENT_DLV>("TS_DS_SHIPMENT_DLV"),
+        Form_Class<TS_DS_SHIPMENT_RET_DLV>("TS_DS_SHIPMENT_RET_DLV"),
+        Form_Class<TS_DS_Shipment_TRANS>("TS_DS_Shipment_TRANS"),
     };
     Register_Form_Classes(classes);
     // The status-change documents, one class per kind.
