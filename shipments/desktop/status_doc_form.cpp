@@ -29,6 +29,7 @@
 #include "ui/controls/data_control.h"
 #include "ui/controls/page_control.h"
 #include "ui/forms/dialog_controls.h"
+#include "ui/forms/form_layout.h"
 #include "ui/forms/form_properties.h"
 #include "ui/grids/column_kinds.h"
 #include "ui/grids/db_grid.h"
