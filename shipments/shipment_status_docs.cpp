@@ -75,6 +75,12 @@ constexpr T_Status_Doc_Member Status_Doc_Table[] = {
      .Class_Name = "TT_DS_SHIPMENT_UNHELD",
      .Fill = {true, {"", false, V::Below_1, H::Held}, false},
      .Has_Remove_Col = true},
+    // The delivery review lists the courier's delivered shipments by its fill only.
+    {.Kind = K::Review,
+     .Class_Name = "TT_DS_SHIPMENT_Review",
+     .Has_Receiver = true,
+     .Remarks_Stored = true,
+     .Fill = {true, {"3", false, V::None, H::Not_Held, R::Receiver}, false}},
 };
 
 std::vector<std::string> Status_Doc_Column(const O_Data_Table& rows, std::string_view column) {

@@ -35,7 +35,8 @@ struct T_Status_Doc_Member {
     bool Has_Remove_Col = false;  // the release's rows to leave out at save
 };
 
-// The members in the order of the moves, the payment receipt (a form of its own) left out.
+// The members in the order of the moves, the payment receipt (a form of its own) left out, the
+// delivery review last.
 std::span<const T_Status_Doc_Member> Status_Doc_Members();
 const T_Status_Doc_Member* Find_Status_Doc_Member(T_Ship_Move_Kind kind);
 

@@ -13,6 +13,7 @@
 #include "core/dates.h"
 #include "core/main_settings.h"
 #include "core/text_basics.h"
+#include "core/text_search.h"
 #include "data/message_boxes.h"
 #include "dictionary/data_modules.h"
 #include "dictionary/dictionary_entries.h"
@@ -24,9 +25,12 @@
 #include "directsales/kernel/ds_master_dicts.h"
 #include "platform/gui/class_registry.h"
 #include "platform/gui/keys.h"
+#include "shipments/desktop/delivery_review_form.h"
 #include "shipments/desktop/shipment_ret_select.h"
 #include "tests/directsales/kernel/ds_fixture.h"
 #include "tests/shell/password_test_support.h"
+#include "ui/controls/check_box.h"
+#include "ui/controls/code_edits.h"
 #include "ui/controls/data_control.h"
 #include "ui/controls/root_form.h"
 #include "ui/grids/db_grid.h"
@@ -173,6 +177,59 @@ TEST_P(Status_Doc_Form_Test, TheReturnedShipmentsChosenInThePickerAreAdded) {
     EXPECT_EQ(offered, (std::vector<std::string>{"S5", "S6"}));
     EXPECT_EQ(form.Shipments(), (std::vector<std::string>{"S6"}));
     EXPECT_EQ(form.Ctrl("SHIPMENT_COUNT")->AsNum(), 1);
+}
+
+// The delivery review of courier R1's shipments (numbers of four characters): a label acts
+// only at its exact length; the save is refused while a shipment is unscanned, and, with the
+// count asked for, while packages are missing; saving moves nothing.
+TEST_P(Status_Doc_Form_Test, TheDeliveryReviewSavesOnlyWhenEveryShipmentWasScanned) {
+    shipment("R001", "3", "P1", "Z1", "", "R1");
+    shipment("R002", "3", "P1", "Z1", "", "R1");
+    shipment("R003", "3", "P1", "Z1", "", "R2");
+    Register_DS_Ship_Forms();
+    plat::Owned<TT_DS_SHIPMENT_Review> form{dynamic_cast<TT_DS_SHIPMENT_Review*>(
+        plat::Class_Registry::Global().Create("TT_DS_SHIPMENT_REVIEW", nullptr))};
+    ASSERT_NE(form.get(), nullptr);
+    form->set_session_id(sid_);
+    for (T_Perm_Type right : {ptADD_PERM, ptUPD_PERM, ptDEL_PERM})
+        form->set_perm_item(right, Logic_True);
+    form->set_Language(LATIN);
+    form->Activate_Form();
+    form->Clear_Form();
+    Get_Dict_By_Id(sid_, "DS_SHIPMENT")->Format().set_Length(4);
+    form->Ctrl("RECEIVER")->set_AsText("R1");
+    form->Fill_BtnClick(nullptr);
+    ASSERT_EQ(form->Shipments(), (std::vector<std::string>{"R001", "R002"}));
+    std::vector<std::string> faults;
+    form->Show_Faults = [&faults](const Text_Lines& lines) {
+        faults.clear();
+        for (int i = 0; i < lines.count(); ++i) faults.push_back(lines[i]);
+    };
+    const auto scan = [&form](const std::string& label) {
+        for (std::size_t n = 1; n <= label.size(); ++n)
+            form->DS_SHIPMENT_EDIT->set_AsText(label.substr(0, n));
+    };
+    scan("R001");
+    scan("R00");  // short of the length: nothing
+    EXPECT_EQ(form->GRID->Get_astext("EXIST_COL", 1), "1");
+    EXPECT_EQ(form->GRID->Get_asnum("PACKING_COUNT", 1), 1);
+    EXPECT_NE(form->do_Save_Form_Data(), 0);
+    ASSERT_EQ(faults.size(), 4u);
+    EXPECT_EQ(faults[0], "   بوالص بها أخطاء    ");
+    EXPECT_EQ(faults[2], "     R002   غير موجودة");
+
+    scan("R002");
+    form->COUNT_REVIEW->set_AsText("1");
+    EXPECT_NE(form->do_Save_Form_Data(), 0);
+    ASSERT_EQ(faults.size(), 6u);
+    EXPECT_EQ(faults[2], "          R001  عدد الكراتين الناقصة =1");
+
+    form->COUNT_REVIEW->set_AsText("0");
+    faults.clear();
+    EXPECT_EQ(form->do_Save_Form_Data(), 0);
+    EXPECT_TRUE(faults.empty());
+    EXPECT_EQ(count("DS_SHIPMENT_TRANS_DETAIL_TBL", "TRANS_TYPE='DS_SHIPMENT_REVIEW'"), 2);
+    EXPECT_EQ(count("DS_SHIPMENT_TBL", "SHIPMENT_STATUS='3'"), 3);
 }
 
 TEST_P(Status_Doc_Form_Test, AnEmptyDocumentIsRefused) {
