@@ -98,6 +98,7 @@ void TP_DS_Shipment_Weight::Design() {
 
     // Behind the shipment number: green while the shipment counts as reviewed.
     Reviewed_frame = Place_Control<O_Panel>(this, "Reviewed_frame", 4, 38, 292, 34);
+    Reviewed_frame->set_Transparent(false);
     Reviewed_frame->set_ParentColor(true);
     DS_SHIPMENT = Place_Weight_Ctrl<O_EDIT>(this, "DS_SHIPMENT", 10, 44, "رقم البوليصة", "Shipment",
                                             CONTROL_IS_EDITED);
@@ -127,12 +128,12 @@ void TP_DS_Shipment_Weight::Design() {
     PACKING_WEIGHT->set_Decimals(3);
     WEIGHT_REMARKS = Place_Weight_Ctrl<O_EDIT>(this, "WEIGHT_REMARKS", 310, 200, "ملاحظات الوزن",
                                                "Weight Remarks", CONTROL_IS_EDITED);
-    Read_balance_Btn = Place_Dialog_Button(this, "Read_balance_Btn", 10, 232, "قراءة من الميزان",
-                                           "Read From Balance");
+    Read_balance_Btn = Place_Dialog_Button(this, "Read_balance_Btn", 10, 232, "&قراءة من الميزان",
+                                           "&Read From Balance");
     Read_balance_Btn->set_OnClick(
         [this](plat::Component* sender) { Read_balance_BtnClick(sender); });
     item_review_Btn =
-        Place_Dialog_Button(this, "item_review_Btn", 160, 232, "مراجعة الأصناف", "Review Items");
+        Place_Dialog_Button(this, "item_review_Btn", 160, 232, "مراجعة الأ&صناف", "Review &Items");
     item_review_Btn->set_OnClick([this](plat::Component* sender) { item_review_BtnClick(sender); });
     ITEMS_REVIEWED =
         Place_Weight_Ctrl<O_CHECKBOX>(this, "ITEMS_REVIEWED", 310, 232, "تمت مراجعة الأصناف",
@@ -261,6 +262,9 @@ void TP_DS_Shipment_Weight::PACKING_COUNTValidate(O_Control* sender, T_Logic& ok
 }
 
 void TP_DS_Shipment_Weight::GUID_WEIGHTValidate(O_Control* sender, T_Logic& ok) {
+    // Only a typed weight is checked: the field left as it stood (0 before the scale is read)
+    // lets the keyboard go on to the scale's button.
+    if (sender->Is_Value_Changed() != Logic_True) return;
     const T_Weighing_Entry entry = Check_Scale_Weight_Entry(sender->AsNum());
     if (entry == T_Weighing_Entry::Accepted) return;
     Show_Error_Msg(Language(), Weighing_Invalid_Number);

@@ -36,7 +36,7 @@ public:
     void DS_SHIPMENTValidate(O_Control* sender, T_Logic& ok);
     // 1 to 999 packages: 0 refused, 4 or more characters refused and cleared (-1116).
     void PACKING_COUNTValidate(O_Control* sender, T_Logic& ok);
-    // Up to 1000: 0 refused, above refused and cleared (-1116).
+    // A typed weight up to 1000: 0 refused, above refused and cleared (-1116).
     void GUID_WEIGHTValidate(O_Control* sender, T_Logic& ok);
     // The scale's reading, unchecked; 20055 when it cannot be read.
     void Read_balance_BtnClick(plat::Component* sender);

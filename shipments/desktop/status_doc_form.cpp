@@ -91,6 +91,10 @@ constexpr const char* Status_Doc_Program_Ctrl_Ids[] = {"PROGRAM_ITEM", "PROGRAM_
                                                        "PROGRAM_ITEM3", "PROGRAM_ITEM4"};
 constexpr const char* Status_Doc_Program_Params[] = {"DS_PROGRAM_ITEM", "DS_PROGRAM_ITEM2",
                                                      "DS_PROGRAM_ITEM3", "DS_PROGRAM_ITEM4"};
+constexpr const char* Status_Doc_Program_Captions[][2] = {{"صنف البرنامج 1", "Program Item 1"},
+                                                          {"صنف البرنامج 2", "Program Item 2"},
+                                                          {"صنف البرنامج 3", "Program Item 3"},
+                                                          {"صنف البرنامج 4", "Program Item 4"}};
 // What the delivery shows and prints besides.
 constexpr T_Cash_Grid_Column Status_Doc_Delivery_Cols[] = {
     {"FAX", IS_EDIT_COLUMN, "", "الفاكس", "Fax", CONTROL_IS_ALWAYS_HIDDEN},
@@ -192,8 +196,8 @@ std::vector<T_Master_Field> Status_Doc_Side_Fields(const T_Ship_Move& move,
             fields.push_back({.Id = Status_Doc_Program_Ctrl_Ids[i],
                               .Field = "",
                               .Kind = SC::Edit,
-                              .ACaption = i == 0 ? "صنف البرنامج" : "",
-                              .LCaption = i == 0 ? "Program Item" : "",
+                              .ACaption = Status_Doc_Program_Captions[i][0],
+                              .LCaption = Status_Doc_Program_Captions[i][1],
                               .Dict_Id = "ST_ITEM",
                               .Saved = false,
                               .Display = true});
@@ -267,6 +271,8 @@ void TT_DS_Status_Doc::Add_Header() {
     int top = 40;
     for (const T_Master_Field& field : Status_Doc_Fields(f_move, f_member)) {
         O_Control* ctrl = Make_Master_Field_Ctrl(*this, this, field, top);
+        // Shown values are passed over by the keyboard.
+        if (field.Display) ctrl->Force_Mode(CONTROL_IS_DISPLAYED_NON_STOP);
         f_ctrls.emplace(field.Id, ctrl);
         if (!field.Hidden) top += 26;
     }
@@ -284,6 +290,7 @@ void TT_DS_Status_Doc::Add_Side_Controls() {
         O_Control* ctrl = Make_Master_Field_Ctrl(*this, this, field, top);
         ctrl->SetBounds(ctrl->Left() + Status_Doc_Side_Left, ctrl->Top(), ctrl->Width(),
                         ctrl->Height());
+        if (field.Display) ctrl->Force_Mode(CONTROL_IS_DISPLAYED_NON_STOP);
         f_ctrls.emplace(field.Id, ctrl);
         top += 26;
     }
@@ -334,10 +341,11 @@ void TT_DS_Status_Doc::Add_Buttons() {
 
 plat::WinControl* TT_DS_Status_Doc::Add_Delivery_Pages() {
     auto* pages = Place_Control<O_PageControl>(this, "DLV_PAGES", 8, 226, 944, 386);
-    plat::WinControl* shipments = Place_DS_Param_Sheet(*this, pages, "البوالص", "Shipments");
-    plat::WinControl* load = Place_DS_Param_Sheet(*this, pages, "التحميل", "Load");
+    // Each tab has its Alt key, the keyboard's way to it.
+    plat::WinControl* shipments = Place_DS_Param_Sheet(*this, pages, "ال&بوالص", "S&hipments");
+    plat::WinControl* load = Place_DS_Param_Sheet(*this, pages, "ال&تحميل", "&Load");
     plat::WinControl* bakery_2 =
-        Place_DS_Param_Sheet(*this, pages, "جدول البيكري 2", "Bakery Grid 2");
+        Place_DS_Param_Sheet(*this, pages, "جدول البيكري &2", "Bakery Grid &2");
     // The dates in the first column, the zones in the second.
     const std::vector<T_Master_Field> bounds = Delivery_Load_Fields();
     for (std::size_t i = 0; i < bounds.size(); ++i) {
