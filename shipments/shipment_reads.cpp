@@ -2,6 +2,7 @@
 #include "shipments/shipment_reads.h"
 
 #include <string>
+#include <utility>
 
 #include "core/data_table.h"
 #include "core/dates.h"
@@ -170,6 +171,45 @@ int Get_Delivery_Items(std::string_view session_id, std::string_view dlv_id,
     lines.add("Group By SHIP.DS_SHIPMENT, ST_HEAD.CUS_VEN_ID, LINE.ITEM_ID");
     lines.add("Having SUM(LINE.QTY) <> 0");
     lines.add("Order By 3, 1, 2");
+    return Bound_Lines_To_Table(session_id, lines, params, table);
+}
+
+int Get_Bakery_Item_Totals(std::string_view session_id,
+                           const std::vector<std::string>& shipment_ids, O_Data_Table& table) {
+    table.Clear();
+    std::vector<std::string> shipments;
+    for (const std::string& id : shipment_ids)
+        if (!Is_Empty_Text(id)) shipments.push_back(Trim_Text(id));
+    if (shipments.empty()) return 0;
+    T_Sql_Params params;
+    const std::string bakery = "ITEM.PR_PART_NO Like " + params.Add(IS_TEXT, "%R%");
+    Text_Lines lines{"Select U.ITEM_ID, MAX(ITEM.ANAME) AS ANAME, MAX(ITEM.LNAME) AS LNAME,",
+                     "       SUM(U.QTY) AS QTY, SUM(U.ST_QTY) AS ST_QTY",
+                     "From (",
+                     "Select LINE.ITEM_ID, LINE.QTY * SA_HEAD.VOU_SIGN AS QTY,",
+                     "       LINE.ST_QTY * SA_HEAD.VOU_SIGN AS ST_QTY",
+                     "From &AR_INV_TBL SA_HEAD",
+                     "Inner Join &SA_INVOICES_ITEMS_TBL LINE On LINE.DOC_TYPE = "
+                     "SA_HEAD.FLAG_TYPE And LINE.DOC_ID = SA_HEAD.DOC_ID"};
+    lines.add("Where " + Inv_Not_Void_Condition("SA_HEAD") + " And " +
+              Sql_Key_In_List("SA_HEAD.DS_SHIPMENT", shipments, params));
+    // Returned goods count against the shipment, issued goods for it.
+    for (const auto& [type, sign] : {std::pair{"SL_RC_SLI_I", "-"}, std::pair{"SL_IS_SLO_O", ""}}) {
+        lines.add("union all");
+        lines.add(std::string("Select LINE.ITEM_ID, ") + sign + "LINE.QTY AS QTY, " + sign +
+                  "LINE.QTY AS ST_QTY");
+        lines.add("From &ST_TRANS_HEADERS_TBL ST_HEAD");
+        lines.add(
+            "Inner Join &ST_TRANS_DETAILS_TBL LINE On LINE.TRANS_TYPE = ST_HEAD.TRANS_TYPE And "
+            "LINE.VOU_ID = ST_HEAD.VOU_ID");
+        lines.add("Where ST_HEAD.TRANS_TYPE = " + params.Add(IS_TEXT, type) + " And " +
+                  Sql_Key_In_List("ST_HEAD.DS_SHIPMENT", shipments, params));
+    }
+    lines.add(") U");
+    lines.add("Inner Join &ST_ITEM_TBL ITEM On ITEM.ITEM_ID = U.ITEM_ID");
+    lines.add("Where " + bakery);
+    lines.add("Group By U.ITEM_ID");
+    lines.add("Order By U.ITEM_ID");
     return Bound_Lines_To_Table(session_id, lines, params, table);
 }
 

@@ -56,6 +56,14 @@ int Get_Shipment_Net_Items(std::string_view session_id, std::string_view shipmen
 int Get_Delivery_Items(std::string_view session_id, std::string_view dlv_id,
                        std::string_view extra_condition, O_Data_Table& table);
 
+// The bakery items (PR_PART_NO holding "R") of the listed shipments summed per item: QTY and
+// ST_QTY from their non-void invoices (signed), less the lines of their returned-goods vouchers
+// ("SL_RC_SLI_I"), plus those of their sales issue vouchers ("SL_IS_SLO_O"); with the item's
+// names (ANAME, LNAME), ordered by item. An empty list gives an empty table and 0; else the
+// read's code.
+int Get_Bakery_Item_Totals(std::string_view session_id,
+                           const std::vector<std::string>& shipment_ids, O_Data_Table& table);
+
 // One row per shipment of the list with the quantities of the four programme items
 // (DS_PROGRAM_ITEM .. DS_PROGRAM_ITEM4): ITEM_ID1/QTY1 .. ITEM_ID4/QTY4 from the ST_QTY of the
 // non-void invoice lines of GIFT_TYPE "8" and the QTY of the stock voucher lines of RATIO 8. An

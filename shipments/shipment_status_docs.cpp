@@ -75,6 +75,12 @@ constexpr T_Status_Doc_Member Status_Doc_Table[] = {
      .Class_Name = "TT_DS_SHIPMENT_UNHELD",
      .Fill = {true, {"", false, V::Below_1, H::Held}, false},
      .Has_Remove_Col = true},
+    // The delivery review lists the courier's delivered shipments by its fill only.
+    {.Kind = K::Review,
+     .Class_Name = "TT_DS_SHIPMENT_Review",
+     .Has_Receiver = true,
+     .Remarks_Stored = true,
+     .Fill = {true, {"3", false, V::None, H::Not_Held, R::Receiver}, false}},
 };
 
 std::vector<std::string> Status_Doc_Column(const O_Data_Table& rows, std::string_view column) {
@@ -160,6 +166,12 @@ int Read_Returned_Shipments(std::string_view session_id, std::string_view receiv
     const int result = Fast_Sql_To_Data_Table_Params(session_id, sql, &params, rows);
     if (result == 0) shipments = Status_Doc_Column(rows, "DS_SHIPMENT");
     return result;
+}
+
+std::string Request_Shipment_Filter(T_Ship_Move_Kind kind, std::string_view alias) {
+    const std::string status = kind == K::Return_Delivery ? "3" : "2";
+    return std::string(alias) + "SHIPMENT_STATUS > '" + status + "' And " +
+           Ship_Move_Condition({"", false, V::Is_0, H::Not_Held}, alias, "");
 }
 
 int Find_Request_Document(std::string_view session_id, std::string_view trans_type,

@@ -35,7 +35,8 @@ struct T_Status_Doc_Member {
     bool Has_Remove_Col = false;  // the release's rows to leave out at save
 };
 
-// The members in the order of the moves, the payment receipt (a form of its own) left out.
+// The members in the order of the moves, the payment receipt (a form of its own) left out, the
+// delivery review last.
 std::span<const T_Status_Doc_Member> Status_Doc_Members();
 const T_Status_Doc_Member* Find_Status_Doc_Member(T_Ship_Move_Kind kind);
 
@@ -73,6 +74,11 @@ int Check_Branch_Payment(long double shipments_total, long double net_val);
 // a branch status "704" of the branch receiver ordered by place. The read's code.
 int Read_Returned_Shipments(std::string_view session_id, std::string_view receiver, bool for_branch,
                             std::vector<std::string>& shipments);
+
+// The pick list of the request by shipment: shipments moved past the document's own status
+// (above "2" for the delivery, above "3" for the delivery return, compared as texts), not void,
+// not held; over the alias with its point.
+std::string Request_Shipment_Filter(T_Ship_Move_Kind kind, std::string_view alias);
 
 // The latest document of the kind that lists the shipment (by its rows' ADD_DATE and ADD_TIME);
 // empty when none does. The read's code.

@@ -46,6 +46,8 @@
 #include "invoices/desktop/program_inv_form.h"
 #include "invoices/desktop/remove_orders_form.h"
 #include "shell/desktop/form_classes.h"
+#include "shipments/desktop/delivery_review_form.h"
+#include "shipments/desktop/items_review_forms.h"
 #include "shipments/desktop/shipment_doc_moves_form.h"
 #include "shipments/desktop/shipment_form.h"
 #include "shipments/desktop/shipment_info_form.h"
@@ -57,6 +59,7 @@
 #include "shipments/desktop/shipment_voiding_form.h"
 #include "shipments/desktop/shipment_weight_form.h"
 #include "shipments/desktop/status_doc_form.h"
+#include "shipments/desktop/status_doc_search_forms.h"
 #include "stock/desktop/branch_receipt_form.h"
 #include "stock/desktop/form_printers_form.h"
 #include "stock/desktop/sales_issue_form.h"
@@ -225,6 +228,14 @@ void Register_DS_Ship_Forms() {
         // The shipment enquiry and its print dialog.
         Form_Class<TP_DS_SHIPMENT_INFO>("TP_DS_SHIPMENT_INFO"),
         Form_Class<TP_DS_SHIPMENT_CHOOSE_PRINT>("TP_DS_SHIPMENT_CHOOSE_PRINT"),
+        // The searches of the status-change documents.
+        Form_Class<TS_DS_SHIPMENT_DLV>("TS_DS_SHIPMENT_DLV"),
+        Form_Class<TS_DS_SHIPMENT_RET_DLV>("TS_DS_SHIPMENT_RET_DLV"),
+        Form_Class<TS_DS_Shipment_TRANS>("TS_DS_Shipment_TRANS"),
+        // The items review, its launcher and the delivery review.
+        Form_Class<TP_DS_SHIPMENT_Items_Review>("TP_DS_SHIPMENT_ITEMS_REVIEW"),
+        Form_Class<TDS_REVIEW_SHIPMENT_ITEMS>("TDS_REVIEW_SHIPMENT_ITEMS"),
+        Form_Class<TT_DS_SHIPMENT_Review>("TT_DS_SHIPMENT_Review"),
     };
     Register_Form_Classes(classes);
     // The status-change documents, one class per kind.

@@ -138,10 +138,19 @@ Page_Control::Page_Control(Component* owner) : WinControl(owner), impl_(std::mak
     t->setFont(To_QFont(Font_()));
     t->on_pick = [this](int index) {
         Guarded([this, index] {
+            auto alive = Alive_Token();
             if (index >= 0 && index < static_cast<int>(impl_->shown.size()))
                 Select_Page(impl_->shown[static_cast<std::size_t>(index)]);
+            // A refused page leaves the bar on the page shown.
+            if (!alive.expired()) show_active();
         });
     };
+    // A tab chosen by its Alt key (a caption's "&") changes the bar itself: the control then
+    // shows that page, or puts the bar back when the page is refused. The control's own changes
+    // of the bar block its signals.
+    QObject::connect(t, &QTabBar::currentChanged, t, [t](int index) {
+        if (t->on_pick) t->on_pick(index);
+    });
     t->show();
     set_TabStop(true);
     SetBounds(0, 0, 289, 193);

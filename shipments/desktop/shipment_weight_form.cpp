@@ -15,10 +15,16 @@
 #include "directsales/desktop/ds_form_services.h"
 #include "directsales/kernel/ds_codes.h"
 #include "directsales/kernel/sa_params.h"
+#include "output/preprint_layouts.h"
+#include "platform/gui/colors.h"
+#include "shipments/desktop/items_review_forms.h"
 #include "shipments/scale_reader.h"
+#include "shipments/shipment_lookups.h"
 #include "ui/controls/buttons.h"
+#include "ui/controls/check_box.h"
 #include "ui/controls/code_edits.h"
 #include "ui/controls/data_control.h"
+#include "ui/controls/panels.h"
 #include "ui/controls/typed_edits.h"
 #include "ui/forms/dialog_controls.h"
 #include "ui/forms/form_layout.h"
@@ -83,8 +89,17 @@ void TP_DS_Shipment_Weight::Design() {
     prop->set_Dict_ID("DS_SHIPMENT");
     prop->set_clear_after_process(Logic_True);
     prop->OnDoIt = [this](plat::Component* sender) { O_PFrmProp1DoIt(sender); };
+    prop->After_Commit = [this](plat::Component* sender) { O_PFrmProp1After_Commit(sender); };
+    prop->OnClear = [this](plat::Component*) {
+        Mark_Reviewed(false);
+        Fill_Cartons("");
+    };
     f_packing_unit_weight = Packing_Unit_Weight(Get_SA_Params().Num("DS_PACKING_WEIGHT"));
 
+    // Behind the shipment number: green while the shipment counts as reviewed.
+    Reviewed_frame = Place_Control<O_Panel>(this, "Reviewed_frame", 4, 38, 292, 34);
+    Reviewed_frame->set_Transparent(false);
+    Reviewed_frame->set_ParentColor(true);
     DS_SHIPMENT = Place_Weight_Ctrl<O_EDIT>(this, "DS_SHIPMENT", 10, 44, "رقم البوليصة", "Shipment",
                                             CONTROL_IS_EDITED);
     DS_SHIPMENT->set_Dict_ID("DS_SHIPMENT");
@@ -113,10 +128,16 @@ void TP_DS_Shipment_Weight::Design() {
     PACKING_WEIGHT->set_Decimals(3);
     WEIGHT_REMARKS = Place_Weight_Ctrl<O_EDIT>(this, "WEIGHT_REMARKS", 310, 200, "ملاحظات الوزن",
                                                "Weight Remarks", CONTROL_IS_EDITED);
-    Read_balance_Btn = Place_Dialog_Button(this, "Read_balance_Btn", 10, 232, "قراءة من الميزان",
-                                           "Read From Balance");
+    Read_balance_Btn = Place_Dialog_Button(this, "Read_balance_Btn", 10, 232, "&قراءة من الميزان",
+                                           "&Read From Balance");
     Read_balance_Btn->set_OnClick(
         [this](plat::Component* sender) { Read_balance_BtnClick(sender); });
+    item_review_Btn =
+        Place_Dialog_Button(this, "item_review_Btn", 160, 232, "مراجعة الأ&صناف", "Review &Items");
+    item_review_Btn->set_OnClick([this](plat::Component* sender) { item_review_BtnClick(sender); });
+    ITEMS_REVIEWED =
+        Place_Weight_Ctrl<O_CHECKBOX>(this, "ITEMS_REVIEWED", 310, 232, "تمت مراجعة الأصناف",
+                                      "Items are reviewed", CONTROL_IS_DISPLAYED_NON_STOP);
 
     DETAIL_GRID = Place_Control<O_Grid>(this, "DETAIL_GRID", 10, 265, 620, 250);
     DETAIL_GRID->set_ID("DETAIL_GRID");
@@ -197,6 +218,7 @@ void TP_DS_Shipment_Weight::Calc_Totals() {
 }
 
 void TP_DS_Shipment_Weight::DS_SHIPMENTValidate(O_Control* sender, T_Logic& ok) {
+    Mark_Reviewed(false);
     if (sender->Empty_Data() == Logic_True) return;
     const std::string shipment = Trim_Text(sender->AsText());
     O_Flds keys, row;
@@ -220,6 +242,7 @@ void TP_DS_Shipment_Weight::DS_SHIPMENTValidate(O_Control* sender, T_Logic& ok) 
         status->set_AsText(Language() == ARABIC ? Shipment_Status_Arabic_Text(code)
                                                 : Shipment_Status_English_Text(code));
     }
+    Mark_Reviewed(Text_To_Int(Trim_Text(row.AsText("SENT"))) > 0);
     GUID_WEIGHT->set_AsNum(row.Name_AsNum("GUID_WEIGHT"));
     PACKING_COUNT->set_AsNum(row.Name_AsNum("NO_OF_PACKING"));
     Fill_Cartons(shipment);
@@ -239,6 +262,9 @@ void TP_DS_Shipment_Weight::PACKING_COUNTValidate(O_Control* sender, T_Logic& ok
 }
 
 void TP_DS_Shipment_Weight::GUID_WEIGHTValidate(O_Control* sender, T_Logic& ok) {
+    // Only a typed weight is checked: the field left as it stood (0 before the scale is read)
+    // lets the keyboard go on to the scale's button.
+    if (sender->Is_Value_Changed() != Logic_True) return;
     const T_Weighing_Entry entry = Check_Scale_Weight_Entry(sender->AsNum());
     if (entry == T_Weighing_Entry::Accepted) return;
     Show_Error_Msg(Language(), Weighing_Invalid_Number);
@@ -268,6 +294,60 @@ void TP_DS_Shipment_Weight::O_PFrmProp1DoIt(plat::Component*) {
     int result = Check_Weighing_Process(weighing.Weight, weighing.Packing_Count);
     if (result == 0) result = Save_Shipment_Weighing(session_id(), weighing);
     if (result != 0) Set_Session_Error_No(session_id(), result);
+}
+
+void TP_DS_Shipment_Weight::Mark_Reviewed(bool reviewed) {
+    f_reviewed = reviewed;
+    if (reviewed)
+        Reviewed_frame->set_Color(plat::color::lime);
+    else
+        Reviewed_frame->set_ParentColor(true);
+}
+
+void TP_DS_Shipment_Weight::item_review_BtnClick(plat::Component*) {
+    const std::string shipment = Trim_Text(DS_SHIPMENT->AsText());
+    if (shipment.empty()) return;
+    plat::Owned<TP_DS_SHIPMENT_Items_Review> review =
+        Make_Session_Dialog<TP_DS_SHIPMENT_Items_Review>(session_id());
+    review->set_Language(Language());
+    review->Start_Form(review.get());
+    review->DS_SHIPMENT->set_AsText(shipment);
+    review->DS_SHIPMENT->DoValidate();
+    review->DS_SHIPMENT->Put_Mode(CONTROL_IS_DISPLAYED_NON_STOP);
+    if (Show_Review)
+        Show_Review(*review);
+    else
+        review->ShowModal();
+    ITEMS_REVIEWED->set_AsText(review->ok_review == Logic_True ? "1" : "0");
+}
+
+void TP_DS_Shipment_Weight::O_PFrmProp1After_Commit(plat::Component*) {
+    const std::string shipment = Trim_Text(DS_SHIPMENT->AsText());
+    const int packages = static_cast<int>(PACKING_COUNT->AsNum());
+    if (shipment.empty() || packages <= 0) return;
+    std::unique_ptr<O_Flds> label = Controls2Flds();
+    const auto put = [&label](std::string_view name, const std::string& text) {
+        if (O_Fld* field = label->Fld_By_Name(name))
+            field->set_AsText(text);
+        else
+            label->Add_Text_Fld(name, text);
+    };
+    O_Flds review;
+    put("REVIEW_USER_ID", Get_Shipment_Item_Review(session_id(), shipment, review) == 0
+                              ? Trim_Text(review.AsText("USER_ID"))
+                              : std::string());
+    put("USER_ID", Get_Session_User_Id(session_id()));
+    put("USER_NAME", Get_Session_User_AName(session_id()));
+    for (const T_Weighing_Label& package : Weighing_Labels(shipment, packages)) {
+        put("PACKING_NO", std::to_string(package.Packing_No));
+        put("SHIPMENT_BARCODE", package.Shipment_Barcode);
+        put("SHIPMENT_PACKING", package.Shipment_Packing);
+        put("PACKING_ORDER", package.Packing_Order);
+        if (Print_Label)
+            Print_Label(*label);
+        else
+            Print_Preprinted_Flds(session_id(), *label, "DS_SHIPMENT_WEIGHT", pdPrinter);
+    }
 }
 
 }  // namespace qzv

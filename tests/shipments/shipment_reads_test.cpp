@@ -14,6 +14,7 @@
 
 #include "core/data_table.h"
 #include "core/field_records.h"
+#include "core/text_basics.h"
 #include "data/sessions.h"
 #include "dictionary/dictionary_entries.h"
 #include "dictionary/dictionary_lists.h"
@@ -248,6 +249,40 @@ TEST_P(Shipment_Reads, ANewShipmentNumberTakesTheBranchPrefix) {
     DS_Branch_Prefix() = kept_prefix;
     Free_Session_Dict_Lists(sid_);
     Get_Module_Dict_List().clear_data();
+}
+
+// The bakery items' totals of two shipments: invoice lines signed, returned goods less, issued
+// goods more; items without "R" in PR_PART_NO and a third shipment's lines left out.
+TEST_P(Shipment_Reads, TheBakeryItemsOfShipmentsSummed) {
+    inv_header("CR", "61", "D02", "2026-03-10", {{"DS_SHIPMENT", "SH6"}, {"VOU_SIGN", "1"}});
+    inv_line("CR", "61", "0001", "I14", {{"QTY", "4"}, {"ST_QTY", "3"}});
+    inv_line("CR", "61", "0002", "INS", {{"QTY", "1"}, {"ST_QTY", "1"}});
+    inv_header("RD", "62", "D02", "2026-03-10", {{"DS_SHIPMENT", "SH7"}, {"VOU_SIGN", "-1"}});
+    inv_line("RD", "62", "0001", "I14", {{"QTY", "1"}, {"ST_QTY", "1"}});
+    inv_header("CR", "63", "D02", "2026-03-10", {{"DS_SHIPMENT", "SH8"}, {"VOU_SIGN", "1"}});
+    inv_line("CR", "63", "0001", "I14", {{"QTY", "9"}, {"ST_QTY", "9"}});
+    for (const auto& [type, id, qty] :
+         {std::tuple{"SL_IS_SLO_O", "V6", "2"}, std::tuple{"SL_RC_SLI_I", "V7", "1"}}) {
+        insert_row("ST_TRANS_HEADERS_TBL",
+                   {{"TRANS_TYPE", type}, {"VOU_ID", id}, {"DS_SHIPMENT", "SH6"}});
+        insert_row("ST_TRANS_DETAILS_TBL", {{"TRANS_TYPE", type},
+                                            {"VOU_ID", id},
+                                            {"COUNTER", "0001"},
+                                            {"ITEM_ID", "I105"},
+                                            {"QTY", qty}});
+    }
+    outside_.execute("UPDATE " + phys("ST_ITEM_TBL") +
+                     " SET PR_PART_NO = 'XR' WHERE ITEM_ID IN ('I14', 'I105')");
+    O_Data_Table totals;
+    ASSERT_EQ(Get_Bakery_Item_Totals(sid_, {"SH6", "SH7"}, totals), 0);
+    std::string text;
+    for (int row = 0; row < totals.Rows_Count(); ++row)
+        text += Trim_Text(totals.Get_Cell_AsText("ITEM_ID", row)) + " " +
+                Num_To_Text(totals.Get_Cell_AsNum("QTY", row)) + " " +
+                Num_To_Text(totals.Get_Cell_AsNum("ST_QTY", row)) + ";";
+    EXPECT_EQ(text, "I105 1 1;I14 3 2;");
+    ASSERT_EQ(Get_Bakery_Item_Totals(sid_, {}, totals), 0);
+    EXPECT_EQ(totals.Rows_Count(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, Shipment_Reads, ::testing::Values("sqlite", "mariadb"));

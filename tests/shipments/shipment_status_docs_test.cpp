@@ -20,7 +20,7 @@ std::string Joined(const std::vector<std::string>& values) {
 }
 
 TEST(Status_Docs, MembersAndDisplayRules) {
-    EXPECT_EQ(Status_Doc_Members().size(), 11u);
+    EXPECT_EQ(Status_Doc_Members().size(), 12u);
     const T_Status_Doc_Member& back = *Find_Status_Doc_Member(T_Ship_Move_Kind::Branch_Back);
     EXPECT_EQ(Status_Doc_Fill_Condition(back, "A.", "R1").find("RECEIVER"), std::string::npos);
     const T_Status_Doc_Member& ret = *Find_Status_Doc_Member(T_Ship_Move_Kind::Return_Delivery);

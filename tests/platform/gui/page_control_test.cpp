@@ -116,6 +116,19 @@ TEST_F(Pages_Fixture, PagesSetInCodeAndChosenByTheUser) {
     EXPECT_EQ(changing, 2);
 }
 
+// A tab chosen by its Alt key changes the bar itself (as setCurrentIndex does): the page
+// follows, and a refused page puts the bar back.
+TEST_F(Pages_Fixture, ATabChosenByItsKeyShowsItsPage) {
+    tabs()->setCurrentIndex(1);
+    EXPECT_EQ(pages->ActivePageIndex(), 1);
+    EXPECT_EQ(shown(), "010");
+    allow = false;
+    tabs()->setCurrentIndex(2);
+    EXPECT_EQ(pages->ActivePageIndex(), 1);
+    EXPECT_EQ(tabs()->currentIndex(), 1);
+    EXPECT_EQ(shown(), "010");
+}
+
 TEST_F(Pages_Fixture, NextAndPreviousVisiblePageWrapRound) {
     add_sheet("Extra");
     sheets[2]->set_TabVisible(false);

@@ -1,14 +1,17 @@
 // Offscreen tests of the shipment weighing form on both databases: the carton counts make the
 // package count and the empty packages' weight; entry checks of the count and the scale weight;
-// the process records the weighing, refuses a weight above 999 and a count of 0; a delivered
-// shipment is not accepted.
+// the process records the weighing, refuses a weight above 999 and a count of 0, and prints one
+// label per package; a delivered shipment is not accepted; the review mark shows and is reset.
 #include "shipments/desktop/shipment_weight_form.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
+#include "core/field_records.h"
 #include "core/main_settings.h"
+#include "core/text_basics.h"
 #include "tests/shipments/shipment_process_fixture.h"
 #include "ui/controls/code_edits.h"
 #include "ui/controls/typed_edits.h"
@@ -58,6 +61,7 @@ TEST_P(Shipment_Weight_Form, CartonsCountThePackagesAndTheProcessRecordsTheWeigh
     plat::Owned<TP_DS_Shipment_Weight> form = open_form();
     EXPECT_EQ(enter(form->DS_SHIPMENT, "SH3"), Logic_False);
     ASSERT_EQ(enter(form->DS_SHIPMENT, "SH1"), Logic_True);
+    EXPECT_TRUE(form->Reviewed());  // reviewed since its last change
     ASSERT_EQ(form->DETAIL_GRID->Row_Count(), 2);
     count_cartons(*form, 1, "2");
     count_cartons(*form, 2, "3");
@@ -76,7 +80,16 @@ TEST_P(Shipment_Weight_Form, CartonsCountThePackagesAndTheProcessRecordsTheWeigh
     count_cartons(*form, 1, "2");
     count_cartons(*form, 2, "3");
     ASSERT_EQ(enter(form->GUID_WEIGHT, "12.5"), Logic_True);
+    std::vector<std::string> labels;
+    form->Print_Label = [&labels](const O_Flds& label) {
+        labels.push_back(Trim_Text(label.AsText("SHIPMENT_PACKING")) + " " +
+                         Trim_Text(label.AsText("PACKING_ORDER")));
+    };
     form->Do_Process(nullptr);
+    // One label per package, then the form cleared.
+    EXPECT_EQ(labels, (std::vector<std::string>{"SH101 1 / 5", "SH102 2 / 5", "SH103 3 / 5",
+                                                "SH104 4 / 5", "SH105 5 / 5"}));
+    EXPECT_FALSE(form->Reviewed());
     EXPECT_EQ(count("DS_SHIPMENT_TBL",
                     "DS_SHIPMENT='SH1' AND SHIPMENT_STATUS='2' AND NO_OF_PACKING=5 AND "
                     "GUID_WEIGHT=12.5 AND SENT='0'"),
@@ -84,9 +97,10 @@ TEST_P(Shipment_Weight_Form, CartonsCountThePackagesAndTheProcessRecordsTheWeigh
     EXPECT_EQ(count("DS_SHIPMENT_CARTON_TBL", "DS_SHIPMENT='SH1'"), 2);
     EXPECT_EQ(count("DS_SHIPMENT_TRANS_TBL", "TRANS_TYPE='DS_SHIP_WEIGHT'"), 1);
 
-    // Entered again, the stored counts come back.
+    // Entered again, the stored counts come back; the weighing reset the review mark.
     ASSERT_EQ(enter(form->DS_SHIPMENT, "SH1"), Logic_True);
     EXPECT_EQ(form->PACKING_COUNT->AsNum(), 5);
+    EXPECT_FALSE(form->Reviewed());
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, Shipment_Weight_Form, ::testing::Values("sqlite", "mariadb"));

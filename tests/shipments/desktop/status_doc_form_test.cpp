@@ -7,11 +7,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "core/dates.h"
 #include "core/main_settings.h"
 #include "core/text_basics.h"
+#include "core/text_search.h"
 #include "data/message_boxes.h"
 #include "dictionary/data_modules.h"
 #include "dictionary/dictionary_entries.h"
@@ -23,8 +25,12 @@
 #include "directsales/kernel/ds_master_dicts.h"
 #include "platform/gui/class_registry.h"
 #include "platform/gui/keys.h"
+#include "shipments/desktop/delivery_review_form.h"
+#include "shipments/desktop/shipment_ret_select.h"
 #include "tests/directsales/kernel/ds_fixture.h"
 #include "tests/shell/password_test_support.h"
+#include "ui/controls/check_box.h"
+#include "ui/controls/code_edits.h"
 #include "ui/controls/data_control.h"
 #include "ui/controls/root_form.h"
 #include "ui/grids/db_grid.h"
@@ -50,8 +56,8 @@ protected:
         ASSERT_EQ(Register_Module_Data("SA", *documents_), 0);
         Set_Message_Presenter(&messages_);
         DS_Monthly_Periods_2026(sid_);
-        shipment("S1", "2", "P2", "Z1");
-        shipment("S2", "2", "P1", "Z1");
+        shipment("S1", "2", "P2", "Z1", "Area A");
+        shipment("S2", "2", "P1", "Z1", "Area B");
         shipment("S3", "2", "P1", "Z3");  // outside the zone bounds
         shipment("S4", "4", "P1", "Z1");  // paid
     }
@@ -64,8 +70,11 @@ protected:
         DS_Master_Dicts_End();
         DS_Fixture_Test::TearDown();
     }
-    void shipment(const char* id, const char* status, const char* place, const char* zone) {
+    void shipment(const char* id, const char* status, const char* place, const char* zone,
+                  const char* area = "", const char* receiver = "") {
         insert_row("DS_SHIPMENT_TBL", {{"DS_SHIPMENT", id},
+                                       {"AREA_NOTES", area},
+                                       {"RECEIVER", receiver},
                                        {"DISTR_ID", "D02"},
                                        {"SHIPMENT_STATUS", status},
                                        {"VOID", "0"},
@@ -119,24 +128,108 @@ TEST_P(Status_Doc_Form_Test, ADeliveryDocumentDeliversItsShipmentsAndItsDeleteTa
     EXPECT_TRUE(messages_.last_holds("20036"));
     form.GRID->Force_Delete_Row(row);
 
+    // After a commit the rows stand by their area notes, and printing is offered.
+    form.After_Commit(nullptr);
+    EXPECT_EQ(form.Shipments(), (std::vector<std::string>{"S1", "S2"}));
+    EXPECT_TRUE(messages_.last_holds("Do you want tot print ?"));
+
     form.Show();
+    messages_.texts.clear();
     ASSERT_TRUE(Fire_Button_Shortcut(&form, plat::vk::F(2), {}));
     EXPECT_EQ(count("DS_SHIPMENT_TBL", "SHIPMENT_STATUS='3'"), 2);
+    EXPECT_NE(std::find(messages_.texts.begin(), messages_.texts.end(), "Do you want tot print ?"),
+              messages_.texts.end());
     EXPECT_EQ(count("DS_SHIPMENT_TRANS_DETAIL_TBL", "TRANS_TYPE='DLV'"), 2);
     // The saved document is found again by its shipment.
     std::string number;
     ASSERT_EQ(Find_Request_Document(sid_, "DLV", "S1", number), 0);
     ASSERT_FALSE(number.empty());
 
+    // Requested by one of its shipments, the document is loaded with that row current.
     TT_DS_SHIPMENT_DLV& again = delivery_form();
-    again.Ctrl("DS_SHIPMENT_DLV")->set_AsText(number);
-    ASSERT_EQ(again.Ctrl("DS_SHIPMENT_DLV")->DoValidate(), Logic_True);
+    again.Ctrl("DS_SHIPMENT_REQUEST")->set_AsText("S2");
+    ASSERT_EQ(again.Ctrl("DS_SHIPMENT_REQUEST")->DoValidate(), Logic_True);
+    EXPECT_EQ(Trim_Text(again.Ctrl("DS_SHIPMENT_DLV")->AsText()), number);
     EXPECT_EQ(again.RecExist(), Logic_True);
+    EXPECT_EQ(Trim_Text(again.GRID->Get_astext("DS_SHIPMENT", again.GRID->Current_Row())), "S2");
     EXPECT_EQ(again.Shipments().size(), 2u);
     EXPECT_EQ(again.Ctrl("SHIPMENT_COUNT")->AsNum(), 2);
     ASSERT_EQ(again.Delete_Form_Data(), Logic_True);
     EXPECT_EQ(count("DS_SHIPMENT_TBL", "SHIPMENT_STATUS='2'"), 3);
     EXPECT_EQ(count("DS_SHIPMENT_TRANS_TBL") + count("DS_SHIPMENT_TRANS_DETAIL_TBL"), 0);
+}
+
+TEST_P(Status_Doc_Form_Test, TheReturnedShipmentsChosenInThePickerAreAdded) {
+    shipment("S5", "6", "P1", "Z1", "", "R1");
+    shipment("S6", "6", "P1", "Z1", "", "R1");
+    shipment("S7", "6", "P1", "Z1", "", "R2");  // another courier's
+    TT_DS_SHIPMENT_DLV& form = delivery_form();
+    form.Ctrl("RECEIVER")->set_AsText("R1");
+    std::vector<std::string> offered;
+    form.Show_Picker = [&offered](TDS_SHIPMENT_RET_SELECT& picker) {
+        for (int row = 1; row <= picker.Shipment_Grid->Row_Count(); ++row)
+            offered.push_back(Trim_Text(picker.Shipment_Grid->Get_astext("DS_SHIPMENT", row)));
+        // The second one chosen.
+        picker.Shipment_Grid->Set_astext("select_col", 2, "1");
+        picker.O_PFrmProp1DoIt(nullptr);
+    };
+    form.Fill_RET_BtnClick(nullptr);
+    EXPECT_EQ(offered, (std::vector<std::string>{"S5", "S6"}));
+    EXPECT_EQ(form.Shipments(), (std::vector<std::string>{"S6"}));
+    EXPECT_EQ(form.Ctrl("SHIPMENT_COUNT")->AsNum(), 1);
+}
+
+// The delivery review of courier R1's shipments (numbers of four characters): a label acts
+// only at its exact length; the save is refused while a shipment is unscanned, and, with the
+// count asked for, while packages are missing; saving moves nothing.
+TEST_P(Status_Doc_Form_Test, TheDeliveryReviewSavesOnlyWhenEveryShipmentWasScanned) {
+    shipment("R001", "3", "P1", "Z1", "", "R1");
+    shipment("R002", "3", "P1", "Z1", "", "R1");
+    shipment("R003", "3", "P1", "Z1", "", "R2");
+    Register_DS_Ship_Forms();
+    plat::Owned<TT_DS_SHIPMENT_Review> form{dynamic_cast<TT_DS_SHIPMENT_Review*>(
+        plat::Class_Registry::Global().Create("TT_DS_SHIPMENT_REVIEW", nullptr))};
+    ASSERT_NE(form.get(), nullptr);
+    form->set_session_id(sid_);
+    for (T_Perm_Type right : {ptADD_PERM, ptUPD_PERM, ptDEL_PERM})
+        form->set_perm_item(right, Logic_True);
+    form->set_Language(LATIN);
+    form->Activate_Form();
+    form->Clear_Form();
+    Get_Dict_By_Id(sid_, "DS_SHIPMENT")->Format().set_Length(4);
+    form->Ctrl("RECEIVER")->set_AsText("R1");
+    form->Fill_BtnClick(nullptr);
+    ASSERT_EQ(form->Shipments(), (std::vector<std::string>{"R001", "R002"}));
+    std::vector<std::string> faults;
+    form->Show_Faults = [&faults](const Text_Lines& lines) {
+        faults.clear();
+        for (int i = 0; i < lines.count(); ++i) faults.push_back(lines[i]);
+    };
+    const auto scan = [&form](const std::string& label) {
+        for (std::size_t n = 1; n <= label.size(); ++n)
+            form->DS_SHIPMENT_EDIT->set_AsText(label.substr(0, n));
+    };
+    scan("R001");
+    scan("R00");  // short of the length: nothing
+    EXPECT_EQ(form->GRID->Get_astext("EXIST_COL", 1), "1");
+    EXPECT_EQ(form->GRID->Get_asnum("PACKING_COUNT", 1), 1);
+    EXPECT_NE(form->do_Save_Form_Data(), 0);
+    ASSERT_EQ(faults.size(), 4u);
+    EXPECT_EQ(faults[0], "   بوالص بها أخطاء    ");
+    EXPECT_EQ(faults[2], "     R002   غير موجودة");
+
+    scan("R002");
+    form->COUNT_REVIEW->set_AsText("1");
+    EXPECT_NE(form->do_Save_Form_Data(), 0);
+    ASSERT_EQ(faults.size(), 6u);
+    EXPECT_EQ(faults[2], "          R001  عدد الكراتين الناقصة =1");
+
+    form->COUNT_REVIEW->set_AsText("0");
+    faults.clear();
+    EXPECT_EQ(form->do_Save_Form_Data(), 0);
+    EXPECT_TRUE(faults.empty());
+    EXPECT_EQ(count("DS_SHIPMENT_TRANS_DETAIL_TBL", "TRANS_TYPE='DS_SHIPMENT_REVIEW'"), 2);
+    EXPECT_EQ(count("DS_SHIPMENT_TBL", "SHIPMENT_STATUS='3'"), 3);
 }
 
 TEST_P(Status_Doc_Form_Test, AnEmptyDocumentIsRefused) {
