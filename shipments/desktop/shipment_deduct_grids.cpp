@@ -16,6 +16,7 @@
 #include "core/sql_pieces.h"
 #include "core/text_basics.h"
 #include "data/message_boxes.h"
+#include "data/permissions.h"
 #include "data/sql_runners.h"
 #include "dictionary/code_services.h"
 #include "directsales/desktop/money_set_forms.h"

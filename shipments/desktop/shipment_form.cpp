@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/basic_sessions.h"
 #include "core/field_records.h"
@@ -24,6 +25,7 @@
 #include "shipments/desktop/shipment_deduct_grids.h"
 #include "shipments/shipment_charges.h"
 #include "shipments/shipment_lookups.h"
+#include "shipments/shipment_order_stamp.h"
 #include "shipments/shipment_reads.h"
 #include "ui/controls/buttons.h"
 #include "ui/controls/combo_boxes.h"
@@ -129,12 +131,11 @@ int TT_DS_Shipment::Check_Shipment_Category() {
     if (category == "O" && f_order_stamp_rec.max_order > 0) {
         const int used = Count_SO_Invoices();
         if (used >= f_order_stamp_rec.max_order) return 0;
-        const std::string n = std::to_string(used);
-        const std::string max = std::to_string(f_order_stamp_rec.max_order);
-        Show_Message_Box(Language(), "عدد فواتير أوامر البيع غير مكتمل",
-                         "SO Invoices count are not completed ", 3);
-        Show_Message_Box(Language(), "تم عمل عدد " + n + " من " + max,
-                         "Used Orders : " + n + " from " + max, 3);
+        const int max = f_order_stamp_rec.max_order;
+        Show_Message_Box(Language(), Order_Batch_Incomplete_Text(ARABIC),
+                         Order_Batch_Incomplete_Text(LATIN), 3);
+        Show_Message_Box(Language(), Order_Batch_Count_Text(used, max, ARABIC),
+                         Order_Batch_Count_Text(used, max, LATIN), 3);
         return -1;
     }
     if (category != "F") return 0;
@@ -468,21 +469,14 @@ void TT_DS_Shipment::Recover_Order_Stamp() {
     if (!Ctrl_Text("SO_ID").empty() || !f_order_stamp_rec.order_stamp.empty() ||
         Ctrl_Text("SHIPMENT_CATEGORY") != "O")
         return;
-    for (int row = 1; row <= INV_GRID->Row_Count(); ++row) {
-        const std::string ref = Trim_Text(INV_GRID->Get_astext("INV_SO_ORDER_REF", row));
-        t_ds_order_stamp_rec rec;
-        if (!ref.empty() && Parse_Order_Stamp(ref, rec) == 0) {
-            f_order_stamp_rec = rec;
-            return;
-        }
-    }
-    f_order_stamp_rec.init();
+    std::vector<std::string> refs;
+    for (int row = 1; row <= INV_GRID->Row_Count(); ++row)
+        refs.push_back(INV_GRID->Get_astext("INV_SO_ORDER_REF", row));
+    f_order_stamp_rec = qzv::Recover_Order_Stamp(refs);
 }
 
 int TT_DS_Shipment::Unlock_Order_Stamp() {
-    if (!Has_Code_Char(f_order_stamp_rec.order_stamp)) return 0;
-    // The stamp's lock row was written under the stamp as its form id.
-    return Release_Form_Locks(session_id(), f_order_stamp_rec.order_stamp);
+    return qzv::Unlock_Order_Stamp(session_id(), f_order_stamp_rec.order_stamp);
 }
 
 std::string TT_DS_Shipment::Sales_Order_Filter() const {
@@ -515,35 +509,18 @@ void TT_DS_Shipment::SO_ID_Validate(O_Control* sender, T_Logic& ok) {
     t_ds_order_stamp_rec stamp;
     Parse_Order_Stamp(reference, stamp);
     int invoices = -1;
-    const auto refuse = [&](std::string_view a_text, std::string_view l_text) {
-        if (!a_text.empty()) Show_Message_Box(Language(), a_text, l_text, 3);
-        ok = Logic_False;
-    };
     // A shipment without a batch yet: the order's batch must be free and fit its invoices.
     if (!Has_Code_Char(f_order_stamp_rec.order_stamp)) {
-        if (Has_Code_Char(stamp.order_stamp)) {
-            const int in_use =
-                Check_Dict_Val_In_Use(session_id(), "ORDER_STAMP", stamp.order_stamp, Logic_True);
-            if (in_use == -1057) {
-                Append_Err_Log_Line(
-                    session_id(),
-                    "DB Error in check order serial in use for order serial " + stamp.order_stamp);
-                return refuse("", "");
-            }
-            if (in_use != 0)
-                return refuse("مسلسل أمر البيع " + stamp.order_stamp + " مستخدم الأن",
-                              "Order serial " + stamp.order_stamp + " is used now");
-        }
         invoices = Count_SO_Invoices();
-        if (f_order_stamp_rec.max_order > 0) {
-            if (Ctrl_Text("SO_SERIAL_NO").size() <= 5)
-                return refuse("امر البيع ليس له رقم مسلسل لايمكن إستخدامه ",
-                              "can not use Order without  bulk ");
-            if (stamp.order_stamp != f_order_stamp_rec.order_stamp)
-                return refuse("رقم مسلسل المرجعي غير مطابق", "Order Max Ref not matched");
-        } else if (invoices > 0 && stamp.max_order > 0) {
-            return refuse("امر البيع له رقم مسلسل لايمكن إستخدامه ",
-                          "can not user Order with  bulk ");
+        const T_Order_Stamp_Choice choice = Check_Order_Stamp_Choice(
+            session_id(), f_order_stamp_rec, stamp, Ctrl_Text("SO_SERIAL_NO"), invoices);
+        if (choice != T_Order_Stamp_Choice::Accepted) {
+            const std::string a_text = Order_Stamp_Choice_Text(choice, stamp.order_stamp, ARABIC);
+            if (!a_text.empty())
+                Show_Message_Box(Language(), a_text,
+                                 Order_Stamp_Choice_Text(choice, stamp.order_stamp, LATIN), 3);
+            ok = Logic_False;
+            return;
         }
     }
     if (Ctrl_Text("DISTR_ID").empty()) {
@@ -561,8 +538,7 @@ void TT_DS_Shipment::SO_ID_Validate(O_Control* sender, T_Logic& ok) {
     if (invoices < 1) f_order_stamp_rec = stamp;
     Ctrl("SO_SERIAL_NO")->set_AsText(reference);
     if (Has_Code_Char(f_order_stamp_rec.order_stamp)) {
-        Lock_Dict_Val(session_id(), "SA", "ORDER_STAMP", f_order_stamp_rec.order_stamp,
-                      f_order_stamp_rec.order_stamp);
+        Lock_Order_Stamp(session_id(), f_order_stamp_rec.order_stamp);
         set_extra_value("ORDER_STAMP", f_order_stamp_rec.order_stamp);
     }
 }
