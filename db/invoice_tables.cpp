@@ -131,7 +131,13 @@ std::vector<T_System_Table> Invoice_Tables() {
                       "ITEM_DOC_TYPE;C;20", "INV_ID;C;50", "ST_DOC_ID;C;50", "ITEM_ID;C;50",
                       "QTY;N", "INV_QTY;N", "ST_QTY;N", "BALANCE_QTY;N", "GIFT_TYPE;C;10",
                       "ITEM_ISSUE_TYPE;C;1", "DISTR_ID;C;50", "DS_SHIPMENT;C;50", "DOC_DATE;D"},
-                     {"DS_COMPENSATE;COUNTER", "DS_SHIPMENT"})};
+                     {"DS_COMPENSATE;COUNTER", "DS_SHIPMENT"}),
+        // The old items still owed to distributors: what each was owed of an item and what the
+        // old-items issues delivered of it.
+        Module_Table(
+            "DS_PREV_DISTR_ITEM_TBL", "DSPREVIT", "DS",
+            {"DISTR_ID;C;50", "ITEM_ID;C;50", "QTY;N", "DLV_QTY;N", "ANAME;C;250", "LNAME;C;250"},
+            {"DISTR_ID;ITEM_ID"})};
 }
 
 }  // namespace qzv

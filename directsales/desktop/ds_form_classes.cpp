@@ -56,10 +56,13 @@
 #include "shipments/desktop/shipment_voiding_form.h"
 #include "shipments/desktop/shipment_weight_form.h"
 #include "shipments/desktop/status_doc_form.h"
+#include "stock/desktop/branch_issue_form.h"
 #include "stock/desktop/branch_receipt_form.h"
 #include "stock/desktop/form_printers_form.h"
+#include "stock/desktop/old_items_issue_form.h"
 #include "stock/desktop/sales_issue_form.h"
 #include "stock/desktop/sales_order_form.h"
+#include "stock/desktop/sales_receive_form.h"
 #include "stock/desktop/ship_gl_post_form.h"
 #include "stock/desktop/stock_issue_multi_form.h"
 
@@ -196,6 +199,10 @@ void Register_DS_Forms() {
         Form_Class<TT_DS_Sales_Issue>("TT_DS_SALES_ISSUE"),
         // The stock issue of all the open invoices of a distributor.
         Form_Class<TT_DS_Stock_issue_multi>("TT_DS_STOCK_ISSUE_MULTI"),
+        // The old-items issue, the return sales receipt and the issue for another branch.
+        Form_Class<TT_DS_ST_Issue_Prev>("TT_DS_ST_ISSUE_PREV"),
+        Form_Class<TT_DS_Sales_RECEIVE>("TT_DS_SALES_RECEIVE"),
+        Form_Class<TT_DS_ST_Issue_Other_branch>("TT_DS_ST_ISSUE_OTHER_BRANCH"),
     };
     Register_Form_Classes(classes);
     // The direct-selling search forms.

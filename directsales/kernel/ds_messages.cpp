@@ -138,6 +138,8 @@ constexpr T_Module_Message DS_Messages[] = {
     {49, "تاريخ الصرف غير مسموح به", "Pay date is not allowed"},
     {50, "تم صرف العمولة", "Bonus is paid before"},
     {59, "موزع عادي", "Normal Distr"},
+    // The return sales receipt.
+    {13, "الفاتورة لها سند مخزني", "Inv. has Stock Voucher"},
 };
 
 // The ledger's messages on analysis ids (their own numbers), shown when an analysis id is

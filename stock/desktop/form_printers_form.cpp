@@ -7,6 +7,7 @@
 #include "core/os_helpers.h"
 #include "core/text_basics.h"
 #include "data/params_table.h"
+#include "data/record_reads.h"
 #include "data/users_groups.h"
 #include "platform/gui/printer.h"
 #include "stock/form_printer_rules.h"
