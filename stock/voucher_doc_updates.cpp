@@ -37,7 +37,8 @@ int Update_Prev_Distr_Item(std::string_view session_id, std::string_view distr_i
 
 int Set_Prev_Distr_Item_Dlv_Qty(std::string_view session_id, std::string_view distr_id,
                                 std::string_view item_id, long double qty) {
-    return Update_Prev_Distr_Item(session_id, distr_id, item_id, "Set DLV_QTY = " + Num_To_Str(qty));
+    return Update_Prev_Distr_Item(session_id, distr_id, item_id,
+                                  "Set DLV_QTY = " + Num_To_Str(qty));
 }
 
 int Give_Back_Prev_Distr_Item(std::string_view session_id, std::string_view distr_id,
@@ -51,13 +52,13 @@ int Give_Back_Prev_Distr_Item(std::string_view session_id, std::string_view dist
 int Add_Ret_Inv_Line_Dlv_Qty(std::string_view session_id, std::string_view inv_type,
                              std::string_view inv_id, std::string_view item_id,
                              std::string_view gift_type, long double change) {
-    const Text_Lines update{"Update &SA_INVOICES_ITEMS_TBL",
-                            "Set DLV_QTY = " + Sql_Null_Default("DLV_QTY", "0") + " + " +
-                                Num_To_Str(change),
-                            "Where DOC_TYPE = " + Sql_Text_Literal(inv_type),
-                            "And DOC_ID = " + Sql_Text_Literal(inv_id),
-                            "And ITEM_ID = " + Sql_Text_Literal(item_id),
-                            "And GIFT_TYPE = " + Sql_Text_Literal(gift_type)};
+    const Text_Lines update{
+        "Update &SA_INVOICES_ITEMS_TBL",
+        "Set DLV_QTY = " + Sql_Null_Default("DLV_QTY", "0") + " + " + Num_To_Str(change),
+        "Where DOC_TYPE = " + Sql_Text_Literal(inv_type),
+        "And DOC_ID = " + Sql_Text_Literal(inv_id),
+        "And ITEM_ID = " + Sql_Text_Literal(item_id),
+        "And GIFT_TYPE = " + Sql_Text_Literal(gift_type)};
     return Exec_Sql_Lines(session_id, update, nullptr);
 }
 

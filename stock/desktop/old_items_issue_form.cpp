@@ -33,27 +33,27 @@ constexpr int Old_Items_Above_Owed = 1219;
 constexpr int Old_Items_Bad_Id_Card = -1108;
 
 const std::vector<T_Master_Field>& Old_Items_Fields() {
-    static const std::vector<T_Master_Field> fields = Stock_Voucher_Fields(
-        "ST_OUT_SAL_VOU_ID", {{.Id = "DISTR_NAME",
-                               .Field = "",
-                               .Kind = OI::Edit,
-                               .ACaption = "اسم العضو",
-                               .LCaption = "Distr Name",
-                               .Saved = false,
-                               .Display = true},
-                              {.Id = "ID_CARD",
-                               .Field = "TO_ST_ID",
-                               .Kind = OI::Edit,
-                               .ACaption = "",
-                               .LCaption = "",
-                               .Hidden = true},
-                              {.Id = "VOU_WEIGHT",
-                               .Field = "LABOR",
-                               .Kind = OI::Number,
-                               .ACaption = "",
-                               .LCaption = "",
-                               .Decimals = 3,
-                               .Hidden = true}});
+    static const std::vector<T_Master_Field> fields =
+        Stock_Voucher_Fields("ST_OUT_SAL_VOU_ID", {{.Id = "DISTR_NAME",
+                                                    .Field = "",
+                                                    .Kind = OI::Edit,
+                                                    .ACaption = "اسم العضو",
+                                                    .LCaption = "Distr Name",
+                                                    .Saved = false,
+                                                    .Display = true},
+                                                   {.Id = "ID_CARD",
+                                                    .Field = "TO_ST_ID",
+                                                    .Kind = OI::Edit,
+                                                    .ACaption = "",
+                                                    .LCaption = "",
+                                                    .Hidden = true},
+                                                   {.Id = "VOU_WEIGHT",
+                                                    .Field = "LABOR",
+                                                    .Kind = OI::Number,
+                                                    .ACaption = "",
+                                                    .LCaption = "",
+                                                    .Decimals = 3,
+                                                    .Hidden = true}});
     return fields;
 }
 
@@ -105,8 +105,9 @@ void TT_DS_ST_Issue_Prev::Bind_Events() {
         c->set_SQL_Where("(A.NO_MODIFY < '1' or A.NO_MODIFY is null)");
     });
     number->set_OnValidate([this](O_Control* sender, T_Logic& ok) { Valid_Key(sender, ok); });
-    Ctrl("DISTR_ID")->set_OnValidate(
-        [this](O_Control* sender, T_Logic& ok) { DISTR_IDValidate(sender, ok); });
+    Ctrl("DISTR_ID")->set_OnValidate([this](O_Control* sender, T_Logic& ok) {
+        DISTR_IDValidate(sender, ok);
+    });
     Ctrl("ID_CARD")->set_OnValidate([this](O_Control*, T_Logic& ok) {
         const std::string card = Ctrl_Text("ID_CARD");
         if (!card.empty() && !Old_Items_Id_Card_Valid(card)) {
@@ -130,7 +131,8 @@ void TT_DS_ST_Issue_Prev::Valid_Key(O_Control* sender, T_Logic& ok) {
     if (ok != Logic_True || RecExist() != Logic_True) return;
     Set_Button_Status("SYS_BTN_MODIFY", Logic_False);
     if (Ctrl("NO_MODIFY")->AsLogic() == Logic_True)
-        for (const char* id : {"SYS_BTN_SAVE", "SYS_BTN_DELETE"}) Set_Button_Status(id, Logic_False);
+        for (const char* id : {"SYS_BTN_SAVE", "SYS_BTN_DELETE"})
+            Set_Button_Status(id, Logic_False);
 }
 
 void TT_DS_ST_Issue_Prev::DISTR_IDValidate(O_Control*, T_Logic& ok) {
@@ -145,7 +147,8 @@ void TT_DS_ST_Issue_Prev::DISTR_IDValidate(O_Control*, T_Logic& ok) {
         ok = Logic_False;
         return;
     }
-    Ctrl("DISTR_NAME")->set_AsText(Trim_Text(row.get_text(Language() == ARABIC ? "ANAME" : "LNAME")));
+    Ctrl("DISTR_NAME")
+        ->set_AsText(Trim_Text(row.get_text(Language() == ARABIC ? "ANAME" : "LNAME")));
 }
 
 void TT_DS_ST_Issue_Prev::fill_BtnClick() {
@@ -223,9 +226,8 @@ void TT_DS_ST_Issue_Prev::O_DEFrmProp1After_Save(T_Logic& result) {
         }
     }
     for (int row : Item_Rows())
-        if (const int error = Set_Prev_Distr_Item_Dlv_Qty(session_id(), Ctrl_Text("DISTR_ID"),
-                                                          Cell("ID_COL", row),
-                                                          Cell_Num("QTY_COL", row));
+        if (const int error = Set_Prev_Distr_Item_Dlv_Qty(
+                session_id(), Ctrl_Text("DISTR_ID"), Cell("ID_COL", row), Cell_Num("QTY_COL", row));
             error != 0) {
             Show_Error_Msg(Language(), error);
             result = Logic_False;
@@ -235,9 +237,8 @@ void TT_DS_ST_Issue_Prev::O_DEFrmProp1After_Save(T_Logic& result) {
 
 void TT_DS_ST_Issue_Prev::O_DEFrmProp1After_Delete(T_Logic& result) {
     for (int row : Item_Rows())
-        if (const int error = Give_Back_Prev_Distr_Item(session_id(), Ctrl_Text("DISTR_ID"),
-                                                        Cell("ID_COL", row),
-                                                        Cell_Num("QTY_COL", row));
+        if (const int error = Give_Back_Prev_Distr_Item(
+                session_id(), Ctrl_Text("DISTR_ID"), Cell("ID_COL", row), Cell_Num("QTY_COL", row));
             error != 0) {
             Show_Error_Msg(Language(), error);
             result = Logic_False;

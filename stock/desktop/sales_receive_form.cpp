@@ -95,8 +95,7 @@ void TT_DS_Sales_RECEIVE::INV_TYPEChangeValue() {
 
 void TT_DS_Sales_RECEIVE::Valid_Key(O_Control* sender, T_Logic& ok) {
     Load_Voucher_Of_Key(sender, ok);
-    if (ok == Logic_True && RecExist() == Logic_True &&
-        Ctrl("NO_MODIFY")->AsLogic() == Logic_True)
+    if (ok == Logic_True && RecExist() == Logic_True && Ctrl("NO_MODIFY")->AsLogic() == Logic_True)
         Receive_Entry_Off(*this);
 }
 
@@ -148,8 +147,7 @@ int TT_DS_Sales_RECEIVE::Fill_From_Invoice() {
             return -1225;  // shown by the item's validation
         }
         ITEMS_GRID->Set_astext("QTY_COL", row, Num_To_Str(lines.Get_Cell_AsNum("QTY", i)));
-        ITEMS_GRID->Set_astext("GIFT_TYPE", row,
-                               Trim_Text(lines.Get_Cell_AsText("GIFT_TYPE", i)));
+        ITEMS_GRID->Set_astext("GIFT_TYPE", row, Trim_Text(lines.Get_Cell_AsText("GIFT_TYPE", i)));
     }
     return 0;
 }

@@ -134,8 +134,8 @@ TEST_P(Stock_Voucher_Forms_Test, AnIssueForAnotherBranch) {
     auto& again = reopen<TT_DS_ST_Issue_Other_branch>("T_DS_ST_ISSUE_OTHER_BRANCH", number);
     ASSERT_EQ(again.Delete_Form_Data(), Logic_True);
     EXPECT_EQ(count("ST_TRANS_HEADERS_TBL", "TRANS_TYPE='ST_IS_STO_O'"), 0);
-    EXPECT_EQ(count("DS_ISSUE_DEL_TBL", "VOU_ID='" + number +
-                                            "' AND TRANS_TYPE='ST_IS_STO_O' AND REC_OWNER='1'"),
+    EXPECT_EQ(count("DS_ISSUE_DEL_TBL",
+                    "VOU_ID='" + number + "' AND TRANS_TYPE='ST_IS_STO_O' AND REC_OWNER='1'"),
               3);
     auto codes = outside_.open_query("SELECT COUNT(DISTINCT TRANS_CODE) AS N FROM " +
                                      phys("DS_ISSUE_DEL_TBL"));
@@ -183,8 +183,9 @@ TEST_P(Stock_Voucher_Forms_Test, AReturnInvoiceReceivedIntoTheStore) {
     const std::string number = save(form);
     ASSERT_FALSE(number.empty()) << ::testing::PrintToString(messages_.texts) << error_log_tail();
     // The receipt's sign and period: the goods are in the store's balance.
-    EXPECT_EQ(count("ST_TRANS_DETAILS_TBL", "TRANS_TYPE='SL_RC_SLI_I' AND VOU_SIGN=1 AND "
-                                            "PERIOD_NO>0"),
+    EXPECT_EQ(count("ST_TRANS_DETAILS_TBL",
+                    "TRANS_TYPE='SL_RC_SLI_I' AND VOU_SIGN=1 AND "
+                    "PERIOD_NO>0"),
               2);
     EXPECT_EQ(balance("I14"), 3);
     EXPECT_EQ(count("SA_INVOICES_ITEMS_TBL", "DOC_ID='R1' AND DLV_QTY=0"), 2);
@@ -205,8 +206,8 @@ TEST_P(Stock_Voucher_Forms_Test, AReturnInvoiceReceivedIntoTheStore) {
 
 TEST_P(Stock_Voucher_Forms_Test, OldItemsOwedAreIssuedWithBags) {
     for (const char* id : {"I14", "I105"})
-        outside_.execute("UPDATE " + phys("ST_ITEM_TBL") + " SET VOLUM = 4 WHERE ITEM_ID = '" +
-                         id + "'");
+        outside_.execute("UPDATE " + phys("ST_ITEM_TBL") + " SET VOLUM = 4 WHERE ITEM_ID = '" + id +
+                         "'");
     for (const auto& [item_id, qty] : {std::pair{"I14", "3"}, std::pair{"I105", "4"}})
         insert_row("DS_PREV_DISTR_ITEM_TBL", {{"DISTR_ID", Old_Distr},
                                               {"ITEM_ID", item_id},
@@ -236,8 +237,9 @@ TEST_P(Stock_Voucher_Forms_Test, OldItemsOwedAreIssuedWithBags) {
     const std::string number = save(form);
     ASSERT_FALSE(number.empty()) << ::testing::PrintToString(messages_.texts) << error_log_tail();
     EXPECT_EQ(count("DS_PREV_DISTR_ITEM_TBL", "ITEM_ID='I14' AND DLV_QTY=3"), 1);
-    EXPECT_EQ(count("ST_TRANS_HEADERS_TBL", "TRANS_TYPE='SL_IS_SLO_O' AND TO_ST_ID="
-                                            "'12345678901234' AND LABOR IS NOT NULL"),
+    EXPECT_EQ(count("ST_TRANS_HEADERS_TBL",
+                    "TRANS_TYPE='SL_IS_SLO_O' AND TO_ST_ID="
+                    "'12345678901234' AND LABOR IS NOT NULL"),
               1);
     EXPECT_EQ(balance("I14"), 2);
 
