@@ -143,6 +143,35 @@ TEST_P(Stock_Voucher_Forms_Test, AnIssueForAnotherBranch) {
     EXPECT_EQ(balance("I14"), 4);
 }
 
+// With the invoice checked: a missing invoice is refused, another distributor's too (20021); an
+// empty distributor takes the invoice's, and its service centre is shown.
+TEST_P(Stock_Voucher_Forms_Test, TheInvoiceOfAnIssueForAnotherBranch) {
+    Get_SA_Params().Param_By_Key("DS_INV_IN_ISSUE_OTHER_BR")->set_AsText("1");
+    insert_row("AR_INV_TBL", {{"FLAG_TYPE", "CA"},
+                              {"DOC_ID", "C9"},
+                              {"DISTR_ID", Old_Distr},
+                              {"SL_LOC_ID", "40"},
+                              {"VOU_SIGN", "1"},
+                              {"VOID", "0"}});
+    auto& form = open<TT_DS_ST_Issue_Other_branch>("T_DS_ST_ISSUE_OTHER_BRANCH");
+    T_Logic ok = Logic_True;
+    form.Ctrl("DOC_ID")->set_AsText("C8");
+    form.DOC_IDValidate(form.Ctrl("DOC_ID"), ok);
+    EXPECT_EQ(ok, Logic_False);
+    form.Ctrl("DOC_ID")->set_AsText("C9");
+    form.Ctrl("DISTR_ID")->set_AsText("010078");
+    ok = Logic_True;
+    form.DOC_IDValidate(form.Ctrl("DOC_ID"), ok);
+    EXPECT_EQ(ok, Logic_False);
+    EXPECT_TRUE(told("20021"));
+    form.Ctrl("DISTR_ID")->set_AsText("");
+    ok = Logic_True;
+    form.DOC_IDValidate(form.Ctrl("DOC_ID"), ok);
+    EXPECT_EQ(ok, Logic_True) << ::testing::PrintToString(messages_.texts);
+    EXPECT_EQ(form.Ctrl_Text("DISTR_ID"), Old_Distr);
+    EXPECT_EQ(form.Ctrl_Text("INV_BRANCH_ID"), "40");
+}
+
 // A number without the branch prefix is refused after the save: nothing of it stays.
 TEST_P(Stock_Voucher_Forms_Test, ANumberWithoutTheBranchPrefixLeavesNothing) {
     stock("I14", "4");
