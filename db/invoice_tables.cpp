@@ -24,7 +24,10 @@ std::vector<T_System_Table> Invoice_Tables() {
              // invoice's due days and date.
              "ACC_CURR_RATE;N", "RELATED_DOC_ID;C;50", "DUE_DAYS;N", "DUE_DATE;D",
              // The guide weight typed when the invoice was moved into a shipment.
-             "GUID_WEIGHT;N"},
+             "GUID_WEIGHT;N",
+             // A credit invoice's amount paid by payment receipts; a receipt's cash part,
+             // cost centre, sub-type and reference.
+             "TOT_PAID;N", "CASH_VAL;N", "CC_ID;C;50", "V_DISTR_ID;C;50", "REF_NO;C;50"},
             // The summaries' day counts read a day's distributors and each one's BP from
             // the period's start by these two without touching the rows; a shipment's totals
             // read its documents by DS_SHIPMENT.
@@ -131,7 +134,37 @@ std::vector<T_System_Table> Invoice_Tables() {
                       "ITEM_DOC_TYPE;C;20", "INV_ID;C;50", "ST_DOC_ID;C;50", "ITEM_ID;C;50",
                       "QTY;N", "INV_QTY;N", "ST_QTY;N", "BALANCE_QTY;N", "GIFT_TYPE;C;10",
                       "ITEM_ISSUE_TYPE;C;1", "DISTR_ID;C;50", "DS_SHIPMENT;C;50", "DOC_DATE;D"},
-                     {"DS_COMPENSATE;COUNTER", "DS_SHIPMENT"})};
+                     {"DS_COMPENSATE;COUNTER", "DS_SHIPMENT"}),
+        // The old items still owed to distributors: what each was owed of an item and what the
+        // old-items issues delivered of it.
+        Module_Table(
+            "DS_PREV_DISTR_ITEM_TBL", "DSPREVIT", "DS",
+            {"DISTR_ID;C;50", "ITEM_ID;C;50", "QTY;N", "DLV_QTY;N", "ANAME;C;250", "LNAME;C;250"},
+            {"DISTR_ID;ITEM_ID"}),
+        // The price offers made to distributors, and their lines: an item's quantity, unit
+        // price and total.
+        Module_Table("DS_DISTR_OFFER_TBL", "DSDSOFF", "DS",
+                     {"DS_DISTR_OFFER;C;50", "DOC_DATE;D", "DISTR_ID;C;50", "HELD;L", "ANAME;C;250",
+                      "LNAME;C;250", "REF_NO;C;50", "VALID_DATE;D", "VOID;L", "SL_LOC_ID;C;20",
+                      "OFFER_TOTAL;N", "IS_TEMPLATE;L"},
+                     {"UNIQUE DS_DISTR_OFFER"}),
+        Module_Table("DS_DISTR_OFFER_ITEMS_TBL", "DSDSOFF1", "DS",
+                     {"DS_DISTR_OFFER;C;50", "COUNTER;C;10", "ITEM_ID;C;50", "QTY;N",
+                      "UNIT_PRICE;N", "TOTAL_PRICE;N"},
+                     {"DS_DISTR_OFFER;ITEM_ID"}),
+        // The branch daily invoices: one per service centre and day, rebuilt from the day's
+        // sales documents by date range; a line per item with the day's net quantity and value.
+        Module_Table("DS_BRANCH_INV_TBL", "DSBR87", "DS",
+                     {"FLAG_TYPE;C;20", "DOC_ID;C;50", "DOC_DATE;D", "SL_LOC_ID;C;20",
+                      "BRANCH_ID;C;20", "STORE_ID;C;20", "VOID;L", "POSTED;L", "VOU_SIGN;N",
+                      "TOTAL_VAL;N", "NET_VAL;N", "ORG_NET_VAL;N", "INV_NET_AFTER_TAX;N",
+                      "TAX_AMOUNT;N", "DISC_VAL;N", "DISC_RATIO;N", "IS_TEMPLATE;L"},
+                     {"UNIQUE FLAG_TYPE;DOC_ID", "SL_LOC_ID;DOC_DATE"}),
+        Module_Table("DS_BRANCH_INV_ITEM_TBL", "DSBRAR", "DS",
+                     {"FLAG_TYPE;C;20", "DOC_ID;C;50", "COUNTER;C;10", "ITEM_ID;C;50", "QTY;N",
+                      "PRICE;N", "NET_TOTAL;N", "VOU_SIGN;N", "DOC_DATE;D", "SL_LOC_ID;C;20",
+                      "BRANCH_ID;C;20", "STORE_ID;C;20"},
+                     {"FLAG_TYPE;DOC_ID;COUNTER"})};
 }
 
 }  // namespace qzv

@@ -60,10 +60,16 @@
 #include "shipments/desktop/shipment_weight_form.h"
 #include "shipments/desktop/status_doc_form.h"
 #include "shipments/desktop/status_doc_search_forms.h"
+#include "stock/desktop/branch_inv_forms.h"
+#include "stock/desktop/branch_issue_form.h"
 #include "stock/desktop/branch_receipt_form.h"
+#include "stock/desktop/distr_offer_form.h"
+#include "stock/desktop/distr_receipt_form.h"
 #include "stock/desktop/form_printers_form.h"
+#include "stock/desktop/old_items_issue_form.h"
 #include "stock/desktop/sales_issue_form.h"
 #include "stock/desktop/sales_order_form.h"
+#include "stock/desktop/sales_receive_form.h"
 #include "stock/desktop/ship_gl_post_form.h"
 #include "stock/desktop/stock_issue_multi_form.h"
 
@@ -200,6 +206,18 @@ void Register_DS_Forms() {
         Form_Class<TT_DS_Sales_Issue>("TT_DS_SALES_ISSUE"),
         // The stock issue of all the open invoices of a distributor.
         Form_Class<TT_DS_Stock_issue_multi>("TT_DS_STOCK_ISSUE_MULTI"),
+        // The old-items issue, the return sales receipt and the issue for another branch.
+        Form_Class<TT_DS_ST_Issue_Prev>("TT_DS_ST_ISSUE_PREV"),
+        Form_Class<TT_DS_Sales_RECEIVE>("TT_DS_SALES_RECEIVE"),
+        Form_Class<TT_DS_ST_Issue_Other_branch>("TT_DS_ST_ISSUE_OTHER_BRANCH"),
+        // The distributor payment receipt.
+        Form_Class<TDS_PAYMENT_RECEIPT>("TDS_PAYMENT_RECEIPT"),
+        // The distributor price offer.
+        Form_Class<TT_DS_Distr_offer>("TT_DS_DISTR_OFFER"),
+        // The branch daily invoices' generation and view.
+        Form_Class<TP_DS_GENERATE_BRANCH_INV>("TP_DS_GENERATE_BRANCH_INV"),
+        Form_Class<TT_DS_BRANCH_INV>("TT_DS_BRANCH_INV"),
+        Form_Class<TP_DS_BRANCH_INV_PRINT>("TP_DS_BRANCH_INV_PRINT"),
     };
     Register_Form_Classes(classes);
     // The direct-selling search forms.

@@ -31,13 +31,14 @@ struct T_DS_Document_Dict {
     std::string_view Extra_Filter = {}, Search_Id = {};
 };
 
-// The number's width of a document numbered within its kind.
+// The number's width of a document numbered within its kind, unless its entry gives one.
 constexpr int Typed_Document_Width = 8;
 
 // The documents whose tables are not declared yet carry only their numbering; their forms give
 // them their table.
 constexpr T_DS_Document_Dict DS_Document_Dicts[] = {
-    {"DS_DISTR_OFFER"},
+    {"DS_DISTR_OFFER", "DS_DISTR_OFFER_TBL", "DS_DISTR_OFFER", "مستند عرض الأسعار",
+     "Sales Offer Doc", "T_DS_DISTR_OFFER", 10},
     {"DS_CHANGE_INV", "DS_CHANGE_INV_TBL", "DS_CHANGE_INV", "مستند إستبدال", "Change Inv.",
      "T_DS_CHANGE_INV", 8},
     // The hold and release documents, numbered within their kind.
@@ -132,6 +133,15 @@ constexpr T_DS_Document_Dict DS_Document_Dicts[] = {
      .Table = "DS_SHIPMENT_TRANS_TBL",
      .Key_Field = "TRANS_TYPE;DS_SHIPMENT_TRANS",
      .Trans_Type = "DS_SHIPMENT_REVIEW"},
+    // The branch daily invoices, numbered within their kind in 12 characters.
+    {.Id = "DS_BRANCH_INV",
+     .Table = "DS_BRANCH_INV_TBL",
+     .Key_Field = "FLAG_TYPE;DOC_ID",
+     .AName = "فاتورة فرع",
+     .LName = "Branch Inv.",
+     .Form_Id = "T_DS_BRANCH_INV",
+     .Width = 12,
+     .Trans_Type = "DS_BRANCH_INV"},
 };
 
 }  // namespace
@@ -155,7 +165,12 @@ void Add_DS_Document_Dicts(plat::Component& data_module) {
             dict->Init_Value().set_AsText(entry.Trans_Type);
             dict->Format().set_Pad_Zero(Logic_True);
             dict->Format().Levels().Clear();
-            dict->Format().Levels().Put(1, Typed_Document_Width);
+            dict->Format().Levels().Put(1, entry.Width > 0 ? entry.Width : Typed_Document_Width);
+            if (!entry.Form_Id.empty()) {
+                dict->Obj_Name().Assign(entry.AName, entry.LName);
+                dict->Caption().Assign(entry.AName, entry.LName);
+                dict->FForm_Id = std::string(entry.Form_Id);
+            }
             continue;
         }
         if (entry.Width == 0) continue;

@@ -139,6 +139,8 @@ constexpr T_Module_Message DS_Messages[] = {
     {49, "تاريخ الصرف غير مسموح به", "Pay date is not allowed"},
     {50, "تم صرف العمولة", "Bonus is paid before"},
     {59, "موزع عادي", "Normal Distr"},
+    // The return sales receipt.
+    {13, "الفاتورة لها سند مخزني", "Inv. has Stock Voucher"},
 };
 
 // The ledger's messages on analysis ids (their own numbers), shown when an analysis id is
@@ -159,6 +161,14 @@ constexpr T_Module_Message GL_ID_Messages[] = {
 // The return invoices' messages under their own numbers.
 constexpr T_Module_Message Return_Inv_Messages[] = {
     {410, "لا يمكن ترك رقم الفاتورة الاصلية فارغا", "Empty Org Invoice is not allowed"},
+};
+
+// The receivables' messages (300 + n) the distributor payment receipt shows.
+constexpr T_Module_Message Receivables_Messages[] = {
+    {23, "رقم الحساب فى المستند لا يتطابق مع رقم حساب سند القبض",
+     "Account of Original Voucher Not match Payment Receipt Account"},
+    {65, "هـذا الحساب تم تسجليه على أنه حسـاب للتعاملات النقـدية فقـــط",
+     "This Account Marked As Cash Account Only"},
 };
 
 void Add_Message_List(TDLLModule& module, const char* name, int offset,
@@ -182,6 +192,7 @@ void Add_DS_Message_Lists(TDLLModule& module) {
     Add_Message_List(module, "DS_Messages", DS_Message_Offset, DS_Messages);
     Add_Message_List(module, "GL_ID_Messages", 0, GL_ID_Messages);
     Add_Message_List(module, "Return_Inv_Messages", 0, Return_Inv_Messages);
+    Add_Message_List(module, "Receivables_Messages", 300, Receivables_Messages);
 }
 
 }  // namespace qzv

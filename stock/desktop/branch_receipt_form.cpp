@@ -37,97 +37,18 @@ constexpr std::string_view Rcv_Branch_Type = "ST_RC_STI_I";
 constexpr int Rcv_Branch_Empty_Grid = 1018;
 
 const std::vector<T_Master_Field>& Rcv_Branch_Fields() {
-    static const std::vector<T_Master_Field> fields = {
-        {.Id = "TRANS_TYPE",
-         .Field = "TRANS_TYPE",
-         .Kind = RC::Edit,
-         .ACaption = "",
-         .LCaption = "",
-         .Hidden = true,
-         .Key_Order = 1},
-        {.Id = "VOU_ID",
-         .Field = "VOU_ID",
-         .Kind = RC::Edit,
-         .ACaption = "رقم السند",
-         .LCaption = "Voucher No",
-         .Dict_Id = "ST_IN_ST_VOU_ID",
-         .Key_Order = 2},
-        {.Id = "VOU_DATE",
-         .Field = "VOU_DATE",
-         .Kind = RC::Date,
-         .ACaption = "تاريخ السند",
-         .LCaption = "Voucher Date",
-         .Display = true},
-        {.Id = "STORE_ID",
-         .Field = "STORE_ID",
-         .Kind = RC::Edit,
-         .ACaption = "المخزن",
-         .LCaption = "Store",
-         .Dict_Id = "ST_STORE",
-         .Display = true},
-        {.Id = "BRANCH_ID",
-         .Field = "BRANCH_ID",
-         .Kind = RC::Edit,
-         .ACaption = "الفرع",
-         .LCaption = "Branch",
-         .Display = true},
-        {.Id = "LOC_ID",
-         .Field = "",
-         .Kind = RC::Edit,
-         .ACaption = "مركز الخدمة",
-         .LCaption = "Service Center",
-         .Dict_Id = "SA_SA_LOC",
-         .Saved = false,
-         .Display = true},
-        {.Id = "DISTR_ID",
-         .Field = "CUS_VEN_ID",
-         .Kind = RC::Edit,
-         .ACaption = "رقم العضو",
-         .LCaption = "Distr ID",
-         .Dict_Id = "DS_DISTR"},
-        {.Id = "BR_INV_ID",
-         .Field = "ORG_VOU",
-         .Kind = RC::Edit,
-         .ACaption = "رقم الفاتورة",
-         .LCaption = "Invoice Id"},
-        {.Id = "REMARKS",
-         .Field = "ADESCR",
-         .Kind = RC::Edit,
-         .ACaption = "بيان السند",
-         .LCaption = "Voucher Descr.",
-         .Field_Latin = "LDESCR"},
-        {.Id = "PERIOD_NO",
-         .Field = "PERIOD_NO",
-         .Kind = RC::Number,
-         .ACaption = "",
-         .LCaption = "",
-         .Hidden = true},
-        {.Id = "TOTAL_COST",
-         .Field = "TOTAL_COST",
-         .Kind = RC::Number,
-         .ACaption = "إجمالي التكلفة",
-         .LCaption = "Total Cost",
-         .Decimals = 3,
-         .Hidden = true},
-        {.Id = "NO_MODIFY",
-         .Field = "NO_MODIFY",
-         .Kind = RC::Check,
-         .ACaption = "",
-         .LCaption = "",
-         .Hidden = true},
-        {.Id = "POSTED",
-         .Field = "POSTED",
-         .Kind = RC::Check,
-         .ACaption = "",
-         .LCaption = "",
-         .Hidden = true},
-        {.Id = "SENT_CTRL",
-         .Field = "SENT",
-         .Kind = RC::Edit,
-         .ACaption = "",
-         .LCaption = "",
-         .Hidden = true},
-    };
+    static const std::vector<T_Master_Field> fields =
+        Stock_Voucher_Fields("ST_IN_ST_VOU_ID", {{.Id = "BR_INV_ID",
+                                                  .Field = "ORG_VOU",
+                                                  .Kind = RC::Edit,
+                                                  .ACaption = "رقم الفاتورة",
+                                                  .LCaption = "Invoice Id"},
+                                                 {.Id = "SENT_CTRL",
+                                                  .Field = "SENT",
+                                                  .Kind = RC::Edit,
+                                                  .ACaption = "",
+                                                  .LCaption = "",
+                                                  .Hidden = true}});
     return fields;
 }
 
@@ -147,24 +68,10 @@ void TT_DS_ST_Rcv_Other_branch::Design() {
 void TT_DS_ST_Rcv_Other_branch::Bind_Events() {
     Properties()->Before_Save = [this](T_Logic& result) { O_DEFrmProp1Before_Save(result); };
     Properties()->After_Save = [this](T_Logic& result) { O_DEFrmProp1After_Save(result); };
-    // Only the branch vouchers are found by their number.
-    O_Control* number = Ctrl("VOU_ID");
-    number->set_Valid_Filter("SENT = " + Sql_Text_Literal(Branch_Voucher_Mark));
-    // A changed or blank number loads its voucher or prepares a new one (numbered at save).
-    number->set_OnValidate([this](O_Control* sender, T_Logic& ok) {
-        if (sender->Is_Value_Changed() != Logic_True && !Ctrl_Text("VOU_ID").empty()) return;
-        if (const int error = Valid_Id(sender); error != 0) {
-            Show_Error_Msg(Language(), error);
-            ok = Logic_False;
-        }
-    });
-    number->set_Search_Query_Filter_Event([](O_CustomControl* c, O_Flds&) {
-        c->set_SQL_Where("A.SENT=" + Sql_Text_Literal(Branch_Voucher_Mark));
-    });
-    // The lines of a saved voucher stay.
-    ITEMS_GRID->On_Delete_Row = [this](int, O_Custom_Grid*, T_Logic& ok) {
-        if (RecExist() == Logic_True) ok = Logic_False;
-    };
+    Limit_To_Branch_Vouchers();
+    Ctrl("VOU_ID")->set_OnValidate(
+        [this](O_Control* sender, T_Logic& ok) { Load_Voucher_Of_Key(sender, ok); });
+    Keep_Saved_Lines();
 }
 
 void TT_DS_ST_Rcv_Other_branch::Add_Line_Flds(O_Flds& flds) {

@@ -462,13 +462,7 @@ int TT_DS_Sales_Issue::Fill_Lines(bool fill_mode) {
     return 0;
 }
 
-long double TT_DS_Sales_Issue::Get_Item_Qty(int row) {
-    const std::string item = Cell("ID_COL", row), store = Ctrl_Text("STORE_ID");
-    long double qty = Get_Item_Stock_Balance(session_id(), store, item);
-    if (Get_SA_Params().Logic("DS_SHOW_ORDER_IN_INVOICE") == Logic_True)
-        qty -= Get_Item_Reserved_Qty(session_id(), Ctrl_Text("DISTR_ID"), store, item);
-    return std::max<long double>(qty, 0);
-}
+long double TT_DS_Sales_Issue::Get_Item_Qty(int row) { return Issue_Item_Qty(row); }
 
 void TT_DS_Sales_Issue::QTY_COL_Valid(O_Column* column, int row, T_Logic& ok) {
     if (Get_Item_Qty(row) < column->Get_AsNum(row)) ok = Logic_False;
@@ -492,9 +486,7 @@ void TT_DS_Sales_Issue::O_DEFrmProp1Before_Save(T_Logic& result) {
         return;
     }
     Update_Items_Cost();
-    long double weight = 0;
-    for (int row : Item_Rows()) weight += Cell_Num("QTY_COL", row) * Cell_Num("ITEM_WEIGHT", row);
-    Ctrl("VOU_WEIGHT")->set_AsNum(weight);
+    Ctrl("VOU_WEIGHT")->set_AsNum(Lines_Weight());
 }
 
 void TT_DS_Sales_Issue::O_DEFrmProp1After_Save(T_Logic& result) {
@@ -533,40 +525,10 @@ void TT_DS_Sales_Issue::O_DEFrmProp1Before_Delete(T_Logic& result) {
 }
 
 void TT_DS_Sales_Issue::O_DEFrmProp1After_Delete(T_Logic& result) {
-    // One code for every row of this deletion.
-    const std::string trans_code = New_Unique_Id();
-    for (int row : Item_Rows()) {
-        O_Flds log;
-        log.Add_Text_Fld("TRANS_CODE", trans_code);
-        log.Add_Text_Fld("TRANS_TYPE", Trans_Type());
-        log.Add_Text_Fld("VOU_ID", Ctrl_Text("VOU_ID"));
-        log.Add_Text_Fld("COUNTER", Cell("COUNTER_COL", row));
-        log.Add_Text_Fld("ITEM_ID", Cell("ID_COL", row));
-        log.Add_Text_Fld("BATCH_ID", Cell("BATCH_COL", row));
-        log.Add_Num_Fld("QTY", Cell_Num("QTY_COL", row));
-        log.Add_Num_Fld("PACK_UNITS", Cell_Num("P_UNITS_COL", row));
-        if (const std::string expiry = Cell("EXP_DATE", row); !expiry.empty())
-            log.Add_Date_Fld("EXP_DATE", expiry);
-        log.Add_Num_Fld("TOTAL_COST", Cell_Num("TOTAL_COST_COL", row));
-        log.Add_Num_Fld("NEW_COST", Cell_Num("NEW_COST_COL", row));
-        log.Add_Num_Fld("ITEM_COST", Cell_Num("UNIT_COST_COL", row));
-        log.Add_Text_Fld("RATIO", Cell("GIFT_TYPE", row));
-        log.Add_Date_Fld("VOU_DATE", Ctrl("VOU_DATE")->AsDate());
-        log.Add_Text_Fld("STORE_ID", Ctrl_Text("STORE_ID"));
-        log.Add_Text_Fld("DISTR_ID", Ctrl_Text("DISTR_ID"));
-        log.Add_Text_Fld("INV_TYPE", Ctrl_Text("INV_TYPE"));
-        log.Add_Text_Fld("INV_ID", Ctrl_Text("DOC_ID"));
-        log.Add_Text_Fld("REC_OWNER", "1");
-        if (const int error = Insert_Std_Rec(session_id(), "SA", "DS_ISSUE_DEL_TBL", log);
-            error != 0) {
-            Show_Error_Msg(Language(), error);
-            result = Logic_False;
-            return;
-        }
-    }
-    if (const int error =
-            Update_Inv_Dlv_Qty(session_id(), Ctrl_Text("INV_TYPE"), Ctrl_Text("DOC_ID"));
-        error != 0) {
+    int error = Log_Deleted_Lines(Ctrl_Text("INV_TYPE"), Ctrl_Text("DOC_ID"));
+    if (error == 0)
+        error = Update_Inv_Dlv_Qty(session_id(), Ctrl_Text("INV_TYPE"), Ctrl_Text("DOC_ID"));
+    if (error != 0) {
         Show_Error_Msg(Language(), error);
         result = Logic_False;
     }
@@ -574,20 +536,7 @@ void TT_DS_Sales_Issue::O_DEFrmProp1After_Delete(T_Logic& result) {
 
 void TT_DS_Sales_Issue::O_DEFrmProp1After_Commit() {
     if (RecExist() == Logic_True) return;
-    const O_Abs_Property* print = Get_SA_Gen_Params().Param_By_Key("SA_PRINT_STK");
-    if (Running_State(foDelete) != Logic_True && print != nullptr &&
-        Trim_Text(print->AsText()) == "1") {
-        const O_Abs_Property* named = Get_SA_User_Params().Param_By_Key("SA_STK_PRINTER");
-        const std::string chosen = Choose_Inv_Printer(
-            plat::Printer::Printers(), named != nullptr ? Trim_Text(named->AsText()) : "", false);
-        if (!chosen.empty()) {
-            plat::Printer& printer = Program_Printer();
-            const std::string kept = printer.PrinterName();
-            printer.set_PrinterName(chosen);
-            Print_Preprinted_Layout(*this, "STK_ISSUE");
-            printer.set_PrinterName(kept);
-        }
-    }
+    Print_Stock_Issue();
     Clear_Open_Stock_Forms(Id());
 }
 

@@ -1,15 +1,20 @@
 // The stock voucher form.
 #include "stock/desktop/stock_voucher_form.h"
 
+#include <algorithm>
+
 #include "core/basic_sessions.h"
 #include "core/dates.h"
 #include "core/field_records.h"
 #include "core/numbers.h"
+#include "core/sql_pieces.h"
 #include "core/text_basics.h"
+#include "core/unique_ids.h"
 #include "data/companies.h"
 #include "data/fiscal_periods.h"
 #include "data/message_boxes.h"
 #include "data/record_reads.h"
+#include "data/record_writes.h"
 #include "dictionary/dictionary_entries.h"
 #include "dictionary/session_dictionaries.h"
 #include "directsales/desktop/ds_master_forms.h"
@@ -19,6 +24,11 @@
 #include "directsales/kernel/sa_params.h"
 #include "directsales/kernel/stock_queries.h"
 #include "invoices/inv_offer_fill_rules.h"
+#include "invoices/inv_save_rules.h"
+#include "output/desktop/form_preprint.h"
+#include "platform/gui/printer.h"
+#include "reports/engine/desktop/printer_helpers.h"
+#include "stock/branch_voucher.h"
 #include "stock/issue_rules.h"
 #include "stock/stock_voucher.h"
 #include "ui/controls/data_control.h"
@@ -70,6 +80,96 @@ int St_Voucher_Cost_Decimals(std::string_view session_id) {
 }
 
 }  // namespace
+
+std::vector<T_Master_Field> Stock_Voucher_Fields(const char* dict_id,
+                                                 const std::vector<T_Master_Field>& own) {
+    using K = T_Master_Ctrl;
+    std::vector<T_Master_Field> fields = {
+        {.Id = "VOU_ID",
+         .Field = "VOU_ID",
+         .Kind = K::Edit,
+         .ACaption = "رقم السند",
+         .LCaption = "Voucher No",
+         .Dict_Id = dict_id,
+         .Key_Order = 2},
+        {.Id = "VOU_DATE",
+         .Field = "VOU_DATE",
+         .Kind = K::Date,
+         .ACaption = "تاريخ السند",
+         .LCaption = "Voucher Date",
+         .Display = true},
+        {.Id = "STORE_ID",
+         .Field = "STORE_ID",
+         .Kind = K::Edit,
+         .ACaption = "المخزن",
+         .LCaption = "Store",
+         .Dict_Id = "ST_STORE",
+         .Display = true},
+        {.Id = "BRANCH_ID",
+         .Field = "BRANCH_ID",
+         .Kind = K::Edit,
+         .ACaption = "الفرع",
+         .LCaption = "Branch",
+         .Display = true},
+        {.Id = "LOC_ID",
+         .Field = "",
+         .Kind = K::Edit,
+         .ACaption = "مركز الخدمة",
+         .LCaption = "Service Center",
+         .Dict_Id = "SA_SA_LOC",
+         .Saved = false,
+         .Display = true},
+        {.Id = "DISTR_ID",
+         .Field = "CUS_VEN_ID",
+         .Kind = K::Edit,
+         .ACaption = "رقم العضو",
+         .LCaption = "Distr ID",
+         .Dict_Id = "DS_DISTR"},
+        {.Id = "REMARKS",
+         .Field = "ADESCR",
+         .Kind = K::Edit,
+         .ACaption = "بيان السند",
+         .LCaption = "Voucher Descr.",
+         .Field_Latin = "LDESCR"},
+    };
+    fields.insert(fields.end(), own.begin(), own.end());
+    const std::vector<T_Master_Field> hidden = {
+        {.Id = "TRANS_TYPE",
+         .Field = "TRANS_TYPE",
+         .Kind = K::Edit,
+         .ACaption = "",
+         .LCaption = "",
+         .Hidden = true,
+         .Key_Order = 1},
+        {.Id = "PERIOD_NO",
+         .Field = "PERIOD_NO",
+         .Kind = K::Number,
+         .ACaption = "",
+         .LCaption = "",
+         .Hidden = true},
+        {.Id = "TOTAL_COST",
+         .Field = "TOTAL_COST",
+         .Kind = K::Number,
+         .ACaption = "إجمالي التكلفة",
+         .LCaption = "Total Cost",
+         .Decimals = 3,
+         .Hidden = true},
+        {.Id = "NO_MODIFY",
+         .Field = "NO_MODIFY",
+         .Kind = K::Check,
+         .ACaption = "",
+         .LCaption = "",
+         .Hidden = true},
+        {.Id = "POSTED",
+         .Field = "POSTED",
+         .Kind = K::Check,
+         .ACaption = "",
+         .LCaption = "",
+         .Hidden = true},
+    };
+    fields.insert(fields.end(), hidden.begin(), hidden.end());
+    return fields;
+}
 
 TT_ST_Voucher_Form::TT_ST_Voucher_Form(plat::Component* owner, std::string_view trans_type,
                                        std::string_view form_id, std::string_view dict_id)
@@ -261,6 +361,90 @@ int TT_ST_Voucher_Form::Add_Bag_Line() {
     ITEMS_GRID->Set_astext("GIFT_TYPE", row, std::to_string(Bag_Line_Gift_Type));
     ITEMS_GRID->Set_astext("QTY_COL", row, std::to_string(bags));
     return row;
+}
+
+long double TT_ST_Voucher_Form::Lines_Weight() const {
+    long double weight = 0;
+    for (int row : Item_Rows()) weight += Cell_Num("QTY_COL", row) * Cell_Num("ITEM_WEIGHT", row);
+    return weight;
+}
+
+long double TT_ST_Voucher_Form::Issue_Item_Qty(int row) {
+    const std::string item = Cell("ID_COL", row), store = Ctrl_Text("STORE_ID");
+    long double qty = Get_Item_Stock_Balance(session_id(), store, item);
+    if (Get_SA_Params().Logic("DS_SHOW_ORDER_IN_INVOICE") == Logic_True)
+        qty -= Get_Item_Reserved_Qty(session_id(), Ctrl_Text("DISTR_ID"), store, item);
+    return std::max<long double>(qty, 0);
+}
+
+int TT_ST_Voucher_Form::Log_Deleted_Lines(std::string_view inv_type, std::string_view inv_id) {
+    // One code for every row of this deletion.
+    const std::string trans_code = New_Unique_Id();
+    for (int row : Item_Rows()) {
+        O_Flds log;
+        log.Add_Text_Fld("TRANS_CODE", trans_code);
+        log.Add_Text_Fld("TRANS_TYPE", f_trans_type);
+        log.Add_Text_Fld("VOU_ID", Ctrl_Text("VOU_ID"));
+        log.Add_Text_Fld("COUNTER", Cell("COUNTER_COL", row));
+        log.Add_Text_Fld("ITEM_ID", Cell("ID_COL", row));
+        log.Add_Text_Fld("BATCH_ID", Cell("BATCH_COL", row));
+        log.Add_Num_Fld("QTY", Cell_Num("QTY_COL", row));
+        log.Add_Num_Fld("PACK_UNITS", Cell_Num("P_UNITS_COL", row));
+        if (const std::string expiry = Cell("EXP_DATE", row); !expiry.empty())
+            log.Add_Date_Fld("EXP_DATE", expiry);
+        log.Add_Num_Fld("TOTAL_COST", Cell_Num("TOTAL_COST_COL", row));
+        log.Add_Num_Fld("NEW_COST", Cell_Num("NEW_COST_COL", row));
+        log.Add_Num_Fld("ITEM_COST", Cell_Num("UNIT_COST_COL", row));
+        log.Add_Text_Fld("RATIO", Cell("GIFT_TYPE", row));
+        log.Add_Date_Fld("VOU_DATE", Ctrl("VOU_DATE")->AsDate());
+        log.Add_Text_Fld("STORE_ID", Ctrl_Text("STORE_ID"));
+        log.Add_Text_Fld("DISTR_ID", Ctrl_Text("DISTR_ID"));
+        log.Add_Text_Fld("INV_TYPE", inv_type);
+        log.Add_Text_Fld("INV_ID", inv_id);
+        log.Add_Text_Fld("REC_OWNER", "1");
+        if (const int error = Insert_Std_Rec(session_id(), "SA", "DS_ISSUE_DEL_TBL", log);
+            error != 0)
+            return error;
+    }
+    return 0;
+}
+
+void TT_ST_Voucher_Form::Print_Stock_Issue() {
+    const O_Abs_Property* print = Get_SA_Gen_Params().Param_By_Key("SA_PRINT_STK");
+    if (Running_State(foDelete) == Logic_True || print == nullptr ||
+        Trim_Text(print->AsText()) != "1")
+        return;
+    const O_Abs_Property* named = Get_SA_User_Params().Param_By_Key("SA_STK_PRINTER");
+    const std::string chosen = Choose_Inv_Printer(
+        plat::Printer::Printers(), named != nullptr ? Trim_Text(named->AsText()) : "", false);
+    if (chosen.empty()) return;
+    plat::Printer& printer = Program_Printer();
+    const std::string kept = printer.PrinterName();
+    printer.set_PrinterName(chosen);
+    Print_Preprinted_Layout(*this, "STK_ISSUE");
+    printer.set_PrinterName(kept);
+}
+
+void TT_ST_Voucher_Form::Load_Voucher_Of_Key(O_Control* sender, T_Logic& ok) {
+    if (sender->Is_Value_Changed() != Logic_True && !Ctrl_Text("VOU_ID").empty()) return;
+    if (const int error = Valid_Id(sender); error != 0) {
+        Show_Error_Msg(Language(), error);
+        ok = Logic_False;
+    }
+}
+
+void TT_ST_Voucher_Form::Limit_To_Branch_Vouchers() {
+    O_Control* number = Ctrl("VOU_ID");
+    number->set_Valid_Filter("SENT = " + Sql_Text_Literal(Branch_Voucher_Mark));
+    number->set_Search_Query_Filter_Event([](O_CustomControl* c, O_Flds&) {
+        c->set_SQL_Where("A.SENT=" + Sql_Text_Literal(Branch_Voucher_Mark));
+    });
+}
+
+void TT_ST_Voucher_Form::Keep_Saved_Lines() {
+    ITEMS_GRID->On_Delete_Row = [this](int, O_Custom_Grid*, T_Logic& ok) {
+        if (RecExist() == Logic_True) ok = Logic_False;
+    };
 }
 
 }  // namespace qzv

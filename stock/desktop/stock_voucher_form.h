@@ -20,6 +20,12 @@ class O_Flds;
 class O_Grid;
 struct T_Master_Field;
 
+// The header fields of a stock voucher numbered by the dictionary: the shown ones (number, date,
+// store, branch, service centre, distributor, description), the member's own after them, then
+// the hidden ones (type, period, total cost, no-modify and posted marks).
+std::vector<T_Master_Field> Stock_Voucher_Fields(const char* dict_id,
+                                                 const std::vector<T_Master_Field>& own);
+
 class TT_ST_Voucher_Form : public O_DEForm {
 protected:
     // The form of the transaction type, with its form id and number dictionary.
@@ -57,6 +63,18 @@ public:
     // shipments take no bags. The new line's row, 0 without one.
     int Add_Bag_Line();
 
+    // The weight of the voucher: the lines' quantities times their items' weights.
+    long double Lines_Weight() const;
+    // What may still be issued of the line's item: the store's balance, less the others'
+    // reservations when orders are shown in invoices, never below 0.
+    long double Issue_Item_Qty(int row);
+    // Each line of the deleted voucher logged into DS_ISSUE_DEL_TBL under one new code with the
+    // invoice named (REC_OWNER "1"); the first failing insert's error, else 0.
+    int Log_Deleted_Lines(std::string_view inv_type, std::string_view inv_id);
+    // With SA_PRINT_STK '1' and the stock printer of the user parameter SA_STK_PRINTER present,
+    // one print of the layout "STK_ISSUE" on that printer; the program's printer is kept.
+    void Print_Stock_Issue();
+
     std::string Ctrl_Text(std::string_view id) const { return f_ctrls.Text(id); }
     std::string Cell(std::string_view column, int row) const;
     long double Cell_Num(std::string_view column, int row) const;
@@ -67,6 +85,13 @@ protected:
     // The store's branch when its row names one, else the default service centre's branch.
     std::string Store_Branch(std::string_view store);
     const std::string& Trans_Type() const { return f_trans_type; }
+    // A changed or blank number loads its voucher or prepares a new one (numbered at save);
+    // the error is shown.
+    void Load_Voucher_Of_Key(O_Control* sender, T_Logic& ok);
+    // The number finds only the branch vouchers (SENT "B"), in validation and in search.
+    void Limit_To_Branch_Vouchers();
+    // The lines of a saved voucher are not deleted.
+    void Keep_Saved_Lines();
 
 private:
     void Add_Lines_Grid();
