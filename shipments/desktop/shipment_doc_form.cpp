@@ -396,14 +396,17 @@ void TT_DS_Abs_Shipment::Add_Header() {
         O_Control* control =
             Make_Master_Field_Ctrl(*this, this, field, beside ? before->Top() : bottom);
         if (beside) {
-            // The row's input part is shared: the first control keeps its caption and half.
-            const int input_left = before->Left() + before->Caption_Width();
+            // The row's input part is shared: the first control keeps its caption and half. A
+            // control without a caption part (a check box) shares the whole row.
+            const bool captioned = before->Caption_Width() > 0;
+            const int input_left = captioned ? before->Left() + before->Caption_Width()
+                                             : Ship_Doc_Col_Left[entry.Column] + 8;
             const int column_right = entry.Column < 3
                                          ? Ship_Doc_Col_Left[entry.Column + 1] - 4
                                          : Ship_Doc_Col_Left[3] + Ship_Doc_Last_Col_Width;
             const int input_width =
                 std::min(before->Left() + before->Width(), column_right) - input_left;
-            before->SetBounds(before->Left(), before->Top(),
+            before->SetBounds(captioned ? before->Left() : input_left, before->Top(),
                               before->Caption_Width() + input_width / 2, before->Height());
             control->set_Caption_Width(0);
             control->SetBounds(input_left + input_width / 2 + 2, before->Top(),
