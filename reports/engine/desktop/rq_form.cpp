@@ -1,11 +1,14 @@
 // The report query form: its tool bar, the binding of its report form and the fire commands.
 #include "reports/engine/desktop/rq_form.h"
 
+#include "core/system_params.h"
 #include "core/text_basics.h"
 #include "data/message_boxes.h"
 #include "reports/engine/desktop/ro_form.h"
 #include "reports/engine/report.h"
+#include "reports/engine/rq_form_support.h"
 #include "ui/controls/form_ids.h"
+#include "ui/forms/extra_query_data.h"
 #include "ui/forms/form_properties.h"
 #include "ui/forms/tool_bars.h"
 
@@ -30,6 +33,10 @@ void O_RQForm::Create() {
     O_Form::Create();
     set_Form_Type(ftRQ_Form);
 
+    F_Extra_Query_Data = std::make_unique<TQ_Extra_Query_Data>();
+    F_Extra_Query_Data->set_session_id(session_id());
+    F_Extra_Query_Data->Start();
+
     F_ToolBar = plat::Make<O_RQForm_ToolBar>(this);
     F_ToolBar->set_Parent(this);
     set_Panel(F_ToolBar);
@@ -38,6 +45,8 @@ void O_RQForm::Create() {
                                 [this](plat::Component*) { Fire_Report_Direct_To_Printer(); });
     F_ToolBar->assign_btn_event("SYS_BTN_EXPORT",
                                 [this](plat::Component*) { Fire_Report_Direct_To_Excel(); });
+    F_ToolBar->assign_btn_event("SYS_BTN_EXTRA_OBJ_FILTER",
+                                [this](plat::Component*) { Show_Extra_Obj_Filter(); });
     F_ToolBar->assign_btn_event("SYS_BTN_VALIDATE_FORM",
                                 [this](plat::Component*) { Validate_Form(); });
 
@@ -53,6 +62,50 @@ void O_RQForm::Create() {
     }
     F_ToolBar->assign_btn_event("SYS_BTN_CLEAR_FORM",
                                 [this](plat::Component*) { Do_Clear_Form(); });
+    Refresh_Filter_Button();
+}
+
+void O_RQForm::set_session_id(std::string_view id) {
+    O_Form::set_session_id(id);
+    if (F_Extra_Query_Data) F_Extra_Query_Data->set_session_id(id);
+}
+
+int O_RQForm::Activate_Form() {
+    Clear_Filter_Dict();
+    const int result = O_Form::Activate_Form();
+    Add_Filter_Dicts();
+    return result;
+}
+
+void O_RQForm::Add_Filter_Dict_Id(std::string_view dict_id, std::string_view alias,
+                                  std::string_view trans_table) {
+    F_Extra_Query_Data->Add_Selected_Dict_Id(dict_id, alias, trans_table);
+    Refresh_Filter_Button();
+}
+
+void O_RQForm::Clear_Filter_Dict() {
+    F_Extra_Query_Data->Clear_Selected_Dict();
+    Refresh_Filter_Button();
+}
+
+void O_RQForm::Refresh_Filter_Button() {
+    if (F_ToolBar == nullptr) return;
+    if (F_Extra_Query_Data->Selected_Dicts().empty())
+        F_ToolBar->Hide_Button("SYS_BTN_EXTRA_OBJ_FILTER");
+    else
+        F_ToolBar->Show_Button("SYS_BTN_EXTRA_OBJ_FILTER");
+}
+
+void O_RQForm::Show_Extra_Obj_Filter() {
+    TQ_Extra_Query_Data& filter = *F_Extra_Query_Data;
+    filter.set_Language(Language());
+    filter.Adjust_Filter_Dict();
+    filter.Show_Modal();
+    const bool lang1 = Language() == Get_Lang1();
+    Text_Lines condition;
+    for (const T_Condition_Entry& entry : filter.Conditions())
+        condition.add(lang1 ? entry.ASql : entry.LSql);
+    F_Extra_Obj_SQL = Extra_Obj_Condition(condition);
 }
 
 void O_RQForm::fill_Advanced_filter_list(const Text_Lines& dict_ids) {

@@ -3,6 +3,7 @@
 // SQL lines, and fires the report to the screen, the printer or a spreadsheet.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -15,6 +16,7 @@ namespace qzv {
 
 class O_ROForm;
 class O_RQForm_ToolBar;
+class TQ_Extra_Query_Data;
 
 class O_RQForm : public O_Form, public O_Report_Query_Form_Defs {
 protected:
@@ -28,6 +30,11 @@ public:
     // bound; then, from its first O_RQFrmProp, the report form id, the two fire events, the
     // column sums and the clear event.
     void Create() override;
+    // The session of the form and of its extra-data filter.
+    void set_session_id(std::string_view id) override;
+    // The filter dictionaries cleared, the inherited activation, then Add_Filter_Dicts: they
+    // are registered afresh on every activation.
+    int Activate_Form() override;
 
     // Binds and returns the report output form of ROForm_Id: the open form of that id, else a
     // new one, through the form registry. A form of another kind binds nothing (a new one is
@@ -38,6 +45,16 @@ public:
     virtual void Add_Filter_Dicts() {}
     // The dictionaries of the extra-filter button, from the form's definition file; kept.
     void fill_Advanced_filter_list(const Text_Lines& dict_ids) override;
+
+    // A dictionary offered by the extra-data filter (once), and all of them removed; either
+    // shows the filter button exactly while the filter offers a dictionary.
+    void Add_Filter_Dict_Id(std::string_view dict_id, std::string_view alias,
+                            std::string_view trans_table);
+    void Clear_Filter_Dict();
+    // The extra-data filter shown modally in the form's language; its conditions, trimmed and
+    // bracketed, become Extra_Obj_SQL.
+    void Show_Extra_Obj_Filter();
+    TQ_Extra_Query_Data& Extra_Query_Data() const { return *F_Extra_Query_Data; }
 
     // The bound report form is forgotten without being freed.
     void Init_ROForm() { F_ROForm = nullptr; }
@@ -81,8 +98,11 @@ private:
     // A valid focused control and a bound report form: the form, else none.
     O_ROForm* Form_To_Fire();
 
+    void Refresh_Filter_Button();
+
     O_RQForm_ToolBar* F_ToolBar = nullptr;  // owned as a component
-    O_ROForm* F_ROForm = nullptr;           // not owned
+    std::unique_ptr<TQ_Extra_Query_Data> F_Extra_Query_Data;
+    O_ROForm* F_ROForm = nullptr;  // not owned
     std::string F_ROForm_Id;
     Text_Lines F_Extra_Where;
     Text_Lines F_Extra_Rep_Filter;

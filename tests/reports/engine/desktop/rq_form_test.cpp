@@ -21,6 +21,7 @@
 #include "tests/reports/engine/recording_report.h"
 #include "ui/controls/form_ids.h"
 #include "ui/controls/typed_edits.h"
+#include "ui/forms/extra_query_data.h"
 #include "ui/forms/form_properties.h"
 #include "ui/forms/tool_bars.h"
 
@@ -89,7 +90,15 @@ public:
         from_grp->set_Language(LATIN);
     }
 
+    // Registers the filter dictionaries, as a concrete query form does.
+    void Add_Filter_Dicts() override {
+        ++filter_registrations;
+        Add_Filter_Dict_Id("ST_ITEM", "ST_ITEM.", "ST_ITEM_Tbl");
+        Add_Filter_Dict_Id("AR_ACC", "INV.", "AR_INV_TBL");
+    }
+
     static inline std::string report_form_id = "R_TEST_RQ";
+    int filter_registrations = 0;
     O_Text_EDIT* from_grp = nullptr;
     bool veto = false;
     int before = 0;
@@ -207,6 +216,20 @@ TEST_P(RQ_Form_Db, AReportFormIdOfAnotherKindOrOfNoFormFiresNothingSilently) {
         EXPECT_EQ(Find_Open_PreForm(id), nullptr) << id;
     }
     EXPECT_TRUE(shown_.texts.empty());
+}
+
+TEST_P(RQ_Form_Db, FilterDictionariesAreRegisteredAfreshOnEachActivation) {
+    Test_RQ_Query_Form& form = *query_form_;
+    O_RQForm_ToolBar& bar = *form.RQForm_ToolBar();
+    EXPECT_FALSE(bar.btn_visible("SYS_BTN_EXTRA_OBJ_FILTER"));
+    for (int activation = 1; activation <= 2; ++activation) {
+        form.Activate_Form();
+        EXPECT_EQ(form.filter_registrations, activation);
+        ASSERT_EQ(form.Extra_Query_Data().Selected_Dicts().size(), 2U);
+        EXPECT_TRUE(bar.btn_visible("SYS_BTN_EXTRA_OBJ_FILTER"));
+    }
+    form.Clear_Filter_Dict();
+    EXPECT_FALSE(bar.btn_visible("SYS_BTN_EXTRA_OBJ_FILTER"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, RQ_Form_Db, ::testing::Values("sqlite", "mariadb"));
