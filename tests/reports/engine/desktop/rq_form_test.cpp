@@ -1,7 +1,8 @@
 // The report query form over a database: its tool bar, the report form bound through the form
 // registry, display reaching the report's table query with the criteria bound as parameters,
 // the veto of a before-fire handler, extra_where_off, a report form id of another kind of form,
-// and the print and export commands the output form does not offer yet.
+// the print and export commands the output form does not offer yet, the filter dictionaries of
+// each activation and an empty extra-data filter.
 #include "reports/engine/desktop/rq_form.h"
 
 #include <gtest/gtest.h>
@@ -19,9 +20,11 @@
 #include "reports/engine/report.h"
 #include "tests/db/db_fixture.h"
 #include "tests/reports/engine/recording_report.h"
+#include "tests/ui/controls/modal_run_support.h"
 #include "ui/controls/form_ids.h"
 #include "ui/controls/typed_edits.h"
 #include "ui/forms/extra_query_data.h"
+#include "ui/forms/extra_query_form.h"
 #include "ui/forms/form_properties.h"
 #include "ui/forms/tool_bars.h"
 
@@ -230,6 +233,21 @@ TEST_P(RQ_Form_Db, FilterDictionariesAreRegisteredAfreshOnEachActivation) {
     }
     form.Clear_Filter_Dict();
     EXPECT_FALSE(bar.btn_visible("SYS_BTN_EXTRA_OBJ_FILTER"));
+}
+
+TEST_P(RQ_Form_Db, AnEmptyExtraDataFilterLeavesNoExtraObjectSql) {
+    Test_RQ_Query_Form& form = *query_form_;
+    form.Set_Lang(LATIN);
+    form.Show();
+    form.set_Extra_Obj_SQL(Text_Lines({"stale"}));
+    auto show = [&form] {
+        test::Modal_Watch<TQ_Extra_Query_Form> watch(
+            [](TQ_Extra_Query_Form& window) { window.Close(); });
+        form.Show_Extra_Obj_Filter();
+        EXPECT_TRUE(watch.Seen());
+    };
+    show();
+    EXPECT_TRUE(form.Extra_Obj_SQL().empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, RQ_Form_Db, ::testing::Values("sqlite", "mariadb"));
