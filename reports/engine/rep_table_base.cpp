@@ -297,15 +297,7 @@ void o_rep_table_abs::Create_Columns_From_Dict_Fields() {
     for (const T_Rep_Dict_Field& field : Chosen_Dict_Fields) {
         if (Is_Empty_Text(field.Fld_Name)) break;
         if (Is_Empty_Text(field.Col_Name) || Column(field.Col_Name) != nullptr) continue;
-        O_Rep_Column* column = nullptr;
-        if (field.Data_Type == IS_NUMBER)
-            column = plat::Make<O_Rep_Num_Column>(this);
-        else if (field.Data_Type == IS_DATE)
-            column = plat::Make<O_Rep_Date_Column>(this);
-        else if (field.Data_Type == IS_LOGIC)
-            column = plat::Make<O_Rep_Logic_Column>(this);
-        else
-            column = plat::Make<O_Rep_Text_Column>(this);
+        O_Rep_Column* column = Make_Rep_Column_Of_Type(*this, field.Data_Type);
         column->set_Name(field.Col_Name);
         column->set_Id(field.Col_Name);
         column->set_Tag(12345);
