@@ -35,6 +35,10 @@ function(qzv_add_test_folder label)
   target_link_libraries(${_exe} PRIVATE qzv ${_arg_UNPARSED_ARGUMENTS} GTest::gtest_main GTest::gmock)
   target_include_directories(${_exe} PRIVATE ${CMAKE_SOURCE_DIR})
   qzv_test_precompiled_headers(${_exe})
+  # Test files compile in batches of sixteen: the headers and templates a batch shares, half of
+  # a batch's compile time, are then paid half as often (two batches of eight desktop test files
+  # took 60 s of compiler time, the same sixteen in one batch 43 s).
+  set_target_properties(${_exe} PROPERTIES UNITY_BUILD_BATCH_SIZE 16)
   if(_arg_NO_UNITY)
     set_target_properties(${_exe} PROPERTIES UNITY_BUILD OFF)
   endif()

@@ -62,7 +62,7 @@ void T_Sql_Params::Add_To(std::string& sql, T_Data_Type data_type, std::string_v
     sql += ':';
     sql += name;
     if (f_items.empty()) f_items.reserve(first_capacity);
-    f_items.emplace_back(std::string(name), data_type, std::string(text));
+    f_items.push_back({std::string(name), data_type, std::string(text)});
 }
 
 std::string T_Sql_Params::Add_Named(std::string_view name, T_Data_Type data_type,
@@ -490,7 +490,7 @@ void Add_Insert_Text(std::string_view kind, const std::vector<T_Insert_Column>& 
         const T_Insert_Column& c = columns[p.column];
         if (number_values && p.type == IS_NUMBER && c.fld != nullptr &&
             Short_Number_Text(c.fld->Raw_Text())) {
-            T_Sql_Param& bound_number = bound.emplace_back(p.name, p.type);
+            T_Sql_Param& bound_number = bound.emplace_back(T_Sql_Param{p.name, p.type, {}});
             bound_number.has_number = true;
             bound_number.number = Text_To_Num(c.fld->Raw_Text());
             continue;
@@ -506,7 +506,7 @@ void Add_Insert_Text(std::string_view kind, const std::vector<T_Insert_Column>& 
         }
         if (p.blank != 0 && Blank(text))
             text = p.blank == 's' ? std::string_view(" ") : std::string_view();
-        bound.emplace_back(p.name, p.type, std::string(text));
+        bound.push_back({p.name, p.type, std::string(text)});
     }
     params.f_next = plan->next;
     params.f_named = plan->named;

@@ -23,10 +23,10 @@ const std::thread::id& Main_Thread_Id() {
 bool Is_Main_Thread() { return std::this_thread::get_id() == Main_Thread_Id(); }
 
 #ifndef NDEBUG
-void Assert_Main_Thread(std::source_location where) {
+void Assert_Main_Thread(Call_Place where) {
     if (Is_Main_Thread()) return;
-    std::fprintf(stderr, "%s:%u: %s: the program's state is used off the main thread\n",
-                 where.file_name(), static_cast<unsigned>(where.line()), where.function_name());
+    std::fprintf(stderr, "%s:%u: %s: the program's state is used off the main thread\n", where.file,
+                 where.line, where.function);
     std::abort();
 }
 #endif

@@ -259,7 +259,7 @@ void O_Query::Engine_Params(plat::Db_Params& out) {
         if (fld == nullptr || fld->FParam_Ref == Logic_True) continue;
         std::string name(Trim_View(fld->Fld_Name()));
         Upper_Text_In_Place(name);
-        if (Is_Name_Text(name)) out.emplace_back(std::move(name), Fld_To_Param(*fld));
+        if (Is_Name_Text(name)) out.push_back({std::move(name), Fld_To_Param(*fld)});
     }
 }
 

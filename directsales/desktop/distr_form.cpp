@@ -617,8 +617,8 @@ void TB_DS_DISTR::Add_Rules() {
     for (const auto& [id, column] :
          {std::pair{"DISTR_IDENT", "DISTR_IDENT"}, std::pair{"BANK_AC", "SM_ID"},
           std::pair{"TAX_NO", "AP_AC_ID"}}) {
-        Ctrl(id)->set_OnValidate([taken, column](O_Control* sender, T_Logic& ok) {
-            if (taken(column, Trim_Text(sender->AsText()), "رقم البطاقة مكرر مكرر",
+        Ctrl(id)->set_OnValidate([taken, own_column = column](O_Control* sender, T_Logic& ok) {
+            if (taken(own_column, Trim_Text(sender->AsText()), "رقم البطاقة مكرر مكرر",
                       "Ident. is exist") &&
                 DS_Country() == "IND")
                 ok = Logic_False;

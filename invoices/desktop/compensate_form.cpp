@@ -273,8 +273,8 @@ void TT_DS_COMPENSATE::Bind_Events() {
     };
     for (const auto& [id, kind] :
          {std::pair{"INV_ID", Compensate_Inv_Doc}, std::pair{"ST_DOC_ID", Compensate_Vou_Doc}})
-        Col(id)->On_PreValid = [this, kind](O_Column*, int row, T_Logic& ok) {
-            ok = Bool_To_Logic(Cell_Text("ITEM_DOC_TYPE", row) == kind);
+        Col(id)->On_PreValid = [this, doc_kind = kind](O_Column*, int row, T_Logic& ok) {
+            ok = Bool_To_Logic(Cell_Text("ITEM_DOC_TYPE", row) == doc_kind);
         };
     Col("ITEM_ID")->On_PreValid = [this](O_Column*, int row, T_Logic& ok) {
         ok = Bool_To_Logic(!Cell_Text("INV_ID", row).empty() ||

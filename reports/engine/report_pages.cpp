@@ -152,7 +152,7 @@ void O_Rep_Page_List::sort_table_pages(const plat::Component* table,
     };
     std::vector<Sort_Key> keys;
     for (O_Rep_Row_Info* row : slots) {
-        Sort_Key key{row->Elements};
+        Sort_Key key{row->Elements, 0, {}};
         for (const O_Element* e : row->Elements) {
             if (e->Parent_Item != column) continue;
             const std::string value = e->Arabic_Value().AsText();

@@ -139,7 +139,7 @@ public:
     virtual void unMark_Row(int row);
     virtual void Mark_Row(int row);
     virtual void Init_deleted_Data();
-    virtual void Fire_Click_Button();
+    void Fire_Click_Button() override;
     virtual void Scroll_Up();
     virtual void Scroll_Down();
     virtual void Scroll_Next();
