@@ -142,11 +142,7 @@ void TT_DS_PAY_FOR_DISTR_BY_MONTH::Design() {
 }
 
 void TT_DS_PAY_FOR_DISTR_BY_MONTH::Add_Header() {
-    int top = 40;
-    for (const T_Master_Field& field : Pay_By_Month_Fields()) {
-        f_ctrls.Add(*this, this, field, top);
-        if (!field.Hidden) top += 26;
-    }
+    f_ctrls.Add_All(*this, this, Pay_By_Month_Fields(), 40);
     if (auto* date = dynamic_cast<O_Date_EDIT*>(Ctrl("DOC_DATE"))) date->set_Init_Today(true);
     Ctrl("LOC_ID")->set_OnInitData([](O_Control* c) { c->set_AsText(DS_Def_Srv_Center()); });
     Ctrl("BONUS_TYPE")->set_OnInitData([this](O_Control* c) {

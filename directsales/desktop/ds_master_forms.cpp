@@ -31,6 +31,8 @@ namespace qzv {
 namespace {
 
 constexpr int Row_Height = 30;
+// The rows of the header fields other forms make one below the other.
+constexpr int Master_Header_Row_Height = 26;
 constexpr int Field_Left = 160;
 constexpr int Caption_Width = 140;
 constexpr int Grid_Height = 230;
@@ -671,6 +673,15 @@ O_Control* T_Master_Ctrls::Add(O_Form& form, plat::WinControl* parent, const T_M
     O_Control* control = Make_Master_Field_Ctrl(form, parent, field, top);
     f_ctrls.emplace(field.Id, control);
     return control;
+}
+
+int T_Master_Ctrls::Add_All(O_Form& form, plat::WinControl* parent,
+                            std::span<const T_Master_Field> fields, int top) {
+    for (const T_Master_Field& field : fields) {
+        Add(form, parent, field, top);
+        if (!field.Hidden) top += Master_Header_Row_Height;
+    }
+    return top;
 }
 
 O_Control* T_Master_Ctrls::Find(std::string_view id) const {

@@ -189,6 +189,10 @@ class T_Master_Ctrls {
 public:
     // Makes the field's control on the parent and keeps it under the field's id.
     O_Control* Add(O_Form& form, plat::WinControl* parent, const T_Master_Field& field, int top);
+    // Makes the fields' controls one below the other from top, a hidden one taking no row;
+    // answers the top below the last shown one.
+    int Add_All(O_Form& form, plat::WinControl* parent, std::span<const T_Master_Field> fields,
+                int top);
     // The control of that id, or null.
     O_Control* Find(std::string_view id) const;
     // The control's trimmed text; empty when it has no data or is not there.

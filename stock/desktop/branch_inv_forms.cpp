@@ -195,11 +195,7 @@ void TT_DS_BRANCH_INV::Design() {
     f_prop->set_Date_ctrl_Id("DOC_DATE");
     f_prop->set_Default_Events(true);
     f_prop->Caption().Assign("فاتورة فرع", "Branch Inv.");
-    int top = 40;
-    for (const T_Master_Field& field : Branch_Inv_Fields()) {
-        f_ctrls.Add(*this, this, field, top);
-        if (!field.Hidden) top += 26;
-    }
+    f_ctrls.Add_All(*this, this, Branch_Inv_Fields(), 40);
     Ctrl("FLAG_TYPE")->Init_Value().set_AsText(Branch_Inv_Flag);
     Ctrl("FLAG_TYPE")->Init_Data();
     Add_Grid();

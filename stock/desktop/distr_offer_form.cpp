@@ -154,11 +154,7 @@ void TT_DS_Distr_offer::Design() {
     f_prop->set_Default_Events(true);
     // The same caption as the sales order's.
     f_prop->Caption().Assign("أمر بيع", "Sales Order");
-    int top = 40;
-    for (const T_Master_Field& field : Offer_Fields()) {
-        f_ctrls.Add(*this, this, field, top);
-        if (!field.Hidden) top += 26;
-    }
+    f_ctrls.Add_All(*this, this, Offer_Fields(), 40);
     Ctrl("DOC_DATE")->set_OnInitData([this](O_Control* c) {
         std::string shift_id, shift_date;
         Get_Open_Shift(session_id(), Get_Session_User_Id(session_id()), shift_id, shift_date);

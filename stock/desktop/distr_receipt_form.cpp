@@ -156,11 +156,7 @@ void TDS_PAYMENT_RECEIPT::Design() {
     f_prop->set_Date_ctrl_Id("DOC_DATE");
     f_prop->set_Default_Events(true);
     f_prop->Caption().Assign("سند قبض من الأعضاء", "Distr. Payment Receipt");
-    int top = 40;
-    for (const T_Master_Field& field : Receipt_Fields()) {
-        f_ctrls.Add(*this, this, field, top);
-        if (!field.Hidden) top += 26;
-    }
+    f_ctrls.Add_All(*this, this, Receipt_Fields(), 40);
     // The paid invoice stands in a second column.
     int org_top = 40;
     for (const T_Master_Field& field : Org_Inv_Fields()) {

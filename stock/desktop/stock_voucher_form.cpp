@@ -188,11 +188,7 @@ void TT_ST_Voucher_Form::Design_Voucher(const std::vector<T_Master_Field>& field
     f_prop->set_Date_ctrl_Id("VOU_DATE");
     f_prop->set_Default_Events(true);
     f_prop->Caption().Assign(a_caption, l_caption);
-    int top = 40;
-    for (const T_Master_Field& field : fields) {
-        f_ctrls.Add(*this, this, field, top);
-        if (!field.Hidden) top += 26;
-    }
+    f_ctrls.Add_All(*this, this, fields, 40);
     Ctrl("TRANS_TYPE")->Init_Value().set_AsText(f_trans_type);
     if (O_Control* no_modify = Ctrl("NO_MODIFY")) no_modify->Init_Value().set_AsText("0");
     if (O_Control* posted = Ctrl("POSTED")) posted->Init_Value().set_AsText("0");
