@@ -22,6 +22,7 @@
 #include "invoices/sales_order_link.h"
 #include "platform/gui/keys.h"
 #include "shell/desktop/run_main_menus.h"
+#include "shipments/desktop/sales_order_report.h"
 #include "shipments/desktop/shipment_deduct_grids.h"
 #include "shipments/shipment_charges.h"
 #include "shipments/shipment_lookups.h"
@@ -608,11 +609,7 @@ void TT_DS_Shipment::Show_Search() {
 
 void TT_DS_Shipment::Show_Sales_Orders() {
     if (Ctrl_Text("SHIPMENT_CATEGORY") != "O") return;
-    auto* report = dynamic_cast<o_preForm*>(Get_Form_By_Id("Q_DS_SALES_ORDER_TRANS"));
-    if (report == nullptr) return;
-    report->set_session_id(session_id());
-    report->Set_Lang(Language());
-    report->Show_Form_Mode(Logic_False, Logic_True);
+    Show_Sales_Order_Trans(session_id(), Language());
 }
 
 o_preForm* TT_DS_Shipment::Open_Doc_Form(std::string_view form_id, std::string_view menu_id,
