@@ -6,6 +6,7 @@
 
 #include "bonus/bonus_deductions.h"
 #include "bonus/desktop/calc_forms.h"
+#include "bonus/desktop/centre_doc_key.h"
 #include "core/basic_sessions.h"
 #include "core/dates.h"
 #include "core/field_records.h"
@@ -247,18 +248,7 @@ void TT_DS_DISTR_DEDUCTION::DS_DISTR_DEDUCTIONValidate(O_Control* sender, T_Logi
     ok = Logic_True;
     if (sender->Is_Value_Changed() != Logic_True && !Ctrl_Text("DS_DISTR_DEDUCTION").empty())
         return;
-    if (const int error = Valid_Id(sender); error != 0) {
-        Show_Error_Msg(Language(), error);
-        ok = Logic_False;
-        return;
-    }
-    if (RecExist() != Logic_True) return;
-    if (Ctrl_Text("LOC_ID") != Trim_Text(DS_Def_Srv_Center())) {
-        Show_Error_Msg(Language(), Deduct_Wrong_Centre);
-        Clear_Form();
-        ok = Logic_False;
-        return;
-    }
+    if (!Validate_Centre_Doc_Key(*this, f_ctrls, sender, Deduct_Wrong_Centre, ok)) return;
     MONTH_DATE->set_AsDate(Ctrl("FROM_DATE")->AsDate());
     for (int row = 1; row <= DISTR_GRID->Row_Count(); ++row) Fill_Line(row);
 }

@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "bonus/desktop/centre_doc_key.h"
 #include "bonus/net_bonus_rows.h"
 #include "bonus/payout_codes.h"
 #include "core/dates.h"
@@ -385,19 +386,7 @@ void TT_DS_PAY_FOR_DISTR::Before_Delete(T_Logic& ok) {
 }
 
 void TT_DS_PAY_FOR_DISTR::DS_PAY_FOR_DISTRValidate(O_Control* sender, T_Logic& ok) {
-    ok = Logic_True;
-    if (const int error = Valid_Id(sender); error != 0) {
-        Show_Error_Msg(Language(), error);
-        ok = Logic_False;
-        return;
-    }
-    if (RecExist() != Logic_True) return;
-    if (Ctrl_Text("LOC_ID") != Trim_Text(DS_Def_Srv_Center())) {
-        Show_Error_Msg(Language(), List_Wrong_Centre);
-        Clear_Form();
-        ok = Logic_False;
-        return;
-    }
+    if (!Validate_Centre_Doc_Key(*this, f_ctrls, sender, List_Wrong_Centre, ok)) return;
     // The month of the stored lines.
     O_Flds keys;
     keys.Add_Text_Fld("DS_PAY_FOR_DISTR", Ctrl_Text("DS_PAY_FOR_DISTR"));

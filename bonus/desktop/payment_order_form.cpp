@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "bonus/bonus_payables.h"
+#include "bonus/desktop/centre_doc_key.h"
 #include "bonus/payment_orders.h"
 #include "core/dates.h"
 #include "core/field_records.h"
@@ -301,19 +302,7 @@ void TT_DS_PAYMENT_ORDER::Before_Save(T_Logic& ok) {
 }
 
 void TT_DS_PAYMENT_ORDER::DS_PAYMENT_ORDERValidate(O_Control* sender, T_Logic& ok) {
-    ok = Logic_True;
-    if (const int error = Valid_Id(sender); error != 0) {
-        Show_Error_Msg(Language(), error);
-        ok = Logic_False;
-        return;
-    }
-    if (RecExist() != Logic_True) return;
-    if (Ctrl_Text("LOC_ID") != Trim_Text(DS_Def_Srv_Center())) {
-        Show_Error_Msg(Language(), Order_Wrong_Centre);
-        Clear_Form();
-        ok = Logic_False;
-        return;
-    }
+    if (!Validate_Centre_Doc_Key(*this, f_ctrls, sender, Order_Wrong_Centre, ok)) return;
     O_Flds keys;
     keys.Add_Text_Fld("DS_PAYMENT_ORDER", Ctrl_Text("DS_PAYMENT_ORDER"));
     MONTH_DATE->set_AsDate(Read_Master_Rec(keys)->AsDate("PERIOD_DATE"));

@@ -8,6 +8,7 @@
 #include "core/basic_sessions.h"
 #include "core/field_records.h"
 #include "core/numbers.h"
+#include "core/sql_pieces.h"
 #include "core/text_basics.h"
 #include "core/text_search.h"
 #include "data/error_log.h"
