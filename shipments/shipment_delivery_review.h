@@ -17,7 +17,7 @@ struct T_Review_Row {
     long double No_Of_Packing = 0;
     bool Exist = false;
     long double Packing_Count = 0;
-    std::vector<std::string> Codes;  // package codes scanned
+    std::vector<std::string> Codes{};  // package codes scanned
 };
 
 struct T_Review_Scan {

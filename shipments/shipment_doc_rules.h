@@ -61,7 +61,7 @@ T_Shipment_Totals Shipment_Grid_Totals(const T_Shipment_Grid_Sums& sums);
 struct T_Charge_State {
     std::string Distr_Id, Date, Shipment, Loc_Id;
     bool No_Charge = false;
-    std::string Charge_Inv_Id;          // SHIP_AMOUNT_INV_ID
+    std::string Charge_Inv_Id{};        // SHIP_AMOUNT_INV_ID
     long double Weight_Price = 0;       // WEIGHT_PRICE
     long double Weight_Inv_Amount = 0;  // the charge invoice's value after tax as shown
 };

@@ -16,7 +16,7 @@ struct T_Multi_Issue_Doc {
     std::string Inv_Type;  // "CA" or "CR"
     std::string Distr_Id, Store_Id, Branch_Id, Shipment;
     std::string Date;  // the vouchers' date
-    std::string ADescr, LDescr;
+    std::string ADescr{}, LDescr{};
 };
 
 // An item line of the document.
@@ -26,7 +26,7 @@ struct T_Multi_Issue_Line {
     int Gift_Type = 0;
     long double Unit_Cost = 0;
     long double Item_Weight = 0;
-    std::string Voucher_Id;  // the voucher the line went into
+    std::string Voucher_Id{};  // the voucher the line went into
 };
 
 // One voucher per invoice of `invoices`, in their order, with the lines of that invoice (an

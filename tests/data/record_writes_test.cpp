@@ -558,7 +558,9 @@ TEST_P(Record_Db_Test, BatchWritersWriteEveryRowAcrossBatchesAndFindMissingRows)
         return inserter.Flush();
     });
     ASSERT_EQ(inserted, 0);
-    if (batched) EXPECT_LE(Statements_Run() - statements, 8);
+    if (batched) {
+        EXPECT_LE(Statements_Run() - statements, 8);
+    }
     EXPECT_EQ(Count(), rows);
     EXPECT_EQ(Column("QTY", "C1202").substr(0, 7), "1202.25");
     EXPECT_EQ(Column("NAME", "C700"), stored_tricky);
@@ -579,7 +581,9 @@ TEST_P(Record_Db_Test, BatchWritersWriteEveryRowAcrossBatchesAndFindMissingRows)
         return updater.Flush();
     });
     ASSERT_EQ(updated, 0);
-    if (batched) EXPECT_LE(Statements_Run() - statements, 8);
+    if (batched) {
+        EXPECT_LE(Statements_Run() - statements, 8);
+    }
     EXPECT_EQ(Count("QTY = -1000"), 1);
     EXPECT_EQ(Column("NAME", "C0"), "N0");
     EXPECT_EQ(Column("NAME", "C1202"), "N1202");

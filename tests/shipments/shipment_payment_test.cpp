@@ -104,7 +104,9 @@ TEST_P(Ship_Payment_Test, TheMoneyCountedMustCoverTheAmounts) {
         r.Money.Cents = c.cents;
         std::string period;
         EXPECT_EQ(Check_Shipment_Payment_Save(sid_, r, period, LATIN), c.result) << c.name;
-        if (c.result == 0) EXPECT_EQ(period, "003") << c.name;
+        if (c.result == 0) {
+            EXPECT_EQ(period, "003") << c.name;
+        }
     }
     std::string period;
     EXPECT_EQ(Check_Shipment_Payment_Save(sid_, receipt({}), period, LATIN),

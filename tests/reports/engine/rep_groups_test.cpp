@@ -227,7 +227,9 @@ TEST_F(Rep_Group_Test, FooterCellsPrintInTheGroupFont) {
     add_rows({{"A1", "", 1}});
     print();
     for (const Recorded_Element& e : Recorded(*report_))
-        if (e.kind == epGroupFooter && !e.is_line) EXPECT_EQ(e.element->Font.Size, 12);
+        if (e.kind == epGroupFooter && !e.is_line) {
+            EXPECT_EQ(e.element->Font.Size, 12);
+        }
 }
 
 }  // namespace

@@ -403,7 +403,9 @@ TEST_F(Rep_Table_Test, FooterCellsFollowTheColumnSwitches) {
         const auto empties = of_kind(epColumnData, amount_, true);
         const std::size_t total = footers.size() + (empties.size() - 2);
         EXPECT_EQ(total, c.cells);
-        if (!footers.empty()) EXPECT_EQ(footers[0].arabic, c.value);
+        if (!footers.empty()) {
+            EXPECT_EQ(footers[0].arabic, c.value);
+        }
     }
 }
 

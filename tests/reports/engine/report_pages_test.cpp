@@ -38,7 +38,9 @@ TEST(Rep_Pages_Test, ElementsShareARowWithinFiveOfItsTop) {
         EXPECT_EQ(block->Row_Count(), c.rows) << c.second_top;
         // An element takes its row's span; rows stay in top order.
         EXPECT_EQ(second->ARect().top, c.second_placed_top) << c.second_top;
-        if (c.rows == 1) EXPECT_EQ(second->ARect().bottom, 100 + 20);
+        if (c.rows == 1) {
+            EXPECT_EQ(second->ARect().bottom, 100 + 20);
+        }
         EXPECT_LT(block->Get_Row_Info(0)->Row_Top, block->Get_Row_Info(c.rows - 1)->Row_Top + 1);
     }
 }
