@@ -360,14 +360,15 @@ void TP_DS_SHIPMENT_INFO::Design() {
         O_PForm_ToolBar* bar = PForm_ToolBar();
         if (bar == nullptr) return;
         bar->Hide_Button("SYS_BTN_PROCESS");
-        if (bar->Button("SHORT_PRINT_BTN") == nullptr)
-            bar->Insert_Btn("SHORT_PRINT_BTN", "طباعة مختصرة", "Short Printing", "PRINT_BUTTON",
-                            "CTRL+F4", 0, [this](plat::Component*) { Short_Printing(); });
         // The shipments are walked in number order by the framework's moves, each shown as a
-        // typed number is.
+        // typed number is. (Inserting the print button at the first place lays the bar out.)
         if (bar->Button("SYS_BTN_FIRST") == nullptr) bar->Add_Navigation_Buttons();
         Assign_Navigation_Events();
         set_Default_Events(Logic_True);
+        if (bar->Button("SHORT_PRINT_BTN") == nullptr)
+            bar->Insert_Btn("SHORT_PRINT_BTN", "طباعة مختصرة", "Short Printing", "PRINT_BUTTON",
+                            "CTRL+F4", 0, [this](plat::Component*) { Short_Printing(); });
+        bar->adjust_panel();
     };
     Add_Controls();
     Add_Pages();
