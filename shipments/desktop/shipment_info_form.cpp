@@ -317,7 +317,12 @@ void TP_DS_SHIPMENT_CHOOSE_PRINT::Fill_Printers() {
     f_items_printer.clear();
     Get_Kept_Param_Text(session_id(), Items_Printer_Param, f_items_printer);
     f_items_printer = Trim_Text(f_items_printer);
-    if (!f_items_printer.empty()) combo->set_AsText(f_items_printer);
+    // Nothing kept: no printer is shown chosen, as none is (the item list then goes to the
+    // current printer).
+    if (!f_items_printer.empty())
+        combo->set_AsText(f_items_printer);
+    else
+        combo->set_Selected_Item(-1);
 }
 
 void TP_DS_SHIPMENT_CHOOSE_PRINT::Keep_Printer() {

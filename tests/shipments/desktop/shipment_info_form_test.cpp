@@ -190,6 +190,9 @@ TEST_P(Shipment_Info_Form, PrintingFollowsTheDialogAndKeepsTheItemsPrinter) {
         // A printer as the installed ones are listed.
         auto* printers = dynamic_cast<O_ComboBox*>(dialog.Ctrl("DS_ITEMS_PRINTER"));
         ASSERT_NE(printers, nullptr);
+        // None kept yet: none is shown chosen.
+        EXPECT_EQ(printers->Selected_Item(), -1);
+        EXPECT_EQ(dialog.Items_Printer(), "");
         printers->Add_Item("Items Desk", "Items Desk", "Items Desk", "Items Desk");
         printers->set_AsText("Items Desk");
     };
