@@ -23,6 +23,7 @@
 #include "platform/gui/page_control.h"
 #include "shell/menu_rights.h"
 #include "shipments/desktop/shipment_doc_form.h"
+#include "shipments/desktop/shipment_fillers.h"
 #include "shipments/shipment_deductions.h"
 #include "shipments/shipment_totals.h"
 #include "ui/controls/date_controls.h"
@@ -76,26 +77,8 @@ constexpr T_Deduct_Grid_Ids Calc_Grid_Ids{"DISTR_DEDUCT_ID", "DISTR_DEDUCT_NAME"
 std::string Deduct_Status(TT_DS_Abs_Shipment& form) { return form.Ctrl_Text("SHIPMENT_STATUS"); }
 bool Deduct_Status_Open(TT_DS_Abs_Shipment& form) { return Str_To_Num(Deduct_Status(form)) < 2; }
 
-// The distributor's name in the form's language; false for no such distributor.
-bool Deduct_Distr_Name(TT_DS_Abs_Shipment& form, const std::string& distr, std::string& name) {
-    name.clear();
-    O_Flds keys, row;
-    keys.Add_Text_Fld("DISTR_ID", distr);
-    if (Get_Sql_Rec(form.session_id(),
-                    {"Select ANAME, LNAME From &DS_DISTR_TBL Where DISTR_ID = :DISTR_ID"}, &keys,
-                    row) != 0)
-        return false;
-    name = Trim_Text(row.AsText(form.Language() == ARABIC ? "ANAME" : "LNAME"));
-    return true;
-}
-
 void Fill_Deduct_Names(TT_DS_Abs_Shipment& form, O_Grid& grid, const T_Deduct_Grid_Ids& ids) {
-    for (int row = 1; row <= grid.Row_Count(); ++row) {
-        std::string name;
-        if (const std::string distr = Cash_Grid_Code(grid, ids.Distr, row); !distr.empty())
-            Deduct_Distr_Name(form, distr, name);
-        grid.Set_astext(ids.Name, row, name);
-    }
+    Fill_Grid_Distr_Names(form.session_id(), form.Language(), grid, ids.Distr, ids.Name);
 }
 
 void Set_Deduct_Grid(TT_DS_Abs_Shipment& form, O_Grid& grid, const char* table,
@@ -122,7 +105,7 @@ void Set_Deduct_Grid(TT_DS_Abs_Shipment& form, O_Grid& grid, const char* table,
                                                                      T_Logic& ok) {
         const std::string distr = Cash_Grid_Code(grid, ids.Distr, row);
         std::string name;
-        if (!distr.empty() && !Deduct_Distr_Name(form, distr, name)) {
+        if (!distr.empty() && !Read_Distr_Name(form.session_id(), form.Language(), distr, name)) {
             Show_Error_Msg(form.Language(), -1106);
             ok = Logic_False;
             return;

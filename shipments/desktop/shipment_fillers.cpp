@@ -1,10 +1,14 @@
 // The shipment lists of the desktop controls.
 #include "shipments/desktop/shipment_fillers.h"
 
+#include <map>
 #include <string>
 
 #include "core/data_table.h"
+#include "core/field_records.h"
 #include "core/text_basics.h"
+#include "data/sql_runners.h"
+#include "directsales/desktop/money_set_forms.h"
 #include "shipments/shipment_caches.h"
 #include "shipments/shipment_codes.h"
 #include "shipments/shipment_weights.h"
@@ -13,6 +17,7 @@
 #include "ui/controls/list_boxes.h"
 #include "ui/grids/column_kinds.h"
 #include "ui/grids/data_entry_grid.h"
+#include "ui/grids/db_grid.h"
 
 namespace qzv {
 
@@ -64,6 +69,35 @@ int Fill_Grid_Doc_Weights(std::string_view session_id, std::string_view shipment
         }
     }
     return 0;
+}
+
+bool Read_Distr_Name(std::string_view session_id, T_Language language, std::string_view distr,
+                     std::string& name) {
+    name.clear();
+    if (Trim_View(distr).empty()) return false;
+    O_Flds keys, row;
+    keys.Add_Text_Fld("DISTR_ID", Trim_Text(distr));
+    if (Get_Sql_Rec(session_id,
+                    {"Select ANAME, LNAME From &DS_DISTR_TBL Where DISTR_ID = :DISTR_ID"}, &keys,
+                    row) != 0)
+        return false;
+    name = Trim_Text(row.AsText(language == ARABIC ? "ANAME" : "LNAME"));
+    return true;
+}
+
+void Fill_Grid_Distr_Names(std::string_view session_id, T_Language language, O_Grid& grid,
+                           const char* id_column, const char* name_column) {
+    std::map<std::string, std::string, std::less<>> names;
+    for (int row = 1; row <= grid.Row_Count(); ++row) {
+        const std::string distr = Cash_Grid_Code(grid, id_column, row);
+        auto found = names.find(distr);
+        if (found == names.end()) {
+            std::string name;
+            Read_Distr_Name(session_id, language, distr, name);
+            found = names.emplace(distr, std::move(name)).first;
+        }
+        grid.Set_astext(name_column, row, found->second);
+    }
 }
 
 }  // namespace qzv

@@ -2,6 +2,7 @@
 #include "shipments/desktop/shipment_info_form.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "core/basic_sessions.h"
@@ -18,6 +19,7 @@
 #include "platform/gui/colors.h"
 #include "platform/gui/page_control.h"
 #include "platform/gui/printer.h"
+#include "reports/engine/desktop/printer_helpers.h"
 #include "shipments/desktop/shipment_fillers.h"
 #include "shipments/shipment_codes.h"
 #include "shipments/shipment_doc_rules.h"
@@ -175,6 +177,8 @@ constexpr T_Cash_Grid_Column Info_Inv_Columns[] = {
     {"COUNTER", IS_COUNTER_COLUMN, "", "م", "No", CONTROL_IS_DISPLAYED_NON_STOP},
     {"INV_DOC_ID", IS_EDIT_COLUMN, "DOC_ID", "الفاتورة", "Invoice", CONTROL_IS_DISPLAYED_NON_STOP},
     {"INV_DISTR_ID", IS_EDIT_COLUMN, "DISTR_ID", "العضو", "Distr", CONTROL_IS_DISPLAYED_NON_STOP},
+    {"INV_DISTR_NAME", IS_EDIT_COLUMN, "", "اسم العضو", "Distr Name",
+     CONTROL_IS_DISPLAYED_NON_STOP},
     {"TOTAL_INVOICE", IS_NUM_EDIT, "INV_NET_AFTER_TAX", "القيمة", "Amount",
      CONTROL_IS_DISPLAYED_NON_STOP, 2, true},
     {"INV_TOTAL_BP", IS_NUM_EDIT, "TOTAL_BP", "النقاط", "BP", CONTROL_IS_DISPLAYED_NON_STOP, 2},
@@ -189,6 +193,9 @@ constexpr T_Cash_Grid_Column Info_Stock_Columns[] = {
     {"ORG_VOU", IS_EDIT_COLUMN, "ORG_VOU", "رقم الفاتورة", "Invoice No",
      CONTROL_IS_DISPLAYED_NON_STOP},
     {"ST_DISTR_ID", IS_EDIT_COLUMN, "CUS_VEN_ID", "", "", CONTROL_IS_ALWAYS_HIDDEN},
+    {"ST_DISTR_NAME", IS_EDIT_COLUMN, "", "اسم العضو", "Distr Name", CONTROL_IS_DISPLAYED_NON_STOP},
+    // The multi-issue document a voucher was written by.
+    {"ST_MULTI_ISSUE_ID", IS_EDIT_COLUMN, "TO_PRJ_ID", "", "", CONTROL_IS_ALWAYS_HIDDEN},
 };
 constexpr T_Cash_Grid_Column Info_Ret_Columns[] = {
     {"COUNTER", IS_COUNTER_COLUMN, "", "م", "No", CONTROL_IS_DISPLAYED_NON_STOP},
@@ -196,6 +203,8 @@ constexpr T_Cash_Grid_Column Info_Ret_Columns[] = {
     {"RET_INV_NET_VAL", IS_NUM_EDIT, "INV_NET_AFTER_TAX", "القيمة", "Amount",
      CONTROL_IS_DISPLAYED_NON_STOP, 2, true},
     {"RET_DISTR_ID", IS_EDIT_COLUMN, "DISTR_ID", "العضو", "Distr", CONTROL_IS_DISPLAYED_NON_STOP},
+    {"RET_DISTR_NAME", IS_EDIT_COLUMN, "", "اسم العضو", "Distr Name",
+     CONTROL_IS_DISPLAYED_NON_STOP},
     {"RET_INV_WEIGHT", IS_NUM_EDIT, "", "الوزن", "Weight", CONTROL_IS_DISPLAYED_NON_STOP, 3},
     {"RET_INV_ACTUAL_WEIGHT", IS_NUM_EDIT, "INST_AMOUNT", "", "", CONTROL_IS_ALWAYS_HIDDEN, 3},
 };
@@ -308,7 +317,12 @@ void TP_DS_SHIPMENT_CHOOSE_PRINT::Fill_Printers() {
     f_items_printer.clear();
     Get_Kept_Param_Text(session_id(), Items_Printer_Param, f_items_printer);
     f_items_printer = Trim_Text(f_items_printer);
-    if (!f_items_printer.empty()) combo->set_AsText(f_items_printer);
+    // Nothing kept: no printer is shown chosen, as none is (the item list then goes to the
+    // current printer).
+    if (!f_items_printer.empty())
+        combo->set_AsText(f_items_printer);
+    else
+        combo->set_Selected_Item(-1);
 }
 
 void TP_DS_SHIPMENT_CHOOSE_PRINT::Keep_Printer() {
@@ -351,18 +365,28 @@ void TP_DS_SHIPMENT_INFO::Design() {
         O_PForm_ToolBar* bar = PForm_ToolBar();
         if (bar == nullptr) return;
         bar->Hide_Button("SYS_BTN_PROCESS");
+        // The shipments are walked in number order by the framework's moves, each shown as a
+        // typed number is. (Inserting the print button at the first place lays the bar out.)
+        if (bar->Button("SYS_BTN_FIRST") == nullptr) bar->Add_Navigation_Buttons();
+        Assign_Navigation_Events();
+        set_Default_Events(Logic_True);
         if (bar->Button("SHORT_PRINT_BTN") == nullptr)
             bar->Insert_Btn("SHORT_PRINT_BTN", "طباعة مختصرة", "Short Printing", "PRINT_BUTTON",
                             "CTRL+F4", 0, [this](plat::Component*) { Short_Printing(); });
+        bar->adjust_panel();
     };
     Add_Controls();
     Add_Pages();
-    Print_Layout = [this](std::string_view layout, int copies, std::string_view) {
-        // The printer is chosen by the layout engine that draws the page.
+    Print_Layout = [this](std::string_view layout, int copies, std::string_view printer_name) {
+        // A named printer is chosen for this print only; the printer of before is chosen again.
+        plat::Printer& printer = Program_Printer();
+        const std::string kept = printer.PrinterName();
+        if (!printer_name.empty()) printer.set_PrinterName(std::string(printer_name));
         if (layout.empty())
             Print_Form_Preprinted_Copies(*this, copies);
         else
             Print_Preprinted_Layout_Copies(*this, layout, copies);
+        printer.set_PrinterName(kept);
     };
     Run_Print_Dialog = [](TP_DS_SHIPMENT_CHOOSE_PRINT& dialog) { dialog.ShowModal(); };
 }
@@ -386,14 +410,8 @@ void TP_DS_SHIPMENT_INFO::Add_Controls() {
         Add_Info_Combo_Items(search, Shipment_Status_List(), false);
     }
     Ctrl("SEARCH_DISTR_ID")->set_OnValidate([this](O_Control*, T_Logic&) {
-        O_Flds keys, row;
-        keys.Add_Text_Fld("DISTR_ID", Ctrl_Text("SEARCH_DISTR_ID"));
         std::string name;
-        if (!Ctrl_Text("SEARCH_DISTR_ID").empty() &&
-            Get_Sql_Rec(session_id(),
-                        {"Select ANAME, LNAME From &DS_DISTR_TBL Where DISTR_ID = :DISTR_ID"},
-                        &keys, row) == 0)
-            name = Trim_Text(row.AsText(Language() == ARABIC ? "ANAME" : "LNAME"));
+        Read_Distr_Name(session_id(), Language(), Ctrl_Text("SEARCH_DISTR_ID"), name);
         Ctrl("SEARCH_DISTR_ID_NAME")->set_AsText(name);
     });
     O_Control* number = Ctrl("DS_SHIPMENT");
@@ -425,6 +443,10 @@ void TP_DS_SHIPMENT_INFO::Add_Pages() {
     ST_DOC_GRID = Info_Grid(*this, sheets[0], "ST_DOC_GRID", Info_Stock_Columns, 768, 490, height);
     RET_INV_GRID = Info_Grid(*this, sheets[1], "RET_INV_GRID", Info_Ret_Columns, 2, 760, height);
     ITEMS_GRID = Info_Grid(*this, sheets[2], "ITEMS_GRID", Info_Item_Columns, 2, 1256, height);
+    const std::pair<O_Grid*, const char*> names[] = {{INV_GRID, "INV_DISTR_NAME"},
+                                                     {RET_INV_GRID, "RET_DISTR_NAME"},
+                                                     {ST_DOC_GRID, "ST_DISTR_NAME"}};
+    for (const auto& [grid, column] : names) grid->get_column_by_id(column)->set_Col_Width(180);
     const struct {
         O_Grid* Grid;
         const char* Table;
@@ -489,6 +511,10 @@ void TP_DS_SHIPMENT_INFO::DS_SHIPMENT_Validate(O_Control* sender, T_Logic& ok) {
 
 void TP_DS_SHIPMENT_INFO::Show_Shipment(const std::string& shipment) {
     for (O_Grid* grid : {INV_GRID, RET_INV_GRID, ST_DOC_GRID}) grid->Retrieve_Grid();
+    Fill_Grid_Distr_Names(session_id(), Language(), *INV_GRID, "INV_DISTR_ID", "INV_DISTR_NAME");
+    Fill_Grid_Distr_Names(session_id(), Language(), *RET_INV_GRID, "RET_DISTR_ID",
+                          "RET_DISTR_NAME");
+    Fill_Grid_Distr_Names(session_id(), Language(), *ST_DOC_GRID, "ST_DISTR_ID", "ST_DISTR_NAME");
     Fill_Grid_Doc_Weights(
         session_id(), shipment, "CR", *INV_GRID->get_column_by_id("INV_ACTUAL_WEIGHT"),
         *INV_GRID->get_column_by_id("INV_WEIGHT"), *INV_GRID->get_column_by_id("INV_DOC_ID"));

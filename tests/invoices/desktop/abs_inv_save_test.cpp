@@ -295,11 +295,11 @@ TEST_P(Inv_Save_Test, AReopenedInvoiceEarnsItsBPOfferPrizeOnce) {
 }
 
 // A credit invoice typed on an open shipment: its save writes the shipment's totals anew (the
-// stale total replaced by the invoice's value, the weight of its two I14 of 1.5 kg each, not
-// rounded to whole kilograms).
+// stale total replaced by the invoice's value, the weight of its two I14 of 1.25 kg each, not
+// rounded to whole kilograms, on the invoice or the shipment).
 TEST_P(Inv_Save_Test, ACreditInvoiceSavedRecomputesItsShipmentTotals) {
     outside_.execute("UPDATE " + phys("ST_ITEM_TBL") +
-                     " SET ITEM_WEIGHT = 1.5 WHERE ITEM_ID = 'I14'");
+                     " SET ITEM_WEIGHT = 1.25 WHERE ITEM_ID = 'I14'");
     insert_row("DS_SHIPMENT_TBL", {{"DS_SHIPMENT", "S1"},
                                    {"DISTR_ID", "D02"},
                                    {"DOC_DATE", "2026-03-14"},
@@ -326,7 +326,8 @@ TEST_P(Inv_Save_Test, ACreditInvoiceSavedRecomputesItsShipmentTotals) {
     ASSERT_EQ(count("AR_INV_TBL", "FLAG_TYPE='CR' AND DS_SHIPMENT='S1' AND DOC_ID=" + id), 1);
     auto r = outside_.open_query(
         "SELECT A.INV_NET_AFTER_TAX AS INV, S.INVOICES_TOTAL AS TOTAL, "
-        "S.SHIPMENT_AMOUNT AS AMOUNT, S.SHIP_TOTAL_WEIGHT AS WEIGHT FROM " +
+        "S.SHIPMENT_AMOUNT AS AMOUNT, S.SHIP_TOTAL_WEIGHT AS WEIGHT, A.INV_WEIGHT AS INV_WEIGHT "
+        "FROM " +
         phys("AR_INV_TBL") + " A, " + phys("DS_SHIPMENT_TBL") +
         " S WHERE S.DS_SHIPMENT = 'S1' AND A.DOC_ID = " + id);
     ASSERT_FALSE(r->eof());
@@ -336,7 +337,8 @@ TEST_P(Inv_Save_Test, ACreditInvoiceSavedRecomputesItsShipmentTotals) {
                 0.001);
     EXPECT_NEAR(static_cast<double>(r->value("AMOUNT").as_number()), static_cast<double>(value),
                 0.001);
-    EXPECT_NEAR(static_cast<double>(r->value("WEIGHT").as_number()), 3, 0.001);
+    EXPECT_NEAR(static_cast<double>(r->value("WEIGHT").as_number()), 2.5, 0.001);
+    EXPECT_NEAR(static_cast<double>(r->value("INV_WEIGHT").as_number()), 2.5, 0.001);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, Inv_Save_Test, ::testing::Values("sqlite", "mariadb"));

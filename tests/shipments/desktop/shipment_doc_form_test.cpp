@@ -208,6 +208,8 @@ TEST_P(Shipment_Doc_Form, HandedOverInvoiceLandsAndDeleteWaitsForDocuments) {
     EXPECT_EQ(Str_To_Num(form.Ctrl_Text("INVOICES_TOTAL")), 40);
     ASSERT_EQ(form.do_Save_Form_Data(), 0);
     EXPECT_EQ(ship_nums("B1S1", {"INVOICES_TOTAL"}), "40");
+    // Saved, the form holds nothing unsaved: closing it asks nothing.
+    EXPECT_EQ(form.DataChanged(), Logic_False);
 
     // The shipment still carries I9: its delete is refused and nothing goes.
     EXPECT_EQ(form.Delete_Form_Data(), Logic_False);

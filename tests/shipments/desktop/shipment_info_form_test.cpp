@@ -15,6 +15,7 @@
 #include "dictionary/module_registration.h"
 #include "directsales/kernel/ds_document_dicts.h"
 #include "directsales/kernel/sa_params.h"
+#include "platform/gui/printer.h"
 #include "shipments/shipment_info.h"
 #include "tests/shipments/shipment_process_fixture.h"
 #include "tests/ui/controls/desktop_test_support.h"
@@ -112,6 +113,7 @@ TEST_P(Shipment_Info_Form, ATypedNumberShowsItsShipment) {
     EXPECT_EQ(form.Ctrl_Text("DS_SHIPMENT_PLACE_NAME"), "Place One");
     EXPECT_EQ(form.Ctrl_Text("DISTR_ID"), "D02");
     EXPECT_EQ(form.INV_GRID->Get_astext("INV_DOC_ID", 1), "I1");
+    EXPECT_EQ(Trim_Text(form.INV_GRID->Get_astext("INV_DISTR_NAME", 1)), "Name D02");
     // 20 on the scale, 12 of goods and twelve packages of 0.5 (the parameter being 0).
     EXPECT_EQ(Str_To_Num(form.Ctrl_Text("WEIGHT_DIFF")), 2);
     // Below status 2 there is no difference; a void shipment is shown when typed.
@@ -126,6 +128,29 @@ TEST_P(Shipment_Info_Form, ATypedNumberShowsItsShipment) {
     ASSERT_FALSE(boxes_.texts.empty());
     EXPECT_NE(boxes_.texts.back().find("Code Does Not Exist"), std::string::npos);
     EXPECT_EQ(form.Ctrl_Text("DISTR_ID"), "D02");
+}
+
+TEST_P(Shipment_Info_Form, NavigationButtonsWalkTheShipments) {
+    TP_DS_SHIPMENT_INFO& form = open_form();
+    O_PForm_ToolBar* bar = form.PForm_ToolBar();
+    ASSERT_NE(bar, nullptr);
+    const struct {
+        const char* button;
+        const char* shipment;
+        const char* distr;
+    } steps[] = {{"SYS_BTN_FIRST", "B1S1", "D02"},
+                 {"SYS_BTN_NEXT", "B1S2", "D02"},
+                 {"SYS_BTN_LAST", "B1S3", "D03"},
+                 {"SYS_BTN_PREV", "B1S2", "D02"}};
+    for (const auto& step : steps) {
+        ASSERT_TRUE(bar->btn_visible(step.button)) << step.button;
+        bar->click_btn(step.button);
+        EXPECT_EQ(form.Ctrl_Text("DS_SHIPMENT"), step.shipment) << step.button;
+        EXPECT_EQ(form.Ctrl_Text("DISTR_ID"), step.distr) << step.button;
+    }
+    // The first shipment's invoice came along with its distributor's name.
+    bar->click_btn("SYS_BTN_FIRST");
+    EXPECT_EQ(Trim_Text(form.INV_GRID->Get_astext("INV_DISTR_NAME", 1)), "Name D02");
 }
 
 TEST_P(Shipment_Info_Form, PrintingFollowsTheDialogAndKeepsTheItemsPrinter) {
@@ -165,6 +190,9 @@ TEST_P(Shipment_Info_Form, PrintingFollowsTheDialogAndKeepsTheItemsPrinter) {
         // A printer as the installed ones are listed.
         auto* printers = dynamic_cast<O_ComboBox*>(dialog.Ctrl("DS_ITEMS_PRINTER"));
         ASSERT_NE(printers, nullptr);
+        // None kept yet: none is shown chosen.
+        EXPECT_EQ(printers->Selected_Item(), -1);
+        EXPECT_EQ(dialog.Items_Printer(), "");
         printers->Add_Item("Items Desk", "Items Desk", "Items Desk", "Items Desk");
         printers->set_AsText("Items Desk");
     };
@@ -172,6 +200,26 @@ TEST_P(Shipment_Info_Form, PrintingFollowsTheDialogAndKeepsTheItemsPrinter) {
     form.Short_Printing();
     EXPECT_EQ(printed.size(), 2u);
     EXPECT_EQ(count("S_PARAM_TBL", "PARAM_ID='DS_ITEMS_PRINTER' AND PARAM_VAL='Items Desk'"), 1);
+
+    // The item list goes to the items printer while it is installed (the PDF file printer
+    // always is); the form's own print, and a printer no longer installed, use the current one.
+    for (const char* chosen : {plat::Printer::pdf_printer, "Items Desk"}) {
+        std::vector<std::string> used;
+        form.Print_Layout = [&](std::string_view layout, int, std::string_view printer) {
+            used.push_back(std::string(layout.empty() ? "form" : "items") + " on [" +
+                           std::string(printer) + "]");
+        };
+        form.Run_Print_Dialog = [&](TP_DS_SHIPMENT_CHOOSE_PRINT& dialog) {
+            auto* printers = dynamic_cast<O_ComboBox*>(dialog.Ctrl("DS_ITEMS_PRINTER"));
+            printers->Add_Item(chosen, chosen, chosen, chosen);
+            printers->set_AsText(chosen);
+        };
+        form.Short_Printing();
+        const std::string items_on =
+            std::string(chosen) == plat::Printer::pdf_printer ? chosen : "";
+        EXPECT_EQ(used, (std::vector<std::string>{"form on []", "items on [" + items_on + "]"}))
+            << chosen;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, Shipment_Info_Form, ::testing::Values("sqlite", "mariadb"));

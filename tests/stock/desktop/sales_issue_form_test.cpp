@@ -4,7 +4,8 @@
 // branch prefix, hands the invoice to the store and stores the delivered quantities; reopened,
 // its lines are deleted with one log row each under one code, and the delivered quantity goes
 // back. Reopened, an issue shows its shipment's status (paid in part, or 20036 when delivered
-// or paid), and a distributor's reservations up to a date after the invoice keep it (20078).
+// or paid), and a distributor's reservations up to a date after the invoice keep it (20078). A
+// refused save (1018, 20056, 20057, 1001) writes nothing.
 #include "stock/desktop/sales_issue_form.h"
 
 #include <gtest/gtest.h>
@@ -220,6 +221,48 @@ TEST_P(Sales_Issue_Form_Test, GetInvoiceWalksTheOwingInvoicesNewestFirst) {
         offered += Trim_Text(form_->Ctrl("DOC_ID")->AsText()) + ";";
     }
     EXPECT_EQ(offered, "A2;A1;;");
+}
+
+// A save is refused with its message and writes nothing: an empty grid (1018), a branch without
+// a prefix (20056), a number drawn under another branch's prefix (20057), and goods another
+// issue took from the store while this voucher was being saved (1001).
+TEST_P(Sales_Issue_Form_Test, ARefusedSaveSaysWhyAndWritesNothing) {
+    const struct {
+        const char* what;
+        const char* message;
+    } cases[] = {{"empty", "1018"}, {"", "20056"}, {"02", "20057"}, {"taken", "1001"}};
+    for (const auto& c : cases) {
+        outside_.execute("DELETE FROM " + phys("AR_INV_TBL"));
+        outside_.execute("DELETE FROM " + phys("SA_INVOICES_ITEMS_TBL"));
+        TT_DS_Sales_Issue& form = issue_of("CA");
+        const std::string what = c.what;
+        if (what == "empty") {
+            form.ITEMS_GRID->Delete_Rows_data();
+        } else if (what == "taken") {
+            // Another issue takes 3 of the 6 once this voucher has passed its checks.
+            auto checks = form.Before_Save;
+            form.Before_Save = [this, checks](T_Logic& result) {
+                checks(result);
+                insert_row("ST_TRANS_DETAILS_TBL", {{"TRANS_TYPE", "SL_IS_SLO_O"},
+                                                    {"VOU_ID", "OTHER"},
+                                                    {"ITEM_ID", "I14"},
+                                                    {"QTY", "3"},
+                                                    {"VOU_SIGN", "-1"},
+                                                    {"STORE_ID", Store_Id}});
+            };
+        } else {
+            DS_Branch_Prefix() = what;
+        }
+        messages_.texts.clear();
+        press_f2(form);
+        DS_Branch_Prefix() = "01";
+        outside_.execute("DELETE FROM " + phys("ST_TRANS_DETAILS_TBL") + " WHERE VOU_ID='OTHER'");
+        const std::string shown = ::testing::PrintToString(messages_.texts);
+        EXPECT_NE(shown.find(c.message), std::string::npos) << c.what << ": " << shown;
+        EXPECT_EQ(count("ST_TRANS_HEADERS_TBL", "TRANS_TYPE='SL_IS_SLO_O'"), 0) << c.what;
+        EXPECT_EQ(count("ST_TRANS_DETAILS_TBL", "TRANS_TYPE='SL_IS_SLO_O'"), 0) << c.what;
+        EXPECT_EQ(count("AR_INV_TBL", "REC_OWNER='O'"), 0) << c.what;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, Sales_Issue_Form_Test, ::testing::Values("sqlite", "mariadb"));

@@ -4,7 +4,9 @@
 // brings its components; the handling fee is added on a yes; F2 saves the order with one
 // reservation, a second save writes it anew under a new number, the number reopens the order,
 // and deleting it leaves no reservation; a refused save leaves the company's prefix as it was;
-// the distributor's name and address and the centre's name show beside their codes.
+// the distributor's name and address and the centre's name show beside their codes; reopened,
+// each line shows its kind; another centre's order is refused (20020); "Del. Reserve." closes
+// the order; the stock sheet printed after a save takes the lines in picking order.
 #include "stock/desktop/sales_order_form.h"
 
 #include <gtest/gtest.h>
@@ -12,11 +14,16 @@
 #include <string>
 
 #include "core/basic_sessions.h"
+#include "core/colors_and_fonts.h"
+#include "core/descriptors.h"
 #include "core/numbers.h"
 #include "core/text_basics.h"
 #include "data/companies.h"
+#include "directsales/kernel/sa_params.h"
+#include "platform/gui/printer.h"
 #include "tests/stock/desktop/stock_forms_fixture.h"
 #include "ui/controls/data_control.h"
+#include "ui/forms/tool_bars.h"
 #include "ui/grids/db_grid.h"
 #include "ui/grids/grid_column.h"
 
@@ -243,6 +250,118 @@ TEST_P(Sales_Order_Form_Test, TheDistributorAndCentreNamesAreShown) {
     form_->Clear_Form();
     EXPECT_EQ(shown("DISTR_NAME_DISPLAY"), "");
     EXPECT_EQ(shown("LOC_NAME_DISPLAY"), "Centre One");
+}
+
+// Opened again, each line shows its kind: the lines the form made itself are locked but for
+// the category prizes the operator picks (yellow), and the display-only kinds 7 and 8 are green
+// and blue.
+TEST_P(Sales_Order_Form_Test, AReopenedOrderShowsEachLineKind) {
+    TT_DS_Sales_Order& form = order_form();
+    form.Ctrl("DISTR_ID")->set_AsText("D02");
+    d02_ = Trim_Text(form.Ctrl("DISTR_ID")->AsText());
+    ASSERT_EQ(type_line(1, "I14", "1"), Logic_True);
+    press_f2();
+    const std::string number = order_value("DOC_ID");
+    ASSERT_NE(number, "(none)") << ::testing::PrintToString(messages_.texts);
+    const struct {
+        const char* gift_type;
+        bool editable;
+        TColor colour;
+    } kinds[] = {{"3", false, clNone},  {"4", false, clNone}, {"5", true, 0xFFFF},
+                 {"6", true, 0xFFFF},   {"7", false, 0x8000}, {"8", false, 0xFF0000},
+                 {"20", false, clNone}, {"50", false, clNone}};
+    int counter = 1;
+    for (const auto& kind : kinds)
+        insert_row("SA_SALES_ORDER_TRANS_TBL", {{"DOC_ID", number},
+                                                {"COUNTER", "000" + std::to_string(++counter)},
+                                                {"ITEM_ID", "I105"},
+                                                {"QTY_REQ", "1"},
+                                                {"GIFT_TYPE", kind.gift_type}});
+    open_order(number);
+    O_Grid& grid = *form_->ITEMS_GRID;
+    O_Column* counter_column = grid.get_column_by_id("COUNTER");
+    auto colour_of = [&](int row) {
+        const O_Cell_Info* info = counter_column->Get_Cell_Info(row);
+        return info != nullptr ? static_cast<TColor>(info->FColor) : clNone;
+    };
+    ASSERT_EQ(row_of("I14"), 1);
+    EXPECT_EQ(grid.Get_Active_Row(1), Logic_True);
+    EXPECT_EQ(colour_of(1), clNone);
+    for (int row = 2; row <= grid.Row_Count(); ++row) {
+        const std::string gift_type = Trim_Text(grid.Get_astext("GIFT_TYPE", row));
+        for (const auto& kind : kinds) {
+            if (Str_To_Num(gift_type) != Str_To_Num(kind.gift_type)) continue;
+            EXPECT_EQ(grid.Get_Active_Row(row), Bool_To_Logic(kind.editable)) << gift_type;
+            EXPECT_EQ(colour_of(row), kind.colour) << gift_type;
+        }
+    }
+}
+
+// An order of another service centre is not opened (20020); "Del. Reserve." removes the
+// order's reservation and closes it, and a closed order is opened with saving, changing and
+// deleting switched off.
+TEST_P(Sales_Order_Form_Test, DeletingTheReservationClosesTheOrder) {
+    TT_DS_Sales_Order& form = order_form();
+    form.Ctrl("DISTR_ID")->set_AsText("D02");
+    d02_ = Trim_Text(form.Ctrl("DISTR_ID")->AsText());
+    ASSERT_EQ(type_line(1, "I14", "2"), Logic_True);
+    press_f2();
+    const std::string number = order_value("DOC_ID");
+    ASSERT_EQ(reservations_of_d02(), 1) << ::testing::PrintToString(messages_.texts);
+
+    Get_SA_Params().Param_By_Key("SA_DEF_SL_LOC")->set_AsText("2");
+    order_form();
+    messages_.texts.clear();
+    form_->Ctrl("DOC_ID")->set_AsText(number);
+    EXPECT_EQ(form_->Ctrl("DOC_ID")->DoValidate(), Logic_False);
+    EXPECT_NE(::testing::PrintToString(messages_.texts).find("20020"), std::string::npos)
+        << ::testing::PrintToString(messages_.texts);
+    EXPECT_FALSE(form_->del_res_btn->Enabled());
+    Get_SA_Params().Param_By_Key("SA_DEF_SL_LOC")->set_AsText("1");
+
+    open_order(number);
+    ASSERT_TRUE(form_->del_res_btn->Enabled());
+    form_->del_res_btnClick(nullptr);
+    EXPECT_EQ(reservations_of_d02(), 0);
+    EXPECT_EQ(count("ST_TRANS_DETAILS_TBL", "TRANS_TYPE='ST_RS_RSO_O'"), 0);
+    EXPECT_EQ(order_value("CLOSEDFLAG"), "1");
+    open_order(number);
+    for (const char* button : {"SYS_BTN_SAVE", "SYS_BTN_MODIFY", "SYS_BTN_DELETE"})
+        EXPECT_FALSE(form_->DEForm_ToolBar()->btn_enable(button)) << button;
+}
+
+// With the stock sheet printed after a save, the lines are put in picking order (shelf, then
+// bin) for it; without, they stay as typed.
+TEST_P(Sales_Order_Form_Test, PrintingAfterSavePutsTheLinesInPickingOrder) {
+    outside_.execute("UPDATE " + phys("ST_ITEM_TBL") +
+                     " SET SHELF_NO = 'B', BIN_LOC = '1' WHERE ITEM_ID = 'I14'");
+    outside_.execute("UPDATE " + phys("ST_ITEM_TBL") +
+                     " SET SHELF_NO = 'A', BIN_LOC = '9' WHERE ITEM_ID = 'C1'");
+    O_Abs_Property* print = Get_SA_Gen_Params().Param_By_Key("SA_PRINT_STK");
+    O_Abs_Property* printer = Get_SA_User_Params().Param_By_Key("SA_STK_PRINTER");
+    ASSERT_NE(print, nullptr);
+    ASSERT_NE(printer, nullptr);
+    const std::string print_before = print->AsText(), printer_before = printer->AsText();
+    printer->set_AsText(plat::Printer::pdf_printer);
+    for (const auto& [printing, first] : {std::pair{"0", "I14"}, std::pair{"1", "C1"}}) {
+        print->set_AsText(printing);
+        order_form();
+        form_->Ctrl("DISTR_ID")->set_AsText("D02");
+        d02_ = Trim_Text(form_->Ctrl("DISTR_ID")->AsText());
+        ASSERT_EQ(type_line(1, "I14", "1"), Logic_True);
+        ASSERT_EQ(type_line(2, "C1", "1"), Logic_True);
+        // The lines as the save left them, before the saved form is cleared.
+        std::string first_line;
+        const t_logic_event save_steps = form_->After_Save;
+        form_->After_Save = [&](T_Logic& result) {
+            save_steps(result);
+            first_line = Trim_Text(form_->ITEMS_GRID->Get_astext("ITEM_ID", 1));
+        };
+        press_f2();
+        EXPECT_EQ(first_line, first) << printing << ::testing::PrintToString(messages_.texts);
+    }
+    print->set_AsText(print_before);
+    printer->set_AsText(printer_before);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, Sales_Order_Form_Test, ::testing::Values("sqlite", "mariadb"));
