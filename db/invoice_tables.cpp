@@ -164,7 +164,12 @@ std::vector<T_System_Table> Invoice_Tables() {
                      {"FLAG_TYPE;C;20", "DOC_ID;C;50", "COUNTER;C;10", "ITEM_ID;C;50", "QTY;N",
                       "PRICE;N", "NET_TOTAL;N", "VOU_SIGN;N", "DOC_DATE;D", "SL_LOC_ID;C;20",
                       "BRANCH_ID;C;20", "STORE_ID;C;20"},
-                     {"FLAG_TYPE;DOC_ID;COUNTER"})};
+                     {"FLAG_TYPE;DOC_ID;COUNTER"}),
+        // Which document a receivables document was paid against: a payment receipt (FLAG_TYPE
+        // "PR", DOC_ID) names the credit invoice (DOC_FLAG "CR") it pays in VOUCHER_ID.
+        Module_Table("AR_PAID_INV_TBL", "ARPAIDINV", "AR",
+                     {"FLAG_TYPE;C;10", "DOC_ID;C;50", "DOC_FLAG;C;10", "VOUCHER_ID;C;50"},
+                     {"FLAG_TYPE;DOC_ID;DOC_FLAG"})};
 }
 
 }  // namespace qzv
