@@ -27,7 +27,9 @@ std::vector<T_System_Table> Invoice_Tables() {
              "GUID_WEIGHT;N",
              // A credit invoice's amount paid by payment receipts; a receipt's cash part,
              // cost centre, sub-type and reference.
-             "TOT_PAID;N", "CASH_VAL;N", "CC_ID;C;50", "V_DISTR_ID;C;50", "REF_NO;C;50"},
+             "TOT_PAID;N", "CASH_VAL;N", "CC_ID;C;50", "V_DISTR_ID;C;50", "REF_NO;C;50",
+             // The document currency's rate to the local one (0 or empty: local).
+             "CURR_RATE;N"},
             // The summaries' day counts read a day's distributors and each one's BP from
             // the period's start by these two without touching the rows; a shipment's totals
             // read its documents by DS_SHIPMENT.
