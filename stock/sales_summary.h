@@ -43,6 +43,19 @@ std::string Sales_Dimension_Table_Info(int no);  // the master table's registere
 int Get_Sales_Dimension_Names(std::string_view session_id, int no, std::string_view code,
                               std::string& lname, std::string& aname);
 
+// Code helpers of a dictionary's format, for the reports' level groupings; an unknown
+// dictionary answers empty texts and 0 levels.
+// The code of an empty code in the dictionary's format (its blank pattern).
+std::string Get_Dict_Blank_Code(std::string_view session_id, std::string_view dict_id);
+// The code cut to the level; the blank pattern when no code is given.
+std::string Get_Dict_Code_Level_Text(std::string_view session_id, std::string_view dict_id,
+                                     std::string_view code, int level);
+// The blank pattern when no code is given; the whole code at the format's last level; else the
+// code's characters up to the level's length followed by the format's separator.
+std::string Get_Dict_Code_Level_Prefix(std::string_view session_id, std::string_view dict_id,
+                                       std::string_view code, int level);
+int Get_Dict_Max_Levels(std::string_view session_id, std::string_view dict_id);
+
 // The texts of a sales document type (blanks included); empty for other types.
 std::string Inv_Type_Arabic_Text(std::string_view type);
 std::string Inv_Type_English_Text(std::string_view type);
@@ -53,7 +66,7 @@ long double Signed_Amount_By_Type(std::string_view type, long double amount);
 std::string Trans_Fld_Table_Alias(std::string_view dict_id);
 std::string Order_Fld_Table_Prefix(std::string_view dict_id);
 std::string Strip_Table_Alias(std::string_view qualified_fld);  // the text after the first "."
-std::string Format_Period_No(int period_no);                     // 7 -> "007"
+std::string Format_Period_No(int period_no);                    // 7 -> "007"
 
 // The sales of one period.
 struct T_Sa_Sales_Rec {
@@ -98,7 +111,7 @@ void Add_Sales_Info(const SA_Sales_Info& from, SA_Sales_Info& into);
 // quantities. With first_period above 0 each such document's net and quantity (negated for
 // returns) go into the period of its date less first_period plus 1. The read's error, else 0.
 int Calc_Sales_Summary(std::string_view session_id, std::string_view from_date,
-                       std::string_view to_date, SA_Sales_Info& info, char net_flag,
-                       char qty_flag, int first_period, const Text_Lines* conditions);
+                       std::string_view to_date, SA_Sales_Info& info, char net_flag, char qty_flag,
+                       int first_period, const Text_Lines* conditions);
 
 }  // namespace qzv

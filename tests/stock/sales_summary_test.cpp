@@ -1,13 +1,15 @@
 // Tests of the sales analysis: the dimension table, the document types' texts and signs, the SQL
-// pieces, and the sales summary on the direct-selling fixture on SQLite and MariaDB (a foreign
-// currency invoice scaled to its net, the ratio and rate defaults, returns in the figures and in
-// the periods, void documents and condition lines).
+// pieces, a dictionary code cut to its levels, and the sales summary on the direct-selling fixture
+// on SQLite and MariaDB (a foreign currency invoice scaled to its net, the ratio and rate defaults,
+// returns in the figures and in the periods, void documents and condition lines).
 #include "stock/sales_summary.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "dictionary/dictionary_entries.h"
+#include "dictionary/dictionary_lists.h"
 #include "tests/directsales/kernel/ds_fixture.h"
 
 namespace qzv::test {
@@ -65,9 +67,9 @@ protected:
     }
     // A document with one line: qty × price at list price, its net total, the document's net
     // after tax and total, its rate.
-    void doc(const char* type, const char* id, const char* date, const char* qty,
-             const char* price, const char* line_net, const char* doc_net, const char* doc_total,
-             const char* rate, const char* void_flag = "0", const char* centre = "1") {
+    void doc(const char* type, const char* id, const char* date, const char* qty, const char* price,
+             const char* line_net, const char* doc_net, const char* doc_total, const char* rate,
+             const char* void_flag = "0", const char* centre = "1") {
         insert_row("AR_INV_TBL", {{"FLAG_TYPE", type},
                                   {"DOC_ID", id},
                                   {"DOC_DATE", date},
@@ -89,8 +91,8 @@ protected:
     }
     SA_Sales_Info summary(int first_period = 0, const Text_Lines* conditions = nullptr) {
         SA_Sales_Info info;
-        EXPECT_EQ(Calc_Sales_Summary(sid_, "2026-01-01", "2026-12-31", info, '0', '0',
-                                     first_period, conditions),
+        EXPECT_EQ(Calc_Sales_Summary(sid_, "2026-01-01", "2026-12-31", info, '0', '0', first_period,
+                                     conditions),
                   0);
         return info;
     }
@@ -139,6 +141,26 @@ TEST_P(Sales_Summary_Test, ReturnsSubtractAndPeriodsCountFromTheFirst) {
     EXPECT_DOUBLE_EQ(static_cast<double>(info.Net_Cash), 0);
     EXPECT_DOUBLE_EQ(static_cast<double>(info.Net_Sales), 30);
     EXPECT_EQ(info.Period_Sales[2].Amount, 0);
+}
+
+// A code of a three-level format «99-999-9999» cut to its levels; a dictionary not known
+// answers nothing.
+TEST_P(Sales_Summary_Test, DictionaryCodeLevels) {
+    Get_Module_Dict_List().Add(New_Dict("T_SALES_LEVELS").release());
+    O_Dict* dict = Get_Dict_By_Id(sid_, "T_SALES_LEVELS");
+    ASSERT_NE(dict, nullptr);
+    for (const auto& [level, width] : {std::pair{1, 2}, std::pair{2, 3}, std::pair{3, 4}})
+        dict->Format().Levels().Put(level, width);
+    dict->Format().set_Separator("-");
+    dict->Format().set_Pad_Zero('1');
+    EXPECT_EQ(Get_Dict_Max_Levels(sid_, "T_SALES_LEVELS"), 3);
+    EXPECT_EQ(Get_Dict_Blank_Code(sid_, "T_SALES_LEVELS"), "00-000-0000");
+    EXPECT_EQ(Get_Dict_Code_Level_Text(sid_, "T_SALES_LEVELS", "01-002-0003", 2), "01-002-0000");
+    EXPECT_EQ(Get_Dict_Code_Level_Text(sid_, "T_SALES_LEVELS", "", 2), "00-000-0000");
+    EXPECT_EQ(Get_Dict_Code_Level_Prefix(sid_, "T_SALES_LEVELS", "01-002-0003", 2), "01-002-");
+    EXPECT_EQ(Get_Dict_Code_Level_Prefix(sid_, "T_SALES_LEVELS", "01-002-0003", 3), "01-002-0003");
+    EXPECT_EQ(Get_Dict_Max_Levels(sid_, "NO_SUCH_DICT"), 0);
+    EXPECT_EQ(Get_Dict_Blank_Code(sid_, "NO_SUCH_DICT"), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, Sales_Summary_Test, ::testing::Values("sqlite", "mariadb"));
