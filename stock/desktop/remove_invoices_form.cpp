@@ -60,24 +60,24 @@ void TP_DS_REMOVE_INVOICES::Design() {
     prop->OnDoIt = [this](plat::Component* sender) { O_PFrmProp1DoIt(sender); };
     TO_DATE = Place_Captioned(plat::Make<O_Date_EDIT>(this), this, "TO_DATE", 10, 50, 260, 130,
                               "حتى تاريخ", "Uo To Date", CONTROL_IS_EDITED);
-    REMOVE_OTHER_BRANCHES_INV =
-        Place_Captioned(plat::Make<O_CHECKBOX>(this), this, "REMOVE_OTHER_BRANCHES_INV", 290, 50,
-                        260, 0, "مسح فواتير الفروع الأخرى", "Remove Other Branches Invoices",
-                        CONTROL_IS_EDITED);
+    REMOVE_OTHER_BRANCHES_INV = Place_Captioned(
+        plat::Make<O_CHECKBOX>(this), this, "REMOVE_OTHER_BRANCHES_INV", 290, 50, 260, 0,
+        "مسح فواتير الفروع الأخرى", "Remove Other Branches Invoices", CONTROL_IS_EDITED);
     LOC_ID = Place_Captioned(plat::Make<O_EDIT>(this), this, "LOC_ID", 10, 80, 260, 130,
                              "مركز الخدمة", "Service Center", CONTROL_IS_DISPLAYED);
     LOC_ID->set_Dict_ID("SA_SA_LOC");
     LOC_NAME_DISPLAY =
         Place_Captioned(plat::Make<O_EDIT>(this), this, "LOC_NAME_DISPLAY", 290, 80, 260, 100,
                         "اسم مركز الخدمة", "Service Center Name", CONTROL_IS_DISPLAYED);
-    DIVIDED_DAYS = Place_Captioned(plat::Make<O_Num_EDIT>(this), this, "DIVIDED_DAYS", 10, 110,
-                                   260, 130, "عدد الأيام", "Divided days", CONTROL_IS_EDITED);
+    DIVIDED_DAYS = Place_Captioned(plat::Make<O_Num_EDIT>(this), this, "DIVIDED_DAYS", 10, 110, 260,
+                                   130, "عدد الأيام", "Divided days", CONTROL_IS_EDITED);
+    DIVIDED_DAYS->set_Decimals(0);  // whole days
     RUN_FROM_DATE = Place_Captioned(plat::Make<O_EDIT>(this), this, "RUN_FROM_DATE", 10, 150, 260,
                                     130, "من تاريخ", "from Date", CONTROL_IS_DISPLAYED);
-    RUN_TO_DATE = Place_Captioned(plat::Make<O_EDIT>(this), this, "RUN_TO_DATE", 290, 150, 260,
-                                  100, "إلى تاريخ", "To Date", CONTROL_IS_DISPLAYED);
-    COUNT_TIMES = Place_Captioned(plat::Make<O_EDIT>(this), this, "COUNT_TIMES", 10, 180, 260,
-                                  130, "العداد", "Counter", CONTROL_IS_DISPLAYED);
+    RUN_TO_DATE = Place_Captioned(plat::Make<O_EDIT>(this), this, "RUN_TO_DATE", 290, 150, 260, 100,
+                                  "إلى تاريخ", "To Date", CONTROL_IS_DISPLAYED);
+    COUNT_TIMES = Place_Captioned(plat::Make<O_EDIT>(this), this, "COUNT_TIMES", 10, 180, 260, 130,
+                                  "العداد", "Counter", CONTROL_IS_DISPLAYED);
     PROCESS_TEXT = Place_Captioned(plat::Make<O_EDIT>(this), this, "PROCESS_TEXT", 10, 210, 540,
                                    130, "", "", CONTROL_IS_DISPLAYED);
     // The starting values, given again whenever the form is cleared.
@@ -103,8 +103,8 @@ void TP_DS_REMOVE_INVOICES::Notification(plat::Component* c, plat::Operation op)
     if (c == TO_DATE) TO_DATE = nullptr;
     if (c == REMOVE_OTHER_BRANCHES_INV) REMOVE_OTHER_BRANCHES_INV = nullptr;
     if (c == DIVIDED_DAYS) DIVIDED_DAYS = nullptr;
-    for (O_EDIT** edit : {&LOC_ID, &LOC_NAME_DISPLAY, &RUN_FROM_DATE, &RUN_TO_DATE, &COUNT_TIMES,
-                          &PROCESS_TEXT})
+    for (O_EDIT** edit :
+         {&LOC_ID, &LOC_NAME_DISPLAY, &RUN_FROM_DATE, &RUN_TO_DATE, &COUNT_TIMES, &PROCESS_TEXT})
         if (c == *edit) *edit = nullptr;
 }
 
