@@ -61,21 +61,24 @@ struct Removal_Line {
     long double Ret_Qty = 0, Ret_St_Qty = 0, Stock_Qty = 0;
 };
 
+// RET returns ORG: a credit return of a credit invoice or a cash return of a cash invoice.
+std::string Return_Of_Invoice() {
+    return "And ((RET.FLAG_TYPE = " + Sql_Text_Literal("RD") +
+           " And ORG.FLAG_TYPE = " + Sql_Text_Literal("CR") +
+           ") Or (RET.FLAG_TYPE = " + Sql_Text_Literal("RC") +
+           " And ORG.FLAG_TYPE = " + Sql_Text_Literal("CA") + "))";
+}
+
 // The returns of the window ("RD" of "CR", "RC" of "CA") whose returned invoice or own date lies
 // in the window; only those of the centre's invoices when the other centres' stay. With `lines`
 // the returns' lines (DETAIL) are joined.
 Text_Lines Window_Returns_Sql(std::string_view select, bool centre_only, bool lines) {
     Text_Lines sql{std::string(select), "From &AR_INV_TBL RET", "     ,&AR_INV_TBL ORG"};
-    if (lines)
-        sql.add("     ,&SA_Invoices_Items_Tbl DETAIL");
+    if (lines) sql.add("     ,&SA_Invoices_Items_Tbl DETAIL");
     sql.add("Where ORG.DOC_ID = RET.ORG_INV_ID");
     if (lines) sql.add("And DETAIL.DOC_TYPE = RET.FLAG_TYPE And DETAIL.DOC_ID = RET.DOC_ID");
     const std::string conditions[] = {
-        "And ((RET.FLAG_TYPE = " + Sql_Text_Literal("RD") + " And ORG.FLAG_TYPE = " +
-            Sql_Text_Literal("CR") + ")",
-        "  Or (RET.FLAG_TYPE = " + Sql_Text_Literal("RC") + " And ORG.FLAG_TYPE = " +
-            Sql_Text_Literal("CA") + "))",
-        "And ((ORG.DOC_DATE >= :FROM_DATE And ORG.DOC_DATE <= :TO_DATE)",
+        Return_Of_Invoice(), "And ((ORG.DOC_DATE >= :FROM_DATE And ORG.DOC_DATE <= :TO_DATE)",
         "  Or (RET.DOC_DATE >= :FROM_DATE And RET.DOC_DATE <= :TO_DATE))"};
     for (const std::string& line : conditions) sql.add(line);
     if (centre_only) sql.add("And ORG.SL_LOC_ID = :LOC_ID");
@@ -88,9 +91,9 @@ int Delete_Window_Returns(std::string_view session_id, const O_Flds& params, boo
     int error = Read_Serials(
         session_id, Window_Returns_Sql("Select DETAIL.S_SERIAL", centre_only, true), params, lines);
     if (error == 0)
-        error = Read_Serials(session_id,
-                             Window_Returns_Sql("Select RET.S_SERIAL", centre_only, false),
-                             params, headers);
+        error =
+            Read_Serials(session_id, Window_Returns_Sql("Select RET.S_SERIAL", centre_only, false),
+                         params, headers);
     if (error == 0) error = Delete_Rows_By_Serial(session_id, "SA_Invoices_Items_Tbl", lines);
     if (error == 0) error = Delete_Rows_By_Serial(session_id, "AR_INV_TBL", headers);
     return error;
@@ -149,17 +152,15 @@ int Remove_Other_Centre_Invoices(std::string_view session_id, std::string_view l
             "And INV.SL_LOC_ID <> :LOC_ID And INV.DOC_DATE >= :FROM_DATE And INV.DOC_DATE <= "
             ":TO_DATE";
         std::vector<std::string> lines, headers;
-        int error = Read_Serials(session_id,
-                                 {"Select DETAIL.S_SERIAL", "From &AR_INV_TBL INV",
-                                  "  ,&SA_Invoices_Items_Tbl DETAIL",
-                                  "Where DETAIL.DOC_TYPE = INV.FLAG_TYPE",
-                                  "And DETAIL.DOC_ID = INV.DOC_ID", others},
-                                 params, lines);
+        int error = Read_Serials(
+            session_id,
+            {"Select DETAIL.S_SERIAL", "From &AR_INV_TBL INV", "  ,&SA_Invoices_Items_Tbl DETAIL",
+             "Where DETAIL.DOC_TYPE = INV.FLAG_TYPE", "And DETAIL.DOC_ID = INV.DOC_ID", others},
+            params, lines);
         if (error == 0)
-            error = Read_Serials(session_id,
-                                 {"Select INV.S_SERIAL From &AR_INV_TBL INV", "Where 1 = 1",
-                                  others},
-                                 params, headers);
+            error = Read_Serials(
+                session_id, {"Select INV.S_SERIAL From &AR_INV_TBL INV", "Where 1 = 1", others},
+                params, headers);
         if (error == 0) error = Delete_Rows_By_Serial(session_id, "SA_Invoices_Items_Tbl", lines);
         if (error == 0) error = Delete_Rows_By_Serial(session_id, "AR_INV_TBL", headers);
         return error;
@@ -211,11 +212,8 @@ int Compact_Invoice_Window(std::string_view session_id, std::string_view loc_id,
              ",RET_ITEM.QTY,RET_ITEM.ST_QTY", "from &AR_INV_TBL RET", "  ,&AR_INV_TBL ORG",
              "  ,&SA_Invoices_Items_Tbl RET_ITEM", "where RET_ITEM.DOC_ID = RET.DOC_ID",
              "And RET_ITEM.DOC_TYPE = RET.FLAG_TYPE", "And RET.ORG_INV_ID = ORG.DOC_ID",
-             "And ((RET.FLAG_TYPE = " + Sql_Text_Literal("RD") +
-                 " And ORG.FLAG_TYPE = " + Sql_Text_Literal("CR") + ")",
-             "  Or (RET.FLAG_TYPE = " + Sql_Text_Literal("RC") +
-                 " And ORG.FLAG_TYPE = " + Sql_Text_Literal("CA") + "))",
-             "And " + Not_Void("RET"), "And " + Not_Void("ORG"), "And ORG.SL_LOC_ID = :LOC_ID",
+             Return_Of_Invoice(), "And " + Not_Void("RET"), "And " + Not_Void("ORG"),
+             "And ORG.SL_LOC_ID = :LOC_ID",
              "And ORG.DOC_DATE >= :FROM_DATE And ORG.DOC_DATE <= :TO_DATE",
              "order by RET.FLAG_TYPE,RET.DOC_ID,RET_ITEM.ITEM_ID"},
             &params, returns);
@@ -292,8 +290,7 @@ int Run_Invoice_Removal(std::string_view session_id, const T_Inv_Removal_Run& ru
     failures.clear();
     T_Inv_Removal_Window window;
     int count = 0;
-    if (!Next_Inv_Removal_Window(session_id, "", run.To_Date, run.Divided_Days, window))
-        return 0;
+    if (!Next_Inv_Removal_Window(session_id, "", run.To_Date, run.Divided_Days, window)) return 0;
     while (window.From_Date <= run.To_Date) {
         ++count;
         if (run.On_Window) run.On_Window(window, count);
@@ -301,12 +298,11 @@ int Run_Invoice_Removal(std::string_view session_id, const T_Inv_Removal_Run& ru
         if (run.Remove_Other_Centres)
             error = Remove_Other_Centre_Invoices(session_id, run.Loc_Id, window);
         if (error == 0)
-            error = Compact_Invoice_Window(session_id, run.Loc_Id, window,
-                                           run.Remove_Other_Centres);
+            error =
+                Compact_Invoice_Window(session_id, run.Loc_Id, window, run.Remove_Other_Centres);
         if (error != 0) failures.push_back({window, error});
         const std::string end = window.To_Date;
-        if (!Next_Inv_Removal_Window(session_id, end, run.To_Date, run.Divided_Days, window))
-            break;
+        if (!Next_Inv_Removal_Window(session_id, end, run.To_Date, run.Divided_Days, window)) break;
     }
     DS_Reset_Process();
     return count;

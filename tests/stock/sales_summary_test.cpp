@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 #include "dictionary/dictionary_entries.h"
@@ -146,9 +147,14 @@ TEST_P(Sales_Summary_Test, ReturnsSubtractAndPeriodsCountFromTheFirst) {
 // A code of a three-level format «99-999-9999» cut to its levels; a dictionary not known
 // answers nothing.
 TEST_P(Sales_Summary_Test, DictionaryCodeLevels) {
-    Get_Module_Dict_List().Add(New_Dict("T_SALES_LEVELS").release());
+    // Held by the test, listed while it runs.
+    struct Listed_Dict {
+        std::unique_ptr<O_Dict> dict = New_Dict("T_SALES_LEVELS");
+        Listed_Dict() { Get_Module_Dict_List().Add(dict.get()); }
+        ~Listed_Dict() { Get_Module_Dict_List().Delete_Dict(dict.get()); }
+    } listed;
     O_Dict* dict = Get_Dict_By_Id(sid_, "T_SALES_LEVELS");
-    ASSERT_NE(dict, nullptr);
+    ASSERT_NE(dict, nullptr);  // the session's copy of the listed one
     for (const auto& [level, width] : {std::pair{1, 2}, std::pair{2, 3}, std::pair{3, 4}})
         dict->Format().Levels().Put(level, width);
     dict->Format().set_Separator("-");
