@@ -27,7 +27,9 @@ std::vector<T_System_Table> Invoice_Tables() {
              "GUID_WEIGHT;N",
              // A credit invoice's amount paid by payment receipts; a receipt's cash part,
              // cost centre, sub-type and reference.
-             "TOT_PAID;N", "CASH_VAL;N", "CC_ID;C;50", "V_DISTR_ID;C;50", "REF_NO;C;50"},
+             "TOT_PAID;N", "CASH_VAL;N", "CC_ID;C;50", "V_DISTR_ID;C;50", "REF_NO;C;50",
+             // The document currency's rate to the local one (0 or empty: local).
+             "CURR_RATE;N"},
             // The summaries' day counts read a day's distributors and each one's BP from
             // the period's start by these two without touching the rows; a shipment's totals
             // read its documents by DS_SHIPMENT.
@@ -164,7 +166,12 @@ std::vector<T_System_Table> Invoice_Tables() {
                      {"FLAG_TYPE;C;20", "DOC_ID;C;50", "COUNTER;C;10", "ITEM_ID;C;50", "QTY;N",
                       "PRICE;N", "NET_TOTAL;N", "VOU_SIGN;N", "DOC_DATE;D", "SL_LOC_ID;C;20",
                       "BRANCH_ID;C;20", "STORE_ID;C;20"},
-                     {"FLAG_TYPE;DOC_ID;COUNTER"})};
+                     {"FLAG_TYPE;DOC_ID;COUNTER"}),
+        // Which document a receivables document was paid against: a payment receipt (FLAG_TYPE
+        // "PR", DOC_ID) names the credit invoice (DOC_FLAG "CR") it pays in VOUCHER_ID.
+        Module_Table("AR_PAID_INV_TBL", "ARPAIDINV", "AR",
+                     {"FLAG_TYPE;C;10", "DOC_ID;C;50", "DOC_FLAG;C;10", "VOUCHER_ID;C;50"},
+                     {"FLAG_TYPE;DOC_ID;DOC_FLAG"})};
 }
 
 }  // namespace qzv

@@ -67,6 +67,7 @@
 #include "stock/desktop/distr_receipt_form.h"
 #include "stock/desktop/form_printers_form.h"
 #include "stock/desktop/old_items_issue_form.h"
+#include "stock/desktop/remove_invoices_form.h"
 #include "stock/desktop/sales_issue_form.h"
 #include "stock/desktop/sales_order_form.h"
 #include "stock/desktop/sales_receive_form.h"
@@ -218,6 +219,8 @@ void Register_DS_Forms() {
         Form_Class<TP_DS_GENERATE_BRANCH_INV>("TP_DS_GENERATE_BRANCH_INV"),
         Form_Class<TT_DS_BRANCH_INV>("TT_DS_BRANCH_INV"),
         Form_Class<TP_DS_BRANCH_INV_PRINT>("TP_DS_BRANCH_INV_PRINT"),
+        // The removal of a service centre's old invoices.
+        Form_Class<TP_DS_REMOVE_INVOICES>("TP_DS_REMOVE_INVOICES"),
     };
     Register_Form_Classes(classes);
     // The direct-selling search forms.

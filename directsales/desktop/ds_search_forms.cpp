@@ -52,6 +52,21 @@ void Search_Invoice_Rules(TDS_Search_Form& form) {
     id->set_Actual_LFld_Name("A.DOC_ID");
 }
 
+// The columns of a document's item search: the item's of table "A", the document line's of "B".
+std::vector<T_DS_Search_Column> Search_Doc_Item_Columns(const char* gift_field, bool stock_qty) {
+    std::vector<T_DS_Search_Column> columns = {
+        {"ITEM_ID", "ITEM_ID", "ITEM_ID", "رقم الصنف", "Item No.", "ST_ITEM", IS_EDIT, "A"},
+        {"NAME_COL", "ANAME", "LNAME", "إسم الصنف", "Item Name", "", IS_TEXT_EDIT, "A"},
+        {"ITEM_TYPE", "ITEM_TYPE", "ITEM_TYPE", "نوع الصنف", "Item Type", "", IS_TEXT_EDIT, "A"}};
+    if (stock_qty)
+        columns.push_back(
+            {"ST_QTY", "ST_QTY", "ST_QTY", "كمية المخزن", "Stock QTY", "", IS_NUM_EDIT, "B"});
+    columns.push_back({"QTY", "QTY", "QTY", "الكمية", "QTY", "", IS_NUM_EDIT, "B"});
+    columns.push_back(
+        {"GIFT_TYPE", gift_field, gift_field, "نوع الهدية", "Gift Type", "", IS_TEXT_EDIT, "B"});
+    return columns;
+}
+
 void Search_Gift_Item_Rules(TDS_Search_Form& form) {
     form.Column("ITEM_TYPE")->On_Display = [&form](O_Column*, int, O_Value& value) {
         value.set_Text(Gift_Item_Type_Text(form.Language(), Trim_Text(value.Text())));
@@ -134,6 +149,35 @@ const std::vector<T_DS_Search_Member>& Search_Members() {
           // The query selects no gift type and joins no table "B": the column stays
           // unqualified and empty.
           {"GIFT_TYPE", "GIFT_TYPE", "GIFT_TYPE", "نوع الهدية", "Gift Type"}},
+         "A.ITEM_ID",
+         Search_Gift_Item_Rules},
+        // The items of one invoice or of one sales issue voucher, the caller's filter naming
+        // the document ("B.DOC_ID = ...", "B.VOU_ID = ..."). They take the search id
+        // "S_ST_ITEM_INV" over the items with alternatives, which keep their class name.
+        {"TS_ST_ITEM_INV",
+         "S_ST_ITEM_INV",
+         "شاشة البحث عن الاصناف",
+         "Items Search Form",
+         "",
+         "ST_ITEM_TBL",
+         {"Select A.ITEM_ID,A.ANAME,A.LNAME,A.ITEM_TYPE,A.S_SERIAL",
+          "       ,B.QTY,B.ST_QTY,B.GIFT_TYPE", "From &ST_ITEM_TBL A",
+          "     ,&SA_Invoices_Items_Tbl B", "Where A.ITEM_ID = B.ITEM_ID"},
+         Search_Doc_Item_Columns("GIFT_TYPE", true),
+         "A.ITEM_ID",
+         Search_Gift_Item_Rules},
+        // The voucher's gift type is its RATIO: selected under that name too, so that a filter
+        // on the column addresses a column the voucher lines have.
+        {"TS_ST_ITEM_ST_VOU",
+         "S_ST_ITEM_ST_VOU",
+         "شاشة البحث عن الاصناف",
+         "Items Search Form",
+         "",
+         "ST_ITEM_TBL",
+         {"Select A.ITEM_ID,A.ANAME,A.LNAME,A.ITEM_TYPE,A.S_SERIAL",
+          "       ,B.QTY,B.RATIO as GIFT_TYPE,B.RATIO", "From &ST_ITEM_TBL A",
+          "     ,&ST_trans_details_Tbl B", "Where A.ITEM_ID = B.ITEM_ID"},
+         Search_Doc_Item_Columns("RATIO", false),
          "A.ITEM_ID",
          Search_Gift_Item_Rules},
         {"TS_GL_AC",

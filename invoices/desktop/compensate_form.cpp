@@ -276,10 +276,23 @@ void TT_DS_COMPENSATE::Bind_Events() {
         Col(id)->On_PreValid = [this, doc_kind = kind](O_Column*, int row, T_Logic& ok) {
             ok = Bool_To_Logic(Cell_Text("ITEM_DOC_TYPE", row) == doc_kind);
         };
-    Col("ITEM_ID")->On_PreValid = [this](O_Column*, int row, T_Logic& ok) {
+    Col("ITEM_ID")->On_PreValid = [this](O_Column* column, int row, T_Logic& ok) {
         ok = Bool_To_Logic(!Cell_Text("INV_ID", row).empty() ||
                            !Cell_Text("ST_DOC_ID", row).empty());
+        // The item is searched among the lines of the row's document.
+        column->set_Search_ID(Cell_Text("ITEM_DOC_TYPE", row) == Compensate_Inv_Doc
+                                  ? "S_ST_ITEM_INV"
+                                  : "S_ST_ITEM_ST_VOU");
     };
+    Col("ITEM_ID")->set_Search_Query_Filter_Event([this](O_CustomControl* c, O_Flds&) {
+        const int row = f_grid->Current_Row();
+        if (Cell_Text("ITEM_DOC_TYPE", row) == Compensate_Inv_Doc)
+            c->set_SQL_Where("B.DOC_ID = " + Sql_Text_Literal(Cell_Text("INV_ID", row)) +
+                             " and B.DOC_TYPE = " + Sql_Text_Literal(Compensate_Inv_Doc));
+        else
+            c->set_SQL_Where("B.VOU_ID = " + Sql_Text_Literal(Cell_Text("ST_DOC_ID", row)) +
+                             " and B.TRANS_TYPE=" + Sql_Text_Literal(Compensate_Vou_Doc));
+    });
     Col("INV_ID")->set_Search_Query_Filter_Event([this](O_CustomControl* c, O_Flds&) {
         const std::string shipment = Ctrl_Text("DS_SHIPMENT");
         c->set_SQL_Where(shipment.empty() ? "" : "A.DS_SHIPMENT= " + Sql_Text_Literal(shipment));

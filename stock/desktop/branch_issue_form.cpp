@@ -62,6 +62,34 @@ const std::vector<T_Master_Field>& Branch_Issue_Fields() {
                               .LCaption = "Shipment",
                               .Saved = false,
                               .Display = true},
+                             {.Id = "DS_SHIPMENT_COMP",
+                              .Field = "",
+                              .Kind = BI::Edit,
+                              .ACaption = "شركة الشحن",
+                              .LCaption = "Shipment Company",
+                              .Saved = false,
+                              .Display = true},
+                             {.Id = "DS_SHIPMENT_PLACE",
+                              .Field = "",
+                              .Kind = BI::Edit,
+                              .ACaption = "مكان الشحن",
+                              .LCaption = "Shipment Place",
+                              .Saved = false,
+                              .Display = true},
+                             {.Id = "DISTR_REQUESTER",
+                              .Field = "",
+                              .Kind = BI::Edit,
+                              .ACaption = "رقم الطالب",
+                              .LCaption = "Requester",
+                              .Saved = false,
+                              .Display = true},
+                             {.Id = "DISTR_NOTES",
+                              .Field = "",
+                              .Kind = BI::Edit,
+                              .ACaption = "ملاحظات العضو",
+                              .LCaption = "Distr. Notes",
+                              .Saved = false,
+                              .Display = true},
                              {.Id = "SENT_CTRL",
                               .Field = "SENT",
                               .Kind = BI::Edit,
@@ -109,8 +137,10 @@ void TT_DS_ST_Issue_Other_branch::Bind_Events() {
         if (RecExist() != Logic_True) Print_Stock_Issue();
     };
     Limit_To_Branch_Vouchers();
-    Ctrl("VOU_ID")->set_OnValidate(
-        [this](O_Control* sender, T_Logic& ok) { Load_Voucher_Of_Key(sender, ok); });
+    Ctrl("VOU_ID")->set_OnValidate([this](O_Control* sender, T_Logic& ok) {
+        Load_Voucher_Of_Key(sender, ok);
+        if (ok == Logic_True && RecExist() == Logic_True) Show_Invoice_Data();
+    });
     // The type is changed only while no invoice is named.
     Ctrl("INV_TYPE")->set_OnPreValidate([this](O_Control*, T_Logic& ok) {
         if (!Ctrl_Text("DOC_ID").empty()) ok = Logic_False;
@@ -134,12 +164,8 @@ void TT_DS_ST_Issue_Other_branch::INV_TYPEChangeValue() {
 void TT_DS_ST_Issue_Other_branch::DOC_IDValidate(O_Control*, T_Logic& ok) {
     const std::string inv_id = Ctrl_Text("DOC_ID");
     if (inv_id.empty() || Get_SA_Params().Logic("DS_INV_IN_ISSUE_OTHER_BR") != Logic_True) return;
-    O_Flds keys, invoice;
-    keys.Add_Text_Fld("FLAG_TYPE", Ctrl_Text("INV_TYPE"));
-    keys.Add_Text_Fld("DOC_ID", inv_id);
-    if (const int error = Get_Rec(session_id(), "AR_INV_TBL", &keys,
-                                  "DISTR_ID,SL_LOC_ID,DS_SHIPMENT,AREMARKS,LREMARKS", "", invoice);
-        error != 0) {
+    O_Flds invoice;
+    if (const int error = Read_Invoice(invoice); error != 0) {
         Show_Error_Msg(Language(), error);
         ok = Logic_False;
         return;
@@ -156,10 +182,39 @@ void TT_DS_ST_Issue_Other_branch::DOC_IDValidate(O_Control*, T_Logic& ok) {
         ok = Logic_False;
         return;
     }
+    Show_Invoice_Data(invoice);
+}
+
+int TT_DS_ST_Issue_Other_branch::Read_Invoice(O_Flds& invoice) {
+    O_Flds keys;
+    keys.Add_Text_Fld("FLAG_TYPE", Ctrl_Text("INV_TYPE"));
+    keys.Add_Text_Fld("DOC_ID", Ctrl_Text("DOC_ID"));
+    return Get_Rec(session_id(), "AR_INV_TBL", &keys,
+                   "DISTR_ID,SL_LOC_ID,DS_SHIPMENT,DS_SHIPMENT_COMP,DS_SHIPMENT_PLACE,"
+                   "DISTR_REQUESTER,AREMARKS,LREMARKS",
+                   "", invoice);
+}
+
+void TT_DS_ST_Issue_Other_branch::Show_Invoice_Data(const O_Flds& invoice) {
+    const bool arabic = Language() == ARABIC;
+    for (const char* id :
+         {"DS_SHIPMENT", "DS_SHIPMENT_COMP", "DS_SHIPMENT_PLACE", "DISTR_REQUESTER"})
+        Ctrl(id)->set_AsText(Trim_Text(invoice.get_text(id)));
     Ctrl("INV_BRANCH_ID")->set_AsText(Trim_Text(invoice.get_text("SL_LOC_ID")));
-    Ctrl("DS_SHIPMENT")->set_AsText(Trim_Text(invoice.get_text("DS_SHIPMENT")));
     Ctrl("INVOICE_NOTES")
-        ->set_AsText(Trim_Text(invoice.get_text(Language() == ARABIC ? "AREMARKS" : "LREMARKS")));
+        ->set_AsText(Trim_Text(invoice.get_text(arabic ? "AREMARKS" : "LREMARKS")));
+    O_Flds keys, distr;
+    keys.Add_Text_Fld("DISTR_ID", Ctrl_Text("DISTR_ID"));
+    const bool found = Get_Rec(session_id(), "DS_DISTR_TBL", &keys, "NOTES", "", distr) == 0;
+    Ctrl("DISTR_NOTES")->set_AsText(found ? Trim_Text(distr.get_text("NOTES")) : std::string());
+}
+
+void TT_DS_ST_Issue_Other_branch::Show_Invoice_Data() {
+    // A loaded voucher shows what its invoice and distributor say; they are only shown.
+    const T_Logic changed = DataChanged();
+    O_Flds invoice;
+    if (!Ctrl_Text("DOC_ID").empty() && Read_Invoice(invoice) == 0) Show_Invoice_Data(invoice);
+    set_DataChanged(changed);
 }
 
 long double TT_DS_ST_Issue_Other_branch::Get_Item_Qty(int row) {

@@ -40,6 +40,13 @@ public:
 
 private:
     void Bind_Events();
+    // The invoice named by the type and number; Get_Rec's answer.
+    int Read_Invoice(O_Flds& invoice);
+    // The invoice's service centre, shipment, shipping company and place, requester and
+    // remarks, and the distributor's notes.
+    void Show_Invoice_Data(const O_Flds& invoice);
+    // The same for a loaded voucher whose invoice is there.
+    void Show_Invoice_Data();
 };
 
 }  // namespace qzv

@@ -18,6 +18,7 @@
 #include "directsales/kernel/document_setup.h"
 #include "directsales/kernel/sa_params.h"
 #include "stock/distr_receipt_paid.h"
+#include "ui/controls/code_edits.h"
 #include "ui/controls/data_control.h"
 #include "ui/forms/form_properties.h"
 
@@ -157,6 +158,13 @@ void TDS_PAYMENT_RECEIPT::Design() {
     f_prop->set_Default_Events(true);
     f_prop->Caption().Assign("سند قبض من الأعضاء", "Distr. Payment Receipt");
     f_ctrls.Add_All(*this, this, Receipt_Fields(), 40);
+    // The distributors' search without their dictionary's padding, which would read a typed
+    // centre part as the distributor's number before the form completes it.
+    if (auto* distr = dynamic_cast<O_EDIT*>(Ctrl("DISTR_ID"))) {
+        distr->set_Search_ID("S_DS_DISTR");
+        distr->set_Table_Info_Name("DS_DISTR_TBL");
+        distr->set_Button_Visible(true);
+    }
     // The paid invoice stands in a second column.
     int org_top = 40;
     for (const T_Master_Field& field : Org_Inv_Fields()) {
@@ -242,6 +250,16 @@ void TDS_PAYMENT_RECEIPT::DOC_IDValidate(O_Control* sender, T_Logic& ok) {
         ok = Logic_False;
         return;
     }
+    // A receipt stored without its invoice may have it in the paid documents' table.
+    if (Ctrl_Text("ORG_INV_ID").empty()) {
+        O_Flds keys, paid;
+        keys.Add_Text_Fld("FLAG_TYPE", "PR");
+        keys.Add_Text_Fld("DOC_ID", Ctrl_Text("DOC_ID"));
+        keys.Add_Text_Fld("DOC_FLAG", "CR");
+        if (Get_Rec(session_id(), "AR_PAID_INV_TBL", &keys, "VOUCHER_ID", "", paid) == 0)
+            Ctrl("ORG_INV_ID")->set_AsText(Trim_Text(paid.get_text("VOUCHER_ID")));
+    }
+    // Taken as loaded: saving the receipt unchanged moves no amount.
     Remember_Loaded();
     T_Logic shown = Logic_True;
     if (!f_loaded_inv.empty()) ORG_INV_IDValidate(Ctrl("ORG_INV_ID"), shown);

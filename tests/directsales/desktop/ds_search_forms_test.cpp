@@ -8,9 +8,11 @@
 
 #include <algorithm>
 #include <string>
+#include <tuple>
 #include <utility>
 
 #include "core/main_settings.h"
+#include "core/text_basics.h"
 #include "dictionary/dictionary_lists.h"
 #include "dictionary/session_dictionaries.h"
 #include "directsales/desktop/ds_form_classes.h"
@@ -166,7 +168,7 @@ TEST_P(DS_Search_Forms_Test, TheGiftItemSearchListsItemsWithAlternatives) {
     for (const auto& [item, group] :
          {std::pair{"I14", "G1"}, std::pair{"I14", "G2"}, std::pair{"INS", "G1"}})
         insert_row("ST_ALT_ITEM_TBL", {{"ITEM_ID", item}, {"ALT_ID", group}});
-    plat::Owned<O_Query_Search_Form> form = open("S_ST_ITEM_INV");
+    plat::Owned<O_Query_Search_Form> form = open("S_DS_GIFT_ITEM_INV");
     ASSERT_NE(form.get(), nullptr);
     EXPECT_EQ(shown(*form, "ITEM_ID"), "I14 INS ");
     O_Column* type = form->Search_grid().Column_By_Id("ITEM_TYPE");
@@ -183,6 +185,47 @@ TEST_P(DS_Search_Forms_Test, TheGiftItemSearchListsItemsWithAlternatives) {
     EXPECT_EQ(shown(*form, "ITEM_ID"), "INS ");
 }
 
+// The items of one invoice and of one sales issue voucher, as the compensation form asks for
+// them: the caller's filter names the document; the type shows as text; a filter on the gift
+// type addresses the document line's column.
+TEST_P(DS_Search_Forms_Test, TheItemsOfOneInvoiceOrOneVoucher) {
+    for (const auto& [doc, item, gift] :
+         {std::tuple{"C1", "I14", "0"}, std::tuple{"C1", "INS", "1"},
+          std::tuple{"C2", "I105", "0"}})
+        insert_row("SA_INVOICES_ITEMS_TBL", {{"DOC_TYPE", "CR"},
+                                             {"DOC_ID", doc},
+                                             {"ITEM_ID", item},
+                                             {"QTY", "3"},
+                                             {"ST_QTY", "2"},
+                                             {"GIFT_TYPE", gift}});
+    for (const auto& [vou, item, gift] :
+         {std::tuple{"V1", "I105", "9"}, std::tuple{"V2", "I14", "0"}})
+        insert_row("ST_TRANS_DETAILS_TBL", {{"TRANS_TYPE", "SL_IS_SLO_O"},
+                                            {"VOU_ID", vou},
+                                            {"ITEM_ID", item},
+                                            {"QTY", "4"},
+                                            {"RATIO", gift}});
+    plat::Owned<O_Query_Search_Form> inv = open("S_ST_ITEM_INV");
+    ASSERT_NE(inv.get(), nullptr);
+    inv->Search_grid().SQL_Where().add("B.DOC_ID = 'C1'");
+    inv->Search_grid().Load_Data();
+    EXPECT_EQ(shown(*inv, "ITEM_ID"), "I14 INS ");
+    O_Column* type = inv->Search_grid().Column_By_Id("ITEM_TYPE");
+    O_Value value;
+    value.set_Text(type->Get_AsText(2));
+    type->On_Display(type, 2, value);
+    EXPECT_EQ(value.Text(), "NonStock");
+    EXPECT_EQ(inv->Search_grid().Column_By_Id("ST_QTY")->Get_AsNum(1), 2);
+
+    plat::Owned<O_Query_Search_Form> vou = open("S_ST_ITEM_ST_VOU");
+    ASSERT_NE(vou.get(), nullptr);
+    vou->Search_grid().SQL_Where().add("B.VOU_ID = 'V1' and B.TRANS_TYPE='SL_IS_SLO_O'");
+    vou->Search_grid().Load_Data();
+    EXPECT_EQ(shown(*vou, "ITEM_ID"), "I105 ");
+    EXPECT_EQ(Trim_Text(vou->Search_grid().Column_By_Id("GIFT_TYPE")->Get_AsText(1)), "9");
+    EXPECT_EQ(vou->Search_grid().Column_By_Id("GIFT_TYPE")->Table_Letter(), "B");
+}
+
 // The shown item type and the weight at which the per-kilogram charge reaches the fixed one.
 TEST(DS_Search_Forms_Rules, ItemTypeTextAndMinimumWeight) {
     EXPECT_EQ(Gift_Item_Type_Text(LATIN, "1"), "NonStock");
@@ -196,8 +239,9 @@ TEST(DS_Search_Forms_Rules, ItemTypeTextAndMinimumWeight) {
 
 // Every search form keeps its grid within the form once opened, so its first columns are seen.
 TEST_P(DS_Search_Forms_Test, EverySearchGridStaysWithinItsForm) {
-    for (const char* id : {"S_DS_DISTR", "ITEM_SEARCH", "S_ST_ITEM_INV", "GROUP_SEARCH", "S_AR_INV",
-                           "S_DS_INV", "S_DS_SHIPMENT_COMP"}) {
+    for (const char* id :
+         {"S_DS_DISTR", "ITEM_SEARCH", "S_ST_ITEM_INV", "S_ST_ITEM_ST_VOU", "S_DS_GIFT_ITEM_INV",
+          "GROUP_SEARCH", "S_AR_INV", "S_DS_INV", "S_DS_SHIPMENT_COMP"}) {
         plat::Owned<O_Query_Search_Form> form = open(id);
         ASSERT_NE(form.get(), nullptr) << id;
         const O_Query_Search_Grid& grid = form->Search_grid();

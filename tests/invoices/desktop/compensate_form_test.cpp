@@ -19,6 +19,7 @@
 #include "shipments/shipment_weights.h"
 #include "tests/invoices/desktop/abs_inv_lines_fixture.h"
 #include "tests/stock/voucher_dict_support.h"
+#include "ui/controls/control_search.h"
 
 namespace qzv::test {
 namespace {
@@ -166,6 +167,38 @@ protected:
 
 // Typed, saved, saved again and deleted: the stock quantities go down once, the damage is booked
 // out once under one voucher, and the delete gives everything back; each time SH1 is refreshed.
+// The item of a row is searched among its document's lines: an invoice row's in the invoice
+// lines, a voucher row's in the sales issue voucher's.
+TEST_P(Compensate_Form_Test, TheItemIsSearchedInTheRowsDocument) {
+    TT_DS_COMPENSATE& form = open_compensate();
+    ASSERT_EQ(comp_shipment(form, "SH1"), Logic_True) << comp_messages();
+    const struct {
+        const char* kind;
+        const char* doc_col;
+        const char* doc;
+        const char* search;
+        std::string where;
+    } cases[] = {
+        {"CR", "INV_ID", "21", "S_ST_ITEM_INV",
+         "B.DOC_ID = " + Sql_Text_Literal("21") + " and B.DOC_TYPE = " + Sql_Text_Literal("CR")},
+        {"SL_IS_SLO_O", "ST_DOC_ID", "00000121", "S_ST_ITEM_ST_VOU",
+         "B.VOU_ID = " + Sql_Text_Literal("00000121") +
+             " and B.TRANS_TYPE=" + Sql_Text_Literal("SL_IS_SLO_O")},
+    };
+    O_Column& item = *form.Col("ITEM_ID");
+    for (const auto& c : cases) {
+        const int row = form.Items_Grid()->Get_New_Row();
+        ASSERT_EQ(comp_type(form, row, "ITEM_DOC_TYPE", c.kind), Logic_True) << c.kind;
+        ASSERT_EQ(comp_type(form, row, c.doc_col, c.doc), Logic_True) << comp_messages();
+        form.Items_Grid()->set_Current_Row(row);
+        ASSERT_EQ(item.PreValidate_Cell(row), Logic_True) << c.kind;
+        EXPECT_EQ(item.Stored_Search_ID(), c.search);
+        O_Flds flds;
+        DoSearch_Query_Filter_Event(item, flds);
+        EXPECT_EQ(item.SQL_Where(), c.where);
+    }
+}
+
 TEST_P(Compensate_Form_Test, SavedSavedAgainAndDeleted) {
     TT_DS_COMPENSATE& form = open_compensate();
     // A new document starts on today's date.

@@ -1,8 +1,8 @@
 // Offscreen tests on SQLite and MariaDB of the distributor payment receipt, opened by its menu
-// id: a short distributor number is completed, a cash-only account and another distributor's
-// invoice are refused; a receipt of 100 against invoice A, changed to 150, moved to invoice B and
-// deleted keeps its amount counted once in the paid totals; a paid invoice that is gone fails the
-// save and leaves nothing stored.
+// id: a short distributor number is completed (the distributors' search offered), a cash-only
+// account and another distributor's invoice are refused; a receipt of 100 against invoice A,
+// changed to 150, moved to invoice B and deleted keeps its amount counted once in the paid totals;
+// a paid invoice that is gone fails the save and leaves nothing stored.
 #include "stock/desktop/distr_receipt_form.h"
 
 #include <gtest/gtest.h>
@@ -84,6 +84,7 @@ TEST_P(Distr_Receipt_Form_Test, TheDistributorAndTheInvoiceChecks) {
     EXPECT_EQ(enter("DISTR_ID", "0177"), Logic_True) << ::testing::PrintToString(messages_.texts);
     EXPECT_EQ(form.Ctrl_Text("DISTR_ID"), "010077");
     EXPECT_EQ(form.Ctrl_Text("DISTR_NAME"), "Name 010077");
+    EXPECT_EQ(form.Ctrl("DISTR_ID")->Stored_Search_ID(), "S_DS_DISTR");
     EXPECT_EQ(enter("ORG_INV_ID", "C"), Logic_False);
     EXPECT_TRUE(told("323"));
     EXPECT_EQ(enter("ORG_INV_ID", "A"), Logic_True);
@@ -130,6 +131,26 @@ TEST_P(Distr_Receipt_Form_Test, AFailingInvoiceUpdateFailsTheSave) {
     outside_.execute("DELETE FROM " + phys("AR_INV_TBL") + " WHERE DOC_ID = 'A'");
     EXPECT_EQ(save(), "");
     EXPECT_EQ(count("AR_INV_TBL", "FLAG_TYPE='PR'"), 0);
+}
+
+// A receipt stored without its invoice finds it in the paid documents' table; saving it unchanged
+// moves no amount.
+TEST_P(Distr_Receipt_Form_Test, AReceiptWithoutItsInvoiceFindsItInThePaidDocuments) {
+    insert_row("AR_INV_TBL", {{"FLAG_TYPE", "PR"},
+                              {"DOC_ID", "R1"},
+                              {"DISTR_ID", "010077"},
+                              {"NET_VAL", "70"},
+                              {"SL_LOC_ID", "1"},
+                              {"VOU_SIGN", "1"},
+                              {"VOID", "0"}});
+    insert_row("AR_PAID_INV_TBL",
+               {{"FLAG_TYPE", "PR"}, {"DOC_ID", "R1"}, {"DOC_FLAG", "CR"}, {"VOUCHER_ID", "B"}});
+    TDS_PAYMENT_RECEIPT& form = open("R1");
+    EXPECT_EQ(form.Ctrl_Text("ORG_INV_ID"), "B");
+    EXPECT_EQ(form.Ctrl("ORG_INV_REMAINDER")->AsNum(), 450);
+    ASSERT_EQ(form.do_Save_Form_Data(), 0) << ::testing::PrintToString(messages_.texts);
+    EXPECT_EQ(paid("B"), 0);
+    EXPECT_EQ(count("AR_INV_TBL", "FLAG_TYPE='PR' AND ORG_INV_ID='B'"), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, Distr_Receipt_Form_Test, ::testing::Values("sqlite", "mariadb"));

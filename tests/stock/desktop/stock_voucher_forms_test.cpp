@@ -151,8 +151,13 @@ TEST_P(Stock_Voucher_Forms_Test, TheInvoiceOfAnIssueForAnotherBranch) {
                               {"DOC_ID", "C9"},
                               {"DISTR_ID", Old_Distr},
                               {"SL_LOC_ID", "40"},
+                              {"DS_SHIPMENT_COMP", "SC1"},
+                              {"DS_SHIPMENT_PLACE", "P7"},
+                              {"DISTR_REQUESTER", "010078"},
                               {"VOU_SIGN", "1"},
                               {"VOID", "0"}});
+    outside_.execute("UPDATE " + phys("DS_DISTR_TBL") +
+                     " SET NOTES = 'Call first' WHERE DISTR_ID = '" + Old_Distr + "'");
     auto& form = open<TT_DS_ST_Issue_Other_branch>("T_DS_ST_ISSUE_OTHER_BRANCH");
     T_Logic ok = Logic_True;
     form.Ctrl("DOC_ID")->set_AsText("C8");
@@ -170,6 +175,10 @@ TEST_P(Stock_Voucher_Forms_Test, TheInvoiceOfAnIssueForAnotherBranch) {
     EXPECT_EQ(ok, Logic_True) << ::testing::PrintToString(messages_.texts);
     EXPECT_EQ(form.Ctrl_Text("DISTR_ID"), Old_Distr);
     EXPECT_EQ(form.Ctrl_Text("INV_BRANCH_ID"), "40");
+    EXPECT_EQ(form.Ctrl_Text("DS_SHIPMENT_COMP"), "SC1");
+    EXPECT_EQ(form.Ctrl_Text("DS_SHIPMENT_PLACE"), "P7");
+    EXPECT_EQ(form.Ctrl_Text("DISTR_REQUESTER"), "010078");
+    EXPECT_EQ(form.Ctrl_Text("DISTR_NOTES"), "Call first");
 }
 
 // A number without the branch prefix is refused after the save: nothing of it stays.
