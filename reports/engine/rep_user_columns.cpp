@@ -8,6 +8,7 @@
 #include "core/data_table.h"
 #include "core/dir_files.h"
 #include "core/expression_parser.h"
+#include "core/numbers.h"
 #include "core/sql_pieces.h"
 #include "core/system_params.h"
 #include "core/text_basics.h"
