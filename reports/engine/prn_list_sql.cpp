@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "core/dir_files.h"
-#include "core/field_records.h"
 #include "core/sql_pieces.h"
 #include "core/text_basics.h"
 
@@ -127,18 +126,18 @@ Text_Lines O_Prn_List_SQL::SQL() const {
     return sql;
 }
 
-std::string Prn_List_Key_Condition(const std::vector<std::pair<std::string, std::string>>& keys,
-                                   std::string_view param_prefix, O_Flds& params) {
-    std::string condition;
+T_Sql_Fragment Prn_List_Key_Filter(const std::vector<std::pair<std::string, std::string>>& keys,
+                                   std::string_view param_prefix) {
+    T_Sql_Fragment filter;
     int n = 0;
     for (const auto& [fld, value] : keys) {
         if (Trim_Text(value).empty()) continue;
-        const std::string name = std::string(param_prefix) + "_" + std::to_string(++n);
-        if (!condition.empty()) condition += " AND ";
-        condition += "A." + fld + " = :" + name;
-        params.put_text(name, value);
+        filter.sql += filter.sql.empty() ? " And " : " AND ";
+        filter.sql += "A." + fld + " = " +
+                      filter.params.Add_Named(std::string(param_prefix) + "_" + std::to_string(++n),
+                                              IS_TEXT, value);
     }
-    return condition;
+    return filter;
 }
 
 std::string Prn_List_File_Name(std::string_view work_folder, std::string_view form_name,

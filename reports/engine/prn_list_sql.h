@@ -12,11 +12,11 @@
 #include <vector>
 
 #include "core/enumerations.h"
+#include "core/field_sql.h"
 #include "core/text_search.h"
 
 namespace qzv {
 
-class O_Flds;
 class O_Ini_File;
 
 // One printable field of the object form, as the list needs it.
@@ -116,11 +116,11 @@ private:
     std::string F_Order;
 };
 
-// The key condition of a dictionary's key fields and their values, as named parameters:
-// "A.F1 = :P_1 AND A.F2 = :P_2" with the values put into params under those names; fields
-// without a value are left out. Empty when none remains.
-std::string Prn_List_Key_Condition(const std::vector<std::pair<std::string, std::string>>& keys,
-                                   std::string_view param_prefix, O_Flds& params);
+// The key condition of a dictionary's key fields and their values as an SQL fragment for "~":
+// " And A.F1 = :P_1 AND A.F2 = :P_2" with the values bound under those names; fields without a
+// value are left out, and nothing remains without any.
+T_Sql_Fragment Prn_List_Key_Filter(const std::vector<std::pair<std::string, std::string>>& keys,
+                                   std::string_view param_prefix);
 
 // The list file of a form in the "FREP" folder under the working folder, found ignoring case:
 // with a list report id the name with "_" and the id (given even when the file is missing);

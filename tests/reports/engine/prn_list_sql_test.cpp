@@ -13,6 +13,11 @@
 #include <unistd.h>
 
 #include "core/field_records.h"
+#include "data/query.h"
+#include "data/query_preparation.h"
+#include "data/sessions.h"
+#include "reports/engine/selection_conditions.h"
+#include "tests/db/db_fixture.h"
 
 namespace qzv {
 namespace {
@@ -95,13 +100,12 @@ TEST(Prn_List_SQL, NestedJoinsAndTheOracleForm) {
 }
 
 TEST(Prn_List_SQL, KeyFilterAsParametersAndListFiles) {
-    O_Flds params;
-    EXPECT_EQ(Prn_List_Key_Condition({{"COMP_ID", "0'1"}, {"BRANCH", ""}, {"TYPE", "ANAME"}},
-                                     "DICT_FILTER", params),
-              "A.COMP_ID = :DICT_FILTER_1 AND A.TYPE = :DICT_FILTER_2");
-    EXPECT_EQ(params.AsText("DICT_FILTER_1"), "0'1");
-    EXPECT_EQ(params.AsText("DICT_FILTER_2"), "ANAME");
-    EXPECT_EQ(Prn_List_Key_Condition({{"COMP_ID", " "}}, "K", params), "");
+    const T_Sql_Fragment filter =
+        Prn_List_Key_Filter({{"COMP_ID", "0'1"}, {"BRANCH", ""}, {"TYPE", "ANAME"}}, "DICT_FILTER");
+    EXPECT_EQ(filter.sql, " And A.COMP_ID = :DICT_FILTER_1 AND A.TYPE = :DICT_FILTER_2");
+    ASSERT_EQ(filter.params.count(), 2);
+    EXPECT_EQ(filter.params.Find("DICT_FILTER_2")->text, "ANAME");
+    EXPECT_EQ(Prn_List_Key_Filter({{"COMP_ID", " "}}, "K").sql, "");
 
     const std::filesystem::path dir =
         std::filesystem::path(::testing::TempDir()) / ("qzv_frp_" + std::to_string(::getpid()));
@@ -125,6 +129,56 @@ TEST(Prn_List_SQL, KeyFilterAsParametersAndListFiles) {
     EXPECT_EQ(std::string(audit[1].Id) + audit[1].Fld_Name + std::to_string(audit[1].Order),
               "SYS_LAST_USERLAST_USER103");
 }
+
+}  // namespace
+}  // namespace qzv
+
+namespace qzv {
+namespace {
+
+class Prn_List_SQL_Db : public test::Db_Test {};
+
+// The list over a table of the database: the code range and the filters bound as values, a
+// quote and a column's name inside them staying values.
+TEST_P(Prn_List_SQL_Db, TheListRunsWithItsFiltersBound) {
+    ASSERT_EQ(make_new_database(), 0);
+    for (const auto& [name, code] : {std::pair{"O'Brien", "C1"}, std::pair{"KEY_VAL", "C2"},
+                                     std::pair{"O'Brien", "C3"}, std::pair{"O'Brien", "C9"}})
+        insert_row("S_FORM_VALUES_TBL", {{"COMP_NO", "001"}, {"FORM_NAME", name}, {"KEY_VAL", code}});
+    std::vector<O_Prn_List_Field> fields(2);
+    fields[0].Ctrl_Id = "KEY_VAL";
+    fields[0].Fld_Name_Arab = fields[0].Fld_Name_Latin = "KEY_VAL";
+    fields[0].Print_Order = 1;
+    fields[1].Ctrl_Id = "FORM_NAME";
+    fields[1].Fld_Name_Arab = fields[1].Fld_Name_Latin = "FORM_NAME";
+    fields[1].Print_Order = 2;
+    O_Prn_List_SQL list("S_FORM_VALUES_TBL", false, true, "KEY_VAL", "KEY_VAL");
+    list.Build(fields, false);
+    O_Selection_Conditions conditions;
+    ASSERT_EQ(conditions.Add("A.FORM_NAME", IS_TEXT, "", "", "KEY_VAL", "O'Brien"), 0);
+
+    O_Flds params;
+    params.put_text("From_Id", "C1");
+    params.put_text("To_Id", "C3");
+    params.Put_Sql_Fragment_Fld("DICT_FILTER", Prn_List_Key_Filter({{"COMP_NO", "001"}}, "DICT_FILTER"));
+    T_Sql_Fragment filter;
+    for (const Text_Line& line : conditions.SQL_Lines()) filter.sql += " AND " + line.text;
+    params.Put_Sql_Fragment_Fld("FILTER_CTRL", filter);
+    conditions.Add_Params(params);
+
+    Install_Query_Preparation();
+    O_Query query;
+    query.set_db_info(Get_Sys_DB_Info(sid_));
+    query.set_SQL(list.SQL());
+    query.set_Query_Flds(&params);
+    ASSERT_EQ(query.Open_Query(sid_), 0);
+    std::vector<std::string> rows;
+    for (; !query.Eof(); query.Next())
+        rows.push_back(query.AsText("A_KEY_VAL") + " " + query.AsText("A_FORM_NAME"));
+    EXPECT_EQ(rows, (std::vector<std::string>{"C1 O'Brien", "C2 KEY_VAL", "C3 O'Brien"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, Prn_List_SQL_Db, ::testing::Values("sqlite", "mariadb"));
 
 }  // namespace
 }  // namespace qzv
