@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/dir_files.h"
+#include "data/ini_files.h"
 #include "core/sql_pieces.h"
 #include "core/text_basics.h"
 
@@ -124,6 +125,53 @@ Text_Lines O_Prn_List_SQL::SQL() const {
     for (const Text_Line& line : F_Extra_Where) sql.add(line.text);
     if (!F_Order.empty()) sql.add("ORDER BY " + F_Order);
     return sql;
+}
+
+O_Prn_List_File_Build Prn_List_From_File(const O_Ini_File& file,
+                                         const std::vector<O_Prn_List_Field>& fields,
+                                         int report_width, std::string_view order_ctrl) {
+    O_Prn_List_File_Build built;
+    built.Report_Width = report_width;
+    int total_width = 0;
+    for (int i = 0; i < file.Sections().count(); ++i) {
+        const O_Ini_Section& s = *file.Sections().Get_Item(i);
+        if (s.Name() == "SQL") {
+            for (int l = 0; l < s.count(); ++l) built.SQL.add(s.Get_Item(l)->Line_Value());
+            continue;
+        }
+        const auto field = std::find_if(fields.begin(), fields.end(), [&s](const O_Prn_List_Field& f) {
+            return Same_Text(f.Ctrl_Id, s.Name());
+        });
+        if (field == fields.end()) continue;
+        if (std::any_of(built.Columns.begin(), built.Columns.end(),
+                        [&field](const O_Prn_List_Column& c) { return Same_Text(c.Id, field->Ctrl_Id); }))
+            continue;
+        const std::string letter = s.ReadString("TABLE_LETTER", "");
+        const std::string arab = s.ReadString("FLD_ANAME", "");
+        const std::string latin = s.ReadString("FLD_LNAME", "");
+        O_Prn_List_Column c;
+        c.Id = field->Ctrl_Id;
+        c.Letter = letter;
+        c.Arab_Alias = letter + "_" + arab;
+        c.Latin_Alias = letter + "_" + latin;
+        c.Actual_Arab = s.ReadString("MASTER_FLD_ANAME", "");
+        c.Actual_Latin = s.ReadString("MASTER_FLD_LNAME", "");
+        c.Data_Type = field->Data_Type;
+        c.Decimals = field->Decimals;
+        c.ACaption = s.ReadString("ACAPTION", field->ACaption);
+        c.LCaption = s.ReadString("LCAPTION", field->LCaption);
+        c.Width = std::max(s.ReadInteger("WIDTH", field->Width), 70);
+        c.Order = s.ReadInteger("ORDER", i) + 5;
+        total_width += c.Width;
+        if (total_width > built.Report_Width) built.Report_Width = total_width + 30;
+        if (Same_Text(field->Ctrl_Id, order_ctrl)) {
+            built.Order_Letter = letter;
+            built.Order_Arab = arab;
+            built.Order_Latin = latin;
+        }
+        built.Columns.push_back(std::move(c));
+    }
+    return built;
 }
 
 T_Sql_Fragment Prn_List_Key_Filter(const std::vector<std::pair<std::string, std::string>>& keys,

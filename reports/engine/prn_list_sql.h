@@ -116,6 +116,23 @@ private:
     std::string F_Order;
 };
 
+// A list built from a saved list file: the lines of its section "SQL" in file order, one column
+// per section that names a field of the form (aliases from "TABLE_LETTER" and the field names,
+// order "ORDER", by default the section's position, plus 5, width at least 70), the report
+// width grown to the columns' total plus 30 whenever the total passes it, and the order
+// field's letter and names as the file gives them.
+struct O_Prn_List_File_Build {
+    Text_Lines SQL;
+    std::vector<O_Prn_List_Column> Columns;
+    int Report_Width = 0;
+    std::string Order_Letter;
+    std::string Order_Arab;
+    std::string Order_Latin;
+};
+O_Prn_List_File_Build Prn_List_From_File(const O_Ini_File& file,
+                                         const std::vector<O_Prn_List_Field>& fields,
+                                         int report_width, std::string_view order_ctrl);
+
 // The key condition of a dictionary's key fields and their values as an SQL fragment for "~":
 // " And A.F1 = :P_1 AND A.F2 = :P_2" with the values bound under those names; fields without a
 // value are left out, and nothing remains without any.

@@ -7,12 +7,14 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include <unistd.h>
 
 #include "core/field_records.h"
+#include "data/ini_files.h"
 #include "data/query.h"
 #include "data/query_preparation.h"
 #include "data/sessions.h"
@@ -97,6 +99,38 @@ TEST(Prn_List_SQL, NestedJoinsAndTheOracleForm) {
     EXPECT_EQ(columns[4].Order, 4);
     EXPECT_TRUE(columns[4].Summed());
     EXPECT_FALSE(columns[0].Summed());
+}
+
+TEST(Prn_List_SQL, BuiltFromAListFile) {
+    auto from_text = [](std::string_view text) {
+        Text_Lines lines;
+        lines.set_text(text);
+        auto file = std::make_unique<O_Ini_File>();
+        file->fill_Ini_File_form_string_list(lines);
+        return file;
+    };
+    const O_Prn_List_File_Build only_sql = Prn_List_From_File(
+        *from_text("[SQL]\nL1=Select X.CODE\nL2=From &ST_ITEMS_TBL X\n"), item_form_fields(),
+        900, "ITEM_CODE");
+    EXPECT_EQ(only_sql.SQL.text(), "Select X.CODE\r\nFrom &ST_ITEMS_TBL X\r\n");
+    EXPECT_TRUE(only_sql.Columns.empty());
+    EXPECT_EQ(only_sql.Report_Width, 900);
+
+    const O_Prn_List_File_Build built = Prn_List_From_File(
+        *from_text("[CAT_NAME]\nTABLE_LETTER=C\nFLD_ANAME=ANAME\nFLD_LNAME=LNAME\nWIDTH=80\n"
+                   "[SQL]\nL1=Select 1\n[NOT_A_FIELD]\nORDER=1\n"
+                   "[ITEM_CODE]\nTABLE_LETTER=A\nFLD_ANAME=CODE\nORDER=1\nWIDTH=50\n"
+                   "ACAPTION=رقم\n[CAT_NAME]\nWIDTH=999\n"),
+        item_form_fields(), 100, "item_code");
+    ASSERT_EQ(built.Columns.size(), 2u);
+    EXPECT_EQ(built.Columns[0].Arab_Alias, "C_ANAME");
+    EXPECT_EQ(built.Columns[0].Latin_Alias, "C_LNAME");
+    EXPECT_EQ(built.Columns[0].Order, 5);  // the section's position, plus 5
+    EXPECT_EQ(built.Columns[1].Order, 6);
+    EXPECT_EQ(built.Columns[1].Width, 70);
+    EXPECT_EQ(built.Columns[1].ACaption, "رقم");
+    EXPECT_EQ(built.Report_Width, 180);  // 80 + 70 passed 100
+    EXPECT_EQ(built.Order_Letter + "." + built.Order_Arab, "A.CODE");
 }
 
 TEST(Prn_List_SQL, KeyFilterAsParametersAndListFiles) {
