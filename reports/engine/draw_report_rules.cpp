@@ -22,8 +22,7 @@ bool Column_Resize_Spot(const T_Rect& rect, int x, bool right_to_left) {
 
 bool Item_Resize_Spot(const T_Rect& rect, int y) { return y == rect.bottom - 1; }
 
-int Resized_Column_Width(const T_Rect& rect, int x, bool right_to_left,
-                         long double columns_ratio) {
+int Resized_Column_Width(const T_Rect& rect, int x, bool right_to_left, long double columns_ratio) {
     const int span = right_to_left ? rect.right - x : x - rect.left;
     if (span <= 0 || columns_ratio <= 0) return -1;
     return static_cast<int>(std::lround(static_cast<double>(span / columns_ratio)));
@@ -101,8 +100,8 @@ O_Rep_Popup_State Report_Popup_State(const O_Element* selected, bool has_active_
 int Collect_Graph_Values(const O_Rep_Page& page, const O_Element& selected, T_Language language,
                          std::string_view caption, TO_Graph_Rep_Tbl_Data& data) {
     O_Rep_Column* column = element_column(selected);
-    if (column == nullptr || (selected.Element_Parent != epColumnData &&
-                              selected.Element_Parent != epColumnHeader))
+    if (column == nullptr ||
+        (selected.Element_Parent != epColumnData && selected.Element_Parent != epColumnHeader))
         return 0;
     data.Clear_Values();
     data.Add_Title(caption);

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "core/dir_files.h"
-#include "data/ini_files.h"
 #include "core/sql_pieces.h"
 #include "core/text_basics.h"
+#include "data/ini_files.h"
 
 namespace qzv {
 
@@ -41,8 +41,8 @@ std::string O_Prn_List_SQL::join_table(const O_Prn_List_Field& field, const std:
         F_Extra_Where.add("And " + keys + " ( " + start + "." + link + " =" + letter + "." +
                           field.Master_Last_Key + "(+) ) ");
     else
-        line += " On (" + keys + start + "." + link + " = " + letter + "." +
-                field.Master_Last_Key + ") )";
+        line += " On (" + keys + start + "." + link + " = " + letter + "." + field.Master_Last_Key +
+                ") )";
     F_Joined.push_back({field.Master_Table, letter, line});
     return letter;
 }
@@ -99,8 +99,9 @@ void O_Prn_List_SQL::Build(const std::vector<O_Prn_List_Field>& fields, bool bas
     F_Letters.assign(fields.size(), std::string());
     F_Select.add("A.S_SERIAL");
     if (basic_data)
-        F_Select.add(",A.MODULE_ID,A.COMP_ID,A.USER_ID,A.LAST_USER,A.ADD_DATE,A.LAST_DATE,"
-                     "A.ADD_TIME,A.CLOSE_LEVEL");
+        F_Select.add(
+            ",A.MODULE_ID,A.COMP_ID,A.USER_ID,A.LAST_USER,A.ADD_DATE,A.LAST_DATE,"
+            "A.ADD_TIME,A.CLOSE_LEVEL");
     for (int i = 0; i < static_cast<int>(fields.size()); ++i) {
         if (fields[static_cast<std::size_t>(i)].Print_Order <= 0) continue;
         F_Letters[static_cast<std::size_t>(i)] = letter_of(fields, i, "A");
@@ -139,12 +140,13 @@ O_Prn_List_File_Build Prn_List_From_File(const O_Ini_File& file,
             for (int l = 0; l < s.count(); ++l) built.SQL.add(s.Get_Item(l)->Line_Value());
             continue;
         }
-        const auto field = std::find_if(fields.begin(), fields.end(), [&s](const O_Prn_List_Field& f) {
-            return Same_Text(f.Ctrl_Id, s.Name());
-        });
+        const auto field = std::find_if(
+            fields.begin(), fields.end(),
+            [&s](const O_Prn_List_Field& f) { return Same_Text(f.Ctrl_Id, s.Name()); });
         if (field == fields.end()) continue;
-        if (std::any_of(built.Columns.begin(), built.Columns.end(),
-                        [&field](const O_Prn_List_Column& c) { return Same_Text(c.Id, field->Ctrl_Id); }))
+        if (std::any_of(
+                built.Columns.begin(), built.Columns.end(),
+                [&field](const O_Prn_List_Column& c) { return Same_Text(c.Id, field->Ctrl_Id); }))
             continue;
         const std::string letter = s.ReadString("TABLE_LETTER", "");
         const std::string arab = s.ReadString("FLD_ANAME", "");

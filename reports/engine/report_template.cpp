@@ -42,10 +42,14 @@ std::string Report_Template_File(std::string_view work_folder, std::string_view 
 
 T_Date_Format Template_Date_Format(std::string_view keyword) {
     static constexpr std::pair<std::string_view, T_Date_Format> formats[] = {
-        {"DD_MM_YY", DD_MM_YY},         {"MM_DD_YY", MM_DD_YY},
-        {"MM_YY", MM_YY},               {"DD_MONTH_YY", DD_MONTH_YY},
-        {"MONTH_DD_YY", MONTH_DD_YY},   {"MONTH_YY", MONTH_YY},
-        {"DAY_DD_MONTH_YY", DAY_DD_MONTH_YY}, {"DAY_DD_MM_YY", DAY_DD_MM_YY},
+        {"DD_MM_YY", DD_MM_YY},
+        {"MM_DD_YY", MM_DD_YY},
+        {"MM_YY", MM_YY},
+        {"DD_MONTH_YY", DD_MONTH_YY},
+        {"MONTH_DD_YY", MONTH_DD_YY},
+        {"MONTH_YY", MONTH_YY},
+        {"DAY_DD_MONTH_YY", DAY_DD_MONTH_YY},
+        {"DAY_DD_MM_YY", DAY_DD_MM_YY},
     };
     const std::string key = Trim_Upper_Text(keyword);
     for (const auto& [text, format] : formats)
@@ -105,15 +109,33 @@ public:
         for (int i = 0; i < file.Sections().count(); ++i) {
             const O_Ini_Section& s = *file.Sections().Get_Item(i);
             switch (Template_Section_Kind(s)) {
-                case tsMain: read_main(s); break;
-                case tsPageHeader: header()->set_Height(s.ReadInteger("HEIGHT", header()->Height())); break;
-                case tsPageFooter: footer()->set_Height(s.ReadInteger("HEIGHT", footer()->Height())); break;
-                case tsTable: read_table(s); break;
-                case tsGroup: read_group(s); break;
-                case tsHeaderItem: read_block_item(s, *header()); break;
-                case tsFooterItem: read_block_item(s, *footer()); break;
-                case tsColumn: read_column(s); break;
-                case tsOther: read_other(s); break;
+                case tsMain:
+                    read_main(s);
+                    break;
+                case tsPageHeader:
+                    header()->set_Height(s.ReadInteger("HEIGHT", header()->Height()));
+                    break;
+                case tsPageFooter:
+                    footer()->set_Height(s.ReadInteger("HEIGHT", footer()->Height()));
+                    break;
+                case tsTable:
+                    read_table(s);
+                    break;
+                case tsGroup:
+                    read_group(s);
+                    break;
+                case tsHeaderItem:
+                    read_block_item(s, *header());
+                    break;
+                case tsFooterItem:
+                    read_block_item(s, *footer());
+                    break;
+                case tsColumn:
+                    read_column(s);
+                    break;
+                case tsOther:
+                    read_other(s);
+                    break;
             }
         }
     }
@@ -190,7 +212,8 @@ private:
         item.set_Name(s.Name());
         item.set_Id(s.Name());
         item.Set_Bounds(s.ReadInteger("LEFT", item.Left()), s.ReadInteger("TOP", item.Top()),
-                        s.ReadInteger("WIDTH", item.Width()), s.ReadInteger("HEIGHT", item.Height()));
+                        s.ReadInteger("WIDTH", item.Width()),
+                        s.ReadInteger("HEIGHT", item.Height()));
         item.Cap_Width = s.ReadInteger("CAPTION_WIDTH", item.Cap_Width);
         item.Dict_Id = s.ReadString("DICT_ID", item.Dict_Id);
         item.Caption.set_AText(s.ReadString("ACAPTION", item.Caption.AText()));
@@ -199,7 +222,8 @@ private:
         auto field_names = [&s](std::string& arab, std::string& latin) {
             for (const char* key : {"FLD_NAME", "FLD_NAME_ARAB", "FLD_ANAME"})
                 arab = s.ReadString(key, arab);
-            for (const char* key : {"FLD_NAME_LATIN", "FLD_LNAME"}) latin = s.ReadString(key, latin);
+            for (const char* key : {"FLD_NAME_LATIN", "FLD_LNAME"})
+                latin = s.ReadString(key, latin);
             if (Trim_Text(latin).empty()) latin = arab;
         };
         if (auto* column = dynamic_cast<O_Rep_Column*>(&item))
@@ -257,8 +281,8 @@ private:
         O_Rep_Column* column = t->Column(ctrl);
         const bool made = column == nullptr;
         if (made)
-            column = t->Create_Column(ctrl, Text_To_Control_Type(
-                                                Trim_Upper_Text(s.ReadString("ITEM_TYPE", ""))));
+            column = t->Create_Column(
+                ctrl, Text_To_Control_Type(Trim_Upper_Text(s.ReadString("ITEM_TYPE", ""))));
         read_item(s, *column);
         read_column_keys(s, *column);
         if (made && F_Hooks.Bind_Column) F_Hooks.Bind_Column(*column);

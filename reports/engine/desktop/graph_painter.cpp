@@ -39,8 +39,9 @@ void paint_gradient(plat::Canvas& canvas, const plat::Rect& area) {
 
 void write_text(plat::Canvas& canvas, plat::Rect r, const std::string& text, unsigned align) {
     canvas.brush.Style = plat::Brush_Style::clear;
-    canvas.Draw_Text(r, text, align | plat::text_flags::single_line | plat::text_flags::vcenter |
-                                  plat::text_flags::no_prefix);
+    canvas.Draw_Text(r, text,
+                     align | plat::text_flags::single_line | plat::text_flags::vcenter |
+                         plat::text_flags::no_prefix);
     canvas.brush.Style = plat::Brush_Style::solid;
 }
 
@@ -68,8 +69,8 @@ struct Value_Scale {
     long double high = 1;
     // The position of the value between from (at low) and to (at high).
     int at(long double v, int from, int to) const {
-        return from + static_cast<int>(std::lround(static_cast<double>((v - low) / (high - low) *
-                                                                       (to - from))));
+        return from + static_cast<int>(
+                          std::lround(static_cast<double>((v - low) / (high - low) * (to - from))));
     }
 };
 
@@ -88,17 +89,16 @@ void paint_pie(plat::Canvas& canvas, const plat::Rect& plot,
     long double total = 0;
     for (const O_Graph_Point& p : points) total += std::fabs(p.Value);
     const int side = std::min(plot.Width(), plot.Height());
-    const plat::Rect circle{plot.Left + (plot.Width() - side) / 2,
-                            plot.Top + (plot.Height() - side) / 2,
-                            plot.Left + (plot.Width() - side) / 2 + side,
-                            plot.Top + (plot.Height() - side) / 2 + side};
+    const plat::Rect circle{
+        plot.Left + (plot.Width() - side) / 2, plot.Top + (plot.Height() - side) / 2,
+        plot.Left + (plot.Width() - side) / 2 + side, plot.Top + (plot.Height() - side) / 2 + side};
     if (total <= 0 || side <= 0) return;
     int start = 90 * 16;
     long double done = 0;
     for (std::size_t i = 0; i < points.size(); ++i) {
         done += std::fabs(points[i].Value);
-        const int end = 90 * 16 - static_cast<int>(std::lround(
-                                      static_cast<double>(done / total * 360 * 16)));
+        const int end =
+            90 * 16 - static_cast<int>(std::lround(static_cast<double>(done / total * 360 * 16)));
         canvas.pen = {plat::color::black, 1, plat::Pen_Style::solid};
         canvas.brush = {points[i].Color, plat::Brush_Style::solid};
         if (end != start) canvas.Pie(circle, start, end - start);
@@ -175,12 +175,13 @@ void Paint_Graph(plat::Canvas& canvas, const plat::Rect& area, const TO_Graph_Re
         const int left = plot.Left + i * slot;
         const int y = scale.at(points[i].Value, plot.Bottom, plot.Top);
         line.push_back({left + slot / 2, y});
-        write_text(canvas, {left, plot.Bottom + 2, left + slot, plot.Bottom + 18},
-                   points[i].Label, plat::text_flags::center);
+        write_text(canvas, {left, plot.Bottom + 2, left + slot, plot.Bottom + 18}, points[i].Label,
+                   plat::text_flags::center);
         if (data.GraphType() == gkBar)
-            fill_box(canvas,
-                     {left + slot / 5, std::min(zero, y), left + slot - slot / 5, std::max(zero, y)},
-                     points[i].Color, side_3d);
+            fill_box(
+                canvas,
+                {left + slot / 5, std::min(zero, y), left + slot - slot / 5, std::max(zero, y)},
+                points[i].Color, side_3d);
     }
     switch (data.GraphType()) {
         case gkArea: {

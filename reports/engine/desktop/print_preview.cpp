@@ -48,7 +48,8 @@ void O_Preview::set_CurrentPage(int page) {
 void O_Preview::Rebuild() {
     F_Page.Canvas_().brush = {plat::color::white, plat::Brush_Style::solid};
     F_Page.Canvas_().Fill_Rect({0, 0, F_Page.Width(), F_Page.Height()});
-    if (F_Report != nullptr && !F_Page.Empty() && F_Report->valid_page_no(F_Current_Page) == Logic_True) {
+    if (F_Report != nullptr && !F_Page.Empty() &&
+        F_Report->valid_page_no(F_Current_Page) == Logic_True) {
         plat::Bitmap page(F_Report->NetReportWidth(), F_Report->ReportHeight());
         page.Canvas_().brush = {plat::color::white, plat::Brush_Style::solid};
         page.Canvas_().Fill_Rect({0, 0, page.Width(), page.Height()});

@@ -36,9 +36,9 @@ TEST(Draw_Report_Rules, DroppedColumnsAndResizes) {
         long double ratio;
         int width;
     };
-    for (const Resize& r : {Resize{160, false, 1, 60}, Resize{160, false, 0.8L, 75},
-                            Resize{90, false, 1, -1}, Resize{120, true, 1, 59},
-                            Resize{120, true, 0.5L, 118}, Resize{190, true, 1, -1}})
+    for (const Resize& r :
+         {Resize{160, false, 1, 60}, Resize{160, false, 0.8L, 75}, Resize{90, false, 1, -1},
+          Resize{120, true, 1, 59}, Resize{120, true, 0.5L, 118}, Resize{190, true, 1, -1}})
         EXPECT_EQ(Resized_Column_Width(cell, r.x, r.rtl, r.ratio), r.width) << r.x << r.rtl;
 }
 
@@ -48,10 +48,11 @@ TEST(Draw_Report_Rules, PopupEntriesAndStates) {
         for (const O_Rep_Popup_Entry& e : Report_Popup_Entries(mail, admin)) all += e.Id + " ";
         return all;
     };
-    EXPECT_EQ(ids(false, false),
-              "_REP_DEL_ITEM _REP_ALIFN _REP_LALIGN _REP_CALIGN _REP_RALIGN _REP_FORN "
-              "_REP_BG_COLOR _REP_BG_ROW_COLOR _REP_SEPARATOR_01 _REP_DRAW_GRAPH _SORT_ASCENDING "
-              "_SORT_DESCENDING _REP_SEPARATOR_02 _REP_SAVE_NORMAL _REP_LOAD_NORMAL _REP_LOAD_DEF ");
+    EXPECT_EQ(
+        ids(false, false),
+        "_REP_DEL_ITEM _REP_ALIFN _REP_LALIGN _REP_CALIGN _REP_RALIGN _REP_FORN "
+        "_REP_BG_COLOR _REP_BG_ROW_COLOR _REP_SEPARATOR_01 _REP_DRAW_GRAPH _SORT_ASCENDING "
+        "_SORT_DESCENDING _REP_SEPARATOR_02 _REP_SAVE_NORMAL _REP_LOAD_NORMAL _REP_LOAD_DEF ");
     EXPECT_EQ(ids(true, true),
               "_REP_DEL_ITEM _REP_ALIFN _REP_LALIGN _REP_CALIGN _REP_RALIGN _REP_FORN "
               "_REP_BG_COLOR _REP_BG_ROW_COLOR _REP_SEPARATOR_01 _REP_BAREED_SEND "

@@ -19,7 +19,7 @@ TEST(Preview_Rules, PageSizeScaleAndPlace) {
     EXPECT_EQ(Preview_Page_Size(96, 4961, 7016, 0, 0), (T_Preview_Size{0, 0}));
     EXPECT_EQ(Preview_Scroll_Range(794, 150), 1203);
 
-    EXPECT_EQ(Preview_Horizontal_Scale(600, 800, true), 1);   // narrower: full size
+    EXPECT_EQ(Preview_Horizontal_Scale(600, 800, true), 1);  // narrower: full size
     EXPECT_EQ(Preview_Horizontal_Scale(1000, 800, true), 0.8L);
     EXPECT_EQ(Preview_Horizontal_Scale(1000, 800, false), 1);
 

@@ -4,14 +4,13 @@
 #include "reports/engine/prn_list_sql.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
-
-#include <unistd.h>
 
 #include "core/field_records.h"
 #include "data/ini_files.h"
@@ -109,9 +108,9 @@ TEST(Prn_List_SQL, BuiltFromAListFile) {
         file->fill_Ini_File_form_string_list(lines);
         return file;
     };
-    const O_Prn_List_File_Build only_sql = Prn_List_From_File(
-        *from_text("[SQL]\nL1=Select X.CODE\nL2=From &ST_ITEMS_TBL X\n"), item_form_fields(),
-        900, "ITEM_CODE");
+    const O_Prn_List_File_Build only_sql =
+        Prn_List_From_File(*from_text("[SQL]\nL1=Select X.CODE\nL2=From &ST_ITEMS_TBL X\n"),
+                           item_form_fields(), 900, "ITEM_CODE");
     EXPECT_EQ(only_sql.SQL.text(), "Select X.CODE\r\nFrom &ST_ITEMS_TBL X\r\n");
     EXPECT_TRUE(only_sql.Columns.empty());
     EXPECT_EQ(only_sql.Report_Width, 900);
@@ -178,7 +177,8 @@ TEST_P(Prn_List_SQL_Db, TheListRunsWithItsFiltersBound) {
     ASSERT_EQ(make_new_database(), 0);
     for (const auto& [name, code] : {std::pair{"O'Brien", "C1"}, std::pair{"KEY_VAL", "C2"},
                                      std::pair{"O'Brien", "C3"}, std::pair{"O'Brien", "C9"}})
-        insert_row("S_FORM_VALUES_TBL", {{"COMP_NO", "001"}, {"FORM_NAME", name}, {"KEY_VAL", code}});
+        insert_row("S_FORM_VALUES_TBL",
+                   {{"COMP_NO", "001"}, {"FORM_NAME", name}, {"KEY_VAL", code}});
     std::vector<O_Prn_List_Field> fields(2);
     fields[0].Ctrl_Id = "KEY_VAL";
     fields[0].Fld_Name_Arab = fields[0].Fld_Name_Latin = "KEY_VAL";
@@ -194,7 +194,8 @@ TEST_P(Prn_List_SQL_Db, TheListRunsWithItsFiltersBound) {
     O_Flds params;
     params.put_text("From_Id", "C1");
     params.put_text("To_Id", "C3");
-    params.Put_Sql_Fragment_Fld("DICT_FILTER", Prn_List_Key_Filter({{"COMP_NO", "001"}}, "DICT_FILTER"));
+    params.Put_Sql_Fragment_Fld("DICT_FILTER",
+                                Prn_List_Key_Filter({{"COMP_NO", "001"}}, "DICT_FILTER"));
     T_Sql_Fragment filter;
     for (const Text_Line& line : conditions.SQL_Lines()) filter.sql += " AND " + line.text;
     params.Put_Sql_Fragment_Fld("FILTER_CTRL", filter);

@@ -4,12 +4,11 @@
 #include "reports/engine/report_template.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <string>
-
-#include <unistd.h>
 
 #include "data/ini_files.h"
 #include "platform/component/component.h"

@@ -61,7 +61,8 @@ TEST_P(Selection_Conditions_Db, ValuesAreBoundWhenTheListRuns) {
     ASSERT_EQ(make_new_database(), 0);
     for (const auto& [name, code] : {std::pair{"O'Brien", "C1"}, std::pair{"KEY_VAL", "C2"},
                                      std::pair{"A1", "C3"}, std::pair{"Z9", "C4"}})
-        insert_row("S_FORM_VALUES_TBL", {{"COMP_NO", "001"}, {"FORM_NAME", name}, {"KEY_VAL", code}});
+        insert_row("S_FORM_VALUES_TBL",
+                   {{"COMP_NO", "001"}, {"FORM_NAME", name}, {"KEY_VAL", code}});
     O_Selection_Conditions conditions;
     ASSERT_EQ(conditions.Add("X.FORM_NAME", IS_TEXT, "", "", "KEY_VAL", "O'Brien"), 0);
     ASSERT_EQ(conditions.Add("X.KEY_VAL", IS_TEXT, "", "", "C1", "C2'); DELETE FROM X; --"), 0);

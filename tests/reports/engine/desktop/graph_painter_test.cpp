@@ -25,8 +25,8 @@ int series_of(const TO_Graph_Rep_Tbl_Data& data, plat::Color c) {
 }
 
 // The runs of series colours met along a line of pixels.
-std::vector<Colour_Run> runs_along(plat::Canvas& canvas, const TO_Graph_Rep_Tbl_Data& data, bool vertical,
-                            int fixed, int from, int to) {
+std::vector<Colour_Run> runs_along(plat::Canvas& canvas, const TO_Graph_Rep_Tbl_Data& data,
+                                   bool vertical, int fixed, int from, int to) {
     std::vector<Colour_Run> runs;
     for (int v = from; v < to; ++v) {
         const int s = series_of(data, vertical ? canvas.Pixel(fixed, v) : canvas.Pixel(v, fixed));
