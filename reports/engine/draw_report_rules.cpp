@@ -28,6 +28,16 @@ int Resized_Column_Width(const T_Rect& rect, int x, bool right_to_left, long dou
     return static_cast<int>(std::lround(static_cast<double>(span / columns_ratio)));
 }
 
+O_Element* Element_At(const O_Rep_Page& page, int x, int y, int x_shift, int y_shift) {
+    for (int i = page.Element_Count() - 1; i >= 0; --i) {
+        O_Element* e = page.Get_Element(i);
+        if (e->Element_Type() == etLine || e->Is_Visible() != Logic_True) continue;
+        const T_Rect r = e->AdjustedRect(x_shift, y_shift);
+        if (x >= r.left && x <= r.right && y >= r.top && y <= r.bottom) return e;
+    }
+    return nullptr;
+}
+
 std::vector<O_Rep_Popup_Entry> Report_Popup_Entries(bool with_mail, bool administrator) {
     const O_Rep_Popup_Entry all[] = {
         {"_REP_DEL_ITEM", "Delete Item", "حذف ", "", false},

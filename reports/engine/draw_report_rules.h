@@ -31,6 +31,10 @@ bool Item_Resize_Spot(const T_Rect& rect, int y);
 // table's column ratio and rounded; -1 when the pointer lies on the wrong side.
 int Resized_Column_Width(const T_Rect& rect, int x, bool right_to_left, long double columns_ratio);
 
+// The element of the page under the point, the report scrolled by the shifts: the last placed
+// of those whose rectangle holds it (drawn over the others); none elsewhere.
+O_Element* Element_At(const O_Rep_Page& page, int x, int y, int x_shift, int y_shift);
+
 // One entry of the canvas's popup menu; a separator has empty captions.
 struct O_Rep_Popup_Entry {
     std::string Id;

@@ -32,7 +32,8 @@ void TO_Graph_Form::Create() {
     ToolBar1->set_Parent(this);
     ToolBar1->set_Align(plat::Align::top);
     ToolBar1->set_Height(30);
-    static constexpr const char* kind_captions[6] = {"Area", "H.Bar", "Bar", "Line", "Point", "Pie"};
+    static constexpr const char* kind_captions[6] = {"Area", "H.Bar", "Bar",
+                                                     "Line", "Point", "Pie"};
     for (int kind = 0; kind < 6; ++kind) {
         auto* b = plat::Make<plat::Speed_Button>(this);
         b->set_Parent(ToolBar1);
