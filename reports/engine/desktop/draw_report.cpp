@@ -1,10 +1,16 @@
 #include "reports/engine/desktop/draw_report.h"
 
+#include <map>
+
+#include "platform/gui/menus.h"
 #include "reports/engine/desktop/report_canvas_painter.h"
 #include "reports/engine/draw_report_rules.h"
+#include "reports/engine/graph_values.h"
 #include "reports/engine/output_elements.h"
 #include "reports/engine/rep_columns.h"
 #include "reports/engine/rep_config.h"
+#include "reports/engine/rep_groups.h"
+#include "reports/engine/rep_table.h"
 #include "reports/engine/rep_table_base.h"
 #include "reports/engine/report_pages.h"
 #include "reports/engine/report_surface.h"
@@ -54,8 +60,8 @@ void O_DrawReport::MouseDown(plat::Mouse_Button button, plat::Shift_State shift,
     if (F_Selected == nullptr) return;
     const T_Rect r = F_Selected->AdjustedRect(Position(plat::Scroll_Kind::horizontal),
                                               Position(plat::Scroll_Kind::vertical));
-    F_Resizing = drawn_column(F_Selected) != nullptr &&
-                 Column_Resize_Spot(r, x, F_Selected->right2left());
+    F_Resizing =
+        drawn_column(F_Selected) != nullptr && Column_Resize_Spot(r, x, F_Selected->right2left());
 }
 
 void O_DrawReport::MouseMove(plat::Shift_State shift, int x, int y) {
@@ -115,6 +121,116 @@ void O_DrawReport::MouseUp(plat::Mouse_Button button, plat::Shift_State shift, i
     F_Resizing = false;
     if (changed != nullptr) look_changed(*changed);
     Invalidate();
+}
+
+void O_DrawReport::Build_Popup_Menu(bool with_mail, bool administrator, T_Language language) {
+    if (F_Menu == nullptr) {
+        F_Menu = plat::Make<plat::Popup_Menu>(this);
+        set_PopupMenu(F_Menu);
+        F_Menu->OnPopup = [this](plat::Component*) { Popup_Opening(); };
+    }
+    F_Menu->Items().Clear();
+    F_Menu->set_BiDiMode(language == ARABIC ? plat::BiDi_Mode::right_to_left
+                                            : plat::BiDi_Mode::left_to_right);
+    std::map<std::string, plat::Menu_Item*> made;
+    for (const O_Rep_Popup_Entry& e : Report_Popup_Entries(with_mail, administrator)) {
+        auto* item = plat::Make<plat::Menu_Item>(F_Menu);
+        item->set_Name(e.Id);
+        const std::string& caption = language == ARABIC ? e.Arabic : e.Latin;
+        item->set_Caption(caption.empty() ? "-" : caption);
+        if (e.Id != "_REP_ALIFN" && !caption.empty())
+            item->OnClick = [this, id = e.Id](plat::Component*) { Run_Command(id); };
+        const auto parent = made.find(e.Parent);
+        (parent != made.end() ? *parent->second : F_Menu->Items()).Add(item);
+        made[e.Id] = item;
+    }
+    // The sort entries stand hidden until a column header asks for them.
+    for (const char* id : {"_SORT_ASCENDING", "_SORT_DESCENDING"})
+        if (made.count(id) != 0) made[id]->set_Visible(false);
+}
+
+namespace {
+plat::Menu_Item* rep_menu_item(const plat::Menu_Item& root, std::string_view id) {
+    for (int i = 0; i < root.Count(); ++i) {
+        plat::Menu_Item* item = root.Items(i);
+        if (item->Name() == id) return item;
+        if (plat::Menu_Item* found = rep_menu_item(*item, id)) return found;
+    }
+    return nullptr;
+}
+
+bool table_has_active_group(const O_Element* e) {
+    const O_Rep_Column* column = drawn_column(e);
+    const auto* table =
+        column != nullptr ? dynamic_cast<const o_rep_table*>(column->Table()) : nullptr;
+    if (table == nullptr) return false;
+    for (int i = 0; i < table->Group_Count(); ++i)
+        if (table->Get_Group(i)->IS_Visible() == Logic_True) return true;
+    return false;
+}
+}  // namespace
+
+void O_DrawReport::Popup_Opening() {
+    if (F_Menu == nullptr || F_Report == nullptr) return;
+    const TRep_Config* config = F_Report->Rep_Config_Class ? F_Report->Rep_Config_Class() : nullptr;
+    const O_Rep_Popup_State state =
+        Report_Popup_State(F_Selected, table_has_active_group(F_Selected),
+                           config != nullptr && !config->Rep_Id().empty(),
+                           config != nullptr && config->Get("DEFAULT_REP") == "1");
+    auto apply = [this](std::string_view id, auto&& change) {
+        if (plat::Menu_Item* item = rep_menu_item(F_Menu->Items(), id)) change(*item);
+    };
+    for (const char* id : {"_SORT_ASCENDING", "_SORT_DESCENDING"})
+        apply(id, [&](plat::Menu_Item& i) { i.set_Visible(state.Sort_Visible); });
+    apply("_REP_SAVE_NORMAL", [&](plat::Menu_Item& i) { i.set_Enabled(state.Save_Enabled); });
+    apply("_REP_LOAD_DEF", [&](plat::Menu_Item& i) { i.set_Enabled(state.Load_Default_Enabled); });
+    for (const char* id : {"_REP_DRAW_GRAPH", "_REP_SEPARATOR_02"})
+        apply(id, [&](plat::Menu_Item& i) { i.set_Enabled(state.Graph_Enabled); });
+}
+
+void O_DrawReport::Run_Command(std::string_view id) {
+    if (F_Report == nullptr) return;
+    if (id.starts_with("_REP_SAVE") || id.starts_with("_REP_LOAD") || id == "_REP_DELETE" ||
+        id == "_REP_RESTORE" || id == "_REP_BAREED_SEND") {
+        if (On_Config_Command) On_Config_Command(id);
+        return;
+    }
+    O_Element* e = F_Selected;
+    if (e == nullptr) return;
+    O_Rep_Column* column = drawn_column(e);
+    if (id == "_REP_DEL_ITEM") {
+        if (e->Parent_Item != nullptr) {
+            e->Parent_Item->Hide_Item();
+            look_changed(*e->Parent_Item);
+        } else {
+            e->set_Element_Mode(imHidden);
+            Invalidate();
+        }
+    } else if (id == "_REP_LALIGN" || id == "_REP_CALIGN" || id == "_REP_RALIGN") {
+        const T_Hor_Alignment a = id == "_REP_LALIGN"   ? haLeft
+                                  : id == "_REP_CALIGN" ? haCenter
+                                                        : haRight;
+        e->set_Alignment(a);
+        if (O_Rep_Custom_Item* item = e->Parent_Item) {
+            if (column != nullptr && e->Element_Parent == epColumnHeader)
+                column->Header_Alignment = a;
+            else if (column != nullptr && e->Element_Parent == epColumnFooter)
+                column->Footer_Alignment = a;
+            else
+                item->Alignment = a;
+            look_changed(*item);
+        }
+    } else if ((id == "_SORT_ASCENDING" || id == "_SORT_DESCENDING") && column != nullptr) {
+        F_Report->Pages().sort_table_pages(column->Table(), column, id == "_SORT_DESCENDING");
+        Invalidate();
+    } else if (id == "_REP_DRAW_GRAPH") {
+        TO_Graph_Rep_Tbl_Data data;
+        if (F_Report->valid_page_no(F_Report->Current_Page()) == Logic_True &&
+            Collect_Graph_Values(*F_Report->Pages().Get_Item(F_Report->Current_Page()), *e,
+                                 F_Report->Language(), Report_Caption, data) > 0 &&
+            On_Show_Graph)
+            On_Show_Graph(data);
+    }
 }
 
 void O_DrawReport::look_changed(O_Rep_Custom_Item& item) {

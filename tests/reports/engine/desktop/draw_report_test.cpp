@@ -8,6 +8,7 @@
 
 #include "core/data_table.h"
 #include "platform/component/component.h"
+#include "platform/gui/menus.h"
 #include "reports/engine/output_elements.h"
 #include "reports/engine/rep_columns.h"
 #include "reports/engine/rep_table.h"
@@ -85,6 +86,39 @@ TEST(Draw_Report, DropAndResizeColumns) {
     canvas->MouseDown(plat::Mouse_Button::left, 0, (a.left + a.right) / 2, mid);
     canvas->MouseUp(plat::Mouse_Button::left, 0, 590, 390);
     EXPECT_EQ(layouts, 2);
+
+    // The menu of a user who is no administrator; the sort entries show on a column header.
+    canvas->Build_Popup_Menu(false, false, LATIN);
+    plat::Menu_Item& root = canvas->RepPopupMenu()->Items();
+    auto entry = [&root](std::string_view id) -> plat::Menu_Item* {
+        for (int i = 0; i < root.Count(); ++i)
+            if (root.Items(i)->Name() == id) return root.Items(i);
+        return nullptr;
+    };
+    EXPECT_EQ(entry("_REP_SAVE_NEW"), nullptr);
+    ASSERT_NE(entry("_REP_ALIFN"), nullptr);
+    EXPECT_EQ(entry("_REP_ALIFN")->Count(), 3);
+    ASSERT_NE(entry("_SORT_ASCENDING"), nullptr);
+    EXPECT_FALSE(entry("_SORT_ASCENDING")->Visible());
+    const O_Element* header = nullptr;
+    for (int i = 0; i < page.Element_Count(); ++i)
+        if (page.Get_Element(i)->Element_Parent == epColumnHeader) header = page.Get_Element(i);
+    ASSERT_NE(header, nullptr);
+    const T_Rect h = header->AdjustedRect(0, 0);
+    canvas->MouseDown(plat::Mouse_Button::left, 0, (h.left + h.right) / 2, (h.top + h.bottom) / 2);
+    canvas->Popup_Opening();
+    EXPECT_TRUE(entry("_SORT_ASCENDING")->Visible());
+    EXPECT_FALSE(entry("_REP_DRAW_GRAPH")->Enabled());  // a text column's header
+    canvas->MouseUp(plat::Mouse_Button::left, 0, (h.left + h.right) / 2, (h.top + h.bottom) / 2);
+
+    // "Delete Item" on a data cell hides the whole column.
+    b = cells[1]->AdjustedRect(0, 0);
+    canvas->MouseDown(plat::Mouse_Button::left, 0, b.left + 5, mid);
+    canvas->MouseUp(plat::Mouse_Button::left, 0, b.left + 5, mid);
+    canvas->MouseDown(plat::Mouse_Button::left, 0, b.left + 5, mid);
+    entry("_REP_DEL_ITEM")->Click();
+    EXPECT_EQ(columns[1]->Item_Mode(), imHidden);
+    EXPECT_EQ(layouts, 3);
 }
 
 }  // namespace
