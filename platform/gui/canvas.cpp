@@ -5,10 +5,12 @@
 #include <QFontMetrics>
 #include <QIcon>
 #include <QPixmap>
+#include <QPolygon>
 #include <QStyle>
 #include <algorithm>
 #include <cstdlib>
 #include <utility>
+#include <vector>
 
 #include "platform/gui/canvas_p.h"
 #include "platform/gui/qt_convert_p.h"
@@ -142,6 +144,24 @@ void Canvas::Ellipse(const Rect& r) {
     p->setPen(qt_pen(pen));
     p->setBrush(brush_solid(brush) ? QBrush(To_QColor(brush.Color_)) : QBrush(Qt::NoBrush));
     p->drawEllipse(r.Left, r.Top, r.Width() - 1, r.Height() - 1);
+}
+
+void Canvas::Polygon(const std::vector<Point>& points) {
+    QPainter* p = impl_->painter();
+    if (p == nullptr || points.size() < 2) return;
+    QPolygon polygon;
+    for (const Point& pt : points) polygon << QPoint(pt.X, pt.Y);
+    p->setPen(pen.Style == Pen_Style::clear ? QPen(Qt::NoPen) : qt_pen(pen));
+    p->setBrush(brush_solid(brush) ? QBrush(To_QColor(brush.Color_)) : QBrush(Qt::NoBrush));
+    p->drawPolygon(polygon);
+}
+
+void Canvas::Pie(const Rect& r, int start_angle16, int span_angle16) {
+    QPainter* p = impl_->painter();
+    if (p == nullptr || r.Is_Empty()) return;
+    p->setPen(pen.Style == Pen_Style::clear ? QPen(Qt::NoPen) : qt_pen(pen));
+    p->setBrush(brush_solid(brush) ? QBrush(To_QColor(brush.Color_)) : QBrush(Qt::NoBrush));
+    p->drawPie(r.Left, r.Top, r.Width() - 1, r.Height() - 1, start_angle16, span_angle16);
 }
 
 void Canvas::Move_To(int x, int y) { impl_->pen_pos = Point{x, y}; }

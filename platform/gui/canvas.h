@@ -5,6 +5,7 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/gui/colors.h"
 #include "platform/gui/fonts.h"
@@ -84,6 +85,11 @@ public:
     void Frame_Rect(const Rect& r);  // one pixel in the brush colour
     void Rectangle(const Rect& r);   // pen outline, brush inside
     void Ellipse(const Rect& r);
+    // A closed figure through the points: pen outline, brush inside.
+    void Polygon(const std::vector<Point>& points);
+    // A slice of the ellipse in the rectangle: angles in sixteenths of a degree, counted
+    // anticlockwise from three o'clock.
+    void Pie(const Rect& r, int start_angle16, int span_angle16);
     void Move_To(int x, int y);
     void Line_To(int x, int y);  // the end pixel is not drawn
     Point Pen_Pos() const;

@@ -6,9 +6,11 @@
 
 #include "core/field_records.h"
 #include "data/query.h"
+#include "data/sessions.h"
 #include "reports/engine/desktop/rq_form.h"
 #include "reports/engine/rep_table_base.h"
 #include "reports/engine/report.h"
+#include "reports/engine/report_template.h"
 
 namespace qzv {
 
@@ -55,6 +57,25 @@ void O_ROForm::Generate_Report(T_Printing_Device device) {
     }
     // The parameter fields live only while the report is laid out.
     report->Fill_Query_Params = nullptr;
+}
+
+int O_ROForm::Load_Report_Form_Template(std::string_view file_name) {
+    O_Report_Template_Hooks hooks;
+    hooks.Report_SQL = [this](const Text_Lines& sql) {
+        if (!F_Template_Report_Query) F_Template_Report_Query = std::make_unique<O_Query>();
+        F_Template_Report_Query->set_db_info(Get_Sys_DB_Info(session_id()));
+        F_Template_Report_Query->set_SQL(sql);
+    };
+    hooks.Table_SQL = [this](o_rep_table_abs& table, const Text_Lines& sql) {
+        if (table.Query == nullptr) {
+            F_Template_Queries.push_back(std::make_unique<O_Query>());
+            table.Query = F_Template_Queries.back().get();
+        }
+        table.Query->set_db_info(Get_Sys_DB_Info(session_id()));
+        table.Query->set_SQL(sql);
+    };
+    Load_Report_Template(file_name, *this, hooks);
+    return 0;
 }
 
 }  // namespace qzv

@@ -2,16 +2,21 @@
 // id, which takes the query form's criteria and extra lines and lays its report out for a device.
 #pragma once
 
+#include <memory>
+#include <vector>
+
 #include "core/enumerations.h"
 #include "core/text_search.h"
+#include "reports/engine/report_form_defs.h"
 #include "ui/forms/dictionary_form.h"
 
 namespace qzv {
 
+class O_Query;
 class O_Report;
 class O_RQForm;
 
-class O_ROForm : public O_Form {
+class O_ROForm : public O_Form, public O_Report_Output_Form_Defs {
 protected:
     // Built by plat::Make.
     explicit O_ROForm(plat::Component* owner);
@@ -41,7 +46,15 @@ public:
     // the tables print one below the other. Nothing without a report.
     void Generate_Report(T_Printing_Device device);
 
+    // Reshapes the report by the company's template file: the tables' SQL of the template
+    // becomes their queries, owned by the form, run with the criteria bound as parameters.
+    int Load_Report_Form_Template(std::string_view file_name) override;
+    // The report's SQL that the template gave; none without one.
+    const O_Query* Template_Report_Query() const { return F_Template_Report_Query.get(); }
+
 private:
+    std::unique_ptr<O_Query> F_Template_Report_Query;
+    std::vector<std::unique_ptr<O_Query>> F_Template_Queries;
     Text_Lines F_Extra_Where;
     Text_Lines F_Extra_Rep_Filter;
     Text_Lines F_Extra_Obj_SQL;

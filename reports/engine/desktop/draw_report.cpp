@@ -1,0 +1,244 @@
+#include "reports/engine/desktop/draw_report.h"
+
+#include <map>
+
+#include "platform/gui/menus.h"
+#include "reports/engine/desktop/report_canvas_painter.h"
+#include "reports/engine/draw_report_rules.h"
+#include "reports/engine/graph_values.h"
+#include "reports/engine/output_elements.h"
+#include "reports/engine/rep_columns.h"
+#include "reports/engine/rep_config.h"
+#include "reports/engine/rep_groups.h"
+#include "reports/engine/rep_table.h"
+#include "reports/engine/rep_table_base.h"
+#include "reports/engine/report_pages.h"
+#include "reports/engine/report_surface.h"
+
+namespace qzv {
+
+void O_DrawReport::set_Report(O_CustomReport* report) {
+    F_Report = report;
+    F_Selected = nullptr;
+    if (report != nullptr) {
+        set_Range(plat::Scroll_Kind::horizontal, report->NetReportWidth());
+        set_Range(plat::Scroll_Kind::vertical, report->ReportHeight());
+    }
+    Invalidate();
+}
+
+void O_DrawReport::Paint(plat::Canvas& canvas) {
+    canvas.brush = {plat::color::white, plat::Brush_Style::solid};
+    canvas.Fill_Rect({0, 0, Width(), Height()});
+    if (F_Report == nullptr) return;
+    Report_Canvas_Painter painter(canvas);
+    F_Report->PaintRatioScrolledPage(painter, F_Report->Current_Page(),
+                                     Position(plat::Scroll_Kind::horizontal),
+                                     Position(plat::Scroll_Kind::vertical), 1, 1);
+}
+
+O_Element* O_DrawReport::element_at(int x, int y) const {
+    if (F_Report == nullptr || F_Report->valid_page_no(F_Report->Current_Page()) != Logic_True)
+        return nullptr;
+    return Element_At(*F_Report->Pages().Get_Item(F_Report->Current_Page()), x, y,
+                      Position(plat::Scroll_Kind::horizontal),
+                      Position(plat::Scroll_Kind::vertical));
+}
+
+namespace {
+O_Rep_Column* drawn_column(const O_Element* e) {
+    if (e == nullptr || e->Parent_Item == nullptr || !e->Parent_Item->Is_Rep_Column())
+        return nullptr;
+    return static_cast<O_Rep_Column*>(e->Parent_Item);
+}
+}  // namespace
+
+void O_DrawReport::MouseDown(plat::Mouse_Button button, plat::Shift_State shift, int x, int y) {
+    plat::Scroll_Box::MouseDown(button, shift, x, y);
+    F_Mouse_Down = true;
+    F_Selected = element_at(x, y);
+    if (F_Selected == nullptr) return;
+    const T_Rect r = F_Selected->AdjustedRect(Position(plat::Scroll_Kind::horizontal),
+                                              Position(plat::Scroll_Kind::vertical));
+    F_Resizing =
+        drawn_column(F_Selected) != nullptr && Column_Resize_Spot(r, x, F_Selected->right2left());
+}
+
+void O_DrawReport::MouseMove(plat::Shift_State shift, int x, int y) {
+    plat::Scroll_Box::MouseMove(shift, x, y);
+    if (F_Selected == nullptr || F_Mouse_Down) return;
+    const T_Rect r = F_Selected->AdjustedRect(Position(plat::Scroll_Kind::horizontal),
+                                              Position(plat::Scroll_Kind::vertical));
+    if (drawn_column(F_Selected) != nullptr) {
+        F_Resizing = Column_Resize_Spot(r, x, F_Selected->right2left());
+        set_Cursor(F_Resizing ? plat::Cursor::size_we : plat::Cursor::default_cursor);
+    } else if (F_Selected->Element_Parent == epItem) {
+        F_Resizing = Item_Resize_Spot(r, y);
+        set_Cursor(F_Resizing ? plat::Cursor::size_ns : plat::Cursor::default_cursor);
+    } else {
+        F_Resizing = false;
+        set_Cursor(plat::Cursor::default_cursor);
+    }
+}
+
+void O_DrawReport::MouseUp(plat::Mouse_Button button, plat::Shift_State shift, int x, int y) {
+    plat::Scroll_Box::MouseUp(button, shift, x, y);
+    F_Mouse_Down = false;
+    O_Element* target = element_at(x, y);
+    if (F_Selected == nullptr || target == nullptr) {
+        F_Resizing = false;
+        return;
+    }
+    const T_Rect r = F_Selected->AdjustedRect(Position(plat::Scroll_Kind::horizontal),
+                                              Position(plat::Scroll_Kind::vertical));
+    O_Rep_Column* dragged = drawn_column(F_Selected);
+    O_Rep_Column* dropped_on = drawn_column(target);
+    O_Rep_Custom_Item* changed = nullptr;
+    if (dragged != nullptr && dropped_on != nullptr) {
+        if (F_Resizing) {
+            const long double ratio =
+                dragged->Table() != nullptr ? dragged->Table()->Get_Columns_Ratio() : 1;
+            if (const int width = Resized_Column_Width(r, x, F_Selected->right2left(), ratio);
+                width > 0) {
+                dragged->set_Width(width);
+                changed = dragged;
+            }
+        } else if (dragged != dropped_on) {
+            dragged->order = Dropped_Column_Order(dragged->order, dropped_on->order);
+            if (dragged->Table() != nullptr) dragged->Table()->Sort_Columns();
+            changed = dragged;
+        }
+    } else if (F_Resizing && F_Selected->Element_Parent == epItem && r.top < y) {
+        if (O_Rep_Custom_Item* item = F_Selected->Parent_Item) {
+            item->set_Height(item->Height() + (y - r.bottom));
+            changed = item;
+        } else {
+            T_Rect own = F_Selected->ARect();
+            own.bottom += y - r.bottom;
+            F_Selected->set_ARect(own);
+        }
+    }
+    F_Resizing = false;
+    if (changed != nullptr) look_changed(*changed);
+    Invalidate();
+}
+
+void O_DrawReport::Build_Popup_Menu(bool with_mail, bool administrator, T_Language language) {
+    if (F_Menu == nullptr) {
+        F_Menu = plat::Make<plat::Popup_Menu>(this);
+        set_PopupMenu(F_Menu);
+        F_Menu->OnPopup = [this](plat::Component*) { Popup_Opening(); };
+    }
+    F_Menu->Items().Clear();
+    F_Menu->set_BiDiMode(language == ARABIC ? plat::BiDi_Mode::right_to_left
+                                            : plat::BiDi_Mode::left_to_right);
+    std::map<std::string, plat::Menu_Item*> made;
+    for (const O_Rep_Popup_Entry& e : Report_Popup_Entries(with_mail, administrator)) {
+        auto* item = plat::Make<plat::Menu_Item>(F_Menu);
+        item->set_Name(e.Id);
+        const std::string& caption = language == ARABIC ? e.Arabic : e.Latin;
+        item->set_Caption(caption.empty() ? "-" : caption);
+        if (e.Id != "_REP_ALIFN" && !caption.empty())
+            item->OnClick = [this, id = e.Id](plat::Component*) { Run_Command(id); };
+        const auto parent = made.find(e.Parent);
+        (parent != made.end() ? *parent->second : F_Menu->Items()).Add(item);
+        made[e.Id] = item;
+    }
+    // The sort entries stand hidden until a column header asks for them.
+    for (const char* id : {"_SORT_ASCENDING", "_SORT_DESCENDING"})
+        if (made.count(id) != 0) made[id]->set_Visible(false);
+}
+
+namespace {
+plat::Menu_Item* rep_menu_item(const plat::Menu_Item& root, std::string_view id) {
+    for (int i = 0; i < root.Count(); ++i) {
+        plat::Menu_Item* item = root.Items(i);
+        if (item->Name() == id) return item;
+        if (plat::Menu_Item* found = rep_menu_item(*item, id)) return found;
+    }
+    return nullptr;
+}
+
+bool table_has_active_group(const O_Element* e) {
+    const O_Rep_Column* column = drawn_column(e);
+    const auto* table =
+        column != nullptr ? dynamic_cast<const o_rep_table*>(column->Table()) : nullptr;
+    if (table == nullptr) return false;
+    for (int i = 0; i < table->Group_Count(); ++i)
+        if (table->Get_Group(i)->IS_Visible() == Logic_True) return true;
+    return false;
+}
+}  // namespace
+
+void O_DrawReport::Popup_Opening() {
+    if (F_Menu == nullptr || F_Report == nullptr) return;
+    const TRep_Config* config = F_Report->Rep_Config_Class ? F_Report->Rep_Config_Class() : nullptr;
+    const O_Rep_Popup_State state =
+        Report_Popup_State(F_Selected, table_has_active_group(F_Selected),
+                           config != nullptr && !config->Rep_Id().empty(),
+                           config != nullptr && config->Get("DEFAULT_REP") == "1");
+    auto apply = [this](std::string_view id, auto&& change) {
+        if (plat::Menu_Item* item = rep_menu_item(F_Menu->Items(), id)) change(*item);
+    };
+    for (const char* id : {"_SORT_ASCENDING", "_SORT_DESCENDING"})
+        apply(id, [&](plat::Menu_Item& i) { i.set_Visible(state.Sort_Visible); });
+    apply("_REP_SAVE_NORMAL", [&](plat::Menu_Item& i) { i.set_Enabled(state.Save_Enabled); });
+    apply("_REP_LOAD_DEF", [&](plat::Menu_Item& i) { i.set_Enabled(state.Load_Default_Enabled); });
+    for (const char* id : {"_REP_DRAW_GRAPH", "_REP_SEPARATOR_02"})
+        apply(id, [&](plat::Menu_Item& i) { i.set_Enabled(state.Graph_Enabled); });
+}
+
+void O_DrawReport::Run_Command(std::string_view id) {
+    if (F_Report == nullptr) return;
+    if (id.starts_with("_REP_SAVE") || id.starts_with("_REP_LOAD") || id == "_REP_DELETE" ||
+        id == "_REP_RESTORE" || id == "_REP_BAREED_SEND") {
+        if (On_Config_Command) On_Config_Command(id);
+        return;
+    }
+    O_Element* e = F_Selected;
+    if (e == nullptr) return;
+    O_Rep_Column* column = drawn_column(e);
+    if (id == "_REP_DEL_ITEM") {
+        if (e->Parent_Item != nullptr) {
+            e->Parent_Item->Hide_Item();
+            look_changed(*e->Parent_Item);
+        } else {
+            e->set_Element_Mode(imHidden);
+            Invalidate();
+        }
+    } else if (id == "_REP_LALIGN" || id == "_REP_CALIGN" || id == "_REP_RALIGN") {
+        const T_Hor_Alignment a = id == "_REP_LALIGN"   ? haLeft
+                                  : id == "_REP_CALIGN" ? haCenter
+                                                        : haRight;
+        e->set_Alignment(a);
+        if (O_Rep_Custom_Item* item = e->Parent_Item) {
+            if (column != nullptr && e->Element_Parent == epColumnHeader)
+                column->Header_Alignment = a;
+            else if (column != nullptr && e->Element_Parent == epColumnFooter)
+                column->Footer_Alignment = a;
+            else
+                item->Alignment = a;
+            look_changed(*item);
+        }
+    } else if ((id == "_SORT_ASCENDING" || id == "_SORT_DESCENDING") && column != nullptr) {
+        F_Report->Pages().sort_table_pages(column->Table(), column, id == "_SORT_DESCENDING");
+        Invalidate();
+    } else if (id == "_REP_DRAW_GRAPH") {
+        TO_Graph_Rep_Tbl_Data data;
+        if (F_Report->valid_page_no(F_Report->Current_Page()) == Logic_True &&
+            Collect_Graph_Values(*F_Report->Pages().Get_Item(F_Report->Current_Page()), *e,
+                                 F_Report->Language(), Report_Caption, data) > 0 &&
+            On_Show_Graph)
+            On_Show_Graph(data);
+    }
+}
+
+void O_DrawReport::look_changed(O_Rep_Custom_Item& item) {
+    if (F_Report->Rep_Config_Class)
+        if (TRep_Config* config = F_Report->Rep_Config_Class()) config->Put_Item(item);
+    if (On_Look_Changed) On_Look_Changed();
+    // The pages were laid out again: the elements the canvas knew are gone.
+    F_Selected = nullptr;
+}
+
+}  // namespace qzv

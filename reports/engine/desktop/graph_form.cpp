@@ -1,0 +1,87 @@
+#include "reports/engine/desktop/graph_form.h"
+
+#include "platform/gui/buttons.h"
+#include "platform/gui/panel.h"
+#include "platform/gui/printer.h"
+#include "reports/engine/desktop/graph_painter.h"
+
+namespace qzv {
+
+namespace {
+
+// The drawing surface of the chart.
+class Graph_Chart_View : public plat::GraphicControl {
+protected:
+    explicit Graph_Chart_View(plat::Component* owner) : plat::GraphicControl(owner) {}
+
+public:
+    void Paint(plat::Canvas& canvas) override {
+        if (Data != nullptr) Paint_Graph(canvas, {0, 0, Width(), Height()}, *Data);
+    }
+    const TO_Graph_Rep_Tbl_Data* Data = nullptr;
+};
+
+}  // namespace
+
+void TO_Graph_Form::Create() {
+    plat::Form::Create();
+    set_Name("O_GRAPH_REP_TBL_DATA");
+    set_ClientWidth(700);
+    set_ClientHeight(500);
+    ToolBar1 = plat::Make<plat::Panel>(this);
+    ToolBar1->set_Parent(this);
+    ToolBar1->set_Align(plat::Align::top);
+    ToolBar1->set_Height(30);
+    static constexpr const char* kind_captions[6] = {"Area", "H.Bar", "Bar",
+                                                     "Line", "Point", "Pie"};
+    for (int kind = 0; kind < 6; ++kind) {
+        auto* b = plat::Make<plat::Speed_Button>(this);
+        b->set_Parent(ToolBar1);
+        b->SetBounds(4 + kind * 52, 3, 50, 24);
+        b->set_Caption(kind_captions[kind]);
+        b->set_Tag(kind);
+        b->set_GroupIndex(1);
+        b->OnClick = [this](plat::Component* sender) { Chart_Button_Click(sender); };
+        ToolButtons[kind] = b;
+    }
+    ToolButtons[gkPie]->set_Down(true);
+    ToolButton8 = plat::Make<plat::Speed_Button>(this);
+    ToolButton8->set_Parent(ToolBar1);
+    ToolButton8->SetBounds(4 + 6 * 52 + 10, 3, 50, 24);
+    ToolButton8->set_Caption("3D");
+    ToolButton8->set_GroupIndex(2);
+    ToolButton8->set_AllowAllUp(true);
+    ToolButton8->set_Down(true);
+    ToolButton8->OnClick = [this](plat::Component* sender) { Chart_Button_Click_3D(sender); };
+    auto* view = plat::Make<Graph_Chart_View>(this);
+    view->set_Parent(this);
+    view->set_Align(plat::Align::client);
+    view->Data = &F_Data;
+    Chart1 = view;
+    F_Data.On_Redraw = [this] { Chart1->Invalidate(); };
+}
+
+void TO_Graph_Form::Chart_Button_Click(plat::Component* sender) {
+    int kind = -1;
+    for (plat::Speed_Button* b : ToolButtons)
+        if (b == sender) kind = static_cast<int>(b->Tag());
+    F_Data.Chart_Button_Click(kind);
+}
+
+void TO_Graph_Form::Chart_Button_Click_3D(plat::Component*) { F_Data.Chart_Button_Click_3D(); }
+
+plat::Bitmap TO_Graph_Form::Chart_Picture() {
+    plat::Bitmap picture(Chart1->Width(), Chart1->Height());
+    Paint_Graph(picture.Canvas_(), {0, 0, picture.Width(), picture.Height()}, F_Data);
+    return picture;
+}
+
+bool TO_Graph_Form::Print_Chart(plat::Printer& printer) {
+    plat::Bitmap picture = Chart_Picture();
+    if (!printer.BeginDoc()) return false;
+    printer.Canvas_().Stretch_Draw({0, 0, printer.PageWidth(), printer.PageHeight()}, picture);
+    printer.EndDoc();
+    return true;
+}
+
+}  // namespace qzv
