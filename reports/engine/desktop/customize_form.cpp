@@ -50,7 +50,8 @@ void Fill_Customize_Grid(O_Grid& grid, const std::string& prefix,
                          const std::vector<T_Customize_Row>& rows) {
     const char* caption_col = Customize_Caption_Col(prefix);
     for (const T_Customize_Row& r : rows) {
-        const int row = grid.Add_Empty_Row();
+        const int last = grid.Row_Count();
+        const int row = last > 0 && grid.Empty_Row(last) == Logic_True ? last : grid.Add_Empty_Row();
         grid.Set_atext(prefix + "_TEXT_COL", row, r.name.a);
         grid.Set_ltext(prefix + "_TEXT_COL", row, r.name.l);
         grid.Set_aslogic(prefix + "_VISIBLE_COL", row, Bool_To_Logic(r.visible));
@@ -113,8 +114,18 @@ void TReport_Customize_Form::Create() {
     PForm_ToolBar()->assign_btn_event("SYS_BTN_PROCESS", [this](plat::Component*) { Apply(); });
 }
 
-void TReport_Customize_Form::Set_Form(O_ROForm& form) {
-    F_Form = &form;
+int TReport_Customize_Form::Activate_Form() {
+    const int result = O_PForm::Activate_Form();
+    // The grids are filled once the form's start has cleared them.
+    if (F_Form != nullptr && !F_Filled) {
+        F_Filled = true;
+        Fill_Item_Rows();
+    }
+    return result;
+}
+
+void TReport_Customize_Form::Fill_Item_Rows() {
+    O_ROForm& form = *F_Form;
     O_RQForm* query = form.RQForm;
     F_Rows = Customize_Rows(form, [query](const std::string& id) -> std::optional<T_Text_Pair> {
         if (query == nullptr) return std::nullopt;

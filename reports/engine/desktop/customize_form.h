@@ -25,9 +25,13 @@ public:
     // A system form without control attributes, internal mail or form security.
     void Create() override;
 
+    // The report form worked on.
+    void Set_Form(O_ROForm& form) { F_Form = &form; }
+    // The inherited activation; the first one fills the grids.
+    int Activate_Form() override;
     // The grids filled from the report form's items (the query form's control captions given to
     // value items), the grids without rows hidden and the form shortened by them.
-    void Set_Form(O_ROForm& form);
+    void Fill_Item_Rows();
     // The rows applied to the report form's items and written into its configuration; the form
     // closes with OK. Answers how many items changed.
     int Apply();
@@ -42,6 +46,7 @@ public:
 
 private:
     O_ROForm* F_Form = nullptr;  // not owned
+    bool F_Filled = false;
     T_Customize_Rows F_Rows;
 };
 

@@ -143,7 +143,17 @@ int O_RQForm::Activate_Form() {
 
 void O_RQForm::DeActivate_Form() {
     O_Form::DeActivate_Form();
-    if (F_ROForm != nullptr && Report_Closed == Logic_False) F_ROForm->Close();
+    if (F_ROForm != nullptr && Report_Closed == Logic_False) Close_ROForm(*F_ROForm);
+}
+
+void O_RQForm::Close_ROForm(O_ROForm& form) {
+    // A form that frees itself on closing goes only later: it is let go now, so that no
+    // command binds it meanwhile.
+    if (form.release_On_Close() && F_ROForm == &form) {
+        form.RQForm = nullptr;
+        F_ROForm = nullptr;
+    }
+    form.Close();
 }
 
 void O_RQForm::Build_Popup_Menu() {
@@ -451,7 +461,7 @@ void O_RQForm::Print_Under_Abort_Dialog(O_ROForm& form) {
         form.Generate_Report(pdPrinter);
         if (after_Fire_Report) after_Fire_Report(this);
         form.Release_Report();
-        form.Close();
+        Close_ROForm(form);
     } catch (...) {
         Abort_Printing();
         status->Close();
@@ -482,7 +492,7 @@ void O_RQForm::Fire_Report_Direct_To_Excel() {
                 Show_Msg_No(Language(), Rq_Operation_Done);
         }
         form->Release_Report();
-        form->Close();
+        Close_ROForm(*form);
     } catch (const std::exception&) {
         Show_Info_Box(Language(), "ERROR in Exporting To Excel ...", "ERROR in Exporting To Excel ...");
     }

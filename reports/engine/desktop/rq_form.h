@@ -159,6 +159,8 @@ private:
     void Prepare_Run(O_ROForm& form);
     // Lays the report out onto the running print job under the printing-status dialog.
     void Print_Under_Abort_Dialog(O_ROForm& form);
+    // Closes the report form; one that frees itself on closing is forgotten first.
+    void Close_ROForm(O_ROForm& form);
     // The popup's configuration commands, each only with a bound report form.
     void Config_Command(const std::string& command);
 

@@ -1,21 +1,33 @@
 // The report query form over a database: its tool bar, the report form bound through the form
 // registry, display reaching the report's table query with the criteria bound as parameters,
 // the veto of a before-fire handler, extra_where_off, a report form id of another kind of form,
-// the print and export commands the output form does not offer yet, the filter dictionaries of
-// each activation and an empty extra-data filter.
+// printing into a PDF file and exporting a workbook read back, page setup, customisation and the
+// configuration saved and loaded, the filter dictionaries of each activation and an empty
+// extra-data filter.
 #include "reports/engine/desktop/rq_form.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "data/message_boxes.h"
 #include "data/query.h"
+#include "platform/gui/application.h"
 #include "platform/gui/class_registry.h"
+#include "platform/gui/dialogs.h"
+#include "platform/gui/printer.h"
+#include "platform/office/xlsx_reader.h"
+#include "reports/engine/desktop/customize_form.h"
+#include "reports/engine/desktop/page_setup_form.h"
+#include "reports/engine/desktop/printer_helpers.h"
 #include "reports/engine/desktop/ro_form.h"
 #include "reports/engine/rep_columns.h"
+#include "reports/engine/rep_config.h"
 #include "reports/engine/rep_table.h"
 #include "reports/engine/report.h"
 #include "tests/db/db_fixture.h"
@@ -27,6 +39,7 @@
 #include "ui/forms/extra_query_form.h"
 #include "ui/forms/form_properties.h"
 #include "ui/forms/tool_bars.h"
+#include "ui/grids/db_grid.h"
 
 namespace qzv {
 namespace {
@@ -52,16 +65,18 @@ public:
         table->Query = &query;
         table->set_Row_Height(20);
         auto* code = plat::Make<O_Rep_ID_Column>(table);
+        code->set_Name("CODE");
         code->set_Id("CODE");
         code->set_Fld_Name("CODE");
         code->set_Width(80);
         table->Add_Column(code);
     }
-    // The codes laid out, in order.
+    // The codes laid out to be seen, in order.
     std::vector<std::string> codes() const {
         std::vector<std::string> seen;
         for (const test::Recorded_Element& e : test::Recorded(*report))
-            if (!e.is_line && e.kind == epColumnData) seen.push_back(e.latin);
+            if (!e.is_line && e.kind == epColumnData && e.element->Is_Visible() == Logic_True)
+                seen.push_back(e.latin);
         return seen;
     }
 
@@ -136,10 +151,14 @@ protected:
         query_form_->set_session_id(sid_);
     }
     void TearDown() override {
+        plat::Set_Dialog_Hook(nullptr);
+        for (const std::string& file : files_) std::remove(file.c_str());
         if (query_form_) {
             if (O_ROForm* form = query_form_->ROForm()) form->Free();
             query_form_.reset();
         }
+        // A report form closed by a command frees itself once the pending messages run.
+        if (plat::Application* app = plat::Application::Instance()) app->Process_Messages();
         plat::Class_Registry::Global().Unregister("TR_TEST_RQ");
         plat::Class_Registry::Global().Unregister("TR_TEST_PLAIN");
         Test_RQ_Query_Form::report_form_id = "R_TEST_RQ";
@@ -150,8 +169,42 @@ protected:
         return dynamic_cast<Test_RQ_Report_Form*>(query_form_->ROForm());
     }
     void display() { query_form_->RQForm_ToolBar()->click_btn("SYS_BTN_DISPLAY"); }
+    // A file of the test, removed at the end.
+    std::string test_file(const std::string& name) {
+        files_.push_back((std::filesystem::temp_directory_path() /
+                          ("qzv_rq_" + std::string(GetParam()) + "_" + name))
+                             .string());
+        std::remove(files_.back().c_str());
+        return files_.back();
+    }
+    // The print dialog answered with the PDF file printer and the save dialogs with the file.
+    void answer_dialogs(const std::string& file) {
+        plat::Set_Dialog_Hook([file](plat::Common_Dialog& dialog, plat::Dialog_Step) {
+            if (auto* printer = dynamic_cast<plat::Printer_Dialog*>(&dialog))
+                printer->PrinterName = plat::Printer::pdf_printer;
+            else if (auto* save = dynamic_cast<plat::Save_Dialog*>(&dialog))
+                save->FileName = file;
+            return true;
+        });
+    }
+    // The workbook's first column, blank cells left out.
+    static std::vector<std::string> sheet_texts(const std::string& file) {
+        plat::Xlsx_Sheet_Reader sheet;
+        EXPECT_TRUE(sheet.open(file)) << sheet.error();
+        std::vector<std::string> texts;
+        for (int row = 1; row <= sheet.row_count(); ++row)
+            if (!sheet.cell(row, 1).text.empty()) texts.push_back(sheet.cell(row, 1).text);
+        return texts;
+    }
+    static std::string file_head(const std::string& file) {
+        std::ifstream in(file, std::ios::binary);
+        std::string head(4, '\0');
+        in.read(head.data(), 4);
+        return in ? head : std::string();
+    }
 
     plat::Owned<Test_RQ_Query_Form> query_form_;
+    std::vector<std::string> files_;
     Counting_Presenter shown_;
     Message_Presenter* previous_ = nullptr;
 };
@@ -195,12 +248,6 @@ TEST_P(RQ_Form_Db, DisplayBindsTheReportFormAndBindsTheCriteriaIntoItsTableQuery
     EXPECT_TRUE(report->codes().empty());
     EXPECT_TRUE(shown_.texts.empty());
 
-    // Print and export say that the output form does not offer them yet.
-    form.RQForm_ToolBar()->click_btn("SYS_BTN_PRINT");
-    form.RQForm_ToolBar()->click_btn("SYS_BTN_EXPORT");
-    ASSERT_EQ(shown_.texts.size(), 2U);
-    EXPECT_NE(shown_.texts[0].find("not available"), std::string::npos);
-
     // The report form freed forgets its query form's link.
     report->Free();
     EXPECT_EQ(form.ROForm(), nullptr);
@@ -219,6 +266,96 @@ TEST_P(RQ_Form_Db, AReportFormIdOfAnotherKindOrOfNoFormFiresNothingSilently) {
         EXPECT_EQ(Find_Open_PreForm(id), nullptr) << id;
     }
     EXPECT_TRUE(shown_.texts.empty());
+}
+
+TEST_P(RQ_Form_Db, PrintsIntoAPdfFileAndExportsAWorkbookAVetoStopsOnlyThePrint) {
+    Test_RQ_Query_Form& form = *query_form_;
+    O_RQForm_ToolBar& bar = *form.RQForm_ToolBar();
+    form.from_grp->set_AsText("A2");
+    const std::string vetoed_pdf = test_file("vetoed.pdf");
+    const std::string pdf = test_file("codes.pdf");
+    const std::string xlsx = test_file("codes.xlsx");
+
+    // A veto stops the print before anything is written; the export ignores it.
+    form.veto = true;
+    answer_dialogs(vetoed_pdf);
+    bar.click_btn("SYS_BTN_PRINT");
+    EXPECT_FALSE(std::filesystem::exists(vetoed_pdf));
+    answer_dialogs(xlsx);
+    bar.click_btn("SYS_BTN_EXPORT");
+    EXPECT_EQ(sheet_texts(xlsx), (std::vector<std::string>{"C2", "C3"}));
+    EXPECT_EQ(form.after, 0) << "the export calls no fire event";
+
+    form.veto = false;
+    answer_dialogs(pdf);
+    bar.click_btn("SYS_BTN_PRINT");
+    EXPECT_EQ(file_head(pdf), "%PDF");
+    EXPECT_EQ(form.after, 1);
+    // The job's file is let go and the default printer is chosen again.
+    EXPECT_FALSE(Program_Printer().Printing());
+    EXPECT_EQ(Get_Current_Printer().port, "");
+    EXPECT_EQ(Program_Printer().PrinterName(), plat::Printer::Default_Printer());
+    // Only the success of the export was told.
+    ASSERT_EQ(shown_.texts.size(), 1U);
+    EXPECT_EQ(shown_.texts[0], "Operation Done Successfully");
+
+    // A workbook that cannot be written is reported.
+    answer_dialogs((std::filesystem::temp_directory_path() / "no_such_dir" / "x.xlsx").string());
+    bar.click_btn("SYS_BTN_EXPORT");
+    ASSERT_EQ(shown_.texts.size(), 2U);
+    EXPECT_EQ(shown_.texts[1], "ERROR in Exporting To Excel ...");
+}
+
+TEST_P(RQ_Form_Db, PageSetupCustomisationAndTheConfigurationSavedAndLoaded) {
+    Test_RQ_Query_Form& form = *query_form_;
+    form.from_grp->set_AsText("A2");
+    display();
+    Test_RQ_Report_Form* report = report_form();
+    ASSERT_NE(report, nullptr);
+    EXPECT_EQ(&form.Rep_Config_Class(), report->Rep_Config_Class());
+
+    // Page setup: a custom page of one by two inches and the row count switch.
+    {
+        test::Modal_Watch<TPAGESETUP> watch([](TPAGESETUP& setup) {
+            setup.PAPERSIZE->set_ItemIndex(pkCustom);
+            setup.Paper_Changed();
+            setup.PAGEWIDTH->set_Text("24");
+            setup.PAGEHEIGHT->set_Text("48");
+            setup.COUNT_REP_ROWS->set_Checked(true);
+            setup.Ok_Btn->Click();
+        });
+        form.RQForm_ToolBar()->click_btn("SYS_BTN_PAGESETUP");
+        EXPECT_TRUE(watch.Seen());
+    }
+    EXPECT_EQ(form.PageSize(), (T_Page_Length{Screen_PPI_X(), 2 * Screen_PPI_Y()}));
+    EXPECT_EQ(report->report->ReportHeight(), 2 * Screen_PPI_Y());
+    EXPECT_EQ(form.Count_Rep_Rows, Logic_True);
+    form.Count_Rep_Rows = Logic_False;
+    report->report->set_ReportHeight(400);
+
+    ASSERT_EQ(form.ROForm(), report);
+    // Customisation: the code column hidden, the caption cleared (kept), nothing else.
+    {
+        test::Modal_Watch<TReport_Customize_Form> watch([](TReport_Customize_Form& custom) {
+            EXPECT_FALSE(custom.HEADER_GRID->Visible());
+            ASSERT_EQ(custom.COLUMNS_GRID->Get_astext("COLUMNS_ID_COL", 1), "CODE");
+            custom.COLUMNS_GRID->Set_aslogic("COLUMNS_VISIBLE_COL", 1, Logic_False);
+            custom.COLUMNS_GRID->Set_ltext("COL_ITEM_CAPTION", 1, "");
+            custom.Apply();
+        });
+        form.RQForm_ToolBar()->click_btn("SYS_BTN_CUSTOMIZE");
+        EXPECT_TRUE(watch.Seen());
+    }
+    EXPECT_EQ(report->table->Columns()[0]->IS_Visible(), Logic_False);
+    EXPECT_GE(form.Rep_Config_Class().Get_Item_Row("CODE"), 0);
+
+    // Saved as the default, shown again, then loaded back into a fresh configuration.
+    ASSERT_EQ(report->Save_Default_Rep_Config(), 0);
+    report->table->Columns()[0]->Show_Item();
+    EXPECT_EQ(report->Load_Rep_Defaults(), Logic_True);
+    EXPECT_EQ(report->table->Columns()[0]->IS_Visible(), Logic_False);
+    display();
+    EXPECT_TRUE(report->codes().empty()) << "the hidden column prints nothing";
 }
 
 TEST_P(RQ_Form_Db, FilterDictionariesAreRegisteredAfreshOnEachActivation) {
