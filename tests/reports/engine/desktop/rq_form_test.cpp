@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "core/main_settings.h"
 #include "data/message_boxes.h"
 #include "data/query.h"
 #include "platform/gui/application.h"
@@ -30,6 +31,7 @@
 #include "reports/engine/rep_config.h"
 #include "reports/engine/rep_table.h"
 #include "reports/engine/report.h"
+#include "shell/desktop/active_menu_items.h"
 #include "tests/db/db_fixture.h"
 #include "tests/reports/engine/recording_report.h"
 #include "tests/ui/controls/modal_run_support.h"
@@ -356,6 +358,38 @@ TEST_P(RQ_Form_Db, PageSetupCustomisationAndTheConfigurationSavedAndLoaded) {
     EXPECT_EQ(report->table->Columns()[0]->IS_Visible(), Logic_False);
     display();
     EXPECT_TRUE(report->codes().empty()) << "the hidden column prints nothing";
+}
+
+TEST_P(RQ_Form_Db, AReportEntryOfTheMenuOpensItsQueryFormWhichFires) {
+    plat::Class_Registry::Global().Register<Test_RQ_Query_Form>("TQ_TEST_RQ");
+    Main_Data().main_module_id = "SA";
+    O_Active_Main_Menu* menu = Make_Active_Main_Menu();
+    menu->FModule_Id = "SA";
+    menu->F_Comp_Id = "001";
+    menu->f_session_id = sid_;
+    menu->set_Language(LATIN);
+    O_Menu_Item* entry = menu->Add_Menu_Item("_Q_TEST", "", 0, "", "Q_TEST_RQ", "Test Report",
+                                             "تقرير");
+    entry->Perm().set_astext("AVP");
+    entry->Click();
+    Test_RQ_Query_Form* form = nullptr;
+    for (plat::Form* open : plat::Screen::Instance().Forms())
+        if (auto* query = dynamic_cast<Test_RQ_Query_Form*>(open)) form = query;
+    ASSERT_NE(form, nullptr);
+    EXPECT_TRUE(form->Visible());
+    EXPECT_TRUE(shown_.texts.empty()) << "no 'not available yet'";
+    for (const char* id : {"SYS_BTN_DISPLAY", "SYS_BTN_PRINT", "SYS_BTN_EXPORT"})
+        EXPECT_TRUE(form->RQForm_ToolBar()->btn_visible(id)) << id;
+    form->from_grp->set_AsText("A2");
+    form->RQForm_ToolBar()->click_btn("SYS_BTN_DISPLAY");
+    auto* report = dynamic_cast<Test_RQ_Report_Form*>(form->ROForm());
+    ASSERT_NE(report, nullptr);
+    EXPECT_EQ(report->codes(), (std::vector<std::string>{"C2", "C3"}));
+    report->Free();
+    form->Free();
+    Free_Active_Main_Menu();
+    Main_Data().main_module_id.clear();
+    plat::Class_Registry::Global().Unregister("TQ_TEST_RQ");
 }
 
 TEST_P(RQ_Form_Db, FilterDictionariesAreRegisteredAfreshOnEachActivation) {
