@@ -27,20 +27,21 @@ bool Xlsx_Data_Parent(T_Element_Parent parent) {
            parent == epGroupFooter;
 }
 
-// One element into the cell; false when the element is of a kind that is not written.
+// One element into the cell; false when the element is of a kind that is not written or shows
+// nothing.
 bool Write_Xlsx_Element(plat::Xlsx_Writer& sheet, const O_Element& element, int row, int column) {
     if (element.Data_Type != IS_TEXT && element.Data_Type != IS_NUMBER &&
         element.Data_Type != IS_DATE)
         return false;
     const bool number = element.Data_Type == IS_NUMBER;
-    const plat::Xlsx_Alignment alignment = element.right2left() || number
-                                               ? plat::Xlsx_Alignment::Right
-                                               : plat::Xlsx_Alignment::Left;
+    const plat::Xlsx_Alignment alignment =
+        element.right2left() || number ? plat::Xlsx_Alignment::Right : plat::Xlsx_Alignment::Left;
     const std::string caption(Trim_View(element.Caption.Get(element.Language())));
     const std::string value = element.Get_Value_Text();
     if (number && caption.empty())
-        return sheet.write_number(row, column,
-                                  static_cast<double>(element.Arabic_Value().AsNum()), alignment);
+        return sheet.write_number(row, column, static_cast<double>(element.Arabic_Value().AsNum()),
+                                  alignment);
+    if (caption.empty() && Trim_View(value).empty()) return false;
     std::string text = caption;
     if (!caption.empty() && !Trim_View(value).empty()) text += " : ";
     text += value;

@@ -51,7 +51,8 @@ void Fill_Customize_Grid(O_Grid& grid, const std::string& prefix,
     const char* caption_col = Customize_Caption_Col(prefix);
     for (const T_Customize_Row& r : rows) {
         const int last = grid.Row_Count();
-        const int row = last > 0 && grid.Empty_Row(last) == Logic_True ? last : grid.Add_Empty_Row();
+        const int row =
+            last > 0 && grid.Empty_Row(last) == Logic_True ? last : grid.Add_Empty_Row();
         grid.Set_atext(prefix + "_TEXT_COL", row, r.name.a);
         grid.Set_ltext(prefix + "_TEXT_COL", row, r.name.l);
         grid.Set_aslogic(prefix + "_VISIBLE_COL", row, Bool_To_Logic(r.visible));
@@ -140,9 +141,9 @@ void TReport_Customize_Form::Fill_Item_Rows() {
     const int step = Customize_Grid_Height + Customize_Grid_Gap;
     const T_Customize_Layout layout = Customize_Layout(F_Rows, step, step, step);
     int top = 40;
-    for (auto [grid, shown] : {std::pair{HEADER_GRID, layout.header},
-                               std::pair{FOOTER_GRID, layout.footer},
-                               std::pair{COLUMNS_GRID, layout.columns}}) {
+    for (auto [grid, shown] :
+         {std::pair{HEADER_GRID, layout.header}, std::pair{FOOTER_GRID, layout.footer},
+          std::pair{COLUMNS_GRID, layout.columns}}) {
         grid->set_Visible(shown);
         if (!shown) continue;
         grid->set_Top(top);

@@ -101,8 +101,8 @@ int O_ROForm::Save_Rep_Config() {
 T_Logic O_ROForm::Load_Rep_Config() {
     TRep_Config* config = Rep_Config_Class();
     const T_Language language = RQForm != nullptr ? RQForm->Language() : Language();
-    const std::string id = Choose_Rep_Config(session_id(), config->GetOwner_Module_Id(),
-                                             Upper_Text(Name()), language);
+    const std::string id =
+        Choose_Rep_Config(session_id(), config->GetOwner_Module_Id(), Upper_Text(Name()), language);
     if (id.empty()) return Logic_False;
     config->set_Rep_Id(id);
     if (config->Disk2Class_By_Key() != Logic_True) return Logic_False;

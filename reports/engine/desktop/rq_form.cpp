@@ -258,7 +258,8 @@ void O_RQForm::fill_Advanced_filter_list(const Text_Lines& dict_ids) {
 // ---- Dictionary field sets
 
 O_Dict_Selected_Fields& O_RQForm::Dict_Selected_Fields() {
-    if (!F_Dict_Selected_Fields) F_Dict_Selected_Fields = std::make_unique<O_Dict_Selected_Fields>();
+    if (!F_Dict_Selected_Fields)
+        F_Dict_Selected_Fields = std::make_unique<O_Dict_Selected_Fields>();
     return *F_Dict_Selected_Fields;
 }
 
@@ -298,8 +299,7 @@ void O_RQForm::set_PageSize(const T_Page_Length& size) {
 void O_RQForm::Page_Setup() {
     TPAGESETUP& setup = *F_PageSetup;
     setup.Accepted = false;
-    setup.Set_Page_data(F_Rep_Config, Count_Rep_Rows == Logic_True,
-                        Print_Grp_Rows == Logic_True);
+    setup.Set_Page_data(F_Rep_Config, Count_Rep_Rows == Logic_True, Print_Grp_Rows == Logic_True);
     setup.Set_Language(Language());
     setup.ShowModal();
     if (!setup.Accepted) return;
@@ -487,14 +487,16 @@ void O_RQForm::Fire_Report_Direct_To_Excel() {
         std::string error;
         if (!file.empty()) {
             if (!form->Export_To_Xlsx(file, error))
-                Show_Info_Box(Language(), "ERROR in Exporting To Excel ...", "ERROR in Exporting To Excel ...");
+                Show_Info_Box(Language(), "ERROR in Exporting To Excel ...",
+                              "ERROR in Exporting To Excel ...");
             else
                 Show_Msg_No(Language(), Rq_Operation_Done);
         }
         form->Release_Report();
         Close_ROForm(*form);
     } catch (const std::exception&) {
-        Show_Info_Box(Language(), "ERROR in Exporting To Excel ...", "ERROR in Exporting To Excel ...");
+        Show_Info_Box(Language(), "ERROR in Exporting To Excel ...",
+                      "ERROR in Exporting To Excel ...");
     }
 }
 

@@ -368,8 +368,8 @@ TEST_P(RQ_Form_Db, AReportEntryOfTheMenuOpensItsQueryFormWhichFires) {
     menu->F_Comp_Id = "001";
     menu->f_session_id = sid_;
     menu->set_Language(LATIN);
-    O_Menu_Item* entry = menu->Add_Menu_Item("_Q_TEST", "", 0, "", "Q_TEST_RQ", "Test Report",
-                                             "تقرير");
+    O_Menu_Item* entry =
+        menu->Add_Menu_Item("_Q_TEST", "", 0, "", "Q_TEST_RQ", "Test Report", "تقرير");
     entry->Perm().set_astext("AVP");
     entry->Click();
     Test_RQ_Query_Form* form = nullptr;
@@ -390,6 +390,30 @@ TEST_P(RQ_Form_Db, AReportEntryOfTheMenuOpensItsQueryFormWhichFires) {
     Free_Active_Main_Menu();
     Main_Data().main_module_id.clear();
     plat::Class_Registry::Global().Unregister("TQ_TEST_RQ");
+}
+
+TEST_P(RQ_Form_Db, TheAddColumnsButtonFollowsTheFieldSetsAndASelectedReportReplacesTheBound) {
+    Test_RQ_Query_Form& form = *query_form_;
+    O_RQForm_ToolBar& bar = *form.RQForm_ToolBar();
+    form.Load_Dict_Fields();
+    EXPECT_FALSE(bar.btn_visible("SYS_BTN_ADD_COLUMNS"));
+    form.Add_Dict_Fields("ST_ITEM", "", Logic_False, "I");
+    form.Load_Dict_Fields();
+    EXPECT_TRUE(bar.btn_visible("SYS_BTN_ADD_COLUMNS"));
+    EXPECT_EQ(form.Dict_Fields_Sets().line(0), "ST_ITEM;NO;I;0");
+    form.Clear_Dict_Fields_List();
+    form.Load_Dict_Fields();
+    EXPECT_FALSE(bar.btn_visible("SYS_BTN_ADD_COLUMNS"));
+
+    // Another report form fired: the bound one goes; a form of another kind binds nothing.
+    display();
+    ASSERT_NE(report_form(), nullptr);
+    form.Fire_Selected_Report("R_TEST_PLAIN");
+    EXPECT_EQ(form.ROForm(), nullptr);
+    EXPECT_EQ(form.ROForm_Id(), "R_TEST_PLAIN");
+    form.Fire_Selected_Report("R_TEST_RQ");
+    ASSERT_NE(report_form(), nullptr);
+    EXPECT_EQ(form.before, 2);
 }
 
 TEST_P(RQ_Form_Db, FilterDictionariesAreRegisteredAfreshOnEachActivation) {
