@@ -34,6 +34,18 @@ void O_ROForm::Create() {
     set_Form_Type(ftRO_Form);
 }
 
+int O_ROForm::Activate_Form() {
+    const int result = O_Form::Activate_Form();
+    if (RQForm != nullptr) RQForm->Report_Closed = Logic_False;
+    return result;
+}
+
+void O_ROForm::DeActivate_Form() {
+    O_Form::DeActivate_Form();
+    Release_Report();
+    if (RQForm != nullptr) RQForm->Report_Closed = Logic_True;
+}
+
 O_Report* O_ROForm::Report() const {
     for (plat::Component* c : Components())
         if (auto* report = dynamic_cast<O_Report*>(c)) return report;

@@ -24,6 +24,10 @@ public:
     ~O_ROForm() override;
     // The form, of the report-output kind.
     void Create() override;
+    // The inherited activation; the query form learns that its report form is open.
+    int Activate_Form() override;
+    // The inherited deactivation; the report released and the query form told it closed.
+    void DeActivate_Form() override;
 
     // The first report among the form's components; none when it holds no report.
     O_Report* Report() const;

@@ -419,7 +419,9 @@ void O_RQForm::Fire_Report_Direct_To_Printer() {
     O_ROForm* form = GetROForm();
     if (form == nullptr || form->Report() == nullptr) return;
 
-    // The print dialog: the printer, or the PDF file printer and the file it writes.
+    // The pages in the configuration's orientation; the print dialog: the printer, or the PDF
+    // file printer and the file it writes.
+    printer.set_Landscape(F_Rep_Config->Page_Orientation() == poLandscape);
     plat::Owned<plat::Printer_Dialog> dialog(plat::Make<plat::Printer_Dialog>(nullptr));
     dialog->PrinterName = printer.PrinterName();
     if (!dialog->Execute()) return;

@@ -23,9 +23,9 @@ O_CustomReport* xlsx_test_report = nullptr;
 
 std::unique_ptr<O_Element> Xlsx_Test_Element(O_Rep_Custom_Item* item, int left, int top,
                                              const std::string& value, T_Data_Type type) {
-    std::unique_ptr<O_Element> element = type == IS_NUMBER
-                                             ? std::unique_ptr<O_Element>(new O_Num_Element(left, top, 60, 15))
-                                             : std::make_unique<O_Text_Element>(left, top, 60, 15);
+    std::unique_ptr<O_Element> element =
+        type == IS_NUMBER ? std::unique_ptr<O_Element>(new O_Num_Element(left, top, 60, 15))
+                          : std::make_unique<O_Text_Element>(left, top, 60, 15);
     element->Data_Type = type;
     element->Parent_Item = item;
     element->Parent_Rep = xlsx_test_report;
