@@ -148,6 +148,7 @@ void O_ROForm::Generate_Report(T_Printing_Device device) {
     report->set_Page_Margins({config->pxLeft_Margin(), config->pxTop_Margin(),
                               config->pxRight_Margin(), config->pxBottom_Margin()});
     report->Count_Rep_Rows = Count_Rep_Rows();
+    report->Print_Grp_Rows = RQForm != nullptr ? RQForm->Print_Grp_Rows : Logic_False;
     Copy_Rep_Config2Report();
     // On the printer the elements go straight onto the job's pages.
     std::unique_ptr<Report_Printer_Painter> printer_pages;
