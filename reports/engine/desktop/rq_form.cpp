@@ -202,7 +202,7 @@ void O_RQForm::Build_Popup_Menu() {
 }
 
 void O_RQForm::Config_Command(const std::string& command) {
-    O_ROForm* form = GetROForm();
+    O_ROForm* form = F_ROForm;
     if (form == nullptr) return;
     if (command == "SAVE_NEW") {
         form->set_Rep_Config_Id("");
@@ -443,7 +443,10 @@ void O_RQForm::Fire_Report_Direct_To_Printer() {
         else
             Set_Current_Printer({dialog->PrinterName, {}, {}});
         printer.Title = Title().Get(Language());
-        if (Begin_Print_Doc()) Print_Under_Abort_Dialog(*form);
+        if (Begin_Print_Doc())
+            Print_Under_Abort_Dialog(*form);
+        else
+            Show_Info_Box(Language(), "ERROR...", "ERROR...");
         if (to_file) Set_Current_Printer(former);
     } catch (const std::exception&) {
         Abort_Printing();

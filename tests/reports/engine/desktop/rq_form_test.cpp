@@ -32,6 +32,7 @@
 #include "reports/engine/rep_table.h"
 #include "reports/engine/report.h"
 #include "shell/desktop/active_menu_items.h"
+#include "shell/desktop/popup_menus.h"
 #include "tests/db/db_fixture.h"
 #include "tests/reports/engine/recording_report.h"
 #include "tests/ui/controls/modal_run_support.h"
@@ -414,6 +415,36 @@ TEST_P(RQ_Form_Db, TheAddColumnsButtonFollowsTheFieldSetsAndASelectedReportRepla
     form.Fire_Selected_Report("R_TEST_RQ");
     ASSERT_NE(report_form(), nullptr);
     EXPECT_EQ(form.before, 2);
+}
+
+TEST_P(RQ_Form_Db, ThePopupEndsWithTheContentsLogoAndConfigurationEntries) {
+    Test_RQ_Query_Form& form = *query_form_;
+    form.Build_Popup_Menu();
+    const O_PopupMenu& menu = *form.APopupMenu();
+    std::vector<std::string> names;
+    for (int i = 0; i < menu.Items().Count(); ++i) names.push_back(menu.get_item(i)->Name());
+    const std::vector<std::string> tail = {"SEPARATOR_RQ_05",
+                                           "SAVE_FORM_CONTENT",
+                                           "LOAD_FORM_CONTENT",
+                                           "REMOVE_FORM_CONTENT",
+                                           "SEPARATOR_RQ_03",
+                                           "SHOW_REP_IMAGE",
+                                           "SEPARATOR_RQ_04",
+                                           "SAVE_NEW",
+                                           "SAVE",
+                                           "SAVE_DEFAULTS",
+                                           "LOAD",
+                                           "LOAD_DEFAULT",
+                                           "CLEAR_REP_DEF"};
+    ASSERT_GE(names.size(), tail.size());
+    EXPECT_EQ(std::vector<std::string>(names.end() - static_cast<long>(tail.size()), names.end()),
+              tail);
+    EXPECT_EQ(menu.Get_Menu_By_Name("SHOW_REP_IMAGE")->lcaption(), "Show Comp. Logo");
+    menu.Get_Menu_By_Name("SHOW_REP_IMAGE")->Click();
+    EXPECT_EQ(form.Show_Comp_Logo, Logic_True);
+    // Without a bound report form the configuration commands do nothing.
+    menu.Get_Menu_By_Name("SAVE_DEFAULTS")->Click();
+    EXPECT_EQ(form.ROForm(), nullptr);
 }
 
 TEST_P(RQ_Form_Db, FilterDictionariesAreRegisteredAfreshOnEachActivation) {
