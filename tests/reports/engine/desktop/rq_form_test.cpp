@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,10 +20,12 @@
 #include "data/message_boxes.h"
 #include "data/query.h"
 #include "platform/gui/application.h"
+#include "platform/gui/buttons.h"
 #include "platform/gui/class_registry.h"
 #include "platform/gui/dialogs.h"
 #include "platform/gui/printer.h"
 #include "platform/office/xlsx_reader.h"
+#include "reports/engine/desktop/abort_printing.h"
 #include "reports/engine/desktop/customize_form.h"
 #include "reports/engine/desktop/page_setup_form.h"
 #include "reports/engine/desktop/printer_helpers.h"
@@ -104,7 +107,10 @@ public:
             ++before;
             if (veto) Dont_Fire = Logic_True;
         };
-        prop->after_Fire = [this](plat::Component*) { ++after; };
+        prop->after_Fire = [this](plat::Component*) {
+            ++after;
+            if (on_after) on_after();
+        };
         from_grp = plat::Make<O_Text_EDIT>(this);
         from_grp->set_Parent(this);
         from_grp->set_Name("FROM_GRP");
@@ -122,6 +128,7 @@ public:
     int filter_registrations = 0;
     O_Text_EDIT* from_grp = nullptr;
     bool veto = false;
+    std::function<void()> on_after;
     int before = 0;
     int after = 0;
 };
@@ -298,6 +305,18 @@ TEST_P(RQ_Form_Db, PrintsIntoAPdfFileAndExportsAWorkbookAVetoStopsOnlyThePrint) 
     EXPECT_FALSE(Program_Printer().Printing());
     EXPECT_EQ(Get_Current_Printer().port, "");
     EXPECT_EQ(Program_Printer().PrinterName(), plat::Printer::Default_Printer());
+    // The abort button pressed while the report prints: the job and its file are dropped.
+    const std::string aborted_pdf = test_file("aborted.pdf");
+    form.on_after = [] {
+        for (plat::Form* open : plat::Screen::Instance().Forms())
+            if (auto* status = dynamic_cast<TABORT_PRINTING*>(open)) status->Abort_Btn->Click();
+    };
+    answer_dialogs(aborted_pdf);
+    bar.click_btn("SYS_BTN_PRINT");
+    form.on_after = nullptr;
+    EXPECT_EQ(form.after, 2);
+    EXPECT_FALSE(std::filesystem::exists(aborted_pdf));
+    EXPECT_FALSE(Program_Printer().Printing());
     // Only the success of the export was told.
     ASSERT_EQ(shown_.texts.size(), 1U);
     EXPECT_EQ(shown_.texts[0], "Operation Done Successfully");
@@ -415,6 +434,16 @@ TEST_P(RQ_Form_Db, TheAddColumnsButtonFollowsTheFieldSetsAndASelectedReportRepla
     form.Fire_Selected_Report("R_TEST_RQ");
     ASSERT_NE(report_form(), nullptr);
     EXPECT_EQ(form.before, 2);
+
+    // A modal report form is shown modally once its report is laid out.
+    form.Report_is_Modal = Logic_True;
+    form.from_grp->set_AsText("A1");
+    test::Modal_Watch<Test_RQ_Report_Form> watch([](Test_RQ_Report_Form& shown) {
+        EXPECT_EQ(shown.codes(), (std::vector<std::string>{"C1"}));
+        shown.set_ModalResult(plat::modal::cancel);
+    });
+    display();
+    EXPECT_TRUE(watch.Seen());
 }
 
 TEST_P(RQ_Form_Db, ThePopupEndsWithTheContentsLogoAndConfigurationEntries) {
