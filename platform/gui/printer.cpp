@@ -58,6 +58,15 @@ void Printer::set_Output_File(const std::string& path) {
     set_PrinterName(pdf_printer);
 }
 
+bool Printer::Landscape() const {
+    return impl_->printer.pageLayout().orientation() == QPageLayout::Landscape;
+}
+
+void Printer::set_Landscape(bool on) {
+    if (printing_) return;
+    impl_->printer.setPageOrientation(on ? QPageLayout::Landscape : QPageLayout::Portrait);
+}
+
 bool Printer::BeginDoc() {
     if (printing_) throw Gui_Error("The printer is printing already");
     if (printer_name_ == pdf_printer && output_file_.empty()) return false;

@@ -31,6 +31,9 @@ public:
     // Chooses the PDF file printer writing to `path`.
     void set_Output_File(const std::string& path);
     const std::string& Output_File() const { return output_file_; }
+    // The pages' orientation; nothing changes while printing.
+    bool Landscape() const;
+    void set_Landscape(bool on);
     std::string Title;
 
     // Starts a job on the first page; false when the printer cannot start one.

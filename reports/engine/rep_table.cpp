@@ -380,7 +380,9 @@ void o_rep_table::Print_Group_Footer(O_Rep_Group& group) {
         Add_Rule(Left_Margin() + Actual_Left(), Table_Width(), ltNone);
     }
     if (group.After_Print_group) group.After_Print_group();
-    group.Init_Grp_Row_Count(group.Draw_Grp_Row_Count == Logic_True);
+    const O_CustomReport* report = Report();
+    group.Init_Grp_Row_Count(group.Draw_Grp_Row_Count == Logic_True ||
+                             (report != nullptr && report->Print_Grp_Rows == Logic_True));
 }
 
 std::unique_ptr<O_Element> o_rep_table::Group_Footer_Cell(O_Rep_Column& column,

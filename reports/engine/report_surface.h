@@ -52,6 +52,8 @@ public:
     std::function<void(T_Language language, O_Flds& params)> Assign_Query_Flds;
     // The form's switch that gives every table a row-number column.
     T_Logic Count_Rep_Rows = Logic_False;
+    // The form's switch that appends every group's row count to its header.
+    T_Logic Print_Grp_Rows = Logic_False;
     // What the form asks of the report's tables: '1' when one of them has a visible group;
     // every table sorting its columns and placing them again.
     T_Logic has_active_group() const;

@@ -88,6 +88,7 @@ void O_RQForm_ToolBar::Build_Buttons() {
     Add_Table_Btn(tool_btn::Display);
     Add_Table_Btn(tool_btn::Add_Columns)->set_Visible(false);
     Add_Table_Btn(tool_btn::Extra_Obj_Filter);
+    Add_Table_Btn(tool_btn::Customize);
     O_Basic_ToolBar::Build_Buttons();
 }
 

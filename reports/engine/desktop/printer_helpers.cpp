@@ -64,6 +64,8 @@ void Set_Current_Printer(const T_Printer_Selection& selection) {
     if (printer.Printing()) return;
     if (selection.port == Print_File_Port)
         printer.set_Output_File(selection.file);
+    else if (selection.device == plat::Printer::pdf_printer)
+        printer.set_Output_File({});  // the PDF file printer without a job's file
     else
         printer.set_PrinterName(selection.device);
 }

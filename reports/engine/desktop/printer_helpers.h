@@ -37,8 +37,8 @@ struct T_Printer_Selection {
 };
 inline constexpr const char* Print_File_Port = "FILE:";
 T_Printer_Selection Get_Current_Printer();
-// Selects the printer of the selection, or the job's file for the port "FILE:"; nothing while a
-// job runs.
+// Selects the printer of the selection, or the job's file for the port "FILE:" (the PDF file
+// printer of another port keeps no file); nothing while a job runs.
 void Set_Current_Printer(const T_Printer_Selection& selection);
 
 }  // namespace qzv

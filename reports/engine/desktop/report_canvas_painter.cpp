@@ -5,6 +5,7 @@
 
 #include "platform/gui/application.h"
 #include "platform/gui/canvas.h"
+#include "platform/gui/printer.h"
 #include "reports/engine/report_surface.h"
 #include "ui/controls/canvas_helpers.h"
 
@@ -29,6 +30,11 @@ int text_alignment(T_Hor_Alignment alignment) {
 }
 
 }  // namespace
+
+Report_Printer_Painter::Report_Printer_Painter(plat::Printer& printer)
+    : Report_Canvas_Painter(printer.Canvas_()), F_Printer(printer) {}
+
+void Report_Printer_Painter::New_Sheet() { F_Printer.NewPage(); }
 
 void Report_Canvas_Painter::Fill_Rect(const T_Rect& rect, TColor color) {
     Fill_Rect_Color(F_Canvas, layer_rect(rect), color);

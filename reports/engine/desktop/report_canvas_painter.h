@@ -8,7 +8,8 @@ namespace qzv {
 
 namespace plat {
 class Canvas;
-}
+class Printer;
+}  // namespace plat
 
 class Report_Canvas_Painter : public O_Report_Canvas {
 public:
@@ -22,6 +23,16 @@ public:
 
 private:
     plat::Canvas& F_Canvas;
+};
+
+// The pages of a running print job: each new sheet is the printer's next page.
+class Report_Printer_Painter : public Report_Canvas_Painter {
+public:
+    explicit Report_Printer_Painter(plat::Printer& printer);
+    void New_Sheet() override;
+
+private:
+    plat::Printer& F_Printer;
 };
 
 // Lets the report engine run pending window messages while it lays a report out.

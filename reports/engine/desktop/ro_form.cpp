@@ -2,15 +2,26 @@
 #include "reports/engine/desktop/ro_form.h"
 
 #include <algorithm>
+#include <functional>
 #include <memory>
+#include <vector>
 
 #include "core/field_records.h"
+#include "core/text_basics.h"
 #include "data/query.h"
 #include "data/sessions.h"
+#include "platform/gui/printer.h"
+#include "reports/engine/desktop/caption_dialog.h"
+#include "reports/engine/desktop/choose_rep_config.h"
+#include "reports/engine/desktop/printer_helpers.h"
+#include "reports/engine/desktop/report_canvas_painter.h"
 #include "reports/engine/desktop/rq_form.h"
+#include "reports/engine/rep_config.h"
 #include "reports/engine/rep_table_base.h"
 #include "reports/engine/report.h"
 #include "reports/engine/report_template.h"
+#include "reports/engine/report_items.h"
+#include "reports/engine/report_xlsx_export.h"
 
 namespace qzv {
 
@@ -25,15 +36,129 @@ void O_ROForm::Create() {
     set_Form_Type(ftRO_Form);
 }
 
+int O_ROForm::Activate_Form() {
+    const int result = O_Form::Activate_Form();
+    if (RQForm != nullptr) RQForm->Report_Closed = Logic_False;
+    return result;
+}
+
+void O_ROForm::DeActivate_Form() {
+    O_Form::DeActivate_Form();
+    Release_Report();
+    if (RQForm != nullptr) RQForm->Report_Closed = Logic_True;
+}
+
 O_Report* O_ROForm::Report() const {
     for (plat::Component* c : Components())
         if (auto* report = dynamic_cast<O_Report*>(c)) return report;
     return nullptr;
 }
 
+TRep_Config* O_ROForm::Rep_Config_Class() {
+    if (RQForm != nullptr) return &RQForm->Rep_Config_Class();
+    if (F_Rep_Config == nullptr)
+        F_Rep_Config = plat::Make<TRep_Config>(this, session_id(), Owner_Module_Id());
+    return F_Rep_Config;
+}
+
+T_Logic O_ROForm::Load_Rep_Defaults() {
+    TRep_Config* config = Rep_Config_Class();
+    config->Init_Data();
+    config->Put("REP_FORM_NAME", Upper_Text(Name()));
+    const T_Logic loaded = config->Load_Default_Config();
+    if (loaded == Logic_True) Copy_Rep_Config2Report();
+    return loaded;
+}
+
+void O_ROForm::Copy_Rep_Config2Report() {
+    const TRep_Config* config = Rep_Config_Class();
+    std::vector<O_Rep_Custom_Item*> items;
+    std::function<void(plat::Component&)> collect = [&](plat::Component& owner) {
+        for (plat::Component* c : owner.Components()) {
+            if (auto* item = dynamic_cast<O_Rep_Custom_Item*>(c)) items.push_back(item);
+            collect(*c);
+        }
+    };
+    collect(*this);
+    for (O_Rep_Custom_Item* item : items) {
+        config->Set_Item(*item, epItem);
+        if (item->Item_Mode() == imAlwaysHidden || item->Item_Mode() == imAlwaysVisible) continue;
+        const int row = config->Get_Item_Row(item->Name());
+        if (row < 0) continue;
+        if (config->Rep_Details().Get_Col("ITEM_MODE")->Get_AsText(row) == "H")
+            item->Hide_Item();
+        else
+            item->Show_Item();
+    }
+}
+
+int O_ROForm::Save_Default_Rep_Config() {
+    TRep_Config* config = Rep_Config_Class();
+    config->Put("DEFAULT_REP", "1");
+    config->Put("REP_FORM_NAME", Upper_Text(Name()));
+    return config->Save2Disk();
+}
+
+int O_ROForm::Save_Rep_Config() {
+    TRep_Config* config = Rep_Config_Class();
+    if (Trim_View(config->Rep_Id()).empty()) {
+        const std::string caption = Ask_Rep_Config_Caption(session_id(), Language());
+        if (Trim_View(caption).empty()) return 0;
+        config->Put("REP_ACAPTION", caption);
+        config->Put("REP_LCAPTION", caption);
+    }
+    config->Put("DEFAULT_REP", "0");
+    config->Put("REP_FORM_NAME", Upper_Text(Name()));
+    return config->Save2Disk();
+}
+
+T_Logic O_ROForm::Load_Rep_Config() {
+    TRep_Config* config = Rep_Config_Class();
+    const T_Language language = RQForm != nullptr ? RQForm->Language() : Language();
+    const std::string id =
+        Choose_Rep_Config(session_id(), config->GetOwner_Module_Id(), Upper_Text(Name()), language);
+    if (id.empty()) return Logic_False;
+    config->set_Rep_Id(id);
+    if (config->Disk2Class_By_Key() != Logic_True) return Logic_False;
+    Copy_Rep_Config2Report();
+    return Logic_True;
+}
+
+std::string O_ROForm::Rep_Config_Id() { return Rep_Config_Class()->Rep_Id(); }
+
+void O_ROForm::set_Rep_Config_Id(std::string_view id) { Rep_Config_Class()->set_Rep_Id(id); }
+
+T_Logic O_ROForm::Count_Rep_Rows() const {
+    return RQForm != nullptr ? RQForm->Count_Rep_Rows : Logic_False;
+}
+
+void O_ROForm::Release_Report() {
+    if (O_Report* report = Report()) report->Clear_Pages();
+}
+
+bool O_ROForm::Export_To_Xlsx(const std::string& path, std::string& error) {
+    const O_Report* report = Report();
+    if (report == nullptr) return false;
+    return Export_Report_To_Xlsx(*report, path, error);
+}
+
 void O_ROForm::Generate_Report(T_Printing_Device device) {
     O_Report* report = Report();
     if (report == nullptr) return;
+    TRep_Config* config = Rep_Config_Class();
+    report->Rep_Config_Class = [config] { return config; };
+    report->set_Page_Margins({config->pxLeft_Margin(), config->pxTop_Margin(),
+                              config->pxRight_Margin(), config->pxBottom_Margin()});
+    report->Count_Rep_Rows = Count_Rep_Rows();
+    report->Print_Grp_Rows = RQForm != nullptr ? RQForm->Print_Grp_Rows : Logic_False;
+    Copy_Rep_Config2Report();
+    // On the printer the elements go straight onto the job's pages.
+    std::unique_ptr<Report_Printer_Painter> printer_pages;
+    if (device == pdPrinter && Program_Printer().Printing()) {
+        plat::Printer& printer = Program_Printer();
+        printer_pages = std::make_unique<Report_Printer_Painter>(printer);
+        report->set_Printer_Canvas(printer_pages.get(), printer.PageWidth(), printer.PageHeight());
+    }
     // The criteria as the queries' parameter fields: each control's value under its name.
     O_Flds params;
     if (RQForm != nullptr) RQForm->copy_Controls_data2Flds(params);
@@ -55,8 +180,9 @@ void O_ROForm::Generate_Report(T_Printing_Device device) {
         if (table->Query != nullptr) table->Query->set_Query_Flds(&params);
         top = table->Print_Table(std::max(top, table->Table_Top()));
     }
-    // The parameter fields live only while the report is laid out.
+    // The parameter fields and the printer's pages live only while the report is laid out.
     report->Fill_Query_Params = nullptr;
+    report->set_Printer_Canvas(nullptr, 0, 0);
 }
 
 int O_ROForm::Load_Report_Form_Template(std::string_view file_name) {

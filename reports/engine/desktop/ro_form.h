@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <vector>
+#include <string>
 
 #include "core/enumerations.h"
 #include "core/text_search.h"
@@ -15,6 +16,7 @@ namespace qzv {
 class O_Query;
 class O_Report;
 class O_RQForm;
+class TRep_Config;
 
 class O_ROForm : public O_Form, public O_Report_Output_Form_Defs {
 protected:
@@ -26,6 +28,10 @@ public:
     ~O_ROForm() override;
     // The form, of the report-output kind.
     void Create() override;
+    // The inherited activation; the query form learns that its report form is open.
+    int Activate_Form() override;
+    // The inherited deactivation; the report released and the query form told it closed.
+    void DeActivate_Form() override;
 
     // The first report among the form's components; none when it holds no report.
     O_Report* Report() const;
@@ -43,8 +49,36 @@ public:
 
     // Lays the report out anew for the device: its tables' queries take the extra lines and,
     // as bound parameters, the query form's controls (one field per control, named by its id);
-    // the tables print one below the other. Nothing without a report.
+    // the tables print one below the other, within the configuration's margins. On the printer
+    // the elements are painted on the running job's pages of the program's printer. Nothing
+    // without a report.
     void Generate_Report(T_Printing_Device device);
+    // The laid-out pages dropped.
+    void Release_Report();
+    // The laid-out pages written into a workbook; false, with the reason, when it could not be
+    // written.
+    bool Export_To_Xlsx(const std::string& path, std::string& error);
+
+    // The configuration of the report: the query form's while one is bound, else the form's
+    // own, made on first use for the form's owner module.
+    TRep_Config* Rep_Config_Class();
+    // The configuration emptied and the report form's default one loaded into it ('1' when
+    // found), then applied to the report's items.
+    T_Logic Load_Rep_Defaults();
+    // Every report item takes its stored settings; an item with a row is shown or hidden by
+    // the row's mode (an always-hidden item stays so).
+    void Copy_Rep_Config2Report();
+    // Stored as the form's default configuration.
+    int Save_Default_Rep_Config();
+    // Stored as a named configuration: a new one asks its caption first (none given, nothing
+    // stored, 0).
+    int Save_Rep_Config();
+    // A configuration of the form chosen by the operator, loaded and applied; '1' when loaded.
+    T_Logic Load_Rep_Config();
+    std::string Rep_Config_Id();
+    void set_Rep_Config_Id(std::string_view id);
+    // The query form's row switches; '0' without one.
+    T_Logic Count_Rep_Rows() const;
 
     // Reshapes the report by the company's template file: the tables' SQL of the template
     // becomes their queries, owned by the form, run with the criteria bound as parameters.
@@ -55,6 +89,7 @@ public:
 private:
     std::unique_ptr<O_Query> F_Template_Report_Query;
     std::vector<std::unique_ptr<O_Query>> F_Template_Queries;
+    TRep_Config* F_Rep_Config = nullptr;  // owned as a component
     Text_Lines F_Extra_Where;
     Text_Lines F_Extra_Rep_Filter;
     Text_Lines F_Extra_Obj_SQL;

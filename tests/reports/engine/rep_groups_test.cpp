@@ -170,14 +170,18 @@ TEST_F(Rep_Group_Test, HeaderTakesTheRowCountOfItsGroup) {
     add_rows(
         {{"A1", "", 1}, {"A1", "", 1}, {"A1", "", 1}, {"A1", "", 1}, {"A1", "", 1}, {"A2", "", 1}});
     O_Rep_Group* group = add_group("OUTER");
-    group->Draw_Grp_Row_Count = Logic_True;
-    print();
-    std::vector<std::pair<std::string, std::string>> headers;
-    for (const Recorded_Element& e : Recorded(*report_))
-        if (e.kind == epGroupHeader) headers.emplace_back(e.arabic, e.latin);
-    const std::vector<std::pair<std::string, std::string>> expected = {
-        {" - A1 (5 صف)", " - A1 (5 Line(s))"}, {" - A2 (1 صف)", " - A2 (1 Line(s))"}};
-    EXPECT_EQ(headers, expected);
+    // The group's own switch, or the report form's switch for every group.
+    for (const bool by_group : {true, false}) {
+        group->Draw_Grp_Row_Count = Bool_To_Logic(by_group);
+        report_->Print_Grp_Rows = Bool_To_Logic(!by_group);
+        print();
+        std::vector<std::pair<std::string, std::string>> headers;
+        for (const Recorded_Element& e : Recorded(*report_))
+            if (e.kind == epGroupHeader) headers.emplace_back(e.arabic, e.latin);
+        const std::vector<std::pair<std::string, std::string>> expected = {
+            {" - A1 (5 صف)", " - A1 (5 Line(s))"}, {" - A2 (1 صف)", " - A2 (1 Line(s))"}};
+        EXPECT_EQ(headers, expected) << by_group;
+    }
 }
 
 TEST_F(Rep_Group_Test, HiddenGroupPrintsNothingAndTotalsStayTheSame) {

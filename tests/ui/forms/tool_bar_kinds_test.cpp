@@ -95,7 +95,7 @@ TEST_F(Tool_Bar_Kinds, EachClassMakesItsButtonsInOrder) {
         {"report query", make_bar<O_RQForm_ToolBar>,
          joined({{"SYS_BTN_FORM_MENU", "SYS_BTN_CLEAR_FORM", "SYS_BTN_PAGESETUP",
                   "SYS_BTN_VALIDATE_FORM", "SYS_BTN_PRINT", "SYS_BTN_EXPORT", "SYS_BTN_DISPLAY",
-                  "SYS_BTN_ADD_COLUMNS", "SYS_BTN_EXTRA_OBJ_FILTER"},
+                  "SYS_BTN_ADD_COLUMNS", "SYS_BTN_EXTRA_OBJ_FILTER", "SYS_BTN_CUSTOMIZE"},
                  base})},
         {"print preview", make_bar<O_PrnPrevForm_ToolBar>,
          joined({{"SYS_BTN_ZOOM_IN", "SYS_BTN_ZOOM_OUT"}, navigation, base})},

@@ -1,23 +1,41 @@
 // The report query form over a database: its tool bar, the report form bound through the form
 // registry, display reaching the report's table query with the criteria bound as parameters,
 // the veto of a before-fire handler, extra_where_off, a report form id of another kind of form,
-// the print and export commands the output form does not offer yet, the filter dictionaries of
-// each activation and an empty extra-data filter.
+// printing into a PDF file and exporting a workbook read back, page setup, customisation and the
+// configuration saved and loaded, the filter dictionaries of each activation and an empty
+// extra-data filter.
 #include "reports/engine/desktop/rq_form.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "core/main_settings.h"
 #include "data/message_boxes.h"
 #include "data/query.h"
+#include "platform/gui/application.h"
+#include "platform/gui/buttons.h"
 #include "platform/gui/class_registry.h"
+#include "platform/gui/dialogs.h"
+#include "platform/gui/printer.h"
+#include "platform/office/xlsx_reader.h"
+#include "reports/engine/desktop/abort_printing.h"
+#include "reports/engine/desktop/customize_form.h"
+#include "reports/engine/desktop/page_setup_form.h"
+#include "reports/engine/desktop/printer_helpers.h"
 #include "reports/engine/desktop/ro_form.h"
 #include "reports/engine/rep_columns.h"
+#include "reports/engine/rep_config.h"
 #include "reports/engine/rep_table.h"
 #include "reports/engine/report.h"
+#include "shell/desktop/active_menu_items.h"
+#include "shell/desktop/popup_menus.h"
 #include "tests/db/db_fixture.h"
 #include "tests/reports/engine/recording_report.h"
 #include "tests/ui/controls/modal_run_support.h"
@@ -27,6 +45,7 @@
 #include "ui/forms/extra_query_form.h"
 #include "ui/forms/form_properties.h"
 #include "ui/forms/tool_bars.h"
+#include "ui/grids/db_grid.h"
 
 namespace qzv {
 namespace {
@@ -52,16 +71,18 @@ public:
         table->Query = &query;
         table->set_Row_Height(20);
         auto* code = plat::Make<O_Rep_ID_Column>(table);
+        code->set_Name("CODE");
         code->set_Id("CODE");
         code->set_Fld_Name("CODE");
         code->set_Width(80);
         table->Add_Column(code);
     }
-    // The codes laid out, in order.
+    // The codes laid out to be seen, in order.
     std::vector<std::string> codes() const {
         std::vector<std::string> seen;
         for (const test::Recorded_Element& e : test::Recorded(*report))
-            if (!e.is_line && e.kind == epColumnData) seen.push_back(e.latin);
+            if (!e.is_line && e.kind == epColumnData && e.element->Is_Visible() == Logic_True)
+                seen.push_back(e.latin);
         return seen;
     }
 
@@ -86,7 +107,10 @@ public:
             ++before;
             if (veto) Dont_Fire = Logic_True;
         };
-        prop->after_Fire = [this](plat::Component*) { ++after; };
+        prop->after_Fire = [this](plat::Component*) {
+            ++after;
+            if (on_after) on_after();
+        };
         from_grp = plat::Make<O_Text_EDIT>(this);
         from_grp->set_Parent(this);
         from_grp->set_Name("FROM_GRP");
@@ -104,6 +128,7 @@ public:
     int filter_registrations = 0;
     O_Text_EDIT* from_grp = nullptr;
     bool veto = false;
+    std::function<void()> on_after;
     int before = 0;
     int after = 0;
 };
@@ -136,10 +161,14 @@ protected:
         query_form_->set_session_id(sid_);
     }
     void TearDown() override {
+        plat::Set_Dialog_Hook(nullptr);
+        for (const std::string& file : files_) std::remove(file.c_str());
         if (query_form_) {
             if (O_ROForm* form = query_form_->ROForm()) form->Free();
             query_form_.reset();
         }
+        // A report form closed by a command frees itself once the pending messages run.
+        if (plat::Application* app = plat::Application::Instance()) app->Process_Messages();
         plat::Class_Registry::Global().Unregister("TR_TEST_RQ");
         plat::Class_Registry::Global().Unregister("TR_TEST_PLAIN");
         Test_RQ_Query_Form::report_form_id = "R_TEST_RQ";
@@ -150,8 +179,42 @@ protected:
         return dynamic_cast<Test_RQ_Report_Form*>(query_form_->ROForm());
     }
     void display() { query_form_->RQForm_ToolBar()->click_btn("SYS_BTN_DISPLAY"); }
+    // A file of the test, removed at the end.
+    std::string test_file(const std::string& name) {
+        files_.push_back((std::filesystem::temp_directory_path() /
+                          ("qzv_rq_" + std::string(GetParam()) + "_" + name))
+                             .string());
+        std::remove(files_.back().c_str());
+        return files_.back();
+    }
+    // The print dialog answered with the PDF file printer and the save dialogs with the file.
+    void answer_dialogs(const std::string& file) {
+        plat::Set_Dialog_Hook([file](plat::Common_Dialog& dialog, plat::Dialog_Step) {
+            if (auto* printer = dynamic_cast<plat::Printer_Dialog*>(&dialog))
+                printer->PrinterName = plat::Printer::pdf_printer;
+            else if (auto* save = dynamic_cast<plat::Save_Dialog*>(&dialog))
+                save->FileName = file;
+            return true;
+        });
+    }
+    // The workbook's first column, blank cells left out.
+    static std::vector<std::string> sheet_texts(const std::string& file) {
+        plat::Xlsx_Sheet_Reader sheet;
+        EXPECT_TRUE(sheet.open(file)) << sheet.error();
+        std::vector<std::string> texts;
+        for (int row = 1; row <= sheet.row_count(); ++row)
+            if (!sheet.cell(row, 1).text.empty()) texts.push_back(sheet.cell(row, 1).text);
+        return texts;
+    }
+    static std::string file_head(const std::string& file) {
+        std::ifstream in(file, std::ios::binary);
+        std::string head(4, '\0');
+        in.read(head.data(), 4);
+        return in ? head : std::string();
+    }
 
     plat::Owned<Test_RQ_Query_Form> query_form_;
+    std::vector<std::string> files_;
     Counting_Presenter shown_;
     Message_Presenter* previous_ = nullptr;
 };
@@ -195,12 +258,6 @@ TEST_P(RQ_Form_Db, DisplayBindsTheReportFormAndBindsTheCriteriaIntoItsTableQuery
     EXPECT_TRUE(report->codes().empty());
     EXPECT_TRUE(shown_.texts.empty());
 
-    // Print and export say that the output form does not offer them yet.
-    form.RQForm_ToolBar()->click_btn("SYS_BTN_PRINT");
-    form.RQForm_ToolBar()->click_btn("SYS_BTN_EXPORT");
-    ASSERT_EQ(shown_.texts.size(), 2U);
-    EXPECT_NE(shown_.texts[0].find("not available"), std::string::npos);
-
     // The report form freed forgets its query form's link.
     report->Free();
     EXPECT_EQ(form.ROForm(), nullptr);
@@ -219,6 +276,204 @@ TEST_P(RQ_Form_Db, AReportFormIdOfAnotherKindOrOfNoFormFiresNothingSilently) {
         EXPECT_EQ(Find_Open_PreForm(id), nullptr) << id;
     }
     EXPECT_TRUE(shown_.texts.empty());
+}
+
+TEST_P(RQ_Form_Db, PrintsIntoAPdfFileAndExportsAWorkbookAVetoStopsOnlyThePrint) {
+    Test_RQ_Query_Form& form = *query_form_;
+    O_RQForm_ToolBar& bar = *form.RQForm_ToolBar();
+    form.from_grp->set_AsText("A2");
+    const std::string vetoed_pdf = test_file("vetoed.pdf");
+    const std::string pdf = test_file("codes.pdf");
+    const std::string xlsx = test_file("codes.xlsx");
+
+    // A veto stops the print before anything is written; the export ignores it.
+    form.veto = true;
+    answer_dialogs(vetoed_pdf);
+    bar.click_btn("SYS_BTN_PRINT");
+    EXPECT_FALSE(std::filesystem::exists(vetoed_pdf));
+    answer_dialogs(xlsx);
+    bar.click_btn("SYS_BTN_EXPORT");
+    EXPECT_EQ(sheet_texts(xlsx), (std::vector<std::string>{"C2", "C3"}));
+    EXPECT_EQ(form.after, 0) << "the export calls no fire event";
+
+    form.veto = false;
+    answer_dialogs(pdf);
+    bar.click_btn("SYS_BTN_PRINT");
+    EXPECT_EQ(file_head(pdf), "%PDF");
+    EXPECT_EQ(form.after, 1);
+    // The job's file is let go and the default printer is chosen again.
+    EXPECT_FALSE(Program_Printer().Printing());
+    EXPECT_EQ(Get_Current_Printer().port, "");
+    EXPECT_EQ(Program_Printer().PrinterName(), plat::Printer::Default_Printer());
+    // The abort button pressed while the report prints: the job and its file are dropped.
+    const std::string aborted_pdf = test_file("aborted.pdf");
+    form.on_after = [] {
+        for (plat::Form* open : plat::Screen::Instance().Forms())
+            if (auto* status = dynamic_cast<TABORT_PRINTING*>(open)) status->Abort_Btn->Click();
+    };
+    answer_dialogs(aborted_pdf);
+    bar.click_btn("SYS_BTN_PRINT");
+    form.on_after = nullptr;
+    EXPECT_EQ(form.after, 2);
+    EXPECT_FALSE(std::filesystem::exists(aborted_pdf));
+    EXPECT_FALSE(Program_Printer().Printing());
+    // Only the success of the export was told.
+    ASSERT_EQ(shown_.texts.size(), 1U);
+    EXPECT_EQ(shown_.texts[0], "Operation Done Successfully");
+
+    // A workbook that cannot be written is reported.
+    answer_dialogs((std::filesystem::temp_directory_path() / "no_such_dir" / "x.xlsx").string());
+    bar.click_btn("SYS_BTN_EXPORT");
+    ASSERT_EQ(shown_.texts.size(), 2U);
+    EXPECT_EQ(shown_.texts[1], "ERROR in Exporting To Excel ...");
+}
+
+TEST_P(RQ_Form_Db, PageSetupCustomisationAndTheConfigurationSavedAndLoaded) {
+    Test_RQ_Query_Form& form = *query_form_;
+    form.from_grp->set_AsText("A2");
+    display();
+    Test_RQ_Report_Form* report = report_form();
+    ASSERT_NE(report, nullptr);
+    EXPECT_EQ(&form.Rep_Config_Class(), report->Rep_Config_Class());
+
+    // Page setup: a custom page of one by two inches and the row count switch.
+    {
+        test::Modal_Watch<TPAGESETUP> watch([](TPAGESETUP& setup) {
+            setup.PAPERSIZE->set_ItemIndex(pkCustom);
+            setup.Paper_Changed();
+            setup.PAGEWIDTH->set_Text("24");
+            setup.PAGEHEIGHT->set_Text("48");
+            setup.COUNT_REP_ROWS->set_Checked(true);
+            setup.Ok_Btn->Click();
+        });
+        form.RQForm_ToolBar()->click_btn("SYS_BTN_PAGESETUP");
+        EXPECT_TRUE(watch.Seen());
+    }
+    EXPECT_EQ(form.PageSize(), (T_Page_Length{Screen_PPI_X(), 2 * Screen_PPI_Y()}));
+    EXPECT_EQ(report->report->ReportHeight(), 2 * Screen_PPI_Y());
+    EXPECT_EQ(form.Count_Rep_Rows, Logic_True);
+    form.Count_Rep_Rows = Logic_False;
+    report->report->set_ReportHeight(400);
+
+    ASSERT_EQ(form.ROForm(), report);
+    // Customisation: the code column hidden, the caption cleared (kept), nothing else.
+    {
+        test::Modal_Watch<TReport_Customize_Form> watch([](TReport_Customize_Form& custom) {
+            EXPECT_FALSE(custom.HEADER_GRID->Visible());
+            ASSERT_EQ(custom.COLUMNS_GRID->Get_astext("COLUMNS_ID_COL", 1), "CODE");
+            custom.COLUMNS_GRID->Set_aslogic("COLUMNS_VISIBLE_COL", 1, Logic_False);
+            custom.COLUMNS_GRID->Set_ltext("COL_ITEM_CAPTION", 1, "");
+            custom.Apply();
+        });
+        form.RQForm_ToolBar()->click_btn("SYS_BTN_CUSTOMIZE");
+        EXPECT_TRUE(watch.Seen());
+    }
+    EXPECT_EQ(report->table->Columns()[0]->IS_Visible(), Logic_False);
+    EXPECT_GE(form.Rep_Config_Class().Get_Item_Row("CODE"), 0);
+
+    // Saved as the default, shown again, then loaded back into a fresh configuration.
+    ASSERT_EQ(report->Save_Default_Rep_Config(), 0);
+    report->table->Columns()[0]->Show_Item();
+    EXPECT_EQ(report->Load_Rep_Defaults(), Logic_True);
+    EXPECT_EQ(report->table->Columns()[0]->IS_Visible(), Logic_False);
+    display();
+    EXPECT_TRUE(report->codes().empty()) << "the hidden column prints nothing";
+}
+
+TEST_P(RQ_Form_Db, AReportEntryOfTheMenuOpensItsQueryFormWhichFires) {
+    plat::Class_Registry::Global().Register<Test_RQ_Query_Form>("TQ_TEST_RQ");
+    Main_Data().main_module_id = "SA";
+    O_Active_Main_Menu* menu = Make_Active_Main_Menu();
+    menu->FModule_Id = "SA";
+    menu->F_Comp_Id = "001";
+    menu->f_session_id = sid_;
+    menu->set_Language(LATIN);
+    O_Menu_Item* entry =
+        menu->Add_Menu_Item("_Q_TEST", "", 0, "", "Q_TEST_RQ", "Test Report", "تقرير");
+    entry->Perm().set_astext("AVP");
+    entry->Click();
+    Test_RQ_Query_Form* form = nullptr;
+    for (plat::Form* open : plat::Screen::Instance().Forms())
+        if (auto* query = dynamic_cast<Test_RQ_Query_Form*>(open)) form = query;
+    ASSERT_NE(form, nullptr);
+    EXPECT_TRUE(form->Visible());
+    EXPECT_TRUE(shown_.texts.empty()) << "no 'not available yet'";
+    for (const char* id : {"SYS_BTN_DISPLAY", "SYS_BTN_PRINT", "SYS_BTN_EXPORT"})
+        EXPECT_TRUE(form->RQForm_ToolBar()->btn_visible(id)) << id;
+    form->from_grp->set_AsText("A2");
+    form->RQForm_ToolBar()->click_btn("SYS_BTN_DISPLAY");
+    auto* report = dynamic_cast<Test_RQ_Report_Form*>(form->ROForm());
+    ASSERT_NE(report, nullptr);
+    EXPECT_EQ(report->codes(), (std::vector<std::string>{"C2", "C3"}));
+    report->Free();
+    form->Free();
+    Free_Active_Main_Menu();
+    Main_Data().main_module_id.clear();
+    plat::Class_Registry::Global().Unregister("TQ_TEST_RQ");
+}
+
+TEST_P(RQ_Form_Db, TheAddColumnsButtonFollowsTheFieldSetsAndASelectedReportReplacesTheBound) {
+    Test_RQ_Query_Form& form = *query_form_;
+    O_RQForm_ToolBar& bar = *form.RQForm_ToolBar();
+    form.Load_Dict_Fields();
+    EXPECT_FALSE(bar.btn_visible("SYS_BTN_ADD_COLUMNS"));
+    form.Add_Dict_Fields("ST_ITEM", "", Logic_False, "I");
+    form.Load_Dict_Fields();
+    EXPECT_TRUE(bar.btn_visible("SYS_BTN_ADD_COLUMNS"));
+    EXPECT_EQ(form.Dict_Fields_Sets().line(0), "ST_ITEM;NO;I;0");
+    form.Clear_Dict_Fields_List();
+    form.Load_Dict_Fields();
+    EXPECT_FALSE(bar.btn_visible("SYS_BTN_ADD_COLUMNS"));
+
+    // Another report form fired: the bound one goes; a form of another kind binds nothing.
+    display();
+    ASSERT_NE(report_form(), nullptr);
+    form.Fire_Selected_Report("R_TEST_PLAIN");
+    EXPECT_EQ(form.ROForm(), nullptr);
+    EXPECT_EQ(form.ROForm_Id(), "R_TEST_PLAIN");
+    form.Fire_Selected_Report("R_TEST_RQ");
+    ASSERT_NE(report_form(), nullptr);
+    EXPECT_EQ(form.before, 2);
+
+    // A modal report form is shown modally once its report is laid out.
+    form.Report_is_Modal = Logic_True;
+    form.from_grp->set_AsText("A1");
+    test::Modal_Watch<Test_RQ_Report_Form> watch([](Test_RQ_Report_Form& shown) {
+        EXPECT_EQ(shown.codes(), (std::vector<std::string>{"C1"}));
+        shown.set_ModalResult(plat::modal::cancel);
+    });
+    display();
+    EXPECT_TRUE(watch.Seen());
+}
+
+TEST_P(RQ_Form_Db, ThePopupEndsWithTheContentsLogoAndConfigurationEntries) {
+    Test_RQ_Query_Form& form = *query_form_;
+    form.Build_Popup_Menu();
+    const O_PopupMenu& menu = *form.APopupMenu();
+    std::vector<std::string> names;
+    for (int i = 0; i < menu.Items().Count(); ++i) names.push_back(menu.get_item(i)->Name());
+    const std::vector<std::string> tail = {"SEPARATOR_RQ_05",
+                                           "SAVE_FORM_CONTENT",
+                                           "LOAD_FORM_CONTENT",
+                                           "REMOVE_FORM_CONTENT",
+                                           "SEPARATOR_RQ_03",
+                                           "SHOW_REP_IMAGE",
+                                           "SEPARATOR_RQ_04",
+                                           "SAVE_NEW",
+                                           "SAVE",
+                                           "SAVE_DEFAULTS",
+                                           "LOAD",
+                                           "LOAD_DEFAULT",
+                                           "CLEAR_REP_DEF"};
+    ASSERT_GE(names.size(), tail.size());
+    EXPECT_EQ(std::vector<std::string>(names.end() - static_cast<long>(tail.size()), names.end()),
+              tail);
+    EXPECT_EQ(menu.Get_Menu_By_Name("SHOW_REP_IMAGE")->lcaption(), "Show Comp. Logo");
+    menu.Get_Menu_By_Name("SHOW_REP_IMAGE")->Click();
+    EXPECT_EQ(form.Show_Comp_Logo, Logic_True);
+    // Without a bound report form the configuration commands do nothing.
+    menu.Get_Menu_By_Name("SAVE_DEFAULTS")->Click();
+    EXPECT_EQ(form.ROForm(), nullptr);
 }
 
 TEST_P(RQ_Form_Db, FilterDictionariesAreRegisteredAfreshOnEachActivation) {
