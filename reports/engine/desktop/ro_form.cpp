@@ -19,8 +19,8 @@
 #include "reports/engine/rep_config.h"
 #include "reports/engine/rep_table_base.h"
 #include "reports/engine/report.h"
-#include "reports/engine/report_template.h"
 #include "reports/engine/report_items.h"
+#include "reports/engine/report_template.h"
 #include "reports/engine/report_xlsx_export.h"
 
 namespace qzv {
