@@ -69,6 +69,15 @@ const std::vector<T_Master_Field>& Branch_Inv_Fields() {
     return fields;
 }
 
+// The service centre's name, shown beside its code.
+const T_Master_Field Branch_Inv_Loc_Name{.Id = "LOC_NAME_DISPLAY",
+                                         .Field = "",
+                                         .Kind = BV::Edit,
+                                         .ACaption = "",
+                                         .LCaption = "",
+                                         .Saved = false,
+                                         .Display = true};
+
 struct Branch_Inv_Column {
     const char* Id;
     T_Control_Type Kind;
@@ -77,6 +86,15 @@ struct Branch_Inv_Column {
     const char* LCaption;
     int Decimals;
 };
+
+// The Arabic or Latin name of a coded row (an item, a service centre), empty when none.
+std::string Branch_Inv_Name(const std::string& sid, const char* table, const char* key_field,
+                            const std::string& code, T_Language language) {
+    O_Flds keys, row;
+    keys.Add_Text_Fld(key_field, code);
+    if (Get_Rec(sid, table, &keys, "ANAME,LNAME", "", row) != 0) return {};
+    return Trim_Text(row.get_text(language == ARABIC ? "ANAME" : "LNAME"));
+}
 
 constexpr Branch_Inv_Column Branch_Inv_Columns[] = {
     {"Counter", IS_COUNTER_COLUMN, "COUNTER", "م", "No.", 0},
@@ -196,6 +214,10 @@ void TT_DS_BRANCH_INV::Design() {
     f_prop->set_Default_Events(true);
     f_prop->Caption().Assign("فاتورة فرع", "Branch Inv.");
     f_ctrls.Add_All(*this, this, Branch_Inv_Fields(), 40);
+    // The name beside the centre's code, on its row.
+    const O_Control* centre = Ctrl("LOC_ID");
+    O_Control* name = f_ctrls.Add(*this, this, Branch_Inv_Loc_Name, centre->Top());
+    name->SetBounds(centre->Left() + centre->Width() + 8, centre->Top(), 260, centre->Height());
     Ctrl("FLAG_TYPE")->Init_Value().set_AsText(Branch_Inv_Flag);
     Ctrl("FLAG_TYPE")->Init_Data();
     Add_Grid();
@@ -226,6 +248,8 @@ void TT_DS_BRANCH_INV::Add_Grid() {
         column->set_Ctrl_Org_Mode(CONTROL_IS_DISPLAYED_NON_STOP);
         column->Force_Mode(CONTROL_IS_DISPLAYED_NON_STOP);
     }
+    // The invoice's lines only: no empty row is offered after them.
+    ITEMS_GRID->set_Append(Logic_False);
     ITEMS_GRID->set_Row_Key_Col_Id("ITEM_ID_COL");
     ITEMS_GRID->set_Table_Info_Name("DS_BRANCH_INV_ITEM_TBL");
     ITEMS_GRID->Key_Flds_Event = [this](O_Flds& keys) {
@@ -246,15 +270,15 @@ void TT_DS_BRANCH_INV::Doc_IdValidate(O_Control* sender, T_Logic& ok) {
     }
     // A loaded invoice is not changed either.
     Set_Button_Status("SYS_BTN_MODIFY", Logic_False);
-    // The items' names.
-    for (int row = 1; row <= ITEMS_GRID->Row_Count(); ++row) {
-        O_Flds keys, item;
-        keys.Add_Text_Fld("ITEM_ID", Trim_Text(ITEMS_GRID->Get_astext("ITEM_ID_COL", row)));
-        if (Get_Rec(session_id(), "ST_ITEM_TBL", &keys, "ANAME,LNAME", "", item) == 0)
-            ITEMS_GRID->Set_astext(
-                "ITEM_NAME", row,
-                Trim_Text(item.get_text(Language() == ARABIC ? "ANAME" : "LNAME")));
-    }
+    // The centre's and the items' names.
+    Ctrl("LOC_NAME_DISPLAY")
+        ->set_AsText(Branch_Inv_Name(session_id(), "SA_SALES_LOCATIONS_TBL", "SL_LOC_ID",
+                                     Ctrl_Text("LOC_ID"), Language()));
+    for (int row = 1; row <= ITEMS_GRID->Row_Count(); ++row)
+        ITEMS_GRID->Set_astext(
+            "ITEM_NAME", row,
+            Branch_Inv_Name(session_id(), "ST_ITEM_TBL", "ITEM_ID",
+                            Trim_Text(ITEMS_GRID->Get_astext("ITEM_ID_COL", row)), Language()));
 }
 
 }  // namespace qzv

@@ -3,7 +3,7 @@
 // and fully returned no line; two service centres of a day two invoices with consecutive
 // numbers, each totalling its own lines; a second run over the range replaces the first one's
 // invoices; a range without sales deletes its invoices and counts none. The view form shows a
-// generated invoice and refuses a number of none.
+// generated invoice, its centre named and its lines alone, and refuses a number of none.
 #include "stock/desktop/branch_inv_forms.h"
 
 #include <gtest/gtest.h>
@@ -88,13 +88,16 @@ TEST_P(Branch_Invoices_Test, ADayOfTwoCentres) {
     EXPECT_EQ(count("DS_BRANCH_INV_TBL"), 2);
     EXPECT_EQ(count("DS_BRANCH_INV_ITEM_TBL"), 2);
 
-    // The view form shows an invoice; a number of none is refused.
+    // The view form shows an invoice with its centre's name and its lines alone; a number of
+    // none is refused.
     plat::Owned<TT_DS_BRANCH_INV> view(open_by_id<TT_DS_BRANCH_INV>("T_DS_BRANCH_INV"));
     view->Ctrl("Doc_Id")->set_AsText(second.First_Inv_Id);
     ASSERT_EQ(view->Ctrl("Doc_Id")->DoValidate(), Logic_True)
         << ::testing::PrintToString(messages_.texts);
     EXPECT_EQ(Trim_Text(view->ITEMS_GRID->Get_astext("ITEM_ID_COL", 1)), "I14");
     EXPECT_EQ(Trim_Text(view->ITEMS_GRID->Get_astext("ITEM_NAME", 1)), "Item I14");
+    EXPECT_EQ(view->ITEMS_GRID->Row_Count(), 1);
+    EXPECT_EQ(view->Ctrl_Text("LOC_NAME_DISPLAY"), "Centre One");
     view->Clear_Form();
     view->Ctrl("Doc_Id")->set_AsText("NONE");
     EXPECT_EQ(view->Ctrl("Doc_Id")->DoValidate(), Logic_False);
