@@ -10,6 +10,7 @@
 #include "core/text_basics.h"
 #include "data/message_boxes.h"
 #include "data/record_reads.h"
+#include "output/desktop/form_preprint.h"
 #include "ui/controls/code_edits.h"
 #include "ui/controls/data_control.h"
 #include "ui/controls/date_controls.h"
@@ -28,6 +29,8 @@ namespace {
 using BV = T_Master_Ctrl;
 
 constexpr int Branch_Inv_Not_Found = -1225;
+// "The print layout of this form is not available yet".
+constexpr int Branch_Inv_No_Layout = -1241;
 
 const std::vector<T_Master_Field>& Branch_Inv_Fields() {
     static const std::vector<T_Master_Field> fields = {
@@ -187,14 +190,20 @@ void TP_DS_BRANCH_INV_PRINT::O_PFrmProp1DoIt(plat::Component*) {
     view->set_session_id(session_id());
     view->set_Language(Language());
     view->Activate_Form();
-    const Quiet_Messages quiet;
-    for (const std::string& id : ids) {
-        view->Clear_Form();
-        view->Ctrl("Doc_Id")->set_AsText(id);
-        if (view->Ctrl("Doc_Id")->DoValidate() != Logic_True) continue;
-        view->Do_Print_Form(view);
-        f_printed.push_back(id);
+    bool unprinted = false;
+    {
+        const Quiet_Messages quiet;
+        for (const std::string& id : ids) {
+            view->Clear_Form();
+            view->Ctrl("Doc_Id")->set_AsText(id);
+            if (view->Ctrl("Doc_Id")->DoValidate() != Logic_True) continue;
+            view->Do_Print_Form(view);
+            f_printed.push_back(id);
+            unprinted = unprinted || view->Last_Print() != Logic_True;
+        }
     }
+    // Invoices left unprinted are said once, as the view form says it, not passed for done.
+    if (unprinted) Show_Error_Msg(Language(), Branch_Inv_No_Layout);
 }
 
 // ---- The view form ---------------------------------------------------------------------------
@@ -228,6 +237,11 @@ void TT_DS_BRANCH_INV::Design() {
     };
     Ctrl("Doc_Id")->set_OnValidate(
         [this](O_Control* sender, T_Logic& ok) { Doc_IdValidate(sender, ok); });
+    // The invoice prints by the layout named after the form; a missing one is said.
+    f_prop->OnPrint = [this](plat::Component*) {
+        f_last_print = Print_Form_Preprinted_Default(*this);
+        if (f_last_print == Logic_False) Show_Error_Msg(Language(), Branch_Inv_No_Layout);
+    };
 }
 
 void TT_DS_BRANCH_INV::Add_Grid() {
@@ -259,6 +273,7 @@ void TT_DS_BRANCH_INV::Add_Grid() {
 }
 
 void TT_DS_BRANCH_INV::Doc_IdValidate(O_Control* sender, T_Logic& ok) {
+    f_last_print = Logic_False;
     if (Ctrl_Text("Doc_Id").empty()) return;
     Ctrl("FLAG_TYPE")->set_AsText(Branch_Inv_Flag);
     int error = Valid_Id(sender);
