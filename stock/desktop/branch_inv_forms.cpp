@@ -9,7 +9,7 @@
 #include "core/main_settings.h"
 #include "core/text_basics.h"
 #include "data/message_boxes.h"
-#include "data/record_reads.h"
+#include "dictionary/code_services.h"
 #include "output/desktop/form_preprint.h"
 #include "ui/controls/code_edits.h"
 #include "ui/controls/data_control.h"
@@ -90,13 +90,12 @@ struct Branch_Inv_Column {
     int Decimals;
 };
 
-// The Arabic or Latin name of a coded row (an item, a service centre), empty when none.
-std::string Branch_Inv_Name(const std::string& sid, const char* table, const char* key_field,
+// The name of a dictionary's code in the language, empty when none.
+std::string Branch_Inv_Name(const std::string& sid, std::string_view dict_id,
                             const std::string& code, T_Language language) {
-    O_Flds keys, row;
-    keys.Add_Text_Fld(key_field, code);
-    if (Get_Rec(sid, table, &keys, "ANAME,LNAME", "", row) != 0) return {};
-    return Trim_Text(row.get_text(language == ARABIC ? "ANAME" : "LNAME"));
+    std::string lname, aname;
+    if (code.empty() || Get_Dict_Code_Names(sid, dict_id, code, lname, aname) != 0) return {};
+    return Trim_Text(language == ARABIC ? aname : lname);
 }
 
 constexpr Branch_Inv_Column Branch_Inv_Columns[] = {
@@ -287,12 +286,11 @@ void TT_DS_BRANCH_INV::Doc_IdValidate(O_Control* sender, T_Logic& ok) {
     Set_Button_Status("SYS_BTN_MODIFY", Logic_False);
     // The centre's and the items' names.
     Ctrl("LOC_NAME_DISPLAY")
-        ->set_AsText(Branch_Inv_Name(session_id(), "SA_SALES_LOCATIONS_TBL", "SL_LOC_ID",
-                                     Ctrl_Text("LOC_ID"), Language()));
+        ->set_AsText(Branch_Inv_Name(session_id(), "SA_SA_LOC", Ctrl_Text("LOC_ID"), Language()));
     for (int row = 1; row <= ITEMS_GRID->Row_Count(); ++row)
         ITEMS_GRID->Set_astext(
             "ITEM_NAME", row,
-            Branch_Inv_Name(session_id(), "ST_ITEM_TBL", "ITEM_ID",
+            Branch_Inv_Name(session_id(), "ST_ITEM",
                             Trim_Text(ITEMS_GRID->Get_astext("ITEM_ID_COL", row)), Language()));
 }
 
