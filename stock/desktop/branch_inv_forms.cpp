@@ -9,7 +9,8 @@
 #include "core/main_settings.h"
 #include "core/text_basics.h"
 #include "data/message_boxes.h"
-#include "data/record_reads.h"
+#include "dictionary/code_services.h"
+#include "output/desktop/form_preprint.h"
 #include "ui/controls/code_edits.h"
 #include "ui/controls/data_control.h"
 #include "ui/controls/date_controls.h"
@@ -28,6 +29,8 @@ namespace {
 using BV = T_Master_Ctrl;
 
 constexpr int Branch_Inv_Not_Found = -1225;
+// "The print layout of this form is not available yet".
+constexpr int Branch_Inv_No_Layout = -1241;
 
 const std::vector<T_Master_Field>& Branch_Inv_Fields() {
     static const std::vector<T_Master_Field> fields = {
@@ -69,6 +72,15 @@ const std::vector<T_Master_Field>& Branch_Inv_Fields() {
     return fields;
 }
 
+// The service centre's name, shown beside its code.
+const T_Master_Field Branch_Inv_Loc_Name{.Id = "LOC_NAME_DISPLAY",
+                                         .Field = "",
+                                         .Kind = BV::Edit,
+                                         .ACaption = "",
+                                         .LCaption = "",
+                                         .Saved = false,
+                                         .Display = true};
+
 struct Branch_Inv_Column {
     const char* Id;
     T_Control_Type Kind;
@@ -77,6 +89,14 @@ struct Branch_Inv_Column {
     const char* LCaption;
     int Decimals;
 };
+
+// The name of a dictionary's code in the language, empty when none.
+std::string Branch_Inv_Name(const std::string& sid, std::string_view dict_id,
+                            const std::string& code, T_Language language) {
+    std::string lname, aname;
+    if (code.empty() || Get_Dict_Code_Names(sid, dict_id, code, lname, aname) != 0) return {};
+    return Trim_Text(language == ARABIC ? aname : lname);
+}
 
 constexpr Branch_Inv_Column Branch_Inv_Columns[] = {
     {"Counter", IS_COUNTER_COLUMN, "COUNTER", "م", "No.", 0},
@@ -169,14 +189,20 @@ void TP_DS_BRANCH_INV_PRINT::O_PFrmProp1DoIt(plat::Component*) {
     view->set_session_id(session_id());
     view->set_Language(Language());
     view->Activate_Form();
-    const Quiet_Messages quiet;
-    for (const std::string& id : ids) {
-        view->Clear_Form();
-        view->Ctrl("Doc_Id")->set_AsText(id);
-        if (view->Ctrl("Doc_Id")->DoValidate() != Logic_True) continue;
-        view->Do_Print_Form(view);
-        f_printed.push_back(id);
+    bool unprinted = false;
+    {
+        const Quiet_Messages quiet;
+        for (const std::string& id : ids) {
+            view->Clear_Form();
+            view->Ctrl("Doc_Id")->set_AsText(id);
+            if (view->Ctrl("Doc_Id")->DoValidate() != Logic_True) continue;
+            view->Do_Print_Form(view);
+            f_printed.push_back(id);
+            unprinted = unprinted || view->Last_Print() != Logic_True;
+        }
     }
+    // Invoices left unprinted are said once, as the view form says it, not passed for done.
+    if (unprinted) Show_Error_Msg(Language(), Branch_Inv_No_Layout);
 }
 
 // ---- The view form ---------------------------------------------------------------------------
@@ -196,6 +222,10 @@ void TT_DS_BRANCH_INV::Design() {
     f_prop->set_Default_Events(true);
     f_prop->Caption().Assign("فاتورة فرع", "Branch Inv.");
     f_ctrls.Add_All(*this, this, Branch_Inv_Fields(), 40);
+    // The name beside the centre's code, on its row.
+    const O_Control* centre = Ctrl("LOC_ID");
+    O_Control* name = f_ctrls.Add(*this, this, Branch_Inv_Loc_Name, centre->Top());
+    name->SetBounds(centre->Left() + centre->Width() + 8, centre->Top(), 260, centre->Height());
     Ctrl("FLAG_TYPE")->Init_Value().set_AsText(Branch_Inv_Flag);
     Ctrl("FLAG_TYPE")->Init_Data();
     Add_Grid();
@@ -206,6 +236,11 @@ void TT_DS_BRANCH_INV::Design() {
     };
     Ctrl("Doc_Id")->set_OnValidate(
         [this](O_Control* sender, T_Logic& ok) { Doc_IdValidate(sender, ok); });
+    // The invoice prints by the layout named after the form; a missing one is said.
+    f_prop->OnPrint = [this](plat::Component*) {
+        f_last_print = Print_Form_Preprinted_Default(*this);
+        if (f_last_print == Logic_False) Show_Error_Msg(Language(), Branch_Inv_No_Layout);
+    };
 }
 
 void TT_DS_BRANCH_INV::Add_Grid() {
@@ -226,6 +261,8 @@ void TT_DS_BRANCH_INV::Add_Grid() {
         column->set_Ctrl_Org_Mode(CONTROL_IS_DISPLAYED_NON_STOP);
         column->Force_Mode(CONTROL_IS_DISPLAYED_NON_STOP);
     }
+    // The invoice's lines only: no empty row is offered after them.
+    ITEMS_GRID->set_Append(Logic_False);
     ITEMS_GRID->set_Row_Key_Col_Id("ITEM_ID_COL");
     ITEMS_GRID->set_Table_Info_Name("DS_BRANCH_INV_ITEM_TBL");
     ITEMS_GRID->Key_Flds_Event = [this](O_Flds& keys) {
@@ -235,6 +272,7 @@ void TT_DS_BRANCH_INV::Add_Grid() {
 }
 
 void TT_DS_BRANCH_INV::Doc_IdValidate(O_Control* sender, T_Logic& ok) {
+    f_last_print = Logic_False;
     if (Ctrl_Text("Doc_Id").empty()) return;
     Ctrl("FLAG_TYPE")->set_AsText(Branch_Inv_Flag);
     int error = Valid_Id(sender);
@@ -246,15 +284,14 @@ void TT_DS_BRANCH_INV::Doc_IdValidate(O_Control* sender, T_Logic& ok) {
     }
     // A loaded invoice is not changed either.
     Set_Button_Status("SYS_BTN_MODIFY", Logic_False);
-    // The items' names.
-    for (int row = 1; row <= ITEMS_GRID->Row_Count(); ++row) {
-        O_Flds keys, item;
-        keys.Add_Text_Fld("ITEM_ID", Trim_Text(ITEMS_GRID->Get_astext("ITEM_ID_COL", row)));
-        if (Get_Rec(session_id(), "ST_ITEM_TBL", &keys, "ANAME,LNAME", "", item) == 0)
-            ITEMS_GRID->Set_astext(
-                "ITEM_NAME", row,
-                Trim_Text(item.get_text(Language() == ARABIC ? "ANAME" : "LNAME")));
-    }
+    // The centre's and the items' names.
+    Ctrl("LOC_NAME_DISPLAY")
+        ->set_AsText(Branch_Inv_Name(session_id(), "SA_SA_LOC", Ctrl_Text("LOC_ID"), Language()));
+    for (int row = 1; row <= ITEMS_GRID->Row_Count(); ++row)
+        ITEMS_GRID->Set_astext(
+            "ITEM_NAME", row,
+            Branch_Inv_Name(session_id(), "ST_ITEM",
+                            Trim_Text(ITEMS_GRID->Get_astext("ITEM_ID_COL", row)), Language()));
 }
 
 }  // namespace qzv

@@ -54,7 +54,8 @@ public:
 
     void O_PFrmProp1DoIt(plat::Component* sender);
 
-    // The numbers the last run printed, in their order.
+    // The numbers the last run printed, in their order; when one of them produced no page
+    // (no print layout) the run says so once.
     const std::vector<std::string>& Printed_Ids() const { return f_printed; }
 
     O_Date_Range_Edit* FROM_DATE = nullptr;  // owned as components
@@ -79,12 +80,15 @@ public:
 
     // The invoice of the number loaded; a number of no invoice is refused (-1225).
     void Doc_IdValidate(O_Control* sender, T_Logic& ok);
+    // The answer of the last print of the loaded invoice: '1' when a page was produced.
+    T_Logic Last_Print() const { return f_last_print; }
 
 private:
     void Add_Grid();
 
     O_DEFrmProp* f_prop = nullptr;
     T_Master_Ctrls f_ctrls;
+    T_Logic f_last_print = Logic_False;
 };
 
 }  // namespace qzv

@@ -3,7 +3,8 @@
 // and fully returned no line; two service centres of a day two invoices with consecutive
 // numbers, each totalling its own lines; a second run over the range replaces the first one's
 // invoices; a range without sales deletes its invoices and counts none. The view form shows a
-// generated invoice and refuses a number of none.
+// generated invoice, its centre named and its lines alone, and refuses a number of none; an
+// invoice without a print layout is not printed in silence.
 #include "stock/desktop/branch_inv_forms.h"
 
 #include <gtest/gtest.h>
@@ -88,13 +89,22 @@ TEST_P(Branch_Invoices_Test, ADayOfTwoCentres) {
     EXPECT_EQ(count("DS_BRANCH_INV_TBL"), 2);
     EXPECT_EQ(count("DS_BRANCH_INV_ITEM_TBL"), 2);
 
-    // The view form shows an invoice; a number of none is refused.
+    // The view form shows an invoice with its centre's name and its lines alone; a number of
+    // none is refused.
     plat::Owned<TT_DS_BRANCH_INV> view(open_by_id<TT_DS_BRANCH_INV>("T_DS_BRANCH_INV"));
     view->Ctrl("Doc_Id")->set_AsText(second.First_Inv_Id);
     ASSERT_EQ(view->Ctrl("Doc_Id")->DoValidate(), Logic_True)
         << ::testing::PrintToString(messages_.texts);
     EXPECT_EQ(Trim_Text(view->ITEMS_GRID->Get_astext("ITEM_ID_COL", 1)), "I14");
     EXPECT_EQ(Trim_Text(view->ITEMS_GRID->Get_astext("ITEM_NAME", 1)), "Item I14");
+    EXPECT_EQ(view->ITEMS_GRID->Row_Count(), 1);
+    EXPECT_EQ(view->Ctrl_Text("LOC_NAME_DISPLAY"), "Centre One");
+    // Without a print layout the print command says so (-1241), as the run of a range does
+    // once for all its invoices.
+    messages_.texts.clear();
+    view->Do_Print_Form(view.get());
+    EXPECT_EQ(view->Last_Print(), Logic_False);
+    EXPECT_TRUE(messages_.last_holds("-1241")) << ::testing::PrintToString(messages_.texts);
     view->Clear_Form();
     view->Ctrl("Doc_Id")->set_AsText("NONE");
     EXPECT_EQ(view->Ctrl("Doc_Id")->DoValidate(), Logic_False);
@@ -109,9 +119,12 @@ TEST_P(Branch_Invoices_Test, ADayOfTwoCentres) {
     print->Activate_Form();
     for (O_Date_Range_Edit* date : {print->FROM_DATE, print->TO_DATE})
         date->set_AsDate("2026-03-05");
+    messages_.texts.clear();
     print->O_PFrmProp1DoIt(nullptr);
     EXPECT_EQ(print->Printed_Ids(),
               (std::vector<std::string>{second.First_Inv_Id, second.Last_Inv_Id}));
+    ASSERT_EQ(messages_.texts.size(), 1u) << ::testing::PrintToString(messages_.texts);
+    EXPECT_TRUE(messages_.last_holds("-1241"));
     for (O_EDIT* centre : {print->FROM_SL_LOC_ID, print->TO_SL_LOC_ID}) centre->set_AsText("40");
     print->O_PFrmProp1DoIt(nullptr);
     EXPECT_EQ(print->Printed_Ids(), std::vector<std::string>{second.Last_Inv_Id});
