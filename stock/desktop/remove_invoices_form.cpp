@@ -10,6 +10,7 @@
 #include "directsales/kernel/sa_params.h"
 #include "platform/gui/application.h"
 #include "ui/controls/check_box.h"
+#include "ui/controls/code_edits.h"
 #include "ui/controls/data_control.h"
 #include "ui/controls/typed_edits.h"
 #include "ui/forms/dialog_controls.h"
