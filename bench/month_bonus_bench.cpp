@@ -11,13 +11,16 @@
 //   from the first record added to the end of the pass, per distributor.
 // - The month run end to end (points, load, calculation, writes), beside a raw run through the
 //   SQLite C API: the same points statement, the same load query read row by row, a bare
-//   roll-up, and the same standing updates, month rows, activation and net rows written through
-//   statements prepared once. The system's rows are summed after each run (counter checksum);
-//   a run whose sums differ from the first run's fails.
+//   roll-up, and the same month rows, activation and net rows written through statements
+//   prepared once. Both write a distributor's standing only when it changed: the bare roll-up
+//   changes none, and neither does the system's re-run of a period (the first run of the
+//   bench's company rewrites every standing). The system's rows are summed after each run (counter
+//   checksum); a run whose sums differ from the first run's fails.
 // Ratios: pass over roll-up, month run over raw run. Under tools/test_mariadb.sh the company is
 // stored on the private server and the month run is timed there (the raw run, SQLite's C API,
 // is then skipped); a smaller N keeps the making of the data short there. With
-// QZV_BONUS_BENCH_PHASES set, both runs report the ms of each of their phases as counters.
+// QZV_BONUS_BENCH_PHASES set, both runs and the pass report the ms of each of their phases as
+// counters.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 #include <sys/resource.h>
@@ -368,13 +371,19 @@ public:
     }
 
     // Link, walk, entitlement, activation.
-    void Pass(T_Bonus_Tree& tree) const {
+    void Pass(T_Bonus_Tree& tree, Phase_Clock& phases) const {
+        const bool timed = Phases_Wanted();
+        if (timed) phases.Start("link");
         tree.Link_Sponsors();
+        if (timed) phases.Start("walk");
         T_Bonus_Amounts amounts(engine->Plan(), params, period);
         Calc_Tree_Bonus(tree, amounts, engine->PD_Bonuses->F_Separated_Level, period_no, "", true,
                         false);
+        if (timed) phases.Start("entitlement");
         for (int i = 0; i < tree.Count(); ++i) amounts.Set_Deserve_Bonus(tree, i);
+        if (timed) phases.Start("activation");
         Calc_Activation_Deductions(tree, [](const std::string&) {});
+        phases.Stop();
     }
 
     void Make_Roll_Up_Arrays() {
@@ -410,14 +419,17 @@ void BM_Bonus_Pass(benchmark::State& state) {
     World& world = The_World();
     long double checksum = 0;
     long long heap = 0;
+    Phase_Clock phases;
+    std::size_t runs = 0;
     for (auto _ : state) {
+        ++runs;
         state.PauseTiming();
         const long long base = heap_live.load();
         heap_peak.store(base);
         auto tree = std::make_unique<T_Bonus_Tree>();
         world.Build_Tree(*tree);
         state.ResumeTiming();
-        world.Pass(*tree);
+        world.Pass(*tree, phases);
         state.PauseTiming();
         heap = heap_peak.load() - base;
         checksum = 0;
@@ -429,6 +441,7 @@ void BM_Bonus_Pass(benchmark::State& state) {
     }
     state.counters["checksum"] = static_cast<double>(checksum);
     state.counters["heap_B_per_distr"] = static_cast<double>(heap) / Distr_Count();
+    if (Phases_Wanted()) phases.Report(state, runs);
 }
 BENCHMARK(BM_Bonus_Pass)->Unit(benchmark::kMillisecond)->Iterations(1);
 
@@ -618,7 +631,8 @@ private:
             "SELECT A.DISTR_ID,A.DISTR_STATUS,A.LAST_INV_DATE,A.JOIN_DATE,A.YEAR_DISTR_TYPE,"
             "A.YEAR_STATUS,A.SPONSOR_ID,A.MAX_TYPE_LEVEL,A.MAX_BONUS_RATIO,A.DISTR_LEVEL,B.BP,B.BV,"
             "EXTRA.TAX_STATUS,YB.YEAR_BONUS,DED.DISTR_DEDUCTION,M.DISTR_ID,M.START_MAX_TYPE_LEVEL,"
-            "M.START_MAX_BONUS_RATIO,ACT.ACTIVATION_AMOUNT FROM " +
+            "M.START_MAX_BONUS_RATIO,ACT.ACTIVATION_AMOUNT,A.CURRENT_DISTR_TYPE_ID,"
+            "A.SEPARATED_LEVEL FROM " +
             t_["DS_DISTR_TBL"] + " A LEFT JOIN " + t_["DS_DISTR_PERIOD_TBL"] +
             " B ON (B.DISTR_ID = A.DISTR_ID AND B.PERIOD_NO = '003') LEFT JOIN " +
             t_["DS_DISTR_EXTRA_TBL"] +
@@ -645,19 +659,18 @@ private:
             sponsors_.emplace_back(sponsor ? reinterpret_cast<const char*>(sponsor) : "");
             levels_.push_back(sqlite3_column_int(st, 9));
             bp_.push_back(sqlite3_column_double(st, 10));
-            // The standing as loaded is written back, and the month rows keep the standing the
-            // period's first run started from, as the system keeps it: the system's next run
-            // reads what it would have read after its own.
+            // The month rows keep the standing the period's first run started from, as the
+            // system keeps it: the system's next run reads what it would have read after its
+            // own.
             auto text = [st](int c) {
                 const unsigned char* t = sqlite3_column_text(st, c);
                 return t ? std::string(reinterpret_cast<const char*>(t)) : std::string();
             };
             const bool kept = sqlite3_column_type(st, 15) != SQLITE_NULL;
-            kept_.push_back({sqlite3_column_int(st, 7), sqlite3_column_double(st, 8),
-                             sqlite3_column_double(st, 18), text(1), text(5), text(4),
+            kept_.push_back({sqlite3_column_double(st, 18), text(1), text(5), text(4),
                              kept ? sqlite3_column_int(st, 16) : sqlite3_column_int(st, 7),
                              kept ? sqlite3_column_double(st, 17) : sqlite3_column_double(st, 8)});
-            for (const int c : {2, 3, 11, 12, 13, 14})
+            for (const int c : {2, 3, 11, 12, 13, 14, 19, 20})
                 benchmark::DoNotOptimize(sqlite3_column_text(st, c));
         }
         sqlite3_reset(st);
@@ -683,30 +696,14 @@ private:
                 " WHERE PERIOD_NO = '003'");
         db_.run("DELETE FROM " + t_["DS_MONTH_DISTR_NET_BONUS_TBL"] +
                 " WHERE PERIOD_DATE = '2026-03-01'");
-        sqlite3_stmt* standing = db_.statement(
-            "UPDATE " + t_["DS_DISTR_TBL"] +
-            " SET YEAR_DISTR_TYPE=?,YEAR_STATUS=?,CURRENT_DISTR_TYPE_ID=?,MAX_TYPE_LEVEL=?,"
-            "SEPARATED_LEVEL=?,DISTR_STATUS=?,MAX_BONUS_RATIO=?,LAST_DATE=?,LAST_USER=?,SENT='0' "
-            "WHERE DISTR_ID=?");
         sqlite3_stmt* month = db_.statement(Insert_Text(m, month_));
         sqlite3_stmt* net = db_.statement(Insert_Text(t_["DS_MONTH_DISTR_NET_BONUS_TBL"], net_));
         sqlite3_stmt* act =
             db_.statement(Insert_Text(t_["DS_MONTH_CALC_ACTIVATION_DEDUCTION_TBL"], act_));
-        const std::string now = "2026-03-31";
         const int n = static_cast<int>(ids_.size());
         for (int i = 0; i < n; ++i) {
             const std::string& id = ids_[i];
             const Kept& k = kept_[i];
-            int c = 0;
-            for (const std::string& text : {k.year_types, k.year_status, std::string()})
-                Bind(standing, ++c, true, text, 0);
-            Bind(standing, ++c, false, {}, k.max_type);
-            Bind(standing, ++c, false, {}, 0);
-            Bind(standing, ++c, true, k.status, 0);
-            Bind(standing, ++c, false, {}, k.max_ratio);
-            for (const std::string& text : {now, std::string("ADMIN"), id})
-                Bind(standing, ++c, true, text, 0);
-            Step(standing);
             for (std::size_t col = 0; col < month_.names.size(); ++col) {
                 const std::string& name = month_.names[col];
                 const double number = name == "GRP_BP"                  ? group[i]
@@ -747,8 +744,7 @@ private:
     }
 
     struct Kept {
-        int max_type;
-        double max_ratio, activation;
+        double activation;
         std::string status, year_status, year_types;
         int start_type;
         double start_ratio;

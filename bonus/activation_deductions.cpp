@@ -9,10 +9,15 @@ namespace qzv {
 
 namespace {
 
-// For each record, its first upline of the ratio; -1 when none (or the chain loops).
-std::vector<std::int32_t> Nearest_Of_Ratio(const T_Bonus_Tree& tree, long double ratio,
+// For each record, its first upline whose PD ratio is the ratio; -1 when none (or the chain
+// loops). The sponsors and which ratios each record has (bit r for Activation_Ratios[r]) are read
+// from small arrays rather than from the records.
+std::vector<std::int32_t> Nearest_Of_Ratio(const T_Bonus_Tree& tree,
+                                           const std::vector<std::int32_t>& sponsors,
+                                           const std::vector<std::uint8_t>& ratios, int r,
                                            const std::function<void(const std::string&)>& log) {
     constexpr std::int32_t Unknown = -2;
+    const auto of_ratio = [&ratios, r](std::int32_t i) { return (ratios[i] >> r & 1) != 0; };
     const int n = tree.Count();
     std::vector<std::int32_t> nearest(n, Unknown);
     std::vector<char> on_path(n, 0);
@@ -21,11 +26,11 @@ std::vector<std::int32_t> Nearest_Of_Ratio(const T_Bonus_Tree& tree, long double
     // record back, each whose sponsor stands after him and has his answer takes it from him.
     // The rest (a level out of step, a loop) walk their line below, in record order.
     for (int i = n - 1; i >= 0; --i) {
-        const std::int32_t sponsor = tree.Nodes[i].Sponsor;
+        const std::int32_t sponsor = sponsors[i];
         if (sponsor < 0)
             nearest[i] = -1;
         else if (sponsor > i && nearest[sponsor] != Unknown)
-            nearest[i] = tree.Nodes[sponsor].PD_Bonus_Ratio == ratio ? sponsor : nearest[sponsor];
+            nearest[i] = of_ratio(sponsor) ? sponsor : nearest[sponsor];
     }
     for (int start = 0; start < n; ++start) {
         if (nearest[start] != Unknown) continue;
@@ -33,9 +38,9 @@ std::vector<std::int32_t> Nearest_Of_Ratio(const T_Bonus_Tree& tree, long double
         on_path[start] = 1;
         std::int32_t answer = -1;
         for (int at = start;;) {
-            const std::int32_t sponsor = tree.Nodes[at].Sponsor;
+            const std::int32_t sponsor = sponsors[at];
             if (sponsor < 0) break;
-            if (tree.Nodes[sponsor].PD_Bonus_Ratio == ratio) {
+            if (of_ratio(sponsor)) {
                 answer = sponsor;
                 break;
             }
@@ -71,8 +76,21 @@ long double Activation_Third(long double amount) {
 void Calc_Activation_Deductions(T_Bonus_Tree& tree,
                                 const std::function<void(const std::string&)>& log) {
     std::array<std::vector<std::int32_t>, 3> nearest;
-    for (std::size_t r = 0; r < Activation_Ratios.size(); ++r)
-        nearest[r] = Nearest_Of_Ratio(tree, Activation_Ratios[r], log);
+    {
+        std::vector<std::int32_t> sponsors;
+        std::vector<std::uint8_t> ratios;
+        sponsors.reserve(tree.Nodes.size());
+        ratios.reserve(tree.Nodes.size());
+        for (const T_Bonus_Node& node : tree.Nodes) {
+            sponsors.push_back(node.Sponsor);
+            std::uint8_t bits = 0;
+            for (std::size_t r = 0; r < Activation_Ratios.size(); ++r)
+                if (node.PD_Bonus_Ratio == Activation_Ratios[r]) bits |= 1 << r;
+            ratios.push_back(bits);
+        }
+        for (std::size_t r = 0; r < Activation_Ratios.size(); ++r)
+            nearest[r] = Nearest_Of_Ratio(tree, sponsors, ratios, static_cast<int>(r), log);
+    }
     for (int i = 0; i < tree.Count(); ++i) {
         T_Bonus_Node& d = tree.Nodes[i];
         const long double amount = d.inv_activation_amount;

@@ -302,15 +302,20 @@ void T_Bonus_Amounts::Set_Deserve_Bonus(T_Bonus_Tree& tree, int index) const {
 void Calc_Tree_Bonus(T_Bonus_Tree& tree, T_Bonus_Amounts& amounts, int separated_level,
                      int period_no, std::string_view root_id, bool mark_levels, bool loaded_only,
                      const std::function<void(int)>& progress) {
-    std::vector<std::int32_t> stack;
+    std::vector<std::int32_t> stack, marks;
+    if (mark_levels) {
+        marks.reserve(tree.Nodes.size());
+        for (const T_Bonus_Node& node : tree.Nodes) marks.push_back(node.Sponsor_Separted_Level);
+    }
     for (int i = 0; i < tree.Count(); ++i) {
         if (loaded_only && !tree.Nodes[i].Loaded) continue;
         amounts.Calc_All(tree, i);
         if (root_id.empty() || tree.Id(i) != root_id)
             Roll_Up_Into_Sponsor(tree, i, separated_level, period_no);
-        if (mark_levels) Mark_Sponsor_Levels(tree, i, stack);
+        if (mark_levels) Mark_Sponsor_Levels(tree, i, marks, stack);
         if (progress) progress(i);
     }
+    for (std::size_t i = 0; i < marks.size(); ++i) tree.Nodes[i].Sponsor_Separted_Level = marks[i];
 }
 
 }  // namespace qzv

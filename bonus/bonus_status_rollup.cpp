@@ -111,17 +111,17 @@ void Roll_Up_Into_Sponsor(T_Bonus_Tree& tree, int index, int separated_level, in
     s.Total_Distr += 1;
 }
 
-void Mark_Sponsor_Levels(T_Bonus_Tree& tree, int index, std::vector<std::int32_t>& stack) {
+void Mark_Sponsor_Levels(const T_Bonus_Tree& tree, int index, std::vector<std::int32_t>& marks,
+                         std::vector<std::int32_t>& stack) {
     const int level = tree.Nodes[index].Distr_Level;
     if (level <= 0) return;
     stack.assign(tree.Sons_Begin(index), tree.Sons_End(index));
     while (!stack.empty()) {
-        T_Bonus_Node& son = tree.Nodes[stack.back()];
-        const int son_index = stack.back();
+        const int son = stack.back();
         stack.pop_back();
-        if (son.Sponsor_Separted_Level > 0) continue;
-        son.Sponsor_Separted_Level = level;
-        stack.insert(stack.end(), tree.Sons_Begin(son_index), tree.Sons_End(son_index));
+        if (marks[son] > 0) continue;
+        marks[son] = level;
+        stack.insert(stack.end(), tree.Sons_Begin(son), tree.Sons_End(son));
     }
 }
 

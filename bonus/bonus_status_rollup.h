@@ -51,7 +51,9 @@ void Set_Distr_Month_Status(T_Bonus_Node& node, const T_Bonus_Params& params,
 void Roll_Up_Into_Sponsor(T_Bonus_Tree& tree, int index, int separated_level, int period_no);
 
 // Marks the record's sons, and below each son not yet marked his whole unmarked line, with the
-// record's Distr_Level (when above 0).
-void Mark_Sponsor_Levels(T_Bonus_Tree& tree, int index, std::vector<std::int32_t>& stack);
+// record's Distr_Level (when above 0). The marks (Sponsor_Separted_Level, one per record) are
+// kept apart from the records while the walk builds them: a line is walked down in a small array.
+void Mark_Sponsor_Levels(const T_Bonus_Tree& tree, int index, std::vector<std::int32_t>& marks,
+                         std::vector<std::int32_t>& stack);
 
 }  // namespace qzv

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
+#include <unordered_map>
 
 #include "core/text_basics.h"
 
@@ -27,19 +29,41 @@ std::string_view T_Text_Pool::Intern(std::string_view text) {
     return {at, text.size()};
 }
 
+std::size_t T_Bonus_Tree::Index_Slot(std::string_view id) const {
+    const std::size_t mask = F_Index.size() - 1;
+    std::size_t slot = std::hash<std::string_view>{}(id)&mask;
+    while (F_Index[slot] >= 0 && F_Ids[F_Index[slot]] != id) slot = (slot + 1) & mask;
+    return slot;
+}
+
+void T_Bonus_Tree::Rebuild_Index(std::size_t count) {
+    std::size_t size = 16;
+    while (size < 2 * count) size *= 2;
+    F_Index.assign(size, -1);
+    // An id met twice keeps its first record.
+    for (int i = 0; i < Count(); ++i) {
+        const std::size_t slot = Index_Slot(F_Ids[i]);
+        if (F_Index[slot] < 0) F_Index[slot] = i;
+    }
+}
+
 int T_Bonus_Tree::Add(std::string_view id, std::string_view sponsor_id) {
     const int index = Count();
     Nodes.emplace_back();
     F_Ids.push_back(F_Pool.Intern(id));
     F_Sponsor_Ids.push_back(F_Pool.Intern(Trim_Text(sponsor_id)));
-    F_Index.emplace(F_Ids.back(), index);
     F_Added.push_back(index);
+    if (2 * F_Ids.size() > F_Index.size()) {
+        Rebuild_Index(2 * F_Ids.size());
+    } else {
+        const std::size_t slot = Index_Slot(F_Ids.back());
+        if (F_Index[slot] < 0) F_Index[slot] = index;
+    }
     return index;
 }
 
 int T_Bonus_Tree::Find(std::string_view id) const {
-    const auto found = F_Index.find(id);
-    return found == F_Index.end() ? -1 : found->second;
+    return F_Index.empty() ? -1 : F_Index[Index_Slot(id)];
 }
 
 void T_Bonus_Tree::Reserve(int count) {
@@ -47,7 +71,7 @@ void T_Bonus_Tree::Reserve(int count) {
     F_Ids.reserve(count);
     F_Sponsor_Ids.reserve(count);
     F_Added.reserve(count);
-    F_Index.reserve(count);
+    if (2 * static_cast<std::size_t>(count) > F_Index.size()) Rebuild_Index(count);
 }
 
 void T_Bonus_Tree::Order_Deepest_First() {
@@ -99,7 +123,7 @@ void T_Bonus_Tree::Order_Deepest_First() {
         placed[at] = true;
     }
     // The index keeps, for an id met twice, its first record in the new order.
-    for (int i = n - 1; i >= 0; --i) F_Index.find(F_Ids[i])->second = i;
+    Rebuild_Index(F_Ids.capacity());
 }
 
 void T_Bonus_Tree::Link_Sponsors(bool empty_ids_link) {
@@ -124,18 +148,18 @@ void T_Bonus_Tree::Link_Sponsors(bool empty_ids_link) {
         }
         Nodes[i].Sponsor = sponsors[i];
     }
-    Build_Sons();
+    Build_Sons(sponsors);
 }
 
-void T_Bonus_Tree::Build_Sons() {
+void T_Bonus_Tree::Build_Sons(const std::vector<std::int32_t>& sponsors) {
     F_Sons_Start.assign(Nodes.size() + 1, 0);
-    for (const T_Bonus_Node& node : Nodes)
-        if (node.Sponsor >= 0) ++F_Sons_Start[node.Sponsor + 1];
+    for (const std::int32_t sponsor : sponsors)
+        if (sponsor >= 0) ++F_Sons_Start[sponsor + 1];
     for (std::size_t i = 1; i < F_Sons_Start.size(); ++i) F_Sons_Start[i] += F_Sons_Start[i - 1];
     F_Sons.assign(F_Sons_Start.back(), 0);
     std::vector<std::uint32_t> next(F_Sons_Start.begin(), F_Sons_Start.end() - 1);
-    for (int i = 0; i < Count(); ++i)
-        if (Nodes[i].Sponsor >= 0) F_Sons[next[Nodes[i].Sponsor]++] = i;
+    for (std::size_t i = 0; i < sponsors.size(); ++i)
+        if (sponsors[i] >= 0) F_Sons[next[sponsors[i]]++] = static_cast<std::int32_t>(i);
 }
 
 }  // namespace qzv

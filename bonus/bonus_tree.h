@@ -1,8 +1,9 @@
 // The distributors of one bonus calculation held compactly: one record of figures per
 // distributor in an array (no texts inside), ids interned in one pool, the sponsor as an index
-// found through a hash map, the sons as index lists. The records stand deepest first (by
-// DISTR_LEVEL descending, DISTR_ID within a level), so that every son comes before his sponsor;
-// records made for sponsors that were not loaded (held, or ids no distributor has) come last.
+// found through a hash table of record indices, the sons as index lists. The records stand deepest
+// first (by DISTR_LEVEL descending, DISTR_ID within a level), so that every son comes before his
+// sponsor; records made for sponsors that were not loaded (held, or ids no distributor has) come
+// last.
 #pragma once
 
 #include <array>
@@ -10,7 +11,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "directsales/kernel/distr_status.h"
@@ -69,6 +69,9 @@ struct T_Bonus_Node {
     bool Programs_Note = false;
     // Loaded from the database (a sponsor's stand-in is not).
     bool Loaded = false;
+    // The fingerprint of the standing columns as loaded (month_results.h), 0 when unknown: a
+    // standing the calculation leaves as it was loaded is not written again.
+    std::uint64_t Loaded_Standing = 0;
 };
 
 // Texts copied into blocks that never move, so that views of them stay valid.
@@ -107,20 +110,26 @@ public:
     // Links each record present to its sponsor's: an empty-value sponsor id leaves it at the
     // top (unless `empty_ids_link`, when the id is looked up as any other); a sponsor id no
     // record has gets a stand-in record of that id, appended (and shared by every son of that
-    // id), which is not linked itself. Then the sons lists.
+    // id), which is not linked itself. Then the sons lists, each in record order.
     void Link_Sponsors(bool empty_ids_link = false);
-    // The sons lists from the records' Sponsor links, each in list order.
-    void Build_Sons();
     const std::int32_t* Sons_Begin(int index) const { return F_Sons.data() + F_Sons_Start[index]; }
     const std::int32_t* Sons_End(int index) const {
         return F_Sons.data() + F_Sons_Start[index + 1];
     }
 
 private:
+    // The place of the id in the index: the slot of its record, or the empty slot it would take.
+    std::size_t Index_Slot(std::string_view id) const;
+    // The index made again for the records present, with room for `count` records.
+    void Rebuild_Index(std::size_t count);
+    // The sons lists from the sponsor of each record (records past the list have none).
+    void Build_Sons(const std::vector<std::int32_t>& sponsors);
+
     T_Text_Pool F_Pool;
     std::vector<std::string_view> F_Ids, F_Sponsor_Ids;
     std::vector<std::int32_t> F_Added;
-    std::unordered_map<std::string_view, std::int32_t> F_Index;
+    // Open addressing over a power-of-two table at most half full: record indices, -1 empty.
+    std::vector<std::int32_t> F_Index;
     std::vector<std::uint32_t> F_Sons_Start;
     std::vector<std::int32_t> F_Sons;
 };

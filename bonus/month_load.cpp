@@ -4,6 +4,7 @@
 #include "bonus/bonus_amounts.h"
 #include "bonus/bonus_plan_caches.h"
 #include "bonus/bonus_plan_view.h"
+#include "bonus/month_results.h"
 #include "core/field_records.h"
 #include "core/numbers.h"
 #include "core/sql_pieces.h"
@@ -59,6 +60,7 @@ Text_Lines Month_Load_Sql(const T_Bonus_Period& period, const std::string& first
     Text_Lines lines{
         "Select A.DISTR_ID,A.DISTR_STATUS,A.LAST_INV_DATE,A.JOIN_DATE,A.YEAR_DISTR_TYPE",
         " ,A.YEAR_STATUS,A.SPONSOR_ID,A.MAX_TYPE_LEVEL,A.MAX_BONUS_RATIO,A.DISTR_LEVEL",
+        " ,A.CURRENT_DISTR_TYPE_ID,A.SEPARATED_LEVEL",
         " ,B.BP,B.BV,EXTRA.TAX_STATUS,YB.YEAR_BONUS,DED.DISTR_DEDUCTION",
         " ,M.DISTR_ID As KEPT_DISTR_ID,M.START_MAX_TYPE_LEVEL,M.START_MAX_BONUS_RATIO"};
     if (month_run) lines.add(" ,ACT.ACTIVATION_AMOUNT");
@@ -144,11 +146,30 @@ int Load_Month_Distrs(std::string_view session_id, const T_Bonus_Period& period,
     auto num = [&query](int column) {
         return column < 0 ? 0 : Text_To_Num(query.AsText_At(column));
     };
+    // The standing as loaded, fingerprinted as the writes fingerprint theirs.
+    std::vector<std::pair<int, bool>> standing;
+    for (const auto& [name, number] : Standing_Columns())
+        standing.emplace_back(query.Column_Of(name), number);
+    auto loaded_standing = [&] {
+        T_Standing_Fingerprint fingerprint;
+        for (std::size_t k = 0; k < standing.size(); ++k) {
+            const std::string& name = Standing_Columns()[k].first;
+            const std::string text = query.AsText_At(standing[k].first);
+            if (!standing[k].second)
+                fingerprint.Text(name, text);
+            else if (Is_Empty_Text(text))
+                fingerprint.No_Num(name);
+            else
+                fingerprint.Num(name, Text_To_Num(text));
+        }
+        return fingerprint.Value();
+    };
     T_Status_Windows windows;
     for (; query.not_eof(); query.Next()) {
         const int i = tree.Add(Trim_Text(query.AsText_At(c_id)), query.AsText_At(c_sponsor));
         T_Bonus_Node& node = tree.Nodes[i];
         node.Loaded = true;
+        node.Loaded_Standing = loaded_standing();
         node.Distr_Level = static_cast<std::int32_t>(num(c_level));
         node.Distr_Current_Status = Distr_Status_Of_Char(query.AsText_At(c_status));
         const std::string year_status = Normalize_Year_Status(query.AsText_At(c_year));

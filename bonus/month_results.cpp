@@ -1,6 +1,8 @@
 // The month run's writes.
 #include "bonus/month_results.h"
 
+#include <cstring>
+
 #include "bonus/activation_deductions.h"
 #include "bonus/bonus_amounts.h"
 #include "core/basic_sessions.h"
@@ -196,6 +198,51 @@ void Distr_Master_Flds(const T_Bonus_Node& node, const T_Distr_Texts& texts, O_F
     Master_Fields(node, texts, sink);
 }
 
+void T_Standing_Fingerprint::Add(std::string_view bytes) {
+    // FNV-1a over the bytes and their length.
+    for (const char c : bytes) F_Hash = (F_Hash ^ static_cast<unsigned char>(c)) * 1099511628211ULL;
+    F_Hash = (F_Hash ^ bytes.size()) * 1099511628211ULL;
+}
+
+void T_Standing_Fingerprint::Text(std::string_view name, std::string_view text) {
+    Add(name);
+    while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+    Add(text);
+}
+
+void T_Standing_Fingerprint::Num(std::string_view name, long double number) {
+    Add(name);
+    // The value as the column stores it; -0 as 0.
+    const double value = number == 0 ? 0.0 : static_cast<double>(number);
+    char bytes[sizeof value + 1] = {'N'};
+    std::memcpy(bytes + 1, &value, sizeof value);
+    Add(std::string_view(bytes, sizeof bytes));
+}
+
+void T_Standing_Fingerprint::No_Num(std::string_view name) {
+    Add(name);
+    Add("E");
+}
+
+const std::vector<std::pair<std::string, bool>>& Standing_Columns() {
+    static const std::vector<std::pair<std::string, bool>> columns = [] {
+        struct T_Column_Names {
+            std::vector<std::pair<std::string, bool>> List;
+            void Text(std::string_view name, std::string_view) { List.emplace_back(name, false); }
+            void Num(std::string_view name, long double) { List.emplace_back(name, true); }
+        } names;
+        Master_Fields(T_Bonus_Node(), T_Distr_Texts(), names);
+        return names.List;
+    }();
+    return columns;
+}
+
+std::uint64_t Standing_Fingerprint(const T_Bonus_Node& node, const T_Distr_Texts& texts) {
+    T_Standing_Fingerprint fingerprint;
+    Master_Fields(node, texts, fingerprint);
+    return fingerprint.Value();
+}
+
 void Distr_Month_Flds(const T_Bonus_Node& node, const T_Distr_Texts& texts, int period_no,
                       bool self_contractor, O_Flds& flds) {
     T_Added_Fields sink(flds);
@@ -216,11 +263,14 @@ int Save_Distr_Month_Data(const T_Month_Results& results) {
         const T_Bonus_Node& node = results.Tree.Nodes[i];
         if (!node.Loaded || node.Distr_Level < results.Root_Level) continue;
         const T_Distr_Texts texts = Distr_Texts(results.Tree, results.Plan, i);
-        keys.Get(0)->set_AsText(texts.Id);
-        T_Refilled_Fields standing_fields(set_flds, 0);
-        Master_Fields(node, texts, standing_fields);
-        if (set_flds.count() == standing_fields.Count()) set_flds.Add_Flds(audit);
-        int result = standing.Update(keys, set_flds);
+        int result = 0;
+        if (Standing_Fingerprint(node, texts) != node.Loaded_Standing) {
+            keys.Get(0)->set_AsText(texts.Id);
+            T_Refilled_Fields standing_fields(set_flds, 0);
+            Master_Fields(node, texts, standing_fields);
+            if (set_flds.count() == standing_fields.Count()) set_flds.Add_Flds(audit);
+            result = standing.Update(keys, set_flds);
+        }
         if (result == 0) {
             row.Get(0)->set_AsText(Get_User_Unique_Name(results.Session_Id));
             T_Refilled_Fields month_fields(row, 1);

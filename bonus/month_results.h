@@ -7,9 +7,12 @@
 // first failing statement and answers its code.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "bonus/bonus_plan_view.h"
 #include "bonus/bonus_status_rollup.h"
@@ -48,12 +51,32 @@ T_Distr_Texts Distr_Texts(const T_Bonus_Tree& tree, const T_Bonus_Plan& plan, in
 
 // The standing columns of the record (updated by DISTR_ID).
 void Distr_Master_Flds(const T_Bonus_Node& node, const T_Distr_Texts& texts, O_Flds& flds);
+
+// A fingerprint of a distributor's standing columns, never 0: texts without their trailing
+// spaces, numbers by value, a number column without value apart from every number. Given the
+// columns in the order Standing_Columns lists them, the loaded standing and the standing a
+// calculation writes have the same fingerprint when they hold the same values.
+class T_Standing_Fingerprint {
+public:
+    void Text(std::string_view name, std::string_view text);
+    void Num(std::string_view name, long double number);
+    void No_Num(std::string_view name);
+    std::uint64_t Value() const { return F_Hash | 1; }
+
+private:
+    void Add(std::string_view bytes);
+    std::uint64_t F_Hash = 14695981039346656037ULL;
+};
+// The standing columns as the writes set them: name, and whether the column is a number.
+const std::vector<std::pair<std::string, bool>>& Standing_Columns();
+std::uint64_t Standing_Fingerprint(const T_Bonus_Node& node, const T_Distr_Texts& texts);
 // The month row's columns of the record, DISTR_ID and PERIOD_NO last; TAX_RET_AMOUNT only for
 // a self-contractor company.
 void Distr_Month_Flds(const T_Bonus_Node& node, const T_Distr_Texts& texts, int period_no,
                       bool self_contractor, O_Flds& flds);
 
-// Standing, then month row, for each record in the order the records were added (loaded); the
+// Standing (unless it holds what was loaded), then month row, for each record in the order the
+// records were added (loaded); the
 // first failure is logged ("Error in writing distr " and the id of the row that filled the failing
 // batch, or, for the rows written at the end, "Error in writing the distributors of period " and
 // the period) and answered.

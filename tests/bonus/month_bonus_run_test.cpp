@@ -399,8 +399,19 @@ TEST_P(Month_Bonus_Run, ARerunOfThePeriodStartsFromTheSameStandingAndWritesTheSa
     ASSERT_FALSE(first.empty());
     // The first run raised B's title level to 2: a re-run still pays him the fixed bonus of the
     // title he first reached in this month, and its tax.
+    // A standing is written again only where the stored one differs from the run's: B's,
+    // spoilt between the runs; the others keep the last writer of the first run.
+    outside_.execute("UPDATE " + phys("DS_DISTR_TBL") + " SET LAST_USER = 'OLD'");
+    outside_.execute("UPDATE " + phys("DS_DISTR_TBL") +
+                     " SET MAX_BONUS_RATIO = 3 WHERE DISTR_ID = 'B'");
     ASSERT_EQ(Run_Month_Bonus_Calc(sid_, "", "003"), 0);
     EXPECT_EQ(period_rows(), first);
+    std::vector<std::string> rewritten;
+    for (auto r = outside_.open_query("SELECT DISTR_ID FROM " + phys("DS_DISTR_TBL") +
+                                      " WHERE LAST_USER <> 'OLD'");
+         !r->eof(); r->next())
+        rewritten.push_back(r->value("DISTR_ID").as_text());
+    EXPECT_EQ(rewritten, std::vector<std::string>{"B"});
 }
 
 TEST_P(Month_Bonus_Run, AFailedWriteLeavesThePeriodAsItWas) {
