@@ -54,6 +54,7 @@
 #include "shipments/desktop/shipment_packing_form.h"
 #include "shipments/desktop/shipment_payment_form.h"
 #include "shipments/desktop/shipment_prices_form.h"
+#include "shipments/desktop/shipment_print_form.h"
 #include "shipments/desktop/shipment_renumber_form.h"
 #include "shipments/desktop/shipment_search_form.h"
 #include "shipments/desktop/shipment_voiding_form.h"
@@ -254,6 +255,8 @@ void Register_DS_Ship_Forms() {
         Form_Class<TP_DS_SHIPMENT_Items_Review>("TP_DS_SHIPMENT_ITEMS_REVIEW"),
         Form_Class<TDS_REVIEW_SHIPMENT_ITEMS>("TDS_REVIEW_SHIPMENT_ITEMS"),
         Form_Class<TT_DS_SHIPMENT_Review>("TT_DS_SHIPMENT_Review"),
+        // The shipment print form.
+        Form_Class<TT_DS_Shipment_print>("TT_DS_SHIPMENT_PRINT"),
     };
     Register_Form_Classes(classes);
     // The status-change documents, one class per kind.

@@ -10,6 +10,7 @@
 #include "directsales/desktop/money_set_forms.h"
 #include "shipments/shipment_status_docs.h"
 #include "ui/controls/buttons.h"
+#include "ui/controls/code_edits.h"
 #include "ui/controls/data_control.h"
 #include "ui/forms/dialog_controls.h"
 #include "ui/forms/form_layout.h"
