@@ -12,16 +12,36 @@
 
 namespace qzv {
 
+int Complete_Place_Change_Bounds(std::string_view session_id, T_Place_Change_Bounds& bounds) {
+    struct T_Bound_Pair {
+        const char *Table, *Key;
+        std::string &From, &To;
+    };
+    T_Bound_Pair pairs[] = {
+        {"DS_SHIPMENT_ZONE_TBL", "DS_SHIPMENT_ZONE", bounds.From_Zone, bounds.To_Zone},
+        {"DS_SHIPMENT_PLACE_TBL", "DS_SHIPMENT_PLACE", bounds.From_Place, bounds.To_Place}};
+    for (T_Bound_Pair& pair : pairs) {
+        if (!Trim_Text(pair.From).empty() && !Trim_Text(pair.To).empty()) continue;
+        const std::string key = pair.Key;
+        O_Flds ends;
+        const int result = Get_Sql_Rec(session_id,
+                                       {"Select MIN(" + key + ") AS FIRST_CODE, MAX(" + key +
+                                        ") AS LAST_CODE From &" + std::string(pair.Table)},
+                                       nullptr, ends);
+        if (result != 0) return result;
+        if (Trim_Text(pair.From).empty()) pair.From = Trim_Text(ends.AsText("FIRST_CODE"));
+        if (Trim_Text(pair.To).empty()) pair.To = Trim_Text(ends.AsText("LAST_CODE"));
+    }
+    return 0;
+}
+
 int Read_Place_Change_Shipments(std::string_view session_id, const T_Place_Change_Bounds& bounds,
                                 std::vector<std::string>& shipment_ids) {
     shipment_ids.clear();
     T_Sql_Params params;
-    auto text = [&params](std::string_view value) {
-        return params.Add(IS_TEXT, Trim_Text(value));
-    };
+    auto text = [&params](std::string_view value) { return params.Add(IS_TEXT, Trim_Text(value)); };
     const Text_Lines lines{
-        "Select DS_SHIPMENT.DS_SHIPMENT",
-        "From &DS_SHIPMENT_TBL DS_SHIPMENT",
+        "Select DS_SHIPMENT.DS_SHIPMENT", "From &DS_SHIPMENT_TBL DS_SHIPMENT",
         // A shipment never voided carries no mark at all.
         "Where (DS_SHIPMENT.VOID < " + text("1") + " Or DS_SHIPMENT.VOID Is Null)",
         "  And DS_SHIPMENT.DOC_DATE >= " + params.Add(IS_DATE, bounds.From_Date),

@@ -16,6 +16,10 @@ struct T_Place_Change_Bounds {
     std::string From_Place, To_Place;
 };
 
+// Empty zone and place bounds take the first ("from") or last ("to") code of their tables. The
+// read's code.
+int Complete_Place_Change_Bounds(std::string_view session_id, T_Place_Change_Bounds& bounds);
+
 // The numbers of the shipments within the bounds, in number order, every value bound. The
 // read's code (no row: 0).
 int Read_Place_Change_Shipments(std::string_view session_id, const T_Place_Change_Bounds& bounds,

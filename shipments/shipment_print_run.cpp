@@ -50,21 +50,17 @@ std::vector<T_Ship_Print_Step> Shipment_Print_Steps(const T_Ship_Print_Docs& doc
 int Read_Batch_Shipments(std::string_view session_id, const T_Ship_Batch_Criteria& criteria,
                          O_Data_Table& table) {
     T_Sql_Params params;
-    auto text = [&params](std::string_view value) {
-        return params.Add(IS_TEXT, Trim_Text(value));
-    };
-    Text_Lines lines{
-        "Select A.DS_SHIPMENT, A.DOC_DATE, A.DLV_DATE, A.DISTR_ID, A.SHIPMENT_AMOUNT,",
-        "       A.ADDRESS_NOTES, A.SHIPMENT_STATUS",
-        "From &DS_SHIPMENT_TBL A",
-        "Where A.SHIPMENT_STATUS = " + text(criteria.Status),
-        "  And A.PREPARE_STATUS = " + text("30"),
-        "  And (A.DETAILED <> " + text("P") + " Or A.DETAILED Is Null)",
-        // A shipment never voided carries no mark at all.
-        "  And (A.VOID < " + text("1") + " Or A.VOID Is Null)",
-        "  And (A.HELD < " + text("1") + " Or A.HELD Is Null)",
-        "  And A.DOC_DATE >= " + params.Add(IS_DATE, criteria.From_Date),
-        "  And A.DOC_DATE <= " + params.Add(IS_DATE, criteria.To_Date)};
+    auto text = [&params](std::string_view value) { return params.Add(IS_TEXT, Trim_Text(value)); };
+    Text_Lines lines{"Select A.DS_SHIPMENT, A.DOC_DATE, A.DLV_DATE, A.DISTR_ID, A.SHIPMENT_AMOUNT,",
+                     "       A.ADDRESS_NOTES, A.SHIPMENT_STATUS", "From &DS_SHIPMENT_TBL A",
+                     "Where A.SHIPMENT_STATUS = " + text(criteria.Status),
+                     "  And A.PREPARE_STATUS = " + text("30"),
+                     "  And (A.DETAILED <> " + text("P") + " Or A.DETAILED Is Null)",
+                     // A shipment never voided carries no mark at all.
+                     "  And (A.VOID < " + text("1") + " Or A.VOID Is Null)",
+                     "  And (A.HELD < " + text("1") + " Or A.HELD Is Null)",
+                     "  And A.DOC_DATE >= " + params.Add(IS_DATE, criteria.From_Date),
+                     "  And A.DOC_DATE <= " + params.Add(IS_DATE, criteria.To_Date)};
     if (criteria.From_Amount > 0)
         lines.add("  And A.SHIPMENT_AMOUNT >= " +
                   params.Add(IS_NUMBER, Num_To_Text(criteria.From_Amount)));

@@ -53,6 +53,7 @@
 #include "shipments/desktop/shipment_info_form.h"
 #include "shipments/desktop/shipment_packing_form.h"
 #include "shipments/desktop/shipment_payment_form.h"
+#include "shipments/desktop/shipment_place_form.h"
 #include "shipments/desktop/shipment_prices_form.h"
 #include "shipments/desktop/shipment_print_form.h"
 #include "shipments/desktop/shipment_renumber_form.h"
@@ -257,6 +258,8 @@ void Register_DS_Ship_Forms() {
         Form_Class<TT_DS_SHIPMENT_Review>("TT_DS_SHIPMENT_Review"),
         // The shipment print form.
         Form_Class<TT_DS_Shipment_print>("TT_DS_SHIPMENT_PRINT"),
+        // The place change of open shipments.
+        Form_Class<TP_DS_SHIPMENT_CHANGE_PLACE>("TP_DS_SHIPMENT_CHANGE_PLACE"),
     };
     Register_Form_Classes(classes);
     // The status-change documents, one class per kind.

@@ -40,8 +40,9 @@ int Fill_Ship_Items_Grid(std::string_view session_id, O_Grid& grid, std::string_
     if (result != 0) return result;
     for (int row = 0; row < items.Rows_Count(); ++row) {
         const int line = grid.Get_New_Row();
-        grid.Set_astext("ITEM_NAME", line,
-                        Trim_Text(items.Get_Cell_AsText(language == ARABIC ? "ANAME" : "LNAME", row)));
+        grid.Set_astext(
+            "ITEM_NAME", line,
+            Trim_Text(items.Get_Cell_AsText(language == ARABIC ? "ANAME" : "LNAME", row)));
         grid.Set_astext("QTY_COL", line, Num_To_Text(items.Get_Cell_AsNum("QTY", row)));
         for (const char* id : {"ITEM_ID", "SHELF_NO", "BIN_LOC"})
             grid.Set_astext(id, line, Trim_Text(items.Get_Cell_AsText(id, row)));

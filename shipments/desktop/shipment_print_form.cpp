@@ -82,8 +82,7 @@ void TT_DS_Shipment_print::Make_Viewer() {
                            "DS_SHIPMENT_COMP", "DISTR_ID", "GUID_WEIGHT", "OLD_DS_SHIPMENT",
                            "DS_SHIPMENT_TYPE", "REQUESTER_PHONE", "PREPARE_STATUS"})
         Ctrl(id)->Force_Mode(CONTROL_IS_DISPLAYED_NON_STOP);
-    for (const char* id : {"ADDRESS", "TELEPHONE"})
-        Ctrl(id)->Force_Mode(CONTROL_IS_ALWAYS_HIDDEN);
+    for (const char* id : {"ADDRESS", "TELEPHONE"}) Ctrl(id)->Force_Mode(CONTROL_IS_ALWAYS_HIDDEN);
 
     O_Control* number = Ctrl("DS_SHIPMENT");
     // The list offers the prepared shipments of the status not printed yet; the validation

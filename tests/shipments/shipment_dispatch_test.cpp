@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "core/data_table.h"
+#include "data/sessions.h"
 #include "shipments/shipment_place_change.h"
 #include "shipments/shipment_print_run.h"
 #include "shipments/shipment_reads.h"
-#include "data/sessions.h"
 #include "tests/shipments/shipment_fixture.h"
 
 namespace qzv::test {
@@ -36,7 +36,9 @@ TEST(Shipment_Print_Steps, EachDocumentPrintsOnceInTheRunsOrder) {
     const char* frame_start = "layout:DS_SHIPMENT_SHORT layout:T_DS_SHIPMENT_PRINT ";
     const Case cases[] = {
         {"empty shipment", {}, ""},
-        {"a duplicated invoice and blank rows", {{"I1", "", "I2", " I1 "}, {}, {""}}, "inv:I1 inv:I2 "},
+        {"a duplicated invoice and blank rows",
+         {{"I1", "", "I2", " I1 "}, {}, {""}},
+         "inv:I1 inv:I2 "},
         {"two vouchers of one multi-issue document print the document once and neither voucher",
          {{}, {{"V1", "M1"}, {"V2", ""}, {"V3", "M1"}, {"V2", ""}}, {}},
          "issue:V2 multi:M1 "},
@@ -55,11 +57,12 @@ protected:
     // A prepared shipment of the status, zone, amount and company, dated in March 2026.
     void prepared(const std::string& id, const std::string& zone, const std::string& amount,
                   T_Inv_Rules_Columns more = {}) {
-        shipment(id,
-                 {{"PREPARE_STATUS", "30"}, {"DS_SHIPMENT_ZONE", zone}, {"SHIPMENT_AMOUNT", amount}});
+        shipment(
+            id,
+            {{"PREPARE_STATUS", "30"}, {"DS_SHIPMENT_ZONE", zone}, {"SHIPMENT_AMOUNT", amount}});
         for (const auto& [name, value] : more)
-            outside_.execute("UPDATE " + phys("DS_SHIPMENT_TBL") + " SET " + name + " = '" +
-                             value + "' WHERE DS_SHIPMENT = '" + id + "'");
+            outside_.execute("UPDATE " + phys("DS_SHIPMENT_TBL") + " SET " + name + " = '" + value +
+                             "' WHERE DS_SHIPMENT = '" + id + "'");
     }
     std::string batch(T_Ship_Batch_Criteria criteria) {
         if (criteria.Status.empty()) criteria.Status = "1";
@@ -150,9 +153,11 @@ TEST_P(Shipment_Dispatch, ThePlaceChangeListKeepsItsSixBounds) {
         {"zones", {"2026-03-01", "2026-03-31", "Z2", "Z3", "P1", "P9"}, "P02 P03 "},
         {"places", {"2026-03-01", "2026-03-31", "Z1", "Z9", "P1", "P2"}, "P01 P02 "},
         {"dates", {"2026-03-11", "2026-03-11", "Z1", "Z9", "P1", "P9"}, "P02 "},
-        {"a quote in a bound is a value", {"2026-03-01", "2026-03-31", "Z1", "Z9' OR '1'='1", "P1",
-                                           "P9"}, "P01 P02 P03 "},
-        {"an empty upper bound lists nothing", {"2026-03-01", "2026-03-31", "Z1", "", "P1", "P9"},
+        {"a quote in a bound is a value",
+         {"2026-03-01", "2026-03-31", "Z1", "Z9' OR '1'='1", "P1", "P9"},
+         "P01 P02 P03 "},
+        {"an empty upper bound lists nothing",
+         {"2026-03-01", "2026-03-31", "Z1", "", "P1", "P9"},
          ""},
     };
     for (const Case& c : cases) EXPECT_EQ(listed(c.bounds), c.ids) << c.name;

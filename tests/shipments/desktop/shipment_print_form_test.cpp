@@ -3,6 +3,8 @@
 // multi-issue document as that document once; a shipment that cannot be marked prints nothing;
 // a number of no shipment of the chosen status is refused and a changed status empties the
 // number.
+#include "shipments/desktop/shipment_print_form.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -15,7 +17,6 @@
 #include "directsales/kernel/ds_master_dicts.h"
 #include "directsales/kernel/ds_messages.h"
 #include "output/desktop/form_preprint.h"
-#include "shipments/desktop/shipment_print_form.h"
 #include "tests/shipments/shipment_process_fixture.h"
 #include "tests/ui/controls/desktop_test_support.h"
 #include "ui/controls/data_control.h"
@@ -56,11 +57,12 @@ protected:
         // multi-issue document and a return.
         shipment("B1S1", {{"PREPARE_STATUS", "30"}});
         for (const char* id : {"B1I1", "B1I2"})
-            inv_header("CR", id, "D02", "2026-03-10", {{"DS_SHIPMENT", "B1S1"}, {"MODULE_ID", "SA"}});
-        inv_header("RD", "B1R1", "D02", "2026-03-10", {{"DS_SHIPMENT", "B1S1"}, {"MODULE_ID", "SA"}});
-        for (const auto& [vou, multi] : {std::pair<const char*, const char*>{"V1", ""},
-                                         {"V2", "M1"},
-                                         {"V3", "M1"}})
+            inv_header("CR", id, "D02", "2026-03-10",
+                       {{"DS_SHIPMENT", "B1S1"}, {"MODULE_ID", "SA"}});
+        inv_header("RD", "B1R1", "D02", "2026-03-10",
+                   {{"DS_SHIPMENT", "B1S1"}, {"MODULE_ID", "SA"}});
+        for (const auto& [vou, multi] :
+             {std::pair<const char*, const char*>{"V1", ""}, {"V2", "M1"}, {"V3", "M1"}})
             insert_row("ST_TRANS_HEADERS_TBL", {{"TRANS_TYPE", "SL_IS_SLO_O"},
                                                 {"VOU_ID", vou},
                                                 {"DS_SHIPMENT", "B1S1"},
@@ -92,8 +94,8 @@ protected:
         return control->DoValidate();
     }
     bool printed(const char* id) {
-        return count("DS_SHIPMENT_TBL",
-                     "DS_SHIPMENT='" + std::string(id) + "' AND DETAILED='P'") == 1 &&
+        return count("DS_SHIPMENT_TBL", "DS_SHIPMENT='" + std::string(id) + "' AND DETAILED='P'") ==
+                   1 &&
                count("S_VALUES_TBL",
                      "DICT_ID='DS_SHIPMENT_PRINT' AND DICT_VAL='" + std::string(id) + "'") == 1;
     }
