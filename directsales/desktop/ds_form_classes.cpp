@@ -48,6 +48,7 @@
 #include "shell/desktop/form_classes.h"
 #include "shipments/desktop/delivery_review_form.h"
 #include "shipments/desktop/items_review_forms.h"
+#include "shipments/desktop/selected_codes_dialog.h"
 #include "shipments/desktop/shipment_doc_moves_form.h"
 #include "shipments/desktop/shipment_form.h"
 #include "shipments/desktop/shipment_info_form.h"
@@ -56,6 +57,7 @@
 #include "shipments/desktop/shipment_place_form.h"
 #include "shipments/desktop/shipment_prices_form.h"
 #include "shipments/desktop/shipment_print_form.h"
+#include "shipments/desktop/shipment_print_multi_form.h"
 #include "shipments/desktop/shipment_renumber_form.h"
 #include "shipments/desktop/shipment_search_form.h"
 #include "shipments/desktop/shipment_voiding_form.h"
@@ -260,6 +262,9 @@ void Register_DS_Ship_Forms() {
         Form_Class<TT_DS_Shipment_print>("TT_DS_SHIPMENT_PRINT"),
         // The place change of open shipments.
         Form_Class<TP_DS_SHIPMENT_CHANGE_PLACE>("TP_DS_SHIPMENT_CHANGE_PLACE"),
+        // The batch printing of shipments and its code selection dialog.
+        Form_Class<TP_DS_SHIPMENT_PRINT_MULTI>("TP_DS_SHIPMENT_PRINT_MULTI"),
+        Form_Class<To_selected_codes>("TO_SELECTED_CODES"),
     };
     Register_Form_Classes(classes);
     // The status-change documents, one class per kind.

@@ -32,8 +32,8 @@ constexpr T_Cash_Grid_Column Place_Change_Columns[] = {
      0, false, false, "DS_SHIPMENT"},
     {"SHIPMENT_DATE", IS_DATE_COLUMN, "", "التاريخ", "Date", CONTROL_IS_DISPLAYED_NON_STOP},
     {"DISTR_ID", IS_EDIT_COLUMN, "", "رقم العضو", "Distr Id", CONTROL_IS_DISPLAYED_NON_STOP},
-    {"SHIPMENT_AMOUNT", IS_NUM_EDIT, "", "القيمة", "ORG. BALANCE", CONTROL_IS_DISPLAYED_NON_STOP,
-     2, true},
+    {"SHIPMENT_AMOUNT", IS_NUM_EDIT, "", "القيمة", "ORG. BALANCE", CONTROL_IS_DISPLAYED_NON_STOP, 2,
+     true},
     {"NO_OF_PACKING", IS_NUM_EDIT, "", "", "", CONTROL_IS_ALWAYS_HIDDEN},
     {"SELECT_COL", IS_CHECK_COLUMN, "", "إختيار", "Choose", CONTROL_IS_EDITED},
     {"AREA_NOTES", IS_EDIT_COLUMN, "", "ملاحظات المنطقة", "Area Notes",
@@ -44,8 +44,7 @@ constexpr T_Cash_Grid_Column Place_Change_Columns[] = {
     {"DS_SHIPMENT_PLACE", IS_EDIT_COLUMN, "", "", "", CONTROL_IS_ALWAYS_HIDDEN},
     {"DS_SHIPMENT_PLACE_NAME", IS_EDIT_COLUMN, "", "", "", CONTROL_IS_ALWAYS_HIDDEN},
     {"DS_SHIPMENT_ZONE", IS_EDIT_COLUMN, "", "المنطقة", "Zone", CONTROL_IS_DISPLAYED_NON_STOP},
-    {"DS_SHIPMENT_PLACE_COL", IS_COMBO_COLUMN, "", "المكان الجديد", "New Place",
-     CONTROL_IS_EDITED},
+    {"DS_SHIPMENT_PLACE_COL", IS_COMBO_COLUMN, "", "المكان الجديد", "New Place", CONTROL_IS_EDITED},
     {"DS_SHIPMENT_ZONE_COL", IS_EDIT_COLUMN, "", "المنطقة الجديدة", "New Zone",
      CONTROL_IS_DISPLAYED_NON_STOP},
     {"DS_STATE_COL", IS_EDIT_COLUMN, "", "المحافظة", "State", CONTROL_IS_DISPLAYED_NON_STOP},
@@ -62,8 +61,7 @@ O_EDIT* Place_Code_Edit(O_Form* form, const char* id, int left, int top, const c
 
 }  // namespace
 
-TP_DS_SHIPMENT_CHANGE_PLACE::TP_DS_SHIPMENT_CHANGE_PLACE(plat::Component* owner)
-    : O_PForm(owner) {}
+TP_DS_SHIPMENT_CHANGE_PLACE::TP_DS_SHIPMENT_CHANGE_PLACE(plat::Component* owner) : O_PForm(owner) {}
 
 void TP_DS_SHIPMENT_CHANGE_PLACE::Design() {
     Set_Dialog_Frame(this, "P_DS_SHIPMENT_CHANGE_PLACE", 1100, 620, "تغيير مكان الشحن",
@@ -74,23 +72,22 @@ void TP_DS_SHIPMENT_CHANGE_PLACE::Design() {
         Fill_New_Place_Items();
     };
     DATE_RANGE = Place_Data_Control<O_Date_Combo>(this, "DATE_RANGE", 40, 260, "", "Date Type");
-    FROM_DATE = Place_Data_Control<O_Date_Range_Edit>(this, "FROM_DATE", 66, 260, "من تاريخ",
-                                                      "From Date");
+    FROM_DATE =
+        Place_Data_Control<O_Date_Range_Edit>(this, "FROM_DATE", 66, 260, "من تاريخ", "From Date");
     TO_DATE =
         Place_Data_Control<O_Date_Range_Edit>(this, "TO_DATE", 92, 260, "إلى تاريخ", "To Date");
     DATE_RANGE->set_FromDateEdit(FROM_DATE);
     DATE_RANGE->set_ToDateEdit(TO_DATE);
     for (O_Date_Range_Edit* date : {FROM_DATE, TO_DATE}) date->set_AsText(Today_Date_Text());
-    FROM_ZONE = Place_Code_Edit(this, "FROM_ZONE", 300, 40, "DS_SHIPMENT_ZONE", "من منطقة",
-                                "From Zone");
-    TO_ZONE =
-        Place_Code_Edit(this, "TO_ZONE", 300, 66, "DS_SHIPMENT_ZONE", "إلى منطقة", "To Zone");
-    FROM_PLACE = Place_Code_Edit(this, "FROM_PLACE", 580, 40, "DS_SHIPMENT_PLACE", "من مكان",
-                                 "From Place");
+    FROM_ZONE =
+        Place_Code_Edit(this, "FROM_ZONE", 300, 40, "DS_SHIPMENT_ZONE", "من منطقة", "From Zone");
+    TO_ZONE = Place_Code_Edit(this, "TO_ZONE", 300, 66, "DS_SHIPMENT_ZONE", "إلى منطقة", "To Zone");
+    FROM_PLACE =
+        Place_Code_Edit(this, "FROM_PLACE", 580, 40, "DS_SHIPMENT_PLACE", "من مكان", "From Place");
     TO_PLACE =
         Place_Code_Edit(this, "TO_PLACE", 580, 66, "DS_SHIPMENT_PLACE", "إلى مكان", "To Place");
-    O_UserBtn* fill = Place_Dialog_Button(this, "Fill_RET_Btn", 580, 92, "ملئ البيانات",
-                                          "Fill Data");
+    O_UserBtn* fill =
+        Place_Dialog_Button(this, "Fill_RET_Btn", 580, 92, "ملئ البيانات", "Fill Data");
     fill->set_OnClick([this](plat::Component*) { Fill_Shipments(); });
     Add_Grid();
 }
@@ -118,9 +115,7 @@ void TP_DS_SHIPMENT_CHANGE_PLACE::Add_Grid() {
         }
         Show_New_Place(row);
     };
-    SHIPMENT_GRID->On_Change_Row = [this](int current, int, O_Custom_Grid*) {
-        Leave_Row(current);
-    };
+    SHIPMENT_GRID->On_Change_Row = [this](int current, int, O_Custom_Grid*) { Leave_Row(current); };
 }
 
 void TP_DS_SHIPMENT_CHANGE_PLACE::Fill_New_Place_Items() {
@@ -143,7 +138,8 @@ void TP_DS_SHIPMENT_CHANGE_PLACE::Fill_New_Place_Items() {
 
 T_Place_Change_Bounds TP_DS_SHIPMENT_CHANGE_PLACE::Bounds() {
     auto text = [](O_Control* c) { return Trim_Text(c->AsText()); };
-    T_Place_Change_Bounds bounds{text(FROM_DATE).substr(0, 10), text(TO_DATE).substr(0, 10),
+    T_Place_Change_Bounds bounds{text(FROM_DATE).substr(0, 10),
+                                 text(TO_DATE).substr(0, 10),
                                  text(FROM_ZONE),
                                  text(TO_ZONE),
                                  text(FROM_PLACE),
@@ -170,18 +166,17 @@ int TP_DS_SHIPMENT_CHANGE_PLACE::Fill_Shipments() {
 bool TP_DS_SHIPMENT_CHANGE_PLACE::Load_Row(int row, const std::string& shipment) {
     O_Flds keys, data;
     keys.Add_Text_Fld("DS_SHIPMENT", shipment);
-    if (Get_Sql_Rec(session_id(),
-                    {"Select A.DOC_DATE, A.DISTR_ID, A.SHIPMENT_AMOUNT, A.NO_OF_PACKING,",
-                     "       A.AREA_NOTES, A.ADDRESS_NOTES, A.DS_SHIPMENT_PLACE, A.DS_SHIPMENT_ZONE,",
-                     "       A.SHIPMENT_STATUS, B.ADDRESS, C.ANAME AS PLACE_ANAME,",
-                     "       C.LNAME AS PLACE_LNAME",
-                     "From &DS_SHIPMENT_TBL A",
-                     "Left Outer Join &DS_DISTR_TBL B On B.DISTR_ID = A.DISTR_ID",
-                     "Left Outer Join &DS_SHIPMENT_PLACE_TBL C On C.DS_SHIPMENT_PLACE = "
-                     "A.DS_SHIPMENT_PLACE",
-                     "Where A.DS_SHIPMENT = :DS_SHIPMENT And " +
-                         Shipment_Status_Packable_Filter("A.")},
-                    &keys, data) != 0)
+    if (Get_Sql_Rec(
+            session_id(),
+            {"Select A.DOC_DATE, A.DISTR_ID, A.SHIPMENT_AMOUNT, A.NO_OF_PACKING,",
+             "       A.AREA_NOTES, A.ADDRESS_NOTES, A.DS_SHIPMENT_PLACE, A.DS_SHIPMENT_ZONE,",
+             "       A.SHIPMENT_STATUS, B.ADDRESS, C.ANAME AS PLACE_ANAME,",
+             "       C.LNAME AS PLACE_LNAME", "From &DS_SHIPMENT_TBL A",
+             "Left Outer Join &DS_DISTR_TBL B On B.DISTR_ID = A.DISTR_ID",
+             "Left Outer Join &DS_SHIPMENT_PLACE_TBL C On C.DS_SHIPMENT_PLACE = "
+             "A.DS_SHIPMENT_PLACE",
+             "Where A.DS_SHIPMENT = :DS_SHIPMENT And " + Shipment_Status_Packable_Filter("A.")},
+            &keys, data) != 0)
         return false;
     O_Grid& grid = *SHIPMENT_GRID;
     grid.Set_astext("SHIPMENT_DATE", row, data.AsDate("DOC_DATE"));
@@ -189,10 +184,11 @@ bool TP_DS_SHIPMENT_CHANGE_PLACE::Load_Row(int row, const std::string& shipment)
     grid.Set_astext("SHIPMENT_AMOUNT", row, Num_To_Text(data.Name_AsNum("SHIPMENT_AMOUNT")));
     grid.Set_astext("NO_OF_PACKING", row, Num_To_Text(data.Name_AsNum("NO_OF_PACKING")));
     grid.Set_astext("DISTR_ADDRESS", row, Trim_Text(data.AsText("ADDRESS")));
-    grid.Set_astext("ADDRESS_NOTES", row,
-                    Place_Change_Address_Notes(data.AsText("ADDRESS_NOTES"), data.AsText("ADDRESS")));
-    const std::string place_name = Trim_Text(
-        data.AsText(Language() == ARABIC ? "PLACE_ANAME" : "PLACE_LNAME"));
+    grid.Set_astext(
+        "ADDRESS_NOTES", row,
+        Place_Change_Address_Notes(data.AsText("ADDRESS_NOTES"), data.AsText("ADDRESS")));
+    const std::string place_name =
+        Trim_Text(data.AsText(Language() == ARABIC ? "PLACE_ANAME" : "PLACE_LNAME"));
     const std::string area = Trim_Text(data.AsText("AREA_NOTES"));
     grid.Set_astext("AREA_NOTES", row, area.empty() ? place_name : area);
     grid.Set_astext("DS_SHIPMENT_PLACE", row, Trim_Text(data.AsText("DS_SHIPMENT_PLACE")));
@@ -205,11 +201,10 @@ bool TP_DS_SHIPMENT_CHANGE_PLACE::Load_Row(int row, const std::string& shipment)
 void TP_DS_SHIPMENT_CHANGE_PLACE::Show_New_Place(int row) {
     O_Flds keys, place;
     keys.Add_Text_Fld("PLACE", Trim_Text(SHIPMENT_GRID->Get_astext("DS_SHIPMENT_PLACE_COL", row)));
-    const bool found =
-        Get_Sql_Rec(session_id(),
-                    {"Select DS_SHIPMENT_ZONE, DS_STATE From &DS_SHIPMENT_PLACE_TBL",
-                     "Where DS_SHIPMENT_PLACE = :PLACE"},
-                    &keys, place) == 0;
+    const bool found = Get_Sql_Rec(session_id(),
+                                   {"Select DS_SHIPMENT_ZONE, DS_STATE From &DS_SHIPMENT_PLACE_TBL",
+                                    "Where DS_SHIPMENT_PLACE = :PLACE"},
+                                   &keys, place) == 0;
     SHIPMENT_GRID->Set_astext("DS_SHIPMENT_ZONE_COL", row,
                               found ? Trim_Text(place.AsText("DS_SHIPMENT_ZONE")) : "");
     SHIPMENT_GRID->Set_astext("DS_STATE_COL", row,

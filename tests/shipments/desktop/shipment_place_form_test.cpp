@@ -3,6 +3,8 @@
 // name for empty area notes; a chosen row given a new place is written when the operator leaves
 // it, an unchosen row takes no new place, and a row whose write fails keeps its place while the
 // others are changed.
+#include "shipments/desktop/shipment_place_form.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -10,7 +12,6 @@
 #include "core/main_settings.h"
 #include "directsales/desktop/ds_form_classes.h"
 #include "directsales/kernel/ds_master_dicts.h"
-#include "shipments/desktop/shipment_place_form.h"
 #include "tests/shipments/shipment_fixture.h"
 #include "tests/ui/controls/desktop_test_support.h"
 #include "ui/controls/code_edits.h"
@@ -28,7 +29,8 @@ protected:
         if (HasFatalFailure()) return;
         Main_Data().env_type = etdesktop;
         ASSERT_EQ(DS_Master_Dicts_Start(), 0);
-        for (const char* zone : {"Z1", "Z2"}) insert_row("DS_SHIPMENT_ZONE_TBL", {{"DS_SHIPMENT_ZONE", zone}});
+        for (const char* zone : {"Z1", "Z2"})
+            insert_row("DS_SHIPMENT_ZONE_TBL", {{"DS_SHIPMENT_ZONE", zone}});
         const char* places[][4] = {{"P1", "Z1", "ST1", "Beta"}, {"P2", "Z2", "ST2", "Alpha"}};
         for (const auto& p : places)
             insert_row("DS_SHIPMENT_PLACE_TBL", {{"DS_SHIPMENT_PLACE", p[0]},
@@ -39,9 +41,9 @@ protected:
         outside_.execute("UPDATE " + phys("DS_DISTR_TBL") +
                          " SET ADDRESS = 'Nile St 5' WHERE DISTR_ID = 'D02'");
         shipment("S1", {{"DS_SHIPMENT_ZONE", "Z1"}, {"ADDRESS_NOTES", "abcd"}});
-        shipment("S2", {{"DS_SHIPMENT_ZONE", "Z1"},
-                        {"ADDRESS_NOTES", "Gate 12"},
-                        {"AREA_NOTES", "North"}});
+        shipment(
+            "S2",
+            {{"DS_SHIPMENT_ZONE", "Z1"}, {"ADDRESS_NOTES", "Gate 12"}, {"AREA_NOTES", "North"}});
         shipment("S3", {{"DS_SHIPMENT_ZONE", "Z1"}, {"SHIPMENT_STATUS", "3"}});
     }
     void TearDown() override {
@@ -71,7 +73,8 @@ protected:
     }
     std::string place_of(const std::string& id) {
         return column("DS_SHIPMENT_TBL", "DS_SHIPMENT_PLACE", "DS_SHIPMENT='" + id + "'", "1") +
-               "/" + column("DS_SHIPMENT_TBL", "DS_SHIPMENT_ZONE", "DS_SHIPMENT='" + id + "'", "1") +
+               "/" +
+               column("DS_SHIPMENT_TBL", "DS_SHIPMENT_ZONE", "DS_SHIPMENT='" + id + "'", "1") +
                "/" + column("DS_SHIPMENT_TBL", "DS_STATE", "DS_SHIPMENT='" + id + "'", "1");
     }
 
