@@ -46,6 +46,7 @@
 #include "invoices/desktop/program_inv_form.h"
 #include "invoices/desktop/remove_orders_form.h"
 #include "shell/desktop/form_classes.h"
+#include "shipments/desktop/cash_ship_form.h"
 #include "shipments/desktop/delivery_review_form.h"
 #include "shipments/desktop/items_review_forms.h"
 #include "shipments/desktop/selected_codes_dialog.h"
@@ -265,6 +266,9 @@ void Register_DS_Ship_Forms() {
         // The batch printing of shipments and its code selection dialog.
         Form_Class<TP_DS_SHIPMENT_PRINT_MULTI>("TP_DS_SHIPMENT_PRINT_MULTI"),
         Form_Class<To_selected_codes>("TO_SELECTED_CODES"),
+        // The cash shipment form and its search.
+        Form_Class<TT_DS_Cash_Ship>("TT_DS_CASH_SHIP"),
+        Form_Class<TS_DS_CASH_SHIP>("TS_DS_CASH_SHIP"),
     };
     Register_Form_Classes(classes);
     // The status-change documents, one class per kind.

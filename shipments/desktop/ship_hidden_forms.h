@@ -5,6 +5,7 @@
 
 #include <string_view>
 
+#include "core/enumerations.h"
 #include "core/text_basics.h"
 #include "platform/component/component.h"
 

@@ -55,8 +55,7 @@ O_EDIT* Place_Batch_Edit(O_Form* form, const char* id, int left, int top, const 
 
 }  // namespace
 
-TP_DS_SHIPMENT_PRINT_MULTI::TP_DS_SHIPMENT_PRINT_MULTI(plat::Component* owner)
-    : O_PForm(owner) {}
+TP_DS_SHIPMENT_PRINT_MULTI::TP_DS_SHIPMENT_PRINT_MULTI(plat::Component* owner) : O_PForm(owner) {}
 
 TP_DS_SHIPMENT_PRINT_MULTI::~TP_DS_SHIPMENT_PRINT_MULTI() = default;
 
@@ -68,8 +67,8 @@ void TP_DS_SHIPMENT_PRINT_MULTI::Design() {
     // The process prints after its (empty) transaction has ended: each shipment's mark is then
     // committed alone before the shipment prints.
     prop->After_Commit = [this](plat::Component*) { Print_Shipments(); };
-    SHIPMENT_STATUS = Place_Data_Control<O_ComboBox>(this, "SHIPMENT_STATUS", 40, 240, "الحالة",
-                                                     "Status");
+    SHIPMENT_STATUS =
+        Place_Data_Control<O_ComboBox>(this, "SHIPMENT_STATUS", 40, 240, "الحالة", "Status");
     Fill_Shipment_Status_Combo(*SHIPMENT_STATUS);
     // Status "1" at start and after every clearing.
     SHIPMENT_STATUS->set_OnInitData([](O_Control* c) { c->set_AsText("1"); });
@@ -80,8 +79,8 @@ void TP_DS_SHIPMENT_PRINT_MULTI::Design() {
     DS_SHIPMENT_COMP =
         Place_Batch_Edit(this, "DS_SHIPMENT_COMP", 270, 40, "شركة الشحن", "Shipment Comp.");
     DS_SHIPMENT_COMP->set_Dict_ID("DS_SHIPMENT_COMP");
-    FROM_DATE = Place_Data_Control<O_Date_Range_Edit>(this, "FROM_DATE", 66, 240, "من تاريخ",
-                                                      "From Date");
+    FROM_DATE =
+        Place_Data_Control<O_Date_Range_Edit>(this, "FROM_DATE", 66, 240, "من تاريخ", "From Date");
     FROM_DATE->SetBounds(270, 66, 240, 22);
     TO_DATE =
         Place_Data_Control<O_Date_Range_Edit>(this, "TO_DATE", 92, 240, "إلى تاريخ", "To Date");
@@ -90,15 +89,15 @@ void TP_DS_SHIPMENT_PRINT_MULTI::Design() {
     SELECTED_CODES_LIST->set_Name("SELECTED_CODES_LIST");
     SELECTED_CODES_LIST->set_Parent(this);
     SELECTED_CODES_LIST->SetBounds(530, 40, 200, 100);
-    O_UserBtn* zones = Place_Dialog_Button(this, "Select_codes_btn", 740, 40, "إختيار زون",
-                                           "Selected Zone");
+    O_UserBtn* zones =
+        Place_Dialog_Button(this, "Select_codes_btn", 740, 40, "إختيار زون", "Selected Zone");
     zones->set_OnClick([this](plat::Component*) {
         Select_Codes_Into_ListBox(session_id(), "DS_SHIPMENT_ZONE", "", SELECTED_CODES_LIST);
     });
-    O_UserBtn* fill =
-        Place_Dialog_Button(this, "Fill_Btn", 740, 76, "&ملئ البيانات", "&Fill Data");
+    O_UserBtn* fill = Place_Dialog_Button(this, "Fill_Btn", 740, 76, "&ملئ البيانات", "&Fill Data");
     fill->set_OnClick([this](plat::Component*) { Fill_Shipments(); });
-    Print_Btn = Place_Dialog_Button(this, "Print_Btn", 740, 112, "طباعة البوالص", "Print Shipments");
+    Print_Btn =
+        Place_Dialog_Button(this, "Print_Btn", 740, 112, "طباعة البوالص", "Print Shipments");
     Print_Btn->set_OnClick([this](plat::Component*) { Print_Shipments(); });
     Add_Grid();
 }
@@ -159,7 +158,8 @@ int TP_DS_SHIPMENT_PRINT_MULTI::Fill_Shipments() {
 
 TT_DS_Shipment_print& TP_DS_SHIPMENT_PRINT_MULTI::Shipment_Form() {
     if (!f_shipment_form) {
-        f_shipment_form = plat::Owned<TT_DS_Shipment_print>(plat::Make<TT_DS_Shipment_print>(nullptr));
+        f_shipment_form =
+            plat::Owned<TT_DS_Shipment_print>(plat::Make<TT_DS_Shipment_print>(nullptr));
         f_shipment_form->set_session_id(session_id());
         f_shipment_form->set_Owner_Module_Id("SA");
         f_shipment_form->set_release_On_Close(false);
