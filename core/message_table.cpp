@@ -135,6 +135,7 @@ constexpr Basic_Message basic_messages[] = {
     {-1128, "السجل غير معتمد", "Record is not Approved"},
     {-1130, "تكرار البيانات غير مسموح .....!", "Duplicated Data is not allowed.....!"},
     {-1140, "العمود الرئيسي ليس به بيانات ........!", "Master Column Has No Data ........! "},
+    {-1141, "عدد الأكواد المختارة أكبر من المسموح به", "More codes chosen than allowed"},
     {-1150, "الطول الكلي أكبر من طول الرقم", "TOTAL LENGTH IS MORE THAN ID CODE LENGTH"},
     {-1151, "لا يسمح بمستوى فارغ في الوسط", "Empty Level in The Middle is not Allowed "},
     {-1152, "التاريخ لا يقع في فترة مفتوحة  ", " Date is out of open periods "},

@@ -46,14 +46,19 @@
 #include "invoices/desktop/program_inv_form.h"
 #include "invoices/desktop/remove_orders_form.h"
 #include "shell/desktop/form_classes.h"
+#include "shipments/desktop/cash_ship_form.h"
 #include "shipments/desktop/delivery_review_form.h"
 #include "shipments/desktop/items_review_forms.h"
+#include "shipments/desktop/selected_codes_dialog.h"
 #include "shipments/desktop/shipment_doc_moves_form.h"
 #include "shipments/desktop/shipment_form.h"
 #include "shipments/desktop/shipment_info_form.h"
 #include "shipments/desktop/shipment_packing_form.h"
 #include "shipments/desktop/shipment_payment_form.h"
+#include "shipments/desktop/shipment_place_form.h"
 #include "shipments/desktop/shipment_prices_form.h"
+#include "shipments/desktop/shipment_print_form.h"
+#include "shipments/desktop/shipment_print_multi_form.h"
 #include "shipments/desktop/shipment_renumber_form.h"
 #include "shipments/desktop/shipment_search_form.h"
 #include "shipments/desktop/shipment_voiding_form.h"
@@ -257,6 +262,16 @@ void Register_DS_Ship_Forms() {
         Form_Class<TP_DS_SHIPMENT_Items_Review>("TP_DS_SHIPMENT_ITEMS_REVIEW"),
         Form_Class<TDS_REVIEW_SHIPMENT_ITEMS>("TDS_REVIEW_SHIPMENT_ITEMS"),
         Form_Class<TT_DS_SHIPMENT_Review>("TT_DS_SHIPMENT_Review"),
+        // The shipment print form.
+        Form_Class<TT_DS_Shipment_print>("TT_DS_SHIPMENT_PRINT"),
+        // The place change of open shipments.
+        Form_Class<TP_DS_SHIPMENT_CHANGE_PLACE>("TP_DS_SHIPMENT_CHANGE_PLACE"),
+        // The batch printing of shipments and its code selection dialog.
+        Form_Class<TP_DS_SHIPMENT_PRINT_MULTI>("TP_DS_SHIPMENT_PRINT_MULTI"),
+        Form_Class<To_selected_codes>("TO_SELECTED_CODES"),
+        // The cash shipment form and its search.
+        Form_Class<TT_DS_Cash_Ship>("TT_DS_CASH_SHIP"),
+        Form_Class<TS_DS_CASH_SHIP>("TS_DS_CASH_SHIP"),
     };
     Register_Form_Classes(classes);
     // The status-change documents, one class per kind.

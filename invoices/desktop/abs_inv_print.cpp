@@ -52,6 +52,10 @@ void TD_E_ABS_INV::O_DEFrmProp1After_Commit(plat::Component* sender) {
                                                       "is empty");
             }
         }
+        // A cash invoice or return made for the open cash shipment form joins its grid.
+        if (F_In_Save == Logic_True && !Is_credit_Invoice(type) &&
+            !Is_Empty_Text(Ctrl_Text("DS_SHIPMENT")) && Shipment_Form() != nullptr)
+            Add_To_Shipment();
         const T_Logic printed = Print_Invoice();
         if (is_new) {
             Log_Invoice(printed);

@@ -2,13 +2,28 @@
 #include "output/desktop/form_preprint.h"
 
 #include <string>
+#include <utility>
 
 #include "output/preprint_layouts.h"
 #include "ui/controls/pre_form.h"
 
 namespace qzv {
 
+namespace {
+
+T_Preprint_Request_Hook& Preprint_Request_Hook() {
+    static T_Preprint_Request_Hook hook;
+    return hook;
+}
+
+}  // namespace
+
+void Set_Preprint_Request_Hook(T_Preprint_Request_Hook hook) {
+    Preprint_Request_Hook() = std::move(hook);
+}
+
 T_Logic Print_Preprinted_Layout_Copies(o_preForm& form, std::string_view name, int copies) {
+    if (Preprint_Request_Hook()) Preprint_Request_Hook()(form, name);
     if (!form.print_on_change() && form.DataChanged() == Logic_True) return Preprint_Refused;
     const std::string file = Preprint_Layout_File(form.session_id(), name, form.Language());
     if (file.empty()) return Logic_False;

@@ -3,6 +3,7 @@
 // layout prints nothing and answers '0'; '1' means a page was produced.
 #pragma once
 
+#include <functional>
 #include <string_view>
 
 #include "core/text_basics.h"
@@ -25,5 +26,10 @@ T_Logic Print_Form_Preprinted_Default(o_preForm& form);
 // The same with a number of copies; 0 or less prints the copies the layout gives.
 T_Logic Print_Preprinted_Layout_Copies(o_preForm& form, std::string_view name, int copies);
 T_Logic Print_Form_Preprinted_Copies(o_preForm& form, int copies);
+
+// Told of every layout a form asks to print, before the layout is looked up: a trace of what a
+// print run asked for (none by default).
+using T_Preprint_Request_Hook = std::function<void(o_preForm& form, std::string_view name)>;
+void Set_Preprint_Request_Hook(T_Preprint_Request_Hook hook);
 
 }  // namespace qzv

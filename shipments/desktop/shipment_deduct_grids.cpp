@@ -300,6 +300,14 @@ void Add_Credit_Ship_Deduct_Rules(TT_DS_Abs_Shipment& form) {
     };
 }
 
+std::span<const T_Cash_Grid_Column> Ship_Pay_Deduct_Grid_Columns() {
+    return Ship_Pay_Deduct_Columns;
+}
+
+std::span<const T_Cash_Grid_Column> Ship_Calc_Deduct_Grid_Columns() {
+    return Ship_Calc_Deduct_Columns;
+}
+
 void Relink_Ship_Deduct_Grids(TT_DS_Abs_Shipment& form) {
     const std::string shipment = form.Ctrl_Text("DS_SHIPMENT");
     // A grid holds an empty row when nothing was read.

@@ -6,6 +6,10 @@
 // shipment.
 #pragma once
 
+#include <span>
+
+#include "directsales/desktop/money_set_forms.h"
+
 namespace qzv {
 
 class TT_DS_Abs_Shipment;
@@ -20,6 +24,10 @@ void Add_Ship_Deduct_Grids(TT_DS_Abs_Shipment& form);
 // unpaid bonus (20047) and stored at once; rows deleted with their documents; the Fill button;
 // the deductions written before the shipment's save and deleted after its delete.
 void Add_Credit_Ship_Deduct_Rules(TT_DS_Abs_Shipment& form);
+
+// The columns of the payment grid and of the deduction grid.
+std::span<const T_Cash_Grid_Column> Ship_Pay_Deduct_Grid_Columns();
+std::span<const T_Cash_Grid_Column> Ship_Calc_Deduct_Grid_Columns();
 
 // On loading: an empty grid whose documents come back through their link rows is read again.
 void Relink_Ship_Deduct_Grids(TT_DS_Abs_Shipment& form);

@@ -25,6 +25,7 @@
 #include "directsales/kernel/ds_codes.h"
 #include "directsales/kernel/period_bp.h"
 #include "directsales/kernel/sa_params.h"
+#include "shipments/desktop/ship_doc_forms.h"
 #include "shipments/desktop/shipment_deduct_grids.h"
 #include "shipments/desktop/shipment_fillers.h"
 #include "shipments/shipment_charges.h"
@@ -298,12 +299,6 @@ constexpr T_Cash_Grid_Column Ship_Stock_Columns[] = {
     {"STOCK_WEIGHT", IS_NUM_EDIT, "LABOR", "الوزن", "Weight", CONTROL_IS_DISPLAYED_NON_STOP, 3},
 };
 
-// A document row's cells and the fields of AR_INV_TBL they take when the document is entered.
-struct T_Ship_Doc_Cell {
-    const char* Column;
-    const char* Field;
-    bool Date = false;
-};
 constexpr T_Ship_Doc_Cell Ship_Inv_Cells[] = {
     {"INV_DOC_DATE", "DOC_DATE", true},     {"INV_DISTR_ID", "DISTR_ID"},
     {"TOTAL_INVOICE", "INV_NET_AFTER_TAX"}, {"INV_TOTAL_BP", "TOTAL_BP"},
@@ -314,27 +309,6 @@ constexpr T_Ship_Doc_Cell Ship_Ret_Cells[] = {
     {"RET_INV_NET_VAL", "INV_NET_AFTER_TAX"}, {"RET_INV_ACTUAL_WEIGHT", "INST_AMOUNT"},
     {"RET_ORG_INV_ID", "ORG_INV_ID"},
 };
-
-// The grid's row takes the stored document of the kind: marked existing by its serial, its cells
-// filled and the row changed. False when no such document is stored.
-bool Fill_Ship_Doc_Row(std::string_view session, O_Grid& grid, int row, std::string_view flag_type,
-                       const std::string& id, std::span<const T_Ship_Doc_Cell> cells) {
-    std::string fields = "S_SERIAL";
-    for (const T_Ship_Doc_Cell& cell : cells) fields += std::string(", ") + cell.Field;
-    O_Flds keys, doc;
-    keys.Add_Text_Fld("DOC_ID", id);
-    if (Get_Sql_Rec(session,
-                    {"Select " + fields, "From &AR_INV_TBL Where FLAG_TYPE = " +
-                                             Sql_Text_Literal(flag_type) + " And DOC_ID = :DOC_ID"},
-                    &keys, doc) != 0)
-        return false;
-    grid.set_row_exist_by_flds(row, &doc);
-    for (const T_Ship_Doc_Cell& cell : cells)
-        grid.Set_astext(cell.Column, row,
-                        cell.Date ? doc.AsDate(cell.Field) : Trim_Text(doc.AsText(cell.Field)));
-    grid.Set_Row_Changed(row, Logic_True);
-    return true;
-}
 
 void Fill_Ship_Doc_Combo(O_Control* control, std::span<const T_Shipment_Code_Text> codes) {
     auto* combo = dynamic_cast<O_ComboBox*>(control);
@@ -699,32 +673,12 @@ void TT_DS_Abs_Shipment::Read_Type() {
 }
 
 void TT_DS_Abs_Shipment::DISTR_ID_Validate(O_Control*, T_Logic& ok) {
-    const std::string distr = Ctrl_Text("DISTR_ID");
-    for (const char* id : {"DISTR_NAME_DISPLAY", "ADDRESS", "TELEPHONE"}) Ctrl(id)->set_AsText("");
-    Ctrl("PERSONAL_BP")->set_AsNum(0);
-    Ctrl("TOTAL_DISTR_BP")->set_AsNum(0);
-    if (distr.empty()) return;
-    O_Flds keys, row;
-    keys.Add_Text_Fld("DISTR_ID", distr);
-    if (Get_Sql_Rec(session_id(),
-                    {"Select ANAME, LNAME, ICODE, ADDRESS, TELEPHONE From &DS_DISTR_TBL",
-                     "Where DISTR_ID = :DISTR_ID"},
-                    &keys, row) != 0) {
-        Show_Error_Msg(Language(), -1106);
+    if (const int error = Show_Ship_Distributor(session_id(), Language(),
+                                                [this](std::string_view id) { return Ctrl(id); });
+        error != 0) {
+        Show_Error_Msg(Language(), error);
         ok = Logic_False;
-        return;
     }
-    Ctrl("DISTR_NAME_DISPLAY")
-        ->set_AsText(Trim_Text(row.AsText(Language() == ARABIC ? "ANAME" : "LNAME")));
-    Ctrl("ADDRESS")->set_AsText(Trim_Text(row.AsText("ADDRESS")));
-    Ctrl("TELEPHONE")->set_AsText(Trim_Text(row.AsText("TELEPHONE")));
-    const std::string date = Ctrl("DOC_DATE")->AsDate();
-    if (Is_Empty_Value(date)) return;
-    const std::string from = Month_Start_Date(date), to = Month_End_Date(date);
-    Ctrl("PERSONAL_BP")->set_AsNum(Get_Distr_Net_BP(session_id(), distr, from, to, ""));
-    T_DS_Net_BP_BV group;
-    if (Calc_Net_BP_BV(session_id(), Trim_Text(row.AsText("ICODE")), from, to, "", group) == 0)
-        Ctrl("TOTAL_DISTR_BP")->set_AsNum(group.BP);
 }
 
 void TT_DS_Abs_Shipment::DS_SHIPMENT_TYPE_Validate(O_Control*, T_Logic&) {

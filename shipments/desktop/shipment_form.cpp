@@ -24,6 +24,7 @@
 #include "platform/gui/keys.h"
 #include "shell/desktop/run_main_menus.h"
 #include "shipments/desktop/sales_order_report.h"
+#include "shipments/desktop/ship_doc_forms.h"
 #include "shipments/desktop/shipment_deduct_grids.h"
 #include "shipments/shipment_charges.h"
 #include "shipments/shipment_lookups.h"
@@ -185,25 +186,12 @@ void TT_DS_Shipment::KeysHandling(plat::Component* sender, plat::Key_Code& key,
 
 int TT_DS_Shipment::Save_New_Shipment() {
     if (Shipment_Loaded()) return 0;
-    const int result = Write_In_Session_Transaction(session_id(), [this] {
-        std::string number;
-        int written = New_Shipment_Number(session_id(), "DS_SHIPMENT", number);
-        if (written == 0 && number.empty()) written = -1106;
-        // A number without the branch prefix could never be saved again: none is written.
-        if (written == 0) written = Check_Branch_Prefix(number);
-        if (written != 0) return written;
-        Ctrl("DS_SHIPMENT")->set_AsText(number);
-        Ctrl("PREPARE_STATUS")->set_AsText("10");
-        written = Save_Header_Data();
-        return written == 0 ? Log_Form_Operation(foSave) : written;
-    });
-    if (result != 0) {
-        Show_Error_Msg(Language(), result);
-        Ctrl("DS_SHIPMENT")->set_AsText("");
-        return result;
-    }
-    Ctrl("DS_SHIPMENT")->Force_DoValidate();
-    return 0;
+    return Save_New_Ship_Number(session_id(), Language(), "DS_SHIPMENT", *Ctrl("DS_SHIPMENT"),
+                                [this] {
+                                    Ctrl("PREPARE_STATUS")->set_AsText("10");
+                                    const int written = Save_Header_Data();
+                                    return written == 0 ? Log_Form_Operation(foSave) : written;
+                                });
 }
 
 // ---- Layout ------------------------------------------------------------------------------------
@@ -613,43 +601,13 @@ void TT_DS_Shipment::Show_Sales_Orders() {
     Show_Sales_Order_Trans(session_id(), Language());
 }
 
-o_preForm* TT_DS_Shipment::Open_Doc_Form(std::string_view form_id, std::string_view menu_id,
-                                         bool force_start) {
-    const std::unique_ptr<O_Perms> perms = Get_Menu_Item_Perms(menu_id);
-    o_preForm* form = Find_Open_PreForm(form_id);
-    if (form == nullptr) {
-        form = dynamic_cast<o_preForm*>(Create_Form_By_Id(form_id));
-        if (form == nullptr) return nullptr;
-        form->set_session_id(session_id());
-        form->set_Owner_Module_Id(Owner_Module_Id());
-        if (auto* med = dynamic_cast<O_MedForm*>(form); med != nullptr && !force_start)
-            med->set_force_load_perm(true);
-        form->assign_perm(*perms);
-        if (force_start)
-            form->force_Start_Form();
-        else
-            form->Start_Form(form);
-    }
-    form->Set_Lang(Language());
-    return form;
-}
-
-void TT_DS_Shipment::Copy_Control_Value(o_preForm& target, std::string_view control_id,
-                                        bool only_when_empty, const std::string& text) {
-    O_Control* control = target.Get_Control(control_id);
-    if (text.empty() || control == nullptr) return;
-    // A zero-padded code shows "000000" while empty: the control itself tells whether it is.
-    if (!only_when_empty || control->Empty_Data() == Logic_True) control->set_AsText(text);
-    control->Force_DoValidate();
-}
-
 void TT_DS_Shipment::Copy_Shipment_Values(o_preForm& target, bool place) {
-    Copy_Control_Value(target, "STORE_ID", false, Ctrl_Text("STORE_ID"));
-    Copy_Control_Value(target, "DISTR_ID", true, Ctrl_Text("DISTR_ID"));
-    Copy_Control_Value(target, "DS_SHIPMENT", false, Ctrl_Text("DS_SHIPMENT"));
+    Copy_Ship_Control_Value(target, "STORE_ID", false, Ctrl_Text("STORE_ID"));
+    Copy_Ship_Control_Value(target, "DISTR_ID", true, Ctrl_Text("DISTR_ID"));
+    Copy_Ship_Control_Value(target, "DS_SHIPMENT", false, Ctrl_Text("DS_SHIPMENT"));
     if (!place) return;
-    Copy_Control_Value(target, "DS_SHIPMENT_COMP", false, Ctrl_Text("DS_SHIPMENT_COMP"));
-    Copy_Control_Value(target, "DS_SHIPMENT_PLACE", false, Ctrl_Text("DS_SHIPMENT_PLACE"));
+    Copy_Ship_Control_Value(target, "DS_SHIPMENT_COMP", false, Ctrl_Text("DS_SHIPMENT_COMP"));
+    Copy_Ship_Control_Value(target, "DS_SHIPMENT_PLACE", false, Ctrl_Text("DS_SHIPMENT_PLACE"));
 }
 
 o_preForm* TT_DS_Shipment::Open_Credit_Invoice() {
@@ -658,7 +616,7 @@ o_preForm* TT_DS_Shipment::Open_Credit_Invoice() {
         Show_Message_Box(Language(), "رقم العضو فارغ", "Empty Distr Id", 3);
         return nullptr;
     }
-    o_preForm* form = Open_Doc_Form("D_E_CR_INV", "CREDIT_INV", true);
+    o_preForm* form = Open_Ship_Doc_Form(*this, "D_E_CR_INV", "CREDIT_INV", true);
     if (form == nullptr) return nullptr;
     if (auto* invoice = dynamic_cast<TD_E_ABS_INV*>(form)) invoice->disable_modify_delete();
     form->set_extra_value("SHIPMENT_CATEGORY", Ctrl_Text("SHIPMENT_CATEGORY"));
@@ -682,7 +640,7 @@ o_preForm* TT_DS_Shipment::Open_Credit_Invoice() {
 }
 
 o_preForm* TT_DS_Shipment::Open_Return_Invoice() {
-    o_preForm* form = Open_Doc_Form("D_E_RT_INV", "RET_CREDIT_INV", false);
+    o_preForm* form = Open_Ship_Doc_Form(*this, "D_E_RT_INV", "RET_CREDIT_INV", false);
     if (form == nullptr) return nullptr;
     Copy_Shipment_Values(*form, true);
     form->Show_Form_Mode(Logic_False, Logic_False);
@@ -690,10 +648,10 @@ o_preForm* TT_DS_Shipment::Open_Return_Invoice() {
 }
 
 o_preForm* TT_DS_Shipment::Open_Change_Invoice(std::string_view form_id, std::string_view menu_id) {
-    o_preForm* form = Open_Doc_Form(form_id, menu_id, false);
+    o_preForm* form = Open_Ship_Doc_Form(*this, form_id, menu_id, false);
     if (form == nullptr) return nullptr;
     Copy_Shipment_Values(*form, true);
-    Copy_Control_Value(*form, "LOC_ID", false, Ctrl_Text("LOC_ID"));
+    Copy_Ship_Control_Value(*form, "LOC_ID", false, Ctrl_Text("LOC_ID"));
     if (O_Control* type = form->Get_Control("ORG_INV_TYPE"); type != nullptr) {
         type->set_AsText("CR");
         type->set_Enabled(false);
@@ -704,7 +662,8 @@ o_preForm* TT_DS_Shipment::Open_Change_Invoice(std::string_view form_id, std::st
 }
 
 o_preForm* TT_DS_Shipment::Open_Stock_Issue() {
-    o_preForm* form = Open_Doc_Form("T_DS_STOCK_ISSUE_MULTI", "DS_STOCK_ISSUE_MULTI", false);
+    o_preForm* form =
+        Open_Ship_Doc_Form(*this, "T_DS_STOCK_ISSUE_MULTI", "DS_STOCK_ISSUE_MULTI", false);
     if (form == nullptr) return nullptr;
     Copy_Shipment_Values(*form, false);
     if (O_Control* type = form->Get_Control("INV_TYPE"); type != nullptr) {

@@ -111,14 +111,6 @@ private:
     void Fill_Order_Refs();
     // The order filter of the search and of the validation of SO_ID.
     std::string Sales_Order_Filter() const;
-    // The form of the id as found open, else created for the session and owner module with the
-    // rights of the menu entry and started (forced for the credit invoice form); none when the
-    // form cannot be made.
-    o_preForm* Open_Doc_Form(std::string_view form_id, std::string_view menu_id, bool force_start);
-    // The target's control takes the source's text (only when empty there, with the flag) and
-    // is validated anew; nothing for an empty text or a target without the control.
-    static void Copy_Control_Value(o_preForm& target, std::string_view control_id,
-                                   bool only_when_empty, const std::string& text);
     // The values every document form takes from the shipment: store, distributor, shipment
     // number and (with `place`) company and place.
     void Copy_Shipment_Values(o_preForm& target, bool place);

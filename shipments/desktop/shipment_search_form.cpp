@@ -2,6 +2,7 @@
 #include "shipments/desktop/shipment_search_form.h"
 
 #include <string>
+#include <tuple>
 
 #include "core/numbers.h"
 #include "core/text_basics.h"
@@ -106,5 +107,40 @@ const T_DS_Search_Member& Shipment_Search_Member() {
 
 TS_DS_SHIPMENT::TS_DS_SHIPMENT(plat::Component* owner)
     : TDS_Search_Form(owner, Shipment_Search_Member()) {}
+
+const T_DS_Search_Member& Cash_Ship_Search_Member() {
+    static const T_DS_Search_Member member = {
+        "TS_DS_CASH_SHIP",
+        "S_DS_CASH_SHIP",
+        "شاشة البحث عن المسـتندات",
+        "Documents Search Form",
+        "",
+        "DS_SHIPMENT_TBL",
+        {"Select A.DS_SHIPMENT, A.DOC_DATE, A.DISTR_ID, A.SHIPMENT_AMOUNT, A.ANAME, A.LNAME,",
+         "       A.REF_NO, A.S_SERIAL, B.ANAME AS DISTR_ANAME, B.LNAME AS DISTR_LNAME",
+         "From &DS_SHIPMENT_TBL A",
+         "     left outer join &DS_DISTR_TBL B on B.DISTR_ID = A.DISTR_ID"},
+        {{"DS_CASH_SHIP", "DS_SHIPMENT", "DS_SHIPMENT", "رقم البوليصة", "Shipment No",
+          "DS_CASH_SHIP", IS_EDIT},
+         {"DOC_DATE", "DOC_DATE", "DOC_DATE", "التاريخ", "Date", "", IS_DATE_EDIT, "A"},
+         {"DISTR_ID", "DISTR_ID", "DISTR_ID", "رقم الموزع", "Distr ID", "DS_DISTR", IS_EDIT, "A"},
+         {"DISTR_NAME", "DISTR_ANAME", "DISTR_LNAME", "إسم الموزع", "Distr Name"},
+         {"SHIPMENT_AMOUNT", "SHIPMENT_AMOUNT", "SHIPMENT_AMOUNT", "قيمة الشحنة", "Shipment Amount",
+          "", IS_NUM_EDIT, "A"},
+         {"Remarks", "ANAME", "LNAME", "الملاحظات", "Remarks", "", IS_TEXT_EDIT, "A"}},
+        "A.DS_SHIPMENT",
+        [](TDS_Search_Form& form) {
+            for (const auto& [column, a_field, l_field] :
+                 {std::tuple{"DS_CASH_SHIP", "A.DS_SHIPMENT", "A.DS_SHIPMENT"},
+                  std::tuple{"DISTR_NAME", "B.ANAME", "B.LNAME"}}) {
+                form.Column(column)->set_Actual_AFld_Name(a_field);
+                form.Column(column)->set_Actual_LFld_Name(l_field);
+            }
+        }};
+    return member;
+}
+
+TS_DS_CASH_SHIP::TS_DS_CASH_SHIP(plat::Component* owner)
+    : TDS_Search_Form(owner, Cash_Ship_Search_Member()) {}
 
 }  // namespace qzv

@@ -15,4 +15,12 @@ public:
 // Its member: columns, SQL and rules.
 const T_DS_Search_Member& Shipment_Search_Member();
 
+// The cash shipment search form (form id "S_DS_CASH_SHIP"): the shipments with their date,
+// distributor, amount and remarks; the number's pick list keeps to cash shipments.
+class TS_DS_CASH_SHIP : public TDS_Search_Form {
+public:
+    explicit TS_DS_CASH_SHIP(plat::Component* owner);
+};
+const T_DS_Search_Member& Cash_Ship_Search_Member();
+
 }  // namespace qzv

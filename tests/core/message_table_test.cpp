@@ -36,7 +36,7 @@ TEST(MessageTable, BuiltInMessagesInBothLanguages) {
         }
         if (!has_arabic_letter(m.Text().AText())) ++english_in_arabic_place;
     }
-    EXPECT_EQ(numbers.size(), 180u);
+    EXPECT_EQ(numbers.size(), 181u);
     EXPECT_EQ(*numbers.begin(), -2005);
     EXPECT_EQ(*numbers.rbegin(), -1003);
     // The messages the table keeps in English in both places, and -1046.
