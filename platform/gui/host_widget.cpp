@@ -31,6 +31,9 @@ Host_Widget::Host_Widget(WinControl* owner, bool top_level)
     setMouseTracking(true);
     setFocusPolicy(Qt::NoFocus);  // the layer moves the focus itself (tab order, protocol)
     setAttribute(Qt::WA_InputMethodEnabled, true);
+    // Focus marks (a button's, a check box's) are drawn from the start: the layer moves the
+    // focus itself, so Qt never learns that the keyboard moved it.
+    if (top_level) setAttribute(Qt::WA_KeyboardFocusChange, true);
 }
 
 WinControl* Control_Of(QWidget* w) {
