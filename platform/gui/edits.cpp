@@ -79,9 +79,6 @@ protected:
     void focusInEvent(QFocusEvent* e) override {
         QLineEdit::focusInEvent(e);
         if (e->reason() == Qt::MouseFocusReason) return;
-        // A window made active keeps what was typed into its edit before (typing ahead while
-        // it opened): the next key goes on after it instead of replacing it.
-        if (e->reason() == Qt::ActiveWindowFocusReason && isModified()) return;
         if (owner_->AutoSelect())
             selectAll();
         else

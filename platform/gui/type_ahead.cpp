@@ -1,6 +1,7 @@
 // Type-ahead into a window that is shown but not yet active: its keys, meant for it, reach it.
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QPointer>
 
@@ -16,10 +17,20 @@ constexpr qint64 activation_wait_ms = 3000;
 class Type_Ahead_Filter : public QObject {
 public:
     QPointer<QWidget> window;
+    QPointer<QWidget> typed_into;  // the widget given keys before its window was active
     QElapsedTimer since;
 
     bool eventFilter(QObject* watched, QEvent* e) override {
         const QEvent::Type type = e->type();
+        if (type == QEvent::FocusIn && watched == typed_into.data() &&
+            static_cast<QFocusEvent*>(e)->reason() == Qt::ActiveWindowFocusReason) {
+            // The window's activation at last: the field keeps what was typed into it, where
+            // an edit entered would select its text for replacing.
+            typed_into = nullptr;
+            QFocusEvent kept(QEvent::FocusIn, Qt::MouseFocusReason);
+            QApplication::sendEvent(watched, &kept);
+            return true;
+        }
         if (type != QEvent::KeyPress && type != QEvent::KeyRelease &&
             type != QEvent::ShortcutOverride)
             return false;
@@ -38,6 +49,7 @@ public:
         QKeyEvent copy(type, key->key(), key->modifiers(), key->text(), key->isAutoRepeat(),
                        static_cast<ushort>(key->count()));
         QApplication::sendEvent(target, &copy);
+        typed_into = target;
         return true;
     }
 
@@ -64,6 +76,7 @@ void Hold_Type_Ahead(QWidget* window) {
     }
     if (window->isActiveWindow()) return;
     filter->window = window;
+    filter->typed_into = nullptr;
     filter->since.start();
 }
 
